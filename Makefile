@@ -1,0 +1,26 @@
+# The two commands of the README: `make run` and `make test`.
+.PHONY: run test setup build-release build-test clean
+
+JOBS ?= $(shell nproc)
+FILE ?=
+
+setup:
+	@scripts/setup
+
+build-release: setup
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release -j $(JOBS)
+
+run: build-release
+	@scripts/run-marlowick build/release/marlowick $(FILE)
+
+build-test: setup
+	@cmake --preset test >/dev/null
+	@cmake --build --preset test -j $(JOBS)
+
+test: build-test
+	@cd build/test && ctest --output-on-failure -j $(JOBS)
+	@scripts/run-benchmarks build/test/bench
+
+clean:
+	rm -rf build

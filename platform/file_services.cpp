@@ -1,0 +1,110 @@
+#include "platform/file_services.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
+#include <QStorageInfo>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace Platform {
+
+bool IsFileInUse(const QString& fileName) {
+  if (!QFileInfo::exists(fileName)) return false;
+#ifdef Q_OS_WIN
+  HANDLE handle = CreateFileW(reinterpret_cast<LPCWSTR>(fileName.utf16()), GENERIC_READ | GENERIC_WRITE, 0,
+                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return true;
+  CloseHandle(handle);
+  return false;
+#else
+  // No sharing modes here: the file must open for reading and writing and take an exclusive lock.
+  const QByteArray path = QFile::encodeName(fileName);
+  const int fd = ::open(path.constData(), O_RDWR | O_CLOEXEC);
+  if (fd < 0) return true;
+  struct flock lock {};
+  lock.l_type = F_WRLCK;
+  lock.l_whence = SEEK_SET;
+  bool inUse = false;
+#ifdef F_OFD_SETLK
+  if (::fcntl(fd, F_OFD_SETLK, &lock) != 0) {
+    inUse = true;
+  } else {
+    lock.l_type = F_UNLCK;
+    ::fcntl(fd, F_OFD_SETLK, &lock);
+  }
+#endif
+  if (!inUse) {
+    // Locks of the classic kind held by other processes.
+    struct flock probe {};
+    probe.l_type = F_WRLCK;
+    probe.l_whence = SEEK_SET;
+    if (::fcntl(fd, F_GETLK, &probe) == 0 && probe.l_type != F_UNLCK) inUse = true;
+  }
+  ::close(fd);
+  return inUse;
+#endif
+}
+
+QDateTime FileModified(const QString& fileName) {
+  const QFileInfo info(fileName);
+  return info.exists() ? info.lastModified() : QDateTime();
+}
+
+QDateTime FileCreated(const QString& fileName) {
+  const QFileInfo info(fileName);
+  if (!info.exists()) return QDateTime();
+  const QDateTime birth = info.birthTime();
+  return birth.isValid() ? birth : info.lastModified();
+}
+
+bool SetFileModified(const QString& fileName, const QDateTime& when) {
+  QFile file(fileName);
+  if (!file.open(QIODevice::ReadWrite)) return false;
+  return file.setFileTime(when, QFileDevice::FileModificationTime);
+}
+
+QString FileMD5(const QString& fileName) {
+  QFile file(fileName);
+  if (!file.open(QIODevice::ReadOnly)) return QString();
+  QCryptographicHash hash(QCryptographicHash::Md5);
+  if (!hash.addData(&file)) return QString();
+  return QString::fromLatin1(hash.result().toHex());
+}
+
+QString BytesMD5(const QByteArray& bytes) {
+  return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex());
+}
+
+namespace {
+bool IsNetworkFileSystem(const QByteArray& type) {
+  return type == "cifs" || type == "smb3" || type == "smbfs" || type == "nfs" || type == "nfs4" ||
+         type == "fuse.sshfs";
+}
+bool HasUncPrefix(const QString& path) {
+  return path.startsWith(QLatin1String("\\\\")) || path.startsWith(QLatin1String("//"));
+}
+}  // namespace
+
+bool IsNetworkPath(const QString& path) {
+  if (path.isEmpty()) return false;
+  if (HasUncPrefix(path)) return true;
+  const QStorageInfo storage(path);
+  return storage.isValid() && IsNetworkFileSystem(storage.fileSystemType());
+}
+
+QString NetworkNameOfPath(const QString& path) {
+  if (path.isEmpty()) return QString();
+  if (HasUncPrefix(path)) return path;
+  const QStorageInfo storage(path);
+  if (!storage.isValid() || !IsNetworkFileSystem(storage.fileSystemType())) return QString();
+  return QString::fromLocal8Bit(storage.device());
+}
+
+}  // namespace Platform

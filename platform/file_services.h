@@ -1,0 +1,25 @@
+#pragma once
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+namespace Platform {
+
+// A missing file is not in use; any failure to open it exclusively for reading and writing is "in use".
+bool IsFileInUse(const QString& fileName);
+
+QDateTime FileModified(const QString& fileName);  // invalid when the file is missing
+QDateTime FileCreated(const QString& fileName);   // birth time where the file system keeps one, else modified
+bool SetFileModified(const QString& fileName, const QDateTime& when);
+
+// MD5 (RFC 1321) of a file's bytes as 32 lower-case hexadecimal digits; empty when it cannot be read.
+QString FileMD5(const QString& fileName);
+QString BytesMD5(const QByteArray& bytes);
+
+// True for "\\server\share" or "//server/share" paths and for paths on a network mount
+// (cifs, smb3, nfs, nfs4, fuse.sshfs).
+bool IsNetworkPath(const QString& path);
+// The network name behind the mount of a path ("//server/share"); empty when it is not a network path.
+QString NetworkNameOfPath(const QString& path);
+
+}  // namespace Platform

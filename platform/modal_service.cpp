@@ -1,0 +1,197 @@
+#include "platform/modal_service.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCursor>
+#include <QDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+struct ButtonMap {
+  TMsgDlgBtn button;
+  QMessageBox::StandardButton standard;
+  QString caption;
+};
+
+const ButtonMap kButtons[] = {
+    {mbYes, QMessageBox::Yes, "&Yes"},           {mbNo, QMessageBox::No, "&No"},
+    {mbOK, QMessageBox::Ok, "OK"},               {mbCancel, QMessageBox::Cancel, "Cancel"},
+    {mbAbort, QMessageBox::Abort, "&Abort"},     {mbRetry, QMessageBox::Retry, "&Retry"},
+    {mbIgnore, QMessageBox::Ignore, "&Ignore"},  {mbAll, QMessageBox::YesAll, "&All"},
+    {mbNoToAll, QMessageBox::NoToAll, "N&o to All"}, {mbYesToAll, QMessageBox::YesToAll, "Yes to &All"},
+    {mbHelp, QMessageBox::Help, "&Help"},        {mbClose, QMessageBox::Close, "&Close"},
+};
+
+// The interactive responder: real Qt dialogs.
+class TQtResponder : public TModalResponder {
+public:
+  TModalReply Respond(const TModalRequest& request) override {
+    switch (request.kind) {
+      case TModalRequest::Kind::Message: return ShowMessageBox(request);
+      case TModalRequest::Kind::Input: return ShowInputBox(request);
+      case TModalRequest::Kind::Form: {
+        TModalReply reply;
+        reply.modalResult = request.form ? request.form->exec() : mrNone;
+        return reply;
+      }
+    }
+    return {};
+  }
+
+private:
+  static TModalReply ShowMessageBox(const TModalRequest& request) {
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(request.caption.isEmpty() ? StandardCaption(request.dlgType) : request.caption);
+    box.setText(request.text);
+    switch (request.dlgType) {
+      case TMsgDlgType::mtWarning: box.setIcon(QMessageBox::Warning); break;
+      case TMsgDlgType::mtError: box.setIcon(QMessageBox::Critical); break;
+      case TMsgDlgType::mtInformation: box.setIcon(QMessageBox::Information); break;
+      case TMsgDlgType::mtConfirmation: box.setIcon(QMessageBox::Question); break;
+      case TMsgDlgType::mtCustom: box.setIcon(QMessageBox::NoIcon); break;
+    }
+    QMap<QAbstractButton*, int> results;
+    for (const ButtonMap& map : kButtons) {
+      if (!(request.buttons & map.button)) continue;
+      QPushButton* button = box.addButton(map.standard);
+      button->setText(request.buttonCaptions.value(map.button, map.caption));
+      results.insert(button, ModalResultOfButton(map.button));
+      if (map.button == request.defaultButton) box.setDefaultButton(button);
+    }
+    QCheckBox* check = nullptr;
+    if (!request.checkBoxText.isEmpty()) {
+      check = new QCheckBox(request.checkBoxText, &box);
+      check->setChecked(request.checkBoxChecked);
+      box.setCheckBox(check);
+    }
+    box.exec();
+    TModalReply reply;
+    reply.modalResult = results.value(box.clickedButton(), mrCancel);
+    reply.checkBoxChecked = check && check->isChecked();
+    return reply;
+  }
+
+  static TModalReply ShowInputBox(const TModalRequest& request) {
+    bool ok = false;
+    TModalReply reply;
+    reply.inputValue = QInputDialog::getText(QApplication::activeWindow(), request.caption, request.text,
+                                             QLineEdit::Normal, request.inputValue, &ok);
+    reply.modalResult = ok ? mrOk : mrCancel;
+    if (!ok) reply.inputValue = request.inputValue;
+    return reply;
+  }
+};
+
+TQtResponder& QtResponder() {
+  static TQtResponder responder;
+  return responder;
+}
+
+TModalResponder* gResponder = nullptr;
+
+ModalService::TBusyCursorHook& BusyHook() {
+  static ModalService::TBusyCursorHook hook{
+      [] {
+        const QCursor* cursor = QGuiApplication::overrideCursor();
+        return cursor && cursor->shape() == Qt::WaitCursor;
+      },
+      [](bool busy) {
+        if (busy)
+          QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+          QGuiApplication::restoreOverrideCursor();
+      }};
+  return hook;
+}
+
+}  // namespace
+
+int ModalResultOfButton(TMsgDlgBtn button) {
+  switch (button) {
+    case mbYes: return mrYes;
+    case mbNo: return mrNo;
+    case mbOK: return mrOk;
+    case mbCancel: return mrCancel;
+    case mbAbort: return mrAbort;
+    case mbRetry: return mrRetry;
+    case mbIgnore: return mrIgnore;
+    case mbAll: return mrAll;
+    case mbNoToAll: return mrNoToAll;
+    case mbYesToAll: return mrYesToAll;
+    case mbHelp: return mrHelp;
+    case mbClose: return mrClose;
+  }
+  return mrNone;
+}
+
+QString StandardCaption(TMsgDlgType type) {
+  switch (type) {
+    case TMsgDlgType::mtWarning: return QStringLiteral("Warning");
+    case TMsgDlgType::mtError: return QStringLiteral("Error");
+    case TMsgDlgType::mtInformation: return QStringLiteral("Information");
+    case TMsgDlgType::mtConfirmation: return QStringLiteral("Confirm");
+    case TMsgDlgType::mtCustom: return QCoreApplication::applicationName();
+  }
+  return QString();
+}
+
+namespace ModalService {
+
+void SetResponder(TModalResponder* responder) { gResponder = responder; }
+
+TModalResponder* Responder() { return gResponder ? gResponder : &QtResponder(); }
+
+TModalReply Show(const TModalRequest& request) {
+  const bool restoreBusy = !request.keepCursor && IsBusyCursor();
+  if (restoreBusy) SetBusyCursor(false);
+  TModalRequest shown = request;
+  if (shown.caption.isEmpty() && shown.kind == TModalRequest::Kind::Message)
+    shown.caption = StandardCaption(shown.dlgType);
+  const TModalReply reply = Responder()->Respond(shown);
+  if (restoreBusy) SetBusyCursor(true);
+  return reply;
+}
+
+int Message(TMsgDlgType type, const QString& text, TMsgDlgButtons buttons, TMsgDlgBtn defaultButton,
+            const QString& caption) {
+  TModalRequest request;
+  request.dlgType = type;
+  request.text = text;
+  request.buttons = buttons;
+  request.defaultButton = defaultButton;
+  request.caption = caption;
+  return Show(request).modalResult;
+}
+
+bool InputBox(const QString& caption, const QString& prompt, QString& value) {
+  TModalRequest request;
+  request.kind = TModalRequest::Kind::Input;
+  request.caption = caption;
+  request.text = prompt;
+  request.inputValue = value;
+  request.buttons = mbOK | mbCancel;
+  const TModalReply reply = Show(request);
+  if (reply.modalResult != mrOk) return false;
+  value = reply.inputValue;
+  return true;
+}
+
+int ExecForm(QDialog& form) {
+  TModalRequest request;
+  request.kind = TModalRequest::Kind::Form;
+  request.caption = form.windowTitle();
+  request.text = QString::fromLatin1(form.metaObject()->className());
+  request.form = &form;
+  return Show(request).modalResult;
+}
+
+void SetBusyCursorHook(const TBusyCursorHook& hook) { BusyHook() = hook; }
+bool IsBusyCursor() { return BusyHook().isBusy && BusyHook().isBusy(); }
+void SetBusyCursor(bool busy) {
+  if (BusyHook().setBusy) BusyHook().setBusy(busy);
+}
+
+}  // namespace ModalService

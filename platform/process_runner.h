@@ -1,0 +1,23 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+namespace Platform {
+
+struct TProcessOutcome {
+  bool started = false;   // false: the program could not be started (missing, not executable)
+  int exitCode = -1;
+  QString error;          // why it did not start or did not end normally
+};
+
+// Runs a program with its arguments and waits, without time limit, for it to end. Its output is read
+// and discarded so that it never blocks on a full pipe.
+TProcessOutcome RunProgramAndWait(const QString& program, const QStringList& arguments);
+
+// Starts a program and returns at once; false when it cannot be started.
+bool StartProgramDetached(const QString& program, const QStringList& arguments);
+
+// Opens a document or a URL with the program the desktop associates with it.
+bool OpenWithAssociatedProgram(const QString& pathOrUrl);
+
+}  // namespace Platform

@@ -1,0 +1,29 @@
+#include "platform/user_identity.h"
+
+#include <QHostInfo>
+#include <QProcessEnvironment>
+
+namespace Platform {
+
+QString LoginUserName() {
+  const QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"USER", "USERNAME", "LOGNAME"}) {
+    const QString value = env.value(QString::fromLatin1(name));
+    if (!value.isEmpty()) return value;
+  }
+  return QString();
+}
+
+QString ComputerName() {
+  const QString env = QProcessEnvironment::systemEnvironment().value("COMPUTERNAME");
+  if (!env.isEmpty()) return env;
+  return QHostInfo::localHostName();
+}
+
+QString UserAndComputerName() {
+  const QString user = LoginUserName();
+  const QString computer = ComputerName();
+  return computer.isEmpty() ? user : user + '_' + computer;
+}
+
+}  // namespace Platform

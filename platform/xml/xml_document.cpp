@@ -1,0 +1,163 @@
+#include "platform/xml/xml_document.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <cstring>
+
+QString TXMLError::Text() const {
+  QString text = fileName.isEmpty() ? QStringLiteral("The XML document") : QStringLiteral("The file \"%1\"").arg(fileName);
+  text += QStringLiteral(" could not be read");
+  if (offset >= 0) text += QStringLiteral(" (at byte %1)").arg(offset);
+  if (!reason.isEmpty()) text += QStringLiteral(": ") + reason;
+  return text + '.';
+}
+
+TXMLNode TXMLNode::EnsureChild(const char* name) {
+  pugi::xml_node child = fNode.child(name);
+  if (!child) child = fNode.append_child(name);
+  return TXMLNode(child);
+}
+
+void TXMLNode::SetText(const QString& text) {
+  const QByteArray utf8 = text.toUtf8();
+  fNode.text().set(utf8.constData());
+}
+
+void TXMLNode::SetAttribute(const char* name, const QString& value) {
+  pugi::xml_attribute attribute = fNode.attribute(name);
+  if (!attribute) attribute = fNode.append_attribute(name);
+  attribute.set_value(value.toUtf8().constData());
+}
+
+void TXMLNode::RemoveChildren(const char* name) {
+  while (pugi::xml_node child = fNode.child(name)) fNode.remove_child(child);
+}
+
+int TXMLNode::ItemCount(const char* name) const {
+  int count = 0;
+  for (pugi::xml_node child = fNode.child(name); child; child = child.next_sibling(name)) ++count;
+  return count;
+}
+
+TXMLNode TXMLNode::Item(const char* name, int index) const {
+  if (index < 0) return TXMLNode();
+  pugi::xml_node child = fNode.child(name);
+  for (int i = 0; child && i < index; ++i) child = child.next_sibling(name);
+  return TXMLNode(child);
+}
+
+bool TXMLDocument::Parse(const char* data, size_t size, TXMLError* error, const QString& sourceName) {
+  const pugi::xml_parse_result result = fDocument.load_buffer(data, size, pugi::parse_default, pugi::encoding_utf8);
+  if (result && fDocument.document_element()) return true;
+  if (error) {
+    error->fileName = sourceName;
+    error->offset = result ? -1 : qint64(result.offset);
+    error->reason = result ? QStringLiteral("the document has no root element")
+                           : QString::fromUtf8(result.description());
+  }
+  fDocument.reset();
+  return false;
+}
+
+bool TXMLDocument::LoadFromFile(const QString& fileName, TXMLError* error) {
+  QFile file(fileName);
+  if (!file.open(QIODevice::ReadOnly)) {
+    if (error) *error = TXMLError{fileName, -1, file.errorString()};
+    fDocument.reset();
+    return false;
+  }
+  const qint64 size = file.size();
+  // Parsed straight from the mapped file where the file system allows it.
+  if (size > 0) {
+    if (uchar* mapped = file.map(0, size)) {
+      const bool ok = Parse(reinterpret_cast<const char*>(mapped), size_t(size), error, fileName);
+      file.unmap(mapped);
+      return ok;
+    }
+  }
+  const QByteArray bytes = file.readAll();
+  return Parse(bytes.constData(), size_t(bytes.size()), error, fileName);
+}
+
+bool TXMLDocument::LoadFromBytes(const QByteArray& bytes, TXMLError* error, const QString& sourceName) {
+  return Parse(bytes.constData(), size_t(bytes.size()), error, sourceName);
+}
+
+namespace {
+class TBufferedWriter : public pugi::xml_writer {
+public:
+  explicit TBufferedWriter(QIODevice* device) : fDevice(device) {}
+  ~TBufferedWriter() override { Flush(); }
+  void write(const void* data, size_t size) override {
+    if (fBuffer.size() + qsizetype(size) > kChunk) Flush();
+    if (qsizetype(size) >= kChunk)
+      Put(static_cast<const char*>(data), qint64(size));
+    else
+      fBuffer.append(static_cast<const char*>(data), qsizetype(size));
+  }
+  void Flush() {
+    if (!fBuffer.isEmpty()) Put(fBuffer.constData(), fBuffer.size());
+    fBuffer.clear();
+  }
+  bool ok = true;
+private:
+  void Put(const char* data, qint64 size) {
+    if (fDevice->write(data, size) != size) ok = false;
+  }
+  static constexpr qsizetype kChunk = 1 << 16;
+  QIODevice* fDevice;
+  QByteArray fBuffer;
+};
+
+class TByteArrayWriter : public pugi::xml_writer {
+public:
+  void write(const void* data, size_t size) override { bytes.append(static_cast<const char*>(data), qsizetype(size)); }
+  QByteArray bytes;
+};
+
+constexpr unsigned kSaveFlags = pugi::format_raw | pugi::format_no_declaration;
+constexpr char kDeclaration[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+
+// The document's own declaration is kept; one is written when it has none.
+void SaveDocument(const pugi::xml_document& document, pugi::xml_writer& writer) {
+  if (document.first_child().type() != pugi::node_declaration) writer.write(kDeclaration, sizeof kDeclaration - 1);
+  document.save(writer, "", kSaveFlags, pugi::encoding_utf8);
+}
+}  // namespace
+
+bool TXMLDocument::SaveToFile(const QString& fileName, TXMLError* error) const {
+  QFile file(fileName);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    if (error) *error = TXMLError{fileName, -1, file.errorString()};
+    return false;
+  }
+  bool ok;
+  {
+    TBufferedWriter writer(&file);
+    SaveDocument(fDocument, writer);
+    writer.Flush();
+    ok = writer.ok;
+  }
+  file.close();
+  ok = ok && file.error() == QFileDevice::NoError;
+  if (!ok && error) *error = TXMLError{fileName, -1, file.errorString()};
+  return ok;
+}
+
+QByteArray TXMLDocument::SaveToBytes() const {
+  TByteArrayWriter writer;
+  SaveDocument(fDocument, writer);
+  return writer.bytes;
+}
+
+TXMLNode TXMLDocument::EnsureDocumentElement(const char* name) {
+  pugi::xml_node root = fDocument.document_element();
+  if (root && std::strcmp(root.name(), name) == 0) return TXMLNode(root);
+  if (!root) {
+    pugi::xml_node declaration = fDocument.prepend_child(pugi::node_declaration);
+    declaration.append_attribute("version") = "1.0";
+    declaration.append_attribute("encoding") = "UTF-8";
+    return TXMLNode(fDocument.append_child(name));
+  }
+  return TXMLNode();
+}
