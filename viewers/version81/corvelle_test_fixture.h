@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include "testing/test_environment.h"
+#include "viewers/version81/data/cell_grid.h"
+#include "viewers/version81/data/periods_days.h"
 #include "viewers/version81/global_objects.h"
 #include "viewers/version81/home_page_labels.h"
 #include "viewers/version81/run_environment.h"
@@ -64,6 +66,31 @@ inline QString MakeProgramFolder(const QString& iniText, const QString& iniName 
 
 inline QString IniWithDataLocation(const QString& dataFolder, const QString& more = QString()) {
   return "[QV File Locations]\r\nProgram Location=C:\\Corvelle\r\nData Location=" + dataFolder + "\r\n" + more;
+}
+
+// Two days, Mon and Tue, of four periods "Period n" coded "Pn"; the published day is Monday 4 March
+// 2024, day 1.
+inline void ReadSmallCycle() {
+  DyG->ReadNDayNames({"Day Code,Day Name", "Mon,Monday", "Tue,Tuesday"});
+  QStringList periods{"Day No,Period Name,Period Code"};
+  for (int d = 1; d <= 2; ++d)
+    for (int p = 1; p <= 4; ++p) periods << QString("%1,Period %2,P%2").arg(d).arg(p);
+  PrdG->ReadNParamTT(periods);
+  DyG->ReadNParams({"Date,Day No", "45355,1"});
+}
+
+// A teacher's timetable of the published day: a heading row, then one row per period.
+inline TMemoryCellGrid DayTimetable() {
+  TMemoryCellGrid grid(5, 5);
+  grid.SetCell(0, 0, "Period");
+  for (int p = 1; p <= 4; ++p) grid.SetCell(0, p, PrdG->FindTTPeriodHeadingToday(1, p));
+  return grid;
+}
+
+inline QStringList Column(const TMemoryCellGrid& grid, int col) {
+  QStringList texts;
+  for (int r = 0; r < grid.RowCount(); ++r) texts << grid.Cell(col, r);
+  return texts;
 }
 
 struct TRecordedLabels : THomePageLabels {
