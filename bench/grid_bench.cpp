@@ -120,10 +120,24 @@ void ViewScroll(benchmark::State& state) {
   if (grid.TopRow() != grid.FixedRows() + view.BodyView()->rowAt(0)) state.SkipWithError("the grid lost its top row");
 }
 
+// A list routine refilling a large grid while its view is shown: one batch, one resync of the view.
+void ViewRefill(benchmark::State& state) {
+  TAdvStringGrid grid;
+  grid.SetTextMetrics(&gStubMetrics);
+  TAdvStringGridView view(&grid);
+  view.resize(900, 600);
+  view.show();
+  for (auto _ : state) {
+    FillListing(grid, gTiny ? 10 : 40, gTiny ? 300 : 5000);
+    QApplication::processEvents();
+  }
+}
+
 BENCHMARK(FillAndSize)->Unit(benchmark::kMillisecond);
 BENCHMARK(ColourPass)->Unit(benchmark::kMillisecond);
 BENCHMARK(StableSortMixed)->Unit(benchmark::kMillisecond);
 BENCHMARK(ViewScroll)->Unit(benchmark::kMillisecond);
+BENCHMARK(ViewRefill)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

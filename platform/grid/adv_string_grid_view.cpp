@@ -62,6 +62,11 @@ protected:
     else event->ignore();
   }
   void keyReleaseEvent(QKeyEvent* event) override { fOwner->BandKeyRelease(event); }
+  // With goTabs the grid takes Tab itself; otherwise it moves the focus on.
+  bool focusNextPrevChild(bool next) override {
+    if (fOwner->Grid() && fOwner->Grid()->HasOption(goTabs)) return false;
+    return QTableView::focusNextPrevChild(next);
+  }
   void contextMenuEvent(QContextMenuEvent* event) override { fOwner->BandContextMenu(event); }
   bool viewportEvent(QEvent* event) override {
     if (event->type() == QEvent::ToolTip) return fOwner->BandToolTip(this, static_cast<QHelpEvent*>(event));
@@ -191,6 +196,11 @@ TAdvStringGridView::TAdvStringGridView(TAdvStringGrid* grid, QWidget* parent) : 
 
 TAdvStringGridView::~TAdvStringGridView() {
   if (fGrid) fGrid->RemoveListener(this);
+}
+
+void TAdvStringGridView::SetDefaultDrawing(bool value) {
+  fDefaultDrawing = value;
+  UpdateAll();
 }
 
 QTableView* TAdvStringGridView::BodyView() const { return fBands[bnBody]; }

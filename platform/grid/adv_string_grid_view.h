@@ -30,8 +30,11 @@ public:
   void SetPopupMenu(QMenu* menu) { fPopupMenu = menu; }  // the grid's and its editors' pop-up menu
   QMenu* PopupMenu() const { return fPopupMenu; }
 
-  // Drawn over a cell after the grid has painted it (rectangle in the painter's coordinates).
+  // Drawn over a cell after the grid has painted it (rectangle in the painter's coordinates). Without
+  // default drawing the grid paints nothing itself and the event draws the whole cell.
   std::function<void(int col, int row, QPainter& painter, const QRect& rect)> OnDrawCell;
+  bool DefaultDrawing() const { return fDefaultDrawing; }
+  void SetDefaultDrawing(bool value);
 
   QRect VisualCellRect(int col, int row) const;  // in this widget's coordinates; empty when not shown
   QWidget* EditorWidget() const;                 // the open in-place editor, or null
@@ -99,6 +102,7 @@ private:
   QPointer<QWidget> fEditor;
   QString fLastInvalidEntry;
   bool fSyncing = false;
+  bool fDefaultDrawing = true;
   bool fHiddenByGrid = false;
   int fModelResets = 0;
   QPoint fPressPoint;

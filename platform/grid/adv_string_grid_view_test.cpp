@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTableView>
 #include <gtest/gtest.h>
@@ -239,6 +240,27 @@ TEST_F(GridView, ScreenshotShowsColoursMergesAndFrozenHeadings) {
   ASSERT_TRUE(view->grab().toImage().save(QDir(folder).filePath("teacher_list_totals.png")));
 }
 
+TEST_F(GridView, KeysGoToTheGridAndItsEvents) {
+  std::vector<int> keys;
+  grid.OnKeyDown = [&](int& key, TShiftState) { keys.push_back(key); };
+  grid.FocusCell(colTeacher, 1);
+  QWidget* body = view->BodyView();
+  SendKey(body, Qt::Key_Down);
+  SendKey(body, Qt::Key_Tab);   // without goTabs Tab does not move the current cell
+  EXPECT_EQ(grid.Row(), 2);
+  EXPECT_EQ(grid.Col(), colTeacher);
+  grid.AddOption(goTabs);
+  SendKey(body, Qt::Key_Tab);
+  EXPECT_EQ(grid.Col(), colCode);
+  QKeyEvent keypad(QEvent::KeyPress, Qt::Key_7, Qt::KeypadModifier, "7");
+  grid.OnGetEditorType = nullptr;
+  grid.RemoveOption(goEditing);  // no editor opens for a read-only grid
+  QApplication::sendEvent(body, &keypad);
+  EXPECT_EQ(view->EditorWidget(), nullptr);
+  // Nothing else in the window takes the focus, so the first Tab reaches the key event too.
+  EXPECT_EQ(keys, (std::vector<int>{vkDown, vkTab, vkTab, vkNumpad0 + 7}));
+}
+
 TEST_F(GridView, DraggingAHeadingBorderSizesTheColumn) {
   std::vector<int> clicks;
   grid.OnClickCell = [&](int col, int) { clicks.push_back(col); };
@@ -256,6 +278,20 @@ TEST_F(GridView, DraggingAHeadingBorderSizesTheColumn) {
   SendMouse(view.get(), QEvent::MouseMove, edge + QPoint(60, 0));
   SendMouse(view.get(), QEvent::MouseButtonRelease, edge + QPoint(60, 0));
   EXPECT_EQ(grid.ColWidths(colTeacher), before + 25);
+}
+
+TEST_F(GridView, CustomDrawingGoesOverOrInsteadOfTheGridsOwn) {
+  view->OnDrawCell = [](int col, int row, QPainter& painter, const QRect& rect) {
+    if (col == colTeacher && row == 2) painter.fillRect(rect.adjusted(0, 0, 0, -rect.height() / 2), Qt::green);
+  };
+  QImage image = view->grab().toImage();
+  const QRect teacher = view->VisualCellRect(colTeacher, 2);
+  EXPECT_EQ(image.pixelColor(teacher.topLeft() + QPoint(1, 1)), QColor(0, 255, 0));
+  EXPECT_EQ(image.pixelColor(teacher.bottomLeft() + QPoint(1, -3)), QColor(255, 255, 255));
+  view->SetDefaultDrawing(false);
+  image = view->grab().toImage();
+  EXPECT_EQ(image.pixelColor(teacher.topLeft() + QPoint(1, 1)), QColor(0, 255, 0));
+  EXPECT_NE(PixelAt(image, colCode, 4), QColor(255, 0, 0));  // the explicit colour is not painted
 }
 
 TEST_F(GridView, PinnedTotalsRowStaysAtTheBottom) {

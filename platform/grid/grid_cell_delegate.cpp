@@ -154,7 +154,7 @@ void TGridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
   if (!grid || !index.isValid()) return;
   const TGridCoord cell = CellOf(index);
   const bool focusShown = option.widget && option.widget->hasFocus();
-  PaintCell(*painter, *grid, cell.col, cell.row, option.rect, focusShown, option.widget);
+  if (fOwner->DefaultDrawing()) PaintCell(*painter, *grid, cell.col, cell.row, option.rect, focusShown, option.widget);
   if (fOwner->OnDrawCell) fOwner->OnDrawCell(cell.col, cell.row, *painter, option.rect);
 }
 
