@@ -32,6 +32,15 @@ QString SpecialFolder(TSpecialFolder folder) {
     case TSpecialFolder::Temp: return Clean(QDir::tempPath());
     case TSpecialFolder::ProgramFolder: return Clean(QCoreApplication::applicationDirPath());
     case TSpecialFolder::Home: return Clean(QDir::homePath());
+    case TSpecialFolder::Windows: {
+      const QString root = qEnvironmentVariable("SystemRoot", qEnvironmentVariable("WINDIR"));
+#ifdef Q_OS_WIN
+      if (!root.isEmpty()) return Clean(root);
+#else
+      Q_UNUSED(root);
+#endif
+      return QDir::rootPath();
+    }
   }
   return QString();
 }

@@ -1,0 +1,126 @@
+#include "core/base_name.h"
+
+#include <gtest/gtest.h>
+
+#include "core/messages.h"
+#include "options/model/class_so.h"
+#include "options/model/line_so.h"
+#include "options/model/student_file_so.h"
+#include "platform/guid.h"
+#include "shell/project.h"
+
+namespace {
+
+// A record kind of the timetable model whose names are paths.
+class TFileRecord : public TBaseName {
+public:
+  TFileRecord(const QString& AName, const QString& ACode)
+      : TBaseName(AName, ACode, QString(), 1, TBaseNameKind::TeacherFileTD) {}
+};
+
+TEST(BaseRecords, GuidsAreMadeWhenMissingAndKeptAsRead) {
+  TBase a, b;
+  EXPECT_TRUE(Platform::IsGuidText(a.GetGuid()));
+  EXPECT_NE(a.GetGuid(), b.GetGuid());
+  TBase read("not-a-guid");
+  EXPECT_EQ(read.GetGuid(), "not-a-guid");
+  read.SetGuid("");
+  EXPECT_TRUE(Platform::IsGuidText(read.GetGuid()));
+  read.fGuid.clear();
+  EXPECT_TRUE(Platform::IsGuidText(read.GetGuid()));
+  EXPECT_EQ(read.GetGuid(), read.fGuid);
+  EXPECT_EQ(TBase::GuidOf(nullptr), "");
+}
+
+TEST(BaseRecords, NameAndCodeFillEachOtherAndAreCut) {
+  const TBaseName english("", "ENG", "", 1);
+  EXPECT_EQ(english.GetName(), "ENG");
+  const QString forty = QString(40, 'N');
+  const TBaseName longName(forty, "", "", 1);
+  EXPECT_EQ(longName.GetCode(), QString(22, 'N'));
+  const TBaseName cut(QString(100, 'a'), QString(30, 'b'), "", 1);
+  EXPECT_EQ(cut.GetName(), QString(80, 'a'));
+  EXPECT_EQ(cut.GetCode(), QString(22, 'b'));
+  const TBaseName padded("  Smith  ", "  SMI ", "", 1);
+  EXPECT_EQ(padded.GetName(), "Smith");
+  EXPECT_EQ(padded.GetCode(), "SMI");
+  EXPECT_TRUE(padded.GetIncluded());
+  const TBaseName foreign(QString::fromUtf8("\u0141uk\u00E1\U0001F600"), "X", "", 1);
+  EXPECT_EQ(foreign.GetName(), QString::fromUtf8("?uk\u00E1?"));
+}
+
+TEST(BaseRecords, FileNameRecordsSkipTheFilterAndKeepTheirCodeRule) {
+  slNotesClear();
+  const TFileRecord teacherFile("C:\\Data\\Staff, 2025.tdf9", "");
+  EXPECT_EQ(teacherFile.GetName(), "C:\\Data\\Staff, 2025.tdf9");
+  EXPECT_EQ(teacherFile.GetCode(), "");
+  EXPECT_TRUE(slNotes->isEmpty());
+  const TStudentFileSO studentFile("Year 7, 2025.sof9", "", "", 1);
+  EXPECT_EQ(studentFile.GetName(), "Year 7, 2025.sof9");
+  EXPECT_EQ(studentFile.GetCode(), "Year 7  2025.sof9");  // codes are filtered for every kind
+  const TBaseName plain("Maths, Science", "", "", 1);
+  EXPECT_EQ(plain.GetName(), "Maths  Science");
+  EXPECT_FALSE(slNotes->isEmpty());
+}
+
+TEST(BaseRecords, OptionLinesShowTheirOrderNumberInsteadOfANumber) {
+  TLineSO line("3", "", "", 5);
+  EXPECT_EQ(line.fName, "");
+  EXPECT_EQ(line.fCode, "");
+  EXPECT_EQ(line.GetName(), "5");
+  EXPECT_EQ(line.GetCode(), "5");
+  EXPECT_EQ(line.NameFormat(2), "5");
+  EXPECT_EQ(line.ListName(true), " / ");  // stored fields
+  line.SetName("3A");
+  EXPECT_EQ(line.GetName(), "3A");
+  line.SetCode("-1");
+  EXPECT_EQ(line.GetCode(), "-1");
+}
+
+TEST(BaseRecords, NameFormats) {
+  const TBaseName smith("Smith", "SMI", "", 1);
+  const TBaseName same("SMI", "SMI", "", 1);
+  struct Case { const TBaseName* record; int format; QString text; };
+  const Case cases[] = {{&smith, 0, "SMI"}, {&smith, 1, "Smith"}, {&smith, 2, "Smith / SMI"},
+                        {&same, 2, "SMI"},  {&smith, 3, ""},      {&smith, -1, ""}};
+  for (const Case& c : cases) EXPECT_EQ(c.record->NameFormat(c.format), c.text) << c.format;
+  EXPECT_EQ(same.ListName(true), "SMI / SMI");
+  EXPECT_EQ(same.ListName(false), "SMI");
+  EXPECT_EQ(same.NameFormatFull(), "SMI");
+  EXPECT_EQ(smith.NameFormatFull(), "Smith / SMI");
+  EXPECT_EQ(smith.NameOrCode(true), "Smith");
+  EXPECT_EQ(TBaseName::NameFormatOf(nullptr, 1), "");
+}
+
+TEST(BaseRecords, OrderNumbersAndMissingRecords) {
+  TBaseName record("A", "A", "", 0);
+  EXPECT_EQ(record.OrderNoStr(), "0");
+  record.SetOrderNo(-2);
+  EXPECT_EQ(record.OrderNoStr(), "0");
+  record.SetOrderNo(4);
+  EXPECT_EQ(record.OrderNoStr(), "4");
+  EXPECT_EQ(TBaseName::OrderNoStrOf(nullptr), "0");
+  EXPECT_EQ(TBaseName::NameOf(nullptr), "");
+  EXPECT_EQ(TBaseName::CodeOf(nullptr), "");
+  EXPECT_FALSE(TBaseName::IncludedOf(nullptr));
+  EXPECT_EQ(TBaseName::OrderNoOf(nullptr), 0);
+}
+
+TEST(BaseRecords, OptionClassesCarryTheirSubGridSuffix) {
+  Project = new TProject;
+  TClassSO option("Maths", "MA1", "", 1);
+  option.fSubGridNo = 2;
+  option.fOptionRowSubGridCount = 2;
+  option.fFileSubGridCount = 3;
+  EXPECT_EQ(option.NameFormat(0), "MA1");
+  Project->SetModule(SO);
+  Project->fTaskSO = SRStudentsAssignedClass;
+  EXPECT_EQ(option.NameFormat(0), "MA1 S2");
+  EXPECT_EQ(option.NameFormat(5), " S2");
+  option.fOptionRowSubGridCount = 1;
+  EXPECT_EQ(option.NameFormat(1), "Maths");
+  delete Project;
+  Project = nullptr;
+}
+
+}  // namespace

@@ -1,0 +1,24 @@
+#pragma once
+// Result variables shared by the dialogs of all modules: input boxes, questions and pickers leave
+// their answers here for the caller to read.
+#include <QDateTime>
+#include <QString>
+
+extern QString GlobalString;
+extern QString GlobalString2;
+extern int GlobalInteger;
+extern int GlobalDecimal;          // hundredths
+extern QDateTime GlobalDate;
+extern bool GlobalBoolean;
+extern bool GlobalBoolean2;
+extern int GlobalColumn;
+extern int GlobalRow;
+extern bool GlobalWarnBeforeDeleting;
+extern bool GlobalActivePrint;
+extern bool GlobaActivePrintAll;
+extern bool GlobalActivePDF;
+extern bool GlobalActivePDFAll;
+extern bool GlobalActiveEmail;
+extern int GlobalEmailsCount;
+extern QString GlobalDefaultPrinterName;
+extern QString GlobalZipFileName;

@@ -1,0 +1,80 @@
+#include "core/str_helpers.h"
+
+#include <QLocale>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(StrHelpers, PositionsCountFromOneAndNonPositiveCountsGiveEmpty) {
+  struct Case { QString s; int index, count; QString copy; };
+  const Case cases[] = {
+      {"abcdef", 1, 3, "abc"}, {"abcdef", 4, 10, "def"}, {"abcdef", 0, 2, "ab"}, {"abcdef", -3, 2, "ab"},
+      {"abcdef", 2, 0, ""},    {"abcdef", 2, -1, ""},    {"abcdef", 7, 1, ""},  {"", 1, 1, ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Str::Copy(c.s, c.index, c.count), c.copy) << c.index << "," << c.count;
+  EXPECT_EQ(Str::LeftStr("abc", -1), "");
+  EXPECT_EQ(Str::RightStr("abc", 0), "");
+  EXPECT_EQ(Str::RightStr("abc", 2), "bc");
+  EXPECT_EQ(Str::Pos("b", "abcb"), 2);
+  EXPECT_EQ(Str::Pos("b", "abcb", 3), 4);
+  EXPECT_EQ(Str::Pos("", "abc"), 0);
+  EXPECT_EQ(Str::Pos("x", "abc"), 0);
+  EXPECT_EQ(Str::Delete("abcdef", 2, 2), "adef");
+  EXPECT_EQ(Str::Delete("abc", 0, 1), "abc");
+  EXPECT_EQ(Str::Insert("X", "abc", 1), "Xabc");
+  EXPECT_EQ(Str::Insert("X", "abc", 9), "abcX");
+  EXPECT_EQ(Str::CharAt("abc", 3), QChar('c'));
+  EXPECT_TRUE(Str::CharAt("abc", 4).isNull());
+}
+
+TEST(StrHelpers, ReadsAsAnIntegerOnlyWithSignAndDecimalDigits) {
+  struct Case { QString text; bool valid; int value; };
+  const Case cases[] = {
+      {"12", true, 12},           {"-999", true, -999},       {"+7", true, 7},
+      {"-2147483648", true, INT_MIN}, {"2147483647", true, INT_MAX}, {"2147483648", false, 0},
+      {"", false, 0},             {"-", false, 0},            {" 1", false, 0},
+      {"1 ", false, 0},           {"1.0", false, 0},          {"0x10", false, 0},
+      {"$10", false, 0},          {QString::fromUtf8("\u0661\u0662"), false, 0},
+  };
+  for (const Case& c : cases) {
+    int value = 0;
+    EXPECT_EQ(Str::TryStrToInt(c.text, value), c.valid) << c.text.toStdString();
+    if (c.valid) { EXPECT_EQ(value, c.value); }
+  }
+  EXPECT_EQ(Str::StrToIntDef("x", -99), -99);
+}
+
+TEST(StrHelpers, FourComparisonKinds) {
+  struct Case { QString a, b; bool exact, ascii, localeCaseless, localeExact; };
+  const Case cases[] = {
+      {"ENG", "ENG", true, true, true, true},
+      {"ENG", "eng", false, true, true, false},
+      {QString::fromUtf8("\u00C9cole"), QString::fromUtf8("\u00E9cole"), false, false, true, false},
+      {"Eng", "Engl", false, false, false, false},
+      {"e", QString::fromUtf8("\u00E9"), false, false, false, false},
+  };
+  for (const Case& c : cases) {
+    const std::string label = (c.a + "|" + c.b).toStdString();
+    EXPECT_EQ(Str::SameExact(c.a, c.b), c.exact) << label;
+    EXPECT_EQ(Str::SameTextAscii(c.a, c.b), c.ascii) << label;
+    EXPECT_EQ(Str::SameTextLocale(c.a, c.b), c.localeCaseless) << label;
+    EXPECT_EQ(Str::SameStrLocale(c.a, c.b), c.localeExact) << label;
+  }
+  EXPECT_LT(Str::CompareTextAscii("apple", "Banana"), 0);
+  EXPECT_EQ(Str::CompareTextAscii("ABC", "abc"), 0);
+  EXPECT_EQ(Str::ControlIndexOf({"Maths", "ENGLISH"}, "english"), 1);
+}
+
+TEST(StrHelpers, TrimRemovesCodesUpTo32Only) {
+  EXPECT_EQ(Str::Trim(QString("\t\r\n a b \x01")), "a b");
+  EXPECT_EQ(Str::Trim(QString::fromUtf8("\u00A0a\u00A0")), QString::fromUtf8("\u00A0a\u00A0"));
+}
+
+TEST(StrHelpers, AnsiTextReplacesWhatTheCodePageCannotHold) {
+  EXPECT_EQ(Str::AnsiText(QString::fromUtf8("Zo\u00EB \u20AC \u2019")), QString::fromUtf8("Zo\u00EB \u20AC \u2019"));
+  EXPECT_EQ(Str::AnsiText(QString::fromUtf8("\u0141\u00F3d\u017A")), QString::fromUtf8("?\u00F3d?"));
+  EXPECT_EQ(Str::AnsiText(QString::fromUtf8("a\U0001F600b")), "a?b");
+  EXPECT_EQ(Str::AnsiTextCut(QString::fromUtf8("\U0001F600abc"), 2), "?a");
+}
+
+}  // namespace

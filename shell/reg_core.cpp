@@ -1,0 +1,37 @@
+#include "shell/reg_core.h"
+
+#include <QFileInfo>
+
+TRegCore* RegCore = nullptr;
+
+TRegCore::TRegCore() {}
+
+TRegCore::~TRegCore() {}
+
+void TRegCore::WriteRegistry() {}
+
+QString TRegCore::GetDefaultBackupFolder() const {
+  return fDefaultBackupFolder.isEmpty() ? fDefaultFolder : fDefaultBackupFolder;
+}
+
+namespace {
+bool IsNewFolder(const QString& current, const QString& value) {
+  return value != current && !value.isEmpty() && QFileInfo(value).isDir();
+}
+}  // namespace
+
+void TRegCore::SetDefaultFolder(const QString& Value) {
+  if (IsNewFolder(fDefaultFolder, Value)) fDefaultFolder = Value;
+}
+
+void TRegCore::SetDefaultBackupFolder(const QString& Value) {
+  if (IsNewFolder(fDefaultBackupFolder, Value)) fDefaultBackupFolder = Value;
+}
+
+int TRegCore::GridDisplayFontSize() const {
+  switch (fGridDisplayFontSizeIndex) {
+    case 1: return 8;
+    case 2: return 7;
+    default: return 9;
+  }
+}
