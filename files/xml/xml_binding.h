@@ -119,3 +119,27 @@ TXMLElement LoadDocumentFromBytes(const QByteArray& bytes, const char* rootName,
 QByteArray Serialise(const TXMLDocumentRef& document);
 
 }  // namespace XMLBinding
+
+// Expanding a field table (rows X(property, type, accessor kind, default)) into an interface's members.
+#define KS_XML_TYPE_Text QString
+#define KS_XML_TYPE_Integer int
+#define KS_XML_TYPE_Boolean bool
+#define KS_XML_TYPE_Real double
+#define KS_XML_TYPE_DateTime double
+#define KS_XML_ARG_Text const QString&
+#define KS_XML_ARG_Integer int
+#define KS_XML_ARG_Boolean bool
+#define KS_XML_ARG_Real double
+#define KS_XML_ARG_DateTime double
+#define KS_XML_FIELD_ENUM(P, T, A, D) f_##P,
+#define KS_XML_FIELD_INFO(P, T, A, D) TXMLField{XMLElementName(#P), TXMLValueType::T, TXMLAccess::A, D},
+#define KS_XML_GETTER(P, T, A, D) \
+  KS_XML_TYPE_##T Get_##P() const { return Read##T(kFields[f_##P]); }
+#define KS_XML_SETTER(P, T, A, D) \
+  void Set_##P(KS_XML_ARG_##T value) { Write##T(kFields[f_##P], value); }
+// The members of an item interface over the fields of FIELDS.
+#define KS_XML_ITEM_MEMBERS(FIELDS)                                    \
+  enum TField { FIELDS(KS_XML_FIELD_ENUM) kFieldCount };               \
+  static constexpr TXMLField kFields[] = {FIELDS(KS_XML_FIELD_INFO)};  \
+  FIELDS(KS_XML_GETTER)                                                \
+  FIELDS(KS_XML_SETTER)

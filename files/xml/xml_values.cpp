@@ -1,5 +1,7 @@
 #include "files/xml/xml_values.h"
 
+#include "core/text_utils.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -110,6 +112,17 @@ bool ToReal(const QString& text, double* value) {
   if (error != std::errc() || end != latin.constData() + latin.size() || !std::isfinite(result)) return false;
   *value = result;
   return true;
+}
+
+QString CleanText(const QString& text) {
+  // The cleaner counts "ÿ" among the blanks; it passes through as U+FFFF, which no document can hold.
+  constexpr QChar kLetter(0xFF), kStandIn(0xFFFF);
+  QString kept = text;
+  kept.remove(kStandIn);
+  kept.replace(kLetter, kStandIn);
+  QString cleaned = CleanStr(kept);
+  cleaned.replace(kStandIn, kLetter);
+  return cleaned;
 }
 
 }  // namespace XMLValue

@@ -20,6 +20,10 @@ bool ToBoolean(const QString& text, bool* value);
 QString FromReal(double value);
 bool ToReal(const QString& text, double* value);
 
+// A text or code as the files store it: the shared cleaner's trimming, blanks and dropped control
+// characters, except that "ÿ" (code 255) stays the letter it is.
+QString CleanText(const QString& text);
+
 }  // namespace XMLValue
 
 namespace XMLFrame {

@@ -95,6 +95,21 @@ TEST(XmlValues, RealsAndDatesUseTheGeneralFormatWithAPoint) {
   }
 }
 
+TEST(XmlValues, TextsAreCleanedForTheFiles) {
+  struct Case { QString text; QString cleaned; };
+  const QList<Case> cases = {
+      {"  a\tb  ", "ab"},
+      {"a\rb", "a b"},
+      {QString::fromUtf8("Mr\u00a0Smith"), "Mr Smith"},
+      {QString::fromUtf8("Lo\u00ffs \u00ff"), QString::fromUtf8("Lo\u00ffs \u00ff")},
+      {QString::fromUtf8("\u00ff"), QString::fromUtf8("\u00ff")},
+      {QStringLiteral("x\x1Fy\x01z"), "x yz"},
+      {QString::fromUtf8("\u0100 kept \u4e2d"), QString::fromUtf8("\u0100 kept \u4e2d")},
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(XMLValue::CleanText(c.text), c.cleaned) << c.text.toStdString();
+}
+
 TEST(XmlValues, NamespacesEndInTheDocumentsPath) {
   EXPECT_EQ(XMLFrame::Namespace("/TDV9"), "http://www.kestrane.com.au/TDV9");
   EXPECT_TRUE(XMLFrame::IsNamespace("http://www.kestrane.com.au/TDV9", "/TDV9"));
