@@ -27,7 +27,7 @@ QString TeacherName(int i) { return QString("Teacher %1").arg(i, 2, 10, QChar('0
 // A teacher list as the lists build it: a heading row and a number column, explicit and rule colours,
 // heading comments, a merged totals block, a faculty combo column, a part-time check-box column, and
 // validation of the codes.
-void BuildTeacherList(TAdvStringGrid& grid) {
+void FillTeacherList(TAdvStringGrid& grid) {
   grid.BeginUpdate();
   grid.Clear();
   grid.SetColCount(colCount);
@@ -55,6 +55,11 @@ void BuildTeacherList(TAdvStringGrid& grid) {
   grid.AddComment(colCode, 0, "Codes are unique");
   grid.SetOptions(grid.Options() | goEditing);
   grid.AutoSizeColumns(true, 8);
+  grid.EndUpdate();
+}
+
+void BuildTeacherList(TAdvStringGrid& grid) {
+  FillTeacherList(grid);
   grid.OnGetEditorType = [&grid](int col, int, TEditorType& editor) {
     if (col == colFaculty) {
       editor = edComboList;
@@ -77,7 +82,6 @@ void BuildTeacherList(TAdvStringGrid& grid) {
     if (col == colCode) rules.RightWidth = 3;
     if (row > 0 && row % 5 == 0) rules.BottomWidth = 3;
   };
-  grid.EndUpdate();
 }
 
 void SendMouse(QWidget* view, QEvent::Type type, const QPoint& at, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -173,6 +177,25 @@ TEST_F(GridView, EditingThroughTheViewValidatesAndKeepsTheOldValue) {
   SendKey(line, Qt::Key_Return);
   EXPECT_EQ(grid.Cells(colCode, 2), "TX2");
   EXPECT_FALSE(grid.IsEditing());
+}
+
+TEST_F(GridView, AnEditThatRebuildsTheListLeavesNoEditorBehind) {
+  grid.OnCellValidate = [this](int col, int row, QString& value, bool& valid) {
+    valid = true;
+    const QString applied = value.toUpper();
+    FillTeacherList(grid);  // as an apply rule rebuilds the display, keeping the place
+    grid.SetCells(col, row, applied);
+  };
+  DoubleClick(view.get(), Centre(colTeacher, 3));
+  auto* line = qobject_cast<QLineEdit*>(view->EditorWidget());
+  ASSERT_NE(line, nullptr);
+  line->setText("Renamed");
+  SendKey(line, Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_EQ(view->EditorWidget(), nullptr);
+  EXPECT_FALSE(grid.IsEditing());
+  EXPECT_EQ(grid.Cells(colTeacher, 3), "RENAMED");
+  view->grab();
 }
 
 TEST_F(GridView, ComboAndCheckBoxCellsEditInPlace) {

@@ -60,7 +60,8 @@ void PaintCell(QPainter& painter, const TAdvStringGrid& grid, int col, int row, 
   const bool fixed = look.State & gdFixed;
   painter.fillRect(rect, ColorToQColor(look.Brush));
   // The grid's own geometry of boxes and radio items, moved to where this cell is painted.
-  const QPoint shift = rect.topLeft() - grid.CellRect(col, row).topLeft();
+  const bool boxes = grid.HasCheckBox(col, row) || grid.HasRadio(col, row);
+  const QPoint shift = boxes ? rect.topLeft() - grid.CellRect(col, row).topLeft() : QPoint();
   QRect text = rect.adjusted(3, 2, -3, -2);
 
   if (const QImage* picture = grid.Picture(col, row)) {
