@@ -1,7 +1,10 @@
 #include "platform/grid/adv_string_grid_view.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QValidator>
 #include <QDir>
 #include <QImage>
 #include <QKeyEvent>
@@ -261,6 +264,55 @@ TEST_F(GridView, ScreenshotShowsColoursMergesAndFrozenHeadings) {
   EXPECT_EQ(totals, view->VisualCellRect(colTeacher, TeacherCount + 1));
   EXPECT_EQ(totals.width(), grid.ColWidths(colTeacher) + grid.ColWidths(colCode) + grid.ColWidths(colFaculty));
   ASSERT_TRUE(view->grab().toImage().save(QDir(folder).filePath("teacher_list_totals.png")));
+}
+
+TEST_F(GridView, EachEditorKindGetsItsEditor) {
+  TEditorType kind = edNormal;
+  grid.OnGetEditorType = [&](int, int, TEditorType& editor) { editor = kind; };
+  struct TCase {
+    TEditorType kind;
+    const char* accepted;
+    const char* refused;
+  };
+  for (const TCase& c : {TCase{edNormal, "a,b -1", nullptr}, TCase{edNumeric, "-12", "1.5"},
+                         TCase{edPositiveNumeric, "12", "-1"}, TCase{edFloat, "-12.25", "1.2.3"}}) {
+    kind = c.kind;
+    grid.FocusCell(colTeacher, 7);
+    grid.ShowInplaceEdit();
+    auto* line = qobject_cast<QLineEdit*>(view->EditorWidget());
+    ASSERT_NE(line, nullptr) << int(c.kind);
+    auto check = [line](const char* text) {
+      QString value = text;
+      int position = 0;
+      return !line->validator() || line->validator()->validate(value, position) != QValidator::Invalid;
+    };
+    EXPECT_TRUE(check(c.accepted)) << int(c.kind);
+    if (c.refused) {
+      EXPECT_FALSE(check(c.refused)) << int(c.kind);
+    }
+    grid.HideInplaceEdit();
+    QApplication::processEvents();
+    EXPECT_EQ(view->EditorWidget(), nullptr);
+  }
+
+  kind = edDateEdit;
+  grid.SetCells(colTeacher, 7, "03/02/2025");
+  grid.ShowInplaceEdit();
+  auto* date = qobject_cast<QDateEdit*>(view->EditorWidget());
+  ASSERT_NE(date, nullptr);
+  EXPECT_EQ(date->date(), QDate(2025, 2, 3));
+  date->setDate(QDate(2025, 12, 24));
+  SendKey(date, Qt::Key_Return);
+  EXPECT_EQ(grid.Cells(colTeacher, 7), "24/12/2025");
+
+  kind = edEditBtn;
+  grid.OnEllipsClick = [](int, int, QString& value) { value += " (picked)"; };
+  grid.ShowInplaceEdit();
+  QWidget* box = view->EditorWidget();
+  ASSERT_NE(box, nullptr);
+  box->findChild<QAbstractButton*>()->click();
+  SendKey(box->findChild<QLineEdit*>(), Qt::Key_Return);
+  EXPECT_EQ(grid.Cells(colTeacher, 7), "24/12/2025 (picked)");
 }
 
 TEST_F(GridView, KeysGoToTheGridAndItsEvents) {
