@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QSaveFile>
 #include <cstring>
+#include <string>
 
 QString TXMLError::Text() const {
   QString text = fileName.isEmpty() ? QStringLiteral("The XML document") : QStringLiteral("The file \"%1\"").arg(fileName);
@@ -47,7 +48,9 @@ TXMLNode TXMLNode::Item(const char* name, int index) const {
 }
 
 bool TXMLDocument::Parse(const char* data, size_t size, TXMLError* error, const QString& sourceName) {
-  const pugi::xml_parse_result result = fDocument.load_buffer(data, size, pugi::parse_default, pugi::encoding_utf8);
+  // A value that is only blanks keeps them; blanks between elements (indentation) are dropped.
+  const pugi::xml_parse_result result =
+      fDocument.load_buffer(data, size, pugi::parse_default | pugi::parse_ws_pcdata_single, pugi::encoding_auto);
   if (result && fDocument.document_element()) return true;
   if (error) {
     error->fileName = sourceName;
@@ -115,11 +118,74 @@ public:
   QByteArray bytes;
 };
 
-constexpr unsigned kSaveFlags = pugi::format_raw | pugi::format_no_declaration;
+// Passes the UTF-8 output on without the characters XML 1.0 does not allow: malformed sequences,
+// surrogates, U+FFFE and U+FFFF, and control characters other than tab, line feed and carriage return. A
+// carriage return goes out as a character reference, so that it reads back as itself.
+class TXml10Filter : public pugi::xml_writer {
+public:
+  explicit TXml10Filter(pugi::xml_writer& out) : fOut(out) {}
+  void write(const void* data, size_t size) override {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    std::string& out = fStage;
+    out.clear();
+    out.reserve(size + 16);
+    for (size_t i = 0; i < size; ++i) {
+      const unsigned char b = bytes[i];
+      if (fNeed == 0) {
+        if (b < 0x80) {
+          if (b >= 0x20 || b == '\t' || b == '\n') out.push_back(char(b));
+          else if (b == '\r') out.append("&#13;");
+        } else if (b >= 0xC2 && b <= 0xF4) {
+          fSeq[0] = b;
+          fHave = 1;
+          fNeed = b < 0xE0 ? 1 : b < 0xF0 ? 2 : 3;
+        }
+        continue;
+      }
+      if ((b & 0xC0) != 0x80) {  // sequence cut short: drop it and look at this byte afresh
+        fNeed = 0;
+        --i;
+        continue;
+      }
+      fSeq[fHave++] = b;
+      if (--fNeed == 0 && Allowed()) out.append(reinterpret_cast<const char*>(fSeq), size_t(fHave));
+    }
+    if (!out.empty()) fOut.write(out.data(), out.size());
+  }
+
+private:
+  bool Allowed() const {
+    const unsigned char lead = fSeq[0], second = fSeq[1];
+    if (fHave == 3) {
+      if (lead == 0xE0 && second < 0xA0) return false;  // overlong
+      if (lead == 0xED && second >= 0xA0) return false;  // surrogate
+      if (lead == 0xEF && second == 0xBF && (fSeq[2] == 0xBE || fSeq[2] == 0xBF)) return false;
+    } else if (fHave == 4) {
+      if (lead == 0xF0 && second < 0x90) return false;  // overlong
+      if (lead == 0xF4 && second > 0x8F) return false;  // above U+10FFFF
+    }
+    return true;
+  }
+  pugi::xml_writer& fOut;
+  std::string fStage;
+  unsigned char fSeq[4] = {};
+  int fHave = 0;
+  int fNeed = 0;
+};
+
+constexpr unsigned kSaveFlags = pugi::format_raw | pugi::format_no_declaration | pugi::format_skip_control_chars;
 constexpr char kDeclaration[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
 
-// The document's own declaration is kept; one is written when it has none.
-void SaveDocument(const pugi::xml_document& document, pugi::xml_writer& writer) {
+// Without a declaration given, the document's own is kept and one is written when it has none.
+void SaveDocument(const pugi::xml_document& document, pugi::xml_writer& target,
+                  const QByteArray& declaration = QByteArray()) {
+  TXml10Filter writer(target);
+  if (!declaration.isEmpty()) {
+    writer.write(declaration.constData(), size_t(declaration.size()));
+    for (pugi::xml_node node = document.first_child(); node; node = node.next_sibling())
+      if (node.type() != pugi::node_declaration) node.print(writer, "", kSaveFlags, pugi::encoding_utf8);
+    return;
+  }
   if (document.first_child().type() != pugi::node_declaration) writer.write(kDeclaration, sizeof kDeclaration - 1);
   document.save(writer, "", kSaveFlags, pugi::encoding_utf8);
 }
@@ -147,6 +213,12 @@ bool TXMLDocument::SaveToFile(const QString& fileName, TXMLError* error) const {
 QByteArray TXMLDocument::SaveToBytes() const {
   TByteArrayWriter writer;
   SaveDocument(fDocument, writer);
+  return writer.bytes;
+}
+
+QByteArray TXMLDocument::SaveToBytes(const QByteArray& declaration) const {
+  TByteArrayWriter writer;
+  SaveDocument(fDocument, writer, declaration);
   return writer.bytes;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // A thin layer over pugixml with the operations the data bindings use: child by name (created by setters
 // only), element text, item collections, load from file or bytes, save without indentation, UTF-8.
+// Loading takes the encoding from the byte-order mark or the declaration; saving leaves out every character
+// XML 1.0 does not allow, so that what is saved always loads again.
 #include <QByteArray>
 #include <QString>
 #include <pugixml.hpp>
@@ -85,6 +87,8 @@ public:
   // Written as UTF-8 without indentation, with an XML declaration.
   bool SaveToFile(const QString& fileName, TXMLError* error = nullptr) const;
   QByteArray SaveToBytes() const;
+  // Headed by this declaration in place of the document's own.
+  QByteArray SaveToBytes(const QByteArray& declaration) const;
 
   void Clear() { fDocument.reset(); }
   TXMLNode DocumentElement() const { return TXMLNode(fDocument.document_element()); }

@@ -1,0 +1,35 @@
+#include "files/xml/timetable/timetable_binding.h"
+
+#include <cstring>
+
+#include "files/xml/xml_values.h"
+
+IXMLTimetableDevelopmentData LoadTimetableDevelopmentData(const QString& FileName) {
+  return IXMLTimetableDevelopmentData(XMLBinding::LoadDocument(FileName, kTDRootElement, kTDNamespacePath));
+}
+
+IXMLTimetableDevelopmentData NewTimetableDevelopmentData() {
+  return IXMLTimetableDevelopmentData(XMLBinding::NewDocument(kTDRootElement, kTDNamespacePath));
+}
+
+void IXMLSettings::WriteNewFileValues(double createdAt) {
+  for (int i = 0; i < kFieldCount; ++i) {
+    switch (kNewFileValues[i].kind) {
+      case TXMLNewFileValue::Value:
+        WriteText(kFields[i], QString::fromUtf8(kNewFileValues[i].text));
+        break;
+      case TXMLNewFileValue::Now:
+        WriteDateTime(kFields[i], createdAt);
+        break;
+      case TXMLNewFileValue::None:
+        break;
+    }
+  }
+}
+
+const TXMLField* TDField(TTDFamily family, const char* element) {
+  const TTDFamilyInfo& info = TDFamilyInfo(family);
+  for (int i = 0; i < info.fieldCount; ++i)
+    if (std::strcmp(info.fields[i].element, element) == 0) return &info.fields[i];
+  return nullptr;
+}

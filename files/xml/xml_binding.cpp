@@ -1,0 +1,179 @@
+#include "files/xml/xml_binding.h"
+
+#include "files/xml/xml_errors.h"
+#include "files/xml/xml_values.h"
+#include "platform/xml/xml_document.h"
+
+namespace {
+
+QString Quoted(const char* text) { return '"' + QString::fromUtf8(text) + '"'; }
+
+QString FieldName(const TXMLBoundNode& node, const TXMLField& field) {
+  const QString owner = node.Node().Name();
+  return Quoted(field.element) + (owner.isEmpty() ? QString() : QStringLiteral(" of \"%1\"").arg(owner));
+}
+
+[[noreturn]] void Removed(const char* what) {
+  throw EXMLNodeError(QStringLiteral("Cannot write %1: its element has been removed from the document").arg(Quoted(what)));
+}
+
+bool ToText(const QString& text, QString* value) {
+  *value = text;
+  return true;
+}
+
+}  // namespace
+
+bool TXMLBoundNode::RawText(const TXMLField& field, QString* text) const {
+  switch (Node().ChildText(field.element, text)) {
+    case TXMLTextState::Missing:
+      text->clear();
+      return false;
+    case TXMLTextState::NotSingleText:
+      throw EXMLNodeError(QStringLiteral("Element %1 does not contain a single text node").arg(Quoted(field.element)));
+    case TXMLTextState::Text:
+      break;
+  }
+  return true;
+}
+
+template <class T>
+T TXMLBoundNode::ReadTyped(const TXMLField& field, bool (*convert)(const QString&, T*), const char* typeName) const {
+  QString text;
+  const bool present = RawText(field, &text);
+  T value{};
+  if (!present) {
+    switch (field.access) {
+      case TXMLAccess::Ordinary:
+        break;
+      case TXMLAccess::Optional:
+      case TXMLAccess::OptionalEmptySafe:
+        return value;
+      case TXMLAccess::OptionalDefault:
+        text = QString::fromUtf8(field.defaultText);
+        if (convert(text, &value)) return value;
+        break;
+    }
+  } else if (text.isEmpty() && field.access == TXMLAccess::OptionalEmptySafe) {
+    return value;
+  } else if (field.type == TXMLValueType::Text && (!text.isEmpty() || field.access != TXMLAccess::Optional)) {
+    convert(text, &value);  // a text is its own value; only an optional one may not be empty
+    return value;
+  } else if (!text.isEmpty() && convert(text, &value)) {
+    return value;
+  }
+  if (text.isEmpty())
+    throw EXMLConversionError(QStringLiteral("The element %1 holds no %2 value").arg(FieldName(*this, field), typeName));
+  throw EXMLConversionError(QStringLiteral("The element %1 holds \"%2\", which is no %3 value")
+                                .arg(FieldName(*this, field), text, typeName));
+}
+
+QString TXMLBoundNode::ReadText(const TXMLField& field) const {
+  if (field.access == TXMLAccess::Ordinary) {
+    QString text;
+    RawText(field, &text);
+    return text;
+  }
+  return ReadTyped<QString>(field, ToText, "text");
+}
+
+int TXMLBoundNode::ReadInteger(const TXMLField& field) const {
+  return ReadTyped<int>(field, XMLValue::ToInteger, "integer");
+}
+
+bool TXMLBoundNode::ReadBoolean(const TXMLField& field) const {
+  return ReadTyped<bool>(field, XMLValue::ToBoolean, "boolean");
+}
+
+double TXMLBoundNode::ReadReal(const TXMLField& field) const {
+  return ReadTyped<double>(field, XMLValue::ToReal, field.type == TXMLValueType::DateTime ? "date-time" : "real");
+}
+
+void TXMLBoundNode::WriteText(const TXMLField& field, const QString& value) {
+  TXMLElement node = fName ? fParent.EnsureChildElement(fName) : fNode;
+  switch (node.SetChildText(field.element, value)) {
+    case TXMLWriteResult::Done:
+      return;
+    case TXMLWriteResult::NoElement:
+      Removed(field.element);
+    case TXMLWriteResult::NotSingleText:
+      throw EXMLNodeError(QStringLiteral("Element %1 does not contain a single text node").arg(Quoted(field.element)));
+  }
+}
+
+void TXMLBoundNode::WriteInteger(const TXMLField& field, int value) { WriteText(field, XMLValue::FromInteger(value)); }
+void TXMLBoundNode::WriteBoolean(const TXMLField& field, bool value) { WriteText(field, XMLValue::FromBoolean(value)); }
+void TXMLBoundNode::WriteReal(const TXMLField& field, double value) { WriteText(field, XMLValue::FromReal(value)); }
+
+TXMLElement TXMLBoundCollection::GetNode(int index) const {
+  TXMLElement node = CollectionElement().ChildElementAt(fItemName, index);
+  if (node.IsNull()) throw EListError(QStringLiteral("List index out of bounds (%1)").arg(index));
+  return node;
+}
+
+void TXMLBoundCollection::Clear() { CollectionElement().RemoveChildElements(fItemName); }
+
+void TXMLBoundCollection::Delete(int index) { CollectionElement().RemoveChildElement(GetNode(index)); }
+
+int TXMLBoundCollection::Remove(const TXMLElement& node) {
+  TXMLElement collection = CollectionElement();
+  if (node.IsNull() || !(node.Parent() == collection)) return -1;
+  const int index = node.IndexAmongSiblings(fItemName);
+  if (index >= 0) collection.RemoveChildElement(node);
+  return index;
+}
+
+TXMLElement TXMLBoundCollection::EnsureCollectionElement() {
+  TXMLElement collection = fParent.EnsureChildElement(fName);
+  if (collection.IsNull()) Removed(fName);
+  return collection;
+}
+
+TXMLElement TXMLBoundCollection::AddNode() { return EnsureCollectionElement().AppendElement(fItemName); }
+
+TXMLElement TXMLBoundCollection::InsertNode(int index) {
+  if (index < 0 || index > Count()) throw EListError(QStringLiteral("List index out of bounds (%1)").arg(index));
+  TXMLElement collection = EnsureCollectionElement();
+  return collection.InsertElementBefore(fItemName, collection.ChildElementAt(fItemName, index));
+}
+
+namespace XMLBinding {
+
+TXMLElement NewDocument(const char* rootName, const char* namespacePath) {
+  TXMLElement root = TXMLDocumentRef::Create().CreateDocumentElement(rootName);
+  root.SetAttribute("xmlns", XMLFrame::Namespace(namespacePath));
+  return root;
+}
+
+namespace {
+TXMLElement Bind(const TXMLDocumentRef& document, const TXMLError& error, const char* rootName,
+                 const char* namespacePath) {
+  if (document.IsNull()) throw EXMLLoadError(error.Text());
+  TXMLElement root = document.DocumentElement();
+  if (root.Name() != QLatin1String(rootName) || !XMLFrame::IsNamespace(root.Attribute("xmlns"), namespacePath)) {
+    const QString source = error.fileName.isEmpty() ? QStringLiteral("The document") : '"' + error.fileName + '"';
+    throw EXMLLoadError(QStringLiteral("%1 is not a %2 document: its root is \"%3\" in the namespace \"%4\"")
+                            .arg(source, QString::fromUtf8(rootName), root.Name(), root.Attribute("xmlns")));
+  }
+  return root;
+}
+}  // namespace
+
+TXMLElement LoadDocument(const QString& fileName, const char* rootName, const char* namespacePath) {
+  TXMLError error;
+  const TXMLDocumentRef document = TXMLDocumentRef::LoadFromFile(fileName, &error);
+  error.fileName = fileName;
+  return Bind(document, error, rootName, namespacePath);
+}
+
+TXMLElement LoadDocumentFromBytes(const QByteArray& bytes, const char* rootName, const char* namespacePath,
+                                  const QString& sourceName) {
+  TXMLError error;
+  const TXMLDocumentRef document = TXMLDocumentRef::LoadFromBytes(bytes, &error, sourceName);
+  error.fileName = sourceName;
+  return Bind(document, error, rootName, namespacePath);
+}
+
+QByteArray Serialise(const TXMLDocumentRef& document) { return document.SaveToBytes(XMLFrame::kDeclaration); }
+
+}  // namespace XMLBinding

@@ -1,0 +1,145 @@
+#pragma once
+// The typed view of the version-9 documents: a record is an element whose fields are child elements holding
+// one text each. Each document kind declares its families and fields in one table (see
+// timetable/timetable_binding_table.h); the typed interfaces, the mappers, the readers and the writers all
+// work from it.
+//
+// Reading never changes the document: a getter finds its element by name and converts its text, and a
+// missing element reads as its accessor kind says. Setters and Add create what is missing, appended last.
+#include <QByteArray>
+#include <QString>
+
+#include "platform/xml/xml_element.h"
+
+enum class TXMLValueType { Text, Integer, Boolean, Real, DateTime };
+
+// Ordinary: a missing text reads as "", a missing or empty typed field cannot be read.
+// Optional: a missing field reads as "", false or 0; a present one, empty text included, as an ordinary one.
+// Optional, empty-safe: missing or empty reads as "", false or 0.
+// Optional with a default: missing reads as the default; present as an ordinary one (empty text included).
+enum class TXMLAccess { Ordinary, Optional, OptionalEmptySafe, OptionalDefault };
+
+struct TXMLField {
+  const char* element;
+  TXMLValueType type;
+  TXMLAccess access;
+  const char* defaultText;  // what an optional field with a default reads while it is missing
+};
+
+// The element of a property: "Type_" and "Class_" are the properties of "Type" and "Class".
+constexpr const char* XMLElementName(const char* property) {
+  auto same = [](const char* a, const char* b) {
+    while (*a && *a == *b) ++a, ++b;
+    return *a == *b;
+  };
+  if (same(property, "Type_")) return "Type";
+  if (same(property, "Class_")) return "Class";
+  return property;
+}
+
+// An element of a binding: the base of every item interface and of single elements such as "Settings".
+class TXMLBoundNode {
+public:
+  TXMLBoundNode() = default;
+  explicit TXMLBoundNode(const TXMLElement& node) : fNode(node) {}
+  // A single element under its parent, looked up at every access and created by the first write.
+  TXMLBoundNode(const TXMLElement& parent, const char* name) : fParent(parent), fName(name) {}
+
+  TXMLElement Node() const { return fName ? fParent.ChildElement(fName) : fNode; }
+  bool IsNull() const { return Node().IsNull(); }
+  bool IsRemoved() const { return fName ? fParent.IsRemoved() : fNode.IsRemoved(); }
+  bool operator==(const TXMLBoundNode& other) const { return Node() == other.Node(); }
+  TXMLDocumentRef GetOwnerDocument() const { return Node().OwnerDocument(); }
+
+  bool HasField(const TXMLField& field) const { return Node().HasChildElement(field.element); }
+
+  // A field that holds no value of its type fails with EXMLConversionError, an element that holds more
+  // than one text with EXMLNodeError.
+  QString ReadText(const TXMLField& field) const;
+  int ReadInteger(const TXMLField& field) const;
+  bool ReadBoolean(const TXMLField& field) const;
+  double ReadReal(const TXMLField& field) const;
+  double ReadDateTime(const TXMLField& field) const { return ReadReal(field); }
+
+  // A write to an element that has been removed fails with EXMLNodeError.
+  void WriteText(const TXMLField& field, const QString& value);
+  void WriteInteger(const TXMLField& field, int value);
+  void WriteBoolean(const TXMLField& field, bool value);
+  void WriteReal(const TXMLField& field, double value);
+  void WriteDateTime(const TXMLField& field, double value) { WriteReal(field, value); }
+
+private:
+  bool RawText(const TXMLField& field, QString* text) const;
+  template <class T>
+  T ReadTyped(const TXMLField& field, bool (*convert)(const QString&, T*), const char* typeName) const;
+
+  TXMLElement fNode;
+  TXMLElement fParent;
+  const char* fName = nullptr;
+};
+
+// The collection element of a family under its parent (the root, or a record holding per-record families),
+// looked up at every access: while it is missing it reads as empty, and Add and Insert create it, appended
+// last. Only children named as the family's item count as items.
+class TXMLBoundCollection {
+public:
+  TXMLBoundCollection() = default;
+  TXMLBoundCollection(const TXMLElement& parent, const char* name, const char* itemName)
+      : fParent(parent), fName(name), fItemName(itemName) {}
+
+  TXMLElement CollectionElement() const { return fParent.ChildElement(fName); }
+  const char* ItemName() const { return fItemName; }
+  int Count() const { return CollectionElement().ChildElementCount(fItemName); }
+  TXMLElement GetNode(int index) const;  // fails with EListError outside 0 to Count - 1
+  void Clear();                          // removes every item
+  void Delete(int index);
+  int Remove(const TXMLElement& node);   // the position the item had; -1 when it is no item here
+
+protected:
+  TXMLElement AddNode();
+  TXMLElement InsertNode(int index);     // before the item at that position; at Count it appends
+
+private:
+  TXMLElement EnsureCollectionElement();
+  TXMLElement fParent;
+  const char* fName = nullptr;
+  const char* fItemName = nullptr;
+};
+
+namespace XMLBinding {
+
+// The document element of a new document in the namespace of the document's path ("/TDV9").
+TXMLElement NewDocument(const char* rootName, const char* namespacePath);
+// Loads a file and binds its document element, which must have that name and a namespace ending in the
+// path; fails with EXMLLoadError.
+TXMLElement LoadDocument(const QString& fileName, const char* rootName, const char* namespacePath);
+TXMLElement LoadDocumentFromBytes(const QByteArray& bytes, const char* rootName, const char* namespacePath,
+                                  const QString& sourceName = QString());
+// The bytes of a document as the programs write it: the fresh declaration, UTF-8, no indentation.
+QByteArray Serialise(const TXMLDocumentRef& document);
+
+}  // namespace XMLBinding
+
+// Expanding a field table (rows X(property, type, accessor kind, default)) into an interface's members.
+#define KS_XML_TYPE_Text QString
+#define KS_XML_TYPE_Integer int
+#define KS_XML_TYPE_Boolean bool
+#define KS_XML_TYPE_Real double
+#define KS_XML_TYPE_DateTime double
+#define KS_XML_ARG_Text const QString&
+#define KS_XML_ARG_Integer int
+#define KS_XML_ARG_Boolean bool
+#define KS_XML_ARG_Real double
+#define KS_XML_ARG_DateTime double
+#define KS_XML_FIELD_ENUM(P, T, A, D) f_##P,
+#define KS_XML_FIELD_INFO(P, T, A, D) TXMLField{XMLElementName(#P), TXMLValueType::T, TXMLAccess::A, D},
+#define KS_XML_GETTER(P, T, A, D) \
+  KS_XML_TYPE_##T Get_##P() const { return Read##T(kFields[f_##P]); }
+#define KS_XML_SETTER(P, T, A, D) \
+  void Set_##P(KS_XML_ARG_##T value) { Write##T(kFields[f_##P], value); }
+// The members of an item interface over the fields of FIELDS.
+#define KS_XML_ITEM_MEMBERS(FIELDS)                                    \
+  enum TField { FIELDS(KS_XML_FIELD_ENUM) kFieldCount };               \
+  static constexpr TXMLField kFields[] = {FIELDS(KS_XML_FIELD_INFO)};  \
+  FIELDS(KS_XML_GETTER)                                                \
+  FIELDS(KS_XML_SETTER)

@@ -1,0 +1,43 @@
+#pragma once
+// The failures of the document bindings and their keyed collections. They travel to the handler of the
+// operation that asked (a file reader, say), which reports them in its own words.
+#include <QByteArray>
+#include <QString>
+#include <exception>
+
+class EXMLError : public std::exception {
+public:
+  explicit EXMLError(const QString& message) : fMessage(message), fUtf8(message.toUtf8()) {}
+  const QString& Message() const { return fMessage; }
+  const char* what() const noexcept override { return fUtf8.constData(); }
+
+private:
+  QString fMessage;
+  QByteArray fUtf8;
+};
+
+// A keyed collection asked for a key it lacks or a position outside its keys.
+class EListError : public EXMLError {
+public:
+  using EXMLError::EXMLError;
+};
+
+// A document that cannot be loaded or bound.
+class EXMLLoadError : public EXMLError {
+public:
+  using EXMLError::EXMLError;
+};
+
+// A field that holds no value of its type, or an element whose content is not a single text.
+class EXMLConversionError : public EXMLError {
+public:
+  using EXMLError::EXMLError;
+};
+
+class EXMLNodeError : public EXMLError {
+public:
+  using EXMLError::EXMLError;
+};
+
+inline constexpr char kItemNotFound[] = "Item not found";
+inline constexpr char kArgumentOutOfRange[] = "Argument out of range";

@@ -1,0 +1,77 @@
+#pragma once
+// The grid's cell storage, shared by the grid's own source files only: one store per column, each
+// property vector created when a cell of the column first needs it.
+#include <QImage>
+#include <algorithm>
+
+#include "platform/grid/adv_string_grid.h"
+
+struct TAdvStringGrid::TCellLook {
+  TColor brush = clDefault;
+  TColor fontColor = clDefault;
+  TFontStyles style = 0;
+  qint8 hAlign = -1;  // -1: the grid's default
+  qint8 vAlign = -1;
+};
+
+struct TAdvStringGrid::TCellExtra {
+  QString comment;
+  bool hasComment = false;
+  TBalloon balloon;
+  bool hasBalloon = false;
+  std::unique_ptr<QImage> picture;
+  bool hasCheckBox = false;
+  bool checkState = false;
+  bool checkReadOnly = false;
+  bool hasRadio = false;
+  bool radioHorizontal = false;
+  QStringList radioItems;
+  int radioIndex = -1;
+  bool Empty() const { return !hasComment && !hasBalloon && !picture && !hasCheckBox && !hasRadio; }
+};
+
+struct TAdvStringGrid::TColumnStore {
+  std::vector<QString> texts;
+  std::vector<TCellLook> looks;
+  std::vector<void*> objects;
+  std::vector<std::unique_ptr<TCellExtra>> extras;
+  int width = 64;
+  bool hidden = false;
+};
+
+namespace GridStore {
+
+// Makes room for n default elements at index at, when anything is stored from there on.
+template <class T>
+void InsertAt(std::vector<T>& v, int at, int n) {
+  if (n <= 0 || int(v.size()) <= at) return;
+  v.resize(v.size() + size_t(n));
+  std::rotate(v.begin() + at, v.end() - n, v.end());
+}
+
+template <class T>
+void EraseAt(std::vector<T>& v, int at, int n) {
+  if (n <= 0 || int(v.size()) <= at) return;
+  v.erase(v.begin() + at, v.begin() + std::min(int(v.size()), at + n));
+}
+
+// order[i] is the old place (counted from first) of the element that goes to first + i.
+template <class T>
+void Permute(std::vector<T>& v, int first, const std::vector<int>& order) {
+  const int n = int(order.size());
+  if (int(v.size()) <= first) return;
+  if (int(v.size()) < first + n) v.resize(size_t(first + n));
+  std::vector<T> moved;
+  moved.reserve(size_t(n));
+  for (int i = 0; i < n; ++i) moved.push_back(std::move(v[size_t(first + order[size_t(i)])]));
+  for (int i = 0; i < n; ++i) v[size_t(first + i)] = std::move(moved[size_t(i)]);
+}
+
+// Resets the elements from first to last (both included) that are stored.
+template <class T>
+void ResetRange(std::vector<T>& v, int first, int last) {
+  const int end = std::min(int(v.size()) - 1, last);
+  for (int i = std::max(0, first); i <= end; ++i) v[size_t(i)] = T();
+}
+
+}  // namespace GridStore

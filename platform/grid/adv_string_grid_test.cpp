@@ -1,0 +1,656 @@
+#include "platform/grid/adv_string_grid.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include "platform/grid/grid_text_metrics.h"
+
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
+namespace {
+
+// A grid of cols x rows with one fixed row and column, cell (c, r) holding "c:r".
+void Fill(TAdvStringGrid& grid, int cols, int rows) {
+  grid.SetColCount(cols);
+  grid.SetRowCount(rows);
+  for (int c = 0; c < cols; ++c)
+    for (int r = 0; r < rows; ++r) grid.SetCells(c, r, QString("%1:%2").arg(c).arg(r));
+}
+
+QStringList Column(const TAdvStringGrid& grid, int col) { return grid.Cols(col); }
+
+// Sizes in whole pixels, measured by character count.
+void UsePixelLayout(TAdvStringGrid& grid, const TCharCountTextMetrics& metrics, int colWidth, int rowHeight) {
+  grid.SetTextMetrics(&metrics);
+  grid.SetDefaultColWidth(colWidth);
+  grid.SetDefaultRowHeight(rowHeight);
+}
+
+class TRecordingListener : public TGridListener {
+public:
+  void GridShapeChanged() override { ++shapes; }
+  void GridCellsChanged(const TGridRect&) override { ++cells; }
+  void GridEditorRequested(int col, int row) override { editorAt = {col, row}; }
+  int shapes = 0;
+  int cells = 0;
+  TGridCoord editorAt;
+};
+
+TEST(AdvStringGrid, ReadsAndWritesOutsideTheGridAreHarmless) {
+  TAdvStringGrid grid;
+  Fill(grid, 3, 3);
+  for (auto [c, r] : {std::pair{-1, 0}, {0, -1}, {3, 0}, {0, 3}, {-100000, 100000}}) {
+    SCOPED_TRACE(QString("%1,%2").arg(c).arg(r).toStdString());
+    EXPECT_EQ(grid.Cells(c, r), "");
+    EXPECT_EQ(grid.Ints(c, r), 0);
+    EXPECT_EQ(grid.Objects(c, r), nullptr);
+    EXPECT_EQ(grid.Colors(c, r), clDefault);
+    EXPECT_FALSE(grid.HasComment(c, r));
+    EXPECT_FALSE(grid.CheckBoxState(c, r));
+    EXPECT_EQ(grid.RadioIndex(c, r), -1);
+    EXPECT_EQ(grid.ColWidths(c), c >= 0 && c < 3 ? 64 : 0);
+    EXPECT_FALSE(grid.IsMergedCell(c, r));
+    EXPECT_FALSE(grid.CanEditCell(c, r));
+    grid.CellAppearance(c, r);  // look rules may be asked anywhere
+    grid.SetCells(c, r, "x");
+    grid.SetColors(c, r, clRed);
+    grid.AddComment(c, r, "x");
+    grid.MergeCells(c, r, 2, 2);
+  }
+  EXPECT_TRUE(grid.Merges().empty());
+  EXPECT_EQ(grid.Rows(-1), QStringList());
+  EXPECT_EQ(grid.Cols(7), QStringList());
+}
+
+TEST(AdvStringGrid, CountsFixedCountsAndCurrentCellStayConsistent) {
+  TAdvStringGrid grid;
+  grid.SetRowCount(0);
+  EXPECT_EQ(grid.RowCount(), 1);
+  EXPECT_EQ(grid.FixedRows(), 0);  // a one-row grid has no heading row
+  grid.SetFixedRows(2);            // grows the grid to hold a data row
+  EXPECT_EQ(grid.RowCount(), 3);
+  EXPECT_EQ(grid.Row(), 2);        // never in a fixed row
+  grid.SetFixedCols(1);
+  grid.SetColCount(6);
+  grid.SetRowCount(10);
+  grid.FocusCell(0, 0);
+  EXPECT_EQ(grid.Col(), 1);
+  EXPECT_EQ(grid.Row(), 2);
+  grid.FocusCell(50, 50);
+  EXPECT_EQ(grid.Col(), 5);
+  EXPECT_EQ(grid.Row(), 9);
+  grid.SetRowCount(4);
+  EXPECT_EQ(grid.Row(), 3);
+  grid.SetTopRow(0);
+  EXPECT_EQ(grid.TopRow(), 2);
+}
+
+TEST(AdvStringGrid, ShrinkingKeepsTheCellsBeyondUntilCleared) {
+  TAdvStringGrid grid;
+  Fill(grid, 4, 6);
+  grid.SetRowCount(2);
+  EXPECT_EQ(grid.Cells(2, 4), "");  // outside now
+  grid.SetRowCount(6);
+  EXPECT_EQ(grid.Cells(2, 4), "2:4");
+  grid.SetRowCount(2);
+  grid.Clear();
+  grid.SetRowCount(6);
+  EXPECT_EQ(grid.Cells(2, 4), "");
+  EXPECT_EQ(grid.Cells(0, 0), "");
+}
+
+TEST(AdvStringGrid, CellValuesRowsColumnsAndHeadings) {
+  TAdvStringGrid grid;
+  grid.SetColCount(4);
+  grid.SetRowCount(3);
+  for (auto [text, value] : {std::pair{"12", 12}, {" 7 ", 7}, {"-3", -3}, {"1.5", 0}, {"abc", 0}, {"", 0}}) {
+    grid.SetCells(1, 1, text);
+    EXPECT_EQ(grid.Ints(1, 1), value) << text;
+  }
+  grid.SetFloats(2, 1, 2.24);
+  EXPECT_EQ(grid.Cells(2, 1), "2.2");  // "%.1f"
+  grid.SetRows(0, {"No", "Name", "Code", "Load", "ignored"});
+  EXPECT_EQ(grid.Rows(0), (QStringList{"No", "Name", "Code", "Load"}));
+  grid.SetCols(3, {"Load", "1.00"});
+  EXPECT_EQ(grid.Cols(3), (QStringList{"Load", "1.00", ""}));
+  EXPECT_EQ(grid.ColumnByHeader("Code"), 2);
+  EXPECT_EQ(grid.ColumnByHeader("code"), -1);
+  EXPECT_EQ(grid.ColumnByHeader("Missing"), -1);
+  grid.HideColumn(2);
+  EXPECT_EQ(grid.ColumnByHeader("Code"), -1);  // a hidden column is not found by its heading
+  EXPECT_EQ(grid.Cells(2, 0), "Code");          // but keeps its place and its cells
+}
+
+TEST(AdvStringGrid, InsertedRemovedAndMovedRowsCarryTheirProperties) {
+  TAdvStringGrid grid;
+  Fill(grid, 3, 6);
+  int teacher = 0;
+  grid.SetColors(1, 3, clRed);
+  grid.AddComment(1, 3, "note");
+  grid.SetObjects(2, 3, &teacher);
+  grid.SetRowHeights(3, 40);
+  grid.MergeCells(1, 4, 2, 1);  // one row: moves with the rows
+  grid.MergeCells(0, 1, 1, 2);  // two rows: split when rows come in between
+
+  grid.InsertRows(2, 2);
+  EXPECT_EQ(grid.RowCount(), 8);
+  EXPECT_EQ(grid.Cells(1, 2), "");
+  EXPECT_EQ(grid.Cells(1, 5), "1:3");
+  EXPECT_EQ(grid.Colors(1, 5), clRed);
+  EXPECT_EQ(grid.Comment(1, 5), "note");
+  EXPECT_EQ(grid.Objects(2, 5), &teacher);
+  EXPECT_EQ(grid.RowHeights(5), 40);
+  EXPECT_TRUE(grid.IsBaseCell(1, 6));
+  EXPECT_FALSE(grid.IsMergedCell(0, 1));
+
+  grid.RemoveRows(2, 2);
+  EXPECT_EQ(grid.Cells(1, 3), "1:3");
+  EXPECT_EQ(grid.Colors(1, 3), clRed);
+  EXPECT_TRUE(grid.IsBaseCell(1, 4));
+
+  grid.ExchangeRows(3, 5);
+  EXPECT_EQ(grid.Cells(1, 5), "1:3");
+  EXPECT_EQ(grid.Comment(1, 5), "note");
+  EXPECT_EQ(grid.Cells(1, 3), "1:5");
+  grid.MoveRow(5, 1);
+  EXPECT_EQ(Column(grid, 0), (QStringList{"0:0", "0:3", "0:1", "0:2", "0:5", "0:4"}));
+
+  grid.RemoveRows(0, 100);  // a grid keeps one (empty) row
+  EXPECT_EQ(grid.RowCount(), 1);
+  EXPECT_EQ(grid.Cells(0, 0), "");
+}
+
+TEST(AdvStringGrid, ColumnsInsertRemoveAndExchangeWithWidthsAndFixedCount) {
+  TAdvStringGrid grid;
+  Fill(grid, 4, 3);
+  grid.SetFixedCols(2);
+  grid.SetColWidths(3, 90);
+  grid.HideColumn(3);
+  grid.InsertCols(1, 1);
+  EXPECT_EQ(grid.ColCount(), 5);
+  EXPECT_EQ(grid.Cells(4, 1), "3:1");
+  EXPECT_EQ(grid.ColWidths(4), 90);
+  EXPECT_TRUE(grid.IsHiddenColumn(4));
+  grid.ExchangeCols(4, 2);
+  EXPECT_EQ(grid.Cells(2, 1), "3:1");
+  EXPECT_TRUE(grid.IsHiddenColumn(2));
+  grid.RemoveCols(0, 1);
+  EXPECT_EQ(grid.FixedCols(), 1);
+  EXPECT_EQ(grid.Rows(1), (QStringList{"", "3:1", "2:1", "1:1"}));
+}
+
+TEST(AdvStringGrid, AppearanceFollowsGridCellAndEvents) {
+  TAdvStringGrid grid;
+  Fill(grid, 4, 4);
+  grid.SetColors(2, 2, clYellow);
+  grid.SetFontColors(2, 2, clBlue);
+  grid.SetFontStyles(3, 3, fsBold);
+  EXPECT_EQ(grid.CellAppearance(0, 2).Brush, clBtnFace);
+  EXPECT_TRUE(grid.CellAppearance(0, 2).State & gdFixed);
+  EXPECT_EQ(grid.CellAppearance(1, 2).Brush, clWindow);
+  EXPECT_EQ(grid.CellAppearance(2, 2).Brush, clYellow);
+  EXPECT_EQ(grid.CellAppearance(2, 2).Font.Color, clBlue);
+  EXPECT_EQ(grid.CellAppearance(3, 3).Font.Style, fsBold);
+
+  grid.SetActiveCellShow(true);
+  grid.SetActiveRowShow(true);
+  grid.FocusCell(1, 1);
+  EXPECT_EQ(grid.CellAppearance(1, 1).Brush, clHighlight);
+  EXPECT_EQ(grid.CellAppearance(2, 1).Brush, clInfoBk);
+
+  // The colour event gets the colour the grid would use and has the last word; alignment and rules too.
+  std::vector<TColor> given;
+  grid.OnGetCellColor = [&](int col, int row, TGridDrawState, TColor& brush, TGridFont& font) {
+    given.push_back(brush);
+    if (col == 3 && row == 2) brush = clLime;
+    if (col == 3) font.Style |= fsItalic;
+  };
+  grid.OnGetAlignment = [](int, int row, TAlignment& h, TVAlignment& v) {
+    if (row == 2) { h = taCenter; v = vtaCenter; }
+  };
+  grid.OnGetCellRules = [](int col, int, TCellRules& rules) {
+    if (col == 2) rules.RightWidth = 3;
+  };
+  const TCellAppearance look = grid.CellAppearance(3, 2);
+  EXPECT_EQ(given.back(), clWindow);
+  EXPECT_EQ(look.Brush, clLime);
+  EXPECT_EQ(look.Font.Style, fsItalic);
+  EXPECT_EQ(look.HAlign, taCenter);
+  EXPECT_EQ(look.VAlign, vtaCenter);
+  EXPECT_EQ(grid.CellAppearance(2, 3).Rules.RightWidth, 3);
+  grid.CellAppearance(1, 1);
+  EXPECT_EQ(given.back(), clHighlight);
+}
+
+TEST(AdvStringGrid, AutoSizingMeasuresThroughTheMetricsHook) {
+  const TCharCountTextMetrics metrics(7, 15);
+  TAdvStringGrid grid;
+  grid.SetTextMetrics(&metrics);
+  grid.SetColCount(4);
+  grid.SetRowCount(3);
+  grid.SetCells(1, 0, "Name");
+  grid.SetCells(1, 1, "Alexandra");           // 9 characters
+  grid.SetCells(1, 2, "Bo");
+  grid.SetFontStyles(2, 1, fsBold);
+  grid.SetCells(2, 1, "Bold");                // 4 x 8
+  grid.SetCells(3, 1, "Line one\rLonger line two");
+  grid.SetCells(0, 2, "A very long merged heading");
+  grid.MergeCells(0, 2, 2, 1);                // spans columns: sizes neither
+  grid.AutoSizeColumns(true, 4);
+  EXPECT_EQ(grid.ColWidths(0), 4);
+  EXPECT_EQ(grid.ColWidths(1), 9 * 7 + 4);
+  EXPECT_EQ(grid.ColWidths(2), 4 * 8 + 4);
+  EXPECT_EQ(grid.ColWidths(3), 24 * 7 + 4);   // one line while cells are single-line
+  grid.SetMultiLineCells(true);
+  grid.AutoSizeCol(3, 0);
+  EXPECT_EQ(grid.ColWidths(3), 15 * 7);
+  grid.AutoSizeRow(1, 2);
+  EXPECT_EQ(grid.RowHeights(1), 2 * 15 + 2);
+  grid.AutoSizeRow(2, 2);
+  EXPECT_EQ(grid.RowHeights(2), grid.DefaultRowHeight());  // never below the default
+  grid.HideColumn(1);
+  grid.SetCells(1, 2, "A much longer text than before");
+  grid.AutoSizeColumns();
+  EXPECT_EQ(grid.ColWidths(1), 9 * 7 + 4);    // hidden columns are left alone
+}
+
+TEST(AdvStringGrid, MergedBlocksAnswerForEveryCell) {
+  TAdvStringGrid grid;
+  Fill(grid, 6, 6);
+  grid.MergeCells(1, 1, 3, 2);
+  for (int c = 1; c <= 3; ++c)
+    for (int r = 1; r <= 2; ++r) {
+      EXPECT_TRUE(grid.IsMergedCell(c, r));
+      EXPECT_EQ(grid.BaseCell(c, r), (TGridCoord{1, 1}));
+      EXPECT_EQ(grid.CellSpan(c, r).cols, 3);
+      EXPECT_EQ(grid.CellSpan(c, r).rows, 2);
+    }
+  EXPECT_EQ(grid.BaseCell(4, 1), (TGridCoord{4, 1}));
+  EXPECT_EQ(grid.CellSpan(4, 1).cols, 1);
+  EXPECT_EQ(grid.Cells(2, 2), "2:2");  // covered cells keep their texts
+  grid.MergeCells(3, 2, 2, 1);         // overlaps: the old block is split
+  EXPECT_FALSE(grid.IsMergedCell(1, 1));
+  EXPECT_EQ(grid.CellSpan(4, 2).cols, 2);
+  grid.MergeCells(4, 5, 9, 9);         // clipped to the grid
+  EXPECT_EQ(grid.MergedRect(4, 5), (TGridRect{4, 5, 5, 5}));
+  grid.SplitCells(5, 5);
+  EXPECT_FALSE(grid.IsMergedCell(4, 5));
+  grid.SetColCount(4);                 // a block the grid no longer holds is split
+  EXPECT_TRUE(grid.Merges().empty());
+}
+
+TEST(AdvStringGrid, CellExtrasCommentsBalloonsPicturesBoxesAndRadios) {
+  TAdvStringGrid grid;
+  Fill(grid, 3, 3);
+  grid.AddComment(1, 1, "Default maximum");
+  grid.AddBalloon(2, 1, "Title", "Long status", 1);
+  grid.AddPicture(1, 2, QImage(10, 12, QImage::Format_RGB32));
+  grid.AddCheckBox(2, 2, true);
+  grid.AddRadio(2, 0, true, {"Yes", "No"}, 1);
+  EXPECT_EQ(grid.Comment(1, 1), "Default maximum");
+  EXPECT_EQ(grid.Balloon(2, 1).Text, "Long status");
+  ASSERT_NE(grid.Picture(1, 2), nullptr);
+  EXPECT_EQ(grid.Picture(1, 2)->height(), 12);
+  bool state = false;
+  EXPECT_TRUE(grid.GetCheckBoxState(2, 2, state));
+  EXPECT_TRUE(state);
+  EXPECT_FALSE(grid.GetCheckBoxState(1, 1, state));
+  EXPECT_EQ(grid.RadioIndex(2, 0), 1);
+  EXPECT_EQ(grid.RadioItems(2, 0), (QStringList{"Yes", "No"}));
+  grid.SetRadioIdx(2, 0, 5);
+  EXPECT_EQ(grid.RadioIndex(2, 0), -1);
+  grid.RemoveAllComments();
+  EXPECT_FALSE(grid.HasComment(1, 1));
+  EXPECT_TRUE(grid.HasBalloon(2, 1));
+  grid.Clear();
+  EXPECT_FALSE(grid.HasCheckBox(2, 2));
+  EXPECT_FALSE(grid.HasPicture(1, 2));
+}
+
+// --- Sorting ------------------------------------------------------------------------------------
+
+class GridSort : public testing::Test {
+protected:
+  void SetUp() override {
+    grid.SetColCount(3);
+    grid.SetRowCount(1);
+    grid.SetRows(0, {"No", "Room", "Seats"});
+  }
+  void AddRows(const std::vector<std::pair<QString, QString>>& rows) {
+    for (const auto& [room, seats] : rows) {
+      const int row = grid.RowCount();
+      grid.SetRowCount(row + 1);
+      grid.SetRows(row, {QString::number(row), room, seats});
+    }
+    grid.SetFixedRows(1);
+  }
+  QStringList Data(int col) const { return grid.Cols(col).mid(1); }
+  TAdvStringGrid grid;
+};
+
+TEST_F(GridSort, StylesOrderTextDigitRunsAndNumbers) {
+  AddRows({{"Room 10", "30"}, {"room 9", "4"}, {"Lab", ""}, {"Room 9", "100"}, {"Room 009b", "x"}});
+  grid.SortByColumn(1);  // automatic: not all numbers, so text with digit runs by value, case ignored
+  EXPECT_EQ(Data(1), (QStringList{"Lab", "room 9", "Room 9", "Room 009b", "Room 10"}));
+  EXPECT_EQ(Data(0), (QStringList{"3", "2", "4", "5", "1"}));  // stable: equal keys keep their order
+
+  grid.UnSort();
+  grid.OnGetFormat = [](int, TSortStyle& style) { style = ssAlphabetic; };
+  grid.SortByColumn(1);
+  EXPECT_EQ(Data(1), (QStringList{"Lab", "Room 009b", "Room 10", "room 9", "Room 9"}));
+
+  grid.UnSort();
+  grid.OnGetFormat = [](int, TSortStyle& style) { style = ssNumeric; };
+  grid.SortByColumn(2, sdDescending);  // cells that are no number sort as lowest
+  EXPECT_EQ(Data(2), (QStringList{"100", "30", "4", "", "x"}));
+}
+
+TEST_F(GridSort, AutomaticStyleIsNumericWhenEveryFilledCellIsANumber) {
+  AddRows({{"A", "10"}, {"B", "9"}, {"C", ""}, {"D", "100"}, {"E", "-2.5"}});
+  grid.SortByColumn(2);
+  EXPECT_EQ(Data(2), (QStringList{"", "-2.5", "9", "10", "100"}));
+}
+
+TEST_F(GridSort, IndexedSortUndoAndPropertiesTravelWithRows) {
+  AddRows({{"B", "2"}, {"A", "2"}, {"B", "1"}, {"A", "1"}});
+  int record = 0;
+  grid.SetColors(1, 4, clRed);  // "A", "1"
+  grid.SetObjects(1, 4, &record);
+  grid.SetRowHeights(4, 33);
+  grid.SortByColumns({{2, sdAscending}, {1, sdDescending}});
+  EXPECT_EQ(Data(0), (QStringList{"3", "4", "1", "2"}));
+  EXPECT_EQ(grid.Colors(1, 2), clRed);
+  EXPECT_EQ(grid.Objects(1, 2), &record);
+  EXPECT_EQ(grid.RowHeights(2), 33);
+  EXPECT_EQ(grid.RealRowIndex(2), 4);
+  grid.SortByColumn(1);
+  EXPECT_EQ(Data(0), (QStringList{"4", "2", "3", "1"}));
+  grid.UnSort();
+  EXPECT_EQ(Data(0), (QStringList{"1", "2", "3", "4"}));
+  EXPECT_EQ(grid.Colors(1, 4), clRed);
+  EXPECT_FALSE(grid.IsSorted());
+  EXPECT_EQ(grid.SortSettings.Column, -1);
+}
+
+TEST_F(GridSort, HeadingClicksCycleAndAskFirst) {
+  AddRows({{"B", "2"}, {"C", "3"}, {"A", "1"}});
+  grid.HeadingClick(1);
+  EXPECT_EQ(Data(1), (QStringList{"B", "C", "A"}));  // headings are no sort buttons yet
+  grid.SortSettings.Show = true;
+  grid.SortSettings.UndoSort = true;
+  std::vector<int> sorted;
+  bool allow = false;
+  grid.OnCanSort = [&](int, bool& ok) { ok = allow; };
+  grid.OnClickSort = [&](int col) { sorted.push_back(col); };
+  grid.HeadingClick(1);
+  EXPECT_EQ(Data(1), (QStringList{"B", "C", "A"}));
+  allow = true;
+  grid.HeadingClick(1);
+  EXPECT_EQ(Data(1), (QStringList{"A", "B", "C"}));
+  grid.HeadingClick(1);
+  EXPECT_EQ(Data(1), (QStringList{"C", "B", "A"}));
+  grid.HeadingClick(1);
+  EXPECT_EQ(Data(1), (QStringList{"B", "C", "A"}));  // third click: back to the unsorted order
+  EXPECT_EQ(sorted, (std::vector<int>{1, 1, 1}));
+}
+
+TEST_F(GridSort, ChangingTheRowsForgetsTheUnsortedOrder) {
+  AddRows({{"B", "2"}, {"A", "1"}});
+  grid.SortByColumn(1);
+  grid.InsertRows(1, 1);
+  grid.UnSort();
+  EXPECT_EQ(Data(1), (QStringList{"", "A", "B"}));
+}
+
+// --- Find, clipboard, selection -----------------------------------------------------------------
+
+TEST(AdvStringGrid, FindFirstAndNextGoColumnByColumnOrRowByRow) {
+  TAdvStringGrid grid;
+  grid.SetColCount(3);
+  grid.SetRowCount(3);
+  grid.SetCells(0, 1, "Maths");   // fixed column: skipped
+  grid.SetCells(2, 1, "Maths A");
+  grid.SetCells(1, 2, "maths");
+  grid.SetCells(2, 2, "Maths");
+  EXPECT_EQ(grid.FindFirst("Maths", 0), (TGridCoord{1, 2}));
+  EXPECT_EQ(grid.FindNext(), (TGridCoord{2, 1}));
+  EXPECT_EQ(grid.FindNext(), (TGridCoord{2, 2}));
+  EXPECT_EQ(grid.FindNext(), (TGridCoord{}));
+  EXPECT_EQ(grid.FindFirst("Maths", fnDirectionLeftRight), (TGridCoord{2, 1}));
+  EXPECT_EQ(grid.FindFirst("Maths", fnMatchCase | fnMatchFull | fnAutoGoto), (TGridCoord{2, 2}));
+  EXPECT_EQ(grid.Col(), 2);
+  EXPECT_EQ(grid.Row(), 2);
+  EXPECT_EQ(grid.FindFirst("Maths", fnIncludeFixed | fnMatchFull | fnBackward), (TGridCoord{2, 2}));
+  EXPECT_EQ(grid.FindNext(), (TGridCoord{1, 2}));
+  EXPECT_EQ(grid.FindNext(), (TGridCoord{0, 1}));
+}
+
+TEST(AdvStringGrid, ClipboardCopiesCutsAndPastesTheSelection) {
+  TAdvStringGrid grid;
+  Fill(grid, 4, 4);
+  grid.SetSelection({1, 1, 2, 2});
+  EXPECT_EQ(grid.SelectionAsText(), "1:1\t2:1\r\n1:2\t2:2");
+  EXPECT_TRUE(grid.CopySelectionToClipboard());
+  EXPECT_FALSE(grid.PasteSelectionFromClipboard());  // no editing, no clipboard without it
+  grid.SetAllowClipboardAlways(true);
+  std::vector<TGridCoord> afterPaste;
+  grid.OnClipboardAfterPasteCell = [&](int col, int row, const QString&) { afterPaste.push_back({col, row}); };
+  grid.SetSelection({2, 3, 2, 3});
+  EXPECT_TRUE(grid.PasteSelectionFromClipboard());
+  EXPECT_EQ(grid.Rows(3), (QStringList{"0:3", "1:3", "1:1", "2:1"}));  // clipped to the grid
+  EXPECT_EQ(afterPaste.size(), 2u);
+
+  grid.PasteText(0, 0, "a\tb\nc\td\n");  // fixed cells are never pasted into
+  EXPECT_EQ(grid.Cells(0, 0), "0:0");
+  EXPECT_EQ(grid.Cells(1, 1), "d");
+
+  bool allowCut = false;
+  grid.OnClipboardCut = [&](bool& allow) { allow = allowCut; };
+  grid.SetSelection({1, 2, 1, 3});
+  EXPECT_FALSE(grid.CutSelectionToClipboard());
+  EXPECT_EQ(grid.Cells(1, 2), "1:2");
+  allowCut = true;
+  EXPECT_TRUE(grid.CutSelectionToClipboard());
+  EXPECT_EQ(grid.Cols(1), (QStringList{"1:0", "d", "", ""}));
+}
+
+TEST(AdvStringGrid, SelectionKeepsTheOrderTheUserMadeIt) {
+  const TCharCountTextMetrics metrics;
+  TAdvStringGrid grid;
+  Fill(grid, 5, 5);
+  UsePixelLayout(grid, metrics, 50, 20);
+  auto centre = [&](int col, int row) { return grid.CellRect(col, row).center(); };
+  // Drag down column 3, then ctrl-click a cell of column 1.
+  grid.MouseDown(mbLeft, 0, centre(3, 2).x(), centre(3, 2).y());
+  grid.MouseMove(0, centre(3, 4).x(), centre(3, 4).y());
+  grid.MouseUp(mbLeft, 0, centre(3, 4).x(), centre(3, 4).y());
+  grid.MouseDown(mbLeft, ssCtrl, centre(1, 1).x(), centre(1, 1).y());
+  grid.MouseUp(mbLeft, ssCtrl, centre(1, 1).x(), centre(1, 1).y());
+  const std::vector<TGridCoord> cells = grid.SelectedCells();
+  EXPECT_EQ(cells, (std::vector<TGridCoord>{{3, 2}, {3, 3}, {3, 4}, {1, 1}}));
+  EXPECT_EQ(grid.Col(), 1);
+  grid.SetOptions(grid.Options() & ~TGridOptions(goRangeSelect));
+  EXPECT_EQ(grid.SelectedCellsCount(), 1);
+}
+
+// --- Editing and input --------------------------------------------------------------------------
+
+TEST(AdvStringGrid, ValidationRefusesKeepsOrReplacesTheValue) {
+  TAdvStringGrid grid;
+  Fill(grid, 3, 3);
+  EXPECT_FALSE(grid.CanEditCell(1, 1));
+  grid.AddOption(goEditing);
+  grid.OnCanEditCell = [](int col, int, bool& can) { can = col != 2; };
+  EXPECT_TRUE(grid.CanEditCell(1, 1));
+  EXPECT_FALSE(grid.CanEditCell(2, 1));
+  EXPECT_FALSE(grid.CanEditCell(0, 1));  // fixed cells are never edited
+
+  int validated = 0;
+  int done = 0;
+  grid.OnEditingDone = [&](int, int) { ++done; };
+  grid.OnCellValidate = [&](int, int, QString& value, bool& valid) {
+    ++validated;
+    valid = !value.contains(',');
+    if (value == "default me") { value = "7"; valid = false; }
+    if (!valid) grid.SetInvalidEntryText("Commas are not allowed");
+  };
+  EXPECT_FALSE(grid.CommitEdit(1, 1, "a,b"));
+  EXPECT_EQ(grid.Cells(1, 1), "1:1");
+  EXPECT_EQ(grid.InvalidEntryText(), "Commas are not allowed");
+  EXPECT_FALSE(grid.CommitEdit(1, 1, "default me"));
+  EXPECT_EQ(grid.Cells(1, 1), "7");       // the event's own value stands
+  EXPECT_TRUE(grid.CommitEdit(1, 1, "ab"));
+  EXPECT_EQ(grid.Cells(1, 1), "ab");
+  EXPECT_EQ(validated, 3);
+  EXPECT_TRUE(grid.CommitEdit(1, 1, "ab"));  // unchanged: not validated
+  EXPECT_EQ(validated, 3);
+  grid.SetAlwaysValidate(true);
+  EXPECT_TRUE(grid.CommitEdit(1, 1, "ab"));
+  EXPECT_EQ(validated, 4);
+  EXPECT_EQ(done, 3);
+}
+
+TEST(AdvStringGrid, KeysMoveTheCurrentCellAndEventsComeFirst) {
+  TAdvStringGrid grid;
+  Fill(grid, 6, 6);
+  grid.HideColumn(2);
+  grid.MergeCells(3, 3, 2, 1);
+  grid.FocusCell(1, 1);
+  auto press = [&](int key, TShiftState shift = 0) { grid.KeyDown(key, shift); };
+  press(vkRight);
+  EXPECT_EQ(grid.Col(), 3);  // hidden column skipped
+  press(vkDown);
+  press(vkDown);
+  EXPECT_EQ(grid.Row(), 3);
+  press(vkRight);
+  EXPECT_EQ(grid.Col(), 5);  // past the merged block
+  press(vkDown, ssShift);
+  EXPECT_EQ(grid.Selection(), (TGridRect{5, 3, 5, 4}));
+  press(vkHome, ssCtrl);
+  EXPECT_EQ(grid.Col(), 1);
+  EXPECT_EQ(grid.Row(), 1);
+
+  std::vector<int> keys;
+  grid.OnKeyDown = [&](int& key, TShiftState) {
+    keys.push_back(key);
+    if (key == vkDown) key = 0;  // swallowed
+  };
+  press(vkDown);
+  EXPECT_EQ(grid.Row(), 1);
+  bool refuse = true;
+  grid.OnSelectCell = [&](int, int, bool& can) { can = !refuse; };
+  press(vkRight);
+  EXPECT_EQ(grid.Col(), 1);
+  refuse = false;
+  press(vkRight);
+  EXPECT_EQ(grid.Col(), 3);
+  EXPECT_EQ(keys, (std::vector<int>{vkDown, vkRight, vkRight}));
+}
+
+TEST(AdvStringGrid, ClicksHitCellsBoxesAndRadioItemsByPixel) {
+  const TCharCountTextMetrics metrics;
+  TAdvStringGrid grid;
+  Fill(grid, 4, 30);
+  UsePixelLayout(grid, metrics, 60, 20);
+  grid.SetClientSize(240, 200);
+  grid.AddCheckBox(2, 12, false);
+  grid.AddRadio(3, 12, true, {"Yes", "No"});
+  std::vector<TGridCoord> clicks;
+  std::vector<bool> boxes;
+  std::vector<int> radios;
+  grid.OnClickCell = [&](int col, int row) { clicks.push_back({col, row}); };
+  grid.OnCheckBoxClick = [&](int, int, bool state) { boxes.push_back(state); };
+  grid.OnRadioClick = [&](int, int, int index) { radios.push_back(index); };
+  auto click = [&](QPoint p) {
+    grid.MouseDown(mbLeft, 0, p.x(), p.y());
+    grid.MouseUp(mbLeft, 0, p.x(), p.y());
+  };
+  grid.FocusCell(2, 12);  // scrolls: row 12 is below the 9 rows that fit
+  EXPECT_EQ(grid.TopRow(), 4);
+  EXPECT_EQ(grid.MouseToCell(70, 10), (TGridCoord{1, 0}));
+  EXPECT_EQ(grid.MouseToCell(70, 30), (TGridCoord{1, 4}));
+  click(grid.CellRect(2, 12).center() + QPoint(20, 0));  // beside the box
+  click(grid.CheckBoxRect(2, 12).center());
+  click(grid.RadioItemRect(3, 12, 1).center());
+  EXPECT_EQ(clicks, (std::vector<TGridCoord>{{2, 12}, {2, 12}, {3, 12}}));
+  EXPECT_EQ(boxes, std::vector<bool>{true});
+  EXPECT_EQ(radios, std::vector<int>{1});
+
+  grid.OnCanEditCell = [](int, int, bool& can) { can = false; };  // boxes follow the may-edit rule
+  click(grid.CheckBoxRect(2, 12).center());
+  int space = vkSpace;
+  grid.KeyDown(space, 0);
+  EXPECT_TRUE(grid.CheckBoxState(2, 12));
+
+  // The wheel scrolls three rows unless its event takes it.
+  grid.MouseWheel(true, 0);
+  EXPECT_EQ(grid.TopRow(), 7);
+  grid.OnMouseWheelUp = [](TShiftState, bool& handled) { handled = true; };
+  grid.MouseWheel(false, 0);
+  EXPECT_EQ(grid.TopRow(), 7);
+}
+
+TEST(AdvStringGrid, DragAndDropAskTheEventsOrPasteAtTheDrop) {
+  TAdvStringGrid grid;
+  Fill(grid, 4, 4);
+  EXPECT_FALSE(grid.BeginDrag(1, 1));  // not a drag source
+  grid.SetOleDragSource(true);
+  grid.SetOleDropTarget(true);
+  bool oneColumn = false;
+  grid.OnOleDragStart = [&](int, int, bool& allow) { allow = oneColumn; };
+  EXPECT_FALSE(grid.BeginDrag(1, 1));
+  oneColumn = true;
+  EXPECT_TRUE(grid.BeginDrag(1, 1));
+  grid.OnOleDragOver = [](int col, int, bool& allow) { allow = col != 1; };
+  EXPECT_FALSE(grid.DragOver(1, 2));
+  EXPECT_TRUE(grid.DragOver(3, 2));
+  EXPECT_FALSE(grid.DragOver(9, 2));
+  grid.DropText(3, 2, "a\r\nb");
+  EXPECT_EQ(grid.Cols(3), (QStringList{"3:0", "3:1", "a", "b"}));
+  std::vector<TGridCoord> drops;
+  grid.OnOleDrop = [&](int col, int row, const QString&) { drops.push_back({col, row}); };
+  grid.DropText(2, 1, "x");
+  EXPECT_EQ(grid.Cells(2, 1), "2:1");
+  EXPECT_EQ(drops, (std::vector<TGridCoord>{{2, 1}}));
+}
+
+TEST(AdvStringGrid, DirectEditAndDoubleClickAskTheViewForAnEditor) {
+  TAdvStringGrid grid;
+  Fill(grid, 3, 3);
+  grid.SetDefaultColWidth(50);
+  grid.SetDefaultRowHeight(20);
+  TRecordingListener listener;
+  grid.AddListener(&listener);
+  const QPoint cell = grid.CellRect(2, 2).center();
+  grid.DblClick(cell.x(), cell.y());
+  EXPECT_FALSE(listener.editorAt.IsValid());  // no editing option
+  grid.AddOption(goEditing);
+  grid.MouseDown(mbLeft, 0, cell.x(), cell.y());
+  grid.MouseUp(mbLeft, 0, cell.x(), cell.y());
+  EXPECT_FALSE(listener.editorAt.IsValid());
+  grid.SetDirectEdit(true);
+  grid.MouseDown(mbLeft, 0, cell.x(), cell.y());
+  grid.MouseUp(mbLeft, 0, cell.x(), cell.y());
+  EXPECT_EQ(listener.editorAt, (TGridCoord{2, 2}));
+  grid.RemoveListener(&listener);
+}
+
+TEST(AdvStringGrid, BatchedUpdatesTellTheListenerOnce) {
+  TAdvStringGrid grid;
+  TRecordingListener listener;
+  grid.AddListener(&listener);
+  grid.BeginUpdate();
+  grid.BeginUpdate();
+  Fill(grid, 10, 50);
+  grid.InsertRows(3, 2);
+  grid.EndUpdate();
+  EXPECT_EQ(listener.shapes + listener.cells, 0);
+  grid.EndUpdate();
+  EXPECT_EQ(listener.shapes, 1);
+  EXPECT_EQ(listener.cells, 0);
+  grid.SetCells(1, 1, "x");
+  EXPECT_EQ(listener.cells, 1);
+  grid.RemoveListener(&listener);
+}
+
+}  // namespace

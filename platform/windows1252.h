@@ -1,0 +1,17 @@
+#pragma once
+// The Windows-1252 code page, which Qt has no codec for. It is not Latin-1: bytes 0x80-0x9F hold
+// typographic characters such as ’, – and €. The five bytes the code page leaves undefined map to the
+// control characters of the same value, as Windows does.
+#include <QByteArray>
+#include <QString>
+
+namespace Platform {
+
+QString DecodeWindows1252(const QByteArray& bytes);
+// Characters outside the code page become "?" (one per code point).
+QByteArray EncodeWindows1252(const QString& text);
+bool IsWindows1252Char(char32_t codePoint);
+// The text as it survives a trip through the code page.
+QString Windows1252Substituted(const QString& text);
+
+}  // namespace Platform

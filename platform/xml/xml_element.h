@@ -1,0 +1,95 @@
+#pragma once
+// Element handles that co-own their document. A document lives while any handle to it or to one of its
+// elements exists. Removing an element frees its nodes at once; every handle into the removed subtree is
+// told first (the document keeps a registry of the nodes handles refer to), so a stale handle reads as an
+// absent element and refuses writes instead of touching freed memory.
+#include <QByteArray>
+#include <QString>
+#include <memory>
+
+struct TXMLError;
+class TXMLDocState;
+struct TXMLHandleEntry;
+class TXMLDocumentRef;
+
+// The content of an element as a value: absent, one text (or CDATA) node or none, or anything else.
+enum class TXMLTextState { Missing, Text, NotSingleText };
+enum class TXMLWriteResult { Done, NoElement, NotSingleText };
+
+class TXMLElement {
+public:
+  TXMLElement() = default;
+  TXMLElement(const TXMLElement& other);
+  TXMLElement(TXMLElement&& other) noexcept : fEntry(other.fEntry) { other.fEntry = nullptr; }
+  TXMLElement& operator=(const TXMLElement& other);
+  TXMLElement& operator=(TXMLElement&& other) noexcept;
+  ~TXMLElement();
+
+  bool IsNull() const;     // no element, or its element has been removed
+  bool IsRemoved() const;  // it referred to an element that has been removed since
+  explicit operator bool() const { return !IsNull(); }
+  // Same element; two null handles are equal, a removed handle equals nothing but itself.
+  bool operator==(const TXMLElement& other) const { return fEntry == other.fEntry; }
+
+  QString Name() const;
+  QString Attribute(const char* name) const;
+  TXMLDocumentRef OwnerDocument() const;  // null for a null handle
+  TXMLElement Parent() const;             // null for the document element
+  bool IsWithin(const TXMLElement& ancestor) const;  // this element is the ancestor or lies below it
+
+  // Child elements by exact name, the first match; reading never creates anything.
+  TXMLElement ChildElement(const char* name) const;
+  bool HasChildElement(const char* name) const;
+  int ChildElementCount(const char* name) const;
+  TXMLElement ChildElementAt(const char* name, int index) const;  // null when out of range
+  TXMLElement NextSiblingElement(const char* name) const;
+  int IndexAmongSiblings(const char* name) const;  // position among the parent's children of that name
+
+  // The element's value. An empty element is an empty text.
+  TXMLTextState Text(QString* text) const;
+  TXMLTextState ChildText(const char* name, QString* text) const;
+
+  // Writers. They do nothing on a null handle.
+  TXMLElement AppendElement(const char* name);
+  TXMLElement InsertElementBefore(const char* name, const TXMLElement& before);  // appends without before
+  TXMLElement EnsureChildElement(const char* name);  // the first of that name, appended when missing
+  TXMLWriteResult SetText(const QString& text);
+  TXMLWriteResult SetChildText(const char* name, const QString& text);  // the child appended when missing
+  bool SetAttribute(const char* name, const QString& value);
+  bool RemoveChildElement(const TXMLElement& child);
+  int RemoveChildElements(const char* name);
+
+private:
+  friend class TXMLDocState;
+  explicit TXMLElement(TXMLHandleEntry* entry) : fEntry(entry) {}  // adopts one reference
+  TXMLHandleEntry* fEntry = nullptr;
+};
+
+// A shared reference to a document.
+class TXMLDocumentRef {
+public:
+  TXMLDocumentRef() = default;
+  static TXMLDocumentRef Create();
+  // Null on failure, with the reason in error. The encoding comes from the byte-order mark or the declaration.
+  static TXMLDocumentRef LoadFromFile(const QString& fileName, TXMLError* error = nullptr);
+  static TXMLDocumentRef LoadFromBytes(const QByteArray& bytes, TXMLError* error = nullptr,
+                                       const QString& sourceName = QString());
+
+  bool IsNull() const { return !fState; }
+  bool operator==(const TXMLDocumentRef& other) const { return fState == other.fState; }
+
+  TXMLElement DocumentElement() const;
+  TXMLElement CreateDocumentElement(const char* name);  // null when the document already has one
+
+  // UTF-8 without indentation, headed by the given declaration in place of the document's own. Characters
+  // that XML 1.0 does not allow are left out, so that the bytes always parse again.
+  QByteArray SaveToBytes(const QByteArray& declaration) const;
+
+  int HandledNodeCount() const;  // nodes that handles refer to at present
+
+private:
+  friend class TXMLElement;
+  friend class TXMLDocState;
+  explicit TXMLDocumentRef(std::shared_ptr<TXMLDocState> state) : fState(std::move(state)) {}
+  std::shared_ptr<TXMLDocState> fState;
+};

@@ -1,0 +1,169 @@
+#include "platform/xml/xml_element.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+
+#include "platform/xml/xml_document.h"
+
+namespace {
+
+TXMLDocumentRef Parse(const QByteArray& bytes) {
+  TXMLError error;
+  TXMLDocumentRef document = TXMLDocumentRef::LoadFromBytes(bytes, &error);
+  EXPECT_FALSE(document.IsNull()) << error.Text().toStdString();
+  return document;
+}
+
+QString TextOf(const TXMLElement& element, const char* child) {
+  QString text;
+  element.ChildText(child, &text);
+  return text;
+}
+
+TEST(XmlElement, HandlesKeepTheirDocumentAlive) {
+  TXMLElement teacher;
+  {
+    TXMLDocumentRef document = Parse("<R><Teachers><Teacher><Code>AB</Code></Teacher></Teachers></R>");
+    teacher = document.DocumentElement().ChildElement("Teachers").ChildElement("Teacher");
+  }
+  ASSERT_FALSE(teacher.IsNull());
+  EXPECT_EQ(TextOf(teacher, "Code"), "AB");
+  EXPECT_EQ(teacher.OwnerDocument().DocumentElement().Name(), "R");
+  EXPECT_EQ(teacher.SetChildText("Code", "CD"), TXMLWriteResult::Done);
+  EXPECT_EQ(teacher.OwnerDocument().SaveToBytes("<?xml version=\"1.0\"?>"),
+            "<?xml version=\"1.0\"?><R><Teachers><Teacher><Code>CD</Code></Teacher></Teachers></R>");
+}
+
+TEST(XmlElement, RemovedElementsReadAsAbsentAndRefuseWrites) {
+  TXMLDocumentRef document = Parse("<R><Teachers><Teacher><Code>AB</Code></Teacher>"
+                                   "<Teacher><Code>CD</Code></Teacher></Teachers></R>");
+  TXMLElement teachers = document.DocumentElement().ChildElement("Teachers");
+  TXMLElement first = teachers.ChildElementAt("Teacher", 0);
+  TXMLElement code = first.ChildElement("Code");
+  TXMLElement second = teachers.ChildElementAt("Teacher", 1);
+  const TXMLElement copy = first;
+  EXPECT_EQ(document.HandledNodeCount(), 4);  // the copy shares its entry
+
+  ASSERT_TRUE(teachers.RemoveChildElement(first));
+  for (const TXMLElement* stale : {&first, &code, static_cast<TXMLElement*>(nullptr)}) {
+    if (!stale) stale = &copy;
+    EXPECT_TRUE(stale->IsRemoved());
+    EXPECT_TRUE(stale->IsNull());
+    EXPECT_TRUE(stale->OwnerDocument().IsNull());
+    EXPECT_EQ(stale->Name(), QString());
+    QString text = "unchanged";
+    EXPECT_EQ(stale->Text(&text), TXMLTextState::Missing);
+    EXPECT_EQ(text, "unchanged");
+  }
+  EXPECT_EQ(document.HandledNodeCount(), 2);
+  EXPECT_EQ(first, copy);
+  EXPECT_EQ(code.SetText("XY"), TXMLWriteResult::NoElement);
+  EXPECT_TRUE(first.AppendElement("Name").IsNull());
+  EXPECT_FALSE(teachers.RemoveChildElement(first));
+
+  // New elements may reuse the freed memory; the stale handles stay apart from them.
+  for (int i = 0; i < 50; ++i) teachers.AppendElement("Teacher").SetChildText("Code", QString::number(i));
+  TXMLElement fresh = teachers.ChildElementAt("Teacher", 1);
+  EXPECT_NE(fresh, first);
+  EXPECT_TRUE(first.IsRemoved());
+  EXPECT_EQ(TextOf(second, "Code"), "CD");
+  EXPECT_EQ(teachers.RemoveChildElements("Teacher"), 51);
+  EXPECT_TRUE(second.IsRemoved());
+  EXPECT_TRUE(fresh.IsRemoved());
+}
+
+TEST(XmlElement, ValuesAreSingleTextNodes) {
+  TXMLDocumentRef document = Parse(
+      "<R><Empty/><Blank> </Blank><Text>a &amp; b</Text><Data><![CDATA[<x>]]></Data>"
+      "<Mixed>a<b/></Mixed><Nested><Code>1</Code></Nested></R>");
+  TXMLElement root = document.DocumentElement();
+  struct Case { const char* name; TXMLTextState state; QString text; };
+  const QList<Case> cases = {
+      {"Empty", TXMLTextState::Text, ""},     {"Blank", TXMLTextState::Text, " "},
+      {"Text", TXMLTextState::Text, "a & b"}, {"Data", TXMLTextState::Text, "<x>"},
+      {"Mixed", TXMLTextState::NotSingleText, ""}, {"Nested", TXMLTextState::NotSingleText, ""},
+      {"Missing", TXMLTextState::Missing, ""},
+  };
+  for (const Case& c : cases) {
+    QString text;
+    EXPECT_EQ(root.ChildText(c.name, &text), c.state) << c.name;
+    if (c.state == TXMLTextState::Text) {
+      EXPECT_EQ(text, c.text) << c.name;
+    }
+  }
+  TXMLElement mixed = root.ChildElement("Mixed");
+  EXPECT_EQ(mixed.SetText("x"), TXMLWriteResult::NotSingleText);
+  EXPECT_EQ(root.SetChildText("Data", "y"), TXMLWriteResult::Done);
+  EXPECT_EQ(root.SetChildText("Text", ""), TXMLWriteResult::Done);
+  EXPECT_FALSE(root.HasChildElement("Missing"));
+  EXPECT_EQ(document.SaveToBytes("<?xml version=\"1.0\"?>"),
+            "<?xml version=\"1.0\"?><R><Empty/><Blank> </Blank><Text/><Data><![CDATA[y]]></Data>"
+            "<Mixed>a<b/></Mixed><Nested><Code>1</Code></Nested></R>");
+}
+
+TEST(XmlElement, PositionsFollowInsertsAndRemovals) {
+  TXMLDocumentRef document = TXMLDocumentRef::Create();
+  TXMLElement root = document.CreateDocumentElement("R");
+  EXPECT_TRUE(document.CreateDocumentElement("Other").IsNull());
+  QStringList expected;
+  for (int i = 0; i < 6; ++i) {
+    root.AppendElement("Item").SetText(QString::number(i));
+    root.AppendElement("Note");
+    expected << QString::number(i);
+  }
+  auto items = [&] {
+    QStringList texts;
+    for (int i = 0; i < root.ChildElementCount("Item"); ++i) {
+      QString text;
+      root.ChildElementAt("Item", i).Text(&text);
+      texts << text;
+    }
+    return texts;
+  };
+  EXPECT_EQ(items(), expected);
+  root.InsertElementBefore("Item", root.ChildElementAt("Item", 2)).SetText("new");
+  expected.insert(2, "new");
+  EXPECT_EQ(items(), expected);
+  root.RemoveChildElement(root.ChildElementAt("Item", 4));
+  expected.removeAt(4);
+  EXPECT_EQ(items(), expected);
+  root.AppendElement("Item").SetText("last");
+  expected << "last";
+  EXPECT_EQ(items(), expected);
+  EXPECT_TRUE(root.ChildElementAt("Item", expected.size()).IsNull());
+  EXPECT_EQ(root.ChildElementAt("Item", 3).IndexAmongSiblings("Item"), 3);
+  EXPECT_TRUE(root.ChildElementAt("Item", 3).IsWithin(root));
+  EXPECT_FALSE(root.IsWithin(root.ChildElementAt("Item", 3)));
+}
+
+TEST(XmlElement, SavedBytesHoldOnlyWhatXml10Allows) {
+  TXMLDocumentRef document = TXMLDocumentRef::Create();
+  TXMLElement root = document.CreateDocumentElement("R");
+  QString text = QStringLiteral("a\x01""b\tc\r\nd");
+  text += QChar(0xFFFF);
+  text += QChar(0xD800);  // a lone surrogate
+  text += QString::fromUtf8("é😀");
+  root.SetChildText("Value", text);
+  const QByteArray bytes = document.SaveToBytes("<?xml version=\"1.0\"?>");
+  EXPECT_EQ(bytes, "<?xml version=\"1.0\"?><R><Value>ab\tc&#13;\nd?" + QString::fromUtf8("é😀").toUtf8() +
+                       "</Value></R>");
+  TXMLDocumentRef reread = Parse(bytes);
+  EXPECT_EQ(TextOf(reread.DocumentElement(), "Value"), QString::fromUtf8("ab\tc\r\nd?é😀"));
+
+  // What a loaded file brings in: a control character reference and malformed UTF-8.
+  TXMLDocumentRef loaded = Parse("<R><V>x&#1;y\xC3(\xED\xA0\x80z\xEF\xBF\xBE</V></R>");
+  EXPECT_EQ(loaded.SaveToBytes("<?xml version=\"1.0\"?>"), "<?xml version=\"1.0\"?><R><V>xy(z</V></R>");
+}
+
+TEST(XmlElement, FilesDeclareTheirEncoding) {
+  QByteArray utf16 = "\xFF\xFE";
+  for (char c : QByteArray("<R><V>\xE9</V></R>")) utf16 += QByteArray(1, c) + QByteArray(1, '\0');
+  utf16[utf16.indexOf('\xE9')] = '\xE9';
+  TXMLDocumentRef wide = Parse(utf16);
+  EXPECT_EQ(TextOf(wide.DocumentElement(), "V"), QString::fromUtf8("é"));
+  TXMLDocumentRef latin = Parse("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><R><V>\xE9</V></R>");
+  EXPECT_EQ(TextOf(latin.DocumentElement(), "V"), QString::fromUtf8("é"));
+  EXPECT_EQ(latin.SaveToBytes("<?xml version=\"1.0\"?>"), QByteArray("<?xml version=\"1.0\"?><R><V>\xC3\xA9</V></R>"));
+}
+
+}  // namespace
