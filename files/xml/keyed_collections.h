@@ -173,6 +173,7 @@ private:
 template <class T>
 class TSimpleCollection {
 public:
+  using TItem = T;
   TSimpleCollection() = default;
   TSimpleCollection(const TSimpleCollection&) = delete;
   TSimpleCollection& operator=(const TSimpleCollection&) = delete;
@@ -232,6 +233,7 @@ private:
 template <class T>
 class TComplexCollection {
 public:
+  using TItem = T;
   using TList = TDestuctableList<T>;
 
   TComplexCollection() = default;
@@ -290,3 +292,37 @@ public:
 private:
   KeyedDetail::TKeyTable<TList*> fItems;
 };
+
+class TXMLElement;
+
+// For collections of binding items: drops every entry whose item lies in the subtree (about to be removed
+// from its document) or has been removed already, keys and all once nothing is left under them.
+template <class T>
+void DropItemsWithin(TSimpleCollection<T>& index, const TXMLElement& subtree) {
+  QStringList kept;
+  for (const QString& key : index.fKeyList) {
+    const T item = index.Value(key);
+    if (item.IsRemoved() || item.Node().IsWithin(subtree))
+      index.Remove(key);
+    else
+      kept.append(key);
+  }
+  index.fKeyList = kept;
+}
+
+template <class T>
+void DropItemsWithin(TComplexCollection<T>& index, const TXMLElement& subtree) {
+  QStringList kept;
+  for (const QString& key : index.fKeyList) {
+    TDestuctableList<T>* list = index.Value(key);
+    for (int i = list ? list->Count() - 1 : -1; i >= 0; --i) {
+      const T& item = (*list)[i];
+      if (item.IsRemoved() || item.Node().IsWithin(subtree)) list->Delete(i);
+    }
+    if (list && list->Count() == 0)
+      index.Remove(key);
+    else
+      kept.append(key);
+  }
+  index.fKeyList = kept;
+}
