@@ -3,6 +3,7 @@
 
 JOBS ?= $(shell nproc)
 FILE ?=
+FUZZ_SECONDS ?= 60
 
 setup:
 	@scripts/setup
@@ -20,6 +21,7 @@ build-test: setup
 
 test: build-test
 	@cd build/test && ctest --output-on-failure -j $(JOBS)
+	@scripts/run-fuzz $(FUZZ_SECONDS)
 	@scripts/run-benchmarks build/test/bench
 
 clean:

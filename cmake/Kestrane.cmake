@@ -17,6 +17,19 @@ function(kestrane_library name)
     set(sources ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
   endif()
   add_library(${name} STATIC ${sources})
+  # When the globbed file list changes, moc must look at every file again: its own dependency file
+  # does not know of new headers in an existing build folder.
+  set(list_file ${CMAKE_BINARY_DIR}/CMakeFiles/${name}_sources.txt)
+  string(REPLACE ";" "\n" listed "${sources}")
+  set(previous "")
+  if(EXISTS ${list_file})
+    file(READ ${list_file} previous)
+  endif()
+  if(NOT previous STREQUAL listed)
+    file(WRITE ${list_file} "${listed}")
+    file(REMOVE ${CMAKE_BINARY_DIR}/${name}_autogen/timestamp
+                ${CMAKE_BINARY_DIR}/CMakeFiles/${name}_autogen.dir/ParseCache.txt)
+  endif()
   target_precompile_headers(${name} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch.h)
 endfunction()
 

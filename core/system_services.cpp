@@ -36,10 +36,8 @@ qsizetype LastDelimiter(const QString& path) {
   return -1;
 }
 
-QString FileNamePart(const QString& path) { return path.mid(LastDelimiter(path) + 1); }
-
 QString FileExtension(const QString& path) {
-  const QString name = FileNamePart(path);
+  const QString name = PathFileName(path);
   const qsizetype dot = name.lastIndexOf('.');
   return dot < 0 ? QString() : name.mid(dot);
 }
@@ -109,6 +107,10 @@ void OpenBrackwell(QWidget* Handle, const QString& sms, bool useJson) {
     BrackwellRefresh.RefreshTeachersAndRooms(path);
 }
 
+QString PathFolder(const QString& path) { return path.left(std::max<qsizetype>(LastDelimiter(path), 0)); }
+
+QString PathFileName(const QString& path) { return path.mid(LastDelimiter(path) + 1); }
+
 bool IsFileInUse(const QString& FileName) { return Platform::IsFileInUse(FileName); }
 
 QString CleanPath(const QString& APath) {
@@ -116,7 +118,7 @@ QString CleanPath(const QString& APath) {
   if (IsPathDelimiter(APath.back())) return APath.left(APath.size() - 1);
   const QChar last = APath.back();
   if ((last == 'x' || last == 'X' || last == '9') && APath.size() >= 5 && APath.at(APath.size() - 5) == '.')
-    return APath.left(std::max<qsizetype>(LastDelimiter(APath), 0));
+    return PathFolder(APath);
   return APath;
 }
 
@@ -124,7 +126,7 @@ QString FindFile(const QString& FilePath, const QString& FileName) {
   if (QFileInfo::exists(FileName)) return FileName;
   QString folder = FilePath;
   if (!folder.isEmpty() && !IsPathDelimiter(folder.back())) folder += '/';
-  const QString candidate = folder + FileNamePart(FileName);
+  const QString candidate = folder + PathFileName(FileName);
   if (QFileInfo::exists(candidate)) return candidate;
   return FileName;
 }

@@ -23,6 +23,10 @@ struct TBrackwellRefresh {
 };
 extern TBrackwellRefresh BrackwellRefresh;
 
+// Folder (without the final separator) and file-name parts of a path written with "/" or "\".
+QString PathFolder(const QString& path);
+QString PathFileName(const QString& path);
+
 bool IsFileInUse(const QString& FileName);
 QString CleanPath(const QString& APath);
 QString FindFile(const QString& FilePath, const QString& FileName);

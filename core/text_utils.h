@@ -61,3 +61,8 @@ QString DeleteCharAtStrPos(const QString& st, int CharPos);
 QString RemoveExteraCharachters(const QString& FileName);
 QString RemoveExteraCharachtersForPDF(const QString& FileName);
 bool ValidateEmail(const QString& emailAddress);
+
+// A pair "code,name" of the options module shown in the current name format of options, respectively
+// of classes (with the class-name suffix that the options file's grid suffix type asks for).
+QString getNameListFormat(const QString& st);
+QString getClassNameListFormat(const QString& st);

@@ -41,7 +41,8 @@ QStringList SplitLines(const QString& text) {
 bool ReadTextLines(const QString& fileName, TTextEncoding withoutMark, QStringList& lines) {
   lines.clear();
   QFile file(fileName);
-  if (!file.open(QIODevice::ReadOnly)) return false;
+  // Read whole, so without the device's buffer.
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return false;
   lines = SplitLines(DecodeText(file.readAll(), withoutMark));
   return true;
 }

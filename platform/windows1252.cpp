@@ -1,5 +1,7 @@
 #include "platform/windows1252.h"
 
+#include <QList>
+
 namespace Platform {
 namespace {
 

@@ -2,13 +2,21 @@
 
 #include <QFileInfo>
 
+#include "core/the_number.h"
+
 TRegCore* RegCore = nullptr;
 
-TRegCore::TRegCore() {}
+TRegCore::TRegCore() {
+  ListNameFormatDictionaryReadSettings();
+  ListSortDictionaryReadSettings();
+}
 
 TRegCore::~TRegCore() {}
 
-void TRegCore::WriteRegistry() {}
+void TRegCore::WriteRegistry() {
+  ListNameFormatDictionaryWriteSettings();
+  ListSortDictionaryWriteSettings();
+}
 
 QString TRegCore::GetDefaultBackupFolder() const {
   return fDefaultBackupFolder.isEmpty() ? fDefaultFolder : fDefaultBackupFolder;

@@ -279,7 +279,8 @@ public:
   QString EditTextOf(int col, int row) const;         // asks the edit-text event
   // An editor closes with a value: validated (also when unchanged with AlwaysValidate), written when
   // valid, followed by the editing-done event. A refused value leaves the cell as it was unless the
-  // validate event replaced the value, and answers false; InvalidEntryText then says why.
+  // validate event replaced the value, and answers false; InvalidEntryText then says why. When the
+  // validate event wrote the cell or rebuilt the grid itself, the value is not written over it.
   bool CommitEdit(int col, int row, const QString& value);
   void ShowInplaceEdit();                  // asks the view to open the editor on the current cell
   void HideInplaceEdit();
@@ -308,6 +309,8 @@ public:
   int VisibleRowCount() const;             // non-fixed rows fully visible from the top row
   int VisibleColCount() const;
   QRect CellRect(int col, int row) const;  // in client pixels; a merged block's whole rectangle
+  int ColumnLeft(int col) const;           // in client pixels, scrolled columns counted
+  int RowTop(int row) const;
   TGridCoord MouseToCell(int x, int y) const;  // (-1, -1) outside the cells
   int FixedHeight() const;                 // the heading rows
   int FixedWidth() const;                  // the heading columns
@@ -315,6 +318,8 @@ public:
   // The totals row: the last row stays visible at the bottom while the other rows scroll.
   bool FloatingFooterVisible() const { return fFloatingFooterVisible; }
   void SetFloatingFooterVisible(bool visible);
+  bool FooterPinned() const;               // shown: there is a row between the headings and the last
+  int FooterHeight() const;
 
   // --- Selection --------------------------------------------------------------------------------
   // Blocks in the order the user made them; the last is the primary one. Without goRangeSelect the
@@ -366,7 +371,8 @@ public:
   void KeyDown(int& key, TShiftState shift);
   void KeyPress(QChar& key);
   void KeyUp(int& key, TShiftState shift);
-  void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
+  // select false: only the event (the view is about to drag the selection away).
+  void MouseDown(TMouseButton button, TShiftState shift, int x, int y, bool select = true);
   void MouseMove(TShiftState shift, int x, int y);
   void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
   void DblClick(int x, int y);
@@ -451,10 +457,6 @@ private:
   int VisibleWidthOf(int col) const;          // 0 for hidden columns
   TGridCoord FindFrom(TGridCoord start, bool inclusive);
   bool PasteAllowed() const;
-  bool FooterPinned() const;
-  int FooterHeight() const;
-  int ColumnX(int col) const;
-  int RowY(int row) const;
 
   void NotifyShape();
   void NotifySizes();
@@ -536,5 +538,6 @@ private:
   bool fMouseSelecting = false;
 
   int fUpdateCount = 0;
+  int fShapeVersion = 0;  // counts rebuilds, so that an event that rebuilt the grid is noticed
   std::vector<TGridListener*> fListeners;
 };

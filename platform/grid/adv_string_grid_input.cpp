@@ -163,7 +163,7 @@ void TAdvStringGrid::ScrollInView(int col, int row) {
 
 // --- Geometry -------------------------------------------------------------------------------------
 
-int TAdvStringGrid::ColumnX(int col) const {
+int TAdvStringGrid::ColumnLeft(int col) const {
   if (col < fFixedCols) {
     int x = 0;
     for (int c = 0; c < col; ++c) x += VisibleWidthOf(c);
@@ -178,7 +178,7 @@ int TAdvStringGrid::ColumnX(int col) const {
   return x;
 }
 
-int TAdvStringGrid::RowY(int row) const {
+int TAdvStringGrid::RowTop(int row) const {
   if (row < fFixedRows) {
     int y = 0;
     for (int r = 0; r < row; ++r) y += RowHeights(r);
@@ -201,7 +201,7 @@ QRect TAdvStringGrid::CellRect(int col, int row) const {
   for (int c = block.left; c <= block.right; ++c) width += VisibleWidthOf(c);
   int height = 0;
   for (int r = block.top; r <= block.bottom; ++r) height += RowHeights(r);
-  return {ColumnX(block.left), RowY(block.top), width, height};
+  return {ColumnLeft(block.left), RowTop(block.top), width, height};
 }
 
 TGridCoord TAdvStringGrid::MouseToCell(int x, int y) const {
@@ -398,14 +398,19 @@ bool TAdvStringGrid::CommitEdit(int col, int row, const QString& value) {
   }
   QString result = value;
   bool valid = true;
-  if (OnCellValidate) OnCellValidate(col, row, result, valid);
-  if (!IsInGrid(col, row)) return valid;  // the event rebuilt the grid
+  const QString before = CellRef(col, row);
+  const int version = fShapeVersion;
+  if (OnCellValidate) {
+    const auto validate = OnCellValidate;  // the event may set the grid's events anew
+    validate(col, row, result, valid);
+  }
+  const bool handled = version != fShapeVersion || !IsInGrid(col, row) || CellRef(col, row) != before;
   if (!valid) {
-    if (result != value) SetCells(col, row, result);  // the event put in a value of its own
+    if (!handled && result != value) SetCells(col, row, result);  // the event put in a value of its own
     return false;
   }
-  SetCells(col, row, result);
-  if (OnEditingDone) OnEditingDone(col, row);
+  if (!handled) SetCells(col, row, result);
+  if (OnEditingDone && IsInGrid(col, row)) OnEditingDone(col, row);
   return true;
 }
 
@@ -467,11 +472,11 @@ void TAdvStringGrid::KeyUp(int& key, TShiftState shift) {
   if (OnKeyUp) OnKeyUp(key, shift);
 }
 
-void TAdvStringGrid::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+void TAdvStringGrid::MouseDown(TMouseButton button, TShiftState shift, int x, int y, bool select) {
   if (OnMouseDown) OnMouseDown(button, shift, x, y);
   fMouseDownCell = MouseToCell(x, y);
   fMouseSelecting = false;
-  if (button != mbLeft || !fMouseDownCell.IsValid()) return;
+  if (!select || button != mbLeft || !fMouseDownCell.IsValid()) return;
   const TGridCoord cell = fMouseDownCell;
   if (IsFixedCell(cell.col, cell.row)) return;
   if ((shift & ssCtrl) && HasOption(goRangeSelect)) {

@@ -508,6 +508,15 @@ TEST(AdvStringGrid, ValidationRefusesKeepsOrReplacesTheValue) {
   EXPECT_TRUE(grid.CommitEdit(1, 1, "ab"));
   EXPECT_EQ(validated, 4);
   EXPECT_EQ(done, 3);
+
+  // An event that applies the value and rebuilds the list keeps what the rebuilt list shows.
+  grid.OnCellValidate = [&](int col, int row, QString&, bool& valid) {
+    valid = true;
+    Fill(grid, 3, 3);
+    grid.SetCells(col, row, "12.50");
+  };
+  EXPECT_TRUE(grid.CommitEdit(1, 1, "12.5"));
+  EXPECT_EQ(grid.Cells(1, 1), "12.50");
 }
 
 TEST(AdvStringGrid, KeysMoveTheCurrentCellAndEventsComeFirst) {
@@ -581,6 +590,37 @@ TEST(AdvStringGrid, ClicksHitCellsBoxesAndRadioItemsByPixel) {
   int space = vkSpace;
   grid.KeyDown(space, 0);
   EXPECT_TRUE(grid.CheckBoxState(2, 12));
+
+  // The wheel scrolls three rows unless its event takes it.
+  grid.MouseWheel(true, 0);
+  EXPECT_EQ(grid.TopRow(), 7);
+  grid.OnMouseWheelUp = [](TShiftState, bool& handled) { handled = true; };
+  grid.MouseWheel(false, 0);
+  EXPECT_EQ(grid.TopRow(), 7);
+}
+
+TEST(AdvStringGrid, DragAndDropAskTheEventsOrPasteAtTheDrop) {
+  TAdvStringGrid grid;
+  Fill(grid, 4, 4);
+  EXPECT_FALSE(grid.BeginDrag(1, 1));  // not a drag source
+  grid.SetOleDragSource(true);
+  grid.SetOleDropTarget(true);
+  bool oneColumn = false;
+  grid.OnOleDragStart = [&](int, int, bool& allow) { allow = oneColumn; };
+  EXPECT_FALSE(grid.BeginDrag(1, 1));
+  oneColumn = true;
+  EXPECT_TRUE(grid.BeginDrag(1, 1));
+  grid.OnOleDragOver = [](int col, int, bool& allow) { allow = col != 1; };
+  EXPECT_FALSE(grid.DragOver(1, 2));
+  EXPECT_TRUE(grid.DragOver(3, 2));
+  EXPECT_FALSE(grid.DragOver(9, 2));
+  grid.DropText(3, 2, "a\r\nb");
+  EXPECT_EQ(grid.Cols(3), (QStringList{"3:0", "3:1", "a", "b"}));
+  std::vector<TGridCoord> drops;
+  grid.OnOleDrop = [&](int col, int row, const QString&) { drops.push_back({col, row}); };
+  grid.DropText(2, 1, "x");
+  EXPECT_EQ(grid.Cells(2, 1), "2:1");
+  EXPECT_EQ(drops, (std::vector<TGridCoord>{{2, 1}}));
 }
 
 TEST(AdvStringGrid, DirectEditAndDoubleClickAskTheViewForAnEditor) {

@@ -96,7 +96,9 @@ void TCAG::ReadNStudAct(const QStringList& sl) {
   }
 }
 
-QString TCAG::ListName(int ActvNo, bool FullName) const { return FullName ? Name(ActvNo) + " / " + Code(ActvNo) : Code(ActvNo); }
+QString TCAG::ListName(int ActvNo, bool FullName) const {
+  return FullName ? Name(ActvNo) + " / " + Code(ActvNo) : Code(ActvNo);
+}
 
 int TCAG::FindNumberFromName(const QString& value, bool FullName) const {
   if (!value.isEmpty())

@@ -116,7 +116,8 @@ QString TRmChG::FindOldRoomChange(int RmNo, int PrdNo) const {
   if (!RmG->ChangesToday(RmNo)) return QString();
   const QString code = RmG->Code(RmNo);
   for (const TRec& rec : fRecs)
-    if (rec.RoomCodeOld == code && rec.Period == PrdNo) return "Room Change: " + DisplayNameFromCode(0, rec.RoomCodeNew);
+    if (rec.RoomCodeOld == code && rec.Period == PrdNo)
+      return "Room Change: " + DisplayNameFromCode(0, rec.RoomCodeNew);
   return QString();
 }
 

@@ -66,7 +66,8 @@ TEST_F(DailyChanges, YardDutiesTakenOverGoIntoBothTeachersDayTimetables) {
   TMemoryCellGrid replacement = fixture::DayTimetable();
   EXPECT_EQ(YDChG->InsertYardDutyChangesToTimetableTodayStringGrid(replacement, "ABC"), 7);
   EXPECT_EQ(fixture::Column(replacement, 0), (QStringList{"Period", "P1", "P2", "Recess", "Lunch", "P3", "P4"}));
-  EXPECT_EQ(replacement.Row(3), (QStringList{"Recess", "Yard Duty", "", "Quad", "Take due to the absence of Dan Evans"}));
+  EXPECT_EQ(replacement.Row(3),
+            (QStringList{"Recess", "Yard Duty", "", "Quad", "Take due to the absence of Dan Evans"}));
   RegG->SetShowFullTeacherNames(false);
   TMemoryCellGrid again = fixture::DayTimetable();
   YDChG->InsertYardDutyChangesToTimetableTodayStringGrid(again, "ABC");
@@ -76,7 +77,8 @@ TEST_F(DailyChanges, YardDutiesTakenOverGoIntoBothTeachersDayTimetables) {
   YDG->InsertYardDutyToTimetableTodayStringGrid(absent, "DEF");
   YDChG->AddTeacherReplacementToTimetableTodayStringGrid(absent, "DEF");
   EXPECT_EQ(fixture::Column(absent, 0), (QStringList{"Period", "P1", "P2", "Mon Recess", "Mon Lunch", "P3", "P4"}));
-  EXPECT_EQ(fixture::Column(absent, 4), (QStringList{"", "", "", "Absent: Taken by ABC", "Absent: Taken by ABC", "", ""}));
+  EXPECT_EQ(fixture::Column(absent, 4),
+            (QStringList{"", "", "", "Absent: Taken by ABC", "Absent: Taken by ABC", "", ""}));
 }
 
 TEST_F(DailyChanges, YardDutyNumbersMustBeWholeNumbers) {

@@ -1,0 +1,3 @@
+#include "core/model_seams.h"
+
+TModelSeams ModelSeams;

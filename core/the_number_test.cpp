@@ -1,0 +1,269 @@
+#include "core/the_number.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+#include "core/base_name_list.h"
+#include "core/model_seams.h"
+#include "core/text_utils.h"
+#include "daily/model/period_yard_duty_session_do.h"
+#include "daily/model/reg_d.h"
+#include "options/model/misc_so.h"
+#include "options/model/option_so.h"
+#include "options/screens/reg_s.h"
+#include "platform/registry.h"
+#include "shell/project.h"
+#include "shell/reg_core.h"
+#include "shell/reg_g.h"
+
+namespace {
+
+TEST(ListKinds, MapsOfListTypes) {
+  EXPECT_EQ(ListNumberFromListType(ltOptionRwSO), lnOptionSbSO);
+  EXPECT_EQ(ListTypeStr(ltRollClassNoBand), "");
+  EXPECT_EQ(ListTypeStr(ltCancelReasonDO), "Lesson Cancellation Reason");
+  EXPECT_EQ(ListTypeStr(ltPeriodYardDutySessionDO), "Period and Yard Duty Sessions");
+  EXPECT_EQ(ListSortFromListType(ltRoomSiteNoTD), lsRoomSO);
+  EXPECT_EQ(GetListFormatFromListType(ltFacultyGroupTD), lfFacultyGroupTd);
+  EXPECT_EQ(GetListFormatFromListType(ltMRCGTD), lfNil);
+  EXPECT_EQ(ListNumberFromListType(ltUnscheduledDutyQV), lnNil);
+  EXPECT_EQ(ListTypeStr(ltRoomQV), "Room");
+  EXPECT_EQ(ListSortFromListType(ltRoomQV), lsroomQV);
+  // Ordinals are the stored format.
+  EXPECT_EQ(int(lnEmergencyTeacherQAacute), 53);
+  EXPECT_EQ(int(lnStudentActivityQV), 61);
+  EXPECT_EQ(int(lsRollClassQV), 35);
+  EXPECT_EQ(int(lfRoomAvailabilityReasonQV), 54);
+  EXPECT_EQ(int(ltUnscheduledDutyQV), 100);
+}
+
+// A list of n records standing for the list of a kind.
+class CurrentNumbers : public testing::Test {
+protected:
+  void SetUp() override {
+    Project = new TProject;
+    CreateTheNumberObject();
+    ModelSeams.BaseList = [this](TListNumber kind) -> TBaseNameList* {
+      return kind == lnTeacherTD ? &fTeachers : nullptr;
+    };
+  }
+  void TearDown() override {
+    ModelSeams = {};
+    FreeTheNumberObject();
+    delete Project;
+    Project = nullptr;
+  }
+  void Fill(TBaseNameList& list, int n) {
+    for (int i = 1; i <= n; ++i) {
+      fRecords.push_back(std::make_unique<TBaseName>("N" + QString::number(i), "C" + QString::number(i), "", i));
+      list.Add(fRecords.back().get());
+    }
+  }
+  std::vector<std::unique_ptr<TBaseName>> fRecords;
+  TBaseNameList fTeachers;
+};
+
+TEST_F(CurrentNumbers, ReadNumbersAreBroughtWithinTheList) {
+  EXPECT_EQ(GetTheNumber(lnTeacherTD), 0);  // no teachers: a stored 0 stays
+  Fill(fTeachers, 12);
+  EXPECT_EQ(GetTheNumber(lnTeacherTD), 1);
+  EXPECT_EQ(TheNumberList->Entry(lnTeacherTD)->fTheNumber, 1);  // and is stored
+  TheNumberList->SetTheNumber(15, lnTeacherTD);
+  EXPECT_EQ(GetTheNumber(lnTeacherTD), 12);
+  EXPECT_EQ(TheNumberList->GetTheObject(lnTeacherTD), fTeachers[11]);
+  EXPECT_EQ(GetTheNumber(lnRoomTD), 1);  // no list to read: 1, nothing stored
+  EXPECT_EQ(TheNumberList->Entry(lnRoomTD)->fTheNumber, 0);
+  EXPECT_EQ(TheNumberList->GetTheObject(lnRoomTD), nullptr);
+  EXPECT_EQ(GetTheNumber(lnNil), 1);
+}
+
+TEST_F(CurrentNumbers, TheGuardedSetterIgnoresNumbersOutsideTheList) {
+  Fill(fTeachers, 12);
+  SetTheNumber(5, lnTeacherTD);
+  SetTheNumber(13, lnTeacherTD);
+  SetTheNumber(0, lnTeacherTD);
+  EXPECT_EQ(GetTheNumber(lnTeacherTD), 5);
+  EXPECT_EQ(TheNumberList->Entry(lnDaySO), nullptr);
+  EXPECT_EQ(TheNumberList->Entry(lnMRCGQV), nullptr);
+  TheNumberList->SetTheNumber(3, lnDaySO);
+  EXPECT_EQ(GetTheNumber(lnDaySO), 1);
+  // A second creation keeps the numbers.
+  CreateTheNumberObject();
+  EXPECT_EQ(GetTheNumber(lnTeacherTD), 5);
+}
+
+TEST_F(CurrentNumbers, TheDaysTimelineIsCountedInTheDailyList) {
+  TBaseNameList day;
+  Fill(day, 3);
+  PeriodYardDutySessionDODAYList = &day;
+  SetTheNumber(3, lnPeriodYardDutySessionDayDO);
+  EXPECT_EQ(GetTheNumber(lnPeriodYardDutySessionDayDO), 3);
+  SetTheNumber(4, lnPeriodYardDutySessionDayDO);
+  EXPECT_EQ(GetTheNumber(lnPeriodYardDutySessionDayDO), 3);
+  PeriodYardDutySessionDODAYList = nullptr;
+}
+
+TEST_F(CurrentNumbers, OptionGroupsCarryTheirSubAndRowAlong) {
+  TBaseNameList rows, subs, groups;
+  TOptionRwSO row1("R1", "R1", "", 1), row2("R2", "R2", "", 2);
+  TOptionSbSO sub1("S1", "S1", "", 1), sub2("S2", "S2", "", 2);
+  TOptionGrSO group1("G1", "G1", "", 1), group2("G2", "G2", "", 2);
+  sub1.fOptionRw = &row1;
+  sub2.fOptionRw = &row2;
+  group1.fOptionSb = &sub1;
+  group2.fOptionSb = &sub2;
+  for (auto* r : {&row1, &row2}) rows.Add(r);
+  for (auto* s : {&sub1, &sub2}) subs.Add(s);
+  for (auto* g : {&group1, &group2}) groups.Add(g);
+  OptionRwSOList = &rows;
+  OptionSbSOList = &subs;
+  OptionGrSOList = &groups;
+  ModelSeams.BaseList = [&](TListNumber kind) -> TBaseNameList* {
+    return kind == lnOptionGrSO ? &groups : kind == lnOptionSbSO ? &subs : kind == lnOptionRwSO ? &rows : nullptr;
+  };
+  SetTheNumber(2, lnOptionGrSO);
+  EXPECT_EQ(GetTheNumber(lnOptionSbSO), 2);
+  EXPECT_EQ(GetTheNumber(lnOptionRwSO), 2);
+  SetTheNumber(1, lnOptionSbSO);
+  EXPECT_EQ(GetTheNumber(lnOptionRwSO), 1);
+  EXPECT_EQ(GetTheNumber(lnOptionGrSO), 2);
+  OptionRwSOList = OptionSbSOList = OptionGrSOList = nullptr;
+}
+
+TEST_F(CurrentNumbers, ANewRollClassLetsTheModelCheckTheCurrentClass) {
+  TBaseNameList rollClasses;
+  Fill(rollClasses, 2);
+  int checks = 0;
+  ModelSeams.BaseList = [&](TListNumber kind) { return kind == lnRollClassTD ? &rollClasses : nullptr; };
+  ModelSeams.RollClassTDChanged = [&] { ++checks; };
+  SetTheNumber(2, lnRollClassTD);
+  SetTheNumber(3, lnRollClassTD);
+  EXPECT_EQ(checks, 1);
+}
+
+TEST(PickerChoices, ReadWithDefaultsAndWrittenBack) {
+  {
+    TRegistry registry;
+    ASSERT_TRUE(registry.OpenKey("\\Software\\Marlowick\\Kestrane\\ListFormats", true));
+    registry.WriteString("lfTeacherTD", "name");
+    registry.WriteString("lfRoomTD", "1");
+    registry.WriteString("lfGroupTD", "2");
+    registry.WriteString("lfFacultyGroupTD", "1");
+  }
+  ListNameFormatDictionaryReadSettings();
+  EXPECT_EQ(GetListNameFormatValueFromListNameFormat(lfTeacherTD), 2);  // not a number
+  EXPECT_EQ(GetListNameFormatValueFromListNameFormat(lfRoomTD), 1);
+  EXPECT_EQ(GetListNameFormatValueFromListNameFormat(lfRollClassTD), 0);  // missing: 0 for roll classes
+  EXPECT_EQ(GetListNameFormatValueFromListNameFormat(lfMeetingTD), 2);    // missing: 2
+  EXPECT_EQ(GetListNameFormatValueFromListNameFormat(lfGroupTD), 0);      // never read
+  EXPECT_EQ(GetListNameFormatValueFromListNameFormat(lfFacultyGroupTd), 1);
+  EXPECT_EQ(GetListNameFormatValueFromListNameFormat(lfTeacherQV), 0);    // not kept
+  EXPECT_EQ(GetListNameFormatValueFromListType(ltRoomFreeTD), 1);
+
+  ListSortDictionaryReadSettings();
+  EXPECT_TRUE(ListSortDictionary->contains(lsMRCGTD));
+  EXPECT_FALSE(ListSortDictionary->contains(lsTeacherQV));
+  ListSortDictionary->insert(lsMRCGTD, true);
+  ListNameFormatDictionary->insert(lfTeacherTD, 1);
+  ListNameFormatDictionaryWriteSettings();
+  ListSortDictionaryWriteSettings();
+  EXPECT_EQ(ListNameFormatDictionary, nullptr);
+  EXPECT_EQ(ListSortDictionary, nullptr);
+
+  TRegCore settings;  // reads both again
+  EXPECT_TRUE(ListSortDictionary->value(lsMRCGTD));
+  EXPECT_FALSE(ListSortDictionary->value(lsTeacherTD));
+  EXPECT_EQ(GetListNameFormatValueFromListNameFormat(lfTeacherTD), 1);
+  TRegistry registry;
+  ASSERT_TRUE(registry.OpenKey("\\Software\\Marlowick\\Kestrane\\ListSorts", false));
+  EXPECT_EQ(registry.ReadString("lsMRCGTD"), "1");
+  EXPECT_EQ(registry.ReadString("lsStudentDO"), "0");
+  settings.WriteRegistry();
+}
+
+TEST(PickerChoices, TheViewerStartsWithNamesAndCodes) {
+  Project = new TProject;
+  Project->SetModule(QV);
+  CreateTheNumberObject();
+  EXPECT_EQ(GetListNameFormatValueFromListNameFormat(lfTeacherQV), 2);
+  EXPECT_EQ(GetListNameFormatValueFromListNameFormat(lfMeetingQV), 2);
+  EXPECT_EQ(GetListNameFormatValueFromListNameFormat(lfYardDutyAreaQV), 0);
+  FreeTheNumberObject();
+  delete ListNameFormatDictionary;
+  ListNameFormatDictionary = nullptr;
+  delete Project;
+  Project = nullptr;
+}
+
+TEST(ModuleNameFormats, EachModuleAsksItsOwnSettings) {
+  Project = new TProject;
+  EXPECT_EQ(GetNameFormat(lfTeacherTD), 0);  // home page
+  Project->SetModule(SO);
+  EXPECT_EQ(GetNameFormat(lfTeacherSO), 0);  // no options settings yet
+  RegS = new TRegS;
+  RegS->fNameFormatAllTasks = "12012000";
+  RegS->_DictionaryNameFormat.insert(SIOptionDetails, "20000000");
+  EXPECT_EQ(GetNameFormat(lfOptionSO), 1);
+  EXPECT_EQ(GetNameFormat(lfLineSO), 2);
+  EXPECT_EQ(GetNameFormat(lfStudentSO), 0);
+  Project->fTaskSO = SIOptionDetails;
+  EXPECT_EQ(GetNameFormat(lfOptionSO), 2);
+  EXPECT_EQ(GetNameFormatFromListType(ltOptionSbSO), 2);
+
+  Project->SetModule(DOM);
+  RegD()->fNameFormatAllTasks = "21";
+  EXPECT_EQ(GetNameFormat(lfTeacherDO), 2);
+  EXPECT_EQ(GetNameFormat(lfRoomDO), 1);
+  EXPECT_EQ(GetNameFormat(lfMeetingDO), 0);  // beyond the end of the digits
+
+  Project->SetModule(QV);
+  RegG = new TRegG;
+  RegG->fNameFormatAllTasks = "12121212121";
+  EXPECT_EQ(GetNameFormat(lfEmergencyTeacherQV), 2);
+  EXPECT_EQ(GetNameFormat(lfStudentActivityQV), 1);
+  EXPECT_EQ(GetNameFormat(lfMeetingQV), 0);
+  EXPECT_EQ(GetNameFormat(lfUnscheduledDutyQV), 0);
+
+  Project->SetModule(TD);
+  EXPECT_EQ(GetNameFormat(lfTeacherTD), 0);
+  ModelSeams.NameFormatTD = [](TListNameFormat kind) { return kind == lfTeacherTD ? 1 : 0; };
+  EXPECT_EQ(GetNameFormat(lfTeacherTD), 1);
+  ModelSeams = {};
+  delete RegS;
+  RegS = nullptr;
+  delete RegG;
+  RegG = nullptr;
+  FreeRegD();
+  delete Project;
+  Project = nullptr;
+}
+
+TEST(ModuleNameFormats, OptionPairsInTheCurrentFormat) {
+  Project = new TProject;
+  Project->SetModule(SO);
+  RegS = new TRegS;
+  MiscSO = new TMiscSO;
+  MiscSO->fIntegerValues = {0, 0, 0, 0, 3};
+  struct Case { QString digits; QString option, cls; };
+  const Case cases[] = {{"000", "MA", "MA12"}, {"101", "Maths", "Maths12"}, {"202", "Maths / MA", "Maths12 / MA12"}};
+  for (const Case& c : cases) {
+    RegS->fNameFormatAllTasks = c.digits;
+    EXPECT_EQ(getNameListFormat("MA,Maths"), c.option) << c.digits.toStdString();
+    EXPECT_EQ(getClassNameListFormat("MA12,Maths"), c.cls) << c.digits.toStdString();
+  }
+  RegS->fNameFormatAllTasks = "221";
+  MiscSO->fIntegerValues[4] = 1;
+  EXPECT_EQ(getClassNameListFormat("MA12,Maths"), "Maths2");
+  MiscSO->fIntegerValues[4] = 7;
+  EXPECT_EQ(getClassNameListFormat("MA12,Maths"), "");
+  EXPECT_EQ(getNameListFormat("MA,MA"), "MA");
+  delete MiscSO;
+  MiscSO = nullptr;
+  delete RegS;
+  RegS = nullptr;
+  delete Project;
+  Project = nullptr;
+}
+
+}  // namespace

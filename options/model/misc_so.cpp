@@ -1,0 +1,3 @@
+#include "options/model/misc_so.h"
+
+TMiscSO* MiscSO = nullptr;

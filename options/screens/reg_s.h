@@ -1,0 +1,24 @@
+#pragma once
+// The options module's display settings. Only what the base utilities read is here yet.
+#include <QMap>
+#include <QString>
+
+#include "core/list_kinds.h"
+#include "core/student_display_settings.h"
+#include "shell/task_names.h"
+
+class TRegS : public TStudentDisplaySettings {
+public:
+  // The digit of the kind in the current options task's name formats (or those of all tasks):
+  // options 1, lines 2, classes 3, teachers 4, rooms 5, days 6, periods 7; 0 for other kinds.
+  int GetNameFormat(TListNameFormat AListFormat) const;
+
+  QString fNameFormatAllTasks = QStringLiteral("00000000");
+  QMap<TTaskSO, QString> _DictionaryNameFormat;
+  int fSIAssignStudentsToSetsGindex = 0;  // 0 roll class .. 7 spare field 3
+  int ClassOrOption = 0;
+  bool fShowStudentCodeOnly = false;
+};
+
+// Lives while an options file is open.
+extern TRegS* RegS;

@@ -1,0 +1,310 @@
+#include "platform/grid/grid_cell_delegate.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QCompleter>
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QPointer>
+#include <QRegularExpressionValidator>
+#include <QStyleOptionButton>
+#include <QToolButton>
+
+#include "platform/grid/adv_string_grid_view.h"
+#include "platform/grid/grid_table_model.h"
+#include "platform/grid/grid_text_metrics.h"
+
+namespace {
+
+constexpr const char* EditBtnTextName = "gridEditBtnText";
+
+TGridCoord CellOf(const QModelIndex& index) {
+  return static_cast<const TGridTableModel*>(index.model())->GridCell(index);
+}
+
+QLineEdit* TextPartOf(QWidget* editor) {
+  if (auto* line = qobject_cast<QLineEdit*>(editor)) return line;
+  if (auto* combo = qobject_cast<QComboBox*>(editor)) return combo->lineEdit();
+  return editor ? editor->findChild<QLineEdit*>(EditBtnTextName) : nullptr;
+}
+
+QString EditorText(QWidget* editor, const TAdvStringGrid& grid) {
+  if (auto* combo = qobject_cast<QComboBox*>(editor)) return combo->currentText();
+  if (auto* date = qobject_cast<QDateEdit*>(editor)) return date->date().toString(grid.DateFormat());
+  if (QLineEdit* line = TextPartOf(editor)) return line->text();
+  return QString();
+}
+
+Qt::Alignment AlignmentOf(const TCellAppearance& look) {
+  Qt::Alignment flags = look.HAlign == taCenter ? Qt::AlignHCenter
+                        : look.HAlign == taRightJustify ? Qt::AlignRight : Qt::AlignLeft;
+  flags |= look.VAlign == vtaCenter ? Qt::AlignVCenter : look.VAlign == vtaBottom ? Qt::AlignBottom : Qt::AlignTop;
+  return flags;
+}
+
+void DrawIndicator(QPainter& painter, QStyle::PrimitiveElement element, const QRect& rect, bool on,
+                   const QWidget* widget) {
+  QStyleOptionButton option;
+  option.rect = rect;
+  option.state = QStyle::State_Enabled | (on ? QStyle::State_On : QStyle::State_Off);
+  QApplication::style()->drawPrimitive(element, &option, &painter, widget);
+}
+
+void PaintCell(QPainter& painter, const TAdvStringGrid& grid, int col, int row, const QRect& rect, bool focusShown,
+               const QWidget* widget) {
+  const TCellAppearance look = grid.CellAppearance(col, row);
+  const bool fixed = look.State & gdFixed;
+  painter.fillRect(rect, ColorToQColor(look.Brush));
+  // The grid's own geometry of boxes and radio items, moved to where this cell is painted.
+  const bool boxes = grid.HasCheckBox(col, row) || grid.HasRadio(col, row);
+  const QPoint shift = boxes ? rect.topLeft() - grid.CellRect(col, row).topLeft() : QPoint();
+  QRect text = rect.adjusted(3, 2, -3, -2);
+
+  if (const QImage* picture = grid.Picture(col, row)) {
+    painter.save();
+    painter.setClipRect(rect);
+    painter.drawImage(QPoint(rect.x() + (rect.width() - picture->width()) / 2, rect.y() + 2), *picture);
+    painter.restore();
+    text.setTop(rect.y() + 2 + picture->height());
+  }
+  if (grid.HasCheckBox(col, row)) {
+    const QRect box = grid.CheckBoxRect(col, row).translated(shift);
+    DrawIndicator(painter, QStyle::PE_IndicatorCheckBox, box, grid.CheckBoxState(col, row), widget);
+    text.setLeft(box.right() + 4);
+  }
+
+  const QFont font = GridFontToQFont(look.Font);
+  painter.setFont(font);
+  painter.setPen(ColorToQColor(look.Font.Color, clBlack));
+  if (grid.HasRadio(col, row)) {
+    const QStringList items = grid.RadioItems(col, row);
+    const int chosen = grid.RadioIndex(col, row);
+    for (int i = 0; i < items.size(); ++i) {
+      const QRect item = grid.RadioItemRect(col, row, i).translated(shift);
+      const QRect circle(item.x(), item.y() + (item.height() - TAdvStringGrid::CheckBoxSize) / 2,
+                         TAdvStringGrid::CheckBoxSize, TAdvStringGrid::CheckBoxSize);
+      DrawIndicator(painter, QStyle::PE_IndicatorRadioButton, circle, i == chosen, widget);
+      painter.drawText(item.adjusted(TAdvStringGrid::CheckBoxSize + 4, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                       items[i]);
+    }
+  } else {
+    QString shown = grid.CellRef(col, row);
+    shown.replace(QChar('\n'), QChar(' '));
+    shown.replace(QChar('\r'), grid.MultiLineCells() ? QChar('\n') : QChar(' '));
+    if (!shown.isEmpty()) {
+      painter.save();
+      painter.setClipRect(rect.adjusted(1, 1, -1, -1));
+      painter.drawText(text, int(AlignmentOf(look)) | (grid.MultiLineCells() ? 0 : int(Qt::TextSingleLine)), shown);
+      painter.restore();
+    }
+  }
+
+  const int lineWidth = grid.GridLineWidth();
+  const QColor lineColor = ColorToQColor(fixed ? clBtnShadow : grid.GridLineColor());
+  if (lineWidth > 0 && grid.HasOption(fixed ? goFixedVertLine : goVertLine))
+    painter.fillRect(QRect(rect.right() - lineWidth + 1, rect.top(), lineWidth, rect.height()), lineColor);
+  if (lineWidth > 0 && grid.HasOption(fixed ? goFixedHorzLine : goHorzLine))
+    painter.fillRect(QRect(rect.left(), rect.bottom() - lineWidth + 1, rect.width(), lineWidth), lineColor);
+  const TCellRules& rules = look.Rules;
+  if (rules.RightWidth > 0)
+    painter.fillRect(QRect(rect.right() - rules.RightWidth + 1, rect.top(), rules.RightWidth, rect.height()),
+                     ColorToQColor(rules.RightColor));
+  if (rules.BottomWidth > 0)
+    painter.fillRect(QRect(rect.left(), rect.bottom() - rules.BottomWidth + 1, rect.width(), rules.BottomWidth),
+                     ColorToQColor(rules.BottomColor));
+
+  if (grid.HasComment(col, row)) {  // the red corner
+    const QPoint corner = rect.topRight();
+    const QPoint triangle[3] = {corner - QPoint(6, 0), corner, corner + QPoint(0, 6)};
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(Qt::red));
+    painter.drawPolygon(triangle, 3);
+    painter.restore();
+  }
+  if (grid.SortSettings.Show && grid.SortSettings.Column == col && row == grid.FixedRows() - 1) {
+    const int x = rect.right() - 9;
+    const int y = rect.center().y();
+    const bool up = grid.SortSettings.Direction == sdAscending;
+    const QPoint mark[3] = {{x - 4, up ? y + 2 : y - 2}, {x + 4, up ? y + 2 : y - 2}, {x, up ? y - 3 : y + 3}};
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(Qt::darkGray));
+    painter.drawPolygon(mark, 3);
+    painter.restore();
+  }
+  if ((look.State & gdFocused) && focusShown) {
+    painter.save();
+    painter.setPen(QPen(ColorToQColor(clWindowText), 1, Qt::DotLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect.adjusted(1, 1, -2, -2));
+    painter.restore();
+  }
+}
+
+}  // namespace
+
+TGridCellDelegate::TGridCellDelegate(TAdvStringGridView* owner) : QStyledItemDelegate(owner), fOwner(owner) {}
+
+void TGridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+  const TAdvStringGrid* grid = fOwner ? fOwner->Grid() : nullptr;
+  if (!grid || !index.isValid()) return;
+  const TGridCoord cell = CellOf(index);
+  const bool focusShown = option.widget && option.widget->hasFocus();
+  if (fOwner->DefaultDrawing()) PaintCell(*painter, *grid, cell.col, cell.row, option.rect, focusShown, option.widget);
+  if (fOwner->OnDrawCell) fOwner->OnDrawCell(cell.col, cell.row, *painter, option.rect);
+}
+
+QWidget* TGridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const {
+  TAdvStringGrid* grid = fOwner ? fOwner->Grid() : nullptr;
+  if (!grid) return nullptr;
+  const TGridCoord cell = CellOf(index);
+  const TEditorType kind = grid->EditorTypeOf(cell.col, cell.row);
+  QWidget* editor = nullptr;
+  switch (kind) {
+    case edDataCheckBox:
+      return nullptr;
+    case edComboEdit:
+    case edComboList: {
+      auto* combo = new QComboBox(parent);
+      combo->setEditable(kind == edComboEdit);
+      QStringList items = grid->ComboItems();
+      if (grid->ComboSorted()) items.sort(Qt::CaseInsensitive);
+      combo->addItems(items);
+      combo->setMaxVisibleItems(std::max(1, grid->ComboDropDownCount()));
+      if (combo->isEditable()) {
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        if (!grid->ComboAutoComplete()) combo->setCompleter(nullptr);
+        else if (combo->completer()) combo->completer()->setCompletionMode(QCompleter::InlineCompletion);
+      }
+      editor = combo;
+      break;
+    }
+    case edDateEdit: {
+      auto* date = new QDateEdit(parent);
+      date->setDisplayFormat(grid->DateFormat());
+      date->setCalendarPopup(true);
+      editor = date;
+      break;
+    }
+    case edEditBtn: {
+      auto* box = new QWidget(parent);
+      auto* layout = new QHBoxLayout(box);
+      layout->setContentsMargins(0, 0, 0, 0);
+      layout->setSpacing(0);
+      auto* line = new QLineEdit(box);
+      line->setObjectName(EditBtnTextName);
+      line->setFrame(false);
+      auto* button = new QToolButton(box);
+      button->setText(QStringLiteral("..."));
+      button->setFocusPolicy(Qt::NoFocus);
+      layout->addWidget(line);
+      layout->addWidget(button);
+      box->setFocusProxy(line);
+      line->installEventFilter(const_cast<TGridCellDelegate*>(this));
+      TAdvStringGridView* owner = fOwner;
+      QObject::connect(button, &QToolButton::clicked, line, [owner, line, cell] {
+        if (!owner->Grid()) return;
+        QString value = line->text();
+        owner->Grid()->EllipsClick(cell.col, cell.row, value);
+        line->setText(value);
+      });
+      editor = box;
+      break;
+    }
+    default: {
+      auto* line = new QLineEdit(parent);
+      line->setFrame(false);
+      const char* pattern = kind == edNumeric ? "-?\\d*" : kind == edPositiveNumeric ? "\\d*"
+                            : kind == edFloat ? "-?\\d*\\.?\\d*" : nullptr;
+      if (pattern) line->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), line));
+      editor = line;
+      break;
+    }
+  }
+  editor->setAutoFillBackground(true);
+  if (QLineEdit* line = TextPartOf(editor); line && fOwner->PopupMenu()) {
+    QPointer<QMenu> menu = fOwner->PopupMenu();
+    line->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(line, &QWidget::customContextMenuRequested, line, [menu, line](const QPoint& at) {
+      if (menu) menu->popup(line->mapToGlobal(at));
+    });
+  }
+  fOwner->EditorOpened(editor, const_cast<TGridCellDelegate*>(this));
+  return editor;
+}
+
+void TGridCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+  const TAdvStringGrid* grid = fOwner ? fOwner->Grid() : nullptr;
+  if (!grid) return;
+  const TGridCoord cell = CellOf(index);
+  const QString text = grid->EditTextOf(cell.col, cell.row);
+  if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+    if (combo->isEditable()) combo->setEditText(text);
+    else combo->setCurrentIndex(combo->findText(text));
+  } else if (auto* date = qobject_cast<QDateEdit*>(editor)) {
+    const QDate value = QDate::fromString(text, grid->DateFormat());
+    date->setDate(value.isValid() ? value : QDate::currentDate());
+  } else if (QLineEdit* line = TextPartOf(editor)) {
+    line->setText(text);
+  }
+}
+
+void TGridCellDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const {
+  const TAdvStringGrid* grid = fOwner ? fOwner->Grid() : nullptr;
+  if (!grid) return;
+  const TGridCoord cell = CellOf(index);
+  fOwner->CommitFromEditor(cell.col, cell.row, EditorText(editor, *grid));
+}
+
+void TGridCellDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                                             const QModelIndex&) const {
+  editor->setGeometry(option.rect);
+}
+
+void TGridCellDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) const {
+  if (auto* inner = editor->findChild<QLineEdit*>(EditBtnTextName))
+    inner->removeEventFilter(const_cast<TGridCellDelegate*>(this));
+  if (fOwner) fOwner->EditorClosed();
+  QStyledItemDelegate::destroyEditor(editor, index);
+}
+
+void TGridCellDelegate::CloseEditor(QWidget* editor) { emit closeEditor(editor, QAbstractItemDelegate::NoHint); }
+
+bool TGridCellDelegate::eventFilter(QObject* object, QEvent* event) {
+  if (!fOwner) return false;
+  QWidget* editor = fOwner->EditorWidget();
+  const bool innerText = editor && object != editor && object->objectName() == QLatin1String(EditBtnTextName);
+  if (editor && event->type() == QEvent::KeyPress) {
+    const auto* keyEvent = static_cast<QKeyEvent*>(event);
+    const TShiftState shift = (keyEvent->modifiers() & Qt::ShiftModifier) ? TShiftState(ssShift) : TShiftState(0);
+    const bool textEditor = qobject_cast<QLineEdit*>(editor) || innerText;
+    int passOn = 0;
+    switch (keyEvent->key()) {
+      case Qt::Key_Return:
+      case Qt::Key_Enter: passOn = vkReturn; break;
+      case Qt::Key_Tab:
+      case Qt::Key_Backtab: passOn = vkTab; break;
+      case Qt::Key_Up: passOn = textEditor ? vkUp : 0; break;
+      case Qt::Key_Down: passOn = textEditor ? vkDown : 0; break;
+      case Qt::Key_Escape:
+        emit closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+        fOwner->EditorKey(vkEscape, shift);
+        return true;
+      default: break;
+    }
+    if (passOn) {
+      emit commitData(editor);
+      // Committing may rebuild the grid, which takes the editor away already.
+      if (fOwner->EditorWidget() == editor) emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+      fOwner->EditorKey(passOn, keyEvent->key() == Qt::Key_Backtab ? TShiftState(ssShift) : shift);
+      return true;
+    }
+  }
+  if (innerText) return false;
+  return QStyledItemDelegate::eventFilter(object, event);
+}

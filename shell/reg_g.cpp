@@ -1,0 +1,29 @@
+#include "shell/reg_g.h"
+
+#include "core/name_format_digits.h"
+#include "shell/project.h"
+
+TRegG* RegG = nullptr;
+
+int TRegG::GetNameFormat(TListNameFormat AListFormat) const {
+  int position = 0;
+  switch (AListFormat) {
+    case lfClassNameQV: position = 1; break;
+    case lfTeacherQV:
+    case lfEmergencyTeacherQV: position = 2; break;
+    case lfRoomQV: position = 3; break;
+    case lfDayQV: position = 4; break;
+    case lfPeriodQV: position = 5; break;
+    case lfYardDutyAreaQV: position = 6; break;
+    case lfYardDutySessionQV: position = 7; break;
+    case lfAbsenceReasonQV: position = 8; break;
+    case lfCancelReasonQV: position = 9; break;
+    case lfRoomAvailabilityReasonQV: position = 10; break;
+    case lfStudentActivityQV: position = 11; break;
+    case lfMeetingQV: position = 12; break;
+    case lfUnscheduledDutyQV: position = 13; break;
+    default: return 0;
+  }
+  const TTaskQV task = Project ? Project->GetTaskQV() : NilG;
+  return NameFormatDigitAt(NameFormatsOfTask(DictionaryNameFormat, task, fNameFormatAllTasks), position);
+}
