@@ -175,6 +175,8 @@ int FullYear(int year, int digits) {
   return full;
 }
 
+}  // namespace
+
 bool TryStrToTime(const QString& text, QTime& time) {
   QString rest = text.trimmed().toUpper();
   int addHours = 0;
@@ -198,8 +200,6 @@ bool TryStrToTime(const QString& text, QTime& time) {
   time = QTime(values[0], values[1], values[2]);
   return time.isValid();
 }
-
-}  // namespace
 
 bool TryStrToDate(const QString& text, QDate& date) {
   const QStringList parts = text.trimmed().split(Platform::DateSeparator());

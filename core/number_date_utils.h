@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QTime>
 
 int DecimalRead(const QString& text);
 QString DecimalWrite(int value);
@@ -31,6 +32,8 @@ int WeekNoFromDate(const QDate& date, const QDate& startDate);
 // Dates as the user types them in the short date format: day, month and year in the format's order,
 // a two-digit year within fifty years of today, the year left out meaning this year.
 bool TryStrToDate(const QString& text, QDate& date);
+// A time "h:mm" or "h:mm:ss", optionally followed by "AM" or "PM".
+bool TryStrToTime(const QString& text, QTime& time);
 // A date, optionally followed by a time "h:mm", "h:mm:ss" and "AM"/"PM".
 bool TryStrToDateTime(const QString& text, QDateTime& value);
 QDateTime ValidateNumericDate(const QString& text);
