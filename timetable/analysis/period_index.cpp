@@ -1,0 +1,3 @@
+#include "timetable/analysis/period_index.h"
+
+Array1DInteger ThePeriodIndex;

@@ -1,0 +1,6 @@
+#pragma once
+// The analysis library's table of global period indexes, by period order number (1-based, two entries
+// longer than the number of periods). Empty until the library fills it.
+#include "core/array_utils.h"
+
+extern Array1DInteger ThePeriodIndex;

@@ -1,0 +1,3 @@
+#include "timetable/model/adjacent_allocation_td.h"
+
+TAdjacentAllocationTDList* AdjacentAllocationTDList = nullptr;

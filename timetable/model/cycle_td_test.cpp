@@ -1,0 +1,212 @@
+#include <QComboBox>
+
+#include "testing/scripted_responder.h"
+#include "timetable/model/model_fixture_test.h"
+#include "timetable/model/period_yard_duty_session_td.h"
+#include "timetable/model/sort_td.h"
+#include "timetable/model/yard_duty_session_td.h"
+#include "timetable/model/yard_duty_td.h"
+
+namespace {
+
+using Cycle = TModelTest;
+
+TEST_F(Cycle, CreatingPeriods) {
+  AddDayTD("Monday", "Mon", QString(), 1, 0);
+  AddDayTD("Tuesday", "Tue", QString(), 2, 0);
+  EXPECT_FALSE(AddDayTD("No code", "", QString(), 3, 0));
+  ASSERT_EQ(DayTDList->Count(), 2);
+
+  auto* first = new TPeriodTD("", 1, -1, 0, 3, 0, false, false, false, false, "", "", "", "");
+  auto* zero = new TPeriodTD("Late", 2, 0, 0, 4, 2, false, false, false, false, "", "", "", "L");
+  PeriodTDList->Add(first);
+  PeriodTDList->Add(zero);
+  EXPECT_EQ(first->fDay, DayTDList->Item(0));  // day number 0: the first day
+  EXPECT_EQ(first->GetLoad(), 100);
+  EXPECT_EQ(first->GetCode(), "3");
+  EXPECT_EQ(first->GetName(), "Period 3");
+  EXPECT_EQ(zero->GetLoad(), 0);
+  EXPECT_EQ(zero->fDay, DayTDList->Item(1));
+  EXPECT_EQ(DayTDList->Item(0)->GetPeriods(), 1);  // recounted after the period came
+  EXPECT_EQ(DayTDList->NoPeriodsFromDayList(), 2);
+  EXPECT_EQ(DayTDList->FindNextDay(DayTDList->Item(1)), DayTDList->Item(0));
+  EXPECT_EQ(DayCompareList(), DayQVCompareList);
+}
+
+TEST_F(Cycle, DaysAreTheSameByNumberAlone) {
+  TDayTD a("Monday", 1, 5, "", "Mon");
+  TDayTD b("Lundi", 1, 5, "", "Lun");
+  TDayTD c("Lundi", 2, 5, "", "Lun");
+  EXPECT_TRUE(a.IsSameDay(&b));
+  EXPECT_TRUE(b.IsSameDay(&c));  // same code and name
+  EXPECT_FALSE(a.IsSameDay(&c));
+  EXPECT_FALSE(a.IsSameDay(nullptr));
+}
+
+TEST_F(Cycle, InsertingAndAppendingKeepTheOtherIndexes) {
+  MakeCycle(2, 6);
+  TPeriodTD* second = Period(1, 2);
+  TPeriodTD* inserted = PeriodTDList->InsertPeriod(second);
+  ASSERT_TRUE(inserted);
+  EXPECT_EQ(inserted->fPeriodNo, 2);
+  EXPECT_EQ(second->fPeriodNo, 3);
+  EXPECT_EQ(Period(1, 7)->GetPeriodIndex(), 6);  // the old last period keeps its index
+  EXPECT_EQ(inserted->GetPeriodIndex(), 13);
+  EXPECT_EQ(PeriodTDList->IndexOf(inserted) + 1, PeriodTDList->IndexOf(second));
+
+  TPeriodTD* appended = PeriodTDList->AppendPeriod(Period(2, 1));
+  EXPECT_EQ(appended->fPeriodNo, 7);
+  EXPECT_EQ(appended->GetPeriodIndex(), 14);
+  EXPECT_EQ(PeriodTDList->LastItem(), appended);  // sorted to the end of day 2
+  EXPECT_EQ(appended->GetOrderNo(), 14);
+  EXPECT_EQ(Period(2, 6)->GetPeriodIndex(), 12);
+}
+
+TEST_F(Cycle, PeriodTexts) {
+  const struct {
+    const char* in;
+    const char* out;
+  } times[] = {{"9:00:00 AM", "9:00 AM"}, {"10:30:00 PM", "10:30 PM"}, {"9:00 AM", "9:00 AM"},
+               {"10:15:00 pm", "10:15:00 pm"}, {"", ""}};
+  for (const auto& t : times) {
+    TPeriodTD period("P", 1, 100, 0, 1, 0, false, false, false, false, t.in, t.in, "", "P");
+    EXPECT_EQ(period.StartTimeNoSeconds(), t.out) << t.in;
+    EXPECT_EQ(period.FinishTimeNoSeconds(), t.out) << t.in;
+  }
+  MakeCycle(1, 45);
+  QComboBox combo;
+  PeriodTDList->FillComboxForDay(&combo, DayTDList->Item(0));
+  EXPECT_EQ(combo.count(), 45);
+  EXPECT_EQ(combo.maxVisibleItems(), 30);
+  EXPECT_EQ(TPeriodTD::ExportConfigureNameDetails(Period(1, 4), "Period Number"), "4,");
+  EXPECT_EQ(TDayTD::ExportConfigureNameDetails(nullptr, "Day Code"), " ,");
+  EXPECT_EQ(TDayTD::ExportConfigureNameDetails(DayTDList->Item(0), "Other"), "");
+}
+
+TEST_F(Cycle, PeriodTimes) {
+  MakeCycle(1, 2);
+  Period(1, 1)->fStartTime = "9:00 AM";
+  Period(1, 1)->fFinishTime = "9:50:00 AM";
+  Period(1, 2)->fStartTime = "1:00 PM";
+  Period(1, 2)->fFinishTime = "1:50 PM";
+  EXPECT_TRUE(PeriodYardDutySessionList()->HasPeriodYardDutyTimes());
+  Period(1, 2)->fFinishTime = "12:30 PM";
+  EXPECT_FALSE(PeriodYardDutySessionList()->HasPeriodYardDutyTimes());
+  Period(1, 2)->fFinishTime = "later";
+  EXPECT_FALSE(PeriodYardDutySessionList()->HasPeriodYardDutyTimes());
+}
+
+TEST_F(Cycle, SessionsKeepTheirBaseCodeAndDefaultNames) {
+  MakeCycle(1, 3);
+  TPeriodTD* p2 = Period(1, 2);
+  auto* before = new TYardDutySessionTD(p2, true, 0, 0, "", "", "");
+  auto* after = new TYardDutySessionTD(p2, false, 2, 0, "", "L", "Lunch");
+  YardDutySessionTDList->Add(before);
+  YardDutySessionTDList->Add(after);
+  EXPECT_EQ(before->GetSessionNo(), 1);
+  EXPECT_EQ(before->DefaultName(), "Before Period 2 (0)");
+  EXPECT_EQ(before->GetSessionName(), "Before Period 2 (0)");
+  EXPECT_EQ(before->GetCode(), "After 2 (0)");
+  EXPECT_EQ(after->GetCode(), "After 2 (0)");
+  EXPECT_EQ(after->GetName(), "After Period 2 (0)");
+  EXPECT_EQ(after->SessionNameFormat(2), "Lunch / L");
+  EXPECT_EQ(p2->GetYardDutySessionsAfter(), 2);  // raised by the session's number
+  EXPECT_EQ(before->GetLoad(), -1);               // no yard duty in it
+}
+
+// A session without a yard duty has no timeline entry, and asking for the timeline again does not
+// rebuild it; a new yard duty does.
+TEST_F(Cycle, TimelineIsRebuiltOnlyWhenItsSourcesChange) {
+  MakeCycle(1, 2);
+  auto* area = new TYardDutyAreaTD("Oval", "O", "", 1, 1);
+  YardDutyAreaTDList->Add(area);
+  auto* empty = new TYardDutySessionTD(Period(1, 1), false, 1, 1, "", "", "");
+  YardDutySessionTDList->Add(empty);
+  TPeriodYardDutySessionTDList* timeline = PeriodYardDutySessionList();
+  ASSERT_EQ(timeline->Count(), 2);
+  TPeriodYardDutySessionTD* firstEntry = timeline->First();
+  PeriodTDList->SetChanged(false);
+  YardDutySessionTDList->SetChanged(false);
+  EXPECT_EQ(PeriodYardDutySessionList()->First(), firstEntry);
+  EXPECT_FALSE(PeriodTDList->fChanged);
+  EXPECT_FALSE(YardDutySessionTDList->fChanged);
+
+  auto* recess = new TYardDutySessionTD(Period(1, 2), true, 1, 2, "", "R", "Recess");
+  YardDutySessionTDList->Add(recess);
+  YardDutyTDList->Add(new TYardDutyTD(recess, area, 50, ""));
+  timeline = PeriodYardDutySessionList();
+  ASSERT_EQ(timeline->Count(), 3);
+  EXPECT_EQ(timeline->Items(1)->fYardDutySession, recess);  // before period 2
+  EXPECT_EQ(timeline->Items(1)->GetOrderNo(), 1);
+  EXPECT_EQ(timeline->Items(1)->Load(), 50);
+  EXPECT_EQ(PeriodYardDutySessionTDObj(3)->fPeriod, Period(1, 2));
+}
+
+TEST_F(Cycle, TimelineOrder) {
+  MakeCycle(1, 2);
+  TPeriodTD* p1 = Period(1, 1);
+  TPeriodTD* p2 = Period(1, 2);
+  auto* after1 = new TYardDutySessionTD(p1, false, 1, 0, "", "", "");
+  auto* before2a = new TYardDutySessionTD(p2, true, 1, 0, "", "", "");
+  auto* before2b = new TYardDutySessionTD(p2, true, 2, 0, "", "", "");
+  for (auto* s : {before2b, after1, before2a}) YardDutySessionTDList->Add(s);
+  TPeriodYardDutySessionTDList timeline;
+  timeline.Add(new TPeriodYardDutySessionTD(p2, nullptr));
+  timeline.Add(new TPeriodYardDutySessionTD(p2, before2b));
+  timeline.Add(new TPeriodYardDutySessionTD(p1, after1));
+  timeline.Add(new TPeriodYardDutySessionTD(p2, before2a));
+  timeline.Add(new TPeriodYardDutySessionTD(p1, nullptr));
+  SortPeriodYardDutySessionList(timeline);
+  const TYardDutySessionTD* expected[] = {nullptr, after1, before2a, before2b, nullptr};
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(timeline.Items(i)->fYardDutySession, expected[i]) << i;
+  EXPECT_EQ(timeline.First()->fPeriod, p1);
+  EXPECT_EQ(timeline.Last()->fPeriod, p2);
+}
+
+TEST_F(Cycle, DuplicateNamesAndCodesOnADay) {
+  AddDayTD("A", "A", "", 1, 0);
+  AddDayTD("AB", "AB", "", 2, 0);
+  PeriodTDList->Add(new TPeriodTD("Recess", 1, 100, 1, 1, 1, false, false, false, false, "", "", "", "R"));
+  PeriodTDList->Add(new TPeriodTD("P1", 2, 100, 2, 1, 2, false, false, false, false, "", "", "", "P1"));
+  auto* area = new TYardDutyAreaTD("Oval", "O", "", 1, 1);
+  YardDutyAreaTDList->Add(area);
+  auto addSession = [&](TPeriodTD* period, int number, const QString& code, const QString& name) {
+    auto* session = new TYardDutySessionTD(period, false, quint8(number), 0, "", code, name);
+    YardDutySessionTDList->Add(session);
+    YardDutyTDList->Add(new TYardDutyTD(session, area, 10, ""));
+    return session;
+  };
+  TYardDutySessionTD* s1 = addSession(PeriodTDList->Item(0), 1, "B1", "Recess");
+  addSession(PeriodTDList->Item(1), 1, "1", "Lunch");
+  // A period and a session of one day may share a name; day "A" + "B1" and day "AB" + "1" differ.
+  EXPECT_FALSE(PeriodYardDutySessionList()->IfDuplicateNamesSameday(nullptr));
+  EXPECT_FALSE(YardDutySessionTDList->IfDuplicateCodesSameday());
+  EXPECT_FALSE(PeriodYardDutySessionList()->IfSamePeriodAndYardDutySessionNamesAndCodes(nullptr, true));
+
+  addSession(PeriodTDList->Item(0), 2, "b1", "recess");
+  EXPECT_TRUE(YardDutySessionTDList->IfDuplicateCodesSameday());
+  EXPECT_FALSE(YardDutySessionTDList->IfDuplicateNamesSameday());  // names compare exactly here
+  Responder().Answer(mrOk);
+  EXPECT_TRUE(PeriodYardDutySessionList()->IfSamePeriodAndYardDutySessionNamesAndCodes(DayTDList->Item(0), true));
+  EXPECT_TRUE(Responder().LastText().startsWith("There are duplicate period and yard duty session names"));
+  EXPECT_EQ(YardDutySessionTDList->IndexFromSessionName(" RECESS "), 0);
+  EXPECT_EQ(YardDutySessionTDList->YardDutySessionNoInDay(s1), 1);
+}
+
+TEST_F(Cycle, UnusedSessionsGoAndTheRestAreRenumbered) {
+  MakeCycle(1, 1);
+  TPeriodTD* p = Period(1, 1);
+  auto* area = new TYardDutyAreaTD("Oval", "O", "", 1, 1);
+  YardDutyAreaTDList->Add(area);
+  auto* s1 = new TYardDutySessionTD(p, false, 1, 0, "", "", "");
+  auto* s2 = new TYardDutySessionTD(p, false, 2, 0, "", "", "");
+  auto* s3 = new TYardDutySessionTD(p, false, 3, 0, "", "", "");
+  for (auto* s : {s1, s2, s3}) YardDutySessionTDList->Add(s);
+  YardDutyTDList->Add(new TYardDutyTD(s3, area, 10, ""));
+  YardDutySessionTDList->RemoveUnusedYardDutySessions();
+  ASSERT_EQ(YardDutySessionTDList->Count(), 1);
+  EXPECT_EQ(YardDutySessionTDList->Item(0), s3);
+  EXPECT_EQ(s3->GetSessionNo(), 1);
+}
+
+}  // namespace

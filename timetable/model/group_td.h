@@ -1,0 +1,120 @@
+#pragma once
+// Groups: the unit placed into periods, either one class group or all class groups of one multi-roll-
+// class group. A group holds its allocations (manual or automatic), blocking allocations and
+// unavailable periods, what is still to be allocated (periods and double, triple and quadruple runs),
+// lists derived from its class groups and a status set for every period.
+#include <QList>
+#include <memory>
+
+#include "core/base_name.h"
+#include "timetable/model/period_records_td.h"
+
+class TClassGroupTD;
+class TClassNameTD;
+class TClassTD;
+class TFacultyTD;
+class TMRCGTD;
+class TPeriodTD;
+class TRollClassTD;
+class TRoomTD;
+class TTeacherTD;
+
+class TGroupTD : public TBaseName {
+public:
+  explicit TGroupTD(TClassGroupTD* AClassGroup);
+
+  void AddClassGroup(TClassGroupTD* AClassGroup);
+  TClassGroupTD* ClassGroup();  // the first class group
+  int Periods();
+  const QList<TClassTD*>& GetListClasses();
+  const QList<TClassGroupTD*>& GetListClassGroups();
+  const QList<TTeacherTD*>& GetListTeachers();
+  const QList<TRoomTD*>& GetListRooms();
+  const QList<TClassNameTD*>& GetListClassNames();
+  const QList<TFacultyTD*>& GetListFaculties();
+  const QList<TRollClassTD*>& GetListRollClasses();
+  void UpdateGroupLists();
+  bool GetUpdateListsAlert() const { return fUpdateListsAlert; }
+  void SetUpdateListsAlert(bool value) { fUpdateListsAlert = value; }
+  TMRCGTD* GetMRCG() const { return fMRCG; }
+  void SetMRCG(TMRCGTD* value);
+  // The class groups as listed now, without a rebuild: for reconciling the group list.
+  QList<TClassGroupTD*>& RawListClassGroups() { return _ListClassGroups; }
+
+  int GetPeriodsRemaining();
+  int GetDoublesRemaining();
+  int GetTriplesRemaining();
+  int GetQuadruplesRemaining();
+  int GetColumnsRemaining();
+  void SetPeriodsRemaining(int value) { fPeriodsRemaining = value; }
+  void SetDoublesRemaining(int value) { fDoublesRemaining = value; }
+  void SetTriplesRemaining(int value) { fTriplesRemaining = value; }
+  void SetQuadruplesRemaining(int value) { fQuadruplesRemaining = value; }
+  void SetColumnsRemaining(int value) { fColumnsRemaining = value; }
+  void CalculatePeriodsRemainingToBeAllocated();
+
+  bool IfAllocated() const { return !_ListPeriodsAllocated.IsEmpty(); }
+  bool IfPeriodAllocated(const TPeriodTD* APeriod) const;  // by TPeriodTD::EqualTo
+  bool IfBlockPeriodAllocated(const TPeriodTD* APeriod) const;
+  bool IfPeriodAllocatedAutomatically(const TPeriodTD* APeriod, bool AAuto) const;
+  void ListPeriodsAllocatedAdd(TPeriodTD* APeriod, bool AManual, const QString& AGuid);
+  void ListBlockPeriodsAllocatedAdd(TPeriodTD* APeriod, bool AManual, const QString& AGuid);
+  void AllocatePeriod(TPeriodTD* APeriod, bool AManual);
+  void DeletePeriodAllocation(TPeriodAllocatedTD* APeriodAlloc);
+  void DeletePeriodObjAllocated(const TPeriodTD* APeriod);
+  void DeleteBlockPeriodAllocation(TPeriodAllocatedTD* APeriodAlloc);
+  void DeleteBlockPeriodObjAllocated(const TPeriodTD* APeriod);
+  void SwapPeriodsAllocated(TPeriodAllocatedTD* APeriodAllocated, TPeriodTD* APeriod);
+  void DeletePeriodEdits(const TPeriodTD* APeriod);
+  void SwapPeriodEdits(TPeriodTD* APeriod1, TPeriodTD* APeriod2);
+  void UpdateAllocationListsFromGroup(TGroupTD* AGroup);
+  void UpdateAllocationListsFromLists(const TPeriodAllocatedTDList* AListPeriodsAllocated,
+                                      const TPeriodAllocatedTDList* AListBlockPeriodsAllocated,
+                                      const TPeriodUnavailableTDList* AListPeriodsUnavailable);
+  void ListPeriodsUnavailableAdd(TPeriodTD* APeriod, const QString& AReason);
+  TPeriodUnavailableTD* PeriodUnavailableObjFromPeriod(const TPeriodTD* APeriod) const;
+  int PeriodAllocatedAverageSpread() const;
+  int NoClassesinFaculty(const TFacultyTD* AFaculty);
+  bool IfClashFromFaculty(const TFacultyTD* AFaculty, const TPeriodTD* APeriod);
+  bool IfSiteMoveRequired(const TPeriodTD* APeriod);
+
+  // Period statuses: built on first use and kept until allocations or unavailability change.
+  void PeriodStatusSetUpAllPeriods();
+  void PeriodStatusAddStatus(int APeriodNo, TStatus AStatus);
+  QString PeriodStatusCode(const TPeriodTD* APeriod, bool Pre) const;
+  void ResetPeriodStatuses() { _ListPeriodsStatus.reset(); }
+  TPeriodStatusTDList* ListPeriodsStatus() const { return _ListPeriodsStatus.get(); }
+
+  QString CodeAndMRCGName() const;
+  QString RollClassCodeAndBlock();
+  QString RollClassCodeAndBlockAndMRCGorClass();
+
+  TMRCGTD* fMRCG = nullptr;
+  int fPeriodsRemaining = 0;
+  int fDoublesRemaining = 0;
+  int fTriplesRemaining = 0;
+  int fQuadruplesRemaining = 0;
+  bool fUpdateListsAlert = true;
+  QList<TClassGroupTD*> _ListClassGroups;
+  QList<TClassTD*> _ListClasses;
+  QList<TClassNameTD*> _ListClassNames;
+  QList<TRollClassTD*> _ListRollClasses;
+  QList<TTeacherTD*> _ListTeachers;
+  QList<TRoomTD*> _ListRooms;
+  QList<TFacultyTD*> _ListFaculties;
+  TPeriodUnavailableTDList _ListPeriodsUnavailable;
+  TPeriodAllocatedTDList _ListPeriodsAllocated;
+  int fColumnsRemaining = 0;
+  std::unique_ptr<TPeriodAllocatedTDList> _ListBlockPeriodsAllocated;  // timetable module only
+
+private:
+  void ListPeriodsAllocatedChanged();
+  void ListPeriodsUnavailableChanged();
+  void AllocationsChanged();  // the stamp and the request for final loads
+  TClassGroupTD* FirstClassGroup();
+
+  std::unique_ptr<TPeriodStatusTDList> _ListPeriodsStatus;
+  int fStatusGeneration = -1;
+};
+
+TGroupTD* GroupTDObj(int AOrderNo);  // in GroupTDList

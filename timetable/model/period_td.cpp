@@ -1,0 +1,225 @@
+#include "timetable/model/period_td.h"
+
+#include <QComboBox>
+#include <algorithm>
+
+#include "core/str_helpers.h"
+#include "core/text_utils.h"
+#include "timetable/analysis/period_index.h"
+#include "timetable/model/day_td.h"
+#include "timetable/model/methods_further_td.h"
+#include "timetable/model/misc_td.h"
+#include "timetable/model/module_choice.h"
+
+TPeriodTDList* PeriodSOList = nullptr;
+TPeriodTDList* PeriodTDList = nullptr;
+TPeriodTDList* PeriodDOList = nullptr;
+TPeriodTDList* PeriodQVList = nullptr;
+
+namespace {
+
+QString NumberedName(const QString& AName, int APeriodNo) {
+  return AName.isEmpty() ? "Period " + QString::number(APeriodNo) : AName;
+}
+
+QString WithoutSeconds(const QString& time) {
+  if (time.size() > 9 && (time.endsWith(QLatin1String(":00 AM")) || time.endsWith(QLatin1String(":00 PM"))))
+    return time.left(time.size() - 6) + time.right(3);
+  return time;
+}
+
+}  // namespace
+
+TPeriodTD::TPeriodTD(const QString& AName, int AOrderNo, int ALoad, int APeriodIndex, int APeriodNo, int ADayNo,
+                     bool ASiteMove, bool AQuadruples, bool ATriples, bool ADoubles, const QString& AFinishTime,
+                     const QString& AStartTime, const QString& AGuid, const QString& ACode)
+    : TBaseName(NumberedName(AName, APeriodNo), ACode.isEmpty() ? QString::number(APeriodNo) : ACode, AGuid,
+                AOrderNo) {
+  fTriples = ATriples;
+  fDoubles = ADoubles;
+  fQuadruples = AQuadruples;
+  fSiteMove = ASiteMove;
+  fPeriodNo = APeriodNo;
+  fPeriodIndex = APeriodIndex;
+  fStartTime = AStartTime;
+  fFinishTime = AFinishTime;
+  fLoad = ALoad == -1 ? 100 : ALoad;
+  const TDayTDList* days = DayList();
+  fDay = days ? days->Item(std::max(ADayNo, 1) - 1) : nullptr;
+  if (fDay) fDay->SetPeriods(-1);
+  if (ProjectModule() == TD && MiscTD) MiscTD->SetPeriodLoadMostUsed(-1);
+}
+
+int TPeriodTD::GetPeriodIndex() const {
+  if (fPeriodIndex > 0 || ThePeriodIndex.empty()) return fPeriodIndex;
+  const int position = GetOrderNo();
+  const int stored = position >= 0 && position < int(ThePeriodIndex.size()) ? ThePeriodIndex.at(position) : 0;
+  fPeriodIndex = stored != 0 ? stored : position;
+  return fPeriodIndex;
+}
+
+void TPeriodTD::SetLoad(int value) {
+  if (value == fLoad) return;
+  fLoad = value;
+  if (MiscTD) MiscTD->SetPeriodLoadMostUsed(-1);
+}
+
+int TPeriodTD::GetYardDutySessionsBefore() const {
+  if (fYardDutySessionsBefore == -1) fYardDutySessionsBefore = std::max(NoYardDutySessionsBeforePeriod(this), 1);
+  return fYardDutySessionsBefore;
+}
+
+int TPeriodTD::GetYardDutySessionsAfter() const {
+  if (fYardDutySessionsAfter == -1) fYardDutySessionsAfter = std::max(NoYardDutySessionsAfterPeriod(this), 1);
+  return fYardDutySessionsAfter;
+}
+
+QString TPeriodTD::NameListFormat() const {
+  return ListFormatOfModule(this, lfPeriodSO, lfPeriodTD, lfPeriodDO, lfPeriodQV);
+}
+
+QString TPeriodTD::DayAndPeriodNameListFormat() const {
+  return TDayTD::NameListFormatOf(fDay) + " " + NameListFormat();
+}
+
+QString TPeriodTD::DayAndPeriodCode() const { return TBaseName::CodeOf(fDay) + " " + GetCode(); }
+
+QString TPeriodTD::DayAndPeriodName() const { return TBaseName::NameOf(fDay) + " " + GetName(); }
+
+QString TPeriodTD::StartTimeNoSeconds() const { return WithoutSeconds(fStartTime); }
+
+QString TPeriodTD::FinishTimeNoSeconds() const { return WithoutSeconds(fFinishTime); }
+
+bool TPeriodTD::EqualTo(const TPeriodTD* AOther) const {
+  if (!AOther) return false;
+  if (AOther == this || GetGuid() == AOther->GetGuid()) return true;
+  return GetCode() == AOther->GetCode() && GetName() == AOther->GetName() &&
+         TBaseName::CodeOf(fDay) == TBaseName::CodeOf(AOther->fDay);
+}
+
+QString TPeriodTD::ExportConfigureNameDetails(const TPeriodTD* APeriod, const QString& ALabel) {
+  static const char* const kLabels[] = {"Period Code", "Period Name", "Period Number", "Start Time", "Finish Time"};
+  int which = -1;
+  for (int i = 0; i < 5; ++i)
+    if (ALabel == QLatin1String(kLabels[i])) which = i;
+  if (which < 0 || !APeriod) return QString();
+  switch (which) {
+    case 0: return APeriod->GetCode() + ",";
+    case 1: return APeriod->GetName() + ",";
+    case 2: return QString::number(APeriod->fPeriodNo) + ",";
+    case 3: return APeriod->fStartTime + ",";
+    default: return APeriod->fFinishTime + ",";
+  }
+}
+
+// ---- the list ---------------------------------------------------------------------------------------
+
+void TPeriodTDList::SortList() {
+  Sort([](const TBaseName* a, const TBaseName* b) {
+    const auto* pa = static_cast<const TPeriodTD*>(a);
+    const auto* pb = static_cast<const TPeriodTD*>(b);
+    const int da = TBaseName::OrderNoOf(pa->fDay);
+    const int db = TBaseName::OrderNoOf(pb->fDay);
+    return da != db ? da < db : pa->fPeriodNo < pb->fPeriodNo;
+  });
+  OrderNoUpdate();
+}
+
+void TPeriodTDList::PeriodNoUpdate(const TDayTD* ADay) {
+  int number = 0;
+  for (TPeriodTD* period : Records())
+    if (period->fDay == ADay) period->fPeriodNo = ++number;
+}
+
+int TPeriodTDList::NoPeriodsOnDay(const TDayTD* ADay) const {
+  int count = 0;
+  for (const TPeriodTD* period : Records())
+    if (period->fDay == ADay) ++count;
+  return count;
+}
+
+TPeriodTD* TPeriodTDList::NewPeriodOnDay(int APeriodNo, TDayTD* ADay) const {
+  const TDayTDList* days = DayList();
+  const int dayNo = days ? days->IndexOf(ADay) + 1 : 0;
+  auto* period = new TPeriodTD(QString(), 0, 100, 0, APeriodNo, dayNo, false, false, false, false, QString(),
+                               QString(), QString(), QString());
+  period->fDay = ADay;
+  if (ADay) ADay->SetPeriods(-1);
+  return period;
+}
+
+TPeriodTD* TPeriodTDList::InsertPeriod(TPeriodTD* APeriod) {
+  const int index = IndexOf(APeriod);
+  if (index < 0) return nullptr;
+  TPeriodTD* period = NewPeriodOnDay(APeriod->fPeriodNo, APeriod->fDay);
+  Insert(index, period);
+  PeriodNoUpdate(APeriod->fDay);
+  period->fPeriodIndex = Count();
+  return period;
+}
+
+TPeriodTD* TPeriodTDList::AppendPeriod(TPeriodTD* APeriod) {
+  if (!APeriod) return nullptr;
+  TPeriodTD* period = NewPeriodOnDay(NoPeriodsOnDay(APeriod->fDay) + 1, APeriod->fDay);
+  Add(period);
+  PeriodNoUpdate(APeriod->fDay);
+  SortList();
+  period->fPeriodIndex = Count();
+  return period;
+}
+
+void TPeriodTDList::FillComboxForDay(QComboBox* cb, const TDayTD* ADay) const {
+  if (!cb) return;
+  cb->clear();
+  for (const TPeriodTD* period : Records())
+    if (ADay && TBaseName::CodeOf(period->fDay) == ADay->GetCode()) cb->addItem(period->NameListFormat());
+  cb->setMaxVisibleItems(std::min(cb->count(), 30));
+}
+
+int TPeriodTDList::DoublePeriods() const {
+  return int(std::count_if(begin(), end(), [](const TBaseName* p) { return static_cast<const TPeriodTD*>(p)->fDoubles; }));
+}
+
+int TPeriodTDList::TriplePeriods() const {
+  return int(std::count_if(begin(), end(), [](const TBaseName* p) { return static_cast<const TPeriodTD*>(p)->fTriples; }));
+}
+
+int TPeriodTDList::QuadruplePeriods() const {
+  return int(std::count_if(begin(), end(),
+                           [](const TBaseName* p) { return static_cast<const TPeriodTD*>(p)->fQuadruples; }));
+}
+
+bool TPeriodTDList::IfCodeOnDay(const QString& ACode, const TDayTD* ADay) const {
+  for (const TPeriodTD* period : Records())
+    if (period->fDay == ADay && Str::SameTextLocale(period->GetCode(), ACode)) return true;
+  return false;
+}
+
+bool TPeriodTDList::IfNameOnDay(const QString& AName, const TDayTD* ADay) const {
+  for (const TPeriodTD* period : Records())
+    if (period->fDay == ADay && Str::SameTextLocale(period->GetName(), AName)) return true;
+  return false;
+}
+
+bool TPeriodTDList::IfDuplicateSameDay(bool codes) const {
+  QStringList seen;
+  for (const TPeriodTD* period : Records()) {
+    const QString text = TBaseName::CodeOf(period->fDay) + " " + (codes ? period->GetCode() : period->GetName());
+    if (slIndexOf(seen, text) >= 0) return true;
+    seen.append(text);
+  }
+  return false;
+}
+
+bool TPeriodTDList::IfDuplicateCodesSameDay() const { return IfDuplicateSameDay(true); }
+
+bool TPeriodTDList::IfDuplicateNamesSameday() const { return IfDuplicateSameDay(false); }
+
+TPeriodTDList* PeriodList() { return ModuleCopy(PeriodSOList, PeriodTDList, PeriodDOList, PeriodQVList); }
+
+TPeriodTD* PeriodTDObj(int AOrderNo) {
+  const TPeriodTDList* list = PeriodList();
+  return list ? list->ItemFromNumber(AOrderNo) : nullptr;
+}
+
+TPeriodTD* ThePeriodTDObj() { return TheObjectOf<TPeriodTD>(lnNil, lnPeriodTD, lnPeriodDO, lnPeriodQV); }
