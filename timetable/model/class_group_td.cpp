@@ -320,7 +320,7 @@ void TClassGroupTD::DeleteClass(TClassTD* AClass) {
   if (fGroup) fGroup->SetUpdateListsAlert(true);
   if (!_ListClasses.IsEmpty()) return;
   UpdateClassGroupBlockNos(this);
-  if (ClassGroupTDList) ClassGroupTDList->DeleteClassGroup(this);  // destroys this class group
+  if (TClassGroupTDList* list = ClassGroupList()) list->DeleteClassGroup(this);  // destroys this class group
 }
 
 void TClassGroupTD::ExchangeClasses(int AIndex1, int AIndex2) {
@@ -552,7 +552,7 @@ void TClassGroupTDList::BlockNoUpdate(const TRollClassTD* ARollClass) {
       classGroup->fBlockNo = ++block;
       classGroup->UpdateCode();
     }
-  if (GroupTDList) GroupTDList->CodeUpdate();
+  if (TGroupTDList* groups = GroupList()) groups->CodeUpdate();
 }
 
 void TClassGroupTDList::CodeUpdate() {
@@ -566,8 +566,9 @@ void TClassGroupTDList::ExchangeGroups(int AIndex1, int AIndex2) {
 }
 
 void UpdateClassGroupBlockNos(const TClassGroupTD* AClassGroup) {
-  if (!AClassGroup || !ClassGroupTDList) return;
-  for (TClassGroupTD* classGroup : ClassGroupTDList->Records())
+  const TClassGroupTDList* list = ClassGroupList();
+  if (!AClassGroup || !list) return;
+  for (TClassGroupTD* classGroup : list->Records())
     if (classGroup->fRollClass == AClassGroup->fRollClass && classGroup->fBlockNo > AClassGroup->fBlockNo)
       --classGroup->fBlockNo;
 }
@@ -577,7 +578,7 @@ void TClassGroupTDList::DeleteClassGroup(TClassGroupTD* AClassGroup) {
   for (TClassTD* c : AClassGroup->_ListClasses) c->UpdateSettings();
   TRollClassTD* rollClass = AClassGroup->fRollClass;
   // No group, MRCG or derived list may keep referring to the class group or its classes.
-  if (AClassGroup->fGroup && GroupTDList) GroupTDList->DeleteGroup(AClassGroup);
+  if (TGroupTDList* groups = GroupList(); groups && AClassGroup->fGroup) groups->DeleteGroup(AClassGroup);
   ForgetClassGroup(AClassGroup);
   DeleteAndFree(AClassGroup);
   BlockNoUpdate(rollClass);

@@ -170,7 +170,7 @@ int TClassTD::GetRow() const {
 }
 
 int TClassTD::GetClassRow() const {
-  if (fClassRow == 0 && ClassGroupTDList) ClassGroupTDList->ClassRowUpdate();
+  if (TClassGroupTDList* list = ClassGroupList(); fClassRow == 0 && list) list->ClassRowUpdate();
   return fClassRow;
 }
 
@@ -229,7 +229,9 @@ void TClassTD::SetTypeOf(const QString& value) {
 int BandNumberFromTypeLetter(const QString& ALetter) {
   int number = 0;
   if (!ALetter.isEmpty() && ALetter.at(0).isDigit() && Str::TryStrToInt(ALetter, number) && number >= 0) return number;
-  if (ALetter.size() == 1 && ALetter.at(0) >= '0' && ALetter.at(0).unicode() < 0x80) return ALetter.at(0).unicode() - '0';
+  // Letters are type letters ("O", "S", "C", "B"), not bands.
+  const QChar c = ALetter.size() == 1 ? ALetter.at(0) : QChar();
+  if (c >= '0' && c.unicode() < 0x80 && !c.isLetter()) return c.unicode() - '0';
   return -1;
 }
 

@@ -166,8 +166,8 @@ private:
   void ResetTeacherFinalLoadAt(const TPeriodTD* APeriod);
 };
 
-// The band number a stored class type letter names: decimal digits, or one character from "0" upward
-// (older files wrote band 10 as ":"); -1 for any other letter.
+// The band number a stored class type letter names: decimal digits, or one character from "0" upward that
+// is no letter (older files wrote band 10 as ":"); -1 for the type letters and anything else.
 int BandNumberFromTypeLetter(const QString& ALetter);
 
 extern TClassTD* TheClassTDObj;

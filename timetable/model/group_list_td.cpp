@@ -103,8 +103,9 @@ void TGroupTDList::UpdateList() {
     if (Item(i)->RawListClassGroups().isEmpty()) DeleteIndex(i);
   // Class groups still naming a group that has left the list get back into it with its allocations:
   // into the group of their MRCG when it is listed, else into a new group of their own.
-  if (ClassGroupTDList)
-    for (TClassGroupTD* classGroup : ClassGroupTDList->Records()) {
+  TClassGroupTDList* classGroupList = ClassGroupList();
+  if (classGroupList)
+    for (TClassGroupTD* classGroup : classGroupList->Records()) {
       TGroupTD* former = classGroup->fGroup;
       if (!former || IndexOf(former) >= 0) continue;
       TGroupTD* mrcgGroup = classGroup->fMRCG ? GroupObjFromMRCG(classGroup->fMRCG) : nullptr;
@@ -119,7 +120,7 @@ void TGroupTDList::UpdateList() {
       group->UpdateAllocationListsFromGroup(former);
       group->SetUpdateListsAlert(true);
     }
-  if (ClassGroupTDList) ClassGroupTDList->AddGroupToGroupList();
+  if (classGroupList) classGroupList->AddGroupToGroupList();
   if (TClassListTD* classes = ModuleCopy<TClassListTD>(nullptr, ClassListTD, ClassListDO, nullptr)) classes->clear();
   SortList();
   for (TGroupTD* group : Records())
@@ -128,7 +129,7 @@ void TGroupTDList::UpdateList() {
       group->SetName(first->GetName());
       group->SetGuid(first->GetGuid());
     }
-  if (MRCGTDList) MRCGTDList->CodeUpdate();
+  if (TMRCGTDList* mrcgs = MRCGList()) mrcgs->CodeUpdate();
 }
 
 TGroupTD* TGroupTDList::AddGroup(TClassGroupTD* AClassGroup) {
@@ -170,10 +171,11 @@ TGroupTD* TGroupTDList::ObjectFromCode(const QString& ACode) const {
 
 void TGroupTDList::SetIncludedFromListBox(const QListWidget* lb, int) {
   SetIncluded(false);
-  if (!lb || !ClassGroupTDList) return;
+  const TClassGroupTDList* classGroups = ClassGroupList();
+  if (!lb || !classGroups) return;
   for (int i = 0; i < lb->count(); ++i) {
     const QString code = Str::Trim(lb->item(i)->text());
-    for (const TClassGroupTD* classGroup : ClassGroupTDList->Records())
+    for (const TClassGroupTD* classGroup : classGroups->Records())
       if (classGroup->GetCode() == code) {
         if (classGroup->fGroup) classGroup->fGroup->fIncluded = true;
         break;

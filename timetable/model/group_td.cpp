@@ -41,7 +41,8 @@ int NextGroupOrderNo() {
 TGroupTD::TGroupTD(TClassGroupTD* AClassGroup)
     : TBaseName(AClassGroup->GetName(), CodeOfNewGroup(AClassGroup), AClassGroup->GetGuid(), NextGroupOrderNo()) {
   if (AClassGroup->fMRCG)
-    for (TClassGroupTD* member : AClassGroup->fMRCG->_ListClassGroups.ItemList()) member->SetGroup(this);
+    for (TClassGroupTD* member : AClassGroup->fMRCG->_ListClassGroups.ItemList())
+      if (member->fMRCG == AClassGroup->fMRCG) member->SetGroup(this);
   AClassGroup->SetGroup(this);
   _ListClassGroups.append(AClassGroup);
   AddDistinct(_ListRollClasses, AClassGroup->fRollClass);
@@ -265,7 +266,7 @@ void TGroupTD::ListBlockPeriodsAllocatedAdd(TPeriodTD* APeriod, bool AManual, co
 
 void TGroupTD::AllocationsChanged() {
   if (MiscTD) MiscTD->SetLastAllocation(QDateTime::currentDateTime());
-  if (GroupTDList) GroupTDList->fResetTeacherLoadsFinal = true;
+  if (TGroupTDList* groups = GroupList()) groups->fResetTeacherLoadsFinal = true;
 }
 
 void TGroupTD::AllocatePeriod(TPeriodTD* APeriod, bool AManual) {
@@ -415,8 +416,9 @@ void TGroupTD::PeriodStatusSetUpAllPeriods() {
   if (_ListPeriodsStatus && fStatusGeneration == PeriodStatusGeneration) return;
   _ListPeriodsStatus = std::make_unique<TPeriodStatusTDList>();
   fStatusGeneration = PeriodStatusGeneration;
-  if (!PeriodTDList) return;
-  const auto periods = PeriodTDList->Records();
+  const TPeriodTDList* periodList = PeriodList();  // the timetable module's, or the current module's copy
+  if (!periodList) return;
+  const auto periods = periodList->Records();
   for (TPeriodTD* period : periods) _ListPeriodsStatus->Add(new TPeriodStatusTD(period));
   auto add = [&](const TPeriodTD* period, TStatus status) {
     if (period) PeriodStatusAddStatus(period->GetOrderNo(), status);

@@ -25,7 +25,7 @@ void MarkMRCGsChanged() {
 
 TGroupTD* NewGroupFor(TClassGroupTD* classGroup) {
   auto* group = new TGroupTD(classGroup);
-  if (GroupTDList) GroupTDList->Add(group);
+  if (TGroupTDList* groups = GroupList()) groups->Add(group);
   return group;
 }
 
@@ -83,7 +83,7 @@ bool TMRCGTD::AddClassGroup(TClassGroupTD* AClassGroup) {
   if (!group) {
     group = NewGroupFor(AClassGroup);
   } else if (!group->RawListClassGroups().contains(AClassGroup)) {
-    if (GroupTDList) GroupTDList->DeleteGroup(AClassGroup);
+    if (TGroupTDList* groups = GroupList()) groups->DeleteGroup(AClassGroup);
     group->AddClassGroup(AClassGroup);
     group->SetUpdateListsAlert(true);
   }
@@ -103,9 +103,9 @@ bool TMRCGTD::DeleteClassGroup(TClassGroupTD* AClassGroup) {
   AClassGroup->SetMRCG(nullptr);
   auto* group = new TGroupTD(AClassGroup);
   _ListClassGroups.Remove(AClassGroup);
-  if (GroupTDList) {
-    GroupTDList->Add(group);
-    GroupTDList->SortList();
+  if (TGroupTDList* groups = GroupList()) {
+    groups->Add(group);
+    groups->SortList();
   }
   return true;
 }
@@ -121,9 +121,9 @@ bool TMRCGTD::DeleteClassGroups() {
       group->SetUpdateListsAlert(true);
     }
   }
-  if (GroupTDList) {
-    if (shared) GroupTDList->Remove(shared);
-    GroupTDList->SortList();
+  if (TGroupTDList* groups = GroupList()) {
+    if (shared) groups->Remove(shared);
+    groups->SortList();
   }
   return true;
 }
@@ -161,7 +161,7 @@ void TMRCGTD::AddClassGroupsFromList(QList<TClassGroupTD*> AList, TGroupTD* AGro
     member->SetLoad(first->fLoad);
     member->SetColourNo(first->fColourNo);
   }
-  if (GroupTDList) GroupTDList->UpdateList();
+  if (TGroupTDList* groups = GroupList()) groups->UpdateList();
   for (TClassGroupTD* classGroup : left) carried.CopyInto(classGroup->fGroup);
   group = GroupObjFromMRCG(this);
   if (group) {
@@ -171,7 +171,8 @@ void TMRCGTD::AddClassGroupsFromList(QList<TClassGroupTD*> AList, TGroupTD* AGro
 }
 
 void TMRCGTD::RemoveSameRollClassAllocations(TGroupTD* AGroup) {
-  if (!AGroup || !ClassGroupTDList) return;
+  const TClassGroupTDList* classGroups = ClassGroupList();
+  if (!AGroup || !classGroups) return;
   const bool blocked = AGroup->_ListBlockPeriodsAllocated && !AGroup->_ListBlockPeriodsAllocated->IsEmpty();
   if (AGroup->_ListPeriodsAllocated.IsEmpty() && !blocked) return;
   QList<TPeriodTD*> periods;
@@ -181,7 +182,7 @@ void TMRCGTD::RemoveSameRollClassAllocations(TGroupTD* AGroup) {
     for (const TPeriodAllocatedTD* a : *AGroup->_ListBlockPeriodsAllocated) columns.append(a->fPeriod);
   QList<const TRollClassTD*> rollClasses;
   for (const TClassGroupTD* member : _ListClassGroups) rollClasses.append(member->fRollClass);
-  for (TClassGroupTD* classGroup : ClassGroupTDList->Records()) {
+  for (TClassGroupTD* classGroup : classGroups->Records()) {
     if (_ListClassGroups.Contains(classGroup) || !rollClasses.contains(classGroup->fRollClass)) continue;
     TGroupTD* group = classGroup->fGroup;
     if (!group || group == AGroup) continue;

@@ -245,7 +245,8 @@ int TTeacherTD::GetNoYardDuties() const {
 }
 
 int TTeacherTD::GetNoPeriods() const {
-  const bool reset = GroupTDList && GroupTDList->GetResetTeacherLoadsFinal();
+  TGroupTDList* groups = GroupList();
+  const bool reset = groups && groups->GetResetTeacherLoadsFinal();
   if (fNoPeriods != -1 && !reset) return fNoPeriods;
   qint64 count = 0;
   if (const TClassGroupTDList* classGroups = ClassGroupList())

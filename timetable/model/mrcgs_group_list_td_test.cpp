@@ -1,0 +1,185 @@
+#include "timetable/model/methods_removal_td.h"
+#include "timetable/model/model_fixture_test.h"
+#include "timetable/model/mrcg_td.h"
+
+namespace {
+
+class MRCGs : public TModelTest {
+protected:
+  void SetUp() override {
+    TModelTest::SetUp();
+    MakeCycle(1, 6);
+    r8a = RollClass("8A");
+    r8b = RollClass("8B");
+    a1 = ClassGroup(r8a, 1, 3);
+    a2 = ClassGroup(r8a, 2, 3, 150);
+    b1 = ClassGroup(r8b, 1, 3);
+    b2 = ClassGroup(r8b, 2, 3, 90);
+    for (TClassGroupTD* cg : {a1, a2, b1, b2}) Class(cg, ClassName(cg->GetCode().remove(' ')), Teacher(cg->GetCode()));
+    a2->fColourNo = 7;
+    a2->fDoubles = 1;
+    MakeGroups();
+    for (int p : {1, 2, 3}) a2->fGroup->AllocatePeriod(Period(1, p), true);
+    a1->fGroup->AllocatePeriod(Period(1, 2), true);  // another block of 8A in the MRCG's period
+    b1->fGroup->AllocatePeriod(Period(1, 5), true);
+  }
+  QList<TPeriodTD*> PeriodsOf(TGroupTD* group) {
+    QList<TPeriodTD*> periods;
+    for (const TPeriodAllocatedTD* a : group->_ListPeriodsAllocated) periods.append(a->fPeriod);
+    return periods;
+  }
+  TMRCGTD* Form() {
+    TMRCGTD* mrcg = AddMRCGTD("8A B", "", "Y8", "");
+    mrcg->AddClassGroupsFromList({b2, a2}, nullptr);
+    return mrcg;
+  }
+  TRollClassTD* r8a = nullptr;
+  TRollClassTD* r8b = nullptr;
+  TClassGroupTD *a1 = nullptr, *a2 = nullptr, *b1 = nullptr, *b2 = nullptr;
+};
+
+TEST_F(MRCGs, FormingCarriesTheAllocations) {
+  EXPECT_EQ(AddMRCGTD("", "x", "y", ""), nullptr);
+  TGroupTD* formerB2 = b2->fGroup;
+  TMRCGTD* mrcg = Form();
+  ASSERT_EQ(a2->fGroup, b2->fGroup);
+  TGroupTD* group = a2->fGroup;
+  EXPECT_EQ(group->fMRCG, mrcg);
+  EXPECT_EQ(group->GetCode(), "8A B");
+  EXPECT_EQ(PeriodsOf(group), QList<TPeriodTD*>({Period(1, 1), Period(1, 2), Period(1, 3)}));
+  EXPECT_EQ(GroupTDList->IndexOf(formerB2), -1);
+  EXPECT_EQ(GroupTDList->Count(), 3);
+  EXPECT_EQ(GroupTDList->FirstItem(), group);  // MRCG groups first
+  EXPECT_EQ(b2->fLoad, 150);
+  EXPECT_EQ(b2->fColourNo, 7);
+  EXPECT_EQ(b2->fDoubles, 1);
+  EXPECT_TRUE(a1->fGroup->_ListPeriodsAllocated.IsEmpty());  // 8A A loses period 2
+  EXPECT_EQ(PeriodsOf(b1->fGroup), QList<TPeriodTD*>({Period(1, 5)}));
+  EXPECT_TRUE(mrcg->AddClassGroup(a2));  // already a member
+  EXPECT_EQ(mrcg->_ListClassGroups.Count(), 2);
+  EXPECT_EQ(a2->_ListClasses.First()->MRCGorRollClassCode(), "Y8");
+  mrcg->fCodeLabel = "#";
+  EXPECT_EQ(a2->_ListClasses.First()->MRCGorRollClassCode(), "8A");
+  mrcg->fNameLabel = "Year 9 Sport";
+  EXPECT_EQ(MRCGTDList->ObjFromNameLabel("year 9 sport"), mrcg);
+  EXPECT_FALSE(mrcg->IfCompositeClasses());
+  b2->_ListClasses.First()->SetTeacher(a2->_ListClasses.First()->fTeacher);
+  EXPECT_TRUE(mrcg->IfCompositeClasses());
+}
+
+TEST_F(MRCGs, LeavingAndDissolvingKeepTheAllocations) {
+  TMRCGTD* mrcg = Form();
+  mrcg->AddClassGroupsFromList({a2}, nullptr);  // b2 leaves
+  ASSERT_NE(b2->fGroup, a2->fGroup);
+  EXPECT_EQ(b2->fMRCG, nullptr);
+  EXPECT_EQ(PeriodsOf(b2->fGroup).size(), 3);
+  EXPECT_EQ(GroupTDList->IndexOf(b2->fGroup) >= 0, true);
+
+  mrcg->AddClassGroupsFromList({a2, b2}, a2->fGroup);
+  TGroupTD* shared = a2->fGroup;
+  ASSERT_EQ(shared, b2->fGroup);
+  shared->ListPeriodsUnavailableAdd(Period(1, 6), "Assembly");
+  EXPECT_TRUE(mrcg->DeleteClassGroups());
+  MRCGTDList->DeleteAndFree(mrcg);
+  ASSERT_NE(a2->fGroup, b2->fGroup);
+  for (TClassGroupTD* cg : {a2, b2}) {
+    EXPECT_EQ(cg->fMRCG, nullptr);
+    EXPECT_EQ(PeriodsOf(cg->fGroup).size(), 3);
+    EXPECT_TRUE(cg->fGroup->PeriodUnavailableObjFromPeriod(Period(1, 6)));
+  }
+  EXPECT_EQ(GroupTDList->IndexOf(shared), -1);
+  EXPECT_EQ(GroupTDList->Count(), 4);
+}
+
+TEST_F(MRCGs, DeletingAMemberDeletesTheMRCGOfTwo) {
+  TMRCGTD* mrcg = Form();
+  (void)mrcg;
+  DeleteClassGroupObjFromLists(b2);
+  EXPECT_EQ(MRCGTDList->Count(), 0);
+  EXPECT_EQ(a2->fMRCG, nullptr);
+  EXPECT_EQ(ClassGroupTDList->Count(), 3);
+  GroupTDList->UpdateList();
+  EXPECT_EQ(a2->fGroup->RawListClassGroups(), QList<TClassGroupTD*>({a2}));
+  EXPECT_EQ(PeriodsOf(a2->fGroup).size(), 3);
+}
+
+using GroupList = TModelTest;
+
+TEST_F(GroupList, BuiltFromTheClassGroups) {
+  TRollClassTD* r7a = RollClass("7A");
+  TRollClassTD* r7b = RollClass("7B");
+  TClassGroupTD* a1 = ClassGroup(r7a, 1, 2);
+  TClassGroupTD* b1 = ClassGroup(r7b, 1, 2);
+  TClassGroupTD* a2 = ClassGroup(r7a, 2, 2);
+  for (TClassGroupTD* cg : {a1, b1, a2}) Class(cg, ClassName(cg->GetCode()));
+  TMRCGTD* mrcg = AddMRCGTD("7A A", "", "", "");
+  for (TClassGroupTD* cg : {a1, b1}) {
+    mrcg->_ListClassGroups.Add(cg);
+    cg->fMRCG = mrcg;
+  }
+  MakeGroups();
+  ASSERT_EQ(GroupTDList->Count(), 2);
+  EXPECT_EQ(GroupTDList->FirstItem()->fMRCG, mrcg);
+  EXPECT_EQ(a1->fGroup, b1->fGroup);
+  EXPECT_EQ(GroupTDList->Item(1), a2->fGroup);
+  EXPECT_EQ(GroupTDList->FirstItem()->GetOrderNo(), 1);
+
+  // The class list is built on first use and emptied by the reconciling.
+  EXPECT_EQ(ClassList()->size(), 3);
+  GroupTDList->UpdateList();
+  EXPECT_TRUE(ClassListTD->isEmpty());
+
+  MakeCycle(1, 2);
+  a1->fGroup->AllocatePeriod(Period(1, 1), true);
+  EXPECT_TRUE(GroupTDList->GetResetTeacherLoadsFinal());
+  EXPECT_FALSE(GroupTDList->GetResetTeacherLoadsFinal());
+}
+
+// A class group of an MRCG group loses its MRCG in the class-group data alone: it gets a group of its
+// own with the allocations, and so does the member left behind in the group that went.
+TEST_F(GroupList, ReconcilingAfterAnMRCGIsClearedKeepsTheAllocations) {
+  MakeCycle(1, 3);
+  TClassGroupTD* a = ClassGroup(RollClass("7A"), 1, 3);
+  TClassGroupTD* b = ClassGroup(RollClass("7B"), 1, 3);
+  for (TClassGroupTD* cg : {a, b}) Class(cg, ClassName(cg->GetCode()));
+  TMRCGTD* mrcg = AddMRCGTD("7A A", "", "", "");
+  for (TClassGroupTD* cg : {a, b}) {
+    mrcg->_ListClassGroups.Add(cg);
+    cg->fMRCG = mrcg;
+  }
+  MakeGroups();
+  TGroupTD* old = a->fGroup;
+  old->AllocatePeriod(Period(1, 2), true);
+  b->fMRCG = nullptr;  // only b leaves, in the data
+  GroupTDList->UpdateList();
+  EXPECT_EQ(GroupTDList->IndexOf(old), -1);
+  ASSERT_NE(a->fGroup, old);
+  ASSERT_NE(b->fGroup, old);
+  EXPECT_EQ(b->fGroup->GetPeriodsRemaining(), 2);
+  for (TClassGroupTD* cg : {a, b}) {
+    EXPECT_GE(GroupTDList->IndexOf(cg->fGroup), 0);
+    ASSERT_EQ(cg->fGroup->_ListPeriodsAllocated.Count(), 1);
+    EXPECT_EQ(cg->fGroup->_ListPeriodsAllocated.First()->fPeriod, Period(1, 2));
+  }
+  EXPECT_EQ(GroupTDList->Count(), 2);
+}
+
+TEST_F(GroupList, DeletingAGroupsClassGroup) {
+  TClassGroupTD* a = ClassGroup(RollClass("7A"), 1, 3);
+  TClassGroupTD* b = ClassGroup(RollClass("7B"), 1, 3);
+  for (TClassGroupTD* cg : {a, b}) Class(cg, ClassName(cg->GetCode()));
+  MakeGroups();
+  TGroupTD* group = a->fGroup;
+  group->AddClassGroup(b);
+  GroupTDList->DeleteGroup(a);
+  EXPECT_GE(GroupTDList->IndexOf(group), 0);
+  EXPECT_EQ(group->GetGuid(), b->GetGuid());
+  GroupTDList->SortByRollClass();
+  GroupTDList->Item(0)->SetOrderNo(9);
+  GroupTDList->SortByRollClass();
+  EXPECT_EQ(GroupTDList->Item(0)->GetOrderNo(), 9);  // not renumbered
+  GroupTDList->SortByClassGroup();
+  EXPECT_EQ(GroupTDList->Item(0)->GetOrderNo(), 1);
+}
+
+}  // namespace
