@@ -1,5 +1,6 @@
 #include "timetable/model/class_group_td.h"
 
+#include <QColor>
 #include <QListWidget>
 #include <algorithm>
 

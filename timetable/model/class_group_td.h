@@ -2,13 +2,13 @@
 // Class groups: one block of a roll class, holding the classes (rows) that meet at the same periods,
 // with what they share: periods per cycle, double, triple and quadruple runs, the load of one period,
 // a colour and the block number. Its code and name are the roll class code, a blank and the block letter.
-#include <QColor>
 #include <QList>
 
 #include "core/base_name.h"
 #include "timetable/model/name_list_of.h"
 #include "timetable/model/owned_list.h"
 
+class QColor;
 class QListWidget;
 class TClassNameTD;
 class TClassTD;

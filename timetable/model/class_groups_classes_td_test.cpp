@@ -1,3 +1,5 @@
+#include <QColor>
+
 #include "timetable/model/band_td.h"
 #include "timetable/model/faculty_td.h"
 #include "timetable/model/misc_td.h"

@@ -4,10 +4,10 @@
 #include <QFileInfo>
 #include <QTextStream>
 
-#include "core/the_number.h"
 #include "core/messages.h"
 #include "core/str_helpers.h"
 #include "core/text_utils.h"
+#include "core/the_number.h"
 #include "daily/model/reg_d.h"
 #include "options/screens/reg_s.h"
 #include "platform/grid/adv_string_grid.h"

@@ -1,8 +1,8 @@
 #include "timetable/model/faculty_td.h"
 
-#include "core/the_number.h"
 #include "core/number_date_utils.h"
 #include "core/text_utils.h"
+#include "core/the_number.h"
 #include "timetable/model/class_group_td.h"
 #include "timetable/model/class_name_td.h"
 #include "timetable/model/class_td.h"

@@ -6,8 +6,8 @@
 #include "timetable/model/module_choice.h"
 #include "timetable/model/period_records_td.h"
 #include "timetable/model/period_td.h"
-#include "timetable/model/roll_class_td.h"
 #include "timetable/model/period_yard_duty_session_td.h"
+#include "timetable/model/roll_class_td.h"
 #include "timetable/model/yard_duty_session_td.h"
 #include "timetable/model/yard_duty_td.h"
 

@@ -1,5 +1,5 @@
-#include "timetable/model/mrcg_td.h"
 #include "timetable/model/model_fixture_test.h"
+#include "timetable/model/mrcg_td.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <QSet>
 
-#include "core/the_number.h"
 #include "core/str_helpers.h"
+#include "core/the_number.h"
 #include "timetable/model/day_td.h"
 #include "timetable/model/methods_further_td.h"
 #include "timetable/model/module_choice.h"
