@@ -38,6 +38,20 @@ void SimpleAddAndLookUp(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * gKeys);
 }
 
+// The same on one collection emptied before each round, as a mapper that clears and opens again does.
+void SimpleRefillAndLookUp(benchmark::State& state) {
+  TSimpleCollection<TXMLElement> index;
+  for (auto _ : state) {
+    index.ClearAllData();
+    for (int i = 0; i < gKeys; ++i) index.AddItem(gGuids[i], gItems[i]);
+    int found = 0;
+    for (const QString& key : gGuids) found += !index.Items(key).IsNull();
+    if (found != gKeys) state.SkipWithError("a key was lost");
+    benchmark::DoNotOptimize(found);
+  }
+  state.SetItemsProcessed(state.iterations() * gKeys);
+}
+
 // Ten items per owner, as the link families hold them.
 void ComplexAddAndLookUp(benchmark::State& state) {
   for (auto _ : state) {
@@ -52,6 +66,7 @@ void ComplexAddAndLookUp(benchmark::State& state) {
 }
 
 BENCHMARK(SimpleAddAndLookUp)->Unit(benchmark::kMillisecond);
+BENCHMARK(SimpleRefillAndLookUp)->Unit(benchmark::kMillisecond);
 BENCHMARK(ComplexAddAndLookUp)->Unit(benchmark::kMillisecond);
 
 }  // namespace
