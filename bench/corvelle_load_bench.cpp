@@ -108,8 +108,8 @@ void GenerateFolder(const QString& folder, const TSize& size) {
   }
   for (int t = 1; t <= size.teachers / 2; ++t) {
     teacherNotes.append({"T" + N(t), N(t % size.periods + 1), "Absent due to Illness."});
-    roomChanges.append({"R" + N(t % size.rooms + 1), N(t % size.periods + 1), "T" + N(t), "R" + N((t + 1) % size.rooms + 1),
-                        "RC1", "C1"});
+    roomChanges.append({"R" + N(t % size.rooms + 1), N(t % size.periods + 1), "T" + N(t),
+                        "R" + N((t + 1) % size.rooms + 1), "RC1", "C1"});
     cancelled.append({N(t % size.periods + 1), "RC1", "T" + N(t), "C1", "R1"});
   }
   taken.append({"E1", "T1", "2", "A", "Recess", "Area 1", "1", "Period 2"});

@@ -4,6 +4,8 @@
 #include <QLocale>
 #include <limits>
 
+#include "platform/windows1252.h"
+
 namespace Str {
 
 QString Copy(const QString& s, int index, int count) {
@@ -147,40 +149,7 @@ int ControlIndexOf(const QStringList& list, const QString& value) {
   return -1;
 }
 
-namespace {
-
-// Characters of Windows-1252 above 0x7F that are not Latin-1's own (bytes 0x80-0x9F).
-bool InCodePage1252(char16_t c) {
-  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return true;
-  switch (c) {
-    case 0x20AC: case 0x201A: case 0x0192: case 0x201E: case 0x2026: case 0x2020: case 0x2021:
-    case 0x02C6: case 0x2030: case 0x0160: case 0x2039: case 0x0152: case 0x017D: case 0x2018:
-    case 0x2019: case 0x201C: case 0x201D: case 0x2022: case 0x2013: case 0x2014: case 0x02DC:
-    case 0x2122: case 0x0161: case 0x203A: case 0x0153: case 0x017E: case 0x0178:
-    // The five unassigned bytes map to the C1 controls of the same value.
-    case 0x0081: case 0x008D: case 0x008F: case 0x0090: case 0x009D:
-      return true;
-    default:
-      return false;
-  }
-}
-
-}  // namespace
-
-QString AnsiText(const QString& s) {
-  QString result;
-  result.reserve(s.size());
-  for (qsizetype i = 0; i < s.size(); ++i) {
-    const QChar c = s.at(i);
-    if (c.isHighSurrogate() && i + 1 < s.size() && s.at(i + 1).isLowSurrogate()) {
-      result.append('?');  // one character outside the code page
-      ++i;
-    } else {
-      result.append(InCodePage1252(c.unicode()) ? c : QChar('?'));
-    }
-  }
-  return result;
-}
+QString AnsiText(const QString& s) { return Platform::Windows1252Substituted(s); }
 
 QString AnsiTextCut(const QString& s, int maxLength) { return AnsiText(s).left(maxLength); }
 

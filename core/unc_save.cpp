@@ -79,18 +79,24 @@ bool SaveUncToLocal(const QString& FileName) {
   }
 }
 
-bool KeepUncFileContent(const TXMLDocument& Content, const QString& FileName) {
+bool KeepUncFileContent(const QByteArray& Content, const QString& FileName) {
   try {
     if (SaveUncToLocal(FileName)) {
-      if (!Content.SaveToFile(LocalFileName)) return false;
+      QFile copy(LocalFileName);
+      if (!copy.open(QIODevice::WriteOnly) || copy.write(Content) != Content.size() || !copy.flush()) return false;
+      copy.close();
       UncFileContent = GetFileMD5(LocalFileName);
       return !UncFileContent.isEmpty();
     }
-    msSource = Content.SaveToBytes();
+    msSource = Content;
     return true;
   } catch (...) {
     return false;
   }
+}
+
+bool KeepUncFileContent(const TXMLDocument& Content, const QString& FileName) {
+  return KeepUncFileContent(Content.SaveToBytes(), FileName);
 }
 
 void IsUncFileContentSaved(const QString& FileName) {

@@ -22,6 +22,7 @@ void CheckIfBackupfolderIsUNC();
 bool SaveUncToLocal(const QString& FileName);
 
 // Keeps what is about to be written to FileName; false when that fails (the caller then does not save).
+bool KeepUncFileContent(const QByteArray& Content, const QString& FileName);
 bool KeepUncFileContent(const TXMLDocument& Content, const QString& FileName);
 // Compares the file just written with what was kept and offers a copy of the data when they differ.
 void IsUncFileContentSaved(const QString& FileName);

@@ -1,5 +1,10 @@
 #include "shell/project.h"
 
+#include "core/model_seams.h"
+#include "daily/model/reg_d.h"
+#include "options/screens/reg_s.h"
+#include "shell/reg_g.h"
+
 TProject* Project = nullptr;
 
 QString TProject::GetFileName() const {
@@ -28,3 +33,16 @@ bool TProject::GetDataHasChanged() const {
     default: return false;
   }
 }
+
+bool TProject::ShowStudentDetail(TStudentDetail detail) const {
+  switch (fModule) {
+    case SO: return RegS && RegS->ShowStudentDetail(detail);
+    case TD: return ModelSeams.ShowStudentTD && ModelSeams.ShowStudentTD(detail);
+    case DOM: return RegD()->ShowStudentDetail(detail);
+    case QV: return detail != TStudentDetail::WebChoices && RegG && RegG->ShowStudentDetail(detail);
+    case HP: return false;
+  }
+  return false;
+}
+
+bool TProject::ShowStudentCodeOnly() const { return fModule == SO && RegS && RegS->fShowStudentCodeOnly; }

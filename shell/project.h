@@ -3,6 +3,7 @@
 // whether its data changed.
 #include <QString>
 
+#include "core/student_display_settings.h"
 #include "shell/task_names.h"
 
 class TProject {
@@ -30,6 +31,21 @@ public:
 
   void SetDataHasChanged(bool value = true);  // the current module's flag; nothing for HP and QV
   bool GetDataHasChanged() const;
+
+  // The current module's display switches for student details; false on the home page.
+  bool ShowStudentDetail(TStudentDetail detail) const;
+  bool ShowStudentCode() const { return ShowStudentDetail(TStudentDetail::Code); }
+  bool ShowStudentBOSCode() const { return ShowStudentDetail(TStudentDetail::BOSCode); }
+  bool ShowStudentGender() const { return ShowStudentDetail(TStudentDetail::Gender); }
+  bool ShowStudentRollClass() const { return ShowStudentDetail(TStudentDetail::RollClass); }
+  bool ShowStudentYearLevel() const { return ShowStudentDetail(TStudentDetail::YearLevel); }
+  bool ShowStudentHouse() const { return ShowStudentDetail(TStudentDetail::House); }
+  bool ShowStudentHomeGroup() const { return ShowStudentDetail(TStudentDetail::HomeGroup); }
+  bool ShowStudentWebChoices() const { return ShowStudentDetail(TStudentDetail::WebChoices); }
+  bool ShowStudentSpareField1() const { return ShowStudentDetail(TStudentDetail::SpareField1); }
+  bool ShowStudentSpareField2() const { return ShowStudentDetail(TStudentDetail::SpareField2); }
+  bool ShowStudentSpareField3() const { return ShowStudentDetail(TStudentDetail::SpareField3); }
+  bool ShowStudentCodeOnly() const;  // options module only
 
   TModule fModule = HP;
   TTaskSO fTaskSO = SIStudentOptionsModule;

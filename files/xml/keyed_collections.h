@@ -14,16 +14,21 @@
 
 namespace KeyedDetail {
 
-// Keys and values in the order of addition, found through a table of positions; each entry keeps its key's
-// hash, so that growing never hashes again and a probe reads a key only when its hash matches. The entries
-// live in small blocks that never move, so that a large index costs no copying while it grows.
+// Keys and values in the order of addition, found through a table of slots. A slot holds a part of its
+// key's hash beside the entry's position, so that a probe reads an entry only when that part matches, and
+// growing never hashes a key again. The entries live in small blocks that never move, so that a large index
+// costs no copying while it grows.
 template <class V>
 class TKeyTable {
   struct TEntry {
-    size_t hash;
+    quint32 hash;
+    bool live;
     QString key;
     V value;
-    bool live;
+  };
+  struct TSlot {
+    quint32 hash;
+    qint32 at;  // the entry, or kEmpty, or kDeleted
   };
 
 public:
@@ -35,15 +40,15 @@ public:
 
   // The value under the key, added with value when the key is new; true when it was added.
   bool Insert(const QString& key, const V& value, V** slot) {
-    const size_t hash = Hash(key);
+    const quint32 hash = Hash(key);
     qint32 at = PositionOf(key, hash);
     if (at >= 0) {
       *slot = &fEntries[size_t(at)].value;
       return false;
     }
     if ((fEntries.size() + 1) * 2 > fSlots.size()) Grow();
-    fEntries.push_back(TEntry{hash, key, value, true});
-    fSlots[FreeSlot(hash)] = qint32(fEntries.size() - 1);
+    fEntries.push_back(TEntry{hash, true, key, value});
+    fSlots[FreeSlot(hash)] = TSlot{hash, qint32(fEntries.size() - 1)};
     ++fCount;
     *slot = &fEntries.back().value;
     return true;
@@ -51,17 +56,17 @@ public:
 
   // Takes the value out; false for an unknown key.
   bool Take(const QString& key, V* value) {
-    const size_t hash = Hash(key);
+    const quint32 hash = Hash(key);
     for (size_t slot = hash & fMask; !fSlots.empty(); slot = (slot + 1) & fMask) {
-      const qint32 at = fSlots[slot];
-      if (at == kEmpty) break;
-      if (at >= 0 && fEntries[size_t(at)].hash == hash && fEntries[size_t(at)].key == key) {
-        TEntry& entry = fEntries[size_t(at)];
+      const TSlot probe = fSlots[slot];
+      if (probe.at == kEmpty) break;
+      if (probe.at >= 0 && probe.hash == hash && fEntries[size_t(probe.at)].key == key) {
+        TEntry& entry = fEntries[size_t(probe.at)];
         *value = std::move(entry.value);
         entry.value = V();
         entry.key = QString();
         entry.live = false;
-        fSlots[slot] = kDeleted;
+        fSlots[slot].at = kDeleted;
         --fCount;
         return true;
       }
@@ -102,19 +107,22 @@ public:
 private:
   static constexpr qint32 kEmpty = -1;
   static constexpr qint32 kDeleted = -2;
-  static size_t Hash(const QString& key) { return qHash(key, size_t(0)); }
+  static quint32 Hash(const QString& key) {
+    const size_t hash = qHash(key, size_t(0));
+    return quint32(hash ^ (quint64(hash) >> 32));
+  }
 
-  qint32 PositionOf(const QString& key, size_t hash) const {
+  qint32 PositionOf(const QString& key, quint32 hash) const {
     if (fSlots.empty()) return -1;
     for (size_t slot = hash & fMask;; slot = (slot + 1) & fMask) {
-      const qint32 at = fSlots[slot];
-      if (at == kEmpty) return -1;
-      if (at >= 0 && fEntries[size_t(at)].hash == hash && fEntries[size_t(at)].key == key) return at;
+      const TSlot probe = fSlots[slot];
+      if (probe.at == kEmpty) return -1;
+      if (probe.at >= 0 && probe.hash == hash && fEntries[size_t(probe.at)].key == key) return probe.at;
     }
   }
-  size_t FreeSlot(size_t hash) const {
+  size_t FreeSlot(quint32 hash) const {
     size_t slot = hash & fMask;
-    while (fSlots[slot] >= 0) slot = (slot + 1) & fMask;
+    while (fSlots[slot].at >= 0) slot = (slot + 1) & fMask;
     return slot;
   }
   // Twice as many slots as keys at least; removed entries are dropped on the way.
@@ -127,13 +135,14 @@ private:
     }
     size_t size = 16;
     while (size < (fEntries.size() + 1) * 2) size *= 2;
-    fSlots.assign(size, kEmpty);
+    fSlots.assign(size, TSlot{0, kEmpty});
     fMask = size - 1;
-    for (size_t i = 0; i < fEntries.size(); ++i) fSlots[FreeSlot(fEntries[i].hash)] = qint32(i);
+    for (size_t i = 0; i < fEntries.size(); ++i)
+      fSlots[FreeSlot(fEntries[i].hash)] = TSlot{fEntries[i].hash, qint32(i)};
   }
 
   std::deque<TEntry> fEntries;
-  std::vector<qint32> fSlots;
+  std::vector<TSlot> fSlots;
   size_t fMask = 0;
   int fCount = 0;
 };
@@ -173,6 +182,7 @@ private:
 template <class T>
 class TSimpleCollection {
 public:
+  using TItem = T;
   TSimpleCollection() = default;
   TSimpleCollection(const TSimpleCollection&) = delete;
   TSimpleCollection& operator=(const TSimpleCollection&) = delete;
@@ -232,6 +242,7 @@ private:
 template <class T>
 class TComplexCollection {
 public:
+  using TItem = T;
   using TList = TDestuctableList<T>;
 
   TComplexCollection() = default;
@@ -290,3 +301,37 @@ public:
 private:
   KeyedDetail::TKeyTable<TList*> fItems;
 };
+
+class TXMLElement;
+
+// For collections of binding items: drops every entry whose item lies in the subtree (about to be removed
+// from its document) or has been removed already, keys and all once nothing is left under them.
+template <class T>
+void DropItemsWithin(TSimpleCollection<T>& index, const TXMLElement& subtree) {
+  QStringList kept;
+  for (const QString& key : index.fKeyList) {
+    const T item = index.Value(key);
+    if (item.IsRemoved() || item.Node().IsWithin(subtree))
+      index.Remove(key);
+    else
+      kept.append(key);
+  }
+  index.fKeyList = kept;
+}
+
+template <class T>
+void DropItemsWithin(TComplexCollection<T>& index, const TXMLElement& subtree) {
+  QStringList kept;
+  for (const QString& key : index.fKeyList) {
+    TDestuctableList<T>* list = index.Value(key);
+    for (int i = list ? list->Count() - 1 : -1; i >= 0; --i) {
+      const T& item = (*list)[i];
+      if (item.IsRemoved() || item.Node().IsWithin(subtree)) list->Delete(i);
+    }
+    if (list && list->Count() == 0)
+      index.Remove(key);
+    else
+      kept.append(key);
+  }
+  index.fKeyList = kept;
+}

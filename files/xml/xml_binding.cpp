@@ -89,7 +89,7 @@ double TXMLBoundNode::ReadReal(const TXMLField& field) const {
   return ReadTyped<double>(field, XMLValue::ToReal, field.type == TXMLValueType::DateTime ? "date-time" : "real");
 }
 
-void TXMLBoundNode::WriteText(const TXMLField& field, const QString& value) {
+void TXMLBoundNode::WriteText(const TXMLField& field, const QString& value) const {
   TXMLElement node = fName ? fParent.EnsureChildElement(fName) : fNode;
   switch (node.SetChildText(field.element, value)) {
     case TXMLWriteResult::Done:
@@ -101,9 +101,9 @@ void TXMLBoundNode::WriteText(const TXMLField& field, const QString& value) {
   }
 }
 
-void TXMLBoundNode::WriteInteger(const TXMLField& field, int value) { WriteText(field, XMLValue::FromInteger(value)); }
-void TXMLBoundNode::WriteBoolean(const TXMLField& field, bool value) { WriteText(field, XMLValue::FromBoolean(value)); }
-void TXMLBoundNode::WriteReal(const TXMLField& field, double value) { WriteText(field, XMLValue::FromReal(value)); }
+void TXMLBoundNode::WriteInteger(const TXMLField& field, int value) const { WriteText(field, XMLValue::FromInteger(value)); }
+void TXMLBoundNode::WriteBoolean(const TXMLField& field, bool value) const { WriteText(field, XMLValue::FromBoolean(value)); }
+void TXMLBoundNode::WriteReal(const TXMLField& field, double value) const { WriteText(field, XMLValue::FromReal(value)); }
 
 TXMLElement TXMLBoundCollection::GetNode(int index) const {
   TXMLElement node = CollectionElement().ChildElementAt(fItemName, index);
@@ -111,11 +111,11 @@ TXMLElement TXMLBoundCollection::GetNode(int index) const {
   return node;
 }
 
-void TXMLBoundCollection::Clear() { CollectionElement().RemoveChildElements(fItemName); }
+void TXMLBoundCollection::Clear() const { CollectionElement().RemoveChildElements(fItemName); }
 
-void TXMLBoundCollection::Delete(int index) { CollectionElement().RemoveChildElement(GetNode(index)); }
+void TXMLBoundCollection::Delete(int index) const { CollectionElement().RemoveChildElement(GetNode(index)); }
 
-int TXMLBoundCollection::Remove(const TXMLElement& node) {
+int TXMLBoundCollection::Remove(const TXMLElement& node) const {
   TXMLElement collection = CollectionElement();
   if (node.IsNull() || !(node.Parent() == collection)) return -1;
   const int index = node.IndexAmongSiblings(fItemName);
@@ -123,15 +123,15 @@ int TXMLBoundCollection::Remove(const TXMLElement& node) {
   return index;
 }
 
-TXMLElement TXMLBoundCollection::EnsureCollectionElement() {
+TXMLElement TXMLBoundCollection::EnsureCollectionElement() const {
   TXMLElement collection = fParent.EnsureChildElement(fName);
   if (collection.IsNull()) Removed(fName);
   return collection;
 }
 
-TXMLElement TXMLBoundCollection::AddNode() { return EnsureCollectionElement().AppendElement(fItemName); }
+TXMLElement TXMLBoundCollection::AddNode() const { return EnsureCollectionElement().AppendElement(fItemName); }
 
-TXMLElement TXMLBoundCollection::InsertNode(int index) {
+TXMLElement TXMLBoundCollection::InsertNode(int index) const {
   if (index < 0 || index > Count()) throw EListError(QStringLiteral("List index out of bounds (%1)").arg(index));
   TXMLElement collection = EnsureCollectionElement();
   return collection.InsertElementBefore(fItemName, collection.ChildElementAt(fItemName, index));

@@ -61,12 +61,13 @@ public:
   double ReadReal(const TXMLField& field) const;
   double ReadDateTime(const TXMLField& field) const { return ReadReal(field); }
 
-  // A write to an element that has been removed fails with EXMLNodeError.
-  void WriteText(const TXMLField& field, const QString& value);
-  void WriteInteger(const TXMLField& field, int value);
-  void WriteBoolean(const TXMLField& field, bool value);
-  void WriteReal(const TXMLField& field, double value);
-  void WriteDateTime(const TXMLField& field, double value) { WriteReal(field, value); }
+  // A write to an element that has been removed fails with EXMLNodeError. An interface is a handle: writing
+  // changes the document, not the interface, so writers are const.
+  void WriteText(const TXMLField& field, const QString& value) const;
+  void WriteInteger(const TXMLField& field, int value) const;
+  void WriteBoolean(const TXMLField& field, bool value) const;
+  void WriteReal(const TXMLField& field, double value) const;
+  void WriteDateTime(const TXMLField& field, double value) const { WriteReal(field, value); }
 
 private:
   bool RawText(const TXMLField& field, QString* text) const;
@@ -91,16 +92,14 @@ public:
   const char* ItemName() const { return fItemName; }
   int Count() const { return CollectionElement().ChildElementCount(fItemName); }
   TXMLElement GetNode(int index) const;  // fails with EListError outside 0 to Count - 1
-  void Clear();                          // removes every item
-  void Delete(int index);
-  int Remove(const TXMLElement& node);   // the position the item had; -1 when it is no item here
-
-protected:
-  TXMLElement AddNode();
-  TXMLElement InsertNode(int index);     // before the item at that position; at Count it appends
+  void Clear() const;                          // removes every item
+  void Delete(int index) const;
+  int Remove(const TXMLElement& node) const;   // the position the item had; -1 when it is no item here
+  TXMLElement AddNode() const;
+  TXMLElement InsertNode(int index) const;     // before the item at that position; at Count it appends
 
 private:
-  TXMLElement EnsureCollectionElement();
+  TXMLElement EnsureCollectionElement() const;
   TXMLElement fParent;
   const char* fName = nullptr;
   const char* fItemName = nullptr;
@@ -136,7 +135,7 @@ QByteArray Serialise(const TXMLDocumentRef& document);
 #define KS_XML_GETTER(P, T, A, D) \
   KS_XML_TYPE_##T Get_##P() const { return Read##T(kFields[f_##P]); }
 #define KS_XML_SETTER(P, T, A, D) \
-  void Set_##P(KS_XML_ARG_##T value) { Write##T(kFields[f_##P], value); }
+  void Set_##P(KS_XML_ARG_##T value) const { Write##T(kFields[f_##P], value); }
 // The members of an item interface over the fields of FIELDS.
 #define KS_XML_ITEM_MEMBERS(FIELDS)                                    \
   enum TField { FIELDS(KS_XML_FIELD_ENUM) kFieldCount };               \

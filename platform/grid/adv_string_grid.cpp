@@ -251,6 +251,7 @@ void TAdvStringGrid::Clear() {
   fMerges.clear();
   fUnsortedOrigin.clear();
   SortSettings.Column = -1;
+  ++fShapeVersion;
   NotifyMerges();
   NotifyCells({0, 0, fColCount - 1, fRowCount - 1});
 }
@@ -261,6 +262,7 @@ void TAdvStringGrid::ClearNormalCells() {
   std::erase_if(fMerges, [&](const TGridRect& merge) { return Intersects(merge, normal); });
   fUnsortedOrigin.clear();
   SortSettings.Column = -1;
+  ++fShapeVersion;
   NotifyMerges();
   NotifyCells({0, 0, fColCount - 1, fRowCount - 1});
 }
@@ -1065,13 +1067,19 @@ void TAdvStringGrid::AddListener(TGridListener* listener) {
 
 void TAdvStringGrid::RemoveListener(TGridListener* listener) { std::erase(fListeners, listener); }
 
+void TAdvStringGrid::NotifyShape() {
+  ++fShapeVersion;
+  if (fUpdateCount > 0) return;
+  const auto listeners = fListeners;
+  for (TGridListener* listener : listeners) listener->GridShapeChanged();
+}
+
 #define GRID_NOTIFY(Name, Call)                                     \
   void TAdvStringGrid::Name {                                       \
     if (fUpdateCount > 0) return;                                   \
     const auto listeners = fListeners;                              \
     for (TGridListener* listener : listeners) listener->Call;       \
   }
-GRID_NOTIFY(NotifyShape(), GridShapeChanged())
 GRID_NOTIFY(NotifySizes(), GridSizesChanged())
 GRID_NOTIFY(NotifyMerges(), GridMergesChanged())
 GRID_NOTIFY(NotifyCells(const TGridRect& cells), GridCellsChanged(cells))

@@ -282,7 +282,8 @@ public:
   QString EditTextOf(int col, int row) const;         // asks the edit-text event
   // An editor closes with a value: validated (also when unchanged with AlwaysValidate), written when
   // valid, followed by the editing-done event. A refused value leaves the cell as it was unless the
-  // validate event replaced the value, and answers false; InvalidEntryText then says why.
+  // validate event replaced the value, and answers false; InvalidEntryText then says why. When the
+  // validate event wrote the cell or rebuilt the grid itself, the value is not written over it.
   bool CommitEdit(int col, int row, const QString& value);
   void ShowInplaceEdit();                  // asks the view to open the editor on the current cell
   void HideInplaceEdit();
@@ -540,5 +541,6 @@ private:
   bool fMouseSelecting = false;
 
   int fUpdateCount = 0;
+  int fShapeVersion = 0;  // counts rebuilds, so that an event that rebuilt the grid is noticed
   std::vector<TGridListener*> fListeners;
 };

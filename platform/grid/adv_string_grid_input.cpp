@@ -398,14 +398,19 @@ bool TAdvStringGrid::CommitEdit(int col, int row, const QString& value) {
   }
   QString result = value;
   bool valid = true;
-  if (OnCellValidate) OnCellValidate(col, row, result, valid);
-  if (!IsInGrid(col, row)) return valid;  // the event rebuilt the grid
+  const QString before = CellRef(col, row);
+  const int version = fShapeVersion;
+  if (OnCellValidate) {
+    const auto validate = OnCellValidate;  // the event may set the grid's events anew
+    validate(col, row, result, valid);
+  }
+  const bool handled = version != fShapeVersion || !IsInGrid(col, row) || CellRef(col, row) != before;
   if (!valid) {
-    if (result != value) SetCells(col, row, result);  // the event put in a value of its own
+    if (!handled && result != value) SetCells(col, row, result);  // the event put in a value of its own
     return false;
   }
-  SetCells(col, row, result);
-  if (OnEditingDone) OnEditingDone(col, row);
+  if (!handled) SetCells(col, row, result);
+  if (OnEditingDone && IsInGrid(col, row)) OnEditingDone(col, row);
   return true;
 }
 

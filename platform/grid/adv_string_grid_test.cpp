@@ -514,6 +514,15 @@ TEST(AdvStringGrid, ValidationRefusesKeepsOrReplacesTheValue) {
   EXPECT_TRUE(grid.CommitEdit(1, 1, "ab"));
   EXPECT_EQ(validated, 4);
   EXPECT_EQ(done, 3);
+
+  // An event that applies the value and rebuilds the list keeps what the rebuilt list shows.
+  grid.OnCellValidate = [&](int col, int row, QString&, bool& valid) {
+    valid = true;
+    Fill(grid, 3, 3);
+    grid.SetCells(col, row, "12.50");
+  };
+  EXPECT_TRUE(grid.CommitEdit(1, 1, "12.5"));
+  EXPECT_EQ(grid.Cells(1, 1), "12.50");
 }
 
 TEST(AdvStringGrid, KeysMoveTheCurrentCellAndEventsComeFirst) {

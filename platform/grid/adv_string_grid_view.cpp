@@ -195,6 +195,8 @@ TAdvStringGridView::TAdvStringGridView(TAdvStringGrid* grid, QWidget* parent) : 
 }
 
 TAdvStringGridView::~TAdvStringGridView() {
+  CloseOpenEditor(false);
+  for (TGridCellDelegate* delegate : fDelegates) delegate->Detach();  // the bands outlive this part
   if (fGrid) fGrid->RemoveListener(this);
 }
 

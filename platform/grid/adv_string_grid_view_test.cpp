@@ -1,7 +1,10 @@
 #include "platform/grid/adv_string_grid_view.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QValidator>
 #include <QDir>
 #include <QImage>
 #include <QKeyEvent>
@@ -27,7 +30,7 @@ QString TeacherName(int i) { return QString("Teacher %1").arg(i, 2, 10, QChar('0
 // A teacher list as the lists build it: a heading row and a number column, explicit and rule colours,
 // heading comments, a merged totals block, a faculty combo column, a part-time check-box column, and
 // validation of the codes.
-void BuildTeacherList(TAdvStringGrid& grid) {
+void FillTeacherList(TAdvStringGrid& grid) {
   grid.BeginUpdate();
   grid.Clear();
   grid.SetColCount(colCount);
@@ -55,6 +58,11 @@ void BuildTeacherList(TAdvStringGrid& grid) {
   grid.AddComment(colCode, 0, "Codes are unique");
   grid.SetOptions(grid.Options() | goEditing);
   grid.AutoSizeColumns(true, 8);
+  grid.EndUpdate();
+}
+
+void BuildTeacherList(TAdvStringGrid& grid) {
+  FillTeacherList(grid);
   grid.OnGetEditorType = [&grid](int col, int, TEditorType& editor) {
     if (col == colFaculty) {
       editor = edComboList;
@@ -77,7 +85,6 @@ void BuildTeacherList(TAdvStringGrid& grid) {
     if (col == colCode) rules.RightWidth = 3;
     if (row > 0 && row % 5 == 0) rules.BottomWidth = 3;
   };
-  grid.EndUpdate();
 }
 
 void SendMouse(QWidget* view, QEvent::Type type, const QPoint& at, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -175,6 +182,25 @@ TEST_F(GridView, EditingThroughTheViewValidatesAndKeepsTheOldValue) {
   EXPECT_FALSE(grid.IsEditing());
 }
 
+TEST_F(GridView, AnEditThatRebuildsTheListLeavesNoEditorBehind) {
+  grid.OnCellValidate = [this](int col, int row, QString& value, bool& valid) {
+    valid = true;
+    const QString applied = value.toUpper();
+    FillTeacherList(grid);  // as an apply rule rebuilds the display, keeping the place
+    grid.SetCells(col, row, applied);
+  };
+  DoubleClick(view.get(), Centre(colTeacher, 3));
+  auto* line = qobject_cast<QLineEdit*>(view->EditorWidget());
+  ASSERT_NE(line, nullptr);
+  line->setText("Renamed");
+  SendKey(line, Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_EQ(view->EditorWidget(), nullptr);
+  EXPECT_FALSE(grid.IsEditing());
+  EXPECT_EQ(grid.Cells(colTeacher, 3), "RENAMED");
+  view->grab();
+}
+
 TEST_F(GridView, ComboAndCheckBoxCellsEditInPlace) {
   DoubleClick(view.get(), Centre(colFaculty, 5));
   auto* combo = qobject_cast<QComboBox*>(view->EditorWidget());
@@ -238,6 +264,55 @@ TEST_F(GridView, ScreenshotShowsColoursMergesAndFrozenHeadings) {
   EXPECT_EQ(totals, view->VisualCellRect(colTeacher, TeacherCount + 1));
   EXPECT_EQ(totals.width(), grid.ColWidths(colTeacher) + grid.ColWidths(colCode) + grid.ColWidths(colFaculty));
   ASSERT_TRUE(view->grab().toImage().save(QDir(folder).filePath("teacher_list_totals.png")));
+}
+
+TEST_F(GridView, EachEditorKindGetsItsEditor) {
+  TEditorType kind = edNormal;
+  grid.OnGetEditorType = [&](int, int, TEditorType& editor) { editor = kind; };
+  struct TCase {
+    TEditorType kind;
+    const char* accepted;
+    const char* refused;
+  };
+  for (const TCase& c : {TCase{edNormal, "a,b -1", nullptr}, TCase{edNumeric, "-12", "1.5"},
+                         TCase{edPositiveNumeric, "12", "-1"}, TCase{edFloat, "-12.25", "1.2.3"}}) {
+    kind = c.kind;
+    grid.FocusCell(colTeacher, 7);
+    grid.ShowInplaceEdit();
+    auto* line = qobject_cast<QLineEdit*>(view->EditorWidget());
+    ASSERT_NE(line, nullptr) << int(c.kind);
+    auto check = [line](const char* text) {
+      QString value = text;
+      int position = 0;
+      return !line->validator() || line->validator()->validate(value, position) != QValidator::Invalid;
+    };
+    EXPECT_TRUE(check(c.accepted)) << int(c.kind);
+    if (c.refused) {
+      EXPECT_FALSE(check(c.refused)) << int(c.kind);
+    }
+    grid.HideInplaceEdit();
+    QApplication::processEvents();
+    EXPECT_EQ(view->EditorWidget(), nullptr);
+  }
+
+  kind = edDateEdit;
+  grid.SetCells(colTeacher, 7, "03/02/2025");
+  grid.ShowInplaceEdit();
+  auto* date = qobject_cast<QDateEdit*>(view->EditorWidget());
+  ASSERT_NE(date, nullptr);
+  EXPECT_EQ(date->date(), QDate(2025, 2, 3));
+  date->setDate(QDate(2025, 12, 24));
+  SendKey(date, Qt::Key_Return);
+  EXPECT_EQ(grid.Cells(colTeacher, 7), "24/12/2025");
+
+  kind = edEditBtn;
+  grid.OnEllipsClick = [](int, int, QString& value) { value += " (picked)"; };
+  grid.ShowInplaceEdit();
+  QWidget* box = view->EditorWidget();
+  ASSERT_NE(box, nullptr);
+  box->findChild<QAbstractButton*>()->click();
+  SendKey(box->findChild<QLineEdit*>(), Qt::Key_Return);
+  EXPECT_EQ(grid.Cells(colTeacher, 7), "24/12/2025 (picked)");
 }
 
 TEST_F(GridView, KeysGoToTheGridAndItsEvents) {

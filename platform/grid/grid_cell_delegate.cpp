@@ -60,7 +60,8 @@ void PaintCell(QPainter& painter, const TAdvStringGrid& grid, int col, int row, 
   const bool fixed = look.State & gdFixed;
   painter.fillRect(rect, ColorToQColor(look.Brush));
   // The grid's own geometry of boxes and radio items, moved to where this cell is painted.
-  const QPoint shift = rect.topLeft() - grid.CellRect(col, row).topLeft();
+  const bool boxes = grid.HasCheckBox(col, row) || grid.HasRadio(col, row);
+  const QPoint shift = boxes ? rect.topLeft() - grid.CellRect(col, row).topLeft() : QPoint();
   QRect text = rect.adjusted(3, 2, -3, -2);
 
   if (const QImage* picture = grid.Picture(col, row)) {
@@ -150,7 +151,7 @@ void PaintCell(QPainter& painter, const TAdvStringGrid& grid, int col, int row, 
 TGridCellDelegate::TGridCellDelegate(TAdvStringGridView* owner) : QStyledItemDelegate(owner), fOwner(owner) {}
 
 void TGridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
-  const TAdvStringGrid* grid = fOwner->Grid();
+  const TAdvStringGrid* grid = fOwner ? fOwner->Grid() : nullptr;
   if (!grid || !index.isValid()) return;
   const TGridCoord cell = CellOf(index);
   const bool focusShown = option.widget && option.widget->hasFocus();
@@ -159,7 +160,7 @@ void TGridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
 }
 
 QWidget* TGridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const {
-  TAdvStringGrid* grid = fOwner->Grid();
+  TAdvStringGrid* grid = fOwner ? fOwner->Grid() : nullptr;
   if (!grid) return nullptr;
   const TGridCoord cell = CellOf(index);
   const TEditorType kind = grid->EditorTypeOf(cell.col, cell.row);
@@ -238,7 +239,7 @@ QWidget* TGridCellDelegate::createEditor(QWidget* parent, const QStyleOptionView
 }
 
 void TGridCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
-  const TAdvStringGrid* grid = fOwner->Grid();
+  const TAdvStringGrid* grid = fOwner ? fOwner->Grid() : nullptr;
   if (!grid) return;
   const TGridCoord cell = CellOf(index);
   const QString text = grid->EditTextOf(cell.col, cell.row);
@@ -254,7 +255,7 @@ void TGridCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index)
 }
 
 void TGridCellDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const {
-  const TAdvStringGrid* grid = fOwner->Grid();
+  const TAdvStringGrid* grid = fOwner ? fOwner->Grid() : nullptr;
   if (!grid) return;
   const TGridCoord cell = CellOf(index);
   fOwner->CommitFromEditor(cell.col, cell.row, EditorText(editor, *grid));
@@ -266,13 +267,16 @@ void TGridCellDelegate::updateEditorGeometry(QWidget* editor, const QStyleOption
 }
 
 void TGridCellDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) const {
-  fOwner->EditorClosed();
+  if (auto* inner = editor->findChild<QLineEdit*>(EditBtnTextName))
+    inner->removeEventFilter(const_cast<TGridCellDelegate*>(this));
+  if (fOwner) fOwner->EditorClosed();
   QStyledItemDelegate::destroyEditor(editor, index);
 }
 
 void TGridCellDelegate::CloseEditor(QWidget* editor) { emit closeEditor(editor, QAbstractItemDelegate::NoHint); }
 
 bool TGridCellDelegate::eventFilter(QObject* object, QEvent* event) {
+  if (!fOwner) return false;
   QWidget* editor = fOwner->EditorWidget();
   const bool innerText = editor && object != editor && object->objectName() == QLatin1String(EditBtnTextName);
   if (editor && event->type() == QEvent::KeyPress) {
@@ -295,7 +299,8 @@ bool TGridCellDelegate::eventFilter(QObject* object, QEvent* event) {
     }
     if (passOn) {
       emit commitData(editor);
-      emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+      // Committing may rebuild the grid, which takes the editor away already.
+      if (fOwner->EditorWidget() == editor) emit closeEditor(editor, QAbstractItemDelegate::NoHint);
       fOwner->EditorKey(passOn, keyEvent->key() == Qt::Key_Backtab ? TShiftState(ssShift) : shift);
       return true;
     }

@@ -20,6 +20,7 @@ public:
   void destroyEditor(QWidget* editor, const QModelIndex& index) const override;
 
   void CloseEditor(QWidget* editor);  // without committing
+  void Detach() { fOwner = nullptr; }  // the grid window is going
 
 protected:
   bool eventFilter(QObject* object, QEvent* event) override;

@@ -222,14 +222,14 @@ TXMLTextState TXMLElement::ChildText(const char* name, QString* text) const {
   return TextOf(NodeOf(fEntry).child(name), text);
 }
 
-TXMLElement TXMLElement::AppendElement(const char* name) {
+TXMLElement TXMLElement::AppendElement(const char* name) const {
   if (IsNull()) return TXMLElement();
   pugi::xml_node child = NodeOf(fEntry).append_child(name);
   fEntry->doc->Added(false);
   return fEntry->doc->Handle(child);
 }
 
-TXMLElement TXMLElement::InsertElementBefore(const char* name, const TXMLElement& before) {
+TXMLElement TXMLElement::InsertElementBefore(const char* name, const TXMLElement& before) const {
   if (IsNull()) return TXMLElement();
   const pugi::xml_node parent = NodeOf(fEntry);
   const pugi::xml_node next = NodeOf(before.fEntry);
@@ -239,17 +239,17 @@ TXMLElement TXMLElement::InsertElementBefore(const char* name, const TXMLElement
   return fEntry->doc->Handle(child);
 }
 
-TXMLElement TXMLElement::EnsureChildElement(const char* name) {
+TXMLElement TXMLElement::EnsureChildElement(const char* name) const {
   if (IsNull()) return TXMLElement();
   const pugi::xml_node child = NodeOf(fEntry).child(name);
   return child ? fEntry->doc->Handle(child) : AppendElement(name);
 }
 
-TXMLWriteResult TXMLElement::SetText(const QString& text) {
+TXMLWriteResult TXMLElement::SetText(const QString& text) const {
   return IsNull() ? TXMLWriteResult::NoElement : SetTextOf(NodeOf(fEntry), text);
 }
 
-TXMLWriteResult TXMLElement::SetChildText(const char* name, const QString& text) {
+TXMLWriteResult TXMLElement::SetChildText(const char* name, const QString& text) const {
   if (IsNull()) return TXMLWriteResult::NoElement;
   pugi::xml_node node = NodeOf(fEntry);
   pugi::xml_node child = node.child(name);
@@ -260,7 +260,7 @@ TXMLWriteResult TXMLElement::SetChildText(const char* name, const QString& text)
   return SetTextOf(child, text);
 }
 
-bool TXMLElement::SetAttribute(const char* name, const QString& value) {
+bool TXMLElement::SetAttribute(const char* name, const QString& value) const {
   pugi::xml_node node = NodeOf(fEntry);
   if (!node) return false;
   pugi::xml_attribute attribute = node.attribute(name);
@@ -268,7 +268,7 @@ bool TXMLElement::SetAttribute(const char* name, const QString& value) {
   return attribute.set_value(value.toUtf8().constData());
 }
 
-bool TXMLElement::RemoveChildElement(const TXMLElement& child) {
+bool TXMLElement::RemoveChildElement(const TXMLElement& child) const {
   const pugi::xml_node node = NodeOf(fEntry);
   const pugi::xml_node target = NodeOf(child.fEntry);
   if (!node || !target || target.parent() != node) return false;
@@ -276,7 +276,7 @@ bool TXMLElement::RemoveChildElement(const TXMLElement& child) {
   return true;
 }
 
-int TXMLElement::RemoveChildElements(const char* name) {
+int TXMLElement::RemoveChildElements(const char* name) const {
   const pugi::xml_node node = NodeOf(fEntry);
   int removed = 0;
   while (pugi::xml_node child = node.child(name)) {

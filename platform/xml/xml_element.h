@@ -49,15 +49,15 @@ public:
   TXMLTextState Text(QString* text) const;
   TXMLTextState ChildText(const char* name, QString* text) const;
 
-  // Writers. They do nothing on a null handle.
-  TXMLElement AppendElement(const char* name);
-  TXMLElement InsertElementBefore(const char* name, const TXMLElement& before);  // appends without before
-  TXMLElement EnsureChildElement(const char* name);  // the first of that name, appended when missing
-  TXMLWriteResult SetText(const QString& text);
-  TXMLWriteResult SetChildText(const char* name, const QString& text);  // the child appended when missing
-  bool SetAttribute(const char* name, const QString& value);
-  bool RemoveChildElement(const TXMLElement& child);
-  int RemoveChildElements(const char* name);
+  // Writers. They do nothing on a null handle; like every handle's, they change the document, not the handle.
+  TXMLElement AppendElement(const char* name) const;
+  TXMLElement InsertElementBefore(const char* name, const TXMLElement& before) const;  // appends without before
+  TXMLElement EnsureChildElement(const char* name) const;  // the first of that name, appended when missing
+  TXMLWriteResult SetText(const QString& text) const;
+  TXMLWriteResult SetChildText(const char* name, const QString& text) const;  // the child appended when missing
+  bool SetAttribute(const char* name, const QString& value) const;
+  bool RemoveChildElement(const TXMLElement& child) const;
+  int RemoveChildElements(const char* name) const;
 
 private:
   friend class TXMLDocState;

@@ -44,7 +44,8 @@ bool TPrjctG::ShowdatabaseNames() {
   } else {
     fFolderQVData.clear();
   }
-  HomePageLabels().SetFileLocation(fFolderQVData.isEmpty() ? QString(kNoFolderText) : QDir::toNativeSeparators(fFolderQVData));
+  HomePageLabels().SetFileLocation(fFolderQVData.isEmpty() ? QString(kNoFolderText)
+                                                           : QDir::toNativeSeparators(fFolderQVData));
   fTDDataAvailable = !fFolderQVData.isEmpty();
   fDODataAvailable = fTDDataAvailable && !PublishedFilePath(fFolderQVData, "NParams.txt").isEmpty();
   if (!fDODataAvailable) {

@@ -42,7 +42,8 @@ TEST_F(ViewerSettings, KeysAsTheViewerConfigurationWritesThem) {
   EXPECT_TRUE(Read("[QV Display Settings]\r\nSelect Item Pane=1\r\nTranspose=1\r\nStudent Code=1\r\nGender=2\r\n"
                    "Period Names=0\r\nQV Settings Changed By=J. Smith\r\n"
                    "[Photo Settings]\r\nFolder=\\\\server\\photos\r\nStudent per row=x\r\nPhoto Size=Half\r\n"
-                   "[QV Default Print Fonts]\r\nSchool Font Italics=1\r\nHeading Font Italic=0\r\nHeading Font Italics=1\r\n"
+                   "[QV Default Print Fonts]\r\nSchool Font Italics=1\r\nHeading Font Italic=0\r\n"
+                   "Heading Font Italics=1\r\n"
                    "Main Font Size=11\r\nPage Orientation=0\r\n"));
   EXPECT_TRUE(Reg->SelectItemShow);
   EXPECT_TRUE(labels.selectItemChecked);

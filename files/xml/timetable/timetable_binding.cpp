@@ -12,7 +12,7 @@ IXMLTimetableDevelopmentData NewTimetableDevelopmentData() {
   return IXMLTimetableDevelopmentData(XMLBinding::NewDocument(kTDRootElement, kTDNamespacePath));
 }
 
-void IXMLSettings::WriteNewFileValues(double createdAt) {
+void IXMLSettings::WriteNewFileValues(double createdAt) const {
   for (int i = 0; i < kFieldCount; ++i) {
     switch (kNewFileValues[i].kind) {
       case TXMLNewFileValue::Value:

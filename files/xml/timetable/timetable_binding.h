@@ -28,8 +28,8 @@ KS_TD_FAMILIES(KS_TD_ITEM_INTERFACE)
     explicit IXML##Coll(const TXMLElement& root) : TXMLBoundCollection(root, #Coll, #Item) {}   \
     TItem Get_##Prop(int index) const { return TItem(GetNode(index)); }                         \
     TItem Prop(int index) const { return TItem(GetNode(index)); }                               \
-    TItem Add() { return TItem(AddNode()); }                                                    \
-    TItem Insert(int index) { return TItem(InsertNode(index)); }                                \
+    TItem Add() const { return TItem(AddNode()); }                                              \
+    TItem Insert(int index) const { return TItem(InsertNode(index)); }                          \
   };
 KS_TD_FAMILIES(KS_TD_COLLECTION_INTERFACE)
 #undef KS_TD_COLLECTION_INTERFACE
@@ -59,7 +59,7 @@ public:
   KS_TD_SETTINGS_FIELDS(KS_TD_SETTING_SETTER)
 
   // The values of a new file, in declaration order; DOStartDate takes the moment of creation.
-  void WriteNewFileValues(double createdAt);
+  void WriteNewFileValues(double createdAt) const;
 };
 
 class IXMLTimetableDevelopmentData : public TXMLBoundNode {

@@ -1,0 +1,116 @@
+#pragma once
+// The timetable document mapper: owns one timetable document and a keyed index per family (all but
+// "Settings"), so that readers, writers and look-ups find a record by its identity, or an owner's records
+// by the owner's identity, without searching the document. Each index is created on first use.
+#include <QString>
+#include <memory>
+
+#include "files/xml/keyed_collections.h"
+#include "files/xml/timetable/timetable_binding.h"
+
+#define KS_TD_INDEX_KIND_Simple TSimpleCollection
+#define KS_TD_INDEX_KIND_Complex TComplexCollection
+#define KS_TD_INDEX_CLASS(Coll, Item, Prop, MStem, AStem, Order, Key, Kind, Form, Second) \
+  class T##MStem##Mapper : public KS_TD_INDEX_KIND_##Kind<IXML##Coll##_##Item> {};
+KS_TD_FAMILIES(KS_TD_INDEX_CLASS)
+#undef KS_TD_INDEX_CLASS
+
+namespace TDMapperDetail {
+
+class TIndexBase {
+public:
+  virtual ~TIndexBase() = default;
+  virtual void AddElement(const QString& key, const TXMLElement& item) = 0;
+  virtual void ClearAllData() = 0;
+  virtual void DropItemsWithin(const TXMLElement& subtree) = 0;
+};
+
+template <class C>
+class TIndexOf : public TIndexBase {
+public:
+  void AddElement(const QString& key, const TXMLElement& item) override {
+    collection.AddItem(key, typename C::TItem(item));
+  }
+  void ClearAllData() override { collection.ClearAllData(); }
+  void DropItemsWithin(const TXMLElement& subtree) override { ::DropItemsWithin(collection, subtree); }
+  C collection;
+};
+
+}  // namespace TDMapperDetail
+
+class TTDDataModelMapper {
+public:
+  TTDDataModelMapper();
+  ~TTDDataModelMapper();
+  TTDDataModelMapper(const TTDDataModelMapper&) = delete;
+  TTDDataModelMapper& operator=(const TTDDataModelMapper&) = delete;
+
+  // The held document; a new empty one is made and held when there is none.
+  IXMLTimetableDevelopmentData GetTimetableDevelopmentDataModel();
+  IXMLTimetableDevelopmentData TimetableDevelopmentDataModel() { return GetTimetableDevelopmentDataModel(); }
+
+  // GetTeacherMapper() and the like: a family's index, created empty on first use.
+#define KS_TD_INDEX_ACCESSOR(Coll, Item, Prop, MStem, AStem, Order, Key, Kind, Form, Second) \
+  T##MStem##Mapper& Get##MStem##Mapper() { return Collection<T##MStem##Mapper>(TTDFamily::Coll); }  \
+  T##MStem##Mapper& MStem##Mapper() { return Get##MStem##Mapper(); }
+  KS_TD_FAMILIES(KS_TD_INDEX_ACCESSOR)
+#undef KS_TD_INDEX_ACCESSOR
+
+  // AddTeacher(key) and the like: appends an item to its family (the family element appended to the root
+  // when missing), sets its key element (and the second element of the two-argument ones), indexes it
+  // under the key and returns it for the caller to fill. AddPublishedTimetable sets nothing and indexes
+  // the item under a new GUID.
+#define KS_TD_ADD_One(Coll, Item, AStem) \
+  IXML##Coll##_##Item Add##AStem(const QString& key) { return IXML##Coll##_##Item(AddItem(TTDFamily::Coll, key)); }
+#define KS_TD_ADD_Two(Coll, Item, AStem)                                          \
+  IXML##Coll##_##Item Add##AStem(const QString& key, const QString& second) {    \
+    return IXML##Coll##_##Item(AddItem(TTDFamily::Coll, key, second));            \
+  }
+#define KS_TD_ADD_Guid(Coll, Item, AStem) \
+  IXML##Coll##_##Item Add##AStem() { return IXML##Coll##_##Item(AddItem(TTDFamily::Coll, QString())); }
+#define KS_TD_ADD(Coll, Item, Prop, MStem, AStem, Order, Key, Kind, Form, Second) KS_TD_ADD_##Form(Coll, Item, AStem)
+  KS_TD_FAMILIES(KS_TD_ADD)
+#undef KS_TD_ADD
+#undef KS_TD_ADD_One
+#undef KS_TD_ADD_Two
+#undef KS_TD_ADD_Guid
+
+  // Releases the held document, loads the file and indexes it, without emptying the indexes first;
+  // "Timetables" only with includeTimetableData. A file that cannot be loaded fails with EXMLLoadError
+  // (the document already released).
+  bool Open(const QString& filePath, bool includeTimetableData);
+  // Write the held document through the safe save; on any failure they show "File access was denied when
+  // saving. Please ensure the file property has not been set to Read-only." and answer false. SaveUNC also
+  // offers to restore a written file that does not match.
+  bool Save(const QString& filepath);
+  bool SaveUNC(const QString& filepath);
+  // A held document is replaced by a new empty one; every index there is emptied.
+  void ClearAllData();
+  // Removes an element (a record, a family) from its document, after dropping every index entry into it.
+  bool RemoveNode(const TXMLElement& node);
+
+  bool HasIndex(TTDFamily family) const { return bool(fIndexes[int(family)]); }
+
+private:
+  template <class C>
+  C& Collection(TTDFamily family) {
+    if (!fIndexes[int(family)]) fIndexes[int(family)] = std::make_unique<TDMapperDetail::TIndexOf<C>>();
+    return static_cast<TDMapperDetail::TIndexOf<C>&>(*fIndexes[int(family)]).collection;
+  }
+  TDMapperDetail::TIndexBase& Index(TTDFamily family);
+  TXMLElement AddItem(TTDFamily family, const QString& key, const QString& second = QString());
+  void IndexFamily(TTDFamily family);
+  bool SaveDocument(const QString& filepath, bool verifyWithUser);
+
+  IXMLTimetableDevelopmentData fTimetableDevelopmentDataModel;
+  std::unique_ptr<TDMapperDetail::TIndexBase> fIndexes[kTDFamilyCount];
+};
+
+// The global mapper of the timetable file in hand: created on first use; NewTDDataModelMapper frees it and
+// makes a new one; FreeTDDataModelMapper frees it when the file is closed.
+TTDDataModelMapper& TDDataModelMapper();
+TTDDataModelMapper& NewTDDataModelMapper();
+void FreeTDDataModelMapper();
+
+inline constexpr char kTDSaveDenied[] =
+    "File access was denied when saving. Please ensure the file property has not been set to Read-only";

@@ -1,0 +1,291 @@
+#include "files/xml/timetable/timetable_mapper.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <gtest/gtest.h>
+
+#include "core/system_services.h"
+#include "files/xml/safe_save.h"
+#include "files/xml/xml_errors.h"
+#include "platform/guid.h"
+#include "platform/modal_service.h"
+#include "platform/process_runner.h"
+#include "testing/scripted_responder.h"
+#include "testing/test_environment.h"
+
+namespace {
+
+const QByteArray kHead =
+    "<?xml version=\"1.0\"?><TimetableDevelopmentData xmlns=\"http://www.kestrane.com.au/TDV9\">";
+const QByteArray kTail = "</TimetableDevelopmentData>";
+
+// Teachers with a repeated identity, their unavailabilities, two publishings and one timetable entry.
+const QByteArray kSchool = kHead +
+    "<Teachers><Teacher><TeacherID>{T1}</TeacherID><Code>AB</Code></Teacher>"
+    "<Teacher><TeacherID>{T2}</TeacherID><Code>CD</Code></Teacher>"
+    "<Teacher><TeacherID>{T1}</TeacherID><Code>EF</Code></Teacher><Teacher><Code>NoID</Code></Teacher></Teachers>"
+    "<TeacherUnavailables><TeacherUnavailable><TeacherID>{T1}</TeacherID><PeriodID>{P1}</PeriodID>"
+    "</TeacherUnavailable><TeacherUnavailable><TeacherID>{T2}</TeacherID><PeriodID>{P1}</PeriodID>"
+    "</TeacherUnavailable><TeacherUnavailable><TeacherID>{T1}</TeacherID><PeriodID>{P2}</PeriodID>"
+    "</TeacherUnavailable></TeacherUnavailables>"
+    "<PublishedTimetables><PublishedTimetable><ArchiveName>a.ptf9</ArchiveName></PublishedTimetable>"
+    "<PublishedTimetable><ArchiveName>b.ptf9</ArchiveName></PublishedTimetable></PublishedTimetables>"
+    "<Timetables><Timetable><TimetableID>{E1}</TimetableID></Timetable></Timetables>" + kTail;
+
+class TimetableMapper : public testing::Test {
+protected:
+  void SetUp() override { fFolder = TestEnvironment::NewTempFolder(); }
+  void TearDown() override {
+    SetSafeSaveFault(TSafeSaveFault::None);
+    FreeTDDataModelMapper();
+  }
+  QString Write(const QString& name, const QByteArray& bytes) {
+    QFile file(fFolder + '/' + name);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return file.fileName();
+  }
+  static QByteArray Read(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+  // Written files must also satisfy xmllint where it is installed.
+  static void ExpectXmllintAccepts(const QString& path) {
+    const QString xmllint = QStandardPaths::findExecutable("xmllint");
+    if (xmllint.isEmpty()) return;
+    EXPECT_EQ(Platform::RunProgramAndWait(xmllint, {"--noout", path}).exitCode, 0) << path.toStdString();
+  }
+  QString fFolder;
+};
+
+QStringList Codes(const TDestuctableList<IXMLTeacherUnavailables_TeacherUnavailable>& list) {
+  QStringList periods;
+  for (const auto& item : list) periods << item.Get_PeriodID();
+  return periods;
+}
+
+TEST_F(TimetableMapper, OpeningIndexesEveryFamilyByItsKey) {
+  TTDDataModelMapper mapper;
+  ASSERT_TRUE(mapper.Open(Write("School.tdf9", kSchool), false));
+  TTeacherMapper& teachers = mapper.GetTeacherMapper();
+  EXPECT_EQ(teachers.fKeyList, QStringList({"{T1}", "{T2}", ""}));
+  EXPECT_EQ(teachers["{T1}"].Get_Code(), "EF");  // the later item, at the first one's place
+  EXPECT_EQ(teachers[""].Get_Code(), "NoID");
+  TTeacherUnavailableMapper& unavailables = mapper.TeacherUnavailableMapper();
+  EXPECT_EQ(unavailables.fKeyList, QStringList({"{T1}", "{T2}"}));
+  EXPECT_EQ(Codes(unavailables["{T1}"]), QStringList({"{P1}", "{P2}"}));
+  TPublishedTimetablesMapper& published = mapper.GetPublishedTimetablesMapper();
+  ASSERT_EQ(published.Count(), 2);
+  EXPECT_EQ(published.IndexOf(0).Get_ArchiveName(), "a.ptf9");
+  EXPECT_EQ(published.IndexOf(1).Get_ArchiveName(), "b.ptf9");
+  EXPECT_TRUE(Platform::IsGuidText(published.fKeyList[0]));
+  EXPECT_FALSE(mapper.HasIndex(TTDFamily::Timetables));
+  EXPECT_TRUE(mapper.HasIndex(TTDFamily::Rooms));
+  // Indexing reads the document without changing it.
+  EXPECT_EQ(XMLBinding::Serialise(mapper.GetTimetableDevelopmentDataModel().GetOwnerDocument()), kSchool);
+
+  // A second open into the same mapper: simple indexes take the new items, complex ones gather them again,
+  // and the publishings get new keys.
+  const QStringList firstKeys = published.fKeyList;
+  ASSERT_TRUE(mapper.Open(fFolder + "/School.tdf9", true));
+  EXPECT_EQ(teachers.Count(), 3);
+  EXPECT_FALSE(teachers["{T1}"].IsRemoved());
+  EXPECT_EQ(unavailables["{T1}"].Count(), 4);
+  EXPECT_EQ(published.Count(), 4);
+  EXPECT_NE(published.fKeyList.mid(2), firstKeys);
+  EXPECT_EQ(mapper.GetTimetableMapper().fKeyList, QStringList({"{E1}"}));
+}
+
+TEST_F(TimetableMapper, AFileThatCannotBeOpenedFailsAfterReleasingTheDocument) {
+  TTDDataModelMapper mapper;
+  ASSERT_TRUE(mapper.Open(Write("School.tdf9", kSchool), false));
+  const IXMLTeachers_Teacher held = mapper.GetTeacherMapper()["{T2}"];
+  EXPECT_THROW(mapper.Open(Write("Broken.tdf9", kHead + "<Teachers>"), false), EXMLLoadError);
+  EXPECT_THROW(mapper.Open(Write("Daily.dof9", "<DailyOrganiserData xmlns=\"http://www.kestrane.com.au/DOV9\"/>"), false),
+               EXMLLoadError);
+  EXPECT_EQ(mapper.GetTeacherMapper().Count(), 3);  // the indexes keep what they held, with their document
+  EXPECT_EQ(held.Get_Code(), "CD");
+  EXPECT_EQ(mapper.GetTimetableDevelopmentDataModel().Get_Teachers().Count(), 0);  // a new document
+}
+
+TEST_F(TimetableMapper, AddingWritesTheKeyElementsFirstAndIndexes) {
+  TTDDataModelMapper mapper;
+  IXMLMeetingTeachers_MeetingTeacher link = mapper.AddMeetingTeacher("{T1}", "{M1}");
+  mapper.AddMeetingTeacher("{T1}", "{M2}");
+  mapper.AddRURRoom("{R1}", "{ROOM}").Set_RURID("{R1}");
+  IXMLTeachers_Teacher teacher = mapper.AddTeacher("{T9}");
+  teacher.Set_Code("GH");
+  mapper.AddPublishedTimetable().Set_ArchiveName("c.ptf9");
+  EXPECT_EQ(mapper.GetMeetingTeacherMapper()["{T1}"].Count(), 2);
+  EXPECT_EQ(mapper.GetMeetingTeacherMapper()["{T1}"][0], link);
+  EXPECT_EQ(mapper.GetTeacherMapper()["{T9}"].Get_Code(), "GH");
+  EXPECT_EQ(mapper.GetPublishedTimetablesMapper().Count(), 1);
+  EXPECT_EQ(XMLBinding::Serialise(mapper.GetTimetableDevelopmentDataModel().GetOwnerDocument()),
+            kHead +
+                "<MeetingTeachers><MeetingTeacher><TeacherID>{T1}</TeacherID><MeetingID>{M1}</MeetingID>"
+                "</MeetingTeacher><MeetingTeacher><TeacherID>{T1}</TeacherID><MeetingID>{M2}</MeetingID>"
+                "</MeetingTeacher></MeetingTeachers><RURRooms><RURRoom><RURID>{R1}</RURID><RoomID>{ROOM}</RoomID>"
+                "</RURRoom></RURRooms><Teachers><Teacher><TeacherID>{T9}</TeacherID><Code>GH</Code></Teacher>"
+                "</Teachers><PublishedTimetables><PublishedTimetable><ArchiveName>c.ptf9</ArchiveName>"
+                "</PublishedTimetable></PublishedTimetables>" + kTail);
+}
+
+// A value of the field's type for every field an add left unset.
+template <class TItem>
+TItem Filled(TItem item, int round) {
+  for (int i = 0; i < TItem::kFieldCount; ++i) {
+    const TXMLField& field = TItem::kFields[i];
+    if (item.HasField(field)) continue;
+    switch (field.type) {
+      case TXMLValueType::Text:  // with a character XML cannot hold, which the file leaves out
+        item.WriteText(field, QStringLiteral("%1 & <%2>\x01").arg(field.element).arg(round));
+        break;
+      case TXMLValueType::Integer: item.WriteInteger(field, round * 100 + i); break;
+      case TXMLValueType::Boolean: item.WriteBoolean(field, (round + i) % 2 == 0); break;
+      case TXMLValueType::Real:
+      case TXMLValueType::DateTime: item.WriteDateTime(field, 45356.5 + round); break;
+    }
+  }
+  return item;
+}
+
+#define KS_TEST_ADD_One(Coll, Item, AStem) mapper.Add##AStem(GetGuid(QString()))
+#define KS_TEST_ADD_Two(Coll, Item, AStem) mapper.Add##AStem(GetGuid(QString()), GetGuid(QString()))
+#define KS_TEST_ADD_Guid(Coll, Item, AStem) mapper.Add##AStem()
+#define KS_TEST_ADD(Coll, Item, Prop, MStem, AStem, Order, Key, Kind, Form, Second) \
+  Filled(KS_TEST_ADD_##Form(Coll, Item, AStem), round);
+#define KS_TEST_COUNT(Coll, Item, Prop, MStem, AStem, Order, Key, Kind, Form, Second) \
+  counts << mapper.Get##MStem##Mapper().Count();
+
+void AddOneOfEach(TTDDataModelMapper& mapper, int round) { KS_TD_FAMILIES(KS_TEST_ADD) }
+
+QList<int> KeyCounts(TTDDataModelMapper& mapper) {
+  QList<int> counts;
+  KS_TD_FAMILIES(KS_TEST_COUNT)
+  return counts;
+}
+
+TEST_F(TimetableMapper, EveryFamilyIsExtendedSavedAndIndexedAgain) {
+  const QString path = fFolder + "/School.tdf9";
+  {
+    TTDDataModelMapper& mapper = NewTDDataModelMapper();
+    AddOneOfEach(mapper, 1);
+    ASSERT_TRUE(mapper.Save(path));
+  }
+  ExpectXmllintAccepts(path);
+  for (int round = 2; round <= 3; ++round) {
+    TTDDataModelMapper& mapper = NewTDDataModelMapper();
+    ASSERT_TRUE(mapper.Open(path, true));
+    EXPECT_EQ(KeyCounts(mapper), QList<int>(kTDFamilyCount, round - 1)) << round;
+    AddOneOfEach(mapper, round);
+    ASSERT_TRUE(mapper.SaveUNC(path));
+    ExpectXmllintAccepts(path);
+  }
+  TTDDataModelMapper& mapper = TDDataModelMapper();
+  EXPECT_EQ(KeyCounts(mapper), QList<int>(kTDFamilyCount, 3));
+  // Every field reads back as written.
+  ASSERT_TRUE(NewTDDataModelMapper().Open(path, true));
+  const IXMLTeachers_Teacher teacher = TDDataModelMapper().GetTeacherMapper().IndexOf(1);
+  EXPECT_EQ(teacher.Get_Salutation(), "Salutation & <2>");
+  EXPECT_EQ(teacher.Get_FinalLoad(), 213);
+  EXPECT_FALSE(teacher.Get_PeriodsOff());
+  const IXMLPublishedTimetables_PublishedTimetable publishing = TDDataModelMapper().GetPublishedTimetablesMapper().IndexOf(2);
+  EXPECT_EQ(publishing.Get_StartDate(), 45359.5);
+  EXPECT_EQ(TDDataModelMapper().GetSameTeacherMapper().IndexOf(0)[0].Get_FacultyID(), "FacultyID & <1>");
+  EXPECT_EQ(TDDataModelMapper().GetTimetableEditMapper().IndexOf(2)[0].Get_Type_(), "Type & <3>");
+}
+
+TEST_F(TimetableMapper, SavingAnEmptyMapperWritesTheFrame) {
+  TTDDataModelMapper mapper;
+  const QString path = fFolder + "/New.tdf9";
+  ASSERT_TRUE(mapper.Save(path));
+  EXPECT_EQ(Read(path), kHead.left(kHead.size() - 1) + "/>");
+  ExpectXmllintAccepts(path);
+
+  // Clearing keeps an empty document held; a fresh mapper holds none and makes one when it saves.
+  mapper.AddDay("{D1}");
+  mapper.ClearAllData();
+  EXPECT_EQ(mapper.GetDayMapper().Count(), 0);
+  EXPECT_EQ(mapper.GetTimetableDevelopmentDataModel().Get_Days().Count(), 0);
+  EXPECT_FALSE(mapper.HasIndex(TTDFamily::Rooms));
+  TTDDataModelMapper fresh;
+  fresh.ClearAllData();
+  ASSERT_TRUE(fresh.Save(path));
+  EXPECT_EQ(Read(path), kHead.left(kHead.size() - 1) + "/>");
+}
+
+TEST_F(TimetableMapper, AFailedSaveSaysSoAndLeavesThePreviousFile) {
+  TTDDataModelMapper mapper;
+  mapper.AddTeacher("{T1}").Set_Code("AB");
+  const QString path = Write("School.tdf9", kSchool);
+  const QString message = "File access was denied when saving. Please ensure the file property has not been set "
+                          "to Read-only.";
+  struct Case { const char* name; TSafeSaveFault fault; bool readOnly; };
+  for (const Case& c : {Case{"read-only", TSafeSaveFault::None, true}, Case{"write breaks off", TSafeSaveFault::Write, false}}) {
+    QFile::setPermissions(path, c.readOnly ? QFileDevice::ReadOwner : QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    SetSafeSaveFault(c.fault);
+    Responder().Answer(mrOk);
+    EXPECT_FALSE(mapper.Save(path)) << c.name;
+    EXPECT_EQ(Responder().LastText(), message) << c.name;
+    Responder().Answer(mrOk);
+    EXPECT_FALSE(mapper.SaveUNC(path)) << c.name;
+    EXPECT_EQ(Read(path), kSchool) << c.name;
+    EXPECT_EQ(QDir(fFolder).entryList(QDir::Files | QDir::Hidden), QStringList({"School.tdf9"})) << c.name;
+  }
+  SetSafeSaveFault(TSafeSaveFault::None);
+  Responder().Answer(mrOk);
+  EXPECT_FALSE(mapper.Save(fFolder + "/missing/School.tdf9"));
+  QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  EXPECT_TRUE(mapper.Save(path));
+  EXPECT_TRUE(Read(path).contains("<Code>AB</Code>"));
+}
+
+TEST_F(TimetableMapper, RemovalsWhileIndexEntriesAreHeld) {
+  TTDDataModelMapper& mapper = TDDataModelMapper();
+  ASSERT_TRUE(mapper.Open(Write("School.tdf9", kSchool), false));
+  const IXMLTeachers_Teacher first = mapper.GetTeacherMapper()["{T1}"];
+  const TDestuctableList<IXMLTeacherUnavailables_TeacherUnavailable>& held = mapper.GetTeacherUnavailableMapper()["{T1}"];
+  IXMLTimetableDevelopmentData root = mapper.GetTimetableDevelopmentDataModel();
+
+  // Straight through the binding: the entries stay, and read as records that are gone.
+  root.Get_TeacherUnavailables().Clear();
+  for (int i = 0; i < 200; ++i) root.Get_TeacherUnavailables().Add().Set_Reason("reuses the freed memory");
+  ASSERT_EQ(held.Count(), 2);
+  for (const auto& item : held) {
+    EXPECT_TRUE(item.IsRemoved());
+    EXPECT_EQ(item.Get_PeriodID(), "");
+    EXPECT_THROW(item.Set_Reason("x"), EXMLNodeError);
+  }
+
+  // Through the mapper: every entry into the removed subtree goes first, and so do entries already gone.
+  EXPECT_TRUE(mapper.RemoveNode(first.Node()));
+  EXPECT_TRUE(first.IsRemoved());
+  EXPECT_EQ(mapper.GetTeacherMapper().fKeyList, QStringList({"{T2}", ""}));
+  EXPECT_FALSE(mapper.GetTeacherMapper().ContainsKey("{T1}"));
+  EXPECT_EQ(mapper.GetTeacherUnavailableMapper().Count(), 0);
+  EXPECT_TRUE(mapper.RemoveNode(root.Get_Teachers().CollectionElement()));
+  EXPECT_EQ(mapper.GetTeacherMapper().Count(), 0);
+  EXPECT_TRUE(mapper.GetTeacherMapper().fKeyList.isEmpty());
+  EXPECT_FALSE(mapper.RemoveNode(root.Node()));
+  EXPECT_FALSE(mapper.RemoveNode(TXMLElement()));
+  EXPECT_EQ(mapper.GetPublishedTimetablesMapper().Count(), 2);
+
+  // The held document goes with the mapper; the entries a caller still holds keep theirs.
+  const IXMLTeachers_Teacher second = mapper.AddTeacher("{T3}");
+  FreeTDDataModelMapper();
+  EXPECT_EQ(second.Get_TeacherID(), "{T3}");
+}
+
+TEST_F(TimetableMapper, TheGlobalMapperIsMadeOnFirstUseAndReplaced) {
+  TTDDataModelMapper* first = &TDDataModelMapper();
+  EXPECT_EQ(&TDDataModelMapper(), first);
+  first->AddDay("{D1}");
+  TTDDataModelMapper& second = NewTDDataModelMapper();
+  EXPECT_EQ(&TDDataModelMapper(), &second);
+  EXPECT_EQ(second.GetDayMapper().Count(), 0);
+  FreeTDDataModelMapper();
+  EXPECT_EQ(TDDataModelMapper().GetDayMapper().Count(), 0);
+}
+
+}  // namespace
