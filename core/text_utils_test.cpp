@@ -140,9 +140,13 @@ TEST(TextUtilsFile, FlatFileIsUntouchedWhenItCannotBeReplaced) {
   QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);  // no new file can be made here
   const bool replaced = FileFlatToNonFlat(path);
   QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  if (replaced) GTEST_SKIP() << "the folder stayed writable (running as root)";
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  EXPECT_EQ(file.readAll(), "a,1\na,2\n");
+  if (!replaced) {
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "a,1\na,2\n");
+  } else if (QFile::exists("/proc/version")) {
+    // The folder stayed writable (running as root): a file system that takes no new files instead.
+    EXPECT_FALSE(FileFlatToNonFlat("/proc/version"));
+  }
 }
 
 TEST(TextUtilsLists, LookUpsInListsOfTexts) {

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "testing/test_environment.h"
-#include "viewers/version81/data/cell_grid.h"
+#include "platform/grid/adv_string_grid.h"
 #include "viewers/version81/data/periods_days.h"
 #include "viewers/version81/global_objects.h"
 #include "viewers/version81/home_page_labels.h"
@@ -80,18 +80,19 @@ inline void ReadSmallCycle() {
 }
 
 // A teacher's timetable of the published day: a heading row, then one row per period.
-inline TMemoryCellGrid DayTimetable() {
-  TMemoryCellGrid grid(5, 5);
-  grid.SetCell(0, 0, "Period");
-  for (int p = 1; p <= 4; ++p) grid.SetCell(0, p, PrdG->FindTTPeriodHeadingToday(1, p));
-  return grid;
+inline void MakeDayTimetable(TAdvStringGrid& grid) {
+  grid.SetColCount(5);
+  grid.SetRowCount(5);
+  grid.SetCells(0, 0, "Period");
+  for (int p = 1; p <= 4; ++p) grid.SetCells(0, p, PrdG->FindTTPeriodHeadingToday(1, p));
 }
 
-inline QStringList Column(const TMemoryCellGrid& grid, int col) {
-  QStringList texts;
-  for (int r = 0; r < grid.RowCount(); ++r) texts << grid.Cell(col, r);
-  return texts;
+inline void SetGridSize(TAdvStringGrid& grid, int cols, int rows) {
+  grid.SetColCount(cols);
+  grid.SetRowCount(rows);
 }
+
+inline QStringList Column(const TAdvStringGrid& grid, int col) { return grid.Cols(col); }
 
 struct TRecordedLabels : THomePageLabels {
   QString folder = "Nil";

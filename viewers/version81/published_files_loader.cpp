@@ -23,14 +23,6 @@
 namespace corvelle {
 namespace {
 
-class TBusyCursor {
-public:
-  TBusyCursor() { ModalService::SetBusyCursor(true); }
-  ~TBusyCursor() { ModalService::SetBusyCursor(false); }
-  TBusyCursor(const TBusyCursor&) = delete;
-  TBusyCursor& operator=(const TBusyCursor&) = delete;
-};
-
 void ShowNoDailyData() {
   HomePageLabels().SetDate(kNoDailyDataText);
   HomePageLabels().SetDateRed(false);

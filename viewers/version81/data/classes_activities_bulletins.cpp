@@ -9,7 +9,9 @@
 #include "viewers/version81/data/text_helpers.h"
 #include "viewers/version81/global_objects.h"
 #include "viewers/version81/ui/item_list.h"
+#include "viewers/version81/ui/tasks.h"
 #include "viewers/version81/viewer_project.h"
+#include "viewers/version81/viewer_settings.h"
 
 namespace corvelle {
 
@@ -35,6 +37,20 @@ void TClssG::ReadNCorsDet(const QStringList& sl) {
     rec.RCCode = f.Text(1, 15);
     rec.ClassCode = f.Text(2, 15);
   });
+}
+
+bool TClssG::FindTTFullNamesListing() const {
+  if (!Prjct || !RegG) return false;
+  switch (Prjct->TaskQV()) {
+    case TTaskQV::TeacherTT:
+    case TTaskQV::TeacherTTD: return RegG->ShowFullClassNames() || RegG->ShowFullRoomNames();
+    case TTaskQV::RoomTT:
+    case TTaskQV::RoomTTD: return RegG->ShowFullTeacherNames() || RegG->ShowFullClassNames();
+    case TTaskQV::StudentTT:
+    case TTaskQV::StudentTTD:
+      return RegG->ShowFullTeacherNames() || RegG->ShowFullRoomNames() || RegG->ShowFullClassNames();
+    default: return false;
+  }
 }
 
 // Cancelled lessons.

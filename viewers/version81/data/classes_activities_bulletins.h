@@ -22,6 +22,9 @@ public:
 
   void ReadNCorsDet(const QStringList& sl);
   int NoRecords() const { return int(fRecs.size()); }
+  // Whether the current task's cycle timetable lists each slot on three rows: the teacher's with full
+  // class or room names, the room's with full teacher or class names, the student's with any of them.
+  bool FindTTFullNamesListing() const;
   TRec Rec(int No) const { return No >= 1 && No <= NoRecords() ? fRecs.at(No - 1) : TRec(); }
 
 private:

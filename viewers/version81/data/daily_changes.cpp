@@ -1,11 +1,12 @@
 #include "viewers/version81/data/daily_changes.h"
 
-#include "viewers/version81/data/cell_grid.h"
+#include "platform/grid/adv_string_grid.h"
 #include "viewers/version81/data/duties.h"
 #include "viewers/version81/data/periods_days.h"
 #include "viewers/version81/data/teachers_rooms_classes.h"
 #include "viewers/version81/data/text_files.h"
 #include "viewers/version81/global_objects.h"
+#include "viewers/version81/ui/grid_helpers.h"
 #include "viewers/version81/viewer_settings.h"
 
 namespace corvelle {
@@ -30,7 +31,7 @@ QString TeacherShown(const QString& code) {
 
 // Yard-duty session rows carry the day code before the session name ("NYarDuty.txt"); the daily files
 // name the session alone.
-int RowOfSession(const TCellGrid& sg, const QString& sessionName) {
+int RowOfSession(const TAdvStringGrid& sg, const QString& sessionName) {
   const int row = RowOfHeading(sg, sessionName);
   if (row >= 0 || sessionName.isEmpty()) return row;
   return RowOfHeading(sg, DyG->FindNameFromNumber(DyG->CurrentDay(), false) + ' ' + sessionName);
@@ -55,11 +56,11 @@ QString TTchrChG::FindTeacherChange(const QString& TchrCode, int PrdNo) const {
   return QString();
 }
 
-void TTchrChG::AddChangesToTeacherTimetableTodayStringGrid(TCellGrid& sg, const QString& TchrCode) const {
+void TTchrChG::AddChangesToTeacherTimetableTodayStringGrid(TAdvStringGrid& sg, const QString& TchrCode) const {
   for (const TRec& rec : fRecs) {
     if (rec.Teacher.isEmpty() || rec.Teacher != TchrCode) continue;
     const int row = RowOfHeading(sg, PrdG->FindTTPeriodHeadingToday(DyG->CurrentDay(), rec.Period));
-    if (row >= 0) sg.SetCell(4, row, rec.ChangeMessage);
+    if (row >= 0) sg.SetCells(4, row, rec.ChangeMessage);
   }
 }
 
@@ -154,7 +155,7 @@ void TYDChG::ReadNYardDty(const QStringList& sl) {
   });
 }
 
-int TYDChG::InsertYardDutyChangesToTimetableTodayStringGrid(TCellGrid& sg, const QString& TchrCode) const {
+int TYDChG::InsertYardDutyChangesToTimetableTodayStringGrid(TAdvStringGrid& sg, const QString& TchrCode) const {
   if (fRecs.isEmpty() || sg.RowCount() < 2) return sg.RowCount();
   for (const TRec& rec : fRecs) {
     if (rec.ReplacementTeacherCode != TchrCode) continue;
@@ -163,17 +164,17 @@ int TYDChG::InsertYardDutyChangesToTimetableTodayStringGrid(TCellGrid& sg, const
     if (row < 0) row = RowOfHeading(sg, rec.PeriodName);
     if (row < 0) continue;
     row = InsertYardDutyRow(sg, row, rec.Precedes, rec.SessionName, rec.AreaName);
-    sg.SetCell(4, row, "Take due to the absence of " + TeacherShown(rec.AbsentTeacherCode));
+    sg.SetCells(4, row, "Take due to the absence of " + TeacherShown(rec.AbsentTeacherCode));
   }
   return sg.RowCount();
 }
 
-void TYDChG::AddTeacherReplacementToTimetableTodayStringGrid(TCellGrid& sg, const QString& TchrCode) const {
+void TYDChG::AddTeacherReplacementToTimetableTodayStringGrid(TAdvStringGrid& sg, const QString& TchrCode) const {
   if (fRecs.isEmpty() || sg.RowCount() < 2) return;
   for (const TRec& rec : fRecs) {
     if (rec.AbsentTeacherCode != TchrCode) continue;
     const int row = RowOfSession(sg, rec.SessionName);
-    if (row >= 0) sg.SetCell(4, row, "Absent: Taken by " + TeacherShown(rec.ReplacementTeacherCode));
+    if (row >= 0) sg.SetCells(4, row, "Absent: Taken by " + TeacherShown(rec.ReplacementTeacherCode));
   }
 }
 
@@ -215,7 +216,7 @@ void TTchrYDCAG::ReadNYDActivity(const QStringList& sl) {
   });
 }
 
-int TTchrYDCAG::InsertYardDutyCalendarActivities(TCellGrid& sg, const QString& TchrCode) const {
+int TTchrYDCAG::InsertYardDutyCalendarActivities(TAdvStringGrid& sg, const QString& TchrCode) const {
   if (fRecs.isEmpty() || sg.RowCount() < 2) return sg.RowCount();
   for (const TRec& rec : fRecs) {
     if (rec.Teacher.isEmpty() || rec.Teacher != TchrCode) continue;
@@ -224,12 +225,12 @@ int TTchrYDCAG::InsertYardDutyCalendarActivities(TCellGrid& sg, const QString& T
     if (row < 0) continue;
     if (!rec.Precedes) {
       ++row;
-      sg.InsertRow(row);
-      sg.SetCell(0, row, rec.SessionName);
+      InsertGridRow(sg, row, false);
+      sg.SetCells(0, row, rec.SessionName);
     }
     const QString activity = "Calendar Activity " + rec.ActivityName;
-    const QString held = sg.Cell(4, row);
-    sg.SetCell(4, row, held.isEmpty() ? activity : held + "; " + activity);
+    const QString held = sg.Cells(4, row);
+    sg.SetCells(4, row, held.isEmpty() ? activity : held + "; " + activity);
   }
   return sg.RowCount();
 }

@@ -7,9 +7,9 @@
 #include <QString>
 #include <QStringList>
 
-namespace corvelle {
+class TAdvStringGrid;
 
-class TCellGrid;
+namespace corvelle {
 
 class TTchrChG {
 public:
@@ -22,7 +22,7 @@ public:
   void ReadNTeachCh(const QStringList& sl);
   int NoRecords() const { return int(fRecs.size()); }
   QString FindTeacherChange(const QString& TchrCode, int PrdNo) const;
-  void AddChangesToTeacherTimetableTodayStringGrid(TCellGrid& sg, const QString& TchrCode) const;
+  void AddChangesToTeacherTimetableTodayStringGrid(TAdvStringGrid& sg, const QString& TchrCode) const;
 
 private:
   QList<TRec> fRecs;
@@ -62,8 +62,8 @@ public:
 
   void ReadNYardDty(const QStringList& sl);
   int NoRecords() const { return int(fRecs.size()); }
-  int InsertYardDutyChangesToTimetableTodayStringGrid(TCellGrid& sg, const QString& TchrCode) const;
-  void AddTeacherReplacementToTimetableTodayStringGrid(TCellGrid& sg, const QString& TchrCode) const;
+  int InsertYardDutyChangesToTimetableTodayStringGrid(TAdvStringGrid& sg, const QString& TchrCode) const;
+  void AddTeacherReplacementToTimetableTodayStringGrid(TAdvStringGrid& sg, const QString& TchrCode) const;
 
 private:
   QList<TRec> fRecs;
@@ -99,7 +99,7 @@ public:
 
   void ReadNYDActivity(const QStringList& sl);
   int NoRecords() const { return int(fRecs.size()); }
-  int InsertYardDutyCalendarActivities(TCellGrid& sg, const QString& TchrCode) const;
+  int InsertYardDutyCalendarActivities(TAdvStringGrid& sg, const QString& TchrCode) const;
 
 private:
   QList<TRec> fRecs;

@@ -32,7 +32,8 @@ TEST_F(DailyChanges, TeacherNotesGoToTheirPeriodsRowAndMarkKnownTeachers) {
   EXPECT_EQ(TchrChG->FindTeacherChange("", 0), QString());
   EXPECT_TRUE(TchrG->ChangesToday(Teacher("ABC")));
   EXPECT_FALSE(TchrG->ChangesToday(Teacher("DEF")));
-  TMemoryCellGrid grid = fixture::DayTimetable();
+  TAdvStringGrid grid;
+  fixture::MakeDayTimetable(grid);
   TchrChG->AddChangesToTeacherTimetableTodayStringGrid(grid, "ABC");
   EXPECT_EQ(fixture::Column(grid, 4), (QStringList{"", "", "Absent due to Illness", "", ""}));
 }
@@ -63,17 +64,20 @@ TEST_F(DailyChanges, YardDutiesTakenOverGoIntoBothTeachersDayTimetables) {
   YDChG->ReadNYardDty({"h", "ABC,DEF,2,A,Recess,Quad,1,Period 2", "ABC,DEF,3,B,Lunch,Oval,2,Period 3"});
   EXPECT_TRUE(TchrG->ChangesToday(Teacher("DEF")));
   RegG->SetShowPeriodNames(false);  // the rows are headed P1..P4; the period name is no heading
-  TMemoryCellGrid replacement = fixture::DayTimetable();
+  TAdvStringGrid replacement;
+  fixture::MakeDayTimetable(replacement);
   EXPECT_EQ(YDChG->InsertYardDutyChangesToTimetableTodayStringGrid(replacement, "ABC"), 7);
   EXPECT_EQ(fixture::Column(replacement, 0), (QStringList{"Period", "P1", "P2", "Recess", "Lunch", "P3", "P4"}));
-  EXPECT_EQ(replacement.Row(3),
+  EXPECT_EQ(replacement.Rows(3),
             (QStringList{"Recess", "Yard Duty", "", "Quad", "Take due to the absence of Dan Evans"}));
   RegG->SetShowFullTeacherNames(false);
-  TMemoryCellGrid again = fixture::DayTimetable();
+  TAdvStringGrid again;
+  fixture::MakeDayTimetable(again);
   YDChG->InsertYardDutyChangesToTimetableTodayStringGrid(again, "ABC");
-  EXPECT_EQ(again.Cell(4, 3), "Take due to the absence of DEF");
+  EXPECT_EQ(again.Cells(4, 3), "Take due to the absence of DEF");
 
-  TMemoryCellGrid absent = fixture::DayTimetable();
+  TAdvStringGrid absent;
+  fixture::MakeDayTimetable(absent);
   YDG->InsertYardDutyToTimetableTodayStringGrid(absent, "DEF");
   YDChG->AddTeacherReplacementToTimetableTodayStringGrid(absent, "DEF");
   EXPECT_EQ(fixture::Column(absent, 0), (QStringList{"Period", "P1", "P2", "Mon Recess", "Mon Lunch", "P3", "P4"}));
@@ -102,13 +106,14 @@ TEST_F(DailyChanges, CalendarActivitiesAtSessionsJoinTheSessionsRow) {
   TchrYDCAG->ReadNYDActivity({"h", "DEF,2,Excursion,B,1,5,2,Mon Recess", "GHI,1,Choir,A,0,3,1,Mon Before",
                               "ZZZ,1,Unknown", "DEF,4,Sport,A,3,5,1,Mon Late"});
   EXPECT_EQ(TchrYDCAG->NoRecords(), 4);
-  TMemoryCellGrid grid = fixture::DayTimetable();
+  TAdvStringGrid grid;
+  fixture::MakeDayTimetable(grid);
   YDG->InsertYardDutyToTimetableTodayStringGrid(grid, "DEF");
   YDChG->ReadNYardDty({"h", "ABC,DEF,2,A,Recess,Quad,1,Period 2"});
   YDChG->AddTeacherReplacementToTimetableTodayStringGrid(grid, "DEF");
   EXPECT_EQ(TchrYDCAG->InsertYardDutyCalendarActivities(grid, "DEF"), 8);
-  EXPECT_EQ(grid.Cell(4, 3), "Absent: Taken by Alice Brown; Calendar Activity Excursion");
-  EXPECT_EQ(grid.Row(7), (QStringList{"Mon Late", "", "", "", "Calendar Activity Sport"}));
+  EXPECT_EQ(grid.Cells(4, 3), "Absent: Taken by Alice Brown; Calendar Activity Excursion");
+  EXPECT_EQ(grid.Rows(7), (QStringList{"Mon Late", "", "", "", "Calendar Activity Sport"}));
   EXPECT_THROW(TchrYDCAG->ReadNYDActivity({"h", "DEF,2,Excursion,B,1,5,2"}), TReadError);
 }
 

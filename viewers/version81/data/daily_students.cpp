@@ -1,12 +1,13 @@
 #include "viewers/version81/data/daily_students.h"
 
-#include "viewers/version81/data/cell_grid.h"
+#include "platform/grid/adv_string_grid.h"
 #include "viewers/version81/data/duties.h"
 #include "viewers/version81/data/periods_days.h"
 #include "viewers/version81/data/students.h"
 #include "viewers/version81/data/teachers_rooms_classes.h"
 #include "viewers/version81/data/text_files.h"
 #include "viewers/version81/global_objects.h"
+#include "viewers/version81/ui/grid_helpers.h"
 
 namespace corvelle {
 
@@ -93,18 +94,18 @@ QString TStdntAttChG::FindStudentAttendanceChange(const QString& StdntCode, cons
   return QString();
 }
 
-void TStdntAttChG::AddStudentsAttendanceChanges(TCellGrid& sg, QList<int>& NoInCol) const {
+void TStdntAttChG::AddStudentsAttendanceChanges(TAdvStringGrid& sg, QList<int>& NoInCol) const {
   if (fRecs.isEmpty() || sg.ColCount() < 2) return;
   if (NoInCol.size() < sg.ColCount()) NoInCol.resize(sg.ColCount());
   for (int c = 1; c < sg.ColCount(); ++c) {
     for (const TRec& rec : fRecs) {
-      if (sg.Cell(c, 0) != rec.RollClassCodeNew + ' ' + rec.ClassCodeNew) continue;
+      if (sg.Cells(c, 0) != rec.RollClassCodeNew + ' ' + rec.ClassCodeNew) continue;
       const QString text = StdntG->FindListNameFromNumber(StdntG->FindNumberFromName(rec.Code, false), true) + " (new)";
       bool listed = false;
-      for (int r = 0; r < sg.RowCount() && !listed; ++r) listed = sg.Cell(c, r).compare(text, Qt::CaseInsensitive) == 0;
+      for (int r = 0; r < sg.RowCount() && !listed; ++r) listed = sg.Cells(c, r).compare(text, Qt::CaseInsensitive) == 0;
       if (listed) continue;
       ++NoInCol[c];
-      sg.SetCell(c, NoInCol[c] + 4, text);
+      sg.SetCells(c, NoInCol[c] + 4, text);
     }
   }
 }

@@ -6,9 +6,9 @@
 #include <QString>
 #include <QStringList>
 
-namespace corvelle {
+class TAdvStringGrid;
 
-class TCellGrid;
+namespace corvelle {
 
 class TStdntCAG {
 public:
@@ -61,7 +61,7 @@ public:
   QString FindStudentAttendanceChange(const QString& StdntCode, const QString& RCNormal,
                                       const QString& ClssNmNormal, int PrdNo) const;
   // NoInCol[c]: how many students column c lists already (from row 5 down).
-  void AddStudentsAttendanceChanges(TCellGrid& sg, QList<int>& NoInCol) const;
+  void AddStudentsAttendanceChanges(TAdvStringGrid& sg, QList<int>& NoInCol) const;
   TRec Rec(int No) const { return No >= 1 && No <= NoRecords() ? fRecs.at(No - 1) : TRec(); }
 
 private:

@@ -61,16 +61,17 @@ TEST_F(DailyStudents, RoomActivitiesAndAttendanceChangesKeepOnlyKnownItems) {
 TEST_F(DailyStudents, ArrivalsJoinTheClassListColumnsOfTheirNewClass) {
   StdntAttChG->ReadNStudCh({"h", "x,d,1,7B,ENG7,7A,MAT7,R1,ABC,S3", "x,d,3,7A,ENG7,7A,MAT7,R1,ABC,S2",
                             "x,d,2,7B,ENG7,7A,MAT7,R1,ABC,S3"});
-  TMemoryCellGrid lists(3, 10);
-  lists.SetCell(1, 0, "7A MAT7");
-  lists.SetCell(2, 0, "7B ENG7");
-  lists.SetCell(1, 5, "Ann Lee / S1");
+  TAdvStringGrid lists;
+  fixture::SetGridSize(lists, 3, 10);
+  lists.SetCells(1, 0, "7A MAT7");
+  lists.SetCells(2, 0, "7B ENG7");
+  lists.SetCells(1, 5, "Ann Lee / S1");
   QList<int> noInCol{0, 1, 0};
   StdntAttChG->AddStudentsAttendanceChanges(lists, noInCol);
   EXPECT_EQ(noInCol, (QList<int>{0, 3, 0}));
   EXPECT_EQ(fixture::Column(lists, 1).mid(5, 4),
             (QStringList{"Ann Lee / S1", "Cat Oz / S3 (new)", "Ben Ng / S2 (new)", ""}));
-  EXPECT_EQ(lists.Cell(2, 5), QString());
+  EXPECT_EQ(lists.Cells(2, 5), QString());
 }
 
 TEST_F(DailyStudents, NoPublishedFileFeedsTheAbsences) {

@@ -1,10 +1,11 @@
 #include "viewers/version81/data/duties.h"
 
+#include "platform/grid/adv_string_grid.h"
 #include "platform/system_info.h"
-#include "viewers/version81/data/cell_grid.h"
 #include "viewers/version81/data/periods_days.h"
 #include "viewers/version81/data/text_files.h"
 #include "viewers/version81/global_objects.h"
+#include "viewers/version81/ui/grid_helpers.h"
 
 namespace corvelle {
 
@@ -12,12 +13,12 @@ QString LoadTenthsText(int tenths) {
   return QString::number(tenths / 10.0, 'f', 1).replace(u'.', Platform::DecimalSeparator());
 }
 
-int InsertYardDutyRow(TCellGrid& sg, int periodRow, bool precedes, const QString& session, const QString& area) {
+int InsertYardDutyRow(TAdvStringGrid& sg, int periodRow, bool precedes, const QString& session, const QString& area) {
   const int row = precedes ? periodRow : periodRow + 1;
-  sg.InsertRow(row);
-  sg.SetCell(0, row, session);
-  sg.SetCell(1, row, "Yard Duty");
-  sg.SetCell(3, row, area);
+  InsertGridRow(sg, row, false);
+  sg.SetCells(0, row, session);
+  sg.SetCells(1, row, "Yard Duty");
+  sg.SetCells(3, row, area);
   return row;
 }
 
@@ -44,18 +45,18 @@ int TYDG::FindTotalLoad(const QString& TchrCode) const {
   return total;
 }
 
-int TYDG::AddToTeacherLoadStringGrid(TCellGrid& sg, int ARow, const QString& TchrCode) const {
+int TYDG::AddToTeacherLoadStringGrid(TAdvStringGrid& sg, int ARow, const QString& TchrCode) const {
   for (const TRec& rec : fRecs) {
     if (rec.TeacherCode != TchrCode) continue;
     ++ARow;
-    sg.SetCell(0, ARow, rec.SessionName);
-    sg.SetCell(1, ARow, rec.AreaName);
-    sg.SetCell(2, ARow, LoadTenthsText(rec.LoadFraction));
+    sg.SetCells(0, ARow, rec.SessionName);
+    sg.SetCells(1, ARow, rec.AreaName);
+    sg.SetCells(2, ARow, LoadTenthsText(rec.LoadFraction));
   }
   return ARow;
 }
 
-int TYDG::InsertYardDutyToTimetableTodayStringGrid(TCellGrid& sg, const QString& TchrCode) const {
+int TYDG::InsertYardDutyToTimetableTodayStringGrid(TAdvStringGrid& sg, const QString& TchrCode) const {
   if (fRecs.isEmpty() || sg.RowCount() < 2) return sg.RowCount();
   const int today = DyG->CurrentDay();
   for (const TRec& rec : fRecs) {
@@ -101,13 +102,13 @@ int TNonTTDtyG::FindTotalLoad(const QString& TchrCode) const {
   return total;
 }
 
-int TNonTTDtyG::AddToTeacherLoadStringGrid(TCellGrid& sg, int ARow, const QString& TchrCode) const {
+int TNonTTDtyG::AddToTeacherLoadStringGrid(TAdvStringGrid& sg, int ARow, const QString& TchrCode) const {
   for (const TRec& rec : fRecs) {
     if (rec.TeacherCode != TchrCode) continue;
     ++ARow;
-    sg.SetCell(0, ARow, "Unscheduled Duty");
-    sg.SetCell(1, ARow, rec.DutyName);
-    sg.SetCell(2, ARow, LoadTenthsText(rec.DutyLoad));
+    sg.SetCells(0, ARow, "Unscheduled Duty");
+    sg.SetCells(1, ARow, rec.DutyName);
+    sg.SetCells(2, ARow, LoadTenthsText(rec.DutyLoad));
   }
   return ARow;
 }

@@ -6,9 +6,9 @@
 #include <QString>
 #include <QStringList>
 
-namespace corvelle {
+class TAdvStringGrid;
 
-class TCellGrid;
+namespace corvelle {
 
 class TYDG {
 public:
@@ -28,8 +28,8 @@ public:
   void ReadNYarDuty(const QStringList& sl);
   int NoRecords() const { return int(fRecs.size()); }
   int FindTotalLoad(const QString& TchrCode) const;
-  int AddToTeacherLoadStringGrid(TCellGrid& sg, int ARow, const QString& TchrCode) const;
-  int InsertYardDutyToTimetableTodayStringGrid(TCellGrid& sg, const QString& TchrCode) const;
+  int AddToTeacherLoadStringGrid(TAdvStringGrid& sg, int ARow, const QString& TchrCode) const;
+  int InsertYardDutyToTimetableTodayStringGrid(TAdvStringGrid& sg, const QString& TchrCode) const;
   int FindPeriodNoFromSessionName(const QString& value) const;
   int FindRecNoFromTeacherCodeAreaNameAndSessionName(int ADayNo, const QString& ATeacherCode,
                                                      const QString& AAreaName, const QString& ASessionName) const;
@@ -54,7 +54,7 @@ public:
   void ReadNUnSched(const QStringList& sl);
   int NoRecords() const { return int(fRecs.size()); }
   int FindTotalLoad(const QString& TchrCode) const;
-  int AddToTeacherLoadStringGrid(TCellGrid& sg, int ARow, const QString& TchrCode) const;
+  int AddToTeacherLoadStringGrid(TAdvStringGrid& sg, int ARow, const QString& TchrCode) const;
 
 private:
   QList<TRec> fRecs;
@@ -97,7 +97,7 @@ private:
 
 // Inserts a yard-duty row next to a period's row (above it when the duty precedes the period) with the
 // session, "Yard Duty" and the area; answers the row.
-int InsertYardDutyRow(TCellGrid& sg, int periodRow, bool precedes, const QString& session, const QString& area);
+int InsertYardDutyRow(TAdvStringGrid& sg, int periodRow, bool precedes, const QString& session, const QString& area);
 
 // A load in tenths as the load tables show it: one decimal, the system's decimal separator.
 QString LoadTenthsText(int tenths);

@@ -23,30 +23,33 @@ protected:
 
 TEST_F(Duties, YardDutiesGoNextToTheirPeriodInTheDayTimetable) {
   EXPECT_EQ(YDG->NoRecords(), 6);  // the empty line is a blank record
-  TMemoryCellGrid grid = fixture::DayTimetable();
+  TAdvStringGrid grid;
+  fixture::MakeDayTimetable(grid);
   EXPECT_EQ(YDG->InsertYardDutyToTimetableTodayStringGrid(grid, "ABC"), 7);
   EXPECT_EQ(fixture::Column(grid, 0), (QStringList{"Period", "Mon Before", "Period 1", "Period 2", "Mon Recess",
                                                    "Period 3", "Period 4"}));
-  EXPECT_EQ(grid.Row(4), (QStringList{"Mon Recess", "Yard Duty", "", "Quad", ""}));
+  EXPECT_EQ(grid.Rows(4), (QStringList{"Mon Recess", "Yard Duty", "", "Quad", ""}));
   RegG->SetShowPeriodNames(false);
-  TMemoryCellGrid codes(5, 1);
+  TAdvStringGrid codes;
+  fixture::SetGridSize(codes, 5, 1);
   EXPECT_EQ(YDG->InsertYardDutyToTimetableTodayStringGrid(codes, "ABC"), 1);
 }
 
 TEST_F(Duties, LoadsAddInTenthsAndShowWithOneDecimal) {
   EXPECT_EQ(YDG->FindTotalLoad("ABC"), 20);
   EXPECT_EQ(YDG->FindTotalLoad("DEF"), 0);
-  TMemoryCellGrid loads(3, 6);
+  TAdvStringGrid loads;
+  fixture::SetGridSize(loads, 3, 6);
   EXPECT_EQ(YDG->AddToTeacherLoadStringGrid(loads, 1, "ABC"), 5);
-  EXPECT_EQ(loads.Row(2), (QStringList{"Mon Recess", "Quad", "0.5"}));
-  EXPECT_EQ(loads.Row(5), (QStringList{"Tue Recess", "Quad", "1.0"}));
+  EXPECT_EQ(loads.Rows(2), (QStringList{"Mon Recess", "Quad", "0.5"}));
+  EXPECT_EQ(loads.Rows(5), (QStringList{"Tue Recess", "Quad", "1.0"}));
   EXPECT_EQ(YDG->AddToTeacherLoadStringGrid(loads, 1, "ZZZ"), 1);
 
   NonTTDtyG->ReadNUnSched({"Duty Name,Duty Code,Duty Load,Teacher Code", "Sport,SP,15,ABC", "Choir,CH,x,ABC"});
   EXPECT_EQ(NonTTDtyG->FindTotalLoad("ABC"), 15);
   EXPECT_EQ(NonTTDtyG->AddToTeacherLoadStringGrid(loads, 0, "ABC"), 2);
-  EXPECT_EQ(loads.Row(1), (QStringList{"Unscheduled Duty", "Sport", "1.5"}));
-  EXPECT_EQ(loads.Row(2), (QStringList{"Unscheduled Duty", "Choir", "0.0"}));
+  EXPECT_EQ(loads.Rows(1), (QStringList{"Unscheduled Duty", "Sport", "1.5"}));
+  EXPECT_EQ(loads.Rows(2), (QStringList{"Unscheduled Duty", "Choir", "0.0"}));
 }
 
 TEST_F(Duties, LookUpsCompareExactlyAndTakeTheFirstMatch) {
