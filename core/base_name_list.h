@@ -15,6 +15,7 @@
 
 class QComboBox;
 class QListWidget;
+class TAdvStringGrid;
 
 enum class TListNotification { Added, Extracted, Removed };
 
@@ -91,6 +92,9 @@ public:
   int IndexFromNumberIncluded(int ANumber) const;  // 0 also when there is none
   int NumberFromFirstIncluded() const;
   QString NameFirstIncluded() const;
+  // The item numbered in column 0 of the main grid's row ARow, or the item at ARow when that cell holds
+  // no whole number above 0; null for ARow outside 1..Count or a number beyond it.
+  TBaseName* ObjectFromsgCol0Number(int ARow) const;
 
   // Repeated codes and names, and code making.
   bool IfDuplicateCodes() const;
@@ -111,6 +115,7 @@ public:
   void SetIncludedFromSL(const QStringList& sl, int ANameFormat);
   void SetIncludedFromNameFormatFull(const QStringList& Strings);
   void SetIncludedFromCode(const QStringList& Strings);
+  void SetIncludedFromCol0Number();  // included: its order number stands in column 0 of the main grid
   int NoIncluded() const;
   bool IfAllIncluded() const;
   bool AllIncluded() const;
@@ -135,6 +140,7 @@ public:
   void FillComboboxAll(QComboBox* cb, int ANameFormat) const;
   void FillListBoxWithNames(QListWidget* lb, int ANameFormat) const;
   void FillSLWithNames(QStringList& sl, int ANameFormat) const;
+  void FillGridCombo(TAdvStringGrid* cb, int ANameFormat, bool ASort) const;  // the grid's combo editor
   void FillListBoxesWithNames(QListWidget* lbSrc, QListWidget* lbDst, int ANameFormat) const;
   void FillListBoxesWithNamesInSL(const QStringList& sl, QListWidget* lbSrc, QListWidget* lbDst,
                                   int ANameFormat) const;

@@ -1,6 +1,6 @@
 #pragma once
 // Hundredths (1250 stands for 12.50), time stamps, universal time, week numbers and the tolerant date
-// reader of older files. Date-times are QDateTime values; universal-time results carry the UTC spec.
+// reader of older files. Date-times are QDateTime values; universal-time results are marked as UTC.
 #include <QDate>
 #include <QDateTime>
 #include <QString>

@@ -137,6 +137,8 @@ int CompareTextAscii(const QString& a, const QString& b) {
   return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
+int CompareTextLocale(const QString& a, const QString& b) { return LocaleCollator(false).compare(a, b); }
+
 bool ContainsTextLocale(const QString& s, const QString& sub) {
   return s.contains(sub, Qt::CaseInsensitive);
 }

@@ -36,6 +36,7 @@ bool SameTextLocale(const QString& a, const QString& b);    // current locale, i
 bool SameStrLocale(const QString& a, const QString& b);     // current locale, respecting case
 QString LowerAscii(const QString& s);                       // A-Z to a-z only
 int CompareTextAscii(const QString& a, const QString& b);   // code units after folding A-Z
+int CompareTextLocale(const QString& a, const QString& b);  // current locale, ignoring case
 bool ContainsTextLocale(const QString& s, const QString& sub);  // ignoring case
 
 // The search of a list box, combo box or text list: ignores case (locale-caseless).

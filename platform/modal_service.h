@@ -81,4 +81,13 @@ void SetBusyCursorHook(const TBusyCursorHook& hook);
 bool IsBusyCursor();
 void SetBusyCursor(bool busy);
 
+// The busy cursor for the lifetime of the object.
+class TBusyCursor {
+public:
+  TBusyCursor() { SetBusyCursor(true); }
+  ~TBusyCursor() { SetBusyCursor(false); }
+  TBusyCursor(const TBusyCursor&) = delete;
+  TBusyCursor& operator=(const TBusyCursor&) = delete;
+};
+
 }  // namespace ModalService

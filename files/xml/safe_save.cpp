@@ -4,12 +4,11 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include "core/unc_save.h"
 #include "files/xml/xml_binding.h"
-#include "platform/file_services.h"
 
 namespace {
 
-TUncSaveService gUncSaveService;
 TSafeSaveFault gFault = TSafeSaveFault::None;
 
 TSafeSaveResult Failed(const QString& why) { return TSafeSaveResult{false, why}; }
@@ -20,7 +19,6 @@ bool ReadOnlyByItsBits(const QString& fileName) {
 
 }  // namespace
 
-void SetUncSaveService(const TUncSaveService& service) { gUncSaveService = service; }
 void SetSafeSaveFault(TSafeSaveFault fault) { gFault = fault; }
 
 TSafeSaveResult SafeSaveDocument(const TXMLDocumentRef& document, const QString& fileName, bool verifyWithUser) {
@@ -33,13 +31,9 @@ TSafeSaveResult SafeSaveBytes(const QByteArray& bytes, const QString& fileName, 
   if (fileName.isEmpty() || target.isDir()) return Failed(QStringLiteral("\"%1\" is not a file name").arg(fileName));
   if (ReadOnlyByItsBits(fileName)) return Failed(QStringLiteral("\"%1\" is read-only").arg(fileName));
 
-  const bool network = Platform::IsNetworkPath(target.absolutePath());
-  bool kept = false;
-  if ((network || verifyWithUser) && gUncSaveService.keepContent) {
-    if (!gUncSaveService.keepContent(bytes, fileName))
-      return Failed(QStringLiteral("The copy for checking the save of \"%1\" could not be kept").arg(fileName));
-    kept = true;
-  }
+  const bool kept = verifyWithUser || IsUNCOrNetworkPath(target.absolutePath());
+  if (kept && !KeepUncFileContent(bytes, fileName))
+    return Failed(QStringLiteral("The copy for checking the save of \"%1\" could not be kept").arg(fileName));
 
   QSaveFile file(fileName);
   file.setDirectWriteFallback(false);  // never write over the target in place
@@ -61,7 +55,7 @@ TSafeSaveResult SafeSaveBytes(const QByteArray& bytes, const QString& fileName, 
   QByteArray back;
   if (written.open(QIODevice::ReadOnly)) back = written.readAll();
   const bool same = back == bytes;
-  if (kept && gUncSaveService.checkSaved) gUncSaveService.checkSaved(fileName);
+  if (kept) IsUncFileContentSaved(fileName);
   if (!same) return Failed(QStringLiteral("\"%1\" does not hold what was written to it").arg(fileName));
   return TSafeSaveResult{true, QString()};
 }

@@ -3,11 +3,12 @@
 // target that is read-only by its permission bits is refused; the bytes go to a temporary file in the
 // target's folder, which is flushed to disk and renamed over the target (keeping the target's permission
 // bits); the file is read back and compared; only then is the save a success. Any failure leaves the
-// previous file as it was and no temporary file behind. A target in a network folder also gets the
-// verified save's local copy. Each saver reports a failure in its own words.
+// previous file as it was and no temporary file behind. A target in a network folder, and every target of
+// a verified save, also goes through the network-path saving of the base utilities: a local copy with its
+// digest (or the bytes kept in memory) before the write, the check with the restore question after it.
+// Each saver reports a failure in its own words.
 #include <QByteArray>
 #include <QString>
-#include <functional>
 
 class TXMLDocumentRef;
 
@@ -19,15 +20,6 @@ struct TSafeSaveResult {
 // verifyWithUser: a written file that does not match is offered for restoring (the verified save).
 TSafeSaveResult SafeSaveDocument(const TXMLDocumentRef& document, const QString& fileName, bool verifyWithUser = false);
 TSafeSaveResult SafeSaveBytes(const QByteArray& bytes, const QString& fileName, bool verifyWithUser = false);
-
-// Seam for the network-path saving of the base utilities (the local copy in "MapDriveFiles" with its
-// digest, and the check with the restore question): until those are in place no local copy is made and a
-// written file that does not match is a plain failure.
-struct TUncSaveService {
-  std::function<bool(const QByteArray& content, const QString& fileName)> keepContent;
-  std::function<void(const QString& fileName)> checkSaved;
-};
-void SetUncSaveService(const TUncSaveService& service);
 
 // For tests: makes every save fail at one step until reset to None: the write breaks off, or the file
 // written is found cut short when it is read back.

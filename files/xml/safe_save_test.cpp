@@ -4,6 +4,8 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include "platform/modal_service.h"
+#include "testing/scripted_responder.h"
 #include "testing/test_environment.h"
 
 namespace {
@@ -16,7 +18,6 @@ protected:
   }
   void TearDown() override {
     SetSafeSaveFault(TSafeSaveFault::None);
-    SetUncSaveService(TUncSaveService());
   }
   void WriteTarget(const QByteArray& bytes, QFile::Permissions permissions) {
     QFile file(fTarget);
@@ -83,28 +84,16 @@ TEST_F(SafeSave, FailuresLeaveThePreviousFileAndNoTemporaryFile) {
   EXPECT_FALSE(SafeSaveBytes(kNew, QString()).saved);
 }
 
-TEST_F(SafeSave, TheVerifiedSaveKeepsTheContentAndChecksTheFile) {
-  QStringList calls;
-  QByteArray kept;
-  SetUncSaveService({[&](const QByteArray& content, const QString& fileName) {
-                       calls << "keep " + QFileInfo(fileName).fileName();
-                       kept = content;
-                       return true;
-                     },
-                     [&](const QString& fileName) { calls << "check " + QFileInfo(fileName).fileName(); }});
+TEST_F(SafeSave, TheVerifiedSaveOffersTheKeptDataWhenTheFileDiffers) {
   EXPECT_TRUE(SafeSaveBytes(kNew, fTarget, true).saved);
-  EXPECT_EQ(calls, QStringList({"keep School.tdf9", "check School.tdf9"}));
-  EXPECT_EQ(kept, kNew);
+  EXPECT_TRUE(Responder().Requests().isEmpty());
 
-  // A local target of the plain save needs no kept copy.
-  calls.clear();
-  EXPECT_TRUE(SafeSaveBytes(kOld, fTarget).saved);
-  EXPECT_TRUE(calls.isEmpty());
-
-  // A copy that cannot be kept stops the save before anything is written.
-  SetUncSaveService({[](const QByteArray&, const QString&) { return false; }, nullptr});
-  EXPECT_FALSE(SafeSaveBytes(kNew, fTarget, true).saved);
-  EXPECT_EQ(TargetBytes(), kOld);
+  SetSafeSaveFault(TSafeSaveFault::ReadBack);
+  Responder().Answer(mrNo);
+  EXPECT_FALSE(SafeSaveBytes(kOld, fTarget, true).saved);
+  EXPECT_TRUE(Responder().LastText().startsWith("Your data was missed during saving in file " + fTarget + "\r"))
+      << Responder().LastText().toStdString();
+  EXPECT_TRUE(Responder().LastText().endsWith("\rDo you like to restore it?"));
 }
 
 }  // namespace

@@ -26,15 +26,12 @@ struct TXMLField {
   const char* defaultText;  // what an optional field with a default reads while it is missing
 };
 
-// The element of a property: "Type_" and "Class_" are the properties of "Type" and "Class".
+// The element of a property: "Type_" is the property of "Type".
 constexpr const char* XMLElementName(const char* property) {
-  auto same = [](const char* a, const char* b) {
-    while (*a && *a == *b) ++a, ++b;
-    return *a == *b;
-  };
-  if (same(property, "Type_")) return "Type";
-  if (same(property, "Class_")) return "Class";
-  return property;
+  const char* type = "Type_";
+  const char* p = property;
+  while (*p && *p == *type) ++p, ++type;
+  return *p == *type ? "Type" : property;
 }
 
 // An element of a binding: the base of every item interface and of single elements such as "Settings".

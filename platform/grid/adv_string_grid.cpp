@@ -459,6 +459,19 @@ void TAdvStringGrid::MoveRow(int fromRow, int toRow) {
   NotifyShape();
 }
 
+void TAdvStringGrid::ReorderRows(int firstRow, const std::vector<int>& order) {
+  const int n = int(order.size());
+  if (firstRow < 0 || n == 0 || firstRow + n > fRowCount) return;
+  std::vector<bool> seen(size_t(n), false);
+  for (int place : order) {
+    if (place < 0 || place >= n || seen[size_t(place)]) return;
+    seen[size_t(place)] = true;
+  }
+  PermuteRows(firstRow, order);
+  fUnsortedOrigin.clear();
+  NotifyShape();
+}
+
 void TAdvStringGrid::MoveColumn(int fromCol, int toCol) {
   if (fromCol == toCol || fromCol < 0 || toCol < 0 || fromCol >= fColCount || toCol >= fColCount) return;
   PermuteCols(std::min(fromCol, toCol), MoveOrder(fromCol, toCol));

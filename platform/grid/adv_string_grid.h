@@ -98,6 +98,9 @@ public:
   void ExchangeRows(int row1, int row2);
   void ExchangeCols(int col1, int col2);
   void MoveRow(int fromRow, int toRow);
+  // Rows firstRow.. in a new order: order[i] is the place, counted from firstRow, of the row that goes
+  // to firstRow + i. Nothing unless order holds each place once and the rows lie in the grid.
+  void ReorderRows(int firstRow, const std::vector<int>& order);
   void MoveColumn(int fromCol, int toCol);
 
   // --- Look -------------------------------------------------------------------------------------

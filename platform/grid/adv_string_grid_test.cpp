@@ -155,6 +155,12 @@ TEST(AdvStringGrid, InsertedRemovedAndMovedRowsCarryTheirProperties) {
   grid.MoveRow(5, 1);
   EXPECT_EQ(Column(grid, 0), (QStringList{"0:0", "0:3", "0:1", "0:2", "0:5", "0:4"}));
 
+  grid.ReorderRows(2, {2, 0, 1});
+  EXPECT_EQ(Column(grid, 0), (QStringList{"0:0", "0:3", "0:5", "0:1", "0:2", "0:4"}));
+  for (const std::vector<int>& refused : std::vector<std::vector<int>>{{0, 0, 1}, {0, 1, 3}, {1, 0, 2, 3, 4}})
+    grid.ReorderRows(2, refused);
+  EXPECT_EQ(Column(grid, 0), (QStringList{"0:0", "0:3", "0:5", "0:1", "0:2", "0:4"}));
+
   grid.RemoveRows(0, 100);  // a grid keeps one (empty) row
   EXPECT_EQ(grid.RowCount(), 1);
   EXPECT_EQ(grid.Cells(0, 0), "");

@@ -2,7 +2,7 @@
 
 #include <cstring>
 #include <pugixml.hpp>
-#include <unordered_map>
+#include <vector>
 
 #include "platform/xml/xml_document.h"
 
@@ -10,7 +10,7 @@
 struct TXMLHandleEntry {
   int refs = 1;
   pugi::xml_node_struct* node = nullptr;  // null once the element has been removed
-  std::shared_ptr<TXMLDocState> doc;
+  TXMLDocState* doc = nullptr;
   // The last child looked up by position among this element's children of one name.
   const char* positionName = nullptr;
   quint64 positionStamp = 0;
@@ -20,30 +20,91 @@ struct TXMLHandleEntry {
   const char* countName = nullptr;
   quint64 countStamp = 0;
   int count = 0;
+  TXMLHandleEntry* nextFree = nullptr;
 };
+
+namespace {
+
+// The entries of the elements handles refer to, by node: open addressing over a table at most half full.
+class TNodeRegistry {
+public:
+  TXMLHandleEntry* Find(pugi::xml_node_struct* node) const {
+    if (fSlots.empty()) return nullptr;
+    for (size_t slot = Hash(node) & fMask;; slot = (slot + 1) & fMask) {
+      if (fSlots[slot].node == node) return fSlots[slot].entry;
+      if (!fSlots[slot].node) return nullptr;
+    }
+  }
+  void Insert(pugi::xml_node_struct* node, TXMLHandleEntry* entry) {
+    if ((fUsed + 1) * 2 > fSlots.size()) Rebuild();
+    size_t slot = Hash(node) & fMask;
+    while (fSlots[slot].node && fSlots[slot].node != Tombstone()) slot = (slot + 1) & fMask;
+    if (!fSlots[slot].node) ++fUsed;
+    fSlots[slot] = TSlot{node, entry};
+    ++fLive;
+  }
+  void Erase(pugi::xml_node_struct* node) {
+    for (size_t slot = Hash(node) & fMask; !fSlots.empty() && fSlots[slot].node; slot = (slot + 1) & fMask)
+      if (fSlots[slot].node == node) {
+        fSlots[slot] = TSlot{Tombstone(), nullptr};
+        --fLive;
+        return;
+      }
+  }
+  size_t Size() const { return fLive; }
+
+private:
+  struct TSlot {
+    pugi::xml_node_struct* node;
+    TXMLHandleEntry* entry;
+  };
+  static pugi::xml_node_struct* Tombstone() { return reinterpret_cast<pugi::xml_node_struct*>(uintptr_t(1)); }
+  static size_t Hash(pugi::xml_node_struct* node) {
+    return size_t((quint64(reinterpret_cast<uintptr_t>(node)) >> 3) * 0x9E3779B97F4A7C15ull >> 20);
+  }
+  // Drops the tombstones; grows while more than a quarter of the slots are live.
+  void Rebuild() {
+    size_t size = 64;
+    while (size < (fLive + 1) * 4) size *= 2;
+    std::vector<TSlot> old(size, TSlot{nullptr, nullptr});
+    old.swap(fSlots);
+    fMask = size - 1;
+    fUsed = fLive = 0;
+    for (const TSlot& slot : old)
+      if (slot.node && slot.node != Tombstone()) Insert(slot.node, slot.entry);
+  }
+  std::vector<TSlot> fSlots;
+  size_t fMask = 0;
+  size_t fUsed = 0;  // live entries and tombstones
+  size_t fLive = 0;
+};
+
+}  // namespace
 
 class TXMLDocState : public std::enable_shared_from_this<TXMLDocState> {
 public:
   TXMLDocument document;
-  std::unordered_map<pugi::xml_node_struct*, TXMLHandleEntry*> registry;
+  TNodeRegistry registry;
   quint64 structureStamp = 1;  // moves on whenever an element is added or removed
   quint64 positionStamp = 1;   // moves on when an element is inserted before others or removed
 
   TXMLElement Handle(pugi::xml_node node) {
     if (!node || node.type() != pugi::node_element) return TXMLElement();
-    auto [it, added] = registry.try_emplace(node.internal_object(), nullptr);
-    if (!added) {
-      ++it->second->refs;
-      return TXMLElement(it->second);
+    if (TXMLHandleEntry* entry = registry.Find(node.internal_object())) {
+      ++entry->refs;
+      return TXMLElement(entry);
     }
-    it->second = new TXMLHandleEntry{1, node.internal_object(), shared_from_this()};
-    return TXMLElement(it->second);
+    TXMLHandleEntry* entry = NewEntry();
+    entry->node = node.internal_object();
+    registry.Insert(entry->node, entry);
+    return TXMLElement(entry);
   }
 
   static void Release(TXMLHandleEntry* entry) {
     if (--entry->refs > 0) return;
-    if (entry->node) entry->doc->registry.erase(entry->node);
-    delete entry;  // may free the document with its last reference
+    TXMLDocState* doc = entry->doc;
+    if (entry->node) doc->registry.Erase(entry->node);
+    doc->FreeEntry(entry);
   }
 
   void Remove(pugi::xml_node parent, pugi::xml_node child) {
@@ -59,15 +120,44 @@ public:
   }
 
 private:
+  // Entries come from blocks of the document's own; while any exists, the document keeps itself alive.
+  TXMLHandleEntry* NewEntry() {
+    if (!fFree) {
+      fBlocks.push_back(std::make_unique<TXMLHandleEntry[]>(kBlock));
+      for (int i = 0; i < kBlock; ++i) {
+        fBlocks.back()[i].nextFree = fFree;
+        fFree = &fBlocks.back()[i];
+      }
+    }
+    TXMLHandleEntry* entry = fFree;
+    fFree = entry->nextFree;
+    *entry = TXMLHandleEntry();
+    entry->doc = this;
+    if (fEntries++ == 0) fSelf = shared_from_this();
+    return entry;
+  }
+  void FreeEntry(TXMLHandleEntry* entry) {
+    entry->nextFree = fFree;
+    fFree = entry;
+    if (--fEntries == 0) {
+      std::shared_ptr<TXMLDocState> last = std::move(fSelf);  // may free this document
+    }
+  }
+
+  static constexpr int kBlock = 256;
+  std::vector<std::unique_ptr<TXMLHandleEntry[]>> fBlocks;
+  TXMLHandleEntry* fFree = nullptr;
+  int fEntries = 0;
+  std::shared_ptr<TXMLDocState> fSelf;
+
   // Every handle into the subtree learns that its element is gone.
   void Forget(pugi::xml_node subtree) {
     pugi::xml_node node = subtree;
-    while (!registry.empty()) {
+    while (registry.Size() > 0) {
       if (node.type() == pugi::node_element) {
-        auto it = registry.find(node.internal_object());
-        if (it != registry.end()) {
-          it->second->node = nullptr;
-          registry.erase(it);
+        if (TXMLHandleEntry* entry = registry.Find(node.internal_object())) {
+          registry.Erase(entry->node);
+          entry->node = nullptr;
         }
       }
       if (node.first_child()) {
@@ -151,7 +241,7 @@ QString TXMLElement::Attribute(const char* name) const {
 }
 
 TXMLDocumentRef TXMLElement::OwnerDocument() const {
-  return IsNull() ? TXMLDocumentRef() : TXMLDocumentRef(fEntry->doc);
+  return IsNull() ? TXMLDocumentRef() : TXMLDocumentRef(fEntry->doc->shared_from_this());
 }
 
 TXMLElement TXMLElement::Parent() const {
@@ -316,4 +406,4 @@ QByteArray TXMLDocumentRef::SaveToBytes(const QByteArray& declaration) const {
   return fState ? fState->document.SaveToBytes(declaration) : QByteArray();
 }
 
-int TXMLDocumentRef::HandledNodeCount() const { return fState ? int(fState->registry.size()) : 0; }
+int TXMLDocumentRef::HandledNodeCount() const { return fState ? int(fState->registry.Size()) : 0; }

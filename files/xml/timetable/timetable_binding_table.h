@@ -1,7 +1,7 @@
 #pragma once
 // The timetable document (*.tdf9, *.ptf9) in one table: its families and the fields of each. The binding's
-// typed interfaces, the mapper's indexes and add operations, and the file's reader and writer are all made
-// from these lines, so a family or a field is declared here once.
+// typed interfaces and the mapper's indexes and add operations are made from these lines, and the file's
+// reader and writer work from them too, so a family or a field is declared here once.
 //
 // KS_TD_FAMILIES(FAMILY) lists the families in the order the root declares them:
 //   FAMILY(collection element, item element, item property, mapper stem, add stem, opening order,

@@ -115,7 +115,7 @@ TEST_F(PeriodsAndDays, ThePublishedDayReadsAsADateValueOrAShortDate) {
   EXPECT_EQ(DyG->CurrentDay(), 0);
   DyG->ReadNParams({"Date,Day No", "36526.75,1"});
   EXPECT_EQ(DyG->CurrentDate(), "1/01/2000");
-  for (const QString& text : {"not a date", "1e300", "nan", "31/02/2024"}) {
+  for (const QString& text : QStringList{"not a date", "1e300", "nan", "31/02/2024"}) {
     DyG->ReadNParams({"Date,Day No", text + ",1"});
     EXPECT_EQ(DyG->CurrentDateValue(), 0) << text.toStdString();
     EXPECT_EQ(DyG->FindCurrentDateAndDayName(), QString());

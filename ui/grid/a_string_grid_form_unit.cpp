@@ -1,0 +1,28 @@
+#include "ui/grid/a_string_grid_form_unit.h"
+
+#include "ui/grid/a_string_grid_form.h"
+
+bool AsgEditMode = false;
+int AsgQuickEditCol = -1;
+
+namespace {
+
+bool SecondFormCurrent = false;
+
+TAdvStringGrid* GridOf(const TAStringGridF* form) { return form ? form->asg : nullptr; }
+
+}  // namespace
+
+void SetAsg(bool SecondForm) { SecondFormCurrent = SecondForm; }
+
+TAdvStringGrid* GetAsg() { return GridOf(SecondFormCurrent ? asgF2 : asgF); }
+
+TAdvStringGrid* MainAsg() { return GridOf(asgF); }
+
+TAdvStringGrid* GetAsg2() { return GridOf(asgF2); }
+
+bool GetAsgEditMode() { return AsgEditMode; }
+
+void SetAsgEditMode(bool value) { AsgEditMode = value; }
+
+int GetAsgQuickEditCol() { return AsgQuickEditCol; }
