@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "platform/grid/adv_string_grid.h"
+#include "bench/corvelle_bench_files.h"
 #include "platform/modal_service.h"
 #include "platform/windows1252.h"
 #include "viewers/version81/data/students.h"
@@ -23,6 +24,9 @@
 
 namespace {
 
+using corvelle_bench::N;
+using corvelle_bench::WriteFile;
+
 using namespace corvelle;
 
 struct TSize {
@@ -32,27 +36,7 @@ struct TSize {
 bool gTiny = false;
 TSize gSize;
 
-class TNoDialogs : public TModalResponder {
-public:
-  TModalReply Respond(const TModalRequest& request) override {
-    lastText = request.text;
-    return {mrOk, false, {}};
-  }
-  QString lastText;
-};
-TNoDialogs gResponder;
-
-QString N(int i) { return QString::number(i); }
-
-// A published file: a header line and quoted rows, CR LF after every line.
-void WriteFile(const QString& folder, const QString& name, const QString& header, const QList<QStringList>& rows,
-               bool utf8 = false) {
-  QString text = header + "\r\n";
-  for (const QStringList& row : rows) text += '"' + row.join("\",\"") + "\"\r\n";
-  QFile file(folder + '/' + name);
-  if (!file.open(QIODevice::WriteOnly)) std::abort();
-  file.write(utf8 ? text.toUtf8() : Platform::EncodeWindows1252(text));
-}
+corvelle_bench::TNoDialogs gResponder;
 
 void GenerateFolder(const QString& folder, const TSize& size) {
   QList<QStringList> rows;
@@ -121,37 +105,39 @@ void FirstStudentDisplay(benchmark::State& state) {
 }
 BENCHMARK(FirstStudentDisplay)->Unit(benchmark::kMillisecond);
 
-// Later student displays: another student's cycle and day timetable each time.
-void LaterStudentDisplays(benchmark::State& state) {
+// Another item's cycle and day timetable each time.
+template <class TShow>
+void LaterDisplays(benchmark::State& state, int items, TShow show) {
   TAdvStringGrid grid;
+  int item = 0;
+  for (auto _ : state) {
+    item = item % items + 1;
+    show(grid, item);
+  }
+  if (grid.RowCount() < 2) state.SkipWithError("no timetable was built");
+}
+
+void LaterStudentDisplays(benchmark::State& state) {
   ForgetPublishedTables();
   PublishedTable("NStudTT.txt").LinesWhere(2, QString());
-  int student = 0;
-  for (auto _ : state) {
-    student = student % gSize.students + 1;
+  LaterDisplays(state, gSize.students, [](TAdvStringGrid& grid, int student) {
     StdntG->SetTheNumber(student);
     Prjct->SetTaskQV(TTaskQV::StudentTT);
     ListStudentTimetableCycle(grid);
     Prjct->SetTaskQV(TTaskQV::StudentTTD);
     ListStudentTimetableToday(grid);
-  }
-  if (grid.RowCount() < 2) state.SkipWithError("no timetable was built");
+  });
 }
 BENCHMARK(LaterStudentDisplays)->Unit(benchmark::kMillisecond);
 
-// Teacher displays after the first: cycle and day timetable of another teacher each time.
 void LaterTeacherDisplays(benchmark::State& state) {
-  TAdvStringGrid grid;
-  int teacher = 0;
-  for (auto _ : state) {
-    teacher = teacher % gSize.teachers + 1;
+  LaterDisplays(state, gSize.teachers, [](TAdvStringGrid& grid, int teacher) {
     TchrG->SetTheNumber(teacher);
     Prjct->SetTaskQV(TTaskQV::TeacherTT);
     ListTeacherTimetableCycle(grid);
     Prjct->SetTaskQV(TTaskQV::TeacherTTD);
     ListTeacherTimetableToday(grid);
-  }
-  if (grid.RowCount() < 2) state.SkipWithError("no timetable was built");
+  });
 }
 BENCHMARK(LaterTeacherDisplays)->Unit(benchmark::kMillisecond);
 
