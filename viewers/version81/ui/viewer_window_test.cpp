@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QPlainTextEdit>
 #include <QTabBar>
@@ -549,6 +550,87 @@ TEST_F(ViewerWindow, TheMemosFindLineSearchesFromTheCaretDown) {
   MemoForm()->pmHelpClick();
   EXPECT_EQ(memo->textCursor().selectedText(), "beta one");
   EXPECT_TRUE(InputTextValue().isEmpty());
+}
+
+TEST_F(ViewerWindow, TheHomePageMenusHelpAboutAndExit) {
+  Open();
+  auto* menu = window->btnStudentTT->findChild<QMenu*>();
+  ASSERT_NE(menu, nullptr);
+  QStringList entries;
+  for (QAction* entry : menu->actions()) entries << entry->text();
+  EXPECT_EQ(entries, (QStringList{"Student Timetable Today", "Student Timetable for Cycle", "Students Free Today",
+                                  "Students Free for Cycle", "Student Teachers"}));
+  menu->actions().at(2)->trigger();  // no student asked for
+  EXPECT_EQ(Prjct->TaskQV(), TTaskQV::StudentsFreeTTD);
+  AHeaderF->sbHome->click();
+
+  Responder().Answer(mrOk);
+  window->btnHelp->click();
+  EXPECT_EQ(Responder().LastText(),
+            "Cycle data displayed in Corvelle are generated and sent from the Duzivaruz Aduvirerada module.  Daily "
+            "changes are sent on a daily basis from the Dazer Ovurududo module.");
+  Responder().AnswerWith([](const TModalRequest& request) {
+    auto* about = static_cast<TGAboutF*>(request.form);
+    EXPECT_EQ(about->windowTitle(), "About Corvelle");
+    EXPECT_EQ(about->lblSchool->text(), "Kestrel Bay College");
+    EXPECT_TRUE(about->lblVersion->text().startsWith("Version "));
+    EXPECT_EQ(about->lblConfiguredBy->text(), "Corvelle last configured by: ");
+    return TModalReply{mrCancel, false, {}};
+  });
+  window->mmAbout->trigger();
+
+  Responder().Answer(mrNo);
+  window->close();
+  EXPECT_EQ(Responder().LastText(), "Exit Corvelle?");
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_NE(Prjct, nullptr);
+}
+
+TEST_F(ViewerWindow, ThePaneListsCodesOrSortedNamesAndFitsItsWidth) {
+  Open("[QV Display Settings]\r\nSelect Item Pane=1\r\n");
+  SelectTaskByName("Teacher Timetable for Cycle");
+  TSimpleCombo& list = *ASelectItemF->cbFind;
+  EXPECT_EQ(ASelectItemF->pmSelectItemSort->text(), "Sort Teachers... 5 Items");
+  EXPECT_FALSE(ASelectItemF->pmSelectItemSort->isChecked());
+  EXPECT_TRUE(ASelectItemF->pmSelectItemFullNames->isChecked());
+  TchrG->SetTheNumber(3);
+  ASelectItemF->pmSelectItemFullNames->trigger();  // codes only; the current teacher stays chosen
+  EXPECT_EQ(list.Item(0), "ABC  (changes today)");
+  EXPECT_EQ(list.EditText(), "GHI  (changes today)");
+  ASelectItemF->pmSelectItemFullNames->trigger();
+  ASelectItemF->pmSelectItemSort->trigger();
+  EXPECT_EQ(list.Item(0), "Alice Brown / ABC  (changes today)");
+  EXPECT_EQ(list.Item(1), "Emma Relief / ERT1  (changes today)");  // sorted: the emergency teacher moves up
+  int widest = 0;
+  for (int i = 0; i < list.Count(); ++i)
+    widest = std::max(widest, list.List()->fontMetrics().horizontalAdvance(list.Item(i)));
+  const int extra = ASelectItemF->height() < list.Count() * list.ItemHeight() ? 20 : 0;
+  EXPECT_EQ(ASelectItemF->PaneWidth(), std::max(widest, 35) + 30 + extra);
+  SelectTaskByName("Room Timetable for Cycle");
+  EXPECT_EQ(ASelectItemF->windowTitle(), "Select Room");
+  EXPECT_EQ(list.Item(0), "Science Lab / R1  (changes today)");  // rooms keep their own, unsorted order
+}
+
+TEST_F(ViewerWindow, DuplicateStudentNamesKeepTheCode) {
+  Open();
+  StdntG->ReadNPupils({"h", "Ann Lee,S1,F,H,HG,7,7A", "Ann Lee,S2,F,H,HG,7,7A"});
+  Responder().AnswerWith([](const TModalRequest& request) {
+    auto* details = static_cast<TGDisplayStudentNameTrailorsF*>(request.form);
+    EXPECT_TRUE(details->chkCode->isChecked());
+    details->chkCode->click();  // unticked: the message, and the box is ticked again
+    EXPECT_TRUE(details->chkCode->isChecked());
+    details->chkGender->setChecked(true);
+    details->OKBtn->click();
+    return TModalReply{details->result(), false, {}};
+  });
+  Responder().Answer(mrOk);
+  EXPECT_TRUE(EditStudentNameDetails());
+  EXPECT_EQ(Responder().Texts().last(),
+            "At least two students have the same name. The code trailor must be retained to distinguish between "
+            "these students.");
+  EXPECT_TRUE(StdntLstG->ShowCode());
+  EXPECT_TRUE(StdntLstG->ShowGender());
+  EXPECT_EQ(StdntG->FindListNameFromNumber(2, true), "Ann Lee / S2 / F");
 }
 
 }  // namespace
