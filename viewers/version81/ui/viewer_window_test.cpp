@@ -584,6 +584,13 @@ TEST_F(ViewerWindow, TheHomePageMenusHelpAboutAndExit) {
   EXPECT_EQ(Responder().LastText(), "Exit Corvelle?");
   EXPECT_TRUE(window->isVisible());
   EXPECT_NE(Prjct, nullptr);
+  SelectTaskByName("Teacher Timetable Today");
+  Responder().Answer(mrYes);
+  window->close();  // every object freed while the window still stands
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(Prjct, nullptr);
+  EXPECT_EQ(TchrG, nullptr);
+  QCoreApplication::processEvents();
 }
 
 TEST_F(ViewerWindow, ThePaneListsCodesOrSortedNamesAndFitsItsWidth) {
