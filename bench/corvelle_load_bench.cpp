@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 #include <cstring>
 
+#include "bench/corvelle_bench_files.h"
 #include "platform/modal_service.h"
 #include "platform/windows1252.h"
 #include "viewers/version81/data/students.h"
@@ -18,6 +19,9 @@
 
 namespace {
 
+using corvelle_bench::N;
+using corvelle_bench::WriteFile;
+
 struct TSize {
   int students, teachers, rooms, days, periods;
 };
@@ -26,27 +30,7 @@ bool gTiny = false;
 QString gProgram;
 int gExpectedStudents = 0;
 
-// Any message means the folder did not load as it should.
-class TNoDialogs : public TModalResponder {
-public:
-  TModalReply Respond(const TModalRequest& request) override {
-    lastText = request.text;
-    return {mrOk, false, {}};
-  }
-  QString lastText;
-};
-TNoDialogs gResponder;
-
-// A published file: a header line and quoted rows, CR LF after every line, Windows-1252.
-void WriteFile(const QString& folder, const QString& name, const QString& header, const QList<QStringList>& rows) {
-  QString text = header + "\r\n";
-  for (const QStringList& row : rows) text += '"' + row.join("\",\"") + "\"\r\n";
-  QFile file(folder + '/' + name);
-  if (!file.open(QIODevice::WriteOnly)) std::abort();
-  file.write(Platform::EncodeWindows1252(text));
-}
-
-QString N(int i) { return QString::number(i); }
+corvelle_bench::TNoDialogs gResponder;
 
 void GenerateFolder(const QString& folder, const TSize& size) {
   const QString q = "\"";

@@ -14,6 +14,7 @@
 #include "viewers/version81/data/periods_days.h"
 #include "viewers/version81/global_objects.h"
 #include "viewers/version81/home_page_labels.h"
+#include "viewers/version81/published_files_loader.h"
 #include "viewers/version81/run_environment.h"
 
 namespace corvelle::fixture {
@@ -128,6 +129,26 @@ protected:
     SetToday(QDate());
   }
   TRecordedLabels labels;
+};
+
+// The viewer started on the fixture data folder (with more settings after "Data Location").
+class TLoadedViewerTest : public TViewerTest {
+protected:
+  QString LoadFixture(const QString& moreSettings = QString()) {
+    dataFolder = MakeDataFolder();
+    SetProgramFilePath(MakeProgramFolder(IniWithDataLocation(dataFolder, moreSettings)));
+    ReadPublishedTextFiles();
+    return dataFolder;
+  }
+  // Replaces a published file of the data folder with a header line and these lines, quoted as published.
+  void WritePublishedFile(const QString& name, const QString& header, const QStringList& lines) {
+    QFile file(dataFolder + '/' + name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QString text = header + "\r\n";
+    for (const QString& line : lines) text += '"' + QString(line).replace(",", "\",\"") + "\"\r\n";
+    file.write(text.toUtf8());
+  }
+  QString dataFolder;
 };
 
 }  // namespace corvelle::fixture

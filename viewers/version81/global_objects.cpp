@@ -9,6 +9,7 @@
 #include "viewers/version81/data/teachers_rooms_classes.h"
 #include "viewers/version81/ui/student_sets.h"
 #include "viewers/version81/ui/tasks.h"
+#include "viewers/version81/ui/timetable_files.h"
 #include "viewers/version81/viewer_project.h"
 #include "viewers/version81/viewer_settings.h"
 
@@ -101,6 +102,7 @@ void CreateObjectsG() {
 }
 
 void FreeObjectsG() {
+  ForgetPublishedTables();
   ForEachDailyObject([](auto*& object) { Free(object); });
   ForEachTimetableObject([](auto*& object) { Free(object); });
   Free(PrjctG);
@@ -123,6 +125,7 @@ void ClearDailyData() {
 }
 
 void ClearPublishedData() {
+  ForgetPublishedTables();
   ForEachDailyObject([](auto*& object) { Renew(object); });
   ForEachTimetableObject([](auto*& object) { Renew(object); });
 }

@@ -181,6 +181,7 @@ void TStdntG::SetStudentsIncludedFromSets() {
     }
     if (selected && gender == TGenderIncluded::M) selected = rec.Gender == "M";
     if (selected && gender == TGenderIncluded::F) selected = rec.Gender == "F";
+    if (selected && gender == TGenderIncluded::N) selected = rec.Gender != "M" && rec.Gender != "F";
     fIncluded[i] = selected;
   }
 }

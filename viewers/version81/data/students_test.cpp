@@ -97,7 +97,11 @@ TEST_F(Students, SelectionBySetsAndGender) {
   StdntG->SetStudentsIncludedFromSets();
   EXPECT_TRUE(StdntG->Included(1));
   EXPECT_FALSE(StdntG->Included(3));  // "f" is not "F"
-  StdntLstG->SetGenderIncluded(TGenderIncluded::N);
+  StdntLstG->SetGenderIncluded(TGenderIncluded::N);  // "Not Specified only": neither M nor F
+  StdntG->SetStudentsIncludedFromSets();
+  EXPECT_EQ(StdntG->IncludedLabel(), "Students selected: 1 of 4 Students");
+  EXPECT_TRUE(StdntG->Included(3));
+  StdntLstG->SetGenderIncluded(TGenderIncluded::B);
   StdntG->SetStudentsIncludedFromSets();
   EXPECT_EQ(StdntG->IncludedLabel(), "Students selected: All 4 Students");
 

@@ -3,11 +3,20 @@
 #include <algorithm>
 
 namespace corvelle {
-namespace {
+bool SortsBeforeCaseless(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; }
 
-bool SortsBefore(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; }
-
-}  // namespace
+int SortedInsertIndex(const TItemList& list, const QString& text) {
+  int low = 0;
+  int high = list.Count();
+  while (low < high) {
+    const int middle = (low + high) / 2;
+    if (SortsBeforeCaseless(text, list.Item(middle)))
+      high = middle;
+    else
+      low = middle + 1;
+  }
+  return low;
+}
 
 QString TItemList::Text() const {
   const int index = ItemIndex();
@@ -28,15 +37,14 @@ int TStringItemList::Add(const QString& text) {
     fItems.append(text);
     return Count() - 1;
   }
-  const auto place = std::upper_bound(fItems.begin(), fItems.end(), text, SortsBefore);
-  const int index = int(place - fItems.begin());
+  const int index = SortedInsertIndex(*this, text);
   fItems.insert(index, text);
   return index;
 }
 
 void TStringItemList::SetSorted(bool sorted) {
   fSorted = sorted;
-  if (sorted) std::stable_sort(fItems.begin(), fItems.end(), SortsBefore);
+  if (sorted) std::stable_sort(fItems.begin(), fItems.end(), SortsBeforeCaseless);
 }
 
 int IndexOfComboText(const TItemList& combo, const QString& text) {

@@ -44,6 +44,11 @@ private:
   int fDropDownCount = 8;
 };
 
+// Where a sorted list puts a new entry: after the entries that sort before it or equal it, letter
+// case ignored.
+int SortedInsertIndex(const TItemList& list, const QString& text);
+bool SortsBeforeCaseless(const QString& a, const QString& b);
+
 // Combo-box helpers.
 int IndexOfComboText(const TItemList& combo, const QString& text);    // exact; -1 when none
 int IndexOfComboPrefix(const TItemList& combo, const QString& text);  // caseless prefix; -1 when none

@@ -4,6 +4,8 @@
 #include <QString>
 #include <initializer_list>
 
+class TAdvStringGrid;
+
 namespace corvelle {
 
 enum class TModule { HP, SO, TD, QV, DOM };
@@ -81,6 +83,10 @@ public:
   bool FindIfTaskFindOptionGr() const { return false; }
 
   QString SelectTypeCaption() const;
+
+  // The grid, its pop-up menu and the main menu for the current task.
+  void InitialiseGrid();
+  void SetSgOptions(TAdvStringGrid& sg) const;
 
 private:
   bool TaskIsOneOf(std::initializer_list<TTaskQV> tasks) const;
