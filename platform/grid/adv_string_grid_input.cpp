@@ -4,6 +4,7 @@
 
 #include "platform/grid/adv_string_grid.h"
 #include "platform/grid/adv_string_grid_store.h"
+#include "platform/gui_application.h"
 
 namespace {
 
@@ -14,12 +15,12 @@ QString& PrivateClipboard() {
 }
 
 QString ClipboardText() {
-  if (qGuiApp && QGuiApplication::clipboard()) return QGuiApplication::clipboard()->text();
+  if (HasGuiApplication() && QGuiApplication::clipboard()) return QGuiApplication::clipboard()->text();
   return PrivateClipboard();
 }
 
 void SetClipboardText(const QString& text) {
-  if (qGuiApp && QGuiApplication::clipboard()) QGuiApplication::clipboard()->setText(text);
+  if (HasGuiApplication() && QGuiApplication::clipboard()) QGuiApplication::clipboard()->setText(text);
   else PrivateClipboard() = text;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/grid/grid_text_metrics.h"
 
+#include "platform/gui_application.h"
+
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -21,11 +23,11 @@ namespace {
 class TFontTextMetrics : public TGridTextMetrics {
 public:
   int TextWidth(const QString& text, const TGridFont& font) const override {
-    if (!qGuiApp) return fEstimate.TextWidth(text, font);
+    if (!HasGuiApplication()) return fEstimate.TextWidth(text, font);
     return Metrics(font).horizontalAdvance(text);
   }
   int LineHeight(const TGridFont& font) const override {
-    if (!qGuiApp) return fEstimate.LineHeight(font);
+    if (!HasGuiApplication()) return fEstimate.LineHeight(font);
     return Metrics(font).height();
   }
 
