@@ -1,6 +1,7 @@
 #include "timetable/model/objects_td.h"
 
 #include "core/student_set.h"
+#include "timetable/lookahead/group_clash_td.h"
 #include "core/the_number.h"
 #include "timetable/model/adjacent_allocation_td.h"
 #include "timetable/model/band_td.h"
@@ -186,6 +187,7 @@ void CreateObjectsTD() {
   if (!RURTDList) RURTDList = new TRURTDList;
   if (!AdjacentAllocationTDList) AdjacentAllocationTDList = new TAdjacentAllocationTDList;
   if (!SameTeacherTDList) SameTeacherTDList = new TSameTeacherTDList;
+  if (!GroupClashTDList) GroupClashTDList = new TGroupClashTDList;
   if (!StudentFileTDList) StudentFileTDList = new TStudentFileTDList;
   if (!TeacherFileTDList) TeacherFileTDList = new TTeacherFileTDList;
   if (!ClassNamesTeachersAllocatedList) ClassNamesTeachersAllocatedList = new TClassNamesTeachersAllocatedList;
@@ -210,6 +212,7 @@ void FreeObjectsTD() {
   Free(ClassNamesRoomsAllocatedList);
   Free(AdjacentAllocationTDList);
   Free(SameTeacherTDList);
+  Free(GroupClashTDList);
   Free(StudentFileTDList);
   Free(TeacherFileTDList);
   Free(RURTDList);
