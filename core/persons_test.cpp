@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "core/messages.h"
-#include "core/model_seams.h"
 #include "core/student_set.h"
 #include "core/student_tt.h"
 #include "core/teacher_tt.h"
@@ -13,6 +12,7 @@
 #include "shell/project.h"
 #include "shell/reg_core.h"
 #include "shell/reg_g.h"
+#include "timetable/model/reg_t.h"
 
 namespace {
 
@@ -24,7 +24,8 @@ protected:
     Project->SetModule(TD);
   }
   void TearDown() override {
-    ModelSeams = {};
+    delete RegT;
+    RegT = nullptr;
     for (TModule module : {SO, TD, DOM, QV}) FreeStudentSetLists(module);
     delete RegS;
     RegS = nullptr;
@@ -88,7 +89,8 @@ TEST_F(Persons, TeacherCodesPartsAndRenaming) {
 
 TEST_F(Persons, TeachersInTheModuleNameFormat) {
   const TTeacherTT smith = Teacher("John", "", "Smith", "", "SMI");
-  ModelSeams.NameFormatTD = [](TListNameFormat kind) { return kind == lfTeacherTD ? 2 : 0; };
+  RegT = new TRegT;
+  RegT->fNameFormatAllTasks = QString(30, '2');
   EXPECT_EQ(smith.NameListFormat(), "Smith John / SMI");
   TTeacherTT blank = Teacher("", "", "<Blank>", "", "<Blank>");
   for (TModule module : {SO, TD, DOM, QV}) {

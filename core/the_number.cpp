@@ -1,7 +1,7 @@
 #include "core/the_number.h"
 
 #include "core/base_name_list.h"
-#include "core/model_seams.h"
+#include "core/base_lists.h"
 #include "core/str_helpers.h"
 #include "daily/model/period_yard_duty_session_do.h"
 #include "daily/model/reg_d.h"
@@ -10,6 +10,10 @@
 #include "platform/registry.h"
 #include "shell/project.h"
 #include "shell/reg_g.h"
+#include "timetable/model/class_group_td.h"
+#include "timetable/model/class_td.h"
+#include "timetable/model/reg_t.h"
+#include "timetable/model/roll_class_td.h"
 
 TTheNumberList* TheNumberList = nullptr;
 QMap<TListNameFormat, quint8>* ListNameFormatDictionary = nullptr;
@@ -66,8 +70,8 @@ bool ListCount(TListNumber AListNumber, int& count) {
   const TBaseNameList* list = nullptr;
   if (AListNumber == lnPeriodYardDutySessionDayDO)
     list = PeriodYardDutySessionDODAYList;
-  else if (ModelSeams.BaseList)
-    list = ModelSeams.BaseList(AListNumber);
+  else
+    list = BaseList(AListNumber);
   if (!list) return false;
   count = list->Count();
   return true;
@@ -108,7 +112,7 @@ int TTheNumberList::GetTheNumber(TListNumber AListNumber) {
 
 TBaseName* TTheNumberList::GetTheObject(TListNumber AListNumber) {
   const int number = GetTheNumber(AListNumber);
-  const TBaseNameList* list = ModelSeams.BaseList ? ModelSeams.BaseList(AListNumber) : nullptr;
+  const TBaseNameList* list = BaseList(AListNumber);
   return number >= 1 && list ? list->ObjectFromNumber(number) : nullptr;
 }
 
@@ -146,7 +150,8 @@ void SetTheNumber(int ANumber, TListNumber AListNumber) {
       break;
     }
     case lnRollClassTD:
-      if (ModelSeams.RollClassTDChanged) ModelSeams.RollClassTDChanged();
+      if (TheClassTDObj && TheClassTDObj->fClassGroup && TheClassTDObj->fClassGroup->fRollClass != TheRollClassTDObj())
+        TheClassTDObj = nullptr;
       break;
     default:
       break;
@@ -221,7 +226,7 @@ int GetListNameFormatValueFromListType(TListType AListType) {
 int GetNameFormat(TListNameFormat AListNameFormat) {
   switch (ProjectModule()) {
     case SO: return RegS ? RegS->GetNameFormat(AListNameFormat) : 0;
-    case TD: return ModelSeams.NameFormatTD ? ModelSeams.NameFormatTD(AListNameFormat) : 0;
+    case TD: return RegT ? RegT->GetNameFormat(AListNameFormat) : 0;
     case DOM: return RegD()->GetNameFormat(AListNameFormat);
     case QV: return RegG ? RegG->GetNameFormat(AListNameFormat) : 0;
     case HP: return 0;

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "core/base_name_list.h"
-#include "core/model_seams.h"
 #include "core/text_utils.h"
 #include "daily/model/period_yard_duty_session_do.h"
 #include "daily/model/reg_d.h"
@@ -16,6 +15,13 @@
 #include "shell/project.h"
 #include "shell/reg_core.h"
 #include "shell/reg_g.h"
+#include "timetable/model/class_group_td.h"
+#include "timetable/model/class_td.h"
+#include "timetable/model/objects_td.h"
+#include "timetable/model/reg_t.h"
+#include "timetable/model/roll_class_td.h"
+#include "timetable/model/room_td.h"
+#include "timetable/model/teacher_td.h"
 
 namespace {
 
@@ -38,18 +44,18 @@ TEST(ListKinds, MapsOfListTypes) {
   EXPECT_EQ(int(ltUnscheduledDutyQV), 100);
 }
 
-// A list of n records standing for the list of a kind.
+// The timetable module's lists, with the teachers standing for the list of a kind.
 class CurrentNumbers : public testing::Test {
 protected:
   void SetUp() override {
     Project = new TProject;
-    CreateTheNumberObject();
-    ModelSeams.BaseList = [this](TListNumber kind) -> TBaseNameList* {
-      return kind == lnTeacherTD ? &fTeachers : nullptr;
-    };
+    Project->SetModule(TD);
+    CreateObjectsTD();
+    fRooms.reset(RoomTDList);  // rooms: a kind whose list cannot be read
+    RoomTDList = nullptr;
   }
   void TearDown() override {
-    ModelSeams = {};
+    FreeObjectsTD();
     FreeTheNumberObject();
     delete Project;
     Project = nullptr;
@@ -60,18 +66,23 @@ protected:
       list.Add(fRecords.back().get());
     }
   }
+  void FillTeachers(int n) {
+    for (int i = 1; i <= n; ++i)
+      TeacherTDList->AddTeacher(new TTeacherTD("F" + QString::number(i), "A", false, false, i, 0, 0, 0, 0, "", "", "",
+                                               "", "", "", "T" + QString::number(i), ""));
+  }
   std::vector<std::unique_ptr<TBaseName>> fRecords;
-  TBaseNameList fTeachers;
+  std::unique_ptr<TRoomTDList> fRooms;
 };
 
 TEST_F(CurrentNumbers, ReadNumbersAreBroughtWithinTheList) {
   EXPECT_EQ(GetTheNumber(lnTeacherTD), 0);  // no teachers: a stored 0 stays
-  Fill(fTeachers, 12);
+  FillTeachers(12);
   EXPECT_EQ(GetTheNumber(lnTeacherTD), 1);
   EXPECT_EQ(TheNumberList->Entry(lnTeacherTD)->fTheNumber, 1);  // and is stored
   TheNumberList->SetTheNumber(15, lnTeacherTD);
   EXPECT_EQ(GetTheNumber(lnTeacherTD), 12);
-  EXPECT_EQ(TheNumberList->GetTheObject(lnTeacherTD), fTeachers[11]);
+  EXPECT_EQ(TheNumberList->GetTheObject(lnTeacherTD), TeacherTDList->Item(11));
   EXPECT_EQ(GetTheNumber(lnRoomTD), 1);  // no list to read: 1, nothing stored
   EXPECT_EQ(TheNumberList->Entry(lnRoomTD)->fTheNumber, 0);
   EXPECT_EQ(TheNumberList->GetTheObject(lnRoomTD), nullptr);
@@ -79,7 +90,7 @@ TEST_F(CurrentNumbers, ReadNumbersAreBroughtWithinTheList) {
 }
 
 TEST_F(CurrentNumbers, TheGuardedSetterIgnoresNumbersOutsideTheList) {
-  Fill(fTeachers, 12);
+  FillTeachers(12);
   SetTheNumber(5, lnTeacherTD);
   SetTheNumber(13, lnTeacherTD);
   SetTheNumber(0, lnTeacherTD);
@@ -119,9 +130,6 @@ TEST_F(CurrentNumbers, OptionGroupsCarryTheirSubAndRowAlong) {
   OptionRwSOList = &rows;
   OptionSbSOList = &subs;
   OptionGrSOList = &groups;
-  ModelSeams.BaseList = [&](TListNumber kind) -> TBaseNameList* {
-    return kind == lnOptionGrSO ? &groups : kind == lnOptionSbSO ? &subs : kind == lnOptionRwSO ? &rows : nullptr;
-  };
   SetTheNumber(2, lnOptionGrSO);
   EXPECT_EQ(GetTheNumber(lnOptionSbSO), 2);
   EXPECT_EQ(GetTheNumber(lnOptionRwSO), 2);
@@ -131,15 +139,21 @@ TEST_F(CurrentNumbers, OptionGroupsCarryTheirSubAndRowAlong) {
   OptionRwSOList = OptionSbSOList = OptionGrSOList = nullptr;
 }
 
-TEST_F(CurrentNumbers, ANewRollClassLetsTheModelCheckTheCurrentClass) {
-  TBaseNameList rollClasses;
-  Fill(rollClasses, 2);
-  int checks = 0;
-  ModelSeams.BaseList = [&](TListNumber kind) { return kind == lnRollClassTD ? &rollClasses : nullptr; };
-  ModelSeams.RollClassTDChanged = [&] { ++checks; };
+TEST_F(CurrentNumbers, ANewRollClassClearsACurrentClassOfAnotherRollClass) {
+  auto* r7 = new TRollClassTD("7A", "7A", "", "", 1);
+  auto* r8 = new TRollClassTD("8A", "8A", "", "", 2);
+  RollClassTDList->Add(r7);
+  RollClassTDList->Add(r8);
+  auto* classGroup = new TClassGroupTD(r7, 1, 0, 100, 0, 0, 0, 2, 1, "", "");
+  ClassGroupTDList->Add(classGroup);
+  TClassTD* c = classGroup->AddClass(nullptr, nullptr, "", 1, 0, nullptr, nullptr);
+  TheClassTDObj = c;
+  SetTheNumber(1, lnRollClassTD);
+  EXPECT_EQ(TheClassTDObj, c);  // its own roll class
+  SetTheNumber(3, lnRollClassTD);  // outside the list: nothing changes
+  EXPECT_EQ(TheClassTDObj, c);
   SetTheNumber(2, lnRollClassTD);
-  SetTheNumber(3, lnRollClassTD);
-  EXPECT_EQ(checks, 1);
+  EXPECT_EQ(TheClassTDObj, nullptr);
 }
 
 TEST(PickerChoices, ReadWithDefaultsAndWrittenBack) {
@@ -227,9 +241,11 @@ TEST(ModuleNameFormats, EachModuleAsksItsOwnSettings) {
 
   Project->SetModule(TD);
   EXPECT_EQ(GetNameFormat(lfTeacherTD), 0);
-  ModelSeams.NameFormatTD = [](TListNameFormat kind) { return kind == lfTeacherTD ? 1 : 0; };
+  RegT = new TRegT;
+  RegT->fNameFormatAllTasks = QString(30, '1');
   EXPECT_EQ(GetNameFormat(lfTeacherTD), 1);
-  ModelSeams = {};
+  delete RegT;
+  RegT = nullptr;
   delete RegS;
   RegS = nullptr;
   delete RegG;

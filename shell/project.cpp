@@ -1,6 +1,7 @@
 #include "shell/project.h"
 
-#include "core/model_seams.h"
+#include "timetable/model/reg_t.h"
+
 #include "daily/model/reg_d.h"
 #include "options/screens/reg_s.h"
 #include "shell/reg_g.h"
@@ -37,7 +38,7 @@ bool TProject::GetDataHasChanged() const {
 bool TProject::ShowStudentDetail(TStudentDetail detail) const {
   switch (fModule) {
     case SO: return RegS && RegS->ShowStudentDetail(detail);
-    case TD: return ModelSeams.ShowStudentTD && ModelSeams.ShowStudentTD(detail);
+    case TD: return RegT && RegT->ShowStudentDetail(detail);
     case DOM: return RegD()->ShowStudentDetail(detail);
     case QV: return detail != TStudentDetail::WebChoices && RegG && RegG->ShowStudentDetail(detail);
     case HP: return false;

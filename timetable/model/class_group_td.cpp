@@ -206,10 +206,7 @@ void TClassGroupTD::SetLoad(int value) {
   }
 }
 
-qint64 TClassGroupTD::LoadMinutes() const {
-  if (MiscTD && MiscTD->fLoadMinutes > 0 && RegT && RegT->fLoadInMinutes) return qint64(fLoad) * MiscTD->fLoadMinutes;
-  return fLoad;
-}
+qint64 TClassGroupTD::LoadMinutes() const { return LoadMinutesOf(fLoad); }
 
 void TClassGroupTD::SetColourNo(int value) {
   if (value == fColourNo) return;

@@ -230,8 +230,8 @@ TEST_F(Classes, TypeLettersAndTexts) {
 
   // Bands are numbered in full: band 10 is "10", and an older file's ":" still reads as band 10.
   for (int i = 1; i <= 10; ++i) BandTDList->Add(new TBandTD(QString::number(i), "", i));
-  auto* set = new TBandSetTD(BandTDList->Item(9), 1, 1);
-  set->_ListClassGroups.append(single);
+  auto* set = new TBandSetTD(BandTDList->Item(9), 1);
+  set->_ListClassGroups.Add(single);
   BandTDList->Item(9)->_ListBandSets.Add(set);
   EXPECT_EQ(core->TypeOfClass(), "10");
   EXPECT_EQ(core->TypeOfClassFullName(), "Banded class");

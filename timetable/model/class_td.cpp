@@ -622,7 +622,7 @@ namespace {
 // Walks every allocated period of every like class of AClass.
 template <class TVisit>
 void ForLikeClassAllocations(const TClassTD* AClass, TVisit visit) {
-  const QList<TClassTD*>* like = ClassListFromClassObjARollClassAndClassNameCodes(AClass);
+  const TCachedClassList like = ClassListFromClassObjARollClassAndClassNameCodes(AClass);
   if (!like) return;
   const QList<TClassTD*> classes = *like;
   for (TClassTD* c : classes) {
@@ -635,7 +635,7 @@ void ForLikeClassAllocations(const TClassTD* AClass, TVisit visit) {
 template <class TRecord, class TOwn>
 QList<TRecord*> LikeClassesOwn(const TClassTD* AClass, TOwn own) {
   QList<TRecord*> result;
-  const QList<TClassTD*>* like = ClassListFromClassObjARollClassAndClassNameCodes(AClass);
+  const TCachedClassList like = ClassListFromClassObjARollClassAndClassNameCodes(AClass);
   if (like)
     for (const TClassTD* c : *like) AddDistinct(result, own(c));
   return result;

@@ -445,7 +445,7 @@ void TGroupTD::PeriodStatusSetUpAllPeriods() {
       for (const TPeriodTD* period : periods) {
         const int allocated = int(std::count_if(groups.begin(), groups.end(),
                                                 [&](const TGroupTD* g) { return g->IfPeriodAllocated(period); }));
-        if (allocated >= rur->_ListRooms.size()) add(period, stRUR);
+        if (allocated >= rur->_ListRooms.Count()) add(period, stRUR);
       }
     }
   if (const TFacultyTDList* faculties = FacultyList(); faculties && !faculties->IsEmpty())

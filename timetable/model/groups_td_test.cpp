@@ -138,13 +138,13 @@ TEST_F(Groups, RoomUsageStatusesOnlyForTheRecordsGroups) {
   Class(other, ClassName("MAT"));
   MakeGroups();
   auto* rur = new TRURTD("Art rooms", "AR", "", 1);
-  rur->_ListClassNames.append(art);
-  rur->_ListRooms.append(Room("ART1"));
+  rur->AddClassName(art);
+  rur->AddRoom(Room("ART1"));
   RURTDList->Add(rur);
   a->fGroup->AllocatePeriod(Period(1, 1), true);
   EXPECT_EQ(b->fGroup->PeriodStatusCode(Period(1, 1), false), "R");
   EXPECT_EQ(b->fGroup->PeriodStatusCode(Period(1, 2), false), " ");
-  rur->_ListRooms.clear();  // a record without rooms limits only its own groups
+  rur->_ListRooms.Clear();  // a record without rooms limits only its own groups
   other->fGroup->ResetPeriodStatuses();
   EXPECT_EQ(other->fGroup->PeriodStatusCode(Period(1, 2), false), " ");
 }

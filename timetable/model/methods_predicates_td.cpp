@@ -1,6 +1,7 @@
 #include "timetable/model/methods_predicates_td.h"
 
 #include "core/str_helpers.h"
+#include "timetable/model/band_td.h"
 #include "timetable/model/class_group_td.h"
 #include "timetable/model/class_name_td.h"
 #include "timetable/model/class_td.h"
@@ -52,4 +53,9 @@ bool IfRollClassCodeInGroup(const QString& ARollClassCode, TGroupTD* AGroup) {
   for (const TClassGroupTD* classGroup : AGroup->GetListClassGroups())
     if (Str::SameTextLocale(TBaseName::CodeOf(classGroup->fRollClass), ARollClassCode)) return true;
   return false;
+}
+
+bool IfRollClassInAnyBand(const TRollClassTD* ARollClass) {
+  const TBandTDList* bands = BandList();
+  return ARollClass && bands && bands->BandFromRollClass(ARollClass);
 }

@@ -13,3 +13,7 @@ bool IfTeacherAtPeriodANonEdit(const TTeacherTD* ATeacher, const TPeriodTD* APer
 bool IfFacultyLimitExceeded(const TTeacherTD* ATeacher);
 bool IfTeacherSiteClash(TTeacherTD* ATeacher, const TPeriodTD* APeriod, int ASiteNo);
 bool IfRollClassCodeInGroup(const QString& ARollClassCode, TGroupTD* AGroup);
+
+class TRollClassTD;
+// Some band of the current module has a set with a class group of the roll class.
+bool IfRollClassInAnyBand(const TRollClassTD* ARollClass);

@@ -13,7 +13,7 @@ void DeleteGroupObjFromLists(TGroupTD* aGroup) {
   if (RURTDList)
     for (TRURTD* rur : RURTDList->Records()) rur->_ListGroups.removeAll(aGroup);
   if (AdjacentAllocationTDList)
-    for (TAdjacentAllocationTD* rule : AdjacentAllocationTDList->Records()) rule->_ListGroups.removeAll(aGroup);
+    for (TAdjacentAllocationTD* rule : AdjacentAllocationTDList->Records()) rule->_ListGroups.RemoveAll(aGroup);
   if (TGroupTDList* groups = GroupList()) groups->DeleteObject(aGroup);
 }
 

@@ -81,12 +81,12 @@ TEST_F(Methods, ClassGroupsAndBands) {
 
   auto* band = new TBandTD("1", "", 1);
   BandTDList->Add(band);
-  auto* set1 = new TBandSetTD(band, 1, 1);
-  auto* set2 = new TBandSetTD(band, 2, 2);
-  set1->_ListClassGroups.append(single1);
-  set2->_ListClassGroups.append(single3);
+  auto* set1 = new TBandSetTD(band, 1);
   band->_ListBandSets.Add(set1);
+  auto* set2 = new TBandSetTD(band, 2);
   band->_ListBandSets.Add(set2);
+  set1->_ListClassGroups.Add(single1);
+  set2->_ListClassGroups.Add(single3);
   EXPECT_EQ(BandSetObjFromRollClassAndBlockNo(r, 1), set1);
   EXPECT_EQ(BandSetObjFromRollClassAndBlockNo(r, 2), set2);  // the blocks after set 1's, up to set 2's
   EXPECT_EQ(BandSetObjFromRollClassAndBlockNo(r, 4), nullptr);
@@ -109,15 +109,14 @@ TEST_F(Methods, StudentsAndLikeClasses) {
   c2->fClassGroup->fGroup->AllocatePeriod(Period(1, 2), true);
   EXPECT_EQ(c1->ListTeachersAllocated(), QList<TTeacherTD*>({t, u}));
   EXPECT_EQ(c2->ListClassNamesAllocated(), QList<TClassNameTD*>({maths}));
-  const QList<TClassTD*>* like = ClassListFromClassObjARollClassAndClassNameCodes(c1);
+  const TCachedClassList like = ClassListFromClassObjARollClassAndClassNameCodes(c1);
   ASSERT_TRUE(like);
   EXPECT_EQ(like, ClassListFromClassObjARollClassAndClassNameCodes(c2));  // the cache's own list
   c1->SetClassName(ClassName("ENG"));
   EXPECT_EQ(ClassListFromClassObjARollClassAndClassNameCodes(c2)->size(), 1);
 
-  auto* student = new TStudentTD("Zoe", "Z1", "", 1);
-  student->_ListClasses.append(c2);
-  StudentTDList->Add(student);
+  TStudentTD* student = Student("Zoe", "7A");
+  student->AddClass(c2, "E");
   ResetClassStudentsTD = true;
   EXPECT_EQ(NoStudentsInClass(c2), 1);
   EXPECT_EQ(c2->GetNoStudentsTimetabledLesson(), 1);
@@ -134,13 +133,12 @@ TEST_F(Methods, RemovingAClassGroupLetsGoOfItsClasses) {
   TClassTD* c = Class(a, ClassName("MAT"));
   MakeGroups();
   TheClassTDObj = c;
-  auto* student = new TStudentTD("Zoe", "Z1", "", 1);
-  student->_ListClasses.append(c);
-  StudentTDList->Add(student);
+  TStudentTD* student = Student("Zoe", "7A");
+  student->AddClass(c, "E");
   ClassList();
   DeleteClassGroupObjFromLists(a);
   EXPECT_EQ(TheClassTDObj, nullptr);
-  EXPECT_TRUE(student->_ListClasses.isEmpty());
+  EXPECT_TRUE(student->GetListClasses().isEmpty());
   EXPECT_TRUE(ClassListTD->isEmpty());
   EXPECT_TRUE(GroupTDList->IsEmpty());
   EXPECT_TRUE(ClassGroupTDList->IsEmpty());

@@ -15,6 +15,7 @@
 #include "timetable/model/period_td.h"
 #include "timetable/model/roll_class_td.h"
 #include "timetable/model/room_td.h"
+#include "timetable/model/student_td.h"
 #include "timetable/model/teacher_td.h"
 
 class TModelTest : public testing::Test {
@@ -75,6 +76,12 @@ protected:
   TClassTD* Class(TClassGroupTD* classGroup, TClassNameTD* className, TTeacherTD* teacher = nullptr,
                   TRoomTD* room = nullptr) {
     return classGroup->AddClass(teacher, room, "", 1, 0, nullptr, className);
+  }
+  TStudentTD* Student(const QString& family, const QString& rollClass) {
+    auto* student = new TStudentTD(family, "Sam", "", "", family.toUpper(), "", "F", rollClass, "", "", "", "", "", "",
+                                   "", "", "", StudentList()->Count() + 1);
+    StudentList()->Add(student);
+    return student;
   }
   // The groups made from the class groups, as the readers make them.
   void MakeGroups() { GroupList()->CreateList(); }

@@ -8,6 +8,7 @@
 #include "timetable/model/group_td.h"
 #include "timetable/model/methods_lookups_td.h"
 #include "timetable/model/mrcg_td.h"
+#include "timetable/model/same_teacher_td.h"
 #include "timetable/model/student_td.h"
 
 void ForgetClass(TClassTD* AClass) {
@@ -18,13 +19,19 @@ void ForgetClass(TClassTD* AClass) {
     if (*current == AClass) *current = nullptr;
   for (TStudentTDList* students : {StudentTDList, StudentDOList, StudentQVList})
     if (students)
-      for (TStudentTD* student : students->Records()) student->_ListClasses.removeAll(AClass);
+      for (TStudentTD* student : students->Records()) student->RemoveClass(AClass);
   for (TGroupTDList* groups : {GroupSOList, GroupTDList, GroupDOList, GroupQVList})
     if (groups)
       for (TGroupTD* group : groups->Records())
         if (group->_ListClasses.removeAll(AClass) > 0) group->SetUpdateListsAlert(true);
   for (TClassStudentsDictionary* dictionary : {ClassStudentsTDDictionary, ClassStudentsDODictionary, ClassStudentsQVDictionary})
     if (dictionary) dictionary->remove(AClass);
+  if (SameTeacherTDList)
+    for (TSameTeacherTD* set : SameTeacherTDList->Records()) set->_ListClasses.RemoveAll(AClass);
+  for (TBandTDList* bands : {BandTDList, BandDOList, BandQVList})
+    if (bands)
+      for (TBandTD* band : bands->Records())
+        for (TBandSetTD* set : band->_ListBandSets) set->DropListClasses();
   DiscardRollClassAndClassNameCodeDictionary();
 }
 
@@ -39,7 +46,7 @@ void ForgetClassGroup(TClassGroupTD* AClassGroup) {
   for (TBandTDList* bands : {BandTDList, BandDOList, BandQVList})
     if (bands)
       for (TBandTD* band : bands->Records())
-        for (TBandSetTD* set : band->_ListBandSets) set->_ListClassGroups.removeAll(AClassGroup);
+        for (TBandSetTD* set : band->_ListBandSets) set->_ListClassGroups.RemoveAll(AClassGroup);
 }
 
 void ForgetMRCG(TMRCGTD* AMRCG) {

@@ -1,6 +1,7 @@
 #include "timetable/model/objects_td.h"
 
-#include "core/model_seams.h"
+#include "core/student_set.h"
+#include "timetable/lookahead/group_clash_td.h"
 #include "core/the_number.h"
 #include "timetable/model/adjacent_allocation_td.h"
 #include "timetable/model/band_td.h"
@@ -21,6 +22,8 @@
 #include "timetable/model/roll_class_td.h"
 #include "timetable/model/room_td.h"
 #include "timetable/model/rur_td.h"
+#include "timetable/model/same_teacher_td.h"
+#include "timetable/model/student_file_td.h"
 #include "timetable/model/student_td.h"
 #include "timetable/model/teacher_td.h"
 #include "timetable/model/unscheduled_duty_td.h"
@@ -142,6 +145,7 @@ void CreateTimetableObjects(TModule AModule) {
   MakeIf(o.unscheduledDuties);
   MakeIf(o.students);
   MakeIf(o.misc);
+  if (o.students) CreateStudentSetLists(AModule);
 }
 
 void FreeTimetableObjects(TModule AModule) {
@@ -151,6 +155,7 @@ void FreeTimetableObjects(TModule AModule) {
   FreeIf(o.classes);
   FreeIf(o.timeline);
   FreeIf(o.students);
+  if (o.students) FreeStudentSetLists(AModule);
   FreeIf(o.groups);
   FreeIf(o.mrcgs);
   FreeIf(o.bands);
@@ -181,6 +186,10 @@ void CreateObjectsTD() {
   CreateTimetableObjects(TD);
   if (!RURTDList) RURTDList = new TRURTDList;
   if (!AdjacentAllocationTDList) AdjacentAllocationTDList = new TAdjacentAllocationTDList;
+  if (!SameTeacherTDList) SameTeacherTDList = new TSameTeacherTDList;
+  if (!GroupClashTDList) GroupClashTDList = new TGroupClashTDList;
+  if (!StudentFileTDList) StudentFileTDList = new TStudentFileTDList;
+  if (!TeacherFileTDList) TeacherFileTDList = new TTeacherFileTDList;
   if (!ClassNamesTeachersAllocatedList) ClassNamesTeachersAllocatedList = new TClassNamesTeachersAllocatedList;
   if (!ClassNamesRoomsAllocatedList) ClassNamesRoomsAllocatedList = new TClassNamesRoomsAllocatedList;
   ResetClassStudentsTD = true;
@@ -196,16 +205,16 @@ void CreateObjectsTD() {
   if (!RmBlank)
     RmBlank = new TRoomTD(kBlank, 0, 0, 0, QStringLiteral("{EA7A067C-D26F-4ADB-AAAB-C9C68D8E97C5}"), QString(),
                           kBlank);
-  ModelSeams.NameFormatTD = [](TListNameFormat kind) { return RegT ? RegT->GetNameFormat(kind) : 0; };
-  ModelSeams.ShowStudentTD = [](TStudentDetail detail) { return RegT && RegT->ShowStudentDetail(detail); };
 }
 
 void FreeObjectsTD() {
-  ModelSeams.NameFormatTD = nullptr;
-  ModelSeams.ShowStudentTD = nullptr;
   Free(ClassNamesTeachersAllocatedList);
   Free(ClassNamesRoomsAllocatedList);
   Free(AdjacentAllocationTDList);
+  Free(SameTeacherTDList);
+  Free(GroupClashTDList);
+  Free(StudentFileTDList);
+  Free(TeacherFileTDList);
   Free(RURTDList);
   FreeTimetableObjects(TD);
   FreePublishedTimetablesList();

@@ -51,6 +51,16 @@ public:
     Delete(index);
     return index >= 0;
   }
+  // Every occurrence; the number removed.
+  int RemoveAll(const T* item) {
+    int removed = 0;
+    for (int i = Count() - 1; i >= 0; --i)
+      if (fItems.at(i) == item) {
+        Delete(i);
+        ++removed;
+      }
+    return removed;
+  }
   T* Extract(T* item) {
     const int index = IndexOf(item);
     if (index < 0) return nullptr;

@@ -1,9 +1,589 @@
 #include "timetable/model/student_td.h"
 
+#include <QComboBox>
+#include <QListWidget>
+
+#include "core/text_utils.h"
+#include "core/the_number.h"
+#include "timetable/model/class_name_td.h"
+#include "options/model/student_so.h"
+#include "timetable/model/band_td.h"
+#include "timetable/model/class_group_td.h"
+#include "timetable/model/class_name_allocations_td.h"
+#include "timetable/model/class_td.h"
+#include "timetable/model/group_td.h"
+#include "timetable/model/methods_further_td.h"
+#include "timetable/model/methods_lookups_td.h"
+#include "timetable/model/methods_predicates_td.h"
 #include "timetable/model/module_choice.h"
+#include "timetable/model/roll_class_td.h"
+#include "timetable/model/sort_td.h"
+#include "ui/grid/list_methods.h"
 
 TStudentTDList* StudentTDList = nullptr;
 TStudentTDList* StudentDOList = nullptr;
 TStudentTDList* StudentQVList = nullptr;
 
+namespace {
+
+bool IsSingle(const TClassTD* c) { return c && c->IfSingleClassGroup(); }
+
+bool IsBandNumber(const QString& type) {
+  bool ok = false;
+  return type.toInt(&ok) >= 0 && ok;
+}
+
+TRollClassTD* RollClassOf(const TClassTD* c) { return c && c->fClassGroup ? c->fClassGroup->fRollClass : nullptr; }
+
+TBandSetTD* BandSetOf(const TClassTD* c) {
+  return c && c->fClassGroup ? BandSetObjFromRollClassAndBlockNo(c->fClassGroup->fRollClass, c->fClassGroup->fBlockNo)
+                             : nullptr;
+}
+
+// Takes the class out of the list; true when it was there.
+bool TakeOut(TRefList<TClassTD>& list, const TClassTD* c) { return list.RemoveAll(c) > 0; }
+
+void PutIn(TRefList<TClassTD>& list, TClassTD* c) {
+  if (!list.Contains(c)) list.Add(c);
+}
+
+}  // namespace
+
+TStudentTD::TStudentTD(const QString& AFamilyName, const QString& AFirstName, const QString& APreferredName,
+                       const QString& AMiddleName, const QString& ACode, const QString& ABOSCode,
+                       const QString& AGender, const QString& ARollClass, const QString& AYearLevel,
+                       const QString& AHouse, const QString& AHomeGroup, const QString& AWebChoices,
+                       const QString& AEmail, const QString& AGuid, const QString& ASpareField1,
+                       const QString& ASpareField2, const QString& ASpareField3, int AOrderNo)
+    : TStudentTT(AFamilyName, AFirstName, APreferredName, AMiddleName, ACode, ABOSCode, AGender, ARollClass,
+                 AYearLevel, AHouse, AHomeGroup, AWebChoices, AEmail, AGuid, ASpareField1, ASpareField2, ASpareField3,
+                 AOrderNo) {
+  const TModule module = ProjectModule();
+  fFilePresent = module != TD;
+  if (module == TD) {
+    auto watch = [](bool& flag) {
+      return [&flag](TClassTD*, TListNotification) {
+        flag = true;
+        if (StudentTDList) StudentTDList->SetChanged(true);
+      };
+    };
+    _ListClassesC.OnChange = watch(fListClassesCChanged);
+    _ListClassesS.OnChange = watch(fListClassesSChanged);
+    _ListClassesO.OnChange = watch(fListClassesOChanged);
+    _ListClassesE.OnChange = watch(fListClassesEChanged);
+    _ListClassesB.OnChange = watch(fListClassesBChanged);
+  }
+  if (module == DOM || module == QV) _ListAttendanceChanges = std::make_unique<TOwnedList<TStudentAttendanceChangeDO>>();
+}
+
+TStudentTD::~TStudentTD() {
+  for (TRefList<TClassTD>* list : {&_ListClassesC, &_ListClassesS, &_ListClassesO, &_ListClassesE, &_ListClassesB})
+    list->OnChange = nullptr;
+}
+
+QString TStudentTD::NameListFormat() const {
+  const TListNameFormat kind = ModuleValue(lfStudentSO, lfStudentTD, lfStudentDO, lfStudentQV, lfNil);
+  return kind == lfNil ? QString() : NameFormat(GetNameFormat(kind));
+}
+
+QString TStudentTD::RollClassSetName() const { return TStudentSet::NameOf(GetRollClassSet()); }
+
+bool TStudentTD::InAnyList(const TClassTD* c) const {
+  return _ListClassesC.Contains(c) || _ListClassesO.Contains(c) || _ListClassesS.Contains(c) ||
+         _ListClassesB.Contains(c) || _ListClassesE.Contains(c);
+}
+
+const QList<TClassTD*>& TStudentTD::GetListClasses() {
+  if (_ListClasses) return *_ListClasses;
+  _ListClasses = std::make_unique<QList<TClassTD*>>();
+  for (TRefList<TClassTD>* list : {&_ListClassesE, &_ListClassesO, &_ListClassesB, &_ListClassesS, &_ListClassesC}) {
+    if (list->IsEmpty()) continue;
+    if (list == &_ListClassesB)
+      SortClassListOnRollClassOrderAndClassCode(list->Raw());
+    else
+      SortClassListOnRollClassOrderNoBlockNoAndRowNo(list->Raw());
+    for (TClassTD* c : *list) AddDistinct(*_ListClasses, c);
+  }
+  return *_ListClasses;
+}
+
+void TStudentTD::AddClass(TClassTD* aClass, const QString& AType) {
+  if (aClass && aClass->fClassName) {
+    QString type = AType;
+    if (aClass->GetTypeOf() == QLatin1String("O") && type != QLatin1String("O") && type != QLatin1String("E") &&
+        type != QLatin1String("B"))
+      return;
+    if (type == QLatin1String("O")) aClass->SetStudentOptionsClass(true);
+    if (type == QLatin1String("B") && !IsSingle(aClass)) type = QStringLiteral("S");
+    if (type == QLatin1String("O") && !_ListClassesO.Contains(aClass)) {
+      _ListClassesO.Add(aClass);
+      aClass->SetTypeOf(QStringLiteral("O"));
+      TakeOut(_ListClassesC, aClass);
+      TakeOut(_ListClassesS, aClass);
+    } else if (type == QLatin1String("E") && !_ListClassesE.Contains(aClass)) {
+      _ListClassesE.Add(aClass);
+      TakeOut(_ListClassesC, aClass);
+      TakeOut(_ListClassesS, aClass);
+    } else if (!_ListClassesO.Contains(aClass)) {
+      if (type == QLatin1String("S")) {
+        PutIn(_ListClassesS, aClass);
+        TakeOut(_ListClassesC, aClass);
+        TakeOut(_ListClassesB, aClass);
+      } else if (type == QLatin1String("B") || IsBandNumber(type)) {
+        const TModule module = ProjectModule();
+        TBandSetTD* set = module == TD ? BandSetOf(aClass) : nullptr;
+        const bool banded = IsSingle(aClass) && (module == DOM || module == QV ||
+                                                 (set && TBandSetTD::IfRollClassCodeInBandset(set, RollClassSetName())));
+        if (banded) {
+          PutIn(_ListClassesB, aClass);
+          TakeOut(_ListClassesS, aClass);
+          TakeOut(_ListClassesC, aClass);
+        }
+      }
+    }
+    if (IsSingle(aClass)) {
+      if (!InAnyList(aClass)) {
+        _ListClassesC.Add(aClass);
+        aClass->SetTypeOf(QStringLiteral("C"));
+      }
+    } else if (!_ListClassesS.Contains(aClass) &&
+               IfRollClassCodeInGroup(RollClassSetName(), aClass->fClassGroup ? aClass->fClassGroup->fGroup : nullptr) &&
+               !_ListClassesO.Contains(aClass) && !_ListClassesB.Contains(aClass) && !_ListClassesE.Contains(aClass)) {
+      _ListClassesS.Add(aClass);
+      aClass->SetTypeOf(QStringLiteral("S"));
+    }
+  }
+  DiscardListClasses();
+  ResetClassStudentsTD = true;
+}
+
+void TStudentTD::DeleteClass(TClassTD* aClass) {
+  if (!aClass) return;
+  QList<TClassTD*> like = ClassListFromClassObjARollClassAndClassNameCodes(aClass).Copy();
+  AddDistinct(like, aClass);
+  bool removed = false;
+  for (TClassTD* c : like)
+    for (TRefList<TClassTD>* list : {&_ListClassesE, &_ListClassesO, &_ListClassesS, &_ListClassesB, &_ListClassesC})
+      removed = TakeOut(*list, c) || removed;
+  if (!removed) return;
+  DiscardListClasses();
+  ResetClassStudentsTD = true;
+}
+
+void TStudentTD::RemoveClass(TClassTD* aClass) {
+  for (TRefList<TClassTD>* list : {&_ListClassesE, &_ListClassesS, &_ListClassesO, &_ListClassesB, &_ListClassesC})
+    TakeOut(*list, aClass);
+  DiscardListClasses();
+  ResetClassStudentsTD = true;
+}
+
+void TStudentTD::AddCoreClasses() {
+  _ListClassesC.Clear();
+  if (!ClassGroupTDList) return;
+  const QString rollClassName = RollClassSetName();
+  auto plainSingle = [](const TClassTD* c) {
+    return IsSingle(c) && !c->fStudentOptionsClass && !IfRollClassInAnyBand(RollClassOf(c));
+  };
+  for (TClassGroupTD* classGroup : ClassGroupTDList->Records()) {
+    if (TBaseName::CodeOf(classGroup->fRollClass) != rollClassName || classGroup->fMRCG ||
+        classGroup->_ListClasses.Count() != 1)
+      continue;
+    TClassTD* only = classGroup->_ListClasses.First();
+    if (only->fStudentOptionsClass || IfRollClassInAnyBand(classGroup->fRollClass)) continue;
+    const QList<TClassTD*> like = ClassListFromClassObjARollClassAndClassNameCodes(only).Copy();
+    bool passOver = false;
+    for (const TClassTD* c : like) passOver = passOver || (c->fStudentOptionsClass && !_ListClassesO.Contains(c));
+    if (passOver) continue;
+    for (TClassTD* k : like) {
+      if (!plainSingle(k) || InAnyList(k)) continue;
+      _ListClassesC.Add(k);
+      DiscardListClasses();
+      k->SetTypeOf(QStringLiteral("C"));
+      for (TClassTD* m : like) {
+        if (m == k || !m->fClassGroup) continue;
+        const TClassGroupTD* group = m->fClassGroup;
+        const bool split = group->fMRCG || group->_ListClasses.Count() >= 2;
+        const TClassTD* first = group->_ListClasses.First();
+        if (!split || (first && first->fStudentOptionsClass) || IfRollClassInAnyBand(group->fRollClass) ||
+            _ListClassesO.Contains(m) || _ListClassesB.Contains(m) || _ListClassesE.Contains(m) ||
+            _ListClassesS.Contains(m))
+          continue;
+        TakeOut(_ListClassesC, m);
+        _ListClassesS.Add(m);
+        DiscardListClasses();
+        m->SetTypeOf(QStringLiteral("S"));
+      }
+    }
+  }
+}
+
+void TStudentTD::AddSplitClasses() {
+  const QList<TClassTD*> snapshot = GetListClasses();
+  for (TClassTD* a : snapshot)
+    for (TClassTD* v : ClassListFromClassObjARollClassAndClassNameCodes(a).Copy()) {
+      if (v == a || !v || !v->fClassGroup) continue;
+      if (!v->fClassGroup->fMRCG && v->fClassGroup->_ListClasses.Count() < 2) continue;
+      if (_ListClassesO.Contains(v) || _ListClassesE.Contains(v) || _ListClassesS.Contains(v)) continue;
+      _ListClassesS.Add(v);
+      TakeOut(_ListClassesB, v);
+      TakeOut(_ListClassesC, v);
+      DiscardListClasses();
+      ResetClassStudentsTD = true;
+    }
+}
+
+void TStudentTD::CheckBandAndSClasses() {
+  bool moved = false;
+  for (int i = _ListClassesB.Count() - 1; i >= 0; --i) {
+    TClassTD* c = _ListClassesB.Items(i);
+    if (IsSingle(c)) {
+      if (BandSetOf(c)) continue;
+      _ListClassesB.Delete(i);
+    } else {
+      _ListClassesB.Delete(i);
+      PutIn(_ListClassesS, c);  // only when S does not hold it already
+    }
+    moved = true;
+  }
+  for (int i = _ListClassesS.Count() - 1; i >= 0; --i) {
+    TClassTD* c = _ListClassesS.Items(i);
+    if (!IsSingle(c)) continue;
+    _ListClassesS.Delete(i);
+    if (BandSetOf(c) && !_ListClassesB.Contains(c)) _ListClassesB.Add(c);
+    moved = true;
+  }
+  for (int i = _ListClassesC.Count() - 1; i >= 0; --i) {
+    TClassTD* c = _ListClassesC.Items(i);
+    if (IsSingle(c)) continue;
+    _ListClassesC.Delete(i);
+    PutIn(_ListClassesS, c);
+    moved = true;
+  }
+  if (moved) DiscardListClasses();
+}
+
+bool TStudentTD::IfLessonChanged() const {
+  return fListClassesSChanged || fListClassesEChanged || fListClassesBChanged || fListClassesCChanged ||
+         fListClassesOChanged;
+}
+
+bool TStudentTD::IfLessonSEBChanged() const { return fListClassesSChanged || fListClassesEChanged || fListClassesBChanged; }
+
+void TStudentTD::ResetLessonChanged() {
+  fListClassesSChanged = fListClassesEChanged = fListClassesBChanged = fListClassesCChanged = fListClassesOChanged =
+      false;
+}
+
+QString TStudentTD::ClassType(const TClassTD* AClass) const {
+  if (_ListClassesE.Contains(AClass)) return QStringLiteral("E");
+  if (_ListClassesB.Contains(AClass)) return QStringLiteral("B");
+  if (_ListClassesO.Contains(AClass)) return QStringLiteral("O");
+  if (_ListClassesS.Contains(AClass)) return QStringLiteral("S");
+  return AClass ? AClass->GetTypeOf() : QString();
+}
+
+QString TStudentTD::TypeofClass(const TClassTD* aClass) const {
+  if (_ListClassesE.Contains(aClass)) return QStringLiteral("E");
+  if (_ListClassesO.Contains(aClass)) return QStringLiteral("O");
+  if (_ListClassesS.Contains(aClass)) return QStringLiteral("S");
+  if (_ListClassesC.Contains(aClass)) return QStringLiteral("C");
+  if (_ListClassesB.Contains(aClass)) return QStringLiteral("B");
+  return aClass ? aClass->TypeOfClass() : QString();
+}
+
+bool TStudentTD::IfClassAssigned(const TClassTD* Aclass, const TClassNameTD* AClassName) {
+  if (!AClassName || AClassName == ClssNmBlank || !Aclass) return false;
+  const QList<TClassTD*>& classes = GetListClasses();
+  if (AClassName == Aclass->fClassName && classes.contains(Aclass)) return true;
+  for (const TClassTD* c : classes)
+    if (c->fClassName == AClassName && RollClassOf(c) == RollClassOf(Aclass)) return true;
+  return false;
+}
+
+bool TStudentTD::IfClassNameAssignedOType(const TClassNameTD* AClassName) const {
+  if (!AClassName || AClassName == ClssNmBlank) return false;
+  for (const TClassTD* c : _ListClassesO)
+    if (c->fClassName == AClassName) return true;
+  return false;
+}
+
+bool TStudentTD::IfClassAssignedFromSLCodes(const QStringList& sl) {
+  for (const TClassTD* c : GetListClasses())
+    if (sl.contains(TBaseName::CodeOf(c->fClassName))) return true;
+  return false;
+}
+
+bool TStudentTD::IfInBandSet(TBandSetTD* ABandSet) const {
+  return ABandSet && IfInBandSet2(ABandSet, ABandSet->GetListClasses());
+}
+
+bool TStudentTD::IfInBandSet2(const TBandSetTD*, const QList<TClassTD*>& AList) const {
+  for (const TClassTD* c : _ListClassesB)
+    if (AList.contains(c)) return true;
+  return false;
+}
+
+QList<TClassTD*> TStudentTD::ListClassesInBandSet(TBandSetTD* ABandSet) const {
+  QList<TClassTD*> result;
+  if (!ABandSet) return result;
+  const QList<TClassTD*>& setClasses = ABandSet->GetListClasses();
+  for (TClassTD* c : _ListClassesB)
+    if (setClasses.contains(c)) result.append(c);
+  return result;
+}
+
+TRollClassTD* TStudentTD::RollClassInBandSet(const TBandSetTD* ABandSet) const {
+  if (!ABandSet) return nullptr;
+  for (const TClassTD* c : _ListClassesB)
+    for (const TClassGroupTD* classGroup : ABandSet->_ListClassGroups)
+      if (classGroup->fRollClass == RollClassOf(c) && ABandSet->ListClassesInRollClass(classGroup->fRollClass).contains(c))
+        return classGroup->fRollClass;
+  return nullptr;
+}
+
+void TStudentTD::SetFilePresent(bool Value) {
+  fFilePresent = Value;
+  if (!Value) fIncluded = false;
+}
+
+QString TStudentTD::ExportConfigureNameDetails(const QString& strLabel) { return ExportConfigureNameDetailsOf(this, strLabel); }
+
+QString TStudentTD::ExportConfigureNameDetailsOf(TStudentTD* AStudent, const QString& strLabel) {
+  auto setName = [&](TStudentSet* set) { return TStudentSet::NameOf(set); };
+  QString value;
+  const TStudentTD* s = AStudent;
+  if (strLabel == QLatin1String("Student Code")) value = s ? s->GetCode() : QString();
+  else if (strLabel == QLatin1String("Student Full Name")) value = s ? s->GetName() : QString();
+  else if (strLabel == QLatin1String("Student First Name")) value = s ? s->GetFirstName() : QString();
+  else if (strLabel == QLatin1String("Student Preferred Name")) value = s ? s->fPreferredName : QString();
+  else if (strLabel == QLatin1String("Student Middle Name")) value = s ? s->GetMiddleName() : QString();
+  else if (strLabel == QLatin1String("Student Last Name")) value = s ? s->GetFamilyName() : QString();
+  else if (strLabel == QLatin1String("Gender")) value = s ? s->GetGender() : QString();
+  else if (strLabel == QLatin1String("House")) value = s ? setName(s->GetHouseSet()) : QString();
+  else if (strLabel == QLatin1String("Student Year Level")) value = s ? setName(s->GetYearLevelSet()) : QString();
+  else if (strLabel == QLatin1String("Student Roll Class Code")) value = s ? setName(s->GetRollClassSet()) : QString();
+  else if (strLabel == QLatin1String("Student Roll Class Name")) {
+    const TRollClassTD* rollClass =
+        s && RollClassTDList ? RollClassTDList->ItemFromCode(setName(s->GetRollClassSet())) : nullptr;
+    value = TBaseName::NameOf(rollClass);
+  } else if (strLabel == QLatin1String("Home Group")) value = s ? setName(s->GetHomeGroupSet()) : QString();
+  else if (strLabel == QLatin1String("Number of Courses")) value = s ? QString::number(AStudent->GetListClasses().size()) : QString();
+  else if (strLabel == QLatin1String("BOS Student Code")) value = s ? s->GetBOSCode() : QString();
+  else if (strLabel == QLatin1String("Student Email")) value = s ? s->GetEmail() : QString();
+  else if (strLabel == QLatin1String("Student Spare Field 1")) value = s ? setName(s->GetSpareField1()) : QString();
+  else if (strLabel == QLatin1String("Student Spare Field 2")) value = s ? setName(s->GetSpareField2()) : QString();
+  else if (strLabel == QLatin1String("Student Spare Field 3")) value = s ? setName(s->GetSpareField3()) : QString();
+  else return QString();
+  return (s ? value : QStringLiteral(" ")) + ",";
+}
+
+bool TStudentTD::IfChangeIntoClass(const TClassTD* AClass, const TPeriodTD* APeriod) const {
+  if (_ListAttendanceChanges)
+    for (const TStudentAttendanceChangeDO* change : *_ListAttendanceChanges)
+      if (change->fClassNew == AClass && change->fPeriod == APeriod) return true;
+  return false;
+}
+
+bool TStudentTD::IfChangeIntoAClass(const TPeriodTD* APeriod) const {
+  if (_ListAttendanceChanges)
+    for (const TStudentAttendanceChangeDO* change : *_ListAttendanceChanges)
+      if (change->fPeriod == APeriod) return true;
+  return false;
+}
+
+bool TStudentTD::IfChangeOutOfClass(const TClassTD* AClass, const TPeriodTD* APeriod) const {
+  if (_ListAttendanceChanges)
+    for (const TStudentAttendanceChangeDO* change : *_ListAttendanceChanges)
+      if (change->fClassNormal == AClass && change->fPeriod == APeriod) return true;
+  return false;
+}
+
+TClassTD* TStudentTD::NewClassAttendanceChange(const TClassTD* AClass, const TPeriodTD* APeriod) const {
+  if (_ListAttendanceChanges)
+    for (const TStudentAttendanceChangeDO* change : *_ListAttendanceChanges)
+      if (change->fClassNormal == AClass && change->fPeriod == APeriod) return change->fClassNew;
+  return nullptr;
+}
+
+// ---- the list ------------------------------------------------------------------------------------------
+
+TStudentTD* TStudentTDList::ObjectFromNameFormat(const QString& value, int ANameFormat) const {
+  if (!value.isEmpty())
+    for (TStudentTD* student : Records())
+      if (student->NameFormat(ANameFormat) == value) return student;
+  return static_cast<TStudentTD*>(ObjectFromCodeOrName(strTailRemoveFirst(value, QStringLiteral(" / "))));
+}
+
+TStudentTD* TStudentTDList::ObjectFromNameFull(const QString& value) const {
+  for (TStudentTD* student : Records())
+    if (student->NameFull() == value) return student;
+  return static_cast<TStudentTD*>(ObjectFromCodeOrName(strTailRemoveFirst(value, QStringLiteral(" / "))));
+}
+
+TStudentTD* TStudentTDList::ObjectFromNameFormatFull(const QString& value) const {
+  for (TStudentTD* student : Records())
+    if (student->NameFormatFull() == value) return student;
+  return nullptr;
+}
+
+int TStudentTDList::NumberFromListName(const QString& value, int ANameFormat) const {
+  int position = 0;
+  for (const TStudentTD* student : Records()) {
+    ++position;
+    if (student->NameFormat(ANameFormat).compare(value, Qt::CaseInsensitive) == 0) return position;
+  }
+  position = 0;
+  for (const TStudentTD* student : Records()) {
+    ++position;
+    const QString name = student->GetName(), code = student->GetCode();
+    if ((!name.isEmpty() && value.contains(name, Qt::CaseInsensitive)) ||
+        (!code.isEmpty() && value.contains(code, Qt::CaseInsensitive)))
+      return position;
+  }
+  return 0;
+}
+
+void TStudentTDList::FillListBoxesWithStudentNames(QListWidget* lbSrc, QListWidget* lbDst, int ANameFormat) const {
+  if (!lbSrc || !lbDst) return;
+  lbSrc->clear();
+  lbDst->clear();
+  for (const TStudentTD* student : Records())
+    if (student->fFilePresent) (student->fIncluded ? lbDst : lbSrc)->addItem(student->NameFormat(ANameFormat));
+}
+
+void TStudentTDList::FillComboboxWithStudentNames(QComboBox* cb, int ANameFormat) const {
+  if (!cb) return;
+  cb->clear();
+  for (const TStudentTD* student : Records())
+    if (student->fIncluded) cb->addItem(student->NameFormat(ANameFormat));
+}
+
+void TStudentTDList::SetIncludedFromListBox(const QListWidget* lb, int ANameFormat) {
+  if (!lb || lb->count() == 0) return;
+  QStringList names;
+  for (int i = 0; i < lb->count(); ++i) names.append(lb->item(i)->text());
+  for (TStudentTD* student : Records()) student->fIncluded = names.contains(student->NameFormat(ANameFormat));
+}
+
+void TStudentTDList::SetIncludedFromFilePresent() {
+  for (TStudentTD* student : Records()) student->fIncluded = student->fFilePresent;
+}
+
+void TStudentTDList::SetIncludedFromNameFull(const QStringList& Strings) {
+  if (Strings.isEmpty()) return;
+  for (TStudentTD* student : Records()) student->fIncluded = Strings.contains(student->NameFull());
+}
+
+void TStudentTDList::SetIncludedFromListOfStudents(const QList<TStudentTD*>* AList) {
+  if (!AList) return;
+  for (TStudentTD* student : Records()) student->fIncluded = AList->contains(student);
+}
+
+int TStudentTDList::NoStudentsInPresentFiles(const TStudentTDList* AList) {
+  int count = 0;
+  if (AList)
+    for (const TStudentTD* student : AList->Records()) count += student->fFilePresent ? 1 : 0;
+  return count;
+}
+
+int TStudentTDList::NoStudentsCodeAutoGenerated(const TStudentTDList* AList) {
+  int count = 0;
+  if (AList)
+    for (const TStudentTD* student : AList->Records()) count += student->IfCodeAutoGenerated() ? 1 : 0;
+  return count;
+}
+
+void TStudentTDList::UpdateNames() {
+  for (TStudentTD* student : Records()) student->ResetName();
+}
+
+void TStudentTDList::CheckBandAndSClasses() {
+  for (TStudentTD* student : Records()) student->CheckBandAndSClasses();
+}
+
+void TStudentTDList::CoreClasses() {
+  for (TStudentTD* student : Records()) student->AddCoreClasses();
+}
+
+void TStudentTDList::SplitClasses() {
+  for (TStudentTD* student : Records()) student->AddSplitClasses();
+}
+
+void TStudentTDList::ResetStudentClassChanges() {
+  for (TStudentTD* student : Records()) student->ResetLessonChanged();
+}
+
+void TStudentTDList::DeleteClassAssigned(TClassTD* AClass) {
+  for (TStudentTD* student : Records()) student->RemoveClass(AClass);
+}
+
+bool TStudentTDList::IfClassOType(const TClassTD* AClass) const {
+  for (const TStudentTD* student : Records())
+    if (student->_ListClassesO.Contains(AClass)) return true;
+  return false;
+}
+
+bool TStudentTDList::StudentClassChanges() const {
+  for (const TStudentTD* student : Records())
+    if (student->IfLessonChanged()) return true;
+  return false;
+}
+
+bool TStudentTDList::StudentClassSEBChanges() const {
+  for (const TStudentTD* student : Records())
+    if (student->IfLessonSEBChanged()) return true;
+  return false;
+}
+
+void TStudentTDList::DeleteStudentFromFileName(const QString& AFileName) {
+  for (int i = Count() - 1; i >= 0; --i)
+    if (Item(i)->fFileName == AFileName) DeleteAndFree(Item(i));
+  OrderNoUpdate();
+}
+
+void TStudentTDList::ClearESandBClasses() {
+  for (TStudentTD* student : Records()) {
+    for (TRefList<TClassTD>* list :
+         {&student->_ListClassesE, &student->_ListClassesS, &student->_ListClassesB, &student->_ListClassesC})
+      list->Clear();
+    student->DiscardListClasses();
+    student->AddCoreClasses();
+  }
+}
+
+void TStudentTDList::ClearAllClasses() {
+  if (ClassGroupTDList) ClassGroupTDList->ClearStudentOptionsClasses();
+  for (TStudentTD* student : Records())
+    for (TRefList<TClassTD>* list : {&student->_ListClassesO, &student->_ListClassesE, &student->_ListClassesC,
+                                     &student->_ListClassesS, &student->_ListClassesB})
+      list->Clear();
+}
+
+void TStudentTDList::RemoveFromListClassesO(TClassTD* AClass) {
+  for (TStudentTD* student : Records()) {
+    if (!student->_ListClassesO.Contains(AClass)) continue;
+    student->_ListClassesO.RemoveAll(AClass);
+    student->DiscardListClasses();
+    if (AClass->fClassGroup && AClass->fClassGroup->fGroup) AClass->fClassGroup->fGroup->SetUpdateListsAlert(true);
+    AClass->SetStudentOptionsClass(false);
+    ResetClassStudentsTD = true;
+  }
+}
+
 TStudentTDList* StudentList() { return ModuleCopy<TStudentTDList>(nullptr, StudentTDList, StudentDOList, StudentQVList); }
+
+TStudentTD* StudentTDObj(int AOrderNo) {
+  const TStudentTDList* students = StudentList();
+  return students ? students->ItemFromNumber(AOrderNo) : nullptr;
+}
+
+TStudentTD* TheStudentTDObj() { return TheObjectOf<TStudentTD>(lnNil, lnStudentTD, lnStudentDO, lnStudentQV); }
+
+void UpdateStudentFullNames() {
+  const TModule module = ProjectModule();
+  if (module != SO && module != TD && module != DOM) return;
+  if (StudentSOList) StudentSOList->UpdateNames();
+  if (StudentTDList) StudentTDList->UpdateNames();
+  if (StudentDOList) StudentDOList->UpdateNames();
+  MainList();
+}

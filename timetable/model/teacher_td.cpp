@@ -22,6 +22,7 @@
 #include "timetable/model/misc_td.h"
 #include "timetable/model/module_choice.h"
 #include "timetable/model/period_td.h"
+#include "timetable/model/reg_t.h"
 #include "timetable/model/unscheduled_duty_td.h"
 #include "timetable/model/yard_duty_td.h"
 
@@ -35,6 +36,11 @@ int LoadFromSum(qint64 ASum) {
   if (ASum > std::numeric_limits<int>::max() || ASum < std::numeric_limits<int>::min())
     throw std::overflow_error("Arithmetic overflow");
   return int(ASum);
+}
+
+qint64 LoadMinutesOf(int ALoad) {
+  if (MiscTD && MiscTD->fLoadMinutes > 0 && RegT && RegT->fLoadInMinutes) return qint64(ALoad) * MiscTD->fLoadMinutes;
+  return ALoad;
 }
 
 namespace {

@@ -22,6 +22,8 @@ constexpr int kLoadLimit = 72000000;  // the bound of every load limit, in hundr
 // A load sum as the 32-bit value the records keep; a sum beyond that range is an arithmetic-overflow
 // error (std::overflow_error), which the user interface reports.
 int LoadFromSum(qint64 ASum);
+// A load as shown: in minutes (times the file's load minutes) when the settings show loads in minutes.
+qint64 LoadMinutesOf(int ALoad);
 
 class TTeacherTD : public TTeacherTT {
 public:

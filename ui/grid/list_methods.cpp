@@ -7,6 +7,13 @@
 
 TListRoutines ListRoutines;
 
+void MainList() {
+  TAdvStringGrid* asg = GetAsg();
+  if (!asg || !ListRoutines.TheListAsg) return;
+  sgClear(asg);
+  ListRoutines.TheListAsg(asg);
+}
+
 void MainListColRow() {
   TAdvStringGrid* asg = GetAsg();
   if (!asg || !ListRoutines.TheListAsg) return;

@@ -13,6 +13,8 @@ struct TListRoutines {
 
 extern TListRoutines ListRoutines;
 
+// Redraws the current task's display from the model.
+void MainList();
 // Rebuilds the current display keeping the current cell, the scroll position and edit mode.
 void MainListColRow();
 // Rebuilds the supplementary list pane of the current task, or hides it when the task has none.

@@ -1,3 +1,0 @@
-#include "core/model_seams.h"
-
-TModelSeams ModelSeams;

@@ -1,0 +1,3 @@
+#include "timetable/lookahead/group_clash_td.h"
+
+TGroupClashTDList* GroupClashTDList = nullptr;
