@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QTimeZone>
+#include <algorithm>
 #include <cmath>
 
 #include "core/str_helpers.h"
@@ -83,6 +84,16 @@ QString ConvertBytes(qint64 bytes) {
   if (text.endsWith('.')) text.chop(1);
   text.replace('.', Platform::DecimalSeparator());
   return text + ' ' + QLatin1String(kUnits[exponent]);
+}
+
+QDateTime DateTimeFromValue(double value) {
+  if (!std::isfinite(value) || std::fabs(value) > 3e6) return QDateTime();
+  const double days = std::trunc(value);
+  const QDate date = QDate(1899, 12, 30).addDays(qint64(days));
+  if (!date.isValid() || date.year() < 1 || date.year() > 9999) return QDateTime();
+  // Before day 0 the fraction still counts forward from midnight.
+  const qint64 msecs = std::min<qint64>(std::llround(std::fabs(value - days) * 86400000.0), 86399999);
+  return QDateTime(date, QTime::fromMSecsSinceStartOfDay(int(msecs)));
 }
 
 QString BuildTimeStamp(const QDateTime& value, bool dateOnly) {

@@ -15,6 +15,9 @@ bool CompareDoubleValues(double a, double b);
 QString RemoveLoadValue(const QString& text);
 QString ConvertBytes(qint64 bytes);
 
+// A date-time of the data files (days since 30 December 1899, the time of day as the fraction); invalid
+// outside the years 1 to 9999.
+QDateTime DateTimeFromValue(double value);
 QString BuildTimeStamp(const QDateTime& value, bool dateOnly);
 QString BuildLISSTimeStamp(const QDateTime& value);
 QString BuildLISSTimeStampOutlook(const QDateTime& value);

@@ -4,6 +4,9 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <exception>
+
+#include "core/messages.h"
 #include "core/unc_save.h"
 #include "files/xml/xml_binding.h"
 
@@ -24,6 +27,15 @@ void SetSafeSaveFault(TSafeSaveFault fault) { gFault = fault; }
 TSafeSaveResult SafeSaveDocument(const TXMLDocumentRef& document, const QString& fileName, bool verifyWithUser) {
   if (document.IsNull()) return Failed(QStringLiteral("There is no document to save"));
   return SafeSaveBytes(XMLBinding::Serialise(document), fileName, verifyWithUser);
+}
+
+bool SaveDocumentOrShowDenied(const TXMLDocumentRef& document, const QString& fileName, bool verifyWithUser) {
+  try {
+    if (SafeSaveDocument(document, fileName, verifyWithUser).saved) return true;
+  } catch (const std::exception&) {
+  }
+  ShowInfo(QString::fromUtf8(kSaveAccessDenied));
+  return false;
 }
 
 TSafeSaveResult SafeSaveBytes(const QByteArray& bytes, const QString& fileName, bool verifyWithUser) {

@@ -21,6 +21,12 @@ struct TSafeSaveResult {
 TSafeSaveResult SafeSaveDocument(const TXMLDocumentRef& document, const QString& fileName, bool verifyWithUser = false);
 TSafeSaveResult SafeSaveBytes(const QByteArray& bytes, const QString& fileName, bool verifyWithUser = false);
 
+// The save of the document mappers: on any failure, exceptions included, the user is shown
+// kSaveAccessDenied and the answer is false.
+bool SaveDocumentOrShowDenied(const TXMLDocumentRef& document, const QString& fileName, bool verifyWithUser);
+inline constexpr char kSaveAccessDenied[] =
+    "File access was denied when saving. Please ensure the file property has not been set to Read-only";
+
 // For tests: makes every save fail at one step until reset to None: the write breaks off, or the file
 // written is found cut short when it is read back.
 enum class TSafeSaveFault { None, Write, ReadBack };

@@ -1,5 +1,7 @@
 #include "files/xml/xml_binding.h"
 
+#include <cstring>
+
 #include "files/xml/xml_errors.h"
 #include "files/xml/xml_values.h"
 #include "platform/xml/xml_document.h"
@@ -175,5 +177,11 @@ TXMLElement LoadDocumentFromBytes(const QByteArray& bytes, const char* rootName,
 }
 
 QByteArray Serialise(const TXMLDocumentRef& document) { return document.SaveToBytes(XMLFrame::kDeclaration); }
+
+const TXMLField* FindField(const TXMLField* fields, int count, const char* element) {
+  for (int i = 0; i < count; ++i)
+    if (std::strcmp(fields[i].element, element) == 0) return &fields[i];
+  return nullptr;
+}
 
 }  // namespace XMLBinding

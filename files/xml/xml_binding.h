@@ -113,6 +113,8 @@ TXMLElement LoadDocumentFromBytes(const QByteArray& bytes, const char* rootName,
                                   const QString& sourceName = QString());
 // The bytes of a document as the programs write it: the fresh declaration, UTF-8, no indentation.
 QByteArray Serialise(const TXMLDocumentRef& document);
+// The field of that element among count fields; none when there is no such field.
+const TXMLField* FindField(const TXMLField* fields, int count, const char* element);
 
 }  // namespace XMLBinding
 
@@ -133,9 +135,35 @@ QByteArray Serialise(const TXMLDocumentRef& document);
   KS_XML_TYPE_##T Get_##P() const { return Read##T(kFields[f_##P]); }
 #define KS_XML_SETTER(P, T, A, D) \
   void Set_##P(KS_XML_ARG_##T value) const { Write##T(kFields[f_##P], value); }
-// The members of an item interface over the fields of FIELDS.
-#define KS_XML_ITEM_MEMBERS(FIELDS)                                    \
-  enum TField { FIELDS(KS_XML_FIELD_ENUM) kFieldCount };               \
-  static constexpr TXMLField kFields[] = {FIELDS(KS_XML_FIELD_INFO)};  \
-  FIELDS(KS_XML_GETTER)                                                \
+// The members of a collection interface whose items are ITEM, reached by position as Get_PROP(i) or PROP(i).
+#define KS_XML_COLLECTION_MEMBERS(ITEM, PROP)                                                       \
+  using TItem = ITEM;                                                                               \
+  using TXMLBoundCollection::Remove;                                                                \
+  TItem Get_##PROP(int index) const { return TItem(GetNode(index)); }                               \
+  TItem PROP(int index) const { return TItem(GetNode(index)); }                                     \
+  TItem Add() const { return TItem(AddNode()); }                                                    \
+  TItem Insert(int index) const { return TItem(InsertNode(index)); }                                \
+  int Remove(const TItem& item) const { return TXMLBoundCollection::Remove(item.Node()); }
+// An item interface over the fields of FIELDS; the interface of a family's collection element COLL (a
+// name) under its parent, whose items are ITEM elements read through INTF and reached as Get_PROP(i).
+#define KS_XML_ITEM_INTERFACE(INTF, FIELDS) \
+  class INTF : public TXMLBoundNode {       \
+  public:                                   \
+    using TXMLBoundNode::TXMLBoundNode;     \
+    KS_XML_ITEM_MEMBERS(FIELDS)             \
+  };
+#define KS_XML_COLLECTION_INTERFACE(COLL, ITEM, INTF, PROP)                                       \
+  class IXML##COLL : public TXMLBoundCollection {                                                 \
+  public:                                                                                         \
+    IXML##COLL() = default;                                                                       \
+    explicit IXML##COLL(const TXMLElement& parent) : TXMLBoundCollection(parent, #COLL, #ITEM) {} \
+    KS_XML_COLLECTION_MEMBERS(INTF, PROP)                                                         \
+  };
+#define KS_XML_NO_FIELD TXMLField{"", TXMLValueType::Text, TXMLAccess::Ordinary, ""}
+// The members of an item interface over the fields of FIELDS. kFields ends in an empty entry past the
+// last field, so that a record may have no field of its own yet.
+#define KS_XML_ITEM_MEMBERS(FIELDS)                                                   \
+  enum TField { FIELDS(KS_XML_FIELD_ENUM) kFieldCount };                              \
+  static constexpr TXMLField kFields[] = {FIELDS(KS_XML_FIELD_INFO) KS_XML_NO_FIELD}; \
+  FIELDS(KS_XML_GETTER)                                                               \
   FIELDS(KS_XML_SETTER)

@@ -34,6 +34,12 @@ public:
   using EXMLError::EXMLError;
 };
 
+// A document that could not be written to its file.
+class EXMLSaveError : public EXMLError {
+public:
+  using EXMLError::EXMLError;
+};
+
 class EXMLNodeError : public EXMLError {
 public:
   using EXMLError::EXMLError;

@@ -1,7 +1,5 @@
 #include "files/xml/timetable/timetable_binding.h"
 
-#include <cstring>
-
 #include "files/xml/xml_values.h"
 
 IXMLTimetableDevelopmentData LoadTimetableDevelopmentData(const QString& FileName) {
@@ -29,7 +27,5 @@ void IXMLSettings::WriteNewFileValues(double createdAt) const {
 
 const TXMLField* TDField(TTDFamily family, const char* element) {
   const TTDFamilyInfo& info = TDFamilyInfo(family);
-  for (int i = 0; i < info.fieldCount; ++i)
-    if (std::strcmp(info.fields[i].element, element) == 0) return &info.fields[i];
-  return nullptr;
+  return XMLBinding::FindField(info.fields, info.fieldCount, element);
 }

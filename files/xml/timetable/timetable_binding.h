@@ -11,28 +11,11 @@
 inline constexpr char kTDRootElement[] = "TimetableDevelopmentData";
 inline constexpr char kTDNamespacePath[] = "/TDV9";
 
-#define KS_TD_ITEM_INTERFACE(Coll, Item, Prop, MStem, AStem, Order, Key, Kind, Form, Second) \
-  class IXML##Coll##_##Item : public TXMLBoundNode {                                      \
-  public:                                                                                 \
-    using TXMLBoundNode::TXMLBoundNode;                                                   \
-    KS_XML_ITEM_MEMBERS(KS_TD_FIELDS_##Coll)                                              \
-  };
-KS_TD_FAMILIES(KS_TD_ITEM_INTERFACE)
-#undef KS_TD_ITEM_INTERFACE
-
-#define KS_TD_COLLECTION_INTERFACE(Coll, Item, Prop, MStem, AStem, Order, Key, Kind, Form, Second) \
-  class IXML##Coll : public TXMLBoundCollection {                                               \
-  public:                                                                                       \
-    using TItem = IXML##Coll##_##Item;                                                          \
-    IXML##Coll() = default;                                                                     \
-    explicit IXML##Coll(const TXMLElement& root) : TXMLBoundCollection(root, #Coll, #Item) {}   \
-    TItem Get_##Prop(int index) const { return TItem(GetNode(index)); }                         \
-    TItem Prop(int index) const { return TItem(GetNode(index)); }                               \
-    TItem Add() const { return TItem(AddNode()); }                                              \
-    TItem Insert(int index) const { return TItem(InsertNode(index)); }                          \
-  };
-KS_TD_FAMILIES(KS_TD_COLLECTION_INTERFACE)
-#undef KS_TD_COLLECTION_INTERFACE
+#define KS_TD_INTERFACES(Coll, Item, Prop, MStem, AStem, Order, Key, Kind, Form, Second) \
+  KS_XML_ITEM_INTERFACE(IXML##Coll##_##Item, KS_TD_FIELDS_##Coll)                       \
+  KS_XML_COLLECTION_INTERFACE(Coll, Item, IXML##Coll##_##Item, Prop)
+KS_TD_FAMILIES(KS_TD_INTERFACES)
+#undef KS_TD_INTERFACES
 
 enum class TXMLNewFileValue { Value, Now, None };
 

@@ -5,7 +5,7 @@
 #include <QString>
 #include <memory>
 
-#include "files/xml/keyed_collections.h"
+#include "files/xml/mapper_indexes.h"
 #include "files/xml/timetable/timetable_binding.h"
 
 #define KS_TD_INDEX_KIND_Simple TSimpleCollection
@@ -14,29 +14,6 @@
   class T##MStem##Mapper : public KS_TD_INDEX_KIND_##Kind<IXML##Coll##_##Item> {};
 KS_TD_FAMILIES(KS_TD_INDEX_CLASS)
 #undef KS_TD_INDEX_CLASS
-
-namespace TDMapperDetail {
-
-class TIndexBase {
-public:
-  virtual ~TIndexBase() = default;
-  virtual void AddElement(const QString& key, const TXMLElement& item) = 0;
-  virtual void ClearAllData() = 0;
-  virtual void DropItemsWithin(const TXMLElement& subtree) = 0;
-};
-
-template <class C>
-class TIndexOf : public TIndexBase {
-public:
-  void AddElement(const QString& key, const TXMLElement& item) override {
-    collection.AddItem(key, typename C::TItem(item));
-  }
-  void ClearAllData() override { collection.ClearAllData(); }
-  void DropItemsWithin(const TXMLElement& subtree) override { ::DropItemsWithin(collection, subtree); }
-  C collection;
-};
-
-}  // namespace TDMapperDetail
 
 class TTDDataModelMapper {
 public:
@@ -89,21 +66,18 @@ public:
   // Removes an element (a record, a family) from its document, after dropping every index entry into it.
   bool RemoveNode(const TXMLElement& node);
 
-  bool HasIndex(TTDFamily family) const { return bool(fIndexes[int(family)]); }
+  bool HasIndex(TTDFamily family) const { return fIndexes.Existing(int(family)) != nullptr; }
 
 private:
   template <class C>
   C& Collection(TTDFamily family) {
-    if (!fIndexes[int(family)]) fIndexes[int(family)] = std::make_unique<TDMapperDetail::TIndexOf<C>>();
-    return static_cast<TDMapperDetail::TIndexOf<C>&>(*fIndexes[int(family)]).collection;
+    return fIndexes.Collection<C>(int(family));
   }
-  TDMapperDetail::TIndexBase& Index(TTDFamily family);
   TXMLElement AddItem(TTDFamily family, const QString& key, const QString& second = QString());
   void IndexFamily(TTDFamily family);
-  bool SaveDocument(const QString& filepath, bool verifyWithUser);
 
   IXMLTimetableDevelopmentData fTimetableDevelopmentDataModel;
-  std::unique_ptr<TDMapperDetail::TIndexBase> fIndexes[kTDFamilyCount];
+  MapperDetail::TIndexSlots<kTDFamilyCount> fIndexes;
 };
 
 // The global mapper of the timetable file in hand: created on first use; NewTDDataModelMapper frees it and
@@ -111,6 +85,3 @@ private:
 TTDDataModelMapper& TDDataModelMapper();
 TTDDataModelMapper& NewTDDataModelMapper();
 void FreeTDDataModelMapper();
-
-inline constexpr char kTDSaveDenied[] =
-    "File access was denied when saving. Please ensure the file property has not been set to Read-only";

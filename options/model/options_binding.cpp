@@ -1,0 +1,11 @@
+#include "options/model/options_binding.h"
+
+OptionsXML::IXMLStudentOptionsData LoadStudentOptionsData(const QString& FileName) {
+  return OptionsXML::IXMLStudentOptionsData(
+      XMLBinding::LoadDocument(FileName, OptionsXML::kSORootElement, OptionsXML::kSONamespacePath));
+}
+
+OptionsXML::IXMLStudentOptionsData NewStudentOptionsData() {
+  return OptionsXML::IXMLStudentOptionsData(
+      XMLBinding::NewDocument(OptionsXML::kSORootElement, OptionsXML::kSONamespacePath));
+}
