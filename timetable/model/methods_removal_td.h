@@ -1,9 +1,23 @@
 #pragma once
-// Removal of groups and class groups with every reference to them.
+// Removal of records with every reference to them: what refers without owning is taken out or
+// cleared, then the record itself is deleted.
 class TClassGroupTD;
+class TClassNameTD;
+class TFacultyTD;
 class TGroupTD;
+class TPeriodTD;
+class TRoomTD;
+class TTeacherTD;
+class TYardDutyAreaTD;
 
+// Also the period's yard-duty sessions with their duties, blocking allocations and meeting columns.
+void DeletePeriodObjFromLists(TPeriodTD* aPeriod);
 void DeleteGroupObjFromLists(TGroupTD* aGroup);
-// Takes the class group out of its MRCGs (an MRCG left with one member goes) and its groups, then
-// deletes it.
+// The MRCG that held the class group is dissolved when one member is left; groups left empty go.
 void DeleteClassGroupObjFromLists(TClassGroupTD* aClassGroup);
+void DeleteFacultyObjFromLists(TFacultyTD* aFaculty);
+// RURs that held the room and are left without rooms go; other RURs stay.
+void DeleteRoomObjFromLists(TRoomTD* aRoom);
+void DeleteTeacherObjFromLists(TTeacherTD* aTeacher);
+void DeleteClassNameObjFromLists(TClassNameTD* aClassName);
+void DeleteYardyDutyAreaObjFromLists(TYardDutyAreaTD* aYardDutyArea);
