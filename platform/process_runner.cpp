@@ -32,7 +32,17 @@ bool StartProgramDetached(const QString& program, const QStringList& arguments) 
   return QProcess::startDetached(program, arguments);
 }
 
+namespace {
+std::function<bool(const QString&)>& OpenHook() {
+  static std::function<bool(const QString&)> hook;
+  return hook;
+}
+}  // namespace
+
+void SetOpenDocumentHook(std::function<bool(const QString& pathOrUrl)> hook) { OpenHook() = std::move(hook); }
+
 bool OpenWithAssociatedProgram(const QString& pathOrUrl) {
+  if (OpenHook()) return OpenHook()(pathOrUrl);
   const QUrl url = QFileInfo::exists(pathOrUrl) ? QUrl::fromLocalFile(pathOrUrl)
                                                 : QUrl::fromUserInput(pathOrUrl);
   return url.isValid() && QDesktopServices::openUrl(url);

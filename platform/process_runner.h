@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace Platform {
 
@@ -19,5 +20,7 @@ bool StartProgramDetached(const QString& program, const QStringList& arguments);
 
 // Opens a document or a URL with the program the desktop associates with it.
 bool OpenWithAssociatedProgram(const QString& pathOrUrl);
+// Tests answer in place of the desktop; an empty hook restores it.
+void SetOpenDocumentHook(std::function<bool(const QString& pathOrUrl)> hook);
 
 }  // namespace Platform

@@ -1,5 +1,8 @@
 #include "viewers/version81/ui/home_page.h"
 
+#include "viewers/version81/printout/viewer_parts.h"
+#include "viewers/version81/ui/supp_list.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -47,14 +50,6 @@ namespace {
 
 constexpr const char* kMakersAddress = "https://www.kestrane.example";
 
-QLabel* BoldLabel(const QString& text, QWidget* parent) {
-  auto* label = new QLabel(text, parent);
-  QFont font = label->font();
-  font.setBold(true);
-  label->setFont(font);
-  return label;
-}
-
 QPushButton* TaskButton(QWidget* parent, int width = 180) {
   auto* button = new QPushButton(parent);
   button->setFixedSize(width, 30);
@@ -71,6 +66,14 @@ void ViewProvided(TProvidedFileKind kind) {
 }
 
 }  // namespace
+
+QLabel* BoldLabel(const QString& text, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  QFont font = label->font();
+  font.setBold(true);
+  label->setFont(font);
+  return label;
+}
 
 TAHomePageQVF::TAHomePageQVF(QWidget* parent) : QMainWindow(parent) {
   AHomePageQVF = this;
@@ -309,6 +312,8 @@ void TAHomePageQVF::CreateFormPanels() {
   tc->setShape(QTabBar::RoundedSouth);
   tc->setFocusPolicy(Qt::NoFocus);
   column->addWidget(tc);
+  CreateSuppListPane();
+  ConnectViewerParts();
   connect(tc, &QTabBar::currentChanged, this, [this](int index) { tcChange(index); });
 }
 

@@ -83,6 +83,9 @@ public:
   void Fill();
 };
 
+// A label in the bold form of its parent's font.
+QLabel* BoldLabel(const QString& text, QWidget* parent);
+
 extern TAHomePageQVF* AHomePageQVF;  // the main window; null while there is none
 extern TGAboutF* GAboutF;
 

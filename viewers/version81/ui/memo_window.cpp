@@ -74,8 +74,8 @@ void TAMemoF::pmHelpClick() {
 TAMemoF* MemoForm() { return AMemoF; }
 QPlainTextEdit* MemoControl() { return AMemoF ? AMemoF->Memo : nullptr; }
 
-bool LoadJpegImage(QLabel* control, const QString& fileName, int scale, bool grayscale) {
-  if (!QFileInfo(fileName).isFile()) return false;
+QImage LoadJpegPicture(const QString& fileName, int scale, bool grayscale) {
+  if (!QFileInfo(fileName).isFile()) return QImage();
   QImageReader reader(fileName, "jpeg");
   const QSize full = reader.size();
   const int divisor = 1 << std::clamp(scale, 0, 3);
@@ -83,11 +83,20 @@ bool LoadJpegImage(QLabel* control, const QString& fileName, int scale, bool gra
                                                                 std::max(1, full.height() / divisor)));
   QImage image = reader.read();
   if (image.isNull()) {
-    if (control) control->setPixmap(QPixmap());
     ShowInformation("Error with loading jpg file.");
-    return false;
+    return image;
   }
   if (grayscale) image = image.convertToFormat(QImage::Format_Grayscale8);
+  return image;
+}
+
+bool LoadJpegImage(QLabel* control, const QString& fileName, int scale, bool grayscale) {
+  if (!QFileInfo(fileName).isFile()) return false;
+  const QImage image = LoadJpegPicture(fileName, scale, grayscale);
+  if (image.isNull()) {
+    if (control) control->setPixmap(QPixmap());
+    return false;
+  }
   if (control) control->setPixmap(QPixmap::fromImage(image));
   return true;
 }

@@ -7,6 +7,7 @@
 
 #include "platform/colors.h"
 
+class QImage;
 class QLabel;
 class QMenu;
 class QAction;
@@ -39,6 +40,8 @@ QPlainTextEdit* MemoControl();
 // A JPEG photo into the picture control (a new one owned by the application when none is given) at
 // scale 0 full size, 1 half, 2 quarter, 3 eighth; true when a photo is shown.
 bool LoadJpegImage(QLabel* control, const QString& fileName, int scale, bool grayscale);
+// The decoded photo; a null picture when the file is missing or cannot be decoded (reported).
+QImage LoadJpegPicture(const QString& fileName, int scale, bool grayscale);
 // Four numbers joined by full stops, or "Unknown".
 QString FileVersionText(const QString& fileName);
 bool IsDarkColour(TColor colour);

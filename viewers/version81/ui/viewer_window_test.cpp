@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "platform/grid/adv_string_grid_view.h"
+#include "platform/process_runner.h"
 #include "testing/scripted_responder.h"
 #include "viewers/version81/corvelle_test_fixture.h"
 #include "viewers/version81/data/classes_activities_bulletins.h"
@@ -37,6 +38,7 @@
 #include "viewers/version81/ui/select_item_pane.h"
 #include "viewers/version81/ui/task_change.h"
 #include "viewers/version81/ui/student_sets.h"
+#include "viewers/version81/ui/supp_list.h"
 #include "viewers/version81/ui/task_tree.h"
 #include "viewers/version81/ui/tasks.h"
 #include "viewers/version81/viewer_project.h"
@@ -51,6 +53,11 @@ protected:
     StartOn(fixture::MakeDataFolder(brokenSet), moreSettings);
   }
   void StartOn(const QString& data, const QString& moreSettings) {
+    // Documents "open" without a desktop program.
+    Platform::SetOpenDocumentHook([this](const QString& path) {
+      opened << path;
+      return true;
+    });
     SetProgramFilePath(fixture::MakeProgramFolder(fixture::IniWithDataLocation(data, moreSettings)));
     window = std::make_unique<TAHomePageQVF>();
     window->resize(1400, 900);
@@ -59,6 +66,7 @@ protected:
   void TearDown() override {
     window.reset();
     DisplayConnections() = TDisplayConnections();
+    Platform::SetOpenDocumentHook({});
     TViewerTest::TearDown();
   }
 
@@ -68,6 +76,14 @@ protected:
     if (folder.isEmpty()) return;
     for (int pass = 0; pass < 3; ++pass) QCoreApplication::processEvents();  // nested layouts settle in turns
     window->grab().save(folder + '/' + name + ".png");
+  }
+
+  // A window of its own (the photo window), kept beside the screens.
+  static void ShotOf(QWidget* widget, const QString& name) {
+    const QString folder = qEnvironmentVariable("KESTRANE_SCREENSHOTS");
+    if (folder.isEmpty() || !widget) return;
+    QCoreApplication::processEvents();
+    widget->grab().save(folder + '/' + name + ".png");
   }
 
   // Answers the name picker with the first entry that begins with the text.
@@ -94,6 +110,7 @@ protected:
   static TAdvStringGrid& Grid() { return AStringGridF->sg; }
 
   std::unique_ptr<TAHomePageQVF> window;
+  QStringList opened;
 };
 
 TEST_F(ViewerWindow, FromTheHomePageToATeachersTimetablesAndBack) {
@@ -402,8 +419,7 @@ TEST_F(ViewerWindow, TheTaskTreeSelectsByCaptionAndRemembersBeingClosed) {
   EXPECT_EQ(TabTexts(), (QStringList{"Classes Today", "Classes for Cycle", "Classes by Roll Class Today",
                                      "Classes by Roll Class Cycle"}));
   EXPECT_EQ(window->tc->currentIndex(), 3);
-  // Not connected yet: the display says so rather than showing another's.
-  EXPECT_EQ(Grid().Cells(0, 0), "This item will be coded when we do the new export files for V8 DO.");
+  EXPECT_EQ(Grid().Cells(0, 0), "Roll Class, Class Code");  // the roll class's class lists
   SelectTaskByName("Activity Attendance Today");
   EXPECT_EQ(window->tc->count(), 0);
   EXPECT_TRUE(window->mmFind->isEnabled());
@@ -638,6 +654,54 @@ TEST_F(ViewerWindow, DuplicateStudentNamesKeepTheCode) {
   EXPECT_TRUE(StdntLstG->ShowCode());
   EXPECT_TRUE(StdntLstG->ShowGender());
   EXPECT_EQ(StdntG->FindListNameFromNumber(2, true), "Ann Lee / S2 / F");
+}
+
+TEST_F(ViewerWindow, PhotosBulletinsAndTheSupplementaryListShow) {
+  const QString data = fixture::MakeDataFolder();
+  QFile bulletins(data + "/NBulletn.txt");  // a ninth section of running text
+  ASSERT_TRUE(bulletins.open(QIODevice::Append));
+  bulletins.write("$Notices?\r\nThe excursion bus leaves at 9:15.\r\nBring a hat.\r\n");
+  bulletins.close();
+  StartOn(data, "[Photo Settings]\r\nFolder=" + fixture::TestDataRoot() + "/photos\r\nPhoto Size=Full Size\r\n");
+
+  SelectTaskByName("Teacher Timetable Today");  // Alice Brown, whose photo is on file
+  ASSERT_NE(GPhotoF, nullptr);
+  EXPECT_TRUE(GPhotoF->isVisible());
+  ASSERT_NE(SuppListPane(), nullptr);
+  EXPECT_TRUE(SuppListPane()->isVisible());  // her class lists of the day
+  EXPECT_EQ(SuppListGrid()->Rows(0).mid(1), (QStringList{"7B MAT7", "7B MAT7", "7A MAT7", "7A MAT7"}));
+  EXPECT_TRUE(SuppListPane()->lbl->toolTip().startsWith("Teacher class list Monday 4/03/2024"));
+  EXPECT_TRUE(window->mmPrintSupplementaryList->isEnabled());
+  Shot("22-teacher-today-with-photo-and-class-lists");
+  ShotOf(GPhotoF, "23-teacher-photo");
+
+  SelectTaskByName("Student Timetable Today");
+  StdntG->SetTheNumber(1);  // Zoë O'Brien
+  RefreshDisplay();
+  EXPECT_TRUE(GPhotoF->isVisible());
+  EXPECT_FALSE(SuppListPane()->isVisible());
+  ShotOf(GPhotoF, "24-student-photo");
+
+  SelectTaskByName("Bulletins Today");
+  BlltnG->SetTheNumber(BlltnG->FindNumberFromName("Teacher Absences"));
+  RefreshDisplay();
+  EXPECT_EQ(Grid().Rows(1), (QStringList{QString::fromUtf8("Renée Côté"), "Period 2", "Illness"}));
+  EXPECT_FALSE(SuppListPane()->isVisible());
+  Shot("25-bulletin-teacher-absences");
+  BlltnG->SetTheNumber(BlltnG->FindNumberFromName("Notices"));
+  RefreshDisplay();
+  ASSERT_NE(MemoControl(), nullptr);
+  EXPECT_TRUE(MemoForm()->isVisible());
+  EXPECT_EQ(MemoControl()->toPlainText(), "The excursion bus leaves at 9:15.\nBring a hat.");
+  Shot("26-bulletin-notices-in-the-memo");
+
+  // A free list: the supplementary list shows the column clicked.
+  SelectTaskByName("Teachers Free for Cycle");
+  Grid().SetCol(3);
+  GridClick();
+  EXPECT_TRUE(SuppListPane()->isVisible());
+  EXPECT_EQ(SuppListGrid()->Cols(1).mid(0, 3), (QStringList{"Period 3", QString::fromUtf8("Renée Côté"), "Jo Kelly"}));
+  Shot("27-teachers-free-with-the-chosen-period");
 }
 
 }  // namespace

@@ -1,0 +1,133 @@
+// The workbook written and read back from its zip archive, the zip reader, temporary copies and the
+// print surface's measures.
+#include <QFile>
+#include <QFileInfo>
+#include <QPdfWriter>
+#include <gtest/gtest.h>
+#include <pugixml.hpp>
+
+#include "platform/office/print_surface.h"
+#include "platform/office/temporary_copy.h"
+#include "platform/office/workbook.h"
+#include "platform/office/zip_reader.h"
+#include "testing/test_environment.h"
+
+namespace Platform {
+namespace {
+
+pugi::xml_document Parse(const QByteArray& xml) {
+  pugi::xml_document doc;
+  EXPECT_TRUE(doc.load_buffer(xml.constData(), size_t(xml.size())));
+  return doc;
+}
+
+TEST(Workbook, NumbersTextMergesAndSheetsComeBackFromTheFile) {
+  TWorkbook book;
+  TWorkbookSheet& first = book.AddSheet("Teachers");
+  first.SetValue(0, 0, "Code");
+  first.SetValue(1, 0, "007");
+  first.SetValue(1, 1, "2.50");
+  first.SetValue(2, 0, "007");
+  first.ChangeStyle(2, 0, 2, 0, [](TCellStyle& s) { s.Text = true; });
+  first.SetValue(3, 0, "Maths");
+  first.Merge(3, 0, 4, 0);
+  first.ChangeStyle(0, 0, 0, 1, [](TCellStyle& s) {
+    s.Filled = true;
+    s.FillRgb = 0xFFFFE1;
+    s.Bottom = TCellEdge::Medium;
+  });
+  first.InsertPicture(6, 1, QImage(4, 4, QImage::Format_RGB32));
+  first.SetFooters("Page &P of &N", "file & date");
+  book.AddSheet("Rooms").SetValue(0, 0, "R1");
+  const QString path = TestEnvironment::NewTempFolder() + "/out.xlsx";
+  QString error;
+  ASSERT_TRUE(book.Save(path, &error)) << error.toStdString();
+
+  QMap<QString, QByteArray> entries;
+  ASSERT_TRUE(ReadZipEntries(path, entries));
+  const auto workbook = Parse(entries.value("xl/workbook.xml"));
+  QStringList names;
+  for (const auto& sheet : workbook.select_nodes("//sheet")) names << sheet.node().attribute("name").value();
+  EXPECT_EQ(names, (QStringList{"Teachers", "Rooms"}));
+
+  const auto sheet = Parse(entries.value("xl/worksheets/sheet1.xml"));
+  const auto cell = [&](const char* ref) { return sheet.select_node(QString("//c[@r='%1']").arg(ref).toUtf8()).node(); };
+  EXPECT_STREQ(cell("A2").attribute("t").value(), "");  // a number
+  EXPECT_STREQ(cell("A2").child_value("v"), "7");
+  EXPECT_STREQ(cell("B2").child_value("v"), "2.5");
+  EXPECT_STREQ(cell("A3").attribute("t").value(), "s");  // text, zeros kept in the shared strings
+  EXPECT_STREQ(sheet.select_node("//mergeCell").node().attribute("ref").value(), "A4:A5");
+  EXPECT_EQ(QString(sheet.select_node("//oddFooter").node().child_value()), "&LPage &P of &N&Rfile && date");
+  const auto strings = Parse(entries.value("xl/sharedStrings.xml"));
+  QStringList texts;
+  for (const auto& t : strings.select_nodes("//t")) texts << t.node().child_value();
+  EXPECT_TRUE(texts.contains("007"));
+  EXPECT_TRUE(texts.contains("Maths"));
+  EXPECT_TRUE(entries.contains("xl/media/image1.png"));
+}
+
+TEST(Workbook, WhatLooksLikeANumber) {
+  for (const char* yes : {"7", "-3", "2.50", ".5", "1e3", " 42 "}) EXPECT_TRUE(LooksLikeNumber(yes)) << yes;
+  for (const char* no : {"", "7A", "1,000", "P1", "3/4", "-"}) EXPECT_FALSE(LooksLikeNumber(no)) << no;
+}
+
+TEST(Workbook, AColumnInsertedMovesCellsMergesAndPictures) {
+  TWorkbookSheet sheet("S");
+  sheet.SetValue(0, 0, "a");
+  sheet.SetValue(0, 1, "b");
+  sheet.Merge(1, 1, 1, 2);
+  sheet.SetColumnWidth(1, 12);
+  sheet.InsertColumn(1);
+  EXPECT_EQ(sheet.Value(0, 0), "a");
+  EXPECT_EQ(sheet.Value(0, 1), "");
+  EXPECT_EQ(sheet.Value(0, 2), "b");
+  EXPECT_EQ(sheet.Merges().value(0), QRect(QPoint(2, 1), QPoint(3, 1)));
+  EXPECT_EQ(sheet.ColumnWidth(2), 12);
+}
+
+TEST(ZipReader, RefusesWhatIsNoArchive) {
+  const QString path = TestEnvironment::NewTempFolder() + "/not.zip";
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("PK but nothing more");
+  file.close();
+  QMap<QString, QByteArray> entries;
+  EXPECT_FALSE(ReadZipEntries(path, entries));
+  EXPECT_FALSE(ReadZipEntries(path + ".missing", entries));
+}
+
+TEST(TemporaryCopy, KeepsTheNameAndLeavesTheOriginalAlone) {
+  const QString folder = TestEnvironment::NewTempFolder();
+  QFile original(folder + "/Roster.xlsx");
+  ASSERT_TRUE(original.open(QIODevice::WriteOnly));
+  original.write("contents");
+  original.close();
+  const QString first = TemporaryCopy(original.fileName());
+  const QString second = TemporaryCopy(original.fileName());
+  EXPECT_EQ(QFileInfo(first).fileName(), "Roster.xlsx");
+  EXPECT_NE(first, second);
+  EXPECT_NE(QFileInfo(first).absolutePath(), folder);
+  EXPECT_FALSE(QFile::permissions(first) & QFileDevice::WriteOwner);
+  EXPECT_TRUE(TemporaryCopy(folder + "/none.xlsx").isEmpty());
+}
+
+TEST(PrintSurface, MeasuresInMillimetres) {
+  TPrintSurface surface;
+  surface.SetOrientation(QPageLayout::Landscape);
+  ASSERT_TRUE(surface.Begin());
+  EXPECT_NEAR(surface.PageWidth(), 297, 0.5);
+  EXPECT_NEAR(surface.PageHeight(), 210, 0.5);
+  QFont font("DejaVu Sans");
+  font.setPointSizeF(10);
+  surface.SetFont(font);
+  const double narrow = surface.TextWidth("ii");
+  EXPECT_GT(surface.TextWidth("WWWW"), 2 * narrow);
+  EXPECT_NEAR(surface.FontLineHeight(), 10 * 25.4 / 72 * 1.17, 1.0);  // about a point size and leading
+  surface.SetLinesPerInch(6);
+  EXPECT_DOUBLE_EQ(surface.LineHeight(), 25.4 / 6);
+  surface.NewPage();
+  EXPECT_EQ(surface.PageNumber(), 2);
+}
+
+}  // namespace
+}  // namespace Platform

@@ -1,0 +1,134 @@
+#include "platform/office/print_surface.h"
+
+#include <QBuffer>
+#include <QFontMetricsF>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+
+namespace Platform {
+
+TPrintSurface::TPrintSurface(QPagedPaintDevice& device) : fDevice(&device) {}
+
+TPrintSurface::TPrintSurface() {
+  auto sink = std::make_unique<QBuffer>();
+  sink->open(QIODevice::WriteOnly);
+  auto writer = std::make_unique<QPdfWriter>(sink.get());
+  writer->setResolution(600);
+  writer->setPageSize(QPageSize(QPageSize::A4));
+  fSink = std::move(sink);
+  fOwned = std::move(writer);
+  fDevice = fOwned.get();
+}
+
+TPrintSurface::~TPrintSurface() { End(); }
+
+void TPrintSurface::SetOrientation(QPageLayout::Orientation orientation) {
+  fDevice->setPageOrientation(orientation);
+}
+
+QMarginsF TPrintSurface::Unprintable() const {
+  QPageLayout layout = fDevice->pageLayout();
+  layout.setUnits(QPageLayout::Millimeter);
+  return layout.minimumMargins();
+}
+
+bool TPrintSurface::Begin() {
+  if (Active()) return true;
+  QPageLayout layout = fDevice->pageLayout();
+  layout.setUnits(QPageLayout::Millimeter);
+  layout.setMode(QPageLayout::FullPageMode);
+  fDevice->setPageLayout(layout);
+  fPainter = std::make_unique<QPainter>();
+  if (!fPainter->begin(fDevice)) {
+    fPainter.reset();
+    return false;
+  }
+  fPage = 1;
+  return true;
+}
+
+void TPrintSurface::End() {
+  if (!Active()) return;
+  PrintFooters();
+  fPainter->end();
+  fPainter.reset();
+}
+
+bool TPrintSurface::Active() const { return fPainter && fPainter->isActive(); }
+
+double TPrintSurface::PageWidth() const {
+  return fDevice->pageLayout().fullRect(QPageLayout::Millimeter).width();
+}
+
+double TPrintSurface::PageHeight() const {
+  return fDevice->pageLayout().fullRect(QPageLayout::Millimeter).height();
+}
+
+void TPrintSurface::NewPage() {
+  PrintFooters();
+  if (Active()) fDevice->newPage();
+  ++fPage;
+}
+
+double TPrintSurface::Px(double mm) const { return mm * fDevice->logicalDpiY() / 25.4; }
+double TPrintSurface::Mm(double px) const { return px * 25.4 / fDevice->logicalDpiY(); }
+
+void TPrintSurface::SetFont(const QFont& font) {
+  fFont = font;
+  if (Active()) fPainter->setFont(fFont);
+}
+
+double TPrintSurface::TextWidth(const QString& text) const {
+  return Mm(QFontMetricsF(fFont, fDevice).horizontalAdvance(text));
+}
+
+double TPrintSurface::FontLineHeight() const { return Mm(QFontMetricsF(fFont, fDevice).lineSpacing()); }
+
+double TPrintSurface::LineHeight() const {
+  return fLinesPerInch > 0 ? 25.4 / fLinesPerInch : FontLineHeight();
+}
+
+void TPrintSurface::Text(double x, double top, const QString& text, const QColor& color) {
+  if (!Active() || text.isEmpty()) return;
+  fPainter->setFont(fFont);
+  fPainter->setPen(color);
+  const QFontMetricsF metrics(fFont, fDevice);
+  fPainter->drawText(QPointF(Px(x), Px(top) + metrics.ascent()), text);
+}
+
+void TPrintSurface::FillRect(const QRectF& mm, const QColor& color) {
+  if (!Active()) return;
+  fPainter->fillRect(QRectF(Px(mm.left()), Px(mm.top()), Px(mm.width()), Px(mm.height())), color);
+}
+
+void TPrintSurface::Line(double x1, double y1, double x2, double y2, int width, const QColor& color) {
+  if (!Active() || width <= 0) return;
+  QPen pen(color);
+  pen.setWidthF(width * fDevice->logicalDpiY() / 600.0);
+  pen.setCapStyle(Qt::SquareCap);
+  fPainter->setPen(pen);
+  fPainter->drawLine(QPointF(Px(x1), Px(y1)), QPointF(Px(x2), Px(y2)));
+}
+
+void TPrintSurface::SetFooters(const QString& left, const QString& right, const QFont& font, double leftMargin,
+                               double rightMargin, double bottomMargin) {
+  fLeftFooter = left;
+  fRightFooter = right;
+  fFooterFont = font;
+  fFooterLeft = leftMargin;
+  fFooterRight = rightMargin;
+  fFooterBottom = bottomMargin;
+}
+
+void TPrintSurface::PrintFooters() {
+  if (!Active() || (fLeftFooter.isEmpty() && fRightFooter.isEmpty())) return;
+  const QFont kept = fFont;
+  fFont = fFooterFont;
+  const double top = PageHeight() - fFooterBottom - FontLineHeight();
+  Text(fFooterLeft, top, fLeftFooter, Qt::black);
+  Text(PageWidth() - fFooterRight - TextWidth(fRightFooter), top, fRightFooter, Qt::black);
+  fFont = kept;
+}
+
+}  // namespace Platform
