@@ -450,7 +450,7 @@ THeaderTitle HeaderTitleFor(const QString& ABranchName, TModule AModule, TTaskDO
                             const QDate& AActiveDate, const QDate& AToday, const QString& ADayName,
                             const QString& AFormattedDate) {
   THeaderTitle title{"Task: " + ABranchName, kTitleColour};
-  if (!AFullName || AModule != DOM || ATaskDO == DRTeacherUnCountedRepsCycle) return title;
+  if (!AFullName || AModule != DOM || ATaskDO == DRTeacherUnCountedRepsCycle || !AActiveDate.isValid()) return title;
   if (!title.text.endsWith(QLatin1String("Today"), Qt::CaseInsensitive) &&
       !title.text.endsWith(QLatin1String("Bulletin"), Qt::CaseInsensitive))
     return title;

@@ -330,7 +330,7 @@ void HostHeaderAndTaskTree(TModule AModule) {
 void HostMemoForm(TModule AModule) {
   if (!HomePageF || !MemoF) return;
   THomePageF::TModulePage* page = HomePageF->PageOf(AModule);
-  if (page) page->displayRow->insertWidget(1, MemoF, 1);
+  if (page) page->displayRow->insertWidget(0, MemoF, 1);  // the grid goes before it, the task tree after
 }
 
 QTabBar* HomePageTabControl(TModule AModule) {
@@ -356,7 +356,9 @@ QWidget* HomePageModulePanel(TModule AModule) {
 void HomePageDisplayAreaShown(TModule AModule, bool AShown) {
   if (!HomePageF) return;
   if (THomePageF::TModulePage* page = HomePageF->PageOf(AModule)) {
+    // A display covers the module's panel.
     page->displayArea->setVisible(AShown);
+    if (AShown) HomePageModulePanel(AModule)->setVisible(false);
     page->lblFile->setText(Project && !Project->GetFileName().isEmpty()
                                ? "File: " + QDir::toNativeSeparators(Project->GetFileName())
                                : QStringLiteral("No file open"));

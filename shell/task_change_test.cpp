@@ -232,6 +232,8 @@ TEST(HeaderTitle, DailyTasksOfTheDayShowTheDateState) {
                            "Mon", "10 Mar")
                 .text,
             "Task: View Uncounted Replacements Today");
+  EXPECT_EQ(HeaderTitleFor("View Teacher Changes Today", DOM, DRTeacherChanges, true, QDate(), today, "", "").text,
+            "Task: View Teacher Changes Today");  // no active date yet
   EXPECT_EQ(HeaderTitleFor("Enter Room Names", TD, NilD, true, today, today, "", "").colour, QColor(28, 47, 103));
 }
 
