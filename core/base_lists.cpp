@@ -65,7 +65,7 @@ TListNumber ListNumberTypeSelectFromTask() {
   switch (ProjectModule()) {
     case SO: {
       const TTaskSO task = TaskSO();
-      if (task == SIStudentsCompareFiles) return SecondFTabIndex() == 3 ? lnStudentSO : lnNil;
+      if (task == SIStudentsCompareFiles) return SecondFormTabIndex() == 3 ? lnStudentSO : lnNil;
       return Find<TTaskSO, TListNumber>(
           task,
           {{lnStudentSO,
@@ -271,7 +271,7 @@ TListType ListTypeFromTask() {
     case DOM: {
       const TTaskDO task = TaskDO();
       if (task == DRTeacherTotalsReports) {
-        const int tab = SecondFTabIndex();
+        const int tab = SecondFormTabIndex();
         return TeacherTypeShownDO() == 1 && (tab == 0 || tab == 3 || tab == 5) ? ltEmergencyTeacherDO : ltTeacherDO;
       }
       return Find<TTaskDO, TListType>(

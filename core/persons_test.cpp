@@ -244,6 +244,8 @@ TEST_F(Persons, SetTypesByNumberLabelAndTask) {
   Project->fTaskSO = SIAssignStudentsToSets;
   EXPECT_EQ(SetTypeFromTask(), stHouse);
   HeaderF = new THeaderF;
+  HeaderF->rg1Create()->SetItems({"Roll Class", "Year Level", "House", "Home Group", "Web Choices",
+                                  "Spare Field 1", "Spare Field 2", "Spare Field 3"});
   HeaderF->rg1->SetItemIndex(7);
   EXPECT_EQ(StudentSetListFromTask(), StudentSOSpareField3List);
   delete HeaderF;

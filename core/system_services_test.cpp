@@ -110,19 +110,19 @@ protected:
 TEST_F(Brackwell, RunsWithTheOpenFileAndRereadsItAfterwards) {
   InstallFakeBrackwell();
   Project->SetModule(TD);
-  Project->SetFileTD("/data/My School.tdf9");
+  Project->fFileTD = "/data/My School.tdf9";
   OpenBrackwell(nullptr, "Compass", false);
   EXPECT_EQ(Arguments(), "[-path]\n[/data/My School.tdf9]\n[-sms]\n[Compass]\n");
   EXPECT_EQ(fRefreshed, QStringList{"TD /data/My School.tdf9"});
 
   Project->SetModule(SO);
-  Project->SetFileSO("/data/Options.sof9");
+  Project->fFileSO = "/data/Options.sof9";
   OpenBrackwell(nullptr, "wonde", true);
   EXPECT_EQ(Arguments(), "[-path]\n[/data/Options.sof9]\n[-sms]\n[wonde]\n[-usejson]\n");
   EXPECT_EQ(fRefreshed.last(), "SO /data/Options.sof9");
 
   Project->SetModule(DOM);
-  Project->SetFileDO("/data/Daily.dof9");
+  Project->fFileDO = "/data/Daily.dof9";
   OpenBrackwell(nullptr, "", true);
   EXPECT_EQ(Arguments(), "[-path]\n[/data/Daily.dof9]\n");
   EXPECT_EQ(fRefreshed.size(), 2);  // the daily module re-reads nothing
@@ -134,7 +134,7 @@ TEST_F(Brackwell, RunsWithTheOpenFileAndRereadsItAfterwards) {
 
 TEST_F(Brackwell, AMissingProgramIsReportedAndTheFileStillReread) {
   Project->SetModule(TD);
-  Project->SetFileTD("/data/School.tdf9");
+  Project->fFileTD = "/data/School.tdf9";
   Responder().Answer(mrOk);
   OpenBrackwell(nullptr, "tass", true);
   EXPECT_EQ(Responder().LastText(), "The program " + fFolder + "/Brackwell1V0.exe could not start.");

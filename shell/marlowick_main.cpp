@@ -1,18 +1,36 @@
-// Marlowick: creates the application and hands over to the shell.
+// Marlowick: refuses a second copy, creates the home page and the start-up forms, runs the message loop.
 #include <QApplication>
-#include <QLabel>
-#include <QMainWindow>
+
+#include "core/messages.h"
+#include "platform/single_instance.h"
+#include "platform/window_services.h"
+#include "shell/home_page_form.h"
+#include "shell/notes_form.h"
+#include "shell/start_up.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Marlowick");
   QApplication::setOrganizationName("Marlowick");
-  QMainWindow window;
-  window.setWindowTitle("Marlowick");
-  auto* label = new QLabel("Marlowick", &window);
-  label->setAlignment(Qt::AlignCenter);
-  window.setCentralWidget(label);
-  window.resize(1024, 700);
-  window.show();
-  return app.exec();
+  QApplication::setApplicationDisplayName("Marlowick Version 9");
+
+  Platform::TSingleInstanceGuard guard("THomePageF");
+  if (guard.AnotherCopyRuns()) {
+    ShowInfo("A copy of Marlowick Version 9 is already open.");
+    return 0;
+  }
+
+  RegisterStartUpForm(
+      "TNotesF", [] { NotesF = new TNotesF(HomePageF); }, [] { delete NotesF; });
+
+  HomePageF = new THomePageF;
+  QObject::connect(&guard, &Platform::TSingleInstanceGuard::ActivationRequested, HomePageF,
+                   [] { Platform::BringWindowToFront(HomePageF); });
+  HomePageF->FormCreate();
+  CreateStartUpForms();
+  HomePageF->show();
+  const int result = app.exec();
+  FreeStartUpForms();
+  delete HomePageF;
+  return result;
 }

@@ -5,6 +5,10 @@
 #include <QVBoxLayout>
 
 #include "core/messages.h"
+#include "shell/file_seams.h"
+#include "shell/program_glyphs.h"
+#include "shell/project.h"
+#include "shell/task_change.h"
 
 TNotesF* NotesF = nullptr;
 
@@ -16,6 +20,8 @@ TNotesF::TNotesF(QWidget* parent) : QDialog(parent) {
   Memo1->setReadOnly(true);
   btnPrint = new QPushButton(QStringLiteral("Print"), this);
   btnPrint->setObjectName(QStringLiteral("btnPrint"));
+  btnPrint->setToolTip(QStringLiteral("Print"));
+  connect(btnPrint, &QPushButton::clicked, this, &TNotesF::sbPrintClick);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(Memo1);
   layout->addWidget(btnPrint, 0, Qt::AlignRight);
@@ -24,6 +30,34 @@ TNotesF::TNotesF(QWidget* parent) : QDialog(parent) {
 }
 
 TNotesF::~TNotesF() {
+  if (NotesF == this) NotesF = nullptr;
   delete slNotes;
   slNotes = nullptr;
+}
+
+void TNotesF::showEvent(QShowEvent* event) {
+  btnPrint->setIcon(ProgramGlyph(QStringLiteral("Print")));
+  QDialog::showEvent(event);
+}
+
+namespace {
+
+// Prints from the module's notes task, then returns to the task that was current.
+template <class T>
+void PrintFromNotesTask(T ACurrent, T ANotesTask, bool (*AChange)(T)) {
+  AChange(ANotesTask);
+  if (FileSeams.PrintNotesShowModal) FileSeams.PrintNotesShowModal();
+  AChange(ACurrent);
+}
+
+}  // namespace
+
+void TNotesF::sbPrintClick() {
+  if (!Project) return;
+  switch (Project->GetModule()) {
+    case SO: PrintFromNotesTask(Project->fTaskSO, SINotesForm, &TaskChangeSO); break;
+    case TD: PrintFromNotesTask(Project->fTaskTD, TINotesForm, &TaskChangeTD); break;
+    case DOM: PrintFromNotesTask(Project->fTaskDO, DINotesForm, &TaskChangeDO); break;
+    default: break;
+  }
 }

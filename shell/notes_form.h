@@ -1,5 +1,6 @@
 #pragma once
-// The notes form: shows the collected notes in its memo.
+// The notes window "Important Information": shows the collected notes in its memo. It owns the
+// collected-notes list: created with the form, freed with it.
 #include <QDialog>
 
 class QPlainTextEdit;
@@ -11,9 +12,14 @@ public:
   explicit TNotesF(QWidget* parent = nullptr);
   ~TNotesF() override;
 
+  // Prints the notes through the module's notes task and returns to the task that was current.
+  void sbPrintClick();
+
   QPlainTextEdit* Memo1 = nullptr;
   QPushButton* btnPrint = nullptr;
+
+protected:
+  void showEvent(QShowEvent* event) override;
 };
 
-// Created at start-up; its creation creates the notes list, its destruction frees it.
 extern TNotesF* NotesF;

@@ -1,12 +1,78 @@
 #include "shell/project.h"
 
-#include "timetable/model/reg_t.h"
+#include <QFileInfo>
+#include <QMenu>
 
+#include "core/messages.h"
 #include "daily/model/reg_d.h"
 #include "options/screens/reg_s.h"
+#include "shell/header_form.h"
+#include "shell/home_page_form.h"
 #include "shell/reg_g.h"
+#include "shell/task_tree.h"
+#include "timetable/model/reg_t.h"
+#include "timetable/model/student_td.h"
+#include "ui/grid/second_form.h"
 
 TProject* Project = nullptr;
+
+TProject::TProject() = default;
+TProject::~TProject() = default;
+
+void TProject::SetModule(TModule m) {
+  if (m == fModule) return;
+  fModule = m;
+  if (m != HP) ModuleDisplaySetChanged(m);
+}
+
+std::unique_ptr<QStringList>& TProject::PreviousList(TModule AModule) {
+  switch (AModule) {
+    case SO: return fslTasksSOPrevious;
+    case TD: return fslTasksTDPrevious;
+    case DOM: return fslTasksDOPrevious;
+    default: return fslTasksQVPrevious;
+  }
+}
+
+QStringList* TProject::TasksPrevious(TModule AModule) const {
+  return const_cast<TProject*>(this)->PreviousList(AModule).get();
+}
+
+void TProject::SetTaskPrevious() {
+  switch (fModule) {
+    case SO: fTaskSOPrevious = fTaskSO; break;
+    case TD: fTaskTDPrevious = fTaskTD; break;
+    case DOM: fTaskDOPrevious = fTaskDO; break;
+    case QV: fTaskQVPrevious = fTaskQV; break;
+    case HP: return;
+  }
+  std::unique_ptr<QStringList>& list = PreviousList(fModule);
+  if (!list) list = std::make_unique<QStringList>();
+  const QString name = BranchNameFromTask(false);
+  list->removeAll(name);
+  list->prepend(name);
+  pmTaskPreviousList();
+}
+
+void TProject::pmTaskPreviousList() {
+  fpmPreviousTasks = std::make_unique<QMenu>();
+  fpmPreviousTasks->setObjectName(QStringLiteral("pmPreviousTasks"));
+  if (fModule != HP) {
+    if (QStringList* list = PreviousList(fModule).get()) {
+      for (int i = 0; i < list->size(); ++i) {
+        QAction* item = fpmPreviousTasks->addAction(list->at(i));
+        item->setData(i);
+        QObject::connect(item, &QAction::triggered, [this, i] { pmGetTaskPrevious(i); });
+      }
+    }
+  }
+  HeaderPreviousTasksMenu(fpmPreviousTasks.get());
+}
+
+void TProject::pmGetTaskPrevious(int ATag) {
+  QStringList* list = PreviousList(fModule).get();
+  if (list && ATag >= 0 && ATag < list->size()) SelectTask(list->at(ATag));
+}
 
 QString TProject::GetFileName() const {
   switch (fModule) {
@@ -15,6 +81,26 @@ QString TProject::GetFileName() const {
     case DOM: return fFileDO;
     default: return QString();
   }
+}
+
+namespace {
+
+void SetExistingFile(QString& field, const QString& path) {
+  if (path == field) return;
+  if (path.isEmpty() || QFileInfo::exists(path))
+    field = path;
+  else
+    ShowInfo("File " + path + " does not exist.");
+}
+
+}  // namespace
+
+void TProject::SetFileSO(const QString& path) { SetExistingFile(fFileSO, path); }
+void TProject::SetFileTD(const QString& path) { SetExistingFile(fFileTD, path); }
+void TProject::SetFileDO(const QString& path) { SetExistingFile(fFileDO, path); }
+
+void TProject::SetFileSOTD(const QString& path) {
+  if (path != fFileSOTD && (path.isEmpty() || QFileInfo::exists(path))) fFileSOTD = path;
 }
 
 void TProject::SetDataHasChanged(bool value) {
@@ -33,6 +119,153 @@ bool TProject::GetDataHasChanged() const {
     case DOM: return fDataHasChangedDO;
     default: return false;
   }
+}
+
+namespace {
+
+template <class T>
+bool In(T task, std::initializer_list<T> tasks) {
+  for (T t : tasks)
+    if (t == task) return true;
+  return false;
+}
+
+// The last tab of the second form is selected.
+bool SecondFormOnLastTab() {
+  const int count = SecondFormTabCount();
+  return count > 0 && SecondFormTabIndex() == count - 1;
+}
+
+}  // namespace
+
+bool TProject::FindIfTaskUsesMemo() const {
+  switch (fModule) {
+    case SO: return In(fTaskSO, {SINotesForm, SPCheckInformation, SPCheckGrid});
+    case TD:
+      return In(fTaskTD, {TINotesForm, TIStudentDataCheck, TPCheckBlockedAllocations, TPRollClassClashesVertical,
+                          TPRollClassClashesVerticalPre, TPRollClassClashesHorizontalPre,
+                          TPRollClassClashesHorizontal, TPCheckAllocations}) ||
+             (In(fTaskTD, {TIAutoStaff, TPAutoStaff, TPAutoStaffYD}) && SecondFormOnLastTab());
+    case DOM: return In(fTaskDO, {DINotesForm, DRCheckLessonReplacements, DRTeacherChanges});
+    default: return false;
+  }
+}
+
+bool TProject::FindIfTaskUsesGrid() const {
+  switch (fModule) {
+    case SO: return fTaskSO != SIStudentOptionsModule && !FindIfTaskUsesMemo();
+    case TD: return fTaskTD != TITimetableDevelopmentModule && !FindIfTaskUsesMemo();
+    case DOM: return fTaskDO != DIDailyOrganiserModule && !FindIfTaskUsesMemo();
+    case QV: return true;
+    case HP: return false;
+  }
+  return false;
+}
+
+bool TProject::FindIfTaskUsesCutAndPaste() const {
+  switch (fModule) {
+    case SO: return In(fTaskSO, {SIAssignStudentsToSets, SPSetsNotAssign, SPSetsDividedClass});
+    case TD:
+      return In(fTaskTD, {TIStudentsToClasses, TIStudentsToBands}) ||
+             (fTaskTD == TIClassesInFaculty && RegT && RegT->fTIStaffingFacultyClassesTranspose);
+    case DOM: return In(fTaskDO, {DPStudentsAtActivity, DPLinkTeacherRooms});
+    default: return false;
+  }
+}
+
+bool TProject::FindIfTaskIgnoreRowColSelected() const {
+  switch (fModule) {
+    case SO: return fTaskSO == SPAssignToStudent;
+    case TD:
+      return In(fTaskTD, {TIClassInformation, TPBlockRollClassAllocations, TPRollClassAllocations,
+                          TPAllocateYardDuties});
+    default: return false;
+  }
+}
+
+bool TProject::FindIfTaskUsesSortSingleColumn() const {
+  return FindIfTaskUsesCutAndPaste() ||
+         (fModule == SO && In(fTaskSO, {SIStudentsNominatingOptions, SRStudentsAssignedClasses}));
+}
+
+bool TProject::FindIfTaskUsesSort() const {
+  if (FindIfTaskUsesSortSingleColumn()) return true;
+  switch (fModule) {
+    case SO:
+      return In(fTaskSO, {SIViewFileData, SIStudentNames, SISetsSummary, SIOptionDetails,
+                          SIStudentPreferencesSummary, SIPreferencesMouse1, SIStudentsNominatingOption, SITallies,
+                          SIStudentsPrerequisites, SIOCLineJoins, SIOCLineRestrictions, SIOCSubGridConstraints,
+                          SPDevelopGrid, SPEditGridReport, SPStudentsNotEnough, SPMissedOptions, SPReserveAssigned,
+                          SPAssignedSummary, SPAssignToStudent, SRStudentClassesbyLine,
+                          SRStudentClassesbyPreference, SRStudentCourses, SRTeacherClassesbyLine,
+                          SRRoomClassesbyLine, SRTeacherDetails});
+    case TD:
+      return In(fTaskTD, {TIViewFileData, TIFacultyList, TIRoomList, TIStudentList, TIClassNames, TISameTeacher,
+                          TIGroupsSameColour, TIFacultyTags, TIClassesMoreOneTeacher, TPGroupsUnavailable,
+                          TPEditTeacherOnOff, TPEditRoomOnOff, TPAllocateYardDuties, TPCheckTimetable,
+                          TRTeacherTimetables, TRTeachersAtMeetings, TRRoomTimetables, TRClassTimetables,
+                          TRClassFrequencyLists, TRStudentClassesAllocations, TRTeacherStatistics,
+                          TRRollClassStatistics});
+    case DOM:
+      return In(fTaskDO, {DIViewFileData, DIStudentList, DPTeachersAbsent, DPTeacherActivities,
+                          DPEmergencyTeacherActivities, DPStudentActivities, DPRoomAvailability,
+                          DRLessonCancellations, DRAbsentTeachers, DRReplacementTeachers}) ||
+             (fTaskDO == DRTeacherTotalsReports && SecondFormTabIndex() < 5);
+    default: return false;
+  }
+}
+
+bool TProject::FindIfTaskListsgCols() const {
+  switch (fModule) {
+    case SO:
+      return In(fTaskSO, {SIAssignStudentsToSets, SIOCNotNominated, SIOCNominated, SIOCMoreThan, SIOCLessThan,
+                          SIOCEqual, SIOCResources, SIOCJoins, SIOCExclusiveJoins, SPSetsNotAssign,
+                          SPSetsDividedClass, SRStudentsAssignedClasses});
+    case TD:
+      return In(fTaskTD, {TITeachersInFaculties, TIClassesInFaculty, TIStudentsToClasses, TIStudentsToBands,
+                          TRUnscheduledTeachers, TRUnscheduledRooms, TRTeacherClassLists, TRRoomClassLists,
+                          TRRollClassClassLists});
+    case DOM: return In(fTaskDO, {DPStudentsAtActivity, DRUnscheduledTeachers, DRUnscheduledRooms});
+    case QV:
+      return In(fTaskQV, {GRTeachersFree, GRClassListASG, GRClassListClass, GRClassListActivity, GRStudentsFree,
+                          GRTeacherClassLists, GREmergencyTeacherClassLists, GRRoomClassLists,
+                          GRRollClassClassLists, GRRoomsFree});
+    case HP: return false;
+  }
+  return false;
+}
+
+bool TProject::FindIfTaskHasOptionsInSuppList() const {
+  return fModule == SO && In(fTaskSO, {SIStudentNames, SIStudentPreferencesSummary, SIPreferencesMouse1,
+                                       SIPreferencesMouse3, SIPreferencesKeyboard});
+}
+
+bool TProject::FindIfTaskHasStudentsInSuppList() const {
+  switch (fModule) {
+    case SO:
+      return In(fTaskSO, {SIAssignStudentsToSets, SIGenderBalance, SIStudentsNominatingOption,
+                          SIStudentsNominatingOptions, SITallies, SIConflictMatrix, SIOCNotNominated,
+                          SIOCNominated, SIAddPrerequisites, SPDevelopGrid, SPEditGridReport, SPSuccessRate,
+                          SRGridStudentLists, SRStudentsAssignedClass, SRStudentsAssignedClasses,
+                          SRStudentCourses}) ||
+             (In(fTaskSO, {SIOCMoreThan, SIOCEqual}) && HeaderFirstCheckBoxChecked());
+    case TD: return fTaskTD == TRAllClassLists && StudentTDList && StudentTDList->Count() > 0;
+    default: return false;
+  }
+}
+
+bool TProject::FindIfTaskStudentList() const {
+  return fModule == SO && In(fTaskSO, {SIStudentsNominatingOption, SRStudentsAssignedClass,
+                                       SRStudentClassesbyLine, SRStudentsAssignedOption});
+}
+
+bool TProject::FindIfTaskHasSelectedItemInSuppList() const {
+  return FindIfTaskHasOptionsInSuppList() || FindIfTaskHasStudentsInSuppList();
+}
+
+bool TProject::FindIfTaskeDisplayPhoto() const {
+  return fModule == QV && RegG && RegG->fDisplayPhotos &&
+         In(fTaskQV, {GRClassListASG, GRClassListClass, GRClassListActivity, GRRollClassStudentList, GRStudentList});
 }
 
 bool TProject::ShowStudentDetail(TStudentDetail detail) const {

@@ -1,17 +1,25 @@
 #pragma once
-// The project state: the current module, the task each module shows, the file each module has open and
-// whether its data changed.
+// The project state: the current module, the task each module shows, the file each module has open,
+// whether its data changed, the tasks visited, and what the current task needs of the display.
 #include <QString>
+#include <QStringList>
+#include <memory>
 
 #include "core/student_display_settings.h"
 #include "shell/task_names.h"
 
+class QMenu;
+
 class TProject {
 public:
-  TProject() = default;
+  TProject();
+  ~TProject();
+  TProject(const TProject&) = delete;
+  TProject& operator=(const TProject&) = delete;
 
   TModule GetModule() const { return fModule; }
-  void SetModule(TModule m) { fModule = m; }
+  // A new module re-hosts the main display set on its home-page tab and refreshes the file menu.
+  void SetModule(TModule m);
 
   // The module's current task while it is the current module, otherwise its no-task value.
   TTaskSO GetTaskSO() const { return fModule == SO ? fTaskSO : NilS; }
@@ -19,18 +27,46 @@ public:
   TTaskDO GetTaskDO() const { return fModule == DOM ? fTaskDO : NilD; }
   TTaskQV GetTaskQV() const { return fModule == QV ? fTaskQV : NilG; }
 
+  // The current task becomes the previous one and heads the module's list of visited tasks.
+  void SetTaskPrevious();
+  void pmTaskPreviousList();
+  void pmGetTaskPrevious(int ATag);
+  QStringList* TasksPrevious(TModule AModule) const;  // null until the module visited a task
+  QMenu* PreviousTasksMenu() const { return fpmPreviousTasks.get(); }
+
   QString GetFileSO() const { return fFileSO; }
   QString GetFileTD() const { return fFileTD; }
   QString GetFileDO() const { return fFileDO; }
+  QString GetFileSOTD() const { return fFileSOTD; }
+  QString GetFileDOTD() const { return fFileDOTD; }
   QString GetFileQV() const { return fFileQV; }
+  QString GetFileQVTD() const { return fFileQVTD; }
   QString GetFileName() const;  // the open file of the current module; empty for HP and QV
-  void SetFileSO(const QString& path) { fFileSO = path; }
-  void SetFileTD(const QString& path) { fFileTD = path; }
-  void SetFileDO(const QString& path) { fFileDO = path; }
+  // Empty clears; a missing file shows "File <path> does not exist." and keeps the old path.
+  void SetFileSO(const QString& path);
+  void SetFileTD(const QString& path);
+  void SetFileDO(const QString& path);
+  void SetFileSOTD(const QString& path);  // empty or an existing file; otherwise silently kept
+  void SetFileDOTD(const QString& path) { fFileDOTD = path; }
   void SetFileQV(const QString& path) { fFileQV = path; }
+  void SetFileQVTD(const QString& path) { fFileQVTD = path; }
 
   void SetDataHasChanged(bool value = true);  // the current module's flag; nothing for HP and QV
   bool GetDataHasChanged() const;
+
+  // What the current task of the current module needs of the display.
+  bool FindIfTaskUsesMemo() const;
+  bool FindIfTaskUsesGrid() const;
+  bool FindIfTaskUsesCutAndPaste() const;
+  bool FindIfTaskIgnoreRowColSelected() const;
+  bool FindIfTaskUsesSortSingleColumn() const;
+  bool FindIfTaskUsesSort() const;
+  bool FindIfTaskListsgCols() const;
+  bool FindIfTaskHasOptionsInSuppList() const;
+  bool FindIfTaskHasStudentsInSuppList() const;
+  bool FindIfTaskStudentList() const;
+  bool FindIfTaskHasSelectedItemInSuppList() const;
+  bool FindIfTaskeDisplayPhoto() const;
 
   // The current module's display switches for student details; false on the home page.
   bool ShowStudentDetail(TStudentDetail detail) const;
@@ -52,13 +88,32 @@ public:
   TTaskTD fTaskTD = TITimetableDevelopmentModule;
   TTaskQV fTaskQV = HPG;
   TTaskDO fTaskDO = DIDailyOrganiserModule;
+  TTaskSO fTaskSOPrevious = SIStudentOptionsModule;
+  TTaskTD fTaskTDPrevious = TITimetableDevelopmentModule;
+  TTaskQV fTaskQVPrevious = HPG;
+  TTaskDO fTaskDOPrevious = DIDailyOrganiserModule;
+  TTaskSO fTaskSOTemp = NilS;
+  TTaskTD fTaskTDTemp = NilT;
+  TTaskQV fTaskQVTemp = NilG;
+  TTaskDO fTaskDOTemp = NilD;
   bool fDataHasChangedSO = false;
   bool fDataHasChangedTD = false;
   bool fDataHasChangedDO = false;
+  bool fClosingModule = false;  // set while a task change rebuilds the display
   QString fFileQV;
+  QString fFileQVTD;
   QString fFileSO;
   QString fFileTD;
+  QString fFileSOTD;
   QString fFileDO;
+  QString fFileDOTD;
+  QString fFileDOTDArchive;
+
+private:
+  std::unique_ptr<QStringList>& PreviousList(TModule AModule);
+
+  std::unique_ptr<QStringList> fslTasksSOPrevious, fslTasksTDPrevious, fslTasksDOPrevious, fslTasksQVPrevious;
+  std::unique_ptr<QMenu> fpmPreviousTasks;
 };
 
 extern TProject* Project;

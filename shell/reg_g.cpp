@@ -1,7 +1,9 @@
 #include "shell/reg_g.h"
 
 #include "core/name_format_digits.h"
+#include "shell/header_form.h"
 #include "shell/project.h"
+#include "ui/grid/list_methods.h"
 
 TRegG* RegG = nullptr;
 
@@ -26,4 +28,27 @@ int TRegG::GetNameFormat(TListNameFormat AListFormat) const {
   }
   const TTaskQV task = Project ? Project->GetTaskQV() : NilG;
   return NameFormatDigitAt(NameFormatsOfTask(DictionaryNameFormat, task, fNameFormatAllTasks), position);
+}
+
+void TRegG::SetFontSizeMainGrid(int AIndex) {
+  if (AIndex == fFontSizeMainGrid) return;
+  fFontSizeMainGrid = AIndex;
+  ApplyMainGridFontSize(AIndex);
+  MainListColRow();
+}
+
+int TRegG::ScaleInteger() const {
+  if (fScale == QLatin1String("Half")) return 2;
+  if (fScale == QLatin1String("Quarter")) return 4;
+  if (fScale == QLatin1String("Eighth")) return 8;
+  return 1;
+}
+
+bool TRegG::DisplayTodaysTimetable() const {
+  switch (Project ? Project->GetTaskQV() : NilG) {
+    case GRTeacherTimetable: return fDisplayTeacherTodaysTimetable;
+    case GRStudentTimetable: return fDisplayStudentTodaysTimetable;
+    case GRRoomTimetables: return fDisplayRoomTodaysTimetable;
+    default: return true;
+  }
 }

@@ -12,7 +12,20 @@ public:
   // The digit of the kind in the current viewer task's name formats (or those of all tasks).
   int GetNameFormat(TListNameFormat AListFormat) const;
 
+  // Applies a new grid font size choice to both display sets and their header strips.
+  void SetFontSizeMainGrid(int AIndex);
+  int ScaleInteger() const;             // 2 "Half", 4 "Quarter", 8 "Eighth", else 1
+  bool DisplayTodaysTimetable() const;  // the switch of the current timetable task; true elsewhere
+
   QMap<TTaskQV, QString> DictionaryNameFormat;
+  int fFontSizeMainGrid = 0;
+  QString fScale;
+  bool fDisplayTeacherTodaysTimetable = false;
+  bool fDisplayStudentTodaysTimetable = false;
+  bool fDisplayRoomTodaysTimetable = false;
+  bool fDisplayPhotos = false;
+  bool fTaskTreeShow = true;
+  bool fSuppListShow = true;
   QString fNameFormatAllTasks = QString(14, '0');
   bool fTeacherFirstNameFull = false;
   bool fTeacherSalutation = false;

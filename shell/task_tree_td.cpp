@@ -1,10 +1,18 @@
 #include "shell/task_tree_td.h"
 
-#include "core/text_utils.h"
+#include "shell/header_form.h"
+#include "shell/model_facts.h"
+#include "shell/project.h"
+#include "shell/task_branches.h"
+#include "timetable/model/group_td.h"
+#include "timetable/model/module_choice.h"
+#include "timetable/model/period_td.h"
+#include "timetable/model/roll_class_td.h"
+#include "ui/grid/second_form.h"
 
 namespace {
 
-const TTaskBranchTD kBranches[] = {
+const TTreeBranch kBranches[] = {
     {0, TITimetableDevelopmentModule, "Duzivaruz Aduvirerada Module", "Duzivaruz Aduvirerada Module", 0},
     {1, TIParametersGeneral, "Parameters", "Enter Parameters", 0},
     {1, TIParametersGeneral, "General", "Enter General Parameters", 1},
@@ -147,60 +155,124 @@ const TFixedName kFixedNames[] = {
     {TPYardDutyAreasTeachersUnavailable, "Yard Duty Areas Unavailable"},
 };
 
-int FirstBranchOf(TTaskTD ATask) {
-  for (int i = 0; i < kBranchCount; ++i)
-    if (kBranches[i].fTaskTD == ATask) return i;
-  return -1;
+const TTaskBranchList& List() {
+  static const TTaskBranchList list(kBranches, kBranchCount, 10, 16);
+  return list;
 }
 
-bool HasChildren(int index) {
-  return kBranches[index].fChildNo == 0 && index + 1 < kBranchCount && kBranches[index + 1].fChildNo != 0;
+QString GroupCodeAndBlock() {
+  TGroupTD* group = TheObjectOf<TGroupTD>(lnNil, lnGroupTD, lnNil, lnNil);
+  return group ? group->RollClassCodeAndBlock() : QString();
+}
+
+QString RollClassCode() {
+  const TRollClassTD* rollClass = TheRollClassTDObj();
+  return rollClass ? rollClass->GetCode() : QString();
 }
 
 }  // namespace
 
-const TTaskBranchTD* TaskBranchesTD() { return kBranches; }
+const TTreeBranch* TaskBranchesTD() { return kBranches; }
 int TaskBranchTDCount() { return kBranchCount; }
+const TTaskBranchList& TaskBranchTDList() { return List(); }
 
-int StageNoFromTaskTD(TTaskTD ATask) {
-  const int index = FirstBranchOf(ATask);
-  return index < 0 ? 0 : kBranches[index].fStageNo;
-}
+int StageNoFromTaskTD(TTaskTD ATask) { return List().StageNoFromTask(ATask); }
 
 QString BranchShortNameFromTaskTD(TTaskTD ATask) {
-  int index = FirstBranchOf(ATask);
-  if (index >= 0) {
-    if (HasChildren(index)) ++index;
-    return QString::fromUtf8(kBranches[index].fShortName);
-  }
+  const int index = List().NamingBranchOf(ATask);
+  if (index >= 0) return List().ShortName(index);
   for (const TFixedName& fixed : kFixedNames)
     if (fixed.task == ATask) return QString::fromUtf8(fixed.shortName);
   return QString();
 }
 
 TTaskTD TaskTDFromBranchName(const QString& AName) {
-  for (const TTaskBranchTD& branch : kBranches)
-    if (AName == QLatin1String(branch.fShortName)) return branch.fTaskTD;
+  if (const int task = List().TaskFromBranchName(AName)) return TTaskTD(task);
   for (const TFixedName& fixed : kFixedNames)
     if (AName == QLatin1String(fixed.shortName)) return fixed.task;
   return NilT;
 }
 
-QString BranchLabelFromTaskTD(TTaskTD ATask) {
-  int heading = -1;
-  for (int i = 0; i < kBranchCount; ++i) {
-    const TTaskBranchTD& branch = kBranches[i];
-    if (branch.fChildNo == 0) ++heading;
-    if (branch.fTaskTD != ATask) continue;
-    QString letter;
-    QString name = QString::fromUtf8(branch.fShortName);
-    if (branch.fChildNo > 0) {
-      letter = LetterFromNumber(branch.fChildNo);
-    } else if (HasChildren(i)) {
-      letter = QStringLiteral("A");
-      name = QString::fromUtf8(kBranches[i + 1].fShortName);
+QString BranchLabelFromTaskTD(TTaskTD ATask) { return List().BranchLabelFromTask(ATask); }
+
+int BranchNoFromTaskTD() { return List().BranchNoFromTask(Project ? Project->fTaskTD : NilT); }
+
+QStringList slChildbranchNamesTD(const QString& AName) { return List().ChildBranchNames(AName); }
+
+QString BranchNameFromTaskTDSecondForm(bool AFullName, const QString& AName) {
+  if (!AName.isEmpty() || !Project) return AName;
+  const auto pick = [AFullName](const QString& full, const QString& shortName) {
+    return AFullName ? full : shortName;
+  };
+  switch (Project->fTaskTD) {
+    case TIViewFileData: return QStringLiteral("View File Data");
+    case TIViewTimetableData: return QStringLiteral("View Timetable Data");
+    case TITeacherLoads: return pick("View Teacher Loads", "Teacher Loads");
+    case TITeachersCompareFiles: {
+      static const char* const tabs[] = {"Linked Files to Compare with Current File",
+                                         "Compare Classes with Selected File",
+                                         "Compare Allotment Differences with Selected File",
+                                         "Compare Individual Teacher Allotments with Linked Files",
+                                         "Compare Loads at Information Stage with Linked Files",
+                                         "Compare Loads at Final Timetable Stage with Linked Files"};
+      const int tab = SecondFormTabIndex();
+      return tab >= 0 && tab < 6 ? QString::fromUtf8(tabs[tab]) : QString();
     }
-    return "[" + QString::number(heading) + letter + "] " + name;
+    case TIRoomAllotments: return pick("View Room Allotments", "Room Allotments");
+    case TIStudentFilesImport:
+      return pick("Import Classes From " + ModelFacts.StudentFileName(), "Import Classes");
+    case TIClassInformationShowAll: return pick("View All Classes", "All Classes");
+    case TIRequirements: return QStringLiteral("Timetable Requirements");
+    case TPMatch3rdRC:
+      return pick("Assess Clash Matrix for Three Roll Classes", "Clash Matrix for Three Roll Classes");
+    case TPBlockRollClassAllocationsTimetableView:
+      return pick("View Blocked Roll Class Allocations in Timetable Format", "Timetable View");
+    case TPAutoBlock: return pick("Auto Block Roll Class Groups", "Auto Block Groups");
+    case TPBlockedRoomsOnOff: return QStringLiteral("Blocked Room On/Off List");
+    case TPUnscheduledTeachersPre:
+      return pick("Teachers Unscheduled for Selected Columns (Blocks)", "Blocked Unscheduled Teachers");
+    case TPBlockedTeachersOnOff: return QStringLiteral("Blocked Teacher On/Off List");
+    case TPRollClassClashesVertical:
+      return pick("View Clashes for Roll Class " + RollClassCode() + ", " +
+                      TPeriodTD::DayAndPeriodNameListFormatOf(ThePeriodTDObj()),
+                  "View Clashes for Period");
+    case TPRollClassClashesVerticalPre: {
+      const TPeriodTD* period = ThePeriodTDObj();
+      return pick("View Clashes for Roll Class " + RollClassCode() + ", Column " +
+                      (period ? QString::number(period->GetOrderNo()) : QString()),
+                  "View Clashes for Column");
+    }
+    case TPRollClassClashesHorizontalPre:
+    case TPRollClassClashesHorizontal:
+      return pick("View Clashes for Roll Class " + GroupCodeAndBlock(), "View Clashes for Group");
+    case TPAutoAllocate: return pick("Auto Allocate Roll Class Groups", "Auto Allocate Groups");
+    case TPUnscheduledTeachers: return pick("Teachers Unscheduled for Selected Periods", "Unscheduled Teachers");
+    case TPTeachersOnOff: return QStringLiteral("View Teacher On/Off List");
+    case TPTeachersUnavailable:
+      return pick("Enter Teachers Unavailable or Not at School", "Teachers Unavailable or Not at School");
+    case TPRoomsUnavailable: return pick("Enter Rooms Unavailable", "Rooms Unavailable");
+    case TPRoomsOnOff: return QStringLiteral("Room On/Off List");
+    case TPUnscheduledRooms: return pick("Rooms Unscheduled for Selected Periods", "Unscheduled Rooms");
+    case TPMeetingsUnavailable: return pick("Enter Meetings Unavailable", "Meetings Unavailable");
+    case TPEditTeacherOnOff:
+      return pick("Teacher List for Selected Teacher and Class", "Teacher List for Teacher and Class");
+    case TPEditRoomOnOff:
+      return pick("Room List for Selected Roll Class and Class Code", "Room List for Roll Class and Class Code");
+    case TPEditRUROnOff: return QStringLiteral("Room Usage Record List");
+    case TPYardDutyAreasTeachersUnavailable:
+      return pick("Enter Yard Duty Areas Unavailable to Teachers", "Yard Duty Areas Unavailable");
+    case TRPublishHistory:
+      return pick("View Timetable Publish History and Publish Timetable", "Publish Timetable");
+    default: return SecondFormTabCaption();
   }
-  return QString();
+}
+
+QString BranchNameFromTaskTD(bool AFullName) {
+  const TTaskTD task = Project ? Project->fTaskTD : NilT;
+  const int index = List().NamingBranchOf(task);
+  QString name;
+  if (index >= 0) name = AFullName ? List().FullName(index) : List().ShortName(index);
+  name = BranchNameFromTaskTDSecondForm(AFullName, name);
+  if (AFullName && !name.isEmpty() && SupplementaryHeaderInUse()) name = "Supplementary Task: " + name;
+  return name;
 }

@@ -3,23 +3,27 @@
 // task by its branch: its stage, its short branch name (the key of per-task settings), its numbered
 // label ("[7A] Class Information") and the task that a short name stands for.
 #include <QString>
+#include <QStringList>
 
 #include "shell/task_names.h"
 
-struct TTaskBranchTD {
-  quint8 fStageNo;  // 0 root, 1 information, 2 processing, 3 reports
-  TTaskTD fTaskTD;
-  const char* fShortName;
-  const char* fFullName;
-  quint8 fChildNo;  // 0 for the root and a heading; 1, 2, 3 ... for the children of a heading
-};
+struct TTreeBranch;
+class TTaskBranchList;
 
 // The 119 branches in tree order: the root, then each heading followed by its children. A heading with
 // children carries the task of its first child.
-const TTaskBranchTD* TaskBranchesTD();
+const TTreeBranch* TaskBranchesTD();
 int TaskBranchTDCount();
+const TTaskBranchList& TaskBranchTDList();
 
 int StageNoFromTaskTD(TTaskTD ATask);               // of the task's first branch; 0 when it has none
 QString BranchShortNameFromTaskTD(TTaskTD ATask);   // first child's for a heading; fixed names; else ""
 TTaskTD TaskTDFromBranchName(const QString& AName);  // exact match; fixed names; else NilT
 QString BranchLabelFromTaskTD(TTaskTD ATask);       // "[" heading number, letter "] " name; "" for none
+int BranchNoFromTaskTD();                           // the current task's branch index; 0 for none
+QStringList slChildbranchNamesTD(const QString& AName);
+
+// The full or short name of the current timetable task: its branch, else the names of tasks shown
+// without a branch. Full names of the supplementary display get "Supplementary Task: " in front.
+QString BranchNameFromTaskTD(bool AFullName);
+QString BranchNameFromTaskTDSecondForm(bool AFullName, const QString& AName);

@@ -1,4 +1,5 @@
 #include "shell/task_tree_td.h"
+#include "shell/task_branches.h"
 
 #include <gtest/gtest.h>
 
@@ -6,14 +7,14 @@ namespace {
 
 TEST(TaskTreeTD, ShapeOfTheTable) {
   ASSERT_EQ(TaskBranchTDCount(), 119);
-  const TTaskBranchTD* branches = TaskBranchesTD();
-  EXPECT_EQ(branches[0].fTaskTD, TITimetableDevelopmentModule);
+  const TTreeBranch* branches = TaskBranchesTD();
+  EXPECT_EQ(branches[0].fTask, TITimetableDevelopmentModule);
   int headings = 0;
   for (int i = 1; i < TaskBranchTDCount(); ++i) {
     if (branches[i].fChildNo == 0) ++headings;
     // A heading with children carries its first child's task.
     if (branches[i].fChildNo == 1) {
-      EXPECT_EQ(branches[i - 1].fTaskTD, branches[i].fTaskTD) << i;
+      EXPECT_EQ(branches[i - 1].fTask, branches[i].fTask) << i;
     }
     EXPECT_GE(branches[i].fStageNo, branches[i - 1].fStageNo) << i;
   }

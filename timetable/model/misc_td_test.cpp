@@ -81,7 +81,7 @@ TEST_F(FileParameters, OptimiseSpreadOnAShortCycle) {
 
 TEST_F(FileParameters, LatestChangeInTheHeader) {
   THeaderF header;
-  QLabel& label = *header.lbl3;
+  QLabel& label = *header.lbl3Create("");
   HeaderF = &header;
   label.setText("old");
   EXPECT_EQ(MiscTD->LastBlockingOrAllocation(), "");

@@ -151,6 +151,7 @@ protected:
 
 TEST_F(LinkedFiles, StudentFilesAreFoundBesideTheTimetable) {
   const QString folder = TestEnvironment::NewTempFolder();
+  Touch(folder + "/School.tdf9");
   Project->SetFileTD(folder + "/School.tdf9");
   StudentFileTDList->SetChanged(false);
   auto* old = new TStudentFileTD("C:\\Data\\Options.sofx", "", "", "", 1);
@@ -185,6 +186,7 @@ TEST_F(LinkedFiles, StudentFilesAreFoundBesideTheTimetable) {
 
 TEST_F(LinkedFiles, ComparisonFilesAndTheirSelection) {
   const QString folder = TestEnvironment::NewTempFolder();
+  Touch(folder + "/School.tdf9");
   Project->SetFileTD(folder + "/School.tdf9");
   Touch(folder + "/Other.tdf9");
   auto* missing = new TTeacherFileTD(folder + "/sub/Gone.tdf9", "", "", 10, 1);

@@ -1,8 +1,12 @@
 #include "ui/grid/a_string_grid_form_unit.h"
 
+#include "core/grid_utils.h"
+#include "shell/project.h"
 #include "ui/grid/a_string_grid_form.h"
 
 bool AsgEditMode = false;
+int ASgColPos = 0;
+int ASgRowPos = 0;
 int AsgQuickEditCol = -1;
 
 namespace {
@@ -26,3 +30,19 @@ bool GetAsgEditMode() { return AsgEditMode; }
 void SetAsgEditMode(bool value) { AsgEditMode = value; }
 
 int GetAsgQuickEditCol() { return AsgQuickEditCol; }
+
+void SetCursorPoints(int x, int y) {
+  ASgColPos = x;
+  ASgRowPos = y;
+}
+
+bool CanEditTask() { return false; }
+
+bool CheckOnClose() { return true; }
+
+void InitialiseGrid() {
+  TAStringGridF* form = SecondFormCurrent ? asgF2 : asgF;
+  if (!form) return;
+  sgClear(form->asg);
+  form->setVisible(Project && Project->FindIfTaskUsesGrid());
+}

@@ -1,14 +1,24 @@
 #pragma once
-// The second display form. Only what the shared code reads is here yet: its tab control tc1.
-#include <QWidget>
+// The supplementary-task form: a second display set (grid, header strip, memo) inside its tab control
+// tc1, opened for a supplementary task. Only the form and its tabs are here yet.
+#include <QDialog>
 
-class QTabWidget;
+class QTabBar;
+class QVBoxLayout;
 
-class TSecondF : public QWidget {
+class TSecondF : public QDialog {
+  Q_OBJECT
 public:
   explicit TSecondF(QWidget* parent = nullptr);
-  QTabWidget* tc1 = nullptr;
+
+  QTabBar* tc1 = nullptr;
+  QWidget* tc1Page = nullptr;  // the area below the tabs that hosts the second display set
+  QVBoxLayout* tc1Layout = nullptr;
 };
 
-extern TSecondF* SecondF;  // null until the form is made
-int SecondFTabIndex();     // the tab tc1 shows; -1 without the form
+extern TSecondF* SecondF;
+
+int SecondFormTabIndex();        // the selected tab; -1 without the form or a tab
+int SecondFormTabCount();
+QString SecondFormTabCaption();  // the selected tab's caption; empty without one
+bool SecondFormVisible();

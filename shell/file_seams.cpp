@@ -1,0 +1,3 @@
+#include "shell/file_seams.h"
+
+TFileSeams FileSeams;

@@ -1,0 +1,3 @@
+#include "shell/model_facts.h"
+
+TModelFacts ModelFacts;

@@ -1,0 +1,248 @@
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include "core/the_number.h"
+#include "platform/grid/adv_string_grid.h"
+#include "platform/secret_store.h"
+#include "shell/file_seams.h"
+#include "shell/header_form.h"
+#include "shell/home_page_form.h"
+#include "shell/memo_form.h"
+#include "shell/project.h"
+#include "shell/reg_core.h"
+#include "shell/start_up.h"
+#include "shell/task_buttons.h"
+#include "shell/task_change.h"
+#include "shell/task_tree.h"
+#include "shell/task_tree_td.h"
+#include "testing/scripted_responder.h"
+#include "testing/test_environment.h"
+#include "timetable/model/day_td.h"
+#include "timetable/model/objects_td.h"
+#include "ui/grid/a_string_grid_form.h"
+
+namespace {
+
+// The home page as the program makes it, with a timetable file open in the timetable module.
+class TaskChange : public testing::Test {
+protected:
+  void SetUp() override {
+    HomePageF = new THomePageF;
+    HomePageF->FormCreate();
+    CreateObjectsTD();
+    fFile = TestEnvironment::NewTempFolder() + "/School.tdf9";
+    QFile(fFile).open(QIODevice::WriteOnly);
+    Project->fFileTD = fFile;
+    HomePageF->pc1->setCurrentWidget(HomePageF->tsTDModule);
+  }
+  void TearDown() override {
+    FreeObjectsTD();
+    FileSeams = TFileSeams();
+    ApplicationClose();
+    delete HomePageF;
+  }
+  static QString Cell() { return asgF->asg->Cells(0, 0); }
+  static void AddDay() { DayTDList->AddToList("Monday", "Mon", 1, 4, QString()); }
+
+  TMemorySecretStore fSecrets;
+  QString fFile;
+};
+
+TEST_F(TaskChange, ATaskGetsItsHeaderTabsTreeAndDisplay) {
+  EXPECT_EQ(ProjectModule(), TD);
+  EXPECT_TRUE(HeaderF->isHidden());  // the root task shows the module's page
+  EXPECT_TRUE(TaskChangeTD(TIDayNames));
+  EXPECT_EQ(Project->fTaskTD, TIDayNames);
+  EXPECT_FALSE(HeaderF->isHidden());
+  EXPECT_EQ(HeaderF->lblTask->text(), "Task: Enter Day Names and Periods per Day");
+  EXPECT_EQ(Cell(), "Enter Day Names and Periods per Day");
+  EXPECT_FALSE(asgF->isHidden());
+  EXPECT_FALSE(HomePageF->tcTD->isHidden());
+  EXPECT_EQ(HomePageF->tcTD->count(), 5);
+  EXPECT_EQ(HomePageF->tcTD->currentIndex(), 1);
+  EXPECT_FALSE(TaskTreeTD->isHidden());
+  ASSERT_TRUE(TaskTreeTD->tv->currentItem());
+  EXPECT_EQ(TaskTreeTD->tv->currentItem()->text(0), "Day Names and Periods per Day");
+
+  // Missing prerequisite data: the message instead of the list, and no buttons.
+  ButtonsTD.GetButtonDetails = [] {
+    sbDetails({"&Add Days"}, {"Add"}, {"Add days"}, {"Plus"});
+    return true;
+  };
+  SelectTask("Period Details");
+  EXPECT_EQ(Project->fTaskTD, TIPeriodDetails);
+  EXPECT_EQ(Cell(), "The relevant prerequisite data is not present in a previous task: "
+                    "[1B] Day Names and Periods per Day");
+  EXPECT_FALSE(ifsbButtonName("Add"));
+  AddDay();
+  SelectTask("General");
+  SelectTask("Period Details");
+  EXPECT_EQ(Cell(), "Enter Period Details (Select item to display and edit)");
+  EXPECT_TRUE(ifsbButtonEnabled("Add"));
+  sbButtonEnabled("Add", false);
+  EXPECT_FALSE(ifsbButtonEnabled("Add"));
+  ButtonsTD = TButtonModule();
+
+  SelectTask("Check Student Data");  // a memo task
+  EXPECT_TRUE(asgF->isHidden());
+  EXPECT_FALSE(MemoF->isHidden());
+  EXPECT_EQ(MemoF->Memo->toPlainText(), "Check Student Data");
+
+  TaskPrevious();
+  EXPECT_EQ(Project->fTaskTD, TIPeriodDetails);
+  EXPECT_EQ(*Project->TasksPrevious(TD)->begin(), "Check Student Data");
+
+  EXPECT_TRUE(HomePageSelect());
+  EXPECT_EQ(Project->fTaskTD, TITimetableDevelopmentModule);
+  EXPECT_TRUE(HeaderF->isHidden());
+  EXPECT_TRUE(TaskTreeTD->isHidden());
+  EXPECT_FALSE(HomePageF->GrdPnlTD->isHidden());
+  EXPECT_TRUE(Responder().Requests().isEmpty());
+}
+
+TEST_F(TaskChange, TheStageRuleNeedsDays) {
+  TaskChangeTD(TIRoomNames);
+  Responder().Answer(mrOk);
+  EXPECT_TRUE(TaskChangeTD(TPClashMatrix));
+  EXPECT_EQ(Responder().LastText(), "Enter day specifications in [1B] Day Names and Periods per Day before going "
+                                    "to the Process or Reports stage.");
+  EXPECT_EQ(Project->fTaskTD, TIRoomNames);
+  TaskChangeTD(TIParametersGeneral);  // information tasks still open
+  EXPECT_EQ(Project->fTaskTD, TIParametersGeneral);
+  AddDay();
+  TaskChangeTD(TPClashMatrix);
+  EXPECT_EQ(Project->fTaskTD, TPClashMatrix);
+  EXPECT_EQ(Responder().Requests().size(), 1);
+  // From processing to reports no check runs, even without days.
+  DayTDList->DeleteAndFree(DayTDList->FirstItem());
+  TaskChangeTD(TRMasterTimetables);
+  EXPECT_EQ(Project->fTaskTD, TRMasterTimetables);
+  EXPECT_EQ(Responder().Requests().size(), 1);
+}
+
+TEST_F(TaskChange, NoTaskWithoutAFileAndARefusingDisplayKeepsItsTask) {
+  Project->fFileTD.clear();
+  Responder().Answer(mrOk);
+  TaskChangeTD(TIRoomNames);
+  EXPECT_EQ(Responder().LastText(), "Open a file before selecting a task.");
+  EXPECT_EQ(Project->fTaskTD, TITimetableDevelopmentModule);
+  Project->fFileTD = fFile;
+  DisplayTD.CheckOnClose = [] { return false; };
+  EXPECT_FALSE(TaskChangeTD(TIRoomNames));
+  EXPECT_EQ(Project->fTaskTD, TITimetableDevelopmentModule);
+  DisplayTD = TDisplayModule();
+}
+
+TEST_F(TaskChange, ModulePagesSwitchTheModule) {
+  HomePageF->pc1->setCurrentWidget(HomePageF->tsSOModule);
+  EXPECT_EQ(ProjectModule(), SO);
+  EXPECT_FALSE(HomePageF->GrdPnlSO->isHidden());
+  HomePageF->pc1->setCurrentWidget(HomePageF->tsTDModule);
+  EXPECT_EQ(ProjectModule(), TD);
+  TaskChangeTD(TIRoomNames);
+  HomePageF->pc1->setCurrentWidget(HomePageF->tsWelcome);
+  EXPECT_EQ(ProjectModule(), HP);
+  HomePageF->pc1->setCurrentWidget(HomePageF->tsTDModule);
+  EXPECT_EQ(Project->fTaskTD, TIRoomNames);  // each module keeps its task
+  EXPECT_EQ(HeaderF->lblTask->text(), "Task: Enter Room Names");
+  EXPECT_TRUE(PageCtrlChangeActive);
+}
+
+// Closing stops at the first module that refuses; the modules closed before stay closed.
+TEST_F(TaskChange, CloseClosesTheModulesInOrderAndWritesTheSettings) {
+  QStringList closed;
+  Project->fFileSO = fFile;
+  Project->fFileDO = fFile;
+  FileSeams.FileCloseSO = [&closed] {
+    closed << "SO";
+    Project->fFileSO.clear();
+    return true;
+  };
+  FileSeams.FileCloseTD = [&closed] {
+    closed << "TD";
+    return false;
+  };
+  FileSeams.FileCloseDO = [&closed](bool) {
+    closed << "DO";
+    return true;
+  };
+  SetGridFontSize(2);
+  EXPECT_FALSE(ApplicationClose());
+  EXPECT_EQ(closed, (QStringList{"SO", "TD"}));
+  ASSERT_TRUE(RegCore);
+  FileSeams.FileCloseTD = [&closed] {
+    closed << "TD";
+    Project->fFileTD.clear();
+    return true;
+  };
+  EXPECT_TRUE(ApplicationClose());
+  EXPECT_EQ(closed, (QStringList{"SO", "TD", "TD", "DO"}));
+  EXPECT_EQ(RegCore, nullptr);
+  EXPECT_EQ(Project, nullptr);
+  CreateCoreObjectsTT();  // a new start reads what the close wrote
+  EXPECT_EQ(RegCore->fFontSizeMainGrid, 2);
+}
+
+TEST(StartUpArguments, OneCharacterNumbersPinAPage) {
+  const struct {
+    QStringList arguments;
+    int value;
+  } cases[] = {{{}, -1}, {{"2"}, 2}, {{"7"}, 7}, {{"x"}, -1}, {{"12"}, -1}, {{"C:\\a.tdf9"}, -1}};
+  for (const auto& c : cases) EXPECT_EQ(ParamValueFromArguments(c.arguments), c.value) << c.arguments.join(' ').toStdString();
+  EXPECT_EQ(CommandLineFileName("/data/School.tdf9\"\""), "/data/School.tdf9\"");
+}
+
+TEST(StartUpArguments, AFileOnTheCommandLineGoesToItsModulesOpener) {
+  QStringList opened;
+  FileSeams.OpenTDFile = [&opened](const QString& name) { opened << "TD " + name; };
+  FileSeams.OpenDOFile = [&opened](const QString& name) { opened << "DO " + name; };
+  FileSeams.FileNotInUse = [](const QString& name) { return !name.contains("locked"); };
+  OpenCommandLineFile("/data/School.TDF9");
+  OpenCommandLineFile("/data/locked.dof9");
+  OpenCommandLineFile("/data/notes.txt");
+  OpenCommandLineFile("/data/Day.dof9");
+  EXPECT_EQ(opened, (QStringList{"TD /data/School.TDF9", "DO /data/Day.dof9"}));
+  FileSeams = TFileSeams();
+}
+
+TEST(HeaderTitle, DailyTasksOfTheDayShowTheDateState) {
+  const QDate today(2025, 3, 10);
+  const struct {
+    QDate active;
+    const char* suffix;
+    QColor colour;
+  } cases[] = {{today.addDays(1), " (Future)", Qt::blue},
+               {today, " (Today)", Qt::black},
+               {today.addDays(-1), " (Completed)", QColor(0xA3, 0x00, 0xA3)}};
+  for (const auto& c : cases) {
+    const THeaderTitle title =
+        HeaderTitleFor("View Master Timetable Today", DOM, DRMasterTimetables, true, c.active, today, "Tue", "11 Mar");
+    EXPECT_EQ(title.text, QString("Task: View Master Timetable for Tue: 11 Mar") + c.suffix);
+    EXPECT_EQ(title.colour, c.colour);
+  }
+  EXPECT_EQ(HeaderTitleFor("Create Bulletin", DOM, DRBulletinMessage, true, today, today, "Mon", "10 Mar").text,
+            "Task: Create Bulletin for Mon: 10 Mar (Today)");
+  EXPECT_EQ(HeaderTitleFor("View Uncounted Replacements Today", DOM, DRTeacherUnCountedRepsCycle, true, today, today,
+                           "Mon", "10 Mar")
+                .text,
+            "Task: View Uncounted Replacements Today");
+  EXPECT_EQ(HeaderTitleFor("View Teacher Changes Today", DOM, DRTeacherChanges, true, QDate(), today, "", "").text,
+            "Task: View Teacher Changes Today");  // no active date yet
+  EXPECT_EQ(HeaderTitleFor("Enter Room Names", TD, NilD, true, today, today, "", "").colour, QColor(28, 47, 103));
+}
+
+TEST(MemoFindLine, FromTheCursorsLineDown) {
+  const QStringList lines = {"alpha", "Beta one", "gamma", "beta two"};
+  EXPECT_EQ(FindLineFrom(lines, 1, "BETA"), 1);  // the cursor's own line counts
+  EXPECT_EQ(FindLineFrom(lines, 2, "beta"), 3);
+  EXPECT_EQ(FindLineFrom(lines, 0, "delta"), -1);
+  EXPECT_EQ(FindLineFrom(lines, 0, ""), -1);
+}
+
+}  // namespace

@@ -1,0 +1,121 @@
+#include <QTabBar>
+#include <gtest/gtest.h>
+
+#include "shell/project.h"
+#include "shell/task_branches.h"
+#include "shell/task_tree.h"
+#include "shell/task_tree_do.h"
+#include "shell/task_tree_so.h"
+#include "shell/task_tree_td.h"
+
+namespace {
+
+struct TShape {
+  const char* name;
+  const TTaskBranchList& list;
+  int branches, headings1, headings2, headings3;
+};
+
+TEST(TaskTrees, ShapesOfTheThreeTrees) {
+  const TShape shapes[] = {{"TD", TaskBranchTDList(), 119, 10, 6, 9},
+                           {"SO", TaskBranchSOList(), 71, 9, 3, 7},
+                           {"DO", TaskBranchDOList(), 71, 7, 7, 8}};
+  for (const TShape& s : shapes) {
+    ASSERT_EQ(s.list.Count(), s.branches) << s.name;
+    int headings[4] = {0, 0, 0, 0};
+    for (int i = 1; i < s.list.Count(); ++i) {
+      const TTreeBranch& b = s.list.Branch(i);
+      if (b.fChildNo == 0) ++headings[b.fStageNo];
+      if (b.fChildNo == 1) EXPECT_EQ(s.list.Branch(i - 1).fTask, b.fTask) << s.name << " " << i;
+      EXPECT_GE(b.fStageNo, s.list.Branch(i - 1).fStageNo) << s.name << " " << i;
+    }
+    EXPECT_EQ(headings[1], s.headings1) << s.name;
+    EXPECT_EQ(headings[2], s.headings2) << s.name;
+    EXPECT_EQ(headings[3], s.headings3) << s.name;
+  }
+}
+
+// Each heading shows its number in its stage's colour, each first child the letter A of it.
+TEST(TaskTrees, PicturesFollowHeadingNumbersAndStages) {
+  const QList<int> td = TaskBranchTDList().Images();
+  const QList<int> so = TaskBranchSOList().Images();
+  const QList<int> dos = TaskBranchDOList().Images();
+  const auto headingImages = [](const TTaskBranchList& list, const QList<int>& images) {
+    QList<int> result;
+    for (int i = 1; i < list.Count(); ++i)
+      if (list.Branch(i).fChildNo == 0) result << images[i];
+    return result;
+  };
+  const QList<int> tdHeadings = headingImages(TaskBranchTDList(), td);
+  EXPECT_EQ(tdHeadings.mid(10, 6), (QList<int>{24, 25, 26, 27, 28, 29}));
+  EXPECT_EQ(tdHeadings.mid(16, 9), (QList<int>{57, 58, 59, 60, 61, 62, 63, 64, 65}));
+  EXPECT_EQ(headingImages(TaskBranchSOList(), so).mid(12), (QList<int>{53, 54, 55, 56, 57, 58, 59}));
+  EXPECT_EQ(headingImages(TaskBranchDOList(), dos).mid(7, 7), (QList<int>{21, 22, 23, 24, 25, 26, 27}));
+  EXPECT_EQ(td[0], 0);
+  EXPECT_EQ(td[2], 11);  // "General": A in blue
+  const int firstProcessingChild = TaskBranchTDList().BranchNoFromTask(TPTighteningsByRooms);
+  EXPECT_EQ(td[firstProcessingChild], 39);
+  EXPECT_EQ(td[TaskBranchTDList().BranchNoFromTask(TRFacultyTimetables)], 67);  // B in green
+}
+
+TEST(TaskTrees, LabelsAndNamesOfOptionsAndDailyTasks) {
+  EXPECT_EQ(BranchLabelFromTaskSO(SIParameters), "[1] Parameters");
+  EXPECT_EQ(BranchLabelFromTaskSO(SIGenderBalance), "[2C] Gender Balance");
+  EXPECT_EQ(BranchLabelFromTaskSO(SPDevelopGrid), "[11A] Develop Grid");
+  EXPECT_EQ(BranchLabelFromTaskDO(DPTeachersAbsent), "[8A] Teachers Absent");
+  EXPECT_EQ(BranchLabelFromTaskDO(DRCheckLessonReplacements), "[15] Check Replacements");
+  EXPECT_EQ(BranchLabelFromTaskDO(DRFileStatistics), "[22A] File Statistics");
+  EXPECT_EQ(StageNoFromTaskDO(DRBulletinMessage), 3);
+  EXPECT_EQ(BranchShortNameFromTaskSO(SPSetsDividedClass), "Students in Divided Class:");
+  EXPECT_EQ(BranchShortNameFromTaskDO(DISelectDate), "");
+
+  EXPECT_EQ(TaskSOFromBranchName("Students in Divided Class: 11 Maths A"), SPSetsDividedClass);
+  EXPECT_EQ(TaskSOFromBranchName("students not to be assigned: x"), SPSetsNotAssign);
+  EXPECT_EQ(TaskSOFromBranchName("View Table of Options Assigned"), SRStudentsAllOptions);
+  EXPECT_EQ(TaskSOFromBranchName("View Student Numbers in Set"), NilS);
+  EXPECT_EQ(TaskSOFromBranchName("Develop Grid"), SPDevelopGrid);
+  // The daily tree answers only once it has been built.
+  TaskTreeDOBuilt = false;
+  EXPECT_EQ(TaskDOFromBranchName("Teacher Changes"), NilD);
+  TaskTreeDOBuilt = true;
+  EXPECT_EQ(TaskDOFromBranchName("Teacher Changes"), DRTeacherChanges);
+  EXPECT_EQ(TaskDOFromBranchName("teacher changes"), NilD);
+}
+
+TEST(TaskTrees, HomePageTabsOfAGroup) {
+  const TTaskBranchList& td = TaskBranchTDList();
+  TTabLabels tabs = td.TabLabels(TIClassesInFaculty, TITimetableDevelopmentModule);
+  EXPECT_EQ(tabs.names.first(), "Teachers in Faculties");
+  EXPECT_EQ(tabs.names.size(), 9);
+  EXPECT_EQ(tabs.selected, 1);
+  EXPECT_EQ(tabs.stage, 1);
+  EXPECT_TRUE(td.TabLabels(TIRoomNames, TITimetableDevelopmentModule).names.isEmpty());  // a leaf heading
+  EXPECT_TRUE(td.TabLabels(TITimetableDevelopmentModule, TITimetableDevelopmentModule).names.isEmpty());
+  EXPECT_TRUE(td.TabLabels(TPTeachersOnOff, TITimetableDevelopmentModule).names.isEmpty());  // no branch
+  EXPECT_EQ(td.ChildBranchNames("Student Files"),
+            (QStringList{"Link Student Files", "Student List", "Check Student Data"}));
+}
+
+class HelpTopic : public testing::Test {
+protected:
+  void SetUp() override { Project = new TProject; }
+  void TearDown() override {
+    delete Project;
+    Project = nullptr;
+  }
+};
+
+TEST_F(HelpTopic, FromTheTasksShortName) {
+  EXPECT_EQ(HelpTopicFromTask(), "KN_Kestrane_Version_9");  // the home page
+  Project->SetModule(TD);
+  Project->fTaskTD = TRTeacherOnOffList;
+  EXPECT_EQ(HelpTopicFromTask(), "TD_Teacher_On_Off_List");
+  Project->SetModule(SO);
+  Project->fTaskSO = SIPreferencesMouse1;
+  EXPECT_EQ(HelpTopicFromTask(), "SO_Preferences___Mouse_(1)");
+  Project->SetModule(DOM);
+  Project->fTaskDO = DINewParameters;
+  EXPECT_EQ(HelpTopicFromTask(), "DO_Enter_Calendar_Parameters_for_New_File");
+}
+
+}  // namespace
