@@ -84,8 +84,8 @@ struct TWholeList {
   bool teacherRooms;  // rooms of a column gathered in row 3; otherwise each line adds its student
 };
 
-void BuildWholeList(TAdvStringGrid& grid, const TWholeList& spec) {
-  if (spec.studentCheck && StdntG->NoRecords() == 0) {
+void BuildWholeList(TAdvStringGrid& grid, const TWholeList& shape) {
+  if (shape.studentCheck && StdntG->NoRecords() == 0) {
     ShowGridMessage(grid, kNoStudentFiles);
     return;
   }
@@ -97,7 +97,7 @@ void BuildWholeList(TAdvStringGrid& grid, const TWholeList& spec) {
     ShowGridMessage(grid, kNoRecords);
     return;
   }
-  if (spec.versionCheck && table.HeaderFieldCount() < 6) {
+  if (shape.versionCheck && table.HeaderFieldCount() < 6) {
     ShowGridMessage(grid, kVersionMessage);
     return;
   }
@@ -107,14 +107,14 @@ void BuildWholeList(TAdvStringGrid& grid, const TWholeList& spec) {
   QStringList previous;
   for (int line = 0; line < table.LineCount(); ++line) {
     const TLine f = [&](int field) { return table.FieldText(line, field); };
-    if (!spec.accept(f)) continue;
-    if (spec.duplicates != TDuplicates::InColumn) {
-      const QStringList same = spec.duplicates == TDuplicates::Fields124 ? QStringList{f(1), f(2), f(4)}
+    if (!shape.accept(f)) continue;
+    if (shape.duplicates != TDuplicates::InColumn) {
+      const QStringList same = shape.duplicates == TDuplicates::Fields124 ? QStringList{f(1), f(2), f(4)}
                                                                          : QStringList{f(2), f(4)};
       if (same == previous) continue;
       previous = same;
     }
-    const QString key = spec.key(f);
+    const QString key = shape.key(f);
     const QString student = StudentListName(f(4));
     int col = ColumnOfKey(grid, key);
     if (col == 0) {
@@ -122,18 +122,18 @@ void BuildWholeList(TAdvStringGrid& grid, const TWholeList& spec) {
       if (counts.size() == 1 && grid.CellRef(1, 0).isEmpty()) col = 1;  // the reset grid's empty column
       counts.resize(col + 1);
       PutCell(grid, col, 0, key);
-      const QStringList rows = spec.rows123(f);
+      const QStringList rows = shape.rows123(f);
       for (int k = 0; k < rows.size(); ++k) PutCell(grid, col, k + 1, rows.at(k));
       counts[col] = 1;
       PutCell(grid, col, 4, student);
       continue;
     }
-    const bool skip = (spec.teacherRooms || spec.duplicates == TDuplicates::InColumn) && ColumnHolds(grid, col, 4, student);
+    const bool skip = (shape.teacherRooms || shape.duplicates == TDuplicates::InColumn) && ColumnHolds(grid, col, 4, student);
     if (!skip) {
       ++counts[col];
       PutCell(grid, col, counts[col] + 3, student);
     }
-    if (spec.teacherRooms) {
+    if (shape.teacherRooms) {
       const QString room = RmG->FindNameFromCode(f(7));
       if (!room.isEmpty() && room != QLatin1String("<Blank>") && !grid.CellRef(col, 3).contains(room, Qt::CaseInsensitive))
         grid.SetCells(col, 3, grid.CellRef(col, 3) + ", " + room);
@@ -141,11 +141,11 @@ void BuildWholeList(TAdvStringGrid& grid, const TWholeList& spec) {
   }
   grid.EndUpdate();
   if (counts.size() == 1) {
-    ShowGridMessage(grid, spec.emptyMessage);
+    ShowGridMessage(grid, shape.emptyMessage);
     return;
   }
   FinishClassListColumns(grid, counts, false);
-  Extras(grid, spec.combo, spec.photo);
+  Extras(grid, shape.combo, shape.photo);
 }
 
 // Day lists.
@@ -161,19 +161,19 @@ struct TDayList {
   bool combo, photo;
 };
 
-void BuildDayList(TAdvStringGrid& grid, const TDayList& spec) {
-  if (spec.studentCheck && StdntG->NoRecords() == 0) {
+void BuildDayList(TAdvStringGrid& grid, const TDayList& shape) {
+  if (shape.studentCheck && StdntG->NoRecords() == 0) {
     ShowGridMessage(grid, kNoStudentFiles);
     return;
   }
-  if (!FileInData(spec.lessonFile.toLatin1().constData()) || !FileInData(spec.otherFile)) {
+  if (!FileInData(shape.lessonFile.toLatin1().constData()) || !FileInData(shape.otherFile)) {
     ShowGridMessage(grid, kNoExportFiles);
     return;
   }
   const TBusyCursor busy;
   ClearGrid(grid);
   grid.SetCells(0, 0, QStringLiteral("No."));
-  const TPublishedTable& lessons = PublishedTable(spec.lessonFile);
+  const TPublishedTable& lessons = PublishedTable(shape.lessonFile);
   if (lessons.LineCount() == 0) {
     ShowGridMessage(grid, kNoRecords);
     return;
@@ -186,18 +186,18 @@ void BuildDayList(TAdvStringGrid& grid, const TDayList& spec) {
   for (int line = 0; line < lessons.LineCount(); ++line) {
     const TLine f = [&](int field) { return lessons.FieldText(line, field); };
     const int period = lessons.IntegerField(line, 4, 0);
-    if (lessons.IntegerField(line, 3, 0) != today || period <= 0 || !spec.acceptLesson(f, period)) continue;
+    if (lessons.IntegerField(line, 3, 0) != today || period <= 0 || !shape.acceptLesson(f, period)) continue;
     const int col = ++columns;
     PutCell(grid, col, 0, f(5) + ' ' + f(6));
     PutCell(grid, col, 1, ClassNameAndCode(f(6)));
-    PutCell(grid, col, 2, spec.row2(f));
-    PutCell(grid, col, 3, spec.row3(f));
+    PutCell(grid, col, 2, shape.row2(f));
+    PutCell(grid, col, 3, shape.row3(f));
     PutCell(grid, col, 4, PrdG->FindTTPeriodHeadingToday(today, period));
   }
   if (grid.RowCount() < 6) grid.SetRowCount(6);
   if (columns == 0) {
     grid.EndUpdate();
-    ShowGridMessage(grid, spec.emptyMessage);
+    ShowGridMessage(grid, shape.emptyMessage);
     return;
   }
   QList<int> counts(columns + 1, 0);
@@ -206,7 +206,7 @@ void BuildDayList(TAdvStringGrid& grid, const TDayList& spec) {
   for (int line = 0; line < students.LineCount(); ++line) {
     if (students.IntegerField(line, 3, -1) != today) continue;
     const TLine f = [&](int field) { return students.FieldText(line, field); };
-    if (!spec.acceptStudent(f, students.FieldCount(line), students.IntegerField(line, 4, 0))) continue;
+    if (!shape.acceptStudent(f, students.FieldCount(line), students.IntegerField(line, 4, 0))) continue;
     fields.clear();
     for (int k = 1; k <= std::min(students.FieldCount(line), 9); ++k) fields << f(k);
     AddStudentToClassListToday(grid, fields, counts);
@@ -214,7 +214,7 @@ void BuildDayList(TAdvStringGrid& grid, const TDayList& spec) {
   StdntAttChG->AddStudentsAttendanceChanges(grid, counts);
   grid.EndUpdate();
   FinishClassListColumns(grid, counts, true);
-  Extras(grid, spec.combo, spec.photo);
+  Extras(grid, shape.combo, shape.photo);
 }
 
 QString CurrentTeacherCode() { return TchrG->Code(TchrG->TheNumber()); }
