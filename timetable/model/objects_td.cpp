@@ -2,6 +2,7 @@
 
 #include "core/model_seams.h"
 #include "core/the_number.h"
+#include "files/xml/timetable/timetable_mapper.h"
 #include "timetable/model/adjacent_allocation_td.h"
 #include "timetable/model/band_td.h"
 #include "timetable/model/class_group_td.h"
@@ -213,4 +214,10 @@ void FreeObjectsTD() {
   Free(TchrBlank);
   Free(ClssNmBlank);
   Free(RmBlank);
+}
+
+void ReadTD::CreateObjectsDO() {
+  FreeTDDataModelMapper();
+  CreateTimetableObjects(DOM);
+  FreeRollClassAndClassNameCodeDictionary(DOM);
 }
