@@ -37,7 +37,11 @@ public:
 
 QString Generator() {
   QFileInfo here(QStringLiteral(__FILE__));
-  if (here.isRelative()) here = QFileInfo(QDir::current(), QStringLiteral(__FILE__));
+  // A path relative to the build folder when ccache rewrote it; the program lies in or below that folder.
+  for (QDir dir(QCoreApplication::applicationDirPath()); here.isRelative() || !here.exists(); dir.cdUp()) {
+    here = QFileInfo(dir, QStringLiteral(__FILE__));
+    if (here.exists() || dir.isRoot()) break;
+  }
   return QDir::cleanPath(here.absolutePath() + "/../testdata/timetable/make_school.py");
 }
 

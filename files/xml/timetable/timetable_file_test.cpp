@@ -1,6 +1,7 @@
 // Reading, writing and change detection of the timetable file, on the sample school and small files.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -43,7 +44,11 @@ namespace {
 
 QString TestData(const QString& name) {
   QFileInfo here(QStringLiteral(__FILE__));
-  if (here.isRelative()) here = QFileInfo(QDir::current(), QStringLiteral(__FILE__));
+  // A path relative to the build folder when ccache rewrote it; the program lies in or below that folder.
+  for (QDir dir(QCoreApplication::applicationDirPath()); here.isRelative() || !here.exists(); dir.cdUp()) {
+    here = QFileInfo(dir, QStringLiteral(__FILE__));
+    if (here.exists() || dir.isRoot()) break;
+  }
   return QDir::cleanPath(here.absolutePath() + "/../../../testdata/timetable/" + name);
 }
 
