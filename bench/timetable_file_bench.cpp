@@ -56,8 +56,11 @@ void ParseOnly(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(TXMLDocumentRef::LoadFromFile(gSchool).DocumentElement());
 }
 
+// Saving the document a write-back gives (it adds the derived timetable family).
 void SaveOnly(benchmark::State& state) {
-  const TXMLDocumentRef document = TXMLDocumentRef::LoadFromFile(gSchool);
+  OpenSchool();
+  if (!TSaveTDControl::SaveData(gCopy)) std::abort();
+  const TXMLDocumentRef document = TXMLDocumentRef::LoadFromFile(gCopy);
   for (auto _ : state) {
     QFile file(gCopy + ".xml");
     if (!file.open(QIODevice::WriteOnly)) std::abort();
