@@ -383,4 +383,27 @@ TEST_F(TimetableFile, AnEditAtAPeriodNoLongerAllocatedGoesAtTheNextSave) {
   EXPECT_FALSE(QString::fromUtf8(ReadBytes(Temp("edits.tdf9"))).contains("<TimetableEdit>"));
 }
 
+TEST_F(TimetableFile, ThePublishedReadsOfTheDailyModuleCheckTheEssentials) {
+  Project->SetModule(DOM);
+  ASSERT_TRUE(TReadTDControl::ReadDataDO(TestData("sample.tdf9")));
+  EXPECT_EQ(PeriodList(), PeriodDOList);
+  EXPECT_EQ(PeriodDOList->Count(), 30);
+  EXPECT_EQ(TeacherDOList->Count(), 8);
+  EXPECT_EQ(GroupDOList->Count(), 17);
+  EXPECT_EQ(DayDOList->Count(), 0);  // the daily read takes no days
+  int blanks = 0;
+  for (TClassGroupTD* cg : ClassGroupDOList->Records())
+    for (TClassTD* c : cg->ListClasses()) blanks += c->_ListClassTeacherEdits.Count();
+  EXPECT_EQ(blanks, 1);
+
+  const QString path = TestData("comma_decimal.tdf9");
+  Responder().Answer(mrOk);
+  EXPECT_FALSE(TReadTDControl::ReadDataDO(path));
+  EXPECT_EQ(Responder().LastText(), "The Timetable file, " + path +
+                                        " is missing essential data (eg insufficient periods). No link is established "
+                                        "with this timetable database.");
+  FreeTimetableObjects(DOM);
+  Project->SetModule(TD);
+}
+
 }  // namespace
