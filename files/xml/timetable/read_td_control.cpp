@@ -1,6 +1,7 @@
 #include "files/xml/timetable/read_td_control.h"
 
 #include <QHash>
+#include <QSet>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -10,6 +11,9 @@
 #include "files/xml/timetable/timetable_mapper.h"
 #include "files/xml/xml_values.h"
 #include "shell/project.h"
+#include "shell/task_tree_td.h"
+#include "timetable/model/adjacent_allocation_td.h"
+#include "timetable/model/band_td.h"
 #include "timetable/model/class_group_td.h"
 #include "timetable/model/class_name_td.h"
 #include "timetable/model/class_td.h"
@@ -24,7 +28,12 @@
 #include "timetable/model/period_td.h"
 #include "timetable/model/roll_class_td.h"
 #include "timetable/model/room_td.h"
+#include "timetable/model/methods_lookups_td.h"
+#include "timetable/model/reg_t.h"
 #include "timetable/model/rur_td.h"
+#include "timetable/model/same_teacher_td.h"
+#include "timetable/model/student_file_td.h"
+#include "timetable/model/student_td.h"
 #include "timetable/model/teacher_td.h"
 #include "timetable/model/unscheduled_duty_td.h"
 #include "timetable/model/yard_duty_session_td.h"
@@ -104,6 +113,11 @@ void WalkLinks(const M& family, F visit) {
 }
 
 template <class T>
+void AddDistinct(TRefList<T>& list, T* item) {
+  if (item && !list.Contains(item)) list.Add(item);
+}
+
+template <class T>
 void Empty(TNameListOf<T>* list) {
   if (!list) return;
   const QList<TBaseName*> records = list->ItemList();
@@ -176,15 +190,28 @@ bool TReadTDControl::ReadData(const QString& filePath, bool newFile) {
                ReadFacultyGroups, ReadFaculties, ReadTeachers, ReadUnscheduledDuties, ReadMeetings, ReadMeetingTeachers,
                ReadRooms, ReadClasses, ReadFacultyTeachers, ReadRURs, ReadRURRooms, ReadRURReferences,
                ReadClassGroups, ReadCourses, ReadMRCGs, ReadMRCGClassGroups, ReadPeriods, ReadYardDutyAreas,
-               ReadYardDutySessions, ReadYardDuties});
+               ReadYardDutySessions, ReadYardDuties, ReadBands, ReadSameTeachers});
     if (GroupTDList) GroupTDList->CreateList();
-    chain.Run({ReadGroupUnavailables, ReadMeetingUnavailables, ReadTeacherUnavailables, ReadRoomUnavailables,
+    chain.Run({ReadAdjacentAllocations, ReadGroupUnavailables, ReadMeetingUnavailables, ReadTeacherUnavailables, ReadRoomUnavailables,
                ReadTeacherYardDutyUnavailables, ReadYardDutyAreaUnavailables, ReadAllocations, ReadPreAllocations,
                ReadMeetingAllocations, ReadMeetingPreAllocations});
     if (ClassGroupTDList) ClassGroupTDList->ClassRowUpdate();
-    chain.Run({[] { return ReadTimetableEdits(true); }, ReadPublishedTimetables});
+    chain.Run({[] { return ReadTimetableEdits(true); }, ReadCompareFiles, ReadPublishedTimetables,
+               [] { return ReadStudentFiles(true); }});
+    bool studentsChanged = false;
+    if (chain.Ok() && StudentFileTDList && !StudentFileTDList->IsEmpty()) {
+      if (StudentFileTDList->FileAbsent()) {
+        // The file's own copy stands in for the students of the absent files.
+        chain.Run({ReadStudents, [] { return ReadStudentLessons(true); }});
+        if (StudentTDList) StudentTDList->CoreClasses();
+        studentsChanged = ReadTD::UpdateStudentFilesPresent(false);
+      } else {
+        studentsChanged = ReadTD::UpdateStudentFiles();
+      }
+    }
     if (TeacherTDList) TeacherTDList->UpdateAllLoadValues();
     ResetListsTDChanges();
+    if (studentsChanged && StudentTDList) StudentTDList->SetChanged(true);
     slNotesShow(true);
     slNotesClear();
     return chain.Ok();
@@ -397,8 +424,9 @@ bool TReadTDControl::ReadUnscheduledDuties() {
   WalkSimple(Mapper().GetUnscheduledDutyMapper(), [&](const IXMLUnscheduledDuties_UnscheduledDuty& r, int position) {
     const IXMLTeachers_Teacher record = teachers.Value(r.Get_TeacherID());
     TTeacherTD* teacher = record.IsNull() ? nullptr : ByCode(TeacherList(), record.Get_Code());
-    auto* duty = new TUnscheduledDutyTD(r.Get_Name(), r.Get_Code(), r.Get_UnscheduledDutyID(), r.Get_Load(), position,
-                                        teacher);
+    auto* duty = new TUnscheduledDutyTD(r.Get_Name(), r.Get_Code(), QString(), r.Get_UnscheduledDutyID(), r.Get_Load(),
+                                        position);
+    duty->SetTeacher(teacher);
     if (list)
       list->Add(duty);
     else
@@ -578,8 +606,10 @@ bool TReadTDControl::ReadYardDuties() {
     duty->fTeacher = ByGuid(TeacherList(), r.Get_TeacherID());
     list->Add(duty);
   });
-  if (ProjectModule() == TD)
+  if (ProjectModule() == TD) {
     if (TYardDutySessionTDList* sessions = YardDutySessionList()) sessions->RemoveUnusedYardDutySessions();
+    if (list) list->SortList();
+  }
   return true;
 }
 
@@ -715,6 +745,160 @@ bool TReadTDControl::ReadTimetableEdits(bool includeBlanks) {
   return true;
 }
 
+// ---- bands, same-teacher sets and adjacent allocations -------------------------------------------------
+
+bool TReadTDControl::ReadBands() {
+  TBandTDList* bands = BandList();
+  if (!bands) return true;
+  const auto& classGroups = Mapper().GetClassGroupMapper();
+  const auto& rollClasses = Mapper().GetRollClassMapper();
+  const auto& family = Mapper().GetBandMapper();
+  QSet<QString> placed;  // roll-class code and block of every class group placed so far
+  for (const QString& key : family.fKeyList) {
+    int lastBandNo = 0;
+    for (const auto& r : family.Items(key)) {
+      const QString classGroupID = r.Get_ClassGroupID();
+      const IXMLClassGroups_ClassGroup classGroup = classGroups.Value(classGroupID);
+      if (classGroup.IsNull()) {
+        NoteDangling(QStringLiteral("Band"), key, QStringLiteral("its class group"), classGroupID);
+        continue;
+      }
+      const QString rollClassID = classGroup.Get_RollClassID();
+      const IXMLRollClasses_RollClass rollClass = rollClasses.Value(rollClassID);
+      if (rollClass.IsNull()) {
+        NoteDangling(QStringLiteral("Band"), key, QStringLiteral("the roll class of its class group"), rollClassID);
+        continue;
+      }
+      const QString code = rollClass.Get_Code(), block = classGroup.Get_RollClassBlock();
+      const QString placement = code + QLatin1Char(' ') + block;
+      if (placed.contains(placement)) continue;
+      const int bandNo = r.Get_BandNo();
+      if (bandNo != lastBandNo) {
+        bands->Add(new TBandTD(QString::number(bandNo), r.Get_BandID(), bandNo));
+        lastBandNo = bandNo;
+      }
+      bands->AddBandSet(bandNo, r.Get_SetNo(), code, block, r.Get_BandID());
+      placed.insert(placement);
+    }
+  }
+  bands->SortBandSetListClassGroups();
+  return true;
+}
+
+bool TReadTDControl::ReadSameTeachers() {
+  TSameTeacherTDList* list = SameTeacherTDList;
+  if (!list) return true;
+  int setNo = 0;
+  QString current;
+  bool started = false;
+  WalkLinks(Mapper().GetSameTeacherMapper(), [&](const IXMLSameTeachers_SameTeacher& r, int) {
+    const QString id = r.Get_SameTeacherID();
+    if (!started || id != current) {
+      started = true;
+      current = id;
+      ++setNo;
+      const QString number = QString::number(setNo);
+      list->Add(new TSameTeacherTD(number, number, id, setNo, ByGuid(FacultyTDList, r.Get_FacultyID())));
+    }
+    list->AddClassByID(setNo, r.Get_CourseID());
+  });
+  list->TeacherListUpdate();
+  return true;
+}
+
+bool TReadTDControl::ReadAdjacentAllocations() {
+  TAdjacentAllocationTDList* list = AdjacentAllocationTDList;
+  if (!list) return true;
+  const auto& groups = Mapper().GetAdjacentAllocationGroupMapper();
+  WalkSimple(Mapper().GetAdjacentAllocationMapper(), [&](const IXMLAdjacentAllocations_AdjacentAllocation& r,
+                                                          int position) {
+    const QString id = r.Get_AdjacentAllocationID();
+    auto* rule = new TAdjacentAllocationTD(r.Get_Name(), QString(), id, r.Get_Doubles(), r.Get_Triples(),
+                                           r.Get_Quadruples(), r.Get_TwoPeriods(), r.Get_ThreePeriods(),
+                                           r.Get_FourPeriods(), r.Get_MoreFourPeriods(), position, r.Get_CanExceed());
+    list->Add(rule);
+    const auto* members = groups.Value(id);
+    if (!members) return;
+    for (const auto& g : *members)
+      if (TClassGroupTD* classGroup = ByGuid(ClassGroupTDList, g.Get_GroupID()))
+        if (TGroupTD* group = classGroup->GetGroup()) rule->_ListGroups.Add(group);
+  });
+  return true;
+}
+
+// ---- linked files and students -------------------------------------------------------------------------
+
+bool TReadTDControl::ReadCompareFiles() {
+  TTeacherFileTDList* list = TeacherFileTDList;
+  if (!list) return true;
+  WalkSimple(Mapper().GetCompareFileMapper(), [&](const IXMLComparisonFiles_ComparisonFile& r, int position) {
+    list->Add(new TTeacherFileTD(r.Get_FileName(), QString(), r.Get_ComparisonFileID(), r.Get_Weight(), position + 1));
+  });
+  list->OrderNoUpdate();
+  return true;
+}
+
+bool TReadTDControl::ReadStudentFiles(bool) {
+  TStudentFileTDList* list = StudentFileTDList;
+  if (!list) return true;
+  WalkSimple(Mapper().GetStudentFileMapper(), [&](const IXMLStudentFiles_StudentFile& r, int position) {
+    list->Add(new TStudentFileTD(r.Get_FileName(), QString(), r.Get_Lines(), r.Get_StudentFileID(), position));
+  });
+  return true;
+}
+
+bool TReadTDControl::ReadStudents() {
+  TStudentTDList* list = StudentList();
+  if (!list) return true;
+  WalkSimple(Mapper().GetStudentMapper(), [&](const IXMLStudents_Student& r, int) {
+    list->Add(new TStudentTD(r.Get_FamilyName(), r.Get_FirstName(), r.Get_PreferredName(), r.Get_MiddleName(),
+                             r.Get_Code(), r.Get_BOSCode(), r.Get_Gender(), r.Get_RollClass(), r.Get_YearLevel(),
+                             r.Get_House(), r.Get_HomeGroup(), r.Get_WCSet(), r.Get_Email(), r.Get_StudentID(),
+                             r.Get_SpareField1(), r.Get_SpareField2(), r.Get_SpareField3(), 0));
+  });
+  list->OrderNoUpdate();
+  return true;
+}
+
+bool TReadTDControl::ReadStudentLessons(bool allTypes) {
+  TStudentTDList* students = StudentList();
+  if (!students) return true;
+  const auto& family = Mapper().GetStudentLessonMapper();
+  const TBandTDList* bands = BandList();
+  for (const QString& key : family.fKeyList) {
+    const auto& records = family.Items(key);
+    if (records.Count() == 0) continue;
+    const auto& first = records[0];
+    const bool byCodes =
+        first.Get_CourseID().isEmpty() && !first.Get_RollClassCode().isEmpty() && !first.Get_ClassCode().isEmpty();
+    for (const auto& r : records) {
+      const QString type = r.Get_LessonType();
+      if (type.isEmpty()) continue;
+      if (!allTypes && (type == QLatin1String("O") || type == QLatin1String("C"))) continue;
+      TStudentTD* student = ByGuid(students, r.Get_StudentID());
+      if (!student) continue;
+      QList<TClassTD*> classes;
+      if (byCodes) {
+        const QString rollClass = r.Get_RollClassCode(), className = r.Get_ClassCode();
+        if (!rollClass.isEmpty() && !className.isEmpty())
+          classes = ClassListFromRollClassCodeAndClassNameCodeValue(rollClass + QLatin1Char(' ') + className).Copy();
+      } else if (TClassTD* c = ClassObjFromGuid(r.Get_CourseID())) {
+        classes << c;
+      }
+      for (TClassTD* c : classes) {
+        if (QStringLiteral("BCEOS").contains(type.at(0))) {
+          student->AddClass(c, type);
+          continue;
+        }
+        const int bandNo = type.toInt();  // a band number; 0 when not a number
+        if (!bands || bands->IsEmpty() || bandNo < 1 || bandNo > bands->Count()) continue;
+        student->AddClass(c, c->IfSingleClassGroup() ? QStringLiteral("B") : QStringLiteral("S"));
+      }
+    }
+  }
+  return true;
+}
+
 bool TReadTDControl::ReadPublishedTimetables() {
   TPublishedTimetableList* history = PublishedTimetablesList();
   history->Clear();
@@ -732,3 +916,42 @@ bool TReadTDControl::ReadPublishedTimetables() {
   });
   return true;
 }
+
+// ---- students of the linked files ------------------------------------------------------------------------
+
+namespace ReadTD {
+
+namespace {
+
+void AfterStudentUpdate() {
+  if (StudentTDList) StudentTDList->SetIncludedFromFilePresent();
+}
+
+}  // namespace
+
+bool UpdateStudentFilesPresent(bool AllPresent) {
+  if (!AllPresent && !UpdateStudentFilesTD) return false;
+  struct TAfter {
+    ~TAfter() { AfterStudentUpdate(); }
+  } after;
+  // A present file that changed on disk is read again by the options reader, which is not part of this read.
+  UpdateStudentFilesTD = false;
+  if (StudentTDList && StudentTDList->IfDuplicateCodes())
+    ShowInfo(QStringLiteral("Two or more students have codes used by other students. Timetables and class lists for "
+                            "these students may not be accurate until this is addressed. The student details are "
+                            "shown in ") +
+             BranchLabelFromTaskTD(TIStudentDataCheck));
+  if (RegT && !RegT->fShowStudentCode && StudentTDList && StudentTDList->IfDuplicateNames())
+    RegT->fShowStudentCode = true;
+  return false;
+}
+
+// With every linked file present the students are read from those files; that read belongs to the
+// options reader and leaves the update pending here.
+bool UpdateStudentFiles() {
+  if (!UpdateStudentFilesTD) return false;
+  if (StudentFileTDList && StudentFileTDList->FileAbsent()) UpdateStudentFilesPresent(false);
+  return false;
+}
+
+}  // namespace ReadTD

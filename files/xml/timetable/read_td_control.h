@@ -57,6 +57,21 @@ public:
   static bool ReadMeetingPreAllocations();
   static bool ReadTimetableEdits(bool includeBlanks);
   static bool ReadPublishedTimetables();
+  static bool ReadBands();
+  static bool ReadSameTeachers();
+  static bool ReadAdjacentAllocations();
+  static bool ReadCompareFiles();
+  static bool ReadStudentFiles(bool ReadGridData);
+  static bool ReadStudents();
+  // The lessons of the file's own copy of the students; without allTypes, options and core lessons are left.
+  static bool ReadStudentLessons(bool allTypes);
 };
+
+namespace ReadTD {
+// Brings the students up to date with the linked student files. Both answer whether students were taken
+// out of classes they no longer qualify for.
+bool UpdateStudentFiles();
+bool UpdateStudentFilesPresent(bool AllPresent);
+}  // namespace ReadTD
 
 inline constexpr char kTDOpenError[] = "An error occurred when opening ";

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QMultiHash>
+#include <QSet>
 #include <algorithm>
 #include <functional>
 #include <initializer_list>
@@ -12,6 +13,7 @@
 
 #include "core/messages.h"
 #include "files/xml/timetable/timetable_mapper.h"
+#include "files/xml/timetable/timetable_save_predicates.h"
 #include "files/xml/xml_values.h"
 #include "platform/guid.h"
 #include "shell/project.h"
@@ -31,6 +33,8 @@
 #include "timetable/model/roll_class_td.h"
 #include "timetable/model/room_td.h"
 #include "timetable/model/rur_td.h"
+#include "timetable/model/same_teacher_td.h"
+#include "timetable/model/student_file_td.h"
 #include "timetable/model/student_td.h"
 #include "timetable/model/teacher_td.h"
 #include "timetable/model/unscheduled_duty_td.h"
@@ -521,6 +525,114 @@ bool SaveTimetables() {
   return true;
 }
 
+bool SaveCompareFiles() {
+  for (TTeacherFileTD* f : RecordsOf(TeacherFileTDList)) {
+    const auto item = Target().AddCompareFile(f->GetGuid());
+    item.Set_FileName(Clean(f->fFileName));
+    item.Set_Weight(f->fWeight);
+  }
+  return true;
+}
+
+bool SaveBands() {
+  for (TBandTD* b : RecordsOf(BandTDList))
+    for (const TBandSetTD* set : b->_ListBandSets)
+      for (const TClassGroupTD* classGroup : set->_ListClassGroups) {
+        const auto item = Target().AddBand(b->GetGuid());
+        item.Set_ClassGroupID(GuidOf(classGroup));
+        item.Set_SetNo(set->fSetNo);
+        item.Set_BandNo(b->GetOrderNo());
+      }
+  return true;
+}
+
+bool SaveSameTeachers() {
+  for (TSameTeacherTD* s : RecordsOf(SameTeacherTDList))
+    for (const TClassTD* c : s->_ListClasses) {
+      const auto item = Target().AddSameTeacher(s->GetGuid());
+      item.Set_FacultyID(GuidOf(s->fFaculty));
+      item.Set_CourseID(GuidOf(c));
+    }
+  return true;
+}
+
+bool SaveAdjacentAllocations() {
+  for (TAdjacentAllocationTD* a : RecordsOf(AdjacentAllocationTDList)) {
+    const auto item = Target().AddAdjacentAllocation(a->GetGuid());
+    item.Set_Name(Clean(a->GetName()));
+    item.Set_Doubles(a->fDoubles);
+    item.Set_Triples(a->fTriples);
+    item.Set_Quadruples(a->fQuads);
+    item.Set_TwoPeriods(a->fTwoPeriods);
+    item.Set_ThreePeriods(a->fThreePeriods);
+    item.Set_FourPeriods(a->fFourPeriods);
+    const int moreFour = TAdjacentAllocationTD::GetMoreFourPeriods(a);
+    item.Set_MoreFourPeriods(moreFour);
+    item.Set_MoreFourPeriodsNo(moreFour < 1 ? 0 : 1);
+    item.Set_CanExceed(a->fCanExceed);
+    for (TGroupTD* group : a->_ListGroups)
+      Target().AddAdjacentAllocationGroup(a->GetGuid()).Set_GroupID(GuidOf(group->ClassGroup()));
+  }
+  return true;
+}
+
+bool SaveStudentFiles() {
+  for (TStudentFileTD* f : RecordsOf(StudentFileTDList)) {
+    const auto item = Target().AddStudentFile(f->GetGuid());
+    item.Set_FileName(Clean(f->GetFileName()));
+    item.Set_Lines(Clean(f->GetLineNumbers()));
+  }
+  return true;
+}
+
+// The copy of the students and their lessons is kept only while a student file is linked.
+bool StudentCopyKept() { return StudentFileTDList && !StudentFileTDList->IsEmpty(); }
+
+bool SaveStudents() {
+  if (!StudentCopyKept()) return true;
+  for (TStudentTD* s : RecordsOf(StudentTDList)) {
+    const auto item = Target().AddStudent(s->GetGuid());
+    item.Set_Code(Clean(s->GetCode()));
+    item.Set_FirstName(Clean(s->fFirstName));
+    item.Set_PreferredName(Clean(s->fPreferredName));
+    item.Set_MiddleName(Clean(s->fMiddleName));
+    item.Set_FamilyName(Clean(s->fFamilyName));
+    item.Set_Gender(Clean(s->fGender));
+    item.Set_Email(Clean(s->fEmail));
+    item.Set_House(Clean(TStudentSet::NameOf(s->fHouseSet)));
+    item.Set_RollClass(Clean(TStudentSet::NameOf(s->fRollClassSet)));
+    item.Set_YearLevel(Clean(TStudentSet::NameOf(s->fYearLevelSet)));
+    item.Set_HomeGroup(Clean(TStudentSet::NameOf(s->fHomeGroupSet)));
+    item.Set_WCSet(Clean(TStudentSet::NameOf(s->fWebChoicesSet)));
+    item.Set_BOSCode(Clean(s->fBOSCode));
+    item.Set_SpareField1(Clean(TStudentSet::NameOf(s->fSpareField1)));
+    item.Set_SpareField2(Clean(TStudentSet::NameOf(s->fSpareField2)));
+    item.Set_SpareField3(Clean(TStudentSet::NameOf(s->fSpareField3)));
+  }
+  return true;
+}
+
+bool SaveStudentLessons() {
+  if (!StudentCopyKept()) return true;
+  for (TStudentTD* s : RecordsOf(StudentTDList)) {
+    QSet<QString> written;
+    for (TClassTD* c : s->GetListClasses()) {
+      const TClassNameTD* name = c->GetClassName();
+      if (!name) continue;
+      const QString rollClass = TBaseName::CodeOf(c->GetClassGroup() ? c->GetClassGroup()->fRollClass : nullptr);
+      const QString pair = rollClass + QLatin1Char('#') + name->GetCode();
+      if (written.contains(pair)) continue;
+      written.insert(pair);
+      const auto item = Target().AddStudentLesson(s->GetGuid());
+      item.Set_CourseID(QString());
+      item.Set_LessonType(s->ClassType(c));
+      item.Set_ClassCode(name->GetCode());
+      item.Set_RollClassCode(rollClass);
+    }
+  }
+  return true;
+}
+
 // Runs the writers while every earlier one succeeded; the progress takes its steps whatever happens.
 class TWriterChain {
 public:
@@ -538,11 +650,11 @@ private:
 bool BuildDocument() {
   TWriterChain chain;
   chain.Run({SaveSettings, SaveFacultyGroups, SaveFaculties});
-  chain.Run({SaveTeachers});
+  chain.Run({SaveTeachers, SaveCompareFiles});
   chain.Run({SaveYearLevels, SaveRooms});
   chain.Run({SaveClasses, SaveMRCGs});
   chain.Run({SaveRollClasses, SaveRUR});
-  chain.Run({SaveFacultyTeacher, SaveDays});
+  chain.Run({SaveFacultyTeacher, SaveBands, SaveDays});
   chain.Run({SavePeriods, SaveYardDutyAreas});
   chain.Run({SaveYardDutySessions, SaveYardDuties});
   chain.Run({SaveTeacherYardDutyUnavailables, SaveClassGroups});
@@ -553,7 +665,10 @@ bool BuildDocument() {
   chain.Run({SaveGroupUnavailables, SaveMeetingAllocations});
   chain.Run({SaveMeetingUnavailables, SaveMeetingPreallocations});
   chain.Run({TSaveTDControl::SavePublishedTimetables, SaveTimetableEdit});
-  chain.Run({SaveTimetables});
+  chain.Run({SaveSameTeachers, SaveAdjacentAllocations});
+  chain.Run({SaveStudentFiles, SaveTimetables});
+  chain.Run({SaveStudents});
+  chain.Run({SaveStudentLessons});
   return chain.Ok();
 }
 
@@ -637,11 +752,11 @@ namespace {
 
 // The timetable lists whose changed flags count, in the order they are tested.
 QList<TBaseNameList*> ChangeFlaggedLists() {
-  return {AdjacentAllocationTDList, BandTDList,     ClassGroupTDList,      ClassNameTDList,       DayTDList,
-          FacultyGroupTDList,       FacultyTDList,  GroupTDList,           MeetingTDList,         MRCGTDList,
-          PeriodTDList,             RollClassTDList, RoomTDList,           RURTDList,             StudentTDList,
-          TeacherTDList,            UnscheduledDutyTDList, YardDutyAreaTDList, YardDutySessionTDList,
-          YearLevelTDList};
+  return {AdjacentAllocationTDList, BandTDList,        ClassGroupTDList,      ClassNameTDList,    DayTDList,
+          FacultyGroupTDList,       FacultyTDList,     GroupTDList,           MeetingTDList,      MRCGTDList,
+          PeriodTDList,             RollClassTDList,   RoomTDList,            RURTDList,          SameTeacherTDList,
+          StudentFileTDList,        StudentTDList,     TeacherFileTDList,     TeacherTDList,      UnscheduledDutyTDList,
+          YardDutyAreaTDList,       YardDutySessionTDList, YearLevelTDList};
 }
 
 TTDDataModelMapper& Loaded() { return TDDataModelMapper(); }
@@ -657,13 +772,14 @@ bool IfListsTDChanged() {
   if (Project && Project->fDataHasChangedTD) return true;
   for (const TBaseNameList* list : ChangeFlaggedLists())
     if (list && list->fChanged) return true;
-  return false;
+  return StudentTDList && StudentTDList->StudentClassChanges();
 }
 
 void ResetListsTDChanges() {
   if (Project) Project->fDataHasChangedTD = false;
   for (TBaseNameList* list : ChangeFlaggedLists())
     if (list) list->SetChanged(false);
+  if (StudentTDList) StudentTDList->ResetStudentClassChanges();
 }
 
 TTDSaveState TSaveTDControl::IfSave() {
@@ -672,7 +788,7 @@ TTDSaveState TSaveTDControl::IfSave() {
   if (!CheckMRCGsSaveReady()) return TTDSaveState::NotReady;
   if (IfListsTDChanged()) return TTDSaveState::Changes;
   try {
-    for (bool (*differs)() : {IfSaveSettings, IfSaveClassGroups, IfSaveCourses, IfSaveYardDuties,
+    for (bool (*differs)() : {IfSaveSettings, IfSaveClassGroups, IfSaveCourses, IfSaveCompareFiles, IfSaveYardDuties,
                               IfSaveMeetingAllocations, IfSaveMeetingPreallocations, IfSaveTimetableEdit,
                               IfSavePublishedTimetables})
       if (differs()) return TTDSaveState::Changes;
@@ -737,6 +853,19 @@ bool TSaveTDControl::IfSaveCourses() {
           item.Get_SiteNo() != c->GetSiteNo())
         return true;
     }
+  return false;
+}
+
+bool TSaveTDControl::IfSaveCompareFiles() {
+  const auto& loaded = Loaded().GetCompareFileMapper();
+  const int count = TeacherFileTDList ? TeacherFileTDList->Count() : 0;
+  if (loaded.Count() != count) return true;
+  for (TTeacherFileTD* f : RecordsOf(TeacherFileTDList)) {
+    const IXMLComparisonFiles_ComparisonFile item = loaded.Value(f->GetGuid());
+    if (item.IsNull() || item.Get_ComparisonFileID() != f->GetGuid() || item.Get_FileName() != f->fFileName ||
+        item.Get_Weight() != f->fWeight)
+      return true;
+  }
   return false;
 }
 
@@ -821,3 +950,21 @@ bool TSaveTDControl::IfSavePublishedTimetables() {
   }
   return false;
 }
+
+namespace {
+
+// The saver's answers for the save test, registered for as long as the program runs.
+class TSaveTDPredicates final : public TTimetableSavePredicates {
+public:
+  TSaveTDPredicates() { RegisterTimetableSavePredicates(this); }
+  ~TSaveTDPredicates() override { RegisterTimetableSavePredicates(nullptr); }
+  bool IfSaveSettings() const override { return TSaveTDControl::IfSaveSettings(); }
+  bool IfSaveYardDuties() const override { return TSaveTDControl::IfSaveYardDuties(); }
+  bool IfSaveMeetingAllocations() const override { return TSaveTDControl::IfSaveMeetingAllocations(); }
+  bool IfSaveMeetingPreallocations() const override { return TSaveTDControl::IfSaveMeetingPreallocations(); }
+  bool IfSaveTimetableEdit() const override { return TSaveTDControl::IfSaveTimetableEdit(); }
+};
+
+const TSaveTDPredicates gSavePredicates;
+
+}  // namespace

@@ -27,6 +27,7 @@ public:
   static bool IfSaveSettings();
   static bool IfSaveClassGroups();
   static bool IfSaveCourses();
+  static bool IfSaveCompareFiles();
   static bool IfSaveYardDuties();
   static bool IfSaveMeetingAllocations();
   static bool IfSaveMeetingPreallocations();

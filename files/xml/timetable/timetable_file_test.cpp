@@ -14,12 +14,15 @@
 #include "files/xml/timetable/read_td_control.h"
 #include "files/xml/timetable/save_td_control.h"
 #include "files/xml/timetable/timetable_mapper.h"
+#include "files/xml/timetable/timetable_save_predicates.h"
 #include "files/xml/xml_values.h"
 #include "platform/modal_service.h"
 #include "shell/notes_form.h"
 #include "shell/project.h"
 #include "testing/scripted_responder.h"
 #include "testing/test_environment.h"
+#include "timetable/model/adjacent_allocation_td.h"
+#include "timetable/model/band_td.h"
 #include "timetable/model/class_group_td.h"
 #include "timetable/model/class_name_td.h"
 #include "timetable/model/class_td.h"
@@ -35,6 +38,9 @@
 #include "timetable/model/roll_class_td.h"
 #include "timetable/model/room_td.h"
 #include "timetable/model/rur_td.h"
+#include "timetable/model/same_teacher_td.h"
+#include "timetable/model/student_file_td.h"
+#include "timetable/model/student_td.h"
 #include "timetable/model/teacher_td.h"
 #include "timetable/model/yard_duty_session_td.h"
 #include "timetable/model/yard_duty_td.h"
@@ -130,6 +136,38 @@ QString ModelText() {
   for (TYardDutyAreaTD* a : YardDutyAreaTDList->Records()) out << "area " + G(a) + a->fCode;
   for (TYardDutySessionTD* s : YardDutySessionTDList->Records()) out << "session " + G(s) + G(s->fPeriod);
   for (const TYardDutyTD* d : *YardDutyTDList) out << "duty " + G(d) + G(d->fTeacher) + QString::number(d->fLoad);
+  for (TBandTD* b : BandTDList->Records()) {
+    out << QStringLiteral("band %1 %2").arg(G(b)).arg(b->GetOrderNo());
+    for (const TBandSetTD* set : b->_ListBandSets)
+      for (auto* cg : set->_ListClassGroups) out << QStringLiteral("  set %1 %2").arg(set->fSetNo).arg(G(cg));
+  }
+  for (TSameTeacherTD* st : SameTeacherTDList->Records()) {
+    out << "same teacher " + G(st) + G(st->fFaculty);
+    for (auto* c : st->_ListClasses) out << "  class " + G(c);
+  }
+  for (TAdjacentAllocationTD* a : AdjacentAllocationTDList->Records()) {
+    out << QStringLiteral("adjacent %1 %2 %3 %4 %5 %6 %7 %8 %9")
+               .arg(G(a), a->GetName())
+               .arg(a->fDoubles)
+               .arg(a->fTriples)
+               .arg(a->fQuads)
+               .arg(a->fTwoPeriods)
+               .arg(a->fThreePeriods)
+               .arg(a->fFourPeriods)
+               .arg(a->fMoreFourPeriods) +
+               QString::number(a->fCanExceed);
+    for (auto* g : a->_ListGroups) out << "  group " + G(g);
+  }
+  for (TTeacherFileTD* f : TeacherFileTDList->Records())
+    out << QStringLiteral("compare file %1 %2 %3").arg(G(f), f->fFileName).arg(f->fWeight);
+  for (TStudentFileTD* f : StudentFileTDList->Records())
+    out << "student file " + G(f) + f->fFileName + " " + f->fLineNumbers + QString::number(f->fFilePresent);
+  for (TStudentTD* st : StudentTDList->Records()) {
+    out << "student " + G(st) + st->GetCode() + st->fFirstName + st->fFamilyName + st->fGender +
+               TStudentSet::NameOf(st->fRollClassSet) + TStudentSet::NameOf(st->fYearLevelSet) +
+               TStudentSet::NameOf(st->fHouseSet);
+    for (TClassTD* c : st->GetListClasses()) out << "  lesson " + G(c) + st->ClassType(c);
+  }
   return out.join('\n');
 }
 
@@ -193,13 +231,21 @@ TEST_F(TimetableFile, TheSampleReadsWithItsCountsAndLoadsAndNothingToSave) {
   EXPECT_EQ(GroupTDList->Count(), 17);
   EXPECT_EQ(Allocations(), 85);
   ASSERT_EQ(MeetingTDList->Count(), 1);
-  EXPECT_EQ(MeetingTDList->Item(0)->GetOrderNo(), 2);
+  EXPECT_EQ(MeetingTDList->Item(0)->GetOrderNo(), 1);  // the model's count + 1
   EXPECT_EQ(MeetingTDList->Item(0)->_ListTeachers.Count(), 3);
   EXPECT_NE(MeetingTDList->Item(0)->fPeriod, nullptr);
   EXPECT_EQ(YardDutyTDList->Count(), 1);
   EXPECT_EQ(TeacherTDList->Item(7)->_ListPeriodsUnavailable.Count(), 1);
   ASSERT_EQ(MRCGTDList->Count(), 1);
   EXPECT_EQ(MRCGTDList->Item(0)->ListClassGroups().Count(), 2);
+  // The linked options file is absent: the students come from the file's own copy, with their lessons.
+  ASSERT_EQ(StudentFileTDList->Count(), 1);
+  EXPECT_FALSE(StudentFileTDList->Item(0)->fFilePresent);
+  ASSERT_EQ(StudentTDList->Count(), 40);
+  int lessons = 0;
+  for (TStudentTD* st : StudentTDList->Records()) lessons += int(st->GetListClasses().size());
+  EXPECT_EQ(lessons, 120);
+  EXPECT_EQ(StudentTDList->Item(39)->GetOrderNo(), 40);
   int edits = 0;
   for (TClassGroupTD* cg : ClassGroupTDList->Records())
     for (TClassTD* c : cg->ListClasses()) edits += c->_ListClassTeacherEdits.Count();
@@ -295,16 +341,85 @@ TEST_F(TimetableFile, ARoomUsageRecordOfTeachersAndClassNamesKeepsBoth) {
   ASSERT_TRUE(Open(TestData("sample.tdf9")));
   auto* rur = new TRURTD("Labs", "LAB", QString(), 1);
   RURTDList->Add(rur);
-  rur->_ListRooms << RoomTDList->Item(0);
-  rur->_ListTeachers << TeacherTDList->Item(2);
-  rur->_ListClassNames << ClassNameTDList->Item(1);
+  rur->_ListRooms.Add(RoomTDList->Item(0));
+  rur->_ListTeachers.Add(TeacherTDList->Item(2));
+  rur->_ListClassNames.Add(ClassNameTDList->Item(1));
   const QString model = ModelText();
   ASSERT_TRUE(Save(Temp("rur.tdf9")));
   ASSERT_TRUE(Open(Temp("rur.tdf9")));
   EXPECT_EQ(ModelText(), model);
   ASSERT_EQ(RURTDList->Count(), 1);
-  EXPECT_EQ(RURTDList->Item(0)->_ListTeachers.size(), 1);
-  EXPECT_EQ(RURTDList->Item(0)->_ListClassNames.size(), 1);
+  EXPECT_EQ(RURTDList->Item(0)->_ListTeachers.Count(), 1);
+  EXPECT_EQ(RURTDList->Item(0)->_ListClassNames.Count(), 1);
+}
+
+TEST_F(TimetableFile, BandsSameTeacherSetsAdjacentAllocationsAndCompareFilesSurviveTheFile) {
+  ASSERT_TRUE(Open(TestData("sample.tdf9")));
+  auto* band = new TBandTD("1", "{B-1}", 1);
+  BandTDList->Add(band);
+  for (int set = 1; set <= 2; ++set) {
+    auto* bandSet = new TBandSetTD(band, set);
+    band->_ListBandSets.Add(bandSet);
+    bandSet->_ListClassGroups.Add(ClassGroupTDList->Item(set - 1));
+  }
+  auto* same = new TSameTeacherTD("1", "1", "{S-1}", 1, FacultyTDList->Item(0));
+  SameTeacherTDList->Add(same);
+  same->_ListClasses.Add(ClassGroupTDList->Item(3)->ListClasses().First());
+  same->_ListClasses.Add(ClassGroupTDList->Item(4)->ListClasses().First());
+  auto* rule = new TAdjacentAllocationTD("Labs", QString(), "{A-1}", 1, 0, 0, 2, 0, 0, 6, 1, true);
+  AdjacentAllocationTDList->Add(rule);
+  rule->_ListGroups.Add(GroupTDList->Item(5));
+  rule->_ListGroups.Add(GroupTDList->Item(6));
+  TeacherFileTDList->Add(new TTeacherFileTD("Last year.tdf9", QString(), "{C-1}", 30, 1));
+  StudentTDList->CoreClasses();  // the students' core classes as reading gives them with the band
+  const QString model = ModelText();
+  ASSERT_TRUE(Save(Temp("families.tdf9")));
+  EXPECT_EQ(TSaveTDControl::IfSave(), TTDSaveState::NoChanges);
+  ASSERT_TRUE(Open(Temp("families.tdf9")));
+  EXPECT_EQ(ModelText().toStdString(), model.toStdString());
+  ASSERT_EQ(BandTDList->Count(), 1);
+  EXPECT_EQ(BandTDList->Item(0)->_ListBandSets.Count(), 2);
+  EXPECT_EQ(SameTeacherTDList->Item(0)->_ListClasses.Count(), 2);
+  EXPECT_EQ(AdjacentAllocationTDList->Item(0)->_ListGroups.Count(), 2);
+  EXPECT_EQ(TeacherFileTDList->Item(0)->fWeight, 30);
+
+  // A changed weight is seen by the comparison alone.
+  TeacherFileTDList->Item(0)->fWeight = 31;
+  EXPECT_TRUE(TSaveTDControl::IfSaveCompareFiles());
+  EXPECT_EQ(TSaveTDControl::IfSave(), TTDSaveState::Changes);
+}
+
+TEST_F(TimetableFile, ABandRecordOfAClassGroupPlacedBeforeOrOfAMissingBandNumberPlacesNothing) {
+  ASSERT_TRUE(Open(TestData("sample.tdf9")));
+  TTDDataModelMapper& mapper = TDDataModelMapper();
+  const QString first = G(ClassGroupTDList->Item(0)), second = G(ClassGroupTDList->Item(1));
+  const auto add = [&](const QString& band, const QString& classGroup, int bandNo, int setNo) {
+    const auto item = mapper.AddBand(band);
+    item.Set_ClassGroupID(classGroup);
+    item.Set_BandNo(bandNo);
+    item.Set_SetNo(setNo);
+  };
+  add("{B-1}", first, 1, 1);
+  add("{B-1}", second, 1, 2);
+  add("{B-2}", first, 2, 1);   // placed in band 1 already: band 2 is never made
+  add("{B-3}", second, 3, 1);  // placed already as well
+  add("{B-4}", "{G-404}", 4, 1);
+  BandTDList->Clear();
+  ASSERT_TRUE(TReadTDControl::ReadBands());
+  ASSERT_EQ(BandTDList->Count(), 1);
+  EXPECT_EQ(BandTDList->Item(0)->_ListBandSets.Count(), 2);
+  ASSERT_TRUE(slNotes);
+  EXPECT_TRUE(slNotes->join('\n').contains("{G-404}"));
+}
+
+TEST_F(TimetableFile, TheSaverAnswersTheSaveTest) {
+  ASSERT_TRUE(Open(TestData("sample.tdf9")));
+  const TTimetableSavePredicates& file = TimetableSavePredicates();
+  EXPECT_FALSE(file.IfSaveMeetingAllocations());
+  TMeetingTD* meeting = MeetingTDList->Item(0);
+  meeting->SetPeriod(PeriodTDList->Item(PeriodTDList->IndexOf(meeting->fPeriod) == 0 ? 1 : 0));
+  EXPECT_TRUE(file.IfSaveMeetingAllocations());
+  EXPECT_FALSE(file.IfSaveYardDuties());
 }
 
 TEST_F(TimetableFile, ChangesAreSeenAndASaveToTheOwnFileClearsThem) {
