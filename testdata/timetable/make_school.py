@@ -12,7 +12,9 @@ Reading the sample must give (the timetable model's own checks rely on these):
     18 class groups (three blocks a roll class, one class each), 17 groups (the two "9 C" blocks form the
     MRCG "9SCI"), 85 allocations (5 a group, no teacher or room in two places at once), 1 meeting with
     3 teachers allocated to a free period, 1 yard-duty area, 1 session and 1 duty, 1 teacher unavailable
-    period, 1 teacher edit, 1 linked student file that is absent, 40 students with 120 lessons.
+    period, 1 teacher edit, 1 comparison file (weight 10), 1 same-teacher set of 2 classes (faculty SCI),
+    1 adjacent allocation of 2 groups, 1 linked student file that is absent, so the 40 students and their
+    120 lessons (3 each, core classes of their own roll class) come from the file's own copy.
     Class loads: every class group has 5 periods of load 100, so a teacher's class load is 500 for each
     class group taught (a teacher of both MRCG blocks counts them once): T1 to T8 teach 3, 3, 2, 2, 2, 2,
     2, 2 class groups; the meeting adds 100 to T1, T2 and T3, the yard duty 25 to T4.
@@ -233,6 +235,21 @@ def school(days, per_day, teachers, rooms, year_levels, rolls_per_year, blocks, 
         edit_rows.append([("TimetableEditID", guid(18, i + 1)), ("ClassGroupID", cg[0]), ("PeriodID", period_ids[p]),
                           ("Type", "T"), ("Row", 1), ("ItemCode", "T%d" % (free[0] + 1))])
     out.items("TimetableEdits", "TimetableEdit", edit_rows)
+    if sample:
+        # A teacher comparison file, a same-teacher set of two first-block classes and an adjacent allocation of
+        # the first two groups.
+        out.items("ComparisonFiles", "ComparisonFile", [[("ComparisonFileID", guid(21, 1)),
+                                                         ("FileName", "Last year.tdf9"), ("Weight", 10)]])
+        out.items("SameTeachers", "SameTeacher", [[("SameTeacherID", guid(22, 1)), ("FacultyID", guid(5, 1)),
+                                                   ("CourseID", guid(15, i + 1))] for i in (0, blocks)])
+        out.family("AdjacentAllocations")
+        out.item("AdjacentAllocation", [("AdjacentAllocationID", guid(23, 1)), ("Name", "Double science"),
+                                        ("Doubles", 1), ("Triples", 0), ("Quadruples", 0), ("TwoPeriods", 1),
+                                        ("ThreePeriods", 0), ("FourPeriods", 0), ("MoreFourPeriods", 0),
+                                        ("MoreFourPeriodsNo", 0), ("CanExceed", "false")])
+        out.items("AdjacentAllocationGroups", "AdjacentAllocationGroup",
+                  [[("AdjacentAllocationID", guid(23, 1)), ("GroupID", class_groups[groups[g][0]][0])]
+                   for g in (0, 1)])
     out.items("StudentFiles", "StudentFile", [[("StudentFileID", guid(19, 1)), ("FileName", "Options 2026.sof9"),
                                                ("Lines", "1,2,3")]])
     student_rows, lesson_rows = [], []

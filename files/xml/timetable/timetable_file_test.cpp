@@ -238,6 +238,12 @@ TEST_F(TimetableFile, TheSampleReadsWithItsCountsAndLoadsAndNothingToSave) {
   EXPECT_EQ(TeacherTDList->Item(7)->_ListPeriodsUnavailable.Count(), 1);
   ASSERT_EQ(MRCGTDList->Count(), 1);
   EXPECT_EQ(MRCGTDList->Item(0)->ListClassGroups().Count(), 2);
+  ASSERT_EQ(TeacherFileTDList->Count(), 1);
+  EXPECT_EQ(TeacherFileTDList->Item(0)->fWeight, 10);
+  ASSERT_EQ(SameTeacherTDList->Count(), 1);
+  EXPECT_EQ(SameTeacherTDList->Item(0)->_ListClasses.Count(), 2);
+  ASSERT_EQ(AdjacentAllocationTDList->Count(), 1);
+  EXPECT_EQ(AdjacentAllocationTDList->Item(0)->_ListGroups.Count(), 2);
   // The linked options file is absent: the students come from the file's own copy, with their lessons.
   ASSERT_EQ(StudentFileTDList->Count(), 1);
   EXPECT_FALSE(StudentFileTDList->Item(0)->fFilePresent);
@@ -370,7 +376,7 @@ TEST_F(TimetableFile, BandsSameTeacherSetsAdjacentAllocationsAndCompareFilesSurv
   AdjacentAllocationTDList->Add(rule);
   rule->_ListGroups.Add(GroupTDList->Item(5));
   rule->_ListGroups.Add(GroupTDList->Item(6));
-  TeacherFileTDList->Add(new TTeacherFileTD("Last year.tdf9", QString(), "{C-1}", 30, 1));
+  TeacherFileTDList->Add(new TTeacherFileTD("Two years ago.tdf9", QString(), "{C-1}", 30, 2));
   StudentTDList->CoreClasses();  // the students' core classes as reading gives them with the band
   const QString model = ModelText();
   ASSERT_TRUE(Save(Temp("families.tdf9")));
@@ -379,12 +385,15 @@ TEST_F(TimetableFile, BandsSameTeacherSetsAdjacentAllocationsAndCompareFilesSurv
   EXPECT_EQ(ModelText().toStdString(), model.toStdString());
   ASSERT_EQ(BandTDList->Count(), 1);
   EXPECT_EQ(BandTDList->Item(0)->_ListBandSets.Count(), 2);
-  EXPECT_EQ(SameTeacherTDList->Item(0)->_ListClasses.Count(), 2);
-  EXPECT_EQ(AdjacentAllocationTDList->Item(0)->_ListGroups.Count(), 2);
-  EXPECT_EQ(TeacherFileTDList->Item(0)->fWeight, 30);
+  ASSERT_EQ(SameTeacherTDList->Count(), 2);
+  EXPECT_EQ(SameTeacherTDList->Item(1)->_ListClasses.Count(), 2);
+  ASSERT_EQ(AdjacentAllocationTDList->Count(), 2);
+  EXPECT_EQ(AdjacentAllocationTDList->Item(1)->_ListGroups.Count(), 2);
+  ASSERT_EQ(TeacherFileTDList->Count(), 2);
+  EXPECT_EQ(TeacherFileTDList->Item(1)->fWeight, 30);
 
   // A changed weight is seen by the comparison alone.
-  TeacherFileTDList->Item(0)->fWeight = 31;
+  TeacherFileTDList->Item(1)->fWeight = 31;
   EXPECT_TRUE(TSaveTDControl::IfSaveCompareFiles());
   EXPECT_EQ(TSaveTDControl::IfSave(), TTDSaveState::Changes);
 }
