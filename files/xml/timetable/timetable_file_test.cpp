@@ -421,6 +421,37 @@ TEST_F(TimetableFile, ABandRecordOfAClassGroupPlacedBeforeOrOfAMissingBandNumber
   EXPECT_TRUE(slNotes->join('\n').contains("{G-404}"));
 }
 
+TEST_F(TimetableFile, LessonsReadByTypeAndTheStudentCopyIsKeptOnlyWhileAFileIsLinked) {
+  ASSERT_TRUE(Open(TestData("sample.tdf9")));
+  const auto lessons = [] {
+    int n = 0;
+    for (TStudentTD* st : StudentTDList->Records()) n += int(st->GetListClasses().size());
+    return n;
+  };
+  StudentTDList->ClearAllClasses();
+  ASSERT_TRUE(TReadTDControl::ReadStudentLessons(false));  // the sample's lessons are all core ones
+  EXPECT_EQ(lessons(), 0);
+  ASSERT_TRUE(TReadTDControl::ReadStudentLessons(true));
+  EXPECT_EQ(lessons(), 120);
+
+  // Written in the code form, one lesson per roll class and class name, and read back the same.
+  ASSERT_TRUE(Save(Temp("lessons.tdf9")));
+  const QString text = QString::fromUtf8(ReadBytes(Temp("lessons.tdf9")));
+  EXPECT_EQ(text.count("<StudentLesson>"), 120);
+  EXPECT_TRUE(text.contains("<CourseID/><LessonType>C</LessonType>"));
+  ASSERT_TRUE(Open(Temp("lessons.tdf9")));
+  EXPECT_EQ(lessons(), 120);
+
+  // Without a linked file the students stay in the model but not in the file.
+  const QList<TBaseName*> files = StudentFileTDList->ItemList();
+  StudentFileTDList->Clear();
+  qDeleteAll(files);
+  ASSERT_TRUE(Save(Temp("unlinked.tdf9")));
+  EXPECT_FALSE(QString::fromUtf8(ReadBytes(Temp("unlinked.tdf9"))).contains("<Student>"));
+  ASSERT_TRUE(Open(Temp("unlinked.tdf9")));
+  EXPECT_EQ(StudentTDList->Count(), 0);
+}
+
 TEST_F(TimetableFile, TheSaverAnswersTheSaveTest) {
   ASSERT_TRUE(Open(TestData("sample.tdf9")));
   const TTimetableSavePredicates& file = TimetableSavePredicates();
