@@ -2,6 +2,9 @@
 
 #include "core/text_utils.h"
 
+#include <QDate>
+#include <QTime>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -45,6 +48,30 @@ bool ToBoolean(const QString& text, bool* value) {
   if (!ToReal(word, &number)) return false;
   *value = number != 0;
   return true;
+}
+
+namespace {
+const QDate kSerialBase(1899, 12, 30);
+constexpr double kMinSerial = -657434.0;     // 1 January 100
+constexpr double kMaxSerial = 2958466.0;     // the day after 31 December 9999
+constexpr qint64 kMsPerDay = 86400000;
+}  // namespace
+
+QDateTime DateTimeFromSerial(double serial) {
+  if (!std::isfinite(serial) || serial == 0 || serial < kMinSerial || serial >= kMaxSerial) return QDateTime();
+  const double days = std::floor(serial);
+  // Before the base, the fraction still counts forward from midnight (-1.25 is 29 December, 6 am).
+  const double fraction = serial < 0 ? std::abs(serial - std::trunc(serial)) : serial - days;
+  const qint64 day = serial < 0 ? qint64(std::trunc(serial)) : qint64(days);
+  const qint64 ms = std::min<qint64>(qint64(std::llround(fraction * kMsPerDay)), kMsPerDay - 1);
+  return QDateTime(kSerialBase.addDays(day), QTime::fromMSecsSinceStartOfDay(int(ms)));
+}
+
+double SerialFromDateTime(const QDateTime& value) {
+  if (!value.isValid()) return 0;
+  const double day = double(kSerialBase.daysTo(value.date()));
+  const double fraction = double(value.time().msecsSinceStartOfDay()) / kMsPerDay;
+  return day < 0 ? day - fraction : day + fraction;
 }
 
 QString FromReal(double value) {

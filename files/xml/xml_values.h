@@ -1,6 +1,7 @@
 #pragma once
 // How values travel as element text in the version-9 documents, and the frame every such document shares.
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 
 namespace XMLValue {
@@ -19,6 +20,11 @@ bool ToBoolean(const QString& text, bool* value);
 // not a number. Reading takes "." or "," as the separator.
 QString FromReal(double value);
 bool ToReal(const QString& text, double* value);
+
+// Date-times as serials and back, in local time. A serial outside 1 January 100 to 31 December 9999, or
+// one that is not a number, is no date (an invalid QDateTime); no date is the serial 0.
+QDateTime DateTimeFromSerial(double serial);
+double SerialFromDateTime(const QDateTime& value);
 
 // A text or code as the files store it: the shared cleaner's trimming, blanks and dropped control
 // characters, except that "ÿ" (code 255) stays the letter it is.

@@ -95,6 +95,23 @@ TEST(XmlValues, RealsAndDatesUseTheGeneralFormatWithAPoint) {
   }
 }
 
+TEST(XmlValues, DateTimesTravelAsSerials) {
+  struct Case { double serial; QDateTime value; };
+  const QList<Case> cases = {
+      {1, QDateTime(QDate(1899, 12, 31), QTime(0, 0))},
+      {46023.5, QDateTime(QDate(2026, 1, 1), QTime(12, 0))},
+      {46023.25 + 1.5 / 86400, QDateTime(QDate(2026, 1, 1), QTime(6, 0, 1, 500))},
+      {-1.25, QDateTime(QDate(1899, 12, 29), QTime(6, 0))},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(XMLValue::DateTimeFromSerial(c.serial), c.value) << c.serial;
+    EXPECT_DOUBLE_EQ(XMLValue::SerialFromDateTime(c.value), c.serial) << c.serial;
+  }
+  // No date both ways, and serials beyond the calendar are none.
+  for (double serial : {0.0, 3e6, -7e5, std::nan("")}) EXPECT_FALSE(XMLValue::DateTimeFromSerial(serial).isValid());
+  EXPECT_EQ(XMLValue::SerialFromDateTime(QDateTime()), 0);
+}
+
 TEST(XmlValues, TextsAreCleanedForTheFiles) {
   struct Case { QString text; QString cleaned; };
   const QList<Case> cases = {

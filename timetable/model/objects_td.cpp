@@ -3,6 +3,7 @@
 #include "core/student_set.h"
 #include "timetable/lookahead/group_clash_td.h"
 #include "core/the_number.h"
+#include "files/xml/timetable/timetable_mapper.h"
 #include "timetable/model/adjacent_allocation_td.h"
 #include "timetable/model/band_td.h"
 #include "timetable/model/class_group_td.h"
@@ -222,4 +223,10 @@ void FreeObjectsTD() {
   Free(TchrBlank);
   Free(ClssNmBlank);
   Free(RmBlank);
+}
+
+void ReadTD::CreateObjectsDO() {
+  FreeTDDataModelMapper();
+  CreateTimetableObjects(DOM);
+  FreeRollClassAndClassNameCodeDictionary(DOM);
 }

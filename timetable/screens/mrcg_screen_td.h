@@ -9,5 +9,5 @@ class TGroupTD;
 extern QList<TGroupTD*> MRCGsCompositeClassesWaiting;
 extern QList<TGroupTD*> MRCGsSharedRoomsWaiting;
 
-// True when no group waits in either list.
+// True when no group waits in either list nor any multi roll class group for an answer.
 bool CheckMRCGsSaveReady();

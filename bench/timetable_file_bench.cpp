@@ -1,0 +1,134 @@
+// Reading a large timetable file into the timetable model and writing it back, beside what the XML layer
+// alone takes to parse and to save the same file; and the change test right after a read. The school is
+// made by testdata/timetable/make_school.py into a temporary folder (--tiny: a small one).
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+
+#include "core/the_number.h"
+#include "files/xml/timetable/read_td_control.h"
+#include "files/xml/timetable/save_td_control.h"
+#include "files/xml/timetable/timetable_mapper.h"
+#include "platform/modal_service.h"
+#include "platform/xml/xml_element.h"
+#include "shell/project.h"
+#include "timetable/model/objects_td.h"
+#include "timetable/model/teacher_td.h"
+
+namespace {
+
+QString gSchool;
+QString gCopy;
+
+class TNoDialogs : public TModalResponder {
+public:
+  TModalReply Respond(const TModalRequest& request) override {
+    std::cerr << "unexpected message: " << request.text.toStdString() << '\n';
+    std::abort();
+  }
+};
+
+QString Generator() {
+  QFileInfo here(QStringLiteral(__FILE__));
+  // A path relative to the build folder when ccache rewrote it; the program lies in or below that folder.
+  for (QDir dir(QCoreApplication::applicationDirPath()); here.isRelative() || !here.exists(); dir.cdUp()) {
+    here = QFileInfo(dir, QStringLiteral(__FILE__));
+    if (here.exists() || dir.isRoot()) break;
+  }
+  return QDir::cleanPath(here.absolutePath() + "/../testdata/timetable/make_school.py");
+}
+
+void OpenSchool() {
+  FreeObjectsTD();
+  CreateObjectsTD();
+  Project->SetFileTD(gCopy);
+  if (!TReadTDControl::ReadData(gSchool, false)) std::abort();
+}
+
+void ParseOnly(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(TXMLDocumentRef::LoadFromFile(gSchool).DocumentElement());
+}
+
+// Saving the document a write-back gives (it adds the derived timetable family).
+void SaveOnly(benchmark::State& state) {
+  OpenSchool();
+  if (!TSaveTDControl::SaveData(gCopy)) std::abort();
+  const TXMLDocumentRef document = TXMLDocumentRef::LoadFromFile(gCopy);
+  for (auto _ : state) {
+    QFile file(gCopy + ".xml");
+    if (!file.open(QIODevice::WriteOnly)) std::abort();
+    file.write(document.SaveToBytes("<?xml version=\"1.0\"?>"));
+  }
+}
+
+void ReadIntoModel(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    FreeObjectsTD();
+    CreateObjectsTD();
+    state.ResumeTiming();
+    if (!TReadTDControl::ReadData(gSchool, false)) state.SkipWithError("the school did not read");
+  }
+  state.counters["teachers"] = TeacherTDList ? TeacherTDList->Count() : 0;
+}
+
+void WriteBack(benchmark::State& state) {
+  OpenSchool();
+  for (auto _ : state)
+    if (!TSaveTDControl::SaveData(gCopy)) state.SkipWithError("the school was not written");
+}
+
+void IfSaveAfterRead(benchmark::State& state) {
+  OpenSchool();
+  for (auto _ : state)
+    if (TSaveTDControl::IfSave() != TTDSaveState::NoChanges) state.SkipWithError("a read school has changes");
+}
+
+BENCHMARK(ParseOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadIntoModel)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(WriteBack)->Unit(benchmark::kMillisecond);
+BENCHMARK(IfSaveAfterRead)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<char*> args;
+  QString size = QStringLiteral("--large");
+  for (int i = 0; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--tiny") == 0)
+      size = QStringLiteral("--tiny");
+    else
+      args.push_back(argv[i]);
+  }
+  int count = int(args.size());
+  QCoreApplication app(count, args.data());
+  TNoDialogs responder;
+  ModalService::SetResponder(&responder);
+  ModalService::SetBusyCursorHook({[] { return false; }, [](bool) {}});
+  QTemporaryDir folder;
+  gSchool = folder.filePath("School.tdf9");
+  gCopy = folder.filePath("Copy.tdf9");
+  if (QProcess::execute(QStringLiteral("python3"), {Generator(), gSchool, size}) != 0) {
+    std::cerr << "the school could not be made\n";
+    return 1;
+  }
+  Project = new TProject;
+  Project->SetModule(TD);
+  benchmark::Initialize(&count, args.data());
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  FreeObjectsTD();
+  FreeTDDataModelMapper();
+  FreeTheNumberObject();
+  delete Project;
+  Project = nullptr;
+  return 0;
+}

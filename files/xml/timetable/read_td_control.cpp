@@ -1,0 +1,957 @@
+#include "files/xml/timetable/read_td_control.h"
+
+#include <QHash>
+#include <QSet>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+
+#include "core/messages.h"
+#include "files/xml/timetable/save_td_control.h"
+#include "files/xml/timetable/timetable_mapper.h"
+#include "files/xml/xml_values.h"
+#include "shell/project.h"
+#include "shell/task_tree_td.h"
+#include "timetable/model/adjacent_allocation_td.h"
+#include "timetable/model/band_td.h"
+#include "timetable/model/class_group_td.h"
+#include "timetable/model/class_name_td.h"
+#include "timetable/model/class_td.h"
+#include "timetable/model/day_td.h"
+#include "timetable/model/faculty_td.h"
+#include "timetable/model/group_list_td.h"
+#include "timetable/model/group_td.h"
+#include "timetable/model/meeting_td.h"
+#include "timetable/model/misc_td.h"
+#include "timetable/model/mrcg_td.h"
+#include "timetable/model/objects_td.h"
+#include "timetable/model/period_td.h"
+#include "timetable/model/roll_class_td.h"
+#include "timetable/model/room_td.h"
+#include "timetable/model/methods_lookups_td.h"
+#include "timetable/model/reg_t.h"
+#include "timetable/model/rur_td.h"
+#include "timetable/model/same_teacher_td.h"
+#include "timetable/model/student_file_td.h"
+#include "timetable/model/student_td.h"
+#include "timetable/model/teacher_td.h"
+#include "timetable/model/unscheduled_duty_td.h"
+#include "timetable/model/yard_duty_session_td.h"
+#include "timetable/model/yard_duty_td.h"
+
+namespace {
+
+TTDDataModelMapper& Mapper() { return TDDataModelMapper(); }
+
+// ---- look-ups through indexes ----------------------------------------------------------------------------
+// Each list is indexed by GUID and by code on first use; the first record in list order wins a key. An index
+// is built again when its list's length changed, and all are dropped at the start and end of a read.
+
+QString CodeKey(const QString& code, bool caseSensitive) {
+  const QString trimmed = code.trimmed();
+  return caseSensitive ? trimmed : trimmed.toCaseFolded();
+}
+
+struct TListIndex {
+  int count = -1;
+  QHash<QString, TBaseName*> guids;
+  QHash<QString, TBaseName*> codes;
+};
+
+QHash<const TBaseNameList*, TListIndex>& Indexes() {
+  static QHash<const TBaseNameList*, TListIndex> indexes;
+  return indexes;
+}
+
+const TListIndex& IndexOf(const TBaseNameList* list) {
+  TListIndex& index = Indexes()[list];
+  if (index.count == list->Count()) return index;
+  index.guids.clear();
+  index.codes.clear();
+  index.guids.reserve(list->Count());
+  for (TBaseName* record : *list) {
+    const QString code = CodeKey(record->GetCode(), list->CodesCaseSensitive());
+    if (!index.guids.contains(record->fGuid)) index.guids.insert(record->fGuid, record);
+    if (!index.codes.contains(code)) index.codes.insert(code, record);
+  }
+  index.count = list->Count();
+  return index;
+}
+
+template <class T>
+T* ByGuid(const TNameListOf<T>* list, const QString& guid) {
+  if (!list || guid.isEmpty()) return nullptr;
+  return static_cast<T*>(IndexOf(list).guids.value(guid));
+}
+
+template <class T>
+T* ByCode(const TNameListOf<T>* list, const QString& code) {
+  if (!list || code.trimmed().isEmpty()) return nullptr;
+  return static_cast<T*>(IndexOf(list).codes.value(CodeKey(code, list->CodesCaseSensitive())));
+}
+
+struct TIndexScope {
+  TIndexScope() { Indexes().clear(); }
+  ~TIndexScope() { Indexes().clear(); }
+};
+
+// ---- walks -----------------------------------------------------------------------------------------------
+
+// Every record of a simple family in key order, with its position (1, 2, ...).
+template <class M, class F>
+void WalkSimple(const M& family, F visit) {
+  int position = 0;
+  for (const QString& key : family.fKeyList) visit(family.Items(key), ++position);
+}
+
+// Every record of a link family: keys in order of first appearance, records in document order.
+template <class M, class F>
+void WalkLinks(const M& family, F visit) {
+  int position = 0;
+  for (const QString& key : family.fKeyList)
+    for (const auto& item : family.Items(key)) visit(item, ++position);
+}
+
+template <class T>
+void AddDistinct(TRefList<T>& list, T* item) {
+  if (item && !list.Contains(item)) list.Add(item);
+}
+
+template <class T>
+void Empty(TNameListOf<T>* list) {
+  if (!list) return;
+  const QList<TBaseName*> records = list->ItemList();
+  list->Clear();
+  qDeleteAll(records);
+}
+
+QDateTime Serial(double value) { return XMLValue::DateTimeFromSerial(value); }
+
+// A reference the file cannot resolve: the record is read without it, and a note names both.
+void NoteDangling(const QString& family, const QString& record, const QString& what, const QString& guid) {
+  slNotesAdd(QStringLiteral("%1 \"%2\": %3 %4 is not in the file.").arg(family, record, what, guid));
+}
+
+// Runs steps while every earlier one succeeded.
+class TChain {
+public:
+  void Run(std::initializer_list<std::function<bool()>> steps) {
+    for (const auto& step : steps)
+      if (fOk) fOk = step();
+  }
+  bool Ok() const { return fOk; }
+
+private:
+  bool fOk = true;
+};
+
+bool ValidateList(bool enough, const QString& filename, const char* what) {
+  if (enough) return true;
+  ShowInfo(QStringLiteral("The Timetable file, ") + filename + QStringLiteral(" is missing essential data (eg ") +
+           QString::fromLatin1(what) + QStringLiteral("). No link is established with this timetable database."));
+  return false;
+}
+
+// The daily and viewer reads: both read their lists; errors reach the caller.
+bool ReadPublished(const QString& filePath, bool viewer) {
+  TIndexScope scope;
+  NewTDDataModelMapper().Open(filePath, true);
+  using R = TReadTDControl;
+  TChain chain;
+  const auto v = [&](bool (*check)(const QString&)) { return [&, check] { return check(filePath); }; };
+  chain.Run({R::ReadSettings});
+  if (viewer) chain.Run({R::ReadDays});
+  if (!viewer) chain.Run({R::ReadPeriods, v(R::ValidatePeriods)});
+  chain.Run({R::ReadYearLevels, R::ReadRollClasses, v(R::ValidateRollClasses), R::ReadFacultyGroups, R::ReadFaculties,
+             R::ReadTeachersDO, v(R::ValidateTeachers), R::ReadUnscheduledDuties, R::ReadMeetings,
+             R::ReadMeetingTeachers, R::ReadRoomsDO, R::ReadClasses, v(R::ValidateClasses), R::ReadFacultyTeachers,
+             R::ReadClassGroups, R::ReadCourses, R::ReadMRCGs, R::ReadMRCGClassGroups});
+  if (viewer) chain.Run({R::ReadPeriods, v(R::ValidatePeriods)});
+  chain.Run({R::ReadYardDutyAreas, R::ReadYardDutySessions, R::ReadYardDuties});
+  if (TGroupTDList* groups = GroupList()) groups->CreateList();
+  chain.Run({R::ReadMeetingUnavailables, R::ReadTeacherUnavailables, R::ReadRoomUnavailables,
+             R::ReadTeacherYardDutyUnavailables});
+  if (!viewer) chain.Run({R::ReadYardDutyAreaUnavailables});
+  chain.Run({R::ReadAllocations, R::ReadMeetingAllocations, [viewer] { return R::ReadTimetableEdits(viewer); }});
+  if (TClassGroupTDList* classGroups = ClassGroupList()) classGroups->ClassRowUpdate();
+  return chain.Ok();
+}
+
+}  // namespace
+
+// ---- read sequences --------------------------------------------------------------------------------------
+
+bool TReadTDControl::ReadData(const QString& filePath, bool newFile) {
+  TIndexScope scope;
+  try {
+    NewTDDataModelMapper().Open(filePath, false);
+    TChain chain;
+    chain.Run({[newFile] { return newFile || ReadSettings(); }, ReadDays, ReadYearLevels, ReadRollClasses,
+               ReadFacultyGroups, ReadFaculties, ReadTeachers, ReadUnscheduledDuties, ReadMeetings, ReadMeetingTeachers,
+               ReadRooms, ReadClasses, ReadFacultyTeachers, ReadRURs, ReadRURRooms, ReadRURReferences,
+               ReadClassGroups, ReadCourses, ReadMRCGs, ReadMRCGClassGroups, ReadPeriods, ReadYardDutyAreas,
+               ReadYardDutySessions, ReadYardDuties, ReadBands, ReadSameTeachers});
+    if (GroupTDList) GroupTDList->CreateList();
+    chain.Run({ReadAdjacentAllocations, ReadGroupUnavailables, ReadMeetingUnavailables, ReadTeacherUnavailables, ReadRoomUnavailables,
+               ReadTeacherYardDutyUnavailables, ReadYardDutyAreaUnavailables, ReadAllocations, ReadPreAllocations,
+               ReadMeetingAllocations, ReadMeetingPreAllocations});
+    if (ClassGroupTDList) ClassGroupTDList->ClassRowUpdate();
+    chain.Run({[] { return ReadTimetableEdits(true); }, ReadCompareFiles, ReadPublishedTimetables,
+               [] { return ReadStudentFiles(true); }});
+    bool studentsChanged = false;
+    if (chain.Ok() && StudentFileTDList && !StudentFileTDList->IsEmpty()) {
+      if (StudentFileTDList->FileAbsent()) {
+        // The file's own copy stands in for the students of the absent files.
+        chain.Run({ReadStudents, [] { return ReadStudentLessons(true); }});
+        if (StudentTDList) StudentTDList->CoreClasses();
+        studentsChanged = ReadTD::UpdateStudentFilesPresent(false);
+      } else {
+        studentsChanged = ReadTD::UpdateStudentFiles();
+      }
+    }
+    if (TeacherTDList) TeacherTDList->UpdateAllLoadValues();
+    ResetListsTDChanges();
+    if (studentsChanged && StudentTDList) StudentTDList->SetChanged(true);
+    slNotesShow(true);
+    slNotesClear();
+    return chain.Ok();
+  } catch (...) {
+    ShowInfo(QString::fromLatin1(kTDOpenError) + filePath);
+    return false;
+  }
+}
+
+bool TReadTDControl::ReadDataDO(const QString& filePath) {
+  ReadTD::CreateObjectsDO();
+  return ReadPublished(filePath, false);
+}
+
+bool TReadTDControl::ReadDataQV(const QString& filePath) { return ReadPublished(filePath, true); }
+
+bool TReadTDControl::ValidateClasses(const QString& filename) {
+  return ValidateList(ClassNameList() && !ClassNameList()->IsEmpty(), filename, "no class names");
+}
+
+bool TReadTDControl::ValidatePeriods(const QString& filename) {
+  return ValidateList(PeriodList() && PeriodList()->Count() >= 2, filename, "insufficient periods");
+}
+
+bool TReadTDControl::ValidateRollClasses(const QString& filename) {
+  return ValidateList(RollClassList() && !RollClassList()->IsEmpty(), filename, "no roll classes");
+}
+
+bool TReadTDControl::ValidateTeachers(const QString& filename) {
+  return ValidateList(TeacherList() && !TeacherList()->IsEmpty(), filename, "no teachers");
+}
+
+// ---- settings and the cycle ------------------------------------------------------------------------------
+
+bool TReadTDControl::ReadSettings() {
+  TMiscTD* misc = GetMiscTD();
+  const IXMLSettings s = Mapper().GetTimetableDevelopmentDataModel().Get_Settings();
+  if (!misc) return true;
+  misc->ReadTMisc(s.Get_MoveBetweenSites(), s.Get_Successive2Periods(), s.Get_Successive3Periods(), s.Get_Lopsided(),
+                  s.Get_MaxDaySpread(), s.Get_PeriodsTeachersOff(), s.Get_ProposedTeacherLoad(),
+                  s.Get_ConsecutivePeriods(), s.Get_DefaultSuffixLength(), s.Get_LoadMinutes(), s.Get_SiteNo(),
+                  s.Get_TimetableNotice(), s.Get_TeacherSpareFieldTitle1(), s.Get_TeacherSpareFieldTitle2(),
+                  s.Get_TeacherSpareFieldTitle3(), s.Get_StudentSpareFieldTitle1(), s.Get_StudentSpareFieldTitle2(),
+                  s.Get_StudentSpareFieldTitle3(), s.Get_OptionSpareFieldTitle(), Serial(s.Get_DateModified()),
+                  Serial(s.Get_Allocation()), Serial(s.Get_Blocking()), Serial(s.Get_DOStartDate()));
+  if (ProjectModule() == TD) misc->fDefaultDOArchivePath = s.Get_DOLastPublishFolder();
+  return true;
+}
+
+bool TReadTDControl::ReadDays() {
+  TDayTDList* days = DayList();
+  Empty(days);
+  WalkSimple(Mapper().GetDayMapper(), [&](const IXMLDays_Day& r, int position) {
+    const QString guid = r.Get_DayID(), code = r.Get_Code(), name = r.Get_Name();
+    if (days) days->Add(new TDayTD(name, position, 0, guid, code));
+  });
+  return true;
+}
+
+bool TReadTDControl::ReadPeriods() {
+  TPeriodTDList* periods = PeriodList();
+  Empty(periods);
+  const QStringList& dayKeys = Mapper().GetDayMapper().fKeyList;
+  QHash<QString, int> dayNumbers;
+  for (int i = dayKeys.size() - 1; i >= 0; --i) dayNumbers.insert(dayKeys[i], i + 1);
+  WalkSimple(Mapper().GetPeriodMapper(), [&](const IXMLPeriods_Period& r, int position) {
+    const QString dayID = r.Get_DayID();
+    const int dayNo = dayNumbers.value(dayID, 0);
+    auto* period = new TPeriodTD(r.Get_Name(), position, r.Get_Load(), r.Get_Index(), r.Get_Number(), dayNo,
+                                 r.Get_SiteMove(), r.Get_Quadruples(), r.Get_Triples(), r.Get_Doubles(),
+                                 r.Get_FinishTime().trimmed(), r.Get_StartTime().trimmed(), r.Get_PeriodID(),
+                                 r.Get_Code());
+    if (dayNo == 0)
+      slNotesAdd(QStringLiteral("Period \"%1\": its day %2 is not in the file; it takes day number 0.")
+                     .arg(period->GetCode(), dayID));
+    if (periods)
+      periods->Add(period);
+    else
+      delete period;
+  });
+  if (periods) periods->SortList();
+  return true;
+}
+
+// ---- year levels, roll classes, faculties, teachers, rooms -----------------------------------------------
+
+bool TReadTDControl::ReadYearLevels() {
+  TYearLevelTDList* list = YearLevelList();
+  Empty(list);
+  WalkSimple(Mapper().GetYearLevelMapper(), [&](const IXMLYearLevels_YearLevel& r, int position) {
+    if (list) list->Add(new TYearLevelTD(QString(), r.Get_Code(), r.Get_YearLevelID(), position));
+  });
+  return true;
+}
+
+bool TReadTDControl::ReadRollClasses() {
+  TRollClassTDList* list = RollClassList();
+  Empty(list);
+  const auto& yearLevels = Mapper().GetYearLevelMapper();
+  WalkSimple(Mapper().GetRollClassMapper(), [&](const IXMLRollClasses_RollClass& r, int position) {
+    const QString code = r.Get_Code();
+    if (code.isEmpty() || !list) return;
+    const QString yearLevelID = r.Get_YearLevelID();
+    QString yearLevelCode;
+    if (!yearLevelID.isEmpty()) {
+      const IXMLYearLevels_YearLevel yearLevel = yearLevels.Value(yearLevelID);
+      if (yearLevel.IsNull())
+        NoteDangling(QStringLiteral("Roll class"), code, QStringLiteral("its year level"), yearLevelID);
+      else
+        yearLevelCode = yearLevel.Get_Code();
+    }
+    list->Add(new TRollClassTD(r.Get_Name(), code, yearLevelCode, r.Get_RollClassID(), position));
+  });
+  return true;
+}
+
+bool TReadTDControl::ReadFacultyGroups() {
+  TFacultyGroupTDList* list = FacultyGroupList();
+  WalkSimple(Mapper().GetFacultyGroupMapper(), [&](const IXMLFacultyGroups_FacultyGroup& r, int position) {
+    if (list) list->Add(new TFacultyGroupTD(r.Get_Name(), position, r.Get_FacultyGroupID(), r.Get_Code()));
+  });
+  if (list) {
+    list->OrderNoUpdate();
+    list->UpdateFacultyLists();
+  }
+  return true;
+}
+
+bool TReadTDControl::ReadFaculties() {
+  TFacultyTDList* list = FacultyList();
+  const auto& groups = Mapper().GetFacultyGroupMapper();
+  WalkSimple(Mapper().GetFacultyMapper(), [&](const IXMLFaculties_Faculty& r, int position) {
+    const QString groupID = r.Get_FacultyGroupID();
+    QString groupCode;
+    if (!groupID.isEmpty()) {
+      const IXMLFacultyGroups_FacultyGroup group = groups.Value(groupID);
+      if (group.IsNull())
+        NoteDangling(QStringLiteral("Faculty"), r.Get_Code(), QStringLiteral("its faculty group"), groupID);
+      else
+        groupCode = group.Get_Code();
+    }
+    auto* faculty = new TFacultyTD(r.Get_Name(), position, r.Get_LoadLimit(), r.Get_FacultyID(), groupCode, r.Get_Code());
+    if (list)
+      list->Add(faculty);
+    else
+      delete faculty;
+  });
+  if (TFacultyGroupTDList* groupList = FacultyGroupList()) groupList->UpdateFacultyLists();
+  return true;
+}
+
+namespace {
+
+TTeacherTD* TeacherFromRecord(const IXMLTeachers_Teacher& r, int position) {
+  return new TTeacherTD(r.Get_LastName(), r.Get_FirstName(), r.Get_ConsecutivePeriods(), r.Get_PeriodsOff(), position,
+                        r.Get_PeriodsUnavailable(), r.Get_DaysUnavailable(), r.Get_MaxYardDutyLoad(),
+                        r.Get_ProposedLoad(), r.Get_SpareField1(), r.Get_SpareField2(), r.Get_SpareField3(),
+                        r.Get_TeacherID(), r.Get_Email(), r.Get_Salutation(), r.Get_Code(), r.Get_MiddleName());
+}
+
+TRoomTD* RoomFromRecord(const IXMLRooms_Room& r, int position) {
+  return new TRoomTD(r.Get_Name(), position, r.Get_Seats(), r.Get_SiteNo(), r.Get_RoomID(), r.Get_Notes(),
+                     r.Get_Code());
+}
+
+}  // namespace
+
+bool TReadTDControl::ReadTeachers() {
+  TTeacherTDList* list = TeacherList();
+  Empty(list);
+  WalkSimple(Mapper().GetTeacherMapper(), [&](const IXMLTeachers_Teacher& r, int position) {
+    std::unique_ptr<TTeacherTD> teacher(TeacherFromRecord(r, position));
+    if (list) list->Add(teacher.release());
+  });
+  return true;
+}
+
+bool TReadTDControl::ReadTeachersDO() {
+  TTeacherTDList* list = TeacherList();
+  WalkSimple(Mapper().GetTeacherMapper(), [&](const IXMLTeachers_Teacher& r, int position) {
+    std::unique_ptr<TTeacherTD> teacher(TeacherFromRecord(r, position));
+    if (!list || list->ContainsTeacher(teacher->GetCode())) return;
+    list->AddTeacher(teacher.release());
+  });
+  return true;
+}
+
+bool TReadTDControl::ReadRooms() {
+  TRoomTDList* list = RoomList();
+  Empty(list);
+  WalkSimple(Mapper().GetRoomMapper(), [&](const IXMLRooms_Room& r, int position) {
+    std::unique_ptr<TRoomTD> room(RoomFromRecord(r, position));
+    if (list) list->Add(room.release());
+  });
+  return true;
+}
+
+bool TReadTDControl::ReadRoomsDO() {
+  TRoomTDList* list = RoomList();
+  WalkSimple(Mapper().GetRoomMapper(), [&](const IXMLRooms_Room& r, int position) {
+    std::unique_ptr<TRoomTD> room(RoomFromRecord(r, position));
+    if (list) list->Add(room.release());
+  });
+  return true;
+}
+
+bool TReadTDControl::ReadUnscheduledDuties() {
+  TUnscheduledDutyTDList* list = UnscheduledDutyList();
+  const auto& teachers = Mapper().GetTeacherMapper();
+  WalkSimple(Mapper().GetUnscheduledDutyMapper(), [&](const IXMLUnscheduledDuties_UnscheduledDuty& r, int position) {
+    const IXMLTeachers_Teacher record = teachers.Value(r.Get_TeacherID());
+    TTeacherTD* teacher = record.IsNull() ? nullptr : ByCode(TeacherList(), record.Get_Code());
+    auto* duty = new TUnscheduledDutyTD(r.Get_Name(), r.Get_Code(), QString(), r.Get_UnscheduledDutyID(), r.Get_Load(),
+                                        position);
+    duty->SetTeacher(teacher);
+    if (list)
+      list->Add(duty);
+    else
+      delete duty;
+  });
+  return true;
+}
+
+bool TReadTDControl::ReadMeetings() {
+  TMeetingTDList* list = MeetingList();
+  WalkSimple(Mapper().GetMeetingMapper(), [&](const IXMLMeetings_Meeting& r, int position) {
+    auto* meeting = new TMeetingTD(r.Get_Name(), r.Get_Code(), r.Get_MeetingID(), r.Get_Load(), position + 1);
+    if (list)
+      list->Add(meeting);
+    else
+      delete meeting;
+  });
+  return true;
+}
+
+bool TReadTDControl::ReadMeetingTeachers() {
+  WalkLinks(Mapper().GetMeetingTeacherMapper(), [](const IXMLMeetingTeachers_MeetingTeacher& r, int) {
+    TMeetingTD* meeting = ByGuid(MeetingList(), r.Get_MeetingID());
+    TTeacherTD* teacher = ByGuid(TeacherList(), r.Get_TeacherID());
+    if (meeting && teacher && !meeting->HasTeacher(teacher)) meeting->AddTeacher(teacher);
+  });
+  return true;
+}
+
+bool TReadTDControl::ReadFacultyTeachers() {
+  WalkLinks(Mapper().GetFacultyTeacherMapper(), [](const IXMLFacultyTeachers_FacultyTeacher& r, int) {
+    TTeacherTD* teacher = ByGuid(TeacherList(), r.Get_TeacherID());
+    TFacultyTD* faculty = ByGuid(FacultyList(), r.Get_FacultyID());
+    const int minimum = r.Get_LoadLimitMin(), maximum = r.Get_LoadLimitMax();
+    if (teacher && faculty) faculty->AddTeacherAndLoadLimits(teacher, maximum, minimum);
+  });
+  return true;
+}
+
+// ---- class names, room usage records, class groups, classes, MRCGs -------------------------------------
+
+bool TReadTDControl::ReadClasses() {
+  TClassNameTDList* list = ClassNameList();
+  Empty(list);
+  WalkSimple(Mapper().GetClassMapper(), [&](const IXMLClasses_Class& r, int position) {
+    const QString code = r.Get_Code();
+    if (code.isEmpty() || !list) return;
+    list->Add(new TClassNameTD(r.Get_Name(), code, r.Get_SubjectName(), r.Get_SubjectCode(), r.Get_Suffix(),
+                               r.Get_BOSClassCode1(), r.Get_BOSClassCode2(), r.Get_BOSClassCode3(), r.Get_ClassID(),
+                               ByGuid(FacultyList(), r.Get_FacultyID()), position));
+  });
+  return true;
+}
+
+bool TReadTDControl::ReadRURs() {
+  WalkSimple(Mapper().GetRURMapper(), [](const IXMLRURs_RUR& r, int position) {
+    if (RURTDList) RURTDList->Add(new TRURTD(r.Get_Name(), r.Get_Code(), r.Get_RURID(), position));
+  });
+  return true;
+}
+
+bool TReadTDControl::ReadRURRooms() {
+  WalkLinks(Mapper().GetRURRoomMapper(), [](const IXMLRURRooms_RURRoom& r, int) {
+    TRURTD* rur = ByGuid(RURTDList, r.Get_RURID());
+    TRoomTD* room = ByGuid(RoomTDList, r.Get_RoomID());
+    if (rur) AddDistinct(rur->_ListRooms, room);
+  });
+  return true;
+}
+
+bool TReadTDControl::ReadRURReferences() {
+  const auto& rurs = Mapper().GetRURMapper();
+  WalkLinks(Mapper().GetRURReferenceMapper(), [&](const IXMLRURReferences_RURReference& r, int) {
+    const QString rurID = r.Get_RURID(), reference = r.Get_ReferenceID();
+    const IXMLRURs_RUR record = rurs.Value(rurID);
+    if (record.IsNull()) {
+      NoteDangling(QStringLiteral("Room usage reference"), reference, QStringLiteral("its room usage record"), rurID);
+      return;
+    }
+    TRURTD* rur = ByGuid(RURTDList, rurID);
+    if (!rur) return;
+    // The type names the kind looked in first; a record of both kinds is typed "S", so the other kind is
+    // looked in too.
+    TClassNameTD* className = ByGuid(ClassNameTDList, reference);
+    TTeacherTD* teacher = ByGuid(TeacherTDList, reference);
+    const bool classFirst = record.Get_RURType() == QLatin1String("S");
+    if (classFirst ? className != nullptr : teacher == nullptr)
+      AddDistinct(rur->_ListClassNames, className);
+    else
+      AddDistinct(rur->_ListTeachers, teacher);
+  });
+  return true;
+}
+
+bool TReadTDControl::ReadClassGroups() {
+  TClassGroupTDList* list = ClassGroupList();
+  Empty(list);
+  WalkSimple(Mapper().GetClassGroupMapper(), [&](const IXMLClassGroups_ClassGroup& r, int position) {
+    TRollClassTD* rollClass = ByGuid(RollClassList(), r.Get_RollClassID());
+    if (!rollClass || !list) return;
+    list->Add(new TClassGroupTD(rollClass, position + 1, r.Get_ColourCode(), r.Get_Load(), r.Get_Quadruples(),
+                                r.Get_Triples(), r.Get_Doubles(), r.Get_Periods(), 0, r.Get_ClassGroupID(),
+                                r.Get_RollClassBlock()));
+  });
+  return true;
+}
+
+bool TReadTDControl::ReadCourses() {
+  TClassGroupTDList* list = ClassGroupList();
+  WalkSimple(Mapper().GetCourseMapper(), [&](const IXMLCourses_Course& r, int) {
+    TClassGroupTD* classGroup = ByGuid(list, r.Get_ClassGroupID());
+    if (!classGroup) return;
+    const int row = r.Get_Row(), site = r.Get_SiteNo();
+    classGroup->AddClass(ByGuid(TeacherList(), r.Get_TeacherID()), ByGuid(RoomList(), r.Get_RoomID()),
+                         r.Get_CourseID(), site, row, ByGuid(FacultyList(), r.Get_FacultyID()),
+                         ByGuid(ClassNameList(), r.Get_ClassID()));
+  });
+  if (list) {
+    list->DeleteClassGroupsWithNoClasses();
+    list->SortList();
+  }
+  return true;
+}
+
+bool TReadTDControl::ReadMRCGs() {
+  TMRCGTDList* list = MRCGList();
+  WalkSimple(Mapper().GetMRCGMapper(), [&](const IXMLMRCGs_MRCG& r, int position) {
+    if (list) list->Add(new TMRCGTD(r.Get_DefaultCode(), position, r.Get_MRCGID(), r.Get_Code(), r.Get_Name()));
+  });
+  return true;
+}
+
+bool TReadTDControl::ReadMRCGClassGroups() {
+  WalkLinks(Mapper().GetMRCGClassGroupMapper(), [](const IXMLMRCGClassGroups_MRCGClassGroup& r, int) {
+    TMRCGTD* mrcg = ByGuid(MRCGList(), r.Get_MRCGID());
+    TClassGroupTD* classGroup = ByGuid(ClassGroupList(), r.Get_ClassGroupID());
+    if (!mrcg || !classGroup || mrcg->ListClassGroups().Contains(classGroup)) return;
+    classGroup->SetMRCG(mrcg);
+    if (TGroupTD* group = classGroup->GetGroup()) group->SetMRCG(mrcg);
+    mrcg->AddClassGroup(classGroup);
+  });
+  if (TMRCGTDList* list = MRCGList()) list->CodeUpdate();
+  return true;
+}
+
+// ---- yard duties -------------------------------------------------------------------------------------------
+
+bool TReadTDControl::ReadYardDutyAreas() {
+  TYardDutyAreaTDList* list = YardDutyAreaList();
+  WalkSimple(Mapper().GetYardDutyAreaMapper(), [&](const IXMLYardDutyAreas_YardDutyArea& r, int position) {
+    if (list) list->Add(new TYardDutyAreaTD(r.Get_Name(), r.Get_Code(), r.Get_YardDutyAreaID(), r.Get_Site(), position));
+  });
+  return true;
+}
+
+bool TReadTDControl::ReadYardDutySessions() {
+  TYardDutySessionTDList* list = YardDutySessionList();
+  WalkSimple(Mapper().GetYardDutySessionMapper(), [&](const IXMLYardDutySessions_YardDutySession& r, int position) {
+    TPeriodTD* period = ByGuid(PeriodList(), r.Get_PeriodID());
+    const int sessionNo = r.Get_SessionNo();
+    const bool precedes = r.Get_Precedes();
+    if (!period || !list) return;
+    list->Add(new TYardDutySessionTD(period, precedes, quint8(std::clamp(sessionNo, 0, 255)), position,
+                                     r.Get_YardDutySessionID(), r.Get_Code(), r.Get_Name()));
+  });
+  return true;
+}
+
+bool TReadTDControl::ReadYardDuties() {
+  TYardDutyTDList* list = YardDutyList();
+  WalkSimple(Mapper().GetYardDutyMapper(), [&](const IXMLYardDuties_YardDuty& r, int) {
+    TYardDutySessionTD* session = ByGuid(YardDutySessionList(), r.Get_YardDutySessionID());
+    TYardDutyAreaTD* area = ByGuid(YardDutyAreaList(), r.Get_YardDutyAreaID());
+    const int load = r.Get_Load();
+    if (!session || !area || !list) return;
+    auto* duty = new TYardDutyTD(session, area, load, r.Get_YardDutyID());
+    duty->fTeacher = ByGuid(TeacherList(), r.Get_TeacherID());
+    list->Add(duty);
+  });
+  if (ProjectModule() == TD) {
+    if (TYardDutySessionTDList* sessions = YardDutySessionList()) sessions->RemoveUnusedYardDutySessions();
+    if (list) list->SortList();
+  }
+  return true;
+}
+
+// ---- unavailable periods ---------------------------------------------------------------------------------
+
+bool TReadTDControl::ReadGroupUnavailables() {
+  WalkLinks(Mapper().GetGroupPeriodUnavailableMapper(), [](const IXMLGroupPeriodUnavailables_GroupPeriodUnavailable& r,
+                                                           int) {
+    TGroupTD* group = ByGuid(GroupList(), r.Get_ClassGroupID());
+    if (group) group->ListPeriodsUnavailableAdd(ByGuid(PeriodList(), r.Get_PeriodID()), r.Get_Reason());
+  });
+  if (TGroupTDList* groups = GroupList()) groups->SortListPeriodsUnavailable();
+  return true;
+}
+
+bool TReadTDControl::ReadMeetingUnavailables() {
+  WalkLinks(Mapper().GetMeetingUnavailableMapper(), [](const IXMLMeetingUnavailables_MeetingUnavailable& r, int) {
+    TPeriodTD* period = ByGuid(PeriodList(), r.Get_PeriodID());
+    TMeetingTD* meeting = ByGuid(MeetingList(), r.Get_MeetingID());
+    if (!period || !meeting) return;
+    for (const TPeriodUnavailableTD* u : meeting->_ListPeriodsUnavailable)
+      if (u->fPeriod == period) return;
+    meeting->_ListPeriodsUnavailable.Add(new TPeriodUnavailableTD(period, false, r.Get_Reason()));
+  });
+  return true;
+}
+
+bool TReadTDControl::ReadTeacherUnavailables() {
+  WalkLinks(Mapper().GetTeacherUnavailableMapper(), [](const IXMLTeacherUnavailables_TeacherUnavailable& r, int) {
+    const bool available = r.Get_Unavailable();
+    TTeacherTD* teacher = ByGuid(TeacherList(), r.Get_TeacherID());
+    if (teacher) teacher->ListPeriodsUnavailableAdd(ByGuid(PeriodList(), r.Get_PeriodID()), r.Get_Reason(), !available);
+  });
+  return true;
+}
+
+bool TReadTDControl::ReadRoomUnavailables() {
+  WalkLinks(Mapper().GetRoomUnavailableMapper(), [](const IXMLRoomUnavailables_RoomUnavailable& r, int) {
+    TRoomTD* room = ByGuid(RoomList(), r.Get_RoomID());
+    if (room) room->ListPeriodsUnavailableAdd(ByGuid(PeriodList(), r.Get_PeriodID()), r.Get_Reason());
+  });
+  return true;
+}
+
+bool TReadTDControl::ReadTeacherYardDutyUnavailables() {
+  WalkLinks(Mapper().GetTeacherYardDutyUnavailableMapper(),
+            [](const IXMLTeacherYardDutyUnavailables_TeacherYardDutyUnavailable& r, int) {
+              const QString sessionID = r.Get_YardDutySessionID(), teacherID = r.Get_TeacherID();
+              const bool notAtSchool = r.Get_Unavailable();
+              TYardDutySessionTD* session = ByGuid(YardDutySessionList(), sessionID);
+              TTeacherTD* teacher = ByGuid(TeacherList(), teacherID);
+              if (session && teacher)
+                teacher->_ListYardDutySessionsUnavailable.Add(new TYardDutySessionUnavailableTD(session, notAtSchool));
+            });
+  return true;
+}
+
+bool TReadTDControl::ReadYardDutyAreaUnavailables() {
+  WalkLinks(Mapper().GetYardDutyAreaUnavailableMapper(),
+            [](const IXMLYardDutyAreaUnavailables_YardDutyAreaUnavailable& r, int) {
+              TTeacherTD* teacher = ByGuid(TeacherList(), r.Get_TeacherID());
+              TYardDutyAreaTD* area = ByGuid(YardDutyAreaList(), r.Get_YardDutyAreaID());
+              if (teacher && area) teacher->_ListUnavailableYardDutyAreas.Add(area);
+            });
+  return true;
+}
+
+// ---- allocations and edits -------------------------------------------------------------------------------
+
+bool TReadTDControl::ReadAllocations() {
+  WalkSimple(Mapper().GetAllocationMapper(), [](const IXMLAllocations_Allocation& r, int) {
+    const bool manual = r.Get_Manual();
+    TClassGroupTD* classGroup = ByGuid(ClassGroupList(), r.Get_ClassGroupID());
+    TGroupTD* group = classGroup ? classGroup->GetGroup() : nullptr;
+    if (group) group->ListPeriodsAllocatedAdd(ByGuid(PeriodList(), r.Get_PeriodID()), manual, r.Get_AllocationID());
+  });
+  if (TGroupTDList* groups = GroupList()) groups->SortListPeriodsAllocated();
+  return true;
+}
+
+bool TReadTDControl::ReadPreAllocations() {
+  WalkSimple(Mapper().GetBlockingAllocationMapper(), [](const IXMLBlockingAllocations_BlockingAllocation& r, int) {
+    const bool manual = r.Get_Manual();
+    TPeriodTD* period = ByGuid(PeriodList(), r.Get_PeriodID());
+    TGroupTD* group = ByGuid(GroupList(), r.Get_ClassGroupID());
+    if (period && group && group->_ListBlockPeriodsAllocated)
+      group->_ListBlockPeriodsAllocated->Add(new TPeriodAllocatedTD(period, r.Get_BlockingAllocationID(), manual));
+  });
+  return true;
+}
+
+bool TReadTDControl::ReadMeetingAllocations() {
+  WalkLinks(Mapper().GetMeetingAllocationMapper(), [](const IXMLMeetingAllocations_MeetingAllocation& r, int) {
+    const bool manual = r.Get_Manual();
+    TMeetingTD* meeting = ByGuid(MeetingList(), r.Get_MeetingID());
+    if (!meeting) return;
+    meeting->SetPeriod(ByGuid(PeriodList(), r.Get_PeriodID()));
+    meeting->fManualAllocation = manual;
+  });
+  return true;
+}
+
+bool TReadTDControl::ReadMeetingPreAllocations() {
+  WalkLinks(Mapper().GetMeetingPreallocationMapper(), [](const IXMLMeetingPreallocations_MeetingPreallocation& r, int) {
+    const int column = r.Get_ColumnNo();
+    if (TMeetingTD* meeting = ByGuid(MeetingList(), r.Get_MeetingID())) meeting->fColPeriod = PeriodTDObj(column);
+  });
+  return true;
+}
+
+bool TReadTDControl::ReadTimetableEdits(bool includeBlanks) {
+  WalkLinks(Mapper().GetTimetableEditMapper(), [includeBlanks](const IXMLTimetableEdits_TimetableEdit& r, int) {
+    TPeriodTD* period = ByGuid(PeriodList(), r.Get_PeriodID());
+    TClassGroupTD* classGroup = ByGuid(ClassGroupList(), r.Get_ClassGroupID());
+    TGroupTD* group = classGroup ? classGroup->GetGroup() : nullptr;
+    if (!group || !period || !group->IfPeriodAllocated(period)) return;
+    const int row = r.Get_Row();
+    if (row < 1 || row > classGroup->ListClasses().Count()) return;
+    TClassTD* theClass = classGroup->ListClasses().Items(row - 1);
+    const QString type = r.Get_Type_(), code = r.Get_ItemCode(), guid = r.Get_TimetableEditID();
+    if (type == QLatin1String("T")) {
+      TTeacherTD* teacher = !code.isEmpty() ? ByCode(TeacherList(), code) : includeBlanks ? TchrBlank : nullptr;
+      theClass->ListClassTeacherEditsAdd(period, teacher, guid);
+    } else if (type == QLatin1String("S") || type == QLatin1String("C")) {
+      TClassNameTD* className =
+          !code.isEmpty() ? ByCode(ClassNameList(), code) : includeBlanks ? ClssNmBlank : nullptr;
+      theClass->ListClassNameEditsAdd(period, className, guid);
+    } else if (type == QLatin1String("R") || type == QLatin1String("A")) {
+      TRoomTD* room = !code.isEmpty() ? ByCode(RoomList(), code) : includeBlanks ? RmBlank : nullptr;
+      theClass->ListClassRoomEditsAdd(period, room, type == QLatin1String("A"), guid, code);
+    }
+  });
+  return true;
+}
+
+// ---- bands, same-teacher sets and adjacent allocations -------------------------------------------------
+
+bool TReadTDControl::ReadBands() {
+  TBandTDList* bands = BandList();
+  if (!bands) return true;
+  const auto& classGroups = Mapper().GetClassGroupMapper();
+  const auto& rollClasses = Mapper().GetRollClassMapper();
+  const auto& family = Mapper().GetBandMapper();
+  QSet<QString> placed;  // roll-class code and block of every class group placed so far
+  for (const QString& key : family.fKeyList) {
+    int lastBandNo = 0;
+    for (const auto& r : family.Items(key)) {
+      const QString classGroupID = r.Get_ClassGroupID();
+      const IXMLClassGroups_ClassGroup classGroup = classGroups.Value(classGroupID);
+      if (classGroup.IsNull()) {
+        NoteDangling(QStringLiteral("Band"), key, QStringLiteral("its class group"), classGroupID);
+        continue;
+      }
+      const QString rollClassID = classGroup.Get_RollClassID();
+      const IXMLRollClasses_RollClass rollClass = rollClasses.Value(rollClassID);
+      if (rollClass.IsNull()) {
+        NoteDangling(QStringLiteral("Band"), key, QStringLiteral("the roll class of its class group"), rollClassID);
+        continue;
+      }
+      const QString code = rollClass.Get_Code(), block = classGroup.Get_RollClassBlock();
+      const QString placement = code + QLatin1Char(' ') + block;
+      if (placed.contains(placement)) continue;
+      const int bandNo = r.Get_BandNo();
+      if (bandNo != lastBandNo) {
+        bands->Add(new TBandTD(QString::number(bandNo), r.Get_BandID(), bandNo));
+        lastBandNo = bandNo;
+      }
+      bands->AddBandSet(bandNo, r.Get_SetNo(), code, block, r.Get_BandID());
+      placed.insert(placement);
+    }
+  }
+  bands->SortBandSetListClassGroups();
+  return true;
+}
+
+bool TReadTDControl::ReadSameTeachers() {
+  TSameTeacherTDList* list = SameTeacherTDList;
+  if (!list) return true;
+  int setNo = 0;
+  QString current;
+  bool started = false;
+  WalkLinks(Mapper().GetSameTeacherMapper(), [&](const IXMLSameTeachers_SameTeacher& r, int) {
+    const QString id = r.Get_SameTeacherID();
+    if (!started || id != current) {
+      started = true;
+      current = id;
+      ++setNo;
+      const QString number = QString::number(setNo);
+      list->Add(new TSameTeacherTD(number, number, id, setNo, ByGuid(FacultyTDList, r.Get_FacultyID())));
+    }
+    list->AddClassByID(setNo, r.Get_CourseID());
+  });
+  list->TeacherListUpdate();
+  return true;
+}
+
+bool TReadTDControl::ReadAdjacentAllocations() {
+  TAdjacentAllocationTDList* list = AdjacentAllocationTDList;
+  if (!list) return true;
+  const auto& groups = Mapper().GetAdjacentAllocationGroupMapper();
+  WalkSimple(Mapper().GetAdjacentAllocationMapper(), [&](const IXMLAdjacentAllocations_AdjacentAllocation& r,
+                                                          int position) {
+    const QString id = r.Get_AdjacentAllocationID();
+    auto* rule = new TAdjacentAllocationTD(r.Get_Name(), QString(), id, r.Get_Doubles(), r.Get_Triples(),
+                                           r.Get_Quadruples(), r.Get_TwoPeriods(), r.Get_ThreePeriods(),
+                                           r.Get_FourPeriods(), r.Get_MoreFourPeriods(), position, r.Get_CanExceed());
+    list->Add(rule);
+    const auto* members = groups.Value(id);
+    if (!members) return;
+    for (const auto& g : *members)
+      if (TClassGroupTD* classGroup = ByGuid(ClassGroupTDList, g.Get_GroupID()))
+        if (TGroupTD* group = classGroup->GetGroup()) rule->_ListGroups.Add(group);
+  });
+  return true;
+}
+
+// ---- linked files and students -------------------------------------------------------------------------
+
+bool TReadTDControl::ReadCompareFiles() {
+  TTeacherFileTDList* list = TeacherFileTDList;
+  if (!list) return true;
+  WalkSimple(Mapper().GetCompareFileMapper(), [&](const IXMLComparisonFiles_ComparisonFile& r, int position) {
+    list->Add(new TTeacherFileTD(r.Get_FileName(), QString(), r.Get_ComparisonFileID(), r.Get_Weight(), position + 1));
+  });
+  list->OrderNoUpdate();
+  return true;
+}
+
+bool TReadTDControl::ReadStudentFiles(bool) {
+  TStudentFileTDList* list = StudentFileTDList;
+  if (!list) return true;
+  WalkSimple(Mapper().GetStudentFileMapper(), [&](const IXMLStudentFiles_StudentFile& r, int position) {
+    list->Add(new TStudentFileTD(r.Get_FileName(), QString(), r.Get_Lines(), r.Get_StudentFileID(), position));
+  });
+  return true;
+}
+
+bool TReadTDControl::ReadStudents() {
+  TStudentTDList* list = StudentList();
+  if (!list) return true;
+  WalkSimple(Mapper().GetStudentMapper(), [&](const IXMLStudents_Student& r, int) {
+    list->Add(new TStudentTD(r.Get_FamilyName(), r.Get_FirstName(), r.Get_PreferredName(), r.Get_MiddleName(),
+                             r.Get_Code(), r.Get_BOSCode(), r.Get_Gender(), r.Get_RollClass(), r.Get_YearLevel(),
+                             r.Get_House(), r.Get_HomeGroup(), r.Get_WCSet(), r.Get_Email(), r.Get_StudentID(),
+                             r.Get_SpareField1(), r.Get_SpareField2(), r.Get_SpareField3(), 0));
+  });
+  list->OrderNoUpdate();
+  return true;
+}
+
+bool TReadTDControl::ReadStudentLessons(bool allTypes) {
+  TStudentTDList* students = StudentList();
+  if (!students) return true;
+  const auto& family = Mapper().GetStudentLessonMapper();
+  const TBandTDList* bands = BandList();
+  for (const QString& key : family.fKeyList) {
+    const auto& records = family.Items(key);
+    if (records.Count() == 0) continue;
+    const auto& first = records[0];
+    const bool byCodes =
+        first.Get_CourseID().isEmpty() && !first.Get_RollClassCode().isEmpty() && !first.Get_ClassCode().isEmpty();
+    for (const auto& r : records) {
+      const QString type = r.Get_LessonType();
+      if (type.isEmpty()) continue;
+      if (!allTypes && (type == QLatin1String("O") || type == QLatin1String("C"))) continue;
+      TStudentTD* student = ByGuid(students, r.Get_StudentID());
+      if (!student) continue;
+      QList<TClassTD*> classes;
+      if (byCodes) {
+        const QString rollClass = r.Get_RollClassCode(), className = r.Get_ClassCode();
+        if (!rollClass.isEmpty() && !className.isEmpty())
+          classes = ClassListFromRollClassCodeAndClassNameCodeValue(rollClass + QLatin1Char(' ') + className).Copy();
+      } else if (TClassTD* c = ClassObjFromGuid(r.Get_CourseID())) {
+        classes << c;
+      }
+      for (TClassTD* c : classes) {
+        if (QStringLiteral("BCEOS").contains(type.at(0))) {
+          student->AddClass(c, type);
+          continue;
+        }
+        const int bandNo = type.toInt();  // a band number; 0 when not a number
+        if (!bands || bands->IsEmpty() || bandNo < 1 || bandNo > bands->Count()) continue;
+        student->AddClass(c, c->IfSingleClassGroup() ? QStringLiteral("B") : QStringLiteral("S"));
+      }
+    }
+  }
+  return true;
+}
+
+bool TReadTDControl::ReadPublishedTimetables() {
+  TPublishedTimetableList* history = PublishedTimetablesList();
+  history->Clear();
+  WalkSimple(Mapper().GetPublishedTimetablesMapper(), [&](const IXMLPublishedTimetables_PublishedTimetable& r, int) {
+    TPublishedTimetable* entry = history->Add();
+    entry->fTimetableName = r.Get_TimetableName();
+    entry->fArchiveName = r.Get_ArchiveName();
+    entry->fFolder = r.Get_Folder();
+    entry->fQVFolder = r.Get_QVFolder();
+    entry->SetPublishDate(Serial(r.Get_PublishDate()));
+    entry->SetStartDate(Serial(r.Get_StartDate()));
+    entry->fComments = r.Get_Comments();
+    entry->fDeleted = r.Get_Deleted();
+    entry->fPublishedTimetableGroup = r.Get_PublishedTimetableGroup();
+  });
+  return true;
+}
+
+// ---- students of the linked files ------------------------------------------------------------------------
+
+namespace ReadTD {
+
+namespace {
+
+void AfterStudentUpdate() {
+  if (StudentTDList) StudentTDList->SetIncludedFromFilePresent();
+}
+
+}  // namespace
+
+bool UpdateStudentFilesPresent(bool AllPresent) {
+  if (!AllPresent && !UpdateStudentFilesTD) return false;
+  struct TAfter {
+    ~TAfter() { AfterStudentUpdate(); }
+  } after;
+  // A present file that changed on disk is read again by the options reader, which is not part of this read.
+  UpdateStudentFilesTD = false;
+  if (StudentTDList && StudentTDList->IfDuplicateCodes())
+    ShowInfo(QStringLiteral("Two or more students have codes used by other students. Timetables and class lists for "
+                            "these students may not be accurate until this is addressed. The student details are "
+                            "shown in ") +
+             BranchLabelFromTaskTD(TIStudentDataCheck));
+  if (RegT && !RegT->fShowStudentCode && StudentTDList && StudentTDList->IfDuplicateNames())
+    RegT->fShowStudentCode = true;
+  return false;
+}
+
+// With every linked file present the students are read from those files; that read belongs to the
+// options reader and leaves the update pending here.
+bool UpdateStudentFiles() {
+  if (!UpdateStudentFilesTD) return false;
+  if (StudentFileTDList && StudentFileTDList->FileAbsent()) UpdateStudentFilesPresent(false);
+  return false;
+}
+
+}  // namespace ReadTD

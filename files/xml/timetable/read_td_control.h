@@ -1,0 +1,77 @@
+#pragma once
+// Reading a timetable file (*.tdf9, *.ptf9) into the current module's timetable model through the global
+// timetable mapper: the four read sequences and one reader per family, each resolving the references of
+// its records to records read before it. References are resolved through indexes built once per list;
+// where a list holds the same GUID or code twice, the first in list order is found.
+#include <QString>
+
+class TReadTDControl {
+public:
+  // The full read when the timetable module opens a file; newFile skips the Settings family.
+  static bool ReadData(const QString& filePath, bool newFile);
+  // The published timetable of the daily module, and the one of the staff viewer module; errors reach the
+  // caller.
+  static bool ReadDataDO(const QString& filePath);
+  static bool ReadDataQV(const QString& filePath);
+
+  static bool ValidateClasses(const QString& filename);
+  static bool ValidatePeriods(const QString& filename);
+  static bool ValidateRollClasses(const QString& filename);
+  static bool ValidateTeachers(const QString& filename);
+
+  static bool ReadSettings();
+  static bool ReadDays();
+  static bool ReadYearLevels();
+  static bool ReadRollClasses();
+  static bool ReadFacultyGroups();
+  static bool ReadFaculties();
+  static bool ReadTeachers();
+  static bool ReadTeachersDO();
+  static bool ReadUnscheduledDuties();
+  static bool ReadMeetings();
+  static bool ReadMeetingTeachers();
+  static bool ReadRooms();
+  static bool ReadRoomsDO();
+  static bool ReadClasses();
+  static bool ReadFacultyTeachers();
+  static bool ReadRURs();
+  static bool ReadRURRooms();
+  static bool ReadRURReferences();
+  static bool ReadClassGroups();
+  static bool ReadCourses();
+  static bool ReadMRCGs();
+  static bool ReadMRCGClassGroups();
+  static bool ReadPeriods();
+  static bool ReadYardDutyAreas();
+  static bool ReadYardDutySessions();
+  static bool ReadYardDuties();
+  static bool ReadGroupUnavailables();
+  static bool ReadMeetingUnavailables();
+  static bool ReadTeacherUnavailables();
+  static bool ReadRoomUnavailables();
+  static bool ReadTeacherYardDutyUnavailables();
+  static bool ReadYardDutyAreaUnavailables();
+  static bool ReadAllocations();
+  static bool ReadPreAllocations();
+  static bool ReadMeetingAllocations();
+  static bool ReadMeetingPreAllocations();
+  static bool ReadTimetableEdits(bool includeBlanks);
+  static bool ReadPublishedTimetables();
+  static bool ReadBands();
+  static bool ReadSameTeachers();
+  static bool ReadAdjacentAllocations();
+  static bool ReadCompareFiles();
+  static bool ReadStudentFiles(bool ReadGridData);
+  static bool ReadStudents();
+  // The lessons of the file's own copy of the students; without allTypes, options and core lessons are left.
+  static bool ReadStudentLessons(bool allTypes);
+};
+
+namespace ReadTD {
+// Brings the students up to date with the linked student files. Both answer whether students were taken
+// out of classes they no longer qualify for.
+bool UpdateStudentFiles();
+bool UpdateStudentFilesPresent(bool AllPresent);
+}  // namespace ReadTD
+
+inline constexpr char kTDOpenError[] = "An error occurred when opening ";

@@ -1,0 +1,564 @@
+// Reading, writing and change detection of the timetable file, on the sample school and small files.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <pugixml.hpp>
+
+#include "core/messages.h"
+#include "core/the_number.h"
+#include "files/xml/timetable/read_td_control.h"
+#include "files/xml/timetable/save_td_control.h"
+#include "files/xml/timetable/timetable_mapper.h"
+#include "files/xml/timetable/timetable_save_predicates.h"
+#include "files/xml/xml_values.h"
+#include "platform/modal_service.h"
+#include "shell/notes_form.h"
+#include "shell/project.h"
+#include "testing/scripted_responder.h"
+#include "testing/test_environment.h"
+#include "timetable/model/adjacent_allocation_td.h"
+#include "timetable/model/band_td.h"
+#include "timetable/model/class_group_td.h"
+#include "timetable/model/class_name_td.h"
+#include "timetable/model/class_td.h"
+#include "timetable/model/day_td.h"
+#include "timetable/model/faculty_td.h"
+#include "timetable/model/group_list_td.h"
+#include "timetable/model/group_td.h"
+#include "timetable/model/meeting_td.h"
+#include "timetable/model/misc_td.h"
+#include "timetable/model/mrcg_td.h"
+#include "timetable/model/objects_td.h"
+#include "timetable/model/period_td.h"
+#include "timetable/model/roll_class_td.h"
+#include "timetable/model/room_td.h"
+#include "timetable/model/rur_td.h"
+#include "timetable/model/same_teacher_td.h"
+#include "timetable/model/student_file_td.h"
+#include "timetable/model/student_td.h"
+#include "timetable/model/teacher_td.h"
+#include "timetable/model/yard_duty_session_td.h"
+#include "timetable/model/yard_duty_td.h"
+#include "timetable/screens/mrcg_checks.h"
+
+namespace {
+
+QString TestData(const QString& name) {
+  QFileInfo here(QStringLiteral(__FILE__));
+  // A path relative to the build folder when ccache rewrote it; the program lies in or below that folder.
+  for (QDir dir(QCoreApplication::applicationDirPath()); here.isRelative() || !here.exists(); dir.cdUp()) {
+    here = QFileInfo(dir, QStringLiteral(__FILE__));
+    if (here.exists() || dir.isRoot()) break;
+  }
+  return QDir::cleanPath(here.absolutePath() + "/../../../testdata/timetable/" + name);
+}
+
+QByteArray ReadBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A save's bytes without what every save writes afresh.
+QByteArray WithoutFreshValues(QByteArray bytes) {
+  QString text = QString::fromUtf8(bytes);
+  text.replace(QRegularExpression("<DateModified>[^<]*</DateModified>"), "<DateModified/>");
+  text.replace(QRegularExpression("<TimetableID>[^<]*</TimetableID>"), "<TimetableID/>");
+  return text.toUtf8();
+}
+
+QString G(const TBase* record) { return TBase::GuidOf(record); }
+
+// The model as text: every family the file holds, record by record, in list order.
+QString ModelText() {
+  QStringList out;
+  const TMiscTD* m = MiscTD;
+  out << QStringLiteral("settings %1 %2 %3 %4 %5 %6 %7 %8 %9")
+             .arg(m->fConsecutivePeriods)
+             .arg(m->fTeacherProposedLoad)
+             .arg(m->GetOptimiseSpreadStored())
+             .arg(m->fMaxDaySpread)
+             .arg(m->fLoadMinutes)
+             .arg(m->fTimetableNotice, m->fTeacherSpareField1, m->fLastAllocation.toString(Qt::ISODateWithMs))
+             .arg(m->fDefaultSuffixLength);
+  for (TDayTD* d : DayTDList->Records()) out << "day " + G(d) + d->GetCode() + d->GetName();
+  for (TPeriodTD* p : PeriodTDList->Records())
+    out << QStringLiteral("period %1 %2 %3 %4 %5 %6 %7 %8")
+               .arg(G(p), G(p->fDay), p->GetCode(), p->GetName(), p->fStartTime, p->fFinishTime)
+               .arg(p->fPeriodNo)
+               .arg(p->fLoad);
+  for (TYearLevelTD* y : YearLevelTDList->Records()) out << "year " + G(y) + y->GetCode();
+  for (TRollClassTD* r : RollClassTDList->Records()) out << "roll " + G(r) + r->GetCode() + G(r->fYearLevel);
+  for (TFacultyGroupTD* f : FacultyGroupTDList->Records()) out << "faculty group " + G(f) + f->GetCode();
+  for (TFacultyTD* f : FacultyTDList->Records()) {
+    out << "faculty " + G(f) + f->GetCode() + G(f->fFacultyGroup);
+    for (TTeacherTD* t : f->_ListTeachers.ItemList())
+      out << QStringLiteral("  teacher %1 %2").arg(G(t)).arg(f->TeacherLoadMax(t));
+  }
+  for (TTeacherTD* t : TeacherTDList->Records()) {
+    out << QStringLiteral("teacher %1 %2 %3 %4 %5 %6").arg(G(t), t->GetCode(), t->fFirstName, t->fFamilyName,
+                                                           t->fEmail).arg(t->LoadInfo());
+    for (const TPeriodUnavailableTD* u : t->_ListPeriodsUnavailable)
+      out << "  unavailable " + G(u->fPeriod) + u->fReason + QString::number(u->fNotAtSchool);
+    for (const TYardDutySessionUnavailableTD* u : t->_ListYardDutySessionsUnavailable)
+      out << "  session " + G(u->fYardDutySession) + QString::number(u->fNotAtSchool);
+    for (const TYardDutyAreaTD* a : t->_ListUnavailableYardDutyAreas) out << "  area " + G(a);
+  }
+  for (TRoomTD* r : RoomTDList->Records()) out << QStringLiteral("room %1 %2 %3").arg(G(r), r->GetCode()).arg(r->fSeats);
+  for (TClassNameTD* c : ClassNameTDList->Records()) out << "class name " + G(c) + c->GetCode() + G(c->fFaculty);
+  for (TRURTD* r : RURTDList->Records()) {
+    out << "rur " + G(r) + r->GetCode();
+    for (auto* x : r->_ListRooms) out << "  room " + G(x);
+    for (auto* x : r->_ListTeachers) out << "  teacher " + G(x);
+    for (auto* x : r->_ListClassNames) out << "  class name " + G(x);
+  }
+  for (TClassGroupTD* cg : ClassGroupTDList->Records()) {
+    out << QStringLiteral("class group %1 %2 %3 %4 %5").arg(G(cg), G(cg->fRollClass), cg->Block(), G(cg->fMRCG))
+               .arg(cg->fPeriods);
+    for (TClassTD* c : cg->ListClasses()) {
+      out << "  class " + G(c) + G(c->fTeacher) + G(c->fRoom) + G(c->fClassName) + QString::number(c->GetRow());
+      for (auto* e : c->_ListClassTeacherEdits) out << "    edit " + G(e) + G(e->fPeriod) + G(e->fTeacher);
+    }
+  }
+  for (TMRCGTD* mr : MRCGTDList->Records()) out << "mrcg " + G(mr) + mr->GetCode() + mr->fCodeLabel + mr->fNameLabel;
+  for (TGroupTD* g : GroupTDList->Records()) {
+    out << "group " + G(g);
+    for (const TPeriodAllocatedTD* a : g->_ListPeriodsAllocated) out << "  at " + G(a) + G(a->fPeriod);
+  }
+  for (TMeetingTD* mt : MeetingTDList->Records()) {
+    out << "meeting " + G(mt) + mt->GetCode() + G(mt->fPeriod) + QString::number(mt->fManualAllocation);
+    for (auto* t : mt->_ListTeachers) out << "  teacher " + G(t);
+  }
+  for (TYardDutyAreaTD* a : YardDutyAreaTDList->Records()) out << "area " + G(a) + a->fCode;
+  for (TYardDutySessionTD* s : YardDutySessionTDList->Records()) out << "session " + G(s) + G(s->fPeriod);
+  for (const TYardDutyTD* d : *YardDutyTDList) out << "duty " + G(d) + G(d->fTeacher) + QString::number(d->fLoad);
+  for (TBandTD* b : BandTDList->Records()) {
+    out << QStringLiteral("band %1 %2").arg(G(b)).arg(b->GetOrderNo());
+    for (const TBandSetTD* set : b->_ListBandSets)
+      for (auto* cg : set->_ListClassGroups) out << QStringLiteral("  set %1 %2").arg(set->fSetNo).arg(G(cg));
+  }
+  for (TSameTeacherTD* st : SameTeacherTDList->Records()) {
+    out << "same teacher " + G(st) + G(st->fFaculty);
+    for (auto* c : st->_ListClasses) out << "  class " + G(c);
+  }
+  for (TAdjacentAllocationTD* a : AdjacentAllocationTDList->Records()) {
+    out << QStringLiteral("adjacent %1 %2 %3 %4 %5 %6 %7 %8 %9")
+               .arg(G(a), a->GetName())
+               .arg(a->fDoubles)
+               .arg(a->fTriples)
+               .arg(a->fQuads)
+               .arg(a->fTwoPeriods)
+               .arg(a->fThreePeriods)
+               .arg(a->fFourPeriods)
+               .arg(a->fMoreFourPeriods) +
+               QString::number(a->fCanExceed);
+    for (auto* g : a->_ListGroups) out << "  group " + G(g);
+  }
+  for (TTeacherFileTD* f : TeacherFileTDList->Records())
+    out << QStringLiteral("compare file %1 %2 %3").arg(G(f), f->fFileName).arg(f->fWeight);
+  for (TStudentFileTD* f : StudentFileTDList->Records())
+    out << "student file " + G(f) + f->fFileName + " " + f->fLineNumbers + QString::number(f->fFilePresent);
+  for (TStudentTD* st : StudentTDList->Records()) {
+    out << "student " + G(st) + st->GetCode() + st->fFirstName + st->fFamilyName + st->fGender +
+               TStudentSet::NameOf(st->fRollClassSet) + TStudentSet::NameOf(st->fYearLevelSet) +
+               TStudentSet::NameOf(st->fHouseSet);
+    for (TClassTD* c : st->GetListClasses()) out << "  lesson " + G(c) + st->ClassType(c);
+  }
+  return out.join('\n');
+}
+
+class TimetableFile : public testing::Test {
+protected:
+  void SetUp() override {
+    Project = new TProject;
+    Project->SetModule(TD);
+    CreateObjectsTD();
+    fFolder = TestEnvironment::NewTempFolder();
+  }
+  void TearDown() override {
+    MRCGsAwaitingAnswer.clear();
+    FreeObjectsTD();
+    FreeTDDataModelMapper();
+    FreeTheNumberObject();
+    delete slNotes;
+    slNotes = nullptr;
+    delete Project;
+    Project = nullptr;
+  }
+  // Reads a file as the timetable module's own; the model is made afresh.
+  bool Open(const QString& path, bool newFile = false) {
+    FreeObjectsTD();
+    CreateObjectsTD();
+    Project->SetFileTD(path);
+    return TReadTDControl::ReadData(path, newFile);
+  }
+  QString Temp(const QString& name) const { return fFolder + "/" + name; }
+  QString Copy(const QString& name) const {
+    const QString to = Temp(name);
+    QFile::copy(TestData(name), to);
+    QFile::setPermissions(to, QFile::ReadOwner | QFile::WriteOwner);
+    return to;
+  }
+  // Saves to the project's own file.
+  bool Save(const QString& path) {
+    Project->SetFileTD(path);
+    return TSaveTDControl::SaveData(path);
+  }
+
+  QString fFolder;
+};
+
+int Allocations() {
+  int n = 0;
+  for (TGroupTD* g : GroupTDList->Records()) n += g->_ListPeriodsAllocated.Count();
+  return n;
+}
+
+TEST_F(TimetableFile, TheSampleReadsWithItsCountsAndLoadsAndNothingToSave) {
+  ASSERT_TRUE(Open(TestData("sample.tdf9")));
+  EXPECT_EQ(DayTDList->Count(), 5);
+  EXPECT_EQ(PeriodTDList->Count(), 30);
+  EXPECT_EQ(TeacherTDList->Count(), 8);
+  EXPECT_EQ(RoomTDList->Count(), 6);
+  EXPECT_EQ(YearLevelTDList->Count(), 3);
+  EXPECT_EQ(RollClassTDList->Count(), 6);
+  EXPECT_EQ(ClassNameTDList->Count(), 9);
+  EXPECT_EQ(ClassGroupTDList->Count(), 18);
+  EXPECT_EQ(GroupTDList->Count(), 17);
+  EXPECT_EQ(Allocations(), 85);
+  ASSERT_EQ(MeetingTDList->Count(), 1);
+  EXPECT_EQ(MeetingTDList->Item(0)->GetOrderNo(), 1);  // the model's count + 1
+  EXPECT_EQ(MeetingTDList->Item(0)->_ListTeachers.Count(), 3);
+  EXPECT_NE(MeetingTDList->Item(0)->fPeriod, nullptr);
+  EXPECT_EQ(YardDutyTDList->Count(), 1);
+  EXPECT_EQ(TeacherTDList->Item(7)->_ListPeriodsUnavailable.Count(), 1);
+  ASSERT_EQ(MRCGTDList->Count(), 1);
+  EXPECT_EQ(MRCGTDList->Item(0)->ListClassGroups().Count(), 2);
+  ASSERT_EQ(TeacherFileTDList->Count(), 1);
+  EXPECT_EQ(TeacherFileTDList->Item(0)->fWeight, 10);
+  ASSERT_EQ(SameTeacherTDList->Count(), 1);
+  EXPECT_EQ(SameTeacherTDList->Item(0)->_ListClasses.Count(), 2);
+  ASSERT_EQ(AdjacentAllocationTDList->Count(), 1);
+  EXPECT_EQ(AdjacentAllocationTDList->Item(0)->_ListGroups.Count(), 2);
+  // The linked options file is absent: the students come from the file's own copy, with their lessons.
+  ASSERT_EQ(StudentFileTDList->Count(), 1);
+  EXPECT_FALSE(StudentFileTDList->Item(0)->fFilePresent);
+  ASSERT_EQ(StudentTDList->Count(), 40);
+  int lessons = 0;
+  for (TStudentTD* st : StudentTDList->Records()) lessons += int(st->GetListClasses().size());
+  EXPECT_EQ(lessons, 120);
+  EXPECT_EQ(StudentTDList->Item(39)->GetOrderNo(), 40);
+  int edits = 0;
+  for (TClassGroupTD* cg : ClassGroupTDList->Records())
+    for (TClassTD* c : cg->ListClasses()) edits += c->_ListClassTeacherEdits.Count();
+  EXPECT_EQ(edits, 1);
+  const int classLoads[] = {1500, 1500, 1000, 1000, 1000, 1000, 1000, 1000};
+  const int otherLoads[] = {100, 100, 100, 25, 0, 0, 0, 0};
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(TeacherTDList->Item(i)->LoadInfo(), classLoads[i] + otherLoads[i]) << i;
+  // A cycle of five days keeps the stored spread option: the file is not changed by reading it.
+  EXPECT_TRUE(MiscTD->GetOptimiseSpreadStored());
+  EXPECT_EQ(TSaveTDControl::IfSave(), TTDSaveState::NoChanges);
+}
+
+TEST_F(TimetableFile, ReadSaveReadSaveGivesTheSameFileAndTheSameModel) {
+  ASSERT_TRUE(Open(TestData("sample.tdf9")));
+  const QString model = ModelText();
+  ASSERT_TRUE(Save(Temp("first.tdf9")));
+  ASSERT_TRUE(Open(Temp("first.tdf9")));
+  EXPECT_EQ(ModelText(), model);
+  EXPECT_EQ(TSaveTDControl::IfSave(), TTDSaveState::NoChanges);
+  ASSERT_TRUE(Save(Temp("second.tdf9")));
+  const QByteArray first = ReadBytes(Temp("first.tdf9")), second = ReadBytes(Temp("second.tdf9"));
+  EXPECT_NE(first, second);  // new TimetableIDs
+  EXPECT_EQ(WithoutFreshValues(first), WithoutFreshValues(second));
+  EXPECT_TRUE(first.startsWith("<?xml version=\"1.0\"?>"));
+}
+
+// Moves every child of the element to the front, last first: the children's order reversed.
+void Reverse(pugi::xml_node node) {
+  std::vector<pugi::xml_node> children(node.begin(), node.end());
+  for (pugi::xml_node child : children) node.prepend_move(child);
+}
+
+TEST_F(TimetableFile, TheOrderOfFamiliesAndOfFieldsChangesNothing) {
+  ASSERT_TRUE(Open(TestData("sample.tdf9")));
+  const QString model = ModelText();
+  pugi::xml_document document;
+  ASSERT_TRUE(document.load_file(TestData("sample.tdf9").toLocal8Bit().constData()));
+  pugi::xml_node root = document.document_element();
+  Reverse(root);
+  for (pugi::xml_node family : root) {
+    if (QLatin1String(family.name()) == QLatin1String("Settings")) {
+      Reverse(family);
+      continue;
+    }
+    for (pugi::xml_node item : family) Reverse(item);
+  }
+  const QString reordered = Temp("reordered.tdf9");
+  ASSERT_TRUE(document.save_file(reordered.toLocal8Bit().constData()));
+  ASSERT_TRUE(Open(reordered));
+  EXPECT_EQ(ModelText(), model);
+}
+
+TEST_F(TimetableFile, SmallFilesOfTheEdgesRead) {
+  ASSERT_TRUE(Open(TestData("duplicate_keys.tdf9")));
+  ASSERT_EQ(TeacherTDList->Count(), 2);  // the later record, at the place of the first
+  EXPECT_EQ(TeacherTDList->Item(0)->GetCode(), "EF");
+  EXPECT_EQ(TeacherTDList->Item(1)->GetCode(), "CD");
+
+  ASSERT_TRUE(Open(TestData("comma_decimal.tdf9")));
+  EXPECT_EQ(MiscTD->fLastAllocation, XMLValue::DateTimeFromSerial(46023.5));
+
+  ASSERT_TRUE(Open(TestData("indented_bom.tdf9")));
+  ASSERT_EQ(DayTDList->Count(), 1);
+  EXPECT_EQ(DayTDList->Item(0)->GetName(), "Monday");
+}
+
+TEST_F(TimetableFile, AMissingTypedElementEndsTheReadWithTheOpeningError) {
+  const QString path = TestData("missing_typed_element.tdf9");
+  Responder().Answer(mrOk);
+  EXPECT_FALSE(Open(path));
+  EXPECT_EQ(Responder().LastText(), "An error occurred when opening " + path + ".");
+}
+
+TEST_F(TimetableFile, ADanglingDocumentReferenceIsNotedAndTheFileOpens) {
+  TNotesF notes;
+  NotesF = &notes;
+  QString shown;
+  Responder().AnswerWith([&](const TModalRequest&) {
+    shown = notes.Memo1->toPlainText();
+    return TModalReply{mrOk, false, {}};
+  });
+  const bool read = Open(TestData("dangling_reference.tdf9"));
+  NotesF = nullptr;
+  ASSERT_TRUE(read);
+  ASSERT_EQ(FacultyTDList->Count(), 2);
+  EXPECT_EQ(FacultyTDList->Item(0)->fFacultyGroup, nullptr);
+  EXPECT_EQ(TBaseName::CodeOf(FacultyTDList->Item(1)->fFacultyGroup), "ACAD");
+  EXPECT_TRUE(shown.contains("Faculty \"SCI\"")) << shown.toStdString();
+  EXPECT_TRUE(shown.contains("{G-404}")) << shown.toStdString();
+}
+
+TEST_F(TimetableFile, ARoomUsageRecordOfTeachersAndClassNamesKeepsBoth) {
+  ASSERT_TRUE(Open(TestData("sample.tdf9")));
+  auto* rur = new TRURTD("Labs", "LAB", QString(), 1);
+  RURTDList->Add(rur);
+  rur->_ListRooms.Add(RoomTDList->Item(0));
+  rur->_ListTeachers.Add(TeacherTDList->Item(2));
+  rur->_ListClassNames.Add(ClassNameTDList->Item(1));
+  const QString model = ModelText();
+  ASSERT_TRUE(Save(Temp("rur.tdf9")));
+  ASSERT_TRUE(Open(Temp("rur.tdf9")));
+  EXPECT_EQ(ModelText(), model);
+  ASSERT_EQ(RURTDList->Count(), 1);
+  EXPECT_EQ(RURTDList->Item(0)->_ListTeachers.Count(), 1);
+  EXPECT_EQ(RURTDList->Item(0)->_ListClassNames.Count(), 1);
+}
+
+TEST_F(TimetableFile, BandsSameTeacherSetsAdjacentAllocationsAndCompareFilesSurviveTheFile) {
+  ASSERT_TRUE(Open(TestData("sample.tdf9")));
+  auto* band = new TBandTD("1", "{B-1}", 1);
+  BandTDList->Add(band);
+  for (int set = 1; set <= 2; ++set) {
+    auto* bandSet = new TBandSetTD(band, set);
+    band->_ListBandSets.Add(bandSet);
+    bandSet->_ListClassGroups.Add(ClassGroupTDList->Item(set - 1));
+  }
+  auto* same = new TSameTeacherTD("1", "1", "{S-1}", 1, FacultyTDList->Item(0));
+  SameTeacherTDList->Add(same);
+  same->_ListClasses.Add(ClassGroupTDList->Item(3)->ListClasses().First());
+  same->_ListClasses.Add(ClassGroupTDList->Item(4)->ListClasses().First());
+  auto* rule = new TAdjacentAllocationTD("Labs", QString(), "{A-1}", 1, 0, 0, 2, 0, 0, 6, 1, true);
+  AdjacentAllocationTDList->Add(rule);
+  rule->_ListGroups.Add(GroupTDList->Item(5));
+  rule->_ListGroups.Add(GroupTDList->Item(6));
+  TeacherFileTDList->Add(new TTeacherFileTD("Two years ago.tdf9", QString(), "{C-1}", 30, 2));
+  StudentTDList->CoreClasses();  // the students' core classes as reading gives them with the band
+  const QString model = ModelText();
+  ASSERT_TRUE(Save(Temp("families.tdf9")));
+  EXPECT_EQ(TSaveTDControl::IfSave(), TTDSaveState::NoChanges);
+  ASSERT_TRUE(Open(Temp("families.tdf9")));
+  EXPECT_EQ(ModelText().toStdString(), model.toStdString());
+  ASSERT_EQ(BandTDList->Count(), 1);
+  EXPECT_EQ(BandTDList->Item(0)->_ListBandSets.Count(), 2);
+  ASSERT_EQ(SameTeacherTDList->Count(), 2);
+  EXPECT_EQ(SameTeacherTDList->Item(1)->_ListClasses.Count(), 2);
+  ASSERT_EQ(AdjacentAllocationTDList->Count(), 2);
+  EXPECT_EQ(AdjacentAllocationTDList->Item(1)->_ListGroups.Count(), 2);
+  ASSERT_EQ(TeacherFileTDList->Count(), 2);
+  EXPECT_EQ(TeacherFileTDList->Item(1)->fWeight, 30);
+
+  // A changed weight is seen by the comparison alone.
+  TeacherFileTDList->Item(1)->fWeight = 31;
+  EXPECT_TRUE(TSaveTDControl::IfSaveCompareFiles());
+  EXPECT_EQ(TSaveTDControl::IfSave(), TTDSaveState::Changes);
+}
+
+TEST_F(TimetableFile, ABandRecordOfAClassGroupPlacedBeforeOrOfAMissingBandNumberPlacesNothing) {
+  ASSERT_TRUE(Open(TestData("sample.tdf9")));
+  TTDDataModelMapper& mapper = TDDataModelMapper();
+  const QString first = G(ClassGroupTDList->Item(0)), second = G(ClassGroupTDList->Item(1));
+  const auto add = [&](const QString& band, const QString& classGroup, int bandNo, int setNo) {
+    const auto item = mapper.AddBand(band);
+    item.Set_ClassGroupID(classGroup);
+    item.Set_BandNo(bandNo);
+    item.Set_SetNo(setNo);
+  };
+  add("{B-1}", first, 1, 1);
+  add("{B-1}", second, 1, 2);
+  add("{B-2}", first, 2, 1);   // placed in band 1 already: band 2 is never made
+  add("{B-3}", second, 3, 1);  // placed already as well
+  add("{B-4}", "{G-404}", 4, 1);
+  BandTDList->Clear();
+  ASSERT_TRUE(TReadTDControl::ReadBands());
+  ASSERT_EQ(BandTDList->Count(), 1);
+  EXPECT_EQ(BandTDList->Item(0)->_ListBandSets.Count(), 2);
+  ASSERT_TRUE(slNotes);
+  EXPECT_TRUE(slNotes->join('\n').contains("{G-404}"));
+}
+
+TEST_F(TimetableFile, LessonsReadByTypeAndTheStudentCopyIsKeptOnlyWhileAFileIsLinked) {
+  ASSERT_TRUE(Open(TestData("sample.tdf9")));
+  const auto lessons = [] {
+    int n = 0;
+    for (TStudentTD* st : StudentTDList->Records()) n += int(st->GetListClasses().size());
+    return n;
+  };
+  StudentTDList->ClearAllClasses();
+  ASSERT_TRUE(TReadTDControl::ReadStudentLessons(false));  // the sample's lessons are all core ones
+  EXPECT_EQ(lessons(), 0);
+  ASSERT_TRUE(TReadTDControl::ReadStudentLessons(true));
+  EXPECT_EQ(lessons(), 120);
+
+  // Written in the code form, one lesson per roll class and class name, and read back the same.
+  ASSERT_TRUE(Save(Temp("lessons.tdf9")));
+  const QString text = QString::fromUtf8(ReadBytes(Temp("lessons.tdf9")));
+  EXPECT_EQ(text.count("<StudentLesson>"), 120);
+  EXPECT_TRUE(text.contains("<CourseID/><LessonType>C</LessonType>"));
+  ASSERT_TRUE(Open(Temp("lessons.tdf9")));
+  EXPECT_EQ(lessons(), 120);
+
+  // Without a linked file the students stay in the model but not in the file.
+  const QList<TBaseName*> files = StudentFileTDList->ItemList();
+  StudentFileTDList->Clear();
+  qDeleteAll(files);
+  ASSERT_TRUE(Save(Temp("unlinked.tdf9")));
+  EXPECT_FALSE(QString::fromUtf8(ReadBytes(Temp("unlinked.tdf9"))).contains("<Student>"));
+  ASSERT_TRUE(Open(Temp("unlinked.tdf9")));
+  EXPECT_EQ(StudentTDList->Count(), 0);
+}
+
+TEST_F(TimetableFile, TheSaverAnswersTheSaveTest) {
+  ASSERT_TRUE(Open(TestData("sample.tdf9")));
+  const TTimetableSavePredicates& file = TimetableSavePredicates();
+  EXPECT_FALSE(file.IfSaveMeetingAllocations());
+  TMeetingTD* meeting = MeetingTDList->Item(0);
+  meeting->SetPeriod(PeriodTDList->Item(PeriodTDList->IndexOf(meeting->fPeriod) == 0 ? 1 : 0));
+  EXPECT_TRUE(file.IfSaveMeetingAllocations());
+  EXPECT_FALSE(file.IfSaveYardDuties());
+}
+
+TEST_F(TimetableFile, ChangesAreSeenAndASaveToTheOwnFileClearsThem) {
+  ASSERT_TRUE(Open(Copy("sample.tdf9")));
+  TMeetingTD* meeting = MeetingTDList->Item(0);
+  TPeriodTD* before = meeting->fPeriod;
+  // Seen by the comparison alone, without any change flag.
+  meeting->SetPeriod(PeriodTDList->Item(PeriodTDList->IndexOf(before) == 0 ? 1 : 0));
+  ResetListsTDChanges();
+  EXPECT_TRUE(TSaveTDControl::IfSaveMeetingAllocations());
+  EXPECT_EQ(TSaveTDControl::IfSave(), TTDSaveState::Changes);
+  meeting->SetPeriod(before);
+  ResetListsTDChanges();
+  EXPECT_EQ(TSaveTDControl::IfSave(), TTDSaveState::NoChanges);
+
+  // A save elsewhere (a published copy) leaves the flags and the document in hand alone.
+  TeacherTDList->SetChanged(true);
+  const TXMLElement loaded = TDDataModelMapper().GetTimetableDevelopmentDataModel().Node();
+  ASSERT_TRUE(TSaveTDControl::SaveData(Temp("published.ptf9")));
+  EXPECT_TRUE(QFileInfo::exists(Temp("published.ptf9")));
+  EXPECT_TRUE(IfListsTDChanged());
+  EXPECT_TRUE(TDDataModelMapper().GetTimetableDevelopmentDataModel().Node() == loaded);
+
+  // The own file: flags cleared, nothing left to save.
+  ASSERT_TRUE(TSaveTDControl::SaveData(Project->GetFileTD()));
+  EXPECT_FALSE(IfListsTDChanged());
+  EXPECT_EQ(TSaveTDControl::IfSave(), TTDSaveState::NoChanges);
+}
+
+TEST_F(TimetableFile, IfSaveAnswersNotReadyAndCountsAFailedComparisonAsAChange) {
+  ASSERT_TRUE(Open(TestData("sample.tdf9")));
+  const auto& classGroups = TDDataModelMapper().GetClassGroupMapper();
+  const auto item = classGroups.Items(classGroups.fKeyList.first());
+  item.WriteText(IXMLClassGroups_ClassGroup::kFields[IXMLClassGroups_ClassGroup::f_Load], "heavy");
+  EXPECT_THROW(TSaveTDControl::IfSaveClassGroups(), std::exception);
+  EXPECT_EQ(TSaveTDControl::IfSave(), TTDSaveState::Changes);
+
+  MRCGsAwaitingAnswer << MRCGTDList->Item(0);
+  TeacherTDList->SetChanged(true);
+  EXPECT_EQ(TSaveTDControl::IfSave(), TTDSaveState::NotReady);
+  delete Project;
+  Project = new TProject;
+  FreeObjectsTD();
+  EXPECT_EQ(TSaveTDControl::IfSave(), TTDSaveState::NoChanges);  // no timetable open
+  CreateObjectsTD();
+}
+
+TEST_F(TimetableFile, ANewFileOpensWithItsSettingsAndNothingToSave) {
+  const QString path = Temp("new.tdf9");
+  ASSERT_TRUE(TSaveTDControl::CreateFile(path));
+  const QString text = QString::fromUtf8(ReadBytes(path));
+  EXPECT_TRUE(text.contains("<MaxDaySpread>true</MaxDaySpread>"));
+  EXPECT_TRUE(text.contains("<DefaultSuffixLength>1</DefaultSuffixLength>"));
+  for (bool newFile : {true, false}) {
+    ASSERT_TRUE(Open(path, newFile));
+    EXPECT_EQ(TeacherTDList->Count(), 0);
+    EXPECT_EQ(TSaveTDControl::IfSave(), TTDSaveState::NoChanges) << newFile;
+  }
+}
+
+TEST_F(TimetableFile, AnEditAtAPeriodNoLongerAllocatedGoesAtTheNextSave) {
+  ASSERT_TRUE(Open(TestData("sample.tdf9")));
+  TClassTD* edited = nullptr;
+  for (TClassGroupTD* cg : ClassGroupTDList->Records())
+    for (TClassTD* c : cg->ListClasses())
+      if (!c->_ListClassTeacherEdits.IsEmpty()) edited = c;
+  ASSERT_NE(edited, nullptr);
+  TGroupTD* group = edited->GetClassGroup()->GetGroup();
+  TPeriodTD* period = edited->_ListClassTeacherEdits.First()->fPeriod;
+  // Taken out of the allocations without the model's own clean-up.
+  for (TPeriodAllocatedTD* a : group->_ListPeriodsAllocated.ItemList())
+    if (a->fPeriod == period) group->_ListPeriodsAllocated.Remove(a);
+  EXPECT_TRUE(TSaveTDControl::IfSaveTimetableEdit() || IfListsTDChanged());
+  ASSERT_TRUE(Save(Temp("edits.tdf9")));
+  EXPECT_TRUE(edited->_ListClassTeacherEdits.IsEmpty());
+  EXPECT_FALSE(QString::fromUtf8(ReadBytes(Temp("edits.tdf9"))).contains("<TimetableEdit>"));
+}
+
+TEST_F(TimetableFile, ThePublishedReadsOfTheDailyModuleCheckTheEssentials) {
+  Project->SetModule(DOM);
+  ASSERT_TRUE(TReadTDControl::ReadDataDO(TestData("sample.tdf9")));
+  EXPECT_EQ(PeriodList(), PeriodDOList);
+  EXPECT_EQ(PeriodDOList->Count(), 30);
+  EXPECT_EQ(TeacherDOList->Count(), 8);
+  EXPECT_EQ(GroupDOList->Count(), 17);
+  EXPECT_EQ(DayDOList->Count(), 0);  // the daily read takes no days
+  int blanks = 0;
+  for (TClassGroupTD* cg : ClassGroupDOList->Records())
+    for (TClassTD* c : cg->ListClasses()) blanks += c->_ListClassTeacherEdits.Count();
+  EXPECT_EQ(blanks, 1);
+
+  const QString path = TestData("comma_decimal.tdf9");
+  Responder().Answer(mrOk);
+  EXPECT_FALSE(TReadTDControl::ReadDataDO(path));
+  EXPECT_EQ(Responder().LastText(), "The Timetable file, " + path +
+                                        " is missing essential data (eg insufficient periods). No link is established "
+                                        "with this timetable database.");
+  FreeTimetableObjects(DOM);
+  Project->SetModule(TD);
+}
+
+}  // namespace

@@ -1,0 +1,293 @@
+#!/usr/bin/env python3
+"""Writes a timetable file (*.tdf9) of a made-up school, the same for the same arguments.
+
+    make_school.py OUT.tdf9                 the sample school (checked in as sample.tdf9)
+    make_school.py OUT.tdf9 --large         the benchmark school (10-15 MB)
+    make_school.py OUT.tdf9 --tiny          a small benchmark school
+
+GUIDs are readable: "{FFFFFFFF-0000-4000-8000-NNNNNNNNNNNN}" with a family number F and a record number N.
+
+Reading the sample must give (the timetable model's own checks rely on these):
+    5 days, 30 periods (6 a day), 8 teachers, 6 rooms, 3 year levels, 6 roll classes, 9 class names,
+    18 class groups (three blocks a roll class, one class each), 17 groups (the two "9 C" blocks form the
+    MRCG "9SCI"), 85 allocations (5 a group, no teacher or room in two places at once), 1 meeting with
+    3 teachers allocated to a free period, 1 yard-duty area, 1 session and 1 duty, 1 teacher unavailable
+    period, 1 teacher edit, 1 comparison file (weight 10), 1 same-teacher set of 2 classes (faculty SCI),
+    1 adjacent allocation of 2 groups, 1 linked student file that is absent, so the 40 students and their
+    120 lessons (3 each, core classes of their own roll class) come from the file's own copy.
+    Class loads: every class group has 5 periods of load 100, so a teacher's class load is 500 for each
+    class group taught (a teacher of both MRCG blocks counts them once): T1 to T8 teach 3, 3, 2, 2, 2, 2,
+    2, 2 class groups; the meeting adds 100 to T1, T2 and T3, the yard duty 25 to T4.
+"""
+import argparse
+from xml.sax.saxutils import escape
+
+NS = "http://www.kestrane.com.au/TDV9"
+
+
+def guid(family, number):
+    return "{%08X-0000-4000-8000-%012d}" % (family, number)
+
+
+class Doc:
+    def __init__(self):
+        self.parts = ['<?xml version="1.0"?>\n<TimetableDevelopmentData xmlns="%s">' % NS]
+        self.open_family = None
+
+    def family(self, name):
+        self.close()
+        self.parts.append("<%s>" % name)
+        self.open_family = name
+
+    def close(self):
+        if self.open_family:
+            self.parts.append("</%s>" % self.open_family)
+            self.open_family = None
+
+    def item(self, name, fields):
+        inner = "".join("<%s>%s</%s>" % (k, escape(str(v)), k) if v != "" else "<%s/>" % k for k, v in fields)
+        self.parts.append("<%s>%s</%s>" % (name, inner, name))
+
+    def items(self, family, item, rows):
+        if rows:
+            self.family(family)
+            for row in rows:
+                self.item(item, row)
+
+    def text(self):
+        self.close()
+        return "\n".join(self.parts) + "\n</TimetableDevelopmentData>\n"
+
+
+def b(value):
+    return "true" if value else "false"
+
+
+def school(days, per_day, teachers, rooms, year_levels, rolls_per_year, blocks, periods_each, students,
+           lessons_each, edits, sample):
+    d = Doc()
+    settings = [("ConsecutivePeriods", 0), ("ProposedTeacherLoad", 2000), ("Lopsided", "false"),
+                ("PeriodsTeachersOff", 0), ("LoadMinutes", 60), ("DefaultSuffixLength", 1),
+                ("MoveBetweenSites", "false"), ("MaxDaySpread", "true"), ("Successive2Periods", "false"),
+                ("Successive3Periods", "false"), ("Allocation", "46023.5"), ("Blocking", 0),
+                ("DateModified", "46023.75"), ("SiteNo", 1), ("TeacherSpareFieldTitle1", "Phone"),
+                ("TeacherSpareFieldTitle2", ""), ("TeacherSpareFieldTitle3", ""),
+                ("StudentSpareFieldTitle1", ""), ("StudentSpareFieldTitle2", ""), ("StudentSpareFieldTitle3", ""),
+                ("OptionSpareFieldTitle", ""), ("DOStartDate", "46023"), ("TimetableNotice", "Term 1"),
+                ("DOLastPublishFolder", "")]
+    d.item("Settings", settings)
+
+    day_names = ["Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"]
+    day_rows = []
+    for i in range(days):
+        name = day_names[i % 7] + ("" if days <= 7 else " %d" % (i // 7 + 1))
+        day_rows.append([("DayID", guid(1, i + 1)), ("Code", name[:3] + ("" if days <= 7 else str(i // 7 + 1))),
+                         ("Name", name)])
+    period_rows, period_ids = [], []
+    for i in range(days):
+        for p in range(per_day):
+            n = i * per_day + p + 1
+            period_ids.append(guid(2, n))
+            period_rows.append([("PeriodID", guid(2, n)), ("DayID", guid(1, i + 1)), ("Code", "P%d" % (p + 1)),
+                                ("Name", "Period %d" % (p + 1)), ("Doubles", b(p % 2 == 1)),
+                                ("Triples", b(p % 3 == 2)), ("Quadruples", "false"), ("SiteMove", "false"),
+                                ("Load", 100), ("Index", n), ("Number", p + 1),
+                                ("StartTime", "%02d:%02d:00 AM" % (8 + p, 30)), ("FinishTime", "%02d:30:00 AM" % (9 + p))])
+    np = len(period_ids)
+
+    teacher_ids = [guid(3, i + 1) for i in range(teachers)]
+    room_ids = [guid(4, i + 1) for i in range(rooms)]
+    faculty_rows = [[("FacultyID", guid(5, 1)), ("Code", "SCI"), ("Name", "Science"), ("FacultyGroupID", guid(6, 1)),
+                     ("LoadLimit", 0)],
+                    [("FacultyID", guid(5, 2)), ("Code", "HUM"), ("Name", "Humanities"), ("FacultyGroupID", guid(6, 1)),
+                     ("LoadLimit", 0)]]
+    subjects = [("ENG", "English", 2), ("MAT", "Mathematics", 1), ("SCI", "Science", 1)]
+    year_ids = [guid(7, y + 1) for y in range(year_levels)]
+    roll_rows, class_name_rows, class_name_ids = [], [], {}
+    rolls = []
+    for y in range(year_levels):
+        year = 7 + y
+        for s, (code, name, fac) in enumerate(subjects):
+            cid = guid(8, y * len(subjects) + s + 1)
+            class_name_ids[(y, s)] = cid
+            class_name_rows.append([("ClassID", cid), ("Code", "%d%s" % (year, code)),
+                                    ("Name", "Year %d %s" % (year, name)), ("FacultyID", guid(5, fac)),
+                                    ("Suffix", ""), ("SubjectName", name), ("SubjectCode", "%d%s" % (year, code)),
+                                    ("BOSClassCode1", ""), ("BOSClassCode2", ""), ("BOSClassCode3", ""),
+                                    ("ClassCodeCheck", "true")])
+        for r in range(rolls_per_year):
+            n = len(rolls) + 1
+            code = "%d%s" % (year, chr(65 + r) if rolls_per_year <= 26 else "R%d" % (r + 1))
+            rolls.append((guid(9, n), code, y))
+            roll_rows.append([("RollClassID", guid(9, n)), ("Code", code), ("Name", "Roll class " + code),
+                              ("YearLevelID", year_ids[y])])
+
+    # Class groups: every roll class has its blocks, one class each.
+    class_groups = []  # (id, roll index, block, teacher, room, class name id)
+    for ri, (rid, rcode, y) in enumerate(rolls):
+        for blk in range(blocks):
+            n = len(class_groups)
+            s = blk % len(subjects)
+            class_groups.append((guid(10, n + 1), ri, blk, n % teachers, (ri + blk) % rooms, class_name_ids[(y, s)]))
+    # The MRCG: the last block of the last two roll classes of the top year.
+    mrcg_members = [len(class_groups) - 1, len(class_groups) - 1 - blocks] if sample else []
+    groups = [[i] for i in range(len(class_groups)) if i not in mrcg_members]
+    if mrcg_members:
+        groups.append(sorted(mrcg_members))
+
+    busy_t, busy_r = set(), set()
+    unavailable = (teachers - 1, np - 1)
+    busy_t.add(unavailable)
+    allocations = []  # (group index, period index)
+    for gi, members in enumerate(groups):
+        ts = {class_groups[m][3] for m in members}
+        rs = {class_groups[m][4] for m in members}
+        chosen = []
+        for p in sorted(range(np), key=lambda p: ((p * 7 + gi * 5) % np)):
+            if len(chosen) == periods_each:
+                break
+            if any((t, p) in busy_t for t in ts) or any((r, p) in busy_r for r in rs):
+                continue
+            chosen.append(p)
+        for p in range(np):  # a large school may have to clash
+            if len(chosen) == periods_each:
+                break
+            if p not in chosen:
+                chosen.append(p)
+        for p in sorted(chosen):
+            busy_t.update((t, p) for t in ts)
+            busy_r.update((r, p) for r in rs)
+            allocations.append((gi, p))
+
+    out = d
+    out.items("FacultyGroups", "FacultyGroup", [[("FacultyGroupID", guid(6, 1)), ("Code", "ACAD"), ("Name", "Academic")]])
+    out.items("Faculties", "Faculty", faculty_rows)
+    first_names = ["Ann", "Bill", "Carol", "Dev", "Erin", "Frank", "Gita", "Hugo", "Iris", "Jack"]
+    out.items("Teachers", "Teacher", [[("TeacherID", teacher_ids[i]), ("Code", "T%d" % (i + 1)),
+                                       ("FirstName", first_names[i % 10]), ("MiddleName", ""),
+                                       ("LastName", "Teacher%d" % (i + 1)), ("Salutation", "Ms" if i % 2 else "Mr"),
+                                       ("DaysUnavailable", 0), ("PeriodsUnavailable", 0), ("ProposedLoad", 0),
+                                       ("ActualLoad", 0), ("FinalLoad", 0), ("ConsecutivePeriods", "false"),
+                                       ("MaxYardDutyLoad", 0), ("PeriodsOff", "false"),
+                                       ("Email", "t%d@school.example" % (i + 1)), ("SpareField1", ""),
+                                       ("SpareField2", ""), ("SpareField3", "")] for i in range(teachers)])
+    out.items("YearLevels", "YearLevel", [[("YearLevelID", year_ids[y]), ("Code", str(7 + y))] for y in range(year_levels)])
+    out.items("Rooms", "Room", [[("RoomID", room_ids[i]), ("Code", "R%d" % (i + 1)), ("Name", "Room %d" % (i + 1)),
+                                 ("Seats", 28), ("SiteNo", 1), ("Notes", "")] for i in range(rooms)])
+    out.items("Classes", "Class", class_name_rows)
+    if mrcg_members:
+        out.family("MRCGs")
+        out.item("MRCG", [("MRCGID", guid(11, 1)), ("Code", "9SCI"), ("DefaultCode", ""), ("Name", "Year 9 Science")])
+        out.family("MRCGClassGroups")
+        for m in sorted(mrcg_members):
+            out.item("MRCGClassGroup", [("MRCGID", guid(11, 1)), ("ClassGroupID", class_groups[m][0])])
+    out.items("RollClasses", "RollClass", roll_rows)
+    out.items("FacultyTeachers", "FacultyTeacher", [[("FacultyID", guid(5, 1)), ("TeacherID", teacher_ids[0]),
+                                                     ("LoadLimitMin", 0), ("LoadLimitMax", 2000)]])
+    out.items("Days", "Day", day_rows)
+    out.items("Periods", "Period", period_rows)
+    # Yard duty: after the third period of the first day.
+    out.items("YardDutyAreas", "YardDutyArea", [[("YardDutyAreaID", guid(12, 1)), ("Code", "OVAL"), ("Name", "Oval"),
+                                                 ("Site", 1)]])
+    out.items("YardDutySessions", "YardDutySession", [[("YardDutySessionID", guid(13, 1)), ("PeriodID", period_ids[2]),
+                                                       ("Code", "Recess"), ("Name", "Recess"), ("Precedes", "false"),
+                                                       ("Load", 25), ("SessionNo", 1)]])
+    out.items("YardDuties", "YardDuty", [[("YardDutyID", guid(14, 1)), ("YardDutyAreaID", guid(12, 1)),
+                                          ("YardDutySessionID", guid(13, 1)), ("TeacherID", teacher_ids[3 % teachers]),
+                                          ("Load", 25)]])
+    cg_rows, course_rows = [], []
+    for i, (cid, ri, blk, t, r, cn) in enumerate(class_groups):
+        cg_rows.append([("ClassGroupID", cid), ("RollClassID", rolls[ri][0]), ("RollClassBlock", chr(65 + blk) if blk < 26 else chr(97 + blk - 26) if blk < 52 else str(blk - 51)),
+                        ("Load", 100), ("Periods", periods_each), ("Doubles", 0), ("Triples", 0), ("Quadruples", 0),
+                        ("ColourCode", 1 + i % 70)])
+        course_rows.append([("CourseID", guid(15, i + 1)), ("ClassGroupID", cid), ("TeacherID", teacher_ids[t]),
+                            ("RoomID", room_ids[r]), ("TeacherShare", "false"), ("RoomShare", "false"),
+                            ("ClassID", cn), ("Row", 1), ("SiteNo", 1)])
+    out.items("ClassGroups", "ClassGroup", cg_rows)
+    out.items("Courses", "Course", course_rows)
+    # The staff meeting: three teachers at the first period where all three are free.
+    meeting_teachers = teacher_ids[:3]
+    meeting_period = next(p for p in range(np) if all((t, p) not in busy_t for t in range(3)))
+    out.family("Meetings")
+    out.item("Meeting", [("MeetingID", guid(16, 1)), ("Code", "STAFF"), ("Name", "Staff meeting"), ("Load", 100)])
+    out.family("MeetingTeachers")
+    for t in meeting_teachers:
+        out.item("MeetingTeacher", [("TeacherID", t), ("MeetingID", guid(16, 1))])
+    out.items("TeacherUnavailables", "TeacherUnavailable", [[("TeacherID", teacher_ids[unavailable[0]]),
+                                                              ("PeriodID", period_ids[unavailable[1]]),
+                                                              ("Reason", "Unavailable"), ("Unavailable", "true")]])
+    out.items("Allocations", "Allocation", [[("AllocationID", guid(17, i + 1)),
+                                             ("ClassGroupID", class_groups[groups[g][0]][0]),
+                                             ("PeriodID", period_ids[p]), ("Manual", "false")]
+                                            for i, (g, p) in enumerate(allocations)])
+    out.items("MeetingAllocations", "MeetingAllocation", [[("MeetingID", guid(16, 1)),
+                                                           ("PeriodID", period_ids[meeting_period]), ("Manual", "true")]])
+    out.items("MeetingPreallocations", "MeetingPreallocation", [[("MeetingID", guid(16, 1)), ("ColumnNo", 0),
+                                                                 ("Manual", "true")]])
+    # Teacher edits: another teacher, free at that period, takes the class.
+    edit_rows = []
+    for i, (g, p) in enumerate(allocations[:edits]):
+        cg = class_groups[groups[g][0]]
+        free = [t for t in range(teachers) if (t, p) not in busy_t]
+        if not free:
+            free = [(cg[3] + 1) % teachers]
+        busy_t.add((free[0], p))
+        edit_rows.append([("TimetableEditID", guid(18, i + 1)), ("ClassGroupID", cg[0]), ("PeriodID", period_ids[p]),
+                          ("Type", "T"), ("Row", 1), ("ItemCode", "T%d" % (free[0] + 1))])
+    out.items("TimetableEdits", "TimetableEdit", edit_rows)
+    if sample:
+        # A teacher comparison file, a same-teacher set of two first-block classes and an adjacent allocation of
+        # the first two groups.
+        out.items("ComparisonFiles", "ComparisonFile", [[("ComparisonFileID", guid(21, 1)),
+                                                         ("FileName", "Last year.tdf9"), ("Weight", 10)]])
+        out.items("SameTeachers", "SameTeacher", [[("SameTeacherID", guid(22, 1)), ("FacultyID", guid(5, 1)),
+                                                   ("CourseID", guid(15, i + 1))] for i in (0, blocks)])
+        out.family("AdjacentAllocations")
+        out.item("AdjacentAllocation", [("AdjacentAllocationID", guid(23, 1)), ("Name", "Double science"),
+                                        ("Doubles", 1), ("Triples", 0), ("Quadruples", 0), ("TwoPeriods", 1),
+                                        ("ThreePeriods", 0), ("FourPeriods", 0), ("MoreFourPeriods", 0),
+                                        ("MoreFourPeriodsNo", 0), ("CanExceed", "false")])
+        out.items("AdjacentAllocationGroups", "AdjacentAllocationGroup",
+                  [[("AdjacentAllocationID", guid(23, 1)), ("GroupID", class_groups[groups[g][0]][0])]
+                   for g in (0, 1)])
+    out.items("StudentFiles", "StudentFile", [[("StudentFileID", guid(19, 1)), ("FileName", "Options 2026.sof9"),
+                                               ("Lines", "1,2,3")]])
+    student_rows, lesson_rows = [], []
+    for s in range(students):
+        ri = s % len(rolls)
+        sid = guid(20, s + 1)
+        student_rows.append([("StudentID", sid), ("Code", "S%04d" % (s + 1)), ("FirstName", "Student"),
+                             ("PreferredName", ""), ("MiddleName", ""), ("FamilyName", "Number %d" % (s + 1)),
+                             ("Gender", "F" if s % 2 else "M"), ("Email", ""), ("House", "Red" if s % 2 else "Blue"),
+                             ("RollClass", rolls[ri][1]), ("YearLevel", str(7 + rolls[ri][2])), ("HomeGroup", ""),
+                             ("WCSet", ""), ("BOSCode", ""), ("SpareField1", ""), ("SpareField2", ""),
+                             ("SpareField3", "")])
+        mine = [i for i, cg in enumerate(class_groups) if cg[1] == ri]
+        for k in range(lessons_each):
+            i = mine[k % len(mine)] if k < len(mine) else (ri * blocks + k) % len(class_groups)
+            lesson_rows.append([("StudentID", sid), ("CourseID", guid(15, i + 1)), ("LessonType", "C"),
+                                ("ClassCode", ""), ("RollClassCode", "")])
+    out.items("Students", "Student", student_rows)
+    out.items("StudentLessons", "StudentLesson", lesson_rows)
+    return out.text()
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("out")
+    size = parser.add_mutually_exclusive_group()
+    size.add_argument("--large", action="store_true")
+    size.add_argument("--tiny", action="store_true")
+    a = parser.parse_args()
+    if a.large:
+        text = school(10, 8, 150, 80, 6, 10, 25, 8, 2000, 12, 3000, False)
+    elif a.tiny:
+        text = school(5, 6, 20, 10, 2, 3, 5, 4, 50, 4, 20, False)
+    else:
+        text = school(5, 6, 8, 6, 3, 2, 3, 5, 40, 3, 1, True)
+    with open(a.out, "w", encoding="utf-8", newline="\n") as f:
+        f.write(text)
+
+
+if __name__ == "__main__":
+    main()

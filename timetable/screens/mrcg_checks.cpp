@@ -1,0 +1,3 @@
+#include "timetable/screens/mrcg_checks.h"
+
+QList<TMRCGTD*> MRCGsAwaitingAnswer;
