@@ -193,7 +193,7 @@ protected:
   bool Open(const QString& path, bool newFile = false) {
     FreeObjectsTD();
     CreateObjectsTD();
-    Project->SetFileTD(path);
+    Project->fFileTD = path;
     return TReadTDControl::ReadData(path, newFile);
   }
   QString Temp(const QString& name) const { return fFolder + "/" + name; }
@@ -205,7 +205,7 @@ protected:
   }
   // Saves to the project's own file.
   bool Save(const QString& path) {
-    Project->SetFileTD(path);
+    Project->fFileTD = path;  // a new file's name: the setter takes only existing files
     return TSaveTDControl::SaveData(path);
   }
 
