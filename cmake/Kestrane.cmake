@@ -31,11 +31,6 @@ function(kestrane_library name)
                 ${CMAKE_BINARY_DIR}/CMakeFiles/${name}_autogen.dir/ParseCache.txt)
   endif()
   target_precompile_headers(${name} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch.h)
-  # The platform layer writes workbooks with libxlsxwriter and reads zip archives with zlib.
-  if(name STREQUAL "kestrane_platform")
-    pkg_check_modules(XLSXWRITER REQUIRED IMPORTED_TARGET xlsxwriter)
-    target_link_libraries(${name} PUBLIC PkgConfig::XLSXWRITER ZLIB::ZLIB)
-  endif()
 endfunction()
 
 # One test executable per top folder, from its *_test.cpp files.

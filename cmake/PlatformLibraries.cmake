@@ -1,0 +1,15 @@
+# The outside libraries the platform layer is written on, shared by the main build and the fuzz build.
+find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets PrintSupport Network)
+find_package(pugixml REQUIRED)
+find_package(Qt6Keychain REQUIRED)
+find_package(ZLIB REQUIRED)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(XLSXWRITER REQUIRED IMPORTED_TARGET xlsxwriter)
+
+# Settings, dialogs, printing and network on Qt; XML on pugixml; secrets on QtKeychain; workbooks on
+# libxlsxwriter; zip archives on zlib.
+function(kestrane_link_platform_libraries target)
+  target_link_libraries(${target} PUBLIC
+    Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport Qt6::Network pugixml::pugixml
+    Qt6Keychain::Qt6Keychain PkgConfig::XLSXWRITER ZLIB::ZLIB)
+endfunction()
