@@ -48,7 +48,7 @@ QString Generator() {
 void OpenSchool() {
   FreeObjectsTD();
   CreateObjectsTD();
-  Project->SetFileTD(gCopy);
+  Project->fFileTD = gCopy;  // the write-back target, made by the first save
   if (!TReadTDControl::ReadData(gSchool, false)) std::abort();
 }
 
