@@ -52,15 +52,20 @@ struct TSize {
   int students, teachers, rooms, classes, days, periods, lessonsPerStudent;
 };
 
-inline void GenerateFolder(const QString& folder, const TSize& size) {
+// The cycle's day names and its periods.
+inline void WriteDaysAndPeriods(const QString& folder, int days, int periods) {
   QList<QStringList> rows;
-  for (int d = 1; d <= size.days; ++d) rows.append({"D" + N(d), "Day " + N(d)});
+  for (int d = 1; d <= days; ++d) rows.append({"D" + N(d), "Day " + N(d)});
   WriteFile(folder, "NDayNames.txt", "\"Day Code\",\"Day Name\"", rows);
   rows.clear();
-  for (int d = 1; d <= size.days; ++d)
-    for (int p = 1; p <= size.periods; ++p) rows.append({N(d), "Period " + N(p), "P" + N(p)});
+  for (int d = 1; d <= days; ++d)
+    for (int p = 1; p <= periods; ++p) rows.append({N(d), "Period " + N(p), "P" + N(p)});
   WriteFile(folder, "NParamTT.txt", "\"Day No\",\"Period Name\",\"Period Code\"", rows);
-  rows.clear();
+}
+
+inline void GenerateFolder(const QString& folder, const TSize& size) {
+  WriteDaysAndPeriods(folder, size.days, size.periods);
+  QList<QStringList> rows;
   for (int t = 1; t <= size.teachers; ++t) rows.append({"T" + N(t), "Teacher " + N(t), "200", "190"});
   WriteFile(folder, "NTeachCF.txt", "\"Teacher Code\",\"Teacher Name\",\"Proposed Load\",\"Final Load\"", rows);
   rows.clear();

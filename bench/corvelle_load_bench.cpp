@@ -34,14 +34,8 @@ corvelle_bench::TNoDialogs gResponder;
 
 void GenerateFolder(const QString& folder, const TSize& size) {
   const QString q = "\"";
+  corvelle_bench::WriteDaysAndPeriods(folder, size.days, size.periods);
   QList<QStringList> rows;
-  for (int d = 1; d <= size.days; ++d) rows.append({"D" + N(d), "Day " + N(d)});
-  WriteFile(folder, "NDayNames.txt", "\"Day Code\",\"Day Name\"", rows);
-  rows.clear();
-  for (int d = 1; d <= size.days; ++d)
-    for (int p = 1; p <= size.periods; ++p) rows.append({N(d), "Period " + N(p), "P" + N(p)});
-  WriteFile(folder, "NParamTT.txt", "\"Day No\",\"Period Name\",\"Period Code\"", rows);
-  rows.clear();
   for (int t = 1; t <= size.teachers; ++t)
     rows.append({"T" + N(t), QString::fromUtf8("Teacher Renée ") + N(t), "200", "190", "Family", "Renée", "", "Ms"});
   WriteFile(folder, "NTeachCF.txt", "\"Teacher Code\",\"Teacher Name\",\"Proposed Load\",\"Final Load\"", rows);
