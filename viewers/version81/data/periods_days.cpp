@@ -140,7 +140,9 @@ void TDyG::ReadNParams(const QStringList& sl) {
   bool isNumber = false;
   const double number = dateText.trimmed().toDouble(&isNumber);
   qint64 value = 0;
-  if (isNumber && std::isfinite(number) && DateFromValue(qint64(std::trunc(number))).isValid())
+  // Far beyond any date: kept out of the integer conversion, which it would overflow.
+  const bool dayCount = isNumber && std::isfinite(number) && std::fabs(number) < 1e9;
+  if (dayCount && DateFromValue(qint64(std::trunc(number))).isValid())
     value = qint64(std::trunc(number));
   else if (!StrToDateValue(dateText, value) || !DateFromValue(value).isValid())
     value = 0;
