@@ -74,20 +74,6 @@ QColor TextColour(int colourNo) {
   return QColor(128, 128, 128);
 }
 
-void ResetTeacherCounts(TTeacherTD* teacher) {
-  if (!teacher) return;
-  teacher->SetClassLoad(-1);
-  teacher->fClassLoadFinal = -1;
-  teacher->fNoPeriods = -1;
-  teacher->fNoClasses = -1;
-}
-
-void ResetRoomCounts(TRoomTD* room) {
-  if (!room) return;
-  room->fNoPeriods = -1;
-  room->fNoClasses = -1;
-}
-
 }  // namespace
 
 TClassGroupTD::TClassGroupTD(TRollClassTD* ARollClass, int AOrderNo, int AColourNo, int ALoad, int ANoQuadruples,
@@ -127,8 +113,8 @@ void TClassGroupTD::ListClassesChanged(TClassTD* AClass) {
   MarkListChanged();
   DiscardRollClassAndClassNameCodeDictionary();
   if (AClass) {
-    ResetTeacherCounts(AClass->fTeacher);
-    ResetRoomCounts(AClass->fRoom);
+    if (AClass->fTeacher) AClass->fTeacher->ResetCounts();
+    if (AClass->fRoom) AClass->fRoom->ResetCounts();
     if (AClass->TeacherShareAll()) fUpdateTeacherShare = true;
     if (AClass->RoomShareAll()) fUpdateRoomShare = true;
   }
@@ -147,7 +133,7 @@ void TClassGroupTD::SetPeriods(int value) {
   if (fGroup) fGroup->SetPeriodsRemaining(-1);
   if (fRollClass) fRollClass->fPeriods = -1;
   for (TClassTD* c : _ListClasses) {
-    ResetTeacherCounts(c->fTeacher);
+    if (c->fTeacher) c->fTeacher->ResetCounts();
     if (c->fRoom) c->fRoom->fNoPeriods = -1;
     if (c->fClassName) c->fClassName->SetPeriods(-1);
   }

@@ -29,20 +29,6 @@ namespace {
 
 int NoSites() { return TMiscTD::NoSitesOf(GetMiscTD()); }
 
-void ResetTeacherCounts(TTeacherTD* teacher) {
-  if (!teacher) return;
-  teacher->fNoClasses = -1;
-  teacher->SetClassLoad(-1);
-  teacher->fClassLoadFinal = -1;
-  teacher->fNoPeriods = -1;
-}
-
-void ResetRoomCounts(TRoomTD* room) {
-  if (!room) return;
-  room->fNoPeriods = -1;
-  room->fNoClasses = -1;
-}
-
 void ResetFinalClassLoad(TTeacherTD* teacher) {
   if (teacher) teacher->SetClassLoadFinal(-1);
 }
@@ -101,7 +87,7 @@ void TClassTD::UpdateSettings() {
     fTeacher->SetClassLoad(-1);
     fTeacher->fNoPeriods = -1;
   }
-  ResetRoomCounts(fRoom);
+  if (fRoom) fRoom->ResetCounts();
   fNoStudents = -1;
   ResetClassNamesTeachersAllocated();
   ResetClassNamesRoomsAllocated();
@@ -114,8 +100,8 @@ void TClassTD::SetTeacher(TTeacherTD* value) {
     if (!value && fClassGroup) fClassGroup->SetUpdateTeacherShare(true);
     return;
   }
-  ResetTeacherCounts(fTeacher);
-  ResetTeacherCounts(value);
+  if (fTeacher) fTeacher->ResetCounts();
+  if (value) value->ResetCounts();
   TFacultyTD::ResetTeacherLoadsOf(fFaculty);
   if (fClassName && fClassName->fFaculty != fFaculty) TFacultyTD::ResetTeacherLoadsOf(fClassName->fFaculty);
   fTeacher = value;
@@ -128,8 +114,8 @@ void TClassTD::SetTeacher(TTeacherTD* value) {
 
 void TClassTD::SetRoom(TRoomTD* value) {
   if (value == fRoom && value) return;  // setting no room on a class without room runs the steps
-  ResetRoomCounts(fRoom);
-  ResetRoomCounts(value);
+  if (fRoom) fRoom->ResetCounts();
+  if (value) value->ResetCounts();
   fRoom = value;
   if (fClassGroup) fClassGroup->ResetRoomShareValues();
   ResetClassNamesRoomsAllocated();
@@ -333,7 +319,7 @@ void TClassTD::ResetTeacherShareValues() {
 void TClassTD::ResetRoomShareValues() {
   fRoomShare = -1;
   fRoomShareAll = -1;
-  ResetRoomCounts(fRoom);
+  if (fRoom) fRoom->ResetCounts();
 }
 
 int TClassTD::TeacherShareRollClasses() const {

@@ -20,6 +20,8 @@ public:
   void SetNote(const QString& value) { fNote = value; }
   void SetNoPeriods(int value) { fNoPeriods = value; }
   void SetNoClasses(int value) { fNoClasses = value; }
+  // Periods and classes are counted again when next asked for.
+  void ResetCounts() { fNoPeriods = fNoClasses = -1; }
   void SetStatusId(const QString& value) { fStatusId = value; }
   QString GetStatusId() const { return fStatusId.isEmpty() ? GetCode() : fStatusId; }
   int GetPeriods() const;  // periods of the class groups using the room, each class group once

@@ -122,6 +122,13 @@ void TTeacherTD::SetYardDutyLoad(int value) {
   fYardDutyLoadFinal = -1;
 }
 
+void TTeacherTD::ResetCounts() {
+  SetClassLoad(-1);
+  fClassLoadFinal = -1;
+  fNoPeriods = -1;
+  fNoClasses = -1;
+}
+
 void TTeacherTD::SetClassLoadFinal(int value) {
   fClassLoadFinal = value;
   if (value != -1) return;

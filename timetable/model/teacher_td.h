@@ -43,6 +43,8 @@ public:
   void SetConsecutivePeriods(bool value) { fConsecutivePeriods = value; }
   void SetNoPeriods(int value) { fNoPeriods = value; }
   void SetNoClasses(int value) { fNoClasses = value; }
+  // Class load, final class load, periods and classes are counted again when next asked for.
+  void ResetCounts();
   void SetUnscheduledDutyLoad(int value) { fUnscheduledDutyLoad = value; }
   void SetYardDutyLoadFinal(int value) { fYardDutyLoadFinal = value; }
   void SetNoYardDuties(int value) { fNoYardDuties = value; }
