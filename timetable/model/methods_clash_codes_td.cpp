@@ -68,7 +68,7 @@ QString TeacherPeriodHasClashCode(const TTeacherTD* ATeacher, const TPeriodTD* A
                       : own)
       lessons.append(c);
     return false;
-  });
+  }, false, GroupMayHaveTeacher(ATeacher, AIncludeEdits));
   const QString periodCode = APeriod->GetCode();
   QString code = LessonsCode(lessons, periodCode, [](TClassTD* c) { return c->TeacherShare(); });
   bool busy = !lessons.isEmpty();

@@ -106,6 +106,10 @@ TEST_F(ClashCodes, RoomStates) {
     EXPECT_EQ(RoomPeriodHasClash(test.room, p), test.expected) << TBaseName::CodeOf(test.room).toStdString();
   clashing->_ListPeriodsUnavailable.Clear();
   EXPECT_EQ(RoomPeriodHasClash(clashing, p), 1);
+  TRoomTD* moved = Room("MOV");  // used only through a room edit
+  oneCg->_ListClasses.First()->ListClassRoomEditsAdd(p, moved, false, "", "");
+  EXPECT_EQ(RoomPeriodHasClash(moved, p), 0);
+  EXPECT_EQ(RoomPeriodHasClash(one, p), -1);
 }
 
 TEST_F(ClashCodes, BlockColumns) {

@@ -21,10 +21,12 @@
 #include "timetable/model/yard_duty_session_td.h"
 #include "timetable/model/yard_duty_td.h"
 
-bool WalkAllocatedClasses(const TPeriodTD* APeriod, const std::function<bool(TClassTD*)>& AVisit, bool ABlocking) {
+bool WalkAllocatedClasses(const TPeriodTD* APeriod, const std::function<bool(TClassTD*)>& AVisit, bool ABlocking,
+                          const TGroupFilter& AMayMatch) {
   const TGroupTDList* groups = GroupList();
   if (!groups || !APeriod) return false;
   for (TGroupTD* group : groups->Records()) {
+    if (AMayMatch && !AMayMatch(group)) continue;
     if (ABlocking ? !group->IfBlockPeriodAllocated(APeriod) : !group->IfPeriodAllocated(APeriod)) continue;
     const QList<TClassGroupTD*> classGroups = group->GetListClassGroups();
     for (const TClassGroupTD* classGroup : classGroups)
@@ -32,6 +34,32 @@ bool WalkAllocatedClasses(const TPeriodTD* APeriod, const std::function<bool(TCl
         if (AVisit(c)) return true;
   }
   return false;
+}
+
+namespace {
+
+template <class T, class FEdits>
+TGroupFilter GroupMayHave(const T* AItem, const QList<T*>& (TGroupTD::*AOwnList)(), bool AEdits, FEdits AHasEdits) {
+  return [=](TGroupTD* group) {
+    // The derived lists leave out missing teachers and rooms: without one, every group may match.
+    if (!AItem || (group->*AOwnList)().contains(const_cast<T*>(AItem))) return true;
+    if (AEdits)
+      for (const TClassTD* c : group->GetListClasses())
+        if (AHasEdits(c)) return true;
+    return false;
+  };
+}
+
+}  // namespace
+
+TGroupFilter GroupMayHaveTeacher(const TTeacherTD* ATeacher, bool AEdits) {
+  return GroupMayHave(ATeacher, &TGroupTD::GetListTeachers, AEdits,
+                      [](const TClassTD* c) { return !c->_ListClassTeacherEdits.IsEmpty(); });
+}
+
+TGroupFilter GroupMayHaveRoom(const TRoomTD* ARoom, bool AEdits) {
+  return GroupMayHave(ARoom, &TGroupTD::GetListRooms, AEdits,
+                      [](const TClassTD* c) { return !c->_ListClassRoomEdits.IsEmpty(); });
 }
 
 bool IfLessonHeld(TClassTD* AClass, const TPeriodTD* APeriod) {
@@ -57,7 +85,7 @@ QList<TPeriodTD*> AllocatedPeriods(const TClassTD* AClass) {
 }
 
 QList<TClassTD*> ClassesAt(const TPeriodTD* APeriod, bool ABlocking, const std::function<bool(TClassTD*)>& AWanted,
-                           bool ADistinct) {
+                           bool ADistinct, const TGroupFilter& AMayMatch = {}) {
   QList<TClassTD*> result;
   WalkAllocatedClasses(
       APeriod,
@@ -65,7 +93,7 @@ QList<TClassTD*> ClassesAt(const TPeriodTD* APeriod, bool ABlocking, const std::
         if ((!ADistinct || !result.contains(c)) && AWanted(c)) result.append(c);
         return false;
       },
-      ABlocking);
+      ABlocking, AMayMatch);
   result.squeeze();
   return result;
 }
@@ -238,25 +266,29 @@ TMeetingTD* MeetingObjFromTeacherAndBlockPeriod(const TTeacherTD* ATeacher, cons
 QList<TClassTD*> ClassListFromTeacherAndPeriod(const TTeacherTD* ATeacher, const TPeriodTD* APeriod) {
   return ClassesAt(
       APeriod, false,
-      [&](TClassTD* c) { return Same(c->TeacherFromPeriod(APeriod), ATeacher) && IfLessonHeld(c, APeriod); }, true);
+      [&](TClassTD* c) { return Same(c->TeacherFromPeriod(APeriod), ATeacher) && IfLessonHeld(c, APeriod); }, true,
+      GroupMayHaveTeacher(ATeacher, true));
 }
 
 QList<TClassTD*> ClassListFromTeacherAndPeriodExclEdits(const TTeacherTD* ATeacher, const TPeriodTD* APeriod) {
-  return ClassesAt(APeriod, false, [&](TClassTD* c) { return Same<TTeacherTD>(c->fTeacher, ATeacher); }, false);
+  return ClassesAt(APeriod, false, [&](TClassTD* c) { return Same<TTeacherTD>(c->fTeacher, ATeacher); }, false,
+                   GroupMayHaveTeacher(ATeacher, true));
 }
 
 QList<TClassTD*> ClassListFromRoomAndPeriod(const TRoomTD* ARoom, const TPeriodTD* APeriod) {
   return ClassesAt(
       APeriod, false, [&](TClassTD* c) { return c->RoomFromPeriod(APeriod) == ARoom && IfLessonHeld(c, APeriod); },
-      true);
+      true, GroupMayHaveRoom(ARoom, true));
 }
 
 QList<TClassTD*> ClassListFromTeacherAndBlockPeriod(const TTeacherTD* ATeacher, const TPeriodTD* APeriod) {
-  return ClassesAt(APeriod, true, [&](TClassTD* c) { return Same<TTeacherTD>(c->fTeacher, ATeacher); }, false);
+  return ClassesAt(APeriod, true, [&](TClassTD* c) { return Same<TTeacherTD>(c->fTeacher, ATeacher); }, false,
+                   GroupMayHaveTeacher(ATeacher, true));
 }
 
 QList<TClassTD*> ClassListFromRoomAndBlockPeriod(const TRoomTD* ARoom, const TPeriodTD* APeriod) {
-  return ClassesAt(APeriod, true, [&](TClassTD* c) { return Same<TRoomTD>(c->fRoom, ARoom); }, false);
+  return ClassesAt(APeriod, true, [&](TClassTD* c) { return Same<TRoomTD>(c->fRoom, ARoom); }, false,
+                   GroupMayHaveRoom(ARoom, false));
 }
 
 QList<TClassTD*> ClassListFromRollClassAndPeriod(const TRollClassTD* ARollClass, const TPeriodTD* APeriod) {

@@ -25,9 +25,15 @@ class TYardDutyTD;
 
 // The classes of the current module's groups allocated at the period (ABlocking: with a blocking
 // allocation there), through their class groups, in list order; stops when AVisit answers true and then
-// answers true itself.
+// answers true itself. AMayMatch, when given, passes over a group before its allocations are read: it
+// must answer true for every group with a class that AVisit could stop at or collect.
+using TGroupFilter = std::function<bool(TGroupTD*)>;
 bool WalkAllocatedClasses(const TPeriodTD* APeriod, const std::function<bool(TClassTD*)>& AVisit,
-                          bool ABlocking = false);
+                          bool ABlocking = false, const TGroupFilter& AMayMatch = {});
+// Group filters from the group's derived lists: a class of the group may have the teacher (room) at a
+// period, by its own teacher (room) or, with AEdits, through a per-period edit.
+TGroupFilter GroupMayHaveTeacher(const TTeacherTD* ATeacher, bool AEdits);
+TGroupFilter GroupMayHaveRoom(const TRoomTD* ARoom, bool AEdits);
 // The lesson of the class at the period is held: its class name there is present and not blanked.
 bool IfLessonHeld(TClassTD* AClass, const TPeriodTD* APeriod);
 

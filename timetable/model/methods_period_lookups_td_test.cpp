@@ -178,4 +178,67 @@ TEST_F(PeriodLookups, ClassFrequencies) {
   EXPECT_EQ(frequencies.size(), 2);
 }
 
+// The group filters only pass over groups: every look-up equals a walk of all allocated classes.
+TEST_F(PeriodLookups, FilteredWalksMatchAFullWalk) {
+  MakeCycle(2, 4);
+  QList<TTeacherTD*> teachers;
+  QList<TRoomTD*> rooms;
+  for (int i = 0; i < 5; ++i) {
+    teachers.append(Teacher("T" + QString::number(i)));
+    rooms.append(Room("R" + QString::number(i)));
+  }
+  quint32 seed = 7;
+  auto next = [&](int n) {
+    seed = seed * 1103515245u + 12345u;
+    return int((seed >> 16) % quint32(n));
+  };
+  QList<TClassGroupTD*> classGroups;
+  for (int g = 0; g < 8; ++g) {
+    TClassGroupTD* cg = ClassGroup(RollClass("Y" + QString::number(g)), 1, 2);
+    for (int c = 0, n = 1 + next(3); c < n; ++c)
+      Class(cg, ClassName("C" + QString::number(g) + QString::number(c)), teachers[next(5)], rooms[next(5)]);
+    classGroups.append(cg);
+  }
+  MakeGroups();
+  const QList<TPeriodTD*> periods = [] {
+    QList<TPeriodTD*> list;
+    for (TPeriodTD* p : PeriodList()->Records()) list.append(p);
+    return list;
+  }();
+  for (TClassGroupTD* cg : classGroups) {
+    cg->fGroup->AllocatePeriod(periods[next(8)], true);
+    cg->fGroup->AllocatePeriod(periods[next(8)], true);
+    cg->fGroup->ListBlockPeriodsAllocatedAdd(periods[next(8)], true, "");
+    TClassTD* c = cg->_ListClasses.First();
+    TPeriodTD* p = cg->fGroup->_ListPeriodsAllocated.First()->fPeriod;
+    if (next(2)) c->ListClassTeacherEditsAdd(p, teachers[next(5)], "");
+    if (next(2)) c->ListClassRoomEditsAdd(p, rooms[next(5)], false, "", "");
+  }
+  auto all = [](TPeriodTD* p, bool blocking, const std::function<bool(TClassTD*)>& wanted) {
+    QList<TClassTD*> result;
+    WalkAllocatedClasses(
+        p,
+        [&](TClassTD* c) {
+          if (!result.contains(c) && wanted(c)) result.append(c);
+          return false;
+        },
+        blocking);
+    return result;
+  };
+  for (TPeriodTD* p : periods) {
+    for (TTeacherTD* t : teachers) {
+      EXPECT_EQ(ClassListFromTeacherAndPeriod(t, p),
+                all(p, false, [&](TClassTD* c) { return c->TeacherFromPeriod(p) == t && IfLessonHeld(c, p); }));
+      EXPECT_EQ(ClassListFromTeacherAndPeriodExclEdits(t, p),
+                all(p, false, [&](TClassTD* c) { return c->fTeacher == t; }));
+      EXPECT_EQ(ClassListFromTeacherAndBlockPeriod(t, p), all(p, true, [&](TClassTD* c) { return c->fTeacher == t; }));
+    }
+    for (TRoomTD* r : rooms) {
+      EXPECT_EQ(ClassListFromRoomAndPeriod(r, p),
+                all(p, false, [&](TClassTD* c) { return c->RoomFromPeriod(p) == r && IfLessonHeld(c, p); }));
+      EXPECT_EQ(ClassListFromRoomAndBlockPeriod(r, p), all(p, true, [&](TClassTD* c) { return c->fRoom == r; }));
+    }
+  }
+}
+
 }  // namespace

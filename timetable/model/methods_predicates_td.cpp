@@ -201,14 +201,17 @@ bool IfFacultyTeacherLoadLimits() {
 
 bool IfTeacherAllocated(const TTeacherTD* ATeacher, const TPeriodTD* APeriod) {
   if (!ATeacher) return false;
-  return WalkAllocatedClasses(APeriod, [&](TClassTD* c) { return c->TeacherFromPeriod(APeriod) == ATeacher; });
+  return WalkAllocatedClasses(
+      APeriod, [&](TClassTD* c) { return c->TeacherFromPeriod(APeriod) == ATeacher; }, false,
+      GroupMayHaveTeacher(ATeacher, true));
 }
 
 bool IfTeacherAtPeriodANonEdit(const TTeacherTD* ATeacher, const TPeriodTD* APeriod) {
   if (!ATeacher) return false;
-  return WalkAllocatedClasses(APeriod, [&](TClassTD* c) {
-    return c->fTeacher == ATeacher && c->ClassNameFromPeriod(APeriod) != ClssNmBlank;
-  });
+  return WalkAllocatedClasses(
+      APeriod,
+      [&](TClassTD* c) { return c->fTeacher == ATeacher && c->ClassNameFromPeriod(APeriod) != ClssNmBlank; },
+      false, GroupMayHaveTeacher(ATeacher, false));
 }
 
 bool IfTeacherFree(const TTeacherTD* ATeacher, const TPeriodTD* APeriod) {
@@ -219,13 +222,16 @@ bool IfTeacherFree(const TTeacherTD* ATeacher, const TPeriodTD* APeriod) {
 
 bool IfRoomFree(const TRoomTD* ARoom, const TPeriodTD* APeriod) {
   if (!ARoom || PeriodUnavailableObjFromListAndPeriod(&ARoom->_ListPeriodsUnavailable, APeriod)) return false;
-  return !WalkAllocatedClasses(APeriod, [&](TClassTD* c) { return c->RoomFromPeriod(APeriod) == ARoom; });
+  return !WalkAllocatedClasses(
+      APeriod, [&](TClassTD* c) { return c->RoomFromPeriod(APeriod) == ARoom; }, false, GroupMayHaveRoom(ARoom, true));
 }
 
 bool IfRoomClash(const TRoomTD* ARoom, const TPeriodTD* APeriod) {
   if (!ARoom) return false;
   int uses = 0;
-  return WalkAllocatedClasses(APeriod, [&](TClassTD* c) { return c->RoomFromPeriod(APeriod) == ARoom && ++uses >= 2; });
+  return WalkAllocatedClasses(
+      APeriod, [&](TClassTD* c) { return c->RoomFromPeriod(APeriod) == ARoom && ++uses >= 2; }, false,
+      GroupMayHaveRoom(ARoom, true));
 }
 
 bool IfRoomInOtherClassSameGroup(const TRoomTD* ARoom, const TClassTD* AClass) {
