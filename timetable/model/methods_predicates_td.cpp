@@ -59,3 +59,9 @@ bool IfRollClassInAnyBand(const TRollClassTD* ARollClass) {
   const TBandTDList* bands = BandList();
   return ARollClass && bands && bands->BandFromRollClass(ARollClass);
 }
+
+bool IfCoreClassInList(const QList<TClassTD*>& Alist) {
+  for (const TClassTD* aClass : Alist)
+    if (aClass && aClass->TypeOfClass() == QLatin1String("C")) return true;
+  return false;
+}

@@ -1,5 +1,6 @@
 #pragma once
 // Predicates of the timetable methods library.
+#include <QList>
 #include <QString>
 
 class TGroupTD;
@@ -17,3 +18,7 @@ bool IfRollClassCodeInGroup(const QString& ARollClassCode, TGroupTD* AGroup);
 class TRollClassTD;
 // Some band of the current module has a set with a class group of the roll class.
 bool IfRollClassInAnyBand(const TRollClassTD* ARollClass);
+
+class TClassTD;
+// Some class of the list is a core class (type "C").
+bool IfCoreClassInList(const QList<TClassTD*>& Alist);
