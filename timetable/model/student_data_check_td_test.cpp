@@ -10,6 +10,7 @@
 #include "shell/task_tree_td.h"
 #include "testing/test_environment.h"
 #include "timetable/model/misc_td.h"
+#include "timetable/model/mrcg_td.h"
 #include "timetable/model/model_fixture_test.h"
 #include "timetable/model/reg_t.h"
 #include "timetable/model/stage_checks_td.h"
@@ -246,14 +247,30 @@ TEST_F(StudentDataCheck, TheAlertFollowsTheFastTests) {
   CheckStudentFilesDataAlertOnly();
   EXPECT_TRUE(StudentCheckAlertActiveTD);
 
-  // The full check raises it too and never lowers it.
+  // Multi-class-group classes count in the student's roll class or in an MRCG that holds it.
+  TRollClassTD* r8 = RollClass("8A");
+  TClassGroupTD* own = ClassGroup(RollClassList()->Item(0), 1, 2);
+  TClassGroupTD* other = ClassGroup(r8, 1, 2);
+  TClassGroupTD* apart = ClassGroup(r8, 2, 2);
+  for (TClassGroupTD* cg : {own, other, apart}) Class(cg, ClassName(cg->GetCode().remove(' ')));
+  TMRCGTD* mrcg = AddMRCGTD("7A A", "", "Y7", "");
+  mrcg->AddClassGroupsFromList({own, other}, nullptr);
+  MakeGroups();
   StudentList()->Remove(none);
   delete none;
+  none = nullptr;
+  s->AddClass(other->ListClasses().First(), "S");
+  EXPECT_TRUE(CheckStudentRollClassAndMultiRollClassGroupRollClassesALertOnly());
+  s->AddClass(apart->ListClasses().First(), "S");
+  EXPECT_FALSE(CheckStudentRollClassAndMultiRollClassGroupRollClassesALertOnly());
+  s->RemoveClass(apart->ListClasses().First());
+
+  // The full check raises it too and never lowers it.
+  StudentCheckAlertActiveTD = true;
   CheckStudentFilesData();
   EXPECT_TRUE(StudentCheckAlertActiveTD);
   EXPECT_EQ(Report().first(), "Student Data Check");
   EXPECT_TRUE(Report().contains(kUnit + "Files ok"));
-  (void)s;
 }
 
 TEST_F(StudentDataCheck, MultiClassGroupsWithStudentsToAssign) {
