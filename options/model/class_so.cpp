@@ -1,6 +1,32 @@
 #include "options/model/class_so.h"
 
+#include "core/base_name_list.h"
+#include "core/module_lists.h"
+#include "core/the_number.h"
 #include "shell/project.h"
+#include "timetable/model/roll_class_td.h"
+#include "timetable/model/room_td.h"
+#include "timetable/model/teacher_td.h"
+
+TBaseNameList* ClassLinkedSOList = nullptr;
+
+TBaseNameList* ClassSO::ClassList() {
+  switch (Project ? Project->GetModule() : HP) {
+    case SO: return ClassSOList;
+    case TD: return ClassLinkedSOList;
+    default: return nullptr;
+  }
+}
+
+namespace {
+
+template <class T, class TList>
+T* Resolved(T*& cache, const QString& code, const TList* list) {
+  if (!cache && !code.isEmpty() && list && list->Count() > 1) cache = static_cast<T*>(list->ObjectFromCode(code));
+  return cache;
+}
+
+}  // namespace
 
 QString TClassSO::SubGridSuffix() const {
   const TTaskSO task = Project ? Project->GetTaskSO() : NilS;
@@ -9,3 +35,22 @@ QString TClassSO::SubGridSuffix() const {
     return " S" + QString::number(fSubGridNo);
   return QString();
 }
+
+TRollClassTD* TClassSO::GetRollClass() const { return Resolved(fRollClass, fRollClassCode, RollClassList()); }
+TTeacherTD* TClassSO::GetTeacher() const { return Resolved(fTeacher, fTeacherCode, TeacherList()); }
+TRoomTD* TClassSO::GetRoom() const { return Resolved(fRoom, fRoomCode, RoomList()); }
+
+QString TClassSO::GetRollClassCode() const {
+  const TRollClassTD* rollClass = GetRollClass();
+  return rollClass ? TBaseName::CodeOf(rollClass) : fRollClassCode;
+}
+QString TClassSO::GetTeacherCode() const {
+  const TTeacherTD* teacher = GetTeacher();
+  return teacher ? TBaseName::CodeOf(teacher) : fTeacherCode;
+}
+QString TClassSO::GetRoomCode() const {
+  const TRoomTD* room = GetRoom();
+  return room ? TBaseName::CodeOf(room) : fRoomCode;
+}
+
+QString TClassSO::NameListFormat() const { return NameFormat(GetNameFormat(lfClassSO)); }

@@ -1,7 +1,15 @@
 #pragma once
-// The option class record. Only what the base records rely on is here yet: its kind and its sub-grid
-// suffix. The sub-grid figures are held on the record until the options model provides them.
+// The option class record: a class of an options file, named by a class-name code, with the roll class,
+// teacher and room it was given there (as codes, resolved against the current module's lists on first
+// use) and its option line. In the timetable module the classes of the linked options files are kept in
+// their own list; ClassSO::ClassList answers the current module's list.
 #include "core/base_name.h"
+
+class TBaseNameList;
+class TLineSO;
+class TRollClassTD;
+class TRoomTD;
+class TTeacherTD;
 
 class TClassSO : public TBaseName {
 public:
@@ -13,8 +21,34 @@ public:
   QString SubGridSuffix() const;
   static QString SubGridSuffixOf(const TClassSO* AClass) { return AClass ? AClass->SubGridSuffix() : QString(); }
 
+  // Resolved by the stored code while unresolved, only when the current module's list holds more than
+  // one record; null while unresolved.
+  TRollClassTD* GetRollClass() const;
+  TTeacherTD* GetTeacher() const;
+  TRoomTD* GetRoom() const;
+  // The resolved record's code, else the stored code.
+  QString GetRollClassCode() const;
+  QString GetTeacherCode() const;
+  QString GetRoomCode() const;
+  TLineSO* GetLine() const { return fLine; }
+  QString NameListFormat() const;
+
   QString fFileName;
   int fSubGridNo = 0;              // the sub-grid of the class's option sub
   int fOptionRowSubGridCount = 0;  // sub-grids of the class's option row
   int fFileSubGridCount = 0;       // sub-grids of the options file
+  QString fRollClassCode;
+  QString fTeacherCode;
+  QString fRoomCode;
+  TLineSO* fLine = nullptr;
+  mutable TRollClassTD* fRollClass = nullptr;
+  mutable TTeacherTD* fTeacher = nullptr;
+  mutable TRoomTD* fRoom = nullptr;
 };
+
+// The options classes of the timetable module's linked files; null while none are read.
+extern TBaseNameList* ClassLinkedSOList;
+namespace ClassSO {
+// The options module's own classes, or in the timetable module those of the linked files.
+TBaseNameList* ClassList();
+}  // namespace ClassSO

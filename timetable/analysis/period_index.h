@@ -4,3 +4,5 @@
 #include "core/array_utils.h"
 
 extern Array1DInteger ThePeriodIndex;
+// The column of each period in the blocking order, by period order number. Empty until the library fills it.
+extern Array1DInteger ReverseScalePeriod;

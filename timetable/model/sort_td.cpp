@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/str_helpers.h"
+#include "options/model/class_so.h"
 #include "timetable/model/class_group_td.h"
 #include "timetable/model/class_name_td.h"
 #include "timetable/model/class_td.h"
@@ -112,6 +113,15 @@ void SortClassListOnRollClassOrderAndClassCode(QList<TClassTD*>& AList) {
   SortBy(AList, [](const TClassTD* a, const TClassTD* b) {
     if (const int d = RollClassOrder(a->fClassGroup) - RollClassOrder(b->fClassGroup)) return d;
     return Str::CompareTextAscii(TBaseName::CodeOf(a->fClassName), TBaseName::CodeOf(b->fClassName));
+  });
+}
+
+void SortClassSOListOnFileNameRollClassOrderAndClassCode(QList<TClassSO*>& AList) {
+  SortBy(AList, [](const TClassSO* a, const TClassSO* b) {
+    if (a->fFileName != b->fFileName)
+      if (const int d = Str::CompareTextAscii(a->fFileName, b->fFileName)) return d;
+    if (const int d = TBaseName::OrderNoOf(a->GetRollClass()) - TBaseName::OrderNoOf(b->GetRollClass())) return d;
+    return Str::CompareTextAscii(a->GetCode(), b->GetCode());
   });
 }
 

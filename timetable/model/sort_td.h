@@ -6,6 +6,7 @@
 #include "timetable/model/owned_list.h"
 
 class TClassGroupTD;
+class TClassSO;
 class TClassNameTD;
 class TClassTD;
 class TFacultyTD;
@@ -37,6 +38,8 @@ void SortPeriodAllocatedTDList(TOwnedList<TPeriodAllocatedTD>& AList);
 // Then numbers the classes 1, 2, 3 ... in the new order.
 void SortClassListOnRollClassOrderNoBlockNoAndRowNo(QList<TClassTD*>& AList);
 void SortClassListOnRollClassOrderAndClassCode(QList<TClassTD*>& AList);
+// File names differing only in case compare equal.
+void SortClassSOListOnFileNameRollClassOrderAndClassCode(QList<TClassSO*>& AList);
 void SortClassListOnClassNameFormat(QList<TClassTD*>& AList);
 void SortClassListOnNoStudentsAndClassNameFormat(QList<TClassTD*>& AList);
 void SortClassListOnTeacherNameFormatAndClassNameFormat(QList<TClassTD*>& AList);

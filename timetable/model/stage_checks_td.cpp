@@ -21,6 +21,7 @@
 #include "timetable/model/roll_class_td.h"
 #include "timetable/model/room_td.h"
 #include "timetable/model/rur_td.h"
+#include "timetable/model/student_data_check_td.h"
 #include "timetable/model/teacher_td.h"
 #include "timetable/screens/mrcg_screen_td.h"
 
@@ -234,6 +235,7 @@ bool CheckOnStageChange(bool* ANotesCollected) {
   if (result) {
     CheckRURPeriods();
     if (GroupClashTDList) GroupClashTDList->UpdateGroupClashListsAlertAll();
+    CheckStudentFilesDataAlertOnly();
   }
   return result;
 }

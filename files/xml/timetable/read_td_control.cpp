@@ -33,6 +33,7 @@
 #include "timetable/model/rur_td.h"
 #include "timetable/model/same_teacher_td.h"
 #include "timetable/model/student_file_td.h"
+#include "timetable/model/student_data_check_td.h"
 #include "timetable/model/student_td.h"
 #include "timetable/model/teacher_td.h"
 #include "timetable/model/unscheduled_duty_td.h"
@@ -204,9 +205,11 @@ bool TReadTDControl::ReadData(const QString& filePath, bool newFile) {
         // The file's own copy stands in for the students of the absent files.
         chain.Run({ReadStudents, [] { return ReadStudentLessons(true); }});
         if (StudentTDList) StudentTDList->CoreClasses();
-        studentsChanged = ReadTD::UpdateStudentFilesPresent(false);
+        studentsChanged = RemoveStudentsFromClassesIneligible();
+        studentsChanged = ReadTD::UpdateStudentFilesPresent(false) || studentsChanged;
       } else {
         studentsChanged = ReadTD::UpdateStudentFiles();
+        CheckStudentFilesDataAlertOnly();
       }
     }
     if (TeacherTDList) TeacherTDList->UpdateAllLoadValues();
@@ -943,7 +946,7 @@ bool UpdateStudentFilesPresent(bool AllPresent) {
              BranchLabelFromTaskTD(TIStudentDataCheck));
   if (RegT && !RegT->fShowStudentCode && StudentTDList && StudentTDList->IfDuplicateNames())
     RegT->fShowStudentCode = true;
-  return false;
+  return AllPresent && RemoveStudentsFromClassesIneligible();
 }
 
 // With every linked file present the students are read from those files; that read belongs to the

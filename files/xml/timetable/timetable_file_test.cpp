@@ -452,6 +452,37 @@ TEST_F(TimetableFile, LessonsReadByTypeAndTheStudentCopyIsKeptOnlyWhileAFileIsLi
   EXPECT_EQ(StudentTDList->Count(), 0);
 }
 
+TEST_F(TimetableFile, StudentsOfTheFileCopyLeaveClassesTheyNoLongerQualifyFor) {
+  // The first student (of 7A) is also given the 7B class of the first block as a multi-class-group class.
+  const QByteArray lesson = "<StudentLesson><StudentID>{00000014-0000-4000-8000-000000000001}</StudentID>";
+  QByteArray bytes = ReadBytes(TestData("sample.tdf9"));
+  const qsizetype at = bytes.indexOf(lesson);
+  ASSERT_GE(at, 0);
+  bytes.insert(at, lesson + "<CourseID>{0000000F-0000-4000-8000-000000000004}</CourseID><LessonType>S</LessonType>"
+                            "<ClassCode/><RollClassCode/></StudentLesson>\n");
+  QFile file(Temp("ineligible.tdf9"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+  file.close();
+
+  NotesF = new TNotesF;
+  Responder().Answer(mrOk);
+  ASSERT_TRUE(Open(Temp("ineligible.tdf9")));
+  const QString notes = NotesF->Memo1->toPlainText();
+  delete NotesF;
+  NotesF = nullptr;
+  TStudentTD* first = StudentTDList->Item(0);
+  EXPECT_TRUE(first->_ListClassesS.IsEmpty());
+  EXPECT_EQ(first->GetListClasses().size(), 3);
+  EXPECT_TRUE(notes.startsWith("The following students have been removed from classes they are no longer eligible for."));
+  EXPECT_TRUE(notes.contains("* " + first->GetName() + " removed from the class "));
+  EXPECT_NE(TSaveTDControl::IfSave(), TTDSaveState::NoChanges);  // the students changed
+
+  // The sample as it is: nothing to take out, nothing to save.
+  ASSERT_TRUE(Open(TestData("sample.tdf9")));
+  EXPECT_EQ(TSaveTDControl::IfSave(), TTDSaveState::NoChanges);
+}
+
 TEST_F(TimetableFile, TheSaverAnswersTheSaveTest) {
   ASSERT_TRUE(Open(TestData("sample.tdf9")));
   const TTimetableSavePredicates& file = TimetableSavePredicates();
