@@ -91,7 +91,7 @@ TEST_F(FurtherLists, FacultyLoadsClassesAndStudents) {
   TClassNameTD* sci = ClassName("SCI");
   sci->SetFaculty(science);
   TClassGroupTD* a = ClassGroup(r, 1, 4, 100);
-  TClassTD* c1 = Class(a, sci, t);
+  Class(a, sci, t);
   Class(a, sci, t);  // the same class group counts once
   TClassGroupTD* b = ClassGroup(r, 2, 3, 50);
   Class(b, sci, t);
@@ -107,7 +107,6 @@ TEST_F(FurtherLists, FacultyLoadsClassesAndStudents) {
   EXPECT_EQ(ListStudentsFromListOfRollClasses({r, RollClass("7B")}).size(), 2);
   EXPECT_TRUE(IfStudentRollClassSetInRollClassList("7a", {r}));
   EXPECT_EQ(ListClassGroupRowIDsFromRollClassExcMRCG(r).size(), 4);
-  (void)c1;
 }
 
 TEST_F(FurtherLists, ClashLinesOfARoom) {
