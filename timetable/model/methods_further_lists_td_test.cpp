@@ -129,6 +129,19 @@ TEST_F(FurtherLists, ClashLinesOfARoom) {
   EXPECT_EQ(given, (QStringList{"before", "Room: R1, " + Period(1, 1)->DayAndPeriodNameListFormat()}));
 }
 
+TEST_F(FurtherLists, PeriodsOfATeacherFollowTheEdits) {
+  MakeCycle(1, 3);
+  TTeacherTD* t = Teacher("T1");
+  TTeacherTD* u = Teacher("U1");
+  TClassGroupTD* a = ClassGroup(RollClass("7A"), 1, 3);
+  TClassTD* c = Class(a, ClassName("MAT"), t);
+  MakeGroups();
+  for (int p : {3, 1, 2}) a->GetGroup()->ListPeriodsAllocatedAdd(Period(1, p), true, "");
+  c->ListClassTeacherEditsAdd(Period(1, 1), u, "");  // another teacher takes the first period
+  EXPECT_EQ(ListPeriodsTeacherAllocated(t), (QList<TPeriodTD*>{Period(1, 3), Period(1, 2)}));
+  EXPECT_EQ(ListPeriodsTeacherAllocated(u), QList<TPeriodTD*>{Period(1, 1)});
+}
+
 TEST_F(FurtherLists, SessionEntriesOfTheTimeline) {
   MakeCycle(1, 3);
   auto* session = new TYardDutySessionTD(Period(1, 3), true, 1, 1, "", "REC", "Recess");
