@@ -5,6 +5,10 @@
     make_school.py OUT.tdf9 --large         the benchmark school (10-15 MB)
     make_school.py OUT.tdf9 --tiny          a small benchmark school
 
+The benchmark schools also hold three comparison files, same-teacher sets, adjacent allocations, bands over
+the roll classes of the lower year levels and three linked student files (absent), so that every family of the
+file is read and written.
+
 GUIDs are readable: "{FFFFFFFF-0000-4000-8000-NNNNNNNNNNNN}" with a family number F and a record number N.
 
 Reading the sample must give (the timetable model's own checks rely on these):
@@ -61,6 +65,40 @@ class Doc:
 
 def b(value):
     return "true" if value else "false"
+
+
+def extras(out, class_groups, groups, rolls, blocks, year_levels, rolls_per_year):
+    """The benchmark schools' comparison files, same-teacher sets, adjacent allocations and bands, so that every
+    family of the file is read and written."""
+    out.items("ComparisonFiles", "ComparisonFile", [[("ComparisonFileID", guid(21, i + 1)),
+                                                     ("FileName", "Year %d.tdf9" % (2020 + i)), ("Weight", 10 * (i + 1))]
+                                                    for i in range(3)])
+    # Same-teacher sets: the first block of pairs of roll classes.
+    sets = max(1, len(rolls) // 2)
+    out.items("SameTeachers", "SameTeacher", [[("SameTeacherID", guid(22, k + 1)), ("FacultyID", guid(5, 1 + k % 2)),
+                                               ("CourseID", guid(15, (2 * k + j) * blocks + 1))]
+                                              for k in range(sets) for j in range(2) if (2 * k + j) < len(rolls)])
+    # Adjacent allocations: consecutive pairs of groups.
+    rules = max(1, len(groups) // 20)
+    out.family("AdjacentAllocations")
+    for k in range(rules):
+        out.item("AdjacentAllocation", [("AdjacentAllocationID", guid(23, k + 1)), ("Name", "Pair %d" % (k + 1)),
+                                        ("Doubles", 1), ("Triples", 0), ("Quadruples", 0), ("TwoPeriods", 1),
+                                        ("ThreePeriods", 0), ("FourPeriods", 0), ("MoreFourPeriods", 0),
+                                        ("MoreFourPeriodsNo", 0), ("CanExceed", "false")])
+    out.items("AdjacentAllocationGroups", "AdjacentAllocationGroup",
+              [[("AdjacentAllocationID", guid(23, k + 1)), ("GroupID", class_groups[groups[2 * k + j][0]][0])]
+               for k in range(rules) for j in range(2) if 2 * k + j < len(groups)])
+    # Bands: the roll classes of the first half of the year levels, one band a year level; the blocks after the
+    # first fall into sets of up to three blocks.
+    rows = []
+    for y in range(max(1, year_levels // 2)):
+        members = [ri for ri, r in enumerate(rolls) if r[2] == y][:rolls_per_year]
+        for set_no, last in enumerate(range(3, blocks, 3), 1):
+            for ri in members:
+                rows.append([("BandID", guid(24, y + 1)), ("ClassGroupID", class_groups[ri * blocks + last][0]),
+                             ("BandNo", y + 1), ("SetNo", set_no)])
+    out.items("Bands", "Band", rows)
 
 
 def school(days, per_day, teachers, rooms, year_levels, rolls_per_year, blocks, periods_each, students,
@@ -250,8 +288,12 @@ def school(days, per_day, teachers, rooms, year_levels, rolls_per_year, blocks, 
         out.items("AdjacentAllocationGroups", "AdjacentAllocationGroup",
                   [[("AdjacentAllocationID", guid(23, 1)), ("GroupID", class_groups[groups[g][0]][0])]
                    for g in (0, 1)])
-    out.items("StudentFiles", "StudentFile", [[("StudentFileID", guid(19, 1)), ("FileName", "Options 2026.sof9"),
-                                               ("Lines", "1,2,3")]])
+    else:
+        extras(out, class_groups, groups, rolls, blocks, year_levels, rolls_per_year)
+    student_files = 1 if sample else 3
+    out.items("StudentFiles", "StudentFile", [[("StudentFileID", guid(19, i + 1)),
+                                               ("FileName", "Options 2026%s.sof9" % ("" if i == 0 else " %d" % (i + 1))),
+                                               ("Lines", "1,2,3")] for i in range(student_files)])
     student_rows, lesson_rows = [], []
     for s in range(students):
         ri = s % len(rolls)

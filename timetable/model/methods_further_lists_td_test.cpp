@@ -91,7 +91,7 @@ TEST_F(FurtherLists, FacultyLoadsClassesAndStudents) {
   TClassNameTD* sci = ClassName("SCI");
   sci->SetFaculty(science);
   TClassGroupTD* a = ClassGroup(r, 1, 4, 100);
-  TClassTD* c1 = Class(a, sci, t);
+  Class(a, sci, t);
   Class(a, sci, t);  // the same class group counts once
   TClassGroupTD* b = ClassGroup(r, 2, 3, 50);
   Class(b, sci, t);
@@ -107,7 +107,6 @@ TEST_F(FurtherLists, FacultyLoadsClassesAndStudents) {
   EXPECT_EQ(ListStudentsFromListOfRollClasses({r, RollClass("7B")}).size(), 2);
   EXPECT_TRUE(IfStudentRollClassSetInRollClassList("7a", {r}));
   EXPECT_EQ(ListClassGroupRowIDsFromRollClassExcMRCG(r).size(), 4);
-  (void)c1;
 }
 
 TEST_F(FurtherLists, ClashLinesOfARoom) {
@@ -128,6 +127,19 @@ TEST_F(FurtherLists, ClashLinesOfARoom) {
   QStringList given{"before"};
   SLClashInfoRoom(&given, room, Period(1, 1), false);
   EXPECT_EQ(given, (QStringList{"before", "Room: R1, " + Period(1, 1)->DayAndPeriodNameListFormat()}));
+}
+
+TEST_F(FurtherLists, PeriodsOfATeacherFollowTheEdits) {
+  MakeCycle(1, 3);
+  TTeacherTD* t = Teacher("T1");
+  TTeacherTD* u = Teacher("U1");
+  TClassGroupTD* a = ClassGroup(RollClass("7A"), 1, 3);
+  TClassTD* c = Class(a, ClassName("MAT"), t);
+  MakeGroups();
+  for (int p : {3, 1, 2}) a->GetGroup()->ListPeriodsAllocatedAdd(Period(1, p), true, "");
+  c->ListClassTeacherEditsAdd(Period(1, 1), u, "");  // another teacher takes the first period
+  EXPECT_EQ(ListPeriodsTeacherAllocated(t), (QList<TPeriodTD*>{Period(1, 3), Period(1, 2)}));
+  EXPECT_EQ(ListPeriodsTeacherAllocated(u), QList<TPeriodTD*>{Period(1, 1)});
 }
 
 TEST_F(FurtherLists, SessionEntriesOfTheTimeline) {
