@@ -82,7 +82,6 @@ void ChangeTDFile() {
     ShowInfo("The file " + path + " does not exist.");
     return;
   }
-  if (!FileNameCheck(path, TDBoth)) return;
   if (path.endsWith(QLatin1String(".tdfx"), Qt::CaseInsensitive)) {
     ShowInfo("You selected a Version 8 (*.tdfx) file. Use File | Convert Files from V8 to V9 Format to create a V9 "
              "file and then open it.");
@@ -92,6 +91,7 @@ void ChangeTDFile() {
     ShowInfo("You are not able to open published timetable files (*.ptf9) in Duzivaruz Aduvirerada.");
     return;
   }
+  if (!FileNameCheck(path, TDBoth)) return;  // after the published check, so that its message can show
   ModalService::TBusyCursor busy;
   if (FileNotInUse(path)) OpenTDFile(path, false);
 }
