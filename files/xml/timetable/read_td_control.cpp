@@ -22,6 +22,7 @@
 #include "timetable/model/group_list_td.h"
 #include "timetable/model/group_td.h"
 #include "timetable/model/meeting_td.h"
+#include "timetable/model/methods_removal_td.h"
 #include "timetable/model/misc_td.h"
 #include "timetable/model/mrcg_td.h"
 #include "timetable/model/objects_td.h"
@@ -915,6 +916,63 @@ bool TReadTDControl::ReadPublishedTimetables() {
     entry->fPublishedTimetableGroup = r.Get_PublishedTimetableGroup();
   });
   return true;
+}
+
+// ---- refresh after an outside program -----------------------------------------------------------------
+
+namespace {
+
+// Records of the file update their namesakes by GUID or are added with the running counter as order
+// number; records the file no longer holds are removed with everything that refers to them.
+template <class T, class M, class Key, class Make, class Update>
+void RefreshList(TNameListOf<T>* list, const M& family, int& counter, Key key, Make make, Update update,
+                 void (*remove)(T*)) {
+  if (!list) return;
+  QHash<QString, T*> byGuid;
+  for (T* record : list->Records()) byGuid.insert(TBase::GuidOf(record), record);
+  QSet<QString> inFile;
+  WalkSimple(family, [&](const auto& r, int) {
+    ++counter;
+    inFile.insert(key(r));
+    if (T* found = byGuid.value(key(r)))
+      update(found, r);
+    else
+      list->Add(make(r, counter));
+  });
+  QList<T*> gone;
+  for (T* record : list->Records())
+    if (!inFile.contains(TBase::GuidOf(record))) gone << record;
+  for (T* record : gone) remove(record);
+}
+
+}  // namespace
+
+bool TReadTDControl::RefreshTeachersAndRooms(const QString& filePath) {
+  TIndexScope scope;
+  try {
+    NewTDDataModelMapper().Open(filePath, false);
+    int counter = 0;
+    RefreshList(
+        TeacherList(), Mapper().GetTeacherMapper(), counter,
+        [](const IXMLTeachers_Teacher& r) { return r.Get_TeacherID(); }, TeacherFromRecord,
+        [](TTeacherTD* t, const IXMLTeachers_Teacher& r) {
+          t->SetFamilyName(r.Get_LastName());
+          t->SetFirstName(r.Get_FirstName());
+        },
+        DeleteTeacherObjFromLists);
+    RefreshList(
+        RoomList(), Mapper().GetRoomMapper(), counter, [](const IXMLRooms_Room& r) { return r.Get_RoomID(); },
+        RoomFromRecord,
+        [](TRoomTD* room, const IXMLRooms_Room& r) {
+          room->SetCode(r.Get_Code());
+          room->SetName(r.Get_Name());
+        },
+        DeleteRoomObjFromLists);
+    return true;
+  } catch (...) {
+    ShowInfo(QString::fromLatin1(kTDOpenError) + filePath);
+    return false;
+  }
 }
 
 // ---- students of the linked files ------------------------------------------------------------------------

@@ -65,6 +65,9 @@ public:
   static bool ReadStudents();
   // The lessons of the file's own copy of the students; without allTypes, options and core lessons are left.
   static bool ReadStudentLessons(bool allTypes);
+  // After an outside program changed the open file: its teachers' and rooms' names are taken over, new
+  // ones added, and those no longer in the file removed with everything that refers to them.
+  static bool RefreshTeachersAndRooms(const QString& filePath);
 };
 
 namespace ReadTD {

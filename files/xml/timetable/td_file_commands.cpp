@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "core/messages.h"
+#include "core/system_services.h"
 #include "files/xml/timetable/read_td_control.h"
 #include "files/xml/timetable/save_td_control.h"
 #include "files/xml/timetable/timetable_mapper.h"
@@ -155,4 +156,5 @@ void InstallTimetableFileSeams() {
     if (RegT) RegT->WriteSettings();
   };
   td.CloseReady = CheckMRCGsSaveReady;
+  BrackwellRefresh.RefreshTeachersAndRooms = TReadTDControl::RefreshTeachersAndRooms;
 }

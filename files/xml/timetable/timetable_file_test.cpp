@@ -40,6 +40,7 @@
 #include "timetable/model/group_list_td.h"
 #include "timetable/model/group_td.h"
 #include "timetable/model/meeting_td.h"
+#include "timetable/model/methods_removal_td.h"
 #include "timetable/model/misc_td.h"
 #include "timetable/model/mrcg_td.h"
 #include "timetable/model/objects_td.h"
@@ -697,5 +698,39 @@ TEST_F(TimetableFileCommands, ANewFileIsCreatedOpenedAndRecent) {
   EXPECT_EQ(Project->GetFileTD(), Temp("fresh.tdf9"));
   EXPECT_TRUE(QFileInfo::exists(DATFileName(Temp("fresh.tdf9"))));
   EXPECT_FALSE(SaveTDFile());
+}
+
+TEST_F(TimetableFile, RefreshTakesTeachersAndRoomsFromTheFileAndRemovesTheGoneWithTheirReferences) {
+  const QString path = Copy("sample.tdf9");
+  ASSERT_TRUE(Open(path));
+  TTeacherTD* first = TeacherTDList->Records().begin().operator*();
+  const QString firstCode = first->GetCode();
+  TRoomTD* lastRoom = static_cast<TRoomTD*>(RoomTDList->Items(RoomTDList->Count() - 1));
+  const QString lastRoomGuid = TBase::GuidOf(lastRoom);
+  DeleteRoomObjFromLists(lastRoom);  // the file still holds it
+  QString text = QString::fromUtf8(ReadBytes(path));
+  text.replace("<Code>T1</Code><FirstName>Ann</FirstName><MiddleName/><LastName>Teacher1</LastName>",
+               "<Code>X1</Code><FirstName>Anne</FirstName><MiddleName/><LastName>Renamed</LastName>");
+  text.remove(QRegularExpression("<Teacher><TeacherID>\\{00000003-0000-4000-8000-000000000008\\}.*?</Teacher>"));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  file.write(text.toUtf8());
+  file.close();
+
+  ASSERT_TRUE(TReadTDControl::RefreshTeachersAndRooms(path));
+  EXPECT_EQ(TeacherTDList->Count(), 7);
+  EXPECT_EQ(first->fFamilyName, "Renamed");
+  EXPECT_EQ(first->fFirstName, "Anne");
+  EXPECT_EQ(first->GetCode(), firstCode);  // only the names come from the file
+  for (TTeacherTD* t : TeacherTDList->Records())
+    EXPECT_NE(TBase::GuidOf(t), "{00000003-0000-4000-8000-000000000008}");
+  TRoomTD* back = static_cast<TRoomTD*>(RoomTDList->Items(RoomTDList->Count() - 1));
+  EXPECT_EQ(TBase::GuidOf(back), lastRoomGuid);
+  EXPECT_EQ(back->GetOrderNo(), 7 + 6);  // the counter runs on from the teachers
+  EXPECT_FALSE(ModelText().contains("{00000003-0000-4000-8000-000000000008}"));
+
+  Responder().Answer(mrOk);
+  EXPECT_FALSE(TReadTDControl::RefreshTeachersAndRooms(Temp("missing.tdf9")));
+  EXPECT_EQ(Responder().LastText(), "An error occurred when opening " + Temp("missing.tdf9") + ".");
 }
 }  // namespace
