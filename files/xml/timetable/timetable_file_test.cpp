@@ -12,12 +12,15 @@
 
 #include "core/messages.h"
 #include "core/the_number.h"
+#include "files/xml/options/options_mapper.h"
 #include "files/xml/timetable/read_td_control.h"
 #include "files/xml/timetable/save_td_control.h"
 #include "files/xml/timetable/td_file_commands.h"
 #include "files/xml/timetable/timetable_mapper.h"
 #include "files/xml/timetable/timetable_save_predicates.h"
 #include "files/xml/xml_values.h"
+#include "options/model/line_so.h"
+#include "platform/file_services.h"
 #include "platform/modal_service.h"
 #include "platform/special_folders.h"
 #include "shell/file_close.h"
@@ -732,5 +735,59 @@ TEST_F(TimetableFile, RefreshTakesTeachersAndRoomsFromTheFileAndRemovesTheGoneWi
   Responder().Answer(mrOk);
   EXPECT_FALSE(TReadTDControl::RefreshTeachersAndRooms(Temp("missing.tdf9")));
   EXPECT_EQ(Responder().LastText(), "An error occurred when opening " + Temp("missing.tdf9") + ".");
+}
+
+// The linked options file of the sample, beside it: its students replace the file's own copy.
+void WriteLinkedOptionsFile(const QString& path, const QString& firstName) {
+  TSODataModelMapper mapper;
+  const auto known = mapper.AddStudent("{00000014-0000-4000-8000-000000000001}");
+  known.Set_StudentCode("S0001");
+  known.Set_FirstName(firstName);
+  known.Set_LastName("Number 1");
+  known.Set_RollClass("7A");
+  known.Set_Gender("M");
+  const auto added = mapper.AddStudent("{00000099-0000-4000-8000-000000000001}");
+  added.Set_StudentCode("S0100");
+  added.Set_FirstName("New");
+  added.Set_LastName("Arrival");
+  added.Set_RollClass("7C");
+  for (int n = 1; n <= 4; ++n) {
+    const auto line = mapper.AddLine(QString("{00000098-0000-4000-8000-00000000000%1}").arg(n));
+    line.Set_LineNo(n);
+    line.Set_Code(n == 4 ? QString("L4") : QString::number(n));
+  }
+  ASSERT_TRUE(mapper.Save(path));
+}
+
+TEST_F(TimetableFile, StudentsOfAPresentLinkedFileComeFromItAndAreReadAgainWhenItChanges) {
+  const QString path = Copy("sample.tdf9");
+  const QString options = Temp("Options 2026.sof9");
+  WriteLinkedOptionsFile(options, "Renamed");
+  ASSERT_TRUE(Open(path));
+  ASSERT_EQ(StudentTDList->Count(), 2);
+  TStudentTD* known = static_cast<TStudentTD*>(StudentTDList->Items(0));
+  EXPECT_EQ(TBase::GuidOf(known), "{00000014-0000-4000-8000-000000000001}");
+  EXPECT_EQ(known->fFirstName, "Renamed");
+  EXPECT_TRUE(known->fFilePresent);
+  EXPECT_EQ(TStudentSet::NameOf(static_cast<TStudentTD*>(StudentTDList->Items(1))->fRollClassSet), "7C");
+  EXPECT_EQ(StudentTDList->Items(1)->GetOrderNo(), 2);
+  auto* file = static_cast<TStudentFileTD*>(StudentFileTDList->Items(0));
+  ASSERT_EQ(file->_ListLines.Count(), 4);
+  EXPECT_EQ(file->_ListLines.Items(3)->GetCode(), "L4");
+  EXPECT_TRUE(file->_ListLines.Items(2)->fIncluded);
+  EXPECT_FALSE(file->_ListLines.Items(3)->fIncluded);
+  EXPECT_FALSE(UpdateStudentFilesTD);
+
+  // An unchanged file is not read again; one changed on disk is.
+  known->SetFirstName("Edited");
+  UpdateStudentFilesTD = true;
+  EXPECT_FALSE(ReadTD::UpdateStudentFilesPresent(false));
+  EXPECT_EQ(known->fFirstName, "Edited");
+  WriteLinkedOptionsFile(options, "Again");
+  ASSERT_TRUE(Platform::SetFileModified(options, QDateTime::currentDateTime().addSecs(120)));
+  UpdateStudentFilesTD = true;
+  ReadTD::UpdateStudentFilesPresent(false);
+  EXPECT_EQ(known->fFirstName, "Again");
+  EXPECT_EQ(StudentTDList->Count(), 2);
 }
 }  // namespace
