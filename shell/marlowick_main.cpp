@@ -11,6 +11,8 @@
 #include "shell/notes_form.h"
 #include "shell/recent_files.h"
 #include "shell/start_up.h"
+#include "ui/dialogs/marquee_progress_form.h"
+#include "ui/dialogs/progress_form.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -29,6 +31,10 @@ int main(int argc, char** argv) {
   InstallUnavailableFileSeams(DOM);
   RegisterStartUpForm(
       "TFilesF", [] { GetFilesF(); }, [] { FreeFilesF(); });
+  RegisterStartUpForm(
+      "TPBarF", [] { PBarF(); }, [] { FreePBarF(); });
+  RegisterStartUpForm(
+      "TmarqueeProgressF", [] { GetMarqueeProgressF(); }, [] { FreeMarqueeProgressF(); });
   RegisterStartUpForm(
       "TNotesF", [] { NotesF = new TNotesF(HomePageF); }, [] { delete NotesF; });
 
