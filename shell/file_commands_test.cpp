@@ -354,4 +354,27 @@ TEST_F(FileCommands, RecentFilesKeepThirtyExistingFilesNewestFirst) {
   EXPECT_EQ(read.fsl.size(), 3);
 }
 
+TEST_F(FileCommands, FileChangeOpensByKindAfterTheChecks) {
+  const QString notes = fFolder + "/notes.txt";
+  WriteText(notes, "");
+  const struct {
+    QString path;
+    const char* message;  // null: opened
+  } cases[] = {
+      {QString(), ""},
+      {fFolder + "/missing.tdf9", "The file %1 does not exist."},
+      {notes, "The file does not have a valid file extension."},
+      {fFile, nullptr},
+  };
+  for (const auto& c : cases) {
+    const int asked = int(Responder().Requests().size());
+    if (c.message && *c.message) Responder().Answer(mrOk);
+    FileChange(c.path);
+    if (c.message && *c.message) EXPECT_EQ(Responder().LastText(), QString(c.message).arg(c.path));
+    if (c.message && !*c.message) EXPECT_EQ(Responder().Requests().size(), asked);
+  }
+  EXPECT_EQ(fLog, QStringList{"open school.tdf9 0"});
+  EXPECT_EQ(Project->GetFileTD(), fFile);
+}
+
 }  // namespace
