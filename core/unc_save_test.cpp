@@ -8,6 +8,7 @@
 
 #include "core/system_services.h"
 #include "platform/xml/xml_document.h"
+#include "shell/file_seams.h"
 #include "shell/project.h"
 #include "shell/reg_core.h"
 #include "testing/scripted_responder.h"
@@ -63,8 +64,13 @@ TEST_F(UncSave, ADamagedLocalSaveKeepsTheDataInARecoveryFileAndOffersIt) {
   ASSERT_TRUE(KeepUncFileContent(fDocument, path));
   const QByteArray whole = fDocument.SaveToBytes();
   Write(path, whole.left(whole.size() / 2));  // the write was cut short
+  FileSeams.TD.Open = [](const QString& name, bool) {  // the timetable opener, as far as this needs it
+    Project->SetModule(TD);
+    Project->SetFileTD(name);
+  };
   Responder().Answer(mrYes);
   IsUncFileContentSaved(path);
+  FileSeams = TFileSeams();
   const QStringList files = QDir(fBackup + "/MapDriveFiles").entryList(QDir::Files);
   ASSERT_EQ(files.size(), 1);
   EXPECT_TRUE(QRegularExpression("^School_\\d{12}\\.tdf9$").match(files.first()).hasMatch()) << files.first().toStdString();

@@ -1,18 +1,54 @@
 #pragma once
-// The file commands of the three modules that the shell calls: opening a file named on the command
-// line, saving from the header strip and closing at shut-down. The file subsystems fill them in; an
-// empty entry does nothing, and an empty close succeeds (there is then no file it could have opened).
+// The file operations of each module as the shell calls them: open, the open and new commands, save, the
+// change test, writing the model to a file, creating an empty file, freeing the model, writing the
+// module's settings, and writing a copy of the loaded document. Each file subsystem fills in its module;
+// an empty entry does nothing (an empty test answers "no changes", an empty save fails).
+// The home page's refreshes after an open or close are filled in by the home page.
 #include <QString>
 #include <functional>
 
+#include "shell/task_names.h"
+
+enum class TTDSaveState;  // save_td_control.h: changes, none, or not ready
+
+struct TModuleFileSeams {
+  std::function<void(const QString& AFileName, bool ANewFile)> Open;
+  std::function<void()> Change, New;  // the open and new commands, each asking for the name
+  std::function<bool()> Save;         // the module's save command
+  std::function<TTDSaveState()> IfSave;
+  std::function<bool(const QString& AFileName)> SaveData;  // the model into the module's file
+  std::function<bool(const QString& AFileName)> Create;    // an empty file of the module
+  std::function<bool(const QString& AFileName)> SaveCopy;  // the loaded document, to another path
+  std::function<void()> Free;                              // the model and its mapper
+  std::function<void()> WriteSettings;
+  std::function<bool()> CloseReady;  // may the file be closed now (nothing waiting for an answer)
+};
+
+struct THomePageFileSeams {
+  std::function<void(TModule AModule)> UpdateMRUFiles;    // the module's recent-file menus and labels
+  std::function<void(TModule AModule)> UpdateModulePage;  // the module's page shows its open file
+  std::function<void(TModule AModule)> ClearModulePage;
+  std::function<void()> UpdateFileOpenItems;
+  std::function<void()> LinkedStudentFilesCaption;
+  std::function<void(TModule AModule, const QString& ABackupPath)> BackupLabel;
+  std::function<void(bool AEnabled)> ModuleTabsEnabled;
+};
+
 struct TFileSeams {
-  std::function<void(const QString& AFileName)> OpenSOFile, OpenTDFile, OpenDOFile;
-  std::function<bool(const QString& AFileName)> FileNotInUse;  // shows its own message when in use
-  std::function<void()> SaveSOFile, SaveTDFile;
-  std::function<void(bool AForce)> SaveDOFile;
-  std::function<bool()> FileCloseSO, FileCloseTD;
-  std::function<bool(bool ASkipSaving)> FileCloseDO;
+  TModuleFileSeams SO, TD, DO;
+  THomePageFileSeams HomePage;
   std::function<void()> PrintGridClick, PrintNotesShowModal;
+
+  TModuleFileSeams* Of(TModule AModule);  // null for the home page and the staff viewer
 };
 
 extern TFileSeams FileSeams;
+
+// Runs a home-page refresh when it is filled in.
+template <class F, class... A>
+void CallSeam(const F& AFunction, A&&... AArguments) {
+  if (AFunction) AFunction(std::forward<A>(AArguments)...);
+}
+
+// In the program: the modules whose files are not built yet answer that they are not available.
+void InstallUnavailableFileSeams(TModule AModule);

@@ -1,22 +1,347 @@
 #include "shell/file_selection.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QSaveFile>
 
+#include "core/messages.h"
 #include "core/str_helpers.h"
 #include "core/system_services.h"
+#include "platform/file_version.h"
+#include "platform/modal_service.h"
+#include "shell/file_close.h"
+#include "shell/file_seams.h"
+#include "shell/lock_files.h"
 #include "shell/project.h"
 
-void FileChange(const QString& path) {
-  if (path.isEmpty() || !QFileInfo::exists(path) || IsFileInUse(path) || !Project) return;
-  const QString extension = "." + QFileInfo(path).suffix();
-  if (Str::SameTextAscii(extension, ".sof9")) {
-    Project->SetModule(SO);
-    Project->SetFileSO(path);
-  } else if (Str::SameTextAscii(extension, ".tdf9")) {
-    Project->SetModule(TD);
-    Project->SetFileTD(path);
-  } else if (Str::SameTextAscii(extension, ".dof9")) {
-    Project->SetModule(DOM);
-    Project->SetFileDO(path);
+TFilesF* FilesF = nullptr;
+
+namespace {
+
+struct TKind {
+  QStringList accepted;
+  QString added;
+  QString dialog;
+};
+
+const TKind& KindOf(TFileFilter AFilter) {
+  static const TKind kinds[] = {
+      {{}, {}, {}},
+      {{".sofx"}, ".sofx", "Student Files V8 (*.sofx)|*.sofx|All Files (*.*)|*.*"},
+      {{".sof9"}, ".sof9", "Student Files (*.sof9)|*.sof9|All Files (*.*)|*.*"},
+      {{".sof9", ".sofx"}, ".sof9",
+       "Student Files (*.sof9)|*.sof9|Student Files V8 (*.sofx)|*.sofx|All Files (*.*)|*.*"},
+      {{".tdfx"}, ".tdfx", "Timetable Files V8 (*.tdfx)|*.tdfx|All Files (*.*)|*.*"},
+      {{".tdf9"}, ".tdf9", "Timetable Files (*.tdf9)|*.tdf9|All Files (*.*)|*.*"},
+      {{".tdf9", ".tdfx"}, ".tdf9",
+       "Timetable Files (*.tdf9)|*.tdf9|Timetable Files V8 (*.tdfx)|*.tdfx|All Files (*.*)|*.*"},
+      {{".sof9", ".sofx", ".tdf9", ".tdfx"}, {},
+       "Student Files (*.sof9)|*.sof9|Student Files (*.sofx)|*.sofx|Timetable Files (*.tdf9)|*.tdf9|Timetable Files "
+       "(*.tdfx)|*.tdfx|All Files (*.*)|*.*"},
+      {{".dof9"}, ".dof9", "Dazer Ovurududo Files (*.dof9)|*.dof9|All Files (*.*)|*.*"},
+      {{".dofx"}, ".dofx", "Dazer Ovurududo Files V8 (*.dofx)|*.dofx|All Files (*.*)|*.*"},
+      {{".dof9", ".dofx"}, ".dof9", "Dazer Ovurududo Files (*.dof9; *.dofx)|*.dof9; *.dofx"},
+      {{".sofx", ".tdfx"}, {},
+       "All Files (*.*)|*.*|V8 Files (*.sofx; *.tdfx)|*.sofx; *.tdfx|Student V8 Files (*.sofx)|*.sofx|Timetable V8 "
+       "Files (*.tdfx)|*.tdfx"},
+  };
+  return kinds[qBound(0, int(AFilter), int(std::size(kinds)) - 1)];
+}
+
+QString Extension(const QString& AFileName) {
+  const QString name = PathFileName(AFileName);
+  const qsizetype dot = name.lastIndexOf('.');
+  return dot < 0 ? QString() : name.mid(dot);
+}
+
+// "Description|pattern|..." as Qt's name filters, "Description (pattern pattern)".
+QStringList QtNameFilters(const QString& AFilter) {
+  const QStringList parts = AFilter.split('|');
+  QStringList filters;
+  for (int i = 0; i + 1 < parts.size(); i += 2) {
+    QString description = parts[i];
+    const qsizetype open = description.indexOf('(');
+    if (open > 0) description = description.left(open).trimmed();
+    QString patterns = parts[i + 1];
+    patterns.replace(';', ' ');
+    filters << description + " (" + patterns.simplified() + ")";
   }
+  return filters;
+}
+
+QStringList RunFileDialog(QFileDialog::AcceptMode AMode, QFileDialog::FileMode AFileMode, const QString& AFilter,
+                          const QString& ATitle, const QString& AFileName, const QString& AInitialDir) {
+  QFileDialog dialog(QApplication::activeWindow(), ATitle);
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(AMode);
+  dialog.setFileMode(AFileMode);
+  if (AMode == QFileDialog::AcceptSave) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  if (!AFilter.isEmpty()) dialog.setNameFilters(QtNameFilters(AFilter));
+  if (!AInitialDir.isEmpty()) dialog.setDirectory(AInitialDir);
+  if (!AFileName.isEmpty()) dialog.selectFile(AFileName);
+  if (ModalService::ExecForm(dialog) != QDialog::Accepted) return {};
+  return dialog.selectedFiles();
+}
+
+bool OpenInModule(TFileFilter AKind, const QString& APath, bool ANewFile) {
+  const TModule module = AKind == SO9 ? SO : AKind == TD9 ? TD : AKind == DO9 ? DOM : HP;
+  TModuleFileSeams* seams = FileSeams.Of(module);
+  if (!seams) return false;
+  if (seams->Open) seams->Open(APath, ANewFile);
+  if (!Project) return false;
+  const QString open = module == SO ? Project->GetFileSO() : module == TD ? Project->GetFileTD() : Project->GetFileDO();
+  return !open.isEmpty() && open == APath;
+}
+
+// The module tabs stay disabled and the cursor busy while a file opens.
+struct TOpening {
+  ModalService::TBusyCursor busy;
+  TOpening() { CallSeam(FileSeams.HomePage.ModuleTabsEnabled, false); }
+  ~TOpening() { CallSeam(FileSeams.HomePage.ModuleTabsEnabled, true); }
+};
+
+bool CloseModuleFile(TModule AModule) {
+  switch (AModule) {
+    case SO: return FileCloseSO();
+    case TD: return FileCloseTD();
+    case DOM: return FileCloseDO(false);
+    default: return true;
+  }
+}
+
+}  // namespace
+
+bool FileFilterCheck(TFileFilter AFilter, const QString& AFileName, bool AShowMessage) {
+  bool result = false;
+  if (!AFileName.isEmpty())
+    for (const QString& extension : KindOf(AFilter).accepted)
+      if (AFileName.endsWith(extension, Qt::CaseInsensitive)) result = true;
+  if (!result && AShowMessage) ShowInfo("You did not select a file with a valid extension name.");
+  return result;
+}
+
+QString FileNameExtensionAdd(TFileFilter AFilter, const QString& AFileName) {
+  if (AFileName.isEmpty() || PathFileName(AFileName).contains('.')) return AFileName;
+  return AFileName + KindOf(AFilter).added;
+}
+
+QString FileNameExtensionAddModule(const QString& AFileName) {
+  if (AFileName.isEmpty()) return AFileName;
+  const TModule module = ProjectModule();
+  const QString extension = module == SO ? ".sof9" : module == TD ? ".tdf9" : module == DOM ? ".dof9" : QString();
+  if (extension.isEmpty() || AFileName.endsWith(extension, Qt::CaseInsensitive)) return AFileName;
+  return AFileName + extension;
+}
+
+TFileFilter FileType(const QString& AFileName) {
+  const QString extension = Extension(AFileName).toLower();
+  if (extension == ".sof9") return SO9;
+  if (extension == ".sofx") return SO8;
+  if (extension == ".tdf9") return TD9;
+  if (extension == ".tdfx") return TD8;
+  if (extension == ".dof9") return DO9;
+  if (extension == ".dofx") return DO8;
+  return NilTT;
+}
+
+TFileFilter FileFilterFromFileName(const QString& AFileName) {
+  const QString extension = Extension(AFileName);
+  if (extension == ".sofx") return SO8;
+  if (extension == ".sof9") return SO9;
+  if (extension == ".tdfx") return TD8;
+  if (extension == ".dofx") return DO8;
+  if (extension == ".dof9") return DO9;
+  return TD9;
+}
+
+bool FileExtSOV9(const QString& AFileName) { return Str::SameTextAscii(Extension(AFileName), ".sof9"); }
+bool FileExtTDV9(const QString& AFileName) { return Str::SameTextAscii(Extension(AFileName), ".tdf9"); }
+bool FileExtDOV9(const QString& AFileName) { return Str::SameTextAscii(Extension(AFileName), ".dof9"); }
+
+bool FileNameCheck(const QString& AFileName, TFileFilter AFilter) {
+  if (AFileName.isEmpty()) return false;
+  if (!QFileInfo::exists(AFileName)) {
+    ShowInfo("The file " + AFileName + " does not exist.");
+    return false;
+  }
+  return FileFilterCheck(AFilter, AFileName, true);
+}
+
+QString FileTypeOpenDialog(TFileFilter AFilter) { return KindOf(AFilter).dialog; }
+
+QString TFilesF::OpenDialog(const QString& AFilter, const QString& ATitle, const QString& AFileName,
+                            const QString& AInitialDir) {
+  const QStringList chosen =
+      RunFileDialog(QFileDialog::AcceptOpen, QFileDialog::ExistingFile, AFilter, ATitle, AFileName, AInitialDir);
+  return chosen.isEmpty() ? QString() : chosen.first();
+}
+
+QStringList TFilesF::OpenDialogMultiSelect(const QString& AFilter, const QString& ATitle, const QString& AFileName,
+                                           const QString& AInitialDir) {
+  return RunFileDialog(QFileDialog::AcceptOpen, QFileDialog::ExistingFiles, AFilter, ATitle, AFileName, AInitialDir);
+}
+
+QString TFilesF::SaveDialog(const QString& AFilter, const QString& ATitle, const QString& AFileName,
+                            const QString& AInitialDir) {
+  const QStringList chosen =
+      RunFileDialog(QFileDialog::AcceptSave, QFileDialog::AnyFile, AFilter, ATitle, AFileName, AInitialDir);
+  if (chosen.isEmpty()) return QString();
+  QString path = chosen.first();
+  path.replace(QLatin1String("  "), QLatin1String(" "));  // QString::replace makes one pass
+  return path;
+}
+
+TFilesF* GetFilesF() {
+  if (!FilesF) FilesF = new TFilesF;
+  return FilesF;
+}
+
+void FreeFilesF() {
+  delete FilesF;
+  FilesF = nullptr;
+}
+
+void FileChange(const QString& APath) {
+  if (APath.isEmpty()) return;
+  if (!QFileInfo::exists(APath)) {
+    ShowInfo("The file " + APath + " does not exist.");
+    return;
+  }
+  if (!FileNotInUse(APath)) return;
+  bool opened = false;
+  {
+    TOpening opening;
+    try {
+      const TFileFilter kind = FileType(APath);
+      if (kind == SO9 || kind == TD9 || kind == DO9)
+        opened = OpenInModule(kind, APath, false);
+      else
+        ShowInfo("The file does not have a valid file extension.");
+    } catch (...) {
+      ShowInfo("An error occured when opening " + APath);
+    }
+  }
+  if (opened) CallSeam(FileSeams.HomePage.UpdateFileOpenItems);
+}
+
+namespace {
+
+enum class TNewFile { Opened, NameTaken, Failed };
+
+TNewFile FileNewStep(const QString& APath, TFileFilter AFilter) {
+  if (APath.isEmpty()) return TNewFile::Failed;
+  QString path = APath;
+  if (!FileFilterCheck(AFilter, path, false)) {
+    path = FileNameExtensionAdd(AFilter, path);
+    if (!FileFilterCheck(AFilter, path, true)) return TNewFile::Failed;
+  }
+  if (QFileInfo::exists(path)) {
+    ShowInfo("The file " + path + " already exists. Please enter a new file name.");
+    return TNewFile::NameTaken;
+  }
+  const TModule module = AFilter == SO9 ? SO : AFilter == TD9 ? TD : AFilter == DO9 ? DOM : HP;
+  // The name is sound: only now is the module's open file given up.
+  if (!CloseModuleFile(module)) return TNewFile::Failed;
+  if (!CreateEmptyXMLFile(path, AFilter)) return TNewFile::Failed;
+  bool opened = false;
+  {
+    TOpening opening;
+    try {
+      if (module == HP)
+        ShowInfo("The file does not have a valid file extension");
+      else
+        opened = OpenInModule(AFilter, path, true);
+    } catch (...) {
+      ShowInfo("The file " + path + " you are attempting to open is missing from the specified file location.");
+      opened = false;
+    }
+  }
+  if (opened) CallSeam(FileSeams.HomePage.UpdateFileOpenItems);
+  return opened ? TNewFile::Opened : TNewFile::Failed;
+}
+
+}  // namespace
+
+bool FileNew(const QString& APath, TFileFilter AFilter) { return FileNewStep(APath, AFilter) == TNewFile::Opened; }
+
+bool RunNewFileCommand(TFileFilter AFilter, const std::function<QString()>& AAskName) {
+  // A name that is taken asks again, until a new name or Cancel.
+  for (;;) {
+    const QString name = AAskName();
+    if (name.isEmpty()) return false;
+    const TNewFile result = FileNewStep(name, AFilter);
+    if (result != TNewFile::NameTaken) return result == TNewFile::Opened;
+  }
+}
+
+bool CreateEmptyXMLFile(const QString& APath, TFileFilter AFilter) {
+  if (QFileInfo::exists(APath)) {
+    ShowInfo("The file " + APath + " already exists. Please enter a new file name.");
+    return false;
+  }
+  const TModule module = (AFilter == SO8 || AFilter == SO9)   ? SO
+                         : (AFilter == TD8 || AFilter == TD9) ? TD
+                         : (AFilter == DO8 || AFilter == DO9) ? DOM
+                                                              : HP;
+  TModuleFileSeams* seams = FileSeams.Of(module);
+  return seams && seams->Create && seams->Create(APath);
+}
+
+QDateTime FileModifiedDate(const QString& AFileName) {
+  if (AFileName.isEmpty()) return {};
+  QFile file(AFileName);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return QFileInfo(AFileName).lastModified().toLocalTime();
+}
+
+bool FileModified(const QString& AFileName, const QDateTime& ADateTime) {
+  const QDateTime modified = FileModifiedDate(AFileName);
+  return modified.isValid() && (!ADateTime.isValid() || modified > ADateTime);
+}
+
+bool FileDelete(const QString& AFileName) {
+  const QFileInfo info(AFileName);
+  if (!info.exists() && !info.isSymLink()) return false;
+  if (info.isSymLink() || !info.isDir()) return QFile::remove(AFileName);
+  return QDir().rmdir(AFileName);
+}
+
+bool FileReplaceWithCopy(const QString& ASource, const QString& ATarget, QString* AError) {
+  const auto fail = [AError](const QString& AReason) {
+    if (AError) *AError = AReason;
+    return false;
+  };
+  QFile source(ASource);
+  if (!source.open(QIODevice::ReadOnly)) return fail(source.errorString());
+  QSaveFile target(ATarget);
+  if (!target.open(QIODevice::WriteOnly)) return fail(target.errorString());
+  char buffer[1 << 16];
+  for (;;) {
+    const qint64 read = source.read(buffer, sizeof buffer);
+    if (read < 0) {
+      target.cancelWriting();
+      return fail(source.errorString());
+    }
+    if (read == 0) break;
+    if (target.write(buffer, read) != read) {
+      target.cancelWriting();
+      return fail(target.errorString());
+    }
+  }
+  if (!target.commit()) return fail(target.errorString());
+  return true;
+}
+
+bool FileCopyCommon(const QString& ASource, const QString& ATarget) {
+  if (!QFileInfo::exists(ASource)) return false;
+  return FileReplaceWithCopy(ASource, ATarget);
+}
+
+QString GetProgramVersion(const QString& AFileName) {
+  int parts[4] = {0, 0, 0, 0};
+  if (!Platform::ExecutableFileVersion(AFileName, parts)) return QStringLiteral("Unknown");
+  return QStringLiteral("%1.%2.%3.%4").arg(parts[0]).arg(parts[1]).arg(parts[2]).arg(parts[3]);
 }

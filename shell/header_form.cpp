@@ -142,12 +142,7 @@ THeaderF::THeaderF(QWidget* parent) : QWidget(parent) {
     if (FileSeams.PrintGridClick) FileSeams.PrintGridClick();
   });
   connect(sbSave, &QToolButton::clicked, this, [] {
-    switch (ProjectModule()) {
-      case SO: if (FileSeams.SaveSOFile) FileSeams.SaveSOFile(); break;
-      case TD: if (FileSeams.SaveTDFile) FileSeams.SaveTDFile(); break;
-      case DOM: if (FileSeams.SaveDOFile) FileSeams.SaveDOFile(false); break;
-      default: break;
-    }
+    if (TModuleFileSeams* seams = FileSeams.Of(ProjectModule()); seams && seams->Save) seams->Save();
   });
   connect(cbFontSize, qOverload<int>(&QComboBox::activated), this, [](int index) { SetGridFontSize(index); });
   connect(sbDisplaySettings, &QToolButton::clicked, this, [] { DisplaySettings(); });

@@ -2,11 +2,17 @@
 #include <QApplication>
 
 #include "core/messages.h"
+#include "files/xml/timetable/td_file_commands.h"
 #include "platform/single_instance.h"
 #include "platform/window_services.h"
+#include "shell/file_seams.h"
+#include "shell/file_selection.h"
 #include "shell/home_page_form.h"
 #include "shell/notes_form.h"
+#include "shell/recent_files.h"
 #include "shell/start_up.h"
+#include "ui/dialogs/marquee_progress_form.h"
+#include "ui/dialogs/progress_form.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -20,6 +26,15 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+  InstallTimetableFileSeams();
+  InstallUnavailableFileSeams(SO);
+  InstallUnavailableFileSeams(DOM);
+  RegisterStartUpForm(
+      "TFilesF", [] { GetFilesF(); }, [] { FreeFilesF(); });
+  RegisterStartUpForm(
+      "TPBarF", [] { PBarF(); }, [] { FreePBarF(); });
+  RegisterStartUpForm(
+      "TmarqueeProgressF", [] { GetMarqueeProgressF(); }, [] { FreeMarqueeProgressF(); });
   RegisterStartUpForm(
       "TNotesF", [] { NotesF = new TNotesF(HomePageF); }, [] { delete NotesF; });
 
@@ -27,10 +42,12 @@ int main(int argc, char** argv) {
   QObject::connect(&guard, &Platform::TSingleInstanceGuard::ActivationRequested, HomePageF,
                    [] { Platform::BringWindowToFront(HomePageF); });
   HomePageF->FormCreate();
+  FilesMRU::CreateObjects();
   CreateStartUpForms();
   HomePageF->show();
   const int result = app.exec();
   FreeStartUpForms();
+  FilesMRU::FreeObjects();
   delete HomePageF;
   return result;
 }

@@ -7,7 +7,9 @@
 #include "core/messages.h"
 #include "core/the_number.h"
 #include "platform/modal_service.h"
+#include "shell/file_close.h"
 #include "shell/file_seams.h"
+#include "shell/lock_files.h"
 #include "shell/project.h"
 #include "shell/reg_core.h"
 #include "shell/task_buttons.h"
@@ -26,12 +28,7 @@ bool ApplicationClose() {
   ModalService::TBusyCursor busy;
   bool result = false;
   try {
-    if (Project && !Project->GetFileSO().isEmpty() && FileSeams.FileCloseSO && !FileSeams.FileCloseSO())
-      return false;
-    if (Project && !Project->GetFileTD().isEmpty() && FileSeams.FileCloseTD && !FileSeams.FileCloseTD())
-      return false;
-    if (Project && !Project->GetFileDO().isEmpty() && FileSeams.FileCloseDO && !FileSeams.FileCloseDO(false))
-      return false;
+    if (!FileCloseSO() || !FileCloseTD() || !FileCloseDO(false)) return false;
     if (RegCore) RegCore->WriteRegistry();
     delete RegCore;
     RegCore = nullptr;
@@ -84,16 +81,15 @@ QString CommandLineFileName(const QString& AArgument) {
 void OpenCommandLineFile(const QString& AArgument) {
   if (AArgument.isEmpty()) return;
   const QString name = CommandLineFileName(AArgument);
-  if (FileSeams.FileNotInUse && !FileSeams.FileNotInUse(name)) return;
-  const auto open = [&name](const std::function<void(const QString&)>& opener) {
-    if (opener) opener(name);
-  };
+  if (!FileNotInUse(name)) return;
+  TModuleFileSeams* seams = nullptr;
   if (name.endsWith(QLatin1String(".sof9"), Qt::CaseInsensitive))
-    open(FileSeams.OpenSOFile);
+    seams = &FileSeams.SO;
   else if (name.endsWith(QLatin1String(".tdf9"), Qt::CaseInsensitive))
-    open(FileSeams.OpenTDFile);
+    seams = &FileSeams.TD;
   else if (name.endsWith(QLatin1String(".dof9"), Qt::CaseInsensitive))
-    open(FileSeams.OpenDOFile);
+    seams = &FileSeams.DO;
+  if (seams && seams->Open) seams->Open(name, false);
 }
 
 namespace {

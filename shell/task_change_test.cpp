@@ -10,6 +10,7 @@
 #include "core/the_number.h"
 #include "platform/grid/adv_string_grid.h"
 #include "platform/secret_store.h"
+#include "files/xml/timetable/save_td_control.h"
 #include "shell/file_seams.h"
 #include "shell/header_form.h"
 #include "shell/home_page_form.h"
@@ -159,30 +160,23 @@ TEST_F(TaskChange, CloseClosesTheModulesInOrderAndWritesTheSettings) {
   QStringList closed;
   Project->fFileSO = fFile;
   Project->fFileDO = fFile;
-  FileSeams.FileCloseSO = [&closed] {
-    closed << "SO";
-    Project->fFileSO.clear();
-    return true;
-  };
-  FileSeams.FileCloseTD = [&closed] {
-    closed << "TD";
-    return false;
-  };
-  FileSeams.FileCloseDO = [&closed](bool) {
-    closed << "DO";
-    return true;
-  };
+  TTDSaveState tdState = TTDSaveState::Changes;
+  FileSeams.SO.IfSave = [] { return TTDSaveState::NoChanges; };
+  FileSeams.TD.IfSave = [&tdState] { return tdState; };
+  FileSeams.DO.IfSave = [] { return TTDSaveState::NoChanges; };
+  FileSeams.SO.Free = [&closed] { closed << "SO"; };
+  FileSeams.TD.Free = [&closed] { closed << "TD"; };
+  FileSeams.DO.Free = [&closed] { closed << "DO"; };
   SetGridFontSize(2);
+  Responder().Answer(mrCancel);
   EXPECT_FALSE(ApplicationClose());
-  EXPECT_EQ(closed, (QStringList{"SO", "TD"}));
+  EXPECT_EQ(Responder().LastText(), "Save changes to School.tdf9 prior to closing file?");
+  EXPECT_EQ(closed, QStringList{"SO"});
+  EXPECT_EQ(Project->GetFileTD(), fFile);
   ASSERT_TRUE(RegCore);
-  FileSeams.FileCloseTD = [&closed] {
-    closed << "TD";
-    Project->fFileTD.clear();
-    return true;
-  };
+  tdState = TTDSaveState::NoChanges;
   EXPECT_TRUE(ApplicationClose());
-  EXPECT_EQ(closed, (QStringList{"SO", "TD", "TD", "DO"}));
+  EXPECT_EQ(closed, (QStringList{"SO", "TD", "DO"}));
   EXPECT_EQ(RegCore, nullptr);
   EXPECT_EQ(Project, nullptr);
   CreateCoreObjectsTT();  // a new start reads what the close wrote
@@ -200,11 +194,15 @@ TEST(StartUpArguments, OneCharacterNumbersPinAPage) {
 
 TEST(StartUpArguments, AFileOnTheCommandLineGoesToItsModulesOpener) {
   QStringList opened;
-  FileSeams.OpenTDFile = [&opened](const QString& name) { opened << "TD " + name; };
-  FileSeams.OpenDOFile = [&opened](const QString& name) { opened << "DO " + name; };
-  FileSeams.FileNotInUse = [](const QString& name) { return !name.contains("locked"); };
+  FileSeams.TD.Open = [&opened](const QString& name, bool) { opened << "TD " + name; };
+  FileSeams.DO.Open = [&opened](const QString& name, bool) { opened << "DO " + name; };
+  const QString folder = TestEnvironment::NewTempFolder();
+  QFile(folder + "/locked.dof9").open(QIODevice::WriteOnly);
+  QFile(folder + "/someone_PC9---lockeddof9.dat").open(QIODevice::WriteOnly);
   OpenCommandLineFile("/data/School.TDF9");
-  OpenCommandLineFile("/data/locked.dof9");
+  Responder().Answer(mrOk);
+  OpenCommandLineFile(folder + "/locked.dof9");
+  EXPECT_EQ(Responder().LastText(), "File locked.dof9 is being used by another user: someone_PC9.");
   OpenCommandLineFile("/data/notes.txt");
   OpenCommandLineFile("/data/Day.dof9");
   EXPECT_EQ(opened, (QStringList{"TD /data/School.TDF9", "DO /data/Day.dof9"}));

@@ -37,14 +37,22 @@
   FAMILY(SubgridConstraints, SubgridConstraint, SubgridConstraint, SubgridConstraint, SubgridConstraint,            \
          SubgridConstraint, Simple, SubgridConstraintID, SubgridConstraintID, One)
 
-#define KS_SO_FIELDS_Students(X) X(StudentID, Text, Ordinary, "")
+#define KS_SO_FIELDS_Students(X)                                                                                   \
+  X(StudentID, Text, Ordinary, "") X(FirstName, Text, Ordinary, "") X(PreferredName, Text, Ordinary, "")            \
+  X(MiddleName, Text, Ordinary, "") X(LastName, Text, Ordinary, "") X(StudentCode, Text, Ordinary, "")              \
+  X(BOSCode, Text, Ordinary, "") X(RollClass, Text, Ordinary, "") X(YearLevel, Text, Ordinary, "")                  \
+  X(House, Text, Ordinary, "") X(HomeGroup, Text, Ordinary, "") X(WCSet, Text, Ordinary, "")                        \
+  X(Gender, Text, Ordinary, "") X(Email, Text, Ordinary, "") X(SpareField1, Text, Ordinary, "")                     \
+  X(SpareField2, Text, Ordinary, "") X(SpareField3, Text, Ordinary, "")
 #define KS_SO_FIELDS_Subjects(X)                                                                                   \
   X(SubjectID, Text, Ordinary, "") X(SubjectCode, Text, Ordinary, "") X(SubjectName, Text, Ordinary, "")            \
   X(Subgrids, Integer, Ordinary, "")
 #define KS_SO_FIELDS_Options(X)                                                                                    \
   X(OptionID, Text, Ordinary, "") X(SubjectID, Text, Ordinary, "") X(SubgridNo, Integer, Ordinary, "")
 #define KS_SO_FIELDS_Classes(X) X(ClassID, Text, Ordinary, "")
-#define KS_SO_FIELDS_Lines(X) X(LineID, Text, Ordinary, "")
+#define KS_SO_FIELDS_Lines(X)                                                                                      \
+  X(LineID, Text, Ordinary, "") X(Code, Text, Ordinary, "") X(SubgridNo, Integer, Ordinary, "")                     \
+  X(ClassNo, Integer, Ordinary, "") X(LineNo, Integer, Ordinary, "") X(Name, Text, Ordinary, "")
 #define KS_SO_FIELDS_Preferences(X) X(StudentID, Text, Ordinary, "")
 #define KS_SO_FIELDS_Prerequisites(X) X(OptionID, Text, Ordinary, "") X(PrerequisiteID, Text, Ordinary, "")
 #define KS_SO_FIELDS_ClassRestrictions(X) X(StudentID, Text, Ordinary, "")

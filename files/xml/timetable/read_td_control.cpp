@@ -1,5 +1,6 @@
 #include "files/xml/timetable/read_td_control.h"
 
+#include <QFileInfo>
 #include <QHash>
 #include <QSet>
 #include <functional>
@@ -22,6 +23,15 @@
 #include "timetable/model/group_list_td.h"
 #include "timetable/model/group_td.h"
 #include "timetable/model/meeting_td.h"
+#include "files/xml/options/options_mapper.h"
+#include "platform/modal_service.h"
+#include "ui/dialogs/progress_form.h"
+#include "shell/file_seams.h"
+#include "files/xml/timetable/td_file_commands.h"
+#include "files/xml/options/read_so_control.h"
+#include "options/model/line_so.h"
+#include "core/student_set.h"
+#include "timetable/model/methods_removal_td.h"
 #include "timetable/model/misc_td.h"
 #include "timetable/model/mrcg_td.h"
 #include "timetable/model/objects_td.h"
@@ -920,41 +930,248 @@ bool TReadTDControl::ReadPublishedTimetables() {
   return true;
 }
 
+// ---- refresh after an outside program -----------------------------------------------------------------
+
+namespace {
+
+// Records of the file update their namesakes by GUID or are added with the running counter as order
+// number; records the file no longer holds are removed with everything that refers to them.
+template <class T, class M, class Key, class Make, class Update>
+void RefreshList(TNameListOf<T>* list, const M& family, int& counter, Key key, Make make, Update update,
+                 void (*remove)(T*)) {
+  if (!list) return;
+  QHash<QString, T*> byGuid;
+  for (T* record : list->Records()) byGuid.insert(TBase::GuidOf(record), record);
+  QSet<QString> inFile;
+  WalkSimple(family, [&](const auto& r, int) {
+    ++counter;
+    inFile.insert(key(r));
+    if (T* found = byGuid.value(key(r)))
+      update(found, r);
+    else
+      list->Add(make(r, counter));
+  });
+  QList<T*> gone;
+  for (T* record : list->Records())
+    if (!inFile.contains(TBase::GuidOf(record))) gone << record;
+  for (T* record : gone) remove(record);
+}
+
+}  // namespace
+
+bool TReadTDControl::RefreshTeachersAndRooms(const QString& filePath) {
+  TIndexScope scope;
+  try {
+    NewTDDataModelMapper().Open(filePath, false);
+    int counter = 0;
+    RefreshList(
+        TeacherList(), Mapper().GetTeacherMapper(), counter,
+        [](const IXMLTeachers_Teacher& r) { return r.Get_TeacherID(); }, TeacherFromRecord,
+        [](TTeacherTD* t, const IXMLTeachers_Teacher& r) {
+          t->SetFamilyName(r.Get_LastName());
+          t->SetFirstName(r.Get_FirstName());
+        },
+        DeleteTeacherObjFromLists);
+    RefreshList(
+        RoomList(), Mapper().GetRoomMapper(), counter, [](const IXMLRooms_Room& r) { return r.Get_RoomID(); },
+        RoomFromRecord,
+        [](TRoomTD* room, const IXMLRooms_Room& r) {
+          room->SetCode(r.Get_Code());
+          room->SetName(r.Get_Name());
+        },
+        DeleteRoomObjFromLists);
+    return true;
+  } catch (...) {
+    ShowInfo(QString::fromLatin1(kTDOpenError) + filePath);
+    return false;
+  }
+}
+
+// ---- students and lines of a linked options file ---------------------------------------------------------
+
+void TReadTDControl::ReadStudentFile(TStudentFileTD* studentFile) {
+  TStudentTDList* students = StudentList();
+  if (!studentFile || !students) return;
+  TSODataModelMapper mapper;
+  mapper.Open(studentFile->GetFileNamePresent());
+  QHash<QString, TStudentTD*> byGuid, byCode;
+  for (TStudentTD* st : students->Records()) {
+    byGuid.insert(TBase::GuidOf(st), st);
+    if (!st->GetCode().isEmpty() && !byCode.contains(st->GetCode())) byCode.insert(st->GetCode(), st);
+  }
+  int count = students->Count();
+  const auto& family = mapper.GetStudentMapper();
+  for (const QString& key : family.fKeyList) {
+    const OptionsXML::IXMLStudents_Student r = family.Items(key);
+    ++count;
+    TStudentTD* st = byGuid.value(r.Get_StudentID());
+    if (!st) st = byCode.value(r.Get_StudentCode());
+    if (st) {
+      st->SetFirstName(r.Get_FirstName());
+      st->SetPreferredName(r.Get_PreferredName());
+      st->SetMiddleName(r.Get_MiddleName());
+      st->SetFamilyName(r.Get_LastName());
+      st->SetCode(r.Get_StudentCode());
+      st->SetBOSCode(r.Get_BOSCode());
+      const QString sets[8] = {r.Get_RollClass(), r.Get_YearLevel(),   r.Get_House(),       r.Get_HomeGroup(),
+                               r.Get_WCSet(),     r.Get_SpareField1(), r.Get_SpareField2(), r.Get_SpareField3()};
+      for (int i = 0; i < 8; ++i) {
+        const TSetType type = TSetType(stRollClass + i);
+        TStudentSetList* list = SetList(type);
+        TStudentSet* set = list && !sets[i].trimmed().isEmpty() ? list->AddSet(sets[i].trimmed()) : nullptr;
+        switch (type) {
+          case stRollClass: st->SetRollClassSet(set); break;
+          case stYearLevel: st->SetYearLevelSet(set); break;
+          case stHouse: st->SetHouseSet(set); break;
+          case stHomeGroup: st->SetHomeGroupSet(set); break;
+          case stWebChoices: st->SetWebChoicesSet(set); break;
+          case stSpareField1: st->SetSpareField1(set); break;
+          case stSpareField2: st->SetSpareField2(set); break;
+          default: st->SetSpareField3(set); break;
+        }
+      }
+      st->SetGender(r.Get_Gender());
+      st->SetEmail(r.Get_Email());
+      st->SetFilePresent(true);
+      st->SetFileName(studentFile->fFileName);
+      st->SetGuid(r.Get_StudentID());
+      st->fIncluded = false;
+    } else {
+      st = new TStudentTD(r.Get_LastName(), r.Get_FirstName(), r.Get_PreferredName(), r.Get_MiddleName(),
+                          r.Get_StudentCode(), r.Get_BOSCode(), r.Get_Gender(), r.Get_RollClass(), r.Get_YearLevel(),
+                          r.Get_House(), r.Get_HomeGroup(), r.Get_WCSet(), r.Get_Email(), r.Get_StudentID(),
+                          r.Get_SpareField1(), r.Get_SpareField2(), r.Get_SpareField3(), count);
+      students->Add(st);
+      st->SetFilePresent(true);
+      st->SetFileName(studentFile->fFileName);
+      st->fIncluded = true;
+      byGuid.insert(r.Get_StudentID(), st);
+    }
+  }
+  students->OrderNoUpdate();
+}
+
+void TReadTDControl::ReadGridLines(TStudentFileTD* studentFile) {
+  if (!studentFile) return;
+  studentFile->_ListLines.Clear();
+  TSODataModelMapper mapper;
+  mapper.Open(studentFile->GetFileNamePresent());
+  const auto& family = mapper.GetLineMapper();
+  for (const QString& key : family.fKeyList) {
+    const OptionsXML::IXMLLines_Line r = family.Items(key);
+    // A code or name that only repeats the line number is not kept.
+    const QString number = QString::number(r.Get_LineNo());
+    studentFile->_ListLines.Add(new TLineSO(r.Get_Name() == number ? QString() : r.Get_Name(),
+                                            r.Get_Code() == number ? QString() : r.Get_Code(), r.Get_LineID(),
+                                            studentFile->_ListLines.Count() + 1));
+  }
+  studentFile->SetLinesIncludedFromLineNumbers();
+}
+
 // ---- students of the linked files ------------------------------------------------------------------------
 
 namespace ReadTD {
 
 namespace {
 
-void AfterStudentUpdate() {
-  if (StudentTDList) StudentTDList->SetIncludedFromFilePresent();
-}
+// After every update, also after an error: the home page's list of linked files, the students' included
+// flags and the cursor.
+struct TAfterStudentUpdate {
+  ModalService::TBusyCursor busy;
+  ~TAfterStudentUpdate() {
+    CallSeam(FileSeams.HomePage.LinkedStudentFilesCaption);
+    if (StudentTDList) StudentTDList->SetIncludedFromFilePresent();
+  }
+};
+
+QString StudentDataCheckLabel() { return BranchLabelFromTaskTD(TIStudentDataCheck); }
 
 }  // namespace
 
+bool ReadStudentFiles() {
+  if (!StudentFileTDList || !StudentFileTDList->IfV9FilesPresent()) return false;
+  const bool result = TReadSOControl::ReadStudentV9Files();
+  if (StudentTDList) StudentTDList->OrderNoUpdate();
+  return result;
+}
+
 bool UpdateStudentFilesPresent(bool AllPresent) {
   if (!AllPresent && !UpdateStudentFilesTD) return false;
-  struct TAfter {
-    ~TAfter() { AfterStudentUpdate(); }
-  } after;
-  // A present file that changed on disk is read again by the options reader, which is not part of this read.
+  TAfterStudentUpdate after;
+  if (StudentFileTDList)
+    for (TStudentFileTD* file : StudentFileTDList->Records()) {
+      if (!file->fFilePresent) continue;
+      const QDateTime now = TStudentFileTD::ModifiedAtStoredPrecision(file->GetFileNamePresent());
+      if (AllPresent || (now.isValid() && (!file->fDateTimeModified.isValid() || now > file->fDateTimeModified)))
+        TReadSOControl::ReadStudentV9File(file);
+    }
   UpdateStudentFilesTD = false;
   if (StudentTDList && StudentTDList->IfDuplicateCodes())
     ShowInfo(QStringLiteral("Two or more students have codes used by other students. Timetables and class lists for "
                             "these students may not be accurate until this is addressed. The student details are "
                             "shown in ") +
-             BranchLabelFromTaskTD(TIStudentDataCheck));
+             StudentDataCheckLabel());
   if (RegT && !RegT->fShowStudentCode && StudentTDList && StudentTDList->IfDuplicateNames())
     RegT->fShowStudentCode = true;
   return AllPresent && RemoveStudentsFromClassesIneligible();
 }
 
-// With every linked file present the students are read from those files; that read belongs to the
-// options reader and leaves the update pending here.
 bool UpdateStudentFiles() {
   if (!UpdateStudentFilesTD) return false;
-  if (StudentFileTDList && StudentFileTDList->FileAbsent()) UpdateStudentFilesPresent(false);
-  return false;
+  if (StudentFileTDList && StudentFileTDList->FileAbsent()) {
+    UpdateStudentFilesPresent(false);
+    return false;
+  }
+  if (StudentTDList && StudentTDList->StudentClassSEBChanges() &&
+      ShowQuestion("Do you wish to save student class changes made since your last save before updating student "
+                   "data?"))
+    SaveTDFile();
+  TAfterStudentUpdate after;
+  struct TCloseProgress {
+    ~TCloseProgress() { PBarF()->Close(); }
+  } closeProgress;
+  const int files = StudentFileTDList ? StudentFileTDList->Count() : 0;
+  PBarF()->PBarSetUp(QFileInfo(Project ? Project->GetFileTD() : QString()).fileName(),
+                     QStringLiteral("Updating student data ..."), files + 6);
+  PBarF()->PBarPosUp();
+  bool result = false;
+  if (UpdateStudentFilesTD) {
+    if (StudentTDList) {
+      StudentTDList->ClearAllClasses();
+      StudentTDList->Clear();
+    }
+    if (MiscTD) MiscTD->ClearStudentSpareFields();
+    if (ClassGroupTDList) ClassGroupTDList->ResetStudentOptionsClass();
+    PBarF()->PBarPosUp();
+    ReadStudentFiles();
+    PBarF()->PBarPosUp();
+    TReadTDControl::ReadStudentLessons(false);
+    PBarF()->PBarPosUp();
+    if (StudentTDList) StudentTDList->CoreClasses();
+    if (StudentFileTDList) StudentFileTDList->UpdateDateTimeModified();
+    if (StudentTDList) StudentTDList->ResetStudentClassChanges();
+    if (RegT && RegT->fDuplicateStudentCodes && GlobalDuplicateStudentCodes) {
+      ShowInfo(QStringLiteral("There are students with duplicate student codes in the linked Zarered Iderovu files.") +
+               "\r\r" +
+               "Class allocations for students with the same code will be treated as though they are assigned to one "
+               "student as you have selected to do this under Configure Settings - Export." +
+               " Timetables and class lists for these students may not be accurate and clashes may exist. The [6C] "
+               "Student Data screen will not list the students with duplicate codes." +
+               "\r\r" +
+               "NOTE: Changing the linked Zarered Iderovu files could remove classes assigned in Duzivaruz "
+               "Aduvirerada [9] Student Classes for these students");
+    } else if (RegT && !RegT->fDuplicateStudentCodes && StudentTDList && StudentTDList->IfDuplicateCodes()) {
+      ShowInfo("There are students with duplicate student codes in the linked Zarered Iderovu files.  Timetables and "
+               "class lists for these students may not be accurate.  The student details are shown in " +
+               StudentDataCheckLabel());
+      RegT->fShowStudentCode = true;
+    }
+    result = true;
+  }
+  PBarF()->PBarPosUp();
+  UpdateStudentFilesTD = false;
+  UpdateStudentCheckTD = false;
+  return result;
 }
 
 }  // namespace ReadTD

@@ -5,6 +5,8 @@
 // where a list holds the same GUID or code twice, the first in list order is found.
 #include <QString>
 
+class TStudentFileTD;
+
 class TReadTDControl {
 public:
   // The full read when the timetable module opens a file; newFile skips the Settings family.
@@ -65,6 +67,13 @@ public:
   static bool ReadStudents();
   // The lessons of the file's own copy of the students; without allTypes, options and core lessons are left.
   static bool ReadStudentLessons(bool allTypes);
+  // After an outside program changed the open file: its teachers' and rooms' names are taken over, new
+  // ones added, and those no longer in the file removed with everything that refers to them.
+  static bool RefreshTeachersAndRooms(const QString& filePath);
+  // One linked options file: its students into the timetable's students (matched by GUID, then code),
+  // and its grid lines into the file's line list.
+  static void ReadStudentFile(TStudentFileTD* studentFile);
+  static void ReadGridLines(TStudentFileTD* studentFile);
 };
 
 namespace ReadTD {
@@ -72,6 +81,8 @@ namespace ReadTD {
 // out of classes they no longer qualify for.
 bool UpdateStudentFiles();
 bool UpdateStudentFilesPresent(bool AllPresent);
+// Every linked ".sof9" file present is read into the students, renumbered after; false when none is.
+bool ReadStudentFiles();
 }  // namespace ReadTD
 
 inline constexpr char kTDOpenError[] = "An error occurred when opening ";

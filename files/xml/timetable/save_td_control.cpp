@@ -705,6 +705,8 @@ bool TSaveTDControl::SaveData(const QString& filePath) {
     ShowInfo(QString::fromLatin1(kTDSaveError));
     result = false;
   }
+  // The held document is now the model's, not the file's: the changes stay marked as unsaved.
+  if (!result && own && Project) Project->fDataHasChangedTD = true;
   gTarget = nullptr;
   progress->Close();
   return result;

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
@@ -11,12 +12,23 @@
 
 #include "core/messages.h"
 #include "core/the_number.h"
+#include "files/xml/options/options_mapper.h"
 #include "files/xml/timetable/read_td_control.h"
 #include "files/xml/timetable/save_td_control.h"
+#include "files/xml/timetable/td_file_commands.h"
 #include "files/xml/timetable/timetable_mapper.h"
 #include "files/xml/timetable/timetable_save_predicates.h"
 #include "files/xml/xml_values.h"
+#include "options/model/line_so.h"
+#include "platform/file_services.h"
 #include "platform/modal_service.h"
+#include "platform/special_folders.h"
+#include "shell/file_close.h"
+#include "shell/file_seams.h"
+#include "shell/file_selection.h"
+#include "shell/lock_files.h"
+#include "shell/recent_files.h"
+#include "shell/reg_core.h"
 #include "shell/notes_form.h"
 #include "shell/project.h"
 #include "testing/scripted_responder.h"
@@ -31,6 +43,7 @@
 #include "timetable/model/group_list_td.h"
 #include "timetable/model/group_td.h"
 #include "timetable/model/meeting_td.h"
+#include "timetable/model/methods_removal_td.h"
 #include "timetable/model/misc_td.h"
 #include "timetable/model/mrcg_td.h"
 #include "timetable/model/objects_td.h"
@@ -592,4 +605,220 @@ TEST_F(TimetableFile, ThePublishedReadsOfTheDailyModuleCheckTheEssentials) {
   Project->SetModule(TD);
 }
 
+
+// The timetable file as the user opens, saves and closes it.
+class TimetableFileCommands : public TimetableFile {
+protected:
+  void SetUp() override {
+    TimetableFile::SetUp();
+    FreeObjectsTD();
+    Project->SetModule(HP);
+    Platform::OverrideSpecialFolder(Platform::TSpecialFolder::LocalAppData, Temp("Local"));
+    RegCore = new TRegCore;
+    QDir().mkpath(Temp("Backups"));
+    RegCore->fDefaultBackupFolder = Temp("Backups");
+    InstallTimetableFileSeams();
+    fFile = Copy("sample.tdf9");
+  }
+  void TearDown() override {
+    if (Project && !Project->GetFileTD().isEmpty()) EXPECT_TRUE(FileCloseTD());
+    FileSeams = TFileSeams();
+    FilesMRU::FreeObjects();
+    FreeFilesF();
+    delete RegCore;
+    RegCore = nullptr;
+    Platform::OverrideSpecialFolder(Platform::TSpecialFolder::LocalAppData, QString());
+    TimetableFile::TearDown();
+  }
+  static void AnswerOpenDialog(const QString& path) {
+    Responder().AnswerWith([path](const TModalRequest& request) {
+      if (auto* dialog = qobject_cast<QFileDialog*>(request.form)) dialog->selectFile(path);
+      return TModalReply{mrOk};
+    });
+  }
+
+  QString fFile;
+};
+
+TEST_F(TimetableFileCommands, AnOpenedFileIsLockedRecentAndItsModelGoesWithTheClose) {
+  OpenTDFile(fFile, false);
+  ASSERT_EQ(Project->GetFileTD(), fFile);
+  EXPECT_EQ(ProjectModule(), TD);
+  EXPECT_TRUE(QFileInfo::exists(DATFileName(fFile)));
+  ASSERT_TRUE(MRUFilesTD);
+  EXPECT_EQ(MRUFilesTD->fsl, QStringList{fFile});
+  ASSERT_TRUE(TchrBlank && ClssNmBlank && RmBlank);
+  EXPECT_EQ(TBase::GuidOf(TchrBlank), "{A2889094-9ED9-42F9-B0E9-AA048271FDCA}");
+  EXPECT_LT(TeacherTDList->IndexOf(TchrBlank), 0);
+
+  Responder().Answer(mrNo);  // reloading the open file is asked first
+  OpenTDFile(fFile, false);
+  EXPECT_EQ(Responder().LastText(), "Reload the current file " + fFile + "?");
+  EXPECT_EQ(Project->GetFileTD(), fFile);
+
+  EXPECT_TRUE(FileCloseTD());
+  EXPECT_FALSE(QFileInfo::exists(DATFileName(fFile)));
+  EXPECT_TRUE(Project->GetFileTD().isEmpty());
+  EXPECT_EQ(TeacherTDList, nullptr);
+  EXPECT_EQ(TchrBlank, nullptr);
+}
+
+TEST_F(TimetableFileCommands, AFileThatDoesNotReadIsClosedWithoutLockOrRecentEntry) {
+  const QString broken = Copy("missing_typed_element.tdf9");
+  Responder().Answer(mrOk);
+  OpenTDFile(broken, false);
+  EXPECT_TRUE(Project->GetFileTD().isEmpty());
+  EXPECT_FALSE(QFileInfo::exists(DATFileName(broken)));
+  EXPECT_TRUE(!MRUFilesTD || MRUFilesTD->fsl.isEmpty());
+  EXPECT_EQ(TeacherTDList, nullptr);
+}
+
+TEST_F(TimetableFileCommands, TheOpenCommandRefusesOtherKindsAndFilesOfOtherUsers) {
+  const struct {
+    QString name;
+    QString message;
+  } cases[] = {
+      {"old.tdfx", "You selected a Version 8 (*.tdfx) file. Use File | Convert Files from V8 to V9 Format to create a "
+                   "V9 file and then open it."},
+      {"pub.PTF9", "You are not able to open published timetable files (*.ptf9) in Duzivaruz Aduvirerada."},
+      {"notes.txt", "You did not select a file with a valid extension name."},
+      {"held.tdf9", "File held.tdf9 is being used by another user: user2_PC2."},
+  };
+  QFile::copy(fFile, Temp("held.tdf9"));
+  QFile(Temp("user2_PC2---heldtdf9.dat")).open(QIODevice::WriteOnly);
+  for (const auto& c : cases) {
+    if (!QFileInfo::exists(Temp(c.name))) QFile(Temp(c.name)).open(QIODevice::WriteOnly);
+    AnswerOpenDialog(Temp(c.name));
+    Responder().Answer(mrOk);
+    ChangeTDFile();
+    EXPECT_EQ(Responder().LastText(), c.message) << c.name.toStdString();
+    EXPECT_TRUE(Project->GetFileTD().isEmpty());
+  }
+  AnswerOpenDialog(fFile);
+  ChangeTDFile();
+  EXPECT_EQ(Project->GetFileTD(), fFile);
+}
+
+TEST_F(TimetableFileCommands, SaveWritesOnlyChangesWithTheirBackupsAndSaysWhetherItWrote) {
+  OpenTDFile(fFile, false);
+  ASSERT_EQ(Project->GetFileTD(), fFile);
+  const QString latest = Temp("Backups/Auto Backup - Latest sample.tdf9");
+  EXPECT_FALSE(SaveTDFile());  // nothing changed: nothing written
+  EXPECT_FALSE(QFileInfo::exists(latest));
+  EXPECT_FALSE(SaveTDActive);
+
+  MiscTD->fTimetableNotice = "Changed";
+  EXPECT_TRUE(SaveTDFile());
+  EXPECT_TRUE(QFileInfo::exists(latest));
+  EXPECT_EQ(QDir(Temp("Local/Marlowick")).entryList({"*_sample.tdf9"}, QDir::Files).size(), 1);
+
+  // A file that cannot be written: the writer says so and the save answers false.
+  MiscTD->fTimetableNotice = "Again";
+  QFile::remove(fFile);
+  QDir().mkpath(fFile);
+  Responder().Answer(mrOk);
+  EXPECT_FALSE(SaveTDFile());
+  Responder().Answer(mrCancel);
+  EXPECT_FALSE(FileCloseTD());
+  EXPECT_EQ(Project->GetFileTD(), fFile);
+  QDir().rmdir(fFile);
+  QFile::copy(latest, fFile);
+  EXPECT_TRUE(SaveTDFile());
+}
+
+TEST_F(TimetableFileCommands, ANewFileIsCreatedOpenedAndRecent) {
+  AnswerOpenDialog(Temp("fresh"));
+  NewTDFile();
+  EXPECT_EQ(Project->GetFileTD(), Temp("fresh.tdf9"));
+  EXPECT_TRUE(QFileInfo::exists(DATFileName(Temp("fresh.tdf9"))));
+  EXPECT_FALSE(SaveTDFile());
+}
+
+TEST_F(TimetableFile, RefreshTakesTeachersAndRoomsFromTheFileAndRemovesTheGoneWithTheirReferences) {
+  const QString path = Copy("sample.tdf9");
+  ASSERT_TRUE(Open(path));
+  TTeacherTD* first = TeacherTDList->Records().begin().operator*();
+  const QString firstCode = first->GetCode();
+  TRoomTD* lastRoom = static_cast<TRoomTD*>(RoomTDList->Items(RoomTDList->Count() - 1));
+  const QString lastRoomGuid = TBase::GuidOf(lastRoom);
+  DeleteRoomObjFromLists(lastRoom);  // the file still holds it
+  QString text = QString::fromUtf8(ReadBytes(path));
+  text.replace("<Code>T1</Code><FirstName>Ann</FirstName><MiddleName/><LastName>Teacher1</LastName>",
+               "<Code>X1</Code><FirstName>Anne</FirstName><MiddleName/><LastName>Renamed</LastName>");
+  text.remove(QRegularExpression("<Teacher><TeacherID>\\{00000003-0000-4000-8000-000000000008\\}.*?</Teacher>"));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  file.write(text.toUtf8());
+  file.close();
+
+  ASSERT_TRUE(TReadTDControl::RefreshTeachersAndRooms(path));
+  EXPECT_EQ(TeacherTDList->Count(), 7);
+  EXPECT_EQ(first->fFamilyName, "Renamed");
+  EXPECT_EQ(first->fFirstName, "Anne");
+  EXPECT_EQ(first->GetCode(), firstCode);  // only the names come from the file
+  for (TTeacherTD* t : TeacherTDList->Records())
+    EXPECT_NE(TBase::GuidOf(t), "{00000003-0000-4000-8000-000000000008}");
+  TRoomTD* back = static_cast<TRoomTD*>(RoomTDList->Items(RoomTDList->Count() - 1));
+  EXPECT_EQ(TBase::GuidOf(back), lastRoomGuid);
+  EXPECT_EQ(back->GetOrderNo(), 7 + 6);  // the counter runs on from the teachers
+  EXPECT_FALSE(ModelText().contains("{00000003-0000-4000-8000-000000000008}"));
+
+  Responder().Answer(mrOk);
+  EXPECT_FALSE(TReadTDControl::RefreshTeachersAndRooms(Temp("missing.tdf9")));
+  EXPECT_EQ(Responder().LastText(), "An error occurred when opening " + Temp("missing.tdf9") + ".");
+}
+
+// The linked options file of the sample, beside it: its students replace the file's own copy.
+void WriteLinkedOptionsFile(const QString& path, const QString& firstName) {
+  TSODataModelMapper mapper;
+  const auto known = mapper.AddStudent("{00000014-0000-4000-8000-000000000001}");
+  known.Set_StudentCode("S0001");
+  known.Set_FirstName(firstName);
+  known.Set_LastName("Number 1");
+  known.Set_RollClass("7A");
+  known.Set_Gender("M");
+  const auto added = mapper.AddStudent("{00000099-0000-4000-8000-000000000001}");
+  added.Set_StudentCode("S0100");
+  added.Set_FirstName("New");
+  added.Set_LastName("Arrival");
+  added.Set_RollClass("7C");
+  for (int n = 1; n <= 4; ++n) {
+    const auto line = mapper.AddLine(QString("{00000098-0000-4000-8000-00000000000%1}").arg(n));
+    line.Set_LineNo(n);
+    line.Set_Code(n == 4 ? QString("L4") : QString::number(n));
+  }
+  ASSERT_TRUE(mapper.Save(path));
+}
+
+TEST_F(TimetableFile, StudentsOfAPresentLinkedFileComeFromItAndAreReadAgainWhenItChanges) {
+  const QString path = Copy("sample.tdf9");
+  const QString options = Temp("Options 2026.sof9");
+  WriteLinkedOptionsFile(options, "Renamed");
+  ASSERT_TRUE(Open(path));
+  ASSERT_EQ(StudentTDList->Count(), 2);
+  TStudentTD* known = static_cast<TStudentTD*>(StudentTDList->Items(0));
+  EXPECT_EQ(TBase::GuidOf(known), "{00000014-0000-4000-8000-000000000001}");
+  EXPECT_EQ(known->fFirstName, "Renamed");
+  EXPECT_TRUE(known->fFilePresent);
+  EXPECT_EQ(TStudentSet::NameOf(static_cast<TStudentTD*>(StudentTDList->Items(1))->fRollClassSet), "7C");
+  EXPECT_EQ(StudentTDList->Items(1)->GetOrderNo(), 2);
+  auto* file = static_cast<TStudentFileTD*>(StudentFileTDList->Items(0));
+  ASSERT_EQ(file->_ListLines.Count(), 4);
+  EXPECT_EQ(file->_ListLines.Items(3)->GetCode(), "L4");
+  EXPECT_TRUE(file->_ListLines.Items(2)->fIncluded);
+  EXPECT_FALSE(file->_ListLines.Items(3)->fIncluded);
+  EXPECT_FALSE(UpdateStudentFilesTD);
+
+  // An unchanged file is not read again; one changed on disk is.
+  known->SetFirstName("Edited");
+  UpdateStudentFilesTD = true;
+  EXPECT_FALSE(ReadTD::UpdateStudentFilesPresent(false));
+  EXPECT_EQ(known->fFirstName, "Edited");
+  WriteLinkedOptionsFile(options, "Again");
+  ASSERT_TRUE(Platform::SetFileModified(options, QDateTime::currentDateTime().addSecs(120)));
+  UpdateStudentFilesTD = true;
+  ReadTD::UpdateStudentFilesPresent(false);
+  EXPECT_EQ(known->fFirstName, "Again");
+  EXPECT_EQ(StudentTDList->Count(), 2);
+}
 }  // namespace

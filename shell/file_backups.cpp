@@ -1,0 +1,206 @@
+#include "shell/file_backups.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QMap>
+#include <QSet>
+
+#include "core/messages.h"
+#include "files/xml/timetable/save_td_control.h"
+#include "platform/modal_service.h"
+#include "platform/special_folders.h"
+#include "platform/system_info.h"
+#include "shell/file_close.h"
+#include "shell/file_seams.h"
+#include "shell/lock_files.h"
+#include "shell/project.h"
+#include "shell/reg_core.h"
+
+namespace {
+
+QString ModuleExtension() {
+  switch (ProjectModule()) {
+    case SO: return QStringLiteral(".sof9");
+    case TD: return QStringLiteral(".tdf9");
+    case DOM: return QStringLiteral(".dof9");
+    default: return QString();
+  }
+}
+
+QString BackupFolder() { return RegCore ? RegCore->GetDefaultBackupFolder() : QString(); }
+
+QString InFolder(const QString& AFolder, const QString& AName) {
+  return AFolder.isEmpty() ? AName : QDir(AFolder).filePath(AName);
+}
+
+bool AskReplace(const QString& ATarget) {
+  return ShowQuestion("The file " + ATarget + " already exists. Do you want to replace it?");
+}
+
+// The current module's save; a false answer only counts as a failure while changes remain unsaved.
+bool SaveModuleFile(TModuleFileSeams& ASeams) {
+  if (ASeams.Save && ASeams.Save()) return true;
+  return ASeams.IfSave && ASeams.IfSave() == TTDSaveState::NoChanges;
+}
+
+}  // namespace
+
+QString AppDataFolder() {
+  const QString folder =
+      QDir(Platform::SpecialFolder(Platform::TSpecialFolder::LocalAppData)).filePath(QStringLiteral("Marlowick"));
+  QDir().mkpath(folder);
+  return folder;
+}
+
+QString CreateBackupFileName(const QString& AFileName) {
+  const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss"));
+  return QDir(AppDataFolder()).filePath(stamp + "_" + AFileName);
+}
+
+void ProtectData(const QString& AFileName) {
+  TModuleFileSeams* seams = FileSeams.Of(ProjectModule());
+  if (seams && seams->SaveCopy) seams->SaveCopy(CreateBackupFileName(AFileName));
+}
+
+void UpdateCorruptionBackups() {
+  const QString folder =
+      QDir(Platform::SpecialFolder(Platform::TSpecialFolder::LocalAppData)).filePath(QStringLiteral("Marlowick"));
+  const QDir dir(folder);
+  if (!dir.exists()) return;
+  QMap<QString, QStringList> groups;
+  for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden)) {
+    const qsizetype underscore = name.indexOf('_');
+    if (underscore == 14) groups[name.mid(15)] << dir.filePath(name);
+  }
+  for (QStringList& copies : groups) {
+    if (copies.size() < 20) continue;
+    copies.sort(Qt::CaseInsensitive);
+    for (qsizetype i = 0; i < copies.size() - 19; ++i) QFile::remove(copies[i]);
+  }
+}
+
+bool FileAutoBackup(const QString& AFileName) {
+  UpdateCorruptionBackups();
+  const QString folder = BackupFolder();
+  if (folder.isEmpty()) {
+    ShowInfo("Backup files cannot be created until you specify in File | Configure Settings the File Location for "
+             "the Backup Folder.");
+    return false;
+  }
+  const QString name = QFileInfo(AFileName).fileName();
+  const QString latest = InFolder(folder, "Auto Backup - Latest " + name);
+  const QString previous = InFolder(folder, "Auto Backup - Previous " + name);
+  QString error;
+  bool ok = true;
+  if (QFileInfo::exists(latest)) ok = FileReplaceWithCopy(latest, previous, &error);
+  if (ok) ok = FileReplaceWithCopy(AFileName, latest, &error);
+  DeleteDATFile(latest);
+  if (!ok) {
+    static QSet<QString> reported;
+    const QString key = QFileInfo(AFileName).absoluteFilePath();
+    if (!reported.contains(key)) {
+      reported.insert(key);
+      ShowInfo("The automatic backup of " + name + " could not be written to " + folder + ": " + error);
+    }
+  }
+  return ok;
+}
+
+QString FileBackupName(const QString& AFileName, TFileFilter AFilter) {
+  const QString extension = ModuleExtension();
+  QString base = QFileInfo(AFileName).fileName();
+  const qsizetype dot = base.lastIndexOf('.');
+  if (dot >= 0) base = base.left(dot);
+  QString date = QDate::currentDate().toString(Platform::ShortDateFormat());
+  date.replace('/', '_').replace('\\', '_');
+  base = base.trimmed() + " " + date;
+  const QString folder = BackupFolder();
+  QString name = base;
+  if (!folder.isEmpty())
+    for (int n = 1; QFileInfo::exists(InFolder(folder, name + extension)); ++n) name = base + QString(" (%1)").arg(n);
+  const QString chosen = GetFilesF()->SaveDialog(FileTypeOpenDialog(AFilter), QStringLiteral("Backup As..."),
+                                                 InFolder(folder, name + extension), folder);
+  return FileNameExtensionAddModule(chosen);
+}
+
+bool FileBackup() {
+  ModalService::TBusyCursor busy;
+  bool saved = false, copied = false;
+  QString target;
+  try {
+    TModuleFileSeams* seams = FileSeams.Of(ProjectModule());
+    const QString file = Project ? Project->GetFileName() : QString();
+    if (seams && !file.isEmpty() && QFileInfo::exists(file)) {
+      target = FileBackupName(file, FileFilterFromFileName(file));
+      bool mayReplace = false;
+      if (!target.isEmpty() && QFileInfo::exists(target)) mayReplace = AskReplace(target);
+      if (!target.isEmpty() && (mayReplace || !QFileInfo::exists(target))) {
+        // The old backup goes only once the new one is in its place.
+        saved = SaveModuleFile(*seams);
+        if (saved) copied = FileReplaceWithCopy(file, target);
+        if (copied) CallSeam(FileSeams.HomePage.BackupLabel, ProjectModule(), target);
+      }
+    }
+  } catch (...) {
+    saved = copied = false;
+  }
+  if (copied)
+    ShowInfo("File saved and backup file " + target + " created successfully.");
+  else if (saved)
+    ShowInfo("File saved. Backup file " + target + " not created as the file name has already been used.");
+  else
+    ShowInfo("Save and backup aborted.");
+  return copied;
+}
+
+QString FileCopyName(const QString& AFileName) {
+  const QString folder = RegCore ? RegCore->GetDefaultFolder() : QString();
+  const QString chosen = FileNameExtensionAddModule(GetFilesF()->SaveDialog(
+      FileTypeOpenDialog(FileFilterFromFileName(AFileName)), QStringLiteral("Save As..."),
+      QFileInfo(AFileName).fileName(), folder));
+  if (!chosen.isEmpty() && chosen == AFileName) {
+    ShowInfo("The file must have a different name to the original file.");
+    return QString();
+  }
+  return chosen;
+}
+
+void FileCopy() {
+  ModalService::TBusyCursor busy;
+  const QString source = Project ? Project->GetFileName() : QString();
+  QString target;
+  bool copied = false;
+  try {
+    if (!source.isEmpty() && QFileInfo::exists(source) &&
+        SaveFileIfChanges(source, "prior to copying?\r(If No, the latest changes will not be included in the "
+                                  "copied file.)")) {
+      target = FileCopyName(source);
+      if (!target.isEmpty() && target.compare(source, Qt::CaseInsensitive) != 0 &&
+          (!QFileInfo::exists(target) || AskReplace(target)))
+        copied = FileReplaceWithCopy(source, target);
+    }
+  } catch (...) {
+    copied = false;
+  }
+  if (copied)
+    ShowInfo("File copied successfully to " + target);
+  else if (target.compare(source, Qt::CaseInsensitive) != 0)
+    ShowInfo("The file " + source + " was not copied.");
+  else
+    ShowInfo("You must select a different file name or folder. The file was not copied.");
+}
+
+bool FileCopyTo(const QString& ASource, const QString& ATarget) {
+  ModalService::TBusyCursor busy;
+  if (!QFileInfo::exists(ASource)) return false;
+  if (ASource.compare(ATarget, Qt::CaseInsensitive) == 0) {
+    ShowInfo("You must select a different file name or folder.");
+    return false;
+  }
+  if (QFileInfo::exists(ATarget) && !AskReplace(ATarget)) return false;
+  QString error;
+  if (FileReplaceWithCopy(ASource, ATarget, &error)) return true;
+  ShowInfo("The file " + ASource + " was not copied: " + error);
+  return false;
+}

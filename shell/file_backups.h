@@ -1,0 +1,26 @@
+#pragma once
+// Copies of the data files: the automatic backups beside every save, the dated corruption copies in the
+// local application data folder, and the "Save and Backup" and "Copy File" commands.
+#include <QString>
+
+#include "shell/file_selection.h"
+
+QString AppDataFolder();  // <local application data>/Marlowick, made when missing
+// <application data folder>/<yyyymmddhhnnss>_<name>
+QString CreateBackupFileName(const QString& AFileName);
+// The current module's loaded document, written again as a corruption copy of the named file.
+void ProtectData(const QString& AFileName);
+// Keeps the 19 newest corruption copies of each file name.
+void UpdateCorruptionBackups();
+// The Latest copy becomes the Previous one and the file the Latest one. False when a copy failed; a
+// file's failure is reported once per session.
+bool FileAutoBackup(const QString& AFileName);
+
+// "Save and Backup": saves the current module's file and copies it to a chosen name.
+bool FileBackup();
+QString FileBackupName(const QString& AFileName, TFileFilter AFilter);
+// "Copy File ...": copies the current module's file to a chosen name.
+void FileCopy();
+QString FileCopyName(const QString& AFileName);
+// Copies the source to the target, replacing an existing target after asking. False when nothing was copied.
+bool FileCopyTo(const QString& ASource, const QString& ATarget);

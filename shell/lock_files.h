@@ -1,0 +1,14 @@
+#pragma once
+// The lock file beside each open data file: an empty file named after the user and the data file, so
+// that other users see the file is open. The test before a file is opened looks for other users' locks.
+#include <QString>
+
+// <folder>/<user>---<name without the extension's dot>.dat; the older form uses "###".
+QString DATFileName(const QString& AFileName);
+QString DATFileNameOld(const QString& AFileName);
+// Creates the current user's lock file when it does not exist, refusing to take over a file that
+// appeared in between; false (with a message) when it cannot be created.
+bool CreateDATFile(const QString& AFileName);
+void DeleteDATFile(const QString& AFileName);
+// False, with a message naming the other application or user, when the file is open elsewhere.
+bool FileNotInUse(const QString& AFileName);

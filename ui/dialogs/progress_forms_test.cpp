@@ -1,0 +1,152 @@
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <gtest/gtest.h>
+
+#include "exchange/publish/liss_request.h"
+#include "testing/scripted_responder.h"
+#include "ui/dialogs/marquee_progress_form.h"
+#include "ui/dialogs/progress_form.h"
+#include "ui/dialogs/progress_form_widget.h"
+
+namespace {
+
+TEST(ProgressForm, StepsCountFromThreeAndStopAtTheMaximum) {
+  TPBarF bar;
+  bar.PBarSetUp("Saving", "Please wait...", 10);
+  EXPECT_EQ(bar.Max(), 13);
+  EXPECT_EQ(bar.Position(), 3);
+  ASSERT_TRUE(bar.Form());
+  EXPECT_EQ(bar.Form()->windowTitle(), "Saving");
+  EXPECT_FALSE(bar.Form()->btnCancel->isVisibleTo(bar.Form()));
+  for (int i = 0; i < 11; ++i) bar.PBarPosUp();
+  EXPECT_EQ(bar.Position(), 13);
+  EXPECT_EQ(bar.Form()->pb1->value(), 13);
+  bar.PBarPosition(14);  // outside the range
+  bar.PBarPosition(-1);
+  EXPECT_EQ(bar.Position(), 13);
+
+  bar.PBarSetUp("Sending", "Sending", 10);
+  bar.PBarPosUpWithProgressDetails();
+  EXPECT_EQ(bar.SubHeading(), "Sending  ( 1 of 10 )");
+  EXPECT_EQ(bar.Form()->lblSubHeading->text(), "Sending  ( 1 of 10 )");
+  bar.Close();
+}
+
+TEST(ProgressForm, CancelIsOfferedWhenAllowedAndClosingClearsIt) {
+  TPBarF bar;
+  Responsecancel = true;
+  bar.PBarSetUpCancelResponse("Allocating", "", true, 5);
+  EXPECT_FALSE(Responsecancel);
+  ASSERT_TRUE(bar.Form());
+  EXPECT_TRUE(bar.Form()->btnCancel->isVisibleTo(bar.Form()));
+  bar.Form()->btnCancel->click();
+  EXPECT_TRUE(Responsecancel);
+  showCancelButton = true;
+  bar.Close();
+  EXPECT_FALSE(Responsecancel);  // the next use starts uncancelled
+  EXPECT_FALSE(showCancelButton);
+  EXPECT_FALSE(bar.Form()->isVisible());
+  bar.PBarResume();
+  EXPECT_TRUE(bar.Visible());
+  bar.Close();
+}
+
+// A one-request HTTP server on 127.0.0.1 that answers with a status and a body.
+class TLoopbackServer {
+public:
+  TLoopbackServer(int AStatus, QByteArray ABody) : fStatus(AStatus), fBody(std::move(ABody)) {
+    QObject::connect(&fServer, &QTcpServer::newConnection, [this] {
+      QTcpSocket* socket = fServer.nextPendingConnection();
+      QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+        fRequest += socket->readAll();
+        if (fRequest.startsWith('\x16')) {  // a TLS handshake: this server speaks plain HTTP only
+          socket->disconnectFromHost();
+          return;
+        }
+        const qsizetype end = fRequest.indexOf("\r\n\r\n");
+        if (end < 0) return;
+        const QByteArray head = fRequest.left(end).toLower();
+        const qsizetype at = head.indexOf("content-length:");
+        const int length = at < 0 ? 0 : head.mid(at + 15, head.indexOf('\r', at) - at - 15).trimmed().toInt();
+        if (fRequest.size() < end + 4 + length) return;
+        socket->write("HTTP/1.1 " + QByteArray::number(fStatus) + " X\r\nContent-Length: " +
+                      QByteArray::number(fBody.size()) + "\r\nConnection: close\r\n\r\n" + fBody);
+        socket->disconnectFromHost();
+      });
+    });
+    fServer.listen(QHostAddress::LocalHost);
+  }
+  QString Url(const char* scheme = "http") const {
+    return QString("%1://127.0.0.1:%2/liss").arg(scheme).arg(fServer.serverPort());
+  }
+  QByteArray Request() const { return fRequest; }
+
+private:
+  QTcpServer fServer;
+  int fStatus;
+  QByteArray fBody;
+  QByteArray fRequest;
+};
+
+class MarqueePost : public ::testing::Test {
+protected:
+  void SetUp() override { RegisterXmlRequest(7, [] { return QStringLiteral("<Request>Zoë</Request>"); }); }
+  void TearDown() override {
+    RegisterXmlRequest(7, nullptr);
+    FreeMarqueeProgressF();
+  }
+};
+
+TEST_F(MarqueePost, TheRequestIsPostedAsUtf8AndTheAnswerKept) {
+  TLoopbackServer server(200, "<Response>ok</Response>");
+  ASSERT_TRUE(ExecuteWebPost("Marlowick", server.Url(), 7, "Sending timetable", "Exchange"));
+  EXPECT_EQ(_webResponse, "<Response>ok</Response>");
+  const QByteArray request = server.Request();
+  EXPECT_TRUE(request.startsWith("POST /liss HTTP/1.1"));
+  EXPECT_TRUE(request.contains("Content-Type: text/xml; charset=utf-8")) << request.toStdString();
+  EXPECT_TRUE(request.contains("User-Agent: Marlowick"));
+  EXPECT_TRUE(request.contains("Content-Length: 23\r\n"));  // bytes, not characters
+  EXPECT_TRUE(request.endsWith(QStringLiteral("<Request>Zoë</Request>").toUtf8()));
+  EXPECT_EQ(marqueeProgressF->mmo1->toPlainText(),
+            "Sending timetable\nCreating XML Data for Transport over the web.\nXML Document Data Created: 0MB. \n"
+            "Transmitting Data Now...\nData transfer successful.");
+  EXPECT_FALSE(marqueeProgressF->isVisible());
+}
+
+TEST_F(MarqueePost, AFailedPostSaysWhyAndLeavesNoAnswer) {
+  TLoopbackServer good(200, "<Response>old</Response>");
+  ASSERT_TRUE(ExecuteWebPost("Marlowick", good.Url(), 7, "First", "Exchange"));
+  const struct {
+    const char* name;
+    int kind;
+    int status;
+    const char* scheme;
+    const char* cause;  // part of the message after the timeout text
+  } cases[] = {
+      {"an error status", 7, 500, "http", "status 500"},
+      {"no request of that kind", 8, 200, "http", "no request to send"},
+      {"a server without TLS", 7, 200, "https", ""},
+  };
+  for (const auto& c : cases) {
+    TLoopbackServer server(c.status, "<Response>new</Response>");
+    Responder().Answer(mrOk);
+    EXPECT_FALSE(ExecuteWebPost("Marlowick", server.Url(c.scheme), c.kind, "Again", "Exchange")) << c.name;
+    EXPECT_TRUE(Responder().LastText().startsWith("Response from the LISS server timed out\r")) << c.name;
+    EXPECT_TRUE(Responder().LastText().contains(c.cause)) << c.name << Responder().LastText().toStdString();
+    EXPECT_TRUE(_webResponse.isEmpty()) << c.name;
+  }
+}
+
+TEST_F(MarqueePost, TheRequestSizeIsShownInWholeMegabytes) {
+  RegisterXmlRequest(9, [] { return QString(2500000, 'a'); });
+  TLoopbackServer server(200, "ok");
+  ASSERT_TRUE(ExecuteWebPost("Marlowick", server.Url(), 9, "Big", "Exchange"));
+  EXPECT_TRUE(marqueeProgressF->mmo1->toPlainText().contains("XML Document Data Created: 2MB. \nTransmitting"));
+  RegisterXmlRequest(9, nullptr);
+}
+
+}  // namespace
