@@ -35,6 +35,11 @@ struct THomePageNeighbours {
   std::function<void()> CreateAllRequirementSheets;
   std::function<bool(const QString& AUser, const QString& APassword, QString& AError)> AuthenticateVantrell;
   std::function<bool()> DailyArchiveHasIssues;
+  // The options file's linked timetable changed on disk since it was read; reading it again for the
+  // options file records the time of reading.
+  std::function<bool()> LinkedTimetableModifiedSO;
+  std::function<void()> RereadLinkedTimetableSO;
+  std::function<void()> UpdateStudentFilesIfSOFileModified;  // the timetable's linked student files
 };
 extern THomePageNeighbours HomePageNeighbours;
 constexpr int RequirementSheetCount = 17;

@@ -948,6 +948,14 @@ void THomePageF::pc1Change() {
   if (module != HP) {
     Project->SetModule(module);
     MainMenuFileItemsEnabled(ModuleFileOpen(module));
+    if (module == SO && ModuleFileOpen(SO) && HomePageNeighbours.LinkedTimetableModifiedSO &&
+        HomePageNeighbours.LinkedTimetableModifiedSO() &&
+        ShowQuestion("The linked Timetable file has been modified since opening the Zarered Iderovu file. Do you "
+                     "wish to update the timetable data in the student file?") &&
+        HomePageNeighbours.RereadLinkedTimetableSO)
+      HomePageNeighbours.RereadLinkedTimetableSO();
+    if (module == TD && ModuleFileOpen(TD) && HomePageNeighbours.UpdateStudentFilesIfSOFileModified)
+      HomePageNeighbours.UpdateStudentFilesIfSOFileModified();
     // Shows the module's current task: its page for the root task.
     switch (module) {
       case SO: Project->fTaskSOTemp = Project->fTaskSO; break;

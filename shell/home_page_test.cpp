@@ -157,6 +157,25 @@ TEST_F(HomePage, LeavingAModuleClosesItsTaskThenOffersToSave) {
   EXPECT_FALSE(HomePageF->mmSOTasks->isEnabled());
 }
 
+TEST_F(HomePage, AChangedLinkedTimetableIsOfferedOnEachReturnUntilAccepted) {
+  Project->fFileSO = NewFile("Options.sof9");
+  bool modified = true;
+  int rereads = 0;
+  HomePageNeighbours.LinkedTimetableModifiedSO = [&modified] { return modified; };
+  HomePageNeighbours.RereadLinkedTimetableSO = [&modified, &rereads] { modified = false, ++rereads; };
+  const QString question = "The linked Timetable file has been modified since opening the Zarered Iderovu file. Do "
+                           "you wish to update the timetable data in the student file?";
+  for (int answer : {mrNo, mrYes}) {
+    Responder().Answer(answer);
+    HomePageF->SelectPage(PageIndex(HomePageF->tsSOModule));
+    EXPECT_EQ(Responder().LastText(), question);
+    HomePageF->SelectPage(PageIndex(HomePageF->tsWelcome));
+  }
+  EXPECT_EQ(rereads, 1);
+  HomePageF->SelectPage(PageIndex(HomePageF->tsSOModule));
+  EXPECT_EQ(Responder().Requests().size(), 2);
+}
+
 TEST_F(HomePage, AProgramPageChangeLeavesTheModuleAndAPinnedPageStays) {
   HomePageF->ShowPageByProgram(HomePageF->tsDOModule);
   EXPECT_EQ(ProjectModule(), HP);

@@ -28,6 +28,7 @@
 #include "ui/grid/a_string_grid_form_unit.h"
 #include "ui/grid/list_methods.h"
 #include "timetable/model/band_td.h"
+#include "timetable/model/group_list_td.h"
 #include "ui/grid/second_form.h"
 
 TSelectItemF* SelectItemF = nullptr;
@@ -91,6 +92,17 @@ QStringList IncludedEntries(const TBaseNameList* AList, int AFormat) {
   if (!AList) return entries;
   for (const TBaseName* item : *AList)
     if (item && item->GetIncluded()) entries << item->NameFormat(AFormat);
+  return entries;
+}
+
+// Multi-class groups and band sets, chosen through the header's first combo box.
+QStringList GroupOrBandSetEntries() {
+  if (THeaderF* header = GetHeader(); header && !header->cb1) header->Cb1Create(QStringLiteral("Select from"));
+  QComboBox fill;
+  if (ListTypeUnit == ltGroupMultiClassTD && GroupTDList) GroupTDList->FillComboboxWithMultiClassGroups(&fill);
+  if (ListTypeUnit == ltBandSetTD && BandTDList) BandTDList->FillComboboxWithBandSets(&fill);
+  QStringList entries;
+  for (int i = 0; i < fill.count(); ++i) entries << fill.itemText(i);
   return entries;
 }
 
@@ -549,7 +561,9 @@ void FillComboBox(bool AUpdateNumber) {
   }
   ListNameFormatValueUnit = quint8(qMax(0, pane->cbNameFormat->currentIndex()));
   StudentSelectDisplay = true;
-  const QStringList entries = IncludedEntries(PaneList(), ListNameFormatValueUnit);
+  const QStringList entries = ListTypeUnit == ltGroupMultiClassTD || ListTypeUnit == ltBandSetTD
+                                  ? GroupOrBandSetEntries()
+                                  : IncludedEntries(PaneList(), ListNameFormatValueUnit);
   {
     TStarting starting;
     pane->SetEntries(entries);
@@ -582,7 +596,9 @@ QString GetItemName() {
   if (!list) return QString();
   if (ListTypeUnit == ltBandSetTD) {
     const QStringList entries = GetSelect() ? GetSelect()->Entries() : QStringList();
-    return entries.isEmpty() ? QString() : entries.first();
+    if (entries.contains(BandSetStr) || entries.isEmpty()) return BandSetStr;
+    BandSetStr = entries.first();
+    return BandSetStr;
   }
   const TBaseName* item = list->ObjectFromNumber(GetTheNumber(PaneNumberKind()));
   return item ? item->NameFormat(ListNameFormatValueUnit) : QString();
@@ -638,7 +654,7 @@ void DetailsStep() {
   if (pane->Text().isEmpty()) pane->cbFind->setCurrentRow(0);
   const QString entry = pane->Text();
   if (ListTypeUnit == ltBandSetTD) {
-    BandSetStr = "Band: " + entry;
+    BandSetStr = entry;  // the label adds "Band: "; the word stays an entry
   } else {
     const int number = GetItemNo(entry);
     if (number > 0) SetTheNumber(number, PaneNumberKind());
@@ -763,7 +779,7 @@ void lblSelectedItemCaption(TListType AListType) {
   }
   QString text;
   if (AListType == ltBandSetTD) {
-    text = BandSetStr;
+    text = "Band: " + BandSetStr;
   } else {
     const QString word = ListTypeStr(AListType);
     if (!word.isEmpty()) text = word + ":";

@@ -20,6 +20,7 @@
 #include "shell/task_change.h"
 #include "testing/scripted_responder.h"
 #include "testing/test_environment.h"
+#include "timetable/model/band_td.h"
 #include "timetable/model/day_td.h"
 #include "timetable/model/objects_td.h"
 #include "timetable/model/roll_class_td.h"
@@ -145,6 +146,22 @@ TEST_F(SelectItemPane, SwitchedOffThePaneStaysHiddenAndTheLabelRemains) {
   EXPECT_TRUE(Pane()->isHidden());
   EXPECT_FALSE(ShowSelectItem(ltRollClassTD, true));
   EXPECT_FALSE(HeaderF->lblSelectedItem);
+}
+
+TEST_F(SelectItemPane, ABandSetChoiceNamesTheBandInTheHeader) {
+  auto* band = new TBandTD("1", QString(), 1);
+  BandTDList->Add(band);
+  for (int set = 1; set <= 2; ++set) band->_ListBandSets.Add(new TBandSetTD(band, set));
+  ASSERT_TRUE(TaskChangeTD(TIStudentsToBands));
+  ASSERT_TRUE(ShowSelectItem(ltBandSetTD, true));
+  EXPECT_EQ(Pane()->Entries(), QStringList({"Band 1, Set 1", "Band 1, Set 2"}));
+  EXPECT_EQ(Pane()->Text(), "Band 1, Set 1");
+  Pane()->SetText("Band 1, Set 2");
+  RespondToComboClick();
+  EXPECT_EQ(HeaderF->lblSelectedItem->text(), "Band: Band 1, Set 2  ");
+  // The next refill keeps the choice.
+  FillComboBox(true);
+  EXPECT_EQ(Pane()->Text(), "Band 1, Set 2");
 }
 
 TEST_F(SelectItemPane, FileInspectionListsTables) {
