@@ -26,6 +26,7 @@
 #include "platform/colors.h"
 #include "platform/help_topics.h"
 #include "platform/registry.h"
+#include "platform/system_info.h"
 #include "platform/window_services.h"
 #include "program_version.h"
 #include "shell/about_form.h"
@@ -241,7 +242,7 @@ QString HomePageCaption() {
   if (!Project->GetFileTD().isEmpty()) caption += ": Timetable File: " + QFileInfo(Project->GetFileTD()).fileName();
   if (!Project->GetFileDO().isEmpty())
     caption += ": Dazer Ovurududo File: " + QFileInfo(Project->GetFileDO()).fileName() + " " +
-               ModelFacts.ActiveDayNameDO() + ": " + QLocale().toString(ModelFacts.ActiveDateDO(), QLocale::ShortFormat);
+               ModelFacts.ActiveDayNameDO() + ": " + ModelFacts.ActiveDateDO().toString(Platform::ShortDateFormat());
   return caption;
 }
 
@@ -835,7 +836,7 @@ void THomePageF::UpdateModulePageDO(const QString& AFileName, const QString& ATi
     page->lblDay->clear();
   }
   const QDate date = ModelFacts.ActiveDateDO();
-  page->lblDate->setText(open && date.isValid() ? QLocale().toString(date, QLocale::ShortFormat)
+  page->lblDate->setText(open && date.isValid() ? date.toString(Platform::ShortDateFormat())
                                                 : QStringLiteral("Nil"));
   page->lblDay->setText(open ? ModelFacts.ActiveDayNameDO() : QString());
   if (open) ShowPageByProgram(tsDOModule);

@@ -15,6 +15,7 @@
 #include "shell/file_seams.h"
 #include "shell/home_page_commands.h"
 #include "shell/home_page_form.h"
+#include "shell/model_facts.h"
 #include "shell/project.h"
 #include "shell/reg_core.h"
 #include "shell/start_up.h"
@@ -93,6 +94,20 @@ TEST_F(HomePage, OpeningATimetableRefreshesItsPageAndCaption) {
   HomePageF->UpdateModulePageTD(QString());
   EXPECT_EQ(label->text(), "Nil");
   EXPECT_FALSE(HomePageF->Button(TD, "Save")->isEnabled());
+}
+
+TEST_F(HomePage, TheCaptionNamesEachOpenFileWithTheDailyDate) {
+  Project->fFileSO = NewFile("Options.sof9");
+  Project->fFileDO = NewFile("Daily.dof9");
+  ModelFacts.fActiveDayNameDO = [] { return QStringLiteral("Monday"); };
+  ModelFacts.fActiveDateDO = [] { return QDate(2027, 2, 1); };
+  EXPECT_TRUE(HomePageCaption().endsWith(": Student File: Options.sof9: Dazer Ovurududo File: Daily.dof9 Monday: "
+                                         "1/2/27"));
+  HomePageF->UpdateModulePageDO(Project->fFileDO, QString());
+  EXPECT_EQ(HomePageF->PageOf(DOM)->lblDate->text(), "1/2/27");
+  EXPECT_EQ(HomePageF->PageOf(DOM)->lblDay->text(), "Monday");
+  EXPECT_EQ(HomePageF->pc1->currentWidget(), HomePageF->tsDOModule);
+  ModelFacts = TModelFacts();
 }
 
 TEST_F(HomePage, RecentFilesFillTheWelcomePageAndOpenTheFirst) {

@@ -4,6 +4,7 @@
 #include "core/messages.h"
 #include "platform/single_instance.h"
 #include "platform/window_services.h"
+#include "shell/close_module_form.h"
 #include "shell/home_page_form.h"
 #include "shell/notes_form.h"
 #include "shell/start_up.h"
@@ -22,6 +23,12 @@ int main(int argc, char** argv) {
 
   RegisterStartUpForm(
       "TNotesF", [] { NotesF = new TNotesF(HomePageF); }, [] { delete NotesF; });
+  RegisterStartUpForm(
+      "TCloseModuleF", [] { CloseModuleF = new TCloseModuleF(HomePageF); },
+      [] {
+        delete CloseModuleF;
+        CloseModuleF = nullptr;
+      });
 
   HomePageF = new THomePageF;
   QObject::connect(&guard, &Platform::TSingleInstanceGuard::ActivationRequested, HomePageF,
