@@ -581,6 +581,7 @@ void THomePageF::FormCreate() {
   setCentralWidget(pc1);
   // A user's page choice runs the module switch around the change.
   pc1->tabBar()->installEventFilter(this);
+  pc1->installEventFilter(this);
   pc1->tabBar()->setFocusPolicy(Qt::NoFocus);
 
   CreateMainMenu();
@@ -746,6 +747,19 @@ void THomePageF::keyPressEvent(QKeyEvent* event) {
 }
 
 bool THomePageF::eventFilter(QObject* watched, QEvent* event) {
+  // The page control's own keys (Ctrl+Tab, Ctrl+Page Up/Down) go through the module switch as well.
+  if (pc1 && watched == pc1 && event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() & Qt::ControlModifier) {
+      const int step = key->key() == Qt::Key_Tab || key->key() == Qt::Key_PageDown  ? 1
+                       : key->key() == Qt::Key_Backtab || key->key() == Qt::Key_PageUp ? -1
+                                                                                       : 0;
+      if (step != 0) {
+        SelectPage((pc1->currentIndex() + step + pc1->count()) % pc1->count());
+        return true;
+      }
+    }
+  }
   if (pc1 && watched == pc1->tabBar()) {
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
       auto* mouse = static_cast<QMouseEvent*>(event);

@@ -1,4 +1,6 @@
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -164,6 +166,14 @@ TEST_F(HomePage, LeavingAModuleClosesItsTaskThenOffersToSave) {
   EXPECT_EQ(steps, QStringList({"refused"}));
   EXPECT_EQ(Project->fTaskTD, TIDayNames);
   DisplayTD.CheckOnClose = nullptr;
+
+  // Keys of the page control ask as well.
+  steps.clear();
+  HomePageFileOps.SaveFileIfChanges = [&steps](const QString& reason) { return steps << reason, false; };
+  QKeyEvent previousPage(QEvent::KeyPress, Qt::Key_PageUp, Qt::ControlModifier);
+  QApplication::sendEvent(HomePageF->pc1, &previousPage);
+  EXPECT_EQ(steps, QStringList({"prior to changing modules"}));
+  EXPECT_EQ(HomePageF->pc1->currentWidget(), HomePageF->tsTDModule);
 
   HomePageFileOps.SaveFileIfChanges = [](const QString&) { return true; };
   HomePageF->SelectPage(PageIndex(HomePageF->tsSOModule));
