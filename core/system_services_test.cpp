@@ -205,7 +205,7 @@ TEST(SystemRoutines, FolderDialogs) {
   Responder().AnswerWith([](const TModalRequest& request) {
     auto* form = static_cast<TCorvelleFolderBrowseF*>(request.form);
     EXPECT_EQ(form->GetFolder(), "/old");
-    form->edtFolder->setText("/new");
+    form->Edit1->setText("/new");
     return TModalReply{mrOk, false, {}};
   });
   EXPECT_EQ(FindQVFolder("Corvelle folder", "/old", true), "/new");

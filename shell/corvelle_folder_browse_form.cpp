@@ -1,27 +1,66 @@
 #include "shell/corvelle_folder_browse_form.h"
 
 #include <QCheckBox>
-#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
+
+#include "core/system_services.h"
+#include "shell/reg_core.h"
 
 TCorvelleFolderBrowseF::TCorvelleFolderBrowseF(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("CorvelleFolderBrowseF"));
-  edtFolder = new QLineEdit(this);
-  cbQVV8 = new QCheckBox(QStringLiteral("Also write Corvelle Version 8.1 files"), this);
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  Edit1 = new QLineEdit(this);
+  Edit1->setObjectName(QStringLiteral("Edit1"));
+  Edit1->setMinimumWidth(360);
+  BtnBrowse = new QPushButton(QStringLiteral("Browse..."), this);
+  BtnBrowse->setToolTip(QStringLiteral("Select folder"));
+  connect(BtnBrowse, &QPushButton::clicked, this, &TCorvelleFolderBrowseF::BtnBrowseClick);
+  chkIncludeQVV8TextFiles = new QCheckBox(QStringLiteral("Save files for V8.1 Corvelle"), this);
+  chkIncludeQVV8TextFiles->setObjectName(QStringLiteral("chkIncludeQVV8TextFiles"));
+  connect(chkIncludeQVV8TextFiles, &QCheckBox::clicked, this,
+          &TCorvelleFolderBrowseF::chkIncludeQVV8TextFilesClick);
+  auto* ok = new QPushButton(QStringLiteral("&OK"), this);
+  auto* cancel = new QPushButton(QStringLiteral("&Cancel"), this);
+  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  auto* folderRow = new QHBoxLayout;
+  folderRow->addWidget(Edit1, 1);
+  folderRow->addWidget(BtnBrowse);
+  auto* form = new QFormLayout;
+  form->addRow(QStringLiteral("Folder"), folderRow);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(ok);
+  buttons->addWidget(cancel);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(edtFolder);
-  layout->addWidget(cbQVV8);
-  layout->addWidget(buttons);
+  layout->addLayout(form);
+  layout->addWidget(chkIncludeQVV8TextFiles);
+  layout->addLayout(buttons);
 }
 
 void TCorvelleFolderBrowseF::SetFolder(const QString& ACaption, const QString& AFolder, bool AShowCheckbox) {
+  Folder = AFolder;
   setWindowTitle(ACaption);
-  edtFolder->setText(AFolder);
-  cbQVV8->setVisible(AShowCheckbox);
+  Edit1->setText(AFolder);
+  chkIncludeQVV8TextFiles->setVisible(AShowCheckbox);
 }
 
-QString TCorvelleFolderBrowseF::GetFolder() const { return edtFolder->text(); }
+QString TCorvelleFolderBrowseF::GetFolder() const { return Edit1->text(); }
+
+void TCorvelleFolderBrowseF::BtnBrowseClick() { Edit1->setText(BrowseForFolder(QStringLiteral("Select Folder"), Folder)); }
+
+void TCorvelleFolderBrowseF::chkIncludeQVV8TextFilesClick() {
+  if (RegCore) RegCore->fIncludeQVV8TextFiles = chkIncludeQVV8TextFiles->isChecked();
+}
+
+void TCorvelleFolderBrowseF::FormShow() {
+  if (RegCore) chkIncludeQVV8TextFiles->setChecked(RegCore->fIncludeQVV8TextFiles);
+}
+
+void TCorvelleFolderBrowseF::showEvent(QShowEvent* event) {
+  FormShow();
+  QDialog::showEvent(event);
+}

@@ -5,9 +5,11 @@
 #include "files/xml/timetable/td_file_commands.h"
 #include "platform/single_instance.h"
 #include "platform/window_services.h"
+#include "shell/close_module_form.h"
 #include "shell/file_seams.h"
 #include "shell/file_selection.h"
 #include "shell/home_page_form.h"
+#include "shell/home_page_wiring.h"
 #include "shell/notes_form.h"
 #include "shell/recent_files.h"
 #include "shell/start_up.h"
@@ -29,6 +31,7 @@ int main(int argc, char** argv) {
   InstallTimetableFileSeams();
   InstallUnavailableFileSeams(SO);
   InstallUnavailableFileSeams(DOM);
+  InstallHomePageFileOperations();
   RegisterStartUpForm(
       "TFilesF", [] { GetFilesF(); }, [] { FreeFilesF(); });
   RegisterStartUpForm(
@@ -37,6 +40,12 @@ int main(int argc, char** argv) {
       "TmarqueeProgressF", [] { GetMarqueeProgressF(); }, [] { FreeMarqueeProgressF(); });
   RegisterStartUpForm(
       "TNotesF", [] { NotesF = new TNotesF(HomePageF); }, [] { delete NotesF; });
+  RegisterStartUpForm(
+      "TCloseModuleF", [] { CloseModuleF = new TCloseModuleF(HomePageF); },
+      [] {
+        delete CloseModuleF;
+        CloseModuleF = nullptr;
+      });
 
   HomePageF = new THomePageF;
   QObject::connect(&guard, &Platform::TSingleInstanceGuard::ActivationRequested, HomePageF,

@@ -15,6 +15,10 @@ QIcon ProgramGlyph(const QString& AName) {
       {"delete", QStyle::SP_TrashIcon},          {"edit", QStyle::SP_FileDialogContentsView},
       {"sortasc", QStyle::SP_ArrowUp},           {"import", QStyle::SP_ArrowDown},
       {"email", QStyle::SP_MessageBoxInformation}, {"previous", QStyle::SP_ArrowBack},
+      {"open", QStyle::SP_DialogOpenButton},     {"new", QStyle::SP_FileDialogNewFolder},
+      {"close", QStyle::SP_DialogCloseButton},   {"export", QStyle::SP_ArrowUp},
+      {"about", QStyle::SP_MessageBoxInformation}, {"generatoryellow", QStyle::SP_BrowserReload},
+      {"notepad", QStyle::SP_FileDialogContentsView}, {"timesheet", QStyle::SP_FileDialogDetailedView},
   };
   if (!qApp) return QIcon();
   const QString name = AName.toLower();

@@ -23,6 +23,7 @@ void TProject::SetModule(TModule m) {
   if (m == fModule) return;
   fModule = m;
   if (m != HP) ModuleDisplaySetChanged(m);
+  if (HomePageF) HomePageF->UpdateFileMenuItems();
 }
 
 std::unique_ptr<QStringList>& TProject::PreviousList(TModule AModule) {

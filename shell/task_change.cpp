@@ -19,7 +19,9 @@
 #include "timetable/model/day_td.h"
 #include "timetable/model/misc_td.h"
 #include "timetable/model/stage_checks_td.h"
+#include "core/base_lists.h"
 #include "ui/dialogs/data_absent.h"
+#include "ui/dialogs/select_item_form.h"
 #include "ui/grid/a_string_grid_form.h"
 #include "ui/grid/a_string_grid_form_unit.h"
 #include "ui/grid/list_methods.h"
@@ -267,6 +269,7 @@ void InitialiseFormatDisplay() {
   if (THeaderF* header = GetHeader()) header->FreeObjects();
   InitialiseGrid();
   InitialiseMemo();
+  if (TSelectItemF* pane = GetSelect()) pane->hide();
   if (TSuppListF* pane = GetSuppList()) pane->hide();
 }
 
@@ -281,10 +284,8 @@ QList<TMenuItemState> MenuItemStatesForTask() {
         << TMenuItemState{"Dazer Ovurududo Tasks", module == DOM} << TMenuItemState{"Import Data...", anyFile}
         << TMenuItemState{"Export Data...", anyFile} << TMenuItemState{"Previous Task", anyFile}
         << TMenuItemState{"Sort Teachers...", module == TD};
-  // The select-item pane and the list kinds of tasks come with their own units; until then no task
-  // offers the pane or lists items of a kind.
-  const bool selectItem = false;
-  const bool listType = false;
+  const bool selectItem = FindIfShowSelectItem() && SelectListTypeFromTask() != ltNil;
+  const bool listType = ListTypeFromTask() != ltNil;
   for (const char* caption : {"Select Item", "Next Item", "Previous Item", "First Item", "Last Item"})
     items << TMenuItemState{caption, selectItem};
   items << TMenuItemState{"Find...", grid} << TMenuItemState{"Find Item ...", !selectItem && grid && listType};

@@ -148,7 +148,7 @@ TEST_F(TaskChange, ModulePagesSwitchTheModule) {
   EXPECT_EQ(ProjectModule(), TD);
   TaskChangeTD(TIRoomNames);
   HomePageF->pc1->setCurrentWidget(HomePageF->tsWelcome);
-  EXPECT_EQ(ProjectModule(), HP);
+  EXPECT_EQ(ProjectModule(), TD);  // the welcome page leaves the module as it was
   HomePageF->pc1->setCurrentWidget(HomePageF->tsTDModule);
   EXPECT_EQ(Project->fTaskTD, TIRoomNames);  // each module keeps its task
   EXPECT_EQ(HeaderF->lblTask->text(), "Task: Enter Room Names");

@@ -28,7 +28,7 @@
 #include "timetable/model/sort_td.h"
 #include "timetable/model/student_file_td.h"
 #include "timetable/model/student_td.h"
-#include "ui/grid/select_item_form.h"
+#include "ui/dialogs/select_item_form.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "timetable/model/stage_checks_td.h"
 #include "timetable/model/student_data_check_td.h"
 #include "timetable/model/student_file_td.h"
-#include "ui/grid/select_item_form.h"
+#include "ui/dialogs/select_item_form.h"
 
 namespace {
 

@@ -1,0 +1,36 @@
+#pragma once
+// The About box: the program's name and file version, the maker's web link, and the system
+// information program. Escape closes it.
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+class TAboutF : public QDialog {
+  Q_OBJECT
+public:
+  explicit TAboutF(QWidget* parent = nullptr);
+
+  void FormActivate();
+  void BtnSystemInfoClick();
+  void lblURLLinkClick();
+
+  QLabel* lblApplication = nullptr;
+  QLabel* lblVersion = nullptr;
+  QLabel* lblURLLink = nullptr;
+  QLabel* lblSchoolName = nullptr;
+  QLabel* lblFormerly = nullptr;
+  QLabel* Image1 = nullptr;
+  QPushButton* BtnSystemInfo = nullptr;
+
+protected:
+  void keyPressEvent(QKeyEvent* event) override;
+};
+
+extern TAboutF* AboutF;  // made on first use, kept until exit
+extern QString AboutViewerDataLocation;  // the staff viewer's data folder, set by the viewer
+// "Version " and the file version of the program file; "Version Unknown" without one.
+QString AboutVersionText(const QString& AProgramFile);
+// The staff viewer's school name: the second line of "<data location>/NSchoolName.txt"; empty without.
+QString ViewerSchoolName(const QString& ADataLocation);
+void ShowAboutForm();

@@ -1,0 +1,291 @@
+#include "shell/home_page_commands.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+
+#include "core/messages.h"
+#include "core/system_services.h"
+#include "platform/modal_service.h"
+#include "platform/process_runner.h"
+#include "shell/active_vantrell_form.h"
+#include "shell/file_close.h"
+#include "shell/file_seams.h"
+#include "shell/home_page_form.h"
+#include "shell/project.h"
+#include "shell/reg_core.h"
+#include "shell/task_change.h"
+#include "shell/view_file_form.h"
+#include "timetable/model/student_file_td.h"
+
+THomePageFileOps HomePageFileOps;
+THomePageNeighbours HomePageNeighbours;
+bool SupportMailActive = false;
+QString FileToZip;
+
+void HomePageNewFile(TModule AModule) {
+  if (HomePageFileOps.NewFile) HomePageFileOps.NewFile(AModule);
+}
+
+void HomePageNewDOFileAt(const QString& APath) {
+  if (HomePageFileOps.NewDOFileAt) HomePageFileOps.NewDOFileAt(APath);
+}
+
+void HomePageChangeFile(TModule AModule) {
+  if (HomePageFileOps.ChangeFile) HomePageFileOps.ChangeFile(AModule);
+}
+
+void HomePageCopyFile() {
+  if (HomePageFileOps.FileCopy) HomePageFileOps.FileCopy();
+}
+
+void HomePageSaveAndBackup() {
+  if (HomePageFileOps.FileBackup) HomePageFileOps.FileBackup();
+}
+
+bool HomePageSaveFileIfChanges(const QString& AReason) {
+  return !HomePageFileOps.SaveFileIfChanges || HomePageFileOps.SaveFileIfChanges(AReason);
+}
+
+QStringList HomePageRecentFiles(TModule AModule) {
+  return HomePageFileOps.RecentFiles ? HomePageFileOps.RecentFiles(AModule) : QStringList();
+}
+
+void HomePageSaveFile(TModule AModule) {
+  if (TModuleFileSeams* seams = FileSeams.Of(AModule)) CallSeam(seams->Save);
+}
+
+bool HomePageCloseFile(TModule AModule) {
+  switch (AModule) {
+    case SO: return FileCloseSO();
+    case TD: return FileCloseTD();
+    case DOM: return FileCloseDO(false);
+    default: return true;
+  }
+}
+
+void NotAvailableYet(const QString& ACommand) {
+  QString command = ACommand;
+  command.remove('&');
+  ShowInfo(command + " is not available yet.");
+}
+
+QString MakerAddress(const QString& AValueName) { return InstallationDefault(AValueName); }
+
+void OpenWebPage(const QString& AHostSetting, const QString& APath) {
+  const QString host = MakerAddress(AHostSetting);
+  if (host.isEmpty()) {
+    ShowInfo("No address for \"" + AHostSetting + "\" is set in Installation.ini.");
+    return;
+  }
+  QString address = host;
+  if (address.endsWith('/') && APath.startsWith('/')) address.chop(1);
+  Platform::OpenWithAssociatedProgram(address + APath);
+}
+
+namespace {
+
+bool OnModulePage() { return !HomePageOnWelcomeTab() && ProjectModule() != HP && ProjectModule() != QV; }
+
+const QString kViewFileDataMessage = QStringLiteral(
+    "View File Data is available for sof9, tdf9 and dof9 files when you select this menu item from their "
+    "respective Home Page tabs.");
+
+// A linked file at its stored path, else the file of the same name beside the open file; empty for none.
+QString PresentOrBeside(const QString& AStoredPath, const QString& AFolder) {
+  if (!AStoredPath.isEmpty() && QFileInfo::exists(AStoredPath)) return AStoredPath;
+  const QString name = FileNamePartOfLink(AStoredPath);
+  if (name.isEmpty()) return QString();
+  const QString beside = QDir(AFolder).filePath(name);
+  return QFileInfo::exists(beside) ? beside : QString();
+}
+
+}  // namespace
+
+void mmSaveToV8Click() {
+  const TModule module = ProjectModule();
+  if (module != SO && module != TD) return;
+  if (!QFileInfo::exists(QDir(QCoreApplication::applicationDirPath()).filePath("Kestrane.mdb"))) {
+    ShowInfo("To create a V8 file, the file template Kestrane.mdb must be installed with the application. This "
+             "file is available from Marlowick.");
+    return;
+  }
+  NotAvailableYet(QStringLiteral("Save To V8 Format..."));
+}
+
+void Viewdata1Click() {
+  if (!OnModulePage()) {
+    ShowInfo(kViewFileDataMessage);
+    return;
+  }
+  if (!HomePageSaveFileIfChanges(QStringLiteral("to include the latest changes in the xml file view"))) return;
+  ShowViewFileForm();
+}
+
+void Viewxmlfile1Click() {
+  if (!OnModulePage()) {
+    ShowInfo(kViewFileDataMessage);
+    return;
+  }
+  if (!HomePageSaveFileIfChanges(QStringLiteral("to include the latest changes in data view"))) return;
+  switch (ProjectModule()) {
+    case SO: TaskChangeSO(SIViewFileData); break;
+    case TD: TaskChangeTD(TIViewFileData); break;
+    case DOM: TaskChangeDO(DIViewFileData); break;
+    default: break;
+  }
+}
+
+void ViewFileTimetableData1Click() {
+  if (HomePageOnWelcomeTab() || (ProjectModule() != TD && ProjectModule() != DOM)) {
+    ShowInfo("View Timetable Data is available for the Duzivaruz Aduvirerada and Dazer Ovurududo modules only.");
+    return;
+  }
+  if (ProjectModule() == TD)
+    TaskChangeTD(TIViewTimetableData);
+  else
+    TaskChangeDO(DIViewTimetableData);
+}
+
+QStringList SupportMailFiles() {
+  QStringList files;
+  if (!Project) return files;
+  // The open file of the module, not whichever file heads the recent-file list.
+  const QString open = Project->GetFileName();
+  FileToZip = open;
+  if (open.isEmpty()) return files;
+  files << open;
+  const QString folder = QFileInfo(open).absolutePath();
+  const auto add = [&files](const QString& APath) {
+    if (!APath.isEmpty() && !files.contains(APath)) files << APath;
+  };
+  switch (ProjectModule()) {
+    case TD:
+      if (!open.endsWith(QLatin1String(".tdf9"), Qt::CaseInsensitive)) break;
+      if (StudentFileTDList)
+        for (int i = 0; i < StudentFileTDList->Count(); ++i)
+          add(PresentOrBeside(StudentFileTDList->Item(i)->fFileName, folder));
+      if (TeacherFileTDList)
+        for (int i = 0; i < TeacherFileTDList->Count(); ++i)
+          add(PresentOrBeside(TeacherFileTDList->Item(i)->fFileName, folder));
+      break;
+    case DOM: {
+      const QString days = QStringLiteral("TimetableDays.xml");
+      const QString archive =
+          Project->GetFileDOTD().isEmpty() ? QString() : QFileInfo(Project->GetFileDOTD()).absolutePath();
+      if (!archive.isEmpty() && QFileInfo::exists(QDir(archive).filePath(days)))
+        add(QDir(archive).filePath(days));
+      else if (QFileInfo::exists(QDir(folder).filePath(days)))
+        add(QDir(folder).filePath(days));
+      break;
+    }
+    default: break;
+  }
+  return files;
+}
+
+QString SupportMailArchive() {
+  const QString folder = RegCore ? RegCore->GetDefaultBackupFolder() : QString();
+  if (folder.isEmpty()) {
+    // Never at the root of a drive: without a backup folder nothing is written.
+    ShowInfo("Backup files cannot be created until you specify in File | Configure Settings the File Location for "
+             "the Backup Folder.");
+    return QString();
+  }
+  return QDir(folder).filePath(QFileInfo(FileToZip).completeBaseName() + ".Zip");
+}
+
+void mmEmailDataToSupportClick() {
+  SupportMailActive = true;
+  const auto done = [] {
+    SupportMailActive = false;
+    FileToZip.clear();
+  };
+  if (!HomePageSaveFileIfChanges(QStringLiteral("prior to exporting"))) return done();
+  const QStringList files = SupportMailFiles();
+  if (files.isEmpty()) return done();
+  if (SupportMailArchive().isEmpty()) return done();
+  NotAvailableYet(QStringLiteral("Email Data to Support"));
+  done();
+}
+
+QStringList UpdaterShortcutPaths() {
+  const QString tail =
+      QStringLiteral("Microsoft/Windows/Start Menu/Programs/Marlowick/Marlowick Version 9/Update Marlowick V9.lnk");
+  return {QDir(GetAppDataDir()).filePath(tail),
+          QDir(QDir::fromNativeSeparators(GetWindowInstallDrive())).filePath("ProgramData/" + tail)};
+}
+
+void CheckForUpdat() {
+  for (const QString& shortcut : UpdaterShortcutPaths()) {
+    if (QFileInfo::exists(shortcut)) {
+      Platform::OpenWithAssociatedProgram(shortcut);
+      return;
+    }
+  }
+  ShowError("Application updater is not installed.");
+}
+
+namespace {
+
+// A link label's colour is kept in its text, where the label's rendering takes it from.
+void SetLinkColour(QLabel* ALink, const QColor& AColour) {
+  if (!ALink) return;
+  QPalette palette = ALink->palette();
+  palette.setColor(QPalette::Link, AColour);
+  ALink->setPalette(palette);
+  QString caption = ALink->text();
+  caption.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+  ALink->setText("<a href=\"#\" style=\"color:" + AColour.name() + "\">" + caption + "</a>");
+}
+
+bool VantrellLinkRed() {
+  return HomePageF && HomePageF->lblVantrell &&
+         HomePageF->lblVantrell->palette().color(QPalette::Link) == QColor(Qt::red);
+}
+
+}  // namespace
+
+void CheckActiveVantrell() {
+  if (!HomePageF || !RegCore) return;
+  const bool ready = !RegCore->fZORPath.isEmpty() && !RegCore->fZORSystemToken.isEmpty() &&
+                     !RegCore->fZORSystemSecret.isEmpty() && !RegCore->fZORUserName.isEmpty() &&
+                     !RegCore->fZORPassword.isEmpty();
+  if (!ready) SetLinkColour(HomePageF->lblVantrell, Qt::red);
+}
+
+void OpenVantrell(bool AOpen) {
+  if (!HomePageF) return;
+  if (VantrellLinkRed())
+    SetLinkColour(HomePageF->lblVantrell, HomePageF->lblOsmeryManager->palette().color(QPalette::Link));
+  if (AOpen && RegCore && !RegCore->fZORActivation.isEmpty())
+    Platform::OpenWithAssociatedProgram(RegCore->fZORActivation);
+}
+
+void VantrellLinkClick() {
+  if (!RegCore) return;
+  TActiveVantrellF form(HomePageF);
+  form.Configure(RegCore->fZORUserName.isEmpty() && RegCore->fZORPassword.isEmpty());
+  if (ModalService::ExecForm(form) != mrOk) return;
+  const QString user = form.lblEdtUserName->text().trimmed();
+  const QString password = form.lblEdtPassword->text();
+  if (user.isEmpty() || password.isEmpty()) {
+    OpenVantrell(false);
+    return;
+  }
+  if (!HomePageNeighbours.AuthenticateVantrell) {
+    NotAvailableYet(QStringLiteral("Signing in to Vantrell"));
+    return;
+  }
+  QString error;
+  if (!HomePageNeighbours.AuthenticateVantrell(user, password, error)) {
+    ShowError(error);
+    return;
+  }
+  RegCore->fZORUserName = user;
+  RegCore->fZORPassword = password;
+  OpenVantrell(true);
+}

@@ -1,0 +1,158 @@
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+#include "shell/home_page_fixture_test.h"
+
+#include "platform/secret_store.h"
+#include "shell/file_seams.h"
+#include "shell/home_page_commands.h"
+#include "shell/home_page_form.h"
+#include "shell/image_lists_form.h"
+#include "shell/project.h"
+#include "shell/reg_core.h"
+#include "shell/start_up.h"
+#include "shell/task_change.h"
+#include "testing/scripted_responder.h"
+#include "testing/test_environment.h"
+#include "timetable/model/day_td.h"
+#include "timetable/model/objects_td.h"
+
+namespace {
+
+class HomePageMenus : public THomePageTest {
+protected:
+  static QStringList Captions(const QMenu* menu) {
+    QStringList captions;
+    for (const QAction* action : menu->actions())
+      if (!action->isSeparator()) captions << action->text();
+    return captions;
+  }
+  static QAction* Item(const QMenu* menu, const QString& caption) {
+    for (QAction* action : menu->actions())
+      if (action->text() == caption) return action;
+    return nullptr;
+  }
+};
+
+TEST_F(HomePageMenus, TheMainMenuHasItsDesignedItems) {
+  QStringList top;
+  for (const QAction* action : HomePageF->menuBar()->actions()) top << action->text();
+  EXPECT_EQ(top, QStringList({"File", "Edit", "&View", "Student Tasks", "Timetable Tasks", "Dazer Ovurududo Tasks",
+                              "Help"}));
+  EXPECT_EQ(Captions(HomePageF->mmNew), QStringList({"Zarered Iderovu File", "Timetable File", "Dazer Ovurududo File"}));
+  EXPECT_EQ(Captions(HomePageF->mmViewFile), QStringList({"View Xml File", "View File Data", "View Timetable Data"}));
+  EXPECT_EQ(HomePageF->mmInteractiveGridDisplay->actions().size(), 11);
+  EXPECT_FALSE(HomePageF->mmInteractiveGridDisplay->menuAction()->isVisible());
+  EXPECT_EQ(Captions(HomePageF->mmHelp), QStringList({"Version 9 Help", "About Version 9"}));
+  for (const char* item : {"Upload V9 to Vantrell", "Open Last Used Timetable File", "Copy File ...",
+                           "Save and Backup", "Save As Exam...", "Save To V8 Format...", "Print", "Import Data...",
+                           "Export Data...", "Publish Timetable", "Configure Corvelle", "Check for Updates",
+                           "Close Program"})
+    EXPECT_TRUE(Item(HomePageF->mmFile, item)) << item;
+}
+
+TEST_F(HomePageMenus, TheCurrentModuleOwnsTheFileItemsAndCtrlS) {
+  // On the welcome page nothing can be created, opened or reopened.
+  EXPECT_FALSE(HomePageF->mmNew->menuAction()->isEnabled());
+  HomePageF->SelectPage(1);  // options module
+  EXPECT_TRUE(HomePageF->mmNew->menuAction()->isEnabled());
+  EXPECT_EQ(HomePageF->mmSaveItems[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+  EXPECT_TRUE(HomePageF->mmOpenItems[0]->isEnabled());
+  EXPECT_FALSE(HomePageF->mmOpenItems[1]->isEnabled());
+  HomePageF->SelectPage(2);  // timetable module
+  EXPECT_TRUE(HomePageF->mmSaveItems[0]->shortcut().isEmpty());
+  EXPECT_EQ(HomePageF->mmSaveItems[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+  EXPECT_TRUE(HomePageF->mmOpenItems[1]->isEnabled());
+  EXPECT_FALSE(HomePageF->mmOpenItems[0]->isEnabled());
+}
+
+TEST_F(HomePageMenus, OpenFilesEnableTheirModulesItems) {
+  const QString options = NewFile("Options.sof9");
+  HomePageF->SelectPage(1);
+  Project->fFileSO = options;
+  HomePageF->UpdateModulePageSO(options, QString());
+  HomePageF->UpdateFileOpenItems();
+  EXPECT_TRUE(HomePageF->mmSaveAsExam->isEnabled());
+  EXPECT_TRUE(HomePageF->mmSaveToV8->isEnabled());
+  EXPECT_TRUE(HomePageF->mmSOTasks->isEnabled());
+  EXPECT_FALSE(HomePageF->mmExportToICal->menuAction()->isEnabled());
+
+  // The daily module without a file: nothing of a file, no iCal export.
+  HomePageF->SelectPage(3);
+  EXPECT_EQ(ProjectModule(), DOM);
+  EXPECT_FALSE(HomePageF->mmSaveAsExam->isEnabled());
+  EXPECT_FALSE(HomePageF->mmExportToICal->menuAction()->isEnabled());
+  EXPECT_FALSE(HomePageF->mmClose->menuAction()->isEnabled());
+  EXPECT_FALSE(HomePageF->mmSOTasks->isEnabled());
+  EXPECT_EQ(HomePageF->mmImportData->text(), "Import Parameters");
+}
+
+TEST_F(HomePageMenus, TaskMenusFollowTheTree) {
+  QMenu* menu = HomePageF->mmTDTasks;
+  QAction* home = menu->actions().value(0);
+  ASSERT_TRUE(home);
+  EXPECT_FALSE(home->menu());
+  QAction* teachers = Item(menu, "Teacher Details");
+  ASSERT_TRUE(teachers);
+  ASSERT_TRUE(teachers->menu());  // a heading with children only opens its submenu
+  EXPECT_EQ(teachers->menu()->actions().first()->text(), "Teacher Names");
+  QAction* rooms = Item(menu, "Room Details");
+  ASSERT_TRUE(rooms);
+  EXPECT_FALSE(rooms->menu());
+  // Images: top-level n, the children counter + 9 in the information stage.
+  EXPECT_EQ(teachers->icon().cacheKey(), ImageListsF->imgNumbersAndLetters.at(menu->actions().indexOf(teachers)).cacheKey());
+  EXPECT_EQ(teachers->menu()->actions().first()->icon().cacheKey(), ImageListsF->imgNumbersAndLetters.at(11).cacheKey());
+
+  CreateObjectsTD();
+  Project->fFileTD = NewFile("School.tdf9");
+  HomePageF->SelectPage(2);
+  teachers->menu()->actions().first()->trigger();
+  EXPECT_EQ(Project->fTaskTD, TITeacherNames);
+  rooms->trigger();
+  EXPECT_EQ(Project->fTaskTD, TIRoomNames);
+}
+
+TEST_F(HomePageMenus, ExportMenusAreBuiltPerModule) {
+  HomePageF->SelectPage(2);
+  QAction* exportItem = Item(HomePageF->mmFile, "Export Data...");
+  ASSERT_TRUE(exportItem);
+  ASSERT_TRUE(exportItem->menu());
+  const QStringList td = {"Quick Export", "Admin System...", "Customise...", "Publish Timetable Today",
+                          "V8.1 Corvelle..."};
+  EXPECT_EQ(Captions(exportItem->menu()), td);
+  EXPECT_EQ(Captions(HomePageF->PageOf(TD)->pmExport), td);
+  HomePageF->SelectPage(1);
+  EXPECT_FALSE(exportItem->menu());
+  EXPECT_EQ(HomePageF->mmImportData->text(), "Import Data...");
+  HomePageF->SelectPage(3);
+  EXPECT_EQ(Captions(HomePageF->PageOf(DOM)->pmExport), QStringList({"Corvelle", "Export Data...", "Quick Export"}));
+}
+
+TEST_F(HomePageMenus, ReopenFileListsTheCurrentModulesRecentFiles) {
+  const QStringList files = {NewFile("A.tdf9"), NewFile("B.tdf9")};
+  HomePageFileOps.RecentFiles = [&files](TModule module) { return module == TD ? files : QStringList(); };
+  HomePageRecentFilesChanged(TD);
+  HomePageF->SelectPage(2);
+  ASSERT_EQ(HomePageF->mmReopenFile->actions().size(), 2);
+  EXPECT_EQ(HomePageF->mmReopenFile->actions().at(1)->text(), QDir::toNativeSeparators(files[1]));
+  HomePageF->SelectPage(1);
+  EXPECT_TRUE(HomePageF->mmReopenFile->actions().isEmpty());
+}
+
+TEST_F(HomePageMenus, CommandsOfLaterPartsSaySoAndTheViewMenuTogglesPanes) {
+  Responder().Answer(mrOk);
+  Item(HomePageF->mmFile, "Configure Settings")->trigger();
+  EXPECT_EQ(Responder().LastText(), "Configure Settings is not available yet.");
+  const bool tree = RegCore->fTaskTreeShow;
+  Item(HomePageF->mmView, "Show Task Tree Pane")->trigger();
+  EXPECT_EQ(RegCore->fTaskTreeShow, !tree);
+  EXPECT_EQ(Item(HomePageF->mmView, "Show Task Tree Pane")->isChecked(), !tree);
+}
+
+}  // namespace
