@@ -33,6 +33,16 @@ TEST(SystemServices, UserAndComputerName) {
   const QString computer = Platform::ComputerName();
   const QString both = Platform::UserAndComputerName();
   EXPECT_EQ(both, computer.isEmpty() ? user : user + "_" + computer);
+#ifdef Q_OS_UNIX
+  // Without the environment's names the account's own name is used.
+  QList<QPair<const char*, QByteArray>> saved;
+  for (const char* name : {"USER", "USERNAME", "LOGNAME"}) {
+    if (qEnvironmentVariableIsSet(name)) saved.append({name, qgetenv(name)});
+    qunsetenv(name);
+  }
+  EXPECT_FALSE(Platform::LoginUserName().isEmpty());
+  for (const auto& [name, value] : saved) qputenv(name, value);
+#endif
 }
 
 TEST(SystemServices, FailedProgramStartIsReported) {

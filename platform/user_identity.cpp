@@ -3,6 +3,11 @@
 #include <QHostInfo>
 #include <QProcessEnvironment>
 
+#ifdef Q_OS_UNIX
+#include <pwd.h>
+#include <unistd.h>
+#endif
+
 namespace Platform {
 
 QString LoginUserName() {
@@ -11,6 +16,10 @@ QString LoginUserName() {
     const QString value = env.value(QString::fromLatin1(name));
     if (!value.isEmpty()) return value;
   }
+#ifdef Q_OS_UNIX
+  // Services and containers often start programs without these variables: the account database knows.
+  if (const passwd* account = getpwuid(geteuid())) return QString::fromLocal8Bit(account->pw_name);
+#endif
   return QString();
 }
 
