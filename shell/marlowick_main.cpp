@@ -15,6 +15,7 @@
 #include "shell/start_up.h"
 #include "ui/dialogs/marquee_progress_form.h"
 #include "ui/dialogs/progress_form.h"
+#include "ui/dialogs/progress_parallel_form.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -38,6 +39,8 @@ int main(int argc, char** argv) {
       "TPBarF", [] { PBarF(); }, [] { FreePBarF(); });
   RegisterStartUpForm(
       "TmarqueeProgressF", [] { GetMarqueeProgressF(); }, [] { FreeMarqueeProgressF(); });
+  RegisterStartUpForm(
+      "TPBarParallelF", [] { PBarParallelF(); }, [] { FreePBarParallelF(); });
   RegisterStartUpForm(
       "TNotesF", [] { NotesF = new TNotesF(HomePageF); }, [] { delete NotesF; });
   RegisterStartUpForm(

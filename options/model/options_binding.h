@@ -18,11 +18,12 @@ inline constexpr char kSONamespacePath[] = "/S0V9";
 KS_SO_FAMILIES(KS_SO_INTERFACES)
 #undef KS_SO_INTERFACES
 
-// The file's settings: a single element under the root. Its fields come with the options file.
+// The file's settings: a single element under the root.
 class IXMLSettings : public TXMLBoundNode {
 public:
   IXMLSettings() = default;
   explicit IXMLSettings(const TXMLElement& root) : TXMLBoundNode(root, "Settings") {}
+  KS_XML_ITEM_MEMBERS(KS_SO_FIELDS_Settings)
 };
 
 class IXMLStudentOptionsData : public TXMLBoundNode {

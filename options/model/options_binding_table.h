@@ -65,3 +65,7 @@
 #define KS_SO_FIELDS_LineJoins(X) X(OptionID, Text, Ordinary, "") X(LineID, Text, Ordinary, "")
 #define KS_SO_FIELDS_LineRestrictions(X) X(OptionID, Text, Ordinary, "") X(LineID, Text, Ordinary, "")
 #define KS_SO_FIELDS_SubgridConstraints(X) X(SubgridConstraintID, Text, Ordinary, "")
+// The fields of the single Settings element read so far: the captions of the spare fields.
+#define KS_SO_FIELDS_Settings(X)                                                                                   \
+  X(StudentSpareField1Name, Text, Ordinary, "") X(StudentSpareField2Name, Text, Ordinary, "")                     \
+  X(StudentSpareField3Name, Text, Ordinary, "") X(OptionSpareFieldName, Text, Ordinary, "")

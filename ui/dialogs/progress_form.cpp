@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "platform/modal_service.h"
 #include "ui/dialogs/progress_form_widget.h"
 
 bool Responsecancel = false;
@@ -16,10 +15,6 @@ QString stringCancel;
 namespace {
 
 TPBarF* gPBarF = nullptr;
-
-void LetMessagesThrough() {
-  if (QCoreApplication::instance()) QCoreApplication::processEvents();
-}
 
 }  // namespace
 
@@ -40,17 +35,12 @@ TPBarFormF::TPBarFormF(QWidget* parent) : QDialog(parent) {
 
 void TPBarFormF::btnCancelClick() { Responsecancel = true; }
 
-TPBarF::TPBarF() = default;
+TPBarF::TPBarF() : TStepProgress(Responsecancel, showCancelButton) { fRaiseOnStep = true; }
 TPBarF::~TPBarF() = default;
 
-void TPBarF::Show() {
-  fVisible = true;
-  if (!fForm && qobject_cast<QApplication*>(QCoreApplication::instance())) fForm = std::make_unique<TPBarFormF>();
-  if (fForm) {
-    fForm->show();
-    fForm->raise();
-  }
-  Refresh();
+QWidget* TPBarF::FormWindow(bool AMake) {
+  if (!fForm && AMake && CanMakeForm()) fForm = std::make_unique<TPBarFormF>();
+  return fForm.get();
 }
 
 void TPBarF::Refresh() {
@@ -69,67 +59,8 @@ void TPBarF::PBarSetUp(const QString& AHeading, const QString& ASubHeading, int 
 
 void TPBarF::PBarSetUpCancelResponse(const QString& AHeading, const QString& ASubHeading, bool ACanCancel,
                                      int ASteps) {
-  if (!fVisible) ModalService::SetBusyCursor(true);
-  if (ACanCancel) Responsecancel = false;
-  fCancelShown = ACanCancel;
-  fCaption = AHeading;
-  fSubHeading = ASubHeading;
-  fMax = ASteps + 3;
-  fPosition = 3;
+  SetUpSteps(AHeading, ASubHeading, ACanCancel, ASteps);
   Show();
-  LetMessagesThrough();
-}
-
-void TPBarF::PBarPosition(int APosition) {
-  if (APosition < 0 || APosition > fMax) return;
-  fPosition = APosition;
-  Refresh();
-  LetMessagesThrough();
-}
-
-void TPBarF::PBarPosUp() {
-  if (!fVisible || fPosition >= fMax) return;
-  if (fForm) fForm->raise();
-  PBarPosition(fPosition + 1);
-}
-
-void TPBarF::PBarPosUpWithProgressDetails() {
-  if (fPosition >= fMax) return;
-  fSubHeading += QStringLiteral("  ( %1 of %2 )").arg(fPosition + 1 - 3).arg(fMax - 3);
-  PBarPosition(fPosition + 1);
-}
-
-void TPBarF::PBarPosUpSubHeading(const QString& ASubHeading) {
-  fSubHeading = ASubHeading;
-  Refresh();
-  PBarPosUp();
-}
-
-void TPBarF::PBarSubHeadingPosition(const QString& ASubHeading, int APosition) {
-  fSubHeading = ASubHeading;
-  PBarPosition(APosition);
-}
-
-void TPBarF::PBarResume() {
-  if (fVisible) return;
-  ModalService::SetBusyCursor(true);
-  Show();
-  LetMessagesThrough();
-}
-
-void TPBarF::SetResponseCancel(bool AValue) { Responsecancel = AValue; }
-
-void TPBarF::Hide() {
-  if (fForm) fForm->hide();
-  fVisible = false;
-  Responsecancel = false;
-  showCancelButton = false;
-}
-
-void TPBarF::Close() {
-  if (!fVisible) return;
-  Hide();
-  ModalService::SetBusyCursor(false);
 }
 
 TPBarF* PBarF() {

@@ -11,6 +11,8 @@
 #include "ui/dialogs/marquee_progress_form.h"
 #include "ui/dialogs/progress_form.h"
 #include "ui/dialogs/progress_form_widget.h"
+#include "ui/dialogs/progress_parallel_form.h"
+#include "ui/dialogs/progress_parallel_form_widget.h"
 
 namespace {
 
@@ -53,6 +55,90 @@ TEST(ProgressForm, CancelIsOfferedWhenAllowedAndClosingClearsIt) {
   bar.PBarResume();
   EXPECT_TRUE(bar.Visible());
   bar.Close();
+}
+
+TEST(ProgressParallelForm, SetUpsShowOrLeaveOutTheOverallBar) {
+  EXPECT_EQ(TPBarParallelFormF().windowTitle(), "ProgressBarParallelForm");
+  struct TCase {
+    int overall;
+    bool shown;
+    int height;
+  };
+  for (const TCase& c : {TCase{-1, false, 85}, TCase{4, true, 135}}) {
+    SCOPED_TRACE(c.overall);
+    TPBarParallelF bar;
+    bar.PBarSetUpPercentage("Saving version 8", "Teachers", c.overall, 10);
+    ASSERT_TRUE(bar.Form());
+    EXPECT_EQ(bar.Max(), 13);
+    EXPECT_EQ(bar.Position(), 3);
+    EXPECT_EQ(bar.Form()->pbProgress->maximum(), 13);
+    EXPECT_EQ(bar.Form()->windowTitle(), "Saving version 8");
+    EXPECT_EQ(bar.Form()->lblSubHeading->text(), "Teachers");
+    EXPECT_EQ(bar.OverallShown(), c.shown);
+    EXPECT_EQ(bar.Form()->pbPercentage->isVisibleTo(bar.Form()), c.shown);
+    EXPECT_EQ(bar.Form()->lblHeading->isVisibleTo(bar.Form()), c.shown);
+    EXPECT_EQ(bar.Form()->height(), c.height);
+    EXPECT_FALSE(bar.Form()->btnCancel->isVisibleTo(bar.Form()));
+    bar.Close();
+  }
+}
+
+TEST(ProgressParallelForm, StagesMoveTheOverallBarAndStepsStayInRange) {
+  TPBarParallelF bar;
+  bar.PBarSetUpPercentage("Saving", "Days", 2, 10);
+  EXPECT_EQ(bar.TotalMax(), 5);
+  EXPECT_EQ(bar.TotalPosition(), 3);
+  EXPECT_EQ(bar.Heading(), "Saving");
+  for (int i = 0; i < 11; ++i) bar.PBarPosUp();
+  EXPECT_EQ(bar.Position(), 13);
+  EXPECT_EQ(bar.TotalPosition(), 3);  // steps leave the overall bar alone
+
+  bar.UpdateProgress(4);  // the next stage: its first step is taken
+  EXPECT_EQ(bar.Max(), 7);
+  EXPECT_EQ(bar.Position(), 4);
+  EXPECT_EQ(bar.TotalPosition(), 4);
+  ASSERT_TRUE(bar.Form());
+  EXPECT_EQ(bar.Form()->pbPercentage->value(), 4);
+  EXPECT_EQ(bar.Form()->pbProgress->maximum(), 7);
+  bar.UpdateProgress(4);
+  bar.UpdateProgress(4);  // past the overall maximum: it stays there
+  EXPECT_EQ(bar.TotalPosition(), 5);
+  bar.PBarPositionTotal(6);
+  bar.PBarPositionTotal(-1);
+  EXPECT_EQ(bar.TotalPosition(), 5);
+  bar.PBarPositionTotal(0);
+  EXPECT_EQ(bar.TotalPosition(), 0);
+
+  bar.PBarSubHeadingPosition("Rooms", 3);
+  bar.PBarPosUpWithProgressDetails();
+  EXPECT_EQ(bar.Form()->lblSubHeading->text(), "Rooms  ( 1 of 4 )");
+  bar.Close();
+}
+
+TEST(ProgressParallelForm, CancelUsesItsOwnFlagAndClosingClearsIt) {
+  TPBarParallelF bar;
+  PBarParallel::Responsecancel = true;
+  Responsecancel = false;
+  bar.PBarSetUpCancelResponse("Saving", "", true, 5);
+  EXPECT_FALSE(PBarParallel::Responsecancel);
+  ASSERT_TRUE(bar.Form());
+  EXPECT_TRUE(bar.Form()->btnCancel->isVisibleTo(bar.Form()));
+  bar.Form()->btnCancel->click();
+  EXPECT_TRUE(PBarParallel::Responsecancel);
+  EXPECT_FALSE(Responsecancel);  // the single form's flag is another one
+  PBarParallel::showCancelButton = true;
+  bar.Hide();
+  EXPECT_FALSE(PBarParallel::Responsecancel);
+  EXPECT_FALSE(PBarParallel::showCancelButton);
+  EXPECT_FALSE(bar.Form()->isVisible());
+  bar.PBarPosUp();  // hidden: nothing moves
+  EXPECT_EQ(bar.Position(), 3);
+  bar.PBarResume();
+  EXPECT_TRUE(bar.Form()->isVisible());
+  bar.SetResponseCancel(true);
+  EXPECT_TRUE(PBarParallel::Responsecancel);
+  bar.Close();
+  EXPECT_FALSE(PBarParallel::Responsecancel);
 }
 
 // A one-request HTTP server on 127.0.0.1 that answers with a status and a body.

@@ -24,6 +24,10 @@ bool ReadOne(TStudentFileTD* file, QSet<QString>& codes) {
     TReadTDControl::ReadGridLines(file);
     TSODataModelMapper mapper;
     mapper.Open(file->GetFileNamePresent());
+    const OptionsXML::IXMLSettings settings = mapper.GetStudentOptionsDataModel().Get_Settings();
+    file->SetStudentSpareField1(settings.Get_StudentSpareField1Name());
+    file->SetStudentSpareField2(settings.Get_StudentSpareField2Name());
+    file->SetStudentSpareField3(settings.Get_StudentSpareField3Name());
     const auto& family = mapper.GetStudentMapper();
     for (const QString& key : family.fKeyList) {
       const QString code = family.Items(key).Get_StudentCode();

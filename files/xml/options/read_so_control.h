@@ -1,6 +1,6 @@
 #pragma once
-// The options file reader as far as the timetable module needs it: the students and grid lines of its
-// linked options files.
+// The options file reader as far as the timetable module needs it: the grid lines, the student spare-field
+// captions and the students of its linked options files.
 class TStudentFileTD;
 
 extern bool GlobalDuplicateStudentCodes;  // set when the files read held a student code twice

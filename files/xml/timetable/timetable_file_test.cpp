@@ -13,6 +13,7 @@
 #include "core/messages.h"
 #include "core/the_number.h"
 #include "files/xml/options/options_mapper.h"
+#include "files/xml/options/read_so_control.h"
 #include "files/xml/timetable/read_td_control.h"
 #include "files/xml/timetable/save_td_control.h"
 #include "files/xml/timetable/td_file_commands.h"
@@ -769,8 +770,15 @@ TEST_F(TimetableFile, RefreshTakesTeachersAndRoomsFromTheFileAndRemovesTheGoneWi
 }
 
 // The linked options file of the sample, beside it: its students replace the file's own copy.
-void WriteLinkedOptionsFile(const QString& path, const QString& firstName) {
+// ACaptions: the student spare-field captions of its settings.
+void WriteLinkedOptionsFile(const QString& path, const QString& firstName, const QStringList& ACaptions = {}) {
   TSODataModelMapper mapper;
+  if (!ACaptions.isEmpty()) {
+    const OptionsXML::IXMLSettings settings = mapper.GetStudentOptionsDataModel().Get_Settings();
+    settings.Set_StudentSpareField1Name(ACaptions.value(0));
+    settings.Set_StudentSpareField2Name(ACaptions.value(1));
+    settings.Set_StudentSpareField3Name(ACaptions.value(2));
+  }
   const auto known = mapper.AddStudent("{00000014-0000-4000-8000-000000000001}");
   known.Set_StudentCode("S0001");
   known.Set_FirstName(firstName);
@@ -820,5 +828,30 @@ TEST_F(TimetableFile, StudentsOfAPresentLinkedFileComeFromItAndAreReadAgainWhenI
   ReadTD::UpdateStudentFilesPresent(false);
   EXPECT_EQ(known->fFirstName, "Again");
   EXPECT_EQ(StudentTDList->Count(), 2);
+}
+TEST_F(TimetableFile, LinkedFilesGiveTheirSpareFieldCaptionsAndDifferingOnesBecomeNumbered) {
+  const QString path = Copy("sample.tdf9");
+  WriteLinkedOptionsFile(Temp("Options 2026.sof9"), "Renamed", {"House Colour", "Sport", ""});
+  ASSERT_TRUE(Open(path));
+  auto* first = static_cast<TStudentFileTD*>(StudentFileTDList->Items(0));
+  EXPECT_EQ(first->fStudentSpareField1, "House Colour");
+  EXPECT_EQ(first->fStudentSpareField2, "Sport");
+  EXPECT_EQ(MiscTD->fStudentSpareField1, "House Colour");
+  EXPECT_EQ(MiscTD->fStudentSpareField2, "Sport");
+  EXPECT_EQ(MiscTD->fStudentSpareField3, "");
+
+  // A second linked file: a differing caption gives the numbered one, an equal or empty one keeps it,
+  // a caption only the second file has is taken.
+  const QString second = Temp("Year 8.sof9");
+  WriteLinkedOptionsFile(second, "Other", {"Mentor", "", "Bus"});
+  StudentFileTDList->Add(new TStudentFileTD(second, "", "", "", 2));
+  MiscTD->ClearStudentSpareFields();
+  EXPECT_TRUE(TReadSOControl::ReadStudentV9Files());
+  EXPECT_EQ(MiscTD->fStudentSpareField1, "Spare Field 1");
+  EXPECT_EQ(MiscTD->fStudentSpareField2, "Sport");
+  EXPECT_EQ(MiscTD->fStudentSpareField3, "Bus");
+  auto* added = static_cast<TStudentFileTD*>(StudentFileTDList->Items(1));
+  EXPECT_EQ(added->fStudentSpareField1, "Mentor");
+  EXPECT_EQ(added->fStudentSpareField2, "");
 }
 }  // namespace

@@ -1,0 +1,86 @@
+#include "ui/dialogs/step_progress.h"
+
+#include <QApplication>
+#include <QWidget>
+
+#include "platform/modal_service.h"
+
+TStepProgress::TStepProgress(bool& AResponseCancel, bool& AShowCancelButton)
+    : fResponseCancel(AResponseCancel), fShowCancelButton(AShowCancelButton) {}
+
+TStepProgress::~TStepProgress() = default;
+
+void TStepProgress::LetMessagesThrough() {
+  if (QCoreApplication::instance()) QCoreApplication::processEvents();
+}
+
+bool TStepProgress::CanMakeForm() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
+
+void TStepProgress::SetUpSteps(const QString& AHeading, const QString& ASubHeading, bool ACanCancel, int ASteps) {
+  if (!fVisible) ModalService::SetBusyCursor(true);
+  if (ACanCancel) fResponseCancel = false;
+  fCancelShown = ACanCancel;
+  fCaption = AHeading;
+  fSubHeading = ASubHeading;
+  fMax = ASteps + 3;
+  fPosition = 3;
+}
+
+void TStepProgress::Show() {
+  fVisible = true;
+  if (QWidget* form = FormWindow(true)) {
+    form->show();
+    form->raise();
+  }
+  Refresh();
+  LetMessagesThrough();
+}
+
+void TStepProgress::PBarPosition(int APosition) {
+  if (APosition < 0 || APosition > fMax) return;
+  fPosition = APosition;
+  Refresh();
+  LetMessagesThrough();
+}
+
+void TStepProgress::PBarPosUp() {
+  if (!fVisible || fPosition >= fMax) return;
+  if (QWidget* form = FormWindow(false); form && fRaiseOnStep) form->raise();
+  PBarPosition(fPosition + 1);
+}
+
+void TStepProgress::PBarPosUpWithProgressDetails() {
+  if (fPosition >= fMax) return;
+  fSubHeading += QStringLiteral("  ( %1 of %2 )").arg(fPosition + 1 - 3).arg(fMax - 3);
+  PBarPosition(fPosition + 1);
+}
+
+void TStepProgress::PBarPosUpSubHeading(const QString& ASubHeading) {
+  fSubHeading = ASubHeading;
+  Refresh();
+  PBarPosUp();
+}
+
+void TStepProgress::PBarSubHeadingPosition(const QString& ASubHeading, int APosition) {
+  fSubHeading = ASubHeading;
+  PBarPosition(APosition);
+}
+
+void TStepProgress::PBarResume() {
+  if (fVisible) return;
+  ModalService::SetBusyCursor(true);
+  Show();
+}
+
+void TStepProgress::Hide() {
+  if (QWidget* form = FormWindow(false)) form->hide();
+  fVisible = false;
+  fResponseCancel = false;
+  fShowCancelButton = false;
+}
+
+void TStepProgress::Close() {
+  if (!fVisible) return;
+  Hide();
+  ModalService::SetBusyCursor(false);
+}

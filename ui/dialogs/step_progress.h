@@ -1,0 +1,57 @@
+#pragma once
+// What the progress forms share: a caption, a sub-heading and a step bar whose first three positions are
+// reserved (step k of n shows as position k + 3), with Cancel setting the cancel flag of the form's own unit.
+// Each step lets pending window messages through, so that Cancel is handled inside the long loop.
+#include <QString>
+
+class QWidget;
+
+class TStepProgress {
+public:
+  TStepProgress(const TStepProgress&) = delete;
+  TStepProgress& operator=(const TStepProgress&) = delete;
+
+  void PBarPosition(int APosition);  // ignored outside 0 to the maximum
+  void PBarPosUp();                  // one step on; nothing at the maximum or while hidden
+  // One step on, with "  ( k of n )" after the sub-heading.
+  void PBarPosUpWithProgressDetails();
+  void PBarPosUpSubHeading(const QString& ASubHeading);
+  void PBarSubHeadingPosition(const QString& ASubHeading, int APosition);
+  void PBarResume();  // shows a hidden form again
+  void SetResponseCancel(bool AValue) { fResponseCancel = AValue; }
+  void Close();  // hides it, restores the cursor, clears the cancel flags
+  void Hide();   // hides it and clears the cancel flags
+
+  bool Visible() const { return fVisible; }
+  int Position() const { return fPosition; }
+  int Max() const { return fMax; }
+  QString Caption() const { return fCaption; }
+  QString SubHeading() const { return fSubHeading; }
+  bool CancelShown() const { return fCancelShown; }
+
+protected:
+  TStepProgress(bool& AResponseCancel, bool& AShowCancelButton);
+  virtual ~TStepProgress();
+
+  // The common start of a set-up: busy cursor, caption, sub-heading, Cancel, the step bar at its start.
+  void SetUpSteps(const QString& AHeading, const QString& ASubHeading, bool ACanCancel, int ASteps);
+  void Show();  // shows the form (made when a widget application runs) and lets messages through
+  static void LetMessagesThrough();
+  static bool CanMakeForm();
+
+  // The form's window, made first when AMake is set and a widget application runs; null without one.
+  virtual QWidget* FormWindow(bool AMake) = 0;
+  virtual void Refresh() = 0;  // copies the state into the form, when there is one
+  bool fRaiseOnStep = false;   // a step up brings the form to the front first
+
+  QString fCaption;
+  QString fSubHeading = QStringLiteral("lblSubHeading");
+  int fMax = 100;
+  int fPosition = 0;
+  bool fVisible = false;
+  bool fCancelShown = false;
+
+private:
+  bool& fResponseCancel;
+  bool& fShowCancelButton;
+};
