@@ -4,6 +4,8 @@
 #include "timetable/model/model_fixture_test.h"
 #include "timetable/model/mrcg_td.h"
 #include "timetable/model/rur_td.h"
+#include "timetable/model/student_td.h"
+#include "ui/dialogs/select_item_form.h"
 
 namespace {
 
@@ -24,6 +26,15 @@ protected:
     QList<int> blocks;
     for (const TClassTD* c : classes) blocks.append(c->fClassGroup->fBlockNo);
     return blocks;
+  }
+  // Roll class 7A with blocks 1 and 2, band 1 with set 1 ending at block 1 and set 2 at block 2.
+  TBandTD* TwoSetBand() {
+    MakeBlocks(RollClass("7A"), {1, 2});
+    auto* band = new TBandTD("1", "", 1);
+    BandTDList->Add(band);
+    AddSet(band, 1, {fBlocks[1]});
+    AddSet(band, 2, {fBlocks[2]});
+    return band;
   }
   QMap<int, TClassGroupTD*> fBlocks;
 };
@@ -87,12 +98,7 @@ TEST_F(Bands, TextsReadersAndCopiedClassGroups) {
 }
 
 TEST_F(Bands, DeletingABandMakesBandedClassesCoreClasses) {
-  TRollClassTD* r = RollClass("7A");
-  MakeBlocks(r, {1, 2});
-  auto* band = new TBandTD("1", "", 1);
-  BandTDList->Add(band);
-  AddSet(band, 1, {fBlocks[1]});
-  AddSet(band, 2, {fBlocks[2]});
+  TBandTD* band = TwoSetBand();
   TStudentTD* student = Student("Ng", "7A");
   TClassTD* banded = fBlocks[2]->_ListClasses.First();
   student->AddClass(banded, "B");
@@ -155,6 +161,19 @@ TEST_F(RURs, ASharedRoomCountsOnce) {
   RURTDList->Add(rur);
   EXPECT_EQ(rur->NoClasses({classGroup}), 1);
   EXPECT_EQ(rur->NoPeriods(), 3);
+}
+
+TEST_F(Bands, SetsWithStudentsOutsideThemAreListedOnce) {
+  TwoSetBand();
+  TStudentTD* abel = Student("Abel", "7A");
+  TStudentTD* beth = Student("Beth", "7A");
+  Student("Carl", "8A");  // of no roll class of the band
+  abel->AddClass(fBlocks[1]->_ListClasses.First(), "1");
+  beth->AddClass(fBlocks[1]->_ListClasses.First(), "1");
+  EXPECT_EQ(FillComboboxWithBandSetsStudentsUnassigned(), QStringList{"Band 1, Set 2"});
+  beth->AddClass(fBlocks[2]->_ListClasses.First(), "1");
+  abel->AddClass(fBlocks[2]->_ListClasses.First(), "1");
+  EXPECT_TRUE(FillComboboxWithBandSetsStudentsUnassigned().isEmpty());
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "ui/grid/a_string_grid_form_unit.h"
 #include "ui/grid/list_methods.h"
 #include "timetable/model/band_td.h"
+#include "timetable/model/reg_t.h"
 #include "timetable/model/group_list_td.h"
 #include "ui/grid/second_form.h"
 #include "core/student_set.h"
@@ -106,6 +107,11 @@ QStringList IncludedEntries(const TBaseNameList* AList, int AFormat) {
 // Multi-class groups and band sets, chosen through the header's first combo box.
 QStringList GroupOrBandSetEntries() {
   if (THeaderF* header = GetHeader(); header && !header->cb1) header->Cb1Create(QStringLiteral("Select from"));
+  // The first choice of "Select from" lists only those with unassigned students.
+  if (ListTypeUnit == ltGroupMultiClassTD && RegT && RegT->fcbTIStudentsInCourse == 0)
+    return FillComboboxWithMultiClassGroupsStudentsUnassigned();
+  if (ListTypeUnit == ltBandSetTD && RegT && RegT->fcbTIStudentsInBand == 0)
+    return FillComboboxWithBandSetsStudentsUnassigned();
   QComboBox fill;
   if (ListTypeUnit == ltGroupMultiClassTD && GroupTDList) GroupTDList->FillComboboxWithMultiClassGroups(&fill);
   if (ListTypeUnit == ltBandSetTD && BandTDList) BandTDList->FillComboboxWithBandSets(&fill);
@@ -801,7 +807,7 @@ void lblSelectedItemCaption(TListType AListType) {
   label->setText(text + "  ");
 }
 
-// Multi-class groups whose students are not all assigned to one of their classes, for the student-data check.
+// Multi-class groups and band sets with students not assigned to them, for the pane and the student-data check.
 
 namespace {
 
@@ -827,21 +833,42 @@ bool StudentsUnassigned(TGroupTD* group) {
   return false;
 }
 
-QStringList GroupsStudentsUnassigned() {
-  QStringList lines;
-  if (!GroupTDList) return lines;
+}  // namespace
+
+QStringList FillComboboxWithMultiClassGroupsStudentsUnassigned() {
+  QStringList entries;
+  if (!GroupTDList) return entries;
   for (TGroupTD* group : GroupTDList->Records()) {
     if (!StudentsUnassigned(group)) continue;
     const TClassGroupTD* first = group->ClassGroup();
-    lines << kIndent + TBaseName::CodeOf(first ? first->GetRollClass() : nullptr) + " " + (first ? first->Block() : QString());
+    entries << TBaseName::CodeOf(first ? first->GetRollClass() : nullptr) + " " + (first ? first->Block() : QString());
   }
-  return lines;
+  return entries;
 }
 
-}  // namespace
+QStringList FillComboboxWithBandSetsStudentsUnassigned() {
+  QStringList entries;
+  if (!BandTDList || !StudentTDList) return entries;
+  for (TBandTD* band : BandTDList->Records())
+    for (TBandSetTD* set : band->_ListBandSets) {
+      bool unassigned = false;
+      for (const TClassGroupTD* classGroup : set->_ListClassGroups) {
+        const QString rollClass = TBaseName::CodeOf(classGroup->GetRollClass());
+        for (TStudentTD* student : StudentTDList->Records())
+          if (TStudentSet::NameOf(student->GetRollClassSet()) == rollClass && !student->IfInBandSet(set)) {
+            unassigned = true;
+            break;
+          }
+        if (unassigned) break;
+      }
+      if (unassigned) entries << GetBandSetStr(band, set);
+    }
+  return entries;
+}
 
 bool CheckGroupsHaveStudentsAssigned() {
-  const QStringList groups = GroupsStudentsUnassigned();
+  QStringList groups = FillComboboxWithMultiClassGroupsStudentsUnassigned();
+  for (QString& group : groups) group.prepend(kIndent);
   if (slStudentFileCheck) {
     *slStudentFileCheck << QString()
                         << "MULTI CLASS GROUPS TO HAVE STUDENT ASSIGNED (" + BranchLabelFromTaskTD(TIStudentsToClasses) + ")";
@@ -850,4 +877,4 @@ bool CheckGroupsHaveStudentsAssigned() {
   return groups.isEmpty();
 }
 
-bool CheckGroupsHaveStudentsAssignedAlertOnly() { return GroupsStudentsUnassigned().isEmpty(); }
+bool CheckGroupsHaveStudentsAssignedAlertOnly() { return FillComboboxWithMultiClassGroupsStudentsUnassigned().isEmpty(); }

@@ -21,6 +21,7 @@
 #include "testing/scripted_responder.h"
 #include "testing/test_environment.h"
 #include "timetable/model/band_td.h"
+#include "timetable/model/reg_t.h"
 #include "timetable/model/day_td.h"
 #include "timetable/model/objects_td.h"
 #include "timetable/model/roll_class_td.h"
@@ -153,6 +154,10 @@ TEST_F(SelectItemPane, ABandSetChoiceNamesTheBandInTheHeader) {
   BandTDList->Add(band);
   for (int set = 1; set <= 2; ++set) band->_ListBandSets.Add(new TBandSetTD(band, set));
   ASSERT_TRUE(TaskChangeTD(TIStudentsToBands));
+  // "Select from" starts with the sets that have unassigned students: none without students.
+  ShowSelectItem(ltBandSetTD, true);
+  EXPECT_TRUE(Pane()->Entries().isEmpty());
+  RegT->fcbTIStudentsInBand = 1;  // all sets
   ASSERT_TRUE(ShowSelectItem(ltBandSetTD, true));
   EXPECT_EQ(Pane()->Entries(), QStringList({"Band 1, Set 1", "Band 1, Set 2"}));
   EXPECT_EQ(Pane()->Text(), "Band 1, Set 1");
