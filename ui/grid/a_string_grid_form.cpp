@@ -185,6 +185,7 @@ void TAStringGridF::WireGrid() {
       rules.BottomColor = clGray;
     }
   };
+  asg->OnGetEditorType = [this](int col, int row, TEditorType& editor) { editor = CellEditorType(asg, col, row); };
   asg->OnKeyDown = [](int& key, TShiftState shift) { AsgKeyDown(key, shift); };
   asg->OnKeyPress = [](QChar& key) { AsgKeyPress(key); };
   asg->OnKeyUp = [](int& key, TShiftState shift) { AsgKeyUp(key, shift); };

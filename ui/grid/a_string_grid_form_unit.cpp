@@ -11,6 +11,8 @@
 #include "shell/header_form.h"
 #include "shell/project.h"
 #include "shell/task_change.h"
+#include "timetable/model/class_name_td.h"
+#include "timetable/model/roll_class_td.h"
 #include "ui/grid/a_string_grid_form.h"
 
 bool AsgEditMode = false;
@@ -558,4 +560,90 @@ void AsgKeyUp(int& key, TShiftState shift) {
 void AsgClipboardPaste(bool& allow) {
   allow = false;
   PasteThroughEditChain();
+}
+
+namespace {
+
+int RadioGroupItem() {
+  THeaderF* header = GetHeader();
+  return header && header->rg1 ? header->rg1->ItemIndex() : -1;
+}
+
+TEditorType EditorTypeTD(TAdvStringGrid* asg, int col, int row) {
+  const QString heading = asg->Cells(col, 0);
+  const auto headed = [&](std::initializer_list<const char*> names) {
+    for (const char* name : names)
+      if (heading == QLatin1String(name)) return true;
+    return false;
+  };
+  switch (TaskTD()) {
+    case TIParametersGeneral:
+      if (col != 1) break;
+      if (row == 6) return edFloat;
+      if (row >= 7 && row <= 10) return edPositiveNumeric;
+      if (row == 11) return edComboList;
+      break;
+    case TIPeriodDetails:
+      if (RadioGroupItem() == 2) return edFloat;
+      if (RadioGroupItem() == 3) return edDataCheckBox;
+      break;
+    case TIAllocationPeriodConstraints:
+      if (col == 2) return edPositiveNumeric;
+      break;
+    case TIAllocationSpreadConstraints:
+      if (col == 2) return edComboList;
+      break;
+    case TIRollClassNames:
+      if (col == 3 && YearLevelList() && !YearLevelList()->IsEmpty()) return edComboList;
+      break;
+    case TIFacultyNames:
+      if (col == 7) return edFloat;
+      break;
+    case TITeacherNames:
+      if (headed({"Title"})) return edComboEdit;
+      if (headed({"Proposed Load", "Max YD Load"})) return edFloat;
+      if (headed({"Days Unavailable", "Pds Unavail"})) return edPositiveNumeric;
+      if (headed({"Pds Off", "Consc Pds"})) return edComboList;
+      break;
+    case TIMeetings:
+      if (col == 3) return edFloat;
+      break;
+    case TIUnscheduledDuties:
+      if (col == 3) return edFloat;
+      if (col == 4) return edComboEdit;
+      break;
+    case TIRoomNames:
+      if (col == 3 || col == 6) return edPositiveNumeric;
+      break;
+    case TIClassInformation:
+      if (row >= 2 && row <= 5) return edPositiveNumeric;
+      if (row == 6) return edFloat;
+      if (row >= 7) return edComboEdit;
+      break;
+    case TIClassNames:
+      if (col == 7 && BOSClassesSL) return edComboList;
+      break;
+    case TIAdjacentAllocations:
+      if (col >= 2 && col <= 9) return edPositiveNumeric;
+      if (col == 10) return edDataCheckBox;
+      break;
+    case TIYardDutyAreaNames:
+      if (col == 3) return edPositiveNumeric;
+      break;
+    case TIYardDutySessionsAndLoads: return edFloat;
+    case TPTeachersUnavailable:
+      if (col == 4) return edComboList;
+      break;
+    default: break;
+  }
+  return edNormal;
+}
+
+}  // namespace
+
+TEditorType CellEditorType(TAdvStringGrid* asg, int col, int row) {
+  if (!asg) return edNormal;
+  const TEditorType editor = Module() == TD ? EditorTypeTD(asg, col, row) : edNormal;
+  if (editor == edComboEdit || editor == edComboList) CreateComboBox(col, row);
+  return editor;
 }

@@ -116,6 +116,8 @@ void DeleteKey();
 void InsertKey();
 void OnKeyDown(int& key, TShiftState shift);
 void SetStudentNumberFromStudentList(int row);
+// The in-place editor of a cell of the current task; the plain editor where no rule names another.
+TEditorType CellEditorType(TAdvStringGrid* asg, int col, int row);
 bool IfRowNewGroup(TAdvStringGrid* sg, int acol, int arow);
 
 // The editing modes, validation and clipboard live with the edit chain; the form reaches them here.

@@ -418,3 +418,41 @@ TEST_F(GridForm, SearchFooterAndFindTexts) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GridForm, EditorTypesOfTimetableTasks) {
+  struct Case {
+    TTaskTD task;
+    const char* heading;
+    int col, row;
+    TEditorType expected;
+  };
+  const Case cases[] = {
+      {TIParametersGeneral, "", 1, 6, edFloat},          {TIParametersGeneral, "", 1, 8, edPositiveNumeric},
+      {TIParametersGeneral, "", 1, 11, edComboList},     {TIParametersGeneral, "", 2, 11, edNormal},
+      {TITeacherNames, "Title", 3, 2, edComboEdit},      {TITeacherNames, "Max YD Load", 3, 2, edFloat},
+      {TITeacherNames, "Pds Unavail", 3, 2, edPositiveNumeric}, {TITeacherNames, "Consc Pds", 3, 2, edComboList},
+      {TITeacherNames, "Code", 3, 2, edNormal},          {TIClassInformation, "", 2, 6, edFloat},
+      {TIClassInformation, "", 2, 9, edComboEdit},       {TIClassInformation, "", 2, 1, edNormal},
+      {TIAdjacentAllocations, "", 10, 2, edDataCheckBox}, {TIClassNames, "", 7, 2, edNormal},
+      {TIYardDutySessionsAndLoads, "", 2, 2, edFloat},   {TIDayNames, "", 2, 2, edNormal},
+  };
+  int combos = 0;
+  GridRules(TD).CreateComboBox = [&](int, int) {
+    ++combos;
+    for (int i = 0; i < 30; ++i) GetAsg()->AddComboString(QString::number(i));
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << int(c.task) << " " << c.heading << " " << c.col << "," << c.row);
+    Project->fTaskTD = c.task;
+    Fill(12, 12);
+    asg->SetCells(c.col, 0, c.heading);
+    EXPECT_EQ(CellEditorType(asg, c.col, c.row), c.expected);
+  }
+  EXPECT_EQ(combos, 4);
+  EXPECT_EQ(asg->ComboDropDownCount(), 20);
+  EXPECT_FALSE(asg->ComboSorted());
+}
+
+}  // namespace
