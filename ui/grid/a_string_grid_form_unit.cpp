@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 
+#include "core/global_values.h"
 #include "core/grid_utils.h"
 #include "core/text_utils.h"
 #include "platform/grid/adv_string_grid.h"
@@ -639,11 +640,60 @@ TEditorType EditorTypeTD(TAdvStringGrid* asg, int col, int row) {
   return edNormal;
 }
 
+TEditorType EditorTypeDO(TAdvStringGrid* asg, int col, int row) {
+  const QString heading = asg->Cells(col, 0);
+  const bool evenFrom2 = row >= 2 && row % 2 == 0;
+  switch (TaskDO()) {
+    case DINewParameters:
+      if (row == 1 || row == 3) return edDateEdit;
+      if (row == 2) return edComboList;
+      if (row >= 4 && row <= 10) return edDataCheckBox;
+      break;
+    case DICalendarParameters:
+      if (col == 1 && row == 1) return edComboList;
+      if (col == 1 && row == 10) return edDateEdit;
+      break;
+    case DICycleStartDates:
+    case DPActivityDates:
+      if (evenFrom2) return edDataCheckBox;
+      break;
+    case DITeacherAbsenceReasons:
+      if (col == 3) return edComboList;
+      break;
+    case DITeacherDetails:
+      if (col == 8) return edComboList;
+      if (col == 9) return edPositiveNumeric;
+      if (col == 10) return edFloat;
+      break;
+    case DIEmergencyTeacherDetails:
+      if (heading == QLatin1String("Title")) return edComboEdit;
+      if (heading == QLatin1String("Priority")) return edPositiveNumeric;
+      break;
+    case DIReminderNotes:
+      if (col == 1) return edComboList;
+      break;
+    case DRTeacherTotalsFiles:
+    case DRStudentCalendarActivityDetails:
+      if (col == 2 || col == 3) return edDateEdit;
+      break;
+    case DRBulletinMessage:
+      if (col == 3 || col == 4) return edComboList;
+      break;
+    case DRPublishedTimetables:
+      if (row == 2 && GlobalActiveEmail) return edDataCheckBox;
+      break;
+    default: break;
+  }
+  return edNormal;
+}
+
 }  // namespace
 
 TEditorType CellEditorType(TAdvStringGrid* asg, int col, int row) {
   if (!asg) return edNormal;
-  const TEditorType editor = Module() == TD ? EditorTypeTD(asg, col, row) : edNormal;
+  const TEditorType editor = Module() == TD    ? EditorTypeTD(asg, col, row)
+                             : Module() == DOM ? EditorTypeDO(asg, col, row)
+                                               : edNormal;
   if (editor == edComboEdit || editor == edComboList) CreateComboBox(col, row);
   return editor;
 }

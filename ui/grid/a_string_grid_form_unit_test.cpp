@@ -453,6 +453,24 @@ TEST_F(GridForm, EditorTypesOfTimetableTasks) {
   EXPECT_EQ(combos, 4);
   EXPECT_EQ(asg->ComboDropDownCount(), 20);
   EXPECT_FALSE(asg->ComboSorted());
+
+  Project->fModule = DOM;
+  struct DOCase {
+    TTaskDO task;
+    int col, row;
+    TEditorType expected;
+  };
+  const DOCase doCases[] = {
+      {DINewParameters, 1, 3, edDateEdit},      {DINewParameters, 1, 7, edDataCheckBox},
+      {DICycleStartDates, 1, 4, edDataCheckBox}, {DICycleStartDates, 1, 3, edNormal},
+      {DITeacherDetails, 10, 2, edFloat},       {DRPublishedTimetables, 1, 2, edNormal},
+  };
+  for (const DOCase& c : doCases) {
+    SCOPED_TRACE(testing::Message() << int(c.task) << " " << c.col << "," << c.row);
+    Project->fTaskDO = c.task;
+    Fill(12, 12);
+    EXPECT_EQ(CellEditorType(asg, c.col, c.row), c.expected);
+  }
 }
 
 }  // namespace
