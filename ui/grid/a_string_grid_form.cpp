@@ -202,6 +202,7 @@ void TAStringGridF::WireGrid() {
   asg->OnMouseWheelDown = wheel;
   asg->OnMouseWheelUp = wheel;
   asg->OnClipboardPaste = [](bool& allow) { AsgClipboardPaste(allow); };
+  asg->OnClipboardCut = [](bool& allow) { AsgClipboardCut(allow); };
   asg->OnOleDragStart = [this](int col, int row, bool& allow) { allow = DragStart(col, row); };
   asg->OnOleDragOver = [this](int col, int row, bool& allow) { allow = DragOver(col, row); };
   asg->OnOleDrop = [this](int, int, const QString&) { Drop(); };

@@ -85,6 +85,9 @@ void SetAsg(bool SecondForm) { SecondFormCurrent = SecondForm; }
 TAdvStringGrid* GetAsg() { return GridOf(SecondFormCurrent ? asgF2 : asgF); }
 TAdvStringGrid* MainAsg() { return GridOf(asgF); }
 TAdvStringGrid* GetAsg2() { return GridOf(asgF2); }
+void ShowAsg2() {
+  if (asgF2) asgF2->show();
+}
 void SetASgForm(bool SecondForm) { SecondFormIsForm = SecondForm; }
 TAStringGridF* GetASgForm() { return SecondFormIsForm ? asgF2 : asgF; }
 
@@ -555,6 +558,11 @@ void AsgKeyUp(int& key, TShiftState shift) {
     suppList();
     sbButtonsEnabled();
   }
+}
+
+void AsgClipboardCut(bool& allow) {
+  allow = false;
+  if (CanCutCells() && GridEditChain.ClipBoardCut) GridEditChain.ClipBoardCut(true);
 }
 
 // The grid's own paste (shortcut or menu) is replaced by the validating paste of the edit chain.

@@ -141,6 +141,7 @@ extern TGridEditChain GridEditChain;
 void InitialiseGrid();
 void InitialiseCutAndPaste(bool value);
 void ShowSelectionTask();
+void ShowAsg2();  // makes the second form's grid form visible
 
 // Whether the clipboard items apply to the current cell.
 bool CanCopyCell();
@@ -153,3 +154,5 @@ void AsgKeyPress(QChar& key);
 void AsgKeyUp(int& key, TShiftState shift);
 // The grid's clipboard paste event: the grid's own paste is refused and the validating paste runs.
 void AsgClipboardPaste(bool& allow);
+// The grid's cut event: the grid's own emptying of cells is refused and the edit chain's cut runs.
+void AsgClipboardCut(bool& allow);

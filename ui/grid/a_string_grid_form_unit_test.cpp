@@ -350,6 +350,20 @@ TEST_F(GridForm, CtrlVPastesOnlyThroughTheValidatingPathAndOnlyWhereAllowed) {
   EXPECT_EQ(log.calls, QStringList{"paste"});
 }
 
+TEST_F(GridForm, TheGridsOwnCutLeavesTheCellsToTheEditChain) {
+  ChainLog log;
+  log.Wire();
+  Fill(4, 4);
+  asg->SetAllowClipboardAlways(true);
+  asg->FocusCell(2, 2);
+  asg->CutSelectionToClipboard();  // a task without cut and paste
+  EXPECT_TRUE(log.calls.isEmpty());
+  Project->fTaskTD = TIStudentsToClasses;
+  asg->CutSelectionToClipboard();
+  EXPECT_EQ(log.calls, QStringList{"cut 1"});
+  EXPECT_EQ(asg->Cells(2, 2), "2,2");
+}
+
 TEST_F(GridForm, PopupMenuFollowsTheTaskAndTheCell) {
   Fill(4, 4);
   asg->FocusCell(2, 2);
