@@ -488,3 +488,17 @@ TEST_F(GridForm, EditorTypesOfTimetableTasks) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GridForm, FindItemNamesTheTasksListKindAndIsOffWithoutOne) {
+  Project->fTaskTD = TITeacherNames;
+  InitialiseGrid();
+  EXPECT_EQ(asgF->pmFindItem->text(), "Find Teacher...");
+  EXPECT_TRUE(asgF->pmFindItem->isEnabled());
+  Project->fTaskTD = TIParametersGeneral;
+  InitialiseGrid();
+  EXPECT_FALSE(asgF->pmFindItem->isEnabled());
+}
+
+}  // namespace
