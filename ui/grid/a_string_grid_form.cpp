@@ -1,20 +1,47 @@
 #include "ui/grid/a_string_grid_form.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QCursor>
+#include <QMenu>
 #include <QVBoxLayout>
 
+#include "core/base_lists.h"
+#include "core/list_kinds.h"
+#include "core/global_values.h"
+#include "core/messages.h"
 #include "platform/grid/adv_string_grid.h"
 #include "platform/grid/adv_string_grid_view.h"
+#include "platform/modal_service.h"
+#include "shell/project.h"
+#include "shell/task_change.h"
+#include "ui/grid/a_string_grid_form_unit.h"
+#include "ui/grid/list_methods.h"
 
 TAStringGridF* asgF = nullptr;
 TAStringGridF* asgF2 = nullptr;
+int RowStartDrag = 0;
+int ColStartDrag = 0;
+TGridFormActions GridFormActions;
+
+QString TGridSearchFooter::Result(int index, int count) const {
+  QString text = ResultFormat;
+  text.replace(text.indexOf("%d"), 2, QString::number(index));
+  text.replace(text.indexOf("%d"), 2, QString::number(count));
+  return text;
+}
 
 TAStringGridF::TAStringGridF(QWidget* parent) : QWidget(parent), fGrid(std::make_unique<TAdvStringGrid>()) {
   asg = fGrid.get();
+  asg->SetFloatFormat("%.1f");
+  CreateMenu();
+  WireGrid();
 }
 
 TAdvStringGridView* TAStringGridF::CreateView() {
   if (fView) return fView;
   fView = new TAdvStringGridView(asg, this);
+  fView->SetPopupMenu(pm1);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(fView);
@@ -23,3 +50,196 @@ TAdvStringGridView* TAStringGridF::CreateView() {
 
 // The view listens to the grid: it goes first.
 TAStringGridF::~TAStringGridF() { delete fView; }
+
+void TAStringGridF::CreateMenu() {
+  fMenu = std::make_unique<QMenu>();
+  pm1 = fMenu.get();
+  pmFind = pm1->addAction("Find...");
+  pmFindItem = pm1->addAction("Find Item ...");
+  pmShowSearchPanel = pm1->addAction("Show Search Panel");
+  pm1->addSeparator();
+  pmRefresh = pm1->addAction("Refresh Display");
+  pm1->addSeparator();
+  pmDisplaySettings = pm1->addAction("Display");
+  pm1->addSeparator();
+  pmSortStudents = pm1->addAction("Sort Students...");
+  pmSortTeachers = pm1->addAction("Sort Teachers...");
+  pm1->addSeparator();
+  Copy1 = pm1->addAction("Copy");
+  Cut1 = pm1->addAction("Cut ");
+  Paste1 = pm1->addAction("Paste");
+
+  const auto run = [](const std::function<void()>& fn) {
+    if (fn) fn();
+  };
+  connect(pm1, &QMenu::aboutToShow, this, [this] { PreparePopupMenu(); });
+  connect(pmFind, &QAction::triggered, this, [this] { FindText(asg->Cells(asg->Col(), asg->Row())); });
+  connect(pmFindItem, &QAction::triggered, this, [run] { run(GridFormActions.FindItem); });
+  connect(pmShowSearchPanel, &QAction::triggered, this, [this] { SearchFooter.Visible = true; });
+  connect(pmRefresh, &QAction::triggered, this, [] { MainListColRow(); });
+  connect(pmDisplaySettings, &QAction::triggered, this, [] { DisplaySettings(); });
+  connect(pmSortStudents, &QAction::triggered, this, [run] { run(GridFormActions.SortStudents); });
+  connect(pmSortTeachers, &QAction::triggered, this, [run] { run(GridFormActions.SortTeachers); });
+  const auto clipboard = [](const std::function<void(bool)>& cut, bool value) {
+    if (cut) cut(value);
+  };
+  connect(Copy1, &QAction::triggered, this, [clipboard] { clipboard(GridEditChain.ClipBoardCut, false); });
+  connect(Cut1, &QAction::triggered, this, [clipboard] { clipboard(GridEditChain.ClipBoardCut, true); });
+  connect(Paste1, &QAction::triggered, this, [] {
+    bool allow = true;
+    AsgClipboardPaste(allow);
+  });
+}
+
+void TAStringGridF::PreparePopupMenu() {
+  const bool viewer = ProjectModule() == QV;
+  for (QAction* item : {pmSortStudents, pmSortTeachers, Copy1, Cut1, Paste1}) item->setVisible(!viewer);
+  if (viewer) return;
+  Cut1->setEnabled(CanCutCells());
+  Copy1->setEnabled(CanCopyCell());
+  Paste1->setEnabled(CanPasteCells());
+}
+
+void TAStringGridF::SetFindItemCaption() {
+  const bool hasKind = ListTypeFromTask() != ltNil;
+  pmFindItem->setText(hasKind ? "Find " + ListTypeStrFromTask() + "..." : QString("Find Item ..."));
+  pmFindItem->setEnabled(hasKind);
+}
+
+void TAStringGridF::ClearSearch() {
+  SearchFooter.Text.clear();
+  SearchFooter.Visible = false;
+}
+
+bool TAStringGridF::FindText(const QString& text) {
+  FindDialogText = text;
+  fFindText = text;
+  if (asg->FindFirst(text, fnAutoGoto | fnDirectionLeftRight).IsValid()) return true;
+  ModalService::Message(TMsgDlgType::mtInformation, FindDialog.NotFound, mbOK, mbOK, FindDialog.Caption);
+  return false;
+}
+
+bool TAStringGridF::FindNextText() {
+  if (asg->FindNext().IsValid()) return true;
+  ModalService::Message(TMsgDlgType::mtInformation, FindDialog.NoMore + fFindText, mbOK, mbOK, FindDialog.Caption);
+  return false;
+}
+
+// --- Grid events ----------------------------------------------------------------------------------
+
+void TAStringGridF::WireGrid() {
+  asg->OnCanClickCell = [this](int col, int row, bool& allow) { allow = CanClickCell(asg, col, row); };
+  asg->OnCanEditCell = [this](int col, int row, bool& canEdit) { canEdit = CanEdit(asg, col, row); };
+  asg->OnCanSort = [](int, bool& allow) { allow = Project && Project->FindIfTaskUsesSort(); };
+  asg->OnGetFormat = [](int, TSortStyle& style) { style = ssAlphaNumeric; };
+  asg->OnClickSort = [this](int) {
+    // The totals row of the developing grid stays at the bottom.
+    if (!Project || Project->GetTaskSO() != SPDevelopGrid || asg->RowCount() <= asg->FixedRows() + 1) return;
+    const int last = asg->RowCount() - 1;
+    for (int row = asg->FixedRows(); row <= last; ++row)
+      if (asg->RealRowIndex(row) == last) {
+        asg->MoveRow(row, last);
+        break;
+      }
+    asg->SetFloatingFooterVisible(true);
+  };
+  asg->OnEditingDone = [](int col, int row) {
+    if (CellHasComboBox(col, row)) CreateComboBox(col, row);
+  };
+  asg->OnCheckBoxClick = [](int col, int row, bool state) { AsgChkClick(col, row, state); };
+  asg->OnRadioClick = [](int col, int row, int index) { AsgRadioClick(col, row, index); };
+  asg->OnClickCell = [this](int col, int row) {
+    if (asg->IsInGrid(col, row) && GridEditChain.AsgCellClick) GridEditChain.AsgCellClick(col, row);
+  };
+  asg->OnDblClickCell = [](int col, int row) {
+    if (GridEditChain.AsgDblClick) GridEditChain.AsgDblClick(col, row);
+  };
+  asg->OnEllipsClick = [](int, int, QString& value) {
+    const TModule module = ProjectModule();
+    if (module != SO && module != TD) return;
+    if (const auto& rule = GridRules(module).EllipsBtnClick) rule(value);
+  };
+  asg->OnGetAlignment = [this](int col, int row, TAlignment& hAlign, TVAlignment& vAlign) {
+    if (asg->IsMergedCell(col, row)) {
+      hAlign = taCenter;
+      vAlign = TimetableTranspose() ? vtaCenter : vtaTop;
+      return;
+    }
+    const bool centred = (col == 6 && GlobalActiveEmail) || (Project && Project->FindIfTaskeDisplayPhoto());
+    hAlign = centred ? taCenter : taLeftJustify;
+    vAlign = vtaTop;
+  };
+  asg->OnGetCellColor = [this](int col, int row, TGridDrawState, TColor& brush, TGridFont& font) {
+    if (asg->ActiveCellShow() && brush == asg->ActiveCellColor()) return;
+    brush = BrushColor(asg, col, row, brush);
+    font.Color = FontColor(asg, col, row, asg->Cells(col, row), brush, font.Color);
+    font.Style = FontBold(asg, col, row) ? TFontStyles(fsBold) : TFontStyles(0);
+  };
+  asg->OnGetCellRules = [this](int col, int row, TCellRules& rules) {
+    if (DrawCol(asg, col, row)) {
+      rules.RightWidth = row < asg->FixedRows() ? 4 : 3;
+      rules.RightColor = clGray;
+    }
+    if (DrawRow(asg, col, row)) {
+      rules.BottomWidth = 3;
+      rules.BottomColor = clGray;
+    }
+  };
+  asg->OnGetEditorType = [this](int col, int row, TEditorType& editor) { editor = CellEditorType(asg, col, row); };
+  asg->OnKeyDown = [](int& key, TShiftState shift) { AsgKeyDown(key, shift); };
+  asg->OnKeyPress = [](QChar& key) { AsgKeyPress(key); };
+  asg->OnKeyUp = [](int& key, TShiftState shift) { AsgKeyUp(key, shift); };
+  asg->OnMouseDown = [this](TMouseButton button, TShiftState, int x, int y) { MouseDown(button == mbLeft, x, y); };
+  asg->OnMouseUp = [this](TMouseButton, TShiftState, int, int) { MouseUp(); };
+  asg->OnMouseEnter = [this] {
+    if (!cbFindHasFocus) return;
+    cbFindHasFocus = false;
+    if (fView) fView->setFocus();
+  };
+  const auto wheel = [this](TShiftState, bool&) {
+    if (QuickEditOn() && GridEditChain.AsgCellClick) GridEditChain.AsgCellClick(asg->Col(), asg->Row());
+  };
+  asg->OnMouseWheelDown = wheel;
+  asg->OnMouseWheelUp = wheel;
+  asg->OnClipboardPaste = [](bool& allow) { AsgClipboardPaste(allow); };
+  asg->OnClipboardCut = [](bool& allow) { AsgClipboardCut(allow); };
+  asg->OnOleDragStart = [this](int col, int row, bool& allow) { allow = DragStart(col, row); };
+  asg->OnOleDragOver = [this](int col, int row, bool& allow) { allow = DragOver(col, row); };
+  asg->OnOleDrop = [this](int, int, const QString&) { Drop(); };
+}
+
+void TAStringGridF::MouseDown(bool leftButton, int x, int y) {
+  if (!leftButton) return;
+  if (OnDrag(true, asg->Row(), asg->Row(), asg->Col(), asg->Col())) {
+    RowStartDrag = asg->Row();
+    ColStartDrag = asg->Col();
+    QApplication::setOverrideCursor(Qt::DragMoveCursor);
+  }
+  SetCursorPoints(x, y);
+}
+
+void TAStringGridF::MouseUp() {
+  if (RowStartDrag <= 0) return;
+  OnDrag(false, RowStartDrag, asg->Row(), asg->Col(), ColStartDrag);
+  RowStartDrag = 0;
+  ColStartDrag = 0;
+  if (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+}
+
+bool TAStringGridF::DragStart(int col, int row) {
+  (void)row;
+  const TGridRect sel = asg->Selection();
+  if (asg->RowCount() < 2 || asg->ColCount() <= 1 || sel.left != sel.right) {
+    ShowInfo("Block names in one column only to drag and drop.");
+    return false;
+  }
+  ColStartDrag = col;
+  if (GridEditChain.ClipBoardCut) GridEditChain.ClipBoardCut(false);
+  return true;
+}
+
+bool TAStringGridF::DragOver(int col, int row) { return col != ColStartDrag && AllowDrop(ColStartDrag, col, row); }
+
+void TAStringGridF::Drop() {
+  if (GridEditChain.ClipBoardPaste) GridEditChain.ClipBoardPaste();
+}

@@ -21,7 +21,15 @@ public:
     SuppListF = nullptr;
     ListRoutines = {};
     AsgEditMode = false;
+    AsgAddMode = false;
+    AsgEditRow = -1;
     AsgQuickEditCol = -1;
+    AsgQuickEditGrid = false;
+    AvoidBrushColourActive = false;
+    cbFindHasFocus = false;
+    SLSelectedCells()->clear();
+    GridEditChain = {};
+    for (TModule module : {SO, TD, DOM}) GridRules(module) = {};
   }
   TGridFormsForTests(const TGridFormsForTests&) = delete;
   TGridFormsForTests& operator=(const TGridFormsForTests&) = delete;

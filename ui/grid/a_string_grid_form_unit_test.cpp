@@ -1,0 +1,504 @@
+#include "ui/grid/a_string_grid_form_unit.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+
+#include "platform/grid/adv_string_grid.h"
+#include "shell/project.h"
+#include "testing/scripted_responder.h"
+#include "ui/grid/grid_forms_for_tests.h"
+
+namespace {
+
+class GridForm : public testing::Test {
+protected:
+  void SetUp() override {
+    Project = new TProject;
+    Project->fModule = TD;
+    Project->fTaskTD = TIDayNames;
+    asg = GetAsg();
+  }
+  void TearDown() override {
+    delete Project;
+    Project = nullptr;
+  }
+  // rows x cols, one fixed row and column, every cell "c,r".
+  void Fill(int cols, int rows) {
+    asg->SetColCount(cols);
+    asg->SetRowCount(rows);
+    asg->SetFixedCols(cols > 1 ? 1 : 0);
+    asg->SetFixedRows(rows > 1 ? 1 : 0);
+    for (int c = 0; c < cols; ++c)
+      for (int r = 0; r < rows; ++r) asg->SetCells(c, r, QString("%1,%2").arg(c).arg(r));
+  }
+  TGridFormsForTests fForms;
+  TAdvStringGrid* asg = nullptr;
+};
+
+TEST_F(GridForm, InitialiseGridClearsTheLastTasksStateAndSetsTheTasksOwn) {
+  Project->fTaskTD = TIStudentsToClasses;  // cut and paste, sorted
+  ASSERT_TRUE(Project->FindIfTaskUsesCutAndPaste());
+  Fill(4, 5);
+  asg->AddComment(1, 1, "note");
+  asg->HideColumn(2);
+  asg->SetMultiLineCells(true);
+  asg->SetColor(clRed);
+  asg->SetFixedColor(clBlue);
+  asg->SetFloatingFooterVisible(true);
+  asg->SortSettings.Column = 2;
+  AsgQuickEditCol = 3;
+  AsgQuickEditGrid = true;
+  AsgQuickEditStr = "x";
+  AvoidBrushColourActive = true;
+  AsgEditMode = AsgAddMode = true;
+  SLSelectedCells()->append("kept");
+  asgF->SearchFooter.Visible = true;
+  asgF->SearchFooter.Text = "abc";
+
+  InitialiseGrid();
+
+  EXPECT_EQ(asg->RowCount(), 1);
+  EXPECT_EQ(asg->ColCount(), 1);
+  EXPECT_EQ(asg->Cells(0, 0), "");
+  EXPECT_FALSE(asg->HasComment(1, 1));
+  EXPECT_EQ(asg->NumHiddenColumns(), 0);
+  EXPECT_FALSE(asg->MultiLineCells());
+  EXPECT_EQ(asg->Color(), clWindow);
+  EXPECT_EQ(asg->FixedColor(), clBtnFace);
+  EXPECT_FALSE(asg->FloatingFooterVisible());
+  EXPECT_EQ(asg->DefaultRowHeight(), 19);
+  EXPECT_EQ(AsgQuickEditCol, -1);
+  EXPECT_FALSE(AsgQuickEditGrid);
+  EXPECT_TRUE(AsgQuickEditStr.isEmpty());
+  EXPECT_FALSE(AvoidBrushColourActive);
+  EXPECT_FALSE(AsgEditMode);
+  EXPECT_FALSE(AsgAddMode);
+  EXPECT_TRUE(SLSelectedCells()->isEmpty());
+  EXPECT_FALSE(asgF->SearchFooter.Visible);
+  EXPECT_TRUE(asgF->SearchFooter.Text.isEmpty());
+  EXPECT_TRUE(asg->SortSettings.Show);
+  EXPECT_TRUE(asg->SortSettings.UndoSort);
+  EXPECT_EQ(asg->SortSettings.Column, -1);
+  EXPECT_TRUE(asg->HasOption(goRangeSelect));
+  EXPECT_TRUE(asg->OleDragSource());
+  EXPECT_TRUE(asg->AllowClipboardShortCuts());
+
+  Project->fTaskTD = TIDayNames;
+  InitialiseGrid();
+  EXPECT_EQ(asg->Options(), TGridOptions(goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine |
+                                         goDrawFocusSelected | goColSizing | goTabs));
+  EXPECT_FALSE(asg->OleDragSource());
+  EXPECT_FALSE(asg->AllowClipboardShortCuts());
+  EXPECT_FALSE(asg->SortSettings.Show);
+}
+
+TEST_F(GridForm, InitialiseGridHidesTheGridOfAMemoTaskAndLeavesItsCells) {
+  Fill(3, 3);
+  Project->fTaskTD = TINotesForm;
+  InitialiseGrid();
+  EXPECT_FALSE(asg->Visible());
+  EXPECT_EQ(asg->RowCount(), 3);
+}
+
+TEST_F(GridForm, ColourOrderFirstStepThatAppliesDecides) {
+  constexpr TColor given = 0x123456, ruleColour = 0x00AA00, quick = 15780518, sortCorner = 12632256;
+  struct Case {
+    const char* name;
+    TTaskTD task;
+    int rows;
+    int quickCol;
+    bool quickGrid;
+    bool avoid;
+    TColor own;
+    int col, row;
+    TColor expected;
+  };
+  const Case cases[] = {
+      {"module rule for a plain cell", TIDayNames, 4, -1, false, false, clDefault, 2, 2, ruleColour},
+      {"one-row grid keeps the given colour", TIDayNames, 1, -1, false, false, clDefault, 0, 0, given},
+      {"colour rules held off", TIDayNames, 4, -1, false, true, clRed, 2, 2, given},
+      {"quick-edit column", TIDayNames, 4, 2, false, false, clDefault, 2, 2, quick},
+      {"quick-edit heading keeps its colour", TIDayNames, 4, 2, false, false, clDefault, 2, 0, given},
+      {"quick edit over the whole grid", TIDayNames, 4, -1, true, false, clDefault, 1, 3, quick},
+      {"task colours its own quick edit", TPAllocateYardDuties, 4, 2, false, false, clDefault, 2, 2, ruleColour},
+      {"sort corner with three rows", TIStudentsToClasses, 3, -1, false, false, clDefault, 0, 0, sortCorner},
+      {"no sort corner with two rows", TIStudentsToClasses, 2, -1, false, false, clDefault, 0, 0, ruleColour},
+      {"no sort corner in a task without sorting", TIDayNames, 4, -1, false, false, clDefault, 0, 0, ruleColour},
+      {"explicit red wins over the rule", TIDayNames, 4, -1, false, false, clRed, 2, 2, clRed},
+      {"white is not explicit", TIDayNames, 4, -1, false, false, clWhite, 2, 2, ruleColour},
+      {"black is not explicit", TIDayNames, 4, -1, false, false, clBlack, 2, 2, ruleColour},
+  };
+  TColor seenByRule = 0;
+  GridRules(TD).BrushColor = [&](TAdvStringGrid*, int, int, const QString&, TColor colour) {
+    seenByRule = colour;
+    return ruleColour;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Project->fTaskTD = c.task;
+    Fill(4, c.rows);
+    AsgQuickEditCol = c.quickCol;
+    AsgQuickEditGrid = c.quickGrid;
+    AvoidBrushColourActive = c.avoid;
+    asg->SetColors(c.col, c.row, c.own);
+    EXPECT_EQ(BrushColor(asg, c.col, c.row, given), c.expected);
+    asg->SetColors(c.col, c.row, clDefault);
+  }
+  AsgQuickEditCol = -1;
+  AsgQuickEditGrid = false;
+  AvoidBrushColourActive = false;
+  Project->fTaskTD = TIDayNames;
+  Fill(4, 4);
+  asg->SetFixedColor(clBtnFace);
+  BrushColor(asg, 0, 2, given);
+  EXPECT_EQ(seenByRule, clBtnFace);  // fixed cells reach the rule in the fixed colour
+}
+
+TEST_F(GridForm, EntryPointsPassToTheCurrentModulesRuleOnly) {
+  Fill(4, 4);
+  int tdCalls = 0, soCalls = 0;
+  GridRules(TD).CanEditTask = [&] { return ++tdCalls, true; };
+  GridRules(SO).CanEditTask = [&] { return ++soCalls, true; };
+  GridRules(TD).CanEdit = [](TAdvStringGrid*, int col, int) { return col == 2; };
+  EXPECT_TRUE(CanEdit(asg, 2, 2));
+  EXPECT_FALSE(CanEdit(asg, 3, 2));
+  EXPECT_TRUE(CanEdit(asg, 3, 0));  // heading rows answer without the rule
+  EXPECT_EQ(soCalls, 0);
+  EXPECT_GT(tdCalls, 0);
+
+  Fill(1, 1);
+  EXPECT_FALSE(CanEdit(asg, 0, 0));  // a one-row grid is never edited
+  EXPECT_FALSE(FontBold(asg, 0, 0));
+  EXPECT_FALSE(DrawRow(asg, 0, 0));
+  EXPECT_TRUE(CheckOnClose());
+
+  Project->fModule = QV;
+  Fill(4, 4);
+  EXPECT_FALSE(CanEditTask());
+  EXPECT_EQ(FontColor(asg, 2, 2, "text", clWindow, clRed), clWindowText);
+  EXPECT_EQ(BrushColor(asg, 2, 2, 0x123456), TColor(0x123456));
+  EXPECT_FALSE(DrawCol(asg, 2, 2));
+  EXPECT_TRUE(AllowDrop(2, 3, 1));
+  EXPECT_EQ(AsgCutCol, 2);
+}
+
+TEST_F(GridForm, RulesOfLaterWorkAreListedAsPending) {
+  const QStringList before = PendingGridRules();
+  EXPECT_TRUE(before.contains("BrushColorTD"));
+  EXPECT_TRUE(before.contains("DrawRowSO"));
+  EXPECT_FALSE(before.contains("BrushColorQV"));  // the viewer's empty rules are written
+  GridRules(TD).BrushColor = [](TAdvStringGrid*, int, int, const QString&, TColor c) { return c; };
+  const QStringList after = PendingGridRules();
+  EXPECT_FALSE(after.contains("BrushColorTD"));
+  EXPECT_EQ(after.size(), before.size() - 1);
+}
+
+TEST_F(GridForm, FontRulesAndLinesHonourTheCellsOwnLook) {
+  Fill(4, 4);
+  GridRules(TD).FontColor = [](TAdvStringGrid*, int, int, const QString&, TColor, TColor) { return clGreen; };
+  GridRules(TD).FontBold = [](TAdvStringGrid*, int, int) { return false; };
+  EXPECT_EQ(FontColor(asg, 2, 2, "x", clWindow, clBlack), clGreen);
+  EXPECT_EQ(FontColor(asg, 2, 2, "", clWindow, clBlack), clBlack);
+  asg->SetFontColors(2, 2, clRed);
+  EXPECT_EQ(FontColor(asg, 2, 2, "x", clWindow, clBlack), clRed);
+  EXPECT_FALSE(FontBold(asg, 2, 2));
+  asg->SetFontStyles(2, 2, fsItalic);
+  EXPECT_TRUE(FontBold(asg, 2, 2));
+  EXPECT_EQ(FontColorSupplist(clBlack, clRed), clWhite);
+  EXPECT_EQ(FontColorSupplist(clWhite, clRed), clRed);
+
+  GridRules(TD).DrawCol = [](TAdvStringGrid*, int col) { return col == 1; };
+  const TCellAppearance heading = asg->CellAppearance(1, 0);
+  const TCellAppearance body = asg->CellAppearance(1, 2);
+  EXPECT_EQ(heading.Rules.RightWidth, 4);
+  EXPECT_EQ(body.Rules.RightWidth, 3);
+  EXPECT_EQ(asg->CellAppearance(2, 2).Rules.RightWidth, 0);
+}
+
+TEST_F(GridForm, IfRowNewGroupTable) {
+  Fill(2, 6);
+  const QString texts[] = {"head", "a", "a", "b", "", "c"};
+  for (int r = 0; r < 6; ++r) asg->SetCells(1, r, texts[r]);
+  // row 0 never; a -> a no; a -> b yes; b -> "" no; "" -> c yes; last row never
+  const bool expected[] = {false, false, true, false, true, false};
+  for (int r = 0; r < 6; ++r) EXPECT_EQ(IfRowNewGroup(asg, 1, r), expected[r]) << "row " << r;
+}
+
+struct ChainLog {
+  QStringList calls;
+  void Wire() {
+    GridEditChain.AsgCellClick = [this](int c, int r) { calls << QString("click %1,%2").arg(c).arg(r); };
+    GridEditChain.QuickEditApply = [this](int c, int r) { calls << QString("quick %1,%2").arg(c).arg(r); };
+    GridEditChain.EscKeyResponse = [this] { calls << "esc"; };
+    GridEditChain.SetAsgAddMode = [this](bool v) { calls << QString("add %1").arg(v); };
+    GridEditChain.SuppList = [this] { calls << "supp"; };
+    GridEditChain.RowItemFollows = [this](int n) { calls << QString("row item %1").arg(n); };
+    GridEditChain.ColumnItemFollows = [this](int c) { calls << QString("col item %1").arg(c); };
+    GridEditChain.ClipBoardPaste = [this] { calls << "paste"; };
+    GridEditChain.ClipBoardCut = [this](bool cut) { calls << QString("cut %1").arg(cut); };
+  }
+};
+
+TEST_F(GridForm, KeyTable) {
+  struct Case {
+    const char* name;
+    int key;
+    bool addMode;
+    int quickCol;
+    bool quickGrid;
+    QStringList expected;
+  };
+  const Case cases[] = {
+      {"tab clicks the cell", vkTab, false, -1, false, {"click 2,2"}},
+      {"tab in quick edit does nothing", vkTab, false, 2, false, {}},
+      {"enter applies quick edit", vkReturn, false, 2, false, {"click 2,2"}},
+      {"enter without quick edit", vkReturn, false, -1, false, {}},
+      {"enter in add mode", vkReturn, true, 2, false, {}},
+      {"esc", vkEscape, false, -1, false, {"esc"}},
+      {"down ends add mode", vkDown, true, -1, false, {"add 0"}},
+      {"down in quick edit applies", vkDown, false, 2, false, {"quick 2,2"}},
+      {"down follows the next row's number", vkDown, false, -1, false, {"row item 3"}},
+      {"up follows the row above", vkUp, false, -1, false, {"row item 1"}},
+      {"left in column quick edit does nothing", vkLeft, false, 2, false, {}},
+      {"left in grid quick edit applies", vkLeft, false, -1, true, {"quick 2,2"}},
+      {"right follows the next column", vkRight, false, -1, false, {"col item 3"}},
+  };
+  ChainLog log;
+  log.Wire();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fill(4, 5);
+    for (int r = 1; r < 5; ++r) asg->SetCells(0, r, QString::number(r));
+    asg->FocusCell(2, 2);
+    AsgAddMode = c.addMode;
+    AsgQuickEditCol = c.quickCol;
+    AsgQuickEditGrid = c.quickGrid;
+    log.calls.clear();
+    int key = c.key;
+    AsgKeyDown(key, 0);
+    EXPECT_EQ(log.calls, c.expected);
+  }
+}
+
+TEST_F(GridForm, UpOnTheFirstRowAndKeysOnASingleColumnDoNothing) {
+  ChainLog log;
+  log.Wire();
+  int deletes = 0, inserts = 0, others = 0;
+  GridRules(TD).DeleteKey = [&] { ++deletes; };
+  GridRules(TD).OnKeyDown = [&](int&, TShiftState) { ++others; };
+  GridRules(SO).InsertKey = [&] { ++inserts; };
+  Fill(4, 4);
+  asg->FocusCell(2, 1);
+  int key = vkUp;
+  AsgKeyDown(key, 0);
+  EXPECT_TRUE(log.calls.isEmpty());
+
+  Fill(1, 4);
+  for (int k : {int(vkDelete), int(vkF2)}) AsgKeyDown(k, 0);
+  EXPECT_EQ(deletes + others, 0);
+  Fill(3, 4);
+  for (int k : {int(vkDelete), int(vkF2), int(vkInsert)}) AsgKeyDown(k, 0);
+  EXPECT_EQ(deletes, 1);
+  EXPECT_EQ(others, 1);
+  EXPECT_EQ(inserts, 0);  // only the options module has an insert rule
+}
+
+TEST_F(GridForm, KeyUpRebuildsTheSupplementaryListUnlessTheTaskKeepsIt) {
+  ChainLog log;
+  log.Wire();
+  Fill(4, 4);
+  int key = vkDown;
+  AsgKeyUp(key, 0);
+  EXPECT_EQ(log.calls, QStringList{"supp"});
+  log.calls.clear();
+  Project->fTaskTD = TRIndividualTeacherTimetables;
+  AsgKeyUp(key, 0);
+  EXPECT_TRUE(log.calls.isEmpty());
+  GridRules(TD).ArrowKeyResponse = [] { return true; };
+  Project->fTaskTD = TIClassInformation;
+  key = vkLeft;
+  AsgKeyUp(key, 0);
+  EXPECT_TRUE(log.calls.isEmpty());
+}
+
+TEST_F(GridForm, CtrlVPastesOnlyThroughTheValidatingPathAndOnlyWhereAllowed) {
+  ChainLog log;
+  log.Wire();
+  Fill(4, 4);
+  asg->FocusCell(2, 2);
+  QApplication::clipboard()->setText("unchecked");
+  int key = 'V';
+
+  AsgKeyUp(key, ssCtrl);  // read-only task: nothing
+  EXPECT_TRUE(log.calls.isEmpty());
+  EXPECT_EQ(asg->Cells(2, 2), "2,2");
+
+  GridRules(TD).CanEditTask = [] { return true; };
+  GridRules(TD).CanEdit = [](TAdvStringGrid*, int, int) { return true; };
+  AsgKeyUp(key, ssCtrl);
+  EXPECT_EQ(log.calls, QStringList{"paste"});
+  EXPECT_EQ(asg->Cells(2, 2), "2,2");  // the edit chain writes, not the key
+
+  // The grid's own paste is turned into the same path.
+  log.calls.clear();
+  asg->SetAllowClipboardAlways(true);
+  asg->AddOption(goEditing);
+  asg->PasteSelectionFromClipboard();
+  EXPECT_EQ(asg->Cells(2, 2), "2,2");
+  EXPECT_EQ(log.calls, QStringList{"paste"});
+}
+
+TEST_F(GridForm, TheGridsOwnCutLeavesTheCellsToTheEditChain) {
+  ChainLog log;
+  log.Wire();
+  Fill(4, 4);
+  asg->SetAllowClipboardAlways(true);
+  asg->FocusCell(2, 2);
+  asg->CutSelectionToClipboard();  // a task without cut and paste
+  EXPECT_TRUE(log.calls.isEmpty());
+  Project->fTaskTD = TIStudentsToClasses;
+  asg->CutSelectionToClipboard();
+  EXPECT_EQ(log.calls, QStringList{"cut 1"});
+  EXPECT_EQ(asg->Cells(2, 2), "2,2");
+}
+
+TEST_F(GridForm, PopupMenuFollowsTheTaskAndTheCell) {
+  Fill(4, 4);
+  asg->FocusCell(2, 2);
+  asgF->PreparePopupMenu();
+  EXPECT_FALSE(asgF->Copy1->isEnabled());  // read-only task
+  EXPECT_FALSE(asgF->Paste1->isEnabled());
+  EXPECT_FALSE(asgF->Cut1->isEnabled());
+
+  Project->fTaskTD = TIStudentsToClasses;
+  asgF->PreparePopupMenu();
+  EXPECT_TRUE(asgF->Cut1->isEnabled());
+  EXPECT_FALSE(asgF->Paste1->isEnabled());
+  SLSelectedCells()->append("Smith");
+  asgF->PreparePopupMenu();
+  EXPECT_TRUE(asgF->Paste1->isEnabled());
+
+  Project->fModule = QV;
+  asgF->PreparePopupMenu();
+  for (QAction* item : {asgF->pmSortStudents, asgF->pmSortTeachers, asgF->Copy1, asgF->Cut1, asgF->Paste1})
+    EXPECT_FALSE(item->isVisible()) << item->text().toStdString();
+  EXPECT_TRUE(asgF->pmFind->isVisible());
+  EXPECT_EQ(asgF->Cut1->text(), "Cut ");
+}
+
+TEST_F(GridForm, DragOfASelectionOverSeveralColumnsIsRefused) {
+  ChainLog log;
+  log.Wire();
+  Project->fTaskTD = TIStudentsToClasses;
+  InitialiseGrid();
+  Fill(4, 5);
+  asg->SetSelection({1, 1, 2, 2});
+  Responder().Answer(mrOk);
+  EXPECT_FALSE(asg->BeginDrag(1, 1));
+  EXPECT_EQ(Responder().LastText(), "Block names in one column only to drag and drop.");
+  EXPECT_TRUE(log.calls.isEmpty());
+
+  asg->SetSelection({1, 1, 1, 3});
+  EXPECT_TRUE(asg->BeginDrag(1, 1));
+  EXPECT_EQ(log.calls, QStringList{"cut 0"});
+  EXPECT_EQ(ColStartDrag, 1);
+
+  int dropCol = -1;
+  GridRules(TD).AllowDrop = [&](int col, int) { return dropCol = col, col == 3; };
+  EXPECT_FALSE(asg->DragOver(1, 2));  // the start column
+  EXPECT_EQ(dropCol, -1);
+  EXPECT_FALSE(asg->DragOver(2, 2));
+  EXPECT_TRUE(asg->DragOver(3, 2));
+  asg->DropText(3, 2, "x");
+  EXPECT_EQ(log.calls.last(), "paste");
+  ColStartDrag = 0;
+}
+
+TEST_F(GridForm, SearchFooterAndFindTexts) {
+  EXPECT_EQ(asgF->SearchFooter.Result(2, 7), "(2 of 7)");
+  Fill(4, 4);
+  asg->FocusCell(1, 1);
+  EXPECT_TRUE(asgF->FindText("3,2"));
+  EXPECT_EQ(asg->Col(), 3);
+  EXPECT_EQ(asg->Row(), 2);
+  Responder().Answer(mrOk);
+  EXPECT_FALSE(asgF->FindNextText());
+  EXPECT_EQ(Responder().LastText(), "No more occurrences of text 3,2");
+  Responder().Answer(mrOk);
+  EXPECT_FALSE(asgF->FindText("absent"));
+  EXPECT_EQ(Responder().LastText(), "Could not find text");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GridForm, EditorTypesOfTimetableTasks) {
+  struct Case {
+    TTaskTD task;
+    const char* heading;
+    int col, row;
+    TEditorType expected;
+  };
+  const Case cases[] = {
+      {TIParametersGeneral, "", 1, 6, edFloat},          {TIParametersGeneral, "", 1, 8, edPositiveNumeric},
+      {TIParametersGeneral, "", 1, 11, edComboList},     {TIParametersGeneral, "", 2, 11, edNormal},
+      {TITeacherNames, "Title", 3, 2, edComboEdit},      {TITeacherNames, "Max YD Load", 3, 2, edFloat},
+      {TITeacherNames, "Pds Unavail", 3, 2, edPositiveNumeric}, {TITeacherNames, "Consc Pds", 3, 2, edComboList},
+      {TITeacherNames, "Code", 3, 2, edNormal},          {TIClassInformation, "", 2, 6, edFloat},
+      {TIClassInformation, "", 2, 9, edComboEdit},       {TIClassInformation, "", 2, 1, edNormal},
+      {TIAdjacentAllocations, "", 10, 2, edDataCheckBox}, {TIClassNames, "", 7, 2, edNormal},
+      {TIYardDutySessionsAndLoads, "", 2, 2, edFloat},   {TIDayNames, "", 2, 2, edNormal},
+  };
+  int combos = 0;
+  GridRules(TD).CreateComboBox = [&](int, int) {
+    ++combos;
+    for (int i = 0; i < 30; ++i) GetAsg()->AddComboString(QString::number(i));
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << int(c.task) << " " << c.heading << " " << c.col << "," << c.row);
+    Project->fTaskTD = c.task;
+    Fill(12, 12);
+    asg->SetCells(c.col, 0, c.heading);
+    EXPECT_EQ(CellEditorType(asg, c.col, c.row), c.expected);
+  }
+  EXPECT_EQ(combos, 4);
+  EXPECT_EQ(asg->ComboDropDownCount(), 20);
+  EXPECT_FALSE(asg->ComboSorted());
+
+  Project->fModule = DOM;
+  struct DOCase {
+    TTaskDO task;
+    int col, row;
+    TEditorType expected;
+  };
+  const DOCase doCases[] = {
+      {DINewParameters, 1, 3, edDateEdit},      {DINewParameters, 1, 7, edDataCheckBox},
+      {DICycleStartDates, 1, 4, edDataCheckBox}, {DICycleStartDates, 1, 3, edNormal},
+      {DITeacherDetails, 10, 2, edFloat},       {DRPublishedTimetables, 1, 2, edNormal},
+  };
+  for (const DOCase& c : doCases) {
+    SCOPED_TRACE(testing::Message() << int(c.task) << " " << c.col << "," << c.row);
+    Project->fTaskDO = c.task;
+    Fill(12, 12);
+    EXPECT_EQ(CellEditorType(asg, c.col, c.row), c.expected);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GridForm, FindItemNamesTheTasksListKindAndIsOffWithoutOne) {
+  Project->fTaskTD = TITeacherNames;
+  InitialiseGrid();
+  EXPECT_EQ(asgF->pmFindItem->text(), "Find Teacher...");
+  EXPECT_TRUE(asgF->pmFindItem->isEnabled());
+  Project->fTaskTD = TIParametersGeneral;
+  InitialiseGrid();
+  EXPECT_FALSE(asgF->pmFindItem->isEnabled());
+}
+
+}  // namespace
