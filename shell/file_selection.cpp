@@ -92,7 +92,7 @@ bool OpenInModule(TFileFilter AKind, const QString& APath, bool ANewFile) {
   if (!seams) return false;
   if (seams->Open) seams->Open(APath, ANewFile);
   if (!Project) return false;
-  const QString open = module == SO ? Project->GetFileSO() : module == TD ? Project->GetFileTD() : Project->GetFileDO();
+  const QString open = Project->GetFileOf(module);
   return !open.isEmpty() && open == APath;
 }
 

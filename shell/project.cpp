@@ -75,8 +75,10 @@ void TProject::pmGetTaskPrevious(int ATag) {
   if (list && ATag >= 0 && ATag < list->size()) SelectTask(list->at(ATag));
 }
 
-QString TProject::GetFileName() const {
-  switch (fModule) {
+QString TProject::GetFileName() const { return GetFileOf(fModule); }
+
+QString TProject::GetFileOf(TModule AModule) const {
+  switch (AModule) {
     case SO: return fFileSO;
     case TD: return fFileTD;
     case DOM: return fFileDO;

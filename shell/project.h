@@ -42,6 +42,7 @@ public:
   QString GetFileQV() const { return fFileQV; }
   QString GetFileQVTD() const { return fFileQVTD; }
   QString GetFileName() const;  // the open file of the current module; empty for HP and QV
+  QString GetFileOf(TModule AModule) const;  // the open file of that module; empty for HP and QV
   // Empty clears; a missing file shows "File <path> does not exist." and keeps the old path.
   void SetFileSO(const QString& path);
   void SetFileTD(const QString& path);

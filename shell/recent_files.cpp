@@ -37,18 +37,13 @@ TModuleList ListOf(TModule AModule) {
   }
 }
 
-QString FileOfModule(TModule AModule) {
-  if (!Project) return QString();
-  return AModule == SO ? Project->GetFileSO() : AModule == TD ? Project->GetFileTD() : Project->GetFileDO();
-}
-
 void TestAllFilesOf(TModule AModule, const QString& AFinished) {
   TMRUFiles* files = *ListOf(AModule).list;
   const QStringList paths = files ? files->fsl : QStringList();
   for (int i = 0; i < paths.size(); ++i) {
     try {
       FileChange(paths[i]);
-      if (!FileOfModule(AModule).isEmpty())
+      if (!(Project ? Project->GetFileOf(AModule) : QString()).isEmpty())
         TestAllTasks();
       else
         ShowInfo("File not open " + QString::number(i) + " " + paths[i]);
