@@ -103,3 +103,12 @@ void ResetDODisplay() {
   CallSeam(FileSeams.HomePage.UpdateFileOpenItems);
   CallSeam(FileSeams.DO.Free);
 }
+
+bool FileClose(TModule AModule) {
+  switch (AModule) {
+    case SO: return FileCloseSO();
+    case TD: return FileCloseTD();
+    case DOM: return FileCloseDO(false);
+    default: return true;
+  }
+}

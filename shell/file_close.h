@@ -2,6 +2,8 @@
 // The save question asked before a module's file is left, and the closing of each module's open file.
 #include <QString>
 
+#include "shell/task_names.h"
+
 // Asks to save the current module's changes ("Save changes to <name><tail>"). False when the user
 // cancelled, the save failed, or the module is not ready to save (nothing may be left then).
 bool SaveFileIfChanges(const QString& AFileName, const QString& ATail);
@@ -10,4 +12,6 @@ bool SaveFileIfChanges(const QString& AFileName, const QString& ATail);
 bool FileCloseSO();
 bool FileCloseTD();
 bool FileCloseDO(bool ASkipSaving);
+// The module's close, saving not skipped; true for the home page and the staff viewer.
+bool FileClose(TModule AModule);
 void ResetDODisplay();

@@ -103,15 +103,6 @@ struct TOpening {
   ~TOpening() { CallSeam(FileSeams.HomePage.ModuleTabsEnabled, true); }
 };
 
-bool CloseModuleFile(TModule AModule) {
-  switch (AModule) {
-    case SO: return FileCloseSO();
-    case TD: return FileCloseTD();
-    case DOM: return FileCloseDO(false);
-    default: return true;
-  }
-}
-
 }  // namespace
 
 bool FileFilterCheck(TFileFilter AFilter, const QString& AFileName, bool AShowMessage) {
@@ -244,7 +235,7 @@ TNewFile FileNewStep(const QString& APath, TFileFilter AFilter) {
   }
   const TModule module = AFilter == SO9 ? SO : AFilter == TD9 ? TD : AFilter == DO9 ? DOM : HP;
   // The name is sound: only now is the module's open file given up.
-  if (!CloseModuleFile(module)) return TNewFile::Failed;
+  if (!FileClose(module)) return TNewFile::Failed;
   if (!CreateEmptyXMLFile(path, AFilter)) return TNewFile::Failed;
   bool opened = false;
   {

@@ -12,7 +12,6 @@
 #include "platform/modal_service.h"
 #include "platform/process_runner.h"
 #include "shell/active_vantrell_form.h"
-#include "shell/file_close.h"
 #include "shell/file_seams.h"
 #include "shell/home_page_form.h"
 #include "shell/project.h"
@@ -56,15 +55,6 @@ QStringList HomePageRecentFiles(TModule AModule) {
 
 void HomePageSaveFile(TModule AModule) {
   if (TModuleFileSeams* seams = FileSeams.Of(AModule)) CallSeam(seams->Save);
-}
-
-bool HomePageCloseFile(TModule AModule) {
-  switch (AModule) {
-    case SO: return FileCloseSO();
-    case TD: return FileCloseTD();
-    case DOM: return FileCloseDO(false);
-    default: return true;
-  }
 }
 
 void NotAvailableYet(const QString& ACommand) {

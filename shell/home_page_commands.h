@@ -27,7 +27,6 @@ void HomePageSaveAndBackup();
 bool HomePageSaveFileIfChanges(const QString& AReason);  // true without an entry
 QStringList HomePageRecentFiles(TModule AModule);        // empty without an entry
 void HomePageSaveFile(TModule AModule);                  // through the shell's file seam
-bool HomePageCloseFile(TModule AModule);                 // saving not skipped
 
 // The later subsystems the home page calls; empty entries leave the command with nothing done.
 struct THomePageNeighbours {

@@ -34,6 +34,7 @@
 #include "shell/file_selection.h"
 #include "shell/header_form.h"
 #include "shell/home_page_commands.h"
+#include "shell/file_close.h"
 #include "shell/image_lists_form.h"
 #include "shell/memo_form.h"
 #include "shell/model_facts.h"
@@ -1082,7 +1083,7 @@ void THomePageF::FileButtonClick(TModule AModule, const QString& ACaption) {
   } else if (ACaption == "Save") {
     HomePageSaveFile(AModule);
   } else if (ACaption == "Close File") {
-    HomePageCloseFile(AModule);
+    FileClose(AModule);
   } else if (ACaption == "Copy File...") {
     HomePageCopyFile();
   } else if (ACaption == "Save and Backup") {

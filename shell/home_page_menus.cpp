@@ -17,6 +17,7 @@
 #include "shell/file_selection.h"
 #include "shell/header_form.h"
 #include "shell/home_page_commands.h"
+#include "shell/file_close.h"
 #include "shell/home_page_form.h"
 #include "shell/image_lists_form.h"
 #include "shell/project.h"
@@ -121,7 +122,7 @@ void THomePageF::CreateMainMenu() {
       const QString path = ChooseDailyFile(QStringLiteral("Open Dazer Ovurududo File"), false);
       if (!path.isEmpty()) FileChange(path);
     });
-    mmCloseItems[i] = mmClose->addAction(item, this, [module] { HomePageCloseFile(module); });
+    mmCloseItems[i] = mmClose->addAction(item, this, [module] { FileClose(module); });
     mmSaveItems[i] = mmSave->addAction(item, this, [module] { HomePageSaveFile(module); });
   }
   mmCopyFile = mmFile->addAction(QStringLiteral("Copy File ..."), this, [] { HomePageCopyFile(); });

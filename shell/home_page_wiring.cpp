@@ -11,15 +11,6 @@
 
 namespace {
 
-TMRUFiles* RecentFilesOf(TModule AModule) {
-  switch (AModule) {
-    case SO: return MRUFilesSO;
-    case TD: return MRUFilesTD;
-    case DOM: return MRUFilesDO;
-    default: return nullptr;
-  }
-}
-
 void UpdateModulePage(TModule AModule, bool AOpen) {
   if (!HomePageF || !Project) return;
   switch (AModule) {
@@ -53,7 +44,7 @@ void InstallHomePageFileOperations() {
     return !Project || SaveFileIfChanges(Project->GetFileName(), AReason);
   };
   HomePageFileOps.RecentFiles = [](TModule AModule) {
-    const TMRUFiles* files = RecentFilesOf(AModule);
+    const TMRUFiles* files = MRUFilesOf(AModule);
     return files ? files->fsl : QStringList();
   };
 

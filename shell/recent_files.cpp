@@ -124,10 +124,12 @@ void RecentFileOpened(TModule AModule, const QString& AFileName) {
   CallSeam(FileSeams.HomePage.UpdateMRUFiles, AModule);
 }
 
-TMRUFiles* slFilesFromModule() {
-  const TModuleList entry = ListOf(ProjectModule());
+TMRUFiles* MRUFilesOf(TModule AModule) {
+  const TModuleList entry = ListOf(AModule);
   return entry.list ? *entry.list : nullptr;
 }
+
+TMRUFiles* slFilesFromModule() { return MRUFilesOf(ProjectModule()); }
 
 void TestAllFilesSO() { TestAllFilesOf(SO, "Finished testing SO files"); }
 

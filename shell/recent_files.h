@@ -20,6 +20,7 @@ public:
 extern TMRUFiles* MRUFilesSO;
 extern TMRUFiles* MRUFilesTD;
 extern TMRUFiles* MRUFilesDO;
+TMRUFiles* MRUFilesOf(TModule AModule);  // null for the home page and the staff viewer, or before start-up
 
 inline constexpr char kSOFilesKey[] = "\\Software\\Marlowick\\Kestrane\\SOFiles";
 inline constexpr char kTDFilesKey[] = "\\Software\\Marlowick\\Kestrane\\TDFiles";
