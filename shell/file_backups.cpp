@@ -28,6 +28,11 @@ QString ModuleExtension() {
   }
 }
 
+// Marlowick's folder in the local application data, made or not.
+QString AppDataPath() {
+  return QDir(Platform::SpecialFolder(Platform::TSpecialFolder::LocalAppData)).filePath(QStringLiteral("Marlowick"));
+}
+
 QString BackupFolder() { return RegCore ? RegCore->GetDefaultBackupFolder() : QString(); }
 
 QString InFolder(const QString& AFolder, const QString& AName) {
@@ -47,8 +52,7 @@ bool SaveModuleFile(TModuleFileSeams& ASeams) {
 }  // namespace
 
 QString AppDataFolder() {
-  const QString folder =
-      QDir(Platform::SpecialFolder(Platform::TSpecialFolder::LocalAppData)).filePath(QStringLiteral("Marlowick"));
+  const QString folder = AppDataPath();
   QDir().mkpath(folder);
   return folder;
 }
@@ -64,9 +68,7 @@ void ProtectData(const QString& AFileName) {
 }
 
 void UpdateCorruptionBackups() {
-  const QString folder =
-      QDir(Platform::SpecialFolder(Platform::TSpecialFolder::LocalAppData)).filePath(QStringLiteral("Marlowick"));
-  const QDir dir(folder);
+  const QDir dir(AppDataPath());
   if (!dir.exists()) return;
   QMap<QString, QStringList> groups;
   for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden)) {
