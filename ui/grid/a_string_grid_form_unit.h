@@ -76,6 +76,16 @@ struct TGridModuleRules {
   std::function<void(int& key, TShiftState shift)> OnKeyDown;
   std::function<void(int row)> SetStudentNumberFromStudentList;
   std::function<void(QString& text)> EllipsBtnClick;
+  // The edit chain's questions: judge a typed value, apply it, add a row, take a quick-edit value,
+  // paste cut rows, answer Esc and make the clicked row's items current.
+  std::function<bool(int col, int row, QString& value)> CellValidate;
+  std::function<bool(int col, int row, QString& value)> EditApply;
+  std::function<bool(int row)> AddApply;
+  std::function<void(int col, int row, const QString& value)> QuickEditApply;
+  std::function<void()> ClipBoardPaste;
+  std::function<void()> EscResponse;
+  std::function<void()> SetTheNumber;
+  std::function<void(int col, int row)> AsgDblClickDisplay;
 };
 
 // Indexed by module; the staff viewer's rules are the viewer's empty ones.
