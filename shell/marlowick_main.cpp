@@ -5,6 +5,7 @@
 #include "files/xml/timetable/td_file_commands.h"
 #include "platform/single_instance.h"
 #include "platform/window_services.h"
+#include "shell/button_sets.h"
 #include "shell/close_module_form.h"
 #include "shell/file_seams.h"
 #include "shell/file_selection.h"
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
   InstallUnavailableFileSeams(SO);
   InstallUnavailableFileSeams(DOM);
   InstallHomePageFileOperations();
+  InstallButtonSets();
   RegisterStartUpForm(
       "TFilesF", [] { GetFilesF(); }, [] { FreeFilesF(); });
   RegisterStartUpForm(

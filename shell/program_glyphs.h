@@ -5,3 +5,4 @@
 #include <QString>
 
 QIcon ProgramGlyph(const QString& AName);
+bool HasProgramGlyph(const QString& AName);
