@@ -5,7 +5,10 @@
 #include "shell/button_sets.h"
 #include "shell/project.h"
 #include "shell/task_names.h"
+#include "platform/grid/adv_string_grid.h"
+#include "platform/grid/adv_string_grid_view.h"
 #include "ui/dialogs/data_absent.h"
+#include "ui/grid/a_string_grid_form.h"
 
 namespace {
 
@@ -309,4 +312,8 @@ const TButtonTable& ButtonTableDO() {
 
 bool ButtonDetailsDO() { return !IfDataAbsentDO() && MakeTaskButtons(ButtonTableDO(), TaskDO()); }
 
-void sbButtonClickDO(int ATag) { ClickTaskButton(ButtonTableDO(), TaskDO(), ATag); }
+void sbButtonClickDO(int ATag) {
+  // An edit open in the supplementary grid keeps the focus there.
+  if (asgF2 && asgF2->asg && asgF2->asg->IsEditing() && asgF2->View()) asgF2->View()->setFocus();
+  ClickTaskButton(ButtonTableDO(), TaskDO(), ATag);
+}
