@@ -16,6 +16,7 @@
 #include "ui/dialogs/marquee_progress_form.h"
 #include "ui/dialogs/progress_form.h"
 #include "ui/dialogs/progress_parallel_form.h"
+#include "ui/grid/grid_edit_modes.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
   InstallUnavailableFileSeams(SO);
   InstallUnavailableFileSeams(DOM);
   InstallHomePageFileOperations();
+  InstallGridEditChain();
   RegisterStartUpForm(
       "TFilesF", [] { GetFilesF(); }, [] { FreeFilesF(); });
   RegisterStartUpForm(
