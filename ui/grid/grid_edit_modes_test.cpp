@@ -407,3 +407,77 @@ TEST_F(GridEditModes, DeleteRecordDeletesTheRecordTheRowShows) {
 }
 
 }  // namespace
+
+namespace {
+
+struct HideCounter : TGridListener {
+  int hides = 0;
+  void GridEditorHideRequested() override { ++hides; }
+};
+
+TEST_F(GridEditModes, ClicksAndDoubleClicksByTaskAndMode) {
+  struct Case {
+    const char* name;
+    TTaskTD task;
+    bool addMode;
+    bool dblClick;
+    bool editModeAfter;
+    bool addModeAfter;
+    QStringList calls;
+  } const cases[] = {
+      {"double click opens the task's own display", TIDayNames, false, true, false, false, {"display 2,2"}},
+      {"double click edits the teacher names in place", TITeacherNames, false, true, true, false, {}},
+      {"click on another row ends add mode", TIDayNames, true, false, true, false, {}},
+      {"click on the new row keeps add mode", TIDayNames, true, false, false, true, {}},
+      {"clicks in the parameters are left alone", TIParametersGeneral, true, false, false, true, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Project->fTaskTD = c.task;
+    Show({"D1", "D2", "D3"});
+    if (c.addMode) SetAsgAddMode(true);
+    log.clear();
+    const int row = c.addMode && c.addModeAfter ? AsgEditRow : 2;
+    if (c.dblClick) AsgDblClick(2, row);
+    else AsgCellClick(2, row);
+    EXPECT_EQ(log, c.calls);
+    EXPECT_EQ(AsgEditMode, c.editModeAfter);
+    EXPECT_EQ(AsgAddMode, c.addModeAfter);
+    CancelModes();
+    FreeSbLists();
+    delete HeaderF->lbl3;
+    HeaderF->lbl3 = nullptr;
+  }
+}
+
+TEST_F(GridEditModes, ARefusedApplyKeepsTheEditorOpenOnlyWhereTheTaskEditsOnIt) {
+  HideCounter counter;
+  asg->AddListener(&counter);
+  GridRules(TD).EditApply = [](int, int, QString&) { return false; };
+  for (TTaskTD task : {TIDayNames, TIClassInformation}) {
+    SCOPED_TRACE(int(task));
+    Project->fTaskTD = task;
+    Show({"D1", "D2"});
+    SetAsgEditMode(true);
+    counter.hides = 0;
+    EXPECT_FALSE(asg->CommitEdit(1, 1, "new"));
+    EXPECT_EQ(counter.hides, task == TIClassInformation ? 0 : 1);
+    EXPECT_EQ(asg->Cells(1, 1), "D1");
+    SetAsgEditMode(false);
+  }
+  asg->RemoveListener(&counter);
+}
+
+TEST_F(GridEditModes, FacultyLoadsReadNilAsNothing) {
+  Project->fTaskTD = TIFacultyNames;
+  Show({"F1"});
+  asg->SetColCount(8);
+  asg->SetCells(7, 1, "1.00");
+  SetAsgEditMode(true);
+  QString value = "Nil";
+  EXPECT_TRUE(CellValidateProcess(7, 1, value));
+  EXPECT_EQ(log.value(0), "validate 7,1 0.00");
+  EXPECT_EQ(AsgOriginalCellValue, "1.00");
+}
+
+}  // namespace
