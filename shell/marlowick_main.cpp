@@ -17,6 +17,7 @@
 #include "ui/dialogs/marquee_progress_form.h"
 #include "ui/dialogs/progress_form.h"
 #include "ui/dialogs/progress_parallel_form.h"
+#include "ui/grid/grid_edit_modes.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
   InstallUnavailableFileSeams(DOM);
   InstallHomePageFileOperations();
   InstallButtonSets();
+  InstallGridEditChain();
   RegisterStartUpForm(
       "TFilesF", [] { GetFilesF(); }, [] { FreeFilesF(); });
   RegisterStartUpForm(

@@ -16,6 +16,7 @@
 #include "shell/project.h"
 #include "shell/task_change.h"
 #include "ui/grid/a_string_grid_form_unit.h"
+#include "ui/grid/grid_edit_modes.h"
 #include "ui/grid/list_methods.h"
 
 TAStringGridF* asgF = nullptr;
@@ -145,6 +146,10 @@ void TAStringGridF::WireGrid() {
   };
   asg->OnEditingDone = [](int col, int row) {
     if (CellHasComboBox(col, row)) CreateComboBox(col, row);
+  };
+  asg->OnCellValidate = [](int col, int row, QString& value, bool& valid) { AsgCellValidate(col, row, value, valid); };
+  asg->OnClipboardAfterPasteCell = [](int col, int row, const QString& value) {
+    AsgClipboardAfterPasteCell(col, row, value);
   };
   asg->OnCheckBoxClick = [](int col, int row, bool state) { AsgChkClick(col, row, state); };
   asg->OnRadioClick = [](int col, int row, int index) { AsgRadioClick(col, row, index); };

@@ -15,6 +15,7 @@
 #include "timetable/model/class_name_td.h"
 #include "timetable/model/roll_class_td.h"
 #include "ui/grid/a_string_grid_form.h"
+#include "ui/grid/grid_edit_modes.h"
 
 bool AsgEditMode = false;
 bool AsgAddMode = false;
@@ -105,11 +106,6 @@ QStringList* SLGridTopRow() {
   if (!GridTopRow) GridTopRow = std::make_unique<QStringList>();
   return GridTopRow.get();
 }
-
-bool GetAsgEditMode() { return AsgEditMode; }
-void SetAsgEditMode(bool value) { AsgEditMode = value; }
-int GetAsgQuickEditCol() { return AsgQuickEditCol; }
-bool QuickEditOn() { return AsgQuickEditGrid || AsgQuickEditCol >= 0; }
 
 void SetCursorPoints(int x, int y) {
   ASgColPos = x;
@@ -418,13 +414,7 @@ void InitialiseGrid() {
   asg->SetColor(clWindow);
   asg->SetFixedColor(clBtnFace);
 
-  if (GridEditChain.CancelModes) {
-    GridEditChain.CancelModes();
-  } else {
-    AsgEditMode = false;
-    AsgAddMode = false;
-    AsgEditRow = -1;
-  }
+  CancelModes();
   InitialiseCutAndPaste(Project->FindIfTaskUsesCutAndPaste());
   asg->SetBalloonEnable(false);
 
@@ -561,7 +551,8 @@ void AsgKeyUp(int& key, TShiftState shift) {
 }
 
 void AsgClipboardCut(bool& allow) {
-  allow = false;
+  allow = ClipBoardCutActive();
+  if (allow) return;
   if (CanCutCells() && GridEditChain.ClipBoardCut) GridEditChain.ClipBoardCut(true);
 }
 

@@ -37,7 +37,8 @@ extern QString SLSelectedTopCell;
 QStringList* SLSelectedCells();       // texts last copied or cut; made on first use
 QStringList* SLGridTopRow();          // the heading row at that moment
 
-bool GetAsgEditMode();
+// The modes' switches and questions; the rest of the edit chain is in grid_edit_modes.h.
+bool GetAsgEditMode();                // the grid is visible and edit mode is on
 void SetAsgEditMode(bool value);
 int GetAsgQuickEditCol();
 bool QuickEditOn();                   // in any column or in the grid as a whole
@@ -130,7 +131,8 @@ void SetStudentNumberFromStudentList(int row);
 TEditorType CellEditorType(TAdvStringGrid* asg, int col, int row);
 bool IfRowNewGroup(TAdvStringGrid* sg, int acol, int arow);
 
-// The editing modes, validation and clipboard live with the edit chain; the form reaches them here.
+// The editing modes, validation and clipboard live with the edit chain (grid_edit_modes.h); the form
+// and the keys reach them here. InstallGridEditChain binds the slots.
 struct TGridEditChain {
   std::function<void(int col, int row)> AsgCellClick;
   std::function<void(int col, int row)> AsgDblClick;
