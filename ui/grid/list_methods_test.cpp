@@ -8,6 +8,7 @@
 #include "options/screens/reg_s.h"
 #include "platform/client_data_set.h"
 #include "platform/grid/adv_string_grid.h"
+#include "platform/grid/grid_text_metrics.h"
 #include "platform/modal_service.h"
 #include "shell/header_form.h"
 #include "shell/memo_form.h"
@@ -19,6 +20,7 @@
 #include "timetable/model/period_yard_duty_session_td.h"
 #include "timetable/model/reg_t.h"
 #include "timetable/model/yard_duty_session_td.h"
+#include "timetable/model/yard_duty_td.h"
 #include "ui/grid/grid_forms_for_tests.h"
 
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
@@ -112,6 +114,28 @@ TEST_F(ListMethods, RawCodeHeadingsAreDistinctSortedAndGiveWayToNames) {
   }
 }
 
+TEST_F(ListMethods, YardDutySessionHeadingsSitBesideTheirPeriod) {
+  NamedCycle(1, 2);
+  Task(TRIndividualTeacherTimetables);
+  auto* session = new TYardDutySessionTD(Period(1, 1), false, 1, 1, "", "rec", "Recess");
+  YardDutySessionList()->Add(session);
+  YardDutyList()->Add(new TYardDutyTD(session, nullptr, 50, ""));
+  sgNilData(asg, "");
+  TimetablePeriodYardDutySessionRawCodesIndivTT(asg, false);
+  EXPECT_EQ(asg->Rows(0), (QStringList{"", "AA YY ", "BB YY "}));
+
+  sgNilData(asg, "");
+  TimetablePeriodYardDutySessionRawCodesIndivTT(asg, true);
+  EXPECT_EQ(asg->Rows(0), (QStringList{"", "AA YY ", "AA ZZ A", "BB YY "}));
+  const TPeriodYardDutySessionTD* recess = nullptr;
+  for (const TPeriodYardDutySessionTD* entry : *PeriodYardDutySessionList())
+    if (entry->fYardDutySession == session) recess = entry;
+  ASSERT_NE(recess, nullptr);
+  EXPECT_EQ(ColumnFromPeriodYardDutySessionCode(asg, recess), 2);
+  UpdateTimetablePeriodYardDutySessionNamesFromRawCodes(asg);
+  EXPECT_EQ(asg->Rows(0), (QStringList{"", "p1", recess->NameListFormat(), "p2"}));
+}
+
 // --- Predicates and writers ---------------------------------------------------------------------------
 
 TEST_F(ListMethods, TransposeFollowsTheSettingsOfTheTask) {
@@ -203,6 +227,36 @@ TEST_F(ListMethods, DoublesMergeOnlyOnTheCurrentGridWithTheSettingOn) {
   EXPECT_TRUE(TimetableMergeCells(asg, "Sc", 2, 3));
   EXPECT_EQ(asg->Cells(3, 2), "");
   EXPECT_EQ(asg->CellSpan(3, 1).rows, 2);
+}
+
+TEST_F(ListMethods, ColumnsWidenForMergedDoublesAndForWidePeriodHeadings) {
+  TCharCountTextMetrics metrics(7, 15);
+  asg->SetTextMetrics(&metrics);
+  asg->SetColCount(4);
+  asg->SetRowCount(2);
+  Task(TRTeacherTimetables);  // three columns a period under one heading
+  asg->SetCells(1, 0, "Wednesday period");  // 112 pixels over three columns of 21
+  AsgMergeCells(1, 0, 3, 1);
+  asg->SetRows(1, {"", "a", "b", "c"});
+  TimetableColWidthMergeCells(asg);
+  for (int col = 1; col <= 3; ++col) EXPECT_EQ(asg->ColWidths(col), 21 + 50 + 3) << col;
+  RegT->fCompressTT = true;
+  TimetableColWidthMergeCells(asg);
+  EXPECT_EQ(asg->ColWidths(1), 21);
+
+  TaskSO(SRStudentTimetables);
+  RegS->fMergeDoubles = true;
+  asg->Clear();
+  asg->SetRows(1, {"", "Mathematics", "Mathematics", ""});  // 77 pixels under a merge of two columns
+  AsgMergeCells(1, 1, 2, 1);
+  for (bool oneRow : {false, true}) {
+    RegS->fOneRowTT = oneRow;
+    TimetableColWidthMergeCells(asg);
+    EXPECT_EQ(asg->ColWidths(1), 38 + (oneRow ? 7 : 2));
+    EXPECT_EQ(asg->ColWidths(2), 38 + (oneRow ? 7 : 2));
+    EXPECT_EQ(asg->ColWidths(3), 21);
+  }
+  asg->SetTextMetrics(nullptr);
 }
 
 // --- Headings -----------------------------------------------------------------------------------------
@@ -464,6 +518,13 @@ TEST_F(ListMethods, CurrentItemsRowBecomesTheCurrentRow) {
   FillRows(asg, 6);
   SetRowAndColFocus();
   EXPECT_EQ(asg->Row(), 3);
+
+  NamedCycle(1, 4);
+  Task(TPTeachersOnOff);  // a column per period
+  SetTheNumber(3, lnPeriodTD);
+  asg->SetColCount(6);
+  SetRowAndColFocus();
+  EXPECT_EQ(asg->Col(), 3);
 }
 
 // --- Failures -----------------------------------------------------------------------------------------
