@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "core/grid_utils.h"
+#include "core/text_utils.h"
 #include "options/screens/reg_s.h"
 #include "platform/client_data_set.h"
 #include "platform/grid/adv_string_grid.h"
@@ -525,6 +526,16 @@ TEST_F(ListMethods, CurrentItemsRowBecomesTheCurrentRow) {
   asg->SetColCount(6);
   SetRowAndColFocus();
   EXPECT_EQ(asg->Col(), 3);
+
+  Task(TPBlockRollClassAllocations);  // the current class group's block, found in column 2
+  TRollClassTD* rollClass = RollClass("7A");
+  for (int block = 1; block <= 3; ++block) ClassGroup(rollClass, block, 4);
+  SetTheNumber(2, lnClassGroupTD);
+  FillRows(asg, 5);
+  for (int row = 1; row <= 3; ++row) asg->SetCells(2, row, QString(LetterFromNumber(row)));
+  asg->SetRow(4);
+  SetRowAndColFocus();
+  EXPECT_EQ(asg->Row(), 2);  // shown from the bottom, the found row stays current
 }
 
 // --- Failures -----------------------------------------------------------------------------------------
