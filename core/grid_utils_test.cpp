@@ -9,11 +9,36 @@
 #include "platform/grid/grid_text_metrics.h"
 #include "platform/modal_service.h"
 #include "shell/home_page_form.h"
+#include "shell/project.h"
+#include "shell/reg_core.h"
+#include "timetable/model/reg_t.h"
 #include "ui/grid/grid_forms_for_tests.h"
 
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace {
+
+// The timetable module on one task, with its settings and the global ones, for the life of the object.
+class TTimetableTask {
+public:
+  explicit TTimetableTask(TTaskTD ATask) {
+    Project = new TProject;
+    Project->fModule = TD;
+    Project->fTaskTD = ATask;
+    RegT = new TRegT;
+    RegCore = new TRegCore;
+  }
+  ~TTimetableTask() {
+    delete RegCore;
+    RegCore = nullptr;
+    delete RegT;
+    RegT = nullptr;
+    delete Project;
+    Project = nullptr;
+  }
+  TTimetableTask(const TTimetableTask&) = delete;
+  TTimetableTask& operator=(const TTimetableTask&) = delete;
+};
 
 // The main grid and the supplementary list pane of each test; the grid measures 7 pixels per character.
 class GridUtils : public testing::Test {
@@ -100,12 +125,15 @@ TEST_F(GridUtils, HeadingsNumbersAndCounts) {
   sgGridHeadings({"Teachers"}, asg);
   EXPECT_EQ(asg->ColCount(), 2);
   EXPECT_EQ(asg->Cells(0, 0), "Teachers");
-  ListRoutines.TimetableTranspose = [] { return true; };
-  asg->SetRowCount(4);
-  sgGridHeadings({"", "Mon", "Tue"}, asg);
-  EXPECT_EQ(asg->ColCount(), 3);
-  EXPECT_EQ(asg->Cols(0).mid(1, 2), (QStringList{"Mon", "Tue"}));
-  EXPECT_EQ(asg->Cells(1, 0), "");
+  {
+    TTimetableTask transposed(TRIndividualTeacherTimetables);
+    RegT->fTransposeTT = true;
+    asg->SetRowCount(4);
+    sgGridHeadings({"", "Mon", "Tue"}, asg);
+    EXPECT_EQ(asg->ColCount(), 3);
+    EXPECT_EQ(asg->Cols(0).mid(1, 2), (QStringList{"Mon", "Tue"}));
+    EXPECT_EQ(asg->Cells(1, 0), "");
+  }
 
   asg->SetColCount(4);
   sgNosFirstRow(asg, 1, "Line");
@@ -253,11 +281,12 @@ TEST_F(GridUtils, DeleteRowMovesLaterRowsUpAndMayRenumberThem) {
 TEST_F(GridUtils, DeleteRowRebuildsTheDisplayOrTheSupplementaryList) {
   int mainLists = 0;
   int suppLists = 0;
-  ListRoutines.TheListAsg = [&](TAdvStringGrid* sg) {
+  TTimetableTask task(TITeacherNames);
+  ListRoutinesForTests.TheListAsg = [&](TAdvStringGrid* sg) {
     ++mainLists;
     Column(sg, {"only"});
   };
-  ListRoutines.TheSuppListAsg = [&](TAdvStringGrid*) { ++suppLists; };
+  ListRoutinesForTests.TheSuppList = [&](TAdvStringGrid*) { ++suppLists; };
 
   Column(asg, {"only"});
   sgDeleteRow(asg, 1, true);  // the only data row

@@ -99,20 +99,29 @@ bool TaskChange(T ATask, T& ACurrent, T& ARequested) {
   return result;
 }
 
-// The data-absent message of the current task, or its full name, in one cell.
 void DefaultFormatDisplay() {
-  const QString text = IfDataAbsent() ? (ProjectModule() == SO   ? DataAbsentMessageSO()
-                                         : ProjectModule() == TD ? DataAbsentMessageTD()
-                                                                 : DataAbsentMessageDO())
-                                      : BranchNameFromTask(true);
-  if (Project->FindIfTaskUsesMemo()) {
-    if (QPlainTextEdit* memo = GetMemo()) memo->setPlainText(text);
-  } else {
-    sgNilData(GetAsg(), text);
-  }
+  if (Project->FindIfTaskUsesMemo())
+    DefaultListMemo(GetMemo());
+  else
+    DefaultListAsg(GetAsg());
 }
 
 }  // namespace
+
+QString DefaultDisplayText() {
+  if (!IfDataAbsent()) return BranchNameFromTask(true);
+  switch (ProjectModule()) {
+    case SO: return DataAbsentMessageSO();
+    case TD: return DataAbsentMessageTD();
+    default: return DataAbsentMessageDO();
+  }
+}
+
+void DefaultListAsg(TAdvStringGrid* asg) { sgNilData(asg, DefaultDisplayText()); }
+
+void DefaultListMemo(QPlainTextEdit* memo) {
+  if (memo) memo->setPlainText(DefaultDisplayText());
+}
 
 bool DisplayCanClose() {
   ModalService::TBusyCursor busy;

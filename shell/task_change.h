@@ -9,6 +9,7 @@
 
 #include "shell/task_names.h"
 
+class QPlainTextEdit;
 class TAdvStringGrid;
 
 bool DisplayCanClose();
@@ -47,6 +48,11 @@ void FormatDisplay();
 void sbButtonsEnabled();
 void SetColourLegends();
 void AsgClickDisplay(int ACol, int ARow);
+// The data-absent message of the current task, or its full name; and that text alone in a grid's one
+// cell or in a memo.
+QString DefaultDisplayText();
+void DefaultListAsg(TAdvStringGrid* asg);
+void DefaultListMemo(QPlainTextEdit* memo);
 
 // The three student spare-field names of the current module's file settings; empty when the first is.
 QStringList ShowStudentSpareFields();

@@ -18,6 +18,10 @@ public:
   int fSIAssignStudentsToSetsGindex = 0;  // 0 roll class .. 7 spare field 3
   int ClassOrOption = 0;
   bool fShowStudentCodeOnly = false;
+  // Student timetable layout; not stored yet.
+  bool fTransposeStudentTimetable = false;
+  bool fMergeDoubles = false;
+  bool fOneRowTT = false;
 };
 
 // Lives while an options file is open.

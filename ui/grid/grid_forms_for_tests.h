@@ -4,6 +4,7 @@
 #include "ui/grid/a_string_grid_form.h"
 #include "ui/grid/a_string_grid_form_unit.h"
 #include "ui/grid/list_methods.h"
+#include "ui/grid/list_routines_for_tests.h"
 #include "ui/grid/supp_list_form.h"
 
 class TGridFormsForTests {
@@ -19,7 +20,8 @@ public:
     delete SuppListF;
     asgF = nullptr;
     SuppListF = nullptr;
-    ListRoutines = {};
+    ListRoutinesForTests = {};
+    ListAddMode = false;
     AsgEditMode = false;
     AsgAddMode = false;
     AsgEditRow = -1;

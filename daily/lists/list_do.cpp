@@ -1,0 +1,8 @@
+#include "daily/lists/list_do.h"
+
+#include "shell/task_change.h"
+
+// The daily tasks have no lists of their own yet: each shows its data-absent message or its name.
+void TheListAsgDO(TAdvStringGrid* asg) { DefaultListAsg(asg); }
+void TheListMemoDO(QPlainTextEdit* memo) { DefaultListMemo(memo); }
+void TheSuppListDO(TAdvStringGrid*) {}

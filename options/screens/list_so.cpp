@@ -1,0 +1,8 @@
+#include "options/screens/list_so.h"
+
+#include "shell/task_change.h"
+
+// The options tasks have no lists of their own yet: each shows its data-absent message or its name.
+void TheListAsgSO(TAdvStringGrid* asg) { DefaultListAsg(asg); }
+void TheListMemoSO(QPlainTextEdit* memo) { DefaultListMemo(memo); }
+void TheSuppListSO(TAdvStringGrid*) {}
