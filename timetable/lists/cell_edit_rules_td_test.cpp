@@ -13,6 +13,7 @@
 #include "timetable/lists/task_unit_edit_slots_td.h"
 #include "timetable/lists/teacher_lists_td.h"
 #include "timetable/model/adjacent_allocation_td.h"
+#include "timetable/model/faculty_td.h"
 #include "timetable/model/misc_td.h"
 #include "timetable/model/model_fixture_test.h"
 #include "timetable/model/reg_t.h"
@@ -340,6 +341,7 @@ TEST_F(CellEditRulesTD, SubjectCodeLengthNotesDoNotRefuse) {
 }
 
 TEST_F(CellEditRulesTD, AddedTeacherKeepsItsMaxYardDutyLoad) {
+  ShowSpareFields("Code");
   TAdvStringGrid* asg = TeacherGrid(2);
   asg->SetCells(0, 1, "1");
   const auto put = [asg](int field, const QString& text) { asg->SetCells(TeacherNamesColumnOfField(field), 1, text); };
@@ -350,6 +352,7 @@ TEST_F(CellEditRulesTD, AddedTeacherKeepsItsMaxYardDutyLoad) {
   put(tnProposedLoad, "20");
   put(tnPdsOff, "Yes");
   put(tnDaysUnavailable, "x");
+  put(tnSpare1, "blue");
   ASSERT_TRUE(AddApplyTD(1));
   ASSERT_EQ(TeacherList()->Count(), 1);
   const TTeacherTD* teacher = TeacherList()->Item(0);
@@ -358,6 +361,8 @@ TEST_F(CellEditRulesTD, AddedTeacherKeepsItsMaxYardDutyLoad) {
   EXPECT_TRUE(teacher->fPeriodsOff);
   EXPECT_FALSE(teacher->fConsecutivePeriods);
   EXPECT_EQ(teacher->fDaysUnavailable, 0);
+  EXPECT_EQ(teacher->GetCode(), "AB");
+  EXPECT_EQ(teacher->fSpareField1, "blue");  // under the title "Code", yet the spare field
   EXPECT_EQ(asg->Cells(1, 1), teacher->GetFullName());
   EXPECT_EQ(GetTheNumber(lnTeacherTD), 1);
 
@@ -479,6 +484,40 @@ TEST_F(CellEditRulesTD, PendingUnitSlots) {
   EXPECT_FALSE(PendingTaskUnitEditSlots().contains("TITeacherNamesUnit.EditApply"));
   EXPECT_EQ(PendingTaskUnitEditSlots().size(), pending.size() - 1);
   std::printf("Unit slots still to bind: %s\n", qPrintable(pending.join(", ")));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CellEditRulesTD, ClassInformationRowsOfTheCurrentRollClass) {
+  TTeacherTD* inFaculty = Teacher("T1");
+  Teacher("T2");
+  auto* faculty = new TFacultyTD("Science", 1, 0, "", "", "SCI");
+  FacultyList()->Add(faculty);
+  faculty->_ListTeachers.Add(inFaculty);
+  TClassGroupTD* group = ClassGroup(RollClass("7A"), 1, 4);
+  Class(group, ClassName("SCI7A"))->SetFaculty(faculty);
+  SetTheNumber(1, lnRollClassTD);
+  TAdvStringGrid* asg = Grid(TIClassInformation, 3, 12);
+  asg->SetCells(0, 5, "Loads");
+
+  EXPECT_TRUE(CanEditTD(asg, 1, 10));   // the one class takes rows 7-10
+  EXPECT_FALSE(CanEditTD(asg, 1, 11));
+  EXPECT_FALSE(CanEditTD(asg, 2, 3));   // the totals column
+  EXPECT_FALSE(CanEditTD(asg, 1, 1));
+
+  CreateComboBoxTD(1, 7);
+  EXPECT_EQ(asg->ComboItems(), QStringList({" ", "T1", "-----", "T2"}));
+  asg->ClearComboString();
+  CreateComboBoxTD(1, 11);  // no second class
+  EXPECT_TRUE(asg->ComboItems().isEmpty());
+
+  EXPECT_EQ(SetDefaultValueTD(1, 5, "3", true), "3.00");
+  EXPECT_EQ(SetDefaultValueTD(1, 10, "", true), "< Nil >");
+  Responder().Answer(mrOk);
+  EXPECT_EQ(SetDefaultValueTD(1, 10, QString(16, 'x'), true), QString(15, 'x'));  // codes are short
+  EXPECT_EQ(Responder().Requests().size(), 1);
 }
 
 }  // namespace
