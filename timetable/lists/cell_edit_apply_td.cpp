@@ -22,6 +22,7 @@
 #include "timetable/model/methods_lookups_td.h"
 #include "timetable/model/misc_td.h"
 #include "timetable/model/period_td.h"
+#include "timetable/model/period_yard_duty_session_td.h"
 #include "timetable/model/reg_t.h"
 #include "timetable/model/roll_class_td.h"
 #include "timetable/model/room_td.h"
@@ -321,7 +322,12 @@ void SetTheNumberTD() {
       SetPeriodOfColumn(asg);
       SetNumberOf(RollClassList()->ObjectFromCode(strTrim(asg->Cells(0, row))), lnRollClassTD);
       break;
-    case TPAllocateYardDuties: SetTheNumber(sgCol0Number(asg, row), lnTeacherTD); break;
+    case TPAllocateYardDuties:
+      if (RegT && RegT->fTPYardDutyShowAllDays)
+        if (const TPeriodYardDutySessionTD* slot = PeriodYardDutySessionList()->Items(asg->Col() - asg->FixedCols()))
+          SetNumberOf(slot->Day(), lnDayTD);
+      SetTheNumber(sgCol0Number(asg, row), lnTeacherTD);
+      break;
     default: SetTheNumber(sgCol0Number(asg, row), ListNumberTypeRowFromTask()); break;
   }
 }

@@ -521,3 +521,25 @@ TEST_F(CellEditRulesTD, ClassInformationRowsOfTheCurrentRollClass) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CellEditRulesTD, ClickedRowMakesItsItemsCurrent) {
+  MakeCycle(2, 3);
+  Room("R1");
+  Room("R2");
+  TAdvStringGrid* asg = Grid(TPTeacherAllocations, 8, 3);
+  asg->SetCol(5);
+  asg->SetRow(1);
+  SetTheNumberTD();
+  EXPECT_EQ(GetTheNumber(lnPeriodTD), 5);
+  EXPECT_EQ(GetTheNumber(lnDayTD), 2);  // period 5 is the second day's second
+
+  asg = Grid(TIRoomNames, 4, 3);
+  asg->SetCells(0, 2, "2");
+  asg->SetRow(2);
+  SetTheNumberTD();
+  EXPECT_EQ(GetTheNumber(lnRoomTD), 2);
+}
+
+}  // namespace
