@@ -204,8 +204,8 @@ void OnKeyDownTD(int& Key, TShiftState Shift) {
       if (unit.OnKeyDown) unit.OnKeyDown(Key, Shift);
       break;
     case TPRollClassAllocations:
-      if (Key == kKeyU && !alt) {
-        if (unit.WorkLine && asg->Row() > unit.WorkLine() && unit.GroupUnavailable) unit.GroupUnavailable();
+      if (Key == kKeyU && !alt && unit.WorkLine && asg->Row() > unit.WorkLine()) {
+        if (unit.GroupUnavailable) unit.GroupUnavailable();
       } else if (unit.OnKeyDown) {
         unit.OnKeyDown(Key, Shift);
       }

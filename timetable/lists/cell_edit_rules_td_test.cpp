@@ -461,6 +461,20 @@ TEST_F(CellEditRulesTD, KeysReachTheirUnits) {
   key = vkNumpad0 + 7;
   OnKeyDownTD(key, 0);
   EXPECT_EQ(match, "1,2,7");
+
+  // "U" below the work line makes the group unavailable; above it the unit takes the key.
+  asg = Grid(TPRollClassAllocations, 5, 6);
+  QStringList seen;
+  TTaskUnitEditSlots& unit = TaskUnitEditSlots(TPRollClassAllocations);
+  unit.WorkLine = [] { return 3; };
+  unit.GroupUnavailable = [&seen] { seen.append("group"); };
+  unit.OnKeyDown = [&seen](int& k, TShiftState) { seen.append(QString::number(k)); };
+  key = 'U';
+  asg->SetRow(4);
+  OnKeyDownTD(key, 0);
+  asg->SetRow(2);
+  OnKeyDownTD(key, 0);
+  EXPECT_EQ(seen, QStringList({"group", "85"}));
 }
 
 TEST_F(CellEditRulesTD, BoundIntoTheGrid) {
