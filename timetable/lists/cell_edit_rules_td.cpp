@@ -360,7 +360,10 @@ bool ValidateRoomNames(int ACol, const QString& Value) {
     case 1: return CharCheck(Value, ch80m);
     case 2: return CharCheck(Value, ch15m);
     case 3: return NumberCheck(Value, 0, 10000);
-    case 5: return Value.size() <= 255;
+    case 5:
+      if (Value.size() <= 255) return true;
+      Refuse(QString());  // refused without a message, nor an earlier one
+      return false;
     case 6: return NumberCheck(Value, 1, NoSites());
     default: return true;
   }

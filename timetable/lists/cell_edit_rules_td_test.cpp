@@ -136,6 +136,7 @@ TEST_F(CellEditRulesTD, EntriesJudgedWithTheirMessages) {
       {TIMeetings, 3, 1, "1000.01", false, "Enter a number between 0.00 - 1000.00"},
       {TIMeetings, 3, 1, "7", true, ""},
       {TIRoomNames, 5, 1, QString(256, 'x'), false, ""},
+      {TIRoomNames, 5, 1, QString(255, 'x'), true, ""},
       {TIRoomNames, 6, 1, "2", false, "Enter a number between 1 - 1"},
       {TIRoomNames, 6, 1, "1", true, ""},
       {TIFacultyNames, 7, 1, "Nil", true, ""},
@@ -161,6 +162,9 @@ TEST_F(CellEditRulesTD, EntriesJudgedWithTheirMessages) {
     EXPECT_EQ(CellValidateTD(c.col, c.row, c.value), c.valid) << int(c.task) << " " << c.value.toStdString();
     EXPECT_EQ(Message(), c.message) << int(c.task) << " " << c.value.toStdString();
   }
+  Grid(TIRoomNames, 7, 3)->SetInvalidEntryText("Enter a number between 0 - 10000");
+  EXPECT_FALSE(CellValidateTD(5, 1, QString(256, 'x')));
+  EXPECT_EQ(Message(), "");  // an earlier refusal's text is not shown for the notes
 }
 
 TEST_F(CellEditRulesTD, PeriodTimesAndTheirViews) {
@@ -192,6 +196,12 @@ TEST_F(CellEditRulesTD, ClearingASpareFieldTitleWithDataIsRefused) {
                            BranchLabelFromTaskTD(TITeacherNames) +
                            ". Remove the data from the Spare Field 2 column before deleting the field.");
   for (int row : {2, 4}) EXPECT_TRUE(CellValidateTD(1, row, "")) << row;
+  Teacher("T2")->fSpareField1 = "x";
+  Teacher("T3")->fSpareField3 = "y";
+  for (int row : {2, 4}) {
+    EXPECT_FALSE(CellValidateTD(1, row, "")) << row;
+    EXPECT_TRUE(Message().contains("Spare Field " + QString::number(row - 1) + " column")) << row;
+  }
   EXPECT_TRUE(CellValidateTD(1, 3, "Colour"));
   EXPECT_FALSE(CellValidateTD(1, 3, QString(16, 'x')));  // titles are short
 }
