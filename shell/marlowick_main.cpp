@@ -14,6 +14,7 @@
 #include "shell/notes_form.h"
 #include "shell/recent_files.h"
 #include "shell/start_up.h"
+#include "timetable/lists/cell_edit_rules_td.h"
 #include "ui/dialogs/marquee_progress_form.h"
 #include "ui/dialogs/progress_form.h"
 #include "ui/dialogs/progress_parallel_form.h"
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
   InstallHomePageFileOperations();
   InstallButtonSets();
   InstallGridEditChain();
+  InstallTimetableCellEditRules();
   RegisterStartUpForm(
       "TFilesF", [] { GetFilesF(); }, [] { FreeFilesF(); });
   RegisterStartUpForm(
