@@ -36,7 +36,7 @@ protected:
     HeaderF = new THeaderF;
     InstallGridEditChain();
     asg = GetAsg();
-    ListRoutines.TheListAsg = [this](TAdvStringGrid* grid) {
+    ListRoutinesForTests.TheListAsg = [this](TAdvStringGrid* grid) {
       ++rebuilds;
       if (records.isEmpty() && !AsgAddMode) {
         sgNilData(grid, "No records");
@@ -369,7 +369,7 @@ TEST_F(GridEditModes, DeleteRecordDeletesTheRecordTheRowShows) {
     for (const char* code : {"7", "8", "9", "10"})
       YearLevelTDList->Add(new TYearLevelTD("Year " + QString(code), code, "", YearLevelTDList->Count() + 1));
     for (TBaseName* level : *YearLevelTDList) level->fIncluded = level->GetCode() != "8";
-    ListRoutines.TheListAsg = [&c](TAdvStringGrid* grid) {
+    ListRoutinesForTests.TheListAsg = [&c](TAdvStringGrid* grid) {
       grid->SetColCount(2);
       grid->SetRowCount(4);
       int row = 0;
