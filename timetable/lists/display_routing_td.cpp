@@ -132,7 +132,13 @@ constexpr TUnitRouteTD kUnitRoutes[] = {
    [] { TRoute route{"StarComb"}; route.col = 3; route.row = 3; route.outsideUnit = true; return route; }()},
   {TPMatchingMatrix, TPMatchingMatrix, "TPMatchingMatrixUnit", F, N, N, C, Named("AsgDblClickDisplayTD")},
   {TPMatch3rdRC, TPMatch3rdRC, nullptr, N, N, N,
-   [] { TRoute route{"ThirdRollClassClashInfo"}; route.shift = 2; route.colAbove = 2; route.rowAbove = 2; return route; }(),
+   [] {
+     TRoute route{"ThirdRollClassClashInfo"};
+     route.shift = 2;
+     route.colAbove = 2;
+     route.rowAbove = 2;
+     return route;
+   }(),
    N},
   {TPBlockRollClassAllocations, TPBlockRollClassAllocations, "TPBlockRollClassAllocationsUnit", F, B, N, C, D},
   {TPBlockedRoomsOnOff, TPBlockedRoomsOnOff, "TPEditTimetableOnOffUnit", N, N, N, Named("ONOFFSuppList"), N},

@@ -250,6 +250,12 @@ bool AllDaysOnPageTT() { return RegT && RegT->AllDaysOnPageTT(); }
 
 QString Titled(bool AExcelTab, const QString& ATitle, const QString& ATab) { return AExcelTab ? ATab : ATitle; }
 
+// The title of a room usage record display; its tab is the record's name.
+QString RURTitle(bool AExcelTab, const char* APrefix) {
+  const QString name = TBaseName::NameOf(TheRURTDObj());
+  return Titled(AExcelTab, APrefix + name, name);
+}
+
 QString CurrentGroupCode() {
   return TheNumberList ? TBaseName::CodeOf(TheNumberList->GetTheObject(lnGroupTD)) : QString();
 }
@@ -482,14 +488,10 @@ constexpr TTaskListTD kTaskLists[] = {
      return Titled(tab, "Blocked Meeting Allocations: " + TBaseName::NameOf(TheMeetingTDObj()),
                    ListFormat(TheMeetingTDObj()));
    }},
-  {TPBlockedRURAllocations, L{"ListTPRURAllocations"}, nullptr, nullptr, nullptr, [](bool tab) {
-     const QString name = TBaseName::NameOf(TheRURTDObj());
-     return Titled(tab, "Blocked Room Usage Record Allocations: " + name, name);
-   }},
-  {TPBlockedRURNumbers, L{"ListTPRURNumbers"}, nullptr, nullptr, nullptr, [](bool tab) {
-     const QString name = TBaseName::NameOf(TheRURTDObj());
-     return Titled(tab, "Blocked Room Usage Record Numbers: " + name, name);
-   }},
+  {TPBlockedRURAllocations, L{"ListTPRURAllocations"}, nullptr, nullptr, nullptr,
+   [](bool tab) { return RURTitle(tab, "Blocked Room Usage Record Allocations: "); }},
+  {TPBlockedRURNumbers, L{"ListTPRURNumbers"}, nullptr, nullptr, nullptr,
+   [](bool tab) { return RURTitle(tab, "Blocked Room Usage Record Numbers: "); }},
   {TPCheckBlockedAllocations, {}, nullptr, "ListTPCheckEntries"},
   {TPRollClassAllocations, L{"ListTPRollClassAllocations"}, nullptr, nullptr, nullptr, [](bool tab) {
      const QString code = TBaseName::CodeOf(TheRollClassTDObj());
@@ -521,14 +523,10 @@ constexpr TTaskListTD kTaskLists[] = {
                    TBaseName::CodeOf(TheMeetingTDObj()));
    }},
   {TPMeetingsUnavailable, L{"ListTPMeetingsUnavailable"}, nullptr, nullptr, "Meetings Unavailable"},
-  {TPRURAllocations, L{"ListTPRURAllocations"}, nullptr, nullptr, nullptr, [](bool tab) {
-     const QString name = TBaseName::NameOf(TheRURTDObj());
-     return Titled(tab, "Room Usage Record Allocations: " + name, name);
-   }},
-  {TPRURNumbers, L{"ListTPRURNumbers"}, nullptr, nullptr, nullptr, [](bool tab) {
-     const QString name = TBaseName::NameOf(TheRURTDObj());
-     return Titled(tab, "Room Usage Record Numbers: " + name, name);
-   }},
+  {TPRURAllocations, L{"ListTPRURAllocations"}, nullptr, nullptr, nullptr,
+   [](bool tab) { return RURTitle(tab, "Room Usage Record Allocations: "); }},
+  {TPRURNumbers, L{"ListTPRURNumbers"}, nullptr, nullptr, nullptr,
+   [](bool tab) { return RURTitle(tab, "Room Usage Record Numbers: "); }},
   {TPCheckAllocations, {}, nullptr, "ListTPCheckEntries"},
   {TPAutoStaff, L{"ListTIAutoStaffCourses", "ListTIAutoStaffYardDuty", "ListTIAutoStaffTeacherLoads",
                   "ListTIAutoStaffTeacherChanges"},
@@ -719,7 +717,8 @@ void TheListMemoTD(QPlainTextEdit* mem) {
   mem->clear();
   if (!MiscTD) return;
   const TTaskTD task = CurrentTask();
-  if (const char* memo = TaskList(task).memo) CallListRoutine(QString::fromLatin1(memo), nullptr, mem, IsBlockedTaskTD(task));
+  if (const char* memo = TaskList(task).memo)
+    CallListRoutine(QString::fromLatin1(memo), nullptr, mem, IsBlockedTaskTD(task));
 }
 
 QString TheListTitleTD(bool AExcelTab) {

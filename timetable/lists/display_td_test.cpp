@@ -1,5 +1,6 @@
 #include "timetable/lists/display_td.h"
 
+#include <QPlainTextEdit>
 #include <QSet>
 #include <map>
 
@@ -15,6 +16,7 @@
 #include "timetable/model/adjacent_allocation_td.h"
 #include "timetable/model/model_fixture_test.h"
 #include "timetable/model/rur_td.h"
+#include "timetable/model/student_file_td.h"
 #include "ui/dialogs/data_absent.h"
 #include "ui/grid/grid_forms_for_tests.h"
 
@@ -276,6 +278,15 @@ TEST_F(TimetableDisplay, UnitRoutinesGetTheirArgumentsAndConditions) {
   Task(TIDayNames);
   EXPECT_FALSE(ArrowKeyResponseTD());
 
+  // Only a task without a click routine shows the supplementary list of the clicked row.
+  int suppLists = 0;
+  ListRoutines.TheSuppListAsg = [&suppLists](TAdvStringGrid*) { ++suppLists; };
+  for (TTaskTD task : {TIDayNames, TIFacultyNames, TIRequirements, TPCheckTimetable}) {
+    Task(task);
+    AsgClickDisplayTD(1, 1);
+  }
+  EXPECT_EQ(suppLists, 1);
+
   QStringList& settings = Record("TDisplaySettingsTDF.ShowModal");
   DisplaySettingsTD();
   EXPECT_EQ(settings.size(), 1);
@@ -350,6 +361,23 @@ TEST_F(TimetableDisplay, FormattingShowsTheAbsentDataMessageOrTheList) {
   FormatDisplayTD();
   EXPECT_EQ(unit.size(), 1);
   EXPECT_EQ(Grid()->Cells(0, 0), "kept");
+}
+
+TEST_F(TimetableDisplay, MemoTasksFillTheMemo) {
+  QPlainTextEdit memo;
+  memo.setPlainText("old");
+  Task(TINotesForm);
+  TheListMemoTD(&memo);
+  EXPECT_EQ(memo.toPlainText(), "");
+  Task(TIStudentDataCheck);
+  TheListMemoTD(&memo);
+  ASSERT_TRUE(slStudentFileCheck);
+  EXPECT_FALSE(slStudentFileCheck->isEmpty());
+  EXPECT_EQ(memo.toPlainText(), slStudentFileCheck->join('\n'));
+  QStringList& clashes = Record("TPBlockRollClassAllocationsUnit.ListTPVerticalClashes");
+  Task(TPRollClassClashesVerticalPre);
+  TheListMemoTD(&memo);
+  EXPECT_EQ(clashes.size(), 1);
 }
 
 TEST_F(TimetableDisplay, EditableTasks) {
