@@ -2,6 +2,7 @@
 
 #include <QPlainTextEdit>
 #include <QSet>
+#include <QTabBar>
 #include <map>
 
 #include "core/base_lists.h"
@@ -19,6 +20,7 @@
 #include "timetable/model/student_file_td.h"
 #include "ui/dialogs/data_absent.h"
 #include "ui/grid/grid_forms_for_tests.h"
+#include "ui/grid/second_form.h"
 
 namespace {
 
@@ -193,6 +195,23 @@ TEST_F(TimetableDisplay, PeriodDetailsViewsChooseListAndTitle) {
   Grid()->SetFloatingFooterVisible(true);
   TheListAsgTD(Grid());
   EXPECT_FALSE(Grid()->FloatingFooterVisible());
+}
+
+TEST_F(TimetableDisplay, AutoStaffingShowsFourGridsThenTheCheckMemo) {
+  SecondF = new TSecondF;
+  for (const char* caption : {"Courses", "Yard Duty", "Loads", "Changes", "Check"}) SecondF->tc1->addTab(caption);
+  Task(TPAutoStaff);
+  SecondF->tc1->setCurrentIndex(2);
+  EXPECT_FALSE(Project->FindIfTaskUsesMemo());
+  EXPECT_EQ(CurrentListRoutineTD(), "ListTIAutoStaffTeacherLoads");
+  EXPECT_EQ(TheListTitleTD(false), "Teacher Loads");
+  SecondF->tc1->setCurrentIndex(4);
+  EXPECT_TRUE(Project->FindIfTaskUsesMemo());
+  EXPECT_EQ(CurrentListRoutineTD(), "");
+  EXPECT_EQ(TheListTitleTD(false), "Check");
+  EXPECT_TRUE(TaskListRoutinesTD(TPAutoStaff).contains("ListTIAutoStaffCheckAllocations"));
+  delete SecondF;
+  SecondF = nullptr;
 }
 
 TEST_F(TimetableDisplay, CheckBoxesSetThePeriodFlagOfTheirView) {
