@@ -15,6 +15,7 @@
 #include "shell/recent_files.h"
 #include "shell/start_up.h"
 #include "timetable/lists/cell_edit_rules_td.h"
+#include "timetable/lists/display_td.h"
 #include "ui/dialogs/marquee_progress_form.h"
 #include "ui/dialogs/progress_form.h"
 #include "ui/dialogs/progress_parallel_form.h"
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
   InstallButtonSets();
   InstallGridEditChain();
   InstallTimetableCellEditRules();
+  InstallTimetableDisplay();
   RegisterStartUpForm(
       "TFilesF", [] { GetFilesF(); }, [] { FreeFilesF(); });
   RegisterStartUpForm(
