@@ -18,6 +18,7 @@
 #include "timetable/model/model_fixture_test.h"
 #include "timetable/model/rur_td.h"
 #include "timetable/model/student_file_td.h"
+#include "shell/reg_core.h"
 #include "ui/dialogs/data_absent.h"
 #include "ui/grid/grid_forms_for_tests.h"
 #include "ui/grid/second_form.h"
@@ -299,12 +300,16 @@ TEST_F(TimetableDisplay, UnitRoutinesGetTheirArgumentsAndConditions) {
 
   // Only a task without a click routine shows the supplementary list of the clicked row.
   int suppLists = 0;
-  ListRoutines.TheSuppListAsg = [&suppLists](TAdvStringGrid*) { ++suppLists; };
+  RegCore = new TRegCore;
+  RegCore->fSuppListShow = true;
+  ListRoutinesForTests.TheSuppList = [&suppLists](TAdvStringGrid*) { ++suppLists; };
   for (TTaskTD task : {TIDayNames, TIFacultyNames, TIRequirements, TPCheckTimetable}) {
     Task(task);
     AsgClickDisplayTD(1, 1);
   }
   EXPECT_EQ(suppLists, 1);
+  delete RegCore;
+  RegCore = nullptr;
 
   QStringList& settings = Record("TDisplaySettingsTDF.ShowModal");
   DisplaySettingsTD();
@@ -359,7 +364,7 @@ TEST_F(TimetableDisplay, FormattingShowsTheAbsentDataMessageOrTheList) {
 
   // A task whose unit is not bound yet is listed as it stands, and an editable one goes into edit mode.
   int listed = 0;
-  ListRoutines.TheListAsg = [&listed](TAdvStringGrid* asg) {
+  ListRoutinesForTests.TheListAsg = [&listed](TAdvStringGrid* asg) {
     ++listed;
     TheListAsgTD(asg);
     sgRowCount(asg, 2);

@@ -125,26 +125,34 @@ TEST_F(StageChecks, BandsNeedTheLongestRollClassOfEachSet) {
   EXPECT_EQ(Notes().value(0), "Band number 1 requires 11 periods to be allocated and has only 8 periods available.");
 }
 
+// The file's own answers, so that the test does not depend on which saver the program links.
 class Predicates : public TTimetableSavePredicates {
 public:
-  bool IfSaveSettings() const override { return true; }
+  explicit Predicates(bool changed) : fChanged(changed) {}
+  bool IfSaveSettings() const override { return fChanged; }
   bool IfSaveYardDuties() const override { return false; }
   bool IfSaveMeetingAllocations() const override { return false; }
   bool IfSaveMeetingPreallocations() const override { return false; }
-  bool IfSaveTimetableEdit() const override { return true; }
+  bool IfSaveTimetableEdit() const override { return fChanged; }
+
+private:
+  bool fChanged;
 };
 
 TEST_F(StageChecks, TheSaveTestListsWhatChanged) {
   NotesF = new TNotesF;
+  const TTimetableSavePredicates* saver = TimetableSave::Registered();
+  Predicates unchanged(false);
+  RegisterTimetableSavePredicates(&unchanged);
   SaveTestAllTD();
   EXPECT_FALSE(NotesF->isVisible());  // nothing changed: nothing shown
-  Predicates predicates;
+  Predicates predicates(true);
   RegisterTimetableSavePredicates(&predicates);
   Teacher("T");
   TeacherTDList->SetChanged(true);
   StudentTDList->SetChanged(true);
   SaveTestAllTD();
-  RegisterTimetableSavePredicates(nullptr);
+  RegisterTimetableSavePredicates(saver);
   EXPECT_EQ(NotesF->Memo1->toPlainText(), "Settings\nTeachers\nTimetable Edits\nStudents");
   delete NotesF;
   NotesF = nullptr;
