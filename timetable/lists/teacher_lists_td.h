@@ -6,6 +6,7 @@
 #include <vector>
 
 class TAdvStringGrid;
+class TTeacherTD;
 
 void ListTITeacherNames(TAdvStringGrid* asg);
 void ListTITeacherSort(TAdvStringGrid* asg);
@@ -30,3 +31,10 @@ QString TeacherNamesCaption(int field);
 // The field of a column of the teacher-names display, and back; -1 when none.
 int TeacherNamesFieldOfColumn(int col);
 int TeacherNamesColumnOfField(int field);
+
+// The text a teacher shows under a field of the teacher lists. A spare field shows its value only while
+// the file gives that field a title.
+QString TeacherNamesValue(const TTeacherTD* ATeacher, int field);
+// Actual load as a whole percentage of the proposed load (both in hundredths), rounded up from 0.1: 100
+// when nothing is proposed.
+int PropLoadPercent(int ALoadActual, int ALoadProposed);

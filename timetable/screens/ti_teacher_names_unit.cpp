@@ -1,0 +1,191 @@
+#include "timetable/screens/ti_teacher_names_unit.h"
+
+#include <QLabel>
+
+#include "core/grid_utils.h"
+#include "core/list_kinds.h"
+#include "core/messages.h"
+#include "core/number_date_utils.h"
+#include "platform/colors.h"
+#include "platform/grid/adv_string_grid.h"
+#include "shell/header_form.h"
+#include "shell/project.h"
+#include "shell/task_buttons.h"
+#include "timetable/lists/teacher_lists_td.h"
+#include "timetable/model/methods_removal_td.h"
+#include "timetable/model/misc_td.h"
+#include "timetable/model/reg_t.h"
+#include "timetable/model/teacher_td.h"
+#include "ui/grid/a_string_grid_form_unit.h"
+#include "ui/grid/list_methods.h"
+
+namespace TITeacherNamesUnit {
+namespace {
+
+constexpr TColor kPink = 11115489;
+
+// Shows header legend n while show holds, else frees it.
+void Legend(int n, bool show, const QString& caption, TColor brush, TColor font) {
+  THeaderF* header = GetHeader();
+  if (!header) return;
+  QLabel** slot = header->LblColourSlot(n);
+  if (show) {
+    header->LblColourCreate(n, ' ' + caption.trimmed() + ' ', ColorToQColor(font), ColorToQColor(brush));
+  } else if (slot && *slot) {
+    delete *slot;
+    *slot = nullptr;
+  }
+}
+
+void NameCodeLegend() {
+  const TTeacherTDList* teachers = TeacherList();
+  Legend(1, teachers && (teachers->IfDuplicateCodes() || teachers->IfDuplicateTeacherNames()),
+         QStringLiteral("Duplicate names/codes"), clRed, clWhite);
+}
+
+void LimitsLegend() {
+  const TTeacherTDList* teachers = TeacherList();
+  Legend(2, teachers && teachers->IfLimitsExceeded(), QStringLiteral("Limit exceeded"), kPink, clBlack);
+}
+
+void SelectedTeachersLabel() {
+  if (THeaderF* header = GetHeader(); header && TeacherList())
+    header->LblSelectedCreate(1, TeacherList()->SelectedLabel(ListTypeStr(ltTeacherTD)));
+}
+
+// How many of the optional columns the display settings show.
+QString ColumnsDisplayedText() {
+  const QString flags = RegT ? RegT->fShowDisplayFields : QString();
+  return "Columns selected: " + QString::number(flags.count(QLatin1Char('1'))) + " of " + QString::number(flags.size());
+}
+
+int TeacherCount() { return TeacherList() ? TeacherList()->Count() : 0; }
+
+bool QuickEditField(int field) {
+  switch (field) {
+    case tnProposedLoad:
+    case tnDaysUnavailable:
+    case tnPdsUnavail:
+    case tnMaxYDLoad:
+    case tnPdsOff:
+    case tnConscPds: return true;
+    default: break;
+  }
+  const TMiscTD* misc = GetMiscTD();
+  switch (field) {
+    case tnSpare1: return misc && !misc->fTeacherSpareField1.isEmpty();
+    case tnSpare2: return misc && !misc->fTeacherSpareField2.isEmpty();
+    case tnSpare3: return misc && !misc->fTeacherSpareField3.isEmpty();
+    default: return false;
+  }
+}
+
+void RewriteFullName(TAdvStringGrid* asg, int ARow, const TTeacherTD* teacher, bool fitWidth) {
+  asg->SetCells(tnFullName, ARow, teacher->GetName());
+  if (fitWidth) asg->AutoSizeCol(tnFullName);
+  NameCodeLegend();
+}
+
+}  // namespace
+
+void FormatDisplay() {
+  if (THeaderF* header = GetHeader()) {
+    SelectedTeachersLabel();
+    header->lblColumndisplayedCreate(ColumnsDisplayedText());
+  }
+  MainList();
+}
+
+void SetColourLegends() {
+  NameCodeLegend();
+  LimitsLegend();
+}
+
+void ButtonsEnabled() {
+  const bool quickEdit = QuickEditOn();
+  const int teachers = TeacherCount();
+  sbButtonEnabled(QStringLiteral("Add"), !quickEdit);
+  sbButtonEnabled(QStringLiteral("Import"), !quickEdit);
+  for (const char* name : {"Delete", "Loads", "Compare", "Email"}) sbButtonEnabled(name, !quickEdit && teachers >= 1);
+  sbButtonEnabled(QStringLiteral("Sort"), !quickEdit && teachers >= 2);
+  const TAdvStringGrid* asg = GetAsg();
+  sbButtonEnabled(QStringLiteral("QuickEdit"), teachers >= 1 && asg && QuickEditField(TeacherNamesFieldOfColumn(asg->Col())));
+  sbButtonActive(QStringLiteral("QuickEdit"), quickEdit);
+}
+
+// The column map, not the heading text, says which field a column holds: a spare-field title may repeat
+// another heading.
+void EditApply(int ACol, int ARow, const QString& Value) {
+  TAdvStringGrid* asg = GetAsg();
+  if (!asg) return;
+  TTeacherTD* teacher = TeacherTDObj(sgCol0Number(asg, ARow));
+  if (!teacher) return;
+  switch (TeacherNamesFieldOfColumn(ACol)) {
+    case tnTitle:
+      if (!asg->ComboItems().contains(Value)) asg->AddComboString(Value);
+      teacher->SetSalutation(Value);
+      RewriteFullName(asg, ARow, teacher, false);
+      break;
+    case tnFirstName:
+      if (Value.isEmpty()) return;
+      teacher->SetFirstName(Value);
+      RewriteFullName(asg, ARow, teacher, true);
+      break;
+    case tnMiddleName:
+      teacher->SetMiddleName(Value);
+      RewriteFullName(asg, ARow, teacher, true);
+      break;
+    case tnFamilyName:
+      teacher->SetFamilyName(Value);
+      RewriteFullName(asg, ARow, teacher, true);
+      break;
+    case tnCode:
+      teacher->SetCode(Value);
+      NameCodeLegend();
+      break;
+    case tnProposedLoad:
+      teacher->SetLoadProposed(DecimalRead(Value));
+      LimitsLegend();
+      if (const int col = TeacherNamesColumnOfField(tnPropLoadPercent); col >= 0)
+        asg->SetCells(col, ARow, TeacherNamesValue(teacher, tnPropLoadPercent));
+      break;
+    case tnDaysUnavailable: teacher->SetDaysUnavailable(Value.toInt()); break;
+    case tnPdsUnavail: teacher->SetPeriodsUnavailable(Value.toInt()); break;
+    case tnMaxYDLoad:
+      teacher->SetLoadMaxYD(DecimalRead(Value));
+      LimitsLegend();
+      break;
+    case tnPdsOff:
+      teacher->SetPeriodsOff(Value == QLatin1String("Yes"));
+      if (teacher->fPeriodsOff && !teacher->IfPeriodsOffFeasible())
+        slNotesAdd("Teacher " + teacher->GetName() + " has too many periods to allocate if " +
+                   QString::number(MiscTD ? MiscTD->fPeriodsTeacherOff : 0) +
+                   " period(s) off are required on each day. This must be changed.");
+      break;
+    case tnConscPds: teacher->SetConsecutivePeriods(Value == QLatin1String("Yes")); break;
+    case tnEmail: teacher->SetEmail(Value); break;
+    case tnSpare1: teacher->fSpareField1 = Value; break;
+    case tnSpare2: teacher->fSpareField2 = Value; break;
+    case tnSpare3: teacher->fSpareField3 = Value; break;
+    default: break;
+  }
+}
+
+void DeleteTeacher() {
+  TAdvStringGrid* asg = GetAsg();
+  if (!asg || !Project) return;
+  const int row = asg->Row();
+  TTeacherTD* teacher = TeacherTDObj(sgCol0Number(asg, row));
+  if (!teacher) return;
+  const QString allotments =
+      teacher->LoadInfo() > 0 ? QStringLiteral(" This teacher has allotments.") : QStringLiteral(" This teacher has no allotments.");
+  if (!ShowQuestion("Delete teacher " + teacher->GetName() + "?" + allotments)) return;
+  DeleteTeacherObjFromLists(teacher);
+  Project->SetDataHasChanged();
+  sgDeleteRow(asg, row, true);
+  ButtonsEnabled();
+  SelectedTeachersLabel();
+  NameCodeLegend();
+}
+
+}  // namespace TITeacherNamesUnit

@@ -1,0 +1,15 @@
+#pragma once
+// The teacher-names task: its header labels, colour legends and button states, the edits typed into its
+// columns and the deletion of a teacher.
+#include <QString>
+
+namespace TITeacherNamesUnit {
+
+void FormatDisplay();
+void SetColourLegends();
+void ButtonsEnabled();
+// A checked, trimmed value typed into (ACol, ARow) of the current grid; also the quick-edit apply.
+void EditApply(int ACol, int ARow, const QString& Value);
+void DeleteTeacher();
+
+}  // namespace TITeacherNamesUnit
