@@ -13,6 +13,7 @@
 #include "shell/notes_form.h"
 #include "shell/recent_files.h"
 #include "shell/start_up.h"
+#include "timetable/lists/cell_look_rules_td.h"
 #include "ui/dialogs/marquee_progress_form.h"
 #include "ui/dialogs/progress_form.h"
 #include "ui/dialogs/progress_parallel_form.h"
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
   InstallUnavailableFileSeams(SO);
   InstallUnavailableFileSeams(DOM);
   InstallHomePageFileOperations();
+  InstallTimetableCellLookRules();
   RegisterStartUpForm(
       "TFilesF", [] { GetFilesF(); }, [] { FreeFilesF(); });
   RegisterStartUpForm(
