@@ -175,6 +175,33 @@ TEST_F(CellLookRulesTD, ProcessingAndReportGrids) {
   EXPECT_EQ(Brush(9, 0), kDefault);
 }
 
+TEST_F(CellLookRulesTD, YardDutyAllocationGrid) {
+  Task(TPAllocateYardDuties);
+  TTeacherTD* over = Teacher("AB", 1000);
+  TTeacherTD* free = Teacher("CD", 3000);
+  for (TTeacherTD* t : {over, free}) {
+    t->fClassLoad = t->fMeetingLoad = t->fUnscheduledDutyLoad = t->fYardDutyLoad = 0;
+    t->fMeetingLoadFinal = 0;
+  }
+  over->fClassLoadFinal = 1400;
+  over->fYardDutyLoadFinal = 100;
+  over->fLoadMaxYD = 100;
+  free->fClassLoadFinal = free->fYardDutyLoadFinal = 0;
+  free->fLoadMaxYD = 500;
+  Fill({{"", "Teacher", "Load", "YD Load", "No YD", "Max YD", "YD Remaining", "S1", "S2"},
+        {"", "x", "x", "x", "x", "", "x", "1", "2"},
+        {"1", "Ann", "15.00", "", "", "", "-0.50", "N Gate", ""},
+        {"2", "Bob", "0.00", "", "", "", "0.50", "Gate", ""}});
+  grid.SetRow(3);
+  struct Case {
+    int col, row;
+    TColor expected;
+  } cases[] = {{7, 1, 12639424}, {1, 2, kFixed},   {1, 3, 15387318}, {2, 2, 11115489}, {2, 3, kDefault},
+               {5, 2, kFixed},    {6, 2, 11115489}, {6, 3, 32768},    {7, 2, 255},      {7, 3, 65535},
+               {8, 2, 16754431},  {8, 3, 12639424}};
+  for (const Case& c : cases) EXPECT_EQ(Brush(c.col, c.row), c.expected) << c.col << "," << c.row;
+}
+
 TEST_F(CellLookRulesTD, IndividualTimetablesMarkMissingPeriodsWithoutADialog) {
   Task(TRIndividualRoomTimetables);
   MakeCycle(2, 3);
