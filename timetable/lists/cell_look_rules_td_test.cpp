@@ -4,13 +4,18 @@
 
 #include "core/global_values.h"
 #include "core/grid_utils.h"
+#include <QLabel>
+
 #include "platform/grid/adv_string_grid.h"
+#include "platform/radio_group.h"
+#include "shell/header_form.h"
 #include "testing/scripted_responder.h"
 #include "timetable/lists/cell_look_slots_td.h"
 #include "timetable/lists/teacher_lists_td.h"
 #include "timetable/model/misc_td.h"
 #include "timetable/model/model_fixture_test.h"
 #include "timetable/model/reg_t.h"
+#include "timetable/model/yard_duty_session_td.h"
 #include "ui/grid/a_string_grid_form_unit.h"
 
 namespace {
@@ -173,6 +178,37 @@ TEST_F(CellLookRulesTD, ProcessingAndReportGrids) {
   Fill({QStringList(12, "h"), QStringList(12, "")});
   EXPECT_EQ(Brush(10, 0), 12632256);
   EXPECT_EQ(Brush(9, 0), kDefault);
+}
+
+TEST_F(CellLookRulesTD, PeriodDetailsViews) {
+  Task(TIPeriodDetails);
+  MakeCycle(1, 6);
+  Period(1, 3)->SetDoubles(false);
+  YardDutySessionList()->Add(new TYardDutySessionTD(Period(1, 2), false, 1, 1, "", "RC", "P2"));
+  HeaderF = new THeaderF;
+  HeaderF->rg1Create()->SetItems({"Names", "Codes", "Loads", "Site", "Doubles", "Triples", "Quads", "Times"});
+  Fill({{"", "1", "2", "3", "4", "5", "6", "7"}, {"D1", "P1", "P2", "P3", "P4", "P5", "P6", ""}});
+  HeaderF->rg1->SetItemIndex(4);
+  for (int col : {1, 3, 4, 5}) EXPECT_EQ(Brush(col, 1), 65535) << col;
+  EXPECT_EQ(Brush(2, 1), clInfoBk);  // period 3 takes no doubles
+  EXPECT_EQ(Brush(6, 1), kFixed);
+  HeaderF->rg1->SetItemIndex(6);
+  for (int col : {1, 2, 3}) EXPECT_EQ(Brush(col, 1), 65535) << col;
+  for (int col : {4, 5, 6}) EXPECT_EQ(Brush(col, 1), kFixed) << col;
+  // A period named like a yard-duty session of its day, and the legend written once.
+  HeaderF->rg1->SetItemIndex(0);
+  EXPECT_EQ(Brush(7, 1), kFixed);
+  EXPECT_EQ(Brush(1, 1), clInfoBk);
+  EXPECT_EQ(Brush(2, 1), 16711680);
+  ASSERT_TRUE(HeaderF->lblColour2);
+  EXPECT_TRUE(HeaderF->lblColour2->text().startsWith("Duplicate period and yard duty session names/codes (refer "));
+  HeaderF->lblColour2->setText("kept");
+  EXPECT_EQ(Brush(2, 1), 16711680);
+  EXPECT_EQ(HeaderF->lblColour2->text(), "kept");
+  grid.SetCells(3, 1, "p2");
+  EXPECT_EQ(Brush(2, 1), 255);  // a repeat along the day comes first
+  delete HeaderF;
+  HeaderF = nullptr;
 }
 
 TEST_F(CellLookRulesTD, YardDutyAllocationGrid) {
