@@ -166,6 +166,12 @@ TEST_F(CellLookRulesTD, ProcessingAndReportGrids) {
       {TPBlockedRURNumbers, {{"", "1", "2"}, {"a", "2", "0"}, {"b", "1", "0"}}, 1, 2, 255},  // no current record
       {TPTeachersOnOff, {{"", "1", "2"}, {"a", "X", "E"}}, 1, 1, 255},
       {TPTeachersOnOff, {{"", "1", "2"}, {"a", "X", "E"}}, 2, 1, 65535},
+      {TPEditRoomOnOff, {{"", "1", "2"}, {"", "A", ""}, {"1", " A", ""}, {"2", "", "T "}, {"3", "x", "A "}}, 1, 2, 255},
+      {TPEditRoomOnOff, {{"", "1", "2"}, {"", "A", ""}, {"1", " A", ""}, {"2", "", "T "}, {"3", "x", "A "}}, 1, 3, 12639424},
+      {TPEditRoomOnOff, {{"", "1", "2"}, {"", "A", ""}, {"1", " A", ""}, {"2", "", "T "}, {"3", "x", "A "}}, 1, 4, 12632256},
+      {TPEditRoomOnOff, {{"", "1", "2"}, {"", "A", ""}, {"1", " A", ""}, {"2", "", "T "}, {"3", "x", "A "}}, 2, 3, 15780518},
+      {TPEditRoomOnOff, {{"", "1", "2"}, {"", "A", ""}, {"1", " A", ""}, {"2", "", "T "}, {"3", "x", "A "}}, 2, 4, 65535},
+      {TPEditRoomOnOff, {{"", "1", "2"}, {"", "A", ""}, {"1", " A", ""}, {"2", "", "T "}, {"3", "x", "A "}}, 2, 2, kDefault},
       {TRYardDutyTimetable, {{"", "1"}, {"a", "*Gate"}}, 1, 1, 255},
       {TRTeacherStatistics, {{"", "1"}, {"a", "2"}, {"", "3"}}, 1, 2, clBtnFace},
       {TRTeacherStatistics, {{"", "1"}, {"a", "2"}, {"", "3"}}, 1, 1, kDefault},
