@@ -16,6 +16,7 @@
 #include "shell/start_up.h"
 #include "timetable/lists/cell_edit_rules_td.h"
 #include "timetable/lists/display_td.h"
+#include "timetable/lists/cell_look_rules_td.h"
 #include "ui/dialogs/marquee_progress_form.h"
 #include "ui/dialogs/progress_form.h"
 #include "ui/dialogs/progress_parallel_form.h"
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
   InstallGridEditChain();
   InstallTimetableCellEditRules();
   InstallTimetableDisplay();
+  InstallTimetableCellLookRules();
   RegisterStartUpForm(
       "TFilesF", [] { GetFilesF(); }, [] { FreeFilesF(); });
   RegisterStartUpForm(

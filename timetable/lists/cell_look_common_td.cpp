@@ -1,0 +1,97 @@
+#include "timetable/lists/cell_look_common_td.h"
+
+#include <QColor>
+#include <QLabel>
+
+#include "core/grid_utils.h"
+#include "core/number_date_utils.h"
+#include "core/str_helpers.h"
+#include "platform/grid/adv_string_grid.h"
+#include "platform/radio_group.h"
+#include "shell/header_form.h"
+#include "shell/task_tree_td.h"
+#include "timetable/lists/cell_look_rules_td.h"
+#include "timetable/model/class_group_td.h"
+#include "timetable/model/group_list_td.h"
+#include "timetable/model/methods_lookups_td.h"
+#include "timetable/model/mrcg_td.h"
+#include "timetable/model/period_td.h"
+#include "timetable/model/roll_class_td.h"
+#include "ui/grid/a_string_grid_form_unit.h"
+
+namespace LookTD {
+
+TColor TCell::Fixed() const { return asg->FixedColor(); }
+int TCell::FixedCols() const { return asg->FixedCols(); }
+int TCell::FixedRows() const { return asg->FixedRows(); }
+int TCell::ColCount() const { return asg->ColCount(); }
+int TCell::RowCount() const { return asg->RowCount(); }
+QString TCell::Trimmed() const { return Str::Trim(text); }
+QString TCell::At(int c, int r) const { return Str::Trim(asg->CellRef(c, r)); }
+bool TCell::Under(const char* heading) const { return sgColumnHeaderCheck(asg, col, QString::fromLatin1(heading)); }
+bool TCell::DupInColumn() const { return DuplicateInColumnTD(asg, text, col, row); }
+bool TCell::DupInRow() const { return sgDuplicateInRow(asg, text, col, row); }
+int TCell::Number() const { return Str::StrToIntDef(Trimmed(), 0); }
+int TCell::Hundredths() const { return DecimalRead(Trimmed()); }
+
+void Legend(int index, const QString& caption, TColor brush, TColor font) {
+  THeaderF* header = GetHeader();
+  QLabel** slot = header ? header->LblColourSlot(index) : nullptr;
+  if (!slot) return;
+  const QColor fontColour = ColorToQColor(font, clBlack), brushColour = ColorToQColor(brush);
+  if (!*slot) {
+    header->LblColourCreate(index, caption, fontColour, brushColour);
+  } else if ((*slot)->text().isEmpty()) {
+    (*slot)->setText(caption);
+    (*slot)->setStyleSheet("color: " + fontColour.name() + "; background-color: " + brushColour.name());
+  }
+}
+
+QString DuplicateSessionLegend(TTaskTD other) {
+  return "Duplicate period and yard duty session names/codes (refer " + BranchLabelFromTaskTD(other) +
+         "). This must be corrected on either display";
+}
+
+int PeriodsInCycle() { return PeriodList() ? PeriodList()->Count() : 0; }
+
+int HeaderView() {
+  THeaderF* header = GetHeader();
+  return header && header->rg1 ? header->rg1->ItemIndex() : -1;
+}
+
+bool QuickEditActive() { return QuickEditOn(); }
+
+TColor GroupColour(const TClassGroupTD* group, bool brush) { return QColorToColor(group->Colour(brush)); }
+
+TClassGroupTD* GroupOfText(const QString& text) { return ClassGroupObjFromRollClassCodeAndBlockStr(Str::Trim(text)); }
+
+TClassGroupTD* GroupOfCode(const QString& code) {
+  return ClassGroupList() ? ClassGroupList()->ItemFromCode(Str::Trim(code)) : nullptr;
+}
+
+TClassGroupTD* FirstOfMultiGroup(const TClassGroupTD* group) {
+  const TMRCGTD* mrcg = group ? group->GetMRCG() : nullptr;
+  return mrcg ? mrcg->ListClassGroups().First() : nullptr;
+}
+
+TClassGroupTD* ShowAllGroup(const TCell& c) {
+  if (!RollClassList()) return nullptr;
+  const TRollClassTD* rollClass = RollClassList()->ItemFromCode(sgCellValueAboveCol0(c.asg, c.row));
+  return rollClass ? ClassGroupObjFromRollClassAndBlockNo(rollClass, c.col) : nullptr;
+}
+
+TClassGroupTD* OnOffGroup(const TCell& c) {
+  if (c.row < c.FixedRows()) return c.Trimmed() == QLatin1String("A") ? GroupOfCode(c.At(1, c.row)) : nullptr;
+  if (c.Empty()) return nullptr;
+  const int limit = std::min(GroupList() ? GroupList()->NoIncluded() : 0, 30);
+  for (int r = 1; r < c.RowCount() && r <= limit; ++r)
+    if (c.At(c.col, r) == QLatin1String("A")) return GroupOfCode(c.At(1, r));
+  return nullptr;
+}
+
+bool DayBoundary(TAdvStringGrid* asg, int col) {
+  const TPeriodTD* period = PeriodTDObj(col - asg->FixedCols() + 2);
+  return period && period->GetPeriodNo() == 1;
+}
+
+}  // namespace LookTD
