@@ -24,7 +24,6 @@ protected:
     sbDetails({"&Add Teachers", "&Delete Teacher", "&Quick Edit", "&Sort Teachers", "&Teacher Loads", "&Compare Files",
                "&Import Data", "&Email Teachers"},
               {"Add", "Delete", "QuickEdit", "Sort", "Loads", "Compare", "Import", "Email"}, {}, {});
-    ListRoutines.TheListAsg = &ListTITeacherNames;
     slNotesClear();
   }
   void TearDown() override {
