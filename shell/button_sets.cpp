@@ -7,7 +7,9 @@
 #include "shell/button_sets_so.h"
 #include "shell/button_sets_td.h"
 #include "shell/task_buttons.h"
+#include "platform/grid/adv_string_grid.h"
 #include "ui/grid/a_string_grid_form_unit.h"
+#include "ui/grid/grid_edit_modes.h"
 #include "ui/grid/second_form.h"
 
 namespace {
@@ -92,11 +94,12 @@ void InstallButtonSets() {
   ButtonsSO = {ButtonDetailsSO, sbButtonClickSO};
   ButtonsTD = {ButtonDetailsTD, sbButtonClickTD};
   ButtonsDO = {ButtonDetailsDO, sbButtonClickDO};
-  // The grid's clipboard, through its edit chain.
-  BindButtonAction("ClipBoardCut(true)", [](int) {
-    if (GridEditChain.ClipBoardCut) GridEditChain.ClipBoardCut(true);
-  });
-  BindButtonAction("ClipBoardPaste", [](int) {
-    if (GridEditChain.ClipBoardPaste) GridEditChain.ClipBoardPaste();
-  });
+  // The grid's own routines: clipboard, quick edit on the cursor column, deleting the cursor row's record.
+  BindButtonAction("ClipBoardCut(true)", [](int) { ClipBoardCut(true); });
+  BindButtonAction("ClipBoardPaste", [](int) { ClipBoardPaste(); });
+  for (const bool sameCol : {true, false})
+    BindButtonAction(sameCol ? "SetQuickEditCol(true)" : "SetQuickEditCol(false)", [sameCol](int) {
+      if (TAdvStringGrid* asg = GetAsg()) SetQuickEditCol(asg->Col(), sameCol);
+    });
+  BindButtonAction("DeleteRecord(true)", [](int) { DeleteRecord(true); });
 }

@@ -78,9 +78,9 @@ TEST(ButtonSets, EverySetIsWellFormedAndEveryActionHasASlot) {
   EXPECT_TRUE(known.contains("ClipBoardCut(true)"));
   EXPECT_FALSE(pending.contains("ClipBoardCut(true)"));
   EXPECT_FALSE(pending.contains("ClipBoardPaste"));
-  EXPECT_TRUE(pending.contains("TITeacherNamesUnit.DeleteTeacher"));
+  EXPECT_FALSE(pending.contains("SetQuickEditCol(true)"));
+  EXPECT_FALSE(pending.contains("DeleteRecord(true)"));
   EXPECT_TRUE(pending.contains("AddItemShow(atTeacherNames)"));
-  EXPECT_TRUE(pending.contains("SetQuickEditCol(true)"));
   // What later work has to bind.
   RecordProperty("pending_button_actions", pending.join(" | ").toStdString());
   RecordProperty("pending_button_action_count", int(pending.size()));

@@ -17,6 +17,7 @@
 #include "timetable/lists/cell_edit_rules_td.h"
 #include "timetable/lists/display_td.h"
 #include "timetable/lists/cell_look_rules_td.h"
+#include "timetable/screens/ti_teacher_names_unit.h"
 #include "ui/dialogs/marquee_progress_form.h"
 #include "ui/dialogs/progress_form.h"
 #include "ui/dialogs/progress_parallel_form.h"
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
   InstallTimetableCellEditRules();
   InstallTimetableDisplay();
   InstallTimetableCellLookRules();
+  InstallTeacherNamesUnit();
   RegisterStartUpForm(
       "TFilesF", [] { GetFilesF(); }, [] { FreeFilesF(); });
   RegisterStartUpForm(

@@ -8,9 +8,12 @@
 #include "core/number_date_utils.h"
 #include "platform/colors.h"
 #include "platform/grid/adv_string_grid.h"
+#include "shell/button_sets.h"
 #include "shell/header_form.h"
 #include "shell/project.h"
 #include "shell/task_buttons.h"
+#include "timetable/lists/display_routing_td.h"
+#include "timetable/lists/task_unit_edit_slots_td.h"
 #include "timetable/lists/teacher_lists_td.h"
 #include "timetable/model/methods_removal_td.h"
 #include "timetable/model/misc_td.h"
@@ -189,3 +192,16 @@ void DeleteTeacher() {
 }
 
 }  // namespace TITeacherNamesUnit
+
+void InstallTeacherNamesUnit() {
+  using namespace TITeacherNamesUnit;
+  BindTaskUnitTD("TITeacherNamesUnit.FormatDisplay", [](const TUnitCallTD&) { FormatDisplay(); });
+  BindTaskUnitTD("TITeacherNamesUnit.ButtonsEnabled", [](const TUnitCallTD&) { ButtonsEnabled(); });
+  BindTaskUnitTD("TITeacherNamesUnit.SetColourLegends", [](const TUnitCallTD&) { SetColourLegends(); });
+  TTaskUnitEditSlots& edit = TaskUnitEditSlots(TITeacherNames);
+  edit.EditApply = [](int ACol, int ARow, const QString& Value) {
+    EditApply(ACol, ARow, Value);
+    return true;
+  };
+  BindButtonAction("TITeacherNamesUnit.DeleteTeacher", [](int) { DeleteTeacher(); });
+}

@@ -13,3 +13,6 @@ void EditApply(int ACol, int ARow, const QString& Value);
 void DeleteTeacher();
 
 }  // namespace TITeacherNamesUnit
+
+// Binds the unit's routines into the display routing, the edit rules and the task buttons.
+void InstallTeacherNamesUnit();
