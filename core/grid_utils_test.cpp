@@ -18,6 +18,9 @@ inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.
 
 namespace {
 
+// What a sized column adds to its widest text: the text's inset on both sides and a pixel.
+constexpr int kPadding = 2 * TAdvStringGrid::CellTextInset + 1;
+
 // The timetable module on one task, with its settings and the global ones, for the life of the object.
 class TTimetableTask {
 public:
@@ -175,7 +178,7 @@ TEST_F(GridUtils, ColumnsAreSizedToTheirTextsWithAMinimum) {
   sgAutoSizeColumns(asg);  // " W " is 21 pixels
   EXPECT_EQ(asg->ColWidths(0), 21);
   EXPECT_EQ(asg->ColWidths(1), 21);
-  EXPECT_EQ(asg->ColWidths(2), 11 * 7 + 4);
+  EXPECT_EQ(asg->ColWidths(2), 11 * 7 + kPadding);
   sgAutoSizeColumnsTimetable(asg);
   EXPECT_EQ(asg->ColWidths(1), 21);  // "WWW" is as wide here
   sgSizeColumnsMinimum(asg, 50);
@@ -202,7 +205,7 @@ TEST_F(GridUtils, FormatListingFixesCountsSizesAndRows) {
   sgFormatListing(asg, 3, 1, 1);
   EXPECT_EQ(asg->FixedCols(), 1);
   EXPECT_EQ(asg->RowCount(), 4);
-  EXPECT_EQ(asg->ColWidths(1), 5 * 7 + 4);
+  EXPECT_EQ(asg->ColWidths(1), 5 * 7 + kPadding);
   EXPECT_EQ(asg->RowHeights(1), std::max(asg->DefaultRowHeight(), 30));
 }
 
@@ -255,7 +258,7 @@ TEST_F(GridUtils, ClearingLeavesAHeadingAndOneRowOrASingleMessageCell) {
   EXPECT_EQ(asg->ColCount(), 1);
   EXPECT_EQ(asg->FixedRows() + asg->FixedCols(), 0);
   EXPECT_EQ(asg->Cells(0, 0), "Nil data");
-  EXPECT_EQ(asg->ColWidths(0), 8 * 7 + 4);
+  EXPECT_EQ(asg->ColWidths(0), 8 * 7 + kPadding);
   EXPECT_EQ(asg->Hint(), "");
   EXPECT_FALSE(asg->ActiveCellShow());
 
@@ -536,7 +539,7 @@ TEST_F(GridUtils, QuickEditMovesTheEntryIntoTheQuickEditColumn) {
   EXPECT_EQ(asg->Cols(0), (QStringList{"", "1", "2", "3", "4"}));
   EXPECT_EQ(asg->Cols(1), (QStringList{"Unplaced", "", "", "", ""}));
   EXPECT_EQ(asg->Cols(2), (QStringList{"Picked", "Zoe", "Ann", "Bob", "Cy"}));
-  EXPECT_EQ(asg->ColWidths(2), 6 * 7 + 4);
+  EXPECT_EQ(asg->ColWidths(2), 6 * 7 + kPadding);
 
   Rows(asg, {{"", "Unplaced", "Picked"}, {"1", "Ann", ""}, {"2", "", ""}});
   asg->FocusCell(1, 1);

@@ -186,8 +186,8 @@ public:
   int TextWidth(const QString& text, const TGridFont& font) const;
   int CellTextWidth(int col, int row) const;  // widest line in the cell's font, check box included
   int CellTextHeight(int col, int row) const; // its lines and picture
-  void AutoSizeColumns(bool doFixedCols = true, int padding = 4);  // hidden columns are left alone
-  void AutoSizeCol(int col, int padding = 4);
+  void AutoSizeColumns(bool doFixedCols = true, int padding = 2 * CellTextInset + 1);  // hidden columns are left alone
+  void AutoSizeCol(int col, int padding = 2 * CellTextInset + 1);
   void AutoSizeRows(bool doFixedRows = true, int padding = 0);
   void AutoSizeRow(int row, int padding = 0);   // never below the default row height
 
@@ -244,6 +244,7 @@ public:
   QRect CheckBoxRect(int col, int row) const;
   QRect RadioItemRect(int col, int row, int index) const;
   static constexpr int CheckBoxSize = 13;
+  static constexpr int CellTextInset = 3;  // blank left of a cell's text and right of it
 
   // --- Editing ----------------------------------------------------------------------------------
   TGridOptions Options() const { return fOptions; }

@@ -62,7 +62,8 @@ void PaintCell(QPainter& painter, const TAdvStringGrid& grid, int col, int row, 
   // The grid's own geometry of boxes and radio items, moved to where this cell is painted.
   const bool boxes = grid.HasCheckBox(col, row) || grid.HasRadio(col, row);
   const QPoint shift = boxes ? rect.topLeft() - grid.CellRect(col, row).topLeft() : QPoint();
-  QRect text = rect.adjusted(3, 2, -3, -2);
+  const int inset = TAdvStringGrid::CellTextInset;
+  QRect text = rect.adjusted(inset, 2, -inset, -2);
 
   if (const QImage* picture = grid.Picture(col, row)) {
     painter.save();
