@@ -4,64 +4,21 @@
 // shown. --tiny uses 40 teachers.
 #include <QApplication>
 #include <benchmark/benchmark.h>
-#include <cstdlib>
 #include <cstring>
-#include <iostream>
 
+#include "bench/td_bench_school.h"
 #include "core/the_number.h"
 #include "platform/grid/adv_string_grid.h"
 #include "platform/grid/adv_string_grid_view.h"
-#include "platform/modal_service.h"
 #include "shell/project.h"
 #include "timetable/lists/teacher_lists_td.h"
-#include "timetable/model/class_group_td.h"
-#include "timetable/model/class_name_td.h"
 #include "timetable/model/faculty_td.h"
 #include "timetable/model/objects_td.h"
-#include "timetable/model/roll_class_td.h"
 #include "timetable/model/teacher_td.h"
 
 namespace {
 
 int gTeachers = 400;
-
-class TNoDialogs : public TModalResponder {
-public:
-  TModalReply Respond(const TModalRequest& request) override {
-    std::cerr << "unexpected message: " << request.text.toStdString() << '\n';
-    std::abort();
-  }
-};
-
-// Teachers with three classes each in the class groups of 40 roll classes, members of ten faculties
-// with load limits.
-void MakeSchool() {
-  for (int t = 1; t <= gTeachers; ++t) {
-    const QString code = QStringLiteral("T%1").arg(t);
-    TeacherTDList->AddTeacher(new TTeacherTD("Family" + code, "First", t % 3 == 0, t % 5 == 0, t, t % 4, t % 2, 200,
-                                             1800 + t % 7 * 100, "", "", "", "", code.toLower() + "@school.example",
-                                             "Ms", code, ""));
-  }
-  for (int f = 1; f <= 10; ++f) {
-    const QString code = QStringLiteral("F%1").arg(f);
-    AddFacultyTD("Faculty " + code, code, "", f, 1200 + f * 50);
-  }
-  for (int r = 1; r <= 40; ++r) {
-    auto* rollClass = new TRollClassTD(QStringLiteral("R%1").arg(r), QStringLiteral("R%1").arg(r), "", "", r);
-    RollClassTDList->Add(rollClass);
-    for (int b = 1; b <= 30; ++b) {
-      auto* classGroup = new TClassGroupTD(rollClass, ClassGroupTDList->Count() + 1, 0, 100, 0, 0, 0, 4 + b % 3, b, "", "");
-      ClassGroupTDList->Add(classGroup);
-      const int n = ClassGroupTDList->Count();
-      auto* className = new TClassNameTD(QStringLiteral("C%1").arg(n), QStringLiteral("C%1").arg(n), "", "", "", "",
-                                         "", "", "", nullptr, ClassNameTDList->Count() + 1);
-      ClassNameTDList->Add(className);
-      TTeacherTD* teacher = TeacherTDList->Item(n % TeacherTDList->Count());
-      classGroup->AddClass(teacher, nullptr, "", 1, 0, FacultyTDList->Item(n % 10), className);
-    }
-  }
-  for (TTeacherTD* teacher : TeacherTDList->Records()) FacultyTDList->Item(teacher->GetOrderNo() % 10)->AddTeacher(teacher);
-}
 
 void ResetLoads() {
   for (TTeacherTD* teacher : TeacherTDList->Records()) {
@@ -123,12 +80,12 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   int count = int(args.size());
   QApplication app(count, args.data());
-  TNoDialogs responder;
+  td_bench::TNoDialogs responder;
   ModalService::SetResponder(&responder);
   Project = new TProject;
   Project->SetModule(TD);
   CreateObjectsTD();
-  MakeSchool();
+  td_bench::MakeTeacherSchool(gTeachers);
   benchmark::Initialize(&count, args.data());
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

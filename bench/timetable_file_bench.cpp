@@ -12,6 +12,7 @@
 #include <cstring>
 #include <iostream>
 
+#include "bench/td_bench_school.h"
 #include "core/the_number.h"
 #include "files/xml/timetable/read_td_control.h"
 #include "files/xml/timetable/save_td_control.h"
@@ -26,14 +27,6 @@ namespace {
 
 QString gSchool;
 QString gCopy;
-
-class TNoDialogs : public TModalResponder {
-public:
-  TModalReply Respond(const TModalRequest& request) override {
-    std::cerr << "unexpected message: " << request.text.toStdString() << '\n';
-    std::abort();
-  }
-};
 
 QString Generator() {
   QFileInfo here(QStringLiteral(__FILE__));
@@ -110,7 +103,7 @@ int main(int argc, char** argv) {
   }
   int count = int(args.size());
   QCoreApplication app(count, args.data());
-  TNoDialogs responder;
+  td_bench::TNoDialogs responder;
   ModalService::SetResponder(&responder);
   ModalService::SetBusyCursorHook({[] { return false; }, [](bool) {}});
   QTemporaryDir folder;
