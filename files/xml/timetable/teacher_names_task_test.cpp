@@ -1,0 +1,148 @@
+// The road of one request on the sample school: the teacher-names task is shown, a load is typed, a
+// teacher is deleted with another one excluded from the list, and the saved file reopens with both.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "core/grid_utils.h"
+#include "core/the_number.h"
+#include "files/xml/timetable/read_td_control.h"
+#include "files/xml/timetable/save_td_control.h"
+#include "files/xml/timetable/timetable_mapper.h"
+#include "platform/grid/adv_string_grid.h"
+#include "shell/button_sets.h"
+#include "shell/header_form.h"
+#include "shell/project.h"
+#include "shell/reg_core.h"
+#include "shell/task_buttons.h"
+#include "shell/task_change.h"
+#include "testing/scripted_responder.h"
+#include "testing/test_environment.h"
+#include "timetable/lists/cell_edit_rules_td.h"
+#include "timetable/lists/cell_look_rules_td.h"
+#include "timetable/lists/display_td.h"
+#include "timetable/lists/teacher_lists_td.h"
+#include "timetable/model/objects_td.h"
+#include "timetable/model/reg_t.h"
+#include "timetable/model/teacher_td.h"
+#include "timetable/screens/ti_teacher_names_unit.h"
+#include "ui/grid/grid_edit_modes.h"
+#include "ui/grid/grid_forms_for_tests.h"
+
+namespace {
+
+QString SampleFile() {
+  QFileInfo here(QStringLiteral(__FILE__));
+  // A path relative to the build folder when ccache rewrote it; the program lies in or below that folder.
+  for (QDir dir(QCoreApplication::applicationDirPath()); here.isRelative() || !here.exists(); dir.cdUp()) {
+    here = QFileInfo(dir, QStringLiteral(__FILE__));
+    if (here.exists() || dir.isRoot()) break;
+  }
+  return QDir::cleanPath(here.absolutePath() + "/../../../testdata/timetable/sample.tdf9");
+}
+
+class TeacherNamesTask : public testing::Test {
+protected:
+  void SetUp() override {
+    Project = new TProject;
+    Project->SetModule(TD);
+    RegCore = new TRegCore;
+    RegT = new TRegT;
+    HeaderF = new THeaderF;
+    InstallButtonSets();
+    InstallGridEditChain();
+    InstallTimetableCellEditRules();
+    InstallTimetableDisplay();
+    InstallTimetableCellLookRules();
+    InstallTeacherNamesUnit();
+    fFile = TestEnvironment::NewTempFolder() + "/sample.tdf9";
+    QFile::copy(SampleFile(), fFile);
+    QFile::setPermissions(fFile, QFile::ReadOwner | QFile::WriteOwner);
+    ASSERT_TRUE(Open());
+  }
+  void TearDown() override {
+    DisplayTD = TDisplayModule();
+    FreeSbLists();
+    delete HeaderF;
+    HeaderF = nullptr;
+    FreeObjectsTD();
+    FreeTDDataModelMapper();
+    FreeTheNumberObject();
+    delete RegT;
+    RegT = nullptr;
+    delete RegCore;
+    RegCore = nullptr;
+    delete Project;
+    Project = nullptr;
+  }
+  bool Open() {
+    FreeObjectsTD();
+    CreateObjectsTD();
+    Project->fFileTD = fFile;
+    return TReadTDControl::ReadData(fFile, false);
+  }
+  void Show() {
+    Project->fTaskTD = TITeacherNames;
+    FormatDisplay();
+    CreateButtons();
+  }
+  TTeacherTD* ByCode(const QString& code) const {
+    for (TTeacherTD* teacher : TeacherTDList->Records())
+      if (teacher->GetCode() == code) return teacher;
+    return nullptr;
+  }
+  int RowOf(const QString& code) const {
+    const int col = TeacherNamesColumnOfField(tnCode);
+    for (int row = 1; row < Asg()->RowCount(); ++row)
+      if (Asg()->Cells(col, row) == code) return row;
+    return -1;
+  }
+  static TAdvStringGrid* Asg() { return GetAsg(); }
+
+  TGridFormsForTests fForms;
+  QString fFile;
+};
+
+TEST_F(TeacherNamesTask, ALoadIsCheckedAndKeptATeacherDeletedAndTheFileReopensWithBoth) {
+  ByCode("T2")->fIncluded = false;
+  Show();
+  ASSERT_EQ(Asg()->RowCount(), 8);  // the heading and the seven teachers shown of eight
+  EXPECT_EQ(Asg()->ColCount(), 18);
+  EXPECT_EQ(RowOf("T2"), -1);
+  EXPECT_TRUE(GetAsgEditMode());
+
+  // A load with three decimals is refused with the check's message and changes nothing.
+  const int load = TeacherNamesColumnOfField(tnProposedLoad);
+  QString value = "12.345";
+  EXPECT_FALSE(CellValidateProcess(load, RowOf("T1"), value));
+  EXPECT_EQ(Asg()->InvalidEntryText(), "Enter a number between 0.00 - 720000.00");
+  EXPECT_EQ(ByCode("T1")->fLoadProposed, 0);
+  EXPECT_FALSE(Project->GetDataHasChanged());
+  value = "18";
+  EXPECT_TRUE(CellValidateProcess(load, RowOf("T1"), value));
+  EXPECT_EQ(ByCode("T1")->fLoadProposed, 1800);
+  EXPECT_EQ(Asg()->Cells(TeacherNamesColumnOfField(tnPropLoadPercent), RowOf("T1")), "89");
+  EXPECT_TRUE(Project->GetDataHasChanged());
+
+  // The Delete button takes the teacher of the cursor row, below the excluded one.
+  sgRow(Asg(), RowOf("T3"));
+  Responder().Answer(mrYes);
+  sbButtonClick(sbList().Find("Delete")->Tag());
+  EXPECT_TRUE(Responder().LastText().startsWith("Delete teacher Teacher3 Carol?"))
+      << Responder().LastText().toStdString();
+  EXPECT_EQ(ByCode("T3"), nullptr);
+  ASSERT_NE(ByCode("T2"), nullptr);
+  EXPECT_EQ(RowOf("T3"), -1);
+  EXPECT_EQ(Asg()->RowCount(), 7);
+
+  ASSERT_TRUE(TSaveTDControl::SaveData(fFile));
+  ASSERT_TRUE(Open());
+  EXPECT_EQ(TeacherTDList->Count(), 7);
+  EXPECT_EQ(ByCode("T3"), nullptr);
+  EXPECT_EQ(ByCode("T1")->fLoadProposed, 1800);
+}
+
+}  // namespace
