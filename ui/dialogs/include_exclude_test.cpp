@@ -1,0 +1,339 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include "core/the_number.h"
+#include "shell/project.h"
+#include "shell/reg_core.h"
+#include "testing/scripted_responder.h"
+#include "timetable/model/faculty_td.h"
+#include "timetable/model/objects_td.h"
+#include "timetable/model/room_td.h"
+#include "timetable/model/rur_td.h"
+#include "timetable/model/teacher_td.h"
+#include "ui/dialogs/include_exclude_form.h"
+#include "ui/dialogs/include_exclude_lists.h"
+
+namespace {
+
+QStringList Texts(const QListWidget* box) {
+  QStringList texts;
+  for (int i = 0; i < box->count(); ++i) texts << box->item(i)->text();
+  return texts;
+}
+
+QStringList Entries(const QComboBox* cb) {
+  QStringList texts;
+  for (int i = 0; i < cb->count(); ++i) texts << cb->itemText(i);
+  return texts;
+}
+
+void Highlight(QListWidget* box, const QStringList& texts) {
+  box->clearSelection();
+  for (int i = 0; i < box->count(); ++i)
+    if (texts.contains(box->item(i)->text())) box->item(i)->setSelected(true);
+}
+
+TModalReply Result(int modalResult) {
+  TModalReply reply;
+  reply.modalResult = modalResult;
+  return reply;
+}
+
+// A bare dialog: the moves, reordering and the summary.
+class IncludeExcludeDialog : public testing::Test {
+protected:
+  void SetUp() override { fForm = std::make_unique<TIncludeExcludeF>(); }
+  void Fill(QListWidget* box, const QStringList& texts) {
+    for (const QString& text : texts) {
+      auto* item = new QListWidgetItem(text);
+      item->setData(Qt::UserRole, "object of " + text);
+      box->addItem(item);
+    }
+  }
+  static QStringList Objects(const QListWidget* box) {
+    QStringList objects;
+    for (int i = 0; i < box->count(); ++i) objects << box->item(i)->data(Qt::UserRole).toString();
+    return objects;
+  }
+  std::unique_ptr<TIncludeExcludeF> fForm;
+};
+
+TEST_F(IncludeExcludeDialog, MovesCarryTheirObjectsAndKeepTheHighlightInRange) {
+  Fill(fForm->SrcList, {"A", "B", "C", "D"});
+  Highlight(fForm->SrcList, {"C", "D"});
+  fForm->BitBtnIncludeClick();
+  EXPECT_EQ(Texts(fForm->DstList), QStringList({"C", "D"}));
+  EXPECT_EQ(Objects(fForm->DstList), QStringList({"object of C", "object of D"}));
+  EXPECT_EQ(fForm->SrcList->currentRow(), 1);  // past the end: the new last entry
+  fForm->SrcList->clearSelection();
+  fForm->BitBtnIncludeClick();                 // nothing highlighted: nothing moves, first entry highlighted
+  EXPECT_EQ(fForm->SrcList->count(), 2);
+  EXPECT_EQ(fForm->SrcList->currentRow(), 0);
+  fForm->BitBtnIncludeAllClick();
+  EXPECT_EQ(Texts(fForm->DstList), QStringList({"C", "D", "A", "B"}));
+  EXPECT_EQ(fForm->SrcLabel->text(), "Available: 0");
+  EXPECT_EQ(fForm->DstLabel->text(), "Selected: 4");
+  EXPECT_FALSE(fForm->BitBtnInclude->isEnabled());
+  EXPECT_TRUE(fForm->BitBtnExcludeAll->isEnabled());
+}
+
+TEST_F(IncludeExcludeDialog, UpAndDownMoveTheTextTogetherWithItsObject) {
+  Fill(fForm->DstList, {"A", "B", "C"});
+  fForm->DstList->setCurrentRow(1);
+  fForm->sbUpClick();
+  EXPECT_EQ(Texts(fForm->DstList), QStringList({"B", "A", "C"}));
+  EXPECT_EQ(Objects(fForm->DstList), QStringList({"object of B", "object of A", "object of C"}));
+  EXPECT_EQ(fForm->DstList->currentRow(), 0);
+  fForm->sbUp->setEnabled(true);
+  fForm->sbUpClick();  // at the top: only disables Up
+  EXPECT_FALSE(fForm->sbUp->isEnabled());
+  EXPECT_EQ(Texts(fForm->DstList), QStringList({"B", "A", "C"}));
+  fForm->sbDownClick();
+  fForm->sbDownClick();
+  EXPECT_EQ(Texts(fForm->DstList), QStringList({"A", "C", "B"}));
+  EXPECT_EQ(Objects(fForm->DstList), QStringList({"object of A", "object of C", "object of B"}));
+  fForm->sbDownClick();  // at the bottom: only disables Down
+  EXPECT_FALSE(fForm->sbDown->isEnabled());
+}
+
+TEST_F(IncludeExcludeDialog, SummaryOfTheChosenEntries) {
+  EXPECT_EQ(fForm->DstListValues(), "");
+  Fill(fForm->DstList, {"Smith, J", "Brown"});
+  EXPECT_EQ(fForm->DstListValues(), "All");
+  Fill(fForm->SrcList, {"Jones"});
+  EXPECT_EQ(fForm->DstListValues(), "Smith J, Brown");
+  fForm->DstList->clear();
+  const QString longEntry(190, QChar('x'));
+  Fill(fForm->DstList, {QString(250, QChar('y')), "z"});
+  EXPECT_EQ(fForm->DstListValues(), QString(250, QChar('y')) + "... more...");
+  fForm->DstList->clear();
+  Fill(fForm->DstList, {longEntry, "12345", "123456"});
+  EXPECT_EQ(fForm->DstListValues(), longEntry + ", 12345... more...");
+}
+
+// A timetable of four teachers in two faculties, a faculty group, rooms and room usage records.
+class IncludeExcludeSelection : public testing::Test {
+protected:
+  void SetUp() override {
+    RegCore = new TRegCore;
+    Project = new TProject;
+    Project->SetModule(TD);
+    CreateObjectsTD();
+    CreateTheNumberObject();
+    ListNameFormatDictionaryReadSettings();
+    ListSortDictionaryReadSettings();
+    ListNameFormatDictionary->remove(lfTeacherTD);
+    for (TListNameFormat kind : {lfRoomTD, lfFacultyTD}) (*ListNameFormatDictionary)[kind] = 0;
+    for (int i = 1; i <= 4; ++i) {
+      const QString n = QString::number(i);
+      TeacherTDList->AddTeacher(new TTeacherTD("Family" + n, "First", false, false, i, 0, 0, 0, 0, "", "", "", "",
+                                               "", "", "T" + n, ""));
+    }
+    auto* maths = new TFacultyTD("Maths", 1, 0, "", "", "MA");
+    auto* english = new TFacultyTD("English", 2, 0, "", "", "EN");
+    FacultyTDList->Add(maths);
+    FacultyTDList->Add(english);
+    maths->AddTeacher(Teacher(0));
+    maths->AddTeacher(Teacher(1));
+    english->AddTeacher(Teacher(2));
+    auto* core = new TFacultyGroupTD("Core", 1, "", "CO");
+    FacultyGroupTDList->Add(core);
+    core->AddFaculty(english);
+    for (const char* code : {"R1", "R2", "R3"}) RoomTDList->Add(new TRoomTD(QString("Room ") + code, RoomTDList->Count() + 1, 0, 0, "", "", code));
+    auto* labs = new TRURTD("Labs", "LB", "", 1);
+    RURTDList->Add(labs);
+    labs->AddRoom(static_cast<TRoomTD*>(RoomTDList->Items(1)));
+    auto* science = new TRURTD("Science", "SC", "", 2);
+    RURTDList->Add(science);
+    science->AddTeacher(Teacher(3));
+    TeacherTDList->SetIncluded(true);
+    RoomTDList->SetIncluded(true);
+  }
+  void TearDown() override {
+    FreeIncludeExcludeForms();
+    ListNameFormatDictionaryWriteSettings();
+    ListSortDictionaryWriteSettings();
+    FreeObjectsTD();
+    delete Project;
+    Project = nullptr;
+    delete RegCore;
+    RegCore = nullptr;
+  }
+  static TTeacherTD* Teacher(int i) { return static_cast<TTeacherTD*>(TeacherTDList->Items(i)); }
+  static QStringList IncludedCodes(const TBaseNameList* list) {
+    QStringList codes;
+    for (const TBaseName* item : *list)
+      if (item->GetIncluded()) codes << item->GetCode();
+    return codes;
+  }
+};
+
+TEST_F(IncludeExcludeSelection, OkStoresTheSelectedBoxAsIncludedFlags) {
+  Teacher(3)->fIncluded = false;
+  Responder().AnswerWith([](const TModalRequest& request) {
+    auto* form = static_cast<TIncludeExcludeF*>(request.form);
+    EXPECT_EQ(request.caption, "Select Teachers");
+    EXPECT_EQ(form->NameFormatIndex(), 0);  // nothing stored: "Code"
+    EXPECT_EQ(Texts(form->DstList), QStringList({"T1", "T2", "T3"}));
+    EXPECT_EQ(Texts(form->SrcList), QStringList({"T4"}));
+    EXPECT_EQ(form->BtnDisplayOptions->text(), "Select by Faculties...");
+    EXPECT_FALSE(form->sbUp->isVisibleTo(form));
+    Highlight(form->DstList, {"T1", "T3"});
+    form->BitBtnExcludeClick();
+    return Result(mrOk);
+  });
+  SelectItemsFromListType(ltTeacherTD);
+  EXPECT_EQ(IncludedCodes(TeacherTDList), QStringList({"T2"}));
+  EXPECT_EQ(TeacherTDList->SelectedLabel("Teacher"), "Teachers selected: 1 of 4 (" + Teacher(1)->GetName() + ")");
+  EXPECT_TRUE(ListNameFormatDictionary->contains(lfTeacherTD));
+  EXPECT_EQ(ListNameFormatDictionary->value(lfTeacherTD), 0);
+  EXPECT_TRUE(Project->GetDataHasChanged());
+
+  // Cancel, and OK with nothing selected, leave the flags alone.
+  Responder().AnswerWith([](const TModalRequest& request) {
+    static_cast<TIncludeExcludeF*>(request.form)->BitBtnIncludeAllClick();
+    return Result(mrCancel);
+  });
+  SelectItemsFromListType(ltTeacherTD);
+  Responder().AnswerWith([](const TModalRequest& request) {
+    static_cast<TIncludeExcludeF*>(request.form)->BitBtnExcludeAllClick();
+    return Result(mrOk);
+  });
+  SelectItemsFromListType(ltTeacherTD);
+  EXPECT_EQ(IncludedCodes(TeacherTDList), QStringList({"T2"}));
+}
+
+TEST_F(IncludeExcludeSelection, QuickPicksPerKind) {
+  struct {
+    TListType kind;
+    QStringList cb1, cb2, cb3;
+  } const cases[] = {
+      {ltTeacherTD, {"<No Faculty Selected>", "Maths", "English"}, {"<No Faculty Group Selected>", "Core"},
+       {"<No RUR Selected>", "Science"}},
+      {ltRoomTD, {"<No RUR Selected>", "Labs", "Science"}, {}, {}},
+      {ltFacultyTD, {"<No Faculty Group Selected>", "Core"}, {}, {}},
+      {ltDayTD, {}, {}, {}},
+  };
+  for (const auto& c : cases) {
+    CreateIncludeExcludeForm();
+    SetComboBoxes(IncludeExcludeF, c.kind);
+    EXPECT_EQ(Entries(IncludeExcludeF->cb1), c.cb1) << int(c.kind);
+    EXPECT_EQ(Entries(IncludeExcludeF->cb2), c.cb2) << int(c.kind);
+    EXPECT_EQ(Entries(IncludeExcludeF->cb3), c.cb3) << int(c.kind);
+    EXPECT_EQ(IncludeExcludeF->cb1->isEnabled(), c.cb1.size() > 1) << int(c.kind);
+  }
+
+  Responder().AnswerWith([](const TModalRequest& request) {
+    auto* form = static_cast<TIncludeExcludeF*>(request.form);
+    delete form->SrcList->takeItem(0);  // T4 is in neither box now
+    form->cb1->setCurrentIndex(1);     // Maths
+    QuickPickIncluded(form, form->cb1);
+    EXPECT_EQ(Texts(form->DstList), QStringList({"T1", "T2"}));
+    EXPECT_EQ(Texts(form->SrcList), QStringList({"T3"}));
+    form->cb2->setCurrentIndex(1);     // Core: English's teacher; Maths goes back to the first entry
+    QuickPickIncluded(form, form->cb2);
+    EXPECT_EQ(form->cb1->currentIndex(), 0);
+    EXPECT_EQ(Texts(form->DstList), QStringList({"T3"}));
+    form->cb2->setCurrentIndex(0);     // the first entry selects every collected item, never T4
+    QuickPickIncluded(form, form->cb2);
+    EXPECT_EQ(Texts(form->DstList), QStringList({"T1", "T2", "T3"}));
+    EXPECT_TRUE(Texts(form->SrcList).isEmpty());
+    return Result(mrCancel);
+  });
+  Teacher(3)->fIncluded = false;
+  SelectItemsFromListType(ltTeacherTD);
+
+  Responder().AnswerWith([](const TModalRequest& request) {
+    auto* form = static_cast<TIncludeExcludeF*>(request.form);
+    form->cb1->setCurrentIndex(1);  // Labs
+    QuickPickIncluded(form, form->cb1);
+    EXPECT_EQ(Texts(form->DstList), QStringList({"R2"}));
+    EXPECT_EQ(Texts(form->SrcList), QStringList({"R1", "R3"}));
+    return Result(mrOk);
+  });
+  SelectItemsFromListType(ltRoomTD);
+  EXPECT_EQ(IncludedCodes(RoomTDList), QStringList({"R2"}));
+}
+
+TEST_F(IncludeExcludeSelection, MoreOptionsSelectsTheTeachersOfTheChosenFaculties) {
+  Responder().AnswerWith([](const TModalRequest& request) {
+    auto* form = static_cast<TIncludeExcludeF*>(request.form);
+    Responder().AnswerWith([](const TModalRequest& second) {
+      auto* form2 = static_cast<TIncludeExcludeF*>(second.form);
+      EXPECT_EQ(second.caption, "Select Faculties");
+      EXPECT_FALSE(form2->BtnDisplayOptions->isVisibleTo(form2));
+      EXPECT_EQ(Texts(form2->DstList), QStringList({"MA", "EN"}));
+      Highlight(form2->DstList, {"EN"});
+      form2->BitBtnExcludeClick();
+      return Result(mrOk);
+    });
+    form->BtnDisplayOptions->click();
+    EXPECT_EQ(Texts(form->DstList), QStringList({"T1", "T2"}));
+    EXPECT_EQ(Texts(form->SrcList), QStringList({"T3", "T4"}));
+    return Result(mrOk);
+  });
+  FacultyTDList->SetIncluded(true);
+  SelectItemsFromListType(ltTeacherTD);
+  EXPECT_EQ(IncludedCodes(TeacherTDList), QStringList({"T1", "T2"}));
+}
+
+TEST_F(IncludeExcludeSelection, DuplicateNamesSwitchToNameAndCode) {
+  RoomTDList->Items(2)->SetName("Room R1");
+  (*ListNameFormatDictionary)[lfRoomTD] = 1;
+  QStringList sl{"Room R2"};  // written in the stored format
+  Responder().AnswerWith([](const TModalRequest& request) {
+    auto* form = static_cast<TIncludeExcludeF*>(request.form);
+    EXPECT_EQ(form->NameFormatIndex(), 2);  // stored "Name" opens as "Name / Code"
+    EXPECT_EQ(Texts(form->DstList), QStringList({"Room R2 / R2"}));
+    Responder().Answer(mrOk);
+    form->SetNameFormatIndex(1);
+    rgNamesFormatOnClickResponse(form);
+    EXPECT_EQ(Responder().LastText(),
+              "There are duplicate names in the list of items. The format will be changed to show Name / Code.");
+    EXPECT_EQ(form->NameFormatIndex(), 2);
+    form->SetNameFormatIndex(0);  // re-written in codes, each on its side
+    rgNamesFormatOnClickResponse(form);
+    EXPECT_EQ(Texts(form->DstList), QStringList({"R2"}));
+    EXPECT_EQ(Texts(form->SrcList), QStringList({"R1", "R3"}));
+    return Result(mrOk);
+  });
+  ASSERT_TRUE(SelectSLFromListType(sl, ltRoomTD));
+  EXPECT_EQ(sl, QStringList({"R2"}));
+  EXPECT_EQ(ListNameFormatDictionary->value(lfRoomTD), 0);
+
+  // Equal entries under "Name" keep the dialog open.
+  CreateIncludeExcludeForm();
+  TIncludeExcludeF* form = IncludeExcludeF;
+  form->SrcList->clear();
+  form->DstList->clear();
+  form->SrcList->addItem("Lab");
+  form->DstList->addItem("lab");
+  form->SetNameFormatIndex(1);
+  Responder().Answer(mrOk);
+  EXPECT_FALSE(CanCloseTest(form));
+  EXPECT_EQ(Responder().LastText(), "There are duplicate names in the list of items. Change the Name Format to show "
+                                    "Code or Name/Code before proceeding with selections.");
+  form->SetNameFormatIndex(2);
+  EXPECT_TRUE(CanCloseTest(form));
+}
+
+TEST_F(IncludeExcludeSelection, CancelLeavesTheCallersListAlone) {
+  QStringList sl{"R2"};
+  Responder().AnswerWith([](const TModalRequest& request) {
+    auto* form = static_cast<TIncludeExcludeF*>(request.form);
+    EXPECT_EQ(Texts(form->DstList), QStringList({"R2"}));
+    EXPECT_EQ(form->DstLabel->text(), "Selected: 1");
+    form->BitBtnIncludeAllClick();
+    return Result(mrCancel);
+  });
+  EXPECT_FALSE(SelectSLFromListType(sl, ltRoomTD));
+  EXPECT_EQ(sl, QStringList({"R2"}));
+  EXPECT_EQ(IncludedCodes(RoomTDList), QStringList({"R1", "R2", "R3"}));
+}
+
+}  // namespace
