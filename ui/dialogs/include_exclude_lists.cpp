@@ -17,6 +17,7 @@
 #include "shell/project.h"
 #include "shell/reg_core.h"
 #include "timetable/model/class_name_td.h"
+#include "timetable/model/day_td.h"
 #include "timetable/model/faculty_td.h"
 #include "timetable/model/period_td.h"
 #include "timetable/model/room_td.h"
@@ -343,6 +344,15 @@ void SetComboBoxes(TIncludeExcludeF* form, TListType k) {
   if (k == ltClassNameTD && RURTDList && RURTDList->IfClassTypeRURs())
     Offer(form->cb3, noRUR, RURNames([](const TRURTD* rur) { return rur && !rur->TeacherType(); }));
   if (k == ltRoomTD) Offer(form->cb1, noRUR, NamesByOrderNo(RURTDList));
+  if (k == ltPeriodTD) {
+    if (CountOf(DayTDList) > 1) Offer(form->cb1, QStringLiteral("<No Day Selected>"), NamesByOrderNo(DayTDList));
+    QStringList numbers;
+    for (int i = 0; i < CountOf(PeriodTDList); ++i) {
+      const QString number = QString::number(static_cast<TPeriodTD*>(PeriodTDList->Items(i))->GetPeriodNo());
+      if (!numbers.contains(number)) numbers << number;
+    }
+    Offer(form->cb2, QStringLiteral("<No Period Selected>"), numbers);
+  }
 }
 
 namespace {
@@ -372,6 +382,11 @@ bool QuickPickHolds(TListType k, const TIncludeExcludeF* form, const QComboBox* 
     const auto* rur = static_cast<TRURTD*>(RURTDList->ObjectFromOrderNo(pick));
     return rur && rur->_ListRooms.Contains(static_cast<TRoomTD*>(item));
   }
+  if (k == ltPeriodTD) {
+    const auto* period = static_cast<TPeriodTD*>(item);
+    if (cb == form->cb2) return period->GetPeriodNo() == pick;
+    return period->GetDay() && period->GetDay()->GetOrderNo() == pick;
+  }
   if (In(k, {ltClassNameTD, ltClassNameQV})) {
     auto* className = static_cast<TClassNameTD*>(item);
     const TFacultyTD* faculty = className->GetFaculty();
@@ -400,7 +415,7 @@ void QuickPickIncluded(TIncludeExcludeF* form, QComboBox* cb) {
   if (TBaseNameList* list = BaseListListType(k))
     for (TBaseName* item : *list) {
       const QString text = ItemText(k, item, format);
-      if (!collected.contains(text)) continue;
+      if (k != ltPeriodTD && !collected.contains(text)) continue;  // periods: the whole list
       (pick <= 0 || QuickPickHolds(k, form, cb, pick, item) ? form->DstList : form->SrcList)->addItem(text);
     }
   form->UpdateButtons();

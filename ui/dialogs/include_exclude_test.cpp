@@ -11,7 +11,9 @@
 #include "shell/reg_core.h"
 #include "testing/scripted_responder.h"
 #include "timetable/model/faculty_td.h"
+#include "timetable/model/day_td.h"
 #include "timetable/model/objects_td.h"
+#include "timetable/model/period_td.h"
 #include "timetable/model/room_td.h"
 #include "timetable/model/rur_td.h"
 #include "timetable/model/teacher_td.h"
@@ -258,6 +260,37 @@ TEST_F(IncludeExcludeSelection, QuickPicksPerKind) {
   });
   SelectItemsFromListType(ltRoomTD);
   EXPECT_EQ(IncludedCodes(RoomTDList), QStringList({"R2"}));
+}
+
+TEST_F(IncludeExcludeSelection, PeriodPicksListEveryPeriodAndAnEmptySelectionExcludesAll) {
+  AddDayTD("Monday", "Mon", QString(), 1, 0);
+  AddDayTD("Tuesday", "Tue", QString(), 2, 0);
+  for (int day = 0; day < 2; ++day)
+    for (int no = 1; no <= 2; ++no)
+      PeriodTDList->Add(new TPeriodTD("P" + QString::number(no), PeriodTDList->Count() + 1, 0, 0, no, day + 1, false,
+                                      false, false, false, "", "", "", ""));
+  PeriodTDList->SetIncluded(true);
+  Responder().AnswerWith([](const TModalRequest& request) {
+    auto* form = static_cast<TIncludeExcludeF*>(request.form);
+    EXPECT_EQ(Texts(form->DstList), QStringList({"Monday P1", "Monday P2", "Tuesday P1", "Tuesday P2"}));
+    EXPECT_FALSE(form->rgNameFormat->isEnabled());
+    EXPECT_FALSE(form->chkSort->isEnabled());
+    EXPECT_EQ(Entries(form->cb1), QStringList({"<No Day Selected>", "Monday", "Tuesday"}));
+    EXPECT_EQ(Entries(form->cb2), QStringList({"<No Period Selected>", "1", "2"}));
+    delete form->DstList->takeItem(3);
+    form->cb1->setCurrentIndex(2);
+    QuickPickIncluded(form, form->cb1);
+    EXPECT_EQ(Texts(form->DstList), QStringList({"Tuesday P1", "Tuesday P2"}));
+    EXPECT_EQ(Texts(form->SrcList), QStringList({"Monday P1", "Monday P2"}));
+    form->cb2->setCurrentIndex(1);
+    QuickPickIncluded(form, form->cb2);
+    EXPECT_EQ(form->cb1->currentIndex(), 0);
+    EXPECT_EQ(Texts(form->DstList), QStringList({"Monday P1", "Tuesday P1"}));
+    form->BitBtnExcludeAllClick();
+    return Result(mrOk);
+  });
+  SelectItemsFromListType(ltPeriodTD);
+  EXPECT_EQ(PeriodTDList->NoIncluded(), 0);
 }
 
 TEST_F(IncludeExcludeSelection, MoreOptionsSelectsTheTeachersOfTheChosenFaculties) {
