@@ -355,6 +355,48 @@ TEST_F(IncludeExcludeSelection, DuplicateNamesSwitchToNameAndCode) {
   EXPECT_TRUE(CanCloseTest(form));
 }
 
+TEST_F(IncludeExcludeSelection, SortTickIsStoredAndCancelRestoresTickAndFormat) {
+  RoomTDList->Items(0)->SetName("Zeta");
+  (*ListSortDictionary)[lsRoomTD] = false;
+  (*ListNameFormatDictionary)[lfRoomTD] = 1;
+  Responder().AnswerWith([](const TModalRequest& request) {
+    auto* form = static_cast<TIncludeExcludeF*>(request.form);
+    EXPECT_TRUE(form->chkSort->isEnabled());
+    EXPECT_EQ(Texts(form->DstList), QStringList({"Zeta", "Room R2", "Room R3"}));
+    form->chkSort->click();
+    EXPECT_EQ(Texts(form->DstList), QStringList({"Room R2", "Room R3", "Zeta"}));
+    EXPECT_TRUE(ListSortDictionary->value(lsRoomTD));
+    form->chkSort->click();  // unticked: back in list order
+    EXPECT_EQ(Texts(form->DstList), QStringList({"Zeta", "Room R2", "Room R3"}));
+    form->chkSort->click();
+    form->SetNameFormatIndex(0);
+    rgNamesFormatOnClickResponse(form);
+    EXPECT_EQ(Texts(form->DstList), QStringList({"R1", "R2", "R3"}));
+    return Result(mrCancel);
+  });
+  SelectItemsFromListType(ltRoomTD);
+  EXPECT_FALSE(IncludeExcludeF->chkSort->isChecked());
+  EXPECT_EQ(IncludeExcludeF->NameFormatIndex(), 1);
+  EXPECT_FALSE(Project->GetDataHasChanged());
+}
+
+TEST_F(IncludeExcludeSelection, EmptySelectionsAreAllowedInSomeTasksButNotFromAHeaderLabel) {
+  CreateIncludeExcludeForm();
+  IncludeExcludeF->SrcList->clear();
+  IncludeExcludeF->DstList->clear();
+  struct {
+    TTaskTD task;
+    bool fromLabel, okEnabled;
+  } const cases[] = {{TIClassInformation, false, true}, {TIClassInformation, true, false}, {TITeacherNames, false, false}};
+  for (const auto& c : cases) {
+    Project->fTaskTD = c.task;
+    IncludedLinkSelected = c.fromLabel;
+    IncludeExcludeF->UpdateButtons();
+    EXPECT_EQ(IncludeExcludeF->OKBtn->isEnabled(), c.okEnabled) << int(c.task) << c.fromLabel;
+  }
+  IncludedLinkSelected = false;
+}
+
 TEST_F(IncludeExcludeSelection, CancelLeavesTheCallersListAlone) {
   QStringList sl{"R2"};
   Responder().AnswerWith([](const TModalRequest& request) {
