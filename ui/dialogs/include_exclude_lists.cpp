@@ -1,6 +1,7 @@
 #include "ui/dialogs/include_exclude_lists.h"
 
 #include <algorithm>
+#include <functional>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,6 +20,7 @@
 #include "timetable/model/class_name_td.h"
 #include "timetable/model/day_td.h"
 #include "timetable/model/faculty_td.h"
+#include "timetable/model/methods_predicates_td.h"
 #include "timetable/model/period_td.h"
 #include "timetable/model/room_td.h"
 #include "timetable/model/rur_td.h"
@@ -262,11 +264,61 @@ void FillListBoxesFromListType(TIncludeExcludeF* form, TListType k) {
   form->UpdateButtons();
 }
 
+namespace {
+
+enum class TBox { Out, Available, Selected };
+using TBoxRule = std::function<TBox(TBaseName*)>;
+
+TBox SelectedWhen(bool selected) { return selected ? TBox::Selected : TBox::Available; }
+
+// The kinds whose boxes follow the current items or the records' own flags rather than the caller's list.
+TBoxRule OwnRule(TListType k) {
+  const auto teacher = [](TBaseName* item) { return static_cast<TTeacherTD*>(item); };
+  switch (k) {
+    case ltTeacherFacultyGroupTD:
+      return [=](TBaseName* item) {
+        const TFacultyGroupTD* group = TheFacultyGroupTDObj();
+        return SelectedWhen(group && group->IfTeacherInFacultyGroup(teacher(item)));
+      };
+    case ltTeacherPeriodsOffTD: return [=](TBaseName* item) { return SelectedWhen(teacher(item)->fPeriodsOff); };
+    case ltTeachersConsecutivePeriodsTD:
+      return [=](TBaseName* item) { return SelectedWhen(teacher(item)->fConsecutivePeriods); };
+    case ltTeacherNotUnavTD:
+      return [=](TBaseName* item) {
+        return teacher(item)->GetListPeriodsUnavailable()->IsEmpty() ? TBox::Available : TBox::Out;
+      };
+    case ltTeacherInFacultyClassTD:
+      return [=](TBaseName* item) {
+        const TFacultyTD* faculty = TheFacultyTDObj();
+        return SelectedWhen(faculty && (faculty->ContainsTeacher(teacher(item)) ||
+                                        IfTeacherInClassOfFaculty(teacher(item), faculty)));
+      };
+    case ltTeacherFacultiesTD:
+      return [](TBaseName* item) {
+        const TTeacherTD* current = TheTeacherTDObj();
+        return SelectedWhen(current && static_cast<TFacultyTD*>(item)->ContainsTeacher(current));
+      };
+    case ltClassNameFacultyTD:
+      return [](TBaseName* item) {
+        const TFacultyTD* faculty = static_cast<TClassNameTD*>(item)->GetFaculty();
+        if (!faculty) return TBox::Available;
+        return faculty == TheFacultyTDObj() ? TBox::Selected : TBox::Out;
+      };
+    default: return {};
+  }
+}
+
+}  // namespace
+
 void FillListBoxes(TIncludeExcludeF* form, TListType k, const QStringList& sl) {
   ClearBoxes(form);
   TBaseNameList* list = BaseListListType(k);
   const int format = BoxFormat(form);
-  if (k == ltPeriodTD) {
+  if (const TBoxRule rule = OwnRule(k); rule && list) {
+    for (TBaseName* item : *list)
+      if (const TBox box = rule(item); box != TBox::Out)
+        (box == TBox::Selected ? form->DstList : form->SrcList)->addItem(ItemText(k, item, format));
+  } else if (k == ltPeriodTD) {
     FillListBoxesFromListType(form, k);
   } else if (list && k == ltClassNameTD) {
     list->FillListBoxesWithNamesInSLCheckFormatCaseSensitive(sl, form->SrcList, form->DstList, SLItemIndex, format);

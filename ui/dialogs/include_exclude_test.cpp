@@ -397,6 +397,35 @@ TEST_F(IncludeExcludeSelection, EmptySelectionsAreAllowedInSomeTasksButNotFromAH
   IncludedLinkSelected = false;
 }
 
+TEST_F(IncludeExcludeSelection, KindsFilledFromTheCurrentItemsIgnoreTheCallersList) {
+  SetTheNumber(1, lnFacultyTD);       // Maths: T1, T2
+  SetTheNumber(1, lnFacultyGroupTD);  // Core: English, T3
+  SetTheNumber(3, lnTeacherTD);
+  Teacher(1)->SetPeriodsOff(true);
+  Teacher(2)->SetConsecutivePeriods(true);
+  struct {
+    TListType kind;
+    QStringList available, selected;
+  } const cases[] = {
+      {ltTeacherFacultyGroupTD, {"T1", "T2", "T4"}, {"T3"}},
+      {ltTeacherPeriodsOffTD, {"T1", "T3", "T4"}, {"T2"}},
+      {ltTeachersConsecutivePeriodsTD, {"T1", "T2", "T4"}, {"T3"}},
+      {ltTeacherInFacultyClassTD, {"T3", "T4"}, {"T1", "T2"}},
+      {ltTeacherNotUnavTD, {"T1", "T2", "T3", "T4"}, {}},
+      {ltTeacherFacultiesTD, {"MA"}, {"EN"}},
+  };
+  for (const auto& c : cases) {
+    Responder().AnswerWith([&](const TModalRequest& request) {
+      auto* form = static_cast<TIncludeExcludeF*>(request.form);
+      EXPECT_EQ(Texts(form->SrcList), c.available) << int(c.kind);
+      EXPECT_EQ(Texts(form->DstList), c.selected) << int(c.kind);
+      return Result(mrCancel);
+    });
+    QStringList sl{"T4", "MA"};
+    EXPECT_FALSE(SelectSLFromListType(sl, c.kind));
+  }
+}
+
 TEST_F(IncludeExcludeSelection, CancelLeavesTheCallersListAlone) {
   QStringList sl{"R2"};
   Responder().AnswerWith([](const TModalRequest& request) {
