@@ -22,6 +22,8 @@
 #include "timetable/model/faculty_td.h"
 #include "timetable/model/methods_predicates_td.h"
 #include "timetable/model/period_td.h"
+#include "timetable/model/period_yard_duty_session_td.h"
+#include "timetable/model/yard_duty_session_td.h"
 #include "timetable/model/room_td.h"
 #include "timetable/model/rur_td.h"
 #include "timetable/model/teacher_td.h"
@@ -691,4 +693,64 @@ bool SelectSLFromListType(QStringList& sl, TListType AListType) {
 quint8 NameFormatIncExc() {
   if (!IncludeExcludeF || IncludeExcludeF->rgNameFormat->isHidden()) return 0;
   return quint8(qMax(IncludeExcludeF->NameFormatIndex(), 0));
+}
+
+// ---- periods and yard-duty sessions of a day ---------------------------------------------------------
+
+namespace {
+
+QList<TPeriodYardDutySessionTD*> EntriesOfDay(const TDayTD* ADay) {
+  QList<TPeriodYardDutySessionTD*> entries;
+  if (PeriodYardDutySessionDOList && ADay)
+    for (TPeriodYardDutySessionTD* entry : *PeriodYardDutySessionDOList)
+      if (entry && entry->Day() && entry->Day()->GetCode() == ADay->GetCode()) entries << entry;
+  return entries;
+}
+
+bool SameEntry(const TPeriodYardDutySessionTD* a, const TPeriodYardDutySessionTD* b) {
+  if (!a || !b || TBaseName::CodeOf(a->GetPeriod()) != TBaseName::CodeOf(b->GetPeriod())) return false;
+  const TYardDutySessionTD* s = a->GetYardDutySession();
+  const TYardDutySessionTD* t = b->GetYardDutySession();
+  return (!s && !t) || (s && t && s->GetCode() == t->GetCode());
+}
+
+}  // namespace
+
+void FillListBoxesPeriodYardDutySessionDOList(const QList<TPeriodYardDutySessionTD*>& AList, const TDayTD* ADay) {
+  TIncludeExcludeF* form = IncludeExcludeF;
+  ClearBoxes(form);
+  for (const TPeriodYardDutySessionTD* entry : EntriesOfDay(ADay)) {
+    const bool chosen = std::ranges::any_of(AList, [&](const TPeriodYardDutySessionTD* e) { return SameEntry(e, entry); });
+    (chosen ? form->DstList : form->SrcList)->addItem(entry->DayAndNameFormat(1));
+  }
+  form->UpdateButtons();
+}
+
+QList<TPeriodYardDutySessionTD*> SelectPeriodYardDutySessionsDOList(const QList<TPeriodYardDutySessionTD*>& AList,
+                                                                    const TDayTD* ADay) {
+  Open(ltPeriodYardDutySessionDO);
+  TIncludeExcludeF* form = IncludeExcludeF;
+  form->chkSort->setChecked(false);
+  form->SetSorted(false);
+  form->setWindowTitle(QStringLiteral("Select Periods and Yard Duty Sessions"));
+  FillListBoxesPeriodYardDutySessionDOList(AList, ADay);
+  form->FormActivate();
+  StartUp = false;
+  QList<TPeriodYardDutySessionTD*> chosen;
+  if (DialogResult(form) != mrOk) return chosen;
+  if (form->DstList->count() == 0) {
+    ModalService::Message(TMsgDlgType::mtInformation,
+                          QStringLiteral("No periods or yard duties were selected. This day will not be included "
+                                         "in the activity."),
+                          mbOK, mbOK);
+    return chosen;
+  }
+  const QList<TPeriodYardDutySessionTD*> ofDay = EntriesOfDay(ADay);
+  for (const QString& text : Entries(form->DstList))
+    for (TPeriodYardDutySessionTD* entry : ofDay)
+      if (entry->DayAndNameFormat(1) == text) {
+        chosen << entry;
+        break;
+      }
+  return chosen;
 }

@@ -7,6 +7,8 @@
 #include "core/list_kinds.h"
 
 class QComboBox;
+class TDayTD;
+class TPeriodYardDutySessionTD;
 class TIncludeExcludeF;
 
 // One set of state for the whole program (one dialog is open at a time, besides "More Options...").
@@ -32,6 +34,11 @@ extern bool IncludeExcludeAddItem;      // set while a new faculty group is bein
 void SelectItemsFromListType(TListType AListType);
 // Runs the dialog on a caller's list: true with sl replaced by the chosen entries after OK.
 bool SelectSLFromListType(QStringList& sl, TListType AListType);
+// The periods and yard-duty sessions of a day for a daily calendar activity, from the module's timeline;
+// AList holds those chosen before. Empty after Cancel or when none was chosen.
+QList<TPeriodYardDutySessionTD*> SelectPeriodYardDutySessionsDOList(const QList<TPeriodYardDutySessionTD*>& AList,
+                                                                    const TDayTD* ADay);
+void FillListBoxesPeriodYardDutySessionDOList(const QList<TPeriodYardDutySessionTD*>& AList, const TDayTD* ADay);
 quint8 NameFormatIncExc();  // 0..2; 0 when the name-format group is hidden
 // The "More Options..." dialog: true when OK was pressed.
 bool SelectItemsFromListType2(TListType AListType);

@@ -14,6 +14,7 @@
 #include "timetable/model/day_td.h"
 #include "timetable/model/objects_td.h"
 #include "timetable/model/period_td.h"
+#include "timetable/model/period_yard_duty_session_td.h"
 #include "timetable/model/room_td.h"
 #include "timetable/model/rur_td.h"
 #include "timetable/model/teacher_td.h"
@@ -424,6 +425,46 @@ TEST_F(IncludeExcludeSelection, KindsFilledFromTheCurrentItemsIgnoreTheCallersLi
     QStringList sl{"T4", "MA"};
     EXPECT_FALSE(SelectSLFromListType(sl, c.kind));
   }
+}
+
+TEST_F(IncludeExcludeSelection, PeriodsOfADayForAnActivity) {
+  AddDayTD("Monday", "Mon", QString(), 1, 0);
+  AddDayTD("Tuesday", "Tue", QString(), 2, 0);
+  const auto period = [](const QString& name, int no, int day) {
+    auto* p = new TPeriodTD(name, PeriodTDList->Count() + 1, 0, 0, no, day, false, false, false, false, "", "", "", "");
+    PeriodTDList->Add(p);
+    return p;
+  };
+  TPeriodTD* first = period("P1", 1, 1);
+  TPeriodTD* second = period("P2", 2, 1);
+  period("P1", 1, 2);
+  TPeriodYardDutySessionTDList timeline;
+  for (TBaseName* p : *PeriodTDList) timeline.Add(new TPeriodYardDutySessionTD(static_cast<TPeriodTD*>(p), nullptr));
+  TPeriodYardDutySessionTDList* kept = PeriodYardDutySessionDOList;
+  PeriodYardDutySessionDOList = &timeline;
+  TPeriodYardDutySessionTD before(second, nullptr);
+  Responder().AnswerWith([](const TModalRequest& request) {
+    auto* form = static_cast<TIncludeExcludeF*>(request.form);
+    EXPECT_EQ(request.caption, "Select Periods and Yard Duty Sessions");
+    EXPECT_EQ(Texts(form->SrcList), QStringList({"Monday, P1"}));
+    EXPECT_EQ(Texts(form->DstList), QStringList({"Monday, P2"}));
+    form->BitBtnIncludeAllClick();
+    return Result(mrOk);
+  });
+  const QList<TPeriodYardDutySessionTD*> chosen = SelectPeriodYardDutySessionsDOList({&before}, DayTDList->Item(0));
+  ASSERT_EQ(chosen.size(), 2);
+  EXPECT_EQ(chosen[0]->GetPeriod(), second);
+  EXPECT_EQ(chosen[1]->GetPeriod(), first);
+
+  Responder().AnswerWith([](const TModalRequest& request) {
+    static_cast<TIncludeExcludeF*>(request.form)->BitBtnExcludeAllClick();
+    return Result(mrOk);
+  });
+  Responder().Answer(mrOk);
+  EXPECT_TRUE(SelectPeriodYardDutySessionsDOList({&before}, DayTDList->Item(0)).isEmpty());
+  EXPECT_EQ(Responder().LastText(),
+            "No periods or yard duties were selected. This day will not be included in the activity.");
+  PeriodYardDutySessionDOList = kept;
 }
 
 TEST_F(IncludeExcludeSelection, CancelLeavesTheCallersListAlone) {
