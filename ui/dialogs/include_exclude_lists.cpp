@@ -17,7 +17,9 @@
 #include "platform/modal_service.h"
 #include "shell/project.h"
 #include "shell/reg_core.h"
+#include "timetable/model/class_group_td.h"
 #include "timetable/model/class_name_td.h"
+#include "timetable/model/mrcg_td.h"
 #include "timetable/model/day_td.h"
 #include "timetable/model/faculty_td.h"
 #include "timetable/model/methods_predicates_td.h"
@@ -115,6 +117,7 @@ void ClearBoxes(TIncludeExcludeF* form) {
 }
 
 QString ItemText(TListType k, const TBaseName* item, int format) {
+  if (k == ltMRCGTD) return static_cast<const TClassGroupTD*>(item)->RollClassCodeAndBlock();
   if (k == ltPeriodTD) return static_cast<const TPeriodTD*>(item)->DayAndPeriodName();
   return item->NameFormat(format);
 }
@@ -320,6 +323,14 @@ void FillListBoxes(TIncludeExcludeF* form, TListType k, const QStringList& sl) {
     for (TBaseName* item : *list)
       if (const TBox box = rule(item); box != TBox::Out)
         (box == TBox::Selected ? form->DstList : form->SrcList)->addItem(ItemText(k, item, format));
+  } else if (k == ltMRCGTD && list) {
+    for (const TBaseName* item : *list) {
+      const QString text = ItemText(k, item, format);
+      if (sl.contains(text))
+        form->DstList->addItem(text);
+      else if (!static_cast<const TClassGroupTD*>(item)->GetMRCG())
+        form->SrcList->addItem(text);
+    }
   } else if (k == ltPeriodTD) {
     FillListBoxesFromListType(form, k);
   } else if (list && k == ltClassNameTD) {
@@ -340,6 +351,10 @@ void UpdateListBoxes(TIncludeExcludeF* form) {
   }
   const TListType k = ListTypeUnit;
   if (k == ltPeriodYardDutySessionDO) return;
+  if (k == ltMRCGTD) {
+    FillListBoxes(form, k, Entries(form->DstList));
+    return;
+  }
   const QStringList oldSrc = Entries(form->SrcList), oldDst = Entries(form->DstList);
   ClearBoxes(form);
   const int format = BoxFormat(form);
@@ -398,6 +413,13 @@ void SetComboBoxes(TIncludeExcludeF* form, TListType k) {
   if (k == ltClassNameTD && RURTDList && RURTDList->IfClassTypeRURs())
     Offer(form->cb3, noRUR, RURNames([](const TRURTD* rur) { return rur && !rur->TeacherType(); }));
   if (k == ltRoomTD) Offer(form->cb1, noRUR, NamesByOrderNo(RURTDList));
+  if (k == ltMRCGTD) {
+    QStringList letters;
+    for (int i = 0; i < CountOf(ClassGroupTDList); ++i)
+      if (const QString letter = static_cast<TClassGroupTD*>(ClassGroupTDList->Items(i))->Block(); !letters.contains(letter))
+        letters << letter;
+    Offer(form->cb1, QStringLiteral("<No Group Letter Selected>"), letters);
+  }
   if (k == ltPeriodTD) {
     if (CountOf(DayTDList) > 1) Offer(form->cb1, QStringLiteral("<No Day Selected>"), NamesByOrderNo(DayTDList));
     QStringList numbers;
@@ -436,6 +458,7 @@ bool QuickPickHolds(TListType k, const TIncludeExcludeF* form, const QComboBox* 
     const auto* rur = static_cast<TRURTD*>(RURTDList->ObjectFromOrderNo(pick));
     return rur && rur->_ListRooms.Contains(static_cast<TRoomTD*>(item));
   }
+  if (k == ltMRCGTD) return static_cast<TClassGroupTD*>(item)->Block() == cb->currentText();
   if (k == ltPeriodTD) {
     const auto* period = static_cast<TPeriodTD*>(item);
     if (cb == form->cb2) return period->GetPeriodNo() == pick;
@@ -470,6 +493,9 @@ void QuickPickIncluded(TIncludeExcludeF* form, QComboBox* cb) {
     for (TBaseName* item : *list) {
       const QString text = ItemText(k, item, format);
       if (k != ltPeriodTD && !collected.contains(text)) continue;  // periods: the whole list
+      if (const TMRCGTD* mrcg = k == ltMRCGTD ? static_cast<TClassGroupTD*>(item)->GetMRCG() : nullptr;
+          mrcg && !(EditList && mrcg == TheMRCGTDObj()))
+        continue;
       (pick <= 0 || QuickPickHolds(k, form, cb, pick, item) ? form->DstList : form->SrcList)->addItem(text);
     }
   form->UpdateButtons();

@@ -11,7 +11,10 @@
 #include "shell/reg_core.h"
 #include "testing/scripted_responder.h"
 #include "timetable/model/faculty_td.h"
+#include "timetable/model/class_group_td.h"
 #include "timetable/model/day_td.h"
+#include "timetable/model/mrcg_td.h"
+#include "timetable/model/roll_class_td.h"
 #include "timetable/model/objects_td.h"
 #include "timetable/model/period_td.h"
 #include "timetable/model/period_yard_duty_session_td.h"
@@ -465,6 +468,32 @@ TEST_F(IncludeExcludeSelection, PeriodsOfADayForAnActivity) {
   EXPECT_EQ(Responder().LastText(),
             "No periods or yard duties were selected. This day will not be included in the activity.");
   PeriodYardDutySessionDOList = kept;
+}
+
+TEST_F(IncludeExcludeSelection, ClassGroupsOfAnotherMRCGAreNeverListed) {
+  for (const char* code : {"7A", "7B"}) {
+    auto* rollClass = new TRollClassTD(code, code, "", "", RollClassTDList->Count() + 1);
+    RollClassTDList->Add(rollClass);
+    for (const char* block : {"A", "B"})
+      ClassGroupTDList->Add(new TClassGroupTD(rollClass, ClassGroupTDList->Count() + 1, 0, 0, 0, 0, 0, 0, 0, "", block));
+  }
+  auto* other = new TMRCGTD("M1", 1, "", "", "");
+  MRCGTDList->Add(other);
+  static_cast<TClassGroupTD*>(ClassGroupTDList->Items(3))->SetMRCG(other);  // 7B B
+  QStringList sl{"7A A"};
+  Responder().AnswerWith([](const TModalRequest& request) {
+    auto* form = static_cast<TIncludeExcludeF*>(request.form);
+    EXPECT_EQ(Texts(form->DstList), QStringList({"7A A"}));
+    EXPECT_EQ(Texts(form->SrcList), QStringList({"7A B", "7B A"}));
+    EXPECT_EQ(Entries(form->cb1), QStringList({"<No Group Letter Selected>", "A", "B"}));
+    form->cb1->setCurrentIndex(2);
+    QuickPickIncluded(form, form->cb1);
+    EXPECT_EQ(Texts(form->DstList), QStringList({"7A B"}));
+    EXPECT_EQ(Texts(form->SrcList), QStringList({"7A A", "7B A"}));
+    return Result(mrOk);
+  });
+  ASSERT_TRUE(SelectSLFromListType(sl, ltMRCGTD));
+  EXPECT_EQ(sl, QStringList({"7A B"}));
 }
 
 TEST_F(IncludeExcludeSelection, CancelLeavesTheCallersListAlone) {
