@@ -319,6 +319,26 @@ TEST_F(IncludeExcludeSelection, MoreOptionsSelectsTheTeachersOfTheChosenFacultie
   EXPECT_EQ(IncludedCodes(TeacherTDList), QStringList({"T1", "T2"}));
 }
 
+TEST_F(IncludeExcludeSelection, MoreOptionsSelectsTheFacultiesOfTheChosenGroups) {
+  (*ListNameFormatDictionary)[lfFacultyGroupTd] = 0;
+  FacultyTDList->SetIncluded(true);
+  FacultyGroupTDList->SetIncluded(true);
+  Responder().AnswerWith([](const TModalRequest& request) {
+    auto* form = static_cast<TIncludeExcludeF*>(request.form);
+    EXPECT_EQ(form->BtnDisplayOptions->text(), "Select by Faculty Groups...");
+    Responder().AnswerWith([](const TModalRequest& second) {
+      EXPECT_EQ(Texts(static_cast<TIncludeExcludeF*>(second.form)->DstList), QStringList({"CO"}));
+      return Result(mrOk);
+    });
+    form->BtnDisplayOptions->click();
+    EXPECT_EQ(Texts(form->DstList), QStringList({"EN"}));
+    EXPECT_EQ(Texts(form->SrcList), QStringList({"MA"}));
+    return Result(mrOk);
+  });
+  SelectItemsFromListType(ltFacultyTD);
+  EXPECT_EQ(IncludedCodes(FacultyTDList), QStringList({"EN"}));
+}
+
 TEST_F(IncludeExcludeSelection, DuplicateNamesSwitchToNameAndCode) {
   RoomTDList->Items(2)->SetName("Room R1");
   (*ListNameFormatDictionary)[lfRoomTD] = 1;
