@@ -1,0 +1,782 @@
+#include "ui/dialogs/include_exclude_lists.h"
+
+#include <algorithm>
+#include <functional>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "core/base_lists.h"
+#include "core/base_name_list.h"
+#include "core/grid_utils.h"
+#include "core/text_utils.h"
+#include "core/the_number.h"
+#include "platform/modal_service.h"
+#include "shell/project.h"
+#include "shell/reg_core.h"
+#include "timetable/model/class_group_td.h"
+#include "timetable/model/class_name_td.h"
+#include "timetable/model/mrcg_td.h"
+#include "timetable/model/day_td.h"
+#include "timetable/model/faculty_td.h"
+#include "timetable/model/methods_predicates_td.h"
+#include "timetable/model/period_td.h"
+#include "timetable/model/period_yard_duty_session_td.h"
+#include "timetable/model/yard_duty_session_td.h"
+#include "timetable/model/room_td.h"
+#include "timetable/model/rur_td.h"
+#include "timetable/model/teacher_td.h"
+#include "ui/dialogs/include_exclude_form.h"
+#include "ui/grid/list_methods.h"
+
+namespace IncludeExcludeUnit {
+TListType ListTypeUnit = ltNil;
+TListType ListTypeUnit2 = ltNil;
+TListSort ListSortUnit = lsNil;
+TListNameFormat ListNameFormatUnit = lfNil;
+TListNameFormat ListNameFormatUnit2 = lfNil;
+int ListNameFormatValueUnit = 0;
+int ListNameFormatValuePreviousUnit = 0;
+bool ChkSortOriginal = false;
+int NameFormatOriginal = 0;
+bool StartUp = false;
+bool EditList = false;
+}  // namespace IncludeExcludeUnit
+
+using namespace IncludeExcludeUnit;
+
+quint8 SLItemIndex = 0;
+bool IncludedLinkSelected = false;
+bool IncludeExcludeAddItem = false;
+
+namespace {
+
+template <class T>
+bool In(T value, std::initializer_list<T> values) { return std::ranges::find(values, value) != values.end(); }
+
+const QString kGroupTail = QStringLiteral("  (");
+const QString kGroupLetter = QStringLiteral("Group (letter)");
+
+bool IsTeacherKind(TListType k) {
+  return In(k, {ltTeacherTD, ltTeacherPeriodsOffTD, ltTeachersConsecutivePeriodsTD, ltTeacherInFacultyClassTD,
+                ltTeacherNotUnavTD, ltTeacherDO, ltTeacherQV});
+}
+bool IsFacultyKind(TListType k) { return In(k, {ltFacultyTD, ltFacultyTagTD, ltTeacherFacultiesTD}); }
+bool IsGroupKind(TListType k) { return In(k, {ltGroupTD, ltGroupSLTD, ltAdjacentAllocationTD}); }
+bool IsStudentAppendKind(TListType k) {
+  return In(k, {ltStudentSO, ltStudentTD, ltStudentActivityDO, ltStudentDO, ltStudentAtActivityDO});
+}
+
+// The faculties, faculty groups and room usage records that stand beside a kind's list.
+TFacultyTDList* FacultiesOf(TListType k) {
+  if (In(k, {ltTeacherDO})) return FacultyDOList;
+  if (In(k, {ltTeacherQV, ltClassNameQV, ltFacultyQV})) return FacultyQVList;
+  return FacultyTDList;
+}
+TFacultyGroupTDList* FacultyGroupsOf(TListType k) {
+  if (In(k, {ltTeacherDO})) return FacultyGroupDOList;
+  if (In(k, {ltTeacherQV, ltClassNameQV, ltFacultyQV})) return FacultyGroupQVList;
+  return FacultyGroupTDList;
+}
+int CountOf(const TBaseNameList* list) { return list ? list->Count() : 0; }
+
+QStringList Entries(const QListWidget* box) {
+  QStringList texts;
+  for (int i = 0; i < box->count(); ++i) texts << box->item(i)->text();
+  return texts;
+}
+
+QStringList CutGroupTails(TListType k, QStringList entries) {
+  if (IsGroupKind(k))
+    for (QString& entry : entries) entry = strTailRemove(entry, kGroupTail);
+  return entries;
+}
+
+bool StoredFormat(TListNameFormat f) { return f != lfNil && ListNameFormatDictionary && ListNameFormatDictionary->contains(f); }
+bool StoredSort(TListSort s) { return s != lsNil && ListSortDictionary && ListSortDictionary->contains(s); }
+
+TListNameFormat FormatKindOf(const TIncludeExcludeF* form) {
+  return form == IncludeExcludeF ? ListNameFormatUnit : ListNameFormatUnit2;
+}
+
+// The format the boxes are written in: the group's choice when it is enabled, else 0.
+int BoxFormat(const TIncludeExcludeF* form) {
+  return form->rgNameFormat->isEnabled() ? qMax(form->NameFormatIndex(), 0) : 0;
+}
+
+bool SortTicked(const TIncludeExcludeF* form) {
+  return !form->chkSort->isHidden() && form->chkSort->isEnabled() && form->chkSort->isChecked();
+}
+
+void ClearBoxes(TIncludeExcludeF* form) {
+  form->SrcList->clear();
+  form->DstList->clear();
+}
+
+QString ItemText(TListType k, const TBaseName* item, int format) {
+  if (k == ltMRCGTD) return static_cast<const TClassGroupTD*>(item)->RollClassCodeAndBlock();
+  if (k == ltPeriodTD) return static_cast<const TPeriodTD*>(item)->DayAndPeriodName();
+  return item->NameFormat(format);
+}
+
+// Fills the box from a list of texts, first entry chosen; enabled only with more than one entry.
+void Offer(QComboBox* cb, const QString& first, const QStringList& entries) {
+  cb->clear();
+  cb->addItem(first);
+  cb->addItems(entries);
+  cb->setCurrentIndex(0);
+  cbDropDownCount(cb);
+  cb->setEnabled(cb->count() > 1);
+}
+
+// Names in order-number order (position k of a quick pick is the item with order number k).
+QStringList NamesByOrderNo(const TBaseNameList* list) {
+  QStringList names;
+  for (int k = 1; k <= CountOf(list); ++k)
+    if (const TBaseName* item = list->ObjectFromOrderNo(k)) names << item->GetName();
+  return names;
+}
+
+QStringList RURNames(bool (*wanted)(const TRURTD*)) {
+  QStringList names;
+  if (RURTDList)
+    for (int i = 0; i < RURTDList->Count(); ++i)
+      if (const auto* rur = static_cast<const TRURTD*>(RURTDList->Items(i)); wanted(rur)) names << rur->GetName();
+  return names;
+}
+
+void Open(TListType AListType);
+
+int DialogResult(TIncludeExcludeF* form) { return ModalService::ExecForm(*form); }
+
+void RestoreOnCancel(TIncludeExcludeF* form) {
+  if (!form->chkSort->isHidden() && form->chkSort->isEnabled() && form->chkSort->isChecked() != ChkSortOriginal) {
+    form->chkSort->setChecked(ChkSortOriginal);
+    form->SetSorted(ChkSortOriginal);
+  }
+  if (form->NameFormatShown() && form->NameFormatIndex() != NameFormatOriginal) {
+    const bool old = StartUp;
+    StartUp = true;
+    form->SetNameFormatIndex(NameFormatOriginal);
+    StartUp = old;
+  }
+}
+
+}  // namespace
+
+// ---- opening ----------------------------------------------------------------------------------------
+
+void SetrgNameFormat(TIncludeExcludeF* form, TListType k) {
+  form->rgNameFormat->setEnabled(true);
+  form->rgNameFormat->show();
+  form->chkAppendDisplaySettings->hide();
+  TBaseNameList* list = BaseListListType(k);
+  int choice = -1;
+  if (k == ltLineIntegerSO) {
+    form->SetNameFormatItems(QStringLiteral("Name Format"), {});
+    form->rgNameFormat->hide();
+    form->chkSort->setChecked(false);
+  } else if (In(k, {ltMRCGTD, ltGroupTD, ltGroupSLTD, ltGroupMultiClassTD, ltAdjacentAllocationTD})) {
+    form->chkSort->hide();
+    form->chkSort->setChecked(false);
+    QStringList items{QStringLiteral("Roll Class"), kGroupLetter};
+    if (k != ltMRCGTD) items << QStringLiteral("MRCG");
+    form->SetNameFormatItems(QStringLiteral("Order by"), items);
+    if (k == ltMRCGTD)
+      choice = ListSortDictionary && ListSortDictionary->value(lsMRCGTD) ? 1 : 0;
+    else if (StoredFormat(ListNameFormatUnit))
+      choice = ListNameFormatDictionary->value(ListNameFormatUnit);
+  } else {
+    form->chkSort->show();
+    form->SetNameFormatItems(QStringLiteral("Name Format"), {QStringLiteral("Code"), QStringLiteral("Name"),
+                                                             QStringLiteral("Name / Code")});
+    if (IsStudentAppendKind(k)) {
+      form->chkAppendDisplaySettings->show();
+      form->chkAppendDisplaySettings->setChecked(RegCore && RegCore->fAppendStudentDisplaySettings);
+    }
+    const bool viewer = Project && Project->GetModule() == QV;
+    const bool sortEnabled = ListSortUnit != lsNil && (viewer || StoredSort(ListSortUnit));
+    form->chkSort->setEnabled(sortEnabled);
+    if (sortEnabled) form->chkSort->setChecked(viewer || ListSortDictionary->value(ListSortUnit));
+    if (k == ltPeriodYardDutySessionDO) {
+      choice = 1;
+      form->rgNameFormat->setEnabled(false);
+    } else {
+      form->rgNameFormat->setEnabled(StoredFormat(ListNameFormatUnit));
+      if (StoredFormat(ListNameFormatUnit)) choice = ListNameFormatDictionary->value(ListNameFormatUnit);
+      if (choice == 1 && list && list->IfDuplicateNames()) choice = 2;
+    }
+  }
+  form->SetNameFormatIndex(choice);
+  ListNameFormatValuePreviousUnit = qMax(choice, 0);
+  ChkSortOriginal = form->chkSort->isChecked();
+  NameFormatOriginal = choice;
+  form->SetSorted(SortTicked(form));
+}
+
+namespace {
+
+QString CaptionOf(TListType k) {
+  if (k == ltLineIntegerSO) return QStringLiteral("Select Line Numbers");
+  if (k == ltRollClassTwoTD) return QStringLiteral("Select TWO Roll Classes");
+  return QStringLiteral("Select ") + strPlural(ListTypeStr(k));
+}
+
+void Open(TListType AListType) {
+  CreateIncludeExcludeForm();
+  TIncludeExcludeF* form = IncludeExcludeF;
+  ListTypeUnit = AListType;
+  ListSortUnit = ListSortFromListType(AListType);
+  ListNameFormatUnit = GetListFormatFromListType(AListType);
+  ListNameFormatValueUnit = ListNameFormatDictionary ? ListNameFormatDictionary->value(ListNameFormatUnit, 0) : 0;
+  if (ListNameFormatDictionary && ListNameFormatUnit != lfNil)
+    (*ListNameFormatDictionary)[ListNameFormatUnit] = quint8(ListNameFormatValueUnit);
+  StartUp = true;
+  ClearBoxes(form);
+  SetrgNameFormat(form, AListType);
+  form->setWindowTitle(CaptionOf(AListType));
+  SetComboBoxes(form, AListType);
+  SetBtnDisplayOptionsEnabled();
+  const bool order = AListType == ltRoomTD && Project && Project->GetTaskTD() == TIRURs;
+  form->sbUp->setVisible(order);
+  form->sbDown->setVisible(order);
+}
+
+}  // namespace
+
+// ---- the boxes ---------------------------------------------------------------------------------------
+
+void FillListBoxesFromListType(TIncludeExcludeF* form, TListType k) {
+  if (form->NameFormatIndex() < 0 && !form->NameFormatItems().isEmpty()) form->SetNameFormatIndex(0);
+  ClearBoxes(form);
+  TBaseNameList* list = BaseListListType(k);
+  if (k == ltPeriodTD) {
+    form->chkSort->setChecked(false);
+    form->chkSort->setEnabled(false);
+    form->rgNameFormat->setEnabled(false);
+    form->SetSorted(false);
+    const bool allAvailable = Project && Project->GetTaskTD() == TPTeachersUnavailable;
+    for (int i = 0; i < CountOf(list); ++i) {
+      const TBaseName* period = list->Items(i);
+      (period->GetIncluded() && !allAvailable ? form->DstList : form->SrcList)->addItem(ItemText(k, period, 0));
+    }
+  } else if (list) {
+    list->FillListBoxesWithNames(form->SrcList, form->DstList, BoxFormat(form));
+  }
+  form->UpdateButtons();
+}
+
+namespace {
+
+enum class TBox { Out, Available, Selected };
+using TBoxRule = std::function<TBox(TBaseName*)>;
+
+TBox SelectedWhen(bool selected) { return selected ? TBox::Selected : TBox::Available; }
+
+// The kinds whose boxes follow the current items or the records' own flags rather than the caller's list.
+TBoxRule OwnRule(TListType k) {
+  const auto teacher = [](TBaseName* item) { return static_cast<TTeacherTD*>(item); };
+  switch (k) {
+    case ltTeacherFacultyGroupTD:
+      return [=](TBaseName* item) {
+        const TFacultyGroupTD* group = TheFacultyGroupTDObj();
+        return SelectedWhen(group && group->IfTeacherInFacultyGroup(teacher(item)));
+      };
+    case ltTeacherPeriodsOffTD: return [=](TBaseName* item) { return SelectedWhen(teacher(item)->fPeriodsOff); };
+    case ltTeachersConsecutivePeriodsTD:
+      return [=](TBaseName* item) { return SelectedWhen(teacher(item)->fConsecutivePeriods); };
+    case ltTeacherNotUnavTD:
+      return [=](TBaseName* item) {
+        return teacher(item)->GetListPeriodsUnavailable()->IsEmpty() ? TBox::Available : TBox::Out;
+      };
+    case ltTeacherInFacultyClassTD:
+      return [=](TBaseName* item) {
+        const TFacultyTD* faculty = TheFacultyTDObj();
+        return SelectedWhen(faculty && (faculty->ContainsTeacher(teacher(item)) ||
+                                        IfTeacherInClassOfFaculty(teacher(item), faculty)));
+      };
+    case ltTeacherFacultiesTD:
+      return [](TBaseName* item) {
+        const TTeacherTD* current = TheTeacherTDObj();
+        return SelectedWhen(current && static_cast<TFacultyTD*>(item)->ContainsTeacher(current));
+      };
+    case ltClassNameFacultyTD:
+      return [](TBaseName* item) {
+        const TFacultyTD* faculty = static_cast<TClassNameTD*>(item)->GetFaculty();
+        if (!faculty) return TBox::Available;
+        return faculty == TheFacultyTDObj() ? TBox::Selected : TBox::Out;
+      };
+    default: return {};
+  }
+}
+
+}  // namespace
+
+void FillListBoxes(TIncludeExcludeF* form, TListType k, const QStringList& sl) {
+  ClearBoxes(form);
+  TBaseNameList* list = BaseListListType(k);
+  const int format = BoxFormat(form);
+  if (const TBoxRule rule = OwnRule(k); rule && list) {
+    for (TBaseName* item : *list)
+      if (const TBox box = rule(item); box != TBox::Out)
+        (box == TBox::Selected ? form->DstList : form->SrcList)->addItem(ItemText(k, item, format));
+  } else if (k == ltMRCGTD && list) {
+    for (const TBaseName* item : *list) {
+      const QString text = ItemText(k, item, format);
+      if (sl.contains(text))
+        form->DstList->addItem(text);
+      else if (!static_cast<const TClassGroupTD*>(item)->GetMRCG())
+        form->SrcList->addItem(text);
+    }
+  } else if (k == ltPeriodTD) {
+    FillListBoxesFromListType(form, k);
+  } else if (list && k == ltClassNameTD) {
+    list->FillListBoxesWithNamesInSLCheckFormatCaseSensitive(sl, form->SrcList, form->DstList, SLItemIndex, format);
+  } else if (list) {
+    list->FillListBoxesWithNamesInSLCheckFormat(sl, form->SrcList, form->DstList, SLItemIndex, format);
+  }
+  SLItemIndex = form->rgNameFormat->isHidden() ? 0 : quint8(qMax(form->NameFormatIndex(), 0));
+  form->UpdateButtons();
+  DuplicateValuesTest(form);
+}
+
+// Re-writes both boxes in the new format, each item staying in the box it was in.
+void UpdateListBoxes(TIncludeExcludeF* form) {
+  if (form != IncludeExcludeF) {
+    FillListBoxesFromListType(form, ListTypeUnit2);
+    return;
+  }
+  const TListType k = ListTypeUnit;
+  if (k == ltPeriodYardDutySessionDO) return;
+  if (k == ltMRCGTD) {
+    FillListBoxes(form, k, Entries(form->DstList));
+    return;
+  }
+  const QStringList oldSrc = Entries(form->SrcList), oldDst = Entries(form->DstList);
+  ClearBoxes(form);
+  const int format = BoxFormat(form);
+  if (TBaseNameList* list = BaseListListType(k))
+    for (const TBaseName* item : *list) {
+      const QString previous = ItemText(k, item, ListNameFormatValuePreviousUnit);
+      if (oldSrc.contains(previous))
+        form->SrcList->addItem(ItemText(k, item, format));
+      else if (oldDst.contains(previous))
+        form->DstList->addItem(ItemText(k, item, format));
+    }
+  ListNameFormatValuePreviousUnit = form->rgNameFormat->isEnabled() ? format : 0;
+  form->UpdateButtons();
+}
+
+void SetIncludedFromListBoxListType() {
+  TIncludeExcludeF* form = IncludeExcludeF;
+  TBaseNameList* list = BaseListListType(ListTypeUnit);
+  if (!form || !list) return;
+  const QStringList selected = CutGroupTails(ListTypeUnit, Entries(form->DstList));
+  if (ListTypeUnit == ltPeriodTD) {
+    for (TBaseName* period : *list) period->fIncluded = selected.contains(ItemText(ltPeriodTD, period, 0));
+    return;
+  }
+  list->SetIncludedFromSL(selected, BoxFormat(form));
+}
+
+// ---- quick picks -------------------------------------------------------------------------------------
+
+void SetComboBoxes(TIncludeExcludeF* form, TListType k) {
+  for (QComboBox* cb : {form->cb1, form->cb2, form->cb3}) {
+    cb->clear();
+    cb->setEnabled(false);
+  }
+  const TFacultyTDList* faculties = FacultiesOf(k);
+  const TFacultyGroupTDList* groups = FacultyGroupsOf(k);
+  const QString noFaculty = QStringLiteral("<No Faculty Selected>");
+  const QString noGroup = QStringLiteral("<No Faculty Group Selected>");
+  const QString noRUR = QStringLiteral("<No RUR Selected>");
+  if (IsFacultyKind(k) && CountOf(groups) > 0) Offer(form->cb1, noGroup, NamesByOrderNo(groups));
+  if (k == ltTeacherFacultyGroupTD && CountOf(groups) > 0) {
+    Offer(form->cb1, noGroup, NamesByOrderNo(groups));
+    const int current = GetTheNumber(lnFacultyGroupTD);
+    if (const TBaseName* group = groups->ObjectFromNumber(current)) form->cb1->setCurrentIndex(group->GetOrderNo());
+  }
+  if ((k == ltTeacherTD || k == ltTeacherDO) ||
+      ((IsTeacherKind(k) || In(k, {ltClassNameTD, ltClassNameQV})) && CountOf(faculties) > 1))
+    Offer(form->cb1, noFaculty, NamesByOrderNo(faculties));
+  if ((In(k, {ltTeacherTD, ltTeacherPeriodsOffTD, ltTeachersConsecutivePeriodsTD, ltClassNameTD,
+              ltTeacherInFacultyClassTD, ltTeacherDO, ltTeacherQV}) && CountOf(groups) > 0) ||
+      k == ltTeacherNotUnavTD)
+    Offer(form->cb2, noGroup, NamesByOrderNo(groups));
+  if (In(k, {ltTeacherTD, ltTeacherPeriodsOffTD, ltTeachersConsecutivePeriodsTD, ltTeacherInFacultyClassTD,
+             ltTeacherNotUnavTD}) && RURTDList && RURTDList->IfTeacherTypeRURs())
+    Offer(form->cb3, noRUR, RURNames(&TRURTD::TeacherTypeOf));
+  if (k == ltClassNameTD && RURTDList && RURTDList->IfClassTypeRURs())
+    Offer(form->cb3, noRUR, RURNames([](const TRURTD* rur) { return rur && !rur->TeacherType(); }));
+  if (k == ltRoomTD) Offer(form->cb1, noRUR, NamesByOrderNo(RURTDList));
+  if (k == ltMRCGTD) {
+    QStringList letters;
+    for (int i = 0; i < CountOf(ClassGroupTDList); ++i)
+      if (const QString letter = static_cast<TClassGroupTD*>(ClassGroupTDList->Items(i))->Block(); !letters.contains(letter))
+        letters << letter;
+    Offer(form->cb1, QStringLiteral("<No Group Letter Selected>"), letters);
+  }
+  if (k == ltPeriodTD) {
+    if (CountOf(DayTDList) > 1) Offer(form->cb1, QStringLiteral("<No Day Selected>"), NamesByOrderNo(DayTDList));
+    QStringList numbers;
+    for (int i = 0; i < CountOf(PeriodTDList); ++i) {
+      const QString number = QString::number(static_cast<TPeriodTD*>(PeriodTDList->Items(i))->GetPeriodNo());
+      if (!numbers.contains(number)) numbers << number;
+    }
+    Offer(form->cb2, QStringLiteral("<No Period Selected>"), numbers);
+  }
+}
+
+namespace {
+
+// Whether the quick pick standing at position pick (above 0) of box cb puts the item into Selected.
+bool QuickPickHolds(TListType k, const TIncludeExcludeF* form, const QComboBox* cb, int pick, TBaseName* item) {
+  const auto group = [&] { return static_cast<TFacultyGroupTD*>(FacultyGroupsOf(k)->ObjectFromOrderNo(pick)); };
+  const auto rurNamed = [&] { return RURTDList ? static_cast<TRURTD*>(RURTDList->ObjectFromName(cb->currentText())) : nullptr; };
+  if (IsFacultyKind(k) && cb == form->cb1) {
+    const TFacultyGroupTD* g = group();
+    return g && g->_ListFaculties.Contains(static_cast<TFacultyTD*>(item));
+  }
+  if (IsTeacherKind(k) || k == ltTeacherFacultyGroupTD) {
+    auto* teacher = static_cast<TTeacherTD*>(item);
+    if (cb == form->cb1 && k != ltTeacherFacultyGroupTD) {
+      const auto* faculty = static_cast<TFacultyTD*>(FacultiesOf(k)->ObjectFromOrderNo(pick));
+      return faculty && faculty->ContainsTeacher(teacher);
+    }
+    if (cb == form->cb1 || cb == form->cb2) {
+      const TFacultyGroupTD* g = group();
+      return g && g->IfTeacherInFacultyGroup(teacher);
+    }
+    const TRURTD* rur = rurNamed();
+    return rur && rur->_ListTeachers.Contains(teacher);
+  }
+  if (k == ltRoomTD) {
+    const auto* rur = static_cast<TRURTD*>(RURTDList->ObjectFromOrderNo(pick));
+    return rur && rur->_ListRooms.Contains(static_cast<TRoomTD*>(item));
+  }
+  if (k == ltMRCGTD) return static_cast<TClassGroupTD*>(item)->Block() == cb->currentText();
+  if (k == ltPeriodTD) {
+    const auto* period = static_cast<TPeriodTD*>(item);
+    if (cb == form->cb2) return period->GetPeriodNo() == pick;
+    return period->GetDay() && period->GetDay()->GetOrderNo() == pick;
+  }
+  if (In(k, {ltClassNameTD, ltClassNameQV})) {
+    auto* className = static_cast<TClassNameTD*>(item);
+    const TFacultyTD* faculty = className->GetFaculty();
+    if (cb == form->cb1) return faculty && faculty->GetOrderNo() == pick;
+    if (cb == form->cb2) {
+      const TFacultyGroupTD* g = group();
+      return g && faculty && g->_ListFaculties.Contains(faculty);
+    }
+    const TRURTD* rur = rurNamed();
+    return rur && rur->_ListClassNames.Contains(className);
+  }
+  return true;
+}
+
+}  // namespace
+
+void QuickPickIncluded(TIncludeExcludeF* form, QComboBox* cb) {
+  ModalService::TBusyCursor busy;
+  const TListType k = GetListType(form);
+  const QStringList collected = Entries(form->SrcList) + Entries(form->DstList);
+  ClearBoxes(form);
+  for (QComboBox* other : {form->cb1, form->cb2, form->cb3})
+    if (other != cb && other->isEnabled()) other->setCurrentIndex(0);
+  const int pick = cb->currentIndex();
+  const int format = BoxFormat(form);
+  if (TBaseNameList* list = BaseListListType(k))
+    for (TBaseName* item : *list) {
+      const QString text = ItemText(k, item, format);
+      if (k != ltPeriodTD && !collected.contains(text)) continue;  // periods: the whole list
+      if (const TMRCGTD* mrcg = k == ltMRCGTD ? static_cast<TClassGroupTD*>(item)->GetMRCG() : nullptr;
+          mrcg && !(EditList && mrcg == TheMRCGTDObj()))
+        continue;
+      (pick <= 0 || QuickPickHolds(k, form, cb, pick, item) ? form->DstList : form->SrcList)->addItem(text);
+    }
+  form->UpdateButtons();
+}
+
+// ---- "More Options..." -------------------------------------------------------------------------------
+
+void SetBtnDisplayOptionsEnabled() {
+  QPushButton* button = IncludeExcludeF->BtnDisplayOptions;
+  const TListType k = ListTypeUnit;
+  button->setText(QStringLiteral("More Options..."));
+  const int faculties = CountOf(FacultiesOf(k));
+  bool enabled = false;
+  if (IsFacultyKind(k) && faculties > 0) {
+    button->setText(QStringLiteral("Select by Faculty Groups..."));
+    enabled = CountOf(FacultyGroupsOf(k)) > 0;
+  } else if (In(k, {ltTeacherTD, ltClassNameTD, ltTeacherInFacultyClassTD, ltTeacherQV}) && faculties > 0) {
+    button->setText(QStringLiteral("Select by Faculties..."));
+    enabled = true;
+  }
+  button->setEnabled(enabled);
+}
+
+bool SelectItemsFromListType2(TListType AListType) {
+  ListTypeUnit2 = AListType;
+  ListNameFormatUnit2 = GetListFormatFromListType(AListType);
+  if (!IncludeExcludeF2) IncludeExcludeF2 = new TIncludeExcludeF;
+  TIncludeExcludeF* form = IncludeExcludeF2;
+  const bool old = StartUp;
+  StartUp = true;
+  ClearBoxes(form);
+  form->setWindowTitle(CaptionOf(AListType));
+  form->BtnDisplayOptions->hide();
+  for (QComboBox* cb : {form->cb1, form->cb2, form->cb3}) cb->hide();
+  form->chkSort->show();
+  form->sbUp->hide();
+  form->sbDown->hide();
+  form->chkAppendDisplaySettings->hide();
+  const bool stored = StoredFormat(ListNameFormatUnit2);
+  form->rgNameFormat->setVisible(stored);
+  form->rgNameFormat->setEnabled(true);
+  form->SetNameFormatIndex(stored ? ListNameFormatDictionary->value(ListNameFormatUnit2)
+                                  : (AListType == ltFacultyQV ? 1 : 0));
+  FillListBoxesFromListType(form, AListType);
+  form->FormActivate();
+  StartUp = old;
+  const bool ok = DialogResult(form) == mrOk;
+  if (ok) SetIncludedFromListBoxListType2();
+  return ok;
+}
+
+bool SetIncludedFromListBoxListType2() {
+  TIncludeExcludeF* second = IncludeExcludeF2;
+  if (!second || second->DstList->count() == 0) return false;
+  const TListType k = ListTypeUnit;
+  const int format1 = BoxFormat(IncludeExcludeF), format2 = BoxFormat(second);
+  TBaseNameList* chosenList = BaseListListType(ListTypeUnit2);
+  QStringList names;
+  for (const QString& entry : Entries(second->DstList)) {
+    TBaseName* chosen = chosenList ? chosenList->ObjectFromNameFormat(entry, format2) : nullptr;
+    if (!chosen) continue;
+    if (IsFacultyKind(k)) {
+      for (const TFacultyTD* faculty : static_cast<TFacultyGroupTD*>(chosen)->_ListFaculties)
+        slAdd(names, faculty->NameFormat(format1), false);
+    } else if (In(k, {ltTeacherTD, ltTeacherInFacultyClassTD, ltTeacherQV})) {
+      for (const TTeacherTD* teacher : static_cast<TFacultyTD*>(chosen)->_ListTeachers)
+        slAdd(names, teacher->NameFormat(format1), false);
+    } else if (In(k, {ltClassNameTD, ltClassNameQV})) {
+      if (TBaseNameList* classNames = BaseListListType(k))
+        for (const TBaseName* item : *classNames)
+          if (static_cast<const TClassNameTD*>(item)->GetFaculty() == chosen)
+            slAdd(names, item->NameFormat(format1), false);
+    }
+  }
+  SLItemIndex = quint8(format1);
+  FillListBoxes(IncludeExcludeF, k == ltTeacherInFacultyClassTD ? ltTeacherTD : k, names);
+  return true;
+}
+
+void DisplayOptionsClick() {
+  const TListType k = ListTypeUnit;
+  if (IsFacultyKind(k))
+    SelectItemsFromListType2(ltFacultyGroupTD);
+  else if (In(k, {ltTeacherTD, ltClassNameTD, ltTeacherInFacultyClassTD}))
+    SelectItemsFromListType2(ltFacultyTD);
+  else if (k == ltTeacherQV)
+    SelectItemsFromListType2(ltFacultyQV);
+  IncludeExcludeF->UpdateButtons();
+}
+
+// ---- reactions ---------------------------------------------------------------------------------------
+
+TListType GetListType(const TIncludeExcludeF* form) { return form == IncludeExcludeF ? ListTypeUnit : ListTypeUnit2; }
+
+namespace {
+bool NameChosen(const TIncludeExcludeF* form) {
+  const QStringList items = form->NameFormatItems();
+  return form->NameFormatIndex() == 1 && items.size() > 1 && items[1] != kGroupLetter;
+}
+}  // namespace
+
+void rgNamesFormatOnClickResponse(TIncludeExcludeF* form) {
+  const TBaseNameList* list = BaseListListType(GetListType(form));
+  if (NameChosen(form) && list && list->IfDuplicateNames()) {
+    ModalService::Message(TMsgDlgType::mtWarning,
+                          QStringLiteral("There are duplicate names in the list of items. The format will be "
+                                         "changed to show Name / Code."),
+                          mbOK, mbOK);
+    form->SetNameFormatIndex(2);
+    rgNamesFormatOnClickResponse(form);
+    return;
+  }
+  if (StoredFormat(FormatKindOf(form)))
+    (*ListNameFormatDictionary)[FormatKindOf(form)] = quint8(qMax(form->NameFormatIndex(), 0));
+  if (!StartUp) UpdateListBoxes(form);
+}
+
+void chkSortOnClick(TIncludeExcludeF* form) {
+  if (StartUp || !form) return;
+  if (!form->chkSort->isChecked()) UpdateListBoxes(form);
+  if (StoredSort(ListSortUnit)) (*ListSortDictionary)[ListSortUnit] = form->chkSort->isChecked();
+}
+
+void chkAppendDisplaySettingsClickResponse() {
+  // Student names are written without the appended details in this dialog; the tick is kept as the
+  // user's setting when the list has students.
+  const TBaseNameList* list = BaseListListType(ListTypeUnit);
+  if (RegCore && CountOf(list) > 0)
+    RegCore->fAppendStudentDisplaySettings = IncludeExcludeF->chkAppendDisplaySettings->isChecked();
+}
+
+bool DuplicateValuesTest(TIncludeExcludeF* form) {
+  if (!NameChosen(form)) return true;
+  const QStringList available = Entries(form->SrcList), selected = Entries(form->DstList);
+  if (!cbIfDuplicateValuesinTStrings(available, &selected)) return true;
+  ModalService::Message(TMsgDlgType::mtWarning,
+                        QStringLiteral("There are duplicate names in the list of items. Change the Name Format "
+                                       "to show Code or Name/Code before proceeding with selections."),
+                        mbOK, mbOK);
+  return false;
+}
+
+bool CanCloseTest(TIncludeExcludeF* form) { return DuplicateValuesTest(form); }
+
+bool AllowNoSelections() {
+  if (IncludedLinkSelected) return false;
+  if (!Project) return true;
+  switch (Project->GetModule()) {
+    case SO:
+      return In(Project->GetTaskSO(), {SIConflictMatrix, SIOCLineJoins, SIOCLineRestrictions});
+    case TD:
+      return In(Project->GetTaskTD(),
+                {TIAllocationPeriodConstraints, TIAllocationSpreadConstraints, TITeacherFaculties, TIStudentFiles,
+                 TIClassInformation, TITeachersInFaculties, TIClassesInFaculty, TPBlockRollClassAllocations,
+                 TPBlockedRoomsOnOff, TPBlockedTeachersOnOff, TPRollClassAllocations, TPTeachersOnOff,
+                 TPRoomsOnOff});
+    case DOM:
+      return Project->GetTaskDO() == DPStudentActivityOrganise ||
+             (Project->GetTaskDO() == DPStudentActivities &&
+              In(ListTypeUnit, {ltRollClassDO, ltTeacherDO, ltRoomDO}));
+    default:
+      return true;
+  }
+}
+
+// A list written in this value gives empty texts until the next fill or OK sets it again.
+void OnActivateForm() { SLItemIndex = 3; }
+
+// ---- the entry routines ------------------------------------------------------------------------------
+
+void SelectItemsFromListType(TListType AListType) {
+  Open(AListType);
+  TIncludeExcludeF* form = IncludeExcludeF;
+  FillListBoxesFromListType(form, AListType);
+  form->FormActivate();
+  StartUp = false;
+  if (DialogResult(form) != mrOk) {
+    RestoreOnCancel(form);
+    return;
+  }
+  SetIncludedFromListBoxListType();
+  TBaseNameList* list = BaseListListType(AListType);
+  const int format = BoxFormat(form);
+  if (form->DstList->count() > 0 && list) {
+    const QStringList selected = Entries(form->DstList);
+    const TListNumber kind = ListNumberFromListType(AListType);
+    const TBaseName* current = kind != lnNil && TheNumberList ? TheNumberList->GetTheObject(kind) : nullptr;
+    if (!current || !selected.contains(ItemText(AListType, current, format))) {
+      const TListNumber paneKind = ListNumberTypeSelectFromTask();
+      const int number = list->NumberFromNameFormat(CutGroupTails(AListType, {selected.first()}).first(), format);
+      if (paneKind != lnNil && number > 0) SetTheNumber(number, paneKind);
+    }
+  }
+  if (Project) Project->SetDataHasChanged();
+  MainList();
+  SuppList();
+}
+
+bool SelectSLFromListType(QStringList& sl, TListType AListType) {
+  TIncludeExcludeF* form = nullptr;
+  {
+    ModalService::TBusyCursor busy;
+    Open(AListType);
+    form = IncludeExcludeF;
+    SLItemIndex = quint8(ListNameFormatValueUnit);
+    EditList = !sl.isEmpty();
+    FillListBoxes(form, AListType, sl);
+    form->FormActivate();
+    StartUp = false;
+  }
+  if (DialogResult(form) != mrOk) {
+    RestoreOnCancel(form);
+    return false;
+  }
+  SLItemIndex = 0;
+  sl = CutGroupTails(AListType, Entries(form->DstList));
+  if (Project) Project->SetDataHasChanged();
+  return true;
+}
+
+quint8 NameFormatIncExc() {
+  if (!IncludeExcludeF || IncludeExcludeF->rgNameFormat->isHidden()) return 0;
+  return quint8(qMax(IncludeExcludeF->NameFormatIndex(), 0));
+}
+
+// ---- periods and yard-duty sessions of a day ---------------------------------------------------------
+
+namespace {
+
+QList<TPeriodYardDutySessionTD*> EntriesOfDay(const TDayTD* ADay) {
+  QList<TPeriodYardDutySessionTD*> entries;
+  if (PeriodYardDutySessionDOList && ADay)
+    for (TPeriodYardDutySessionTD* entry : *PeriodYardDutySessionDOList)
+      if (entry && entry->Day() && entry->Day()->GetCode() == ADay->GetCode()) entries << entry;
+  return entries;
+}
+
+bool SameEntry(const TPeriodYardDutySessionTD* a, const TPeriodYardDutySessionTD* b) {
+  if (!a || !b || TBaseName::CodeOf(a->GetPeriod()) != TBaseName::CodeOf(b->GetPeriod())) return false;
+  const TYardDutySessionTD* s = a->GetYardDutySession();
+  const TYardDutySessionTD* t = b->GetYardDutySession();
+  return (!s && !t) || (s && t && s->GetCode() == t->GetCode());
+}
+
+}  // namespace
+
+void FillListBoxesPeriodYardDutySessionDOList(const QList<TPeriodYardDutySessionTD*>& AList, const TDayTD* ADay) {
+  TIncludeExcludeF* form = IncludeExcludeF;
+  ClearBoxes(form);
+  for (const TPeriodYardDutySessionTD* entry : EntriesOfDay(ADay)) {
+    const bool chosen = std::ranges::any_of(AList, [&](const TPeriodYardDutySessionTD* e) { return SameEntry(e, entry); });
+    (chosen ? form->DstList : form->SrcList)->addItem(entry->DayAndNameFormat(1));
+  }
+  form->UpdateButtons();
+}
+
+QList<TPeriodYardDutySessionTD*> SelectPeriodYardDutySessionsDOList(const QList<TPeriodYardDutySessionTD*>& AList,
+                                                                    const TDayTD* ADay) {
+  Open(ltPeriodYardDutySessionDO);
+  TIncludeExcludeF* form = IncludeExcludeF;
+  form->chkSort->setChecked(false);
+  form->SetSorted(false);
+  form->setWindowTitle(QStringLiteral("Select Periods and Yard Duty Sessions"));
+  FillListBoxesPeriodYardDutySessionDOList(AList, ADay);
+  form->FormActivate();
+  StartUp = false;
+  QList<TPeriodYardDutySessionTD*> chosen;
+  if (DialogResult(form) != mrOk) return chosen;
+  if (form->DstList->count() == 0) {
+    ModalService::Message(TMsgDlgType::mtInformation,
+                          QStringLiteral("No periods or yard duties were selected. This day will not be included "
+                                         "in the activity."),
+                          mbOK, mbOK);
+    return chosen;
+  }
+  const QList<TPeriodYardDutySessionTD*> ofDay = EntriesOfDay(ADay);
+  for (const QString& text : Entries(form->DstList))
+    for (TPeriodYardDutySessionTD* entry : ofDay)
+      if (entry->DayAndNameFormat(1) == text) {
+        chosen << entry;
+        break;
+      }
+  return chosen;
+}
