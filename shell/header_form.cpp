@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QToolButton>
@@ -14,6 +15,7 @@
 
 #include "core/str_helpers.h"
 #include "platform/flow_layout.h"
+#include "shell/header_selection_labels.h"
 #include "platform/grid/adv_string_grid.h"
 #include "platform/radio_group.h"
 #include "shell/file_seams.h"
@@ -328,7 +330,18 @@ QLabel* THeaderF::LblSelectedCreate(int AIndex, const QString& AText) {
   if (!slot) return nullptr;
   LinkLabel(*slot, AText, QStringLiteral("Click to change selection"));
   (*slot)->setObjectName("lblSelected" + QString::number(AIndex));
+  (*slot)->installEventFilter(this);
   return *slot;
+}
+
+bool THeaderF::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonRelease &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    if (watched == lblSelected1) return lblSelected1OnClick(), true;
+    if (watched == lblSelected2) return lblSelected2OnClick(), true;
+    if (watched == lblSelected3) return lblSelected3OnClick(), true;
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 QLabel* THeaderF::lblSelectedItemCreate() {

@@ -23,6 +23,7 @@ class TRadioGroup;
 class THeaderF : public QWidget {
   Q_OBJECT
 public:
+  bool eventFilter(QObject* watched, QEvent* event) override;  // clicks on the selection labels
   explicit THeaderF(QWidget* parent = nullptr);
   ~THeaderF() override;
 

@@ -10,6 +10,7 @@
 #include "platform/grid/adv_string_grid.h"
 #include "shell/button_sets.h"
 #include "shell/header_form.h"
+#include "shell/header_selection_labels.h"
 #include "shell/project.h"
 #include "shell/task_buttons.h"
 #include "timetable/lists/display_routing_td.h"
@@ -51,11 +52,6 @@ void LimitsLegend() {
   Legend(2, teachers && teachers->IfLimitsExceeded(), QStringLiteral("Limit exceeded"), kPink, clBlack);
 }
 
-void SelectedTeachersLabel() {
-  if (THeaderF* header = GetHeader(); header && TeacherList())
-    header->LblSelectedCreate(1, TeacherList()->SelectedLabel(ListTypeStr(ltTeacherTD)));
-}
-
 // How many of the optional columns the display settings show.
 QString ColumnsDisplayedText() {
   const QString flags = RegT ? RegT->fShowDisplayFields : QString();
@@ -93,7 +89,7 @@ void RewriteFullName(TAdvStringGrid* asg, int ARow, const TTeacherTD* teacher, b
 
 void FormatDisplay() {
   if (THeaderF* header = GetHeader()) {
-    SelectedTeachersLabel();
+    if (TeacherList()) lblSelected1(ltTeacherTD);
     header->lblColumndisplayedCreate(ColumnsDisplayedText());
   }
   MainList();
@@ -187,7 +183,7 @@ void DeleteTeacher() {
   Project->SetDataHasChanged();
   sgDeleteRow(asg, row, true);
   ButtonsEnabled();
-  SelectedTeachersLabel();
+  lblSelectedCaption(ltTeacherTD);
   NameCodeLegend();
 }
 

@@ -15,6 +15,7 @@
 #include "core/text_utils.h"
 #include "core/the_number.h"
 #include "platform/modal_service.h"
+#include "shell/header_selection_labels.h"
 #include "shell/project.h"
 #include "shell/reg_core.h"
 #include "timetable/model/class_group_td.h"
@@ -679,7 +680,14 @@ void SelectItemsFromListType(TListType AListType) {
   SetIncludedFromListBoxListType();
   TBaseNameList* list = BaseListListType(AListType);
   const int format = BoxFormat(form);
-  if (form->DstList->count() > 0 && list) {
+  if (IsHeaderSelectionKind(AListType)) {
+    lblSelectedCaption(AListType);
+    if (AListType == ltFacultyTD && FacultyTDList) {
+      FacultyTDList->SetTeacherIncludedFromFacultyIncluded();
+      FacultyTDList->SetClassNameIncludedFromFacultyIncluded();
+      lblSelectedCaption(ltTeacherTD);
+    }
+  } else if (form->DstList->count() > 0 && list) {
     const QStringList selected = Entries(form->DstList);
     const TListNumber kind = ListNumberFromListType(AListType);
     const TBaseName* current = kind != lnNil && TheNumberList ? TheNumberList->GetTheObject(kind) : nullptr;

@@ -6,6 +6,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
 
 #include "core/grid_utils.h"
 #include "core/the_number.h"
@@ -29,6 +32,7 @@
 #include "timetable/model/reg_t.h"
 #include "timetable/model/teacher_td.h"
 #include "timetable/screens/ti_teacher_names_unit.h"
+#include "ui/dialogs/include_exclude_form.h"
 #include "ui/grid/grid_edit_modes.h"
 #include "ui/grid/grid_forms_for_tests.h"
 
@@ -143,6 +147,37 @@ TEST_F(TeacherNamesTask, ALoadIsCheckedAndKeptATeacherDeletedAndTheFileReopensWi
   EXPECT_EQ(TeacherTDList->Count(), 7);
   EXPECT_EQ(ByCode("T3"), nullptr);
   EXPECT_EQ(ByCode("T1")->fLoadProposed, 1800);
+}
+
+TEST_F(TeacherNamesTask, TheSelectionLabelChoosesTheTeachersShown) {
+  Show();
+  QLabel* label = HeaderF->lblSelected1;
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->text(), "Teachers selected: All (8)");
+
+  // A click on the label opens "Select Teachers"; T2 is taken out of the Selected box.
+  Responder().AnswerWith([](const TModalRequest& request) {
+    auto* form = static_cast<TIncludeExcludeF*>(request.form);
+    EXPECT_EQ(request.caption, "Select Teachers");
+    for (int i = 0; i < form->DstList->count(); ++i)
+      form->DstList->item(i)->setSelected(form->DstList->item(i)->text() == "Teacher2 Bill / T2");
+    form->BitBtnExcludeClick();
+    TModalReply reply;
+    reply.modalResult = mrOk;
+    return reply;
+  });
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+  QCoreApplication::sendEvent(label, &press);
+  QCoreApplication::sendEvent(label, &release);
+
+  EXPECT_FALSE(ByCode("T2")->fIncluded);
+  EXPECT_EQ(label->text(), "Teachers selected: 7 of 8");
+  EXPECT_EQ(Asg()->RowCount(), 8);
+  EXPECT_EQ(RowOf("T2"), -1);
+  EXPECT_NE(RowOf("T3"), -1);
 }
 
 }  // namespace
