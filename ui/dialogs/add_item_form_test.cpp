@@ -69,6 +69,10 @@ TEST_F(AddItemDialog, TeacherAndRoomAreAddedThroughTheDialog) {
   EXPECT_EQ(RoomList()->Item(0)->GetSeats(), 120);
   EXPECT_EQ(RoomList()->Item(0)->GetSiteNo(), 2);
 
+  AddThroughDialog(TIYearLevelCodes, atyearLevelNames, {{"lbledtYearLevel", " Y7 "}});
+  ASSERT_EQ(YearLevelList()->Count(), 1);
+  EXPECT_EQ(YearLevelList()->Item(0)->GetCode(), "Y7");
+
   // Bound for the timetable types the rules cover; the options and daily types wait for their modules.
   EXPECT_TRUE(ButtonActionBound("AddItemShow(atTeacherNames)"));
   EXPECT_TRUE(ButtonActionBound("AddItemShow(atRoomNames)"));
@@ -95,6 +99,7 @@ TEST_F(AddItemDialog, RecordingRefusesWhatFailsTheFieldCheck) {
       {TITeacherNames, "lbledtTeacherFirstName", "Jo  Ann", "Double spaces are not permitted."},
       {TITeacherNames, "lbledtTeacherProposedLoad", "800000", "Enter a number between 0.00 - 720000.00"},
       {TIRoomNames, "lbledtRoomSite", "3", "Enter a number between 1 - 2"},
+      {TIYearLevelCodes, "lbledtYearLevel", "Year  7", "Double spaces are not permitted."},
       {TIRoomNames, "lbledtRoomName", "<Blank>", "<Blank> is not a valid text entry - it will not appear in grid"},
   };
   for (const Case& c : cases) {
@@ -110,7 +115,7 @@ TEST_F(AddItemDialog, RecordingRefusesWhatFailsTheFieldCheck) {
     EXPECT_FALSE(AddItem(0));
     EXPECT_EQ(Responder().LastText(), c.message);
     EXPECT_EQ(Edit(c.field)->text(), c.value);
-    EXPECT_EQ(TeacherList()->Count() + RoomList()->Count(), 0);
+    EXPECT_EQ(TeacherList()->Count() + RoomList()->Count() + YearLevelList()->Count(), 0);
   }
 }
 

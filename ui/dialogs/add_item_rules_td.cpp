@@ -18,6 +18,7 @@
 #include "timetable/model/day_td.h"
 #include "timetable/model/misc_td.h"
 #include "timetable/model/reg_t.h"
+#include "timetable/model/roll_class_td.h"
 #include "timetable/model/room_td.h"
 #include "timetable/model/teacher_td.h"
 #include "ui/grid/a_string_grid_form_unit.h"
@@ -95,6 +96,7 @@ public:
       case atDayNames: return "tsAddDayNames";
       case atRoomNames: return "tsAddRoom";
       case atTeacherNames: return "tsAddTeacherNames";
+      case atyearLevelNames: return "tsAddYearLevel";
       default: return QString();
     }
   }
@@ -102,7 +104,7 @@ public:
 
 TRulesTD* gRulesTD = nullptr;
 
-const TAddItemType kCoveredTypes[] = {atDayNames, atRoomNames, atTeacherNames};
+const TAddItemType kCoveredTypes[] = {atDayNames, atRoomNames, atyearLevelNames, atTeacherNames};
 
 bool RecordDay(int APosition) {
   TAddItemTDF* f = AddItemTDF;
@@ -133,6 +135,15 @@ bool RecordRoom(int APosition) {
                            GetGuid(QString()), f->lbledtRoomNotes->text(), f->lbledtRoomCode->text().trimmed());
   RoomList()->Insert(APosition, room);
   RoomList()->OrderNoUpdate();
+  return true;
+}
+
+bool RecordYearLevel(int APosition) {
+  TAddItemTDF* f = AddItemTDF;
+  if (!RecheckFields(f->YearLevelFields)) return false;
+  const QString code = f->lbledtYearLevel->text().trimmed();
+  YearLevelList()->Insert(APosition, new TYearLevelTD(code, code, GetGuid(QString()), APosition + 1));
+  YearLevelList()->OrderNoUpdate();
   return true;
 }
 
@@ -189,6 +200,10 @@ TAddItemTDF::TAddItemTDF(QWidget* parent) : QWidget(parent) {
                 {lbledtRoomSite, [](const QString& text) { return NoSites() <= 1 || NumberCheck(text, 1, NoSites()); }},
                 Whole(lbledtRoomSeats, [] { return std::pair{0, 10000}; })};
 
+  NewTab(pcAddItemTD, "Year Levels", "tsAddYearLevel", &form);
+  lbledtYearLevel = AddEdit(form, "Year Level*", "lbledtYearLevel");
+  YearLevelFields = {Text(lbledtYearLevel, ch15)};
+
   NewTab(pcAddItemTD, "Teachers", "tsAddTeacherNames", &form);
   cbTeacherTitle = new QComboBox;
   cbTeacherTitle->setObjectName("cbTeacherTitle");
@@ -220,7 +235,7 @@ TAddItemTDF::TAddItemTDF(QWidget* parent) : QWidget(parent) {
                    Whole(lbledtTeacherPeriodsUnavailable, [] { return std::pair{0, 720}; })};
   for (QLineEdit* spare : lbledtTeacherSpare) TeacherFields.push_back(Text(spare, ch80));
 
-  for (const auto* fields : {&DayFields, &RoomFields, &TeacherFields})
+  for (const auto* fields : {&DayFields, &RoomFields, &YearLevelFields, &TeacherFields})
     for (const TAddItemField& field : *fields) WireAddItemField(field);
   connect(cbTeacherTitle, &QComboBox::currentTextChanged, this, [] { HideBalloon(); });
 }
@@ -237,6 +252,7 @@ bool EnableDisableButtonsTD() {
   switch (CurrentTask()) {
     case TIDayNames: return Filled(f->lbledtDayName) && Filled(f->lbledtDayCode) && Filled(f->lbledtDayPeriods);
     case TIRoomNames: return Filled(f->lbledtRoomName) && Filled(f->lbledtRoomCode);
+    case TIYearLevelCodes: return Filled(f->lbledtYearLevel);
     case TITeacherNames: return Filled(f->lbledtTeacherFamilyName) && Filled(f->lbledtTeacherCode);
     default: return false;
   }
@@ -267,6 +283,10 @@ void ClearFormTD() {
       f->lbledtRoomName->setFocus();
       break;
     }
+    case TIYearLevelCodes:
+      f->lbledtYearLevel->clear();
+      f->lbledtYearLevel->setFocus();
+      break;
     case TITeacherNames: {
       for (const QString& title : QStringList{QString()} + [] {
              QStringList titles;
@@ -309,6 +329,7 @@ bool AddItemTD(int APosition) {
   switch (CurrentTask()) {
     case TIDayNames: return RecordDay(APosition);
     case TIRoomNames: return RecordRoom(APosition);
+    case TIYearLevelCodes: return RecordYearLevel(APosition);
     case TITeacherNames: return RecordTeacher(APosition);
     default: return false;
   }

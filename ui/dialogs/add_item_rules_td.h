@@ -1,6 +1,6 @@
 #pragma once
 // The timetable module's side of the add-item dialog: the form with a tab per add type it covers (days,
-// rooms, teachers), its required fields, defaults, checks and the recording into the timetable model.
+// rooms, year levels, teachers), its required fields, defaults, checks and the recording into the timetable model.
 // Each operation follows the current timetable task.
 #include <QWidget>
 
@@ -29,6 +29,8 @@ public:
   QLineEdit* lbledtRoomSite;
   QLabel* lblRoomSite;
   QLineEdit* lbledtRoomSeats;
+  // Year levels.
+  QLineEdit* lbledtYearLevel;
   // Teachers.
   QComboBox* cbTeacherTitle;
   QLineEdit* lbledtTeacherFirstName;
@@ -45,7 +47,7 @@ public:
   QCheckBox* chkConsecutivePeriods;
   QCheckBox* chkPeriodsOff;
 
-  std::vector<TAddItemField> DayFields, RoomFields, TeacherFields;
+  std::vector<TAddItemField> DayFields, RoomFields, YearLevelFields, TeacherFields;
 
   void FormShow();
 };
