@@ -1,5 +1,7 @@
 #include "ui/dialogs/add_item_form.h"
 
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -7,6 +9,7 @@
 #include "platform/radio_group.h"
 #include "shell/button_sets.h"
 #include "testing/scripted_responder.h"
+#include "timetable/model/faculty_td.h"
 #include "timetable/model/misc_td.h"
 #include "timetable/model/model_fixture_test.h"
 #include "ui/dialogs/add_item_rules_td.h"
@@ -72,6 +75,23 @@ TEST_F(AddItemDialog, TeacherAndRoomAreAddedThroughTheDialog) {
   AddThroughDialog(TIYearLevelCodes, atyearLevelNames, {{"lbledtYearLevel", " Y7 "}});
   ASSERT_EQ(YearLevelList()->Count(), 1);
   EXPECT_EQ(YearLevelList()->Item(0)->GetCode(), "Y7");
+
+  Project->fTaskTD = TIFacultyNames;
+  auto* science = new TFacultyTD("Science", 1, 0, "", "", "SCI");
+  FacultyList()->Add(science);  // not included
+  Responder().AnswerWith([](const TModalRequest&) {
+    Edit("lbledtFacultyName")->setText("Mathematics and Computing");
+    QFocusEvent entry(QEvent::FocusIn);
+    QCoreApplication::sendEvent(Edit("lbledtFacultyCode"), &entry);  // an empty code takes the name's start
+    Edit("lbledtFacultyLoadLimit")->setText("40.5");
+    AddItemF->btnSaveAndClose->click();
+    return TModalReply{AddItemF->result()};
+  });
+  AddItemShow(atFacultyNames);
+  ASSERT_EQ(FacultyList()->Count(), 2);
+  EXPECT_EQ(FacultyList()->Item(0)->GetCode(), "Mathematics and");  // the grid shows no row: at the top
+  EXPECT_EQ(FacultyList()->Item(0)->GetLoadLimit(), 4050);
+  EXPECT_TRUE(science->GetIncluded());
 
   // Bound for the timetable types the rules cover; the options and daily types wait for their modules.
   EXPECT_TRUE(ButtonActionBound("AddItemShow(atTeacherNames)"));

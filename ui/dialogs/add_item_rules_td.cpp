@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 #include "shell/button_sets.h"
 #include "shell/project.h"
 #include "timetable/model/day_td.h"
+#include "timetable/model/faculty_td.h"
 #include "timetable/model/misc_td.h"
 #include "timetable/model/reg_t.h"
 #include "timetable/model/roll_class_td.h"
@@ -97,6 +99,7 @@ public:
       case atRoomNames: return "tsAddRoom";
       case atTeacherNames: return "tsAddTeacherNames";
       case atyearLevelNames: return "tsAddYearLevel";
+      case atFacultyNames: return "tsAddFacultyName";
       default: return QString();
     }
   }
@@ -104,7 +107,7 @@ public:
 
 TRulesTD* gRulesTD = nullptr;
 
-const TAddItemType kCoveredTypes[] = {atDayNames, atRoomNames, atyearLevelNames, atTeacherNames};
+const TAddItemType kCoveredTypes[] = {atDayNames, atRoomNames, atFacultyNames, atyearLevelNames, atTeacherNames};
 
 bool RecordDay(int APosition) {
   TAddItemTDF* f = AddItemTDF;
@@ -135,6 +138,17 @@ bool RecordRoom(int APosition) {
                            GetGuid(QString()), f->lbledtRoomNotes->text(), f->lbledtRoomCode->text().trimmed());
   RoomList()->Insert(APosition, room);
   RoomList()->OrderNoUpdate();
+  return true;
+}
+
+bool RecordFaculty(int APosition) {
+  TAddItemTDF* f = AddItemTDF;
+  if (!RecheckFields(f->FacultyFields)) return false;
+  FacultyList()->Insert(APosition, new TFacultyTD(f->lbledtFacultyName->text().trimmed(), APosition + 1,
+                                                  DecimalRead(f->lbledtFacultyLoadLimit->text().trimmed()),
+                                                  GetGuid(QString()), QString(), f->lbledtFacultyCode->text().trimmed()));
+  FacultyList()->OrderNoUpdate();
+  if (!FacultyList()->AllIncluded()) FacultyList()->SetIncluded(true);
   return true;
 }
 
@@ -200,6 +214,15 @@ TAddItemTDF::TAddItemTDF(QWidget* parent) : QWidget(parent) {
                 {lbledtRoomSite, [](const QString& text) { return NoSites() <= 1 || NumberCheck(text, 1, NoSites()); }},
                 Whole(lbledtRoomSeats, [] { return std::pair{0, 10000}; })};
 
+  NewTab(pcAddItemTD, "Faculties", "tsAddFacultyName", &form);
+  lbledtFacultyCode = AddEdit(form, "Code*", "lbledtFacultyCode");
+  lbledtFacultyName = AddEdit(form, "Name*", "lbledtFacultyName");
+  lbledtFacultyLoadLimit = AddEdit(form, "Load Limit", "lbledtFacultyLoadLimit");
+  lbledtFacultyLoadLimit->setToolTip("Enter a number between 0.00-720000.00 (Enter 0 to set no limit)");
+  lbledtFacultyCode->installEventFilter(this);
+  FacultyFields = {Text(lbledtFacultyCode, ch15), Text(lbledtFacultyName, ch80),
+                   Decimal(lbledtFacultyLoadLimit, kLoadLimit)};
+
   NewTab(pcAddItemTD, "Year Levels", "tsAddYearLevel", &form);
   lbledtYearLevel = AddEdit(form, "Year Level*", "lbledtYearLevel");
   YearLevelFields = {Text(lbledtYearLevel, ch15)};
@@ -235,9 +258,18 @@ TAddItemTDF::TAddItemTDF(QWidget* parent) : QWidget(parent) {
                    Whole(lbledtTeacherPeriodsUnavailable, [] { return std::pair{0, 720}; })};
   for (QLineEdit* spare : lbledtTeacherSpare) TeacherFields.push_back(Text(spare, ch80));
 
-  for (const auto* fields : {&DayFields, &RoomFields, &YearLevelFields, &TeacherFields})
+  for (const auto* fields : {&DayFields, &RoomFields, &FacultyFields, &YearLevelFields, &TeacherFields})
     for (const TAddItemField& field : *fields) WireAddItemField(field);
   connect(cbTeacherTitle, &QComboBox::currentTextChanged, this, [] { HideBalloon(); });
+}
+
+// Entering an empty code field fills it with the start of the name, selected.
+bool TAddItemTDF::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn && watched == lbledtFacultyCode && lbledtFacultyCode->text().isEmpty()) {
+    lbledtFacultyCode->setText(lbledtFacultyName->text().left(15));
+    lbledtFacultyCode->selectAll();
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void TAddItemTDF::FormShow() {
@@ -252,6 +284,7 @@ bool EnableDisableButtonsTD() {
   switch (CurrentTask()) {
     case TIDayNames: return Filled(f->lbledtDayName) && Filled(f->lbledtDayCode) && Filled(f->lbledtDayPeriods);
     case TIRoomNames: return Filled(f->lbledtRoomName) && Filled(f->lbledtRoomCode);
+    case TIFacultyNames: return Filled(f->lbledtFacultyCode) && Filled(f->lbledtFacultyName);
     case TIYearLevelCodes: return Filled(f->lbledtYearLevel);
     case TITeacherNames: return Filled(f->lbledtTeacherFamilyName) && Filled(f->lbledtTeacherCode);
     default: return false;
@@ -283,6 +316,11 @@ void ClearFormTD() {
       f->lbledtRoomName->setFocus();
       break;
     }
+    case TIFacultyNames:
+      ClearEdits({f->lbledtFacultyCode, f->lbledtFacultyName});
+      f->lbledtFacultyLoadLimit->setText("0.00");
+      f->lbledtFacultyName->setFocus();
+      break;
     case TIYearLevelCodes:
       f->lbledtYearLevel->clear();
       f->lbledtYearLevel->setFocus();
@@ -329,6 +367,7 @@ bool AddItemTD(int APosition) {
   switch (CurrentTask()) {
     case TIDayNames: return RecordDay(APosition);
     case TIRoomNames: return RecordRoom(APosition);
+    case TIFacultyNames: return RecordFaculty(APosition);
     case TIYearLevelCodes: return RecordYearLevel(APosition);
     case TITeacherNames: return RecordTeacher(APosition);
     default: return false;

@@ -1,6 +1,6 @@
 #pragma once
 // The timetable module's side of the add-item dialog: the form with a tab per add type it covers (days,
-// rooms, year levels, teachers), its required fields, defaults, checks and the recording into the timetable model.
+// rooms, faculties, year levels, teachers), its required fields, defaults, checks and the recording into the timetable model.
 // Each operation follows the current timetable task.
 #include <QWidget>
 
@@ -29,6 +29,10 @@ public:
   QLineEdit* lbledtRoomSite;
   QLabel* lblRoomSite;
   QLineEdit* lbledtRoomSeats;
+  // Faculties.
+  QLineEdit* lbledtFacultyCode;
+  QLineEdit* lbledtFacultyName;
+  QLineEdit* lbledtFacultyLoadLimit;
   // Year levels.
   QLineEdit* lbledtYearLevel;
   // Teachers.
@@ -47,9 +51,12 @@ public:
   QCheckBox* chkConsecutivePeriods;
   QCheckBox* chkPeriodsOff;
 
-  std::vector<TAddItemField> DayFields, RoomFields, YearLevelFields, TeacherFields;
+  std::vector<TAddItemField> DayFields, RoomFields, FacultyFields, YearLevelFields, TeacherFields;
 
   void FormShow();
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 extern TAddItemTDF* AddItemTDF;  // made by InstallAddItemRulesTD
