@@ -19,6 +19,7 @@
 #include "timetable/lists/cell_look_rules_td.h"
 #include "timetable/screens/ti_teacher_names_unit.h"
 #include "ui/dialogs/marquee_progress_form.h"
+#include "ui/dialogs/add_item_rules_td.h"
 #include "ui/dialogs/progress_form.h"
 #include "ui/dialogs/progress_parallel_form.h"
 #include "ui/grid/grid_edit_modes.h"
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
   InstallTimetableDisplay();
   InstallTimetableCellLookRules();
   InstallTeacherNamesUnit();
+  InstallAddItemRulesTD();
   RegisterStartUpForm(
       "TFilesF", [] { GetFilesF(); }, [] { FreeFilesF(); });
   RegisterStartUpForm(
@@ -70,6 +72,7 @@ int main(int argc, char** argv) {
   CreateStartUpForms();
   HomePageF->show();
   const int result = app.exec();
+  FreeAddItemRulesTD();
   FreeStartUpForms();
   FilesMRU::FreeObjects();
   delete HomePageF;

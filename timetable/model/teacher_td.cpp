@@ -409,9 +409,11 @@ QString TTeacherTD::ExportConfigureNameDetails(const TTeacherTD* ATeacher, const
 
 // ---- the list ---------------------------------------------------------------------------------------
 
-void TTeacherTDList::AddTeacher(TTeacherTD* ATeacher) {
+void TTeacherTDList::AddTeacher(TTeacherTD* ATeacher) { InsertTeacher(Count(), ATeacher); }
+
+void TTeacherTDList::InsertTeacher(int AIndex, TTeacherTD* ATeacher) {
   if (!ATeacher) return;
-  Add(ATeacher);
+  Insert(std::clamp(AIndex, 0, Count()), ATeacher);
   if (!fNameDictionary.contains(ATeacher->GetCode())) fNameDictionary.insert(ATeacher->GetCode(), ATeacher);
 }
 

@@ -115,6 +115,7 @@ private:
 class TTeacherTDList : public TNameListOf<TTeacherTD> {
 public:
   void AddTeacher(TTeacherTD* ATeacher);  // also into the code table unless it holds the code
+  void InsertTeacher(int AIndex, TTeacherTD* ATeacher);  // AIndex clamped to the list; as AddTeacher
   bool ContainsTeacher(const QString& ACode) const { return fNameDictionary.contains(ACode); }
   void SortOnUnderAllotment();
   qint64 SumLoadProposed() const;
