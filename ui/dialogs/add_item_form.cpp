@@ -20,6 +20,7 @@
 #include "platform/modal_service.h"
 #include "platform/radio_group.h"
 #include "shell/project.h"
+#include "ui/dialogs/include_exclude_lists.h"
 #include "ui/grid/a_string_grid_form_unit.h"
 #include "ui/grid/grid_edit_modes.h"
 #include "ui/grid/list_methods.h"
@@ -27,7 +28,6 @@
 TAddItemF* AddItemF = nullptr;
 TAddItemType AddItemType = atTeacherNames;
 bool QueryClose = false;
-bool IncludeExcludeAddItem = false;
 
 namespace {
 

@@ -75,7 +75,7 @@ protected:
 extern TAddItemF* AddItemF;  // made on first use
 extern TAddItemType AddItemType;
 extern bool QueryClose;             // the dialog is being closed: exit checks stay silent
-extern bool IncludeExcludeAddItem;  // the dialog is open
+// IncludeExcludeAddItem (include_exclude_lists.h) is set while the dialog is open.
 
 void AddItemShow(TAddItemType AType);
 bool AddItem(int arow);

@@ -10,6 +10,7 @@
 #include "shell/button_sets.h"
 #include "testing/scripted_responder.h"
 #include "timetable/model/faculty_td.h"
+#include "ui/dialogs/include_exclude_lists.h"
 #include "timetable/model/misc_td.h"
 #include "timetable/model/model_fixture_test.h"
 #include "ui/dialogs/add_item_rules_td.h"
