@@ -26,10 +26,13 @@
 #include "timetable/model/class_group_td.h"
 #include "timetable/model/class_name_td.h"
 #include "timetable/model/class_td.h"
+#include "timetable/model/faculty_td.h"
+#include "timetable/model/meeting_td.h"
 #include "timetable/model/methods_lookups_td.h"
 #include "timetable/model/roll_class_td.h"
 #include "timetable/model/room_td.h"
 #include "timetable/model/teacher_td.h"
+#include "timetable/model/unscheduled_duty_td.h"
 #include "ui/grid/a_string_grid_form.h"
 #include "ui/grid/a_string_grid_form_unit.h"
 #include "ui/grid/list_methods.h"
@@ -64,6 +67,23 @@ QToolButton* StripButton(QWidget* parent, const char* name, const QString& hint,
 
 void SetNumberOfRecord(const TBaseName* record, TListNumber kind) {
   if (record) SetTheNumber(record->GetOrderNo(), kind);
+}
+
+// The class name, class group and roll class of a group-row identifier's class become current; answers
+// the class, null when none has the identifier.
+TClassTD* SetItemsOfGroupRowID(const QString& AGroupRowID) {
+  TClassTD* cls = ClassObjFromClassGroupRowID(AGroupRowID);
+  if (!cls) return nullptr;
+  if (TClassGroupTD* group = cls->GetClassGroup()) {
+    SetNumberOfRecord(group->GetRollClass(), lnRollClassTD);
+    SetNumberOfRecord(group, lnClassGroupTD);
+  }
+  SetNumberOfRecord(cls->GetClassName(), lnClassNameTD);
+  return cls;
+}
+
+void SetClassOfGroupRowID(const QString& AGroupRowID) {
+  if (TClassTD* cls = SetItemsOfGroupRowID(AGroupRowID)) TheClassTDObj = cls;
 }
 
 }  // namespace
@@ -374,12 +394,7 @@ void sg2ClickResponse() {
   TAdvStringGrid* asg = GetSuppListAsg();
   const TTaskTD task = Project ? Project->GetTaskTD() : NilT;
   if (asg && (task == TITeacherNames || task == TIRoomNames)) {
-    if (TClassTD* cls = ClassObjFromClassGroupRowID(asg->Cells(1, asg->Row()))) {
-      if (TClassGroupTD* group = cls->GetClassGroup()) {
-        SetNumberOfRecord(group->GetRollClass(), lnRollClassTD);
-        SetNumberOfRecord(group, lnClassGroupTD);
-      }
-      SetNumberOfRecord(cls->GetClassName(), lnClassNameTD);
+    if (TClassTD* cls = SetItemsOfGroupRowID(asg->Cells(1, asg->Row()))) {
       if (task == TITeacherNames) SetNumberOfRecord(cls->GetRoom(), lnRoomTD);
       if (task == TIRoomNames) SetNumberOfRecord(cls->GetTeacher(), lnTeacherTD);
     } else if (task == TITeacherNames) {
@@ -408,4 +423,37 @@ void SetSupplistRow(int arow) {
 void SetSupplistCol(int acol) {
   TAdvStringGrid* asg = GetSuppListAsg();
   if (asg && acol >= 0 && acol <= asg->ColCount() - 1) asg->SetCol(acol);
+}
+
+void SetFocusOnDisplayChange() {
+  if (!UpdateTheNumber) return;
+  if (TAdvStringGrid* asg = GetSuppListAsg()) SetFocusOn2(asg, asg->Row(), asg->Col());
+  UpdateTheNumber = false;
+}
+
+void SetFocusOn2(TAdvStringGrid* asg, int arow, int acol) {
+  (void)acol;
+  if (!asg || arow < 1 || arow >= asg->RowCount()) return;
+  const auto cell = [&](int col) { return asg->Cells(col, arow); };
+  const TTaskTD task = Project ? Project->GetTaskTD() : NilT;
+  if (task == TIFacultyList) {
+    const TAdvStringGrid* main = GetAsg();
+    const int mainCol = main ? main->Col() : -1;
+    if (mainCol == 2) SetNumberOfRecord(TeacherList()->ObjectFromNameFormat(cell(2), 0), lnTeacherTD);
+    if (mainCol == 3 || mainCol == 4) SetNumberOfRecord(ClassNameList()->ObjectFromNameFormat(cell(2), 0), lnClassNameTD);
+  } else if (task == TITeacherList) {
+    const QString first = cell(0);
+    if (first.startsWith(QStringLiteral("Meeting")))
+      SetNumberOfRecord(MeetingList()->ObjectFromNameFormat(cell(1), 1), lnMeetingTD);
+    else if (first == QLatin1String("Faculty"))
+      SetNumberOfRecord(FacultyList()->ObjectFromNameFormat(cell(1), 1), lnFacultyTD);
+    else if (first.startsWith(QStringLiteral("Unsch Duty")))
+      SetNumberOfRecord(UnscheduledDutyList()->ObjectFromNameFormat(cell(1), GetNameFormat(lfUnscheduledDutyTD)),
+                        lnUnscheduledDutyTD);
+    else if (!first.startsWith(QStringLiteral("Yard Duty")) && arow != asg->RowCount() - 1)
+      SetClassOfGroupRowID(cell(1));
+  } else if (task == TIRoomList) {
+    SetClassOfGroupRowID(cell(1));
+    SetNumberOfRecord(TeacherList()->ObjectFromNameFormat(cell(3), GetNameFormat(lfTeacherTD)), lnTeacherTD);
+  }
 }

@@ -115,5 +115,9 @@ void SuppListEmailButton();
 
 void sg2ClickResponse();
 void sg2DblClickResponse(TAdvStringGrid* asg);
+// After a task change: the item of the pane's current row, when the user clicked in a filled pane,
+// becomes current.
+void SetFocusOnDisplayChange();
+void SetFocusOn2(TAdvStringGrid* asg, int arow, int acol);
 void SetSupplistRow(int arow);
 void SetSupplistCol(int acol);

@@ -234,6 +234,44 @@ TEST_F(SuppListPane, ClickMakesTheRowsClassAndItsRoomOrTeacherCurrent) {
   EXPECT_EQ(calls, (QStringList{"room", "constraint"}));
 }
 
+TEST_F(SuppListPane, AClickedRowsItemsBecomeCurrentAtTheNextTaskChangeOnly) {
+  MakeCycle(1, 2);
+  TTeacherTD* teacher = Teacher("AB");
+  TClassGroupTD* group = ClassGroup(RollClass("7A"), 1, 2);
+  TClassTD* cls = Class(group, ClassName("MA"), teacher);
+  TClassTD* other = Class(ClassGroup(RollClass("7B"), 1, 2), ClassName("EN"));
+  TAdvStringGrid* sg = pane->asg;
+  sg->SetColCount(4);
+  sg->SetRowCount(4);
+  sg->SetCells(0, 1, "Yard Duty");
+  sg->SetCells(1, 1, other->GroupRowID());
+  sg->SetCells(1, 2, cls->GroupRowID());
+  sg->SetCells(3, 2, teacher->GetCode());
+  sg->SetCells(1, 3, other->GroupRowID());  // the last row holds totals
+  CreateTheNumberObject();
+  Project->fTaskTD = TITeacherList;
+  TheClassTDObj = nullptr;
+
+  for (int row : {1, 3}) {
+    UpdateTheNumber = true;
+    sg->SetRow(row);
+    SetFocusOnDisplayChange();
+    EXPECT_EQ(TheClassTDObj, nullptr) << row;
+  }
+  sg->SetRow(2);
+  SetFocusOnDisplayChange();  // nothing was clicked
+  EXPECT_EQ(TheClassTDObj, nullptr);
+  UpdateTheNumber = true;
+  SetFocusOnDisplayChange();
+  EXPECT_EQ(TheClassTDObj, cls);
+  EXPECT_EQ(TheNumberList->Entry(lnClassGroupTD)->fTheNumber, group->GetOrderNo());
+  EXPECT_FALSE(UpdateTheNumber);
+
+  Project->fTaskTD = TIRoomList;
+  SetFocusOn2(sg, 2, 0);
+  EXPECT_EQ(TheNumberList->Entry(lnTeacherTD)->fTheNumber, 1);
+}
+
 TEST_F(SuppListPane, ButtonsSendOrPrintThePaneAndTheEmailButtonWidensForStudents) {
   QStringList calls;
   SuppListSlots().SetGridSource = [&](int source) { calls << "source " + QString::number(source); };
