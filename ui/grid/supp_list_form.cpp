@@ -12,6 +12,10 @@
 
 #include "core/grid_utils.h"
 #include "core/messages.h"
+#include "core/student_tt.h"
+#include "options/model/option_so.h"
+#include "options/model/student_so.h"
+#include "shell/task_change.h"
 #include "core/the_number.h"
 #include "platform/colors.h"
 #include "platform/grid/adv_string_grid.h"
@@ -31,6 +35,7 @@
 #include "timetable/model/methods_lookups_td.h"
 #include "timetable/model/roll_class_td.h"
 #include "timetable/model/room_td.h"
+#include "timetable/model/student_td.h"
 #include "timetable/model/teacher_td.h"
 #include "timetable/model/unscheduled_duty_td.h"
 #include "ui/grid/a_string_grid_form.h"
@@ -145,6 +150,7 @@ TSuppListF::TSuppListF(QWidget* parent) : QWidget(parent), fGrid(std::make_uniqu
   pmSuppListAlign = pm1->addAction(QStringLiteral("Float / Align Right - this display only"));
   pmSuppListAlignDefault = pm1->addAction(QStringLiteral("Align Right - all displays"));
   pmSuppListAlignBottom = pm1->addAction(QStringLiteral("Align Bottom / Align Right"));
+  connect(pmMakeSelectedItems, &QAction::triggered, this, [this] { MakeListSelectedItems(asg); });
   connect(pmSuppListAlign, &QAction::triggered, this, [this] { pmSuppListAlignClick(); });
   connect(pmSuppListAlignDefault, &QAction::triggered, this, [this] { pmSuppListAlignDefaultClick(); });
   connect(pmSuppListAlignBottom, &QAction::triggered, this, [this] { pmSuppListAlignBottomClick(); });
@@ -456,4 +462,41 @@ void SetFocusOn2(TAdvStringGrid* asg, int arow, int acol) {
     SetClassOfGroupRowID(cell(1));
     SetNumberOfRecord(TeacherList()->ObjectFromNameFormat(cell(3), GetNameFormat(lfTeacherTD)), lnTeacherTD);
   }
+}
+
+void MakeListSelectedItems(TAdvStringGrid* asg) {
+  if (!asg || asg->RowCount() <= 1 || !Project) return;
+  const auto column = [asg](int col) {
+    QStringList values;
+    for (int row = 1; row < asg->RowCount(); ++row) values << asg->Cells(col, row);
+    return values;
+  };
+  if (Project->FindIfTaskHasOptionsInSuppList()) {
+    if (OptionSbSOList) OptionSbSOList->SetIncludedFromNameFormatFull(column(1));
+    ShowInfo("Selected options have changed to include only the " + QString::number(asg->RowCount() - 1) +
+             " options in the Supplementary List.");
+    FormatDisplay();
+    return;
+  }
+  TBaseNameList* students = nullptr;
+  if (ProjectModule() == SO) students = StudentSOList;
+  if (ProjectModule() == TD) students = StudentList();
+  if (!students || !Project->FindIfTaskHasStudentsInSuppList()) return;
+  int codeCol = -1;
+  for (int col = 1; col < asg->ColCount() && codeCol < 0; ++col)
+    if (asg->Cells(col, 0) == QLatin1String("Code")) codeCol = col;
+  if (codeCol > 0) {
+    students->SetIncludedFromCode(column(codeCol));
+  } else if (asg->Cells(1, 0) == QLatin1String("Student")) {
+    const QStringList names = column(1);
+    for (int i = 0; i < students->Count(); ++i)
+      if (auto* student = static_cast<TStudentTT*>(students->Items(i)))
+        student->fIncluded = names.contains(student->GetFullName());
+  } else {
+    ShowInfo(QStringLiteral("Students selected cannot be changed to match the supplementary list because of the current formatting.  Under Display settings, tick “Code” or untick “Student name details in separate columns” to make the selection changes possible."));
+    return;
+  }
+  ShowInfo("Selected students have changed to include only the " + QString::number(students->NoIncluded()) +
+           " students in the Supplementary List.");
+  FormatDisplay();
 }

@@ -119,5 +119,7 @@ void sg2DblClickResponse(TAdvStringGrid* asg);
 // becomes current.
 void SetFocusOnDisplayChange();
 void SetFocusOn2(TAdvStringGrid* asg, int arow, int acol);
+// Includes exactly the options or students the pane's grid lists, when its columns allow it.
+void MakeListSelectedItems(TAdvStringGrid* asg);
 void SetSupplistRow(int arow);
 void SetSupplistCol(int acol);

@@ -272,6 +272,38 @@ TEST_F(SuppListPane, AClickedRowsItemsBecomeCurrentAtTheNextTaskChangeOnly) {
   EXPECT_EQ(TheNumberList->Entry(lnTeacherTD)->fTheNumber, 1);
 }
 
+TEST_F(SuppListPane, StudentsListedInThePaneBecomeTheSelectionWhenItsColumnsAllowIt) {
+  Project->fTaskTD = TRAllClassLists;
+  TStudentTD* ng = Student("Ng", "7A");
+  TStudentTD* lee = Student("Lee", "7A");
+  TStudentTD* roe = Student("Roe", "7B");
+  TAdvStringGrid* sg = pane->asg;
+  sg->SetColCount(3);
+  sg->SetRowCount(1);
+  sg->SetCells(2, 0, "Code");
+  MakeListSelectedItems(sg);  // the heading row alone
+  EXPECT_TRUE(Responder().Requests().isEmpty());
+
+  sg->SetRowCount(3);
+  sg->SetCells(2, 1, ng->GetCode());
+  sg->SetCells(2, 2, lee->GetCode());
+  Responder().Answer(mrOk);
+  MakeListSelectedItems(sg);
+  EXPECT_EQ(Responder().LastText(),
+            "Selected students have changed to include only the 2 students in the Supplementary List.");
+  EXPECT_TRUE(ng->fIncluded && lee->fIncluded);
+  EXPECT_FALSE(roe->fIncluded);
+
+  sg->SetCells(0, 0, "Code");
+  sg->SetCells(2, 0, "Roll Class");
+  roe->fIncluded = true;
+  Responder().Answer(mrOk);
+  MakeListSelectedItems(sg);
+  EXPECT_TRUE(Responder().LastText().startsWith(
+      "Students selected cannot be changed to match the supplementary list because of the current formatting."));
+  EXPECT_TRUE(roe->fIncluded);
+}
+
 TEST_F(SuppListPane, ButtonsSendOrPrintThePaneAndTheEmailButtonWidensForStudents) {
   QStringList calls;
   SuppListSlots().SetGridSource = [&](int source) { calls << "source " + QString::number(source); };
