@@ -456,7 +456,7 @@ void TRegCore::SetSuppListAlign() {
   if (ProjectModule() == QV) return;
   TSuppListF* list = GetSuppList();
   if (!list) return;
-  if (!SuppListFloating(list)) fAlignDefaultWidth = list->width() > 0 ? list->width() : fAlignDefaultWidth;
+  if (SuppListDockedRight(list)) fAlignDefaultWidth = list->width() > 0 ? list->width() : fAlignDefaultWidth;
   const QWidget* grid = asgF;
   const TSuppListPlace place =
       SuppListPlaceFor(BranchNameFromTask(false), grid ? grid->width() : 0, grid ? grid->height() : 0);

@@ -178,6 +178,7 @@ void SelectTask() {
   Project->fClosingModule = true;
   SetAsgEditMode(false);
   sgClear(GetAsg());
+  SetFocusOnDisplayChange();
   Project->SetTaskPrevious();
   GlobalWarnBeforeDeleting = true;
   bool display = true;

@@ -273,12 +273,14 @@ void SuppList() {
     TAdvStringGrid* sg = GetSuppListAsg();
     sgClear(sg);
     pane->show();
+    SuppListShowGrid();
     sg->RemoveAllComments();
     if (const QString failure = FailureOf([&] { ModuleSuppList(sg); }); !failure.isEmpty()) sgNilData(sg, failure);
   }
   if (ProjectModule() == QV && pane && pane->x() == 0 && RegCore) RegCore->SetSuppListAlign();
   if (main) main->SetLeftCol(leftCol);
   sg2ClickActive = true;
+  SuppListEmailButton();
 }
 
 void DisplaySuppList() {

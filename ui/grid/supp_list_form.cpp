@@ -1,28 +1,271 @@
 #include "ui/grid/supp_list_form.h"
 
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QShowEvent>
 #include <QToolButton>
+#include <QVBoxLayout>
 
+#include "core/grid_utils.h"
+#include "core/messages.h"
+#include "core/student_tt.h"
+#include "options/model/option_so.h"
+#include "options/model/student_so.h"
+#include "shell/task_change.h"
+#include "core/the_number.h"
+#include "platform/colors.h"
 #include "platform/grid/adv_string_grid.h"
+#include "platform/grid/adv_string_grid_view.h"
 #include "shell/header_form.h"
+#include "shell/home_page_form.h"
+#include "shell/program_glyphs.h"
 #include "shell/project.h"
 #include "shell/reg_core.h"
 #include "shell/reg_g.h"
+#include "shell/task_tree.h"
+#include "timetable/model/class_group_td.h"
+#include "timetable/model/class_name_td.h"
+#include "timetable/model/class_td.h"
+#include "timetable/model/faculty_td.h"
+#include "timetable/model/meeting_td.h"
+#include "timetable/model/methods_lookups_td.h"
+#include "timetable/model/roll_class_td.h"
+#include "timetable/model/room_td.h"
+#include "timetable/model/student_td.h"
+#include "timetable/model/teacher_td.h"
+#include "timetable/model/unscheduled_duty_td.h"
+#include "ui/grid/a_string_grid_form.h"
+#include "ui/grid/a_string_grid_form_unit.h"
 #include "ui/grid/list_methods.h"
 
 TSuppListF* SuppListF = nullptr;
 TSuppListF* SuppListF2 = nullptr;
+QString ATaskName;
+bool UpdateTheNumber = false;
 
 namespace {
 
 bool SecondPaneCurrent = false;
 
+bool StoresSwitchInRegCore() {
+  const TModule module = ProjectModule();
+  return module == SO || module == TD || module == DOM;
+}
+
+bool SuppListSwitch() {
+  if (ProjectModule() == QV) return RegG && RegG->fSuppListShow;
+  return StoresSwitchInRegCore() && RegCore && RegCore->fSuppListShow;
+}
+
+QToolButton* StripButton(QWidget* parent, const char* name, const QString& hint, const QString& glyph) {
+  auto* button = new QToolButton(parent);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setToolTip(hint);
+  button->setIcon(ProgramGlyph(glyph));
+  button->setFixedSize(25, 23);
+  return button;
+}
+
+void SetNumberOfRecord(const TBaseName* record, TListNumber kind) {
+  if (record) SetTheNumber(record->GetOrderNo(), kind);
+}
+
+// The class name, class group and roll class of a group-row identifier's class become current; answers
+// the class, null when none has the identifier.
+TClassTD* SetItemsOfGroupRowID(const QString& AGroupRowID) {
+  TClassTD* cls = ClassObjFromClassGroupRowID(AGroupRowID);
+  if (!cls) return nullptr;
+  if (TClassGroupTD* group = cls->GetClassGroup()) {
+    SetNumberOfRecord(group->GetRollClass(), lnRollClassTD);
+    SetNumberOfRecord(group, lnClassGroupTD);
+  }
+  SetNumberOfRecord(cls->GetClassName(), lnClassNameTD);
+  return cls;
+}
+
+void SetClassOfGroupRowID(const QString& AGroupRowID) {
+  if (TClassTD* cls = SetItemsOfGroupRowID(AGroupRowID)) TheClassTDObj = cls;
+}
+
 }  // namespace
+
+TSuppListSlots& SuppListSlots() {
+  static TSuppListSlots hooks;
+  return hooks;
+}
+
+QStringList PendingSuppListSlots() {
+  const TSuppListSlots& s = SuppListSlots();
+  const std::pair<const char*, bool> bound[] = {
+      {"GridSource", bool(s.SetGridSource)},
+      {"OpenEmailForm", bool(s.OpenEmailForm)},
+      {"PrintGridClickSupp", bool(s.PrintGridClickSupp)},
+      {"TheSuppListTitleSO", bool(s.TheSuppListTitleSO)},
+      {"TheSuppListTitleTD", bool(s.TheSuppListTitleTD)},
+      {"ChangeRoomInSupplist", bool(s.ChangeRoomInSupplist)},
+      {"ConnectConstraintRow", bool(s.ConnectConstraintRow)},
+      {"DPReplacementsF.asgTop", bool(s.EmailStudentsActive)},
+  };
+  QStringList pending;
+  for (const auto& [name, isBound] : bound)
+    if (!isBound) pending << QString::fromLatin1(name);
+  return pending;
+}
 
 TSuppListF::TSuppListF(QWidget* parent) : QWidget(parent), fGrid(std::make_unique<TAdvStringGrid>()) {
   asg = fGrid.get();
+  setObjectName(QStringLiteral("TSuppListF"));
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  pnlGrd2Top = new QWidget(this);
+  pnlGrd2Top->setObjectName(QStringLiteral("pnlGrd2Top"));
+  auto* strip = new QHBoxLayout(pnlGrd2Top);
+  strip->setContentsMargins(2, 1, 2, 1);
+  lbl = new QLabel(pnlGrd2Top);
+  lbl->setObjectName(QStringLiteral("lbl"));
+  lbl->setTextFormat(Qt::PlainText);
+  lbl->setMinimumWidth(10);
+  strip->addWidget(lbl, 1);
+  pnlButtons = new QWidget(pnlGrd2Top);
+  pnlButtons->setObjectName(QStringLiteral("pnlButtons"));
+  auto* buttons = new QHBoxLayout(pnlButtons);
+  buttons->setContentsMargins(0, 0, 0, 0);
+  buttons->setSpacing(0);
+  sbEmailSuppList = StripButton(pnlButtons, "sbEmailSuppList", QStringLiteral("Email supplementary list"),
+                                QStringLiteral("Email"));
+  sbPrintSuppList = StripButton(pnlButtons, "sbPrintSuppList", QStringLiteral("Print supplementary list"),
+                                QStringLiteral("Print"));
+  buttons->addWidget(sbEmailSuppList);
+  buttons->addWidget(sbPrintSuppList);
+  strip->addWidget(pnlButtons);
+  layout->addWidget(pnlGrd2Top);
+
+  pm1 = new QMenu(this);
+  pmMakeSelectedItems = pm1->addAction(QStringLiteral("Make Supplementary List Selected Items"));
+  pmSuppListAlign = pm1->addAction(QStringLiteral("Float / Align Right - this display only"));
+  pmSuppListAlignDefault = pm1->addAction(QStringLiteral("Align Right - all displays"));
+  pmSuppListAlignBottom = pm1->addAction(QStringLiteral("Align Bottom / Align Right"));
+  connect(pmMakeSelectedItems, &QAction::triggered, this, [this] { MakeListSelectedItems(asg); });
+  connect(pmSuppListAlign, &QAction::triggered, this, [this] { pmSuppListAlignClick(); });
+  connect(pmSuppListAlignDefault, &QAction::triggered, this, [this] { pmSuppListAlignDefaultClick(); });
+  connect(pmSuppListAlignBottom, &QAction::triggered, this, [this] { pmSuppListAlignBottomClick(); });
+
+  Memo1 = new QPlainTextEdit(this);
+  Memo1->setObjectName(QStringLiteral("Memo1"));
+  Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(Memo1, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& at) { pm1->popup(Memo1->mapToGlobal(at)); });
+  Memo1->hide();
+  layout->addWidget(Memo1, 1);
+  asgView = new TAdvStringGridView(asg, this);
+  asgView->setObjectName(QStringLiteral("asg"));
+  asgView->SetPopupMenu(pm1);
+  layout->addWidget(asgView, 1);
+  asg->OnClickCell = [](int, int) { sg2ClickResponse(); };
+  asg->OnDblClickCell = [this](int, int) { sg2DblClickResponse(asg); };
+  asg->OnGetCellColor = [this](int col, int row, TGridDrawState, TColor& brush, TGridFont& font) {
+    brush = BrushColorSuppList(asg, col, row, brush);
+    font.Color = FontColorSupplist(brush, font.Color);
+  };
+
+  connect(sbEmailSuppList, &QToolButton::clicked, this, [this] { sbEmailSuppListClick(); });
+  connect(sbPrintSuppList, &QToolButton::clicked, this, [this] { sbPrintSuppListClick(); });
+  lbl->setText(QStringLiteral(" Supplementary List"));
+  lbl->setToolTip(lbl->text());
+  if (StoresSwitchInRegCore() && RegCore) fDockWidth = RegCore->fAlignDefaultWidth;
+  if (parent) parent->installEventFilter(this);
+  PlaceDocked();
+  fCreating = false;
 }
 
 TSuppListF::~TSuppListF() = default;
+
+void TSuppListF::SetAlign(TSuppListAlign AAlign, const QRect& ARect) {
+  fAlign = AAlign;
+  if (AAlign == TSuppListAlign::Floating) {
+    setGeometry(ARect);
+    raise();
+    return;
+  }
+  if (AAlign == TSuppListAlign::Right && ARect.width() > 0) fDockWidth = ARect.width();
+  PlaceDocked();
+}
+
+void TSuppListF::PlaceDocked() {
+  const QWidget* host = parentWidget();
+  if (fAlign == TSuppListAlign::Floating) return;
+  const QSize area = host ? host->size() : size();
+  if (fAlign == TSuppListAlign::Right)
+    setGeometry(area.width() - fDockWidth, 0, fDockWidth, area.height());
+  else
+    setGeometry(0, area.height() - fBottomHeight, area.width(), fBottomHeight);
+}
+
+bool TSuppListF::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == parentWidget() && event->type() == QEvent::Resize) PlaceDocked();
+  return QWidget::eventFilter(watched, event);
+}
+
+void TSuppListF::pmSuppListAlignBottomClick() {
+  if (fCreating) return;
+  SetAlign(fAlign == TSuppListAlign::Bottom ? TSuppListAlign::Right : TSuppListAlign::Bottom);
+}
+
+void TSuppListF::pmSuppListAlignClick() {
+  if (fCreating) return;
+  if (fAlign == TSuppListAlign::Floating) {
+    SetAlign(TSuppListAlign::Right);
+    return;
+  }
+  SetAlign(TSuppListAlign::Floating, QRect(500, y(), width(), height()));
+}
+
+void TSuppListF::pmSuppListAlignDefaultClick() {
+  if (fCreating) return;
+  if (ProjectModule() != QV) {
+    if (!ShowQuestion(QStringLiteral("Align Supplementary List to right - all displays?"))) return;
+    if (RegCore) RegCore->ListAlignRecords.clear();
+  }
+  SetAlign(TSuppListAlign::Right);
+}
+
+void TSuppListF::sbEmailSuppListClick() {
+  const TSuppListSlots& hooks = SuppListSlots();
+  if (hooks.SetGridSource) hooks.SetGridSource(1);
+  if (hooks.OpenEmailForm) hooks.OpenEmailForm(-1);
+}
+
+void TSuppListF::sbPrintSuppListClick() {
+  const TSuppListSlots& hooks = SuppListSlots();
+  if (hooks.PrintGridClickSupp) hooks.PrintGridClickSupp(!Memo1->isHidden());
+}
+
+void TSuppListF::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (event->spontaneous()) return;
+  pmMakeSelectedItems->setEnabled(Project && Project->FindIfTaskHasSelectedItemInSuppList());
+  if (ProjectModule() != QV && RegCore && this == GetSuppList()) RegCore->CheckSuppListAlign();
+  ATaskName = BranchNameFromTask(false);
+}
+
+void TSuppListF::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  if (event->spontaneous() || ProjectModule() == QV || !RegCore || this != GetSuppList()) return;
+  RegCore->SetSuppListAlignRecords(ATaskName);
+}
+
+void TSuppListF::paintEvent(QPaintEvent* event) {
+  QWidget::paintEvent(event);
+  if (ProjectModule() == HP) return;
+  QPainter painter(this);
+  painter.setPen(ColorToQColor(TColor(6762268)));
+  painter.drawText(QPoint(10, 11), QStringLiteral("Supplementary List"));
+}
 
 void SetSuppList(bool SecondForm) { SecondPaneCurrent = SecondForm; }
 
@@ -33,15 +276,17 @@ TAdvStringGrid* GetSuppListAsg() {
   return pane ? pane->asg : nullptr;
 }
 
-bool SuppListFloating(const TSuppListF* pane) { return pane && pane->property("floating").toBool(); }
+QPlainTextEdit* GetSuppListMemo() {
+  TSuppListF* pane = GetSuppList();
+  return pane ? pane->Memo1 : nullptr;
+}
+
+bool SuppListFloating(const TSuppListF* pane) { return pane && pane->Align() == TSuppListAlign::Floating; }
+
+bool SuppListDockedRight(const TSuppListF* pane) { return pane && pane->Align() == TSuppListAlign::Right; }
 
 void SuppListApplyPlace(TSuppListF* pane, bool ADocked, const QRect& AFloatingRect) {
-  if (!pane) return;
-  pane->setProperty("floating", !ADocked);
-  if (ADocked)
-    pane->setFixedWidth(AFloatingRect.width());
-  else
-    pane->setGeometry(AFloatingRect);
+  if (pane) pane->SetAlign(ADocked ? TSuppListAlign::Right : TSuppListAlign::Floating, AFloatingRect);
 }
 
 QPoint SuppListClearOfPoint(const QRect& AList, bool AFloating, const QSize& AWindow, const QRect& AGrid,
@@ -63,19 +308,195 @@ QPoint SuppListClearOfPoint(const QRect& AList, bool AFloating, const QSize& AWi
   return QPoint(left, AList.top());
 }
 
-void SuppListShowPane(bool AShow) {
+bool SuppListShowPane(bool AShow) {
   if (ProjectModule() == QV) {
     if (RegG) RegG->fSuppListShow = AShow;
-  } else if (RegCore) {
+  } else if (StoresSwitchInRegCore() && RegCore) {
     RegCore->SetSuppListShow(AShow);
   }
-  for (THeaderF* header : {HeaderF, HeaderF2}) {
-    if (!header) continue;
-    header->sbSuppList->setText(AShow ? QStringLiteral("ON") : QStringLiteral("OFF"));
-    header->sbSuppList->setStyleSheet(AShow ? QString() : QStringLiteral("color: rgb(156, 0, 0)"));
-  }
-  if (AShow)
+  const bool fileOpen = Project && !Project->GetFileName().isEmpty();
+  const bool shown = AShow && (fileOpen || ProjectModule() == QV);
+  if (shown)
     SuppList();
   else if (TSuppListF* pane = GetSuppList())
     pane->hide();
+  SuppListMenuSettings();
+  return shown;
+}
+
+void SuppListMenuSettings() {
+  const bool on = SuppListSwitch();
+  HomePageViewMenuChecked(QStringLiteral("Show Supplementary List (if applicable)"), on);
+  if (TSuppListF* pane = GetSuppList())
+    pane->pmMakeSelectedItems->setEnabled(on && Project && Project->FindIfTaskHasSelectedItemInSuppList());
+  SetSupplistONOffCaption(on);
+}
+
+void SetSupplistONOffCaption(bool AShow) {
+  for (THeaderF* header : {HeaderF, HeaderF2}) {
+    if (!header) continue;
+    QPalette palette = header->sbSuppList->palette();
+    palette.setColor(QPalette::ButtonText, ColorToQColor(AShow ? clBlack : clRedContrast));
+    header->sbSuppList->setPalette(palette);
+    header->sbSuppList->setText(AShow ? QStringLiteral("ON") : QStringLiteral("OFF"));
+  }
+}
+
+void SuppListShowMemo(QStringList* sl) {
+  if (!RegCore || !RegCore->fSuppListShow) return;
+  TAdvStringGrid* main = GetAsg();
+  const int leftCol = main ? main->LeftCol() : 0;
+  TSuppListF* pane = GetSuppList();
+  if (pane && sl && !sl->isEmpty()) {
+    if (QWidget* form = GetASgForm(); form && pane->parentWidget() != form) {
+      const QRect at = pane->geometry();
+      pane->setParent(form);
+      pane->setGeometry(at);
+    }
+    pane->asgView->hide();
+    pane->Memo1->show();
+    pane->Memo1->setPlainText(sl->join(QLatin1Char('\n')));
+    pane->pmMakeSelectedItems->setEnabled(false);
+    pane->show();
+    sl->clear();
+    const TSuppListSlots& hooks = SuppListSlots();
+    if (ProjectModule() == SO && hooks.TheSuppListTitleSO) SuppListTitle(hooks.TheSuppListTitleSO(false));
+    if (ProjectModule() == TD && hooks.TheSuppListTitleTD) SuppListTitle(hooks.TheSuppListTitleTD(false));
+  } else if (pane) {
+    pane->hide();
+  }
+  if (main) main->SetLeftCol(leftCol);
+}
+
+void SuppListTitle(const QString& ATitle) {
+  TSuppListF* pane = GetSuppList();
+  if (!pane) return;
+  pane->lbl->setText(ATitle);
+  pane->lbl->setToolTip(ATitle);
+}
+
+void SuppListShowGrid() {
+  TSuppListF* pane = GetSuppList();
+  if (!pane) return;
+  pane->Memo1->hide();
+  pane->asgView->show();
+}
+
+void SuppListEmailButton() {
+  TSuppListF* pane = GetSuppList();
+  if (!pane) return;
+  const TTaskDO task = Project ? Project->GetTaskDO() : NilD;
+  const auto& students = SuppListSlots().EmailStudentsActive;
+  const bool wide = (task == DPAllocateTeacherReplacements || task == DPReassignRooms) && students && students();
+  const QString text = wide ? QStringLiteral("Email Students") : QString();
+  pane->sbEmailSuppList->setToolTip(text);
+  pane->sbEmailSuppList->setText(text);
+  pane->sbEmailSuppList->setToolButtonStyle(wide ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonIconOnly);
+  pane->sbEmailSuppList->setFixedWidth(wide ? 110 : 25);
+  pane->pnlButtons->setFixedWidth(wide ? 135 : 25);
+}
+
+void sg2ClickResponse() {
+  TAdvStringGrid* asg = GetSuppListAsg();
+  const TTaskTD task = Project ? Project->GetTaskTD() : NilT;
+  if (asg && (task == TITeacherNames || task == TIRoomNames)) {
+    if (TClassTD* cls = SetItemsOfGroupRowID(asg->Cells(1, asg->Row()))) {
+      if (task == TITeacherNames) SetNumberOfRecord(cls->GetRoom(), lnRoomTD);
+      if (task == TIRoomNames) SetNumberOfRecord(cls->GetTeacher(), lnTeacherTD);
+    } else if (task == TITeacherNames) {
+      const QString first = asg->Cells(0, asg->Row());
+      if (first.startsWith(QStringLiteral("Unsch Duty"), Qt::CaseInsensitive)) {
+        const int number = first.mid(10).trimmed().toInt();
+        if (number > 0) SetTheNumber(number, lnUnscheduledDutyTD);
+      }
+    }
+  }
+  UpdateTheNumber = sg2ClickActive;
+}
+
+void sg2DblClickResponse(TAdvStringGrid* asg) {
+  const TTaskTD task = Project ? Project->GetTaskTD() : NilT;
+  const TSuppListSlots& hooks = SuppListSlots();
+  if (task == TITeacherNames && hooks.ChangeRoomInSupplist) hooks.ChangeRoomInSupplist(asg);
+  if (task == TIRequirements && hooks.ConnectConstraintRow) hooks.ConnectConstraintRow(asg);
+}
+
+void SetSupplistRow(int arow) {
+  TAdvStringGrid* asg = GetSuppListAsg();
+  if (asg && arow >= 0 && arow <= asg->RowCount() - 1) asg->SetRow(arow);
+}
+
+void SetSupplistCol(int acol) {
+  TAdvStringGrid* asg = GetSuppListAsg();
+  if (asg && acol >= 0 && acol <= asg->ColCount() - 1) asg->SetCol(acol);
+}
+
+void SetFocusOnDisplayChange() {
+  if (!UpdateTheNumber) return;
+  if (TAdvStringGrid* asg = GetSuppListAsg()) SetFocusOn2(asg, asg->Row(), asg->Col());
+  UpdateTheNumber = false;
+}
+
+void SetFocusOn2(TAdvStringGrid* asg, int arow, int acol) {
+  (void)acol;
+  if (!asg || arow < 1 || arow >= asg->RowCount()) return;
+  const auto cell = [&](int col) { return asg->Cells(col, arow); };
+  const TTaskTD task = Project ? Project->GetTaskTD() : NilT;
+  if (task == TIFacultyList) {
+    const TAdvStringGrid* main = GetAsg();
+    const int mainCol = main ? main->Col() : -1;
+    if (mainCol == 2) SetNumberOfRecord(TeacherList()->ObjectFromNameFormat(cell(2), 0), lnTeacherTD);
+    if (mainCol == 3 || mainCol == 4) SetNumberOfRecord(ClassNameList()->ObjectFromNameFormat(cell(2), 0), lnClassNameTD);
+  } else if (task == TITeacherList) {
+    const QString first = cell(0);
+    if (first.startsWith(QStringLiteral("Meeting")))
+      SetNumberOfRecord(MeetingList()->ObjectFromNameFormat(cell(1), 1), lnMeetingTD);
+    else if (first == QLatin1String("Faculty"))
+      SetNumberOfRecord(FacultyList()->ObjectFromNameFormat(cell(1), 1), lnFacultyTD);
+    else if (first.startsWith(QStringLiteral("Unsch Duty")))
+      SetNumberOfRecord(UnscheduledDutyList()->ObjectFromNameFormat(cell(1), GetNameFormat(lfUnscheduledDutyTD)),
+                        lnUnscheduledDutyTD);
+    else if (!first.startsWith(QStringLiteral("Yard Duty")) && arow != asg->RowCount() - 1)
+      SetClassOfGroupRowID(cell(1));
+  } else if (task == TIRoomList) {
+    SetClassOfGroupRowID(cell(1));
+    SetNumberOfRecord(TeacherList()->ObjectFromNameFormat(cell(3), GetNameFormat(lfTeacherTD)), lnTeacherTD);
+  }
+}
+
+void MakeListSelectedItems(TAdvStringGrid* asg) {
+  if (!asg || asg->RowCount() <= 1 || !Project) return;
+  const auto column = [asg](int col) {
+    QStringList values;
+    for (int row = 1; row < asg->RowCount(); ++row) values << asg->Cells(col, row);
+    return values;
+  };
+  if (Project->FindIfTaskHasOptionsInSuppList()) {
+    if (OptionSbSOList) OptionSbSOList->SetIncludedFromNameFormatFull(column(1));
+    ShowInfo("Selected options have changed to include only the " + QString::number(asg->RowCount() - 1) +
+             " options in the Supplementary List.");
+    FormatDisplay();
+    return;
+  }
+  TBaseNameList* students = nullptr;
+  if (ProjectModule() == SO) students = StudentSOList;
+  if (ProjectModule() == TD) students = StudentList();
+  if (!students || !Project->FindIfTaskHasStudentsInSuppList()) return;
+  int codeCol = -1;
+  for (int col = 1; col < asg->ColCount() && codeCol < 0; ++col)
+    if (asg->Cells(col, 0) == QLatin1String("Code")) codeCol = col;
+  if (codeCol > 0) {
+    students->SetIncludedFromCode(column(codeCol));
+  } else if (asg->Cells(1, 0) == QLatin1String("Student")) {
+    const QStringList names = column(1);
+    for (int i = 0; i < students->Count(); ++i)
+      if (auto* student = static_cast<TStudentTT*>(students->Items(i)))
+        student->fIncluded = names.contains(student->GetFullName());
+  } else {
+    ShowInfo(QStringLiteral("Students selected cannot be changed to match the supplementary list because of the current formatting.  Under Display settings, tick “Code” or untick “Student name details in separate columns” to make the selection changes possible."));
+    return;
+  }
+  ShowInfo("Selected students have changed to include only the " + QString::number(students->NoIncluded()) +
+           " students in the Supplementary List.");
+  FormatDisplay();
 }

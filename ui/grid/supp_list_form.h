@@ -1,13 +1,23 @@
 #pragma once
-// The supplementary list pane beside the grid: a small window with its own grid. Two live from start-up
-// to exit, SuppListF beside the main display and SuppListF2 beside the second display's. Only the grid
-// is here yet.
+// The supplementary list pane beside the grid: a small window with a caption strip, its own grid and a
+// memo, one shown at a time. Two live from start-up to exit, SuppListF beside the main display and
+// SuppListF2 beside the second display's. The pane is docked right, docked at the bottom or floats.
 #include <QPoint>
 #include <QRect>
+#include <QStringList>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
+class QAction;
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
+class QToolButton;
 class TAdvStringGrid;
+class TAdvStringGridView;
+
+enum class TSuppListAlign { Right, Bottom, Floating };
 
 class TSuppListF : public QWidget {
   Q_OBJECT
@@ -15,27 +25,101 @@ public:
   explicit TSuppListF(QWidget* parent = nullptr);
   ~TSuppListF() override;
 
+  QWidget* pnlGrd2Top = nullptr;
+  QLabel* lbl = nullptr;
+  QWidget* pnlButtons = nullptr;
+  QToolButton* sbEmailSuppList = nullptr;
+  QToolButton* sbPrintSuppList = nullptr;
+  QPlainTextEdit* Memo1 = nullptr;
   TAdvStringGrid* asg = nullptr;
+  TAdvStringGridView* asgView = nullptr;
+  QMenu* pm1 = nullptr;
+  QAction* pmMakeSelectedItems = nullptr;
+  QAction* pmSuppListAlign = nullptr;
+  QAction* pmSuppListAlignDefault = nullptr;
+  QAction* pmSuppListAlignBottom = nullptr;
+
+  TSuppListAlign Align() const { return fAlign; }
+  // Docked right at ARect's width, docked at the bottom, or floating at ARect.
+  void SetAlign(TSuppListAlign AAlign, const QRect& ARect = QRect());
+
+  void pmSuppListAlignClick();
+  void pmSuppListAlignDefaultClick();
+  void pmSuppListAlignBottomClick();
+  void sbEmailSuppListClick();
+  void sbPrintSuppListClick();
+
+protected:
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+  void PlaceDocked();
   std::unique_ptr<TAdvStringGrid> fGrid;
+  TSuppListAlign fAlign = TSuppListAlign::Right;
+  int fDockWidth = 200;
+  int fBottomHeight = 150;
+  bool fCreating = true;
 };
 
 extern TSuppListF* SuppListF;
 extern TSuppListF* SuppListF2;
+extern QString ATaskName;         // the task current when the pane was last shown
+extern bool UpdateTheNumber;      // a click in a filled pane, consumed at the next task change
+
+// What the pane asks of routines whose owners come later. Unbound, a slot does nothing (a title slot
+// answers the empty text, the e-mail-students question false).
+struct TSuppListSlots {
+  std::function<void(int)> SetGridSource;               // the grid a print or e-mail takes; 1 this pane
+  std::function<void(int AButton)> OpenEmailForm;       // -1: no particular button
+  std::function<void(bool AMemo)> PrintGridClickSupp;   // the memo when true, else the grid
+  std::function<QString(bool AExcelTab)> TheSuppListTitleSO;
+  std::function<QString(bool AExcelTab)> TheSuppListTitleTD;
+  std::function<void(TAdvStringGrid*)> ChangeRoomInSupplist;
+  std::function<void(TAdvStringGrid*)> ConnectConstraintRow;
+  // The replacements form's top grid is on its "Students" column and has the focus or an e-mail is
+  // being prepared.
+  std::function<bool()> EmailStudentsActive;
+};
+
+TSuppListSlots& SuppListSlots();
+QStringList PendingSuppListSlots();
 
 void SetSuppList(bool SecondForm);
 TSuppListF* GetSuppList();         // the current pane; null while it does not exist
 TAdvStringGrid* GetSuppListAsg();  // its grid
+QPlainTextEdit* GetSuppListMemo(); // its memo
 
 // Placement: docked on the right of the display, or floating at a rectangle of its own.
 bool SuppListFloating(const TSuppListF* pane);
+bool SuppListDockedRight(const TSuppListF* pane);
 void SuppListApplyPlace(TSuppListF* pane, bool ADocked, const QRect& AFloatingRect);
 // Where a list at AList goes so that it does not cover the point last remembered over the grid: moved
 // vertically when wider than high, otherwise horizontally; unchanged when clear of the point.
 QPoint SuppListClearOfPoint(const QRect& AList, bool AFloating, const QSize& AWindow, const QRect& AGrid,
                             const QPoint& APoint);
 
-// Stores the supplementary-list setting and shows or hides the pane; both headers' buttons read "ON" or
-// "OFF". Shown again, the pane is rebuilt for the current task.
-void SuppListShowPane(bool AShow);
+// Stores the switch and shows the pane when a file is open (or in the staff viewer) and the switch is
+// on, else hides it; answers whether it is shown. Both headers' buttons read "ON" or "OFF" by the switch.
+bool SuppListShowPane(bool AShow);
+void SuppListMenuSettings();
+void SetSupplistONOffCaption(bool AShow);
+// Shows the lines in the pane's memo and empties the list; hides the pane when there are none.
+void SuppListShowMemo(QStringList* sl);
+void SuppListTitle(const QString& ATitle);
+// The grid shown, the memo hidden and the e-mail button set for the task; the list dispatcher's part.
+void SuppListShowGrid();
+void SuppListEmailButton();
+
+void sg2ClickResponse();
+void sg2DblClickResponse(TAdvStringGrid* asg);
+// After a task change: the item of the pane's current row, when the user clicked in a filled pane,
+// becomes current.
+void SetFocusOnDisplayChange();
+void SetFocusOn2(TAdvStringGrid* asg, int arow, int acol);
+// Includes exactly the options or students the pane's grid lists, when its columns allow it.
+void MakeListSelectedItems(TAdvStringGrid* asg);
+void SetSupplistRow(int arow);
+void SetSupplistCol(int acol);

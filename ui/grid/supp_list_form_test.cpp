@@ -1,0 +1,335 @@
+#include "ui/grid/supp_list_form.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include "core/grid_utils.h"
+#include "platform/grid/adv_string_grid.h"
+#include "platform/grid/adv_string_grid_view.h"
+#include "platform/modal_service.h"
+#include "platform/registry.h"
+#include "shell/header_form.h"
+#include "shell/reg_core.h"
+#include "shell/task_tree.h"
+#include "testing/scripted_responder.h"
+#include "timetable/model/model_fixture_test.h"
+#include "timetable/model/unscheduled_duty_td.h"
+#include "ui/grid/grid_forms_for_tests.h"
+
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
+namespace {
+
+const char* const kAlign = "\\Software\\Marlowick\\Kestrane\\SuppListAlign";
+
+// The timetable module with the grid forms and the settings; the main pane sits in the 800 x 600 grid
+// form, which is shown, so that showing and hiding the pane reach it.
+class SuppListPane : public TModelTest {
+protected:
+  void SetUp() override {
+    TModelTest::SetUp();
+    RegCore = new TRegCore;
+    forms = std::make_unique<TGridFormsForTests>();
+    delete SuppListF;
+    SuppListF = nullptr;
+    asgF->resize(800, 600);
+    asgF->show();
+    SuppListF = new TSuppListF(asgF);  // freed with the grid form
+    pane = SuppListF;
+    Project->fTaskTD = TITeacherNames;
+  }
+  void TearDown() override {
+    SuppListSlots() = {};
+    SuppListF = nullptr;
+    forms.reset();
+    delete RegCore;
+    RegCore = nullptr;
+    TModelTest::TearDown();
+  }
+  std::unique_ptr<TGridFormsForTests> forms;
+  TSuppListF* pane = nullptr;
+};
+
+TEST_F(SuppListPane, SwitchedOnShowsOnlyWithAFileOpenAndTheButtonsFollowTheSwitch) {
+  HeaderF = new THeaderF;
+  pane->hide();
+  EXPECT_FALSE(SuppListShowPane(true));  // no file open
+  EXPECT_TRUE(RegCore->fSuppListShow);
+  EXPECT_FALSE(pane->isVisible());
+  EXPECT_EQ(HeaderF->sbSuppList->text(), "ON");
+
+  Project->fFileTD = "/school/a.ttd";
+  pane->Memo1->show();
+  EXPECT_TRUE(SuppListShowPane(true));
+  EXPECT_TRUE(pane->isVisible());
+  EXPECT_TRUE(pane->Memo1->isHidden());
+  EXPECT_FALSE(pane->asgView->isHidden());
+
+  EXPECT_FALSE(SuppListShowPane(false));
+  EXPECT_FALSE(RegCore->fSuppListShow);
+  EXPECT_FALSE(pane->isVisible());
+  EXPECT_EQ(HeaderF->sbSuppList->text(), "OFF");
+  EXPECT_EQ(HeaderF->sbSuppList->palette().color(QPalette::ButtonText), ColorToQColor(clRedContrast));
+  delete HeaderF;
+  HeaderF = nullptr;
+}
+
+TEST_F(SuppListPane, AlignCommandsMoveBetweenRightBottomAndFloating) {
+  EXPECT_EQ(pane->Align(), TSuppListAlign::Right);
+  EXPECT_EQ(pane->geometry(), QRect(600, 0, 200, 600));
+  struct Step {
+    void (TSuppListF::*command)();
+    TSuppListAlign after;
+  };
+  const Step steps[] = {
+      {&TSuppListF::pmSuppListAlignBottomClick, TSuppListAlign::Bottom},
+      {&TSuppListF::pmSuppListAlignBottomClick, TSuppListAlign::Right},
+      {&TSuppListF::pmSuppListAlignClick, TSuppListAlign::Floating},
+      {&TSuppListF::pmSuppListAlignBottomClick, TSuppListAlign::Bottom},
+      {&TSuppListF::pmSuppListAlignClick, TSuppListAlign::Floating},
+      {&TSuppListF::pmSuppListAlignClick, TSuppListAlign::Right},
+  };
+  for (const Step& step : steps) {
+    (pane->*step.command)();
+    EXPECT_EQ(pane->Align(), step.after);
+    if (step.after == TSuppListAlign::Floating) EXPECT_EQ(pane->x(), 500);
+    if (step.after == TSuppListAlign::Bottom) EXPECT_EQ(pane->geometry().bottomRight(), QPoint(799, 599));
+  }
+  EXPECT_EQ(pane->geometry(), QRect(600, 0, 200, 600));
+  asgF->resize(900, 500);
+  EXPECT_EQ(pane->geometry(), QRect(700, 0, 200, 500));
+
+  // Only a pane docked right gives the docked width.
+  pane->pmSuppListAlignBottomClick();
+  RegCore->SetSuppListAlign();
+  EXPECT_EQ(RegCore->fAlignDefaultWidth, 200);
+  EXPECT_EQ(pane->geometry(), QRect(700, 0, 200, 500));
+}
+
+TEST_F(SuppListPane, FloatingPlacesAreKeptPerTaskAndSurviveARestart) {
+  const auto floatAt = [&](TTaskTD task, const QRect& at) {
+    Project->fTaskTD = task;
+    RegCore->SetSuppListAlign();
+    pane->show();
+    pane->SetAlign(TSuppListAlign::Floating, at);
+    pane->hide();
+  };
+  floatAt(TITeacherNames, QRect(520, 30, 240, 180));
+  floatAt(TIRoomNames, QRect(40, 300, 300, 120));
+  floatAt(TIRoomList, QRect(1, 2, 3, 4));
+  Project->fTaskTD = TIRoomList;
+  RegCore->SetSuppListAlign();
+  pane->show();
+  pane->pmSuppListAlignClick();  // docked again: the task's place is forgotten
+  pane->hide();
+  ASSERT_EQ(RegCore->ListAlignRecords.size(), 2);
+
+  RegCore->WriteRegistry();
+  delete RegCore;
+  RegCore = new TRegCore;
+  {
+    TRegistry reg;
+    ASSERT_TRUE(reg.OpenKey(kAlign, false));
+    EXPECT_EQ(reg.ReadString("No Settings"), "2");
+    Project->fTaskTD = TITeacherNames;
+    ASSERT_FALSE(BranchNameFromTask(false).isEmpty());
+    EXPECT_EQ(reg.ReadString("Setting1"), BranchNameFromTask(false) + ",520,30,240,180");
+    Project->fTaskTD = TIRoomNames;
+    EXPECT_EQ(reg.ReadString("Setting2"), BranchNameFromTask(false) + ",40,300,300,120");
+  }
+  Project->fTaskTD = TITeacherNames;
+  RegCore->SetSuppListAlign();
+  EXPECT_EQ(pane->Align(), TSuppListAlign::Floating);
+  EXPECT_EQ(pane->geometry(), QRect(520, 30, 240, 180));
+  Project->fTaskTD = TIRoomList;
+  RegCore->SetSuppListAlign();
+  EXPECT_EQ(pane->Align(), TSuppListAlign::Right);
+
+  Responder().Answer(mrNo);
+  pane->pmSuppListAlignDefaultClick();
+  EXPECT_EQ(Responder().LastText(), "Align Supplementary List to right - all displays?");
+  EXPECT_EQ(RegCore->ListAlignRecords.size(), 2);
+  Responder().Answer(mrYes);
+  pane->pmSuppListAlignDefaultClick();
+  EXPECT_TRUE(RegCore->ListAlignRecords.isEmpty());
+  EXPECT_EQ(pane->Align(), TSuppListAlign::Right);
+}
+
+TEST_F(SuppListPane, MemoShowsExactlyTheLinesAndEmptiesTheList) {
+  SuppListSlots().TheSuppListTitleTD = [](bool excelTab) { return excelTab ? QString("short") : QString("Clashes"); };
+  QStringList lines{"", "Clash: 7A with 7B", "  two"};
+  SuppListShowMemo(&lines);
+  EXPECT_TRUE(lines.isEmpty());
+  EXPECT_EQ(pane->Memo1->toPlainText(), "\nClash: 7A with 7B\n  two");
+  EXPECT_TRUE(pane->isVisible());
+  EXPECT_TRUE(pane->asgView->isHidden());
+  EXPECT_FALSE(pane->pmMakeSelectedItems->isEnabled());
+  EXPECT_EQ(pane->lbl->text(), "Clashes");
+  EXPECT_EQ(pane->lbl->toolTip(), "Clashes");
+
+  SuppListShowMemo(&lines);
+  EXPECT_FALSE(pane->isVisible());
+  SuppListShowMemo(nullptr);
+  EXPECT_FALSE(pane->isVisible());
+
+  RegCore->fSuppListShow = false;
+  lines = QStringList{"kept"};
+  SuppListShowMemo(&lines);
+  EXPECT_EQ(lines, QStringList{"kept"});
+  EXPECT_FALSE(pane->isVisible());
+}
+
+TEST_F(SuppListPane, ClickMakesTheRowsClassAndItsRoomOrTeacherCurrent) {
+  MakeCycle(1, 2);
+  TTeacherTD* teacher = Teacher("AB");
+  Teacher("CD");
+  Room("R1");
+  TRoomTD* room = Room("R2");
+  TClassGroupTD* group = ClassGroup(RollClass("7A"), 1, 2);
+  TClassTD* cls = Class(group, ClassName("MA"), teacher, room);
+  for (int n = 1; n <= 3; ++n)
+    UnscheduledDutyTDList->Add(new TUnscheduledDutyTD("Duty " + QString::number(n), "", "", "", 0, n));
+  TAdvStringGrid* sg = pane->asg;
+  sg->SetColCount(2);
+  sg->SetRowCount(4);
+  sg->SetCells(1, 1, cls->GroupRowID());
+  sg->SetCells(0, 2, "UNSCH DUTY  3");
+  sg->SetCells(1, 3, "no such class");
+
+  CreateTheNumberObject();
+  sg2ClickActive = true;
+  sg->SetRow(1);
+  sg2ClickResponse();
+  EXPECT_EQ(TheNumberList->Entry(lnRoomTD)->fTheNumber, 2);
+  EXPECT_EQ(TheNumberList->Entry(lnClassGroupTD)->fTheNumber, group->GetOrderNo());
+  EXPECT_EQ(TheNumberList->Entry(lnClassNameTD)->fTheNumber, cls->GetClassName()->GetOrderNo());
+  EXPECT_EQ(TheNumberList->Entry(lnTeacherTD)->fTheNumber, 0);
+  EXPECT_TRUE(UpdateTheNumber);
+
+  Project->fTaskTD = TIRoomNames;
+  sg2ClickResponse();
+  EXPECT_EQ(TheNumberList->Entry(lnTeacherTD)->fTheNumber, 1);
+
+  Project->fTaskTD = TITeacherNames;
+  sg->SetRow(2);
+  sg2ClickResponse();
+  EXPECT_EQ(TheNumberList->Entry(lnUnscheduledDutyTD)->fTheNumber, 3);
+  sg->SetRow(3);
+  sg2ClickActive = false;
+  sg2ClickResponse();  // names nothing: nothing changes
+  EXPECT_EQ(TheNumberList->Entry(lnRoomTD)->fTheNumber, 2);
+  EXPECT_FALSE(UpdateTheNumber);
+
+  QStringList calls;
+  SuppListSlots().ChangeRoomInSupplist = [&](TAdvStringGrid* g) { calls << (g == sg ? "room" : "?"); };
+  SuppListSlots().ConnectConstraintRow = [&](TAdvStringGrid* g) { calls << (g == sg ? "constraint" : "?"); };
+  sg2DblClickResponse(sg);
+  Project->fTaskTD = TIRequirements;
+  sg2DblClickResponse(sg);
+  Project->fTaskTD = TIRoomNames;
+  sg2DblClickResponse(sg);
+  EXPECT_EQ(calls, (QStringList{"room", "constraint"}));
+}
+
+TEST_F(SuppListPane, AClickedRowsItemsBecomeCurrentAtTheNextTaskChangeOnly) {
+  MakeCycle(1, 2);
+  TTeacherTD* teacher = Teacher("AB");
+  TClassGroupTD* group = ClassGroup(RollClass("7A"), 1, 2);
+  TClassTD* cls = Class(group, ClassName("MA"), teacher);
+  TClassTD* other = Class(ClassGroup(RollClass("7B"), 1, 2), ClassName("EN"));
+  TAdvStringGrid* sg = pane->asg;
+  sg->SetColCount(4);
+  sg->SetRowCount(4);
+  sg->SetCells(0, 1, "Yard Duty");
+  sg->SetCells(1, 1, other->GroupRowID());
+  sg->SetCells(1, 2, cls->GroupRowID());
+  sg->SetCells(3, 2, teacher->GetCode());
+  sg->SetCells(1, 3, other->GroupRowID());  // the last row holds totals
+  CreateTheNumberObject();
+  Project->fTaskTD = TITeacherList;
+  TheClassTDObj = nullptr;
+
+  for (int row : {1, 3}) {
+    UpdateTheNumber = true;
+    sg->SetRow(row);
+    SetFocusOnDisplayChange();
+    EXPECT_EQ(TheClassTDObj, nullptr) << row;
+  }
+  sg->SetRow(2);
+  SetFocusOnDisplayChange();  // nothing was clicked
+  EXPECT_EQ(TheClassTDObj, nullptr);
+  UpdateTheNumber = true;
+  SetFocusOnDisplayChange();
+  EXPECT_EQ(TheClassTDObj, cls);
+  EXPECT_EQ(TheNumberList->Entry(lnClassGroupTD)->fTheNumber, group->GetOrderNo());
+  EXPECT_FALSE(UpdateTheNumber);
+
+  Project->fTaskTD = TIRoomList;
+  SetFocusOn2(sg, 2, 0);
+  EXPECT_EQ(TheNumberList->Entry(lnTeacherTD)->fTheNumber, 1);
+}
+
+TEST_F(SuppListPane, StudentsListedInThePaneBecomeTheSelectionWhenItsColumnsAllowIt) {
+  Project->fTaskTD = TRAllClassLists;
+  TStudentTD* ng = Student("Ng", "7A");
+  TStudentTD* lee = Student("Lee", "7A");
+  TStudentTD* roe = Student("Roe", "7B");
+  TAdvStringGrid* sg = pane->asg;
+  sg->SetColCount(3);
+  sg->SetRowCount(1);
+  sg->SetCells(2, 0, "Code");
+  MakeListSelectedItems(sg);  // the heading row alone
+  EXPECT_TRUE(Responder().Requests().isEmpty());
+
+  sg->SetRowCount(3);
+  sg->SetCells(2, 1, ng->GetCode());
+  sg->SetCells(2, 2, lee->GetCode());
+  Responder().Answer(mrOk);
+  MakeListSelectedItems(sg);
+  EXPECT_EQ(Responder().LastText(),
+            "Selected students have changed to include only the 2 students in the Supplementary List.");
+  EXPECT_TRUE(ng->fIncluded && lee->fIncluded);
+  EXPECT_FALSE(roe->fIncluded);
+
+  sg->SetCells(0, 0, "Code");
+  sg->SetCells(2, 0, "Roll Class");
+  roe->fIncluded = true;
+  Responder().Answer(mrOk);
+  MakeListSelectedItems(sg);
+  EXPECT_TRUE(Responder().LastText().startsWith(
+      "Students selected cannot be changed to match the supplementary list because of the current formatting."));
+  EXPECT_TRUE(roe->fIncluded);
+}
+
+TEST_F(SuppListPane, ButtonsSendOrPrintThePaneAndTheEmailButtonWidensForStudents) {
+  QStringList calls;
+  SuppListSlots().SetGridSource = [&](int source) { calls << "source " + QString::number(source); };
+  SuppListSlots().OpenEmailForm = [&](int button) { calls << "email " + QString::number(button); };
+  SuppListSlots().PrintGridClickSupp = [&](bool memo) { calls << (memo ? "print memo" : "print grid"); };
+  pane->sbEmailSuppList->click();
+  pane->sbPrintSuppList->click();
+  pane->Memo1->show();
+  pane->sbPrintSuppList->click();
+  EXPECT_EQ(calls, (QStringList{"source 1", "email -1", "print grid", "print memo"}));
+  EXPECT_EQ(pane->sbEmailSuppList->toolTip(), "Email supplementary list");
+
+  bool students = true;
+  SuppListSlots().EmailStudentsActive = [&] { return students; };
+  Project->SetModule(DOM);
+  Project->fTaskDO = DPReassignRooms;
+  SuppListEmailButton();
+  EXPECT_EQ(pane->sbEmailSuppList->text(), "Email Students");
+  EXPECT_EQ(pane->sbEmailSuppList->width(), 110);
+  EXPECT_EQ(pane->pnlButtons->width(), 135);
+  students = false;
+  SuppListEmailButton();
+  EXPECT_EQ(pane->sbEmailSuppList->text(), "");
+  EXPECT_EQ(pane->sbEmailSuppList->width(), 25);
+  EXPECT_EQ(pane->pnlButtons->width(), 25);
+  Project->SetModule(TD);
+}
+
+}  // namespace
