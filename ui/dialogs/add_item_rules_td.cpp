@@ -15,6 +15,7 @@
 #include "platform/grid/adv_string_grid.h"
 #include "platform/radio_group.h"
 #include "shell/button_sets.h"
+#include "shell/header_selection_labels.h"
 #include "shell/project.h"
 #include "timetable/model/day_td.h"
 #include "timetable/model/faculty_td.h"
@@ -92,6 +93,15 @@ public:
   bool EnableDisableButtons() override { return EnableDisableButtonsTD(); }
   void ClearForm() override { ClearFormTD(); }
   bool AddItem(int APosition) override { return AddItemTD(APosition); }
+  // The header's selection count follows the new teacher, room or faculty.
+  void FormRecorded() override {
+    switch (AddItemType) {
+      case atTeacherNames: lblSelectedCaption(ltTeacherTD); break;
+      case atRoomNames: lblSelectedCaption(ltRoomTD); break;
+      case atFacultyNames: lblSelectedCaption(ltFacultyTD); break;
+      default: break;
+    }
+  }
 
   static QString PageName(TAddItemType AType) {
     switch (AType) {

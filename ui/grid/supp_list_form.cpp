@@ -4,7 +4,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QShowEvent>
 #include <QToolButton>
@@ -175,6 +174,8 @@ TSuppListF::TSuppListF(QWidget* parent) : QWidget(parent), fGrid(std::make_uniqu
 
   connect(sbEmailSuppList, &QToolButton::clicked, this, [this] { sbEmailSuppListClick(); });
   connect(sbPrintSuppList, &QToolButton::clicked, this, [this] { sbPrintSuppListClick(); });
+  // The window frame of a floating pane carries the name; a docked pane has no frame.
+  setWindowTitle(QStringLiteral("Supplementary List"));
   lbl->setText(QStringLiteral(" Supplementary List"));
   lbl->setToolTip(lbl->text());
   if (StoresSwitchInRegCore() && RegCore) fDockWidth = RegCore->fAlignDefaultWidth;
@@ -257,14 +258,6 @@ void TSuppListF::hideEvent(QHideEvent* event) {
   QWidget::hideEvent(event);
   if (event->spontaneous() || ProjectModule() == QV || !RegCore || this != GetSuppList()) return;
   RegCore->SetSuppListAlignRecords(ATaskName);
-}
-
-void TSuppListF::paintEvent(QPaintEvent* event) {
-  QWidget::paintEvent(event);
-  if (ProjectModule() == HP) return;
-  QPainter painter(this);
-  painter.setPen(ColorToQColor(TColor(6762268)));
-  painter.drawText(QPoint(10, 11), QStringLiteral("Supplementary List"));
 }
 
 void SetSuppList(bool SecondForm) { SecondPaneCurrent = SecondForm; }
