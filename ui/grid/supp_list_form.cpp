@@ -197,8 +197,18 @@ void TSuppListF::SetAlign(TSuppListAlign AAlign, const QRect& ARect) {
   PlaceDocked();
 }
 
+// A docked pane takes its strip of the host's area from the display beside it; a floating one gives it back.
+void TSuppListF::ReserveDockSpace() {
+  QWidget* host = parentWidget();
+  if (!host || !host->layout()) return;
+  const bool docked = fAlign != TSuppListAlign::Floating && isVisibleTo(host);
+  host->layout()->setContentsMargins(0, 0, docked && fAlign == TSuppListAlign::Right ? fDockWidth : 0,
+                                     docked && fAlign == TSuppListAlign::Bottom ? fBottomHeight : 0);
+}
+
 void TSuppListF::PlaceDocked() {
   const QWidget* host = parentWidget();
+  ReserveDockSpace();
   if (fAlign == TSuppListAlign::Floating) return;
   const QSize area = host ? host->size() : size();
   if (fAlign == TSuppListAlign::Right)
@@ -248,6 +258,7 @@ void TSuppListF::sbPrintSuppListClick() {
 
 void TSuppListF::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  ReserveDockSpace();
   if (event->spontaneous()) return;
   pmMakeSelectedItems->setEnabled(Project && Project->FindIfTaskHasSelectedItemInSuppList());
   if (ProjectModule() != QV && RegCore && this == GetSuppList()) RegCore->CheckSuppListAlign();
@@ -256,6 +267,7 @@ void TSuppListF::showEvent(QShowEvent* event) {
 
 void TSuppListF::hideEvent(QHideEvent* event) {
   QWidget::hideEvent(event);
+  ReserveDockSpace();
   if (event->spontaneous() || ProjectModule() == QV || !RegCore || this != GetSuppList()) return;
   RegCore->SetSuppListAlignRecords(ATaskName);
 }

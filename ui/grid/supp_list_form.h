@@ -50,6 +50,7 @@ public:
   void sbPrintSuppListClick();
 
 protected:
+  void ReserveDockSpace();
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
