@@ -1,9 +1,16 @@
 #pragma once
 // What the timetable benchmarks share: a responder that stops the run at any dialog, and a school of
 // teachers for the teacher displays, built into the open timetable model.
+#include <QApplication>
 #include <QString>
+#include <benchmark/benchmark.h>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
+#include <vector>
+
+#include "core/the_number.h"
+#include "shell/project.h"
 
 #include "platform/modal_service.h"
 #include "timetable/model/class_group_td.h"
@@ -63,6 +70,37 @@ inline void MakeTeacherSchool(int teachers) {
     }
   }
   for (TTeacherTD* teacher : TeacherTDList->Records()) FacultyTDList->Item(teacher->GetOrderNo() % 10)->AddTeacher(teacher);
+}
+
+// The run of a teacher-display benchmark: the timetable module open on ATask with a school of 400 teachers
+// (40 with --tiny), every registered benchmark run, and the model freed.
+inline int RunTeacherBenchmarks(int argc, char** argv, TTaskTD ATask) {
+  std::vector<char*> args;
+  int teachers = 400;
+  for (int i = 0; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--tiny") == 0)
+      teachers = 40;
+    else
+      args.push_back(argv[i]);
+  }
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  int count = int(args.size());
+  QApplication app(count, args.data());
+  TNoDialogs responder;
+  ModalService::SetResponder(&responder);
+  Project = new TProject;
+  Project->SetModule(TD);
+  Project->fTaskTD = ATask;
+  CreateObjectsTD();
+  MakeTeacherSchool(teachers);
+  benchmark::Initialize(&count, args.data());
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  FreeObjectsTD();
+  FreeTheNumberObject();
+  delete Project;
+  Project = nullptr;
+  return 0;
 }
 
 }  // namespace td_bench

@@ -4,21 +4,16 @@
 // shown. --tiny uses 40 teachers.
 #include <QApplication>
 #include <benchmark/benchmark.h>
-#include <cstring>
 
 #include "bench/td_bench_school.h"
-#include "core/the_number.h"
 #include "platform/grid/adv_string_grid.h"
 #include "platform/grid/adv_string_grid_view.h"
-#include "shell/project.h"
 #include "timetable/lists/teacher_lists_td.h"
 #include "timetable/model/faculty_td.h"
 #include "timetable/model/objects_td.h"
 #include "timetable/model/teacher_td.h"
 
 namespace {
-
-int gTeachers = 400;
 
 void ResetLoads() {
   for (TTeacherTD* teacher : TeacherTDList->Records()) {
@@ -37,7 +32,7 @@ void TeacherNamesCountedLoads(benchmark::State& state) {
     ListTITeacherNames(&grid);
     benchmark::DoNotOptimize(grid.ColWidths(1));
   }
-  if (grid.ColCount() != 18 || grid.RowCount() != gTeachers + 1) state.SkipWithError("not the default listing");
+  if (grid.ColCount() != 18 || grid.RowCount() != TeacherTDList->Count() + 1) state.SkipWithError("not the default listing");
 }
 
 void TeacherNamesFreshLoads(benchmark::State& state) {
@@ -69,29 +64,4 @@ BENCHMARK(TeacherNamesShownGrid)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  std::vector<char*> args;
-  for (int i = 0; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--tiny") == 0)
-      gTeachers = 40;
-    else
-      args.push_back(argv[i]);
-  }
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  int count = int(args.size());
-  QApplication app(count, args.data());
-  td_bench::TNoDialogs responder;
-  ModalService::SetResponder(&responder);
-  Project = new TProject;
-  Project->SetModule(TD);
-  CreateObjectsTD();
-  td_bench::MakeTeacherSchool(gTeachers);
-  benchmark::Initialize(&count, args.data());
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  FreeObjectsTD();
-  FreeTheNumberObject();
-  delete Project;
-  Project = nullptr;
-  return 0;
-}
+int main(int argc, char** argv) { return td_bench::RunTeacherBenchmarks(argc, argv, TITeacherNames); }

@@ -2,22 +2,15 @@
 // text colour of every cell, right after the list was built (the duplicate counts are made again) and
 // on a repaint; beside it the column walk the duplicate test would take without the counts.
 // --tiny uses 40 teachers.
-#include <QCoreApplication>
 #include <benchmark/benchmark.h>
-#include <cstring>
 
 #include "bench/td_bench_school.h"
 #include "core/grid_utils.h"
-#include "core/the_number.h"
 #include "platform/grid/adv_string_grid.h"
-#include "shell/project.h"
 #include "timetable/lists/cell_look_rules_td.h"
 #include "timetable/lists/teacher_lists_td.h"
 
 namespace {
-
-bool gTiny = false;
-int Teachers() { return gTiny ? 40 : 400; }
 
 qint64 PaintPass(TAdvStringGrid& grid) {
   qint64 sum = 0;
@@ -68,29 +61,4 @@ BENCHMARK(ColumnWalkDuplicates)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  std::vector<char*> args;
-  for (int i = 0; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--tiny") == 0)
-      gTiny = true;
-    else
-      args.push_back(argv[i]);
-  }
-  int count = int(args.size());
-  QCoreApplication app(count, args.data());
-  td_bench::TNoDialogs responder;
-  ModalService::SetResponder(&responder);
-  Project = new TProject;
-  Project->SetModule(TD);
-  Project->fTaskTD = TITeacherNames;
-  CreateObjectsTD();
-  td_bench::MakeTeacherSchool(Teachers());
-  benchmark::Initialize(&count, args.data());
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  FreeObjectsTD();
-  FreeTheNumberObject();
-  delete Project;
-  Project = nullptr;
-  return 0;
-}
+int main(int argc, char** argv) { return td_bench::RunTeacherBenchmarks(argc, argv, TITeacherNames); }
