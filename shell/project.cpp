@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QMenu>
 
+#include "core/in_list.h"
 #include "core/messages.h"
 #include "daily/model/reg_d.h"
 #include "options/screens/reg_s.h"
@@ -125,13 +126,6 @@ bool TProject::GetDataHasChanged() const {
 }
 
 namespace {
-
-template <class T>
-bool In(T task, std::initializer_list<T> tasks) {
-  for (T t : tasks)
-    if (t == task) return true;
-  return false;
-}
 
 // The last tab of the second form is selected.
 bool SecondFormOnLastTab() {

@@ -5,6 +5,7 @@
 
 #include "core/base_name_list.h"
 #include "core/grid_utils.h"
+#include "core/in_list.h"
 #include "core/the_number.h"
 #include "files/xml/timetable/read_td_control.h"
 #include "platform/grid/adv_string_grid.h"
@@ -316,12 +317,6 @@ const TPeriodFlagView* PeriodFlagView(int AView) {
                                            {2, &TPeriodTD::SetTriples},
                                            {3, &TPeriodTD::SetQuadruples}};
   return AView >= 3 && AView <= 6 ? &kViews[AView - 3] : nullptr;
-}
-
-bool In(TTaskTD ATask, std::initializer_list<TTaskTD> ATasks) {
-  for (TTaskTD task : ATasks)
-    if (task == ATask) return true;
-  return false;
 }
 
 }  // namespace

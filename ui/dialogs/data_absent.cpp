@@ -1,5 +1,6 @@
 #include "ui/dialogs/data_absent.h"
 
+#include "core/in_list.h"
 #include "shell/model_facts.h"
 #include "shell/project.h"
 #include "shell/task_tree_do.h"
@@ -24,13 +25,6 @@ namespace {
 template <class L>
 int CountOf(const L* list) {
   return list ? list->Count() : 0;
-}
-
-template <class T>
-bool In(T task, std::initializer_list<T> tasks) {
-  for (T t : tasks)
-    if (t == task) return true;
-  return false;
 }
 
 // What the timetable tests count, from the timetable module's lists.

@@ -12,6 +12,7 @@
 #include "core/base_lists.h"
 #include "core/base_name_list.h"
 #include "core/grid_utils.h"
+#include "core/in_list.h"
 #include "core/text_utils.h"
 #include "core/the_number.h"
 #include "platform/modal_service.h"
@@ -20,16 +21,16 @@
 #include "shell/reg_core.h"
 #include "timetable/model/class_group_td.h"
 #include "timetable/model/class_name_td.h"
-#include "timetable/model/mrcg_td.h"
 #include "timetable/model/day_td.h"
 #include "timetable/model/faculty_td.h"
 #include "timetable/model/methods_predicates_td.h"
+#include "timetable/model/mrcg_td.h"
 #include "timetable/model/period_td.h"
 #include "timetable/model/period_yard_duty_session_td.h"
-#include "timetable/model/yard_duty_session_td.h"
 #include "timetable/model/room_td.h"
 #include "timetable/model/rur_td.h"
 #include "timetable/model/teacher_td.h"
+#include "timetable/model/yard_duty_session_td.h"
 #include "ui/dialogs/include_exclude_form.h"
 #include "ui/grid/list_methods.h"
 
@@ -54,9 +55,6 @@ bool IncludedLinkSelected = false;
 bool IncludeExcludeAddItem = false;
 
 namespace {
-
-template <class T>
-bool In(T value, std::initializer_list<T> values) { return std::ranges::find(values, value) != values.end(); }
 
 const QString kGroupTail = QStringLiteral("  (");
 const QString kGroupLetter = QStringLiteral("Group (letter)");

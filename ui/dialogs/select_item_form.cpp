@@ -17,28 +17,29 @@
 #include "core/base_name.h"
 #include "core/base_name_list.h"
 #include "core/grid_utils.h"
+#include "core/in_list.h"
 #include "core/messages.h"
+#include "core/student_set.h"
 #include "core/the_number.h"
 #include "shell/header_form.h"
 #include "shell/home_page_commands.h"
 #include "shell/home_page_form.h"
 #include "shell/project.h"
 #include "shell/reg_core.h"
-#include "ui/grid/a_string_grid_form.h"
-#include "ui/grid/a_string_grid_form_unit.h"
-#include "ui/grid/list_methods.h"
-#include "timetable/model/band_td.h"
-#include "timetable/model/reg_t.h"
-#include "timetable/model/group_list_td.h"
-#include "ui/grid/second_form.h"
-#include "core/student_set.h"
 #include "shell/task_tree_td.h"
+#include "timetable/model/band_td.h"
 #include "timetable/model/class_group_td.h"
 #include "timetable/model/class_td.h"
+#include "timetable/model/group_list_td.h"
 #include "timetable/model/group_td.h"
+#include "timetable/model/reg_t.h"
 #include "timetable/model/roll_class_td.h"
 #include "timetable/model/student_file_td.h"
 #include "timetable/model/student_td.h"
+#include "ui/grid/a_string_grid_form.h"
+#include "ui/grid/a_string_grid_form_unit.h"
+#include "ui/grid/list_methods.h"
+#include "ui/grid/second_form.h"
 
 TSelectItemF* SelectItemF = nullptr;
 TSelectItemF* SelectItemF2 = nullptr;
@@ -63,13 +64,6 @@ struct TStarting {
   TStarting() { Start = true; }
   ~TStarting() { Start = old; }
 };
-
-template <class T>
-bool In(T value, std::initializer_list<T> values) {
-  for (T v : values)
-    if (v == value) return true;
-  return false;
-}
 
 TTaskSO TaskSO() { return Project ? Project->GetTaskSO() : NilS; }
 TTaskTD TaskTD() { return Project ? Project->GetTaskTD() : NilT; }
