@@ -20,6 +20,7 @@
 #include "platform/modal_service.h"
 #include "platform/xml/xml_element.h"
 #include "shell/project.h"
+#include "testing/source_files.h"
 #include "timetable/model/objects_td.h"
 #include "timetable/model/teacher_td.h"
 
@@ -28,15 +29,7 @@ namespace {
 QString gSchool;
 QString gCopy;
 
-QString Generator() {
-  QFileInfo here(QStringLiteral(__FILE__));
-  // A path relative to the build folder when ccache rewrote it; the program lies in or below that folder.
-  for (QDir dir(QCoreApplication::applicationDirPath()); here.isRelative() || !here.exists(); dir.cdUp()) {
-    here = QFileInfo(dir, QStringLiteral(__FILE__));
-    if (here.exists() || dir.isRoot()) break;
-  }
-  return QDir::cleanPath(here.absolutePath() + "/../testdata/timetable/make_school.py");
-}
+QString Generator() { return SourceTreeFile("testdata/timetable/make_school.py"); }
 
 void OpenSchool() {
   FreeObjectsTD();

@@ -12,6 +12,7 @@
 #include "testing/test_environment.h"
 #include "platform/grid/adv_string_grid.h"
 #include "viewers/version81/data/periods_days.h"
+#include "testing/source_files.h"
 #include "viewers/version81/global_objects.h"
 #include "viewers/version81/home_page_labels.h"
 #include "viewers/version81/published_files_loader.h"
@@ -19,13 +20,7 @@
 
 namespace corvelle::fixture {
 
-inline QString TestDataRoot() {
-  // This header lies in viewers/version81; the path is relative to the build folder when ccache
-  // rewrote it.
-  QFileInfo here(QStringLiteral(__FILE__));
-  if (here.isRelative()) here = QFileInfo(QDir(QCoreApplication::applicationDirPath()), QStringLiteral(__FILE__));
-  return QDir::cleanPath(here.absolutePath() + "/../../testdata/corvelle");
-}
+inline QString TestDataRoot() { return SourceTreeFile("testdata/corvelle"); }
 
 inline void CopyFolder(const QString& from, const QString& to) {
   QDir().mkpath(to);

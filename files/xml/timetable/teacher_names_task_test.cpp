@@ -23,6 +23,7 @@
 #include "shell/task_buttons.h"
 #include "shell/task_change.h"
 #include "testing/scripted_responder.h"
+#include "testing/source_files.h"
 #include "testing/test_environment.h"
 #include "timetable/lists/cell_edit_rules_td.h"
 #include "timetable/lists/cell_look_rules_td.h"
@@ -38,15 +39,7 @@
 
 namespace {
 
-QString SampleFile() {
-  QFileInfo here(QStringLiteral(__FILE__));
-  // A path relative to the build folder when ccache rewrote it; the program lies in or below that folder.
-  for (QDir dir(QCoreApplication::applicationDirPath()); here.isRelative() || !here.exists(); dir.cdUp()) {
-    here = QFileInfo(dir, QStringLiteral(__FILE__));
-    if (here.exists() || dir.isRoot()) break;
-  }
-  return QDir::cleanPath(here.absolutePath() + "/../../../testdata/timetable/sample.tdf9");
-}
+QString SampleFile() { return SourceTreeFile("testdata/timetable/sample.tdf9"); }
 
 class TeacherNamesTask : public testing::Test {
 protected:

@@ -33,6 +33,7 @@
 #include "shell/notes_form.h"
 #include "shell/project.h"
 #include "testing/scripted_responder.h"
+#include "testing/source_files.h"
 #include "testing/test_environment.h"
 #include "timetable/model/adjacent_allocation_td.h"
 #include "timetable/model/band_td.h"
@@ -62,15 +63,7 @@
 
 namespace {
 
-QString TestData(const QString& name) {
-  QFileInfo here(QStringLiteral(__FILE__));
-  // A path relative to the build folder when ccache rewrote it; the program lies in or below that folder.
-  for (QDir dir(QCoreApplication::applicationDirPath()); here.isRelative() || !here.exists(); dir.cdUp()) {
-    here = QFileInfo(dir, QStringLiteral(__FILE__));
-    if (here.exists() || dir.isRoot()) break;
-  }
-  return QDir::cleanPath(here.absolutePath() + "/../../../testdata/timetable/" + name);
-}
+QString TestData(const QString& name) { return SourceTreeFile("testdata/timetable/" + name); }
 
 QByteArray ReadBytes(const QString& path) {
   QFile file(path);
