@@ -259,6 +259,12 @@ void SortAlphabetically(THeaderF* header, bool TRegS::*AFlag) {
   header->Chk1Create(QStringLiteral("Sort alphabetically "), RegSFlag(AFlag), QString());
 }
 
+void DifferenceLegends(THeaderF* header) {
+  Legend(header, 1, QStringLiteral("Allocation difference "), kMaroon);
+  Legend(header, 2, QStringLiteral("Greater than "), kPurple);
+  Legend(header, 3, QStringLiteral("Less than "), kGreen);
+}
+
 void HeaderSO(THeaderF* header, int ATab) {
   if (Project->GetTaskSO() != SIStudentsCompareFiles) return;
   HideSelect();
@@ -288,9 +294,7 @@ void HeaderSO(THeaderF* header, int ATab) {
       break;
     case 5:
       SortAlphabetically(header, &TRegS::fSIStudentsCompareNumberofClassesforeachOption);
-      Legend(header, 1, QStringLiteral("Allocation difference "), kMaroon);
-      Legend(header, 2, QStringLiteral("Greater than "), kPurple);
-      Legend(header, 3, QStringLiteral("Less than "), kGreen);
+      DifferenceLegends(header);
       break;
     case 6:
       SortAlphabetically(header, &TRegS::fSIStudentsCompareStudentNames);
@@ -306,9 +310,7 @@ void HeaderSO(THeaderF* header, int ATab) {
       break;
     case 8:
       SortAlphabetically(header, &TRegS::fSIStudentsCompareTallies);
-      Legend(header, 1, QStringLiteral("Allocation difference "), kMaroon);
-      Legend(header, 2, QStringLiteral("Greater than "), kPurple);
-      Legend(header, 3, QStringLiteral("Less than "), kGreen);
+      DifferenceLegends(header);
       break;
     default: break;
   }
