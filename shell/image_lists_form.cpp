@@ -63,6 +63,9 @@ TImageListsF::TImageListsF(QObject* parent) : QObject(parent) {
   AddLetters(imgBlueLetters, kBlue);
   AddLetters(imgYellowLetters, kYellow);
   AddLetters(imgGreenLetters, kGreen);
+  AddNumbers(imgBlueNumbers, 1, 10, kBlue);
+  AddNumbers(imgYellowNumbers, 1, 10, kYellow);
+  AddNumbers(imgGreenNumbers, 1, 10, kGreen);
 }
 
 const QList<QIcon>* TImageListsF::LettersOfStage(int AStage) const {

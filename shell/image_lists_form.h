@@ -14,6 +14,7 @@ public:
   // 39-47 A-I in yellow, 48-65 the numbers 8-25 in green, 66-74 A-I in green.
   QList<QIcon> imgNumbersAndLetters;
   QList<QIcon> imgBlueLetters, imgYellowLetters, imgGreenLetters;  // A-I
+  QList<QIcon> imgBlueNumbers, imgYellowNumbers, imgGreenNumbers;  // 1-10
 
   const QList<QIcon>* LettersOfStage(int AStage) const;
 };

@@ -23,6 +23,8 @@
 #include "ui/dialogs/progress_form.h"
 #include "ui/dialogs/progress_parallel_form.h"
 #include "ui/grid/grid_edit_modes.h"
+#include "ui/grid/second_form.h"
+#include "ui/grid/supp_list_form.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -47,6 +49,8 @@ int main(int argc, char** argv) {
   InstallTimetableCellLookRules();
   InstallTeacherNamesUnit();
   InstallAddItemRulesTD();
+  InstallSecondForm();
+  InstallSuppListRoutes();
   RegisterStartUpForm(
       "TFilesF", [] { GetFilesF(); }, [] { FreeFilesF(); });
   RegisterStartUpForm(

@@ -24,6 +24,8 @@ public:
   bool fDisplayStudentTodaysTimetable = false;
   bool fDisplayRoomTodaysTimetable = false;
   bool fDisplayPhotos = false;
+  QString fPhotoLocation;  // the photo folder; empty when none is set
+  int fStudentPerRow = 1;  // photo columns, 1 to 10
   bool fTaskTreeShow = true;
   bool fSuppListShow = true;
   QString fNameFormatAllTasks = QString(14, '0');

@@ -19,6 +19,9 @@ public:
   int fDRShowTeacherTypeIndex = 0;
   bool IncludeRollClasses = false;
   int ClassOrSubject = 0;
+  bool fDITimetableDaysShow = false;
+  bool fDRTeacherTotalsReportsUncountedReplacements = false;
+  bool fDRTeacherTotalsReportsSortReplacementTeacher = false;
 };
 
 // The one daily settings object, made on first use.

@@ -22,6 +22,13 @@ public:
   bool fTransposeStudentTimetable = false;
   bool fMergeDoubles = false;
   bool fOneRowTT = false;
+  // The compare-files task's list switches; not stored yet.
+  bool fSIStudentsCompareNumberofClassesforeachOption = false;
+  bool fSIStudentsCompareStudentNames = false;
+  bool fSIStudentsCompareStudentNamesShowMissingStudents = false;
+  bool fSIStudentsCompareOptions = false;
+  bool fSIStudentsCompareOptionsShowMissingStudents = false;
+  bool fSIStudentsCompareTallies = false;
 };
 
 // Lives while an options file is open.

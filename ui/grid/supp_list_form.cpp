@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "core/grid_utils.h"
+#include "core/in_list.h"
 #include "core/messages.h"
 #include "core/student_tt.h"
 #include "options/model/option_so.h"
@@ -26,7 +27,13 @@
 #include "shell/reg_core.h"
 #include "shell/reg_g.h"
 #include "shell/task_tree.h"
+#include "timetable/analysis/match_tables.h"
+#include "timetable/lists/display_routing_td.h"
+#include "timetable/lookahead/matrix_roll_classes_td.h"
 #include "timetable/model/class_group_td.h"
+#include "timetable/model/group_td.h"
+#include "timetable/model/mrcg_td.h"
+#include "timetable/model/rur_td.h"
 #include "timetable/model/class_name_td.h"
 #include "timetable/model/class_td.h"
 #include "timetable/model/faculty_td.h"
@@ -86,6 +93,13 @@ TClassTD* SetItemsOfGroupRowID(const QString& AGroupRowID) {
   return cls;
 }
 
+// The first column from AFrom whose heading is the text; -1 when none is.
+int HeadingColumn(const TAdvStringGrid* asg, const QString& AHeading, int AFrom) {
+  for (int col = AFrom; col < asg->ColCount(); ++col)
+    if (asg->Cells(col, 0) == AHeading) return col;
+  return -1;
+}
+
 void SetClassOfGroupRowID(const QString& AGroupRowID) {
   if (TClassTD* cls = SetItemsOfGroupRowID(AGroupRowID)) TheClassTDObj = cls;
 }
@@ -108,6 +122,7 @@ QStringList PendingSuppListSlots() {
       {"ChangeRoomInSupplist", bool(s.ChangeRoomInSupplist)},
       {"ConnectConstraintRow", bool(s.ConnectConstraintRow)},
       {"DPReplacementsF.asgTop", bool(s.EmailStudentsActive)},
+      {"ClashMatrixReportForGroupClashTD", bool(s.ClashMatrixReportForGroupClashTD)},
   };
   QStringList pending;
   for (const auto& [name, isBound] : bound)
@@ -446,6 +461,17 @@ void SetFocusOn2(TAdvStringGrid* asg, int arow, int acol) {
   (void)acol;
   if (!asg || arow < 1 || arow >= asg->RowCount()) return;
   const auto cell = [&](int col) { return asg->Cells(col, arow); };
+  if (ProjectModule() == SO && Project) {
+    if (Project->FindIfTaskHasOptionsInSuppList()) {
+      if (OptionSbSOList) SetNumberOfRecord(OptionSbSOList->ObjectFromCodeOrName(cell(1)), lnOptionSbSO);
+    } else if (Project->FindIfTaskHasStudentsInSuppList() && StudentSOList) {
+      const int codeCol = HeadingColumn(asg, QStringLiteral("Code"), 0);
+      SetNumberOfRecord(codeCol >= 0 ? StudentSOList->ObjectFromCode(cell(codeCol))
+                                     : StudentSOList->ObjectFromNameFormat(cell(1), 2),
+                        lnStudentSO);
+    }
+    return;
+  }
   const TTaskTD task = Project ? Project->GetTaskTD() : NilT;
   if (task == TIFacultyList) {
     const TAdvStringGrid* main = GetAsg();
@@ -487,9 +513,7 @@ void MakeListSelectedItems(TAdvStringGrid* asg) {
   if (ProjectModule() == SO) students = StudentSOList;
   if (ProjectModule() == TD) students = StudentList();
   if (!students || !Project->FindIfTaskHasStudentsInSuppList()) return;
-  int codeCol = -1;
-  for (int col = 1; col < asg->ColCount() && codeCol < 0; ++col)
-    if (asg->Cells(col, 0) == QLatin1String("Code")) codeCol = col;
+  const int codeCol = HeadingColumn(asg, QStringLiteral("Code"), 1);
   if (codeCol > 0) {
     students->SetIncludedFromCode(column(codeCol));
   } else if (asg->Cells(1, 0) == QLatin1String("Student")) {
@@ -504,4 +528,60 @@ void MakeListSelectedItems(TAdvStringGrid* asg) {
   ShowInfo("Selected students have changed to include only the " + QString::number(students->NoIncluded()) +
            " students in the Supplementary List.");
   FormatDisplay();
+}
+
+namespace {
+
+// The roll class's group of a block; 0 where the tables have none.
+int GroupOfBlock(const TRollClassTD* ARollClass, int ABlock) {
+  return TableEntry(GroupNoFromRC, TBaseName::OrderNoOf(ARollClass), ABlock);
+}
+
+int BlocksOf(const TRollClassTD* ARollClass) { return GroupOfBlock(ARollClass, 0); }
+
+}  // namespace
+
+void ThirdRollClassClashInfo(int ACol1, int ARow1) {
+  const TAdvStringGrid* main = GetAsg();
+  const QString clicked = main ? main->Cells(main->Col(), main->Row()).trimmed() : QString();
+  if (!In(clicked, {QStringLiteral("X"), QStringLiteral("R"), QStringLiteral("v")})) {
+    if (TSuppListF* pane = GetSuppList()) pane->hide();
+    return;
+  }
+  int G1 = 0, G2 = 0;
+  for (int l = 1, count = 0, blocks1 = BlocksOf(RollClass1Matrix); l <= blocks1 && !G1; ++l)
+    for (int k = 1, blocks2 = BlocksOf(RollClass2Matrix); k <= blocks2; ++k)
+      if (TableEntry(TheMatch, l, k) > 0 && ++count == ACol1) {
+        G1 = GroupOfBlock(RollClass1Matrix, l);
+        G2 = GroupOfBlock(RollClass2Matrix, k);
+        break;
+      }
+  const int G3 = GroupOfBlock(RollClass3Matrix, ARow1);
+  TGroupTD* group3 = GroupTDObj(G3);
+  if (!G1 || !G2 || !group3) return;  // no such pair or block
+  QStringList sl;
+  for (const int G : {G1, G2}) {
+    TGroupTD* group = GroupTDObj(G);
+    if (!group || G == G3 || TableEntry(ArrayGroupClash, G, G3, 4) >= 3) continue;
+    sl << QString() << "Clash: " + group->RollClassCodeAndBlockAndMRCGorClass() + " with " +
+                           group3->RollClassCodeAndBlockAndMRCGorClass();
+    if (const auto& report = SuppListSlots().ClashMatrixReportForGroupClashTD) report(sl, group, group3);
+  }
+  const int mrcgs = MRCGList() ? MRCGList()->Count() : 0;
+  const auto singleRollClassPair = [mrcgs](int a, int b) { return a == b && a > mrcgs; };
+  TGroupTD* group1 = GroupTDObj(G1);
+  TGroupTD* group2 = GroupTDObj(G2);
+  if (RURTDList && group1 && group2 &&
+      !singleRollClassPair(G1, G2) && !singleRollClassPair(G1, G3) && !singleRollClassPair(G2, G3))
+    for (TRURTD* rur : RURTDList->Records())
+      if (rur && rur->IfGroupLimitReached(group1, group2, group3))
+        sl << "Room Usage Record No. " + rur->OrderNoStr() + " (" + rur->NameFormat(2) +
+                  ") has insufficient rooms for  " + group2->RollClassCodeAndBlock() + ", " +
+                  group3->RollClassCodeAndBlock() + ", " + group1->RollClassCodeAndBlock();
+  if (!sl.isEmpty()) SuppListShowMemo(&sl);
+}
+
+void InstallSuppListRoutes() {
+  BindTaskUnitTD(QStringLiteral("ThirdRollClassClashInfo"),
+                 [](const TUnitCallTD& ACall) { ThirdRollClassClashInfo(ACall.col, ACall.row); });
 }

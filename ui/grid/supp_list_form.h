@@ -16,6 +16,7 @@ class QPlainTextEdit;
 class QToolButton;
 class TAdvStringGrid;
 class TAdvStringGridView;
+class TGroupTD;
 
 enum class TSuppListAlign { Right, Bottom, Floating };
 
@@ -82,6 +83,8 @@ struct TSuppListSlots {
   // The replacements form's top grid is on its "Students" column and has the focus or an e-mail is
   // being prepared.
   std::function<bool()> EmailStudentsActive;
+  // Appends the full report of why the two groups clash (their group-clash record's report).
+  std::function<void(QStringList& sl, TGroupTD* AGroup1, TGroupTD* AGroup2)> ClashMatrixReportForGroupClashTD;
 };
 
 TSuppListSlots& SuppListSlots();
@@ -121,5 +124,10 @@ void SetFocusOnDisplayChange();
 void SetFocusOn2(TAdvStringGrid* asg, int arow, int acol);
 // Includes exactly the options or students the pane's grid lists, when its columns allow it.
 void MakeListSelectedItems(TAdvStringGrid* asg);
+// The clash memo of a cell of the third-roll-class matrix: ACol1 counts the matched block pairs of the
+// two compared roll classes from 1, ARow1 is the third roll class's block.
+void ThirdRollClassClashInfo(int ACol1, int ARow1);
+// Binds the pane's routines that the timetable display calls.
+void InstallSuppListRoutes();
 void SetSupplistRow(int arow);
 void SetSupplistCol(int acol);

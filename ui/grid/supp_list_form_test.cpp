@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <map>
 
 #include "core/grid_utils.h"
 #include "platform/grid/adv_string_grid.h"
@@ -16,6 +17,13 @@
 #include "shell/task_tree.h"
 #include "testing/scripted_responder.h"
 #include "timetable/model/model_fixture_test.h"
+#include "options/model/option_so.h"
+#include "options/model/student_so.h"
+#include "timetable/analysis/match_tables.h"
+#include "timetable/lists/display_routing_td.h"
+#include "timetable/lists/display_td.h"
+#include "timetable/lookahead/matrix_roll_classes_td.h"
+#include "timetable/model/rur_td.h"
 #include "timetable/model/unscheduled_duty_td.h"
 #include "ui/grid/grid_forms_for_tests.h"
 
@@ -329,6 +337,160 @@ TEST_F(SuppListPane, ButtonsSendOrPrintThePaneAndTheEmailButtonWidensForStudents
   EXPECT_EQ(pane->sbEmailSuppList->text(), "");
   EXPECT_EQ(pane->sbEmailSuppList->width(), 25);
   EXPECT_EQ(pane->pnlButtons->width(), 25);
+  Project->SetModule(TD);
+}
+
+// Three roll classes of two blocks; the second blocks are mathematics classes of one teacher, whose
+// room usage record has two rooms. The tables are those the matrix displays leave behind.
+class ThirdRollClassMatrix : public SuppListPane {
+protected:
+  void SetUp() override {
+    SuppListPane::SetUp();
+    RegCore->fSuppListShow = true;
+    MakeCycle(1, 30);
+    TTeacherTD* t1 = Teacher("T1");
+    TClassNameTD* maths = ClassName("MATH");
+    for (const char* code : {"7A", "8A", "9A"}) {
+      TRollClassTD* rollClass = RollClass(code);
+      blocks[rollClass] = {ClassGroup(rollClass, 1, 20), ClassGroup(rollClass, 2, 20)};
+      Class(blocks[rollClass][0], ClassName(QString(code) + "X"), Teacher(QString("T") + code));
+      Class(blocks[rollClass][1], maths, t1);
+    }
+    MakeGroups();
+    rur = new TRURTD("Labs", "LAB", "", 1);
+    RURTDList->Add(rur);
+    rur->AddTeacher(t1);
+    rur->AddClassName(maths);
+    rur->AddRoom(Room("R1"));
+    rur->AddRoom(Room("R2"));
+
+    RollClass1Matrix = RollClassList()->Item(0);
+    RollClass2Matrix = RollClassList()->Item(1);
+    RollClass3Matrix = RollClassList()->Item(2);
+    GroupNoFromRC = Array2DIntegerSetLength({}, 3, 2);
+    for (int rc = 1; rc <= 3; ++rc) {
+      GroupNoFromRC[rc][0] = 2;
+      for (int b = 1; b <= 2; ++b) GroupNoFromRC[rc][b] = G(rc, b);
+    }
+    TheMatch = Array2DIntegerSetLength({}, 2, 2);
+    TheMatch[2][1] = -1;  // clashes are not matched pairs
+    TheMatch[1][2] = 2;   // pair column 1: 7A block 1 with 8A block 2
+    TheMatch[2][2] = 1;   // pair column 2: 7A block 2 with 8A block 2
+    ArrayGroupClash = Array2DIntegerSetLength({}, GroupList()->Count(), GroupList()->Count());
+    for (auto& row : ArrayGroupClash) std::fill(row.begin(), row.end(), 4);
+    ArrayGroupClash[G(1, 1)][G(3, 1)] = ArrayGroupClash[G(3, 1)][G(1, 1)] = 1;
+    SuppListSlots().ClashMatrixReportForGroupClashTD = [](QStringList& sl, TGroupTD* a, TGroupTD* b) {
+      sl << "report " + a->RollClassCodeAndBlock() + " " + b->RollClassCodeAndBlock();
+    };
+    sgRowCount(GetAsg(), 3);
+    sgColCount(GetAsg(), 4);
+    GetAsg()->SetCol(3);
+    GetAsg()->SetRow(3);
+  }
+  void TearDown() override {
+    TheMatch.clear();
+    GroupNoFromRC.clear();
+    ArrayGroupClash.clear();
+    RollClass1Matrix = RollClass2Matrix = RollClass3Matrix = nullptr;
+    SuppListPane::TearDown();
+  }
+  int G(int rollClass, int block) {
+    return blocks[RollClassList()->Item(rollClass - 1)][block - 1]->GetGroup()->GetOrderNo();
+  }
+  QString Block(int rollClass, int block) { return GroupTDObj(G(rollClass, block))->RollClassCodeAndBlock(); }
+  QString Clash(int rollClass, int block) {
+    return GroupTDObj(G(rollClass, block))->RollClassCodeAndBlockAndMRCGorClass();
+  }
+  void Click(const QString& cell, int col1, int row1) {
+    GetAsg()->SetCells(3, 3, cell);
+    ThirdRollClassClashInfo(col1, row1);
+  }
+  QStringList Memo() const { return pane->Memo1->toPlainText().split('\n'); }
+
+  std::map<TRollClassTD*, QList<TClassGroupTD*>> blocks;
+  TRURTD* rur = nullptr;
+};
+
+TEST_F(ThirdRollClassMatrix, AClashedCellReportsTheClashingGroupsAndRoomUsageLimits) {
+  Click("X", 1, 1);  // 7A block 1 clashes with 9A block 1; 8A block 2 does not
+  EXPECT_TRUE(pane->isVisible());
+  EXPECT_EQ(Memo(), (QStringList{"", "Clash: " + Clash(1, 1) + " with " + Clash(3, 1),
+                                 "report " + Block(1, 1) + " " + Block(3, 1)}));
+
+  Click("v", 2, 2);  // three mathematics groups for two rooms
+  EXPECT_EQ(Memo(), QStringList("Room Usage Record No. 1 (Labs / LAB) has insufficient rooms for  " + Block(2, 2) +
+                                ", " + Block(3, 2) + ", " + Block(1, 2)));
+}
+
+TEST_F(ThirdRollClassMatrix, OtherCellsHideThePaneAndCellsWithoutFindingsLeaveIt) {
+  Click("R", 1, 1);
+  const QString shown = pane->Memo1->toPlainText();
+  Click("R", 1, 2);  // neither clashes with 9A block 2, one group under the record
+  EXPECT_TRUE(pane->isVisible());
+  EXPECT_EQ(pane->Memo1->toPlainText(), shown);
+  Click("R", 7, 1);  // no seventh matched pair
+  EXPECT_EQ(pane->Memo1->toPlainText(), shown);
+
+  // Tables the library has not filled find nothing.
+  TheMatch.clear();
+  GroupNoFromRC.clear();
+  Click("X", 1, 1);
+  EXPECT_EQ(pane->Memo1->toPlainText(), shown);
+
+  for (const char* cell : {"A", "", "x"}) {
+    pane->show();
+    Click(cell, 1, 1);
+    EXPECT_FALSE(pane->isVisible()) << cell;
+  }
+}
+
+TEST_F(ThirdRollClassMatrix, TheMatrixClickReachesTheMemoThroughTheDisplayRoute) {
+  InstallSuppListRoutes();
+  Project->fTaskTD = TPMatch3rdRC;
+  GetAsg()->SetCells(3, 3, "X");
+  AsgClickDisplayTD(3, 3);  // the heading rows and columns are taken off
+  EXPECT_EQ(Memo().value(1), "Clash: " + Clash(1, 1) + " with " + Clash(3, 1));
+  UnbindTaskUnitsTD();
+}
+
+TEST_F(SuppListPane, InTheOptionsModuleTheRowsOptionOrStudentBecomesCurrent) {
+  CreateTheNumberObject();
+  Project->SetModule(SO);
+  TOptionSbSO maths("Maths", "MA", "", 1), art("Art", "AR", "", 2);
+  TBaseNameList options;
+  options.Add(&maths);
+  options.Add(&art);
+  OptionSbSOList = &options;
+  TStudentSOList students;
+  TStudentTT lee("Lee", "Ann", "", "", "L1", "", "", "7A", "", "", "", "", "", "", "", "", "", 1);
+  TStudentTT ng("Ng", "Bo", "", "", "N2", "", "", "7A", "", "", "", "", "", "", "", "", "", 2);
+  students.Add(&lee);
+  students.Add(&ng);
+  StudentSOList = &students;
+  TAdvStringGrid* asg = pane->asg;
+  sgColCount(asg, 3);
+  sgRowCount(asg, 3);
+
+  Project->fTaskSO = SIStudentNames;  // lists options
+  asg->SetCells(1, 1, "MA");
+  asg->SetCells(1, 2, "Art");
+  SetFocusOn2(asg, 2, 0);
+  EXPECT_EQ(GetTheNumber(lnOptionSbSO), 2);
+  SetFocusOn2(asg, 1, 0);
+  EXPECT_EQ(GetTheNumber(lnOptionSbSO), 1);
+
+  Project->fTaskSO = SITallies;  // lists students
+  asg->SetCells(1, 1, lee.NameFormat(2));
+  asg->SetCells(1, 2, ng.NameFormat(2));
+  SetFocusOn2(asg, 2, 0);
+  EXPECT_EQ(GetTheNumber(lnStudentSO), 2);
+  asg->SetCells(2, 0, "Code");
+  asg->SetCells(2, 1, "L1");
+  SetFocusOn2(asg, 1, 0);
+  EXPECT_EQ(GetTheNumber(lnStudentSO), 1);
+
+  OptionSbSOList = nullptr;
+  StudentSOList = nullptr;
   Project->SetModule(TD);
 }
 

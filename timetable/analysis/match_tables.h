@@ -1,0 +1,12 @@
+#pragma once
+// The analysis library's tables that the matrix displays read, numbered from 1. Empty until the
+// library fills them.
+#include "core/array_utils.h"
+
+extern Array2DInteger TheMatch;         // [block of roll class 1][block of roll class 2]: above 0 matched
+extern Array2DInteger GroupNoFromRC;    // [roll class order number][block]; entry 0 the number of blocks
+extern Array2DInteger ArrayGroupClash;  // [group][group]: below 3 the groups clash, 4 they cannot
+extern bool NinePointOneTD;             // the allocation displays use the 9.1 rules
+
+// The entry, or AMissing where the table has none.
+int TableEntry(const Array2DInteger& ATable, int AIndex1, int AIndex2, int AMissing = 0);

@@ -1,0 +1,282 @@
+#include "ui/grid/second_form.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include "core/the_number.h"
+#include "platform/secret_store.h"
+#include "shell/file_seams.h"
+#include "shell/header_form.h"
+#include "shell/home_page_form.h"
+#include "shell/image_lists_form.h"
+#include "shell/project.h"
+#include "shell/start_up.h"
+#include "testing/scripted_responder.h"
+#include "testing/test_environment.h"
+#include "timetable/analysis/match_tables.h"
+#include "timetable/lists/display_routing_td.h"
+#include "timetable/lists/display_td.h"
+#include "shell/task_change.h"
+#include "timetable/model/objects_td.h"
+#include "timetable/model/reg_t.h"
+#include "timetable/model/student_file_td.h"
+#include "ui/dialogs/select_item_form.h"
+#include "ui/grid/a_string_grid_form_unit.h"
+#include "ui/grid/supp_list_form.h"
+
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
+namespace {
+
+// The home page as the program makes it, with a timetable file open in the timetable module.
+class SecondForm : public testing::Test {
+protected:
+  void SetUp() override {
+    HomePageF = new THomePageF;
+    HomePageF->FormCreate();
+    CreateObjectsTD();
+    fFile = TestEnvironment::NewTempFolder() + "/School.tdf9";
+    QFile(fFile).open(QIODevice::WriteOnly);
+    Project->fFileTD = fFile;
+    HomePageF->pc1->setCurrentWidget(HomePageF->tsTDModule);
+  }
+  void TearDown() override {
+    SecondFormSlots() = {};
+    UnbindTaskUnitsTD();
+    DisplayTD = TDisplayModule();
+    NinePointOneTD = false;
+    FreeObjectsTD();
+    FileSeams = TFileSeams();
+    ApplicationClose();
+    delete HomePageF;
+  }
+  // Opens the form for the task; AWhileOpen runs in place of the user and answers the form's result.
+  bool Open(TTaskTD ATask, std::function<int()> AWhileOpen) {
+    Project->fTaskTD = ATask;
+    Responder().AnswerWith([AWhileOpen](const TModalRequest& request) {
+      EXPECT_EQ(request.caption, "Supplementary Task");
+      TModalReply reply;
+      reply.modalResult = AWhileOpen();
+      return reply;
+    });
+    return OpenSecondForm();
+  }
+  static bool MainSetCurrent() {
+    return GetAsg() == MainAsg() && GetHeader() == HeaderF && GetSuppList() == SuppListF && GetSelect() == SelectItemF;
+  }
+  static bool SecondSetCurrent() {
+    return GetAsg() == GetAsg2() && GetHeader() == HeaderF2 && GetSuppList() == SuppListF2 &&
+           GetSelect() == SelectItemF2;
+  }
+
+  TMemorySecretStore fSecrets;
+  QString fFile;
+};
+
+TEST_F(SecondForm, TheSecondDisplaySetIsCurrentWhileOpenWithTheTasksTabs) {
+  struct Case {
+    TTaskTD task;
+    int tabs, current;
+    const QList<QIcon>* images;
+  };
+  const Case cases[] = {
+      {TIAutoStaff, 5, 4, &ImageListsF->imgBlueNumbers},
+      {TPAutoStaff, 5, 4, &ImageListsF->imgYellowNumbers},
+      {TITeachersCompareFiles, 6, 0, &ImageListsF->imgBlueNumbers},
+      {TPTeachersOnOff, 0, -1, nullptr},
+  };
+  for (const Case& c : cases) {
+    bool second = false, hiddenButtons = false;
+    int tabs = -1, current = -2;
+    qint64 icon = 0;
+    const bool ok = Open(c.task, [&] {
+      second = SecondSetCurrent();
+      hiddenButtons = HeaderF2->sbHome->isHidden() && HeaderF2->sbSuppList->isHidden() &&
+                      HeaderF2->btnPrevious->isHidden() && HeaderF2->sbTaskTree->isHidden();
+      tabs = SecondFormTabCount();
+      current = SecondFormTabIndex();
+      icon = tabs ? SecondF->tc1->tabIcon(tabs - 1).cacheKey() : 0;
+      return mrOk;
+    });
+    EXPECT_TRUE(ok);
+    EXPECT_TRUE(second) << c.task;
+    EXPECT_TRUE(hiddenButtons) << c.task;
+    EXPECT_EQ(tabs, c.tabs) << c.task;
+    EXPECT_EQ(current, c.current) << c.task;
+    if (c.images) EXPECT_EQ(icon, c.images->at(c.tabs - 1).cacheKey()) << c.task;
+    EXPECT_TRUE(MainSetCurrent()) << c.task;
+    EXPECT_FALSE(HeaderF->sbHome->isHidden());
+    EXPECT_FALSE(HeaderF->btnPrevious->isHidden());
+    if (c.tabs > 1) EXPECT_EQ(SecondFormTabIndex(), 0) << c.task;  // closing goes back to the first tab
+  }
+}
+
+TEST_F(SecondForm, OkCancelAndEscapeDecideTheAnswerAndTheEditModeComesBack) {
+  // The unavailability grids switch edit mode on while they show.
+  bool editing = false, openAfterEscape = false;
+  EXPECT_FALSE(Open(TPTeachersUnavailable, [&] {
+    editing = AsgEditMode;
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(SecondF, &esc);
+    openAfterEscape = SecondF->fOpen;
+    OkClick(false);
+    return mrCancel;
+  }));
+  EXPECT_TRUE(editing);
+  EXPECT_TRUE(openAfterEscape);
+  EXPECT_FALSE(AsgEditMode);
+  EXPECT_TRUE(MainSetCurrent());
+
+  EXPECT_TRUE(Open(TPTeachersUnavailable, [] {
+    OkClick(true);
+    return mrCancel;
+  }));
+  EXPECT_FALSE(AsgEditMode);
+  EXPECT_FALSE(Open(TPTeachersOnOff, [] { return mrCancel; }));  // closed without the form's own close
+  EXPECT_TRUE(MainSetCurrent());
+}
+
+TEST_F(SecondForm, AutoStaffingChangesMustBeAcceptedBeforeTheFormCloses) {
+  int confirmed = 0;
+  SecondFormSlots().TestRestoreTeachers = [] { return false; };
+  SecondFormSlots().hasRestored = [] { return false; };
+  SecondFormSlots().ConfirmIt = [&] { ++confirmed; };
+  bool openAfterNo = false, openAfterYes = true;
+  Open(TIAutoStaff, [&] {
+    Responder().Answer(mrNo);
+    SecondF->done(mrCancel);
+    openAfterNo = SecondF->fOpen;
+    Responder().Answer(mrYes);
+    SecondF->done(mrCancel);
+    openAfterYes = SecondF->fOpen;
+    return mrCancel;
+  });
+  EXPECT_TRUE(openAfterNo);
+  EXPECT_FALSE(openAfterYes);
+  EXPECT_EQ(confirmed, 1);
+  EXPECT_EQ(Responder().LastText(),
+            "Do you wish to accept staffing changes and close this display? If not, click No, then Restore "
+            "Teachers and close the display again.");
+
+  // Nothing changed: no question, nothing to commit.
+  SecondFormSlots().TestRestoreTeachers = [] { return true; };
+  SecondFormSlots().hasRestored = [] { return true; };
+  const int requests = Responder().Requests().size();
+  Open(TPAutoStaffYD, [] {
+    OkClick(true);
+    return mrCancel;
+  });
+  EXPECT_EQ(Responder().Requests().size(), requests + 1);  // the form itself
+  EXPECT_EQ(confirmed, 1);
+}
+
+TEST_F(SecondForm, ACompareTabNeedsAPresentFileAndGetsItsHeader) {
+  QString firstTry, withFile, label;
+  int tabAfterRefusal = -1;
+  bool sortBox = false;
+  Open(TITeachersCompareFiles, [&] {
+    Responder().Answer(mrOk);
+    SecondF->tc1->setCurrentIndex(2);
+    firstTry = Responder().LastText();
+    tabAfterRefusal = SecondFormTabIndex();
+
+    auto* file = new TTeacherFileTD("Old", "OLD", "", 5, 1);
+    file->fFileProxyPresent = true;
+    TeacherFileTDList->Add(file);
+    SetTheNumber(1, lnTeacherFileTD);
+    if (RegT) RegT->fTITeacherCompareShortListDifferences = true;
+    SecondF->tc1->setCurrentIndex(2);
+    withFile = HeaderF2->chk1 ? HeaderF2->chk1->text() : QString();
+    sortBox = HeaderF2->chk1 && HeaderF2->chk1->isChecked() == (RegT != nullptr);
+    label = HeaderF2->lbl1 ? HeaderF2->lbl1->text() : QString();
+    return mrCancel;
+  });
+  EXPECT_EQ(firstTry, "First select a file to compare with the current file.");
+  EXPECT_EQ(tabAfterRefusal, 0);
+  EXPECT_EQ(withFile, "Short list differences");
+  EXPECT_TRUE(sortBox);
+  EXPECT_TRUE(label.contains("Classes (period difference) in current or selected file"));
+}
+
+TEST_F(SecondForm, TheHeaderIsSetUpForTheTask) {
+  QStringList boxes;
+  const auto captions = [&] {
+    boxes.clear();
+    for (QCheckBox* box : {HeaderF2->chk1, HeaderF2->chk2, HeaderF2->chk3})
+      if (box) boxes << box->text() + "|" + box->toolTip();
+    return mrCancel;
+  };
+  Open(TPTeachersOnOff, captions);
+  EXPECT_EQ(boxes, (QStringList{"Compress|", "Show selected groups|First 30 groups only displayed", "Show edits|"}));
+  Open(TPAutoAllocate, captions);
+  EXPECT_EQ(boxes, QStringList("Lock all auto allocations|"));
+  NinePointOneTD = true;
+  Open(TPAutoAllocate, captions);
+  ASSERT_EQ(boxes.size(), 2);
+  EXPECT_TRUE(boxes[1].startsWith("Auto allocate groups in 3 phases|The 3 phases are"));
+
+  int range = 0;
+  Open(TITeacherLoads, [&] {
+    range = HeaderF2->spe1 ? HeaderF2->spe1->minimum() : -1;
+    return mrCancel;
+  });
+  EXPECT_EQ(range, 1);
+}
+
+TEST_F(SecondForm, ThePublishHistoryUnitBuildsItsOwnDisplay) {
+  DisplayTD.FormatDisplay = FormatDisplayTD;
+  int unitBuilds = 0;
+  ASSERT_TRUE(BindTaskUnitTD("TRPublishHistoryUnit.FormatDisplay", [&](const TUnitCallTD&) { ++unitBuilds; }));
+  bool listOn = true;
+  Open(TRPublishHistory, [&] {
+    listOn = SecondFormUnit::ListOn;
+    return mrCancel;
+  });
+  EXPECT_EQ(unitBuilds, 1);
+  EXPECT_FALSE(listOn);
+  Open(TIClassInformationShowAll, [&] {
+    listOn = SecondFormUnit::ListOn;
+    return mrCancel;
+  });
+  EXPECT_TRUE(listOn);
+  EXPECT_EQ(unitBuilds, 1);
+}
+
+TEST_F(SecondForm, TheFirstOkOfAnInvalidCalendarEditOnlyMarksItValid) {
+  bool valid = false;
+  SecondFormSlots().CalendarEditValid = [&] { return valid; };
+  SecondFormSlots().SetCalendarEditValid = [&] { valid = true; };
+  Project->SetModule(DOM);
+  Project->fTaskDO = DINewParameters;
+  bool openAfterFirst = false, openAfterSecond = true;
+  int infos = 0;
+  Responder().AnswerWith([&](const TModalRequest&) {
+    Responder().Answer(mrOk);
+    OnFormActivate();
+    OnFormActivate();  // the message box's own return re-activates the form
+    infos = Responder().Requests().size() - 1;
+    OkClick(true);
+    openAfterFirst = SecondF->fOpen;
+    OkClick(true);
+    openAfterSecond = SecondF->fOpen;
+    TModalReply reply;
+    reply.modalResult = mrCancel;
+    return reply;
+  });
+  EXPECT_TRUE(OpenSecondForm());
+  EXPECT_EQ(infos, 1);
+  EXPECT_TRUE(Responder().Texts().value(1).startsWith("Begin by setting the start date"));
+  EXPECT_TRUE(openAfterFirst);
+  EXPECT_FALSE(openAfterSecond);
+  EXPECT_TRUE(valid);
+  Project->SetModule(TD);
+}
+
+}  // namespace
