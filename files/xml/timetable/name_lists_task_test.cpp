@@ -8,6 +8,8 @@
 #include "testing/scripted_responder.h"
 #include "timetable/model/roll_class_td.h"
 #include "timetable/model/room_td.h"
+#include "timetable/model/teacher_td.h"
+#include "timetable/model/unscheduled_duty_td.h"
 #include "timetable/model/yard_duty_td.h"
 
 namespace {
@@ -72,6 +74,19 @@ TEST_F(NameListsTask, EditsAndDeletesOfTheNamedListsSurviveSaveAndReopen) {
   EXPECT_FALSE(Type(1, 1, "OVL"));  // two characters at most
   EXPECT_TRUE(Type(2, 1, "Main Oval"));
 
+  // The sample has no duties: one comes in as the add dialog records it.
+  UnscheduledDutyTDList->Add(new TUnscheduledDutyTD("Library", "LIB", "", "", 0, 1));
+  Show(TIUnscheduledDuties);
+  EXPECT_EQ(Asg()->Rows(0), QStringList({"No", "Name", "Code", "Load", "Teacher"}));
+  EXPECT_FALSE(Type(3, 1, "800000"));
+  EXPECT_TRUE(Type(3, 1, "1.506"));  // the third decimal is dropped
+  EXPECT_EQ(Asg()->Cells(3, 1), "1.50");
+  const QString teacher = TeacherTDList->ItemFromCode("T4")->NameListFormat();
+  EXPECT_TRUE(Type(4, 1, teacher));
+  Responder().Answer(mrOk);
+  EXPECT_FALSE(Type(4, 1, "Nobody"));
+  EXPECT_EQ(Asg()->Cells(4, 1), teacher);
+
   ASSERT_TRUE(SaveAndReopen());
   EXPECT_EQ(RoomTDList->ItemFromCode("R2B")->fSeats, 30);
   EXPECT_EQ(RoomTDList->ItemFromCode("R6"), nullptr);
@@ -81,6 +96,9 @@ TEST_F(NameListsTask, EditsAndDeletesOfTheNamedListsSurviveSaveAndReopen) {
   EXPECT_EQ(RollClassTDList->ItemFromCode("9B")->GetYearLevel(), nullptr);
   EXPECT_EQ(RollClassTDList->ItemFromCode("9B")->GetName(), "Nine B");
   EXPECT_EQ(YardDutyAreaTDList->ItemFromCode("OVAL")->GetName(), "Main Oval");
+  ASSERT_EQ(UnscheduledDutyTDList->Count(), 1);
+  EXPECT_EQ(UnscheduledDutyTDList->Item(0)->fLoad, 150);
+  EXPECT_EQ(TBaseName::CodeOf(UnscheduledDutyTDList->Item(0)->fTeacher), "T4");
 }
 
 }  // namespace
