@@ -1,8 +1,12 @@
+#include <QApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QSet>
 #include <QTabBar>
 #include <gtest/gtest.h>
 
+#include "platform/grid/adv_string_grid.h"
+#include "platform/grid/adv_string_grid_view.h"
 #include "platform/secret_store.h"
 #include "shell/button_sets.h"
 #include "shell/button_sets_do.h"
@@ -18,6 +22,9 @@
 #include "testing/test_environment.h"
 #include "timetable/model/day_td.h"
 #include "timetable/model/objects_td.h"
+#include "ui/grid/a_string_grid_form.h"
+#include "ui/grid/a_string_grid_form_unit.h"
+#include "ui/grid/grid_forms_for_tests.h"
 #include "ui/grid/second_form.h"
 
 namespace {
@@ -205,6 +212,37 @@ TEST_F(ButtonSetsOnTheHeader, ATaskShowsItsSetUnlessItsDataIsAbsentAndAClickRuns
 
   TaskChangeTD(TRRURTimetables);
   EXPECT_TRUE(sbList().isEmpty());
+}
+
+TEST_F(ButtonSetsOnTheHeader, AClickCommitsTheCellBeingTypedBeforeItActs) {
+  TGridFormsForTests forms;
+  AddDay();
+  TaskChangeTD(TIDayNames);
+  TAdvStringGrid* asg = GetAsg();
+  ASSERT_NE(asg, nullptr);
+  TAdvStringGridView* view = asgF->CreateView();
+  asg->SetColCount(2);
+  asg->SetRowCount(2);
+  asg->SetFixedRows(1);
+  asg->AddOption(goEditing);
+  asg->OnCanEditCell = [](int, int, bool& canEdit) { canEdit = true; };
+  asg->OnCellValidate = [](int, int, QString&, bool& valid) { valid = true; };
+  asg->SetCells(1, 1, "Mon");
+  view->resize(300, 200);
+  view->show();
+  QApplication::processEvents();
+  asg->FocusCell(1, 1);
+  asg->ShowInplaceEdit();
+  auto* line = qobject_cast<QLineEdit*>(view->EditorWidget());
+  ASSERT_NE(line, nullptr);
+  line->setText("Mo");
+  QString seen;
+  ASSERT_TRUE(BindButtonAction("Sort(srDaysTD)", [&](int) { seen = asg->Cells(1, 1); }));
+  fBound << "Sort(srDaysTD)";
+  sbButtonClick(3);
+  QApplication::processEvents();
+  EXPECT_EQ(seen, "Mo");
+  EXPECT_FALSE(asg->IsEditing());
 }
 
 TEST_F(ButtonSetsOnTheHeader, TheSupplementaryTabChoosesTheSetAndTheAction) {

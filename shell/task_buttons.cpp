@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QLayout>
 
+#include "platform/grid/adv_string_grid.h"
 #include "shell/header_form.h"
 #include "shell/program_glyphs.h"
 #include "shell/project.h"
@@ -86,6 +87,8 @@ void CreateButtons() {
 }
 
 void sbButtonClick(int ATag) {
+  // What is being typed in a cell counts before the button acts.
+  if (TAdvStringGrid* asg = GetAsg(); asg && asg->IsEditing()) asg->EndInplaceEdit();
   const TButtonModule* module = nullptr;
   switch (ProjectModule()) {
     case SO: module = &ButtonsSO; break;

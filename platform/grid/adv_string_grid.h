@@ -32,7 +32,8 @@ public:
   virtual void GridLookChanged() {}     // anything that only needs a repaint
   virtual void GridScrolled() {}        // top row or left column
   virtual void GridEditorRequested(int col, int row) { (void)col; (void)row; }
-  virtual void GridEditorHideRequested() {}
+  virtual void GridEditorHideRequested() {}  // the open editor closes, its text dropped
+  virtual void GridEditorEndRequested() {}   // the open editor closes with its text committed
   virtual void GridDestroyed() {}
 };
 
@@ -287,7 +288,8 @@ public:
   // validate event wrote the cell or rebuilt the grid itself, the value is not written over it.
   bool CommitEdit(int col, int row, const QString& value);
   void ShowInplaceEdit();                  // asks the view to open the editor on the current cell
-  void HideInplaceEdit();
+  void HideInplaceEdit();                  // drops what the open editor holds
+  void EndInplaceEdit();                   // commits what it holds, as leaving the editor does
   bool IsEditing() const { return fEditing; }
   void SetEditing(bool editing) { fEditing = editing; }  // kept by the view
 

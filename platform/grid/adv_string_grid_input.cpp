@@ -426,6 +426,11 @@ void TAdvStringGrid::HideInplaceEdit() {
   for (TGridListener* listener : listeners) listener->GridEditorHideRequested();
 }
 
+void TAdvStringGrid::EndInplaceEdit() {
+  const auto listeners = fListeners;
+  for (TGridListener* listener : listeners) listener->GridEditorEndRequested();
+}
+
 // --- Input ----------------------------------------------------------------------------------------
 
 void TAdvStringGrid::KeyDown(int& key, TShiftState shift) {

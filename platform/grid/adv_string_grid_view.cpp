@@ -392,6 +392,8 @@ void TAdvStringGridView::CloseOpenEditor(bool commit) {
 
 void TAdvStringGridView::GridEditorHideRequested() { CloseOpenEditor(false); }
 
+void TAdvStringGridView::GridEditorEndRequested() { CloseOpenEditor(true); }
+
 void TAdvStringGridView::GridDestroyed() {
   CloseOpenEditor(false);
   fGrid = nullptr;

@@ -75,6 +75,7 @@ private:
   void GridScrolled() override;
   void GridEditorRequested(int col, int row) override;
   void GridEditorHideRequested() override;
+  void GridEditorEndRequested() override;
   void GridDestroyed() override;
 
   void ResyncAll();

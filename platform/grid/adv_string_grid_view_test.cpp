@@ -182,6 +182,21 @@ TEST_F(GridView, EditingThroughTheViewValidatesAndKeepsTheOldValue) {
   EXPECT_FALSE(grid.IsEditing());
 }
 
+TEST_F(GridView, EndingAnEditCommitsItAndHidingDropsIt) {
+  for (bool commit : {true, false}) {
+    DoubleClick(view.get(), Centre(colCode, 2));
+    auto* line = qobject_cast<QLineEdit*>(view->EditorWidget());
+    ASSERT_NE(line, nullptr);
+    line->setText(commit ? "TE2" : "TH2");
+    if (commit) grid.EndInplaceEdit();
+    else grid.HideInplaceEdit();
+    QApplication::processEvents();
+    EXPECT_EQ(view->EditorWidget(), nullptr);
+    EXPECT_FALSE(grid.IsEditing());
+    EXPECT_EQ(grid.Cells(colCode, 2), "TE2") << commit;
+  }
+}
+
 TEST_F(GridView, AnEditThatRebuildsTheListLeavesNoEditorBehind) {
   grid.OnCellValidate = [this](int col, int row, QString& value, bool& valid) {
     valid = true;
