@@ -17,6 +17,7 @@
 #include "timetable/lists/cell_edit_rules_td.h"
 #include "timetable/lists/display_td.h"
 #include "timetable/lists/cell_look_rules_td.h"
+#include "timetable/screens/name_list_unit_common.h"
 #include "timetable/screens/ti_teacher_names_unit.h"
 #include "ui/dialogs/marquee_progress_form.h"
 #include "ui/dialogs/add_item_rules_td.h"
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
   InstallTimetableDisplay();
   InstallTimetableCellLookRules();
   InstallTeacherNamesUnit();
+  InstallNameListUnits();
   InstallAddItemRulesTD();
   InstallSecondForm();
   InstallSuppListRoutes();

@@ -18,6 +18,7 @@
 #include "shell/header_form.h"
 #include "shell/project.h"
 #include "timetable/lists/display_routing_td.h"
+#include "timetable/lists/name_lists_td.h"
 #include "timetable/lists/teacher_lists_td.h"
 #include "timetable/lookahead/matrix_roll_classes_td.h"
 #include "timetable/model/band_td.h"
@@ -99,10 +100,10 @@ const TListRoutineTD kListRoutines[] = {
     {"ListTIQuadruplePeriods"},
     {"ListTIRURs"},
     {"ListTIRequirements"},
-    {"ListTIRollClassNames"},
+    {"ListTIRollClassNames", ListTIRollClassNames},
     {"ListTIRoomAllotmentsAll"},
-    {"ListTIRoomList"},
-    {"ListTIRoomNames"},
+    {"ListTIRoomList", ListTIRoomList},
+    {"ListTIRoomNames", ListTIRoomNames},
     {"ListTIRoomsByFaculty"},
     {"ListTISameTeacher"},
     {"ListTISiteMove"},
@@ -127,11 +128,11 @@ const TListRoutineTD kListRoutines[] = {
     {"ListTITeachersInFaculties"},
     {"ListTITeachersInFacultiesTranspose"},
     {"ListTITriplePeriods"},
-    {"ListTIUnscheduledDuties"},
-    {"ListTIYardDutyAreaNames"},
+    {"ListTIUnscheduledDuties", ListTIUnscheduledDuties},
+    {"ListTIYardDutyAreaNames", ListTIYardDutyAreaNames},
     {"ListTIYardDutySessionNames"},
     {"ListTIYardDutySessionsAndLoads"},
-    {"ListTIYearLevelCodes"},
+    {"ListTIYearLevelCodes", ListTIYearLevelCodes},
     {"ListTPAllocateYardDuties"},
     {"ListTPAutoAllocate"},
     {"ListTPBlockRollClassAllocations"},

@@ -63,7 +63,8 @@ protected:
 TEST_F(TimetableDisplay, EveryRoutineTheTableNamesIsWrittenPendingOrAUnitSlot) {
   const QStringList pending = PendingTimetableLists();
   const QSet<QString> built = {"ListTITeacherNames", "ListTITeacherFaculties", "ListTITeacherFacultyGroups",
-                               "CheckStudentFilesData"};
+                               "CheckStudentFilesData", "ListTIYearLevelCodes", "ListTIRollClassNames", "ListTIRoomNames",
+                               "ListTIRoomList", "ListTIUnscheduledDuties", "ListTIYardDutyAreaNames"};
   const QStringList unitSlots = TaskUnitSlotNamesTD();
   QSet<QString> used;
   for (int task = NilT; task <= TRPublishHistory; ++task)
@@ -92,16 +93,16 @@ TEST_F(TimetableDisplay, TheListsStillToBeWritten) {
       "ListTIDayNames", "ListTIDoublePeriods", "ListTIFacultyGroupList", "ListTIFacultyGroupNames",
       "ListTIFacultyNames", "ListTIFacultyTags", "ListTIGroupsSameColour", "ListTIMRCGs", "ListTIMeetings",
       "ListTIParametersGeneral", "ListTIPeriodDetails", "ListTIPeriodStartTimes", "ListTIQuadruplePeriods",
-      "ListTIRURs", "ListTIRequirements", "ListTIRollClassNames", "ListTIRoomAllotmentsAll", "ListTIRoomList",
-      "ListTIRoomNames", "ListTIRoomsByFaculty", "ListTISameTeacher", "ListTISiteMove",
+      "ListTIRURs", "ListTIRequirements", "ListTIRoomAllotmentsAll",
+      "ListTIRoomsByFaculty", "ListTISameTeacher", "ListTISiteMove",
       "ListTIStudentClassesSummary", "ListTIStudentFiles", "ListTIStudentFilesImport", "ListTIStudentList",
       "ListTIStudentsToBands", "ListTIStudentsToClasses", "ListTITeacherFacultyLoads", "ListTITeacherLoads",
       "ListTITeacherLoadsOutsideFaculty", "ListTITeachersCompareAllotments",
       "ListTITeachersCompareAllotmentsDetails", "ListTITeachersCompareAllotmentsShortList",
       "ListTITeachersCompareClasses", "ListTITeachersCompareFiles", "ListTITeachersCompareLoads",
       "ListTITeachersInFaculties", "ListTITeachersInFacultiesTranspose", "ListTITriplePeriods",
-      "ListTIUnscheduledDuties", "ListTIYardDutyAreaNames", "ListTIYardDutySessionNames",
-      "ListTIYardDutySessionsAndLoads", "ListTIYearLevelCodes", "ListTPAllocateYardDuties", "ListTPAutoAllocate",
+      "ListTIYardDutySessionNames",
+      "ListTIYardDutySessionsAndLoads", "ListTPAllocateYardDuties", "ListTPAutoAllocate",
       "ListTPBlockRollClassAllocations", "ListTPBlockRollClassAllocationsTimetableView", "ListTPBlockedRoomsOnOff",
       "ListTPBlockedTeachersOnOff", "ListTPCheckEntries", "ListTPCheckTimetable", "ListTPClashMatrix",
       "ListTPEditRoomOnOff", "ListTPEditTeacherOnOff", "ListTPEditTimetable", "ListTPGroupsUnavailable",

@@ -1,7 +1,5 @@
 #include "timetable/screens/ti_teacher_names_unit.h"
 
-#include <QLabel>
-
 #include "core/grid_utils.h"
 #include "core/list_kinds.h"
 #include "core/messages.h"
@@ -13,33 +11,20 @@
 #include "shell/header_selection_labels.h"
 #include "shell/project.h"
 #include "shell/task_buttons.h"
-#include "timetable/lists/display_routing_td.h"
-#include "timetable/lists/task_unit_edit_slots_td.h"
 #include "timetable/lists/teacher_lists_td.h"
 #include "timetable/model/methods_removal_td.h"
 #include "timetable/model/misc_td.h"
 #include "timetable/model/reg_t.h"
 #include "timetable/model/teacher_td.h"
+#include "timetable/screens/name_list_unit_common.h"
 #include "ui/grid/a_string_grid_form_unit.h"
 #include "ui/grid/list_methods.h"
 
 namespace TITeacherNamesUnit {
 namespace {
 
-constexpr TColor kPink = 11115489;
-
-// Shows header legend n while show holds, else frees it.
-void Legend(int n, bool show, const QString& caption, TColor brush, TColor font) {
-  THeaderF* header = GetHeader();
-  if (!header) return;
-  QLabel** slot = header->LblColourSlot(n);
-  if (show) {
-    header->LblColourCreate(n, ' ' + caption.trimmed() + ' ', ColorToQColor(font), ColorToQColor(brush));
-  } else if (slot && *slot) {
-    delete *slot;
-    *slot = nullptr;
-  }
-}
+using NameListUnit::kPink;
+using NameListUnit::Legend;
 
 void NameCodeLegend() {
   const TTeacherTDList* teachers = TeacherList();
@@ -191,13 +176,7 @@ void DeleteTeacher() {
 
 void InstallTeacherNamesUnit() {
   using namespace TITeacherNamesUnit;
-  BindTaskUnitTD("TITeacherNamesUnit.FormatDisplay", [](const TUnitCallTD&) { FormatDisplay(); });
-  BindTaskUnitTD("TITeacherNamesUnit.ButtonsEnabled", [](const TUnitCallTD&) { ButtonsEnabled(); });
-  BindTaskUnitTD("TITeacherNamesUnit.SetColourLegends", [](const TUnitCallTD&) { SetColourLegends(); });
-  TTaskUnitEditSlots& edit = TaskUnitEditSlots(TITeacherNames);
-  edit.EditApply = [](int ACol, int ARow, const QString& Value) {
-    EditApply(ACol, ARow, Value);
-    return true;
-  };
+  NameListUnit::BindUnit("TITeacherNamesUnit", TITeacherNames, FormatDisplay, ButtonsEnabled, SetColourLegends,
+                         EditApply);
   BindButtonAction("TITeacherNamesUnit.DeleteTeacher", [](int) { DeleteTeacher(); });
 }

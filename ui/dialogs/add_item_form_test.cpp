@@ -80,6 +80,7 @@ TEST_F(AddItemDialog, TeacherAndRoomAreAddedThroughTheDialog) {
   Project->fTaskTD = TIFacultyNames;
   auto* science = new TFacultyTD("Science", 1, 0, "", "", "SCI");
   FacultyList()->Add(science);  // not included
+  MainList();                   // the faculty display, not the year levels' rows, gives the position
   Responder().AnswerWith([](const TModalRequest&) {
     Edit("lbledtFacultyName")->setText("Mathematics and Computing");
     QFocusEvent entry(QEvent::FocusIn);

@@ -1,0 +1,94 @@
+#pragma once
+// A copy of the sample school opened in the timetable module with the display, edit rules, buttons and
+// task units installed, for the tests that follow a task through the model and the file.
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "core/the_number.h"
+#include "files/xml/timetable/read_td_control.h"
+#include "files/xml/timetable/save_td_control.h"
+#include "files/xml/timetable/timetable_mapper.h"
+#include "platform/grid/adv_string_grid.h"
+#include "shell/button_sets.h"
+#include "shell/header_form.h"
+#include "shell/project.h"
+#include "shell/reg_core.h"
+#include "shell/task_buttons.h"
+#include "shell/task_change.h"
+#include "testing/source_files.h"
+#include "testing/test_environment.h"
+#include "timetable/lists/cell_edit_rules_td.h"
+#include "timetable/lists/cell_look_rules_td.h"
+#include "timetable/lists/display_td.h"
+#include "timetable/model/objects_td.h"
+#include "timetable/model/reg_t.h"
+#include "timetable/screens/name_list_unit_common.h"
+#include "timetable/screens/ti_teacher_names_unit.h"
+#include "ui/grid/grid_edit_modes.h"
+#include "ui/grid/grid_forms_for_tests.h"
+
+class TSampleTaskTest : public testing::Test {
+protected:
+  void SetUp() override {
+    Project = new TProject;
+    Project->SetModule(TD);
+    RegCore = new TRegCore;
+    RegT = new TRegT;
+    HeaderF = new THeaderF;
+    InstallButtonSets();
+    InstallGridEditChain();
+    InstallTimetableCellEditRules();
+    InstallTimetableDisplay();
+    InstallTimetableCellLookRules();
+    InstallTeacherNamesUnit();
+    InstallNameListUnits();
+    fFile = TestEnvironment::NewTempFolder() + "/sample.tdf9";
+    QFile::copy(SourceTreeFile("testdata/timetable/sample.tdf9"), fFile);
+    QFile::setPermissions(fFile, QFile::ReadOwner | QFile::WriteOwner);
+    ASSERT_TRUE(Open());
+  }
+  void TearDown() override {
+    DisplayTD = TDisplayModule();
+    FreeSbLists();
+    delete HeaderF;
+    HeaderF = nullptr;
+    FreeObjectsTD();
+    FreeTDDataModelMapper();
+    FreeTheNumberObject();
+    delete RegT;
+    RegT = nullptr;
+    delete RegCore;
+    RegCore = nullptr;
+    delete Project;
+    Project = nullptr;
+  }
+  bool Open() {
+    FreeObjectsTD();
+    CreateObjectsTD();
+    Project->fFileTD = fFile;
+    return TReadTDControl::ReadData(fFile, false);
+  }
+  bool SaveAndReopen() { return TSaveTDControl::SaveData(fFile) && Open(); }
+  // The task selected as the user selects it: header, display and buttons.
+  void Show(TTaskTD ATask) {
+    Project->fTaskTD = ATask;
+    FreeSbLists();
+    FormatDisplay();
+    CreateButtons();
+  }
+  void Click(const QString& AButton) {
+    Tsb* button = sbList().Find(AButton);
+    ASSERT_NE(button, nullptr) << AButton.toStdString();
+    sbButtonClick(button->Tag());
+  }
+  // A value typed into a cell: checked, then applied when the check passes.
+  bool Type(int ACol, int ARow, const QString& AValue) {
+    QString value = AValue;
+    return CellValidateProcess(ACol, ARow, value);
+  }
+  static TAdvStringGrid* Asg() { return GetAsg(); }
+
+  TGridFormsForTests fForms;
+  QString fFile;
+};

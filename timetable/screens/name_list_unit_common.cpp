@@ -1,0 +1,105 @@
+#include "timetable/screens/name_list_unit_common.h"
+
+#include <QLabel>
+
+#include "core/base_name_list.h"
+#include "core/grid_utils.h"
+#include "core/messages.h"
+#include "platform/grid/adv_string_grid.h"
+#include "shell/header_form.h"
+#include "shell/project.h"
+#include "shell/task_buttons.h"
+#include "timetable/lists/display_routing_td.h"
+#include "timetable/lists/task_unit_edit_slots_td.h"
+#include "timetable/screens/ti_roll_class_names_unit.h"
+#include "timetable/screens/ti_room_list_unit.h"
+#include "timetable/screens/ti_room_names_unit.h"
+#include "timetable/screens/ti_unscheduled_duties_unit.h"
+#include "timetable/screens/ti_yard_duty_area_names_unit.h"
+#include "timetable/screens/ti_year_level_codes_unit.h"
+#include "ui/grid/a_string_grid_form_unit.h"
+#include "ui/grid/grid_edit_modes.h"
+#include "ui/grid/list_methods.h"
+
+namespace NameListUnit {
+
+void Legend(int n, bool show, const QString& caption, TColor brush, TColor font) {
+  THeaderF* header = GetHeader();
+  if (!header) return;
+  QLabel** slot = header->LblColourSlot(n);
+  if (show) {
+    header->LblColourCreate(n, ' ' + caption.trimmed() + ' ', ColorToQColor(font), ColorToQColor(brush));
+  } else if (slot && *slot) {
+    delete *slot;
+    *slot = nullptr;
+  }
+}
+
+void DuplicateLegend(const TBaseNameList* list, bool names, const QString& caption) {
+  Legend(1, list && (list->IfDuplicateCodes() || (names && list->IfDuplicateNames())), caption, clRed, clWhite);
+}
+
+TBaseName* RecordOfRow(const TBaseNameList* list, TAdvStringGrid* asg, int ARow) {
+  if (!list || !asg || ARow < 1 || ARow >= asg->RowCount()) return nullptr;
+  return list->ObjectFromNumber(sgCol0Number(asg, ARow));
+}
+
+TBaseName* RecordOfCursorRow(const TBaseNameList* list) {
+  TAdvStringGrid* asg = GetAsg();
+  return asg ? RecordOfRow(list, asg, asg->Row()) : nullptr;
+}
+
+bool DeleteAllAsked(const TBaseNameList* list, const QString& question, const std::function<void(TBaseName*)>& remove) {
+  if (!list || !ShowQuestionNo(question)) return false;
+  for (int i = list->Count() - 1; i >= 0; --i)
+    if (i < list->Count()) remove(list->Items(i));
+  if (Project) Project->SetDataHasChanged();
+  return true;
+}
+
+void EnableButtons(std::initializer_list<std::pair<const char*, bool>> AButtons) {
+  for (const auto& [name, enabled] : AButtons) sbButtonEnabled(QString::fromLatin1(name), enabled);
+}
+
+void ShowModesActive() {
+  sbButtonActive(QStringLiteral("Add"), GetAsgAddMode());
+  sbButtonActive(QStringLiteral("QuickEdit"), QuickEditOn());
+}
+
+void ChangedRebuild() {
+  if (Project) Project->SetDataHasChanged();
+  MainListColRow();
+}
+
+void BindUnit(const QString& AUnit, TTaskTD ATask, const std::function<void()>& AFormatDisplay,
+              const std::function<void()>& AButtonsEnabled, const std::function<void()>& ASetColourLegends,
+              const std::function<bool(int ACol, int ARow, const QString& Value)>& AEditApply) {
+  const auto bind = [&AUnit](const char* ARoutine, const std::function<void()>& ACall) {
+    if (ACall) BindTaskUnitTD(AUnit + '.' + ARoutine, [ACall](const TUnitCallTD&) { ACall(); });
+  };
+  bind("FormatDisplay", AFormatDisplay);
+  bind("ButtonsEnabled", AButtonsEnabled);
+  bind("SetColourLegends", ASetColourLegends);
+  if (AEditApply) TaskUnitEditSlots(ATask).EditApply = AEditApply;
+}
+
+void BindUnit(const QString& AUnit, TTaskTD ATask, const std::function<void()>& AFormatDisplay,
+              const std::function<void()>& AButtonsEnabled, const std::function<void()>& ASetColourLegends,
+              void (*AEditApply)(int ACol, int ARow, const QString& Value)) {
+  BindUnit(AUnit, ATask, AFormatDisplay, AButtonsEnabled, ASetColourLegends,
+           [AEditApply](int ACol, int ARow, const QString& Value) {
+             AEditApply(ACol, ARow, Value);
+             return true;
+           });
+}
+
+}  // namespace NameListUnit
+
+void InstallNameListUnits() {
+  InstallRoomNamesUnit();
+  InstallRoomListUnit();
+  InstallYearLevelCodesUnit();
+  InstallRollClassNamesUnit();
+  InstallUnscheduledDutiesUnit();
+  InstallYardDutyAreaNamesUnit();
+}
