@@ -20,6 +20,7 @@
 #include "timetable/screens/ti_teacher_names_unit.h"
 #include "ui/dialogs/marquee_progress_form.h"
 #include "ui/dialogs/add_item_rules_td.h"
+#include "ui/dialogs/sort_form.h"
 #include "ui/dialogs/progress_form.h"
 #include "ui/dialogs/progress_parallel_form.h"
 #include "ui/grid/grid_edit_modes.h"
@@ -47,6 +48,9 @@ int main(int argc, char** argv) {
   InstallTimetableCellLookRules();
   InstallTeacherNamesUnit();
   InstallAddItemRulesTD();
+  InstallSortForm();
+  RegisterStartUpForm(
+      "TSortF", [] {}, [] { FreeSortForm(); });
   RegisterStartUpForm(
       "TFilesF", [] { GetFilesF(); }, [] { FreeFilesF(); });
   RegisterStartUpForm(
