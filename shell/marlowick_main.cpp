@@ -20,6 +20,7 @@
 #include "timetable/screens/ti_teacher_names_unit.h"
 #include "ui/dialogs/marquee_progress_form.h"
 #include "ui/dialogs/add_item_rules_td.h"
+#include "ui/dialogs/name_pick_form.h"
 #include "ui/dialogs/period_picker.h"
 #include "ui/dialogs/sort_form.h"
 #include "ui/dialogs/progress_form.h"
@@ -52,6 +53,8 @@ int main(int argc, char** argv) {
   InstallSortForm();
   RegisterStartUpForm(
       "TSortF", [] {}, [] { FreeSortForm(); });
+  RegisterStartUpForm(
+      "TNamePickF", [] { CreateNamePickF(HomePageF); }, [] { FreeNamePickF(); });
   RegisterStartUpForm(
       "TSelectPeriodsF", [] { CreateSelectPeriodsF(HomePageF); }, [] { FreeSelectPeriodsF(); });
   RegisterStartUpForm(
