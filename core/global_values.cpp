@@ -18,3 +18,4 @@ bool GlobalActiveEmail = false;
 int GlobalEmailsCount = 0;
 QString GlobalDefaultPrinterName;
 QString GlobalZipFileName;
+QString GlobalSelectDateAndTime;

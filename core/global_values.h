@@ -22,3 +22,4 @@ extern bool GlobalActiveEmail;
 extern int GlobalEmailsCount;
 extern QString GlobalDefaultPrinterName;
 extern QString GlobalZipFileName;
+extern QString GlobalSelectDateAndTime;  // a date or time a picker hands to its caller

@@ -21,6 +21,11 @@
 #include "timetable/screens/ti_teacher_names_unit.h"
 #include "ui/dialogs/marquee_progress_form.h"
 #include "ui/dialogs/add_item_rules_td.h"
+#include "ui/dialogs/column_picker.h"
+#include "ui/dialogs/name_pick_form.h"
+#include "ui/dialogs/period_picker.h"
+#include "ui/dialogs/sort_form.h"
+#include "ui/dialogs/time_picker.h"
 #include "ui/dialogs/progress_form.h"
 #include "ui/dialogs/progress_parallel_form.h"
 #include "ui/grid/grid_edit_modes.h"
@@ -53,6 +58,18 @@ int main(int argc, char** argv) {
   InstallAddItemRulesTD();
   InstallSecondForm();
   InstallSuppListRoutes();
+  InstallSortForm();
+  InstallColumnPicker();
+  RegisterStartUpForm(
+      "TSortF", [] {}, [] { FreeSortForm(); });
+  RegisterStartUpForm(
+      "TNamePickF", [] { CreateNamePickF(HomePageF); }, [] { FreeNamePickF(); });
+  RegisterStartUpForm(
+      "TSelectPeriodsF", [] { CreateSelectPeriodsF(HomePageF); }, [] { FreeSelectPeriodsF(); });
+  RegisterStartUpForm(
+      "TColumnDisplayF", [] { CreateColumnDisplayF(HomePageF); }, [] { FreeColumnDisplayF(); });
+  RegisterStartUpForm(
+      "TStartEndTimePickerF", [] { CreateStartEndTimePickerF(HomePageF); }, [] { FreeStartEndTimePickerF(); });
   RegisterStartUpForm(
       "TFilesF", [] { GetFilesF(); }, [] { FreeFilesF(); });
   RegisterStartUpForm(

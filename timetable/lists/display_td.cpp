@@ -698,6 +698,11 @@ QStringList PendingTimetableLists() {
   return pending;
 }
 
+TGridListRoutineTD GridListRoutineTD(const QString& AName) {
+  const TListRoutineTD* routine = ListRoutine(AName);
+  return routine ? routine->grid : nullptr;
+}
+
 QString CurrentListRoutineTD() {
   const TTaskListTD& entry = TaskList(CurrentTask());
   const int index = entry.choice ? entry.choice() : 0;

@@ -39,3 +39,6 @@ bool TaskHasListTD(TTaskTD ATask);
 // The lists-unit routines the dispatch names that are not written yet, sorted. Their tasks show the
 // grid as the dispatcher cleared it (or an empty memo).
 QStringList PendingTimetableLists();
+// The written grid routine of that name that takes only the grid; null for any other name.
+using TGridListRoutineTD = void (*)(TAdvStringGrid*);
+TGridListRoutineTD GridListRoutineTD(const QString& AName);

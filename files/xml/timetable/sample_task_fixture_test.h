@@ -25,6 +25,7 @@
 #include "timetable/model/reg_t.h"
 #include "timetable/screens/name_list_unit_common.h"
 #include "timetable/screens/ti_teacher_names_unit.h"
+#include "ui/dialogs/sort_form.h"
 #include "ui/grid/grid_edit_modes.h"
 #include "ui/grid/grid_forms_for_tests.h"
 
@@ -43,12 +44,14 @@ protected:
     InstallTimetableCellLookRules();
     InstallTeacherNamesUnit();
     InstallNameListUnits();
+    InstallSortForm();
     fFile = TestEnvironment::NewTempFolder() + "/sample.tdf9";
     QFile::copy(SourceTreeFile("testdata/timetable/sample.tdf9"), fFile);
     QFile::setPermissions(fFile, QFile::ReadOwner | QFile::WriteOwner);
     ASSERT_TRUE(Open());
   }
   void TearDown() override {
+    FreeSortForm();
     DisplayTD = TDisplayModule();
     FreeSbLists();
     delete HeaderF;

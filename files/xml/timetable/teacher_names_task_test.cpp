@@ -11,6 +11,7 @@
 #include "timetable/lists/teacher_lists_td.h"
 #include "timetable/model/teacher_td.h"
 #include "ui/dialogs/include_exclude_form.h"
+#include "ui/dialogs/sort_form.h"
 
 namespace {
 
@@ -98,6 +99,32 @@ TEST_F(TeacherNamesTask, TheSelectionLabelChoosesTheTeachersShown) {
   EXPECT_EQ(Asg()->RowCount(), 8);
   EXPECT_EQ(RowOf("T2"), -1);
   EXPECT_NE(RowOf("T3"), -1);
+}
+
+TEST_F(TeacherNamesTask, TheSortButtonReordersTheTeachersAndTheFileKeepsTheOrder) {
+  Show();
+  Responder().AnswerWith([](const TModalRequest& request) {
+    auto* form = static_cast<TSortF*>(request.form);
+    EXPECT_EQ(request.text, "TSortF");
+    form->asgSort->SetCol(form->asgSort->ColumnByHeader("Title"));
+    form->sbSortAZClick();  // Mr before Ms, each in its old order
+    return TModalReply{mrOk, false, {}};
+  });
+  sbButtonClick(sbList().Find("Sort")->Tag());
+
+  const QStringList order = {"T1", "T3", "T5", "T7", "T2", "T4", "T6", "T8"};
+  for (int row = 1; row <= 8; ++row) {
+    EXPECT_EQ(Asg()->Cells(TeacherNamesColumnOfField(tnCode), row), order[row - 1]);
+    EXPECT_EQ(ByCode(order[row - 1])->GetOrderNo(), row);
+  }
+  EXPECT_TRUE(Project->GetDataHasChanged());
+
+  ASSERT_TRUE(TSaveTDControl::SaveData(fFile));
+  ASSERT_TRUE(Open());
+  QStringList reopened;
+  for (TTeacherTD* teacher : TeacherTDList->Records()) reopened << teacher->GetCode();
+  EXPECT_EQ(reopened, order);
+  EXPECT_EQ(ByCode("T2")->GetOrderNo(), 5);
 }
 
 }  // namespace
