@@ -2,3 +2,4 @@
 
 Array1DInteger ThePeriodIndex;
 Array1DInteger ReverseScalePeriod;
+Array1DInteger ScalePeriod;

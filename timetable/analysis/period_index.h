@@ -6,3 +6,5 @@
 extern Array1DInteger ThePeriodIndex;
 // The column of each period in the blocking order, by period order number. Empty until the library fills it.
 extern Array1DInteger ReverseScalePeriod;
+// The period order number of each column in the blocking order, by column. Empty until the library fills it.
+extern Array1DInteger ScalePeriod;

@@ -1,6 +1,8 @@
 #include "ui/dialogs/include_exclude_form.h"
 
 #include <QButtonGroup>
+#include <QColor>
+#include <QPalette>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -12,10 +14,15 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "core/global_values.h"
+#include "core/in_list.h"
+#include "shell/project.h"
 #include "ui/dialogs/include_exclude_lists.h"
+#include "ui/dialogs/include_exclude_students_form.h"
 
 TIncludeExcludeF* IncludeExcludeF = nullptr;
 TIncludeExcludeF* IncludeExcludeF2 = nullptr;
+int LastIncludeExcludeNameFormatIndex = -1;
 
 namespace {
 
@@ -23,12 +30,6 @@ QPushButton* MoveButton(QWidget* parent, const QString& text, const QString& hin
   auto* button = new QPushButton(text, parent);
   button->setToolTip(hint);
   return button;
-}
-
-QListWidget* ListBox(QWidget* parent) {
-  auto* box = new QListWidget(parent);
-  box->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  return box;
 }
 
 QComboBox* QuickPick(QWidget* parent) {
@@ -40,17 +41,60 @@ QComboBox* QuickPick(QWidget* parent) {
 
 }  // namespace
 
-TIncludeExcludeF::TIncludeExcludeF(QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("IncludeExcludeF"));
-  setWindowTitle(QStringLiteral("Select Names"));
+TMoveBoxesDialog::TMoveBoxesDialog(QWidget* parent) : QDialog(parent) {
   SrcLabel = new QLabel(QStringLiteral("Available:"), this);
   DstLabel = new QLabel(QStringLiteral("Selected:"), this);
-  SrcList = ListBox(this);
-  DstList = ListBox(this);
+  SrcList = NewSelectionListBox(this);
+  DstList = NewSelectionListBox(this);
   BitBtnInclude = MoveButton(this, QStringLiteral(">"), QStringLiteral("Move highlighted items to Selected"));
   BitBtnIncludeAll = MoveButton(this, QStringLiteral(">>"), QStringLiteral("Move all items to Selected"));
   BitBtnExclude = MoveButton(this, QStringLiteral("<"), QStringLiteral("Move highlighted items to Available"));
   BitBtnExcludeAll = MoveButton(this, QStringLiteral("<<"), QStringLiteral("Move all items to Available"));
+  auto* moves = new QVBoxLayout;
+  for (QPushButton* button : {BitBtnInclude, BitBtnIncludeAll, BitBtnExclude, BitBtnExcludeAll}) moves->addWidget(button);
+  fBoxesGrid = new QGridLayout;
+  fBoxesGrid->addWidget(SrcLabel, 0, 0);
+  fBoxesGrid->addWidget(DstLabel, 0, 2);
+  fBoxesGrid->addWidget(SrcList, 1, 0);
+  fBoxesGrid->addLayout(moves, 1, 1);
+  fBoxesGrid->addWidget(DstList, 1, 2);
+  connect(BitBtnInclude, &QPushButton::clicked, this, [this] { BitBtnIncludeClick(); });
+  connect(BitBtnIncludeAll, &QPushButton::clicked, this, [this] { BitBtnIncludeAllClick(); });
+  connect(BitBtnExclude, &QPushButton::clicked, this, [this] { BitBtnExcludeClick(); });
+  connect(BitBtnExcludeAll, &QPushButton::clicked, this, [this] { BitBtnExcludeAllClick(); });
+  connect(SrcList, &QListWidget::itemDoubleClicked, this, [this] { BitBtnIncludeClick(); });
+  connect(DstList, &QListWidget::itemDoubleClicked, this, [this] { BitBtnExcludeClick(); });
+}
+
+void TMoveBoxesDialog::BitBtnIncludeClick() {
+  MoveHighlightedEntries(SrcList, DstList);
+  UpdateButtons();
+}
+void TMoveBoxesDialog::BitBtnIncludeAllClick() {
+  MoveAllEntries(SrcList, DstList);
+  UpdateButtons();
+}
+void TMoveBoxesDialog::BitBtnExcludeClick() {
+  MoveHighlightedEntries(DstList, SrcList);
+  UpdateButtons();
+}
+void TMoveBoxesDialog::BitBtnExcludeAllClick() {
+  MoveAllEntries(DstList, SrcList);
+  UpdateButtons();
+}
+
+void TMoveBoxesDialog::UpdateButtons() {
+  BitBtnInclude->setEnabled(SrcList->count() > 0);
+  BitBtnIncludeAll->setEnabled(SrcList->count() > 0);
+  BitBtnExclude->setEnabled(DstList->count() > 0);
+  BitBtnExcludeAll->setEnabled(DstList->count() > 0);
+  SrcLabel->setText(QStringLiteral("Available: ") + QString::number(SrcList->count()));
+  DstLabel->setText(QStringLiteral("Selected: ") + QString::number(DstList->count()));
+}
+
+TIncludeExcludeF::TIncludeExcludeF(QWidget* parent) : TMoveBoxesDialog(parent) {
+  setObjectName(QStringLiteral("IncludeExcludeF"));
+  setWindowTitle(QStringLiteral("Select Names"));
   sbUp = MoveButton(this, QStringLiteral("^"), QStringLiteral("Move selected item up list"));
   sbDown = MoveButton(this, QStringLiteral("v"), QStringLiteral("Move selected item down list;"));
   chkSort = new QCheckBox(QStringLiteral("Sort"), this);
@@ -69,20 +113,10 @@ TIncludeExcludeF::TIncludeExcludeF(QWidget* parent) : QDialog(parent) {
   CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
   OKBtn->setDefault(true);
 
-  auto* moves = new QVBoxLayout;
-  for (QWidget* w : {static_cast<QWidget*>(BitBtnInclude), static_cast<QWidget*>(BitBtnIncludeAll),
-                     static_cast<QWidget*>(BitBtnExclude), static_cast<QWidget*>(BitBtnExcludeAll)})
-    moves->addWidget(w);
   auto* order = new QVBoxLayout;
   order->addWidget(sbUp);
   order->addWidget(sbDown);
-  auto* grid = new QGridLayout;
-  grid->addWidget(SrcLabel, 0, 0);
-  grid->addWidget(DstLabel, 0, 2);
-  grid->addWidget(SrcList, 1, 0);
-  grid->addLayout(moves, 1, 1);
-  grid->addWidget(DstList, 1, 2);
-  grid->addLayout(order, 1, 3);
+  fBoxesGrid->addLayout(order, 1, 3);
   auto* picks = new QHBoxLayout;
   for (QWidget* w : {static_cast<QWidget*>(cb1), static_cast<QWidget*>(cb2), static_cast<QWidget*>(cb3),
                      static_cast<QWidget*>(BtnDisplayOptions)})
@@ -96,17 +130,11 @@ TIncludeExcludeF::TIncludeExcludeF(QWidget* parent) : QDialog(parent) {
   buttons->addWidget(OKBtn);
   buttons->addWidget(CancelBtn);
   auto* layout = new QVBoxLayout(this);
-  layout->addLayout(grid);
+  layout->addLayout(fBoxesGrid);
   layout->addLayout(picks);
   layout->addLayout(options);
   layout->addLayout(buttons);
 
-  connect(BitBtnInclude, &QPushButton::clicked, this, [this] { BitBtnIncludeClick(); });
-  connect(BitBtnIncludeAll, &QPushButton::clicked, this, [this] { BitBtnIncludeAllClick(); });
-  connect(BitBtnExclude, &QPushButton::clicked, this, [this] { BitBtnExcludeClick(); });
-  connect(BitBtnExcludeAll, &QPushButton::clicked, this, [this] { BitBtnExcludeAllClick(); });
-  connect(SrcList, &QListWidget::itemDoubleClicked, this, [this] { BitBtnIncludeClick(); });
-  connect(DstList, &QListWidget::itemDoubleClicked, this, [this] { BitBtnExcludeClick(); });
   connect(DstList, &QListWidget::itemClicked, this, [this] { DstListClick(); });
   connect(sbUp, &QPushButton::clicked, this, [this] { sbUpClick(); });
   connect(sbDown, &QPushButton::clicked, this, [this] { sbDownClick(); });
@@ -116,6 +144,7 @@ TIncludeExcludeF::TIncludeExcludeF(QWidget* parent) : QDialog(parent) {
     UpdateButtons();
   });
   connect(chkAppendDisplaySettings, &QCheckBox::clicked, this, [] { chkAppendDisplaySettingsClickResponse(); });
+  connect(fFormatButtons, &QButtonGroup::idPressed, this, [this] { LastIncludeExcludeNameFormatIndex = NameFormatIndex(); });
   connect(fFormatButtons, &QButtonGroup::idClicked, this, [this] { NameFormatClick(); });
   for (QComboBox* cb : {cb1, cb2, cb3})
     connect(cb, &QComboBox::activated, this, [this, cb] { QuickPickIncluded(this, cb); });
@@ -124,7 +153,17 @@ TIncludeExcludeF::TIncludeExcludeF(QWidget* parent) : QDialog(parent) {
   connect(CancelBtn, &QPushButton::clicked, this, [this] { reject(); });
 }
 
-void TIncludeExcludeF::MoveHighlighted(QListWidget* AFrom, QListWidget* ATo) {
+QListWidget* NewSelectionListBox(QWidget* parent) {
+  auto* box = new QListWidget(parent);
+  box->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  QPalette palette = box->palette();
+  palette.setColor(QPalette::Highlight, QColor(0, 99, 254));
+  palette.setColor(QPalette::HighlightedText, Qt::white);
+  box->setPalette(palette);
+  return box;
+}
+
+void MoveHighlightedEntries(QListWidget* AFrom, QListWidget* ATo) {
   QList<int> rows;
   for (int i = 0; i < AFrom->count(); ++i)
     if (AFrom->item(i)->isSelected()) rows << i;
@@ -137,20 +176,14 @@ void TIncludeExcludeF::MoveHighlighted(QListWidget* AFrom, QListWidget* ATo) {
     const int at = first < 0 ? 0 : qMin(first, AFrom->count() - 1);
     AFrom->setCurrentRow(at);
   }
-  UpdateButtons();
 }
 
-void TIncludeExcludeF::MoveAll(QListWidget* AFrom, QListWidget* ATo) {
+void MoveAllEntries(QListWidget* AFrom, QListWidget* ATo) {
   while (AFrom->count() > 0) ATo->addItem(AFrom->takeItem(0));
   AFrom->setFocus();
   if (AFrom->count() > 0) AFrom->setCurrentRow(0);
-  UpdateButtons();
 }
 
-void TIncludeExcludeF::BitBtnIncludeClick() { MoveHighlighted(SrcList, DstList); }
-void TIncludeExcludeF::BitBtnIncludeAllClick() { MoveAll(SrcList, DstList); }
-void TIncludeExcludeF::BitBtnExcludeClick() { MoveHighlighted(DstList, SrcList); }
-void TIncludeExcludeF::BitBtnExcludeAllClick() { MoveAll(DstList, SrcList); }
 
 // The entry moves whole: its text and its attached object stay together.
 void TIncludeExcludeF::MoveCurrent(int ADelta) {
@@ -182,13 +215,11 @@ void TIncludeExcludeF::DstListClick() {
 }
 
 void TIncludeExcludeF::UpdateButtons() {
-  BitBtnInclude->setEnabled(SrcList->count() > 0);
-  BitBtnIncludeAll->setEnabled(SrcList->count() > 0);
-  BitBtnExclude->setEnabled(DstList->count() > 0);
-  BitBtnExcludeAll->setEnabled(DstList->count() > 0);
-  SrcLabel->setText(QStringLiteral("Available: ") + QString::number(SrcList->count()));
-  DstLabel->setText(QStringLiteral("Selected: ") + QString::number(DstList->count()));
-  OKBtn->setEnabled(DstList->count() > 0 || AllowNoSelections());
+  TMoveBoxesDialog::UpdateButtons();
+  bool ok = DstList->count() > 0 || AllowNoSelections();
+  if (!ok && GlobalActiveEmail && Project && Project->GetModule() == DOM)
+    ok = In(Project->GetTaskDO(), {DRTeacherChanges, DRBulletinPreview});
+  OKBtn->setEnabled(ok);
 }
 
 void TIncludeExcludeF::OKBtnClick() {
@@ -269,6 +300,7 @@ void CreateIncludeExcludeForm() {
 }
 
 void FreeIncludeExcludeForms() {
+  FreeIncludeExcludeStudentsForm();
   delete IncludeExcludeF2;
   IncludeExcludeF2 = nullptr;
   delete IncludeExcludeF;

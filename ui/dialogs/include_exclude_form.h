@@ -14,21 +14,44 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+class QWidget;
 
-class TIncludeExcludeF : public QDialog {
-  Q_OBJECT
+class QGridLayout;
+
+// What both selection dialogs share: the "Available:" and "Selected:" boxes with their labels and the
+// four move buttons; double-clicking an entry moves it to the other box.
+class TMoveBoxesDialog : public QDialog {
 public:
-  explicit TIncludeExcludeF(QWidget* parent = nullptr);
+  explicit TMoveBoxesDialog(QWidget* parent);
 
-  // The moves.
   void BitBtnIncludeClick();
   void BitBtnIncludeAllClick();
   void BitBtnExcludeClick();
   void BitBtnExcludeAllClick();
+  virtual void UpdateButtons();  // the move buttons by the boxes' contents, the labels with the counts
+
+  QListWidget* SrcList = nullptr;
+  QListWidget* DstList = nullptr;
+  QLabel* SrcLabel = nullptr;
+  QLabel* DstLabel = nullptr;
+  QPushButton* BitBtnInclude = nullptr;
+  QPushButton* BitBtnIncludeAll = nullptr;
+  QPushButton* BitBtnExclude = nullptr;
+  QPushButton* BitBtnExcludeAll = nullptr;
+
+protected:
+  QGridLayout* fBoxesGrid = nullptr;  // labels in row 0; boxes and move buttons in row 1, columns 0 to 2
+};
+
+class TIncludeExcludeF : public TMoveBoxesDialog {
+  Q_OBJECT
+public:
+  explicit TIncludeExcludeF(QWidget* parent = nullptr);
+
   void sbUpClick();
   void sbDownClick();
   void DstListClick();
-  void UpdateButtons();
+  void UpdateButtons() override;
   void OKBtnClick();  // closes with OK only when the duplicate test passes
   void FormActivate();
 
@@ -42,14 +65,6 @@ public:
   bool NameFormatShown() const;   // visible and enabled
   void SetSorted(bool ASorted);   // sorts or unsorts both boxes
 
-  QListWidget* SrcList = nullptr;
-  QListWidget* DstList = nullptr;
-  QLabel* SrcLabel = nullptr;
-  QLabel* DstLabel = nullptr;
-  QPushButton* BitBtnInclude = nullptr;
-  QPushButton* BitBtnIncludeAll = nullptr;
-  QPushButton* BitBtnExclude = nullptr;
-  QPushButton* BitBtnExcludeAll = nullptr;
   QPushButton* sbUp = nullptr;
   QPushButton* sbDown = nullptr;
   QCheckBox* chkSort = nullptr;
@@ -63,14 +78,20 @@ public:
   QPushButton* CancelBtn = nullptr;
 
 private:
-  void MoveHighlighted(QListWidget* AFrom, QListWidget* ATo);
-  void MoveAll(QListWidget* AFrom, QListWidget* ATo);
   void MoveCurrent(int ADelta);
   void NameFormatClick();
 
   QButtonGroup* fFormatButtons = nullptr;
   QList<QRadioButton*> fFormatRadios;
 };
+
+// The moves of both selection dialogs: the highlighted entries, or all, with their objects, keeping a
+// highlight in the box they leave.
+QListWidget* NewSelectionListBox(QWidget* parent);  // several entries highlighted at once, in blue
+void MoveHighlightedEntries(QListWidget* AFrom, QListWidget* ATo);
+void MoveAllEntries(QListWidget* AFrom, QListWidget* ATo);
+
+extern int LastIncludeExcludeNameFormatIndex;  // the choice the user had on entering the name format
 
 // Its two instances: the main selection and the "More Options..." one (made on first use).
 extern TIncludeExcludeF* IncludeExcludeF;

@@ -15,6 +15,7 @@
 #include "core/in_list.h"
 #include "core/text_utils.h"
 #include "core/the_number.h"
+#include "output/email/email_rules.h"
 #include "platform/modal_service.h"
 #include "shell/header_selection_labels.h"
 #include "shell/project.h"
@@ -27,11 +28,16 @@
 #include "timetable/model/mrcg_td.h"
 #include "timetable/model/period_td.h"
 #include "timetable/model/period_yard_duty_session_td.h"
+#include "timetable/model/methods_lookups_td.h"
+#include "timetable/model/roll_class_td.h"
 #include "timetable/model/room_td.h"
 #include "timetable/model/rur_td.h"
 #include "timetable/model/teacher_td.h"
 #include "timetable/model/yard_duty_session_td.h"
 #include "ui/dialogs/include_exclude_form.h"
+#include "ui/dialogs/include_exclude_kinds.h"
+#include "ui/dialogs/include_exclude_students_form.h"
+#include "ui/dialogs/select_item_form.h"
 #include "ui/grid/list_methods.h"
 
 namespace IncludeExcludeUnit {
@@ -49,6 +55,7 @@ bool EditList = false;
 }  // namespace IncludeExcludeUnit
 
 using namespace IncludeExcludeUnit;
+using namespace IncludeExcludeKinds;
 
 quint8 SLItemIndex = 0;
 bool IncludedLinkSelected = false;
@@ -56,7 +63,6 @@ bool IncludeExcludeAddItem = false;
 
 namespace {
 
-const QString kGroupTail = QStringLiteral("  (");
 const QString kGroupLetter = QStringLiteral("Group (letter)");
 
 bool IsTeacherKind(TListType k) {
@@ -64,7 +70,6 @@ bool IsTeacherKind(TListType k) {
                 ltTeacherNotUnavTD, ltTeacherDO, ltTeacherQV});
 }
 bool IsFacultyKind(TListType k) { return In(k, {ltFacultyTD, ltFacultyTagTD, ltTeacherFacultiesTD}); }
-bool IsGroupKind(TListType k) { return In(k, {ltGroupTD, ltGroupSLTD, ltAdjacentAllocationTD}); }
 bool IsStudentAppendKind(TListType k) {
   return In(k, {ltStudentSO, ltStudentTD, ltStudentActivityDO, ltStudentDO, ltStudentAtActivityDO});
 }
@@ -81,18 +86,6 @@ TFacultyGroupTDList* FacultyGroupsOf(TListType k) {
   return FacultyGroupTDList;
 }
 int CountOf(const TBaseNameList* list) { return list ? list->Count() : 0; }
-
-QStringList Entries(const QListWidget* box) {
-  QStringList texts;
-  for (int i = 0; i < box->count(); ++i) texts << box->item(i)->text();
-  return texts;
-}
-
-QStringList CutGroupTails(TListType k, QStringList entries) {
-  if (IsGroupKind(k))
-    for (QString& entry : entries) entry = strTailRemove(entry, kGroupTail);
-  return entries;
-}
 
 bool StoredFormat(TListNameFormat f) { return f != lfNil && ListNameFormatDictionary && ListNameFormatDictionary->contains(f); }
 bool StoredSort(TListSort s) { return s != lsNil && ListSortDictionary && ListSortDictionary->contains(s); }
@@ -113,12 +106,6 @@ bool SortTicked(const TIncludeExcludeF* form) {
 void ClearBoxes(TIncludeExcludeF* form) {
   form->SrcList->clear();
   form->DstList->clear();
-}
-
-QString ItemText(TListType k, const TBaseName* item, int format) {
-  if (k == ltMRCGTD) return static_cast<const TClassGroupTD*>(item)->RollClassCodeAndBlock();
-  if (k == ltPeriodTD) return static_cast<const TPeriodTD*>(item)->DayAndPeriodName();
-  return item->NameFormat(format);
 }
 
 // Fills the box from a list of texts, first entry chosen; enabled only with more than one entry.
@@ -149,7 +136,11 @@ QStringList RURNames(bool (*wanted)(const TRURTD*)) {
 
 void Open(TListType AListType);
 
-int DialogResult(TIncludeExcludeF* form) { return ModalService::ExecForm(*form); }
+int DialogResult(TIncludeExcludeF* form) {
+  const int result = ModalService::ExecForm(*form);
+  if (form == IncludeExcludeF) OnCloseForm();
+  return result;
+}
 
 void RestoreOnCancel(TIncludeExcludeF* form) {
   if (!form->chkSort->isHidden() && form->chkSort->isEnabled() && form->chkSort->isChecked() != ChkSortOriginal) {
@@ -262,7 +253,7 @@ void FillListBoxesFromListType(TIncludeExcludeF* form, TListType k) {
       const TBaseName* period = list->Items(i);
       (period->GetIncluded() && !allAvailable ? form->DstList : form->SrcList)->addItem(ItemText(k, period, 0));
     }
-  } else if (list) {
+  } else if (!FillFromFlags(form, k, BoxFormat(form)) && list) {
     list->FillListBoxesWithNames(form->SrcList, form->DstList, BoxFormat(form));
   }
   form->UpdateButtons();
@@ -308,6 +299,11 @@ TBoxRule OwnRule(TListType k) {
         if (!faculty) return TBox::Available;
         return faculty == TheFacultyTDObj() ? TBox::Selected : TBox::Out;
       };
+    case ltRollClassNoBand:
+      return [](TBaseName* item) {
+        const auto* rollClass = static_cast<TRollClassTD*>(item);
+        return rollClass->GetBlocks() >= 2 && !BandObjFromRollClass(rollClass) ? TBox::Available : TBox::Out;
+      };
     default: return {};
   }
 }
@@ -332,6 +328,7 @@ void FillListBoxes(TIncludeExcludeF* form, TListType k, const QStringList& sl) {
     }
   } else if (k == ltPeriodTD) {
     FillListBoxesFromListType(form, k);
+  } else if (FillFromSL(form, k, sl, SLItemIndex, format)) {
   } else if (list && k == ltClassNameTD) {
     list->FillListBoxesWithNamesInSLCheckFormatCaseSensitive(sl, form->SrcList, form->DstList, SLItemIndex, format);
   } else if (list) {
@@ -351,20 +348,21 @@ void UpdateListBoxes(TIncludeExcludeF* form) {
   const TListType k = ListTypeUnit;
   if (k == ltPeriodYardDutySessionDO) return;
   if (k == ltMRCGTD) {
-    FillListBoxes(form, k, Entries(form->DstList));
+    FillListBoxes(form, k, BoxTexts(form->DstList));
     return;
   }
-  const QStringList oldSrc = Entries(form->SrcList), oldDst = Entries(form->DstList);
-  ClearBoxes(form);
   const int format = BoxFormat(form);
-  if (TBaseNameList* list = BaseListListType(k))
-    for (const TBaseName* item : *list) {
+  if (!Rewrite(form, k, ListNameFormatValuePreviousUnit, format)) {
+    const QStringList oldSrc = BoxTexts(form->SrcList), oldDst = BoxTexts(form->DstList);
+    ClearBoxes(form);
+    for (const TBaseName* item : RecordsOf(k)) {
       const QString previous = ItemText(k, item, ListNameFormatValuePreviousUnit);
       if (oldSrc.contains(previous))
         form->SrcList->addItem(ItemText(k, item, format));
       else if (oldDst.contains(previous))
         form->DstList->addItem(ItemText(k, item, format));
     }
+  }
   ListNameFormatValuePreviousUnit = form->rgNameFormat->isEnabled() ? format : 0;
   form->UpdateButtons();
 }
@@ -373,7 +371,8 @@ void SetIncludedFromListBoxListType() {
   TIncludeExcludeF* form = IncludeExcludeF;
   TBaseNameList* list = BaseListListType(ListTypeUnit);
   if (!form || !list) return;
-  const QStringList selected = CutGroupTails(ListTypeUnit, Entries(form->DstList));
+  const QStringList selected = CutGroupTails(ListTypeUnit, BoxTexts(form->DstList));
+  if (StoreIncluded(ListTypeUnit, selected, BoxFormat(form))) return;
   if (ListTypeUnit == ltPeriodTD) {
     for (TBaseName* period : *list) period->fIncluded = selected.contains(ItemText(ltPeriodTD, period, 0));
     return;
@@ -412,14 +411,9 @@ void SetComboBoxes(TIncludeExcludeF* form, TListType k) {
   if (k == ltClassNameTD && RURTDList && RURTDList->IfClassTypeRURs())
     Offer(form->cb3, noRUR, RURNames([](const TRURTD* rur) { return rur && !rur->TeacherType(); }));
   if (k == ltRoomTD) Offer(form->cb1, noRUR, NamesByOrderNo(RURTDList));
-  if (k == ltMRCGTD) {
-    QStringList letters;
-    for (int i = 0; i < CountOf(ClassGroupTDList); ++i)
-      if (const QString letter = static_cast<TClassGroupTD*>(ClassGroupTDList->Items(i))->Block(); !letters.contains(letter))
-        letters << letter;
-    Offer(form->cb1, QStringLiteral("<No Group Letter Selected>"), letters);
-  }
-  if (k == ltPeriodTD) {
+  if (In(k, {ltMRCGTD, ltGroupTD, ltGroupSLTD}))
+    Offer(form->cb1, QStringLiteral("<No Group Letter Selected>"), BlockLetters());
+  if (IsPeriodPickKind(k)) {
     if (CountOf(DayTDList) > 1) Offer(form->cb1, QStringLiteral("<No Day Selected>"), NamesByOrderNo(DayTDList));
     QStringList numbers;
     for (int i = 0; i < CountOf(PeriodTDList); ++i) {
@@ -458,7 +452,7 @@ bool QuickPickHolds(TListType k, const TIncludeExcludeF* form, const QComboBox* 
     return rur && rur->_ListRooms.Contains(static_cast<TRoomTD*>(item));
   }
   if (k == ltMRCGTD) return static_cast<TClassGroupTD*>(item)->Block() == cb->currentText();
-  if (k == ltPeriodTD) {
+  if (IsPeriodPickKind(k)) {
     const auto* period = static_cast<TPeriodTD*>(item);
     if (cb == form->cb2) return period->GetPeriodNo() == pick;
     return period->GetDay() && period->GetDay()->GetOrderNo() == pick;
@@ -482,21 +476,25 @@ bool QuickPickHolds(TListType k, const TIncludeExcludeF* form, const QComboBox* 
 void QuickPickIncluded(TIncludeExcludeF* form, QComboBox* cb) {
   ModalService::TBusyCursor busy;
   const TListType k = GetListType(form);
-  const QStringList collected = Entries(form->SrcList) + Entries(form->DstList);
+  const QStringList collected = BoxTexts(form->SrcList) + BoxTexts(form->DstList);
   ClearBoxes(form);
   for (QComboBox* other : {form->cb1, form->cb2, form->cb3})
     if (other != cb && other->isEnabled()) other->setCurrentIndex(0);
   const int pick = cb->currentIndex();
   const int format = BoxFormat(form);
-  if (TBaseNameList* list = BaseListListType(k))
-    for (TBaseName* item : *list) {
-      const QString text = ItemText(k, item, format);
-      if (k != ltPeriodTD && !collected.contains(text)) continue;  // periods: the whole list
-      if (const TMRCGTD* mrcg = k == ltMRCGTD ? static_cast<TClassGroupTD*>(item)->GetMRCG() : nullptr;
-          mrcg && !(EditList && mrcg == TheMRCGTDObj()))
-        continue;
-      (pick <= 0 || QuickPickHolds(k, form, cb, pick, item) ? form->DstList : form->SrcList)->addItem(text);
-    }
+  if (In(k, {ltGroupTD, ltGroupSLTD}) && cb == form->cb1) {
+    QuickPickGroupLetter(form, pick > 0 ? cb->currentText() : QString(), format);
+    form->UpdateButtons();
+    return;
+  }
+  for (TBaseName* item : RecordsOf(k)) {
+    const QString text = ItemText(k, item, format);
+    if (!IsPeriodPickKind(k) && !collected.contains(text)) continue;  // periods: the whole list
+    if (const TMRCGTD* mrcg = k == ltMRCGTD ? static_cast<TClassGroupTD*>(item)->GetMRCG() : nullptr;
+        mrcg && !(EditList && mrcg == TheMRCGTDObj()))
+      continue;
+    (pick <= 0 || QuickPickHolds(k, form, cb, pick, item) ? form->DstList : form->SrcList)->addItem(text);
+  }
   form->UpdateButtons();
 }
 
@@ -507,7 +505,8 @@ void SetBtnDisplayOptionsEnabled() {
   const TListType k = ListTypeUnit;
   button->setText(QStringLiteral("More Options..."));
   const int faculties = CountOf(FacultiesOf(k));
-  bool enabled = false;
+  bool enabled = In(k, {ltStudentSO, ltTeacherTD, ltClassNameTD, ltStudentTD, ltStudentDO, ltStudentAtActivityDO,
+                        ltStudentQV});
   if (IsFacultyKind(k) && faculties > 0) {
     button->setText(QStringLiteral("Select by Faculty Groups..."));
     enabled = CountOf(FacultyGroupsOf(k)) > 0;
@@ -553,7 +552,7 @@ bool SetIncludedFromListBoxListType2() {
   const int format1 = BoxFormat(IncludeExcludeF), format2 = BoxFormat(second);
   TBaseNameList* chosenList = BaseListListType(ListTypeUnit2);
   QStringList names;
-  for (const QString& entry : Entries(second->DstList)) {
+  for (const QString& entry : BoxTexts(second->DstList)) {
     TBaseName* chosen = chosenList ? chosenList->ObjectFromNameFormat(entry, format2) : nullptr;
     if (!chosen) continue;
     if (IsFacultyKind(k)) {
@@ -576,7 +575,16 @@ bool SetIncludedFromListBoxListType2() {
 
 void DisplayOptionsClick() {
   const TListType k = ListTypeUnit;
-  if (IsFacultyKind(k))
+  if (In(k, {ltStudentSO, ltStudentTD, ltStudentDO, ltStudentAtActivityDO, ltStudentQV})) {
+    if (ShowIncludeExcludeStudents()) {
+      if (k == ltStudentSO)
+        SetStudentsIncludedFromIncludeExcludeStudentsDisplaySO();
+      else
+        SetStudentsIncludedFromIncludeExcludeStudentsDisplayTD();
+      IncludeExcludeF->UpdateButtons();
+      FreeStringLists();
+    }
+  } else if (IsFacultyKind(k))
     SelectItemsFromListType2(ltFacultyGroupTD);
   else if (In(k, {ltTeacherTD, ltClassNameTD, ltTeacherInFacultyClassTD}))
     SelectItemsFromListType2(ltFacultyTD);
@@ -607,6 +615,9 @@ void rgNamesFormatOnClickResponse(TIncludeExcludeF* form) {
     rgNamesFormatOnClickResponse(form);
     return;
   }
+  const TListType k = GetListType(form);
+  OrderBy(k, form->NameFormatIndex());
+  if (k == ltMRCGTD && ListSortDictionary) (*ListSortDictionary)[lsMRCGTD] = form->NameFormatIndex() == 1;
   if (StoredFormat(FormatKindOf(form)))
     (*ListNameFormatDictionary)[FormatKindOf(form)] = quint8(qMax(form->NameFormatIndex(), 0));
   if (!StartUp) UpdateListBoxes(form);
@@ -618,17 +629,30 @@ void chkSortOnClick(TIncludeExcludeF* form) {
   if (StoredSort(ListSortUnit)) (*ListSortDictionary)[ListSortUnit] = form->chkSort->isChecked();
 }
 
+// Re-writes the students with the new tick, each staying in its box.
 void chkAppendDisplaySettingsClickResponse() {
-  // Student names are written without the appended details in this dialog; the tick is kept as the
-  // user's setting when the list has students.
-  const TBaseNameList* list = BaseListListType(ListTypeUnit);
-  if (RegCore && CountOf(list) > 0)
-    RegCore->fAppendStudentDisplaySettings = IncludeExcludeF->chkAppendDisplaySettings->isChecked();
+  TIncludeExcludeF* form = IncludeExcludeF;
+  const QList<TBaseName*> students = RecordsOf(ListTypeUnit);
+  if (!form || !RegCore || form->NameFormatIndex() < 0 || students.isEmpty()) return;
+  const bool tick = form->chkAppendDisplaySettings->isChecked();
+  const int format = BoxFormat(form);
+  const QStringList oldSrc = BoxTexts(form->SrcList), oldDst = BoxTexts(form->DstList);
+  ClearBoxes(form);
+  for (const TBaseName* student : students) {
+    RegCore->fAppendStudentDisplaySettings = !tick;
+    const QString previous = ItemText(ListTypeUnit, student, format);
+    RegCore->fAppendStudentDisplaySettings = tick;
+    if (oldSrc.contains(previous))
+      form->SrcList->addItem(ItemText(ListTypeUnit, student, format));
+    else if (oldDst.contains(previous))
+      form->DstList->addItem(ItemText(ListTypeUnit, student, format));
+  }
+  form->UpdateButtons();
 }
 
 bool DuplicateValuesTest(TIncludeExcludeF* form) {
   if (!NameChosen(form)) return true;
-  const QStringList available = Entries(form->SrcList), selected = Entries(form->DstList);
+  const QStringList available = BoxTexts(form->SrcList), selected = BoxTexts(form->DstList);
   if (!cbIfDuplicateValuesinTStrings(available, &selected)) return true;
   ModalService::Message(TMsgDlgType::mtWarning,
                         QStringLiteral("There are duplicate names in the list of items. Change the Name Format "
@@ -660,10 +684,61 @@ bool AllowNoSelections() {
   }
 }
 
+void OnCloseForm() { RestoreListOrders(); }
+
 // A list written in this value gives empty texts until the next fill or OK sets it again.
-void OnActivateForm() { SLItemIndex = 3; }
+void OnActivateForm() {
+  if (!FindIfTaskSelectionDoNotEffectMainList()) SLItemIndex = 3;
+}
 
 // ---- the entry routines ------------------------------------------------------------------------------
+
+namespace {
+
+// The list number (from 1) of the item written as the text.
+int NumberOfText(TListType k, const QString& text, int format) {
+  const TBaseNameList* list = BaseListListType(k);
+  for (int i = 0; i < CountOf(list); ++i)
+    if (ItemText(k, list->Items(i), format) == text) return i + 1;
+  return 0;
+}
+
+// The first included item becomes current when the current one of the kind is no longer included.
+void KeepCurrentIncluded(TListType k) {
+  const TListNumber kind = ListNumberFromListType(k);
+  const TBaseNameList* list = BaseListListType(k);
+  if (kind == lnNil || !TheNumberList || !list) return;
+  const TBaseName* current = TheNumberList->GetTheObject(kind);
+  if (current && current->GetIncluded()) return;
+  if (const int first = list->NumberFromFirstIncluded(); first > 0) SetTheNumber(first, kind);
+}
+
+bool SameSelectKind(TListType a, TListType b) {
+  const auto norm = [](TListType k) { return k == ltStudentAssignSO ? ltStudentSO : k; };
+  return norm(a) == norm(b);
+}
+
+// The select-item pane showing the same kind takes over the dialog's format and ticks and is refilled.
+void PaneTakesOver(const TIncludeExcludeF* form, TListType k) {
+  TSelectItemF* pane = GetSelect();
+  if (!pane || pane->isHidden() || !SameSelectKind(SelectItemListTypeUnit(), k)) return;
+  {
+    const bool old = Start;
+    Start = true;
+    pane->cbNameFormat->setCurrentIndex(BoxFormat(form));
+    if (!form->chkAppendDisplaySettings->isHidden())
+      pane->chkAppendDisplaySettings->setChecked(form->chkAppendDisplaySettings->isChecked());
+    pane->ChkSort->setChecked(form->chkSort->isChecked());
+    pane->cbFind->setSortingEnabled(form->chkSort->isChecked());
+    Start = old;
+  }
+  pane->cbNameFormatChange();  // keeps the pane's format and refills it
+  KeepCurrentIncluded(k);
+  FillComboBox(true);
+}
+
+}  // namespace
+
 
 void SelectItemsFromListType(TListType AListType) {
   Open(AListType);
@@ -676,22 +751,33 @@ void SelectItemsFromListType(TListType AListType) {
     return;
   }
   SetIncludedFromListBoxListType();
-  TBaseNameList* list = BaseListListType(AListType);
   const int format = BoxFormat(form);
   if (IsHeaderSelectionKind(AListType)) {
+    if (Project && Project->GetModule() == QV) {
+      KeepCurrentIncluded(AListType);
+      if (In(Project->GetTaskQV(), {GRTeachersFree, GRStudentsFree, GRRoomsFree, GRStudentList}))
+        lblSelectedCaption(AListType);
+      else
+        lblSelectedItemCaption(AListType);
+      MainList();
+      return;
+    }
+    if (AListType == Selected1ListType) PaneTakesOver(form, AListType);
+    if (ListNameFormatDictionary && ListNameFormatUnit != lfNil)
+      (*ListNameFormatDictionary)[ListNameFormatUnit] = quint8(format);
     lblSelectedCaption(AListType);
     if (AListType == ltFacultyTD && FacultyTDList) {
       FacultyTDList->SetTeacherIncludedFromFacultyIncluded();
       FacultyTDList->SetClassNameIncludedFromFacultyIncluded();
       lblSelectedCaption(ltTeacherTD);
     }
-  } else if (form->DstList->count() > 0 && list) {
-    const QStringList selected = Entries(form->DstList);
+  } else if (form->DstList->count() > 0) {
+    const QStringList selected = BoxTexts(form->DstList);
     const TListNumber kind = ListNumberFromListType(AListType);
     const TBaseName* current = kind != lnNil && TheNumberList ? TheNumberList->GetTheObject(kind) : nullptr;
     if (!current || !selected.contains(ItemText(AListType, current, format))) {
       const TListNumber paneKind = ListNumberTypeSelectFromTask();
-      const int number = list->NumberFromNameFormat(CutGroupTails(AListType, {selected.first()}).first(), format);
+      const int number = NumberOfText(AListType, CutGroupTails(AListType, {selected.first()}).first(), format);
       if (paneKind != lnNil && number > 0) SetTheNumber(number, paneKind);
     }
   }
@@ -706,7 +792,7 @@ bool SelectSLFromListType(QStringList& sl, TListType AListType) {
     ModalService::TBusyCursor busy;
     Open(AListType);
     form = IncludeExcludeF;
-    SLItemIndex = quint8(ListNameFormatValueUnit);
+    if (!FindIfTaskSelectionDoNotEffectMainList()) SLItemIndex = quint8(ListNameFormatValueUnit);
     EditList = !sl.isEmpty();
     FillListBoxes(form, AListType, sl);
     form->FormActivate();
@@ -716,8 +802,9 @@ bool SelectSLFromListType(QStringList& sl, TListType AListType) {
     RestoreOnCancel(form);
     return false;
   }
-  SLItemIndex = 0;
-  sl = CutGroupTails(AListType, Entries(form->DstList));
+  const bool chosen = !form->rgNameFormat->isHidden() && form->NameFormatIndex() >= 0;
+  SLItemIndex = FindIfTaskSelectionDoNotEffectMainList() && chosen ? quint8(form->NameFormatIndex()) : 0;
+  sl = CutGroupTails(AListType, BoxTexts(form->DstList));
   if (Project) Project->SetDataHasChanged();
   return true;
 }
@@ -778,7 +865,7 @@ QList<TPeriodYardDutySessionTD*> SelectPeriodYardDutySessionsDOList(const QList<
     return chosen;
   }
   const QList<TPeriodYardDutySessionTD*> ofDay = EntriesOfDay(ADay);
-  for (const QString& text : Entries(form->DstList))
+  for (const QString& text : BoxTexts(form->DstList))
     for (TPeriodYardDutySessionTD* entry : ofDay)
       if (entry->DayAndNameFormat(1) == text) {
         chosen << entry;

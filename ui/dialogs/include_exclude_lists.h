@@ -64,3 +64,4 @@ bool DuplicateValuesTest(TIncludeExcludeF* AIncludeExcludeForm);  // true when t
 bool CanCloseTest(TIncludeExcludeF* AIncludeExcludeForm);
 bool AllowNoSelections();
 void OnActivateForm();
+void OnCloseForm();  // puts back a group or class-group list re-sorted by "Order by"

@@ -6,7 +6,9 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include "core/global_values.h"
 #include "core/the_number.h"
+#include "output/email/email_rules.h"
 #include "shell/project.h"
 #include "shell/reg_core.h"
 #include "testing/scripted_responder.h"
@@ -21,33 +23,16 @@
 #include "timetable/model/room_td.h"
 #include "timetable/model/rur_td.h"
 #include "timetable/model/teacher_td.h"
+#include "ui/dialogs/include_exclude_fixture_test.h"
 #include "ui/dialogs/include_exclude_form.h"
 #include "ui/dialogs/include_exclude_lists.h"
 
 namespace {
 
-QStringList Texts(const QListWidget* box) {
-  QStringList texts;
-  for (int i = 0; i < box->count(); ++i) texts << box->item(i)->text();
-  return texts;
-}
-
-QStringList Entries(const QComboBox* cb) {
-  QStringList texts;
-  for (int i = 0; i < cb->count(); ++i) texts << cb->itemText(i);
-  return texts;
-}
-
 void Highlight(QListWidget* box, const QStringList& texts) {
   box->clearSelection();
   for (int i = 0; i < box->count(); ++i)
     if (texts.contains(box->item(i)->text())) box->item(i)->setSelected(true);
-}
-
-TModalReply Result(int modalResult) {
-  TModalReply reply;
-  reply.modalResult = modalResult;
-  return reply;
 }
 
 // A bare dialog: the moves, reordering and the summary.
@@ -528,6 +513,45 @@ TEST_F(IncludeExcludeSelection, CancelLeavesTheCallersListAlone) {
   EXPECT_FALSE(SelectSLFromListType(sl, ltRoomTD));
   EXPECT_EQ(sl, QStringList({"R2"}));
   EXPECT_EQ(IncludedCodes(RoomTDList), QStringList({"R1", "R2", "R3"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(IncludeExcludeSelection, AnEmailSelectionKeepsItsNameFormatFromOneSelectionToTheNext) {
+  (*ListNameFormatDictionary)[lfTeacherTD] = 1;
+  GlobalActiveEmail = true;
+  SetEmailSelectionLeavesMainList(true);
+  SLItemIndex = 2;  // the e-mail form's list is written as "name / code"
+  QStringList sl{Teacher(0)->NameFormat(2)};
+  Responder().AnswerWith([](const TModalRequest& request) {
+    auto* form = static_cast<TIncludeExcludeF*>(request.form);
+    EXPECT_EQ(Texts(form->DstList), QStringList({Teacher(0)->NameFormat(1)}));
+    form->SrcList->item(0)->setSelected(true);
+    form->BitBtnIncludeClick();
+    return Result(mrOk);
+  });
+  ASSERT_TRUE(SelectSLFromListType(sl, ltTeacherTD));
+  EXPECT_EQ(SLItemIndex, 1);  // the list came back in the dialog's format
+  EXPECT_EQ(sl, QStringList({Teacher(0)->NameFormat(1), Teacher(1)->NameFormat(1)}));
+  Responder().AnswerWith([](const TModalRequest& request) {
+    EXPECT_EQ(static_cast<TIncludeExcludeF*>(request.form)->DstList->count(), 2);
+    return Result(mrCancel);
+  });
+  EXPECT_FALSE(SelectSLFromListType(sl, ltTeacherTD));
+
+  // Without it, a caller's list is read in the stored format and comes back as 0.
+  SetEmailSelectionLeavesMainList(false);
+  SLItemIndex = 2;
+  sl = QStringList{Teacher(2)->NameFormat(1)};
+  Responder().AnswerWith([](const TModalRequest& request) {
+    EXPECT_EQ(Texts(static_cast<TIncludeExcludeF*>(request.form)->DstList), QStringList({Teacher(2)->NameFormat(1)}));
+    return Result(mrOk);
+  });
+  ASSERT_TRUE(SelectSLFromListType(sl, ltTeacherTD));
+  EXPECT_EQ(SLItemIndex, 0);
+  GlobalActiveEmail = false;
 }
 
 }  // namespace

@@ -1,0 +1,11 @@
+#include "output/email/email_rules.h"
+
+#include "core/global_values.h"
+
+namespace {
+bool SelectionLeavesMainList = false;
+}  // namespace
+
+bool FindIfTaskSelectionDoNotEffectMainList() { return GlobalActiveEmail && SelectionLeavesMainList; }
+
+void SetEmailSelectionLeavesMainList(bool AValue) { SelectionLeavesMainList = AValue; }
