@@ -19,6 +19,7 @@
 #include "timetable/lists/cell_look_rules_td.h"
 #include "timetable/screens/ti_teacher_names_unit.h"
 #include "ui/dialogs/marquee_progress_form.h"
+#include "ui/dialogs/add_item_rules_so.h"
 #include "ui/dialogs/add_item_rules_td.h"
 #include "ui/dialogs/progress_form.h"
 #include "ui/dialogs/progress_parallel_form.h"
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
   InstallTimetableCellLookRules();
   InstallTeacherNamesUnit();
   InstallAddItemRulesTD();
+  InstallAddItemRulesSO();
   RegisterStartUpForm(
       "TFilesF", [] { GetFilesF(); }, [] { FreeFilesF(); });
   RegisterStartUpForm(
@@ -72,6 +74,7 @@ int main(int argc, char** argv) {
   CreateStartUpForms();
   HomePageF->show();
   const int result = app.exec();
+  FreeAddItemRulesSO();
   FreeAddItemRulesTD();
   FreeStartUpForms();
   FilesMRU::FreeObjects();
