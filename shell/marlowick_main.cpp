@@ -20,6 +20,7 @@
 #include "timetable/screens/name_list_unit_common.h"
 #include "timetable/screens/ti_teacher_names_unit.h"
 #include "ui/dialogs/marquee_progress_form.h"
+#include "ui/dialogs/add_item_rules_so.h"
 #include "ui/dialogs/add_item_rules_td.h"
 #include "ui/dialogs/column_picker.h"
 #include "ui/dialogs/name_pick_form.h"
@@ -70,6 +71,7 @@ int main(int argc, char** argv) {
       "TColumnDisplayF", [] { CreateColumnDisplayF(HomePageF); }, [] { FreeColumnDisplayF(); });
   RegisterStartUpForm(
       "TStartEndTimePickerF", [] { CreateStartEndTimePickerF(HomePageF); }, [] { FreeStartEndTimePickerF(); });
+  InstallAddItemRulesSO();
   RegisterStartUpForm(
       "TFilesF", [] { GetFilesF(); }, [] { FreeFilesF(); });
   RegisterStartUpForm(
@@ -95,6 +97,7 @@ int main(int argc, char** argv) {
   CreateStartUpForms();
   HomePageF->show();
   const int result = app.exec();
+  FreeAddItemRulesSO();
   FreeAddItemRulesTD();
   FreeStartUpForms();
   FilesMRU::FreeObjects();

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -19,7 +20,9 @@
 #include "platform/grid/adv_string_grid.h"
 #include "platform/modal_service.h"
 #include "platform/radio_group.h"
+#include "shell/home_page_form.h"
 #include "shell/project.h"
+#include "timetable/screens/ti_rurs_unit.h"
 #include "ui/dialogs/include_exclude_lists.h"
 #include "ui/grid/a_string_grid_form_unit.h"
 #include "ui/grid/grid_edit_modes.h"
@@ -30,8 +33,6 @@ TAddItemType AddItemType = atTeacherNames;
 bool QueryClose = false;
 
 namespace {
-
-constexpr int kNone = -1;
 
 const TAddItemLayout kLayouts[atCount] = {
     {SO, "Enter Option Names", "Add New Option", 1, 780},
@@ -118,7 +119,22 @@ int ListCount() {
   return list ? list->Count() : 0;
 }
 
+// A stale grid can number rows beyond the list: the new item stays within it and the user is told.
+int ClampInsertPosition(int APosition) {
+  const int count = ListCount();
+  const int position = std::clamp(APosition, 0, count);
+  if (position != APosition)
+    ShowInfo(QStringLiteral("The chosen row lies outside the list of %1; the new item is added at position %2.")
+                 .arg(count)
+                 .arg(position + 1));
+  return position;
+}
+
 }  // namespace
+
+QPoint AddItemFormPosition(const QRect& AScreen, int AWidth, int AHomeTop) {
+  return {AScreen.left() + (AScreen.width() - AWidth) / 2, AHomeTop + 200};
+}
 
 const TAddItemLayout& AddItemLayout(TAddItemType AType) { return kLayouts[std::clamp(int(AType), 0, atCount - 1)]; }
 
@@ -256,6 +272,9 @@ void AddItemShow(TAddItemType AType) {
   const int extra = AType == atOptionNames ? 210 : AType == atStudents ? 180 : 160;
   AddItemF->pnlContainer->setMinimumHeight(panelHeight);
   AddItemF->resize(row.Width, panelHeight + extra);
+  const QScreen* screen = HomePageF ? HomePageF->screen() : QGuiApplication::primaryScreen();
+  const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+  AddItemF->move(AddItemFormPosition(area, AddItemF->width(), HomePageF ? HomePageF->frameGeometry().top() : area.top()));
   QueryClose = false;
   ClearForm();
   ModalService::ExecForm(*AddItemF);
@@ -281,12 +300,11 @@ bool AddItem(int arow) {
   if (task == TIClassInformation) {
     position = (arow - 7) / 4 + 1;
   } else if (task == TIRURs) {
-    position = arow % 2 ? arow / 2 + 1 : arow / 2;
+    position = FindRURNo(arow);
     if (PositionChoice() == posBefore) --position;
-    position = std::max(position, 0);
+    position = ClampInsertPosition(std::max(position, 0));
   } else {
-    // A stale grid may number rows beyond the list: the position stays within it.
-    position = std::clamp(GetInsertRow(arow), 0, ListCount());
+    position = ClampInsertPosition(GetInsertRow(arow));
   }
   TAddItemModuleRules* rules = CurrentRules();
   const bool recorded = rules && rules->AddItem(position);

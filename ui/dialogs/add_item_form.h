@@ -10,6 +10,8 @@
 #include "ui/grid/cell_entry_checks.h"
 
 class QLineEdit;
+class QPoint;
+class QRect;
 class QPushButton;
 class QWidget;
 class TRadioGroup;
@@ -78,6 +80,8 @@ extern bool QueryClose;             // the dialog is being closed: exit checks s
 // IncludeExcludeAddItem (include_exclude_lists.h) is set while the dialog is open.
 
 void AddItemShow(TAddItemType AType);
+// Where the dialog opens: centred across the screen, 200 pixels below the home page window's top.
+QPoint AddItemFormPosition(const QRect& AScreen, int AWidth, int AHomeTop);
 bool AddItem(int arow);
 void ClearForm();
 bool EnableDisableAddItemsButtons();

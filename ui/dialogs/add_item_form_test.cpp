@@ -3,7 +3,9 @@
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QPoint>
 #include <QPushButton>
+#include <QRect>
 
 #include "platform/grid/adv_string_grid.h"
 #include "platform/radio_group.h"
@@ -33,6 +35,7 @@ protected:
   // Opens the dialog for the type; the form's answer fills the fields and presses Record and Close.
   void AddThroughDialog(TTaskTD task, TAddItemType type, const QList<std::pair<const char*, QString>>& fields) {
     Project->fTaskTD = task;
+    GetAsg()->SetRowCount(1);  // the new task's list shows no rows yet
     Responder().AnswerWith([fields](const TModalRequest&) {
       for (const auto& [name, value] : fields) Edit(name)->setText(value);
       AddItemF->btnSaveAndClose->click();
@@ -168,8 +171,9 @@ TEST_F(AddItemDialog, InsertPositionsFollowTheChoiceAndStayInTheList) {
     int row;
     QString col0;  // the number the grid row shows
     int index;     // where the new teacher lands
+    bool reported = false;  // a row numbered beyond the list: clamped, and the user is told
   };
-  const Case cases[] = {{0, 1, "1", 0}, {1, 1, "1", 1}, {2, 2, "2", 0}, {3, 1, "1", 2}, {1, 2, "9", 2}};
+  const Case cases[] = {{0, 1, "1", 0}, {1, 1, "1", 1}, {2, 2, "2", 0}, {3, 1, "1", 2}, {1, 2, "9", 2, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.index);
     Teacher("A");
@@ -182,13 +186,28 @@ TEST_F(AddItemDialog, InsertPositionsFollowTheChoiceAndStayInTheList) {
     ClearFormTD();
     Edit("lbledtTeacherFamilyName")->setText("New");
     Edit("lbledtTeacherCode")->setText("NEW");
+    const int asked = int(Responder().Requests().size());
+    if (c.reported) Responder().Answer(mrOk);
     ASSERT_TRUE(AddItem(c.row));
+    EXPECT_EQ(int(Responder().Requests().size()) - asked, c.reported ? 1 : 0);
+    if (c.reported)
+      EXPECT_EQ(Responder().LastText(), "The chosen row lies outside the list of 2; the new item is added at position 3.");
     ASSERT_EQ(TeacherList()->Count(), 3);
     EXPECT_EQ(TeacherList()->Item(c.index)->GetCode(), "NEW");
     EXPECT_EQ(TeacherList()->Item(c.index)->GetOrderNo(), c.index + 1);
     while (TeacherList()->Count() > 0) TeacherList()->DeleteAndFree(TeacherList()->Item(0));
     TeacherList()->fNameDictionary.clear();
   }
+}
+
+TEST_F(AddItemDialog, OpensCentredAcrossTheScreenBelowTheHomePageTop) {
+  struct Case {
+    QRect screen;
+    int width, homeTop;
+    QPoint at;
+  };
+  const Case cases[] = {{{0, 0, 1920, 1080}, 780, 40, {570, 240}}, {{1920, 0, 1280, 1024}, 500, 0, {2310, 200}}};
+  for (const Case& c : cases) EXPECT_EQ(AddItemFormPosition(c.screen, c.width, c.homeTop), c.at);
 }
 
 TEST_F(AddItemDialog, DaysDefaultFromTheGridAndStopAtTwenty) {

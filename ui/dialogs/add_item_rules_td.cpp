@@ -24,6 +24,8 @@
 #include "timetable/model/roll_class_td.h"
 #include "timetable/model/room_td.h"
 #include "timetable/model/teacher_td.h"
+#include "ui/dialogs/add_item_fields.h"
+#include "ui/dialogs/add_item_tabs_td.h"
 #include "ui/grid/a_string_grid_form_unit.h"
 
 TAddItemTDF* AddItemTDF = nullptr;
@@ -33,54 +35,6 @@ namespace {
 int NoSites() { return TMiscTD::NoSitesOf(MiscTD); }
 
 TTaskTD CurrentTask() { return Project ? Project->GetTaskTD() : NilT; }
-
-bool Filled(const QLineEdit* AEdit) { return !AEdit->text().trimmed().isEmpty(); }
-
-QLineEdit* AddEdit(QFormLayout* ALayout, const QString& ALabel, const char* AName, QLabel** ALabelOut = nullptr) {
-  auto* edit = new QLineEdit;
-  edit->setObjectName(AName);
-  auto* label = new QLabel(ALabel);
-  ALayout->addRow(label, edit);
-  if (ALabelOut) *ALabelOut = label;
-  return edit;
-}
-
-void DigitsOnly(QLineEdit* AEdit) {
-  AEdit->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), AEdit));
-}
-
-// An empty number field falls back to its default; anything typed must pass.
-TAddItemField Whole(QLineEdit* AEdit, std::function<std::pair<int, int>()> ARange) {
-  return {AEdit, [ARange](const QString& text) {
-            const auto [low, high] = ARange();
-            return text.isEmpty() || NumberCheck(text, low, high);
-          }};
-}
-TAddItemField Text(QLineEdit* AEdit, TCharCheck ACheck, bool ATrim = true) {
-  return {AEdit, [ACheck](const QString& text) { return CharCheck(text, ACheck); }, ATrim};
-}
-// A positive two-decimal field within 0.00..AMax (hundredths), rewritten as the stored value when valid.
-TAddItemField Decimal(QLineEdit* AEdit, int AMax) {
-  return {AEdit, [AEdit, AMax](const QString& text) {
-            if (!text.isEmpty() && !FloatRange2DecPosCheck(text, 0, AMax)) return false;
-            if (AEdit->text().trimmed() == text && !text.isEmpty()) AEdit->setText(DecimalWrite(DecimalRead(text)));
-            return true;
-          }};
-}
-
-int NumberOr(const QLineEdit* AEdit, int ADefault) {
-  bool ok = false;
-  const int value = AEdit->text().trimmed().toInt(&ok);
-  return ok ? value : ADefault;
-}
-
-QWidget* NewTab(QTabWidget* ATabs, const QString& ATitle, const char* AName, QFormLayout** ALayout) {
-  auto* page = new QWidget;
-  page->setObjectName(AName);
-  *ALayout = new QFormLayout(page);
-  ATabs->addTab(page, ATitle);
-  return page;
-}
 
 class TRulesTD : public TAddItemModuleRules {
 public:
@@ -95,6 +49,7 @@ public:
   bool AddItem(int APosition) override { return AddItemTD(APosition); }
   // The header's selection count follows the new teacher, room or faculty.
   void FormRecorded() override {
+    FreeAddItemStringListsTD();
     switch (AddItemType) {
       case atTeacherNames: lblSelectedCaption(ltTeacherTD); break;
       case atRoomNames: lblSelectedCaption(ltRoomTD); break;
@@ -110,6 +65,16 @@ public:
       case atTeacherNames: return "tsAddTeacherNames";
       case atyearLevelNames: return "tsAddYearLevel";
       case atFacultyNames: return "tsAddFacultyName";
+      case atUnscheduledDutyName: return "tsAddUnscheduledDutyName";
+      case atMRCG: return "tsAddMRCG";
+      case atRollClassNames: return "tsAddRollClasses";
+      case atMeeting: return "tsAddMeeting";
+      case atFacultyGroupName: return "tsFacultyGroupName";
+      case atYardDutyAreaName: return "tsYardDutyAreaName";
+      case atAdjacentAllocations: return "tsAdjacentAllocations";
+      case atRURClasses:
+      case atRURTeachers: return "tsRUR";
+      case atTIClassInformation: return "tsClassInformation";
       default: return QString();
     }
   }
@@ -117,7 +82,10 @@ public:
 
 TRulesTD* gRulesTD = nullptr;
 
-const TAddItemType kCoveredTypes[] = {atDayNames, atRoomNames, atFacultyNames, atyearLevelNames, atTeacherNames};
+const TAddItemType kCoveredTypes[] = {atDayNames,       atRoomNames,          atUnscheduledDutyName, atFacultyNames,
+                                      atTeacherNames,   atMRCG,               atRollClassNames,      atyearLevelNames,
+                                      atMeeting,        atFacultyGroupName,   atYardDutyAreaName,    atAdjacentAllocations,
+                                      atRURClasses,     atRURTeachers,        atTIClassInformation};
 
 bool RecordDay(int APosition) {
   TAddItemTDF* f = AddItemTDF;
@@ -229,13 +197,9 @@ TAddItemTDF::TAddItemTDF(QWidget* parent) : QWidget(parent) {
   lbledtFacultyName = AddEdit(form, "Name*", "lbledtFacultyName");
   lbledtFacultyLoadLimit = AddEdit(form, "Load Limit", "lbledtFacultyLoadLimit");
   lbledtFacultyLoadLimit->setToolTip("Enter a number between 0.00-720000.00 (Enter 0 to set no limit)");
-  lbledtFacultyCode->installEventFilter(this);
+  FillOnEntry.push_back({lbledtFacultyCode, lbledtFacultyName});
   FacultyFields = {Text(lbledtFacultyCode, ch15), Text(lbledtFacultyName, ch80),
                    Decimal(lbledtFacultyLoadLimit, kLoadLimit)};
-
-  NewTab(pcAddItemTD, "Year Levels", "tsAddYearLevel", &form);
-  lbledtYearLevel = AddEdit(form, "Year Level*", "lbledtYearLevel");
-  YearLevelFields = {Text(lbledtYearLevel, ch15)};
 
   NewTab(pcAddItemTD, "Teachers", "tsAddTeacherNames", &form);
   cbTeacherTitle = new QComboBox;
@@ -268,17 +232,28 @@ TAddItemTDF::TAddItemTDF(QWidget* parent) : QWidget(parent) {
                    Whole(lbledtTeacherPeriodsUnavailable, [] { return std::pair{0, 720}; })};
   for (QLineEdit* spare : lbledtTeacherSpare) TeacherFields.push_back(Text(spare, ch80));
 
-  for (const auto* fields : {&DayFields, &RoomFields, &FacultyFields, &YearLevelFields, &TeacherFields})
+  NewTab(pcAddItemTD, "Year Levels", "tsAddYearLevel", &form);
+  lbledtYearLevel = AddEdit(form, "Year Level*", "lbledtYearLevel");
+  YearLevelFields = {Text(lbledtYearLevel, ch15)};
+
+  BuildMemberTabs();
+
+  for (const auto& entry : FillOnEntry) entry.first->installEventFilter(this);
+  for (const auto* fields : {&DayFields, &RoomFields, &FacultyFields, &YearLevelFields, &TeacherFields, &DutyFields,
+                             &MRCGFields, &RollClassFields, &MeetingFields, &FacultyGroupFields, &YardDutyAreaFields,
+                             &AdjacentFields, &RURFields})
     for (const TAddItemField& field : *fields) WireAddItemField(field);
   connect(cbTeacherTitle, &QComboBox::currentTextChanged, this, [] { HideBalloon(); });
 }
 
 // Entering an empty code field fills it with the start of the name, selected.
 bool TAddItemTDF::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::FocusIn && watched == lbledtFacultyCode && lbledtFacultyCode->text().isEmpty()) {
-    lbledtFacultyCode->setText(lbledtFacultyName->text().left(15));
-    lbledtFacultyCode->selectAll();
-  }
+  if (event->type() == QEvent::FocusIn)
+    for (const auto& [target, source] : FillOnEntry)
+      if (watched == target && target->text().isEmpty()) {
+        target->setText(source->text().left(15));
+        target->selectAll();
+      }
   return QWidget::eventFilter(watched, event);
 }
 
@@ -297,7 +272,7 @@ bool EnableDisableButtonsTD() {
     case TIFacultyNames: return Filled(f->lbledtFacultyCode) && Filled(f->lbledtFacultyName);
     case TIYearLevelCodes: return Filled(f->lbledtYearLevel);
     case TITeacherNames: return Filled(f->lbledtTeacherFamilyName) && Filled(f->lbledtTeacherCode);
-    default: return false;
+    default: return RequiredFilledMoreTD(CurrentTask());
   }
 }
 
@@ -367,7 +342,7 @@ void ClearFormTD() {
       f->cbTeacherTitle->setFocus();
       break;
     }
-    default: break;
+    default: ClearFormMoreTD(CurrentTask()); break;
   }
   UpdateAddItemButtons();
 }
@@ -380,7 +355,7 @@ bool AddItemTD(int APosition) {
     case TIFacultyNames: return RecordFaculty(APosition);
     case TIYearLevelCodes: return RecordYearLevel(APosition);
     case TITeacherNames: return RecordTeacher(APosition);
-    default: return false;
+    default: return RecordMoreTD(CurrentTask(), APosition);
   }
 }
 
@@ -400,4 +375,5 @@ void FreeAddItemRulesTD() {
   AddItemTDF = nullptr;
   delete gRulesTD;
   gRulesTD = nullptr;
+  FreeAddItemStringListsTD();
 }

@@ -1,0 +1,56 @@
+#pragma once
+// The options module's side of the add-item dialog: the student tab, its defaults, checks, generated codes
+// and the recording into the options student list.
+#include <QWidget>
+#include <random>
+#include <vector>
+
+#include "ui/dialogs/add_item_form.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QTabWidget;
+
+class TAddItemSOF : public QWidget {
+  Q_OBJECT
+public:
+  explicit TAddItemSOF(QWidget* parent = nullptr);
+
+  QTabWidget* pcAddItemSO;
+  QLineEdit* lbledtStudentsLastName;
+  QLineEdit* lbledtStudentsFirstName;
+  QLineEdit* lbledtStudentsPreferredName;
+  QLineEdit* lbledtStudentsMiddleName;
+  QLineEdit* lbledtStudentsCode;
+  QLineEdit* lbledtStudentsBOSCode;
+  QComboBox* cbStdnGender;
+  QLineEdit* edtRollClass;
+  QLineEdit* edtYearLevel;
+  QComboBox* cbHouse;
+  QComboBox* cbHomeGroup;
+  QComboBox* cbWebChoices;
+  QLineEdit* lbledtStudentsEmail;
+  QLineEdit* lbledtStudentsUnits;
+  QCheckBox* chkAutoAssignLocked;
+
+  std::vector<TAddItemField> StudentFields;
+
+  void FormShow();
+};
+
+extern TAddItemSOF* AddItemSOF;  // made by InstallAddItemRulesSO
+
+bool EnableDisableButtonsSO();
+void ClearFormSO();
+bool AddItemSO(int APosition);
+
+// A new student's code: up to four characters of the family name, the first of the first name and three
+// capital letters, drawn again until no student of the options file holds it. Empty when every draw of
+// the letters is taken.
+QString FindStudentCode(const QString& AFamilyName, const QString& AFirstName);
+std::mt19937& StudentCodeRandom();  // the letters' source; tests seed it
+
+void InstallAddItemRulesSO();
+void FreeAddItemRulesSO();
