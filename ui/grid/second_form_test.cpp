@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include "core/global_values.h"
 #include "core/the_number.h"
 #include "platform/secret_store.h"
 #include "shell/file_seams.h"
@@ -276,6 +277,30 @@ TEST_F(SecondForm, TheFirstOkOfAnInvalidCalendarEditOnlyMarksItValid) {
   EXPECT_TRUE(openAfterFirst);
   EXPECT_FALSE(openAfterSecond);
   EXPECT_TRUE(valid);
+  Project->SetModule(TD);
+}
+
+TEST_F(SecondForm, WhilePreparingAnEmailThePublishedTimetablesShowEmbeddedAndNotModal) {
+  Project->SetModule(DOM);
+  Project->fTaskDO = DRPublishedTimetables;
+  GlobalActiveEmail = true;
+  const int requests = Responder().Requests().size();
+  EXPECT_FALSE(OpenSecondForm());
+  GlobalActiveEmail = false;
+  EXPECT_EQ(Responder().Requests().size(), requests);  // not run as a modal form
+  EXPECT_FALSE(SecondF->isWindow());
+  EXPECT_FALSE(SecondF->isModal());
+  EXPECT_TRUE(SecondF->isVisibleTo(HomePageF));
+  EXPECT_EQ(SecondF->geometry(), HomePageF->rect());
+  EXPECT_TRUE(SecondSetCurrent());
+  OkClick(false);
+  EXPECT_TRUE(MainSetCurrent());
+
+  Project->fTaskDO = DRTeacherTotalsReports;  // otherwise a framed modal window again
+  Open(TPTeachersOnOff, [] {
+    EXPECT_TRUE(SecondF->isWindow());
+    return mrCancel;
+  });
   Project->SetModule(TD);
 }
 
