@@ -10,6 +10,8 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include "core/global_values.h"
+#include "core/messages.h"
 #include "core/the_number.h"
 #include "platform/secret_store.h"
 #include "shell/file_seams.h"
@@ -24,7 +26,13 @@
 #include "timetable/lists/display_routing_td.h"
 #include "timetable/lists/display_td.h"
 #include "shell/task_change.h"
+#include "timetable/model/class_group_td.h"
+#include "timetable/model/class_name_td.h"
+#include "timetable/model/class_td.h"
+#include "timetable/model/faculty_td.h"
 #include "timetable/model/objects_td.h"
+#include "timetable/model/roll_class_td.h"
+#include "timetable/model/teacher_td.h"
 #include "timetable/model/reg_t.h"
 #include "timetable/model/student_file_td.h"
 #include "ui/dialogs/select_item_form.h"
@@ -277,6 +285,63 @@ TEST_F(SecondForm, TheFirstOkOfAnInvalidCalendarEditOnlyMarksItValid) {
   EXPECT_FALSE(openAfterSecond);
   EXPECT_TRUE(valid);
   Project->SetModule(TD);
+}
+
+TEST_F(SecondForm, WhilePreparingAnEmailThePublishedTimetablesShowEmbeddedAndNotModal) {
+  Project->SetModule(DOM);
+  Project->fTaskDO = DRPublishedTimetables;
+  GlobalActiveEmail = true;
+  const int requests = Responder().Requests().size();
+  EXPECT_FALSE(OpenSecondForm());
+  GlobalActiveEmail = false;
+  EXPECT_EQ(Responder().Requests().size(), requests);  // not run as a modal form
+  EXPECT_FALSE(SecondF->isWindow());
+  EXPECT_FALSE(SecondF->isModal());
+  EXPECT_TRUE(SecondF->isVisibleTo(HomePageF));
+  EXPECT_EQ(SecondF->geometry(), HomePageF->rect());
+  EXPECT_TRUE(SecondSetCurrent());
+  OkClick(false);
+  EXPECT_TRUE(MainSetCurrent());
+
+  Project->fTaskDO = DRTeacherTotalsReports;  // otherwise a framed modal window again
+  Open(TPTeachersOnOff, [] {
+    EXPECT_TRUE(SecondF->isWindow());
+    return mrCancel;
+  });
+  Project->SetModule(TD);
+}
+
+TEST_F(SecondForm, LeavingTheFirstAutoStaffingTabOffersToPutTeachersIntoTheClassesFaculties) {
+  auto* teacher = new TTeacherTD("T", "Ann", false, false, 1, 0, 0, 0, 0, "", "", "", "", "", "", "T", "");
+  TeacherList()->AddTeacher(teacher);
+  auto* maths = new TFacultyTD("Maths", 1, 0, "", "", "MA");
+  FacultyTDList->Add(maths);
+  auto* rollClass = new TRollClassTD("7A", "7A", "", "", 1);
+  RollClassList()->Add(rollClass);
+  auto* classGroup = new TClassGroupTD(rollClass, 1, 0, 100, 0, 0, 0, 2, 1, "", "");
+  ClassGroupList()->Add(classGroup);
+  auto* algebra = new TClassNameTD("ALG", "ALG", "ALG", "ALG", "", "", "", "", "", nullptr, 1);
+  ClassNameList()->Add(algebra);
+  classGroup->AddClass(teacher, nullptr, "", 1, 0, nullptr, algebra)->SetFaculty(maths);
+  const QString question = "Do you want teachers not in a class faculty tag to be assigned to that faculty?";
+
+  QStringList texts;
+  Open(TIAutoStaff, [&] {
+    SecondF->tc1->setCurrentIndex(0);  // from the last tab: no question
+    Responder().Answer(mrNo);
+    SecondF->tc1->setCurrentIndex(1);
+    texts << Responder().LastText() << QString::number(maths->ContainsTeacher(teacher));
+    SecondF->tc1->setCurrentIndex(0);
+    Responder().Answer(mrYes);
+    Responder().Answer(mrOk);
+    SecondF->tc1->setCurrentIndex(2);
+    texts << QString::number(maths->ContainsTeacher(teacher));
+    OkClick(true);  // nothing left to ask
+    return mrCancel;
+  });
+  EXPECT_EQ(texts, (QStringList{question, "0", "1"}));
+  EXPECT_EQ(Responder().LastText(), "1 teachers were assigned to the selected faculties.");
+  slNotesClear();
 }
 
 }  // namespace
