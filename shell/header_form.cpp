@@ -295,6 +295,7 @@ QLabel* THeaderF::LblCreate(int AIndex, const QString& ACaption) {
     slot = new QLabel(pnlFlwComponents);
     slot->setObjectName("lbl" + QString::number(AIndex));
     pnlFlwComponents->layout()->addWidget(slot);
+    if (AIndex == 1) slot->installEventFilter(this);
   }
   return LabelSetUp(slot, ACaption);
 }
@@ -340,6 +341,13 @@ bool THeaderF::eventFilter(QObject* watched, QEvent* event) {
     if (watched == lblSelected1) return lblSelected1OnClick(), true;
     if (watched == lblSelected2) return lblSelected2OnClick(), true;
     if (watched == lblSelected3) return lblSelected3OnClick(), true;
+    const auto run = [](const std::function<void()>& handler) {
+      if (handler) handler();
+      return true;
+    };
+    if (watched == lbl1) return run(HeaderHandlers.Lbl1Click);
+    if (watched == lblLegend) return run(HeaderHandlers.LegendClick);
+    if (watched == lblColumndisplayed) return run(HeaderHandlers.ColumndisplayedClick);
   }
   return QWidget::eventFilter(watched, event);
 }
@@ -362,6 +370,7 @@ QLabel* THeaderF::lbllegendCreate() {
   const bool classCover = ProjectModule() == DOM && Project && Project->fTaskDO == DPEmergencyTeacherAvailability;
   LinkLabel(lblLegend, classCover ? "Open ClassCover" : "Legend", QStringLiteral("Ctrl + L to open Legend"));
   lblLegend->setObjectName(QStringLiteral("lblLegend"));
+  lblLegend->installEventFilter(this);
   return lblLegend;
 }
 
@@ -369,6 +378,7 @@ QLabel* THeaderF::lblColumndisplayedCreate(const QString& AText) {
   if (lblColumndisplayed) return lblColumndisplayed;
   LinkLabel(lblColumndisplayed, AText, QStringLiteral("Click to show columns displayed"));
   lblColumndisplayed->setObjectName(QStringLiteral("lblColumndisplayed"));
+  lblColumndisplayed->installEventFilter(this);
   return lblColumndisplayed;
 }
 
@@ -541,8 +551,4 @@ void HeaderPreviousTasksMenu(QMenu* AMenu) {
 bool HeaderFirstCheckBoxChecked() {
   const THeaderF* header = GetHeader();
   return header && header->chk1 && header->chk1->isChecked();
-}
-
-void lbl1(const QString& text) {
-  if (THeaderF* header = GetHeader(); header && header->lbl1) header->lbl1->setText(' ' + Str::Trim(text) + ' ');
 }

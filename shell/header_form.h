@@ -23,7 +23,7 @@ class TRadioGroup;
 class THeaderF : public QWidget {
   Q_OBJECT
 public:
-  bool eventFilter(QObject* watched, QEvent* event) override;  // clicks on the selection labels
+  bool eventFilter(QObject* watched, QEvent* event) override;  // clicks on the labels that act
   explicit THeaderF(QWidget* parent = nullptr);
   ~THeaderF() override;
 
@@ -49,6 +49,11 @@ public:
   QCheckBox* Chk3Create(const QString& c, bool v, const QString& h) { return ChkCreate(3, c, v, h); }
   QCheckBox* Chk4Create(const QString& c, bool v, const QString& h) { return ChkCreate(4, c, v, h); }
   QCheckBox* Chk5Create(const QString& c, bool v, const QString& h) { return ChkCreate(5, c, v, h); }
+  QCheckBox* Chk6Create(const QString& c, bool v, const QString& h) { return ChkCreate(6, c, v, h); }
+  QCheckBox* Chk7Create(const QString& c, bool v, const QString& h) { return ChkCreate(7, c, v, h); }
+  QCheckBox* Chk8Create(const QString& c, bool v, const QString& h) { return ChkCreate(8, c, v, h); }
+  QCheckBox* Chk9Create(const QString& c, bool v, const QString& h) { return ChkCreate(9, c, v, h); }
+  QCheckBox* Chk10Create(const QString& c, bool v, const QString& h) { return ChkCreate(10, c, v, h); }
   QComboBox* Cb1Create(const QString& t) { return CbCreate(1, t); }
   QComboBox* Cb2Create(const QString& t) { return CbCreate(2, t); }
   QComboBox* Cb3Create(const QString& t) { return CbCreate(3, t); }
@@ -157,5 +162,6 @@ void ApplyMainGridFontSize(int AIndex);
 void HeaderPreviousTasksMenu(QMenu* AMenu);
 bool HeaderFirstCheckBoxChecked();
 
-// Shows the text, trimmed and with one blank on each side, in label 1 of the current header strip.
+// Label 1 of the current header strip, made when missing, shows the text trimmed with one blank on each
+// side (the other header routines are in header_controls.h).
 void lbl1(const QString& text);

@@ -9,6 +9,7 @@
 #include "shell/close_module_form.h"
 #include "shell/file_seams.h"
 #include "shell/file_selection.h"
+#include "shell/header_controls.h"
 #include "shell/home_page_form.h"
 #include "shell/home_page_wiring.h"
 #include "shell/notes_form.h"
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
   InstallUnavailableFileSeams(DOM);
   InstallHomePageFileOperations();
   InstallButtonSets();
+  InstallHeaderControls();
   InstallGridEditChain();
   InstallTimetableCellEditRules();
   InstallTimetableDisplay();

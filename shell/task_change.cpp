@@ -7,6 +7,7 @@
 #include "core/grid_utils.h"
 #include "core/messages.h"
 #include "platform/modal_service.h"
+#include "shell/header_controls.h"
 #include "shell/header_form.h"
 #include "shell/home_page_form.h"
 #include "shell/memo_form.h"
@@ -209,6 +210,7 @@ void SelectTask() {
     HeaderTaskLabel(true);
     CreateButtons();
     Project->fClosingModule = false;
+    if (!IfDataAbsent()) CreateHeaderControls();
     FormatDisplay();
   }
   SetCursorPoints(0, 0);

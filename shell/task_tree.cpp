@@ -27,8 +27,6 @@ TTaskTreeF* TaskTree = nullptr;
 TTaskTreeF* TaskTreeTD = nullptr;
 TTaskTreeF* TaskTreeDO = nullptr;
 
-namespace {
-
 int CurrentTaskOf(TModule AModule) {
   if (!Project) return 0;
   switch (AModule) {
@@ -40,6 +38,8 @@ int CurrentTaskOf(TModule AModule) {
   }
   return 0;
 }
+
+namespace {
 
 int RootTaskOf(TModule AModule) {
   switch (AModule) {

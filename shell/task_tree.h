@@ -37,6 +37,7 @@ extern TTaskTreeF* TaskTreeDO;
 // Builds the three trees into their panes (those that exist); once at start-up.
 void TreeCreate();
 const TTaskBranchList* TaskBranchListOf(TModule AModule);  // null for HP and QV
+int CurrentTaskOf(TModule AModule);  // the module's current task as its enumeration number; 0 without a project
 
 // The current module's routines.
 QString BranchNameFromTask(bool AFullName);

@@ -1,0 +1,295 @@
+#include "shell/header_check_boxes.h"
+
+#include <QCheckBox>
+#include <QLabel>
+
+#include "core/grid_utils.h"
+#include "core/in_list.h"
+#include "options/screens/reg_s.h"
+#include "daily/model/reg_d.h"
+#include "shell/header_controls.h"
+#include "shell/header_controls_table.h"
+#include "shell/header_form.h"
+#include "shell/project.h"
+#include "shell/task_change.h"
+#include "timetable/analysis/allocation_switches_td.h"
+#include "timetable/model/misc_td.h"
+#include "timetable/model/reg_t.h"
+#include "timetable/model/roll_class_td.h"
+#include "timetable/model/student_td.h"
+#include "timetable/model/yard_duty_td.h"
+#include "ui/dialogs/select_item_form.h"
+#include "ui/grid/a_string_grid_form_unit.h"
+#include "ui/grid/list_methods.h"
+#include "ui/grid/second_form.h"
+
+namespace {
+
+using A = TBoxAfter;
+using W = TShownWhen;
+
+// A box whose click stores it into its setting.
+constexpr TCheckBoxRow Box(TModule AModule, int ATask, int ABox, const char* ACaption, const char* AHint,
+                           TBoolSetting ASetting, TBoxAfter AAfter = A::Default, TShownWhen AShown = W::Always,
+                           int ATab = kAnyTabRow) {
+  return {AModule, ATask, ATab, ABox, ACaption, AHint, AShown, ASetting, true, AAfter};
+}
+constexpr TCheckBoxRow BoxT(int ATask, int ABox, const char* ACaption, const char* AHint, TBoolSetting ASetting,
+                            TBoxAfter AAfter = A::Default, TShownWhen AShown = W::Always, int ATab = kAnyTabRow) {
+  return Box(TD, ATask, ABox, ACaption, AHint, ASetting, AAfter, AShown, ATab);
+}
+// A box some other routine reads; its click only rebuilds. It starts from the setting given, else unchecked.
+constexpr TCheckBoxRow ReadBoxT(int ATask, int ABox, const char* ACaption, const char* AHint, TShownWhen AShown,
+                                TBoolSetting AState = {}) {
+  return {TD, ATask, kAnyTabRow, ABox, ACaption, AHint, AShown, AState, false, A::Default};
+}
+
+constexpr const char* kSelectedGroups = "Show selected groups";
+constexpr const char* kFirst30 = "First 30 groups only displayed";
+constexpr const char* kFreeNotAllDays = "Not available when showing all days";
+constexpr const char* kLoadInMinutes = "Show load in minutes";
+
+// clang-format off
+const TCheckBoxRow kCheckBoxRows[] = {
+  // Zarered Iderovu
+  Box(SO, SRStudentTimetables, 2, "Transpose timetable", "", &TRegS::fTransposeStudentTimetable),
+  Box(SO, SRStudentTimetables, 4, "Items on one row", "", &TRegS::fOneRowTT),
+
+  // Duzivaruz Aduvirerada: information stage
+  BoxT(TITeacherLoads, 1, "Sort list under-allotted load order", "", &TRegT::fSortTeachersOnUnderAllotedLoadOrder),
+  BoxT(TITeachersCompareFiles, 1, "Short list differences", "", &TRegT::fTITeacherCompareShortListDifferences,
+       A::Default, W::Always, 2),
+  ReadBoxT(TIStudentList, 1, "Short list students with duplicate codes", "", W::DuplicateStudentCodes),
+  BoxT(TIStudentDataCheck, 1, "Show file location", "", &TRegT::fShowFileLocation),
+  BoxT(TIClassNames, 1, "Teacher codes", "Show teacher codes", &TRegT::fTIClassNamesShowTeacherCodes),
+  BoxT(TIClassNames, 2, kLoadInMinutes, "", &TRegT::fLoadInMinutes, A::Default, W::LoadInMinutes),
+  BoxT(TITeachersInFaculties, 1, "Transpose", "Faculties in columns", &TRegT::fTIStaffingFacultyTeachersTranspose),
+  BoxT(TIClassesInFaculty, 1, "Transpose", "Faculties in columns", &TRegT::fTIStaffingFacultyClassesTranspose,
+       A::EnableBox2AndButtonsThenDefault),
+  BoxT(TIClassesInFaculty, 2, "Freeze unassigned column", "", &TRegT::fTIClassesInFacultyFreezeUnassignedCol,
+       A::FreezeUnassignedColumn),
+  BoxT(TITeacherFacultyLoads, 1, "Show classes of selected teachers in one column", "",
+       &TRegT::fTITeacherFacultyLoadsClassesCol),
+  BoxT(TIClassesWithoutTeachers, 1, "Include classes not assigned to faculties", "",
+       &TRegT::fIncludeClassesNotInFaculties),
+  BoxT(TIRequirements, 1, "Report Columns Only", "", &TRegT::fTIRemoveRequirementColumns),
+  BoxT(TIRequirements, 2, "Remove Achieved Items", "", &TRegT::fTIRemoveRequirementAchieved),
+  BoxT(TIRequirements, 3, "Remove \"App\" and \"Alt\" Items", "", &TRegT::fTIRemoveRequirementApporAlt),
+  BoxT(TIRequirements, 4, "Remove Data Not Completed Items", "", &TRegT::fTIRemoveRequirementDataNotCompleted),
+
+  // processing stage
+  BoxT(TPBlockRollClassAllocationsTimetableView, 1, "Show unique columns only", "",
+       &TRegT::fTPBlockRollClassAllocationsTimetableViewUniqueColumns),
+  BoxT(TPBlockedRoomsOnOff, 1, kSelectedGroups, kFirst30, &TRegT::fShowSelectedGroups),
+  BoxT(TPBlockedTeachersOnOff, 1, kSelectedGroups, kFirst30, &TRegT::fShowSelectedGroups),
+  BoxT(TPRollClassAllocations, 1, "Average colour spread", "", &TRegT::fTPAverageColourSpread),
+  ReadBoxT(TPAutoAllocate, 1, "Lock all auto allocations", "", W::Always),
+  ReadBoxT(TPAutoAllocate, 2, "Auto allocate groups in 3 phases",
+           "The 3 phases are the groups from top Roll Class, multi Class Groups and single Class Groups ",
+           W::NinePointOne, &TRegT::fTPAutoAllocateTrials),
+  BoxT(TPGroupsUnavailable, 1, "Show same day periods on one row",
+       "Use if reasons unavailable same for all periods in same day (Note: Groups unavailable all day are always "
+       "shown on one row and take the same unavailable reason)",
+       &TRegT::fTPGroupsUnavailableDaySameRow),
+  BoxT(TPTeachersOnOff, 1, "Compress", "", &TRegT::fCompressTeacherOnOffDisplay),
+  BoxT(TPTeachersOnOff, 2, kSelectedGroups, kFirst30, &TRegT::fShowSelectedGroups),
+  BoxT(TPTeachersOnOff, 3, "Show edits", "", &TRegT::fShowTeacherOnOffEdits),
+  BoxT(TPRoomsOnOff, 1, "Compress", "", &TRegT::fCompressRoomOnOffDisplay),
+  BoxT(TPRoomsOnOff, 2, kSelectedGroups, kFirst30, &TRegT::fShowSelectedGroups),
+  BoxT(TPAllocateYardDuties, 1, "One yard duty per day",
+       "Only one yard duty per day per teacher (applies to auto staffing of yards duties)",
+       &TRegT::fTPYardDutyOnePerDay),
+  BoxT(TPAllocateYardDuties, 2, "Exclude sessions between teaching lessons",
+       "Exclude sessions between teaching lessons per teacher (applies to auto staffing of yards duties)",
+       &TRegT::fTPYardDutyExcludeBetweenLessons),
+  BoxT(TPAllocateYardDuties, 3, "YD Load", "Show yard duty load", &TRegT::fTPYardDutyShowHideYDLoadColumn),
+  BoxT(TPAllocateYardDuties, 4, "No YD", "Show number of yard duties allocated",
+       &TRegT::fTPYardDutyShowHideNoYDColumn),
+  BoxT(TPAllocateYardDuties, 5, "Max YD Load", "Show maximum yard duty load",
+       &TRegT::fTPYardDutyShowHideMaxYDLoadColumn),
+  BoxT(TPAllocateYardDuties, 6, "YD remaining", "Show yard duty load reamining (before reaching maximumum)",
+       &TRegT::fTPYardDutyShowHideYDRemainingColumn),
+  BoxT(TPAllocateYardDuties, 7, "All days", "Show all days", &TRegT::fTPYardDutyShowAllDays,
+       A::SelectPaneThenDefault),
+  BoxT(TPCheckTimetable, 1, "Exclude entries repeated for day and period", "",
+       &TRegT::fTPCheckTimetableExclDuplicates),
+  BoxT(TPCheckTimetable, 2, "Exclude entries for composite classes and shared rooms", "",
+       &TRegT::fTPCheckTimetableExclSharedTeachersAndRooms),
+
+  // reports
+  BoxT(TRMasterTimetables, 1, "Year Level", "Year level to replace roll class", &TRegT::fYearLevelMasterTT),
+  BoxT(TRMasterTimetables, 2, "All days", "Show all days", &TRegT::fAllDaysOnPageMasterTT,
+       A::AllDaysRuleThenDefault),
+  BoxT(TRMasterTimetables, 3, "MRCG names", "Show MRCG names under class details", &TRegT::fTRMasterTTMRCGNames),
+  BoxT(TRMasterTimetables, 4, "Append free teachers", kFreeNotAllDays, &TRegT::fUnschedTeachersMasterTT),
+  BoxT(TRMasterTimetables, 5, "Append free rooms", kFreeNotAllDays, &TRegT::fUnschedRoomsMasterTT),
+  BoxT(TRFacultyTimetables, 1, "Year Level", "Year level to replace roll class", &TRegT::fYearLevelFacultyTT),
+  BoxT(TRFacultyTimetables, 2, "All days", "Show all days", &TRegT::fAllDaysOnPageFacultyTT,
+       A::AllDaysRuleThenDefault),
+  BoxT(TRFacultyTimetables, 3, "Compress vertically", "Remove rows with no entries",
+       &TRegT::fCompressFacultyTTVertical),
+  BoxT(TRFacultyTimetables, 4, "Append free teachers", kFreeNotAllDays, &TRegT::fUnschedTeachersFacultyTT),
+  BoxT(TRFacultyTimetables, 5, "Append free rooms", kFreeNotAllDays, &TRegT::fUnschedRoomsfacultyTT),
+  BoxT(TRRURTimetables, 1, "Year Level", "Year level to replace roll class", &TRegT::fYearLevelRURTT),
+  BoxT(TRRURTimetables, 2, "All days", "Show all days", &TRegT::fAllDaysOnPageRURTT, A::AllDaysRuleThenDefault),
+  BoxT(TRRURTimetables, 3, "Compress vertically", "Remove rows with no entries", &TRegT::fCompressRURTTVertical),
+  BoxT(TRRURTimetables, 4, "Append free teachers", kFreeNotAllDays, &TRegT::fUnschedTeachersRURTT),
+  BoxT(TRRURTimetables, 5, "Append free rooms", kFreeNotAllDays, &TRegT::fUnschedRoomsRURTT),
+  BoxT(TRIndividualRollClassTimetables, 1, "MRCG names", "Show MRCG names in place of class details",
+       &TRegT::fTRMasterTTMRCGNames),
+  BoxT(TRIndividualTeacherTimetables, 1, "Yard duties", "", &TRegT::fTRIndivTeacherTTShowYardDuty, A::Default,
+       W::YardDutyAreas),
+  BoxT(TRIndividualTeacherTimetables, 2, "Include Supplementary List in printout", "", &TRegT::fPrintShowTeacherLoads),
+  BoxT(TRIndividualTeacherTimetables, 3, "Load detail (Supplementary List)", "", &TRegT::fTRIndivTeacherTTLoadDetails,
+       A::OwnSuppList),
+  BoxT(TRIndividualTeacherTimetables, 4, "Show composites and clashes", "", &TRegT::fTRIndivTeacherTTClashes),
+  BoxT(TRTeacherOnOffList, 1, "Compress", "", &TRegT::fCompressTeacherOnOffDisplay),
+  BoxT(TRTeacherLoads, 1, kLoadInMinutes, "", &TRegT::fLoadInMinutes, A::Default, W::LoadInMinutes),
+  BoxT(TRIndividualRoomTimetables, 1, "Show shared rooms and clashes", "", &TRegT::fTRIndivRoomTTClashes),
+  BoxT(TRRoomOnOffList, 1, "Compress", "", &TRegT::fCompressRoomOnOffDisplay),
+  BoxT(TRClassFrequencyLists, 1, "Display by Roll Class", "", &TRegT::fTRClassFrequencyListbyGroup),
+  BoxT(TRClassFrequencyLists, 2, kLoadInMinutes, "", &TRegT::fLoadInMinutes, A::Default, W::LoadInMinutes),
+  BoxT(TRStudentTimetables, 1, "Show class clashes", "", &TRegT::fShowClassClashes),
+  BoxT(TRStudentClassesAllocations, 1, kLoadInMinutes, "", &TRegT::fLoadInMinutes, A::Default, W::LoadInMinutes),
+  BoxT(TRTeacherClassLists, 1, "Information stage", "", &TRegT::fTRStatisticsInfoStage),
+  BoxT(TRRoomClassLists, 1, "Information stage", "", &TRegT::fTRStatisticsInfoStage),
+  BoxT(TRRollClassClassLists, 1, "Information stage", "", &TRegT::fTRStatisticsInfoStage),
+  BoxT(TRAllClassLists, 1, "Information stage", "", &TRegT::fTRStatisticsInfoStage),
+  BoxT(TRTeacherStatistics, 1, "Information stage", "", &TRegT::fTRStatisticsInfoStage),
+  BoxT(TRRollClassStatistics, 1, "Information stage", "", &TRegT::fTRStatisticsInfoStage),
+  BoxT(TRYardDutyTimetable, 1, "All days", "Show all days", &TRegT::fAllDaysOnPageTTYD, A::SelectPaneThenDefault),
+  BoxT(TRYardDutyTimetable, 2, "Transpose", "Transpose", &TRegT::fshowYardDutyTimetableTranspose),
+  BoxT(TRPublishHistory, 1, "Hide missing files", "", &TRegT::fTRPublishHistoryHideDeletedFiles),
+};
+// clang-format on
+
+bool Shown(TShownWhen AWhen) {
+  switch (AWhen) {
+    case W::Always: return true;
+    case W::LoadInMinutes: return MiscTD && MiscTD->fLoadMinutes > 0;
+    case W::DuplicateStudentCodes: return StudentTDList && StudentTDList->IfDuplicateCodes();
+    case W::NinePointOne: return NinePointOneTD;
+    case W::YardDutyAreas: return YardDutyAreaTDList && YardDutyAreaTDList->Count() > 0;
+  }
+  return false;
+}
+
+QCheckBox* Box(THeaderF* AHeader, int ABox) {
+  QCheckBox** slot = AHeader ? AHeader->ChkSlot(ABox) : nullptr;
+  return slot ? *slot : nullptr;
+}
+
+// All days shown: the select-item pane closes and the current-item label empties; otherwise the pane
+// shows the days again.
+void SelectPaneForDays(bool AAllDays) {
+  if (!AAllDays) {
+    ShowSelectItem(ltDayTD, true);
+    return;
+  }
+  if (TSelectItemF* pane = GetSelect()) pane->hide();
+  if (THeaderF* header = GetHeader(); header && header->lblSelectedItem) header->lblSelectedItem->clear();
+}
+
+bool AllRollClassesIncluded() {
+  if (!RollClassTDList) return true;
+  for (const TBaseName* rollClass : *RollClassTDList)
+    if (!rollClass->GetIncluded()) return false;
+  return true;
+}
+
+void Rebuild(TBoxRebuild ARebuild) {
+  switch (ARebuild) {
+    case TBoxRebuild::None: return;
+    case TBoxRebuild::MainList: return MainList();
+    case TBoxRebuild::MainListColRow: return MainListColRow();
+    case TBoxRebuild::MainListColRowThenSuppList:
+      MainListColRow();
+      return SuppList();
+    case TBoxRebuild::SuppList: return SuppList();
+    case TBoxRebuild::MainListThenMainListColRow:
+      MainList();
+      return MainListColRow();
+  }
+}
+
+}  // namespace
+
+TRows<TCheckBoxRow> HeaderCheckBoxRows() { return {kCheckBoxRows, int(std::size(kCheckBoxRows))}; }
+
+TBoxRebuild DefaultBoxRebuild(TModule AModule, int ATask, int ABox, bool AMemoTask) {
+  using R = TBoxRebuild;
+  const bool assignedSummary = AModule == SO && ATask == SPAssignedSummary;
+  switch (ABox) {
+    case 1: return AMemoTask ? R::MainList : R::MainListColRowThenSuppList;
+    case 2: return AMemoTask ? R::MainList : R::MainListColRow;
+    case 3:
+      if (AModule == SO) return assignedSummary ? R::SuppList : R::MainListColRow;
+      if (AModule == DOM)
+        return In(TTaskDO(ATask), {DPAllocateTeacherReplacements, DPReassignRooms, DRTeacherChanges, DRTeacherTimetables,
+                          DRRoomTimetables, DRStudentTimetables})
+                   ? R::MainList
+                   : R::None;
+      return R::MainListColRow;
+    case 4:
+      if (assignedSummary) return R::SuppList;
+      return AModule == DOM && ATask == DRTeacherChanges ? R::MainListThenMainListColRow : R::MainListColRow;
+    case 5: return assignedSummary ? R::SuppList : R::MainListColRow;
+    default: return R::MainListColRow;
+  }
+}
+
+void CreateHeaderCheckBoxes() {
+  if (!Project || !GetHeader()) return;
+  const TModule module = ProjectModule();
+  const int task = HeaderCurrentTask();
+  const int tab = SecondFormTabIndex();
+  for (const TCheckBoxRow& row : HeaderCheckBoxRows()) {
+    if (row.module != module || row.task != task || (row.tab != kAnyTabRow && row.tab != tab) || !Shown(row.shown))
+      continue;
+    const bool* state = row.state.Ref();
+    Chk(row.box, QString::fromUtf8(row.caption), QString::fromUtf8(row.hint), state && *state);
+  }
+  if (module == TD && In(TTaskTD(task), {TRMasterTimetables, TRFacultyTimetables, TRRURTimetables}))
+    CheckBoxesEnabled();
+}
+
+void CheckBoxesEnabled() {
+  THeaderF* header = GetHeader();
+  if (!header || !RegT || !Project || ProjectModule() != TD) return;
+  const TTaskTD task = Project->fTaskTD;
+  if (!In(task, {TRMasterTimetables, TRFacultyTimetables, TRRURTimetables})) return;
+  if (QCheckBox* box3 = Box(header, 3); box3 && task == TRMasterTimetables) box3->setEnabled(AllRollClassesIncluded());
+  const bool freeLists = !RegT->AllDaysOnPageTT();
+  if (QCheckBox* box4 = Box(header, 4)) box4->setEnabled(freeLists);
+  if (QCheckBox* box5 = Box(header, 5)) box5->setEnabled(freeLists);
+}
+
+void ChkOnClick(int ABox) {
+  if (!ListOn || !Project) return;
+  THeaderF* header = GetHeader();
+  QCheckBox* box = Box(header, ABox);
+  if (!box) return;
+  const bool checked = box->isChecked();
+  const TModule module = ProjectModule();
+  const int task = HeaderCurrentTask();
+  const TCheckBoxRow* row = FindCheckBoxRow(module, task, SecondFormTabIndex(), ABox);
+  if (row && row->stores)
+    if (bool* setting = row->state.Ref()) *setting = checked;
+  switch (row ? row->after : A::Default) {
+    case A::OwnSuppList: return SuppList();
+    case A::FreezeUnassignedColumn:
+      if (TAdvStringGrid* asg = GetAsg()) sgFixedColsRowsColor(asg, checked ? 2 : 1, 1);
+      return;
+    case A::SelectPaneThenDefault: SelectPaneForDays(checked); break;
+    case A::AllDaysRuleThenDefault:
+      CheckBoxesEnabled();
+      SelectPaneForDays(checked);
+      break;
+    case A::EnableBox2AndButtonsThenDefault:
+      if (QCheckBox* box2 = Box(header, 2)) box2->setEnabled(checked);
+      sbButtonsEnabled();
+      break;
+    case A::Default: break;
+  }
+  Rebuild(DefaultBoxRebuild(module, task, ABox, Project->FindIfTaskUsesMemo()));
+}

@@ -1,0 +1,453 @@
+#include "shell/header_controls.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QSpinBox>
+#include <iterator>
+
+#include "core/str_helpers.h"
+#include "options/screens/reg_s.h"
+#include "daily/model/reg_d.h"
+#include "platform/grid/adv_string_grid.h"
+#include "platform/radio_group.h"
+#include "shell/header_check_boxes.h"
+#include "shell/header_controls_table.h"
+#include "shell/header_form.h"
+#include "shell/header_selection_labels.h"
+#include "shell/home_page_form.h"
+#include "shell/model_facts.h"
+#include "shell/project.h"
+#include "shell/task_change.h"
+#include "shell/task_tree.h"
+#include "timetable/model/methods_counts_td.h"
+#include "timetable/model/reg_t.h"
+#include "ui/dialogs/select_item_form.h"
+#include "ui/grid/a_string_grid_form_unit.h"
+#include "ui/grid/grid_edit_modes.h"
+#include "ui/grid/list_methods.h"
+#include "ui/grid/second_form.h"
+
+bool ListOn = true;
+THeaderUnitRoutines HeaderUnitRoutines;
+
+template <class T>
+T* TSettingRef<T>::Ref() const {
+  if (td) return RegT ? &(RegT->*td) : nullptr;
+  if (so) return RegS ? &(RegS->*so) : nullptr;
+  if (dom) return &(RegD()->*dom);
+  return nullptr;
+}
+template struct TSettingRef<bool>;
+template struct TSettingRef<int>;
+
+QStringList TItems::List() const {
+  QStringList list;
+  for (int i = 0; i < count; ++i) list << QString::fromUtf8(texts[i]);
+  if (source == TItemSource::SetTypesAndSpareFields) {
+    list = {"Roll Class", "Year Level", "House", "Home Group", "Web Choices"};
+    if (ModelFacts.fStudentSpareFieldsSO)
+      for (const QString& name : ModelFacts.fStudentSpareFieldsSO())
+        if (!name.isEmpty()) list << name;
+  }
+  return list;
+}
+
+namespace {
+
+// ---- the tables ----------------------------------------------------------------------------------
+
+const char* const kClassesDisplay[] = {"1. All classes",     "2. Added classes", "3. Students to classes",
+                                       "4. Banded classes",  "5. Core classes",
+                                       "6. Zarered Iderovu classes"};
+const char* const kStudentsInCourse[] = {"1. Groups with unassigned students", "2. All multi-class groups"};
+const char* const kStudentsInBand[] = {"1. Banded classes with unassigned students", "2. All banded classes"};
+const char* const kRURSort[] = {"1. Sort by Roll Class", "2. Sort by Class", "3. Sort by Teacher",
+                                "4. Sort by Student Numbers"};
+const char* const kCompareStudents[] = {"1. Selected students in current file ",
+                                        "2. Selected students with allocation differences ",
+                                        "3. Selected students not in selected file"};
+const char* const kBulletinPreview[] = {"1. Teacher Absences",       "2. Emergency Teachers",
+                                        "3. Lesson Cancellations",   "4. Teacher Activities",
+                                        "5. Student Activities",     "6. Student Attendance Changes",
+                                        "7. Replacement Teachers",   "8. Room Changes"};
+
+constexpr const char* kAllStudents = "All students in current file ";
+
+// clang-format off
+const TComboRow kComboRows[] = {
+  {SO, SIStudentsCompareFiles, 1, 1, kAllStudents, Fixed(kCompareStudents), {}, TComboStep::None},
+  {SO, SIStudentsCompareFiles, 2, 1, kAllStudents, Fixed(kCompareStudents), {}, TComboStep::None},
+  {TD, TIClassInformation, kAnyTabRow, 1, "Group background / font colour", Made(TItemSource::GroupColourOptions), {},
+   TComboStep::GroupColour},
+  {TD, TIClassesToStudents, kAnyTabRow, 1, "Display", Fixed(kClassesDisplay), &TRegT::fTIStudentClassesSummaryIndex,
+   TComboStep::None},
+  {TD, TRStudentClassesAllocations, kAnyTabRow, 1, "Display", Fixed(kClassesDisplay),
+   &TRegT::fTIStudentClassesSummaryIndex, TComboStep::None},
+  {TD, TIStudentsToClasses, kAnyTabRow, 1, "Select from", Fixed(kStudentsInCourse), &TRegT::fcbTIStudentsInCourse,
+   TComboStep::PaneMultiClassGroups},
+  {TD, TIStudentsToBands, kAnyTabRow, 1, "Select from", Fixed(kStudentsInBand), &TRegT::fcbTIStudentsInBand,
+   TComboStep::PaneBandSets},
+  {TD, TPBlockedRURAllocations, kAnyTabRow, 1, "Sort display", Fixed(kRURSort), &TRegT::fTPRURAllocationsSort,
+   TComboStep::None},
+  {TD, TPRURAllocations, kAnyTabRow, 1, "Sort display", Fixed(kRURSort), &TRegT::fTPRURAllocationsSort,
+   TComboStep::None},
+  {DOM, DRBulletinPreview, kAnyTabRow, 1, "Preview", Fixed(kBulletinPreview), {}, TComboStep::None},
+};
+
+const char* const kPeriodDetailItems[] = {"Period names", "Period codes", "Period loads", "Move between sites",
+                                          "Doubles", "Triples", "Quadruples", "Start-finish times"};
+const char* const kGenderBalanceViews[] = {"Roll Class / House", "Roll Class / Home Group", "Year Level / House",
+                                           "Year Level / Home Group"};
+const char* const kTeacherTypes[] = {"Teachers", "Emergency teachers"};
+
+const TRadioRow kRadioRows[] = {
+  {SO, SIAssignStudentsToSets, kAnyTabRow, 1, "Select set type", Made(TItemSource::SetTypesAndSpareFields),
+   &TRegS::fSIAssignStudentsToSetsGindex, false, TRadioAfter::EndQuickEditThenMainList},
+  {SO, SIGenderBalance, kAnyTabRow, 1, "View", Fixed(kGenderBalanceViews), {}, false, TRadioAfter::MainListColRow},
+  {TD, TIPeriodDetails, kAnyTabRow, 1, "Select period detail item to display and edit", Fixed(kPeriodDetailItems),
+   &TRegT::fTIPeriodDetailItem, false, TRadioAfter::PeriodDetailItem},
+  {DOM, DRUnscheduledTeachers, kAnyTabRow, 1, "Show", Fixed(kTeacherTypes), &TRegD::fDRShowTeacherTypeIndex, true,
+   TRadioAfter::MainList},
+  {DOM, DRTeacherSummary, kAnyTabRow, 1, "Show", Fixed(kTeacherTypes), &TRegD::fDRShowTeacherTypeIndex, true,
+   TRadioAfter::MainList},
+  {DOM, DRTeacherTotalsReports, 0, 1, "Show", Fixed(kTeacherTypes), &TRegD::fDRShowTeacherTypeIndex, true,
+   TRadioAfter::TeacherTypeOfTotals},
+  {DOM, DRTeacherTotalsReports, 3, 1, "Show", Fixed(kTeacherTypes), &TRegD::fDRShowTeacherTypeIndex, true,
+   TRadioAfter::TeacherTypeOfTotals},
+  {DOM, DRTeacherTotalsReports, 5, 1, "Show", Fixed(kTeacherTypes), &TRegD::fDRShowTeacherTypeIndex, true,
+   TRadioAfter::TeacherTypeOfTotals},
+};
+
+const TSpinRow kSpinRows[] = {
+  {TITeacherLoads, "Data columns", &TRegT::fTRTeacherAllotmentsClassColumns, kMaxBlocks, "Number of data columns"},
+  {TIRoomAllotments, "Data columns", &TRegT::fTRTeacherAllotmentsClassColumns, kMaxBlocks, "Number of data columns"},
+  {TRTeacherPeriods, "Classes per row", &TRegT::fTRTeacherAllotmentsClassColumns, 10, "Number of data columns"},
+  {TRTeacherLoads, "Classes per row", &TRegT::fTRTeacherAllotmentsClassColumns, 10, "Number of data columns"},
+};
+// clang-format on
+
+template <class Row, int N>
+TRows<Row> RowsOf(const Row (&ARows)[N]) {
+  return {ARows, N};
+}
+
+bool OnTab(int ARowTab, int ATab) { return ARowTab == kAnyTabRow || ARowTab == ATab; }
+
+template <class Row, class Fits>
+const Row* FindRow(TRows<Row> ARows, TModule AModule, int ATask, int ATab, Fits AFits) {
+  for (const Row& row : ARows)
+    if (row.module == AModule && row.task == ATask && OnTab(row.tab, ATab) && AFits(row)) return &row;
+  return nullptr;
+}
+
+}  // namespace
+
+int HeaderCurrentTask() { return CurrentTaskOf(ProjectModule()); }
+
+namespace {
+
+const TComboRow* CurrentComboRow(int ABox) {
+  return FindComboRow(ProjectModule(), HeaderCurrentTask(), SecondFormTabIndex(), ABox);
+}
+const TRadioRow* CurrentRadioRow(int AGroup) {
+  return FindRadioRow(ProjectModule(), HeaderCurrentTask(), SecondFormTabIndex(), AGroup);
+}
+const TSpinRow* CurrentSpinRow() { return ProjectModule() == TD ? FindSpinRow(HeaderCurrentTask()) : nullptr; }
+
+int StoredIndex(const TIntSetting& ASetting) {
+  const int* value = ASetting.Ref();
+  return value ? *value : 0;
+}
+
+void Store(const TIntSetting& ASetting, int AValue) {
+  if (int* value = ASetting.Ref()) *value = AValue;
+}
+
+QString Padded(const QString& AText) { return ' ' + Str::Trim(AText) + ' '; }
+
+TRadioGroup* RadioSlot(THeaderF* AHeader, int AGroup) { return AGroup == 1 ? AHeader->rg1 : AHeader->rg2; }
+
+void ComboStep(const TComboRow& ARow, QComboBox* ACombo) {
+  switch (ARow.step) {
+    case TComboStep::GroupColour:
+      if (HeaderUnitRoutines.SetGroupColour) HeaderUnitRoutines.SetGroupColour(ACombo->currentIndex());
+      break;
+    case TComboStep::PaneMultiClassGroups: ShowSelectItem(ltGroupMultiClassTD, true); break;
+    case TComboStep::PaneBandSets: ShowSelectItem(ltBandSetTD, true); break;
+    case TComboStep::None: break;
+  }
+}
+
+constexpr const char* kStartFinishLegend = "Start-finish times apply to selected exports only.";
+
+void PeriodDetailItemChanged(int AIndex) {
+  MainListColRow();  // clears the colour legends, so the legend follows it
+  if (AIndex == 7) {
+    lblColour(1, kStartFinishLegend, clBtnFace, clRed);
+  } else if (THeaderF* header = GetHeader()) {
+    delete header->lblColour1;
+    header->lblColour1 = nullptr;
+  }
+  sbButtonsEnabled();
+  if (TAdvStringGrid* asg = GetAsg(); asg && asg->RowCount() > 1) SetAsgEditMode(true);
+}
+
+void TeacherTypeOfTotalsChanged(int AIndex) {
+  const TListType kind = AIndex == 1 ? ltEmergencyTeacherDO : ltTeacherDO;
+  lblSelected1(kind);
+  if (SecondFormTabIndex() == 5) ShowSelectItem(kind, true);
+  MainList();
+}
+
+}  // namespace
+
+// ---- look-ups ------------------------------------------------------------------------------------
+
+TRows<TComboRow> HeaderComboRows() { return RowsOf(kComboRows); }
+TRows<TRadioRow> HeaderRadioRows() { return RowsOf(kRadioRows); }
+TRows<TSpinRow> HeaderSpinRows() { return RowsOf(kSpinRows); }
+
+const TComboRow* FindComboRow(TModule AModule, int ATask, int ATab, int ABox) {
+  return FindRow(HeaderComboRows(), AModule, ATask, ATab, [ABox](const TComboRow& row) { return row.box == ABox; });
+}
+
+const TRadioRow* FindRadioRow(TModule AModule, int ATask, int ATab, int AGroup) {
+  return FindRow(HeaderRadioRows(), AModule, ATask, ATab,
+                 [AGroup](const TRadioRow& row) { return row.group == AGroup; });
+}
+
+const TCheckBoxRow* FindCheckBoxRow(TModule AModule, int ATask, int ATab, int ABox) {
+  return FindRow(HeaderCheckBoxRows(), AModule, ATask, ATab, [ABox](const TCheckBoxRow& row) { return row.box == ABox; });
+}
+
+const TSpinRow* FindSpinRow(int ATaskTD) {
+  for (const TSpinRow& row : HeaderSpinRows())
+    if (row.task == ATaskTD) return &row;
+  return nullptr;
+}
+
+// ---- creation ------------------------------------------------------------------------------------
+
+QCheckBox* Chk(int ABox, const QString& ACaption, const QString& AHint, bool AChecked) {
+  THeaderF* header = GetHeader();
+  if (!header || ABox < 1 || ABox > 10) return nullptr;
+  ListOn = false;
+  QCheckBox* box = header->ChkCreate(ABox, ACaption, AChecked, AHint);
+  ListOn = true;
+  return box;
+}
+
+QComboBox* Cb(int ABox, const QString& ATitle) {
+  THeaderF* header = GetHeader();
+  QComboBox* combo = header ? header->CbCreate(ABox, ATitle) : nullptr;
+  if (!combo) return nullptr;
+  const QSignalBlocker blocker(combo);
+  combo->clear();
+  if (const TComboRow* row = CurrentComboRow(ABox)) {
+    if (row->items.source == TItemSource::GroupColourOptions) {
+      if (HeaderUnitRoutines.FillComboWithGroupColourOptions) HeaderUnitRoutines.FillComboWithGroupColourOptions(combo);
+    } else {
+      combo->addItems(row->items.List());
+    }
+    const int index = StoredIndex(row->index);
+    combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : 0);
+  }
+  const int count = combo->count();
+  combo->setMaxVisibleItems(count == 0 ? 1 : count < 21 ? count : 20);
+  int widest = 0;
+  const QFontMetrics metrics = HomePageF ? HomePageF->fontMetrics() : combo->fontMetrics();
+  for (int i = 0; i < count; ++i) widest = qMax(widest, metrics.horizontalAdvance(combo->itemText(i)));
+  combo->setFixedWidth(qMax(widest, 50) + 40);
+  return combo;
+}
+
+TRadioGroup* rg(int AGroup) {
+  THeaderF* header = GetHeader();
+  if (!header || (AGroup != 1 && AGroup != 2)) return nullptr;
+  ListOn = false;
+  TRadioGroup* group = AGroup == 1 ? header->rg1Create() : header->rg2Create();
+  QStringList items;
+  if (const TRadioRow* row = CurrentRadioRow(AGroup)) {
+    items = row->items.List();
+    group->setTitle(QString::fromUtf8(row->caption));
+    group->SetItems(items);
+    group->SetItemIndex(StoredIndex(row->index));
+    if (row->hidesSelectPane)
+      if (TSelectItemF* pane = GetSelect()) pane->hide();
+  }
+  if (auto* layout = qobject_cast<QBoxLayout*>(group->layout())) layout->setDirection(QBoxLayout::LeftToRight);
+  if (!items.isEmpty()) group->setFixedWidth(int(items.size()) * maxWidth(items));
+  ListOn = true;
+  return group;
+}
+
+QSpinBox* spe1(int AValue, int AMinimum, int AMaximum, const QString& AHint) {
+  THeaderF* header = GetHeader();
+  return header ? header->spe1Create(AValue, AHint, qMax(AMaximum, AMinimum), AMinimum) : nullptr;
+}
+
+void lbl1(const QString& text) {
+  if (THeaderF* header = GetHeader()) header->lbl1Create(Padded(text));
+}
+
+void lbl2(const QString& text) {
+  if (THeaderF* header = GetHeader()) header->lbl2Create(Padded(text));
+}
+
+void lbl3(const QString& text) {
+  if (THeaderF* header = GetHeader()) header->lbl3Create(Padded(text))->setText(Padded(text));
+}
+
+QLabel* lblColour(int AIndex, const QString& AText, TColor ABrush, TColor AFont) {
+  THeaderF* header = GetHeader();
+  return header ? header->LblColourCreate(AIndex, Padded(AText), ColorToQColor(AFont), ColorToQColor(ABrush))
+                : nullptr;
+}
+
+QLabel* lblLegend() {
+  THeaderF* header = GetHeader();
+  return header ? header->lbllegendCreate() : nullptr;
+}
+
+QLabel* lblColumnDisplayed() {
+  THeaderF* header = GetHeader();
+  if (!header) return nullptr;
+  return header->lblColumndisplayedCreate(
+      HeaderUnitRoutines.ColumnsDisplayedText ? HeaderUnitRoutines.ColumnsDisplayedText() : QString());
+}
+
+int CaptionWidth(const QString& AText) {
+  THeaderF* header = HeaderF ? HeaderF : GetHeader();
+  const int width = header ? header->fontMetrics().horizontalAdvance(AText) : 0;
+  return width + 2 * FontSizeAdjustment();
+}
+
+int maxWidth(const QStringList& ATexts) {
+  int widest = 0;
+  for (const QString& text : ATexts) widest = qMax(widest, CaptionWidth(text));
+  return widest;
+}
+
+bool IfACellStarts(const QString& AText) {
+  TAdvStringGrid* asg = GetAsg();
+  if (!asg) return false;
+  for (int row = 0; row < asg->RowCount(); ++row)
+    for (int col = 0; col < asg->ColCount(); ++col)
+      if (asg->Cells(col, row).startsWith(AText, Qt::CaseSensitive)) return true;
+  return false;
+}
+
+void CreateHeaderControls() {
+  if (!Project || !GetHeader()) return;
+  for (int box = 1; box <= 3; ++box)
+    if (const TComboRow* row = CurrentComboRow(box)) Cb(box, QString::fromUtf8(row->title));
+  for (int group = 1; group <= 2; ++group)
+    if (CurrentRadioRow(group)) rg(group);
+  CreateHeaderCheckBoxes();
+  if (const TSpinRow* row = CurrentSpinRow()) {
+    lbl1(QString::fromUtf8(row->label));
+    const int maximum = row->maximum == kMaxBlocks ? MaxNoBlocksInRollClasses() : row->maximum;
+    spe1(StoredIndex(row->value), 1, maximum, QString::fromUtf8(row->hint));
+  }
+}
+
+// ---- change handlers -----------------------------------------------------------------------------
+
+void CbOnClick(int ABox) {
+  THeaderF* header = GetHeader();
+  QComboBox** slot = header ? header->CbSlot(ABox) : nullptr;
+  if (!slot || !*slot) return;
+  const TComboRow* row = CurrentComboRow(ABox);
+  if (!row && ABox > 1) return;
+  if (row) {
+    if (row->index.IsSet()) Store(row->index, (*slot)->currentIndex());
+    ComboStep(*row, *slot);
+  }
+  MainListColRow();
+  SuppList();
+}
+
+void rgOnClick(int AGroup) {
+  if (!ListOn) return;
+  THeaderF* header = GetHeader();
+  TRadioGroup* group = header ? RadioSlot(header, AGroup) : nullptr;
+  if (!group) return;
+  const TRadioRow* row = CurrentRadioRow(AGroup);
+  if (!row) {
+    if (AGroup == 1) MainList();
+    return;
+  }
+  const int index = group->ItemIndex();
+  if (row->index.IsSet()) Store(row->index, index);
+  switch (row->after) {
+    case TRadioAfter::MainList: return MainList();
+    case TRadioAfter::MainListColRow: return MainListColRow();
+    case TRadioAfter::SuppList: return SuppList();
+    case TRadioAfter::EndQuickEditThenMainList:
+      SetQuickEditCol(-1, false);
+      return MainList();
+    case TRadioAfter::PeriodDetailItem: return PeriodDetailItemChanged(index);
+    case TRadioAfter::TeacherTypeOfTotals: return TeacherTypeOfTotalsChanged(index);
+  }
+}
+
+void spe1OnChange() {
+  THeaderF* header = GetHeader();
+  if (!header || !header->spe1) return;
+  if (const TSpinRow* row = CurrentSpinRow()) {
+    bool number = false;
+    const int value = header->spe1->cleanText().trimmed().toInt(&number);
+    if (number) Store(row->value, value);
+  }
+  MainListColRow();
+}
+
+void lbl1OnClick() {
+  if (ProjectModule() == TD && HeaderCurrentTask() == TPRollClassAllocations && HeaderUnitRoutines.QuickSwapUndo)
+    HeaderUnitRoutines.QuickSwapUndo();
+}
+
+void lbl2OnClick() {}  // only the staff viewer's build acts on label 2
+void lbl3OnClick() {}
+
+void lblLegendOnClick() {
+  const int task = HeaderCurrentTask();
+  const auto run = [](const std::function<void()>& routine) {
+    if (routine) routine();
+  };
+  switch (ProjectModule()) {
+    case TD:
+      if (task == TPBlockRollClassAllocations || task == TPRollClassAllocations)
+        run(HeaderUnitRoutines.ShowRollClassAllocationsLegend);
+      break;
+    case SO:
+      if (task == SPDevelopGrid) run(HeaderUnitRoutines.ShowDevelopGridLegend);
+      break;
+    case DOM:
+      if (task == DRTeacherSummary && HeaderUnitRoutines.ShowTeacherSummaryLegend) {
+        HeaderUnitRoutines.ShowTeacherSummaryLegend(RegD()->fDRShowTeacherTypeIndex == 1);
+      } else if (task == DPEmergencyTeacherAvailability) {
+        Project->fTaskDO = DPEmergencyTeacherAvailabilityClassCover;
+        run(HeaderUnitRoutines.ShowClassCoverForm);
+        Project->fTaskDO = DPEmergencyTeacherAvailability;
+      }
+      break;
+    default: break;
+  }
+}
+
+void lblColumndisplayedOnClick() {
+  if (HeaderUnitRoutines.ShowColumnDisplay) HeaderUnitRoutines.ShowColumnDisplay();
+}
+
+void InstallHeaderControls() {
+  HeaderHandlers.ChkClick = ChkOnClick;
+  HeaderHandlers.CbClick = CbOnClick;
+  HeaderHandlers.RgClick = rgOnClick;
+  HeaderHandlers.Spe1Change = spe1OnChange;
+  HeaderHandlers.Lbl1Click = lbl1OnClick;
+  HeaderHandlers.LegendClick = lblLegendOnClick;
+  HeaderHandlers.ColumndisplayedClick = lblColumndisplayedOnClick;
+}

@@ -1,0 +1,3 @@
+#include "timetable/analysis/allocation_switches_td.h"
+
+bool NinePointOneTD = false;
