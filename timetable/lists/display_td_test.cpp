@@ -63,7 +63,10 @@ protected:
 TEST_F(TimetableDisplay, EveryRoutineTheTableNamesIsWrittenPendingOrAUnitSlot) {
   const QStringList pending = PendingTimetableLists();
   const QSet<QString> built = {"ListTITeacherNames", "ListTITeacherFaculties", "ListTITeacherFacultyGroups",
-                               "CheckStudentFilesData"};
+                               "CheckStudentFilesData", "ListTIAllocationPeriodConstraints",
+                               "ListTIAllocationSpreadContraints", "ListTIDayNames", "ListTIDoublePeriods",
+                               "ListTIParametersGeneral", "ListTIPeriodDetails", "ListTIPeriodStartTimes",
+                               "ListTIQuadruplePeriods", "ListTISiteMove", "ListTITriplePeriods"};
   const QStringList unitSlots = TaskUnitSlotNamesTD();
   QSet<QString> used;
   for (int task = NilT; task <= TRPublishHistory; ++task)
@@ -83,24 +86,20 @@ TEST_F(TimetableDisplay, EveryRoutineTheTableNamesIsWrittenPendingOrAUnitSlot) {
 
 TEST_F(TimetableDisplay, TheListsStillToBeWritten) {
   const QStringList expected = {
-      "ListFileViewTD", "ListTIAdjacentAllocations", "ListTIAllocationPeriodConstraints",
-      "ListTIAllocationSpreadContraints", "ListTIAutoStaffCheckAllocations", "ListTIAutoStaffCourses",
+      "ListFileViewTD", "ListTIAdjacentAllocations", "ListTIAutoStaffCheckAllocations", "ListTIAutoStaffCourses",
       "ListTIAutoStaffTeacherChanges", "ListTIAutoStaffTeacherLoads", "ListTIAutoStaffYardDuty", "ListTIBands",
       "ListTIClassDetails", "ListTIClassInformation", "ListTIClassInformationShowAll", "ListTIClassNames",
       "ListTIClassesInFaculties", "ListTIClassesMoreOneTeacher", "ListTIClassesToStudents",
       "ListTIClassesWithoutTeachers", "ListTIClassesinFacultiesTranspose", "ListTICompositeClasses",
-      "ListTIDayNames", "ListTIDoublePeriods", "ListTIFacultyGroupList", "ListTIFacultyGroupNames",
+      "ListTIFacultyGroupList", "ListTIFacultyGroupNames",
       "ListTIFacultyNames", "ListTIFacultyTags", "ListTIGroupsSameColour", "ListTIMRCGs", "ListTIMeetings",
-      "ListTIParametersGeneral", "ListTIPeriodDetails", "ListTIPeriodStartTimes", "ListTIQuadruplePeriods",
       "ListTIRURs", "ListTIRequirements", "ListTIRollClassNames", "ListTIRoomAllotmentsAll", "ListTIRoomList",
-      "ListTIRoomNames", "ListTIRoomsByFaculty", "ListTISameTeacher", "ListTISiteMove",
-      "ListTIStudentClassesSummary", "ListTIStudentFiles", "ListTIStudentFilesImport", "ListTIStudentList",
+      "ListTIRoomNames", "ListTIRoomsByFaculty", "ListTISameTeacher", "ListTIStudentClassesSummary", "ListTIStudentFiles", "ListTIStudentFilesImport", "ListTIStudentList",
       "ListTIStudentsToBands", "ListTIStudentsToClasses", "ListTITeacherFacultyLoads", "ListTITeacherLoads",
       "ListTITeacherLoadsOutsideFaculty", "ListTITeachersCompareAllotments",
       "ListTITeachersCompareAllotmentsDetails", "ListTITeachersCompareAllotmentsShortList",
       "ListTITeachersCompareClasses", "ListTITeachersCompareFiles", "ListTITeachersCompareLoads",
-      "ListTITeachersInFaculties", "ListTITeachersInFacultiesTranspose", "ListTITriplePeriods",
-      "ListTIUnscheduledDuties", "ListTIYardDutyAreaNames", "ListTIYardDutySessionNames",
+      "ListTITeachersInFaculties", "ListTITeachersInFacultiesTranspose", "ListTIUnscheduledDuties", "ListTIYardDutyAreaNames", "ListTIYardDutySessionNames",
       "ListTIYardDutySessionsAndLoads", "ListTIYearLevelCodes", "ListTPAllocateYardDuties", "ListTPAutoAllocate",
       "ListTPBlockRollClassAllocations", "ListTPBlockRollClassAllocationsTimetableView", "ListTPBlockedRoomsOnOff",
       "ListTPBlockedTeachersOnOff", "ListTPCheckEntries", "ListTPCheckTimetable", "ListTPClashMatrix",
