@@ -19,6 +19,10 @@
 #include "timetable/lists/display_td.h"
 #include "timetable/lists/cell_look_rules_td.h"
 #include "timetable/screens/name_list_unit_common.h"
+#include "timetable/screens/ti_allocation_constraints_unit.h"
+#include "timetable/screens/ti_day_names_unit.h"
+#include "timetable/screens/ti_parameters_general_unit.h"
+#include "timetable/screens/ti_period_details_unit.h"
 #include "timetable/screens/ti_teacher_names_unit.h"
 #include "ui/dialogs/marquee_progress_form.h"
 #include "ui/dialogs/add_item_rules_so.h"
@@ -58,6 +62,10 @@ int main(int argc, char** argv) {
   InstallTimetableCellLookRules();
   InstallTeacherNamesUnit();
   InstallNameListUnits();
+  InstallParametersGeneralUnit();
+  InstallDayNamesUnit();
+  InstallPeriodDetailsUnit();
+  InstallAllocationConstraintsUnit();
   InstallAddItemRulesTD();
   InstallSecondForm();
   InstallSuppListRoutes();

@@ -17,8 +17,10 @@
 #include "platform/radio_group.h"
 #include "shell/header_form.h"
 #include "shell/project.h"
+#include "timetable/lists/day_period_lists_td.h"
 #include "timetable/lists/display_routing_td.h"
 #include "timetable/lists/name_lists_td.h"
+#include "timetable/lists/parameter_lists_td.h"
 #include "timetable/lists/teacher_lists_td.h"
 #include "timetable/lookahead/matrix_roll_classes_td.h"
 #include "timetable/model/band_td.h"
@@ -67,8 +69,8 @@ const TListRoutineTD kListRoutines[] = {
     {"CheckStudentFilesData", nullptr, nullptr, ListTIStudentDataCheck},
     {"ListFileViewTD"},
     {"ListTIAdjacentAllocations"},
-    {"ListTIAllocationPeriodConstraints"},
-    {"ListTIAllocationSpreadContraints"},
+    {"ListTIAllocationPeriodConstraints", ListTIAllocationPeriodConstraints},
+    {"ListTIAllocationSpreadContraints", ListTIAllocationSpreadContraints},
     {"ListTIAutoStaffCheckAllocations"},
     {"ListTIAutoStaffCourses"},
     {"ListTIAutoStaffTeacherChanges"},
@@ -85,8 +87,8 @@ const TListRoutineTD kListRoutines[] = {
     {"ListTIClassesWithoutTeachers"},
     {"ListTIClassesinFacultiesTranspose"},
     {"ListTICompositeClasses"},
-    {"ListTIDayNames"},
-    {"ListTIDoublePeriods"},
+    {"ListTIDayNames", ListTIDayNames},
+    {"ListTIDoublePeriods", ListTIDoublePeriods},
     {"ListTIFacultyGroupList"},
     {"ListTIFacultyGroupNames"},
     {"ListTIFacultyNames"},
@@ -94,10 +96,10 @@ const TListRoutineTD kListRoutines[] = {
     {"ListTIGroupsSameColour"},
     {"ListTIMRCGs"},
     {"ListTIMeetings"},
-    {"ListTIParametersGeneral"},
-    {"ListTIPeriodDetails"},
-    {"ListTIPeriodStartTimes"},
-    {"ListTIQuadruplePeriods"},
+    {"ListTIParametersGeneral", ListTIParametersGeneral},
+    {"ListTIPeriodDetails", ListTIPeriodDetails},
+    {"ListTIPeriodStartTimes", ListTIPeriodStartTimes},
+    {"ListTIQuadruplePeriods", ListTIQuadruplePeriods},
     {"ListTIRURs"},
     {"ListTIRequirements"},
     {"ListTIRollClassNames", ListTIRollClassNames},
@@ -106,7 +108,7 @@ const TListRoutineTD kListRoutines[] = {
     {"ListTIRoomNames", ListTIRoomNames},
     {"ListTIRoomsByFaculty"},
     {"ListTISameTeacher"},
-    {"ListTISiteMove"},
+    {"ListTISiteMove", ListTISiteMove},
     {"ListTIStudentClassesSummary"},
     {"ListTIStudentFiles"},
     {"ListTIStudentFilesImport"},
@@ -127,7 +129,7 @@ const TListRoutineTD kListRoutines[] = {
     {"ListTITeachersCompareLoads"},
     {"ListTITeachersInFaculties"},
     {"ListTITeachersInFacultiesTranspose"},
-    {"ListTITriplePeriods"},
+    {"ListTITriplePeriods", ListTITriplePeriods},
     {"ListTIUnscheduledDuties", ListTIUnscheduledDuties},
     {"ListTIYardDutyAreaNames", ListTIYardDutyAreaNames},
     {"ListTIYardDutySessionNames"},

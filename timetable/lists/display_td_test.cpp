@@ -64,7 +64,10 @@ TEST_F(TimetableDisplay, EveryRoutineTheTableNamesIsWrittenPendingOrAUnitSlot) {
   const QStringList pending = PendingTimetableLists();
   const QSet<QString> built = {"ListTITeacherNames", "ListTITeacherFaculties", "ListTITeacherFacultyGroups",
                                "CheckStudentFilesData", "ListTIYearLevelCodes", "ListTIRollClassNames", "ListTIRoomNames",
-                               "ListTIRoomList", "ListTIUnscheduledDuties", "ListTIYardDutyAreaNames"};
+                               "ListTIRoomList", "ListTIUnscheduledDuties", "ListTIYardDutyAreaNames",
+                               "ListTIAllocationPeriodConstraints", "ListTIAllocationSpreadContraints", "ListTIDayNames",
+                               "ListTIDoublePeriods", "ListTIParametersGeneral", "ListTIPeriodDetails",
+                               "ListTIPeriodStartTimes", "ListTIQuadruplePeriods", "ListTISiteMove", "ListTITriplePeriods"};
   const QStringList unitSlots = TaskUnitSlotNamesTD();
   QSet<QString> used;
   for (int task = NilT; task <= TRPublishHistory; ++task)
@@ -84,24 +87,20 @@ TEST_F(TimetableDisplay, EveryRoutineTheTableNamesIsWrittenPendingOrAUnitSlot) {
 
 TEST_F(TimetableDisplay, TheListsStillToBeWritten) {
   const QStringList expected = {
-      "ListFileViewTD", "ListTIAdjacentAllocations", "ListTIAllocationPeriodConstraints",
-      "ListTIAllocationSpreadContraints", "ListTIAutoStaffCheckAllocations", "ListTIAutoStaffCourses",
+      "ListFileViewTD", "ListTIAdjacentAllocations", "ListTIAutoStaffCheckAllocations", "ListTIAutoStaffCourses",
       "ListTIAutoStaffTeacherChanges", "ListTIAutoStaffTeacherLoads", "ListTIAutoStaffYardDuty", "ListTIBands",
       "ListTIClassDetails", "ListTIClassInformation", "ListTIClassInformationShowAll", "ListTIClassNames",
       "ListTIClassesInFaculties", "ListTIClassesMoreOneTeacher", "ListTIClassesToStudents",
       "ListTIClassesWithoutTeachers", "ListTIClassesinFacultiesTranspose", "ListTICompositeClasses",
-      "ListTIDayNames", "ListTIDoublePeriods", "ListTIFacultyGroupList", "ListTIFacultyGroupNames",
+      "ListTIFacultyGroupList", "ListTIFacultyGroupNames",
       "ListTIFacultyNames", "ListTIFacultyTags", "ListTIGroupsSameColour", "ListTIMRCGs", "ListTIMeetings",
-      "ListTIParametersGeneral", "ListTIPeriodDetails", "ListTIPeriodStartTimes", "ListTIQuadruplePeriods",
-      "ListTIRURs", "ListTIRequirements", "ListTIRoomAllotmentsAll",
-      "ListTIRoomsByFaculty", "ListTISameTeacher", "ListTISiteMove",
+      "ListTIRURs", "ListTIRequirements", "ListTIRoomAllotmentsAll", "ListTIRoomsByFaculty", "ListTISameTeacher",
       "ListTIStudentClassesSummary", "ListTIStudentFiles", "ListTIStudentFilesImport", "ListTIStudentList",
       "ListTIStudentsToBands", "ListTIStudentsToClasses", "ListTITeacherFacultyLoads", "ListTITeacherLoads",
       "ListTITeacherLoadsOutsideFaculty", "ListTITeachersCompareAllotments",
       "ListTITeachersCompareAllotmentsDetails", "ListTITeachersCompareAllotmentsShortList",
       "ListTITeachersCompareClasses", "ListTITeachersCompareFiles", "ListTITeachersCompareLoads",
-      "ListTITeachersInFaculties", "ListTITeachersInFacultiesTranspose", "ListTITriplePeriods",
-      "ListTIYardDutySessionNames",
+      "ListTITeachersInFaculties", "ListTITeachersInFacultiesTranspose", "ListTIYardDutySessionNames",
       "ListTIYardDutySessionsAndLoads", "ListTPAllocateYardDuties", "ListTPAutoAllocate",
       "ListTPBlockRollClassAllocations", "ListTPBlockRollClassAllocationsTimetableView", "ListTPBlockedRoomsOnOff",
       "ListTPBlockedTeachersOnOff", "ListTPCheckEntries", "ListTPCheckTimetable", "ListTPClashMatrix",

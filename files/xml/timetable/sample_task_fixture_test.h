@@ -31,6 +31,7 @@
 
 class TSampleTaskTest : public testing::Test {
 protected:
+  virtual void InstallUnits() {}  // the units a test drives beyond those every test has
   void SetUp() override {
     Project = new TProject;
     Project->SetModule(TD);
@@ -45,6 +46,7 @@ protected:
     InstallTeacherNamesUnit();
     InstallNameListUnits();
     InstallSortForm();
+    InstallUnits();
     fFile = TestEnvironment::NewTempFolder() + "/sample.tdf9";
     QFile::copy(SourceTreeFile("testdata/timetable/sample.tdf9"), fFile);
     QFile::setPermissions(fFile, QFile::ReadOwner | QFile::WriteOwner);

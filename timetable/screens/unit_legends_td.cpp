@@ -1,0 +1,17 @@
+#include "timetable/screens/unit_legends_td.h"
+
+#include <QLabel>
+
+#include "shell/header_form.h"
+
+void UnitLegendTD(int AIndex, bool AShow, const QString& ACaption, TColor ABrush, TColor AFont) {
+  THeaderF* header = GetHeader();
+  QLabel** slot = header ? header->LblColourSlot(AIndex) : nullptr;
+  if (!slot) return;
+  if (AShow) {
+    header->LblColourCreate(AIndex, ' ' + ACaption.trimmed() + ' ', ColorToQColor(AFont), ColorToQColor(ABrush));
+  } else if (*slot) {
+    delete *slot;
+    *slot = nullptr;
+  }
+}

@@ -1,0 +1,8 @@
+#pragma once
+// Header colour legends as the timetable task units show them: a legend stands while its condition
+// holds and is taken away otherwise.
+#include <QString>
+
+#include "platform/colors.h"
+
+void UnitLegendTD(int AIndex, bool AShow, const QString& ACaption, TColor ABrush, TColor AFont);
