@@ -12,7 +12,7 @@
 #include "shell/header_form.h"
 #include "shell/project.h"
 #include "shell/task_change.h"
-#include "timetable/analysis/allocation_switches_td.h"
+#include "timetable/analysis/match_tables.h"
 #include "timetable/model/misc_td.h"
 #include "timetable/model/reg_t.h"
 #include "timetable/model/roll_class_td.h"

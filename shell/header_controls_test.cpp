@@ -24,7 +24,7 @@
 #include "shell/start_up.h"
 #include "shell/task_change.h"
 #include "testing/test_environment.h"
-#include "timetable/analysis/allocation_switches_td.h"
+#include "timetable/analysis/match_tables.h"
 #include "timetable/model/day_td.h"
 #include "timetable/model/misc_td.h"
 #include "timetable/model/objects_td.h"

@@ -1,3 +1,0 @@
-#include "timetable/analysis/allocation_switches_td.h"
-
-bool NinePointOneTD = false;
