@@ -17,6 +17,11 @@
 #include "timetable/lists/cell_edit_rules_td.h"
 #include "timetable/lists/display_td.h"
 #include "timetable/lists/cell_look_rules_td.h"
+#include "timetable/lists/supp_lists_td.h"
+#include "timetable/screens/ti_faculty_groups_unit.h"
+#include "timetable/screens/ti_faculty_members_unit.h"
+#include "timetable/screens/ti_faculty_names_unit.h"
+#include "timetable/screens/ti_meetings_unit.h"
 #include "timetable/screens/ti_teacher_names_unit.h"
 #include "ui/dialogs/marquee_progress_form.h"
 #include "ui/dialogs/add_item_rules_td.h"
@@ -46,6 +51,11 @@ int main(int argc, char** argv) {
   InstallTimetableDisplay();
   InstallTimetableCellLookRules();
   InstallTeacherNamesUnit();
+  InstallFacultyNamesUnit();
+  InstallFacultyGroupUnits();
+  InstallFacultyMemberUnits();
+  InstallMeetingsUnit();
+  InstallTimetableSuppLists();
   InstallAddItemRulesTD();
   RegisterStartUpForm(
       "TFilesF", [] { GetFilesF(); }, [] { FreeFilesF(); });

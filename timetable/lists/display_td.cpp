@@ -18,6 +18,8 @@
 #include "shell/header_form.h"
 #include "shell/project.h"
 #include "timetable/lists/display_routing_td.h"
+#include "timetable/lists/faculty_lists_td.h"
+#include "timetable/lists/meeting_lists_td.h"
 #include "timetable/lists/teacher_lists_td.h"
 #include "timetable/lookahead/matrix_roll_classes_td.h"
 #include "timetable/model/band_td.h"
@@ -86,13 +88,13 @@ const TListRoutineTD kListRoutines[] = {
     {"ListTICompositeClasses"},
     {"ListTIDayNames"},
     {"ListTIDoublePeriods"},
-    {"ListTIFacultyGroupList"},
-    {"ListTIFacultyGroupNames"},
-    {"ListTIFacultyNames"},
+    {"ListTIFacultyGroupList", ListTIFacultyGroupList},
+    {"ListTIFacultyGroupNames", ListTIFacultyGroupNames},
+    {"ListTIFacultyNames", ListTIFacultyNames},
     {"ListTIFacultyTags"},
     {"ListTIGroupsSameColour"},
     {"ListTIMRCGs"},
-    {"ListTIMeetings"},
+    {"ListTIMeetings", ListTIMeetings},
     {"ListTIParametersGeneral"},
     {"ListTIPeriodDetails"},
     {"ListTIPeriodStartTimes"},

@@ -63,6 +63,7 @@ protected:
 TEST_F(TimetableDisplay, EveryRoutineTheTableNamesIsWrittenPendingOrAUnitSlot) {
   const QStringList pending = PendingTimetableLists();
   const QSet<QString> built = {"ListTITeacherNames", "ListTITeacherFaculties", "ListTITeacherFacultyGroups",
+                               "ListTIFacultyNames", "ListTIFacultyGroupNames", "ListTIFacultyGroupList", "ListTIMeetings",
                                "CheckStudentFilesData"};
   const QStringList unitSlots = TaskUnitSlotNamesTD();
   QSet<QString> used;
@@ -89,8 +90,8 @@ TEST_F(TimetableDisplay, TheListsStillToBeWritten) {
       "ListTIClassDetails", "ListTIClassInformation", "ListTIClassInformationShowAll", "ListTIClassNames",
       "ListTIClassesInFaculties", "ListTIClassesMoreOneTeacher", "ListTIClassesToStudents",
       "ListTIClassesWithoutTeachers", "ListTIClassesinFacultiesTranspose", "ListTICompositeClasses",
-      "ListTIDayNames", "ListTIDoublePeriods", "ListTIFacultyGroupList", "ListTIFacultyGroupNames",
-      "ListTIFacultyNames", "ListTIFacultyTags", "ListTIGroupsSameColour", "ListTIMRCGs", "ListTIMeetings",
+      "ListTIDayNames", "ListTIDoublePeriods",
+      "ListTIFacultyTags", "ListTIGroupsSameColour", "ListTIMRCGs",
       "ListTIParametersGeneral", "ListTIPeriodDetails", "ListTIPeriodStartTimes", "ListTIQuadruplePeriods",
       "ListTIRURs", "ListTIRequirements", "ListTIRollClassNames", "ListTIRoomAllotmentsAll", "ListTIRoomList",
       "ListTIRoomNames", "ListTIRoomsByFaculty", "ListTISameTeacher", "ListTISiteMove",

@@ -3,89 +3,28 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
 
 #include "core/grid_utils.h"
-#include "core/the_number.h"
-#include "files/xml/timetable/read_td_control.h"
+#include "files/xml/timetable/sample_task_fixture_test.h"
 #include "files/xml/timetable/save_td_control.h"
-#include "files/xml/timetable/timetable_mapper.h"
 #include "platform/grid/adv_string_grid.h"
-#include "shell/button_sets.h"
 #include "shell/header_form.h"
-#include "shell/project.h"
-#include "shell/reg_core.h"
 #include "shell/task_buttons.h"
-#include "shell/task_change.h"
 #include "testing/scripted_responder.h"
-#include "testing/source_files.h"
-#include "testing/test_environment.h"
-#include "timetable/lists/cell_edit_rules_td.h"
-#include "timetable/lists/cell_look_rules_td.h"
-#include "timetable/lists/display_td.h"
 #include "timetable/lists/teacher_lists_td.h"
-#include "timetable/model/objects_td.h"
-#include "timetable/model/reg_t.h"
 #include "timetable/model/teacher_td.h"
 #include "timetable/screens/ti_teacher_names_unit.h"
 #include "ui/dialogs/include_exclude_form.h"
-#include "ui/grid/grid_edit_modes.h"
-#include "ui/grid/grid_forms_for_tests.h"
 
 namespace {
 
-QString SampleFile() { return SourceTreeFile("testdata/timetable/sample.tdf9"); }
-
-class TeacherNamesTask : public testing::Test {
+class TeacherNamesTask : public TSampleTaskTest {
 protected:
-  void SetUp() override {
-    Project = new TProject;
-    Project->SetModule(TD);
-    RegCore = new TRegCore;
-    RegT = new TRegT;
-    HeaderF = new THeaderF;
-    InstallButtonSets();
-    InstallGridEditChain();
-    InstallTimetableCellEditRules();
-    InstallTimetableDisplay();
-    InstallTimetableCellLookRules();
-    InstallTeacherNamesUnit();
-    fFile = TestEnvironment::NewTempFolder() + "/sample.tdf9";
-    QFile::copy(SampleFile(), fFile);
-    QFile::setPermissions(fFile, QFile::ReadOwner | QFile::WriteOwner);
-    ASSERT_TRUE(Open());
-  }
-  void TearDown() override {
-    DisplayTD = TDisplayModule();
-    FreeSbLists();
-    delete HeaderF;
-    HeaderF = nullptr;
-    FreeObjectsTD();
-    FreeTDDataModelMapper();
-    FreeTheNumberObject();
-    delete RegT;
-    RegT = nullptr;
-    delete RegCore;
-    RegCore = nullptr;
-    delete Project;
-    Project = nullptr;
-  }
-  bool Open() {
-    FreeObjectsTD();
-    CreateObjectsTD();
-    Project->fFileTD = fFile;
-    return TReadTDControl::ReadData(fFile, false);
-  }
-  void Show() {
-    Project->fTaskTD = TITeacherNames;
-    FormatDisplay();
-    CreateButtons();
-  }
+  void InstallUnits() override { InstallTeacherNamesUnit(); }
+  void Show() { TSampleTaskTest::Show(TITeacherNames); }
   TTeacherTD* ByCode(const QString& code) const {
     for (TTeacherTD* teacher : TeacherTDList->Records())
       if (teacher->GetCode() == code) return teacher;
@@ -97,10 +36,6 @@ protected:
       if (Asg()->Cells(col, row) == code) return row;
     return -1;
   }
-  static TAdvStringGrid* Asg() { return GetAsg(); }
-
-  TGridFormsForTests fForms;
-  QString fFile;
 };
 
 TEST_F(TeacherNamesTask, ALoadIsCheckedAndKeptATeacherDeletedAndTheFileReopensWithBoth) {
