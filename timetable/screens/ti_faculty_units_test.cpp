@@ -427,7 +427,8 @@ TEST_F(FacultyUnits, ClassesPastedOrQuickEditedIntoFacultyColumns) {
   EXPECT_EQ(ma8->GetFaculty(), maths);
 
   AsgQuickEditCol = 1;
-  sgColRowFocus(Asg(), 1, 1);
+  sgCol(Asg(), 1);
+  sgRow(Asg(), 1);
   TIClassesInFacultyUnit::QuickEdit();
   EXPECT_EQ(ma8->GetFaculty(), nullptr);
   AsgQuickEditCol = -1;

@@ -19,6 +19,8 @@
 #include "timetable/screens/ti_faculty_groups_unit.h"
 #include "timetable/screens/ti_faculty_names_unit.h"
 #include "timetable/screens/ti_meetings_unit.h"
+#include "ui/grid/list_methods.h"
+#include "ui/grid/supp_list_form.h"
 #include "ui/grid/grid_edit_modes.h"
 
 namespace {
@@ -137,6 +139,46 @@ TEST_F(FacultyMeetingsTasks, AFacultyGroupGetsItsFacultiesAndTheListCountsThem) 
   EXPECT_EQ(FacultyGroupList()->Count(), 0);
   ASSERT_EQ(FacultyList()->Count(), 2);
   for (const TFacultyTD* faculty : FacultyList()->Records()) EXPECT_EQ(faculty->GetFacultyGroup(), nullptr);
+}
+
+TEST_F(FacultyMeetingsTasks, TheSupplementaryPaneShowsWhatACountCounts) {
+  Show(TIFacultyGroupList);
+  TAdvStringGrid* pane = GetSuppListAsg();
+  struct Case {
+    TTaskTD task;
+    int col;
+    QString title;
+    QStringList headings;  // none: the sample has nothing to list
+  };
+  for (const Case& c : {Case{TIFacultyNames, 3, "Teachers in Faculty: Science", {"No", "Teacher"}},
+                        Case{TIFacultyNames, 4, "Classes in Faculty: Science", {"No", "Class", "Code"}},
+                        Case{TIFacultyNames, 5, "Class with Faculty Tags: Science", {}},
+                        Case{TIFacultyGroupList, 3, "Faculties in Faculty Group: Academic", {"No", "Faculty", "Code"}},
+                        Case{TIFacultyGroupList, 6, "Class with Faculty Tags: Academic", {}}}) {
+    Show(c.task);
+    sgCol(Asg(), c.col);
+    sgRow(Asg(), 1);
+    SetTheNumber(1, c.task == TIFacultyNames ? lnFacultyTD : lnFacultyGroupTD);
+    SuppList();
+    EXPECT_EQ(GetSuppList()->lbl->text(), c.title);
+    if (c.headings.isEmpty())
+      EXPECT_EQ(pane->Cells(0, 0), "There are no classes applicable to this display.");
+    else
+      EXPECT_EQ(pane->Rows(0), c.headings) << c.title.toStdString();
+  }
+  Show(TIFacultyNames);
+  sgCol(Asg(), 3);
+  sgRow(Asg(), 1);
+  SuppList();
+  EXPECT_EQ(pane->Rows(1), QStringList({"1", TeacherTDList->FirstItem()->NameListFormat()}));
+  sgCol(Asg(), 6);  // a count with no list of its own: the pane shown empty, without a title
+  SuppList();
+  EXPECT_FALSE(GetSuppList()->isHidden());
+  EXPECT_EQ(GetSuppList()->lbl->text(), "");
+  EXPECT_EQ(pane->Cells(0, 0), "");
+  sgCol(Asg(), 1);  // a name, not a count
+  SuppList();
+  EXPECT_TRUE(GetSuppList()->isHidden());
 }
 
 }  // namespace
