@@ -23,6 +23,11 @@
 #include "timetable/screens/ti_day_names_unit.h"
 #include "timetable/screens/ti_parameters_general_unit.h"
 #include "timetable/screens/ti_period_details_unit.h"
+#include "timetable/lists/supp_lists_td.h"
+#include "timetable/screens/ti_faculty_groups_unit.h"
+#include "timetable/screens/ti_faculty_members_unit.h"
+#include "timetable/screens/ti_faculty_names_unit.h"
+#include "timetable/screens/ti_meetings_unit.h"
 #include "timetable/screens/ti_teacher_names_unit.h"
 #include "ui/dialogs/marquee_progress_form.h"
 #include "ui/dialogs/add_item_rules_so.h"
@@ -66,6 +71,11 @@ int main(int argc, char** argv) {
   InstallDayNamesUnit();
   InstallPeriodDetailsUnit();
   InstallAllocationConstraintsUnit();
+  InstallFacultyNamesUnit();
+  InstallFacultyGroupUnits();
+  InstallFacultyMemberUnits();
+  InstallMeetingsUnit();
+  InstallTimetableSuppLists();
   InstallAddItemRulesTD();
   InstallSecondForm();
   InstallSuppListRoutes();

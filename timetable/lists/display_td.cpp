@@ -21,6 +21,8 @@
 #include "timetable/lists/display_routing_td.h"
 #include "timetable/lists/name_lists_td.h"
 #include "timetable/lists/parameter_lists_td.h"
+#include "timetable/lists/faculty_lists_td.h"
+#include "timetable/lists/meeting_lists_td.h"
 #include "timetable/lists/teacher_lists_td.h"
 #include "timetable/lookahead/matrix_roll_classes_td.h"
 #include "timetable/model/band_td.h"
@@ -87,19 +89,19 @@ const TListRoutineTD kListRoutines[] = {
     {"ListTIClassesWithoutTeachers"},
     {"ListTIClassesinFacultiesTranspose"},
     {"ListTICompositeClasses"},
-    {"ListTIDayNames", ListTIDayNames},
-    {"ListTIDoublePeriods", ListTIDoublePeriods},
-    {"ListTIFacultyGroupList"},
-    {"ListTIFacultyGroupNames"},
-    {"ListTIFacultyNames"},
+    {"ListTIDayNames"},
+    {"ListTIDoublePeriods"},
+    {"ListTIFacultyGroupList", ListTIFacultyGroupList},
+    {"ListTIFacultyGroupNames", ListTIFacultyGroupNames},
+    {"ListTIFacultyNames", ListTIFacultyNames},
     {"ListTIFacultyTags"},
     {"ListTIGroupsSameColour"},
     {"ListTIMRCGs"},
-    {"ListTIMeetings"},
-    {"ListTIParametersGeneral", ListTIParametersGeneral},
-    {"ListTIPeriodDetails", ListTIPeriodDetails},
-    {"ListTIPeriodStartTimes", ListTIPeriodStartTimes},
-    {"ListTIQuadruplePeriods", ListTIQuadruplePeriods},
+    {"ListTIMeetings", ListTIMeetings},
+    {"ListTIParametersGeneral"},
+    {"ListTIPeriodDetails"},
+    {"ListTIPeriodStartTimes"},
+    {"ListTIQuadruplePeriods"},
     {"ListTIRURs"},
     {"ListTIRequirements"},
     {"ListTIRollClassNames", ListTIRollClassNames},

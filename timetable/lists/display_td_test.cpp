@@ -63,11 +63,13 @@ protected:
 TEST_F(TimetableDisplay, EveryRoutineTheTableNamesIsWrittenPendingOrAUnitSlot) {
   const QStringList pending = PendingTimetableLists();
   const QSet<QString> built = {"ListTITeacherNames", "ListTITeacherFaculties", "ListTITeacherFacultyGroups",
-                               "CheckStudentFilesData", "ListTIYearLevelCodes", "ListTIRollClassNames", "ListTIRoomNames",
-                               "ListTIRoomList", "ListTIUnscheduledDuties", "ListTIYardDutyAreaNames",
-                               "ListTIAllocationPeriodConstraints", "ListTIAllocationSpreadContraints", "ListTIDayNames",
-                               "ListTIDoublePeriods", "ListTIParametersGeneral", "ListTIPeriodDetails",
-                               "ListTIPeriodStartTimes", "ListTIQuadruplePeriods", "ListTISiteMove", "ListTITriplePeriods"};
+                               "CheckStudentFilesData", "ListTIAllocationPeriodConstraints",
+                               "ListTIAllocationSpreadContraints", "ListTIDayNames", "ListTIDoublePeriods",
+                               "ListTIFacultyGroupList", "ListTIFacultyGroupNames", "ListTIFacultyNames",
+                               "ListTIMeetings", "ListTIParametersGeneral", "ListTIPeriodDetails",
+                               "ListTIPeriodStartTimes", "ListTIQuadruplePeriods", "ListTIRollClassNames",
+                               "ListTIRoomList", "ListTIRoomNames", "ListTISiteMove", "ListTITriplePeriods",
+                               "ListTIUnscheduledDuties", "ListTIYardDutyAreaNames", "ListTIYearLevelCodes"};
   const QStringList unitSlots = TaskUnitSlotNamesTD();
   QSet<QString> used;
   for (int task = NilT; task <= TRPublishHistory; ++task)
@@ -92,9 +94,8 @@ TEST_F(TimetableDisplay, TheListsStillToBeWritten) {
       "ListTIClassDetails", "ListTIClassInformation", "ListTIClassInformationShowAll", "ListTIClassNames",
       "ListTIClassesInFaculties", "ListTIClassesMoreOneTeacher", "ListTIClassesToStudents",
       "ListTIClassesWithoutTeachers", "ListTIClassesinFacultiesTranspose", "ListTICompositeClasses",
-      "ListTIFacultyGroupList", "ListTIFacultyGroupNames",
-      "ListTIFacultyNames", "ListTIFacultyTags", "ListTIGroupsSameColour", "ListTIMRCGs", "ListTIMeetings",
-      "ListTIRURs", "ListTIRequirements", "ListTIRoomAllotmentsAll", "ListTIRoomsByFaculty", "ListTISameTeacher",
+      "ListTIFacultyTags", "ListTIGroupsSameColour", "ListTIMRCGs", "ListTIRURs", "ListTIRequirements",
+      "ListTIRoomAllotmentsAll", "ListTIRoomsByFaculty", "ListTISameTeacher",
       "ListTIStudentClassesSummary", "ListTIStudentFiles", "ListTIStudentFilesImport", "ListTIStudentList",
       "ListTIStudentsToBands", "ListTIStudentsToClasses", "ListTITeacherFacultyLoads", "ListTITeacherLoads",
       "ListTITeacherLoadsOutsideFaculty", "ListTITeachersCompareAllotments",

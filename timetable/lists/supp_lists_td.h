@@ -1,5 +1,12 @@
 #pragma once
 // The timetable module's supplementary lists: the list of the selected cell of the current task.
+#include <QString>
+
 class TAdvStringGrid;
 
+// Fills asg for the current task and cell; the pane itself is shown with its title, or hidden when the
+// task's condition fails.
 void TheSuppListAsgTD(TAdvStringGrid* asg);
+// The pane's title for the current task and cell; with AExcelTab the short form of a worksheet tab.
+QString TheSuppListTitleTD(bool AExcelTab);
+void InstallTimetableSuppLists();

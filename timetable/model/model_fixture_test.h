@@ -9,6 +9,7 @@
 #include "timetable/model/class_name_td.h"
 #include "timetable/model/class_td.h"
 #include "timetable/model/day_td.h"
+#include "timetable/model/faculty_td.h"
 #include "timetable/model/group_list_td.h"
 #include "timetable/model/group_td.h"
 #include "timetable/model/objects_td.h"
@@ -76,6 +77,16 @@ protected:
   TClassTD* Class(TClassGroupTD* classGroup, TClassNameTD* className, TTeacherTD* teacher = nullptr,
                   TRoomTD* room = nullptr) {
     return classGroup->AddClass(teacher, room, "", 1, 0, nullptr, className);
+  }
+  TFacultyTD* Faculty(const QString& name, const QString& code, int limit = 0) {
+    auto* faculty = new TFacultyTD(name, FacultyList()->Count() + 1, limit, "", "", code);
+    FacultyList()->Add(faculty);
+    return faculty;
+  }
+  TFacultyGroupTD* FacultyGroup(const QString& name, const QString& code) {
+    auto* group = new TFacultyGroupTD(name, FacultyGroupList()->Count() + 1, "", code);
+    FacultyGroupList()->Add(group);
+    return group;
   }
   TStudentTD* Student(const QString& family, const QString& rollClass) {
     auto* student = new TStudentTD(family, "Sam", "", "", family.toUpper(), "", "F", rollClass, "", "", "", "", "", "",
