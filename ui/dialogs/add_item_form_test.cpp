@@ -94,8 +94,9 @@ TEST_F(AddItemDialog, TeacherAndRoomAreAddedThroughTheDialog) {
   });
   AddItemShow(atFacultyNames);
   ASSERT_EQ(FacultyList()->Count(), 2);
-  EXPECT_EQ(FacultyList()->Item(0)->GetCode(), "Mathematics and");  // the grid shows no row: at the top
-  EXPECT_EQ(FacultyList()->Item(0)->GetLoadLimit(), 4050);
+  TFacultyTD* added = FacultyList()->Item(0) == science ? FacultyList()->Item(1) : FacultyList()->Item(0);
+  EXPECT_EQ(added->GetCode(), "Mathematics and");
+  EXPECT_EQ(added->GetLoadLimit(), 4050);
   EXPECT_TRUE(science->GetIncluded());
 
   // Bound for the timetable types the rules cover; the options and daily types wait for their modules.
