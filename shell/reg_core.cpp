@@ -461,6 +461,7 @@ void TRegCore::SetSuppListAlign() {
   const TSuppListPlace place =
       SuppListPlaceFor(BranchNameFromTask(false), grid ? grid->width() : 0, grid ? grid->height() : 0);
   SuppListApplyPlace(list, place.docked, QRect(place.left, place.top, place.width, place.height));
+  list->PlacedForTask = BranchNameFromTask(false);
 }
 
 void TRegCore::CheckSuppListAlign() {

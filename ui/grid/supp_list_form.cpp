@@ -191,6 +191,7 @@ TSuppListF::TSuppListF(QWidget* parent) : QWidget(parent), fGrid(std::make_uniqu
   connect(sbPrintSuppList, &QToolButton::clicked, this, [this] { sbPrintSuppListClick(); });
   // The window frame of a floating pane carries the name; a docked pane has no frame.
   setWindowTitle(QStringLiteral("Supplementary List"));
+  setAutoFillBackground(true);  // a floating pane covers the display below it
   lbl->setText(QStringLiteral(" Supplementary List"));
   lbl->setToolTip(lbl->text());
   if (StoresSwitchInRegCore() && RegCore) fDockWidth = RegCore->fAlignDefaultWidth;
@@ -205,6 +206,7 @@ void TSuppListF::SetAlign(TSuppListAlign AAlign, const QRect& ARect) {
   fAlign = AAlign;
   if (AAlign == TSuppListAlign::Floating) {
     setGeometry(ARect);
+    ReserveDockSpace();
     raise();
     return;
   }
@@ -284,6 +286,7 @@ void TSuppListF::hideEvent(QHideEvent* event) {
   QWidget::hideEvent(event);
   ReserveDockSpace();
   if (event->spontaneous() || ProjectModule() == QV || !RegCore || this != GetSuppList()) return;
+  if (ATaskName != PlacedForTask) return;
   RegCore->SetSuppListAlignRecords(ATaskName);
 }
 

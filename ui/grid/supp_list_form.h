@@ -50,6 +50,10 @@ public:
   void sbEmailSuppListClick();
   void sbPrintSuppListClick();
 
+  // The task whose remembered place the pane last took; a hide remembers the place only for that task,
+  // so a pane shown and hidden while its task is set up, before it is placed, keeps the task's record.
+  QString PlacedForTask;
+
 protected:
   void ReserveDockSpace();
   void showEvent(QShowEvent* event) override;

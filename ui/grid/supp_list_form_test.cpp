@@ -1,6 +1,9 @@
 #include "ui/grid/supp_list_form.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QLayout>
+#include <QToolButton>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QToolButton>
@@ -117,6 +120,30 @@ TEST_F(SuppListPane, AlignCommandsMoveBetweenRightBottomAndFloating) {
   EXPECT_EQ(pane->geometry(), QRect(700, 0, 200, 500));
 }
 
+// A floating pane hands its strip back to the display, hides what lies below it and, however narrow
+// and long its title, keeps its buttons inside.
+TEST_F(SuppListPane, AFloatingPaneFreesItsStripAndANarrowOneKeepsItsButtons) {
+  asgF->CreateView();
+  asgF->show();
+  pane->show();
+  QApplication::processEvents();
+  ASSERT_NE(asgF->layout(), nullptr);
+  EXPECT_EQ(asgF->layout()->contentsMargins().right(), 200);
+  pane->pmSuppListAlignClick();
+  EXPECT_EQ(pane->Align(), TSuppListAlign::Floating);
+  EXPECT_EQ(asgF->layout()->contentsMargins().right(), 0);
+  EXPECT_TRUE(pane->autoFillBackground());
+  pane->pmSuppListAlignClick();
+  EXPECT_EQ(asgF->layout()->contentsMargins().right(), 200);
+
+  SuppListTitle("Teachers in Faculty: Science and Technology");
+  pane->SetAlign(TSuppListAlign::Right, QRect(0, 0, 150, 10));
+  QApplication::processEvents();
+  QToolButton* print = pane->sbPrintSuppList;
+  EXPECT_EQ(pane->width(), 150);
+  EXPECT_LT(print->mapTo(pane, QPoint(print->width() - 1, 0)).x(), pane->width());
+}
+
 TEST_F(SuppListPane, FloatingPlacesAreKeptPerTaskAndSurviveARestart) {
   const auto floatAt = [&](TTaskTD task, const QRect& at) {
     Project->fTaskTD = task;
@@ -148,10 +175,18 @@ TEST_F(SuppListPane, FloatingPlacesAreKeptPerTaskAndSurviveARestart) {
     Project->fTaskTD = TIRoomNames;
     EXPECT_EQ(reg.ReadString("Setting2"), BranchNameFromTask(false) + ",40,300,300,120");
   }
+  // As the program selects a task: its display shows and hides the still docked pane before the pane
+  // is placed; the task's record stays.
+  pane->pmSuppListAlignClick();
+  pane->pmSuppListAlignClick();
+  ASSERT_EQ(pane->Align(), TSuppListAlign::Right);
   Project->fTaskTD = TITeacherNames;
+  pane->show();
+  pane->hide();
   RegCore->SetSuppListAlign();
   EXPECT_EQ(pane->Align(), TSuppListAlign::Floating);
   EXPECT_EQ(pane->geometry(), QRect(520, 30, 240, 180));
+  EXPECT_EQ(RegCore->ListAlignRecords.size(), 2);
   Project->fTaskTD = TIRoomList;
   RegCore->SetSuppListAlign();
   EXPECT_EQ(pane->Align(), TSuppListAlign::Right);
