@@ -10,6 +10,7 @@
 #include "timetable/model/misc_td.h"
 #include "timetable/model/room_td.h"
 #include "timetable/screens/name_list_unit_common.h"
+#include "timetable/screens/unit_legends_td.h"
 #include "ui/grid/a_string_grid_form_unit.h"
 #include "ui/grid/grid_edit_modes.h"
 #include "ui/grid/list_methods.h"
@@ -24,8 +25,8 @@ int RoomCount() { return RoomList() ? RoomList()->Count() : 0; }
 void NameCodeLegend() { DuplicateLegend(RoomList(), true, QStringLiteral("Duplicate names/codes")); }
 
 void PeriodsLegend() {
-  Legend(2, RoomList() && RoomList()->IfPeriodLimitExceeded(), QStringLiteral("Exceeds number of periods"), kPink,
-         clBlack);
+  UnitLegendTD(2, RoomList() && RoomList()->IfPeriodLimitExceeded(), QStringLiteral("Exceeds number of periods"), kPink,
+               clBlack);
 }
 
 bool WholeNumber(const QString& Value, int& number) {
@@ -65,7 +66,7 @@ void ButtonsEnabled() {
 }
 
 void EditApply(int ACol, int ARow, const QString& Value) {
-  TRoomTD* room = static_cast<TRoomTD*>(RecordOfRow(RoomList(), GetAsg(), ARow));
+  TRoomTD* room = RecordOfGridRowAs<TRoomTD>(RoomList(), ARow);
   if (!room) return;
   int number = 0;
   switch (ACol) {
@@ -85,7 +86,7 @@ void EditApply(int ACol, int ARow, const QString& Value) {
 }
 
 void DeleteRoom() {
-  TRoomTD* room = static_cast<TRoomTD*>(RecordOfCursorRow(RoomList()));
+  TRoomTD* room = RecordOfGridRowAs<TRoomTD>(RoomList());
   if (!room) return;
   const QString allotments = room->GetClasses() > 0 ? QStringLiteral(" This room has allotments.") : QString();
   if (!ShowQuestion("Delete room " + room->GetName() + "?" + allotments)) return;
