@@ -1,11 +1,14 @@
 #include "timetable/screens/ti_room_names_unit.h"
 
+#include <QScopeGuard>
+
 #include "core/grid_utils.h"
 #include "core/list_kinds.h"
 #include "core/messages.h"
 #include "platform/grid/adv_string_grid.h"
 #include "shell/button_sets.h"
 #include "shell/header_selection_labels.h"
+#include "shell/project.h"
 #include "timetable/model/methods_removal_td.h"
 #include "timetable/model/misc_td.h"
 #include "timetable/model/room_td.h"
@@ -14,6 +17,7 @@
 #include "ui/grid/a_string_grid_form_unit.h"
 #include "ui/grid/grid_edit_modes.h"
 #include "ui/grid/list_methods.h"
+#include "ui/grid/second_form.h"
 
 using namespace NameListUnit;
 
@@ -103,6 +107,18 @@ void DeleteAllRoom() {
   MainList();
 }
 
+void RoomAllotments() {
+  {
+    const auto restore = qScopeGuard([task = Project->fTaskTD] { Project->fTaskTD = task; });
+    Project->fTaskTD = TIRoomAllotments;
+    OpenSecondForm();
+  }
+  lblSelectedCaption(ltRoomTD);
+  MainList();
+  SuppList();
+  SetAsgEditMode(true);
+}
+
 }  // namespace TIRoomNamesUnit
 
 void InstallRoomNamesUnit() {
@@ -110,4 +126,5 @@ void InstallRoomNamesUnit() {
   BindUnit("TIRoomNamesUnit", TIRoomNames, FormatDisplay, ButtonsEnabled, SetColourLegends, EditApply);
   BindButtonAction("TIRoomNamesUnit.DeleteRoom", [](int) { DeleteRoom(); });
   BindButtonAction("DeleteAllRoom", [](int) { DeleteAllRoom(); });
+  BindButtonAction("RoomAllotments", [](int) { RoomAllotments(); });
 }
