@@ -1,12 +1,9 @@
 #include "timetable/screens/name_list_unit_common.h"
 
-#include <QLabel>
-
 #include "core/base_name_list.h"
 #include "core/grid_utils.h"
 #include "core/messages.h"
 #include "platform/grid/adv_string_grid.h"
-#include "shell/header_form.h"
 #include "shell/project.h"
 #include "shell/task_buttons.h"
 #include "timetable/lists/display_routing_td.h"
@@ -17,36 +14,23 @@
 #include "timetable/screens/ti_unscheduled_duties_unit.h"
 #include "timetable/screens/ti_yard_duty_area_names_unit.h"
 #include "timetable/screens/ti_year_level_codes_unit.h"
+#include "timetable/screens/unit_legends_td.h"
 #include "ui/grid/a_string_grid_form_unit.h"
 #include "ui/grid/grid_edit_modes.h"
 #include "ui/grid/list_methods.h"
 
 namespace NameListUnit {
 
-void Legend(int n, bool show, const QString& caption, TColor brush, TColor font) {
-  THeaderF* header = GetHeader();
-  if (!header) return;
-  QLabel** slot = header->LblColourSlot(n);
-  if (show) {
-    header->LblColourCreate(n, ' ' + caption.trimmed() + ' ', ColorToQColor(font), ColorToQColor(brush));
-  } else if (slot && *slot) {
-    delete *slot;
-    *slot = nullptr;
-  }
-}
-
 void DuplicateLegend(const TBaseNameList* list, bool names, const QString& caption) {
-  Legend(1, list && (list->IfDuplicateCodes() || (names && list->IfDuplicateNames())), caption, clRed, clWhite);
+  UnitLegendTD(1, list && (list->IfDuplicateCodes() || (names && list->IfDuplicateNames())), caption, clRed, clWhite);
 }
 
-TBaseName* RecordOfRow(const TBaseNameList* list, TAdvStringGrid* asg, int ARow) {
-  if (!list || !asg || ARow < 1 || ARow >= asg->RowCount()) return nullptr;
-  return list->ObjectFromNumber(sgCol0Number(asg, ARow));
-}
-
-TBaseName* RecordOfCursorRow(const TBaseNameList* list) {
+TBaseName* RecordOfGridRow(const TBaseNameList* AList, int ARow) {
   TAdvStringGrid* asg = GetAsg();
-  return asg ? RecordOfRow(list, asg, asg->Row()) : nullptr;
+  if (!asg || !AList) return nullptr;
+  if (ARow < 0) ARow = asg->Row();
+  if (ARow < 1 || ARow >= asg->RowCount() || asg->Cells(0, ARow).trimmed().isEmpty()) return nullptr;
+  return AList->ObjectFromNumber(sgCol0Number(asg, ARow));
 }
 
 bool DeleteAllAsked(const TBaseNameList* list, const QString& question, const std::function<void(TBaseName*)>& remove) {

@@ -1,6 +1,6 @@
 #pragma once
-// What the name-list task units share: the header's colour legends, the record of a grid row, the
-// "Delete all" question and the repeated-entry legend of a list.
+// What the name-list task units share: the record of a grid row, the "Delete all" question and the
+// repeated-entry legend of a list.
 #include <QString>
 #include <functional>
 #include <initializer_list>
@@ -9,7 +9,6 @@
 #include "platform/colors.h"
 #include "shell/task_names.h"
 
-class TAdvStringGrid;
 class TBaseName;
 class TBaseNameList;
 
@@ -17,15 +16,16 @@ namespace NameListUnit {
 
 constexpr TColor kPink = 11115489;
 
-// Shows header legend n with the caption and colours while show holds, else removes it.
-void Legend(int n, bool show, const QString& caption, TColor brush, TColor font);
 // Legend 1 in red with white text while the list repeats a code (or, with names, a name).
 void DuplicateLegend(const TBaseNameList* list, bool names, const QString& caption);
 
-// The record whose order number is in column 0 of the row; null for none.
-TBaseName* RecordOfRow(const TBaseNameList* list, TAdvStringGrid* asg, int ARow);
-// The record of the current grid's cursor row.
-TBaseName* RecordOfCursorRow(const TBaseNameList* list);
+// The record whose number stands in column 0 of a row of the current grid; none off the data rows and
+// on a row whose column 0 is empty (a totals row). The cursor's row when ARow is -1.
+TBaseName* RecordOfGridRow(const TBaseNameList* AList, int ARow = -1);
+template <class T>
+T* RecordOfGridRowAs(const TBaseNameList* AList, int ARow = -1) {
+  return static_cast<T*>(RecordOfGridRow(AList, ARow));
+}
 
 // Asks the question with No the default; on Yes calls remove for every record, last first, and marks
 // the timetable changed. True when asked and answered Yes.

@@ -22,6 +22,7 @@
 #include "timetable/model/misc_td.h"
 #include "timetable/model/period_td.h"
 #include "timetable/model/stage_checks_td.h"
+#include "timetable/screens/name_list_unit_common.h"
 #include "timetable/screens/unit_legends_td.h"
 #include "ui/grid/a_string_grid_form_unit.h"
 #include "ui/grid/grid_edit_modes.h"
@@ -83,9 +84,7 @@ void FormatDisplay() {
 }
 
 void SetColourLegends() {
-  const TDayTDList* days = DayList();
-  UnitLegendTD(1, days && (days->IfDuplicateCodes() || days->IfDuplicateNames()), QStringLiteral("Duplicate names/codes"),
-               clRed, clWhite);
+  NameListUnit::DuplicateLegend(DayList(), true, QStringLiteral("Duplicate names/codes"));
   const TPublishedTimetableList* published = PublishedTimetablesList();
   UnitLegendTD(3, published && published->Count() > 0,
                QStringLiteral("This timetable file has been published. Changing the day names or codes will mean "
@@ -214,15 +213,9 @@ void DeleteDay() {
 
 void InstallDayNamesUnit() {
   using namespace TIDayNamesUnit;
-  BindTaskUnitTD("TIDayNamesUnit.FormatDisplay", [](const TUnitCallTD&) { FormatDisplay(); });
-  BindTaskUnitTD("TIDayNamesUnit.ButtonsEnabled", [](const TUnitCallTD&) { ButtonsEnabled(); });
-  BindTaskUnitTD("TIDayNamesUnit.SetColourLegends", [](const TUnitCallTD&) { SetColourLegends(); });
-  TTaskUnitEditSlots& edit = TaskUnitEditSlots(TIDayNames);
-  edit.EditApply = [](int ACol, int ARow, const QString& Value) {
-    EditApply(ACol, ARow, Value);
-    return true;
-  };
-  edit.CheckOnClose = [] { return TIDayNamesUnit::CheckOnClose(); };
+  NameListUnit::BindUnit("TIDayNamesUnit", TIDayNames, FormatDisplay, ButtonsEnabled, SetColourLegends,
+                         TIDayNamesUnit::EditApply);
+  TaskUnitEditSlots(TIDayNames).CheckOnClose = [] { return TIDayNamesUnit::CheckOnClose(); };
   BindButtonAction("DeleteDay", [](int) { DeleteDay(); });
   BindButtonAction("EditPeriodsPerDayAllDays", [](int) { EditPeriodsPerDayAllDays(); });
 }

@@ -17,6 +17,7 @@
 #include "timetable/lists/display_routing_td.h"
 #include "timetable/lists/task_unit_edit_slots_td.h"
 #include "timetable/model/faculty_td.h"
+#include "timetable/screens/name_list_unit_common.h"
 #include "timetable/screens/ti_faculty_names_unit.h"
 #include "ui/dialogs/include_exclude_lists.h"
 #include "ui/grid/a_string_grid_form_unit.h"
@@ -28,7 +29,7 @@ namespace {
 
 int Count(const TBaseNameList* list) { return list ? list->Count() : 0; }
 
-TFacultyGroupTD* GroupOfRow(int ARow = -1) { return RecordOfGridRowAs<TFacultyGroupTD>(FacultyGroupList(), ARow); }
+TFacultyGroupTD* GroupOfRow(int ARow = -1) { return NameListUnit::RecordOfGridRowAs<TFacultyGroupTD>(FacultyGroupList(), ARow); }
 
 void Changed() {
   if (Project) Project->SetDataHasChanged();
@@ -59,8 +60,7 @@ void FormatDisplay() {
 
 void SetColourLegends() {
   const TFacultyGroupTDList* groups = FacultyGroupList();
-  FacultyUnitLegend(1, groups && (groups->IfDuplicateCodes() || groups->IfDuplicateNames()),
-                    QStringLiteral("Duplicate names/codes"), clRed, clWhite);
+  NameListUnit::DuplicateLegend(groups, true, QStringLiteral("Duplicate names/codes"));
 }
 
 void ButtonsEnabled() {
@@ -139,13 +139,9 @@ void sgClick(int ACol, int ARow) {
 void InstallFacultyGroupUnits() {
   {
     using namespace TIFacultyGroupNamesUnit;
-    BindTaskUnitTD("TIFacultyGroupNamesUnit.FormatDisplay", [](const TUnitCallTD&) { FormatDisplay(); });
-    BindTaskUnitTD("TIFacultyGroupNamesUnit.ButtonsEnabled", [](const TUnitCallTD&) { ButtonsEnabled(); });
-    BindTaskUnitTD("TIFacultyGroupNamesUnit.SetColourLegends", [](const TUnitCallTD&) { SetColourLegends(); });
+    NameListUnit::BindUnit("TIFacultyGroupNamesUnit", TIFacultyGroups, FormatDisplay, ButtonsEnabled, SetColourLegends,
+                           TIFacultyGroupNamesUnit::EditApply);
     BindTaskUnitTD("TIFacultyGroupNamesUnit.EditFaculties", [](const TUnitCallTD&) { EditFaculties(); });
-    TaskUnitEditSlots(TIFacultyGroups).EditApply = [](int ACol, int ARow, const QString& Value) {
-      return EditApply(ACol, ARow, Value);
-    };
     BindButtonAction("DeleteFacultyGroup", [](int) { DeleteFacultyGroup(); });
     BindButtonAction("EditFaculties", [](int) { EditFaculties(); });
   }

@@ -22,6 +22,7 @@
 #include "timetable/model/teacher_td.h"
 #include "timetable/screens/ti_faculty_names_unit.h"
 #include "ui/dialogs/include_exclude_lists.h"
+#include "ui/dialogs/name_pick_form.h"
 #include "ui/grid/a_string_grid_form_unit.h"
 #include "ui/grid/list_methods.h"
 
@@ -191,6 +192,18 @@ void SelectClasses() {
   MainListColRow();
 }
 
+void FindClass() {
+  TClassNameTDList* names = ClassNameList();
+  if (!names) return;
+  const TNamePick pick = PickNameFromListType(ltClassNameTD, QString());
+  if (!pick.Chosen() || !NamePickF) return;
+  const auto* className =
+      static_cast<const TClassNameTD*>(names->ObjectFromNameFormatCaseSensitive(pick.Text, NamePickF->NameFormat()));
+  TAdvStringGrid* asg = GetAsg();
+  if (className && asg)
+    asg->FindFirst(className->NameListFormat(), fnMatchFull | fnMatchCase | fnDirectionLeftRight | fnAutoGoto);
+}
+
 // The clicked cell is the cursor cell.
 void QuickEdit() {
   TAdvStringGrid* asg = GetAsg();
@@ -249,6 +262,7 @@ void InstallFacultyMemberUnits() {
     BindTaskUnitTD("TIClassesInFacultyUnit.ButtonsEnabled", [](const TUnitCallTD&) { ButtonsEnabled(); });
     BindTaskUnitTD("TIClassesInFacultyUnit.SelectClasses", [](const TUnitCallTD&) { SelectClasses(); });
     BindButtonAction("SelectClasses", [](int) { SelectClasses(); });
+    BindButtonAction("TIClassesInFacultyUnit.FindClass", [](int) { FindClass(); });
     TTaskUnitEditSlots& edit = TaskUnitEditSlots(TIClassesInFaculty);
     edit.QuickEdit = [] { QuickEdit(); };
     edit.PasteIt = [] { PasteIt(); };

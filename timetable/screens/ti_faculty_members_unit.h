@@ -21,6 +21,8 @@ void FormatDisplay();
 void ButtonsEnabled();
 TFacultyTD* GetFacultyObj();
 void SelectClasses();
+// The class name picked by the user: the cursor goes to the first cell that shows it.
+void FindClass();
 void QuickEdit();  // the quick-edit apply, on the cursor cell
 void PasteIt();
 

@@ -1,7 +1,5 @@
 #include "timetable/screens/ti_faculty_names_unit.h"
 
-#include <QLabel>
-
 #include "core/grid_utils.h"
 #include "core/list_kinds.h"
 #include "core/messages.h"
@@ -22,30 +20,10 @@
 #include "timetable/model/methods_removal_td.h"
 #include "timetable/model/same_teacher_td.h"
 #include "timetable/model/teacher_td.h"
+#include "timetable/screens/name_list_unit_common.h"
 #include "ui/grid/a_string_grid_form_unit.h"
 #include "ui/grid/grid_edit_modes.h"
 #include "ui/grid/list_methods.h"
-
-void FacultyUnitLegend(int n, bool AShow, const QString& ACaption, TColor ABrush, TColor AFont) {
-  THeaderF* header = GetHeader();
-  if (!header) return;
-  QLabel** slot = header->LblColourSlot(n);
-  if (AShow) {
-    header->LblColourCreate(n, ' ' + ACaption.trimmed() + ' ', ColorToQColor(AFont), ColorToQColor(ABrush));
-  } else if (slot && *slot) {
-    delete *slot;
-    *slot = nullptr;
-  }
-}
-
-TBaseName* RecordOfGridRow(const TBaseNameList* AList, int ARow) {
-  TAdvStringGrid* asg = GetAsg();
-  if (!asg || !AList) return nullptr;
-  if (ARow < 0) ARow = asg->Row();
-  if (ARow < 1 || ARow >= asg->RowCount() || strTrim(asg->Cells(0, ARow)).isEmpty()) return nullptr;
-  const int number = sgCol0Number(asg, ARow);
-  return number >= 1 && number <= AList->Count() ? AList->ObjectFromNumber(number) : nullptr;
-}
 
 int AddTeachersOfFacultyClasses(TFacultyTD* AFaculty) {
   TClassGroupTDList* groups = ClassGroupList();
@@ -71,7 +49,7 @@ namespace {
 
 int FacultyCount() { return FacultyList() ? FacultyList()->Count() : 0; }
 
-TFacultyTD* FacultyOfRow(int ARow) { return RecordOfGridRowAs<TFacultyTD>(FacultyList(), ARow); }
+TFacultyTD* FacultyOfRow(int ARow) { return NameListUnit::RecordOfGridRowAs<TFacultyTD>(FacultyList(), ARow); }
 
 bool InFacultyGroup(const TFacultyTD* AFaculty) {
   const TFacultyGroupTDList* groups = FacultyGroupList();
@@ -99,8 +77,7 @@ void FormatDisplay() {
 
 void SetColourLegends() {
   const TFacultyTDList* faculties = FacultyList();
-  FacultyUnitLegend(1, faculties && (faculties->IfDuplicateCodes() || faculties->IfDuplicateNames()),
-                    QStringLiteral("Duplicate names/codes"), clRed, clWhite);
+  NameListUnit::DuplicateLegend(faculties, true, QStringLiteral("Duplicate names/codes"));
 }
 
 void ButtonsEnabled() {
@@ -228,13 +205,10 @@ void DefaultFaculties() {
 
 void InstallFacultyNamesUnit() {
   using namespace TIFacultyNamesUnit;
-  BindTaskUnitTD("TIFacultyNamesUnit.FormatDisplay", [](const TUnitCallTD&) { FormatDisplay(); });
-  BindTaskUnitTD("TIFacultyNamesUnit.ButtonsEnabled", [](const TUnitCallTD&) { ButtonsEnabled(); });
-  BindTaskUnitTD("TIFacultyNamesUnit.SetColourLegends", [](const TUnitCallTD&) { SetColourLegends(); });
+  NameListUnit::BindUnit("TIFacultyNamesUnit", TIFacultyNames, FormatDisplay, ButtonsEnabled, SetColourLegends,
+                         TIFacultyNamesUnit::EditApply);
   BindTaskUnitTD("TIFacultyNamesUnit.sgClick", [](const TUnitCallTD& call) { sgClick(call.col, call.row); });
-  TTaskUnitEditSlots& edit = TaskUnitEditSlots(TIFacultyNames);
-  edit.EditApply = [](int ACol, int ARow, const QString& Value) { return EditApply(ACol, ARow, Value); };
-  edit.CheckOnClose = [] { return TIFacultyNamesUnit::CheckOnClose(); };
+  TaskUnitEditSlots(TIFacultyNames).CheckOnClose = [] { return TIFacultyNamesUnit::CheckOnClose(); };
   BindButtonAction("DeleteFaculty", [](int) { DeleteFaculty(); });
   BindButtonAction("DeleteAllFaculties", [](int) { DeleteAllFaculties(); });
   BindButtonAction("DefaultFaculties", [](int) { DefaultFaculties(); });

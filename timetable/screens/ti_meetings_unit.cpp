@@ -12,6 +12,7 @@
 #include "timetable/lists/task_unit_edit_slots_td.h"
 #include "timetable/model/meeting_td.h"
 #include "timetable/model/teacher_td.h"
+#include "timetable/screens/name_list_unit_common.h"
 #include "timetable/screens/ti_faculty_names_unit.h"
 #include "ui/dialogs/include_exclude_lists.h"
 #include "ui/grid/a_string_grid_form_unit.h"
@@ -23,7 +24,7 @@ namespace {
 
 int MeetingCount() { return MeetingList() ? MeetingList()->Count() : 0; }
 
-TMeetingTD* MeetingOfRow(int ARow = -1) { return RecordOfGridRowAs<TMeetingTD>(MeetingList(), ARow); }
+TMeetingTD* MeetingOfRow(int ARow = -1) { return NameListUnit::RecordOfGridRowAs<TMeetingTD>(MeetingList(), ARow); }
 
 void Changed() {
   if (Project) Project->SetDataHasChanged();
@@ -41,7 +42,7 @@ void FormatDisplay() { MainList(); }
 
 void SetColourLegends() {
   const TMeetingTDList* meetings = MeetingList();
-  FacultyUnitLegend(1, meetings && meetings->IfDuplicateCodes(), QStringLiteral("Duplicate codes"), clRed, clWhite);
+  NameListUnit::DuplicateLegend(meetings, false, QStringLiteral("Duplicate codes"));
 }
 
 void ButtonsEnabled() {
@@ -144,13 +145,10 @@ void CopyMeeting() {
 
 void InstallMeetingsUnit() {
   using namespace TIMeetingsUnit;
-  BindTaskUnitTD("TIMeetingsUnit.FormatDisplay", [](const TUnitCallTD&) { FormatDisplay(); });
-  BindTaskUnitTD("TIMeetingsUnit.ButtonsEnabled", [](const TUnitCallTD&) { ButtonsEnabled(); });
-  BindTaskUnitTD("TIMeetingsUnit.SetColourLegends", [](const TUnitCallTD&) { SetColourLegends(); });
+  NameListUnit::BindUnit("TIMeetingsUnit", TIMeetings, FormatDisplay, ButtonsEnabled, SetColourLegends,
+                         TIMeetingsUnit::EditApply);
   BindTaskUnitTD("TIMeetingsUnit.EditTeachers", [](const TUnitCallTD&) { EditTeachers(); });
-  TTaskUnitEditSlots& edit = TaskUnitEditSlots(TIMeetings);
-  edit.EditApply = [](int ACol, int ARow, const QString& Value) { return EditApply(ACol, ARow, Value); };
-  edit.CheckOnClose = [] { return TIMeetingsUnit::CheckOnClose(); };
+  TaskUnitEditSlots(TIMeetings).CheckOnClose = [] { return TIMeetingsUnit::CheckOnClose(); };
   BindButtonAction("TIMeetingsUnit.DeleteMeeting", [](int) { DeleteMeeting(); });
   BindButtonAction("TIMeetingsUnit.DeleteAllMeetings", [](int) { DeleteAllMeetings(); });
   BindButtonAction("CopyMeeting", [](int) { CopyMeeting(); });

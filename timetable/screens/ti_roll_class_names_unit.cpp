@@ -77,7 +77,7 @@ void ButtonsEnabled() {
 }
 
 void EditApply(int ACol, int ARow, const QString& Value) {
-  TRollClassTD* rollClass = static_cast<TRollClassTD*>(RecordOfRow(RollClassList(), GetAsg(), ARow));
+  TRollClassTD* rollClass = RecordOfGridRowAs<TRollClassTD>(RollClassList(), ARow);
   if (!rollClass) return;
   switch (ACol) {
     case 1:
@@ -118,7 +118,7 @@ bool CheckOnDelete(TRollClassTD* ARollClass) {
 }
 
 void DeleteRollClass() {
-  TRollClassTD* rollClass = static_cast<TRollClassTD*>(RecordOfCursorRow(RollClassList()));
+  TRollClassTD* rollClass = RecordOfGridRowAs<TRollClassTD>(RollClassList());
   if (!rollClass || !CheckOnDelete(rollClass)) return;
   RemoveRollClass(rollClass);
   ChangedRebuild();

@@ -1,18 +1,23 @@
 #include "timetable/screens/ti_room_names_unit.h"
 
+#include <QScopeGuard>
+
 #include "core/grid_utils.h"
 #include "core/list_kinds.h"
 #include "core/messages.h"
 #include "platform/grid/adv_string_grid.h"
 #include "shell/button_sets.h"
 #include "shell/header_selection_labels.h"
+#include "shell/project.h"
 #include "timetable/model/methods_removal_td.h"
 #include "timetable/model/misc_td.h"
 #include "timetable/model/room_td.h"
 #include "timetable/screens/name_list_unit_common.h"
+#include "timetable/screens/unit_legends_td.h"
 #include "ui/grid/a_string_grid_form_unit.h"
 #include "ui/grid/grid_edit_modes.h"
 #include "ui/grid/list_methods.h"
+#include "ui/grid/second_form.h"
 
 using namespace NameListUnit;
 
@@ -24,8 +29,8 @@ int RoomCount() { return RoomList() ? RoomList()->Count() : 0; }
 void NameCodeLegend() { DuplicateLegend(RoomList(), true, QStringLiteral("Duplicate names/codes")); }
 
 void PeriodsLegend() {
-  Legend(2, RoomList() && RoomList()->IfPeriodLimitExceeded(), QStringLiteral("Exceeds number of periods"), kPink,
-         clBlack);
+  UnitLegendTD(2, RoomList() && RoomList()->IfPeriodLimitExceeded(), QStringLiteral("Exceeds number of periods"), kPink,
+               clBlack);
 }
 
 bool WholeNumber(const QString& Value, int& number) {
@@ -65,7 +70,7 @@ void ButtonsEnabled() {
 }
 
 void EditApply(int ACol, int ARow, const QString& Value) {
-  TRoomTD* room = static_cast<TRoomTD*>(RecordOfRow(RoomList(), GetAsg(), ARow));
+  TRoomTD* room = RecordOfGridRowAs<TRoomTD>(RoomList(), ARow);
   if (!room) return;
   int number = 0;
   switch (ACol) {
@@ -85,7 +90,7 @@ void EditApply(int ACol, int ARow, const QString& Value) {
 }
 
 void DeleteRoom() {
-  TRoomTD* room = static_cast<TRoomTD*>(RecordOfCursorRow(RoomList()));
+  TRoomTD* room = RecordOfGridRowAs<TRoomTD>(RoomList());
   if (!room) return;
   const QString allotments = room->GetClasses() > 0 ? QStringLiteral(" This room has allotments.") : QString();
   if (!ShowQuestion("Delete room " + room->GetName() + "?" + allotments)) return;
@@ -102,6 +107,18 @@ void DeleteAllRoom() {
   MainList();
 }
 
+void RoomAllotments() {
+  {
+    const auto restore = qScopeGuard([task = Project->fTaskTD] { Project->fTaskTD = task; });
+    Project->fTaskTD = TIRoomAllotments;
+    OpenSecondForm();
+  }
+  lblSelectedCaption(ltRoomTD);
+  MainList();
+  SuppList();
+  SetAsgEditMode(true);
+}
+
 }  // namespace TIRoomNamesUnit
 
 void InstallRoomNamesUnit() {
@@ -109,4 +126,5 @@ void InstallRoomNamesUnit() {
   BindUnit("TIRoomNamesUnit", TIRoomNames, FormatDisplay, ButtonsEnabled, SetColourLegends, EditApply);
   BindButtonAction("TIRoomNamesUnit.DeleteRoom", [](int) { DeleteRoom(); });
   BindButtonAction("DeleteAllRoom", [](int) { DeleteAllRoom(); });
+  BindButtonAction("RoomAllotments", [](int) { RoomAllotments(); });
 }

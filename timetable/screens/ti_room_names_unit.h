@@ -1,5 +1,6 @@
 #pragma once
-// The room-names task: legends, button states, the edits typed into its columns and the deletion of rooms.
+// The room-names task: legends, button states, the edits typed into its columns, the deletion of rooms
+// and the view of their allotments.
 #include <QString>
 
 namespace TIRoomNamesUnit {
@@ -11,6 +12,9 @@ void ButtonsEnabled();
 void EditApply(int ACol, int ARow, const QString& Value);
 void DeleteRoom();
 void DeleteAllRoom();
+// The room allotments in the second form; the task comes back afterwards, also after an exception, and
+// the label, main and supplementary lists are rebuilt with edit mode on.
+void RoomAllotments();
 
 }  // namespace TIRoomNamesUnit
 

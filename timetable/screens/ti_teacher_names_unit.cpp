@@ -17,6 +17,7 @@
 #include "timetable/model/reg_t.h"
 #include "timetable/model/teacher_td.h"
 #include "timetable/screens/name_list_unit_common.h"
+#include "timetable/screens/unit_legends_td.h"
 #include "ui/grid/a_string_grid_form_unit.h"
 #include "ui/grid/list_methods.h"
 
@@ -24,17 +25,16 @@ namespace TITeacherNamesUnit {
 namespace {
 
 using NameListUnit::kPink;
-using NameListUnit::Legend;
 
 void NameCodeLegend() {
   const TTeacherTDList* teachers = TeacherList();
-  Legend(1, teachers && (teachers->IfDuplicateCodes() || teachers->IfDuplicateTeacherNames()),
-         QStringLiteral("Duplicate names/codes"), clRed, clWhite);
+  UnitLegendTD(1, teachers && (teachers->IfDuplicateCodes() || teachers->IfDuplicateTeacherNames()),
+               QStringLiteral("Duplicate names/codes"), clRed, clWhite);
 }
 
 void LimitsLegend() {
   const TTeacherTDList* teachers = TeacherList();
-  Legend(2, teachers && teachers->IfLimitsExceeded(), QStringLiteral("Limit exceeded"), kPink, clBlack);
+  UnitLegendTD(2, teachers && teachers->IfLimitsExceeded(), QStringLiteral("Limit exceeded"), kPink, clBlack);
 }
 
 // How many of the optional columns the display settings show.

@@ -21,7 +21,7 @@ void ButtonsEnabled() {
 }
 
 void EditApply(int ACol, int ARow, const QString& Value) {
-  TYardDutyAreaTD* area = static_cast<TYardDutyAreaTD*>(RecordOfRow(YardDutyAreaList(), GetAsg(), ARow));
+  TYardDutyAreaTD* area = RecordOfGridRowAs<TYardDutyAreaTD>(YardDutyAreaList(), ARow);
   if (!area) return;
   switch (ACol) {
     case 1: area->SetCode(Value); break;
@@ -38,7 +38,7 @@ void EditApply(int ACol, int ARow, const QString& Value) {
 }
 
 void DeleteYardDutyAreaName() {
-  TYardDutyAreaTD* area = static_cast<TYardDutyAreaTD*>(RecordOfCursorRow(YardDutyAreaList()));
+  TYardDutyAreaTD* area = RecordOfGridRowAs<TYardDutyAreaTD>(YardDutyAreaList());
   if (!area || !ShowQuestion("Delete yard duty area " + area->GetName() + "?")) return;
   DeleteYardyDutyAreaObjFromLists(area);
   ChangedRebuild();

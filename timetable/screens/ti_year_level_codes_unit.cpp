@@ -35,7 +35,7 @@ void ButtonsEnabled() {
 }
 
 void EditApply(int ACol, int ARow, const QString& Value) {
-  TYearLevelTD* level = static_cast<TYearLevelTD*>(RecordOfRow(YearLevelList(), GetAsg(), ARow));
+  TYearLevelTD* level = RecordOfGridRowAs<TYearLevelTD>(YearLevelList(), ARow);
   if (!level || ACol != 1 || level->GetCode() == Value) return;
   level->SetCode(Value);
   SetColourLegends();
@@ -43,7 +43,7 @@ void EditApply(int ACol, int ARow, const QString& Value) {
 
 void DeleteYearLevel() {
   TAdvStringGrid* asg = GetAsg();
-  TYearLevelTD* level = static_cast<TYearLevelTD*>(RecordOfCursorRow(YearLevelList()));
+  TYearLevelTD* level = RecordOfGridRowAs<TYearLevelTD>(YearLevelList());
   if (!asg || !level) return;
   if (!ShowQuestion("Delete year level " + asg->Cells(1, asg->Row()) + "?")) return;
   RemoveYearLevel(level);

@@ -36,6 +36,7 @@
 #include "timetable/model/roll_class_td.h"
 #include "timetable/model/student_file_td.h"
 #include "timetable/model/student_td.h"
+#include "ui/dialogs/name_pick_form.h"
 #include "ui/grid/a_string_grid_form.h"
 #include "ui/grid/a_string_grid_form_unit.h"
 #include "ui/grid/list_methods.h"
@@ -712,7 +713,17 @@ void Navigate(const std::function<int(int ACurrent, int ACount)>& ANext) {
 
 void SelectItem() {
   if (!FindIfShowSelectItem()) return;
-  NotAvailableYet(QStringLiteral("Select Item"));
+  const TListType kind = SelectListTypeFromTask();
+  if (ListTypeUnit != kind) ListTypeUnit = kind;
+  TBaseNameList* list = PaneList();
+  if (!list) return;
+  const TNamePick pick = PickNameFromListType(kind, QString());
+  if (!pick.Chosen() || !NamePickF) return;
+  const int number = list->NumberFromNameFormat(pick.Text, NamePickF->NameFormat());
+  if (number <= 0) return;
+  SetTheNumber(number, PaneNumberKind());
+  UpdateWithTheNumber();
+  RefreshDisplay(true);
 }
 
 void SelectFirstItem() {

@@ -25,6 +25,7 @@
 #include "timetable/model/day_td.h"
 #include "timetable/model/objects_td.h"
 #include "timetable/model/roll_class_td.h"
+#include "ui/dialogs/name_pick_form.h"
 #include "ui/dialogs/select_item_form.h"
 
 namespace {
@@ -46,6 +47,7 @@ protected:
     ASSERT_TRUE(TaskChangeTD(TIClassInformation));
   }
   void TearDown() override {
+    FreeNamePickF();
     FreeObjectsTD();
     ApplicationClose();
     delete HomePageF;
@@ -104,6 +106,41 @@ TEST_F(SelectItemPane, NavigationStopsAtTheEnds) {
   EXPECT_EQ(Current(), 3);
   SelectNextItem();
   EXPECT_EQ(Current(), 3);
+}
+
+// The View menu's "Select Item" picks by name; a cancel, a blank OK or a name of no roll class keeps
+// the current one.
+TEST_F(SelectItemPane, SelectItemPicksTheItemByName) {
+  ASSERT_TRUE(ShowSelectItem(ltRollClassTD, true));
+  QAction* select = nullptr;
+  for (QAction* action : HomePageF->findChildren<QAction*>())
+    if (action->text() == "Select Item") select = action;
+  ASSERT_TRUE(select);
+  const auto pick = [select](const QString& AText, int AResult) {
+    Responder().AnswerWith([AText, AResult](const TModalRequest& request) {
+      auto& form = *static_cast<TNamePickF*>(request.form);
+      const int index = int(form.Entries().indexOf(AText));
+      if (index >= 0)
+        form.cbNamePickClick(index);
+      else
+        form.cbNamePick->setEditText(AText);
+      return TModalReply{AResult, false, {}};
+    });
+    select->trigger();
+  };
+  pick("8A", mrOk);
+  EXPECT_EQ(Current(), 3);
+  EXPECT_EQ(Pane()->Text(), "8A");
+  EXPECT_EQ(HeaderF->lblSelectedItem->text(), "Roll Class: 8A  ");
+  struct {
+    QString text;
+    int result;
+  } const keeps[] = {{"7B", mrCancel}, {"", mrOk}, {"9Z", mrOk}};
+  for (const auto& c : keeps) {
+    pick(c.text, c.result);
+    EXPECT_EQ(Current(), 3) << c.text.toStdString();
+    EXPECT_EQ(HeaderF->lblSelectedItem->text(), "Roll Class: 8A  ") << c.text.toStdString();
+  }
 }
 
 TEST_F(SelectItemPane, TheFilterNarrowsAndRefillsWhenShortened) {

@@ -3,6 +3,7 @@
 // every change.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QLabel>
 
 #include "core/grid_utils.h"
@@ -13,12 +14,15 @@
 #include "shell/task_buttons.h"
 #include "testing/scripted_responder.h"
 #include "timetable/lists/supp_lists_td.h"
+#include "timetable/model/class_name_td.h"
 #include "timetable/model/faculty_td.h"
 #include "timetable/model/meeting_td.h"
 #include "timetable/model/teacher_td.h"
 #include "timetable/screens/ti_faculty_groups_unit.h"
+#include "timetable/screens/ti_faculty_members_unit.h"
 #include "timetable/screens/ti_faculty_names_unit.h"
 #include "timetable/screens/ti_meetings_unit.h"
+#include "ui/dialogs/name_pick_form.h"
 #include "ui/grid/list_methods.h"
 #include "ui/grid/supp_list_form.h"
 #include "ui/grid/grid_edit_modes.h"
@@ -31,6 +35,7 @@ protected:
     InstallFacultyNamesUnit();
     InstallFacultyGroupUnits();
     InstallMeetingsUnit();
+    InstallFacultyMemberUnits();
     InstallTimetableSuppLists();
   }
   bool Type(int col, int row, const QString& text) {
@@ -179,6 +184,42 @@ TEST_F(FacultyMeetingsTasks, TheSupplementaryPaneShowsWhatACountCounts) {
   sgCol(Asg(), 1);  // a name, not a count
   SuppList();
   EXPECT_TRUE(GetSuppList()->isHidden());
+}
+
+// "Find Class" puts the cursor on the first cell, row by row, that shows the picked class name; a name
+// typed in another letter case, a cancel or a blank pick leaves the cursor where it was.
+TEST_F(FacultyMeetingsTasks, FindClassGoesToTheFirstCellOfThePickedClassName) {
+  RegT->fTIStaffingFacultyClassesTranspose = true;
+  Show(TIClassesInFaculty);
+  const auto* a = static_cast<const TClassNameTD*>(ClassNameList()->Items(0));
+  const auto* b = static_cast<const TClassNameTD*>(ClassNameList()->Items(1));
+  ASSERT_NE(a->NameListFormat().toLower(), a->NameListFormat());
+  Asg()->SetColCount(4);
+  Asg()->SetRowCount(3);
+  Asg()->SetRows(1, {"", b->NameListFormat(), a->NameListFormat(), ""});
+  Asg()->SetRows(2, {"", a->NameListFormat(), b->NameListFormat(), a->NameListFormat()});
+  // Picks the class name of that index (-1: none) as listed, or typed in lower case.
+  const auto findClass = [this](int AIndex, bool AOk, bool ATyped = false) {
+    Responder().AnswerWith([AIndex, AOk, ATyped](const TModalRequest& request) {
+      auto& form = *static_cast<TNamePickF*>(request.form);
+      const TBaseName* named = ClassNameList()->Items(AIndex);
+      const QString text = named ? named->NameFormat(form.NameFormat()) : QString();
+      if (ATyped)
+        form.cbNamePick->setEditText(text.toLower());
+      else
+        form.cbNamePickClick(int(form.Entries().indexOf(text)));
+      return TModalReply{AOk ? mrOk : mrCancel, false, {}};
+    });
+    sgCol(Asg(), 3);
+    sgRow(Asg(), 2);
+    Click("FindClass");
+    return std::make_pair(Asg()->Col(), Asg()->Row());
+  };
+  EXPECT_EQ(findClass(0, true), std::make_pair(2, 1));
+  EXPECT_EQ(findClass(1, true), std::make_pair(1, 1));
+  EXPECT_EQ(findClass(0, true, true), std::make_pair(3, 2));
+  EXPECT_EQ(findClass(0, false), std::make_pair(3, 2));
+  EXPECT_EQ(findClass(-1, true), std::make_pair(3, 2));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // and yard-duty areas are shown, edited through the cell checks and deleted, and the saved file
 // reopens with the changes.
 #include <QLabel>
+#include <QScopeGuard>
+#include <stdexcept>
 
 #include "core/grid_utils.h"
 #include "files/xml/timetable/sample_task_fixture_test.h"
@@ -10,7 +12,11 @@
 #include "timetable/model/room_td.h"
 #include "timetable/model/teacher_td.h"
 #include "timetable/model/unscheduled_duty_td.h"
+#include "timetable/screens/ti_room_names_unit.h"
+#include "timetable/model/methods_removal_td.h"
 #include "timetable/model/yard_duty_td.h"
+#include "ui/grid/second_form.h"
+#include "ui/grid/supp_list_form.h"
 
 namespace {
 
@@ -26,6 +32,47 @@ protected:
     return label ? label->text() : QString();
   }
 };
+
+// "Room Allotments" shows the allotments in the second form and comes back to the rooms: the task, the
+// label and the list follow what changed meanwhile, in edit mode, also when the form ended by an error.
+TEST_F(NameListsTask, RoomAllotmentsOpenInTheSecondFormAndComeBackToTheRooms) {
+  // The second display set as the home page makes it, inside the form.
+  SecondF = new TSecondF;
+  asgF2 = new TAStringGridF(SecondF->tc1Page);
+  HeaderF2 = new THeaderF(SecondF->tc1Page);
+  SuppListF2 = new TSuppListF(asgF2);
+  const auto freeSecond = qScopeGuard([] {
+    SecondF->FormClose();
+    delete SecondF;
+    SecondF = nullptr;
+    asgF2 = nullptr;
+    HeaderF2 = nullptr;
+    SuppListF2 = nullptr;
+  });
+  Show(TIRoomNames);
+  SetAsgEditMode(false);
+  TTaskTD during = NilT;
+  bool secondGrid = false;
+  Responder().AnswerWith([&](const TModalRequest& request) {
+    EXPECT_EQ(request.caption, "Supplementary Task");
+    during = Project->fTaskTD;
+    secondGrid = GetAsg() == asgF2->asg;
+    DeleteRoomObjFromLists(static_cast<TRoomTD*>(RoomList()->Items(5)));
+    return TModalReply{mrCancel, false, {}};
+  });
+  Click("Allotments");
+  EXPECT_EQ(during, TIRoomAllotments);
+  EXPECT_TRUE(secondGrid);
+  EXPECT_EQ(Project->fTaskTD, TIRoomNames);
+  EXPECT_EQ(GetAsg(), MainAsg());
+  EXPECT_EQ(Asg()->RowCount(), 6);
+  EXPECT_EQ(HeaderF->lblSelected1->text(), "Rooms selected: All (5)");
+  EXPECT_TRUE(GetAsgEditMode());
+
+  Responder().AnswerWith([](const TModalRequest&) -> TModalReply { throw std::runtime_error("lost"); });
+  EXPECT_THROW(TIRoomNamesUnit::RoomAllotments(), std::runtime_error);
+  EXPECT_EQ(Project->fTaskTD, TIRoomNames);
+}
 
 TEST_F(NameListsTask, EditsAndDeletesOfTheNamedListsSurviveSaveAndReopen) {
   Show(TIRoomNames);
