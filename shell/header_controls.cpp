@@ -183,13 +183,10 @@ void ComboStep(const TComboRow& ARow, QComboBox* ACombo) {
 constexpr const char* kStartFinishLegend = "Start-finish times apply to selected exports only.";
 
 void PeriodDetailItemChanged(int AIndex) {
-  MainListColRow();  // clears the colour legends, so the legend follows it
-  if (AIndex == 7) {
-    lblColour(1, kStartFinishLegend, clBtnFace, clRed);
-  } else if (THeaderF* header = GetHeader()) {
-    delete header->lblColour1;
-    header->lblColour1 = nullptr;
-  }
+  // The rebuild clears the colour legends and the task's own legends come back with it, so legend 1
+  // of another view (a duplicate-names legend, say) stays as the rebuild left it.
+  MainListColRow();
+  if (AIndex == 7) lblColour(1, kStartFinishLegend, clBtnFace, clRed);
   sbButtonsEnabled();
   if (TAdvStringGrid* asg = GetAsg(); asg && asg->RowCount() > 1) SetAsgEditMode(true);
 }
