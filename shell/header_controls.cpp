@@ -23,6 +23,7 @@
 #include "shell/task_tree.h"
 #include "timetable/model/methods_counts_td.h"
 #include "timetable/model/reg_t.h"
+#include "ui/dialogs/column_picker.h"
 #include "ui/dialogs/select_item_form.h"
 #include "ui/grid/a_string_grid_form_unit.h"
 #include "ui/grid/grid_edit_modes.h"
@@ -311,8 +312,7 @@ QLabel* lblLegend() {
 QLabel* lblColumnDisplayed() {
   THeaderF* header = GetHeader();
   if (!header) return nullptr;
-  return header->lblColumndisplayedCreate(
-      HeaderUnitRoutines.ColumnsDisplayedText ? HeaderUnitRoutines.ColumnsDisplayedText() : QString());
+  return header->lblColumndisplayedCreate(lblSelectedColumnDisplayed());
 }
 
 int CaptionWidth(const QString& AText) {
@@ -435,9 +435,7 @@ void lblLegendOnClick() {
   }
 }
 
-void lblColumndisplayedOnClick() {
-  if (HeaderUnitRoutines.ShowColumnDisplay) HeaderUnitRoutines.ShowColumnDisplay();
-}
+void lblColumndisplayedOnClick() { ColumnDisplayShow(); }
 
 void InstallHeaderControls() {
   HeaderHandlers.ChkClick = ChkOnClick;
