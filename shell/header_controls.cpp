@@ -23,6 +23,7 @@
 #include "shell/task_tree.h"
 #include "timetable/model/methods_counts_td.h"
 #include "timetable/model/reg_t.h"
+#include "ui/dialogs/column_picker.h"
 #include "ui/dialogs/select_item_form.h"
 #include "ui/grid/a_string_grid_form_unit.h"
 #include "ui/grid/grid_edit_modes.h"
@@ -183,13 +184,10 @@ void ComboStep(const TComboRow& ARow, QComboBox* ACombo) {
 constexpr const char* kStartFinishLegend = "Start-finish times apply to selected exports only.";
 
 void PeriodDetailItemChanged(int AIndex) {
-  MainListColRow();  // clears the colour legends, so the legend follows it
-  if (AIndex == 7) {
-    lblColour(1, kStartFinishLegend, clBtnFace, clRed);
-  } else if (THeaderF* header = GetHeader()) {
-    delete header->lblColour1;
-    header->lblColour1 = nullptr;
-  }
+  // The rebuild clears the colour legends and the task's own legends come back with it, so legend 1
+  // of another view (a duplicate-names legend, say) stays as the rebuild left it.
+  MainListColRow();
+  if (AIndex == 7) lblColour(1, kStartFinishLegend, clBtnFace, clRed);
   sbButtonsEnabled();
   if (TAdvStringGrid* asg = GetAsg(); asg && asg->RowCount() > 1) SetAsgEditMode(true);
 }
@@ -314,8 +312,7 @@ QLabel* lblLegend() {
 QLabel* lblColumnDisplayed() {
   THeaderF* header = GetHeader();
   if (!header) return nullptr;
-  return header->lblColumndisplayedCreate(
-      HeaderUnitRoutines.ColumnsDisplayedText ? HeaderUnitRoutines.ColumnsDisplayedText() : QString());
+  return header->lblColumndisplayedCreate(lblSelectedColumnDisplayed());
 }
 
 int CaptionWidth(const QString& AText) {
@@ -438,9 +435,7 @@ void lblLegendOnClick() {
   }
 }
 
-void lblColumndisplayedOnClick() {
-  if (HeaderUnitRoutines.ShowColumnDisplay) HeaderUnitRoutines.ShowColumnDisplay();
-}
+void lblColumndisplayedOnClick() { ColumnDisplayShow(); }
 
 void InstallHeaderControls() {
   HeaderHandlers.ChkClick = ChkOnClick;

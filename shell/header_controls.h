@@ -45,7 +45,7 @@ void lbl3(const QString& text);
 // Colour legend N (1 to 8), the text trimmed with one blank each side; a legend present keeps its text.
 QLabel* lblColour(int AIndex, const QString& AText, TColor ABrush, TColor AFont);
 QLabel* lblLegend();
-QLabel* lblColumnDisplayed();
+QLabel* lblColumnDisplayed();  // the column picker's text for the current module
 
 // The text's width on the main strip plus twice the font-size allowance; the widest of a list, 0 for none.
 int CaptionWidth(const QString& AText);
@@ -77,8 +77,6 @@ struct THeaderUnitRoutines {
   std::function<void()> ShowDevelopGridLegend;           // "Develop Grid Legend"
   std::function<void(bool AEmergency)> ShowTeacherSummaryLegend;
   std::function<void()> ShowClassCoverForm;
-  std::function<void()> ShowColumnDisplay;               // the column display dialog
-  std::function<QString()> ColumnsDisplayedText;
 };
 extern THeaderUnitRoutines HeaderUnitRoutines;
 

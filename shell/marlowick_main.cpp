@@ -80,7 +80,6 @@ int main(int argc, char** argv) {
   InstallSecondForm();
   InstallSuppListRoutes();
   InstallSortForm();
-  InstallColumnPicker();
   RegisterStartUpForm(
       "TSortF", [] {}, [] { FreeSortForm(); });
   RegisterStartUpForm(

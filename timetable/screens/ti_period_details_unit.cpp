@@ -20,10 +20,10 @@
 #include "timetable/model/methods_removal_td.h"
 #include "timetable/model/period_td.h"
 #include "timetable/model/period_yard_duty_session_td.h"
-#include "timetable/model/reg_t.h"
 #include "timetable/model/roll_class_td.h"
 #include "timetable/screens/ti_day_names_unit.h"
 #include "timetable/screens/unit_legends_td.h"
+#include "ui/dialogs/time_picker.h"
 #include "ui/grid/a_string_grid_form_unit.h"
 #include "ui/grid/list_methods.h"
 
@@ -130,15 +130,8 @@ int DaysWithPeriod(int APeriodNo) {
 
 }  // namespace
 
+// The view group is on the strip already: the header controls put it there with the task.
 void FormatDisplay() {
-  if (THeaderF* header = GetHeader()) {
-    TRadioGroup* rg = header->rg1Create();
-    rg->setTitle(QStringLiteral("Select period detail item to display and edit"));
-    rg->SetItems({"Period names", "Period codes", "Period loads", "Move between sites", "Doubles", "Triples",
-                  "Quadruples", "Start-finish times"});
-    const int item = RegT ? RegT->fTIPeriodDetailItem : 0;
-    rg->SetItemIndex(item >= 0 && item <= kTimesView ? item : 0);
-  }
   MainList();
   SetAsgEditMode(true);
   ButtonsEnabled();
@@ -182,6 +175,12 @@ void EditApply(int ACol, int ARow, const QString& Value) {
       break;
     default: break;
   }
+}
+
+void sgClick(int ACol, int ARow) {
+  const TAdvStringGrid* asg = GetAsg();
+  if (!asg || View() != kTimesView || ACol < asg->FixedCols() || ARow < asg->FixedRows()) return;
+  if (ARow % 3 != 1) StartEndTimePickerShow();  // rows 1, 4, 7, ... hold the day names
 }
 
 bool CheckOnClose() {
@@ -306,6 +305,7 @@ void InstallPeriodDetailsUnit() {
   BindTaskUnitTD("TIPeriodDetailsUnit.FormatDisplay", [](const TUnitCallTD&) { FormatDisplay(); });
   BindTaskUnitTD("TIPeriodDetailsUnit.ButtonsEnabled", [](const TUnitCallTD&) { ButtonsEnabled(); });
   BindTaskUnitTD("TIPeriodDetailsUnit.SetColourLegends", [](const TUnitCallTD&) { SetColourLegends(); });
+  BindTaskUnitTD("TIPeriodDetailsUnit.sgClick", [](const TUnitCallTD& ACall) { sgClick(ACall.col, ACall.row); });
   TTaskUnitEditSlots& edit = TaskUnitEditSlots(TIPeriodDetails);
   edit.EditApply = [](int ACol, int ARow, const QString& Value) {
     EditApply(ACol, ARow, Value);

@@ -10,6 +10,8 @@ void ButtonsEnabled();
 void SetColourLegends();
 // A checked, trimmed value for (ACol, ARow) in the current view; also the quick-edit apply.
 void EditApply(int ACol, int ARow, const QString& Value);
+// A click on a start or finish cell of the times view opens the time picker for it.
+void sgClick(int ACol, int ARow);
 bool CheckOnClose();  // true: the task may be left
 void ReplicateFirstday(bool AllPeriods);
 void InsertPeriod();

@@ -4,6 +4,7 @@
 #include "core/messages.h"
 #include "platform/grid/adv_string_grid.h"
 #include "platform/radio_group.h"
+#include "shell/header_controls.h"
 #include "shell/header_form.h"
 #include "shell/task_buttons.h"
 #include "testing/scripted_responder.h"
@@ -30,6 +31,7 @@ protected:
   }
   void Show(int view, int col = 1, int row = 1) {
     if (RegT) RegT->fTIPeriodDetailItem = view;
+    CreateHeaderControls();
     TIPeriodDetailsUnit::FormatDisplay();
     if (!RegT) header.rg1->SetItemIndex(view);
     MainList();

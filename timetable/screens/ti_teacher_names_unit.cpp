@@ -7,6 +7,7 @@
 #include "platform/colors.h"
 #include "platform/grid/adv_string_grid.h"
 #include "shell/button_sets.h"
+#include "shell/header_controls.h"
 #include "shell/header_form.h"
 #include "shell/header_selection_labels.h"
 #include "shell/project.h"
@@ -14,7 +15,6 @@
 #include "timetable/lists/teacher_lists_td.h"
 #include "timetable/model/methods_removal_td.h"
 #include "timetable/model/misc_td.h"
-#include "timetable/model/reg_t.h"
 #include "timetable/model/teacher_td.h"
 #include "timetable/screens/name_list_unit_common.h"
 #include "timetable/screens/unit_legends_td.h"
@@ -35,12 +35,6 @@ void NameCodeLegend() {
 void LimitsLegend() {
   const TTeacherTDList* teachers = TeacherList();
   UnitLegendTD(2, teachers && teachers->IfLimitsExceeded(), QStringLiteral("Limit exceeded"), kPink, clBlack);
-}
-
-// How many of the optional columns the display settings show.
-QString ColumnsDisplayedText() {
-  const QString flags = RegT ? RegT->fShowDisplayFields : QString();
-  return "Columns selected: " + QString::number(flags.count(QLatin1Char('1'))) + " of " + QString::number(flags.size());
 }
 
 int TeacherCount() { return TeacherList() ? TeacherList()->Count() : 0; }
@@ -75,7 +69,7 @@ void RewriteFullName(TAdvStringGrid* asg, int ARow, const TTeacherTD* teacher, b
 void FormatDisplay() {
   if (THeaderF* header = GetHeader()) {
     if (TeacherList()) lblSelected1(ltTeacherTD);
-    header->lblColumndisplayedCreate(ColumnsDisplayedText());
+    lblColumnDisplayed();
   }
   MainList();
 }

@@ -161,7 +161,3 @@ void FreeColumnDisplayF() {
   delete ColumnDisplayF;
   ColumnDisplayF = nullptr;
 }
-
-void InstallColumnPicker() {
-  HeaderHandlers.ColumndisplayedClick = [] { ColumnDisplayShow(); };
-}

@@ -34,5 +34,3 @@ QString lblSelectedColumnDisplayed();
 bool ColumnDisplayShow();
 void CreateColumnDisplayF(QWidget* AOwner);
 void FreeColumnDisplayF();
-// The header's column label opens the picker.
-void InstallColumnPicker();

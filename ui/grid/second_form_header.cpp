@@ -8,6 +8,7 @@
 #include "daily/model/reg_d.h"
 #include "options/screens/reg_s.h"
 #include "platform/colors.h"
+#include "shell/header_controls.h"
 #include "shell/header_form.h"
 #include "shell/header_selection_labels.h"
 #include "shell/project.h"
@@ -16,11 +17,9 @@
 #include "shell/task_change.h"
 #include "shell/task_tree_so.h"
 #include "shell/task_tree_td.h"
-#include "timetable/analysis/match_tables.h"
 #include "timetable/lists/display_routing_td.h"
 #include "timetable/model/group_list_td.h"
-#include "timetable/model/methods_counts_td.h"
-#include "timetable/model/reg_t.h"
+#include "ui/dialogs/data_absent.h"
 #include "ui/dialogs/select_item_form.h"
 #include "ui/grid/a_string_grid_form_unit.h"
 #include "ui/grid/grid_edit_modes.h"
@@ -34,7 +33,6 @@ constexpr TColor kMaroon = 128;
 constexpr TColor kRed = 255;
 constexpr TColor kPurple = 8388736;
 constexpr TColor kGreen = 32768;
-const QString kShowSelectedGroupsHint = QStringLiteral("First 30 groups only displayed");
 const QString kNotForEmergencyTeachers = QStringLiteral("This display does not apply to emergency teachers");
 
 void Legend(THeaderF* header, int AIndex, const QString& ACaption, TColor ABrush) {
@@ -51,14 +49,6 @@ void GroupsNotIncludedWhenAllAre() {
     groups->SetIncluded(false);
 }
 
-void DataColumns(THeaderF* header) {
-  header->lbl1Create(QStringLiteral("Data columns"));
-  header->spe1Create(RegT ? RegT->fTRTeacherAllotmentsClassColumns : 1, QStringLiteral("Number of data columns"),
-                     MaxNoBlocksInRollClasses(), 1);
-}
-
-bool RegTFlag(bool TRegT::*AFlag) { return RegT && RegT->*AFlag; }
-
 void TeachersCompareFiles(THeaderF* header, int ATab) {
   HideSelect();
   header->lblTask->setText(BranchNameFromTaskTDSecondForm(true, QString()));
@@ -70,8 +60,6 @@ void TeachersCompareFiles(THeaderF* header, int ATab) {
       break;
     case 1: header->lbl1Create(QStringLiteral("Classes present in one file but absent from the other")); break;
     case 2:
-      header->Chk1Create(QStringLiteral("Short list differences"),
-                         RegTFlag(&TRegT::fTITeacherCompareShortListDifferences), QString());
       header->lbl1Create(QStringLiteral("Classes (period difference) in current or selected file"));
       lblSelected1(ltTeacherTD);
       break;
@@ -92,7 +80,8 @@ void TeachersCompareFiles(THeaderF* header, int ATab) {
   CallTaskUnitTD(QStringLiteral("TITeachersCompareFilesUnit.ButtonsEnabled"));
 }
 
-// False when the task's unit builds the display itself.
+// The check boxes, combo boxes, radio groups and spin edit come from the header tables; these are the
+// labels, legends and panes around them. False when the task's unit builds the display itself.
 bool HeaderTD(THeaderF* header, int ATab) {
   const TTaskTD task = Project->GetTaskTD();
   const TSecondFormSlots& hooks = SecondFormSlots();
@@ -100,10 +89,6 @@ bool HeaderTD(THeaderF* header, int ATab) {
     case TITeacherLoads:
     case TIRoomAllotments:
       lblSelected1(task == TITeacherLoads ? ltTeacherTD : ltRoomTD);
-      DataColumns(header);
-      if (task == TITeacherLoads)
-        header->Chk1Create(QStringLiteral("Sort list under-allotted load order"),
-                           RegTFlag(&TRegT::fSortTeachersOnUnderAllotedLoadOrder), QString());
       break;
     case TITeachersCompareFiles: TeachersCompareFiles(header, ATab); break;
     case TIClassInformationShowAll: lblSelected1(ltRollClassTD); break;
@@ -117,44 +102,26 @@ bool HeaderTD(THeaderF* header, int ATab) {
       lblSelected1(ltRollClassTD);
       lblSelected2(ltFacultyTD);
       lblSelected3(ltColumnTD);
-      header->Chk1Create(QStringLiteral("Show unique columns only"),
-                         RegTFlag(&TRegT::fTPBlockRollClassAllocationsTimetableViewUniqueColumns), QString());
       break;
     case TPBlockedRoomsOnOff:
     case TPBlockedTeachersOnOff:
       header->lbl1Create(QString());
-      header->Chk1Create(QStringLiteral("Show selected groups"), RegTFlag(&TRegT::fShowSelectedGroups),
-                         kShowSelectedGroupsHint);
       GroupsNotIncludedWhenAllAre();
       lblSelected1(task == TPBlockedRoomsOnOff ? ltRoomTD : ltTeacherTD);
       lblSelected2(ltGroupTD);
       break;
     case TPUnscheduledTeachersPre: lblSelected1(ltColumnTD); break;
-    case TPAutoAllocate:
-      header->lbl1Create(QString());
-      header->Chk1Create(QStringLiteral("Lock all auto allocations"), false, QString());
-      if (NinePointOneTD)
-        header->Chk2Create(QStringLiteral("Auto allocate groups in 3 phases"), RegTFlag(&TRegT::fTPAutoAllocateTrials),
-                           QStringLiteral("The 3 phases are the groups from top Roll Class, multi Class Groups and "
-                                          "single Class Groups "));
-      break;
+    case TPAutoAllocate: header->lbl1Create(QString()); break;
     case TPUnscheduledTeachers:
     case TPUnscheduledRooms: lblSelected1(ltPeriodTD); break;
     case TPTeachersOnOff:
       GroupsNotIncludedWhenAllAre();
       header->lbl1Create(QString());
-      header->Chk1Create(QStringLiteral("Compress"), RegTFlag(&TRegT::fCompressTeacherOnOffDisplay), QString());
-      header->Chk2Create(QStringLiteral("Show selected groups"), RegTFlag(&TRegT::fShowSelectedGroups),
-                         kShowSelectedGroupsHint);
-      header->Chk3Create(QStringLiteral("Show edits"), RegTFlag(&TRegT::fShowTeacherOnOffEdits), QString());
       lblSelected1(ltTeacherTD);
       lblSelected2(ltGroupTD);
       break;
     case TPRoomsOnOff:
       header->lbl1Create(QString());
-      header->Chk1Create(QStringLiteral("Compress"), RegTFlag(&TRegT::fCompressRoomOnOffDisplay), QString());
-      header->Chk2Create(QStringLiteral("Show selected groups"), RegTFlag(&TRegT::fShowSelectedGroups),
-                         kShowSelectedGroupsHint);
       GroupsNotIncludedWhenAllAre();
       lblSelected1(ltRoomTD);
       lblSelected2(ltGroupTD);
@@ -213,7 +180,6 @@ bool HeaderDO(THeaderF* header, int ATab) {
       header->lblTask->setText("Supplementary Task: View " + TabCaption(ATab));
       switch (ATab) {
         case 0:
-          header->rg1Create();
           lblSelected1(TeacherTypeDO());
           lblSelected2(ltAbsenceReasonDO);
           break;
@@ -224,7 +190,6 @@ bool HeaderDO(THeaderF* header, int ATab) {
           header->lbl1Create(kNotForEmergencyTeachers);
           break;
         case 3:
-          header->rg1Create();
           header->lbl1Create(QString());
           header->Chk1Create(QStringLiteral("Include uncounted and in lieu replacements"),
                              reg->fDRTeacherTotalsReportsUncountedReplacements, QString());
@@ -237,7 +202,6 @@ bool HeaderDO(THeaderF* header, int ATab) {
           header->lbl1Create(kNotForEmergencyTeachers);
           break;
         case 5:
-          header->rg1Create();
           ShowSelectItem(TeacherTypeDO(), true);
           lblSelected1(TeacherTypeDO());
           break;
@@ -271,7 +235,6 @@ void HeaderSO(THeaderF* header, int ATab) {
   header->lblTask->setText(BranchNameFromTaskSO(true));
   const auto differences = [header](const QString& ALbl1) {
     header->lbl1Create(ALbl1);
-    header->Cb1Create(QStringLiteral("All students in current file "));
     lblSelected1(ltStudentSO);
     Legend(header, 1, QStringLiteral("Allocation difference in current file "), kBlue);
     Legend(header, 2, QStringLiteral("Allocation difference in selected file "), kMaroon);
@@ -346,6 +309,8 @@ void Formatdisplay() {
   SetQuickEditCol(-1, false);
   THeaderF* header = GetHeader();
   if (header) header->ToolBarTopRight->show();
+  // First, so that a pane the set-up shows is not hidden again by a radio group that hides it.
+  if (!IfDataAbsent()) CreateHeaderControls();
   if (!SecondHeaderSetUp(header)) {
     FormatDisplay();
     return;

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QKeyEvent>
+#include <QRadioButton>
 #include <QLabel>
 #include <QSpinBox>
 #include <QTabBar>
@@ -13,8 +14,11 @@
 #include "core/global_values.h"
 #include "core/messages.h"
 #include "core/the_number.h"
+#include "daily/model/reg_d.h"
+#include "platform/radio_group.h"
 #include "platform/secret_store.h"
 #include "shell/file_seams.h"
+#include "shell/header_controls.h"
 #include "shell/header_form.h"
 #include "shell/home_page_form.h"
 #include "shell/image_lists_form.h"
@@ -49,6 +53,7 @@ protected:
   void SetUp() override {
     HomePageF = new THomePageF;
     HomePageF->FormCreate();
+    InstallHeaderControls();
     CreateObjectsTD();
     fFile = TestEnvironment::NewTempFolder() + "/School.tdf9";
     QFile(fFile).open(QIODevice::WriteOnly);
@@ -57,6 +62,8 @@ protected:
   }
   void TearDown() override {
     SecondFormSlots() = {};
+    HeaderHandlers = THeaderHandlers();
+    FreeRegD();
     UnbindTaskUnitsTD();
     DisplayTD = TDisplayModule();
     NinePointOneTD = false;
@@ -236,6 +243,48 @@ TEST_F(SecondForm, TheHeaderIsSetUpForTheTask) {
     return mrCancel;
   });
   EXPECT_EQ(range, 1);
+}
+
+// The tabs' radio group comes from the header tables on every tab that has one, before the tab's own
+// set-up, so the select pane of the last tab stays; its options store the teacher type.
+TEST_F(SecondForm, EachTabGetsTheHeaderControlsOfItsTableRows) {
+  Project->SetModule(DOM);
+  Project->fTaskDO = DRTeacherTotalsReports;
+  struct Seen {
+    QStringList items;
+    QString title;
+    bool pane = false;
+  };
+  QList<Seen> seen;
+  int typeAfterClick = -1;
+  const auto look = [&] {
+    Seen s;
+    if (TRadioGroup* group = HeaderF2->rg1) s.items = group->Items(), s.title = group->title();
+    s.pane = !SelectItemF2->isHidden();
+    seen << s;
+  };
+  Open(TPTeachersOnOff, [&] {
+    look();
+    for (int tab : {1, 5, 3}) {
+      SecondF->tc1->setCurrentIndex(tab);
+      look();
+    }
+    if (QRadioButton* emergency = HeaderF2->rg1 ? HeaderF2->rg1->findChildren<QRadioButton*>().value(1) : nullptr)
+      emergency->click();
+    typeAfterClick = RegD()->fDRShowTeacherTypeIndex;
+    return mrCancel;
+  });
+  ASSERT_EQ(seen.size(), 4);
+  const QStringList types = {"Teachers", "Emergency teachers"};
+  EXPECT_EQ(seen[0].items, types);
+  EXPECT_EQ(seen[0].title, "Show");
+  EXPECT_FALSE(seen[0].pane);
+  EXPECT_TRUE(seen[1].items.isEmpty());  // tab 1 has no group
+  EXPECT_EQ(seen[2].items, types);
+  EXPECT_TRUE(seen[2].pane);
+  EXPECT_EQ(seen[3].items, types);
+  EXPECT_EQ(typeAfterClick, 1);
+  Project->SetModule(TD);
 }
 
 TEST_F(SecondForm, ThePublishHistoryUnitBuildsItsOwnDisplay) {

@@ -1,6 +1,9 @@
 // The road of the cycle's tasks on the sample school: the day list is shown and edited with its checks,
 // a period is inserted in the middle of every day from the period details, and the saved file reopens
 // with the later periods renumbered.
+#include <QLabel>
+#include <QRadioButton>
+
 #include "core/grid_utils.h"
 #include "files/xml/timetable/sample_task_fixture_test.h"
 #include "files/xml/timetable/save_td_control.h"
@@ -15,6 +18,7 @@
 #include "timetable/screens/ti_day_names_unit.h"
 #include "timetable/screens/ti_parameters_general_unit.h"
 #include "timetable/screens/ti_period_details_unit.h"
+#include "ui/dialogs/time_picker.h"
 
 namespace {
 
@@ -25,6 +29,10 @@ protected:
     InstallDayNamesUnit();
     InstallPeriodDetailsUnit();
     InstallAllocationConstraintsUnit();
+  }
+  void TearDown() override {
+    FreeStartEndTimePickerF();
+    TSampleTaskTest::TearDown();
   }
   // A value typed into a cell, as the grid checks it: with the cell current.
   bool Type(int col, int row, const QString& text) {
@@ -91,17 +99,67 @@ TEST_F(CycleTasks, AMiddlePeriodIsInsertedInEveryDayAndTheFileKeepsTheNewNumbers
   EXPECT_EQ(DayTDList->Item(0)->GetPeriods(), 7);
 }
 
+// The view group on the strip is the header tables' one; its options rebuild the display, and in the
+// start-finish view a click on a start or finish cell takes a time from the picker.
+TEST_F(CycleTasks, TheViewGroupRebuildsTheDisplayAndTimeCellsTakeTheirTimeFromThePicker) {
+  Show(TIPeriodDetails);
+  const QList<TRadioGroup*> groups = HeaderF->findChildren<TRadioGroup*>();
+  ASSERT_EQ(groups.size(), 1);
+  ASSERT_EQ(groups[0], HeaderF->rg1);
+  const QList<QRadioButton*> options = HeaderF->rg1->findChildren<QRadioButton*>();
+  ASSERT_EQ(options.size(), 8);
+  EXPECT_EQ(options[7]->text(), "Start-finish times");
+
+  options[7]->click();
+  EXPECT_EQ(RegT->fTIPeriodDetailItem, 7);
+  ASSERT_EQ(Asg()->RowCount(), 16);  // three rows a day
+  EXPECT_EQ(Asg()->Cells(0, 5), "Start");
+  ASSERT_NE(HeaderF->lblColour1, nullptr);
+  EXPECT_EQ(HeaderF->lblColour1->text(), " Start-finish times apply to selected exports only. ");
+  EXPECT_TRUE(GetAsgEditMode());
+
+  const auto pick = [](int box) {
+    Responder().AnswerWith([box](const TModalRequest& request) {
+      auto* picker = static_cast<TStartEndTimePickerF*>(request.form);
+      EXPECT_EQ(request.caption, "Time Picker");
+      picker->TimeClick(box);
+      return TModalReply{picker->result(), false, {}};
+    });
+  };
+  Asg()->OnClickCell(2, 4);  // day 2's name row opens nothing
+  Asg()->OnClickCell(0, 5);  // nor does the fixed column
+  EXPECT_TRUE(Responder().Requests().isEmpty());
+  pick(15);
+  Asg()->OnClickCell(2, 5);
+  ASSERT_EQ(Responder().Requests().size(), 1);
+  EXPECT_EQ(PeriodObjFromDayNoAndPeriodNo(2, 2)->GetStartTime(), "    9:15 AM");
+  EXPECT_EQ(Asg()->Cells(2, 5).trimmed(), "9:15 AM");
+  const QString start = PeriodObjFromDayNoAndPeriodNo(2, 3)->GetStartTime();
+  pick(0);
+  Asg()->OnClickCell(3, 6);
+  EXPECT_EQ(PeriodObjFromDayNoAndPeriodNo(2, 3)->GetFinishTime(), "    8:00 AM");
+  EXPECT_EQ(PeriodObjFromDayNoAndPeriodNo(2, 3)->GetStartTime(), start);
+  EXPECT_TRUE(Project->GetDataHasChanged());
+
+  // Back to names: one row a day, and a name repeated on a day keeps its legend after the rebuild.
+  PeriodObjFromDayNoAndPeriodNo(3, 2)->SetName(PeriodObjFromDayNoAndPeriodNo(3, 1)->GetName());
+  options[0]->click();
+  EXPECT_EQ(RegT->fTIPeriodDetailItem, 0);
+  EXPECT_EQ(Asg()->RowCount(), 6);
+  ASSERT_NE(HeaderF->lblColour1, nullptr);
+  EXPECT_EQ(HeaderF->lblColour1->text(), " Duplicate names/codes on same day ");
+  Asg()->OnClickCell(2, 2);  // no picker outside the times view
+  EXPECT_EQ(Responder().Requests().size(), 2);
+}
+
 TEST_F(CycleTasks, TheCycleUnitsServeEveryCallTheirDisplaysMake) {
   const QStringList displaySlots = PendingTaskUnitSlotsTD();
   const QStringList editSlots = PendingTaskUnitEditSlots();
   const QStringList buttonSlots = PendingButtonActions();
-  for (const char* unit : {"TIParametersGeneralUnit.", "TIDayNamesUnit.", "TIAllocationConstraintsUnit."})
+  for (const char* unit :
+       {"TIParametersGeneralUnit.", "TIDayNamesUnit.", "TIPeriodDetailsUnit.", "TIAllocationConstraintsUnit."})
     for (const QStringList* pending : {&displaySlots, &editSlots, &buttonSlots})
       for (const QString& slot : *pending) EXPECT_FALSE(slot.startsWith(unit)) << slot.toStdString();
-  for (const QStringList* pending : {&displaySlots, &editSlots, &buttonSlots})
-    for (const QString& slot : *pending)
-      EXPECT_TRUE(!slot.startsWith("TIPeriodDetailsUnit.") || slot == "TIPeriodDetailsUnit.sgClick")
-          << slot.toStdString();
   for (const char* slot : {"DeleteDay", "EditPeriodsPerDayAllDays", "InsertPeriod", "AppendPeriod"})
     EXPECT_FALSE(buttonSlots.contains(slot)) << slot;
 }

@@ -11,6 +11,7 @@
 #include "files/xml/timetable/timetable_mapper.h"
 #include "platform/grid/adv_string_grid.h"
 #include "shell/button_sets.h"
+#include "shell/header_controls.h"
 #include "shell/header_form.h"
 #include "shell/project.h"
 #include "shell/reg_core.h"
@@ -39,6 +40,7 @@ protected:
     RegT = new TRegT;
     HeaderF = new THeaderF;
     InstallButtonSets();
+    InstallHeaderControls();
     InstallGridEditChain();
     InstallTimetableCellEditRules();
     InstallTimetableDisplay();
@@ -55,6 +57,7 @@ protected:
   void TearDown() override {
     FreeSortForm();
     DisplayTD = TDisplayModule();
+    HeaderHandlers = THeaderHandlers();
     FreeSbLists();
     delete HeaderF;
     HeaderF = nullptr;
@@ -79,6 +82,8 @@ protected:
   void Show(TTaskTD ATask) {
     Project->fTaskTD = ATask;
     FreeSbLists();
+    if (HeaderF) HeaderF->FreeObjects();
+    CreateHeaderControls();
     FormatDisplay();
     CreateButtons();
   }

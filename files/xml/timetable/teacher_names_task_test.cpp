@@ -10,6 +10,7 @@
 #include "testing/scripted_responder.h"
 #include "timetable/lists/teacher_lists_td.h"
 #include "timetable/model/teacher_td.h"
+#include "ui/dialogs/column_picker.h"
 #include "ui/dialogs/include_exclude_form.h"
 #include "ui/dialogs/sort_form.h"
 
@@ -17,6 +18,10 @@ namespace {
 
 class TeacherNamesTask : public TSampleTaskTest {
 protected:
+  void TearDown() override {
+    FreeColumnDisplayF();
+    TSampleTaskTest::TearDown();
+  }
   void Show() { TSampleTaskTest::Show(TITeacherNames); }
   TTeacherTD* ByCode(const QString& code) const {
     for (TTeacherTD* teacher : TeacherTDList->Records())
@@ -99,6 +104,43 @@ TEST_F(TeacherNamesTask, TheSelectionLabelChoosesTheTeachersShown) {
   EXPECT_EQ(Asg()->RowCount(), 8);
   EXPECT_EQ(RowOf("T2"), -1);
   EXPECT_NE(RowOf("T3"), -1);
+}
+
+// A click on the columns label opens the column picker; its OK changes the columns shown and the label.
+TEST_F(TeacherNamesTask, TheColumnsLabelOpensThePickerWhoseChoiceIsTheColumnsShown) {
+  Show();
+  QLabel* label = HeaderF->lblColumndisplayed;
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->text(), "Columns selected: 16 of 19");
+  ASSERT_TRUE(Asg()->Rows(0).contains("Family Name"));
+  const auto click = [label] {
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(label, &release);
+  };
+  const auto untick = [](const QString& column, int result) {
+    Responder().AnswerWith([column, result](const TModalRequest& request) {
+      auto* form = static_cast<TColumnDisplayF*>(request.form);
+      EXPECT_EQ(request.caption, "Columns displayed");
+      const QList<QListWidgetItem*> items = form->clbColumns->findItems(column, Qt::MatchExactly);
+      if (!items.isEmpty()) form->clbColumnsClickCheck(form->clbColumns->row(items[0]));
+      return TModalReply{result, false, {}};
+    });
+  };
+
+  untick("Family Name", mrOk);
+  click();
+  ASSERT_EQ(Responder().Requests().size(), 1);
+  EXPECT_EQ(RegT->fShowDisplayFields, "1110111111111111000");
+  EXPECT_EQ(Asg()->ColCount(), 17);
+  EXPECT_FALSE(Asg()->Rows(0).contains("Family Name"));
+  EXPECT_TRUE(Asg()->Rows(0).contains("Middle Name"));
+  EXPECT_EQ(label->text(), "Columns selected: 15 of 19");
+
+  untick("Middle Name", mrCancel);
+  click();
+  EXPECT_EQ(RegT->fShowDisplayFields, "1110111111111111000");
+  EXPECT_EQ(Asg()->ColCount(), 17);
 }
 
 TEST_F(TeacherNamesTask, TheSortButtonReordersTheTeachersAndTheFileKeepsTheOrder) {
