@@ -85,11 +85,9 @@ void TheSuppListAsgTD(TAdvStringGrid* asg) {
   if (!asg) return;
   TakeGlobalCell();
   const TTaskTD task = CurrentTask();
-  if (!RoutedTask(task)) {  // the other tasks' lists come with their own displays
-    if (asg == GetSuppListAsg()) SuppListTitle(QString());
-    return;
-  }
-  if (IfDataAbsentTD() || !GridFormApplies(task)) {
+  // The other tasks' lists come with their own displays; until then they show no pane, as a task whose
+  // condition fails does.
+  if (!RoutedTask(task) || IfDataAbsentTD() || !GridFormApplies(task)) {
     if (asg == GetSuppListAsg()) SupplistVisibleFalse();
     return;
   }

@@ -1,5 +1,7 @@
 #include "ui/grid/supp_list_form.h"
 
+#include "ui/grid/list_routines_for_tests.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QLayout>
@@ -74,6 +76,7 @@ TEST_F(SuppListPane, SwitchedOnShowsOnlyWithAFileOpenAndTheButtonsFollowTheSwitc
 
   Project->fFileTD = "/school/a.ttd";
   pane->Memo1->show();
+  ListRoutinesForTests.TheSuppList = [](TAdvStringGrid* sg) { sg->SetCells(0, 0, "listed"); };
   EXPECT_TRUE(SuppListShowPane(true));
   EXPECT_TRUE(pane->isVisible());
   EXPECT_TRUE(pane->Memo1->isHidden());
