@@ -1,5 +1,7 @@
 #include "timetable/screens/name_list_unit_common.h"
 
+#include <QScopeGuard>
+
 #include "core/base_name_list.h"
 #include "core/grid_utils.h"
 #include "core/messages.h"
@@ -18,6 +20,7 @@
 #include "ui/grid/a_string_grid_form_unit.h"
 #include "ui/grid/grid_edit_modes.h"
 #include "ui/grid/list_methods.h"
+#include "ui/grid/second_form.h"
 
 namespace NameListUnit {
 
@@ -53,6 +56,12 @@ void ShowModesActive() {
 void ChangedRebuild() {
   if (Project) Project->SetDataHasChanged();
   MainListColRow();
+}
+
+void OpenSecondFormOnTask(TTaskTD ATask) {
+  const auto restore = qScopeGuard([task = Project->fTaskTD] { Project->fTaskTD = task; });
+  Project->fTaskTD = ATask;
+  OpenSecondForm();
 }
 
 void BindUnit(const QString& AUnit, TTaskTD ATask, const std::function<void()>& AFormatDisplay,

@@ -39,6 +39,9 @@ void ShowModesActive();
 // The timetable is changed and the display rebuilt keeping the cursor cell.
 void ChangedRebuild();
 
+// Shows the second form on ATask, then puts the current task back, also when the form ends by an error.
+void OpenSecondFormOnTask(TTaskTD ATask);
+
 // Binds a unit's display routines under "AUnit.FormatDisplay", "AUnit.ButtonsEnabled" and
 // "AUnit.SetColourLegends", and its EditApply (true: applied) into the task's edit slots.
 void BindUnit(const QString& AUnit, TTaskTD ATask, const std::function<void()>& AFormatDisplay,

@@ -1,7 +1,5 @@
 #include "timetable/screens/ti_room_names_unit.h"
 
-#include <QScopeGuard>
-
 #include "core/grid_utils.h"
 #include "core/list_kinds.h"
 #include "core/messages.h"
@@ -108,11 +106,7 @@ void DeleteAllRoom() {
 }
 
 void RoomAllotments() {
-  {
-    const auto restore = qScopeGuard([task = Project->fTaskTD] { Project->fTaskTD = task; });
-    Project->fTaskTD = TIRoomAllotments;
-    OpenSecondForm();
-  }
+  OpenSecondFormOnTask(TIRoomAllotments);
   lblSelectedCaption(ltRoomTD);
   MainList();
   SuppList();

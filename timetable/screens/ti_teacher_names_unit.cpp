@@ -166,6 +166,16 @@ void DeleteTeacher() {
   NameCodeLegend();
 }
 
+void TeacherLoads() {
+  NameListUnit::OpenSecondFormOnTask(TITeacherLoads);
+  if (IflblSelected1Changed(lnTeacherTD)) {
+    lblSelectedCaption(ltTeacherTD);
+    MainList();
+    SuppList();
+  }
+  SetAsgEditMode(true);
+}
+
 }  // namespace TITeacherNamesUnit
 
 void InstallTeacherNamesUnit() {
@@ -173,4 +183,5 @@ void InstallTeacherNamesUnit() {
   NameListUnit::BindUnit("TITeacherNamesUnit", TITeacherNames, FormatDisplay, ButtonsEnabled, SetColourLegends,
                          EditApply);
   BindButtonAction("TITeacherNamesUnit.DeleteTeacher", [](int) { DeleteTeacher(); });
+  BindButtonAction("TeacherLoads", [](int) { TeacherLoads(); });
 }

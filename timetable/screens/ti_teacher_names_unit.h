@@ -11,6 +11,7 @@ void ButtonsEnabled();
 // A checked, trimmed value typed into (ACol, ARow) of the current grid; also the quick-edit apply.
 void EditApply(int ACol, int ARow, const QString& Value);
 void DeleteTeacher();
+void TeacherLoads();  // the teacher loads on the second form
 
 }  // namespace TITeacherNamesUnit
 

@@ -2,7 +2,6 @@
 // and yard-duty areas are shown, edited through the cell checks and deleted, and the saved file
 // reopens with the changes.
 #include <QLabel>
-#include <QScopeGuard>
 #include <stdexcept>
 
 #include "core/grid_utils.h"
@@ -36,19 +35,7 @@ protected:
 // "Room Allotments" shows the allotments in the second form and comes back to the rooms: the task, the
 // label and the list follow what changed meanwhile, in edit mode, also when the form ended by an error.
 TEST_F(NameListsTask, RoomAllotmentsOpenInTheSecondFormAndComeBackToTheRooms) {
-  // The second display set as the home page makes it, inside the form.
-  SecondF = new TSecondF;
-  asgF2 = new TAStringGridF(SecondF->tc1Page);
-  HeaderF2 = new THeaderF(SecondF->tc1Page);
-  SuppListF2 = new TSuppListF(asgF2);
-  const auto freeSecond = qScopeGuard([] {
-    SecondF->FormClose();
-    delete SecondF;
-    SecondF = nullptr;
-    asgF2 = nullptr;
-    HeaderF2 = nullptr;
-    SuppListF2 = nullptr;
-  });
+  TSecondDisplaySet second;
   Show(TIRoomNames);
   SetAsgEditMode(false);
   TTaskTD during = NilT;

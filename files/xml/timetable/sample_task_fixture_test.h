@@ -29,6 +29,27 @@
 #include "ui/dialogs/sort_form.h"
 #include "ui/grid/grid_edit_modes.h"
 #include "ui/grid/grid_forms_for_tests.h"
+#include "ui/grid/a_string_grid_form.h"
+#include "ui/grid/second_form.h"
+#include "ui/grid/supp_list_form.h"
+
+// The second display set as the home page makes it, inside the second form, for the length of a test.
+struct TSecondDisplaySet {
+  TSecondDisplaySet() {
+    SecondF = new TSecondF;
+    asgF2 = new TAStringGridF(SecondF->tc1Page);
+    HeaderF2 = new THeaderF(SecondF->tc1Page);
+    SuppListF2 = new TSuppListF(asgF2);
+  }
+  ~TSecondDisplaySet() {
+    SecondF->FormClose();
+    delete SecondF;
+    SecondF = nullptr;
+    asgF2 = nullptr;
+    HeaderF2 = nullptr;
+    SuppListF2 = nullptr;
+  }
+};
 
 class TSampleTaskTest : public testing::Test {
 protected:

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 
 #include "core/grid_utils.h"
+#include "shell/header_selection_labels.h"
 #include "files/xml/timetable/sample_task_fixture_test.h"
 #include "testing/scripted_responder.h"
 #include "timetable/lists/teacher_lists_td.h"
@@ -169,4 +170,32 @@ TEST_F(TeacherNamesTask, TheSortButtonReordersTheTeachersAndTheFileKeepsTheOrder
   EXPECT_EQ(ByCode("T2")->GetOrderNo(), 5);
 }
 
+// "Teacher Loads" shows the loads in the second form and comes back to the teachers; the list is rebuilt
+// only when the teacher selection changed meanwhile, and edit mode is on afterwards.
+TEST_F(TeacherNamesTask, TeacherLoadsOpenInTheSecondFormAndComeBackToTheTeachers) {
+  TSecondDisplaySet second;
+  Show();
+  ASSERT_EQ(Asg()->RowCount(), 9);
+  for (bool changeSelection : {false, true}) {
+    SetAsgEditMode(false);
+    TTaskTD during = NilT;
+    Responder().AnswerWith([&](const TModalRequest&) {
+      during = Project->fTaskTD;
+      if (changeSelection) {
+        ByCode("T2")->fIncluded = false;
+        lblSelected1Changed = true;
+      }
+      return TModalReply{mrCancel, false, {}};
+    });
+    Click("Loads");
+    EXPECT_EQ(during, TITeacherLoads);
+    EXPECT_EQ(Project->fTaskTD, TITeacherNames);
+    EXPECT_EQ(GetAsg(), MainAsg());
+    EXPECT_EQ(Asg()->RowCount(), changeSelection ? 8 : 9);
+    EXPECT_EQ(RowOf("T2") == -1, changeSelection);
+    EXPECT_TRUE(GetAsgEditMode());
+  }
+}
+
 }  // namespace
+
