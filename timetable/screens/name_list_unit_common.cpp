@@ -8,6 +8,7 @@
 #include "platform/grid/adv_string_grid.h"
 #include "shell/project.h"
 #include "shell/task_buttons.h"
+#include "shell/task_tree.h"
 #include "timetable/lists/display_routing_td.h"
 #include "timetable/lists/task_unit_edit_slots_td.h"
 #include "timetable/screens/ti_roll_class_names_unit.h"
@@ -59,7 +60,11 @@ void ChangedRebuild() {
 }
 
 void OpenSecondFormOnTask(TTaskTD ATask) {
-  const auto restore = qScopeGuard([task = Project->fTaskTD] { Project->fTaskTD = task; });
+  // The task tree follows the focus to the form and must come back to the task's own node.
+  const auto restore = qScopeGuard([task = Project->fTaskTD] {
+    Project->fTaskTD = task;
+    FindTreeBranch();
+  });
   Project->fTaskTD = ATask;
   OpenSecondForm();
 }
