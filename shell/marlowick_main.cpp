@@ -18,17 +18,8 @@
 #include "timetable/lists/cell_edit_rules_td.h"
 #include "timetable/lists/display_td.h"
 #include "timetable/lists/cell_look_rules_td.h"
-#include "timetable/screens/name_list_unit_common.h"
-#include "timetable/screens/ti_allocation_constraints_unit.h"
-#include "timetable/screens/ti_day_names_unit.h"
-#include "timetable/screens/ti_parameters_general_unit.h"
-#include "timetable/screens/ti_period_details_unit.h"
 #include "timetable/lists/supp_lists_td.h"
-#include "timetable/screens/ti_faculty_groups_unit.h"
-#include "timetable/screens/ti_faculty_members_unit.h"
-#include "timetable/screens/ti_faculty_names_unit.h"
-#include "timetable/screens/ti_meetings_unit.h"
-#include "timetable/screens/ti_teacher_names_unit.h"
+#include "timetable/screens/task_units_td.h"
 #include "ui/dialogs/marquee_progress_form.h"
 #include "ui/dialogs/add_item_rules_so.h"
 #include "ui/dialogs/add_item_rules_td.h"
@@ -65,16 +56,7 @@ int main(int argc, char** argv) {
   InstallTimetableCellEditRules();
   InstallTimetableDisplay();
   InstallTimetableCellLookRules();
-  InstallTeacherNamesUnit();
-  InstallNameListUnits();
-  InstallParametersGeneralUnit();
-  InstallDayNamesUnit();
-  InstallPeriodDetailsUnit();
-  InstallAllocationConstraintsUnit();
-  InstallFacultyNamesUnit();
-  InstallFacultyGroupUnits();
-  InstallFacultyMemberUnits();
-  InstallMeetingsUnit();
+  InstallTimetableTaskUnits();
   InstallTimetableSuppLists();
   InstallAddItemRulesTD();
   InstallSecondForm();

@@ -31,18 +31,6 @@ namespace {
 
 class FacultyMeetingsTasks : public TSampleTaskTest {
 protected:
-  void InstallUnits() override {
-    InstallFacultyNamesUnit();
-    InstallFacultyGroupUnits();
-    InstallMeetingsUnit();
-    InstallFacultyMemberUnits();
-    InstallTimetableSuppLists();
-  }
-  bool Type(int col, int row, const QString& text) {
-    QString value = text;
-    return CellValidateProcess(col, row, value);
-  }
-  void Click(const char* button) { sbButtonClick(sbList().Find(button)->Tag()); }
   static QString Legend(int n) {
     QLabel* label = *HeaderF->LblColourSlot(n);
     return label ? label->text().trimmed() : QString();

@@ -24,12 +24,6 @@ namespace {
 
 class CycleTasks : public TSampleTaskTest {
 protected:
-  void InstallUnits() override {
-    InstallParametersGeneralUnit();
-    InstallDayNamesUnit();
-    InstallPeriodDetailsUnit();
-    InstallAllocationConstraintsUnit();
-  }
   void TearDown() override {
     FreeStartEndTimePickerF();
     TSampleTaskTest::TearDown();

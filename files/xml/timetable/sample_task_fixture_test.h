@@ -24,8 +24,8 @@
 #include "timetable/lists/display_td.h"
 #include "timetable/model/objects_td.h"
 #include "timetable/model/reg_t.h"
-#include "timetable/screens/name_list_unit_common.h"
-#include "timetable/screens/ti_teacher_names_unit.h"
+#include "timetable/lists/supp_lists_td.h"
+#include "timetable/screens/task_units_td.h"
 #include "ui/dialogs/sort_form.h"
 #include "ui/grid/grid_edit_modes.h"
 #include "ui/grid/grid_forms_for_tests.h"
@@ -53,7 +53,6 @@ struct TSecondDisplaySet {
 
 class TSampleTaskTest : public testing::Test {
 protected:
-  virtual void InstallUnits() {}  // the units a test drives beyond those every test has
   void SetUp() override {
     Project = new TProject;
     Project->SetModule(TD);
@@ -66,10 +65,9 @@ protected:
     InstallTimetableCellEditRules();
     InstallTimetableDisplay();
     InstallTimetableCellLookRules();
-    InstallTeacherNamesUnit();
-    InstallNameListUnits();
+    InstallTimetableTaskUnits();
+    InstallTimetableSuppLists();
     InstallSortForm();
-    InstallUnits();
     fFile = TestEnvironment::NewTempFolder() + "/sample.tdf9";
     QFile::copy(SourceTreeFile("testdata/timetable/sample.tdf9"), fFile);
     QFile::setPermissions(fFile, QFile::ReadOwner | QFile::WriteOwner);

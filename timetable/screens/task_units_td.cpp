@@ -1,0 +1,25 @@
+#include "timetable/screens/task_units_td.h"
+
+#include "timetable/screens/name_list_unit_common.h"
+#include "timetable/screens/ti_allocation_constraints_unit.h"
+#include "timetable/screens/ti_day_names_unit.h"
+#include "timetable/screens/ti_faculty_groups_unit.h"
+#include "timetable/screens/ti_faculty_members_unit.h"
+#include "timetable/screens/ti_faculty_names_unit.h"
+#include "timetable/screens/ti_meetings_unit.h"
+#include "timetable/screens/ti_parameters_general_unit.h"
+#include "timetable/screens/ti_period_details_unit.h"
+#include "timetable/screens/ti_teacher_names_unit.h"
+
+void InstallTimetableTaskUnits() {
+  InstallTeacherNamesUnit();
+  InstallNameListUnits();
+  InstallParametersGeneralUnit();
+  InstallDayNamesUnit();
+  InstallPeriodDetailsUnit();
+  InstallAllocationConstraintsUnit();
+  InstallFacultyNamesUnit();
+  InstallFacultyGroupUnits();
+  InstallFacultyMemberUnits();
+  InstallMeetingsUnit();
+}
