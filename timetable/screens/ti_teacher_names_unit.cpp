@@ -67,7 +67,7 @@ void RewriteFullName(TAdvStringGrid* asg, int ARow, const TTeacherTD* teacher, b
 }  // namespace
 
 void FormatDisplay() {
-  if (THeaderF* header = GetHeader()) {
+  if (GetHeader()) {
     if (TeacherList()) lblSelected1(ltTeacherTD);
     lblColumnDisplayed();
   }

@@ -39,7 +39,7 @@ protected:
     Responder().AnswerWith([fields](const TModalRequest&) {
       for (const auto& [name, value] : fields) Edit(name)->setText(value);
       AddItemF->btnSaveAndClose->click();
-      return TModalReply{AddItemF->result()};
+      return TModalReply{AddItemF->result(), false, {}};
     });
     AddItemShow(type);
   }
@@ -90,7 +90,7 @@ TEST_F(AddItemDialog, TeacherAndRoomAreAddedThroughTheDialog) {
     QCoreApplication::sendEvent(Edit("lbledtFacultyCode"), &entry);  // an empty code takes the name's start
     Edit("lbledtFacultyLoadLimit")->setText("40.5");
     AddItemF->btnSaveAndClose->click();
-    return TModalReply{AddItemF->result()};
+    return TModalReply{AddItemF->result(), false, {}};
   });
   AddItemShow(atFacultyNames);
   ASSERT_EQ(FacultyList()->Count(), 2);
