@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/the_number.h"
-#include "shell/project.h"
+#include "core/project.h"
 
 #include "platform/modal_service.h"
 #include "timetable/model/class_group_td.h"

@@ -19,7 +19,7 @@
 #include "files/xml/timetable/timetable_mapper.h"
 #include "platform/modal_service.h"
 #include "platform/xml/xml_element.h"
-#include "shell/project.h"
+#include "core/project.h"
 #include "testing/source_files.h"
 #include "timetable/model/objects_td.h"
 #include "timetable/model/teacher_td.h"

@@ -10,7 +10,7 @@
 #include "options/model/option_so.h"
 #include "options/model/student_so.h"
 #include "platform/grid/adv_string_grid.h"
-#include "shell/project.h"
+#include "core/project.h"
 #include "timetable/model/adjacent_allocation_td.h"
 #include "timetable/model/band_td.h"
 #include "timetable/model/class_group_td.h"

@@ -7,7 +7,7 @@
 #include "options/model/line_so.h"
 #include "options/model/student_file_so.h"
 #include "platform/guid.h"
-#include "shell/project.h"
+#include "core/project.h"
 
 namespace {
 

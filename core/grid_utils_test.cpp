@@ -9,8 +9,8 @@
 #include "platform/grid/grid_text_metrics.h"
 #include "platform/modal_service.h"
 #include "shell/home_page_form.h"
-#include "shell/project.h"
-#include "shell/reg_core.h"
+#include "core/project.h"
+#include "core/reg_core.h"
 #include "timetable/model/reg_t.h"
 #include "ui/grid/grid_forms_for_tests.h"
 

@@ -7,7 +7,7 @@
 #include "core/text_utils.h"
 #include "platform/modal_service.h"
 #include "platform/system_info.h"
-#include "shell/project.h"
+#include "core/project.h"
 
 namespace {
 

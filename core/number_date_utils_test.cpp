@@ -5,7 +5,7 @@
 
 #include "core/global_values.h"
 #include "core/input_boxes.h"
-#include "shell/project.h"
+#include "core/project.h"
 #include "testing/scripted_responder.h"
 
 namespace {

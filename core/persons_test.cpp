@@ -6,12 +6,12 @@
 #include "core/student_tt.h"
 #include "core/teacher_tt.h"
 #include "options/model/student_so.h"
-#include "options/screens/reg_s.h"
+#include "options/model/reg_s.h"
 #include "platform/radio_group.h"
 #include "shell/header_form.h"
-#include "shell/project.h"
-#include "shell/reg_core.h"
-#include "shell/reg_g.h"
+#include "core/project.h"
+#include "core/reg_core.h"
+#include "core/reg_g.h"
 #include "timetable/model/reg_t.h"
 
 namespace {

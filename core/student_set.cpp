@@ -6,10 +6,10 @@
 #include "core/str_helpers.h"
 #include "core/text_utils.h"
 #include "options/model/student_so.h"
-#include "options/screens/reg_s.h"
+#include "options/model/reg_s.h"
 #include "platform/radio_group.h"
 #include "shell/header_form.h"
-#include "shell/project.h"
+#include "core/project.h"
 
 TStudentSetList* StudentSORollClassSetList = nullptr;
 TStudentSetList* StudentSOYearLevelSetList = nullptr;

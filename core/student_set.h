@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "shell/task_names.h"
+#include "core/task_names.h"
 
 enum TSetType : quint8 {
   stNil, stRollClass, stYearLevel, stHouse, stHomeGroup, stWebChoices, stSpareField1, stSpareField2, stSpareField3

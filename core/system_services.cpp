@@ -20,8 +20,8 @@
 #include "platform/user_identity.h"
 #include "shell/corvelle_folder_browse_form.h"
 #include "shell/notes_form.h"
-#include "shell/project.h"
-#include "shell/reg_core.h"
+#include "core/project.h"
+#include "core/reg_core.h"
 
 TBrackwellRefresh BrackwellRefresh;
 QString lg_StartFolder;

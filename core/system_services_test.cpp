@@ -12,8 +12,8 @@
 #include "platform/guid.h"
 #include "platform/special_folders.h"
 #include "shell/corvelle_folder_browse_form.h"
-#include "shell/project.h"
-#include "shell/reg_core.h"
+#include "core/project.h"
+#include "core/reg_core.h"
 #include "testing/scripted_responder.h"
 #include "testing/test_environment.h"
 

@@ -3,9 +3,9 @@
 #include "core/str_helpers.h"
 #include "core/text_utils.h"
 #include "core/the_number.h"
-#include "shell/project.h"
-#include "shell/reg_core.h"
-#include "shell/reg_g.h"
+#include "core/project.h"
+#include "core/reg_core.h"
+#include "core/reg_g.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "platform/file_services.h"
 #include "platform/xml/xml_document.h"
 #include "shell/file_selection.h"
-#include "shell/reg_core.h"
+#include "core/reg_core.h"
 
 QString LocalFileName;
 QString UncFileContent;

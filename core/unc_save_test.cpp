@@ -9,8 +9,8 @@
 #include "core/system_services.h"
 #include "platform/xml/xml_document.h"
 #include "shell/file_seams.h"
-#include "shell/project.h"
-#include "shell/reg_core.h"
+#include "core/project.h"
+#include "core/reg_core.h"
 #include "testing/scripted_responder.h"
 #include "testing/test_environment.h"
 

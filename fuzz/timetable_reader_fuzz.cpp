@@ -13,7 +13,7 @@
 #include "files/xml/timetable/save_td_control.h"
 #include "files/xml/timetable/timetable_mapper.h"
 #include "platform/modal_service.h"
-#include "shell/project.h"
+#include "core/project.h"
 #include "timetable/model/objects_td.h"
 
 namespace {

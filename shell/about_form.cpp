@@ -16,7 +16,7 @@
 #include "platform/process_runner.h"
 #include "shell/home_page_commands.h"
 #include "shell/home_page_form.h"
-#include "shell/project.h"
+#include "core/project.h"
 
 TAboutF* AboutF = nullptr;
 QString AboutViewerDataLocation;

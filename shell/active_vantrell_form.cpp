@@ -9,7 +9,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "shell/reg_core.h"
+#include "core/reg_core.h"
 
 TActiveVantrellF::TActiveVantrellF(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("ActiveVantrellF"));

@@ -3,8 +3,8 @@
 #include <iterator>
 
 #include "shell/button_sets.h"
-#include "shell/project.h"
-#include "shell/task_names.h"
+#include "core/project.h"
+#include "core/task_names.h"
 #include "platform/grid/adv_string_grid.h"
 #include "platform/grid/adv_string_grid_view.h"
 #include "ui/dialogs/data_absent.h"

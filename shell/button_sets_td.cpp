@@ -3,8 +3,8 @@
 #include <iterator>
 
 #include "shell/button_sets.h"
-#include "shell/project.h"
-#include "shell/task_names.h"
+#include "core/project.h"
+#include "core/task_names.h"
 #include "ui/dialogs/data_absent.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "shell/header_form.h"
 #include "shell/home_page_form.h"
 #include "shell/program_glyphs.h"
-#include "shell/project.h"
+#include "core/project.h"
 #include "shell/start_up.h"
 #include "shell/task_buttons.h"
 #include "shell/task_change.h"

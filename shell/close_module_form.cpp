@@ -9,7 +9,7 @@
 #include "platform/radio_group.h"
 #include "shell/file_seams.h"
 #include "shell/home_page_commands.h"
-#include "shell/project.h"
+#include "core/project.h"
 
 TCloseModuleF* CloseModuleF = nullptr;
 bool CloseFile = false;

@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "core/system_services.h"
-#include "shell/reg_core.h"
+#include "core/reg_core.h"
 
 TCorvelleFolderBrowseF::TCorvelleFolderBrowseF(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("CorvelleFolderBrowseF"));

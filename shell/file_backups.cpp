@@ -14,8 +14,8 @@
 #include "shell/file_close.h"
 #include "shell/file_seams.h"
 #include "shell/lock_files.h"
-#include "shell/project.h"
-#include "shell/reg_core.h"
+#include "core/project.h"
+#include "core/reg_core.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "shell/file_backups.h"
 #include "shell/file_seams.h"
 #include "shell/lock_files.h"
-#include "shell/project.h"
+#include "core/project.h"
 #include "shell/task_change.h"
 #include "timetable/model/stage_checks_td.h"
 

@@ -2,7 +2,7 @@
 // The save question asked before a module's file is left, and the closing of each module's open file.
 #include <QString>
 
-#include "shell/task_names.h"
+#include "core/task_names.h"
 
 // Asks to save the current module's changes ("Save changes to <name><tail>"). False when the user
 // cancelled, the save failed, or the module is not ready to save (nothing may be left then).

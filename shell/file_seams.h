@@ -7,7 +7,7 @@
 #include <QString>
 #include <functional>
 
-#include "shell/task_names.h"
+#include "core/task_names.h"
 
 enum class TTDSaveState;  // save_td_control.h: changes, none, or not ready
 

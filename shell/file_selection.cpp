@@ -15,7 +15,7 @@
 #include "shell/file_close.h"
 #include "shell/file_seams.h"
 #include "shell/lock_files.h"
-#include "shell/project.h"
+#include "core/project.h"
 
 TFilesF* FilesF = nullptr;
 

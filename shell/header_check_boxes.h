@@ -1,7 +1,7 @@
 #pragma once
 // The header's check boxes per task: the current task's boxes come from the table in
 // header_check_boxes.cpp; a click stores the box into the setting its row names and rebuilds the display.
-#include "shell/task_names.h"
+#include "core/task_names.h"
 
 // Each reads its own box on the current strip; nothing while the program is setting the box.
 void ChkOnClick(int ABox);

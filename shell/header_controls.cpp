@@ -8,7 +8,7 @@
 #include <iterator>
 
 #include "core/str_helpers.h"
-#include "options/screens/reg_s.h"
+#include "options/model/reg_s.h"
 #include "daily/model/reg_d.h"
 #include "platform/grid/adv_string_grid.h"
 #include "platform/radio_group.h"
@@ -18,7 +18,7 @@
 #include "shell/header_selection_labels.h"
 #include "shell/home_page_form.h"
 #include "shell/model_facts.h"
-#include "shell/project.h"
+#include "core/project.h"
 #include "shell/task_change.h"
 #include "shell/task_tree.h"
 #include "timetable/model/methods_counts_td.h"

@@ -4,7 +4,7 @@
 // twice for one control has one row per tab.
 #include <QStringList>
 
-#include "shell/task_names.h"
+#include "core/task_names.h"
 
 class TRegD;
 class TRegS;

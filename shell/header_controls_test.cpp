@@ -10,7 +10,7 @@
 #include <QSpinBox>
 #include <gtest/gtest.h>
 
-#include "options/screens/reg_s.h"
+#include "options/model/reg_s.h"
 #include "daily/model/reg_d.h"
 #include "platform/grid/adv_string_grid.h"
 #include "platform/radio_group.h"
@@ -20,7 +20,7 @@
 #include "shell/header_controls_table.h"
 #include "shell/header_form.h"
 #include "shell/home_page_form.h"
-#include "shell/project.h"
+#include "core/project.h"
 #include "shell/start_up.h"
 #include "shell/task_change.h"
 #include "testing/test_environment.h"

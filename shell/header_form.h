@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "shell/task_names.h"
+#include "core/task_names.h"
 
 class QCheckBox;
 class QComboBox;

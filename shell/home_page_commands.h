@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "shell/task_names.h"
+#include "core/task_names.h"
 
 struct THomePageFileOps {
   std::function<void(TModule AModule)> NewFile;     // the module's new-file command (dialog included)

@@ -6,7 +6,7 @@
 #include <QMainWindow>
 #include <QMap>
 
-#include "shell/task_names.h"
+#include "core/task_names.h"
 
 class QAction;
 class QCheckBox;

@@ -6,7 +6,7 @@
 #include "shell/file_selection.h"
 #include "shell/home_page_commands.h"
 #include "shell/home_page_form.h"
-#include "shell/project.h"
+#include "core/project.h"
 #include "shell/recent_files.h"
 
 namespace {

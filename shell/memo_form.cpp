@@ -9,7 +9,7 @@
 #include "core/global_values.h"
 #include "core/input_boxes.h"
 #include "shell/home_page_form.h"
-#include "shell/project.h"
+#include "core/project.h"
 
 TMemoF* MemoF = nullptr;
 TMemoF* MemoF2 = nullptr;

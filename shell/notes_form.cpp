@@ -7,7 +7,7 @@
 #include "core/messages.h"
 #include "shell/file_seams.h"
 #include "shell/program_glyphs.h"
-#include "shell/project.h"
+#include "core/project.h"
 #include "shell/task_change.h"
 
 TNotesF* NotesF = nullptr;

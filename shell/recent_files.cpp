@@ -6,7 +6,7 @@
 #include "platform/registry.h"
 #include "shell/file_seams.h"
 #include "shell/file_selection.h"
-#include "shell/project.h"
+#include "core/project.h"
 #include "shell/task_tree.h"
 
 TMRUFiles* MRUFilesSO = nullptr;

@@ -6,7 +6,7 @@
 #include "platform/grid/adv_string_grid.h"
 #include "shell/header_form.h"
 #include "shell/program_glyphs.h"
-#include "shell/project.h"
+#include "core/project.h"
 #include "ui/dialogs/data_absent.h"
 #include "ui/grid/a_string_grid_form_unit.h"
 

@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "shell/task_names.h"
+#include "core/task_names.h"
 
 class THeaderF;
 

@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "shell/task_names.h"
+#include "core/task_names.h"
 
 class QPlainTextEdit;
 class TAdvStringGrid;

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "shell/task_names.h"
+#include "core/task_names.h"
 
 class QMenu;
 class QTabBar;

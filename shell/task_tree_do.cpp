@@ -1,7 +1,7 @@
 #include "shell/task_tree_do.h"
 
 #include "shell/model_facts.h"
-#include "shell/project.h"
+#include "core/project.h"
 #include "shell/task_branches.h"
 
 bool TaskTreeDOBuilt = false;

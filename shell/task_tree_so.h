@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "shell/task_names.h"
+#include "core/task_names.h"
 
 class TTaskBranchList;
 

@@ -2,7 +2,7 @@
 
 #include "shell/header_form.h"
 #include "shell/model_facts.h"
-#include "shell/project.h"
+#include "core/project.h"
 #include "shell/task_branches.h"
 #include "timetable/model/group_td.h"
 #include "timetable/model/module_choice.h"

@@ -1,7 +1,7 @@
 #include <QTabBar>
 #include <gtest/gtest.h>
 
-#include "shell/project.h"
+#include "core/project.h"
 #include "shell/task_branches.h"
 #include "shell/task_tree.h"
 #include "shell/task_tree_do.h"

@@ -8,7 +8,7 @@
 
 #include "platform/modal_service.h"
 #include "shell/home_page_form.h"
-#include "shell/project.h"
+#include "core/project.h"
 
 TViewFileF::TViewFileF(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("ViewFileF"));

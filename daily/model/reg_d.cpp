@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "core/name_format_digits.h"
-#include "shell/project.h"
+#include "core/project.h"
 
 namespace {
 std::unique_ptr<TRegD>& TheRegD() {

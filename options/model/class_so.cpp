@@ -3,7 +3,7 @@
 #include "core/base_name_list.h"
 #include "core/module_lists.h"
 #include "core/the_number.h"
-#include "shell/project.h"
+#include "core/project.h"
 #include "timetable/model/roll_class_td.h"
 #include "timetable/model/room_td.h"
 #include "timetable/model/teacher_td.h"

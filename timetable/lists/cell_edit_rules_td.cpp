@@ -13,7 +13,7 @@
 #include "platform/grid/adv_string_grid.h"
 #include "platform/radio_group.h"
 #include "shell/header_form.h"
-#include "shell/project.h"
+#include "core/project.h"
 #include "shell/task_tree_td.h"
 #include "timetable/lists/cell_edit_rules_td_internal.h"
 #include "timetable/lists/task_unit_edit_slots_td.h"

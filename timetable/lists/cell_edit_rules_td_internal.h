@@ -2,7 +2,7 @@
 // What the two halves of the timetable edit rules share.
 #include <QString>
 
-#include "shell/task_names.h"
+#include "core/task_names.h"
 
 class TAdvStringGrid;
 class TClassGroupTD;

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "platform/colors.h"
-#include "shell/task_names.h"
+#include "core/task_names.h"
 
 class TAdvStringGrid;
 class TClassGroupTD;

@@ -4,7 +4,7 @@
 #include "core/global_values.h"
 #include "core/str_helpers.h"
 #include "platform/grid/adv_string_grid.h"
-#include "shell/project.h"
+#include "core/project.h"
 #include "timetable/lists/cell_look_common_td.h"
 #include "timetable/lists/cell_look_rules_td.h"
 #include "timetable/lists/cell_look_slots_td.h"

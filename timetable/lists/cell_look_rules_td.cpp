@@ -4,7 +4,7 @@
 #include "core/number_date_utils.h"
 #include "core/str_helpers.h"
 #include "platform/grid/adv_string_grid.h"
-#include "shell/project.h"
+#include "core/project.h"
 #include "timetable/lists/cell_look_common_td.h"
 #include "timetable/lists/cell_look_slots_td.h"
 #include "timetable/model/class_group_td.h"

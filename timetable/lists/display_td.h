@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "shell/task_names.h"
+#include "core/task_names.h"
 
 class QPlainTextEdit;
 class TAdvStringGrid;

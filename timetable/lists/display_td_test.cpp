@@ -18,7 +18,7 @@
 #include "timetable/model/model_fixture_test.h"
 #include "timetable/model/rur_td.h"
 #include "timetable/model/student_file_td.h"
-#include "shell/reg_core.h"
+#include "core/reg_core.h"
 #include "ui/dialogs/data_absent.h"
 #include "ui/grid/grid_forms_for_tests.h"
 #include "ui/grid/second_form.h"

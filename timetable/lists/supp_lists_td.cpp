@@ -4,7 +4,7 @@
 #include "core/grid_utils.h"
 #include "core/text_utils.h"
 #include "platform/grid/adv_string_grid.h"
-#include "shell/project.h"
+#include "core/project.h"
 #include "timetable/lists/supp_record_lists_td.h"
 #include "timetable/model/faculty_td.h"
 #include "timetable/model/methods_further_td.h"

@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "platform/grid/grid_types.h"
-#include "shell/task_names.h"
+#include "core/task_names.h"
 
 struct TTaskUnitEditSlots {
   std::function<bool(int ACol, int ARow, const QString& Value)> EditApply;  // true: applied

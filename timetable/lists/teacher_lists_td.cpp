@@ -8,7 +8,7 @@
 #include "core/number_date_utils.h"
 #include "core/text_utils.h"
 #include "platform/grid/adv_string_grid.h"
-#include "shell/reg_core.h"
+#include "core/reg_core.h"
 #include "shell/task_tree_td.h"
 #include "timetable/model/faculty_td.h"
 #include "timetable/model/methods_lookups_td.h"

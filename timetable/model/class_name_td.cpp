@@ -9,7 +9,7 @@
 #include "core/text_utils.h"
 #include "core/the_number.h"
 #include "daily/model/reg_d.h"
-#include "options/screens/reg_s.h"
+#include "options/model/reg_s.h"
 #include "platform/grid/adv_string_grid.h"
 #include "platform/registry.h"
 #include "timetable/model/class_group_td.h"

@@ -2,7 +2,7 @@
 
 #include "core/str_helpers.h"
 #include "daily/model/reg_d.h"
-#include "shell/reg_g.h"
+#include "core/reg_g.h"
 #include "timetable/model/band_td.h"
 #include "timetable/model/class_group_td.h"
 #include "timetable/model/class_name_allocations_td.h"

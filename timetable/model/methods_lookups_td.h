@@ -5,7 +5,7 @@
 #include <QList>
 #include <QString>
 
-#include "shell/task_names.h"
+#include "core/task_names.h"
 
 class TClassGroupTD;
 class TClassTD;

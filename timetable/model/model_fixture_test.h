@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/the_number.h"
-#include "shell/project.h"
+#include "core/project.h"
 #include "timetable/model/class_group_td.h"
 #include "timetable/model/class_name_td.h"
 #include "timetable/model/class_td.h"

@@ -2,7 +2,7 @@
 // The timetable model exists once per module that holds a timetable; these choose by the current
 // module: its copy of a list, its current item of a list kind and its list text of a record.
 #include "core/list_kinds.h"
-#include "shell/project.h"
+#include "core/project.h"
 
 class TBaseName;
 

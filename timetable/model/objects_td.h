@@ -2,7 +2,7 @@
 // The timetable model's objects of a module: its copies of the timetable lists and its file parameters,
 // created when a file of the module opens and freed when it closes. The timetable module's set-up adds
 // the current-item numbers, its settings object and the "<Blank>" sentinels.
-#include "shell/task_names.h"
+#include "core/task_names.h"
 
 // Creates (or frees) the module's copies of the timetable lists and its file parameters; the globals of
 // other modules are not touched. Freeing sets the globals back to null.

@@ -6,8 +6,8 @@
 
 #include "core/str_helpers.h"
 #include "platform/registry.h"
-#include "shell/project.h"
-#include "shell/reg_core.h"
+#include "core/project.h"
+#include "core/reg_core.h"
 #include "shell/task_tree_td.h"
 #include "timetable/model/class_name_td.h"
 #include "timetable/model/faculty_td.h"

@@ -8,7 +8,7 @@
 #include "core/student_set.h"
 #include "options/model/class_so.h"
 #include "options/model/line_so.h"
-#include "shell/project.h"
+#include "core/project.h"
 #include "shell/task_tree_td.h"
 #include "timetable/model/band_td.h"
 #include "timetable/model/class_group_td.h"

@@ -9,7 +9,7 @@
 #include "platform/colors.h"
 #include "platform/file_services.h"
 #include "shell/header_form.h"
-#include "shell/project.h"
+#include "core/project.h"
 #include "shell/task_tree_td.h"
 #include "timetable/model/misc_td.h"
 #include "timetable/model/module_choice.h"

@@ -6,7 +6,7 @@
 #include "core/grid_utils.h"
 #include "core/messages.h"
 #include "platform/grid/adv_string_grid.h"
-#include "shell/project.h"
+#include "core/project.h"
 #include "shell/task_buttons.h"
 #include "shell/task_tree.h"
 #include "timetable/lists/display_routing_td.h"

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "platform/colors.h"
-#include "shell/task_names.h"
+#include "core/task_names.h"
 
 class TBaseName;
 class TBaseNameList;

@@ -5,7 +5,7 @@
 #include "core/list_kinds.h"
 #include "platform/grid/adv_string_grid.h"
 #include "shell/button_sets.h"
-#include "shell/project.h"
+#include "core/project.h"
 #include "timetable/lists/display_routing_td.h"
 #include "timetable/lists/task_unit_edit_slots_td.h"
 #include "timetable/model/methods_counts_td.h"

@@ -11,7 +11,7 @@
 #include "shell/button_sets.h"
 #include "shell/header_form.h"
 #include "shell/header_selection_labels.h"
-#include "shell/project.h"
+#include "core/project.h"
 #include "shell/task_buttons.h"
 #include "shell/task_tree_td.h"
 #include "timetable/lists/display_routing_td.h"

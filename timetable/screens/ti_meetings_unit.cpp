@@ -6,7 +6,7 @@
 #include "core/number_date_utils.h"
 #include "platform/grid/adv_string_grid.h"
 #include "shell/button_sets.h"
-#include "shell/project.h"
+#include "core/project.h"
 #include "shell/task_buttons.h"
 #include "timetable/lists/display_routing_td.h"
 #include "timetable/lists/task_unit_edit_slots_td.h"

@@ -10,7 +10,7 @@
 #include "platform/radio_group.h"
 #include "shell/button_sets.h"
 #include "shell/header_form.h"
-#include "shell/project.h"
+#include "core/project.h"
 #include "shell/task_buttons.h"
 #include "timetable/lists/display_routing_td.h"
 #include "timetable/lists/task_unit_edit_slots_td.h"

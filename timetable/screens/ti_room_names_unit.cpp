@@ -6,7 +6,7 @@
 #include "platform/grid/adv_string_grid.h"
 #include "shell/button_sets.h"
 #include "shell/header_selection_labels.h"
-#include "shell/project.h"
+#include "core/project.h"
 #include "timetable/model/methods_removal_td.h"
 #include "timetable/model/misc_td.h"
 #include "timetable/model/room_td.h"

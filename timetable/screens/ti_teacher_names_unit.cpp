@@ -10,7 +10,7 @@
 #include "shell/header_controls.h"
 #include "shell/header_form.h"
 #include "shell/header_selection_labels.h"
-#include "shell/project.h"
+#include "core/project.h"
 #include "shell/task_buttons.h"
 #include "timetable/lists/teacher_lists_td.h"
 #include "timetable/model/methods_removal_td.h"

@@ -21,7 +21,7 @@
 #include "platform/modal_service.h"
 #include "platform/radio_group.h"
 #include "shell/home_page_form.h"
-#include "shell/project.h"
+#include "core/project.h"
 #include "timetable/screens/ti_rurs_unit.h"
 #include "ui/dialogs/include_exclude_lists.h"
 #include "ui/grid/a_string_grid_form_unit.h"

@@ -15,7 +15,7 @@
 #include "options/model/student_so.h"
 #include "shell/button_sets.h"
 #include "shell/header_selection_labels.h"
-#include "shell/project.h"
+#include "core/project.h"
 #include "ui/dialogs/add_item_fields.h"
 
 TAddItemSOF* AddItemSOF = nullptr;

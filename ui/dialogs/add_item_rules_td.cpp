@@ -16,7 +16,7 @@
 #include "platform/radio_group.h"
 #include "shell/button_sets.h"
 #include "shell/header_selection_labels.h"
-#include "shell/project.h"
+#include "core/project.h"
 #include "timetable/model/day_td.h"
 #include "timetable/model/faculty_td.h"
 #include "timetable/model/misc_td.h"

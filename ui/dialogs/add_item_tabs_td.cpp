@@ -14,7 +14,7 @@
 #include "core/system_services.h"
 #include "core/the_number.h"
 #include "platform/radio_group.h"
-#include "shell/project.h"
+#include "core/project.h"
 #include "timetable/model/adjacent_allocation_td.h"
 #include "timetable/model/class_group_td.h"
 #include "timetable/model/class_name_td.h"

@@ -9,7 +9,7 @@
 
 #include "platform/modal_service.h"
 #include "shell/header_form.h"
-#include "shell/project.h"
+#include "core/project.h"
 #include "timetable/model/misc_td.h"
 #include "timetable/model/reg_t.h"
 #include "ui/grid/list_methods.h"

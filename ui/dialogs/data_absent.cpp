@@ -2,7 +2,7 @@
 
 #include "core/in_list.h"
 #include "shell/model_facts.h"
-#include "shell/project.h"
+#include "core/project.h"
 #include "shell/task_tree_do.h"
 #include "shell/task_tree_so.h"
 #include "shell/task_tree_td.h"

@@ -9,7 +9,7 @@
 #include "platform/secret_store.h"
 #include "shell/header_selection_labels.h"
 #include "shell/home_page_form.h"
-#include "shell/project.h"
+#include "core/project.h"
 #include "shell/start_up.h"
 #include "shell/task_change.h"
 #include "testing/scripted_responder.h"

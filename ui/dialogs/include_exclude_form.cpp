@@ -16,7 +16,7 @@
 
 #include "core/global_values.h"
 #include "core/in_list.h"
-#include "shell/project.h"
+#include "core/project.h"
 #include "ui/dialogs/include_exclude_lists.h"
 #include "ui/dialogs/include_exclude_students_form.h"
 

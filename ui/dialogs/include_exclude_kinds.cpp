@@ -17,7 +17,7 @@
 #include "core/the_number.h"
 #include "options/model/line_so.h"
 #include "options/model/misc_so.h"
-#include "shell/project.h"
+#include "core/project.h"
 #include "timetable/analysis/period_index.h"
 #include "timetable/model/class_group_td.h"
 #include "timetable/model/class_name_td.h"

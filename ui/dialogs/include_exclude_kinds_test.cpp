@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "core/base_lists.h"
-#include "shell/reg_core.h"
+#include "core/reg_core.h"
 #include "testing/scripted_responder.h"
 #include "timetable/analysis/period_index.h"
 #include "timetable/model/faculty_td.h"

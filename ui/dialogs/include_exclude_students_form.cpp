@@ -20,7 +20,7 @@
 #include "core/text_utils.h"
 #include "options/model/student_so.h"
 #include "platform/modal_service.h"
-#include "shell/project.h"
+#include "core/project.h"
 #include "shell/task_change.h"
 #include "timetable/model/class_name_td.h"
 #include "timetable/model/class_td.h"

@@ -16,7 +16,7 @@
 
 #include "core/messages.h"
 #include "exchange/publish/liss_request.h"
-#include "shell/reg_core.h"
+#include "core/reg_core.h"
 
 TmarqueeProgressF* marqueeProgressF = nullptr;
 QString _url;

@@ -22,7 +22,7 @@
 #include "platform/combo_box.h"
 #include "platform/grid/adv_string_grid.h"
 #include "platform/modal_service.h"
-#include "shell/project.h"
+#include "core/project.h"
 #include "timetable/model/class_group_td.h"
 #include "timetable/model/class_name_td.h"
 #include "timetable/model/class_td.h"

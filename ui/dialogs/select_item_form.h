@@ -8,7 +8,7 @@
 #include <QWidget>
 
 #include "core/list_kinds.h"
-#include "shell/task_names.h"
+#include "core/task_names.h"
 
 class QAction;
 class QCheckBox;

@@ -14,7 +14,7 @@
 #include "platform/modal_service.h"
 #include "shell/button_sets.h"
 #include "shell/program_glyphs.h"
-#include "shell/project.h"
+#include "core/project.h"
 #include "timetable/lists/display_td.h"
 #include "timetable/lists/teacher_lists_td.h"
 #include "timetable/lookahead/group_clash_td.h"

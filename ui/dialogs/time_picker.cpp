@@ -10,7 +10,7 @@
 #include "core/global_values.h"
 #include "platform/grid/adv_string_grid.h"
 #include "platform/modal_service.h"
-#include "shell/project.h"
+#include "core/project.h"
 #include "timetable/model/methods_further_td.h"
 #include "timetable/model/period_td.h"
 #include "timetable/model/reg_t.h"

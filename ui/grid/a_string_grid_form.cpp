@@ -13,7 +13,7 @@
 #include "platform/grid/adv_string_grid.h"
 #include "platform/grid/adv_string_grid_view.h"
 #include "platform/modal_service.h"
-#include "shell/project.h"
+#include "core/project.h"
 #include "shell/task_change.h"
 #include "ui/grid/a_string_grid_form_unit.h"
 #include "ui/grid/grid_edit_modes.h"

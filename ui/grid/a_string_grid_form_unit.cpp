@@ -10,7 +10,7 @@
 #include "platform/grid/adv_string_grid.h"
 #include "platform/radio_group.h"
 #include "shell/header_form.h"
-#include "shell/project.h"
+#include "core/project.h"
 #include "shell/task_change.h"
 #include "timetable/model/class_name_td.h"
 #include "timetable/model/roll_class_td.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/grid/grid_types.h"
-#include "shell/task_names.h"
+#include "core/task_names.h"
 
 #include <QStringList>
 class TAdvStringGrid;

@@ -6,7 +6,7 @@
 #include <QClipboard>
 
 #include "platform/grid/adv_string_grid.h"
-#include "shell/project.h"
+#include "core/project.h"
 #include "testing/scripted_responder.h"
 #include "ui/grid/grid_forms_for_tests.h"
 

@@ -16,7 +16,7 @@
 #include "platform/grid/adv_string_grid_view.h"
 #include "platform/radio_group.h"
 #include "shell/header_form.h"
-#include "shell/project.h"
+#include "core/project.h"
 #include "shell/task_buttons.h"
 #include "shell/task_change.h"
 #include "ui/grid/a_string_grid_form.h"

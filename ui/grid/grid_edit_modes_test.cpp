@@ -13,7 +13,7 @@
 #include "platform/colors.h"
 #include "platform/grid/adv_string_grid.h"
 #include "shell/header_form.h"
-#include "shell/project.h"
+#include "core/project.h"
 #include "shell/task_buttons.h"
 #include "testing/scripted_responder.h"
 #include "timetable/model/day_td.h"

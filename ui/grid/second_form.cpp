@@ -23,7 +23,7 @@
 #include "shell/home_page_form.h"
 #include "shell/image_lists_form.h"
 #include "shell/memo_form.h"
-#include "shell/project.h"
+#include "core/project.h"
 #include "shell/task_buttons.h"
 #include "shell/task_change.h"
 #include "shell/task_tree.h"

@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "shell/task_names.h"
+#include "core/task_names.h"
 
 class QAction;
 class QMenuBar;

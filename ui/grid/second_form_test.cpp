@@ -22,7 +22,7 @@
 #include "shell/header_form.h"
 #include "shell/home_page_form.h"
 #include "shell/image_lists_form.h"
-#include "shell/project.h"
+#include "core/project.h"
 #include "shell/start_up.h"
 #include "testing/scripted_responder.h"
 #include "testing/test_environment.h"

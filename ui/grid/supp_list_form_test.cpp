@@ -18,7 +18,7 @@
 #include "platform/modal_service.h"
 #include "platform/registry.h"
 #include "shell/header_form.h"
-#include "shell/reg_core.h"
+#include "core/reg_core.h"
 #include "shell/task_tree.h"
 #include "testing/scripted_responder.h"
 #include "timetable/model/model_fixture_test.h"

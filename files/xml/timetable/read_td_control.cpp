@@ -11,7 +11,7 @@
 #include "files/xml/timetable/save_td_control.h"
 #include "files/xml/timetable/timetable_mapper.h"
 #include "files/xml/xml_values.h"
-#include "shell/project.h"
+#include "core/project.h"
 #include "shell/task_tree_td.h"
 #include "timetable/model/adjacent_allocation_td.h"
 #include "timetable/model/band_td.h"

@@ -16,7 +16,7 @@
 #include "files/xml/timetable/timetable_save_predicates.h"
 #include "files/xml/xml_values.h"
 #include "platform/guid.h"
-#include "shell/project.h"
+#include "core/project.h"
 #include "timetable/model/adjacent_allocation_td.h"
 #include "timetable/model/band_td.h"
 #include "timetable/model/class_group_td.h"

@@ -1,8 +1,8 @@
-#include "shell/reg_g.h"
+#include "core/reg_g.h"
 
 #include "core/name_format_digits.h"
 #include "shell/header_form.h"
-#include "shell/project.h"
+#include "core/project.h"
 #include "ui/grid/list_methods.h"
 
 TRegG* RegG = nullptr;

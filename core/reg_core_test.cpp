@@ -3,9 +3,9 @@
 #include "core/system_services.h"
 #include "platform/registry.h"
 #include "platform/secret_store.h"
-#include "shell/project.h"
-#include "shell/reg_core.h"
-#include "shell/settings_codec.h"
+#include "core/project.h"
+#include "core/reg_core.h"
+#include "core/settings_codec.h"
 
 namespace {
 

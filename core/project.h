@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "core/student_display_settings.h"
-#include "shell/task_names.h"
+#include "core/task_names.h"
 
 class QMenu;
 

@@ -1,4 +1,4 @@
-#include "shell/reg_core.h"
+#include "core/reg_core.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,8 +14,8 @@
 #include "platform/secret_store.h"
 #include "shell/header_form.h"
 #include "shell/home_page_form.h"
-#include "shell/project.h"
-#include "shell/settings_codec.h"
+#include "core/project.h"
+#include "core/settings_codec.h"
 #include "shell/task_tree.h"
 #include "ui/grid/a_string_grid_form.h"
 #include "ui/grid/a_string_grid_form_unit.h"

@@ -1,4 +1,4 @@
-#include "shell/project.h"
+#include "core/project.h"
 
 #include <QFileInfo>
 #include <QMenu>
@@ -6,10 +6,10 @@
 #include "core/in_list.h"
 #include "core/messages.h"
 #include "daily/model/reg_d.h"
-#include "options/screens/reg_s.h"
+#include "options/model/reg_s.h"
 #include "shell/header_form.h"
 #include "shell/home_page_form.h"
-#include "shell/reg_g.h"
+#include "core/reg_g.h"
 #include "shell/task_tree.h"
 #include "timetable/model/reg_t.h"
 #include "timetable/model/student_td.h"

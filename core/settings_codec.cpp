@@ -1,4 +1,4 @@
-#include "shell/settings_codec.h"
+#include "core/settings_codec.h"
 
 #include <cmath>
 

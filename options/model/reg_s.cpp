@@ -1,7 +1,7 @@
-#include "options/screens/reg_s.h"
+#include "options/model/reg_s.h"
 
 #include "core/name_format_digits.h"
-#include "shell/project.h"
+#include "core/project.h"
 
 TRegS* RegS = nullptr;
 

@@ -5,7 +5,7 @@
 
 #include "core/list_kinds.h"
 #include "core/student_display_settings.h"
-#include "shell/task_names.h"
+#include "core/task_names.h"
 
 class TRegG : public TStudentDisplaySettings {
 public:

@@ -3,7 +3,7 @@
 #include <QTabBar>
 #include <gtest/gtest.h>
 
-#include "shell/project.h"
+#include "core/project.h"
 #include "testing/scripted_responder.h"
 #include "testing/test_environment.h"
 #include "ui/grid/second_form.h"
