@@ -46,6 +46,7 @@ function(kestrane_tests folder)
     target_link_libraries(${exe} PRIVATE kestrane_testmain corvelle_lib)
   else()
     target_link_libraries(${exe} PRIVATE kestrane_testmain kestrane)
+    target_sources(${exe} PRIVATE ${CMAKE_SOURCE_DIR}/testing/frame_hooks_for_tests.cpp)
   endif()
   target_precompile_headers(${exe} REUSE_FROM kestrane_testmain)
   # Each executable runs as a few shards, one process each: a process per test case would start a

@@ -5,7 +5,7 @@
 #include "core/global_values.h"
 #include "core/list_controls.h"
 #include "core/str_helpers.h"
-#include "shell/notes_form.h"
+#include "ui/frame/notes_form.h"
 
 QStringList* slNotes = nullptr;
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/global_values.h"
-#include "shell/notes_form.h"
+#include "ui/frame/notes_form.h"
 #include "testing/scripted_responder.h"
 
 namespace {

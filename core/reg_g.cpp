@@ -1,7 +1,7 @@
 #include "core/reg_g.h"
 
 #include "core/name_format_digits.h"
-#include "shell/header_form.h"
+#include "ui/frame/header_form.h"
 #include "core/project.h"
 #include "ui/grid/list_methods.h"
 

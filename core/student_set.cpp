@@ -8,7 +8,7 @@
 #include "options/model/student_so.h"
 #include "options/model/reg_s.h"
 #include "platform/radio_group.h"
-#include "shell/header_form.h"
+#include "ui/frame/header_form.h"
 #include "core/project.h"
 
 TStudentSetList* StudentSORollClassSetList = nullptr;

@@ -19,7 +19,7 @@
 #include "platform/special_folders.h"
 #include "platform/user_identity.h"
 #include "shell/corvelle_folder_browse_form.h"
-#include "shell/notes_form.h"
+#include "ui/frame/notes_form.h"
 #include "core/project.h"
 #include "core/reg_core.h"
 

@@ -9,7 +9,7 @@
 #include "shell/file_seams.h"
 #include "shell/lock_files.h"
 #include "core/project.h"
-#include "shell/task_change.h"
+#include "ui/frame/task_change.h"
 #include "timetable/model/stage_checks_td.h"
 
 namespace {

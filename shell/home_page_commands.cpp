@@ -16,7 +16,7 @@
 #include "shell/home_page_form.h"
 #include "core/project.h"
 #include "core/reg_core.h"
-#include "shell/task_change.h"
+#include "ui/frame/task_change.h"
 #include "shell/view_file_form.h"
 #include "timetable/model/student_file_td.h"
 

@@ -10,7 +10,7 @@
 #include "shell/home_page_commands.h"
 #include "shell/home_page_form.h"
 #include "shell/start_up.h"
-#include "shell/task_change.h"
+#include "ui/frame/task_change.h"
 #include "testing/test_environment.h"
 #include "timetable/model/objects_td.h"
 

@@ -1,18 +1,19 @@
 // Marlowick: refuses a second copy, creates the home page and the start-up forms, runs the message loop.
 #include <QApplication>
 
+#include "shell/frame_hooks_install.h"
 #include "core/messages.h"
 #include "files/xml/timetable/td_file_commands.h"
 #include "platform/single_instance.h"
 #include "platform/window_services.h"
-#include "shell/button_sets.h"
+#include "ui/frame/button_sets.h"
 #include "shell/close_module_form.h"
 #include "shell/file_seams.h"
 #include "shell/file_selection.h"
-#include "shell/header_controls.h"
+#include "ui/frame/header_controls.h"
 #include "shell/home_page_form.h"
 #include "shell/home_page_wiring.h"
-#include "shell/notes_form.h"
+#include "ui/frame/notes_form.h"
 #include "shell/recent_files.h"
 #include "shell/start_up.h"
 #include "timetable/lists/cell_edit_rules_td.h"
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+  InstallFrameHooks();
   InstallTimetableFileSeams();
   InstallUnavailableFileSeams(SO);
   InstallUnavailableFileSeams(DOM);

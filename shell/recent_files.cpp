@@ -7,7 +7,7 @@
 #include "shell/file_seams.h"
 #include "shell/file_selection.h"
 #include "core/project.h"
-#include "shell/task_tree.h"
+#include "ui/frame/task_tree.h"
 
 TMRUFiles* MRUFilesSO = nullptr;
 TMRUFiles* MRUFilesTD = nullptr;

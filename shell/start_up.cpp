@@ -12,7 +12,7 @@
 #include "shell/lock_files.h"
 #include "core/project.h"
 #include "core/reg_core.h"
-#include "shell/task_buttons.h"
+#include "ui/frame/task_buttons.h"
 
 bool StartUp = false;
 bool PageCtrlChangeActive = false;

@@ -1,6 +1,6 @@
 #include "daily/lists/list_do.h"
 
-#include "shell/task_change.h"
+#include "ui/frame/task_change.h"
 
 // The daily tasks have no lists of their own yet: each shows its data-absent message or its name.
 void TheListAsgDO(TAdvStringGrid* asg) { DefaultListAsg(asg); }

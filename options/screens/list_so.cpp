@@ -1,6 +1,6 @@
 #include "options/screens/list_so.h"
 
-#include "shell/task_change.h"
+#include "ui/frame/task_change.h"
 
 // The options tasks have no lists of their own yet: each shows its data-absent message or its name.
 void TheListAsgSO(TAdvStringGrid* asg) { DefaultListAsg(asg); }

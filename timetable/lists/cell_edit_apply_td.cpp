@@ -10,7 +10,7 @@
 #include "core/text_utils.h"
 #include "core/the_number.h"
 #include "platform/grid/adv_string_grid.h"
-#include "shell/task_buttons.h"
+#include "ui/frame/task_buttons.h"
 #include "timetable/lists/cell_edit_rules_td.h"
 #include "timetable/lists/cell_edit_rules_td_internal.h"
 #include "timetable/lists/task_unit_edit_slots_td.h"

@@ -6,8 +6,8 @@
 
 #include "core/number_date_utils.h"
 #include "platform/grid/adv_string_grid.h"
-#include "shell/header_form.h"
-#include "shell/task_tree_td.h"
+#include "ui/frame/header_form.h"
+#include "ui/frame/task_tree_td.h"
 #include "platform/radio_group.h"
 #include "testing/scripted_responder.h"
 #include "timetable/lists/task_unit_edit_slots_td.h"

@@ -8,7 +8,7 @@
 
 #include "platform/grid/adv_string_grid.h"
 #include "platform/radio_group.h"
-#include "shell/header_form.h"
+#include "ui/frame/header_form.h"
 #include "testing/scripted_responder.h"
 #include "timetable/lists/cell_look_slots_td.h"
 #include "timetable/lists/teacher_lists_td.h"

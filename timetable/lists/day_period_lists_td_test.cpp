@@ -2,8 +2,8 @@
 
 #include "platform/grid/adv_string_grid.h"
 #include "platform/radio_group.h"
-#include "shell/header_form.h"
-#include "shell/task_tree_td.h"
+#include "ui/frame/header_form.h"
+#include "ui/frame/task_tree_td.h"
 #include "timetable/model/misc_td.h"
 #include "timetable/model/model_fixture_test.h"
 

@@ -15,7 +15,7 @@
 #include "core/the_number.h"
 #include "platform/grid/adv_string_grid.h"
 #include "platform/radio_group.h"
-#include "shell/header_form.h"
+#include "ui/frame/header_form.h"
 #include "core/project.h"
 #include "timetable/lists/day_period_lists_td.h"
 #include "timetable/lists/display_routing_td.h"

@@ -9,7 +9,7 @@
 #include "core/text_utils.h"
 #include "platform/grid/adv_string_grid.h"
 #include "core/reg_core.h"
-#include "shell/task_tree_td.h"
+#include "ui/frame/task_tree_td.h"
 #include "timetable/model/faculty_td.h"
 #include "timetable/model/methods_lookups_td.h"
 #include "timetable/model/methods_predicates_td.h"

@@ -8,7 +8,7 @@
 #include "core/messages.h"
 #include "core/str_helpers.h"
 #include "core/text_utils.h"
-#include "shell/header_form.h"
+#include "ui/frame/header_form.h"
 #include "timetable/model/day_td.h"
 #include "timetable/model/module_choice.h"
 #include "timetable/model/period_td.h"

@@ -1,6 +1,6 @@
 #include <QLabel>
 
-#include "shell/header_form.h"
+#include "ui/frame/header_form.h"
 #include "testing/scripted_responder.h"
 #include "timetable/model/misc_td.h"
 #include "timetable/model/model_fixture_test.h"

@@ -8,7 +8,7 @@
 #include "platform/registry.h"
 #include "core/project.h"
 #include "core/reg_core.h"
-#include "shell/task_tree_td.h"
+#include "ui/frame/task_tree_td.h"
 #include "timetable/model/class_name_td.h"
 #include "timetable/model/faculty_td.h"
 #include "timetable/model/meeting_td.h"

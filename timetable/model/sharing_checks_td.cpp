@@ -1,7 +1,7 @@
 #include "timetable/model/sharing_checks_td.h"
 
 #include "core/messages.h"
-#include "shell/notes_form.h"
+#include "ui/frame/notes_form.h"
 #include "timetable/model/class_group_td.h"
 #include "timetable/model/class_name_td.h"
 #include "timetable/model/class_td.h"

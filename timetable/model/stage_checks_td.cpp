@@ -4,7 +4,7 @@
 
 #include "core/messages.h"
 #include "core/number_date_utils.h"
-#include "shell/task_tree_td.h"
+#include "ui/frame/task_tree_td.h"
 #include "timetable/lookahead/group_clash_td.h"
 #include "timetable/model/adjacent_allocation_td.h"
 #include "timetable/model/band_td.h"

@@ -2,7 +2,7 @@
 
 #include "core/messages.h"
 #include "files/xml/timetable/timetable_save_predicates.h"
-#include "shell/notes_form.h"
+#include "ui/frame/notes_form.h"
 #include "testing/scripted_responder.h"
 #include "timetable/model/band_td.h"
 #include "timetable/model/methods_removal_td.h"

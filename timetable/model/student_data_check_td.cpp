@@ -9,7 +9,7 @@
 #include "options/model/class_so.h"
 #include "options/model/line_so.h"
 #include "core/project.h"
-#include "shell/task_tree_td.h"
+#include "ui/frame/task_tree_td.h"
 #include "timetable/model/band_td.h"
 #include "timetable/model/class_group_td.h"
 #include "timetable/model/class_name_allocations_td.h"

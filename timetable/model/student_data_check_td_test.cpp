@@ -7,7 +7,7 @@
 #include "core/messages.h"
 #include "options/model/class_so.h"
 #include "options/model/line_so.h"
-#include "shell/task_tree_td.h"
+#include "ui/frame/task_tree_td.h"
 #include "testing/test_environment.h"
 #include "timetable/model/misc_td.h"
 #include "timetable/model/mrcg_td.h"

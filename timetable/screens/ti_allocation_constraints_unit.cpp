@@ -4,7 +4,7 @@
 
 #include "core/list_kinds.h"
 #include "platform/grid/adv_string_grid.h"
-#include "shell/button_sets.h"
+#include "ui/frame/button_sets.h"
 #include "core/project.h"
 #include "timetable/lists/display_routing_td.h"
 #include "timetable/lists/task_unit_edit_slots_td.h"

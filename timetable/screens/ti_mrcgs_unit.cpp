@@ -8,7 +8,7 @@
 #include "core/system_services.h"
 #include "core/the_number.h"
 #include "platform/modal_service.h"
-#include "shell/task_tree_td.h"
+#include "ui/frame/task_tree_td.h"
 #include "timetable/model/adjacent_allocation_td.h"
 #include "timetable/model/class_group_td.h"
 #include "timetable/model/class_td.h"

@@ -3,7 +3,7 @@
 #include <QLabel>
 
 #include "platform/grid/adv_string_grid.h"
-#include "shell/header_form.h"
+#include "ui/frame/header_form.h"
 #include "testing/scripted_responder.h"
 #include "timetable/model/misc_td.h"
 #include "timetable/model/model_fixture_test.h"

@@ -2,7 +2,7 @@
 
 #include "core/messages.h"
 #include "platform/grid/adv_string_grid.h"
-#include "shell/button_sets.h"
+#include "ui/frame/button_sets.h"
 #include "timetable/model/adjacent_allocation_td.h"
 #include "timetable/model/band_td.h"
 #include "timetable/model/class_group_td.h"

@@ -1,7 +1,7 @@
 #include "timetable/screens/ti_room_list_unit.h"
 
 #include "core/list_kinds.h"
-#include "shell/header_selection_labels.h"
+#include "ui/frame/header_selection_labels.h"
 #include "timetable/lists/display_routing_td.h"
 #include "timetable/model/room_td.h"
 #include "ui/grid/list_methods.h"

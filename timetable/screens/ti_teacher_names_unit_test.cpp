@@ -4,8 +4,8 @@
 
 #include "core/messages.h"
 #include "platform/grid/adv_string_grid.h"
-#include "shell/header_form.h"
-#include "shell/task_buttons.h"
+#include "ui/frame/header_form.h"
+#include "ui/frame/task_buttons.h"
 #include "testing/scripted_responder.h"
 #include "timetable/lists/teacher_lists_td.h"
 #include "timetable/model/misc_td.h"

@@ -5,7 +5,7 @@
 #include "core/number_date_utils.h"
 #include "core/the_number.h"
 #include "platform/grid/adv_string_grid.h"
-#include "shell/button_sets.h"
+#include "ui/frame/button_sets.h"
 #include "timetable/model/teacher_td.h"
 #include "timetable/model/unscheduled_duty_td.h"
 #include "timetable/screens/name_list_unit_common.h"

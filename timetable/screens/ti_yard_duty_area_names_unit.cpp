@@ -1,7 +1,7 @@
 #include "timetable/screens/ti_yard_duty_area_names_unit.h"
 
 #include "core/messages.h"
-#include "shell/button_sets.h"
+#include "ui/frame/button_sets.h"
 #include "timetable/model/methods_removal_td.h"
 #include "timetable/model/yard_duty_td.h"
 #include "timetable/screens/name_list_unit_common.h"

@@ -2,7 +2,7 @@
 
 #include "core/messages.h"
 #include "platform/grid/adv_string_grid.h"
-#include "shell/button_sets.h"
+#include "ui/frame/button_sets.h"
 #include "timetable/model/roll_class_td.h"
 #include "timetable/screens/name_list_unit_common.h"
 #include "ui/grid/a_string_grid_form_unit.h"

@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-#include "shell/header_form.h"
+#include "ui/frame/header_form.h"
 
 void UnitLegendTD(int AIndex, bool AShow, const QString& ACaption, TColor ABrush, TColor AFont) {
   THeaderF* header = GetHeader();

@@ -9,7 +9,7 @@
 
 #include "platform/grid/adv_string_grid.h"
 #include "platform/radio_group.h"
-#include "shell/button_sets.h"
+#include "ui/frame/button_sets.h"
 #include "testing/scripted_responder.h"
 #include "timetable/model/faculty_td.h"
 #include "ui/dialogs/include_exclude_lists.h"

@@ -13,8 +13,8 @@
 #include "core/student_tt.h"
 #include "core/system_services.h"
 #include "options/model/student_so.h"
-#include "shell/button_sets.h"
-#include "shell/header_selection_labels.h"
+#include "ui/frame/button_sets.h"
+#include "ui/frame/header_selection_labels.h"
 #include "core/project.h"
 #include "ui/dialogs/add_item_fields.h"
 

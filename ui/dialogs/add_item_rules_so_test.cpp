@@ -9,7 +9,7 @@
 #include "core/student_set.h"
 #include "core/student_tt.h"
 #include "options/model/student_so.h"
-#include "shell/button_sets.h"
+#include "ui/frame/button_sets.h"
 #include "core/project.h"
 #include "testing/scripted_responder.h"
 #include "ui/grid/grid_forms_for_tests.h"

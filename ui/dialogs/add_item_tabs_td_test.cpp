@@ -7,7 +7,7 @@
 
 #include "platform/grid/adv_string_grid.h"
 #include "platform/radio_group.h"
-#include "shell/button_sets.h"
+#include "ui/frame/button_sets.h"
 #include "testing/scripted_responder.h"
 #include "timetable/model/adjacent_allocation_td.h"
 #include "timetable/model/faculty_td.h"

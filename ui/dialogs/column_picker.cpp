@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "platform/modal_service.h"
-#include "shell/header_form.h"
+#include "ui/frame/header_form.h"
 #include "core/project.h"
 #include "timetable/model/misc_td.h"
 #include "timetable/model/reg_t.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "shell/model_facts.h"
-#include "shell/task_tree_td.h"
+#include "core/model_facts.h"
+#include "ui/frame/task_tree_td.h"
 #include "timetable/model/model_fixture_test.h"
 #include "timetable/model/student_td.h"
 #include "ui/dialogs/data_absent.h"

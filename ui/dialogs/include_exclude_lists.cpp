@@ -17,7 +17,7 @@
 #include "core/the_number.h"
 #include "output/email/email_rules.h"
 #include "platform/modal_service.h"
-#include "shell/header_selection_labels.h"
+#include "ui/frame/header_selection_labels.h"
 #include "core/project.h"
 #include "core/reg_core.h"
 #include "timetable/model/class_group_td.h"

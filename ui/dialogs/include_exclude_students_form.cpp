@@ -21,7 +21,7 @@
 #include "options/model/student_so.h"
 #include "platform/modal_service.h"
 #include "core/project.h"
-#include "shell/task_change.h"
+#include "ui/frame/task_change.h"
 #include "timetable/model/class_name_td.h"
 #include "timetable/model/class_td.h"
 #include "timetable/model/group_list_td.h"

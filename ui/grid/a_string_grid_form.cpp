@@ -14,7 +14,7 @@
 #include "platform/grid/adv_string_grid_view.h"
 #include "platform/modal_service.h"
 #include "core/project.h"
-#include "shell/task_change.h"
+#include "ui/frame/task_change.h"
 #include "ui/grid/a_string_grid_form_unit.h"
 #include "ui/grid/grid_edit_modes.h"
 #include "ui/grid/list_methods.h"

@@ -10,7 +10,7 @@
 #include "platform/grid/adv_string_grid.h"
 #include "core/project.h"
 #include "core/reg_core.h"
-#include "shell/task_change.h"
+#include "ui/frame/task_change.h"
 #include "timetable/model/reg_t.h"
 #include "ui/grid/list_methods.h"
 

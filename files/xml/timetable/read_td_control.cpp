@@ -12,7 +12,7 @@
 #include "files/xml/timetable/timetable_mapper.h"
 #include "files/xml/xml_values.h"
 #include "core/project.h"
-#include "shell/task_tree_td.h"
+#include "ui/frame/task_tree_td.h"
 #include "timetable/model/adjacent_allocation_td.h"
 #include "timetable/model/band_td.h"
 #include "timetable/model/class_group_td.h"

@@ -16,7 +16,7 @@
 #include "core/project.h"
 #include "shell/recent_files.h"
 #include "core/reg_core.h"
-#include "shell/task_change.h"
+#include "ui/frame/task_change.h"
 #include "timetable/model/objects_td.h"
 #include "timetable/model/reg_t.h"
 #include "timetable/screens/mrcg_screen_td.h"

@@ -6,7 +6,7 @@
 #include <QMouseEvent>
 
 #include "core/grid_utils.h"
-#include "shell/header_selection_labels.h"
+#include "ui/frame/header_selection_labels.h"
 #include "files/xml/timetable/sample_task_fixture_test.h"
 #include "testing/scripted_responder.h"
 #include "timetable/lists/teacher_lists_td.h"

@@ -30,7 +30,7 @@
 #include "shell/lock_files.h"
 #include "shell/recent_files.h"
 #include "core/reg_core.h"
-#include "shell/notes_form.h"
+#include "ui/frame/notes_form.h"
 #include "core/project.h"
 #include "testing/scripted_responder.h"
 #include "testing/source_files.h"

@@ -1,9 +1,9 @@
-#include "shell/task_tree_td.h"
+#include "ui/frame/task_tree_td.h"
 
-#include "shell/header_form.h"
-#include "shell/model_facts.h"
+#include "ui/frame/header_form.h"
+#include "core/model_facts.h"
 #include "core/project.h"
-#include "shell/task_branches.h"
+#include "ui/frame/task_branches.h"
 #include "timetable/model/group_td.h"
 #include "timetable/model/module_choice.h"
 #include "timetable/model/period_td.h"

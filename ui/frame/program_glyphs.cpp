@@ -1,4 +1,4 @@
-#include "shell/program_glyphs.h"
+#include "ui/frame/program_glyphs.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -1,8 +1,8 @@
-#include "shell/task_tree_do.h"
+#include "ui/frame/task_tree_do.h"
 
-#include "shell/model_facts.h"
+#include "core/model_facts.h"
 #include "core/project.h"
-#include "shell/task_branches.h"
+#include "ui/frame/task_branches.h"
 
 bool TaskTreeDOBuilt = false;
 

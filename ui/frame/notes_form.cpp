@@ -1,4 +1,4 @@
-#include "shell/notes_form.h"
+#include "ui/frame/notes_form.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -6,9 +6,9 @@
 
 #include "core/messages.h"
 #include "shell/file_seams.h"
-#include "shell/program_glyphs.h"
+#include "ui/frame/program_glyphs.h"
 #include "core/project.h"
-#include "shell/task_change.h"
+#include "ui/frame/task_change.h"
 
 TNotesF* NotesF = nullptr;
 

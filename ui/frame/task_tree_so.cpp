@@ -1,9 +1,9 @@
-#include "shell/task_tree_so.h"
+#include "ui/frame/task_tree_so.h"
 
-#include "shell/header_form.h"
-#include "shell/model_facts.h"
+#include "ui/frame/header_form.h"
+#include "core/model_facts.h"
 #include "core/project.h"
-#include "shell/task_branches.h"
+#include "ui/frame/task_branches.h"
 #include "ui/grid/second_form.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/header_controls.h"
+#include "ui/frame/header_controls.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -12,15 +12,15 @@
 #include "daily/model/reg_d.h"
 #include "platform/grid/adv_string_grid.h"
 #include "platform/radio_group.h"
-#include "shell/header_check_boxes.h"
-#include "shell/header_controls_table.h"
-#include "shell/header_form.h"
-#include "shell/header_selection_labels.h"
+#include "ui/frame/header_check_boxes.h"
+#include "ui/frame/header_controls_table.h"
+#include "ui/frame/header_form.h"
+#include "ui/frame/header_selection_labels.h"
 #include "shell/home_page_form.h"
-#include "shell/model_facts.h"
+#include "core/model_facts.h"
 #include "core/project.h"
-#include "shell/task_change.h"
-#include "shell/task_tree.h"
+#include "ui/frame/task_change.h"
+#include "ui/frame/task_tree.h"
 #include "timetable/model/methods_counts_td.h"
 #include "timetable/model/reg_t.h"
 #include "ui/dialogs/column_picker.h"

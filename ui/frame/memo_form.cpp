@@ -1,4 +1,4 @@
-#include "shell/memo_form.h"
+#include "ui/frame/memo_form.h"
 
 #include <QAction>
 #include <QMenu>

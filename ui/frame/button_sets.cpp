@@ -1,12 +1,12 @@
-#include "shell/button_sets.h"
+#include "ui/frame/button_sets.h"
 
 #include <QMap>
 #include <QSet>
 
-#include "shell/button_sets_do.h"
-#include "shell/button_sets_so.h"
-#include "shell/button_sets_td.h"
-#include "shell/task_buttons.h"
+#include "daily/lists/button_sets_do.h"
+#include "options/screens/button_sets_so.h"
+#include "timetable/screens/button_sets_td.h"
+#include "ui/frame/task_buttons.h"
 #include "platform/grid/adv_string_grid.h"
 #include "ui/grid/a_string_grid_form_unit.h"
 #include "ui/grid/grid_edit_modes.h"

@@ -1,8 +1,8 @@
-#include "shell/button_sets_do.h"
+#include "daily/lists/button_sets_do.h"
 
 #include <iterator>
 
-#include "shell/button_sets.h"
+#include "ui/frame/button_sets.h"
 #include "core/project.h"
 #include "core/task_names.h"
 #include "platform/grid/adv_string_grid.h"

@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "core/project.h"
-#include "shell/task_branches.h"
-#include "shell/task_tree.h"
-#include "shell/task_tree_do.h"
-#include "shell/task_tree_so.h"
-#include "shell/task_tree_td.h"
+#include "ui/frame/task_branches.h"
+#include "ui/frame/task_tree.h"
+#include "ui/frame/task_tree_do.h"
+#include "ui/frame/task_tree_so.h"
+#include "ui/frame/task_tree_td.h"
 
 namespace {
 

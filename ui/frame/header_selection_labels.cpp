@@ -1,4 +1,4 @@
-#include "shell/header_selection_labels.h"
+#include "ui/frame/header_selection_labels.h"
 
 #include <QLabel>
 
@@ -6,7 +6,7 @@
 #include "core/base_name_list.h"
 #include "core/the_number.h"
 #include "platform/modal_service.h"
-#include "shell/header_form.h"
+#include "ui/frame/header_form.h"
 #include "timetable/model/faculty_td.h"
 #include "ui/dialogs/include_exclude_lists.h"
 

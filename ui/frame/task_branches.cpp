@@ -1,4 +1,4 @@
-#include "shell/task_branches.h"
+#include "ui/frame/task_branches.h"
 
 #include "core/text_utils.h"
 

@@ -1,8 +1,8 @@
-#include "shell/button_sets_so.h"
+#include "options/screens/button_sets_so.h"
 
 #include <iterator>
 
-#include "shell/button_sets.h"
+#include "ui/frame/button_sets.h"
 #include "core/project.h"
 #include "core/task_names.h"
 

@@ -1,11 +1,11 @@
-#include "shell/task_buttons.h"
+#include "ui/frame/task_buttons.h"
 
 #include <QFontMetrics>
 #include <QLayout>
 
 #include "platform/grid/adv_string_grid.h"
-#include "shell/header_form.h"
-#include "shell/program_glyphs.h"
+#include "ui/frame/header_form.h"
+#include "ui/frame/program_glyphs.h"
 #include "core/project.h"
 #include "ui/dialogs/data_absent.h"
 #include "ui/grid/a_string_grid_form_unit.h"

@@ -1,4 +1,4 @@
-#include "shell/task_tree.h"
+#include "ui/frame/task_tree.h"
 
 #include <QAction>
 #include <QEvent>
@@ -11,16 +11,16 @@
 #include <QVBoxLayout>
 
 #include "platform/help_topics.h"
-#include "shell/header_form.h"
+#include "ui/frame/header_form.h"
 #include "shell/home_page_form.h"
-#include "shell/image_lists_form.h"
+#include "ui/frame/image_lists_form.h"
 #include "core/project.h"
 #include "core/reg_core.h"
-#include "shell/task_branches.h"
-#include "shell/task_change.h"
-#include "shell/task_tree_do.h"
-#include "shell/task_tree_so.h"
-#include "shell/task_tree_td.h"
+#include "ui/frame/task_branches.h"
+#include "ui/frame/task_change.h"
+#include "ui/frame/task_tree_do.h"
+#include "ui/frame/task_tree_so.h"
+#include "ui/frame/task_tree_td.h"
 #include "ui/grid/second_form.h"
 
 TTaskTreeF* TaskTree = nullptr;

@@ -1,5 +1,5 @@
-#include "shell/task_tree_td.h"
-#include "shell/task_branches.h"
+#include "ui/frame/task_tree_td.h"
+#include "ui/frame/task_branches.h"
 
 #include <gtest/gtest.h>
 

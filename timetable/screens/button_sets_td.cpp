@@ -1,8 +1,8 @@
-#include "shell/button_sets_td.h"
+#include "timetable/screens/button_sets_td.h"
 
 #include <iterator>
 
-#include "shell/button_sets.h"
+#include "ui/frame/button_sets.h"
 #include "core/project.h"
 #include "core/task_names.h"
 #include "ui/dialogs/data_absent.h"

@@ -1,4 +1,4 @@
-#include "shell/header_form.h"
+#include "ui/frame/header_form.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,19 +15,19 @@
 
 #include "core/str_helpers.h"
 #include "platform/flow_layout.h"
-#include "shell/header_selection_labels.h"
+#include "ui/frame/header_selection_labels.h"
 #include "platform/grid/adv_string_grid.h"
 #include "platform/radio_group.h"
 #include "shell/file_seams.h"
 #include "shell/home_page_form.h"
-#include "shell/model_facts.h"
-#include "shell/program_glyphs.h"
+#include "core/model_facts.h"
+#include "ui/frame/program_glyphs.h"
 #include "core/project.h"
 #include "core/reg_core.h"
 #include "core/reg_g.h"
-#include "shell/task_buttons.h"
-#include "shell/task_change.h"
-#include "shell/task_tree.h"
+#include "ui/frame/task_buttons.h"
+#include "ui/frame/task_change.h"
+#include "ui/frame/task_tree.h"
 #include "ui/grid/a_string_grid_form_unit.h"
 #include "ui/grid/supp_list_form.h"
 

@@ -1,4 +1,4 @@
-#include "shell/header_check_boxes.h"
+#include "ui/frame/header_check_boxes.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -7,11 +7,11 @@
 #include "core/in_list.h"
 #include "options/model/reg_s.h"
 #include "daily/model/reg_d.h"
-#include "shell/header_controls.h"
-#include "shell/header_controls_table.h"
-#include "shell/header_form.h"
+#include "ui/frame/header_controls.h"
+#include "ui/frame/header_controls_table.h"
+#include "ui/frame/header_form.h"
 #include "core/project.h"
-#include "shell/task_change.h"
+#include "ui/frame/task_change.h"
 #include "timetable/analysis/match_tables.h"
 #include "timetable/model/misc_td.h"
 #include "timetable/model/reg_t.h"

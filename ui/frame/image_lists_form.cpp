@@ -1,4 +1,4 @@
-#include "shell/image_lists_form.h"
+#include "ui/frame/image_lists_form.h"
 
 #include <QPainter>
 #include <QPixmap>

@@ -1,0 +1,3 @@
+#include "core/model_facts.h"
+
+TModelFacts ModelFacts;

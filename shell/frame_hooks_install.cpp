@@ -1,0 +1,7 @@
+#include "shell/frame_hooks_install.h"
+
+void InstallFrameHooks() {
+  InstallCoreFrameHooks();
+  InstallModelFrameHooks();
+  InstallUiFrameHooks();
+}

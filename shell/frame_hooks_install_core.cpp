@@ -1,0 +1,3 @@
+#include "shell/frame_hooks_install.h"
+
+void InstallCoreFrameHooks() {}

@@ -1,3 +1,0 @@
-#include "shell/model_facts.h"
-
-TModelFacts ModelFacts;
