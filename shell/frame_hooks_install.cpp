@@ -4,4 +4,5 @@ void InstallFrameHooks() {
   InstallCoreFrameHooks();
   InstallModelFrameHooks();
   InstallUiFrameHooks();
+  InstallTaskRoutines();
 }

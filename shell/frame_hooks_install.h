@@ -7,3 +7,4 @@ void InstallFrameHooks();
 void InstallCoreFrameHooks();   // core/frame_hooks.h
 void InstallModelFrameHooks();  // the models' and files' entries of core/frame_hooks.h
 void InstallUiFrameHooks();     // the entries of the ui layer
+void InstallTaskRoutines();     // declares the routines the modules' tables name (ui/frame/task_routines.h)

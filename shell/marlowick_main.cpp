@@ -6,7 +6,7 @@
 #include "files/xml/timetable/td_file_commands.h"
 #include "platform/single_instance.h"
 #include "platform/window_services.h"
-#include "ui/frame/button_sets.h"
+#include "shell/button_sets_install.h"
 #include "shell/close_module_form.h"
 #include "shell/file_seams.h"
 #include "shell/file_selection.h"
@@ -54,7 +54,6 @@ int main(int argc, char** argv) {
   InstallHomePageFileOperations();
   InstallButtonSets();
   InstallHeaderControls();
-  InstallGridEditChain();
   InstallTimetableCellEditRules();
   InstallTimetableDisplay();
   InstallTimetableCellLookRules();

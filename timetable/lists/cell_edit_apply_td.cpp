@@ -29,6 +29,7 @@
 #include "timetable/model/rur_td.h"
 #include "timetable/model/teacher_td.h"
 #include "ui/grid/a_string_grid_form_unit.h"
+#include "ui/grid/grid_edit_modes.h"
 #include "ui/grid/list_methods.h"
 
 using namespace CellEditTD;
@@ -48,7 +49,7 @@ bool IsOneOf(TTaskTD task, std::initializer_list<TTaskTD> tasks) {
 
 // The unit's EditApply; a unit not yet bound applies nothing.
 bool UnitEditApply(TTaskTD task, int ACol, int ARow, const QString& Value) {
-  const auto& apply = TaskUnitEditSlots(task).EditApply;
+  const auto apply = TaskUnitEditSlots(task).EditApply;
   return apply && apply(ACol, ARow, Value);
 }
 
@@ -127,7 +128,7 @@ bool AddApplyTD(int ARow) {
   const TBaseNameList* list = BaseListTask();
   if (!asg || !list || ARow <= list->Count()) return false;
   if (CurrentTask() == TITeacherNames && AddTeacherFromRow(asg, ARow)) return true;
-  if (GridEditChain.SetAsgAddMode) GridEditChain.SetAsgAddMode(false);
+  SetAsgAddMode(false);
   return false;
 }
 
@@ -135,7 +136,7 @@ bool AddApplyTD(int ARow) {
 
 void QuickEditApplyTD(int ACol, int ARow, const QString& Value) {
   const TTaskTD task = CurrentTask();
-  TTaskUnitEditSlots& unit = TaskUnitEditSlots(task);
+  const TTaskUnitEditSlots unit = TaskUnitEditSlots(task);
   if (IsOneOf(task, {TIPeriodDetails, TIFacultyNames, TIUnscheduledDuties, TIYardDutySessionsAndLoads}))
     UnitEditApply(task, ACol, ARow, Value);
   else if (IsOneOf(task, {TIRollClassNames, TITeacherNames, TIRoomNames, TIMRCGs, TIYardDutyAreaNames}))
@@ -158,7 +159,7 @@ namespace {
 
 QString CurrentColumnRow1(TAdvStringGrid* asg) { return asg->Cells(asg->Col(), 1); }
 
-void MakeUnAvailable(TTaskUnitEditSlots& unit, bool value) {
+void MakeUnAvailable(const TTaskUnitEditSlots& unit, bool value) {
   if (unit.MakeUnAvailable) unit.MakeUnAvailable(value);
 }
 
@@ -177,7 +178,7 @@ void DeleteKeyTD() {
   TAdvStringGrid* asg = GetAsg();
   if (!asg) return;
   const TTaskTD task = CurrentTask();
-  TTaskUnitEditSlots& unit = TaskUnitEditSlots(task);
+  const TTaskUnitEditSlots unit = TaskUnitEditSlots(task);
   if (IsOneOf(task, {TIYardDutySessionsAndLoads, TPBlockRollClassAllocations, TPRollClassAllocations})) {
     if (unit.DeleteKey) unit.DeleteKey();
   } else if (task == TPTeacherAllocations || task == TPRoomAllocations) {
@@ -192,7 +193,7 @@ void OnKeyDownTD(int& Key, TShiftState Shift) {
   TAdvStringGrid* asg = GetAsg();
   if (!asg) return;
   const TTaskTD task = CurrentTask();
-  TTaskUnitEditSlots& unit = TaskUnitEditSlots(task);
+  const TTaskUnitEditSlots unit = TaskUnitEditSlots(task);
   const bool alt = Shift & ssAlt;
   switch (task) {
     case TPMatchingMatrix: {
@@ -230,7 +231,7 @@ void OnKeyDownTD(int& Key, TShiftState Shift) {
 void ClipBoardPasteTD() {
   const TTaskTD task = CurrentTask();
   if (!IsOneOf(task, {TIClassesInFaculty, TIStudentsToClasses, TIStudentsToBands})) return;
-  if (const auto& paste = TaskUnitEditSlots(task).PasteIt) paste();
+  if (const auto paste = TaskUnitEditSlots(task).PasteIt) paste();
 }
 
 void EscResponseTD() {
@@ -238,13 +239,13 @@ void EscResponseTD() {
   if (task == TIClassInformation) {
     MainListColRow();
   } else if (task == TPRollClassAllocations) {
-    if (const auto& swap = TaskUnitEditSlots(task).QuickSwap) swap(false);
+    if (const auto swap = TaskUnitEditSlots(task).QuickSwap) swap(false);
   }
 }
 
 bool OnDragTD(bool AStart, int ARowStartDrag, int ARowEndDrag, int AColEndDrag, int AColStartDrag) {
   if (CurrentTask() != TPRollClassAllocations) return false;
-  const auto& drag = TaskUnitEditSlots(TPRollClassAllocations).QuickSwapDrag;
+  const auto drag = TaskUnitEditSlots(TPRollClassAllocations).QuickSwapDrag;
   return drag && drag(AStart, ARowStartDrag, ARowEndDrag, AColEndDrag, AColStartDrag);
 }
 
@@ -385,7 +386,7 @@ bool DuplicateTests(TTaskTD task) {
 bool CheckOnCloseTD() {
   const TTaskTD task = CurrentTask();
   if (!DuplicateTests(task)) return false;
-  TTaskUnitEditSlots& unit = TaskUnitEditSlots(task);
+  const TTaskUnitEditSlots unit = TaskUnitEditSlots(task);
   if (IsOneOf(task, {TIParametersGeneral, TIDayNames, TIPeriodDetails, TIAllocationPeriodConstraints, TIFacultyNames,
                      TIMeetings, TIClassInformation, TIBands, TIRURs, TIAdjacentAllocations,
                      TIYardDutySessionNames}))

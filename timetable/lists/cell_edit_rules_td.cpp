@@ -472,7 +472,7 @@ bool CellValidateTD(int ACol, int ARow, const QString& Value) {
       return ValidateNameAndCode(ACol, Value, ch80m, ch15m, 1);
     case TIRoomNames: return ValidateRoomNames(ACol, Value);
     case TIClassInformation: {
-      const auto& validate = TaskUnitEditSlots(TIClassInformation).CellValidateClassinfo;
+      const auto validate = TaskUnitEditSlots(TIClassInformation).CellValidateClassinfo;
       return !validate || validate(ACol, ARow, Value);
     }
     case TIClassNames: return ValidateClassNames(ACol, ARow, Value);

@@ -11,6 +11,7 @@
 #include "platform/radio_group.h"
 #include "testing/scripted_responder.h"
 #include "timetable/lists/task_unit_edit_slots_td.h"
+#include "ui/frame/button_sets.h"
 #include "timetable/lists/teacher_lists_td.h"
 #include "timetable/model/adjacent_allocation_td.h"
 #include "timetable/model/faculty_td.h"
@@ -29,7 +30,7 @@ protected:
     InstallTimetableCellEditRules();
   }
   void TearDown() override {
-    ClearTaskUnitEditSlots();
+    UnbindTaskRoutines();
     forms.reset();
     TModelTest::TearDown();
   }
@@ -378,11 +379,10 @@ TEST_F(CellEditRulesTD, AddedTeacherKeepsItsMaxYardDutyLoad) {
 
   EXPECT_FALSE(AddApplyTD(1));  // a row of the list is not a new one
   asg->SetRowCount(3);
-  bool addModeEnded = false;
-  GridEditChain.SetAsgAddMode = [&addModeEnded](bool value) { addModeEnded = !value; };
+  AsgAddMode = true;
   asg->SetCells(TeacherNamesColumnOfField(tnFamilyName), 2, "Grey");  // no first name or code
   EXPECT_FALSE(AddApplyTD(2));
-  EXPECT_TRUE(addModeEnded);
+  EXPECT_FALSE(AsgAddMode);
   EXPECT_EQ(TeacherList()->Count(), 1);
 }
 
@@ -418,10 +418,10 @@ TEST_F(CellEditRulesTD, UnitsReceiveAcceptedValues) {
   Grid(TIMeetings, 4, 3);
   EXPECT_FALSE(EditApplyTD(1, 1, "Staff"));  // no unit bound: nothing applied
   QString applied;
-  TaskUnitEditSlots(TIMeetings).EditApply = [&applied](int col, int row, const QString& value) {
+  BindTaskRoutine<TEditApplyTD>("TIMeetingsUnit.EditApply", [&applied](int col, int row, const QString& value) {
     applied = QString("%1,%2,%3").arg(col).arg(row).arg(value);
     return true;
-  };
+  });
   EXPECT_TRUE(EditApplyTD(1, 1, "Staff"));
   EXPECT_EQ(applied, "1,1,Staff");
   Grid(TIFacultyList, 4, 3);
@@ -434,10 +434,10 @@ TEST_F(CellEditRulesTD, UnitsReceiveAcceptedValues) {
   EXPECT_FALSE(MiscTD->GetOptimiseSpreadStored());
 
   // Quick edit in the teacher names goes to the quick-edit column and then into the cell.
-  TaskUnitEditSlots(TITeacherNames).EditApply = [&applied](int col, int row, const QString& value) {
+  BindTaskRoutine<TEditApplyTD>("TITeacherNamesUnit.EditApply", [&applied](int col, int row, const QString& value) {
     applied = QString("%1,%2,%3").arg(col).arg(row).arg(value);
     return true;
-  };
+  });
   TAdvStringGrid* asg = Grid(TITeacherNames, 6, 3);
   AsgQuickEditCol = 4;
   QuickEditApplyTD(2, 2, "Mr");
@@ -448,7 +448,8 @@ TEST_F(CellEditRulesTD, UnitsReceiveAcceptedValues) {
 TEST_F(CellEditRulesTD, KeysReachTheirUnits) {
   TAdvStringGrid* asg = Grid(TPTeacherAllocations, 4, 3);
   QList<bool> calls;
-  TaskUnitEditSlots(TPTeacherAllocations).MakeUnAvailable = [&calls](bool value) { calls.append(value); };
+  BindTaskRoutine<void(bool)>("TPTeacherAllocationsUnit.MakeUnAvailable",
+                              [&calls](bool value) { calls.append(value); });
   int key = 'N';
   OnKeyDownTD(key, 0);
   key = 'U';
@@ -461,13 +462,21 @@ TEST_F(CellEditRulesTD, KeysReachTheirUnits) {
   DeleteKeyTD();
   EXPECT_EQ(calls, QList<bool>({true, false, true}));
 
+  // The rooms' MakeUnAvailable is the routine their button runs.
+  asg = Grid(TPRoomAllocations, 4, 3);
+  QList<int> tags;
+  BindTaskRoutine<TButtonRoutine>("TPRoomAllocationsUnit.MakeUnAvailable", [&tags](int tag) { tags.append(tag); });
+  key = 'U';
+  OnKeyDownTD(key, 0);
+  EXPECT_EQ(tags, QList<int>({-1}));
+
   asg = Grid(TPMatchingMatrix, 5, 5);
   asg->SetCol(3);
   asg->SetRow(4);
   QString match;
-  TaskUnitEditSlots(TPMatchingMatrix).putInMatch = [&match](int c, int r, int d) {
+  BindTaskRoutine<void(int, int, int)>("TPMatchingMatrixUnit.putInMatch", [&match](int c, int r, int d) {
     match = QString("%1,%2,%3").arg(c).arg(r).arg(d);
-  };
+  });
   key = vkNumpad0 + 7;
   OnKeyDownTD(key, 0);
   EXPECT_EQ(match, "1,2,7");
@@ -475,10 +484,10 @@ TEST_F(CellEditRulesTD, KeysReachTheirUnits) {
   // "U" below the work line makes the group unavailable; above it the unit takes the key.
   asg = Grid(TPRollClassAllocations, 5, 6);
   QStringList seen;
-  TTaskUnitEditSlots& unit = TaskUnitEditSlots(TPRollClassAllocations);
-  unit.WorkLine = [] { return 3; };
-  unit.GroupUnavailable = [&seen] { seen.append("group"); };
-  unit.OnKeyDown = [&seen](int& k, TShiftState) { seen.append(QString::number(k)); };
+  BindTaskRoutine<int()>("TPRollClassAllocationsUnit.WorkLine", [] { return 3; });
+  BindTaskRoutine<void()>("TPRollClassAllocationsUnit.GroupUnavailable", [&seen] { seen.append("group"); });
+  BindTaskRoutine<void(int&, TShiftState)>("TPRollClassAllocationsUnit.OnKeyDown",
+                                           [&seen](int& k, TShiftState) { seen.append(QString::number(k)); });
   key = 'U';
   asg->SetRow(4);
   OnKeyDownTD(key, 0);
@@ -498,16 +507,29 @@ TEST_F(CellEditRulesTD, BoundIntoTheGrid) {
     EXPECT_FALSE(pending.contains(rule)) << rule;
 }
 
-// The unit routines still to be bound by the units' own code.
-TEST_F(CellEditRulesTD, PendingUnitSlots) {
-  const QStringList pending = PendingTaskUnitEditSlots();
-  EXPECT_TRUE(pending.contains("TITeacherNamesUnit.EditApply"));
-  EXPECT_TRUE(pending.contains("TIYardDutySessionNamesUnit.CheckonClose"));
-  EXPECT_TRUE(pending.contains("TIRequirementsUnit.checkDisplayBeforeLeaving"));
-  TaskUnitEditSlots(TITeacherNames).EditApply = [](int, int, const QString&) { return true; };
-  EXPECT_FALSE(PendingTaskUnitEditSlots().contains("TITeacherNamesUnit.EditApply"));
-  EXPECT_EQ(PendingTaskUnitEditSlots().size(), pending.size() - 1);
-  std::printf("Unit slots still to bind: %s\n", qPrintable(pending.join(", ")));
+// A task's set holds the routines of its unit under the names the edit rules call, with their own
+// signatures; a set of another task or a routine of another signature stays empty.
+TEST_F(CellEditRulesTD, ATasksSetHoldsItsUnitsRoutines) {
+  UnbindTaskRoutines();
+  for (const char* name : {"TITeacherNamesUnit.EditApply", "TIYardDutySessionNamesUnit.CheckonClose",
+                           "TIRequirementsUnit.checkDisplayBeforeLeaving", "TRTimetableStatisticsUnit.OnClose"})
+    EXPECT_TRUE(TaskRoutineDeclared(name)) << name;
+  EXPECT_FALSE(bool(TaskUnitEditSlots(TITeacherNames).EditApply));
+  EXPECT_FALSE(BindTaskRoutine<void(int, int, const QString&)>("TITeacherNamesUnit.EditApply", {}));
+  EXPECT_TRUE(
+      BindTaskRoutine<TEditApplyTD>("TITeacherNamesUnit.EditApply", [](int, int, const QString&) { return true; }));
+  EXPECT_TRUE(bool(TaskUnitEditSlots(TITeacherNames).EditApply));
+  EXPECT_FALSE(bool(TaskUnitEditSlots(TIMeetings).EditApply));
+  EXPECT_FALSE(bool(TaskUnitEditSlots(TITeacherNames).CheckOnClose));
+
+  // Two tasks of one unit share its routine; the yard duty names' differently spelt one still serves.
+  int closes = 0;
+  BindTaskRoutine<void()>("TRTimetableStatisticsUnit.OnClose", [&closes] { ++closes; });
+  for (TTaskTD task : {TRTeacherStatistics, TRRollClassStatistics}) TaskUnitEditSlots(task).OnClose();
+  EXPECT_EQ(closes, 2);
+  BindTaskRoutine<bool()>("TIYardDutySessionNamesUnit.CheckonClose", [] { return false; });
+  ASSERT_TRUE(bool(TaskUnitEditSlots(TIYardDutySessionNames).CheckOnClose));
+  EXPECT_FALSE(TaskUnitEditSlots(TIYardDutySessionNames).CheckOnClose());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "ui/frame/header_form.h"
 #include "testing/scripted_responder.h"
 #include "timetable/lists/cell_look_slots_td.h"
+#include "ui/frame/task_routines.h"
 #include "timetable/lists/teacher_lists_td.h"
 #include "timetable/model/misc_td.h"
 #include "timetable/model/model_fixture_test.h"
@@ -19,6 +20,8 @@
 #include "ui/grid/a_string_grid_form_unit.h"
 
 namespace {
+
+using TColourRule = TColor(TAdvStringGrid*, int, int, const QString&, TColor);
 
 constexpr TColor kDefault = clWindow;
 constexpr TColor kFixed = clSilver;
@@ -30,7 +33,7 @@ protected:
     grid.SetFixedColor(kFixed);
   }
   void TearDown() override {
-    CellLookSlotsTD() = TCellLookSlotsTD();
+    UnbindTaskRoutines();
     GlobalActivePrint = false;
     TModelTest::TearDown();
   }
@@ -256,33 +259,38 @@ TEST_F(CellLookRulesTD, IndividualTimetablesMarkMissingPeriodsWithoutADialog) {
   EXPECT_EQ(Brush(2, 3), kDefault);
   // A rule that fails while painting answers the colour handed in and shows nothing.
   Task(TPEditTimetable);
-  CellLookSlotsTD().BrushColorEditTimetable = [](TAdvStringGrid*, int, int, const QString&, TColor) -> TColor {
-    throw std::runtime_error("no day");
-  };
+  BindTaskRoutine<TColourRule>("TPEditTimetableUnit.BrushColorEditTimetable",
+                               [](TAdvStringGrid*, int, int, const QString&, TColor) -> TColor {
+                                 throw std::runtime_error("no day");
+                               });
   EXPECT_EQ(Brush(1, 1), kDefault);
   EXPECT_TRUE(Responder().Requests().isEmpty());
 }
 
-TEST_F(CellLookRulesTD, UnitRulesGoThroughNamedSlots) {
-  const QStringList pending = PendingCellLookSlotsTD();
+TEST_F(CellLookRulesTD, UnitRulesGoThroughNamedRoutines) {
   for (const char* name : {"TPEditTimetableUnit.BrushColorEditTimetable", "TIClassInformationUnit.BrushColorClassInformation",
                            "TRMasterTimetablesUnit.FontColorMasterTimetable", "WorkLine", "TIRURsUnit.FindRURNo"})
-    EXPECT_TRUE(pending.contains(name)) << name;
+    EXPECT_TRUE(TaskRoutineDeclared(name)) << name;
   Task(TPEditTimetable);
   Fill({{"", "T", "R", "C"}, {"1", "AB", "*R1", "x"}});
   EXPECT_EQ(Brush(1, 1), kDefault);
-  CellLookSlotsTD().BrushColorEditTimetable = [](TAdvStringGrid*, int col, int row, const QString& text, TColor) {
-    return col == 1 && row == 1 && text == "AB" ? TColor(255) : TColor(0);
-  };
+  EXPECT_FALSE(BindTaskRoutine<TColor(TAdvStringGrid*, int, int, TColor)>(  // not the rule's signature
+      "TPEditTimetableUnit.BrushColorEditTimetable", [](TAdvStringGrid*, int, int, TColor) { return TColor(255); }));
+  EXPECT_EQ(Brush(1, 1), kDefault);
+  BindTaskRoutine<TColourRule>("TPEditTimetableUnit.BrushColorEditTimetable",
+                               [](TAdvStringGrid*, int col, int row, const QString& text, TColor) {
+                                 return col == 1 && row == 1 && text == "AB" ? TColor(255) : TColor(0);
+                               });
   EXPECT_EQ(Brush(1, 1), 255);
-  EXPECT_FALSE(PendingCellLookSlotsTD().contains("TPEditTimetableUnit.BrushColorEditTimetable"));
+  UnbindTaskRoutine("TPEditTimetableUnit.BrushColorEditTimetable");
+  EXPECT_EQ(Brush(1, 1), kDefault);  // the rules follow an unbind too
   EXPECT_TRUE(FontBoldTD(&grid, 2, 1));
   EXPECT_FALSE(FontBoldTD(&grid, 1, 1));
   // Row rule beside the roll-class work line once the unit tells where it is.
   Task(TPRollClassAllocations);
   Fill({{"", "1"}, {"a", ""}, {"b", ""}, {"c", ""}, {"d", ""}});
   EXPECT_FALSE(DrawRowTD(&grid, 1, 2));
-  CellLookSlotsTD().WorkLine = [] { return 3; };
+  BindTaskRoutine<int()>("WorkLine", [] { return 3; });
   EXPECT_TRUE(DrawRowTD(&grid, 1, 2));
   EXPECT_TRUE(DrawRowTD(&grid, 1, 3));
   EXPECT_FALSE(DrawRowTD(&grid, 1, 4));

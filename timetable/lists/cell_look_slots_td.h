@@ -1,9 +1,8 @@
 #pragma once
-// The look rules that belong to the task units: one named slot each. An unbound slot answers the
-// colour handed in (false, or "none" for the unit state), so a display paints plainly until its unit
-// binds it.
+// The look rules that belong to the task units: one task routine each (ui/frame/task_routines.h),
+// named as the comments say. An unbound rule answers the colour handed in (false, or "none" for the
+// unit state), so a display paints plainly until its unit binds it.
 #include <QString>
-#include <QStringList>
 #include <functional>
 
 #include "platform/colors.h"
@@ -39,6 +38,6 @@ struct TCellLookSlotsTD {
   std::function<int()> GridSource;            // the grid a print takes; 1 the supplementary list
 };
 
-TCellLookSlotsTD& CellLookSlotsTD();
-// The names of the slots nothing has bound yet.
-QStringList PendingCellLookSlotsTD();
+// The rules as bound now.
+const TCellLookSlotsTD& CellLookSlotsTD();
+void DeclareCellLookRoutinesTD();

@@ -1,6 +1,5 @@
 #include "timetable/lists/display_routing_td.h"
 
-#include <QHash>
 #include <QSet>
 
 #include "core/base_name_list.h"
@@ -10,6 +9,7 @@
 #include "files/xml/timetable/read_td_control.h"
 #include "platform/grid/adv_string_grid.h"
 #include "platform/radio_group.h"
+#include "ui/frame/button_sets.h"
 #include "ui/frame/header_form.h"
 #include "core/project.h"
 #include "ui/frame/task_buttons.h"
@@ -248,17 +248,30 @@ bool Route(TRouteOf AEvent, int ACol = 0, int ARow = 0) {
   return true;
 }
 
-QHash<QString, TUnitSlotTD>& Slots() {
-  static QHash<QString, TUnitSlotTD> bound;
-  return bound;
-}
+// Display routines that the edit rules or a button also call, declared with what those pass; the
+// display hands them that much of its call.
+enum class TTakes { Call, Nothing, Flag, Tag };
+struct TSharedRoutine {
+  const char* name;
+  TTakes takes;
+};
+constexpr TSharedRoutine kSharedRoutines[] = {
+    {"TIAllocationConstraintsUnit.SelectTeachers", TTakes::Tag},
+    {"TIMRCGsUnit.EditGroup", TTakes::Tag},
+    {"TPEditTimetableOnOffUnit.AssignTeacher", TTakes::Tag},
+    {"TPEditTimetableOnOffUnit.AssignRoom", TTakes::Tag},
+    {"TPEditTimetableUnit.EditCell", TTakes::Tag},
+    {"TPRoomAllocationsUnit.MakeUnAvailable", TTakes::Tag},
+    {"TIStudentsToClassesUnit.PasteIt", TTakes::Nothing},
+    {"TIStudentsToBandsUnit.PasteIt", TTakes::Nothing},
+    {"TIRequirementsUnit.checkDisplayBeforeLeaving", TTakes::Nothing},
+    {"TPTeacherAllocationsUnit.MakeUnAvailable", TTakes::Flag},
+};
 
-const QSet<QString>& KnownSlots() {
-  static const QSet<QString> known = [] {
-    const QStringList names = TaskUnitSlotNamesTD();
-    return QSet<QString>(names.begin(), names.end());
-  }();
-  return known;
+TTakes Takes(const QString& ASlot) {
+  for (const TSharedRoutine& shared : kSharedRoutines)
+    if (ASlot == QLatin1String(shared.name)) return shared.takes;
+  return TTakes::Call;
 }
 
 void CallRow(const char* ASlot, int ARow) {
@@ -321,25 +334,14 @@ const TPeriodFlagView* PeriodFlagView(int AView) {
 
 }  // namespace
 
-bool BindTaskUnitTD(const QString& ASlot, TUnitSlotTD ARoutine) {
-  if (!KnownSlots().contains(ASlot)) return false;
-  Slots()[ASlot] = std::move(ARoutine);
-  return true;
-}
-
-void UnbindTaskUnitsTD() { Slots().clear(); }
-
-bool TaskUnitBoundTD(const QString& ASlot) {
-  const auto found = Slots().constFind(ASlot);
-  return found != Slots().constEnd() && *found;
-}
-
 bool CallTaskUnitTD(const QString& ASlot, const TUnitCallTD& ACall) {
-  const auto found = Slots().constFind(ASlot);
-  if (found == Slots().constEnd() || !*found) return false;
-  const TUnitSlotTD routine = *found;  // the routine may rebind its own slot
-  routine(ACall);
-  return true;
+  switch (Takes(ASlot)) {
+    case TTakes::Nothing: return CallTaskRoutine<void()>(ASlot);
+    case TTakes::Flag: return CallTaskRoutine<void(bool)>(ASlot, ACall.flag);
+    case TTakes::Tag: return CallTaskRoutine<TButtonRoutine>(ASlot, -1);  // not from a button
+    case TTakes::Call: break;
+  }
+  return CallTaskRoutine<TUnitRoutineTD>(ASlot, ACall);
 }
 
 QStringList TaskUnitSlotNamesTD() {
@@ -358,11 +360,15 @@ QStringList TaskUnitSlotNamesTD() {
   return sorted;
 }
 
-QStringList PendingTaskUnitSlotsTD() {
-  QStringList pending;
-  for (const QString& slot : TaskUnitSlotNamesTD())
-    if (!TaskUnitBoundTD(slot)) pending << slot;
-  return pending;
+void DeclareDisplayRoutinesTD() {
+  for (const QString& slot : TaskUnitSlotNamesTD()) {
+    switch (Takes(slot)) {
+      case TTakes::Nothing: DeclareTaskRoutine<void()>(slot); break;
+      case TTakes::Flag: DeclareTaskRoutine<void(bool)>(slot); break;
+      case TTakes::Tag: DeclareTaskRoutine<TButtonRoutine>(slot); break;
+      case TTakes::Call: DeclareTaskRoutine<TUnitRoutineTD>(slot); break;
+    }
+  }
 }
 
 // ---- the display events --------------------------------------------------------------------------
@@ -376,7 +382,7 @@ void FormatDisplayTD() {
   const TTaskTD task = CurrentTask();
   if (IfStudentTimetableTask() || task == TIStudentDataCheck) ReadTD::UpdateStudentFiles();
   const TUnitRouteTD* unit = FindRoute(&TUnitRouteTD::format);
-  if (unit && TaskUnitBoundTD(SlotName(*unit, unit->format)))
+  if (unit && TaskRoutineBound(SlotName(*unit, unit->format)))
     Route(&TUnitRouteTD::format);
   else if (task == TIGroupsSameColour || TaskHasListTD(task))
     MainList();  // no unit of its own yet: the list is shown as it stands

@@ -14,6 +14,7 @@
 #include "ui/frame/task_change.h"
 #include "ui/frame/task_tree_td.h"
 #include "timetable/lists/display_routing_td.h"
+#include "ui/frame/button_sets.h"
 #include "timetable/model/adjacent_allocation_td.h"
 #include "timetable/model/model_fixture_test.h"
 #include "timetable/model/rur_td.h"
@@ -33,7 +34,7 @@ protected:
     InstallTimetableDisplay();
   }
   void TearDown() override {
-    UnbindTaskUnitsTD();
+    UnbindTaskRoutines();
     RequirementSheetsTD = {};
     DisplayTD = {};
     delete HeaderF;
@@ -49,7 +50,7 @@ protected:
   // Records the calls of a slot as "col,row,flag".
   QStringList& Record(const QString& slot) {
     QStringList* calls = &fCalls[slot];
-    EXPECT_TRUE(BindTaskUnitTD(slot, [calls](const TUnitCallTD& call) {
+    EXPECT_TRUE(BindTaskRoutine<TUnitRoutineTD>(slot, [calls](const TUnitCallTD& call) {
       *calls << QString("%1,%2,%3").arg(call.col).arg(call.row).arg(call.flag);
     }));
     return *calls;
@@ -260,7 +261,7 @@ TEST_F(TimetableDisplay, ClicksCarriedOutByTheDisplay) {
 }
 
 TEST_F(TimetableDisplay, UnitRoutinesGetTheirArgumentsAndConditions) {
-  EXPECT_FALSE(BindTaskUnitTD("NoSuchUnit.FormatDisplay", [](const TUnitCallTD&) {}));
+  EXPECT_FALSE(BindTaskRoutine<TUnitRoutineTD>("NoSuchUnit.FormatDisplay", [](const TUnitCallTD&) {}));
   MakeCycle(1, 1);
 
   QStringList& format = Record("TPTeacherAllocationsUnit.FormatDisplay");
@@ -315,8 +316,28 @@ TEST_F(TimetableDisplay, UnitRoutinesGetTheirArgumentsAndConditions) {
   QStringList& settings = Record("TDisplaySettingsTDF.ShowModal");
   DisplaySettingsTD();
   EXPECT_EQ(settings.size(), 1);
-  EXPECT_TRUE(PendingTaskUnitSlotsTD().contains("TITeacherNamesUnit.FormatDisplay"));
-  EXPECT_FALSE(PendingTaskUnitSlotsTD().contains("StarComb"));
+  EXPECT_TRUE(PendingTaskRoutines().contains("TITeacherNamesUnit.FormatDisplay"));
+  EXPECT_FALSE(PendingTaskRoutines().contains("StarComb"));
+}
+
+TEST_F(TimetableDisplay, RoutinesTheEditRulesOrAButtonAlsoCallGetWhatTheirDeclarationTakes) {
+  MakeCycle(1, 1);
+  EXPECT_FALSE(BindTaskRoutine<TUnitRoutineTD>("TPTeacherAllocationsUnit.MakeUnAvailable", [](const TUnitCallTD&) {}));
+  QStringList calls;
+  ASSERT_TRUE(BindTaskRoutine<void(bool)>("TPTeacherAllocationsUnit.MakeUnAvailable",
+                                          [&calls](bool value) { calls << QString("unavailable %1").arg(value); }));
+  ASSERT_TRUE(BindTaskRoutine<TButtonRoutine>("TPEditTimetableUnit.EditCell",
+                                              [&calls](int tag) { calls << QString("edit cell %1").arg(tag); }));
+  ASSERT_TRUE(BindTaskRoutine<void()>("TIStudentsToClassesUnit.PasteIt", [&calls] { calls << "paste"; }));
+  Task(TPTeacherAllocations);
+  AsgDblClickDisplayTD(2, 1);
+  Task(TPEditTimetable);
+  AsgDblClickDisplayTD(2, 1);
+  Task(TIStudentsToClasses);
+  AsgDblClickDisplayTD(2, 1);
+  EXPECT_EQ(calls, QStringList({"unavailable 0", "edit cell -1", "paste"}));
+  EXPECT_TRUE(CallTaskUnitTD("TIStudentsToClassesUnit.PasteIt"));
+  EXPECT_FALSE(CallTaskUnitTD("TIStudentsToBandsUnit.PasteIt"));  // unbound
 }
 
 TEST_F(TimetableDisplay, RequirementDoubleClicksFollowTheSheet) {

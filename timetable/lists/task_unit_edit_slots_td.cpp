@@ -1,37 +1,50 @@
 #include "timetable/lists/task_unit_edit_slots_td.h"
 
-#include <array>
+#include "ui/frame/button_sets.h"
+#include "ui/frame/task_routines.h"
 
 namespace {
 
-std::array<TTaskUnitEditSlots, 256>& SlotTable() {
-  static std::array<TTaskUnitEditSlots, 256> table;
-  return table;
-}
+// How a routine is declared and how it is fetched into a task's set.
+struct TRoutineKind {
+  void (*declare)(const QString& AName);
+  void (*fetch)(TTaskUnitEditSlots& ASet, const QString& AName);
+};
 
-// One unit routine the edit rules call: the task whose slot holds it, the unit and routine names, and
-// whether the slot is bound.
+template <auto Member>
+struct TMember {
+  using Signature = TSignatureOfT<decltype(TTaskUnitEditSlots{}.*Member)>;
+  static void Declare(const QString& AName) { DeclareTaskRoutine<Signature>(AName); }
+  static void Fetch(TTaskUnitEditSlots& ASet, const QString& AName) { ASet.*Member = TaskRoutine<Signature>(AName); }
+};
+template <auto Member>
+constexpr TRoutineKind kAs{&TMember<Member>::Declare, &TMember<Member>::Fetch};
+
+// The rooms' and meetings' MakeUnAvailable takes no value: it is the routine their buttons run.
+constexpr TRoutineKind kMakeUnAvailableAction{
+    [](const QString& AName) { DeclareTaskRoutine<TButtonRoutine>(AName); },
+    [](TTaskUnitEditSlots& ASet, const QString& AName) {
+      if (const TButtonAction action = TaskRoutine<TButtonRoutine>(AName))
+        ASet.MakeUnAvailable = [action](bool) { action(-1); };
+    }};
+
+constexpr auto kEditApply = kAs<&TTaskUnitEditSlots::EditApply>;
+constexpr auto kQuickEditApply = kAs<&TTaskUnitEditSlots::QuickEditApply>;
+constexpr auto kQuickEdit = kAs<&TTaskUnitEditSlots::QuickEdit>;
+constexpr auto kCheckOnClose = kAs<&TTaskUnitEditSlots::CheckOnClose>;
+constexpr auto kOnClose = kAs<&TTaskUnitEditSlots::OnClose>;
+constexpr auto kPasteIt = kAs<&TTaskUnitEditSlots::PasteIt>;
+constexpr auto kDeleteKey = kAs<&TTaskUnitEditSlots::DeleteKey>;
+constexpr auto kOnKeyDown = kAs<&TTaskUnitEditSlots::OnKeyDown>;
+constexpr auto kMakeUnAvailable = kAs<&TTaskUnitEditSlots::MakeUnAvailable>;
+
+// One unit routine the edit rules call: the task whose set holds it, the unit and routine names.
 struct TUnitUse {
   TTaskTD task;
   const char* unit;
   const char* routine;
-  bool (*bound)(const TTaskUnitEditSlots&);
+  TRoutineKind kind;
 };
-
-template <auto Member>
-bool Bound(const TTaskUnitEditSlots& unit) {
-  return bool(unit.*Member);
-}
-
-constexpr auto kEditApply = &Bound<&TTaskUnitEditSlots::EditApply>;
-constexpr auto kQuickEditApply = &Bound<&TTaskUnitEditSlots::QuickEditApply>;
-constexpr auto kQuickEdit = &Bound<&TTaskUnitEditSlots::QuickEdit>;
-constexpr auto kCheckOnClose = &Bound<&TTaskUnitEditSlots::CheckOnClose>;
-constexpr auto kOnClose = &Bound<&TTaskUnitEditSlots::OnClose>;
-constexpr auto kPasteIt = &Bound<&TTaskUnitEditSlots::PasteIt>;
-constexpr auto kDeleteKey = &Bound<&TTaskUnitEditSlots::DeleteKey>;
-constexpr auto kOnKeyDown = &Bound<&TTaskUnitEditSlots::OnKeyDown>;
-constexpr auto kMakeUnAvailable = &Bound<&TTaskUnitEditSlots::MakeUnAvailable>;
 
 const std::array kUses = {
     TUnitUse{TIParametersGeneral, "TIParametersGeneralUnit", "EditApply", kEditApply},
@@ -93,36 +106,37 @@ const std::array kUses = {
     TUnitUse{TRRollClassStatistics, "TRTimetableStatisticsUnit", "OnClose", kOnClose},
     TUnitUse{TIRequirements, "TIRequirementsUnit", "checkDisplayBeforeLeaving", kOnClose},
     TUnitUse{TIClassInformation, "TIClassInformationUnit", "CellValidateClassinfo",
-             &Bound<&TTaskUnitEditSlots::CellValidateClassinfo>},
+             kAs<&TTaskUnitEditSlots::CellValidateClassinfo>},
     TUnitUse{TIYardDutySessionsAndLoads, "TIYardDutySessionsAndLoadsUnit", "DeleteLoad", kDeleteKey},
     TUnitUse{TPBlockRollClassAllocations, "TPBlockRollClassAllocationsUnit", "DeleteKeyPressed", kDeleteKey},
     TUnitUse{TPRollClassAllocations, "TPRollClassAllocationsUnit", "DeleteKeyPressed", kDeleteKey},
     TUnitUse{TPTeacherAllocations, "TPTeacherAllocationsUnit", "MakeUnAvailable", kMakeUnAvailable},
-    TUnitUse{TPRoomAllocations, "TPRoomAllocationsUnit", "MakeUnAvailable", kMakeUnAvailable},
-    TUnitUse{TPMeetingAllocations, "TPMeetingAllocationsUnit", "MakeUnAvailable", kMakeUnAvailable},
+    TUnitUse{TPRoomAllocations, "TPRoomAllocationsUnit", "MakeUnAvailable", kMakeUnAvailableAction},
+    TUnitUse{TPMeetingAllocations, "TPMeetingAllocationsUnit", "MakeUnAvailable", kMakeUnAvailableAction},
     TUnitUse{TPBlockRollClassAllocations, "TPBlockRollClassAllocationsUnit", "OnKeyDown", kOnKeyDown},
     TUnitUse{TPRollClassAllocations, "TPRollClassAllocationsUnit", "OnKeyDown", kOnKeyDown},
     TUnitUse{TPRollClassAllocations, "TPRollClassAllocationsUnit", "GroupUnavailable",
-             &Bound<&TTaskUnitEditSlots::GroupUnavailable>},
-    TUnitUse{TPRollClassAllocations, "TPRollClassAllocationsUnit", "WorkLine", &Bound<&TTaskUnitEditSlots::WorkLine>},
-    TUnitUse{TPRollClassAllocations, "TPRollClassAllocationsUnit", "QuickSwap", &Bound<&TTaskUnitEditSlots::QuickSwap>},
+             kAs<&TTaskUnitEditSlots::GroupUnavailable>},
+    TUnitUse{TPRollClassAllocations, "TPRollClassAllocationsUnit", "WorkLine", kAs<&TTaskUnitEditSlots::WorkLine>},
+    TUnitUse{TPRollClassAllocations, "TPRollClassAllocationsUnit", "QuickSwap", kAs<&TTaskUnitEditSlots::QuickSwap>},
     TUnitUse{TPRollClassAllocations, "TPRollClassAllocationsUnit", "QuickSwapDrag",
-             &Bound<&TTaskUnitEditSlots::QuickSwapDrag>},
-    TUnitUse{TPMatchingMatrix, "TPMatchingMatrixUnit", "putInMatch", &Bound<&TTaskUnitEditSlots::putInMatch>},
+             kAs<&TTaskUnitEditSlots::QuickSwapDrag>},
+    TUnitUse{TPMatchingMatrix, "TPMatchingMatrixUnit", "putInMatch", kAs<&TTaskUnitEditSlots::putInMatch>},
     TUnitUse{TPAllocateYardDuties, "TPYardDutyAllocationsUnit", "TeacherUnavailable",
-             &Bound<&TTaskUnitEditSlots::TeacherUnavailable>},
+             kAs<&TTaskUnitEditSlots::TeacherUnavailable>},
 };
+
+QString Name(const TUnitUse& AUse) { return QString::fromLatin1(AUse.unit) + '.' + QString::fromLatin1(AUse.routine); }
 
 }  // namespace
 
-TTaskUnitEditSlots& TaskUnitEditSlots(TTaskTD ATask) { return SlotTable()[ATask]; }
-
-void ClearTaskUnitEditSlots() { SlotTable().fill({}); }
-
-QStringList PendingTaskUnitEditSlots() {
-  QStringList pending;
+TTaskUnitEditSlots TaskUnitEditSlots(TTaskTD ATask) {
+  TTaskUnitEditSlots set;
   for (const TUnitUse& use : kUses)
-    if (!use.bound(TaskUnitEditSlots(use.task)))
-      pending.append(QString::fromLatin1(use.unit) + '.' + QString::fromLatin1(use.routine));
-  return pending;
+    if (use.task == ATask) use.kind.fetch(set, Name(use));
+  return set;
+}
+
+void DeclareTaskUnitEditRoutines() {
+  for (const TUnitUse& use : kUses) use.kind.declare(Name(use));
 }

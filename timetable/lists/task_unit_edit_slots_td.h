@@ -1,7 +1,7 @@
 #pragma once
-// The edit-side routines of the timetable task units, one set per task. The units bind their routines
-// here; a slot left empty is a unit not yet built, and the edit rules then answer as for a task
-// without that routine.
+// The edit-side routines of the timetable task units, one set per task. Each is a task routine
+// "Unit.Routine" (ui/frame/task_routines.h) the unit binds; one left unbound is a unit not yet built,
+// and the edit rules then answer as for a task without that routine.
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -9,8 +9,10 @@
 #include "platform/grid/grid_types.h"
 #include "core/task_names.h"
 
+using TEditApplyTD = bool(int ACol, int ARow, const QString& Value);  // true: applied
+
 struct TTaskUnitEditSlots {
-  std::function<bool(int ACol, int ARow, const QString& Value)> EditApply;  // true: applied
+  std::function<TEditApplyTD> EditApply;
   std::function<void(int ACol, int ARow, const QString& Value)> QuickEditApply;
   std::function<void()> QuickEdit;  // quick edit without arguments (the unit writes the grid)
   std::function<bool()> CheckOnClose;  // true: the task may be left
@@ -18,7 +20,7 @@ struct TTaskUnitEditSlots {
   std::function<void()> PasteIt;
   std::function<void()> DeleteKey;     // DeleteLoad, DeleteKeyPressed
   std::function<void(int& Key, TShiftState Shift)> OnKeyDown;
-  std::function<void(bool Value)> MakeUnAvailable;
+  std::function<void(bool Value)> MakeUnAvailable;  // the rooms' and meetings' take no value
   std::function<void()> GroupUnavailable;
   std::function<void(int ACol, int ARow, int ADigit)> putInMatch;
   std::function<void(bool Value)> TeacherUnavailable;
@@ -29,9 +31,7 @@ struct TTaskUnitEditSlots {
   std::function<int()> WorkLine;  // the grid row of the roll-class allocation grid's work line
 };
 
-// The slots of the unit of a task.
-TTaskUnitEditSlots& TaskUnitEditSlots(TTaskTD ATask);
-void ClearTaskUnitEditSlots();
-
-// Every unit routine the edit rules call, as "TIDayNamesUnit.EditApply", whose slot is still empty.
-QStringList PendingTaskUnitEditSlots();
+// The routines of the unit of a task, as bound now; empty where none is.
+TTaskUnitEditSlots TaskUnitEditSlots(TTaskTD ATask);
+// Declares every unit routine the edit rules call, as "TIDayNamesUnit.EditApply".
+void DeclareTaskUnitEditRoutines();

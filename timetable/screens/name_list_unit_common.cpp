@@ -9,8 +9,8 @@
 #include "core/project.h"
 #include "ui/frame/task_buttons.h"
 #include "ui/frame/task_tree.h"
-#include "timetable/lists/display_routing_td.h"
 #include "timetable/lists/task_unit_edit_slots_td.h"
+#include "ui/frame/task_routines.h"
 #include "timetable/screens/ti_roll_class_names_unit.h"
 #include "timetable/screens/ti_room_list_unit.h"
 #include "timetable/screens/ti_room_names_unit.h"
@@ -69,22 +69,22 @@ void OpenSecondFormOnTask(TTaskTD ATask) {
   OpenSecondForm();
 }
 
-void BindUnit(const QString& AUnit, TTaskTD ATask, const std::function<void()>& AFormatDisplay,
+void BindUnit(const QString& AUnit, const std::function<void()>& AFormatDisplay,
               const std::function<void()>& AButtonsEnabled, const std::function<void()>& ASetColourLegends,
               const std::function<bool(int ACol, int ARow, const QString& Value)>& AEditApply) {
   const auto bind = [&AUnit](const char* ARoutine, const std::function<void()>& ACall) {
-    if (ACall) BindTaskUnitTD(AUnit + '.' + ARoutine, [ACall](const TUnitCallTD&) { ACall(); });
+    if (ACall) BindTaskRoutine<TUnitRoutineTD>(AUnit + '.' + ARoutine, [ACall](const TUnitCallTD&) { ACall(); });
   };
   bind("FormatDisplay", AFormatDisplay);
   bind("ButtonsEnabled", AButtonsEnabled);
   bind("SetColourLegends", ASetColourLegends);
-  if (AEditApply) TaskUnitEditSlots(ATask).EditApply = AEditApply;
+  if (AEditApply) BindTaskRoutine<TEditApplyTD>(AUnit + ".EditApply", AEditApply);
 }
 
-void BindUnit(const QString& AUnit, TTaskTD ATask, const std::function<void()>& AFormatDisplay,
+void BindUnit(const QString& AUnit, const std::function<void()>& AFormatDisplay,
               const std::function<void()>& AButtonsEnabled, const std::function<void()>& ASetColourLegends,
               void (*AEditApply)(int ACol, int ARow, const QString& Value)) {
-  BindUnit(AUnit, ATask, AFormatDisplay, AButtonsEnabled, ASetColourLegends,
+  BindUnit(AUnit, AFormatDisplay, AButtonsEnabled, ASetColourLegends,
            [AEditApply](int ACol, int ARow, const QString& Value) {
              AEditApply(ACol, ARow, Value);
              return true;

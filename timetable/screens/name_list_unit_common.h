@@ -44,12 +44,12 @@ void ChangedRebuild();
 void OpenSecondFormOnTask(TTaskTD ATask);
 
 // Binds a unit's display routines under "AUnit.FormatDisplay", "AUnit.ButtonsEnabled" and
-// "AUnit.SetColourLegends", and its EditApply (true: applied) into the task's edit slots.
-void BindUnit(const QString& AUnit, TTaskTD ATask, const std::function<void()>& AFormatDisplay,
+// "AUnit.SetColourLegends", and its EditApply (true: applied) under "AUnit.EditApply".
+void BindUnit(const QString& AUnit, const std::function<void()>& AFormatDisplay,
               const std::function<void()>& AButtonsEnabled, const std::function<void()>& ASetColourLegends,
               const std::function<bool(int ACol, int ARow, const QString& Value)>& AEditApply);
 // The same for a unit whose EditApply applies every value it is given.
-void BindUnit(const QString& AUnit, TTaskTD ATask, const std::function<void()>& AFormatDisplay,
+void BindUnit(const QString& AUnit, const std::function<void()>& AFormatDisplay,
               const std::function<void()>& AButtonsEnabled, const std::function<void()>& ASetColourLegends,
               void (*AEditApply)(int ACol, int ARow, const QString& Value));
 

@@ -5,6 +5,7 @@
 #include "core/messages.h"
 #include "core/the_number.h"
 #include "platform/grid/adv_string_grid.h"
+#include "shell/button_sets_install.h"
 #include "ui/frame/button_sets.h"
 #include "ui/frame/header_form.h"
 #include "ui/frame/task_buttons.h"

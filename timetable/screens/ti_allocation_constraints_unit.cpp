@@ -6,8 +6,8 @@
 #include "platform/grid/adv_string_grid.h"
 #include "ui/frame/button_sets.h"
 #include "core/project.h"
-#include "timetable/lists/display_routing_td.h"
 #include "timetable/lists/task_unit_edit_slots_td.h"
+#include "ui/frame/task_routines.h"
 #include "timetable/model/methods_counts_td.h"
 #include "timetable/model/misc_td.h"
 #include "timetable/model/stage_checks_td.h"
@@ -59,13 +59,13 @@ void SelectTeachers() {
 
 void InstallAllocationConstraintsUnit() {
   using namespace TIAllocationConstraintsUnit;
-  BindTaskUnitTD("TIAllocationConstraintsUnit.FormatDisplay", [](const TUnitCallTD&) { FormatDisplay(); });
-  BindTaskUnitTD("TIAllocationConstraintsUnit.SelectTeachers", [](const TUnitCallTD&) { SelectTeachers(); });
-  TTaskUnitEditSlots& edit = TaskUnitEditSlots(TIAllocationPeriodConstraints);
-  edit.EditApply = [](int ACol, int ARow, const QString& Value) {
+  BindTaskRoutine<TUnitRoutineTD>("TIAllocationConstraintsUnit.FormatDisplay",
+                                  [](const TUnitCallTD&) { FormatDisplay(); });
+  BindTaskRoutine<TEditApplyTD>("TIAllocationConstraintsUnit.EditApply", [](int ACol, int ARow, const QString& Value) {
     EditApply(ACol, ARow, Value);
     return ACol == 2;
-  };
-  edit.CheckOnClose = [] { return TIAllocationConstraintsUnit::CheckOnClose(); };
-  BindButtonAction("TIAllocationConstraintsUnit.SelectTeachers", [](int) { SelectTeachers(); });
+  });
+  BindTaskRoutine<bool()>("TIAllocationConstraintsUnit.CheckOnClose",
+                          [] { return TIAllocationConstraintsUnit::CheckOnClose(); });
+  BindTaskRoutine<TButtonRoutine>("TIAllocationConstraintsUnit.SelectTeachers", [](int) { SelectTeachers(); });
 }

@@ -11,8 +11,7 @@
 #include "ui/frame/header_form.h"
 #include "core/project.h"
 #include "ui/frame/task_buttons.h"
-#include "timetable/lists/display_routing_td.h"
-#include "timetable/lists/task_unit_edit_slots_td.h"
+#include "ui/frame/task_routines.h"
 #include "timetable/model/class_group_td.h"
 #include "timetable/model/day_td.h"
 #include "timetable/model/group_list_td.h"
@@ -213,9 +212,9 @@ void DeleteDay() {
 
 void InstallDayNamesUnit() {
   using namespace TIDayNamesUnit;
-  NameListUnit::BindUnit("TIDayNamesUnit", TIDayNames, FormatDisplay, ButtonsEnabled, SetColourLegends,
+  NameListUnit::BindUnit("TIDayNamesUnit", FormatDisplay, ButtonsEnabled, SetColourLegends,
                          TIDayNamesUnit::EditApply);
-  TaskUnitEditSlots(TIDayNames).CheckOnClose = [] { return TIDayNamesUnit::CheckOnClose(); };
-  BindButtonAction("DeleteDay", [](int) { DeleteDay(); });
-  BindButtonAction("EditPeriodsPerDayAllDays", [](int) { EditPeriodsPerDayAllDays(); });
+  BindTaskRoutine<bool()>("TIDayNamesUnit.CheckOnClose", [] { return TIDayNamesUnit::CheckOnClose(); });
+  BindTaskRoutine<TButtonRoutine>("DeleteDay", [](int) { DeleteDay(); });
+  BindTaskRoutine<TButtonRoutine>("EditPeriodsPerDayAllDays", [](int) { EditPeriodsPerDayAllDays(); });
 }

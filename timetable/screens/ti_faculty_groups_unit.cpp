@@ -14,8 +14,7 @@
 #include "core/project.h"
 #include "ui/frame/task_buttons.h"
 #include "ui/frame/task_tree_td.h"
-#include "timetable/lists/display_routing_td.h"
-#include "timetable/lists/task_unit_edit_slots_td.h"
+#include "ui/frame/task_routines.h"
 #include "timetable/model/faculty_td.h"
 #include "timetable/screens/name_list_unit_common.h"
 #include "timetable/screens/ti_faculty_names_unit.h"
@@ -139,13 +138,15 @@ void sgClick(int ACol, int ARow) {
 void InstallFacultyGroupUnits() {
   {
     using namespace TIFacultyGroupNamesUnit;
-    NameListUnit::BindUnit("TIFacultyGroupNamesUnit", TIFacultyGroups, FormatDisplay, ButtonsEnabled, SetColourLegends,
+    NameListUnit::BindUnit("TIFacultyGroupNamesUnit", FormatDisplay, ButtonsEnabled, SetColourLegends,
                            TIFacultyGroupNamesUnit::EditApply);
-    BindTaskUnitTD("TIFacultyGroupNamesUnit.EditFaculties", [](const TUnitCallTD&) { EditFaculties(); });
-    BindButtonAction("DeleteFacultyGroup", [](int) { DeleteFacultyGroup(); });
-    BindButtonAction("EditFaculties", [](int) { EditFaculties(); });
+    BindTaskRoutine<TUnitRoutineTD>("TIFacultyGroupNamesUnit.EditFaculties",
+                                    [](const TUnitCallTD&) { EditFaculties(); });
+    BindTaskRoutine<TButtonRoutine>("DeleteFacultyGroup", [](int) { DeleteFacultyGroup(); });
+    BindTaskRoutine<TButtonRoutine>("EditFaculties", [](int) { EditFaculties(); });
   }
   using namespace TIFacultyGroupListUnit;
-  BindTaskUnitTD("TIFacultyGroupListUnit.FormatDisplay", [](const TUnitCallTD&) { FormatDisplay(); });
-  BindTaskUnitTD("TIFacultyGroupListUnit.sgClick", [](const TUnitCallTD& call) { sgClick(call.col, call.row); });
+  BindTaskRoutine<TUnitRoutineTD>("TIFacultyGroupListUnit.FormatDisplay", [](const TUnitCallTD&) { FormatDisplay(); });
+  BindTaskRoutine<TUnitRoutineTD>("TIFacultyGroupListUnit.sgClick",
+                                  [](const TUnitCallTD& call) { sgClick(call.col, call.row); });
 }

@@ -14,8 +14,7 @@
 #include "core/project.h"
 #include "ui/frame/task_buttons.h"
 #include "ui/frame/task_tree_td.h"
-#include "timetable/lists/display_routing_td.h"
-#include "timetable/lists/task_unit_edit_slots_td.h"
+#include "ui/frame/task_routines.h"
 #include "timetable/model/class_name_td.h"
 #include "timetable/model/faculty_td.h"
 #include "timetable/model/reg_t.h"
@@ -250,22 +249,25 @@ void ReadOnlyDisplay(TListType ALabel1, TListType ALabel2) {
 void InstallFacultyMemberUnits() {
   {
     using namespace TITeachersInFacultiesUnit;
-    BindTaskUnitTD("TITeachersInFacultiesUnit.FormatDisplay", [](const TUnitCallTD&) { FormatDisplay(); });
-    BindTaskUnitTD("TITeachersInFacultiesUnit.SelectTeachersByFaculty",
+    BindTaskRoutine<TUnitRoutineTD>("TITeachersInFacultiesUnit.FormatDisplay",
+                                    [](const TUnitCallTD&) { FormatDisplay(); });
+    BindTaskRoutine<TUnitRoutineTD>("TITeachersInFacultiesUnit.SelectTeachersByFaculty",
                    [](const TUnitCallTD&) { SelectTeachersByFaculty(); });
-    BindButtonAction("SelectTeachersByFaculty", [](int) { SelectTeachersByFaculty(); });
-    BindButtonAction("UpdateTeachersInFaculties", [](int) { UpdateTeachersInFaculties(); });
+    BindTaskRoutine<TButtonRoutine>("SelectTeachersByFaculty", [](int) { SelectTeachersByFaculty(); });
+    BindTaskRoutine<TButtonRoutine>("UpdateTeachersInFaculties", [](int) { UpdateTeachersInFaculties(); });
   }
   {
     using namespace TIClassesInFacultyUnit;
-    BindTaskUnitTD("TIClassesInFacultyUnit.FormatDisplay", [](const TUnitCallTD&) { FormatDisplay(); });
-    BindTaskUnitTD("TIClassesInFacultyUnit.ButtonsEnabled", [](const TUnitCallTD&) { ButtonsEnabled(); });
-    BindTaskUnitTD("TIClassesInFacultyUnit.SelectClasses", [](const TUnitCallTD&) { SelectClasses(); });
-    BindButtonAction("SelectClasses", [](int) { SelectClasses(); });
-    BindButtonAction("TIClassesInFacultyUnit.FindClass", [](int) { FindClass(); });
-    TTaskUnitEditSlots& edit = TaskUnitEditSlots(TIClassesInFaculty);
-    edit.QuickEdit = [] { QuickEdit(); };
-    edit.PasteIt = [] { PasteIt(); };
+    BindTaskRoutine<TUnitRoutineTD>("TIClassesInFacultyUnit.FormatDisplay",
+                                    [](const TUnitCallTD&) { FormatDisplay(); });
+    BindTaskRoutine<TUnitRoutineTD>("TIClassesInFacultyUnit.ButtonsEnabled",
+                                    [](const TUnitCallTD&) { ButtonsEnabled(); });
+    BindTaskRoutine<TUnitRoutineTD>("TIClassesInFacultyUnit.SelectClasses",
+                                    [](const TUnitCallTD&) { SelectClasses(); });
+    BindTaskRoutine<TButtonRoutine>("SelectClasses", [](int) { SelectClasses(); });
+    BindTaskRoutine<TButtonRoutine>("TIClassesInFacultyUnit.FindClass", [](int) { FindClass(); });
+    BindTaskRoutine<void()>("TIClassesInFacultyUnit.QuickEdit", [] { QuickEdit(); });
+    BindTaskRoutine<void()>("TIClassesInFacultyUnit.PasteIt", [] { PasteIt(); });
   }
   struct TReadOnly {
     const char* slot;
@@ -279,5 +281,6 @@ void InstallFacultyMemberUnits() {
                                 TReadOnly{"TIClassesMoreOneTeacherUnit.FormatDisplay", ltTeacherTD, ltFacultyTD},
                                 TReadOnly{"TICompositeClassesUnit.FormatDisplay", ltFacultyTD, ltNil},
                                 TReadOnly{"TIRoomsByFacultyUnit.FormatDisplay", ltFacultyTD, ltNil}})
-    BindTaskUnitTD(unit.slot, [unit](const TUnitCallTD&) { ReadOnlyDisplay(unit.label1, unit.label2); });
+    BindTaskRoutine<TUnitRoutineTD>(unit.slot,
+                                    [unit](const TUnitCallTD&) { ReadOnlyDisplay(unit.label1, unit.label2); });
 }

@@ -11,8 +11,7 @@
 #include "ui/frame/header_selection_labels.h"
 #include "core/project.h"
 #include "ui/frame/task_buttons.h"
-#include "timetable/lists/display_routing_td.h"
-#include "timetable/lists/task_unit_edit_slots_td.h"
+#include "ui/frame/task_routines.h"
 #include "timetable/model/class_group_td.h"
 #include "timetable/model/class_name_td.h"
 #include "timetable/model/class_td.h"
@@ -205,11 +204,12 @@ void DefaultFaculties() {
 
 void InstallFacultyNamesUnit() {
   using namespace TIFacultyNamesUnit;
-  NameListUnit::BindUnit("TIFacultyNamesUnit", TIFacultyNames, FormatDisplay, ButtonsEnabled, SetColourLegends,
+  NameListUnit::BindUnit("TIFacultyNamesUnit", FormatDisplay, ButtonsEnabled, SetColourLegends,
                          TIFacultyNamesUnit::EditApply);
-  BindTaskUnitTD("TIFacultyNamesUnit.sgClick", [](const TUnitCallTD& call) { sgClick(call.col, call.row); });
-  TaskUnitEditSlots(TIFacultyNames).CheckOnClose = [] { return TIFacultyNamesUnit::CheckOnClose(); };
-  BindButtonAction("DeleteFaculty", [](int) { DeleteFaculty(); });
-  BindButtonAction("DeleteAllFaculties", [](int) { DeleteAllFaculties(); });
-  BindButtonAction("DefaultFaculties", [](int) { DefaultFaculties(); });
+  BindTaskRoutine<TUnitRoutineTD>("TIFacultyNamesUnit.sgClick",
+                                  [](const TUnitCallTD& call) { sgClick(call.col, call.row); });
+  BindTaskRoutine<bool()>("TIFacultyNamesUnit.CheckOnClose", [] { return TIFacultyNamesUnit::CheckOnClose(); });
+  BindTaskRoutine<TButtonRoutine>("DeleteFaculty", [](int) { DeleteFaculty(); });
+  BindTaskRoutine<TButtonRoutine>("DeleteAllFaculties", [](int) { DeleteAllFaculties(); });
+  BindTaskRoutine<TButtonRoutine>("DefaultFaculties", [](int) { DefaultFaculties(); });
 }

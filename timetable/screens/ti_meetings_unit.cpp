@@ -8,8 +8,7 @@
 #include "ui/frame/button_sets.h"
 #include "core/project.h"
 #include "ui/frame/task_buttons.h"
-#include "timetable/lists/display_routing_td.h"
-#include "timetable/lists/task_unit_edit_slots_td.h"
+#include "ui/frame/task_routines.h"
 #include "timetable/model/meeting_td.h"
 #include "timetable/model/teacher_td.h"
 #include "timetable/screens/name_list_unit_common.h"
@@ -145,12 +144,12 @@ void CopyMeeting() {
 
 void InstallMeetingsUnit() {
   using namespace TIMeetingsUnit;
-  NameListUnit::BindUnit("TIMeetingsUnit", TIMeetings, FormatDisplay, ButtonsEnabled, SetColourLegends,
+  NameListUnit::BindUnit("TIMeetingsUnit", FormatDisplay, ButtonsEnabled, SetColourLegends,
                          TIMeetingsUnit::EditApply);
-  BindTaskUnitTD("TIMeetingsUnit.EditTeachers", [](const TUnitCallTD&) { EditTeachers(); });
-  TaskUnitEditSlots(TIMeetings).CheckOnClose = [] { return TIMeetingsUnit::CheckOnClose(); };
-  BindButtonAction("TIMeetingsUnit.DeleteMeeting", [](int) { DeleteMeeting(); });
-  BindButtonAction("TIMeetingsUnit.DeleteAllMeetings", [](int) { DeleteAllMeetings(); });
-  BindButtonAction("CopyMeeting", [](int) { CopyMeeting(); });
-  BindButtonAction("EditTeachers", [](int) { EditTeachers(); });
+  BindTaskRoutine<TUnitRoutineTD>("TIMeetingsUnit.EditTeachers", [](const TUnitCallTD&) { EditTeachers(); });
+  BindTaskRoutine<bool()>("TIMeetingsUnit.CheckOnClose", [] { return TIMeetingsUnit::CheckOnClose(); });
+  BindTaskRoutine<TButtonRoutine>("TIMeetingsUnit.DeleteMeeting", [](int) { DeleteMeeting(); });
+  BindTaskRoutine<TButtonRoutine>("TIMeetingsUnit.DeleteAllMeetings", [](int) { DeleteAllMeetings(); });
+  BindTaskRoutine<TButtonRoutine>("CopyMeeting", [](int) { CopyMeeting(); });
+  BindTaskRoutine<TButtonRoutine>("EditTeachers", [](int) { EditTeachers(); });
 }

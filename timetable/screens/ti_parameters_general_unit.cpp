@@ -3,8 +3,8 @@
 #include "core/messages.h"
 #include "core/number_date_utils.h"
 #include "core/text_utils.h"
-#include "timetable/lists/display_routing_td.h"
 #include "timetable/lists/task_unit_edit_slots_td.h"
+#include "ui/frame/task_routines.h"
 #include "timetable/model/misc_td.h"
 #include "timetable/model/teacher_td.h"
 #include "timetable/screens/unit_legends_td.h"
@@ -81,11 +81,11 @@ bool CheckOnClose() {
 
 void InstallParametersGeneralUnit() {
   using namespace TIParametersGeneralUnit;
-  BindTaskUnitTD("TIParametersGeneralUnit.FormatDisplay", [](const TUnitCallTD&) { FormatDisplay(); });
-  TTaskUnitEditSlots& edit = TaskUnitEditSlots(TIParametersGeneral);
-  edit.EditApply = [](int ACol, int ARow, const QString& Value) {
+  BindTaskRoutine<TUnitRoutineTD>("TIParametersGeneralUnit.FormatDisplay", [](const TUnitCallTD&) { FormatDisplay(); });
+  BindTaskRoutine<TEditApplyTD>("TIParametersGeneralUnit.EditApply", [](int ACol, int ARow, const QString& Value) {
     EditApply(ACol, ARow, Value);
     return true;
-  };
-  edit.CheckOnClose = [] { return TIParametersGeneralUnit::CheckOnClose(); };
+  });
+  BindTaskRoutine<bool()>("TIParametersGeneralUnit.CheckOnClose",
+                          [] { return TIParametersGeneralUnit::CheckOnClose(); });
 }

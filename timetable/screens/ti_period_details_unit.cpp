@@ -12,8 +12,8 @@
 #include "ui/frame/header_form.h"
 #include "core/project.h"
 #include "ui/frame/task_buttons.h"
-#include "timetable/lists/display_routing_td.h"
 #include "timetable/lists/task_unit_edit_slots_td.h"
+#include "ui/frame/task_routines.h"
 #include "timetable/model/day_td.h"
 #include "timetable/model/methods_further_td.h"
 #include "timetable/model/methods_lookups_td.h"
@@ -302,19 +302,21 @@ void DeletePeriod() {
 
 void InstallPeriodDetailsUnit() {
   using namespace TIPeriodDetailsUnit;
-  BindTaskUnitTD("TIPeriodDetailsUnit.FormatDisplay", [](const TUnitCallTD&) { FormatDisplay(); });
-  BindTaskUnitTD("TIPeriodDetailsUnit.ButtonsEnabled", [](const TUnitCallTD&) { ButtonsEnabled(); });
-  BindTaskUnitTD("TIPeriodDetailsUnit.SetColourLegends", [](const TUnitCallTD&) { SetColourLegends(); });
-  BindTaskUnitTD("TIPeriodDetailsUnit.sgClick", [](const TUnitCallTD& ACall) { sgClick(ACall.col, ACall.row); });
-  TTaskUnitEditSlots& edit = TaskUnitEditSlots(TIPeriodDetails);
-  edit.EditApply = [](int ACol, int ARow, const QString& Value) {
+  BindTaskRoutine<TUnitRoutineTD>("TIPeriodDetailsUnit.FormatDisplay", [](const TUnitCallTD&) { FormatDisplay(); });
+  BindTaskRoutine<TUnitRoutineTD>("TIPeriodDetailsUnit.ButtonsEnabled", [](const TUnitCallTD&) { ButtonsEnabled(); });
+  BindTaskRoutine<TUnitRoutineTD>("TIPeriodDetailsUnit.SetColourLegends",
+                                  [](const TUnitCallTD&) { SetColourLegends(); });
+  BindTaskRoutine<TUnitRoutineTD>("TIPeriodDetailsUnit.sgClick",
+                                  [](const TUnitCallTD& ACall) { sgClick(ACall.col, ACall.row); });
+  BindTaskRoutine<TEditApplyTD>("TIPeriodDetailsUnit.EditApply", [](int ACol, int ARow, const QString& Value) {
     EditApply(ACol, ARow, Value);
     return true;
-  };
-  edit.CheckOnClose = [] { return TIPeriodDetailsUnit::CheckOnClose(); };
-  BindButtonAction("InsertPeriod", [](int) { InsertPeriod(); });
-  BindButtonAction("AppendPeriod", [](int) { AppendPeriod(); });
-  BindButtonAction("TIPeriodDetailsUnit.DeletePeriod", [](int) { DeletePeriod(); });
-  BindButtonAction("TIPeriodDetailsUnit.ReplicateFirstday(false)", [](int) { ReplicateFirstday(false); });
-  BindButtonAction("TIPeriodDetailsUnit.ReplicateFirstday(true)", [](int) { ReplicateFirstday(true); });
+  });
+  BindTaskRoutine<bool()>("TIPeriodDetailsUnit.CheckOnClose", [] { return TIPeriodDetailsUnit::CheckOnClose(); });
+  BindTaskRoutine<TButtonRoutine>("InsertPeriod", [](int) { InsertPeriod(); });
+  BindTaskRoutine<TButtonRoutine>("AppendPeriod", [](int) { AppendPeriod(); });
+  BindTaskRoutine<TButtonRoutine>("TIPeriodDetailsUnit.DeletePeriod", [](int) { DeletePeriod(); });
+  BindTaskRoutine<TButtonRoutine>("TIPeriodDetailsUnit.ReplicateFirstday(false)",
+                                  [](int) { ReplicateFirstday(false); });
+  BindTaskRoutine<TButtonRoutine>("TIPeriodDetailsUnit.ReplicateFirstday(true)", [](int) { ReplicateFirstday(true); });
 }

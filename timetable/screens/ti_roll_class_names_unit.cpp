@@ -136,7 +136,7 @@ void DeleteAllRollClass() {
 
 void InstallRollClassNamesUnit() {
   using namespace TIRollClassNamesUnit;
-  BindUnit("TIRollClassNamesUnit", TIRollClassNames, MainList, ButtonsEnabled, SetColourLegends, EditApply);
-  BindButtonAction("DeleteRollClass", [](int) { DeleteRollClass(); });
-  BindButtonAction("DeleteAllRollClass", [](int) { DeleteAllRollClass(); });
+  BindUnit("TIRollClassNamesUnit", MainList, ButtonsEnabled, SetColourLegends, EditApply);
+  BindTaskRoutine<TButtonRoutine>("DeleteRollClass", [](int) { DeleteRollClass(); });
+  BindTaskRoutine<TButtonRoutine>("DeleteAllRollClass", [](int) { DeleteAllRollClass(); });
 }

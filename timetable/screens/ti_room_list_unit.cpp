@@ -2,7 +2,7 @@
 
 #include "core/list_kinds.h"
 #include "ui/frame/header_selection_labels.h"
-#include "timetable/lists/display_routing_td.h"
+#include "ui/frame/task_routines.h"
 #include "timetable/model/room_td.h"
 #include "ui/grid/list_methods.h"
 
@@ -12,5 +12,6 @@ void TIRoomListUnit::FormatDisplay() {
 }
 
 void InstallRoomListUnit() {
-  BindTaskUnitTD("TIRoomListUnit.FormatDisplay", [](const TUnitCallTD&) { TIRoomListUnit::FormatDisplay(); });
+  BindTaskRoutine<TUnitRoutineTD>("TIRoomListUnit.FormatDisplay",
+                                  [](const TUnitCallTD&) { TIRoomListUnit::FormatDisplay(); });
 }

@@ -117,8 +117,8 @@ void RoomAllotments() {
 
 void InstallRoomNamesUnit() {
   using namespace TIRoomNamesUnit;
-  BindUnit("TIRoomNamesUnit", TIRoomNames, FormatDisplay, ButtonsEnabled, SetColourLegends, EditApply);
-  BindButtonAction("TIRoomNamesUnit.DeleteRoom", [](int) { DeleteRoom(); });
-  BindButtonAction("DeleteAllRoom", [](int) { DeleteAllRoom(); });
-  BindButtonAction("RoomAllotments", [](int) { RoomAllotments(); });
+  BindUnit("TIRoomNamesUnit", FormatDisplay, ButtonsEnabled, SetColourLegends, EditApply);
+  BindTaskRoutine<TButtonRoutine>("TIRoomNamesUnit.DeleteRoom", [](int) { DeleteRoom(); });
+  BindTaskRoutine<TButtonRoutine>("DeleteAllRoom", [](int) { DeleteAllRoom(); });
+  BindTaskRoutine<TButtonRoutine>("RoomAllotments", [](int) { RoomAllotments(); });
 }

@@ -180,8 +180,8 @@ void TeacherLoads() {
 
 void InstallTeacherNamesUnit() {
   using namespace TITeacherNamesUnit;
-  NameListUnit::BindUnit("TITeacherNamesUnit", TITeacherNames, FormatDisplay, ButtonsEnabled, SetColourLegends,
+  NameListUnit::BindUnit("TITeacherNamesUnit", FormatDisplay, ButtonsEnabled, SetColourLegends,
                          EditApply);
-  BindButtonAction("TITeacherNamesUnit.DeleteTeacher", [](int) { DeleteTeacher(); });
-  BindButtonAction("TeacherLoads", [](int) { TeacherLoads(); });
+  BindTaskRoutine<TButtonRoutine>("TITeacherNamesUnit.DeleteTeacher", [](int) { DeleteTeacher(); });
+  BindTaskRoutine<TButtonRoutine>("TeacherLoads", [](int) { TeacherLoads(); });
 }

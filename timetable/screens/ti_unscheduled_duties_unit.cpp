@@ -105,8 +105,8 @@ void DeleteAllUnscheduledDuties() {
 
 void InstallUnscheduledDutiesUnit() {
   using namespace TIUnscheduledDutiesUnit;
-  BindUnit("TIUnscheduledDutiesUnit", TIUnscheduledDuties, MainList, ButtonsEnabled, SetColourLegends,
+  BindUnit("TIUnscheduledDutiesUnit", MainList, ButtonsEnabled, SetColourLegends,
            TIUnscheduledDutiesUnit::EditApply);
-  BindButtonAction("DeleteUnscheduledDuty", [](int) { DeleteUnscheduledDuty(); });
-  BindButtonAction("DeleteAllUnscheduledDuties", [](int) { DeleteAllUnscheduledDuties(); });
+  BindTaskRoutine<TButtonRoutine>("DeleteUnscheduledDuty", [](int) { DeleteUnscheduledDuty(); });
+  BindTaskRoutine<TButtonRoutine>("DeleteAllUnscheduledDuties", [](int) { DeleteAllUnscheduledDuties(); });
 }

@@ -48,6 +48,6 @@ void DeleteYardDutyAreaName() {
 
 void InstallYardDutyAreaNamesUnit() {
   using namespace TIYardDutyAreaNamesUnit;
-  BindUnit("TIYardDutyAreaNamesUnit", TIYardDutyAreaNames, MainList, ButtonsEnabled, SetColourLegends, EditApply);
-  BindButtonAction("DeleteYardDutyAreaName", [](int) { DeleteYardDutyAreaName(); });
+  BindUnit("TIYardDutyAreaNamesUnit", MainList, ButtonsEnabled, SetColourLegends, EditApply);
+  BindTaskRoutine<TButtonRoutine>("DeleteYardDutyAreaName", [](int) { DeleteYardDutyAreaName(); });
 }

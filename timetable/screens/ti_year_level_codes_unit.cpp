@@ -60,7 +60,7 @@ void DeleteAllYearLevel() {
 
 void InstallYearLevelCodesUnit() {
   using namespace TIYearLevelCodesUnit;
-  BindUnit("TIYearLevelCodesUnit", TIYearLevelCodes, MainList, ButtonsEnabled, SetColourLegends, EditApply);
-  BindButtonAction("DeleteYearLevel", [](int) { DeleteYearLevel(); });
-  BindButtonAction("DeleteAllYearLevel", [](int) { DeleteAllYearLevel(); });
+  BindUnit("TIYearLevelCodesUnit", MainList, ButtonsEnabled, SetColourLegends, EditApply);
+  BindTaskRoutine<TButtonRoutine>("DeleteYearLevel", [](int) { DeleteYearLevel(); });
+  BindTaskRoutine<TButtonRoutine>("DeleteAllYearLevel", [](int) { DeleteAllYearLevel(); });
 }

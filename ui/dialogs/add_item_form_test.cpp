@@ -100,10 +100,10 @@ TEST_F(AddItemDialog, TeacherAndRoomAreAddedThroughTheDialog) {
   EXPECT_TRUE(science->GetIncluded());
 
   // Bound for the timetable types the rules cover; the options and daily types wait for their modules.
-  EXPECT_TRUE(ButtonActionBound("AddItemShow(atTeacherNames)"));
-  EXPECT_TRUE(ButtonActionBound("AddItemShow(atRoomNames)"));
-  EXPECT_TRUE(PendingButtonActions().contains("AddItemShow(atStudents)"));
-  EXPECT_TRUE(PendingButtonActions().contains("AddItemShow(atBulletinMessage)"));
+  EXPECT_TRUE(TaskRoutineBound("AddItemShow(atTeacherNames)"));
+  EXPECT_TRUE(TaskRoutineBound("AddItemShow(atRoomNames)"));
+  EXPECT_TRUE(PendingTaskRoutines().contains("AddItemShow(atStudents)"));
+  EXPECT_TRUE(PendingTaskRoutines().contains("AddItemShow(atBulletinMessage)"));
   EXPECT_EQ(AddItemModuleRules(SO), nullptr);
   EXPECT_EQ(AddItemModuleRules(DOM), nullptr);
 }

@@ -182,11 +182,11 @@ void InstallAddItemRulesSO() {
   if (!AddItemSOF) AddItemSOF = new TAddItemSOF;
   if (!gRulesSO) gRulesSO = new TRulesSO;
   SetAddItemModuleRules(SO, gRulesSO);
-  BindButtonAction("AddItemShow(atStudents)", [](int) { AddItemShow(atStudents); });
+  BindTaskRoutine<TButtonRoutine>("AddItemShow(atStudents)", [](int) { AddItemShow(atStudents); });
 }
 
 void FreeAddItemRulesSO() {
-  UnbindButtonAction("AddItemShow(atStudents)");
+  UnbindTaskRoutine("AddItemShow(atStudents)");
   if (AddItemModuleRules(SO) == gRulesSO) {
     FreeAddItemForm();
     SetAddItemModuleRules(SO, nullptr);

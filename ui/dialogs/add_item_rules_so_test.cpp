@@ -100,7 +100,7 @@ TEST_F(AddItemStudents, StudentIsRecordedAtThePositionAndBadFieldsAreRefused) {
   EXPECT_EQ(TStudentSet::NameOf(student->GetRollClassSet()), "7A");
   EXPECT_EQ(student->GetOrderNo(), 2);
   EXPECT_EQ(StudentSOList->Items(2)->GetOrderNo(), 3);
-  EXPECT_TRUE(ButtonActionBound("AddItemShow(atStudents)"));
+  EXPECT_TRUE(TaskRoutineBound("AddItemShow(atStudents)"));
 }
 
 }  // namespace

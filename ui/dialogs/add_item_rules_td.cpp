@@ -364,11 +364,11 @@ void InstallAddItemRulesTD() {
   if (!gRulesTD) gRulesTD = new TRulesTD;
   SetAddItemModuleRules(TD, gRulesTD);
   for (TAddItemType type : kCoveredTypes)
-    BindButtonAction("AddItemShow(" + AddItemTypeName(type) + ")", [type](int) { AddItemShow(type); });
+    BindTaskRoutine<TButtonRoutine>("AddItemShow(" + AddItemTypeName(type) + ")", [type](int) { AddItemShow(type); });
 }
 
 void FreeAddItemRulesTD() {
-  for (TAddItemType type : kCoveredTypes) UnbindButtonAction("AddItemShow(" + AddItemTypeName(type) + ")");
+  for (TAddItemType type : kCoveredTypes) UnbindTaskRoutine("AddItemShow(" + AddItemTypeName(type) + ")");
   FreeAddItemForm();  // hands the form back first
   SetAddItemModuleRules(TD, nullptr);
   delete AddItemTDF;

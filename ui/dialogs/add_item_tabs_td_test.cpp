@@ -104,7 +104,7 @@ TEST_F(AddItemTabsTD, EachTypeRecordsItsItemAtThePosition) {
                            "AddItemShow(atMeeting)", "AddItemShow(atFacultyGroupName)", "AddItemShow(atYardDutyAreaName)",
                            "AddItemShow(atAdjacentAllocations)", "AddItemShow(atRURClasses)",
                            "AddItemShow(atRURTeachers)", "AddItemShow(atTIClassInformation)"})
-    EXPECT_TRUE(ButtonActionBound(slot)) << slot;
+    EXPECT_TRUE(TaskRoutineBound(slot)) << slot;
 }
 
 // A field failing its check is refused when recording, with the check's message; nothing is created.

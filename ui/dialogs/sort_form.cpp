@@ -318,6 +318,7 @@ void InstallSortForm() {
   for (int kind = srNil + 1; kind <= srEmergencyTeacherActivitiesDO; ++kind) {
     const auto type = TSortType(kind);
     if (!SortUnit::HasSortGrid(type)) continue;
-    BindButtonAction(QStringLiteral("Sort(%1)").arg(QLatin1String(kSortKinds[kind].slot)), [type](int) { Sort(type); });
+    BindTaskRoutine<TButtonRoutine>(QStringLiteral("Sort(%1)").arg(QLatin1String(kSortKinds[kind].slot)),
+                                    [type](int) { Sort(type); });
   }
 }

@@ -3,11 +3,13 @@
 // its click runs. A slot is named by its routine with the routine's fixed arguments:
 // "Sort(srTeachersTD)", "SetQuickEditCol(true)", "TITeacherNamesUnit.DeleteTeacher". What the click
 // decides (the cursor cell, the button's tag) the routine reads itself; the tag is passed to it.
-// The subsystem that owns a routine binds its slot; a slot nothing has bound yet does nothing.
+// Each action is a task routine (task_routines.h) taking the tag; the subsystem that owns it binds it,
+// and an action nothing has bound yet does nothing.
 #include <QString>
-#include <QStringList>
 #include <QtGlobal>
 #include <functional>
+
+#include "ui/frame/task_routines.h"
 
 struct TButtonRow {
   const char* Caption;
@@ -49,14 +51,11 @@ bool MakeTaskButtons(const TButtonTable& ATable, int ATask);
 // Runs the action of the button with that tag in the task's current set; nothing without one.
 void ClickTaskButton(const TButtonTable& ATable, int ATask, int ATag);
 
-// The action slots.
-using TButtonAction = std::function<void(int ATag)>;
-bool BindButtonAction(const QString& ASlot, TButtonAction AAction);  // false for a slot no set names
-void UnbindButtonAction(const QString& ASlot);
-bool ButtonActionBound(const QString& ASlot);
-QStringList ButtonActionSlots();     // every slot the sets of the three modules name, sorted
-QStringList PendingButtonActions();  // those still without a routine
-
-// Wires the sets and clicks of the three modules into the task buttons and binds the routines that
-// are already written.
-void InstallButtonSets();
+// What an action is given: the tag of the button clicked.
+using TButtonRoutine = void(int ATag);
+using TButtonAction = std::function<TButtonRoutine>;
+// Declares every action the table's sets name.
+void DeclareButtonActions(const TButtonTable& ATable);
+// Binds the grid's own actions: clipboard, quick edit on the cursor column, deleting the cursor row's
+// record.
+void BindGridButtonActions();

@@ -8,6 +8,7 @@
 #include "platform/grid/adv_string_grid.h"
 #include "platform/grid/adv_string_grid_view.h"
 #include "platform/secret_store.h"
+#include "shell/button_sets_install.h"
 #include "ui/frame/button_sets.h"
 #include "daily/lists/button_sets_do.h"
 #include "options/screens/button_sets_so.h"
@@ -44,10 +45,9 @@ QString SetName(const TButtonTable& ATable, int ATask, int ATab = -1) {
   return set ? Text(set->SetName) : QString();
 }
 
-TEST(ButtonSets, EverySetIsWellFormedAndEveryActionHasASlot) {
+TEST(ButtonSets, EverySetIsWellFormedAndEveryActionIsDeclared) {
   InstallButtonSets();
-  const QStringList known = ButtonActionSlots();
-  const QStringList pending = PendingButtonActions();
+  const QStringList pending = PendingTaskRoutines();
   struct TModuleTable {
     const TButtonTable& table;
     int taskCount;
@@ -73,8 +73,8 @@ TEST(ButtonSets, EverySetIsWellFormedAndEveryActionHasASlot) {
         }
         if (*row.Glyph) EXPECT_TRUE(HasProgramGlyph(Text(row.Glyph))) << row.Glyph;
         if (*row.Action) {
-          EXPECT_TRUE(known.contains(Text(row.Action))) << row.Action;
-          EXPECT_NE(ButtonActionBound(Text(row.Action)), pending.contains(Text(row.Action))) << row.Action;
+          EXPECT_TRUE(TaskRoutineDeclared(Text(row.Action))) << row.Action;
+          EXPECT_NE(TaskRoutineBound(Text(row.Action)), pending.contains(Text(row.Action))) << row.Action;
         } else {
           EXPECT_EQ(set.Task, TITimetableClassesImport);  // its routine is still open
         }
@@ -82,15 +82,14 @@ TEST(ButtonSets, EverySetIsWellFormedAndEveryActionHasASlot) {
     }
   }
   EXPECT_GT(rows, 0);
-  EXPECT_TRUE(known.contains("ClipBoardCut(true)"));
   EXPECT_FALSE(pending.contains("ClipBoardCut(true)"));
   EXPECT_FALSE(pending.contains("ClipBoardPaste"));
   EXPECT_FALSE(pending.contains("SetQuickEditCol(true)"));
   EXPECT_FALSE(pending.contains("DeleteRecord(true)"));
   EXPECT_TRUE(pending.contains("AddItemShow(atTeacherNames)"));
-  // What later work has to bind.
-  RecordProperty("pending_button_actions", pending.join(" | ").toStdString());
-  RecordProperty("pending_button_action_count", int(pending.size()));
+  // An action is a routine taking the tag.
+  EXPECT_FALSE(BindTaskRoutine<void()>("ClipBoardPaste", [] {}));
+  EXPECT_TRUE(TaskRoutineBound("ClipBoardPaste"));
 }
 
 TEST(ButtonSets, RowsAndTheSetEachTaskFinds) {
@@ -168,14 +167,15 @@ protected:
     HomePageF->pc1->setCurrentWidget(HomePageF->tsTDModule);
   }
   void TearDown() override {
-    for (const QString& slot : fBound) UnbindButtonAction(slot);
+    for (const QString& slot : fBound) UnbindTaskRoutine(slot);
     ButtonsSO = ButtonsTD = ButtonsDO = TButtonModule();
     FreeObjectsTD();
     ApplicationClose();
     delete HomePageF;
   }
   void Bind(const QString& ASlot) {
-    ASSERT_TRUE(BindButtonAction(ASlot, [this, ASlot](int ATag) { fCalls << ASlot + "/" + QString::number(ATag); }));
+    ASSERT_TRUE(BindTaskRoutine<TButtonRoutine>(
+        ASlot, [this, ASlot](int ATag) { fCalls << ASlot + "/" + QString::number(ATag); }));
     fBound << ASlot;
   }
   static QStringList Captions() {
@@ -207,8 +207,8 @@ TEST_F(ButtonSetsOnTheHeader, ATaskShowsItsSetUnlessItsDataIsAbsentAndAClickRuns
   sbButtonClick(1);  // pending: nothing happens
   sbButtonClick(9);  // no such button
   EXPECT_EQ(fCalls, QStringList({"Sort(srDaysTD)/3"}));
-  EXPECT_FALSE(PendingButtonActions().contains("Sort(srDaysTD)"));
-  EXPECT_FALSE(BindButtonAction("Sort(srNoSuchKind)", [](int) {}));
+  EXPECT_FALSE(PendingTaskRoutines().contains("Sort(srDaysTD)"));
+  EXPECT_FALSE(BindTaskRoutine<TButtonRoutine>("Sort(srNoSuchKind)", [](int) {}));
 
   TaskChangeTD(TRRURTimetables);
   EXPECT_TRUE(sbList().isEmpty());
@@ -237,7 +237,7 @@ TEST_F(ButtonSetsOnTheHeader, AClickCommitsTheCellBeingTypedBeforeItActs) {
   ASSERT_NE(line, nullptr);
   line->setText("Mo");
   QString seen;
-  ASSERT_TRUE(BindButtonAction("Sort(srDaysTD)", [&](int) { seen = asg->Cells(1, 1); }));
+  ASSERT_TRUE(BindTaskRoutine<TButtonRoutine>("Sort(srDaysTD)", [&](int) { seen = asg->Cells(1, 1); }));
   fBound << "Sort(srDaysTD)";
   sbButtonClick(3);
   QApplication::processEvents();

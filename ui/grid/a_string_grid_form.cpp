@@ -81,11 +81,8 @@ void TAStringGridF::CreateMenu() {
   connect(pmDisplaySettings, &QAction::triggered, this, [] { DisplaySettings(); });
   connect(pmSortStudents, &QAction::triggered, this, [run] { run(GridFormActions.SortStudents); });
   connect(pmSortTeachers, &QAction::triggered, this, [run] { run(GridFormActions.SortTeachers); });
-  const auto clipboard = [](const std::function<void(bool)>& cut, bool value) {
-    if (cut) cut(value);
-  };
-  connect(Copy1, &QAction::triggered, this, [clipboard] { clipboard(GridEditChain.ClipBoardCut, false); });
-  connect(Cut1, &QAction::triggered, this, [clipboard] { clipboard(GridEditChain.ClipBoardCut, true); });
+  connect(Copy1, &QAction::triggered, this, [] { ClipBoardCut(false); });
+  connect(Cut1, &QAction::triggered, this, [] { ClipBoardCut(true); });
   connect(Paste1, &QAction::triggered, this, [] {
     bool allow = true;
     AsgClipboardPaste(allow);
@@ -154,11 +151,9 @@ void TAStringGridF::WireGrid() {
   asg->OnCheckBoxClick = [](int col, int row, bool state) { AsgChkClick(col, row, state); };
   asg->OnRadioClick = [](int col, int row, int index) { AsgRadioClick(col, row, index); };
   asg->OnClickCell = [this](int col, int row) {
-    if (asg->IsInGrid(col, row) && GridEditChain.AsgCellClick) GridEditChain.AsgCellClick(col, row);
+    if (asg->IsInGrid(col, row)) AsgCellClick(col, row);
   };
-  asg->OnDblClickCell = [](int col, int row) {
-    if (GridEditChain.AsgDblClick) GridEditChain.AsgDblClick(col, row);
-  };
+  asg->OnDblClickCell = [](int col, int row) { AsgDblClick(col, row); };
   asg->OnEllipsClick = [](int, int, QString& value) {
     const TModule module = ProjectModule();
     if (module != SO && module != TD) return;
@@ -202,7 +197,7 @@ void TAStringGridF::WireGrid() {
     if (fView) fView->setFocus();
   };
   const auto wheel = [this](TShiftState, bool&) {
-    if (QuickEditOn() && GridEditChain.AsgCellClick) GridEditChain.AsgCellClick(asg->Col(), asg->Row());
+    if (QuickEditOn()) AsgCellClick(asg->Col(), asg->Row());
   };
   asg->OnMouseWheelDown = wheel;
   asg->OnMouseWheelUp = wheel;
@@ -239,12 +234,10 @@ bool TAStringGridF::DragStart(int col, int row) {
     return false;
   }
   ColStartDrag = col;
-  if (GridEditChain.ClipBoardCut) GridEditChain.ClipBoardCut(false);
+  ClipBoardCut(false);
   return true;
 }
 
 bool TAStringGridF::DragOver(int col, int row) { return col != ColStartDrag && AllowDrop(ColStartDrag, col, row); }
 
-void TAStringGridF::Drop() {
-  if (GridEditChain.ClipBoardPaste) GridEditChain.ClipBoardPaste();
-}
+void TAStringGridF::Drop() { ClipBoardPaste(); }

@@ -4,9 +4,11 @@
 #include <array>
 #include <memory>
 
+#include "core/base_lists.h"
 #include "core/global_values.h"
 #include "core/grid_utils.h"
 #include "core/text_utils.h"
+#include "core/the_number.h"
 #include "platform/grid/adv_string_grid.h"
 #include "platform/radio_group.h"
 #include "ui/frame/header_form.h"
@@ -16,6 +18,8 @@
 #include "timetable/model/roll_class_td.h"
 #include "ui/grid/a_string_grid_form.h"
 #include "ui/grid/grid_edit_modes.h"
+#include "ui/grid/list_methods.h"
+#include "ui/grid/supp_list_form.h"
 
 bool AsgEditMode = false;
 bool AsgAddMode = false;
@@ -32,7 +36,6 @@ int AsgCutCol = 0;
 QString SLSelectedTopCell;
 int ASgColPos = 0;
 int ASgRowPos = 0;
-TGridEditChain GridEditChain;
 
 namespace {
 
@@ -449,7 +452,7 @@ bool CanPasteCells() {
 namespace {
 
 void PasteThroughEditChain() {
-  if (CanPasteCells() && GridEditChain.ClipBoardPaste) GridEditChain.ClipBoardPaste();
+  if (CanPasteCells()) ClipBoardPaste();
 }
 
 }  // namespace
@@ -461,12 +464,8 @@ void AsgKeyDown(int& key, TShiftState shift) {
   if (!asg) return;
   const int col = asg->Col();
   const int row = asg->Row();
-  const auto cellClick = [&] {
-    if (GridEditChain.AsgCellClick) GridEditChain.AsgCellClick(col, row);
-  };
-  const auto quickEditApply = [&] {
-    if (GridEditChain.QuickEditApply) GridEditChain.QuickEditApply(col, row);
-  };
+  const auto cellClick = [&] { AsgCellClick(col, row); };
+  const auto quickEditApply = [&] { QuickEditApply(col, row); };
   if ((shift & ssCtrl) && (key == 'V' || key == 'C' || key == 'X')) return;  // the clipboard's own
   switch (key) {
     case vkTab:
@@ -480,34 +479,32 @@ void AsgKeyDown(int& key, TShiftState shift) {
       if (QuickEditOn() && !AsgAddMode) cellClick();
       sbButtonsEnabled();
       break;
-    case vkEscape:
-      if (GridEditChain.EscKeyResponse) GridEditChain.EscKeyResponse();
-      break;
+    case vkEscape: EscKeyResponse(); break;
     case vkSpace:
-      if (GridEditChain.SuppListVisible && GridEditChain.SuppListVisible() && !CanEdit(asg, col, row) &&
-          GridEditChain.SuppListClose)
-        GridEditChain.SuppListClose();
+      if (TSuppListF* pane = GetSuppList(); pane && pane->isVisible() && !CanEdit(asg, col, row)) pane->hide();
       break;
     case vkLeft:
     case vkRight:
       if (QuickEditOn()) {
         if (AsgQuickEditGrid) quickEditApply();
-      } else if (GridEditChain.ColumnItemFollows) {
+      } else {
+        // The current item of the column's list kind follows the cursor.
         const int next = col + (key == vkLeft ? -1 : 1);
-        if (next >= asg->FixedCols() && next < asg->ColCount()) GridEditChain.ColumnItemFollows(next);
+        if (next >= asg->FixedCols() && next < asg->ColCount())
+          SetTheNumber(next - asg->FixedCols() + 1, ListNumberTypeColFromTask());
       }
       break;
     case vkUp:
     case vkDown:
       if (AsgAddMode) {
-        if (GridEditChain.SetAsgAddMode) GridEditChain.SetAsgAddMode(false);
-        else AsgAddMode = false;
+        SetAsgAddMode(false);
       } else if (QuickEditOn()) {
         quickEditApply();
-      } else if (GridEditChain.RowItemFollows) {
+      } else {
+        // The current item of the row's list kind follows the cursor.
         const int next = row + (key == vkUp ? -1 : 1);
         const bool moves = key == vkUp ? row > asg->FixedRows() : next < asg->RowCount();
-        if (moves) GridEditChain.RowItemFollows(sgCol0Number(asg, next));
+        if (moves) SetTheNumber(sgCol0Number(asg, next), ListNumberTypeRowFromTask());
       }
       break;
     case vkInsert: InsertKey(); break;
@@ -519,7 +516,7 @@ void AsgKeyDown(int& key, TShiftState shift) {
 void AsgKeyPress(QChar& key) {
   if (key != QChar(vkEscape)) return;
   key = QChar();
-  if (GridEditChain.EscKeyResponse) GridEditChain.EscKeyResponse();
+  EscKeyResponse();
 }
 
 void AsgKeyUp(int& key, TShiftState shift) {
@@ -530,9 +527,7 @@ void AsgKeyUp(int& key, TShiftState shift) {
     if (!asg->AllowClipboardShortCuts()) PasteThroughEditChain();
     return;
   }
-  const auto suppList = [] {
-    if (GridEditChain.SuppList) GridEditChain.SuppList();
-  };
+  const auto suppList = [] { SuppList(); };
   if (key == vkLeft || key == vkRight) {
     if (ArrowKeyResponse()) return;
     const TTaskSO so = TaskSO();
@@ -553,7 +548,7 @@ void AsgKeyUp(int& key, TShiftState shift) {
 void AsgClipboardCut(bool& allow) {
   allow = ClipBoardCutActive();
   if (allow) return;
-  if (CanCutCells() && GridEditChain.ClipBoardCut) GridEditChain.ClipBoardCut(true);
+  if (CanCutCells()) ClipBoardCut(true);
 }
 
 // The grid's own paste (shortcut or menu) is replaced by the validating paste of the edit chain.

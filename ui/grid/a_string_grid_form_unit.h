@@ -131,25 +131,6 @@ void SetStudentNumberFromStudentList(int row);
 TEditorType CellEditorType(TAdvStringGrid* asg, int col, int row);
 bool IfRowNewGroup(TAdvStringGrid* sg, int acol, int arow);
 
-// The editing modes, validation and clipboard live with the edit chain (grid_edit_modes.h); the form
-// and the keys reach them here. InstallGridEditChain binds the slots.
-struct TGridEditChain {
-  std::function<void(int col, int row)> AsgCellClick;
-  std::function<void(int col, int row)> AsgDblClick;
-  std::function<void()> EscKeyResponse;
-  std::function<void(int col, int row)> QuickEditApply;
-  std::function<void(bool cut)> ClipBoardCut;
-  std::function<void()> ClipBoardPaste;  // validates each text and applies it, or refuses
-  std::function<void(bool value)> SetAsgAddMode;
-  std::function<void()> CancelModes;
-  std::function<void()> SuppList;
-  std::function<bool()> SuppListVisible;
-  std::function<void()> SuppListClose;
-  std::function<void(int col)> ColumnItemFollows;  // the current item of the column's list kind
-  std::function<void(int row)> RowItemFollows;     // the current item of the row's list kind
-};
-extern TGridEditChain GridEditChain;
-
 void InitialiseGrid();
 void InitialiseCutAndPaste(bool value);
 void ShowSelectionTask();

@@ -7,22 +7,26 @@
 
 #include "platform/grid/adv_string_grid.h"
 #include "core/project.h"
+#include "core/reg_core.h"
+#include "core/the_number.h"
+#include "ui/frame/task_change.h"
+#include "timetable/model/model_fixture_test.h"
 #include "testing/scripted_responder.h"
 #include "ui/grid/grid_forms_for_tests.h"
 
 namespace {
 
-class GridForm : public testing::Test {
+class GridForm : public TModelTest {
 protected:
   void SetUp() override {
-    Project = new TProject;
+    TModelTest::SetUp();
     Project->fModule = TD;
     Project->fTaskTD = TIDayNames;
     asg = GetAsg();
   }
   void TearDown() override {
-    delete Project;
-    Project = nullptr;
+    DisplayTD = {};
+    TModelTest::TearDown();
   }
   // rows x cols, one fixed row and column, every cell "c,r".
   void Fill(int cols, int rows) {
@@ -226,18 +230,23 @@ TEST_F(GridForm, IfRowNewGroupTable) {
   for (int r = 0; r < 6; ++r) EXPECT_EQ(IfRowNewGroup(asg, 1, r), expected[r]) << "row " << r;
 }
 
+// Where the keys, clicks and clipboard of the grid form end: the module's rules, the display's click
+// and the current item numbers.
 struct ChainLog {
   QStringList calls;
   void Wire() {
-    GridEditChain.AsgCellClick = [this](int c, int r) { calls << QString("click %1,%2").arg(c).arg(r); };
-    GridEditChain.QuickEditApply = [this](int c, int r) { calls << QString("quick %1,%2").arg(c).arg(r); };
-    GridEditChain.EscKeyResponse = [this] { calls << "esc"; };
-    GridEditChain.SetAsgAddMode = [this](bool v) { calls << QString("add %1").arg(v); };
-    GridEditChain.SuppList = [this] { calls << "supp"; };
-    GridEditChain.RowItemFollows = [this](int n) { calls << QString("row item %1").arg(n); };
-    GridEditChain.ColumnItemFollows = [this](int c) { calls << QString("col item %1").arg(c); };
-    GridEditChain.ClipBoardPaste = [this] { calls << "paste"; };
-    GridEditChain.ClipBoardCut = [this](bool cut) { calls << QString("cut %1").arg(cut); };
+    GridRules(TD).SetTheNumber = [this] { calls << "number"; };
+    DisplayTD.AsgClickDisplay = [this](int c, int r) { calls << QString("click %1,%2").arg(c).arg(r); };
+    GridRules(TD).CellValidate = [this](int, int, QString& value) { return calls << "valid " + value, true; };
+    GridRules(TD).EditApply = [this](int c, int r, QString& value) {
+      return calls << QString("apply %1,%2 %3").arg(c).arg(r).arg(value), false;  // refused: the cell is put back
+    };
+    GridRules(TD).QuickEditApply = [this](int c, int r, const QString&) {
+      calls << QString("quick %1,%2").arg(c).arg(r);
+    };
+    GridRules(TD).EscResponse = [this] { calls << "esc"; };
+    GridRules(TD).ClipBoardPaste = [this] { calls << "paste"; };
+    ListRoutinesForTests.TheSuppList = [this](TAdvStringGrid*) { calls << "supp"; };
   }
 };
 
@@ -249,36 +258,48 @@ TEST_F(GridForm, KeyTable) {
     int quickCol;
     bool quickGrid;
     QStringList expected;
+    TTaskTD task = TIDayNames;
   };
+  const QStringList quick = {"valid x", "quick 2,2"};
   const Case cases[] = {
-      {"tab clicks the cell", vkTab, false, -1, false, {"click 2,2"}},
+      {"tab clicks the cell", vkTab, false, -1, false, {"number", "click 2,2"}},
       {"tab in quick edit does nothing", vkTab, false, 2, false, {}},
-      {"enter applies quick edit", vkReturn, false, 2, false, {"click 2,2"}},
+      {"enter applies quick edit", vkReturn, false, 2, false, quick},
       {"enter without quick edit", vkReturn, false, -1, false, {}},
       {"enter in add mode", vkReturn, true, 2, false, {}},
       {"esc", vkEscape, false, -1, false, {"esc"}},
-      {"down ends add mode", vkDown, true, -1, false, {"add 0"}},
-      {"down in quick edit applies", vkDown, false, 2, false, {"quick 2,2"}},
-      {"down follows the next row's number", vkDown, false, -1, false, {"row item 3"}},
-      {"up follows the row above", vkUp, false, -1, false, {"row item 1"}},
+      {"down ends add mode", vkDown, true, -1, false, {"add mode ended"}},
+      {"down in quick edit applies", vkDown, false, 2, false, quick},
+      {"down follows the next row's number", vkDown, false, -1, false, {"day 3"}},
+      {"up follows the row above", vkUp, false, -1, false, {"day 1"}},
       {"left in column quick edit does nothing", vkLeft, false, 2, false, {}},
-      {"left in grid quick edit applies", vkLeft, false, -1, true, {"quick 2,2"}},
-      {"right follows the next column", vkRight, false, -1, false, {"col item 3"}},
+      {"left in grid quick edit applies", vkLeft, false, -1, true, quick},
+      {"right follows the next column", vkRight, false, -1, false, {"period 3"}, TPTeacherAllocations},
   };
+  MakeCycle(4, 1);
   ChainLog log;
   log.Wire();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    Project->fTaskTD = c.task;
     Fill(4, 5);
     for (int r = 1; r < 5; ++r) asg->SetCells(0, r, QString::number(r));
     asg->FocusCell(2, 2);
     AsgAddMode = c.addMode;
+    AsgEditRow = c.addMode ? 2 : -1;
     AsgQuickEditCol = c.quickCol;
     AsgQuickEditGrid = c.quickGrid;
+    AsgQuickEditStr = "x";
+    SetTheNumber(2, lnDayTD);
+    SetTheNumber(2, lnPeriodTD);
     log.calls.clear();
     int key = c.key;
     AsgKeyDown(key, 0);
+    if (c.addMode && !AsgAddMode) log.calls << "add mode ended";
+    if (GetTheNumber(lnDayTD) != 2) log.calls << QString("day %1").arg(GetTheNumber(lnDayTD));
+    if (GetTheNumber(lnPeriodTD) != 2) log.calls << QString("period %1").arg(GetTheNumber(lnPeriodTD));
     EXPECT_EQ(log.calls, c.expected);
+    AsgEditMode = false;
   }
 }
 
@@ -308,6 +329,9 @@ TEST_F(GridForm, UpOnTheFirstRowAndKeysOnASingleColumnDoNothing) {
 TEST_F(GridForm, KeyUpRebuildsTheSupplementaryListUnlessTheTaskKeepsIt) {
   ChainLog log;
   log.Wire();
+  TRegCore settings;
+  settings.fSuppListShow = true;
+  RegCore = &settings;
   Fill(4, 4);
   int key = vkDown;
   AsgKeyUp(key, 0);
@@ -321,6 +345,7 @@ TEST_F(GridForm, KeyUpRebuildsTheSupplementaryListUnlessTheTaskKeepsIt) {
   key = vkLeft;
   AsgKeyUp(key, 0);
   EXPECT_TRUE(log.calls.isEmpty());
+  RegCore = nullptr;
 }
 
 TEST_F(GridForm, CtrlVPastesOnlyThroughTheValidatingPathAndOnlyWhereAllowed) {
@@ -337,9 +362,11 @@ TEST_F(GridForm, CtrlVPastesOnlyThroughTheValidatingPathAndOnlyWhereAllowed) {
 
   GridRules(TD).CanEditTask = [] { return true; };
   GridRules(TD).CanEdit = [](TAdvStringGrid*, int, int) { return true; };
+  AsgEditMode = true;
   AsgKeyUp(key, ssCtrl);
-  EXPECT_EQ(log.calls, QStringList{"paste"});
-  EXPECT_EQ(asg->Cells(2, 2), "2,2");  // the edit chain writes, not the key
+  const QStringList validatedAndApplied = {"valid unchecked", "apply 2,2 unchecked"};
+  EXPECT_EQ(log.calls, validatedAndApplied);
+  EXPECT_EQ(asg->Cells(2, 2), "2,2");  // the key writes nothing itself
 
   // The grid's own paste is turned into the same path.
   log.calls.clear();
@@ -347,7 +374,7 @@ TEST_F(GridForm, CtrlVPastesOnlyThroughTheValidatingPathAndOnlyWhereAllowed) {
   asg->AddOption(goEditing);
   asg->PasteSelectionFromClipboard();
   EXPECT_EQ(asg->Cells(2, 2), "2,2");
-  EXPECT_EQ(log.calls, QStringList{"paste"});
+  EXPECT_EQ(log.calls, validatedAndApplied);
 }
 
 TEST_F(GridForm, TheGridsOwnCutLeavesTheCellsToTheEditChain) {
@@ -356,12 +383,17 @@ TEST_F(GridForm, TheGridsOwnCutLeavesTheCellsToTheEditChain) {
   Fill(4, 4);
   asg->SetAllowClipboardAlways(true);
   asg->FocusCell(2, 2);
+  QApplication::clipboard()->setText("before");
+  AsgCutCol = -1;
   asg->CutSelectionToClipboard();  // a task without cut and paste
-  EXPECT_TRUE(log.calls.isEmpty());
+  EXPECT_EQ(asg->Cells(2, 2), "2,2");
+  EXPECT_EQ(QApplication::clipboard()->text(), "before");
+  EXPECT_EQ(AsgCutCol, -1);
   Project->fTaskTD = TIStudentsToClasses;
   asg->CutSelectionToClipboard();
-  EXPECT_EQ(log.calls, QStringList{"cut 1"});
-  EXPECT_EQ(asg->Cells(2, 2), "2,2");
+  // The edit chain's cut ran: it keeps the column the names came from and cuts them itself.
+  EXPECT_EQ(AsgCutCol, 2);
+  EXPECT_EQ(QApplication::clipboard()->text().trimmed(), "2,2");
 }
 
 TEST_F(GridForm, PopupMenuFollowsTheTaskAndTheCell) {
@@ -394,15 +426,18 @@ TEST_F(GridForm, DragOfASelectionOverSeveralColumnsIsRefused) {
   Project->fTaskTD = TIStudentsToClasses;
   InitialiseGrid();
   Fill(4, 5);
+  QApplication::clipboard()->setText("before");
   asg->SetSelection({1, 1, 2, 2});
   Responder().Answer(mrOk);
   EXPECT_FALSE(asg->BeginDrag(1, 1));
   EXPECT_EQ(Responder().LastText(), "Block names in one column only to drag and drop.");
-  EXPECT_TRUE(log.calls.isEmpty());
+  EXPECT_EQ(QApplication::clipboard()->text(), "before");
 
   asg->SetSelection({1, 1, 1, 3});
   EXPECT_TRUE(asg->BeginDrag(1, 1));
-  EXPECT_EQ(log.calls, QStringList{"cut 0"});
+  const QStringList copied = QApplication::clipboard()->text().remove('\r').split('\n', Qt::SkipEmptyParts);
+  EXPECT_EQ(copied, QStringList({"1,1", "1,2", "1,3"}));
+  EXPECT_EQ(asg->Cells(1, 2), "1,2");  // copied, not cut
   EXPECT_EQ(ColStartDrag, 1);
 
   int dropCol = -1;
@@ -411,8 +446,9 @@ TEST_F(GridForm, DragOfASelectionOverSeveralColumnsIsRefused) {
   EXPECT_EQ(dropCol, -1);
   EXPECT_FALSE(asg->DragOver(2, 2));
   EXPECT_TRUE(asg->DragOver(3, 2));
+  EXPECT_TRUE(log.calls.isEmpty());
   asg->DropText(3, 2, "x");
-  EXPECT_EQ(log.calls.last(), "paste");
+  EXPECT_EQ(log.calls, QStringList{"paste"});
   ColStartDrag = 0;
 }
 

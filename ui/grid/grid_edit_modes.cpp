@@ -494,26 +494,3 @@ void DeleteRecord(bool APrompt) {
   MainListColRow();
   if (edit && !list->IsEmpty()) SetAsgEditMode(true);
 }
-
-// --- Binding --------------------------------------------------------------------------------------
-
-void InstallGridEditChain() {
-  TGridEditChain& chain = GridEditChain;
-  chain.AsgCellClick = AsgCellClick;
-  chain.AsgDblClick = AsgDblClick;
-  chain.EscKeyResponse = EscKeyResponse;
-  chain.QuickEditApply = QuickEditApply;
-  chain.ClipBoardCut = ClipBoardCut;
-  chain.ClipBoardPaste = ClipBoardPaste;
-  chain.SetAsgAddMode = SetAsgAddMode;
-  chain.CancelModes = CancelModes;
-  chain.SuppList = SuppList;
-  chain.SuppListVisible = [] { return GetSuppList() && GetSuppList()->isVisible(); };
-  chain.SuppListClose = [] {
-    if (TSuppListF* pane = GetSuppList()) pane->hide();
-  };
-  chain.ColumnItemFollows = [](int col) {
-    if (TAdvStringGrid* asg = GetAsg()) SetTheNumber(col - asg->FixedCols() + 1, ListNumberTypeColFromTask());
-  };
-  chain.RowItemFollows = [](int number) { SetTheNumber(number, ListNumberTypeRowFromTask()); };
-}

@@ -46,6 +46,3 @@ void AsgSLSelectedCell();
 void AsgSLSelectedCells();
 
 void DeleteRecord(bool APrompt);
-
-// Binds the grid form's edit-chain slots (GridEditChain) to the routines above.
-void InstallGridEditChain();

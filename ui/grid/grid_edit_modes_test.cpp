@@ -24,7 +24,7 @@
 
 namespace {
 
-// The main grid on a timetable task, the real edit chain, a header strip, and fake module rules that
+// The main grid on a timetable task, the edit chain, a header strip, and fake module rules that
 // log what they are asked. The list routine writes one row per record ("No", "Code", "Name", "A", "B")
 // and, in add mode, an empty row below them; with no record and no add mode, the one-cell message grid.
 class GridEditModes : public testing::Test {
@@ -34,7 +34,6 @@ protected:
     Project->fModule = TD;
     Project->fTaskTD = TIDayNames;
     HeaderF = new THeaderF;
-    InstallGridEditChain();
     asg = GetAsg();
     ListRoutinesForTests.TheListAsg = [this](TAdvStringGrid* grid) {
       ++rebuilds;

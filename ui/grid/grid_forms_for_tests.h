@@ -30,7 +30,6 @@ public:
     AvoidBrushColourActive = false;
     cbFindHasFocus = false;
     SLSelectedCells()->clear();
-    GridEditChain = {};
     for (TModule module : {SO, TD, DOM}) GridRules(module) = {};
   }
   TGridFormsForTests(const TGridFormsForTests&) = delete;

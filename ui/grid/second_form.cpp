@@ -397,6 +397,6 @@ bool CheckCanClose() {
 }
 
 void InstallSecondForm() {
-  BindButtonAction(QStringLiteral("OkClick(true)"), [](int) { OkClick(true); });
-  BindButtonAction(QStringLiteral("OkClick(false)"), [](int) { OkClick(false); });
+  BindTaskRoutine<TButtonRoutine>(QStringLiteral("OkClick(true)"), [](int) { OkClick(true); });
+  BindTaskRoutine<TButtonRoutine>(QStringLiteral("OkClick(false)"), [](int) { OkClick(false); });
 }

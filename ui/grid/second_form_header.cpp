@@ -15,9 +15,9 @@
 #include "core/reg_g.h"
 #include "ui/frame/task_buttons.h"
 #include "ui/frame/task_change.h"
+#include "ui/frame/task_routines.h"
 #include "ui/frame/task_tree_so.h"
 #include "ui/frame/task_tree_td.h"
-#include "timetable/lists/display_routing_td.h"
 #include "timetable/model/group_list_td.h"
 #include "ui/dialogs/data_absent.h"
 #include "ui/dialogs/select_item_form.h"
@@ -77,7 +77,7 @@ void TeachersCompareFiles(THeaderF* header, int ATab) {
     default: break;
   }
   if (ATab != 3) HideSelect();
-  CallTaskUnitTD(QStringLiteral("TITeachersCompareFilesUnit.ButtonsEnabled"));
+  CallTaskRoutine<TUnitRoutineTD>(QStringLiteral("TITeachersCompareFilesUnit.ButtonsEnabled"), TUnitCallTD{});
 }
 
 // The check boxes, combo boxes, radio groups and spin edit come from the header tables; these are the

@@ -64,7 +64,7 @@ protected:
     SecondFormSlots() = {};
     HeaderHandlers = THeaderHandlers();
     FreeRegD();
-    UnbindTaskUnitsTD();
+    UnbindTaskRoutines();
     DisplayTD = TDisplayModule();
     NinePointOneTD = false;
     FreeObjectsTD();
@@ -290,7 +290,8 @@ TEST_F(SecondForm, EachTabGetsTheHeaderControlsOfItsTableRows) {
 TEST_F(SecondForm, ThePublishHistoryUnitBuildsItsOwnDisplay) {
   DisplayTD.FormatDisplay = FormatDisplayTD;
   int unitBuilds = 0;
-  ASSERT_TRUE(BindTaskUnitTD("TRPublishHistoryUnit.FormatDisplay", [&](const TUnitCallTD&) { ++unitBuilds; }));
+  ASSERT_TRUE(BindTaskRoutine<TUnitRoutineTD>("TRPublishHistoryUnit.FormatDisplay",
+                                              [&](const TUnitCallTD&) { ++unitBuilds; }));
   bool listOn = true;
   Open(TRPublishHistory, [&] {
     listOn = SecondFormUnit::ListOn;

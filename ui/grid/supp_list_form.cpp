@@ -26,9 +26,9 @@
 #include "core/project.h"
 #include "core/reg_core.h"
 #include "core/reg_g.h"
+#include "ui/frame/task_routines.h"
 #include "ui/frame/task_tree.h"
 #include "timetable/analysis/match_tables.h"
-#include "timetable/lists/display_routing_td.h"
 #include "timetable/lookahead/matrix_roll_classes_td.h"
 #include "timetable/model/class_group_td.h"
 #include "timetable/model/group_td.h"
@@ -585,6 +585,6 @@ void ThirdRollClassClashInfo(int ACol1, int ARow1) {
 }
 
 void InstallSuppListRoutes() {
-  BindTaskUnitTD(QStringLiteral("ThirdRollClassClashInfo"),
+  BindTaskRoutine<TUnitRoutineTD>(QStringLiteral("ThirdRollClassClashInfo"),
                  [](const TUnitCallTD& ACall) { ThirdRollClassClashInfo(ACall.col, ACall.row); });
 }

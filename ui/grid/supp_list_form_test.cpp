@@ -488,7 +488,7 @@ TEST_F(ThirdRollClassMatrix, TheMatrixClickReachesTheMemoThroughTheDisplayRoute)
   GetAsg()->SetCells(3, 3, "X");
   AsgClickDisplayTD(3, 3);  // the heading rows and columns are taken off
   EXPECT_EQ(Memo().value(1), "Clash: " + Clash(1, 1) + " with " + Clash(3, 1));
-  UnbindTaskUnitsTD();
+  UnbindTaskRoutines();
 }
 
 TEST_F(SuppListPane, InTheOptionsModuleTheRowsOptionOrStudentBecomesCurrent) {

@@ -12,8 +12,7 @@
 #include "timetable/model/day_td.h"
 #include "timetable/model/methods_further_td.h"
 #include "timetable/model/period_td.h"
-#include "timetable/lists/display_routing_td.h"
-#include "timetable/lists/task_unit_edit_slots_td.h"
+#include "ui/frame/task_routines.h"
 #include "timetable/screens/ti_allocation_constraints_unit.h"
 #include "timetable/screens/ti_day_names_unit.h"
 #include "timetable/screens/ti_parameters_general_unit.h"
@@ -147,15 +146,12 @@ TEST_F(CycleTasks, TheViewGroupRebuildsTheDisplayAndTimeCellsTakeTheirTimeFromTh
 }
 
 TEST_F(CycleTasks, TheCycleUnitsServeEveryCallTheirDisplaysMake) {
-  const QStringList displaySlots = PendingTaskUnitSlotsTD();
-  const QStringList editSlots = PendingTaskUnitEditSlots();
-  const QStringList buttonSlots = PendingButtonActions();
+  const QStringList pending = PendingTaskRoutines();
   for (const char* unit :
        {"TIParametersGeneralUnit.", "TIDayNamesUnit.", "TIPeriodDetailsUnit.", "TIAllocationConstraintsUnit."})
-    for (const QStringList* pending : {&displaySlots, &editSlots, &buttonSlots})
-      for (const QString& slot : *pending) EXPECT_FALSE(slot.startsWith(unit)) << slot.toStdString();
+    for (const QString& slot : pending) EXPECT_FALSE(slot.startsWith(unit)) << slot.toStdString();
   for (const char* slot : {"DeleteDay", "EditPeriodsPerDayAllDays", "InsertPeriod", "AppendPeriod"})
-    EXPECT_FALSE(buttonSlots.contains(slot)) << slot;
+    EXPECT_FALSE(pending.contains(slot)) << slot;
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include "files/xml/timetable/save_td_control.h"
 #include "files/xml/timetable/timetable_mapper.h"
 #include "platform/grid/adv_string_grid.h"
-#include "ui/frame/button_sets.h"
+#include "shell/button_sets_install.h"
 #include "ui/frame/header_controls.h"
 #include "ui/frame/header_form.h"
 #include "core/project.h"
@@ -61,7 +61,6 @@ protected:
     HeaderF = new THeaderF;
     InstallButtonSets();
     InstallHeaderControls();
-    InstallGridEditChain();
     InstallTimetableCellEditRules();
     InstallTimetableDisplay();
     InstallTimetableCellLookRules();

@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "shell/button_sets_install.h"
+#include "shell/frame_hooks_install.h"
+#include "timetable/lists/display_routing_td.h"
+#include "timetable/screens/task_units_td.h"
+#include "ui/dialogs/add_item_rules_so.h"
+#include "ui/dialogs/add_item_rules_td.h"
+#include "ui/dialogs/sort_form.h"
+#include "ui/frame/task_routines.h"
+#include "ui/grid/second_form.h"
+#include "ui/grid/supp_list_form.h"
+
+namespace {
+
+// The routines the program's tables name, bound as the program binds them at start-up: every name has
+// one signature, every bind lands, and what is left is the list of routines still to be written.
+TEST(TaskRoutines, TheProgramsUnitsBindOnlyDeclaredRoutinesAndTheRestIsListed) {
+  InstallTaskRoutines();  // again: a second declaration of the same tables changes nothing
+  EXPECT_EQ(TaskRoutineConflicts(), QStringList());
+  const qsizetype refused = RefusedTaskRoutineBinds().size();
+  InstallButtonSets();
+  InstallTimetableTaskUnits();
+  InstallAddItemRulesTD();
+  InstallAddItemRulesSO();
+  InstallSecondForm();
+  InstallSuppListRoutes();
+  InstallSortForm();
+  EXPECT_EQ(RefusedTaskRoutineBinds().mid(refused), QStringList());
+
+  for (const QString& name : TaskUnitSlotNamesTD()) EXPECT_TRUE(TaskRoutineDeclared(name)) << name.toStdString();
+  const QStringList pending = PendingTaskRoutines();
+  // A unit's display, edit and button routines, the grid's own actions and the sort kinds are bound.
+  for (const char* name : {"TITeacherNamesUnit.FormatDisplay", "TITeacherNamesUnit.EditApply",
+                           "TITeacherNamesUnit.DeleteTeacher", "TIDayNamesUnit.CheckOnClose",
+                           "TIAllocationConstraintsUnit.SelectTeachers", "ClipBoardCut(true)", "Sort(srTeachersTD)",
+                           "ThirdRollClassClashInfo", "OkClick(true)", "AddItemShow(atStudents)"})
+    EXPECT_FALSE(pending.contains(name)) << name;
+  // The display's, the edit rules', the look rules' and the buttons' routines of units not built yet.
+  for (const char* name : {"TPEditTimetableUnit.FormatDisplay", "TIRequirementsUnit.checkDisplayBeforeLeaving",
+                           "TPEditTimetableUnit.BrushColorEditTimetable", "AddItemShow(atBulletinMessage)"})
+    EXPECT_TRUE(pending.contains(name)) << name;
+
+  RecordProperty("pending_task_routines", pending.join(" | ").toStdString());
+  RecordProperty("pending_task_routine_count", int(pending.size()));
+  std::printf("Task routines still to bind (%d): %s\n", int(pending.size()), qPrintable(pending.join(", ")));
+
+  FreeAddItemRulesSO();
+  FreeAddItemRulesTD();
+  FreeSortForm();
+  UnbindTaskRoutines();
+}
+
+}  // namespace
