@@ -3,7 +3,6 @@
 #include "core/str_helpers.h"
 #include "core/system_services.h"
 #include "core/text_utils.h"
-#include "options/model/class_so.h"
 
 TBase::TBase(const QString& AGuid) : fGuid(::GetGuid(AGuid)) {}
 
@@ -72,8 +71,7 @@ QString TBaseName::NameFormat(int ATypeOf) const {
     }
     default: break;
   }
-  if (fKind == TBaseNameKind::ClassSO) text += static_cast<const TClassSO*>(this)->SubGridSuffix();
-  return text;
+  return text + NameFormatSuffix();
 }
 
 QString TBaseName::NameFormatFull() const { return fName == fCode ? fName : fName + " / " + fCode; }

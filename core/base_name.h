@@ -29,7 +29,6 @@ enum class TBaseNameKind {
   StudentFileTD,  // file-name record: name unfiltered, an empty code stays empty
   StudentFileSO,  // file-name record: name unfiltered, takes its name as code
   LineSO,         // numbered option line: a number as name or code stays empty, shows the order number
-  ClassSO,        // option class: name-format texts carry its sub-grid suffix
 };
 
 class TBaseName : public TBase {
@@ -71,6 +70,8 @@ public:
 protected:
   TBaseName(const QString& AName, const QString& ACode, const QString& AGuid, int AOrderNo,
             TBaseNameKind AKind);
+  // What a record adds to its name-format texts; nothing here.
+  virtual QString NameFormatSuffix() const { return QString(); }
 
 private:
   QString Entered(const QString& Value, int width, bool isName) const;

@@ -10,16 +10,15 @@
 #include <numeric>
 #include <vector>
 
+#include <QWidget>
+
+#include "core/frame_hooks.h"
 #include "core/number_date_utils.h"
 #include "core/str_helpers.h"
 #include "core/text_utils.h"
 #include "platform/combo_box.h"
 #include "platform/grid/adv_string_grid.h"
 #include "platform/modal_service.h"
-#include "shell/home_page_form.h"
-#include "ui/grid/a_string_grid_form_unit.h"
-#include "ui/grid/list_methods.h"
-#include "ui/grid/supp_list_form.h"
 
 QList<QList<TColor>> GlobalGridColors;
 QList<QStringList> GridValues;
@@ -44,7 +43,7 @@ bool ColumnBlank(const TAdvStringGrid* sg, int acol) {
 
 // --- Sorting ----------------------------------------------------------------------------------------
 
-enum class TSortType { Integers, Decimals, Texts };
+enum class TCellSortType { Integers, Decimals, Texts };
 
 struct TSortKey {
   QString text;
@@ -92,11 +91,11 @@ QString UpperAscii(const QString& text) {
 }
 
 // Numbers keep their values, so that negative ones order as numbers too.
-TSortKey SortStr(const QString& cell, TSortType type) {
+TSortKey SortStr(const QString& cell, TCellSortType type) {
   TSortKey key;
-  if (type == TSortType::Texts) {
+  if (type == TCellSortType::Texts) {
     key.text = UpperAscii(cell);
-  } else if (type == TSortType::Integers) {
+  } else if (type == TCellSortType::Integers) {
     key.number = Str::StrToIntDef(Str::Trim(cell), 0);
   } else if (!ReadSortDouble(cell, key.number)) {
     key.number = 0;
@@ -104,13 +103,13 @@ TSortKey SortStr(const QString& cell, TSortType type) {
   return key;
 }
 
-int CompareKeys(const TSortKey& a, const TSortKey& b, TSortType type) {
-  if (type != TSortType::Texts) return a.number < b.number ? -1 : (b.number < a.number ? 1 : 0);
+int CompareKeys(const TSortKey& a, const TSortKey& b, TCellSortType type) {
+  if (type != TCellSortType::Texts) return a.number < b.number ? -1 : (b.number < a.number ? 1 : 0);
   return a.text.compare(b.text);  // code unit by code unit
 }
 
 // Stable: rows with equal keys keep their order in both directions.
-void InsertSort(TAdvStringGrid* sg, int acol, int StartRow, int EndRow, bool asc, TSortType type) {
+void InsertSort(TAdvStringGrid* sg, int acol, int StartRow, int EndRow, bool asc, TCellSortType type) {
   std::vector<TSortKey> keys;
   keys.reserve(size_t(EndRow - StartRow + 1));
   for (int row = StartRow; row <= EndRow; ++row) keys.push_back(SortStr(sg->CellRef(acol, row), type));
@@ -161,7 +160,9 @@ bool OtherRowMatches(const TAdvStringGrid* sg, int acol, int arow, const std::fu
 
 // --- Current cell -----------------------------------------------------------------------------------
 
-bool IsMovableGrid(const TAdvStringGrid* asg) { return asg && (asg == GetAsg() || asg == GetSuppListAsg()); }
+bool IsMovableGrid(const TAdvStringGrid* asg) {
+  return asg && (asg == FrameHooks().GetAsg() || asg == FrameHooks().GetSuppListAsg());
+}
 
 // Keeps the text of the first data cell through a move of the current cell.
 class TKeepFirstDataCell {
@@ -218,9 +219,9 @@ void sgSort2(TAdvStringGrid* sg, int acol, int StartRow, bool asc, int EndRow) {
   EndRow = std::min(EndRow, sg->RowCount() - 1);
   if (StartRow >= EndRow || FindIfSame(sg, acol, StartRow, EndRow)) return;
   ModalService::TBusyCursor busy;
-  const TSortType type = FindIfIntegers(sg, acol, StartRow, EndRow) ? TSortType::Integers
-                         : FindIfDouble(sg, acol, StartRow, EndRow) ? TSortType::Decimals
-                                                                    : TSortType::Texts;
+  const TCellSortType type = FindIfIntegers(sg, acol, StartRow, EndRow) ? TCellSortType::Integers
+                         : FindIfDouble(sg, acol, StartRow, EndRow) ? TCellSortType::Decimals
+                                                                    : TCellSortType::Texts;
   InsertSort(sg, acol, StartRow, EndRow, asc, type);
 }
 
@@ -239,7 +240,7 @@ void sgSortColumn(TAdvStringGrid* sg, int acol) {
 void sgGridHeadings(const QStringList& headings, TAdvStringGrid* grid) {
   if (!grid) return;
   grid->SetColCount(std::max(2, int(headings.size())));
-  const bool transposed = TimetableTranspose();
+  const bool transposed = FrameHooks().TimetableTranspose();
   for (int k = 0; k < headings.size(); ++k) {
     if (transposed) grid->SetCells(0, k, headings[k]);
     else grid->SetCells(k, 0, headings[k]);
@@ -347,7 +348,7 @@ int GetNumberOfLines(TAdvStringGrid* asg, int arow) {
 }
 
 void sgFooter(TAdvStringGrid* asg) {
-  if (!asg || asg != GetAsg()) return;
+  if (!asg || asg != FrameHooks().GetAsg()) return;
   asg->SetFloatingFooterVisible(false);  // counted without the pinned row
   asg->SetFloatingFooterVisible(asg->VisibleRowCount() < asg->RowCount() - 1);
 }
@@ -393,12 +394,12 @@ void sgNilData(TAdvStringGrid* asg, const QString& st) {
 void sgDeleteRow(TAdvStringGrid* asg, int arow, bool AdjustNumbersCol0) {
   if (!asg || arow < asg->FixedRows() || arow >= asg->RowCount()) return;
   if (asg->RowCount() - asg->FixedRows() == 1) {  // the only data row: the display shows it empty
-    MainListColRow();
+    FrameHooks().MainListColRow();
     return;
   }
   const int deletedNumber = Str::StrToIntDef(Str::Trim(asg->CellRef(0, arow)), 0);
-  const bool editMode = GetAsgEditMode();
-  SetAsgEditMode(false);
+  const bool editMode = FrameHooks().GetAsgEditMode();
+  FrameHooks().SetAsgEditMode(false);
   asg->RemoveRows(arow, 1);
   if (AdjustNumbersCol0) {
     for (int row = arow; row < asg->RowCount(); ++row) {
@@ -407,10 +408,10 @@ void sgDeleteRow(TAdvStringGrid* asg, int arow, bool AdjustNumbersCol0) {
         asg->SetCells(0, row, QString::number(number - 1));
     }
   }
-  SetAsgEditMode(editMode);
-  TSuppListF* pane = GetSuppList();
+  FrameHooks().SetAsgEditMode(editMode);
+  QWidget* pane = FrameHooks().GetSuppList();
   if (pane && pane->isVisible()) {
-    if (deletedNumber == arow) SuppList();
+    if (deletedNumber == arow) FrameHooks().SuppList();
     else pane->close();
   }
 }
@@ -744,7 +745,7 @@ void QuickEditUpdateList(TAdvStringGrid* asg, int QuickEditCol, const QString& s
 void QuickEditList(TAdvStringGrid* asg, int QuickEditCol, const QString& st) {
   (void)asg;  // always the main grid and its quick-edit column
   (void)QuickEditCol;
-  QuickEditUpdateList(GetAsg(), GetAsgQuickEditCol(), st);
+  QuickEditUpdateList(FrameHooks().GetAsg(), FrameHooks().GetAsgQuickEditCol(), st);
 }
 
 // --- Combo boxes and lists of texts -----------------------------------------------------------------
@@ -757,7 +758,7 @@ void cbDropDownCount(QComboBox* cb) {
 
 void cbSetWidth(QComboBox* cb) {
   if (!cb) return;
-  const THomePageF* home = GetHomePageForm();
+  const QWidget* home = FrameHooks().GetHomePageForm();
   const QFontMetrics metrics(home ? home->font() : cb->font());
   int widest = 0;
   for (int i = 0; i < cb->count(); ++i) widest = std::max(widest, metrics.horizontalAdvance(cb->itemText(i)));

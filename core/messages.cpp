@@ -1,11 +1,12 @@
 #include "core/messages.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 
+#include "core/frame_hooks.h"
 #include "core/global_values.h"
 #include "core/list_controls.h"
 #include "core/str_helpers.h"
-#include "ui/frame/notes_form.h"
 
 QStringList* slNotes = nullptr;
 
@@ -105,14 +106,15 @@ void slNotesAdd(const QString& text) {
 }
 
 void slNotesShow(bool Mode) {
-  if (!slNotes || slNotes->isEmpty() || !NotesF) return;
+  QDialog* notes = FrameHooks().NotesF();
+  if (!slNotes || slNotes->isEmpty() || !notes) return;
   try {
-    MemoFillWithSL(NotesF->Memo1, *slNotes);
+    MemoFillWithSL(FrameHooks().NotesMemo(), *slNotes);
     slNotes->clear();
-    if (Mode && !NotesF->isVisible())
-      ModalService::ExecForm(*NotesF);
+    if (Mode && !notes->isVisible())
+      ModalService::ExecForm(*notes);
     else
-      NotesF->show();
+      notes->show();
   } catch (...) {
   }
 }

@@ -5,10 +5,7 @@
 #include "core/student_set.h"
 #include "core/student_tt.h"
 #include "core/teacher_tt.h"
-#include "options/model/student_so.h"
 #include "options/model/reg_s.h"
-#include "platform/radio_group.h"
-#include "ui/frame/header_form.h"
 #include "core/project.h"
 #include "core/reg_core.h"
 #include "core/reg_g.h"
@@ -227,7 +224,7 @@ TEST_F(Persons, SetListsFindAddSortAndRename) {
   EXPECT_EQ(sets.Count(), 2);
 }
 
-TEST_F(Persons, SetTypesByNumberLabelAndTask) {
+TEST_F(Persons, SetTypesByNumberAndLabel) {
   EXPECT_EQ(SetTypeFromString("house"), stHouse);
   EXPECT_EQ(SetTypeFromString("Spare Field"), stSpareField1);
   EXPECT_EQ(SetTypeFromString("Roll Class 7"), stNil);
@@ -238,44 +235,12 @@ TEST_F(Persons, SetTypesByNumberLabelAndTask) {
 
   Project->SetModule(SO);
   CreateStudentSetLists(SO);
-  RegS = new TRegS;
-  RegS->fSIAssignStudentsToSetsGindex = 2;
-  EXPECT_EQ(SetTypeFromTask(), stNil);
-  Project->fTaskSO = SIAssignStudentsToSets;
-  EXPECT_EQ(SetTypeFromTask(), stHouse);
-  HeaderF = new THeaderF;
-  HeaderF->rg1Create()->SetItems({"Roll Class", "Year Level", "House", "Home Group", "Web Choices",
-                                  "Spare Field 1", "Spare Field 2", "Spare Field 3"});
-  HeaderF->rg1->SetItemIndex(7);
-  EXPECT_EQ(StudentSetListFromTask(), StudentSOSpareField3List);
-  delete HeaderF;
-  HeaderF = nullptr;
-  EXPECT_EQ(StudentSetListFromTask(), nullptr);
   EXPECT_EQ(SetList(stWebChoices), StudentSOWebChoiceSetList);
+  EXPECT_EQ(ModuleSetList(SO, stSpareField3), StudentSOSpareField3List);
+  EXPECT_EQ(ModuleSetList(SO, stNil), nullptr);
+  EXPECT_EQ(ModuleSetList(DOM, stWebChoices), nullptr);
   Project->SetModule(HP);
   EXPECT_EQ(SetList(stRollClass), nullptr);
-}
-
-TEST_F(Persons, UnusedOptionSetsAreRemovedInTheOptionsModuleOnly) {
-  CreateStudentSetLists(SO);
-  Project->SetModule(SO);
-  StudentSOList = new TStudentSOList;
-  TStudentTT student("Lee", "Ann", "", "", "L1", "", "", "7A", "", "", "", "", "", "", "", "", "Used", 1);
-  StudentSOList->Add(&student);
-  StudentSOSpareField3List->AddSet("Unused");
-  StudentSORollClassSetList->AddSet("8B");
-  Project->SetModule(TD);
-  RemoveUnusedSOSets();
-  EXPECT_EQ(StudentSOSpareField3List->Count(), 2);
-  Project->SetModule(SO);
-  RemoveUnusedSOSets();
-  EXPECT_EQ(StudentSOSpareField3List->Count(), 1);
-  EXPECT_EQ(StudentSOSpareField3List->Items(0)->GetName(), "Used");
-  EXPECT_EQ(StudentSORollClassSetList->Count(), 1);
-  ClearStudentSOSets();
-  EXPECT_EQ(StudentSORollClassSetList->Count(), 0);
-  delete StudentSOList;
-  StudentSOList = nullptr;
 }
 
 }  // namespace

@@ -3,17 +3,10 @@
 #include <QFileInfo>
 #include <QMenu>
 
+#include "core/frame_hooks.h"
 #include "core/in_list.h"
 #include "core/messages.h"
-#include "daily/model/reg_d.h"
-#include "options/model/reg_s.h"
-#include "ui/frame/header_form.h"
-#include "shell/home_page_form.h"
 #include "core/reg_g.h"
-#include "ui/frame/task_tree.h"
-#include "timetable/model/reg_t.h"
-#include "timetable/model/student_td.h"
-#include "ui/grid/second_form.h"
 
 TProject* Project = nullptr;
 
@@ -23,8 +16,8 @@ TProject::~TProject() = default;
 void TProject::SetModule(TModule m) {
   if (m == fModule) return;
   fModule = m;
-  if (m != HP) ModuleDisplaySetChanged(m);
-  if (HomePageF) HomePageF->UpdateFileMenuItems();
+  if (m != HP) FrameHooks().ModuleDisplaySetChanged(m);
+  FrameHooks().UpdateFileMenuItems();
 }
 
 std::unique_ptr<QStringList>& TProject::PreviousList(TModule AModule) {
@@ -50,7 +43,7 @@ void TProject::SetTaskPrevious() {
   }
   std::unique_ptr<QStringList>& list = PreviousList(fModule);
   if (!list) list = std::make_unique<QStringList>();
-  const QString name = BranchNameFromTask(false);
+  const QString name = FrameHooks().BranchNameFromTask(false);
   list->removeAll(name);
   list->prepend(name);
   pmTaskPreviousList();
@@ -68,12 +61,12 @@ void TProject::pmTaskPreviousList() {
       }
     }
   }
-  HeaderPreviousTasksMenu(fpmPreviousTasks.get());
+  FrameHooks().HeaderPreviousTasksMenu(fpmPreviousTasks.get());
 }
 
 void TProject::pmGetTaskPrevious(int ATag) {
   QStringList* list = PreviousList(fModule).get();
-  if (list && ATag >= 0 && ATag < list->size()) SelectTask(list->at(ATag));
+  if (list && ATag >= 0 && ATag < list->size()) FrameHooks().SelectTask(list->at(ATag));
 }
 
 QString TProject::GetFileName() const { return GetFileOf(fModule); }
@@ -127,9 +120,11 @@ bool TProject::GetDataHasChanged() const {
 
 namespace {
 
+int SecondFormTabIndex() { return FrameHooks().SecondFormTabIndex(); }
+
 // The last tab of the second form is selected.
 bool SecondFormOnLastTab() {
-  const int count = SecondFormTabCount();
+  const int count = FrameHooks().SecondFormTabCount();
   return count > 0 && SecondFormTabIndex() == count - 1;
 }
 
@@ -164,7 +159,7 @@ bool TProject::FindIfTaskUsesCutAndPaste() const {
     case SO: return In(fTaskSO, {SIAssignStudentsToSets, SPSetsNotAssign, SPSetsDividedClass});
     case TD:
       return In(fTaskTD, {TIStudentsToClasses, TIStudentsToBands}) ||
-             (fTaskTD == TIClassesInFaculty && RegT && RegT->fTIStaffingFacultyClassesTranspose);
+             (fTaskTD == TIClassesInFaculty && FrameHooks().TIStaffingFacultyClassesTranspose());
     case DOM: return In(fTaskDO, {DPStudentsAtActivity, DPLinkTeacherRooms});
     default: return false;
   }
@@ -245,8 +240,8 @@ bool TProject::FindIfTaskHasStudentsInSuppList() const {
                           SIOCNominated, SIAddPrerequisites, SPDevelopGrid, SPEditGridReport, SPSuccessRate,
                           SRGridStudentLists, SRStudentsAssignedClass, SRStudentsAssignedClasses,
                           SRStudentCourses}) ||
-             (In(fTaskSO, {SIOCMoreThan, SIOCEqual}) && HeaderFirstCheckBoxChecked());
-    case TD: return fTaskTD == TRAllClassLists && StudentTDList && StudentTDList->Count() > 0;
+             (In(fTaskSO, {SIOCMoreThan, SIOCEqual}) && FrameHooks().HeaderFirstCheckBoxChecked());
+    case TD: return fTaskTD == TRAllClassLists && FrameHooks().StudentCountTD() > 0;
     default: return false;
   }
 }
@@ -267,13 +262,16 @@ bool TProject::FindIfTaskeDisplayPhoto() const {
 
 bool TProject::ShowStudentDetail(TStudentDetail detail) const {
   switch (fModule) {
-    case SO: return RegS && RegS->ShowStudentDetail(detail);
-    case TD: return RegT && RegT->ShowStudentDetail(detail);
-    case DOM: return RegD()->ShowStudentDetail(detail);
+    case SO:
+    case TD:
+    case DOM: {
+      const TStudentDisplaySettings* settings = FrameHooks().StudentDisplaySettings(fModule);
+      return settings && settings->ShowStudentDetail(detail);
+    }
     case QV: return detail != TStudentDetail::WebChoices && RegG && RegG->ShowStudentDetail(detail);
     case HP: return false;
   }
   return false;
 }
 
-bool TProject::ShowStudentCodeOnly() const { return fModule == SO && RegS && RegS->fShowStudentCodeOnly; }
+bool TProject::ShowStudentCodeOnly() const { return fModule == SO && FrameHooks().ShowStudentCodeOnly(); }

@@ -7,19 +7,14 @@
 #include <QSettings>
 #include <QWidget>
 
+#include "core/frame_hooks.h"
 #include "core/system_services.h"
 #include "core/the_number.h"
 #include "platform/grid/adv_string_grid.h"
 #include "platform/registry.h"
 #include "platform/secret_store.h"
-#include "ui/frame/header_form.h"
-#include "shell/home_page_form.h"
 #include "core/project.h"
 #include "core/settings_codec.h"
-#include "ui/frame/task_tree.h"
-#include "ui/grid/a_string_grid_form.h"
-#include "ui/grid/a_string_grid_form_unit.h"
-#include "ui/grid/supp_list_form.h"
 
 TRegCore* RegCore = nullptr;
 
@@ -260,7 +255,8 @@ void TRegCore::WriteModuleGroup(TRegistry& reg) {
   }
   reg.WriteInteger("KN SuppList Default Width", fAlignDefaultWidth);
   reg.WriteInteger("SMTP PortNumber", fSMTPPortNumber);
-  reg.WriteBool("KN Maximise Window", HomePageF && HomePageF->isMaximized());
+  const QWidget* home = FrameHooks().GetHomePageForm();
+  reg.WriteBool("KN Maximise Window", home && home->isMaximized());
   WriteDate(reg, "DO Current Date", fDOCurrentDate);
   reg.WriteBool("DO open today", fDOOpenToday);
   reg.WriteBool("QV Program Folder Same As Published Data", fQVProgramFolderPublishedDataFolder);
@@ -370,22 +366,22 @@ void TRegCore::SetDOTimetableArchiveFolder(const QString& Value) {
 
 void TRegCore::SetSuppListShow(bool Value) {
   fSuppListShow = Value;
-  HomePageViewMenuChecked(QStringLiteral("Show Supplementary List (if applicable)"), Value);
+  FrameHooks().HomePageViewMenuChecked(QStringLiteral("Show Supplementary List (if applicable)"), Value);
 }
 void TRegCore::SetSelectItemShow(bool Value) {
   fSelectItemShow = Value;
-  HomePageViewMenuChecked(QStringLiteral("Show Select Item Pane (if applicable)"), Value);
+  FrameHooks().HomePageViewMenuChecked(QStringLiteral("Show Select Item Pane (if applicable)"), Value);
 }
 void TRegCore::SetTaskTreeShow(bool Value) {
   fTaskTreeShow = Value;
-  HomePageViewMenuChecked(QStringLiteral("Show Task Tree Pane"), Value);
+  FrameHooks().HomePageViewMenuChecked(QStringLiteral("Show Task Tree Pane"), Value);
 }
 
 void TRegCore::SetFontSizeMainGrid(int AIndex) {
   fFontSizeMainGrid = AIndex;
-  ApplyMainGridFontSize(AIndex);
+  FrameHooks().ApplyMainGridFontSize(AIndex);
   if (Project && Project->FindIfTaskUsesGrid()) {
-    if (TAdvStringGrid* grid = GetAsg()) {
+    if (TAdvStringGrid* grid = FrameHooks().GetAsg()) {
       grid->AutoSizeColumns(true);
       if (grid->MultiLineCells()) grid->AutoSizeRows(true);
     }
@@ -421,19 +417,7 @@ void TRegCore::AlignRecordsRemove(const QString& ATaskName) {
 }
 
 void TRegCore::SetSuppListAlignRecords(const QString& ATaskName) {
-  TSuppListF* list = GetSuppList();
-  if (!list || (ListAlignRecords.isEmpty() && !SuppListFloating(list))) return;
-  if (!SuppListFloating(list)) {
-    AlignRecordsRemove(ATaskName);
-    return;
-  }
-  const QRect at = list->geometry();
-  const int index = FindAlignRecordIndexFromTask(ATaskName);
-  TAlignRecord record{ATaskName, at.left(), at.top(), at.width(), at.height()};
-  if (index >= 0)
-    ListAlignRecords[index] = record;
-  else
-    ListAlignRecords.append(record);
+  FrameHooks().SetSuppListAlignRecords(*this, ATaskName);
 }
 
 TSuppListPlace TRegCore::SuppListPlaceFor(const QString& ATaskName, int AGridWidth, int AGridHeight) const {
@@ -452,23 +436,6 @@ TSuppListPlace TRegCore::SuppListPlaceFor(const QString& ATaskName, int AGridWid
   return place;
 }
 
-void TRegCore::SetSuppListAlign() {
-  if (ProjectModule() == QV) return;
-  TSuppListF* list = GetSuppList();
-  if (!list) return;
-  if (SuppListDockedRight(list)) fAlignDefaultWidth = list->width() > 0 ? list->width() : fAlignDefaultWidth;
-  const QWidget* grid = asgF;
-  const TSuppListPlace place =
-      SuppListPlaceFor(BranchNameFromTask(false), grid ? grid->width() : 0, grid ? grid->height() : 0);
-  SuppListApplyPlace(list, place.docked, QRect(place.left, place.top, place.width, place.height));
-  list->PlacedForTask = BranchNameFromTask(false);
-}
+void TRegCore::SetSuppListAlign() { FrameHooks().SetSuppListAlign(*this); }
 
-void TRegCore::CheckSuppListAlign() {
-  TSuppListF* list = GetSuppList();
-  if (!list || !asgF) return;
-  const QSize window = HomePageF ? HomePageF->size() : QSize();
-  const QPoint to = SuppListClearOfPoint(list->geometry(), SuppListFloating(list), window, asgF->geometry(),
-                                         QPoint(ASgColPos, ASgRowPos));
-  if (to != list->pos()) list->move(to);
-}
+void TRegCore::CheckSuppListAlign() { FrameHooks().CheckSuppListAlign(); }

@@ -59,7 +59,7 @@ public:
   int GridDisplayFontSize() const;  // points: 8 for choice 1, 7 for 2, else 9
   QString GetMicroSoftProvider();
 
-  // Supplementary list positions per task.
+  // Supplementary list positions per task; the pane itself is read and placed by the frame (FrameHooks).
   int FindAlignRecordIndexFromTask(const QString& ATaskName) const;
   void AlignRecordsRemove(const QString& ATaskName);
   void SetSuppListAlignRecords(const QString& ATaskName);

@@ -1,9 +1,8 @@
 #include "core/reg_g.h"
 
+#include "core/frame_hooks.h"
 #include "core/name_format_digits.h"
-#include "ui/frame/header_form.h"
 #include "core/project.h"
-#include "ui/grid/list_methods.h"
 
 TRegG* RegG = nullptr;
 
@@ -33,8 +32,8 @@ int TRegG::GetNameFormat(TListNameFormat AListFormat) const {
 void TRegG::SetFontSizeMainGrid(int AIndex) {
   if (AIndex == fFontSizeMainGrid) return;
   fFontSizeMainGrid = AIndex;
-  ApplyMainGridFontSize(AIndex);
-  MainListColRow();
+  FrameHooks().ApplyMainGridFontSize(AIndex);
+  FrameHooks().MainListColRow();
 }
 
 int TRegG::ScaleInteger() const {

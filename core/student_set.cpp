@@ -5,10 +5,6 @@
 
 #include "core/str_helpers.h"
 #include "core/text_utils.h"
-#include "options/model/student_so.h"
-#include "options/model/reg_s.h"
-#include "platform/radio_group.h"
-#include "ui/frame/header_form.h"
 #include "core/project.h"
 
 TStudentSetList* StudentSORollClassSetList = nullptr;
@@ -167,11 +163,15 @@ void FreeStudentSetLists(TModule AModule) {
       }
 }
 
+TStudentSetList* ModuleSetList(TModule AModule, TSetType ASetType) {
+  TStudentSetList** const* lists = ASetType == stNil ? nullptr : ModuleLists(AModule);
+  return lists && lists[ASetType] ? *lists[ASetType] : nullptr;
+}
+
 TStudentSetList* SetList(TSetType ASetType) {
   const TModule module = ProjectModule();
-  if (ASetType == stNil || (module == TD && ASetType == stWebChoices)) return nullptr;
-  TStudentSetList** const* lists = ModuleLists(module);
-  return lists && lists[ASetType] ? *lists[ASetType] : nullptr;
+  if (module == TD && ASetType == stWebChoices) return nullptr;
+  return ModuleSetList(module, ASetType);
 }
 
 QString SetLabel(TSetType ASetType) {
@@ -199,37 +199,4 @@ TSetType SetTypeFromString(const QString& st) {
     if (st.size() <= label.size() && Str::SameTextLocale(label.left(st.size()), st)) return TSetType(type);
   }
   return stNil;
-}
-
-namespace {
-bool AssigningStudentsToSets() {
-  return ProjectModule() == SO && Project->GetTaskSO() == SIAssignStudentsToSets;
-}
-}  // namespace
-
-TSetType SetTypeFromTask() {
-  if (!AssigningStudentsToSets() || !RegS) return stNil;
-  return SetTypeFromNumber(RegS->fSIAssignStudentsToSetsGindex + 1);
-}
-
-TStudentSetList* StudentSetListFromTask() {
-  const THeaderF* header = GetHeader();
-  if (!AssigningStudentsToSets() || !header || !header->rg1) return nullptr;
-  const TSetType type = SetTypeFromNumber(header->rg1->ItemIndex() + 1);
-  return type == stNil ? nullptr : *ModuleLists(SO)[type];
-}
-
-void ClearStudentSOSets() {
-  for (int type = stRollClass; type <= stSpareField3; ++type)
-    if (TStudentSetList* list = *ModuleLists(SO)[type]) list->Clear();
-}
-
-void RemoveUnusedSOSets() {
-  if (ProjectModule() != SO) return;
-  for (int type = stRollClass; type <= stSpareField3; ++type) {
-    TStudentSetList* list = *ModuleLists(SO)[type];
-    if (!list) continue;
-    for (int i = list->Count() - 1; i >= 0; --i)
-      if (!StudentSOList || !StudentSOList->IfSetNameUsed(TSetType(type), list->Items(i)->GetName())) list->Delete(i);
-  }
 }

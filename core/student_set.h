@@ -92,11 +92,8 @@ extern TStudentSetList* StudentQVSpareField3List;
 void CreateStudentSetLists(TModule AModule);
 void FreeStudentSetLists(TModule AModule);
 
+TStudentSetList* ModuleSetList(TModule AModule, TSetType ASetType);  // null where the module keeps none
 TStudentSetList* SetList(TSetType ASetType);  // the current module's list; null where it has none
 QString SetLabel(TSetType ASetType);
 TSetType SetTypeFromNumber(int ANumber);
 TSetType SetTypeFromString(const QString& st);
-TSetType SetTypeFromTask();
-TStudentSetList* StudentSetListFromTask();
-void ClearStudentSOSets();
-void RemoveUnusedSOSets();

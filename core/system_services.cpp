@@ -10,6 +10,7 @@
 #include <QImageReader>
 #include <QLocale>
 
+#include "core/frame_hooks.h"
 #include "core/messages.h"
 #include "core/str_helpers.h"
 #include "platform/file_services.h"
@@ -18,8 +19,6 @@
 #include "platform/process_runner.h"
 #include "platform/special_folders.h"
 #include "platform/user_identity.h"
-#include "shell/corvelle_folder_browse_form.h"
-#include "ui/frame/notes_form.h"
 #include "core/project.h"
 #include "core/reg_core.h"
 
@@ -132,7 +131,8 @@ QString FindFile(const QString& FilePath, const QString& FileName) {
 }
 
 QString FileNameMinimize(const QString& filename, int aLength) {
-  const QFontMetrics metrics(NotesF ? NotesF->font() : QApplication::font());
+  const QDialog* notes = FrameHooks().NotesF();
+  const QFontMetrics metrics(notes ? notes->font() : QApplication::font());
   if (metrics.horizontalAdvance(filename) <= aLength) return filename;
   // Drop the folders after the root one by one, showing "..." in their place.
   const qsizetype nameStart = LastDelimiter(filename) + 1;
@@ -199,10 +199,7 @@ QString BrowseForFolder(const QString& browseTitle, const QString& initialFolder
 }
 
 QString FindQVFolder(const QString& FormCaption, const QString& value, bool AShowCheckbox) {
-  TCorvelleFolderBrowseF form(QApplication::activeWindow());
-  form.SetFolder(FormCaption, value, AShowCheckbox);
-  if (ModalService::ExecForm(form) != mrOk) return QString();
-  return form.GetFolder();
+  return FrameHooks().FindQVFolder(FormCaption, value, AShowCheckbox);
 }
 
 QString GetSpecialFolder(int FolderID) {

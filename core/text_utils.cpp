@@ -8,7 +8,6 @@
 #include "core/messages.h"
 #include "core/str_helpers.h"
 #include "core/the_number.h"
-#include "options/model/misc_so.h"
 
 using namespace Str;
 
@@ -425,13 +424,11 @@ bool ValidateEmail(const QString& emailAddress) {
   return pattern.match(emailAddress).hasMatch();
 }
 
-namespace {
 void SplitCodeAndName(const QString& st, QString& code, QString& name) {
   const qsizetype comma = st.indexOf(',');
   code = comma < 0 ? st : st.left(comma);
   name = comma < 0 ? QString() : st.mid(comma + 1);
 }
-}  // namespace
 
 QString getNameListFormat(const QString& st) {
   QString code, name;
@@ -442,21 +439,4 @@ QString getNameListFormat(const QString& st) {
     case 2: return name == code ? name : name + " / " + code;
     default: return QString();
   }
-}
-
-QString getClassNameListFormat(const QString& st) {
-  QString code, name;
-  SplitCodeAndName(st, code, name);
-  const int format = GetNameFormat(lfClassSO);
-  if (format == 0) return code;
-  if (format != 1 && format != 2) return QString();
-  const int suffixType = TMiscSO::IntegerValueOf(MiscSO, 4);
-  QString text;
-  if (suffixType >= 0 && suffixType <= 2)
-    text = name + RightStr(code, 1);
-  else if (suffixType == 3)
-    text = name + RightStr(code, 2);
-  else
-    return QString();
-  return format == 2 ? text + " / " + code : text;
 }

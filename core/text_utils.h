@@ -62,7 +62,7 @@ QString RemoveExteraCharachters(const QString& FileName);
 QString RemoveExteraCharachtersForPDF(const QString& FileName);
 bool ValidateEmail(const QString& emailAddress);
 
-// A pair "code,name" of the options module shown in the current name format of options, respectively
-// of classes (with the class-name suffix that the options file's grid suffix type asks for).
+// A pair "code,name": split at its first comma (all code without one); of the options module, shown in
+// the current name format of options.
+void SplitCodeAndName(const QString& st, QString& code, QString& name);
 QString getNameListFormat(const QString& st);
-QString getClassNameListFormat(const QString& st);

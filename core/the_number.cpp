@@ -2,18 +2,11 @@
 
 #include "core/base_name_list.h"
 #include "core/base_lists.h"
+#include "core/frame_hooks.h"
 #include "core/str_helpers.h"
-#include "daily/model/period_yard_duty_session_do.h"
-#include "daily/model/reg_d.h"
-#include "options/model/option_so.h"
-#include "options/model/reg_s.h"
 #include "platform/registry.h"
 #include "core/project.h"
 #include "core/reg_g.h"
-#include "timetable/model/class_group_td.h"
-#include "timetable/model/class_td.h"
-#include "timetable/model/reg_t.h"
-#include "timetable/model/roll_class_td.h"
 
 TTheNumberList* TheNumberList = nullptr;
 QMap<TListNameFormat, quint8>* ListNameFormatDictionary = nullptr;
@@ -69,7 +62,7 @@ const TStoredSort kStoredSorts[] = {
 bool ListCount(TListNumber AListNumber, int& count) {
   const TBaseNameList* list = nullptr;
   if (AListNumber == lnPeriodYardDutySessionDayDO)
-    list = PeriodYardDutySessionDODAYList;
+    list = FrameHooks().PeriodYardDutySessionDODAYList();
   else
     list = BaseList(AListNumber);
   if (!list) return false;
@@ -137,25 +130,7 @@ void SetTheNumber(int ANumber, TListNumber AListNumber) {
   int count = 0;
   if (!ListCount(AListNumber, count) || ANumber > count) return;
   TheNumberList->SetTheNumber(ANumber, AListNumber);
-  TTheNumber* optionSub = TheNumberList->Entry(lnOptionSbSO);
-  switch (AListNumber) {
-    case lnOptionGrSO: {
-      const TOptionGrSO* group = OptionGrObj(ANumber);
-      TheNumberList->SetTheNumber(TBaseName::OrderNoOf(group ? group->GetOptionSb() : nullptr), lnOptionSbSO);
-      [[fallthrough]];
-    }
-    case lnOptionSbSO: {
-      const TOptionSbSO* sub = OptionSbObj(optionSub ? optionSub->fTheNumber : 0);
-      TheNumberList->SetTheNumber(TBaseName::OrderNoOf(sub ? sub->GetOptionRw() : nullptr), lnOptionRwSO);
-      break;
-    }
-    case lnRollClassTD:
-      if (TheClassTDObj && TheClassTDObj->fClassGroup && TheClassTDObj->fClassGroup->fRollClass != TheRollClassTDObj())
-        TheClassTDObj = nullptr;
-      break;
-    default:
-      break;
-  }
+  FrameHooks().TheNumberChanged(ANumber, AListNumber);
 }
 
 int GetTheNumber(TListNumber AListNumber) { return TheNumberList ? TheNumberList->GetTheNumber(AListNumber) : 1; }
@@ -225,9 +200,9 @@ int GetListNameFormatValueFromListType(TListType AListType) {
 
 int GetNameFormat(TListNameFormat AListNameFormat) {
   switch (ProjectModule()) {
-    case SO: return RegS ? RegS->GetNameFormat(AListNameFormat) : 0;
-    case TD: return RegT ? RegT->GetNameFormat(AListNameFormat) : 0;
-    case DOM: return RegD()->GetNameFormat(AListNameFormat);
+    case SO:
+    case TD:
+    case DOM: return FrameHooks().GetNameFormat(ProjectModule(), AListNameFormat);
     case QV: return RegG ? RegG->GetNameFormat(AListNameFormat) : 0;
     case HP: return 0;
   }

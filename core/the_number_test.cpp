@@ -8,7 +8,6 @@
 #include "core/text_utils.h"
 #include "daily/model/period_yard_duty_session_do.h"
 #include "daily/model/reg_d.h"
-#include "options/model/misc_so.h"
 #include "options/model/option_so.h"
 #include "options/model/reg_s.h"
 #include "platform/registry.h"
@@ -259,23 +258,14 @@ TEST(ModuleNameFormats, OptionPairsInTheCurrentFormat) {
   Project = new TProject;
   Project->SetModule(SO);
   RegS = new TRegS;
-  MiscSO = new TMiscSO;
-  MiscSO->fIntegerValues = {0, 0, 0, 0, 3};
-  struct Case { QString digits; QString option, cls; };
-  const Case cases[] = {{"000", "MA", "MA12"}, {"101", "Maths", "Maths12"}, {"202", "Maths / MA", "Maths12 / MA12"}};
+  struct Case { QString digits; QString option; };
+  const Case cases[] = {{"000", "MA"}, {"101", "Maths"}, {"202", "Maths / MA"}};
   for (const Case& c : cases) {
     RegS->fNameFormatAllTasks = c.digits;
     EXPECT_EQ(getNameListFormat("MA,Maths"), c.option) << c.digits.toStdString();
-    EXPECT_EQ(getClassNameListFormat("MA12,Maths"), c.cls) << c.digits.toStdString();
   }
   RegS->fNameFormatAllTasks = "221";
-  MiscSO->fIntegerValues[4] = 1;
-  EXPECT_EQ(getClassNameListFormat("MA12,Maths"), "Maths2");
-  MiscSO->fIntegerValues[4] = 7;
-  EXPECT_EQ(getClassNameListFormat("MA12,Maths"), "");
   EXPECT_EQ(getNameListFormat("MA,MA"), "MA");
-  delete MiscSO;
-  MiscSO = nullptr;
   delete RegS;
   RegS = nullptr;
   delete Project;

@@ -6,12 +6,12 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "core/frame_hooks.h"
 #include "core/messages.h"
 #include "core/number_date_utils.h"
 #include "core/system_services.h"
 #include "platform/file_services.h"
 #include "platform/xml/xml_document.h"
-#include "shell/file_selection.h"
 #include "core/reg_core.h"
 
 QString LocalFileName;
@@ -107,7 +107,7 @@ void IsUncFileContentSaved(const QString& FileName) {
       if (saved != UncFileContent) {
         if (ShowQuestion("Your data was missed during saving " + FileName + "\rYour last updated data was saved in " +
                          LocalFileName + "\rDo you like to restore it?"))
-          FileChange(LocalFileName);
+          FrameHooks().FileChange(LocalFileName);
       } else {
         QFile::remove(LocalFileName);
         QDir().rmdir(BackupfolderLocation);  // only when it is empty
@@ -127,7 +127,7 @@ void IsUncFileContentSaved(const QString& FileName) {
     const QString recovery = WriteRecoveryFile(FileName);
     if (ShowQuestion("Your data was missed during saving in file " + FileName +
                      "\rYour last updated data was saved in " + recovery + "\rDo you like to restore it?"))
-      FileChange(recovery);
+      FrameHooks().FileChange(recovery);
   } catch (const TCheckFailure& failure) {
     ReportFailure(failure.cause);
   } catch (...) {

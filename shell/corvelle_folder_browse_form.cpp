@@ -1,5 +1,6 @@
 #include "shell/corvelle_folder_browse_form.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -8,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "core/system_services.h"
+#include "platform/modal_service.h"
 #include "core/reg_core.h"
 
 TCorvelleFolderBrowseF::TCorvelleFolderBrowseF(QWidget* parent) : QDialog(parent) {
@@ -63,4 +65,11 @@ void TCorvelleFolderBrowseF::FormShow() {
 void TCorvelleFolderBrowseF::showEvent(QShowEvent* event) {
   FormShow();
   QDialog::showEvent(event);
+}
+
+QString ExecCorvelleFolderBrowse(const QString& ACaption, const QString& AFolder, bool AShowCheckbox) {
+  TCorvelleFolderBrowseF form(QApplication::activeWindow());
+  form.SetFolder(ACaption, AFolder, AShowCheckbox);
+  if (ModalService::ExecForm(form) != mrOk) return QString();
+  return form.GetFolder();
 }

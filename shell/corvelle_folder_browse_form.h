@@ -26,3 +26,6 @@ public:
 protected:
   void showEvent(QShowEvent* event) override;
 };
+
+// The dialog, modal over the active window: the chosen folder; empty when cancelled.
+QString ExecCorvelleFolderBrowse(const QString& ACaption, const QString& AFolder, bool AShowCheckbox);

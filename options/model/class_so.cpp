@@ -4,6 +4,9 @@
 #include "core/module_lists.h"
 #include "core/the_number.h"
 #include "core/project.h"
+#include "core/str_helpers.h"
+#include "core/text_utils.h"
+#include "options/model/misc_so.h"
 #include "timetable/model/roll_class_td.h"
 #include "timetable/model/room_td.h"
 #include "timetable/model/teacher_td.h"
@@ -54,3 +57,20 @@ QString TClassSO::GetRoomCode() const {
 }
 
 QString TClassSO::NameListFormat() const { return NameFormat(GetNameFormat(lfClassSO)); }
+
+QString getClassNameListFormat(const QString& st) {
+  QString code, name;
+  SplitCodeAndName(st, code, name);
+  const int format = GetNameFormat(lfClassSO);
+  if (format == 0) return code;
+  if (format != 1 && format != 2) return QString();
+  const int suffixType = TMiscSO::IntegerValueOf(MiscSO, 4);
+  QString text;
+  if (suffixType >= 0 && suffixType <= 2)
+    text = name + Str::RightStr(code, 1);
+  else if (suffixType == 3)
+    text = name + Str::RightStr(code, 2);
+  else
+    return QString();
+  return format == 2 ? text + " / " + code : text;
+}

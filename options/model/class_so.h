@@ -14,7 +14,7 @@ class TTeacherTD;
 class TClassSO : public TBaseName {
 public:
   TClassSO(const QString& AName, const QString& ACode, const QString& AGuid, int AOrderNo)
-      : TBaseName(AName, ACode, AGuid, AOrderNo, TBaseNameKind::ClassSO) {}
+      : TBaseName(AName, ACode, AGuid, AOrderNo) {}
 
   // " S" and the sub-grid number when the file and the class's option row have more than one sub-grid
   // and the current options task lists students assigned to classes; otherwise empty.
@@ -44,10 +44,18 @@ public:
   mutable TRollClassTD* fRollClass = nullptr;
   mutable TTeacherTD* fTeacher = nullptr;
   mutable TRoomTD* fRoom = nullptr;
+
+protected:
+  QString NameFormatSuffix() const override { return SubGridSuffix(); }
 };
 
 // The options classes of the timetable module's linked files; null while none are read.
 extern TBaseNameList* ClassLinkedSOList;
+
+// "code,name" of a class in the options module's class name format, the name carrying the code's last one
+// or two characters as the options file's class suffix setting asks; empty for a format or setting it
+// does not know.
+QString getClassNameListFormat(const QString& st);
 namespace ClassSO {
 // The options module's own classes, or in the timetable module those of the linked files.
 TBaseNameList* ClassList();

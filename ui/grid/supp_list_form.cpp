@@ -331,6 +331,43 @@ QPoint SuppListClearOfPoint(const QRect& AList, bool AFloating, const QSize& AWi
   return QPoint(left, AList.top());
 }
 
+void SetSuppListAlignRecords(TRegCore& ARegCore, const QString& ATaskName) {
+  TSuppListF* list = GetSuppList();
+  if (!list || (ARegCore.ListAlignRecords.isEmpty() && !SuppListFloating(list))) return;
+  if (!SuppListFloating(list)) {
+    ARegCore.AlignRecordsRemove(ATaskName);
+    return;
+  }
+  const QRect at = list->geometry();
+  const int index = ARegCore.FindAlignRecordIndexFromTask(ATaskName);
+  TAlignRecord record{ATaskName, at.left(), at.top(), at.width(), at.height()};
+  if (index >= 0)
+    ARegCore.ListAlignRecords[index] = record;
+  else
+    ARegCore.ListAlignRecords.append(record);
+}
+
+void SetSuppListAlign(TRegCore& ARegCore) {
+  if (ProjectModule() == QV) return;
+  TSuppListF* list = GetSuppList();
+  if (!list) return;
+  if (SuppListDockedRight(list))
+    ARegCore.fAlignDefaultWidth = list->width() > 0 ? list->width() : ARegCore.fAlignDefaultWidth;
+  const QWidget* grid = asgF;
+  const TSuppListPlace place =
+      ARegCore.SuppListPlaceFor(BranchNameFromTask(false), grid ? grid->width() : 0, grid ? grid->height() : 0);
+  SuppListApplyPlace(list, place.docked, QRect(place.left, place.top, place.width, place.height));
+  list->PlacedForTask = BranchNameFromTask(false);
+}
+
+void CheckSuppListAlign(const QSize& AWindow) {
+  TSuppListF* list = GetSuppList();
+  if (!list || !asgF) return;
+  const QPoint to = SuppListClearOfPoint(list->geometry(), SuppListFloating(list), AWindow, asgF->geometry(),
+                                         QPoint(ASgColPos, ASgRowPos));
+  if (to != list->pos()) list->move(to);
+}
+
 bool SuppListShowPane(bool AShow) {
   if (ProjectModule() == QV) {
     if (RegG) RegG->fSuppListShow = AShow;

@@ -17,6 +17,7 @@ class QToolButton;
 class TAdvStringGrid;
 class TAdvStringGridView;
 class TGroupTD;
+class TRegCore;
 
 enum class TSuppListAlign { Right, Bottom, Floating };
 
@@ -107,6 +108,12 @@ void SuppListApplyPlace(TSuppListF* pane, bool ADocked, const QRect& AFloatingRe
 // vertically when wider than high, otherwise horizontally; unchanged when clear of the point.
 QPoint SuppListClearOfPoint(const QRect& AList, bool AFloating, const QSize& AWindow, const QRect& AGrid,
                             const QPoint& APoint);
+// The pane's side of RegCore's per-task places: remember where it floats for the task (forget it while
+// docked); place it for the current task; keep it clear of the point last remembered over the grid in a
+// window of that size.
+void SetSuppListAlignRecords(TRegCore& ARegCore, const QString& ATaskName);
+void SetSuppListAlign(TRegCore& ARegCore);
+void CheckSuppListAlign(const QSize& AWindow);
 
 // Stores the switch and shows the pane when a file is open (or in the staff viewer) and the switch is
 // on, else hides it; answers whether it is shown. Both headers' buttons read "ON" or "OFF" by the switch.
