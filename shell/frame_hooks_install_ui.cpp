@@ -2,9 +2,12 @@
 
 #include <QWidget>
 
+#include "daily/lists/list_do.h"
+#include "options/screens/list_so.h"
 #include "shell/file_seams.h"
 #include "shell/home_page_commands.h"
 #include "shell/home_page_form.h"
+#include "timetable/lists/display_td.h"
 #include "ui/frame/home_page_hooks.h"
 
 namespace {
@@ -31,4 +34,10 @@ void InstallHomePageHooks() {
 
 }  // namespace
 
-void InstallUiFrameHooks() { InstallHomePageHooks(); }
+void InstallUiFrameHooks() {
+  InstallHomePageHooks();
+  // The module lists the list dispatcher and the sort dialog call.
+  InstallOptionsLists();
+  InstallTimetableLists();
+  InstallDailyLists();
+}
