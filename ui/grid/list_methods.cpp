@@ -442,6 +442,7 @@ bool TransposeTimetableTask() {
   return ProjectModule() != QV && IndividualTimetableTask();
 }
 
+// The daily settings and the viewer's transpose switch are not stored yet; they read as off here.
 bool TimetableTranspose() {
   switch (ProjectModule()) {
     case SO: return TaskSO() == SRStudentTimetables && RegS && RegS->fTransposeStudentTimetable;
