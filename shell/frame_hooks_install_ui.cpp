@@ -1,3 +1,43 @@
 #include "shell/frame_hooks_install.h"
 
-void InstallUiFrameHooks() {}
+#include <QWidget>
+
+#include "daily/lists/list_do.h"
+#include "options/screens/list_so.h"
+#include "shell/file_seams.h"
+#include "shell/home_page_commands.h"
+#include "shell/home_page_form.h"
+#include "timetable/lists/display_td.h"
+#include "ui/frame/home_page_hooks.h"
+
+namespace {
+
+void InstallHomePageHooks() {
+  THomePageHooks& hooks = HomePageHooks();
+  hooks.GetHomePageForm = [] { return static_cast<QWidget*>(GetHomePageForm()); };
+  hooks.HostHeaderAndTaskTree = HostHeaderAndTaskTree;
+  hooks.HostMemoForm = HostMemoForm;
+  hooks.HomePageTabControl = HomePageTabControl;
+  hooks.HomePageModulePanelShown = [](TModule AModule, bool AShown) {
+    if (QWidget* panel = HomePageModulePanel(AModule)) panel->setVisible(AShown);
+  };
+  hooks.HomePageDisplayAreaShown = HomePageDisplayAreaShown;
+  hooks.HomePageOnWelcomeTab = HomePageOnWelcomeTab;
+  hooks.HomePageOnModuleTab = HomePageOnModuleTab;
+  hooks.HomePageMenuItemEnabled = HomePageMenuItemEnabled;
+  hooks.HomePageMenuItemVisible = HomePageMenuItemVisible;
+  hooks.HomePageViewMenuChecked = HomePageViewMenuChecked;
+  hooks.HomePageSaveFile = HomePageSaveFile;
+  hooks.PrintGridClick = [] { CallSeam(FileSeams.PrintGridClick); };
+  hooks.PrintNotesShowModal = [] { CallSeam(FileSeams.PrintNotesShowModal); };
+}
+
+}  // namespace
+
+void InstallUiFrameHooks() {
+  InstallHomePageHooks();
+  // The module lists the list dispatcher and the sort dialog call.
+  InstallOptionsLists();
+  InstallTimetableLists();
+  InstallDailyLists();
+}

@@ -6,3 +6,5 @@ class TAdvStringGrid;
 void TheListAsgDO(TAdvStringGrid* asg);
 void TheListMemoDO(QPlainTextEdit* memo);
 void TheSuppListDO(TAdvStringGrid* asg);
+// Registers them with the list dispatcher.
+void InstallDailyLists();

@@ -7,3 +7,5 @@ class TAdvStringGrid;
 void TheListAsgSO(TAdvStringGrid* asg);
 void TheListMemoSO(QPlainTextEdit* memo);
 void TheSuppListSO(TAdvStringGrid* asg);
+// Registers them with the list dispatcher.
+void InstallOptionsLists();

@@ -16,6 +16,7 @@
 #include "platform/grid/adv_string_grid.h"
 #include "platform/radio_group.h"
 #include "ui/frame/header_form.h"
+#include "ui/grid/list_methods.h"
 #include "core/project.h"
 #include "timetable/lists/day_period_lists_td.h"
 #include "timetable/lists/display_routing_td.h"
@@ -23,6 +24,7 @@
 #include "timetable/lists/parameter_lists_td.h"
 #include "timetable/lists/faculty_lists_td.h"
 #include "timetable/lists/meeting_lists_td.h"
+#include "timetable/lists/supp_lists_td.h"
 #include "timetable/lists/teacher_lists_td.h"
 #include "timetable/lookahead/matrix_roll_classes_td.h"
 #include "timetable/model/band_td.h"
@@ -753,4 +755,16 @@ void ListTPClashMatrixRollClassPairs(TAdvStringGrid* asg) {
   sgFixedColsRowsColor(asg, 1, 1);
   sgNosFirstCol(asg);
   sgSizeColumns(false, asg, 10);
+}
+
+void InstallTimetableLists() {
+  TModuleLists& lists = *ModuleLists(TD);
+  lists.TheListAsg = TheListAsgTD;
+  lists.TheListMemo = TheListMemoTD;
+  lists.TheSuppList = TheSuppListAsgTD;
+  // The teachers' sort grid serves only the sort; the other sort grids are lists of the dispatch table.
+  lists.SortGridRoutine = [](const QString& AName) -> TGridListRoutine {
+    if (AName == QLatin1String("ListTITeacherSort")) return ListTITeacherSort;
+    return GridListRoutineTD(AName);
+  };
 }

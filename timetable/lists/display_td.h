@@ -26,6 +26,8 @@ bool CanEditTaskTD();
 
 // Binds the timetable module's display routines into the shell and the grid framework.
 void InstallTimetableDisplay();
+// Registers the timetable lists with the list dispatcher.
+void InstallTimetableLists();
 
 // The pre-allocation twins of the paired allocation tasks: their lists and units get "blocked".
 bool IsBlockedTaskTD(TTaskTD ATask);

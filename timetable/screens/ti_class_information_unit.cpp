@@ -20,7 +20,7 @@
 #include "timetable/model/roll_class_td.h"
 #include "timetable/model/room_td.h"
 #include "timetable/model/teacher_td.h"
-#include "ui/dialogs/add_item_rules_td.h"
+#include "timetable/screens/add_item_rules_td.h"
 #include "ui/grid/a_string_grid_form_unit.h"
 #include "ui/grid/list_methods.h"
 

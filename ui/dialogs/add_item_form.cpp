@@ -20,10 +20,9 @@
 #include "platform/grid/adv_string_grid.h"
 #include "platform/modal_service.h"
 #include "platform/radio_group.h"
-#include "shell/home_page_form.h"
 #include "core/project.h"
-#include "timetable/screens/ti_rurs_unit.h"
 #include "ui/dialogs/include_exclude_lists.h"
+#include "ui/frame/home_page_hooks.h"
 #include "ui/grid/a_string_grid_form_unit.h"
 #include "ui/grid/grid_edit_modes.h"
 #include "ui/grid/list_methods.h"
@@ -272,9 +271,10 @@ void AddItemShow(TAddItemType AType) {
   const int extra = AType == atOptionNames ? 210 : AType == atStudents ? 180 : 160;
   AddItemF->pnlContainer->setMinimumHeight(panelHeight);
   AddItemF->resize(row.Width, panelHeight + extra);
-  const QScreen* screen = HomePageF ? HomePageF->screen() : QGuiApplication::primaryScreen();
+  const QWidget* home = HomePageHooks().GetHomePageForm();
+  const QScreen* screen = home ? home->screen() : QGuiApplication::primaryScreen();
   const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-  AddItemF->move(AddItemFormPosition(area, AddItemF->width(), HomePageF ? HomePageF->frameGeometry().top() : area.top()));
+  AddItemF->move(AddItemFormPosition(area, AddItemF->width(), home ? home->frameGeometry().top() : area.top()));
   QueryClose = false;
   ClearForm();
   ModalService::ExecForm(*AddItemF);
@@ -296,17 +296,17 @@ int GetInsertRow(int arow) {
 
 bool AddItem(int arow) {
   const int task = ProjectModule() == TD ? int(Project->GetTaskTD()) : -1;
+  TAddItemModuleRules* rules = CurrentRules();
   int position = 0;
   if (task == TIClassInformation) {
     position = (arow - 7) / 4 + 1;
   } else if (task == TIRURs) {
-    position = FindRURNo(arow);
+    position = rules ? rules->RecordNoAtRow(arow) : 0;
     if (PositionChoice() == posBefore) --position;
     position = ClampInsertPosition(std::max(position, 0));
   } else {
     position = ClampInsertPosition(GetInsertRow(arow));
   }
-  TAddItemModuleRules* rules = CurrentRules();
   const bool recorded = rules && rules->AddItem(position);
   if (task != TIClassInformation) {
     if (!recorded)

@@ -47,6 +47,8 @@ public:
   virtual void ClearForm() = 0;                          // fields and defaults of the current task
   virtual bool AddItem(int APosition) = 0;               // 0-based list position; true when recorded
   virtual void FormRecorded() {}                         // after a recording, before the form is cleared
+  // The list position of the record a grid row shows, where a record takes more than one row.
+  virtual int RecordNoAtRow(int ARow) { return ARow; }
 };
 // AModule: SO, TD or DOM. The rules stay owned by the caller; null removes them.
 void SetAddItemModuleRules(int AModule, TAddItemModuleRules* ARules);

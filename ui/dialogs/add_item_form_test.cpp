@@ -15,7 +15,7 @@
 #include "ui/dialogs/include_exclude_lists.h"
 #include "timetable/model/misc_td.h"
 #include "timetable/model/model_fixture_test.h"
-#include "ui/dialogs/add_item_rules_td.h"
+#include "timetable/screens/add_item_rules_td.h"
 #include "ui/grid/a_string_grid_form_unit.h"
 #include "ui/grid/grid_forms_for_tests.h"
 

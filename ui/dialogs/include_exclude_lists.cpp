@@ -15,7 +15,7 @@
 #include "core/in_list.h"
 #include "core/text_utils.h"
 #include "core/the_number.h"
-#include "output/email/email_rules.h"
+#include "ui/dialogs/email_rules.h"
 #include "platform/modal_service.h"
 #include "ui/frame/header_selection_labels.h"
 #include "core/project.h"

@@ -8,7 +8,7 @@
 
 #include "core/global_values.h"
 #include "core/the_number.h"
-#include "output/email/email_rules.h"
+#include "ui/dialogs/email_rules.h"
 #include "core/project.h"
 #include "core/reg_core.h"
 #include "testing/scripted_responder.h"

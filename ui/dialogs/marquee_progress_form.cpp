@@ -15,7 +15,7 @@
 #include <QVBoxLayout>
 
 #include "core/messages.h"
-#include "exchange/publish/liss_request.h"
+#include "ui/dialogs/liss_request.h"
 #include "core/reg_core.h"
 
 TmarqueeProgressF* marqueeProgressF = nullptr;

@@ -6,7 +6,7 @@
 #include <QTcpSocket>
 #include <gtest/gtest.h>
 
-#include "exchange/publish/liss_request.h"
+#include "ui/dialogs/liss_request.h"
 #include "testing/scripted_responder.h"
 #include "ui/dialogs/marquee_progress_form.h"
 #include "ui/dialogs/progress_form.h"

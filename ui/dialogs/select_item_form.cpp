@@ -22,10 +22,9 @@
 #include "core/student_set.h"
 #include "core/the_number.h"
 #include "ui/frame/header_form.h"
-#include "shell/home_page_commands.h"
-#include "shell/home_page_form.h"
 #include "core/project.h"
 #include "core/reg_core.h"
+#include "ui/frame/home_page_hooks.h"
 #include "ui/frame/task_tree_td.h"
 #include "timetable/model/band_td.h"
 #include "timetable/model/class_group_td.h"
@@ -749,7 +748,7 @@ void SelectItemMenuSettings() {
     TStarting starting;
     pane->pmSelectItemAlign->setChecked(docked);
   }
-  HomePageViewMenuChecked(QStringLiteral("Show Select Item Pane (if applicable)"), show);
+  HomePageHooks().HomePageViewMenuChecked(QStringLiteral("Show Select Item Pane (if applicable)"), show);
 }
 
 void SelectItemFloat() {

@@ -15,8 +15,6 @@
 #include "ui/frame/button_sets.h"
 #include "ui/frame/program_glyphs.h"
 #include "core/project.h"
-#include "timetable/lists/display_td.h"
-#include "timetable/lists/teacher_lists_td.h"
 #include "timetable/lookahead/group_clash_td.h"
 #include "timetable/model/adjacent_allocation_td.h"
 #include "timetable/model/class_group_td.h"
@@ -44,14 +42,11 @@ const char* const kSortMismatchText =
 
 namespace {
 
-using TGridBuilder = void (*)(TAdvStringGrid*);
-
-// Per kind: its slot name and the list routine that fills the sort grid (by name in the timetable
-// display's table, or directly where the routine serves only the sort).
+// Per kind: its slot name and the list routine that fills the sort grid, which the module's lists answer
+// by name.
 struct TSortKind {
   const char* slot;
   const char* builder;
-  TGridBuilder direct = nullptr;
 };
 
 const TSortKind kSortKinds[] = {
@@ -63,7 +58,7 @@ const TSortKind kSortKinds[] = {
     {"srRollClassesTD", "ListTIRollClassNames"},
     {"srFacultiesTD", "ListTIFacultyNames"},
     {"srFacultyGroupsTD", "ListTIFacultyGroupNames"},
-    {"srTeachersTD", "ListTITeacherSort", ListTITeacherSort},
+    {"srTeachersTD", "ListTITeacherSort"},
     {"srUnscheduledDutiesTD", "ListTIUnscheduledDuties"},
     {"srMeetingsTD", "ListTIMeetings"},
     {"srRoomsTD", "ListTIRoomNames"},
@@ -88,12 +83,12 @@ const TSortKind kSortKinds[] = {
 };
 static_assert(std::size(kSortKinds) == srEmergencyTeacherActivitiesDO + 1);
 
-TGridBuilder Builder(TSortType ASortType) {
+TGridListRoutine Builder(TSortType ASortType) {
   if (ASortType > srEmergencyTeacherActivitiesDO) return nullptr;
-  const TSortKind& kind = kSortKinds[ASortType];
-  if (kind.direct) return kind.direct;
-  const QString name = QString::fromLatin1(kind.builder);
-  return name.startsWith(QLatin1String("ListTI")) ? GridListRoutineTD(name) : nullptr;
+  const QString name = QString::fromLatin1(kSortKinds[ASortType].builder);
+  if (!name.startsWith(QLatin1String("ListTI"))) return nullptr;
+  const TModuleLists* lists = ModuleLists(TD);
+  return lists->SortGridRoutine ? lists->SortGridRoutine(name) : nullptr;
 }
 
 template <class TList>
@@ -261,7 +256,7 @@ void TheList() {
   if (!SortF) return;
   TAdvStringGrid* asg = SortF->asgSort;
   sgClear(asg);
-  if (TGridBuilder build = Builder(SortTypeUnit)) build(asg);
+  if (TGridListRoutine build = Builder(SortTypeUnit)) build(asg);
   SortF->BtnOK->setEnabled(asg->RowCount() > 1);
   SortF->SetMoveButtons();
 }

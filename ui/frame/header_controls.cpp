@@ -16,9 +16,9 @@
 #include "ui/frame/header_controls_table.h"
 #include "ui/frame/header_form.h"
 #include "ui/frame/header_selection_labels.h"
-#include "shell/home_page_form.h"
 #include "core/model_facts.h"
 #include "core/project.h"
+#include "ui/frame/home_page_hooks.h"
 #include "ui/frame/task_change.h"
 #include "ui/frame/task_tree.h"
 #include "timetable/model/methods_counts_td.h"
@@ -255,7 +255,8 @@ QComboBox* Cb(int ABox, const QString& ATitle) {
   const int count = combo->count();
   combo->setMaxVisibleItems(count == 0 ? 1 : count < 21 ? count : 20);
   int widest = 0;
-  const QFontMetrics metrics = HomePageF ? HomePageF->fontMetrics() : combo->fontMetrics();
+  const QWidget* home = HomePageHooks().GetHomePageForm();
+  const QFontMetrics metrics = home ? home->fontMetrics() : combo->fontMetrics();
   for (int i = 0; i < count; ++i) widest = qMax(widest, metrics.horizontalAdvance(combo->itemText(i)));
   combo->setFixedWidth(qMax(widest, 50) + 40);
   return combo;

@@ -18,9 +18,8 @@
 #include "ui/frame/header_selection_labels.h"
 #include "platform/grid/adv_string_grid.h"
 #include "platform/radio_group.h"
-#include "shell/file_seams.h"
-#include "shell/home_page_form.h"
 #include "core/model_facts.h"
+#include "ui/frame/home_page_hooks.h"
 #include "ui/frame/program_glyphs.h"
 #include "core/project.h"
 #include "core/reg_core.h"
@@ -141,10 +140,10 @@ THeaderF::THeaderF(QWidget* parent) : QWidget(parent) {
   connect(btnPrevious, &QToolButton::clicked, this, [] { TaskPrevious(); });
   connect(sbHelp, &QToolButton::clicked, this, [] { ShowHelpFromTask(); });
   connect(sbPrint, &QToolButton::clicked, this, [] {
-    if (FileSeams.PrintGridClick) FileSeams.PrintGridClick();
+    HomePageHooks().PrintGridClick();
   });
   connect(sbSave, &QToolButton::clicked, this, [] {
-    if (TModuleFileSeams* seams = FileSeams.Of(ProjectModule()); seams && seams->Save) seams->Save();
+    HomePageHooks().HomePageSaveFile(ProjectModule());
   });
   connect(cbFontSize, qOverload<int>(&QComboBox::activated), this, [](int index) { SetGridFontSize(index); });
   connect(sbDisplaySettings, &QToolButton::clicked, this, [] { DisplaySettings(); });
@@ -435,7 +434,7 @@ void SetHeader(bool ASecond) {
   SecondHeaderInUse = ASecond;
   const TModule module = ProjectModule();
   if (!ASecond && (module == SO || module == TD || module == DOM || module == QV))
-    HostHeaderAndTaskTree(module);
+    HomePageHooks().HostHeaderAndTaskTree(module);
   if (THeaderF* header = GetHeader()) {
     header->sbSave->setVisible(module != QV);
     header->sbHome->setVisible(module != QV);

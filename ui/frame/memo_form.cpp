@@ -8,8 +8,8 @@
 
 #include "core/global_values.h"
 #include "core/input_boxes.h"
-#include "shell/home_page_form.h"
 #include "core/project.h"
+#include "ui/frame/home_page_hooks.h"
 
 TMemoF* MemoF = nullptr;
 TMemoF* MemoF2 = nullptr;
@@ -63,7 +63,7 @@ void SetMemoForm(bool ASecondForm) {
   }
   MemoForm = MemoF;
   const TModule module = ProjectModule();
-  if (MemoF && (module == SO || module == TD || module == DOM)) HostMemoForm(module);
+  if (MemoF && (module == SO || module == TD || module == DOM)) HomePageHooks().HostMemoForm(module);
 }
 
 TMemoF* GetMemoForm() {

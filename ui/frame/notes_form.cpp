@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 
 #include "core/messages.h"
-#include "shell/file_seams.h"
+#include "ui/frame/home_page_hooks.h"
 #include "ui/frame/program_glyphs.h"
 #include "core/project.h"
 #include "ui/frame/task_change.h"
@@ -46,7 +46,7 @@ namespace {
 template <class T>
 void PrintFromNotesTask(T ACurrent, T ANotesTask, bool (*AChange)(T)) {
   AChange(ANotesTask);
-  if (FileSeams.PrintNotesShowModal) FileSeams.PrintNotesShowModal();
+  HomePageHooks().PrintNotesShowModal();
   AChange(ACurrent);
 }
 

@@ -9,7 +9,7 @@
 #include "platform/modal_service.h"
 #include "ui/frame/header_controls.h"
 #include "ui/frame/header_form.h"
-#include "shell/home_page_form.h"
+#include "ui/frame/home_page_hooks.h"
 #include "ui/frame/memo_form.h"
 #include "core/model_facts.h"
 #include "core/project.h"
@@ -233,7 +233,6 @@ void ShowPanels() {
   if (!Project) return;
   QWidget* grid = asgF;
   QWidget* memo = MemoF;
-  QWidget* panel = HomePageModulePanel(ProjectModule());
   const auto show = [](QWidget* w, int state) {
     if (w && state >= 0) w->setVisible(state == 1);
   };
@@ -250,7 +249,7 @@ void ShowPanels() {
         g = 0, m = 1, p = -1;
       else
         g = 1, m = 0, p = -1;
-      if ((task == TIAutoStaff || task == TPAutoStaff || task == TPAutoStaffYD) && HomePageOnModuleTab(TD))
+      if ((task == TIAutoStaff || task == TPAutoStaff || task == TPAutoStaffYD) && HomePageHooks().HomePageOnModuleTab(TD))
         g = 0, m = 1;
       break;
     }
@@ -262,8 +261,8 @@ void ShowPanels() {
   }
   show(grid, g);
   show(memo, m);
-  show(panel, p);
-  HomePageDisplayAreaShown(ProjectModule(), p != 1);
+  if (p >= 0) HomePageHooks().HomePageModulePanelShown(ProjectModule(), p == 1);
+  HomePageHooks().HomePageDisplayAreaShown(ProjectModule(), p != 1);
 }
 
 void PrintEnabled() {
@@ -273,8 +272,8 @@ void PrintEnabled() {
     print = ModuleHasFile() && !OnRootTask();
     refresh = print && Project->FindIfTaskUsesGrid();
   }
-  HomePageMenuItemEnabled(QStringLiteral("Print"), print);
-  HomePageMenuItemEnabled(QStringLiteral("Refresh"), refresh);
+  HomePageHooks().HomePageMenuItemEnabled(QStringLiteral("Print"), print);
+  HomePageHooks().HomePageMenuItemEnabled(QStringLiteral("Refresh"), refresh);
 }
 
 void InitialiseFormatDisplay() {
@@ -318,8 +317,8 @@ QList<TMenuItemState> MenuItemStatesForTask() {
 
 void MenuItemsEnabledHomePage() {
   for (const TMenuItemState& item : MenuItemStatesForTask()) {
-    HomePageMenuItemEnabled(item.caption, item.enabled);
-    if (!item.visible) HomePageMenuItemVisible(item.caption, false);
+    HomePageHooks().HomePageMenuItemEnabled(item.caption, item.enabled);
+    if (!item.visible) HomePageHooks().HomePageMenuItemVisible(item.caption, false);
   }
 }
 

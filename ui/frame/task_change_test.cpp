@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -105,6 +106,23 @@ TEST_F(TaskChange, ATaskGetsItsHeaderTabsTreeAndDisplay) {
   EXPECT_TRUE(TaskTreeTD->isHidden());
   EXPECT_FALSE(HomePageF->GrdPnlTD->isHidden());
   EXPECT_TRUE(Responder().Requests().isEmpty());
+}
+
+TEST_F(TaskChange, TheHeadersPrintAndSaveButtonsRunTheFileCommands) {
+  QStringList calls;
+  FileSeams.PrintGridClick = [&] { calls << "print"; };
+  FileSeams.TD.Save = [&] {
+    calls << "save TD";
+    return true;
+  };
+  FileSeams.SO.Save = [&] {
+    calls << "save SO";
+    return true;
+  };
+  ASSERT_TRUE(TaskChangeTD(TIDayNames));
+  HeaderF->sbPrint->click();
+  HeaderF->sbSave->click();
+  EXPECT_EQ(calls, (QStringList{"print", "save TD"}));
 }
 
 TEST_F(TaskChange, TheStageRuleNeedsDays) {

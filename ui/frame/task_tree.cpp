@@ -12,7 +12,7 @@
 
 #include "platform/help_topics.h"
 #include "ui/frame/header_form.h"
-#include "shell/home_page_form.h"
+#include "ui/frame/home_page_hooks.h"
 #include "ui/frame/image_lists_form.h"
 #include "core/project.h"
 #include "core/reg_core.h"
@@ -238,7 +238,7 @@ void FillTabLabels(QTabBar* ATabControl, TModule AModule) {
 
 void SetHomePageTabControlLabels() {
   const TModule module = ProjectModule();
-  if (module == SO || module == TD || module == DOM) FillTabLabels(HomePageTabControl(module), module);
+  if (module == SO || module == TD || module == DOM) FillTabLabels(HomePageHooks().HomePageTabControl(module), module);
 }
 
 void TestAllTasks() {
@@ -274,7 +274,7 @@ void ShowSelectTaskPane(bool Show) {
 QString HelpTopicFromTask() {
   const TModule module = ProjectModule();
   QString name = BranchNameFromTask(false);
-  if (HomePageOnWelcomeTab() || name.isEmpty()) return QStringLiteral("KN_Kestrane_Version_9");
+  if (HomePageHooks().HomePageOnWelcomeTab() || name.isEmpty()) return QStringLiteral("KN_Kestrane_Version_9");
   static const char* const normal[] = {"", "SO_", "TD_", "DO_", ""};
   static const char* const supplementary[] = {"", "SOST_", "TDST_", "DOST_", ""};
   if (SecondFormVisible()) {

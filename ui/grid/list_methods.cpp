@@ -11,8 +11,8 @@
 #include "core/str_helpers.h"
 #include "core/text_utils.h"
 #include "core/the_number.h"
-#include "daily/lists/list_do.h"
-#include "options/screens/list_so.h"
+#include "options/model/reg_s.h"
+#include "platform/client_data_set.h"
 #include "platform/exception_names.h"
 #include "platform/grid/adv_string_grid.h"
 #include "platform/modal_service.h"
@@ -22,12 +22,11 @@
 #include "core/reg_core.h"
 #include "core/reg_g.h"
 #include "ui/frame/task_change.h"
-#include "timetable/lists/display_td.h"
-#include "timetable/lists/supp_lists_td.h"
 #include "timetable/model/class_group_td.h"
 #include "timetable/model/class_name_td.h"
 #include "timetable/model/class_td.h"
 #include "timetable/model/faculty_td.h"
+#include "timetable/model/reg_t.h"
 #include "timetable/model/roll_class_td.h"
 #include "timetable/model/room_td.h"
 #include "timetable/model/teacher_td.h"
@@ -41,39 +40,27 @@ TListRoutinesForTests ListRoutinesForTests;
 
 namespace {
 
+TTaskSO TaskSO() { return Project ? Project->GetTaskSO() : NilS; }
+TTaskTD TaskTD() { return Project ? Project->GetTaskTD() : NilT; }
+TTaskDO TaskDO() { return Project ? Project->GetTaskDO() : NilD; }
+
 const QString kSortHint = QStringLiteral("You may temporarily sort columns in this display by clicking a column header.");
 
 void ModuleListAsg(TAdvStringGrid* asg) {
   if (ListRoutinesForTests.TheListAsg) return ListRoutinesForTests.TheListAsg(asg);
-  switch (ProjectModule()) {
-    case SO: TheListAsgSO(asg); break;
-    case TD: TheListAsgTD(asg); break;
-    case DOM: TheListAsgDO(asg); break;
-    case QV: TheListAsgQV(asg); break;
-    case HP: break;
-  }
+  if (ProjectModule() == QV) return TheListAsgQV(asg);
+  if (TModuleLists* lists = ModuleLists(ProjectModule()); lists && lists->TheListAsg) lists->TheListAsg(asg);
 }
 
 void ModuleListMemo(QPlainTextEdit* mem) {
   if (ListRoutinesForTests.TheListMemo) return ListRoutinesForTests.TheListMemo(mem);
-  switch (ProjectModule()) {
-    case SO: TheListMemoSO(mem); break;
-    case TD: TheListMemoTD(mem); break;
-    case DOM: TheListMemoDO(mem); break;
-    case QV:
-    case HP: break;
-  }
+  if (TModuleLists* lists = ModuleLists(ProjectModule()); lists && lists->TheListMemo) lists->TheListMemo(mem);
 }
 
 void ModuleSuppList(TAdvStringGrid* asg) {
   if (ListRoutinesForTests.TheSuppList) return ListRoutinesForTests.TheSuppList(asg);
-  switch (ProjectModule()) {
-    case SO: TheSuppListSO(asg); break;
-    case TD: TheSuppListAsgTD(asg); break;
-    case DOM: TheSuppListDO(asg); break;
-    case QV: TheSuppListQV(asg); break;
-    case HP: break;
-  }
+  if (ProjectModule() == QV) return TheSuppListQV(asg);
+  if (TModuleLists* lists = ModuleLists(ProjectModule()); lists && lists->TheSuppList) lists->TheSuppList(asg);
 }
 
 // Says what failed, in the form every failed list build is reported in, and answers the text.
@@ -180,6 +167,18 @@ int ClassInformationRow(const TAdvStringGrid* asg, int acol) {
 }
 
 }  // namespace
+
+TModuleLists* ModuleLists(TModule AModule) {
+  static TModuleLists lists[3];
+  switch (AModule) {
+    case SO: return &lists[0];
+    case TD: return &lists[1];
+    case DOM: return &lists[2];
+    case QV:
+    case HP: break;
+  }
+  return nullptr;
+}
 
 // --- Display building ---------------------------------------------------------------------------------
 
@@ -335,6 +334,38 @@ void ClearColourLabels() {
   }
 }
 
+void ClearBalloonCellValues(TAdvStringGrid* asg) {
+  if (!asg || !asg->BalloonEnable()) return;
+  for (int col = 0; col < asg->ColCount(); ++col)
+    for (int row = 0; row < asg->RowCount(); ++row) {
+      const bool keep = col > asg->FixedCols() && row > asg->FixedRows() && !asg->CellRef(col, row).isEmpty();
+      if (!keep && asg->HasBalloon(col, row)) asg->RemoveBalloon(col, row);
+    }
+}
+
+void ListCDS(TAdvStringGrid* asg, TClientDataSet* cds) {
+  TAdvStringGrid* grid = asg;  // the print grid takes it once printing exists
+  if (!grid) return;
+  sgClear(grid);
+  if (!cds || cds->RecordCount() == 0) {
+    sgNilData(grid, QStringLiteral("No data"));
+    return;
+  }
+  grid->SetRowCount(cds->RecordCount() + 1);
+  grid->SetColCount(cds->FieldCount() + 1);
+  grid->SetCells(0, 0, QStringLiteral("No"));
+  for (int field = 0; field < cds->FieldCount(); ++field) grid->SetCells(field + 1, 0, cds->FieldName(field));
+  int row = 1;
+  for (cds->First(); !cds->Eof(); cds->Next(), ++row) {
+    grid->SetCells(0, row, QString::number(row));
+    for (int field = 0; field < cds->FieldCount(); ++field)
+      grid->SetCells(field + 1, row, cds->FieldValue(cds->FieldName(field)).toString());
+  }
+  grid->SetFixedRows(1);
+  grid->SetFixedCols(1);
+  sgAutoSizeColumns(grid);
+}
+
 void TheListAsgQV(TAdvStringGrid*) {}
 void TheSuppListQV(TAdvStringGrid*) {}
 
@@ -376,6 +407,50 @@ bool ActiveRowShowTask() {
           return true;
         default: return false;
       }
+    case QV:
+    case HP: break;
+  }
+  return false;
+}
+
+// --- Timetable layout ---------------------------------------------------------------------------------
+
+bool IndividualTimetableTask() {
+  switch (ProjectModule()) {
+    case SO: return TaskSO() == SRStudentTimetables;
+    case TD:
+      switch (TaskTD()) {
+        case TRIndividualRollClassTimetables:
+        case TRIndividualTeacherTimetables:
+        case TRIndividualRoomTimetables:
+        case TRIndividualClassTimetables:
+        case TRStudentTimetables: return true;
+        default: return false;
+      }
+    case DOM: {
+      const TTaskDO task = TaskDO();
+      return task == DRTeacherTimetables || task == DRRoomTimetables || task == DRStudentTimetables;
+    }
+    case QV:
+    case HP: break;
+  }
+  return false;
+}
+
+bool TransposeTimetableTask() {
+  if (ProjectModule() == TD && TaskTD() == TRIndividualRollClassTimetables) return false;
+  return ProjectModule() != QV && IndividualTimetableTask();
+}
+
+// The daily settings and the viewer's transpose switch are not stored yet; they read as off here.
+bool TimetableTranspose() {
+  switch (ProjectModule()) {
+    case SO: return TaskSO() == SRStudentTimetables && RegS && RegS->fTransposeStudentTimetable;
+    case TD:
+      if (!RegT) return false;
+      return (RegT->fTransposeTT && TransposeTimetableTask()) ||
+             (TaskTD() == TRYardDutyTimetable && RegT->fshowYardDutyTimetableTranspose);
+    case DOM:
     case QV:
     case HP: break;
   }

@@ -1,25 +1,34 @@
 #pragma once
 // The list dispatcher: rebuilds the current task's display, its supplementary list pane and the cursor
-// position through the current module's list routines; and the helpers with which every module lays
-// out a timetable grid, the student-name columns of the student lists and two generic list fillers.
+// position through the current module's list routines; which timetable displays are transposed; and two
+// generic list helpers.
 #include <QList>
 #include <QString>
+#include <functional>
 
+#include "core/task_names.h"
 #include "platform/colors.h"
 
 class QPlainTextEdit;
 class TAdvStringGrid;
-class TClassTD;
-class TDayTD;
-class TPeriodTD;
-class TPeriodYardDutySessionTD;
-class TStudentTT;
 class TClientDataSet;
 
 extern bool ListAddMode;            // cleared after each MainListColRow
 extern bool sg2ClickActive;         // false while SuppList rebuilds the pane
-extern int StudentFirstNameFirst;   // copied from the settings whenever student headings are written
-extern int StudentFullMiddleName;
+
+// --- The module lists ---------------------------------------------------------------------------------
+// What the dispatcher calls of a module's lists; each module's installer fills its entries. An empty
+// entry leaves the grid or memo as the dispatcher cleared it.
+using TGridListRoutine = void (*)(TAdvStringGrid*);
+struct TModuleLists {
+  std::function<void(TAdvStringGrid*)> TheListAsg;
+  std::function<void(QPlainTextEdit*)> TheListMemo;
+  std::function<void(TAdvStringGrid*)> TheSuppList;
+  // The routine that fills the sort dialog's grid, by its list name; null for a name the module lacks.
+  std::function<TGridListRoutine(const QString& AName)> SortGridRoutine;
+};
+// The lists of SO, TD or DOM; null for the home page and the staff viewer.
+TModuleLists* ModuleLists(TModule AModule);
 
 // --- Display building ---------------------------------------------------------------------------------
 // Rebuilds the current task's grid or memo. A list routine that fails leaves the grid as one cell
@@ -43,45 +52,13 @@ void ClearColourLabels();
 void TheListAsgQV(TAdvStringGrid* asg);
 void TheSuppListQV(TAdvStringGrid* asg);
 
-// --- Timetable layout (all read the current module and task) ------------------------------------------
-// Coordinates are given untransposed (days as rows, periods as columns); the writers swap them when the
-// display is transposed.
+// --- Timetable layout ---------------------------------------------------------------------------------
+// Which timetable displays are individual timetables and which are shown transposed (days as columns);
+// the grid's alignment and the timetable lists follow them.
 bool IndividualTimetableTask();
 bool TransposeTimetableTask();
 bool TimetableTranspose();
-bool TimetableMergeDoubles();
-bool TimetableFullNames();
-bool TimetableMultiLine(TAdvStringGrid* asg);  // also sets the grid's multi-line cells and row sizing
-QString TimetableReplaceBlank(const QString& value);
-QString TimetableRollClass(const TClassTD* AClass);
-void TimetableCellWrite(TAdvStringGrid* asg, int acol, int arow, const QString& st);
-void TimetableCellWriteHeadings(TAdvStringGrid* asg, int acol, int arow, const QString& st);
-void TimetableCellWriteMultiLine(TAdvStringGrid* asg, int acol, int arow, const QString& st);
-void TimetableCellColour(TAdvStringGrid* asg, int acol, int arow, TColor AColour);
-void TimetableFontColour(TAdvStringGrid* asg, int acol, int arow, TColor AColour);
 
-// Period headings are first written as raw codes that sort in timetable order.
-QString TimetablePeriodRawCode(const TPeriodTD* aPeriod);
-QString TimetablePeriodYardDutySessionRawCode(const TPeriodYardDutySessionTD* aPeriodYardDutySession);
-void TimetablePeriodRawCodesIndivTT(TAdvStringGrid* asg);
-void TimetablePeriodYardDutySessionRawCodesIndivTT(TAdvStringGrid* asg, bool AShowYardDuty);
-void UpdateTimetablePeriodNamesFromRawCodes(TAdvStringGrid* asg);
-void UpdateTimetablePeriodYardDutySessionNamesFromRawCodes(TAdvStringGrid* asg);
-void TimetableDayHeadings(TAdvStringGrid* asg);
-void TimetablePeriodHeadingsForDay(TAdvStringGrid* asg, const TDayTD* ADay, bool ACompress);
-int TimetablePeriodCol(TAdvStringGrid* sg, const TPeriodTD* APeriod);
-int ColumnFromPeriodCode(TAdvStringGrid* asg, const TPeriodTD* APeriod);
-int ColumnFromPeriodYardDutySessionCode(TAdvStringGrid* asg, const TPeriodYardDutySessionTD* APeriodYardDutySession);
-int RowFromDay(TAdvStringGrid* asg, const TDayTD* ADay);
-
-bool TimetableMergeCells(TAdvStringGrid* asg, const QString& st, int Acol, int arow);
-void TimetableColWidthMergeCells(TAdvStringGrid* asg);
-void TimetableRowHeightMultiLine(TAdvStringGrid* asg);
-
-// --- Student and generic lists ------------------------------------------------------------------------
-int StudentNamesColHeadings(TAdvStringGrid* asg, bool ASeparateCols);  // the last heading column
-void StudentNames(TAdvStringGrid* asg, const TStudentTT* AStudent, int arow, bool flag);
-// With owned the list (not its students) is freed afterwards.
-void ListStudentList(TAdvStringGrid* asg, QList<TStudentTT*>* AList, bool SeparateColumns, bool owned);
+// --- Generic lists ------------------------------------------------------------------------------------
 void ListCDS(TAdvStringGrid* asg, TClientDataSet* cds);
 void ClearBalloonCellValues(TAdvStringGrid* asg);

@@ -20,7 +20,7 @@
 #include "platform/modal_service.h"
 #include "ui/frame/button_sets.h"
 #include "ui/frame/header_form.h"
-#include "shell/home_page_form.h"
+#include "ui/frame/home_page_hooks.h"
 #include "ui/frame/image_lists_form.h"
 #include "ui/frame/memo_form.h"
 #include "core/project.h"
@@ -186,7 +186,7 @@ void TSecondF::FormClose() {
   if (QuickEditOn()) SetQuickEditCol(-1, false);
   SetAsgEditMode(EditMode);
   if (ProjectModule() == DOM && TaskDONow() == DISelectDate)
-    if (QWidget* home = GetHomePageForm()) {
+    if (QWidget* home = HomePageHooks().GetHomePageForm()) {
       home->raise();
       home->activateWindow();
     }
@@ -325,7 +325,7 @@ void OkClick(bool AModal) {
 void OnFormActivate() {
   if (!SecondF) return;
   if (StartUp) {
-    const QWidget* home = GetHomePageForm();
+    const QWidget* home = HomePageHooks().GetHomePageForm();
     const double share = ProjectModule() == QV ? 0.7 : 0.9;
     if (home) SecondF->resize(int(home->width() * share), int(home->height() * share));
     if (const QScreen* screen = SecondF->screen() ? SecondF->screen() : QGuiApplication::primaryScreen()) {

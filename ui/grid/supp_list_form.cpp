@@ -15,13 +15,13 @@
 #include "core/student_tt.h"
 #include "options/model/option_so.h"
 #include "options/model/student_so.h"
+#include "ui/frame/home_page_hooks.h"
 #include "ui/frame/task_change.h"
 #include "core/the_number.h"
 #include "platform/colors.h"
 #include "platform/grid/adv_string_grid.h"
 #include "platform/grid/adv_string_grid_view.h"
 #include "ui/frame/header_form.h"
-#include "shell/home_page_form.h"
 #include "ui/frame/program_glyphs.h"
 #include "core/project.h"
 #include "core/reg_core.h"
@@ -386,7 +386,7 @@ bool SuppListShowPane(bool AShow) {
 
 void SuppListMenuSettings() {
   const bool on = SuppListSwitch();
-  HomePageViewMenuChecked(QStringLiteral("Show Supplementary List (if applicable)"), on);
+  HomePageHooks().HomePageViewMenuChecked(QStringLiteral("Show Supplementary List (if applicable)"), on);
   if (TSuppListF* pane = GetSuppList())
     pane->pmMakeSelectedItems->setEnabled(on && Project && Project->FindIfTaskHasSelectedItemInSuppList());
   SetSupplistONOffCaption(on);

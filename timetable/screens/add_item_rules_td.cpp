@@ -1,4 +1,4 @@
-#include "ui/dialogs/add_item_rules_td.h"
+#include "timetable/screens/add_item_rules_td.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,7 +25,8 @@
 #include "timetable/model/room_td.h"
 #include "timetable/model/teacher_td.h"
 #include "ui/dialogs/add_item_fields.h"
-#include "ui/dialogs/add_item_tabs_td.h"
+#include "timetable/screens/add_item_tabs_td.h"
+#include "timetable/screens/ti_rurs_unit.h"
 #include "ui/grid/a_string_grid_form_unit.h"
 
 TAddItemTDF* AddItemTDF = nullptr;
@@ -47,6 +48,7 @@ public:
   bool EnableDisableButtons() override { return EnableDisableButtonsTD(); }
   void ClearForm() override { ClearFormTD(); }
   bool AddItem(int APosition) override { return AddItemTD(APosition); }
+  int RecordNoAtRow(int ARow) override { return FindRURNo(ARow); }  // two rows per room usage record
   // The header's selection count follows the new teacher, room or faculty.
   void FormRecorded() override {
     FreeAddItemStringListsTD();

@@ -1,4 +1,4 @@
-#include "ui/dialogs/add_item_tabs_td.h"
+#include "timetable/screens/add_item_tabs_td.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -31,7 +31,7 @@
 #include "timetable/screens/ti_mrcgs_unit.h"
 #include "timetable/screens/ti_rurs_unit.h"
 #include "ui/dialogs/add_item_fields.h"
-#include "ui/dialogs/add_item_rules_td.h"
+#include "timetable/screens/add_item_rules_td.h"
 #include "ui/dialogs/include_exclude_lists.h"
 #include "ui/grid/list_methods.h"
 

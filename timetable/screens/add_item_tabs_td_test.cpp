@@ -21,7 +21,7 @@
 #include "timetable/screens/mrcg_checks.h"
 #include "timetable/screens/ti_mrcgs_unit.h"
 #include "ui/dialogs/add_item_form.h"
-#include "ui/dialogs/add_item_rules_td.h"
+#include "timetable/screens/add_item_rules_td.h"
 #include "ui/grid/a_string_grid_form_unit.h"
 #include "ui/grid/grid_forms_for_tests.h"
 
@@ -201,6 +201,13 @@ TEST_F(AddItemTabsTD, RoomUsageRecordOffersTheRoomsItsTeachersUse) {
   EXPECT_TRUE(rur->_ListTeachers.Contains(smith));
   EXPECT_TRUE(rur->_ListRooms.Contains(lab1));
   EXPECT_TRUE(rur->_ListRooms.Contains(lab2));
+}
+
+TEST_F(AddItemTabsTD, RoomUsageRecordsTakeTwoGridRowsEach) {
+  TAddItemModuleRules* rules = AddItemModuleRules(TD);
+  ASSERT_TRUE(rules);
+  const int rowRecords[][2] = {{1, 1}, {2, 1}, {3, 2}, {4, 2}, {7, 4}};
+  for (const auto& [row, record] : rowRecords) EXPECT_EQ(rules->RecordNoAtRow(row), record) << row;
 }
 
 TEST_F(AddItemTabsTD, MultiRollClassGroupChecksItsSelection) {

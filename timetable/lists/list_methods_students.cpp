@@ -1,9 +1,8 @@
-// The student-name columns every student list shares, the plain student list, and the generic fillers
-// of the list dispatcher.
+#include "timetable/lists/list_methods_students.h"
+
 #include <QStringList>
 
 #include "core/grid_utils.h"
-#include "platform/client_data_set.h"
 #include "core/str_helpers.h"
 #include "core/student_set.h"
 #include "core/student_tt.h"
@@ -12,7 +11,6 @@
 #include "core/reg_core.h"
 #include "ui/frame/task_change.h"
 #include "timetable/model/reg_t.h"
-#include "ui/grid/list_methods.h"
 
 int StudentFirstNameFirst = 1;
 int StudentFullMiddleName = 2;
@@ -133,36 +131,4 @@ void ListStudentList(TAdvStringGrid* asg, QList<TStudentTT*>* AList, bool Separa
     sgAutoSizeColumns(asg);
   }
   if (owned) delete AList;
-}
-
-void ClearBalloonCellValues(TAdvStringGrid* asg) {
-  if (!asg || !asg->BalloonEnable()) return;
-  for (int col = 0; col < asg->ColCount(); ++col)
-    for (int row = 0; row < asg->RowCount(); ++row) {
-      const bool keep = col > asg->FixedCols() && row > asg->FixedRows() && !asg->CellRef(col, row).isEmpty();
-      if (!keep && asg->HasBalloon(col, row)) asg->RemoveBalloon(col, row);
-    }
-}
-
-void ListCDS(TAdvStringGrid* asg, TClientDataSet* cds) {
-  TAdvStringGrid* grid = asg;  // the print grid takes it once printing exists
-  if (!grid) return;
-  sgClear(grid);
-  if (!cds || cds->RecordCount() == 0) {
-    sgNilData(grid, QStringLiteral("No data"));
-    return;
-  }
-  grid->SetRowCount(cds->RecordCount() + 1);
-  grid->SetColCount(cds->FieldCount() + 1);
-  grid->SetCells(0, 0, QStringLiteral("No"));
-  for (int field = 0; field < cds->FieldCount(); ++field) grid->SetCells(field + 1, 0, cds->FieldName(field));
-  int row = 1;
-  for (cds->First(); !cds->Eof(); cds->Next(), ++row) {
-    grid->SetCells(0, row, QString::number(row));
-    for (int field = 0; field < cds->FieldCount(); ++field)
-      grid->SetCells(field + 1, row, cds->FieldValue(cds->FieldName(field)).toString());
-  }
-  grid->SetFixedRows(1);
-  grid->SetFixedCols(1);
-  sgAutoSizeColumns(grid);
 }

@@ -1,4 +1,4 @@
-#include "ui/dialogs/add_item_rules_so.h"
+#include "options/screens/add_item_rules_so.h"
 
 #include <gtest/gtest.h>
 

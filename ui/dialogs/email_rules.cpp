@@ -1,4 +1,4 @@
-#include "output/email/email_rules.h"
+#include "ui/dialogs/email_rules.h"
 
 #include "core/global_values.h"
 

@@ -1,4 +1,4 @@
-#include "exchange/publish/liss_request.h"
+#include "ui/dialogs/liss_request.h"
 
 #include <QHash>
 #include <QMutex>

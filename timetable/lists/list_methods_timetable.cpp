@@ -1,5 +1,5 @@
-// The timetable layout helpers of the list dispatcher: which timetable displays are transposed, merged
-// or multi-line, the cell writers, the raw-code period headings, day headings and merged doubles.
+#include "timetable/lists/list_methods_timetable.h"
+
 #include <QSet>
 #include <algorithm>
 
@@ -29,7 +29,6 @@ const QString kBlank = QStringLiteral("<Blank>");
 
 TTaskSO TaskSO() { return Project ? Project->GetTaskSO() : NilS; }
 TTaskTD TaskTD() { return Project ? Project->GetTaskTD() : NilT; }
-TTaskDO TaskDO() { return Project ? Project->GetTaskDO() : NilD; }
 TTaskQV TaskQV() { return Project ? Project->GetTaskQV() : NilG; }
 
 bool CompressTT() { return RegT && RegT->fCompressTT; }
@@ -104,47 +103,6 @@ int WidestText(const TAdvStringGrid* asg, int acol) {
 }  // namespace
 
 // --- Predicates ---------------------------------------------------------------------------------------
-
-bool IndividualTimetableTask() {
-  switch (ProjectModule()) {
-    case SO: return TaskSO() == SRStudentTimetables;
-    case TD:
-      switch (TaskTD()) {
-        case TRIndividualRollClassTimetables:
-        case TRIndividualTeacherTimetables:
-        case TRIndividualRoomTimetables:
-        case TRIndividualClassTimetables:
-        case TRStudentTimetables: return true;
-        default: return false;
-      }
-    case DOM: {
-      const TTaskDO task = TaskDO();
-      return task == DRTeacherTimetables || task == DRRoomTimetables || task == DRStudentTimetables;
-    }
-    case QV:
-    case HP: break;
-  }
-  return false;
-}
-
-bool TransposeTimetableTask() {
-  if (ProjectModule() == TD && TaskTD() == TRIndividualRollClassTimetables) return false;
-  return ProjectModule() != QV && IndividualTimetableTask();
-}
-
-bool TimetableTranspose() {
-  switch (ProjectModule()) {
-    case SO: return TaskSO() == SRStudentTimetables && RegS && RegS->fTransposeStudentTimetable;
-    case TD:
-      if (!RegT) return false;
-      return (RegT->fTransposeTT && TransposeTimetableTask()) ||
-             (TaskTD() == TRYardDutyTimetable && RegT->fshowYardDutyTimetableTranspose);
-    case DOM:
-    case QV:
-    case HP: break;
-  }
-  return false;
-}
 
 bool TimetableMergeDoubles() {
   switch (ProjectModule()) {

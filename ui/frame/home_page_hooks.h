@@ -1,0 +1,39 @@
+#pragma once
+// What the frame, the grids and the dialogs ask of the home page and of its file commands. The shell
+// installs them when the frame hooks are installed; until then each does nothing and answers null or
+// false, as while no home page exists.
+#include <QString>
+#include <functional>
+
+#include "core/task_names.h"
+
+class QTabBar;
+class QWidget;
+
+struct THomePageHooks {
+  // The home page window; null while it does not exist.
+  std::function<QWidget*()> GetHomePageForm = [] { return nullptr; };
+  // The module's page takes the header strip into its display area and the task tree into its display
+  // row; and the memo form into its display row.
+  std::function<void(TModule AModule)> HostHeaderAndTaskTree = [](TModule) {};
+  std::function<void(TModule AModule)> HostMemoForm = [](TModule) {};
+  // The module page's tab bar of the task stages; null for the home page and the staff viewer.
+  std::function<QTabBar*(TModule AModule)> HomePageTabControl = [](TModule) { return nullptr; };
+  // Shows or hides the module page's own panel (file buttons, file state, task buttons).
+  std::function<void(TModule AModule, bool AShown)> HomePageModulePanelShown = [](TModule, bool) {};
+  // Shows or hides the display set on the module's page; a shown display covers the module's panel.
+  std::function<void(TModule AModule, bool AShown)> HomePageDisplayAreaShown = [](TModule, bool) {};
+  std::function<bool()> HomePageOnWelcomeTab = [] { return false; };
+  std::function<bool(TModule AModule)> HomePageOnModuleTab = [](TModule) { return false; };
+  // The main menu's items by caption.
+  std::function<void(const QString& ACaption, bool AEnabled)> HomePageMenuItemEnabled = [](const QString&, bool) {};
+  std::function<void(const QString& ACaption, bool AVisible)> HomePageMenuItemVisible = [](const QString&, bool) {};
+  std::function<void(const QString& ACaption, bool AChecked)> HomePageViewMenuChecked = [](const QString&, bool) {};
+  // The module's save command.
+  std::function<void(TModule AModule)> HomePageSaveFile = [](TModule) {};
+  // Printing the current grid, and the notes from a notes task.
+  std::function<void()> PrintGridClick = [] {};
+  std::function<void()> PrintNotesShowModal = [] {};
+};
+
+THomePageHooks& HomePageHooks();
