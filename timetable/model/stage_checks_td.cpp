@@ -4,8 +4,9 @@
 
 #include "core/messages.h"
 #include "core/number_date_utils.h"
+#include "timetable/model/group_clash_td.h"
+#include "timetable/model/mrcg_checks.h"
 #include "ui/frame/task_tree_td.h"
-#include "timetable/lookahead/group_clash_td.h"
 #include "timetable/model/adjacent_allocation_td.h"
 #include "timetable/model/band_td.h"
 #include "timetable/model/class_group_td.h"
@@ -23,7 +24,6 @@
 #include "timetable/model/rur_td.h"
 #include "timetable/model/student_data_check_td.h"
 #include "timetable/model/teacher_td.h"
-#include "timetable/screens/mrcg_screen_td.h"
 
 namespace {
 

@@ -28,6 +28,7 @@
 #include "timetable/model/group_td.h"
 #include "timetable/model/meeting_td.h"
 #include "timetable/model/misc_td.h"
+#include "timetable/model/mrcg_checks.h"
 #include "timetable/model/mrcg_td.h"
 #include "timetable/model/period_td.h"
 #include "timetable/model/roll_class_td.h"
@@ -40,7 +41,6 @@
 #include "timetable/model/unscheduled_duty_td.h"
 #include "timetable/model/yard_duty_session_td.h"
 #include "timetable/model/yard_duty_td.h"
-#include "timetable/screens/mrcg_checks.h"
 #include "ui/dialogs/progress_form.h"
 
 namespace {

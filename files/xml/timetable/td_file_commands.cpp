@@ -16,10 +16,10 @@
 #include "core/project.h"
 #include "shell/recent_files.h"
 #include "core/reg_core.h"
+#include "timetable/model/mrcg_checks.h"
 #include "ui/frame/task_change.h"
 #include "timetable/model/objects_td.h"
 #include "timetable/model/reg_t.h"
-#include "timetable/screens/mrcg_screen_td.h"
 #include "ui/dialogs/progress_form.h"
 #include "ui/grid/a_string_grid_form_unit.h"
 

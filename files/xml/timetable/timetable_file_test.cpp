@@ -30,6 +30,7 @@
 #include "shell/lock_files.h"
 #include "shell/recent_files.h"
 #include "core/reg_core.h"
+#include "timetable/model/mrcg_checks.h"
 #include "ui/frame/notes_form.h"
 #include "core/project.h"
 #include "testing/scripted_responder.h"
@@ -59,7 +60,6 @@
 #include "timetable/model/teacher_td.h"
 #include "timetable/model/yard_duty_session_td.h"
 #include "timetable/model/yard_duty_td.h"
-#include "timetable/screens/mrcg_checks.h"
 
 namespace {
 
