@@ -24,6 +24,7 @@
 #include <QVBoxLayout>
 
 #include "core/messages.h"
+#include "core/task_branches.h"
 #include "platform/colors.h"
 #include "platform/help_topics.h"
 #include "platform/registry.h"
@@ -42,7 +43,6 @@
 #include "core/project.h"
 #include "core/reg_core.h"
 #include "shell/start_up.h"
-#include "ui/frame/task_branches.h"
 #include "ui/frame/task_buttons.h"
 #include "ui/frame/task_change.h"
 #include "ui/frame/task_tree.h"

@@ -9,7 +9,6 @@
 #include "options/model/class_so.h"
 #include "options/model/line_so.h"
 #include "core/project.h"
-#include "ui/frame/task_tree_td.h"
 #include "timetable/model/band_td.h"
 #include "timetable/model/class_group_td.h"
 #include "timetable/model/class_name_allocations_td.h"
@@ -28,6 +27,7 @@
 #include "timetable/model/sort_td.h"
 #include "timetable/model/student_file_td.h"
 #include "timetable/model/student_td.h"
+#include "timetable/model/task_branches_td.h"
 #include "ui/dialogs/select_item_form.h"
 
 namespace {
