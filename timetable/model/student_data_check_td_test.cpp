@@ -16,7 +16,6 @@
 #include "timetable/model/student_data_check_td.h"
 #include "timetable/model/student_file_td.h"
 #include "timetable/model/task_branches_td.h"
-#include "ui/dialogs/select_item_form.h"
 
 namespace {
 
