@@ -2,7 +2,6 @@
 
 #include "core/student_set.h"
 #include "core/the_number.h"
-#include "files/xml/timetable/timetable_mapper.h"
 #include "timetable/model/adjacent_allocation_td.h"
 #include "timetable/model/band_td.h"
 #include "timetable/model/class_group_td.h"
@@ -223,10 +222,4 @@ void FreeObjectsTD() {
   Free(TchrBlank);
   Free(ClssNmBlank);
   Free(RmBlank);
-}
-
-void ReadTD::CreateObjectsDO() {
-  FreeTDDataModelMapper();
-  CreateTimetableObjects(DOM);
-  FreeRollClassAndClassNameCodeDictionary(DOM);
 }

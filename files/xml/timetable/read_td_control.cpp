@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <memory>
 
+#include "core/frame_hooks.h"
 #include "core/messages.h"
 #include "files/xml/timetable/save_td_control.h"
 #include "files/xml/timetable/timetable_mapper.h"
@@ -26,8 +27,6 @@
 #include "platform/modal_service.h"
 #include "timetable/model/task_branches_td.h"
 #include "ui/dialogs/progress_form.h"
-#include "shell/file_seams.h"
-#include "files/xml/timetable/td_file_commands.h"
 #include "files/xml/options/read_so_control.h"
 #include "options/model/line_so.h"
 #include "core/student_set.h"
@@ -232,6 +231,12 @@ bool TReadTDControl::ReadData(const QString& filePath, bool newFile) {
     ShowInfo(QString::fromLatin1(kTDOpenError) + filePath);
     return false;
   }
+}
+
+void ReadTD::CreateObjectsDO() {
+  FreeTDDataModelMapper();
+  CreateTimetableObjects(DOM);
+  FreeRollClassAndClassNameCodeDictionary(DOM);
 }
 
 bool TReadTDControl::ReadDataDO(const QString& filePath) {
@@ -1079,7 +1084,7 @@ namespace {
 struct TAfterStudentUpdate {
   ModalService::TBusyCursor busy;
   ~TAfterStudentUpdate() {
-    CallSeam(FileSeams.HomePage.LinkedStudentFilesCaption);
+    FrameHooks().LinkedStudentFilesCaption();
     if (StudentTDList) StudentTDList->SetIncludedFromFilePresent();
   }
 };
@@ -1125,7 +1130,7 @@ bool UpdateStudentFiles() {
   if (StudentTDList && StudentTDList->StudentClassSEBChanges() &&
       ShowQuestion("Do you wish to save student class changes made since your last save before updating student "
                    "data?"))
-    SaveTDFile();
+    FrameHooks().SaveTDFile();
   TAfterStudentUpdate after;
   struct TCloseProgress {
     ~TCloseProgress() { PBarF()->Close(); }
