@@ -3,10 +3,12 @@
 #include <QLabel>
 
 #include "core/frame_hooks.h"
+#include "core/progress.h"
 #include "files/xml/timetable/td_file_commands.h"
 #include "shell/home_page_form.h"
 #include "ui/frame/header_form.h"
 #include "ui/frame/notes_form.h"
+#include "ui/dialogs/progress_form.h"
 #include "ui/grid/list_methods.h"
 
 void InstallModelFrameHooks() {
@@ -31,4 +33,5 @@ void InstallModelFrameHooks() {
     if (HomePageF) HomePageF->LinkedStudentFilesCaption();
   };
   hooks.SaveTDFile = [] { return SaveTDFile(); };
+  InstallProgress(&PBarProgress());
 }

@@ -9,6 +9,7 @@
 
 #include "core/frame_hooks.h"
 #include "core/messages.h"
+#include "core/progress.h"
 #include "files/xml/timetable/save_td_control.h"
 #include "files/xml/timetable/timetable_mapper.h"
 #include "files/xml/xml_values.h"
@@ -26,7 +27,6 @@
 #include "files/xml/options/options_mapper.h"
 #include "platform/modal_service.h"
 #include "timetable/model/task_branches_td.h"
-#include "ui/dialogs/progress_form.h"
 #include "files/xml/options/read_so_control.h"
 #include "options/model/line_so.h"
 #include "core/student_set.h"
@@ -1133,12 +1133,12 @@ bool UpdateStudentFiles() {
     FrameHooks().SaveTDFile();
   TAfterStudentUpdate after;
   struct TCloseProgress {
-    ~TCloseProgress() { PBarF()->Close(); }
+    ~TCloseProgress() { Progress().Close(); }
   } closeProgress;
   const int files = StudentFileTDList ? StudentFileTDList->Count() : 0;
-  PBarF()->PBarSetUp(QFileInfo(Project ? Project->GetFileTD() : QString()).fileName(),
+  Progress().PBarSetUp(QFileInfo(Project ? Project->GetFileTD() : QString()).fileName(),
                      QStringLiteral("Updating student data ..."), files + 6);
-  PBarF()->PBarPosUp();
+  Progress().PBarPosUp();
   bool result = false;
   if (UpdateStudentFilesTD) {
     if (StudentTDList) {
@@ -1147,11 +1147,11 @@ bool UpdateStudentFiles() {
     }
     if (MiscTD) MiscTD->ClearStudentSpareFields();
     if (ClassGroupTDList) ClassGroupTDList->ResetStudentOptionsClass();
-    PBarF()->PBarPosUp();
+    Progress().PBarPosUp();
     ReadStudentFiles();
-    PBarF()->PBarPosUp();
+    Progress().PBarPosUp();
     TReadTDControl::ReadStudentLessons(false);
-    PBarF()->PBarPosUp();
+    Progress().PBarPosUp();
     if (StudentTDList) StudentTDList->CoreClasses();
     if (StudentFileTDList) StudentFileTDList->UpdateDateTimeModified();
     if (StudentTDList) StudentTDList->ResetStudentClassChanges();
@@ -1173,7 +1173,7 @@ bool UpdateStudentFiles() {
     }
     result = true;
   }
-  PBarF()->PBarPosUp();
+  Progress().PBarPosUp();
   UpdateStudentFilesTD = false;
   UpdateStudentCheckTD = false;
   return result;

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "core/messages.h"
+#include "core/progress.h"
 #include "files/xml/timetable/timetable_mapper.h"
 #include "files/xml/timetable/timetable_save_predicates.h"
 #include "files/xml/xml_values.h"
@@ -41,7 +42,6 @@
 #include "timetable/model/unscheduled_duty_td.h"
 #include "timetable/model/yard_duty_session_td.h"
 #include "timetable/model/yard_duty_td.h"
-#include "ui/dialogs/progress_form.h"
 
 namespace {
 
@@ -683,13 +683,13 @@ bool IsOwnTimetableFile(const QString& filePath) {
 }
 
 bool TSaveTDControl::SaveData(const QString& filePath) {
-  TPBarF* progress = PBarF();
+  TProgress& progress = Progress();
   const bool own = IsOwnTimetableFile(filePath);
   std::unique_ptr<TTDDataModelMapper> privateMapper;
   bool result = false;
   try {
-    progress->PBarSetUp(QStringLiteral("Saving"), QStringLiteral("Please wait..."), 24);
-    progress->PBarPosUp();
+    progress.PBarSetUp(QStringLiteral("Saving"), QStringLiteral("Please wait..."), 24);
+    progress.PBarPosUp();
     if (own) {
       NewTDDataModelMapper();
       gTarget = nullptr;
@@ -697,9 +697,9 @@ bool TSaveTDControl::SaveData(const QString& filePath) {
       privateMapper = std::make_unique<TTDDataModelMapper>();
       gTarget = privateMapper.get();
     }
-    progress->PBarPosUp();
+    progress.PBarPosUp();
     if (MiscTD && BuildDocument()) result = Target().Save(filePath);
-    progress->PBarPosUp();
+    progress.PBarPosUp();
     if (result && own) ResetListsTDChanges();
   } catch (...) {
     ShowInfo(QString::fromLatin1(kTDSaveError));
@@ -708,7 +708,7 @@ bool TSaveTDControl::SaveData(const QString& filePath) {
   // The held document is now the model's, not the file's: the changes stay marked as unsaved.
   if (!result && own && Project) Project->fDataHasChangedTD = true;
   gTarget = nullptr;
-  progress->Close();
+  progress.Close();
   return result;
 }
 
