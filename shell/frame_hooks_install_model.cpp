@@ -4,11 +4,11 @@
 
 #include "core/frame_hooks.h"
 #include "core/progress.h"
-#include "files/xml/timetable/td_file_commands.h"
 #include "shell/home_page_form.h"
+#include "shell/td_file_commands.h"
+#include "ui/dialogs/progress_form.h"
 #include "ui/frame/header_form.h"
 #include "ui/frame/notes_form.h"
-#include "ui/dialogs/progress_form.h"
 #include "ui/grid/list_methods.h"
 
 void InstallModelFrameHooks() {

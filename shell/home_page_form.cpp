@@ -928,6 +928,28 @@ void HomePageBackupLabel(TModule AModule, const QString& ABackupPath) {
   if (THomePageF::TModulePage* page = HomePageF->PageOf(AModule)) ShowFileLabel(page->lblBackup, ABackupPath);
 }
 
+void HomePageUpdateModulePage(TModule AModule, bool AOpen) {
+  if (!HomePageF || !Project) return;
+  switch (AModule) {
+    case SO:
+      HomePageF->UpdateModulePageSO(AOpen ? Project->GetFileSO() : QString(), AOpen ? Project->GetFileSOTD() : QString());
+      break;
+    case TD: HomePageF->UpdateModulePageTD(AOpen ? Project->GetFileTD() : QString()); break;
+    case DOM:
+      HomePageF->UpdateModulePageDO(AOpen ? Project->GetFileDO() : QString(), AOpen ? Project->GetFileDOTD() : QString());
+      break;
+    default: break;
+  }
+}
+
+void HomePageUpdateFileOpenItems() {
+  if (HomePageF) HomePageF->UpdateFileOpenItems();
+}
+
+void HomePageModuleTabsEnabled(bool AEnabled) {
+  if (HomePageF && HomePageF->pc1) HomePageF->pc1->setEnabled(AEnabled);
+}
+
 // The module switch -----------------------------------------------------------------------------------
 
 void THomePageF::pc1Changing(bool& AllowChange) {
