@@ -151,7 +151,7 @@ TEST_F(HomePage, LeavingAModuleClosesItsTaskThenOffersToSave) {
   const QString question = "Save changes to School.tdf9 prior to changing modules?";
   const auto cancelled = [&steps](const TModalRequest& request) {
     steps << request.text;
-    return TModalReply{mrCancel};
+    return TModalReply{mrCancel, false, {}};
   };
   Responder().AnswerWith(cancelled);
   HomePageF->SelectPage(PageIndex(HomePageF->tsSOModule));

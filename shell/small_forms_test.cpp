@@ -92,7 +92,7 @@ TEST_F(SmallForms, TheClosingFileDialogActsOnItsChoice) {
     if (c.choice == 2) {
       Responder().AnswerWith([backup](const TModalRequest& request) {
         if (auto* dialog = qobject_cast<QFileDialog*>(request.form)) dialog->selectFile(backup);
-        return TModalReply{mrOk};
+        return TModalReply{mrOk, false, {}};
       });
       Responder().Answer(mrOk);
     }

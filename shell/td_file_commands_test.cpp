@@ -50,7 +50,7 @@ protected:
   static void AnswerOpenDialog(const QString& path) {
     Responder().AnswerWith([path](const TModalRequest& request) {
       if (auto* dialog = qobject_cast<QFileDialog*>(request.form)) dialog->selectFile(path);
-      return TModalReply{mrOk};
+      return TModalReply{mrOk, false, {}};
     });
   }
 

@@ -14,6 +14,7 @@
 #include "timetable/model/class_name_allocations_td.h"
 #include "timetable/model/class_name_td.h"
 #include "timetable/model/class_td.h"
+#include "timetable/model/group_list_td.h"
 #include "timetable/model/group_td.h"
 #include "timetable/model/methods_counts_td.h"
 #include "timetable/model/methods_lookups_td.h"

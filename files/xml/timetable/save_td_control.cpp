@@ -639,7 +639,7 @@ public:
   void Run(std::initializer_list<bool (*)()> writers, bool step = true) {
     for (bool (*writer)() : writers)
       if (fOk) fOk = writer();
-    if (step) PBarF()->PBarPosUp();
+    if (step) Progress().PBarPosUp();
   }
   bool Ok() const { return fOk; }
 
