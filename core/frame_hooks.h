@@ -8,6 +8,7 @@
 #include "core/base_lists.h"
 #include "core/list_kinds.h"
 #include "core/task_names.h"
+#include "platform/colors.h"
 
 class QDialog;
 class QMenu;
@@ -76,6 +77,20 @@ struct TFrameHooks {
   std::function<bool()> TIStaffingFacultyClassesTranspose = [] { return false; };  // timetable settings
   std::function<int()> DRShowTeacherTypeIndex = [] { return 0; };                  // daily settings
   std::function<int()> StudentCountTD = [] { return 0; };  // the timetable's student list
+
+  // models and files
+
+  // The current header strip: label 1 shows the text (made when missing) or takes the text colour;
+  // label 3 takes the text only when it is shown.
+  std::function<void(const QString& AText)> lbl1 = [](const QString&) {};
+  std::function<void(TColor AColour)> lbl1FontColour = [](TColor) {};
+  std::function<void(const QString& AText)> lbl3IfShown = [](const QString&) {};
+  std::function<void()> CloseNotes = [] {};  // the notes form goes away
+  std::function<void()> MainList = [] {};    // rebuilds the current task's display
+  // The home page's caption of the timetable's linked student files.
+  std::function<void()> LinkedStudentFilesCaption = [] {};
+  // The timetable file command: saves the open file when it has changes; true when it was written.
+  std::function<bool()> SaveTDFile = [] { return false; };
 };
 
 TFrameHooks& FrameHooks();

@@ -13,6 +13,7 @@
 #include "platform/system_info.h"
 #include "shell/file_close.h"
 #include "shell/file_seams.h"
+#include "shell/home_page_form.h"
 #include "shell/lock_files.h"
 #include "core/project.h"
 #include "core/reg_core.h"
@@ -141,7 +142,7 @@ bool FileBackup() {
         // The old backup goes only once the new one is in its place.
         saved = SaveModuleFile(*seams);
         if (saved) copied = FileReplaceWithCopy(file, target);
-        if (copied) CallSeam(FileSeams.HomePage.BackupLabel, ProjectModule(), target);
+        if (copied) HomePageBackupLabel(ProjectModule(), target);
       }
     }
   } catch (...) {

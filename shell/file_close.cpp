@@ -7,6 +7,7 @@
 #include "platform/modal_service.h"
 #include "shell/file_backups.h"
 #include "shell/file_seams.h"
+#include "shell/home_page_form.h"
 #include "shell/lock_files.h"
 #include "core/project.h"
 #include "ui/frame/task_change.h"
@@ -35,8 +36,8 @@ bool CloseModule(TModule AModule, bool ASkipSaving) {
 
 void AfterClose(TModule AModule, const QString& AFileName) {
   DeleteDATFile(AFileName);
-  CallSeam(FileSeams.HomePage.ClearModulePage, AModule);
-  CallSeam(FileSeams.HomePage.UpdateFileOpenItems);
+  HomePageUpdateModulePage(AModule, false);
+  HomePageUpdateFileOpenItems();
   if (TModuleFileSeams* seams = FileSeams.Of(AModule)) CallSeam(seams->Free);
 }
 
@@ -99,8 +100,8 @@ bool FileCloseDO(bool ASkipSaving) {
 void ResetDODisplay() {
   if (!Project) return;
   Project->SetFileDO(QString());
-  CallSeam(FileSeams.HomePage.ClearModulePage, DOM);
-  CallSeam(FileSeams.HomePage.UpdateFileOpenItems);
+  HomePageUpdateModulePage(DOM, false);
+  HomePageUpdateFileOpenItems();
   CallSeam(FileSeams.DO.Free);
 }
 

@@ -3,7 +3,6 @@
 // change test, writing the model to a file, creating an empty file, freeing the model, writing the
 // module's settings, and writing a copy of the loaded document. Each file subsystem fills in its module;
 // an empty entry does nothing (an empty test answers "no changes", an empty save fails).
-// The home page's refreshes after an open or close are filled in by the home page.
 #include <QString>
 #include <functional>
 
@@ -24,19 +23,8 @@ struct TModuleFileSeams {
   std::function<bool()> CloseReady;  // may the file be closed now (nothing waiting for an answer)
 };
 
-struct THomePageFileSeams {
-  std::function<void(TModule AModule)> UpdateMRUFiles;    // the module's recent-file menus and labels
-  std::function<void(TModule AModule)> UpdateModulePage;  // the module's page shows its open file
-  std::function<void(TModule AModule)> ClearModulePage;
-  std::function<void()> UpdateFileOpenItems;
-  std::function<void()> LinkedStudentFilesCaption;
-  std::function<void(TModule AModule, const QString& ABackupPath)> BackupLabel;
-  std::function<void(bool AEnabled)> ModuleTabsEnabled;
-};
-
 struct TFileSeams {
   TModuleFileSeams SO, TD, DO;
-  THomePageFileSeams HomePage;
   std::function<void()> PrintGridClick, PrintNotesShowModal;
 
   TModuleFileSeams* Of(TModule AModule);  // null for the home page and the staff viewer
@@ -44,7 +32,7 @@ struct TFileSeams {
 
 extern TFileSeams FileSeams;
 
-// Runs a home-page refresh when it is filled in.
+// Runs an entry when it is filled in.
 template <class F, class... A>
 void CallSeam(const F& AFunction, A&&... AArguments) {
   if (AFunction) AFunction(std::forward<A>(AArguments)...);

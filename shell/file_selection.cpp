@@ -14,6 +14,7 @@
 #include "platform/modal_service.h"
 #include "shell/file_close.h"
 #include "shell/file_seams.h"
+#include "shell/home_page_form.h"
 #include "shell/lock_files.h"
 #include "core/project.h"
 
@@ -99,8 +100,8 @@ bool OpenInModule(TFileFilter AKind, const QString& APath, bool ANewFile) {
 // The module tabs stay disabled and the cursor busy while a file opens.
 struct TOpening {
   ModalService::TBusyCursor busy;
-  TOpening() { CallSeam(FileSeams.HomePage.ModuleTabsEnabled, false); }
-  ~TOpening() { CallSeam(FileSeams.HomePage.ModuleTabsEnabled, true); }
+  TOpening() { HomePageModuleTabsEnabled(false); }
+  ~TOpening() { HomePageModuleTabsEnabled(true); }
 };
 
 }  // namespace
@@ -215,7 +216,7 @@ void FileChange(const QString& APath) {
       ShowInfo("An error occured when opening " + APath);
     }
   }
-  if (opened) CallSeam(FileSeams.HomePage.UpdateFileOpenItems);
+  if (opened) HomePageUpdateFileOpenItems();
 }
 
 namespace {
@@ -250,7 +251,7 @@ TNewFile FileNewStep(const QString& APath, TFileFilter AFilter) {
       opened = false;
     }
   }
-  if (opened) CallSeam(FileSeams.HomePage.UpdateFileOpenItems);
+  if (opened) HomePageUpdateFileOpenItems();
   return opened ? TNewFile::Opened : TNewFile::Failed;
 }
 

@@ -12,45 +12,43 @@
 #include "platform/modal_service.h"
 #include "platform/process_runner.h"
 #include "shell/active_vantrell_form.h"
+#include "shell/file_backups.h"
+#include "shell/file_close.h"
 #include "shell/file_seams.h"
+#include "shell/file_selection.h"
 #include "shell/home_page_form.h"
 #include "core/project.h"
 #include "core/reg_core.h"
+#include "shell/recent_files.h"
 #include "ui/frame/task_change.h"
 #include "shell/view_file_form.h"
 #include "timetable/model/student_file_td.h"
 
-THomePageFileOps HomePageFileOps;
 THomePageNeighbours HomePageNeighbours;
 bool SupportMailActive = false;
 QString FileToZip;
 
 void HomePageNewFile(TModule AModule) {
-  if (HomePageFileOps.NewFile) HomePageFileOps.NewFile(AModule);
+  if (TModuleFileSeams* seams = FileSeams.Of(AModule)) CallSeam(seams->New);
 }
 
-void HomePageNewDOFileAt(const QString& APath) {
-  if (HomePageFileOps.NewDOFileAt) HomePageFileOps.NewDOFileAt(APath);
-}
+void HomePageNewDOFileAt(const QString& APath) { FileNew(APath, DO9); }
 
 void HomePageChangeFile(TModule AModule) {
-  if (HomePageFileOps.ChangeFile) HomePageFileOps.ChangeFile(AModule);
+  if (TModuleFileSeams* seams = FileSeams.Of(AModule)) CallSeam(seams->Change);
 }
 
-void HomePageCopyFile() {
-  if (HomePageFileOps.FileCopy) HomePageFileOps.FileCopy();
-}
+void HomePageCopyFile() { FileCopy(); }
 
-void HomePageSaveAndBackup() {
-  if (HomePageFileOps.FileBackup) HomePageFileOps.FileBackup();
-}
+void HomePageSaveAndBackup() { FileBackup(); }
 
 bool HomePageSaveFileIfChanges(const QString& AReason) {
-  return !HomePageFileOps.SaveFileIfChanges || HomePageFileOps.SaveFileIfChanges(AReason);
+  return !Project || SaveFileIfChanges(Project->GetFileName(), AReason);
 }
 
 QStringList HomePageRecentFiles(TModule AModule) {
-  return HomePageFileOps.RecentFiles ? HomePageFileOps.RecentFiles(AModule) : QStringList();
+  const TMRUFiles* files = MRUFilesOf(AModule);
+  return files ? files->fsl : QStringList();
 }
 
 void HomePageSaveFile(TModule AModule) {

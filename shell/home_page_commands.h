@@ -1,32 +1,22 @@
 #pragma once
-// What the home page does with files and with the parts of the program that come later. The file
-// operations the shell's file seam lacks are reached through HomePageFileOps: each runs its entry when
-// one is set and does nothing otherwise. Commands whose subsystem is not there yet say so.
+// What the home page does with files and with the parts of the program that come later. Commands whose
+// subsystem is not there yet say so.
 #include <QString>
 #include <QStringList>
 #include <functional>
 
 #include "core/task_names.h"
 
-struct THomePageFileOps {
-  std::function<void(TModule AModule)> NewFile;     // the module's new-file command (dialog included)
-  std::function<void(const QString& APath)> NewDOFileAt;  // the common new-file routine for a chosen path
-  std::function<void(TModule AModule)> ChangeFile;  // ChangeSOFile, ChangeTDFile, ChangeDOFile
-  std::function<bool()> FileCopy, FileBackup;       // "Copy File ...", "Save and Backup" of the current file
-  // Offers the current module's file for saving; false when the user cancelled.
-  std::function<bool(const QString& AReason)> SaveFileIfChanges;
-  std::function<QStringList(TModule AModule)> RecentFiles;  // most recent first
-};
-extern THomePageFileOps HomePageFileOps;
-
-void HomePageNewFile(TModule AModule);
-void HomePageNewDOFileAt(const QString& APath);
-void HomePageChangeFile(TModule AModule);
-void HomePageCopyFile();
-void HomePageSaveAndBackup();
-bool HomePageSaveFileIfChanges(const QString& AReason);  // true without an entry
-QStringList HomePageRecentFiles(TModule AModule);        // empty without an entry
-void HomePageSaveFile(TModule AModule);                  // through the shell's file seam
+// The home page's file commands, through the shell's file routines and each module's file seam.
+void HomePageNewFile(TModule AModule);           // the module's new-file command (dialog included)
+void HomePageNewDOFileAt(const QString& APath);  // the common new-file routine for a chosen path
+void HomePageChangeFile(TModule AModule);        // ChangeSOFile, ChangeTDFile, ChangeDOFile
+void HomePageCopyFile();                         // "Copy File ..." of the current file
+void HomePageSaveAndBackup();                    // "Save and Backup"
+// Offers the current module's file for saving; false when the user cancelled. True without a project.
+bool HomePageSaveFileIfChanges(const QString& AReason);
+QStringList HomePageRecentFiles(TModule AModule);  // most recent first
+void HomePageSaveFile(TModule AModule);
 
 // The later subsystems the home page calls; empty entries leave the command with nothing done.
 struct THomePageNeighbours {

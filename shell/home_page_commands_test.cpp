@@ -15,6 +15,7 @@
 #include "shell/file_seams.h"
 #include "shell/home_page_commands.h"
 #include "shell/home_page_form.h"
+#include "shell/recent_files.h"
 #include "core/project.h"
 #include "core/reg_core.h"
 #include "shell/start_up.h"
@@ -61,14 +62,13 @@ TEST_F(HomePageCommands, ViewCommandsOffTheirPagesOnlySaySo) {
       {&ViewFileTimetableData1Click,
        "View Timetable Data is available for the Duzivaruz Aduvirerada and Dazer Ovurududo modules only."},
   };
-  int offers = 0;
-  HomePageFileOps.SaveFileIfChanges = [&offers](const QString&) { return ++offers, true; };
   for (const auto& c : cases) {
     Responder().Answer(mrOk);
     c.command();
     EXPECT_EQ(Responder().LastText(), c.message);
   }
-  EXPECT_EQ(offers, 0);
+  // No offer to save came first.
+  EXPECT_EQ(Responder().Texts(), QStringList({cases[0].message, cases[1].message, cases[2].message}));
   // The options page has no timetable data.
   HomePageF->SelectPage(1);
   Responder().Answer(mrOk);
@@ -78,11 +78,12 @@ TEST_F(HomePageCommands, ViewCommandsOffTheirPagesOnlySaySo) {
 
 TEST_F(HomePageCommands, ViewFileDataOffersToSaveThenShowsTheTask) {
   OpenTimetable();
-  QString reason;
-  HomePageFileOps.SaveFileIfChanges = [&reason](const QString& r) { return reason = r, true; };
+  FileHasChanges(TD);
+  Responder().Answer(mrNo);
   Viewxmlfile1Click();
-  EXPECT_EQ(reason, "to include the latest changes in data view");
+  EXPECT_EQ(Responder().LastText(), "Save changes to School.tdf9 to include the latest changes in data view?");
   EXPECT_EQ(Project->fTaskTD, TIViewFileData);
+  FileSeams.TD.IfSave = nullptr;
   ViewFileTimetableData1Click();
   EXPECT_EQ(Project->fTaskTD, TIViewTimetableData);
 }
@@ -90,7 +91,7 @@ TEST_F(HomePageCommands, ViewFileDataOffersToSaveThenShowsTheTask) {
 TEST_F(HomePageCommands, SupportGetsTheOpenFileAndItsLinkedFiles) {
   const QString timetable = OpenTimetable();
   // The recent-file list may name another file first: the open one is sent.
-  HomePageFileOps.RecentFiles = [this](TModule) { return QStringList{NewFile(fFolder, "Other.tdf9")}; };
+  RecentFileOpened(TD, NewFile(fFolder, "Other.tdf9"));
   const QString elsewhere = TestEnvironment::NewTempFolder();
   const QString linked = NewFile(elsewhere, "Year 7.sof9");
   const QString moved = NewFile(fFolder, "Year 8.sof9");
@@ -116,9 +117,11 @@ TEST_F(HomePageCommands, SupportMailWithoutABackupFolderWritesNothing) {
                                     "File Location for the Backup Folder.");
 
   // A cancelled save ends the command at once.
-  HomePageFileOps.SaveFileIfChanges = [](const QString& reason) { return reason != "prior to exporting"; };
+  FileHasChanges(TD);
+  Responder().Answer(mrCancel);
   mmEmailDataToSupportClick();
-  EXPECT_EQ(Responder().Requests().size(), 1);
+  EXPECT_EQ(Responder().LastText(), "Save changes to School.tdf9 prior to exporting?");
+  EXPECT_EQ(Responder().Requests().size(), 2);
   EXPECT_FALSE(SupportMailActive);
 }
 

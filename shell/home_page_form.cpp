@@ -24,6 +24,7 @@
 #include <QVBoxLayout>
 
 #include "core/messages.h"
+#include "core/task_branches.h"
 #include "platform/colors.h"
 #include "platform/help_topics.h"
 #include "platform/registry.h"
@@ -42,7 +43,6 @@
 #include "core/project.h"
 #include "core/reg_core.h"
 #include "shell/start_up.h"
-#include "ui/frame/task_branches.h"
 #include "ui/frame/task_buttons.h"
 #include "ui/frame/task_change.h"
 #include "ui/frame/task_tree.h"
@@ -926,6 +926,28 @@ void HomePageRecentFilesChanged(TModule AModule) {
 void HomePageBackupLabel(TModule AModule, const QString& ABackupPath) {
   if (!HomePageF) return;
   if (THomePageF::TModulePage* page = HomePageF->PageOf(AModule)) ShowFileLabel(page->lblBackup, ABackupPath);
+}
+
+void HomePageUpdateModulePage(TModule AModule, bool AOpen) {
+  if (!HomePageF || !Project) return;
+  switch (AModule) {
+    case SO:
+      HomePageF->UpdateModulePageSO(AOpen ? Project->GetFileSO() : QString(), AOpen ? Project->GetFileSOTD() : QString());
+      break;
+    case TD: HomePageF->UpdateModulePageTD(AOpen ? Project->GetFileTD() : QString()); break;
+    case DOM:
+      HomePageF->UpdateModulePageDO(AOpen ? Project->GetFileDO() : QString(), AOpen ? Project->GetFileDOTD() : QString());
+      break;
+    default: break;
+  }
+}
+
+void HomePageUpdateFileOpenItems() {
+  if (HomePageF) HomePageF->UpdateFileOpenItems();
+}
+
+void HomePageModuleTabsEnabled(bool AEnabled) {
+  if (HomePageF && HomePageF->pc1) HomePageF->pc1->setEnabled(AEnabled);
 }
 
 // The module switch -----------------------------------------------------------------------------------

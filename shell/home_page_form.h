@@ -214,3 +214,7 @@ void HomePageShowPage(TModule AModule);  // the module's page, or the welcome pa
 void HomePageBackupLabel(TModule AModule, const QString& ABackupPath);
 // Refreshes the recent-file controls of a module from its recent-file list.
 void HomePageRecentFilesChanged(TModule AModule);
+// After an open (true) or a close (false): the module's page shows its open file, or none.
+void HomePageUpdateModulePage(TModule AModule, bool AOpen);
+void HomePageUpdateFileOpenItems();
+void HomePageModuleTabsEnabled(bool AEnabled);  // off while a file opens

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include "core/task_branches.h"
 #include "platform/modal_service.h"
 #include "shell/about_form.h"
 #include "shell/file_seams.h"
@@ -22,7 +23,6 @@
 #include "ui/frame/image_lists_form.h"
 #include "core/project.h"
 #include "core/reg_core.h"
-#include "ui/frame/task_branches.h"
 #include "ui/frame/task_change.h"
 #include "ui/frame/task_tree.h"
 #include "ui/dialogs/select_item_form.h"

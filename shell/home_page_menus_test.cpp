@@ -136,8 +136,8 @@ TEST_F(HomePageMenus, ExportMenusAreBuiltPerModule) {
 
 TEST_F(HomePageMenus, ReopenFileListsTheCurrentModulesRecentFiles) {
   const QStringList files = {NewFile("A.tdf9"), NewFile("B.tdf9")};
-  HomePageFileOps.RecentFiles = [&files](TModule module) { return module == TD ? files : QStringList(); };
-  HomePageRecentFilesChanged(TD);
+  RecentFileOpened(TD, files[1]);
+  RecentFileOpened(TD, files[0]);
   HomePageF->SelectPage(2);
   ASSERT_EQ(HomePageF->mmReopenFile->actions().size(), 2);
   EXPECT_EQ(HomePageF->mmReopenFile->actions().at(1)->text(), QDir::toNativeSeparators(files[1]));

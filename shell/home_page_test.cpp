@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include "shell/home_page_fixture_test.h"
-#include "shell/home_page_wiring.h"
 #include "shell/recent_files.h"
 
 #include "platform/registry.h"
@@ -148,12 +147,15 @@ TEST_F(HomePage, LeavingAModuleClosesItsTaskThenOffersToSave) {
     steps << "task closes";
     return true;
   };
-  HomePageFileOps.SaveFileIfChanges = [&steps](const QString& reason) {
-    steps << reason;
-    return false;  // cancelled
+  FileHasChanges(TD);
+  const QString question = "Save changes to School.tdf9 prior to changing modules?";
+  const auto cancelled = [&steps](const TModalRequest& request) {
+    steps << request.text;
+    return TModalReply{mrCancel, false, {}};
   };
+  Responder().AnswerWith(cancelled);
   HomePageF->SelectPage(PageIndex(HomePageF->tsSOModule));
-  EXPECT_EQ(steps, QStringList({"task closes", "prior to changing modules"}));
+  EXPECT_EQ(steps, QStringList({"task closes", question}));
   EXPECT_EQ(HomePageF->pc1->currentWidget(), HomePageF->tsTDModule);
   EXPECT_EQ(ProjectModule(), TD);
   EXPECT_EQ(Project->fTaskTD, TITimetableDevelopmentModule);
@@ -172,13 +174,13 @@ TEST_F(HomePage, LeavingAModuleClosesItsTaskThenOffersToSave) {
 
   // Keys of the page control ask as well.
   steps.clear();
-  HomePageFileOps.SaveFileIfChanges = [&steps](const QString& reason) { return steps << reason, false; };
+  Responder().AnswerWith(cancelled);
   QKeyEvent previousPage(QEvent::KeyPress, Qt::Key_PageUp, Qt::ControlModifier);
   QApplication::sendEvent(HomePageF->pc1, &previousPage);
-  EXPECT_EQ(steps, QStringList({"prior to changing modules"}));
+  EXPECT_EQ(steps, QStringList({question}));
   EXPECT_EQ(HomePageF->pc1->currentWidget(), HomePageF->tsTDModule);
 
-  HomePageFileOps.SaveFileIfChanges = [](const QString&) { return true; };
+  Responder().Answer(mrNo);  // not saved: the change goes on
   HomePageF->SelectPage(PageIndex(HomePageF->tsSOModule));
   EXPECT_EQ(HomePageF->pc1->currentWidget(), HomePageF->tsSOModule);
   EXPECT_EQ(ProjectModule(), SO);
@@ -288,12 +290,11 @@ TEST_F(HomePage, TheDailyCheckBoxStoresItsState) {
 
 }  // namespace
 
-TEST_F(HomePage, TheProgramsFileOperationsRefreshThePages) {
-  InstallHomePageFileOperations();
+TEST_F(HomePage, TheFileRoutinesRefreshThePages) {
   OpenTimetable();
   const QString file = NewFile("Other.tdf9");
   Project->fFileTD = file;
-  CallSeam(FileSeams.HomePage.UpdateModulePage, TD);
+  HomePageUpdateModulePage(TD, true);
   QLabel* label = Label(TD, &THomePageF::TModulePage::lblFile);
   EXPECT_EQ(label->text(), "Other.tdf9");
 
@@ -301,7 +302,6 @@ TEST_F(HomePage, TheProgramsFileOperationsRefreshThePages) {
   EXPECT_EQ(HomePageRecentFiles(TD), QStringList{file});
   EXPECT_EQ(HomePageF->PageOf(TD)->welcome.lblFile->text(), "File: Other.tdf9");
 
-  CallSeam(FileSeams.HomePage.ClearModulePage, TD);
+  HomePageUpdateModulePage(TD, false);
   EXPECT_EQ(label->text(), "Nil");
-  FilesMRU::FreeObjects();
 }

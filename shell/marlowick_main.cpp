@@ -3,16 +3,15 @@
 
 #include "shell/frame_hooks_install.h"
 #include "core/messages.h"
-#include "files/xml/timetable/td_file_commands.h"
 #include "platform/single_instance.h"
 #include "platform/window_services.h"
 #include "shell/button_sets_install.h"
+#include "shell/td_file_commands.h"
 #include "shell/close_module_form.h"
 #include "shell/file_seams.h"
 #include "shell/file_selection.h"
 #include "ui/frame/header_controls.h"
 #include "shell/home_page_form.h"
-#include "shell/home_page_wiring.h"
 #include "ui/frame/notes_form.h"
 #include "shell/recent_files.h"
 #include "shell/start_up.h"
@@ -51,7 +50,6 @@ int main(int argc, char** argv) {
   InstallTimetableFileSeams();
   InstallUnavailableFileSeams(SO);
   InstallUnavailableFileSeams(DOM);
-  InstallHomePageFileOperations();
   InstallButtonSets();
   InstallHeaderControls();
   InstallTimetableCellEditRules();

@@ -4,9 +4,9 @@
 
 #include "core/messages.h"
 #include "platform/registry.h"
-#include "shell/file_seams.h"
 #include "shell/file_selection.h"
 #include "core/project.h"
+#include "shell/home_page_form.h"
 #include "ui/frame/task_tree.h"
 
 TMRUFiles* MRUFilesSO = nullptr;
@@ -101,7 +101,7 @@ void CreateObjects() {
     const TModuleList entry = ListOf(module);
     if (!*entry.list) *entry.list = new TMRUFiles;
     (*entry.list)->ReadRegisty(entry.key);
-    CallSeam(FileSeams.HomePage.UpdateMRUFiles, module);
+    HomePageRecentFilesChanged(module);
   }
 }
 
@@ -121,7 +121,7 @@ void RecentFileOpened(TModule AModule, const QString& AFileName) {
   if (!*entry.list) *entry.list = new TMRUFiles;
   (*entry.list)->AddToList(AFileName);
   (*entry.list)->WriteRegisty(entry.key, entry.value);
-  CallSeam(FileSeams.HomePage.UpdateMRUFiles, AModule);
+  HomePageRecentFilesChanged(AModule);
 }
 
 TMRUFiles* MRUFilesOf(TModule AModule) {

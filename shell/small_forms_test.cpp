@@ -2,6 +2,8 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,7 +37,6 @@ protected:
   }
   void TearDown() override {
     FileSeams = TFileSeams();
-    HomePageFileOps = THomePageFileOps();
     ApplicationClose();
   }
   QString Write(const QString& name, const QByteArray& content) {
@@ -78,15 +79,23 @@ TEST_F(SmallForms, TheClosingFileDialogActsOnItsChoice) {
   Project->fFileSO = Write("Options.sof9", "");
   QStringList done;
   FileSeams.SO.Save = [&done] { return done << "save", true; };
-  HomePageFileOps.FileBackup = [&done] { return done << "backup", true; };
+  // The backup saves again, then copies the file to the name chosen in its dialog.
+  const QString backup = QDir(fFolder).filePath("Options backup.sof9");
   struct {
     int choice;
     QStringList steps;
     bool close;
-  } const cases[] = {{0, {}, true}, {1, {"save"}, true}, {2, {"save", "backup"}, true}, {3, {}, false}};
+  } const cases[] = {{0, {}, true}, {1, {"save"}, true}, {2, {"save", "save"}, true}, {3, {}, false}};
   for (const auto& c : cases) {
     done.clear();
     Project->fFileSO = QDir(fFolder).filePath("Options.sof9");
+    if (c.choice == 2) {
+      Responder().AnswerWith([backup](const TModalRequest& request) {
+        if (auto* dialog = qobject_cast<QFileDialog*>(request.form)) dialog->selectFile(backup);
+        return TModalReply{mrOk, false, {}};
+      });
+      Responder().Answer(mrOk);
+    }
     TCloseModuleF form;
     form.FormActivate();
     EXPECT_EQ(form.windowTitle(), "Closing Student File...");
@@ -96,6 +105,10 @@ TEST_F(SmallForms, TheClosingFileDialogActsOnItsChoice) {
     EXPECT_EQ(done, c.steps) << c.choice;
     EXPECT_EQ(CloseFile, c.close) << c.choice;
     EXPECT_EQ(Project->GetFileSO().isEmpty(), c.close) << c.choice;
+    if (c.choice == 2) {
+      EXPECT_TRUE(QFileInfo::exists(backup));
+      EXPECT_EQ(Responder().LastText(), "File saved and backup file " + backup + " created successfully.");
+    }
   }
   EXPECT_EQ(TCloseModuleF().rgSelect->Items().last(), "Do not Close file  ");
 }

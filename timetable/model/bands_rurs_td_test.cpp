@@ -4,8 +4,8 @@
 #include "timetable/model/model_fixture_test.h"
 #include "timetable/model/mrcg_td.h"
 #include "timetable/model/rur_td.h"
+#include "timetable/model/student_data_check_td.h"
 #include "timetable/model/student_td.h"
-#include "ui/dialogs/select_item_form.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include <QStringList>
 #include <memory>
 
-#include "timetable/analysis/period_index.h"
 #include "timetable/model/faculty_td.h"
 #include "timetable/model/methods_further_td.h"
 #include "timetable/model/model_fixture_test.h"
+#include "timetable/model/period_index.h"
 #include "timetable/model/period_records_td.h"
 #include "timetable/model/period_yard_duty_session_td.h"
 #include "timetable/model/yard_duty_session_td.h"

@@ -1,6 +1,5 @@
 #include "timetable/model/methods_removal_td.h"
 
-#include "timetable/lookahead/group_clash_td.h"
 #include "timetable/model/adjacent_allocation_td.h"
 #include "timetable/model/class_group_td.h"
 #include "timetable/model/class_name_allocations_td.h"
@@ -8,6 +7,7 @@
 #include "timetable/model/class_td.h"
 #include "timetable/model/day_td.h"
 #include "timetable/model/faculty_td.h"
+#include "timetable/model/group_clash_td.h"
 #include "timetable/model/group_list_td.h"
 #include "timetable/model/group_td.h"
 #include "timetable/model/meeting_td.h"

@@ -1,14 +1,13 @@
 #include "timetable/model/misc_td.h"
 
-#include <QLabel>
 #include <QLocale>
 #include <QVector>
 #include <algorithm>
 
+#include "core/frame_hooks.h"
 #include "core/messages.h"
 #include "core/str_helpers.h"
 #include "core/text_utils.h"
-#include "ui/frame/header_form.h"
 #include "timetable/model/day_td.h"
 #include "timetable/model/module_choice.h"
 #include "timetable/model/period_td.h"
@@ -192,8 +191,7 @@ QString TMiscTD::LastBlockingOrAllocation() const {
     else
       text = "Latest changed : Blocking " + locale.toString(fLastBlocking, format);
   }
-  if (THeaderF* header = GetHeader())
-    if (header->lbl3) header->lbl3->setText(text);
+  FrameHooks().lbl3IfShown(text);
   return text;
 }
 

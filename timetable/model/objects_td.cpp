@@ -1,9 +1,7 @@
 #include "timetable/model/objects_td.h"
 
 #include "core/student_set.h"
-#include "timetable/lookahead/group_clash_td.h"
 #include "core/the_number.h"
-#include "files/xml/timetable/timetable_mapper.h"
 #include "timetable/model/adjacent_allocation_td.h"
 #include "timetable/model/band_td.h"
 #include "timetable/model/class_group_td.h"
@@ -12,6 +10,7 @@
 #include "timetable/model/class_td.h"
 #include "timetable/model/day_td.h"
 #include "timetable/model/faculty_td.h"
+#include "timetable/model/group_clash_td.h"
 #include "timetable/model/group_list_td.h"
 #include "timetable/model/meeting_td.h"
 #include "timetable/model/methods_lookups_td.h"
@@ -223,10 +222,4 @@ void FreeObjectsTD() {
   Free(TchrBlank);
   Free(ClssNmBlank);
   Free(RmBlank);
-}
-
-void ReadTD::CreateObjectsDO() {
-  FreeTDDataModelMapper();
-  CreateTimetableObjects(DOM);
-  FreeRollClassAndClassNameCodeDictionary(DOM);
 }

@@ -14,9 +14,3 @@ void FreeTimetableObjects(TModule AModule);
 void CreateObjectsTD();
 // Frees the timetable module's lists, RegT and the sentinels; the globals become null.
 void FreeObjectsTD();
-
-namespace ReadTD {
-// Before a published timetable is read for the daily module: frees the timetable mapper and creates the
-// daily module's copies of the timetable lists; its dictionary of classes by codes is built again on use.
-void CreateObjectsDO();
-}  // namespace ReadTD

@@ -5,11 +5,11 @@
 
 #include "core/str_helpers.h"
 #include "core/text_utils.h"
-#include "timetable/analysis/period_index.h"
 #include "timetable/model/day_td.h"
 #include "timetable/model/methods_further_td.h"
 #include "timetable/model/misc_td.h"
 #include "timetable/model/module_choice.h"
+#include "timetable/model/period_index.h"
 
 TPeriodTDList* PeriodSOList = nullptr;
 TPeriodTDList* PeriodTDList = nullptr;

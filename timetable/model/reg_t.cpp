@@ -8,12 +8,12 @@
 #include "platform/registry.h"
 #include "core/project.h"
 #include "core/reg_core.h"
-#include "ui/frame/task_tree_td.h"
 #include "timetable/model/class_name_td.h"
 #include "timetable/model/faculty_td.h"
 #include "timetable/model/meeting_td.h"
 #include "timetable/model/misc_td.h"
 #include "timetable/model/room_td.h"
+#include "timetable/model/task_branches_td.h"
 #include "timetable/model/teacher_td.h"
 #include "timetable/model/unscheduled_duty_td.h"
 

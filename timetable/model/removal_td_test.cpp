@@ -1,5 +1,5 @@
-#include "timetable/lookahead/group_clash_td.h"
 #include "timetable/model/class_name_allocations_td.h"
+#include "timetable/model/group_clash_td.h"
 #include "timetable/model/meeting_td.h"
 #include "timetable/model/methods_lookups_td.h"
 #include "timetable/model/methods_removal_td.h"

@@ -1,7 +1,7 @@
 #include "timetable/model/sharing_checks_td.h"
 
+#include "core/frame_hooks.h"
 #include "core/messages.h"
-#include "ui/frame/notes_form.h"
 #include "timetable/model/class_group_td.h"
 #include "timetable/model/class_name_td.h"
 #include "timetable/model/class_td.h"
@@ -39,10 +39,6 @@ void ForTaggedClasses(TVisit visit) {
     for (const TClassGroupTD* classGroup : classGroups->Records())
       for (TClassTD* c : classGroup->_ListClasses)
         if (c->fFaculty) visit(classGroup, c);
-}
-
-void CloseNotes() {
-  if (NotesF) NotesF->close();
 }
 
 }  // namespace
@@ -141,7 +137,7 @@ void UpdateTeachersInFacultiesFromClassFacultyTags() {
     ++count;
   });
   if (count > 0) ShowInfo(QString::number(count) + " teachers were assigned to the selected faculties.");
-  CloseNotes();
+  FrameHooks().CloseNotes();
 }
 
 void UpdateClassesInFacultiesFromClassFacultyTags() {
@@ -152,5 +148,5 @@ void UpdateClassesInFacultiesFromClassFacultyTags() {
     ++count;
   });
   if (count > 0) ShowInfo(QString::number(count) + " classes were assigned to the selected faculties.");
-  CloseNotes();
+  FrameHooks().CloseNotes();
 }

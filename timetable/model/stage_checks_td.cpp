@@ -4,8 +4,8 @@
 
 #include "core/messages.h"
 #include "core/number_date_utils.h"
-#include "ui/frame/task_tree_td.h"
-#include "timetable/lookahead/group_clash_td.h"
+#include "timetable/model/group_clash_td.h"
+#include "timetable/model/mrcg_checks.h"
 #include "timetable/model/adjacent_allocation_td.h"
 #include "timetable/model/band_td.h"
 #include "timetable/model/class_group_td.h"
@@ -22,8 +22,8 @@
 #include "timetable/model/room_td.h"
 #include "timetable/model/rur_td.h"
 #include "timetable/model/student_data_check_td.h"
+#include "timetable/model/task_branches_td.h"
 #include "timetable/model/teacher_td.h"
-#include "timetable/screens/mrcg_screen_td.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "core/messages.h"
 #include "files/xml/timetable/timetable_save_predicates.h"
+#include "timetable/model/mrcg_checks.h"
 #include "ui/frame/notes_form.h"
 #include "testing/scripted_responder.h"
 #include "timetable/model/band_td.h"
@@ -10,7 +11,6 @@
 #include "timetable/model/model_fixture_test.h"
 #include "timetable/model/save_test_td.h"
 #include "timetable/model/stage_checks_td.h"
-#include "timetable/screens/mrcg_screen_td.h"
 
 namespace {
 

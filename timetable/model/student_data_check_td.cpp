@@ -9,12 +9,12 @@
 #include "options/model/class_so.h"
 #include "options/model/line_so.h"
 #include "core/project.h"
-#include "ui/frame/task_tree_td.h"
 #include "timetable/model/band_td.h"
 #include "timetable/model/class_group_td.h"
 #include "timetable/model/class_name_allocations_td.h"
 #include "timetable/model/class_name_td.h"
 #include "timetable/model/class_td.h"
+#include "timetable/model/group_list_td.h"
 #include "timetable/model/group_td.h"
 #include "timetable/model/methods_counts_td.h"
 #include "timetable/model/methods_lookups_td.h"
@@ -28,7 +28,7 @@
 #include "timetable/model/sort_td.h"
 #include "timetable/model/student_file_td.h"
 #include "timetable/model/student_td.h"
-#include "ui/dialogs/select_item_form.h"
+#include "timetable/model/task_branches_td.h"
 
 namespace {
 
@@ -442,6 +442,76 @@ void CheckStudentFilesData() {
   if (SeveralFilesLinked()) passed = CheckDuplicateStudentCodes() && passed;
   if (!passed) StudentCheckAlertActiveTD = true;
 }
+
+// ---- multi-class groups and band sets with students not assigned -------------------------------------------
+
+namespace {
+
+// A group of an MRCG, or of a class group of two or more classes, with a multi-class-group class, in
+// whose roll classes some included student takes none of its classes.
+bool StudentsUnassigned(TGroupTD* group) {
+  TClassGroupTD* first = group->ClassGroup();
+  if (!group->GetMRCG() && (!first || first->ListClasses().Count() < 2)) return false;
+  const QList<TClassTD*>& classes = group->GetListClasses();
+  bool multiClass = false;
+  for (const TClassTD* aClass : classes) multiClass = multiClass || aClass->TypeOfClass() == QLatin1String("S");
+  if (!multiClass || !StudentTDList) return false;
+  QStringList rollClasses;
+  for (const TRollClassTD* rollClass : group->GetListRollClasses()) rollClasses << TBaseName::CodeOf(rollClass);
+  for (TStudentTD* student : StudentTDList->Records()) {
+    if (!student->GetIncluded() || !rollClasses.contains(TStudentSet::NameOf(student->GetRollClassSet()))) continue;
+    bool assigned = false;
+    for (const TClassTD* aClass : student->GetListClasses()) assigned = assigned || classes.contains(aClass);
+    if (!assigned) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+QStringList FillComboboxWithMultiClassGroupsStudentsUnassigned() {
+  QStringList entries;
+  if (!GroupTDList) return entries;
+  for (TGroupTD* group : GroupTDList->Records()) {
+    if (!StudentsUnassigned(group)) continue;
+    const TClassGroupTD* first = group->ClassGroup();
+    entries << TBaseName::CodeOf(first ? first->GetRollClass() : nullptr) + " " + (first ? first->Block() : QString());
+  }
+  return entries;
+}
+
+QStringList FillComboboxWithBandSetsStudentsUnassigned() {
+  QStringList entries;
+  if (!BandTDList || !StudentTDList) return entries;
+  for (TBandTD* band : BandTDList->Records())
+    for (TBandSetTD* set : band->_ListBandSets) {
+      bool unassigned = false;
+      for (const TClassGroupTD* classGroup : set->_ListClassGroups) {
+        const QString rollClass = TBaseName::CodeOf(classGroup->GetRollClass());
+        for (TStudentTD* student : StudentTDList->Records())
+          if (TStudentSet::NameOf(student->GetRollClassSet()) == rollClass && !student->IfInBandSet(set)) {
+            unassigned = true;
+            break;
+          }
+        if (unassigned) break;
+      }
+      if (unassigned) entries << GetBandSetStr(band, set);
+    }
+  return entries;
+}
+
+bool CheckGroupsHaveStudentsAssigned() {
+  QStringList groups = FillComboboxWithMultiClassGroupsStudentsUnassigned();
+  for (QString& group : groups) group.prepend(chrSpace);
+  if (slStudentFileCheck) {
+    *slStudentFileCheck << QString()
+                        << "MULTI CLASS GROUPS TO HAVE STUDENT ASSIGNED (" + BranchLabelFromTaskTD(TIStudentsToClasses) + ")";
+    *slStudentFileCheck << (groups.isEmpty() ? QStringList{chrSpace + "Nil"} : groups);
+  }
+  return groups.isEmpty();
+}
+
+bool CheckGroupsHaveStudentsAssignedAlertOnly() { return FillComboboxWithMultiClassGroupsStudentsUnassigned().isEmpty(); }
 
 // ---- the alert -------------------------------------------------------------------------------------------
 

@@ -7,7 +7,6 @@
 #include "core/messages.h"
 #include "options/model/class_so.h"
 #include "options/model/line_so.h"
-#include "ui/frame/task_tree_td.h"
 #include "testing/test_environment.h"
 #include "timetable/model/misc_td.h"
 #include "timetable/model/mrcg_td.h"
@@ -16,7 +15,7 @@
 #include "timetable/model/stage_checks_td.h"
 #include "timetable/model/student_data_check_td.h"
 #include "timetable/model/student_file_td.h"
-#include "ui/dialogs/select_item_form.h"
+#include "timetable/model/task_branches_td.h"
 
 namespace {
 

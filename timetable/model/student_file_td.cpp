@@ -1,16 +1,15 @@
 #include "timetable/model/student_file_td.h"
 
 #include <QFileInfo>
-#include <QLabel>
 
+#include "core/frame_hooks.h"
 #include "core/grid_utils.h"
 #include "core/the_number.h"
 #include "options/model/line_so.h"
 #include "platform/colors.h"
 #include "platform/file_services.h"
-#include "ui/frame/header_form.h"
+#include "timetable/model/task_branches_td.h"
 #include "core/project.h"
-#include "ui/frame/task_tree_td.h"
 #include "timetable/model/misc_td.h"
 #include "timetable/model/module_choice.h"
 #include "timetable/model/student_td.h"
@@ -199,14 +198,10 @@ bool TStudentFileTDList::AllFilesPresent() const { return !IsEmpty() && !FileAbs
 
 bool TStudentFileTDList::FileAbsentHeaderMessage() const {
   if (!FileAbsent()) return true;
-  lbl1("One or more student files are absent (see " + BranchLabelFromTaskTD(TIStudentFiles) +
+  FrameHooks().lbl1("One or more student files are absent (see " + BranchLabelFromTaskTD(TIStudentFiles) +
        ") \u2013 data from linked student files will not be updated and changes to student classes are not "
        "permitted until all files are present.");
-  if (THeaderF* header = GetHeader(); header && header->lbl1) {
-    QPalette palette = header->lbl1->palette();
-    palette.setColor(QPalette::WindowText, ColorToQColor(clRedContrast));
-    header->lbl1->setPalette(palette);
-  }
+  FrameHooks().lbl1FontColour(clRedContrast);
   return false;
 }
 

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QListWidget>
 
+#include "core/frame_hooks.h"
 #include "core/text_utils.h"
 #include "core/the_number.h"
 #include "timetable/model/class_name_td.h"
@@ -18,7 +19,6 @@
 #include "timetable/model/module_choice.h"
 #include "timetable/model/roll_class_td.h"
 #include "timetable/model/sort_td.h"
-#include "ui/grid/list_methods.h"
 
 TStudentTDList* StudentTDList = nullptr;
 TStudentTDList* StudentDOList = nullptr;
@@ -585,5 +585,5 @@ void UpdateStudentFullNames() {
   if (StudentSOList) StudentSOList->UpdateNames();
   if (StudentTDList) StudentTDList->UpdateNames();
   if (StudentDOList) StudentDOList->UpdateNames();
-  MainList();
+  FrameHooks().MainList();
 }

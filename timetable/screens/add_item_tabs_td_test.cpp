@@ -7,6 +7,7 @@
 
 #include "platform/grid/adv_string_grid.h"
 #include "platform/radio_group.h"
+#include "timetable/model/mrcg_checks.h"
 #include "ui/frame/button_sets.h"
 #include "testing/scripted_responder.h"
 #include "timetable/model/adjacent_allocation_td.h"
@@ -18,7 +19,6 @@
 #include "timetable/model/rur_td.h"
 #include "timetable/model/unscheduled_duty_td.h"
 #include "timetable/model/yard_duty_td.h"
-#include "timetable/screens/mrcg_checks.h"
 #include "timetable/screens/ti_mrcgs_unit.h"
 #include "ui/dialogs/add_item_form.h"
 #include "timetable/screens/add_item_rules_td.h"

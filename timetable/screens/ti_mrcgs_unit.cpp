@@ -8,6 +8,7 @@
 #include "core/system_services.h"
 #include "core/the_number.h"
 #include "platform/modal_service.h"
+#include "timetable/model/mrcg_checks.h"
 #include "ui/frame/task_tree_td.h"
 #include "timetable/model/adjacent_allocation_td.h"
 #include "timetable/model/class_group_td.h"
@@ -20,7 +21,6 @@
 #include "timetable/model/roll_class_td.h"
 #include "timetable/model/room_td.h"
 #include "timetable/model/teacher_td.h"
-#include "timetable/screens/mrcg_checks.h"
 #include "ui/grid/a_string_grid_form_unit.h"
 #include "ui/grid/list_methods.h"
 

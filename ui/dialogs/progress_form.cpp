@@ -16,6 +16,16 @@ namespace {
 
 TPBarF* gPBarF = nullptr;
 
+class TPBarProgress : public TProgress {
+public:
+  void PBarSetUp(const QString& AHeading, const QString& ASubHeading, int ASteps) override {
+    PBarF()->PBarSetUp(AHeading, ASubHeading, ASteps);
+  }
+  void PBarPosUp() override { PBarF()->PBarPosUp(); }
+  void PBarPosition(int APosition) override { PBarF()->PBarPosition(APosition); }
+  void Close() override { PBarF()->Close(); }
+};
+
 }  // namespace
 
 TPBarFormF::TPBarFormF(QWidget* parent) : QDialog(parent) {
@@ -71,4 +81,9 @@ TPBarF* PBarF() {
 void FreePBarF() {
   delete gPBarF;
   gPBarF = nullptr;
+}
+
+TProgress& PBarProgress() {
+  static TPBarProgress progress;
+  return progress;
 }

@@ -3,6 +3,7 @@
 // holds the state; its modeless form (made when a widget application runs) shows it.
 #include <memory>
 
+#include "core/progress.h"
 #include "ui/dialogs/step_progress.h"
 
 class TPBarFormF;
@@ -33,3 +34,5 @@ extern QString stringCancel;
 // The one progress object, created on first use.
 TPBarF* PBarF();
 void FreePBarF();
+// The progress of the files and the engines, shown by the one progress object.
+TProgress& PBarProgress();

@@ -38,6 +38,21 @@ TEST(ProgressForm, StepsCountFromThreeAndStopAtTheMaximum) {
   bar.Close();
 }
 
+TEST(ProgressForm, TheFilesProgressDrivesTheOneProgressObject) {
+  TProgress& progress = PBarProgress();
+  progress.PBarSetUp("Reading", "Updating student data ...", 4);
+  EXPECT_TRUE(PBarF()->Visible());
+  EXPECT_EQ(PBarF()->Caption(), "Reading");
+  EXPECT_EQ(PBarF()->SubHeading(), "Updating student data ...");
+  EXPECT_EQ(PBarF()->Max(), 7);
+  progress.PBarPosUp();
+  EXPECT_EQ(PBarF()->Position(), 4);
+  progress.PBarPosition(6);
+  EXPECT_EQ(PBarF()->Position(), 6);
+  progress.Close();
+  EXPECT_FALSE(PBarF()->Visible());
+}
+
 TEST(ProgressForm, CancelIsOfferedWhenAllowedAndClosingClearsIt) {
   TPBarF bar;
   Responsecancel = true;

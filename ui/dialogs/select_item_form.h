@@ -93,14 +93,3 @@ void SelectItemMenuSettings();
 
 // The header's current-item label: the kind's word and the current item.
 void lblSelectedItemCaption(TListType AListType);
-
-// "Roll class block" of each multi-class group with an included student of its roll classes in none of its
-// classes, in group order.
-QStringList FillComboboxWithMultiClassGroupsStudentsUnassigned();
-// "Band b, Set s" of each band set with a student of one of its roll classes who is not in the set.
-QStringList FillComboboxWithBandSetsStudentsUnassigned();
-// The multi-class groups whose students are not all assigned to one of their classes: appends that
-// section to the student-data report; true when no such group exists.
-bool CheckGroupsHaveStudentsAssigned();
-// The same test without writing.
-bool CheckGroupsHaveStudentsAssignedAlertOnly();

@@ -10,13 +10,13 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "core/task_branches.h"
 #include "platform/help_topics.h"
 #include "ui/frame/header_form.h"
 #include "ui/frame/home_page_hooks.h"
 #include "ui/frame/image_lists_form.h"
 #include "core/project.h"
 #include "core/reg_core.h"
-#include "ui/frame/task_branches.h"
 #include "ui/frame/task_change.h"
 #include "ui/frame/task_tree_do.h"
 #include "ui/frame/task_tree_so.h"

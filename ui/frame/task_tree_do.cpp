@@ -2,7 +2,7 @@
 
 #include "core/model_facts.h"
 #include "core/project.h"
-#include "ui/frame/task_branches.h"
+#include "core/task_branches.h"
 
 bool TaskTreeDOBuilt = false;
 

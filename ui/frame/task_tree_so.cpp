@@ -1,9 +1,9 @@
 #include "ui/frame/task_tree_so.h"
 
+#include "core/task_branches.h"
 #include "ui/frame/header_form.h"
 #include "core/model_facts.h"
 #include "core/project.h"
-#include "ui/frame/task_branches.h"
 #include "ui/grid/second_form.h"
 
 namespace {

@@ -1,27 +1,11 @@
 #pragma once
-// The branches of the timetable module's task tree in their fixed order, and the look-ups that name a
-// task by its branch: its stage, its short branch name (the key of per-task settings), its numbered
-// label ("[7A] Class Information") and the task that a short name stands for.
+// The timetable module's task tree on the frame: the current task's branch and its name as the header
+// shows it. The branch table and its look-ups are the model's (task_branches_td.h).
 #include <QString>
-#include <QStringList>
 
-#include "core/task_names.h"
+#include "timetable/model/task_branches_td.h"
 
-struct TTreeBranch;
-class TTaskBranchList;
-
-// The 119 branches in tree order: the root, then each heading followed by its children. A heading with
-// children carries the task of its first child.
-const TTreeBranch* TaskBranchesTD();
-int TaskBranchTDCount();
-const TTaskBranchList& TaskBranchTDList();
-
-int StageNoFromTaskTD(TTaskTD ATask);               // of the task's first branch; 0 when it has none
-QString BranchShortNameFromTaskTD(TTaskTD ATask);   // first child's for a heading; fixed names; else ""
-TTaskTD TaskTDFromBranchName(const QString& AName);  // exact match; fixed names; else NilT
-QString BranchLabelFromTaskTD(TTaskTD ATask);       // "[" heading number, letter "] " name; "" for none
-int BranchNoFromTaskTD();                           // the current task's branch index; 0 for none
-QStringList slChildbranchNamesTD(const QString& AName);
+int BranchNoFromTaskTD();  // the current task's branch index; 0 for none
 
 // The full or short name of the current timetable task: its branch, else the names of tasks shown
 // without a branch. Full names of the supplementary display get "Supplementary Task: " in front.

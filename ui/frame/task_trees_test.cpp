@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/project.h"
-#include "ui/frame/task_branches.h"
+#include "core/task_branches.h"
 #include "ui/frame/task_tree.h"
 #include "ui/frame/task_tree_do.h"
 #include "ui/frame/task_tree_so.h"

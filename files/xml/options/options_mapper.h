@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "files/xml/mapper_indexes.h"
-#include "options/model/options_binding.h"
+#include "files/xml/options/options_binding.h"
 
 namespace OptionsXML {
 #define KS_SO_INDEX_KIND_Simple TSimpleCollection

@@ -4,11 +4,11 @@
 #include <QSet>
 
 #include "core/messages.h"
+#include "core/progress.h"
 #include "files/xml/options/options_mapper.h"
 #include "files/xml/timetable/read_td_control.h"
 #include "timetable/model/student_file_td.h"
 #include "timetable/model/student_td.h"
-#include "ui/dialogs/progress_form.h"
 
 bool GlobalDuplicateStudentCodes = false;
 
@@ -53,7 +53,7 @@ bool TReadSOControl::ReadStudentV9Files() {
   for (TStudentFileTD* file : StudentFileTDList->Records()) {
     if (!IsPresentV9(file)) continue;
     result = ReadOne(file, codes) && result;
-    PBarF()->PBarPosUp();
+    Progress().PBarPosUp();
   }
   return result;
 }

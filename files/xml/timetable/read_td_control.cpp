@@ -7,12 +7,13 @@
 #include <initializer_list>
 #include <memory>
 
+#include "core/frame_hooks.h"
 #include "core/messages.h"
+#include "core/progress.h"
 #include "files/xml/timetable/save_td_control.h"
 #include "files/xml/timetable/timetable_mapper.h"
 #include "files/xml/xml_values.h"
 #include "core/project.h"
-#include "ui/frame/task_tree_td.h"
 #include "timetable/model/adjacent_allocation_td.h"
 #include "timetable/model/band_td.h"
 #include "timetable/model/class_group_td.h"
@@ -25,9 +26,7 @@
 #include "timetable/model/meeting_td.h"
 #include "files/xml/options/options_mapper.h"
 #include "platform/modal_service.h"
-#include "ui/dialogs/progress_form.h"
-#include "shell/file_seams.h"
-#include "files/xml/timetable/td_file_commands.h"
+#include "timetable/model/task_branches_td.h"
 #include "files/xml/options/read_so_control.h"
 #include "options/model/line_so.h"
 #include "core/student_set.h"
@@ -232,6 +231,12 @@ bool TReadTDControl::ReadData(const QString& filePath, bool newFile) {
     ShowInfo(QString::fromLatin1(kTDOpenError) + filePath);
     return false;
   }
+}
+
+void ReadTD::CreateObjectsDO() {
+  FreeTDDataModelMapper();
+  CreateTimetableObjects(DOM);
+  FreeRollClassAndClassNameCodeDictionary(DOM);
 }
 
 bool TReadTDControl::ReadDataDO(const QString& filePath) {
@@ -1079,7 +1084,7 @@ namespace {
 struct TAfterStudentUpdate {
   ModalService::TBusyCursor busy;
   ~TAfterStudentUpdate() {
-    CallSeam(FileSeams.HomePage.LinkedStudentFilesCaption);
+    FrameHooks().LinkedStudentFilesCaption();
     if (StudentTDList) StudentTDList->SetIncludedFromFilePresent();
   }
 };
@@ -1125,15 +1130,15 @@ bool UpdateStudentFiles() {
   if (StudentTDList && StudentTDList->StudentClassSEBChanges() &&
       ShowQuestion("Do you wish to save student class changes made since your last save before updating student "
                    "data?"))
-    SaveTDFile();
+    FrameHooks().SaveTDFile();
   TAfterStudentUpdate after;
   struct TCloseProgress {
-    ~TCloseProgress() { PBarF()->Close(); }
+    ~TCloseProgress() { Progress().Close(); }
   } closeProgress;
   const int files = StudentFileTDList ? StudentFileTDList->Count() : 0;
-  PBarF()->PBarSetUp(QFileInfo(Project ? Project->GetFileTD() : QString()).fileName(),
+  Progress().PBarSetUp(QFileInfo(Project ? Project->GetFileTD() : QString()).fileName(),
                      QStringLiteral("Updating student data ..."), files + 6);
-  PBarF()->PBarPosUp();
+  Progress().PBarPosUp();
   bool result = false;
   if (UpdateStudentFilesTD) {
     if (StudentTDList) {
@@ -1142,11 +1147,11 @@ bool UpdateStudentFiles() {
     }
     if (MiscTD) MiscTD->ClearStudentSpareFields();
     if (ClassGroupTDList) ClassGroupTDList->ResetStudentOptionsClass();
-    PBarF()->PBarPosUp();
+    Progress().PBarPosUp();
     ReadStudentFiles();
-    PBarF()->PBarPosUp();
+    Progress().PBarPosUp();
     TReadTDControl::ReadStudentLessons(false);
-    PBarF()->PBarPosUp();
+    Progress().PBarPosUp();
     if (StudentTDList) StudentTDList->CoreClasses();
     if (StudentFileTDList) StudentFileTDList->UpdateDateTimeModified();
     if (StudentTDList) StudentTDList->ResetStudentClassChanges();
@@ -1168,7 +1173,7 @@ bool UpdateStudentFiles() {
     }
     result = true;
   }
-  PBarF()->PBarPosUp();
+  Progress().PBarPosUp();
   UpdateStudentFilesTD = false;
   UpdateStudentCheckTD = false;
   return result;

@@ -83,6 +83,9 @@ bool UpdateStudentFiles();
 bool UpdateStudentFilesPresent(bool AllPresent);
 // Every linked ".sof9" file present is read into the students, renumbered after; false when none is.
 bool ReadStudentFiles();
+// Before a published timetable is read for the daily module: frees the timetable mapper and creates the
+// daily module's copies of the timetable lists; its dictionary of classes by codes is built again on use.
+void CreateObjectsDO();
 }  // namespace ReadTD
 
 inline constexpr char kTDOpenError[] = "An error occurred when opening ";

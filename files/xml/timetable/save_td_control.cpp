@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "core/messages.h"
+#include "core/progress.h"
 #include "files/xml/timetable/timetable_mapper.h"
 #include "files/xml/timetable/timetable_save_predicates.h"
 #include "files/xml/xml_values.h"
@@ -28,6 +29,7 @@
 #include "timetable/model/group_td.h"
 #include "timetable/model/meeting_td.h"
 #include "timetable/model/misc_td.h"
+#include "timetable/model/mrcg_checks.h"
 #include "timetable/model/mrcg_td.h"
 #include "timetable/model/period_td.h"
 #include "timetable/model/roll_class_td.h"
@@ -40,8 +42,6 @@
 #include "timetable/model/unscheduled_duty_td.h"
 #include "timetable/model/yard_duty_session_td.h"
 #include "timetable/model/yard_duty_td.h"
-#include "timetable/screens/mrcg_checks.h"
-#include "ui/dialogs/progress_form.h"
 
 namespace {
 
@@ -639,7 +639,7 @@ public:
   void Run(std::initializer_list<bool (*)()> writers, bool step = true) {
     for (bool (*writer)() : writers)
       if (fOk) fOk = writer();
-    if (step) PBarF()->PBarPosUp();
+    if (step) Progress().PBarPosUp();
   }
   bool Ok() const { return fOk; }
 
@@ -683,13 +683,13 @@ bool IsOwnTimetableFile(const QString& filePath) {
 }
 
 bool TSaveTDControl::SaveData(const QString& filePath) {
-  TPBarF* progress = PBarF();
+  TProgress& progress = Progress();
   const bool own = IsOwnTimetableFile(filePath);
   std::unique_ptr<TTDDataModelMapper> privateMapper;
   bool result = false;
   try {
-    progress->PBarSetUp(QStringLiteral("Saving"), QStringLiteral("Please wait..."), 24);
-    progress->PBarPosUp();
+    progress.PBarSetUp(QStringLiteral("Saving"), QStringLiteral("Please wait..."), 24);
+    progress.PBarPosUp();
     if (own) {
       NewTDDataModelMapper();
       gTarget = nullptr;
@@ -697,9 +697,9 @@ bool TSaveTDControl::SaveData(const QString& filePath) {
       privateMapper = std::make_unique<TTDDataModelMapper>();
       gTarget = privateMapper.get();
     }
-    progress->PBarPosUp();
+    progress.PBarPosUp();
     if (MiscTD && BuildDocument()) result = Target().Save(filePath);
-    progress->PBarPosUp();
+    progress.PBarPosUp();
     if (result && own) ResetListsTDChanges();
   } catch (...) {
     ShowInfo(QString::fromLatin1(kTDSaveError));
@@ -708,7 +708,7 @@ bool TSaveTDControl::SaveData(const QString& filePath) {
   // The held document is now the model's, not the file's: the changes stay marked as unsaved.
   if (!result && own && Project) Project->fDataHasChangedTD = true;
   gTarget = nullptr;
-  progress->Close();
+  progress.Close();
   return result;
 }
 

@@ -1,5 +1,5 @@
-#include "ui/frame/task_branches.h"
 
+#include "core/task_branches.h"
 #include "core/text_utils.h"
 
 int TTaskBranchList::FirstBranchOf(int ATask) const {

@@ -4,8 +4,8 @@
 // per field.
 #include <QString>
 
+#include "files/xml/options/options_binding_table.h"
 #include "files/xml/xml_binding.h"
-#include "options/model/options_binding_table.h"
 
 namespace OptionsXML {
 

@@ -1,4 +1,4 @@
-#include "files/xml/timetable/td_file_commands.h"
+#include "shell/td_file_commands.h"
 
 #include <QFileInfo>
 
@@ -12,14 +12,15 @@
 #include "shell/file_close.h"
 #include "shell/file_seams.h"
 #include "shell/file_selection.h"
+#include "shell/home_page_form.h"
 #include "shell/lock_files.h"
 #include "core/project.h"
 #include "shell/recent_files.h"
 #include "core/reg_core.h"
+#include "timetable/model/mrcg_checks.h"
 #include "ui/frame/task_change.h"
 #include "timetable/model/objects_td.h"
 #include "timetable/model/reg_t.h"
-#include "timetable/screens/mrcg_screen_td.h"
 #include "ui/dialogs/progress_form.h"
 #include "ui/grid/a_string_grid_form_unit.h"
 
@@ -33,8 +34,8 @@ QString DefaultFolder() { return RegCore ? RegCore->GetDefaultFolder() : QString
 void DiscardTDFile(const QString& AFileName) {
   DeleteDATFile(AFileName);
   if (Project) Project->SetFileTD(QString());
-  CallSeam(FileSeams.HomePage.ClearModulePage, TD);
-  CallSeam(FileSeams.HomePage.UpdateFileOpenItems);
+  HomePageUpdateModulePage(TD, false);
+  HomePageUpdateFileOpenItems();
   FreeObjectsTD();
   FreeTDDataModelMapper();
 }
@@ -65,8 +66,8 @@ void OpenTDFile(const QString& FileName, bool newFile) {
   }
   if (ok) {
     RecentFileOpened(TD, FileName);
-    CallSeam(FileSeams.HomePage.UpdateModulePage, TD);
-    CallSeam(FileSeams.HomePage.UpdateFileOpenItems);
+    HomePageUpdateModulePage(TD, true);
+    HomePageUpdateFileOpenItems();
     TaskChangeTD(TITimetableDevelopmentModule);
     if (RegT) RegT->CheckNameFormatAllTasks();
   } else {

@@ -1,8 +1,8 @@
-#include "timetable/screens/mrcg_screen_td.h"
+#include "timetable/model/mrcg_checks.h"
 
 #include "timetable/model/mrcg_td.h"
-#include "timetable/screens/mrcg_checks.h"
 
+QList<TMRCGTD*> MRCGsAwaitingAnswer;
 QList<TGroupTD*> MRCGsCompositeClassesWaiting;
 QList<TGroupTD*> MRCGsSharedRoomsWaiting;
 

@@ -1,3 +1,3 @@
-#include "timetable/lookahead/group_clash_td.h"
+#include "timetable/model/group_clash_td.h"
 
 TGroupClashTDList* GroupClashTDList = nullptr;

@@ -1,4 +1,4 @@
-#include "timetable/analysis/period_index.h"
+#include "timetable/model/period_index.h"
 
 Array1DInteger ThePeriodIndex;
 Array1DInteger ReverseScalePeriod;

@@ -1,11 +1,12 @@
-#include "ui/frame/task_tree_td.h"
-#include "ui/frame/task_branches.h"
+#include "timetable/model/task_branches_td.h"
+
+#include "core/task_branches.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(TaskTreeTD, ShapeOfTheTable) {
+TEST(TaskBranchesTD, ShapeOfTheTable) {
   ASSERT_EQ(TaskBranchTDCount(), 119);
   const TTreeBranch* branches = TaskBranchesTD();
   EXPECT_EQ(branches[0].fTask, TITimetableDevelopmentModule);
@@ -21,7 +22,7 @@ TEST(TaskTreeTD, ShapeOfTheTable) {
   EXPECT_EQ(headings, 25);
 }
 
-TEST(TaskTreeTD, StagesShortNamesAndLabels) {
+TEST(TaskBranchesTD, StagesShortNamesAndLabels) {
   struct TCase {
     TTaskTD task;
     int stage;
@@ -51,7 +52,7 @@ TEST(TaskTreeTD, StagesShortNamesAndLabels) {
   }
 }
 
-TEST(TaskTreeTD, TaskFromBranchName) {
+TEST(TaskBranchesTD, TaskFromBranchName) {
   EXPECT_EQ(TaskTDFromBranchName("Class Information"), TIClassInformation);
   EXPECT_EQ(TaskTDFromBranchName("Parameters"), TIParametersGeneral);  // the heading
   EXPECT_EQ(TaskTDFromBranchName("Yard Duty Areas Unavailable"), TPYardDutyAreasTeachersUnavailable);

@@ -1,4 +1,4 @@
-#include "options/model/options_binding.h"
+#include "files/xml/options/options_binding.h"
 
 OptionsXML::IXMLStudentOptionsData LoadStudentOptionsData(const QString& FileName) {
   return OptionsXML::IXMLStudentOptionsData(

@@ -1,10 +1,12 @@
 #pragma once
-// The multi-roll-class group screen's hold on groups waiting to be resolved. Only what the stage gate
-// asks is here yet.
+// The multi roll class groups and groups that still wait for the user's answer about a composite class
+// or a shared room; nothing may be saved or closed while one waits.
 #include <QList>
 
 class TGroupTD;
+class TMRCGTD;
 
+extern QList<TMRCGTD*> MRCGsAwaitingAnswer;
 // Groups whose composite classes or shared rooms are still to be settled; not owned.
 extern QList<TGroupTD*> MRCGsCompositeClassesWaiting;
 extern QList<TGroupTD*> MRCGsSharedRoomsWaiting;

@@ -1,0 +1,20 @@
+#pragma once
+// The progress of long work as the files and the engines drive it: started with a caption, a sub-heading
+// and a number of steps, stepped on or set to a position, and finished. The progress form is installed at
+// start-up; until then the progress shows nowhere.
+#include <QString>
+
+class TProgress {
+public:
+  virtual ~TProgress() = default;
+  // Starts over with ASteps steps and shows the progress.
+  virtual void PBarSetUp(const QString& AHeading, const QString& ASubHeading, int ASteps) = 0;
+  virtual void PBarPosUp() = 0;                  // one step on
+  virtual void PBarPosition(int APosition) = 0;  // to that position
+  virtual void Close() = 0;                      // finished: the progress goes away
+};
+
+// The installed progress; one that does nothing while none is.
+TProgress& Progress();
+// Not owned; null leaves none installed.
+void InstallProgress(TProgress* AProgress);

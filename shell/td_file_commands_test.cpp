@@ -1,0 +1,154 @@
+// The timetable file commands on copies of the sample school: open, the open and new commands, save.
+#include "shell/td_file_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+
+#include "core/reg_core.h"
+#include "files/xml/timetable/timetable_file_fixture_test.h"
+#include "platform/special_folders.h"
+#include "shell/file_close.h"
+#include "shell/file_seams.h"
+#include "shell/file_selection.h"
+#include "shell/lock_files.h"
+#include "shell/recent_files.h"
+#include "testing/scripted_responder.h"
+#include "timetable/model/class_name_td.h"
+#include "timetable/model/misc_td.h"
+#include "timetable/model/room_td.h"
+#include "timetable/model/teacher_td.h"
+
+namespace {
+
+// The timetable file as the user opens, saves and closes it.
+class TimetableFileCommands : public TimetableFile {
+protected:
+  void SetUp() override {
+    TimetableFile::SetUp();
+    FreeObjectsTD();
+    Project->SetModule(HP);
+    Platform::OverrideSpecialFolder(Platform::TSpecialFolder::LocalAppData, Temp("Local"));
+    RegCore = new TRegCore;
+    QDir().mkpath(Temp("Backups"));
+    RegCore->fDefaultBackupFolder = Temp("Backups");
+    InstallTimetableFileSeams();
+    fFile = Copy("sample.tdf9");
+  }
+  void TearDown() override {
+    if (Project && !Project->GetFileTD().isEmpty()) EXPECT_TRUE(FileCloseTD());
+    FileSeams = TFileSeams();
+    FilesMRU::FreeObjects();
+    FreeFilesF();
+    delete RegCore;
+    RegCore = nullptr;
+    Platform::OverrideSpecialFolder(Platform::TSpecialFolder::LocalAppData, QString());
+    TimetableFile::TearDown();
+  }
+  static void AnswerOpenDialog(const QString& path) {
+    Responder().AnswerWith([path](const TModalRequest& request) {
+      if (auto* dialog = qobject_cast<QFileDialog*>(request.form)) dialog->selectFile(path);
+      return TModalReply{mrOk, false, {}};
+    });
+  }
+
+  QString fFile;
+};
+
+TEST_F(TimetableFileCommands, AnOpenedFileIsLockedRecentAndItsModelGoesWithTheClose) {
+  OpenTDFile(fFile, false);
+  ASSERT_EQ(Project->GetFileTD(), fFile);
+  EXPECT_EQ(ProjectModule(), TD);
+  EXPECT_TRUE(QFileInfo::exists(DATFileName(fFile)));
+  ASSERT_TRUE(MRUFilesTD);
+  EXPECT_EQ(MRUFilesTD->fsl, QStringList{fFile});
+  ASSERT_TRUE(TchrBlank && ClssNmBlank && RmBlank);
+  EXPECT_EQ(TBase::GuidOf(TchrBlank), "{A2889094-9ED9-42F9-B0E9-AA048271FDCA}");
+  EXPECT_LT(TeacherTDList->IndexOf(TchrBlank), 0);
+
+  Responder().Answer(mrNo);  // reloading the open file is asked first
+  OpenTDFile(fFile, false);
+  EXPECT_EQ(Responder().LastText(), "Reload the current file " + fFile + "?");
+  EXPECT_EQ(Project->GetFileTD(), fFile);
+
+  EXPECT_TRUE(FileCloseTD());
+  EXPECT_FALSE(QFileInfo::exists(DATFileName(fFile)));
+  EXPECT_TRUE(Project->GetFileTD().isEmpty());
+  EXPECT_EQ(TeacherTDList, nullptr);
+  EXPECT_EQ(TchrBlank, nullptr);
+}
+
+TEST_F(TimetableFileCommands, AFileThatDoesNotReadIsClosedWithoutLockOrRecentEntry) {
+  const QString broken = Copy("missing_typed_element.tdf9");
+  Responder().Answer(mrOk);
+  OpenTDFile(broken, false);
+  EXPECT_TRUE(Project->GetFileTD().isEmpty());
+  EXPECT_FALSE(QFileInfo::exists(DATFileName(broken)));
+  EXPECT_TRUE(!MRUFilesTD || MRUFilesTD->fsl.isEmpty());
+  EXPECT_EQ(TeacherTDList, nullptr);
+}
+
+TEST_F(TimetableFileCommands, TheOpenCommandRefusesOtherKindsAndFilesOfOtherUsers) {
+  const struct {
+    QString name;
+    QString message;
+  } cases[] = {
+      {"old.tdfx", "You selected a Version 8 (*.tdfx) file. Use File | Convert Files from V8 to V9 Format to create a "
+                   "V9 file and then open it."},
+      {"pub.PTF9", "You are not able to open published timetable files (*.ptf9) in Duzivaruz Aduvirerada."},
+      {"notes.txt", "You did not select a file with a valid extension name."},
+      {"held.tdf9", "File held.tdf9 is being used by another user: user2_PC2."},
+  };
+  QFile::copy(fFile, Temp("held.tdf9"));
+  QFile(Temp("user2_PC2---heldtdf9.dat")).open(QIODevice::WriteOnly);
+  for (const auto& c : cases) {
+    if (!QFileInfo::exists(Temp(c.name))) QFile(Temp(c.name)).open(QIODevice::WriteOnly);
+    AnswerOpenDialog(Temp(c.name));
+    Responder().Answer(mrOk);
+    ChangeTDFile();
+    EXPECT_EQ(Responder().LastText(), c.message) << c.name.toStdString();
+    EXPECT_TRUE(Project->GetFileTD().isEmpty());
+  }
+  AnswerOpenDialog(fFile);
+  ChangeTDFile();
+  EXPECT_EQ(Project->GetFileTD(), fFile);
+}
+
+TEST_F(TimetableFileCommands, SaveWritesOnlyChangesWithTheirBackupsAndSaysWhetherItWrote) {
+  OpenTDFile(fFile, false);
+  ASSERT_EQ(Project->GetFileTD(), fFile);
+  const QString latest = Temp("Backups/Auto Backup - Latest sample.tdf9");
+  EXPECT_FALSE(SaveTDFile());  // nothing changed: nothing written
+  EXPECT_FALSE(QFileInfo::exists(latest));
+  EXPECT_FALSE(SaveTDActive);
+
+  MiscTD->fTimetableNotice = "Changed";
+  EXPECT_TRUE(SaveTDFile());
+  EXPECT_TRUE(QFileInfo::exists(latest));
+  EXPECT_EQ(QDir(Temp("Local/Marlowick")).entryList({"*_sample.tdf9"}, QDir::Files).size(), 1);
+
+  // A file that cannot be written: the writer says so and the save answers false.
+  MiscTD->fTimetableNotice = "Again";
+  QFile::remove(fFile);
+  QDir().mkpath(fFile);
+  Responder().Answer(mrOk);
+  EXPECT_FALSE(SaveTDFile());
+  Responder().Answer(mrCancel);
+  EXPECT_FALSE(FileCloseTD());
+  EXPECT_EQ(Project->GetFileTD(), fFile);
+  QDir().rmdir(fFile);
+  QFile::copy(latest, fFile);
+  EXPECT_TRUE(SaveTDFile());
+}
+
+TEST_F(TimetableFileCommands, ANewFileIsCreatedOpenedAndRecent) {
+  AnswerOpenDialog(Temp("fresh"));
+  NewTDFile();
+  EXPECT_EQ(Project->GetFileTD(), Temp("fresh.tdf9"));
+  EXPECT_TRUE(QFileInfo::exists(DATFileName(Temp("fresh.tdf9"))));
+  EXPECT_FALSE(SaveTDFile());
+}
+
+}  // namespace

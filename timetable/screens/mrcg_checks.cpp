@@ -1,3 +1,0 @@
-#include "timetable/screens/mrcg_checks.h"
-
-QList<TMRCGTD*> MRCGsAwaitingAnswer;
