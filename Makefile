@@ -16,6 +16,7 @@ run: build-release
 	@scripts/run-marlowick build/release/marlowick $(FILE)
 
 build-test: setup
+	@scripts/check-layers
 	@cmake --preset test >/dev/null
 	@cmake --build --preset test -j $(JOBS)
 
