@@ -271,7 +271,10 @@ TEST_F(Printout, PrintingFromThePreviewGivesThePreviewedPages) {
   if (shown.isEmpty()) GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed: the pages are not compared";
   const QList<QImage> paper = RenderedPages(printed);
   ASSERT_EQ(paper.size(), shown.size());
-  for (qsizetype i = 0; i < shown.size(); ++i) EXPECT_TRUE(paper.at(i) == shown.at(i)) << "page " << i + 1;
+  // The footer carries the time of each painting; everything above it must be the same.
+  const auto body = [](const QImage& page) { return page.copy(0, 0, page.width(), page.height() * 9 / 10); };
+  for (qsizetype i = 0; i < shown.size(); ++i)
+    EXPECT_TRUE(body(paper.at(i)) == body(shown.at(i))) << "page " << i + 1;
 }
 
 TEST_F(Printout, AWorkbookOfAllTeachersHasTheirSheetsMergedDoublesAndTypedCells) {
