@@ -27,6 +27,16 @@ QString TemporaryFilePath(const QString& fileName) {
   return own.isEmpty() ? QString() : own + '/' + fileName;
 }
 
+QString KeepTemporaryFile(const QString& path) {
+  QTemporaryDir kept(QDir::temp().filePath(QStringLiteral("kept-XXXXXX")));
+  if (!kept.isValid()) return path;
+  kept.setAutoRemove(false);
+  const QString target = kept.filePath(QFileInfo(path).fileName());
+  if (QFile::rename(path, target)) return target;
+  QDir(kept.path()).removeRecursively();
+  return path;
+}
+
 QString TemporaryCopy(const QString& path) {
   if (!QFileInfo(path).isFile()) return QString();
   const QString copy = TemporaryFilePath(QFileInfo(path).fileName());

@@ -97,12 +97,14 @@ struct TRecordedLabels : THomePageLabels {
   bool dateRed = false;
   bool notUpdatedVisible = true;
   bool selectItemChecked = true;
+  QString settingsHint;
   void SetFileLocation(const QString& text) override { folder = text; }
   void SetDate(const QString& text) override { date = text; }
   void SetDateRed(bool red) override { dateRed = red; }
   void SetDay(const QString& text) override { day = text; }
   void SetNotUpdatedTodayVisible(bool visible) override { notUpdatedVisible = visible; }
   void SetSelectItemMenuChecked(bool checked) override { selectItemChecked = checked; }
+  void SetSettingsHint(const QString& hint) override { settingsHint = hint; }
 };
 
 // Creates the global objects as start-up does and frees them as the close does; today is 4 March 2024,

@@ -14,6 +14,7 @@ public:
   virtual void SetDay(const QString& text) = 0;             // lblDay
   virtual void SetNotUpdatedTodayVisible(bool visible) = 0; // lblQVNotUpdatedToday
   virtual void SetSelectItemMenuChecked(bool checked) = 0;  // View > "Show Select Item Pane (if applicable)"
+  virtual void SetSettingsHint(const QString& hint) { (void)hint; }  // where the data folder is set
 };
 
 // Null: the labels go nowhere. The viewer does not own the labels.

@@ -83,7 +83,7 @@ void ReadPublishedTextFiles() {
   PrjctG->SetFolderQVProgram(ProgramFilePath());
   if (!RegG->ReadSettings()) return;
 
-  const TBusyCursor busy;
+  const ModalService::TBusyCursor busy;
   const QString folder = PrjctG->FolderQVData();
   const QString shownFolder = QDir::toNativeSeparators(folder);
   QStringList sl;

@@ -1,5 +1,6 @@
 #include "viewers/version81/viewer_settings.h"
 
+#include <QDebug>
 #include <QDir>
 
 #include "platform/ini_file.h"
@@ -11,11 +12,38 @@
 
 namespace corvelle {
 
+QString SettingsHint(const QString& iniPath, bool iniFound, const QString& location, bool found) {
+  const QString where = "\"Data Location\" in the [QV File Locations] section of " + QDir::toNativeSeparators(iniPath);
+  if (found) return "Set by " + where + ".";
+  if (!iniFound) return "No settings file: Corvelle reads its data folder from " + where + ".";
+  if (location.isEmpty()) return "No data folder is set: Corvelle reads it from " + where + ".";
+  return "The data folder " + QDir::toNativeSeparators(location) +
+         " does not exist or holds no NParamTT.txt. It is set by " + where + ".";
+}
+
+namespace {
+
+void ReportSettingsHint(const QString& hint) {
+  HomePageLabels().SetSettingsHint(hint);
+  qWarning().noquote() << hint;
+}
+
+}  // namespace
+
 bool TRegG::ReadSettings() {
-  const TIniFile ini(QDir(PrjctG->FolderQVProgram()).filePath("NetFiles.Ini"));
-  if (PrjctG->FolderQVProgram().isEmpty() || !ini.FileExists()) return false;
-  PrjctG->SetFolderQVData(ini.ReadString("QV File Locations", "Data Location", QString()));
-  if (!PrjctG->ShowdatabaseNames()) return false;
+  const QString iniPath = QDir(PrjctG->FolderQVProgram()).filePath("NetFiles.Ini");
+  const TIniFile ini(iniPath);
+  if (PrjctG->FolderQVProgram().isEmpty() || !ini.FileExists()) {
+    ReportSettingsHint(SettingsHint(iniPath, false, QString(), false));
+    return false;
+  }
+  const QString location = ini.ReadString("QV File Locations", "Data Location", QString());
+  PrjctG->SetFolderQVData(location);
+  if (!PrjctG->ShowdatabaseNames()) {
+    ReportSettingsHint(SettingsHint(iniPath, true, location, false));
+    return false;
+  }
+  HomePageLabels().SetSettingsHint(SettingsHint(iniPath, true, location, true));
 
   const QString display = "QV Display Settings";
   fShowPeriodNames = ini.ReadBool(display, "Period Names", true);

@@ -5,6 +5,10 @@
 
 namespace corvelle {
 
+// The home page's hint of where the data folder is set: the settings file and its key, and what is
+// wrong when no data folder was found.
+QString SettingsHint(const QString& iniPath, bool iniFound, const QString& location, bool found);
+
 class TRegG {
 public:
   bool ReadSettings();  // true when the settings file exists and timetable data was found

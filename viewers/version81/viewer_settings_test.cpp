@@ -1,5 +1,8 @@
 #include "viewers/version81/viewer_settings.h"
 
+#include <QDir>
+#include <QFile>
+
 #include "viewers/version81/corvelle_test_fixture.h"
 #include "viewers/version81/data/teachers_rooms_classes.h"
 #include "viewers/version81/ui/student_sets.h"
@@ -69,6 +72,38 @@ TEST_F(ViewerSettings, WithoutTimetableDataNoOtherKeyIsRead) {
   EXPECT_FALSE(RegG->Transpose());
   EXPECT_TRUE(Reg->SelectItemShow);
   EXPECT_EQ(labels.folder, kNoFolderText);
+}
+
+TEST_F(ViewerSettings, WithoutADataFolderTheHomePageSaysWhereItIsSet) {
+  const QString empty = TestEnvironment::NewTempFolder();
+  const QString program = TestEnvironment::NewTempFolder();
+  const QString ini = QDir::toNativeSeparators(program + "/NetFiles.Ini");
+  const QString key = "\"Data Location\" in the [QV File Locations] section of " + ini;
+  SetProgramFilePath(program + "/Corvelle.exe");
+  PrjctG->SetFolderQVProgram(ProgramFilePath());
+  EXPECT_FALSE(RegG->ReadSettings());  // no settings file
+  EXPECT_EQ(labels.folder, "Nil");
+  EXPECT_EQ(labels.settingsHint, "No settings file: Corvelle reads its data folder from " + key + ".");
+
+  const struct {
+    QString text, hint;
+  } cases[] = {
+      {"[QV File Locations]\r\n", "No data folder is set: Corvelle reads it from " + key + "."},
+      {"[QV File Locations]\r\nData Location=" + empty + "\r\n",
+       "The data folder " + QDir::toNativeSeparators(empty) + " does not exist or holds no NParamTT.txt. It is set by " +
+           key + "."},
+  };
+  for (const auto& c : cases) {
+    QFile file(program + "/NetFiles.Ini");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(c.text.toLatin1());
+    file.close();
+    EXPECT_FALSE(RegG->ReadSettings());
+    EXPECT_EQ(labels.folder, kNoFolderText);
+    EXPECT_EQ(labels.settingsHint, c.hint);
+  }
+  EXPECT_TRUE(Read(QString()));
+  EXPECT_TRUE(labels.settingsHint.startsWith("Set by \"Data Location\""));
 }
 
 TEST_F(ViewerSettings, CodesInChangeTextsBecomeNamesWhenTheSettingsAsk) {

@@ -1,6 +1,5 @@
 #include "viewers/version81/data/classes_activities_bulletins.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 #include "viewers/version81/data/periods_days.h"
@@ -14,21 +13,6 @@
 #include "viewers/version81/viewer_settings.h"
 
 namespace corvelle {
-
-QString FileInsideFolder(const QString& folder, const QString& name) {
-  QString clean = name;
-  clean.remove(u'/').remove(u'\\').remove(QStringLiteral(".."));
-  clean = clean.trimmed();
-  if (folder.isEmpty() || clean.isEmpty()) return QString();
-  const QString found = PublishedFilePath(folder, clean);
-  const QString path = found.isEmpty() ? QDir(folder).filePath(clean) : found;
-  const QFileInfo file(path);
-  const QFileInfo root(folder);
-  // A link may lead out of the folder; what exists is judged by where it really is.
-  const bool inside = file.exists() ? file.canonicalPath() == root.canonicalFilePath()
-                                    : QDir::cleanPath(file.absolutePath()) == QDir::cleanPath(root.absoluteFilePath());
-  return inside ? path : QString();
-}
 
 // Roll-class and class pairs.
 

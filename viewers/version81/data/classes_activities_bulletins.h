@@ -101,8 +101,4 @@ private:
   bool fWordDocAvailable = false;
 };
 
-// The path of a file named by outside data inside a folder: path separators and ".." dropped from the
-// name; empty when nothing is left or the file would lie outside the folder.
-QString FileInsideFolder(const QString& folder, const QString& name);
-
 }  // namespace corvelle

@@ -89,9 +89,6 @@ TEST_F(ClassesActivitiesBulletins, TheBulletinDocumentIsSoughtInsideTheDataFolde
   DyG->ReadNParams({"h", "45355,2"});
   BlltnG->SetWordDocName();
   EXPECT_EQ(BlltnG->WordDocName(), data + "/Bulletin _Tuesday 4_03_2024.docx");
-  EXPECT_EQ(FileInsideFolder(data, "../.."), QString());
-  EXPECT_EQ(FileInsideFolder(data, "..\\..\\etc/passwd"), data + "/etcpasswd");
-  EXPECT_EQ(FileInsideFolder(QString(), "a.jpg"), QString());
 }
 
 }  // namespace

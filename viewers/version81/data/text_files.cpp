@@ -1,5 +1,7 @@
 #include "viewers/version81/data/text_files.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <climits>
 
 #include "platform/text_file.h"
@@ -8,6 +10,21 @@ namespace corvelle {
 
 QString PublishedFilePath(const QString& folder, const QString& name) {
   return Platform::FileInFolderIgnoringCase(folder, name);
+}
+
+QString FileInsideFolder(const QString& folder, const QString& name) {
+  QString clean = name;
+  clean.remove(u'/').remove(u'\\').remove(QStringLiteral(".."));
+  clean = clean.trimmed();
+  if (folder.isEmpty() || clean.isEmpty()) return QString();
+  const QString found = PublishedFilePath(folder, clean);
+  const QString path = found.isEmpty() ? QDir(folder).filePath(clean) : found;
+  const QFileInfo file(path);
+  const QFileInfo root(folder);
+  // A link may lead out of the folder; what exists is judged by where it really is.
+  const bool inside = file.exists() ? file.canonicalPath() == root.canonicalFilePath()
+                                    : QDir::cleanPath(file.absolutePath()) == QDir::cleanPath(root.absoluteFilePath());
+  return inside ? path : QString();
 }
 
 QStringList& LoadTextFile(QStringList& sl, const QString& path) {

@@ -20,6 +20,10 @@ public:
 // when the folder holds no such file.
 QString PublishedFilePath(const QString& folder, const QString& name);
 
+// The path of a file named by outside data inside a folder: path separators and ".." dropped from the
+// name; empty when nothing is left or the file would lie outside the folder.
+QString FileInsideFolder(const QString& folder, const QString& name);
+
 // Empties the list and, when the file exists, fills it with the file's lines, every double quote
 // removed. "NStudTT.txt" is read as UTF-8, every other file as Windows-1252, unless a byte-order mark
 // says otherwise. A missing file leaves the list empty.

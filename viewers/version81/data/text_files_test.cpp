@@ -1,5 +1,6 @@
 #include "viewers/version81/data/text_files.h"
 
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -73,6 +74,21 @@ TEST(TextFiles, LoadingRemovesQuotesAndDecodesAsThePublisherWrites) {
   EXPECT_EQ(sl, QStringList{"A"});
   LoadTextFile(sl, PublishedFilePath(folder, "NCanYD.txt"));
   EXPECT_TRUE(sl.isEmpty());
+}
+
+TEST(TextFiles, AFileNamedByOutsideDataStaysInsideItsFolder) {
+  const QString outside = TestEnvironment::NewTempFolder();
+  const QString data = outside + "/data";
+  ASSERT_TRUE(QDir().mkpath(data));
+  QFile secret(outside + "/secret.jpg");
+  ASSERT_TRUE(secret.open(QIODevice::WriteOnly));
+  secret.close();
+  ASSERT_TRUE(QFile::link(secret.fileName(), data + "/link.jpg"));
+  EXPECT_EQ(FileInsideFolder(data, "../.."), QString());
+  EXPECT_EQ(FileInsideFolder(data, "..\\..\\etc/passwd"), data + "/etcpasswd");
+  EXPECT_EQ(FileInsideFolder(data, "../secret.jpg"), data + "/secret.jpg");
+  EXPECT_EQ(FileInsideFolder(data, "link.jpg"), QString());
+  EXPECT_EQ(FileInsideFolder(QString(), "a.jpg"), QString());
 }
 
 TEST(NumberedArrays, CurrentItemRules) {

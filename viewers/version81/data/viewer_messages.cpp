@@ -27,9 +27,6 @@ bool AskYesNo(const QString& text) {
   return ModalService::Message(TMsgDlgType::mtConfirmation, text, mbYes | mbNo, mbYes) == mrYes;
 }
 
-TBusyCursor::TBusyCursor() { ModalService::SetBusyCursor(true); }
-TBusyCursor::~TBusyCursor() { ModalService::SetBusyCursor(false); }
-
 bool InputText(const QString& caption, const QString& prompt, const QString& initial, int limit) {
   QString entry = initial.isEmpty() ? QStringLiteral(" ") : initial;
   InputValue().clear();

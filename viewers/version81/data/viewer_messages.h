@@ -7,15 +7,6 @@ namespace corvelle {
 void ShowInformation(const QString& text);  // nothing for an empty text; never throws
 bool AskYesNo(const QString& text);          // Yes is the default button
 
-// The hourglass while it lives; the default cursor again on every way out.
-class TBusyCursor {
-public:
-  TBusyCursor();
-  ~TBusyCursor();
-  TBusyCursor(const TBusyCursor&) = delete;
-  TBusyCursor& operator=(const TBusyCursor&) = delete;
-};
-
 // A text of acceptable length (a positive limit: 1..limit characters; otherwise 0..|limit|, 0 meaning
 // no maximum), trimmed and left in InputTextValue(); false on Cancel.
 bool InputText(const QString& caption, const QString& prompt, const QString& initial, int limit);

@@ -14,6 +14,7 @@
 #include "viewers/version81/data/viewer_messages.h"
 #include "viewers/version81/global_objects.h"
 #include "viewers/version81/printout/photo_files.h"
+#include "viewers/version81/printout/provided_files.h"
 #include "viewers/version81/printout/print_layout.h"
 #include "viewers/version81/printout/print_options.h"
 #include "viewers/version81/ui/memo_window.h"
@@ -351,7 +352,10 @@ bool ExcelOutput(bool all) {
   }
   SetLastOutputFile(path);
   if (!Platform::OpenWithAssociatedProgram(path)) {
-    ShowInformation("You require Excel to use this feature");
+    // Nothing shows the workbook: it stays after the program ends, where the message says.
+    const QString kept = Platform::KeepTemporaryFile(path);
+    SetLastOutputFile(kept);
+    ReportUnopenedFile("You require Excel to use this feature", kept);
     return false;
   }
   return true;

@@ -13,6 +13,7 @@
 
 #include "platform/modal_service.h"
 #include "viewers/version81/data/students.h"
+#include "viewers/version81/data/text_files.h"
 #include "viewers/version81/data/text_helpers.h"
 #include "viewers/version81/global_objects.h"
 #include "viewers/version81/ui/home_page.h"
@@ -40,10 +41,12 @@ int PhotoGreyscale() { return RegG->PhotoColor(); }
 
 QString FindPhotoFile(const QString& Code) {
   const QString folder = RegG->PhotoFolder();
-  if (folder.isEmpty()) return QString();
+  // A code is a file name: one that reaches into another folder names no photo.
+  if (folder.isEmpty() || Code.contains(u'/') || Code.contains(u'\\') || Code.contains(QStringLiteral("..")))
+    return QString();
   for (const char* extension : {".jpg", ".jpeg"}) {
-    const QString path = folder + '/' + Code + QLatin1String(extension);
-    if (QFileInfo(path).isFile()) return path;
+    const QString path = FileInsideFolder(folder, Code + QLatin1String(extension));
+    if (!path.isEmpty() && QFileInfo(path).isFile()) return path;
   }
   return QString();
 }

@@ -141,6 +141,16 @@ void AddExtraColumns(TAdvStringGrid& grid) {
 
 TAdvStringGrid* SourceGrid() { return gSource == TPrintSource::MainGrid ? MainGrid() : SuppListGrid(); }
 
+// The print grid of a single listing: the source grid as it is shown. Printing its appendix refills
+// the print grid, so every rendering starts here.
+void PrepareSingleListing() {
+  TAdvStringGrid& grid = PrintGrid();
+  if (TAdvStringGrid* source = SourceGrid()) CopyGrid(grid, *source);
+  gHeading = ListingHeading(false);
+  AddExtraColumns(grid);
+  gListings = 1;
+}
+
 // The report: the print grid laid out on the device, single or all listings.
 bool RenderReport(QPagedPaintDevice& device) {
   if (!GPrintF) return false;
@@ -197,8 +207,13 @@ bool Execute(TDestination destination, const QString& file = QString()) {
       preview.setWindowTitle("Report Preview");
       preview.setWindowState(Qt::WindowMaximized);
       bool rendered = true;
-      QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                       [&rendered](QPrinter* printer) { rendered = RenderReport(*printer) && rendered; });
+      // The dialog paints again when its pages are printed: each painting starts from the same listing.
+      bool first = true;
+      QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter* printer) {
+        if (!first && !gAll) PrepareSingleListing();
+        first = false;
+        rendered = RenderReport(*printer) && rendered;
+      });
       ModalService::ExecForm(preview);
       return rendered;
     }
@@ -298,12 +313,8 @@ bool RunOutput(bool all, bool excel, TDestination destination) {
   const TBusyRun busy;
   gAll = all;
   gExcel = excel;
-  TAdvStringGrid& grid = PrintGrid();
   if (!all) {
-    if (TAdvStringGrid* source = SourceGrid()) CopyGrid(grid, *source);
-    gHeading = ListingHeading(false);
-    AddExtraColumns(grid);
-    gListings = 1;
+    PrepareSingleListing();
     if (excel) return ExcelOutput(false);
     return Execute(destination);
   }
@@ -348,10 +359,7 @@ bool RunOutputToPdf(bool all, const QString& path) {
     const TBusyRun busy;
     gAll = false;
     gExcel = false;
-    if (TAdvStringGrid* source = SourceGrid()) CopyGrid(PrintGrid(), *source);
-    gHeading = ListingHeading(false);
-    AddExtraColumns(PrintGrid());
-    gListings = 1;
+    PrepareSingleListing();
     return Execute(TDestination::PdfFile, path);
   }
   // An all-listings run asks its question first; the file is its destination.
@@ -366,7 +374,7 @@ bool RunOutputToPdf(bool all, const QString& path) {
 
 void ShowPrintOptions(TPrintSource source, TPrintLayout layout) {
   try {
-    const TBusyCursor busy;
+    const ModalService::TBusyCursor busy;
     if (!GPrintF) GPrintF = new TGPrintF(AHomePageQVF);
     gSource = source;
     gLayout = layout;
@@ -678,7 +686,7 @@ void TGPrintF::sbExcelClick() { RunOutput(false, true); }
 void TGPrintF::sbExcelAllClick() { RunOutput(true, true); }
 
 void TGPrintF::btnPrintClick() {
-  const TBusyCursor busy;
+  const ModalService::TBusyCursor busy;
   gAll = false;
   gExcel = false;
   try {
@@ -692,7 +700,7 @@ void TGPrintF::btnPrintClick() {
 void TGPrintF::btnPrintAllClick() {
   const int n = gSource == TPrintSource::MainGrid ? CountListings() : gListings;
   if (!AskYesNo("Print all " + QString::number(n) + " documents?")) return;
-  const TBusyCursor busy;
+  const ModalService::TBusyCursor busy;
   try {
     RunOutput(true, false, TDestination::Printer);
   } catch (...) {

@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <pugixml.hpp>
@@ -16,6 +18,7 @@
 #include "platform/office/zip_reader.h"
 #include "platform/process_runner.h"
 #include "platform/registry.h"
+#include "platform/save_file_dialog.h"
 #include "testing/scripted_responder.h"
 #include "viewers/version81/corvelle_test_fixture.h"
 #include "viewers/version81/data/students.h"
@@ -38,6 +41,11 @@
 
 namespace corvelle {
 namespace {
+
+QByteArray Contents(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 // A grid of rows x cols with one heading row and column.
 void FillGrid(TAdvStringGrid& grid, int cols, int rows) {
@@ -202,6 +210,73 @@ TEST_F(Printout, APdfOfATeachersTimetableShowsTheListing) {
   EXPECT_GT(dark, 500);  // ruling and text
 }
 
+// The pages of a PDF as pdftoppm draws them; empty when it is not installed.
+QList<QImage> RenderedPages(const QString& pdf) {
+  const QString pdftoppm = QStandardPaths::findExecutable("pdftoppm");
+  if (pdftoppm.isEmpty()) return {};
+  const QString folder = TestEnvironment::NewTempFolder();
+  EXPECT_EQ(QProcess::execute(pdftoppm, {"-png", "-r", "40", pdf, folder + "/page"}), 0);
+  QList<QImage> pages;
+  for (const QString& name : QDir(folder).entryList({"page*.png"}, QDir::Files, QDir::Name))
+    pages << QImage(folder + '/' + name).convertToFormat(QImage::Format_RGB32);
+  return pages;
+}
+
+TEST_F(Printout, AWorkbookNoProgramOpensIsKeptNamedAndSavedWhereTheUserSays) {
+  RegG->SetPrintShowTeacherLoads(false);
+  ShowTeacherTimetable();
+  Platform::SetOpenDocumentHook([](const QString&) { return false; });
+  const QString target = TestEnvironment::NewTempFolder() + "/timetable.xlsx";
+  Platform::SetSaveFilePathHook([&](const QString&, const QString&) { return target; });
+  OpenDialog([&] {
+    Responder().Answer(mrYes);
+    EXPECT_FALSE(RunOutput(false, true));
+  });
+  Platform::SetSaveFilePathHook({});
+  const QString kept = LastOutputFile();
+  QString text;
+  for (const QString& shown : Responder().Texts())
+    if (shown.startsWith("You require Excel")) text = shown;
+  EXPECT_TRUE(text.startsWith("You require Excel to use this feature\n")) << text.toStdString();
+  EXPECT_TRUE(text.contains(QDir::toNativeSeparators(kept))) << text.toStdString();
+  EXPECT_TRUE(kept.startsWith(QDir::temp().filePath("kept-"))) << kept.toStdString();
+  EXPECT_FALSE(Contents(kept).isEmpty());
+  EXPECT_EQ(Contents(target), Contents(kept));
+  QDir(QFileInfo(kept).path()).removeRecursively();
+}
+
+TEST_F(Printout, PrintingFromThePreviewGivesThePreviewedPages) {
+  RegG->SetPrintShowTeacherLoads(true);  // the duties follow the timetable
+  ShowTeacherTimetable();
+  const QString folder = TestEnvironment::NewTempFolder();
+  const QString previewed = folder + "/previewed.pdf", printed = folder + "/printed.pdf";
+  OpenDialog([&] {
+    Responder().AnswerWith([&](const TModalRequest& request) {
+      auto* preview = qobject_cast<QPrintPreviewDialog*>(request.form);
+      EXPECT_NE(preview, nullptr);
+      if (!preview) return TModalReply{mrCancel, false, {}};
+      for (const QString& pdf : {previewed, printed}) {  // the preview paints, then "Print to File (PDF)"
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        emit preview->paintRequested(&printer);
+      }
+      return TModalReply{mrCancel, false, {}};
+    });
+    EXPECT_TRUE(RunOutput(false, false, TDestination::Preview));
+  });
+  ASSERT_TRUE(QFileInfo::exists(previewed));
+  ASSERT_TRUE(QFileInfo::exists(printed));
+  const QList<QImage> shown = RenderedPages(previewed);
+  if (shown.isEmpty()) GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed: the pages are not compared";
+  const QList<QImage> paper = RenderedPages(printed);
+  ASSERT_EQ(paper.size(), shown.size());
+  // The footer carries the time of each painting; everything above it must be the same.
+  const auto body = [](const QImage& page) { return page.copy(0, 0, page.width(), page.height() * 9 / 10); };
+  for (qsizetype i = 0; i < shown.size(); ++i)
+    EXPECT_TRUE(body(paper.at(i)) == body(shown.at(i))) << "page " << i + 1;
+}
+
 TEST_F(Printout, AWorkbookOfAllTeachersHasTheirSheetsMergedDoublesAndTypedCells) {
   RegG->SetTranspose(false);  // days down in blocks of three lines, periods across
   RegG->SetMergeDoublesExcel(true);
@@ -316,6 +391,16 @@ TEST_F(Printout, PhotoFilesAndStudentsFromListText) {
   EXPECT_EQ(FindPhotoFile("A12"), folder + "/A12.jpg");
   EXPECT_EQ(FindPhotoFile("B3"), folder + "/B3.jpeg");
   EXPECT_TRUE(FindPhotoFile("C9").isEmpty());
+  // Codes come from the published files: none of them may open a file outside the photo folder.
+  const QString photos = folder + "/photos";
+  ASSERT_TRUE(QDir().mkpath(photos));
+  ASSERT_TRUE(QFile::link(folder + "/B3.jpeg", photos + "/L1.jpg"));
+  QImage(8, 8, QImage::Format_RGB32).save(photos + "/a.jpg", "JPG");
+  RegG->SetPhotoFolder(photos);
+  for (const char* code : {"../A12", "..\\A12", "x/../../A12", "../a", "L1"})
+    EXPECT_TRUE(FindPhotoFile(code).isEmpty()) << code;
+  EXPECT_EQ(FindPhotoFile("a"), photos + "/a.jpg");
+  RegG->SetPhotoFolder(folder);
   for (const auto& [size, code] : {std::pair{"Full Size", 0}, {"Half", 1}, {"Quarter", 2}, {"", 3}}) {
     RegG->SetPhotoSize(size);
     EXPECT_EQ(PhotoScaleCode(), code) << size;
@@ -405,9 +490,30 @@ TEST_F(ProvidedFiles, OnlyListedNamesOpenAndAnEmptyKindSaysSo) {
   Platform::SetOpenDocumentHook([](const QString&) { return false; });
   QFile::copy(dataFolder + "/Staff Procedures.docx", dataFolder + "/x.pdf");
   Pick("x.pdf");
-  Responder().Answer(mrOk);
+  Responder().Answer(mrNo);
   ViewProvidedFiles(TProvidedFileKind::Pdf);
-  EXPECT_EQ(Responder().LastText(), "You require an Acrobat Reader to use this feature.");
+  EXPECT_TRUE(Responder().LastText().startsWith("You require an Acrobat Reader to use this feature."));
+  EXPECT_TRUE(Responder().LastText().contains(QDir::toNativeSeparators(dataFolder + "/x.pdf")));
+}
+
+TEST_F(ProvidedFiles, ADocumentNoProgramOpensIsNamedAndSavedWhereTheUserSays) {
+  Platform::SetOpenDocumentHook([](const QString&) { return false; });
+  const QString target = TestEnvironment::NewTempFolder() + "/mine.docx";
+  QString suggested;
+  Platform::SetSaveFilePathHook([&](const QString&, const QString& path) {
+    suggested = path;
+    return target;
+  });
+  Pick("Staff Procedures.docx");
+  Responder().Answer(mrYes);
+  ViewProvidedFiles(TProvidedFileKind::Word);
+  Platform::SetSaveFilePathHook({});
+  const QString original = dataFolder + "/Staff Procedures.docx";
+  EXPECT_TRUE(Responder().LastText().startsWith("You require Word to use this feature."));
+  EXPECT_TRUE(Responder().LastText().contains(QDir::toNativeSeparators(original)));
+  EXPECT_EQ(QFileInfo(suggested).fileName(), "Staff Procedures.docx");
+  EXPECT_FALSE(Contents(target).isEmpty());
+  EXPECT_EQ(Contents(target), Contents(original));
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 #include "viewers/version81/printout/provided_files.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include "platform/modal_service.h"
 #include "platform/office/temporary_copy.h"
 #include "platform/process_runner.h"
+#include "platform/save_file_dialog.h"
 #include "viewers/version81/data/viewer_messages.h"
 #include "viewers/version81/global_objects.h"
 #include "viewers/version81/ui/display_connections.h"
@@ -28,7 +31,8 @@ const char* NoneMessage(TProvidedFileKind kind) {
 // The original stays as it is: its program gets a copy of its own to work on.
 void OpenCopy(const QString& path, const char* missingProgram) {
   const QString copy = Platform::TemporaryCopy(path);
-  if (copy.isEmpty() || !Platform::OpenWithAssociatedProgram(copy)) ShowInformation(QString::fromLatin1(missingProgram));
+  if (copy.isEmpty() || !Platform::OpenWithAssociatedProgram(copy))
+    ReportUnopenedFile(QString::fromLatin1(missingProgram), path);
 }
 
 }  // namespace
@@ -83,7 +87,21 @@ void OpenExcelDocument(const QString& path) { OpenCopy(path, "You require Excel 
 void OpenWordDocument(const QString& path) { OpenCopy(path, "You require Word to use this feature."); }
 
 void OpenPdfDocument(const QString& path) {
-  if (!Platform::OpenWithAssociatedProgram(path)) ShowInformation("You require an Acrobat Reader to use this feature.");
+  if (!Platform::OpenWithAssociatedProgram(path))
+    ReportUnopenedFile("You require an Acrobat Reader to use this feature.", path);
+}
+
+void ReportUnopenedFile(const QString& message, const QString& path) {
+  const QString text = message + "\n\nThe file is " + QDir::toNativeSeparators(path) +
+                       "\n\nDo you want to save a copy of it elsewhere?";
+  if (ModalService::Message(TMsgDlgType::mtInformation, text, mbYes | mbNo, mbNo) != mrYes) return;
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  const QString target =
+      Platform::AskSaveFilePath("Save a copy", QDir(documents).filePath(QFileInfo(path).fileName()));
+  if (target.isEmpty() || QFileInfo(target) == QFileInfo(path)) return;
+  // The dialog has asked before a file is replaced.
+  if (QFileInfo::exists(target)) QFile::remove(target);
+  if (!QFile::copy(path, target)) ShowInformation("The copy could not be saved as " + QDir::toNativeSeparators(target) + ".");
 }
 
 }  // namespace corvelle

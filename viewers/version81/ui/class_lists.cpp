@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "platform/grid/adv_string_grid.h"
+#include "platform/modal_service.h"
 #include "viewers/version81/data/daily_changes.h"
 #include "viewers/version81/data/daily_students.h"
 #include "viewers/version81/data/periods_days.h"
@@ -89,7 +90,7 @@ void BuildWholeList(TAdvStringGrid& grid, const TWholeList& shape) {
     ShowGridMessage(grid, kNoStudentFiles);
     return;
   }
-  const TBusyCursor busy;
+  const ModalService::TBusyCursor busy;
   ClearGrid(grid);
   grid.SetCells(0, 0, QStringLiteral("No."));
   const TPublishedTable& table = PublishedTable(QStringLiteral("NStudClass.txt"));
@@ -170,7 +171,7 @@ void BuildDayList(TAdvStringGrid& grid, const TDayList& shape) {
     ShowGridMessage(grid, kNoExportFiles);
     return;
   }
-  const TBusyCursor busy;
+  const ModalService::TBusyCursor busy;
   ClearGrid(grid);
   grid.SetCells(0, 0, QStringLiteral("No."));
   const TPublishedTable& lessons = PublishedTable(shape.lessonFile);

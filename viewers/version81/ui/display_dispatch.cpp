@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "platform/grid/adv_string_grid.h"
+#include "platform/modal_service.h"
 #include "viewers/version81/data/classes_activities_bulletins.h"
 #include "viewers/version81/data/periods_days.h"
 #include "viewers/version81/data/students.h"
@@ -121,7 +122,7 @@ void ListCurrentTask(TAdvStringGrid& grid) {
     ShowGridMessage(grid, NoRecordsMessage());
     return;
   }
-  const TBusyCursor busy;
+  const ModalService::TBusyCursor busy;
   if (AStringGridF) AStringGridF->SetGridVisible(true);
   if (MemoForm()) MemoForm()->hide();
   ClearGrid(grid);

@@ -1,6 +1,7 @@
 #include "viewers/version81/ui/free_lists.h"
 
 #include "platform/grid/adv_string_grid.h"
+#include "platform/modal_service.h"
 #include "viewers/version81/data/classes_activities_bulletins.h"
 #include "viewers/version81/data/daily_changes.h"
 #include "viewers/version81/data/daily_students.h"
@@ -36,7 +37,7 @@ struct TBusyFields {
 };
 
 bool LoadBusy(const TBusyFields& f) {
-  const TBusyCursor busy;
+  const ModalService::TBusyCursor busy;
   TTTableFreeG& list = TTableFree();
   list.Clear();
   const TPublishedTable& table = PublishedTable(QString::fromLatin1(f.file));

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/grid/adv_string_grid.h"
+#include "platform/modal_service.h"
 #include "viewers/version81/data/numbered_arrays.h"
 #include "viewers/version81/data/text_files.h"
 #include "viewers/version81/data/text_helpers.h"
@@ -310,7 +311,7 @@ void SortGridRows(TAdvStringGrid& sg, int col, int firstRow, bool ascending, int
   for (int row = firstRow + 1; row <= lastRow && allEqual; ++row)
     allEqual = sg.CellRef(col, row) == sg.CellRef(col, firstRow);
   if (allEqual) return;
-  const TBusyCursor busy;
+  const ModalService::TBusyCursor busy;
   const TKeyKind kind = KeyKindOf(sg, col, firstRow, lastRow);
   QStringList keys;
   for (int row = firstRow; row <= lastRow; ++row) keys.append(SortKey(sg.CellRef(col, row), kind));

@@ -41,6 +41,13 @@ bool TaskIn(std::initializer_list<TTaskQV> tasks) {
   return false;
 }
 
+// The tasks whose first header button opens the timetable display settings, and those whose first
+// button opens the student name details; both have the navigation buttons after it.
+bool DisplayButtonTask() {
+  return TaskIn({T::TeacherTT, T::TeacherTTD, T::RoomTT, T::RoomTTD, T::StudentTT, T::StudentTTD, T::StudentTeachers});
+}
+bool DetailsButtonTask() { return IsClassListTask(Task()) || TaskIn({T::StudentsFreeTT, T::ActivityD}); }
+
 bool CycleTimetableTask() { return TaskIn({T::TeacherTT, T::RoomTT, T::StudentTT}); }
 
 bool DailyData() { return PrjctG && PrjctG->DODataAvailable(); }
@@ -110,6 +117,35 @@ void PhotosOption(int left, const QString& caption) {
   ShowHeaderOption1(20, left, caption, Prjct->ShowPhotos(), QString());
 }
 
+// The selection a task's header starts with: the kind of item the task shows.
+void ShowTaskSelection() {
+  switch (Task()) {
+    case T::TeacherTT:
+    case T::TeacherTTD:
+    case T::TeachersFreeTTD:
+    case T::TeachersFreeTT:
+    case T::TeacherCL:
+    case T::TeacherCLD: ShowTeachersSelection(0, 5); break;
+    case T::RoomTT:
+    case T::RoomTTD:
+    case T::RoomsFreeTTD:
+    case T::RoomsFreeTT:
+    case T::RoomCL:
+    case T::RoomCLD: ShowRoomsSelection(0, 5); break;
+    case T::StudentTT:
+    case T::StudentTTD:
+    case T::StudentTeachers:
+    case T::StudentsFreeTTD:
+    case T::StudentsFreeTT:
+    case T::StudentList: ShowStudentsSelection(0, 5); break;
+    case T::ClassListD:
+    case T::ClassList: ShowClassNamesSelection(0, 5); break;
+    case T::RCCL:
+    case T::RCCLD: ShowRollClassesSelection(0, 5); break;
+    default: break;
+  }
+}
+
 }  // namespace
 
 void BuildTaskHeader() {
@@ -119,72 +155,39 @@ void BuildTaskHeader() {
     if (setVisible) setVisible(false);
     return;
   }
+  ShowTaskSelection();
   switch (Task()) {
     case T::TeacherTT:
-      ShowTeachersSelection(0, 5);
       MergeDoublesOption();
       ShowHeaderOption2(20, 5, "Include Supplementary List in Main Printout", RegG->PrintShowTeacherLoads(), QString());
       break;
-    case T::TeacherTTD: ShowTeachersSelection(0, 5); break;
+    case T::RoomTT:
+    case T::StudentTT: MergeDoublesOption(); break;
     case T::TeachersFreeTTD:
-      ShowTeachersSelection(0, 5);
       ShowHeaderNote(20, 5,
                      "List excludes emergency teachers and permanent teachers not eligible to cover for absent "
                      "teachers.");
       break;
     case T::TeachersFreeTT:
-      ShowTeachersSelection(0, 5);
       ShowHeaderNote(20, 5,
                      "List does not account for daily changes and excludes emergency teachers and permanent teachers "
                      "not eligible to cover for absences.");
       break;
-    case T::RoomTT:
-      ShowRoomsSelection(0, 5);
-      MergeDoublesOption();
-      break;
-    case T::RoomTTD:
-    case T::RoomsFreeTTD: ShowRoomsSelection(0, 5); break;
     case T::RoomsFreeTT:
-      ShowRoomsSelection(0, 5);
-      DailyChangesNote();
-      break;
-    case T::StudentTT:
-      ShowStudentsSelection(0, 5);
-      MergeDoublesOption();
-      break;
-    case T::StudentTTD:
-    case T::StudentTeachers:
-    case T::StudentsFreeTTD: ShowStudentsSelection(0, 5); break;
-    case T::StudentsFreeTT:
-      ShowStudentsSelection(0, 5);
-      DailyChangesNote();
-      break;
+    case T::StudentsFreeTT: DailyChangesNote(); break;
     case T::TeacherCL:
     case T::TeacherCLD:
-      ShowTeachersSelection(0, 5);
       ShowStudentsSelection(0, 250);
       PhotosOption(650, "Show Photos in Excel Printout (Supplementary List)");
       break;
     case T::RoomCL:
-    case T::RoomCLD:
-      ShowRoomsSelection(0, 5);
-      PhotosOption(650, "Show photos in Excel Printout (Supplementary List)");
-      break;
+    case T::RoomCLD: PhotosOption(650, "Show photos in Excel Printout (Supplementary List)"); break;
     case T::ClassListD:
-    case T::ClassList:
-      ShowClassNamesSelection(0, 5);
-      PhotosOption(400, "Show Photos in Excel Printout");
-      break;
+    case T::ClassList: PhotosOption(400, "Show Photos in Excel Printout"); break;
     case T::RCCL:
-    case T::RCCLD:
-      ShowRollClassesSelection(0, 5);
-      PhotosOption(650, "Show Photos in Excel Printout (Supplementary List)");
-      break;
-    case T::ActivityD: PhotosOption(5, "Show Photos in Excel Printout"); break;
-    case T::StudentList:
-      ShowStudentsSelection(0, 5);
-      PhotosOption(5, "Show Photos in Excel Printout");
-      break;
+    case T::RCCLD: PhotosOption(650, "Show Photos in Excel Printout (Supplementary List)"); break;
+    case T::ActivityD:
+    case T::StudentList: PhotosOption(5, "Show Photos in Excel Printout"); break;
     default: break;
   }
   ShowSelectItemPane(true);
@@ -205,29 +208,19 @@ void ShowTaskCaption(bool withPublishedDate) {
   }
   AHeaderF->lblTask->setText(caption);
   AHeaderF->lblTask->setStyleSheet(red ? "color: #ff0000;" : "color: #1c2f67;");
+  QString hint;
+  if (red)
+    hint = DyG->CurrentDate().isEmpty() ? QStringLiteral("No published day was read: the home page shows the data folder.")
+                                        : "The published day is " + DyG->CurrentDate() + ", not today.";
+  AHeaderF->lblTask->setToolTip(hint);
 }
 
 bool SetTaskButtons() {
   if (TaskHasNoRecords()) return false;
   const bool pane = Reg && Reg->SelectItemShow;
+  if (DisplayButtonTask()) return pane ? UseSet(kDisplay) : UseSetWithNavigation(kDisplay);
+  if (DetailsButtonTask()) return pane ? UseSet(kDetails) : UseSetWithNavigation(kDetails);
   switch (Task()) {
-    case T::TeacherTT:
-    case T::TeacherTTD:
-    case T::RoomTT:
-    case T::RoomTTD:
-    case T::StudentTT:
-    case T::StudentTTD:
-    case T::StudentTeachers: return pane ? UseSet(kDisplay) : UseSetWithNavigation(kDisplay);
-    case T::StudentsFreeTT:
-    case T::TeacherCL:
-    case T::TeacherCLD:
-    case T::RoomCL:
-    case T::RoomCLD:
-    case T::ClassListD:
-    case T::ClassList:
-    case T::RCCL:
-    case T::RCCLD:
-    case T::ActivityD: return pane ? UseSet(kDetails) : UseSetWithNavigation(kDetails);
     case T::StudentsFreeTTD:
     case T::StudentList: return UseSet(kDetails);
     case T::TeachersFreeTT:
@@ -240,35 +233,17 @@ bool SetTaskButtons() {
 }
 
 void TaskButtonClick(int n) {
+  const bool display = DisplayButtonTask();
+  if (display || DetailsButtonTask() || Task() == T::StudentsFreeTTD) {
+    if (n != 0)
+      Navigate(n - 1);
+    else if (display)
+      ShowDisplaySettings();
+    else
+      ShowStudentNameDetails();
+    return;
+  }
   switch (Task()) {
-    case T::TeacherTT:
-    case T::TeacherTTD:
-    case T::RoomTT:
-    case T::RoomTTD:
-    case T::StudentTT:
-    case T::StudentTTD:
-    case T::StudentTeachers:
-      if (n == 0)
-        ShowDisplaySettings();
-      else
-        Navigate(n - 1);
-      break;
-    case T::StudentsFreeTTD:
-    case T::StudentsFreeTT:
-    case T::TeacherCL:
-    case T::TeacherCLD:
-    case T::RoomCL:
-    case T::RoomCLD:
-    case T::ClassListD:
-    case T::ClassList:
-    case T::RCCL:
-    case T::RCCLD:
-    case T::ActivityD:
-      if (n == 0)
-        ShowStudentNameDetails();
-      else
-        Navigate(n - 1);
-      break;
     case T::StudentList:
       if (n == 0) ShowStudentNameDetails();
       break;

@@ -383,6 +383,9 @@ void TAHomePageQVF::SetDate(const QString& text) { lblDate->setText(text); }
 void TAHomePageQVF::SetDateRed(bool red) { lblDate->setStyleSheet(red ? "color: #ff0000;" : "color: #000000;"); }
 void TAHomePageQVF::SetDay(const QString& text) { lblDay->setText(text); }
 void TAHomePageQVF::SetNotUpdatedTodayVisible(bool visible) { lblQVNotUpdatedToday->setVisible(visible); }
+void TAHomePageQVF::SetSettingsHint(const QString& hint) {
+  for (QLabel* label : {lblFileslocation, lblDate, lblDay}) label->setToolTip(hint);
+}
 void TAHomePageQVF::SetSelectItemMenuChecked(bool checked) {
   const QSignalBlocker quiet(mmSelectItemShow);
   mmSelectItemShow->setChecked(checked);

@@ -57,6 +57,7 @@ public:
   void SetDateRed(bool red) override;
   void SetDay(const QString& text) override;
   void SetNotUpdatedTodayVisible(bool visible) override;
+  void SetSettingsHint(const QString& hint) override;
   void SetSelectItemMenuChecked(bool checked) override;
 
 protected:

@@ -213,23 +213,14 @@ void ShowSelectedItem() {
 void ShowSelectedItemHeading() {
   if (!TaskUsesSelectItem() || !AHeaderF) return;
   const QString text = Prjct->SelectTypeCaption() + ": " + CurrentItemText(true);
-  switch (Prjct->TaskQV()) {
-    case T::TeacherTTD:
-    case T::RoomTTD:
-    case T::StudentTTD:
-    case T::StudentTeachers:
-    case T::TeacherCL:
-    case T::TeacherCLD:
-    case T::RoomCL:
-    case T::RoomCLD:
-    case T::ClassListD:
-    case T::ClassList:
-    case T::RCCL:
-    case T::RCCLD: AHeaderF->lblSelectedItemCreate(nullptr, 20, 4, text); break;
-    case T::ActivityD:
-    case T::Bulletin: AHeaderF->lblSelectedItemCreate(nullptr, 1, 5, text); break;
-    default: AHeaderF->lblSelectedItemCreate(nullptr, 40, 4, text); break;
-  }
+  const TTaskQV task = Prjct->TaskQV();
+  if (IsClassListTask(task) || task == T::TeacherTTD || task == T::RoomTTD || task == T::StudentTTD ||
+      task == T::StudentTeachers)
+    AHeaderF->lblSelectedItemCreate(nullptr, 20, 4, text);
+  else if (task == T::ActivityD || task == T::Bulletin)
+    AHeaderF->lblSelectedItemCreate(nullptr, 1, 5, text);
+  else
+    AHeaderF->lblSelectedItemCreate(nullptr, 40, 4, text);
   EnableNavigationButtons();
 }
 

@@ -6,7 +6,6 @@
 #include <algorithm>
 
 namespace corvelle {
-namespace {
 
 QStringList SortedCopy(const TItemList& list) {
   QStringList items = CopyComboItems(list);
@@ -14,32 +13,7 @@ QStringList SortedCopy(const TItemList& list) {
   return items;
 }
 
-}  // namespace
-
 // List box.
-
-TListBox::TListBox(QWidget* parent) : QListWidget(parent) {}
-
-QString TListBox::Item(int index) const {
-  const QListWidgetItem* entry = item(index);
-  return entry ? entry->text() : QString();
-}
-
-int TListBox::Add(const QString& text) {
-  const int index = fSorted ? SortedInsertIndex(*this, text) : count();
-  insertItem(index, text);
-  return index;
-}
-
-void TListBox::SetSorted(bool sorted) {
-  fSorted = sorted;
-  if (!sorted) return;
-  const QStringList items = SortedCopy(*this);
-  clear();
-  addItems(items);
-}
-
-void TListBox::SetItemIndex(int index) { setCurrentRow(index >= 0 && index < count() ? index : -1); }
 
 QList<int> TListBox::SelectedIndexes() const {
   QList<int> rows;
@@ -130,30 +104,6 @@ bool TSimpleCombo::eventFilter(QObject* watched, QEvent* event) {
   }
   if (watched == fList->viewport() && event->type() == QEvent::Enter) fEdit->setFocus();
   return QWidget::eventFilter(watched, event);
-}
-
-// Drop-down list.
-
-TDropDownList::TDropDownList(QWidget* parent) : QComboBox(parent) { setEditable(false); }
-
-QString TDropDownList::Item(int index) const { return index >= 0 && index < count() ? itemText(index) : QString(); }
-
-int TDropDownList::Add(const QString& text) {
-  const int index = fSorted ? SortedInsertIndex(*this, text) : count();
-  const QSignalBlocker quiet(this);
-  const bool none = currentIndex() < 0;
-  insertItem(index, text);
-  if (none) setCurrentIndex(-1);  // adding chooses nothing
-  return index;
-}
-
-void TDropDownList::SetSorted(bool sorted) {
-  fSorted = sorted;
-  if (!sorted) return;
-  const QSignalBlocker quiet(this);
-  const QStringList items = SortedCopy(*this);
-  clear();
-  addItems(items);
 }
 
 }  // namespace corvelle

@@ -3,7 +3,9 @@
 // style (an edit line above an always-open list) and a drop-down list.
 #include <QComboBox>
 #include <QListWidget>
+#include <QSignalBlocker>
 #include <QWidget>
+#include <type_traits>
 
 #include "viewers/version81/ui/item_list.h"
 
@@ -11,23 +13,65 @@ class QLineEdit;
 
 namespace corvelle {
 
-class TListBox : public QListWidget, public TItemList {
-  Q_OBJECT
+QStringList SortedCopy(const TItemList& list);  // the entries, letter case ignored in the order
+
+// A list widget or a combo box as a TItemList: its entries, kept in order when sorted, and the chosen
+// one. Filling a combo box chooses nothing and sends no signal.
+template <class TWidget>
+class TWidgetItemList : public TWidget, public TItemList {
 public:
-  explicit TListBox(QWidget* parent = nullptr);
-  int Count() const override { return count(); }
-  QString Item(int index) const override;
-  void Clear() override { clear(); }
-  int Add(const QString& text) override;
+  explicit TWidgetItemList(QWidget* parent) : TWidget(parent) {}
+  int Count() const override { return this->count(); }
+  QString Item(int index) const override {
+    if (index < 0 || index >= this->count()) return QString();
+    if constexpr (kCombo)
+      return this->itemText(index);
+    else
+      return this->item(index)->text();
+  }
+  void Clear() override { this->clear(); }
+  int Add(const QString& text) override {
+    const int index = fSorted ? SortedInsertIndex(*this, text) : this->count();
+    const QSignalBlocker quiet(kCombo ? this : nullptr);
+    const bool none = ItemIndex() < 0;
+    this->insertItem(index, text);
+    if (kCombo && none) SetItemIndex(-1);
+    return index;
+  }
   bool Sorted() const override { return fSorted; }
-  void SetSorted(bool sorted) override;
-  int ItemIndex() const override { return currentRow(); }
-  void SetItemIndex(int index) override;
-  QStringList Items() const { return CopyComboItems(*this); }
-  QList<int> SelectedIndexes() const;  // in list order
+  void SetSorted(bool sorted) override {
+    fSorted = sorted;
+    if (!sorted) return;
+    const QSignalBlocker quiet(kCombo ? this : nullptr);
+    const QStringList items = SortedCopy(*this);
+    this->clear();
+    this->addItems(items);
+  }
+  int ItemIndex() const override {
+    if constexpr (kCombo)
+      return this->currentIndex();
+    else
+      return this->currentRow();
+  }
+  void SetItemIndex(int index) override {
+    const int chosen = index >= 0 && index < this->count() ? index : -1;
+    if constexpr (kCombo)
+      this->setCurrentIndex(chosen);
+    else
+      this->setCurrentRow(chosen);
+  }
 
 private:
+  static constexpr bool kCombo = std::is_base_of_v<QComboBox, TWidget>;
   bool fSorted = false;
+};
+
+class TListBox : public TWidgetItemList<QListWidget> {
+  Q_OBJECT
+public:
+  explicit TListBox(QWidget* parent = nullptr) : TWidgetItemList(parent) {}
+  QStringList Items() const { return CopyComboItems(*this); }
+  QList<int> SelectedIndexes() const;  // in list order
 };
 
 class TSimpleCombo : public QWidget, public TItemList {
@@ -64,22 +108,11 @@ private:
   bool fSorted = false;
 };
 
-class TDropDownList : public QComboBox, public TItemList {
+class TDropDownList : public TWidgetItemList<QComboBox> {
   Q_OBJECT
 public:
-  explicit TDropDownList(QWidget* parent = nullptr);
-  int Count() const override { return count(); }
-  QString Item(int index) const override;
-  void Clear() override { clear(); }
-  int Add(const QString& text) override;
-  bool Sorted() const override { return fSorted; }
-  void SetSorted(bool sorted) override;
-  int ItemIndex() const override { return currentIndex(); }
-  void SetItemIndex(int index) override { setCurrentIndex(index >= 0 && index < count() ? index : -1); }
+  explicit TDropDownList(QWidget* parent = nullptr) : TWidgetItemList(parent) { setEditable(false); }
   void SetDropDownCount(int lines) override { setMaxVisibleItems(lines); }
-
-private:
-  bool fSorted = false;
 };
 
 }  // namespace corvelle

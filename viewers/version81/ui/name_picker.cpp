@@ -75,13 +75,13 @@ TGNamePickF::TGNamePickF(QWidget* parent) : QDialog(parent, Qt::Tool | Qt::Windo
   buttons->addWidget(OKBtn);
   buttons->addWidget(CanBtn);
   layout->addLayout(buttons);
-  connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+  connect(OKBtn, &QPushButton::clicked, this, &TGNamePickF::AcceptHighlighted);
   connect(CanBtn, &QPushButton::clicked, this, &QDialog::reject);
   connect(cbNamePick, &TSimpleCombo::DoubleClicked, this, &QDialog::accept);
   connect(cbNamePick, &TSimpleCombo::KeyPressed, this, [this](int key, bool& handled) {
     if (key != Qt::Key_Return && key != Qt::Key_Enter) return;
     handled = true;
-    accept();
+    AcceptHighlighted();
   });
   connect(chkCode, &QCheckBox::toggled, this, [] {
     gFullNames = !GNamePickF->chkCode->isChecked();
@@ -95,6 +95,15 @@ TGNamePickF::TGNamePickF(QWidget* parent) : QDialog(parent, Qt::Tool | Qt::Windo
 
 TGNamePickF::~TGNamePickF() {
   if (GNamePickF == this) GNamePickF = nullptr;
+}
+
+void TGNamePickF::AcceptHighlighted() {
+  // Typing highlights the first entry that starts with the typed letters; that entry is the choice.
+  TSimpleCombo& list = *cbNamePick;
+  const int row = list.ItemIndex();
+  const QString typed = list.EditText();
+  if (row >= 0 && !typed.isEmpty() && list.Item(row).startsWith(typed, Qt::CaseInsensitive)) list.SetItemIndex(row);
+  accept();
 }
 
 void TGNamePickF::FormActivate() {

@@ -25,6 +25,7 @@ public:
   QCheckBox* chkCode = nullptr;
 
   void FormActivate();
+  void AcceptHighlighted();  // OK and Enter: the highlighted entry when the typed letters start it
 
 protected:
   void showEvent(QShowEvent* event) override;

@@ -412,7 +412,7 @@ void TGDisplaySettingsStudentsF::PageChanged(int page) {
 }
 
 void TGDisplaySettingsStudentsF::OKBtnClick() {
-  const TBusyCursor busy;
+  const ModalService::TBusyCursor busy;
   UpdateSetsListBoxes();
   const TGenderIncluded genders[] = {TGenderIncluded::B, TGenderIncluded::M, TGenderIncluded::F, TGenderIncluded::N};
   StdntLstG->SetGenderIncluded(genders[GenderIndex()]);

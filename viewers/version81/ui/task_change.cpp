@@ -8,6 +8,7 @@
 #include "platform/grid/adv_string_grid.h"
 #include "platform/grid/adv_string_grid_view.h"
 #include "platform/grid/grid_text_metrics.h"
+#include "platform/modal_service.h"
 #include "viewers/version81/data/classes_activities_bulletins.h"
 #include "viewers/version81/data/periods_days.h"
 #include "viewers/version81/data/students.h"
@@ -149,7 +150,7 @@ void TPrjct::InitialiseGrid() {
 void RefreshDisplay() {
   TAdvStringGrid* grid = MainGrid();
   if (!Prjct || !grid) return;
-  const TBusyCursor busy;
+  const ModalService::TBusyCursor busy;
   Prjct->SetDrawGrid(false);
   const int oldCol = grid->Col();
   const int oldRow = grid->Row();
@@ -163,7 +164,7 @@ void RefreshDisplay() {
 }
 
 void RefreshSuppList() {
-  const TBusyCursor busy;
+  const ModalService::TBusyCursor busy;
   const auto& refill = DisplayConnections().RefillSuppList;
   if (refill) refill();
 }

@@ -56,6 +56,14 @@ bool TPrjct::TaskIsOneOf(std::initializer_list<TTaskQV> tasks) const {
 
 bool TPrjct::FindIfTaskUsesGrid() const { return fModule == TModule::QV; }
 
+bool IsClassListTask(TTaskQV task) {
+  using T = TTaskQV;
+  for (const T list : {T::TeacherCL, T::TeacherCLD, T::RoomCL, T::RoomCLD, T::ClassListD, T::ClassList, T::RCCL,
+                       T::RCCLD})
+    if (task == list) return true;
+  return false;
+}
+
 bool TPrjct::FindIfTaskListsgCols() const {
   using T = TTaskQV;
   return TaskIsOneOf({T::TeachersFreeTTD, T::TeachersFreeTT, T::RoomsFreeTTD, T::RoomsFreeTT, T::StudentsFreeTTD,

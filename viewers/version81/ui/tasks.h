@@ -36,6 +36,8 @@ enum class TNumberType {
 int CaptionCodeOfTask(TTaskQV task);
 TSelectType SelectTypeOfTask(TTaskQV task);
 TNumberType NumberTypeOfTask(TTaskQV task);
+// The class lists of a teacher, a room, a class or a roll class, for the cycle or today.
+bool IsClassListTask(TTaskQV task);
 
 class TPrjct {
 public:

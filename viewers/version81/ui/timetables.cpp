@@ -1,6 +1,7 @@
 #include "viewers/version81/ui/timetables.h"
 
 #include "platform/grid/adv_string_grid.h"
+#include "platform/modal_service.h"
 #include "viewers/version81/data/classes_activities_bulletins.h"
 #include "viewers/version81/data/daily_changes.h"
 #include "viewers/version81/data/daily_students.h"
@@ -31,7 +32,7 @@ struct TLessonFields {
 };
 
 bool LoadTimetable(const QString& fileName, const QString& code, const TLessonFields& f) {
-  const TBusyCursor busy;
+  const ModalService::TBusyCursor busy;
   const TPublishedTable& table = PublishedTable(fileName);
   if (!table.HasLines()) return false;
   TTTableG& matrix = TTTable();

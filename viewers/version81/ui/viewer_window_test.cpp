@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -131,6 +132,13 @@ TEST_F(ViewerWindow, FromTheHomePageToATeachersTimetablesAndBack) {
   ASSERT_EQ(Prjct->TaskQV(), TTaskQV::TeacherTTD);
   EXPECT_EQ(GNamePickF->windowTitle(), "Select ");  // the picker names the kind of the task it is asked from
   EXPECT_EQ(AHeaderF->lblTask->text(), "Task: View Teacher Timetable for Monday 4/03/2024");
+  EXPECT_TRUE(AHeaderF->lblTask->toolTip().isEmpty());
+  SetToday(QDate(2024, 3, 5));
+  ShowTaskCaption(true);
+  EXPECT_EQ(AHeaderF->lblTask->text(), "Task: View Teacher Timetable for Monday 4/03/2024 (Not today)");
+  EXPECT_EQ(AHeaderF->lblTask->toolTip(), "The published day is 4/03/2024, not today.");
+  SetToday(QDate(2024, 3, 4));
+  ShowTaskCaption(true);
   EXPECT_EQ(Grid().Rows(1), (QStringList{"Mon Before School", "Yard Duty", "", "Quadrangle", ""}));
   EXPECT_EQ(Grid().Rows(2), (QStringList{"Period 1", "Physical Education 8", "8A", "Gymnasium", ""}));
   EXPECT_EQ(AHeaderF->lblSelectedItem->text(), "Teacher: Jo Kelly / JKL");
@@ -465,6 +473,42 @@ TEST_F(ViewerWindow, ThePickerListsNamesOrCodesAndTakesMarkedEntries) {
     return TModalReply{mrOk, false, {}};
   });
   EXPECT_EQ(PickBulletin(), 2);
+}
+
+// Types into the picker's edit line and ends with Enter or a click on OK, as a user does.
+void TypeIntoPicker(const QString& typed, bool clickOk) {
+  Responder().AnswerWith([typed, clickOk](const TModalRequest& request) {
+    auto* picker = static_cast<TGNamePickF*>(request.form);
+    picker->setResult(QDialog::Rejected);
+    picker->show();
+    QLineEdit* edit = picker->cbNamePick->Edit();
+    for (const QChar letter : typed) {
+      QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(letter));
+      QCoreApplication::sendEvent(edit, &press);
+    }
+    if (clickOk) {
+      picker->OKBtn->click();
+    } else {
+      QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+      QCoreApplication::sendEvent(edit, &enter);
+    }
+    picker->hide();
+    return TModalReply{picker->result() == QDialog::Accepted ? mrOk : mrCancel, false, {}};
+  });
+}
+
+TEST_F(ViewerWindow, TypingALetterAndEnterOpensTheHighlightedEntry) {
+  Open();
+  Prjct->SetTaskQV(TTaskQV::TeacherTTD);
+  const struct {
+    const char* typed;
+    bool clickOk;
+    int teacher;
+  } cases[] = {{"emma", false, 5}, {"E", true, 5}, {"Emma Relief", false, 5}, {"zz", false, 0}};
+  for (const auto& c : cases) {
+    TypeIntoPicker(c.typed, c.clickOk);
+    EXPECT_EQ(PickTeacher(), c.teacher) << c.typed;
+  }
 }
 
 TEST_F(ViewerWindow, WithoutTimetableDataTheTaskButtonsSaySoAndStay) {
