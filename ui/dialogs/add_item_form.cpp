@@ -1,3 +1,4 @@
+#include "core/frame_hooks.h"
 #include "ui/dialogs/add_item_form.h"
 
 #include <QApplication>
@@ -271,7 +272,7 @@ void AddItemShow(TAddItemType AType) {
   const int extra = AType == atOptionNames ? 210 : AType == atStudents ? 180 : 160;
   AddItemF->pnlContainer->setMinimumHeight(panelHeight);
   AddItemF->resize(row.Width, panelHeight + extra);
-  const QWidget* home = HomePageHooks().GetHomePageForm();
+  const QWidget* home = FrameHooks().GetHomePageForm();
   const QScreen* screen = home ? home->screen() : QGuiApplication::primaryScreen();
   const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
   AddItemF->move(AddItemFormPosition(area, AddItemF->width(), home ? home->frameGeometry().top() : area.top()));

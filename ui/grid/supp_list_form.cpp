@@ -1,3 +1,4 @@
+#include "core/frame_hooks.h"
 #include "ui/grid/supp_list_form.h"
 
 #include <QEvent>
@@ -386,7 +387,7 @@ bool SuppListShowPane(bool AShow) {
 
 void SuppListMenuSettings() {
   const bool on = SuppListSwitch();
-  HomePageHooks().HomePageViewMenuChecked(QStringLiteral("Show Supplementary List (if applicable)"), on);
+  FrameHooks().HomePageViewMenuChecked(QStringLiteral("Show Supplementary List (if applicable)"), on);
   if (TSuppListF* pane = GetSuppList())
     pane->pmMakeSelectedItems->setEnabled(on && Project && Project->FindIfTaskHasSelectedItemInSuppList());
   SetSupplistONOffCaption(on);
