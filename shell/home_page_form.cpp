@@ -23,6 +23,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "exchange/publish/configure_settings_form.h"
 #include "core/messages.h"
 #include "core/task_branches.h"
 #include "platform/colors.h"
@@ -556,7 +557,12 @@ void THomePageF::CreateWelcomePage() {
     const QString caption = link->objectName() == "lblConfigureSettings"   ? QStringLiteral("Configure Settings")
                             : link->objectName() == "lblConfigureCorvelle" ? QStringLiteral("Configure Corvelle")
                                                                            : QStringLiteral("Configure File Locations");
-    connect(link, &QLabel::linkActivated, this, [caption] { NotAvailableYet(caption); });
+    if (link == lblConfigureSettings)
+      connect(link, &QLabel::linkActivated, this, [] { ConfigureSettings(); });
+    else if (link == lblConfigureFileLocations)
+      connect(link, &QLabel::linkActivated, this, [] { ConfigureFileLocations(TConfigureSettingsF::tsFileLocations); });
+    else
+      connect(link, &QLabel::linkActivated, this, [caption] { NotAvailableYet(caption); });
   }
   grid->addWidget(configure, 4, 0, 1, 2);
   GrdPnlWelcome->adjustSize();
