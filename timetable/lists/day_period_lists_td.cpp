@@ -154,8 +154,8 @@ void ListTIPeriodStartTimes(TAdvStringGrid* asg) {
       const int d = TBaseName::OrderNoOf(period->GetDay());
       if (d < 1) continue;
       SetCell(asg, col, 3 * d - 2, period->GetName());
-      SetCell(asg, col, 3 * d - 1, period->GetStartTime());
-      SetCell(asg, col, 3 * d, period->GetFinishTime());
+      SetCell(asg, col, 3 * d - 1, PeriodTimeText(period->GetStartTime()));
+      SetCell(asg, col, 3 * d, PeriodTimeText(period->GetFinishTime()));
     }
   for (int row = 1; row < asg->RowCount(); ++row) {
     if (row % 3 == 1) continue;

@@ -86,7 +86,7 @@ void StoreTime(TPeriodTD* APeriod, bool AStart, const QString& Value) {
       ShowInfo(Value + " is not a valid time.");
       return;
     }
-    text = QLocale::c().toString(time, QStringLiteral("hh:mm:ss AP"));
+    text = PeriodTimeText(Value);
   }
   if (AStart)
     APeriod->SetStartTime(text);
