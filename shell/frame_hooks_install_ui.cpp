@@ -28,7 +28,12 @@ void InstallHomePageHooks() {
   hooks.HomePageMenuItemVisible = HomePageMenuItemVisible;
   hooks.HomePageViewMenuChecked = HomePageViewMenuChecked;
   hooks.HomePageSaveFile = HomePageSaveFile;
-  hooks.PrintGridClick = [] { CallSeam(FileSeams.PrintGridClick); };
+  hooks.PrintGridClick = [] {
+    if (FileSeams.PrintGridClick)
+      FileSeams.PrintGridClick();
+    else
+      NotAvailableYet(QStringLiteral("Print"));
+  };
   hooks.PrintNotesShowModal = [] { CallSeam(FileSeams.PrintNotesShowModal); };
 }
 

@@ -364,7 +364,11 @@ bool HomePageSelect() {
 void DisplaySettings() {
   TDisplayModule* module = CurrentDisplayModule();
   if (!module) return;
-  if (module->DisplaySettings) module->DisplaySettings();
+  if (!module->DisplaySettings) {
+    ShowInfo(QStringLiteral("Display Settings is not available yet."));
+    return;
+  }
+  module->DisplaySettings();
   if (IfDataAbsent()) return;
   if (Project->FindIfTaskUsesGrid()) {
     MainListColRow();
