@@ -212,21 +212,6 @@ bool TryStrToTime(const QString& text, QTime& time) {
   return time.isValid();
 }
 
-QString PeriodTimeText(const QString& text) {
-  QTime time;
-  QString plain = text.trimmed();
-  if (!TryStrToTime(plain, time)) {
-    const QString upper = plain.toUpper();
-    if (upper.endsWith(QLatin1String("AM")) || upper.endsWith(QLatin1String("PM"))) {
-      const QString hours = plain.left(plain.size() - 2).trimmed();
-      if (!TryStrToTime(hours, time) || time.hour() < 13) return plain;
-    } else {
-      return plain;
-    }
-  }
-  return QLocale::c().toString(time, QStringLiteral("h:mm AP"));
-}
-
 bool TryStrToDate(const QString& text, QDate& date) {
   const QStringList parts = text.trimmed().split(Platform::DateSeparator());
   if (parts.size() < 2 || parts.size() > 3) return false;

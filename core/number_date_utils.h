@@ -37,9 +37,6 @@ int WeekNoFromDate(const QDate& date, const QDate& startDate);
 bool TryStrToDate(const QString& text, QDate& date);
 // A time "h:mm" or "h:mm:ss", optionally followed by "AM" or "PM".
 bool TryStrToTime(const QString& text, QTime& time);
-// A time as the period grids show and keep it, "8:45 AM"; a 24-hour hour before a stray "AM" or "PM"
-// ("13:30:00 AM") is read as written. A text that is no time comes back trimmed.
-QString PeriodTimeText(const QString& text);
 // A date, optionally followed by a time "h:mm", "h:mm:ss" and "AM"/"PM".
 bool TryStrToDateTime(const QString& text, QDateTime& value);
 QDateTime ValidateNumericDate(const QString& text);

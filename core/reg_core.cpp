@@ -13,16 +13,10 @@
 #include "platform/grid/adv_string_grid.h"
 #include "platform/registry.h"
 #include "platform/secret_store.h"
-#include "platform/special_folders.h"
 #include "core/project.h"
 #include "core/settings_codec.h"
 
 TRegCore* RegCore = nullptr;
-
-QString DesignedDataFolder(const QString& ASubFolder) {
-  const QDir data(QDir(Platform::SpecialFolder(Platform::TSpecialFolder::Documents)).filePath("Timetable Data"));
-  return ASubFolder.isEmpty() ? data.path() : data.filePath(ASubFolder);
-}
 
 namespace {
 

@@ -24,9 +24,6 @@ struct TSuppListPlace {
   int left = 0, top = 0, width = 0, height = 0;
 };
 
-// The folder a fresh user's data folders default to: the documents folder + "Timetable Data" and ASubFolder.
-QString DesignedDataFolder(const QString& ASubFolder = QString());
-
 class TRegCore {
 public:
   TRegCore();

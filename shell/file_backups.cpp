@@ -6,6 +6,7 @@
 #include <QMap>
 #include <QSet>
 
+#include "core/data_folders.h"
 #include "core/messages.h"
 #include "files/xml/timetable/save_td_control.h"
 #include "platform/modal_service.h"

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include "core/data_folders.h"
 #include "core/system_services.h"
 #include "files/xml/timetable/save_td_control.h"
 #include "platform/registry.h"

@@ -8,6 +8,7 @@
 
 #include "shell/home_page_fixture_test.h"
 
+#include "core/data_folders.h"
 #include "platform/process_runner.h"
 #include "platform/secret_store.h"
 #include "platform/special_folders.h"

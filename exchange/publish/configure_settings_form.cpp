@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "core/data_folders.h"
 #include "core/messages.h"
 #include "core/reg_core.h"
 #include "core/system_services.h"

@@ -8,6 +8,7 @@
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
+#include "core/data_folders.h"
 #include "core/project.h"
 #include "core/reg_core.h"
 #include "exchange/publish/configure_settings_form.h"

@@ -6,6 +6,7 @@
 
 #include "core/messages.h"
 #include "core/number_date_utils.h"
+#include "core/period_times.h"
 #include "platform/grid/adv_string_grid.h"
 #include "platform/radio_group.h"
 #include "ui/frame/button_sets.h"

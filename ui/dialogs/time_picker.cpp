@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "core/global_values.h"
-#include "core/number_date_utils.h"
+#include "core/period_times.h"
 #include "platform/grid/adv_string_grid.h"
 #include "platform/modal_service.h"
 #include "core/project.h"
