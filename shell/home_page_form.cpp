@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QFormLayout>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -18,12 +19,14 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "exchange/publish/configure_settings_form.h"
+#include "platform/elided_label.h"
 #include "core/messages.h"
 #include "core/task_branches.h"
 #include "platform/colors.h"
@@ -324,8 +327,17 @@ QWidget* THomePageF::ModulePage(TModule AModule, const QString& ATitle, QWidget*
 
   APanel = new QWidget(p.page);
   APanel->setObjectName(QStringLiteral("GrdPnl") + ModuleSuffix(AModule));
-  auto* panelLayout = new QVBoxLayout(APanel);
-  p.lblTitle = new QLabel(ATitle, APanel);
+  // The panel scrolls in a window too small for it.
+  auto* outer = new QVBoxLayout(APanel);
+  outer->setContentsMargins(0, 0, 0, 0);
+  auto* scroll = new QScrollArea(APanel);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  outer->addWidget(scroll);
+  auto* inner = new QWidget;
+  scroll->setWidget(inner);
+  auto* panelLayout = new QVBoxLayout(inner);
+  p.lblTitle = new QLabel(ATitle, inner);
   p.lblTitle->setObjectName(QStringLiteral("lblTitle"));
   QFont font(QStringLiteral("Calibri"));
   font.setPixelSize(26);
@@ -370,7 +382,7 @@ void THomePageF::CreateModulePanel(TModule AModule, TModulePage& p) {
   p.gbFileOpen->setObjectName(QStringLiteral("gbFileOpen"));
   auto* form = new QFormLayout(p.gbFileOpen);
   const auto value = [&](const QString& ACaption, const QString& AName) {
-    auto* label = new QLabel(QStringLiteral("Nil"), p.gbFileOpen);
+    auto* label = new TElidedLabel(QStringLiteral("Nil"), p.gbFileOpen);
     label->setObjectName(AName);
     form->addRow(ACaption, label);
     return label;
@@ -464,8 +476,8 @@ QWidget* THomePageF::CreateWelcomeModule(TModule AModule) {
   w.btnOpenLastUsed->setObjectName(QStringLiteral("btnOpenLastUsed") + ModuleSuffix(AModule));
   w.btnOpenLastUsed->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(w.btnOpenLastUsed, &QPushButton::clicked, this, [this, AModule] { OpenLastUsed(AModule); });
-  w.lblFile = new QLabel(QStringLiteral("File: Nil"), container);
-  w.lblFileLocation = new QLabel(QStringLiteral("File Location: Nil"), container);
+  w.lblFile = new TElidedLabel(QStringLiteral("File: Nil"), container);
+  w.lblFileLocation = new TElidedLabel(QStringLiteral("File Location: Nil"), container);
   layout->addWidget(w.lnkGoTo);
   layout->addWidget(w.btnOpenLastUsed);
   layout->addWidget(w.lblFile);
@@ -484,11 +496,18 @@ QWidget* THomePageF::CreateWelcomeModule(TModule AModule) {
 void THomePageF::CreateWelcomePage() {
   tsWelcome = new QWidget(pc1);
   tsWelcome->setObjectName(QStringLiteral("tsWelcome"));
-  tbcWlcomePage = new QWidget(tsWelcome);
+  // The page scrolls when the window is smaller than its panel, which is centred otherwise.
+  auto* scroll = new QScrollArea(tsWelcome);
+  scroll->setObjectName(QStringLiteral("sbWelcome"));
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  tbcWlcomePage = new QWidget;
   tbcWlcomePage->setObjectName(QStringLiteral("tbcWlcomePage"));
+  scroll->setWidget(tbcWlcomePage);
+  tbcWlcomePage->installEventFilter(this);
   auto* welcomeLayout = new QVBoxLayout(tsWelcome);
   welcomeLayout->setContentsMargins(0, 0, 0, 0);
-  welcomeLayout->addWidget(tbcWlcomePage);
+  welcomeLayout->addWidget(scroll);
   GrdPnlWelcome = new QWidget(tbcWlcomePage);
   GrdPnlWelcome->setObjectName(QStringLiteral("GrdPnlWelcome"));
   auto* grid = new QGridLayout(GrdPnlWelcome);
@@ -722,6 +741,7 @@ void THomePageF::resizeEvent(QResizeEvent* event) {
 void THomePageF::FormResize() {
   if (!GrdPnlWelcome || !tbcWlcomePage) return;
   GrdPnlWelcome->adjustSize();
+  tbcWlcomePage->setMinimumSize(GrdPnlWelcome->size());
   GrdPnlWelcome->move(qMax(0, (tbcWlcomePage->width() - GrdPnlWelcome->width()) / 2),
                       qMax(0, (tbcWlcomePage->height() - GrdPnlWelcome->height()) / 2));
 }
@@ -757,6 +777,7 @@ void THomePageF::keyPressEvent(QKeyEvent* event) {
 }
 
 bool THomePageF::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == tbcWlcomePage && event->type() == QEvent::Resize) FormResize();
   // The page control's own keys (Ctrl+Tab, Ctrl+Page Up/Down) go through the module switch as well.
   if (pc1 && watched == pc1 && event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
@@ -906,10 +927,12 @@ void THomePageF::UpdateMRUFiles(TModule AModule, const QStringList& AFiles) {
   if (any) {
     const QFileInfo first(AFiles.first());
     w.lblFile->setText("File: " + first.fileName());
+    w.lblFile->setToolTip(w.lblFile->text());
     w.lblFileLocation->setText("File Location: " + QDir::toNativeSeparators(first.absolutePath()));
     w.lblFileLocation->setToolTip(w.lblFileLocation->text());
   } else {
     w.lblFile->setText(QStringLiteral("File: Nil"));
+    w.lblFile->setToolTip(QString());
     w.lblFileLocation->setText(QStringLiteral("File Location: Nil"));
     w.lblFileLocation->setToolTip(QString());
   }

@@ -343,7 +343,7 @@ TEST_F(FacultyUnits, EditTeacherListStartsFromTheMeetingsTeachers) {
     quint8 dialogFormat;
   };
   for (const Case& c : {Case{"00000", 1}, Case{"01000", 0}, Case{"02000", 1}, Case{"00000", 2}}) {
-    SCOPED_TRACE(c.displayFormats + " / " + QString::number(c.dialogFormat));
+    SCOPED_TRACE((c.displayFormats + " / " + QString::number(c.dialogFormat)).toStdString());
     while (MeetingList()->Count()) MeetingList()->DeleteAndFree(MeetingList()->FirstItem());
     RegT->fNameFormatAllTasks = c.displayFormats;
     (*ListNameFormatDictionary)[lfTeacherTD] = c.dialogFormat;
