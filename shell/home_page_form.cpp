@@ -20,6 +20,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -352,8 +353,10 @@ QWidget* THomePageF::ModulePage(TModule AModule, const QString& ATitle, QWidget*
   p.displayLayout = new QVBoxLayout(p.displayArea);
   p.displayLayout->setContentsMargins(0, 0, 0, 0);
   p.displayLayout->setSpacing(0);
-  p.displayRow = new QHBoxLayout;
-  p.displayLayout->addLayout(p.displayRow, 1);
+  p.displayRow = new QSplitter(Qt::Horizontal, p.displayArea);
+  p.displayRow->setObjectName(QStringLiteral("spDisplay") + ModuleSuffix(AModule));
+  p.displayRow->setChildrenCollapsible(false);
+  p.displayLayout->addWidget(p.displayRow, 1);
   p.displayArea->setVisible(false);
   p.layout->addWidget(p.displayArea, 1);
   return p.page;
@@ -1150,13 +1153,23 @@ void THomePageF::FileButtonClick(TModule AModule, const QString& ACaption) {
 
 // What the rest of the shell asks of the home page ------------------------------------------------
 
+namespace {
+
+// The display takes the first place of the row and the room the task tree leaves.
+void InsertDisplay(QSplitter* ARow, QWidget* ADisplay) {
+  ARow->insertWidget(0, ADisplay);
+  ARow->setStretchFactor(ARow->indexOf(ADisplay), 1);
+}
+
+}  // namespace
+
 void ModuleDisplaySetChanged(TModule AModule) {
   SetHeader(false);
   SetMemoForm(false);
   if (!HomePageF) return;
   THomePageF::TModulePage* page = HomePageF->PageOf(AModule);
   if (!page) return;
-  if (asgF) page->displayRow->insertWidget(0, asgF, 1);
+  if (asgF) InsertDisplay(page->displayRow, asgF);
 }
 
 void HostHeaderAndTaskTree(TModule AModule) {
@@ -1165,13 +1178,16 @@ void HostHeaderAndTaskTree(TModule AModule) {
   if (!page) return;
   if (HeaderF) page->displayLayout->insertWidget(0, HeaderF);
   TTaskTreeF* tree = AModule == TD ? TaskTreeTD : AModule == DOM ? TaskTreeDO : TaskTree;
-  if (tree) page->displayRow->addWidget(tree);
+  if (tree && page->displayRow->indexOf(tree) < 0) {
+    page->displayRow->addWidget(tree);
+    page->displayRow->setStretchFactor(page->displayRow->indexOf(tree), 0);
+  }
 }
 
 void HostMemoForm(TModule AModule) {
   if (!HomePageF || !MemoF) return;
   THomePageF::TModulePage* page = HomePageF->PageOf(AModule);
-  if (page) page->displayRow->insertWidget(0, MemoF, 1);  // the grid goes before it, the task tree after
+  if (page) InsertDisplay(page->displayRow, MemoF);  // the grid goes before it, the task tree after
 }
 
 QTabBar* HomePageTabControl(TModule AModule) {

@@ -91,6 +91,16 @@ TEST_F(HomePageMenus, OpenFilesEnableTheirModulesItems) {
   EXPECT_FALSE(HomePageF->mmClose->menuAction()->isEnabled());
   EXPECT_FALSE(HomePageF->mmSOTasks->isEnabled());
   EXPECT_EQ(HomePageF->mmImportData->text(), "Import Parameters");
+
+  // A task change's menu states keep a module's task menu off while that module has no file.
+  Project->fFileSO.clear();
+  Project->fFileTD = NewFile("School.tdf9");
+  HomePageF->SelectPage(1);
+  MenuItemsEnabledHomePage();
+  EXPECT_FALSE(HomePageF->mmSOTasks->isEnabled());
+  Project->fFileSO = options;
+  MenuItemsEnabledHomePage();
+  EXPECT_TRUE(HomePageF->mmSOTasks->isEnabled());
 }
 
 TEST_F(HomePageMenus, TaskMenusFollowTheTree) {

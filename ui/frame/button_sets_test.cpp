@@ -4,6 +4,7 @@
 #include <QSet>
 #include <QTabBar>
 #include <QShortcut>
+#include <QStyle>
 #include <gtest/gtest.h>
 
 #include "platform/grid/adv_string_grid.h"
@@ -309,6 +310,24 @@ TEST_F(ButtonSetsOnTheHeader, TheHeadersKeysDoWhatItsHintsSay) {
   ASSERT_TRUE(press("Ctrl+D"));
   EXPECT_EQ(Responder().LastText(), "Display Settings is not available yet.");
   HomePageF->hide();
+}
+
+}  // namespace
+
+namespace {
+
+// The header's Home, Help and Print pictures are their own, not a folder or another command's picture.
+TEST(ProgramGlyphs, HomeHelpAndPrintShowTheirOwnPictures) {
+  const auto image = [](const QIcon& icon) { return icon.pixmap(16, 16).toImage(); };
+  const QImage folder = image(qApp->style()->standardIcon(QStyle::SP_DirHomeIcon));
+  const QImage home = image(ProgramGlyph("Home")), help = image(ProgramGlyph("Help")), print = image(ProgramGlyph("Print"));
+  for (const QImage& picture : {home, help, print}) {
+    EXPECT_FALSE(picture.isNull());
+    EXPECT_NE(picture, folder);
+  }
+  EXPECT_NE(home, help);
+  EXPECT_NE(help, print);
+  EXPECT_NE(help, image(qApp->style()->standardIcon(QStyle::SP_DialogHelpButton)));
 }
 
 }  // namespace
