@@ -11,7 +11,7 @@ constexpr int kLeastChars = 8;
 TElidedLabel::TElidedLabel(const QString& AText, QWidget* AParent) : QLabel(AText, AParent) {
   setTextFormat(Qt::PlainText);
   setWordWrap(false);
-  setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);  // shrinks to minimumSizeHint
 }
 
 QSize TElidedLabel::minimumSizeHint() const {
