@@ -274,8 +274,12 @@ void AddItemShow(TAddItemType AType) {
   const QWidget* home = HomePageHooks().GetHomePageForm();
   const QScreen* screen = home ? home->screen() : QGuiApplication::primaryScreen();
   const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-  AddItemF->resize(row.Width, qMin(panelHeight + extra, area.height()));
-  AddItemF->move(AddItemFormPosition(area, AddItemF->width(), home ? home->frameGeometry().top() : area.top()));
+  // The whole dialog, its frame too, stays on the screen.
+  const int frame = qMax(AddItemF->frameGeometry().height() - AddItemF->height(), 30);
+  AddItemF->resize(row.Width, qMin(qMax(panelHeight + extra, AddItemF->minimumSizeHint().height()), area.height() - frame));
+  QPoint at = AddItemFormPosition(area, AddItemF->width(), home ? home->frameGeometry().top() : area.top());
+  at.setY(qMax(area.top(), qMin(at.y(), area.top() + area.height() - AddItemF->height() - frame)));
+  AddItemF->move(at);
   QueryClose = false;
   ClearForm();
   ModalService::ExecForm(*AddItemF);
