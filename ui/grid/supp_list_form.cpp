@@ -490,6 +490,8 @@ void SuppListEmailButton() {
   pane->sbEmailSuppList->setText(text);
   pane->sbEmailSuppList->setToolButtonStyle(wide ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonIconOnly);
   pane->sbEmailSuppList->setFixedWidth(wide ? 110 : 25);
+  // Only those tasks show the e-mail button; elsewhere the panel holds the print button alone.
+  pane->sbEmailSuppList->setVisible(wide);
   pane->pnlButtons->setFixedWidth(wide ? 135 : 25);
 }
 

@@ -403,11 +403,14 @@ TEST_F(SuppListPane, ButtonsSendOrPrintThePaneAndTheEmailButtonWidensForStudents
   EXPECT_EQ(pane->sbEmailSuppList->text(), "Email Students");
   EXPECT_EQ(pane->sbEmailSuppList->width(), 110);
   EXPECT_EQ(pane->pnlButtons->width(), 135);
+  EXPECT_FALSE(pane->sbEmailSuppList->isHidden());
   students = false;
   SuppListEmailButton();
   EXPECT_EQ(pane->sbEmailSuppList->text(), "");
   EXPECT_EQ(pane->sbEmailSuppList->width(), 25);
   EXPECT_EQ(pane->pnlButtons->width(), 25);
+  EXPECT_TRUE(pane->sbEmailSuppList->isHidden());  // the panel's room is the print button's
+  EXPECT_FALSE(pane->sbPrintSuppList->isHidden());
   Project->SetModule(TD);
 }
 
