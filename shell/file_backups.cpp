@@ -6,6 +6,7 @@
 #include <QMap>
 #include <QSet>
 
+#include "core/data_folders.h"
 #include "core/messages.h"
 #include "files/xml/timetable/save_td_control.h"
 #include "platform/modal_service.h"
@@ -34,7 +35,19 @@ QString AppDataPath() {
   return QDir(Platform::SpecialFolder(Platform::TSpecialFolder::LocalAppData)).filePath(QStringLiteral("Marlowick"));
 }
 
-QString BackupFolder() { return RegCore ? RegCore->GetDefaultBackupFolder() : QString(); }
+}  // namespace
+
+// The chosen backup folder, else the documents folder's "Timetable Data/Backups", made when first needed;
+// empty when it cannot be made or written.
+QString BackupFolder() {
+  if (!RegCore) return QString();
+  QString folder = RegCore->GetDefaultBackupFolder();
+  if (folder.isEmpty()) folder = DesignedDataFolder(QStringLiteral("Backups"));
+  if (!QDir().mkpath(folder) || !QFileInfo(folder).isWritable()) return QString();
+  return folder;
+}
+
+namespace {
 
 QString InFolder(const QString& AFolder, const QString& AName) {
   return AFolder.isEmpty() ? AName : QDir(AFolder).filePath(AName);

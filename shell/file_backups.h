@@ -10,6 +10,9 @@ QString AppDataFolder();  // <local application data>/Marlowick, made when missi
 QString CreateBackupFileName(const QString& AFileName);
 // The current module's loaded document, written again as a corruption copy of the named file.
 void ProtectData(const QString& AFileName);
+// The folder the backups go to, made when first needed: the chosen one, else the documents folder's
+// "Timetable Data/Backups". Empty when it cannot be made or written.
+QString BackupFolder();
 // Keeps the 19 newest corruption copies of each file name.
 void UpdateCorruptionBackups();
 // The Latest copy becomes the Previous one and the file the Latest one. False when a copy failed; a

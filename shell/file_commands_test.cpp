@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include "core/data_folders.h"
 #include "core/system_services.h"
 #include "files/xml/timetable/save_td_control.h"
 #include "platform/registry.h"
@@ -232,10 +233,21 @@ TEST_F(FileCommands, AutomaticBackupsKeepTheLastTwoSavesAndReportAFailureOnce) {
   EXPECT_FALSE(FileAutoBackup(other));
   EXPECT_EQ(Responder().Requests().size(), asked);
 
+  // A fresh user backs up into the documents folder's "Timetable Data/Backups", made when first needed.
   RegCore->fDefaultBackupFolder.clear();
   RegCore->fDefaultFolder.clear();
+  const int before = int(Responder().Requests().size());
+  EXPECT_TRUE(FileAutoBackup(fFile));
+  EXPECT_EQ(Responder().Requests().size(), before);
+  EXPECT_TRUE(QFileInfo::exists(DesignedDataFolder("Backups") + "/Auto Backup - Latest " + QFileInfo(fFile).fileName()));
+
+  // Only a folder that cannot be made is reported.
+  const QString documents = Platform::SpecialFolder(Platform::TSpecialFolder::Documents);
+  WriteText(fFolder + "/not a folder", "x");
+  Platform::OverrideSpecialFolder(Platform::TSpecialFolder::Documents, fFolder + "/not a folder");
   Responder().Answer(mrOk);
   EXPECT_FALSE(FileAutoBackup(fFile));
+  Platform::OverrideSpecialFolder(Platform::TSpecialFolder::Documents, documents);
   EXPECT_EQ(Responder().LastText(), "Backup files cannot be created until you specify in File | Configure Settings "
                                     "the File Location for the Backup Folder.");
 }

@@ -26,7 +26,12 @@ void InstallHomePageHooks() {
   hooks.HomePageMenuItemEnabled = HomePageMenuItemEnabled;
   hooks.HomePageMenuItemVisible = HomePageMenuItemVisible;
   hooks.HomePageSaveFile = HomePageSaveFile;
-  hooks.PrintGridClick = [] { CallSeam(FileSeams.PrintGridClick); };
+  hooks.PrintGridClick = [] {
+    if (FileSeams.PrintGridClick)
+      FileSeams.PrintGridClick();
+    else
+      NotAvailableYet(QStringLiteral("Print"));
+  };
   hooks.PrintNotesShowModal = [] { CallSeam(FileSeams.PrintNotesShowModal); };
 }
 

@@ -291,8 +291,10 @@ QList<TMenuItemState> MenuItemStatesForTask() {
   const bool anyFile = AnyFileOpen();
   const bool grid = Project && Project->FindIfTaskUsesGrid();
   items << TMenuItemState{"File", true} << TMenuItemState{"Edit", anyFile} << TMenuItemState{"&View", anyFile}
-        << TMenuItemState{"Student Tasks", module == SO} << TMenuItemState{"Timetable Tasks", module == TD}
-        << TMenuItemState{"Dazer Ovurududo Tasks", module == DOM} << TMenuItemState{"Import Data...", anyFile}
+        << TMenuItemState{"Student Tasks", module == SO && Project && !Project->GetFileSO().isEmpty()}
+        << TMenuItemState{"Timetable Tasks", module == TD && Project && !Project->GetFileTD().isEmpty()}
+        << TMenuItemState{"Dazer Ovurududo Tasks", module == DOM && Project && !Project->GetFileDO().isEmpty()}
+        << TMenuItemState{"Import Data...", anyFile}
         << TMenuItemState{"Export Data...", anyFile} << TMenuItemState{"Previous Task", anyFile}
         << TMenuItemState{"Sort Teachers...", module == TD};
   const bool selectItem = FindIfShowSelectItem() && SelectListTypeFromTask() != ltNil;
@@ -364,7 +366,11 @@ bool HomePageSelect() {
 void DisplaySettings() {
   TDisplayModule* module = CurrentDisplayModule();
   if (!module) return;
-  if (module->DisplaySettings) module->DisplaySettings();
+  if (!module->DisplaySettings) {
+    ShowInfo(QStringLiteral("Display Settings is not available yet."));
+    return;
+  }
+  module->DisplaySettings();
   if (IfDataAbsent()) return;
   if (Project->FindIfTaskUsesGrid()) {
     MainListColRow();
