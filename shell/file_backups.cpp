@@ -123,6 +123,21 @@ bool FileAutoBackup(const QString& AFileName) {
   return ok;
 }
 
+bool FileAutoBackupUnsaved(const QString& AFileName, const std::function<bool(const QString&)>& ASave) {
+  const QString folder = BackupFolder();
+  if (folder.isEmpty() || !ASave) return false;
+  const QString name = QFileInfo(AFileName).fileName();
+  const QString latest = InFolder(folder, "Auto Backup - Latest " + name);
+  const QString previous = InFolder(folder, "Auto Backup - Previous " + name);
+  const QString written = InFolder(folder, "Auto Backup - Unsaved " + name);
+  // The model is written beside the copies first, so that a failed write leaves them as they were.
+  bool ok = ASave(written) && QFileInfo::exists(written);
+  if (ok && QFileInfo::exists(latest)) ok = FileReplaceWithCopy(latest, previous);
+  if (ok) ok = FileReplaceWithCopy(written, latest);
+  QFile::remove(written);
+  return ok;
+}
+
 QString FileBackupName(const QString& AFileName, TFileFilter AFilter) {
   const QString extension = ModuleExtension();
   QString base = QFileInfo(AFileName).fileName();

@@ -2,6 +2,7 @@
 // Copies of the data files: the automatic backups beside every save, the dated corruption copies in the
 // local application data folder, and the "Save and Backup" and "Copy File" commands.
 #include <QString>
+#include <functional>
 
 #include "shell/file_selection.h"
 
@@ -18,6 +19,9 @@ void UpdateCorruptionBackups();
 // The Latest copy becomes the Previous one and the file the Latest one. False when a copy failed; a
 // file's failure is reported once per session.
 bool FileAutoBackup(const QString& AFileName);
+// The same rotation with the unsaved model as the Latest copy, written by ASave to the path it is given;
+// the file itself is not touched. False when there is no backup folder or a step failed.
+bool FileAutoBackupUnsaved(const QString& AFileName, const std::function<bool(const QString&)>& ASave);
 
 // "Save and Backup": saves the current module's file and copies it to a chosen name.
 bool FileBackup();

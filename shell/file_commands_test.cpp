@@ -2,6 +2,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
@@ -11,6 +13,7 @@
 #include "platform/registry.h"
 #include "platform/special_folders.h"
 #include "platform/system_info.h"
+#include "platform/termination_signals.h"
 #include "shell/file_backups.h"
 #include "shell/file_close.h"
 #include "shell/file_seams.h"
@@ -213,6 +216,41 @@ TEST_F(FileCommands, TheSaveQuestionKeepsTheFileOpenUnlessItsChangesAreSafe) {
   EXPECT_TRUE(Project->GetFileTD().isEmpty());
   EXPECT_FALSE(QFileInfo::exists(DATFileName(fFile)));
   EXPECT_EQ(fLog, QStringList{"free"});
+}
+
+TEST_F(FileCommands, EndedFromOutsideTheChangesGoToTheBackupAndNoLockStays) {
+  const QString latest = fFolder + "/Backups/Auto Backup - Latest school.tdf9";
+  const QString previous = fFolder + "/Backups/Auto Backup - Previous school.tdf9";
+  const struct {
+    TTDSaveState state;
+    const char* latest;
+    const char* previous;
+  } cases[] = {
+      {TTDSaveState::Changes, "changed", "last save"},
+      {TTDSaveState::NoChanges, "last save", "<missing>"},
+  };
+  for (const auto& c : cases) {
+    QFile::remove(previous);
+    WriteText(latest, "last save");
+    OpenFile();
+    fState = c.state;
+    Platform::TTerminationSignals termination;
+    QObject::connect(&termination, &Platform::TTerminationSignals::Requested, [] { FilesCloseOnTermination(); });
+    if (termination.Active()) {
+      Platform::RaiseTerminationSignal(Platform::TerminateSignalNumber());
+      QElapsedTimer waited;
+      waited.start();
+      while (QFileInfo::exists(DATFileName(fFile)) && waited.elapsed() < 5000) QCoreApplication::processEvents();
+    } else {
+      FilesCloseOnTermination();
+    }
+    EXPECT_FALSE(QFileInfo::exists(DATFileName(fFile))) << int(c.state);
+    EXPECT_EQ(ReadText(fFile), "saved");  // the user's file as last saved
+    EXPECT_EQ(ReadText(latest), c.latest);
+    EXPECT_EQ(ReadText(previous), c.previous);
+    EXPECT_TRUE(Responder().Requests().isEmpty());  // nothing asked
+    EXPECT_EQ(QDir(fFolder + "/Backups").entryList(QDir::Files).size(), c.previous[0] == '<' ? 1 : 2);
+  }
 }
 
 TEST_F(FileCommands, AutomaticBackupsKeepTheLastTwoSavesAndReportAFailureOnce) {

@@ -35,7 +35,6 @@
 #include "platform/registry.h"
 #include "platform/system_info.h"
 #include "platform/window_services.h"
-#include "program_version.h"
 #include "shell/about_form.h"
 #include "shell/file_selection.h"
 #include "ui/frame/header_form.h"
@@ -67,10 +66,6 @@ namespace {
 
 constexpr TColor kLabelColour = 6762268;
 constexpr TColor kContrastRed = RGBToColor(220, 20, 60);
-
-QString ProgramVersion() {
-  return QString::asprintf("%d.%d.%d.%d", KESTRANE_VERSION_MAJOR, KESTRANE_VERSION_MINOR, KESTRANE_VERSION_PATCH, 0);
-}
 
 int ModuleIndex(TModule AModule) {
   switch (AModule) {
