@@ -7,10 +7,10 @@
 namespace {
 
 TEST(TerminationSignals, EachSignalArrivesOnceOnTheEventLoop) {
-  Platform::TTerminationSignals signals;
-  if (!signals.Active()) GTEST_SKIP() << "no termination signals here";
+  Platform::TTerminationSignals watch;
+  if (!watch.Active()) GTEST_SKIP() << "no termination signals here";
   QList<int> received;
-  QObject::connect(&signals, &Platform::TTerminationSignals::Requested, [&](int number) { received << number; });
+  QObject::connect(&watch, &Platform::TTerminationSignals::Requested, [&](int number) { received << number; });
   for (int number : {Platform::TerminateSignalNumber(), Platform::HangUpSignalNumber()}) {
     received.clear();
     Platform::RaiseTerminationSignal(number);
