@@ -5,7 +5,7 @@
 
 namespace {
 constexpr int kPreferredChars = 48;  // the width a label asks for before the layout gives it more
-constexpr int kLeastChars = 8;
+constexpr int kLeastChars = 20;  // a file name of the usual length shows whole
 }  // namespace
 
 TElidedLabel::TElidedLabel(const QString& AText, QWidget* AParent) : QLabel(AText, AParent) {

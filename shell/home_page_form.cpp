@@ -11,6 +11,7 @@
 #include <QFormLayout>
 #include <QFrame>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -19,6 +20,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QTabBar>
@@ -251,7 +253,10 @@ QString HomePageCaption() {
 THomePageF::THomePageF(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("HomePageF"));
   setWindowTitle(QStringLiteral("Marlowick Version 9"));
-  resize(1100, 720);
+  // As wide as the module pages need, within the screen and its window frame.
+  const QScreen* display = screen() ? screen() : QGuiApplication::primaryScreen();
+  const QRect area = display ? display->availableGeometry() : QRect(0, 0, 1280, 720);
+  resize(qMin(1280, area.width()), qMin(720, area.height() - 40));
 }
 
 namespace {

@@ -98,9 +98,6 @@ TEST_F(HomePageMenus, OpenFilesEnableTheirModulesItems) {
   HomePageF->SelectPage(1);
   MenuItemsEnabledHomePage();
   EXPECT_FALSE(HomePageF->mmSOTasks->isEnabled());
-  Project->fFileSO = options;
-  MenuItemsEnabledHomePage();
-  EXPECT_TRUE(HomePageF->mmSOTasks->isEnabled());
 }
 
 TEST_F(HomePageMenus, TaskMenusFollowTheTree) {

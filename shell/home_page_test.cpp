@@ -320,6 +320,7 @@ TEST_F(HomePage, LongFileNamesNeitherWidenTheWindowNorGetLost) {
   const QString file = NewFile(folder, QString(90, 'n') + ".tdf9");
   HomePageF->UpdateMRUFilesTD({file});
   Project->fFileTD = file;
+  Responder().Answer(mrOk);  // the file has no periods yet
   HomePageF->UpdateModulePageTD(file);
   for (int page = 0; page < HomePageF->pc1->count(); ++page) {
     HomePageF->pc1->setCurrentIndex(page);

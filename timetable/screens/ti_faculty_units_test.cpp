@@ -344,7 +344,10 @@ TEST_F(FacultyUnits, EditTeacherListStartsFromTheMeetingsTeachers) {
   };
   for (const Case& c : {Case{"00000", 1}, Case{"01000", 0}, Case{"02000", 1}, Case{"00000", 2}}) {
     SCOPED_TRACE((c.displayFormats + " / " + QString::number(c.dialogFormat)).toStdString());
-    while (MeetingList()->Count()) MeetingList()->DeleteAndFree(MeetingList()->FirstItem());
+    while (MeetingList()->Count()) {
+      MeetingList()->FirstItem()->ResetTeacherLoads();  // as the unit's deletes do
+      MeetingList()->DeleteAndFree(MeetingList()->FirstItem());
+    }
     RegT->fNameFormatAllTasks = c.displayFormats;
     (*ListNameFormatDictionary)[lfTeacherTD] = c.dialogFormat;
     TMeetingTD* staff = Meeting("Staff", "ST", {t[0], t[1], t[2]});

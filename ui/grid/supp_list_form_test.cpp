@@ -189,7 +189,7 @@ TEST_F(SuppListPane, FloatingPlacesAreKeptPerTaskAndSurviveARestart) {
     pane->hide();
   };
   floatAt(TITeacherNames, QRect(520, 30, 240, 180));
-  floatAt(TIRoomNames, QRect(40, 300, 300, 120));
+  floatAt(TIRoomNames, QRect(40, 300, 300, 160));  // a window keeps its least height
   floatAt(TIRoomList, QRect(1, 2, 3, 4));
   Project->fTaskTD = TIRoomList;
   RegCore->SetSuppListAlign();
@@ -209,7 +209,7 @@ TEST_F(SuppListPane, FloatingPlacesAreKeptPerTaskAndSurviveARestart) {
     ASSERT_FALSE(BranchNameFromTask(false).isEmpty());
     EXPECT_EQ(reg.ReadString("Setting1"), BranchNameFromTask(false) + ",520,30,240,180");
     Project->fTaskTD = TIRoomNames;
-    EXPECT_EQ(reg.ReadString("Setting2"), BranchNameFromTask(false) + ",40,300,300,120");
+    EXPECT_EQ(reg.ReadString("Setting2"), BranchNameFromTask(false) + ",40,300,300,160");
   }
   // As the program selects a task: its display shows and hides the still docked pane before the pane
   // is placed; the task's record stays.
