@@ -131,6 +131,18 @@ TEST_F(AnalysisTables, TwoRollClassesWithTheSameMembersKeepOneColourGroupFirst) 
   EXPECT_TRUE(findColorGroup(1, 2));  // the MRCG group is met in both roll classes
 }
 
+TEST_F(AnalysisTables, ThickLinesSeparateBlocksOfDifferentColoursAtLeastFourColumnsApart) {
+  SetUpForCodes();
+  // Roll class 7A by column: 4-5 block 2 (colour 5), 6 the MRCG (1), 7-8 block 3 (5), 9 the MRCG, 10 block 2.
+  const std::pair<int, TClassGroupTD*> cells[] = {{4, a2}, {5, a2}, {6, a1}, {7, a3}, {8, a3}, {9, a1}, {10, a2}};
+  for (const auto& [column, cg] : cells) PossibleMA.at(std::size_t(G(cg))).at(std::size_t(column)) = 2;
+  SetThickLinesForBlocks();
+  std::vector<int> lines;
+  for (int k = 0; k <= 31; ++k)
+    if (BlockLineDrawAt(k)) lines.push_back(k);
+  EXPECT_EQ(lines, (std::vector<int>{5, 9}));
+}
+
 TEST_F(AnalysisTables, ClashArrayRecordsWhyTwoGroupsCannotShareAPeriod) {
   ASSERT_TRUE(AnalysisTablesSetUp(false, false));
   auto cell = [](int g1, int g2) { return ArrayGroupClash.at(std::size_t(g1)).at(std::size_t(g2)); };
