@@ -4,6 +4,8 @@
     make_school.py OUT.tdf9                 the sample school (checked in as sample.tdf9)
     make_school.py OUT.tdf9 --large         the benchmark school (10-15 MB)
     make_school.py OUT.tdf9 --tiny          a small benchmark school
+    make_school.py OUT.tdf9 --medium        a clash-free benchmark school: 40 roll classes of 12 blocks,
+                                            100 teachers, 60 rooms, 10 days of 6 periods
 
 The benchmark schools also hold three comparison files, same-teacher sets, adjacent allocations, bands over
 the roll classes of the lower year levels and three linked student files (absent), so that every family of the
@@ -102,7 +104,7 @@ def extras(out, class_groups, groups, rolls, blocks, year_levels, rolls_per_year
 
 
 def school(days, per_day, teachers, rooms, year_levels, rolls_per_year, blocks, periods_each, students,
-           lessons_each, edits, sample):
+           lessons_each, edits, sample, clash_free=False):
     d = Doc()
     settings = [("ConsecutivePeriods", 0), ("ProposedTeacherLoad", 2000), ("Lopsided", "false"),
                 ("PeriodsTeachersOff", 0), ("LoadMinutes", 60), ("DefaultSuffixLength", 1),
@@ -173,20 +175,24 @@ def school(days, per_day, teachers, rooms, year_levels, rolls_per_year, blocks, 
     if mrcg_members:
         groups.append(sorted(mrcg_members))
 
-    busy_t, busy_r = set(), set()
+    busy_t, busy_r, busy_rc = set(), set(), set()
     unavailable = (teachers - 1, np - 1)
     busy_t.add(unavailable)
     allocations = []  # (group index, period index)
     for gi, members in enumerate(groups):
         ts = {class_groups[m][3] for m in members}
         rs = {class_groups[m][4] for m in members}
+        rcs = {class_groups[m][1] for m in members} if clash_free else set()
         chosen = []
         for p in sorted(range(np), key=lambda p: ((p * 7 + gi * 5) % np)):
             if len(chosen) == periods_each:
                 break
-            if any((t, p) in busy_t for t in ts) or any((r, p) in busy_r for r in rs):
+            if any((t, p) in busy_t for t in ts) or any((r, p) in busy_r for r in rs) or \
+                    any((rc, p) in busy_rc for rc in rcs):
                 continue
             chosen.append(p)
+        if clash_free and len(chosen) < periods_each:
+            raise SystemExit("the clash-free school could not be allocated")
         for p in range(np):  # a large school may have to clash
             if len(chosen) == periods_each:
                 break
@@ -195,6 +201,7 @@ def school(days, per_day, teachers, rooms, year_levels, rolls_per_year, blocks, 
         for p in sorted(chosen):
             busy_t.update((t, p) for t in ts)
             busy_r.update((r, p) for r in rs)
+            busy_rc.update((rc, p) for rc in rcs)
             allocations.append((gi, p))
 
     out = d
@@ -320,8 +327,11 @@ def main():
     size = parser.add_mutually_exclusive_group()
     size.add_argument("--large", action="store_true")
     size.add_argument("--tiny", action="store_true")
+    size.add_argument("--medium", action="store_true")
     a = parser.parse_args()
-    if a.large:
+    if a.medium:
+        text = school(10, 6, 100, 60, 4, 10, 12, 4, 400, 6, 50, False, clash_free=True)
+    elif a.large:
         text = school(10, 8, 150, 80, 6, 10, 25, 8, 2000, 12, 3000, False)
     elif a.tiny:
         text = school(5, 6, 20, 10, 2, 3, 5, 4, 50, 4, 20, False)
