@@ -3,6 +3,7 @@
 // local application data folder, and the "Save and Backup" and "Copy File" commands.
 #include <QString>
 
+#include "core/task_names.h"
 #include "shell/file_selection.h"
 
 QString AppDataFolder();  // <local application data>/Marlowick, made when missing
@@ -10,6 +11,8 @@ QString AppDataFolder();  // <local application data>/Marlowick, made when missi
 QString CreateBackupFileName(const QString& AFileName);
 // The current module's loaded document, written again as a corruption copy of the named file.
 void ProtectData(const QString& AFileName);
+// The same for the document of the module whose file was saved, whatever module is current.
+void ProtectData(const QString& AFileName, TModule AModule);
 // Keeps the 19 newest corruption copies of each file name.
 void UpdateCorruptionBackups();
 // The Latest copy becomes the Previous one and the file the Latest one. False when a copy failed; a
