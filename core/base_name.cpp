@@ -36,11 +36,13 @@ bool TBaseName::IsFileNameRecord() const {
 
 QString TBaseName::Entered(const QString& Value, int width, bool isName) const {
   const QString trimmed = strTrim(Value);
-  if (isName && IsFileNameRecord()) return Str::AnsiTextCut(trimmed, width);
+  if (isName && IsFileNameRecord()) return Str::TextCut(trimmed, width);
   int number = 0;
   if (fKind == TBaseNameKind::LineSO && Str::TryStrToInt(trimmed, number) && number >= 0) return QString();
-  return Str::AnsiTextCut(StrCheck(trimmed, false), width);
+  return Str::TextCut(StrCheck(trimmed, false), width);
 }
+
+QString TBaseName::StoredCode(const QString& Value) { return Str::TextCut(StrChecked(strTrim(Value)), kCodeWidth); }
 
 void TBaseName::SetName(const QString& Value) { fName = Entered(Value, kNameWidth, true); }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The root records: TBase gives a record its GUID text, TBaseName adds name, code, included flag and
-// order number. Names and codes are trimmed, filtered and held within the 8-bit code page on entry.
+// order number. Names and codes are trimmed, filtered and cut to their widths on entry; they keep any Unicode text.
 //
 // Records are reached through pointers that may be null. A member cannot be called through a null
 // pointer, so the static ...Of functions stand for the getters where a record may be missing: they
@@ -57,6 +57,9 @@ public:
   static bool IncludedOf(const TBaseName* record);
   static int OrderNoOf(const TBaseName* record);
   static QString OrderNoStrOf(const TBaseName* record);
+  // The form in which a record stores a code entered as Value (without the notes of the filter), so that
+  // a code read from a file finds the record it names.
+  static QString StoredCode(const QString& Value);
   static QString NameFormatOf(const TBaseName* record, int ATypeOf);
 
   static constexpr int kNameWidth = 80;

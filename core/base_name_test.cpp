@@ -45,8 +45,31 @@ TEST(BaseRecords, NameAndCodeFillEachOtherAndAreCut) {
   EXPECT_EQ(padded.GetName(), "Smith");
   EXPECT_EQ(padded.GetCode(), "SMI");
   EXPECT_TRUE(padded.GetIncluded());
-  const TBaseName foreign(QString::fromUtf8("\u0141uk\u00E1\U0001F600"), "X", "", 1);
-  EXPECT_EQ(foreign.GetName(), QString::fromUtf8("?uk\u00E1?"));
+}
+
+TEST(BaseRecords, NamesAndCodesKeepEveryScript) {
+  const struct {
+    const char* name;
+    const char* code;
+  } cases[] = {
+      {"\u0391\u03BB\u03AD\u03BE\u03B1\u03BD\u03B4\u03C1\u03BF\u03C2", "\u0391\u039B\u0395"},  // Greek
+      {"\u0418\u0432\u0430\u043D\u043E\u0432\u0430", "\u0418\u0412\u0410"},                   // Cyrillic
+      {"\u0645\u062D\u0645\u062F", "\u0645\u062D"},                                                 // Arabic
+      {"Nguy\u1EC5n V\u0103n", "NV\u1EC4"},                                                      // Vietnamese
+      {"\u0218tef\u0103nescu \u021Aara", "\u0218T\u021A"},                                           // Romanian
+      {"Kov\u00E1cs \u0150rs", "K\u0150"},                                                       // Hungarian
+      {"\u0141uk\u00E1\U0001F600", "\U0001F600"},
+  };
+  for (const auto& c : cases) {
+    const TBaseName record(QString::fromUtf8(c.name), QString::fromUtf8(c.code), "", 1);
+    EXPECT_EQ(record.GetName(), QString::fromUtf8(c.name));
+    EXPECT_EQ(record.GetCode(), QString::fromUtf8(c.code));
+  }
+  // A cut keeps a character of two code units whole.
+  const TBaseName cut("", QString(21, 'x') + QString::fromUtf8("\U0001F600"), "", 1);
+  EXPECT_EQ(cut.GetCode(), QString(21, 'x'));
+  const TBaseName commas(QString::fromUtf8("\u0420\u0443\u0441, \u041C\u0430\u0442"), "", "", 1);
+  EXPECT_EQ(commas.GetName(), QString::fromUtf8("\u0420\u0443\u0441  \u041C\u0430\u0442"));
 }
 
 TEST(BaseRecords, FileNameRecordsSkipTheFilterAndKeepTheirCodeRule) {

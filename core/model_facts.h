@@ -1,6 +1,5 @@
 #pragma once
-// What the shell reads of the options, daily and viewer models and of the timetable's linked student
-// files, which come later. Each model fills its entries in when it is there; until then an empty entry answers
+// What the shell reads of the options, daily and viewer models, which come later. Each model fills its entries in when it is there; until then an empty entry answers
 // 0, false, an empty text or no date.
 #include <QDate>
 #include <QString>
@@ -16,9 +15,6 @@ struct TModelFacts {
   TCount fStudentsSO, fOptionsSO, fClassesSO, fSubGridsSO, fTaggedLinesSO, fSameClassSetsSO;
   TText fCurrentClassNameSO, fCurrentSubGridOptionNameSO;
   std::function<QStringList()> fStudentSpareFieldsSO;
-  // Linked student files of the timetable.
-  TCount fStudentFilesTD, fStudentFilesPresentTD;
-  TText fStudentFileName;  // the current student file's name without its folder
   // Daily file.
   TCount fPreviousTeachersDO, fAbsenceReasonsDO, fCancelReasonsDO, fRoomAvailabilityReasonsDO,
       fEmergencyTeachersDO, fStudentActivitiesDO, fYardDutiesDO, fClassCancellationsDO, fTeacherActivitiesDO,
@@ -37,7 +33,6 @@ struct TModelFacts {
 
   QString CurrentClassNameSO() const { return Text(fCurrentClassNameSO); }
   QString CurrentSubGridOptionNameSO() const { return Text(fCurrentSubGridOptionNameSO); }
-  QString StudentFileName() const { return Text(fStudentFileName); }
   QString ActivityLinkStudentTitle() const { return Text(fActivityLinkStudentTitle); }
   QString ActivityLinkTeacherRoomTitle() const { return Text(fActivityLinkTeacherRoomTitle); }
   QDate ActiveDateDO() const { return fActiveDateDO ? fActiveDateDO() : QDate(); }

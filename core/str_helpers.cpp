@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <limits>
 
+#include "core/messages.h"
 #include "platform/windows1252.h"
 
 namespace Str {
@@ -149,7 +150,23 @@ int ControlIndexOf(const QStringList& list, const QString& value) {
   return -1;
 }
 
+QString TextCut(const QString& s, int maxLength) {
+  if (maxLength <= 0) return QString();
+  if (s.size() <= maxLength) return s;
+  int n = maxLength;
+  if (s.at(n - 1).isHighSurrogate() && s.at(n).isLowSurrogate()) --n;
+  return s.left(n);
+}
+
 QString AnsiText(const QString& s) { return Platform::Windows1252Substituted(s); }
+
+QString AnsiTextNoted(const QString& s, const QString& owner) {
+  const QString result = AnsiText(s);
+  if (result != s)
+    slNotesAdd(QStringLiteral("%1: \"%2\" holds characters the code page cannot hold; it is written as \"%3\".")
+                   .arg(owner, s, result));
+  return result;
+}
 
 QString AnsiTextCut(const QString& s, int maxLength) { return AnsiText(s).left(maxLength); }
 

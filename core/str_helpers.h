@@ -42,9 +42,15 @@ bool ContainsTextLocale(const QString& s, const QString& sub);  // ignoring case
 // The search of a list box, combo box or text list: ignores case (locale-caseless).
 int ControlIndexOf(const QStringList& list, const QString& value);
 
-// Text as the 8-bit code page holds it (Windows-1252): characters it cannot represent become "?".
+// Entered text cut to at most maxLength code units; a character of two code units is never split.
+QString TextCut(const QString& s, int maxLength);
+
+// Text as the 8-bit code page holds it (Windows-1252): characters it cannot represent become "?". Only for
+// the files and peers that hold 8-bit text; the model and the version-9 files keep the text as entered.
 QString AnsiText(const QString& s);
 // AnsiText cut to at most maxLength characters.
 QString AnsiTextCut(const QString& s, int maxLength);
+// AnsiText that adds a note naming the text and what it belongs to when a character is lost.
+QString AnsiTextNoted(const QString& s, const QString& owner);
 
 }  // namespace Str

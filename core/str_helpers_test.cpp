@@ -3,6 +3,8 @@
 #include <QLocale>
 #include <gtest/gtest.h>
 
+#include "core/messages.h"
+
 namespace {
 
 TEST(StrHelpers, PositionsCountFromOneAndNonPositiveCountsGiveEmpty) {
@@ -75,6 +77,26 @@ TEST(StrHelpers, AnsiTextReplacesWhatTheCodePageCannotHold) {
   EXPECT_EQ(Str::AnsiText(QString::fromUtf8("\u0141\u00F3d\u017A")), QString::fromUtf8("?\u00F3d?"));
   EXPECT_EQ(Str::AnsiText(QString::fromUtf8("a\U0001F600b")), "a?b");
   EXPECT_EQ(Str::AnsiTextCut(QString::fromUtf8("\U0001F600abc"), 2), "?a");
+}
+
+TEST(StrHelpers, AnsiTextNotedNamesWhatIsLost) {
+  slNotesClear();
+  EXPECT_EQ(Str::AnsiTextNoted(QString::fromUtf8("Zo\u00EB"), "Teacher ZOE"), QString::fromUtf8("Zo\u00EB"));
+  EXPECT_TRUE(slNotes->isEmpty());
+  EXPECT_EQ(Str::AnsiTextNoted(QString::fromUtf8("\u0418\u0432"), "Teacher IV"), "??");
+  ASSERT_EQ(slNotes->size(), 1);
+  EXPECT_TRUE(slNotes->first().startsWith(QString::fromUtf8("Teacher IV: \"\u0418\u0432\"")));
+  slNotesClear();
+}
+
+TEST(StrHelpers, TextCutKeepsPairsWhole) {
+  const QString pair = QString::fromUtf8("\U0001F600");
+  EXPECT_EQ(Str::TextCut("abc", 5), "abc");
+  EXPECT_EQ(Str::TextCut("abc", 2), "ab");
+  EXPECT_EQ(Str::TextCut("a" + pair, 2), "a");
+  EXPECT_EQ(Str::TextCut("a" + pair, 3), "a" + pair);
+  EXPECT_EQ(Str::TextCut(QString::fromUtf8("\u0416\u0416"), 1), QString::fromUtf8("\u0416"));
+  EXPECT_EQ(Str::TextCut("abc", 0), "");
 }
 
 }  // namespace

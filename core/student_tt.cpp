@@ -26,7 +26,7 @@ TStudentNameSettings ModuleSettings() {
   return {g.fStudentFullMiddleName, g.fStudentFirstNameFirst};
 }
 
-QString NamePart(const QString& value) { return Str::AnsiTextCut(strTrim(value), TBaseName::kNameWidth); }
+QString NamePart(const QString& value) { return Str::TextCut(strTrim(value), TBaseName::kNameWidth); }
 
 QString Compose(const QString& first, const QString& preferred, const QString& middle, const QString& family,
                 const TStudentNameSettings& settings) {
@@ -59,7 +59,7 @@ TStudentTT::TNameParts TStudentTT::Prepared(const QString& AFamilyName, const QS
                                             const QString& APreferredName, const QString& AMiddleName,
                                             const QString& ACode) {
   TNameParts parts;
-  parts.first = Str::AnsiTextCut(AFirstName, kNameWidth);
+  parts.first = Str::TextCut(AFirstName, kNameWidth);
   parts.preferred = NamePart(APreferredName);
   parts.middle = NamePart(AMiddleName);
   parts.family = NamePart(AFamilyName);
@@ -123,7 +123,7 @@ void TStudentTT::ResetName() { SetName(GetFullName()); }
 
 void TStudentTT::SetPart(QString& part, const QString& Value) {
   if (Value == part) return;
-  part = Str::AnsiTextCut(Value, kNameWidth);
+  part = Str::TextCut(Value, kNameWidth);
   ResetName();
 }
 
@@ -133,7 +133,7 @@ void TStudentTT::SetFamilyName(const QString& Value) { SetPart(fFamilyName, Valu
 void TStudentTT::SetPreferredName(const QString& Value) { SetPart(fPreferredName, Value.isEmpty() ? fFirstName : Value); }
 
 void TStudentTT::SetBOSCode(const QString& Value) {
-  if (Value != fBOSCode) fBOSCode = Str::AnsiTextCut(Value, kNameWidth);
+  if (Value != fBOSCode) fBOSCode = Str::TextCut(Value, kNameWidth);
 }
 
 void TStudentTT::SetGender(const QString& Value) {

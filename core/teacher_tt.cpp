@@ -27,8 +27,8 @@ TTeacherNameSettings NameSettings() {
   return {true, false, false, 2};
 }
 
-QString NamePart(const QString& value) { return Str::AnsiTextCut(strTrim(value), TBaseName::kNameWidth); }
-QString SalutationPart(const QString& value) { return Str::AnsiTextCut(strTrim(value), TBaseName::kCodeWidth); }
+QString NamePart(const QString& value) { return Str::TextCut(strTrim(value), TBaseName::kNameWidth); }
+QString SalutationPart(const QString& value) { return Str::TextCut(strTrim(value), TBaseName::kCodeWidth); }
 
 }  // namespace
 
@@ -69,7 +69,7 @@ void TTeacherTT::ResetName() { SetName(GetFullName()); }
 
 void TTeacherTT::SetPart(QString& part, const QString& Value, int width) {
   if (Value == part) return;
-  part = Str::AnsiTextCut(Value, width);
+  part = Str::TextCut(Value, width);
   ResetName();
 }
 

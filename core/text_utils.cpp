@@ -42,28 +42,47 @@ bool IsBlankLike(char16_t c) { return c == 13 || c == 31 || c == 32 || c == 160 
 
 }  // namespace
 
-QString StrCheck(const QString& st, bool ShowMessage) {
-  QString result = st;
-  result.replace(QStringLiteral("   "), QStringLiteral(" "));
-  const bool slashRule = st.contains('/') && (st.contains(QStringLiteral(" / ")) ||
-                                              st.endsWith(QStringLiteral(" /")) ||
-                                              st.startsWith(QStringLiteral("/ ")));
-  if (slashRule) {
-    result.replace(QStringLiteral(" / "), QStringLiteral("/"));
-    result.replace(QStringLiteral("/ "), QStringLiteral("/"));
-    result.replace(QStringLiteral(" /"), QStringLiteral("/"));
+namespace {
+
+// The filter's rules over one text: the filtered text and which rules applied.
+struct TFiltered {
+  QString text;
+  bool slash = false;
+  bool comma = false;
+};
+
+TFiltered Filtered(const QString& st) {
+  TFiltered f;
+  f.text = st;
+  f.text.replace(QStringLiteral("   "), QStringLiteral(" "));
+  f.slash = st.contains('/') && (st.contains(QStringLiteral(" / ")) || st.endsWith(QStringLiteral(" /")) ||
+                                 st.startsWith(QStringLiteral("/ ")));
+  if (f.slash) {
+    f.text.replace(QStringLiteral(" / "), QStringLiteral("/"));
+    f.text.replace(QStringLiteral("/ "), QStringLiteral("/"));
+    f.text.replace(QStringLiteral(" /"), QStringLiteral("/"));
   }
-  const bool commaRule = st.contains(',');
-  if (commaRule) result.replace(',', ' ');
-  if (slashRule && commaRule && st.indexOf(',') < st.indexOf('/')) {
+  f.comma = st.contains(',');
+  if (f.comma) f.text.replace(',', ' ');
+  f.text = strTrim(f.text);
+  return f;
+}
+
+}  // namespace
+
+QString StrCheck(const QString& st, bool ShowMessage) {
+  const TFiltered f = Filtered(st);
+  if (f.slash && f.comma && st.indexOf(',') < st.indexOf('/')) {
     ReportComma(st, ShowMessage);
     ReportSlash(st, ShowMessage);
   } else {
-    if (slashRule) ReportSlash(st, ShowMessage);
-    if (commaRule) ReportComma(st, ShowMessage);
+    if (f.slash) ReportSlash(st, ShowMessage);
+    if (f.comma) ReportComma(st, ShowMessage);
   }
-  return strTrim(result);
+  return f.text;
 }
+
+QString StrChecked(const QString& st) { return Filtered(st).text; }
 
 QString strTrim(const QString& st) {
   if (st.isEmpty()) return QString();

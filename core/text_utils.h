@@ -10,6 +10,7 @@ enum TDelimiter { Comma, Tab, Pipe, SemiColon };
 // The filter every name and code passes: collapses triple spaces, removes blanks around a forward slash
 // and replaces commas by blanks, reporting each rule as notes (ShowMessage false) or boxes (true).
 QString StrCheck(const QString& st, bool ShowMessage);
+QString StrChecked(const QString& st);  // the text StrCheck returns, without reporting
 QString strTrim(const QString& st);
 QString CleanStr(const QString& st);  // strTrim, then no character below 32 (XML 1.0 forbids them)
 bool IsEmptyOrNil(const QString& st);

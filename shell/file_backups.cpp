@@ -76,8 +76,10 @@ QString CreateBackupFileName(const QString& AFileName) {
   return QDir(AppDataFolder()).filePath(stamp + "_" + AFileName);
 }
 
-void ProtectData(const QString& AFileName) {
-  TModuleFileSeams* seams = FileSeams.Of(ProjectModule());
+void ProtectData(const QString& AFileName) { ProtectData(AFileName, ProjectModule()); }
+
+void ProtectData(const QString& AFileName, TModule AModule) {
+  TModuleFileSeams* seams = FileSeams.Of(AModule);
   if (seams && seams->SaveCopy) seams->SaveCopy(CreateBackupFileName(AFileName));
 }
 

@@ -4,6 +4,7 @@
 #include <QString>
 #include <functional>
 
+#include "core/task_names.h"
 #include "shell/file_selection.h"
 
 QString AppDataFolder();  // <local application data>/Marlowick, made when missing
@@ -14,6 +15,8 @@ void ProtectData(const QString& AFileName);
 // The folder the backups go to, made when first needed: the chosen one, else the documents folder's
 // "Timetable Data/Backups". Empty when it cannot be made or written.
 QString BackupFolder();
+// The same for the document of the module whose file was saved, whatever module is current.
+void ProtectData(const QString& AFileName, TModule AModule);
 // Keeps the 19 newest corruption copies of each file name.
 void UpdateCorruptionBackups();
 // The Latest copy becomes the Previous one and the file the Latest one. False when a copy failed; a

@@ -129,7 +129,7 @@ bool SaveTDFile() {
       }
       result = TSaveTDControl::SaveData(path);
       if (result) {
-        ProtectData(QFileInfo(path).fileName());
+        ProtectData(QFileInfo(path).fileName(), TD);
         FileAutoBackup(path);
       }
     }

@@ -152,6 +152,24 @@ TEST_F(TimetableFileCommands, SaveWritesOnlyChangesWithTheirBackupsAndSaysWhethe
   EXPECT_TRUE(SaveTDFile());
 }
 
+TEST_F(TimetableFileCommands, TheCorruptionCopyOfATimetableSaveIsTheTimetableWhateverModuleIsCurrent) {
+  OpenTDFile(fFile, false);
+  FileSeams.SO.SaveCopy = [](const QString& AFileName) {
+    QFile file(AFileName);
+    return file.open(QIODevice::WriteOnly) && file.write("options") > 0;
+  };
+  MiscTD->fTimetableNotice = "Changed";
+  Project->SetModule(SO);
+  const bool saved = SaveTDFile();
+  Project->SetModule(TD);
+  ASSERT_TRUE(saved);
+  const QStringList copies = QDir(Temp("Local/Marlowick")).entryList({"*_sample.tdf9"}, QDir::Files);
+  ASSERT_EQ(copies.size(), 1);
+  QFile copy(Temp("Local/Marlowick/" + copies.first()));
+  ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(copy.readAll().contains("<TimetableNotice>Changed</TimetableNotice>"));
+}
+
 TEST_F(TimetableFileCommands, ANewFileIsCreatedOpenedAndRecent) {
   AnswerOpenDialog(Temp("fresh"));
   NewTDFile();

@@ -6,6 +6,10 @@
     make_school.py OUT.tdf9 --tiny          a small benchmark school
     make_school.py OUT.tdf9 --medium        a clash-free benchmark school: 40 roll classes of 12 blocks,
                                             100 teachers, 60 rooms, 10 days of 6 periods
+    make_school.py OUT.tdf9 --rolls         1,500 roll classes of one class group each
+    make_school.py OUT.tdf9 --meetings      15,000 meetings of one period each
+    make_school.py OUT.tdf9 --classes       1,100 class groups of one period each
+    (with --tiny after a shape: a small school of that shape)
 
 The benchmark schools also hold three comparison files, same-teacher sets, adjacent allocations, bands over
 the roll classes of the lower year levels and three linked student files (absent), so that every family of the
@@ -69,6 +73,22 @@ def b(value):
     return "true" if value else "false"
 
 
+def clock(minutes):
+    """A time of day as the files hold it: "08:45:00 AM", "01:15:00 PM"."""
+    hours, mins = divmod(minutes, 60)
+    return "%02d:%02d:00 %s" % ((hours + 11) % 12 + 1, mins, "AM" if hours < 12 else "PM")
+
+
+def period_times(per_day):
+    """Start and finish of each period of a day: 50-minute periods from 8:45, recess of 20 minutes after the
+    third period and lunch of 45 minutes after the fifth."""
+    times, start = [], 8 * 60 + 45
+    for p in range(per_day):
+        times.append((clock(start), clock(start + 50)))
+        start += 50 + (20 if p == 2 else 45 if p == 4 else 0)
+    return times
+
+
 def extras(out, class_groups, groups, rolls, blocks, year_levels, rolls_per_year):
     """The benchmark schools' comparison files, same-teacher sets, adjacent allocations and bands, so that every
     family of the file is read and written."""
@@ -104,7 +124,7 @@ def extras(out, class_groups, groups, rolls, blocks, year_levels, rolls_per_year
 
 
 def school(days, per_day, teachers, rooms, year_levels, rolls_per_year, blocks, periods_each, students,
-           lessons_each, edits, sample, clash_free=False):
+           lessons_each, edits, sample, clash_free=False, meetings=1):
     d = Doc()
     settings = [("ConsecutivePeriods", 0), ("ProposedTeacherLoad", 2000), ("Lopsided", "false"),
                 ("PeriodsTeachersOff", 0), ("LoadMinutes", 60), ("DefaultSuffixLength", 1),
@@ -124,6 +144,7 @@ def school(days, per_day, teachers, rooms, year_levels, rolls_per_year, blocks, 
         day_rows.append([("DayID", guid(1, i + 1)), ("Code", name[:3] + ("" if days <= 7 else str(i // 7 + 1))),
                          ("Name", name)])
     period_rows, period_ids = [], []
+    times = period_times(per_day)
     for i in range(days):
         for p in range(per_day):
             n = i * per_day + p + 1
@@ -132,7 +153,7 @@ def school(days, per_day, teachers, rooms, year_levels, rolls_per_year, blocks, 
                                 ("Name", "Period %d" % (p + 1)), ("Doubles", b(p % 2 == 1)),
                                 ("Triples", b(p % 3 == 2)), ("Quadruples", "false"), ("SiteMove", "false"),
                                 ("Load", 100), ("Index", n), ("Number", p + 1),
-                                ("StartTime", "%02d:%02d:00 AM" % (8 + p, 30)), ("FinishTime", "%02d:30:00 AM" % (9 + p))])
+                                ("StartTime", times[p][0]), ("FinishTime", times[p][1])])
     np = len(period_ids)
 
     teacher_ids = [guid(3, i + 1) for i in range(teachers)]
@@ -232,7 +253,7 @@ def school(days, per_day, teachers, rooms, year_levels, rolls_per_year, blocks, 
     out.items("Days", "Day", day_rows)
     out.items("Periods", "Period", period_rows)
     # Yard duty: after the third period of the first day.
-    out.items("YardDutyAreas", "YardDutyArea", [[("YardDutyAreaID", guid(12, 1)), ("Code", "OVAL"), ("Name", "Oval"),
+    out.items("YardDutyAreas", "YardDutyArea", [[("YardDutyAreaID", guid(12, 1)), ("Code", "OV"), ("Name", "Oval"),
                                                  ("Site", 1)]])
     out.items("YardDutySessions", "YardDutySession", [[("YardDutySessionID", guid(13, 1)), ("PeriodID", period_ids[2]),
                                                        ("Code", "Recess"), ("Name", "Recess"), ("Precedes", "false"),
@@ -250,14 +271,21 @@ def school(days, per_day, teachers, rooms, year_levels, rolls_per_year, blocks, 
                             ("ClassID", cn), ("Row", 1), ("SiteNo", 1)])
     out.items("ClassGroups", "ClassGroup", cg_rows)
     out.items("Courses", "Course", course_rows)
-    # The staff meeting: three teachers at the first period where all three are free.
+    # The staff meeting: three teachers at the first period where all three are free. Further meetings (a
+    # school of many meetings) take two teachers each at a period of their own choosing.
     meeting_teachers = teacher_ids[:3]
     meeting_period = next(p for p in range(np) if all((t, p) not in busy_t for t in range(3)))
     out.family("Meetings")
     out.item("Meeting", [("MeetingID", guid(16, 1)), ("Code", "STAFF"), ("Name", "Staff meeting"), ("Load", 100)])
+    for k in range(1, meetings):
+        out.item("Meeting", [("MeetingID", guid(16, k + 1)), ("Code", "M%d" % k), ("Name", "Meeting %d" % k),
+                             ("Load", 100)])
     out.family("MeetingTeachers")
     for t in meeting_teachers:
         out.item("MeetingTeacher", [("TeacherID", t), ("MeetingID", guid(16, 1))])
+    for k in range(1, meetings):
+        for t in (k % teachers, (k + 1) % teachers):
+            out.item("MeetingTeacher", [("TeacherID", teacher_ids[t]), ("MeetingID", guid(16, k + 1))])
     out.items("TeacherUnavailables", "TeacherUnavailable", [[("TeacherID", teacher_ids[unavailable[0]]),
                                                               ("PeriodID", period_ids[unavailable[1]]),
                                                               ("Reason", "Unavailable"), ("Unavailable", "true")]])
@@ -266,7 +294,9 @@ def school(days, per_day, teachers, rooms, year_levels, rolls_per_year, blocks, 
                                              ("PeriodID", period_ids[p]), ("Manual", "false")]
                                             for i, (g, p) in enumerate(allocations)])
     out.items("MeetingAllocations", "MeetingAllocation", [[("MeetingID", guid(16, 1)),
-                                                           ("PeriodID", period_ids[meeting_period]), ("Manual", "true")]])
+                                                           ("PeriodID", period_ids[meeting_period]), ("Manual", "true")]] +
+              [[("MeetingID", guid(16, k + 1)), ("PeriodID", period_ids[(k * 7) % np]), ("Manual", "false")]
+               for k in range(1, meetings)])
     out.items("MeetingPreallocations", "MeetingPreallocation", [[("MeetingID", guid(16, 1)), ("ColumnNo", 0),
                                                                  ("Manual", "true")]])
     # Teacher edits: another teacher, free at that period, takes the class.
@@ -324,13 +354,24 @@ def school(days, per_day, teachers, rooms, year_levels, rolls_per_year, blocks, 
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("out")
-    size = parser.add_mutually_exclusive_group()
-    size.add_argument("--large", action="store_true")
-    size.add_argument("--tiny", action="store_true")
-    size.add_argument("--medium", action="store_true")
+    shape = parser.add_mutually_exclusive_group()
+    shape.add_argument("--large", action="store_true")
+    shape.add_argument("--rolls", action="store_true")
+    shape.add_argument("--meetings", action="store_true")
+    shape.add_argument("--classes", action="store_true")
+    shape.add_argument("--medium", action="store_true")
+    parser.add_argument("--tiny", action="store_true")
     a = parser.parse_args()
+    # Shapes of real schools: many roll classes, many meetings, many small classes.
+    scale = 10 if a.tiny else 1
     if a.medium:
         text = school(10, 6, 100, 60, 4, 10, 12, 4, 400, 6, 50, False, clash_free=True)
+    elif a.rolls:
+        text = school(5, 6, 150, 80, 6, 250 // scale, 1, 4, 0, 0, 0, False)
+    elif a.meetings:
+        text = school(10, 8, 120, 40, 6, 10 // scale, 6, 4, 0, 0, 0, False, meetings=15000 // scale)
+    elif a.classes:
+        text = school(10, 6, 120, 60, 4, 25 // scale, 11, 1, 0, 0, 0, False)
     elif a.large:
         text = school(10, 8, 150, 80, 6, 10, 25, 8, 2000, 12, 3000, False)
     elif a.tiny:

@@ -97,7 +97,12 @@ QList<TClassTD*> TBandSetTD::ListClassesInRollClass(const TRollClassTD* ARollCla
 const QList<TClassTD*>& TBandSetTD::GetListClasses() {
   if (!_ListClasses) {
     _ListClasses = std::make_unique<QList<TClassTD*>>();
-    for (const TClassGroupTD* classGroup : _ListClassGroups) *_ListClasses += ListClassesInRollClass(classGroup->fRollClass);
+    QList<const TRollClassTD*> done;  // a roll class listed twice gives its classes once
+    for (const TClassGroupTD* classGroup : _ListClassGroups) {
+      if (done.contains(classGroup->fRollClass)) continue;
+      done.append(classGroup->fRollClass);
+      *_ListClasses += ListClassesInRollClass(classGroup->fRollClass);
+    }
   }
   return *_ListClasses;
 }

@@ -66,7 +66,11 @@ TEST_F(Bands, SetsTakeTheSingleBlocksUpToTheirLastBlock) {
   EXPECT_EQ(set2->GetListClasses().size(), 1);
   set2->_ListClassGroups.Add(fBlocks[4]);
   EXPECT_TRUE(BandTDList->fChanged);
-  EXPECT_EQ(set2->GetListClasses().size(), 2);  // rebuilt: block 6 and, again for 7A, block 6
+  EXPECT_EQ(BlocksOf(set2->GetListClasses()), QList<int>({6}));  // 7A listed twice gives its classes once
+  TClassGroupTD* other = ClassGroup(RollClass("8A"), 6, 2);
+  Class(other, ClassName("S68A"));
+  set2->_ListClassGroups.Add(other);
+  EXPECT_EQ(BlocksOf(set2->GetListClasses()), QList<int>({6, 6}));  // rebuilt with 8A's block 6
 
   EXPECT_EQ(band->BandSetFromClass(fBlocks[6]->_ListClasses.First()), set2);
   EXPECT_EQ(band->BandSetFromClass(fBlocks[2]->_ListClasses.First()), nullptr);

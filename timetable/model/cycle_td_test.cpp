@@ -33,6 +33,30 @@ TEST_F(Cycle, CreatingPeriods) {
   EXPECT_EQ(DayCompareList(), DayQVCompareList);
 }
 
+TEST_F(Cycle, PeriodsOfDifferentDaysAreNeverEqual) {
+  AddDayTD("Monday A", "MON", "{D-1}", 1, 0);
+  AddDayTD("Monday B", "MON", "{D-2}", 2, 0);  // codes agree: days of one list still differ
+  auto* first = new TPeriodTD("1", 1, 100, 1, 1, 1, false, false, false, false, "", "", "{P-1}", "1");
+  auto* second = new TPeriodTD("1", 2, 100, 2, 1, 2, false, false, false, false, "", "", "{P-2}", "1");
+  PeriodTDList->Add(first);
+  PeriodTDList->Add(second);
+  EXPECT_FALSE(first->EqualTo(second));
+  EXPECT_TRUE(first->EqualTo(first));
+  // A period of another copy of the timetable: the same day by GUID, or by code and place.
+  TDayTD sameGuid("Monday A", 1, 0, "{D-1}", "MON");
+  TDayTD samePlace("Monday B", 2, 0, "{X-2}", "MON");
+  TPeriodTD copy("1", 1, 100, 1, 1, 0, false, false, false, false, "", "", "{Q-1}", "1");
+  const struct {
+    TDayTD* day;
+    bool equalsFirst, equalsSecond;
+  } cases[] = {{&sameGuid, true, false}, {&samePlace, false, true}};
+  for (const auto& c : cases) {
+    copy.SetDay(c.day);
+    EXPECT_EQ(copy.EqualTo(first), c.equalsFirst) << c.day->GetName().toStdString();
+    EXPECT_EQ(copy.EqualTo(second), c.equalsSecond) << c.day->GetName().toStdString();
+  }
+}
+
 TEST_F(Cycle, DaysAreTheSameByNumberAlone) {
   TDayTD a("Monday", 1, 5, "", "Mon");
   TDayTD b("Lundi", 1, 5, "", "Lun");

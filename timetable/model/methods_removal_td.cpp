@@ -18,6 +18,7 @@
 #include "timetable/model/room_td.h"
 #include "timetable/model/rur_td.h"
 #include "timetable/model/same_teacher_td.h"
+#include "timetable/model/student_td.h"
 #include "timetable/model/teacher_td.h"
 #include "timetable/model/unscheduled_duty_td.h"
 #include "timetable/model/yard_duty_session_td.h"
@@ -270,4 +271,37 @@ void DeleteYardyDutyAreaObjFromLists(TYardDutyAreaTD* aYardDutyArea) {
     for (int i = duties->Count() - 1; i >= 0; --i)
       if (duties->Items(i)->fArea == aYardDutyArea) duties->RemoveDuty(duties->Items(i));
   if (YardDutyAreaTDList) YardDutyAreaTDList->DeleteAndFree(aYardDutyArea);
+}
+
+namespace {
+
+// The class caches of the student's module: emptied, so that they are built again without it.
+void DropClassStudents(const TStudentTDList* aStudents) {
+  const struct {
+    TStudentTDList* students;
+    TClassStudentsDictionary* dictionary;
+  } caches[] = {{StudentTDList, ClassStudentsTDDictionary},
+                {StudentDOList, ClassStudentsDODictionary},
+                {StudentQVList, ClassStudentsQVDictionary}};
+  for (const auto& cache : caches)
+    if (cache.students == aStudents && cache.dictionary) cache.dictionary->clear();
+  if (aStudents == StudentTDList) ResetClassStudentsTD = true;
+}
+
+}  // namespace
+
+void DeleteStudentObjFromLists(TStudentTD* aStudent) {
+  if (!aStudent) return;
+  for (TStudentTDList* students : {StudentTDList, StudentDOList, StudentQVList}) {
+    if (!students || students->IndexOf(aStudent) < 0) continue;
+    DropClassStudents(students);
+    students->DeleteAndFree(aStudent);
+    return;
+  }
+}
+
+void DeleteStudentsFromList(TStudentTDList* aStudents) {
+  if (!aStudents) return;
+  DropClassStudents(aStudents);
+  while (!aStudents->IsEmpty()) DeleteStudentObjFromLists(aStudents->LastItem());
 }

@@ -7,6 +7,8 @@ class TFacultyTD;
 class TGroupTD;
 class TPeriodTD;
 class TRoomTD;
+class TStudentTD;
+class TStudentTDList;
 class TTeacherTD;
 class TYardDutyAreaTD;
 
@@ -21,3 +23,7 @@ void DeleteRoomObjFromLists(TRoomTD* aRoom);
 void DeleteTeacherObjFromLists(TTeacherTD* aTeacher);
 void DeleteClassNameObjFromLists(TClassNameTD* aClassName);
 void DeleteYardyDutyAreaObjFromLists(TYardDutyAreaTD* aYardDutyArea);
+// The student leaves its module's student list and the class caches, and is destroyed.
+void DeleteStudentObjFromLists(TStudentTD* aStudent);
+// Every student of the list, as above.
+void DeleteStudentsFromList(TStudentTDList* aStudents);

@@ -93,8 +93,15 @@ QString TPeriodTD::FinishTimeNoSeconds() const { return WithoutSeconds(fFinishTi
 bool TPeriodTD::EqualTo(const TPeriodTD* AOther) const {
   if (!AOther) return false;
   if (AOther == this || GetGuid() == AOther->GetGuid()) return true;
-  return GetCode() == AOther->GetCode() && GetName() == AOther->GetName() &&
-         TBaseName::CodeOf(fDay) == TBaseName::CodeOf(AOther->fDay);
+  if (GetCode() != AOther->GetCode() || GetName() != AOther->GetName()) return false;
+  // Periods of different days are never equal: two days of one list differ in their place even where
+  // their codes agree; a day of another list is the same day by GUID or by code and place.
+  const TDayTD* day = fDay;
+  const TDayTD* other = AOther->fDay;
+  if (day == other) return true;
+  if (day && other && day->GetGuid() == other->GetGuid()) return true;
+  return TBaseName::CodeOf(day) == TBaseName::CodeOf(other) &&
+         TBaseName::OrderNoOf(day) == TBaseName::OrderNoOf(other);
 }
 
 QString TPeriodTD::ExportConfigureNameDetails(const TPeriodTD* APeriod, const QString& ALabel) {

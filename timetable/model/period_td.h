@@ -47,7 +47,7 @@ public:
   QString DayAndPeriodName() const;
   QString StartTimeNoSeconds() const;
   QString FinishTimeNoSeconds() const;
-  bool EqualTo(const TPeriodTD* AOther) const;  // same GUID, or same code, name and day code
+  bool EqualTo(const TPeriodTD* AOther) const;  // same GUID, or same code and name on the same day
   static QString ExportConfigureNameDetails(const TPeriodTD* APeriod, const QString& ALabel);
   static QString NameListFormatOf(const TPeriodTD* APeriod) { return APeriod ? APeriod->NameListFormat() : QString(); }
   static QString DayAndPeriodNameListFormatOf(const TPeriodTD* APeriod) {

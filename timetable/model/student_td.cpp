@@ -7,6 +7,7 @@
 #include "core/text_utils.h"
 #include "core/the_number.h"
 #include "timetable/model/class_name_td.h"
+#include "timetable/model/methods_removal_td.h"
 #include "options/model/student_so.h"
 #include "timetable/model/band_td.h"
 #include "timetable/model/class_group_td.h"
@@ -537,7 +538,7 @@ bool TStudentTDList::StudentClassSEBChanges() const {
 
 void TStudentTDList::DeleteStudentFromFileName(const QString& AFileName) {
   for (int i = Count() - 1; i >= 0; --i)
-    if (Item(i)->fFileName == AFileName) DeleteAndFree(Item(i));
+    if (Item(i)->fFileName == AFileName) DeleteStudentObjFromLists(Item(i));
   OrderNoUpdate();
 }
 

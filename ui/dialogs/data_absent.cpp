@@ -15,6 +15,7 @@
 #include "timetable/model/roll_class_td.h"
 #include "timetable/model/room_td.h"
 #include "timetable/model/rur_td.h"
+#include "timetable/model/student_file_td.h"
 #include "timetable/model/student_td.h"
 #include "timetable/model/teacher_td.h"
 #include "timetable/model/yard_duty_session_td.h"
@@ -43,8 +44,8 @@ struct TTimetableCounts {
   int rurs = CountOf(RURTDList);
   int meetings = CountOf(MeetingTDList);
   int bands = CountOf(BandTDList);
-  int studentFiles = TModelFacts::Count(ModelFacts.fStudentFilesTD);
-  int studentFilesPresent = TModelFacts::Count(ModelFacts.fStudentFilesPresentTD);
+  int studentFiles = CountOf(StudentFileTDList);
+  int studentFilesPresent = StudentFileTDList ? StudentFileTDList->NoStudentFilesPresent() : 0;
   bool StudentData() const { return students > 0 && studentFilesPresent > 0; }
 };
 

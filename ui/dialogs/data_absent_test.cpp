@@ -3,6 +3,7 @@
 #include "core/model_facts.h"
 #include "ui/frame/task_tree_td.h"
 #include "timetable/model/model_fixture_test.h"
+#include "timetable/model/student_file_td.h"
 #include "timetable/model/student_td.h"
 #include "ui/dialogs/data_absent.h"
 
@@ -56,8 +57,9 @@ TEST_F(DataAbsent, LinkedStudentFilesDecideTheStudentTasks) {
   TRollClassTD* seven = RollClass("7A");
   ClassGroup(seven, 1, 4);
   EXPECT_EQ(MessageFor(TIStudentsToClasses), kLeadIn + BranchLabelFromTaskTD(TIStudentFiles));
-  ModelFacts.fStudentFilesTD = [] { return 2; };
-  ModelFacts.fStudentFilesPresentTD = [] { return 1; };
+  StudentFileTDList->Add(new TStudentFileTD("Options 2026.sof9", "", "", "", 1));
+  StudentFileTDList->Add(new TStudentFileTD("Options 2027.sof9", "", "", "", 2));
+  StudentFileTDList->Item(0)->fFilePresent = true;
   StudentTDList->Add(new TStudentTD("Smith", "Sam", "", "", "S1", "", "", "", "", "", "", "", "", "", "", "", "", 1));
   EXPECT_EQ(MessageFor(TIStudentsToClasses), "");
   EXPECT_EQ(MessageFor(TRStudentClassesAllocations), kLeadIn + BranchLabelFromTaskTD(TIStudentFiles));

@@ -2,12 +2,12 @@
 
 #include "core/task_branches.h"
 #include "ui/frame/header_form.h"
-#include "core/model_facts.h"
 #include "core/project.h"
 #include "timetable/model/group_td.h"
 #include "timetable/model/module_choice.h"
 #include "timetable/model/period_td.h"
 #include "timetable/model/roll_class_td.h"
+#include "timetable/model/student_file_td.h"
 #include "ui/grid/second_form.h"
 
 namespace {
@@ -47,7 +47,7 @@ QString BranchNameFromTaskTDSecondForm(bool AFullName, const QString& AName) {
     }
     case TIRoomAllotments: return pick("View Room Allotments", "Room Allotments");
     case TIStudentFilesImport:
-      return pick("Import Classes From " + ModelFacts.StudentFileName(), "Import Classes");
+      return pick("Import Classes From " + FileNamePartOfLink(TBaseName::NameOf(TheStudentFileTDObj())), "Import Classes");
     case TIClassInformationShowAll: return pick("View All Classes", "All Classes");
     case TIRequirements: return QStringLiteral("Timetable Requirements");
     case TPMatch3rdRC:

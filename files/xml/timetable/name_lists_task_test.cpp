@@ -129,7 +129,7 @@ TEST_F(NameListsTask, EditsAndDeletesOfTheNamedListsSurviveSaveAndReopen) {
   EXPECT_EQ(TBaseName::CodeOf(RollClassTDList->ItemFromCode("9A")->GetYearLevel()), "8");
   EXPECT_EQ(RollClassTDList->ItemFromCode("9B")->GetYearLevel(), nullptr);
   EXPECT_EQ(RollClassTDList->ItemFromCode("9B")->GetName(), "Nine B");
-  EXPECT_EQ(YardDutyAreaTDList->ItemFromCode("OVAL")->GetName(), "Main Oval");
+  EXPECT_EQ(YardDutyAreaTDList->ItemFromCode("OV")->GetName(), "Main Oval");
   ASSERT_EQ(UnscheduledDutyTDList->Count(), 1);
   EXPECT_EQ(UnscheduledDutyTDList->Item(0)->fLoad, 150);
   EXPECT_EQ(TBaseName::CodeOf(UnscheduledDutyTDList->Item(0)->fTeacher), "T4");

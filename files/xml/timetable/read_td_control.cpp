@@ -10,6 +10,7 @@
 #include "core/frame_hooks.h"
 #include "core/messages.h"
 #include "core/progress.h"
+#include "core/str_helpers.h"
 #include "files/xml/timetable/save_td_control.h"
 #include "files/xml/timetable/timetable_mapper.h"
 #include "files/xml/xml_values.h"
@@ -56,6 +57,8 @@ TTDDataModelMapper& Mapper() { return TDDataModelMapper(); }
 // ---- look-ups through indexes ----------------------------------------------------------------------------
 // Each list is indexed by GUID and by code on first use; the first record in list order wins a key. An index
 // is built again when its list's length changed, and all are dropped at the start and end of a read.
+// References are resolved by GUID wherever the file gives one; a code of the file is looked up in the form
+// the records store their codes in (cut, commas made blanks), so that a changed code still finds its record.
 
 QString CodeKey(const QString& code, bool caseSensitive) {
   const QString trimmed = code.trimmed();
@@ -96,8 +99,9 @@ T* ByGuid(const TNameListOf<T>* list, const QString& guid) {
 
 template <class T>
 T* ByCode(const TNameListOf<T>* list, const QString& code) {
-  if (!list || code.trimmed().isEmpty()) return nullptr;
-  return static_cast<T*>(IndexOf(list).codes.value(CodeKey(code, list->CodesCaseSensitive())));
+  const QString stored = TBaseName::StoredCode(code);
+  if (!list || stored.isEmpty()) return nullptr;
+  return static_cast<T*>(IndexOf(list).codes.value(CodeKey(stored, list->CodesCaseSensitive())));
 }
 
 struct TIndexScope {
@@ -282,9 +286,27 @@ bool TReadTDControl::ReadSettings() {
 bool TReadTDControl::ReadDays() {
   TDayTDList* days = DayList();
   Empty(days);
+  // Periods are told apart by their day's code, so every day is read with a code of its own.
+  QSet<QString> used;
   WalkSimple(Mapper().GetDayMapper(), [&](const IXMLDays_Day& r, int position) {
     const QString guid = r.Get_DayID(), code = r.Get_Code(), name = r.Get_Name();
-    if (days) days->Add(new TDayTD(name, position, 0, guid, code));
+    if (!days) return;
+    auto* day = new TDayTD(name, position, 0, guid, code);
+    const bool caseSensitive = days->CodesCaseSensitive();
+    if (used.contains(CodeKey(day->GetCode(), caseSensitive))) {
+      const QString stored = day->GetCode();
+      for (int n = 2;; ++n) {
+        const QString suffix = QString::number(n);
+        const QString distinct = Str::TextCut(stored, TBaseName::kCodeWidth - int(suffix.size())) + suffix;
+        if (used.contains(CodeKey(distinct, caseSensitive))) continue;
+        day->SetCode(distinct);
+        break;
+      }
+      slNotesAdd(QStringLiteral("Day \"%1\": its code \"%2\" is the code of an earlier day; it is read as \"%3\".")
+                     .arg(name, code, day->GetCode()));
+    }
+    used.insert(CodeKey(day->GetCode(), caseSensitive));
+    days->Add(day);
   });
   return true;
 }
@@ -328,20 +350,17 @@ bool TReadTDControl::ReadYearLevels() {
 bool TReadTDControl::ReadRollClasses() {
   TRollClassTDList* list = RollClassList();
   Empty(list);
-  const auto& yearLevels = Mapper().GetYearLevelMapper();
   WalkSimple(Mapper().GetRollClassMapper(), [&](const IXMLRollClasses_RollClass& r, int position) {
     const QString code = r.Get_Code();
     if (code.isEmpty() || !list) return;
     const QString yearLevelID = r.Get_YearLevelID();
-    QString yearLevelCode;
-    if (!yearLevelID.isEmpty()) {
-      const IXMLYearLevels_YearLevel yearLevel = yearLevels.Value(yearLevelID);
-      if (yearLevel.IsNull())
-        NoteDangling(QStringLiteral("Roll class"), code, QStringLiteral("its year level"), yearLevelID);
-      else
-        yearLevelCode = yearLevel.Get_Code();
-    }
-    list->Add(new TRollClassTD(r.Get_Name(), code, yearLevelCode, r.Get_RollClassID(), position));
+    TYearLevelTD* yearLevel = ByGuid(YearLevelList(), yearLevelID);
+    if (!yearLevelID.isEmpty() && !yearLevel)
+      NoteDangling(QStringLiteral("Roll class"), code, QStringLiteral("its year level"), yearLevelID);
+    auto* rollClass = new TRollClassTD(r.Get_Name(), code, QString(), r.Get_RollClassID(), position);
+    const TModule module = ProjectModule();
+    if (module == TD || module == DOM || module == QV) rollClass->SetYearLevel(yearLevel);
+    list->Add(rollClass);
   });
   return true;
 }
@@ -360,18 +379,13 @@ bool TReadTDControl::ReadFacultyGroups() {
 
 bool TReadTDControl::ReadFaculties() {
   TFacultyTDList* list = FacultyList();
-  const auto& groups = Mapper().GetFacultyGroupMapper();
   WalkSimple(Mapper().GetFacultyMapper(), [&](const IXMLFaculties_Faculty& r, int position) {
     const QString groupID = r.Get_FacultyGroupID();
-    QString groupCode;
-    if (!groupID.isEmpty()) {
-      const IXMLFacultyGroups_FacultyGroup group = groups.Value(groupID);
-      if (group.IsNull())
-        NoteDangling(QStringLiteral("Faculty"), r.Get_Code(), QStringLiteral("its faculty group"), groupID);
-      else
-        groupCode = group.Get_Code();
-    }
-    auto* faculty = new TFacultyTD(r.Get_Name(), position, r.Get_LoadLimit(), r.Get_FacultyID(), groupCode, r.Get_Code());
+    TFacultyGroupTD* group = ByGuid(FacultyGroupList(), groupID);
+    if (!groupID.isEmpty() && !group)
+      NoteDangling(QStringLiteral("Faculty"), r.Get_Code(), QStringLiteral("its faculty group"), groupID);
+    auto* faculty = new TFacultyTD(r.Get_Name(), position, r.Get_LoadLimit(), r.Get_FacultyID(), QString(), r.Get_Code());
+    faculty->fFacultyGroup = group;
     if (list)
       list->Add(faculty);
     else
@@ -438,10 +452,8 @@ bool TReadTDControl::ReadRoomsDO() {
 
 bool TReadTDControl::ReadUnscheduledDuties() {
   TUnscheduledDutyTDList* list = UnscheduledDutyList();
-  const auto& teachers = Mapper().GetTeacherMapper();
   WalkSimple(Mapper().GetUnscheduledDutyMapper(), [&](const IXMLUnscheduledDuties_UnscheduledDuty& r, int position) {
-    const IXMLTeachers_Teacher record = teachers.Value(r.Get_TeacherID());
-    TTeacherTD* teacher = record.IsNull() ? nullptr : ByCode(TeacherList(), record.Get_Code());
+    TTeacherTD* teacher = ByGuid(TeacherList(), r.Get_TeacherID());
     auto* duty = new TUnscheduledDutyTD(r.Get_Name(), r.Get_Code(), QString(), r.Get_UnscheduledDutyID(), r.Get_Load(),
                                         position);
     duty->SetTeacher(teacher);
@@ -787,7 +799,9 @@ bool TReadTDControl::ReadBands() {
         NoteDangling(QStringLiteral("Band"), key, QStringLiteral("the roll class of its class group"), rollClassID);
         continue;
       }
-      const QString code = rollClass.Get_Code(), block = classGroup.Get_RollClassBlock();
+      const TRollClassTD* stored = ByGuid(RollClassList(), rollClassID);
+      const QString code = stored ? stored->GetCode() : TBaseName::StoredCode(rollClass.Get_Code());
+      const QString block = classGroup.Get_RollClassBlock();
       const QString placement = code + QLatin1Char(' ') + block;
       if (placed.contains(placement)) continue;
       const int bandNo = r.Get_BandNo();
@@ -899,7 +913,9 @@ bool TReadTDControl::ReadStudentLessons(bool allTypes) {
       if (byCodes) {
         const QString rollClass = r.Get_RollClassCode(), className = r.Get_ClassCode();
         if (!rollClass.isEmpty() && !className.isEmpty())
-          classes = ClassListFromRollClassCodeAndClassNameCodeValue(rollClass + QLatin1Char(' ') + className).Copy();
+          classes = ClassListFromRollClassCodeAndClassNameCodeValue(TBaseName::StoredCode(rollClass) + QLatin1Char(' ') +
+                                                                    TBaseName::StoredCode(className))
+                        .Copy();
       } else if (TClassTD* c = ClassObjFromGuid(r.Get_CourseID())) {
         classes << c;
       }
@@ -1143,7 +1159,7 @@ bool UpdateStudentFiles() {
   if (UpdateStudentFilesTD) {
     if (StudentTDList) {
       StudentTDList->ClearAllClasses();
-      StudentTDList->Clear();
+      DeleteStudentsFromList(StudentTDList);
     }
     if (MiscTD) MiscTD->ClearStudentSpareFields();
     if (ClassGroupTDList) ClassGroupTDList->ResetStudentOptionsClass();

@@ -801,10 +801,9 @@ TTDSaveState TSaveTDControl::IfSave() {
   return TTDSaveState::NoChanges;
 }
 
-bool TSaveTDControl::IfSaveSettings() {
-  const TMiscTD* m = MiscTD;
-  if (!m) return false;
-  const IXMLSettings s = Loaded().GetTimetableDevelopmentDataModel().Get_Settings();
+namespace {
+
+bool SettingsDiffer(const IXMLSettings& s, const TMiscTD* m) {
   return s.Get_ConsecutivePeriods() != m->fConsecutivePeriods ||
          s.Get_ProposedTeacherLoad() != m->fTeacherProposedLoad || s.Get_Lopsided() != !m->GetOptimiseSpreadStored() ||
          s.Get_TimetableNotice() != m->fTimetableNotice || s.Get_PeriodsTeachersOff() != m->fPeriodsTeacherOff ||
@@ -824,6 +823,23 @@ bool TSaveTDControl::IfSaveSettings() {
          s.Get_OptionSpareFieldTitle() != m->fOptionSpareField ||
          s.Get_DOLastPublishFolder() != m->fDefaultDOArchivePath;
 }
+
+}  // namespace
+
+bool TSaveTDControl::IfSaveSettings() {
+  const TMiscTD* m = MiscTD;
+  if (!m) return false;
+  const IXMLSettings s = Loaded().GetTimetableDevelopmentDataModel().Get_Settings();
+  // A setting the loaded document lacks, or holds no value of its kind, counts as a change.
+  for (const TXMLField& field : IXMLSettings::kFields)
+    if (field.access == TXMLAccess::Ordinary && !s.HasField(field)) return true;
+  try {
+    return SettingsDiffer(s, m);
+  } catch (...) {
+    return true;
+  }
+}
+
 
 bool TSaveTDControl::IfSaveClassGroups() {
   if (!ClassGroupTDList) return false;

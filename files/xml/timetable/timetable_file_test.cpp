@@ -34,6 +34,7 @@
 #include "timetable/model/adjacent_allocation_td.h"
 #include "timetable/model/band_td.h"
 #include "timetable/model/class_group_td.h"
+#include "timetable/model/class_name_allocations_td.h"
 #include "timetable/model/class_name_td.h"
 #include "timetable/model/class_td.h"
 #include "timetable/model/day_td.h"
@@ -41,6 +42,7 @@
 #include "timetable/model/group_list_td.h"
 #include "timetable/model/group_td.h"
 #include "timetable/model/meeting_td.h"
+#include "timetable/model/methods_counts_td.h"
 #include "timetable/model/methods_removal_td.h"
 #include "timetable/model/misc_td.h"
 #include "timetable/model/mrcg_td.h"
@@ -646,6 +648,48 @@ TEST_F(TimetableFile, StudentsOfAPresentLinkedFileComeFromItAndAreReadAgainWhenI
   EXPECT_EQ(known->fFirstName, "Again");
   EXPECT_EQ(StudentTDList->Count(), 2);
 }
+TEST_F(TimetableFile, ASettingTheLoadedDocumentLacksCountsAsAChange) {
+  const struct {
+    const char* element;
+    bool remove;  // else emptied
+  } cases[] = {{"LoadMinutes", true}, {"TimetableNotice", true}, {"DateModified", true}, {"LoadMinutes", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.element);
+    ASSERT_TRUE(Open(TestData("sample.tdf9")));
+    EXPECT_FALSE(TSaveTDControl::IfSaveSettings());
+    const TXMLElement settings = TDDataModelMapper().GetTimetableDevelopmentDataModel().Get_Settings().Node();
+    if (c.remove)
+      ASSERT_EQ(settings.RemoveChildElements(c.element), 1);
+    else
+      settings.SetChildText(c.element, "");
+    bool changed = false;
+    EXPECT_NO_THROW(changed = TSaveTDControl::IfSaveSettings());
+    EXPECT_TRUE(changed);
+    EXPECT_EQ(TSaveTDControl::IfSave(), TTDSaveState::Changes);
+  }
+}
+
+// Under the leak checker: the students read first are freed when the linked files are read again, and
+// the class cache built over them is built again over the new ones.
+TEST_F(TimetableFile, ReadingLinkedStudentsAgainFreesTheEarlierOnes) {
+  const QString path = Copy("sample.tdf9");
+  WriteLinkedOptionsFile(Temp("Options 2026.sof9"), "First");
+  ASSERT_TRUE(Open(path));
+  ASSERT_EQ(StudentTDList->Count(), 2);
+  TClassTD* someClass = ClassGroupTDList->Item(0)->ListClasses().Items(0);
+  StudentTDList->Item(0)->AddClass(someClass, "C");
+  ResetClassStudentsTD = true;
+  ASSERT_EQ(StudentListInClass(someClass).size(), 1);
+  for (const char* name : {"Second", "Third"}) {
+    WriteLinkedOptionsFile(Temp("Options 2026.sof9"), name);
+    UpdateStudentFilesTD = true;
+    EXPECT_TRUE(ReadTD::UpdateStudentFiles());
+    ASSERT_EQ(StudentTDList->Count(), 2);
+    EXPECT_EQ(StudentTDList->Item(0)->fFirstName, name);
+    for (TStudentTD* student : StudentListInClass(someClass)) EXPECT_GE(StudentTDList->IndexOf(student), 0);
+  }
+}
+
 TEST_F(TimetableFile, LinkedFilesGiveTheirSpareFieldCaptionsAndDifferingOnesBecomeNumbered) {
   const QString path = Copy("sample.tdf9");
   WriteLinkedOptionsFile(Temp("Options 2026.sof9"), "Renamed", {"House Colour", "Sport", ""});

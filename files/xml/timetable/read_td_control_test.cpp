@@ -1,0 +1,133 @@
+// What a read keeps of small schools whose texts or codes the entry rules change: names in any script,
+// references to records whose stored code differs from the file's, and days whose codes collide.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QPlainTextEdit>
+
+#include "files/xml/timetable/timetable_file_fixture_test.h"
+#include "testing/scripted_responder.h"
+#include "timetable/model/class_group_td.h"
+#include "timetable/model/class_name_td.h"
+#include "timetable/model/day_td.h"
+#include "timetable/model/group_td.h"
+#include "timetable/model/period_td.h"
+#include "timetable/model/roll_class_td.h"
+#include "timetable/model/teacher_td.h"
+#include "ui/frame/notes_form.h"
+
+namespace {
+
+QString U(const char* text) { return QString::fromUtf8(text); }
+
+QString FileText(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// The periods of every group's allocations and of every teacher's unavailable entries, by GUID.
+QStringList AllocatedAndUnavailable() {
+  QStringList out;
+  for (TClassGroupTD* classGroup : ClassGroupTDList->Records())
+    for (const TPeriodAllocatedTD* a : classGroup->GetGroup()->_ListPeriodsAllocated)
+      out << "allocated " + TBase::GuidOf(a->fPeriod);
+  for (TTeacherTD* teacher : TeacherTDList->Records())
+    for (const TPeriodUnavailableTD* u : teacher->_ListPeriodsUnavailable)
+      out << teacher->GetCode() + " unavailable " + TBase::GuidOf(u->fPeriod);
+  return out;
+}
+
+const QStringList kFirstPeriodOfEachDay = {
+    "allocated {00000002-0000-4000-8000-000000000001}",
+    "allocated {00000002-0000-4000-8000-000000000003}",
+};
+
+class ReadTD : public TimetableFile {
+protected:
+  // Opens a file and gives the notes the read showed.
+  bool OpenNoted(const QString& path) {
+    TNotesF notes;
+    NotesF = &notes;
+    fShown.clear();
+    Responder().AnswerWith([&](const TModalRequest&) {
+      fShown += notes.Memo1->toPlainText();
+      return TModalReply{mrOk, false, {}};
+    });
+    const bool read = Open(path);
+    NotesF = nullptr;
+    Responder().Reset();  // a read without notes asks nothing
+    return read;
+  }
+  QString fShown;
+};
+
+TEST_F(ReadTD, NamesOfAnyScriptSurviveTheReadAndTheSave) {
+  for (int pass = 0; pass < 2; ++pass) {
+    SCOPED_TRACE(pass == 0 ? "read" : "saved and read again");
+    ASSERT_TRUE(OpenNoted(pass == 0 ? TestData("cyrillic_school.tdf9") : Temp("saved.tdf9")));
+    ASSERT_EQ(TeacherTDList->Count(), 2);
+    EXPECT_EQ(TeacherTDList->Item(0)->GetCode(), U("ИВА"));
+    EXPECT_EQ(TeacherTDList->Item(0)->fFamilyName, U("Иванова"));
+    EXPECT_EQ(TeacherTDList->Item(1)->fFirstName, U("Пётр"));
+    EXPECT_FALSE(TeacherTDList->IfDuplicateCodes());
+    ASSERT_EQ(DayTDList->Count(), 2);
+    EXPECT_EQ(DayTDList->Item(0)->GetCode(), U("Пн"));
+    EXPECT_EQ(DayTDList->Item(1)->GetName(), U("Вторник"));
+    EXPECT_EQ(RollClassTDList->Item(1)->GetCode(), U("7Б"));
+    EXPECT_EQ(ClassNameTDList->Item(0)->GetName(), U("Математика"));
+    EXPECT_EQ(TBaseName::CodeOf(RollClassTDList->Item(0)->fYearLevel), "7");
+    const QStringList expected = kFirstPeriodOfEachDay + QStringList{
+        U("ПЕТ unavailable {00000002-0000-4000-8000-000000000001}"),
+        U("ПЕТ unavailable {00000002-0000-4000-8000-000000000003}")};
+    EXPECT_EQ(AllocatedAndUnavailable(), expected);
+    EXPECT_TRUE(fShown.isEmpty()) << fShown.toStdString();
+    if (pass == 0) ASSERT_TRUE(Save(Temp("saved.tdf9")));
+  }
+  const QString text = FileText(Temp("saved.tdf9"));
+  EXPECT_TRUE(text.contains(U("<LastName>Иванова</LastName>")));
+  EXPECT_FALSE(text.contains("??"));
+}
+
+TEST_F(ReadTD, ARollClassKeepsTheYearLevelWhoseCodeWasCut) {
+  ASSERT_TRUE(OpenNoted(TestData("long_year_level.tdf9")));
+  ASSERT_EQ(YearLevelTDList->Count(), 1);
+  EXPECT_EQ(YearLevelTDList->Item(0)->GetCode(), "Year Seven Senior Stud");
+  ASSERT_EQ(RollClassTDList->Count(), 1);
+  EXPECT_EQ(RollClassTDList->Item(0)->fYearLevel, YearLevelTDList->Item(0));
+  ASSERT_TRUE(Save(Temp("saved.tdf9")));
+  EXPECT_TRUE(FileText(Temp("saved.tdf9")).contains("<YearLevelID>{00000007-0000-4000-8000-000000000001}</YearLevelID>"));
+  ASSERT_TRUE(OpenNoted(Temp("saved.tdf9")));
+  EXPECT_EQ(RollClassTDList->Item(0)->fYearLevel, YearLevelTDList->Item(0));
+}
+
+TEST(ReadTDCodes, CodesOfTheFileFindRecordsStoredUnderTheirEnteredForm) {
+  const struct {
+    const char* fileCode;
+    const char* stored;
+  } cases[] = {
+      {"Year Seven Senior Students", "Year Seven Senior Stud"},
+      {"Senior, Students", "Senior  Students"},
+      {"  Seniors ", "Seniors"},
+      {"Año Séptimo", "Año Séptimo"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(TBaseName::StoredCode(U(c.fileCode)), U(c.stored)) << c.fileCode;
+}
+
+TEST_F(ReadTD, DaysWhoseCodesCollideAreReadApartAndKeepTheirPeriods) {
+  ASSERT_TRUE(OpenNoted(TestData("same_day_codes.tdf9")));
+  ASSERT_EQ(DayTDList->Count(), 2);
+  EXPECT_EQ(DayTDList->Item(0)->GetCode(), "Week A  Mon");
+  EXPECT_EQ(DayTDList->Item(1)->GetCode(), "Week A  Mon2");
+  EXPECT_TRUE(fShown.contains("Day \"Monday B\": its code \"Week A  Mon\"")) << fShown.toStdString();
+  const QStringList expected = kFirstPeriodOfEachDay + QStringList{
+      "T2 unavailable {00000002-0000-4000-8000-000000000001}",
+      "T2 unavailable {00000002-0000-4000-8000-000000000003}"};
+  EXPECT_EQ(AllocatedAndUnavailable(), expected);
+  ASSERT_TRUE(Save(Temp("saved.tdf9")));
+  ASSERT_TRUE(OpenNoted(Temp("saved.tdf9")));
+  EXPECT_EQ(DayTDList->Item(1)->GetCode(), "Week A  Mon2");
+  EXPECT_TRUE(fShown.isEmpty()) << fShown.toStdString();
+  EXPECT_EQ(AllocatedAndUnavailable().size(), 4);
+}
+
+}  // namespace
