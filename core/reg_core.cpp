@@ -14,6 +14,7 @@
 #include "platform/registry.h"
 #include "platform/secret_store.h"
 #include "core/project.h"
+#include "core/secret_settings.h"
 #include "core/settings_codec.h"
 
 TRegCore* RegCore = nullptr;
@@ -22,30 +23,6 @@ namespace {
 
 const char* const kSettingsKey = "\\Software\\Marlowick\\Kestrane\\Settings";
 const char* const kSuppListAlignKey = "\\Software\\Marlowick\\Kestrane\\SuppListAlign";
-
-// Values kept in the secret store. The two scrambled ones were stored scrambled by earlier versions.
-bool IsScrambledLegacy(const QString& name) {
-  return name == QLatin1String("ZOR Password") || name == QLatin1String("ZeziViro Password");
-}
-
-// A secret: from the secret store; else a value an earlier version left in the settings (plain or
-// scrambled), which moves into the secret store at once; else the default.
-QString ReadSecret(TRegistry& reg, const QString& name, const QString& defaultValue = QString()) {
-  QString value;
-  if (UnprotectString(SecretName(name), value)) return value;
-  if (reg.ValueExists(name)) {
-    const QString stored = reg.ReadString(name);
-    value = IsScrambledLegacy(name) ? EnDeCrypt(stored) : stored;
-    if (ProtectString(SecretName(name), value)) reg.DeleteValue(name);
-    return value.isEmpty() ? defaultValue : value;
-  }
-  return defaultValue;
-}
-
-void WriteSecret(TRegistry& reg, const QString& name, const QString& value) {
-  ProtectString(SecretName(name), value);
-  if (reg.ValueExists(name)) reg.DeleteValue(name);
-}
 
 QDateTime ReadDate(const TRegistry& reg, const QString& name) {
   return SettingTextToDateTime(reg.ReadString(name), QDateTime(QDate::currentDate(), QTime(0, 0)));
