@@ -48,6 +48,11 @@ struct TFrameHooks {
   std::function<void(int AIndex)> ApplyMainGridFontSize = [](int) {};
   std::function<QString(bool AFullName)> BranchNameFromTask = [](bool) { return QString(); };
   std::function<void(const QString& aBranchName)> SelectTask = [](const QString&) {};
+  // The daily task tree's names of its tasks: the task of a short branch name (NilD for none), a task's
+  // short branch name (empty for none) and its stage (1 information, 2 processing, 3 reports; 0 none).
+  std::function<TTaskDO(const QString& AName)> TaskDOFromBranchName = [](const QString&) { return NilD; };
+  std::function<QString(TTaskDO)> BranchShortNameFromTaskDO = [](TTaskDO) { return QString(); };
+  std::function<int(TTaskDO)> StageNoFromTaskDO = [](TTaskDO) { return 0; };
 
   // The home page, the file commands and the small forms.
   std::function<QWidget*()> GetHomePageForm = [] { return nullptr; };
@@ -66,7 +71,7 @@ struct TFrameHooks {
   std::function<TBaseNameList*(TListType)> BaseListListType = [](TListType) { return nullptr; };
   std::function<TBaseNameList*(TListNumber)> BaseList = [](TListNumber) { return nullptr; };
   std::function<TBaseNameList*(TSortType)> BaseListSort = [](TSortType) { return nullptr; };
-  std::function<TBaseNameList*()> PeriodYardDutySessionDODAYList = [] { return nullptr; };
+  std::function<int()> PeriodYardDutySessionDODAYCount = [] { return -1; };  // -1 while no day timeline exists
   // After a kind's current number changed: the numbers and objects that follow it are brought in line.
   std::function<void(int ANumber, TListNumber)> TheNumberChanged = [](int, TListNumber) {};
 
@@ -86,6 +91,12 @@ struct TFrameHooks {
   std::function<void(TColor AColour)> lbl1FontColour = [](TColor) {};
   std::function<void(const QString& AText)> lbl3IfShown = [](const QString&) {};
   std::function<void()> CloseNotes = [] {};  // the notes form goes away
+  // The open daily document's data of one date, by its date key: true when it holds any, with the
+  // timetable-day code stored with it; and the queue of dates whose data goes at the next save.
+  std::function<bool(const QString& ADateKey, QString* ADayCode)> DODayData = [](const QString&, QString*) {
+    return false;
+  };
+  std::function<void(int ADate)> DOQueueDateClear = [](int) {};
   std::function<void()> MainList = [] {};    // rebuilds the current task's display
   // The home page's caption of the timetable's linked student files.
   std::function<void()> LinkedStudentFilesCaption = [] {};

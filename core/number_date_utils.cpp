@@ -96,6 +96,17 @@ QDateTime DateTimeFromValue(double value) {
   return QDateTime(date, QTime::fromMSecsSinceStartOfDay(int(msecs)));
 }
 
+int DateValueFromDate(const QDate& date) {
+  return date.isValid() ? int(QDate(1899, 12, 30).daysTo(date)) : 0;
+}
+
+QDate DateFromDateValue(int value) { return QDate(1899, 12, 30).addDays(value); }
+
+int DayOfWeekFromValue(int value) {
+  // Day 0 was a Saturday; the result is kept in 1..7 for day numbers before it too.
+  return int(((qint64(value) + 6) % 7 + 7) % 7) + 1;
+}
+
 QString BuildTimeStamp(const QDateTime& value, bool dateOnly) {
   return value.toString(dateOnly ? QStringLiteral("yyMMdd") : QStringLiteral("yyMMddHHmmss"));
 }

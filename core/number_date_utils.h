@@ -18,6 +18,11 @@ QString ConvertBytes(qint64 bytes);
 // A date-time of the data files (days since 30 December 1899, the time of day as the fraction); invalid
 // outside the years 1 to 9999.
 QDateTime DateTimeFromValue(double value);
+// Whole dates of the data files as day numbers since 30 December 1899; an invalid date gives 0.
+int DateValueFromDate(const QDate& date);
+QDate DateFromDateValue(int value);
+// The weekday of a day number: 1 Sunday, 2 Monday .. 7 Saturday.
+int DayOfWeekFromValue(int value);
 QString BuildTimeStamp(const QDateTime& value, bool dateOnly);
 QString BuildLISSTimeStamp(const QDateTime& value);
 QString BuildLISSTimeStampOutlook(const QDateTime& value);

@@ -199,3 +199,22 @@ TEST_F(InputBoxes, DecimalsToTwoPlaces) {
 }
 
 }  // namespace
+
+TEST(DayNumbers, DatesAndWeekdaysFromSunday) {
+  struct Case { QDate date; int value; int weekday; };
+  const Case cases[] = {
+      {QDate(1899, 12, 30), 0, 7},      // a Saturday
+      {QDate(1899, 12, 31), 1, 1},      // Sunday counts 1
+      {QDate(1899, 12, 24), -6, 1},     // before day 0
+      {QDate(1899, 12, 29), -1, 6},
+      {QDate(2024, 3, 4), 45355, 2},    // a Monday
+      {QDate(2027, 2, 5), 46423, 6},    // a Friday
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(DateValueFromDate(c.date), c.value) << c.date.toString(Qt::ISODate).toStdString();
+    EXPECT_EQ(DateFromDateValue(c.value), c.date) << c.value;
+    EXPECT_EQ(DayOfWeekFromValue(c.value), c.weekday) << c.value;
+    EXPECT_EQ(DayOfWeekFromValue(c.value), c.date.dayOfWeek() % 7 + 1) << c.value;
+  }
+  EXPECT_EQ(DateValueFromDate(QDate()), 0);
+}

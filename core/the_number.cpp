@@ -60,11 +60,13 @@ const TStoredSort kStoredSorts[] = {
 
 // The item count of a kind's list; false when the list cannot be read in the current state.
 bool ListCount(TListNumber AListNumber, int& count) {
-  const TBaseNameList* list = nullptr;
-  if (AListNumber == lnPeriodYardDutySessionDayDO)
-    list = FrameHooks().PeriodYardDutySessionDODAYList();
-  else
-    list = BaseList(AListNumber);
+  if (AListNumber == lnPeriodYardDutySessionDayDO) {
+    const int entries = FrameHooks().PeriodYardDutySessionDODAYCount();
+    if (entries < 0) return false;
+    count = entries;
+    return true;
+  }
+  const TBaseNameList* list = BaseList(AListNumber);
   if (!list) return false;
   count = list->Count();
   return true;

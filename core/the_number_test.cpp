@@ -7,6 +7,7 @@
 #include "core/base_name_list.h"
 #include "core/text_utils.h"
 #include "daily/model/period_yard_duty_session_do.h"
+#include "timetable/model/period_yard_duty_session_td.h"
 #include "daily/model/reg_d.h"
 #include "options/model/option_so.h"
 #include "options/model/reg_s.h"
@@ -104,8 +105,9 @@ TEST_F(CurrentNumbers, TheGuardedSetterIgnoresNumbersOutsideTheList) {
 }
 
 TEST_F(CurrentNumbers, TheDaysTimelineIsCountedInTheDailyList) {
-  TBaseNameList day;
-  Fill(day, 3);
+  TPeriodYardDutySessionDODAYList day;
+  TPeriodYardDutySessionTD entries[3] = {{nullptr, nullptr}, {nullptr, nullptr}, {nullptr, nullptr}};
+  for (TPeriodYardDutySessionTD& entry : entries) day.Add(&entry);
   PeriodYardDutySessionDODAYList = &day;
   SetTheNumber(3, lnPeriodYardDutySessionDayDO);
   EXPECT_EQ(GetTheNumber(lnPeriodYardDutySessionDayDO), 3);

@@ -4,6 +4,7 @@
 
 #include "core/frame_hooks.h"
 #include "core/reg_core.h"
+#include "daily/model/period_yard_duty_session_do.h"
 #include "daily/model/reg_d.h"
 #include "options/model/reg_s.h"
 #include "platform/radio_group.h"
@@ -17,6 +18,7 @@
 #include "ui/frame/header_form.h"
 #include "ui/frame/notes_form.h"
 #include "ui/frame/task_tree.h"
+#include "ui/frame/task_tree_do.h"
 #include "ui/grid/a_string_grid_form_unit.h"
 #include "ui/grid/list_methods.h"
 #include "ui/grid/second_form.h"
@@ -73,6 +75,9 @@ void InstallCoreFrameHooks() {
   hooks.HeaderPreviousTasksMenu = HeaderPreviousTasksMenu;
   hooks.ApplyMainGridFontSize = ApplyMainGridFontSize;
   hooks.BranchNameFromTask = BranchNameFromTask;
+  hooks.TaskDOFromBranchName = TaskDOFromBranchName;
+  hooks.BranchShortNameFromTaskDO = BranchShortNameFromTaskDO;
+  hooks.StageNoFromTaskDO = StageNoFromTaskDO;
   hooks.SelectTask = [](const QString& aBranchName) { SelectTask(aBranchName); };
 
   hooks.GetHomePageForm = [] { return static_cast<QWidget*>(GetHomePageForm()); };
@@ -90,7 +95,9 @@ void InstallCoreFrameHooks() {
   hooks.BaseListListType = ModuleBaseListListType;
   hooks.BaseList = ModuleBaseList;
   hooks.BaseListSort = ModuleBaseListSort;
-  hooks.PeriodYardDutySessionDODAYList = ModulePeriodYardDutySessionDODAYList;
+  hooks.PeriodYardDutySessionDODAYCount = [] {
+    return PeriodYardDutySessionDODAYList ? PeriodYardDutySessionDODAYList->Count() : -1;
+  };
   hooks.TheNumberChanged = ModuleTheNumberChanged;
 
   hooks.GetNameFormat = NameFormatOf;

@@ -4,8 +4,10 @@
 #include "core/module_lists.h"
 #include "core/project.h"
 #include "core/the_number.h"
-#include "daily/model/period_yard_duty_session_do.h"
+#include "daily/model/file_lists_do.h"
+#include "daily/model/reason_do.h"
 #include "daily/model/reg_d.h"
+#include "daily/model/teacher_do.h"
 #include "options/model/option_so.h"
 #include "options/model/student_so.h"
 #include "timetable/model/adjacent_allocation_td.h"
@@ -299,8 +301,6 @@ TBaseNameList* ModuleBaseListSort(TSortType ASortType) {
   }
   return list;
 }
-
-TBaseNameList* ModulePeriodYardDutySessionDODAYList() { return PeriodYardDutySessionDODAYList; }
 
 void ModuleTheNumberChanged(int ANumber, TListNumber AListNumber) {
   TTheNumber* optionSub = TheNumberList->Entry(lnOptionSbSO);

@@ -7,6 +7,5 @@ TBaseNameList* ModuleBaseListTask();
 TBaseNameList* ModuleBaseListListType(TListType AListType);
 TBaseNameList* ModuleBaseList(TListNumber AListNumber);
 TBaseNameList* ModuleBaseListSort(TSortType ASortType);  // null for srNil and for a list that does not exist
-TBaseNameList* ModulePeriodYardDutySessionDODAYList();
 // An option group's sub and row, and the roll class's current class, follow the number just set.
 void ModuleTheNumberChanged(int ANumber, TListNumber AListNumber);

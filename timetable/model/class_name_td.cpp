@@ -199,7 +199,7 @@ QString TClassNameTD::ClassOrSubject() const {
       format = GetNameFormat(lfClassNameTD);
       break;
     case DOM:
-      setting = RegD()->ClassOrSubject;
+      setting = RegD()->fClassOrSubject;
       format = GetNameFormat(lfClassNameDO);
       break;
     case QV: format = GetNameFormat(lfClassNameQV); break;

@@ -544,7 +544,7 @@ QString TClassTD::RollClassClassOrSubjectFromPeriod(const TPeriodTD* APeriod, bo
   bool show = false;
   switch (ProjectModule()) {
     case TD: show = RegT && RegT->fShowRollClassCodeOnTT; break;
-    case DOM: show = RegD()->IncludeRollClasses; break;
+    case DOM: show = RegD()->fIncludeRollClasses; break;
     case QV: show = RegG && RegG->ShowRollClassCodeOnTT; break;
     default: break;
   }

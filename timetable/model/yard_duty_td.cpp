@@ -1,6 +1,7 @@
 #include "timetable/model/yard_duty_td.h"
 
 #include "core/text_utils.h"
+#include "daily/model/calendar_do.h"
 #include "timetable/model/day_td.h"
 #include "timetable/model/methods_further_td.h"
 #include "timetable/model/methods_period_lookups_td.h"
@@ -132,6 +133,19 @@ TYardDutyTD* TYardDutyTDList::GetYardDutyFromDayCodesTeacherSessionName(const QS
                                                                         bool APrecedes) const {
   for (TYardDutyTD* duty : *this)
     if (SessionMatches(duty, ATeacherCode, &AYardDutyCode, APeriodCode, ASessionNo, APrecedes, &ADayCode)) return duty;
+  return nullptr;
+}
+
+TYardDutyTD* TYardDutyTDList::GetYardDutyFromCodesTeacherSessionNameToday(const QString& ATeacherCode,
+                                                                          const QString& AYardDutyCode,
+                                                                          const QString& APeriodCode, int ASessionNo,
+                                                                          bool APrecedes) const {
+  const QString dayCode = TBaseName::CodeOf(CalDO ? CalDO->ActiveDay() : nullptr);
+  if (TYardDutyTD* duty = GetYardDutyFromDayCodesTeacherSessionName(dayCode, ATeacherCode, AYardDutyCode, APeriodCode,
+                                                                    ASessionNo, APrecedes))
+    return duty;
+  for (TYardDutyTD* duty : *this)
+    if (SessionMatches(duty, ATeacherCode, nullptr, APeriodCode, ASessionNo, APrecedes, &dayCode)) return duty;
   return nullptr;
 }
 

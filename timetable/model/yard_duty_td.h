@@ -58,6 +58,10 @@ public:
   TYardDutyTD* GetYardDutyFromDayCodesTeacherSessionName(const QString& ADayCode, const QString& ATeacherCode,
                                                          const QString& AYardDutyCode, const QString& APeriodCode,
                                                          int ASessionNo, bool APrecedes) const;
+  // On the daily calendar's active day; when nothing matches, again without the session name and code.
+  TYardDutyTD* GetYardDutyFromCodesTeacherSessionNameToday(const QString& ATeacherCode, const QString& AYardDutyCode,
+                                                           const QString& APeriodCode, int ASessionNo,
+                                                           bool APrecedes) const;
   TYardDutyTD* GetYardDutyFromAreaAndYardDutySession(const TYardDutyAreaTD* AArea,
                                                      const TYardDutySessionTD* AYardDutySession) const;
   TYardDutyTD* GetYardDutyFromGuid(const QString& AGuid) const;

@@ -10,6 +10,7 @@
 #include "core/grid_utils.h"
 #include "core/str_helpers.h"
 #include "core/text_utils.h"
+#include "daily/model/reg_d.h"
 #include "core/the_number.h"
 #include "options/model/reg_s.h"
 #include "platform/client_data_set.h"
@@ -442,7 +443,7 @@ bool TransposeTimetableTask() {
   return ProjectModule() != QV && IndividualTimetableTask();
 }
 
-// The daily settings and the viewer's transpose switch are not stored yet; they read as off here.
+// The viewer's transpose switch is not stored yet; it reads as off here.
 bool TimetableTranspose() {
   switch (ProjectModule()) {
     case SO: return TaskSO() == SRStudentTimetables && RegS && RegS->fTransposeStudentTimetable;
@@ -450,7 +451,7 @@ bool TimetableTranspose() {
       if (!RegT) return false;
       return (RegT->fTransposeTT && TransposeTimetableTask()) ||
              (TaskTD() == TRYardDutyTimetable && RegT->fshowYardDutyTimetableTranspose);
-    case DOM:
+    case DOM: return RegD()->fTransposeTT && TransposeTimetableTask();
     case QV:
     case HP: break;
   }

@@ -12,6 +12,7 @@
 #include "ui/frame/memo_form.h"
 #include "ui/frame/task_change.h"
 #include "testing/scripted_responder.h"
+#include "daily/model/reg_d.h"
 #include "timetable/lists/name_lists_td.h"
 #include "timetable/model/reg_t.h"
 #include "ui/grid/grid_edit_modes.h"
@@ -47,6 +48,11 @@ TEST_F(ListMethods, TransposeFollowsTheSettingsOfTheTask) {
   Project->fTaskDO = DRTeacherTimetables;
   EXPECT_TRUE(IndividualTimetableTask());
   EXPECT_FALSE(TimetableTranspose());
+  RegD()->fTransposeTT = true;  // the daily module's own switch
+  EXPECT_TRUE(TimetableTranspose());
+  Project->fTaskDO = DITeacherDetails;  // no timetable of one teacher
+  EXPECT_FALSE(TimetableTranspose());
+  RegD()->fTransposeTT = false;
 }
 
 // --- Generic fillers ----------------------------------------------------------------------------------

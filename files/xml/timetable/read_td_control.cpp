@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "core/frame_hooks.h"
+#include "daily/model/teacher_do.h"
 #include "core/messages.h"
 #include "core/progress.h"
 #include "core/str_helpers.h"
@@ -188,6 +189,7 @@ bool ReadPublished(const QString& filePath, bool viewer) {
   if (!viewer) chain.Run({R::ReadYardDutyAreaUnavailables});
   chain.Run({R::ReadAllocations, R::ReadMeetingAllocations, [viewer] { return R::ReadTimetableEdits(viewer); }});
   if (TClassGroupTDList* classGroups = ClassGroupList()) classGroups->ClassRowUpdate();
+  chain.Run({R::ReadStudents, [] { return R::ReadStudentLessons(true); }});
   return chain.Ok();
 }
 
@@ -424,7 +426,11 @@ bool TReadTDControl::ReadTeachers() {
 bool TReadTDControl::ReadTeachersDO() {
   TTeacherTDList* list = TeacherList();
   WalkSimple(Mapper().GetTeacherMapper(), [&](const IXMLTeachers_Teacher& r, int position) {
-    std::unique_ptr<TTeacherTD> teacher(TeacherFromRecord(r, position));
+    std::unique_ptr<TTeacherTD> teacher(new TTeacherDO(
+        r.Get_LastName(), r.Get_FirstName(), r.Get_MiddleName(), r.Get_Code(), r.Get_Salutation(), r.Get_Email(),
+        r.Get_TeacherID(), r.Get_SpareField1(), r.Get_SpareField2(), r.Get_SpareField3(), r.Get_ProposedLoad(),
+        r.Get_ActualLoad(), r.Get_FinalLoad(), r.Get_MaxYardDutyLoad(), r.Get_DaysUnavailable(),
+        r.Get_PeriodsUnavailable(), position, r.Get_PeriodsOff(), r.Get_ConsecutivePeriods()));
     if (!list || list->ContainsTeacher(teacher->GetCode())) return;
     list->AddTeacher(teacher.release());
   });

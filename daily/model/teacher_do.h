@@ -1,0 +1,96 @@
+#pragma once
+// The daily module's teachers: the timetable teachers with their contact phones, the settings that steer
+// the choice of replacement teachers, their load adjustments by date and their timetable status at each
+// session of the active day. Loads, counts and limits are hundredths of a period.
+#include <QHash>
+#include <QString>
+
+#include "core/base_name_list.h"
+#include "timetable/model/owned_list.h"
+#include "timetable/model/teacher_td.h"
+
+class TPeriodYardDutySessionTD;
+class TTeacherStatusDOTD;
+class TYardDutyAreaTD;
+
+// A load adjustment of one teacher on one date.
+class TAdjustmentsDO {
+public:
+  TAdjustmentsDO(int ADate, int AUncounted, int ACounted, const QString& ANote, const QString& AGuid)
+      : fDate(ADate), fUncounted(AUncounted), fCounted(ACounted), fNote(ANote), fGuid(AGuid) {}
+  int Date() const { return fDate; }
+  static int CountedOf(const TAdjustmentsDO* AAdjustment) { return AAdjustment ? AAdjustment->fCounted : 0; }
+
+  int fDate;
+  int fUncounted;
+  int fCounted;
+  QString fNote;
+  QString fGuid;
+};
+
+class TTeacherDO : public TTeacherTD {
+public:
+  TTeacherDO(const QString& ALastName, const QString& AFirstName, const QString& AMiddleName, const QString& ACode,
+             const QString& ASalutation, const QString& AEmail, const QString& AGuid, const QString& ASpareField1,
+             const QString& ASpareField2, const QString& ASpareField3, int AProposedLoad, int ALoadActual,
+             int AFinalLoad, int AMaxYardDutyLoad, int ADaysUnavailable, int APeriodsUnavailable, int AOrderNo,
+             bool APeriodsOff, bool AConsecutivePeriods);
+  ~TTeacherDO() override;
+
+  void PermanentTeacherItems(const QString& APhone, const QString& AMobilePhone, const QString& AOtherPhone,
+                             int APriority, int AScaled, int AUnCounted, int ACycleLimit, int AOverallLimit,
+                             bool AEligible);
+  // Never below -1 (no limit): a lower stored value reads as -1.
+  int GetCycleLimit();
+  int GetOverallLimit();
+  QString CycleLimitStr();    // "NA" for no limit
+  QString OverallLimitStr();
+  // The timetable's final load, worked out on first use while it is -1.
+  static int GetFinalLoad(TTeacherDO* ATeacher);
+  int GetFinalLoad() { return GetFinalLoad(this); }
+  void SetFinalLoad(int value) { fFinalLoad = value; }
+
+  TAdjustmentsDO* Adjustment(int ADate) const;  // the last of that date
+  int TotalUncountedThisCycle() const;
+  bool UnavailableAtYardDutyArea(const TYardDutyAreaTD* AYardDutyArea) const;
+  // The teacher's timetable status record at an equal session of the active day; null when none.
+  TTeacherStatusDOTD* TeacherStatusDOTD(const TPeriodYardDutySessionTD* APeriodYardDutySession) const;
+  static TTeacherStatusDOTD* TeacherStatusDOTDOf(const TTeacherDO* ATeacher,
+                                                const TPeriodYardDutySessionTD* APeriodYardDutySession) {
+    return ATeacher ? ATeacher->TeacherStatusDOTD(APeriodYardDutySession) : nullptr;
+  }
+
+  QString fPhone, fMobilePhone, fOtherPhone;
+  int fPriority = 100;
+  int fUnCounted = 0;
+  int fCycleLimit = -1;
+  int fOverallLimit = -1;
+  int fFinalLoad = -1;
+  bool fEligible = true;
+  double fIndex = 0;
+  TOwnedList<TAdjustmentsDO> _ListAdjustmentsDO;
+  TOwnedList<TTeacherStatusDOTD> _ListTeacherStatusDOTD;
+};
+
+// Teachers of the daily file's archive that are no longer in the applicable timetable; owns them.
+class TPreviousTeacherDOList : public TBaseNameList {
+public:
+  ~TPreviousTeacherDOList() override;
+  void AddTeacher(TTeacherDO* ATeacher);
+  void RemoveTeacher(TTeacherDO* ATeacher);
+  void Clear();
+  TTeacherDO* TeacherFromCode(const QString& ACode) const { return fSortedList.value(ACode); }
+  const QHash<QString, TTeacherDO*>& SortedList() const { return fSortedList; }
+
+private:
+  QHash<QString, TTeacherDO*> fSortedList;
+};
+
+extern TPreviousTeacherDOList* PreviousTeacherDOList;
+extern TPreviousTeacherDOList* PreviousTeacherQVList;
+
+TTeacherDO* TeacherDOObj(int n);  // 1-based position in TeacherList; null outside it
+TTeacherDO* TheTeacherDOObj();    // the current teacher of the daily or viewer module
+TPreviousTeacherDOList* PreviousTeacherList();
+// The teacher as a daily teacher; null for a timetable teacher of another module and for the sentinel.
+TTeacherDO* AsTeacherDO(TTeacherTD* ATeacher);
