@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "daily/model/calendar_do.h"
 #include "shell/button_sets_install.h"
 #include "shell/frame_hooks_install.h"
 #include "timetable/lists/cell_look_rules_td.h"
@@ -54,6 +55,19 @@ TEST(TaskRoutines, TheProgramsUnitsBindOnlyDeclaredRoutinesAndTheRestIsListed) {
   FreeAddItemRulesTD();
   FreeSortForm();
   UnbindTaskRoutines();
+}
+
+// The calendar's edit-valid flag is the daily model's own: its second-form slot is bound at start-up.
+TEST(SecondFormSlotsOfTheDailyModel, TheCalendarEditFlagIsBound) {
+  EXPECT_FALSE(PendingSecondFormSlots().contains("TCalendarDO.fEditValid"));
+  TCalendarDO calendar;
+  CalDO = &calendar;
+  calendar.fEditValid = false;
+  EXPECT_FALSE(SecondFormSlots().CalendarEditValid());
+  SecondFormSlots().SetCalendarEditValid();
+  EXPECT_TRUE(calendar.fEditValid);
+  CalDO = nullptr;
+  EXPECT_TRUE(SecondFormSlots().CalendarEditValid());
 }
 
 }  // namespace

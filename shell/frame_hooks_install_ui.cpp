@@ -3,12 +3,14 @@
 #include <QWidget>
 
 #include "daily/lists/list_do.h"
+#include "daily/model/calendar_do.h"
 #include "options/screens/list_so.h"
 #include "shell/file_seams.h"
 #include "shell/home_page_commands.h"
 #include "shell/home_page_form.h"
 #include "timetable/lists/display_td.h"
 #include "ui/frame/home_page_hooks.h"
+#include "ui/grid/second_form.h"
 
 namespace {
 
@@ -43,4 +45,9 @@ void InstallUiFrameHooks() {
   InstallOptionsLists();
   InstallTimetableLists();
   InstallDailyLists();
+  // The new-file parameters' OK after a refused edit only marks the calendar's edit valid again.
+  SecondFormSlots().CalendarEditValid = [] { return !CalDO || CalDO->fEditValid; };
+  SecondFormSlots().SetCalendarEditValid = [] {
+    if (CalDO) CalDO->fEditValid = true;
+  };
 }

@@ -39,6 +39,14 @@ const QList<TPeriodYardDutySessionTD*>& DayEntries() {
   return list ? list->ItemList() : kNoEntries;
 }
 
+// The first period entry whose period is EqualTo the period.
+TPeriodYardDutySessionTD* PeriodEntryIn(const QList<TPeriodYardDutySessionTD*>& AEntries, const TPeriodTD* APeriod) {
+  if (!APeriod) return nullptr;
+  for (TPeriodYardDutySessionTD* entry : AEntries)
+    if (!entry->fYardDutySession && entry->fPeriod && entry->fPeriod->EqualTo(APeriod)) return entry;
+  return nullptr;
+}
+
 bool OfKind(const TPeriodYardDutySessionTD* AEntry, int AListType) {
   switch (AListType) {
     case 1: return !AEntry->fYardDutySession;
@@ -91,10 +99,7 @@ TPeriodYardDutySessionTD* PeriodOnlyPeriodYardDutySessionFromPeriodOrderNoToday(
 }
 
 TPeriodYardDutySessionTD* PeriodYardDutyObjFromPeriodObjInDAYList(const TPeriodTD* APeriod) {
-  if (!APeriod) return nullptr;
-  for (TPeriodYardDutySessionTD* entry : DayEntries())
-    if (!entry->fYardDutySession && entry->fPeriod && entry->fPeriod->EqualTo(APeriod)) return entry;
-  return nullptr;
+  return PeriodEntryIn(DayEntries(), APeriod);
 }
 
 TPeriodYardDutySessionTD* PeriodYardDutyObjFromYardDutySessionObjInDAYList(const TYardDutySessionTD* ASession) {
@@ -124,10 +129,7 @@ int OrderNoFromPeriodYardDutyObjInDayList(const TPeriodYardDutySessionTD* AEntry
 }
 
 TPeriodYardDutySessionTD* PeriodYardDutySessionFromPeriod(const TPeriodTD* APeriod) {
-  if (!APeriod) return nullptr;
-  for (TPeriodYardDutySessionTD* entry : Timeline())
-    if (!entry->fYardDutySession && entry->fPeriod && entry->fPeriod->EqualTo(APeriod)) return entry;
-  return nullptr;
+  return PeriodEntryIn(Timeline(), APeriod);
 }
 
 TPeriodYardDutySessionTD* PeriodYardDutySessionFromYardDutySession(const TYardDutySessionTD* ASession) {

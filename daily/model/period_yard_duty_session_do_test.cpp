@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "daily/model/daily_model_fixture_test.h"
+
 #include "core/project.h"
 #include "daily/model/calendar_do.h"
 #include "timetable/model/day_td.h"
@@ -15,18 +17,11 @@
 namespace {
 
 // Two days of four periods; on day 1 a duty before period 1 and one after period 3.
-class DayTimeline : public testing::Test {
+class DayTimeline : public TDailyModelTest {
 protected:
   void SetUp() override {
-    Project = new TProject;
-    Project->SetModule(DOM);
-    CreateTimetableObjects(DOM);
-    for (int d = 1; d <= 2; ++d) {
-      DayList()->AddToList("Day " + QString::number(d), "D" + QString::number(d), d, 0, QString());
-      for (int p = 1; p <= 4; ++p)
-        PeriodList()->Add(new TPeriodTD(QString(), PeriodList()->Count() + 1, -1, PeriodList()->Count() + 1, p, d,
-                                        false, true, true, true, QString(), QString(), QString(), QString()));
-    }
+    TDailyModelTest::SetUp();
+    MakeCycle(2, 4);
     area = new TYardDutyAreaTD("Oval", "O", "", 1, 1);
     YardDutyAreaList()->Add(area);
     teacher = new TTeacherTD("Lee", "Ann", false, false, 1, 0, 0, 0, 0, "", "", "", "", "", "", "AL", "");
@@ -40,9 +35,7 @@ protected:
   void TearDown() override {
     CalDO = nullptr;
     FreePeriodYardDutySessionDAYLists();
-    FreeTimetableObjects(DOM);
-    delete Project;
-    Project = nullptr;
+    TDailyModelTest::TearDown();
   }
   TYardDutySessionTD* Duty(TPeriodTD* period, bool precedes, const QString& name) {
     auto* session = new TYardDutySessionTD(period, precedes, 1, YardDutySessionList()->Count() + 1, "", "", name);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "daily/model/daily_model_fixture_test.h"
+
 #include "core/number_date_utils.h"
 #include "core/project.h"
 #include "daily/model/calendar_do.h"
@@ -21,18 +23,11 @@ namespace {
 TDate D(int month, int day) { return DateValueFromDate(QDate(2027, month, day)); }
 
 // The daily module with two days of three periods and two daily teachers.
-class DailyTeachers : public testing::Test {
+class DailyTeachers : public TDailyModelTest {
 protected:
   void SetUp() override {
-    Project = new TProject;
-    Project->SetModule(DOM);
-    CreateTimetableObjects(DOM);
-    for (int d = 1; d <= 2; ++d) {
-      DayList()->AddToList("Day " + QString::number(d), "D" + QString::number(d), d, 0, QString());
-      for (int p = 1; p <= 3; ++p)
-        PeriodList()->Add(new TPeriodTD(QString(), PeriodList()->Count() + 1, -1, PeriodList()->Count() + 1, p, d,
-                                        false, true, true, true, QString(), QString(), QString(), QString()));
-    }
+    TDailyModelTest::SetUp();
+    MakeCycle(2, 3);
     ann = Teacher("AL");
     bo = Teacher("BO");
     cal.SetStartDate(D(2, 1));
@@ -43,9 +38,7 @@ protected:
   void TearDown() override {
     CalDO = nullptr;
     FreePeriodYardDutySessionDAYLists();
-    FreeTimetableObjects(DOM);
-    delete Project;
-    Project = nullptr;
+    TDailyModelTest::TearDown();
   }
   TTeacherDO* Teacher(const QString& code) {
     auto* teacher = new TTeacherDO(code, "Ann", "", code, "", "", "", "", "", "", 0, 0, -1, 0, 0, 0,
