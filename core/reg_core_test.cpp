@@ -6,6 +6,7 @@
 #include "core/project.h"
 #include "core/reg_core.h"
 #include "core/settings_codec.h"
+#include "testing/test_environment.h"
 
 namespace {
 
@@ -33,6 +34,19 @@ protected:
     if (exists) *exists = reg.ValueExists(name);
     return reg.ReadString(name);
   }
+  // Every value of the settings key as "name=value", sorted, a line each; today's date reads "today".
+  static std::string Stored() {
+    TRegistry reg;
+    reg.OpenKey(kSettings, true);
+    const QString today = DateTimeToSettingText(QDateTime(QDate::currentDate(), QTime(0, 0)));
+    QStringList values;
+    for (const QString& name : reg.GetValueNames()) {
+      const QString value = reg.ReadString(name);
+      values << name + "=" + (value == today ? QStringLiteral("today") : value);
+    }
+    values.sort();
+    return values.join('\n').toStdString();
+  }
   TMemorySecretStore fSecrets;
 };
 
@@ -52,6 +66,181 @@ TEST_F(UserSettings, DefaultsOfAnEmptyStore) {
   const TSuppListPlace place = settings.SuppListPlaceFor("Room Details", 800, 600);
   EXPECT_TRUE(place.docked);
   EXPECT_EQ(place.width, 200);
+}
+
+// The names and defaults are those users' settings already hold.
+TEST_F(UserSettings, AnEmptyStoreWritesBackEveryDefaultUnderItsName) {
+  TRegCore settings;
+  settings.WriteRegistry();
+  EXPECT_EQ(Stored(), R"(Append Student Display Settings=0
+DO Current Date=today
+DO Timetable Archive Folder=
+DO open today=0
+Default Published Timetables Location=
+Default cloud folder=
+Email Address=
+Email Logo=
+Font Size Main Grid=0
+ICal Student Folder=
+ICal Student Format=0
+ICal Teacher Folder=
+ICal Teacher Format=0
+KN Expand Task Tree=0
+KN Maximise Window=0
+KN Select Item Align=1
+KN Select Item Sort=0
+KN Show Bottom Task Tabs=1
+KN SuppList Default Width=200
+KN Task Tree Left Side=0
+LISS End Date=today
+LISS Publish Bell Times=0
+LISS Publish Class Lists=0
+LISS Publish Classes=0
+LISS Publish Timetables=0
+LISS School ID=
+LISS Server URL=
+LISS Start Date=today
+LISS User Agent=
+LISS User Name=
+LISS Version=
+Name Code Fixed Col2=0
+Name Fields Separate=0
+QV Data Folder=
+QV Include QV V8 Text Files=1
+QV Program Folder Same As Published Data=1
+QV Program=
+SMTP Connection=
+SMTP PortNumber=25
+Sentral Academic Period=
+Sentral School ID=
+Sentral Server URL=
+Set Fiddler Proxy=0
+Show Option Code Column=1
+Show Option Number Column=1
+Show Room Code Column=1
+Show Room Number Column=1
+Show Teacher Code Column=1
+Show Teacher Number Column=1
+ZOR Activation=
+ZOR Change Url=0
+ZOR Path=
+ZOR Publish Timetable Group=
+ZOR UserName=
+ZeziViro Email=
+ZeziViro Name=
+ZeziViro Surname=)");
+}
+
+// Each stored value is read into its field under its name and written back from it.
+TEST_F(UserSettings, EveryStoredValueIsReadAndWrittenUnderItsName) {
+  const QString folder = TestEnvironment::NewTempFolder();
+  const QStringList stored = {
+      "QV Data Folder=qv-data", "QV Program=qv-program", "SMTP Connection=smtp", "Email Address=a@b.example",
+      "Default Published Timetables Location=published", "Email Logo=logo.png", "Sentral Server URL=sentral-url",
+      "Sentral School ID=sentral-school", "Sentral Academic Period=2026", "LISS Server URL=liss-url",
+      "LISS User Agent=agent", "LISS School ID=liss-school", "LISS User Name=liss-user", "LISS Version=3",
+      "ICal Student Folder=ical-s", "ICal Teacher Folder=ical-t", "ZeziViro Name=Ann", "ZeziViro Surname=Lee",
+      "ZeziViro Email=ann@example", "ZOR UserName=zor-user", "ZOR Path=zor-path",
+      "ZOR Publish Timetable Group=group", "ZOR Activation=active", "DO Timetable Archive Folder=archive",
+      "Default timetable folder=" + folder, "Default backup folder=" + folder + "/",
+      "Default export folder=" + folder + "/.", "Default cloud folder=" + folder + "/./",
+      "KN Expand Task Tree=1", "KN Show Bottom Task Tabs=0", "TD Teacher First Name First=1",
+      "TD Teacher Salutation=1", "TD Teacher First Name Full=0", "KN Select Item Sort=1", "KN Select Item Align=0",
+      "DO open today=1", "New Version=1", "Name Fields Separate=1", "Show Student Number Column=0",
+      "Show Option Number Column=0", "Show Option Code Column=0", "Show Teacher Number Column=0",
+      "Show Teacher Code Column=0", "Show Room Number Column=0", "Show Room Code Column=0",
+      "Name Code Fixed Col2=1", "QV Program Folder Same As Published Data=0", "QV Include QV V8 Text Files=0",
+      "LISS Publish Timetables=1", "LISS Publish Classes=1", "LISS Publish Class Lists=1",
+      "LISS Publish Bell Times=1", "Set Fiddler Proxy=1", "Append Student Display Settings=1",
+      "SO Student First Name First=11", "SO Student Full Middle Name=12", "SO Show BOS Code=13",
+      "TD Teacher Full Middle Name=14", "KN Select Item Height=15", "KN Select Item Left=16",
+      "KN Select Item Top=17", "KN Select Item Width=18", "KN SuppList Default Width=19", "SMTP PortNumber=20",
+      "Default Grid Display Font=21", "Font Size Main Grid=22", "ICal Student Format=23",
+      "ICal Teacher Format=24", "ZOR Change Url=25", "DO Current Date=45000.5", "LISS Start Date=45001.25",
+      "LISS End Date=45002"};
+  for (const QString& value : stored) Write(kSettings, value.section('=', 0, 0), value.section('=', 1));
+  TRegCore settings;
+  // Read and never written here.
+  EXPECT_EQ(settings.fStudentFirstNameFirst, 11);
+  EXPECT_EQ(settings.fStudentFullMiddleName, 12);
+  EXPECT_EQ(settings.fShowBOSCode, 13);
+  EXPECT_EQ(settings.fTeacherFullMiddleName, 14);
+  EXPECT_TRUE(settings.fTeacherFirstNameFirst);
+  EXPECT_TRUE(settings.fTeacherSalutation);
+  EXPECT_FALSE(settings.fTeacherFirstNameFull);
+  EXPECT_TRUE(settings.fVersion81);
+  EXPECT_EQ(settings.fGridDisplayFontSizeIndex, 21);
+  EXPECT_FALSE(settings.fShowStudentNumber);
+  EXPECT_EQ(settings.fDefaultFolder, folder);
+  EXPECT_EQ(settings.fDefaultBackupFolder, folder + "/");
+  EXPECT_EQ(settings.fDefaultExportFolder, folder + "/.");
+  {
+    TRegistry reg;
+    reg.DeleteKey(kSettings);
+  }
+  settings.WriteRegistry();
+  EXPECT_EQ(QString::fromStdString(Stored()).replace(folder, "<folder>").toStdString(),
+            R"(Append Student Display Settings=1
+DO Current Date=45000.5
+DO Timetable Archive Folder=archive
+DO open today=1
+Default Published Timetables Location=published
+Default cloud folder=<folder>/./
+Email Address=a@b.example
+Email Logo=logo.png
+Font Size Main Grid=22
+ICal Student Folder=ical-s
+ICal Student Format=23
+ICal Teacher Folder=ical-t
+ICal Teacher Format=24
+KN Expand Task Tree=1
+KN Maximise Window=0
+KN Select Item Align=0
+KN Select Item Height=15
+KN Select Item Left=16
+KN Select Item Sort=1
+KN Select Item Top=17
+KN Select Item Width=18
+KN Show Bottom Task Tabs=0
+KN SuppList Default Width=19
+KN Task Tree Left Side=0
+LISS End Date=45002
+LISS Publish Bell Times=1
+LISS Publish Class Lists=1
+LISS Publish Classes=1
+LISS Publish Timetables=1
+LISS School ID=liss-school
+LISS Server URL=liss-url
+LISS Start Date=45001.25
+LISS User Agent=agent
+LISS User Name=liss-user
+LISS Version=3
+Name Code Fixed Col2=1
+Name Fields Separate=1
+QV Data Folder=qv-data
+QV Include QV V8 Text Files=0
+QV Program Folder Same As Published Data=0
+QV Program=qv-program
+SMTP Connection=smtp
+SMTP PortNumber=20
+Sentral Academic Period=2026
+Sentral School ID=sentral-school
+Sentral Server URL=sentral-url
+Set Fiddler Proxy=1
+Show Option Code Column=0
+Show Option Number Column=0
+Show Room Code Column=0
+Show Room Number Column=0
+Show Teacher Code Column=0
+Show Teacher Number Column=0
+ZOR Activation=active
+ZOR Change Url=25
+ZOR Path=zor-path
+ZOR Publish Timetable Group=group
+ZOR UserName=zor-user
+ZeziViro Email=ann@example
+ZeziViro Name=Ann
+ZeziViro Surname=Lee)");
 }
 
 TEST_F(UserSettings, SurviveARestartWithSecretsKeptApart) {
