@@ -13,6 +13,80 @@ namespace {
 const char* const kSettings = "\\Software\\Marlowick\\Kestrane\\Settings";
 const char* const kAlign = "\\Software\\Marlowick\\Kestrane\\SuppListAlign";
 
+// What the settings key holds once written, a line a value: its name, then what an empty store writes
+// back ("-": nothing), then what the stored values of the test below write back.
+const char* const kWritten = R"(Append Student Display Settings=0=1
+DO Current Date=today=45000.5
+DO Timetable Archive Folder==archive
+DO open today=0=1
+Default Published Timetables Location==published
+Default cloud folder==<folder>/./
+Email Address==a@b.example
+Email Logo==logo.png
+Font Size Main Grid=0=22
+ICal Student Folder==ical-s
+ICal Student Format=0=23
+ICal Teacher Folder==ical-t
+ICal Teacher Format=0=24
+KN Expand Task Tree=0=1
+KN Maximise Window=0=0
+KN Select Item Align=1=0
+KN Select Item Height=-=15
+KN Select Item Left=-=16
+KN Select Item Sort=0=1
+KN Select Item Top=-=17
+KN Select Item Width=-=18
+KN Show Bottom Task Tabs=1=0
+KN SuppList Default Width=200=19
+KN Task Tree Left Side=0=0
+LISS End Date=today=45002
+LISS Publish Bell Times=0=1
+LISS Publish Class Lists=0=1
+LISS Publish Classes=0=1
+LISS Publish Timetables=0=1
+LISS School ID==liss-school
+LISS Server URL==liss-url
+LISS Start Date=today=45001.25
+LISS User Agent==agent
+LISS User Name==liss-user
+LISS Version==3
+Name Code Fixed Col2=0=1
+Name Fields Separate=0=1
+QV Data Folder==qv-data
+QV Include QV V8 Text Files=1=0
+QV Program==qv-program
+QV Program Folder Same As Published Data=1=0
+SMTP Connection==smtp
+SMTP PortNumber=25=20
+Sentral Academic Period==2026
+Sentral School ID==sentral-school
+Sentral Server URL==sentral-url
+Set Fiddler Proxy=0=1
+Show Option Code Column=1=0
+Show Option Number Column=1=0
+Show Room Code Column=1=0
+Show Room Number Column=1=0
+Show Teacher Code Column=1=0
+Show Teacher Number Column=1=0
+ZOR Activation==active
+ZOR Change Url=0=25
+ZOR Path==zor-path
+ZOR Publish Timetable Group==group
+ZOR UserName==zor-user
+ZeziViro Email==ann@example
+ZeziViro Name==Ann
+ZeziViro Surname==Lee)";
+
+std::string Written(int AColumn) {
+  QStringList values;
+  for (const QString& line : QString::fromUtf8(kWritten).split('\n')) {
+    const QStringList fields = line.split('=');
+    if (fields[AColumn] != "-") values << fields[0] + "=" + fields[AColumn];
+  }
+  values.sort();
+  return values.join('\n').toStdString();
+}
+
 class UserSettings : public testing::Test {
 protected:
   void SetUp() override {
@@ -72,63 +146,7 @@ TEST_F(UserSettings, DefaultsOfAnEmptyStore) {
 TEST_F(UserSettings, AnEmptyStoreWritesBackEveryDefaultUnderItsName) {
   TRegCore settings;
   settings.WriteRegistry();
-  EXPECT_EQ(Stored(), R"(Append Student Display Settings=0
-DO Current Date=today
-DO Timetable Archive Folder=
-DO open today=0
-Default Published Timetables Location=
-Default cloud folder=
-Email Address=
-Email Logo=
-Font Size Main Grid=0
-ICal Student Folder=
-ICal Student Format=0
-ICal Teacher Folder=
-ICal Teacher Format=0
-KN Expand Task Tree=0
-KN Maximise Window=0
-KN Select Item Align=1
-KN Select Item Sort=0
-KN Show Bottom Task Tabs=1
-KN SuppList Default Width=200
-KN Task Tree Left Side=0
-LISS End Date=today
-LISS Publish Bell Times=0
-LISS Publish Class Lists=0
-LISS Publish Classes=0
-LISS Publish Timetables=0
-LISS School ID=
-LISS Server URL=
-LISS Start Date=today
-LISS User Agent=
-LISS User Name=
-LISS Version=
-Name Code Fixed Col2=0
-Name Fields Separate=0
-QV Data Folder=
-QV Include QV V8 Text Files=1
-QV Program Folder Same As Published Data=1
-QV Program=
-SMTP Connection=
-SMTP PortNumber=25
-Sentral Academic Period=
-Sentral School ID=
-Sentral Server URL=
-Set Fiddler Proxy=0
-Show Option Code Column=1
-Show Option Number Column=1
-Show Room Code Column=1
-Show Room Number Column=1
-Show Teacher Code Column=1
-Show Teacher Number Column=1
-ZOR Activation=
-ZOR Change Url=0
-ZOR Path=
-ZOR Publish Timetable Group=
-ZOR UserName=
-ZeziViro Email=
-ZeziViro Name=
-ZeziViro Surname=)");
+  EXPECT_EQ(Stored(), Written(1));
 }
 
 // Each stored value is read into its field under its name and written back from it.
@@ -161,16 +179,12 @@ TEST_F(UserSettings, EveryStoredValueIsReadAndWrittenUnderItsName) {
   for (const QString& value : stored) Write(kSettings, value.section('=', 0, 0), value.section('=', 1));
   TRegCore settings;
   // Read and never written here.
-  EXPECT_EQ(settings.fStudentFirstNameFirst, 11);
-  EXPECT_EQ(settings.fStudentFullMiddleName, 12);
-  EXPECT_EQ(settings.fShowBOSCode, 13);
-  EXPECT_EQ(settings.fTeacherFullMiddleName, 14);
-  EXPECT_TRUE(settings.fTeacherFirstNameFirst);
-  EXPECT_TRUE(settings.fTeacherSalutation);
-  EXPECT_FALSE(settings.fTeacherFirstNameFull);
-  EXPECT_TRUE(settings.fVersion81);
-  EXPECT_EQ(settings.fGridDisplayFontSizeIndex, 21);
-  EXPECT_FALSE(settings.fShowStudentNumber);
+  const QList<int> readOnly = {settings.fStudentFirstNameFirst, settings.fStudentFullMiddleName,
+                               settings.fShowBOSCode,           settings.fTeacherFullMiddleName,
+                               settings.fTeacherFirstNameFirst, settings.fTeacherSalutation,
+                               settings.fTeacherFirstNameFull,  settings.fVersion81,
+                               settings.fGridDisplayFontSizeIndex, settings.fShowStudentNumber};
+  EXPECT_EQ(readOnly, (QList<int>{11, 12, 13, 14, 1, 1, 0, 1, 21, 0}));
   EXPECT_EQ(settings.fDefaultFolder, folder);
   EXPECT_EQ(settings.fDefaultBackupFolder, folder + "/");
   EXPECT_EQ(settings.fDefaultExportFolder, folder + "/.");
@@ -179,68 +193,7 @@ TEST_F(UserSettings, EveryStoredValueIsReadAndWrittenUnderItsName) {
     reg.DeleteKey(kSettings);
   }
   settings.WriteRegistry();
-  EXPECT_EQ(QString::fromStdString(Stored()).replace(folder, "<folder>").toStdString(),
-            R"(Append Student Display Settings=1
-DO Current Date=45000.5
-DO Timetable Archive Folder=archive
-DO open today=1
-Default Published Timetables Location=published
-Default cloud folder=<folder>/./
-Email Address=a@b.example
-Email Logo=logo.png
-Font Size Main Grid=22
-ICal Student Folder=ical-s
-ICal Student Format=23
-ICal Teacher Folder=ical-t
-ICal Teacher Format=24
-KN Expand Task Tree=1
-KN Maximise Window=0
-KN Select Item Align=0
-KN Select Item Height=15
-KN Select Item Left=16
-KN Select Item Sort=1
-KN Select Item Top=17
-KN Select Item Width=18
-KN Show Bottom Task Tabs=0
-KN SuppList Default Width=19
-KN Task Tree Left Side=0
-LISS End Date=45002
-LISS Publish Bell Times=1
-LISS Publish Class Lists=1
-LISS Publish Classes=1
-LISS Publish Timetables=1
-LISS School ID=liss-school
-LISS Server URL=liss-url
-LISS Start Date=45001.25
-LISS User Agent=agent
-LISS User Name=liss-user
-LISS Version=3
-Name Code Fixed Col2=1
-Name Fields Separate=1
-QV Data Folder=qv-data
-QV Include QV V8 Text Files=0
-QV Program Folder Same As Published Data=0
-QV Program=qv-program
-SMTP Connection=smtp
-SMTP PortNumber=20
-Sentral Academic Period=2026
-Sentral School ID=sentral-school
-Sentral Server URL=sentral-url
-Set Fiddler Proxy=1
-Show Option Code Column=0
-Show Option Number Column=0
-Show Room Code Column=0
-Show Room Number Column=0
-Show Teacher Code Column=0
-Show Teacher Number Column=0
-ZOR Activation=active
-ZOR Change Url=25
-ZOR Path=zor-path
-ZOR Publish Timetable Group=group
-ZOR UserName=zor-user
-ZeziViro Email=ann@example
-ZeziViro Name=Ann
-ZeziViro Surname=Lee)");
+  EXPECT_EQ(QString::fromStdString(Stored()).replace(folder, "<folder>").toStdString(), Written(2));
 }
 
 TEST_F(UserSettings, SurviveARestartWithSecretsKeptApart) {
