@@ -1,22 +1,12 @@
 // The analysis set-up sequence and the allocation codes of every roll class and teacher under both rule
 // sets, over schools made by testdata/timetable/make_school.py: the sample, the medium (clash-free) and
 // the large one (--tiny: the tiny one alone).
-#include <QCoreApplication>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
-#include <cstring>
-#include <iostream>
-#include <vector>
 
 #include "bench/td_bench_school.h"
 #include "core/project.h"
-#include "core/the_number.h"
 #include "files/xml/timetable/read_td_control.h"
-#include "files/xml/timetable/timetable_mapper.h"
-#include "platform/modal_service.h"
-#include "testing/source_files.h"
 #include "timetable/analysis/allocation_codes.h"
 #include "timetable/analysis/analysis_setup.h"
 #include "timetable/lookahead/allocations_setup.h"
@@ -78,42 +68,12 @@ void AllCodes(benchmark::State& state, const QString& AFile) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<char*> args;
-  QStringList sizes = {QString(), QStringLiteral("--medium"), QStringLiteral("--large")};
-  for (int i = 0; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--tiny") == 0)
-      sizes = {QStringLiteral("--tiny")};
-    else
-      args.push_back(argv[i]);
-  }
-  int count = int(args.size());
-  QCoreApplication app(count, args.data());
-  td_bench::TNoDialogs responder;
-  ModalService::SetResponder(&responder);
-  ModalService::SetBusyCursorHook({[] { return false; }, [](bool) {}});
-  QTemporaryDir folder;
-  Project = new TProject;
-  Project->SetModule(TD);
-  for (const QString& size : sizes) {
-    const QString name = size.isEmpty() ? QStringLiteral("sample") : size.mid(2);
-    const QString file = folder.filePath(name + ".tdf9");
-    QStringList arguments = {SourceTreeFile("testdata/timetable/make_school.py"), file};
-    if (!size.isEmpty()) arguments << size;
-    if (QProcess::execute(QStringLiteral("python3"), arguments) != 0) {
-      std::cerr << "the school could not be made\n";
-      return 1;
-    }
-    benchmark::RegisterBenchmark(("SetUpSequence/" + name).toStdString().c_str(), SetUpSequence, file)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(("AllCodes/" + name).toStdString().c_str(), AllCodes, file)->Unit(benchmark::kMillisecond);
-  }
-  benchmark::Initialize(&count, args.data());
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  FreeObjectsTD();
-  FreeTDDataModelMapper();
-  FreeTheNumberObject();
-  delete Project;
-  Project = nullptr;
-  return 0;
+  return td_bench::RunSchoolFileBenchmarks(
+      argc, argv, {QString(), QStringLiteral("--medium"), QStringLiteral("--large")},
+      [](const QString& name, const QString& file) {
+        benchmark::RegisterBenchmark(("SetUpSequence/" + name).toStdString().c_str(), SetUpSequence, file)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("AllCodes/" + name).toStdString().c_str(), AllCodes, file)
+            ->Unit(benchmark::kMillisecond);
+      });
 }

@@ -1,18 +1,25 @@
 #pragma once
-// What the timetable benchmarks share: a responder that stops the run at any dialog, and a school of
-// teachers for the teacher displays, built into the open timetable model.
+// What the timetable benchmarks share: a responder that stops the run at any dialog, a school of
+// teachers for the teacher displays, built into the open timetable model, and the run over schools made
+// by testdata/timetable/make_school.py.
 #include <QApplication>
+#include <QProcess>
 #include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <iostream>
 #include <vector>
 
 #include "core/the_number.h"
 #include "core/project.h"
 
+#include "files/xml/timetable/timetable_mapper.h"
 #include "platform/modal_service.h"
+#include "testing/source_files.h"
 #include "timetable/model/class_group_td.h"
 #include "timetable/model/class_name_td.h"
 #include "timetable/model/day_td.h"
@@ -97,6 +104,49 @@ inline int RunTeacherBenchmarks(int argc, char** argv, TTaskTD ATask) {
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   FreeObjectsTD();
+  FreeTheNumberObject();
+  delete Project;
+  Project = nullptr;
+  return 0;
+}
+
+// The run of a benchmark over made schools: each of ASizes (a size option of make_school.py, empty for the
+// sample; --tiny on the command line stands for them all) made into <name>.tdf9 in a temporary folder, the
+// name being the option without its dashes or "sample"; ARegister registers the benchmarks of each school
+// by its name and file, then every registered benchmark runs and the model is freed.
+inline int RunSchoolFileBenchmarks(int argc, char** argv, QStringList ASizes,
+                                   const std::function<void(const QString&, const QString&)>& ARegister) {
+  std::vector<char*> args;
+  for (int i = 0; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--tiny") == 0)
+      ASizes = {QStringLiteral("--tiny")};
+    else
+      args.push_back(argv[i]);
+  }
+  int count = int(args.size());
+  QCoreApplication app(count, args.data());
+  TNoDialogs responder;
+  ModalService::SetResponder(&responder);
+  ModalService::SetBusyCursorHook({[] { return false; }, [](bool) {}});
+  QTemporaryDir folder;
+  for (const QString& size : ASizes) {
+    const QString name = size.isEmpty() ? QStringLiteral("sample") : size.mid(2);
+    const QString file = folder.filePath(name + ".tdf9");
+    QStringList arguments = {SourceTreeFile("testdata/timetable/make_school.py"), file};
+    if (!size.isEmpty()) arguments << size;
+    if (QProcess::execute(QStringLiteral("python3"), arguments) != 0) {
+      std::cerr << "the school could not be made\n";
+      return 1;
+    }
+    ARegister(name, file);
+  }
+  Project = new TProject;
+  Project->SetModule(TD);
+  benchmark::Initialize(&count, args.data());
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  FreeObjectsTD();
+  FreeTDDataModelMapper();
   FreeTheNumberObject();
   delete Project;
   Project = nullptr;

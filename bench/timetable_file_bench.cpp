@@ -1,26 +1,17 @@
 // Reading a large timetable file into the timetable model and writing it back, beside what the XML layer
 // alone takes to parse and to save the same file; and the change test right after a read. The school is
 // made by testdata/timetable/make_school.py into a temporary folder (--tiny: a small one).
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
-#include <cstring>
-#include <iostream>
 
 #include "bench/td_bench_school.h"
-#include "core/the_number.h"
 #include "files/xml/timetable/read_td_control.h"
 #include "files/xml/timetable/save_td_control.h"
-#include "files/xml/timetable/timetable_mapper.h"
-#include "platform/modal_service.h"
 #include "platform/xml/xml_element.h"
 #include "core/project.h"
-#include "testing/source_files.h"
 #include "timetable/model/objects_td.h"
 #include "timetable/model/teacher_td.h"
 
@@ -28,8 +19,6 @@ namespace {
 
 QString gSchool;
 QString gCopy;
-
-QString Generator() { return SourceTreeFile("testdata/timetable/make_school.py"); }
 
 void OpenSchool() {
   FreeObjectsTD();
@@ -86,35 +75,9 @@ BENCHMARK(IfSaveAfterRead)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<char*> args;
-  QString size = QStringLiteral("--large");
-  for (int i = 0; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--tiny") == 0)
-      size = QStringLiteral("--tiny");
-    else
-      args.push_back(argv[i]);
-  }
-  int count = int(args.size());
-  QCoreApplication app(count, args.data());
-  td_bench::TNoDialogs responder;
-  ModalService::SetResponder(&responder);
-  ModalService::SetBusyCursorHook({[] { return false; }, [](bool) {}});
-  QTemporaryDir folder;
-  gSchool = folder.filePath("School.tdf9");
-  gCopy = folder.filePath("Copy.tdf9");
-  if (QProcess::execute(QStringLiteral("python3"), {Generator(), gSchool, size}) != 0) {
-    std::cerr << "the school could not be made\n";
-    return 1;
-  }
-  Project = new TProject;
-  Project->SetModule(TD);
-  benchmark::Initialize(&count, args.data());
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  FreeObjectsTD();
-  FreeTDDataModelMapper();
-  FreeTheNumberObject();
-  delete Project;
-  Project = nullptr;
-  return 0;
+  return td_bench::RunSchoolFileBenchmarks(argc, argv, {QStringLiteral("--large")},
+                                           [](const QString&, const QString& file) {
+                                             gSchool = file;
+                                             gCopy = QFileInfo(file).dir().filePath("Copy.tdf9");
+                                           });
 }

@@ -27,7 +27,9 @@ struct TFrameHooks {
   std::function<bool()> GetAsgEditMode = [] { return false; };
   std::function<void(bool)> SetAsgEditMode = [](bool) {};
   std::function<int()> GetAsgQuickEditCol = [] { return 0; };
-  std::function<void()> MainListColRow = [] {};  // the current cell's item becomes the current one
+  // Rebuilds the grid keeping the current cell, the scroll position and edit mode (MainList, below,
+  // rebuilds the whole display from the current item).
+  std::function<void()> MainListColRow = [] {};
   std::function<bool()> TimetableTranspose = [] { return false; };  // the display shows days down the side
   std::function<QWidget*()> GetSuppList = [] { return nullptr; };   // the supplementary list pane
   std::function<TAdvStringGrid*()> GetSuppListAsg = [] { return nullptr; };
@@ -60,7 +62,7 @@ struct TFrameHooks {
   std::function<void(TModule)> ModuleDisplaySetChanged = [](TModule) {};  // the display set moves to its page
   std::function<void(const QString& ACaption, bool AChecked)> HomePageViewMenuChecked = [](const QString&, bool) {};
   std::function<void(const QString& APath)> FileChange = [](const QString&) {};  // opens that file instead
-  std::function<QDialog*()> NotesF = [] { return nullptr; };
+  std::function<QDialog*()> NotesF = [] { return nullptr; };  // the notes form; null when absent
   std::function<QPlainTextEdit*()> NotesMemo = [] { return nullptr; };
   // The staff viewer's folder chooser; empty when cancelled.
   std::function<QString(const QString& FormCaption, const QString& value, bool AShowCheckbox)> FindQVFolder =
@@ -90,14 +92,13 @@ struct TFrameHooks {
   std::function<void(const QString& AText)> lbl1 = [](const QString&) {};
   std::function<void(TColor AColour)> lbl1FontColour = [](TColor) {};
   std::function<void(const QString& AText)> lbl3IfShown = [](const QString&) {};
-  std::function<void()> CloseNotes = [] {};  // the notes form goes away
   // The open daily document's data of one date, by its date key: true when it holds any, with the
   // timetable-day code stored with it; and the queue of dates whose data goes at the next save.
   std::function<bool(const QString& ADateKey, QString* ADayCode)> DODayData = [](const QString&, QString*) {
     return false;
   };
   std::function<void(int ADate)> DOQueueDateClear = [](int) {};
-  std::function<void()> MainList = [] {};    // rebuilds the current task's display
+  std::function<void()> MainList = [] {};  // rebuilds the current task's display
   // The home page's caption of the timetable's linked student files.
   std::function<void()> LinkedStudentFilesCaption = [] {};
   // The timetable file command: saves the open file when it has changes; true when it was written.

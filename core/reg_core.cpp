@@ -24,13 +24,96 @@ namespace {
 const char* const kSettingsKey = "\\Software\\Marlowick\\Kestrane\\Settings";
 const char* const kSuppListAlignKey = "\\Software\\Marlowick\\Kestrane\\SuppListAlign";
 
-QDateTime ReadDate(const TRegistry& reg, const QString& name) {
-  return SettingTextToDateTime(reg.ReadString(name), QDateTime(QDate::currentDate(), QTime(0, 0)));
-}
+using TValue = TSettingValue<TRegCore>;
 
-void WriteDate(TRegistry& reg, const QString& name, const QDateTime& value) {
-  reg.WriteString(name, DateTimeToSettingText(value));
-}
+// Read, and written while a module is open.
+const TValue kModuleValues[] = {
+    {"KN Show Bottom Task Tabs", &TRegCore::fShowBottomTaskTabs, true},
+    {"KN Expand Task Tree", &TRegCore::fTaskTreeExpand, false},
+    {"KN Select Item Sort", &TRegCore::fSelectItemSort, false},
+    {"KN Select Item Align", &TRegCore::fSelectItemAlign, true},
+    {"KN SuppList Default Width", &TRegCore::fAlignDefaultWidth, 200},
+    {"SMTP Connection", &TRegCore::fSMTPConnection},
+    {"SMTP PortNumber", &TRegCore::fSMTPPortNumber, 25},
+    {"Email Address", &TRegCore::fEmailAddress},
+    {"Email Logo", &TRegCore::fEmailLogo},
+    {"DO Timetable Archive Folder", &TRegCore::fDOTimetableArchiveFolder},
+    {"DO Current Date", &TRegCore::fDOCurrentDate},
+    {"DO open today", &TRegCore::fDOOpenToday, false},
+    {"Name Fields Separate", &TRegCore::fNameFieldsSeparate, false},
+    {"Append Student Display Settings", &TRegCore::fAppendStudentDisplaySettings, false},
+    {"Show Option Number Column", &TRegCore::fShowOptionNumber, true},
+    {"Show Option Code Column", &TRegCore::fShowOptionCode, true},
+    {"Show Teacher Number Column", &TRegCore::fShowTeacherNumber, true},
+    {"Show Teacher Code Column", &TRegCore::fShowTeacherCode, true},
+    {"Show Room Number Column", &TRegCore::fShowRoomNumber, true},
+    {"Show Room Code Column", &TRegCore::fShowRoomCode, true},
+    {"Name Code Fixed Col2", &TRegCore::fNameCodeFixedCol2, false},
+    {"Font Size Main Grid", &TRegCore::fFontSizeMainGrid, 0},
+    {"QV Program Folder Same As Published Data", &TRegCore::fQVProgramFolderPublishedDataFolder, true},
+    {"QV Include QV V8 Text Files", &TRegCore::fIncludeQVV8TextFiles, true},
+    {"Default Published Timetables Location", &TRegCore::fPublishedTimetablesLocation},
+    {"LISS Server URL", &TRegCore::fLISSServerUrl},
+    {"LISS User Agent", &TRegCore::fLISSUserAgent},
+    {"LISS School ID", &TRegCore::fLISSSchoolID},
+    {"LISS User Name", &TRegCore::fLISSUserName},
+    {"LISS Version", &TRegCore::fLISSVersion},
+    {"LISS Start Date", &TRegCore::fLISSStartDAte},
+    {"LISS End Date", &TRegCore::fLISSEndDate},
+    {"LISS Publish Timetables", &TRegCore::fLISSPublishTimetables, false},
+    {"LISS Publish Classes", &TRegCore::fLISSPublishClasses, false},
+    {"LISS Publish Class Lists", &TRegCore::fLISSPublishClassLists, false},
+    {"LISS Publish Bell Times", &TRegCore::fLISSPublishBellTimes, false},
+    {"ICal Student Folder", &TRegCore::fICalStudentFolder},
+    {"ICal Teacher Folder", &TRegCore::fICalTeacherFolder},
+    {"ICal Student Format", &TRegCore::fICalStudentFormat, 0},
+    {"ICal Teacher Format", &TRegCore::fICalTeacherFormat, 0},
+    {"Set Fiddler Proxy", &TRegCore::fSetFiddlerProxy, false},
+    {"ZeziViro Name", &TRegCore::fFreshDeskName},
+    {"ZeziViro Surname", &TRegCore::fFreshDeskSurname},
+    {"ZeziViro Email", &TRegCore::fFreshDeskEmail},
+};
+
+// The floating select-item pane's place: written only while the pane is not aligned.
+const TValue kSelectItemPlace[] = {
+    {"KN Select Item Height", &TRegCore::fSelectItemHeight, 100},
+    {"KN Select Item Left", &TRegCore::fSelectItemLeft, 600},
+    {"KN Select Item Top", &TRegCore::fSelectItemTop, 10},
+    {"KN Select Item Width", &TRegCore::fSelectItemWidth, 200},
+};
+
+// Written with the module's values and on their own by the Sentral settings.
+const TValue kSentralValues[] = {
+    {"Sentral Server URL", &TRegCore::fSentralServerURL},
+    {"Sentral School ID", &TRegCore::fSentralSchoolID},
+    {"Sentral Academic Period", &TRegCore::fSentralAcademicPeriod},
+};
+
+// Written whatever is open, the home page too.
+const TValue kAlwaysWritten[] = {
+    {"QV Data Folder", &TRegCore::fQVDataFolder},
+    {"QV Program", &TRegCore::fQVProgramFolder},
+    {"ZOR UserName", &TRegCore::fZORUserName},
+    {"ZOR Publish Timetable Group", &TRegCore::fZORPublishTimetableGroup},
+    {"ZOR Change Url", &TRegCore::fZORChangeUrl, 0},
+};
+
+// Read here and never written by these settings.
+const TValue kReadOnly[] = {
+    {"SO Student First Name First", &TRegCore::fStudentFirstNameFirst, 1},
+    {"SO Student Full Middle Name", &TRegCore::fStudentFullMiddleName, 2},
+    {"SO Show BOS Code", &TRegCore::fShowBOSCode, 0},
+    {"TD Teacher First Name First", &TRegCore::fTeacherFirstNameFirst, false},
+    {"TD Teacher Salutation", &TRegCore::fTeacherSalutation, false},
+    {"TD Teacher Full Middle Name", &TRegCore::fTeacherFullMiddleName, 2},
+    {"TD Teacher First Name Full", &TRegCore::fTeacherFirstNameFull, true},
+    {"New Version", &TRegCore::fVersion81, false},
+    {"Default Grid Display Font", &TRegCore::fGridDisplayFontSizeIndex, 0},
+    {"Show Student Number Column", &TRegCore::fShowStudentNumber, true},
+};
+
+const std::span<const TValue> kEveryGroup[] = {kModuleValues, kSelectItemPlace, kSentralValues, kAlwaysWritten,
+                                               kReadOnly};
 
 bool IsNewFolder(const QString& current, const QString& value) {
   return value != current && !value.isEmpty() && QFileInfo(value).isDir();
@@ -80,87 +163,20 @@ void TRegCore::ReadRegistry() {
 }
 
 void TRegCore::ReadSettingsKey(TRegistry& reg) {
-  const auto text = [&reg](const char* name) { return reg.ReadString(name); };
-  const auto integer = [&reg](const char* name, int value) { return reg.ReadInteger(name, value); };
-  const auto boolean = [&reg](const char* name, bool value) { return reg.ReadBool(name, value); };
-  SetDefaultFolder(text("Default timetable folder"));
-  SetDefaultBackupFolder(text("Default backup folder"));
-  SetDefaultExportFolder(text("Default export folder"));
-  SetDOTimetableArchiveFolder(text("DO Timetable Archive Folder"));
-  fQVDataFolder = text("QV Data Folder");
-  fQVProgramFolder = text("QV Program");
-  SetCloudFolder(text("Default cloud folder"));
-  fSMTPConnection = text("SMTP Connection");
-  fEmailAddress = text("Email Address");
-  fTaskTreeExpand = boolean("KN Expand Task Tree", false);
-  fShowBottomTaskTabs = boolean("KN Show Bottom Task Tabs", true);
-  fStudentFirstNameFirst = integer("SO Student First Name First", 1);
-  fStudentFullMiddleName = integer("SO Student Full Middle Name", 2);
-  fShowBOSCode = integer("SO Show BOS Code", 0);
-  fTeacherFirstNameFirst = boolean("TD Teacher First Name First", false);
-  fTeacherSalutation = boolean("TD Teacher Salutation", false);
-  fTeacherFullMiddleName = integer("TD Teacher Full Middle Name", 2);
-  fTeacherFirstNameFull = boolean("TD Teacher First Name Full", true);
-  fSelectItemSort = boolean("KN Select Item Sort", false);
-  fSelectItemHeight = integer("KN Select Item Height", 100);
-  fSelectItemLeft = integer("KN Select Item Left", 600);
-  fSelectItemTop = integer("KN Select Item Top", 10);
-  fSelectItemWidth = integer("KN Select Item Width", 200);
-  fSelectItemAlign = boolean("KN Select Item Align", true);
-  fAlignDefaultWidth = integer("KN SuppList Default Width", 200);
-  fSMTPPortNumber = integer("SMTP PortNumber", 25);
-  fDOCurrentDate = ReadDate(reg, "DO Current Date");
-  fDOOpenToday = boolean("DO open today", false);
-  fVersion81 = boolean("New Version", false);
-  fGridDisplayFontSizeIndex = integer("Default Grid Display Font", 0);
-  fNameFieldsSeparate = boolean("Name Fields Separate", false);
-  fShowStudentNumber = boolean("Show Student Number Column", true);
-  fShowOptionNumber = boolean("Show Option Number Column", true);
-  fShowOptionCode = boolean("Show Option Code Column", true);
-  fShowTeacherNumber = boolean("Show Teacher Number Column", true);
-  fShowTeacherCode = boolean("Show Teacher Code Column", true);
-  fShowRoomNumber = boolean("Show Room Number Column", true);
-  fShowRoomCode = boolean("Show Room Code Column", true);
-  fNameCodeFixedCol2 = boolean("Name Code Fixed Col2", false);
-  fFontSizeMainGrid = integer("Font Size Main Grid", 0);
-  fQVProgramFolderPublishedDataFolder = boolean("QV Program Folder Same As Published Data", true);
-  fIncludeQVV8TextFiles = boolean("QV Include QV V8 Text Files", true);
-  fPublishedTimetablesLocation = text("Default Published Timetables Location");
-  fEmailLogo = text("Email Logo");
-  fSentralServerURL = text("Sentral Server URL");
-  fSentralSchoolID = text("Sentral School ID");
+  SetDefaultFolder(reg.ReadString("Default timetable folder"));
+  SetDefaultBackupFolder(reg.ReadString("Default backup folder"));
+  SetDefaultExportFolder(reg.ReadString("Default export folder"));
+  SetCloudFolder(reg.ReadString("Default cloud folder"));
+  for (std::span<const TValue> values : kEveryGroup) ReadSettingValues(reg, *this, values);
   fSentralAuthenticationCode = ReadSecret(reg, "Sentral Authentication Code");
-  fSentralAcademicPeriod = text("Sentral Academic Period");
-  fLISSServerUrl = text("LISS Server URL");
-  fLISSUserAgent = text("LISS User Agent");
-  fLISSSchoolID = text("LISS School ID");
-  fLISSUserName = text("LISS User Name");
   fLISSPassword = ReadSecret(reg, "LISS Password");
-  fLISSVersion = text("LISS Version");
-  fLISSStartDAte = ReadDate(reg, "LISS Start Date");
-  fLISSEndDate = ReadDate(reg, "LISS End Date");
-  fLISSPublishTimetables = boolean("LISS Publish Timetables", false);
-  fLISSPublishClasses = boolean("LISS Publish Classes", false);
-  fLISSPublishClassLists = boolean("LISS Publish Class Lists", false);
-  fLISSPublishBellTimes = boolean("LISS Publish Bell Times", false);
-  fICalStudentFolder = text("ICal Student Folder");
-  fICalTeacherFolder = text("ICal Teacher Folder");
-  fICalStudentFormat = integer("ICal Student Format", 0);
-  fICalTeacherFormat = integer("ICal Teacher Format", 0);
-  fSetFiddlerProxy = boolean("Set Fiddler Proxy", false);
-  fFreshDeskName = text("ZeziViro Name");
-  fFreshDeskSurname = text("ZeziViro Surname");
-  fFreshDeskEmail = text("ZeziViro Email");
   fFreshDeskPassword = ReadSecret(reg, "ZeziViro Password");
-  fAppendStudentDisplaySettings = boolean("Append Student Display Settings", false);
-  fZORUserName = text("ZOR UserName");
   fZORPassword = ReadSecret(reg, "ZOR Password");
-  if (reg.ValueExists("ZOR Path")) fZORPath = text("ZOR Path");
+  // The installation's defaults stand until a value is stored.
+  if (reg.ValueExists("ZOR Path")) fZORPath = reg.ReadString("ZOR Path");
   fZORSystemToken = ReadSecret(reg, "ZOR System Token", fZORSystemToken);
   fZORSystemSecret = ReadSecret(reg, "ZOR System Secret", fZORSystemSecret);
-  fZORPublishTimetableGroup = text("ZOR Publish Timetable Group");
-  if (reg.ValueExists("ZOR Activation")) fZORActivation = text("ZOR Activation");
-  fZORChangeUrl = integer("ZOR Change Url", 0);
+  if (reg.ValueExists("ZOR Activation")) fZORActivation = reg.ReadString("ZOR Activation");
 }
 
 void TRegCore::ReadSuppListAlignKey(TRegistry& reg) {
@@ -206,81 +222,25 @@ void TRegCore::WriteRegistry() {
 }
 
 void TRegCore::WriteModuleGroup(TRegistry& reg) {
+  WriteSettingValues(reg, *this, kModuleValues);
+  if (!fSelectItemAlign) WriteSettingValues(reg, *this, kSelectItemPlace);
+  WriteSettingValues(reg, *this, kSentralValues);
   reg.WriteBool("KN Task Tree Left Side", false);
-  reg.WriteBool("KN Show Bottom Task Tabs", fShowBottomTaskTabs);
-  reg.WriteBool("KN Expand Task Tree", fTaskTreeExpand);
-  reg.WriteBool("KN Select Item Sort", fSelectItemSort);
-  reg.WriteBool("KN Select Item Align", fSelectItemAlign);
-  reg.WriteString("SMTP Connection", fSMTPConnection);
-  reg.WriteString("Email Address", fEmailAddress);
-  reg.WriteString("DO Timetable Archive Folder", fDOTimetableArchiveFolder);
-  reg.WriteBool("Name Fields Separate", fNameFieldsSeparate);
-  reg.WriteBool("Append Student Display Settings", fAppendStudentDisplaySettings);
-  reg.WriteBool("Show Option Number Column", fShowOptionNumber);
-  reg.WriteBool("Show Option Code Column", fShowOptionCode);
-  reg.WriteBool("Show Teacher Number Column", fShowTeacherNumber);
-  reg.WriteBool("Show Teacher Code Column", fShowTeacherCode);
-  reg.WriteBool("Show Room Number Column", fShowRoomNumber);
-  reg.WriteBool("Show Room Code Column", fShowRoomCode);
-  reg.WriteBool("Name Code Fixed Col2", fNameCodeFixedCol2);
-  reg.WriteInteger("Font Size Main Grid", fFontSizeMainGrid);
-  if (!fSelectItemAlign) {
-    reg.WriteInteger("KN Select Item Height", fSelectItemHeight);
-    reg.WriteInteger("KN Select Item Left", fSelectItemLeft);
-    reg.WriteInteger("KN Select Item Top", fSelectItemTop);
-    reg.WriteInteger("KN Select Item Width", fSelectItemWidth);
-  }
-  reg.WriteInteger("KN SuppList Default Width", fAlignDefaultWidth);
-  reg.WriteInteger("SMTP PortNumber", fSMTPPortNumber);
+  reg.WriteString("Default cloud folder", fCloudFolder);
   const QWidget* home = FrameHooks().GetHomePageForm();
   reg.WriteBool("KN Maximise Window", home && home->isMaximized());
-  WriteDate(reg, "DO Current Date", fDOCurrentDate);
-  reg.WriteBool("DO open today", fDOOpenToday);
-  reg.WriteBool("QV Program Folder Same As Published Data", fQVProgramFolderPublishedDataFolder);
-  reg.WriteBool("QV Include QV V8 Text Files", fIncludeQVV8TextFiles);
-  reg.WriteString("QV Data Folder", fQVDataFolder);
-  reg.WriteString("QV Program", fQVProgramFolder);
-  reg.WriteString("Default cloud folder", fCloudFolder);
-  reg.WriteString("Default Published Timetables Location", fPublishedTimetablesLocation);
-  reg.WriteString("Email Logo", fEmailLogo);
-  reg.WriteString("Sentral Server URL", fSentralServerURL);
-  reg.WriteString("Sentral School ID", fSentralSchoolID);
   WriteSecret(reg, "Sentral Authentication Code", fSentralAuthenticationCode);
-  reg.WriteString("Sentral Academic Period", fSentralAcademicPeriod);
-  reg.WriteString("LISS Server URL", fLISSServerUrl);
-  reg.WriteString("LISS User Agent", fLISSUserAgent);
-  reg.WriteString("LISS School ID", fLISSSchoolID);
-  reg.WriteString("LISS User Name", fLISSUserName);
   WriteSecret(reg, "LISS Password", fLISSPassword);
-  reg.WriteString("LISS Version", fLISSVersion);
-  WriteDate(reg, "LISS Start Date", fLISSStartDAte);
-  WriteDate(reg, "LISS End Date", fLISSEndDate);
-  reg.WriteBool("LISS Publish Timetables", fLISSPublishTimetables);
-  reg.WriteBool("LISS Publish Classes", fLISSPublishClasses);
-  reg.WriteBool("LISS Publish Class Lists", fLISSPublishClassLists);
-  reg.WriteBool("LISS Publish Bell Times", fLISSPublishBellTimes);
-  reg.WriteString("ICal Student Folder", fICalStudentFolder);
-  reg.WriteString("ICal Teacher Folder", fICalTeacherFolder);
-  reg.WriteInteger("ICal Student Format", fICalStudentFormat);
-  reg.WriteInteger("ICal Teacher Format", fICalTeacherFormat);
-  reg.WriteBool("Set Fiddler Proxy", fSetFiddlerProxy);
-  reg.WriteString("ZeziViro Name", fFreshDeskName);
-  reg.WriteString("ZeziViro Surname", fFreshDeskSurname);
-  reg.WriteString("ZeziViro Email", fFreshDeskEmail);
   WriteSecret(reg, "ZeziViro Password", fFreshDeskPassword);
 }
 
 void TRegCore::WriteAlwaysWritten(TRegistry& reg) {
-  reg.WriteString("QV Data Folder", fQVDataFolder);
-  reg.WriteString("QV Program", fQVProgramFolder);
-  reg.WriteString("ZOR UserName", fZORUserName);
-  WriteSecret(reg, "ZOR Password", fZORPassword);
+  WriteSettingValues(reg, *this, kAlwaysWritten);
   reg.WriteString("ZOR Path", fZORPath);
+  reg.WriteString("ZOR Activation", fZORActivation);
+  WriteSecret(reg, "ZOR Password", fZORPassword);
   WriteSecret(reg, "ZOR System Token", fZORSystemToken);
   WriteSecret(reg, "ZOR System Secret", fZORSystemSecret);
-  reg.WriteString("ZOR Publish Timetable Group", fZORPublishTimetableGroup);
-  reg.WriteString("ZOR Activation", fZORActivation);
-  reg.WriteInteger("ZOR Change Url", fZORChangeUrl);
 }
 
 void TRegCore::WriteSuppListAlignKey(TRegistry& reg) {
@@ -300,10 +260,8 @@ void TRegCore::WriteSuppListAlignKey(TRegistry& reg) {
 void TRegCore::WriteSentralSettings() {
   TRegistry reg;
   if (!reg.OpenKey(kSettingsKey, true)) return;
-  reg.WriteString("Sentral Server URL", fSentralServerURL);
-  reg.WriteString("Sentral School ID", fSentralSchoolID);
+  WriteSettingValues(reg, *this, kSentralValues);
   WriteSecret(reg, "Sentral Authentication Code", fSentralAuthenticationCode);
-  reg.WriteString("Sentral Academic Period", fSentralAcademicPeriod);
 }
 
 QString TRegCore::GetDefaultFolder() {

@@ -6,11 +6,86 @@
 #include "core/project.h"
 #include "core/reg_core.h"
 #include "core/settings_codec.h"
+#include "testing/test_environment.h"
 
 namespace {
 
 const char* const kSettings = "\\Software\\Marlowick\\Kestrane\\Settings";
 const char* const kAlign = "\\Software\\Marlowick\\Kestrane\\SuppListAlign";
+
+// What the settings key holds once written, a line a value: its name, then what an empty store writes
+// back ("-": nothing), then what the stored values of the test below write back.
+const char* const kWritten = R"(Append Student Display Settings=0=1
+DO Current Date=today=45000.5
+DO Timetable Archive Folder==archive
+DO open today=0=1
+Default Published Timetables Location==published
+Default cloud folder==<folder>/./
+Email Address==a@b.example
+Email Logo==logo.png
+Font Size Main Grid=0=22
+ICal Student Folder==ical-s
+ICal Student Format=0=23
+ICal Teacher Folder==ical-t
+ICal Teacher Format=0=24
+KN Expand Task Tree=0=1
+KN Maximise Window=0=0
+KN Select Item Align=1=0
+KN Select Item Height=-=15
+KN Select Item Left=-=16
+KN Select Item Sort=0=1
+KN Select Item Top=-=17
+KN Select Item Width=-=18
+KN Show Bottom Task Tabs=1=0
+KN SuppList Default Width=200=19
+KN Task Tree Left Side=0=0
+LISS End Date=today=45002
+LISS Publish Bell Times=0=1
+LISS Publish Class Lists=0=1
+LISS Publish Classes=0=1
+LISS Publish Timetables=0=1
+LISS School ID==liss-school
+LISS Server URL==liss-url
+LISS Start Date=today=45001.25
+LISS User Agent==agent
+LISS User Name==liss-user
+LISS Version==3
+Name Code Fixed Col2=0=1
+Name Fields Separate=0=1
+QV Data Folder==qv-data
+QV Include QV V8 Text Files=1=0
+QV Program==qv-program
+QV Program Folder Same As Published Data=1=0
+SMTP Connection==smtp
+SMTP PortNumber=25=20
+Sentral Academic Period==2026
+Sentral School ID==sentral-school
+Sentral Server URL==sentral-url
+Set Fiddler Proxy=0=1
+Show Option Code Column=1=0
+Show Option Number Column=1=0
+Show Room Code Column=1=0
+Show Room Number Column=1=0
+Show Teacher Code Column=1=0
+Show Teacher Number Column=1=0
+ZOR Activation==active
+ZOR Change Url=0=25
+ZOR Path==zor-path
+ZOR Publish Timetable Group==group
+ZOR UserName==zor-user
+ZeziViro Email==ann@example
+ZeziViro Name==Ann
+ZeziViro Surname==Lee)";
+
+std::string Written(int AColumn) {
+  QStringList values;
+  for (const QString& line : QString::fromUtf8(kWritten).split('\n')) {
+    const QStringList fields = line.split('=');
+    if (fields[AColumn] != "-") values << fields[0] + "=" + fields[AColumn];
+  }
+  values.sort();
+  return values.join('\n').toStdString();
+}
 
 class UserSettings : public testing::Test {
 protected:
@@ -33,6 +108,19 @@ protected:
     if (exists) *exists = reg.ValueExists(name);
     return reg.ReadString(name);
   }
+  // Every value of the settings key as "name=value", sorted, a line each; today's date reads "today".
+  static std::string Stored() {
+    TRegistry reg;
+    reg.OpenKey(kSettings, true);
+    const QString today = DateTimeToSettingText(QDateTime(QDate::currentDate(), QTime(0, 0)));
+    QStringList values;
+    for (const QString& name : reg.GetValueNames()) {
+      const QString value = reg.ReadString(name);
+      values << name + "=" + (value == today ? QStringLiteral("today") : value);
+    }
+    values.sort();
+    return values.join('\n').toStdString();
+  }
   TMemorySecretStore fSecrets;
 };
 
@@ -52,6 +140,60 @@ TEST_F(UserSettings, DefaultsOfAnEmptyStore) {
   const TSuppListPlace place = settings.SuppListPlaceFor("Room Details", 800, 600);
   EXPECT_TRUE(place.docked);
   EXPECT_EQ(place.width, 200);
+}
+
+// The names and defaults are those users' settings already hold.
+TEST_F(UserSettings, AnEmptyStoreWritesBackEveryDefaultUnderItsName) {
+  TRegCore settings;
+  settings.WriteRegistry();
+  EXPECT_EQ(Stored(), Written(1));
+}
+
+// Each stored value is read into its field under its name and written back from it.
+TEST_F(UserSettings, EveryStoredValueIsReadAndWrittenUnderItsName) {
+  const QString folder = TestEnvironment::NewTempFolder();
+  const QStringList stored = {
+      "QV Data Folder=qv-data", "QV Program=qv-program", "SMTP Connection=smtp", "Email Address=a@b.example",
+      "Default Published Timetables Location=published", "Email Logo=logo.png", "Sentral Server URL=sentral-url",
+      "Sentral School ID=sentral-school", "Sentral Academic Period=2026", "LISS Server URL=liss-url",
+      "LISS User Agent=agent", "LISS School ID=liss-school", "LISS User Name=liss-user", "LISS Version=3",
+      "ICal Student Folder=ical-s", "ICal Teacher Folder=ical-t", "ZeziViro Name=Ann", "ZeziViro Surname=Lee",
+      "ZeziViro Email=ann@example", "ZOR UserName=zor-user", "ZOR Path=zor-path",
+      "ZOR Publish Timetable Group=group", "ZOR Activation=active", "DO Timetable Archive Folder=archive",
+      "Default timetable folder=" + folder, "Default backup folder=" + folder + "/",
+      "Default export folder=" + folder + "/.", "Default cloud folder=" + folder + "/./",
+      "KN Expand Task Tree=1", "KN Show Bottom Task Tabs=0", "TD Teacher First Name First=1",
+      "TD Teacher Salutation=1", "TD Teacher First Name Full=0", "KN Select Item Sort=1", "KN Select Item Align=0",
+      "DO open today=1", "New Version=1", "Name Fields Separate=1", "Show Student Number Column=0",
+      "Show Option Number Column=0", "Show Option Code Column=0", "Show Teacher Number Column=0",
+      "Show Teacher Code Column=0", "Show Room Number Column=0", "Show Room Code Column=0",
+      "Name Code Fixed Col2=1", "QV Program Folder Same As Published Data=0", "QV Include QV V8 Text Files=0",
+      "LISS Publish Timetables=1", "LISS Publish Classes=1", "LISS Publish Class Lists=1",
+      "LISS Publish Bell Times=1", "Set Fiddler Proxy=1", "Append Student Display Settings=1",
+      "SO Student First Name First=11", "SO Student Full Middle Name=12", "SO Show BOS Code=13",
+      "TD Teacher Full Middle Name=14", "KN Select Item Height=15", "KN Select Item Left=16",
+      "KN Select Item Top=17", "KN Select Item Width=18", "KN SuppList Default Width=19", "SMTP PortNumber=20",
+      "Default Grid Display Font=21", "Font Size Main Grid=22", "ICal Student Format=23",
+      "ICal Teacher Format=24", "ZOR Change Url=25", "DO Current Date=45000.5", "LISS Start Date=45001.25",
+      "LISS End Date=45002"};
+  for (const QString& value : stored) Write(kSettings, value.section('=', 0, 0), value.section('=', 1));
+  TRegCore settings;
+  // Read and never written here.
+  const QList<int> readOnly = {settings.fStudentFirstNameFirst, settings.fStudentFullMiddleName,
+                               settings.fShowBOSCode,           settings.fTeacherFullMiddleName,
+                               settings.fTeacherFirstNameFirst, settings.fTeacherSalutation,
+                               settings.fTeacherFirstNameFull,  settings.fVersion81,
+                               settings.fGridDisplayFontSizeIndex, settings.fShowStudentNumber};
+  EXPECT_EQ(readOnly, (QList<int>{11, 12, 13, 14, 1, 1, 0, 1, 21, 0}));
+  EXPECT_EQ(settings.fDefaultFolder, folder);
+  EXPECT_EQ(settings.fDefaultBackupFolder, folder + "/");
+  EXPECT_EQ(settings.fDefaultExportFolder, folder + "/.");
+  {
+    TRegistry reg;
+    reg.DeleteKey(kSettings);
+  }
+  settings.WriteRegistry();
+  EXPECT_EQ(QString::fromStdString(Stored()).replace(folder, "<folder>").toStdString(), Written(2));
 }
 
 TEST_F(UserSettings, SurviveARestartWithSecretsKeptApart) {

@@ -38,6 +38,27 @@ int TTaskBranchList::TaskFromBranchName(const QString& AName) const {
   return 0;
 }
 
+QString TTaskBranchList::ShortNameFromTask(int ATask) const {
+  const int index = NamingBranchOf(ATask);
+  if (index >= 0) return ShortName(index);
+  for (const TFixedBranchName& fixed : fFixedNames)
+    if (fixed.fTask == ATask) return QString::fromUtf8(fixed.fShortName);
+  return QString();
+}
+
+int TTaskBranchList::TaskFromShortName(const QString& AName) const {
+  if (const int task = TaskFromBranchName(AName)) return task;
+  for (const TFixedBranchName& fixed : fFixedNames)
+    if (AName == QLatin1String(fixed.fShortName)) return fixed.fTask;
+  return 0;
+}
+
+QString TTaskBranchList::NameFromTask(int ATask, bool AFullName) const {
+  const int index = NamingBranchOf(ATask);
+  if (index < 0) return QString();
+  return AFullName ? FullName(index) : ShortName(index);
+}
+
 QStringList TTaskBranchList::ChildBranchNames(const QString& AHeading) const {
   QStringList names;
   for (int i = 0; i < fCount; ++i) {

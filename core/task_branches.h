@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <span>
 
 struct TTreeBranch {
   quint8 fStageNo;  // 0 root, 1 information, 2 processing, 3 reports
@@ -12,6 +13,12 @@ struct TTreeBranch {
   const char* fShortName;
   const char* fFullName;
   quint8 fChildNo;  // 0 for the root and a heading; 1, 2, 3 ... for the children of a heading
+};
+
+// A task shown without a branch that still has a short name.
+struct TFixedBranchName {
+  quint8 fTask;
+  const char* fShortName;
 };
 
 // The home-page tabs of a task: the short names of its group's children, the selected one and the
@@ -25,8 +32,10 @@ struct TTabLabels {
 class TTaskBranchList {
 public:
   // The picture thresholds: headings up to T1 are information headings, up to T2 processing ones.
-  TTaskBranchList(const TTreeBranch* ABranches, int ACount, int AThreshold1, int AThreshold2)
-      : fBranches(ABranches), fCount(ACount), fT1(AThreshold1), fT2(AThreshold2) {}
+  TTaskBranchList(std::span<const TTreeBranch> ABranches, int AThreshold1, int AThreshold2,
+                  std::span<const TFixedBranchName> AFixedNames = {})
+      : fBranches(ABranches.data()), fCount(int(ABranches.size())), fT1(AThreshold1), fT2(AThreshold2),
+        fFixedNames(AFixedNames) {}
 
   int Count() const { return fCount; }
   const TTreeBranch& Branch(int AIndex) const { return fBranches[AIndex]; }
@@ -41,6 +50,12 @@ public:
   int BranchNoFromTask(int ATask) const;         // the naming branch's index; 0 for none
   int BranchNoFromBranchName(const QString& ABranchName) const;  // 0 for none
   int TaskFromBranchName(const QString& AName) const;            // exact; 0 for none
+  // The naming branch's short name, else the task's fixed name; "" for none.
+  QString ShortNameFromTask(int ATask) const;
+  // Exact branch names, then exact fixed names; 0 for none.
+  int TaskFromShortName(const QString& AName) const;
+  // The naming branch's full or short name; "" for none.
+  QString NameFromTask(int ATask, bool AFullName) const;
   QStringList ChildBranchNames(const QString& AHeading) const;
   QString BranchLabelFromTask(int ATask) const;  // "[7A] Class Information"; "" for none
   TTabLabels TabLabels(int ATask, int ARootTask) const;
@@ -52,4 +67,5 @@ private:
   int fCount;
   int fT1;
   int fT2;
+  std::span<const TFixedBranchName> fFixedNames;
 };

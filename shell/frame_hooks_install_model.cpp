@@ -8,7 +8,6 @@
 #include "shell/td_file_commands.h"
 #include "ui/dialogs/progress_form.h"
 #include "ui/frame/header_form.h"
-#include "ui/frame/notes_form.h"
 #include "ui/grid/list_methods.h"
 
 void InstallModelFrameHooks() {
@@ -24,9 +23,6 @@ void InstallModelFrameHooks() {
   hooks.lbl3IfShown = [](const QString& AText) {
     if (THeaderF* header = GetHeader())
       if (header->lbl3) header->lbl3->setText(AText);
-  };
-  hooks.CloseNotes = [] {
-    if (NotesF) NotesF->close();
   };
   hooks.MainList = [] { MainList(); };
   hooks.LinkedStudentFilesCaption = [] {

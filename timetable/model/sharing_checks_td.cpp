@@ -1,5 +1,7 @@
 #include "timetable/model/sharing_checks_td.h"
 
+#include <QDialog>
+
 #include "core/frame_hooks.h"
 #include "core/messages.h"
 #include "timetable/model/class_group_td.h"
@@ -13,6 +15,10 @@
 #include "timetable/model/teacher_td.h"
 
 namespace {
+
+void CloseNotes() {
+  if (QDialog* notes = FrameHooks().NotesF()) notes->close();
+}
 
 QString NameOf(const TClassTD* c) { return TClassNameTD::NameListFormatOf(c->fClassName); }
 
@@ -137,7 +143,7 @@ void UpdateTeachersInFacultiesFromClassFacultyTags() {
     ++count;
   });
   if (count > 0) ShowInfo(QString::number(count) + " teachers were assigned to the selected faculties.");
-  FrameHooks().CloseNotes();
+  CloseNotes();
 }
 
 void UpdateClassesInFacultiesFromClassFacultyTags() {
@@ -148,5 +154,5 @@ void UpdateClassesInFacultiesFromClassFacultyTags() {
     ++count;
   });
   if (count > 0) ShowInfo(QString::number(count) + " classes were assigned to the selected faculties.");
-  FrameHooks().CloseNotes();
+  CloseNotes();
 }

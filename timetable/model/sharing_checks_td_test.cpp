@@ -3,6 +3,7 @@
 #include "timetable/model/faculty_td.h"
 #include "timetable/model/model_fixture_test.h"
 #include "timetable/model/sharing_checks_td.h"
+#include "ui/frame/notes_form.h"
 
 namespace {
 
@@ -36,9 +37,14 @@ TEST_F(SharingChecks, FacultyTagsListedAndRepaired) {
   slNotesClear();
   EXPECT_TRUE(CheckFacultyTagWrongTeacher());
   EXPECT_TRUE(CheckFacultyTagWrongClass());
+  TNotesF notes;  // the listing of the wrong tags goes once they are repaired
+  NotesF = &notes;
+  notes.show();
   Responder().Answer(mrOk);
   UpdateTeachersInFacultiesFromClassFacultyTags();
   EXPECT_EQ(Responder().LastText(), "1 teachers were assigned to the selected faculties.");
+  EXPECT_FALSE(notes.isVisible());
+  NotesF = nullptr;
   Responder().Answer(mrOk);
   UpdateClassesInFacultiesFromClassFacultyTags();
   EXPECT_EQ(Responder().LastText(), "2 classes were assigned to the selected faculties.");

@@ -128,13 +128,7 @@ const TTreeBranch kBranches[] = {
 
 constexpr int kBranchCount = int(sizeof(kBranches) / sizeof(kBranches[0]));
 
-// Tasks without a branch that still have a short name.
-struct TFixedName {
-  TTaskTD task;
-  const char* shortName;
-};
-
-const TFixedName kFixedNames[] = {
+const TFixedBranchName kFixedNames[] = {
     {TITeacherLoads, "Teacher Loads"},
     {TITeachersCompareFiles, "Compare Teacher Files"},
     {TIClassInformationShowAll, "Class Information Show All"},
@@ -148,7 +142,7 @@ const TFixedName kFixedNames[] = {
 };
 
 const TTaskBranchList& List() {
-  static const TTaskBranchList list(kBranches, kBranchCount, 10, 16);
+  static const TTaskBranchList list(kBranches, 10, 16, kFixedNames);
   return list;
 }
 
@@ -160,20 +154,9 @@ const TTaskBranchList& TaskBranchTDList() { return List(); }
 
 int StageNoFromTaskTD(TTaskTD ATask) { return List().StageNoFromTask(ATask); }
 
-QString BranchShortNameFromTaskTD(TTaskTD ATask) {
-  const int index = List().NamingBranchOf(ATask);
-  if (index >= 0) return List().ShortName(index);
-  for (const TFixedName& fixed : kFixedNames)
-    if (fixed.task == ATask) return QString::fromUtf8(fixed.shortName);
-  return QString();
-}
+QString BranchShortNameFromTaskTD(TTaskTD ATask) { return List().ShortNameFromTask(ATask); }
 
-TTaskTD TaskTDFromBranchName(const QString& AName) {
-  if (const int task = List().TaskFromBranchName(AName)) return TTaskTD(task);
-  for (const TFixedName& fixed : kFixedNames)
-    if (AName == QLatin1String(fixed.shortName)) return fixed.task;
-  return NilT;
-}
+TTaskTD TaskTDFromBranchName(const QString& AName) { return TTaskTD(List().TaskFromShortName(AName)); }
 
 QString BranchLabelFromTaskTD(TTaskTD ATask) { return List().BranchLabelFromTask(ATask); }
 

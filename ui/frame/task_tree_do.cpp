@@ -89,7 +89,7 @@ const TTreeBranch kBranches[] = {
 };
 
 const TTaskBranchList& List() {
-  static const TTaskBranchList list(kBranches, int(sizeof(kBranches) / sizeof(kBranches[0])), 7, 14);
+  static const TTaskBranchList list(kBranches, 7, 14);
   return list;
 }
 
@@ -99,10 +99,7 @@ const TTaskBranchList& TaskBranchDOList() { return List(); }
 
 int StageNoFromTaskDO(TTaskDO ATask) { return List().StageNoFromTask(ATask); }
 
-QString BranchShortNameFromTaskDO(TTaskDO ATask) {
-  const int index = List().NamingBranchOf(ATask);
-  return index >= 0 ? List().ShortName(index) : QString();
-}
+QString BranchShortNameFromTaskDO(TTaskDO ATask) { return List().ShortNameFromTask(ATask); }
 
 TTaskDO TaskDOFromBranchName(const QString& AName) {
   return TaskTreeDOBuilt ? TTaskDO(List().TaskFromBranchName(AName)) : NilD;
@@ -133,8 +130,5 @@ QString BranchNameFromTaskDOSecondForm(const QString& AName) {
 
 QString BranchNameFromTaskDO(bool AFullName) {
   const TTaskDO task = Project ? Project->fTaskDO : NilD;
-  const int index = List().NamingBranchOf(task);
-  QString name;
-  if (index >= 0) name = AFullName ? List().FullName(index) : List().ShortName(index);
-  return BranchNameFromTaskDOSecondForm(name);
+  return BranchNameFromTaskDOSecondForm(List().NameFromTask(task, AFullName));
 }

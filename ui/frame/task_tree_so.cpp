@@ -85,17 +85,7 @@ const TTreeBranch kBranches[] = {
     {3, SRFileStatistics, "File Statistics", "View File Statistics", 0},
 };
 
-const TTaskBranchList& List() {
-  static const TTaskBranchList list(kBranches, int(sizeof(kBranches) / sizeof(kBranches[0])), 9, 12);
-  return list;
-}
-
-struct TFixedName {
-  TTaskSO task;
-  const char* shortName;
-};
-
-const TFixedName kFixedNames[] = {
+const TFixedBranchName kFixedNames[] = {
     {SIStudentsCompareFiles, "Compare Student Files"},
     {SISetsSummary, "View Student Numbers in Set"},
     {SPGridTight, "Select Tightest Option to be placed on Grid"},
@@ -103,6 +93,11 @@ const TFixedName kFixedNames[] = {
     {SPSetsDividedClass, "Students in Divided Class:"},
     {SRStudentsAllOptions, "View Table of Options Assigned"},
 };
+
+const TTaskBranchList& List() {
+  static const TTaskBranchList list(kBranches, 9, 12, kFixedNames);
+  return list;
+}
 
 // The names of tasks shown without a branch; the same text serves as full and short name.
 QString NameWithoutBranch(TTaskSO ATask) {
@@ -132,13 +127,7 @@ const TTaskBranchList& TaskBranchSOList() { return List(); }
 
 int StageNoFromTaskSO(TTaskSO ATask) { return List().StageNoFromTask(ATask); }
 
-QString BranchShortNameFromTaskSO(TTaskSO ATask) {
-  const int index = List().NamingBranchOf(ATask);
-  if (index >= 0) return List().ShortName(index);
-  for (const TFixedName& fixed : kFixedNames)
-    if (fixed.task == ATask) return QString::fromUtf8(fixed.shortName);
-  return QString();
-}
+QString BranchShortNameFromTaskSO(TTaskSO ATask) { return List().ShortNameFromTask(ATask); }
 
 TTaskSO TaskSOFromBranchName(const QString& AName) {
   if (const int task = List().TaskFromBranchName(AName)) return TTaskSO(task);
@@ -157,9 +146,9 @@ QStringList slChildbranchNamesSO(const QString& AName) { return List().ChildBran
 
 QString BranchNameFromTaskSO(bool AFullName) {
   const TTaskSO task = Project ? Project->fTaskSO : NilS;
-  const int index = List().NamingBranchOf(task);
-  if (index >= 0) return AFullName ? List().FullName(index) : List().ShortName(index);
-  QString name = NameWithoutBranch(task);
+  QString name = List().NameFromTask(task, AFullName);
+  if (!name.isEmpty()) return name;
+  name = NameWithoutBranch(task);
   if (!name.isEmpty() && SupplementaryHeaderInUse()) name = "Supplementary Task: " + name;
   return name;
 }

@@ -96,10 +96,7 @@ QString BranchNameFromTaskTDSecondForm(bool AFullName, const QString& AName) {
 
 QString BranchNameFromTaskTD(bool AFullName) {
   const TTaskTD task = Project ? Project->fTaskTD : NilT;
-  const int index = TaskBranchTDList().NamingBranchOf(task);
-  QString name;
-  if (index >= 0) name = AFullName ? TaskBranchTDList().FullName(index) : TaskBranchTDList().ShortName(index);
-  name = BranchNameFromTaskTDSecondForm(AFullName, name);
+  QString name = BranchNameFromTaskTDSecondForm(AFullName, TaskBranchTDList().NameFromTask(task, AFullName));
   if (AFullName && !name.isEmpty() && SupplementaryHeaderInUse()) name = "Supplementary Task: " + name;
   return name;
 }

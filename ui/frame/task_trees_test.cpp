@@ -1,3 +1,4 @@
+#include <QCryptographicHash>
 #include <QTabBar>
 #include <gtest/gtest.h>
 
@@ -94,6 +95,65 @@ TEST(TaskTrees, HomePageTabsOfAGroup) {
   EXPECT_TRUE(td.TabLabels(TPTeachersOnOff, TITimetableDevelopmentModule).names.isEmpty());  // no branch
   EXPECT_EQ(td.ChildBranchNames("Student Files"),
             (QStringList{"Link Student Files", "Student List", "Check Student Data"}));
+}
+
+// Every branch of a tree (stage, task, names, child number, picture), and for every task number what
+// the module's look-ups answer: stage, short name, label, the task its short name selects, and the full
+// and short name of the current task. Summed up, so that any change to a tree shows.
+std::string TreeDigest(TModule AModule) {
+  const TTaskBranchList& list = *TaskBranchListOf(AModule);
+  const QList<int> images = list.Images();
+  QStringList lines;
+  for (int i = 0; i < list.Count(); ++i) {
+    const TTreeBranch& b = list.Branch(i);
+    lines << QStringLiteral("%1|%2|%3|%4|%5|%6")
+                 .arg(b.fStageNo)
+                 .arg(b.fTask)
+                 .arg(list.ShortName(i), list.FullName(i))
+                 .arg(b.fChildNo)
+                 .arg(images[i]);
+  }
+  Project->SetModule(AModule);
+  TaskTreeDOBuilt = true;
+  for (int task = 0; task < 256; ++task) {
+    QString stage, shortName, label, selects;
+    switch (AModule) {
+      case SO:
+        Project->fTaskSO = TTaskSO(task);
+        stage = QString::number(StageNoFromTaskSO(TTaskSO(task)));
+        shortName = BranchShortNameFromTaskSO(TTaskSO(task));
+        label = BranchLabelFromTaskSO(TTaskSO(task));
+        selects = QString::number(TaskSOFromBranchName(shortName));
+        break;
+      case TD:
+        Project->fTaskTD = TTaskTD(task);
+        stage = QString::number(StageNoFromTaskTD(TTaskTD(task)));
+        shortName = BranchShortNameFromTaskTD(TTaskTD(task));
+        label = BranchLabelFromTaskTD(TTaskTD(task));
+        selects = QString::number(TaskTDFromBranchName(shortName));
+        break;
+      default:
+        Project->fTaskDO = TTaskDO(task);
+        stage = QString::number(StageNoFromTaskDO(TTaskDO(task)));
+        shortName = BranchShortNameFromTaskDO(TTaskDO(task));
+        label = BranchLabelFromTaskDO(TTaskDO(task));
+        selects = QString::number(TaskDOFromBranchName(shortName));
+        break;
+    }
+    lines << QStringList{QString::number(task), stage, shortName, label, selects, BranchNameFromTask(true),
+                         BranchNameFromTask(false)}
+                 .join('|');
+  }
+  return QCryptographicHash::hash(lines.join('\n').toUtf8(), QCryptographicHash::Sha1).toHex().toStdString();
+}
+
+TEST(TaskTrees, EachTreeAndItsLookUpsStayAsTheyAre) {
+  Project = new TProject;
+  EXPECT_EQ(TreeDigest(TD), "69afa92f161840dffcef48864fc94d70152cd7d9");
+  EXPECT_EQ(TreeDigest(SO), "328a881d138d1bd3b33c0475828393f82f562a81");
+  EXPECT_EQ(TreeDigest(DOM), "38519d80e9d40b6af267744c68e439293d8464e4");
+  delete Project;
+  Project = nullptr;
 }
 
 class HelpTopic : public testing::Test {
