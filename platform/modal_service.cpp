@@ -4,9 +4,14 @@
 #include <QCheckBox>
 #include <QCursor>
 #include <QDialog>
+#include <QGridLayout>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
+
+#include "platform/window_services.h"
 
 namespace {
 
@@ -67,6 +72,13 @@ private:
       check->setChecked(request.checkBoxChecked);
       box.setCheckBox(check);
     }
+    // The box sizes itself to its layout; a spacer as wide as the title keeps the title whole.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+      const QMargins margins = grid->contentsMargins();
+      grid->addItem(new QSpacerItem(Platform::TitleWidth(box) - margins.left() - margins.right(), 0,
+                                    QSizePolicy::Minimum, QSizePolicy::Fixed),
+                    grid->rowCount(), 0, 1, grid->columnCount());
+    }
     box.exec();
     TModalReply reply;
     reply.modalResult = results.value(box.clickedButton(), mrCancel);
@@ -75,10 +87,15 @@ private:
   }
 
   static TModalReply ShowInputBox(const TModalRequest& request) {
-    bool ok = false;
+    QInputDialog box(QApplication::activeWindow());
+    box.setWindowTitle(request.caption);
+    box.setLabelText(request.text);
+    box.setTextValue(request.inputValue);
+    // The dialog takes its width from its controls; the edit is made as wide as the title needs.
+    if (auto* edit = box.findChild<QLineEdit*>()) edit->setMinimumWidth(Platform::TitleWidth(box) - 24);
+    const bool ok = box.exec() == QDialog::Accepted;
     TModalReply reply;
-    reply.inputValue = QInputDialog::getText(QApplication::activeWindow(), request.caption, request.text,
-                                             QLineEdit::Normal, request.inputValue, &ok);
+    reply.inputValue = box.textValue();
     reply.modalResult = ok ? mrOk : mrCancel;
     if (!ok) reply.inputValue = request.inputValue;
     return reply;
@@ -185,6 +202,7 @@ int ExecForm(QDialog& form) {
   request.caption = form.windowTitle();
   request.text = QString::fromLatin1(form.metaObject()->className());
   request.form = &form;
+  Platform::KeepTitleWhole(form);
   return Show(request).modalResult;
 }
 

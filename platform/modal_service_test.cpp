@@ -1,5 +1,11 @@
 #include "platform/modal_service.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QFontMetrics>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -61,6 +67,61 @@ TEST(ModalService, ButtonsMapToWindowsModalResults) {
   const QList<QPair<TMsgDlgBtn, int>> cases = {{mbYes, 6}, {mbNo, 7}, {mbOK, 1}, {mbCancel, 2},
                                                {mbAbort, 3}, {mbRetry, 4}, {mbIgnore, 5}};
   for (const auto& [button, result] : cases) EXPECT_EQ(ModalResultOfButton(button), result);
+}
+
+// The real boxes and forms, shown through the service, are wide enough for their whole title as the
+// desktop shows it (with the program's display name) and the frame's icon and three buttons.
+TEST(ModalService, ShownWindowsAreWideEnoughForTheirWholeTitle) {
+  TModalResponder* scripted = ModalService::Responder();
+  const QString displayName = QGuiApplication::applicationDisplayName();
+  QGuiApplication::setApplicationDisplayName(QStringLiteral("Kestrane Test Program Version 9"));
+  ModalService::SetResponder(nullptr);
+  const QString title = QStringLiteral("Columns displayed in the list");
+  QFont bold = QApplication::font();
+  bold.setBold(true);
+  const int needed = QFontMetrics(bold).horizontalAdvance(title + QStringLiteral(" \u2014 ") +
+                                                          QGuiApplication::applicationDisplayName()) + 100;
+  struct Shown {
+    const char* kind;
+    int width = 0;
+  };
+  QList<Shown> shown;
+  // Measures the first modal window that shows and closes it.
+  const auto measure = [&](const char* AKind) {
+    shown.append({AKind});
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [&shown, timer] {
+      QWidget* window = QApplication::activeModalWidget();
+      if (!window || !window->isVisible()) return;
+      shown.back().width = window->width();
+      timer->stop();
+      timer->deleteLater();
+      static_cast<QDialog*>(window)->reject();
+    });
+    timer->start(10);
+  };
+  measure("message");
+  ModalService::Message(TMsgDlgType::mtInformation, "Saved.", mbOK, mbOK, title);
+  measure("input");
+  QString value = "x";
+  ModalService::InputBox(title, "Name:", value);
+  measure("form");
+  QDialog form;
+  form.setWindowTitle(title);
+  (new QVBoxLayout(&form))->addWidget(new QPushButton("OK", &form));
+  form.resize(60, 40);
+  ModalService::ExecForm(form);
+  ModalService::SetResponder(scripted);
+  QGuiApplication::setApplicationDisplayName(displayName);
+  ASSERT_EQ(shown.size(), 3);
+  for (const Shown& window : shown) EXPECT_GE(window.width, needed) << window.kind;
+  // Shown again under a short title, the form may be narrow again.
+  form.setWindowTitle(QStringLiteral("Sort"));
+  Responder().AnswerWith([&](const TModalRequest& request) {
+    EXPECT_LT(request.form->minimumWidth(), needed / 2);
+    return TModalReply{mrCancel, false, {}};
+  });
+  ModalService::ExecForm(form);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
-// Small services of the windowing system: letting pending events through and bringing a window to the
-// front.
+// Small services of the windowing system: letting pending events through, bringing a window to the
+// front and keeping a window wide enough for its title.
 class QWidget;
 
 namespace Platform {
@@ -10,5 +10,12 @@ void ProcessMessages();
 
 // Shows the window un-minimised, raises it and gives it the focus.
 void BringWindowToFront(QWidget* AWindow);
+
+// The least width at which the window's frame shows its whole title: the title as the desktop shows it
+// (the program's display name appended) in a bold font, and room for the frame's icon and buttons.
+int TitleWidth(const QWidget& AWindow);
+
+// Makes the window at least as wide as its title needs.
+void KeepTitleWhole(QWidget& AWindow);
 
 }  // namespace Platform

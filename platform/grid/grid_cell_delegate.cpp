@@ -63,7 +63,7 @@ void PaintCell(QPainter& painter, const TAdvStringGrid& grid, int col, int row, 
   const bool boxes = grid.HasCheckBox(col, row) || grid.HasRadio(col, row);
   const QPoint shift = boxes ? rect.topLeft() - grid.CellRect(col, row).topLeft() : QPoint();
   const int inset = TAdvStringGrid::CellTextInset;
-  QRect text = rect.adjusted(inset, 2, -inset, -2);
+  QRect text = rect.adjusted(inset, kCellTextMarginV, -inset, -kCellTextMarginV);
 
   if (const QImage* picture = grid.Picture(col, row)) {
     painter.save();

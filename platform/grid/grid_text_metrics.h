@@ -14,6 +14,13 @@ public:
   virtual int LineHeight(const TGridFont& font) const = 0;
 };
 
+// A cell's text keeps this margin above and below it.
+constexpr int kCellTextMarginV = 2;
+
+// The least row height that shows a line of the given height whole, descenders too: the line and the
+// cell's text margins.
+constexpr int RowHeightForLine(int ALineHeight) { return ALineHeight + 2 * kCellTextMarginV; }
+
 // The Qt font of a grid font (the application's family and size where the grid font leaves them open).
 QFont GridFontToQFont(const TGridFont& font);
 

@@ -1,5 +1,6 @@
 #include <QCheckBox>
 #include <QComboBox>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -362,6 +363,35 @@ TEST_F(AddItemTabsTD, TheDialogShowsOnlyItsOwnTabAtItsHeightWithTheRequiredField
   const QString green = QLatin1String(kRequiredColour);
   EXPECT_TRUE(Edit("lbledtMeetingName")->styleSheet().contains(green));
   EXPECT_FALSE(Edit("lbledtMeetingLoad")->styleSheet().contains(green));
+}
+
+// Shown, the dialog is as high as its content: the tab's last field ends near the bottom of its page,
+// whatever the type, and no type leaves a band of empty page below its fields.
+TEST_F(AddItemTabsTD, TheShownDialogIsAsHighAsItsContent) {
+  struct Case {
+    TTaskTD task;
+    TAddItemType type;
+  };
+  for (const Case& c : {Case{TIDayNames, atDayNames}, Case{TITeacherNames, atTeacherNames},
+                        Case{TIMeetings, atMeeting}, Case{TIRURs, atRURClasses}}) {
+    Project->fTaskTD = c.task;
+    Responder().AnswerWith([&](const TModalRequest& request) {
+      auto* form = static_cast<TAddItemF*>(request.form);
+      form->show();
+      QApplication::processEvents();
+      QWidget* page = AddItemTDF->pcAddItemTD->currentWidget();
+      SCOPED_TRACE(page->objectName().toStdString());
+      int bottom = 0;
+      for (QWidget* field : page->findChildren<QWidget*>())
+        if (field->isVisibleTo(page) && field->parentWidget() == page) bottom = qMax(bottom, field->geometry().bottom());
+      EXPECT_GT(bottom, 0);
+      EXPECT_LE(page->height() - bottom, 40);
+      EXPECT_LE(form->height(), form->sizeHint().height());
+      form->hide();
+      return TModalReply{mrCancel, false, {}};
+    });
+    AddItemShow(c.type);
+  }
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include <QListWidget>
 #include <QRegularExpressionValidator>
 #include <QSizePolicy>
-#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -33,19 +32,22 @@ QWidget* NewTab(QTabWidget* ATabs, const QString& ATitle, const char* AName, QFo
 
 void ShowOnlyTab(QTabWidget* ATabs, QWidget* APage) {
   if (!ATabs || !APage) return;
+  ATabs->setTabVisible(ATabs->indexOf(APage), true);
+  ATabs->setCurrentWidget(APage);
+  // The tab widget's size hint spans its visible tabs: the others are hidden as well as ignored.
   for (int i = 0; i < ATabs->count(); ++i) {
     QWidget* page = ATabs->widget(i);
     page->setSizePolicy(page == APage ? QSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred)
                                       : QSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored));
+    if (page != APage) ATabs->setTabVisible(i, false);
   }
   ATabs->tabBar()->hide();
-  ATabs->setCurrentWidget(APage);
   ATabs->updateGeometry();
 }
 
 int TabPanelHeight(const QTabWidget* ATabs) {
-  const QWidget* page = ATabs ? ATabs->currentWidget() : nullptr;
-  return page ? page->sizeHint().height() + 2 * ATabs->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 4 : 0;
+  // With the other tabs hidden the tab widget's own hint is the shown tab's, frame included.
+  return ATabs ? ATabs->sizeHint().height() : 0;
 }
 
 void DigitsOnly(QLineEdit* AEdit) {

@@ -259,10 +259,8 @@ void AddItemShow(TAddItemType AType) {
   AddItemF->rgAddPosition->setVisible(row.Group != nullptr);
   if (row.Group) AddItemF->rgAddPosition->setTitle(QString::fromLatin1(row.Group));
   TAddItemModuleRules* rules = CurrentRules();
-  int panelHeight = 0;
   if (rules && rules->Form()) {
     rules->ShowTab(AType);
-    panelHeight = rules->PanelHeight(AType);
     QWidget* form = rules->Form();
     if (form->parentWidget() != AddItemF->pnlContainer) {
       form->setParent(AddItemF->pnlContainer);
@@ -270,19 +268,32 @@ void AddItemShow(TAddItemType AType) {
     }
     form->show();
   }
-  const int extra = AType == atOptionNames ? 210 : AType == atStudents ? 180 : 160;
-  AddItemF->pnlContainer->setMinimumHeight(panelHeight);
+  QueryClose = false;
+  ClearForm();
+  // Sized once the fields are cleared, which shows or hides some of them: the dialog is as high as its
+  // content, the tab's fields, the position choice, the legend and buttons. The layouts keep the size
+  // hints and least height of the type shown before; they are asked again.
+  // A hidden dialog lays nothing out: every widget of the form is asked for its hint afresh.
+  QList<QWidget*> widgets = AddItemF->findChildren<QWidget*>();
+  std::reverse(widgets.begin(), widgets.end());
+  for (QWidget* widget : widgets) {
+    if (widget->layout()) widget->layout()->invalidate();
+    widget->updateGeometry();
+  }
+  AddItemF->layout()->invalidate();
+  if (rules && rules->Form()) AddItemF->pnlContainer->setMinimumHeight(rules->PanelHeight(AType));
+  AddItemF->setMinimumHeight(0);
+  AddItemF->layout()->activate();
   const QWidget* home = FrameHooks().GetHomePageForm();
   const QScreen* screen = home ? home->screen() : QGuiApplication::primaryScreen();
   const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
   // The whole dialog, its frame too, stays on the screen.
   const int frame = qMax(AddItemF->frameGeometry().height() - AddItemF->height(), 30);
-  AddItemF->resize(row.Width, qMin(qMax(panelHeight + extra, AddItemF->minimumSizeHint().height()), area.height() - frame));
+  AddItemF->resize(row.Width, qMin(qMax(AddItemF->sizeHint().height(), AddItemF->minimumSizeHint().height()),
+                                    area.height() - frame));
   QPoint at = AddItemFormPosition(area, AddItemF->width(), home ? home->frameGeometry().top() : area.top());
   at.setY(qMax(area.top(), qMin(at.y(), area.top() + area.height() - AddItemF->height() - frame)));
   AddItemF->move(at);
-  QueryClose = false;
-  ClearForm();
   ModalService::ExecForm(*AddItemF);
   HideBalloon();
 }

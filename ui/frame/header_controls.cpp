@@ -8,6 +8,7 @@
 #include <QSpinBox>
 #include <iterator>
 
+#include "core/messages.h"
 #include "core/str_helpers.h"
 #include "options/model/reg_s.h"
 #include "daily/model/reg_d.h"
@@ -413,23 +414,31 @@ void lbl3OnClick() {}
 
 void lblLegendOnClick() {
   const int task = HeaderCurrentTask();
-  const auto run = [](const std::function<void()>& routine) {
-    if (routine) routine();
+  // A legend whose window is not built yet says so rather than doing nothing.
+  const auto run = [](const std::function<void()>& routine, const char* AName) {
+    if (routine)
+      routine();
+    else
+      ShowInfo(QString::fromLatin1(AName) + " is not available yet.");
   };
   switch (ProjectModule()) {
     case TD:
       if (task == TPBlockRollClassAllocations || task == TPRollClassAllocations)
-        run(HeaderUnitRoutines.ShowRollClassAllocationsLegend);
+        run(HeaderUnitRoutines.ShowRollClassAllocationsLegend, "Roll Class Allocations Legend");
       break;
     case SO:
-      if (task == SPDevelopGrid) run(HeaderUnitRoutines.ShowDevelopGridLegend);
+      if (task == SPDevelopGrid) run(HeaderUnitRoutines.ShowDevelopGridLegend, "Develop Grid Legend");
       break;
     case DOM:
-      if (task == DRTeacherSummary && HeaderUnitRoutines.ShowTeacherSummaryLegend) {
-        HeaderUnitRoutines.ShowTeacherSummaryLegend(RegD()->fDRShowTeacherTypeIndex == 1);
+      if (task == DRTeacherSummary) {
+        const bool emergency = RegD()->fDRShowTeacherTypeIndex == 1;
+        run(HeaderUnitRoutines.ShowTeacherSummaryLegend
+                ? std::function<void()>([emergency] { HeaderUnitRoutines.ShowTeacherSummaryLegend(emergency); })
+                : std::function<void()>(),
+            "Teacher Summary Legend");
       } else if (task == DPEmergencyTeacherAvailability) {
         Project->fTaskDO = DPEmergencyTeacherAvailabilityClassCover;
-        run(HeaderUnitRoutines.ShowClassCoverForm);
+        run(HeaderUnitRoutines.ShowClassCoverForm, "ClassCover");
         Project->fTaskDO = DPEmergencyTeacherAvailability;
       }
       break;

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QSet>
+#include <QShortcut>
 #include <QSpinBox>
 #include <gtest/gtest.h>
 
@@ -23,6 +24,7 @@
 #include "core/project.h"
 #include "shell/start_up.h"
 #include "ui/frame/task_change.h"
+#include "testing/scripted_responder.h"
 #include "testing/test_environment.h"
 #include "timetable/analysis/match_tables.h"
 #include "timetable/model/day_td.h"
@@ -428,6 +430,37 @@ TEST_F(HeaderControlsOnTheStrip, LinkLabelsRunTheRoutinesOfTheirTask) {
   click(Header()->lbl1);
   click(Header()->lblLegend);
   EXPECT_EQ(calls, QStringList({"undo", "legend"}));
+}
+
+
+// Ctrl+L, the key the legend label's hint names, opens the task's legend where the label shows; a
+// legend whose window is not built yet says so.
+TEST_F(HeaderControlsOnTheStrip, CtrlLOpensTheLegendTheLabelShows) {
+  QStringList calls;
+  Select(TIDayNames);
+  HomePageF->show();
+  QApplication::processEvents();
+  ASSERT_TRUE(Header()->isVisible());
+  const auto press = [] {
+    for (QShortcut* key : Header()->findChildren<QShortcut*>())
+      if (key->key() == QKeySequence(QStringLiteral("Ctrl+L"))) return emit key->activated(), true;
+    return false;
+  };
+  Project->fTaskTD = TPRollClassAllocations;
+  ASSERT_TRUE(press());  // no legend on the strip: nothing happens, no message
+  EXPECT_TRUE(Responder().Requests().isEmpty());
+  ASSERT_NE(lblLegend(), nullptr);
+  QApplication::processEvents();
+  Responder().Answer(mrOk);
+  press();
+  EXPECT_EQ(Responder().LastText(), "Roll Class Allocations Legend is not available yet.");
+  HeaderUnitRoutines.ShowRollClassAllocationsLegend = [&] { calls << "legend"; };
+  press();
+  EXPECT_EQ(calls, QStringList({"legend"}));
+  Header()->lblLegend->hide();
+  press();
+  EXPECT_EQ(calls, QStringList({"legend"}));
+  HomePageF->hide();
 }
 
 }  // namespace

@@ -165,6 +165,9 @@ THeaderF::THeaderF(QWidget* parent) : QWidget(parent) {
   shortcut("Ctrl+P", [this] {
     if (sbPrint->isVisible() && sbPrint->isEnabled()) sbPrint->click();
   });
+  shortcut("Ctrl+L", [this] {
+    if (lblLegend && lblLegend->isVisible() && HeaderHandlers.LegendClick) HeaderHandlers.LegendClick();
+  });
 
   const TModule module = ProjectModule();
   if (module == SO || module == TD || module == DOM) {

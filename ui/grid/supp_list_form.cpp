@@ -146,6 +146,7 @@ TSuppListF::TSuppListF(QWidget* parent) : QWidget(parent), fGrid(std::make_uniqu
   lbl->setObjectName(QStringLiteral("lbl"));
   lbl->setTextFormat(Qt::PlainText);
   lbl->setMinimumWidth(10);
+  lbl->setWordWrap(true);  // a title longer than the pane is wide goes on over more lines
   strip->addWidget(lbl, 1);
   pnlButtons = new QWidget(pnlGrd2Top);
   pnlButtons->setObjectName(QStringLiteral("pnlButtons"));

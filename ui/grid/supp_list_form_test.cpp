@@ -145,6 +145,12 @@ TEST_F(SuppListPane, AFloatingPaneFreesItsStripAndANarrowOneKeepsItsButtons) {
   QToolButton* print = pane->sbPrintSuppList;
   EXPECT_EQ(pane->width(), 150);
   EXPECT_LT(print->mapTo(pane, QPoint(print->width() - 1, 0)).x(), pane->width());
+  // The title goes on over the lines it needs beside the button, none of it cut.
+  const QRect wrapped = pane->lbl->fontMetrics().boundingRect(QRect(0, 0, pane->lbl->width(), 1000),
+                                                              Qt::TextWordWrap, pane->lbl->text());
+  EXPECT_GT(wrapped.height(), pane->lbl->fontMetrics().height());
+  EXPECT_LE(wrapped.height(), pane->lbl->height());
+  EXPECT_LE(pane->lbl->mapTo(pane, QPoint(pane->lbl->width(), 0)).x(), print->mapTo(pane, QPoint(0, 0)).x());
 }
 
 // Floating, the pane is a tool window of the main window that the user moves, sizes and closes; the

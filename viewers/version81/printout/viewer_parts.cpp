@@ -35,7 +35,7 @@ void ConnectViewerParts() {
   Connect(c.SetSuppListCaption, [](const QString& text) {
     if (!SuppListPane()) return;
     QLabel* label = SuppListPane()->lbl;
-    label->setText(label->fontMetrics().elidedText(text, Qt::ElideRight, std::max(20, label->width())));
+    label->setText(text);  // the label goes on over the lines a long caption needs
     label->setToolTip(text);
   });
   Connect(c.RefillSuppList, [] {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/grid/adv_string_grid.h"
+#include "platform/grid/grid_text_metrics.h"
 #include "platform/modal_service.h"
 #include "viewers/version81/data/numbered_arrays.h"
 #include "viewers/version81/data/text_files.h"
@@ -252,6 +253,8 @@ void SetGridFontSize(TAdvStringGrid& sg, int sizeOrIndex) {
   sg.SetFont(font);
   if (points >= 7 && points <= 9) sg.SetDefaultRowHeight(12 + 2 * (points - 7));
 }
+
+int LineRowHeight(const TAdvStringGrid& sg) { return RowHeightForLine(sg.TextMetrics().LineHeight(sg.Font())); }
 
 int GridCellMargin(const TAdvStringGrid& sg) {
   switch (sg.Font().Size) {

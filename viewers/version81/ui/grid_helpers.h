@@ -45,6 +45,7 @@ int RowOfHeading(const TAdvStringGrid& sg, const QString& heading);
 // Sizing and moving.
 void SetGridFontSize(TAdvStringGrid& sg, int sizeOrIndex);  // 0, 1, 2 stand for 9, 8 and 7 points
 int GridCellMargin(const TAdvStringGrid& sg);
+int LineRowHeight(const TAdvStringGrid& sg);  // the least row height that shows a line of its font whole
 void AutoSizeColumns(bool even, TAdvStringGrid& sg, int minimum);
 void AutoSizeColumn(TAdvStringGrid& sg, int col, int minimum);
 void GoToRow(TAdvStringGrid& sg, int row);  // the main and the supplementary grid only

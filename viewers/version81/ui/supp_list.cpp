@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/grid/adv_string_grid_view.h"
 #include "viewers/version81/data/students.h"
@@ -50,7 +51,7 @@ TASuppListF::TASuppListF(QWidget* parent) : QWidget(parent) {
   layout->setSpacing(0);
   pnlGrd2Top = new QWidget(this);
   pnlGrd2Top->setObjectName("pnlGrd2Top");
-  pnlGrd2Top->setFixedHeight(25);
+  pnlGrd2Top->setMinimumHeight(25);  // and higher where the caption takes more lines
   auto* top = new QHBoxLayout(pnlGrd2Top);
   top->setContentsMargins(0, 0, 0, 0);
   lbl = new QLabel(" Supplementary List", pnlGrd2Top);
@@ -63,6 +64,7 @@ TASuppListF::TASuppListF(QWidget* parent) : QWidget(parent) {
   lbl->setFont(font);
   lbl->setMinimumWidth(10);
   lbl->setTextFormat(Qt::PlainText);
+  lbl->setWordWrap(true);
   top->addWidget(lbl, 1);
   sbPrintSuppList = new QToolButton(pnlGrd2Top);
   sbPrintSuppList->setObjectName("sbPrintSuppList");
@@ -73,8 +75,8 @@ TASuppListF::TASuppListF(QWidget* parent) : QWidget(parent) {
   layout->addWidget(pnlGrd2Top);
   sg.SetColCount(2);
   sg.SetRowCount(2);
-  sg.SetDefaultRowHeight(16);
   sg.SetFont({"Segoe UI", 9, clWindowText, 0});
+  sg.SetDefaultRowHeight(std::max(16, LineRowHeight(sg)));
   sg.SetFixedColor(clBtnFace);
   sg.SetHint("right click for popup menu");
   sg.OnClickCell = [this](int, int) { sgClick(); };

@@ -121,7 +121,7 @@ void TPrjct::InitialiseGrid() {
   fixedFont.Size = sg.Font().Size;
   sg.SetFixedFont(fixedFont);
   // Where the desktop's font is taller than the one the heights were made for, rows grow to hold a line.
-  sg.SetDefaultRowHeight(std::max(sg.DefaultRowHeight(), sg.TextMetrics().LineHeight(sg.Font()) + 2));
+  sg.SetDefaultRowHeight(std::max(sg.DefaultRowHeight(), LineRowHeight(sg)));
   form->sgView->SetDefaultDrawing(true);
   sg.SetGridLineWidth(1);
 

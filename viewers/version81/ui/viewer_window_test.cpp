@@ -3,6 +3,7 @@
 // KESTRANE_SCREENSHOTS naming a folder, the screens are also saved there as PNG files.
 #include <QCheckBox>
 #include <QFile>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -11,6 +12,7 @@
 #include <QPushButton>
 #include <QPlainTextEdit>
 #include <QTabBar>
+#include <QTableView>
 #include <QTextBlock>
 #include <QTabWidget>
 #include <QToolButton>
@@ -18,6 +20,7 @@
 #include <memory>
 
 #include "platform/grid/adv_string_grid_view.h"
+#include "platform/grid/grid_text_metrics.h"
 #include "platform/process_runner.h"
 #include "testing/scripted_responder.h"
 #include "viewers/version81/corvelle_test_fixture.h"
@@ -715,6 +718,13 @@ TEST_F(ViewerWindow, PhotosBulletinsAndTheSupplementaryListShow) {
   EXPECT_TRUE(SuppListPane()->isVisible());  // her class lists of the day
   EXPECT_EQ(SuppListGrid()->Rows(0).mid(1), (QStringList{"7B MAT7", "7B MAT7", "7A MAT7", "7A MAT7"}));
   EXPECT_TRUE(SuppListPane()->lbl->toolTip().startsWith("Teacher class list Monday 4/03/2024"));
+  {  // the whole caption shows, over as many lines as the pane's width needs
+    QLabel* title = SuppListPane()->lbl;
+    QCoreApplication::processEvents();
+    EXPECT_EQ(title->text(), title->toolTip());
+    EXPECT_LE(title->fontMetrics().boundingRect(QRect(0, 0, title->width(), 1000), Qt::TextWordWrap, title->text()).height(),
+              title->height());
+  }
   EXPECT_TRUE(window->mmPrintSupplementaryList->isEnabled());
   Shot("22-teacher-today-with-photo-and-class-lists");
   ShotOf(GPhotoF, "23-teacher-photo");
@@ -746,6 +756,25 @@ TEST_F(ViewerWindow, PhotosBulletinsAndTheSupplementaryListShow) {
   EXPECT_TRUE(SuppListPane()->isVisible());
   EXPECT_EQ(SuppListGrid()->Cols(1).mid(0, 3), (QStringList{"Period 3", QString::fromUtf8("Renée Côté"), "Jo Kelly"}));
   Shot("27-teachers-free-with-the-chosen-period");
+}
+
+// Rows hold a whole line of their font, descenders too ("Nguyen" keeps the tail of its g): the line's
+// height and the cell's text margins above and below, in the student list and its supplementary list.
+TEST_F(ViewerWindow, RowsShowTheirLineWithItsDescenders) {
+  Open();
+  SelectTaskByName("Student List");
+  ASSERT_GT(Grid().RowCount(), 2);
+  const auto expectWholeLines = [](TAdvStringGridView* AView, const TAdvStringGrid& AGrid, const char* AWhere) {
+    const int line = QFontMetrics(GridFontToQFont(AGrid.Font())).height();
+    QTableView* body = AView->BodyView();
+    ASSERT_GT(body->model()->rowCount(), 0) << AWhere;
+    for (int row = 0; row < body->model()->rowCount(); ++row)
+      EXPECT_GE(body->rowHeight(row), line + 4) << AWhere << " row " << row;
+  };
+  expectWholeLines(AStringGridF->sgView, Grid(), "student list");
+  TASuppListF* pane = CreateSuppListPane();
+  ASSERT_NE(pane, nullptr);
+  expectWholeLines(pane->sgView, pane->sg, "supplementary list");
 }
 
 }  // namespace
