@@ -1,6 +1,8 @@
 // Reading a large timetable file into the timetable model and writing it back, beside what the XML layer
-// alone takes to parse and to save the same file; and the change test right after a read. The school is
-// made by testdata/timetable/make_school.py into a temporary folder (--tiny: a small one).
+// alone takes to parse and to save the same file; and the change test right after a read. The schools are
+// made by testdata/timetable/make_school.py into a temporary folder (--tiny: small ones): the large school,
+// and schools of the shapes that real schools have (many roll classes, many meetings, many small classes),
+// each read beside its parse.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -29,6 +31,9 @@ namespace {
 QString gSchool;
 QString gCopy;
 
+// The shapes read beside the large school, by their generator switch.
+const char* const kShapes[] = {"rolls", "meetings", "classes"};
+
 QString Generator() { return SourceTreeFile("testdata/timetable/make_school.py"); }
 
 void OpenSchool() {
@@ -38,9 +43,21 @@ void OpenSchool() {
   if (!TReadTDControl::ReadData(gSchool, false)) std::abort();
 }
 
-void ParseOnly(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(TXMLDocumentRef::LoadFromFile(gSchool).DocumentElement());
+void Parse(benchmark::State& state, const QString& path) {
+  for (auto _ : state) benchmark::DoNotOptimize(TXMLDocumentRef::LoadFromFile(path).DocumentElement());
 }
+
+void Read(benchmark::State& state, const QString& path) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    FreeObjectsTD();
+    CreateObjectsTD();
+    state.ResumeTiming();
+    if (!TReadTDControl::ReadData(path, false)) state.SkipWithError("the school did not read");
+  }
+}
+
+void ParseOnly(benchmark::State& state) { Parse(state, gSchool); }
 
 // Saving the document a write-back gives (it adds the derived timetable family).
 void SaveOnly(benchmark::State& state) {
@@ -55,13 +72,7 @@ void SaveOnly(benchmark::State& state) {
 }
 
 void ReadIntoModel(benchmark::State& state) {
-  for (auto _ : state) {
-    state.PauseTiming();
-    FreeObjectsTD();
-    CreateObjectsTD();
-    state.ResumeTiming();
-    if (!TReadTDControl::ReadData(gSchool, false)) state.SkipWithError("the school did not read");
-  }
+  Read(state, gSchool);
   state.counters["teachers"] = TeacherTDList ? TeacherTDList->Count() : 0;
 }
 
@@ -102,9 +113,23 @@ int main(int argc, char** argv) {
   QTemporaryDir folder;
   gSchool = folder.filePath("School.tdf9");
   gCopy = folder.filePath("Copy.tdf9");
-  if (QProcess::execute(QStringLiteral("python3"), {Generator(), gSchool, size}) != 0) {
+  const auto make = [&](const QString& path, QStringList switches) {
+    if (QProcess::execute(QStringLiteral("python3"), QStringList{Generator(), path} + switches) == 0) return true;
     std::cerr << "the school could not be made\n";
-    return 1;
+    return false;
+  };
+  if (!make(gSchool, {size})) return 1;
+  for (const char* shape : kShapes) {
+    const QString path = folder.filePath(QString::fromLatin1(shape) + ".tdf9");
+    QStringList switches{"--" + QString::fromLatin1(shape)};
+    if (size == QLatin1String("--tiny")) switches << size;
+    if (!make(path, switches)) return 1;
+    benchmark::RegisterBenchmark((std::string("ParseOnly/") + shape).c_str(),
+                                 [path](benchmark::State& state) { Parse(state, path); })
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark((std::string("ReadIntoModel/") + shape).c_str(),
+                                 [path](benchmark::State& state) { Read(state, path); })
+        ->Unit(benchmark::kMillisecond);
   }
   Project = new TProject;
   Project->SetModule(TD);

@@ -259,6 +259,15 @@ public:
     }
     if (!(*slot)->Contains(item)) (*slot)->Add(item);
   }
+  // An item known not to be under the key yet (a document walk meets every element once).
+  void AddNewItem(const QString& key, const T& item) {
+    TList** slot;
+    if (fItems.Insert(key, nullptr, &slot)) {
+      *slot = new TList;
+      fKeyList.append(key);
+    }
+    (*slot)->Add(item);
+  }
 
   TList& IndexOf(int index) const {
     if (index < 0 || index >= fKeyList.size()) throw EListError(kArgumentOutOfRange);

@@ -13,6 +13,8 @@ class TIndexBase {
 public:
   virtual ~TIndexBase() = default;
   virtual void AddElement(const QString& key, const TXMLElement& item) = 0;
+  // An element the index cannot hold yet: no test for it among its key's items.
+  virtual void AddNewElement(const QString& key, const TXMLElement& item) = 0;
   virtual void ClearAllData() = 0;
   virtual void DropItemsWithin(const TXMLElement& subtree) = 0;
   virtual int Count() const = 0;
@@ -23,6 +25,12 @@ class TIndexOf : public TIndexBase {
 public:
   void AddElement(const QString& key, const TXMLElement& item) override {
     collection.AddItem(key, typename C::TItem(item));
+  }
+  void AddNewElement(const QString& key, const TXMLElement& item) override {
+    if constexpr (requires { collection.AddNewItem(key, typename C::TItem(item)); })
+      collection.AddNewItem(key, typename C::TItem(item));
+    else
+      collection.AddItem(key, typename C::TItem(item));
   }
   void ClearAllData() override { collection.ClearAllData(); }
   void DropItemsWithin(const TXMLElement& subtree) override { ::DropItemsWithin(collection, subtree); }
@@ -81,8 +89,16 @@ template <int N>
 void IndexItems(TIndexSlots<N>& indexes, int family, const TXMLElement& parent, const char* collection,
                 const char* item, const TXMLField* key) {
   const TXMLElement items = parent.ChildElement(collection);
-  for (TXMLElement node = items.ChildElement(item); !node.IsNull(); node = node.NextSiblingElement(item))
-    indexes.Index(family).AddElement(KeyOf(TXMLBoundNode(node), key), node);
+  TXMLElement node = items.ChildElement(item);
+  if (node.IsNull()) return;
+  TIndexBase& index = indexes.Index(family);
+  // Into an empty index every element of the walk comes once.
+  const bool fresh = index.Count() == 0;
+  for (; !node.IsNull(); node = node.NextSiblingElement(item))
+    if (fresh)
+      index.AddNewElement(KeyOf(TXMLBoundNode(node), key), node);
+    else
+      index.AddElement(KeyOf(TXMLBoundNode(node), key), node);
 }
 
 }  // namespace MapperDetail

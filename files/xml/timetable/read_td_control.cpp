@@ -104,6 +104,18 @@ T* ByCode(const TNameListOf<T>* list, const QString& code) {
   return static_cast<T*>(IndexOf(list).codes.value(CodeKey(stored, list->CodesCaseSensitive())));
 }
 
+// The classes of the current module's class groups by GUID, the first in list order winning; made for one
+// read step, while no class comes or goes.
+QHash<QString, TClassTD*> ClassesByGuid() {
+  QHash<QString, TClassTD*> classes;
+  if (const TClassGroupTDList* classGroups = ClassGroupList())
+    for (int i = classGroups->Count() - 1; i >= 0; --i) {
+      const TOwnedList<TClassTD>& groupClasses = classGroups->Item(i)->ListClasses();
+      for (int j = groupClasses.Count() - 1; j >= 0; --j) classes.insert(groupClasses.Items(j)->GetGuid(), groupClasses.Items(j));
+    }
+  return classes;
+}
+
 struct TIndexScope {
   TIndexScope() { Indexes().clear(); }
   ~TIndexScope() { Indexes().clear(); }
@@ -823,6 +835,7 @@ bool TReadTDControl::ReadSameTeachers() {
   int setNo = 0;
   QString current;
   bool started = false;
+  const QHash<QString, TClassTD*> classes = ClassesByGuid();
   WalkLinks(Mapper().GetSameTeacherMapper(), [&](const IXMLSameTeachers_SameTeacher& r, int) {
     const QString id = r.Get_SameTeacherID();
     if (!started || id != current) {
@@ -832,7 +845,7 @@ bool TReadTDControl::ReadSameTeachers() {
       const QString number = QString::number(setNo);
       list->Add(new TSameTeacherTD(number, number, id, setNo, ByGuid(FacultyTDList, r.Get_FacultyID())));
     }
-    list->AddClassByID(setNo, r.Get_CourseID());
+    if (TClassTD* c = classes.value(r.Get_CourseID())) list->Item(setNo - 1)->_ListClasses.Add(c);
   });
   list->TeacherListUpdate();
   return true;
@@ -897,6 +910,7 @@ bool TReadTDControl::ReadStudentLessons(bool allTypes) {
   if (!students) return true;
   const auto& family = Mapper().GetStudentLessonMapper();
   const TBandTDList* bands = BandList();
+  const QHash<QString, TClassTD*> classesByGuid = ClassesByGuid();
   for (const QString& key : family.fKeyList) {
     const auto& records = family.Items(key);
     if (records.Count() == 0) continue;
@@ -916,7 +930,7 @@ bool TReadTDControl::ReadStudentLessons(bool allTypes) {
           classes = ClassListFromRollClassCodeAndClassNameCodeValue(TBaseName::StoredCode(rollClass) + QLatin1Char(' ') +
                                                                     TBaseName::StoredCode(className))
                         .Copy();
-      } else if (TClassTD* c = ClassObjFromGuid(r.Get_CourseID())) {
+      } else if (TClassTD* c = classesByGuid.value(r.Get_CourseID())) {
         classes << c;
       }
       for (TClassTD* c : classes) {
