@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 #include "platform/modal_service.h"
 #include "platform/msinfo.h"
 #include "platform/process_runner.h"
+#include "platform/system_info.h"
 #include "shell/home_page_commands.h"
 #include "shell/home_page_form.h"
 #include "core/project.h"
@@ -50,8 +52,16 @@ TAboutF::TAboutF(QWidget* parent) : QDialog(parent) {
   resize(380, 260);
 }
 
+QString ProgramVersion() {
+  return QString::asprintf("%d.%d.%d.%d", Platform::ProgramVersionPart(0), Platform::ProgramVersionPart(1),
+                           Platform::ProgramVersionPart(2), Platform::ProgramVersionPart(3));
+}
+
 QString AboutVersionText(const QString& AProgramFile) {
-  const QString version = GetFileVersion(AProgramFile, QStringLiteral("%d.%d.%d.%d"));
+  QString version = GetFileVersion(AProgramFile, QStringLiteral("%d.%d.%d.%d"));
+  // Only a Windows program file carries a version resource; the running program knows its own.
+  if (version.isEmpty() && QFileInfo(AProgramFile) == QFileInfo(QCoreApplication::applicationFilePath()))
+    version = ProgramVersion();
   return "Version " + (version.isEmpty() ? QStringLiteral("Unknown") : version);
 }
 

@@ -29,8 +29,11 @@ protected:
 
 extern TAboutF* AboutF;  // made on first use, kept until exit
 extern QString AboutViewerDataLocation;  // the staff viewer's data folder, set by the viewer
-// "Version " and the file version of the program file; "Version Unknown" without one.
+// "Version " and the file version of the program file; the running program's own file gives the version
+// it was built as; "Version Unknown" for a file without one.
 QString AboutVersionText(const QString& AProgramFile);
+// The version the program was built as, in four parts ("9.0.0.0").
+QString ProgramVersion();
 // The staff viewer's school name: the second line of "<data location>/NSchoolName.txt"; empty without.
 QString ViewerSchoolName(const QString& ADataLocation);
 void ShowAboutForm();

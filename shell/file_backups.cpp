@@ -6,6 +6,7 @@
 #include <QMap>
 #include <QSet>
 
+#include "core/data_folders.h"
 #include "core/messages.h"
 #include "files/xml/timetable/save_td_control.h"
 #include "platform/modal_service.h"
@@ -34,7 +35,19 @@ QString AppDataPath() {
   return QDir(Platform::SpecialFolder(Platform::TSpecialFolder::LocalAppData)).filePath(QStringLiteral("Marlowick"));
 }
 
-QString BackupFolder() { return RegCore ? RegCore->GetDefaultBackupFolder() : QString(); }
+}  // namespace
+
+// The chosen backup folder, else the documents folder's "Timetable Data/Backups", made when first needed;
+// empty when it cannot be made or written.
+QString BackupFolder() {
+  if (!RegCore) return QString();
+  QString folder = RegCore->GetDefaultBackupFolder();
+  if (folder.isEmpty()) folder = DesignedDataFolder(QStringLiteral("Backups"));
+  if (!QDir().mkpath(folder) || !QFileInfo(folder).isWritable()) return QString();
+  return folder;
+}
+
+namespace {
 
 QString InFolder(const QString& AFolder, const QString& AName) {
   return AFolder.isEmpty() ? AName : QDir(AFolder).filePath(AName);
@@ -109,6 +122,21 @@ bool FileAutoBackup(const QString& AFileName) {
       ShowInfo("The automatic backup of " + name + " could not be written to " + folder + ": " + error);
     }
   }
+  return ok;
+}
+
+bool FileAutoBackupUnsaved(const QString& AFileName, const std::function<bool(const QString&)>& ASave) {
+  const QString folder = BackupFolder();
+  if (folder.isEmpty() || !ASave) return false;
+  const QString name = QFileInfo(AFileName).fileName();
+  const QString latest = InFolder(folder, "Auto Backup - Latest " + name);
+  const QString previous = InFolder(folder, "Auto Backup - Previous " + name);
+  const QString written = InFolder(folder, "Auto Backup - Unsaved " + name);
+  // The model is written beside the copies first, so that a failed write leaves them as they were.
+  bool ok = ASave(written) && QFileInfo::exists(written);
+  if (ok && QFileInfo::exists(latest)) ok = FileReplaceWithCopy(latest, previous);
+  if (ok) ok = FileReplaceWithCopy(written, latest);
+  QFile::remove(written);
   return ok;
 }
 

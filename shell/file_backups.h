@@ -2,6 +2,7 @@
 // Copies of the data files: the automatic backups beside every save, the dated corruption copies in the
 // local application data folder, and the "Save and Backup" and "Copy File" commands.
 #include <QString>
+#include <functional>
 
 #include "core/task_names.h"
 #include "shell/file_selection.h"
@@ -11,6 +12,9 @@ QString AppDataFolder();  // <local application data>/Marlowick, made when missi
 QString CreateBackupFileName(const QString& AFileName);
 // The current module's loaded document, written again as a corruption copy of the named file.
 void ProtectData(const QString& AFileName);
+// The folder the backups go to, made when first needed: the chosen one, else the documents folder's
+// "Timetable Data/Backups". Empty when it cannot be made or written.
+QString BackupFolder();
 // The same for the document of the module whose file was saved, whatever module is current.
 void ProtectData(const QString& AFileName, TModule AModule);
 // Keeps the 19 newest corruption copies of each file name.
@@ -18,6 +22,9 @@ void UpdateCorruptionBackups();
 // The Latest copy becomes the Previous one and the file the Latest one. False when a copy failed; a
 // file's failure is reported once per session.
 bool FileAutoBackup(const QString& AFileName);
+// The same rotation with the unsaved model as the Latest copy, written by ASave to the path it is given;
+// the file itself is not touched. False when there is no backup folder or a step failed.
+bool FileAutoBackupUnsaved(const QString& AFileName, const std::function<bool(const QString&)>& ASave);
 
 // "Save and Backup": saves the current module's file and copies it to a chosen name.
 bool FileBackup();

@@ -105,6 +105,21 @@ void ResetDODisplay() {
   CallSeam(FileSeams.DO.Free);
 }
 
+void FilesCloseOnTermination() {
+  if (!Project) return;
+  const TModule current = Project->GetModule();
+  for (TModule module : {SO, TD, DOM}) {
+    const QString file = module == SO ? Project->GetFileSO() : module == TD ? Project->GetFileTD() : Project->GetFileDO();
+    if (file.isEmpty()) continue;
+    Project->SetModule(module);  // the model's lists are the current module's
+    TModuleFileSeams* seams = FileSeams.Of(module);
+    if (seams && seams->IfSave && seams->SaveData && seams->IfSave() == TTDSaveState::Changes)
+      FileAutoBackupUnsaved(file, seams->SaveData);
+    DeleteDATFile(file);
+  }
+  Project->SetModule(current);
+}
+
 bool FileClose(TModule AModule) {
   switch (AModule) {
     case SO: return FileCloseSO();

@@ -15,3 +15,6 @@ bool FileCloseDO(bool ASkipSaving);
 // The module's close, saving not skipped; true for the home page and the staff viewer.
 bool FileClose(TModule AModule);
 void ResetDODisplay();
+// The program is being ended from outside (a logout, a kill): nothing is asked and no data file is
+// written. Each open file's unsaved changes go into its automatic backup, and its lock file goes.
+void FilesCloseOnTermination();

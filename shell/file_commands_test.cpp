@@ -2,14 +2,18 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include "core/data_folders.h"
 #include "core/system_services.h"
 #include "files/xml/timetable/save_td_control.h"
 #include "platform/registry.h"
 #include "platform/special_folders.h"
 #include "platform/system_info.h"
+#include "platform/termination_signals.h"
 #include "shell/file_backups.h"
 #include "shell/file_close.h"
 #include "shell/file_seams.h"
@@ -214,6 +218,41 @@ TEST_F(FileCommands, TheSaveQuestionKeepsTheFileOpenUnlessItsChangesAreSafe) {
   EXPECT_EQ(fLog, QStringList{"free"});
 }
 
+TEST_F(FileCommands, EndedFromOutsideTheChangesGoToTheBackupAndNoLockStays) {
+  const QString latest = fFolder + "/Backups/Auto Backup - Latest school.tdf9";
+  const QString previous = fFolder + "/Backups/Auto Backup - Previous school.tdf9";
+  const struct {
+    TTDSaveState state;
+    const char* latest;
+    const char* previous;
+  } cases[] = {
+      {TTDSaveState::Changes, "changed", "last save"},
+      {TTDSaveState::NoChanges, "last save", "<missing>"},
+  };
+  for (const auto& c : cases) {
+    QFile::remove(previous);
+    WriteText(latest, "last save");
+    OpenFile();
+    fState = c.state;
+    Platform::TTerminationSignals termination;
+    QObject::connect(&termination, &Platform::TTerminationSignals::Requested, [] { FilesCloseOnTermination(); });
+    if (termination.Active()) {
+      Platform::RaiseTerminationSignal(Platform::TerminateSignalNumber());
+      QElapsedTimer waited;
+      waited.start();
+      while (QFileInfo::exists(DATFileName(fFile)) && waited.elapsed() < 5000) QCoreApplication::processEvents();
+    } else {
+      FilesCloseOnTermination();
+    }
+    EXPECT_FALSE(QFileInfo::exists(DATFileName(fFile))) << int(c.state);
+    EXPECT_EQ(ReadText(fFile), "saved");  // the user's file as last saved
+    EXPECT_EQ(ReadText(latest), c.latest);
+    EXPECT_EQ(ReadText(previous), c.previous);
+    EXPECT_TRUE(Responder().Requests().isEmpty());  // nothing asked
+    EXPECT_EQ(QDir(fFolder + "/Backups").entryList(QDir::Files).size(), c.previous[0] == '<' ? 1 : 2);
+  }
+}
+
 TEST_F(FileCommands, AutomaticBackupsKeepTheLastTwoSavesAndReportAFailureOnce) {
   WriteText(fFile, "first");
   EXPECT_TRUE(FileAutoBackup(fFile));
@@ -232,10 +271,21 @@ TEST_F(FileCommands, AutomaticBackupsKeepTheLastTwoSavesAndReportAFailureOnce) {
   EXPECT_FALSE(FileAutoBackup(other));
   EXPECT_EQ(Responder().Requests().size(), asked);
 
+  // A fresh user backs up into the documents folder's "Timetable Data/Backups", made when first needed.
   RegCore->fDefaultBackupFolder.clear();
   RegCore->fDefaultFolder.clear();
+  const int before = int(Responder().Requests().size());
+  EXPECT_TRUE(FileAutoBackup(fFile));
+  EXPECT_EQ(Responder().Requests().size(), before);
+  EXPECT_TRUE(QFileInfo::exists(DesignedDataFolder("Backups") + "/Auto Backup - Latest " + QFileInfo(fFile).fileName()));
+
+  // Only a folder that cannot be made is reported.
+  const QString documents = Platform::SpecialFolder(Platform::TSpecialFolder::Documents);
+  WriteText(fFolder + "/not a folder", "x");
+  Platform::OverrideSpecialFolder(Platform::TSpecialFolder::Documents, fFolder + "/not a folder");
   Responder().Answer(mrOk);
   EXPECT_FALSE(FileAutoBackup(fFile));
+  Platform::OverrideSpecialFolder(Platform::TSpecialFolder::Documents, documents);
   EXPECT_EQ(Responder().LastText(), "Backup files cannot be created until you specify in File | Configure Settings "
                                     "the File Location for the Backup Folder.");
 }

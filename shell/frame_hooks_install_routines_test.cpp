@@ -4,6 +4,7 @@
 
 #include "shell/button_sets_install.h"
 #include "shell/frame_hooks_install.h"
+#include "timetable/lists/cell_look_rules_td.h"
 #include "timetable/lists/display_routing_td.h"
 #include "timetable/screens/task_units_td.h"
 #include "options/screens/add_item_rules_so.h"
@@ -28,6 +29,7 @@ TEST(TaskRoutines, TheProgramsUnitsBindOnlyDeclaredRoutinesAndTheRestIsListed) {
   InstallSecondForm();
   InstallSuppListRoutes();
   InstallSortForm();
+  InstallTimetableCellLookRules();
   EXPECT_EQ(RefusedTaskRoutineBinds().mid(refused), QStringList());
 
   for (const QString& name : TaskUnitSlotNamesTD()) EXPECT_TRUE(TaskRoutineDeclared(name)) << name.toStdString();
@@ -36,7 +38,8 @@ TEST(TaskRoutines, TheProgramsUnitsBindOnlyDeclaredRoutinesAndTheRestIsListed) {
   for (const char* name : {"TITeacherNamesUnit.FormatDisplay", "TITeacherNamesUnit.EditApply",
                            "TITeacherNamesUnit.DeleteTeacher", "TIDayNamesUnit.CheckOnClose",
                            "TIAllocationConstraintsUnit.SelectTeachers", "ClipBoardCut(true)", "Sort(srTeachersTD)",
-                           "ThirdRollClassClashInfo", "OkClick(true)", "AddItemShow(atStudents)"})
+                           "ThirdRollClassClashInfo", "OkClick(true)", "AddItemShow(atStudents)",
+                           "BlockLineDraw"})
     EXPECT_FALSE(pending.contains(name)) << name;
   // The display's, the edit rules', the look rules' and the buttons' routines of units not built yet.
   for (const char* name : {"TPEditTimetableUnit.FormatDisplay", "TIRequirementsUnit.checkDisplayBeforeLeaving",

@@ -14,7 +14,6 @@ namespace {
 
 void InstallHomePageHooks() {
   THomePageHooks& hooks = HomePageHooks();
-  hooks.GetHomePageForm = [] { return static_cast<QWidget*>(GetHomePageForm()); };
   hooks.HostHeaderAndTaskTree = HostHeaderAndTaskTree;
   hooks.HostMemoForm = HostMemoForm;
   hooks.HomePageTabControl = HomePageTabControl;
@@ -26,9 +25,13 @@ void InstallHomePageHooks() {
   hooks.HomePageOnModuleTab = HomePageOnModuleTab;
   hooks.HomePageMenuItemEnabled = HomePageMenuItemEnabled;
   hooks.HomePageMenuItemVisible = HomePageMenuItemVisible;
-  hooks.HomePageViewMenuChecked = HomePageViewMenuChecked;
   hooks.HomePageSaveFile = HomePageSaveFile;
-  hooks.PrintGridClick = [] { CallSeam(FileSeams.PrintGridClick); };
+  hooks.PrintGridClick = [] {
+    if (FileSeams.PrintGridClick)
+      FileSeams.PrintGridClick();
+    else
+      NotAvailableYet(QStringLiteral("Print"));
+  };
   hooks.PrintNotesShowModal = [] { CallSeam(FileSeams.PrintNotesShowModal); };
 }
 

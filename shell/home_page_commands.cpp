@@ -176,9 +176,9 @@ QStringList SupportMailFiles() {
 }
 
 QString SupportMailArchive() {
-  const QString folder = RegCore ? RegCore->GetDefaultBackupFolder() : QString();
+  const QString folder = BackupFolder();
   if (folder.isEmpty()) {
-    // Never at the root of a drive: without a backup folder nothing is written.
+    // Never at the root of a drive: without a usable backup folder nothing is written.
     ShowInfo("Backup files cannot be created until you specify in File | Configure Settings the File Location for "
              "the Backup Folder.");
     return QString();

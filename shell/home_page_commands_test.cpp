@@ -8,6 +8,7 @@
 
 #include "shell/home_page_fixture_test.h"
 
+#include "core/data_folders.h"
 #include "platform/process_runner.h"
 #include "platform/secret_store.h"
 #include "platform/special_folders.h"
@@ -111,8 +112,15 @@ TEST_F(HomePageCommands, SupportMailWithoutABackupFolderWritesNothing) {
   RegCore->fDefaultFolder.clear();
   ASSERT_TRUE(RegCore->GetDefaultBackupFolder().isEmpty());
   SupportMailFiles();
+  EXPECT_EQ(SupportMailArchive(), DesignedDataFolder("Backups") + "/School.Zip");  // the designed default
+  const QString documents = Platform::SpecialFolder(Platform::TSpecialFolder::Documents);
+  QFile blocker(fFolder + "/not a folder");
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  Platform::OverrideSpecialFolder(Platform::TSpecialFolder::Documents, blocker.fileName());
   Responder().Answer(mrOk);
   EXPECT_TRUE(SupportMailArchive().isEmpty());
+  Platform::OverrideSpecialFolder(Platform::TSpecialFolder::Documents, documents);
   EXPECT_EQ(Responder().LastText(), "Backup files cannot be created until you specify in File | Configure Settings the "
                                     "File Location for the Backup Folder.");
 

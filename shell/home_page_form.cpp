@@ -9,7 +9,9 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QFormLayout>
+#include <QFrame>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -18,11 +20,16 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "exchange/publish/configure_settings_form.h"
+#include "platform/elided_label.h"
 #include "core/messages.h"
 #include "core/task_branches.h"
 #include "platform/colors.h"
@@ -30,7 +37,6 @@
 #include "platform/registry.h"
 #include "platform/system_info.h"
 #include "platform/window_services.h"
-#include "program_version.h"
 #include "shell/about_form.h"
 #include "shell/file_selection.h"
 #include "ui/frame/header_form.h"
@@ -62,10 +68,6 @@ namespace {
 
 constexpr TColor kLabelColour = 6762268;
 constexpr TColor kContrastRed = RGBToColor(220, 20, 60);
-
-QString ProgramVersion() {
-  return QString::asprintf("%d.%d.%d.%d", KESTRANE_VERSION_MAJOR, KESTRANE_VERSION_MINOR, KESTRANE_VERSION_PATCH, 0);
-}
 
 int ModuleIndex(TModule AModule) {
   switch (AModule) {
@@ -251,7 +253,10 @@ QString HomePageCaption() {
 THomePageF::THomePageF(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("HomePageF"));
   setWindowTitle(QStringLiteral("Marlowick Version 9"));
-  resize(1100, 720);
+  // As wide as the module pages need, within the screen and its window frame.
+  const QScreen* display = screen() ? screen() : QGuiApplication::primaryScreen();
+  const QRect area = display ? display->availableGeometry() : QRect(0, 0, 1280, 720);
+  resize(qMin(1280, area.width()), qMin(720, area.height() - 40));
 }
 
 namespace {
@@ -323,8 +328,17 @@ QWidget* THomePageF::ModulePage(TModule AModule, const QString& ATitle, QWidget*
 
   APanel = new QWidget(p.page);
   APanel->setObjectName(QStringLiteral("GrdPnl") + ModuleSuffix(AModule));
-  auto* panelLayout = new QVBoxLayout(APanel);
-  p.lblTitle = new QLabel(ATitle, APanel);
+  // The panel scrolls in a window too small for it.
+  auto* outer = new QVBoxLayout(APanel);
+  outer->setContentsMargins(0, 0, 0, 0);
+  auto* scroll = new QScrollArea(APanel);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  outer->addWidget(scroll);
+  auto* inner = new QWidget;
+  scroll->setWidget(inner);
+  auto* panelLayout = new QVBoxLayout(inner);
+  p.lblTitle = new QLabel(ATitle, inner);
   p.lblTitle->setObjectName(QStringLiteral("lblTitle"));
   QFont font(QStringLiteral("Calibri"));
   font.setPixelSize(26);
@@ -339,8 +353,10 @@ QWidget* THomePageF::ModulePage(TModule AModule, const QString& ATitle, QWidget*
   p.displayLayout = new QVBoxLayout(p.displayArea);
   p.displayLayout->setContentsMargins(0, 0, 0, 0);
   p.displayLayout->setSpacing(0);
-  p.displayRow = new QHBoxLayout;
-  p.displayLayout->addLayout(p.displayRow, 1);
+  p.displayRow = new QSplitter(Qt::Horizontal, p.displayArea);
+  p.displayRow->setObjectName(QStringLiteral("spDisplay") + ModuleSuffix(AModule));
+  p.displayRow->setChildrenCollapsible(false);
+  p.displayLayout->addWidget(p.displayRow, 1);
   p.displayArea->setVisible(false);
   p.layout->addWidget(p.displayArea, 1);
   return p.page;
@@ -369,7 +385,7 @@ void THomePageF::CreateModulePanel(TModule AModule, TModulePage& p) {
   p.gbFileOpen->setObjectName(QStringLiteral("gbFileOpen"));
   auto* form = new QFormLayout(p.gbFileOpen);
   const auto value = [&](const QString& ACaption, const QString& AName) {
-    auto* label = new QLabel(QStringLiteral("Nil"), p.gbFileOpen);
+    auto* label = new TElidedLabel(QStringLiteral("Nil"), p.gbFileOpen);
     label->setObjectName(AName);
     form->addRow(ACaption, label);
     return label;
@@ -463,8 +479,8 @@ QWidget* THomePageF::CreateWelcomeModule(TModule AModule) {
   w.btnOpenLastUsed->setObjectName(QStringLiteral("btnOpenLastUsed") + ModuleSuffix(AModule));
   w.btnOpenLastUsed->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(w.btnOpenLastUsed, &QPushButton::clicked, this, [this, AModule] { OpenLastUsed(AModule); });
-  w.lblFile = new QLabel(QStringLiteral("File: Nil"), container);
-  w.lblFileLocation = new QLabel(QStringLiteral("File Location: Nil"), container);
+  w.lblFile = new TElidedLabel(QStringLiteral("File: Nil"), container);
+  w.lblFileLocation = new TElidedLabel(QStringLiteral("File Location: Nil"), container);
   layout->addWidget(w.lnkGoTo);
   layout->addWidget(w.btnOpenLastUsed);
   layout->addWidget(w.lblFile);
@@ -483,11 +499,18 @@ QWidget* THomePageF::CreateWelcomeModule(TModule AModule) {
 void THomePageF::CreateWelcomePage() {
   tsWelcome = new QWidget(pc1);
   tsWelcome->setObjectName(QStringLiteral("tsWelcome"));
-  tbcWlcomePage = new QWidget(tsWelcome);
+  // The page scrolls when the window is smaller than its panel, which is centred otherwise.
+  auto* scroll = new QScrollArea(tsWelcome);
+  scroll->setObjectName(QStringLiteral("sbWelcome"));
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  tbcWlcomePage = new QWidget;
   tbcWlcomePage->setObjectName(QStringLiteral("tbcWlcomePage"));
+  scroll->setWidget(tbcWlcomePage);
+  tbcWlcomePage->installEventFilter(this);
   auto* welcomeLayout = new QVBoxLayout(tsWelcome);
   welcomeLayout->setContentsMargins(0, 0, 0, 0);
-  welcomeLayout->addWidget(tbcWlcomePage);
+  welcomeLayout->addWidget(scroll);
   GrdPnlWelcome = new QWidget(tbcWlcomePage);
   GrdPnlWelcome->setObjectName(QStringLiteral("GrdPnlWelcome"));
   auto* grid = new QGridLayout(GrdPnlWelcome);
@@ -556,7 +579,12 @@ void THomePageF::CreateWelcomePage() {
     const QString caption = link->objectName() == "lblConfigureSettings"   ? QStringLiteral("Configure Settings")
                             : link->objectName() == "lblConfigureCorvelle" ? QStringLiteral("Configure Corvelle")
                                                                            : QStringLiteral("Configure File Locations");
-    connect(link, &QLabel::linkActivated, this, [caption] { NotAvailableYet(caption); });
+    if (link == lblConfigureSettings)
+      connect(link, &QLabel::linkActivated, this, [] { ConfigureSettings(); });
+    else if (link == lblConfigureFileLocations)
+      connect(link, &QLabel::linkActivated, this, [] { ConfigureFileLocations(TConfigureSettingsF::tsFileLocations); });
+    else
+      connect(link, &QLabel::linkActivated, this, [caption] { NotAvailableYet(caption); });
   }
   grid->addWidget(configure, 4, 0, 1, 2);
   GrdPnlWelcome->adjustSize();
@@ -716,6 +744,7 @@ void THomePageF::resizeEvent(QResizeEvent* event) {
 void THomePageF::FormResize() {
   if (!GrdPnlWelcome || !tbcWlcomePage) return;
   GrdPnlWelcome->adjustSize();
+  tbcWlcomePage->setMinimumSize(GrdPnlWelcome->size());
   GrdPnlWelcome->move(qMax(0, (tbcWlcomePage->width() - GrdPnlWelcome->width()) / 2),
                       qMax(0, (tbcWlcomePage->height() - GrdPnlWelcome->height()) / 2));
 }
@@ -751,6 +780,7 @@ void THomePageF::keyPressEvent(QKeyEvent* event) {
 }
 
 bool THomePageF::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == tbcWlcomePage && event->type() == QEvent::Resize) FormResize();
   // The page control's own keys (Ctrl+Tab, Ctrl+Page Up/Down) go through the module switch as well.
   if (pc1 && watched == pc1 && event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
@@ -900,10 +930,12 @@ void THomePageF::UpdateMRUFiles(TModule AModule, const QStringList& AFiles) {
   if (any) {
     const QFileInfo first(AFiles.first());
     w.lblFile->setText("File: " + first.fileName());
+    w.lblFile->setToolTip(w.lblFile->text());
     w.lblFileLocation->setText("File Location: " + QDir::toNativeSeparators(first.absolutePath()));
     w.lblFileLocation->setToolTip(w.lblFileLocation->text());
   } else {
     w.lblFile->setText(QStringLiteral("File: Nil"));
+    w.lblFile->setToolTip(QString());
     w.lblFileLocation->setText(QStringLiteral("File Location: Nil"));
     w.lblFileLocation->setToolTip(QString());
   }
@@ -1121,13 +1153,23 @@ void THomePageF::FileButtonClick(TModule AModule, const QString& ACaption) {
 
 // What the rest of the shell asks of the home page ------------------------------------------------
 
+namespace {
+
+// The display takes the first place of the row and the room the task tree leaves.
+void InsertDisplay(QSplitter* ARow, QWidget* ADisplay) {
+  ARow->insertWidget(0, ADisplay);
+  ARow->setStretchFactor(ARow->indexOf(ADisplay), 1);
+}
+
+}  // namespace
+
 void ModuleDisplaySetChanged(TModule AModule) {
   SetHeader(false);
   SetMemoForm(false);
   if (!HomePageF) return;
   THomePageF::TModulePage* page = HomePageF->PageOf(AModule);
   if (!page) return;
-  if (asgF) page->displayRow->insertWidget(0, asgF, 1);
+  if (asgF) InsertDisplay(page->displayRow, asgF);
 }
 
 void HostHeaderAndTaskTree(TModule AModule) {
@@ -1136,13 +1178,16 @@ void HostHeaderAndTaskTree(TModule AModule) {
   if (!page) return;
   if (HeaderF) page->displayLayout->insertWidget(0, HeaderF);
   TTaskTreeF* tree = AModule == TD ? TaskTreeTD : AModule == DOM ? TaskTreeDO : TaskTree;
-  if (tree) page->displayRow->addWidget(tree);
+  if (tree && page->displayRow->indexOf(tree) < 0) {
+    page->displayRow->addWidget(tree);
+    page->displayRow->setStretchFactor(page->displayRow->indexOf(tree), 0);
+  }
 }
 
 void HostMemoForm(TModule AModule) {
   if (!HomePageF || !MemoF) return;
   THomePageF::TModulePage* page = HomePageF->PageOf(AModule);
-  if (page) page->displayRow->insertWidget(0, MemoF, 1);  // the grid goes before it, the task tree after
+  if (page) InsertDisplay(page->displayRow, MemoF);  // the grid goes before it, the task tree after
 }
 
 QTabBar* HomePageTabControl(TModule AModule) {

@@ -14,6 +14,7 @@ class QGroupBox;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QSplitter;
 class QTabBar;
 class QTabWidget;
 class QVBoxLayout;
@@ -114,7 +115,7 @@ public:
     QVBoxLayout* layout = nullptr;
     QWidget* displayArea = nullptr;  // header strip above the display row
     QVBoxLayout* displayLayout = nullptr;
-    QHBoxLayout* displayRow = nullptr;  // grid and memo, supplementary list, task tree
+    QSplitter* displayRow = nullptr;  // grid and memo, supplementary list, task tree; the user sizes them
     QLabel* lblTitle = nullptr;
     QGroupBox* gbFileItems = nullptr;
     QGroupBox* gbFileOpen = nullptr;

@@ -13,6 +13,7 @@
 
 #include "core/task_branches.h"
 #include "platform/modal_service.h"
+#include "exchange/publish/configure_settings_form.h"
 #include "shell/about_form.h"
 #include "shell/file_seams.h"
 #include "shell/file_selection.h"
@@ -163,8 +164,10 @@ void THomePageF::CreateMainMenu() {
   mmFile->addAction(QStringLiteral("Enrol in Training"), this,
                     [] { OpenWebPage(QStringLiteral("Web Site"), QStringLiteral("/training/default.aspx")); });
   mmFile->addSeparator();
-  for (const char* item : {"Configure File Locations", "Configure Settings", "Configure Corvelle"})
-    mmFile->addAction(QString::fromLatin1(item), this, later(QString::fromLatin1(item)));
+  mmFile->addAction(QStringLiteral("Configure File Locations"), this,
+                    [] { ConfigureFileLocations(TConfigureSettingsF::tsFileLocations); });
+  mmFile->addAction(QStringLiteral("Configure Settings"), this, [] { ConfigureSettings(); });
+  mmFile->addAction(QStringLiteral("Configure Corvelle"), this, later(QStringLiteral("Configure Corvelle")));
   mmFile->addAction(QStringLiteral("Check for Updates"), this, [] { CheckForUpdat(); });
   mmFile->addSeparator();
   mmFile->addAction(QStringLiteral("Close Program"), this, &QWidget::close);

@@ -91,6 +91,13 @@ TEST_F(HomePageMenus, OpenFilesEnableTheirModulesItems) {
   EXPECT_FALSE(HomePageF->mmClose->menuAction()->isEnabled());
   EXPECT_FALSE(HomePageF->mmSOTasks->isEnabled());
   EXPECT_EQ(HomePageF->mmImportData->text(), "Import Parameters");
+
+  // A task change's menu states keep a module's task menu off while that module has no file.
+  Project->fFileSO.clear();
+  Project->fFileTD = NewFile("School.tdf9");
+  HomePageF->SelectPage(1);
+  MenuItemsEnabledHomePage();
+  EXPECT_FALSE(HomePageF->mmSOTasks->isEnabled());
 }
 
 TEST_F(HomePageMenus, TaskMenusFollowTheTree) {
@@ -147,8 +154,8 @@ TEST_F(HomePageMenus, ReopenFileListsTheCurrentModulesRecentFiles) {
 
 TEST_F(HomePageMenus, CommandsOfLaterPartsSaySoAndTheViewMenuTogglesPanes) {
   Responder().Answer(mrOk);
-  Item(HomePageF->mmFile, "Configure Settings")->trigger();
-  EXPECT_EQ(Responder().LastText(), "Configure Settings is not available yet.");
+  Item(HomePageF->mmFile, "Configure Corvelle")->trigger();
+  EXPECT_EQ(Responder().LastText(), "Configure Corvelle is not available yet.");
   const bool tree = RegCore->fTaskTreeShow;
   Item(HomePageF->mmView, "Show Task Tree Pane")->trigger();
   EXPECT_EQ(RegCore->fTaskTreeShow, !tree);

@@ -4,9 +4,12 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
@@ -305,3 +308,40 @@ TEST_F(HomePage, TheFileRoutinesRefreshThePages) {
   HomePageUpdateModulePage(TD, false);
   EXPECT_EQ(label->text(), "Nil");
 }
+
+namespace {
+
+// However long a file's name, the home page keeps a width a 1024-pixel screen holds, the labels show the
+// name shortened and their hints the whole of it; pages too big for the window scroll.
+TEST_F(HomePage, LongFileNamesNeitherWidenTheWindowNorGetLost) {
+  CreateObjectsTD();
+  const QString folder = fFolder + "/" + QString(120, 'f');
+  QDir().mkpath(folder);
+  const QString file = NewFile(folder, QString(90, 'n') + ".tdf9");
+  HomePageF->UpdateMRUFilesTD({file});
+  Project->fFileTD = file;
+  Responder().Answer(mrOk);  // the file has no periods yet
+  HomePageF->UpdateModulePageTD(file);
+  for (int page = 0; page < HomePageF->pc1->count(); ++page) {
+    HomePageF->pc1->setCurrentIndex(page);
+    EXPECT_LE(HomePageF->minimumSizeHint().width(), 1024) << page;
+    EXPECT_LE(HomePageF->minimumSizeHint().height(), 700) << page;
+  }
+  THomePageF::TWelcomeModule& w = HomePageF->PageOf(TD)->welcome;
+  EXPECT_EQ(w.lblFile->toolTip(), "File: " + QFileInfo(file).fileName());
+  EXPECT_EQ(w.lblFileLocation->toolTip(), "File Location: " + QDir::toNativeSeparators(folder));
+  EXPECT_EQ(Label(TD, &THomePageF::TModulePage::lblFile)->toolTip(), QDir::toNativeSeparators(file));
+
+  HomePageF->resize(1024, 700);
+  HomePageF->show();
+  HomePageF->pc1->setCurrentWidget(HomePageF->tsWelcome);
+  QApplication::processEvents();
+  auto* scroll = HomePageF->tsWelcome->findChild<QScrollArea*>();
+  ASSERT_NE(scroll, nullptr);
+  HomePageF->resize(600, 400);
+  QApplication::processEvents();
+  EXPECT_TRUE(scroll->verticalScrollBar()->maximum() > 0 || scroll->horizontalScrollBar()->maximum() > 0);
+  HomePageF->hide();
+}
+
+}  // namespace

@@ -4,10 +4,12 @@
 #include "shell/frame_hooks_install.h"
 #include "core/messages.h"
 #include "platform/single_instance.h"
+#include "platform/termination_signals.h"
 #include "platform/window_services.h"
 #include "shell/button_sets_install.h"
 #include "shell/td_file_commands.h"
 #include "shell/close_module_form.h"
+#include "shell/file_close.h"
 #include "shell/file_seams.h"
 #include "shell/file_selection.h"
 #include "ui/frame/header_controls.h"
@@ -96,6 +98,12 @@ int main(int argc, char** argv) {
   FilesMRU::CreateObjects();
   CreateStartUpForms();
   HomePageF->show();
+  // Ended from outside (a logout, a kill): no questions, the data files as last saved, no locks left.
+  Platform::TTerminationSignals termination;
+  QObject::connect(&termination, &Platform::TTerminationSignals::Requested, &app, [] {
+    FilesCloseOnTermination();
+    QCoreApplication::quit();
+  });
   const int result = app.exec();
   FreeAddItemRulesSO();
   FreeAddItemRulesTD();

@@ -14,6 +14,7 @@
 
 #include "platform/radio_group.h"
 #include "platform/secret_store.h"
+#include "program_version.h"
 #include "shell/about_form.h"
 #include "shell/active_vantrell_form.h"
 #include "shell/close_module_form.h"
@@ -120,6 +121,12 @@ TEST_F(SmallForms, TheAboutBoxNamesTheProgramAndItsVersion) {
   EXPECT_EQ(form.lblApplication->text(), "Marlowick Version 9");
   EXPECT_FALSE(form.lblFormerly->isHidden());
   EXPECT_EQ(AboutVersionText(Write("plain.exe", "not a program")), "Version Unknown");
+  // The running program shows the version it was built as, as the welcome page does.
+  EXPECT_EQ(form.lblVersion->text(), "Version " + ProgramVersion());
+  EXPECT_EQ(ProgramVersion(), QString("%1.%2.%3.0")
+                                  .arg(KESTRANE_VERSION_MAJOR)
+                                  .arg(KESTRANE_VERSION_MINOR)
+                                  .arg(KESTRANE_VERSION_PATCH));
   Responder().Answer(mrOk);
   form.BtnSystemInfoClick();
   EXPECT_EQ(Responder().LastText(), "System information is not available.");

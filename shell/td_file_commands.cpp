@@ -17,6 +17,7 @@
 #include "core/project.h"
 #include "shell/recent_files.h"
 #include "core/reg_core.h"
+#include "timetable/analysis/match_tables.h"
 #include "timetable/model/mrcg_checks.h"
 #include "ui/frame/task_change.h"
 #include "timetable/model/objects_td.h"
@@ -62,6 +63,7 @@ void OpenTDFile(const QString& FileName, bool newFile) {
   }
   if (ok) {
     Project->SetFileTD(FileName);
+    NinePointOneTD = false;  // each file starts with the first-generation engine and the older codes
     ok = CreateDATFile(FileName);
   }
   if (ok) {

@@ -16,6 +16,7 @@
 #include "shell/lock_files.h"
 #include "shell/recent_files.h"
 #include "testing/scripted_responder.h"
+#include "timetable/analysis/match_tables.h"
 #include "timetable/model/class_name_td.h"
 #include "timetable/model/misc_td.h"
 #include "timetable/model/room_td.h"
@@ -78,6 +79,14 @@ TEST_F(TimetableFileCommands, AnOpenedFileIsLockedRecentAndItsModelGoesWithTheCl
   EXPECT_TRUE(Project->GetFileTD().isEmpty());
   EXPECT_EQ(TeacherTDList, nullptr);
   EXPECT_EQ(TchrBlank, nullptr);
+}
+
+TEST_F(TimetableFileCommands, EveryOpenedFileStartsWithTheFirstGenerationRules) {
+  NinePointOneTD = true;
+  OpenTDFile(fFile, false);
+  ASSERT_EQ(Project->GetFileTD(), fFile);
+  EXPECT_FALSE(NinePointOneTD);
+  EXPECT_TRUE(FileCloseTD());
 }
 
 TEST_F(TimetableFileCommands, AFileThatDoesNotReadIsClosedWithoutLockOrRecentEntry) {

@@ -1,6 +1,8 @@
 #pragma once
 // The keyed collections of the document mappers: a hash map from key text to one item (simple) or to a
 // list of items (complex), plus the keys in the order of their first addition. Keys compare exactly.
+// Collections of elements are compiled once (keyed_collections.cpp); a list of items that are their elements
+// keeps the elements alone.
 #include <QHash>
 #include <deque>
 #include <utility>
@@ -10,6 +12,7 @@
 #include <QStringList>
 #include <memory>
 
+#include "files/xml/xml_binding.h"
 #include "files/xml/xml_errors.h"
 
 namespace KeyedDetail {
@@ -156,7 +159,7 @@ public:
   TDestuctableList() = default;
   TDestuctableList(const TDestuctableList&) = delete;
   TDestuctableList& operator=(const TDestuctableList&) = delete;
-  ~TDestuctableList() {
+  virtual ~TDestuctableList() {
     while (!fItems.isEmpty()) fItems.removeLast();
   }
 
@@ -254,7 +257,7 @@ public:
   void AddItem(const QString& key, const T& item) {
     TList** slot;
     if (fItems.Insert(key, nullptr, &slot)) {
-      *slot = new TList;
+      *slot = NewList();
       fKeyList.append(key);
     }
     if (!(*slot)->Contains(item)) (*slot)->Add(item);
@@ -307,11 +310,61 @@ public:
 
   QStringList fKeyList;
 
+protected:
+  // A new key's list; an index may hold lists of a type derived from TList.
+  virtual TList* NewList() const { return new TList; }
+
 private:
   KeyedDetail::TKeyTable<TList*> fItems;
 };
 
-class TXMLElement;
+extern template class KeyedDetail::TKeyTable<TXMLElement>;
+extern template class KeyedDetail::TKeyTable<TDestuctableList<TXMLElement>*>;
+extern template class TDestuctableList<TXMLElement>;
+extern template class TSimpleCollection<TXMLElement>;
+extern template class TComplexCollection<TXMLElement>;
+
+namespace KeyedDetail {
+
+inline const TXMLElement& ElementOf(const TXMLElement& element) { return element; }
+template <class T>
+TXMLElement ElementOf(const T& item) {
+  return item.Node();
+}
+
+// The items of a list of elements as T.
+template <class T, class TBase>
+class TRecordIterator {
+public:
+  explicit TRecordIterator(TBase at) : fAt(at) {}
+  T operator*() const { return T(*fAt); }
+  TRecordIterator& operator++() {
+    ++fAt;
+    return *this;
+  }
+  bool operator!=(const TRecordIterator& other) const { return fAt != other.fAt; }
+
+private:
+  TBase fAt;
+};
+
+}  // namespace KeyedDetail
+
+// The list of items that are their elements holds the elements; the items are made from them as they are read.
+template <class T>
+  requires kXMLElementRecord<T>
+class TDestuctableList<T> : public TDestuctableList<TXMLElement> {
+  using TElements = TDestuctableList<TXMLElement>;
+  using TIterator = KeyedDetail::TRecordIterator<T, QList<TXMLElement>::const_iterator>;
+
+public:
+  void Add(const T& item) { TElements::Add(item.Node()); }
+  bool Contains(const T& item) const { return TElements::Contains(item.Node()); }
+  T Items(int index) const { return T(TElements::Items(index)); }
+  T operator[](int index) const { return Items(index); }
+  TIterator begin() const { return TIterator(TElements::begin()); }
+  TIterator end() const { return TIterator(TElements::end()); }
+};
 
 // For collections of binding items: drops every entry whose item lies in the subtree (about to be removed
 // from its document) or has been removed already, keys and all once nothing is left under them.
@@ -320,7 +373,7 @@ void DropItemsWithin(TSimpleCollection<T>& index, const TXMLElement& subtree) {
   QStringList kept;
   for (const QString& key : index.fKeyList) {
     const T item = index.Value(key);
-    if (item.IsRemoved() || item.Node().IsWithin(subtree))
+    if (item.IsRemoved() || KeyedDetail::ElementOf(item).IsWithin(subtree))
       index.Remove(key);
     else
       kept.append(key);
@@ -335,7 +388,7 @@ void DropItemsWithin(TComplexCollection<T>& index, const TXMLElement& subtree) {
     TDestuctableList<T>* list = index.Value(key);
     for (int i = list ? list->Count() - 1 : -1; i >= 0; --i) {
       const T& item = (*list)[i];
-      if (item.IsRemoved() || item.Node().IsWithin(subtree)) list->Delete(i);
+      if (item.IsRemoved() || KeyedDetail::ElementOf(item).IsWithin(subtree)) list->Delete(i);
     }
     if (list && list->Count() == 0)
       index.Remove(key);
@@ -344,3 +397,6 @@ void DropItemsWithin(TComplexCollection<T>& index, const TXMLElement& subtree) {
   }
   index.fKeyList = kept;
 }
+
+extern template void DropItemsWithin(TSimpleCollection<TXMLElement>&, const TXMLElement&);
+extern template void DropItemsWithin(TComplexCollection<TXMLElement>&, const TXMLElement&);

@@ -5,6 +5,30 @@
 
 namespace MapperDetail {
 
+template <class C>
+TElementIndex<C>::TElementIndex() = default;
+template <class C>
+TElementIndex<C>::~TElementIndex() = default;
+template <class C>
+void TElementIndex<C>::AddElement(const QString& key, const TXMLElement& item) {
+  C::AddItem(key, item);
+}
+template <class C>
+void TElementIndex<C>::ClearAllData() {
+  C::ClearAllData();
+}
+template <class C>
+void TElementIndex<C>::DropItemsWithin(const TXMLElement& subtree) {
+  ::DropItemsWithin<TXMLElement>(*this, subtree);
+}
+template <class C>
+int TElementIndex<C>::Count() const {
+  return C::Count();
+}
+
+template class TElementIndex<TSimpleCollection<TXMLElement>>;
+template class TElementIndex<TComplexCollection<TXMLElement>>;
+
 QString KeyOf(const TXMLBoundNode& item, const TXMLField* key) {
   if (!key) return GetGuid(QString());
   if (key->type == TXMLValueType::Integer) return XMLValue::FromInteger(item.ReadInteger(*key));

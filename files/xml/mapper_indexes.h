@@ -1,8 +1,11 @@
 #pragma once
 // What the document mappers share: a family's index behind one interface, the slots of a mapper's indexes
-// (each created on first use), and the walk that files a family's items under their keys.
+// (each created on first use), and the walk that files a family's items under their keys. An index of
+// elements (TSimpleRecordIndex, TComplexRecordIndex) is the same code for every family, compiled once; only
+// its typed accessors are the family's.
 #include <QString>
 #include <memory>
+#include <type_traits>
 
 #include "files/xml/keyed_collections.h"
 #include "files/xml/xml_binding.h"
@@ -38,10 +41,32 @@ public:
   C collection;
 };
 
+// The index of a family's elements on a collection of them: one element under a key (TSimpleCollection) or a
+// list of them (TComplexCollection). Its members are compiled in mapper_indexes.cpp alone.
+template <class C>
+class TElementIndex : public TIndexBase, public C {
+public:
+  using TElements = C;
+  TElementIndex();
+  ~TElementIndex() override;
+  void AddElement(const QString& key, const TXMLElement& item) override;
+  void ClearAllData() override;
+  void DropItemsWithin(const TXMLElement& subtree) override;
+  int Count() const override;
+};
+using TSimpleElementIndex = TElementIndex<TSimpleCollection<TXMLElement>>;
+using TComplexElementIndex = TElementIndex<TComplexCollection<TXMLElement>>;
+extern template class TElementIndex<TSimpleCollection<TXMLElement>>;
+extern template class TElementIndex<TComplexCollection<TXMLElement>>;
+
 using TIndexFactory = std::unique_ptr<TIndexBase> (*)();
+// An index of elements is an index itself; any other collection is held in a TIndexOf.
 template <class C>
 std::unique_ptr<TIndexBase> MakeIndex() {
-  return std::make_unique<TIndexOf<C>>();
+  if constexpr (std::is_base_of_v<TIndexBase, C>)
+    return std::make_unique<C>();
+  else
+    return std::make_unique<TIndexOf<C>>();
 }
 
 // One index per family, by the family's number; a slot stays empty until its index is first asked for.
@@ -53,7 +78,10 @@ public:
 
   template <class C>
   C& Collection(int family) {
-    return static_cast<TIndexOf<C>&>(Index(family)).collection;
+    if constexpr (std::is_base_of_v<TIndexBase, C>)
+      return static_cast<C&>(Index(family));
+    else
+      return static_cast<TIndexOf<C>&>(Index(family)).collection;
   }
   TIndexBase& Index(int family) {
     if (!fSlots[family]) fSlots[family] = fFactories[family]();
@@ -102,3 +130,39 @@ void IndexItems(TIndexSlots<N>& indexes, int family, const TXMLElement& parent, 
 }
 
 }  // namespace MapperDetail
+
+// The typed views of the element indexes: the items of family interface T, made from the elements as they
+// are read.
+template <class T>
+class TSimpleRecordIndex : public MapperDetail::TSimpleElementIndex {
+  using TIterator = KeyedDetail::TRecordIterator<T, KeyedDetail::TKeyTable<TXMLElement>::TIterator>;
+
+public:
+  using TItem = T;
+  void AddItem(const QString& key, const T& item) { TElements::AddItem(key, item.Node()); }
+  T IndexOf(int index) const { return T(TElements::IndexOf(index)); }
+  T Items(const QString& key) const { return T(TElements::Items(key)); }
+  T operator[](const QString& key) const { return Items(key); }
+  T Value(const QString& key) const { return T(TElements::Value(key)); }
+  TIterator begin() const { return TIterator(TElements::begin()); }
+  TIterator end() const { return TIterator(TElements::end()); }
+};
+
+template <class T>
+class TComplexRecordIndex : public MapperDetail::TComplexElementIndex {
+public:
+  using TItem = T;
+  using TList = TDestuctableList<T>;
+  void AddItem(const QString& key, const T& item) { TElements::AddItem(key, item.Node()); }
+  TList& IndexOf(int index) const { return static_cast<TList&>(TElements::IndexOf(index)); }
+  TList& Items(const QString& key) const { return static_cast<TList&>(TElements::Items(key)); }
+  TList& operator[](const QString& key) const { return Items(key); }
+  TList* Value(const QString& key) const { return static_cast<TList*>(TElements::Value(key)); }
+  std::unique_ptr<TList> Remove(const QString& key) {
+    return std::unique_ptr<TList>(static_cast<TList*>(TElements::Remove(key).release()));
+  }
+
+protected:
+  // Every list of the index is a TList, which the typed accessors rely on.
+  TElements::TList* NewList() const override { return new TList; }
+};

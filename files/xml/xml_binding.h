@@ -76,6 +76,11 @@ private:
   const char* fName = nullptr;
 };
 
+// Whether the item interface T is its element and nothing more: T(element).Node() is that element. A binding
+// says so of its item interfaces when its mapper keeps the elements alone (see keyed_collections.h).
+template <class T>
+inline constexpr bool kXMLElementRecord = false;
+
 // The collection element of a family under its parent (the root, or a record holding per-record families),
 // looked up at every access: while it is missing it reads as empty, and Add and Insert create it, appended
 // last. Only children named as the family's item count as items.

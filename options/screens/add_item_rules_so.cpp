@@ -48,8 +48,8 @@ void FillSetNames(QComboBox* ABox, TSetType AType) {
 class TRulesSO : public TAddItemModuleRules {
 public:
   QWidget* Form() override { return AddItemSOF; }
-  void ShowTab(TAddItemType) override { AddItemSOF->pcAddItemSO->setCurrentIndex(0); }
-  int PanelHeight(TAddItemType) const override { return AddItemSOF->pcAddItemSO->sizeHint().height(); }
+  void ShowTab(TAddItemType) override { ShowOnlyTab(AddItemSOF->pcAddItemSO, AddItemSOF->pcAddItemSO->widget(0)); }
+  int PanelHeight(TAddItemType) const override { return TabPanelHeight(AddItemSOF->pcAddItemSO); }
   bool EnableDisableButtons() override { return EnableDisableButtonsSO(); }
   void ClearForm() override { ClearFormSO(); }
   bool AddItem(int APosition) override { return AddItemSO(APosition); }

@@ -9,12 +9,15 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTableView>
 #include <gtest/gtest.h>
 
+#include "platform/modal_service.h"
 #include "testing/test_environment.h"
 
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
@@ -328,6 +331,44 @@ TEST_F(GridView, EachEditorKindGetsItsEditor) {
   box->findChild<QAbstractButton*>()->click();
   SendKey(box->findChild<QLineEdit*>(), Qt::Key_Return);
   EXPECT_EQ(grid.Cells(colTeacher, 7), "24/12/2025 (picked)");
+}
+
+// A message shown through the modal service as the program shows it, closed by the user.
+void ShowRealMessage(const QString& text) {
+  TModalResponder* scripted = ModalService::Responder();
+  ModalService::SetResponder(nullptr);
+  QTimer::singleShot(0, [] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
+  });
+  ModalService::Message(TMsgDlgType::mtInformation, text, mbOK, mbOK);
+  ModalService::SetResponder(scripted);
+  QApplication::processEvents();
+}
+
+TEST_F(GridView, TheEditorOpensAgainAfterAModalMessage) {
+  view->activateWindow();
+  grid.SetDirectEdit(true);
+  for (bool editorOpen : {false, true}) {
+    SCOPED_TRACE(editorOpen ? "message over an open editor" : "message between edits");
+    if (editorOpen) {
+      Click(view.get(), Centre(colTeacher, 2));
+      Click(view.get(), Centre(colTeacher, 2));
+      ASSERT_NE(view->EditorWidget(), nullptr);
+      view->EditorWidget()->setFocus();
+    }
+    ShowRealMessage("File saved.");
+    // A single click opens the cell's editor, and what is typed into it is applied.
+    Click(view.get(), Centre(colCode, 3));
+    auto* line = qobject_cast<QLineEdit*>(view->EditorWidget());
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->text(), "T3");
+    SendKey(line, Qt::Key_Z, "Z");  // over the text, which the editor opens selected
+    EXPECT_EQ(line->text(), "Z");
+    SendKey(line, Qt::Key_Return);
+    EXPECT_EQ(grid.Cells(colCode, 3), "Z");
+    EXPECT_EQ(view->EditorWidget(), nullptr);
+    grid.SetCells(colCode, 3, "T3");
+  }
 }
 
 TEST_F(GridView, KeysGoToTheGridAndItsEvents) {

@@ -280,6 +280,9 @@ bool TGridCellDelegate::eventFilter(QObject* object, QEvent* event) {
   if (!fOwner) return false;
   QWidget* editor = fOwner->EditorWidget();
   const bool innerText = editor && object != editor && object->objectName() == QLatin1String(EditBtnTextName);
+  // An editor the view has already let go of (a commit that rebuilt the grid) still gets its events
+  // until it is deleted; committing it again would reach a view that no longer knows it.
+  if (object != editor && !innerText) return false;
   if (editor && event->type() == QEvent::KeyPress) {
     const auto* keyEvent = static_cast<QKeyEvent*>(event);
     const TShiftState shift = (keyEvent->modifiers() & Qt::ShiftModifier) ? TShiftState(ssShift) : TShiftState(0);

@@ -4,6 +4,8 @@
     make_school.py OUT.tdf9                 the sample school (checked in as sample.tdf9)
     make_school.py OUT.tdf9 --large         the benchmark school (10-15 MB)
     make_school.py OUT.tdf9 --tiny          a small benchmark school
+    make_school.py OUT.tdf9 --medium        a clash-free benchmark school: 40 roll classes of 12 blocks,
+                                            100 teachers, 60 rooms, 10 days of 6 periods
     make_school.py OUT.tdf9 --rolls         1,500 roll classes of one class group each
     make_school.py OUT.tdf9 --meetings      15,000 meetings of one period each
     make_school.py OUT.tdf9 --classes       1,100 class groups of one period each
@@ -122,7 +124,7 @@ def extras(out, class_groups, groups, rolls, blocks, year_levels, rolls_per_year
 
 
 def school(days, per_day, teachers, rooms, year_levels, rolls_per_year, blocks, periods_each, students,
-           lessons_each, edits, sample, meetings=1):
+           lessons_each, edits, sample, clash_free=False, meetings=1):
     d = Doc()
     settings = [("ConsecutivePeriods", 0), ("ProposedTeacherLoad", 2000), ("Lopsided", "false"),
                 ("PeriodsTeachersOff", 0), ("LoadMinutes", 60), ("DefaultSuffixLength", 1),
@@ -194,20 +196,24 @@ def school(days, per_day, teachers, rooms, year_levels, rolls_per_year, blocks, 
     if mrcg_members:
         groups.append(sorted(mrcg_members))
 
-    busy_t, busy_r = set(), set()
+    busy_t, busy_r, busy_rc = set(), set(), set()
     unavailable = (teachers - 1, np - 1)
     busy_t.add(unavailable)
     allocations = []  # (group index, period index)
     for gi, members in enumerate(groups):
         ts = {class_groups[m][3] for m in members}
         rs = {class_groups[m][4] for m in members}
+        rcs = {class_groups[m][1] for m in members} if clash_free else set()
         chosen = []
         for p in sorted(range(np), key=lambda p: ((p * 7 + gi * 5) % np)):
             if len(chosen) == periods_each:
                 break
-            if any((t, p) in busy_t for t in ts) or any((r, p) in busy_r for r in rs):
+            if any((t, p) in busy_t for t in ts) or any((r, p) in busy_r for r in rs) or \
+                    any((rc, p) in busy_rc for rc in rcs):
                 continue
             chosen.append(p)
+        if clash_free and len(chosen) < periods_each:
+            raise SystemExit("the clash-free school could not be allocated")
         for p in range(np):  # a large school may have to clash
             if len(chosen) == periods_each:
                 break
@@ -216,6 +222,7 @@ def school(days, per_day, teachers, rooms, year_levels, rolls_per_year, blocks, 
         for p in sorted(chosen):
             busy_t.update((t, p) for t in ts)
             busy_r.update((r, p) for r in rs)
+            busy_rc.update((rc, p) for rc in rcs)
             allocations.append((gi, p))
 
     out = d
@@ -352,11 +359,14 @@ def main():
     shape.add_argument("--rolls", action="store_true")
     shape.add_argument("--meetings", action="store_true")
     shape.add_argument("--classes", action="store_true")
+    shape.add_argument("--medium", action="store_true")
     parser.add_argument("--tiny", action="store_true")
     a = parser.parse_args()
     # Shapes of real schools: many roll classes, many meetings, many small classes.
     scale = 10 if a.tiny else 1
-    if a.rolls:
+    if a.medium:
+        text = school(10, 6, 100, 60, 4, 10, 12, 4, 400, 6, 50, False, clash_free=True)
+    elif a.rolls:
         text = school(5, 6, 150, 80, 6, 250 // scale, 1, 4, 0, 0, 0, False)
     elif a.meetings:
         text = school(10, 8, 120, 40, 6, 10 // scale, 6, 4, 0, 0, 0, False, meetings=15000 // scale)

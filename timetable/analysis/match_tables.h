@@ -1,11 +1,11 @@
 #pragma once
-// The analysis library's tables that the matrix displays read, numbered from 1. Empty until the
-// library fills them.
+// The analysis tables the matrix displays read, numbered from 1: GroupNoFromRC and ArrayGroupClash are
+// built by the set-up (GetGroupValues, SetUpArrayGroupClash); TheMatch by the lookahead's matching.
 #include "core/array_utils.h"
 
 extern Array2DInteger TheMatch;         // [block of roll class 1][block of roll class 2]: above 0 matched
 extern Array2DInteger GroupNoFromRC;    // [roll class order number][block]; entry 0 the number of blocks
-extern Array2DInteger ArrayGroupClash;  // [group][group]: below 3 the groups clash, 4 they cannot
+extern Array2DInteger ArrayGroupClash;  // [group][group]: a TClashType; below 3 the groups clash
 extern bool NinePointOneTD;             // the allocation displays use the 9.1 rules
 
 // The entry, or AMissing where the table has none.

@@ -6,12 +6,14 @@
 #include "platform/grid/adv_string_grid.h"
 #include "core/project.h"
 #include "timetable/lists/cell_look_common_td.h"
+#include "timetable/analysis/colour_groups.h"
 #include "timetable/lists/cell_look_slots_td.h"
 #include "timetable/model/class_group_td.h"
 #include "timetable/model/methods_lookups_td.h"
 #include "timetable/model/reg_t.h"
 #include "timetable/model/roll_class_td.h"
 #include "ui/dialogs/data_absent.h"
+#include "ui/frame/task_routines.h"
 #include "ui/grid/a_string_grid_form_unit.h"
 
 using namespace LookTD;
@@ -185,4 +187,5 @@ void InstallTimetableCellLookRules() {
   rules.DrawCol = DrawColTD;
   rules.DrawRow = DrawRowTD;
   rules.BrushColorSuppList = BrushColorSuppListTD;
+  BindTaskRoutine<bool(int)>(QStringLiteral("BlockLineDraw"), BlockLineDrawAt);
 }

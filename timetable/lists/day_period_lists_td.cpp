@@ -4,6 +4,7 @@
 
 #include "core/grid_utils.h"
 #include "core/number_date_utils.h"
+#include "core/period_times.h"
 #include "platform/grid/adv_string_grid.h"
 #include "platform/radio_group.h"
 #include "ui/frame/header_form.h"
@@ -154,8 +155,8 @@ void ListTIPeriodStartTimes(TAdvStringGrid* asg) {
       const int d = TBaseName::OrderNoOf(period->GetDay());
       if (d < 1) continue;
       SetCell(asg, col, 3 * d - 2, period->GetName());
-      SetCell(asg, col, 3 * d - 1, period->GetStartTime());
-      SetCell(asg, col, 3 * d, period->GetFinishTime());
+      SetCell(asg, col, 3 * d - 1, PeriodTimeText(period->GetStartTime()));
+      SetCell(asg, col, 3 * d, PeriodTimeText(period->GetFinishTime()));
     }
   for (int row = 1; row < asg->RowCount(); ++row) {
     if (row % 3 == 1) continue;

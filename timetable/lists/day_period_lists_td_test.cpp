@@ -134,15 +134,18 @@ TEST_F(DayPeriodLists, StartFinishTimesTakeThreeRowsADayAndZeroForNone) {
   Period(1, 1)->SetStartTime("08:30:00 AM");
   Period(1, 1)->SetFinishTime("09:30:00 AM");
   Period(2, 3)->SetFinishTime("02:00:00 PM");
+  Period(2, 1)->SetStartTime("13:30:00 AM");  // as some files hold them
+  Period(2, 2)->SetStartTime("    8:45 AM");
   ListTIPeriodStartTimes(&grid);
   ASSERT_EQ(grid.RowCount(), 7);
   ASSERT_EQ(grid.ColCount(), 4);
   EXPECT_EQ(grid.Rows(0), QStringList({"Day / Period", "1", "2", "3"}));
   EXPECT_EQ(grid.Rows(1), QStringList({"Day 1", "Period 1", "Period 2", ""}));
-  EXPECT_EQ(grid.Rows(2), QStringList({"Start", "08:30:00 AM", "0", "0"}));
-  EXPECT_EQ(grid.Rows(3), QStringList({"Finish", "09:30:00 AM", "0", "0"}));
+  EXPECT_EQ(grid.Rows(2), QStringList({"Start", "8:30 AM", "0", "0"}));
+  EXPECT_EQ(grid.Rows(3), QStringList({"Finish", "9:30 AM", "0", "0"}));
   EXPECT_EQ(grid.Rows(4), QStringList({"Day 2", "Period 1", "Period 2", "Period 3"}));
-  EXPECT_EQ(grid.Rows(6), QStringList({"Finish", "0", "0", "02:00:00 PM"}));
+  EXPECT_EQ(grid.Rows(5), QStringList({"Start", "1:30 PM", "8:45 AM", "0"}));
+  EXPECT_EQ(grid.Rows(6), QStringList({"Finish", "0", "0", "2:00 PM"}));
 }
 
 TEST_F(DayPeriodLists, ColumnCodesFallBackToNumbersBeyondTheFirstDay) {

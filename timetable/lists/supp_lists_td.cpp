@@ -7,6 +7,7 @@
 #include "core/project.h"
 #include "timetable/lists/supp_record_lists_td.h"
 #include "timetable/model/faculty_td.h"
+#include "timetable/model/group_clash_td.h"
 #include "timetable/model/methods_further_td.h"
 #include "timetable/model/methods_lookups_td.h"
 #include "timetable/model/teacher_td.h"
@@ -143,4 +144,7 @@ QString TheSuppListTitleTD(bool AExcelTab) {
 
 void InstallTimetableSuppLists() {
   SuppListSlots().TheSuppListTitleTD = [](bool AExcelTab) { return TheSuppListTitleTD(AExcelTab); };
+  SuppListSlots().ClashMatrixReportForGroupClashTD = [](QStringList& sl, TGroupTD* AGroup1, TGroupTD* AGroup2) {
+    if (GroupClashTDList) ClashMatrixReportForGroupClashTD(sl, GroupClashTDList->ObjectFromGroups(AGroup1, AGroup2), true);
+  };
 }

@@ -32,6 +32,7 @@ void ResetTeacherMeetingLoads(TTeacherTD* teacher) {
   if (!teacher) return;
   teacher->fMeetingLoad = -1;
   teacher->fMeetingLoadFinal = -1;
+  teacher->SetNoPeriods(-1);  // the allotment counts the teacher's meetings
 }
 
 }  // namespace
@@ -72,10 +73,13 @@ void TMeetingTD::ResetTeacherLoads() {
 }
 
 void TMeetingTD::AddTeacher(TTeacherTD* ATeacher) {
-  if (ATeacher && !_ListTeachers.Contains(ATeacher)) _ListTeachers.Add(ATeacher);
+  if (!ATeacher || _ListTeachers.Contains(ATeacher)) return;
+  _ListTeachers.Add(ATeacher);
+  ResetTeacherMeetingLoads(ATeacher);
 }
 
 void TMeetingTD::AddTeachers(const QStringList& ALines, int ANameFormat) {
+  ResetTeacherLoads();
   _ListTeachers.Clear();
   if (TeacherTDList)
     for (const QString& line : ALines)

@@ -414,7 +414,29 @@ void TTeacherTDList::AddTeacher(TTeacherTD* ATeacher) { InsertTeacher(Count(), A
 void TTeacherTDList::InsertTeacher(int AIndex, TTeacherTD* ATeacher) {
   if (!ATeacher) return;
   Insert(std::clamp(AIndex, 0, Count()), ATeacher);
+  ReKeyNameDictionary();
   if (!fNameDictionary.contains(ATeacher->GetCode())) fNameDictionary.insert(ATeacher->GetCode(), ATeacher);
+}
+
+bool TTeacherTDList::ContainsTeacher(const QString& ACode) const {
+  ReKeyNameDictionary();
+  return fNameDictionary.contains(ACode);
+}
+
+void TTeacherTDList::ReKeyNameDictionary() const {
+  // An entry may outlive its teacher: its pointer is matched against the list before it is followed.
+  QSet<const TTeacherTD*> listed;
+  bool inStep = true;
+  for (const TTeacherTD* teacher : Records()) {
+    listed.insert(teacher);
+    inStep = inStep && fNameDictionary.contains(teacher->GetCode());
+  }
+  for (auto entry = fNameDictionary.cbegin(); inStep && entry != fNameDictionary.cend(); ++entry)
+    inStep = listed.contains(entry.value()) && entry.value()->GetCode() == entry.key();
+  if (inStep) return;
+  fNameDictionary.clear();
+  for (TTeacherTD* teacher : Records())
+    if (!fNameDictionary.contains(teacher->GetCode())) fNameDictionary.insert(teacher->GetCode(), teacher);
 }
 
 void TTeacherTDList::SortOnUnderAllotment() {

@@ -116,7 +116,8 @@ class TTeacherTDList : public TNameListOf<TTeacherTD> {
 public:
   void AddTeacher(TTeacherTD* ATeacher);  // also into the code table unless it holds the code
   void InsertTeacher(int AIndex, TTeacherTD* ATeacher);  // AIndex clamped to the list; as AddTeacher
-  bool ContainsTeacher(const QString& ACode) const { return fNameDictionary.contains(ACode); }
+  bool ContainsTeacher(const QString& ACode) const;  // by the teachers' codes as they are now
+  void ReKeyNameDictionary() const;  // after codes changed or teachers left the list
   void SortOnUnderAllotment();
   qint64 SumLoadProposed() const;
   void UpdateAllLoadValues();
@@ -129,7 +130,8 @@ public:
   void FillGridComboWithSalutations(TAdvStringGrid* AGrid) const;
   bool IfDuplicateTeacherNames() const;
 
-  QHash<QString, TTeacherTD*> fNameDictionary;
+  // Code -> teacher (the first in list order), kept in step with the codes by every look-up.
+  mutable QHash<QString, TTeacherTD*> fNameDictionary;
 };
 
 extern TTeacherTDList* TeacherSOList;

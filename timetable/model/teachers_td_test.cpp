@@ -40,6 +40,22 @@ TEST_F(Teachers, AddingAndRangeLimitedSetters) {
   }
 }
 
+TEST_F(Teachers, TheCodeTableFollowsEveryCodeChange) {
+  TTeacherTD* smith = Teacher("SMI");
+  TTeacherTD* brown = Teacher("BRO");
+  smith->SetCode("SMT");
+  EXPECT_FALSE(TeacherList()->ContainsTeacher("SMI"));  // the old code no longer finds him
+  EXPECT_TRUE(TeacherList()->ContainsTeacher("SMT"));
+  EXPECT_EQ(TeacherList()->fNameDictionary.value("SMT"), smith);
+  brown->fCode = "SMI";  // a code written directly counts too
+  EXPECT_TRUE(TeacherList()->ContainsTeacher("SMI"));
+  EXPECT_FALSE(TeacherList()->ContainsTeacher("BRO"));
+  TeacherList()->DeleteAndFree(smith);  // a teacher that leaves the list leaves the table
+  EXPECT_FALSE(TeacherList()->ContainsTeacher("SMT"));
+  EXPECT_EQ(TeacherList()->fNameDictionary.size(), 1);
+  EXPECT_EQ(TeacherList()->fNameDictionary.value("SMI"), brown);
+}
+
 TEST_F(Teachers, InformationLoads) {
   TTeacherTD* t = Teacher("T");
   TRollClassTD* r = RollClass("7A");

@@ -41,10 +41,9 @@ class TRulesTD : public TAddItemModuleRules {
 public:
   QWidget* Form() override { return AddItemTDF; }
   void ShowTab(TAddItemType AType) override {
-    QWidget* page = AddItemTDF->pcAddItemTD->findChild<QWidget*>(PageName(AType));
-    if (page) AddItemTDF->pcAddItemTD->setCurrentWidget(page);
+    ShowOnlyTab(AddItemTDF->pcAddItemTD, AddItemTDF->pcAddItemTD->findChild<QWidget*>(PageName(AType)));
   }
-  int PanelHeight(TAddItemType) const override { return AddItemTDF->pcAddItemTD->sizeHint().height(); }
+  int PanelHeight(TAddItemType) const override { return TabPanelHeight(AddItemTDF->pcAddItemTD); }
   bool EnableDisableButtons() override { return EnableDisableButtonsTD(); }
   void ClearForm() override { ClearFormTD(); }
   bool AddItem(int APosition) override { return AddItemTD(APosition); }

@@ -3,7 +3,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMap>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 
 #include "platform/grid/adv_string_grid.h"
 #include "platform/radio_group.h"
@@ -20,6 +23,7 @@
 #include "timetable/model/unscheduled_duty_td.h"
 #include "timetable/model/yard_duty_td.h"
 #include "timetable/screens/ti_mrcgs_unit.h"
+#include "ui/dialogs/add_item_fields.h"
 #include "ui/dialogs/add_item_form.h"
 #include "timetable/screens/add_item_rules_td.h"
 #include "ui/grid/a_string_grid_form_unit.h"
@@ -323,6 +327,41 @@ TEST_F(AddItemTabsTD, ClassInsertOnTheLastColumnStartsANewGroup) {
   EXPECT_EQ(added->GetRoom(), nullptr);
   EXPECT_EQ(added->fSiteNo, 2);
   EXPECT_EQ(r7->GetPeriods(), 7);
+}
+
+}  // namespace
+
+namespace {
+
+// Each add type shows its own tab only, at that tab's height, never the tallest tab's; the fields the
+// legend calls required are the green ones.
+TEST_F(AddItemTabsTD, TheDialogShowsOnlyItsOwnTabAtItsHeightWithTheRequiredFieldsGreen) {
+  struct Case {
+    TTaskTD task;
+    TAddItemType type;
+    const char* page;
+  };
+  QMap<QString, int> heights;
+  for (const Case& c : {Case{TIDayNames, atDayNames, "tsAddDayNames"}, Case{TIMeetings, atMeeting, "tsAddMeeting"},
+                        Case{TITeacherNames, atTeacherNames, "tsAddTeacherNames"}, Case{TIRURs, atRURClasses, "tsRUR"}}) {
+    SCOPED_TRACE(c.page);
+    Project->fTaskTD = c.task;
+    Responder().AnswerWith([&](const TModalRequest& request) {
+      auto* form = static_cast<TAddItemF*>(request.form);
+      QTabWidget* tabs = AddItemTDF->pcAddItemTD;
+      EXPECT_TRUE(tabs->tabBar()->isHidden());
+      EXPECT_EQ(tabs->currentWidget()->objectName(), c.page);
+      EXPECT_LE(form->minimumSizeHint().height(), form->height());
+      EXPECT_LE(form->height(), 700);
+      heights[c.page] = form->height();
+      return TModalReply{mrCancel, false, {}};
+    });
+    AddItemShow(c.type);
+  }
+  EXPECT_LT(heights["tsAddDayNames"], heights["tsAddTeacherNames"]);
+  const QString green = QLatin1String(kRequiredColour);
+  EXPECT_TRUE(Edit("lbledtMeetingName")->styleSheet().contains(green));
+  EXPECT_FALSE(Edit("lbledtMeetingLoad")->styleSheet().contains(green));
 }
 
 }  // namespace

@@ -100,8 +100,9 @@ void EditFaculties() {
   TFacultyTDList* faculties = FacultyList();
   if (!group || !faculties) return;
   SetTheNumber(group->GetOrderNo(), lnFacultyGroupTD);
+  const int shown = GetListNameFormatValueFromListType(ltFacultyGroupFacultiesTD);
   QStringList names;
-  for (const TFacultyTD* faculty : group->_ListFaculties) names << faculty->NameListFormat();
+  for (const TFacultyTD* faculty : group->_ListFaculties) names << faculty->NameFormat(shown);
   if (!SelectSLFromListType(names, ltFacultyGroupFacultiesTD)) return;
   const int format = NameFormatIncExc();
   QList<TFacultyTD*> picked;

@@ -334,6 +334,57 @@ TEST_F(FacultyUnits, MeetingsCopiedDeletedAndGivenTeachers) {
   EXPECT_EQ(Asg()->Cells(0, 0), "No meetings have been entered.");
 }
 
+// The teacher list's display format and the dialog's own stored format differ freely; the dialog must open
+// on the meeting's teachers either way, and their allotments and loads follow the new list at once.
+TEST_F(FacultyUnits, EditTeacherListStartsFromTheMeetingsTeachers) {
+  const QList<TTeacherTD*> t{Teacher("T1"), Teacher("T2"), Teacher("T3"), Teacher("T4")};
+  struct Case {
+    QString displayFormats;  // RegT's per-position formats: position 2 is teachers
+    quint8 dialogFormat;
+  };
+  for (const Case& c : {Case{"00000", 1}, Case{"01000", 0}, Case{"02000", 1}, Case{"00000", 2}}) {
+    SCOPED_TRACE((c.displayFormats + " / " + QString::number(c.dialogFormat)).toStdString());
+    while (MeetingList()->Count()) {
+      MeetingList()->FirstItem()->ResetTeacherLoads();  // as the unit's deletes do
+      MeetingList()->DeleteAndFree(MeetingList()->FirstItem());
+    }
+    RegT->fNameFormatAllTasks = c.displayFormats;
+    (*ListNameFormatDictionary)[lfTeacherTD] = c.dialogFormat;
+    TMeetingTD* staff = Meeting("Staff", "ST", {t[0], t[1], t[2]});
+    Show(TIMeetings);
+    for (TTeacherTD* teacher : t) EXPECT_EQ(teacher->GetNoPeriods(), teacher == t[3] ? 0 : 1);
+    sgRow(Asg(), 1);
+    QStringList opened;
+    Responder().AnswerWith([&](const TModalRequest& request) {
+      auto* form = static_cast<TIncludeExcludeF*>(request.form);
+      for (int i = 0; i < form->DstList->count(); ++i) opened << form->DstList->item(i)->text();
+      for (int i = 0; i < form->SrcList->count(); ++i)
+        form->SrcList->item(i)->setSelected(form->SrcList->item(i)->text() == t[3]->NameFormat(c.dialogFormat));
+      form->BitBtnIncludeClick();
+      TModalReply reply;
+      reply.modalResult = mrOk;
+      return reply;
+    });
+    TIMeetingsUnit::EditTeachers();
+    EXPECT_EQ(opened, QStringList({t[0]->NameFormat(c.dialogFormat), t[1]->NameFormat(c.dialogFormat),
+                                   t[2]->NameFormat(c.dialogFormat)}));
+    EXPECT_EQ(Codes(staff->_ListTeachers), QStringList({"T1", "T2", "T3", "T4"}));
+    for (TTeacherTD* teacher : t) {
+      EXPECT_EQ(teacher->GetNoPeriods(), 1) << teacher->GetCode().toStdString();
+      EXPECT_EQ(teacher->GetMeetingLoad(), 100) << teacher->GetCode().toStdString();
+    }
+
+    PickInDialog({t[3]});  // T1-T3 taken out
+    TIMeetingsUnit::EditTeachers();
+    EXPECT_EQ(t[0]->GetNoPeriods(), 0);
+    EXPECT_EQ(t[0]->GetMeetingLoad(), 0);
+    Responder().Answer(mrYes);
+    TIMeetingsUnit::CopyMeeting();
+    EXPECT_EQ(t[3]->GetNoPeriods(), 2);
+    EXPECT_EQ(t[3]->GetMeetingLoad(), 200);
+  }
+}
+
 TEST_F(FacultyUnits, UpdateTeachersInFacultiesFromTheClassesTaught) {
   TTeacherTD* kim = Teacher("KIM");
   TTeacherTD* lee = Teacher("LEE");

@@ -7,6 +7,7 @@
 #include "platform/grid/adv_string_grid.h"
 #include "ui/frame/button_sets.h"
 #include "core/project.h"
+#include "core/the_number.h"
 #include "ui/frame/task_buttons.h"
 #include "ui/frame/task_routines.h"
 #include "timetable/model/meeting_td.h"
@@ -96,12 +97,12 @@ bool CheckOnClose() {
 void EditTeachers() {
   TMeetingTD* meeting = MeetingOfRow();
   if (!meeting) return;
+  // The dialog finds the caller's names in the format it keeps for the kind, not the display's.
+  const int format = GetListNameFormatValueFromListType(ltTeacherTD);
   QStringList names;
-  for (const TTeacherTD* teacher : meeting->_ListTeachers) names << teacher->NameListFormat();
+  for (const TTeacherTD* teacher : meeting->_ListTeachers) names << teacher->NameFormat(format);
   if (!SelectSLFromListType(names, ltTeacherTD)) return;
-  meeting->ResetTeacherLoads();
   meeting->AddTeachers(names, NameFormatIncExc());
-  meeting->ResetTeacherLoads();
   Changed();
   MainListColRow();
 }

@@ -6,6 +6,7 @@
 
 #include "core/messages.h"
 #include "core/number_date_utils.h"
+#include "core/period_times.h"
 #include "platform/grid/adv_string_grid.h"
 #include "platform/radio_group.h"
 #include "ui/frame/button_sets.h"
@@ -86,7 +87,7 @@ void StoreTime(TPeriodTD* APeriod, bool AStart, const QString& Value) {
       ShowInfo(Value + " is not a valid time.");
       return;
     }
-    text = QLocale::c().toString(time, QStringLiteral("hh:mm:ss AP"));
+    text = PeriodTimeText(Value);
   }
   if (AStart)
     APeriod->SetStartTime(text);

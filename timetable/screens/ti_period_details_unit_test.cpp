@@ -154,12 +154,12 @@ TEST_F(PeriodDetailsUnit, TimesAreStoredOrRefused) {
   Show(7, 1, 2);
   TIPeriodDetailsUnit::EditApply(1, 2, "8:05 pm");
   TIPeriodDetailsUnit::EditApply(2, 3, "9:15");
-  EXPECT_EQ(Period(1, 1)->GetStartTime(), "08:05:00 PM");
-  EXPECT_EQ(Period(1, 2)->GetFinishTime(), "09:15:00 AM");
+  EXPECT_EQ(Period(1, 1)->GetStartTime(), "8:05 PM");
+  EXPECT_EQ(Period(1, 2)->GetFinishTime(), "9:15 AM");
   Responder().Answer(mrOk);
   TIPeriodDetailsUnit::EditApply(1, 2, "25:00");
   EXPECT_EQ(Responder().LastText(), "25:00 is not a valid time.");
-  EXPECT_EQ(Period(1, 1)->GetStartTime(), "08:05:00 PM");
+  EXPECT_EQ(Period(1, 1)->GetStartTime(), "8:05 PM");
   TIPeriodDetailsUnit::EditApply(1, 2, "");
   EXPECT_EQ(Period(1, 1)->GetStartTime(), "");
 }

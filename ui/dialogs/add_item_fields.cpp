@@ -5,6 +5,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRegularExpressionValidator>
+#include <QSizePolicy>
+#include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include "core/number_date_utils.h"
@@ -13,6 +16,7 @@ QLineEdit* AddEdit(QFormLayout* ALayout, const QString& ALabel, const char* ANam
   auto* edit = new QLineEdit;
   edit->setObjectName(AName);
   auto* label = new QLabel(ALabel);
+  if (ALabel.trimmed().endsWith('*')) edit->setStyleSheet(QStringLiteral("QLineEdit { background: %1; }").arg(QLatin1String(kRequiredColour)));
   ALayout->addRow(label, edit);
   if (ALabelOut) *ALabelOut = label;
   return edit;
@@ -23,7 +27,25 @@ QWidget* NewTab(QTabWidget* ATabs, const QString& ATitle, const char* AName, QFo
   page->setObjectName(AName);
   *ALayout = new QFormLayout(page);
   ATabs->insertTab(AIndex < 0 ? ATabs->count() : AIndex, page, ATitle);
+  ATabs->tabBar()->hide();  // the dialog's caption names the type; another type's tab would record wrongly
   return page;
+}
+
+void ShowOnlyTab(QTabWidget* ATabs, QWidget* APage) {
+  if (!ATabs || !APage) return;
+  for (int i = 0; i < ATabs->count(); ++i) {
+    QWidget* page = ATabs->widget(i);
+    page->setSizePolicy(page == APage ? QSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred)
+                                      : QSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored));
+  }
+  ATabs->tabBar()->hide();
+  ATabs->setCurrentWidget(APage);
+  ATabs->updateGeometry();
+}
+
+int TabPanelHeight(const QTabWidget* ATabs) {
+  const QWidget* page = ATabs ? ATabs->currentWidget() : nullptr;
+  return page ? page->sizeHint().height() + 2 * ATabs->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 4 : 0;
 }
 
 void DigitsOnly(QLineEdit* AEdit) {

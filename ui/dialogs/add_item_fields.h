@@ -13,8 +13,14 @@ class QListWidget;
 class QTabWidget;
 class QWidget;
 
+inline constexpr char kRequiredColour[] = "#90ee90";  // the required fields and the legend's sample
+
 QLineEdit* AddEdit(QFormLayout* ALayout, const QString& ALabel, const char* AName, QLabel** ALabelOut = nullptr);
+// A required field (its label ends in "*") is shown in the legend's green.
 QWidget* NewTab(QTabWidget* ATabs, const QString& ATitle, const char* AName, QFormLayout** ALayout, int AIndex = -1);
+// The add type's tab alone: the other types' tabs are neither offered nor counted in the panel's size.
+void ShowOnlyTab(QTabWidget* ATabs, QWidget* APage);
+int TabPanelHeight(const QTabWidget* ATabs);  // the shown tab's height
 void DigitsOnly(QLineEdit* AEdit);  // only the digits 0 to 9 (and Backspace) pass
 bool Filled(const QLineEdit* AEdit);  // not empty after trimming
 int NumberOr(const QLineEdit* AEdit, int ADefault);

@@ -1,3 +1,4 @@
+#include "core/frame_hooks.h"
 #include "ui/dialogs/add_item_form.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "ui/dialogs/add_item_fields.h"
 #include "core/base_lists.h"
 #include "core/base_name_list.h"
 #include "core/grid_utils.h"
@@ -168,7 +170,7 @@ TAddItemF::TAddItemF(QWidget* parent) : QDialog(parent) {
   auto* legend = new QHBoxLayout;
   auto* lblShape = new QLabel(this);
   lblShape->setFixedSize(12, 12);
-  lblShape->setStyleSheet("background: #90ee90");
+  lblShape->setStyleSheet(QStringLiteral("background: %1").arg(QLatin1String(kRequiredColour)));
   legend->addWidget(lblShape);
   legend->addWidget(new QLabel("Required Fields", this));
   legend->addWidget(new QLabel("      All required fields are displayed in green and marked with an asterisk *", this));
@@ -270,11 +272,15 @@ void AddItemShow(TAddItemType AType) {
   }
   const int extra = AType == atOptionNames ? 210 : AType == atStudents ? 180 : 160;
   AddItemF->pnlContainer->setMinimumHeight(panelHeight);
-  AddItemF->resize(row.Width, panelHeight + extra);
-  const QWidget* home = HomePageHooks().GetHomePageForm();
+  const QWidget* home = FrameHooks().GetHomePageForm();
   const QScreen* screen = home ? home->screen() : QGuiApplication::primaryScreen();
   const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-  AddItemF->move(AddItemFormPosition(area, AddItemF->width(), home ? home->frameGeometry().top() : area.top()));
+  // The whole dialog, its frame too, stays on the screen.
+  const int frame = qMax(AddItemF->frameGeometry().height() - AddItemF->height(), 30);
+  AddItemF->resize(row.Width, qMin(qMax(panelHeight + extra, AddItemF->minimumSizeHint().height()), area.height() - frame));
+  QPoint at = AddItemFormPosition(area, AddItemF->width(), home ? home->frameGeometry().top() : area.top());
+  at.setY(qMax(area.top(), qMin(at.y(), area.top() + area.height() - AddItemF->height() - frame)));
+  AddItemF->move(at);
   QueryClose = false;
   ClearForm();
   ModalService::ExecForm(*AddItemF);

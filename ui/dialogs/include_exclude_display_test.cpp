@@ -20,36 +20,19 @@
 #include "ui/dialogs/include_exclude_fixture_test.h"
 #include "ui/dialogs/include_exclude_form.h"
 #include "ui/dialogs/include_exclude_lists.h"
+#include "ui/dialogs/roll_class_home_page_fixture_test.h"
 #include "ui/dialogs/select_item_form.h"
 
 namespace {
 
 // The home page on a task that shows one roll class at a time, with the roll classes behind label 1.
-class IncludeExcludeDisplay : public testing::Test {
+class IncludeExcludeDisplay : public RollClassHomePage {
 protected:
-  void SetUp() override {
-    HomePageF = new THomePageF;
-    HomePageF->FormCreate();
-    CreateObjectsTD();
-    CreateTheNumberObject();
-    DayTDList->AddToList("Monday", "Mon", 1, 4, QString());
-    for (const char* code : {"7A", "7B", "8A"})
-      RollClassTDList->Add(new TRollClassTD(QString("Year ") + code, code, "", "", RollClassTDList->Count() + 1));
-    RollClassTDList->SetIncluded(true);
-    const QString file = QDir(TestEnvironment::NewTempFolder()).filePath("School.tdf9");
-    QFile(file).open(QIODevice::WriteOnly);
-    HomePageF->SelectPage(2);
-    Project->fFileTD = file;
-    ASSERT_TRUE(TaskChangeTD(TIClassInformation));
-  }
   void TearDown() override {
     Selected1ListType = ltNil;
     FreeIncludeExcludeForms();
-    FreeObjectsTD();
-    ApplicationClose();
-    delete HomePageF;
+    RollClassHomePage::TearDown();
   }
-  TMemorySecretStore fSecrets;
 };
 
 TEST_F(IncludeExcludeDisplay, TheSelectItemPaneTakesOverTheChosenFormatAndAnIncludedItem) {

@@ -1,3 +1,4 @@
+#include "core/frame_hooks.h"
 #include "ui/dialogs/select_item_form.h"
 
 #include <QAction>
@@ -749,7 +750,7 @@ void SelectItemMenuSettings() {
     TStarting starting;
     pane->pmSelectItemAlign->setChecked(docked);
   }
-  HomePageHooks().HomePageViewMenuChecked(QStringLiteral("Show Select Item Pane (if applicable)"), show);
+  FrameHooks().HomePageViewMenuChecked(QStringLiteral("Show Select Item Pane (if applicable)"), show);
 }
 
 void SelectItemFloat() {

@@ -26,39 +26,20 @@
 #include "timetable/model/objects_td.h"
 #include "timetable/model/roll_class_td.h"
 #include "ui/dialogs/name_pick_form.h"
+#include "ui/dialogs/roll_class_home_page_fixture_test.h"
 #include "ui/dialogs/select_item_form.h"
 
 namespace {
 
 // The home page with a timetable of three roll classes, on a task that shows one roll class at a time.
-class SelectItemPane : public testing::Test {
+class SelectItemPane : public RollClassHomePage {
 protected:
-  void SetUp() override {
-    HomePageF = new THomePageF;
-    HomePageF->FormCreate();
-    CreateObjectsTD();
-    CreateTheNumberObject();
-    DayTDList->AddToList("Monday", "Mon", 1, 4, QString());
-    for (const char* code : {"7A", "7B", "8A"}) AddRollClass(code, QString("Year ") + code);
-    const QString file = QDir(TestEnvironment::NewTempFolder()).filePath("School.tdf9");
-    QFile(file).open(QIODevice::WriteOnly);
-    HomePageF->SelectPage(2);
-    Project->fFileTD = file;
-    ASSERT_TRUE(TaskChangeTD(TIClassInformation));
-  }
   void TearDown() override {
     FreeNamePickF();
-    FreeObjectsTD();
-    ApplicationClose();
-    delete HomePageF;
-  }
-  static void AddRollClass(const QString& code, const QString& name) {
-    RollClassTDList->Add(new TRollClassTD(name, code, "", "", RollClassTDList->Count() + 1));
+    RollClassHomePage::TearDown();
   }
   static int Current() { return GetTheNumber(lnRollClassTD); }
   static TSelectItemF* Pane() { return GetSelect(); }
-
-  TMemorySecretStore fSecrets;
 };
 
 TEST_F(SelectItemPane, TasksNameTheirListKinds) {

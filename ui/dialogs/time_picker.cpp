@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "core/global_values.h"
+#include "core/period_times.h"
 #include "platform/grid/adv_string_grid.h"
 #include "platform/modal_service.h"
 #include "core/project.h"
@@ -100,7 +101,8 @@ bool TStartEndTimePickerF::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-bool StartEndTimePickerApply(int ACol, int ARow, const QString& ATime) {
+bool StartEndTimePickerApply(int ACol, int ARow, const QString& APicked) {
+  const QString ATime = PeriodTimeText(APicked);  // the board's texts carry leading blanks
   const bool start = ARow % 3 == 2;
   if (!start && ARow % 3 != 0) return false;
   const int day = start ? ARow / 3 + 1 : ARow / 3;
@@ -121,7 +123,7 @@ bool StartEndTimePickerShow() {
   if (!StartEndTimePickerF->applyChanged) return false;
   TAdvStringGrid* asg = GetAsg();
   if (!asg || !StartEndTimePickerApply(asg->Col(), asg->Row(), GlobalSelectDateAndTime)) return false;
-  asg->SetCells(asg->Col(), asg->Row(), GlobalSelectDateAndTime);
+  asg->SetCells(asg->Col(), asg->Row(), PeriodTimeText(GlobalSelectDateAndTime));
   SetAsgEditMode(false);
   MainList();
   SetAsgEditMode(true);

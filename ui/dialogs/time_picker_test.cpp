@@ -48,11 +48,11 @@ TEST_F(TimePickerOnPeriods, AClickedTimeBecomesTheStartOrFinishOfThePeriodOfTheR
   EXPECT_EQ(GlobalSelectDateAndTime, "    9:15 AM");
 
   EXPECT_TRUE(StartEndTimePickerApply(1, 5, GlobalSelectDateAndTime));
-  EXPECT_EQ(Period(2, 1)->GetStartTime(), "    9:15 AM");
+  EXPECT_EQ(Period(2, 1)->GetStartTime(), "9:15 AM");  // kept as a typed time is
   EXPECT_TRUE(Period(1, 1)->GetStartTime().isEmpty());
   EXPECT_TRUE(Project->GetDataHasChanged());
   EXPECT_TRUE(StartEndTimePickerApply(3, 6, "    2:00 PM"));
-  EXPECT_EQ(Period(2, 3)->GetFinishTime(), "    2:00 PM");
+  EXPECT_EQ(Period(2, 3)->GetFinishTime(), "2:00 PM");
 
   EXPECT_FALSE(StartEndTimePickerApply(1, 4, "    8:00 AM"));  // not a time row
   EXPECT_FALSE(StartEndTimePickerApply(4, 5, "    8:00 AM"));  // no fourth period

@@ -1,5 +1,6 @@
 #include "ui/frame/button_sets.h"
 
+#include "core/messages.h"
 #include "ui/frame/task_buttons.h"
 #include "ui/frame/task_routines.h"
 #include "platform/grid/adv_string_grid.h"
@@ -38,7 +39,9 @@ bool MakeTaskButtons(const TButtonTable& ATable, int ATask) {
 void ClickTaskButton(const TButtonTable& ATable, int ATask, int ATag) {
   const TTaskButtons* set = FindTaskButtons(ATable, ATask, SecondFormTabIndex());
   if (!set || ATag < 0 || ATag >= set->Count) return;
-  CallTaskRoutine<TButtonRoutine>(QString::fromUtf8(set->Rows[ATag].Action), ATag);
+  // A button whose action is not built yet says so rather than doing nothing.
+  if (!CallTaskRoutine<TButtonRoutine>(QString::fromUtf8(set->Rows[ATag].Action), ATag))
+    ShowInfo(QString::fromUtf8(set->Rows[ATag].Caption).remove('&') + " is not available yet.");
 }
 
 void DeclareButtonActions(const TButtonTable& ATable) {

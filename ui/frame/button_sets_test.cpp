@@ -1,8 +1,11 @@
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QSet>
 #include <QTabBar>
+#include <QShortcut>
+#include <QStyle>
 #include <gtest/gtest.h>
 
 #include "platform/grid/adv_string_grid.h"
@@ -17,9 +20,11 @@
 #include "shell/home_page_form.h"
 #include "ui/frame/program_glyphs.h"
 #include "core/project.h"
+#include "core/reg_core.h"
 #include "shell/start_up.h"
 #include "ui/frame/task_buttons.h"
 #include "ui/frame/task_change.h"
+#include "testing/scripted_responder.h"
 #include "testing/test_environment.h"
 #include "timetable/model/day_td.h"
 #include "timetable/model/objects_td.h"
@@ -204,8 +209,11 @@ TEST_F(ButtonSetsOnTheHeader, ATaskShowsItsSetUnlessItsDataIsAbsentAndAClickRuns
 
   Bind("Sort(srDaysTD)");
   sbButtonClick(3);
-  sbButtonClick(1);  // pending: nothing happens
+  Responder().Answer(mrOk);
+  sbButtonClick(1);  // pending: says so
+  EXPECT_EQ(Responder().LastText(), "Delete Day is not available yet.");
   sbButtonClick(9);  // no such button
+  EXPECT_EQ(Responder().Requests().size(), 1);
   EXPECT_EQ(fCalls, QStringList({"Sort(srDaysTD)/3"}));
   EXPECT_FALSE(PendingTaskRoutines().contains("Sort(srDaysTD)"));
   EXPECT_FALSE(BindTaskRoutine<TButtonRoutine>("Sort(srNoSuchKind)", [](int) {}));
@@ -272,6 +280,55 @@ TEST_F(ButtonSetsOnTheHeader, TheSupplementaryTabChoosesTheSetAndTheAction) {
   EXPECT_EQ(Captions(), QStringList({"&Restore Teachers"}));
   sbButtonClick(1);
   EXPECT_EQ(fCalls, QStringList({"EditTeacherinClass/1", "EditTeacherInYardDuty/1"}));
+}
+
+}  // namespace
+
+namespace {
+
+// The keys the header's hints promise act through the header's own controls.
+TEST_F(ButtonSetsOnTheHeader, TheHeadersKeysDoWhatItsHintsSay) {
+  AddDay();
+  TaskChangeTD(TIDayNames);
+  ASSERT_NE(HeaderF, nullptr);
+  HomePageF->show();
+  QApplication::processEvents();
+  const auto press = [](const char* keys) {
+    for (QShortcut* key : HeaderF->findChildren<QShortcut*>())
+      if (key->key() == QKeySequence(QString::fromLatin1(keys))) return emit key->activated(), true;
+    return false;
+  };
+  const std::pair<const char*, int> sizes[] = {{"Ctrl+7", 2}, {"Ctrl+8", 1}, {"Ctrl+9", 0}};
+  for (const auto& [keys, index] : sizes) {
+    ASSERT_TRUE(press(keys)) << keys;
+    EXPECT_EQ(RegCore->fFontSizeMainGrid, index) << keys;
+    EXPECT_EQ(HeaderF->cbFontSize->currentIndex(), index) << keys;
+  }
+  Responder().Answer(mrOk);
+  ASSERT_TRUE(press("Ctrl+P"));
+  EXPECT_EQ(Responder().LastText(), "Print is not available yet.");
+  Responder().Answer(mrOk);
+  ASSERT_TRUE(press("Ctrl+D"));
+  EXPECT_EQ(Responder().LastText(), "Display Settings is not available yet.");
+  HomePageF->hide();
+}
+
+}  // namespace
+
+namespace {
+
+// The header's Home, Help and Print pictures are their own, not a folder or another command's picture.
+TEST(ProgramGlyphs, HomeHelpAndPrintShowTheirOwnPictures) {
+  const auto image = [](const QIcon& icon) { return icon.pixmap(16, 16).toImage(); };
+  const QImage folder = image(qApp->style()->standardIcon(QStyle::SP_DirHomeIcon));
+  const QImage home = image(ProgramGlyph("Home")), help = image(ProgramGlyph("Help")), print = image(ProgramGlyph("Print"));
+  for (const QImage& picture : {home, help, print}) {
+    EXPECT_FALSE(picture.isNull());
+    EXPECT_NE(picture, folder);
+  }
+  EXPECT_NE(home, help);
+  EXPECT_NE(help, print);
+  EXPECT_NE(help, image(qApp->style()->standardIcon(QStyle::SP_DialogHelpButton)));
 }
 
 }  // namespace

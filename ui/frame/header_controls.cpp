@@ -1,3 +1,4 @@
+#include "core/frame_hooks.h"
 #include "ui/frame/header_controls.h"
 
 #include <QBoxLayout>
@@ -255,7 +256,7 @@ QComboBox* Cb(int ABox, const QString& ATitle) {
   const int count = combo->count();
   combo->setMaxVisibleItems(count == 0 ? 1 : count < 21 ? count : 20);
   int widest = 0;
-  const QWidget* home = HomePageHooks().GetHomePageForm();
+  const QWidget* home = FrameHooks().GetHomePageForm();
   const QFontMetrics metrics = home ? home->fontMetrics() : combo->fontMetrics();
   for (int i = 0; i < count; ++i) widest = qMax(widest, metrics.horizontalAdvance(combo->itemText(i)));
   combo->setFixedWidth(qMax(widest, 50) + 40);

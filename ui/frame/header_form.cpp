@@ -9,9 +9,11 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <functional>
 
 #include "core/str_helpers.h"
 #include "platform/flow_layout.h"
@@ -147,6 +149,22 @@ THeaderF::THeaderF(QWidget* parent) : QWidget(parent) {
   });
   connect(cbFontSize, qOverload<int>(&QComboBox::activated), this, [](int index) { SetGridFontSize(index); });
   connect(sbDisplaySettings, &QToolButton::clicked, this, [] { DisplaySettings(); });
+  // The keys the buttons' hints name, within the header's window.
+  const auto shortcut = [this](const char* keys, std::function<void()> act) {
+    auto* key = new QShortcut(QKeySequence(QString::fromLatin1(keys)), this);
+    key->setContext(Qt::WindowShortcut);
+    connect(key, &QShortcut::activated, this, std::move(act));
+  };
+  for (const auto& [keys, index] : {std::pair{"Ctrl+7", 2}, std::pair{"Ctrl+8", 1}, std::pair{"Ctrl+9", 0}})
+    shortcut(keys, [this, index = index] {
+      if (cbFontSize->isVisible() && cbFontSize->isEnabled()) SetGridFontSize(index);
+    });
+  shortcut("Ctrl+D", [this] {
+    if (sbDisplaySettings->isVisible() && sbDisplaySettings->isEnabled()) sbDisplaySettings->click();
+  });
+  shortcut("Ctrl+P", [this] {
+    if (sbPrint->isVisible() && sbPrint->isEnabled()) sbPrint->click();
+  });
 
   const TModule module = ProjectModule();
   if (module == SO || module == TD || module == DOM) {

@@ -10,9 +10,8 @@
 class QTabBar;
 class QWidget;
 
+// The home page window and its view-menu ticks are core's (FrameHooks()).
 struct THomePageHooks {
-  // The home page window; null while it does not exist.
-  std::function<QWidget*()> GetHomePageForm = [] { return nullptr; };
   // The module's page takes the header strip into its display area and the task tree into its display
   // row; and the memo form into its display row.
   std::function<void(TModule AModule)> HostHeaderAndTaskTree = [](TModule) {};
@@ -28,7 +27,6 @@ struct THomePageHooks {
   // The main menu's items by caption.
   std::function<void(const QString& ACaption, bool AEnabled)> HomePageMenuItemEnabled = [](const QString&, bool) {};
   std::function<void(const QString& ACaption, bool AVisible)> HomePageMenuItemVisible = [](const QString&, bool) {};
-  std::function<void(const QString& ACaption, bool AChecked)> HomePageViewMenuChecked = [](const QString&, bool) {};
   // The module's save command.
   std::function<void(TModule AModule)> HomePageSaveFile = [](TModule) {};
   // Printing the current grid, and the notes from a notes task.

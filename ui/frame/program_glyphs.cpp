@@ -14,10 +14,9 @@ struct TGlyph {
 
 // The pictures come from the style; the letter pictures ("A", "N", "U") are drawn.
 const TGlyph kGlyphs[] = {
-    {"save", QStyle::SP_DialogSaveButton},     {"help", QStyle::SP_DialogHelpButton},
-    {"home", QStyle::SP_DirHomeIcon},          {"tree", QStyle::SP_FileDialogDetailedView},
+    {"save", QStyle::SP_DialogSaveButton},     {"tree", QStyle::SP_FileDialogDetailedView},
     {"listview", QStyle::SP_FileDialogListView}, {"checkbox", QStyle::SP_DialogApplyButton},
-    {"print", QStyle::SP_FileIcon},            {"plus", QStyle::SP_FileDialogNewFolder},
+    {"plus", QStyle::SP_FileDialogNewFolder},
     {"delete", QStyle::SP_TrashIcon},          {"edit", QStyle::SP_FileDialogContentsView},
     {"sortasc", QStyle::SP_ArrowUp},           {"import", QStyle::SP_ArrowDown},
     {"email", QStyle::SP_MessageBoxInformation}, {"previous", QStyle::SP_ArrowBack},
@@ -44,6 +43,49 @@ const TGlyph kGlyphs[] = {
     {"cancel", QStyle::SP_DialogCancelButton}, {"cross", QStyle::SP_DialogCloseButton},
 };
 const char kLetterGlyphs[] = "anu";
+
+// Pictures no style has in every theme: a house, a question mark and a printer, drawn so that each
+// matches its button's hint.
+QIcon DrawnGlyph(const QString& AName) {
+  QPixmap pixmap(16, 16);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const QColor ink(40, 70, 140);
+  painter.setPen(QPen(ink, 1.4));
+  if (AName == QLatin1String("home")) {
+    const QPointF roof[] = {{1.5, 8}, {8, 1.5}, {14.5, 8}};
+    painter.drawPolyline(roof, 3);
+    painter.setBrush(QColor(250, 235, 200));
+    painter.drawRect(QRectF(3.5, 7.5, 9, 7));
+    painter.setBrush(ink);
+    painter.drawRect(QRectF(7, 10.5, 2.5, 4));
+  } else if (AName == QLatin1String("help")) {
+    painter.setBrush(QColor(45, 110, 200));
+    painter.setPen(Qt::NoPen);
+    painter.drawEllipse(QRectF(1, 1, 14, 14));
+    QFont font = painter.font();
+    font.setBold(true);
+    font.setPixelSize(11);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(pixmap.rect(), Qt::AlignCenter, QStringLiteral("?"));
+  } else if (AName == QLatin1String("print")) {
+    painter.setBrush(Qt::white);
+    painter.drawRect(QRectF(4.5, 1.5, 7, 4));
+    painter.setBrush(QColor(190, 190, 190));
+    painter.drawRect(QRectF(1.5, 5.5, 13, 6));
+    painter.setBrush(Qt::white);
+    painter.drawRect(QRectF(4.5, 9.5, 7, 5));
+  } else {
+    return QIcon();
+  }
+  return QIcon(pixmap);
+}
+
+bool IsDrawnGlyph(const QString& AName) {
+  return AName == QLatin1String("home") || AName == QLatin1String("help") || AName == QLatin1String("print");
+}
 
 QIcon LetterGlyph(QChar ALetter) {
   QPixmap pixmap(16, 16);
@@ -73,11 +115,12 @@ QIcon ProgramGlyph(const QString& AName) {
   if (!qApp) return QIcon();
   const QString name = AName.toLower();
   if (IsLetterGlyph(name)) return LetterGlyph(name.at(0));
+  if (IsDrawnGlyph(name)) return DrawnGlyph(name);
   const TGlyph* glyph = FindGlyph(name);
   return glyph ? qApp->style()->standardIcon(glyph->pixmap) : QIcon();
 }
 
 bool HasProgramGlyph(const QString& AName) {
   const QString name = AName.toLower();
-  return IsLetterGlyph(name) || FindGlyph(name);
+  return IsLetterGlyph(name) || IsDrawnGlyph(name) || FindGlyph(name);
 }

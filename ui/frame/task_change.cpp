@@ -1,11 +1,13 @@
 #include "ui/frame/task_change.h"
 
+#include <QApplication>
 #include <QPlainTextEdit>
 #include <QTreeWidget>
 
 #include "core/global_values.h"
 #include "core/grid_utils.h"
 #include "core/messages.h"
+#include "platform/grid/adv_string_grid.h"
 #include "platform/modal_service.h"
 #include "ui/frame/header_controls.h"
 #include "ui/frame/header_form.h"
@@ -69,10 +71,12 @@ bool AnyFileOpen() {
                      !Project->GetFileDO().isEmpty());
 }
 
-// A refused change puts the tree back on the current task.
+// A refused change puts the tree and the tabs back on the current task. A clicked tab becomes current
+// only after its click is handled, so the tabs are put back again once the click is done.
 void RestoreTreeSelection() {
   FindTreeBranch();
   SetHomePageTabControlLabels();
+  QMetaObject::invokeMethod(qApp, [] { SetHomePageTabControlLabels(); }, Qt::QueuedConnection);
 }
 
 // The leave check and the file test of every task change: true when the change may go on.
@@ -131,7 +135,8 @@ bool DisplayCanClose() {
     result = module->CheckOnClose();
   else if (ProjectModule() != HP && ProjectModule() != QV)
     result = CheckOnClose();
-  SetAsgEditMode(false);
+  // A display that may not be left stays as it was, editable where it was, for the user to put right.
+  if (TAdvStringGrid* asg = GetAsg()) asg->HideInplaceEdit();
   return result;
 }
 
@@ -291,8 +296,10 @@ QList<TMenuItemState> MenuItemStatesForTask() {
   const bool anyFile = AnyFileOpen();
   const bool grid = Project && Project->FindIfTaskUsesGrid();
   items << TMenuItemState{"File", true} << TMenuItemState{"Edit", anyFile} << TMenuItemState{"&View", anyFile}
-        << TMenuItemState{"Student Tasks", module == SO} << TMenuItemState{"Timetable Tasks", module == TD}
-        << TMenuItemState{"Dazer Ovurududo Tasks", module == DOM} << TMenuItemState{"Import Data...", anyFile}
+        << TMenuItemState{"Student Tasks", module == SO && Project && !Project->GetFileSO().isEmpty()}
+        << TMenuItemState{"Timetable Tasks", module == TD && Project && !Project->GetFileTD().isEmpty()}
+        << TMenuItemState{"Dazer Ovurududo Tasks", module == DOM && Project && !Project->GetFileDO().isEmpty()}
+        << TMenuItemState{"Import Data...", anyFile}
         << TMenuItemState{"Export Data...", anyFile} << TMenuItemState{"Previous Task", anyFile}
         << TMenuItemState{"Sort Teachers...", module == TD};
   const bool selectItem = FindIfShowSelectItem() && SelectListTypeFromTask() != ltNil;
@@ -364,7 +371,11 @@ bool HomePageSelect() {
 void DisplaySettings() {
   TDisplayModule* module = CurrentDisplayModule();
   if (!module) return;
-  if (module->DisplaySettings) module->DisplaySettings();
+  if (!module->DisplaySettings) {
+    ShowInfo(QStringLiteral("Display Settings is not available yet."));
+    return;
+  }
+  module->DisplaySettings();
   if (IfDataAbsent()) return;
   if (Project->FindIfTaskUsesGrid()) {
     MainListColRow();

@@ -1,4 +1,8 @@
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -10,6 +14,12 @@
 
 #include "core/the_number.h"
 #include "platform/grid/adv_string_grid.h"
+#include "platform/grid/adv_string_grid_view.h"
+#include "core/messages.h"
+#include "ui/grid/a_string_grid_form_unit.h"
+#include "ui/grid/grid_edit_modes.h"
+#include "ui/grid/list_methods.h"
+#include "ui/grid/list_routines_for_tests.h"
 #include "platform/secret_store.h"
 #include "files/xml/timetable/save_td_control.h"
 #include "shell/file_seams.h"
@@ -30,6 +40,21 @@
 #include "ui/grid/a_string_grid_form.h"
 
 namespace {
+
+void Press(QWidget* target, Qt::Key key, const QString& text = QString()) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QApplication::sendEvent(target, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+  QApplication::sendEvent(target, &release);
+}
+
+void Click(QWidget* target, const QPoint& at) {
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    const Qt::MouseButtons buttons = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+    QMouseEvent event(type, QPointF(at), QPointF(target->mapToGlobal(at)), Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+  }
+}
 
 // The home page as the program makes it, with a timetable file open in the timetable module.
 class TaskChange : public testing::Test {
@@ -156,6 +181,90 @@ TEST_F(TaskChange, NoTaskWithoutAFileAndARefusingDisplayKeepsItsTask) {
   EXPECT_FALSE(TaskChangeTD(TIRoomNames));
   EXPECT_EQ(Project->fTaskTD, TITimetableDevelopmentModule);
   DisplayTD = TDisplayModule();
+}
+
+// The day list as an editable display of codes: the list routine writes them, an edit changes them.
+class TaskChangeEditing : public TaskChange {
+protected:
+  void SetUp() override {
+    TaskChange::SetUp();
+    HomePageF->show();
+    ASSERT_TRUE(TaskChangeTD(TIDayNames));
+    ListRoutinesForTests.TheListAsg = [this](TAdvStringGrid* grid) {
+      grid->SetColCount(2);
+      grid->SetRowCount(int(fCodes.size()) + 1);
+      grid->SetFixedRows(1);
+      grid->SetFixedCols(1);
+      grid->SetRows(0, {"No", "Code"});
+      for (int i = 0; i < fCodes.size(); ++i) grid->SetRows(i + 1, {QString::number(i + 1), fCodes[i]});
+    };
+    TGridModuleRules& rules = GridRules(TD);
+    rules.CanEditTask = [] { return true; };
+    rules.CanEdit = [](TAdvStringGrid*, int, int) { return true; };
+    rules.CellValidate = [](int, int, QString&) { return true; };
+    rules.EditApply = [this](int, int row, QString& value) {
+      fCodes[row - 1] = value;
+      return true;
+    };
+    MainList();
+    SetAsgEditMode(true);
+  }
+  void TearDown() override {
+    SetAsgEditMode(false);
+    ListRoutinesForTests = {};
+    GridRules(TD) = {};
+    DisplayTD = TDisplayModule();
+    TaskChange::TearDown();
+  }
+  // A single click on the cell, typing and Enter, as the user edits a cell.
+  void TypeInto(int col, int row, Qt::Key key, const QString& text) {
+    TAdvStringGridView* view = asgF->View();
+    ASSERT_NE(view, nullptr);
+    QApplication::processEvents();
+    const QPoint at = view->VisualCellRect(col, row).center();
+    QWidget* target = view->childAt(at);
+    ASSERT_NE(target, nullptr);
+    Click(target, target->mapFrom(view, at));
+    auto* line = qobject_cast<QLineEdit*>(view->EditorWidget());
+    ASSERT_NE(line, nullptr) << "no editor opened";
+    line->selectAll();
+    Press(line, key, text);
+    Press(line, Qt::Key_Return);
+  }
+
+  QStringList fCodes{"MON", "MON"};
+};
+
+TEST_F(TaskChangeEditing, ARefusedTaskKeepsTheDisplayItsTabAndItsEditing) {
+  DisplayTD.CheckOnClose = [] {
+    ShowInfo("There are duplicate codes (indicated in red). This must be changed.");
+    return false;
+  };
+  QTabBar* tabs = HomePageF->tcTD;
+  ASSERT_EQ(tabs->currentIndex(), 1);
+  Responder().Answer(mrOk);
+  Click(tabs, tabs->tabRect(3).center());
+  QApplication::processEvents();
+  EXPECT_EQ(Responder().LastText(), "There are duplicate codes (indicated in red). This must be changed.");
+  EXPECT_EQ(Project->fTaskTD, TIDayNames);
+  EXPECT_EQ(tabs->currentIndex(), 1);
+  EXPECT_TRUE(AsgEditMode);
+  // The code the message asks for can be changed at once.
+  TypeInto(1, 2, Qt::Key_T, "T");
+  EXPECT_EQ(fCodes, (QStringList{"MON", "T"}));
+}
+
+TEST_F(TaskChangeEditing, CellsAreTypedIntoAfterTheLeaveCheckOfASave) {
+  // What a save does first: the leave check, here with its message, and the editing mode kept.
+  DisplayTD.CheckOnClose = [] {
+    ShowInfo("Checked.");
+    return true;
+  };
+  Responder().Answer(mrOk);
+  ASSERT_TRUE(DisplayCanClose());
+  EXPECT_TRUE(GetAsgEditMode());
+  TypeInto(1, 1, Qt::Key_X, "X");
+  EXPECT_EQ(fCodes, (QStringList{"X", "MON"}));
 }
 
 TEST_F(TaskChange, ModulePagesSwitchTheModule) {

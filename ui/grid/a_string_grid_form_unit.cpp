@@ -301,8 +301,7 @@ bool CellHasComboBox(int col, int row) {
 void PrepareAutoInsert(int col, int row) {
   if (!AsgAddMode) return;
   if (const auto& rule = Rules().PrepareAutoInsert) rule(col, row);
-  if (TAdvStringGrid* asg = GetAsg())
-    for (int r = asg->FixedRows(); r < asg->RowCount(); ++r) asg->SetInts(0, r, r - asg->FixedRows() + 1);
+  sgNosFirstCol(GetAsg());
 }
 
 QString SetDefaultValue(int acol, int arow, const QString& AValue, bool& valid) {

@@ -62,11 +62,6 @@ void EditModeOnAgain() {
   SetAsgEditMode(true);
 }
 
-// Writes column 0 as 1, 2, 3 ... from the first row under the headings.
-void RenumberCol0(TAdvStringGrid* asg) {
-  for (int r = asg->FixedRows(); r < asg->RowCount(); ++r) asg->SetInts(0, r, r - asg->FixedRows() + 1);
-}
-
 // The edited column of an add that completes the new record.
 bool AddCompletesRecord(TAdvStringGrid* asg, int acol) {
   const int last = asg->ColCount() - 1;
@@ -150,6 +145,12 @@ void SetAsgAddMode(bool value) {
     const bool append = rows > 2 || (rows == 2 && !strTrim(asg->Cells(1, asg->Row())).isEmpty());
     if (rows == 1) {
       MainListColRow();
+      // An empty list shows only its headings: the first record goes in a row of its own under them.
+      if (asg->RowCount() == 1 && asg->ColCount() > 1) {
+        asg->SetRowCount(2);
+        asg->SetFixedRows(1);
+        asg->ClearRows(1, 1);
+      }
     } else if (append) {
       asg->SetRowCount(rows + 1);
       asg->ClearRows(rows, 1);
@@ -365,7 +366,7 @@ bool CellValidateProcess(int Acol, int arow, QString& Value) {
     const bool completes = AddCompletesRecord(asg, col);
     const auto& rule = Rules().AddApply;
     if (completes && rule && rule(row)) ++AsgEditRow;
-    RenumberCol0(asg);
+    sgNosFirstCol(asg);
   }
   return valid;
 }

@@ -12,7 +12,9 @@
 #include "ui/frame/memo_form.h"
 #include "ui/frame/task_change.h"
 #include "testing/scripted_responder.h"
+#include "timetable/lists/name_lists_td.h"
 #include "timetable/model/reg_t.h"
+#include "ui/grid/grid_edit_modes.h"
 #include "ui/grid/list_methods_fixture_test.h"
 #include "ui/grid/list_routines_for_tests.h"
 #include "ui/grid/supp_list_form.h"
@@ -269,6 +271,25 @@ TEST_F(ListMethods, FailedSupplementaryListIsReportedAndTheMainGridKeepsItsPlace
   ListRoutinesForTests.TheSuppList = [](TAdvStringGrid*) { FAIL() << "not built"; };
   SuppList();
   EXPECT_TRUE(sg2ClickActive);
+}
+
+// --- Add mode on an empty list ------------------------------------------------------------------------
+
+TEST_F(ListMethods, AddModeOnTheEmptyRoomListKeepsItsHeadingsAndOpensARowUnderThem) {
+  Task(TIRoomNames);
+  ListRoutinesForTests.TheListAsg = ListTIRoomNames;
+  MainList();
+  ASSERT_EQ(asg->RowCount(), 1);
+  EXPECT_EQ(asg->Cells(0, 0), "No rooms have been entered.");
+  SetAsgAddMode(true);
+  EXPECT_EQ(asg->Rows(0).mid(0, 3), QStringList({"No", "Name", "Code"}));
+  ASSERT_EQ(asg->RowCount(), 2);
+  EXPECT_EQ(asg->FixedRows(), 1);
+  EXPECT_EQ(asg->Cells(0, 1), "1");
+  EXPECT_EQ(AsgEditRow, 1);
+  EXPECT_EQ(asg->Row(), 1);
+  EXPECT_TRUE(asg->Cells(1, 1).isEmpty());
+  SetAsgAddMode(false);
 }
 
 }  // namespace

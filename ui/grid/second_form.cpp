@@ -1,3 +1,4 @@
+#include "core/frame_hooks.h"
 #include "ui/grid/second_form.h"
 
 #include <QGuiApplication>
@@ -186,7 +187,7 @@ void TSecondF::FormClose() {
   if (QuickEditOn()) SetQuickEditCol(-1, false);
   SetAsgEditMode(EditMode);
   if (ProjectModule() == DOM && TaskDONow() == DISelectDate)
-    if (QWidget* home = HomePageHooks().GetHomePageForm()) {
+    if (QWidget* home = FrameHooks().GetHomePageForm()) {
       home->raise();
       home->activateWindow();
     }
@@ -325,7 +326,7 @@ void OkClick(bool AModal) {
 void OnFormActivate() {
   if (!SecondF) return;
   if (StartUp) {
-    const QWidget* home = HomePageHooks().GetHomePageForm();
+    const QWidget* home = FrameHooks().GetHomePageForm();
     const double share = ProjectModule() == QV ? 0.7 : 0.9;
     if (home) SecondF->resize(int(home->width() * share), int(home->height() * share));
     if (const QScreen* screen = SecondF->screen() ? SecondF->screen() : QGuiApplication::primaryScreen()) {

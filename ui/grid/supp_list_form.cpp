@@ -1,5 +1,7 @@
+#include "core/frame_hooks.h"
 #include "ui/grid/supp_list_form.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -195,6 +197,7 @@ TSuppListF::TSuppListF(QWidget* parent) : QWidget(parent), fGrid(std::make_uniqu
   lbl->setText(QStringLiteral(" Supplementary List"));
   lbl->setToolTip(lbl->text());
   if (StoresSwitchInRegCore() && RegCore) fDockWidth = RegCore->fAlignDefaultWidth;
+  fHost = parent;
   if (parent) parent->installEventFilter(this);
   PlaceDocked();
   fCreating = false;
@@ -204,8 +207,10 @@ TSuppListF::~TSuppListF() = default;
 
 void TSuppListF::SetAlign(TSuppListAlign AAlign, const QRect& ARect) {
   fAlign = AAlign;
+  Reparent(AAlign == TSuppListAlign::Floating);
   if (AAlign == TSuppListAlign::Floating) {
-    setGeometry(ARect);
+    const QPoint origin = fHost ? fHost->mapToGlobal(QPoint(0, 0)) : QPoint();
+    setGeometry(ARect.translated(origin));
     ReserveDockSpace();
     raise();
     return;
@@ -214,9 +219,41 @@ void TSuppListF::SetAlign(TSuppListAlign AAlign, const QRect& ARect) {
   PlaceDocked();
 }
 
+// A floating pane is a tool window over the main window; a docked one a child of the display.
+void TSuppListF::Reparent(bool AFloating) {
+  if (!fHost || isWindow() == AFloating) return;
+  const bool shown = !isHidden();
+  fReparenting = true;
+  if (AFloating)
+    setParent(fHost->window(), Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  else
+    setParent(fHost, Qt::Widget);
+  if (shown) show();
+  fReparenting = false;
+}
+
+QRect TSuppListF::PlaceRect() const {
+  if (!isWindow() || !fHost) return geometry();
+  return QRect(fHost->mapFromGlobal(geometry().topLeft()), geometry().size());
+}
+
+void TSuppListF::MoveTo(const QPoint& AHostPoint) {
+  if (isWindow() && fHost)
+    setGeometry(QRect(fHost->mapToGlobal(AHostPoint), size()));
+  else
+    move(AHostPoint);
+}
+
+// Closing the floating window docks the pane back on the right.
+void TSuppListF::closeEvent(QCloseEvent* event) {
+  if (fAlign != TSuppListAlign::Floating) return QWidget::closeEvent(event);
+  event->ignore();
+  SetAlign(TSuppListAlign::Right);
+}
+
 // A docked pane takes its strip of the host's area from the display beside it; a floating one gives it back.
 void TSuppListF::ReserveDockSpace() {
-  QWidget* host = parentWidget();
+  QWidget* host = fHost;
   if (!host || !host->layout()) return;
   const bool docked = fAlign != TSuppListAlign::Floating && isVisibleTo(host);
   host->layout()->setContentsMargins(0, 0, docked && fAlign == TSuppListAlign::Right ? fDockWidth : 0,
@@ -224,7 +261,7 @@ void TSuppListF::ReserveDockSpace() {
 }
 
 void TSuppListF::PlaceDocked() {
-  const QWidget* host = parentWidget();
+  const QWidget* host = fHost;
   ReserveDockSpace();
   if (fAlign == TSuppListAlign::Floating) return;
   const QSize area = host ? host->size() : size();
@@ -235,7 +272,7 @@ void TSuppListF::PlaceDocked() {
 }
 
 bool TSuppListF::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == parentWidget() && event->type() == QEvent::Resize) PlaceDocked();
+  if (watched == fHost && event->type() == QEvent::Resize) PlaceDocked();
   return QWidget::eventFilter(watched, event);
 }
 
@@ -250,7 +287,7 @@ void TSuppListF::pmSuppListAlignClick() {
     SetAlign(TSuppListAlign::Right);
     return;
   }
-  SetAlign(TSuppListAlign::Floating, QRect(500, y(), width(), height()));
+  SetAlign(TSuppListAlign::Floating, QRect(500, PlaceRect().y(), width(), height()));
 }
 
 void TSuppListF::pmSuppListAlignDefaultClick() {
@@ -276,7 +313,7 @@ void TSuppListF::sbPrintSuppListClick() {
 void TSuppListF::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   ReserveDockSpace();
-  if (event->spontaneous()) return;
+  if (event->spontaneous() || fReparenting) return;
   pmMakeSelectedItems->setEnabled(Project && Project->FindIfTaskHasSelectedItemInSuppList());
   if (ProjectModule() != QV && RegCore && this == GetSuppList()) RegCore->CheckSuppListAlign();
   ATaskName = BranchNameFromTask(false);
@@ -285,7 +322,7 @@ void TSuppListF::showEvent(QShowEvent* event) {
 void TSuppListF::hideEvent(QHideEvent* event) {
   QWidget::hideEvent(event);
   ReserveDockSpace();
-  if (event->spontaneous() || ProjectModule() == QV || !RegCore || this != GetSuppList()) return;
+  if (event->spontaneous() || fReparenting || ProjectModule() == QV || !RegCore || this != GetSuppList()) return;
   if (ATaskName != PlacedForTask) return;
   RegCore->SetSuppListAlignRecords(ATaskName);
 }
@@ -338,7 +375,7 @@ void SetSuppListAlignRecords(TRegCore& ARegCore, const QString& ATaskName) {
     ARegCore.AlignRecordsRemove(ATaskName);
     return;
   }
-  const QRect at = list->geometry();
+  const QRect at = list->PlaceRect();
   const int index = ARegCore.FindAlignRecordIndexFromTask(ATaskName);
   TAlignRecord record{ATaskName, at.left(), at.top(), at.width(), at.height()};
   if (index >= 0)
@@ -363,9 +400,10 @@ void SetSuppListAlign(TRegCore& ARegCore) {
 void CheckSuppListAlign(const QSize& AWindow) {
   TSuppListF* list = GetSuppList();
   if (!list || !asgF) return;
-  const QPoint to = SuppListClearOfPoint(list->geometry(), SuppListFloating(list), AWindow, asgF->geometry(),
-                                         QPoint(ASgColPos, ASgRowPos));
-  if (to != list->pos()) list->move(to);
+  const QRect at = list->PlaceRect();
+  const QPoint to =
+      SuppListClearOfPoint(at, SuppListFloating(list), AWindow, asgF->geometry(), QPoint(ASgColPos, ASgRowPos));
+  if (to != at.topLeft()) list->MoveTo(to);
 }
 
 bool SuppListShowPane(bool AShow) {
@@ -386,7 +424,7 @@ bool SuppListShowPane(bool AShow) {
 
 void SuppListMenuSettings() {
   const bool on = SuppListSwitch();
-  HomePageHooks().HomePageViewMenuChecked(QStringLiteral("Show Supplementary List (if applicable)"), on);
+  FrameHooks().HomePageViewMenuChecked(QStringLiteral("Show Supplementary List (if applicable)"), on);
   if (TSuppListF* pane = GetSuppList())
     pane->pmMakeSelectedItems->setEnabled(on && Project && Project->FindIfTaskHasSelectedItemInSuppList());
   SetSupplistONOffCaption(on);
@@ -453,6 +491,8 @@ void SuppListEmailButton() {
   pane->sbEmailSuppList->setText(text);
   pane->sbEmailSuppList->setToolButtonStyle(wide ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonIconOnly);
   pane->sbEmailSuppList->setFixedWidth(wide ? 110 : 25);
+  // Only those tasks show the e-mail button; elsewhere the panel holds the print button alone.
+  pane->sbEmailSuppList->setVisible(wide);
   pane->pnlButtons->setFixedWidth(wide ? 135 : 25);
 }
 

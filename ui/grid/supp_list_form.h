@@ -3,6 +3,7 @@
 // memo, one shown at a time. Two live from start-up to exit, SuppListF beside the main display and
 // SuppListF2 beside the second display's. The pane is docked right, docked at the bottom or floats.
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QStringList>
 #include <QWidget>
@@ -42,8 +43,12 @@ public:
   QAction* pmSuppListAlignBottom = nullptr;
 
   TSuppListAlign Align() const { return fAlign; }
-  // Docked right at ARect's width, docked at the bottom, or floating at ARect.
+  // Docked right at ARect's width, docked at the bottom, or floating at ARect (in the display's
+  // coordinates) as a tool window of its own that the user moves, sizes and closes.
   void SetAlign(TSuppListAlign AAlign, const QRect& ARect = QRect());
+  // The pane's rectangle in the display's coordinates, docked or floating.
+  QRect PlaceRect() const;
+  void MoveTo(const QPoint& AHostPoint);
 
   void pmSuppListAlignClick();
   void pmSuppListAlignDefaultClick();
@@ -60,10 +65,14 @@ protected:
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
 private:
   void PlaceDocked();
+  void Reparent(bool AFloating);
   std::unique_ptr<TAdvStringGrid> fGrid;
+  QPointer<QWidget> fHost;  // the display the pane docks in
+  bool fReparenting = false;
   TSuppListAlign fAlign = TSuppListAlign::Right;
   int fDockWidth = 200;
   int fBottomHeight = 150;

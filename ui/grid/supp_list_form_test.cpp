@@ -109,7 +109,7 @@ TEST_F(SuppListPane, AlignCommandsMoveBetweenRightBottomAndFloating) {
   for (const Step& step : steps) {
     (pane->*step.command)();
     EXPECT_EQ(pane->Align(), step.after);
-    if (step.after == TSuppListAlign::Floating) EXPECT_EQ(pane->x(), 500);
+    if (step.after == TSuppListAlign::Floating) EXPECT_EQ(pane->PlaceRect().x(), 500);
     if (step.after == TSuppListAlign::Bottom) EXPECT_EQ(pane->geometry().bottomRight(), QPoint(799, 599));
   }
   EXPECT_EQ(pane->geometry(), QRect(600, 0, 200, 600));
@@ -147,6 +147,39 @@ TEST_F(SuppListPane, AFloatingPaneFreesItsStripAndANarrowOneKeepsItsButtons) {
   EXPECT_LT(print->mapTo(pane, QPoint(print->width() - 1, 0)).x(), pane->width());
 }
 
+// Floating, the pane is a tool window of the main window that the user moves, sizes and closes; the
+// place the user gave it is the one remembered, and closing it docks it back.
+TEST_F(SuppListPane, AFloatingPaneIsAToolWindowTheUserMovesSizesAndCloses) {
+  pane->show();
+  pane->SetAlign(TSuppListAlign::Floating, QRect(100, 50, 240, 180));
+  ASSERT_TRUE(pane->isWindow());
+  EXPECT_EQ(pane->windowType(), Qt::Tool);
+  EXPECT_TRUE(pane->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+  EXPECT_FALSE(pane->windowFlags().testFlag(Qt::FramelessWindowHint));
+  EXPECT_EQ(pane->parentWidget(), asgF->window());
+  EXPECT_TRUE(pane->isVisible());
+  EXPECT_EQ(pane->PlaceRect(), QRect(100, 50, 240, 180));
+
+  // As the window manager does when the user drags and sizes the window.
+  pane->setGeometry(QRect(asgF->mapToGlobal(QPoint(300, 120)), QSize(320, 260)));
+  EXPECT_EQ(pane->PlaceRect(), QRect(300, 120, 320, 260));
+  pane->PlacedForTask = ATaskName;
+  pane->hide();
+  ASSERT_EQ(RegCore->ListAlignRecords.size(), 1);
+  const TAlignRecord& kept = RegCore->ListAlignRecords.first();
+  EXPECT_EQ(QRect(kept.fLeft, kept.fTop, kept.fWidth, kept.fHeight), QRect(300, 120, 320, 260));
+  RegCore->SetSuppListAlign();
+  EXPECT_EQ(pane->PlaceRect(), QRect(300, 120, 320, 260));
+
+  pane->show();
+  EXPECT_FALSE(pane->close());  // the close is taken as "dock again"
+  EXPECT_EQ(pane->Align(), TSuppListAlign::Right);
+  EXPECT_FALSE(pane->isWindow());
+  EXPECT_EQ(pane->parentWidget(), asgF);
+  EXPECT_TRUE(pane->isVisible());
+  EXPECT_EQ(pane->geometry(), QRect(600, 0, 200, 600));
+}
+
 TEST_F(SuppListPane, FloatingPlacesAreKeptPerTaskAndSurviveARestart) {
   const auto floatAt = [&](TTaskTD task, const QRect& at) {
     Project->fTaskTD = task;
@@ -156,7 +189,7 @@ TEST_F(SuppListPane, FloatingPlacesAreKeptPerTaskAndSurviveARestart) {
     pane->hide();
   };
   floatAt(TITeacherNames, QRect(520, 30, 240, 180));
-  floatAt(TIRoomNames, QRect(40, 300, 300, 120));
+  floatAt(TIRoomNames, QRect(40, 300, 300, 160));  // a window keeps its least height
   floatAt(TIRoomList, QRect(1, 2, 3, 4));
   Project->fTaskTD = TIRoomList;
   RegCore->SetSuppListAlign();
@@ -176,7 +209,7 @@ TEST_F(SuppListPane, FloatingPlacesAreKeptPerTaskAndSurviveARestart) {
     ASSERT_FALSE(BranchNameFromTask(false).isEmpty());
     EXPECT_EQ(reg.ReadString("Setting1"), BranchNameFromTask(false) + ",520,30,240,180");
     Project->fTaskTD = TIRoomNames;
-    EXPECT_EQ(reg.ReadString("Setting2"), BranchNameFromTask(false) + ",40,300,300,120");
+    EXPECT_EQ(reg.ReadString("Setting2"), BranchNameFromTask(false) + ",40,300,300,160");
   }
   // As the program selects a task: its display shows and hides the still docked pane before the pane
   // is placed; the task's record stays.
@@ -188,7 +221,7 @@ TEST_F(SuppListPane, FloatingPlacesAreKeptPerTaskAndSurviveARestart) {
   pane->hide();
   RegCore->SetSuppListAlign();
   EXPECT_EQ(pane->Align(), TSuppListAlign::Floating);
-  EXPECT_EQ(pane->geometry(), QRect(520, 30, 240, 180));
+  EXPECT_EQ(pane->PlaceRect(), QRect(520, 30, 240, 180));
   EXPECT_EQ(RegCore->ListAlignRecords.size(), 2);
   Project->fTaskTD = TIRoomList;
   RegCore->SetSuppListAlign();
@@ -370,11 +403,14 @@ TEST_F(SuppListPane, ButtonsSendOrPrintThePaneAndTheEmailButtonWidensForStudents
   EXPECT_EQ(pane->sbEmailSuppList->text(), "Email Students");
   EXPECT_EQ(pane->sbEmailSuppList->width(), 110);
   EXPECT_EQ(pane->pnlButtons->width(), 135);
+  EXPECT_FALSE(pane->sbEmailSuppList->isHidden());
   students = false;
   SuppListEmailButton();
   EXPECT_EQ(pane->sbEmailSuppList->text(), "");
   EXPECT_EQ(pane->sbEmailSuppList->width(), 25);
   EXPECT_EQ(pane->pnlButtons->width(), 25);
+  EXPECT_TRUE(pane->sbEmailSuppList->isHidden());  // the panel's room is the print button's
+  EXPECT_FALSE(pane->sbPrintSuppList->isHidden());
   Project->SetModule(TD);
 }
 

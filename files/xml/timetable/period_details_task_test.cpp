@@ -125,12 +125,12 @@ TEST_F(CycleTasks, TheViewGroupRebuildsTheDisplayAndTimeCellsTakeTheirTimeFromTh
   pick(15);
   Asg()->OnClickCell(2, 5);
   ASSERT_EQ(Responder().Requests().size(), 1);
-  EXPECT_EQ(PeriodObjFromDayNoAndPeriodNo(2, 2)->GetStartTime(), "    9:15 AM");
+  EXPECT_EQ(PeriodObjFromDayNoAndPeriodNo(2, 2)->GetStartTime(), "9:15 AM");  // in the typed times' format
   EXPECT_EQ(Asg()->Cells(2, 5).trimmed(), "9:15 AM");
   const QString start = PeriodObjFromDayNoAndPeriodNo(2, 3)->GetStartTime();
   pick(0);
   Asg()->OnClickCell(3, 6);
-  EXPECT_EQ(PeriodObjFromDayNoAndPeriodNo(2, 3)->GetFinishTime(), "    8:00 AM");
+  EXPECT_EQ(PeriodObjFromDayNoAndPeriodNo(2, 3)->GetFinishTime(), "8:00 AM");
   EXPECT_EQ(PeriodObjFromDayNoAndPeriodNo(2, 3)->GetStartTime(), start);
   EXPECT_TRUE(Project->GetDataHasChanged());
 

@@ -11,8 +11,11 @@
 inline constexpr char kTDRootElement[] = "TimetableDevelopmentData";
 inline constexpr char kTDNamespacePath[] = "/TDV9";
 
+// Every item interface is its element alone, so that the mapper's indexes keep the elements.
 #define KS_TD_INTERFACES(Coll, Item, Prop, MStem, AStem, Order, Key, Kind, Form, Second) \
   KS_XML_ITEM_INTERFACE(IXML##Coll##_##Item, KS_TD_FIELDS_##Coll)                       \
+  template <>                                                                            \
+  inline constexpr bool kXMLElementRecord<IXML##Coll##_##Item> = true;                   \
   KS_XML_COLLECTION_INTERFACE(Coll, Item, IXML##Coll##_##Item, Prop)
 KS_TD_FAMILIES(KS_TD_INTERFACES)
 #undef KS_TD_INTERFACES

@@ -8,8 +8,8 @@
 #include "files/xml/mapper_indexes.h"
 #include "files/xml/timetable/timetable_binding.h"
 
-#define KS_TD_INDEX_KIND_Simple TSimpleCollection
-#define KS_TD_INDEX_KIND_Complex TComplexCollection
+#define KS_TD_INDEX_KIND_Simple TSimpleRecordIndex
+#define KS_TD_INDEX_KIND_Complex TComplexRecordIndex
 #define KS_TD_INDEX_CLASS(Coll, Item, Prop, MStem, AStem, Order, Key, Kind, Form, Second) \
   class T##MStem##Mapper : public KS_TD_INDEX_KIND_##Kind<IXML##Coll##_##Item> {};
 KS_TD_FAMILIES(KS_TD_INDEX_CLASS)

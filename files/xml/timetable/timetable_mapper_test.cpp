@@ -97,6 +97,29 @@ TEST_F(TimetableMapper, OpeningIndexesEveryFamilyByItsKey) {
   EXPECT_EQ(mapper.GetTimetableMapper().fKeyList, QStringList({"{E1}"}));
 }
 
+TEST_F(TimetableMapper, IndexesHandOutTheirEntriesAsRecords) {
+  TTDDataModelMapper mapper;
+  ASSERT_TRUE(mapper.Open(Write("School.tdf9", kSchool), false));
+  QStringList codes;  // in the index's own order
+  for (const IXMLTeachers_Teacher& teacher : mapper.GetTeacherMapper()) codes << teacher.Get_Code();
+  codes.sort();
+  EXPECT_EQ(codes, QStringList({"CD", "EF", "NoID"}));
+
+  // A key's list taken out keeps its records, and takes more.
+  TTeacherUnavailableMapper& unavailables = mapper.GetTeacherUnavailableMapper();
+  const std::unique_ptr<TTeacherUnavailableMapper::TList> taken = unavailables.Remove("{T1}");
+  ASSERT_TRUE(taken);
+  EXPECT_EQ(Codes(*taken), QStringList({"{P1}", "{P2}"}));
+  EXPECT_FALSE(unavailables.ContainsKey("{T1}"));
+  EXPECT_FALSE(unavailables.Remove("{T1}"));
+  const IXMLTeacherUnavailables_TeacherUnavailable other = unavailables["{T2}"][0];
+  EXPECT_FALSE(taken->Contains(other));
+  taken->Add(other);
+  EXPECT_TRUE(taken->Contains(other));
+  EXPECT_EQ(Codes(*taken), QStringList({"{P1}", "{P2}", "{P1}"}));
+  EXPECT_EQ(taken->Items(2), other);
+}
+
 TEST_F(TimetableMapper, AFileThatCannotBeOpenedFailsAfterReleasingTheDocument) {
   TTDDataModelMapper mapper;
   ASSERT_TRUE(mapper.Open(Write("School.tdf9", kSchool), false));

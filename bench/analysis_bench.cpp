@@ -1,0 +1,119 @@
+// The analysis set-up sequence and the allocation codes of every roll class and teacher under both rule
+// sets, over schools made by testdata/timetable/make_school.py: the sample, the medium (clash-free) and
+// the large one (--tiny: the tiny one alone).
+#include <QCoreApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <vector>
+
+#include "bench/td_bench_school.h"
+#include "core/project.h"
+#include "core/the_number.h"
+#include "files/xml/timetable/read_td_control.h"
+#include "files/xml/timetable/timetable_mapper.h"
+#include "platform/modal_service.h"
+#include "testing/source_files.h"
+#include "timetable/analysis/allocation_codes.h"
+#include "timetable/analysis/analysis_setup.h"
+#include "timetable/lookahead/allocations_setup.h"
+#include "timetable/model/objects_td.h"
+#include "timetable/model/roll_class_td.h"
+#include "timetable/model/teacher_td.h"
+
+namespace {
+
+QString gOpen;  // the school now in the model
+
+void OpenSchool(const QString& AFile) {
+  if (gOpen == AFile) return;
+  FreeObjectsTD();
+  CreateObjectsTD();
+  if (!TReadTDControl::ReadData(AFile, false)) std::abort();
+  gOpen = AFile;
+}
+
+void Sizes(benchmark::State& state) {
+  state.counters["groups"] = NoGroupsTD();
+  state.counters["periods"] = NoPeriodsTD();
+  state.counters["roll_classes"] = RollClassTDList->Count();
+  state.counters["teachers"] = TeacherTDList->Count();
+  state.counters["block_dim"] = BlockDimension;
+}
+
+void SetUpSequence(benchmark::State& state, const QString& AFile) {
+  OpenSchool(AFile);
+  for (auto _ : state) {
+    if (!AnalysisTablesSetUp(false, false)) state.SkipWithError("the set-up failed");
+    AllocationsSetup();
+  }
+  Sizes(state);
+}
+
+void AllCodes(benchmark::State& state, const QString& AFile) {
+  OpenSchool(AFile);
+  if (!AnalysisTablesSetUp(false, false)) std::abort();
+  AllocationsSetup();
+  qint64 letters = 0;
+  for (auto _ : state)
+    for (bool old : {false, true}) {
+      for (AllocateType type : {rClassA, teacherA}) {
+        const int count = type == rClassA ? RollClassTDList->Count() : TeacherTDList->Count();
+        for (int no = 1; no <= count; ++no) {
+          const int blocks = FindBlcksForRCRmOrTchr(type, no);
+          const bool built = old ? SetUpAllocationDisplayOld(type, 1, blocks, no, false)
+                                 : SetUpAllocationDisplay(type, 1, blocks, no, false, false);
+          if (!built) state.SkipWithError("the codes failed");
+          letters += ListPeriodStatusCode(type, no, FindGrpfromRCRmOrTchr(type, no, 1), 1, 1, false).unicode();
+        }
+      }
+    }
+  benchmark::DoNotOptimize(letters);
+  Sizes(state);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<char*> args;
+  QStringList sizes = {QString(), QStringLiteral("--medium"), QStringLiteral("--large")};
+  for (int i = 0; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--tiny") == 0)
+      sizes = {QStringLiteral("--tiny")};
+    else
+      args.push_back(argv[i]);
+  }
+  int count = int(args.size());
+  QCoreApplication app(count, args.data());
+  td_bench::TNoDialogs responder;
+  ModalService::SetResponder(&responder);
+  ModalService::SetBusyCursorHook({[] { return false; }, [](bool) {}});
+  QTemporaryDir folder;
+  Project = new TProject;
+  Project->SetModule(TD);
+  for (const QString& size : sizes) {
+    const QString name = size.isEmpty() ? QStringLiteral("sample") : size.mid(2);
+    const QString file = folder.filePath(name + ".tdf9");
+    QStringList arguments = {SourceTreeFile("testdata/timetable/make_school.py"), file};
+    if (!size.isEmpty()) arguments << size;
+    if (QProcess::execute(QStringLiteral("python3"), arguments) != 0) {
+      std::cerr << "the school could not be made\n";
+      return 1;
+    }
+    benchmark::RegisterBenchmark(("SetUpSequence/" + name).toStdString().c_str(), SetUpSequence, file)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("AllCodes/" + name).toStdString().c_str(), AllCodes, file)->Unit(benchmark::kMillisecond);
+  }
+  benchmark::Initialize(&count, args.data());
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  FreeObjectsTD();
+  FreeTDDataModelMapper();
+  FreeTheNumberObject();
+  delete Project;
+  Project = nullptr;
+  return 0;
+}

@@ -1,0 +1,659 @@
+#include "timetable/analysis/allocation_codes.h"
+
+#include <stdexcept>
+
+#include "core/messages.h"
+#include "timetable/analysis/colour_groups.h"
+#include "timetable/analysis/group_tables.h"
+#include "timetable/analysis/limit_tests.h"
+#include "timetable/analysis/spread_control.h"
+#include "timetable/lookahead/match_values.h"
+#include "timetable/model/band_td.h"
+#include "timetable/model/class_group_td.h"
+#include "timetable/model/group_list_td.h"
+#include "timetable/model/group_td.h"
+#include "timetable/model/meeting_td.h"
+#include "timetable/model/methods_counts_td.h"
+#include "timetable/model/methods_lookups_td.h"
+#include "timetable/model/methods_predicates_td.h"
+#include "timetable/model/misc_td.h"
+#include "timetable/model/period_td.h"
+#include "timetable/model/roll_class_td.h"
+#include "timetable/model/room_td.h"
+#include "timetable/model/rur_td.h"
+#include "timetable/model/teacher_td.h"
+
+namespace {
+
+bool HasBit(int code, int bit) { return (code / bit) % 2 == 1; }
+
+// One set-up of the codes of a resource: its arguments, the per-call working values and the checks
+// of both rule sets.
+class TAllocationDisplay {
+public:
+  TAllocationDisplay(AllocateType AType, int ALo, int AHi, int ANo, bool ABlocking, bool AOld)
+      : TheType(AType), BlckLo(ALo), BlckHi(AHi), TheNo(ANo), Blocking(ABlocking), Old(AOld) {}
+  void Run();
+
+private:
+  // Columns and periods.
+  int PeriodOf(int c) const { return ScalePeriod.at(std::size_t(c)); }
+  int ColumnOf(int p) const { return ReverseScalePeriod.at(std::size_t(p)); }
+  bool AllocatedIn(int g, int c) const {
+    const std::uint8_t cell = PossibleMA.at(std::size_t(g)).at(std::size_t(c));
+    return cell == 2 || cell == 3;
+  }
+  int& Code(int b, int c) { return AllocationCode.at(std::size_t(b)).at(std::size_t(c)); }
+  int GroupOf(int b) const { return FindGrpfromRCRmOrTchr(TheType, TheNo, b); }
+  bool PeriodsLeft(int g) const { return PeriodsRemForGrp.at(std::size_t(g)) > 0; }
+  int FirstOfDay(int d) const { return PeriodsOnDay.at(std::size_t(d - 1)) + 1; }
+  int LastOfDay(int d) const { return PeriodsOnDay.at(std::size_t(d)); }
+  bool FullLoad(int p) const { return PeriodLoad.at(std::size_t(p)) >= PeriodLoadMostUsedNo; }
+  void MarkDay(int b, int d, int bit) {
+    for (int p = FirstOfDay(d); p <= LastOfDay(d); ++p) UpDateCode(b, ColumnOf(p), bit);
+  }
+  int DayBefore(int d) const { return d > 1 ? d - 1 : D; }
+  int DayAfter(int d) const { return d < D ? d + 1 : 1; }
+
+  void UpDateCode(int BlckNo, int PrdNo, int No) {
+    int& code = Code(BlckNo, PrdNo);
+    if (!HasBit(code, No)) code += No;
+  }
+  void prepareforRURs();
+  void checkRURsClashesAndLoads(int b, int g);
+  void RollClassAllocationCodesNew(int g, int b, int c);
+  void checkUnavailables(int b, TGroupTD* group);
+  void RollClassAllocationCodesSiteMoveLocal(int b, TGroupTD* group);
+  void MeetingTeachersUnavailable(int b, int k);
+  void MeetingClashesAndUnavailable(int b, int k);
+  void checkMeetings();
+  void BandCheck();
+  void BandCheckwithRC(int RC, int RCBlckNo, int OtherBlckNo);
+  int DayNum(int DayStart);
+  void checkSuccessive2Periods(int b, int g);
+  void checkSuccessive3Periods(int b, int g);
+  void checkConsecutivePeriodsAndTeacherOff(int b, int g);
+  void indivGroupSpread(int b, int g);
+  void ColorSpreadCheck();
+  void spreadLocalRCAnalysis(int g, int clr);
+  void GroupChecks();  // the checks of every group block, in block order
+  void RunNew();
+  void RunOld();
+
+  AllocateType TheType;
+  int BlckLo, BlckHi, TheNo;
+  bool Blocking, Old;
+  int G = 0, M = 0, P = 0, D = 0;
+  int BlckNoX = 0;
+  bool canCheckSpread = false;
+  int fGroup = 0;  // the group DayNum looks at
+  Array2DInteger RURAlready, TeacherPeriod;
+  // Read often, the same for the whole call (PossibleMA does not change during it):
+  std::vector<std::vector<int>> fAllocatedGroups;  // [column]: the groups allocated there, in list order
+  std::vector<bool> fOfShownRollClass;             // [group]: a roll-class display's roll class is among its own
+  Array1DInteger fOn;                              // [column]: ThisGroupOn for the resource, allocated codes
+  TBandTD* fBandDone = nullptr;                    // the band whose band tables this call has filled
+  int fBandAnswer = 0;
+};
+
+void TAllocationDisplay::prepareforRURs() {
+  const int U = RURTDList ? RURTDList->Count() : 0;
+  RURAlready = Array2DIntegerSetLength({}, U, P);
+  if (U == 0) return;
+  auto add = [&](int g) {
+    for (int r = 1; r <= U; ++r) {
+      const int rooms = RURGroups.at(std::size_t(r)).at(std::size_t(g));
+      if (rooms <= 0) continue;
+      for (int c = 1; c <= P; ++c)
+        if (AllocatedIn(g, c)) RURAlready.at(std::size_t(r)).at(std::size_t(c)) += rooms;
+    }
+  };
+  if (Old) {
+    for (int b = BlckLo; b <= BlckNoX; ++b) add(GroupOf(b));
+  } else {
+    for (int g = 1; g <= G; ++g) add(g);
+  }
+}
+
+void TAllocationDisplay::checkRURsClashesAndLoads(int b, int g) {
+  const int U = RURTDList ? RURTDList->Count() : 0;
+  TGroupTD* group = GroupTDObj(g);
+  const TClassGroupTD* cg = group ? group->ClassGroup() : nullptr;
+  for (int c = 1; c <= P; ++c) {
+    if (!HasBit(Code(b, c), acClash)) RollClassAllocationCodesNew(g, b, c);
+    for (int r = 1; r <= U && !HasBit(Code(b, c), acRUR); ++r) {
+      const int need = RURGroups.at(std::size_t(r)).at(std::size_t(g));
+      if (need <= 0) continue;
+      const int used = RURPeriods.at(std::size_t(r)).at(std::size_t(c));
+      const int limit = RURRoomLimit.at(std::size_t(r));
+      if (AllocatedIn(g, c)) {
+        if (used > limit) UpDateCode(b, c, acRUR);
+      } else if (!Old || PossibleMA.at(std::size_t(g)).at(std::size_t(c)) == 0) {
+        if (used + need > limit + RURAlready.at(std::size_t(r)).at(std::size_t(c))) UpDateCode(b, c, acRUR);
+      }
+    }
+    if (canCheckSpread && (cg ? cg->GetLoad() : 0) != PeriodLoad.at(std::size_t(PeriodOf(c)))) UpDateCode(b, c, acLoad);
+  }
+}
+
+void TAllocationDisplay::RollClassAllocationCodesNew(int g, int b, int c) {
+  // The table is symmetric: g's row is read for [h][g].
+  const Array1DInteger& clashes = ArrayGroupClash.at(std::size_t(g));
+  for (int h : fAllocatedGroups.at(std::size_t(c))) {
+    if (h == g) continue;
+    if (BlckLo != BlckHi && fOfShownRollClass.at(std::size_t(h))) continue;
+    const int clash = clashes.at(std::size_t(h));
+    if (clash == xDoesClash) {
+      UpDateCode(b, c, acClash);
+      break;
+    }
+    if (clash == xTeacherClash || clash == xRoomClash)
+      UpDateCode(b, c, Code(b, c) == 0 ? (clash == xTeacherClash ? acOneTeacher : acOneRoom) : acClash);
+  }
+  if (M == 0 || HasBit(Code(b, c), acClash)) return;
+  for (int k = G + 1; k <= G + M; ++k) {
+    if (k == g) continue;
+    const int clash = clashes.at(std::size_t(k));
+    if (clash < xwillNotClash && PossibleMA.at(std::size_t(k)).at(std::size_t(c)) == 2) {
+      UpDateCode(b, c, Code(b, c) == 0 && clash == xTeacherClash ? acOneTeacher : acClash);
+      return;
+    }
+  }
+}
+
+void TAllocationDisplay::checkUnavailables(int b, TGroupTD* group) {
+  TTeacherTD* shownTeacher = TheType == teacherA ? TheTeacherTDObj() : nullptr;
+  TRoomTD* shownRoom = TheType == roomA ? TheRoomTDObj() : nullptr;
+  for (TTeacherTD* t : group->GetListTeachers()) {
+    if (!t || (shownTeacher && t == shownTeacher)) continue;
+    for (TPeriodUnavailableTD* u : *t->GetListPeriodsUnavailable())
+      if (u->GetPeriod()) UpDateCode(b, ColumnOf(u->GetPeriod()->GetOrderNo()), acUnavailable);
+  }
+  for (TRoomTD* r : group->GetListRooms()) {
+    if (!r || (shownRoom && r == shownRoom)) continue;
+    for (TPeriodUnavailableTD* u : r->_ListPeriodsUnavailable)
+      if (u->GetPeriod()) UpDateCode(b, ColumnOf(u->GetPeriod()->GetOrderNo()), acUnavailable);
+  }
+  for (TPeriodUnavailableTD* u : group->_ListPeriodsUnavailable)
+    if (u->GetPeriod()) UpDateCode(b, ColumnOf(u->GetPeriod()->GetOrderNo()), acGroupUnavailable);
+}
+
+void TAllocationDisplay::RollClassAllocationCodesSiteMoveLocal(int b, TGroupTD* group) {
+  if (!MiscTD || MiscTD->GetNoSites() < 2) return;
+  for (int c = 1; c <= P; ++c) {
+    const int p = PeriodOf(c), d = PeriodDay.at(std::size_t(p));
+    const bool required = FindIfSiteMoveRequired(group, c);
+    if (!required) continue;
+    if (p > 1 && FirstOfDay(d) < p) {
+      const int c2 = ColumnOf(p - 1);
+      if (!HasBit(Code(b, c2), acMovingSite) && !PeriodSiteMove.at(std::size_t(p))) Code(b, c2) += acMovingSite;
+    }
+    if (p < P && LastOfDay(d) > p) {
+      const int c2 = ColumnOf(p + 1);
+      if (!HasBit(Code(b, c2), acMovingSite) && !PeriodSiteMove.at(std::size_t(p + 1))) Code(b, c2) += acMovingSite;
+    }
+    if (!MiscTD->fSiteMove)
+      for (int q = FirstOfDay(d); q <= LastOfDay(d); ++q) {
+        const int k = ColumnOf(q);
+        if (k != c && !HasBit(Code(b, k), acOneSite)) Code(b, k) += acOneSite;
+      }
+  }
+}
+
+void TAllocationDisplay::MeetingTeachersUnavailable(int b, int k) {
+  TMeetingTD* meeting = MeetingTDList->ItemFromNumber(k - G);
+  if (!meeting) return;
+  for (TTeacherTD* t : meeting->_ListTeachers) {
+    if (!t || t->GetOrderNo() == TheNo) continue;
+    for (TPeriodUnavailableTD* u : *t->GetListPeriodsUnavailable())
+      if (u->GetPeriod()) UpDateCode(b, ColumnOf(u->GetPeriod()->GetOrderNo()), acUnavailable);
+  }
+}
+
+void TAllocationDisplay::MeetingClashesAndUnavailable(int b, int k) {
+  for (int c = 1; c <= P; ++c)
+    if (!HasBit(Code(b, c), acClash)) RollClassAllocationCodesNew(k, b, c);
+  if (TMeetingTD* meeting = MeetingTDList->ItemFromNumber(k - G))
+    for (TPeriodUnavailableTD* u : meeting->_ListPeriodsUnavailable)
+      if (u->GetPeriod()) UpDateCode(b, ColumnOf(u->GetPeriod()->GetOrderNo()), acGroupUnavailable);
+}
+
+void TAllocationDisplay::checkMeetings() {
+  for (int b = BlckNoX + 1; b <= BlckHi; ++b) {
+    const int k = GroupOf(b);
+    MeetingTeachersUnavailable(b, k);
+    MeetingClashesAndUnavailable(b, k);
+  }
+}
+
+// The blocks of roll class rc in the band set at position s of all bands, the band's first set at
+// position first: after its block in the set before (from block 1 for the first) up to its block in s.
+std::pair<int, int> BandSetBlocks(int rc, int s, int first) {
+  const Array1DInteger& row = RCBandBlockNo.at(std::size_t(rc));
+  return {s > first ? row.at(std::size_t(s - 1)) + 1 : 1, row.at(std::size_t(s))};
+}
+
+int BandOffset(const TBandTD* ABand) {
+  int offset = 0;
+  for (TBandTD* band : BandTDList->Records()) {
+    if (band == ABand) break;
+    offset += band->_ListBandSets.Count();
+  }
+  return offset;
+}
+
+void TAllocationDisplay::BandCheckwithRC(int RC, int RCBlckNo, int OtherBlckNo) {
+  TBandTD* band = BandObjFromRollClass(RollClassTDObj(RC));
+  if (!band) return;
+  if (band != fBandDone) {
+    fBandAnswer = calculateBandPeriods(band, 2);
+    fBandDone = band;
+  }
+  if (fBandAnswer != 0) return;
+  const int offset = BandOffset(band);
+  for (int c = 1; c <= P; ++c) {
+    bool looked = false, allocated = false;
+    for (TBandSetTD* set : band->_ListBandSets) {
+      for (TClassGroupTD* cg : set->_ListClassGroups) {
+        if (!cg || !cg->GetRollClass()) continue;
+        looked = true;
+        const int R = cg->GetRollClass()->GetOrderNo();
+        const auto [from, to] = BandSetBlocks(R, offset + set->fOrderNo, offset + 1);
+        for (int x = from; x <= to && !allocated; ++x)
+          allocated = AllocatedIn(GroupNoFromRC.at(std::size_t(R)).at(std::size_t(x)), c);
+        if (allocated) break;
+      }
+      if (allocated) break;
+    }
+    if (!looked || allocated) continue;
+    for (TBandSetTD* set : band->_ListBandSets) {
+      const std::size_t i = std::size_t(set->fOrderNo);
+      for (TClassGroupTD* cg : set->_ListClassGroups) {
+        if (!cg || TBaseName::OrderNoOf(cg->GetRollClass()) != RC) continue;
+        if (BandPeriods.at(i) < BandPeriodsAlloc.at(i)) continue;
+        const auto [from, to] = BandSetBlocks(RC, offset + set->fOrderNo, offset + 1);
+        for (int x = from; x <= to; ++x) {
+          if (RCBlckNo == 0) UpDateCode(x, c, acBand);
+          else if (RCBlckNo == x) UpDateCode(OtherBlckNo, c, acBand);
+        }
+      }
+    }
+  }
+}
+
+void TAllocationDisplay::BandCheck() {
+  if (TheType == rClassA || TheType == RClassDayA) {
+    BandCheckwithRC(TheNo, 0, 0);
+    return;
+  }
+  for (int o = 1; o <= BlckNoX; ++o) {
+    const int g = GroupOf(o);
+    TGroupTD* group = GroupTDObj(g);
+    if (!group || group->GetListRollClasses().size() != 1) continue;
+    const int rc = group->GetListRollClasses().first()->GetOrderNo();
+    const Array1DInteger& row = GroupNoFromRC.at(std::size_t(rc));
+    for (int x = 1; x <= row.at(0); ++x)
+      if (row.at(std::size_t(x)) == g) {
+        BandCheckwithRC(rc, x, o);
+        break;
+      }
+  }
+}
+
+int TAllocationDisplay::DayNum(int DayStart) {
+  for (int d = DayStart + 1; d <= D; ++d)
+    for (int p = FirstOfDay(d); p <= LastOfDay(d); ++p)
+      if (AllocatedIn(fGroup, ColumnOf(p))) return d;
+  return 0;
+}
+
+void TAllocationDisplay::checkSuccessive2Periods(int b, int g) {
+  if (!MiscTD || !MiscTD->fSuccessive2Periods || g > G || GroupColorNo.at(std::size_t(g)) != 0) return;
+  if (PeriodsForGrp.at(std::size_t(g)) != 2 || PeriodsRemForGrp.at(std::size_t(g)) >= 2 ||
+      DoublesForGrp.at(std::size_t(g)) != 0)
+    return;
+  fGroup = g;
+  const int d1 = DayNum(0);
+  if (d1 == 0) return;
+  if (PeriodsRemForGrp.at(std::size_t(g)) == 1) {
+    MarkDay(b, DayBefore(d1), acSuccessiveDays);
+    MarkDay(b, DayAfter(d1), acSuccessiveDays);
+    return;
+  }
+  const int d2 = DayNum(d1);
+  if (d2 == d1 + 1 || (d1 == 1 && d2 == D))
+    for (int c = 1; c <= P; ++c)
+      if (AllocatedIn(g, c)) UpDateCode(b, c, acSuccessiveDays);
+}
+
+void TAllocationDisplay::checkSuccessive3Periods(int b, int g) {
+  if (!MiscTD || !MiscTD->fSuccessive3Periods || g > G || GroupColorNo.at(std::size_t(g)) != 0) return;
+  if (PeriodsForGrp.at(std::size_t(g)) != 3 || PeriodsRemForGrp.at(std::size_t(g)) > 1 ||
+      DoublesForGrp.at(std::size_t(g)) != 0 || TriplesForGrp.at(std::size_t(g)) != 0)
+    return;
+  fGroup = g;
+  const int d1 = DayNum(0);
+  const int d2 = d1 ? DayNum(d1) : 0;
+  if (d1 == 0 || d2 == 0) return;
+  if (PeriodsRemForGrp.at(std::size_t(g)) == 0) {
+    const int d3 = DayNum(d2);
+    if (d3 > 0 && ((d2 == d1 + 1 && d3 == d2 + 1) || (d1 == 1 && d2 == 2 && d3 == D) ||
+                   (d1 == 1 && d2 == D - 1 && d3 == D)))
+      for (int c = 1; c <= P; ++c)
+        if (AllocatedIn(g, c)) UpDateCode(b, c, acSuccessiveDays);
+    return;
+  }
+  if (d2 == d1 + 1) {
+    MarkDay(b, DayBefore(d1), acSuccessiveDays);
+    MarkDay(b, DayAfter(d2), acSuccessiveDays);
+  } else if (d2 == d1 + 2) {
+    MarkDay(b, d1 + 1, acSuccessiveDays);
+  } else if (d1 == 1 && d2 == D && D > 3) {
+    MarkDay(b, 2, acSuccessiveDays);
+    MarkDay(b, D - 1, acSuccessiveDays);
+  }
+}
+
+void TAllocationDisplay::checkConsecutivePeriodsAndTeacherOff(int b, int g) {
+  const bool consecutive = ConsecutivePeriodsRuleOn();
+  const int C = MiscTD ? MiscTD->fConsecutivePeriods : 0;
+  const int off = MiscTD ? MiscTD->fPeriodsTeacherOff : 0;
+  if ((!consecutive && off <= 0) || g > G) return;
+  TGroupTD* group = GroupTDObj(g);
+  TeacherPeriod = Array2DIntegerInitialise(std::move(TeacherPeriod));
+  QList<int> teachers;
+  for (TTeacherTD* t : group->GetListTeachers())
+    if (t && t->GetOrderNo() > 0 && RemainMaxTeachDay.at(std::size_t(t->GetOrderNo())).at(0) >= 0)
+      teachers << t->GetOrderNo();
+  for (int t : teachers) {
+    Array1DInteger& busy = TeacherPeriod.at(std::size_t(t));
+    const int blocks = FindBlcksForRCRmOrTchr(teacherA, t);
+    for (int k = 1; k <= blocks; ++k) {
+      const int h = FindGrpfromRCRmOrTchr(teacherA, t, k);
+      if (h > G) {
+        // Under the older rules a teacher's allocated meeting makes the teacher busy too.
+        if (Old)
+          for (int c = 1; c <= P; ++c)
+            if (PossibleMA.at(std::size_t(h)).at(std::size_t(c)) == 2) busy.at(std::size_t(c)) = h;
+        continue;
+      }
+      int placed = PeriodsForGrp.at(std::size_t(h)) - PeriodsRemForGrp.at(std::size_t(h));
+      for (int c = 1; c <= P && placed > 0; ++c)
+        if (AllocatedIn(h, c)) {
+          busy.at(std::size_t(c)) = h;
+          --placed;
+        }
+    }
+  }
+  const bool left = PeriodsLeft(g);
+  for (int t : teachers) {
+    const Array1DInteger& busy = TeacherPeriod.at(std::size_t(t));
+    if (consecutive)
+      for (int d = 1; d <= D; ++d) {
+        if (LastOfDay(d) - FirstOfDay(d) + 1 <= C) continue;
+        for (int s = FirstOfDay(d); s <= LastOfDay(d); ++s) {
+          int A = 0, B = 0, f = 0;
+          const int end = std::min(s + C - 1, LastOfDay(d));
+          for (int q = s; q <= end; ++q) {
+            if (busy.at(std::size_t(ColumnOf(q))) < 1) {
+              ++A;
+              f = ColumnOf(q);
+            } else {
+              ++B;
+            }
+          }
+          if (B == C) {
+            for (int q = s; q <= end; ++q)
+              if (AllocatedIn(g, ColumnOf(q)) || left) UpDateCode(b, ColumnOf(q), acTeacherSpread);
+          } else if (A == 1 && B == C - 1 && busy.at(std::size_t(f)) == 0 && left) {
+            UpDateCode(b, f, acTeacherSpread);
+          }
+        }
+      }
+    if (off >= 1)
+      for (int d = 1; d <= D; ++d) {
+        int Cn = 0, F = 0, A = 0;
+        for (int q = FirstOfDay(d); q <= LastOfDay(d); ++q) {
+          const int x = ColumnOf(q);
+          if (AllocatedIn(g, x)) ++Cn;
+          if (!FullLoad(q) || busy.at(std::size_t(x)) != 0) continue;
+          ++F;
+          if (!HasBit(Code(b, x), acTeacherSpread)) ++A;
+        }
+        const bool marked = (A > 0 && off >= F && left) || off > F ||
+                            (F == 2 && off == 1 && Cn == 0 && PeriodsRemForGrp.at(std::size_t(g)) >= 2 &&
+                             PeriodsForGrp.at(std::size_t(g)) == 2 * DoublesForGrp.at(std::size_t(g)));
+        if (!marked) continue;
+        for (int q = FirstOfDay(d); q <= LastOfDay(d); ++q) {
+          const int x = ColumnOf(q);
+          if (!FullLoad(q)) continue;
+          if ((AllocatedIn(g, x) && off > F) || (busy.at(std::size_t(x)) == 0 && left)) UpDateCode(b, x, acTeacherSpread);
+        }
+      }
+  }
+}
+
+void TAllocationDisplay::indivGroupSpread(int b, int g) {
+  const bool opt = DoesOptimumSpreadApply(g);
+  if (!opt && D <= 9) return;
+  if (Old && !opt) return;
+  for (int c = 1; c <= P; ++c) {
+    int& v = PeriodSpreadCheck.at(std::size_t(PeriodOf(c)));
+    if (AllocatedIn(g, c)) v = 2;
+    else v = Code(b, c) == 0 && fOn.at(std::size_t(c)) == 0 ? 1 : 0;
+  }
+  if (opt) {
+    DailyLimitReach(g, 0, GroupMaxPeriodsPerDay);
+    for (int p = 1; p <= P; ++p) {
+      const int v = PeriodSpreadCheck.at(std::size_t(p));
+      if (v > 4) UpDateCode(b, ColumnOf(p), acMultiPeriod);
+      else if ((v == 3 || v == 4) && PeriodsLeft(g)) UpDateCode(b, ColumnOf(p), acDailyLimit);
+    }
+    for (int p = 1; p <= P; ++p) {
+      int& v = PeriodSpreadCheck.at(std::size_t(p));
+      if (v > 4) v -= 4;
+      else if (v == 3 || v == 4) v -= 2;
+    }
+  }
+  if (D >= 10) {
+    CycleLimitReach(g, 0, GroupMaxPeriodsPerDay);
+    for (int p = 1; p <= P; ++p)
+      if (PeriodSpreadCheck.at(std::size_t(p)) > 2) UpDateCode(b, ColumnOf(p), acHalfCycle);
+  }
+}
+
+void TAllocationDisplay::ColorSpreadCheck() {
+  for (int clr = 1; clr <= NoColorGroups; ++clr)
+    for (int b = 1; b <= BlckNoX; ++b) {
+      const int g = GroupOf(b);
+      if (findColorGroup(g, clr)) {
+        spreadLocalRCAnalysis(g, clr);
+        break;
+      }
+    }
+}
+
+void TAllocationDisplay::spreadLocalRCAnalysis(int, int clr) {
+  if (D <= 0 || clr <= 0) return;
+  const int first = ColorGroup.at(std::size_t(clr - 1)) + 1, last = ColorGroup.at(std::size_t(clr));
+  int TotalPerRem = 0;
+  for (int i = first; i <= last; ++i) TotalPerRem += PeriodsRemForGrp.at(std::size_t(ColorGroupNum.at(std::size_t(i))));
+  QList<int> colourBlocks;
+  for (int b = BlckLo; b <= BlckNoX; ++b)
+    if (IsGroupWithClr(GroupOf(b), clr)) colourBlocks << b;
+  auto on = [&](int c) { return fOn.at(std::size_t(c)); };
+  auto V = [](int p) -> int& { return PeriodSpreadCheck.at(std::size_t(p)); };
+  for (int c = 1; c <= P; ++c) {
+    const int g2 = on(c);
+    V(PeriodOf(c)) = g2 != 0 && IsGroupWithClr(g2, clr) ? 2 : (g2 != 0 || TotalPerRem <= 0 ? 0 : 1);
+  }
+  DailyLimitReach(0, clr, ColorMaxPeriodsPerDay);
+  auto allDoubles = [](int g) { return DoublesForGrp.at(std::size_t(g)) * 2 == PeriodsForGrp.at(std::size_t(g)); };
+  for (int p = 1; p <= P; ++p) {
+    const int v = V(p);
+    if (v > 6) {
+      int g2 = 0;
+      if (p < P && V(p + 1) == 2) g2 = on(ColumnOf(p + 1));
+      else if (p > 1 && V(p - 1) == 2) g2 = on(ColumnOf(p - 1));
+      if (g2 > 0)
+        for (int b : colourBlocks)
+          if (GroupOf(b) != g2) UpDateCode(b, ColumnOf(p), acColourSpread);
+    } else if (v >= 3) {
+      for (int b : colourBlocks) UpDateCode(b, ColumnOf(p), acColourSpread);
+    } else if (v == 2 && DoublePeriod.at(std::size_t(p)) && p > 1 && V(p - 1) == 1) {
+      const int g2 = on(ColumnOf(p));
+      if (g2 > 0 && IsGroupWithClr(g2, clr) && allDoubles(g2))
+        for (int b : colourBlocks)
+          if (GroupOf(b) != g2 && Code(b, ColumnOf(p - 1)) == 0) UpDateCode(b, ColumnOf(p - 1), acColourSpread);
+    } else if (v == 2 && p < P && DoublePeriod.at(std::size_t(p + 1)) && V(p + 1) == 1) {
+      const int g2 = on(ColumnOf(p));
+      if (g2 > 0 && IsGroupWithClr(g2, clr) && allDoubles(g2))
+        for (int b : colourBlocks)
+          if (GroupOf(b) != g2 && Code(b, ColumnOf(p + 1)) == 0) UpDateCode(b, ColumnOf(p + 1), acColourSpread);
+    }
+  }
+  if (D >= 10) {
+    for (int p = 1; p <= P; ++p) {
+      int& v = V(p);
+      if (v > 6) v -= 6;
+      else if (v > 4) v -= 4;
+      else if (v > 2) v -= 2;
+    }
+    CycleLimitReach(0, clr, ColorMaxPeriodsPerDay);
+    for (int p = 1; p <= P; ++p)
+      if (V(p) > 2)
+        for (int b : colourBlocks) UpDateCode(b, ColumnOf(p), acColourHalfCycle);
+  }
+}
+
+void TAllocationDisplay::GroupChecks() {
+  prepareforRURs();
+  for (int b = BlckLo; b <= BlckNoX; ++b) {
+    const int g = GroupOf(b);
+    TGroupTD* group = GroupTDObj(g);
+    checkRURsClashesAndLoads(b, g);
+    if (!canCheckSpread || !group) continue;
+    checkUnavailables(b, group);
+    RollClassAllocationCodesSiteMoveLocal(b, group);
+    checkSuccessive2Periods(b, g);
+    checkSuccessive3Periods(b, g);
+    // The 9.1 rules check the teachers' spread block by block, the older rules after the bands.
+    if (!Old) checkConsecutivePeriodsAndTeacherOff(b, g);
+  }
+  RURAlready.clear();
+}
+
+void TAllocationDisplay::RunNew() {
+  TeacherPeriod = Array2DIntegerSetLength({}, TeacherTDList ? TeacherTDList->Count() : 0, P);
+  GroupChecks();
+  TeacherPeriod.clear();
+  if (TheType == teacherA && M > 0) checkMeetings();
+  if (BandTDList && BandTDList->Count() > 0 && BlckLo != BlckHi) BandCheck();
+  if ((TheType == rClassA || TheType == RClassDayA) && canCheckSpread) ColorSpreadCheck();
+  if (canCheckSpread)
+    for (int b = BlckLo; b <= BlckNoX; ++b) indivGroupSpread(b, GroupOf(b));
+}
+
+void TAllocationDisplay::RunOld() {
+  GroupChecks();
+  if (TheType == teacherA && canCheckSpread)
+    for (int b = BlckNoX + 1; b <= BlckHi; ++b) {
+      const int k = GroupOf(b);
+      if (k - G >= 1 && k - G <= M) MeetingTeachersUnavailable(b, k);
+    }
+  if (BandTDList && BandTDList->Count() > 0 && BlckLo != BlckHi) BandCheck();
+  const bool teacherRules = ConsecutivePeriodsRuleOn() || (MiscTD && MiscTD->fPeriodsTeacherOff > 0);
+  if (canCheckSpread && teacherRules) {
+    TeacherPeriod = Array2DIntegerSetLength({}, TeacherTDList ? TeacherTDList->Count() : 0, P);
+    for (int b = BlckLo; b <= BlckHi; ++b)
+      if (const int g = GroupOf(b); g <= G) checkConsecutivePeriodsAndTeacherOff(b, g);
+    TeacherPeriod.clear();
+  }
+  if (TheType == rClassA || TheType == RClassDayA) ColorSpreadCheck();
+  if (canCheckSpread)
+    for (int b = BlckLo; b <= BlckNoX; ++b) indivGroupSpread(b, GroupOf(b));
+  if (TheType == teacherA)
+    for (int b = BlckNoX + 1; b <= BlckHi; ++b) MeetingClashesAndUnavailable(b, GroupOf(b));
+}
+
+void TAllocationDisplay::Run() {
+  G = NoGroupsTD();
+  M = NoMeetingsTD();
+  P = NoPeriodsTD();
+  D = NoDaysTD();
+  AllocationCode.clear();
+  AllocationCode = Array2DIntegerSetLength({}, FindBlcksForRCRmOrTchr(TheType, TheNo), P);
+  Halfway = NoPeriodsHalfWay();
+  BlckNoX = BlckHi;
+  if (TheType == teacherA)
+    while (BlckNoX > 0 && GroupOf(BlckNoX) > G) --BlckNoX;
+  canCheckSpread = !Blocking || IfPeriodsIndexedForBlocks();
+  GetScaledPeriods(Blocking && canCheckSpread);
+  fAllocatedGroups.assign(std::size_t(P + 2), {});
+  for (int h = 1; h <= G; ++h)
+    for (int c = 1; c <= P; ++c)
+      if (AllocatedIn(h, c)) fAllocatedGroups.at(std::size_t(c)).push_back(h);
+  fOfShownRollClass.assign(std::size_t(G + M + 2), false);
+  if (TRollClassTD* shown = TheType == rClassA || TheType == RClassDayA ? RollClassTDObj(TheNo) : nullptr)
+    for (int h = 1; h <= G; ++h) fOfShownRollClass.at(std::size_t(h)) = GroupTDObj(h)->GetListRollClasses().contains(shown);
+  fOn = Array1DIntegerSetLength({}, P);
+  for (int c = 1; c <= P; ++c) fOn.at(std::size_t(c)) = ThisGroupOn(TheType, c, TheNo, PossibleMA, ByteSet({2, 3}));
+  if (Old) RunOld();
+  else RunNew();
+}
+
+bool SetUpCodes(AllocateType TheType, int BlckLo, int BlckHi, int TheNo, bool Blocking, bool Old) {
+  TAnalysisRun run;
+  if (run.Refused()) return false;
+  try {
+    TAllocationDisplay(TheType, BlckLo, BlckHi, TheNo, Blocking, Old).Run();
+    return true;
+  } catch (const std::out_of_range&) {
+    AllocationCode.clear();
+    ShowError("The allocation codes could not be worked out: the timetable is larger than the analysis "
+              "tables were set up for, or they were not set up");
+    return false;
+  }
+}
+
+}  // namespace
+
+bool SetUpAllocationDisplay(AllocateType TheType, int BlckLo, int BlckHi, int TheNo, bool Blocking, bool) {
+  return SetUpCodes(TheType, BlckLo, BlckHi, TheNo, Blocking, false);
+}
+
+bool SetUpAllocationDisplayOld(AllocateType TheType, int BlckLo, int BlckHi, int TheNo, bool Blocking) {
+  return SetUpCodes(TheType, BlckLo, BlckHi, TheNo, Blocking, true);
+}
+
+QChar ListPeriodStatusCode(AllocateType TheType, int TheNo, int GrpNo, int BlckNo, int PrdNo, bool) {
+  const int code = TableEntry(AllocationCode, BlckNo, PrdNo);
+  const bool unavailable = HasBit(code, acUnavailable) || HasBit(code, acGroupUnavailable);
+  char letter = ' ';
+  if (HasBit(code, acClash)) letter = unavailable ? 'B' : 'X';
+  else if (HasBit(code, acOneTeacher)) letter = unavailable ? 'B' : code == acOneTeacher ? 'T' : 'X';
+  else if (HasBit(code, acOneRoom)) letter = unavailable ? 'B' : code == acOneRoom ? 'C' : 'X';
+  else if (HasBit(code, acBand)) letter = 'Q';
+  else if (HasBit(code, acUnavailable) && HasBit(code, acGroupUnavailable)) letter = 'Y';
+  else if (HasBit(code, acUnavailable)) letter = 'U';
+  else if (HasBit(code, acGroupUnavailable)) letter = GrpNo > NoGroupsTD() ? 'U' : 'G';
+  else if (HasBit(code, acMovingSite)) letter = 'M';
+  else if (HasBit(code, acOneSite)) letter = 'S';
+  else if (HasBit(code, acRUR)) letter = 'R';
+  else if (HasBit(code, acLoad)) letter = 'L';
+  else if (code & (acHalfCycle | acSuccessiveDays | acTeacherSpread | acDailyLimit | acColourSpread |
+                   acColourHalfCycle | acMultiPeriod))
+    letter = 'P';
+  else {
+    const int g = TheNo > 0 && BlckNo > 0 ? TableEntry(TheType == teacherA ? GroupNoFromTchr
+                                                       : TheType == roomA ? GroupNoFromRm : GroupNoFromRC,
+                                                       TheNo, BlckNo)
+                                          : 0;
+    const int cell = g > 0 && g < int(PossibleMA.size()) && PrdNo >= 0 && PrdNo < int(PossibleMA[std::size_t(g)].size())
+                         ? PossibleMA[std::size_t(g)][std::size_t(PrdNo)]
+                         : 0;
+    letter = cell == 2 || cell == 3 ? 'A' : ' ';
+  }
+  if (TestColour && letter != ' ' && letter != 'A' && TableEntry(TheMatch, PrdNo, BlckNo) == 2) letter = char(letter + 32);
+  return QChar::fromLatin1(letter);
+}

@@ -1,0 +1,21 @@
+#pragma once
+// The allocation codes of one resource's blocks by column (AllocationCode, a bit mask per cell) and
+// the legend letter of a cell. SetUpAllocationDisplay holds the 9.1 rules, SetUpAllocationDisplayOld
+// the older ones; the displays choose by NinePointOneTD. Both need the set-up sequence of the
+// analysis tables and the displays' allocation set-up first. They answer false, with AllocationCode
+// empty, when a table was too small for the data or another operation of the library was running.
+#include <QChar>
+
+#include "timetable/analysis/analysis_state.h"
+
+// The bits of an allocation code.
+enum TAllocationCodeBit : int {
+  acClash = 1, acUnavailable = 2, acMovingSite = 4, acOneSite = 8, acRUR = 16, acGroupUnavailable = 32,
+  acHalfCycle = 64, acLoad = 128, acSuccessiveDays = 512, acTeacherSpread = 1024, acBand = 2048,
+  acDailyLimit = 4096, acColourSpread = 8192, acColourHalfCycle = 16384, acMultiPeriod = 32768,
+  acOneTeacher = 65536, acOneRoom = 131072
+};
+
+bool SetUpAllocationDisplay(AllocateType TheType, int BlckLo, int BlckHi, int TheNo, bool Blocking, bool Auto);
+bool SetUpAllocationDisplayOld(AllocateType TheType, int BlckLo, int BlckHi, int TheNo, bool Blocking);
+QChar ListPeriodStatusCode(AllocateType TheType, int TheNo, int GrpNo, int BlckNo, int PrdNo, bool Blocking);

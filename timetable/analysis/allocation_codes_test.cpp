@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+#include <functional>
+
+#include "testing/scripted_responder.h"
+#include "timetable/analysis/allocation_codes.h"
+#include "timetable/analysis/analysis_test_school.h"
+#include "timetable/lookahead/match_values.h"
+
+namespace {
+
+class AllocationCodes : public TAnalysisSchoolTest {
+protected:
+  struct TCell {
+    int code;
+    QChar letter;
+  };
+  // The codes of the resource by both rule sets, read at one cell.
+  TCell Codes(bool old, AllocateType type, int no, int block, int column) {
+    SetUpForCodes();
+    const int blocks = FindBlcksForRCRmOrTchr(type, no);
+    EXPECT_TRUE(old ? SetUpAllocationDisplayOld(type, 1, blocks, no, false)
+                    : SetUpAllocationDisplay(type, 1, blocks, no, false, false));
+    const int group = FindGrpfromRCRmOrTchr(type, no, block);
+    return {AllocationCode.at(std::size_t(block)).at(std::size_t(column)),
+            ListPeriodStatusCode(type, no, group, block, column, false)};
+  }
+  static int Column(int day, int period) { return (day - 1) * 3 + period; }
+};
+
+struct TCodeCase {
+  const char* reason;
+  std::function<void(AllocationCodes&)> make;
+  AllocateType type;
+  int no, block, column;
+  int bit;
+  char letter, letterOld;  // the 9.1 rules' letter and the older rules'
+};
+
+class AllocationCodeReasons : public AllocationCodes, public testing::WithParamInterface<int> {};
+
+// Rows of roll class 7A: 1 the MRCG, 2 block 2 (T1 in R1), 3 block 3 (T2 in R2). Columns are periods.
+const TCodeCase kCases[] = {
+    {"a group of another band set in the column", [](AllocationCodes& t) { t.Allocate(t.b3, 1, 1); },
+     rClassA, 1, 2, 1, acClash, 'X', 'X'},
+    {"one shared teacher only", [](AllocationCodes& t) { t.Allocate(t.b2, 1, 1); }, rClassA, 1, 2, 1, acOneTeacher,
+     'T', 'T'},
+    {"one shared room only", [](AllocationCodes& t) { t.Allocate(t.e1, 1, 1); }, rClassA, 1, 2, 1, acOneRoom, 'C', 'C'},
+    {"a shared teacher and a shared room", [](AllocationCodes& t) { t.Allocate(t.b2, 1, 1), t.Allocate(t.e1, 1, 1); },
+     rClassA, 1, 2, 1, acClash, 'X', 'X'},
+    {"a clash where the teacher is unavailable",
+     [](AllocationCodes& t) {
+       t.Allocate(t.b3, 1, 1);
+       t.fT[0]->ListPeriodsUnavailableAdd(t.Period(1, 1), "", false);
+     },
+     rClassA, 1, 2, 1, acClash, 'B', 'B'},
+    {"the teacher unavailable", [](AllocationCodes& t) { t.fT[0]->ListPeriodsUnavailableAdd(t.Period(1, 2), "", false); },
+     rClassA, 1, 2, 2, acUnavailable, 'U', 'U'},
+    {"the group unavailable", [](AllocationCodes& t) { t.a2->fGroup->ListPeriodsUnavailableAdd(t.Period(1, 2), ""); },
+     rClassA, 1, 2, 2, acGroupUnavailable, 'G', 'G'},
+    {"teacher and group unavailable",
+     [](AllocationCodes& t) {
+       t.fT[0]->ListPeriodsUnavailableAdd(t.Period(1, 2), "", false);
+       t.a2->fGroup->ListPeriodsUnavailableAdd(t.Period(1, 2), "");
+     },
+     rClassA, 1, 2, 2, acGroupUnavailable, 'Y', 'Y'},
+    {"the teacher next door on the other site", [](AllocationCodes& t) { t.Allocate(t.f2, 2, 2); }, rClassA, 1, 3, 4,
+     acMovingSite, 'M', 'M'},
+    {"the teacher on the other site that day",
+     [](AllocationCodes& t) {
+       t.Allocate(t.f2, 2, 2);
+       t.Period(2, 3)->SetSiteMove(true);
+     },
+     rClassA, 1, 3, 6, acOneSite, 'S', 'S'},
+    {"both groups of the room usage record in the column",
+     [](AllocationCodes& t) { t.Allocate(t.e1, 1, 1), t.Allocate(t.f1, 1, 1); }, rClassA, 4, 1, 1, acRUR, 'R', 'R'},
+    {"the period's load", [](AllocationCodes& t) { t.Period(1, 2)->SetLoad(50); }, rClassA, 1, 2, 2, acLoad, 'L', 'L'},
+    // (7B block 2: in no colour group, whose codes would come first.)
+    {"the daily limit", [](AllocationCodes& t) { t.Allocate(t.b2, 1, 1); }, rClassA, 2, 2, 2, acDailyLimit, 'P', 'P'},
+    {"the colour spread", [](AllocationCodes& t) { t.Allocate(t.a3, 1, 1); }, rClassA, 1, 2, 2, acColourSpread, 'P',
+     'P'},
+    {"the half cycle",
+     [](AllocationCodes& t) {
+       for (int day : {1, 2, 3}) t.Allocate(t.a3, day, 1);
+     },
+     rClassA, 1, 3, 10, acHalfCycle, 'P', 'P'},
+    {"doubles only, two singles on a day",
+     [](AllocationCodes& t) {
+       t.a2->fPeriods = 4;
+       t.a2->fDoubles = 2;
+       t.Allocate(t.a2, 1, 1), t.Allocate(t.a2, 1, 3);
+     },
+     rClassA, 1, 2, 1, acMultiPeriod, 'P', 'P'},
+    {"two periods on successive days",
+     [](AllocationCodes& t) {
+       MiscTD->fSuccessive2Periods = true;
+       t.Allocate(t.e2, 1, 1);
+     },
+     rClassA, 3, 2, 4, acSuccessiveDays, 'P', 'P'},
+    {"a teacher with periods off",
+     [](AllocationCodes& t) {
+       t.fT[0]->fPeriodsOff = true;
+       MiscTD->fPeriodsTeacherOff = 1;
+       t.Allocate(t.b2, 1, 1), t.Allocate(t.b2, 1, 2);
+     },
+     rClassA, 1, 2, 3, acTeacherSpread, 'P', 'P'},
+    {"the band's set has its periods",
+     [](AllocationCodes& t) {
+       for (int day : {1, 2}) {
+         t.Allocate(t.a1, day, 1), t.Allocate(t.a1, day, 2);
+         t.Allocate(t.a2, day + 2, 1), t.Allocate(t.a2, day + 2, 2);
+       }
+       t.Allocate(t.a2, 5, 1);
+     },
+     rClassA, 1, 2, 30, acBand, 'Q', 'Q'},
+    {"a clash-free allocation", [](AllocationCodes& t) { t.Allocate(t.a3, 1, 1); }, rClassA, 1, 3, 1, 0, 'A', 'A'},
+    {"nothing at all", [](AllocationCodes&) {}, rClassA, 1, 2, 30, 0, ' ', ' '},
+    // The rooms other groups take count against the record under the older rules only.
+    {"the other group of the room usage record in the column", [](AllocationCodes& t) { t.Allocate(t.e1, 1, 1); },
+     rClassA, 4, 1, 1, acRUR, ' ', 'R'},
+    // Teacher T2: blocks 7A 3, 8A 1, 8B 2 and the meeting.
+    {"the meeting's own unavailability",
+     [](AllocationCodes& t) { MeetingTDList->FirstItem()->ListPeriodsUnavailableAdd(t.Period(3, 1), ""); }, teacherA, 2,
+     4, 7, acGroupUnavailable, 'U', 'U'},
+    {"the meeting beside a group of its teacher", [](AllocationCodes& t) { t.Allocate(t.a2, 3, 1); }, teacherA, 2, 4, 7,
+     acOneTeacher, 'T', 'T'},
+};
+
+TEST_P(AllocationCodeReasons, GiveTheirBitAndLetterUnderBothRuleSets) {
+  const TCodeCase& c = kCases[GetParam()];
+  c.make(*this);
+  for (bool old : {false, true}) {
+    const TCell cell = Codes(old, c.type, c.no, c.block, c.column);
+    const char letter = old ? c.letterOld : c.letter;
+    if (c.bit && letter != ' ')
+      EXPECT_TRUE(cell.code & c.bit) << c.reason << (old ? " (older rules)" : "") << ": code " << cell.code;
+    EXPECT_EQ(cell.letter, QChar::fromLatin1(letter)) << c.reason << (old ? " (older rules)" : "") << ": code "
+                                                      << cell.code;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachReason, AllocationCodeReasons, testing::Range(0, int(std::size(kCases))),
+                         [](const testing::TestParamInfo<int>& info) {
+                           QString name = QString::fromLatin1(kCases[info.param].reason);
+                           name.remove(QRegularExpression("[^A-Za-z]"));
+                           return QStringLiteral("%1_%2").arg(info.param).arg(name).toStdString();
+                         });
+
+TEST_F(AllocationCodes, TheLookaheadMarksShowLettersInLowerCaseButA) {
+  Allocate(b3, 1, 1);
+  Allocate(a3, 1, 2);
+  SetUpForCodes();
+  ASSERT_TRUE(SetUpAllocationDisplay(rClassA, 1, 3, 1, false, false));
+  TheMatch = Array2DIntegerSetLength({}, 30, 3);
+  TheMatch.at(1).at(2) = 2;
+  TheMatch.at(2).at(3) = 2;
+  TestColour = true;
+  EXPECT_EQ(ListPeriodStatusCode(rClassA, 1, 2, 2, 1, false), QChar('x'));
+  EXPECT_EQ(ListPeriodStatusCode(rClassA, 1, 3, 3, 2, false), QChar('A'));
+  TestColour = false;
+  EXPECT_EQ(ListPeriodStatusCode(rClassA, 1, 2, 2, 1, false), QChar('X'));
+  TheMatch.clear();
+}
+
+TEST_F(AllocationCodes, ASingleBlockCountsItsOwnRollClassAndSkipsTheBand) {
+  Allocate(a3, 1, 1);
+  SetUpForCodes();
+  ASSERT_TRUE(SetUpAllocationDisplay(rClassA, 1, 3, 1, false, false));
+  EXPECT_FALSE(AllocationCode.at(2).at(1) & acClash);  // the roll class's own block
+  ASSERT_TRUE(SetUpAllocationDisplay(rClassA, 2, 2, 1, false, false));
+  EXPECT_TRUE(AllocationCode.at(2).at(1) & acClash);
+}
+
+TEST_F(AllocationCodes, ARoomWithNinetyOwnRoomClassesIsCodedLikeAnyOther) {
+  TRollClassTD* big = RollClass("9Z");
+  for (int b = 1; b <= 90; ++b) Class(ClassGroup(big, b, 1), ClassName("Z" + QString::number(b)), nullptr, fR[3]);
+  GroupTDList->UpdateList();
+  Allocate(ClassGroupList()->LastItem(), 10, 3);  // block 90 of 9Z
+  SetUpForCodes();
+  ASSERT_EQ(FindBlcksForRCRmOrTchr(roomA, 4), 91);
+  ASSERT_TRUE(SetUpAllocationDisplay(roomA, 1, 91, 4, false, false));
+  ASSERT_TRUE(SetUpAllocationDisplayOld(roomA, 1, 91, 4, false));
+  const int block = 91;  // the last class of 9Z: the room's last entry
+  EXPECT_EQ(ListPeriodStatusCode(roomA, 4, FindGrpfromRCRmOrTchr(roomA, 4, block), block, 30, false), QChar('A'));
+  // Every other class of the room clashes there.
+  EXPECT_EQ(ListPeriodStatusCode(roomA, 4, FindGrpfromRCRmOrTchr(roomA, 4, 2), 2, 30, false), QChar('X'));
+}
+
+TEST_F(AllocationCodes, TablesThatDoNotFitAreRefusedWithAMessage) {
+  SetUpForCodes();
+  Responder().Answer(mrOk);
+  EXPECT_FALSE(SetUpAllocationDisplay(rClassA, 1, 3, 9, false, false));
+  EXPECT_TRUE(AllocationCode.empty());
+  EXPECT_TRUE(Responder().LastText().startsWith("The allocation codes could not be worked out"));
+  TAnalysisRun running;
+  EXPECT_FALSE(SetUpAllocationDisplayOld(rClassA, 1, 3, 1, false));
+}
+
+}  // namespace

@@ -1,0 +1,277 @@
+#include "timetable/analysis/group_tables.h"
+
+#include <algorithm>
+
+#include "timetable/analysis/analysis_state.h"
+#include "timetable/model/band_td.h"
+#include "timetable/model/class_group_td.h"
+#include "timetable/model/class_td.h"
+#include "timetable/model/day_td.h"
+#include "timetable/model/group_list_td.h"
+#include "timetable/model/group_td.h"
+#include "timetable/model/meeting_td.h"
+#include "timetable/model/methods_lookups_td.h"
+#include "timetable/model/misc_td.h"
+#include "timetable/model/period_td.h"
+#include "timetable/model/roll_class_td.h"
+#include "timetable/model/room_td.h"
+#include "timetable/model/rur_td.h"
+#include "timetable/model/teacher_td.h"
+
+namespace {
+
+int Count(const TBaseNameList* list) { return list ? list->Count() : 0; }
+
+// The class's own teacher and room: present and not only shared.
+TTeacherTD* OwnTeacher(const TClassTD* c) {
+  TTeacherTD* t = c->GetTeacher();
+  return t && t->GetOrderNo() > 0 && !c->TeacherShare() ? t : nullptr;
+}
+TRoomTD* OwnRoom(const TClassTD* c) {
+  TRoomTD* r = c->GetRoom();
+  return r && r->GetOrderNo() > 0 && !c->RoomShare() ? r : nullptr;
+}
+
+void Append(Array2DInteger& table, int row, int value) {
+  Array1DInteger& r = table.at(std::size_t(row));
+  const int n = ++r.at(0);
+  r.at(std::size_t(n)) = value;
+}
+
+}  // namespace
+
+void GetGroupValues() {
+  const int G = NoGroupsTD(), M = NoMeetingsTD(), CG = Count(ClassGroupTDList);
+  const int RC = Count(RollClassTDList), R = Count(RoomTDList), T = Count(TeacherTDList);
+  const int groupDim = std::max(CG, G) + M;
+
+  // The block dimension follows the data: the most blocks of a roll class, own-room entries of a room
+  // and band sets of all bands, never less than the designed 85.
+  int blocks = 0;
+  if (RollClassTDList)
+    for (TRollClassTD* rc : RollClassTDList->Records()) blocks = std::max(blocks, rc->GetBlocks());
+  Array1DInteger roomEntries(std::size_t(R + 2), 0), teacherEntries(std::size_t(T + 2), 0);
+  if (GroupTDList)
+    for (TGroupTD* group : GroupTDList->Records())
+      for (TClassTD* c : group->GetListClasses()) {
+        if (TRoomTD* room = OwnRoom(c)) ++roomEntries.at(std::size_t(room->GetOrderNo()));
+        if (TTeacherTD* teacher = OwnTeacher(c)) ++teacherEntries.at(std::size_t(teacher->GetOrderNo()));
+      }
+  if (MeetingTDList)
+    for (TMeetingTD* meeting : MeetingTDList->Records())
+      for (TTeacherTD* teacher : meeting->_ListTeachers)
+        if (teacher && teacher->GetOrderNo() >= 1) ++teacherEntries.at(std::size_t(teacher->GetOrderNo()));
+  int bandSets = 0;
+  if (BandTDList)
+    for (TBandTD* band : BandTDList->Records()) bandSets += band->_ListBandSets.Count();
+  BlockDimension = BlockBound(std::max({blocks, Array1DIntegerHighestValue(roomEntries), bandSets}));
+
+  for (Array1DInteger* t : {&PeriodsForGrp, &DoublesForGrp, &PeriodsRemForGrp, &DoublesRemForGrp,
+                            &NoClassesInGrpWithTchrOrRoom, &TriplesForGrp, &QuadsForGrp, &TriplesRemForGrp,
+                            &QuadsRemForGrp})
+    t->clear();
+  for (Array2DInteger* t : {&RCBandBlockNo, &GroupNoFromTchr, &GroupNoFromRm, &GroupNoFromRC}) t->clear();
+
+  for (Array1DInteger* t : {&PeriodsForGrp, &DoublesForGrp, &NoClassesInGrpWithTchrOrRoom, &PeriodsRemForGrp,
+                            &DoublesRemForGrp, &TriplesForGrp, &QuadsForGrp, &TriplesRemForGrp, &QuadsRemForGrp})
+    *t = Array1DIntegerSetLength({}, groupDim);
+  GroupNoFromTchr = Array2DIntegerSetLength(
+      {}, T, std::max({G + M, BlockDimension, Array1DIntegerHighestValue(teacherEntries)}));
+  GroupNoFromRm = Array2DIntegerSetLength({}, R, BlockDimension);
+  GroupNoFromRC = Array2DIntegerSetLength({}, RC, BlockDimension);
+  RCBandBlockNo = Array2DIntegerSetLength({}, RC, BlockDimension);
+
+  if (RollClassTDList)
+    for (TRollClassTD* rc : RollClassTDList->Records()) {
+      const std::size_t r = std::size_t(rc->GetOrderNo());
+      const int n = rc->GetBlocks();
+      GroupNoFromRC.at(r).at(0) = n;
+      for (int b = 1; b <= n; ++b)
+        GroupNoFromRC.at(r).at(std::size_t(b)) = TBaseName::OrderNoOf(GroupObjFromRollClassAndBlockNo(rc, b));
+    }
+
+  if (GroupTDList)
+    for (TGroupTD* group : GroupTDList->Records()) {
+      const int g = group->GetOrderNo();
+      const std::size_t gi = std::size_t(g);
+      const TClassGroupTD* cg = group->ClassGroup();
+      PeriodsForGrp.at(gi) = cg ? cg->GetPeriods() : 0;
+      DoublesForGrp.at(gi) = cg ? cg->GetDoubles() : 0;
+      TriplesForGrp.at(gi) = cg ? cg->GetTriples() : 0;
+      QuadsForGrp.at(gi) = cg ? cg->GetQuadruples() : 0;
+      PeriodsRemForGrp.at(gi) = PeriodsForGrp.at(gi) - group->_ListPeriodsAllocated.Count();
+      DoublesRemForGrp.at(gi) = group->GetDoublesRemaining();
+      TriplesRemForGrp.at(gi) = TriplesForGrp.at(gi) > 0 ? group->GetTriplesRemaining() : 0;
+      QuadsRemForGrp.at(gi) = QuadsForGrp.at(gi) > 0 ? group->GetQuadruplesRemaining() : 0;
+      NoClassesInGrpWithTchrOrRoom.at(gi) = 0;
+      for (TClassTD* c : group->GetListClasses()) {
+        TRoomTD* room = OwnRoom(c);
+        TTeacherTD* teacher = OwnTeacher(c);
+        if (room) Append(GroupNoFromRm, room->GetOrderNo(), g);
+        if (teacher) Append(GroupNoFromTchr, teacher->GetOrderNo(), g);
+        if (room || teacher) ++NoClassesInGrpWithTchrOrRoom.at(gi);
+      }
+    }
+
+  if (MeetingTDList)
+    for (TMeetingTD* meeting : MeetingTDList->Records()) {
+      const int g = G + meeting->GetOrderNo();
+      const std::size_t gi = std::size_t(g);
+      PeriodsForGrp.at(gi) = 1;
+      DoublesForGrp.at(gi) = 0;
+      DoublesRemForGrp.at(gi) = 0;
+      NoClassesInGrpWithTchrOrRoom.at(gi) = meeting->_ListTeachers.Count();
+      PeriodsRemForGrp.at(gi) = meeting->GetPeriod() ? 0 : 1;
+      for (TTeacherTD* teacher : meeting->_ListTeachers)
+        if (teacher && teacher->GetOrderNo() >= 1) Append(GroupNoFromTchr, teacher->GetOrderNo(), g);
+    }
+
+  int s = 0;
+  if (BandTDList)
+    for (TBandTD* band : BandTDList->Records())
+      for (TBandSetTD* set : band->_ListBandSets) {
+        ++s;
+        for (TClassGroupTD* cg : set->_ListClassGroups)
+          if (cg && cg->GetRollClass())
+            RCBandBlockNo.at(std::size_t(cg->GetRollClass()->GetOrderNo())).at(std::size_t(s)) = cg->fBlockNo;
+      }
+}
+
+void GetPeriodValues() {
+  const int P = NoPeriodsTD(), D = NoDaysTD();
+  for (Array1DInteger* t : {&ThePeriodIndex, &PeriodLoad, &PeriodDay, &ReversePeriodIndex})
+    *t = Array1DIntegerSetLength({}, P);
+  for (Array1DBoolean* t : {&DoublePeriod, &TriplePeriod, &QuadPeriod, &PeriodSiteMove})
+    *t = Array1DBooleanSetLength({}, P);
+  bool unusable = false;
+  if (PeriodTDList)
+    for (TPeriodTD* period : PeriodTDList->Records()) {
+      const std::size_t k = std::size_t(period->GetOrderNo());
+      const int index = period->GetPeriodIndex();
+      ThePeriodIndex.at(k) = index;
+      DoublePeriod.at(k) = period->GetDoubles();
+      TriplePeriod.at(k) = period->GetTriples();
+      QuadPeriod.at(k) = period->GetQuadruples();
+      PeriodLoad.at(k) = period->GetLoad();
+      PeriodDay.at(k) = TBaseName::OrderNoOf(period->GetDay());
+      PeriodSiteMove.at(k) = period->GetSiteMove();
+      if (index > P || index < 0)
+        unusable = true;
+      else
+        ReversePeriodIndex.at(std::size_t(index)) = int(k);
+    }
+  if (unusable)
+    for (int k = 1; k <= P; ++k) ThePeriodIndex.at(std::size_t(k)) = ReversePeriodIndex.at(std::size_t(k)) = k;
+
+  PeriodsOnDay = Array1DIntegerSetLength({}, D);
+  int total = 0;
+  if (DayTDList)
+    for (TDayTD* day : DayTDList->Records()) {
+      total += day->GetPeriods();
+      PeriodsOnDay.at(std::size_t(day->GetOrderNo())) = total;
+    }
+  PeriodLoadMostUsedNo = MiscTD ? MiscTD->GetPeriodLoadMostUsed() : 0;
+}
+
+void GetGroupRURValues() {
+  const int U = Count(RURTDList), G = NoGroupsTD(), P = NoPeriodsTD();
+  RURGroups = Array2DIntegerSetLength({}, U, G);
+  RURPeriods = Array2DIntegerSetLength({}, U, P);
+  RURRoomLimit = Array1DIntegerSetLength({}, U);
+  if (!RURTDList) return;
+  for (TRURTD* rur : RURTDList->Records()) {
+    const std::size_t u = std::size_t(rur->GetOrderNo());
+    RURRoomLimit.at(u) = rur->_ListRooms.Count();
+    if (!GroupTDList) continue;
+    for (TGroupTD* group : GroupTDList->Records())
+      for (TClassTD* c : group->GetListClasses()) {
+        if (c->RoomShare() || c->TeacherShare()) continue;
+        const bool counts = rur->TeacherType() ? rur->_ListTeachers.Contains(c->GetTeacher())
+                                               : rur->_ListClassNames.Contains(c->GetClassName());
+        if (counts) ++RURGroups.at(u).at(std::size_t(group->GetOrderNo()));
+      }
+  }
+}
+
+bool UpToThreeGroupsPassingRURLimit(int GrpNo1, int GrpNo2, int GrpNo3) {
+  if (RURGroups.empty()) GetGroupRURValues();
+  const int U = Count(RURTDList);
+  for (int u = 1; u <= U; ++u) {
+    const Array1DInteger& row = RURGroups.at(std::size_t(u));
+    int sum = 0;
+    if (GrpNo1 >= 1) sum += row.at(std::size_t(GrpNo1));
+    if (GrpNo2 > 0) sum += row.at(std::size_t(GrpNo2));
+    if (GrpNo3 > 0) sum += row.at(std::size_t(GrpNo3));
+    if (RURRoomLimit.at(std::size_t(u)) < sum) return true;
+  }
+  return false;
+}
+
+void GetScaledPeriods(bool blocking) {
+  const int P = NoPeriodsTD();
+  ScalePeriod = Array1DIntegerSetLength({}, P);
+  ReverseScalePeriod = Array1DIntegerSetLength({}, P);
+  for (int k = 1; k <= P; ++k) {
+    const std::size_t i = std::size_t(k);
+    ScalePeriod.at(i) = blocking ? ThePeriodIndex.at(i) : k;
+    ReverseScalePeriod.at(i) = blocking ? ReversePeriodIndex.at(i) : k;
+  }
+}
+
+void SetNoPrdsForRCRmOrTchrInArrays() {
+  RCPeriods = Array1DIntegerSetLength({}, Count(RollClassTDList));
+  RmPeriods = Array1DIntegerSetLength({}, Count(RoomTDList));
+  TchrPeriods = Array1DIntegerSetLength({}, Count(TeacherTDList));
+  if (RollClassTDList)
+    for (TRollClassTD* rc : RollClassTDList->Records()) RCPeriods.at(std::size_t(rc->GetOrderNo())) = rc->GetPeriods();
+  if (RoomTDList)
+    for (TRoomTD* room : RoomTDList->Records()) RmPeriods.at(std::size_t(room->GetOrderNo())) = room->GetPeriods();
+  if (TeacherTDList)
+    for (TTeacherTD* t : TeacherTDList->Records()) TchrPeriods.at(std::size_t(t->GetOrderNo())) = t->GetNoPeriods();
+}
+
+void MaximumSinglePeriodsPerDayForGroups() {
+  const int G = NoGroupsTD(), M = NoMeetingsTD(), D = NoDaysTD();
+  MaxSinglePrdsPerDayForGrp = Array1DIntegerSetLength({}, G + M);
+  if (GroupTDList)
+    for (TGroupTD* group : GroupTDList->Records()) {
+      const TClassGroupTD* cg = group->ClassGroup();
+      const int p = cg ? cg->GetPeriods() : 0, d = cg ? cg->GetDoubles() : 0;
+      const int t = cg ? cg->GetTriples() : 0, q = cg ? cg->GetQuadruples() : 0;
+      const int md = q + t + d, mp = 4 * q + 3 * t + 2 * d;
+      int value = 0;
+      if (D - md > 0 && p - mp > 0) value = (p - mp - 1) / (D - md) + 1;
+      if (value > 1 && D > 0) value = (p - 1) / D + 1;
+      MaxSinglePrdsPerDayForGrp.at(std::size_t(group->GetOrderNo())) = value;
+    }
+  for (int m = 1; m <= M; ++m) MaxSinglePrdsPerDayForGrp.at(std::size_t(G + m)) = 1;
+}
+
+int FindNoDaysRequiredToScheduleGroup(int grpNo) {
+  const std::size_t g = std::size_t(grpNo);
+  const int q = QuadsForGrp.at(g), t = TriplesForGrp.at(g), d = DoublesForGrp.at(g), p = PeriodsForGrp.at(g);
+  const int lessons = q + t + d, multi = 4 * q + 3 * t + 2 * d;
+  return p < multi ? lessons : lessons + (p - multi);
+}
+
+bool DoesOptimumSpreadApply(int GrpNo) {
+  if (MiscTD && MiscTD->fMaxDaySpread) return true;
+  if (GrpNo > NoGroupsTD()) return false;
+  if (GrpNo == 0) return true;
+  const int D = NoDaysTD();
+  if (PeriodsForGrp.at(std::size_t(GrpNo)) <= D) return true;
+  return FindNoDaysRequiredToScheduleGroup(GrpNo) <= D;
+}
+
+bool FindIfSiteMoveRequired(TGroupTD* Grp, int PrdNo) {
+  if (!Grp) return false;
+  for (TClassTD* c : Grp->GetListClasses()) {
+    TTeacherTD* t = OwnTeacher(c);
+    if (!t) continue;
+    TSetOfByte sites = TheSite.at(std::size_t(t->GetOrderNo())).at(std::size_t(PrdNo));
+    const int site = c->GetSiteNo();
+    if (site >= 0 && site < 256) sites.reset(std::size_t(site));
+    if (sites.any()) return true;
+  }
+  return false;
+}

@@ -1,0 +1,15 @@
+#pragma once
+// The group, period and resource tables built from the timetable model, and the per-group numbers
+// derived from them. Each builder releases its tables and rebuilds them; nothing follows later edits.
+class TGroupTD;
+
+void GetGroupValues();
+void GetPeriodValues();
+void GetGroupRURValues();
+bool UpToThreeGroupsPassingRURLimit(int GrpNo1, int GrpNo2, int GrpNo3);
+void GetScaledPeriods(bool blocking);
+void SetNoPrdsForRCRmOrTchrInArrays();
+void MaximumSinglePeriodsPerDayForGroups();
+int FindNoDaysRequiredToScheduleGroup(int grpNo);
+bool DoesOptimumSpreadApply(int GrpNo);
+bool FindIfSiteMoveRequired(TGroupTD* Grp, int PrdNo);

@@ -1,0 +1,405 @@
+#include "timetable/analysis/limit_tests.h"
+
+#include <algorithm>
+
+#include "timetable/analysis/analysis_state.h"
+#include "timetable/analysis/colour_groups.h"
+#include "timetable/analysis/group_tables.h"
+#include "timetable/model/methods_counts_td.h"
+#include "timetable/model/misc_td.h"
+
+namespace {
+
+// One call of DailyLimitReach: its arguments, per-day counts and the nested tests.
+class TDailyLimit {
+public:
+  TDailyLimit(int AGrpNo, int AClrNo, const Array2DInteger& AMax)
+      : GrpNo(AGrpNo), ClrNo(AClrNo), row(AMax.at(std::size_t(AGrpNo >= 1 ? AGrpNo : AClrNo))) {}
+  void Run();
+
+private:
+  int& V(int p) { return PeriodSpreadCheck.at(std::size_t(p)); }
+  int First(int d) const { return PeriodsOnDay.at(std::size_t(d - 1)) + 1; }
+  int Last(int d) const { return PeriodsOnDay.at(std::size_t(d)); }
+  int R(int n) const { return row.at(std::size_t(n)); }
+  bool RunEnds(int n, int k) const {
+    return n == 2 ? DoublePeriod.at(std::size_t(k)) : n == 3 ? TriplePeriod.at(std::size_t(k)) : QuadPeriod.at(std::size_t(k));
+  }
+  bool WindowExists(int d, int n, int k) const { return k >= First(d) && k <= Last(d) && k - n + 1 >= First(d) && RunEnds(n, k); }
+  // Adds to every period of day d whose value is in the set.
+  void Mark(int d, std::initializer_list<int> values, int add) {
+    for (int p = First(d); p <= Last(d); ++p)
+      if (std::find(values.begin(), values.end(), V(p)) != values.end()) V(p) += add;
+  }
+  void MarkAboveZero(int d, int add) {
+    for (int p = First(d); p <= Last(d); ++p)
+      if (V(p) > 0) V(p) += add;
+  }
+  // Available periods of day d that lie in no free window of n periods get +4.
+  void MarkOutsideFreeWindows(int d, int n);
+  int RunIn(int d, int n);
+  int DoubleIn(int d) { return RunIn(d, 2); }
+  int TripleIn(int d) { return RunIn(d, 3); }
+  int QuadIn(int d) { return RunIn(d, 4); }
+  int DoublesRem();
+  int PeriodsRem();
+  bool largePeriodsInc();
+  bool clearForDoubles(int d);
+  bool FixDoubles();
+  void checkColourAndPeriod(int clrNo, int PrdNo, int addNo);
+  bool DoubleAllocatedOn(int d) {
+    for (int p = First(d); p <= Last(d); ++p)
+      if (V(p) == 2 && DoublePeriod.at(std::size_t(p)) && p > First(d) && V(p - 1) == 2) return true;
+    return false;
+  }
+  template <class F>
+  int OverMembers(F f) const {
+    int sum = 0;
+    for (int i = ColorGroup.at(std::size_t(ClrNo - 1)) + 1; i <= ColorGroup.at(std::size_t(ClrNo)); ++i)
+      sum += f(ColorGroupNum.at(std::size_t(i)));
+    return sum;
+  }
+
+  int GrpNo, ClrNo;
+  const Array1DInteger& row;
+  int L = 0, D = 0, P = 0;
+  Array1DInteger alloc, avail;
+};
+
+int TDailyLimit::RunIn(int d, int n) {
+  const int b = alloc.at(std::size_t(d));
+  if (b == 0 || b > n) return 0;
+  for (int k = First(d); k <= Last(d); ++k) {
+    if (!WindowExists(d, n, k)) continue;
+    int twos = 0;
+    bool rest = true;
+    for (int p = k - n + 1; p <= k; ++p) {
+      if (V(p) == 2) ++twos;
+      else if (V(p) != 1) rest = false;
+    }
+    if (twos == b && rest) return k;
+  }
+  return 0;
+}
+
+void TDailyLimit::MarkOutsideFreeWindows(int d, int n) {
+  std::vector<bool> inWindow(std::size_t(Last(d) + 1), false);
+  for (int k = First(d); k <= Last(d); ++k) {
+    if (!WindowExists(d, n, k)) continue;
+    bool free = true;
+    for (int p = k - n + 1; p <= k; ++p) free = free && V(p) == 1;
+    if (free)
+      for (int p = k - n + 1; p <= k; ++p) inWindow.at(std::size_t(p)) = true;
+  }
+  for (int p = First(d); p <= Last(d); ++p)
+    if (V(p) == 1 && !inWindow.at(std::size_t(p))) V(p) += 4;
+}
+
+int TDailyLimit::DoublesRem() {
+  int total = 0, lost = 0;
+  if (GrpNo >= 1) {
+    total = DoublesForGrp.at(std::size_t(GrpNo));
+  } else {
+    total = OverMembers([](int g) { return DoublesForGrp.at(std::size_t(g)); });
+    lost = OverMembers([](int g) { return PeriodsRemForGrp.at(std::size_t(g)) == 0 ? DoublesRemForGrp.at(std::size_t(g)) : 0; });
+  }
+  for (int d = 1; d <= D; ++d) {
+    if (alloc.at(std::size_t(d)) < 2) continue;
+    for (int p = First(d) + 1; p <= Last(d); ++p)
+      if (V(p) == 2 && DoublePeriod.at(std::size_t(p)) && V(p - 1) == 2) --total;
+  }
+  if (lost < 1 || total < 1) return total;
+  if (lost >= total) return 0;
+  return total - lost;
+}
+
+int TDailyLimit::PeriodsRem() {
+  int periods = GrpNo >= 1 ? PeriodsForGrp.at(std::size_t(GrpNo)) : OverMembers([](int g) { return PeriodsForGrp.at(std::size_t(g)); });
+  for (int p = 1; p <= P; ++p)
+    if (V(p) == 2) --periods;
+  return std::max(periods, 0);
+}
+
+bool TDailyLimit::largePeriodsInc() {
+  return OverMembers([](int g) { return DoesOptimumSpreadApply(g) ? 0 : 1; }) > 0;
+}
+
+bool TDailyLimit::clearForDoubles(int d) {
+  const int u = DoubleIn(d);
+  bool marked = false;
+  for (int p = First(d); p <= Last(d); ++p) {
+    if (V(p) != 1) continue;
+    if (u > 0 && (p == u - 1 || p == u || (p == u + 1 && u + 1 <= P && DoublePeriod.at(std::size_t(u + 1))))) continue;
+    V(p) += 4;
+    marked = true;
+  }
+  return marked;
+}
+
+bool TDailyLimit::FixDoubles() {
+  int doubles = 0;
+  if (GrpNo >= 1 && GrpNo <= NoGroupsTD()) doubles = DoublesForGrp.at(std::size_t(GrpNo));
+  else if (GrpNo == 0 && ClrNo >= 1) doubles = OverMembers([](int g) { return DoublesForGrp.at(std::size_t(g)); });
+  if (doubles == 0) return false;
+  if (R(1) + R(2) != R(0) || doubles != R(2)) return false;
+  bool marked = false;
+  for (int d = 1; d <= D; ++d)
+    if (alloc.at(std::size_t(d)) == 1 && avail.at(std::size_t(d)) > 0) marked = clearForDoubles(d) || marked;
+  int k = 0, made = 0;
+  for (int d = 1; d <= D; ++d)
+    if (alloc.at(std::size_t(d)) >= 2) {
+      ++k;
+      if (DoubleAllocatedOn(d)) ++made;
+    }
+  if (made < k)
+    for (int d = 1; d <= D; ++d)
+      if (alloc.at(std::size_t(d)) >= 2)
+        for (int p = First(d); p <= Last(d); ++p)
+          if (V(p) == 2) {
+            V(p) += 2;
+            marked = true;
+          }
+  if (DoublesRem() != 0) return marked;
+  for (int d = 1; d <= D; ++d)
+    if (alloc.at(std::size_t(d)) == 1 && avail.at(std::size_t(d)) > 0)
+      for (int p = First(d); p <= Last(d); ++p)
+        if (V(p) == 1) {
+          V(p) += 2;
+          marked = true;
+        }
+  return marked;
+}
+
+void TDailyLimit::checkColourAndPeriod(int clrNo, int PrdNo, int addNo) {
+  const int g = ThisGroupOn(rClassA, PrdNo + addNo, ColorRollClass.at(std::size_t(clrNo)), PossibleMA, ByteSet({2, 3}));
+  const bool canJoin = addNo > 0 ? DoublePeriod.at(std::size_t(PrdNo + 1)) : DoublePeriod.at(std::size_t(PrdNo));
+  if (!canJoin || g == 0 || !IsGroupWithClr(g, clrNo) || PossibleMA.at(std::size_t(g)).at(std::size_t(PrdNo)) != 0) return;
+  for (int i = ColorGroup.at(std::size_t(clrNo - 1)) + 1; i <= ColorGroup.at(std::size_t(clrNo)); ++i) {
+    const int other = ColorGroupNum.at(std::size_t(i));
+    if (other == g) continue;
+    if (PossibleMA.at(std::size_t(other)).at(std::size_t(PrdNo)) == 0) {
+      V(PrdNo) += 6;
+      return;
+    }
+  }
+}
+
+void TDailyLimit::Run() {
+  L = MaxNoPeriodInDay();
+  D = NoDaysTD();
+  P = NoPeriodsTD();
+  const bool maxDaySpread = MiscTD && MiscTD->fMaxDaySpread;
+  if (!maxDaySpread && ((GrpNo > 0 && !DoesOptimumSpreadApply(GrpNo)) || (GrpNo == 0 && largePeriodsInc()))) {
+    int sum = 0;
+    for (int n = 1; n <= L; ++n) sum += R(n);
+    if (sum == D && R(1) < D) return;
+  }
+  if (R(0) > D) return;
+  alloc.assign(std::size_t(D + 2), 0);
+  avail.assign(std::size_t(D + 2), 0);
+  for (int d = 1; d <= D; ++d)
+    for (int p = First(d); p <= Last(d); ++p) {
+      if (V(p) == 2) ++alloc.at(std::size_t(d));
+      if (V(p) == 1) ++avail.at(std::size_t(d));
+    }
+  int Limit = 0;
+  for (int n = 1; n <= L; ++n)
+    if (R(n) > 0) Limit = n;
+  auto A = [&](int d) { return alloc.at(std::size_t(d)); };
+  auto Av = [&](int d) { return avail.at(std::size_t(d)); };
+
+  if (Limit >= 2 && ((R(Limit - 1) > 0 && R(Limit) + R(Limit - 1) == D) || (R(Limit - 1) == 0 && R(Limit) == D))) {
+    int full = 0;
+    for (int d = 1; d <= D; ++d) {
+      if (A(d) > Limit) MarkAboveZero(d, 2);
+      else if (A(d) == Limit) {
+        ++full;
+        Mark(d, {1}, 2);
+      }
+    }
+    if (R(Limit - 1) == 0) {
+      int near = 0;
+      for (int d = 1; d <= D; ++d)
+        if (A(d) == Limit - 1 && A(d) + Av(d) > Limit) ++near;
+      if (Limit == 2 && DoublesRem() == near)
+        for (int d = 1; d <= D; ++d) {
+          if (!(A(d) == Limit - 1 && A(d) + Av(d) > Limit)) continue;
+          const int u = DoubleIn(d);
+          if (u <= 0) continue;
+          for (int p = First(d); p <= Last(d); ++p)
+            if (V(p) == 1 && p != u - 1 && p != u && !(p == u + 1 && u + 1 <= P && DoublePeriod.at(std::size_t(u + 1))))
+              V(p) += 4;
+        }
+    } else if (!FixDoubles() && R(Limit) == full) {
+      for (int d = 1; d <= D; ++d)
+        if (A(d) == Limit - 1) Mark(d, {1}, 2);
+    }
+    return;
+  }
+
+  if (Limit == 0 || (Limit > 3 && R(Limit - 1) > 0)) return;
+  if (Limit > 3) {
+    auto daysWith = [&](int n) {
+      int count = 0;
+      for (int d = 1; d <= D; ++d)
+        if (A(d) == n) ++count;
+      return count;
+    };
+    while (Limit > 0 && daysWith(Limit) == R(Limit)) {
+      int next = Limit - 1;
+      while (next > 0 && R(next) == 0) --next;
+      Limit = next;
+    }
+    if (Limit == 0) return;
+    if (Limit == 4 && GrpNo >= 1 && QuadsForGrp.at(std::size_t(GrpNo)) > 0) {
+      for (int d = 1; d <= D; ++d) {
+        const int u = QuadIn(d);
+        if (A(d) >= 1 && A(d) <= 3) {
+          if (u == 0) MarkAboveZero(d, 4);
+          else
+            for (int p = First(d); p <= Last(d); ++p)
+              if (V(p) == 1 && std::abs(p - u) > 3) V(p) += 4;
+        } else if (A(d) == 4) {
+          if (u == 0) MarkAboveZero(d, 4);
+          else Mark(d, {1}, 4);
+        } else if (A(d) == 0 && Av(d) > 0) {
+          MarkOutsideFreeWindows(d, 4);
+        }
+      }
+    } else {
+      for (int d = 1; d <= D; ++d)
+        if (A(d) >= Limit && Av(d) > 0) Mark(d, {1}, 4);
+    }
+    return;
+  }
+  if (Limit == 1) {
+    for (int d = 1; d <= D; ++d) {
+      if (A(d) > 1) Mark(d, {2}, 2);
+      else if (A(d) == 1) Mark(d, {1}, 2);
+    }
+    return;
+  }
+  if (Limit == 2 && R(0) == R(2) && R(0) < D) {
+    for (int d = 1; d <= D; ++d) {
+      if (A(d) >= 3) Mark(d, {1, 2}, 4);
+      else if (A(d) == 2) {
+        if (DoubleIn(d) == 0) MarkAboveZero(d, 4);
+        else Mark(d, {1}, 4);
+      } else if (A(d) == 1) {
+        const int u = DoubleIn(d);
+        if (u == 0) {
+          MarkAboveZero(d, 4);
+        } else {
+          const bool next = u + 1 <= Last(d) && V(u) == 1 && u - 1 >= First(d) && V(u - 1) == 2;
+          for (int p = First(d); p <= Last(d); ++p)
+            if (V(p) == 1 && (p < u - 1 || p > u + 1)) V(p) += 4;
+          if (next) V(u + 1) += 4;
+        }
+      } else if (Av(d) > 0) {
+        MarkOutsideFreeWindows(d, 2);
+      }
+    }
+    return;
+  }
+  if (Limit == 2) {
+    const int rem = DoublesRem(), left = PeriodsRem();
+    for (int d = 1; d <= D; ++d) {
+      if (A(d) >= 3) {
+        Mark(d, {1, 2}, 4);
+      } else if (A(d) == 2) {
+        int p = First(d);
+        while (p <= Last(d) && V(p) != 2) ++p;
+        const bool paired = p < P && V(p + 1) == 2 && DoublePeriod.at(std::size_t(p + 1));
+        if (paired && rem < 0) {
+          V(p) += 2;
+          V(p + 1) += 2;
+        } else if (paired && Av(d) < 1) {
+        } else if (paired) {
+          Mark(d, {1}, 4);
+        } else {
+          Mark(d, {1, 2}, 4);
+        }
+      } else if (A(d) == 1 && Av(d) > 0) {
+        if (rem < 1) {
+          Mark(d, {1}, 2);
+          continue;
+        }
+        int c = First(d);
+        while (c <= Last(d) && V(c) != 2) ++c;
+        for (int p = First(d); p <= Last(d); ++p) {
+          if (V(p) != 1) continue;
+          if (p != c - 1 && p != c + 1) V(p) += 4;
+          else if (p == c - 1 && !DoublePeriod.at(std::size_t(c))) V(p) += 4;
+          else if (p == c + 1 && !DoublePeriod.at(std::size_t(c + 1))) V(p) += 4;
+          else if (ClrNo >= 1) {
+            if (p > 1 && V(p - 1) == 2) checkColourAndPeriod(ClrNo, p, -1);
+            else if (p < P && V(p + 1) == 2) checkColourAndPeriod(ClrNo, p, +1);
+          }
+        }
+      } else if (A(d) == 0 && Av(d) > 0) {
+        if (rem > 0 && rem == left) Mark(d, {1}, 2);
+      }
+    }
+    return;
+  }
+  if (Limit == 3 && R(0) == R(3) && R(0) < D) {
+    for (int d = 1; d <= D; ++d) {
+      const int u = TripleIn(d);
+      if (A(d) >= 4) Mark(d, {1, 2}, 4);
+      else if (A(d) == 1 || A(d) == 2) {
+        if (u == 0) MarkAboveZero(d, 4);
+        else
+          for (int p = First(d); p <= Last(d); ++p)
+            if (V(p) == 1 && std::abs(p - u) > 2) V(p) += 4;
+      } else if (A(d) == 3) {
+        if (u == 0) MarkAboveZero(d, 4);
+        else Mark(d, {1}, 4);
+      } else if (Av(d) > 0) {
+        MarkOutsideFreeWindows(d, 3);
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void DailyLimitReach(int GrpNo, int ClrNo, const Array2DInteger& MaxPeriodsPerDay) {
+  TDailyLimit(GrpNo, ClrNo, MaxPeriodsPerDay).Run();
+}
+
+void CycleLimitReach(int GrpNo, int ClrNo, const Array2DInteger& MaxPeriodsPerDay) {
+  const int D = NoDaysTD(), P = NoPeriodsTD(), L = MaxNoPeriodInDay();
+  if (D <= 9) return;
+  const Array1DInteger& row = MaxPeriodsPerDay.at(std::size_t(GrpNo >= 1 ? GrpNo : ClrNo));
+  int lo = L, hi = 0;
+  for (int n = 1; n <= L; ++n)
+    if (row.at(std::size_t(n)) > 0) {
+      lo = std::min(lo, n);
+      hi = std::max(hi, n);
+    }
+  int total = 0;
+  for (int n = lo; n <= hi; ++n) total += n * row.at(std::size_t(n));
+  if (hi >= total) return;
+  int A = 0, B = 0;
+  for (int p = 1; p <= P; ++p)
+    if (PeriodSpreadCheck.at(std::size_t(p)) == 2) ++(p <= Halfway ? A : B);
+  if (A == B) return;
+  const int most = std::max(A, B);
+  const bool firstHalf = A > B;
+  const int o = MiscTD && MiscTD->GetOptimiseSpread() ? 1 : 0;
+  int allowance = 0, value = 0;
+  if (row.at(0) == row.at(2)) {
+    allowance = (total / 2 + 1) / 2 + 1 - o;
+    value = most / 2;
+  } else {
+    allowance = (total + 1) / 2 + 1 - o;
+    value = most;
+  }
+  if (value < allowance) return;
+  const bool allocatedToo = value > allowance;
+  for (int p = 1; p <= P; ++p) {
+    if ((p <= Halfway) != firstHalf) continue;
+    int& v = PeriodSpreadCheck.at(std::size_t(p));
+    if (v == 1 || (allocatedToo && v == 2)) v += 2;
+  }
+}

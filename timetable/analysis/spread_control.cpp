@@ -1,0 +1,165 @@
+#include "timetable/analysis/spread_control.h"
+
+#include <cmath>
+
+#include "timetable/analysis/analysis_state.h"
+#include "timetable/analysis/group_tables.h"
+#include "timetable/model/class_group_td.h"
+#include "timetable/model/class_td.h"
+#include "timetable/model/group_list_td.h"
+#include "timetable/model/group_td.h"
+#include "timetable/model/methods_counts_td.h"
+#include "timetable/model/misc_td.h"
+#include "timetable/model/teacher_td.h"
+
+namespace {
+
+// The group rows of one call; GetSequence records into the current group's row.
+class TSpreadControl {
+public:
+  void Run();
+
+private:
+  void GetSequence(int Size, int Number) {
+    if (Number <= 0) return;
+    fRow->at(std::size_t(Size)) = Number;
+    fDays += Number;
+    fPeriods += Size * Number;
+  }
+  void ColourRow(int c, int D, int L);
+
+  Array1DInteger* fRow = nullptr;
+  int fDays = 0;
+  int fPeriods = 0;
+};
+
+void TSpreadControl::Run() {
+  const int L = MaxNoPeriodInDay(), G = NoGroupsTD(), M = NoMeetingsTD(), D = NoDaysTD();
+  GroupMaxPeriodsPerDay = Array2DIntegerSetLength({}, G + M, L);
+  if (GroupTDList)
+    for (TGroupTD* group : GroupTDList->Records()) {
+      const TClassGroupTD* cg = group->ClassGroup();
+      fRow = &GroupMaxPeriodsPerDay.at(std::size_t(group->GetOrderNo()));
+      fDays = fPeriods = 0;
+      const int p = cg ? cg->GetPeriods() : 0;
+      GetSequence(2, cg ? cg->GetDoubles() : 0);
+      GetSequence(3, cg ? cg->GetTriples() : 0);
+      GetSequence(4, cg ? cg->GetQuadruples() : 0);
+      const int rest = p - fPeriods, free = D - fDays;
+      if (rest > 0 && free > 0) {
+        const int k = (rest - 1) / free + 1, x = (rest - 1) % free + 1;
+        fRow->at(std::size_t(k)) = x;
+        fRow->at(std::size_t(k - 1)) = D - x;
+      }
+      int sum = 0;
+      for (int n = 1; n <= L; ++n) sum += fRow->at(std::size_t(n));
+      fRow->at(0) = sum;
+    }
+  ColorMaxPeriodsPerDay = Array2DIntegerSetLength({}, NoColorGroups, L);
+  for (int c = 1; c <= NoColorGroups; ++c) ColourRow(c, D, L);
+  for (int m = 1; m <= M; ++m) GroupMaxPeriodsPerDay.at(std::size_t(G + m)).at(1) = 1;
+  PeriodSpreadCheck = Array1DIntegerSetLength({}, NoPeriodsTD());
+  calcTeacherDailyMaxMin();
+}
+
+void TSpreadControl::ColourRow(int c, int D, int L) {
+  Array1DInteger& row = ColorMaxPeriodsPerDay.at(std::size_t(c));
+  const int first = ColorGroup.at(std::size_t(c - 1)) + 1, last = ColorGroup.at(std::size_t(c));
+  int j = 0;
+  for (int pass = 0; pass < 2; ++pass)
+    for (int i = first; i <= last; ++i) {
+      const int g = ColorGroupNum.at(std::size_t(i));
+      const bool large = FindNoDaysRequiredToScheduleGroup(g) > D;
+      if (large != (pass == 0)) continue;
+      const Array1DInteger& grow = GroupMaxPeriodsPerDay.at(std::size_t(g));
+      for (int n = 1; n <= L; ++n) {
+        const int days = grow.at(std::size_t(n));
+        if (days <= 0) continue;
+        if (pass == 0) {
+          if (j == 0) j = n;
+          row.at(std::size_t(n)) += days;
+        } else {
+          row.at(std::size_t(j + n)) += days;
+        }
+        row.at(0) += days;
+      }
+    }
+  if (row.at(0) <= D) return;
+  if (j == 0) {
+    for (int n = L / 2; n >= 1 && row.at(0) > D; --n)
+      while (row.at(std::size_t(n)) > 1 && row.at(0) > D) {
+        row.at(std::size_t(n)) -= 2;
+        row.at(std::size_t(2 * n)) += 1;
+        row.at(0) -= 1;
+      }
+  } else {
+    for (int n = 1; n <= L && row.at(0) > D; ++n) {
+      const int excess = row.at(0) - D;
+      if (row.at(std::size_t(n)) > 0 && row.at(std::size_t(n)) < excess) {
+        row.at(0) -= row.at(std::size_t(n));
+        row.at(std::size_t(n)) = 0;
+      } else if (row.at(std::size_t(n)) > 0) {
+        row.at(std::size_t(n)) -= excess;
+        row.at(0) -= excess;
+      }
+    }
+  }
+}
+
+int FullLoadOnDay(int d) {
+  int count = 0;
+  for (int p = PeriodsOnDay.at(std::size_t(d - 1)) + 1; p <= PeriodsOnDay.at(std::size_t(d)); ++p)
+    if (PeriodLoad.at(std::size_t(p)) >= PeriodLoadMostUsedNo) ++count;
+  return count;
+}
+
+}  // namespace
+
+void SpreadControl() { TSpreadControl().Run(); }
+
+bool calcTeacherDailyMaxMin() {
+  const int T = TeacherTDList ? TeacherTDList->Count() : 0, D = NoDaysTD();
+  RemainMaxTeachDay = Array2DIntegerSetLength({}, T, D);
+  RemainMinTeachDay = Array2DIntegerSetLength({}, T, D);
+  if (TeacherTDList)
+    for (TTeacherTD* t : TeacherTDList->Records())
+      RemainMaxTeachDay.at(std::size_t(t->GetOrderNo())).at(0) = t->fPeriodsOff ? 0 : -1;
+  bool result = true;
+  for (int d = 2; d <= D; ++d) result = result && FullLoadOnDay(d) == FullLoadOnDay(1);
+  if (!result) return false;
+  if (GroupTDList)
+    for (TGroupTD* group : GroupTDList->Records()) {
+      const TClassGroupTD* cg = group->ClassGroup();
+      if (!cg || cg->GetLoad() < PeriodLoadMostUsedNo) continue;
+      for (TClassTD* c : group->GetListClasses()) {
+        TTeacherTD* t = c->GetTeacher();
+        if (!t || t->GetOrderNo() < 1 || c->TeacherShare()) continue;
+        int& total = RemainMaxTeachDay.at(std::size_t(t->GetOrderNo())).at(0);
+        if (total >= 0) total += cg->GetPeriods();
+      }
+    }
+  upDateTeacherDailyMaxMin();
+  return true;
+}
+
+void upDateTeacherDailyMaxMin() {
+  const int T = TeacherTDList ? TeacherTDList->Count() : 0, D = NoDaysTD();
+  if (D < 1) return;
+  const int k = FullLoadOnDay(1);
+  for (int t = 1; t <= T; ++t) {
+    int& b = RemainMaxTeachDay.at(std::size_t(t)).at(0);
+    if (b < 0) continue;
+    const int a = int(std::nearbyint(double(b) / D));  // halves to the even number
+    if (k - 1 >= a) {
+      RemainMinTeachDay.at(std::size_t(t)).at(0) = b;
+      for (int d = 1; d <= D; ++d) {
+        RemainMaxTeachDay.at(std::size_t(t)).at(std::size_t(d)) = k - 1;
+        RemainMinTeachDay.at(std::size_t(t)).at(std::size_t(d)) = 0;
+      }
+    } else {
+      b = -1;
+    }
+  }
+}
+
+bool ConsecutivePeriodsRuleOn() { return MiscTD && MiscTD->fConsecutivePeriods >= 3; }
