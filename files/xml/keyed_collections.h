@@ -266,7 +266,7 @@ public:
   void AddNewItem(const QString& key, const T& item) {
     TList** slot;
     if (fItems.Insert(key, nullptr, &slot)) {
-      *slot = new TList;
+      *slot = NewList();
       fKeyList.append(key);
     }
     (*slot)->Add(item);

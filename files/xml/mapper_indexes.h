@@ -50,6 +50,7 @@ public:
   TElementIndex();
   ~TElementIndex() override;
   void AddElement(const QString& key, const TXMLElement& item) override;
+  void AddNewElement(const QString& key, const TXMLElement& item) override;
   void ClearAllData() override;
   void DropItemsWithin(const TXMLElement& subtree) override;
   int Count() const override;
