@@ -145,6 +145,10 @@ public:
   T Items(const QString& key) const { return T(TElements::Items(key)); }
   T operator[](const QString& key) const { return Items(key); }
   T Value(const QString& key) const { return T(TElements::Value(key)); }
+  template <class F>
+  void ForEachItem(F visit) const {
+    TElements::ForEachItem([&](const TXMLElement& item) { visit(T(item)); });
+  }
   TIterator begin() const { return TIterator(TElements::begin()); }
   TIterator end() const { return TIterator(TElements::end()); }
 };
@@ -159,6 +163,10 @@ public:
   TList& Items(const QString& key) const { return static_cast<TList&>(TElements::Items(key)); }
   TList& operator[](const QString& key) const { return Items(key); }
   TList* Value(const QString& key) const { return static_cast<TList*>(TElements::Value(key)); }
+  template <class F>
+  void ForEachList(F visit) const {
+    TElements::ForEachList([&](TElements::TList& list) { visit(static_cast<TList&>(list)); });
+  }
   std::unique_ptr<TList> Remove(const QString& key) {
     return std::unique_ptr<TList>(static_cast<TList*>(TElements::Remove(key).release()));
   }
