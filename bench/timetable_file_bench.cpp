@@ -1,6 +1,8 @@
 // Reading a large timetable file into the timetable model and writing it back, beside what the XML layer
-// alone takes to parse and to save the same file; and the change test right after a read. The school is
-// made by testdata/timetable/make_school.py into a temporary folder (--tiny: a small one).
+// alone takes to parse and to save the same file; and the change test right after a read. The schools are
+// made by testdata/timetable/make_school.py into a temporary folder (--tiny: a small one only): the large school,
+// and schools of the shapes that real schools have (many roll classes, many meetings, many small classes),
+// each read beside its parse.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,6 +22,9 @@ namespace {
 QString gSchool;
 QString gCopy;
 
+// The shapes read beside the large school, by their generator switch.
+const char* const kShapes[] = {"rolls", "meetings", "classes"};
+
 void OpenSchool() {
   FreeObjectsTD();
   CreateObjectsTD();
@@ -27,9 +32,21 @@ void OpenSchool() {
   if (!TReadTDControl::ReadData(gSchool, false)) std::abort();
 }
 
-void ParseOnly(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(TXMLDocumentRef::LoadFromFile(gSchool).DocumentElement());
+void Parse(benchmark::State& state, const QString& path) {
+  for (auto _ : state) benchmark::DoNotOptimize(TXMLDocumentRef::LoadFromFile(path).DocumentElement());
 }
+
+void Read(benchmark::State& state, const QString& path) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    FreeObjectsTD();
+    CreateObjectsTD();
+    state.ResumeTiming();
+    if (!TReadTDControl::ReadData(path, false)) state.SkipWithError("the school did not read");
+  }
+}
+
+void ParseOnly(benchmark::State& state) { Parse(state, gSchool); }
 
 // Saving the document a write-back gives (it adds the derived timetable family).
 void SaveOnly(benchmark::State& state) {
@@ -44,13 +61,7 @@ void SaveOnly(benchmark::State& state) {
 }
 
 void ReadIntoModel(benchmark::State& state) {
-  for (auto _ : state) {
-    state.PauseTiming();
-    FreeObjectsTD();
-    CreateObjectsTD();
-    state.ResumeTiming();
-    if (!TReadTDControl::ReadData(gSchool, false)) state.SkipWithError("the school did not read");
-  }
+  Read(state, gSchool);
   state.counters["teachers"] = TeacherTDList ? TeacherTDList->Count() : 0;
 }
 
@@ -75,9 +86,18 @@ BENCHMARK(IfSaveAfterRead)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  return td_bench::RunSchoolFileBenchmarks(argc, argv, {QStringLiteral("--large")},
-                                           [](const QString&, const QString& file) {
-                                             gSchool = file;
-                                             gCopy = QFileInfo(file).dir().filePath("Copy.tdf9");
-                                           });
+  QStringList sizes{QStringLiteral("--large")};
+  for (const char* shape : kShapes) sizes << "--" + QString::fromLatin1(shape);
+  return td_bench::RunSchoolFileBenchmarks(argc, argv, sizes, [](const QString& name, const QString& file) {
+    if (name == QLatin1String("large") || name == QLatin1String("tiny")) {
+      gSchool = file;
+      gCopy = QFileInfo(file).dir().filePath("Copy.tdf9");
+      return;
+    }
+    const std::string shape = name.toStdString();
+    benchmark::RegisterBenchmark(("ParseOnly/" + shape).c_str(), [file](benchmark::State& state) { Parse(state, file); })
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("ReadIntoModel/" + shape).c_str(), [file](benchmark::State& state) { Read(state, file); })
+        ->Unit(benchmark::kMillisecond);
+  });
 }

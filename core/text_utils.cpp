@@ -1,6 +1,7 @@
 #include "core/text_utils.h"
 
 #include <QFile>
+#include <algorithm>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -87,6 +88,9 @@ QString StrChecked(const QString& st) { return Filtered(st).text; }
 QString strTrim(const QString& st) {
   if (st.isEmpty()) return QString();
   QString result = Trim(st);
+  // A text that holds no blank but spaces is already the result, and is returned without a copy.
+  if (std::none_of(result.cbegin(), result.cend(), [](QChar c) { return c != u' ' && IsBlankLike(c.unicode()); }))
+    return result;
   for (QChar& c : result)
     if (IsBlankLike(c.unicode())) c = QChar(' ');
   return Trim(result);

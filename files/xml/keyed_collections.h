@@ -77,6 +77,23 @@ public:
     return false;
   }
 
+  // The value under each key in turn (nullptr for a key it lacks), as Find gives it. Keys that come in the
+  // order of the entries, as a key list kept beside the table does, cost no look-up.
+  template <class F>
+  void ForEachOf(const QStringList& keys, F visit) const {
+    auto at = fEntries.cbegin();
+    const auto end = fEntries.cend();
+    for (const QString& key : keys) {
+      while (at != end && !at->live) ++at;
+      if (at != end && at->key.size() == key.size() && (at->key.constData() == key.constData() || at->key == key)) {
+        visit(&at->value);
+        ++at;
+      } else {
+        visit(Find(key));
+      }
+    }
+  }
+
   void Clear() {
     fEntries.clear();
     fSlots.clear();
@@ -220,6 +237,14 @@ public:
     return *item;
   }
   T operator[](const QString& key) const { return Items(key); }
+  // The item under each key of the key list in turn, as Items gives it.
+  template <class F>
+  void ForEachItem(F visit) const {
+    fItems.ForEachOf(fKeyList, [&](const T* item) {
+      if (!item) throw EListError(kItemNotFound);
+      visit(*item);
+    });
+  }
   // The item under the key, or none, in one look-up.
   T Value(const QString& key) const {
     const T* item = fItems.Find(key);
@@ -262,6 +287,15 @@ public:
     }
     if (!(*slot)->Contains(item)) (*slot)->Add(item);
   }
+  // An item known not to be under the key yet (a document walk meets every element once).
+  void AddNewItem(const QString& key, const T& item) {
+    TList** slot;
+    if (fItems.Insert(key, nullptr, &slot)) {
+      *slot = NewList();
+      fKeyList.append(key);
+    }
+    (*slot)->Add(item);
+  }
 
   TList& IndexOf(int index) const {
     if (index < 0 || index >= fKeyList.size()) throw EListError(kArgumentOutOfRange);
@@ -286,6 +320,14 @@ public:
     return **list;
   }
   TList& operator[](const QString& key) const { return Items(key); }
+  // The list under each key of the key list in turn, as Items gives it.
+  template <class F>
+  void ForEachList(F visit) const {
+    fItems.ForEachOf(fKeyList, [&](TList* const* list) {
+      if (!list) throw EListError(kItemNotFound);
+      visit(**list);
+    });
+  }
   // The list under the key, or none, in one look-up.
   TList* Value(const QString& key) const {
     TList* const* list = fItems.Find(key);

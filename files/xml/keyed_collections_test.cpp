@@ -134,4 +134,32 @@ TEST_F(KeyedCollections, ObjectItemsStayWithTheirOwner) {
   EXPECT_EQ(holder->value, 7);
 }
 
+// A walk of the key list gives what Items gives under each key, whether the list keeps the order of
+// addition, was reordered or holds a copy of a key; a key the map lacks fails as Items does.
+TEST_F(KeyedCollections, WalksGiveTheItemUnderEachListedKey) {
+  TSimpleCollection<TXMLElement> simple;
+  TComplexCollection<TXMLElement> complex;
+  for (int i = 0; i < 4; ++i) {
+    simple.AddItem(QString::number(i), fNodes[i]);
+    complex.AddItem(QString::number(i % 2), fNodes[i]);
+  }
+  simple.AddItem("1", fNodes[3]);
+  EXPECT_TRUE(simple.Remove("2"));
+  simple.fKeyList.removeOne("2");
+  const auto walked = [&] {
+    QList<TXMLElement> items;
+    simple.ForEachItem([&](const TXMLElement& item) { items << item; });
+    return items;
+  };
+  EXPECT_EQ(walked(), QList<TXMLElement>({fNodes[0], fNodes[3], fNodes[3]}));
+  simple.fKeyList = QStringList({"3", QString::fromLatin1("0"), "1"});  // reordered, with keys of their own
+  EXPECT_EQ(walked(), QList<TXMLElement>({fNodes[3], fNodes[0], fNodes[3]}));
+  simple.fKeyList.append("2");
+  EXPECT_EQ(FailureOf(walked), "Item not found");
+
+  QList<int> counts;
+  complex.ForEachList([&](const TDestuctableList<TXMLElement>& list) { counts << list.Count(); });
+  EXPECT_EQ(counts, QList<int>({2, 2}));
+}
+
 }  // namespace

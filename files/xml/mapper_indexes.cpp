@@ -14,6 +14,13 @@ void TElementIndex<C>::AddElement(const QString& key, const TXMLElement& item) {
   C::AddItem(key, item);
 }
 template <class C>
+void TElementIndex<C>::AddNewElement(const QString& key, const TXMLElement& item) {
+  if constexpr (requires { C::AddNewItem(key, item); })
+    C::AddNewItem(key, item);
+  else
+    C::AddItem(key, item);
+}
+template <class C>
 void TElementIndex<C>::ClearAllData() {
   C::ClearAllData();
 }

@@ -16,6 +16,8 @@ class TIndexBase {
 public:
   virtual ~TIndexBase() = default;
   virtual void AddElement(const QString& key, const TXMLElement& item) = 0;
+  // An element the index cannot hold yet: no test for it among its key's items.
+  virtual void AddNewElement(const QString& key, const TXMLElement& item) = 0;
   virtual void ClearAllData() = 0;
   virtual void DropItemsWithin(const TXMLElement& subtree) = 0;
   virtual int Count() const = 0;
@@ -26,6 +28,12 @@ class TIndexOf : public TIndexBase {
 public:
   void AddElement(const QString& key, const TXMLElement& item) override {
     collection.AddItem(key, typename C::TItem(item));
+  }
+  void AddNewElement(const QString& key, const TXMLElement& item) override {
+    if constexpr (requires { collection.AddNewItem(key, typename C::TItem(item)); })
+      collection.AddNewItem(key, typename C::TItem(item));
+    else
+      collection.AddItem(key, typename C::TItem(item));
   }
   void ClearAllData() override { collection.ClearAllData(); }
   void DropItemsWithin(const TXMLElement& subtree) override { ::DropItemsWithin(collection, subtree); }
@@ -42,6 +50,7 @@ public:
   TElementIndex();
   ~TElementIndex() override;
   void AddElement(const QString& key, const TXMLElement& item) override;
+  void AddNewElement(const QString& key, const TXMLElement& item) override;
   void ClearAllData() override;
   void DropItemsWithin(const TXMLElement& subtree) override;
   int Count() const override;
@@ -109,8 +118,16 @@ template <int N>
 void IndexItems(TIndexSlots<N>& indexes, int family, const TXMLElement& parent, const char* collection,
                 const char* item, const TXMLField* key) {
   const TXMLElement items = parent.ChildElement(collection);
-  for (TXMLElement node = items.ChildElement(item); !node.IsNull(); node = node.NextSiblingElement(item))
-    indexes.Index(family).AddElement(KeyOf(TXMLBoundNode(node), key), node);
+  TXMLElement node = items.ChildElement(item);
+  if (node.IsNull()) return;
+  TIndexBase& index = indexes.Index(family);
+  // Into an empty index every element of the walk comes once.
+  const bool fresh = index.Count() == 0;
+  for (; !node.IsNull(); node = node.NextSiblingElement(item))
+    if (fresh)
+      index.AddNewElement(KeyOf(TXMLBoundNode(node), key), node);
+    else
+      index.AddElement(KeyOf(TXMLBoundNode(node), key), node);
 }
 
 }  // namespace MapperDetail
@@ -128,6 +145,10 @@ public:
   T Items(const QString& key) const { return T(TElements::Items(key)); }
   T operator[](const QString& key) const { return Items(key); }
   T Value(const QString& key) const { return T(TElements::Value(key)); }
+  template <class F>
+  void ForEachItem(F visit) const {
+    TElements::ForEachItem([&](const TXMLElement& item) { visit(T(item)); });
+  }
   TIterator begin() const { return TIterator(TElements::begin()); }
   TIterator end() const { return TIterator(TElements::end()); }
 };
@@ -142,6 +163,10 @@ public:
   TList& Items(const QString& key) const { return static_cast<TList&>(TElements::Items(key)); }
   TList& operator[](const QString& key) const { return Items(key); }
   TList* Value(const QString& key) const { return static_cast<TList*>(TElements::Value(key)); }
+  template <class F>
+  void ForEachList(F visit) const {
+    TElements::ForEachList([&](TElements::TList& list) { visit(static_cast<TList&>(list)); });
+  }
   std::unique_ptr<TList> Remove(const QString& key) {
     return std::unique_ptr<TList>(static_cast<TList*>(TElements::Remove(key).release()));
   }

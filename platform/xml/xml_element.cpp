@@ -1,5 +1,6 @@
 #include "platform/xml/xml_element.h"
 
+#include <algorithm>
 #include <cstring>
 #include <pugixml.hpp>
 #include <vector>
@@ -20,6 +21,11 @@ struct TXMLHandleEntry {
   const char* countName = nullptr;
   quint64 countStamp = 0;
   int count = 0;
+  // Children found by name: the last one found, and whether no two of them share a name, while the
+  // document keeps its structure (childStamp).
+  quint64 childStamp = 0;
+  pugi::xml_node_struct* lastChild = nullptr;
+  enum class TNames : quint8 { Unknown, Distinct, Repeated } names = TNames::Unknown;
   TXMLHandleEntry* nextFree = nullptr;
 };
 
@@ -203,6 +209,58 @@ TXMLWriteResult SetTextOf(pugi::xml_node element, const QString& text) {
 
 bool SameName(const char* a, const char* b) { return a == b || (a && b && std::strcmp(a, b) == 0); }
 
+// Whether no two child elements share a name; false for an element of many children, not worth the test.
+bool DistinctChildNames(pugi::xml_node parent) {
+  constexpr int kMost = 64;
+  quint64 hashes[kMost];
+  int count = 0;
+  for (pugi::xml_node child = parent.first_child(); child; child = child.next_sibling()) {
+    if (child.type() != pugi::node_element) continue;
+    if (count == kMost) return false;
+    quint64 hash = 14695981039346656037ull;
+    for (const char* c = child.name(); *c; ++c) hash = (hash ^ quint8(*c)) * 1099511628211ull;
+    hashes[count++] = hash;
+  }
+  std::sort(hashes, hashes + count);
+  return std::adjacent_find(hashes, hashes + count) == hashes + count;
+}
+
+// The first child of that name. A record's fields are mostly read in the order they were written, or its
+// reverse, so where no two children share a name the search goes both ways from the child found last.
+pugi::xml_node FindChild(TXMLHandleEntry* e, const char* name) {
+  const pugi::xml_node parent = NodeOf(e);
+  if (!parent || !*name) return parent.child(name);
+  using TNames = TXMLHandleEntry::TNames;
+  if (e->childStamp != e->doc->structureStamp) {
+    e->childStamp = e->doc->structureStamp;
+    e->lastChild = nullptr;
+    e->names = TNames::Unknown;
+  }
+  if (e->lastChild) {
+    if (e->names == TNames::Unknown) e->names = DistinctChildNames(parent) ? TNames::Distinct : TNames::Repeated;
+    if (e->names == TNames::Distinct) {
+      const pugi::xml_node last(e->lastChild);
+      if (std::strcmp(last.name(), name) == 0) return last;
+      const auto named = [&](pugi::xml_node node) {
+        if (!node || std::strcmp(node.name(), name) != 0) return false;
+        e->lastChild = node.internal_object();
+        return true;
+      };
+      for (pugi::xml_node ahead = last.next_sibling(), behind = last.previous_sibling(); ahead || behind;) {
+        if (named(ahead)) return ahead;
+        if (named(behind)) return behind;
+        if (ahead) ahead = ahead.next_sibling();
+        if (behind) behind = behind.previous_sibling();
+      }
+      return pugi::xml_node();
+    }
+    return parent.child(name);
+  }
+  const pugi::xml_node child = parent.child(name);
+  if (child) e->lastChild = child.internal_object();
+  return child;
+}
+
 }  // namespace
 
 TXMLElement::TXMLElement(const TXMLElement& other) : fEntry(other.fEntry) {
@@ -256,10 +314,10 @@ bool TXMLElement::IsWithin(const TXMLElement& ancestor) const {
 }
 
 TXMLElement TXMLElement::ChildElement(const char* name) const {
-  return IsNull() ? TXMLElement() : fEntry->doc->Handle(NodeOf(fEntry).child(name));
+  return IsNull() ? TXMLElement() : fEntry->doc->Handle(FindChild(fEntry, name));
 }
 
-bool TXMLElement::HasChildElement(const char* name) const { return bool(NodeOf(fEntry).child(name)); }
+bool TXMLElement::HasChildElement(const char* name) const { return bool(FindChild(fEntry, name)); }
 
 int TXMLElement::ChildElementCount(const char* name) const {
   if (IsNull()) return 0;
@@ -309,7 +367,7 @@ int TXMLElement::IndexAmongSiblings(const char* name) const {
 TXMLTextState TXMLElement::Text(QString* text) const { return TextOf(NodeOf(fEntry), text); }
 
 TXMLTextState TXMLElement::ChildText(const char* name, QString* text) const {
-  return TextOf(NodeOf(fEntry).child(name), text);
+  return TextOf(FindChild(fEntry, name), text);
 }
 
 TXMLElement TXMLElement::AppendElement(const char* name) const {

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <utility>
 
 #include "platform/xml/xml_document.h"
 
@@ -164,6 +165,37 @@ TEST(XmlElement, FilesDeclareTheirEncoding) {
   TXMLDocumentRef latin = Parse("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><R><V>\xE9</V></R>");
   EXPECT_EQ(TextOf(latin.DocumentElement(), "V"), QString::fromUtf8("é"));
   EXPECT_EQ(latin.SaveToBytes("<?xml version=\"1.0\"?>"), QByteArray("<?xml version=\"1.0\"?><R><V>\xC3\xA9</V></R>"));
+}
+
+// Fields are found by name whatever order they are read in, the first of a repeated name wins, and a look-up
+// after the record's children change sees the change.
+TEST(XmlElement, ChildrenAreFoundByNameInAnyOrder) {
+  TXMLDocumentRef document = Parse("<R><A>1</A><B>2</B><C>3</C><D>4</D></R>");
+  TXMLElement record = document.DocumentElement();
+  const struct {
+    const char* name;
+    const char* text;
+  } reads[] = {{"C", "3"}, {"D", "4"}, {"A", "1"}, {"X", ""}, {"B", "2"}, {"D", "4"}, {"C", "3"}, {"A", "1"}};
+  for (const auto& read : reads) {
+    EXPECT_EQ(TextOf(record, read.name), read.text) << read.name;
+    EXPECT_EQ(record.HasChildElement(read.name), *read.text != 0) << read.name;
+  }
+
+  TXMLDocumentRef repeated = Parse("<R><A>1</A><B>2</B><A>3</A><C>4</C></R>");
+  TXMLElement twice = repeated.DocumentElement();
+  const std::pair<const char*, const char*> twiceReads[] = {{"B", "2"}, {"A", "1"}, {"C", "4"}, {"A", "1"}};
+  for (const auto& [name, text] : twiceReads) EXPECT_EQ(TextOf(twice, name), text) << name;
+
+  // The child found last is removed, another is added before the rest, then one of that name after it.
+  ASSERT_TRUE(record.RemoveChildElement(record.ChildElement("A")));
+  EXPECT_EQ(TextOf(record, "A"), "");
+  EXPECT_EQ(record.InsertElementBefore("E", record.ChildElement("B")).SetText("5"), TXMLWriteResult::Done);
+  EXPECT_EQ(TextOf(record, "E"), "5");
+  EXPECT_EQ(TextOf(record, "D"), "4");
+  EXPECT_EQ(record.AppendElement("B").SetText("6"), TXMLWriteResult::Done);
+  EXPECT_EQ(TextOf(record, "C"), "3");
+  EXPECT_EQ(TextOf(record, "B"), "2");
+  EXPECT_EQ(record.ChildElement("B").Name(), "B");
 }
 
 }  // namespace

@@ -198,15 +198,18 @@ TBandTD* TBandTDList::BandFromStr(const QString& value) const {
 void TBandTDList::AddBandSet(int ABandNo, int ASetNo, const QString& ARollClassCode, const QString& ABlock,
                              const QString& /*AGuid*/) {
   if (ABandNo < 1 || ABandNo > Count()) return;
-  TClassGroupTD* classGroup = ClassGroupObjFromRollClassCodeAndBlock(ARollClassCode, ABlock);
-  if (!classGroup) return;
+  AddBandSet(ABandNo, ASetNo, ClassGroupObjFromRollClassCodeAndBlock(ARollClassCode, ABlock));
+}
+
+void TBandTDList::AddBandSet(int ABandNo, int ASetNo, TClassGroupTD* AClassGroup) {
+  if (ABandNo < 1 || ABandNo > Count() || !AClassGroup) return;
   TBandTD* band = Item(ABandNo - 1);
   TBandSetTD* set = band->BandSetFromBandSetNo(ASetNo);
   if (!set) {
     set = new TBandSetTD(band, ASetNo);
     band->_ListBandSets.Add(set);
   }
-  set->_ListClassGroups.Add(classGroup);
+  set->_ListClassGroups.Add(AClassGroup);
 }
 
 void TBandTDList::DeleteBand(TBandTD* ABand) {

@@ -60,6 +60,8 @@ public:
   TBandTD* BandFromStr(const QString& value) const;
   void AddBandSet(int ABandNo, int ASetNo, const QString& ARollClassCode, const QString& ABlock,
                   const QString& AGuid);
+  // The class group joins set ASetNo of band ABandNo, the set made when the band lacks it.
+  void AddBandSet(int ABandNo, int ASetNo, TClassGroupTD* AClassGroup);
   void DeleteBand(TBandTD* ABand);
   TBandTD* BandFromRollClass(const TRollClassTD* ARollClass) const;
   void AdjustForCopiedClassGroup(TClassGroupTD* AClassGroupOld, TClassGroupTD* AClassGroupNew);

@@ -1,6 +1,7 @@
 #include "timetable/model/class_group_td.h"
 
 #include <QColor>
+#include <QHash>
 #include <QListWidget>
 #include <algorithm>
 
@@ -639,6 +640,13 @@ TClassGroupTD* TClassGroupTDList::ClassGroupNilClassesFromRollClassAndPeriodLoad
 
 void TClassGroupTDList::ClassRowUpdate() {
   SortList();
+  // The block counts still to be made, for every roll class in one walk of the list they are counted in.
+  if (this == ClassGroupList()) {
+    QHash<const TRollClassTD*, int> blocks;
+    for (const TClassGroupTD* classGroup : Records())
+      if (classGroup->fRollClass && classGroup->fRollClass->fBlocks == -1) ++blocks[classGroup->fRollClass];
+    for (auto it = blocks.cbegin(); it != blocks.cend(); ++it) it.key()->fBlocks = it.value();
+  }
   int base = 0;
   int highest = 0;
   for (TClassGroupTD* classGroup : Records()) {

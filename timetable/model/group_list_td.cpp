@@ -1,6 +1,8 @@
 #include "timetable/model/group_list_td.h"
 
 #include <QComboBox>
+#include <QHash>
+#include <QSet>
 #include <QListWidget>
 #include <algorithm>
 
@@ -51,8 +53,23 @@ void TGroupTDList::CreateList() {
         Add(new TGroupTD(classGroup));
       }
     }
+  UpdateGroupLists();
   SortGroupListOnMRCGRollClassClassGroupBlockNo();
   OrderNoUpdate();
+}
+
+void TGroupTDList::UpdateGroupLists() {
+  QSet<const TGroupTD*> stale;
+  for (TGroupTD* group : Records())
+    if (group->fUpdateListsAlert) {
+      group->ClearGroupLists();
+      stale.insert(group);
+    }
+  if (stale.isEmpty()) return;
+  if (const TClassGroupTDList* classGroups = ClassGroupList())
+    for (TClassGroupTD* classGroup : classGroups->Records())
+      if (stale.contains(classGroup->fGroup)) classGroup->fGroup->AddToGroupLists(classGroup);
+  for (const TGroupTD* group : stale) const_cast<TGroupTD*>(group)->fUpdateListsAlert = false;
 }
 
 void TGroupTDList::UpdateList() {
@@ -216,10 +233,10 @@ void SortItems(TGroupTDList& list, TSorter sorter) {
   QList<TGroupTD*> groups;
   for (TGroupTD* group : list.Records()) groups.append(group);
   sorter(groups);
-  list.Sort([&](const TBaseName* a, const TBaseName* b) {
-    return groups.indexOf(static_cast<TGroupTD*>(const_cast<TBaseName*>(a))) <
-           groups.indexOf(static_cast<TGroupTD*>(const_cast<TBaseName*>(b)));
-  });
+  QHash<const TBaseName*, int> places;
+  places.reserve(groups.size());
+  for (int i = int(groups.size()) - 1; i >= 0; --i) places.insert(groups[i], i);  // the first place counts
+  list.Sort([&](const TBaseName* a, const TBaseName* b) { return places.value(a) < places.value(b); });
 }
 }  // namespace
 

@@ -18,6 +18,8 @@ public:
   ~TGroupTDList() override;
 
   void CreateList();
+  // The derived lists of every group that needs them, in one walk of the class groups.
+  void UpdateGroupLists();
   void UpdateList();
   TGroupTD* AddGroup(TClassGroupTD* AClassGroup);
   void DeleteGroup(TClassGroupTD* AClassGroup);

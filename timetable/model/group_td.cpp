@@ -98,7 +98,7 @@ int TGroupTD::Periods() {
   return classGroup ? classGroup->fPeriods : 0;
 }
 
-void TGroupTD::UpdateGroupLists() {
+void TGroupTD::ClearGroupLists() {
   _ListClassGroups.clear();
   _ListClasses.clear();
   _ListClassNames.clear();
@@ -106,19 +106,25 @@ void TGroupTD::UpdateGroupLists() {
   _ListTeachers.clear();
   _ListRooms.clear();
   _ListFaculties.clear();
+}
+
+void TGroupTD::AddToGroupLists(TClassGroupTD* AClassGroup) {
+  _ListClassGroups.append(AClassGroup);
+  AddDistinct(_ListRollClasses, AClassGroup->fRollClass);
+  for (TClassTD* c : AClassGroup->_ListClasses) {
+    AddDistinct(_ListClasses, c);
+    AddDistinct(_ListTeachers, c->fTeacher);
+    AddDistinct(_ListRooms, c->fRoom);
+    AddDistinct(_ListClassNames, c->fClassName);
+    AddDistinct(_ListFaculties, c->fFaculty);
+  }
+}
+
+void TGroupTD::UpdateGroupLists() {
+  ClearGroupLists();
   if (const TClassGroupTDList* classGroups = ClassGroupList())
-    for (TClassGroupTD* classGroup : classGroups->Records()) {
-      if (classGroup->fGroup != this) continue;
-      _ListClassGroups.append(classGroup);
-      AddDistinct(_ListRollClasses, classGroup->fRollClass);
-      for (TClassTD* c : classGroup->_ListClasses) {
-        AddDistinct(_ListClasses, c);
-        AddDistinct(_ListTeachers, c->fTeacher);
-        AddDistinct(_ListRooms, c->fRoom);
-        AddDistinct(_ListClassNames, c->fClassName);
-        AddDistinct(_ListFaculties, c->fFaculty);
-      }
-    }
+    for (TClassGroupTD* classGroup : classGroups->Records())
+      if (classGroup->fGroup == this) AddToGroupLists(classGroup);
   fUpdateListsAlert = false;
 }
 

@@ -34,6 +34,9 @@ public:
   const QList<TFacultyTD*>& GetListFaculties();
   const QList<TRollClassTD*>& GetListRollClasses();
   void UpdateGroupLists();
+  // The derived lists emptied, and one class group's share added to them (its list order kept).
+  void ClearGroupLists();
+  void AddToGroupLists(TClassGroupTD* AClassGroup);
   bool GetUpdateListsAlert() const { return fUpdateListsAlert; }
   void SetUpdateListsAlert(bool value) { fUpdateListsAlert = value; }
   TMRCGTD* GetMRCG() const { return fMRCG; }

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QSet>
 #include <functional>
+#include <utility>
 #include <initializer_list>
 #include <memory>
 
@@ -67,7 +68,8 @@ QString CodeKey(const QString& code, bool caseSensitive) {
 }
 
 struct TListIndex {
-  int count = -1;
+  int guidCount = -1;
+  int codeCount = -1;
   QHash<QString, TBaseName*> guids;
   QHash<QString, TBaseName*> codes;
 };
@@ -77,32 +79,54 @@ QHash<const TBaseNameList*, TListIndex>& Indexes() {
   return indexes;
 }
 
-const TListIndex& IndexOf(const TBaseNameList* list) {
+// A list's records by GUID, or by code: each table made on its first use.
+const QHash<QString, TBaseName*>& GuidsOf(const TBaseNameList* list) {
   TListIndex& index = Indexes()[list];
-  if (index.count == list->Count()) return index;
+  if (index.guidCount == list->Count()) return index.guids;
   index.guids.clear();
-  index.codes.clear();
   index.guids.reserve(list->Count());
+  for (TBaseName* record : *list)
+    if (!index.guids.contains(record->fGuid)) index.guids.insert(record->fGuid, record);
+  index.guidCount = list->Count();
+  return index.guids;
+}
+
+const QHash<QString, TBaseName*>& CodesOf(const TBaseNameList* list) {
+  TListIndex& index = Indexes()[list];
+  if (index.codeCount == list->Count()) return index.codes;
+  index.codes.clear();
+  index.codes.reserve(list->Count());
   for (TBaseName* record : *list) {
     const QString code = CodeKey(record->GetCode(), list->CodesCaseSensitive());
-    if (!index.guids.contains(record->fGuid)) index.guids.insert(record->fGuid, record);
     if (!index.codes.contains(code)) index.codes.insert(code, record);
   }
-  index.count = list->Count();
-  return index;
+  index.codeCount = list->Count();
+  return index.codes;
 }
 
 template <class T>
 T* ByGuid(const TNameListOf<T>* list, const QString& guid) {
   if (!list || guid.isEmpty()) return nullptr;
-  return static_cast<T*>(IndexOf(list).guids.value(guid));
+  return static_cast<T*>(GuidsOf(list).value(guid));
 }
 
 template <class T>
 T* ByCode(const TNameListOf<T>* list, const QString& code) {
   const QString stored = TBaseName::StoredCode(code);
   if (!list || stored.isEmpty()) return nullptr;
-  return static_cast<T*>(IndexOf(list).codes.value(CodeKey(stored, list->CodesCaseSensitive())));
+  return static_cast<T*>(CodesOf(list).value(CodeKey(stored, list->CodesCaseSensitive())));
+}
+
+// The classes of the current module's class groups by GUID, the first in list order winning; made for one
+// read step, while no class comes or goes.
+QHash<QString, TClassTD*> ClassesByGuid() {
+  QHash<QString, TClassTD*> classes;
+  if (const TClassGroupTDList* classGroups = ClassGroupList())
+    for (int i = classGroups->Count() - 1; i >= 0; --i) {
+      const TOwnedList<TClassTD>& groupClasses = classGroups->Item(i)->ListClasses();
+      for (int j = groupClasses.Count() - 1; j >= 0; --j) classes.insert(groupClasses.Items(j)->GetGuid(), groupClasses.Items(j));
+    }
+  return classes;
 }
 
 struct TIndexScope {
@@ -116,15 +140,16 @@ struct TIndexScope {
 template <class M, class F>
 void WalkSimple(const M& family, F visit) {
   int position = 0;
-  for (const QString& key : family.fKeyList) visit(family.Items(key), ++position);
+  family.ForEachItem([&](const auto& item) { visit(item, ++position); });
 }
 
 // Every record of a link family: keys in order of first appearance, records in document order.
 template <class M, class F>
 void WalkLinks(const M& family, F visit) {
   int position = 0;
-  for (const QString& key : family.fKeyList)
-    for (const auto& item : family.Items(key)) visit(item, ++position);
+  family.ForEachList([&](const auto& items) {
+    for (const auto& item : items) visit(item, ++position);
+  });
 }
 
 template <class T>
@@ -790,6 +815,14 @@ bool TReadTDControl::ReadBands() {
   const auto& rollClasses = Mapper().GetRollClassMapper();
   const auto& family = Mapper().GetBandMapper();
   QSet<QString> placed;  // roll-class code and block of every class group placed so far
+  // The class groups by roll-class code and block, the first in list order winning, as
+  // ClassGroupObjFromRollClassCodeAndBlock finds them; no class group comes or goes here.
+  QHash<std::pair<QString, QString>, TClassGroupTD*> byPlacement;
+  if (const TClassGroupTDList* list = ClassGroupList())
+    for (TClassGroupTD* group : list->Records()) {
+      const std::pair<QString, QString> placement{TBaseName::CodeOf(group->fRollClass), group->Block()};
+      if (!byPlacement.contains(placement)) byPlacement.insert(placement, group);
+    }
   for (const QString& key : family.fKeyList) {
     int lastBandNo = 0;
     for (const auto& r : family.Items(key)) {
@@ -815,7 +848,9 @@ bool TReadTDControl::ReadBands() {
         bands->Add(new TBandTD(QString::number(bandNo), r.Get_BandID(), bandNo));
         lastBandNo = bandNo;
       }
-      bands->AddBandSet(bandNo, r.Get_SetNo(), code, block, r.Get_BandID());
+      const int setNo = r.Get_SetNo();
+      r.Get_BandID();  // an unreadable BandID fails the read, as it always has
+      if (!code.isEmpty() && !block.isEmpty()) bands->AddBandSet(bandNo, setNo, byPlacement.value({code, block}));
       placed.insert(placement);
     }
   }
@@ -829,6 +864,7 @@ bool TReadTDControl::ReadSameTeachers() {
   int setNo = 0;
   QString current;
   bool started = false;
+  const QHash<QString, TClassTD*> classes = ClassesByGuid();
   WalkLinks(Mapper().GetSameTeacherMapper(), [&](const IXMLSameTeachers_SameTeacher& r, int) {
     const QString id = r.Get_SameTeacherID();
     if (!started || id != current) {
@@ -838,7 +874,7 @@ bool TReadTDControl::ReadSameTeachers() {
       const QString number = QString::number(setNo);
       list->Add(new TSameTeacherTD(number, number, id, setNo, ByGuid(FacultyTDList, r.Get_FacultyID())));
     }
-    list->AddClassByID(setNo, r.Get_CourseID());
+    if (TClassTD* c = classes.value(r.Get_CourseID())) list->Item(setNo - 1)->_ListClasses.Add(c);
   });
   list->TeacherListUpdate();
   return true;
@@ -903,6 +939,7 @@ bool TReadTDControl::ReadStudentLessons(bool allTypes) {
   if (!students) return true;
   const auto& family = Mapper().GetStudentLessonMapper();
   const TBandTDList* bands = BandList();
+  const QHash<QString, TClassTD*> classesByGuid = ClassesByGuid();
   for (const QString& key : family.fKeyList) {
     const auto& records = family.Items(key);
     if (records.Count() == 0) continue;
@@ -922,7 +959,7 @@ bool TReadTDControl::ReadStudentLessons(bool allTypes) {
           classes = ClassListFromRollClassCodeAndClassNameCodeValue(TBaseName::StoredCode(rollClass) + QLatin1Char(' ') +
                                                                     TBaseName::StoredCode(className))
                         .Copy();
-      } else if (TClassTD* c = ClassObjFromGuid(r.Get_CourseID())) {
+      } else if (TClassTD* c = classesByGuid.value(r.Get_CourseID())) {
         classes << c;
       }
       for (TClassTD* c : classes) {
