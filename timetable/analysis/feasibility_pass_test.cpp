@@ -332,4 +332,64 @@ TEST_F(FeasibilityFrame, RemovingADaysCellsWithdrawsItsAllowance) {
   EXPECT_EQ(frame->getColTotals(5, 4), 0);
 }
 
+TEST_F(FeasibilityFrame, TheCapacityFollowsTheUsableColumns) {
+  struct TCase {
+    const char* what;
+    std::vector<int> closedForBoth;
+    int lotMax, result, notes;
+  };
+  // 7A needs 8 of 15 periods; its LotMax is what the engine's counts say.
+  const TCase cases[] = {
+      {"enough columns: LotMax is kept", {}, 15, MoreThanNoDegrees, 0},
+      {"fewer columns that still fit: LotMax falls without a note", {13, 14, 15}, 12, MoreThanNoDegrees, 0},
+  };
+  for (const TCase& c : cases) {
+    auto frame = Frame(1);
+    for (int p : c.closedForBoth)
+      for (int b : {1, 2})
+        if (frame->Mtrx.at(std::size_t(b)).at(std::size_t(p)) == 1) {
+          frame->Mtrx.at(std::size_t(b)).at(std::size_t(p)) = 0;
+          --frame->CountCol.at(std::size_t(p));
+        }
+    frame->CountItUp(frame->TheNo, frame->LotActNo);
+    frame->analyseGetMtrxAndLotMax();
+    EXPECT_EQ(frame->LotMaxNo, c.lotMax) << c.what;
+    EXPECT_EQ(frame->Result, c.result) << c.what;
+    EXPECT_EQ(NoInfeasibilities, c.notes) << c.what;
+  }
+}
+
+// 8A block 1: three periods, one of them a double, at most one single a day.
+TEST_F(FeasibilityPass, AGroupWithADoubleNeedsADayForEachPeriodADoubleDoesNotSave) {
+  MakeCycle(5, 3);
+  TClassGroupTD* a = Block("8A", 1, 3, "T1", "R1");
+  a->fDoubles = 1;
+  Prepare();
+  ASSERT_EQ(MaxSinglePrdsPerDayForGrp.at(std::size_t(G(a))), 1);
+  for (int p = 1; p <= NoPeriodsTD(); ++p) DoublePeriod.at(std::size_t(p)) = (p - 1) % 3 != 0;
+  struct TCase {
+    const char* what;
+    std::vector<int> open;
+    bool feasible;
+  };
+  const TCase cases[] = {
+      {"one day that takes the double", {1, 2, 3}, false},
+      {"a second day that takes the double", {1, 2, 3, 4, 5}, true},
+  };
+  for (const TCase& c : cases) {
+    auto frame = std::make_unique<TFeasibilityPass>(std::uint8_t(1), NoPeriodsHalfWay());
+    for (int p = 1; p <= NoPeriodsTD(); ++p)
+      PossibleAA.at(std::size_t(G(a))).at(std::size_t(p)) =
+          std::find(c.open.begin(), c.open.end(), p) != c.open.end() ? 1 : 3;
+    ResetResults();
+    frame->TheType = RClassDayA;
+    frame->initialiseData(MoreThanNoDegrees);
+    EXPECT_EQ(frame->Result != NotFeasible, c.feasible) << c.what;
+    if (!c.feasible) {
+      ASSERT_EQ(NoInfeasibilities, 1) << c.what;
+      EXPECT_EQ(nonAllocate.at(1), Rec(lastSpread, 37, G(a), 0)) << c.what;
+    }
+  }
+}
+
 }  // namespace
