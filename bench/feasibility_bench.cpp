@@ -34,13 +34,8 @@ void PrepareHalfWay(const QString& AFile) {
   FreeObjectsTD();
   CreateObjectsTD();
   if (!TReadTDControl::ReadData(AFile, false)) std::abort();
-  if (!AnalysisTablesSetUp(false, false)) std::abort();
-  MaximumSinglePeriodsPerDayForGroups();
-  PossibleAA = Array2DByteSetLength({}, NoGroupsTD() + NoMeetingsTD(), NoPeriodsTD());
-  FirstGeneration::AddClass = false;
-  FirstGeneration::InitialiseTheData();
+  if (!engine_testing::PrepareEngineRun()) std::abort();
   engine_testing::TakeOverAllocations(2);
-  LastAllocate = TAllocRecord(std::size_t((NoGroupsTD() + NoMeetingsTD()) * NoPeriodsTD() + 2));
 }
 
 void Pass(benchmark::State& state, const QString& AFile, int AMode) {

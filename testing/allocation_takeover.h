@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "timetable/allocation/engine_state.h"
+#include "timetable/analysis/analysis_setup.h"
+#include "timetable/analysis/group_tables.h"
 #include "timetable/analysis/analysis_state.h"
 #include "timetable/analysis/match_tables.h"
 #include "timetable/model/class_group_td.h"
@@ -20,6 +22,18 @@
 #include "timetable/model/teacher_td.h"
 
 namespace engine_testing {
+
+// The preparation of a run: the analysis tables, the groups' daily single limits, PossibleAA all open,
+// the counters, and room in LastAllocate for every cell. False when the tables could not be built.
+inline bool PrepareEngineRun() {
+  if (!AnalysisTablesSetUp(false, false)) return false;
+  MaximumSinglePeriodsPerDayForGroups();
+  PossibleAA = Array2DByteSetLength({}, NoGroupsTD() + NoMeetingsTD(), NoPeriodsTD());
+  FirstGeneration::AddClass = false;
+  FirstGeneration::InitialiseTheData();
+  LastAllocate = TAllocRecord(std::size_t((NoGroupsTD() + NoMeetingsTD()) * NoPeriodsTD() + 2));
+  return true;
+}
 
 inline void PlaceAllocation(int g, int p) {
   if (PossibleAA.at(std::size_t(g)).at(std::size_t(p)) != 1) return;

@@ -1,5 +1,6 @@
 #include "timetable/allocation/engine_state.h"
 
+#include "timetable/analysis/group_tables.h"
 #include "timetable/analysis/spread_control.h"
 #include "timetable/model/class_group_td.h"
 #include "timetable/model/class_td.h"
@@ -31,15 +32,6 @@ template <class V> decltype(auto) At(V&& v, int i) { return v.at(std::size_t(i))
 template <class V> decltype(auto) At(V&& v, int i, int j) { return v.at(std::size_t(i)).at(std::size_t(j)); }
 
 int Count(const TBaseNameList* list) { return list ? list->Count() : 0; }
-
-TTeacherTD* OwnTeacher(const TClassTD* c) {
-  TTeacherTD* t = c->GetTeacher();
-  return t && t->GetOrderNo() > 0 && !c->TeacherShare() ? t : nullptr;
-}
-TRoomTD* OwnRoom(const TClassTD* c) {
-  TRoomTD* r = c->GetRoom();
-  return r && r->GetOrderNo() > 0 && !c->RoomShare() ? r : nullptr;
-}
 
 int Cell(int g, int p) { return At(PossibleAA, g, p); }
 bool In(int code, std::initializer_list<int> codes) {

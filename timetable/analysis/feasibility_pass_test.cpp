@@ -92,9 +92,7 @@ TEST_F(FeasibilityPass, TheLastChanceModesExplainEveryCellAFullResourceCloses) {
   Prepare();
   CloseAllBut(full, {1, 3});
   for (int mode : {2, 3}) {
-    LastChanceIndex = Array2DIntegerSetLength({}, kDesignedBlocks, NoPeriodsTD());
-    LastChanceMessage = Array2DStringSetLength({}, kDesignedBlocks, NoPeriodsTD());
-    ClearLastChance();
+    SizeLastChanceTables();
     ResetResults();
     EXPECT_EQ(Run(mode), MoreThanNoDegrees) << mode;
     // The tables describe the last resource that closed a cell: T1, whose only block is 7A block 1.
@@ -111,9 +109,7 @@ TEST_F(FeasibilityPass, TheLastChanceModesExplainEveryCellAFullResourceCloses) {
 }
 
 TEST_F(FullTeacherAndBusyRoom, AFailureWithoutAnExplanationClearsTheLastChanceTables) {
-  LastChanceIndex = Array2DIntegerSetLength({}, kDesignedBlocks, NoPeriodsTD());
-  LastChanceMessage = Array2DStringSetLength({}, kDesignedBlocks, NoPeriodsTD());
-  ClearLastChance();
+  SizeLastChanceTables();
   EXPECT_EQ(Run(2), NotFeasible);
   for (int p = 1; p <= NoPeriodsTD(); ++p) {
     EXPECT_EQ(LastChanceIndex.at(1).at(std::size_t(p)), 1) << "the room's failure leaves nothing stale";
@@ -133,9 +129,7 @@ TEST_F(FeasibilityPass, AGroupPastItsDailySpreadIsClosedWithAnExplanationByPerio
     QString where;
   };
   for (const TCase& c : {TCase{2, Period(1, 3)->DayAndPeriodNameListFormat()}, TCase{3, "Column 3"}}) {
-    LastChanceIndex = Array2DIntegerSetLength({}, kDesignedBlocks, NoPeriodsTD());
-    LastChanceMessage = Array2DStringSetLength({}, kDesignedBlocks, NoPeriodsTD());
-    ClearLastChance();
+    SizeLastChanceTables();
     ResetResults();
     EXPECT_EQ(Run(c.mode), MoreThanNoDegrees);
     EXPECT_EQ(LastChanceIndex.at(1).at(3), 0) << c.mode;
@@ -295,9 +289,7 @@ TEST_F(FeasibilityFrame, TheReasonCodeChoosesTheRecordOfAMustAllocate) {
 }
 
 TEST_F(FeasibilityFrame, MustAllocatesInTheLastChanceModesWriteTheirExplanationAtTheColumn) {
-  LastChanceIndex = Array2DIntegerSetLength({}, kDesignedBlocks, NoPeriodsTD());
-  LastChanceMessage = Array2DStringSetLength({}, kDesignedBlocks, NoPeriodsTD());
-  ClearLastChance();
+  SizeLastChanceTables();
   auto frame = Frame(3);
   LastCount = 0;
   frame->registerMustAllocate(frame->TheNo, 2, 1, 4, G(a), 2);

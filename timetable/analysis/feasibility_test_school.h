@@ -70,13 +70,14 @@ public:
   // The set-up of an engine run: the analysis tables, PossibleAA all open and the counters.
   void Prepare() {
     MakeGroups();
-    ASSERT_TRUE(AnalysisTablesSetUp(false, false));
-    MaximumSinglePeriodsPerDayForGroups();
-    PossibleAA = Array2DByteSetLength({}, NoGroupsTD() + NoMeetingsTD(), NoPeriodsTD());
-    FirstGeneration::AddClass = false;
-    FirstGeneration::InitialiseTheData();
-    LastAllocate = TAllocRecord(std::size_t((NoGroupsTD() + NoMeetingsTD()) * NoPeriodsTD() + 2));
+    ASSERT_TRUE(engine_testing::PrepareEngineRun());
     ResetResults();
+  }
+  // The lookahead's last-chance tables, sized and cleared as it gives them to the pass.
+  static void SizeLastChanceTables() {
+    LastChanceIndex = Array2DIntegerSetLength({}, kDesignedBlocks, NoPeriodsTD());
+    LastChanceMessage = Array2DStringSetLength({}, kDesignedBlocks, NoPeriodsTD());
+    ClearLastChance();
   }
   static void ResetResults() {
     nonAllocate.clear();

@@ -14,14 +14,7 @@ namespace {
 
 using SampleFeasibility = TSampleTaskTest;
 
-void PrepareRun() {
-  ASSERT_TRUE(AnalysisTablesSetUp(false, false));
-  MaximumSinglePeriodsPerDayForGroups();
-  PossibleAA = Array2DByteSetLength({}, NoGroupsTD() + NoMeetingsTD(), NoPeriodsTD());
-  FirstGeneration::AddClass = false;
-  FirstGeneration::InitialiseTheData();
-  LastAllocate = TAllocRecord(std::size_t((NoGroupsTD() + NoMeetingsTD()) * NoPeriodsTD() + 2));
-}
+void PrepareRun() { ASSERT_TRUE(engine_testing::PrepareEngineRun()); }
 
 struct TAnswer {
   DegreesOfFeasibility answer;
