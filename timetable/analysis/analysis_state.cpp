@@ -20,7 +20,7 @@ int DegreesOfFreedom = 0;
 int Halfway = 0;
 bool OnlyTopRC = false;
 bool AutoBlock = false;
-TSetOfByte setBlcks;
+TBlockSet setBlcks;
 int BlockDimension = kDesignedBlocks;
 
 Array1DInteger PeriodsForGrp, DoublesForGrp, TriplesForGrp, QuadsForGrp;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/array_utils.h"
+#include "core/block_set.h"
 #include "timetable/analysis/match_tables.h"
 #include "timetable/model/group_clash_td.h"
 #include "timetable/model/period_index.h"
@@ -46,7 +47,8 @@ extern int DegreesOfFreedom;
 extern int Halfway;
 extern bool OnlyTopRC;
 extern bool AutoBlock;
-extern TSetOfByte setBlcks;
+// Block numbers marked by the feasibility rules during one pass; emptied by the engines before a run.
+extern TBlockSet setBlcks;
 // The block dimension the last GetGroupValues sized its block tables to (at least 85).
 extern int BlockDimension;
 

@@ -18,11 +18,6 @@
 #include "timetable/model/rur_td.h"
 #include "timetable/model/teacher_td.h"
 
-namespace {
-
-int Count(const TBaseNameList* list) { return list ? list->Count() : 0; }
-
-// The class's own teacher and room: present and not only shared.
 TTeacherTD* OwnTeacher(const TClassTD* c) {
   TTeacherTD* t = c->GetTeacher();
   return t && t->GetOrderNo() > 0 && !c->TeacherShare() ? t : nullptr;
@@ -31,6 +26,10 @@ TRoomTD* OwnRoom(const TClassTD* c) {
   TRoomTD* r = c->GetRoom();
   return r && r->GetOrderNo() > 0 && !c->RoomShare() ? r : nullptr;
 }
+
+namespace {
+
+int Count(const TBaseNameList* list) { return list ? list->Count() : 0; }
 
 void Append(Array2DInteger& table, int row, int value) {
   Array1DInteger& r = table.at(std::size_t(row));

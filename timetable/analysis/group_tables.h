@@ -1,7 +1,14 @@
 #pragma once
 // The group, period and resource tables built from the timetable model, and the per-group numbers
 // derived from them. Each builder releases its tables and rebuilds them; nothing follows later edits.
+class TClassTD;
 class TGroupTD;
+class TRoomTD;
+class TTeacherTD;
+
+// The class's own teacher and room: present and not only shared (nullptr otherwise).
+TTeacherTD* OwnTeacher(const TClassTD* c);
+TRoomTD* OwnRoom(const TClassTD* c);
 
 void GetGroupValues();
 void GetPeriodValues();

@@ -1,0 +1,99 @@
+// One feasibility pass in mode 0 (an engine step) and in mode 1 (a test of the position) over the
+// medium school of testdata/timetable/make_school.py with half of each group's allocations kept: the
+// unit cost both engines repeat at every step (--tiny: the tiny school).
+#include <QCoreApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <vector>
+
+#include "bench/td_bench_school.h"
+#include "core/project.h"
+#include "core/the_number.h"
+#include "files/xml/timetable/read_td_control.h"
+#include "files/xml/timetable/timetable_mapper.h"
+#include "platform/modal_service.h"
+#include "testing/allocation_takeover.h"
+#include "testing/source_files.h"
+#include "timetable/analysis/analysis_setup.h"
+#include "timetable/analysis/group_tables.h"
+#include "timetable/analysis/feasibility_pass.h"
+#include "timetable/lookahead/match_values.h"
+#include "timetable/model/methods_counts_td.h"
+#include "timetable/model/objects_td.h"
+#include "timetable/model/roll_class_td.h"
+#include "timetable/model/teacher_td.h"
+
+namespace {
+
+// The engine's state with half the allocations of the school in the model.
+void PrepareHalfWay(const QString& AFile) {
+  FreeObjectsTD();
+  CreateObjectsTD();
+  if (!TReadTDControl::ReadData(AFile, false)) std::abort();
+  if (!engine_testing::PrepareEngineRun()) std::abort();
+  engine_testing::TakeOverAllocations(2);
+}
+
+void Pass(benchmark::State& state, const QString& AFile, int AMode) {
+  PrepareHalfWay(AFile);
+  DegreesOfFeasibility answer = MoreThanNoDegrees;
+  for (auto _ : state) {
+    nonAllocate.clear();
+    NoInfeasibilities = 0;
+    FeasibilityValue = 0;
+    degfreedom = 1000;
+    answer = AllocationFeasibility(std::uint8_t(AMode), NoPeriodsHalfWay());
+    benchmark::DoNotOptimize(answer);
+  }
+  state.counters["answer"] = answer;
+  state.counters["notes"] = NoInfeasibilities;
+  state.counters["choices"] = MoreThan1DegFreeCount;
+  state.counters["groups"] = NoGroupsTD();
+  state.counters["periods"] = NoPeriodsTD();
+  state.counters["roll_classes"] = RollClassTDList->Count();
+  state.counters["teachers"] = TeacherTDList->Count();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<char*> args;
+  QString size = QStringLiteral("--medium");
+  for (int i = 0; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--tiny") == 0)
+      size = QStringLiteral("--tiny");
+    else
+      args.push_back(argv[i]);
+  }
+  int count = int(args.size());
+  QCoreApplication app(count, args.data());
+  td_bench::TNoDialogs responder;
+  ModalService::SetResponder(&responder);
+  ModalService::SetBusyCursorHook({[] { return false; }, [](bool) {}});
+  QTemporaryDir folder;
+  Project = new TProject;
+  Project->SetModule(TD);
+  const QString name = size.mid(2);
+  const QString file = folder.filePath(name + ".tdf9");
+  if (QProcess::execute(QStringLiteral("python3"), {SourceTreeFile("testdata/timetable/make_school.py"), file, size}) != 0) {
+    std::cerr << "the school could not be made\n";
+    return 1;
+  }
+  for (int mode : {0, 1})
+    benchmark::RegisterBenchmark(("AllocationFeasibility/mode" + QString::number(mode) + "/" + name).toStdString().c_str(),
+                                 Pass, file, mode)
+        ->Unit(benchmark::kMillisecond);
+  benchmark::Initialize(&count, args.data());
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  FreeObjectsTD();
+  FreeTDDataModelMapper();
+  FreeTheNumberObject();
+  delete Project;
+  Project = nullptr;
+  return 0;
+}

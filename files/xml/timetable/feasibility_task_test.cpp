@@ -1,0 +1,68 @@
+// The feasibility pass over the sample school, as an engine sets it up.
+#include <gtest/gtest.h>
+
+#include "files/xml/timetable/sample_task_fixture_test.h"
+#include "testing/allocation_takeover.h"
+#include "timetable/allocation/engine_state.h"
+#include "timetable/analysis/analysis_setup.h"
+#include "timetable/analysis/group_tables.h"
+#include "timetable/analysis/feasibility_pass.h"
+#include "timetable/lookahead/match_values.h"
+#include "timetable/model/methods_counts_td.h"
+
+namespace {
+
+using SampleFeasibility = TSampleTaskTest;
+
+void PrepareRun() { ASSERT_TRUE(engine_testing::PrepareEngineRun()); }
+
+struct TAnswer {
+  DegreesOfFeasibility answer;
+  int notes, forced, inelig;
+  std::vector<std::tuple<int, int, int, int>> choice;
+  bool operator==(const TAnswer&) const = default;
+};
+
+TAnswer Pass(int mode) {
+  nonAllocate.clear();
+  NoInfeasibilities = 0;
+  FeasibilityValue = 0;
+  MoreThan1DegFreeAllocate.clear();
+  degfreedom = 1000;
+  TAnswer a{AllocationFeasibility(std::uint8_t(mode), NoPeriodsHalfWay()), NoInfeasibilities, LastCount,
+            LastIneligCount, {}};
+  for (int i = 1; i <= MoreThan1DegFreeCount; ++i) {
+    const AllocRecord& r = MoreThan1DegFreeAllocate.at(std::size_t(i));
+    a.choice.emplace_back(int(r.AllocType), r.AllocNumber, r.AllocGroup, r.AllocPeriod);
+  }
+  return a;
+}
+
+TEST_F(SampleFeasibility, TheSampleAsReadHasNothingForcedAndNothingInfeasible) {
+  PrepareRun();
+  engine_testing::TakeOverAllocations();
+  for (int g = 1; g <= NoGroupsTD() + NoMeetingsTD(); ++g) EXPECT_EQ(PeriodsRemForGrp.at(std::size_t(g)), 0) << g;
+  for (int mode : {0, 1}) {
+    const TAnswer a = Pass(mode);
+    EXPECT_EQ(a.answer, MoreThanNoDegrees) << mode;
+    EXPECT_EQ(a.notes, 0);
+    EXPECT_EQ(a.forced, 0);
+    EXPECT_EQ(FeasibilityValue, 0);
+  }
+}
+
+TEST_F(SampleFeasibility, TheClearedSampleGivesTheSameAnswerAndChoiceOnEveryRun) {
+  PrepareRun();
+  const TAnswer first = Pass(0);
+  EXPECT_NE(first.answer, NotFeasible);
+  EXPECT_EQ(first.notes, 0);
+  for (int run = 0; run < 3; ++run) EXPECT_EQ(Pass(0), first) << run;
+  // Half the allocations kept: a position part-way through a run.
+  PrepareRun();
+  engine_testing::TakeOverAllocations(2);
+  const TAnswer half = Pass(1);
+  EXPECT_NE(half.answer, NotFeasible);
+  EXPECT_EQ(Pass(1), half);
+}
+
+}  // namespace

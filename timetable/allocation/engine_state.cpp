@@ -1,0 +1,277 @@
+#include "timetable/allocation/engine_state.h"
+
+#include "timetable/analysis/group_tables.h"
+#include "timetable/analysis/spread_control.h"
+#include "timetable/model/class_group_td.h"
+#include "timetable/model/class_td.h"
+#include "timetable/model/group_list_td.h"
+#include "timetable/model/group_td.h"
+#include "timetable/model/meeting_td.h"
+#include "timetable/model/misc_td.h"
+#include "timetable/model/period_index.h"
+#include "timetable/model/roll_class_td.h"
+#include "timetable/model/room_td.h"
+#include "timetable/model/rur_td.h"
+#include "timetable/model/teacher_td.h"
+
+namespace FirstGeneration {
+
+bool AddClass = false;
+int SumPeriodsLeft = 0;
+int MCGPeriodsLeft = 0;
+int CurrentlyAllocated = 0;
+TAllocRecord Allocate;
+std::vector<std::vector<std::uint8_t>> meetingClassUsed;
+int AllocCount = 0, AllocLoopCount = 0;
+Array1DInteger AllocSumPer, AllocCountNum;
+TAllocRecord CountAllocate;
+
+namespace {
+
+template <class V> decltype(auto) At(V&& v, int i) { return v.at(std::size_t(i)); }
+template <class V> decltype(auto) At(V&& v, int i, int j) { return v.at(std::size_t(i)).at(std::size_t(j)); }
+
+int Count(const TBaseNameList* list) { return list ? list->Count() : 0; }
+
+int Cell(int g, int p) { return At(PossibleAA, g, p); }
+bool In(int code, std::initializer_list<int> codes) {
+  for (int c : codes)
+    if (code == c) return true;
+  return false;
+}
+
+// Lowers (ADelta -1) or raises (+1) one resource-period count and the resource's LotMax with it.
+void Move(Array2DInteger& counts, Array1DInteger& lotMax, int n, int p, int ADelta) {
+  int& v = At(counts, n, p);
+  v += ADelta;
+  if (ADelta < 0 && v == 0) --At(lotMax, n);
+  if (ADelta > 0 && v == 1) ++At(lotMax, n);
+}
+
+// The columns of a day in column order.
+std::vector<int> DayColumns(int d) {
+  std::vector<int> columns;
+  const int P = NoPeriodsTD();
+  for (int c = 1; c <= P; ++c)
+    if (ColumnDay(c) == d) columns.push_back(c);
+  return columns;
+}
+
+}  // namespace
+
+int ColumnPeriod(int AColumn) {
+  if (AutoBlock && AColumn >= 0 && std::size_t(AColumn) < ScalePeriod.size()) {
+    const int p = ScalePeriod.at(std::size_t(AColumn));
+    if (p > 0) return p;
+  }
+  return AColumn;
+}
+int ColumnDay(int AColumn) { return At(PeriodDay, ColumnPeriod(AColumn)); }
+bool ColumnDouble(int AColumn) { return At(DoublePeriod, ColumnPeriod(AColumn)); }
+
+void InitialiseTheData() {
+  const int G = NoGroupsTD(), M = NoMeetingsTD(), P = NoPeriodsTD();
+  const int T = Count(TeacherTDList), R = Count(RoomTDList), RC = Count(RollClassTDList);
+  if (ClassListTD->isEmpty()) ClassListTD->CreateList();
+  const int classes = int(ClassListTD->size());
+  meetingClassUsed.assign(std::size_t(M + 2), std::vector<std::uint8_t>(std::size_t(classes + 2), 0));
+  if (MiscTD && MiscTD->GetNoSites() > 1)
+    for (int m = 1; m <= M; ++m)
+      for (TTeacherTD* t : MeetingTDList->Item(m - 1)->_ListTeachers) {
+        if (!t) continue;
+        int k = 0;
+        for (TClassTD* c : *ClassListTD) {
+          ++k;
+          if (c->GetTeacher() && c->GetTeacher()->GetOrderNo() == t->GetOrderNo() && !c->TeacherShare())
+            At(meetingClassUsed, m, k) = std::uint8_t(c->GetSiteNo());
+        }
+      }
+
+  SumPeriodsLeft = 0;
+  MCGPeriodsLeft = 0;
+  for (int g = 1; g <= G; ++g) {
+    const int n = int(GroupTDList->Item(g - 1)->GetListTeachers().size());
+    At(PeriodsRemForGrp, g) = At(PeriodsForGrp, g);
+    At(DoublesRemForGrp, g) = At(DoublesForGrp, g);
+    SumPeriodsLeft += At(PeriodsForGrp, g) * n;
+    if (n > 1) MCGPeriodsLeft += At(PeriodsForGrp, g) * n;
+  }
+  for (int k = 1; k <= G + M; ++k)
+    for (int p = 1; p <= P; ++p) At(PossibleAA, k, p) = 1;
+  for (int m = 1; m <= M; ++m) {
+    At(PeriodsRemForGrp, G + m) = 1;
+    At(DoublesRemForGrp, G + m) = 0;
+    SumPeriodsLeft += MeetingTDList->Item(m - 1)->_ListTeachers.Count();
+  }
+
+  TResourcePeriod = Array2DIntegerSetLength({}, T, P);
+  RResourcePeriod = Array2DIntegerSetLength({}, R, P);
+  RCResourcePeriod = Array2DIntegerSetLength({}, RC, P);
+  for (Array1DInteger* a : {&TLotAct, &TLotMax}) *a = Array1DIntegerSetLength({}, T);
+  for (Array1DInteger* a : {&RLotAct, &RLotMax}) *a = Array1DIntegerSetLength({}, R);
+  for (Array1DInteger* a : {&RCLotAct, &RCLotMax}) *a = Array1DIntegerSetLength({}, RC);
+  for (int p = 1; p <= P; ++p) {
+    for (int t = 1; t <= T; ++t) At(TResourcePeriod, t, p) = TeacherTDList->Item(t - 1)->GetNoClasses();
+    for (int r = 1; r <= R; ++r) At(RResourcePeriod, r, p) = RoomTDList->Item(r - 1)->GetClasses();
+    for (int rc = 1; rc <= RC; ++rc) At(RCResourcePeriod, rc, p) = RollClassTDList->Item(rc - 1)->GetBlocks();
+    for (int m = 1; m <= M; ++m)
+      for (TTeacherTD* t : MeetingTDList->Item(m - 1)->_ListTeachers)
+        if (t && t->GetOrderNo() >= 1) ++At(TResourcePeriod, t->GetOrderNo(), p);
+  }
+  for (int t = 1; t <= T; ++t) {
+    At(TLotAct, t) = TeacherTDList->Item(t - 1)->GetNoPeriods();
+    At(TLotMax, t) = At(TLotAct, t) >= 1 ? P : 0;
+  }
+  for (int r = 1; r <= R; ++r) {
+    At(RLotAct, r) = RoomTDList->Item(r - 1)->GetPeriods();
+    At(RLotMax, r) = At(RLotAct, r) >= 1 ? P : 0;
+  }
+  for (int rc = 1; rc <= RC; ++rc) {
+    At(RCLotAct, rc) = RollClassTDList->Item(rc - 1)->GetPeriods();
+    At(RCLotMax, rc) = At(RCLotAct, rc) >= 1 ? P : 0;
+  }
+  for (Array1DInteger& row : RURPeriods)
+    for (std::size_t p = 1; p < row.size() && int(p) <= P; ++p) row[p] = 0;
+  calcTeacherDailyMaxMin();
+}
+
+int AllocationOnDay(int DyNo, int GrpNo) {
+  int n = 0;
+  for (int c : DayColumns(DyNo))
+    if (In(Cell(GrpNo, c), {2, 4})) ++n;
+  return n;
+}
+
+std::uint16_t EligPerOnDay(int DayNo, int GrpNo) {
+  std::uint16_t n = 0;
+  for (int c : DayColumns(DayNo))
+    if (Cell(GrpNo, c) == 1) ++n;
+  return n;
+}
+
+void makenoteligible(int PrdNo, int GrpNo) {
+  At(PossibleAA, GrpNo, PrdNo) = AddClass ? 5 : 3;
+  const int G = NoGroupsTD();
+  if (GrpNo > G) {
+    for (TTeacherTD* t : MeetingTDList->Item(GrpNo - G - 1)->_ListTeachers)
+      if (t && t->GetOrderNo() >= 1) Move(TResourcePeriod, TLotMax, t->GetOrderNo(), PrdNo, -1);
+    return;
+  }
+  TGroupTD* group = GroupTDList->Item(GrpNo - 1);
+  for (TClassTD* c : group->GetListClasses()) {
+    if (TTeacherTD* t = OwnTeacher(c)) Move(TResourcePeriod, TLotMax, t->GetOrderNo(), PrdNo, -1);
+    if (TRoomTD* r = OwnRoom(c)) Move(RResourcePeriod, RLotMax, r->GetOrderNo(), PrdNo, -1);
+  }
+  for (TClassGroupTD* cg : group->GetListClassGroups())
+    if (TRollClassTD* rc = cg->GetRollClass(); rc && rc->GetOrderNo() >= 1)
+      Move(RCResourcePeriod, RCLotMax, rc->GetOrderNo(), PrdNo, -1);
+}
+
+void PNOT(int PrdNo, int GrpNo) {
+  if (Cell(GrpNo, PrdNo) != 5) return;
+  At(PossibleAA, GrpNo, PrdNo) = 1;
+  const int G = NoGroupsTD();
+  if (GrpNo > G) {
+    for (TTeacherTD* t : MeetingTDList->Item(GrpNo - G - 1)->_ListTeachers)
+      if (t && t->GetOrderNo() >= 1) Move(TResourcePeriod, TLotMax, t->GetOrderNo(), PrdNo, +1);
+    return;
+  }
+  TGroupTD* group = GroupTDList->Item(GrpNo - 1);
+  for (TClassTD* c : group->GetListClasses()) {
+    if (TTeacherTD* t = OwnTeacher(c)) Move(TResourcePeriod, TLotMax, t->GetOrderNo(), PrdNo, +1);
+    if (TRoomTD* r = OwnRoom(c)) Move(RResourcePeriod, RLotMax, r->GetOrderNo(), PrdNo, +1);
+  }
+  for (TRollClassTD* rc : group->GetListRollClasses())
+    if (rc && rc->GetOrderNo() >= 1) Move(RCResourcePeriod, RCLotMax, rc->GetOrderNo(), PrdNo, +1);
+}
+
+bool notHalfThere(int PrdNo, int GrpNo) {
+  if (At(PeriodsRemForGrp, GrpNo) == At(PeriodsForGrp, GrpNo)) return true;
+  const int P = NoPeriodsTD();
+  bool result = true;
+  for (int q = 1; result && q <= P; ++q) {
+    if (q == PrdNo - 1 || q == PrdNo || q == PrdNo + 1) continue;
+    const int code = Cell(GrpNo, q);
+    if (code == 1) {
+      if (ColumnDouble(q))
+        result = !In(Cell(GrpNo, q - 1), {2, 4, 6});
+      else if (q < P && ColumnDouble(q + 1))
+        result = !In(Cell(GrpNo, q + 1), {2, 4, 6});
+    } else if (In(code, {2, 4, 6})) {
+      if (ColumnDouble(q))
+        result = Cell(GrpNo, q - 1) != 1;
+      else if (q < P && ColumnDouble(q + 1))
+        result = Cell(GrpNo, q + 1) != 1;
+    }
+  }
+  return result;
+}
+
+void Noteligible(int PrdNo, int GrpNo) {
+  makenoteligible(PrdNo, GrpNo);
+  const int G = NoGroupsTD(), P = NoPeriodsTD();
+  if (GrpNo > G || !notHalfThere(PrdNo, GrpNo) || At(PeriodsRemForGrp, GrpNo) != 2 * At(DoublesRemForGrp, GrpNo) ||
+      At(PeriodsRemForGrp, GrpNo) <= 0)
+    return;
+  if (ColumnDouble(PrdNo) && Cell(GrpNo, PrdNo - 1) == 1 &&
+      !(ColumnDouble(PrdNo - 1) && In(Cell(GrpNo, PrdNo - 2), {1, 2, 4})))
+    makenoteligible(PrdNo - 1, GrpNo);
+  if (PrdNo < P && ColumnDouble(PrdNo + 1) && Cell(GrpNo, PrdNo + 1) == 1 &&
+      !(PrdNo < P - 1 && ColumnDouble(PrdNo + 2) && In(Cell(GrpNo, PrdNo + 2), {1, 2, 4})))
+    makenoteligible(PrdNo + 1, GrpNo);
+  const bool partner = (PrdNo < P && ColumnDouble(PrdNo + 1) && In(Cell(GrpNo, PrdNo + 1), {2, 4})) ||
+                       (ColumnDouble(PrdNo) && In(Cell(GrpNo, PrdNo - 1), {2, 4}));
+  if (!partner) return;
+  const int day = ColumnDay(PrdNo), D = NoDaysTD();
+  for (int k = 1; k <= D; ++k) {
+    if (k == day) continue;
+    const std::vector<int> columns = DayColumns(k);
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+      const int e = columns[i];
+      if (Cell(GrpNo, e) != 1) continue;
+      const bool last = i + 1 == columns.size();
+      const bool nextDouble = !last && ColumnDouble(e + 1);
+      if (ColumnDouble(e)) {
+        if (In(Cell(GrpNo, e - 1), {0, 3, 5}) && (last || !nextDouble || In(Cell(GrpNo, e + 1), {0, 3, 5})))
+          makenoteligible(e, GrpNo);
+      } else if (last || !nextDouble) {
+        makenoteligible(e, GrpNo);
+      } else if (In(Cell(GrpNo, e + 1), {0, 3, 5})) {
+        makenoteligible(e, GrpNo);
+      }
+    }
+  }
+}
+
+void setUpTeacherDayLoad(TGroupTD* Grp, int ThePrdNo, int DyNo, Array2DBoolean& nam2) {
+  const std::vector<int> columns = DayColumns(DyNo);
+  const QList<TClassTD*>& classes = Grp->GetListClasses();
+  for (int p : columns)
+    for (int c = 1; c <= int(classes.size()); ++c) At(nam2, c, p) = false;
+  const int G = NoGroupsTD(), own = Grp->GetOrderNo();
+  int c = 0;
+  for (TClassTD* cls : classes) {
+    ++c;
+    TTeacherTD* t = OwnTeacher(cls);
+    if (!t) continue;
+    for (int p : columns) {
+      bool busy = At(TResourcePeriod, t->GetOrderNo(), p) == 0;
+      if (busy && p == ThePrdNo) {
+        busy = In(Cell(own, p), {2, 4});
+      } else if (busy) {
+        busy = false;
+        for (int g = 1; g <= G && !busy; ++g) {
+          if (!In(Cell(g, p), {2, 4})) continue;
+          for (TClassTD* other : GroupTDList->Item(g - 1)->GetListClasses())
+            if (OwnTeacher(other) == t) {
+              busy = true;
+              break;
+            }
+        }
+      }
+      At(nam2, c, p) = busy;
+    }
+  }
+}
+
+}  // namespace FirstGeneration

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include "timetable/analysis/feasibility_test_school.h"
+#include "timetable/model/period_index.h"
+
+namespace {
+
+using namespace FirstGeneration;
+using EngineState = TFeasibilityTest;
+
+TEST_F(EngineState, TheRunStartsWithEveryCellOpenAndTheResourcesCounted) {
+  MakeCycle(5, 2);
+  TClassGroupTD* a = Block("7A", 1, 3, "T1", "R1");
+  Block("7A", 2, 2, "T1", "R2");
+  Block("8A", 1, 4, "T2", "R1");
+  T("T9");
+  TMeetingTD* staff = Meeting("STAFF", {"T1", "T2"});
+  Prepare();
+  const int t1 = T("T1")->GetOrderNo(), t9 = T("T9")->GetOrderNo(), r1 = R("R1")->GetOrderNo();
+  const int rc = RC("7A")->GetOrderNo();
+  EXPECT_EQ(PossibleAA.at(std::size_t(G(staff))).at(10), 1);
+  EXPECT_EQ(PeriodsRemForGrp.at(std::size_t(G(staff))), 1);
+  EXPECT_EQ(PeriodsRemForGrp.at(std::size_t(G(a))), 3);
+  EXPECT_EQ(TLotAct.at(std::size_t(t1)), 6) << "5 periods and the meeting";
+  EXPECT_EQ(TLotMax.at(std::size_t(t1)), 10);
+  EXPECT_EQ(TLotMax.at(std::size_t(t9)), 0) << "a teacher with nothing to teach";
+  EXPECT_EQ(TResourcePeriod.at(std::size_t(t1)).at(4), 3) << "two class groups and the meeting";
+  EXPECT_EQ(RResourcePeriod.at(std::size_t(r1)).at(4), 2);
+  EXPECT_EQ(RCResourcePeriod.at(std::size_t(rc)).at(4), 2);
+  EXPECT_EQ(RCLotAct.at(std::size_t(rc)), 5);
+  EXPECT_EQ(SumPeriodsLeft, 3 + 2 + 4 + 2);
+  EXPECT_EQ(MCGPeriodsLeft, 0);
+  for (const auto& row : meetingClassUsed)
+    for (std::uint8_t site : row) EXPECT_EQ(site, 0) << "one site";
+}
+
+TEST_F(EngineState, ClosingACellLowersTheCountersAndReopeningRestoresThem) {
+  MakeCycle(5, 2);
+  TClassGroupTD* a = Block("7A", 1, 3, "T1", "R1");
+  TMeetingTD* staff = Meeting("STAFF", {"T1"});
+  Prepare();
+  AddClass = true;
+  const std::size_t t1 = std::size_t(T("T1")->GetOrderNo()), r1 = std::size_t(R("R1")->GetOrderNo());
+  const std::size_t rc = std::size_t(RC("7A")->GetOrderNo());
+  makenoteligible(4, G(a));
+  EXPECT_EQ(PossibleAA.at(std::size_t(G(a))).at(4), 5);
+  EXPECT_EQ(TResourcePeriod.at(t1).at(4), 1);
+  EXPECT_EQ(TLotMax.at(t1), 10) << "the meeting still holds the period";
+  EXPECT_EQ(RLotMax.at(r1), 9);
+  EXPECT_EQ(RCLotMax.at(rc), 9);
+  makenoteligible(4, G(staff));
+  EXPECT_EQ(TLotMax.at(t1), 9);
+  for (int code : {1, 2, 3, 4}) {
+    PossibleAA.at(std::size_t(G(staff))).at(6) = std::uint8_t(code);
+    PNOT(6, G(staff));
+    EXPECT_EQ(PossibleAA.at(std::size_t(G(staff))).at(6), code) << "only a cell holding 5 reopens";
+  }
+  PNOT(4, G(staff));
+  PNOT(4, G(a));
+  EXPECT_EQ(TResourcePeriod.at(t1).at(4), 2);
+  EXPECT_EQ(TLotMax.at(t1), 10);
+  EXPECT_EQ(RLotMax.at(r1), 10);
+  EXPECT_EQ(RCLotMax.at(rc), 10);
+  AddClass = false;
+  makenoteligible(5, G(a));
+  EXPECT_EQ(PossibleAA.at(std::size_t(G(a))).at(5), 3);
+}
+
+TEST_F(EngineState, ClosingTheOpenPartnerOfAHalfDoubleClosesWhatCanNoLongerMakeADouble) {
+  MakeCycle(3, 3);
+  TClassGroupTD* a = Block("7A", 1, 3, "T1", "R1");
+  a->fDoubles = 1;
+  Prepare();
+  for (int p = 1; p <= 9; ++p) DoublePeriod.at(std::size_t(p)) = (p - 1) % 3 != 0;  // doubles end at 2, 3, 5, 6, 8, 9
+  const int g = G(a);
+  auto cell = [&](int p) { return int(PossibleAA.at(std::size_t(g)).at(std::size_t(p))); };
+  // A single at period 4; the double still to make.
+  PossibleAA.at(std::size_t(g)).at(4) = 2;
+  PeriodsRemForGrp.at(std::size_t(g)) = 2;
+  DoublesRemForGrp.at(std::size_t(g)) = 1;
+  EXPECT_TRUE(notHalfThere(5, g));
+  Close(a, {1, 2, 3});
+  PossibleAA.at(std::size_t(g)).at(9) = 3;
+  Noteligible(5, g);
+  EXPECT_EQ(cell(5), 3);
+  EXPECT_EQ(cell(6), 3) << "its partner can make a double with nothing else";
+  EXPECT_EQ(cell(7), 1) << "7 and 8 can still make a double";
+  EXPECT_EQ(cell(8), 1);
+  // Period 8 alone, its partners closed: it goes.
+  PossibleAA.at(std::size_t(g)).at(6) = 1;
+  PossibleAA.at(std::size_t(g)).at(5) = 1;
+  PossibleAA.at(std::size_t(g)).at(7) = 3;
+  Noteligible(5, g);
+  EXPECT_EQ(cell(8), 3);
+  EXPECT_EQ(AllocationOnDay(2, g), 1);
+  EXPECT_EQ(EligPerOnDay(2, g), 0);
+  EXPECT_EQ(EligPerOnDay(3, g), 0);
+}
+
+TEST_F(EngineState, InBlockingModeAColumnTakesTheDayOfThePeriodItShows) {
+  MakeCycle(2, 2);
+  TClassGroupTD* a = Block("7A", 1, 2, "T1", "R1");
+  Prepare();
+  ScalePeriod = Array1DIntegerSetLength({}, 4);
+  const int order[] = {0, 3, 1, 4, 2};
+  for (int c = 1; c <= 4; ++c) ScalePeriod.at(std::size_t(c)) = order[c];
+  AutoBlock = true;
+  EXPECT_EQ(ColumnDay(1), 2);
+  EXPECT_EQ(ColumnDay(2), 1);
+  PossibleAA.at(std::size_t(G(a))).at(1) = 2;
+  PossibleAA.at(std::size_t(G(a))).at(3) = 4;
+  EXPECT_EQ(AllocationOnDay(2, G(a)), 2) << "columns 1 and 3 show periods of day 2";
+  EXPECT_EQ(EligPerOnDay(1, G(a)), 2);
+  AutoBlock = false;
+  EXPECT_EQ(AllocationOnDay(2, G(a)), 1);
+}
+
+TEST_F(EngineState, ATeachersDayLoadNamesThePeriodsTheTeacherTeachesElsewhere) {
+  MakeCycle(2, 3);
+  TClassGroupTD* a = Block("7A", 1, 2, "T1", "R1");
+  TClassGroupTD* b = Block("8A", 1, 3, "T1", "R2");
+  Prepare();
+  Place(b, 2);
+  Array2DBoolean nam2 = Array2DBooleanSetLength({}, 1, NoPeriodsTD());
+  setUpTeacherDayLoad(a->fGroup, 1, 1, nam2);
+  EXPECT_FALSE(nam2.at(1).at(1));
+  EXPECT_TRUE(nam2.at(1).at(2));
+  EXPECT_FALSE(nam2.at(1).at(3));
+}
+
+}  // namespace

@@ -1,0 +1,110 @@
+#pragma once
+// The frame of one feasibility pass: its arguments, per-call and per-resource variables, working arrays
+// and the routines that work on them. Rules are member functions; each returns true when it changed
+// the matrix or registered a must-allocate, which starts the rule sequence again. Nothing here survives
+// the call but the analysis state's result lists, counts and last-chance tables.
+#include <vector>
+
+#include "timetable/analysis/analysis_state.h"
+
+class TFeasibilityPass {
+public:
+  TFeasibilityPass(std::uint8_t AMode, int AHalfWay) : IneligibleTestOnly(AMode), HalfWay(AHalfWay) {}
+  DegreesOfFeasibility Run();
+
+  // Arguments and sizes.
+  const std::uint8_t IneligibleTestOnly;
+  const int HalfWay;
+  const int G = NoGroupsTD(), P = NoPeriodsTD(), D = NoDaysTD();
+  std::vector<std::vector<int>> fTeachersOf;
+
+  // Frame scalars.
+  DegreesOfFeasibility Result = MoreThanNoDegrees;
+  AllocateType TheType = RClassDayA;
+  int TimesThru = 0;
+  bool OtherRollClassRoomOrTeacher = false;
+  bool hasNotLCs = false;
+  int CountNoX = 0;
+  int CountedMin = 0;
+  bool EvenHalf = false;
+  bool CommonDoubles = false;
+  bool NoColourCells = false;
+  int TheLABkupNo = 0;
+  AllocateType TheLABkupType = teacherA;
+  int TheLABkupTypeNo = 0;
+  Array2DInteger LastChanceBkupIndex;
+  Array2DString LastChanceBkupMessage;
+
+  // Per-resource variables.
+  int TheNo = 0, MaxNo = 0, LotActNo = 0, LotMaxNo = 0, CountTotNo = 0, DyNo2 = 0, GrpNo = 0, CountNo = 0;
+  DegreesOfFeasibility HoldValue = MoreThanNoDegrees;
+
+  // Working arrays.
+  Array2DInteger Mtrx, Allocated, MustAllocateDay, CountSingle, CountDouble, CountHalfDouble, CountMult;
+  Array2DInteger PeriodCountMin, PeriodCountMax, CountSames, CountColoursAvail, CountColoursLimit;
+  Array2DInteger TeachPeriodArray, TeachDayArray, TeachPeriodExtra, TeachDayExtra;
+  Array1DInteger CountCol, CountColDay, CountBlockDay, SetBlckCol, SetBlckDay;
+  Array2DInteger BlckNoCountLongCycle;  // [block][column 0..22], row 0 the sums
+
+  bool LastChanceMode() const { return IneligibleTestOnly == 2 || IneligibleTestOnly == 3; }
+  int Blocks() const { return FindBlcksForRCRmOrTchr(TheType, TheNo); }
+  int GroupOf(int b) const { return FindGrpfromRCRmOrTchr(TheType, TheNo, b); }
+  QString Words(int p) const { return listDayPeriodOrColumn(p, 0, IneligibleTestOnly == 3); }
+
+  // The pass.
+  DegreesOfFeasibility initialiseData(DegreesOfFeasibility StartVal);
+  bool noTriplesOrQuadsLeft();
+  void prepareData();
+  void analyseData();
+  void ReCountItUp();
+  void GetTeachPeriodAndCommonDoubles();
+
+  // Primitives.
+  void getInfeasibility(int theNo, int theXNo, int PrdNo, int AGrpNo, AllocateType AType);
+  void lastChanceDeleteRecord(int ATheNo, int BlckNo, int PrdNo, int ValNo, const QString& msg);
+  void setLastChance();
+  void getLastChance();
+  bool removeEligible(int BlckNo, int DyNo, int theNo, const QString& msg2);
+  void deleteColours(int AGrpNo, int BlckNo, int theNo, int DyNo);
+  int MtrxEligPerOnDay(int BlckNo, int DyNo) const;
+  int MtrxDoubles(int BlckNo, int AGrpNo) const;
+  bool DoublesCannotBeAllocatedElseWhere(int BlckNo, int TheDyNo, int Deficit) const;
+  void SetUpCountBlockDay(int BlckNo);
+  int getColTotals(int PrdNo1, int PrdNo2) const;
+  void GetCountColDay();
+
+  // Capacity tests.
+  void analyseGetMtrxAndLotMax();
+  void analysePeriods();
+  void finalTests();
+  void TchrsNeedingDaysOff();
+
+  // Must-allocate registration.
+  bool registerMustAllocate(int theNo, int ValNo, int BlckNo, int PrdNo, int AGrpNo, int DyNo);
+  void IneligibleDueToAllocation(int BlckNo, int ATheNo, int PrdNo, int DyNo, int AGrpNo);
+  void checkSplitSiteSchools(int AGrpNo, int ATheNo, int DyNo, int PrdNo);
+  void lookAtHalfCycle(int BlckNo, int ATheNo, int DyNo, int halfNo);
+  QString MustAllocateText(int ValNo, int AGrpNo, int PrdNo, int DyNo) const;
+
+  // Full-resource clashes and meetings.
+  void AvoidClash(int theNo);
+  void MeetingLastChance();
+  bool FullResource(AllocateType K, int N) const;
+  int ResourcePeriodOf(AllocateType K, int N, int p) const;
+
+  // Counts of the day allowances, colours and same-period singles.
+  void CountItUp(int theNo, int ALotActNo);
+  int DayAllowance(int b, int d) const;
+  int getMtrxRank(int DyNo) const;
+  void SameDayColours(int theNo);
+  void SamePeriodSingles(int theNo);
+  int findPeriodDoubleUp(int BlckNo, int DyNo) const;
+
+  // Combinations and top roll class.
+  DegreesOfFeasibility GetCombinations(int ATheNo, bool include);
+  bool TopRollClassNotFilled(int theNo);
+
+  // Free choice.
+  struct TChoice;
+  void selectAtLeastOneDFAllocation(int ALotMaxNo, int ALotActNo, int ACountTotNo, int theNo);
+};

@@ -1,0 +1,1525 @@
+#include "timetable/analysis/feasibility_pass.h"
+
+#include "timetable/analysis/feasibility_frame.h"
+
+#include <algorithm>
+
+#include "core/base_lists.h"
+#include "timetable/analysis/colour_groups.h"
+#include "timetable/analysis/group_tables.h"
+#include "timetable/analysis/limit_tests.h"
+#include "timetable/analysis/match_tables.h"
+#include "timetable/lookahead/match_values.h"
+#include "timetable/model/class_group_td.h"
+#include "timetable/model/class_td.h"
+#include "timetable/model/day_td.h"
+#include "timetable/model/group_list_td.h"
+#include "timetable/model/group_td.h"
+#include "timetable/model/meeting_td.h"
+#include "timetable/model/misc_td.h"
+#include "timetable/model/roll_class_td.h"
+#include "timetable/model/room_td.h"
+#include "timetable/model/teacher_td.h"
+
+namespace {
+
+template <class V> decltype(auto) At(V&& v, int i) { return v.at(std::size_t(i)); }
+template <class V> decltype(auto) At(V&& v, int i, int j) { return v.at(std::size_t(i)).at(std::size_t(j)); }
+
+int Count(const TBaseNameList* list) { return list ? list->Count() : 0; }
+
+bool IsTeacherKind(AllocateType t) { return t == teacherA || t == TeacherDayA; }
+bool IsRoomKind(AllocateType t) { return t == roomA || t == RoomDayA; }
+bool IsRollClassKind(AllocateType t) { return t == rClassA || t == RClassDayA; }
+
+AllocateType PlainKind(AllocateType t) {
+  if (t == RClassDayA) return rClassA;
+  if (t == TeacherDayA) return teacherA;
+  if (t == RoomDayA) return roomA;
+  return t;
+}
+
+bool PlacedCode(int code) { return code == 2 || code == 4 || code == 6; }
+bool Placed(int g, int p) { return PlacedCode(At(PossibleAA, g, p)); }
+
+int FirstOfDay(int d) { return At(PeriodsOnDay, d - 1) + 1; }
+int LastOfDay(int d) { return At(PeriodsOnDay, d); }
+
+// The teachers of a group or meeting by order number (a group's distinct teachers; a meeting's list).
+std::vector<std::vector<int>> GroupTeachers() {
+  const int G = NoGroupsTD(), M = NoMeetingsTD();
+  std::vector<std::vector<int>> list(std::size_t(G + M + 2));
+  for (int g = 1; g <= G; ++g)
+    for (TTeacherTD* t : GroupTDList->Item(g - 1)->GetListTeachers())
+      if (t && t->GetOrderNo() >= 1) list[std::size_t(g)].push_back(t->GetOrderNo());
+  for (int m = 1; m <= M; ++m)
+    for (TTeacherTD* t : MeetingTDList->Item(m - 1)->_ListTeachers)
+      if (t && t->GetOrderNo() >= 1) list[std::size_t(G + m)].push_back(t->GetOrderNo());
+  return list;
+}
+
+QString ResourcePhrase(AllocateType TheType, int theNo) {
+  if (IsTeacherKind(TheType)) return "by the Teacher " + TeacherTDList->Item(theNo - 1)->NameListFormat();
+  if (IsRoomKind(TheType)) return "in the Room " + RoomTDList->Item(theNo - 1)->NameListFormat();
+  return "from the Roll Class " + RollClassTDList->Item(theNo - 1)->GetCode();
+}
+
+}  // namespace
+
+
+// The state of one free-choice search.
+struct TFeasibilityPass::TChoice {
+  int PriorityNo = 0, phaseValNo = 1, OldValNo = 0, OldCountNo = 0, OldSequenceNo = 0;
+  AllocateType OldType = autoA, OldType2 = autoA;
+  int OldGrpNo = 0, OldGrpNo2 = 0;
+  std::vector<std::vector<int>> SetOfTwo;  // [period] the blocks open at a column of count 2
+  Array1DInteger SetOfTwoNumber, SetOfTwoCount;
+  Array2DInteger SetOfTwoTotal;
+  int StNo = 0;
+  bool recorded = false;
+};
+
+// ---------------------------------------------------------------------------------------------------
+// The pass
+
+DegreesOfFeasibility TFeasibilityPass::Run() {
+  MoreThan1DegFreeCount = 0;
+  CountedMin = 0;
+  LastCount = 0;
+  LastIneligCount = 0;
+  hasNotLCs = false;
+  fTeachersOf = GroupTeachers();
+  GetTeachPeriodAndCommonDoubles();
+  TheLABkupNo = 0;
+  TheLABkupTypeNo = 0;
+  TheType = RClassDayA;
+  Result = initialiseData(MoreThanNoDegrees);
+  if (!OnlyTopRC) {
+    auto goOn = [&] {
+      return Result == MoreThanNoDegrees || ((Result == NoDegrees || Result == IsInEligible) && IneligibleTestOnly != 0);
+    };
+    if (goOn()) {
+      TheType = RoomDayA;
+      Result = initialiseData(Result);
+      if (goOn()) {
+        TheType = TeacherDayA;
+        Result = initialiseData(Result);
+        if (Result != NotFeasible && LastChanceMode() && TheLABkupTypeNo != 0) getLastChance();
+      }
+    }
+    if (Result == MoreThanNoDegrees) MeetingLastChance();
+  }
+  return Result;
+}
+
+DegreesOfFeasibility TFeasibilityPass::initialiseData(DegreesOfFeasibility StartVal) {
+  Result = StartVal;
+  SetNoPrdsForRCRmOrTchrInArrays();
+  int kinds = 0;
+  MaxNo = 0;
+  if (IsRollClassKind(TheType)) {
+    kinds = Count(RollClassTDList);
+    for (int n = 1; n <= kinds; ++n) MaxNo = std::max(MaxNo, RollClassTDList->Item(n - 1)->GetBlocks());
+  } else if (IsTeacherKind(TheType)) {
+    kinds = Count(TeacherTDList);
+  } else {
+    kinds = Count(RoomTDList);
+    for (int n = 1; n <= kinds; ++n) MaxNo = std::max(MaxNo, RoomTDList->Item(n - 1)->GetClasses());
+  }
+  // The rows must hold every block the tables list for a resource of the kind.
+  for (int n = 1; n <= kinds; ++n) MaxNo = std::max(MaxNo, FindBlcksForRCRmOrTchr(TheType, n));
+
+  Mtrx = Array2DIntegerSetLength(std::move(Mtrx), MaxNo, P);
+  for (Array2DInteger* a : {&Allocated, &MustAllocateDay, &CountSingle, &CountDouble, &CountHalfDouble, &CountMult,
+                            &PeriodCountMin, &PeriodCountMax})
+    *a = Array2DIntegerSetLength(std::move(*a), MaxNo, D);
+  CountSames = Array2DIntegerSetLength(std::move(CountSames), MaxNo + 1, D);
+  BlckNoCountLongCycle = Array2DIntegerSetLength(std::move(BlckNoCountLongCycle), MaxNo, 22);
+  CountColoursAvail = Array2DIntegerSetLength(std::move(CountColoursAvail), NoColorGroups, D);
+  CountColoursLimit = Array2DIntegerSetLength(std::move(CountColoursLimit), NoColorGroups, D);
+  CountCol = Array1DIntegerSetLength(std::move(CountCol), P);
+  SetBlckCol = Array1DIntegerSetLength(std::move(SetBlckCol), P);
+  CountColDay = Array1DIntegerSetLength(std::move(CountColDay), D);
+  CountBlockDay = Array1DIntegerSetLength(std::move(CountBlockDay), D);
+  SetBlckDay = Array1DIntegerSetLength(std::move(SetBlckDay), D);
+
+  MaxNo = kinds;
+  for (TheNo = 1; TheNo <= MaxNo; ++TheNo) {
+    if (IsRollClassKind(TheType)) {
+      LotActNo = At(RCLotAct, TheNo);
+      LotMaxNo = At(RCLotMax, TheNo);
+    } else if (IsTeacherKind(TheType)) {
+      LotActNo = At(TLotAct, TheNo);
+      LotMaxNo = At(TLotMax, TheNo);
+    } else {
+      LotActNo = At(RLotAct, TheNo);
+      LotMaxNo = At(RLotMax, TheNo);
+    }
+    if (LotActNo > 0 && noTriplesOrQuadsLeft()) {
+      EvenHalf = D >= 10 && D % 2 == 0 && HalfWay * 2 == P && At(PeriodsOnDay, D / 2) == HalfWay;
+      if (EvenHalf) {
+        const Array1DInteger& periods = IsRollClassKind(TheType) ? RCPeriods : IsTeacherKind(TheType) ? TchrPeriods : RmPeriods;
+        EvenHalf = At(periods, TheNo) == P;
+      }
+      HoldValue = Result;
+      TimesThru = 0;
+      OtherRollClassRoomOrTeacher = false;
+      do {
+        ++TimesThru;
+        if (TimesThru == 1) {
+          if (GetCombinations(TheNo, true) == NotFeasible) Result = NotFeasible;
+        } else {
+          Result = HoldValue;
+          FeasibilityValue = 0;
+          NoInfeasibilities = 0;
+          if (NinePointOneTD) LastCount = 0;
+        }
+        if (Result != NotFeasible) {
+          prepareData();
+          analyseData();
+          analyseGetMtrxAndLotMax();
+          analysePeriods();
+          finalTests();
+        }
+      } while (TimesThru < 2 && IneligibleTestOnly <= 1 && Result == NotFeasible && OtherRollClassRoomOrTeacher &&
+               !NinePointOneTD);
+
+      if (IneligibleTestOnly == 0 && AutoTrial != 2 && FeasibilityValue == 0 && Result == MoreThanNoDegrees) {
+        if (!NinePointOneTD) {
+          selectAtLeastOneDFAllocation(LotMaxNo, LotActNo, CountTotNo, TheNo);
+        } else if (OnlyTopRC) {
+          if (TheNo == 1 && IsRollClassKind(TheType) && AutoTrial == 1)
+            selectAtLeastOneDFAllocation(LotMaxNo, LotActNo, CountTotNo, TheNo);
+        } else if (!hasNotLCs) {
+          selectAtLeastOneDFAllocation(LotMaxNo, LotActNo, CountTotNo, TheNo);
+        }
+      }
+
+      if (LotActNo == LotMaxNo && Result == MoreThanNoDegrees)
+        for (int p = 1; p <= P; ++p)
+          if (At(CountCol, p) > 0 && At(CountCol, p) <= degfreedom) {
+            degfreedom = At(CountCol, p) - 1;
+            QVal = IsRollClassKind(TheType) ? 3 : IsTeacherKind(TheType) ? 1 : 2;
+            PVal = IneligibleTestOnly == 3 ? At(ReversePeriodIndex, p) : p;
+            GVal = 0;
+            OVal = TheNo;
+            if (degfreedom > 0 && LastChanceMode() && !LastChanceIndex.empty()) {
+              setLastChance();
+              TheLABkupTypeNo = QVal;
+              TheLABkupType = TheType;
+            }
+          }
+    }
+    if (Result == NotFeasible) break;
+    if ((Result == NoDegrees || Result == IsInEligible) && IneligibleTestOnly == 0) break;
+    if (NinePointOneTD && OnlyTopRC) break;
+  }
+  if (Result == NotFeasible && NoColourCells) ClearLastChance();
+  return Result;
+}
+
+bool TFeasibilityPass::noTriplesOrQuadsLeft() {
+  const int n = Blocks();
+  for (int b = 1; b <= n; ++b) {
+    const int g = GroupOf(b);
+    if (At(PeriodsRemForGrp, g) != 0 && (At(TriplesRemForGrp, g) != 0 || At(QuadsRemForGrp, g) != 0)) return false;
+  }
+  return true;
+}
+
+void TFeasibilityPass::prepareData() {
+  for (Array1DInteger* a : {&CountCol, &CountColDay}) *a = Array1DIntegerInitialise(std::move(*a));
+  for (Array2DInteger* a : {&CountSingle, &CountDouble, &CountHalfDouble, &CountMult, &Allocated, &Mtrx,
+                            &PeriodCountMin, &PeriodCountMax})
+    *a = Array2DIntegerInitialise(std::move(*a));
+  CountNo = Blocks();
+  for (int b = 1; b <= CountNo; ++b) {
+    GrpNo = GroupOf(b);
+    if (At(PeriodsRemForGrp, GrpNo) <= 0) continue;
+    for (int d = 1; d <= D; ++d)
+      for (int p = FirstOfDay(d); p <= LastOfDay(d); ++p) {
+        const int code = At(PossibleAA, GrpNo, p);
+        if (code == 1) {
+          At(Mtrx, b, p) = 1;
+          ++At(CountCol, p);
+        } else if (PlacedCode(code)) {
+          ++At(Allocated, b, d);
+        }
+      }
+  }
+  if (TimesThru == 1) NoColourCells = true;
+}
+
+void TFeasibilityPass::analyseData() {
+  MustAllocateDay = Array2DIntegerInitialise(std::move(MustAllocateDay));
+  if (TimesThru == 1) AvoidClash(TheNo);
+  if (Result == NotFeasible) return;
+  for (;;) {
+    CountItUp(TheNo, LotActNo);
+    if (LotActNo - At(MustAllocateDay, 0, 0) > CountNoX) return;
+    ReCountItUp();
+    // The rules of the sequence follow here in their order; one that changes the matrix or registers a
+    // must-allocate starts the sequence again with CountItUp.
+    const bool tight = LotActNo - At(MustAllocateDay, 0, 0) == CountNoX;
+    if (NinePointOneTD && tight && TopRollClassNotFilled(TheNo)) continue;
+    return;
+  }
+}
+
+void TFeasibilityPass::ReCountItUp() {
+  SetBlckDay = Array1DIntegerInitialise(std::move(SetBlckDay));
+  SetBlckCol = Array1DIntegerInitialise(std::move(SetBlckCol));
+  if (setBlcks.Empty()) return;
+  const int n = Blocks();
+  for (int b = 1; b <= n; ++b) {
+    if (!setBlcks.Contains(b)) continue;
+    for (int d = 1; d <= D; ++d)
+      for (int p = FirstOfDay(d); p <= LastOfDay(d); ++p)
+        if (At(Mtrx, b, p) == 1 && ++At(SetBlckCol, p) == 1) ++At(SetBlckDay, d);
+  }
+}
+
+void TFeasibilityPass::GetTeachPeriodAndCommonDoubles() {
+  const int T = Count(TeacherTDList);
+  TeachPeriodArray = Array2DIntegerSetLength({}, T, P);
+  TeachDayArray = Array2DIntegerSetLength({}, T, D);
+  TeachPeriodExtra = Array2DIntegerSetLength({}, T, P);
+  TeachDayExtra = Array2DIntegerSetLength({}, T, D);
+  for (int p = 1; p <= P; ++p) {
+    if (At(PeriodLoad, p) < PeriodLoadMostUsedNo) continue;
+    const int d = At(PeriodDay, p);
+    ++At(TeachDayArray, 0, d);
+    for (int g = 1; g <= G; ++g) {
+      if (!Placed(g, p)) continue;
+      for (int t : fTeachersOf[std::size_t(g)])
+        if (At(TeachPeriodArray, t, p) == 0) {
+          At(TeachPeriodArray, t, p) = g;
+          ++At(TeachDayArray, t, d);
+        }
+    }
+  }
+  CommonDoubles = false;
+  for (int p = 2; p <= P; ++p)
+    if (At(DoublePeriod, p) && At(DoublePeriod, p - 1)) CommonDoubles = true;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Primitives
+
+void TFeasibilityPass::getInfeasibility(int theNo, int theXNo, int PrdNo, int AGrpNo, AllocateType AType) {
+  FeasibilityValue = 2;
+  ++NoInfeasibilities;
+  nonAllocate.resize(std::size_t(NoInfeasibilities + 2));
+  At(nonAllocate, NoInfeasibilities) = AllocRecord{AType, theXNo, AGrpNo, PrdNo};
+  TheLANo = theNo;
+}
+
+void TFeasibilityPass::lastChanceDeleteRecord(int ATheNo, int BlckNo, int PrdNo, int ValNo, const QString& msg) {
+  if (LastChanceMode()) {
+    if (ATheNo != TheLANo || TheType != TheLAType) ClearLastChance();
+    TheLAType = TheType;
+    NoColourCells = false;
+    TheLANo = ATheNo;
+    if (IneligibleTestOnly == 3) PrdNo = At(ReversePeriodIndex, PrdNo);
+    At(LastChanceIndex, BlckNo, PrdNo) = ValNo;
+    At(LastChanceMessage, BlckNo, PrdNo) = msg;
+  } else if (IneligibleTestOnly == 0 && NinePointOneTD) {
+    ++LastCount;
+    getAllocation(notElig, 0, PrdNo, FindGrpfromRCRmOrTchr(TheType, ATheNo, BlckNo));
+  }
+}
+
+void TFeasibilityPass::setLastChance() {
+  TheLABkupNo = TheLANo;
+  if (At(MustAllocateDay, 0, 0) > 0) {
+    TheLABkupType = TheLAType;
+    TheLABkupTypeNo = IsTeacherKind(TheLAType) ? 1 : IsRoomKind(TheLAType) ? 2 : IsRollClassKind(TheLAType) ? 3 : 0;
+  }
+  // The backups take every block row the tables have.
+  LastChanceBkupIndex = LastChanceIndex;
+  LastChanceBkupMessage = LastChanceMessage;
+}
+
+void TFeasibilityPass::getLastChance() {
+  TheLANo = TheLABkupNo;
+  TheLAType = TheLABkupType;
+  const int rows = std::min(int(LastChanceIndex.size()), int(LastChanceBkupIndex.size())) - 2;
+  for (int b = 1; b <= rows; ++b)
+    for (int p = 1; p <= P; ++p) {
+      At(LastChanceIndex, b, p) = At(LastChanceBkupIndex, b, p);
+      if (b + 1 < int(LastChanceMessage.size()) && b + 1 < int(LastChanceBkupMessage.size()))
+        At(LastChanceMessage, b, p) = At(LastChanceBkupMessage, b, p);
+    }
+}
+
+bool TFeasibilityPass::removeEligible(int BlckNo, int DyNo, int theNo, const QString& msg2) {
+  bool result = false;
+  if (At(CountMult, BlckNo, DyNo) > 0)
+    At(CountMult, 0, DyNo) = 0;
+  else if (At(CountDouble, BlckNo, DyNo) > 0)
+    At(CountSingle, 0, DyNo) -= 2;
+  else if (At(CountSingle, BlckNo, DyNo) > 0 || At(CountHalfDouble, BlckNo, DyNo) > 0)
+    At(CountSingle, 0, DyNo) -= 1;
+  At(CountDouble, BlckNo, DyNo) = 0;
+  At(CountHalfDouble, BlckNo, DyNo) = 0;
+  At(CountMult, BlckNo, DyNo) = 0;
+  At(CountSingle, BlckNo, DyNo) = 0;
+  for (int p = FirstOfDay(DyNo); p <= LastOfDay(DyNo); ++p) {
+    if (At(Mtrx, BlckNo, p) != 1) continue;
+    result = true;
+    At(Mtrx, BlckNo, p) = 0;
+    const int g = FindGrpfromRCRmOrTchr(TheType, theNo, BlckNo);
+    lastChanceDeleteRecord(theNo, BlckNo, p, 0,
+                           "Eligible periods for " + GetGrpOrMtng(g) + " need to be made ineligible on " + Words(p) +
+                               " " + msg2);
+    --At(CountCol, p);
+  }
+  GetCountColDay();
+  return result;
+}
+
+void TFeasibilityPass::deleteColours(int AGrpNo, int /*BlckNo*/, int theNo, int DyNo) {
+  if (!IsRollClassKind(TheType) || AGrpNo > G || AGrpNo < 1) return;
+  const int c = At(GroupColorNo, AGrpNo);
+  if (c < 1) return;
+  const int n = FindBlcksForRCRmOrTchr(TheType, theNo);
+  std::vector<int> members;
+  int total = 0;
+  for (int b = 1; b <= n; ++b) {
+    const int g2 = FindGrpfromRCRmOrTchr(TheType, theNo, b);
+    if (g2 <= G && findColorGroup(g2, c)) {
+      members.push_back(b);
+      total += At(Allocated, b, DyNo) + At(MustAllocateDay, b, DyNo);
+    }
+  }
+  if (total >= At(CountColoursLimit, c, DyNo) && total >= DailyPrdsReqd(c))
+    for (int b : members) removeEligible(b, DyNo, theNo, "due to group colour restrictions");
+}
+
+int TFeasibilityPass::MtrxEligPerOnDay(int BlckNo, int DyNo) const {
+  int n = 0;
+  for (int p = FirstOfDay(DyNo); p <= LastOfDay(DyNo); ++p)
+    if (At(Mtrx, BlckNo, p) == 1) ++n;
+  return n;
+}
+
+int TFeasibilityPass::MtrxDoubles(int BlckNo, int AGrpNo) const {
+  int n = 0;
+  for (int d = 1; d <= D; ++d)
+    for (int p = FirstOfDay(d) + 1; p <= LastOfDay(d); ++p) {
+      if (!At(DoublePeriod, p)) continue;
+      const int here = At(Mtrx, BlckNo, p), before = At(Mtrx, BlckNo, p - 1);
+      if ((here > 1 && before > 1) || (here > 1 && Placed(AGrpNo, p - 1)) || (before > 1 && Placed(AGrpNo, p))) {
+        ++n;
+        break;
+      }
+    }
+  return n;
+}
+
+bool TFeasibilityPass::DoublesCannotBeAllocatedElseWhere(int BlckNo, int TheDyNo, int Deficit) const {
+  int n = 0;
+  for (int d = 1; d <= D; ++d)
+    if (d != TheDyNo && At(CountHalfDouble, BlckNo, d) > 0) ++n;
+  return n <= Deficit;
+}
+
+void TFeasibilityPass::SetUpCountBlockDay(int BlckNo) {
+  CountBlockDay = Array1DIntegerInitialise(std::move(CountBlockDay));
+  for (int d = 1; d <= D; ++d) {
+    At(CountBlockDay, d) = MtrxEligPerOnDay(BlckNo, d) + At(MustAllocateDay, BlckNo, d);
+    if (At(CountBlockDay, d) > 0) ++At(CountBlockDay, 0);
+  }
+}
+
+int TFeasibilityPass::getColTotals(int PrdNo1, int PrdNo2) const {
+  int n = 0;
+  for (int p = PrdNo1; p <= PrdNo2; ++p)
+    if (At(CountCol, p) > 0) ++n;
+  return n;
+}
+
+void TFeasibilityPass::GetCountColDay() {
+  for (int d = 1; d <= D; ++d) At(CountColDay, d) = getColTotals(FirstOfDay(d), LastOfDay(d));
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Capacity tests
+
+void TFeasibilityPass::analyseGetMtrxAndLotMax() {
+  CountTotNo = 0;
+  DyNo2 = 0;
+  for (int d = 1; d <= D; ++d) {
+    const int r = getMtrxRank(d);
+    if (r > 0) {
+      if (DyNo2 == 0 || (DyNo2 > 0 && getMtrxRank(DyNo2) == 0))
+        DyNo2 = d;
+      else if (DyNo2 > 0)
+        DyNo2 = -1;
+      CountTotNo += r;
+    } else if (r == 0 && DyNo2 == 0 && At(CountColDay, d) > 0) {
+      DyNo2 = d;
+    }
+  }
+  const int capacity = getColTotals(1, P) + At(MustAllocateDay, 0, 0);
+  if (LotMaxNo <= capacity && LotMaxNo >= LotActNo) return;
+  if (LotMaxNo < LotActNo || (LotActNo + CountTotNo <= LotMaxNo && LotActNo + CountTotNo > capacity)) {
+    const int n = Blocks();
+    auto registered = [&](int p) {
+      for (int b = 1; b <= n; ++b)
+        if (At(Mtrx, b, p) > 1) return true;
+      return false;
+    };
+    auto allocatedThere = [&](int p) {
+      for (int b = 1; b <= n; ++b)
+        if (Placed(GroupOf(b), p)) return true;
+      return false;
+    };
+    for (int p = 1; p <= P; ++p) {
+      const bool e = FindIfEligibleOnPeriod(TheType, TheNo, p);
+      bool qualifies = false;
+      if (LotMaxNo >= LotActNo)
+        qualifies = e && At(CountCol, p) == 0 && !registered(p);
+      else if (!e) {
+        if (TimesThru == 1)
+          qualifies = !allocatedThere(p) && !registered(p);
+        else
+          qualifies = At(CountCol, p) == 0 && ResourcePeriodOf(PlainKind(TheType), TheNo, p) > 0;
+      }
+      if (qualifies) {
+        Result = NotFeasible;
+        getInfeasibility(TheNo, TheNo, p, 0, PlainKind(TheType));
+        break;
+      }
+    }
+  }
+  LotMaxNo = capacity;
+}
+
+void TFeasibilityPass::analysePeriods() {
+  const int n = Blocks();
+  for (int b = 1; b <= n && FeasibilityValue == 0; ++b) {
+    const int g = GroupOf(b);
+    if (!(At(MaxSinglePrdsPerDayForGrp, g) < 2 && At(DoublesRemForGrp, g) > 0 && At(PeriodsRemForGrp, g) > 0)) continue;
+    int days = 0;
+    for (int d = 1; d <= D && days < At(DoublesRemForGrp, g); ++d) {
+      bool counts = At(CountMult, b, d) == 0 && (At(CountDouble, b, d) > 1 || At(CountHalfDouble, b, d) > 0);
+      if (!counts && At(MustAllocateDay, b, d) > 0)
+        for (int p = FirstOfDay(d); p <= LastOfDay(d); ++p)
+          if (At(Mtrx, b, p) > 1) counts = true;
+      if (counts) ++days;
+    }
+    bool passes = days >= At(DoublesRemForGrp, g);
+    int lastTried = 0;
+    if (passes && At(MustAllocateDay, b, 0) > 0 &&
+        ((At(DoublesForGrp, g) * 2 == At(PeriodsForGrp, g) &&
+          At(PeriodsRemForGrp, g) - At(MustAllocateDay, b, 0) < At(DoublesRemForGrp, g) * 2) ||
+         (At(PeriodsRemForGrp, g) == 1 && At(DoublesRemForGrp, g) == 1))) {
+      passes = false;
+      for (int p = 1; p <= P && !passes; ++p) {
+        if (At(Mtrx, b, p) <= 1) continue;
+        lastTried = p;
+        if (At(DoublePeriod, p) && p > 1 && (At(Mtrx, b, p - 1) > 0 || Placed(g, p - 1))) passes = true;
+        if (p < P && At(DoublePeriod, p + 1) && (At(Mtrx, b, p + 1) > 0 || Placed(g, p + 1))) passes = true;
+      }
+    }
+    if (!passes) {
+      Result = NotFeasible;
+      getInfeasibility(TheNo, 10, lastTried, g, Lastdouble);
+    }
+  }
+  for (int b = 1; b <= n && FeasibilityValue == 0; ++b) {
+    SetUpCountBlockDay(b);
+    const int g = GroupOf(b);
+    if (g > G || At(MaxSinglePrdsPerDayForGrp, g) >= 2 || At(DoublesForGrp, g) * 2 >= At(PeriodsForGrp, g) ||
+        At(PeriodsRemForGrp, g) <= At(MustAllocateDay, b, 0))
+      continue;
+    const int rem = At(PeriodsRemForGrp, g);
+    bool passes = false;
+    if (At(CountMult, b, 0) > 0) {
+      passes = true;
+      if (MiscTD && MiscTD->fMaxDaySpread) {
+        const int m = MaxSinglePeriodsForGroupOnDay(g, 0);
+        int sum = 0;
+        passes = false;
+        for (int d = 1; d <= D && !passes; ++d) {
+          sum += std::min(m, At(CountMult, b, d) + At(MustAllocateDay, b, d));
+          passes = sum >= rem;
+        }
+      }
+    } else if (At(CountBlockDay, 0) >= rem) {
+      passes = true;
+    } else if (At(DoublesRemForGrp, g) > 0) {
+      int k = 0;
+      for (int d = 1; d <= D && k < At(DoublesRemForGrp, g); ++d) {
+        bool counts = At(CountHalfDouble, b, d) > 0 || At(CountDouble, b, d) > 1;
+        if (!counts && At(MustAllocateDay, b, 0) > 0)
+          for (int p = FirstOfDay(d); p <= LastOfDay(d) && !counts; ++p)
+            counts = At(Mtrx, b, p) == 3 ||
+                     (At(DoublePeriod, p) && p > 1 && (At(Mtrx, b, p) > 1 || At(Mtrx, b, p - 1) > 1));
+        if (counts) ++k;
+      }
+      passes = At(CountBlockDay, 0) >= rem - k;
+    } else {
+      passes = At(CountBlockDay, 0) + At(MustAllocateDay, b, 0) >= rem;
+    }
+    if (!passes) {
+      Result = NotFeasible;
+      getInfeasibility(TheNo, 37, 0, g, lastSpread);
+    }
+  }
+}
+
+void TFeasibilityPass::finalTests() {
+  const int n = Blocks();
+  // The end-of-resource variants of the sequence's rules run first, each while no note is written.
+  if (FeasibilityValue == 0 && NinePointOneTD && LotMaxNo == LotActNo)
+    for (int b = 1; b <= n; ++b) {
+      const int g = GroupOf(b);
+      if (At(MaxSinglePrdsPerDayForGrp, g) == 1 &&
+          At(PeriodsRemForGrp, g) - At(MustAllocateDay, b, 0) > At(PeriodCountMax, b, 0)) {
+        Result = NotFeasible;
+        TheLAType = TheType;
+        getInfeasibility(TheNo, 37, 0, g, lastSpread);
+      }
+    }
+  if (FeasibilityValue == 0 && NinePointOneTD && At(MustAllocateDay, 0, 0) > 0 && LastChanceMode())
+    TchrsNeedingDaysOff();
+  if (FeasibilityValue == 0 && getColTotals(1, P) - CountTotNo < LotActNo - At(MustAllocateDay, 0, 0)) {
+    Result = NotFeasible;
+    if (DyNo2 < 0) DyNo2 = 0;
+    int period = 0;
+    if (DyNo2 > 0) {
+      period = FirstOfDay(DyNo2);
+    } else {
+      for (int p = 1; p <= P && period == 0; ++p)
+        if (At(CountCol, p) == 0 && FindIfEligibleOnPeriod(TheType, TheNo, p)) period = p;
+      if (period == 0 && TimesThru >= 2 && NoInfeasibilities == 0) NoInfeasibilities = 1;
+    }
+    getInfeasibility(TheNo, TheNo, period, 0, TheType);
+  }
+  if (Result == NotFeasible) {
+    if (!NinePointOneTD) LastCount = 0;
+  } else if (At(MustAllocateDay, 0, 0) > 0) {
+    const DegreesOfFeasibility before = Result;
+    Result = NoDegrees;
+    FeasibilityValue = 0;
+    NoInfeasibilities = 0;
+    if (LastChanceMode() && !(before == NoDegrees && TheLABkupTypeNo != 0)) setLastChance();
+  } else if ((Result == IsInEligible || Result == MoreThanNoDegrees) && LastChanceMode() && OVal == TheLANo &&
+             QVal == (IsRollClassKind(TheType) ? 3 : IsRoomKind(TheType) ? 2 : 1)) {
+    setLastChance();
+    TheLABkupTypeNo = QVal;
+    TheLABkupType = TheLAType;
+    TheLABkupNo = TheLANo;
+  }
+}
+
+void TFeasibilityPass::TchrsNeedingDaysOff() {
+  if (!IsTeacherKind(TheType)) return;
+  TTeacherTD* teacher = TeacherTDList->Item(TheNo - 1);
+  if (teacher->fDaysUnavailable <= 0) return;
+  const int n = Blocks();
+  int busy = 0, forced = 0, forcedDay = 0;
+  for (int d = 1; d <= D; ++d) {
+    bool isBusy = false;
+    for (int b = 1; b <= n && !isBusy; ++b)
+      for (int p = FirstOfDay(d); p <= LastOfDay(d) && !isBusy; ++p) isBusy = Placed(GroupOf(b), p);
+    if (isBusy)
+      ++busy;
+    else if (At(MustAllocateDay, 0, d) > 0) {
+      ++forced;
+      if (DyNo2 == 0) forcedDay = d;
+    }
+  }
+  const int mayWork = D - teacher->fDaysUnavailable;
+  if (forced > 0 && busy <= mayWork && busy + forced > mayWork) {
+    TheLAType = TheType;
+    getInfeasibility(TheNo, TheNo, forcedDay, 40, teacherA);
+    Result = NotFeasible;
+  }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Must-allocate registration
+
+QString TFeasibilityPass::MustAllocateText(int ValNo, int AGrpNo, int PrdNo, int DyNo) const {
+  const QString g = GetGrpOrMtng(AGrpNo), p = Words(PrdNo), r = ResourcePhrase(TheType, TheNo);
+  switch (ValNo) {
+    case 2: return g + " is the only group that can be allocated " + r + " on " + p;
+    case 3: return g + " has to be allocated on " + p + " to complete the double.";
+    case 4: return g + " has to be allocated on " + p + " and " + Words(PrdNo - 1) + " to get the double.";
+    case 5:
+      return g + " has to be allocated on " + p + " to get the spread. This group has more than one allocation per day.";
+    case 6:
+    case 7: return g + " has to be allocated on " + p + " to get the spread.";
+    case 8:
+      return g + " has to be allocated on " + p + " so that allocations " + r + " can be completed on " +
+             DayTDList->Item(DyNo - 1)->NameListFormat();
+    case 9: return g + " has to be allocated on " + p + " to get the (colour) spread.";
+    case 10:
+      return g + " is one of only two groups with the same teacher and room that can be allocated " + r + " on " + p;
+    case 11: return g + " is one of two groups taken " + r + " that has to be allocated on " + p;
+    default: return QString();
+  }
+}
+
+bool TFeasibilityPass::registerMustAllocate(int theNo, int ValNo, int BlckNo, int PrdNo, int AGrpNo, int DyNo) {
+  QString text;
+  if (LastChanceMode()) {
+    if (theNo != TheLANo || TheType != TheLAType) ClearLastChance();
+    TheLAType = TheType;
+    TheLANo = theNo;
+    NoColourCells = false;
+    text = MustAllocateText(ValNo, AGrpNo, PrdNo, DyNo);
+    const int column = IneligibleTestOnly == 3 ? At(ReversePeriodIndex, PrdNo) : PrdNo;
+    At(LastChanceIndex, BlckNo, column) = 2;
+    At(LastChanceMessage, BlckNo, column) = text;
+  }
+  At(Mtrx, BlckNo, PrdNo) = ValNo;
+  auto countDay = [&] {
+    ++At(MustAllocateDay, BlckNo, DyNo);
+    ++At(MustAllocateDay, BlckNo, 0);
+    if (NinePointOneTD) ++At(MustAllocateDay, 0, DyNo);
+    ++At(MustAllocateDay, 0, 0);
+  };
+  countDay();
+  IneligibleDueToAllocation(BlckNo, theNo, PrdNo, DyNo, AGrpNo);
+  At(CountCol, PrdNo) = 0;
+  AllocateType kind = TheType;
+  int number = theNo;
+  if (ValNo == 2) {
+    kind = PlainKind(TheType);
+  } else if (ValNo == 3 || ValNo == 4) {
+    kind = Lastdouble;
+    number = ValNo + 7;
+  } else if (ValNo == 6 || ValNo == 7) {
+    kind = lastSpread;
+    number = ValNo + 30;
+  }
+  if (ValNo == 4) {
+    At(Mtrx, BlckNo, PrdNo - 1) = 4;
+    IneligibleDueToAllocation(BlckNo, theNo, PrdNo - 1, DyNo, AGrpNo);
+    At(CountCol, PrdNo - 1) = 0;
+    countDay();
+    if (LastChanceMode()) {
+      const int column = IneligibleTestOnly == 3 ? At(ReversePeriodIndex, PrdNo - 1) : PrdNo - 1;
+      At(LastChanceIndex, BlckNo, column) = 2;
+      At(LastChanceMessage, BlckNo, column) = text;
+    }
+  }
+  ++LastCount;
+  getAllocation(kind, number, IneligibleTestOnly == 3 ? At(ReversePeriodIndex, PrdNo) : PrdNo, AGrpNo);
+  return true;
+}
+
+void TFeasibilityPass::IneligibleDueToAllocation(int BlckNo, int ATheNo, int PrdNo, int DyNo, int AGrpNo) {
+  const int n = FindBlcksForRCRmOrTchr(TheType, ATheNo);
+  if (At(CountCol, PrdNo) > 0)
+    for (int b = 1; b <= n; ++b)
+      if (b != BlckNo && At(Mtrx, b, PrdNo) == 1) {
+        At(Mtrx, b, PrdNo) = 0;
+        --At(CountCol, PrdNo);
+      }
+  bool closed = false;
+  int spared1 = 0, spared2 = 0;
+  if (At(CountMult, BlckNo, DyNo) > 0) {
+    if (--At(CountMult, BlckNo, DyNo) == 0) {
+      closed = true;
+      --At(CountMult, 0, DyNo);
+      --At(CountMult, BlckNo, 0);
+      --At(CountMult, 0, 0);
+    }
+  } else if (At(CountDouble, BlckNo, DyNo) > 0) {
+    closed = true;
+    if (At(DoublePeriod, PrdNo) && PrdNo > FirstOfDay(DyNo) && At(Mtrx, BlckNo, PrdNo - 1) == 1) spared1 = PrdNo - 1;
+    if (PrdNo < LastOfDay(DyNo) && At(DoublePeriod, PrdNo + 1) && At(Mtrx, BlckNo, PrdNo + 1) == 1) spared2 = PrdNo + 1;
+    At(CountDouble, BlckNo, DyNo) = 0;
+    At(CountHalfDouble, BlckNo, DyNo) = 1;
+    At(CountSingle, BlckNo, DyNo) = 1;
+  } else {
+    closed = At(CountHalfDouble, BlckNo, DyNo) == 1 || At(CountSingle, BlckNo, DyNo) > 0;
+  }
+  if (closed)
+    for (int p = FirstOfDay(DyNo); p <= LastOfDay(DyNo); ++p)
+      if (p != spared1 && p != spared2 && At(Mtrx, BlckNo, p) == 1) {
+        At(Mtrx, BlckNo, p) = 0;
+        --At(CountCol, p);
+      }
+  const int g = FindGrpfromRCRmOrTchr(TheType, ATheNo, BlckNo);
+  if (MiscTD && MiscTD->GetNoSites() > 1) checkSplitSiteSchools(g, ATheNo, DyNo, PrdNo);
+  deleteColours(g, BlckNo, ATheNo, DyNo);
+  if (At(MustAllocateDay, BlckNo, 0) > 0) {
+    if (At(MustAllocateDay, BlckNo, 0) >= At(PeriodsRemForGrp, AGrpNo))
+      for (int d = 1; d <= D; ++d)
+        if (MtrxEligPerOnDay(BlckNo, d) > 0) removeEligible(BlckNo, d, ATheNo, "due to all periods having been allocated.");
+    if (D >= 10 && EvenHalf && MiscTD && MiscTD->GetOptimiseSpread() && At(PeriodsForGrp, AGrpNo) == 2 &&
+        At(DoublesForGrp, AGrpNo) == 0 && At(PeriodsRemForGrp, AGrpNo) == 2 && At(MustAllocateDay, BlckNo, 0) == 1)
+      lookAtHalfCycle(BlckNo, ATheNo, DyNo, (DyNo - 1) / (D / 2) + 1);
+  }
+}
+
+void TFeasibilityPass::lookAtHalfCycle(int BlckNo, int ATheNo, int DyNo, int halfNo) {
+  const int from = halfNo == 1 ? 1 : D / 2 + 1, to = halfNo == 1 ? D / 2 : D;
+  for (int d = from; d <= to; ++d)
+    if (d != DyNo && MtrxEligPerOnDay(BlckNo, d) > 0)
+      removeEligible(BlckNo, d, ATheNo, "due to half the cycle limit being reached.");
+}
+
+void TFeasibilityPass::checkSplitSiteSchools(int AGrpNo, int ATheNo, int DyNo, int PrdNo) {
+  if (AGrpNo < 1 || AGrpNo > G) return;
+  const bool notFirst = PrdNo != FirstOfDay(DyNo), notLast = PrdNo != LastOfDay(DyNo);
+  if (!((notFirst && !At(PeriodSiteMove, PrdNo)) || (notLast && !At(PeriodSiteMove, PrdNo + 1)))) return;
+  TGroupTD* group = GroupTDList->Item(AGrpNo - 1);
+  const bool designated = MiscTD && MiscTD->fSiteMove;
+  const int n = FindBlcksForRCRmOrTchr(TheType, ATheNo);
+  for (int b = 1; b <= n; ++b) {
+    const int g2 = FindGrpfromRCRmOrTchr(TheType, ATheNo, b);
+    if (g2 == AGrpNo || g2 > G || g2 < 1) continue;
+    TGroupTD* group2 = GroupTDList->Item(g2 - 1);
+    for (TClassTD* c2 : group2->GetListClasses())
+      for (TClassTD* c : group->GetListClasses()) {
+        if (!c->GetTeacher() || !ObjsEqual(c->GetTeacher(), c2->GetTeacher()) || c->GetSiteNo() == c2->GetSiteNo())
+          continue;
+        auto remove = [&](int q) {
+          lastChanceDeleteRecord(ATheNo, b, q, 0,
+                                 "The Group " + group2->RollClassCodeAndBlockAndMRCGorClass() + " from site No " +
+                                     QString::number(c2->GetSiteNo()) + " had to be made ineligible on " + Words(q) +
+                                     " as " + group->RollClassCodeAndBlockAndMRCGorClass() + " from site No " +
+                                     QString::number(c->GetSiteNo()) + " was allocated on " + Words(PrdNo) +
+                                     (designated ? " and in a split site school teachers cannot move between sites on "
+                                                   "adjacent periods which are not designated for moving. Teacher "
+                                                 : " and in a split site school teachers cannot move between sites on "
+                                                   "a given day. Teacher ") +
+                                     c->GetTeacher()->NameListFormat() + " took classes in both groups.");
+          At(Mtrx, b, q) = 0;
+          --At(CountCol, q);
+        };
+        if (designated) {
+          if (notFirst && !At(PeriodSiteMove, PrdNo) && At(Mtrx, b, PrdNo - 1) == 1) remove(PrdNo - 1);
+          if (notLast && !At(PeriodSiteMove, PrdNo + 1) && At(Mtrx, b, PrdNo + 1) == 1) remove(PrdNo + 1);
+        } else {
+          for (int q = FirstOfDay(DyNo); q <= LastOfDay(DyNo); ++q)
+            if (At(Mtrx, b, q) == 1) remove(q);
+        }
+      }
+  }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Full-resource clashes and meetings
+
+bool TFeasibilityPass::FullResource(AllocateType K, int N) const {
+  if (IsRollClassKind(K)) return At(RCLotAct, N) == At(RCLotMax, N) && At(RCLotAct, N) > 0;
+  if (IsRoomKind(K)) return At(RLotAct, N) == At(RLotMax, N) && At(RLotAct, N) > 0;
+  return At(TLotAct, N) == At(TLotMax, N) && At(TLotAct, N) > 0;
+}
+
+int TFeasibilityPass::ResourcePeriodOf(AllocateType K, int N, int p) const {
+  if (IsRollClassKind(K)) return At(RCResourcePeriod, N, p);
+  if (IsRoomKind(K)) return At(RResourcePeriod, N, p);
+  return At(TResourcePeriod, N, p);
+}
+
+void TFeasibilityPass::AvoidClash(int theNo) {
+  const bool wasFree = Result == MoreThanNoDegrees;
+  const int blocks = FindBlcksForRCRmOrTchr(TheType, theNo);
+  const int U = int(RURRoomLimit.size()) - 2;
+  for (AllocateType K : {rClassA, roomA, teacherA}) {
+    const int count = IsRollClassKind(K) ? Count(RollClassTDList) : IsRoomKind(K) ? Count(RoomTDList) : Count(TeacherTDList);
+    for (int N = 1; N <= count; ++N) {
+      if (!FullResource(K, N)) continue;
+      const int kBlocks = FindBlcksForRCRmOrTchr(K, N);
+      for (int b = 1; b <= blocks; ++b) {
+        const int g = FindGrpfromRCRmOrTchr(TheType, theNo, b);
+        bool own = false;
+        for (int k = 1; k <= kBlocks && !own; ++k) own = FindGrpfromRCRmOrTchr(K, N, k) == g;
+        if (own) continue;
+        for (int p = 1; p <= P; ++p) {
+          if (At(CountCol, p) <= 0 || At(Mtrx, b, p) != 1) continue;
+          if (ResourcePeriodOf(K, N, p) <= 0) continue;
+          bool lost = true;
+          for (int k = 1; k <= kBlocks && lost; ++k) {
+            const int g2 = FindGrpfromRCRmOrTchr(K, N, k);
+            if (At(PossibleAA, g2, p) != 1 || At(ArrayGroupClash, g2, g) != 4) continue;
+            bool overload = false;
+            if (g <= G && g2 <= G)
+              for (int r = 1; r <= U && !overload; ++r)
+                overload = At(RURGroups, r, g) > 0 && At(RURGroups, r, g2) > 0 &&
+                           At(RURPeriods, r, p) + At(RURGroups, r, g) + At(RURGroups, r, g2) > At(RURRoomLimit, r);
+            if (!overload) lost = false;
+          }
+          if (!lost) continue;
+          --At(CountCol, p);
+          At(Mtrx, b, p) = 0;
+          OtherRollClassRoomOrTeacher = true;
+          QString who;
+          if (IsRollClassKind(K))
+            who = "from the Roll Class " + RollClassTDList->Item(N - 1)->GetCode();
+          else if (IsRoomKind(K))
+            who = "using the room " + RoomTDList->Item(N - 1)->NameListFormat();
+          else
+            who = "(or meeting) taken by the teacher " + TeacherTDList->Item(N - 1)->NameListFormat();
+          lastChanceDeleteRecord(theNo, b, p, 3, "No group " + who + " can be allocated if this allocation goes ahead.");
+          if (IneligibleTestOnly == 0 && !NinePointOneTD && wasFree) {
+            Result = IsInEligible;
+            ++LastIneligCount;
+            At(LastAllocate, LastIneligCount) = AllocRecord{notElig, theNo, g, p};
+          }
+          if (At(CountCol, p) == 0 && LotMaxNo <= LotActNo) {
+            if (NinePointOneTD) {
+              getInfeasibility(theNo, theNo, p, 0, PlainKind(TheType));
+            } else {
+              getInfeasibility(theNo, theNo, p, 0, TheType);
+              getInfeasibility(theNo, N, p, 0, K);
+            }
+            Result = NotFeasible;
+            TimesThru = 2;
+            return;
+          }
+        }
+      }
+    }
+  }
+}
+
+void TFeasibilityPass::MeetingLastChance() {
+  const int M = NoMeetingsTD();
+  Array1DInteger counts = Array1DIntegerSetLength({}, P);
+  int multi = 0;
+  auto blocks = [&](int m, int p) {
+    for (AllocateType K : {teacherA, roomA, rClassA}) {
+      const int count = IsRollClassKind(K) ? Count(RollClassTDList) : IsRoomKind(K) ? Count(RoomTDList) : Count(TeacherTDList);
+      for (int N = 1; N <= count; ++N) {
+        if (!FullResource(K, N) || ResourcePeriodOf(K, N, p) <= 0) continue;
+        bool helped = false;
+        const int kBlocks = FindBlcksForRCRmOrTchr(K, N);
+        for (int k = 1; k <= kBlocks && !helped; ++k) {
+          const int g2 = FindGrpfromRCRmOrTchr(K, N, k);
+          helped = At(PossibleAA, g2, p) == 1 && (g2 == m || At(ArrayGroupClash, g2, m) == 4);
+        }
+        if (!helped) return true;
+      }
+    }
+    return false;
+  };
+  for (int i = 1; i <= M && Result != NotFeasible; ++i) {
+    const int m = G + i;
+    if (At(PeriodsRemForGrp, m) != 1) continue;
+    std::vector<int> usable;
+    for (int p = 1; p <= P; ++p)
+      if (At(PossibleAA, m, p) == 1 && !blocks(m, p)) usable.push_back(p);
+    if (usable.empty()) {
+      Result = NotFeasible;
+      TheLAType = TheType;
+      getInfeasibility(0, 37, 0, m, lastSpread);
+    } else if (usable.size() == 1) {
+      Result = NoDegrees;
+      ++LastCount;
+      getAllocation(lastSpread, 0, usable.front(), m);
+    } else if (int(usable.size()) <= M) {
+      ++multi;
+      for (int p = 1; p <= P; ++p)
+        if (At(PossibleAA, m, p) == 1 && ++At(counts, p) == 1) ++At(counts, 0);
+    }
+  }
+  if (Result != MoreThanNoDegrees || multi < 2 || At(counts, 0) != multi) return;
+  const int k = multi;
+  std::vector<int> listed;
+  int candidatePeriod = 0, candidateMeeting = 0;
+  for (int i = 1; i <= M && int(listed.size()) < k; ++i) {
+    const int m = G + i;
+    if (At(PeriodsRemForGrp, m) != 1) continue;
+    int first = 0, eligible = 0;
+    for (int p = 1; p <= P; ++p)
+      if (At(PossibleAA, m, p) == 1) {
+        if (first == 0) first = p;
+        ++eligible;
+      }
+    const bool setPeriod = candidatePeriod == 0 && first > 0;
+    if (setPeriod) candidatePeriod = first;
+    if (eligible == k) {
+      listed.push_back(m);
+      if (candidateMeeting == 0) candidateMeeting = m;
+    }
+    if (setPeriod && candidateMeeting != m) candidatePeriod = 0;
+  }
+  if (int(listed.size()) != k || candidateMeeting == 0 || candidatePeriod == 0 ||
+      fTeachersOf[std::size_t(listed.front())].empty())
+    return;
+  for (std::size_t i = 0; i + 1 < listed.size(); ++i) {
+    const std::vector<int>& a = fTeachersOf[std::size_t(listed[i])];
+    const std::vector<int>& b = fTeachersOf[std::size_t(listed[i + 1])];
+    if (a.size() != b.size()) return;
+    for (int t : a)
+      if (std::find(b.begin(), b.end(), t) == b.end()) return;
+  }
+  Result = NoDegrees;
+  ++LastCount;
+  getAllocation(lastSpread, 0, candidatePeriod, candidateMeeting);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Day allowances, colours and same-period singles
+
+void TFeasibilityPass::CountItUp(int theNo, int ALotActNo) {
+  for (Array2DInteger* a : {&CountSingle, &CountDouble, &CountHalfDouble, &CountMult})
+    *a = Array2DIntegerInitialise(std::move(*a));
+  const int n = FindBlcksForRCRmOrTchr(TheType, theNo);
+  for (int b = 1; b <= n; ++b) {
+    const int g = FindGrpfromRCRmOrTchr(TheType, theNo, b);
+    const int rem = At(PeriodsRemForGrp, g);
+    if (rem < 1) continue;
+    const int m = MaxSinglePeriodsForGroupOnDay(g, 0);
+    const int must = At(MustAllocateDay, b, 0);
+    if (m > 1 && DoesOptimumSpreadApply(g)) {
+      int full = 0;
+      for (int d = 1; d <= D; ++d) {
+        const int taken = At(Allocated, b, d) + At(MustAllocateDay, b, d);
+        if (taken >= m) ++full;
+        At(CountMult, b, d) = std::max(0, std::min({MtrxEligPerOnDay(b, d), m - taken, rem}));
+      }
+      const int r = At(PeriodsForGrp, g) % D;
+      if (full > 0 && r > 0 && r <= full)
+        for (int d = 1; d <= D; ++d) {
+          const int a = At(CountMult, b, d);
+          if (a > 0 && a + At(Allocated, b, d) + At(MustAllocateDay, b, d) == m) --At(CountMult, b, d);
+        }
+      for (int d = 1; d <= D; ++d)
+        if (At(CountMult, b, d) > 0) {
+          ++At(CountMult, b, 0);
+          ++At(CountMult, 0, 0);
+        } else if (MtrxEligPerOnDay(b, d) > 0) {
+          removeEligible(b, d, theNo,
+                         "due to the spread limit for a groups requiring at least one allocation each day having been met.");
+        }
+    } else if (m > 1) {
+      for (int d = 1; d <= D; ++d) {
+        At(CountMult, b, d) = std::min(MtrxEligPerOnDay(b, d), rem);
+        if (At(CountMult, b, d) > 0) {
+          ++At(CountMult, b, 0);
+          ++At(CountMult, 0, 0);
+        }
+      }
+    } else if (rem > must) {
+      const bool wanted = At(DoublesRemForGrp, g) > MtrxDoubles(b, g);
+      auto placed = [&](int p) { return p >= 1 && (Placed(g, p) || At(Mtrx, b, p) > 1); };
+      for (int d = 1; d <= D; ++d)
+        for (int p = FirstOfDay(d); p <= LastOfDay(d); ++p) {
+          const bool withBefore = p > FirstOfDay(d) && At(DoublePeriod, p);
+          if (At(Mtrx, b, p) == 1) {
+            if (wanted && withBefore && At(Mtrx, b, p - 1) == 1) {
+              if (rem > must + 1) {
+                if (At(DoublePeriod, p - 1) && p - 1 > FirstOfDay(d) && At(Mtrx, b, p - 2) == 1) {
+                  ++At(CountDouble, b, d);
+                } else {
+                  At(CountDouble, b, d) += 2;
+                  if (At(CountSingle, b, d) > 0) --At(CountSingle, b, d);
+                }
+              }
+            } else if (wanted && withBefore) {
+              ++At(CountSingle, b, d);
+              if (placed(p - 1)) {
+                ++At(CountHalfDouble, b, d);
+                At(CountDouble, b, d) = 0;
+              }
+            } else {
+              ++At(CountSingle, b, d);
+            }
+          } else if (placed(p) && wanted && withBefore && At(Mtrx, b, p - 1) == 1) {
+            ++At(CountHalfDouble, b, d);
+            At(CountDouble, b, d) = 0;
+          }
+        }
+    }
+  }
+  if (At(CountMult, 0, 0) > 0)
+    for (int d = 1; d <= D; ++d) {
+      int periods = 0, sum = 0;
+      for (int p = FirstOfDay(d); p <= LastOfDay(d); ++p) {
+        bool any = false;
+        for (int b = 1; b <= n && !any; ++b) any = At(CountMult, b, 0) > 0 && At(Mtrx, b, p) == 1;
+        if (any) ++periods;
+      }
+      for (int b = 1; b <= n; ++b)
+        if (At(CountMult, b, 0) > 0) sum += At(CountMult, b, d);
+      At(CountMult, 0, d) = std::min(periods, sum);
+    }
+  for (int b = 1; b <= n; ++b) {
+    if (At(CountMult, b, 0) != 0) continue;
+    for (int d = 1; d <= D; ++d) {
+      if (At(CountDouble, b, d) > 0)
+        At(CountSingle, 0, d) += 2;
+      else if (At(CountSingle, b, d) > 0 || At(CountHalfDouble, b, d) > 0)
+        At(CountSingle, 0, d) += 1;
+    }
+  }
+  SameDayColours(theNo);
+  GetCountColDay();
+  SamePeriodSingles(theNo);
+  CountNoX = getColTotals(1, P);
+  setBlcks.Clear();
+  if (ALotActNo - At(MustAllocateDay, 0, 0) == CountNoX)
+    for (int b = 1; b <= n; ++b) setBlcks.Include(b);
+}
+
+int TFeasibilityPass::DayAllowance(int b, int d) const {
+  if (At(CountMult, b, d) != 0) return At(CountMult, b, d);
+  if (At(CountDouble, b, d) > 0) return 2;
+  if (At(CountSingle, b, d) > 0) return 1;
+  return 0;
+}
+
+int TFeasibilityPass::getMtrxRank(int DyNo) const {
+  int rank = At(CountColDay, DyNo) - At(CountMult, 0, DyNo) - At(CountSingle, 0, DyNo);
+  if (At(CountSames, 0, DyNo) < At(CountSingle, 0, DyNo)) rank += At(CountSames, 0, DyNo) - At(CountSames, 1, DyNo);
+  return rank;
+}
+
+void TFeasibilityPass::SameDayColours(int theNo) {
+  CountColoursAvail = Array2DIntegerInitialise(std::move(CountColoursAvail));
+  CountColoursLimit = Array2DIntegerInitialise(std::move(CountColoursLimit));
+  std::vector<int> periods(std::size_t(NoColorGroups + 2), 0), doubles(std::size_t(NoColorGroups + 2), 0);
+  const int n = FindBlcksForRCRmOrTchr(TheType, theNo);
+  for (int b = 1; b <= n; ++b) {
+    const int g = FindGrpfromRCRmOrTchr(TheType, theNo, b);
+    if (g > G || g < 1 || At(GroupColorNo, g) < 1) continue;
+    const int c = At(GroupColorNo, g);
+    At(periods, c) += At(PeriodsForGrp, g);
+    At(doubles, c) += At(DoublesForGrp, g);
+    for (int d = 1; d <= D; ++d) {
+      const int a = DayAllowance(b, d);
+      At(CountColoursAvail, c, d) += a;
+      if (At(CountColoursLimit, c, d) < a)
+        At(CountColoursLimit, c, d) = a;
+      else if (At(doubles, c) == 0 && At(periods, c) / D > a)
+        ++At(CountColoursLimit, c, d);
+    }
+  }
+  for (int c = 1; c <= NoColorGroups; ++c)
+    for (int d = 1; d <= D && At(doubles, c) > D; ++d)
+      if (At(CountColoursAvail, c, d) > At(CountColoursLimit, c, d)) {
+        At(CountColoursLimit, c, d) += 2;
+        --At(doubles, c);
+      }
+  for (int d = 1; d <= D; ++d)
+    for (int c = 1; c <= NoColorGroups; ++c) {
+      At(CountColoursLimit, 0, d) += At(CountColoursLimit, c, d);
+      At(CountColoursAvail, 0, d) += At(CountColoursAvail, c, d);
+      At(CountColoursAvail, 0, 0) += At(CountColoursAvail, c, d);
+      At(CountColoursLimit, c, 0) += At(CountColoursLimit, c, d);
+    }
+}
+
+void TFeasibilityPass::SamePeriodSingles(int theNo) {
+  CountSames = Array2DIntegerInitialise(std::move(CountSames));
+  std::vector<bool> periodCheck(std::size_t(P + 2), true);
+  const int n = FindBlcksForRCRmOrTchr(TheType, theNo);
+  auto candidate = [&](int b, int d) {
+    const int g = FindGrpfromRCRmOrTchr(TheType, theNo, b);
+    return (At(CountSingle, b, d) > 0 || At(CountMult, b, d) > 0) && (g > G || At(GroupColorNo, g) == 0) &&
+           MtrxEligPerOnDay(b, d) == 1;
+  };
+  for (int d = 1; d <= D; ++d) {
+    if (At(CountColDay, d) < 2) continue;
+    for (int b = 1; b < n; ++b) {
+      if (!candidate(b, d)) continue;
+      const int p = findPeriodDoubleUp(b, d);
+      if (p < 1 || !periodCheck[std::size_t(p)]) continue;
+      for (int b2 = b + 1; b2 <= n; ++b2) {
+        if (!candidate(b2, d) || findPeriodDoubleUp(b2, d) != p) continue;
+        if (periodCheck[std::size_t(p)]) {
+          At(CountSames, 0, d) += 2;
+          At(CountSames, 1, d) += 1;
+          At(CountSames, At(CountSames, 0, d), d) = b;
+          periodCheck[std::size_t(p)] = false;
+        } else {
+          At(CountSames, 0, d) += 1;
+        }
+        At(CountSames, At(CountSames, 0, d) + 1, d) = b2;
+      }
+    }
+  }
+}
+
+int TFeasibilityPass::findPeriodDoubleUp(int BlckNo, int DyNo) const {
+  int result = 0;
+  for (int p = FirstOfDay(DyNo); p <= LastOfDay(DyNo); ++p)
+    if (At(Mtrx, BlckNo, p) == 1) result = result == 0 ? p : -1;
+  return result;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Combinations and top roll class
+
+DegreesOfFeasibility TFeasibilityPass::GetCombinations(int ATheNo, bool include) {
+  if (TheType != RClassDayA || !MiscTD || !MiscTD->GetOptimiseSpread() || At(RCLotMax, ATheNo) != At(RCLotAct, ATheNo))
+    return MoreThanNoDegrees;
+  int spread[7] = {0, 0, 0, 0, 0, 0, 0};
+  int doublesRemaining = 0;
+  const int n = At(GroupNoFromRC, ATheNo, 0);
+  auto onlyOddDoubles = [&](int g) {
+    return At(PeriodsForGrp, g) == 2 * At(DoublesForGrp, g) && At(DoublesForGrp, g) % 2 == 1;
+  };
+  for (int b = 1; b <= n; ++b) {
+    const int g = At(GroupNoFromRC, ATheNo, b);
+    if (At(TriplesForGrp, g) != 0 || At(QuadsForGrp, g) != 0) return MoreThanNoDegrees;
+    if (At(PeriodsForGrp, g) % 2 == 1) {
+      spread[1] += At(PeriodsForGrp, g);
+      ++spread[3];
+    } else if (onlyOddDoubles(g)) {
+      spread[2] += At(DoublesForGrp, g);
+      doublesRemaining += At(DoublesRemForGrp, g);
+      ++spread[4];
+      if (spread[5] == 0) spread[5] = g;
+    } else {
+      spread[0] += At(PeriodsForGrp, g);
+    }
+    if (At(DoublesRemForGrp, g) > 0 && At(PeriodsRemForGrp, g) == 0) ++spread[6];
+  }
+  if (spread[2] % 2 == 0) return MoreThanNoDegrees;
+  if (spread[1] == 0) {
+    if (spread[0] > 0 && include && spread[6] == 0 && spread[5] >= 1) {
+      getInfeasibility(ATheNo, 36, 0, spread[5], lastSpread);
+      return NotFeasible;
+    }
+    return MoreThanNoDegrees;
+  }
+  if (spread[3] != 2 || doublesRemaining != 0) return MoreThanNoDegrees;
+  // Before the resource's matrix is built (the first sweep) its rows still hold the last resource's
+  // cells, so only the allocations count there.
+  int first = 0, second = 0;
+  for (int b = 1; b <= n; ++b) {
+    const int g = At(GroupNoFromRC, ATheNo, b);
+    if (!onlyOddDoubles(g)) continue;
+    auto placed = [&](int p) { return Placed(g, p) || (!include && At(Mtrx, b, p) > 1); };
+    for (int p = 2; p <= P; ++p)
+      if (At(DoublePeriod, p) && placed(p) && placed(p - 1)) (p > HalfWay ? second : first) += 2;
+  }
+  if (std::abs(first - second) != 2) return MoreThanNoDegrees;
+  for (int b = 1; b <= n; ++b) {
+    const int g = At(GroupNoFromRC, ATheNo, b);
+    if (At(PeriodsForGrp, g) % 2 == 0) continue;
+    Array1DInteger& c = At(BlckNoCountLongCycle, b);
+    if (second > first) {
+      if (At(c, 9) < At(c, 5)) At(c, 9) = At(c, 5);
+      if (At(c, 6) == At(c, 5) && At(c, 6) > 0) --At(c, 6);
+      if (At(c, 11) < At(c, 7)) At(c, 11) = At(c, 7);
+      if (At(c, 8) == At(c, 7) && At(c, 8) > 0) --At(c, 8);
+    } else {
+      if (At(c, 10) < At(c, 6)) At(c, 10) = At(c, 6);
+      if (At(c, 6) == At(c, 5) && At(c, 5) > 0) --At(c, 5);
+      if (At(c, 12) < At(c, 8)) At(c, 12) = At(c, 8);
+      if (At(c, 8) == At(c, 7) && At(c, 7) > 0) --At(c, 7);
+    }
+  }
+  return MoreThanNoDegrees;
+}
+
+bool TFeasibilityPass::TopRollClassNotFilled(int theNo) {
+  if (theNo != 1 || !IsRollClassKind(TheType) || MinMatch.empty() || At(MinMatch, 0, 0) == 0 ||
+      At(RCLotAct, theNo) == At(MustAllocateDay, 0, 0))
+    return false;
+  bool result = false;
+  const int n = Blocks();
+  for (int b = 1; b <= n && b + 1 < int(MinMatch.size()); ++b) {
+    if (At(MinMatch, b, 0) <= 0) continue;
+    const int g = GroupOf(b);
+    const int placed = At(PeriodsForGrp, g) - At(PeriodsRemForGrp, g) + At(MustAllocateDay, b, 0);
+    const int open = At(PeriodsRemForGrp, g) - At(MustAllocateDay, b, 0);
+    auto placedB = [&](int p) { return Placed(g, p) || At(Mtrx, b, p) > 1; };
+    auto openB = [&](int p) { return At(Mtrx, b, p) == 1; };
+    for (int g2 = 1; g2 <= G && g2 + 1 < int(At(MinMatch, 0).size()); ++g2) {
+      if (At(MinMatch, 0, g2) <= 0) continue;
+      int common = 0;
+      const int most = std::min(open, At(PeriodsRemForGrp, g2));
+      const bool sets = placed > 0 && At(PeriodsForGrp, g2) > At(PeriodsRemForGrp, g2);
+      auto placedG2 = [&](int p) { return sets && Placed(g2, p); };
+      auto openG2 = [&](int p) { return sets && At(PossibleAA, g2, p) == 1; };
+      for (int p = 1; p <= P; ++p)
+        if (placedG2(p) && placedB(p)) ++common;
+      if (At(MinMatch, b, g2) != common + most) continue;
+      int shared = 0;
+      for (int p = 1; p <= P; ++p)
+        if ((placedG2(p) && openB(p)) || (openB(p) && openG2(p)) || (openG2(p) && placedB(p))) ++shared;
+      if (shared != most) continue;
+      for (int p = 1; p <= P; ++p) {
+        const int code = At(PossibleAA, g2, p);
+        if (At(Mtrx, b, p) != 1 || !(code == 0 || code == 3 || code == 5)) continue;
+        lastChanceDeleteRecord(theNo, b, p, 0,
+                               "Eligible periods for " + GetGrpOrMtng(g) + " need to be made ineligible on " + Words(p) +
+                                   " due to the need of the group to be allocated with " + GetGrpOrMtng(g2));
+        At(Mtrx, b, p) = 0;
+        --At(CountCol, p);
+        result = true;
+      }
+    }
+  }
+  return result;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Free choice
+
+void TFeasibilityPass::selectAtLeastOneDFAllocation(int ALotMaxNo, int ALotActNo, int /*ACountTotNo*/, int theNo) {
+  int slackMin = P + 1;
+  for (const auto& [act, max] : {std::pair{&TLotAct, &TLotMax}, std::pair{&RLotAct, &RLotMax}, std::pair{&RCLotAct, &RCLotMax}}) {
+    for (int n = 1; n + 1 < int(act->size()) && slackMin > 0; ++n)
+      if (At(*act, n) > 0) slackMin = std::min(slackMin, std::max(0, At(*max, n) - At(*act, n)));
+    if (slackMin == 0) break;
+  }
+  // A resource looser than the tightest one, outside a tight position, offers no choice.
+  if (!(ALotMaxNo - ALotActNo <= slackMin || !setBlcks.Empty())) return;
+
+  TChoice c;
+  if (MoreThan1DegFreeCount > 0) {
+    const AllocRecord& first = At(MoreThan1DegFreeAllocate, 1);
+    c.PriorityNo = first.AllocNumber;
+    c.OldType = first.AllocType;
+    c.OldGrpNo = first.AllocGroup;
+  }
+  c.OldValNo = c.PriorityNo % 100;
+  c.OldCountNo = c.PriorityNo / 100 % 100;
+  c.OldSequenceNo = c.PriorityNo / 10000;
+
+  const int blocks = FindBlcksForRCRmOrTchr(TheType, theNo);
+  const bool inSet = !setBlcks.Empty();
+  auto colCount = [&](int p) { return inSet ? At(SetBlckCol, p) : At(CountCol, p); };
+  auto dayCount = [&](int d) { return inSet ? At(SetBlckDay, d) : At(CountColDay, d); };
+  auto blockCounts = [&](int b) { return !inSet || setBlcks.Contains(b); };
+  auto NumberOfValCols = [&](int d, int v) {
+    int n = 0;
+    for (int p = FirstOfDay(d); p <= LastOfDay(d); ++p)
+      if (colCount(p) == v) ++n;
+    return n;
+  };
+
+  auto limitWithDoublesNotExceeded = [&](int d, int g) {
+    if (D < 10 || At(PeriodsRemForGrp, g) == 0 || !DoesOptimumSpreadApply(g)) return true;
+    PeriodSpreadCheck = Array1DIntegerSetLength(std::move(PeriodSpreadCheck), P);
+    for (int p = 1; p <= P; ++p) {
+      const int code = At(PossibleAA, g, p);
+      if (code == 0 || code == 3 || code == 5)
+        At(PeriodSpreadCheck, p) = 0;
+      else if (code == 1)
+        At(PeriodSpreadCheck, p) = 1;
+      else if (PlacedCode(code))
+        At(PeriodSpreadCheck, p) = 2;
+    }
+    int at = 0;
+    for (int p = FirstOfDay(d) + 1; p <= LastOfDay(d) && at == 0; ++p)
+      if (At(DoublePeriod, p) && At(PeriodSpreadCheck, p) == 1 && At(PeriodSpreadCheck, p - 1) == 1) at = p;
+    if (at == 0) return true;
+    At(PeriodSpreadCheck, at) = 2;
+    At(PeriodSpreadCheck, at - 1) = 2;
+    DailyLimitReach(g, 0, GroupMaxPeriodsPerDay);
+    if (At(PeriodSpreadCheck, at) > 2) return false;
+    for (int p = 1; p <= P; ++p) {
+      int& v = At(PeriodSpreadCheck, p);
+      if (v >= 5)
+        v -= 4;
+      else if (v >= 3)
+        v -= 2;
+    }
+    CycleLimitReach(g, 0, GroupMaxPeriodsPerDay);
+    return At(PeriodSpreadCheck, at) < 3;
+  };
+
+  auto CanMakeSelection = [&](AllocateType TheType1, AllocateType TheType2, int sequenceNo, int DyNo, int BlckNo) {
+    const int g = GroupOf(BlckNo);
+    if (NinePointOneTD && TheType1 == DoubleA && TheType2 == DoubleA && !limitWithDoublesNotExceeded(DyNo, g))
+      return false;
+    const int b = (At(PeriodsForGrp, g) - At(DoublesForGrp, g)) / D, a = At(PeriodsForGrp, g) % D;
+    const int mn = At(PeriodCountMin, BlckNo, DyNo), mx = At(PeriodCountMax, BlckNo, DyNo);
+    if (mn == mx && CountedMin < 3 && b == 0) {
+      CountedMin = 3;
+      return true;
+    }
+    if (CountedMin == 3 && (mn < mx || b > 0)) return false;
+    if (mn > 0 && CountedMin < 2 && b == 0) {
+      CountedMin = 2;
+      return true;
+    }
+    if (CountedMin > 1 && (mn == 0 || b > 0)) return false;
+    if (mn == mx && CountedMin == 0 && b > 0 && a > 0) {
+      CountedMin = 1;
+      return true;
+    }
+    if (CountedMin != 0 && mn == 0) return false;
+    if (c.OldValNo < 1 || c.phaseValNo < c.OldValNo) return true;
+    const int mine = At(NoClassesInGrpWithTchrOrRoom, g), old = At(NoClassesInGrpWithTchrOrRoom, c.OldGrpNo);
+    if (old < mine) return true;
+    if (old > mine) return false;
+    if (TheType1 == DoubleA && c.OldType == autoA) return true;
+    if (TheType1 != c.OldType) return false;
+    if (TheType2 == DoubleA && c.OldType2 == autoA) return true;
+    if (TheType2 != c.OldType2) return false;
+    if (c.OldValNo < c.phaseValNo) return true;
+    return c.OldValNo == c.phaseValNo && c.OldSequenceNo < sequenceNo;
+  };
+
+  auto makeSelection = [&](AllocateType TheType1, AllocateType TheType2, int sequenceNo, int theCountNo, int GrpNo1,
+                           int AGrpNo2, int PrdNo1, int PrdNo2) {
+    c.OldValNo = c.phaseValNo;
+    c.OldGrpNo = GrpNo1;
+    c.OldType = TheType1;
+    c.OldSequenceNo = sequenceNo;
+    c.OldCountNo = theCountNo;
+    c.PriorityNo = sequenceNo * 10000 + theCountNo * 100 + c.phaseValNo;
+    if (AGrpNo2 > 0) {
+      c.OldGrpNo2 = AGrpNo2;
+      c.OldType2 = TheType2;
+    }
+    if (MoreThan1DegFreeAllocate.size() < 8) MoreThan1DegFreeAllocate.resize(8);
+    MoreThan1DegFreeCount = 1;
+    if (NinePointOneTD && TheType1 == DoubleA && At(DoublesRemForGrp, GrpNo1) < 1 && At(PeriodsForGrp, GrpNo1) <= D) {
+      getAllocation(TheType2, c.PriorityNo, PrdNo2, AGrpNo2);
+    } else {
+      getAllocation(TheType1, c.PriorityNo, PrdNo1, GrpNo1);
+      if (AGrpNo2 >= 1) {
+        MoreThan1DegFreeCount = 2;
+        getAllocation(TheType2, c.PriorityNo, PrdNo2, AGrpNo2);
+      }
+    }
+    c.recorded = true;
+    return true;
+  };
+
+  auto raiseMin = [&](int b, int d) {
+    int& mn = At(PeriodCountMin, b, d);
+    if (mn == 0 && mn < At(PeriodCountMax, b, d)) mn = 1;
+  };
+  auto contains = [](const std::vector<int>& set, int b) { return std::find(set.begin(), set.end(), b) != set.end(); };
+
+  // Phase 2: a pair of blocks that alone can take the columns of count 2 of a day.
+  c.phaseValNo = 2;
+  c.SetOfTwo.assign(std::size_t(P + 2), {});
+  c.SetOfTwoNumber = Array1DIntegerSetLength({}, P);
+  c.SetOfTwoCount = Array1DIntegerSetLength({}, D);
+  for (int d = 1; d <= D; ++d) {
+    if (dayCount(d) < 1 || NumberOfValCols(d, 2) <= 0) continue;
+    for (int p = FirstOfDay(d); p <= LastOfDay(d); ++p) {
+      if (colCount(p) != 2) continue;
+      std::vector<int> set;
+      for (int b = 1; b <= blocks; ++b)
+        if (blockCounts(b) && At(Mtrx, b, p) == 1) set.push_back(b);
+      int found = 0;
+      for (int q = p - 1; q >= 1 && c.StNo > 0 && found == 0; --q)
+        if (!c.SetOfTwo[std::size_t(q)].empty() && c.SetOfTwo[std::size_t(q)] == set) found = At(c.SetOfTwoNumber, q);
+      if (found > 0) {
+        At(c.SetOfTwoNumber, p) = found;
+      } else {
+        At(c.SetOfTwoNumber, p) = ++c.StNo;
+        ++At(c.SetOfTwoCount, d);
+      }
+      c.SetOfTwo[std::size_t(p)] = set;
+    }
+  }
+  bool result = false;
+  if (c.StNo > 0) {
+    c.SetOfTwoTotal = Array2DIntegerSetLength({}, D, c.StNo);
+    for (int d = 1; d <= D; ++d)
+      for (int p = FirstOfDay(d); p <= LastOfDay(d); ++p)
+        if (const int n = At(c.SetOfTwoNumber, p); n > 0) {
+          ++At(c.SetOfTwoTotal, d, n);
+          ++At(c.SetOfTwoTotal, d, 0);
+          ++At(c.SetOfTwoTotal, 0, n);
+        }
+    int DyNo2 = 0, CountNo2 = 0;
+    auto update = [&](int d, int n) {
+      DyNo2 = d;
+      CountNo2 = n;
+      if (At(c.SetOfTwoCount, d) != 1) return false;
+      int p = 0;
+      for (int q = FirstOfDay(d); q <= LastOfDay(d) && p == 0; ++q)
+        if (c.SetOfTwo[std::size_t(q)].size() >= 2) p = q;
+      if (p == 0) return false;
+      int BlckNo = c.SetOfTwo[std::size_t(p)].front(), BlckNo2 = c.SetOfTwo[std::size_t(p)].back();
+      int g1 = GroupOf(BlckNo), g2 = GroupOf(BlckNo2);
+      auto swap = [&] {
+        std::swap(BlckNo, BlckNo2);
+        std::swap(g1, g2);
+      };
+      const int v = At(c.SetOfTwoTotal, d, n);
+      auto hasDoubles = [&](int g) { return At(DoublesRemForGrp, g) > 0 && At(PeriodsRemForGrp, g) > 1; };
+      auto getLongSequence = [&] {
+        int at = 0;
+        for (int q = p; q <= LastOfDay(d) && at == 0; ++q)
+          if (q > FirstOfDay(d) && At(DoublePeriod, q) && contains(c.SetOfTwo[std::size_t(q)], BlckNo) &&
+              contains(c.SetOfTwo[std::size_t(q)], BlckNo2) && contains(c.SetOfTwo[std::size_t(q - 1)], BlckNo) &&
+              contains(c.SetOfTwo[std::size_t(q - 1)], BlckNo2))
+            at = q;
+        if (at == 0) return false;
+        raiseMin(BlckNo, d);
+        if (CanMakeSelection(DoubleA, DoubleA, v, d, BlckNo))
+          return makeSelection(DoubleA, DoubleA, v, 0, g1, g2, at, at);
+        return false;
+      };
+      if (v == 2 || (FindNoDaysRequiredToScheduleGroup(g1) <= D && FindNoDaysRequiredToScheduleGroup(g2) <= D)) {
+        if (At(NoClassesInGrpWithTchrOrRoom, g1) < At(NoClassesInGrpWithTchrOrRoom, g2)) swap();
+        if (v == 2 && At(CountDouble, BlckNo, d) == 0 && At(CountDouble, BlckNo2, d) == 0) {
+          if (At(DoublesRemForGrp, g1) == 0 && hasDoubles(g2)) swap();
+          raiseMin(BlckNo, d);
+          if (CanMakeSelection(autoA, autoA, 2, d, BlckNo)) return makeSelection(autoA, autoA, 2, 0, g1, g2, p, p);
+          return false;
+        }
+        if (v == 3 && (hasDoubles(g1) || hasDoubles(g2))) return getLongSequence();
+        if (v == 4 && hasDoubles(g1) && hasDoubles(g2)) return getLongSequence();
+        return false;
+      }
+      if (At(PeriodsRemForGrp, g1) > At(PeriodsRemForGrp, g2)) swap();
+      int i = 0;
+      for (int b : {BlckNo, BlckNo2}) {
+        const int g = GroupOf(b);
+        if (FindNoDaysRequiredToScheduleGroup(g) > D)
+          i += At(CountMult, b, d);
+        else if (At(CountDouble, b, d) > 0)
+          i += 2;
+        else if (At(CountSingle, b, d) > 0)
+          i += 1;
+      }
+      if (v != i) return false;
+      raiseMin(BlckNo, d);
+      if (CanMakeSelection(autoA, autoA, v, d, BlckNo)) return makeSelection(autoA, autoA, v, 0, g1, g2, p, p);
+      return false;
+    };
+    for (int d = 1; d <= D; ++d)
+      for (int n = 1; n <= c.StNo; ++n)
+        if (At(c.SetOfTwoTotal, d, n) > 0 &&
+            ((DyNo2 == 0 && CountNo2 == 0) || At(c.SetOfTwoTotal, d, n) >= At(c.SetOfTwoTotal, DyNo2, CountNo2)))
+          result = update(d, n) || result;
+  }
+
+  // A double that must share a period already taken, with an open period on each side.
+  if (!result && (c.OldValNo == 0 || c.OldValNo > 2))
+    for (int b = 1; b <= blocks && !result; ++b) {
+      const int g = GroupOf(b);
+      if (!(At(DoublesRemForGrp, g) > 0 && At(PeriodsRemForGrp, g) > 0 &&
+            At(PeriodsRemForGrp, g) < 2 * At(DoublesRemForGrp, g)))
+        continue;
+      for (int d = 1; d <= D && !result; ++d)
+        for (int m = FirstOfDay(d) + 1; m < LastOfDay(d) && !result; ++m)
+          if (At(DoublePeriod, m) && At(DoublePeriod, m + 1) && At(Mtrx, b, m - 1) == 1 && At(Mtrx, b, m + 1) == 1 &&
+              (At(Mtrx, b, m) > 1 || Placed(g, m))) {
+            const int at = At(CountCol, m + 1) < At(CountCol, m - 1) ? m + 1 : m - 1;
+            result = makeSelection(autoA, autoA, 2, 0, g, 0, at, 0);
+          }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------
+
+bool getAllocation(AllocateType TheType, int theNo, int PrdNo, int GrpNo) {
+  if (LastIneligCount > 0) LastIneligCount = 0;
+  const AllocRecord record{TheType, theNo, GrpNo, PrdNo};
+  if (TheType == autoA || TheType == DoubleA)
+    At(MoreThan1DegFreeAllocate, MoreThan1DegFreeCount) = record;
+  else
+    At(LastAllocate, LastCount) = record;
+  return true;
+}
+
+DegreesOfFeasibility AllocationFeasibility(std::uint8_t IneligibleTestOnly, int HalfWay) {
+  TFeasibilityPass pass(IneligibleTestOnly, HalfWay);
+  return pass.Run();
+}

@@ -1,0 +1,387 @@
+#include <gtest/gtest.h>
+
+#include "timetable/analysis/feasibility_frame.h"
+#include "timetable/analysis/feasibility_test_school.h"
+#include "timetable/model/misc_td.h"
+
+namespace {
+
+using FeasibilityPass = TFeasibilityTest;
+
+std::vector<AllocRecord> Records(const TAllocRecord& list, int count) {
+  return std::vector<AllocRecord>(list.begin() + 1, list.begin() + 1 + count);
+}
+
+TEST_F(FeasibilityPass, ATeacherWithMorePeriodsThanOpenPeriodsIsNotFeasible) {
+  MakeCycle(5, 2);
+  TClassGroupTD* a = Block("8A", 1, 3, "T3", "R3");
+  TClassGroupTD* b = Block("8B", 1, 3, "T3", "R4");
+  Prepare();
+  for (TClassGroupTD* cg : {a, b}) Close(cg, {6, 7, 8, 9, 10});
+  for (int mode : {0, 1}) {
+    ResetResults();
+    EXPECT_EQ(Run(mode), NotFeasible) << mode;
+    ASSERT_EQ(NoInfeasibilities, 1) << mode;
+    EXPECT_EQ(nonAllocate.at(1), Rec(teacherA, T("T3")->GetOrderNo(), 0, 6)) << mode;
+    EXPECT_EQ(FeasibilityValue, 2);
+    EXPECT_EQ(TheLANo, T("T3")->GetOrderNo());
+  }
+}
+
+// Slack: T1 and R2 5, 7A 6, 8A 7, T2 and R1 8. R2 is the first of the tightest, and its two blocks are
+// the only candidates of every column.
+TEST_F(FeasibilityPass, ALooseSchoolTakesItsChoiceFromTheTightestResource) {
+  MakeCycle(5, 2);
+  Block("7A", 1, 2, "T1", "R1");
+  TClassGroupTD* b = Block("7A", 2, 2, "T2", "R2");
+  TClassGroupTD* c = Block("8A", 1, 3, "T1", "R2");
+  Prepare();
+  for (int mode : {0, 1}) {
+    ResetResults();
+    EXPECT_EQ(Run(mode), MoreThanNoDegrees) << mode;
+    EXPECT_EQ(NoInfeasibilities, 0);
+    EXPECT_EQ(LastCount, 0);
+    EXPECT_EQ(LastIneligCount, 0);
+  }
+  ResetResults();
+  Run(0);
+  ASSERT_EQ(MoreThan1DegFreeCount, 2);
+  EXPECT_EQ(Records(MoreThan1DegFreeAllocate, 2),
+            (std::vector<AllocRecord>{Rec(autoA, 20002, G(b), 1), Rec(autoA, 20002, G(c), 1)}));
+}
+
+// 9A block 1 is T4's only group and may go only at periods 1 and 3, so T4 is full; 7A block 1 shares its
+// room and so clashes with it there. Room R5 has six periods to receive and five open.
+class FullTeacherAndBusyRoom : public TFeasibilityTest {
+public:
+  void SetUp() override {
+    TFeasibilityTest::SetUp();
+    MakeCycle(5, 2);
+    a1 = Block("7A", 1, 2, "T1", "R9");
+    a2 = Block("7A", 2, 2, "T2", "R2");
+    full = Block("9A", 1, 2, "T4", "R9");
+    h1 = Block("10A", 1, 3, "T5", "R5");
+    h2 = Block("10B", 1, 3, "T6", "R5");
+    Prepare();
+    CloseAllBut(full, {1, 3});
+    for (TClassGroupTD* cg : {h1, h2}) Close(cg, {6, 7, 8, 9, 10});
+  }
+  TClassGroupTD *a1 = nullptr, *a2 = nullptr, *full = nullptr, *h1 = nullptr, *h2 = nullptr;
+};
+
+TEST_F(FullTeacherAndBusyRoom, ModeZeroStopsAtTheRollClassesWithTheCellsAFullTeacherNeeds) {
+  EXPECT_EQ(Run(0), IsInEligible);
+  const int rc = RC("7A")->GetOrderNo();
+  EXPECT_EQ(LastIneligCount, 2);
+  EXPECT_EQ(Records(LastAllocate, 2), (std::vector<AllocRecord>{Rec(notElig, rc, G(a1), 1), Rec(notElig, rc, G(a1), 3)}));
+  EXPECT_EQ(NoInfeasibilities, 0) << "rooms and teachers are not examined";
+}
+
+TEST_F(FullTeacherAndBusyRoom, ModeOneGoesOnToTheRoomThatIsOverCommitted) {
+  EXPECT_EQ(Run(1), NotFeasible);
+  EXPECT_EQ(LastIneligCount, 0);
+  ASSERT_EQ(NoInfeasibilities, 1);
+  EXPECT_EQ(nonAllocate.at(1), Rec(roomA, R("R5")->GetOrderNo(), 0, 6));
+}
+
+TEST_F(FeasibilityPass, TheLastChanceModesExplainEveryCellAFullResourceCloses) {
+  MakeCycle(5, 2);
+  Block("7A", 1, 2, "T1", "R9");
+  Block("7A", 2, 2, "T2", "R2");
+  TClassGroupTD* full = Block("9A", 1, 2, "T4", "R9");
+  Prepare();
+  CloseAllBut(full, {1, 3});
+  for (int mode : {2, 3}) {
+    SizeLastChanceTables();
+    ResetResults();
+    EXPECT_EQ(Run(mode), MoreThanNoDegrees) << mode;
+    // The tables describe the last resource that closed a cell: T1, whose only block is 7A block 1.
+    EXPECT_EQ(TheLAType, TeacherDayA) << mode;
+    EXPECT_EQ(TheLANo, T("T1")->GetOrderNo()) << mode;
+    for (int p : {1, 3}) {
+      EXPECT_EQ(LastChanceIndex.at(1).at(std::size_t(p)), 3) << mode << " " << p;
+      EXPECT_EQ(LastChanceMessage.at(1).at(std::size_t(p)),
+                "No group from the Roll Class 9A can be allocated if this allocation goes ahead.")
+          << mode;
+    }
+    for (int p : {2, 4, 5, 6, 7, 8, 9, 10}) EXPECT_EQ(LastChanceIndex.at(1).at(std::size_t(p)), 1) << p;
+  }
+}
+
+TEST_F(FullTeacherAndBusyRoom, AFailureWithoutAnExplanationClearsTheLastChanceTables) {
+  SizeLastChanceTables();
+  EXPECT_EQ(Run(2), NotFeasible);
+  for (int p = 1; p <= NoPeriodsTD(); ++p) {
+    EXPECT_EQ(LastChanceIndex.at(1).at(std::size_t(p)), 1) << "the room's failure leaves nothing stale";
+    EXPECT_TRUE(LastChanceMessage.at(1).at(std::size_t(p)).isEmpty());
+  }
+}
+
+TEST_F(FeasibilityPass, AGroupPastItsDailySpreadIsClosedWithAnExplanationByPeriodOrColumn) {
+  MakeCycle(5, 3);
+  TClassGroupTD* a = Block("7A", 1, 10, "T1", "R1");
+  Prepare();
+  ASSERT_EQ(MaxSinglePrdsPerDayForGrp.at(std::size_t(G(a))), 2);
+  Place(a, 1);
+  Place(a, 2);
+  struct TCase {
+    int mode;
+    QString where;
+  };
+  for (const TCase& c : {TCase{2, Period(1, 3)->DayAndPeriodNameListFormat()}, TCase{3, "Column 3"}}) {
+    SizeLastChanceTables();
+    ResetResults();
+    EXPECT_EQ(Run(c.mode), MoreThanNoDegrees);
+    EXPECT_EQ(LastChanceIndex.at(1).at(3), 0) << c.mode;
+    EXPECT_EQ(LastChanceMessage.at(1).at(3),
+              "Eligible periods for " + GetGrpOrMtng(G(a)) + " need to be made ineligible on " + c.where +
+                  " due to the spread limit for a groups requiring at least one allocation each day having been met.")
+        << c.mode;
+    for (int p = 4; p <= NoPeriodsTD(); ++p) EXPECT_EQ(LastChanceIndex.at(1).at(std::size_t(p)), 1) << p;
+  }
+}
+
+// 11A needs every period: blocks 1 and 2 (T6, T7) and block 3 (T8) at period 7 only. The meeting of T6
+// and T7 clashes with blocks 1 and 2, so only period 7 is left to it.
+TEST_F(FeasibilityPass, AMeetingThatAFullRollClassLeavesOnePeriodIsForcedThere) {
+  MakeCycle(5, 2);
+  Block("11A", 1, 5, "T6", "R1");
+  Block("11A", 2, 4, "T7", "R2");
+  TClassGroupTD* single = Block("11A", 3, 1, "T8", "R3");
+  TMeetingTD* staff = Meeting("STAFF", {"T6", "T7"});
+  Prepare();
+  CloseAllBut(single, {7});
+  EXPECT_EQ(Run(1), NoDegrees);
+  ASSERT_EQ(LastCount, 1);
+  EXPECT_EQ(LastAllocate.at(1), Rec(lastSpread, 0, G(staff), 7));
+}
+
+TEST_F(FeasibilityPass, AMeetingWithoutAUsablePeriodIsNotFeasible) {
+  MakeCycle(5, 2);
+  Block("11A", 1, 5, "T6", "R1");
+  Block("11A", 2, 5, "T7", "R2");
+  TMeetingTD* staff = Meeting("STAFF", {"T6", "T7"});
+  Prepare();
+  EXPECT_EQ(Run(1), NotFeasible);
+  ASSERT_EQ(NoInfeasibilities, 1);
+  EXPECT_EQ(nonAllocate.at(1), Rec(lastSpread, 37, G(staff), 0));
+  EXPECT_EQ(TheLANo, 0);
+}
+
+TEST_F(FeasibilityPass, AFreeChoiceOfATightPairIsTheSameEveryTime) {
+  MakeCycle(5, 2);
+  TClassGroupTD* a = Block("7A", 1, 5, "T1", "R1");
+  TClassGroupTD* b = Block("7A", 2, 5, "T2", "R2");
+  Block("8A", 1, 4, "T3", "R3");
+  Prepare();
+  for (int run = 0; run < 3; ++run) {
+    ResetResults();
+    EXPECT_EQ(Run(0), MoreThanNoDegrees);
+    ASSERT_EQ(MoreThan1DegFreeCount, 2) << run;
+    EXPECT_EQ(Records(MoreThan1DegFreeAllocate, 2),
+              (std::vector<AllocRecord>{Rec(autoA, 20002, G(a), 1), Rec(autoA, 20002, G(b), 1)}));
+  }
+  ResetResults();
+  EXPECT_EQ(Run(1), MoreThanNoDegrees);
+  EXPECT_EQ(MoreThan1DegFreeCount, 0) << "mode 1 selects no choice";
+}
+
+TEST_F(FeasibilityPass, AFullRollClassWithAnOddNumberOfDoublesCannotSplitIntoTwoHalves) {
+  MakeCycle(10, 2);
+  TClassGroupTD* d = Block("7A", 1, 2, "T1", "R1");
+  d->fDoubles = 1;
+  Block("7A", 2, 18, "T2", "R2");
+  Prepare();
+  ASSERT_TRUE(MiscTD->GetOptimiseSpread());
+  EXPECT_EQ(Run(1), NotFeasible);
+  ASSERT_EQ(NoInfeasibilities, 1);
+  EXPECT_EQ(nonAllocate.at(1), Rec(lastSpread, 36, G(d), 0));
+  // Without the spread optimised the halves need not balance.
+  ResetResults();
+  MiscTD->fOptimiseSpread = false;
+  EXPECT_NE(Run(1), NotFeasible);
+  EXPECT_EQ(NoInfeasibilities, 0);
+}
+
+TEST_F(FeasibilityPass, AHallOfThreeHundredClassesIsExaminedWhole) {
+  MakeCycle(5, 6);
+  for (int rc = 1; rc <= 30; ++rc)
+    for (int block = 1; block <= 10; ++block)
+      Block("Y" + QString::number(rc), block, 1, "", "HALL");
+  Prepare();
+  ASSERT_EQ(FindBlcksForRCRmOrTchr(RoomDayA, R("HALL")->GetOrderNo()), 300);
+  EXPECT_EQ(Run(1), NotFeasible);
+  ASSERT_EQ(NoInfeasibilities, 1);
+  // Every group is still eligible everywhere, so no period is to blame: the last column count's note.
+  EXPECT_EQ(nonAllocate.at(1).AllocType, RoomDayA);
+  EXPECT_EQ(nonAllocate.at(1).AllocNumber, R("HALL")->GetOrderNo());
+}
+
+// The frame's primitives on one roll class, as the rules use them.
+class FeasibilityFrame : public TFeasibilityTest {
+public:
+  void SetUp() override {
+    TFeasibilityTest::SetUp();
+    MakeCycle(5, 3);
+    a = Block("7A", 1, 4, "T1", "R1");
+    b = Block("7A", 2, 4, "T2", "R2");
+    Prepare();
+  }
+  // A frame examining 7A in its first run, as the pass leaves it after prepareData and CountItUp.
+  std::unique_ptr<TFeasibilityPass> Frame(int mode) {
+    auto frame = std::make_unique<TFeasibilityPass>(std::uint8_t(mode), NoPeriodsHalfWay());
+    frame->TheType = RClassDayA;
+    frame->fTeachersOf = {};
+    frame->Result = MoreThanNoDegrees;
+    frame->HoldValue = MoreThanNoDegrees;
+    frame->initialiseData(MoreThanNoDegrees);
+    frame->TheNo = RC("7A")->GetOrderNo();
+    frame->LotActNo = RCLotAct.at(std::size_t(frame->TheNo));
+    frame->LotMaxNo = RCLotMax.at(std::size_t(frame->TheNo));
+    frame->TimesThru = 1;
+    frame->prepareData();
+    frame->MustAllocateDay = Array2DIntegerInitialise(std::move(frame->MustAllocateDay));
+    frame->CountItUp(frame->TheNo, frame->LotActNo);
+    return frame;
+  }
+  TClassGroupTD *a = nullptr, *b = nullptr;
+};
+
+TEST_F(FeasibilityFrame, ADoubleMustAllocateTakesBothColumnsAndGivesOneRecord) {
+  DoublePeriod.at(3) = true;
+  auto frame = Frame(1);
+  LastCount = 0;
+  frame->registerMustAllocate(frame->TheNo, 4, 1, 3, G(a), 1);
+  EXPECT_EQ(frame->Mtrx.at(1).at(2), 4);
+  EXPECT_EQ(frame->Mtrx.at(1).at(3), 4);
+  EXPECT_EQ(frame->CountCol.at(2), 0);
+  EXPECT_EQ(frame->CountCol.at(3), 0);
+  EXPECT_EQ(frame->Mtrx.at(2).at(2), 0) << "the other block loses the columns";
+  EXPECT_EQ(frame->Mtrx.at(1).at(1), 0) << "the block's day is taken";
+  EXPECT_EQ(frame->MustAllocateDay.at(1).at(1), 2);
+  EXPECT_EQ(frame->MustAllocateDay.at(1).at(0), 2);
+  EXPECT_EQ(frame->MustAllocateDay.at(0).at(0), 2);
+  ASSERT_EQ(LastCount, 1);
+  EXPECT_EQ(LastAllocate.at(1), Rec(Lastdouble, 11, G(a), 3));
+
+  // What the pass then answers for the resource: the forced move, with its notes dropped.
+  frame->getInfeasibility(frame->TheNo, 37, 0, G(b), lastSpread);
+  frame->finalTests();
+  EXPECT_EQ(frame->Result, NoDegrees);
+  EXPECT_EQ(FeasibilityValue, 0);
+  EXPECT_EQ(NoInfeasibilities, 0);
+}
+
+TEST_F(FeasibilityFrame, TheReasonCodeChoosesTheRecordOfAMustAllocate) {
+  struct TCase {
+    int code;
+    AllocateType type;
+    int number;  // 0: the roll class
+  };
+  for (const TCase& c : {TCase{2, rClassA, 0}, TCase{3, Lastdouble, 10}, TCase{5, RClassDayA, 0},
+                         TCase{6, lastSpread, 36}, TCase{7, lastSpread, 37}, TCase{8, RClassDayA, 0}}) {
+    auto frame = Frame(1);
+    LastCount = 0;
+    frame->registerMustAllocate(frame->TheNo, c.code, 2, 5, G(b), 2);
+    EXPECT_EQ(LastAllocate.at(1), Rec(c.type, c.number ? c.number : frame->TheNo, G(b), 5)) << c.code;
+    EXPECT_EQ(frame->Mtrx.at(2).at(5), c.code);
+  }
+}
+
+TEST_F(FeasibilityFrame, MustAllocatesInTheLastChanceModesWriteTheirExplanationAtTheColumn) {
+  SizeLastChanceTables();
+  auto frame = Frame(3);
+  LastCount = 0;
+  frame->registerMustAllocate(frame->TheNo, 2, 1, 4, G(a), 2);
+  EXPECT_EQ(LastChanceIndex.at(1).at(4), 2);
+  EXPECT_EQ(LastChanceMessage.at(1).at(4),
+            GetGrpOrMtng(G(a)) + " is the only group that can be allocated from the Roll Class 7A on Column 4");
+  // The other cells of the day go without an entry of their own; a second resource clears the tables.
+  EXPECT_EQ(LastChanceIndex.at(1).at(5), 1);
+  frame->TheNo = 0;
+  frame->lastChanceDeleteRecord(RC("7A")->GetOrderNo() + 1, 1, 1, 0, "x");
+  EXPECT_EQ(LastChanceIndex.at(1).at(4), 1);
+  EXPECT_EQ(LastChanceIndex.at(1).at(1), 0);
+}
+
+TEST_F(FeasibilityFrame, RemovingADaysCellsWithdrawsItsAllowance) {
+  auto frame = Frame(1);
+  ASSERT_EQ(frame->CountSingle.at(1).at(2), 3);
+  const int demand = frame->CountSingle.at(0).at(2);
+  EXPECT_TRUE(frame->removeEligible(1, 2, frame->TheNo, "as a test."));
+  EXPECT_EQ(frame->CountSingle.at(0).at(2), demand - 1);
+  EXPECT_EQ(frame->CountSingle.at(1).at(2), 0);
+  for (int p = 4; p <= 6; ++p) {
+    EXPECT_EQ(frame->Mtrx.at(1).at(std::size_t(p)), 0);
+    EXPECT_EQ(frame->CountCol.at(std::size_t(p)), 1);
+  }
+  EXPECT_EQ(frame->CountColDay.at(2), 3) << "block 2 still has the day";
+  // A day with only registered cells closes nothing.
+  LastCount = 0;
+  frame->registerMustAllocate(frame->TheNo, 2, 2, 7, G(b), 3);
+  EXPECT_FALSE(frame->removeEligible(2, 3, frame->TheNo, "as a test."));
+  EXPECT_EQ(frame->Mtrx.at(2).at(7), 2);
+  EXPECT_EQ(frame->getColTotals(5, 4), 0);
+}
+
+TEST_F(FeasibilityFrame, TheCapacityFollowsTheUsableColumns) {
+  struct TCase {
+    const char* what;
+    std::vector<int> closedForBoth;
+    int lotMax, result, notes;
+  };
+  // 7A needs 8 of 15 periods; its LotMax is what the engine's counts say.
+  const TCase cases[] = {
+      {"enough columns: LotMax is kept", {}, 15, MoreThanNoDegrees, 0},
+      {"fewer columns that still fit: LotMax falls without a note", {13, 14, 15}, 12, MoreThanNoDegrees, 0},
+  };
+  for (const TCase& c : cases) {
+    auto frame = Frame(1);
+    for (int p : c.closedForBoth)
+      for (int b : {1, 2})
+        if (frame->Mtrx.at(std::size_t(b)).at(std::size_t(p)) == 1) {
+          frame->Mtrx.at(std::size_t(b)).at(std::size_t(p)) = 0;
+          --frame->CountCol.at(std::size_t(p));
+        }
+    frame->CountItUp(frame->TheNo, frame->LotActNo);
+    frame->analyseGetMtrxAndLotMax();
+    EXPECT_EQ(frame->LotMaxNo, c.lotMax) << c.what;
+    EXPECT_EQ(frame->Result, c.result) << c.what;
+    EXPECT_EQ(NoInfeasibilities, c.notes) << c.what;
+  }
+}
+
+// 8A block 1: three periods, one of them a double, at most one single a day.
+TEST_F(FeasibilityPass, AGroupWithADoubleNeedsADayForEachPeriodADoubleDoesNotSave) {
+  MakeCycle(5, 3);
+  TClassGroupTD* a = Block("8A", 1, 3, "T1", "R1");
+  a->fDoubles = 1;
+  Prepare();
+  ASSERT_EQ(MaxSinglePrdsPerDayForGrp.at(std::size_t(G(a))), 1);
+  for (int p = 1; p <= NoPeriodsTD(); ++p) DoublePeriod.at(std::size_t(p)) = (p - 1) % 3 != 0;
+  struct TCase {
+    const char* what;
+    std::vector<int> open;
+    bool feasible;
+  };
+  const TCase cases[] = {
+      {"one day that takes the double", {1, 2, 3}, false},
+      {"a second day that takes the double", {1, 2, 3, 4, 5}, true},
+  };
+  for (const TCase& c : cases) {
+    auto frame = std::make_unique<TFeasibilityPass>(std::uint8_t(1), NoPeriodsHalfWay());
+    for (int p = 1; p <= NoPeriodsTD(); ++p)
+      PossibleAA.at(std::size_t(G(a))).at(std::size_t(p)) =
+          std::find(c.open.begin(), c.open.end(), p) != c.open.end() ? 1 : 3;
+    ResetResults();
+    frame->TheType = RClassDayA;
+    frame->initialiseData(MoreThanNoDegrees);
+    EXPECT_EQ(frame->Result != NotFeasible, c.feasible) << c.what;
+    if (!c.feasible) {
+      ASSERT_EQ(NoInfeasibilities, 1) << c.what;
+      EXPECT_EQ(nonAllocate.at(1), Rec(lastSpread, 37, G(a), 0)) << c.what;
+    }
+  }
+}
+
+}  // namespace
