@@ -63,7 +63,7 @@ protected:
 
 TEST_F(TimetableDisplay, EveryRoutineTheTableNamesIsWrittenPendingOrAUnitSlot) {
   const QStringList pending = PendingTimetableLists();
-  const QSet<QString> built = {"ListTITeacherNames", "ListTITeacherFaculties", "ListTITeacherFacultyGroups",
+  const QSet<QString> built = {"ListTIClassesToStudents", "ListTIStudentClassesSummary", "ListTIClassInformation", "ListTIClassInformationShowAll", "ListTIClassDetails", "ListTIClassNames", "ListTITeacherFacultyLoads", "ListTITeacherLoadsOutsideFaculty", "ListTIClassesWithoutTeachers", "ListTIClassesMoreOneTeacher", "ListTICompositeClasses", "ListTIYardDutySessionsAndLoads", "ListTIYardDutySessionNames", "ListTIMRCGs", "ListTIBands", "ListTIRURs", "ListTIAdjacentAllocations", "ListTISameTeacher", "ListTIGroupsSameColour", "ListTIFacultyTags", "ListTITeachersInFaculties", "ListTITeachersInFacultiesTranspose", "ListTIClassesInFaculties", "ListTIClassesinFacultiesTranspose", "ListTIRoomsByFaculty", "ListTIStudentFiles", "ListTIStudentList", "ListTITeacherNames", "ListTITeacherFaculties", "ListTITeacherFacultyGroups",
                                "CheckStudentFilesData", "ListTIAllocationPeriodConstraints",
                                "ListTIAllocationSpreadContraints", "ListTIDayNames", "ListTIDoublePeriods",
                                "ListTIFacultyGroupList", "ListTIFacultyGroupNames", "ListTIFacultyNames",
@@ -90,20 +90,16 @@ TEST_F(TimetableDisplay, EveryRoutineTheTableNamesIsWrittenPendingOrAUnitSlot) {
 
 TEST_F(TimetableDisplay, TheListsStillToBeWritten) {
   const QStringList expected = {
-      "ListFileViewTD", "ListTIAdjacentAllocations", "ListTIAutoStaffCheckAllocations", "ListTIAutoStaffCourses",
-      "ListTIAutoStaffTeacherChanges", "ListTIAutoStaffTeacherLoads", "ListTIAutoStaffYardDuty", "ListTIBands",
-      "ListTIClassDetails", "ListTIClassInformation", "ListTIClassInformationShowAll", "ListTIClassNames",
-      "ListTIClassesInFaculties", "ListTIClassesMoreOneTeacher", "ListTIClassesToStudents",
-      "ListTIClassesWithoutTeachers", "ListTIClassesinFacultiesTranspose", "ListTICompositeClasses",
-      "ListTIFacultyTags", "ListTIGroupsSameColour", "ListTIMRCGs", "ListTIRURs", "ListTIRequirements",
-      "ListTIRoomAllotmentsAll", "ListTIRoomsByFaculty", "ListTISameTeacher",
-      "ListTIStudentClassesSummary", "ListTIStudentFiles", "ListTIStudentFilesImport", "ListTIStudentList",
-      "ListTIStudentsToBands", "ListTIStudentsToClasses", "ListTITeacherFacultyLoads", "ListTITeacherLoads",
-      "ListTITeacherLoadsOutsideFaculty", "ListTITeachersCompareAllotments",
+      "ListFileViewTD", "ListTIAutoStaffCheckAllocations", "ListTIAutoStaffCourses",
+      "ListTIAutoStaffTeacherChanges", "ListTIAutoStaffTeacherLoads", "ListTIAutoStaffYardDuty",
+      "ListTIRequirements",
+      "ListTIRoomAllotmentsAll",
+      "ListTIStudentFilesImport",
+      "ListTIStudentsToBands", "ListTIStudentsToClasses", "ListTITeacherLoads",
+      "ListTITeachersCompareAllotments",
       "ListTITeachersCompareAllotmentsDetails", "ListTITeachersCompareAllotmentsShortList",
       "ListTITeachersCompareClasses", "ListTITeachersCompareFiles", "ListTITeachersCompareLoads",
-      "ListTITeachersInFaculties", "ListTITeachersInFacultiesTranspose", "ListTIYardDutySessionNames",
-      "ListTIYardDutySessionsAndLoads", "ListTPAllocateYardDuties", "ListTPAutoAllocate",
+      "ListTPAllocateYardDuties", "ListTPAutoAllocate",
       "ListTPBlockRollClassAllocations", "ListTPBlockRollClassAllocationsTimetableView", "ListTPBlockedRoomsOnOff",
       "ListTPBlockedTeachersOnOff", "ListTPCheckEntries", "ListTPCheckTimetable", "ListTPClashMatrix",
       "ListTPEditRoomOnOff", "ListTPEditTeacherOnOff", "ListTPEditTimetable", "ListTPGroupsUnavailable",
