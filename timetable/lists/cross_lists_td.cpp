@@ -1,21 +1,30 @@
 #include "timetable/lists/cross_lists_td.h"
 
 #include <QComboBox>
+#include <QListWidget>
 
 #include "core/grid_utils.h"
 #include "core/number_date_utils.h"
 #include "core/project.h"
+#include "core/student_set.h"
+#include "core/the_number.h"
 #include "platform/grid/adv_string_grid.h"
 #include "timetable/lists/list_methods_students.h"
 #include "timetable/model/class_group_td.h"
 #include "timetable/model/class_name_td.h"
+#include "timetable/model/band_td.h"
 #include "timetable/model/class_td.h"
+#include "timetable/model/methods_counts_td.h"
+#include "timetable/model/methods_predicates_td.h"
+#include "timetable/model/room_td.h"
+#include "timetable/model/teacher_td.h"
 #include "timetable/model/group_td.h"
 #include "timetable/model/reg_t.h"
 #include "timetable/model/roll_class_td.h"
 #include "timetable/model/student_td.h"
 #include "timetable/screens/ti_classes_to_students_unit.h"
 #include "ui/frame/header_form.h"
+#include "ui/dialogs/select_item_form.h"
 #include "ui/grid/a_string_grid_form_unit.h"
 
 namespace {
@@ -167,4 +176,136 @@ void ListTIStudentClassesSummary(TAdvStringGrid* asg) {
   if (asg->ColCount() > 2) sgNosFirstRow(asg, 2, QString());
   sgFormatListing(asg, row, 2, 1);
   if (asg == GetAsg()) shown.Legends();
+}
+
+namespace {
+
+QString RollClassSetNameOf(const TStudentTD* AStudent) { return TStudentSet::NameOf(AStudent->GetRollClassSet()); }
+
+// Writes the text in the first empty cell of the column below the heading, adding a row when it is full.
+void AppendInColumn(TAdvStringGrid* asg, int acol, const QString& AText) {
+  int row = 1;
+  while (row < asg->RowCount() && !asg->Cells(acol, row).isEmpty()) ++row;
+  sgRowCountCheckClear(asg, row);
+  asg->SetCells(acol, row, AText);
+}
+
+bool InColumn(TAdvStringGrid* asg, int acol, const QString& AText) {
+  for (int row = 1; row < asg->RowCount(); ++row)
+    if (asg->Cells(acol, row) == AText) return true;
+  return false;
+}
+
+}  // namespace
+
+void ListTIStudentsToClasses(TAdvStringGrid* asg) {
+  if (!asg) return;
+  TSelectItemF* select = GetSelect();
+  if (!select || !select->cbFind || select->cbFind->count() == 0) {
+    sgNilData(asg, QStringLiteral("No entries to display."));
+    return;
+  }
+  sgClear(asg);
+  asg->SetColCount(2);
+  asg->SetRowCount(2);
+  asg->SetCells(0, 0, QStringLiteral("No"));
+  asg->RemoveAllComments();
+  sgDefaultRowHeight(asg);
+  auto* group = TheNumberList ? dynamic_cast<TGroupTD*>(TheNumberList->GetTheObject(lnGroupTD)) : nullptr;
+  const bool multiLine =
+      GetNameFormat(lfClassNameTD) != 0 || GetNameFormat(lfTeacherTD) != 0 || GetNameFormat(lfRoomTD) != 0;
+  asg->SetMultiLineCells(multiLine);
+  int col = 0;
+  bool anyS = false;
+  if (group)
+    for (TClassGroupTD* classGroup : group->GetListClassGroups())
+      for (TClassTD* aClass : classGroup->ListClasses()) {
+        const TClassNameTD* name = aClass->GetClassName();
+        if (!name) continue;
+        QString heading = TBaseName::CodeOf(classGroup->GetRollClass()) + ' ' + name->GetCode() + QStringLiteral(", ");
+        if (multiLine && GetNameFormat(lfClassNameTD) != 0) heading += '\r' + name->NameListFormat();
+        const TTeacherTD* teacher = aClass->GetTeacher();
+        heading += multiLine ? '\r' + TBaseName::NameFormatOf(teacher, GetNameFormat(lfTeacherTD))
+                             : TBaseName::CodeOf(teacher);
+        if (const TRoomTD* room = aClass->GetRoom())
+          heading += multiLine ? '\r' + room->GetCode() : QStringLiteral(", ") + room->GetCode();
+        const int likeS = NoClassesSType(aClass);
+        const bool typeS = aClass->GetTypeOf() == QLatin1String("S") && likeS > 0;
+        if (typeS) {
+          anyS = true;
+          if (likeS > 1) heading += "   (" + QString::number(likeS) + " groups)";
+        } else {
+          heading = ' ' + heading;
+        }
+        ++col;
+        Put(asg, col, 0, heading);
+      }
+  asg->SetColCount(col + 1);
+  const int firstCol = anyS ? 2 : 1;
+  if (anyS) {
+    asg->InsertCols(1, 1);
+    asg->SetCells(1, 0, QStringLiteral("Unassigned"));
+  }
+  if (group)
+    for (TStudentTD* student : IncludedStudents()) {
+      bool placed = false;
+      for (TClassTD* aClass : student->GetListClasses()) {
+        const TClassGroupTD* classGroup = aClass->GetClassGroup();
+        if (!classGroup || !group->GetListClassGroups().contains(const_cast<TClassGroupTD*>(classGroup))) continue;
+        const QString key = TBaseName::CodeOf(classGroup->GetRollClass()) + ' ' +
+                            TBaseName::CodeOf(aClass->GetClassName()) + QStringLiteral(", ");
+        for (int c = firstCol; c < asg->ColCount(); ++c)
+          if (asg->Cells(c, 0).contains(key)) {
+            if (!InColumn(asg, c, student->NameFull())) AppendInColumn(asg, c, student->NameFull());
+            placed = true;
+            break;
+          }
+      }
+      if (!placed && anyS && IfRollClassCodeInGroup(RollClassSetNameOf(student), group))
+        AppendInColumn(asg, 1, student->NameFull());
+    }
+  for (int c = 2; c < asg->ColCount(); ++c)
+    for (int row = 1; row < asg->RowCount(); ++row)
+      if (!asg->Cells(c, row).isEmpty() && sgValueInTwoColumns(asg, c, asg->Cells(c, row))) asg->SetColors(c, row, clRed);
+  sgFixedColsRowsColor(asg, 1, 1);
+  sgNosFirstCol(asg);
+  sgAutoSizeColumns(asg);
+  if (multiLine) asg->AutoSizeRows();
+}
+
+void ListTIStudentsToBands(TAdvStringGrid* asg) {
+  if (!asg) return;
+  sgClear(asg);
+  TBandTDList* bands = BandList();
+  if (!bands || bands->IsEmpty()) {
+    sgNilData(asg, QStringLiteral("No banded classes to display."));
+    return;
+  }
+  TBandSetTD* set = BandSetStr.isEmpty() ? nullptr : bands->BandSetFromStr(BandSetStr);
+  if (!set) {
+    sgNilData(asg, QStringLiteral("There are no banded classes with unassigned students."));
+    return;
+  }
+  sgGridHeadings({"No", "Unassigned"}, asg);
+  int col = 1;
+  for (const TClassGroupTD* group : set->_ListClassGroups) Put(asg, ++col, 0, TBaseName::CodeOf(group->GetRollClass()));
+  const QStringList headings = asg->Rows(0);
+  const QList<TClassTD*>& setClasses = set->GetListClasses();
+  for (TStudentTD* student : IncludedStudents()) {
+    if (!headings.mid(2).contains(RollClassSetNameOf(student))) continue;
+    int target = 1;
+    for (TClassTD* aClass : student->_ListClassesB) {
+      if (!setClasses.contains(aClass)) continue;
+      const QString code = TBaseName::CodeOf(aClass->GetClassGroup() ? aClass->GetClassGroup()->GetRollClass() : nullptr);
+      const int at = int(headings.indexOf(code, 2));
+      if (at >= 2) {
+        target = at;
+        break;
+      }
+    }
+    AppendInColumn(asg, target, student->NameFull());
+  }
+  sgFixedColsRowsColor(asg, 1, 1);
+  sgNosFirstCol(asg);
+  sgAutoSizeColumns(asg);
 }

@@ -9,6 +9,8 @@ class TStudentTD;
 
 void ListTIClassesToStudents(TAdvStringGrid* asg);
 void ListTIStudentClassesSummary(TAdvStringGrid* asg);
+void ListTIStudentsToClasses(TAdvStringGrid* asg);
+void ListTIStudentsToBands(TAdvStringGrid* asg);
 
 // The sources of a student's classes, in the order they decide a class's colour.
 enum TClassSourceTD { csAdded, csStudentsToClasses, csBanded, csCore, csStudentOptions, csNone };

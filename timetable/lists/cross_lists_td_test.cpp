@@ -2,6 +2,7 @@
 
 #include "platform/grid/adv_string_grid.h"
 #include "timetable/model/model_fixture_test.h"
+#include "timetable/model/band_td.h"
 #include "timetable/model/reg_t.h"
 
 namespace {
@@ -61,6 +62,45 @@ TEST_F(CrossLists, SummaryListsGroupRowIds) {
   EXPECT_EQ(grid.Cells(2, 1), phy->GroupRowID() + " " + phy->GetClassName()->NameListFormat());
   EXPECT_EQ(grid.Colors(2, 1), clYellow);
   EXPECT_EQ(grid.FixedCols(), 2);
+}
+
+TEST_F(CrossLists, StudentsToBandsByTheSelectedSet) {
+  ListTIStudentsToBands(&grid);
+  EXPECT_EQ(grid.Cells(0, 0), "No banded classes to display.");
+
+  TRollClassTD* r7b = RollClass("7B");
+  TClassTD* b1 = Class(ClassGroup(r7b, 1, 2), ClassName("B1"));
+  auto* band = new TBandTD("1", "", 1);
+  BandList()->Add(band);
+  auto* set = new TBandSetTD(band, 1);
+  band->_ListBandSets.Add(set);
+  set->_ListClassGroups.Add(art->GetClassGroup());
+  set->_ListClassGroups.Add(b1->GetClassGroup());
+  BandSetStr.clear();
+  ListTIStudentsToBands(&grid);
+  EXPECT_EQ(grid.Cells(0, 0), "There are no banded classes with unassigned students.");
+
+  TStudentTD* cole = Student("Cole", "7B");
+  cole->AddClass(b1, "B");
+  Student("Dunn", "8A");  // not a roll class of the set: not listed
+  StudentList()->SetIncluded(true);
+  BandSetStr = GetBandSetStr(band, set);
+  ListTIStudentsToBands(&grid);
+  BandSetStr.clear();
+  EXPECT_EQ(grid.Rows(0), QStringList({"No", "Unassigned", "7A", "7B"}));
+  ASSERT_EQ(grid.RowCount(), 3);
+  EXPECT_EQ(grid.Rows(1), QStringList({"1", ames->NameFull(), "", cole->NameFull()}));
+  EXPECT_EQ(grid.Rows(2), QStringList({"2", bell->NameFull(), "", ""}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CrossLists, StudentsToClassesNeedsEntriesToShow) {
+  ListTIStudentsToClasses(&grid);  // no selection pane entries
+  EXPECT_EQ(grid.RowCount(), 1);
+  EXPECT_EQ(grid.Cells(0, 0), "No entries to display.");
 }
 
 }  // namespace

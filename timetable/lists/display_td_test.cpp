@@ -63,7 +63,7 @@ protected:
 
 TEST_F(TimetableDisplay, EveryRoutineTheTableNamesIsWrittenPendingOrAUnitSlot) {
   const QStringList pending = PendingTimetableLists();
-  const QSet<QString> built = {"ListTIClassesToStudents", "ListTIStudentClassesSummary", "ListTIClassInformation", "ListTIClassInformationShowAll", "ListTIClassDetails", "ListTIClassNames", "ListTITeacherFacultyLoads", "ListTITeacherLoadsOutsideFaculty", "ListTIClassesWithoutTeachers", "ListTIClassesMoreOneTeacher", "ListTICompositeClasses", "ListTIYardDutySessionsAndLoads", "ListTIYardDutySessionNames", "ListTIMRCGs", "ListTIBands", "ListTIRURs", "ListTIAdjacentAllocations", "ListTISameTeacher", "ListTIGroupsSameColour", "ListTIFacultyTags", "ListTITeachersInFaculties", "ListTITeachersInFacultiesTranspose", "ListTIClassesInFaculties", "ListTIClassesinFacultiesTranspose", "ListTIRoomsByFaculty", "ListTIStudentFiles", "ListTIStudentList", "ListTITeacherNames", "ListTITeacherFaculties", "ListTITeacherFacultyGroups",
+  const QSet<QString> built = {"ListTIStudentsToClasses", "ListTIStudentsToBands", "ListTIClassesToStudents", "ListTIStudentClassesSummary", "ListTIClassInformation", "ListTIClassInformationShowAll", "ListTIClassDetails", "ListTIClassNames", "ListTITeacherFacultyLoads", "ListTITeacherLoadsOutsideFaculty", "ListTIClassesWithoutTeachers", "ListTIClassesMoreOneTeacher", "ListTICompositeClasses", "ListTIYardDutySessionsAndLoads", "ListTIYardDutySessionNames", "ListTIMRCGs", "ListTIBands", "ListTIRURs", "ListTIAdjacentAllocations", "ListTISameTeacher", "ListTIGroupsSameColour", "ListTIFacultyTags", "ListTITeachersInFaculties", "ListTITeachersInFacultiesTranspose", "ListTIClassesInFaculties", "ListTIClassesinFacultiesTranspose", "ListTIRoomsByFaculty", "ListTIStudentFiles", "ListTIStudentList", "ListTITeacherNames", "ListTITeacherFaculties", "ListTITeacherFacultyGroups",
                                "CheckStudentFilesData", "ListTIAllocationPeriodConstraints",
                                "ListTIAllocationSpreadContraints", "ListTIDayNames", "ListTIDoublePeriods",
                                "ListTIFacultyGroupList", "ListTIFacultyGroupNames", "ListTIFacultyNames",
@@ -95,7 +95,7 @@ TEST_F(TimetableDisplay, TheListsStillToBeWritten) {
       "ListTIRequirements",
       "ListTIRoomAllotmentsAll",
       "ListTIStudentFilesImport",
-      "ListTIStudentsToBands", "ListTIStudentsToClasses", "ListTITeacherLoads",
+      "ListTITeacherLoads",
       "ListTITeachersCompareAllotments",
       "ListTITeachersCompareAllotmentsDetails", "ListTITeachersCompareAllotmentsShortList",
       "ListTITeachersCompareClasses", "ListTITeachersCompareFiles", "ListTITeachersCompareLoads",
