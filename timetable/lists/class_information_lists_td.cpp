@@ -96,8 +96,8 @@ void ListTIClassInformation(TAdvStringGrid* asg) {
         members << TBaseName::CodeOf(member->GetRollClass()) + ' ' + member->Block();
       asg->AddComment(col, 1, members.join(QStringLiteral(", ")));
     }
-    if (const TBandSetTD* set = BandSetObjFromRollClassAndBlockNo(rollClass, col))
-      asg->SetColors(col, 1, set->fSetNo % 2 == 1 ? clSilver : clSkyBlue);
+    const TBandSetTD* set = BandSetObjFromRollClassAndBlockNo(rollClass, col);
+    asg->SetColors(col, 1, !set ? clBtnFace : set->fSetNo % 2 == 1 ? clSilver : clSkyBlue);
     asg->SetCells(col, 2, QString::number(group->GetPeriods()));
     asg->SetCells(col, 3, QString::number(group->GetDoubles()));
     asg->SetCells(col, 4, QString::number(group->GetTriples()));

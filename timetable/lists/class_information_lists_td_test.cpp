@@ -60,6 +60,7 @@ TEST_F(ClassInformation, BlockGridOfTheSelectedRollClass) {
   EXPECT_EQ(Column(2), QStringList({"B", "", "3", "0", "0", "0", "1.50", kim->NameListFormat(), "",
                                     lab->NameListFormat(), sci->NameListFormat(), "", "", "", "< Nil >"}));
   EXPECT_EQ(grid.Comment(2, 0), b->ColourStr());
+  EXPECT_EQ(grid.Colors(2, 1), clBtnFace);  // in no band set
   EXPECT_EQ(grid.Cells(3, 0), "Periods");
   EXPECT_EQ(grid.Cells(3, 1), "Cycle: 30");
   EXPECT_EQ(grid.Cells(3, 2), "Total: " + QString::number(r7a->GetPeriods()));

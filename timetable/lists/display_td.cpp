@@ -32,6 +32,7 @@
 #include "timetable/lists/student_lists_td.h"
 #include "timetable/lists/supp_lists_td.h"
 #include "timetable/lists/teacher_lists_td.h"
+#include "timetable/lists/timetable_data_td.h"
 #include "timetable/lists/yard_duty_session_lists_td.h"
 #include "timetable/lookahead/matrix_roll_classes_td.h"
 #include "timetable/model/band_td.h"
@@ -210,7 +211,7 @@ const TListRoutineTD kListRoutines[] = {
     {"ListTRUnscheduledTeachers"},
     {"ListTRUnscheduledTeachersAllDays"},
     {"ListTRYardDutyTimetable"},
-    {"TimetableDataListTD"},
+    {"TimetableDataListTD", [](TAdvStringGrid* asg) { TimetableDataListTD(asg); }},
 };
 
 const TListRoutineTD* ListRoutine(const QString& AName) {

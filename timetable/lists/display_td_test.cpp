@@ -63,14 +63,26 @@ protected:
 
 TEST_F(TimetableDisplay, EveryRoutineTheTableNamesIsWrittenPendingOrAUnitSlot) {
   const QStringList pending = PendingTimetableLists();
-  const QSet<QString> built = {"ListTIStudentsToClasses", "ListTIStudentsToBands", "ListTIClassesToStudents", "ListTIStudentClassesSummary", "ListTIClassInformation", "ListTIClassInformationShowAll", "ListTIClassDetails", "ListTIClassNames", "ListTITeacherFacultyLoads", "ListTITeacherLoadsOutsideFaculty", "ListTIClassesWithoutTeachers", "ListTIClassesMoreOneTeacher", "ListTICompositeClasses", "ListTIYardDutySessionsAndLoads", "ListTIYardDutySessionNames", "ListTIMRCGs", "ListTIBands", "ListTIRURs", "ListTIAdjacentAllocations", "ListTISameTeacher", "ListTIGroupsSameColour", "ListTIFacultyTags", "ListTITeachersInFaculties", "ListTITeachersInFacultiesTranspose", "ListTIClassesInFaculties", "ListTIClassesinFacultiesTranspose", "ListTIRoomsByFaculty", "ListTIStudentFiles", "ListTIStudentList", "ListTITeacherNames", "ListTITeacherFaculties", "ListTITeacherFacultyGroups",
-                               "CheckStudentFilesData", "ListTIAllocationPeriodConstraints",
-                               "ListTIAllocationSpreadContraints", "ListTIDayNames", "ListTIDoublePeriods",
-                               "ListTIFacultyGroupList", "ListTIFacultyGroupNames", "ListTIFacultyNames",
-                               "ListTIMeetings", "ListTIParametersGeneral", "ListTIPeriodDetails",
-                               "ListTIPeriodStartTimes", "ListTIQuadruplePeriods", "ListTIRollClassNames",
-                               "ListTIRoomList", "ListTIRoomNames", "ListTISiteMove", "ListTITriplePeriods",
-                               "ListTIUnscheduledDuties", "ListTIYardDutyAreaNames", "ListTIYearLevelCodes"};
+  const QSet<QString> built = {"TimetableDataListTD",
+                               "ListTIStudentsToClasses", "ListTIStudentsToBands", "ListTIClassesToStudents",
+                               "ListTIStudentClassesSummary", "ListTIClassInformation", "ListTIClassInformationShowAll",
+                               "ListTIClassDetails", "ListTIClassNames", "ListTITeacherFacultyLoads",
+                               "ListTITeacherLoadsOutsideFaculty", "ListTIClassesWithoutTeachers",
+                               "ListTIClassesMoreOneTeacher", "ListTICompositeClasses",
+                               "ListTIYardDutySessionsAndLoads", "ListTIYardDutySessionNames", "ListTIMRCGs",
+                               "ListTIBands", "ListTIRURs", "ListTIAdjacentAllocations", "ListTISameTeacher",
+                               "ListTIGroupsSameColour", "ListTIFacultyTags", "ListTITeachersInFaculties",
+                               "ListTITeachersInFacultiesTranspose", "ListTIClassesInFaculties",
+                               "ListTIClassesinFacultiesTranspose", "ListTIRoomsByFaculty", "ListTIStudentFiles",
+                               "ListTIStudentList", "ListTITeacherNames", "ListTITeacherFaculties",
+                               "ListTITeacherFacultyGroups", "CheckStudentFilesData",
+                               "ListTIAllocationPeriodConstraints", "ListTIAllocationSpreadContraints",
+                               "ListTIDayNames", "ListTIDoublePeriods", "ListTIFacultyGroupList",
+                               "ListTIFacultyGroupNames", "ListTIFacultyNames", "ListTIMeetings",
+                               "ListTIParametersGeneral", "ListTIPeriodDetails", "ListTIPeriodStartTimes",
+                               "ListTIQuadruplePeriods", "ListTIRollClassNames", "ListTIRoomList", "ListTIRoomNames",
+                               "ListTISiteMove", "ListTITriplePeriods", "ListTIUnscheduledDuties",
+                               "ListTIYardDutyAreaNames", "ListTIYearLevelCodes"};
   const QStringList unitSlots = TaskUnitSlotNamesTD();
   QSet<QString> used;
   for (int task = NilT; task <= TRPublishHistory; ++task)
@@ -90,13 +102,9 @@ TEST_F(TimetableDisplay, EveryRoutineTheTableNamesIsWrittenPendingOrAUnitSlot) {
 
 TEST_F(TimetableDisplay, TheListsStillToBeWritten) {
   const QStringList expected = {
-      "ListFileViewTD", "ListTIAutoStaffCheckAllocations", "ListTIAutoStaffCourses",
-      "ListTIAutoStaffTeacherChanges", "ListTIAutoStaffTeacherLoads", "ListTIAutoStaffYardDuty",
-      "ListTIRequirements",
-      "ListTIRoomAllotmentsAll",
-      "ListTIStudentFilesImport",
-      "ListTITeacherLoads",
-      "ListTITeachersCompareAllotments",
+      "ListFileViewTD", "ListTIAutoStaffCheckAllocations", "ListTIAutoStaffCourses", "ListTIAutoStaffTeacherChanges",
+      "ListTIAutoStaffTeacherLoads", "ListTIAutoStaffYardDuty", "ListTIRequirements", "ListTIRoomAllotmentsAll",
+      "ListTIStudentFilesImport", "ListTITeacherLoads", "ListTITeachersCompareAllotments",
       "ListTITeachersCompareAllotmentsDetails", "ListTITeachersCompareAllotmentsShortList",
       "ListTITeachersCompareClasses", "ListTITeachersCompareFiles", "ListTITeachersCompareLoads",
       "ListTPAllocateYardDuties", "ListTPAutoAllocate",
@@ -117,7 +125,7 @@ TEST_F(TimetableDisplay, TheListsStillToBeWritten) {
       "ListTRTeacherOnOffListCompress2", "ListTRTeacherPeriods", "ListTRTeacherStatistics",
       "ListTRTeacherTimetables", "ListTRTeachersAtMeetings", "ListTRTotalLoadStatistics", "ListTRUnscheduledRooms",
       "ListTRUnscheduledRoomsAllDays", "ListTRUnscheduledTeachers", "ListTRUnscheduledTeachersAllDays",
-      "ListTRYardDutyTimetable", "TimetableDataListTD"};
+      "ListTRYardDutyTimetable"};
   EXPECT_EQ(PendingTimetableLists(), expected);
 }
 
