@@ -18,6 +18,7 @@
 #include "ui/frame/header_form.h"
 #include "ui/grid/list_methods.h"
 #include "core/project.h"
+#include "timetable/lists/check_entries_td.h"
 #include "timetable/lists/class_information_lists_td.h"
 #include "timetable/lists/cross_lists_td.h"
 #include "timetable/lists/day_period_lists_td.h"
@@ -153,7 +154,7 @@ const TListRoutineTD kListRoutines[] = {
     {"ListTPBlockRollClassAllocationsTimetableView"},
     {"ListTPBlockedRoomsOnOff"},
     {"ListTPBlockedTeachersOnOff"},
-    {"ListTPCheckEntries"},
+    {"ListTPCheckEntries", nullptr, nullptr, nullptr, ListTPCheckEntries},
     {"ListTPCheckTimetable"},
     {"ListTPClashMatrix"},
     {"ListTPEditRoomOnOff"},

@@ -63,7 +63,7 @@ protected:
 
 TEST_F(TimetableDisplay, EveryRoutineTheTableNamesIsWrittenPendingOrAUnitSlot) {
   const QStringList pending = PendingTimetableLists();
-  const QSet<QString> built = {"TimetableDataListTD",
+  const QSet<QString> built = {"TimetableDataListTD", "ListTPCheckEntries",
                                "ListTIStudentsToClasses", "ListTIStudentsToBands", "ListTIClassesToStudents",
                                "ListTIStudentClassesSummary", "ListTIClassInformation", "ListTIClassInformationShowAll",
                                "ListTIClassDetails", "ListTIClassNames", "ListTITeacherFacultyLoads",
@@ -109,7 +109,7 @@ TEST_F(TimetableDisplay, TheListsStillToBeWritten) {
       "ListTITeachersCompareClasses", "ListTITeachersCompareFiles", "ListTITeachersCompareLoads",
       "ListTPAllocateYardDuties", "ListTPAutoAllocate",
       "ListTPBlockRollClassAllocations", "ListTPBlockRollClassAllocationsTimetableView", "ListTPBlockedRoomsOnOff",
-      "ListTPBlockedTeachersOnOff", "ListTPCheckEntries", "ListTPCheckTimetable", "ListTPClashMatrix",
+      "ListTPBlockedTeachersOnOff", "ListTPCheckTimetable", "ListTPClashMatrix",
       "ListTPEditRoomOnOff", "ListTPEditTeacherOnOff", "ListTPEditTimetable", "ListTPGroupsUnavailable",
       "ListTPMatch3rdRC", "ListTPMatchingMatrix", "ListTPMeetingAllocations", "ListTPMeetingsUnavailable",
       "ListTPRURAllocations", "ListTPRURNumbers", "ListTPRollClassAllocations", "ListTPRoomAllocations",
