@@ -18,14 +18,23 @@
 #include "ui/frame/header_form.h"
 #include "ui/grid/list_methods.h"
 #include "core/project.h"
+#include "timetable/lists/check_entries_td.h"
+#include "timetable/lists/class_information_lists_td.h"
+#include "timetable/lists/cross_lists_td.h"
 #include "timetable/lists/day_period_lists_td.h"
 #include "timetable/lists/display_routing_td.h"
 #include "timetable/lists/name_lists_td.h"
 #include "timetable/lists/parameter_lists_td.h"
 #include "timetable/lists/faculty_lists_td.h"
+#include "timetable/lists/faculty_membership_lists_td.h"
+#include "timetable/lists/grouping_lists_td.h"
 #include "timetable/lists/meeting_lists_td.h"
+#include "timetable/lists/staffing_check_lists_td.h"
+#include "timetable/lists/student_lists_td.h"
 #include "timetable/lists/supp_lists_td.h"
 #include "timetable/lists/teacher_lists_td.h"
+#include "timetable/lists/timetable_data_td.h"
+#include "timetable/lists/yard_duty_session_lists_td.h"
 #include "timetable/lookahead/matrix_roll_classes_td.h"
 #include "timetable/model/band_td.h"
 #include "timetable/model/class_name_td.h"
@@ -72,7 +81,7 @@ void ListTIStudentDataCheck(QPlainTextEdit* mem) {
 const TListRoutineTD kListRoutines[] = {
     {"CheckStudentFilesData", nullptr, nullptr, ListTIStudentDataCheck},
     {"ListFileViewTD"},
-    {"ListTIAdjacentAllocations"},
+    {"ListTIAdjacentAllocations", ListTIAdjacentAllocations},
     {"ListTIAllocationPeriodConstraints", ListTIAllocationPeriodConstraints},
     {"ListTIAllocationSpreadContraints", ListTIAllocationSpreadContraints},
     {"ListTIAutoStaffCheckAllocations"},
@@ -80,50 +89,50 @@ const TListRoutineTD kListRoutines[] = {
     {"ListTIAutoStaffTeacherChanges"},
     {"ListTIAutoStaffTeacherLoads"},
     {"ListTIAutoStaffYardDuty"},
-    {"ListTIBands"},
-    {"ListTIClassDetails"},
-    {"ListTIClassInformation"},
-    {"ListTIClassInformationShowAll"},
-    {"ListTIClassNames"},
-    {"ListTIClassesInFaculties"},
-    {"ListTIClassesMoreOneTeacher"},
-    {"ListTIClassesToStudents"},
-    {"ListTIClassesWithoutTeachers"},
-    {"ListTIClassesinFacultiesTranspose"},
-    {"ListTICompositeClasses"},
+    {"ListTIBands", ListTIBands},
+    {"ListTIClassDetails", ListTIClassDetails},
+    {"ListTIClassInformation", ListTIClassInformation},
+    {"ListTIClassInformationShowAll", ListTIClassInformationShowAll},
+    {"ListTIClassNames", ListTIClassNames},
+    {"ListTIClassesInFaculties", ListTIClassesInFaculties},
+    {"ListTIClassesMoreOneTeacher", ListTIClassesMoreOneTeacher},
+    {"ListTIClassesToStudents", ListTIClassesToStudents},
+    {"ListTIClassesWithoutTeachers", ListTIClassesWithoutTeachers},
+    {"ListTIClassesinFacultiesTranspose", ListTIClassesinFacultiesTranspose},
+    {"ListTICompositeClasses", ListTICompositeClasses},
     {"ListTIDayNames", ListTIDayNames},
     {"ListTIDoublePeriods", ListTIDoublePeriods},
     {"ListTIFacultyGroupList", ListTIFacultyGroupList},
     {"ListTIFacultyGroupNames", ListTIFacultyGroupNames},
     {"ListTIFacultyNames", ListTIFacultyNames},
-    {"ListTIFacultyTags"},
-    {"ListTIGroupsSameColour"},
-    {"ListTIMRCGs"},
+    {"ListTIFacultyTags", ListTIFacultyTags},
+    {"ListTIGroupsSameColour", ListTIGroupsSameColour},
+    {"ListTIMRCGs", ListTIMRCGs},
     {"ListTIMeetings", ListTIMeetings},
     {"ListTIParametersGeneral", ListTIParametersGeneral},
     {"ListTIPeriodDetails", ListTIPeriodDetails},
     {"ListTIPeriodStartTimes", ListTIPeriodStartTimes},
     {"ListTIQuadruplePeriods", ListTIQuadruplePeriods},
-    {"ListTIRURs"},
+    {"ListTIRURs", ListTIRURs},
     {"ListTIRequirements"},
     {"ListTIRollClassNames", ListTIRollClassNames},
     {"ListTIRoomAllotmentsAll"},
     {"ListTIRoomList", ListTIRoomList},
     {"ListTIRoomNames", ListTIRoomNames},
-    {"ListTIRoomsByFaculty"},
-    {"ListTISameTeacher"},
+    {"ListTIRoomsByFaculty", ListTIRoomsByFaculty},
+    {"ListTISameTeacher", ListTISameTeacher},
     {"ListTISiteMove", ListTISiteMove},
-    {"ListTIStudentClassesSummary"},
-    {"ListTIStudentFiles"},
+    {"ListTIStudentClassesSummary", ListTIStudentClassesSummary},
+    {"ListTIStudentFiles", ListTIStudentFiles},
     {"ListTIStudentFilesImport"},
-    {"ListTIStudentList"},
-    {"ListTIStudentsToBands"},
-    {"ListTIStudentsToClasses"},
+    {"ListTIStudentList", ListTIStudentList},
+    {"ListTIStudentsToBands", ListTIStudentsToBands},
+    {"ListTIStudentsToClasses", ListTIStudentsToClasses},
     {"ListTITeacherFaculties", ListTITeacherFaculties},
     {"ListTITeacherFacultyGroups", ListTITeacherFacultyGroups},
-    {"ListTITeacherFacultyLoads"},
+    {"ListTITeacherFacultyLoads", ListTITeacherFacultyLoads},
     {"ListTITeacherLoads"},
-    {"ListTITeacherLoadsOutsideFaculty"},
+    {"ListTITeacherLoadsOutsideFaculty", ListTITeacherLoadsOutsideFaculty},
     {"ListTITeacherNames", ListTITeacherNames},
     {"ListTITeachersCompareAllotments"},
     {"ListTITeachersCompareAllotmentsDetails"},
@@ -131,13 +140,13 @@ const TListRoutineTD kListRoutines[] = {
     {"ListTITeachersCompareClasses"},
     {"ListTITeachersCompareFiles"},
     {"ListTITeachersCompareLoads"},
-    {"ListTITeachersInFaculties"},
-    {"ListTITeachersInFacultiesTranspose"},
+    {"ListTITeachersInFaculties", ListTITeachersInFaculties},
+    {"ListTITeachersInFacultiesTranspose", ListTITeachersInFacultiesTranspose},
     {"ListTITriplePeriods", ListTITriplePeriods},
     {"ListTIUnscheduledDuties", ListTIUnscheduledDuties},
     {"ListTIYardDutyAreaNames", ListTIYardDutyAreaNames},
-    {"ListTIYardDutySessionNames"},
-    {"ListTIYardDutySessionsAndLoads"},
+    {"ListTIYardDutySessionNames", ListTIYardDutySessionNames},
+    {"ListTIYardDutySessionsAndLoads", ListTIYardDutySessionsAndLoads},
     {"ListTIYearLevelCodes", ListTIYearLevelCodes},
     {"ListTPAllocateYardDuties"},
     {"ListTPAutoAllocate"},
@@ -145,7 +154,7 @@ const TListRoutineTD kListRoutines[] = {
     {"ListTPBlockRollClassAllocationsTimetableView"},
     {"ListTPBlockedRoomsOnOff"},
     {"ListTPBlockedTeachersOnOff"},
-    {"ListTPCheckEntries"},
+    {"ListTPCheckEntries", nullptr, nullptr, nullptr, ListTPCheckEntries},
     {"ListTPCheckTimetable"},
     {"ListTPClashMatrix"},
     {"ListTPEditRoomOnOff"},
@@ -203,7 +212,7 @@ const TListRoutineTD kListRoutines[] = {
     {"ListTRUnscheduledTeachers"},
     {"ListTRUnscheduledTeachersAllDays"},
     {"ListTRYardDutyTimetable"},
-    {"TimetableDataListTD"},
+    {"TimetableDataListTD", [](TAdvStringGrid* asg) { TimetableDataListTD(asg); }},
 };
 
 const TListRoutineTD* ListRoutine(const QString& AName) {
@@ -762,9 +771,13 @@ void InstallTimetableLists() {
   lists.TheListAsg = TheListAsgTD;
   lists.TheListMemo = TheListMemoTD;
   lists.TheSuppList = TheSuppListAsgTD;
-  // The teachers' sort grid serves only the sort; the other sort grids are lists of the dispatch table.
+  // These sort grids serve only the sort; the other sort grids are lists of the dispatch table.
   lists.SortGridRoutine = [](const QString& AName) -> TGridListRoutine {
     if (AName == QLatin1String("ListTITeacherSort")) return ListTITeacherSort;
+    if (AName == QLatin1String("ListTIStudentSort")) return ListTIStudentSort;
+    if (AName == QLatin1String("ListTIMRCGsSort")) return ListTIMRCGsSort;
+    if (AName == QLatin1String("ListTIBandsSort")) return ListTIBandsSort;
+    if (AName == QLatin1String("ListTIRURsSort")) return ListTIRURsSort;
     return GridListRoutineTD(AName);
   };
 }

@@ -63,14 +63,26 @@ protected:
 
 TEST_F(TimetableDisplay, EveryRoutineTheTableNamesIsWrittenPendingOrAUnitSlot) {
   const QStringList pending = PendingTimetableLists();
-  const QSet<QString> built = {"ListTITeacherNames", "ListTITeacherFaculties", "ListTITeacherFacultyGroups",
-                               "CheckStudentFilesData", "ListTIAllocationPeriodConstraints",
-                               "ListTIAllocationSpreadContraints", "ListTIDayNames", "ListTIDoublePeriods",
-                               "ListTIFacultyGroupList", "ListTIFacultyGroupNames", "ListTIFacultyNames",
-                               "ListTIMeetings", "ListTIParametersGeneral", "ListTIPeriodDetails",
-                               "ListTIPeriodStartTimes", "ListTIQuadruplePeriods", "ListTIRollClassNames",
-                               "ListTIRoomList", "ListTIRoomNames", "ListTISiteMove", "ListTITriplePeriods",
-                               "ListTIUnscheduledDuties", "ListTIYardDutyAreaNames", "ListTIYearLevelCodes"};
+  const QSet<QString> built = {"TimetableDataListTD", "ListTPCheckEntries",
+                               "ListTIStudentsToClasses", "ListTIStudentsToBands", "ListTIClassesToStudents",
+                               "ListTIStudentClassesSummary", "ListTIClassInformation", "ListTIClassInformationShowAll",
+                               "ListTIClassDetails", "ListTIClassNames", "ListTITeacherFacultyLoads",
+                               "ListTITeacherLoadsOutsideFaculty", "ListTIClassesWithoutTeachers",
+                               "ListTIClassesMoreOneTeacher", "ListTICompositeClasses",
+                               "ListTIYardDutySessionsAndLoads", "ListTIYardDutySessionNames", "ListTIMRCGs",
+                               "ListTIBands", "ListTIRURs", "ListTIAdjacentAllocations", "ListTISameTeacher",
+                               "ListTIGroupsSameColour", "ListTIFacultyTags", "ListTITeachersInFaculties",
+                               "ListTITeachersInFacultiesTranspose", "ListTIClassesInFaculties",
+                               "ListTIClassesinFacultiesTranspose", "ListTIRoomsByFaculty", "ListTIStudentFiles",
+                               "ListTIStudentList", "ListTITeacherNames", "ListTITeacherFaculties",
+                               "ListTITeacherFacultyGroups", "CheckStudentFilesData",
+                               "ListTIAllocationPeriodConstraints", "ListTIAllocationSpreadContraints",
+                               "ListTIDayNames", "ListTIDoublePeriods", "ListTIFacultyGroupList",
+                               "ListTIFacultyGroupNames", "ListTIFacultyNames", "ListTIMeetings",
+                               "ListTIParametersGeneral", "ListTIPeriodDetails", "ListTIPeriodStartTimes",
+                               "ListTIQuadruplePeriods", "ListTIRollClassNames", "ListTIRoomList", "ListTIRoomNames",
+                               "ListTISiteMove", "ListTITriplePeriods", "ListTIUnscheduledDuties",
+                               "ListTIYardDutyAreaNames", "ListTIYearLevelCodes"};
   const QStringList unitSlots = TaskUnitSlotNamesTD();
   QSet<QString> used;
   for (int task = NilT; task <= TRPublishHistory; ++task)
@@ -90,22 +102,14 @@ TEST_F(TimetableDisplay, EveryRoutineTheTableNamesIsWrittenPendingOrAUnitSlot) {
 
 TEST_F(TimetableDisplay, TheListsStillToBeWritten) {
   const QStringList expected = {
-      "ListFileViewTD", "ListTIAdjacentAllocations", "ListTIAutoStaffCheckAllocations", "ListTIAutoStaffCourses",
-      "ListTIAutoStaffTeacherChanges", "ListTIAutoStaffTeacherLoads", "ListTIAutoStaffYardDuty", "ListTIBands",
-      "ListTIClassDetails", "ListTIClassInformation", "ListTIClassInformationShowAll", "ListTIClassNames",
-      "ListTIClassesInFaculties", "ListTIClassesMoreOneTeacher", "ListTIClassesToStudents",
-      "ListTIClassesWithoutTeachers", "ListTIClassesinFacultiesTranspose", "ListTICompositeClasses",
-      "ListTIFacultyTags", "ListTIGroupsSameColour", "ListTIMRCGs", "ListTIRURs", "ListTIRequirements",
-      "ListTIRoomAllotmentsAll", "ListTIRoomsByFaculty", "ListTISameTeacher",
-      "ListTIStudentClassesSummary", "ListTIStudentFiles", "ListTIStudentFilesImport", "ListTIStudentList",
-      "ListTIStudentsToBands", "ListTIStudentsToClasses", "ListTITeacherFacultyLoads", "ListTITeacherLoads",
-      "ListTITeacherLoadsOutsideFaculty", "ListTITeachersCompareAllotments",
+      "ListFileViewTD", "ListTIAutoStaffCheckAllocations", "ListTIAutoStaffCourses", "ListTIAutoStaffTeacherChanges",
+      "ListTIAutoStaffTeacherLoads", "ListTIAutoStaffYardDuty", "ListTIRequirements", "ListTIRoomAllotmentsAll",
+      "ListTIStudentFilesImport", "ListTITeacherLoads", "ListTITeachersCompareAllotments",
       "ListTITeachersCompareAllotmentsDetails", "ListTITeachersCompareAllotmentsShortList",
       "ListTITeachersCompareClasses", "ListTITeachersCompareFiles", "ListTITeachersCompareLoads",
-      "ListTITeachersInFaculties", "ListTITeachersInFacultiesTranspose", "ListTIYardDutySessionNames",
-      "ListTIYardDutySessionsAndLoads", "ListTPAllocateYardDuties", "ListTPAutoAllocate",
+      "ListTPAllocateYardDuties", "ListTPAutoAllocate",
       "ListTPBlockRollClassAllocations", "ListTPBlockRollClassAllocationsTimetableView", "ListTPBlockedRoomsOnOff",
-      "ListTPBlockedTeachersOnOff", "ListTPCheckEntries", "ListTPCheckTimetable", "ListTPClashMatrix",
+      "ListTPBlockedTeachersOnOff", "ListTPCheckTimetable", "ListTPClashMatrix",
       "ListTPEditRoomOnOff", "ListTPEditTeacherOnOff", "ListTPEditTimetable", "ListTPGroupsUnavailable",
       "ListTPMatch3rdRC", "ListTPMatchingMatrix", "ListTPMeetingAllocations", "ListTPMeetingsUnavailable",
       "ListTPRURAllocations", "ListTPRURNumbers", "ListTPRollClassAllocations", "ListTPRoomAllocations",
@@ -121,7 +125,7 @@ TEST_F(TimetableDisplay, TheListsStillToBeWritten) {
       "ListTRTeacherOnOffListCompress2", "ListTRTeacherPeriods", "ListTRTeacherStatistics",
       "ListTRTeacherTimetables", "ListTRTeachersAtMeetings", "ListTRTotalLoadStatistics", "ListTRUnscheduledRooms",
       "ListTRUnscheduledRoomsAllDays", "ListTRUnscheduledTeachers", "ListTRUnscheduledTeachersAllDays",
-      "ListTRYardDutyTimetable", "TimetableDataListTD"};
+      "ListTRYardDutyTimetable"};
   EXPECT_EQ(PendingTimetableLists(), expected);
 }
 

@@ -10,6 +10,7 @@
 #include "timetable/screens/ti_parameters_general_unit.h"
 #include "timetable/screens/ti_period_details_unit.h"
 #include "timetable/screens/ti_teacher_names_unit.h"
+#include "timetable/screens/tp_check_allocations_unit.h"
 
 void InstallTimetableTaskUnits() {
   InstallTeacherNamesUnit();
@@ -22,4 +23,5 @@ void InstallTimetableTaskUnits() {
   InstallFacultyGroupUnits();
   InstallFacultyMemberUnits();
   InstallMeetingsUnit();
+  InstallCheckAllocationsUnit();
 }
