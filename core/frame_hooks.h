@@ -47,6 +47,7 @@ struct TFrameHooks {
   std::function<void(QMenu*)> HeaderPreviousTasksMenu = [](QMenu*) {};
   std::function<void(int AIndex)> ApplyMainGridFontSize = [](int) {};
   std::function<QString(bool AFullName)> BranchNameFromTask = [](bool) { return QString(); };
+  std::function<QString(TTaskSO)> BranchLabelFromTaskSO = [](TTaskSO) { return QString(); };
   std::function<void(const QString& aBranchName)> SelectTask = [](const QString&) {};
 
   // The home page, the file commands and the small forms.

@@ -17,6 +17,7 @@
 #include "ui/frame/header_form.h"
 #include "ui/frame/notes_form.h"
 #include "ui/frame/task_tree.h"
+#include "ui/frame/task_tree_so.h"
 #include "ui/grid/a_string_grid_form_unit.h"
 #include "ui/grid/list_methods.h"
 #include "ui/grid/second_form.h"
@@ -73,6 +74,7 @@ void InstallCoreFrameHooks() {
   hooks.HeaderPreviousTasksMenu = HeaderPreviousTasksMenu;
   hooks.ApplyMainGridFontSize = ApplyMainGridFontSize;
   hooks.BranchNameFromTask = BranchNameFromTask;
+  hooks.BranchLabelFromTaskSO = BranchLabelFromTaskSO;
   hooks.SelectTask = [](const QString& aBranchName) { SelectTask(aBranchName); };
 
   hooks.GetHomePageForm = [] { return static_cast<QWidget*>(GetHomePageForm()); };

@@ -6,6 +6,8 @@
 #include "core/the_number.h"
 #include "daily/model/period_yard_duty_session_do.h"
 #include "daily/model/reg_d.h"
+#include "options/model/class_so.h"
+#include "options/model/line_so.h"
 #include "options/model/option_so.h"
 #include "options/model/student_so.h"
 #include "timetable/model/adjacent_allocation_td.h"
