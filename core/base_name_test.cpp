@@ -5,6 +5,9 @@
 #include "core/messages.h"
 #include "options/model/class_so.h"
 #include "options/model/line_so.h"
+#include "options/model/misc_so.h"
+#include "options/model/objects_so.h"
+#include "options/model/option_so.h"
 #include "options/model/student_file_so.h"
 #include "platform/guid.h"
 #include "core/project.h"
@@ -87,7 +90,7 @@ TEST(BaseRecords, FileNameRecordsSkipTheFilterAndKeepTheirCodeRule) {
 }
 
 TEST(BaseRecords, OptionLinesShowTheirOrderNumberInsteadOfANumber) {
-  TLineSO line("3", "", "", 5);
+  TLineSO line("", "3", 5, 0, 1, "");
   EXPECT_EQ(line.fName, "");
   EXPECT_EQ(line.fCode, "");
   EXPECT_EQ(line.GetName(), "5");
@@ -131,17 +134,24 @@ TEST(BaseRecords, OrderNumbersAndMissingRecords) {
 
 TEST(BaseRecords, OptionClassesCarryTheirSubGridSuffix) {
   Project = new TProject;
-  TClassSO option("Maths", "MA1", "", 1);
-  option.fSubGridNo = 2;
-  option.fOptionRowSubGridCount = 2;
-  option.fFileSubGridCount = 3;
+  Project->SetModule(SO);
+  CreateObjectsSO();
+  MiscSO = TMiscSO::CreateDefault();
+  MiscSO->SetNoSubgrids(3);
+  auto* maths = new TOptionRwSO("Maths", "MA", "", "B", "", "", 2, 1, 25, 1, false, false);
+  OptionRwSOList->Add(maths);
+  TLineSO line("", "", 0, 0, 2, "");
+  TClassSO option("Maths", "MA1", "", "", "", "", "", "1", OptionGrSOList->OptionGr(1), &line, nullptr, 1, 0, 0, 0,
+                  25, false);
+  Project->SetModule(TD);
   EXPECT_EQ(option.NameFormat(0), "MA1");
   Project->SetModule(SO);
   Project->fTaskSO = SRStudentsAssignedClass;
   EXPECT_EQ(option.NameFormat(0), "MA1 S2");
   EXPECT_EQ(option.NameFormat(5), " S2");
-  option.fOptionRowSubGridCount = 1;
+  MiscSO->SetNoSubgrids(1);
   EXPECT_EQ(option.NameFormat(1), "Maths");
+  FreeObjectsSO();
   delete Project;
   Project = nullptr;
 }

@@ -1,7 +1,5 @@
 #include "core/module_lists.h"
 
-TBaseNameList* LineSOList = nullptr;
-TBaseNameList* ClassSOList = nullptr;
 TBaseNameList* EmergencyTeacherDOList = nullptr;
 TBaseNameList* TeacherActivityDOList = nullptr;
 TBaseNameList* EmergencyTeacherActivityDOList = nullptr;

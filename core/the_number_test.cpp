@@ -117,27 +117,28 @@ TEST_F(CurrentNumbers, TheDaysTimelineIsCountedInTheDailyList) {
 }
 
 TEST_F(CurrentNumbers, OptionGroupsCarryTheirSubAndRowAlong) {
-  TBaseNameList rows, subs, groups;
-  TOptionRwSO row1("R1", "R1", "", 1), row2("R2", "R2", "", 2);
-  TOptionSbSO sub1("S1", "S1", "", 1), sub2("S2", "S2", "", 2);
-  TOptionGrSO group1("G1", "G1", "", 1), group2("G2", "G2", "", 2);
-  sub1.fOptionRw = &row1;
-  sub2.fOptionRw = &row2;
-  group1.fOptionSb = &sub1;
-  group2.fOptionSb = &sub2;
-  for (auto* r : {&row1, &row2}) rows.Add(r);
-  for (auto* s : {&sub1, &sub2}) subs.Add(s);
-  for (auto* g : {&group1, &group2}) groups.Add(g);
-  OptionRwSOList = &rows;
-  OptionSbSOList = &subs;
-  OptionGrSOList = &groups;
+  const TModule module = Project->GetModule();
+  Project->SetModule(SO);
+  OptionRwSOList = new TOptionRwSOList;
+  OptionSbSOList = new TOptionSbSOList;
+  OptionGrSOList = new TOptionGrSOList;
+  for (const char* code : {"R1", "R2"})
+    OptionRwSOList->Add(new TOptionRwSO(code, code, "", "B", "", "", 1, 1, 0, OptionRwSOList->Count() + 1, false,
+                                        false));
+  ASSERT_EQ(OptionGrSOList->Count(), 2);  // each with its sub-grid option and lesson-1 group
   SetTheNumber(2, lnOptionGrSO);
   EXPECT_EQ(GetTheNumber(lnOptionSbSO), 2);
   EXPECT_EQ(GetTheNumber(lnOptionRwSO), 2);
   SetTheNumber(1, lnOptionSbSO);
   EXPECT_EQ(GetTheNumber(lnOptionRwSO), 1);
   EXPECT_EQ(GetTheNumber(lnOptionGrSO), 2);
-  OptionRwSOList = OptionSbSOList = OptionGrSOList = nullptr;
+  delete OptionGrSOList;
+  delete OptionSbSOList;
+  delete OptionRwSOList;
+  OptionGrSOList = nullptr;
+  OptionSbSOList = nullptr;
+  OptionRwSOList = nullptr;
+  Project->SetModule(module);
 }
 
 TEST_F(CurrentNumbers, ANewRollClassClearsACurrentClassOfAnotherRollClass) {

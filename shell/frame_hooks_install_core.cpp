@@ -19,6 +19,7 @@
 #include "ui/frame/notes_form.h"
 #include "ui/frame/task_tree.h"
 #include "ui/frame/task_tree_do.h"
+#include "ui/frame/task_tree_so.h"
 #include "ui/grid/a_string_grid_form_unit.h"
 #include "ui/grid/list_methods.h"
 #include "ui/grid/second_form.h"
@@ -78,6 +79,7 @@ void InstallCoreFrameHooks() {
   hooks.TaskDOFromBranchName = TaskDOFromBranchName;
   hooks.BranchShortNameFromTaskDO = BranchShortNameFromTaskDO;
   hooks.StageNoFromTaskDO = StageNoFromTaskDO;
+  hooks.BranchLabelFromTaskSO = BranchLabelFromTaskSO;
   hooks.SelectTask = [](const QString& aBranchName) { SelectTask(aBranchName); };
 
   hooks.GetHomePageForm = [] { return static_cast<QWidget*>(GetHomePageForm()); };

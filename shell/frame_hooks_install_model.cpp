@@ -4,6 +4,7 @@
 
 #include "core/frame_hooks.h"
 #include "core/progress.h"
+#include "options/model/model_facts_so.h"
 #include "shell/home_page_form.h"
 #include "shell/td_file_commands.h"
 #include "ui/dialogs/progress_form.h"
@@ -30,4 +31,5 @@ void InstallModelFrameHooks() {
   };
   hooks.SaveTDFile = [] { return SaveTDFile(); };
   InstallProgress(&PBarProgress());
+  InstallModelFactsSO();
 }

@@ -12,8 +12,8 @@ TEST(OptionClassNames, ClassPairsInTheCurrentFormatWithTheFileSuffix) {
   Project = new TProject;
   Project->SetModule(SO);
   RegS = new TRegS;
-  MiscSO = new TMiscSO;
-  MiscSO->fIntegerValues = {0, 0, 0, 0, 3};
+  MiscSO = TMiscSO::CreateDefault();
+  MiscSO->SetIntegerValues(4, 3);
   struct Case { QString digits; QString cls; };
   const Case cases[] = {{"000", "MA12"}, {"101", "Maths12"}, {"202", "Maths12 / MA12"}};
   for (const Case& c : cases) {
@@ -21,9 +21,9 @@ TEST(OptionClassNames, ClassPairsInTheCurrentFormatWithTheFileSuffix) {
     EXPECT_EQ(getClassNameListFormat("MA12,Maths"), c.cls) << c.digits.toStdString();
   }
   RegS->fNameFormatAllTasks = "221";
-  MiscSO->fIntegerValues[4] = 1;
+  MiscSO->SetIntegerValues(4, 1);
   EXPECT_EQ(getClassNameListFormat("MA12,Maths"), "Maths2");
-  MiscSO->fIntegerValues[4] = 7;
+  MiscSO->SetIntegerValues(4, 7);
   EXPECT_EQ(getClassNameListFormat("MA12,Maths"), "");
   delete MiscSO;
   MiscSO = nullptr;
@@ -31,6 +31,199 @@ TEST(OptionClassNames, ClassPairsInTheCurrentFormatWithTheFileSuffix) {
   RegS = nullptr;
   delete Project;
   Project = nullptr;
+}
+
+}  // namespace
+
+#include "core/global_values.h"
+#include "options/model/options_model_fixture_test.h"
+#include "timetable/model/roll_class_td.h"
+
+namespace {
+
+class OptionClasses : public TOptionsModelTest {};
+
+TEST_F(OptionClasses, SuffixesOfEachRule) {
+  struct Case {
+    bool subGridNo, lineChar;
+    int add, type;
+    bool restart;
+    QList<int> lines;  // one class of Maths on each
+    QStringList names;
+  };
+  const Case cases[] = {
+      {false, false, 1, 0, false, {2}, {"Maths"}},
+      {false, false, 1, 0, false, {2, 3}, {"MathsA", "MathsB"}},
+      {false, false, 1, 0, false, {2, 7}, {"Maths", "Maths"}},  // one per sub-grid
+      {false, false, 2, 3, false, {2}, {"Maths01"}},
+      {false, false, 2, 1, false, {2, 7}, {"Mathsa", "Mathsb"}},
+      {true, true, 1, 0, false, {7, 8}, {"Maths27A", "Maths28B"}},
+      {true, true, 1, 0, true, {7, 8}, {"Maths27A", "Maths28A"}},
+      {false, false, 2, 2, true, {1, 2}, {"Maths1", "Maths2"}},  // restarting needs the line character
+      {true, false, 0, 0, false, {3, 6}, {"Maths1", "Maths2"}},
+  };
+  for (const Case& c : cases) {
+    Grid(2, 10);
+    Suffixes(c.subGridNo, c.lineChar, c.add, c.type, c.restart);
+    TOptionRwSO* maths = Option("Maths", "MA");
+    for (int line : c.lines) ASSERT_TRUE(Place(maths, line));
+    EXPECT_EQ(Names(ClassSOList), c.names) << c.names.join(",").toStdString();
+    EXPECT_EQ(ClassSOList->Class(0)->GetCode(), "MA" + ClassSOList->Class(0)->GetSuffix());
+    DeleteOptionRwObj(maths);
+    EXPECT_EQ(ClassSOList->Count(), 0);
+    delete LineSOList;
+    LineSOList = new TLineSOList;
+  }
+}
+
+TEST_F(OptionClasses, TheTenthClassCountsInTwoDigits) {
+  Grid(1, 10);
+  Suffixes(false, false, 2, 3, false);
+  TOptionRwSO* maths = Option("Maths", "MA");
+  for (int line = 1; line <= 10; ++line) ASSERT_TRUE(Place(maths, line));
+  EXPECT_EQ(ClassSOList->Class(0)->GetName(), "Maths01");
+  EXPECT_EQ(ClassSOList->Class(9)->GetName(), "Maths10");
+  EXPECT_EQ(Place(maths, 3), nullptr);  // the group is on that line already
+  EXPECT_EQ(ClassSOList->Count(), 10);
+}
+
+TEST_F(OptionClasses, LinesKeepTheirNumberAsNameAndCode) {
+  Grid(1, 6);
+  const TLineSO four("4", "", 4, 0, 1, "");
+  EXPECT_EQ(four.fCode, "");
+  EXPECT_EQ(four.GetCode(), "4");
+  const TLineSO next("", "", -1, 0, 1, "");
+  EXPECT_EQ(next.GetOrderNo(), 7);
+  EXPECT_EQ(next.fCode, "7");
+  const TLineSO named("L", "Line A", 0, 0, 1, "");
+  EXPECT_EQ(named.GetOrderNo(), 7);
+  EXPECT_EQ(named.GetName(), "Line A");
+}
+
+TEST_F(OptionClasses, AFirstClassOnTheLastLineAddsTheNextProposedLine) {
+  Grid(1, 3);
+  MiscSO->SetIntegerValues(2, 5);
+  TOptionRwSO* maths = Option("Maths", "MA");
+  Place(maths, 2);
+  EXPECT_EQ(LineSOList->Count(), 4);
+  Place(Option("Art", "AR"), 2);  // not the line's first class
+  EXPECT_EQ(LineSOList->Count(), 4);
+}
+
+class EmptiedLines : public TOptionsModelTest {
+protected:
+  void SetUp() override {
+    TOptionsModelTest::SetUp();
+    Grid(1, 6);
+    for (int line = 1; line <= 6; ++line) Place(Option("O" + QString::number(line), "O" + QString::number(line)), line);
+    for (int line = 1; line <= 6; ++line) Line(line)->SetName("L" + QString::number(line));
+  }
+  QStringList ClassLines() const {
+    QStringList lines;
+    for (const TBaseName* c : *ClassSOList) lines << static_cast<const TClassSO*>(c)->GetLine()->GetName();
+    return lines;
+  }
+};
+
+TEST_F(EmptiedLines, LaterClassesMoveUpALine) {
+  ASSERT_FALSE(GlobalBoolean);
+  ClassSOList->DeleteClass(ClassSOList->Class(2));
+  EXPECT_EQ(ClassLines(), QStringList({"L1", "L2", "L3", "L4", "L5"}));
+  EXPECT_EQ(Names(LineSOList), QStringList({"L1", "L2", "L3", "L4", "L5", "L6"}));
+  EXPECT_TRUE(Line(6)->GetListClasses().isEmpty());
+  EXPECT_EQ(Line(3)->GetListClasses().size(), 1);
+}
+
+TEST_F(EmptiedLines, OrTheEmptiedLineMovesToTheEnd) {
+  {
+    TLineAdjustToEndScope toEnd;
+    ClassSOList->DeleteClass(ClassSOList->Class(2));
+  }
+  EXPECT_FALSE(GlobalBoolean);
+  EXPECT_EQ(Names(LineSOList), QStringList({"L1", "L2", "L4", "L5", "L6", "6"}));
+  EXPECT_EQ(Line(6)->fName, "");
+  EXPECT_EQ(Line(6)->GetCode(), "6");
+  EXPECT_EQ(ClassLines(), QStringList({"L1", "L2", "L4", "L5", "L6"}));
+  EXPECT_EQ(Line(3)->GetOrderNo(), 3);
+}
+
+TEST_F(EmptiedLines, AnEmptiedLineLeavesItsTaggedSet) {
+  Line(3)->SetLineTag(Line(5));
+  Line(5)->SetLineTag(Line(3));
+  ClassSOList->DeleteClass(ClassSOList->Class(2));
+  EXPECT_EQ(LineSOList->NoTagLines(), 0);
+}
+
+TEST_F(OptionClasses, SameClassGroups) {
+  Grid(1, 4);
+  QList<TClassSO*> classes;
+  for (int line = 1; line <= 3; ++line) classes << Place(Option("O" + QString::number(line), "C" + QString::number(line)), line);
+  SameClassSOList->AddClassList({classes[0]});
+  EXPECT_EQ(SameClassSOList->Count(), 0);
+  SameClassSOList->AddClassList(classes);
+  ASSERT_EQ(SameClassSOList->Count(), 1);
+  EXPECT_EQ(SameClassSOList->SameClassOrderNoFromClass(classes[2]), classes[0]->GetOrderNo());
+  EXPECT_EQ(SameClassSOList->SameClassOrderNoFromClass(classes[0]), classes[1]->GetOrderNo());
+  EXPECT_EQ(SameClassSOList->IndexFromClassSO(classes[1]), 0);
+  EXPECT_EQ(SameClassSOList->ObjFromGuid(classes[1]->GetSameClass()->Guid()), classes[1]->GetSameClass());
+  ClassSOList->DeleteClass(classes[1]);
+  EXPECT_EQ(SameClassSOList->Count(), 0);
+  EXPECT_EQ(classes[0]->GetSameClass(), nullptr);
+  EXPECT_EQ(classes[2]->GetSameClass(), nullptr);
+}
+
+TEST_F(OptionClasses, ALockClearsOnlyBelowTheCountedSize) {
+  Grid(1, 2);
+  TOptionRwSO* maths = Option("Maths", "MA");
+  TClassSO* c = Place(maths, 1);
+  for (int i = 0; i < 22; ++i) Student("S" + QString::number(i), 1, {Sub(maths)})->AssignClass(c);
+  struct Case { int max; bool locked; };
+  for (const Case& k : {Case{23, true}, Case{20, false}}) {
+    c->SetClassSizeMax(25);
+    c->SetLock(true);
+    c->SetClassSizeActual(-1);  // not counted yet
+    c->SetClassSizeMax(k.max);
+    EXPECT_EQ(c->GetLocked(), k.locked) << k.max;
+    EXPECT_EQ(c->GetClassSizeMax(), k.max);
+  }
+  EXPECT_EQ(c->GetClassSizeActual(), 22);
+}
+
+TEST_F(OptionClasses, CodesOfTheTimetableLinks) {
+  const QString thirty(30, 'R');
+  TClassSO c("A", "A", thirty, "***", "****", "", "", "", nullptr, nullptr, nullptr, 1, 0, 0, 0, 0, false);
+  EXPECT_EQ(c.fRollClassCode, thirty.left(22));
+  EXPECT_EQ(c.fTeacherCode, "");
+  EXPECT_EQ(c.fRoomCode, "");
+  // With one roll class in the linked timetable, a stored code is not linked on read.
+  auto* only = new TRollClassTD("7A", "7A", "", "", 1);
+  RollClassSOList->Add(only);
+  c.SetRollClassCode("");
+  c.fRollClassCode = "7A";
+  EXPECT_EQ(c.GetRollClass(), nullptr);
+  RollClassSOList->Add(new TRollClassTD("7B", "7B", "", "", 2));
+  EXPECT_EQ(c.GetRollClass(), only);
+  c.SetRollClass(nullptr);
+  EXPECT_EQ(c.fRollClassCode, "");
+}
+
+TEST_F(OptionClasses, RenamingKeepsCodesTheUserChanged) {
+  Grid(1, 2);
+  Suffixes(false, false, 2, 0, false);
+  TOptionRwSO* maths = Option("Maths", "MA");
+  TClassSO* kept = Place(maths, 1);
+  TClassSO* changed = Place(maths, 2);
+  changed->SetCode("MY");
+  CreateListClassesDefaultCode();
+  maths->SetName("Mathematics");
+  maths->SetCode("MT");
+  OptionSbSOList->UpdateNames();
+  OptionGrSOList->UpdateNames();
+  ClassSOList->UpdateNames();
+  EXPECT_EQ(kept->GetName(), "MathematicsA");
+  EXPECT_EQ(kept->GetCode(), "MTA");
+  EXPECT_EQ(changed->GetName(), "MathematicsB");
+  EXPECT_EQ(changed->GetCode(), "MY");
 }
 
 }  // namespace

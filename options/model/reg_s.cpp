@@ -4,6 +4,7 @@
 #include "core/project.h"
 
 TRegS* RegS = nullptr;
+bool ninePointOneSO = false;
 
 int TRegS::GetNameFormat(TListNameFormat AListFormat) const {
   int position = 0;

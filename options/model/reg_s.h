@@ -29,7 +29,16 @@ public:
   bool fSIStudentsCompareOptions = false;
   bool fSIStudentsCompareOptionsShowMissingStudents = false;
   bool fSIStudentsCompareTallies = false;
+  // Not stored yet.
+  QString ShowDisplayFields = QStringLiteral("111111111111111000");  // characters 16..18: spare fields 1..3
+  int GridDevelopDisplay = 0;                                          // 0..17
+  bool AddRollClassPrefix = false;
+  bool ChangeNameFormatDuplicateTeacherAndRoomNames = false;
+  bool ChangeNameFormatDuplicateOptionNames = false;
+  bool CheckNameFormatAllTasks = false;
 };
 
 // Lives while an options file is open.
 extern TRegS* RegS;
+// The develop grid's switch of the reserve passes; cleared when an options file opens.
+extern bool ninePointOneSO;

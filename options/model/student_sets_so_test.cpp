@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "core/project.h"
-#include "core/student_tt.h"
 #include "options/model/reg_s.h"
 #include "options/model/student_so.h"
 #include "platform/radio_group.h"
@@ -52,8 +51,8 @@ TEST_F(OptionSets, TheSetsTaskChoosesTypeAndList) {
 
 TEST_F(OptionSets, UnusedOptionSetsAreRemovedInTheOptionsModuleOnly) {
   StudentSOList = new TStudentSOList;
-  TStudentTT student("Lee", "Ann", "", "", "L1", "", "", "7A", "", "", "", "", "", "", "", "", "Used", 1);
-  StudentSOList->Add(&student);
+  StudentSOList->Add(new TStudentSO("Lee", "Ann", "", "", "L1", "", "", "7A", "", "", "", "", "", "", "", "", "Used", 0,
+                                    0, 1, 1, false));
   StudentSOSpareField3List->AddSet("Unused");
   StudentSORollClassSetList->AddSet("8B");
   Project->SetModule(TD);

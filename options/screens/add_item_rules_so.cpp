@@ -166,13 +166,14 @@ bool AddItemSO(int APosition) {
   if (!RecheckFields(f->StudentFields)) return false;
   auto text = [](const QLineEdit* edit) { return edit->text().trimmed(); };
   const QString gender = f->cbStdnGender->currentIndex() <= 0 ? QStringLiteral("N") : f->cbStdnGender->currentText();
-  auto* student = new TStudentTT(text(f->lbledtStudentsLastName), text(f->lbledtStudentsFirstName),
+  auto* student = new TStudentSO(text(f->lbledtStudentsLastName), text(f->lbledtStudentsFirstName),
                                  text(f->lbledtStudentsPreferredName), text(f->lbledtStudentsMiddleName),
                                  text(f->lbledtStudentsCode), text(f->lbledtStudentsBOSCode), gender,
                                  text(f->edtRollClass), text(f->edtYearLevel), f->cbHouse->currentText().trimmed(),
                                  f->cbHomeGroup->currentText().trimmed(), f->cbWebChoices->currentText().trimmed(),
                                  f->lbledtStudentsEmail->text(), GetGuid(QString()), QString(), QString(), QString(),
-                                 APosition + 1);
+                                 0, 0, text(f->lbledtStudentsUnits).toInt(), APosition + 1,
+                                 f->chkAutoAssignLocked->isChecked());
   StudentSOList->Insert(APosition, student);
   StudentSOList->OrderNoUpdate();
   return true;

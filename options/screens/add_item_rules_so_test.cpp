@@ -29,7 +29,6 @@ protected:
   }
   void TearDown() override {
     FreeAddItemRulesSO();
-    for (int i = StudentSOList->Count() - 1; i >= 0; --i) delete StudentSOList->Items(i);
     delete StudentSOList;
     StudentSOList = nullptr;
     FreeStudentSetLists(SO);
@@ -37,8 +36,8 @@ protected:
     Project = nullptr;
   }
   void Student(const QString& code) {
-    StudentSOList->Add(new TStudentTT("Fam", "Ann", "", "", code, "", "F", "", "", "", "", "", "", "", "", "", "",
-                                      StudentSOList->Count() + 1));
+    StudentSOList->Add(new TStudentSO("Fam", "Ann", "", "", code, "", "F", "", "", "", "", "", "", "", "", "", "",
+                                      0, 0, 6, StudentSOList->Count() + 1, false));
   }
   TGridFormsForTests forms;
 };
@@ -94,8 +93,9 @@ TEST_F(AddItemStudents, StudentIsRecordedAtThePositionAndBadFieldsAreRefused) {
   f->lbledtStudentsUnits->setText("12");
   ASSERT_TRUE(AddItemSO(1));
   ASSERT_EQ(StudentSOList->Count(), 3);
-  auto* student = static_cast<TStudentTT*>(StudentSOList->Items(1));
+  auto* student = StudentSOList->Student(1);
   EXPECT_EQ(student->GetCode(), "NGUL");
+  EXPECT_EQ(student->GetNoUnits(), 12);
   EXPECT_EQ(student->GetGender(), "F");
   EXPECT_EQ(TStudentSet::NameOf(student->GetRollClassSet()), "7A");
   EXPECT_EQ(student->GetOrderNo(), 2);

@@ -8,6 +8,8 @@
 #include "daily/model/reason_do.h"
 #include "daily/model/reg_d.h"
 #include "daily/model/teacher_do.h"
+#include "options/model/class_so.h"
+#include "options/model/line_so.h"
 #include "options/model/option_so.h"
 #include "options/model/student_so.h"
 #include "timetable/model/adjacent_allocation_td.h"

@@ -27,9 +27,8 @@ protected:
     slNotesClear();
   }
   void TearDown() override {
-    delete ClassLinkedSOList;
-    ClassLinkedSOList = nullptr;
-    fClassesSO.clear();
+    delete ClassTDList;
+    ClassTDList = nullptr;
     slNotesClear();
     TModelTest::TearDown();
   }
@@ -53,13 +52,12 @@ protected:
     return student;
   }
   TClassSO* ClassSO(const QString& code, const QString& rollClass, const TStudentFileTD* file, TLineSO* line = nullptr) {
-    if (!ClassLinkedSOList) ClassLinkedSOList = new TBaseNameList;
-    fClassesSO.push_back(std::make_unique<TClassSO>(code, code, "", int(fClassesSO.size()) + 1));
-    TClassSO* c = fClassesSO.back().get();
-    c->fRollClassCode = rollClass;
+    if (!ClassTDList) ClassTDList = new TClassSOList;
+    auto* c = new TClassSO(code, code, rollClass, "", "", "", "", "", nullptr, line, nullptr, 1, 0, 0, 0, 0, false);
+    c->SetName(code);  // no option to name it after
+    c->SetOrderNo(ClassTDList->Count() + 1);
     c->fFileName = file ? file->fFileName : QString();
-    c->fLine = line;
-    ClassLinkedSOList->Add(c);
+    ClassTDList->Add(c);
     return c;
   }
   QStringList Report() const { return slStudentFileCheck ? *slStudentFileCheck : QStringList(); }
@@ -74,8 +72,7 @@ protected:
   QString FileLine(const TStudentFileTD* file) const { return "      File: " + FileNamePartOfLink(file->fFileName); }
 
   QString fFolder;
-  std::vector<std::unique_ptr<TClassSO>> fClassesSO;
-  std::unique_ptr<TLineSO> fLine = std::make_unique<TLineSO>("", "", "", 1);
+  std::unique_ptr<TLineSO> fLine = std::make_unique<TLineSO>("", "", 1, 0, 1, "");
 };
 
 const QString kUnit = "      ", kTwo = kUnit + kUnit;

@@ -175,7 +175,7 @@ TEST_F(LinkedFiles, StudentFilesAreFoundBesideTheTimetable) {
   StudentFileTDList->UpdateDateTimeModified();
   EXPECT_FALSE(StudentFileTDList->IfFilesModified());
 
-  for (int i = 1; i <= 3; ++i) proxy->_ListLines.Add(new TLineSO("", "", "", i));
+  for (int i = 1; i <= 3; ++i) proxy->_ListLines.Add(new TLineSO("", "", i, 0, 1, ""));
   proxy->SetLinesIncludedFromLineNumbers();
   EXPECT_EQ(proxy->GetLineNumbers(), "1,3");
   EXPECT_TRUE(StudentFileTDList->IfExtractFileNameLinked("/elsewhere/Year7.sof9"));

@@ -16,7 +16,9 @@
 #include "core/text_utils.h"
 #include "core/the_number.h"
 #include "options/model/line_so.h"
+#include "options/model/methods_so.h"
 #include "options/model/misc_so.h"
+#include "options/model/option_so.h"
 #include "core/project.h"
 #include "timetable/model/class_group_td.h"
 #include "timetable/model/class_name_td.h"
@@ -148,16 +150,57 @@ QList<TOwnEntry> ClassBoxTexts(TListType k, int format) {
 
 QList<TOwnEntry> LineNumberBoxTexts(const QStringList& sl) {
   QList<TOwnEntry> entries;
-  for (int n = 1; n <= TMiscSO::IntegerValueOf(MiscSO, 2); ++n)
+  for (int n = 1; n <= TMiscSO::IntegerValuesOf(MiscSO, 2); ++n)
     entries << TOwnEntry{QString::number(n), sl.contains(QString::number(n))};
   return entries;
 }
 
+// The options kinds whose boxes come from the grid rather than from included flags or the caller's list.
+QList<TOwnEntry> OptionsBoxTexts(TListType k, int format) {
+  QList<TOwnEntry> entries;
+  switch (k) {
+    case ltOptionSbSubGridSO:
+      if (OptionSbSOList)
+        for (const TBaseName* item : *OptionSbSOList) {
+          const auto* sub = static_cast<const TOptionSbSO*>(item);
+          const int subGrids = TOptionRwSO::NoSubGridsOf(sub->GetOptionRw());
+          if (subGrids >= 2 && sub->GetSubGridNo() < subGrids) entries << TOwnEntry{sub->NameFormat(format), false};
+        }
+      break;
+    case ltLinesOnGrid:
+      for (int n = 1; n <= NoLinesWithClassesOnGrid(); ++n)
+        if (const TLineSO* line = LineSOObj(n)) entries << TOwnEntry{line->NameFormat(format), false};
+      break;
+    case ltLineTagSO:
+      if (LineSOList)
+        for (const TBaseName* item : *LineSOList)
+          if (!static_cast<const TLineSO*>(item)->GetLineTag()) entries << TOwnEntry{item->NameFormat(format), false};
+      break;
+    case ltLinesSubGridOCSO: {
+      const TOptionSbSO* sub = TheOptionSbObj();
+      const TTaskSO task = Project ? Project->GetTaskSO() : NilS;
+      const QList<int> none;
+      const QList<int>& held = !sub                            ? none
+                               : task == SIOCLineJoins        ? sub->ListLineJoins()
+                               : task == SIOCLineRestrictions ? sub->ListLineRestrictions()
+                                                              : none;
+      for (int n = 1; n <= TMiscSO::IntegerValuesOf(MiscSO, 2); ++n)
+        entries << TOwnEntry{QString::number(n), held.contains(n)};
+      break;
+    }
+    default: break;
+  }
+  return entries;
+}
+
+bool IsOptionsBoxKind(TListType k) { return In(k, {ltOptionSbSubGridSO, ltLinesOnGrid, ltLineTagSO, ltLinesSubGridOCSO}); }
+
 bool HasOwnBoxTexts(TListType k) {
-  return In(k, {ltClassNameSameFacultyTD, ltSameTeacherFacultyClassesTD, ltLineIntegerSO});
+  return IsOptionsBoxKind(k) || In(k, {ltClassNameSameFacultyTD, ltSameTeacherFacultyClassesTD, ltLineIntegerSO});
 }
 
 QList<TOwnEntry> OwnBoxTexts(TListType k, int format, const QStringList& sl) {
+  if (IsOptionsBoxKind(k)) return OptionsBoxTexts(k, format);
   return k == ltLineIntegerSO ? LineNumberBoxTexts(sl) : ClassBoxTexts(k, format);
 }
 

@@ -356,3 +356,63 @@ TEST_F(IncludeExcludeKinds, TheStudentFilterSortsTheStudentsByEveryTouchedFacet)
 }
 
 }  // namespace
+
+#include "options/model/objects_so.h"
+#include "options/model/option_so.h"
+#include "testing/options_instances.h"
+
+namespace {
+
+// The companion options instance: 2 sub-grids of 4 lines, a tagged pair of lines.
+class IncludeExcludeOptionKinds : public testing::Test {
+protected:
+  void SetUp() override {
+    Project = new TProject;
+    Project->SetModule(SO);
+    CreateObjectsSO();
+    ListNameFormatDictionaryReadSettings();
+    ListSortDictionaryReadSettings();
+    ListNameFormatDictionary->clear();
+    OptionsInstances::Companion();
+  }
+  void TearDown() override {
+    FreeIncludeExcludeForms();
+    ListNameFormatDictionaryWriteSettings();
+    ListSortDictionaryWriteSettings();
+    FreeObjectsSO();
+    delete Project;
+    Project = nullptr;
+  }
+};
+
+TEST_F(IncludeExcludeOptionKinds, BoxesBuiltFromTheGrid) {
+  QStringList twoSubGrids, lines, untagged;
+  for (const TBaseName* item : *OptionSbSOList) {
+    const auto* sub = static_cast<const TOptionSbSO*>(item);
+    if (sub->GetOptionRw()->GetNoSubGrids() == 2 && sub->GetSubGridNo() == 1) twoSubGrids << sub->GetCode();
+  }
+  ASSERT_FALSE(twoSubGrids.isEmpty());
+  for (int n = 1; n <= NoLinesWithClassesOnGrid(); ++n) lines << LineSOObj(n)->GetCode();
+  for (int n = 1; n <= 8; ++n)
+    if (n != 1 && n != 5) untagged << QString::number(n);
+  Project->fTaskSO = SIOCLineJoins;
+  TheNumberList->SetTheNumber(1, lnOptionSbSO);
+  TOptionSbSO* current = OptionSbSOList->OptionSb(0);
+  current->SetListLineJoins({2, 7});
+  struct Case { TListType kind; QStringList src, dst; };
+  const Case cases[] = {{ltOptionSbSubGridSO, twoSubGrids, {}},
+                        {ltLinesOnGrid, lines, {}},
+                        {ltLineTagSO, untagged, {}},
+                        {ltLinesSubGridOCSO, {"1", "3", "4", "5", "6", "8"}, {"2", "7"}}};
+  for (const Case& c : cases) {
+    QStringList sl = {"1"};  // ignored by these kinds
+    Responder().AnswerWith([&c](const TModalRequest& request) {
+      EXPECT_EQ(Texts(Form(request)->SrcList), c.src) << int(c.kind);
+      EXPECT_EQ(Texts(Form(request)->DstList), c.dst) << int(c.kind);
+      return Result(mrCancel);
+    });
+    SelectSLFromListType(sl, c.kind);
+  }
+}
+
+}  // namespace

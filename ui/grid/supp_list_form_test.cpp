@@ -22,6 +22,7 @@
 #include "ui/frame/task_tree.h"
 #include "testing/scripted_responder.h"
 #include "timetable/model/model_fixture_test.h"
+#include "options/model/objects_so.h"
 #include "options/model/option_so.h"
 #include "options/model/student_so.h"
 #include "timetable/analysis/match_tables.h"
@@ -536,17 +537,15 @@ TEST_F(ThirdRollClassMatrix, TheMatrixClickReachesTheMemoThroughTheDisplayRoute)
 TEST_F(SuppListPane, InTheOptionsModuleTheRowsOptionOrStudentBecomesCurrent) {
   CreateTheNumberObject();
   Project->SetModule(SO);
-  TOptionSbSO maths("Maths", "MA", "", 1), art("Art", "AR", "", 2);
-  TBaseNameList options;
-  options.Add(&maths);
-  options.Add(&art);
-  OptionSbSOList = &options;
-  TStudentSOList students;
-  TStudentTT lee("Lee", "Ann", "", "", "L1", "", "", "7A", "", "", "", "", "", "", "", "", "", 1);
-  TStudentTT ng("Ng", "Bo", "", "", "N2", "", "", "7A", "", "", "", "", "", "", "", "", "", 2);
-  students.Add(&lee);
-  students.Add(&ng);
-  StudentSOList = &students;
+  CreateObjectsSO();
+  for (const char* code : {"MA", "AR"})
+    AddOptionRwSO(code == QString("MA") ? "Maths" : "Art", code, "", "B", "", "", 1, 1, 25,
+                  OptionRwSOList->Count() + 1, false, false);
+  for (const char* code : {"L1", "N2"})
+    AddStudentSO(code == QString("L1") ? "Lee" : "Ng", code == QString("L1") ? "Ann" : "Bo", "", "", code, "", "",
+                 "7A", "", "", "", "", "", "", "", "", "", 0, 0, 6, StudentSOList->Count() + 1, false);
+  const TStudentSO& lee = *StudentSOList->Student(0);
+  const TStudentSO& ng = *StudentSOList->Student(1);
   TAdvStringGrid* asg = pane->asg;
   sgColCount(asg, 3);
   sgRowCount(asg, 3);
@@ -569,8 +568,7 @@ TEST_F(SuppListPane, InTheOptionsModuleTheRowsOptionOrStudentBecomesCurrent) {
   SetFocusOn2(asg, 1, 0);
   EXPECT_EQ(GetTheNumber(lnStudentSO), 1);
 
-  OptionSbSOList = nullptr;
-  StudentSOList = nullptr;
+  FreeObjectsSO();
   Project->SetModule(TD);
 }
 

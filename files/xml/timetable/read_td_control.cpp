@@ -1123,11 +1123,19 @@ void TReadTDControl::ReadGridLines(TStudentFileTD* studentFile) {
   const auto& family = mapper.GetLineMapper();
   for (const QString& key : family.fKeyList) {
     const OptionsXML::IXMLLines_Line r = family.Items(key);
-    // A code or name that only repeats the line number is not kept.
-    const QString number = QString::number(r.Get_LineNo());
-    studentFile->_ListLines.Add(new TLineSO(r.Get_Name() == number ? QString() : r.Get_Name(),
-                                            r.Get_Code() == number ? QString() : r.Get_Code(), r.Get_LineID(),
-                                            studentFile->_ListLines.Count() + 1));
+    // Older files may lack the class and sub-grid numbers: they read as 0 and sub-grid 1.
+    const auto numberOr = [](auto read, int fallback) {
+      try {
+        return read();
+      } catch (...) {
+        return fallback;
+      }
+    };
+    const int classNo = numberOr([&r] { return r.Get_ClassNo(); }, 0);
+    const int subGridNo = numberOr([&r] { return r.Get_SubgridNo(); }, 1);
+    // Numbered by position; a code or name that only repeats the number is not kept.
+    studentFile->_ListLines.Add(new TLineSO(r.Get_Code(), r.Get_Name(), studentFile->_ListLines.Count() + 1, classNo,
+                                            subGridNo, r.Get_LineID()));
   }
   studentFile->SetLinesIncludedFromLineNumbers();
 }

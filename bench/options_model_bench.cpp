@@ -1,0 +1,59 @@
+// The options model's nomination index: a whole rebuild over every preference of every student, on the
+// main options instance (--tiny: 60 students).
+#include <QCoreApplication>
+#include <benchmark/benchmark.h>
+#include <cstring>
+#include <vector>
+
+#include "core/project.h"
+#include "options/model/indices_so.h"
+#include "options/model/objects_so.h"
+#include "testing/options_instances.h"
+
+namespace {
+
+void NominationIndexRebuild(benchmark::State& state) {
+  int nominators = 0;
+  for (auto _ : state) {
+    OptionSbStudentListSO->SetReset(true);
+    OptionSbStudentListSO->CreateList();
+    nominators = 0;
+    for (const TBaseName* item : *OptionSbSOList)
+      nominators += OptionSbStudentListSO->NoNominations(static_cast<const TOptionSbSO*>(item), true, true);
+    benchmark::DoNotOptimize(nominators);
+  }
+  state.counters["nominators"] = nominators;
+  state.counters["students"] = StudentSOList->Count();
+  state.counters["classes"] = ClassSOList->Count();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<char*> args;
+  bool tiny = false;
+  for (int i = 0; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--tiny") == 0)
+      tiny = true;
+    else
+      args.push_back(argv[i]);
+  }
+  int count = int(args.size());
+  QCoreApplication app(count, args.data());
+  Project = new TProject;
+  Project->SetModule(SO);
+  CreateObjectsSO();
+  OptionsInstances::TShape shape;
+  if (tiny) shape.students = 60;
+  OptionsInstances::Build(shape);
+  benchmark::RegisterBenchmark(tiny ? "NominationIndexRebuild/tiny" : "NominationIndexRebuild/main",
+                               NominationIndexRebuild)
+      ->Unit(benchmark::kMillisecond);
+  benchmark::Initialize(&count, args.data());
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  FreeObjectsSO();
+  delete Project;
+  Project = nullptr;
+  return 0;
+}

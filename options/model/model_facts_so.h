@@ -1,0 +1,3 @@
+#pragma once
+// Fills the options entries of ModelFacts from the open options file's model.
+void InstallModelFactsSO();

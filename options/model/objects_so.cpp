@@ -1,0 +1,70 @@
+#include "options/model/objects_so.h"
+
+#include "core/global_values.h"
+#include "core/messages.h"
+#include "core/student_set.h"
+#include "core/the_number.h"
+#include "options/model/class_so.h"
+#include "options/model/indices_so.h"
+#include "options/model/line_so.h"
+#include "options/model/methods_so.h"
+#include "options/model/misc_so.h"
+#include "options/model/oc_so.h"
+#include "options/model/option_so.h"
+#include "options/model/reg_s.h"
+#include "options/model/student_so.h"
+#include "timetable/model/objects_td.h"
+
+namespace {
+
+template <class T>
+void Make(T*& global) {
+  if (!global) global = new T;
+}
+
+template <class T>
+void Free(T*& global) {
+  delete global;
+  global = nullptr;
+}
+
+}  // namespace
+
+void CreateObjectsSO() {
+  Make(StudentSOList);
+  Make(OptionRwSOList);
+  Make(OptionSbSOList);
+  Make(OptionGrSOList);
+  CreateOCLists();
+  Make(ClassSOList);
+  Make(LineSOList);
+  Make(SameClassSOList);
+  CreateStudentSetLists(SO);
+  Make(OptionSbStudentListSO);
+  Make(ClassStudentListSO);
+  Make(SubGridLinesNOS);
+  CreateTimetableObjects(SO);
+  CreateTheNumberObject();
+  Make(RegS);
+  GlobalWarnBeforeDeleting = true;
+}
+
+void FreeObjectsSO() {
+  Free(SubGridLinesNOS);
+  Free(ClassStudentListSO);
+  Free(RegS);
+  FreeOCLists();
+  Free(OptionSbStudentListSO);
+  // The classes and students go before the lists they refer to; the indices are gone already.
+  Free(MiscSO);
+  Free(ClassSOList);
+  Free(SameClassSOList);
+  Free(StudentSOList);
+  Free(LineSOList);
+  Free(OptionSbSOList);
+  Free(OptionGrSOList);
+  Free(OptionRwSOList);
+  FreeStudentSetLists(SO);
+  FreeTimetableObjects(SO);
+  slNotesClear();
+}

@@ -1,0 +1,192 @@
+#include "options/model/student_so.h"
+
+#include "options/model/options_model_fixture_test.h"
+
+namespace {
+
+class OptionStudents : public TOptionsModelTest {
+protected:
+  // Options of the given units, one sub-grid option each.
+  QList<TOptionSbSO*> Subs(const QList<int>& units) {
+    QList<TOptionSbSO*> subs;
+    for (int u : units) {
+      const QString code = "O" + QString::number(OptionRwSOList->Count() + 1);
+      subs << Sub(Option(code, code, u));
+    }
+    return subs;
+  }
+  static void AddEmpty(TStudentSO* s, int position) {
+    s->Preferences().Insert(position - 1, new TPreferenceSO(nullptr, nullptr, position, QString()));
+    s->PreferencesSOOrderNoUpdate();
+  }
+};
+
+TEST_F(OptionStudents, OrdinaryPreferencesReachTheUnitsToAssign) {
+  struct Case {
+    QList<int> units;
+    int toAssign;
+    int ordinary;
+    bool excess, reserves;
+    int nominated, nominatedExclRes;
+  };
+  const Case cases[] = {
+      {{2, 2, 2}, 3, 2, true, true, 6, 4},
+      {{2, 1}, 3, 2, false, false, 3, 3},
+      {{1}, 3, 1, false, false, 1, 1},
+      {{1, 1, 1}, 0, 0, false, true, 3, 0},
+  };
+  for (const Case& c : cases) {
+    TStudentSO* s = Student("S" + QString::number(StudentSOList->Count()), c.toAssign, Subs(c.units));
+    SCOPED_TRACE(s->GetCode().toStdString());
+    EXPECT_EQ(s->NoOptionsToBeAssigned(), c.ordinary);
+    EXPECT_EQ(s->NoPreferences(false), c.ordinary);
+    for (int p = 1; p <= c.units.size(); ++p) {
+      EXPECT_EQ(s->IfPrefNoAReservePref(p), p > c.ordinary) << p;
+      const TOptionSbSO* sub = s->ListPreferencesSO().Items(p - 1)->fOptionSb;
+      EXPECT_EQ(s->IfOptionSbNominated(sub, false), p <= c.ordinary) << p;
+      EXPECT_EQ(s->IfOptionSbAReservePref(sub), p > c.ordinary) << p;
+      EXPECT_TRUE(s->IfOptionSbNominated(sub, true));
+    }
+    EXPECT_FALSE(s->IfPrefNoAReservePref(0));
+    EXPECT_FALSE(s->IfPrefNoAReservePref(int(c.units.size()) + 1));
+    EXPECT_EQ(s->IfExcessUnits(), c.excess);
+    EXPECT_EQ(s->IfReservesPreferences(), c.reserves);
+    EXPECT_EQ(s->GetNoUnitsNominated(), c.nominated);
+    EXPECT_EQ(s->GetNoUnitsNominatedExclRes(), c.nominatedExclRes);
+  }
+}
+
+TEST_F(OptionStudents, AClassBeyondTheUnitsNeedsReserves) {
+  Grid(1, 3);
+  const QList<TOptionSbSO*> subs = Subs({2, 2, 2});
+  QList<TClassSO*> classes;
+  for (int i = 0; i < 3; ++i) classes << ClassSOList->AddClass(Group(subs[i]->GetOptionRw()), Line(i + 1), 25);
+  for (int held = 0; held < 3; ++held) {
+    TStudentSO* s = Student("S" + QString::number(held), 3, subs);
+    s->AssignClass(classes[held]);
+    EXPECT_EQ(s->IfReservesdNeeded(), held > 0) << held;
+    EXPECT_EQ(s->IncludedTypeOf(3), held > 0) << held;
+    EXPECT_EQ(s->GetNoUnitsAssigned(), 2);
+    EXPECT_TRUE(s->IncludedTypeOf(1));
+  }
+  TStudentSO* none = Student("Z", 0, subs);
+  none->AssignClass(classes[0]);
+  EXPECT_EQ(none->GetNoUnitsAssigned(), 0);  // no units to assign
+}
+
+TEST_F(OptionStudents, InsertingPreferences) {
+  const QList<TOptionSbSO*> subs = Subs({1, 1, 1, 1});
+  TStudentSO* s = Student("S", 4, {subs[0], subs[1]});
+  s->InsertPref(subs[2], 0);
+  s->InsertPref(nullptr, 1);
+  AddEmpty(s, 2);
+  s->InsertPref(subs[3], 2);  // fills the empty preference in place
+  ASSERT_EQ(s->ListPreferencesSO().Count(), 4);
+  EXPECT_EQ(s->PrefNoFromOptionSb(subs[3]), 2);
+  s->DeletePrefNo(2);
+  s->InsertPref(subs[3], 1);  // inserts and renumbers
+  QList<int> numbers;
+  for (const TPreferenceSO* p : s->ListPreferencesSO()) numbers << p->fOrderNo;
+  EXPECT_EQ(numbers, QList<int>({1, 2, 3, 4}));
+  EXPECT_EQ(s->PrefNoFromOptionSb(subs[3]), 1);
+  EXPECT_EQ(s->PrefNoFromOptionSb(subs[1]), 3);
+  s->NilOptionSbPrefNo(3);
+  EXPECT_EQ(s->ListPreferencesSO().Count(), 4);
+  EXPECT_EQ(s->PrefNoToInsert(), 3);
+  AddEmpty(s, 5);
+  s->RemoveNilPreferencesHigh();
+  EXPECT_EQ(s->ListPreferencesSO().Count(), 4);
+  s->RemoveNilPreferences();
+  EXPECT_EQ(s->ListPreferencesSO().Count(), 3);
+  s->CopyPreferenceNominations(subs[0], subs[1]);
+  EXPECT_EQ(s->PrefNoFromOptionSb(subs[1]), s->PrefNoFromOptionSb(subs[0]) + 1);
+  s->CopyPreferenceNominations(subs[0], subs[2]);  // already nominated
+  EXPECT_EQ(s->ListPreferencesSO().Count(), 4);
+  s->DeleteAllPreferences();
+  EXPECT_EQ(s->ListPreferencesSO().Count(), 0);
+}
+
+TEST_F(OptionStudents, UnitsToAssignStayWithinRange) {
+  MiscSO->SetIntegerValues(6, 5);
+  TStudentSO* s = Student("S", 3, Subs({1}));
+  EXPECT_EQ(s->GetNoUnitsNominated(), 1);
+  s->SetNoUnitsNominated(7);
+  s->SetNoUnits(3);  // unchanged: nothing is counted again
+  EXPECT_EQ(s->GetNoUnitsNominated(), 7);
+  struct Case { int set, stored; };
+  for (const Case& c : {Case{600000, 600000}, Case{600001, 5}, Case{-1, 5}, Case{0, 0}}) {
+    s->SetNoUnits(c.set);
+    EXPECT_EQ(s->GetNoUnits(), c.stored) << c.set;
+  }
+  EXPECT_EQ(s->GetNoUnitsNominated(), 1);
+}
+
+TEST_F(OptionStudents, TheReadersAddStudentsAndPreferences) {
+  Grid(1, 2);
+  const QList<TOptionSbSO*> subs = Subs({1, 1});
+  TClassSO* maths = ClassSOList->AddClass(Group(subs[0]->GetOptionRw()), Line(1), 25);
+  const int before = StudentSOList->Count();
+  EXPECT_FALSE(AddStudentSO("Lee", "", "", "", "L1", "", "", "", "", "", "", "", "", "", "", "", "", 0, 0, 2, 1, false));
+  EXPECT_EQ(StudentSOList->Count(), before);
+  ASSERT_TRUE(AddStudentSO("Lee", "Ann", "", "", "L1", "", "", "", "", "", "", "", "", "", "", "", "", 0, 0, 2, 1, true));
+  TStudentSO* lee = StudentSOList->Student(0);
+  EXPECT_TRUE(lee->GetLock());
+  AddPreference(maths->GetGuid(), "L1", "O1", "", "", 1, 0, 0, 7);
+  AddPreference("", "L1", "O1", "", "", 1, 0, 0, 8);  // nominated already
+  AddPreference(maths->GetGuid(), "L1", "O2", "", "", 1, 0, 0, 9);  // a class of another option
+  AddPreference("", "L9", "O2", "", "", 1, 0, 0, 1);                // no such student
+  ASSERT_EQ(lee->ListPreferencesSO().Count(), 2);
+  EXPECT_EQ(lee->ListPreferencesSO().Items(0)->fClassSO, maths);
+  EXPECT_EQ(lee->ListPreferencesSO().Items(1)->fClassSO, nullptr);
+  EXPECT_EQ(lee->ListPreferencesSO().Items(1)->fOrderNo, 2);
+  // By code, line and lesson when the GUID is unknown.
+  ASSERT_TRUE(AddStudentSO("Ng", "Bo", "", "", "N2", "", "", "", "", "", "", "", "", "", "", "", "", 0, 0, 2, 2, false));
+  AddPreference("{none}", "N2", "O1", maths->GetCode(), "", 1, 1, 1, 1);
+  EXPECT_EQ(StudentSOList->Student(1)->ClassAssignedFromOptionSb(subs[0]), maths);
+}
+
+TEST_F(OptionStudents, ARollClassCodeMatchOnAnIncludedLineWins) {
+  Grid(1, 3);
+  const QList<TOptionSbSO*> subs = Subs({1, 1});
+  TClassSO* first = ClassSOList->AddClass(Group(subs[0]->GetOptionRw()), Line(1), 25);
+  TClassSO* second = ClassSOList->AddClass(Group(subs[1]->GetOptionRw()), Line(2), 25);
+  for (TClassSO* c : {first, second}) {
+    c->SetCode("MA");
+    c->fRollClassCode = "7a";
+  }
+  TStudentSO* s = Student("S", 2, subs);
+  s->AssignClass(first);
+  s->AssignClass(second);
+  Line(1)->fIncluded = false;
+  EXPECT_EQ(s->ClassAssignedFromRollClassCodeAndClassCode("7A", "MA"), second);
+  Line(2)->fIncluded = false;
+  EXPECT_EQ(s->ClassAssignedFromRollClassCodeAndClassCode("7A", "MA"), second);
+  Line(1)->fIncluded = true;
+  EXPECT_EQ(s->ClassAssignedFromRollClassCodeAndClassCode("7A", "MA"), first);
+  EXPECT_EQ(s->ClassAssignedFromRollClassCodeAndClassCode("7A", "ma"), nullptr);
+}
+
+TEST_F(OptionStudents, PrerequisitesOfANominatedOption) {
+  Project->fFileSO = "/data/Y11.sof9";
+  const QList<TOptionSbSO*> subs = Subs({1, 1, 1});
+  TOptionSbPrereq met(subs[0], "", "", "", "Y11.sof9"), unmet(nullptr, "Chemistry", "CH", "", "Y10.sof9");
+  subs[2]->ListPrerequisites().Add(&unmet);
+  TStudentSO* s = Student("S", 2, {subs[0], subs[2]});
+  EXPECT_FALSE(s->IfOptionSbPrerequisites(subs[2]));
+  EXPECT_EQ(s->PrerequisitesForOptionSb(subs[2], false), "*CH");
+  subs[2]->ListPrerequisites().Add(&met);
+  subs[2]->SetPrereqTypeOf(2);
+  EXPECT_TRUE(s->IfOptionSbPrerequisites(subs[2]));
+  EXPECT_EQ(s->PrerequisitesForOptionSb(subs[2], true), "*CH (Y10.sof9) or O1");
+  subs[2]->SetPrereqTypeOf(3);
+  EXPECT_EQ(s->PrerequisitesForOptionSb(subs[2], false), "");
+  subs[2]->SetPrereqTypeOf(1);
+  EXPECT_FALSE(s->IfOptionSbPrerequisites(subs[2]));
+  s->ListPrerequisiteOptionsAssigned().Add(&unmet);  // taken in the other file
+  EXPECT_TRUE(s->IfOptionSbPrerequisites(subs[2]));
+  EXPECT_TRUE(s->IfOptionSbPrerequisites(subs[1]));  // not nominated
+  s->ListPrerequisiteOptionsAssigned().Clear();
+  subs[2]->ListPrerequisites().Clear();
+}
+
+}  // namespace
