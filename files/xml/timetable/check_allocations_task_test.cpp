@@ -11,6 +11,7 @@
 #include "timetable/analysis/analysis_state.h"
 #include "timetable/lists/check_entries_td.h"
 #include "timetable/lookahead/allocations_setup.h"
+#include "timetable/model/class_name_td.h"
 #include "timetable/model/class_td.h"
 #include "timetable/model/faculty_td.h"
 #include "timetable/model/group_clash_td.h"
@@ -119,15 +120,22 @@ TEST_F(CheckAllocationsTask, ClassesWithAFacultyButNoTeacherAreNotedByCount) {
   ASSERT_GT(FacultyList()->Count(), 0);
   TFacultyTD* faculty = FacultyList()->ItemAs<TFacultyTD>(0);
   QList<TClassTD*> classes;
+  QString firstClass;  // group label and class name of the first class taken, as the single note shows them
   for (TGroupTD* group : GroupTDList->Records())
     for (TClassTD* c : group->GetListClasses())
-      if (c->GetTeacher()) classes << c;
+      if (c->GetTeacher()) {
+        if (classes.isEmpty())
+          firstClass = group->RollClassCodeAndBlock() + " (" + c->GetClassName()->NameFormatFull() + ")";
+        classes << c;
+      }
   ASSERT_GE(classes.size(), 5);
   EXPECT_FALSE(Report()[3].contains("faculty but no teacher"));
   const struct {
     int without;
     QString phrase;
-  } cases[] = {{1, "There is one class "}, {2, "There are two classes "}, {5, "There are 5 classes "}};
+  } cases[] = {{1, "There is one class " + firstClass + " that has"},
+               {2, "There are two classes that have"},
+               {5, "There are 5 classes that have"}};
   int cleared = 0;
   for (const auto& c : cases) {
     while (cleared < c.without) {
@@ -138,8 +146,7 @@ TEST_F(CheckAllocationsTask, ClassesWithAFacultyButNoTeacherAreNotedByCount) {
     const QStringList sl = Report();
     ASSERT_GE(sl.size(), 4);
     EXPECT_TRUE(sl[3].startsWith("      " + c.phrase)) << sl[3].toStdString();
-    EXPECT_TRUE(sl[3].endsWith(QString(c.without == 1 ? " that has" : " that have") +
-                               " a faculty but no teacher (see " + BranchLabelFromTaskTD(TIClassInformation) +
+    EXPECT_TRUE(sl[3].endsWith(" a faculty but no teacher (see " + BranchLabelFromTaskTD(TIClassInformation) +
                                "). This means that the clash details may be incomplete."))
         << sl[3].toStdString();
   }
