@@ -19,6 +19,8 @@
 #include "timetable/model/group_td.h"
 #include "timetable/model/period_td.h"
 #include "timetable/model/task_branches_td.h"
+#include "timetable/model/misc_td.h"
+#include "timetable/model/teacher_td.h"
 
 namespace {
 
@@ -150,6 +152,49 @@ TEST_F(CheckAllocationsTask, ClassesWithAFacultyButNoTeacherAreNotedByCount) {
                                "). This means that the clash details may be incomplete."))
         << sl[3].toStdString();
   }
+}
+
+}  // namespace
+
+namespace {
+
+// With more periods off asked than a day has, every selected teacher who teaches is listed, six to a
+// line, with the count of days when more than one; the consecutive-day sections find nothing in a
+// sample whose groups all need five periods.
+TEST_F(CheckAllocationsTask, TeachersWithoutTheirPeriodsOffStandSixToALine) {
+  int selected = 0;
+  for (TTeacherTD* teacher : TeacherTDList->Records()) {
+    teacher->SetPeriodsOff(true);
+    ++selected;
+  }
+  ASSERT_GE(selected, 7);
+  MiscTD->SetPeriodsTeacherOff(6);
+  MiscTD->SetSuccessive2Periods(true);
+  MiscTD->SetSuccessive3Periods(true);
+  const QStringList sl = Report();
+  EXPECT_EQ(Section(sl, "2 PERIOD GROUPS ALLOCATED ON CONSECUTIVE DAYS"), QStringList{"      Nil"});
+  EXPECT_EQ(Section(sl, "3 PERIOD GROUPS ALLOCATED ON CONSECUTIVE DAYS"), QStringList{"      Nil"});
+  const QStringList lines = Section(sl, "SELECTED TEACHERS WITHOUT 6 PERIOD(S) OFF EACH DAY");
+  ASSERT_FALSE(lines.isEmpty());
+  ASSERT_NE(lines.first(), "      Nil");
+  int names = 0;
+  for (int i = 0; i < lines.size(); ++i) {
+    const int onLine = int(lines[i].count(", ")) + 1;
+    if (i + 1 < lines.size()) EXPECT_EQ(onLine, 6) << lines[i].toStdString();
+    else EXPECT_LE(onLine, 6) << lines[i].toStdString();
+    names += onLine;
+  }
+  int teaching = 0;
+  for (TTeacherTD* teacher : TeacherTDList->Records()) {
+    bool teaches = false;
+    for (TGroupTD* group : GroupTDList->Records())
+      if (group->GetListTeachers().contains(teacher) && group->IfAllocated()) teaches = true;
+    if (teaches) {
+      ++teaching;
+      EXPECT_TRUE(lines.join('\n').contains(teacher->NameListFormat() + " (")) << teacher->NameListFormat().toStdString();
+    }
+  }
+  EXPECT_EQ(names, teaching);
 }
 
 }  // namespace
