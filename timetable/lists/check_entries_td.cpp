@@ -129,10 +129,8 @@ void TCheckEntries::ClassesWithoutTeacher() {
     Add(kIndent + "There " + "is one class " + classText(found.first()) + " that has" + tail);
     return;
   }
-  QStringList classes;
-  for (const auto& entry : found) classes << classText(entry);
   const QString count = found.size() == 2 ? QStringLiteral("two") : QString::number(found.size());
-  Add(kIndent + "There " + "are " + count + " classes " + classes.join(", ") + " that have" + tail);
+  Add(kIndent + "There " + "are " + count + " classes that have" + tail);
 }
 
 void TCheckEntries::ListGrpMeet(int k, TGroupTD* group, TMeetingTD* meeting) {

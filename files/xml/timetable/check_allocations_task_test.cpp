@@ -11,6 +11,7 @@
 #include "timetable/analysis/analysis_state.h"
 #include "timetable/lists/check_entries_td.h"
 #include "timetable/lookahead/allocations_setup.h"
+#include "timetable/model/class_name_td.h"
 #include "timetable/model/class_td.h"
 #include "timetable/model/faculty_td.h"
 #include "timetable/model/group_clash_td.h"
@@ -18,6 +19,8 @@
 #include "timetable/model/group_td.h"
 #include "timetable/model/period_td.h"
 #include "timetable/model/task_branches_td.h"
+#include "timetable/model/misc_td.h"
+#include "timetable/model/teacher_td.h"
 
 namespace {
 
@@ -119,15 +122,22 @@ TEST_F(CheckAllocationsTask, ClassesWithAFacultyButNoTeacherAreNotedByCount) {
   ASSERT_GT(FacultyList()->Count(), 0);
   TFacultyTD* faculty = FacultyList()->ItemAs<TFacultyTD>(0);
   QList<TClassTD*> classes;
+  QString firstClass;  // group label and class name of the first class taken, as the single note shows them
   for (TGroupTD* group : GroupTDList->Records())
     for (TClassTD* c : group->GetListClasses())
-      if (c->GetTeacher()) classes << c;
+      if (c->GetTeacher()) {
+        if (classes.isEmpty())
+          firstClass = group->RollClassCodeAndBlock() + " (" + c->GetClassName()->NameFormatFull() + ")";
+        classes << c;
+      }
   ASSERT_GE(classes.size(), 5);
   EXPECT_FALSE(Report()[3].contains("faculty but no teacher"));
   const struct {
     int without;
     QString phrase;
-  } cases[] = {{1, "There is one class "}, {2, "There are two classes "}, {5, "There are 5 classes "}};
+  } cases[] = {{1, "There is one class " + firstClass + " that has"},
+               {2, "There are two classes that have"},
+               {5, "There are 5 classes that have"}};
   int cleared = 0;
   for (const auto& c : cases) {
     while (cleared < c.without) {
@@ -138,11 +148,53 @@ TEST_F(CheckAllocationsTask, ClassesWithAFacultyButNoTeacherAreNotedByCount) {
     const QStringList sl = Report();
     ASSERT_GE(sl.size(), 4);
     EXPECT_TRUE(sl[3].startsWith("      " + c.phrase)) << sl[3].toStdString();
-    EXPECT_TRUE(sl[3].endsWith(QString(c.without == 1 ? " that has" : " that have") +
-                               " a faculty but no teacher (see " + BranchLabelFromTaskTD(TIClassInformation) +
+    EXPECT_TRUE(sl[3].endsWith(" a faculty but no teacher (see " + BranchLabelFromTaskTD(TIClassInformation) +
                                "). This means that the clash details may be incomplete."))
         << sl[3].toStdString();
   }
+}
+
+}  // namespace
+
+namespace {
+
+// With more periods off asked than a day has, every selected teacher who teaches is listed, six to a
+// line, with the count of days when more than one; the consecutive-day sections find nothing in a
+// sample whose groups all need five periods.
+TEST_F(CheckAllocationsTask, TeachersWithoutTheirPeriodsOffStandSixToALine) {
+  int selected = 0;
+  for (TTeacherTD* teacher : TeacherTDList->Records()) {
+    teacher->SetPeriodsOff(true);
+    ++selected;
+  }
+  ASSERT_GE(selected, 7);
+  MiscTD->SetPeriodsTeacherOff(6);
+  MiscTD->SetSuccessive2Periods(true);
+  MiscTD->SetSuccessive3Periods(true);
+  const QStringList sl = Report();
+  EXPECT_EQ(Section(sl, "2 PERIOD GROUPS ALLOCATED ON CONSECUTIVE DAYS"), QStringList{"      Nil"});
+  EXPECT_EQ(Section(sl, "3 PERIOD GROUPS ALLOCATED ON CONSECUTIVE DAYS"), QStringList{"      Nil"});
+  const QStringList lines = Section(sl, "SELECTED TEACHERS WITHOUT 6 PERIOD(S) OFF EACH DAY");
+  ASSERT_FALSE(lines.isEmpty());
+  ASSERT_NE(lines.first(), "      Nil");
+  int names = 0;
+  for (int i = 0; i < lines.size(); ++i) {
+    const int onLine = int(lines[i].count(", ")) + 1;
+    if (i + 1 < lines.size()) EXPECT_EQ(onLine, 6) << lines[i].toStdString();
+    else EXPECT_LE(onLine, 6) << lines[i].toStdString();
+    names += onLine;
+  }
+  int teaching = 0;
+  for (TTeacherTD* teacher : TeacherTDList->Records()) {
+    bool teaches = false;
+    for (TGroupTD* group : GroupTDList->Records())
+      if (group->GetListTeachers().contains(teacher) && group->IfAllocated()) teaches = true;
+    if (teaches) {
+      ++teaching;
+      EXPECT_TRUE(lines.join('\n').contains(teacher->NameListFormat() + " (")) << teacher->NameListFormat().toStdString();
+    }
+  }
+  EXPECT_EQ(names, teaching);
 }
 
 }  // namespace
