@@ -548,6 +548,39 @@ int TStudentSOList::MaxNoPreferences(bool AAllStudents) const {
   return most;
 }
 
+int TStudentSOList::NumberFromListName(const QString& value, int ANameFormat) const {
+  for (int i = 0; i < Count(); ++i)
+    if (Str::SameTextLocale(Student(i)->NameFormat(ANameFormat), value)) return i + 1;
+  return 0;
+}
+
+TStudentSO* TStudentSOList::ObjectFromNameFull(const QString& value) const {
+  for (int i = 0; i < Count(); ++i)
+    if (Str::SameTextAscii(Student(i)->NameFull(), value)) return Student(i);
+  return nullptr;
+}
+
+TStudentSO* TStudentSOList::ObjectFromNames(const QString& AFirstName, const QString& AMiddleName,
+                                            const QString& AFamilyName) const {
+  for (int i = 0; i < Count(); ++i) {
+    TStudentSO* s = Student(i);
+    if (Str::SameTextAscii(s->GetFamilyName(), AFamilyName) && Str::SameTextAscii(s->GetFirstName(), AFirstName) &&
+        (AMiddleName.isEmpty() || Str::SameTextAscii(s->GetMiddleName(), AMiddleName)))
+      return s;
+  }
+  return nullptr;
+}
+
+void TStudentSOList::SetIncludedFromNameFull(const QStringList& Strings) {
+  if (Strings.isEmpty()) return;
+  for (int i = 0; i < Count(); ++i) Student(i)->fIncluded = Strings.contains(Student(i)->NameFull());
+}
+
+void TStudentSOList::SetIncludedFromCode(const QStringList& Strings) {
+  if (Strings.isEmpty()) return;
+  for (int i = 0; i < Count(); ++i) Student(i)->fIncluded = Strings.contains(Student(i)->GetCode());
+}
+
 void TStudentSOList::DeleteOptnSb(const TOptionSbSO* AOptnSb) {
   for (TBaseName* item : *this)
     if (item->GetIncluded()) static_cast<TStudentSO*>(item)->DeleteOptionSb(AOptnSb);

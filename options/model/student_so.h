@@ -145,6 +145,14 @@ public:
   void UpdateNames();  // recomposes every student's name
   void ResetNames() { UpdateNames(); }
   int MaxNoPreferences(bool AAllStudents) const;
+  // Look-ups by name: the first match, null or 0 for none.
+  int NumberFromListName(const QString& value, int ANameFormat) const;  // 1-based; locale caseless
+  TStudentSO* ObjectFromNameFull(const QString& value) const;           // A-Z caseless
+  TStudentSO* ObjectFromNames(const QString& AFirstName, const QString& AMiddleName,
+                              const QString& AFamilyName) const;  // an empty middle name matches any
+  // Each student included exactly when its full name, or code, is listed; nothing for an empty list.
+  void SetIncludedFromNameFull(const QStringList& Strings);
+  void SetIncludedFromCode(const QStringList& Strings);
   void DeleteOptnSb(const TOptionSbSO* AOptnSb);
   void DeleteClass(TClassSO* AClass);
   void DeleteClassAll(TClassSO* AClass);
