@@ -44,6 +44,8 @@ int SubGridLineCount(int ASubGridNo);  // lines of sub-grid k by the boundaries;
 TLineSO* CreateNextLine();
 void SwapLines(int AIndex1, int AIndex2);
 bool IfCorrespondingLines(const TLineSO* ALine1, const TLineSO* Aline2);
+// True when the column of the current grid shows the last line of a sub-grid (never the grid's last column).
+bool IfLineColLastOfSubgrid(int acol);
 QList<TLineSO*>* ListCorrespondingLines(const TLineSO* ALine);  // null for none; the caller frees it
 // The line and every line tagged with it, followed until no line is added; sorted by number.
 QList<TLineSO*> ListLinesTaggedFromLine(TLineSO* ALine);

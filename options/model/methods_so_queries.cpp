@@ -9,6 +9,7 @@
 #include "options/model/class_so.h"
 #include "options/model/line_so.h"
 #include "options/model/methods_so.h"
+#include "options/model/misc_so.h"
 #include "options/model/option_so.h"
 #include "options/model/reg_s.h"
 #include "options/model/student_so.h"
@@ -534,6 +535,16 @@ TOptionGrSO* OptionGrObjectFromOptnRwSubGridAndNoLessonNo(const TOptionRwSO* AOp
       return group;
   }
   return nullptr;
+}
+
+bool IfLineColLastOfSubgrid(int acol) {
+  const TAdvStringGrid* asg = FrameHooks().GetAsg();
+  if (!asg || acol < asg->FixedCols() || acol >= asg->ColCount() - 1 || !MiscSO || MiscSO->GetNoSubGrids() < 2 ||
+      !LineSOList)
+    return false;
+  const int index = LineSOList->IndexFromNumberIncluded(acol - asg->FixedCols() + 1);
+  if (index + 1 >= LineSOList->Count()) return false;
+  return LineSOList->Line(index + 1)->GetSubGridNo() > LineSOList->Line(index)->GetSubGridNo();
 }
 
 // ---- other lists

@@ -316,3 +316,25 @@ TEST_F(ModelQueries, SortsOnOrderNumberKeepTiesInPlace) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GridCellQueries, TheLastLineOfASubGridInAColumn) {
+  // Lines 1-3 on sub-grid 1, 4-5 on sub-grid 2; columns 1..3 show the included lines from the first.
+  Grid(2, 5);
+  for (int n = 1; n <= 5; ++n) Line(n)->SetSubGridNo(n <= 3 ? 1 : 2);
+  asg.SetColCount(6);
+  EXPECT_FALSE(IfLineColLastOfSubgrid(0));  // fixed
+  EXPECT_FALSE(IfLineColLastOfSubgrid(2));
+  EXPECT_TRUE(IfLineColLastOfSubgrid(3));
+  EXPECT_FALSE(IfLineColLastOfSubgrid(5));  // line 5, the last of the list
+  Line(1)->fIncluded = false;
+  EXPECT_TRUE(IfLineColLastOfSubgrid(2));
+  asg.SetColCount(3);
+  EXPECT_FALSE(IfLineColLastOfSubgrid(2));  // the grid's last column
+  asg.SetColCount(6);
+  MiscSO->SetNoSubgrids(1);
+  EXPECT_FALSE(IfLineColLastOfSubgrid(2));
+}
+
+}  // namespace
