@@ -140,15 +140,17 @@ QList<TLineSO*> ListLinesOptionGrOn(const TOptionGrSO* AOptionGr) {
   return lines;
 }
 
-void SortLineSOListOnOrderNo(QList<TLineSO*>& AList) {
-  std::stable_sort(AList.begin(), AList.end(),
-                   [](const TLineSO* a, const TLineSO* b) { return a->GetOrderNo() < b->GetOrderNo(); });
+namespace {
+template <class T>
+void SortOnOrderNo(QList<T*>& AList) {
+  std::stable_sort(AList.begin(), AList.end(), [](const T* a, const T* b) { return a->GetOrderNo() < b->GetOrderNo(); });
 }
+}  // namespace
 
-void SortClassSOListOnOrderNo(QList<TClassSO*>& AList) {
-  std::stable_sort(AList.begin(), AList.end(),
-                   [](const TClassSO* a, const TClassSO* b) { return a->GetOrderNo() < b->GetOrderNo(); });
-}
+void SortLineSOListOnOrderNo(QList<TLineSO*>& AList) { SortOnOrderNo(AList); }
+void SortClassSOListOnOrderNo(QList<TClassSO*>& AList) { SortOnOrderNo(AList); }
+void SortOptionSbSOListOnOrderNo(QList<TOptionSbSO*>& AList) { SortOnOrderNo(AList); }
+void SortStudentListOnOrderNo(QList<TStudentSO*>& AList) { SortOnOrderNo(AList); }
 
 // ---- sub-grid layout
 

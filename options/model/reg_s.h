@@ -36,6 +36,7 @@ public:
   bool ChangeNameFormatDuplicateTeacherAndRoomNames = false;
   bool ChangeNameFormatDuplicateOptionNames = false;
   bool CheckNameFormatAllTasks = false;
+  bool fSPGridNominatedClassSize = false;  // line totals cap each class at its nominations
 };
 
 // Lives while an options file is open.
