@@ -2,10 +2,3 @@
 
 TBaseNameList* LineSOList = nullptr;
 TBaseNameList* ClassSOList = nullptr;
-TBaseNameList* EmergencyTeacherDOList = nullptr;
-TBaseNameList* TeacherActivityDOList = nullptr;
-TBaseNameList* EmergencyTeacherActivityDOList = nullptr;
-TBaseNameList* StudentActivityDOList = nullptr;
-TBaseNameList* RoomActivityDOList = nullptr;
-TBaseNameList* EmergencyTeacherQVList = nullptr;
-TBaseNameList* StudentActivityQVList = nullptr;
