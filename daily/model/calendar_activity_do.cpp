@@ -182,6 +182,131 @@ TRoomTD* TDayActivityDO::RoomobjFromRoomStr(const QString& value) const {
   return nullptr;
 }
 
+namespace {
+
+QString CodeOf(const TBaseName* ARecord) { return ARecord ? ARecord->GetCode() : QString(); }
+QString TeacherName(const TTeacherTT* ATeacher) { return ATeacher ? ATeacher->NameListFormat() : QString(); }
+QString RoomName(const TRoomTD* ARoom) { return ARoom ? ARoom->NameListFormat() : QString(); }
+
+}  // namespace
+
+TLinkedTeacherRoomsDO* TDayActivityDO::LinkedTeacherRoomsDOobjFromRoom(const TRoomTD* ARoom) const {
+  for (TLinkedTeacherRoomsDO* link : _ListLinkedTeacherRooms)
+    if (link->fRoom && link->fRoom->GetCode() == CodeOf(ARoom)) return link;
+  return nullptr;
+}
+
+TLinkedTeacherRoomsDO* TDayActivityDO::LinkedTeacherRoomsDOobjFromRoomStr(const QString& value) const {
+  for (TLinkedTeacherRoomsDO* link : _ListLinkedTeacherRooms)
+    if (link->fRoom && RoomName(link->fRoom) == value) return link;
+  return nullptr;
+}
+
+TLinkedTeacherRoomsDO* TDayActivityDO::LinkedTeacherRoomsDOobjFromTeacher(const TTeacherTT* ATeacher) const {
+  for (TLinkedTeacherRoomsDO* link : _ListLinkedTeacherRooms)
+    if (CodeOf(link->fTeacher) == CodeOf(ATeacher)) return link;
+  return nullptr;
+}
+
+TLinkedTeacherRoomsDO* TDayActivityDO::LinkedTeacherRoomsDOobjFromTeacherStr(const QString& value) const {
+  for (TLinkedTeacherRoomsDO* link : _ListLinkedTeacherRooms)
+    if (link->fTeacher && TeacherName(link->fTeacher) == value) return link;
+  return nullptr;
+}
+
+TLinkedTeacherRoomsDO* TDayActivityDO::LinkedTeacherRoomsDOobjFromStudent(const TStudentTD* AStudent) const {
+  for (TLinkedTeacherRoomsDO* link : _ListLinkedTeacherRooms)
+    if (link->_ListStudents.contains(const_cast<TStudentTD*>(AStudent))) return link;
+  return nullptr;
+}
+
+QList<TLinkedTeacherRoomsDO*> TDayActivityDO::LinksNotWithThisTeacherAndRoom(const QString& ATeacherStr,
+                                                                             const QString& ARoomStr) const {
+  QList<TLinkedTeacherRoomsDO*> result;
+  for (TLinkedTeacherRoomsDO* link : _ListLinkedTeacherRooms)
+    if ((TeacherName(link->fTeacher) == ATeacherStr) != (RoomName(link->fRoom) == ARoomStr)) result.append(link);
+  return result;
+}
+
+QList<TLinkedTeacherRoomsDO*> TDayActivityDO::ListLinkedTeacherRoomsFromType(int AIndex) const {
+  QList<TLinkedTeacherRoomsDO*> result;
+  for (TLinkedTeacherRoomsDO* link : _ListLinkedTeacherRooms)
+    if ((AIndex == 0 && link->fTeacher) || (AIndex == 1 && link->fRoom) || AIndex == 2) result.append(link);
+  return result;
+}
+
+void TDayActivityDO::CreateListLinkedTeacherRooms(bool Force) {
+  if (!Force) {
+    const int wanted = std::max(int(_ListTeachers.size()) + _ListAdditionalTeachers.Count(),
+                                int(_ListRooms.size()) + _ListAdditionalRooms.Count());
+    if (!CalDO || fDate != CalDO->GetActiveDate() || _ListLinkedTeacherRooms.Count() >= wanted) return;
+  }
+  QList<TTeacherTT*> teachers(_ListTeachers.begin(), _ListTeachers.end());
+  teachers += _ListAdditionalTeachers.ItemList();
+  for (TTeacherTT* teacher : teachers) {
+    TLinkedTeacherRoomsDO* link = nullptr;
+    for (TLinkedTeacherRoomsDO* l : _ListLinkedTeacherRooms)
+      if (l->fTeacher && l->fTeacher->GetCode() == teacher->GetCode()) {
+        link = l;
+        break;
+      }
+    if (link) link->fTeacher = teacher;
+    else _ListLinkedTeacherRooms.Add(new TLinkedTeacherRoomsDO(QString(), this, teacher, nullptr));
+  }
+  QList<TRoomTD*> rooms = _ListRooms;
+  rooms += _ListAdditionalRooms.ItemList();
+  for (TRoomTD* room : rooms) {
+    if (LinkedTeacherRoomsDOobjFromRoom(room)) continue;
+    TLinkedTeacherRoomsDO* free = nullptr;
+    for (TLinkedTeacherRoomsDO* l : _ListLinkedTeacherRooms)
+      if (!l->fRoom) {
+        free = l;
+        break;
+      }
+    if (free) free->fRoom = room;
+    else _ListLinkedTeacherRooms.Add(new TLinkedTeacherRoomsDO(QString(), this, nullptr, room));
+  }
+  CheckLinkedTeachersAddRooms();
+}
+
+void TDayActivityDO::CheckLinkedTeachersAddRooms() {
+  for (int i = _ListLinkedTeacherRooms.Count() - 1; i >= 0; --i) {
+    TLinkedTeacherRoomsDO* link = _ListLinkedTeacherRooms.Items(i);
+    if (link->fTeacher && !_ListTeachers.contains(static_cast<TTeacherDO*>(link->fTeacher)) &&
+        !_ListAdditionalTeachers.Contains(link->fTeacher))
+      link->fTeacher = nullptr;
+    if (link->fRoom && !_ListRooms.contains(link->fRoom) && !_ListAdditionalRooms.Contains(link->fRoom))
+      link->fRoom = nullptr;
+    if (!link->fTeacher && !link->fRoom) _ListLinkedTeacherRooms.Delete(i);
+  }
+}
+
+void TDayActivityDO::RefreshLinkStudents() {
+  for (TLinkedTeacherRoomsDO* link : _ListLinkedTeacherRooms)
+    for (int i = link->_ListStudents.size() - 1; i >= 0; --i)
+      if (!_ListStudents.contains(link->_ListStudents.at(i))) link->_ListStudents.removeAt(i);
+}
+
+QList<TStudentTD*> TDayActivityDO::ListStudentsFromTeacherCode(const QString& ATeacherCode) const {
+  for (const TLinkedTeacherRoomsDO* link : _ListLinkedTeacherRooms)
+    if (link->fTeacher && link->fTeacher->GetCode() == ATeacherCode) return link->_ListStudents;
+  const bool dayTeacher =
+      std::any_of(_ListTeachers.begin(), _ListTeachers.end(), [&](const TTeacherDO* t) { return t->GetCode() == ATeacherCode; }) ||
+      std::any_of(_ListAdditionalTeachers.begin(), _ListAdditionalTeachers.end(),
+                  [&](const TTeacherTT* t) { return t->GetCode() == ATeacherCode; });
+  return dayTeacher ? _ListStudents : QList<TStudentTD*>();
+}
+
+QList<TStudentTD*> TDayActivityDO::ListStudentsFromRoomStatusCode(const QString& ARoomStatusCode) const {
+  for (const TLinkedTeacherRoomsDO* link : _ListLinkedTeacherRooms)
+    if (link->fRoom && link->fRoom->GetCode() == ARoomStatusCode) return link->_ListStudents;
+  const bool dayRoom =
+      std::any_of(_ListRooms.begin(), _ListRooms.end(), [&](const TRoomTD* r) { return r->GetCode() == ARoomStatusCode; }) ||
+      std::any_of(_ListAdditionalRooms.begin(), _ListAdditionalRooms.end(),
+                  [&](const TRoomTD* r) { return r->GetStatusId() == ARoomStatusCode; });
+  return dayRoom ? _ListStudents : QList<TStudentTD*>();
+}
+
 // --- calendar activity -------------------------------------------------------------------------------
 
 TCalendarActivityDO::TCalendarActivityDO(const QString& AName, const QString& ACode, int AOrderNo,
@@ -471,6 +596,22 @@ void TCalendarActivityDO::RemapDayIds(const TCalendarActivityDO* ACalendarActivi
         day->SetGuid(partner->GetGuid());
         break;
       }
+}
+
+QList<TStudentTD*> TCalendarActivityDO::ListStudentsFromDate(int ADate) {
+  const TDayActivityDO* day = DayActivityObjFromDate(ADate);
+  return day ? day->_ListStudents : QList<TStudentTD*>();
+}
+
+QList<TStudentTD*> TCalendarActivityDO::ListStudentsFromDateAndTeacher(int ADate, const QString& ATeacherCode) {
+  const TDayActivityDO* day = DayActivityObjFromDate(ADate);
+  return day ? day->ListStudentsFromTeacherCode(ATeacherCode) : QList<TStudentTD*>();
+}
+
+bool TCalendarActivityDO::IfStudentAtActivity(const TStudentTD* AStudent) {
+  const TDayActivityDO* day = CalDO ? DayActivityObjFromDate(CalDO->GetActiveDate()) : nullptr;
+  if (!day || !AStudent) return false;
+  return day->_ListStudents.contains(const_cast<TStudentTD*>(AStudent)) || day->LinkedTeacherRoomsDOobjFromStudent(AStudent);
 }
 
 void TCalendarActivityDO::AddTeacherNo(bool Alldays, int ADayActivityNo, int ANumber) {

@@ -75,6 +75,22 @@ public:
   TTeacherTT* TeacherobjFromTeacherStr(const QString& value) const;
   TRoomTD* RoomobjFromRoomStr(const QString& value) const;
 
+  // Links: the first match in list order; a missing teacher or room counts as the empty code and name.
+  TLinkedTeacherRoomsDO* LinkedTeacherRoomsDOobjFromRoom(const TRoomTD* ARoom) const;
+  TLinkedTeacherRoomsDO* LinkedTeacherRoomsDOobjFromRoomStr(const QString& value) const;
+  TLinkedTeacherRoomsDO* LinkedTeacherRoomsDOobjFromTeacher(const TTeacherTT* ATeacher) const;
+  TLinkedTeacherRoomsDO* LinkedTeacherRoomsDOobjFromTeacherStr(const QString& value) const;
+  TLinkedTeacherRoomsDO* LinkedTeacherRoomsDOobjFromStudent(const TStudentTD* AStudent) const;
+  // Links for which exactly one of the two names matches.
+  QList<TLinkedTeacherRoomsDO*> LinksNotWithThisTeacherAndRoom(const QString& ATeacherStr,
+                                                               const QString& ARoomStr) const;
+  QList<TLinkedTeacherRoomsDO*> ListLinkedTeacherRoomsFromType(int AIndex) const;  // 0 teacher, 1 room, 2 all
+  void CreateListLinkedTeacherRooms(bool Force);
+  void CheckLinkedTeachersAddRooms();
+  void RefreshLinkStudents();
+  QList<TStudentTD*> ListStudentsFromTeacherCode(const QString& ATeacherCode) const;
+  QList<TStudentTD*> ListStudentsFromRoomStatusCode(const QString& ARoomStatusCode) const;
+
   TCalendarActivityDO* fParentActivity = nullptr;
   int fDate = 0;
   int fAddRooms = 0;
@@ -150,6 +166,10 @@ public:
   // This activity becomes a copy of Obj; its kind stays. The day activities are new objects.
   void CopyFromCA(TCalendarActivityDO* Obj, bool OverwriteDayId);
   void RemapDayIds(const TCalendarActivityDO* ACalendarActivity);
+
+  QList<TStudentTD*> ListStudentsFromDate(int ADate);
+  QList<TStudentTD*> ListStudentsFromDateAndTeacher(int ADate, const QString& ATeacherCode);
+  bool IfStudentAtActivity(const TStudentTD* AStudent);
 
   void AddTeacherNo(bool Alldays, int ADayActivityNo, int ANumber);
   void AddRoomNo(bool Alldays, int ADayActivityNo, int ANumber);

@@ -14,6 +14,7 @@
 #include "daily/model/teacher_do.h"
 #include "timetable/model/period_yard_duty_session_td.h"
 #include "timetable/model/room_td.h"
+#include "timetable/model/student_td.h"
 
 namespace {
 
@@ -355,6 +356,61 @@ TEST_F(Activities, ReplicatingLinksAndStudents) {
   ASSERT_EQ(third->_ListLinkedTeacherRooms.Count(), 1);  // its old link went, only (B, none) fits
   EXPECT_EQ(third->_ListLinkedTeacherRooms.Items(0)->fTeacher, teachers[1]);
   EXPECT_EQ(first->_ListLinkedTeacherRooms.Count(), 2);
+}
+
+TEST_F(Activities, LinksBuiltTidiedAndTheirStudents) {
+  TStudentActivityDO a("Excursion", "EXC", nullptr, nullptr, nullptr, false, false, false, false, false, 1, "");
+  TDayActivityDO* day = AddDay(&a, D(2, 3));  // the active date
+  TStudentTD ann("Ames", "Ann", "", "", "S1", "", "", "", "", "", "", "", "", "", "", "", "", 1);
+  TStudentTD bob("Bell", "Bob", "", "", "S2", "", "", "", "", "", "", "", "", "", "", "", "", 2);
+  day->_ListStudents = {&ann, &bob};
+  day->_ListTeachers = {teachers[0], teachers[1]};
+  day->_ListRooms = {rooms[0]};
+  day->SetAddRooms(1);
+
+  // Teachers get a link each; the rooms then fill the links without one, in order.
+  day->CreateListLinkedTeacherRooms(false);
+  ASSERT_EQ(day->_ListLinkedTeacherRooms.Count(), 2);
+  EXPECT_EQ(day->_ListLinkedTeacherRooms.Items(0)->fTeacher, teachers[0]);
+  EXPECT_EQ(day->_ListLinkedTeacherRooms.Items(0)->fRoom, rooms[0]);
+  EXPECT_EQ(day->_ListLinkedTeacherRooms.Items(1)->fRoom, day->_ListAdditionalRooms.Items(0));
+  day->CreateListLinkedTeacherRooms(false);  // enough links: nothing more
+  EXPECT_EQ(day->_ListLinkedTeacherRooms.Count(), 2);
+
+  TLinkedTeacherRoomsDO* first = day->_ListLinkedTeacherRooms.Items(0);
+  first->_ListStudents = {&ann};
+  EXPECT_EQ(day->ListStudentsFromTeacherCode("A"), (QList<TStudentTD*>{&ann}));
+  EXPECT_EQ(day->ListStudentsFromTeacherCode("C"), QList<TStudentTD*>());
+  const QString placeholderId = day->_ListAdditionalRooms.Items(0)->GetStatusId();
+  day->_ListLinkedTeacherRooms.Items(1)->fRoom = nullptr;  // nobody linked to the placeholder room
+  EXPECT_EQ(day->ListStudentsFromRoomStatusCode(placeholderId), (QList<TStudentTD*>{&ann, &bob}));
+  EXPECT_EQ(day->LinkedTeacherRoomsDOobjFromStudent(&ann), first);
+  EXPECT_TRUE(a.IfStudentAtActivity(&bob));
+
+  // Exactly one of teacher and room named: the link of both and links of neither stay out.
+  day->_ListLinkedTeacherRooms.Add(new TLinkedTeacherRoomsDO("", day, teachers[0], rooms[1]));
+  day->_ListLinkedTeacherRooms.Add(new TLinkedTeacherRoomsDO("", day, nullptr, rooms[0]));
+  const QList<TLinkedTeacherRoomsDO*> others =
+      day->LinksNotWithThisTeacherAndRoom(teachers[0]->NameListFormat(), rooms[0]->NameListFormat());
+  ASSERT_EQ(others.size(), 2);
+  EXPECT_EQ(others[0]->fRoom, rooms[1]);
+  EXPECT_EQ(others[1]->fTeacher, nullptr);
+  EXPECT_EQ(day->ListLinkedTeacherRoomsFromType(0).size(), 3);
+  EXPECT_EQ(day->ListLinkedTeacherRoomsFromType(1).size(), 3);
+  EXPECT_EQ(day->ListLinkedTeacherRoomsFromType(5).size(), 0);
+
+  // Teacher A and room R2 leave: the (A, R2) link goes, (A, R1) keeps its room without a teacher.
+  day->_ListTeachers = {teachers[1]};
+  day->CheckLinkedTeachersAddRooms();
+  ASSERT_EQ(day->_ListLinkedTeacherRooms.Count(), 3);
+  EXPECT_EQ(first->fTeacher, nullptr);
+  EXPECT_EQ(first->fRoom, rooms[0]);
+  EXPECT_EQ(day->LinkedTeacherRoomsDOobjFromRoom(rooms[1]), nullptr);
+
+  day->_ListStudents = {&bob};
+  day->RefreshLinkStudents();
+  EXPECT_TRUE(first->_ListStudents.isEmpty());
+  EXPECT_FALSE(a.IfStudentAtActivity(&ann));
 }
 
 }  // namespace
