@@ -188,36 +188,43 @@ QString CodeOf(const TBaseName* ARecord) { return ARecord ? ARecord->GetCode() :
 QString TeacherName(const TTeacherTT* ATeacher) { return ATeacher ? ATeacher->NameListFormat() : QString(); }
 QString RoomName(const TRoomTD* ARoom) { return ARoom ? ARoom->NameListFormat() : QString(); }
 
+template <class TMatch>
+TLinkedTeacherRoomsDO* FirstLink(const TOwnedList<TLinkedTeacherRoomsDO>& ALinks, TMatch AMatch) {
+  for (TLinkedTeacherRoomsDO* link : ALinks)
+    if (AMatch(link)) return link;
+  return nullptr;
+}
+
 }  // namespace
 
 TLinkedTeacherRoomsDO* TDayActivityDO::LinkedTeacherRoomsDOobjFromRoom(const TRoomTD* ARoom) const {
-  for (TLinkedTeacherRoomsDO* link : _ListLinkedTeacherRooms)
-    if (link->fRoom && link->fRoom->GetCode() == CodeOf(ARoom)) return link;
-  return nullptr;
+  return FirstLink(_ListLinkedTeacherRooms, [&](const TLinkedTeacherRoomsDO* link) {
+    return link->fRoom && link->fRoom->GetCode() == CodeOf(ARoom);
+  });
 }
 
 TLinkedTeacherRoomsDO* TDayActivityDO::LinkedTeacherRoomsDOobjFromRoomStr(const QString& value) const {
-  for (TLinkedTeacherRoomsDO* link : _ListLinkedTeacherRooms)
-    if (link->fRoom && RoomName(link->fRoom) == value) return link;
-  return nullptr;
+  return FirstLink(_ListLinkedTeacherRooms, [&](const TLinkedTeacherRoomsDO* link) {
+    return link->fRoom && RoomName(link->fRoom) == value;
+  });
 }
 
 TLinkedTeacherRoomsDO* TDayActivityDO::LinkedTeacherRoomsDOobjFromTeacher(const TTeacherTT* ATeacher) const {
-  for (TLinkedTeacherRoomsDO* link : _ListLinkedTeacherRooms)
-    if (CodeOf(link->fTeacher) == CodeOf(ATeacher)) return link;
-  return nullptr;
+  return FirstLink(_ListLinkedTeacherRooms, [&](const TLinkedTeacherRoomsDO* link) {
+    return CodeOf(link->fTeacher) == CodeOf(ATeacher);
+  });
 }
 
 TLinkedTeacherRoomsDO* TDayActivityDO::LinkedTeacherRoomsDOobjFromTeacherStr(const QString& value) const {
-  for (TLinkedTeacherRoomsDO* link : _ListLinkedTeacherRooms)
-    if (link->fTeacher && TeacherName(link->fTeacher) == value) return link;
-  return nullptr;
+  return FirstLink(_ListLinkedTeacherRooms, [&](const TLinkedTeacherRoomsDO* link) {
+    return link->fTeacher && TeacherName(link->fTeacher) == value;
+  });
 }
 
 TLinkedTeacherRoomsDO* TDayActivityDO::LinkedTeacherRoomsDOobjFromStudent(const TStudentTD* AStudent) const {
-  for (TLinkedTeacherRoomsDO* link : _ListLinkedTeacherRooms)
-    if (link->_ListStudents.contains(const_cast<TStudentTD*>(AStudent))) return link;
-  return nullptr;
+  return FirstLink(_ListLinkedTeacherRooms, [&](const TLinkedTeacherRoomsDO* link) {
+    return link->_ListStudents.contains(const_cast<TStudentTD*>(AStudent));
+  });
 }
 
 QList<TLinkedTeacherRoomsDO*> TDayActivityDO::LinksNotWithThisTeacherAndRoom(const QString& ATeacherStr,
