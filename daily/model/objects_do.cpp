@@ -1,8 +1,9 @@
 #include "daily/model/objects_do.h"
 
 #include "core/model_facts.h"
-#include "core/module_lists.h"
 #include "core/number_date_utils.h"
+#include "daily/model/activity_kinds_do.h"
+#include "daily/model/emergency_teacher_do.h"
 #include "daily/model/calendar_do.h"
 #include "daily/model/file_lists_do.h"
 #include "daily/model/misc_do.h"
@@ -46,6 +47,12 @@ void CreateDailyObjects(TModule AModule) {
     Renew(BulletinDOList);
     Renew(UnsupervisedClassDOList);
     Renew(FileUsedDOList);
+    Renew(EmergencyTeacherDOList);
+    Renew(EmergencyTeacherHideList);
+    Renew(TeacherActivityDOList);
+    Renew(StudentActivityDOList);
+    Renew(RoomActivityDOList);
+    Renew(EmergencyTeacherActivityDOList);
   } else if (AModule == QV) {
     Renew(MiscDOQV);
     Renew(PreviousTeacherQVList);
@@ -54,11 +61,22 @@ void CreateDailyObjects(TModule AModule) {
     Renew(RoomAvailabilityReasonQVList);
     Renew(BulletinQVList);
     Renew(UnsupervisedClassQVList);
+    Renew(EmergencyTeacherQVList);
+    Renew(TeacherActivityQVList);
+    Renew(StudentActivityQVList);
+    Renew(RoomActivityQVList);
+    Renew(EmergencyTeacherActivityQVList);
   }
 }
 
 void FreeDailyObjects(TModule AModule) {
   if (AModule == DOM) {
+    Free(EmergencyTeacherActivityDOList);
+    Free(RoomActivityDOList);
+    Free(StudentActivityDOList);
+    Free(TeacherActivityDOList);
+    Free(EmergencyTeacherHideList);
+    Free(EmergencyTeacherDOList);
     Free(PeriodYardDutySessionDODAYList);
     Free(FileUsedDOList);
     Free(UnsupervisedClassDOList);
@@ -71,6 +89,11 @@ void FreeDailyObjects(TModule AModule) {
     Free(MiscDO);
     Free(CalDO);
   } else if (AModule == QV) {
+    Free(EmergencyTeacherActivityQVList);
+    Free(RoomActivityQVList);
+    Free(StudentActivityQVList);
+    Free(TeacherActivityQVList);
+    Free(EmergencyTeacherQVList);
     Free(PeriodYardDutySessionQVDAYList);
     Free(UnsupervisedClassQVList);
     Free(BulletinQVList);

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "core/frame_hooks.h"
-#include "core/module_lists.h"
+#include "daily/model/emergency_teacher_do.h"
 #include "core/name_format_digits.h"
 #include "core/number_date_utils.h"
 #include "core/project.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/frame_hooks.h"
-#include "core/module_lists.h"
+#include "daily/model/emergency_teacher_do.h"
 #include "core/number_date_utils.h"
 #include "core/project.h"
 #include "daily/model/reason_do.h"
@@ -151,11 +151,11 @@ TEST_F(DailySettings, PerTaskNameFormatsWithRepeatedNamesShownWithCodes) {
   Project->SetModule(DOM);
   CreateTimetableObjects(DOM);
   TAbsenceReasonDOList reasons;
-  TBaseNameList emergency;
+  TEmergencyTeacherDOList emergency;
   reasons.Add(new TAbsenceReasonDO("Ill", "I1", "", true, 1));
   reasons.Add(new TAbsenceReasonDO("Ill", "I2", "", true, 2));
-  emergency.Add(new TBaseName("Kay Relief", "KR1", "", 1));
-  emergency.Add(new TBaseName("Kay Relief", "KR2", "", 2));
+  emergency.Add(new TEmergencyTeacherDO("Relief", "Kay", "", "KR1", "", "", "", "", "", "", "", "", "", "", "", 0, 1));
+  emergency.Add(new TEmergencyTeacherDO("Relief", "Kay", "", "KR2", "", "", "", "", "", "", "", "", "", "", "", 0, 2));
   AbsenceReasonDOList = &reasons;
   EmergencyTeacherDOList = &emergency;
 
@@ -190,7 +190,6 @@ TEST_F(DailySettings, PerTaskNameFormatsWithRepeatedNamesShownWithCodes) {
 
   AbsenceReasonDOList = nullptr;
   EmergencyTeacherDOList = nullptr;
-  qDeleteAll(emergency.ItemList());
   FreeTimetableObjects(DOM);
 }
 

@@ -1,9 +1,10 @@
 #include "timetable/lists/module_base_lists.h"
 
 #include "core/base_name_list.h"
-#include "core/module_lists.h"
 #include "core/project.h"
 #include "core/the_number.h"
+#include "daily/model/activity_kinds_do.h"
+#include "daily/model/emergency_teacher_do.h"
 #include "daily/model/file_lists_do.h"
 #include "daily/model/reason_do.h"
 #include "daily/model/reg_d.h"
@@ -100,7 +101,8 @@ TBaseNameList* ModuleBaseListTask() {
       const TTaskDO task = TaskDO();
       if (task == DRTeacherTotalsReports) {
         const int type = TeacherTypeShownDO();
-        return type == 0 ? TeacherDOList : type == 1 ? EmergencyTeacherDOList : nullptr;
+        return type == 0 ? static_cast<TBaseNameList*>(TeacherDOList)
+                       : type == 1 ? static_cast<TBaseNameList*>(EmergencyTeacherDOList) : nullptr;
       }
       return TaskTableValue<TTaskDO, TBaseNameList*>(
           task,

@@ -13,7 +13,6 @@
 #include "core/base_lists.h"
 #include "core/base_name_list.h"
 #include "core/in_list.h"
-#include "core/module_lists.h"
 #include "core/str_helpers.h"
 #include "core/student_set.h"
 #include "core/student_tt.h"

@@ -1,0 +1,126 @@
+#include "daily/model/emergency_teacher_do.h"
+
+#include <algorithm>
+
+#include "core/project.h"
+#include "core/the_number.h"
+#include "daily/model/activity_kinds_do.h"
+#include "daily/model/activity_queries_do.h"
+#include "daily/model/period_yard_duty_session_do.h"
+#include "timetable/model/period_yard_duty_session_td.h"
+
+TEmergencyTeacherDOList* EmergencyTeacherDOList = nullptr;
+TEmergencyTeacherDOList* EmergencyTeacherQVList = nullptr;
+TEmergencyTeacherDOList* EmergencyTeacherHideList = nullptr;
+
+namespace {
+
+bool Holds(const QList<TPeriodYardDutySessionTD*>& AList, const TPeriodYardDutySessionTD* APrdYD) {
+  return APrdYD && std::any_of(AList.begin(), AList.end(),
+                               [&](const TPeriodYardDutySessionTD* s) { return s && s->EqualTo(APrdYD); });
+}
+
+}  // namespace
+
+TEmergencyTeacherDO::TEmergencyTeacherDO(const QString& ALastName, const QString& AFirstName,
+                                         const QString& AMiddleName, const QString& ACode,
+                                         const QString& ASalutation, const QString& AEmail, const QString& AGuid,
+                                         const QString& AAddress, const QString& ASuburb, const QString& AState,
+                                         const QString& ANotes, const QString& APhone, const QString& AMobile,
+                                         const QString& AOtherPhone, const QString& APostCode, int APriority,
+                                         int AOrderNo)
+    : TTeacherTT(AFirstName, AMiddleName, ALastName, ASalutation, ACode, AEmail, AGuid, QString(), QString(),
+                 QString(), AOrderNo),
+      fPhone(APhone),
+      fMobilePhone(AMobile),
+      fOtherPhone(AOtherPhone),
+      fAddress(AAddress),
+      fSuburb(ASuburb),
+      fState(AState),
+      fNotes(ANotes),
+      fPostcode(APostCode),
+      fPriority(APriority) {}
+
+bool TEmergencyTeacherDO::InAvailableList(const TPeriodYardDutySessionTD* APrdYD) const {
+  return Holds(_ListPeriodYardDutySessionAvailable, APrdYD);
+}
+
+bool TEmergencyTeacherDO::InUnavailableList(const TPeriodYardDutySessionTD* APrdYD) const {
+  return Holds(_ListPeriodYardDutySessionUnavailable, APrdYD);
+}
+
+bool TEmergencyTeacherDO::IsAvailable(const TPeriodYardDutySessionTD* APrdYD) const {
+  if (InAvailableList(APrdYD)) return true;
+  const TEmergencyTeacherActivityDO* activity =
+      EmergencyTeacherActivityObjFromTeacherAndPeriodYardDutySessionToday(this, APrdYD);
+  return activity && activity->fAvailable;
+}
+
+QList<TPeriodYardDutySessionTD*> TEmergencyTeacherDO::GetAllPeriodYardDutySessionsAvailable() const {
+  QList<TPeriodYardDutySessionTD*> result;
+  const TPeriodYardDutySessionDODAYList* day = PeriodYardDutySessionDAYList();
+  if (!day) return result;
+  for (TPeriodYardDutySessionTD* s : *day) {
+    const TEmergencyTeacherActivityDO* activity =
+        EmergencyTeacherActivityObjFromTeacherAndPeriodYardDutySessionToday(this, s);
+    if (InAvailableList(s) || (activity && activity->fAvailable)) result.append(s);
+  }
+  return result;
+}
+
+bool TEmergencyTeacherDOList::AddEmergencyTeacher(TEmergencyTeacherDO* AEmergencyTeacher) {
+  if (!AEmergencyTeacher || fCodeList.contains(AEmergencyTeacher->GetCode())) return false;
+  fCodeList.insert(AEmergencyTeacher->GetCode(), AEmergencyTeacher);
+  Add(AEmergencyTeacher);
+  return true;
+}
+
+void TEmergencyTeacherDOList::InsertEmergencyTeacher(int ARow, TEmergencyTeacherDO* AEmergencyTeacher) {
+  if (!AEmergencyTeacher) return;
+  Insert(ARow, AEmergencyTeacher);
+  if (!fCodeList.contains(AEmergencyTeacher->GetCode()))
+    fCodeList.insert(AEmergencyTeacher->GetCode(), AEmergencyTeacher);
+}
+
+void TEmergencyTeacherDOList::RemoveEmergencyTeacher(TEmergencyTeacherDO* AEmergencyTeacher) {
+  if (!AEmergencyTeacher) return;
+  fCodeList.remove(AEmergencyTeacher->GetCode());
+  const QString guid = AEmergencyTeacher->GetGuid();
+  for (int i = 0; i < Count(); ++i)
+    if (Items(i)->GetGuid() == guid) {
+      DeleteObject(Items(i));
+      return;
+    }
+}
+
+bool TEmergencyTeacherDOList::IfSpareField(int ANumber) const {
+  if (ANumber < 1 || ANumber > 3) return false;
+  for (int i = 0; i < Count(); ++i) {
+    const TEmergencyTeacherDO* t = Item(i);
+    const QString& field = ANumber == 1 ? t->fSpareField1 : ANumber == 2 ? t->fSpareField2 : t->fSpareField3;
+    if (!field.isEmpty()) return true;
+  }
+  return false;
+}
+
+void TEmergencyTeacherDOList::ResetNames() {
+  for (int i = 0; i < Count(); ++i) Item(i)->ResetName();
+}
+
+TEmergencyTeacherDOList* EmergencyTeacherList() {
+  return Project && Project->GetModule() == DOM ? EmergencyTeacherDOList : EmergencyTeacherQVList;
+}
+
+TEmergencyTeacherDO* EmergencyTeacherDOObj(int n) {
+  return EmergencyTeacherDOList && n >= 1 && n <= EmergencyTeacherDOList->Count() ? EmergencyTeacherDOList->Item(n - 1)
+                                                                                  : nullptr;
+}
+
+TEmergencyTeacherDO* TheEmergencyTeacherDOObj() {
+  if (!TheNumberList || !Project) return nullptr;
+  if (Project->GetModule() == DOM)
+    return static_cast<TEmergencyTeacherDO*>(TheNumberList->GetTheObject(lnEmergencyTeacherDO));
+  if (Project->GetModule() == QV)
+    return static_cast<TEmergencyTeacherDO*>(TheNumberList->GetTheObject(lnEmergencyTeacherQV));
+  return nullptr;
+}

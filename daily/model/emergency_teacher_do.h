@@ -1,0 +1,53 @@
+#pragma once
+// Relief teachers of the daily file, kept beside the timetable teachers, with the sessions of the active
+// day at which each is available or unavailable. The list owns its teachers.
+#include <QHash>
+#include <QList>
+
+#include "core/base_name_list.h"
+#include "core/teacher_tt.h"
+
+class TPeriodYardDutySessionTD;
+
+class TEmergencyTeacherDO : public TTeacherTT {
+public:
+  TEmergencyTeacherDO(const QString& ALastName, const QString& AFirstName, const QString& AMiddleName,
+                      const QString& ACode, const QString& ASalutation, const QString& AEmail, const QString& AGuid,
+                      const QString& AAddress, const QString& ASuburb, const QString& AState, const QString& ANotes,
+                      const QString& APhone, const QString& AMobile, const QString& AOtherPhone,
+                      const QString& APostCode, int APriority, int AOrderNo);
+
+  bool InAvailableList(const TPeriodYardDutySessionTD* APrdYD) const;
+  bool InUnavailableList(const TPeriodYardDutySessionTD* APrdYD) const;
+  // The available list, else an emergency-teacher activity of the active date at the session.
+  bool IsAvailable(const TPeriodYardDutySessionTD* APrdYD) const;
+  // The active day's sessions, in timeline order, at which the teacher is available; the caller owns the list.
+  QList<TPeriodYardDutySessionTD*> GetAllPeriodYardDutySessionsAvailable() const;
+
+  QString fPhone, fMobilePhone, fOtherPhone, fAddress, fSuburb, fState, fNotes, fPostcode;
+  int fPriority = 0;
+  QList<TPeriodYardDutySessionTD*> _ListPeriodYardDutySessionAvailable;
+  QList<TPeriodYardDutySessionTD*> _ListPeriodYardDutySessionUnavailable;
+};
+
+class TEmergencyTeacherDOList : public TBaseNameList {
+public:
+  ~TEmergencyTeacherDOList() override { FreeItems(); }
+  TEmergencyTeacherDO* Item(int AIndex) const { return static_cast<TEmergencyTeacherDO*>(Items(AIndex)); }
+  bool AddEmergencyTeacher(TEmergencyTeacherDO* AEmergencyTeacher);  // false for a code already listed
+  void InsertEmergencyTeacher(int ARow, TEmergencyTeacherDO* AEmergencyTeacher);
+  bool IsEmergencyTeacher(const QString& ACode) const { return fCodeList.contains(ACode); }
+  void RemoveEmergencyTeacher(TEmergencyTeacherDO* AEmergencyTeacher);  // not freed
+  bool IfSpareField(int ANumber) const;
+  void ResetNames();
+
+  QHash<QString, TEmergencyTeacherDO*> fCodeList;
+};
+
+extern TEmergencyTeacherDOList* EmergencyTeacherDOList;
+extern TEmergencyTeacherDOList* EmergencyTeacherQVList;
+extern TEmergencyTeacherDOList* EmergencyTeacherHideList;
+
+TEmergencyTeacherDOList* EmergencyTeacherList();
+TEmergencyTeacherDO* EmergencyTeacherDOObj(int n);  // 1-based in the daily module's list
+TEmergencyTeacherDO* TheEmergencyTeacherDOObj();
