@@ -17,6 +17,8 @@
 #include "ui/frame/header_form.h"
 #include "ui/frame/notes_form.h"
 #include "ui/frame/task_tree.h"
+#include "platform/grid/adv_string_grid_view.h"
+#include "ui/grid/a_string_grid_form.h"
 #include "ui/grid/a_string_grid_form_unit.h"
 #include "ui/grid/list_methods.h"
 #include "ui/grid/second_form.h"
@@ -48,6 +50,9 @@ void InstallCoreFrameHooks() {
   TFrameHooks& hooks = FrameHooks();
 
   hooks.GetAsg = GetAsg;
+  hooks.RepaintAsgNow = [] {
+    if (TAStringGridF* form = GetASgForm(); form && form->View()) form->View()->repaint();
+  };
   hooks.GetAsgEditMode = GetAsgEditMode;
   hooks.SetAsgEditMode = SetAsgEditMode;
   hooks.GetAsgQuickEditCol = GetAsgQuickEditCol;
@@ -56,6 +61,7 @@ void InstallCoreFrameHooks() {
   hooks.GetSuppList = [] { return static_cast<QWidget*>(GetSuppList()); };
   hooks.GetSuppListAsg = GetSuppListAsg;
   hooks.SuppList = [] { SuppList(); };
+  hooks.SuppListShowMemo = SuppListShowMemo;
   hooks.SetSuppListAlignRecords = [](TRegCore& ARegCore, const QString& ATaskName) {
     SetSuppListAlignRecords(ARegCore, ATaskName);
   };
