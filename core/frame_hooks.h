@@ -3,6 +3,7 @@
 // run time. Installed at start-up (InstallFrameHooks); until then each entry does what the code does
 // when that part is absent: it answers null, false, 0 or an empty text, or does nothing.
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 #include "core/base_lists.h"
@@ -24,6 +25,8 @@ struct TFrameHooks {
 
   // The current grid and its panes.
   std::function<TAdvStringGrid*()> GetAsg = [] { return nullptr; };  // the current grid
+  // The current grid's window paints at once, without running the event loop.
+  std::function<void()> RepaintAsgNow = [] {};
   std::function<bool()> GetAsgEditMode = [] { return false; };
   std::function<void(bool)> SetAsgEditMode = [](bool) {};
   std::function<int()> GetAsgQuickEditCol = [] { return 0; };
@@ -34,6 +37,8 @@ struct TFrameHooks {
   std::function<QWidget*()> GetSuppList = [] { return nullptr; };   // the supplementary list pane
   std::function<TAdvStringGrid*()> GetSuppListAsg = [] { return nullptr; };
   std::function<void()> SuppList = [] {};  // fills the supplementary list for the current item
+  // Shows the lines in the pane's memo (when the pane is on) and empties the list.
+  std::function<void(QStringList*)> SuppListShowMemo = [](QStringList*) {};
   // The supplementary list's per-task places that RegCore keeps: remember where the pane floats for a
   // task, place it for the current task, keep it clear of the current cell.
   std::function<void(TRegCore&, const QString& ATaskName)> SetSuppListAlignRecords = [](TRegCore&, const QString&) {};

@@ -20,6 +20,8 @@
 #include "ui/frame/task_tree.h"
 #include "ui/frame/task_tree_do.h"
 #include "ui/frame/task_tree_so.h"
+#include "platform/grid/adv_string_grid_view.h"
+#include "ui/grid/a_string_grid_form.h"
 #include "ui/grid/a_string_grid_form_unit.h"
 #include "ui/grid/list_methods.h"
 #include "ui/grid/second_form.h"
@@ -51,6 +53,9 @@ void InstallCoreFrameHooks() {
   TFrameHooks& hooks = FrameHooks();
 
   hooks.GetAsg = GetAsg;
+  hooks.RepaintAsgNow = [] {
+    if (TAStringGridF* form = GetASgForm(); form && form->View()) form->View()->repaint();
+  };
   hooks.GetAsgEditMode = GetAsgEditMode;
   hooks.SetAsgEditMode = SetAsgEditMode;
   hooks.GetAsgQuickEditCol = GetAsgQuickEditCol;
@@ -59,6 +64,7 @@ void InstallCoreFrameHooks() {
   hooks.GetSuppList = [] { return static_cast<QWidget*>(GetSuppList()); };
   hooks.GetSuppListAsg = GetSuppListAsg;
   hooks.SuppList = [] { SuppList(); };
+  hooks.SuppListShowMemo = SuppListShowMemo;
   hooks.SetSuppListAlignRecords = [](TRegCore& ARegCore, const QString& ATaskName) {
     SetSuppListAlignRecords(ARegCore, ATaskName);
   };

@@ -1,0 +1,138 @@
+// The first-generation engine's full run over schools made clash-free by testdata/timetable/make_school.py
+// and then cleared, so that each can be filled: the sample and the medium school (--tiny: the tiny one).
+// --school PATH runs once over that file with its unlocked (automatic) allocations cleared and prints
+// the time, the periods placed and the periods left.
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstring>
+#include <iostream>
+#include <vector>
+
+#include "core/project.h"
+#include "core/the_number.h"
+#include "files/xml/timetable/read_td_control.h"
+#include "files/xml/timetable/timetable_mapper.h"
+#include "platform/modal_service.h"
+#include "testing/source_files.h"
+#include "timetable/allocation/allocation_driver.h"
+#include "timetable/allocation/engine_state.h"
+#include "timetable/analysis/analysis_setup.h"
+#include "timetable/analysis/analysis_state.h"
+#include "timetable/model/group_list_td.h"
+#include "timetable/model/group_td.h"
+#include "timetable/model/meeting_td.h"
+#include "timetable/model/objects_td.h"
+#include "timetable/model/period_records_td.h"
+
+namespace {
+
+// The engine's closing messages are answered and echoed; nothing waits.
+class TEchoDialogs : public TModalResponder {
+public:
+  TModalReply Respond(const TModalRequest& request) override {
+    std::cerr << "message: " << request.text.toStdString() << '\n';
+    return {mrOk};
+  }
+};
+
+void OpenCleared(const QString& AFile, bool AKeepManual) {
+  FreeObjectsTD();
+  CreateObjectsTD();
+  if (!TReadTDControl::ReadData(AFile, false)) std::abort();
+  for (TGroupTD* group : GroupTDList->Records())
+    for (int i = group->_ListPeriodsAllocated.Count() - 1; i >= 0; --i)
+      if (!AKeepManual || !group->_ListPeriodsAllocated.Items(i)->fManual)
+        group->DeletePeriodAllocation(group->_ListPeriodsAllocated.Items(i));
+  if (!AKeepManual)
+    for (TMeetingTD* meeting : MeetingTDList->Records()) meeting->SetPeriod(nullptr);
+}
+
+int PeriodsPlaced() {
+  int n = 0;
+  for (const auto& row : PossibleAA)
+    for (std::uint8_t code : row) n += code == 2 || code == 4 || code == 6;
+  return n;
+}
+
+void Run() {
+  AutoBlock = false;
+  if (!AnalysisTablesSetUp(false, false)) std::abort();
+  FirstGeneration::AutoPrepare(false);
+  FirstGeneration::AutoStart();
+}
+
+void FullRun(benchmark::State& state, const QString& AFile) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    OpenCleared(AFile, false);
+    state.ResumeTiming();
+    Run();
+  }
+  const FirstGeneration::TRunCounters& counters = FirstGeneration::RunCounters();
+  state.counters["placed"] = PeriodsPlaced();
+  state.counters["left"] = FirstGeneration::SumPeriodsLeft;
+  state.counters["passes"] = counters.Passes;
+  state.counters["choice_rounds"] = counters.ChoiceRounds;
+  state.counters["step_backs"] = counters.StepBacks;
+  FirstGeneration::AutoClear();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<char*> args;
+  QStringList sizes = {QString(), QStringLiteral("--medium")};
+  QString school;
+  for (int i = 0; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--tiny") == 0)
+      sizes = {QStringLiteral("--tiny")};
+    else if (std::strcmp(argv[i], "--school") == 0 && i + 1 < argc)
+      school = QString::fromLocal8Bit(argv[++i]);
+    else
+      args.push_back(argv[i]);
+  }
+  int count = int(args.size());
+  QCoreApplication app(count, args.data());
+  TEchoDialogs responder;
+  ModalService::SetResponder(&responder);
+  ModalService::SetBusyCursorHook({[] { return false; }, [](bool) {}});
+  Project = new TProject;
+  Project->SetModule(TD);
+  QTemporaryDir folder;
+  if (!school.isEmpty()) {
+    OpenCleared(school, true);
+    QElapsedTimer timer;
+    timer.start();
+    Run();
+    std::cout << "time " << timer.elapsed() / 1000.0 << " s, periods placed " << PeriodsPlaced()
+              << ", periods left " << FirstGeneration::SumPeriodsLeft << '\n';
+  } else {
+    for (const QString& size : sizes) {
+      const QString name = size.isEmpty() ? QStringLiteral("sample") : size.mid(2);
+      const QString file = folder.filePath(name + ".tdf9");
+      QStringList arguments = {SourceTreeFile("testdata/timetable/make_school.py"), file};
+      if (!size.isEmpty()) arguments << size;
+      if (QProcess::execute(QStringLiteral("python3"), arguments) != 0) {
+        std::cerr << "the school could not be made\n";
+        return 1;
+      }
+      benchmark::RegisterBenchmark(("FullRun/" + name).toStdString().c_str(), FullRun, file)
+          ->Unit(benchmark::kSecond)
+          ->Iterations(1);
+    }
+    benchmark::Initialize(&count, args.data());
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+  }
+  FirstGeneration::AutoClear();
+  FreeAnalysisTables();
+  FreeObjectsTD();
+  FreeTDDataModelMapper();
+  FreeTheNumberObject();
+  delete Project;
+  Project = nullptr;
+  return 0;
+}

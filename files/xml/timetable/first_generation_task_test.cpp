@@ -1,0 +1,49 @@
+// The first-generation engine over the sample school, its allocations cleared: what it places is
+// checked apart from the engine, and a second run gives the same cells.
+#include <gtest/gtest.h>
+
+#include <iostream>
+
+#include "files/xml/timetable/sample_task_fixture_test.h"
+#include "platform/modal_service.h"
+#include "testing/scripted_responder.h"
+#include "timetable/allocation/allocation_checker_test.h"
+#include "timetable/allocation/allocation_driver.h"
+#include "timetable/allocation/engine_state.h"
+#include "timetable/analysis/analysis_setup.h"
+
+namespace {
+
+using SampleFirstGeneration = TSampleTaskTest;
+
+void ClearAllocations() {
+  for (TGroupTD* group : GroupTDList->Records())
+    while (!group->_ListPeriodsAllocated.IsEmpty()) group->DeletePeriodAllocation(group->_ListPeriodsAllocated.Items(0));
+  for (TMeetingTD* meeting : MeetingTDList->Records()) meeting->SetPeriod(nullptr);
+}
+
+Array2DByte RunOnce() {
+  EXPECT_TRUE(AnalysisTablesSetUp(false, false));
+  FirstGeneration::AutoPrepare(false);
+  for (int i = 0; i < 4; ++i) Responder().Answer(mrOk);
+  FirstGeneration::AutoStart();
+  Responder().Reset();
+  Array2DByte result = PossibleAA;
+  FirstGeneration::AutoClear();
+  return result;
+}
+
+TEST_F(SampleFirstGeneration, ARunOverTheClearedSampleIsValidAndRepeatable) {
+  ClearAllocations();
+  AutoBlock = false;
+  const Array2DByte first = RunOnce();
+  const QStringList faults = allocation_checking::Violations();
+  EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
+  std::cout << "sample: " << allocation_checking::PeriodsPlaced() << " periods placed, "
+            << FirstGeneration::SumPeriodsLeft << " teacher-periods left" << std::endl;
+  FreeAnalysisTables();
+  EXPECT_EQ(RunOnce(), first);
+  FreeAnalysisTables();
+}
+
+}  // namespace

@@ -1,0 +1,111 @@
+#pragma once
+// A checker of an automatic run written apart from the engine: it reads only the model and the cells of
+// PossibleAA that hold an allocation (2, 4 or 6), and lists every rule the placements break.
+#include <QSet>
+#include <QStringList>
+#include <map>
+
+#include "timetable/analysis/analysis_state.h"
+#include "timetable/model/class_group_td.h"
+#include "timetable/model/class_td.h"
+#include "timetable/model/day_td.h"
+#include "timetable/model/group_list_td.h"
+#include "timetable/model/group_td.h"
+#include "timetable/model/meeting_td.h"
+#include "timetable/model/period_index.h"
+#include "timetable/model/period_records_td.h"
+#include "timetable/model/period_td.h"
+#include "timetable/model/roll_class_td.h"
+#include "timetable/model/room_td.h"
+#include "timetable/model/teacher_td.h"
+
+namespace allocation_checking {
+
+inline bool Allocated(int row, int column) {
+  const int code = PossibleAA.at(std::size_t(row)).at(std::size_t(column));
+  return code == 2 || code == 4 || code == 6;
+}
+
+inline bool Unavailable(TPeriodUnavailableTDList& list, const TPeriodTD* period) {
+  for (TPeriodUnavailableTD* u : list)
+    if (u->GetPeriod() == period) return true;
+  return false;
+}
+
+// The periods placed of each row; the columns are periods (no blocking order).
+inline QStringList Violations() {
+  QStringList faults;
+  const int G = GroupTDList->Count(), M = MeetingTDList->Count(), P = PeriodTDList->Count();
+  for (int p = 1; p <= P; ++p) {
+    TPeriodTD* period = PeriodTDList->Item(p - 1);
+    std::map<const void*, int> teachers, rooms, rollClasses;
+    for (int g = 1; g <= G; ++g) {
+      if (!Allocated(g, p)) continue;
+      TGroupTD* group = GroupTDList->Item(g - 1);
+      const QString name = group->RollClassCodeAndBlock();
+      if (Unavailable(group->_ListPeriodsUnavailable, period)) faults << name + " unavailable at " + QString::number(p);
+      for (TClassGroupTD* cg : group->GetListClassGroups()) {
+        ++rollClasses[cg->GetRollClass()];
+        if (cg->GetLoad() != period->GetLoad()) faults << name + " load differs at " + QString::number(p);
+      }
+      for (TClassTD* c : group->GetListClasses()) {
+        if (c->GetTeacher() && !c->TeacherShare()) {
+          ++teachers[c->GetTeacher()];
+          if (Unavailable(*c->GetTeacher()->GetListPeriodsUnavailable(), period))
+            faults << name + " teacher unavailable at " + QString::number(p);
+        }
+        if (c->GetRoom() && !c->RoomShare()) {
+          ++rooms[c->GetRoom()];
+          if (Unavailable(c->GetRoom()->_ListPeriodsUnavailable, period))
+            faults << name + " room unavailable at " + QString::number(p);
+        }
+      }
+    }
+    for (int m = 1; m <= M; ++m) {
+      if (!Allocated(G + m, p)) continue;
+      TMeetingTD* meeting = MeetingTDList->Item(m - 1);
+      for (TTeacherTD* t : meeting->_ListTeachers) {
+        ++teachers[t];
+        if (Unavailable(*t->GetListPeriodsUnavailable(), period))
+          faults << meeting->GetCode() + " teacher unavailable at " + QString::number(p);
+      }
+    }
+    for (auto* counts : {&teachers, &rooms, &rollClasses})
+      for (auto [resource, n] : *counts)
+        if (n > 1) faults << QString("a resource twice at %1").arg(p);
+  }
+  const int D = DayTDList->Count();
+  for (int g = 1; g <= G; ++g) {
+    TGroupTD* group = GroupTDList->Item(g - 1);
+    TClassGroupTD* cg = group->GetListClassGroups().first();
+    const int periods = cg->GetPeriods(), doubles = cg->GetDoubles();
+    const QString name = group->RollClassCodeAndBlock();
+    int placed = 0;
+    for (int d = 1; d <= D; ++d) {
+      QList<int> onDay;
+      for (int p = 1; p <= P; ++p)
+        if (Allocated(g, p) && TBaseName::OrderNoOf(PeriodTDList->Item(p - 1)->GetDay()) == d) onDay << p;
+      placed += int(onDay.size());
+      const int singles = periods - 2 * doubles;
+      const int most = (singles + D - 1) / D + (doubles > 0 ? 2 : 0);
+      if (onDay.size() > most) faults << name + " above its daily share on day " + QString::number(d);
+      if (doubles > 0 && singles == 0 && !onDay.isEmpty()) {
+        if (onDay.size() != 2 || onDay[1] != onDay[0] + 1 || !PeriodTDList->Item(onDay[1] - 1)->GetDoubles())
+          faults << name + " has a double that is not on a double pair on day " + QString::number(d);
+      }
+    }
+    if (placed > periods) faults << name + " above its periods";
+  }
+  return faults;
+}
+
+// Periods placed, counted per group and meeting.
+inline int PeriodsPlaced() {
+  int n = 0;
+  const int rows = GroupTDList->Count() + MeetingTDList->Count(), P = PeriodTDList->Count();
+  for (int g = 1; g <= rows; ++g)
+    for (int p = 1; p <= P; ++p) n += Allocated(g, p);
+  return n;
+}
+
+}  // namespace allocation_checking

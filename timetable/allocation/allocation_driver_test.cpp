@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "platform/modal_service.h"
+#include "testing/scripted_responder.h"
+#include "timetable/allocation/allocation_checker_test.h"
+#include "timetable/allocation/allocation_driver.h"
+#include "timetable/allocation/allocation_step.h"
+#include "timetable/allocation/existing_allocations.h"
+#include "timetable/allocation/infeasibility_repair.h"
+#include "timetable/analysis/feasibility_test_school.h"
+#include "timetable/model/misc_td.h"
+#include "timetable/model/period_td.h"
+#include "timetable/model/room_td.h"
+#include "timetable/model/teacher_td.h"
+
+namespace {
+
+using namespace FirstGeneration;
+
+class EngineRun : public TFeasibilityTest {
+public:
+  void TearDown() override {
+    AutoClear();
+    TFeasibilityTest::TearDown();
+  }
+  // Days of six periods: no double starts a day, and the last period of each day counts half.
+  void Cycle(int days) {
+    MakeCycle(days, 6);
+    for (int d = 1; d <= days; ++d)
+      for (int p = 1; p <= 6; ++p) {
+        Period(d, p)->SetDoubles(p > 1);
+        Period(d, p)->SetLoad(p == 6 ? 50 : 100);
+      }
+  }
+  // Runs the engine over the prepared model, answering every message; returns the messages shown.
+  QStringList RunEngine(bool locked = false) {
+    MakeGroups();
+    EXPECT_TRUE(AnalysisTablesSetUp(AutoBlock, false));
+    AutoPrepare(locked);
+    for (int i = 0; i < 4; ++i) Responder().Answer(mrOk);
+    AutoStart();
+    const QStringList texts = Responder().Texts();
+    Responder().Reset();
+    return texts;
+  }
+  int Code(TClassGroupTD* cg, int column) { return PossibleAA.at(std::size_t(G(cg))).at(std::size_t(column)); }
+  int Column(int day, int period) { return Period(day, period)->GetOrderNo(); }
+
+  // A school made from a seed: roll classes of singles, doubles-only blocks and a half-load block, over
+  // a few shared teachers and rooms, a meeting, and a teacher and a group with unavailable periods.
+  void Generate(unsigned seed, int rollClasses) {
+    std::mt19937 random(seed);
+    auto pick = [&](int n) { return int(random() % unsigned(n)); };
+    Cycle(5);
+    const int teachers = rollClasses + 2, rooms = rollClasses + 1;
+    for (int rc = 1; rc <= rollClasses; ++rc) {
+      const QString code = "R" + QString::number(rc);
+      int block = 0;
+      auto teacher = [&] { return "T" + QString::number(1 + pick(teachers)); };
+      auto room = [&] { return "M" + QString::number(1 + pick(rooms)); };
+      Block(code, ++block, 4, teacher(), room())->fDoubles = 2;
+      Block(code, ++block, 3 + pick(3), teacher(), room());
+      Block(code, ++block, 2 + pick(2), teacher(), room());
+      TClassGroupTD* half = Block(code, ++block, 1 + pick(2), teacher(), "");
+      half->fLoad = 50;
+      if (pick(2) == 0) Block(code, ++block, 2, teacher(), room())->fDoubles = 1;
+    }
+    Meeting("STAFF", {"T1", "T2"});
+    T("T3")->ListPeriodsUnavailableAdd(Period(1 + pick(5), 1 + pick(5)), "", false);
+    T("T3")->ListPeriodsUnavailableAdd(Period(1 + pick(5), 1 + pick(5)), "", true);
+  }
+};
+
+TEST_F(EngineRun, GeneratedSchoolsGetOnlyValidAllocations) {
+  for (unsigned seed : {1u, 2u, 3u, 4u, 5u}) {
+    SCOPED_TRACE(seed);
+    Generate(seed, 3);
+    MakeGroups();
+    GroupTDList->Item(1)->ListPeriodsUnavailableAdd(Period(2, 2), "");
+    RunEngine();
+    const QStringList faults = allocation_checking::Violations();
+    EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
+    std::cout << "seed " << seed << ": " << allocation_checking::PeriodsPlaced() << " periods placed, "
+              << SumPeriodsLeft << " teacher-periods left, " << RunCounters().Passes << " passes" << std::endl;
+    AutoClear();
+    FreeAnalysisTables();
+    TModelTest::TearDown();
+    TModelTest::SetUp();
+    fTeachers.clear();
+    fRooms.clear();
+    fRollClasses.clear();
+  }
+}
+
+// Waits for the pass to record these forced placements: it answers free choices without one today.
+TEST_F(EngineRun, DISABLED_ASchoolWhoseEveryPlacementIsForcedIsFilledTheSameWayTwice) {
+  Cycle(1);
+  // Each teacher is free at one period only, each room at another.
+  for (int b = 1; b <= 5; ++b) {
+    const QString t = "T" + QString::number(b);
+    Block("7A", b, 1, t, "R" + QString::number(b));
+    for (int p = 1; p <= 5; ++p)
+      if (p != b) T(t)->ListPeriodsUnavailableAdd(Period(1, p), "", false);
+  }
+  RunEngine();
+  const QStringList faults = allocation_checking::Violations();
+  EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
+  EXPECT_EQ(allocation_checking::PeriodsPlaced(), 5) << "7A fills its five periods";
+  for (int b = 1; b <= 5; ++b) EXPECT_EQ(PossibleAA.at(std::size_t(b)).at(std::size_t(b)), 2) << b;
+  const Array2DByte first = PossibleAA;
+  AutoClear();
+  FreeAnalysisTables();
+  RunEngine();
+  EXPECT_EQ(PossibleAA, first) << "the same file gives the same result";
+}
+
+TEST_F(EngineRun, ManualAllocationsSurviveAndLockedTakesOverEveryAllocationFirst) {
+  Cycle(2);
+  TClassGroupTD* a = Block("7A", 1, 2, "T1", "R1");
+  TClassGroupTD* b = Block("7A", 2, 2, "T2", "R2");
+  MakeGroups();
+  a->fGroup->AllocatePeriod(Period(1, 2), true);
+  b->fGroup->AllocatePeriod(Period(1, 3), false);
+  T("T2")->ListPeriodsUnavailableAdd(Period(1, 3), "", false);
+  ASSERT_TRUE(AnalysisTablesSetUp(false, false));
+  AutoPrepare(false);
+  EXPECT_EQ(Code(a, Column(1, 2)), 2) << "manual";
+  EXPECT_EQ(Code(b, Column(1, 3)), 2) << "an automatic allocation is put even where the teacher is away";
+  EXPECT_EQ(PeriodsRemForGrp.at(std::size_t(G(b))), 1);
+  EXPECT_EQ(Code(a, Column(1, 6)), 0) << "the half-load period closed for good";
+  AutoPrepare(true);
+  EXPECT_EQ(Code(b, Column(1, 3)), 2);
+  EXPECT_EQ(SumPeriodsLeft, 2) << "a second preparation builds the same state";
+}
+
+TEST_F(EngineRun, ADoublesOnlyGroupLosesTheCellsThatCannotPairAndUnavailabilityCloses) {
+  MakeCycle(2, 4);
+  for (int d = 1; d <= 2; ++d)
+    for (int p = 1; p <= 4; ++p) Period(d, p)->SetDoubles(p == 2 || p == 4);  // pairs 1-2 and 3-4
+  TClassGroupTD* a = Block("7A", 1, 2, "T1", "R1");
+  a->fDoubles = 1;
+  TClassGroupTD* b = Block("7A", 2, 2, "T2", "R2");
+  MakeGroups();
+  Period(2, 1)->SetDoubles(false);
+  Period(2, 2)->SetDoubles(false);  // day 2 pairs only 3-4
+  T("T2")->ListPeriodsUnavailableAdd(Period(1, 4), "", false);
+  ASSERT_TRUE(AnalysisTablesSetUp(false, false));
+  AutoPrepare(false);
+  EXPECT_EQ(Code(a, Column(2, 1)), 3) << "no double can take it";
+  EXPECT_EQ(Code(a, Column(2, 2)), 3);
+  EXPECT_EQ(Code(a, Column(1, 1)), 1) << "a double can start here";
+  EXPECT_EQ(Code(a, Column(1, 2)), 1);
+  EXPECT_EQ(Code(b, Column(1, 4)), 0) << "teacher away";
+}
+
+TEST_F(EngineRun, BlockingStopsOnceTheMultiTeacherGroupsAreDone) {
+  Cycle(2);
+  TClassGroupTD* shared = Block("7A", 1, 2, "T1", "R1");
+  Class(shared, ClassName("7A-1b"), T("T2"), R("R2"));
+  Block("7A", 2, 3, "T3", "R3");
+  AutoBlock = true;
+  EXPECT_TRUE(RunEngine().isEmpty());
+  EXPECT_EQ(MCGPeriodsLeft, 0);
+  EXPECT_EQ(PeriodsRemForGrp.at(std::size_t(G(shared))), 0);
+  EXPECT_GT(SumPeriodsLeft, 0) << "the single-teacher group waits for the roll-class grid";
+}
+
+TEST_F(EngineRun, TheEndMessages) {
+  Cycle(1);
+  Block("7A", 1, 2, "T1", "R1");
+  MakeGroups();
+  GroupTDList->Item(0)->AllocatePeriod(Period(1, 1), true);
+  GroupTDList->Item(0)->AllocatePeriod(Period(1, 2), true);
+  EXPECT_EQ(RunEngine(), QStringList{"There are no groups or meetings with periods left to allocate."});
+}
+
+TEST_F(EngineRun, ATeacherShortOfPeriodsGetsTheAdviceWithThePeriodsToLookAt) {
+  Cycle(1);
+  Block("7A", 1, 3, "T1", "R1");
+  Block("8A", 1, 3, "T1", "R2");
+  // Six periods to teach, five full-load periods open.
+  const QStringList shown = RunEngine();
+  EXPECT_EQ(shown.join("|").toStdString(), QString{"It was not possible to make any additional allocations. Classes taken by the "
+                               "Teacher T1 cannot be scheduled with an acceptable spread. Look at the period(s):- " +
+                               Period(1, 6)->DayAndPeriodNameListFormat() + "."}.toStdString());
+  EXPECT_NE(FeasibilityValue, 0);
+  EXPECT_EQ(PendingEngineRoutines(), QStringList{"AdjustToFixInfeasibility"});
+}
+
+}  // namespace

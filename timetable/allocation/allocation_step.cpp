@@ -1,0 +1,240 @@
+#include "timetable/allocation/allocation_step.h"
+
+#include "core/frame_hooks.h"
+#include "core/text_utils.h"
+#include "platform/grid/adv_string_grid.h"
+#include "timetable/allocation/day_double_rules.h"
+#include "timetable/allocation/engine_cells.h"
+#include "timetable/allocation/put_back.h"
+#include "timetable/analysis/colour_groups.h"
+#include "timetable/analysis/group_tables.h"
+#include "timetable/analysis/limit_tests.h"
+#include "timetable/analysis/match_tables.h"
+#include "timetable/model/band_td.h"
+#include "timetable/model/class_group_td.h"
+#include "timetable/model/class_td.h"
+#include "timetable/model/group_list_td.h"
+#include "timetable/model/group_td.h"
+#include "timetable/model/meeting_td.h"
+#include "timetable/model/methods_lookups_td.h"
+#include "timetable/model/misc_td.h"
+#include "timetable/model/mrcg_td.h"
+#include "timetable/model/period_index.h"
+#include "timetable/model/period_td.h"
+#include "timetable/model/roll_class_td.h"
+#include "timetable/model/room_td.h"
+#include "timetable/model/teacher_td.h"
+
+namespace FirstGeneration {
+
+TGroupTD* GroupNo(int g) { return GroupTDList->Item(g - 1); }
+TMeetingTD* MeetingNo(int m) { return MeetingTDList->Item(m - 1); }
+std::vector<int> DayColumns(int d) {
+  std::vector<int> columns;
+  const int P = NoPeriodsTD();
+  for (int c = 1; c <= P; ++c)
+    if (ColumnDay(c) == d) columns.push_back(c);
+  return columns;
+}
+bool FirstOfDay(int c) { return c <= 1 || ColumnDay(c - 1) != ColumnDay(c); }
+bool LastOfDay(int c) { return c >= NoPeriodsTD() || ColumnDay(c + 1) != ColumnDay(c); }
+int ColumnLoad(int c) { return At(PeriodLoad, ColumnPeriod(c)); }
+bool ColumnSiteMove(int c) { return At(PeriodSiteMove, ColumnPeriod(c)); }
+int TeacherCount(int g) {
+  const int G = NoGroupsTD();
+  return g > G ? MeetingNo(g - G)->_ListTeachers.Count() : int(GroupNo(g)->GetListTeachers().size());
+}
+
+void ShowInGrid(int ACol, int ARow, const QString& AText) {
+  if (!AddClass) return;
+  TAdvStringGrid* asg = FrameHooks().GetAsg();
+  if (!asg || !asg->IsInGrid(ACol, ARow)) return;
+  asg->SetCells(ACol, ARow, AText);
+  FrameHooks().RepaintAsgNow();
+}
+
+namespace {
+
+void CloseIfOpen(int p, int g) {
+  if (Cell(g, p) == 1) Noteligible(p, g);
+}
+
+int BandBlockGroupAt(int rc, int setNo, int p, bool& used) {
+  const int from = At(RCBandBlockNo, rc, setNo - 1) + 1, to = At(RCBandBlockNo, rc, setNo);
+  for (int b = from; b <= to; ++b) {
+    const int g = FindGrpfromRCRmOrTchr(rClassA, rc, b);
+    if (g > 0 && Placed(g, p)) {
+      used = true;
+      return g;
+    }
+  }
+  return 0;
+}
+
+// The group's spread limits, by the daily and (on a long cycle) the half-cycle test.
+void CloseBySpread(int GrpNo) {
+  const int P = NoPeriodsTD();
+  for (int p = 1; p <= P; ++p) {
+    const int code = Cell(GrpNo, p);
+    if (code == 1) At(PeriodSpreadCheck, p) = 1;
+    else if (In(code, {2, 4, 6})) At(PeriodSpreadCheck, p) = 2;
+    else if (In(code, {0, 3, 5, 7})) At(PeriodSpreadCheck, p) = 0;
+  }
+  DailyLimitReach(GrpNo, 0, GroupMaxPeriodsPerDay);
+  for (int p = 1; p <= P; ++p)
+    if (Cell(GrpNo, p) == 1 && In(At(PeriodSpreadCheck, p), {3, 5})) Noteligible(p, GrpNo);
+  if (NoDaysTD() <= 9) return;
+  for (int p = 1; p <= P; ++p) {
+    int& v = At(PeriodSpreadCheck, p);
+    if (v > 4) v -= 4;
+    else if (v > 2) v -= 2;
+  }
+  CycleLimitReach(GrpNo, 0, GroupMaxPeriodsPerDay);
+  for (int p = 1; p <= P; ++p)
+    if (Cell(GrpNo, p) == 1 && In(At(PeriodSpreadCheck, p), {3, 5})) Noteligible(p, GrpNo);
+}
+
+}  // namespace
+
+void bandCompatibilityTest(int GrpNo, TGroupTD* Grp) {
+  if (GrpNo <= (MRCGTDList ? MRCGTDList->Count() : 0)) return;
+  TClassGroupTD* cg = Grp->GetListClassGroups().isEmpty() ? nullptr : Grp->GetListClassGroups().first();
+  TRollClassTD* own = cg ? cg->GetRollClass() : nullptr;
+  TBandTD* Bnd = own ? BandObjFromRollClass(own) : nullptr;
+  if (!Bnd || calculateBandPeriods(Bnd, 1) != 0) return;
+  int size = 0;
+  for (TBandSetTD* set : Bnd->_ListBandSets) size += set->_ListClassGroups.Count();
+  const int P = NoPeriodsTD();
+  for (int p = 1; p <= P; ++p) {
+    bool used = false;
+    for (TBandSetTD* set : Bnd->_ListBandSets) {
+      for (TClassGroupTD* member : set->_ListClassGroups) {
+        TRollClassTD* rc = member->GetRollClass();
+        if (rc && rc->GetOrderNo() >= 1) BandBlockGroupAt(rc->GetOrderNo(), set->fOrderNo, p, used);
+        if (used) break;
+      }
+      if (used) break;
+    }
+    if (size == 0 || used) continue;
+    const int rc = own->GetOrderNo();
+    for (TBandSetTD* set : Bnd->_ListBandSets) {
+      bool holds = false;
+      for (TClassGroupTD* member : set->_ListClassGroups) holds = holds || member->GetRollClass() == own;
+      const int i = set->fOrderNo;
+      if (!holds || At(BandPeriods, i) < At(BandPeriodsAlloc, i)) continue;
+      for (int b = At(RCBandBlockNo, rc, i - 1) + 1; b <= At(RCBandBlockNo, rc, i); ++b)
+        if (const int g = FindGrpfromRCRmOrTchr(rClassA, rc, b); g > 0) CloseIfOpen(p, g);
+    }
+  }
+}
+
+void autoAllocate(AllocateType AType, int AllocNo, int PrdNo, int GrpNo) {
+  if (FeasibilityValue != 0 || Cell(GrpNo, PrdNo) != 1) return;
+  SetCell(GrpNo, PrdNo, 4);
+  const int G = NoGroupsTD(), M = NoMeetingsTD(), P = NoPeriodsTD();
+  const int dDay = ColumnDay(PrdNo);
+  TGroupTD* Grp = GrpNo <= G ? GroupNo(GrpNo) : nullptr;
+  ++CurrentlyAllocated;
+  Allocate.resize(std::size_t(CurrentlyAllocated + 2));
+  At(Allocate, CurrentlyAllocated) = AllocRecord{AType, AllocNo, GrpNo, PrdNo};
+
+  for (int o = 1; o <= G + M; ++o)
+    if (o != GrpNo && At(ArrayGroupClash, o, GrpNo) != xdoesNotClash) CloseIfOpen(PrdNo, o);
+  PutBack(0, PrdNo, GrpNo);
+
+  const int U = RURRoomLimit.empty() ? 0 : int(RURRoomLimit.size()) - 2;
+  if (U > 0)
+    for (int o = 1; o <= G; ++o)
+      for (int u = 1; u <= U && Cell(o, PrdNo) == 1; ++u)
+        if (At(RURGroups, u, o) > 0 && At(RURGroups, u, o) + At(RURPeriods, u, PrdNo) > At(RURRoomLimit, u))
+          Noteligible(PrdNo, o);
+
+  const bool sites = MiscTD && MiscTD->GetNoSites() > 1;
+  if (sites && Grp) {
+    const bool before = !FirstOfDay(PrdNo) && !ColumnSiteMove(PrdNo);
+    const bool after = !LastOfDay(PrdNo) && !ColumnSiteMove(PrdNo + 1);
+    if (before || after)
+      for (TClassTD* c : Grp->GetListClasses()) {
+        if (!c->GetTeacher()) continue;
+        for (int bn = 1; bn <= G; ++bn) {
+          if (bn == GrpNo) continue;
+          for (TClassTD* other : GroupNo(bn)->GetListClasses()) {
+            if (other->GetTeacher() != c->GetTeacher() || other->GetSiteNo() == c->GetSiteNo()) continue;
+            if (!MiscTD->fSiteMove) {
+              for (int q : DayColumns(dDay)) CloseIfOpen(q, bn);
+            } else {
+              if (before) CloseIfOpen(PrdNo - 1, bn);
+              if (after) CloseIfOpen(PrdNo + 1, bn);
+            }
+          }
+        }
+      }
+  }
+  if (Grp && BandTDList && BandTDList->Count() > 0) bandCompatibilityTest(GrpNo, Grp);
+  if (sites)
+    for (int m = 1; m <= M; ++m)
+      if (Cell(G + m, PrdNo) == 1 && DoesMeetingClashFromSiteNo(m, PrdNo, dDay)) Noteligible(PrdNo, G + m);
+
+  if (At(PeriodsRemForGrp, GrpNo) == 0) {
+    for (int p = 1; p <= P; ++p) CloseIfOpen(p, GrpNo);
+  } else if (DoesOptimumSpreadApply(GrpNo)) {
+    CloseBySpread(GrpNo);
+  }
+
+  if (Grp && AddClass)
+    for (TClassGroupTD* cg : Grp->GetListClassGroups())
+      if (cg->GetRollClass())
+        ShowInGrid(At(ReverseScalePeriod, ColumnPeriod(PrdNo)), cg->GetRollClass()->GetOrderNo(),
+                   QString(LetterFromNumber(cg->GetBlockNo())));
+  DayAndDoubleRules(PrdNo, GrpNo);
+}
+
+void ConfirmAllocations() {
+  FeasibilityValue = 0;
+  const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
+  for (int g = 1; g <= rows; ++g)
+    for (int p = 1; p <= P; ++p) {
+      if (Cell(g, p) == 4) SetCell(g, p, 2);
+      else if (Cell(g, p) == 5) SetCell(g, p, 3);
+    }
+  CurrentlyAllocated = 0;
+}
+
+void dCheckFix(int grpNo) {
+  if (grpNo <= 0 || At(DoublesForGrp, grpNo) <= 0) return;
+  const int P = NoPeriodsTD();
+  int placed = 0;
+  for (int p = 2; p <= P; ++p)
+    if (ColumnDouble(p) && In(Cell(grpNo, p), {2, 4}) && In(Cell(grpNo, p - 1), {2, 4})) ++placed;
+  if (At(DoublesForGrp, grpNo) - At(DoublesRemForGrp, grpNo) == placed) return;
+  const int corrected = std::max(0, At(DoublesForGrp, grpNo) - placed);
+  if (corrected != At(DoublesRemForGrp, grpNo)) At(DoublesRemForGrp, grpNo) = corrected;
+}
+
+void RemoveAllocations() {
+  for (int i = CurrentlyAllocated; i >= 1; --i)
+    if (At(Allocate, i).AllocType == notElig) PNOT(At(Allocate, i).AllocPeriod, At(Allocate, i).AllocGroup);
+  for (int i = CurrentlyAllocated; i >= 1; --i)
+    if (At(Allocate, i).AllocType != notElig) PutBack(2, At(Allocate, i).AllocPeriod, At(Allocate, i).AllocGroup);
+  for (int i = CurrentlyAllocated; i >= 1; --i)
+    if (At(Allocate, i).AllocType != notElig) dCheckFix(At(Allocate, i).AllocGroup);
+  CurrentlyAllocated = 0;
+  const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
+  for (int p = 1; p <= P; ++p)
+    for (int g = 1; g <= rows; ++g) PNOT(p, g);
+}
+
+int findClashingGroup(int GrpNo, int PrdNo) {
+  const int rows = NoGroupsTD() + NoMeetingsTD();
+  int count = 0, last = 0;
+  for (int l = 1; l <= rows && count <= 1; ++l) {
+    if (l == GrpNo) continue;
+    if (Placed(l, PrdNo) && At(ArrayGroupClash, l, GrpNo) != xdoesNotClash) {
+      ++count;
+      last = l;
+    }
+  }
+  return count == 1 ? last : 0;
+}
+
+}  // namespace FirstGeneration

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include "timetable/allocation/allocation_step.h"
+#include "timetable/allocation/day_double_rules.h"
+#include "timetable/allocation/existing_allocations.h"
+#include "timetable/allocation/put_back.h"
+#include "timetable/analysis/feasibility_test_school.h"
+#include "timetable/model/misc_td.h"
+#include "timetable/model/period_td.h"
+#include "timetable/model/teacher_td.h"
+
+namespace {
+
+using namespace FirstGeneration;
+using AllocationStep = TFeasibilityTest;
+
+int CellOf(int g, int p) { return PossibleAA.at(std::size_t(g)).at(std::size_t(p)); }
+
+TEST_F(AllocationStep, ATakeAndItsGiveBackLeaveEveryCounterAsItWas) {
+  MakeCycle(2, 3);
+  TClassGroupTD* a = Block("7A", 1, 2, "T1", "R1");
+  TClassGroupTD* b = Block("7A", 2, 2, "T2", "R2");
+  TClassGroupTD* c = Block("8A", 1, 2, "T1", "R3");
+  Prepare();
+  AddClass = true;
+  const auto tp = TResourcePeriod, rp = RResourcePeriod, rcp = RCResourcePeriod;
+  const auto tact = TLotAct, tmax = TLotMax, ract = RLotAct, rcact = RCLotAct, rcmax = RCLotMax, pr = PeriodsRemForGrp;
+  const int sum = SumPeriodsLeft;
+  autoAllocate(autoA, 0, 2, G(a));
+  EXPECT_EQ(CellOf(G(a), 2), 4);
+  EXPECT_EQ(CellOf(G(b), 2), 5) << "same roll class";
+  EXPECT_EQ(CellOf(G(c), 2), 5) << "same teacher";
+  EXPECT_EQ(SumPeriodsLeft, sum - 1);
+  EXPECT_EQ(TLotAct.at(std::size_t(T("T1")->GetOrderNo())), tact.at(std::size_t(T("T1")->GetOrderNo())) - 1);
+  EXPECT_EQ(findClashingGroup(G(c), 2), G(a));
+  EXPECT_EQ(findClashingGroup(G(c), 3), 0);
+  RemoveAllocations();
+  for (int g : {G(a), G(b), G(c)})
+    for (int p = 1; p <= 6; ++p) EXPECT_EQ(CellOf(g, p), 1) << g << " " << p;
+  EXPECT_EQ(TResourcePeriod, tp);
+  EXPECT_EQ(RResourcePeriod, rp);
+  EXPECT_EQ(RCResourcePeriod, rcp);
+  EXPECT_EQ(TLotAct, tact);
+  EXPECT_EQ(TLotMax, tmax);
+  EXPECT_EQ(RLotAct, ract);
+  EXPECT_EQ(RCLotAct, rcact);
+  EXPECT_EQ(RCLotMax, rcmax);
+  EXPECT_EQ(PeriodsRemForGrp, pr);
+  EXPECT_EQ(SumPeriodsLeft, sum);
+  EXPECT_EQ(CurrentlyAllocated, 0);
+
+  autoAllocate(autoA, 0, 2, G(a));
+  ConfirmAllocations();
+  EXPECT_EQ(CellOf(G(a), 2), 2);
+  EXPECT_EQ(CellOf(G(b), 2), 3);
+  FeasibilityValue = 1;
+  autoAllocate(autoA, 0, 4, G(a));
+  EXPECT_EQ(CellOf(G(a), 4), 1) << "nothing is placed while the position is not feasible";
+}
+
+TEST_F(AllocationStep, AMeetingTakesOnePeriodAndAGroupItsLastPeriodClosesItsRow) {
+  MakeCycle(2, 3);
+  TClassGroupTD* a = Block("7A", 1, 1, "T1", "R1");
+  TMeetingTD* staff = Meeting("STAFF", {"T1", "T2"});
+  Prepare();
+  AddClass = true;
+  autoAllocate(autoA, 0, 3, G(staff));
+  for (int p = 1; p <= 6; ++p) EXPECT_EQ(CellOf(G(staff), p), p == 3 ? 4 : 5);
+  EXPECT_EQ(CellOf(G(a), 3), 5);
+  autoAllocate(autoA, 0, 5, G(a));
+  for (int p = 1; p <= 6; ++p) EXPECT_EQ(CellOf(G(a), p), p == 5 ? 4 : 5);
+}
+
+TEST_F(AllocationStep, TwoSinglesKeepOffNeighbouringDaysAroundTheCycle) {
+  MakeCycle(5, 2);
+  TClassGroupTD* a = Block("7A", 1, 2, "T1", "R1");
+  Prepare();
+  MiscTD->SetSuccessive2Periods(true);
+  AddClass = true;
+  autoAllocate(autoA, 0, 1, G(a));  // day 1
+  for (int p = 1; p <= 10; ++p) {
+    const int day = (p + 1) / 2;
+    const bool closed = day == 2 || day == 5 || p == 2;
+    if (p != 1) EXPECT_EQ(CellOf(G(a), p), closed ? 5 : 1) << p;
+  }
+}
+
+struct TRuleBCase {
+  int placedDay, newDay;
+  std::vector<int> closedDays;
+};
+
+TEST_F(AllocationStep, ThreeSinglesKeepOffThreeSuccessiveDays) {
+  // Five days of two periods; the first single already on one day, the second placed on another.
+  const std::vector<TRuleBCase> cases = {
+      {3, 2, {4, 1}},  // m = d + 1: the day before d and d + 2
+      {4, 2, {3}},     // m = d + 2: the day between
+      {2, 5, {1}},     // d = D, m = 2: day 3 - m
+      {4, 1, {5}},     // d = 1, m = D - 1: day D (the first day mirrors the last)
+      {5, 1, {4}},     // d = 1, m = D: day D - 1
+  };
+  for (const TRuleBCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.placedDay << " then " << c.newDay);
+    TModelTest::TearDown();
+    TModelTest::SetUp();
+    fTeachers.clear();
+    fRooms.clear();
+    fRollClasses.clear();
+    MakeCycle(5, 2);
+    TClassGroupTD* a = Block("7A", 1, 3, "T1", "R1");
+    Prepare();
+    MiscTD->SetSuccessive3Periods(true);
+    AddClass = true;
+    autoAllocate(autoA, 0, 2 * c.placedDay - 1, G(a));
+    std::vector<int> open;
+    for (int p = 1; p <= 10; ++p) PossibleAA.at(std::size_t(G(a))).at(std::size_t(p)) = CellOf(G(a), p) == 4 ? 2 : 1;
+    autoAllocate(autoA, 0, 2 * c.newDay - 1, G(a));
+    for (int d = 1; d <= 5; ++d) {
+      if (d == c.placedDay || d == c.newDay) continue;
+      const bool closed = std::find(c.closedDays.begin(), c.closedDays.end(), d) != c.closedDays.end();
+      EXPECT_EQ(CellOf(G(a), 2 * d - 1), closed ? 5 : 1) << "day " << d;
+    }
+    FreeAnalysisTables();
+  }
+}
+
+TEST_F(AllocationStep, TheAdviceListsThePeriodsAShortResourceCannotUse) {
+  MakeCycle(1, 6);
+  TClassGroupTD* a = Block("7A", 1, 3, "T1", "R1");
+  TClassGroupTD* b = Block("8A", 1, 3, "T1", "R2");
+  Block("9A", 1, 1, "T2", "R3");
+  Prepare();
+  // T1 must still teach 6 periods but is open at 5: period 2 is taken by another teacher's group
+  // sharing nothing, so T1 is simply free and unused there; period 4 holds T1's own group.
+  AddClass = false;
+  autoAllocate(autoA, 0, 4, G(a));
+  Close(a, {2});
+  Close(b, {2});
+  TLotAct.at(std::size_t(T("T1")->GetOrderNo())) = 7;
+  nonAllocate = TAllocRecord(3);
+  nonAllocate[1] = Rec(teacherA, T("T1")->GetOrderNo(), 0, 0);
+  const QString expected =
+      "It was not possible to make any additional allocations. Classes taken by the Teacher T1 cannot be scheduled "
+      "with an acceptable spread. Look at the period(s):- " + Period(1, 2)->DayAndPeriodNameListFormat();
+  EXPECT_EQ(SuggestionsText(true), expected) << "the busy period 4 is passed over, the free period 2 listed";
+  nonAllocate[1] = Rec(lastSpread, 37, NoGroupsTD() + 2, 0);
+  EXPECT_EQ(SuggestionsText(false), "Meeting 2 cannot be scheduled.");
+  nonAllocate[1] = Rec(Lastdouble, 11, G(a), 4);
+  EXPECT_EQ(SuggestionsText(false), GroupTDList->Item(0)->RollClassCodeAndBlock() + " could lose a double.");
+  nonAllocate[1] = Rec(TeacherDayA, T("T2")->GetOrderNo(), 0, 3);
+  EXPECT_EQ(SuggestionsText(false), "Classes taken by Teacher T2 cannot fill the allocations required on Day 1 and get their spread.");
+}
+
+}  // namespace

@@ -1,0 +1,41 @@
+#pragma once
+// Small helpers the first-generation engine's units share: checked table access, cell codes, a
+// group's own teachers and rooms, and the columns of a day.
+#include <cstddef>
+#include <initializer_list>
+#include <vector>
+
+#include "timetable/allocation/engine_state.h"
+#include "timetable/analysis/analysis_state.h"
+#include "timetable/analysis/group_tables.h"
+
+class TClassTD;
+class TGroupTD;
+class TMeetingTD;
+class TRoomTD;
+class TTeacherTD;
+
+namespace FirstGeneration {
+
+template <class V> decltype(auto) At(V&& v, int i) { return v.at(std::size_t(i)); }
+template <class V> decltype(auto) At(V&& v, int i, int j) { return v.at(std::size_t(i)).at(std::size_t(j)); }
+
+inline int Cell(int g, int p) { return At(PossibleAA, g, p); }
+inline void SetCell(int g, int p, int code) { At(PossibleAA, g, p) = std::uint8_t(code); }
+inline bool In(int code, std::initializer_list<int> codes) {
+  for (int c : codes)
+    if (code == c) return true;
+  return false;
+}
+inline bool Placed(int g, int p) { return In(Cell(g, p), {2, 4}); }
+
+TGroupTD* GroupNo(int g);      // 1..G
+TMeetingTD* MeetingNo(int m);  // 1..M
+std::vector<int> DayColumns(int d);  // in column order
+bool FirstOfDay(int c);
+bool LastOfDay(int c);
+int ColumnLoad(int c);          // PeriodLoad of the column's period
+bool ColumnSiteMove(int c);     // the period follows a site-move break
+int TeacherCount(int g);        // teachers of the group's list or the meeting's
+
+}  // namespace FirstGeneration

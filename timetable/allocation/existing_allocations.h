@@ -1,0 +1,15 @@
+#pragma once
+// The two ends of a first-generation run: the model's allocations and constraints taken into
+// PossibleAA before it, and the advice shown when it ends infeasible.
+#include <QString>
+#include <cstdint>
+
+namespace FirstGeneration {
+
+void SetUpAllocationsAlreadyMade(bool Locked);
+void MakeEligible(std::uint16_t PrdNo, std::uint16_t GrpNo);  // a closed cell opened with its counters
+// The advice for the first infeasibility note, as shown by Suggestions.
+QString SuggestionsText(bool madeNoAllocations);
+void Suggestions(bool madeNoAllocations);
+
+}  // namespace FirstGeneration

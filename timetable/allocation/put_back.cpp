@@ -1,0 +1,405 @@
+#include "timetable/allocation/put_back.h"
+
+#include "timetable/allocation/allocation_step.h"
+#include "timetable/allocation/day_double_rules.h"
+#include "timetable/allocation/engine_cells.h"
+#include "timetable/analysis/colour_groups.h"
+#include "timetable/analysis/group_tables.h"
+#include "timetable/analysis/limit_tests.h"
+#include "timetable/analysis/match_tables.h"
+#include "timetable/model/band_td.h"
+#include "timetable/model/class_group_td.h"
+#include "timetable/model/class_td.h"
+#include "timetable/model/group_list_td.h"
+#include "timetable/model/group_td.h"
+#include "timetable/model/meeting_td.h"
+#include "timetable/model/methods_lookups_td.h"
+#include "timetable/model/misc_td.h"
+#include "timetable/model/mrcg_td.h"
+#include "timetable/model/period_index.h"
+#include "timetable/model/period_records_td.h"
+#include "timetable/model/period_td.h"
+#include "timetable/model/roll_class_td.h"
+#include "timetable/model/room_td.h"
+#include "timetable/model/teacher_td.h"
+
+namespace FirstGeneration {
+
+namespace {
+
+void Count(Array2DInteger& counts, Array1DInteger& lotAct, Array1DInteger& lotMax, int n, int p, int s, int Diff) {
+  int& v = At(counts, n, p);
+  v += s;
+  At(lotAct, n) += s;
+  if (v == Diff / 2) At(lotMax, n) += s;
+}
+
+int RoomUsageRecords() { return RURRoomLimit.empty() ? 0 : int(RURRoomLimit.size()) - 2; }
+
+// Reopens q for g when nothing forbids it now.
+void Reopen(int q, int g) {
+  if (!In(Cell(g, q), {3, 5}) || canReplace(g, q, 0, 0) != 0) return;
+  SetCell(g, q, 5);
+  PNOT(q, g);
+}
+void ReopenUnasked(int q, int g) {
+  if (!In(Cell(g, q), {3, 5})) return;
+  SetCell(g, q, 5);
+  PNOT(q, g);
+}
+
+bool UnavailableAt(TPeriodUnavailableTDList& list, int PrdNo) {
+  for (TPeriodUnavailableTD* u : list)
+    if (u->GetPeriod() && At(ReverseScalePeriod, u->GetPeriod()->GetOrderNo()) == PrdNo) return true;
+  return false;
+}
+
+}  // namespace
+
+void PutBack(int Diff, int PrdNo, int GrpNo) {
+  if (Cell(GrpNo, PrdNo) != 4) return;
+  const int G = NoGroupsTD(), s = Diff - 1;
+  const int n = TeacherCount(GrpNo);
+  if (GrpNo <= G && n > 1) MCGPeriodsLeft += s * n;
+  At(PeriodsRemForGrp, GrpNo) += s;
+  SumPeriodsLeft += s * n;
+  bool dub = (!LastOfDay(PrdNo) && ColumnDouble(PrdNo + 1) && Placed(GrpNo, PrdNo + 1)) ||
+             (!FirstOfDay(PrdNo) && ColumnDouble(PrdNo) && Placed(GrpNo, PrdNo - 1));
+  TGroupTD* Grp = GrpNo <= G ? GroupNo(GrpNo) : nullptr;
+  if (Grp)
+    for (int u = 1; u <= RoomUsageRecords(); ++u)
+      if (At(RURGroups, u, GrpNo) > 0) At(RURPeriods, u, PrdNo) -= s * At(RURGroups, u, GrpNo);
+  if (Diff == 2) {
+    if (Grp && AddClass)
+      for (TClassGroupTD* cg : Grp->GetListClassGroups())
+        if (cg->GetRollClass())
+          ShowInGrid(At(ReverseScalePeriod, ColumnPeriod(PrdNo)), cg->GetRollClass()->GetOrderNo(), " ");
+    SetCell(GrpNo, PrdNo, 1);
+    dub = dub && At(DoublesRemForGrp, GrpNo) < At(DoublesForGrp, GrpNo);
+  } else {
+    if (!AddClass) SetCell(GrpNo, PrdNo, 2);
+    dub = dub && At(DoublesRemForGrp, GrpNo) > 0;
+  }
+  if (dub) At(DoublesRemForGrp, GrpNo) += s;
+  if (!Grp) {
+    for (TTeacherTD* t : MeetingNo(GrpNo - G)->_ListTeachers)
+      if (t && t->GetOrderNo() >= 1) Count(TResourcePeriod, TLotAct, TLotMax, t->GetOrderNo(), PrdNo, s, Diff);
+    return;
+  }
+  for (TClassTD* c : Grp->GetListClasses()) {
+    if (TTeacherTD* t = OwnTeacher(c)) Count(TResourcePeriod, TLotAct, TLotMax, t->GetOrderNo(), PrdNo, s, Diff);
+    if (TRoomTD* r = OwnRoom(c)) Count(RResourcePeriod, RLotAct, RLotMax, r->GetOrderNo(), PrdNo, s, Diff);
+  }
+  for (TClassGroupTD* cg : Grp->GetListClassGroups())
+    if (TRollClassTD* rc = cg->GetRollClass(); rc && rc->GetOrderNo() >= 1)
+      Count(RCResourcePeriod, RCLotAct, RCLotMax, rc->GetOrderNo(), PrdNo, s, Diff);
+}
+
+void checkPutBack(int GrpNo, int PrdNo) {
+  if (GrpNo < 1 || !In(Cell(GrpNo, PrdNo), {2, 4})) return;
+  if (Cell(GrpNo, PrdNo) == 2) SetCell(GrpNo, PrdNo, 4);
+  PutBack(2, PrdNo, GrpNo);
+  const int G = NoGroupsTD(), M = NoMeetingsTD(), D = NoDaysTD(), P = NoPeriodsTD();
+  if (GrpNo <= G) {
+    TGroupTD* Grp = GroupNo(GrpNo);
+    TClassGroupTD* cg = Grp->GetListClassGroups().isEmpty() ? nullptr : Grp->GetListClassGroups().first();
+    const int rc = cg && cg->GetRollClass() ? cg->GetRollClass()->GetOrderNo() : 0;
+    const int blocks = rc >= 1 ? FindBlcksForRCRmOrTchr(rClassA, rc) : 0;
+    for (int b = 1; b <= blocks; ++b) {
+      const int g2 = FindGrpfromRCRmOrTchr(rClassA, rc, b);
+      if (g2 < 1) continue;
+      const int PR = At(PeriodsRemForGrp, g2), DR = At(DoublesRemForGrp, g2);
+      if (PR == 1 && DR == 1) {
+        for (int d = 1; d <= D; ++d) {
+          if (AllocationOnDay(d, g2) != 1) continue;
+          const std::vector<int> cols = DayColumns(d);
+          for (std::size_t i = 1; i < cols.size(); ++i) {
+            const int q = cols[i];
+            if (!ColumnDouble(q)) continue;
+            if (Placed(g2, q)) Reopen(q - 1, g2);
+            else if (Placed(g2, q - 1)) Reopen(q, g2);
+          }
+        }
+      } else if (DR > 0 && PR > DR && At(PeriodsForGrp, g2) == 2 * At(DoublesForGrp, g2)) {
+        for (int d = 1; d <= D; ++d) {
+          if (AllocationOnDay(d, g2) >= 2) continue;
+          for (int q : DayColumns(d)) {
+            if (!ColumnDouble(q) || FirstOfDay(q)) continue;
+            if (Placed(g2, q)) Reopen(q - 1, g2);
+            else if (Placed(g2, q - 1)) Reopen(q, g2);
+            else if (canPutDoubleIn(g2, q)) {
+              ReopenUnasked(q - 1, g2);
+              ReopenUnasked(q, g2);
+            }
+          }
+        }
+      } else {
+        for (int d = 1; d <= D; ++d) {
+          const int on = AllocationOnDay(d, g2);
+          if (on == 1) {
+            for (int q : DayColumns(d)) {
+              if (!ColumnDouble(q) || FirstOfDay(q)) continue;
+              if (!Placed(g2, q)) {
+                if (Placed(g2, q - 1)) Reopen(q, g2);
+              } else {
+                Reopen(q - 1, g2);
+              }
+            }
+          } else if (on == 0 && At(PeriodsRemForGrp, g2) > 0) {
+            for (int q : DayColumns(d)) Reopen(q, g2);
+          }
+        }
+      }
+      if (At(DoublesRemForGrp, g2) == 0 && At(PeriodsRemForGrp, g2) > 0)
+        for (int d = 1; d <= D; ++d)
+          if (AllocationOnDay(d, g2) < MaxSinglePeriodsForGroupOnDay(g2, d) || !DoesOptimumSpreadApply(g2))
+            for (int q : DayColumns(d)) Reopen(q, g2);
+    }
+  }
+  for (int k = 1; k <= G + M; ++k) {
+    if (At(PeriodsRemForGrp, k) <= 0) continue;
+    if (k <= G && At(PeriodsForGrp, k) <= 2 * At(DoublesForGrp, k) && At(PeriodsRemForGrp, k) <= At(DoublesRemForGrp, k))
+      continue;
+    Reopen(PrdNo, k);
+  }
+  const int half = Halfway;
+  if (D >= 10 && D % 2 == 0 && half * 2 == P && At(PeriodsOnDay, D / 2) == half && At(DoublesRemForGrp, GrpNo) > 0) {
+    const int own = ColumnDay(PrdNo);
+    for (int d = 1; d <= D; ++d) {
+      if (d == own || AllocationOnDay(d, GrpNo) > 0) continue;
+      for (int q : DayColumns(d)) {
+        if (FirstOfDay(q) || !ColumnDouble(q) || !In(Cell(GrpNo, q), {3, 5}) || !In(Cell(GrpNo, q - 1), {3, 5})) continue;
+        const int o = canReplace(GrpNo, q, 0, 0), t = canReplace(GrpNo, q - 1, 0, 0);
+        if ((o == 0 && t == 0) || (o == 64 && t == 64)) {
+          SetCell(GrpNo, q, 5);
+          SetCell(GrpNo, q - 1, 5);
+          PNOT(q, GrpNo);
+          PNOT(q - 1, GrpNo);
+        }
+      }
+    }
+  }
+  if (GrpNo <= G && MiscTD && (MiscTD->fPeriodsTeacherOff > 0 || MiscTD->fConsecutivePeriods > 2))
+    for (TTeacherTD* t : GroupNo(GrpNo)->GetListTeachers()) {
+      if (!t || t->GetOrderNo() < 1) continue;
+      const int n = FindBlcksForRCRmOrTchr(teacherA, t->GetOrderNo());
+      for (int i = 1; i <= n; ++i) {
+        const int g3 = FindGrpfromRCRmOrTchr(teacherA, t->GetOrderNo(), i);
+        if (g3 < 1 || g3 == GrpNo) continue;
+        for (int q : DayColumns(ColumnDay(PrdNo))) Reopen(q, g3);
+      }
+    }
+}
+
+bool DoesMeetingClashFromSiteNo(int MtngNo, int PrdNo, int dDay) {
+  (void)dDay;
+  const int sites = MiscTD ? MiscTD->GetNoSites() : 1;
+  std::vector<bool> isIn(std::size_t(std::max(sites, 255) + 2), false);
+  int count = 0;
+  auto whichSite = [&](int prdNoAll) {
+    int counter = 0;
+    for (int g = 1; g <= NoGroupsTD() && count <= 1; ++g) {
+      const QList<TClassTD*>& classes = GroupNo(g)->GetListClasses();
+      if (!Placed(g, prdNoAll)) {
+        counter += int(classes.size());
+        continue;
+      }
+      for (std::size_t i = 0; i < std::size_t(classes.size()) && count <= 1; ++i) {
+        ++counter;
+        const auto& row = At(meetingClassUsed, MtngNo);
+        const int site = counter < int(row.size()) ? row[std::size_t(counter)] : 0;
+        if (!isIn[std::size_t(site)]) {
+          isIn[std::size_t(site)] = true;
+          ++count;
+        }
+      }
+    }
+  };
+  if (!FirstOfDay(PrdNo) && !ColumnSiteMove(PrdNo)) whichSite(PrdNo - 1);
+  if (count < 2 && !LastOfDay(PrdNo) && !ColumnSiteMove(PrdNo + 1)) whichSite(PrdNo + 1);
+  return count > 1;
+}
+
+int canReplace(int GrpNoNew, int PrdNoNew, int GrpNoOld, int PrdNoOld) {
+  const int G = NoGroupsTD(), M = NoMeetingsTD(), P = NoPeriodsTD(), D = NoDaysTD();
+  if (!In(Cell(GrpNoNew, PrdNoNew), {3, 5})) return -1;
+  if (GrpNoOld >= 1 && GrpNoOld <= G && PrdNoNew > 0 &&
+      GroupNo(GrpNoOld)->IfPeriodAllocatedAutomatically(PeriodTDList->Item(ColumnPeriod(PrdNoNew) - 1), true))
+    return -1;
+  int result = 0;
+  auto add = [&](int v) { result |= v; };
+  const int DyNo = ColumnDay(PrdNoNew);
+  TGroupTD* GrpNew = GrpNoNew <= G ? GroupNo(GrpNoNew) : nullptr;
+  for (int k = 1; k <= G + M; ++k)
+    if (Placed(k, PrdNoNew) && k != GrpNoOld && At(ArrayGroupClash, GrpNoNew, k) != xdoesNotClash) {
+      add(1);
+      break;
+    }
+  if (GrpNew) {
+    for (int u = 1; u <= RoomUsageRecords() && !(result & 16); ++u) {
+      int need = At(RURGroups, u, GrpNoNew);
+      if (GrpNoOld >= 1 && GrpNoOld <= G && At(RURGroups, u, GrpNoOld) > 0) need -= At(RURGroups, u, GrpNoOld);
+      if (need > 0 && At(RURPeriods, u, PrdNoNew) + need > At(RURRoomLimit, u)) add(16);
+    }
+    TClassGroupTD* cg = GrpNew->GetListClassGroups().isEmpty() ? nullptr : GrpNew->GetListClassGroups().first();
+    if ((cg ? cg->GetLoad() : 0) != ColumnLoad(PrdNoNew)) add(128);
+    if (BandTDList && BandTDList->Count() > 0 && GrpNoNew > (MRCGTDList ? MRCGTDList->Count() : 0) && cg &&
+        cg->GetRollClass() && In(Cell(GrpNoNew, PrdNoNew), {1, 3, 5})) {
+      TRollClassTD* own = cg->GetRollClass();
+      TBandTD* Bnd = BandObjFromRollClass(own);
+      if (Bnd && calculateBandPeriods(Bnd, 1) == 0) {
+        const int rc = own->GetOrderNo();
+        bool member = false, used = false;
+        for (TBandSetTD* set : Bnd->_ListBandSets)
+          for (TClassGroupTD* m : set->_ListClassGroups) {
+            if (m->GetRollClass() != own) continue;
+            member = true;
+            const int i = set->fOrderNo;
+            for (int b = At(RCBandBlockNo, rc, i - 1) + 1; b <= At(RCBandBlockNo, rc, i) && !used; ++b) {
+              const int g = FindGrpfromRCRmOrTchr(rClassA, rc, b);
+              used = g > 0 && Placed(g, PrdNoNew);
+            }
+          }
+        if (member && !used)
+          for (TBandSetTD* set : Bnd->_ListBandSets) {
+            bool holds = false;
+            for (TClassGroupTD* m : set->_ListClassGroups) holds = holds || m->GetRollClass() == own;
+            const int i = set->fOrderNo;
+            if (holds && At(BandPeriods, i) >= At(BandPeriodsAlloc, i) && At(RCBandBlockNo, rc, i) > At(RCBandBlockNo, rc, i - 1))
+              add(2048);
+          }
+      }
+    }
+  }
+  const bool sites = MiscTD && MiscTD->GetNoSites() > 1;
+  if (sites)
+    for (int m = 1; m <= M; ++m)
+      if (Cell(G + m, PrdNoNew) == 1 && DoesMeetingClashFromSiteNo(m, PrdNoNew, DyNo)) add(8);
+  if (sites && GrpNew) {
+    const bool before = !FirstOfDay(PrdNoNew) && !ColumnSiteMove(PrdNoNew);
+    const bool after = !LastOfDay(PrdNoNew) && !ColumnSiteMove(PrdNoNew + 1);
+    if (before || after)
+      for (int bn = 1; bn <= G; ++bn) {
+        if (bn == GrpNoNew) continue;
+        for (TClassTD* other : GroupNo(bn)->GetListClasses()) {
+          if (!other->GetTeacher()) continue;
+          for (TClassTD* c : GrpNew->GetListClasses()) {
+            if (c->GetTeacher() != other->GetTeacher() || c->GetSiteNo() == other->GetSiteNo()) continue;
+            if (!MiscTD->fSiteMove) {
+              if (AllocationOnDay(DyNo, bn) >= 1) add(8);
+            } else {
+              if (before && Placed(bn, PrdNoNew - 1)) add(4);
+              if (after && Placed(bn, PrdNoNew + 1)) add(4);
+            }
+          }
+        }
+      }
+  }
+  auto lower = [&](bool sixes) {
+    for (int p = 1; p <= P; ++p) {
+      int& v = At(PeriodSpreadCheck, p);
+      if (sixes && v > 6) v -= 6;
+      else if (v > 4) v -= 4;
+      else if (v > 2) v -= 2;
+    }
+  };
+  if (DoesOptimumSpreadApply(GrpNoNew)) {
+    for (int p = 1; p <= P; ++p) {
+      const int code = Cell(GrpNoNew, p);
+      if (In(code, {0, 3, 5, 7})) At(PeriodSpreadCheck, p) = 0;
+      else if (code == 1) At(PeriodSpreadCheck, p) = 1;
+      else if (In(code, {2, 4, 6})) At(PeriodSpreadCheck, p) = p == PrdNoOld ? 0 : 2;
+    }
+    At(PeriodSpreadCheck, PrdNoNew) = 1;
+    DailyLimitReach(GrpNoNew, 0, GroupMaxPeriodsPerDay);
+    const int v = At(PeriodSpreadCheck, PrdNoNew);
+    if (v == 3) add(4096);
+    if (v == 7) add(8192);
+    if (v == 5) add(32768);
+    if (D >= 10) {
+      lower(true);
+      CycleLimitReach(GrpNoNew, 0, GroupMaxPeriodsPerDay);
+      if (In(At(PeriodSpreadCheck, PrdNoNew), {3, 5})) add(64);
+    }
+    const int c = GrpNew ? At(GroupColorNo, GrpNoNew) : 0;
+    if (c > 0) {
+      for (int p = 1; p <= P; ++p) At(PeriodSpreadCheck, p) = 0;
+      for (int j = At(ColorGroup, c - 1) + 1; j <= At(ColorGroup, c); ++j) {
+        const int member = At(ColorGroupNum, j);
+        for (int p = 1; p <= P; ++p) {
+          const int code = Cell(member, p);
+          if (In(code, {1, 3, 5}) && At(PeriodSpreadCheck, p) != 2) At(PeriodSpreadCheck, p) = 1;
+          else if (In(code, {2, 4, 6})) At(PeriodSpreadCheck, p) = p == PrdNoOld ? 0 : 2;
+        }
+      }
+      if (At(PeriodSpreadCheck, PrdNoNew) == 1) {
+        DailyLimitReach(0, c, ColorMaxPeriodsPerDay);
+        if (In(At(PeriodSpreadCheck, PrdNoNew), {3, 5})) add(8192);
+      }
+      lower(true);
+      CycleLimitReach(0, c, ColorMaxPeriodsPerDay);
+      if (In(At(PeriodSpreadCheck, PrdNoNew), {3, 5})) add(16384);
+    }
+  }
+  if (GrpNew && MiscTD && MiscTD->fPeriodsTeacherOff > 0) {
+    const QList<TClassTD*>& classes = GrpNew->GetListClasses();
+    Array2DBoolean map = Array2DBooleanSetLength({}, int(classes.size()), P);
+    setUpTeacherDayLoad(GrpNew, PrdNoNew, DyNo, map);
+    const std::vector<int> cols = DayColumns(DyNo);
+    int row = 0;
+    for (TClassTD* c : classes) {
+      ++row;
+      TTeacherTD* t = OwnTeacher(c);
+      if (!t || !t->fPeriodsOff) continue;
+      int count2 = 0, count3 = 0;
+      for (std::size_t i = 0; i < cols.size(); ++i) {
+        const int q = cols[i];
+        if (ColumnLoad(q) < PeriodLoadMostUsedNo || At(map, row, q)) continue;
+        ++count2;
+        if (ColumnDouble(q) && i > 0 && !At(map, row, cols[i - 1])) ++count3;
+      }
+      const int off = MiscTD->fPeriodsTeacherOff;
+      if ((count2 > 0 && count2 <= off) ||
+          (count2 == 2 && count3 == 1 && At(PeriodsForGrp, GrpNoNew) == 2 * At(DoublesForGrp, GrpNoNew) &&
+           At(PeriodsRemForGrp, GrpNoNew) == 2 * At(DoublesRemForGrp, GrpNoNew) && (off == 1 || off == 2)))
+        add(1024);
+    }
+  }
+  if (!GrpNew) {
+    TMeetingTD* meeting = MeetingNo(GrpNoNew - G);
+    for (TTeacherTD* t : meeting->_ListTeachers)
+      if (t && UnavailableAt(*t->GetListPeriodsUnavailable(), PrdNoNew)) add(2);
+    if (UnavailableAt(meeting->_ListPeriodsUnavailable, PrdNoNew)) add(32);
+  } else {
+    for (TTeacherTD* t : GrpNew->GetListTeachers())
+      if (t && UnavailableAt(*t->GetListPeriodsUnavailable(), PrdNoNew)) add(2);
+    if (!(result & 2))
+      for (TRoomTD* r : GrpNew->GetListRooms())
+        if (r && UnavailableAt(r->_ListPeriodsUnavailable, PrdNoNew)) add(2);
+    if (UnavailableAt(GrpNew->_ListPeriodsUnavailable, PrdNoNew)) add(32);
+  }
+  if (GrpNew && MiscTD && At(GroupColorNo, GrpNoNew) == 0 && At(DoublesForGrp, GrpNoNew) == 0) {
+    const int PR = At(PeriodsRemForGrp, GrpNoNew);
+    auto placedOn = [&](int x) { return x >= 1 && x <= D && AllocationOnDay(x, GrpNoNew) > 0; };
+    auto prev = [&](int x) { return x == 1 ? D : x - 1; };
+    auto next = [&](int x) { return x == D ? 1 : x + 1; };
+    if (MiscTD->fSuccessive2Periods && At(PeriodsForGrp, GrpNoNew) == 2) {
+      const int ValNo = PrdNoOld > 0 ? ColumnDay(PrdNoOld) : 0;
+      if (PR == 1 && ValNo == 0) {
+        if (placedOn(prev(DyNo)) || placedOn(next(DyNo))) add(512);
+      } else if (!(result & 512) && PR == 0 && ValNo > 0 && ValNo != DyNo) {
+        if ((prev(DyNo) != ValNo && placedOn(prev(DyNo))) || (next(DyNo) != ValNo && placedOn(next(DyNo)))) add(512);
+      }
+    }
+    if (MiscTD->fSuccessive3Periods && At(PeriodsForGrp, GrpNoNew) == 3 && PR == 1 && !(result & 512)) {
+      bool hit;
+      if (DyNo == 1) hit = (placedOn(D) && placedOn(2)) || (placedOn(D) && placedOn(D - 1)) || (placedOn(2) && placedOn(3));
+      else if (DyNo == D) hit = (placedOn(D - 1) && placedOn(1)) || (placedOn(D - 1) && placedOn(D - 2)) || (placedOn(1) && placedOn(2));
+      else hit = placedOn(DyNo - 1) && placedOn(DyNo + 1);
+      if (hit) add(512);
+    }
+  }
+  return result;
+}
+
+}  // namespace FirstGeneration

@@ -1,0 +1,14 @@
+#pragma once
+// Taking and giving back one placement, undoing a placement with what it had closed, and the reasons
+// that stop a group from taking a closed cell.
+namespace FirstGeneration {
+
+// Diff 0 takes the placement at a cell holding 4, Diff 2 gives it back.
+void PutBack(int Diff, int PrdNo, int GrpNo);
+void checkPutBack(int GrpNo, int PrdNo);
+// The sum of the reasons that forbid GrpNoNew at the closed cell PrdNoNew (0: none), -1 for a cell
+// that is not closed; GrpNoOld would leave that period, the new group would leave PrdNoOld.
+int canReplace(int GrpNoNew, int PrdNoNew, int GrpNoOld, int PrdNoOld);
+bool DoesMeetingClashFromSiteNo(int MtngNo, int PrdNo, int dDay);
+
+}  // namespace FirstGeneration
