@@ -104,6 +104,12 @@ public:
   DegreesOfFeasibility GetCombinations(int ATheNo, bool include);
   bool TopRollClassNotFilled(int theNo);
 
+  // Doubles, times off, colours, subsets and spreads.
+  bool TeacherTimesOff(int theNo);
+  void AddOnMustAllocates();
+  bool DoubleCatch(int theNo, int TestNo);
+  bool MultipleGroupAllocationsSameDay(int theNo, int ALotActNo, int ALotMaxNo, bool test);
+
   // Free choice.
   struct TChoice;
   void selectAtLeastOneDFAllocation(int ALotMaxNo, int ALotActNo, int ACountTotNo, int theNo);

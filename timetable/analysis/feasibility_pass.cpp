@@ -257,10 +257,13 @@ void TFeasibilityPass::analyseData() {
   for (;;) {
     CountItUp(TheNo, LotActNo);
     if (LotActNo - At(MustAllocateDay, 0, 0) > CountNoX) return;
+    if (TeacherTimesOff(TheNo)) continue;
     ReCountItUp();
     // The rules of the sequence follow here in their order; one that changes the matrix or registers a
     // must-allocate starts the sequence again with CountItUp.
     const bool tight = LotActNo - At(MustAllocateDay, 0, 0) == CountNoX;
+    if (tight && MultipleGroupAllocationsSameDay(TheNo, LotActNo, CountNoX, false)) continue;
+    if (DoubleCatch(TheNo, 2)) continue;
     if (NinePointOneTD && tight && TopRollClassNotFilled(TheNo)) continue;
     return;
   }
@@ -573,6 +576,11 @@ void TFeasibilityPass::analysePeriods() {
 void TFeasibilityPass::finalTests() {
   const int n = Blocks();
   // The end-of-resource variants of the sequence's rules run first, each while no note is written.
+  auto fails = [&](bool failed) {
+    if (failed) Result = NotFeasible;
+  };
+  if (FeasibilityValue == 0)
+    fails(MultipleGroupAllocationsSameDay(TheNo, LotActNo - At(MustAllocateDay, 0, 0), getColTotals(1, P), true));
   if (FeasibilityValue == 0 && NinePointOneTD && LotMaxNo == LotActNo)
     for (int b = 1; b <= n; ++b) {
       const int g = GroupOf(b);
@@ -598,6 +606,7 @@ void TFeasibilityPass::finalTests() {
     }
     getInfeasibility(TheNo, TheNo, period, 0, TheType);
   }
+  if (FeasibilityValue == 0) fails(DoubleCatch(TheNo, 1));
   if (Result == NotFeasible) {
     if (!NinePointOneTD) LastCount = 0;
   } else if (At(MustAllocateDay, 0, 0) > 0) {
