@@ -104,6 +104,17 @@ public:
   DegreesOfFeasibility GetCombinations(int ATheNo, bool include);
   bool TopRollClassNotFilled(int theNo);
 
+  // Consecutive-day rules.
+  int RingNext(int d) const;
+  int RingPrevious(int d) const;
+  int TakenOnDay(int b, int d) const;
+  bool TwoConsecGrp(int theNo, int g) const;
+  int ThreeConsecLeft(int b) const;
+  bool NoTwoConsec(int theNo, int Testing);
+  bool NoThreeConsecLessThan2Alloc(int theNo);
+  bool NoThreeConsec2Alloc(int theNo);
+  bool NoThreeConsec(int theNo);
+
   // Free choice.
   struct TChoice;
   void selectAtLeastOneDFAllocation(int ALotMaxNo, int ALotActNo, int ACountTotNo, int theNo);

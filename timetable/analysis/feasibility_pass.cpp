@@ -261,6 +261,8 @@ void TFeasibilityPass::analyseData() {
     // The rules of the sequence follow here in their order; one that changes the matrix or registers a
     // must-allocate starts the sequence again with CountItUp.
     const bool tight = LotActNo - At(MustAllocateDay, 0, 0) == CountNoX;
+    if (NoTwoConsec(TheNo, 2) || NoThreeConsecLessThan2Alloc(TheNo) || NoThreeConsec2Alloc(TheNo)) continue;
+    if (NoTwoConsec(TheNo, 0)) continue;
     if (NinePointOneTD && tight && TopRollClassNotFilled(TheNo)) continue;
     return;
   }
@@ -573,6 +575,7 @@ void TFeasibilityPass::analysePeriods() {
 void TFeasibilityPass::finalTests() {
   const int n = Blocks();
   // The end-of-resource variants of the sequence's rules run first, each while no note is written.
+  if (FeasibilityValue == 0 && NoThreeConsec(TheNo)) Result = NotFeasible;
   if (FeasibilityValue == 0 && NinePointOneTD && LotMaxNo == LotActNo)
     for (int b = 1; b <= n; ++b) {
       const int g = GroupOf(b);
