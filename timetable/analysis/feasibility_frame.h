@@ -110,6 +110,17 @@ public:
   bool DoubleCatch(int theNo, int TestNo);
   bool MultipleGroupAllocationsSameDay(int theNo, int ALotActNo, int ALotMaxNo, bool test);
 
+  // Consecutive-day rules.
+  int RingNext(int d) const;
+  int RingPrevious(int d) const;
+  int TakenOnDay(int b, int d) const;
+  bool TwoConsecGrp(int theNo, int g) const;
+  int ThreeConsecLeft(int b) const;
+  bool NoTwoConsec(int theNo, int Testing);
+  bool NoThreeConsecLessThan2Alloc(int theNo);
+  bool NoThreeConsec2Alloc(int theNo);
+  bool NoThreeConsec(int theNo);
+
   // Free choice.
   struct TChoice;
   void selectAtLeastOneDFAllocation(int ALotMaxNo, int ALotActNo, int ACountTotNo, int theNo);

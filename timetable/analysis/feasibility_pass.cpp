@@ -263,7 +263,8 @@ void TFeasibilityPass::analyseData() {
     // must-allocate starts the sequence again with CountItUp.
     const bool tight = LotActNo - At(MustAllocateDay, 0, 0) == CountNoX;
     if (tight && MultipleGroupAllocationsSameDay(TheNo, LotActNo, CountNoX, false)) continue;
-    if (DoubleCatch(TheNo, 2)) continue;
+    if (NoTwoConsec(TheNo, 2) || NoThreeConsecLessThan2Alloc(TheNo) || NoThreeConsec2Alloc(TheNo)) continue;
+    if (DoubleCatch(TheNo, 2) || NoTwoConsec(TheNo, 0)) continue;
     if (NinePointOneTD && tight && TopRollClassNotFilled(TheNo)) continue;
     return;
   }
@@ -581,6 +582,7 @@ void TFeasibilityPass::finalTests() {
   };
   if (FeasibilityValue == 0)
     fails(MultipleGroupAllocationsSameDay(TheNo, LotActNo - At(MustAllocateDay, 0, 0), getColTotals(1, P), true));
+  if (FeasibilityValue == 0) fails(NoThreeConsec(TheNo));
   if (FeasibilityValue == 0 && NinePointOneTD && LotMaxNo == LotActNo)
     for (int b = 1; b <= n; ++b) {
       const int g = GroupOf(b);

@@ -227,23 +227,7 @@ public:
     b = Block("7A", 2, 4, "T2", "R2");
     Prepare();
   }
-  // A frame examining 7A in its first run, as the pass leaves it after prepareData and CountItUp.
-  std::unique_ptr<TFeasibilityPass> Frame(int mode) {
-    auto frame = std::make_unique<TFeasibilityPass>(std::uint8_t(mode), NoPeriodsHalfWay());
-    frame->TheType = RClassDayA;
-    frame->fTeachersOf = {};
-    frame->Result = MoreThanNoDegrees;
-    frame->HoldValue = MoreThanNoDegrees;
-    frame->initialiseData(MoreThanNoDegrees);
-    frame->TheNo = RC("7A")->GetOrderNo();
-    frame->LotActNo = RCLotAct.at(std::size_t(frame->TheNo));
-    frame->LotMaxNo = RCLotMax.at(std::size_t(frame->TheNo));
-    frame->TimesThru = 1;
-    frame->prepareData();
-    frame->MustAllocateDay = Array2DIntegerInitialise(std::move(frame->MustAllocateDay));
-    frame->CountItUp(frame->TheNo, frame->LotActNo);
-    return frame;
-  }
+  std::unique_ptr<TFeasibilityPass> Frame(int mode) { return RollClassFrame("7A", mode); }
   TClassGroupTD *a = nullptr, *b = nullptr;
 };
 

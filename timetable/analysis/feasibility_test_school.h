@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <memory>
 
 #include "testing/allocation_takeover.h"
 #include "timetable/allocation/engine_state.h"
 #include "timetable/analysis/analysis_setup.h"
 #include "timetable/analysis/group_tables.h"
 #include "timetable/analysis/analysis_state.h"
+#include "timetable/analysis/feasibility_frame.h"
 #include "timetable/analysis/feasibility_pass.h"
 #include "timetable/analysis/match_tables.h"
 #include "timetable/lookahead/match_values.h"
@@ -88,6 +90,23 @@ public:
     TheLANo = 0;
     degfreedom = 1000;
     QVal = PVal = GVal = OVal = 0;
+  }
+  // A frame examining one roll class in its first run, as the pass leaves it after prepareData and CountItUp.
+  std::unique_ptr<TFeasibilityPass> RollClassFrame(const QString& rollClass, int mode) {
+    auto frame = std::make_unique<TFeasibilityPass>(std::uint8_t(mode), NoPeriodsHalfWay());
+    frame->TheType = RClassDayA;
+    frame->fTeachersOf = {};
+    frame->Result = MoreThanNoDegrees;
+    frame->HoldValue = MoreThanNoDegrees;
+    frame->initialiseData(MoreThanNoDegrees);
+    frame->TheNo = RC(rollClass)->GetOrderNo();
+    frame->LotActNo = RCLotAct.at(std::size_t(frame->TheNo));
+    frame->LotMaxNo = RCLotMax.at(std::size_t(frame->TheNo));
+    frame->TimesThru = 1;
+    frame->prepareData();
+    frame->MustAllocateDay = Array2DIntegerInitialise(std::move(frame->MustAllocateDay));
+    frame->CountItUp(frame->TheNo, frame->LotActNo);
+    return frame;
   }
   template <class X> void Close(X* x, std::initializer_list<int> periods) {
     for (int p : periods)
