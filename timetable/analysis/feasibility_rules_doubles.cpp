@@ -9,7 +9,6 @@
 namespace {
 
 int& Cell(Array2DInteger& a, int i, int j) { return a.at(std::size_t(i)).at(std::size_t(j)); }
-int Cell(const Array2DInteger& a, int i, int j) { return a.at(std::size_t(i)).at(std::size_t(j)); }
 int Item(const Array1DInteger& a, int i) { return a.at(std::size_t(i)); }
 bool PlacedAt(int g, int p) {
   const int code = PossibleAA.at(std::size_t(g)).at(std::size_t(p));

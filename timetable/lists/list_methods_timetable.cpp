@@ -27,7 +27,6 @@ namespace {
 
 const QString kBlank = QStringLiteral("<Blank>");
 
-TTaskSO TaskSO() { return Project ? Project->GetTaskSO() : NilS; }
 TTaskTD TaskTD() { return Project ? Project->GetTaskTD() : NilT; }
 TTaskQV TaskQV() { return Project ? Project->GetTaskQV() : NilG; }
 
