@@ -18,6 +18,10 @@ using Array2DSetOfByte = std::vector<Array1DSetOfByte>;
 using Array2DInteger = std::vector<Array1DInteger>;
 using Array2DString = std::vector<Array1DString>;
 
+// Checked element access by the int indices the tables use: a range error throws std::out_of_range.
+template <class V> decltype(auto) At(V&& v, int i) { return v.at(std::size_t(i)); }
+template <class V> decltype(auto) At(V&& v, int i, int j) { return v.at(std::size_t(i)).at(std::size_t(j)); }
+
 extern Array1DString GlobalArray1DString;
 extern Array1DString GlobalArray1DString2;
 

@@ -17,8 +17,6 @@ class TTeacherTD;
 
 namespace FirstGeneration {
 
-template <class V> decltype(auto) At(V&& v, int i) { return v.at(std::size_t(i)); }
-template <class V> decltype(auto) At(V&& v, int i, int j) { return v.at(std::size_t(i)).at(std::size_t(j)); }
 
 inline int Cell(int g, int p) { return At(PossibleAA, g, p); }
 inline void SetCell(int g, int p, int code) { At(PossibleAA, g, p) = std::uint8_t(code); }

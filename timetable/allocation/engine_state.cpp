@@ -1,5 +1,6 @@
 #include "timetable/allocation/engine_state.h"
 
+#include "timetable/allocation/engine_cells.h"
 #include "timetable/analysis/group_tables.h"
 #include "timetable/analysis/spread_control.h"
 #include "timetable/model/class_group_td.h"
@@ -28,17 +29,8 @@ TAllocRecord CountAllocate;
 
 namespace {
 
-template <class V> decltype(auto) At(V&& v, int i) { return v.at(std::size_t(i)); }
-template <class V> decltype(auto) At(V&& v, int i, int j) { return v.at(std::size_t(i)).at(std::size_t(j)); }
-
 int Count(const TBaseNameList* list) { return list ? list->Count() : 0; }
 
-int Cell(int g, int p) { return At(PossibleAA, g, p); }
-bool In(int code, std::initializer_list<int> codes) {
-  for (int c : codes)
-    if (code == c) return true;
-  return false;
-}
 
 // Lowers (ADelta -1) or raises (+1) one resource-period count and the resource's LotMax with it.
 void Move(Array2DInteger& counts, Array1DInteger& lotMax, int n, int p, int ADelta) {
@@ -46,15 +38,6 @@ void Move(Array2DInteger& counts, Array1DInteger& lotMax, int n, int p, int ADel
   v += ADelta;
   if (ADelta < 0 && v == 0) --At(lotMax, n);
   if (ADelta > 0 && v == 1) ++At(lotMax, n);
-}
-
-// The columns of a day in column order.
-std::vector<int> DayColumns(int d) {
-  std::vector<int> columns;
-  const int P = NoPeriodsTD();
-  for (int c = 1; c <= P; ++c)
-    if (ColumnDay(c) == d) columns.push_back(c);
-  return columns;
 }
 
 }  // namespace

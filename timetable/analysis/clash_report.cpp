@@ -30,8 +30,6 @@ TGroupTD* TheGroupTDObj = nullptr;
 
 namespace {
 
-template <class V> decltype(auto) At(V&& v, int i) { return v.at(std::size_t(i)); }
-template <class V> decltype(auto) At(V&& v, int i, int j) { return v.at(std::size_t(i)).at(std::size_t(j)); }
 bool Has(int code, int bit) { return (code & bit) != 0; }
 
 bool RollClassClashTask(TTaskTD task) {

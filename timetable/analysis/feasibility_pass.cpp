@@ -23,8 +23,6 @@
 
 namespace {
 
-template <class V> decltype(auto) At(V&& v, int i) { return v.at(std::size_t(i)); }
-template <class V> decltype(auto) At(V&& v, int i, int j) { return v.at(std::size_t(i)).at(std::size_t(j)); }
 
 int Count(const TBaseNameList* list) { return list ? list->Count() : 0; }
 

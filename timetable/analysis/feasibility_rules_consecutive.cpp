@@ -6,8 +6,6 @@
 
 namespace {
 
-template <class V> decltype(auto) At(V&& v, int i) { return v.at(std::size_t(i)); }
-template <class V> decltype(auto) At(V&& v, int i, int j) { return v.at(std::size_t(i)).at(std::size_t(j)); }
 
 int FirstOfDay(int d) { return At(PeriodsOnDay, d - 1) + 1; }
 int LastOfDay(int d) { return At(PeriodsOnDay, d); }

@@ -8,8 +8,6 @@
 
 namespace {
 
-int& Cell(Array2DInteger& a, int i, int j) { return a.at(std::size_t(i)).at(std::size_t(j)); }
-int Item(const Array1DInteger& a, int i) { return a.at(std::size_t(i)); }
 bool PlacedAt(int g, int p) {
   const int code = PossibleAA.at(std::size_t(g)).at(std::size_t(p));
   return code == 2 || code == 4 || code == 6;
@@ -21,26 +19,26 @@ bool TFeasibilityPass::DoubleCatch(int theNo, int TestNo) {
   bool result = false;
   for (int b = 1; b <= Blocks() && !result; ++b) {
     const int g = GroupOf(b);
-    const int rem = Item(PeriodsRemForGrp, g) - Cell(MustAllocateDay, b, 0);
-    if (Item(MaxSinglePrdsPerDayForGrp, g) >= 2 || rem <= 0) continue;
+    const int rem = At(PeriodsRemForGrp, g) - At(MustAllocateDay, b, 0);
+    if (At(MaxSinglePrdsPerDayForGrp, g) >= 2 || rem <= 0) continue;
     const int formed = MtrxDoubles(b, g);
-    if (Item(DoublesRemForGrp, g) <= formed) continue;
-    const int toComplete = 2 * (Item(DoublesRemForGrp, g) - formed) - rem;
+    if (At(DoublesRemForGrp, g) <= formed) continue;
+    const int toComplete = 2 * (At(DoublesRemForGrp, g) - formed) - rem;
     if (toComplete > 0) {
       int halves = 0;
       for (int d = 1; d <= D; ++d)
-        if (Cell(CountHalfDouble, b, d) > 0) ++halves;
+        if (At(CountHalfDouble, b, d) > 0) ++halves;
       if (halves < toComplete && TestNo == 1) {
         result = true;
         getInfeasibility(theNo, 11, 0, g, Lastdouble);
       } else if (halves == toComplete && TestNo == 2) {
         for (int d = 1; d <= D; ++d) {
-          if (Cell(CountHalfDouble, b, d) <= 0) continue;
-          const int first = Item(PeriodsOnDay, d - 1) + 1, last = Item(PeriodsOnDay, d);
+          if (At(CountHalfDouble, b, d) <= 0) continue;
+          const int first = At(PeriodsOnDay, d - 1) + 1, last = At(PeriodsOnDay, d);
           for (int p = first; p <= last && (p == first || !result); ++p) {
-            if (!PlacedAt(g, p) && Cell(Mtrx, b, p) <= 1) continue;
-            const bool after = p < last && DoublePeriod.at(std::size_t(p + 1)) && Cell(Mtrx, b, p + 1) == 1;
-            if (DoublePeriod.at(std::size_t(p)) && Cell(Mtrx, b, p - 1) == 1) {
+            if (!PlacedAt(g, p) && At(Mtrx, b, p) <= 1) continue;
+            const bool after = p < last && DoublePeriod.at(std::size_t(p + 1)) && At(Mtrx, b, p + 1) == 1;
+            if (DoublePeriod.at(std::size_t(p)) && At(Mtrx, b, p - 1) == 1) {
               if (!after) result = registerMustAllocate(theNo, 3, b, p - 1, g, d);
             } else if (after) {
               result = registerMustAllocate(theNo, 3, b, p + 1, g, d);
@@ -50,8 +48,8 @@ bool TFeasibilityPass::DoubleCatch(int theNo, int TestNo) {
       }
     } else if (TestNo == 1) {
       int chances = 0;
-      for (int d = 1; d <= D; ++d) chances += Cell(CountHalfDouble, b, d) + Cell(CountDouble, b, d);
-      if (Item(DoublesRemForGrp, g) > formed + chances) {
+      for (int d = 1; d <= D; ++d) chances += At(CountHalfDouble, b, d) + At(CountDouble, b, d);
+      if (At(DoublesRemForGrp, g) > formed + chances) {
         result = true;
         getInfeasibility(theNo, 11, 0, g, Lastdouble);
       }
@@ -66,54 +64,54 @@ bool TFeasibilityPass::MultipleGroupAllocationsSameDay(int theNo, int ALotActNo,
   Array1DInteger PeriodCount = Array1DIntegerSetLength({}, P);
   bool result = false;
   auto capacity = [&](int b, int d) {
-    if (Cell(CountMult, b, d) > 0) return Cell(CountMult, b, d);
-    if (Cell(CountDouble, b, d) > 0) return 2;
-    if (Cell(CountSingle, b, d) > 0 || Cell(CountHalfDouble, b, d) > 0) return 1;
+    if (At(CountMult, b, d) > 0) return At(CountMult, b, d);
+    if (At(CountDouble, b, d) > 0) return 2;
+    if (At(CountSingle, b, d) > 0 || At(CountHalfDouble, b, d) > 0) return 1;
     return 0;
   };
   for (int b = 1; b <= n; ++b) {
     if (!setBlcks.Contains(b)) continue;
     const int g = GroupOf(b);
-    const int rem = Item(PeriodsRemForGrp, g) - Cell(MustAllocateDay, b, 0);
+    const int rem = At(PeriodsRemForGrp, g) - At(MustAllocateDay, b, 0);
     if (rem <= 0) continue;
     int sum = 0;
     for (int d = 1; d <= D; ++d) sum += capacity(b, d);
     if (sum == rem) {
-      ++Cell(GroupDay, 0, 0);
-      ++Cell(GroupDay, b, 0);
+      ++At(GroupDay, 0, 0);
+      ++At(GroupDay, b, 0);
     }
   }
-  if (Cell(GroupDay, 0, 0) <= 1) return false;
+  if (At(GroupDay, 0, 0) <= 1) return false;
   for (int b = 1; b <= n; ++b) {
-    if (Cell(GroupDay, b, 0) == 0) continue;
+    if (At(GroupDay, b, 0) == 0) continue;
     for (int d = 1; d <= D; ++d) {
       const int need = capacity(b, d);
       if (need == 0) continue;
-      Cell(GroupDay, b, d) = need;
-      Cell(GroupDay, 0, d) += need;
+      At(GroupDay, b, d) = need;
+      At(GroupDay, 0, d) += need;
     }
   }
   for (int d = 1; d <= D; ++d) {
-    if (Cell(GroupDay, 0, d) <= 0) continue;
-    const int first = Item(PeriodsOnDay, d - 1) + 1, last = Item(PeriodsOnDay, d);
+    if (At(GroupDay, 0, d) <= 0) continue;
+    const int first = At(PeriodsOnDay, d - 1) + 1, last = At(PeriodsOnDay, d);
     int open = 0;
     for (int b = 1; b <= n; ++b) {
-      if (Cell(GroupDay, b, d) <= 0) continue;
+      if (At(GroupDay, b, d) <= 0) continue;
       for (int p = first; p <= last; ++p)
-        if (Cell(Mtrx, b, p) == 1 && ++PeriodCount.at(std::size_t(p)) == 1) ++open;
+        if (At(Mtrx, b, p) == 1 && ++PeriodCount.at(std::size_t(p)) == 1) ++open;
     }
     if (open == 0) continue;
     if (test) {
-      if (Cell(GroupDay, 0, d) > open) {
+      if (At(GroupDay, 0, d) > open) {
         result = true;
         getInfeasibility(theNo, theNo, ALotActNo >= ALotMaxNo ? first : 0, 0, TheType);
       }
-    } else if (Cell(GroupDay, 0, d) == open) {
+    } else if (At(GroupDay, 0, d) == open) {
       for (int b = 1; b <= n; ++b) {
-        if (Cell(GroupDay, b, 0) != 0) continue;
+        if (At(GroupDay, b, 0) != 0) continue;
         for (int p = first; p <= last; ++p) {
-          if (Item(PeriodCount, p) <= 0 || Cell(Mtrx, b, p) != 1) continue;
-          Cell(Mtrx, b, p) = 0;
+          if (At(PeriodCount, p) <= 0 || At(Mtrx, b, p) != 1) continue;
+          At(Mtrx, b, p) = 0;
           lastChanceDeleteRecord(theNo, b, p, 0,
                                  GroupTDList->Item(GroupOf(b) - 1)->RollClassCodeAndBlockAndMRCGorClass() +
                                      " needs to be made ineligible on " + Words(p) +

@@ -9,9 +9,7 @@
 
 namespace {
 
-int& Cell(Array2DInteger& a, int i, int j) { return a.at(std::size_t(i)).at(std::size_t(j)); }
-int Item(const Array1DInteger& a, int i) { return a.at(std::size_t(i)); }
-bool FullLoad(int p) { return Item(PeriodLoad, p) == PeriodLoadMostUsedNo; }
+bool FullLoad(int p) { return At(PeriodLoad, p) == PeriodLoadMostUsedNo; }
 
 }  // namespace
 
@@ -21,15 +19,15 @@ void TFeasibilityPass::AddOnMustAllocates() {
   const int n = Blocks();
   for (int b = 1; b <= n; ++b) {
     const int g = GroupOf(b);
-    if (Cell(MustAllocateDay, b, 0) <= 0 || g > G) continue;
+    if (At(MustAllocateDay, b, 0) <= 0 || g > G) continue;
     for (int d = 1; d <= D; ++d) {
-      if (Cell(MustAllocateDay, b, d) <= 0) continue;
-      for (int p = Item(PeriodsOnDay, d - 1) + 1; p <= Item(PeriodsOnDay, d); ++p) {
-        if (Cell(Mtrx, b, p) <= 1 || !FullLoad(p)) continue;
+      if (At(MustAllocateDay, b, d) <= 0) continue;
+      for (int p = At(PeriodsOnDay, d - 1) + 1; p <= At(PeriodsOnDay, d); ++p) {
+        if (At(Mtrx, b, p) <= 1 || !FullLoad(p)) continue;
         for (int t : fTeachersOf[std::size_t(g)])
-          if (Cell(TeachPeriodExtra, t, p) == 0) {
-            Cell(TeachPeriodExtra, t, p) = g;
-            ++Cell(TeachDayExtra, t, d);
+          if (At(TeachPeriodExtra, t, p) == 0) {
+            At(TeachPeriodExtra, t, p) = g;
+            ++At(TeachDayExtra, t, d);
           }
       }
     }
@@ -37,7 +35,7 @@ void TFeasibilityPass::AddOnMustAllocates() {
 }
 
 bool TFeasibilityPass::TeacherTimesOff(int theNo) {
-  if (Cell(MustAllocateDay, 0, 0) == 0 || !MiscTD) return false;
+  if (At(MustAllocateDay, 0, 0) == 0 || !MiscTD) return false;
   const int off = MiscTD->fPeriodsTeacherOff, C = MiscTD->fConsecutivePeriods;
   if (C < 3 && off <= 0) return false;
   AddOnMustAllocates();
@@ -49,15 +47,15 @@ bool TFeasibilityPass::TeacherTimesOff(int theNo) {
   };
   for (int b = 1; b <= n; ++b) {
     const int g = GroupOf(b);
-    if (Cell(MustAllocateDay, b, 0) <= 0 || g > G) continue;
+    if (At(MustAllocateDay, b, 0) <= 0 || g > G) continue;
     for (int d = 1; d <= D; ++d) {
-      if (Cell(MustAllocateDay, b, d) <= 0) continue;
-      const int first = Item(PeriodsOnDay, d - 1) + 1, last = Item(PeriodsOnDay, d);
+      if (At(MustAllocateDay, b, d) <= 0) continue;
+      const int first = At(PeriodsOnDay, d - 1) + 1, last = At(PeriodsOnDay, d);
       for (int t : fTeachersOf[std::size_t(g)]) {
-        if (Cell(RemainMaxTeachDay, t, 0) < 0) continue;
+        if (At(RemainMaxTeachDay, t, 0) < 0) continue;
         const QString name = TeacherTDList->Item(t - 1)->NameListFormat();
         bool removed = false;
-        if (Cell(TeachDayArray, t, d) + Cell(TeachDayExtra, t, d) + off >= Cell(TeachDayArray, 0, d)) {
+        if (At(TeachDayArray, t, d) + At(TeachDayExtra, t, d) + off >= At(TeachDayArray, 0, d)) {
           const QString text = "due to the teacher off requirements being reached for " + name + ".";
           if (NinePointOneTD) {
             for (int b1 = 1; b1 <= n; ++b1) {
@@ -77,15 +75,15 @@ bool TFeasibilityPass::TeacherTimesOff(int theNo) {
         for (int s = first; s + C - 1 <= last; ++s) {
           int busy = 0, free = 0;
           for (int q = s; q < s + C; ++q)
-            if (Cell(TeachPeriodArray, t, q) > 0 || Cell(TeachPeriodExtra, t, q) > 0)
+            if (At(TeachPeriodArray, t, q) > 0 || At(TeachPeriodExtra, t, q) > 0)
               ++busy;
             else
               free = q;
-          if (busy != C - 1 || Cell(Mtrx, b, free) != 1) continue;
-          Cell(Mtrx, b, free) = 0;
+          if (busy != C - 1 || At(Mtrx, b, free) != 1) continue;
+          At(Mtrx, b, free) = 0;
           lastChanceDeleteRecord(theNo, b, free, 0,
                                  "The teacher " + name + " has a limit of consecutive periods that can be allocated.");
-          Cell(CountSingle, b, d) = 0;
+          At(CountSingle, b, d) = 0;
           --CountCol.at(std::size_t(free));
           result = true;
         }

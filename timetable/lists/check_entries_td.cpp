@@ -37,8 +37,6 @@ const QString kNil = QStringLiteral("      Nil");
 QString FullName(const TBaseName* record) { return record ? record->NameFormatFull() : QString(); }
 QString ClassName(const TClassTD* c) { return TClassNameTD::NameListFormatOf(c ? c->GetClassName() : nullptr); }
 
-int At(const Array1DInteger& a, int i) { return a.at(std::size_t(i)); }
-int At(const Array2DInteger& a, int i, int j) { return a.at(std::size_t(i)).at(std::size_t(j)); }
 
 class TCheckEntries {
 public:
