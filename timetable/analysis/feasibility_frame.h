@@ -50,6 +50,11 @@ public:
   int Blocks() const { return FindBlcksForRCRmOrTchr(TheType, TheNo); }
   int GroupOf(int b) const { return FindGrpfromRCRmOrTchr(TheType, TheNo, b); }
   QString Words(int p) const { return listDayPeriodOrColumn(p, 0, IneligibleTestOnly == 3); }
+  // The group is allocated at the period (taken over, placed this round or by the other engine).
+  static bool Placed(int g, int p) {
+    const int code = At(PossibleAA, g, p);
+    return code == 2 || code == 4 || code == 6;
+  }
 
   // The pass.
   DegreesOfFeasibility initialiseData(DegreesOfFeasibility StartVal);

@@ -37,9 +37,6 @@ AllocateType PlainKind(AllocateType t) {
   return t;
 }
 
-bool PlacedCode(int code) { return code == 2 || code == 4 || code == 6; }
-bool Placed(int g, int p) { return PlacedCode(At(PossibleAA, g, p)); }
-
 int FirstOfDay(int d) { return At(PeriodsOnDay, d - 1) + 1; }
 int LastOfDay(int d) { return At(PeriodsOnDay, d); }
 
@@ -240,7 +237,7 @@ void TFeasibilityPass::prepareData() {
         if (code == 1) {
           At(Mtrx, b, p) = 1;
           ++At(CountCol, p);
-        } else if (PlacedCode(code)) {
+        } else if (Placed(GrpNo, p)) {
           ++At(Allocated, b, d);
         }
       }
@@ -1312,7 +1309,7 @@ void TFeasibilityPass::selectAtLeastOneDFAllocation(int ALotMaxNo, int ALotActNo
         At(PeriodSpreadCheck, p) = 0;
       else if (code == 1)
         At(PeriodSpreadCheck, p) = 1;
-      else if (PlacedCode(code))
+      else if (Placed(g, p))
         At(PeriodSpreadCheck, p) = 2;
     }
     int at = 0;

@@ -6,15 +6,6 @@
 #include "timetable/model/group_list_td.h"
 #include "timetable/model/group_td.h"
 
-namespace {
-
-bool PlacedAt(int g, int p) {
-  const int code = PossibleAA.at(std::size_t(g)).at(std::size_t(p));
-  return code == 2 || code == 4 || code == 6;
-}
-
-}  // namespace
-
 bool TFeasibilityPass::DoubleCatch(int theNo, int TestNo) {
   bool result = false;
   for (int b = 1; b <= Blocks() && !result; ++b) {
@@ -36,7 +27,7 @@ bool TFeasibilityPass::DoubleCatch(int theNo, int TestNo) {
           if (At(CountHalfDouble, b, d) <= 0) continue;
           const int first = At(PeriodsOnDay, d - 1) + 1, last = At(PeriodsOnDay, d);
           for (int p = first; p <= last && (p == first || !result); ++p) {
-            if (!PlacedAt(g, p) && At(Mtrx, b, p) <= 1) continue;
+            if (!Placed(g, p) && At(Mtrx, b, p) <= 1) continue;
             const bool after = p < last && DoublePeriod.at(std::size_t(p + 1)) && At(Mtrx, b, p + 1) == 1;
             if (DoublePeriod.at(std::size_t(p)) && At(Mtrx, b, p - 1) == 1) {
               if (!after) result = registerMustAllocate(theNo, 3, b, p - 1, g, d);
