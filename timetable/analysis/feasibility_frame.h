@@ -115,6 +115,10 @@ public:
   bool DoubleCatch(int theNo, int TestNo);
   bool MultipleGroupAllocationsSameDay(int theNo, int ALotActNo, int ALotMaxNo, bool test);
 
+  // Single available colour.
+  bool detectOneAvailableColour(int theNo, int ALotMaxNo, int ALotActNo);
+  void ColourTest(int BlckNoX, int GrpNoX);
+
   // Consecutive-day rules.
   int RingNext(int d) const;
   int RingPrevious(int d) const;

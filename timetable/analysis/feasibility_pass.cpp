@@ -253,6 +253,7 @@ void TFeasibilityPass::analyseData() {
     CountItUp(TheNo, LotActNo);
     if (LotActNo - At(MustAllocateDay, 0, 0) > CountNoX) return;
     if (TeacherTimesOff(TheNo)) continue;
+    if (detectOneAvailableColour(TheNo, LotMaxNo, LotActNo)) continue;
     ReCountItUp();
     // The rules of the sequence follow here in their order; one that changes the matrix or registers a
     // must-allocate starts the sequence again with CountItUp.

@@ -10,7 +10,8 @@ namespace {
 
 // Two days of four periods. T1 teaches 9A block 1, placed at periods 1 and 2, and 8A block 1, which has
 // four periods and is examined with a must-allocate at period 3: T1 is busy in periods 1 to 3 of day 1.
-// T1 also teaches 8A block 2, and has periods off.
+// T1 also teaches 8A block 2, of a lighter load, and has periods off: six full-load periods leave a
+// period off each day.
 class TimesOff : public TFeasibilityTest {
 public:
   void SetUp() override {
@@ -19,12 +20,16 @@ public:
     a = Block("8A", 1, 4, "T1", "R1");
     b = Block("9A", 1, 2, "T1", "R2");
     c = Block("8A", 2, 2, "T1", "R3");
+    c->SetLoad(50);
+    T("T1")->SetPeriodsOff(true);
+    Position();
+  }
+  void Position() {
     Prepare();
-    // A teacher with periods off has a daily maximum; the set-up marks the others with -1.
-    RemainMaxTeachDay.at(std::size_t(T("T1")->GetOrderNo())).at(0) = 8;
     Place(b, 1);
     Place(b, 2);
   }
+  int DailyBound() { return RemainMaxTeachDay.at(std::size_t(T("T1")->GetOrderNo())).at(0); }
   std::unique_ptr<TFeasibilityPass> Frame(bool mustAllocate) {
     auto frame = std::make_unique<TFeasibilityPass>(std::uint8_t(1), NoPeriodsHalfWay());
     frame->fTeachersOf.assign(std::size_t(NoGroupsTD() + NoMeetingsTD() + 2), {});
@@ -60,6 +65,7 @@ TEST_F(TimesOff, AFullTeacherDayOrALongRunClosesTheLastOpenPeriod) {
       {"four in a row at most", 0, 4, true},
       {"a run longer than the day", 0, 5, false},
   };
+  ASSERT_EQ(DailyBound(), 6) << "the preparation gives T1 its daily bounds";
   for (const TCase& c : cases) {
     MiscTD->SetPeriodsTeacherOff(c.off);
     MiscTD->SetConsecutivePeriods(c.consecutive);
@@ -72,6 +78,19 @@ TEST_F(TimesOff, AFullTeacherDayOrALongRunClosesTheLastOpenPeriod) {
     EXPECT_EQ(frame->Mtrx.at(1).at(3), 2) << c.what;
     for (int p = 5; p <= 8; ++p) EXPECT_EQ(frame->Mtrx.at(1).at(std::size_t(p)), 1) << c.what << " day 2 is untouched";
   }
+}
+
+// At full load block 2 gives T1 eight full-load periods in eight: no period off each day is possible,
+// the bounds do not apply, and the day-off rule passes T1 over.
+TEST_F(TimesOff, ATeacherWithoutDailyBoundsIsPassedOver) {
+  c->SetLoad(100);
+  Position();
+  ASSERT_EQ(DailyBound(), -1);
+  MiscTD->SetPeriodsTeacherOff(1);
+  MiscTD->SetConsecutivePeriods(3);
+  auto frame = Frame(true);
+  EXPECT_FALSE(frame->TeacherTimesOff(frame->TheNo));
+  EXPECT_EQ(frame->Mtrx.at(1).at(4), 1);
 }
 
 TEST_F(TimesOff, NothingHappensWithoutAMustAllocate) {
