@@ -119,6 +119,11 @@ public:
   bool detectOneAvailableColour(int theNo, int ALotMaxNo, int ALotActNo);
   void ColourTest(int BlckNoX, int GrpNoX);
 
+  // Long-cycle test.
+  Array2DInteger ColourBlockTotals;  // [colour group][column 0..22], the block columns summed per colour group
+  Array2DInteger ColourPeriod;       // [colour group][period]; column 0 the blocks open beyond their must-allocates
+  bool TestingLongCycleData(int theNo, int TestingNo);
+
   // Consecutive-day rules.
   int RingNext(int d) const;
   int RingPrevious(int d) const;

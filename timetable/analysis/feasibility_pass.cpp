@@ -130,6 +130,8 @@ DegreesOfFeasibility TFeasibilityPass::initialiseData(DegreesOfFeasibility Start
     *a = Array2DIntegerSetLength(std::move(*a), MaxNo, D);
   CountSames = Array2DIntegerSetLength(std::move(CountSames), MaxNo + 1, D);
   BlckNoCountLongCycle = Array2DIntegerSetLength(std::move(BlckNoCountLongCycle), MaxNo, 22);
+  ColourBlockTotals = Array2DIntegerSetLength(std::move(ColourBlockTotals), NoColorGroups, 22);
+  ColourPeriod = Array2DIntegerSetLength(std::move(ColourPeriod), NoColorGroups, P);
   CountColoursAvail = Array2DIntegerSetLength(std::move(CountColoursAvail), NoColorGroups, D);
   CountColoursLimit = Array2DIntegerSetLength(std::move(CountColoursLimit), NoColorGroups, D);
   CountCol = Array1DIntegerSetLength(std::move(CountCol), P);
@@ -260,7 +262,10 @@ void TFeasibilityPass::analyseData() {
     const bool tight = LotActNo - At(MustAllocateDay, 0, 0) == CountNoX;
     if (tight && MultipleGroupAllocationsSameDay(TheNo, LotActNo, CountNoX, false)) continue;
     if (NoTwoConsec(TheNo, 2) || NoThreeConsecLessThan2Alloc(TheNo) || NoThreeConsec2Alloc(TheNo)) continue;
+    if (tight && TestingLongCycleData(TheNo, 2)) continue;
+    if (tight && TestingLongCycleData(TheNo, 4)) return;
     if (DoubleCatch(TheNo, 2) || NoTwoConsec(TheNo, 0)) continue;
+    if (tight && TestingLongCycleData(TheNo, 0)) continue;
     if (NinePointOneTD && tight && TopRollClassNotFilled(TheNo)) continue;
     return;
   }
@@ -578,6 +583,7 @@ void TFeasibilityPass::finalTests() {
   };
   if (FeasibilityValue == 0)
     fails(MultipleGroupAllocationsSameDay(TheNo, LotActNo - At(MustAllocateDay, 0, 0), getColTotals(1, P), true));
+  if (FeasibilityValue == 0 && EvenHalf) fails(TestingLongCycleData(TheNo, 1));
   if (FeasibilityValue == 0) fails(NoThreeConsec(TheNo));
   if (FeasibilityValue == 0 && NinePointOneTD && LotMaxNo == LotActNo)
     for (int b = 1; b <= n; ++b) {
