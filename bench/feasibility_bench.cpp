@@ -1,9 +1,11 @@
 // One feasibility pass in mode 0 (an engine step) and in mode 1 (a test of the position) over the
 // medium school of testdata/timetable/make_school.py with half of each group's allocations kept: the
-// unit cost both engines repeat at every step (--tiny: the tiny school).
+// unit cost both engines repeat at every step (--tiny: the tiny school). The counters give how often
+// the rule sequence started again for each kind of resource in one pass.
 #include <QCoreApplication>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <cstring>
@@ -20,7 +22,7 @@
 #include "testing/source_files.h"
 #include "timetable/analysis/analysis_setup.h"
 #include "timetable/analysis/group_tables.h"
-#include "timetable/analysis/feasibility_pass.h"
+#include "timetable/analysis/feasibility_frame.h"
 #include "timetable/lookahead/match_values.h"
 #include "timetable/model/methods_counts_td.h"
 #include "timetable/model/objects_td.h"
@@ -41,15 +43,21 @@ void PrepareHalfWay(const QString& AFile) {
 void Pass(benchmark::State& state, const QString& AFile, int AMode) {
   PrepareHalfWay(AFile);
   DegreesOfFeasibility answer = MoreThanNoDegrees;
+  int restarts[3] = {0, 0, 0};
   for (auto _ : state) {
     nonAllocate.clear();
     NoInfeasibilities = 0;
     FeasibilityValue = 0;
     degfreedom = 1000;
-    answer = AllocationFeasibility(std::uint8_t(AMode), NoPeriodsHalfWay());
+    TFeasibilityPass pass(std::uint8_t(AMode), NoPeriodsHalfWay());
+    answer = pass.Run();
+    std::copy(std::begin(pass.Restarts), std::end(pass.Restarts), restarts);
     benchmark::DoNotOptimize(answer);
   }
   state.counters["answer"] = answer;
+  state.counters["restarts_roll_classes"] = restarts[0];
+  state.counters["restarts_rooms"] = restarts[1];
+  state.counters["restarts_teachers"] = restarts[2];
   state.counters["notes"] = NoInfeasibilities;
   state.counters["choices"] = MoreThan1DegFreeCount;
   state.counters["groups"] = NoGroupsTD();

@@ -135,6 +135,9 @@ public:
   bool NoThreeConsec2Alloc(int theNo);
   bool NoThreeConsec(int theNo);
 
+  // Restarts of the rule sequence, by resource kind: roll classes, rooms, teachers.
+  int Restarts[3] = {0, 0, 0};
+
   // Free choice.
   struct TChoice;
   void selectAtLeastOneDFAllocation(int ALotMaxNo, int ALotActNo, int ACountTotNo, int theNo);

@@ -251,7 +251,8 @@ void TFeasibilityPass::analyseData() {
   MustAllocateDay = Array2DIntegerInitialise(std::move(MustAllocateDay));
   if (TimesThru == 1) AvoidClash(TheNo);
   if (Result == NotFeasible) return;
-  for (;;) {
+  for (int round = 0;; ++round) {
+    if (round > 0) ++Restarts[IsRollClassKind(TheType) ? 0 : IsRoomKind(TheType) ? 1 : 2];
     CountItUp(TheNo, LotActNo);
     if (LotActNo - At(MustAllocateDay, 0, 0) > CountNoX) return;
     if (TeacherTimesOff(TheNo)) continue;
