@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "timetable/analysis/group_tables.h"
+#include "timetable/analysis/spread_control.h"
 #include "timetable/model/misc_td.h"
 #include "timetable/model/teacher_td.h"
 
@@ -37,7 +38,8 @@ void TFeasibilityPass::AddOnMustAllocates() {
 bool TFeasibilityPass::TeacherTimesOff(int theNo) {
   if (At(MustAllocateDay, 0, 0) == 0 || !MiscTD) return false;
   const int off = MiscTD->fPeriodsTeacherOff, C = MiscTD->fConsecutivePeriods;
-  if (C < 3 && off <= 0) return false;
+  const bool consecutive = ConsecutivePeriodsRuleOn();
+  if (!consecutive && off <= 0) return false;
   AddOnMustAllocates();
   bool result = false;
   const int n = Blocks();
@@ -71,7 +73,7 @@ bool TFeasibilityPass::TeacherTimesOff(int theNo) {
           result = true;
           break;
         }
-        if (C <= 2) continue;
+        if (!consecutive) continue;
         for (int s = first; s + C - 1 <= last; ++s) {
           int busy = 0, free = 0;
           for (int q = s; q < s + C; ++q)
