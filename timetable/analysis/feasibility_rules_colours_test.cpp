@@ -104,7 +104,10 @@ TEST_F(SingleColour, AColourAtItsDailyLimitLosesTheRestOfThatDay) {
   Place(a, 1);
   SizeLastChanceTables();
   LastCount = 0;
-  EXPECT_NE(Run(2), NotFeasible);
+  TFeasibilityPass pass(2, NoPeriodsHalfWay());
+  EXPECT_NE(pass.Run(), NotFeasible);
+  EXPECT_EQ(pass.Restarts[0], 1) << "the roll class's rules ran again once after the cell was closed";
+  EXPECT_EQ(pass.Restarts[1] + pass.Restarts[2], 0);
   ASSERT_EQ(TheLAType, RClassDayA);
   EXPECT_EQ(LastChanceIndex.at(2).at(2), 0);
   EXPECT_EQ(LastChanceMessage.at(2).at(2),
