@@ -197,6 +197,25 @@ TEST_F(CommonDoubles, UnderTheNinePointOneRulesNoFurtherDoubleFormsOnceTheDouble
   }
 }
 
+// Two days of three periods; block 1 has its one double still to place. On day 1 it is open at periods
+// 1 and 3 only, where no double can include either; day 2 is open throughout.
+TEST_F(CommonDoubles, AGroupWhoseRemainingPeriodsAreADoubleLosesThePeriodsWhereOnlyASingleFits) {
+  MakeCycle(2, 3);
+  TClassGroupTD* a = Block("7A", 1, 2, "T1", "R1");
+  a->fDoubles = 1;
+  Prepare();
+  DoublesWithinDays();
+  Close(a, {2});
+  SizeLastChanceTables();
+  auto f = Frame(2, {});
+  ASSERT_TRUE(f->detectdoubleSingleConflict(f->TheNo, 0, 0));
+  EXPECT_EQ(f->Mtrx.at(1), (std::vector<int>{0, 0, 0, 0, 1, 1, 1, 0}));
+  EXPECT_EQ(LastChanceMessage.at(1).at(3), "Eligible periods for " + Name(a) + " need to be made ineligible on " +
+                                               Words(3) +
+                                               " as this group requires its remaining allocations to be doubles and "
+                                               "only a single could be allocated then.");
+}
+
 // T1 teaches two singles that can both go only at periods 1 and 2 of the one day.
 TEST_F(CommonDoubles, TwoSingleClassGroupsOfATeacherFromTwoRollClassesTakeTheirSharedPeriodsInTurn) {
   struct TCase {
