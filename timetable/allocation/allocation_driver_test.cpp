@@ -94,8 +94,8 @@ TEST_F(EngineRun, GeneratedSchoolsGetOnlyValidAllocations) {
   }
 }
 
-// Waits for the pass to record these forced placements: it answers free choices without one today.
-TEST_F(EngineRun, DISABLED_ASchoolWhoseEveryPlacementIsForcedIsFilledTheSameWayTwice) {
+// Every placement is a forced move the pass records.
+TEST_F(EngineRun, ASchoolWhoseEveryPlacementIsForcedIsFilledTheSameWayTwice) {
   Cycle(1);
   // Each teacher is free at one period only, each room at another.
   for (int b = 1; b <= 5; ++b) {
@@ -108,7 +108,11 @@ TEST_F(EngineRun, DISABLED_ASchoolWhoseEveryPlacementIsForcedIsFilledTheSameWayT
   const QStringList faults = allocation_checking::Violations();
   EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
   EXPECT_EQ(allocation_checking::PeriodsPlaced(), 5) << "7A fills its five periods";
-  for (int b = 1; b <= 5; ++b) EXPECT_EQ(PossibleAA.at(std::size_t(b)).at(std::size_t(b)), 2) << b;
+  // The forced moves that finish the run stay in its last round (4), which the caller writes as allocations.
+  for (int b = 1; b <= 5; ++b) {
+    const int code = PossibleAA.at(std::size_t(b)).at(std::size_t(b));
+    EXPECT_TRUE(code == 2 || code == 4) << b << ": " << code;
+  }
   const Array2DByte first = PossibleAA;
   AutoClear();
   FreeAnalysisTables();
@@ -186,7 +190,8 @@ TEST_F(EngineRun, ATeacherShortOfPeriodsGetsTheAdviceWithThePeriodsToLookAt) {
                                "Teacher T1 cannot be scheduled with an acceptable spread. Look at the period(s):- " +
                                Period(1, 6)->DayAndPeriodNameListFormat() + "."}.toStdString());
   EXPECT_NE(FeasibilityValue, 0);
-  EXPECT_EQ(PendingEngineRoutines(), QStringList{"AdjustToFixInfeasibility"});
+  EXPECT_EQ(PendingEngineRoutines(), (QStringList{"AdjustToFixInfeasibility", "SecondGeneration::AllocationOnDay",
+                                                "SecondGeneration::SumDoublesLeft"}));
 }
 
 }  // namespace

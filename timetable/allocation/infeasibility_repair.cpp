@@ -10,6 +10,8 @@ bool AdjustToFixInfeasibility() {
   return false;
 }
 
-QStringList PendingEngineRoutines() { return {"AdjustToFixInfeasibility"}; }
+QStringList PendingEngineRoutines() {
+  return {"AdjustToFixInfeasibility", "SecondGeneration::AllocationOnDay", "SecondGeneration::SumDoublesLeft"};
+}
 
 }  // namespace FirstGeneration

@@ -138,6 +138,37 @@ public:
   // Restarts of the rule sequence, by resource kind: roll classes, rooms, teachers.
   int Restarts[3] = {0, 0, 0};
 
+  // Colours that must go on.
+  bool OneColourNeedsToGoOn(int theNo, int TestingNo);
+  bool colourSquash(int theNo);
+
+  // Common doubles and single-class-group conflicts.
+  int DoublesStillToPlace() const;
+  int Remaining(int b) const;
+  bool SinglesOnly(int b, int d) const;
+  bool DoublesOnly(int b, int d) const;
+  void CloseCell(int theNo, int b, int p, const QString& text);
+  QString ListTheGroups(int theNo, const TBlockSet& OLap) const;
+  bool DetectCommonDoubles(int theNo, bool Delete);
+  bool detect2Groups2Singles(int theNo);
+  bool detectdoubleSingleConflict(int theNo, int ALotActNo, int ACountNoX);
+  bool TwoSingleClassGroupsSameTeacherOrRoomDifferentRC(int theNo);
+  bool LargePeriodGroup(int theNo, int ALotActNo, int TestingNo);
+
+  // Subsets and ineligible groups.
+  struct TPattern;
+  bool GetSubSet(int theNo, int ALotActNo, int ACountNoX, int testing);
+  bool DetectGroupsIneligible(int theNo);
+  void PruneFreeChoices(int theNo);
+
+  // Horizontal and vertical resolution.
+  int getMustAllocates(int BlckNo, int LoValue, int HiValue) const;
+  bool resolveVertically(int theNo);
+  bool resolveHorizontally(int theNo);
+  bool doubleAllocateNotSingle(int theNo, int ALotActNo, int ACountNoX);
+  bool takeMoments(int theNo);
+  bool deleteRemainingEligiblePeriods(int theNo);
+
   // Free choice.
   struct TChoice;
   void selectAtLeastOneDFAllocation(int ALotMaxNo, int ALotActNo, int ACountTotNo, int theNo);

@@ -257,17 +257,36 @@ void TFeasibilityPass::analyseData() {
     if (LotActNo - At(MustAllocateDay, 0, 0) > CountNoX) return;
     if (TeacherTimesOff(TheNo)) continue;
     if (detectOneAvailableColour(TheNo, LotMaxNo, LotActNo)) continue;
+    if (GetSubSet(TheNo, LotActNo, CountNoX, 2)) continue;
     ReCountItUp();
     // The rules of the sequence follow here in their order; one that changes the matrix or registers a
     // must-allocate starts the sequence again with CountItUp.
     const bool tight = LotActNo - At(MustAllocateDay, 0, 0) == CountNoX;
+    if (tight && DetectCommonDoubles(TheNo, true)) continue;
+    if (tight && detect2Groups2Singles(TheNo)) continue;
     if (tight && MultipleGroupAllocationsSameDay(TheNo, LotActNo, CountNoX, false)) continue;
+    if (tight && detectdoubleSingleConflict(TheNo, LotActNo, CountNoX)) continue;
+    if (OneColourNeedsToGoOn(TheNo, 2)) continue;
     if (NoTwoConsec(TheNo, 2) || NoThreeConsecLessThan2Alloc(TheNo) || NoThreeConsec2Alloc(TheNo)) continue;
+    if (LargePeriodGroup(TheNo, LotActNo, 2)) continue;
     if (tight && TestingLongCycleData(TheNo, 2)) continue;
     if (tight && TestingLongCycleData(TheNo, 4)) return;
-    if (DoubleCatch(TheNo, 2) || NoTwoConsec(TheNo, 0)) continue;
+    if (DoubleCatch(TheNo, 2)) continue;
+    if (resolveVertically(TheNo)) continue;
+    if (resolveHorizontally(TheNo)) continue;
+    if (NoTwoConsec(TheNo, 0)) continue;
+    if (OneColourNeedsToGoOn(TheNo, 0)) continue;
     if (tight && TestingLongCycleData(TheNo, 0)) continue;
+    if (tight && resolveVertically(TheNo)) continue;
+    if (tight && doubleAllocateNotSingle(TheNo, LotActNo, CountNoX)) continue;
+    if (tight && DetectCommonDoubles(TheNo, false)) continue;
+    if (tight && takeMoments(TheNo)) continue;
+    if (!tight && !setBlcks.Empty() && resolveVertically(TheNo)) continue;
+    if (!tight && !setBlcks.Empty() && doubleAllocateNotSingle(TheNo, LotActNo, CountNoX)) continue;
+    if (DetectGroupsIneligible(TheNo)) continue;
     if (NinePointOneTD && tight && TopRollClassNotFilled(TheNo)) continue;
+    if (NinePointOneTD && !tight && TwoSingleClassGroupsSameTeacherOrRoomDifferentRC(TheNo)) continue;
+    if (deleteRemainingEligiblePeriods(TheNo)) continue;
     return;
   }
 }
@@ -585,6 +604,7 @@ void TFeasibilityPass::finalTests() {
   if (FeasibilityValue == 0)
     fails(MultipleGroupAllocationsSameDay(TheNo, LotActNo - At(MustAllocateDay, 0, 0), getColTotals(1, P), true));
   if (FeasibilityValue == 0 && EvenHalf) fails(TestingLongCycleData(TheNo, 1));
+  if (FeasibilityValue == 0) fails(GetSubSet(TheNo, LotActNo, LotMaxNo - At(MustAllocateDay, 0, 0), 1));
   if (FeasibilityValue == 0) fails(NoThreeConsec(TheNo));
   if (FeasibilityValue == 0 && NinePointOneTD && LotMaxNo == LotActNo)
     for (int b = 1; b <= n; ++b) {
@@ -611,7 +631,8 @@ void TFeasibilityPass::finalTests() {
     }
     getInfeasibility(TheNo, TheNo, period, 0, TheType);
   }
-  if (FeasibilityValue == 0) fails(DoubleCatch(TheNo, 1));
+  if (FeasibilityValue == 0) fails(DoubleCatch(TheNo, 1) || OneColourNeedsToGoOn(TheNo, 1));
+  if (FeasibilityValue == 0 && LotMaxNo == LotActNo) fails(colourSquash(TheNo));
   if (Result == NotFeasible) {
     if (!NinePointOneTD) LastCount = 0;
   } else if (At(MustAllocateDay, 0, 0) > 0) {
@@ -1282,8 +1303,9 @@ void TFeasibilityPass::selectAtLeastOneDFAllocation(int ALotMaxNo, int ALotActNo
       if (At(*act, n) > 0) slackMin = std::min(slackMin, std::max(0, At(*max, n) - At(*act, n)));
     if (slackMin == 0) break;
   }
-  // A resource looser than the tightest one, outside a tight position, offers no choice.
-  if (!(ALotMaxNo - ALotActNo <= slackMin || !setBlcks.Empty())) return;
+  // A resource looser than the tightest one, outside a tight position, offers no choice; it only prunes
+  // the choices already listed.
+  if (!(ALotMaxNo - ALotActNo <= slackMin || !setBlcks.Empty())) return PruneFreeChoices(theNo);
 
   TChoice c;
   if (MoreThan1DegFreeCount > 0) {

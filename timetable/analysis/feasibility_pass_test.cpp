@@ -12,17 +12,19 @@ std::vector<AllocRecord> Records(const TAllocRecord& list, int count) {
   return std::vector<AllocRecord>(list.begin() + 1, list.begin() + 1 + count);
 }
 
+// T3 may teach only the first period of each day; each roll class has more days open than it needs, so
+// nothing is forced before the teachers.
 TEST_F(FeasibilityPass, ATeacherWithMorePeriodsThanOpenPeriodsIsNotFeasible) {
   MakeCycle(5, 2);
   TClassGroupTD* a = Block("8A", 1, 3, "T3", "R3");
   TClassGroupTD* b = Block("8B", 1, 3, "T3", "R4");
   Prepare();
-  for (TClassGroupTD* cg : {a, b}) Close(cg, {6, 7, 8, 9, 10});
+  for (TClassGroupTD* cg : {a, b}) Close(cg, {2, 4, 6, 8, 10});
   for (int mode : {0, 1}) {
     ResetResults();
     EXPECT_EQ(Run(mode), NotFeasible) << mode;
     ASSERT_EQ(NoInfeasibilities, 1) << mode;
-    EXPECT_EQ(nonAllocate.at(1), Rec(teacherA, T("T3")->GetOrderNo(), 0, 6)) << mode;
+    EXPECT_EQ(nonAllocate.at(1), Rec(teacherA, T("T3")->GetOrderNo(), 0, 2)) << mode;
     EXPECT_EQ(FeasibilityValue, 2);
     EXPECT_EQ(TheLANo, T("T3")->GetOrderNo());
   }
@@ -84,13 +86,17 @@ TEST_F(FullTeacherAndBusyRoom, ModeOneGoesOnToTheRoomThatIsOverCommitted) {
   EXPECT_EQ(nonAllocate.at(1), Rec(roomA, R("R5")->GetOrderNo(), 0, 6));
 }
 
+// T4 teaches one single of 9A and one of 9B, both in R9 and both able to go only at periods 1 and 3, so
+// T4 is full without any forced move; 7A block 1 shares their room.
 TEST_F(FeasibilityPass, TheLastChanceModesExplainEveryCellAFullResourceCloses) {
   MakeCycle(5, 2);
   Block("7A", 1, 2, "T1", "R9");
   Block("7A", 2, 2, "T2", "R2");
-  TClassGroupTD* full = Block("9A", 1, 2, "T4", "R9");
+  TClassGroupTD* full = Block("9A", 1, 1, "T4", "R9");
+  TClassGroupTD* full2 = Block("9B", 1, 1, "T4", "R9");
   Prepare();
   CloseAllBut(full, {1, 3});
+  CloseAllBut(full2, {1, 3});
   for (int mode : {2, 3}) {
     SizeLastChanceTables();
     ResetResults();
@@ -101,7 +107,8 @@ TEST_F(FeasibilityPass, TheLastChanceModesExplainEveryCellAFullResourceCloses) {
     for (int p : {1, 3}) {
       EXPECT_EQ(LastChanceIndex.at(1).at(std::size_t(p)), 3) << mode << " " << p;
       EXPECT_EQ(LastChanceMessage.at(1).at(std::size_t(p)),
-                "No group from the Roll Class 9A can be allocated if this allocation goes ahead.")
+                "No group (or meeting) taken by the teacher " + T("T4")->NameListFormat() +
+                    " can be allocated if this allocation goes ahead.")
           << mode;
     }
     for (int p : {2, 4, 5, 6, 7, 8, 9, 10}) EXPECT_EQ(LastChanceIndex.at(1).at(std::size_t(p)), 1) << p;
@@ -142,7 +149,8 @@ TEST_F(FeasibilityPass, AGroupPastItsDailySpreadIsClosedWithAnExplanationByPerio
 }
 
 // 11A needs every period: blocks 1 and 2 (T6, T7) and block 3 (T8) at period 7 only. The meeting of T6
-// and T7 clashes with blocks 1 and 2, so only period 7 is left to it.
+// and T7 clashes with blocks 1 and 2, so only period 7 would be left to it; but block 3 is forced there
+// first, and with forced moves recorded the meetings wait for the next pass.
 TEST_F(FeasibilityPass, AMeetingThatAFullRollClassLeavesOnePeriodIsForcedThere) {
   MakeCycle(5, 2);
   Block("11A", 1, 5, "T6", "R1");
@@ -152,8 +160,9 @@ TEST_F(FeasibilityPass, AMeetingThatAFullRollClassLeavesOnePeriodIsForcedThere) 
   Prepare();
   CloseAllBut(single, {7});
   EXPECT_EQ(Run(1), NoDegrees);
-  ASSERT_EQ(LastCount, 1);
-  EXPECT_EQ(LastAllocate.at(1), Rec(lastSpread, 0, G(staff), 7));
+  ASSERT_GE(LastCount, 1);
+  EXPECT_EQ(LastAllocate.at(1), Rec(rClassA, RC("11A")->GetOrderNo(), G(single), 7));
+  for (int i = 1; i <= LastCount; ++i) EXPECT_NE(LastAllocate.at(std::size_t(i)).AllocGroup, G(staff)) << i;
 }
 
 TEST_F(FeasibilityPass, AMeetingWithoutAUsablePeriodIsNotFeasible) {
@@ -363,7 +372,8 @@ TEST_F(FeasibilityPass, AGroupWithADoubleNeedsADayForEachPeriodADoubleDoesNotSav
     EXPECT_EQ(frame->Result != NotFeasible, c.feasible) << c.what;
     if (!c.feasible) {
       ASSERT_EQ(NoInfeasibilities, 1) << c.what;
-      EXPECT_EQ(nonAllocate.at(1), Rec(lastSpread, 37, G(a), 0)) << c.what;
+      // The registered double leaves period 3 closed, which the column capacity test finds first.
+      EXPECT_EQ(nonAllocate.at(1), Rec(rClassA, RC("8A")->GetOrderNo(), 0, 3)) << c.what;
     }
   }
 }

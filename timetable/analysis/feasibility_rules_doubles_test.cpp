@@ -3,6 +3,7 @@
 #include "timetable/analysis/feasibility_frame.h"
 #include "timetable/analysis/feasibility_test_school.h"
 #include "timetable/model/group_list_td.h"
+#include "timetable/model/misc_td.h"
 
 namespace {
 
@@ -84,8 +85,12 @@ public:
   TClassGroupTD *a = nullptr, *b = nullptr, *c = nullptr;
 };
 
+// The two blocks are also a set that needs its whole union, which the subset rule, earlier in the
+// sequence, finds first; block 3 is then forced into the four periods left (two a day, so the maximum
+// day spread is off).
 TEST_F(TightBlocksOnOneDay, TwoPeriodsForTwoTightBlocksAreTakenFromTheOtherBlocks) {
   Build({1, 2}, {1, 2});
+  MiscTD->fMaxDaySpread = false;
   SizeLastChanceTables();
   EXPECT_NE(Run(2), NotFeasible);
   ASSERT_EQ(TheLAType, RClassDayA);
@@ -93,10 +98,18 @@ TEST_F(TightBlocksOnOneDay, TwoPeriodsForTwoTightBlocksAreTakenFromTheOtherBlock
   for (int p : {1, 2}) {
     EXPECT_EQ(LastChanceIndex.at(3).at(std::size_t(p)), 0) << p;
     EXPECT_EQ(LastChanceMessage.at(3).at(std::size_t(p)),
-              GroupTDList->Item(G(c) - 1)->RollClassCodeAndBlockAndMRCGorClass() + " needs to be made ineligible on " +
-                  listDayPeriodOrColumn(p, 0, false) + " as another group needed to be allocated on this period.");
+              "The Groups " + GetGrpOrMtng(G(a)) + " and " + GetGrpOrMtng(G(b)) +
+                  " need to be allocated for all of their eligible periods. So " + GetGrpOrMtng(G(c)) +
+                  " needs to be made ineligible on " + listDayPeriodOrColumn(p, 0, false));
   }
-  for (int p : {3, 4, 5, 6}) EXPECT_EQ(LastChanceIndex.at(3).at(std::size_t(p)), 1) << p;
+  for (int p : {3, 4, 5, 6}) EXPECT_EQ(LastChanceIndex.at(3).at(std::size_t(p)), 2) << p;
+  auto f = RollClassFrame("7A", 1);
+  setBlcks.Clear();
+  for (int x : {1, 2, 3}) setBlcks.Include(x);
+  EXPECT_TRUE(f->MultipleGroupAllocationsSameDay(f->TheNo, f->LotActNo, f->CountNoX, false))
+      << "the same-day rule on its own closes those cells too";
+  EXPECT_EQ(f->Mtrx.at(3).at(1), 0);
+  EXPECT_EQ(f->Mtrx.at(3).at(2), 0);
 }
 
 TEST_F(TightBlocksOnOneDay, OnePeriodForTwoTightBlocksIsNotFeasible) {

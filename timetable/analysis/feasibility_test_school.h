@@ -99,6 +99,8 @@ public:
     frame->Result = MoreThanNoDegrees;
     frame->HoldValue = MoreThanNoDegrees;
     frame->initialiseData(MoreThanNoDegrees);
+    LastCount = LastIneligCount = 0;
+    ResetResults();
     frame->TheNo = RC(rollClass)->GetOrderNo();
     frame->LotActNo = RCLotAct.at(std::size_t(frame->TheNo));
     frame->LotMaxNo = RCLotMax.at(std::size_t(frame->TheNo));
@@ -107,6 +109,29 @@ public:
     frame->MustAllocateDay = Array2DIntegerInitialise(std::move(frame->MustAllocateDay));
     frame->CountItUp(frame->TheNo, frame->LotActNo);
     return frame;
+  }
+  // A roll-class frame with the given blocks as the set under consideration.
+  std::unique_ptr<TFeasibilityPass> SetFrame(const QString& rollClass, int mode, std::initializer_list<int> set) {
+    auto frame = RollClassFrame(rollClass, mode);
+    setBlcks.Clear();
+    for (int b : set) setBlcks.Include(b);
+    frame->ReCountItUp();
+    return frame;
+  }
+  // Every period but the first of a day closes a double with the one before.
+  static void DoublesWithinDays() {
+    for (int d = 1; d <= NoDaysTD(); ++d) {
+      const int first = PeriodsOnDay.at(std::size_t(d - 1)) + 1;
+      for (int p = first; p <= PeriodsOnDay.at(std::size_t(d)); ++p) DoublePeriod.at(std::size_t(p)) = p > first;
+    }
+  }
+  // An empty model again, for a table of cases that each build their own school.
+  void Restart() {
+    TearDown();
+    fTeachers.clear();
+    fRooms.clear();
+    fRollClasses.clear();
+    SetUp();
   }
   template <class X> void Close(X* x, std::initializer_list<int> periods) {
     for (int p : periods)

@@ -1,0 +1,346 @@
+// A few blocks of one resource competing for the same periods: doubles that need every period where a
+// double can still end, two singles that are the only ones open at two periods of a day, a singles
+// block giving way to a doubles block, two one-roll-class groups of a teacher or room, and groups
+// with more periods than days under the maximum day spread.
+#include "timetable/analysis/feasibility_frame.h"
+
+#include <algorithm>
+
+#include "timetable/allocation/second_generation_state.h"
+#include "timetable/analysis/feasibility_cells.h"
+#include "timetable/model/class_group_td.h"
+#include "timetable/model/day_td.h"
+#include "timetable/model/group_list_td.h"
+#include "timetable/model/group_td.h"
+#include "timetable/model/misc_td.h"
+#include "timetable/model/mrcg_td.h"
+#include "timetable/model/roll_class_td.h"
+
+using feasibility_cells::FirstOfDay;
+using feasibility_cells::LastOfDay;
+using feasibility_cells::Placed;
+
+int TFeasibilityPass::DoublesStillToPlace() const {
+  if (NinePointOneTD) return SecondGeneration::SumDoublesLeft;
+  int n = 0;
+  for (int g = 1; g <= G; ++g) n += At(DoublesRemForGrp, g);
+  return n;
+}
+
+int TFeasibilityPass::Remaining(int b) const { return At(PeriodsRemForGrp, GroupOf(b)) - At(MustAllocateDay, b, 0); }
+
+bool TFeasibilityPass::SinglesOnly(int b, int d) const {
+  return At(CountSingle, b, d) > 0 && At(CountHalfDouble, b, d) == 0 && At(CountDouble, b, d) == 0 &&
+         At(CountMult, b, d) == 0;
+}
+
+bool TFeasibilityPass::DoublesOnly(int b, int d) const {
+  return At(CountDouble, b, d) > 0 && At(CountSingle, b, d) == 0 && At(CountHalfDouble, b, d) == 0 &&
+         At(CountMult, b, d) == 0;
+}
+
+void TFeasibilityPass::CloseCell(int theNo, int b, int p, const QString& text) {
+  At(Mtrx, b, p) = 0;
+  --At(CountCol, p);
+  lastChanceDeleteRecord(theNo, b, p, 0, text);
+}
+
+QString TFeasibilityPass::ListTheGroups(int theNo, const TBlockSet& OLap) const {
+  std::vector<int> listed;
+  const int n = FindBlcksForRCRmOrTchr(TheType, theNo);
+  for (int b = 1; b <= n; ++b)
+    if (OLap.Contains(b)) listed.push_back(b);
+  QString text;
+  const int k = int(listed.size());
+  for (int i = 1; i <= k; ++i) {
+    text += GetGrpOrMtng(FindGrpfromRCRmOrTchr(TheType, theNo, listed[std::size_t(i - 1)]));
+    if (i == k - 1)
+      text += " and ";
+    else if (i < k - 1)
+      text += ", ";
+  }
+  return text;
+}
+
+bool TFeasibilityPass::DetectCommonDoubles(int theNo, bool Delete) {
+  if (DoublesStillToPlace() == 0) return false;
+  const int n = Blocks();
+  if (Delete) {
+    int CountNo = 0;
+    for (int b = 1; b <= n; ++b)
+      if (setBlcks.Contains(b)) CountNo += std::max(0, At(DoublesRemForGrp, GroupOf(b)) - MtrxDoubles(b, GroupOf(b)));
+    if (CountNo <= 0) return false;
+    Array2DInteger CombinedDoubles = Array2DIntegerSetLength({}, n, P);
+    for (int b = 1; b <= n; ++b) {
+      if (!setBlcks.Contains(b)) continue;
+      const int g = GroupOf(b);
+      auto held = [&](int p) { return At(Mtrx, b, p) > 1 || Placed(g, p); };
+      for (int d = 1; d <= D; ++d) {
+        if (At(CountDouble, b, d) <= 0 && At(CountHalfDouble, b, d) <= 0) continue;
+        for (int p = FirstOfDay(d) + 1; p <= LastOfDay(d); ++p) {
+          if (!At(DoublePeriod, p)) continue;
+          const bool whole = At(CountDouble, b, d) > 0 && At(Mtrx, b, p - 1) == 1 && At(Mtrx, b, p) == 1;
+          const bool half = !whole && At(CountHalfDouble, b, d) > 0 &&
+                            ((At(Mtrx, b, p - 1) == 1 && held(p)) || (At(Mtrx, b, p) == 1 && held(p - 1)));
+          if (!whole && !half) continue;
+          ++At(CombinedDoubles, b, p);
+          ++At(CombinedDoubles, b, 0);
+          if (++At(CombinedDoubles, 0, p) == 1) ++At(CombinedDoubles, 0, 0);
+        }
+      }
+    }
+    if (At(CombinedDoubles, 0, 0) > CountNo) return false;
+    TBlockSet OLap;
+    for (int b = 1; b <= n; ++b)
+      if (setBlcks.Contains(b) && At(CombinedDoubles, b, 0) > 0) OLap.Include(b);
+    for (int b = 1; b <= n; ++b) {
+      if (!OLap.Contains(b)) continue;
+      for (int d = 1; d <= D; ++d)
+        for (int p = FirstOfDay(d); p <= LastOfDay(d); ++p) {
+          if (At(CombinedDoubles, b, p) <= 0) continue;
+          bool closed = false;
+          for (int b2 = 1; b2 <= n; ++b2) {
+            if (At(CombinedDoubles, b2, 0) != 0 || At(Mtrx, b2, p) != 1) continue;
+            CloseCell(theNo, b2, p,
+                      "The Groups " + ListTheGroups(theNo, OLap) +
+                          " need all of their eligible periods where doubles can be allocated. So " +
+                          GetGrpOrMtng(GroupOf(b2)) + " needs to be made ineligible on " + Words(p));
+            closed = true;
+          }
+          if (closed) return true;
+        }
+    }
+    return false;
+  }
+  if (!CommonDoubles) return false;
+  for (int d = 1; d <= D; ++d)
+    for (int b = 1; b <= n; ++b) {
+      const int g = GroupOf(b);
+      const int colour = g <= G ? At(GroupColorNo, g) : 0;
+      if (!setBlcks.Contains(b) || At(CountDouble, b, d) != 3 || colour != 0 || MtrxEligPerOnDay(b, d) != 3) continue;
+      for (int p = FirstOfDay(d) + 1; p < LastOfDay(d); ++p)
+        if (At(Mtrx, b, p - 1) == 1 && At(Mtrx, b, p) == 1 && At(Mtrx, b, p + 1) == 1 && At(DoublePeriod, p) &&
+            At(DoublePeriod, p + 1) && getMtrxRank(d) == 0)
+          return registerMustAllocate(theNo, 3, b, p, g, d);
+    }
+  return false;
+}
+
+bool TFeasibilityPass::detect2Groups2Singles(int theNo) {
+  bool result = false;
+  const int n = Blocks();
+  auto openSet = [&](int p) {
+    TBlockSet open;
+    for (int b = 1; b <= n; ++b)
+      if (setBlcks.Contains(b) && At(Mtrx, b, p) == 1) open.Include(b);
+    return open;
+  };
+  for (int d = 1; d <= D; ++d) {
+    if (At(SetBlckDay, d) < 2) continue;
+    bool closed = false;
+    for (int p = FirstOfDay(d); p < LastOfDay(d) && !closed; ++p) {
+      if (At(SetBlckCol, p) != 2) continue;
+      const TBlockSet OLap = openSet(p);
+      bool singles = OLap.Count() == 2;
+      for (int b = 1; b <= n && singles; ++b)
+        if (OLap.Contains(b)) singles = SinglesOnly(b, d);
+      if (!singles) continue;
+      int q = 0;
+      for (int r = p + 1; r <= LastOfDay(d) && q == 0; ++r)
+        if (At(SetBlckCol, r) == 2 && openSet(r) == OLap) q = r;
+      if (q == 0) continue;
+      for (int r = FirstOfDay(d); r <= LastOfDay(d); ++r) {
+        if (r == p || r == q) continue;
+        for (int b = 1; b <= n; ++b) {
+          if (!OLap.Contains(b) || At(Mtrx, b, r) != 1) continue;
+          CloseCell(theNo, b, r,
+                    "Eligible periods for " + GetGrpOrMtng(GroupOf(b)) + " need to be made ineligible on " +
+                        DayTDList->Item(d - 1)->NameListFormat() + " as this group has to be allocated on " + Words(p) +
+                        " or " + Words(q));
+          closed = result = true;
+        }
+      }
+    }
+  }
+  return result;
+}
+
+bool TFeasibilityPass::detectdoubleSingleConflict(int theNo, int /*ALotActNo*/, int /*ACountNoX*/) {
+  bool result = false;
+  const int n = Blocks();
+  auto getTheMessage = [&](int S, int T, int PrdNo) {
+    lastChanceDeleteRecord(theNo, S, PrdNo, 0,
+                           "Eligible periods for " + GetGrpOrMtng(GroupOf(S)) + " need to be made ineligible on " +
+                               Words(PrdNo) + " and " + Words(PrdNo - 1) + " as this group requires singles and " +
+                               GetGrpOrMtng(GroupOf(T)) + " requires doubles.");
+  };
+  for (int d = 1; d <= D; ++d) {
+    if (At(SetBlckDay, d) < 2) continue;
+    for (int p = FirstOfDay(d) + 1; p <= LastOfDay(d); ++p) {
+      if (!At(DoublePeriod, p) || At(SetBlckCol, p) != 2 || At(SetBlckCol, p - 1) != 2) continue;
+      int S = 0, T = 0;
+      for (int b = 1; b <= n; ++b) {
+        if (!setBlcks.Contains(b) || At(Mtrx, b, p - 1) != 1 || At(Mtrx, b, p) != 1) continue;
+        const int g = GroupOf(b);
+        if (SinglesOnly(b, d)) S = b;
+        if (DoublesOnly(b, d) && At(PeriodsForGrp, g) == 2 * At(DoublesForGrp, g)) T = b;
+      }
+      if (S == 0 || T == 0) continue;
+      At(Mtrx, S, p) = 0;
+      At(Mtrx, S, p - 1) = 0;
+      --At(CountCol, p);
+      --At(CountCol, p - 1);
+      result = true;
+      getTheMessage(S, T, p);
+    }
+  }
+  if (result) return true;
+
+  for (int b = 1; b <= n; ++b) {
+    const int g = GroupOf(b);
+    const int left = At(DoublesRemForGrp, g), formed = MtrxDoubles(b, g), R = Remaining(b);
+    if (left == formed && left > 0) {
+      if (!NinePointOneTD) continue;
+      for (int d = 1; d <= D; ++d) {
+        if (At(CountColDay, d) <= 0) continue;
+        for (int p = FirstOfDay(d) + 1; p <= LastOfDay(d); ++p) {
+          if (!At(DoublePeriod, p)) continue;
+          int closing = 0;
+          if (At(Mtrx, b, p) == 1 && Placed(g, p - 1))
+            closing = p;
+          else if (Placed(g, p) && At(Mtrx, b, p - 1) == 1)
+            closing = p - 1;
+          if (closing == 0) continue;
+          CloseCell(theNo, b, closing,
+                    "Eligible periods for " + GetGrpOrMtng(g) + " need to be made ineligible on " + Words(closing) +
+                        " as this group requires no more of its remaining allocations to be doubles.");
+          result = true;
+        }
+      }
+    } else if (left > formed && R > 0 && R <= 2 * (left - formed)) {
+      const int deficit = 2 * (left - formed) - R;
+      for (int d = 1; d <= D; ++d) {
+        if (At(CountColDay, d) <= 0) continue;
+        const int first = FirstOfDay(d), last = LastOfDay(d);
+        for (int p = first; p <= last; ++p) {
+          if (At(CountCol, p) <= 0 || At(Mtrx, b, p) != 1) continue;
+          const bool before = p > first && At(DoublePeriod, p) && (At(Mtrx, b, p - 1) != 0 || Placed(g, p - 1));
+          const bool after = p < last && At(DoublePeriod, p + 1) && (At(Mtrx, b, p + 1) != 0 || Placed(g, p + 1));
+          if (before || after || !DoublesCannotBeAllocatedElseWhere(b, d, deficit)) continue;
+          CloseCell(theNo, b, p,
+                    "Eligible periods for " + GetGrpOrMtng(g) + " need to be made ineligible on " + Words(p) +
+                        " as this group requires its remaining allocations to be doubles and only a single could be "
+                        "allocated then.");
+          result = true;
+        }
+      }
+    }
+  }
+  return result;
+}
+
+bool TFeasibilityPass::TwoSingleClassGroupsSameTeacherOrRoomDifferentRC(int theNo) {
+  if (TheType == rClassA || TheType == RClassDayA) return false;
+  const int n = Blocks();
+  const int multi = MRCGTDList ? MRCGTDList->Count() : 0;
+  auto rollClassOf = [&](int g) {
+    TClassGroupTD* cg = g <= G ? GroupTDList->Item(g - 1)->ClassGroup() : nullptr;
+    return cg && cg->GetRollClass() ? cg->GetRollClass()->GetOrderNo() : 0;
+  };
+  auto qualifies = [&](int b) {
+    const int g = GroupOf(b);
+    return g <= G && Remaining(b) > 0 && MtrxDoubles(b, g) == At(DoublesRemForGrp, g) && g > multi &&
+           At(MaxSinglePrdsPerDayForGrp, g) == 1;
+  };
+  Array1DInteger Day2 = Array1DIntegerSetLength({}, D), Day1A = Array1DIntegerSetLength({}, D),
+                 Day1B = Array1DIntegerSetLength({}, D);
+  for (int b = 1; b < n; ++b) {
+    if (!qualifies(b)) continue;
+    for (int b2 = b + 1; b2 <= n; ++b2) {
+      if (!qualifies(b2) || rollClassOf(GroupOf(b)) == rollClassOf(GroupOf(b2))) continue;
+      for (Array1DInteger* a : {&Day2, &Day1A, &Day1B}) *a = Array1DIntegerInitialise(std::move(*a));
+      for (int d = 1; d <= D; ++d) {
+        for (int p = FirstOfDay(d); p <= LastOfDay(d); ++p) {
+          const int x = At(Mtrx, b, p), y = At(Mtrx, b2, p);
+          if (x == 1 && y == 1)
+            ++At(Day2, d);
+          else if (x == 1 && y == 0)
+            ++At(Day1A, d);
+          else if (x == 0 && y == 1)
+            ++At(Day1B, d);
+        }
+        At(Day2, 0) += std::min(At(Day2, d), 2);
+        if (At(Day1A, d) > 0) ++At(Day1A, 0);
+        if (At(Day1B, d) > 0) ++At(Day1B, 0);
+      }
+      const int R1 = Remaining(b), R2 = Remaining(b2);
+      if (At(Day2, 0) + At(Day1A, 0) + At(Day1B, 0) != R1 + R2) continue;
+      for (int d = 1; d <= D; ++d) {
+        const int both = At(Day2, d), onlyA = At(Day1A, d), onlyB = At(Day1B, d);
+        auto shared = [&] {
+          for (int p = FirstOfDay(d); p <= LastOfDay(d); ++p)
+            if (At(Mtrx, b, p) == 1 && At(Mtrx, b2, p) == 1) return p;
+          return 0;
+        };
+        auto registerAt = [&](int block, int p) { return registerMustAllocate(theNo, 11, block, p, GroupOf(block), d); };
+        if (both == 2 && onlyA == 0 && onlyB == 0) {
+          for (int p = FirstOfDay(d); p <= LastOfDay(d); ++p)
+            if (At(Mtrx, b, p) == 1)
+              registerAt(b, p);
+            else if (At(Mtrx, b2, p) == 1)
+              registerAt(b2, p);
+          return true;
+        }
+        if (both == 1 && onlyA == 0 && onlyB == 0) return registerAt(R1 >= R2 ? b : b2, shared());
+        if (both == 1 && (onlyA == 0) != (onlyB == 0)) return registerAt(onlyA == 0 ? b : b2, shared());
+        if (both == 0 && (onlyA == 1 || onlyB == 1))
+          for (int p = FirstOfDay(d); p <= LastOfDay(d); ++p) {
+            if (At(Mtrx, b, p) == 1) return registerAt(b, p);
+            if (At(Mtrx, b2, p) == 1) return registerAt(b2, p);
+          }
+      }
+    }
+  }
+  return false;
+}
+
+bool TFeasibilityPass::LargePeriodGroup(int theNo, int /*ALotActNo*/, int TestingNo) {
+  if (!MiscTD || !MiscTD->fMaxDaySpread) return false;
+  bool result = false;
+  const int n = Blocks();
+  for (int b = 1; b <= n && !result; ++b) {
+    const int g = GroupOf(b);
+    const int periods = At(PeriodsForGrp, g);
+    if (periods <= D || At(DoublesForGrp, g) != 0) continue;
+    auto a = [&](int d) { return At(Allocated, b, d) + At(MustAllocateDay, b, d); };
+    int k = 0, s = 0, MaxNo = 0, r = 0, k2 = 0;
+    for (;;) {
+      const int q = (periods - s) / (D - k);
+      r = (periods - s) % (D - k);
+      MaxNo = q + (r > 0 ? 1 : 0);
+      int s2 = 0;
+      k2 = 0;
+      for (int d = 1; d <= D; ++d)
+        if (a(d) > MaxNo) {
+          ++k2;
+          s2 += a(d);
+        }
+      if (k2 == k || k2 == D) break;
+      k = k2;
+      s = s2;
+    }
+    if (k2 >= D || TestingNo != 2) continue;
+    int m = 0;
+    for (int d = 1; d <= D; ++d) {
+      if (a(d) < MaxNo) continue;
+      ++m;
+      if (MtrxEligPerOnDay(b, d) > 0 && removeEligible(b, d, theNo, "due to the daily limit being reached.")) result = true;
+    }
+    if (r > 0 && r <= m)
+      for (int d = 1; d <= D; ++d)
+        if (a(d) == MaxNo - 1 && MtrxEligPerOnDay(b, d) > 0 &&
+            removeEligible(b, d, theNo, "due to the daily limit being reached."))
+          result = true;
+  }
+  return result;
+}

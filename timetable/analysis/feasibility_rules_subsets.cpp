@@ -1,0 +1,260 @@
+// Sets of blocks of one resource whose open cells taken together are exactly what they still need:
+// such a set must use all of those cells, so every other block has to leave them.
+#include "timetable/analysis/feasibility_frame.h"
+
+#include <algorithm>
+
+#include "timetable/analysis/feasibility_cells.h"
+
+using feasibility_cells::FirstOfDay;
+using feasibility_cells::LastOfDay;
+
+bool TFeasibilityPass::GetSubSet(int theNo, int ALotActNo, int ACountNoX, int testing) {
+  const int NB = Blocks();
+  auto R = [&](int b) { return Remaining(b); };
+  Array2DInteger PeriodOverLap = Array2DIntegerSetLength({}, NB, NB);
+  for (int b = 1; b <= NB; ++b) {
+    if (R(b) <= 0) continue;
+    for (int p = 1; p <= P; ++p)
+      if (At(Mtrx, b, p) == 1) ++At(PeriodOverLap, b, 0);
+    for (int b2 = b + 1; b2 <= NB; ++b2) {
+      if (R(b2) <= 0) continue;
+      int both = 0;
+      for (int p = 1; p <= P; ++p)
+        if (At(Mtrx, b, p) == 1 && At(Mtrx, b2, p) == 1) ++both;
+      At(PeriodOverLap, b, b2) = At(PeriodOverLap, b2, b) = both;
+    }
+  }
+  int best = 2 * P + 1, first = 0, second = 0;
+  for (int b2 = 1; b2 <= NB; ++b2) {
+    if (R(b2) <= 0) continue;
+    for (int b = 1; b <= NB; ++b) {
+      if (R(b) <= 0 || b == b2 || At(PeriodOverLap, b, b2) <= At(PeriodOverLap, 0, b2)) continue;
+      At(PeriodOverLap, 0, b2) = At(PeriodOverLap, b, b2);
+      const int v = At(PeriodOverLap, 0, b2) + At(PeriodOverLap, 0, b) - 2 * At(PeriodOverLap, b2, b);
+      if (second == 0 || v < best || (v == best && At(PeriodOverLap, 0, b2) > At(PeriodOverLap, 0, second))) {
+        first = b;
+        second = b2;
+        best = v;
+      }
+    }
+  }
+  if (second == 0) return false;
+  const int shared = At(PeriodOverLap, first, second);
+  if (At(PeriodOverLap, first, 0) - R(first) > shared || At(PeriodOverLap, second, 0) - R(second) > shared) return false;
+
+  TBlockSet OLap, NonOLap;
+  OLap.Include(first);
+  OLap.Include(second);
+  int need = R(first) + R(second);
+  Array1DInteger PeriodCount = Array1DIntegerSetLength({}, P);
+  for (int p = 1; p <= P; ++p)
+    if (At(Mtrx, first, p) == 1 || At(Mtrx, second, p) == 1) {
+      At(PeriodCount, p) = second;
+      ++At(PeriodCount, 0);
+    }
+  for (bool grew = At(PeriodCount, 0) > 0; grew;) {
+    grew = false;
+    for (int x = 1; x <= NB; ++x) {
+      if (OLap.Contains(x) || NonOLap.Contains(x) || R(x) <= 0) continue;
+      int outside = 0;
+      for (int p = 1; p <= P; ++p)
+        if (At(Mtrx, x, p) == 1 && At(PeriodCount, p) == 0) {
+          At(PeriodCount, p) = x;
+          ++outside;
+        }
+      if (outside < R(x)) {
+        OLap.Include(x);
+        At(PeriodCount, 0) += outside;
+        need += R(x);
+        grew = true;
+      } else {
+        for (int p = 1; p <= P; ++p)
+          if (At(PeriodCount, p) == x) At(PeriodCount, p) = 0;
+        NonOLap.Include(x);
+      }
+    }
+  }
+
+  if (testing == 3)
+    return NonOLap.Contains(ALotActNo) && At(PeriodsRemForGrp, GroupOf(ALotActNo)) > At(PeriodCount, 0) - need &&
+           ACountNoX > 0 && ACountNoX <= P && At(PeriodCount, ACountNoX) > 0;
+  if (NonOLap.Empty() || ALotActNo - At(MustAllocateDay, 0, 0) <= need || At(PeriodCount, 0) <= 0) return false;
+  if (testing == 1) {
+    if (At(PeriodCount, 0) >= need) return false;
+    getInfeasibility(theNo, theNo, 0, 0, TheType);
+    return true;
+  }
+  if (testing != 2 || At(PeriodCount, 0) != need) return false;
+  if (setBlcks.Empty()) setBlcks = OLap;
+  bool result = false;
+  for (int d = 1; d <= D; ++d)
+    for (int p = FirstOfDay(d); p <= LastOfDay(d); ++p) {
+      if (At(PeriodCount, p) <= 0) continue;
+      for (int x = 1; x <= NB; ++x) {
+        if (OLap.Contains(x) || At(Mtrx, x, p) != 1) continue;
+        CloseCell(theNo, x, p,
+                  "The Groups " + ListTheGroups(theNo, OLap) + " need to be allocated for all of their eligible periods. So " +
+                      GetGrpOrMtng(GroupOf(x)) + " needs to be made ineligible on " + Words(p));
+        result = true;
+      }
+    }
+  return result;
+}
+
+// Periods sorted by the exact list of set blocks open there.
+struct TFeasibilityPass::TPattern {
+  std::vector<int> blocks;
+  TBlockSet set;
+  std::vector<int> periods;
+  int mark = 0;
+};
+
+bool TFeasibilityPass::DetectGroupsIneligible(int theNo) {
+  const int NB = Blocks();
+  int CountTopNo = 0;
+  for (int p = 1, running = 0; p <= P; ++p)
+    if (At(SetBlckCol, p) > running) {
+      CountTopNo = running;
+      running = At(SetBlckCol, p);
+    }
+  std::vector<TPattern> patterns;
+  for (int p = 1; p <= P; ++p) {
+    if (At(SetBlckCol, p) <= 0 || At(SetBlckCol, p) > CountTopNo) continue;
+    std::vector<int> list;
+    for (int b = 1; b <= NB; ++b)
+      if (setBlcks.Contains(b) && At(Mtrx, b, p) == 1) list.push_back(b);
+    auto same = std::find_if(patterns.begin(), patterns.end(), [&](const TPattern& k) { return k.blocks == list; });
+    if (same != patterns.end()) {
+      same->periods.push_back(p);
+      continue;
+    }
+    TPattern k;
+    k.blocks = list;
+    for (int b : list) k.set.Include(b);
+    k.periods.push_back(p);
+    patterns.push_back(std::move(k));
+  }
+  const int NPat = int(patterns.size());
+  auto pattern = [&](int k) -> TPattern& { return patterns.at(std::size_t(k - 1)); };
+  auto within = [](const std::vector<int>& inner, const TBlockSet& outer) {
+    return std::all_of(inner.begin(), inner.end(), [&](int b) { return outer.Contains(b); });
+  };
+  auto CountGroupPeriods = [&](int k) {
+    int sum = 0;
+    for (int b : pattern(k).blocks) sum += Remaining(b);
+    return sum;
+  };
+  std::vector<bool> flagged(std::size_t(P + 2), false);
+  auto flag = [&](std::initializer_list<int> ks) {
+    std::fill(flagged.begin(), flagged.end(), false);
+    for (int k : ks)
+      for (int p : pattern(k).periods) flagged[std::size_t(p)] = true;
+  };
+  auto text = [&](const TBlockSet& S, int b, int p) {
+    return "The Groups " + ListTheGroups(theNo, S) + " need to be allocated for all periods when just they are eligible. So " +
+           GetGrpOrMtng(GroupOf(b)) + " needs to be made ineligible on " + Words(p) +
+           " when at least one other group is eligible.";
+  };
+  auto delPeriods = [&](int k) {
+    const TPattern& K = pattern(k);
+    flag({k});
+    bool closed = false;
+    for (int d = 1; d <= D; ++d)
+      for (int p = FirstOfDay(d); p <= LastOfDay(d); ++p) {
+        if (flagged[std::size_t(p)]) continue;
+        int c = 0;
+        for (int b : K.blocks)
+          if (At(Mtrx, b, p) == 1) ++c;
+        if (c == 0 || At(SetBlckCol, p) <= c) continue;
+        for (int b : K.blocks)
+          if (At(Mtrx, b, p) == 1) {
+            CloseCell(theNo, b, p, text(K.set, b, p));
+            closed = true;
+          }
+      }
+    return closed;
+  };
+  auto delPeriodPairs = [&](int k, int j) {
+    TBlockSet OvLap = pattern(k).set;
+    for (int b : pattern(j).blocks) OvLap.Include(b);
+    bool closed = false;
+    for (int d = 1; d <= D; ++d)
+      for (int p = FirstOfDay(d); p <= LastOfDay(d); ++p) {
+        if (flagged[std::size_t(p)]) continue;
+        for (int b = 1; b <= NB; ++b)
+          if (setBlcks.Contains(b) && OvLap.Contains(b) && At(Mtrx, b, p) == 1) {
+            CloseCell(theNo, b, p, text(OvLap, b, p));
+            closed = true;
+          }
+      }
+    return closed;
+  };
+  auto sortOutSubsets = [&](int CountA, int ValNo) {
+    int have = int(pattern(CountA).periods.size());
+    for (int j = 1; j <= NPat; ++j)
+      if (pattern(j).mark == ValNo) have += int(pattern(j).periods.size());
+    return have == CountGroupPeriods(CountA) && delPeriods(CountA);
+  };
+  auto sortOutOverlap = [&](int CountA, int CountB) {
+    int sharedNeed = 0;
+    bool any = false;
+    for (int b : pattern(CountA).blocks)
+      if (pattern(CountB).set.Contains(b)) {
+        any = true;
+        sharedNeed += Remaining(b);
+      }
+    if (!any) return false;
+    const int need = CountGroupPeriods(CountA) + CountGroupPeriods(CountB) - sharedNeed;
+    const int have = int(pattern(CountA).periods.size() + pattern(CountB).periods.size());
+    if (have != need) return false;
+    pattern(CountA).mark = pattern(CountB).mark = 2;
+    flag({CountA, CountB});
+    return delPeriodPairs(CountA, CountB);
+  };
+
+  bool result = false;
+  for (int k = 1; k <= NPat && !result; ++k)
+    if (int(pattern(k).periods.size()) == CountGroupPeriods(k)) result = delPeriods(k);
+  int lastMark = 0;
+  for (int k = 1; k <= NPat && !result; ++k) {
+    if (pattern(k).mark != 0) continue;
+    int top = 0;
+    for (int j = 1; j <= NPat && top == 0; ++j)
+      if (j != k && pattern(j).mark == 0 && within(pattern(k).blocks, pattern(j).set)) top = j;
+    if (top == 0) continue;
+    for (int c = 1; c <= NPat; ++c)
+      if (c != top && pattern(c).mark == 0 && within(pattern(top).blocks, pattern(c).set)) top = c;
+    lastMark += 2;
+    pattern(top).mark = lastMark;
+    for (int c = 1; c <= NPat; ++c)
+      if (c != top && within(pattern(c).blocks, pattern(top).set)) pattern(c).mark = lastMark - 1;
+    result = sortOutSubsets(top, lastMark - 1);
+  }
+  if (!result && NPat > 1)
+    for (int k = 1; k <= NPat && !result; ++k) {
+      if (pattern(k).mark != 0) continue;
+      for (int j = k + 1; j <= NPat && !result; ++j)
+        if (pattern(j).mark == 0) result = sortOutOverlap(k, j);
+    }
+  return result;
+}
+
+void TFeasibilityPass::PruneFreeChoices(int theNo) {
+  if (MoreThan1DegFreeCount <= 1) return;
+  const int n = Blocks();
+  int CountNo = 0;
+  do {
+    ++CountNo;
+    const AllocRecord record = At(MoreThan1DegFreeAllocate, CountNo);
+    int block = 0;
+    for (int b = 1; b <= n && block == 0; ++b)
+      if (GroupOf(b) == record.AllocGroup) block = b;
+    if (block > 0 && GetSubSet(theNo, block, record.AllocPeriod, 3)) {
+      for (int i = CountNo; i < MoreThan1DegFreeCount; ++i)
+        At(MoreThan1DegFreeAllocate, i) = At(MoreThan1DegFreeAllocate, i + 1);
+      --MoreThan1DegFreeCount;
+      CountNo = 0;
+    }
+  } while (CountNo < MoreThan1DegFreeCount && MoreThan1DegFreeCount > 1);
+}

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include "timetable/analysis/feasibility_frame.h"
+#include "timetable/analysis/feasibility_test_school.h"
+
+namespace {
+
+class Subsets : public TFeasibilityTest {
+public:
+  QString Name(TClassGroupTD* cg) const { return GetGrpOrMtng(G(cg)); }
+  std::unique_ptr<TFeasibilityPass> Frame(int mode) {
+    auto f = RollClassFrame("7A", mode);
+    f->ReCountItUp();
+    return f;
+  }
+  static TBlockSet Set(std::initializer_list<int> blocks) {
+    TBlockSet s;
+    for (int b : blocks) s.Include(b);
+    return s;
+  }
+};
+
+// Two days of four periods. Blocks 1 to 3 can use only periods 1 to 5 between them; block 4 needs two
+// periods and has three of its own.
+class ThreeBlocksOnFivePeriods : public Subsets {
+public:
+  void Build(int thirdNeeds, std::initializer_list<int> fourthOpen) {
+    MakeCycle(2, 4);
+    a = Block("7A", 1, 2, "T1", "R1");
+    b = Block("7A", 2, 2, "T2", "R2");
+    c = Block("7A", 3, thirdNeeds, "T3", "R3");
+    e = Block("7A", 4, 2, "T4", "R4");
+    Prepare();
+    CloseAllBut(a, {1, 2, 3});
+    CloseAllBut(b, {3, 4, 5});
+    CloseAllBut(c, {1, 5});
+    CloseAllBut(e, fourthOpen);
+    ResetResults();
+  }
+  TClassGroupTD *a = nullptr, *b = nullptr, *c = nullptr, *e = nullptr;
+};
+
+TEST_F(ThreeBlocksOnFivePeriods, SixPeriodsNeededOnFiveIsNotFeasible) {
+  Build(2, {6, 7, 8});
+  auto f = Frame(1);
+  EXPECT_TRUE(f->GetSubSet(f->TheNo, f->LotActNo, 0, 1));
+  ASSERT_EQ(NoInfeasibilities, 1);
+  EXPECT_EQ(nonAllocate.at(1), Rec(RClassDayA, f->TheNo, 0, 0));
+  EXPECT_FALSE(f->GetSubSet(f->TheNo, f->LotActNo, 0, 2)) << "the union is short of the need, not equal to it";
+  ResetResults();
+  EXPECT_EQ(Run(1), NotFeasible) << "the whole pass";
+}
+
+TEST_F(ThreeBlocksOnFivePeriods, ASetThatNeedsItsWholeUnionTakesItFromTheOtherBlocks) {
+  struct TCase {
+    const char* what;
+    std::initializer_list<int> fourthOpen;
+    bool closed;
+  };
+  const TCase cases[] = {
+      {"block 4 is not open in the union: the set only becomes the blocks under consideration", {6, 7, 8}, false},
+      {"block 4 is open at period 5 of the union and loses it", {5, 6, 7, 8}, true},
+  };
+  for (const TCase& k : cases) {
+    SCOPED_TRACE(k.what);
+    Restart();
+    Build(1, k.fourthOpen);
+    SizeLastChanceTables();
+    auto f = Frame(2);
+    setBlcks.Clear();
+    EXPECT_EQ(f->GetSubSet(f->TheNo, f->LotActNo, 0, 2), k.closed);
+    EXPECT_EQ(setBlcks, Set({1, 2, 3}));
+    EXPECT_EQ(f->Mtrx.at(4).at(5), 0);
+    if (k.closed)
+      EXPECT_EQ(LastChanceMessage.at(4).at(5), "The Groups " + Name(a) + ", " + Name(b) + " and " + Name(c) +
+                                                   " need to be allocated for all of their eligible periods. So " +
+                                                   Name(e) + " needs to be made ineligible on " +
+                                                   listDayPeriodOrColumn(5, 0, false));
+  }
+}
+
+TEST_F(ThreeBlocksOnFivePeriods, AFreeChoiceThatRunsIntoTheSetIsDroppedButNeverTheLastOne) {
+  Build(1, {5, 6, 7, 8});
+  auto f = Frame(0);
+  EXPECT_TRUE(f->GetSubSet(f->TheNo, 4, 5, 3)) << "block 4 at period 5 of the union";
+  EXPECT_FALSE(f->GetSubSet(f->TheNo, 4, 6, 3)) << "block 4 at its own period 6";
+  EXPECT_FALSE(f->GetSubSet(f->TheNo, 1, 1, 3)) << "block 1 belongs to the set";
+  struct TCase {
+    const char* what;
+    std::vector<int> periods;  // of the records, all for block 4
+    std::vector<int> kept;
+  };
+  const TCase cases[] = {
+      {"the record at period 5 goes", {5, 6, 7}, {6, 7}},
+      {"of two records at period 5 the last stays", {5, 5}, {5}},
+  };
+  for (const TCase& k : cases) {
+    MoreThan1DegFreeAllocate.assign(8, AllocRecord{});
+    MoreThan1DegFreeCount = int(k.periods.size());
+    for (std::size_t i = 0; i < k.periods.size(); ++i)
+      MoreThan1DegFreeAllocate.at(i + 1) = Rec(autoA, 20002, G(e), k.periods[i]);
+    f->PruneFreeChoices(f->TheNo);
+    std::vector<int> kept;
+    for (int i = 1; i <= MoreThan1DegFreeCount; ++i) kept.push_back(MoreThan1DegFreeAllocate.at(std::size_t(i)).AllocPeriod);
+    EXPECT_EQ(kept, k.kept) << k.what;
+  }
+}
+
+// One day of six periods, all blocks under consideration. Periods 5 and 6 hold the most blocks and are
+// never sorted into patterns.
+TEST_F(Subsets, BlocksThatNeedEveryPeriodOnlyTheyShareLeaveThePeriodsTheyShareWithOthers) {
+  MakeCycle(1, 6);
+  TClassGroupTD* a = Block("7A", 1, 2, "T1", "R1");
+  TClassGroupTD* b = Block("7A", 2, 1, "T2", "R2");
+  TClassGroupTD* c = Block("7A", 3, 1, "T3", "R3");
+  TClassGroupTD* d = Block("7A", 4, 1, "T4", "R4");
+  TClassGroupTD* e = Block("7A", 5, 1, "T5", "R5");
+  Prepare();
+  CloseAllBut(a, {1, 2, 3, 4});
+  CloseAllBut(b, {1, 2, 3});
+  CloseAllBut(c, {4, 5, 6});
+  CloseAllBut(d, {5, 6});
+  CloseAllBut(e, {5, 6});
+  SizeLastChanceTables();
+  auto f = Frame(2);
+  ASSERT_EQ(setBlcks, Set({1, 2, 3, 4, 5}));
+  ASSERT_TRUE(f->DetectGroupsIneligible(f->TheNo));
+  EXPECT_EQ(f->Mtrx.at(1), (std::vector<int>{0, 1, 1, 1, 0, 0, 0, 0}));
+  EXPECT_EQ(f->Mtrx.at(2), (std::vector<int>{0, 1, 1, 1, 0, 0, 0, 0}));
+  EXPECT_EQ(LastChanceMessage.at(1).at(4), "The Groups " + Name(a) + " and " + Name(b) +
+                                               " need to be allocated for all periods when just they are eligible. So " +
+                                               Name(a) + " needs to be made ineligible on " +
+                                               listDayPeriodOrColumn(4, 0, false) +
+                                               " when at least one other group is eligible.");
+}
+
+// Patterns {1, 2} (periods 1, 2) and {2, 3} (periods 3, 4) together cover exactly what blocks 1 to 3
+// need, so those blocks leave every other period.
+TEST_F(Subsets, TwoOverlappingPatternsThatCoverTheirNeedKeepTheirBlocksToThem) {
+  MakeCycle(1, 6);
+  TClassGroupTD* a = Block("7A", 1, 1, "T1", "R1");
+  TClassGroupTD* b = Block("7A", 2, 2, "T2", "R2");
+  TClassGroupTD* c = Block("7A", 3, 1, "T3", "R3");
+  TClassGroupTD* e = Block("7A", 4, 1, "T4", "R4");
+  TClassGroupTD* g = Block("7A", 5, 1, "T5", "R5");
+  Prepare();
+  CloseAllBut(a, {1, 2, 5});
+  CloseAllBut(b, {1, 2, 3, 4});
+  CloseAllBut(c, {3, 4, 6});
+  CloseAllBut(e, {5, 6});
+  CloseAllBut(g, {5, 6});
+  auto f = Frame(1);
+  ASSERT_TRUE(f->DetectGroupsIneligible(f->TheNo));
+  EXPECT_EQ(f->Mtrx.at(1).at(5), 0);
+  EXPECT_EQ(f->Mtrx.at(3).at(6), 0);
+  EXPECT_EQ(f->Mtrx.at(4).at(5), 1);
+  EXPECT_EQ(f->Mtrx.at(1).at(1), 1);
+}
+
+}  // namespace
