@@ -1,5 +1,7 @@
 #include "timetable/allocation/repair_fixture_test.h"
 
+#include <functional>
+
 namespace {
 
 using namespace FirstGeneration;
@@ -156,6 +158,60 @@ TEST_F(Repair, TheSameInfeasibleInstanceIsRepairedTheSameWayTwice) {
   Notes({NoteX(), NoteY()});
   ASSERT_TRUE(AdjustToFixInfeasibility());
   EXPECT_EQ(PossibleAA, first);
+}
+
+TEST_F(Repair, TheFeasibilityPassesOwnNotesAreRepaired) {
+  struct Case {
+    const char* name;
+    std::function<void()> school;
+  };
+  const Case cases[] = {
+      {"a group short of its spread: the teacher's other group leaves its day",
+       [this] {
+         Cycle(2, 2);
+         TClassGroupTD* a = Block("7A", 1, 2, "T1", "");
+         TClassGroupTD* c = Block("8A", 1, 1, "T1", "");
+         MakeGroups();
+         Unavailable(a, Period(1, 2));
+         Allocate(c, Period(1, 1));
+       }},
+      {"a full roll class: its group exchanged with a third",
+       [this] {
+         Cycle(2, 1);
+         TClassGroupTD* a = Block("7A", 1, 1, "T1", "R1");
+         TClassGroupTD* c = Block("8A", 1, 1, "T1", "");
+         TClassGroupTD* e = Block("8A", 2, 1, "T2", "R2");
+         MakeGroups();
+         Unavailable(a, Period(2, 1));
+         Allocate(c, Period(1, 1));
+         Allocate(e, Period(2, 1));
+       }},
+      {"two groups of a teacher who is not full compete for one period",
+       [this] {
+         Cycle(1, 4);
+         TClassGroupTD* a = Block("7A", 1, 1, "T1", "");
+         TClassGroupTD* b = Block("8A", 1, 1, "T1", "");
+         TClassGroupTD* c = Block("9A", 1, 1, "T1", "");
+         MakeGroups();
+         for (TClassGroupTD* cg : {a, b})
+           for (int p : {3, 4}) Unavailable(cg, Period(1, p));
+         Allocate(c, Period(1, 1));
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.school();
+    Prepare();
+    ASSERT_EQ(Run(0), NotFeasible);
+    ASSERT_GT(NoInfeasibilities, 0);
+    FeasibilityValue = 0;
+    EXPECT_TRUE(AdjustToFixInfeasibility());
+    ExpectValid();
+    nonAllocate.clear();
+    NoInfeasibilities = 0;
+    EXPECT_NE(Run(0), NotFeasible) << "the position can be completed again";
+    NextSchool();
+  }
 }
 
 }  // namespace

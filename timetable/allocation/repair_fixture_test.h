@@ -43,6 +43,7 @@ public:
       FirstGeneration::autoAllocate(autoA, 0, period->GetOrderNo(), G(cg));
     }
     SetNoPrdsForRCRmOrTchrInArrays();  // as every feasibility pass does first
+    LastAllocate = TAllocRecord(std::size_t((NoGroupsTD() + NoMeetingsTD()) * NoPeriodsTD() + 2));
     FirstGeneration::AddClass = true;
     FeasibilityValue = 0;
     fFrame = FirstGeneration::TInfeasibilityRepair{};
