@@ -20,6 +20,14 @@ bool SuccessiveRule(int g) {
 bool LongCycleSpread() { return NoDaysTD() > 9 && MiscTD && MiscTD->GetOptimiseSpread(); }
 int HalfDay() { return At(PeriodDay, Halfway); }
 
+// The double g holds through PrdNo can shift by one period on its day: the period beyond it takes g.
+template <class Takes> bool ShiftedDouble(int g, int PrdNo, Takes takes) {
+  const int P = NoPeriodsTD();
+  if (PrdNo >= 3 && ColumnDouble(PrdNo) && Placed(g, PrdNo - 1) && ColumnDouble(PrdNo - 1) && takes(PrdNo - 2))
+    return true;
+  return PrdNo < P - 1 && ColumnDouble(PrdNo + 1) && Placed(g, PrdNo + 1) && ColumnDouble(PrdNo + 2) && takes(PrdNo + 2);
+}
+
 }  // namespace
 
 bool TInfeasibilityRepair::FindIfEnufPeriodsAvailable(int GrpNo, int DyNo, int PrdNo) {
@@ -111,7 +119,7 @@ int TInfeasibilityRepair::FindHowManySinglesAvailable(int GrpNo, int PrdNo, int 
 }
 
 bool TInfeasibilityRepair::FindIfEnufDoublesAvailable(int GrpNo, int PrdNo, int DyNo) {
-  const int g = GrpNo, D = NoDaysTD(), P = NoPeriodsTD(), goal = At(DoublesRemForGrp, g) + 1;
+  const int g = GrpNo, D = NoDaysTD(), goal = At(DoublesRemForGrp, g) + 1;
   int count = 0;
   for (int k = At(PeriodsRemForGrp, g) == 0 ? 2 : 1; k <= 3; ++k) {
     count = 0;
@@ -136,10 +144,7 @@ bool TInfeasibilityRepair::FindIfEnufDoublesAvailable(int GrpNo, int PrdNo, int 
           if (pair) break;
         }
       } else if (k >= 2) {
-        if (PrdNo >= 3 && ColumnDouble(PrdNo) && Placed(g, PrdNo - 1) && ColumnDouble(PrdNo - 1))
-          pair = takes(PrdNo - 2);
-        if (!pair && PrdNo < P - 1 && ColumnDouble(PrdNo + 1) && Placed(g, PrdNo + 1) && ColumnDouble(PrdNo + 2))
-          pair = takes(PrdNo + 2);
+        pair = ShiftedDouble(g, PrdNo, takes);
       }
       if (pair) {
         ++count;
@@ -183,7 +188,7 @@ bool TInfeasibilityRepair::canReplaceWithClash(int GrpNoNew, int PrdNoNew, int P
 }
 
 bool TInfeasibilityRepair::FindIfEnufDoublesAvailableWithoutClash(int GrpNo, int PrdNo, int DyNo) {
-  const int g = GrpNo, D = NoDaysTD(), P = NoPeriodsTD(), goal = At(DoublesRemForGrp, g) + 1;
+  const int g = GrpNo, D = NoDaysTD(), goal = At(DoublesRemForGrp, g) + 1;
   auto takes = [&](int q) { return Cell(g, q) == 1 || canReplace(g, q, 0, PrdNo) == 0; };
   int count = 0;
   for (int k = At(PeriodsRemForGrp, g) == 0 ? 2 : 1; k <= 3; ++k) {
@@ -203,10 +208,7 @@ bool TInfeasibilityRepair::FindIfEnufDoublesAvailableWithoutClash(int GrpNo, int
           if (pair) break;
         }
       } else if (k >= 2) {
-        if (PrdNo >= 3 && ColumnDouble(PrdNo) && Placed(g, PrdNo - 1) && ColumnDouble(PrdNo - 1))
-          pair = takes(PrdNo - 2);
-        if (!pair && PrdNo < P - 1 && ColumnDouble(PrdNo + 1) && Placed(g, PrdNo + 1) && ColumnDouble(PrdNo + 2))
-          pair = takes(PrdNo + 2);
+        pair = ShiftedDouble(g, PrdNo, takes);
       }
       if (pair) ++count;
     }
