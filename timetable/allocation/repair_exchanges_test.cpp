@@ -38,6 +38,26 @@ TEST_F(RepairExchanges, ABlockingGroupIsExchangedWithAThirdGroupUnlessARoomUsage
   }
 }
 
+TEST_F(RepairExchanges, ABlockingGroupWithPeriodsLeftIsExchangedWithAGroupOfTheSameDay) {
+  // One day of three periods. W (7A, T1) can only take period 1, where C (8A, T1, room R1) has one of
+  // its two periods; E (9A, T2, room R1) holds period 2. C and E change places and period 1 is left
+  // open for W.
+  Cycle(1, 3);
+  TClassGroupTD* w = Block("7A", 1, 1, "T1", "");
+  TClassGroupTD* c = Block("8A", 1, 2, "T1", "R1");
+  TClassGroupTD* e = Block("9A", 1, 1, "T2", "R1");
+  MakeGroups();
+  for (int p : {2, 3}) Unavailable(w, Period(1, p));
+  Allocate(c, Period(1, 1));
+  Allocate(e, Period(1, 2));
+  Prepare();
+  ASSERT_TRUE(fFrame.Switching(G(w), G(c), 1, No(T("T1")), 1, teacherA));
+  EXPECT_EQ(Code(c, 2), 4);
+  EXPECT_EQ(Code(e, 1), 4);
+  EXPECT_EQ(Code(w, 1), 1) << "the wanted group is left to the engine";
+  ExpectValid();
+}
+
 TEST_F(RepairExchanges, ABlockingGroupWithOnlyDoublesOrPeriodsLeftIsNotExchanged) {
   Cycle(1, 2);
   TClassGroupTD* a = Block("7A", 1, 1, "T1", "");
