@@ -30,6 +30,23 @@ TEST_F(RepairGroup, TheSpreadReasonDecidesWhichPeriodsMayBeOpened) {
   }
 }
 
+TEST_F(RepairGroup, ASingleOnTheDayAfterTheRingsLastDayIsFreedForTheConsecutiveDaysRule) {
+  // Five days of one period, two singles never on successive days. A (T1) sits on day 1 and cannot take
+  // days 3 and 4, so days 5 and 2, next to day 1 on the ring, are its only ones left: its lesson on day 1
+  // is taken out.
+  Cycle(5, 1);
+  TClassGroupTD* a = Block("7A", 1, 2, "T1", "");
+  MakeGroups();
+  MiscTD->SetSuccessive2Periods(true);
+  for (int d : {3, 4}) Unavailable(a, Period(d, 1));
+  Allocate(a, Period(1, 1));
+  Prepare();
+  ASSERT_EQ(canReplace(G(a), 5, 0, 0), 512);
+  ASSERT_TRUE(fFrame.MakeEligibleGroup(33, G(a), false));
+  EXPECT_FALSE(allocation_checking::Allocated(G(a), 1));
+  EXPECT_EQ(PeriodsRemForGrp.at(std::size_t(G(a))), 2);
+}
+
 TEST_F(RepairGroup, TheRollClassShuffleExchangesLessonsOfTwoGroupsOnDifferentDays) {
   // Two days of two periods, 7A full: A (T1) on periods 1, 2 and 3, B (T2) on period 4. With the maximum
   // day spread off, A's three lessons on two days are not held to an even spread.
