@@ -116,15 +116,22 @@ void TCheckEntries::PairClashes(int k) {
       if (a > fG) ListMeetMeet(k, Meeting(a - fG), Meeting(b - fG));
       else if (b > fG) ListGrpMeet(k, Group(a), Meeting(b - fG));
       else {
-        TGroupTD* groupA = Group(a);
-        TGroupTD* groupB = Group(b);
-        QStringList report;
-        ClashMatrixReportForGroupClashTD(report, GroupClashTDList->ObjectFromGroups(groupA, groupB), true);
-        report.sort();
-        for (const QString& reason : report)
-          if (!reason.contains("RUR "))
-            Add(kIndent + ColumnLabel(k) + ": " + reason + "; Group: " + groupA->RollClassCodeAndBlockAndMRCGorClass() +
-                " with " + groupB->RollClassCodeAndBlockAndMRCGorClass());
+        // A pair's lines are the same in every column where both are held: made once per report.
+        auto found = fPairLines.find({a, b});
+        if (found == fPairLines.end()) {
+          TGroupTD* groupA = Group(a);
+          TGroupTD* groupB = Group(b);
+          QStringList report;
+          ClashMatrixReportForGroupClashTD(report, GroupClashTDList->ObjectFromGroups(groupA, groupB), true);
+          report.sort();
+          QStringList lines;
+          for (const QString& reason : report)
+            if (!reason.contains("RUR "))
+              lines << ": " + reason + "; Group: " + groupA->RollClassCodeAndBlockAndMRCGorClass() + " with " +
+                           groupB->RollClassCodeAndBlockAndMRCGorClass();
+          found = fPairLines.emplace(std::pair{a, b}, lines).first;
+        }
+        for (const QString& line : found->second) Add(kIndent + ColumnLabel(k) + line);
       }
     }
   }

@@ -1,6 +1,8 @@
 #pragma once
 // The report object of the written allocation check, shared by the files of its sections.
 #include <QStringList>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "core/array_utils.h"
@@ -68,6 +70,7 @@ private:
     return fColumnsOnDay.at(std::size_t(d));
   }
   mutable std::vector<std::vector<int>> fColumnsOnDay;
+  std::map<std::pair<int, int>, QStringList> fPairLines;  // the clash lines of a pair, after the label
 
   void ListClashes();
   void ClassesWithoutTeacher();
