@@ -5,11 +5,15 @@
 #include "daily/model/activity_kinds_do.h"
 #include "daily/model/emergency_teacher_do.h"
 #include "daily/model/calendar_do.h"
+#include "daily/model/cancellations_do.h"
+#include "daily/model/day_activities_today_do.h"
 #include "daily/model/file_lists_do.h"
 #include "daily/model/misc_do.h"
 #include "daily/model/period_yard_duty_session_do.h"
 #include "daily/model/reason_do.h"
 #include "daily/model/teacher_do.h"
+#include "daily/model/teacher_replacement_do.h"
+#include "daily/model/teacher_statistics_do.h"
 #include "timetable/model/day_td.h"
 #include "timetable/model/yard_duty_td.h"
 
@@ -53,6 +57,10 @@ void CreateDailyObjects(TModule AModule) {
     Renew(StudentActivityDOList);
     Renew(RoomActivityDOList);
     Renew(EmergencyTeacherActivityDOList);
+    Renew(TeacherReplacementDOList);
+    Renew(ClassCancellationDOList);
+    Renew(YardDutyCancellationDOList);
+    FreeTeacherStatistics();
   } else if (AModule == QV) {
     Renew(MiscDOQV);
     Renew(PreviousTeacherQVList);
@@ -66,11 +74,19 @@ void CreateDailyObjects(TModule AModule) {
     Renew(StudentActivityQVList);
     Renew(RoomActivityQVList);
     Renew(EmergencyTeacherActivityQVList);
+    Renew(TeacherReplacementQVList);
+    Renew(ClassCancellationQVList);
+    Renew(YardDutyCancellationQVList);
   }
 }
 
 void FreeDailyObjects(TModule AModule) {
+  ClearDayActivityListForToday();
   if (AModule == DOM) {
+    FreeTeacherStatistics();
+    Free(YardDutyCancellationDOList);
+    Free(ClassCancellationDOList);
+    Free(TeacherReplacementDOList);
     Free(EmergencyTeacherActivityDOList);
     Free(RoomActivityDOList);
     Free(StudentActivityDOList);
@@ -89,6 +105,9 @@ void FreeDailyObjects(TModule AModule) {
     Free(MiscDO);
     Free(CalDO);
   } else if (AModule == QV) {
+    Free(YardDutyCancellationQVList);
+    Free(ClassCancellationQVList);
+    Free(TeacherReplacementQVList);
     Free(EmergencyTeacherActivityQVList);
     Free(RoomActivityQVList);
     Free(StudentActivityQVList);
