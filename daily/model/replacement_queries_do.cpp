@@ -3,12 +3,15 @@
 #include "core/teacher_tt.h"
 #include "daily/model/cancellation_queries_do.h"
 #include "daily/model/file_lists_do.h"
+#include "daily/model/teacher_absence_do.h"
+#include "daily/model/teacher_do.h"
 #include "daily/model/teacher_replacement_do.h"
 #include "timetable/model/class_td.h"
 #include "timetable/model/methods_lookups_td.h"
 #include "timetable/model/period_td.h"
 #include "timetable/model/period_yard_duty_session_td.h"
 #include "timetable/model/yard_duty_td.h"
+#include "daily/model/teacher_status_do_td.h"
 
 namespace {
 
@@ -111,6 +114,17 @@ bool IsClassStillComposite(const TClassTD* AClass, const TPeriodTD* APeriod, boo
   return false;
 }
 
+bool IsClassPartOfAComposite(const TClassTD* AClass, const TPeriodTD* APeriod, bool ACheckingTeacher) {
+  if (!AClass) return false;
+  const bool leads = ACheckingTeacher ? !AClass->TeacherShare() && AClass->TeacherShareAll()
+                                      : !AClass->RoomShare() && AClass->RoomShareAll();
+  if (!leads) return false;
+  const QString row = AClass->GroupRowID();
+  for (const TClassTD* member : ClassListCompositeClasses(AClass))
+    if (member->GroupRowID() != row && !ClassCancellationObjFromClassAndPeriod(member, APeriod)) return true;
+  return false;
+}
+
 bool ClassRequiresReplacement(const TClassTD* AClass, const TPeriodYardDutySessionTD* AEntry, bool AShowComposites) {
   if (!AClass || !AEntry) return false;
   const TPeriodTD* period = AEntry->GetPeriod();
@@ -123,6 +137,43 @@ bool ClassRequiresReplacement(const TClassTD* AClass, const TPeriodYardDutySessi
 
 bool YardDutyRequiresReplacement(const TYardDutyTD* AYardDuty, const TPeriodYardDutySessionTD* AEntry) {
   return AYardDuty && AEntry && !IfYardDutyCancelled(AYardDuty, AEntry->GetYardDutySession());
+}
+
+namespace {
+
+// The teacher's timetable status at the entry, unless the teacher is away there.
+TTeacherStatusDOTD* PresentTimetableStatus(const TTeacherTT* ATeacher, const TPeriodYardDutySessionTD* AEntry,
+                                           bool& AAway) {
+  const auto* teacher = dynamic_cast<const TTeacherDO*>(ATeacher);
+  AAway = false;
+  if (!teacher) return nullptr;
+  AAway = TTeacherStatusDO::GetAbsenceReason(teacher->TeacherStatusDO(AEntry)) != nullptr;
+  return teacher->TeacherStatusDOTD(AEntry);
+}
+
+}  // namespace
+
+TClassTD* ClassFromTeacherAndPeriodYardDutySession(const TTeacherTT* ATeacher, const TPeriodYardDutySessionTD* AEntry) {
+  if (!AEntry || AEntry->GetYardDutySession()) return nullptr;
+  bool away = false;
+  TClassTD* timetabled = TTeacherStatusDOTD::ClassTD(PresentTimetableStatus(ATeacher, AEntry, away));
+  if (timetabled && ClassCancellationObjFromClassAndPeriod(timetabled, AEntry->GetPeriod())) timetabled = nullptr;
+  if (away) return nullptr;
+  if (const TTeacherReplacementDO* taken = TeacherReplacementObjFromReplacementTeacherAndPeriodYardDutySession(ATeacher, AEntry))
+    return taken->fClass;
+  return timetabled;
+}
+
+TYardDutyTD* YardDutyFromTeacherAndPeriodYardDutySession(const TTeacherTT* ATeacher,
+                                                         const TPeriodYardDutySessionTD* AEntry) {
+  if (!AEntry || !AEntry->GetYardDutySession()) return nullptr;
+  bool away = false;
+  TYardDutyTD* timetabled = TTeacherStatusDOTD::YardDuty(PresentTimetableStatus(ATeacher, AEntry, away));
+  if (timetabled && YardDutyCancellationObjFromYardDuty(timetabled)) timetabled = nullptr;
+  if (away) return nullptr;
+  if (const TTeacherReplacementDO* taken = TeacherReplacementObjFromReplacementTeacherAndPeriodYardDutySession(ATeacher, AEntry))
+    return taken->fYardDuty;
+  return timetabled;
 }
 
 void UpdateTeacherReplacementActivityCode(const QString& AOldCode, const QString& ANewCode) {

@@ -33,8 +33,15 @@ bool IfTeacherTakesAReplacement(const TTeacherTT* ATeacher);
 // A sharing member is still composite while a member listed before it still runs (by teacher with
 // ACheckingTeacher, else by room).
 bool IsClassStillComposite(const TClassTD* AClass, const TPeriodTD* APeriod, bool ACheckingTeacher);
+// A class that does not share (but is in a composite) leads one while another member still runs.
+bool IsClassPartOfAComposite(const TClassTD* AClass, const TPeriodTD* APeriod, bool ACheckingTeacher);
 bool ClassRequiresReplacement(const TClassTD* AClass, const TPeriodYardDutySessionTD* AEntry, bool AShowComposites);
 bool YardDutyRequiresReplacement(const TYardDutyTD* AYardDuty, const TPeriodYardDutySessionTD* AEntry);
+// What the teacher takes at a period (a yard-duty session): the timetabled class (duty) unless cancelled
+// or the teacher is away, else the class (duty) of a replacement the teacher takes there.
+TClassTD* ClassFromTeacherAndPeriodYardDutySession(const TTeacherTT* ATeacher, const TPeriodYardDutySessionTD* AEntry);
+TYardDutyTD* YardDutyFromTeacherAndPeriodYardDutySession(const TTeacherTT* ATeacher,
+                                                         const TPeriodYardDutySessionTD* AEntry);
 
 // Every replacement with the old activity code gets the new one; nothing for an empty or unchanged code.
 void UpdateTeacherReplacementActivityCode(const QString& AOldCode, const QString& ANewCode);

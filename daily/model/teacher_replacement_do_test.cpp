@@ -235,3 +235,30 @@ TEST_F(TeacherReplacements, ActivityCopyRenamesReplacementCodesAndLeavesNoStaleC
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TeacherReplacements, WhatATeacherTakesAndWhatAnAbsenceCounts) {
+  TTeacherReplacementDO* cover = Replace(maths, al, bo, 1);
+  EXPECT_EQ(ClassFromTeacherAndPeriodYardDutySession(al, P(1)), maths);
+  EXPECT_EQ(ClassFromTeacherAndPeriodYardDutySession(bo, P(1)), maths);  // through the replacement
+  EXPECT_EQ(ClassFromTeacherAndPeriodYardDutySession(bo, P(2)), nullptr);
+  bo->ListTeacherStatusDOAdd(P(1))->fAbsenceReason = sick;
+  EXPECT_EQ(ClassFromTeacherAndPeriodYardDutySession(bo, P(1)), nullptr);  // away: takes nothing
+  cover->fReplacementTeacher = al;  // its own absent teacher: never "taken"
+  EXPECT_EQ(TeacherReplacementObjFromReplacementTeacherAndPeriodYardDutySession(al, P(1)), nullptr);
+  EXPECT_TRUE(TeacherReplacementListFromReplacementTeacherAndPeriodYardDutySession(al, P(1)).isEmpty());
+
+  // A counted absence counts the session's load only where the teacher has nothing timetabled.
+  sick->fCounted = true;
+  cy->AddAbsenceStatus(sick, P(1), 100, 0);
+  cy->AddAbsenceStatus(sick, P(2), 100, 0);
+  EXPECT_EQ(cy->ChangeStatus(P(1), true)->Counted(), 0);
+  EXPECT_EQ(cy->ChangeStatus(P(2), true)->Counted(), 100);
+  EXPECT_FALSE(cy->ChangeStatus(P(2), true)->HasACancellation());
+
+  UpdateTeacherReplacementActivityCode("", "X");
+  EXPECT_EQ(cover->fActivityCode, "");
+}
+
+}  // namespace
