@@ -184,6 +184,16 @@ public:
   bool IsTeacherNeedingReplacementToday(const QString& ATeacherCode,
                                         const TPeriodYardDutySessionTD* APeriodYardDutySession);
   bool IfOverlapsPeriodYDSession(const TPeriodYardDutySessionTD* APeriodYDSession);
+  bool IfTeacherAtActivityAtPeriodAndDate(const TTeacherTT* ATeacher, int ADate,
+                                          const TPeriodYardDutySessionTD* APeriodYardDutySession);
+  // One of the teachers of the active date's day, whatever its sessions; ADate is not consulted.
+  bool IfTeacherAtActivityOnDate(const TTeacherTT* ATeacher, int ADate);
+  bool IfTeacherAtActivity(const TTeacherTT* ATeacher) const;
+  bool IfTeacherCodeAtActivityAtPeriodYardDutyToday(const QString& ATeacherCode,
+                                                    const TPeriodYardDutySessionTD* APeriodYardDutySession);
+  // The distinct teachers of all days, as the module's teachers of those codes; the caller owns the list.
+  QList<TTeacherDO*> ListTeachersInActivity() const;
+  int NoRoomsInActivity() const;
   bool IfOverlapsPeriod(const TPeriodTD* APeriod);
 
   // This activity becomes a copy of Obj; its kind stays. The day activities are new objects.
@@ -208,6 +218,8 @@ public:
   TCalendarActivityDO* Item(int AIndex) const { return static_cast<TCalendarActivityDO*>(Items(AIndex)); }
   TDayActivityDO* DayActivityFromGuid(const QString& AGuid) const;
   void SortOnDates();  // first date, then name by code units
+  bool IfTeacherAtActivityOnPeriodAndDate(const TTeacherTT* ATeacher, int ADate,
+                                          const TPeriodYardDutySessionTD* APeriodYardDutySession) const;
 };
 
 // The first date of an activity (0 without one) and the order of the activity lists' date sorts.

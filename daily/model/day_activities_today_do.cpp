@@ -11,6 +11,7 @@
 #include "daily/model/teacher_replacement_do.h"
 #include "timetable/model/period_td.h"
 #include "timetable/model/period_yard_duty_session_td.h"
+#include "timetable/model/room_td.h"
 
 namespace {
 
@@ -139,5 +140,60 @@ bool TCalendarActivityDO::IfOverlapsPeriod(const TPeriodTD* APeriod) {
           session->GetPeriod()->GetCode() == APeriod->GetCode())
         return true;
   }
+  return false;
+}
+
+bool TCalendarActivityDO::IfTeacherAtActivityAtPeriodAndDate(const TTeacherTT* ATeacher, int ADate,
+                                                             const TPeriodYardDutySessionTD* APeriodYardDutySession) {
+  const TDayActivityDO* day = DayActivityObjFromDate(ADate);
+  return day && ATeacher && day->HasPeriodYarddutySession(APeriodYardDutySession) &&
+         HasTeacherCode(day->_ListTeachers, ATeacher->GetCode());
+}
+
+bool TCalendarActivityDO::IfTeacherAtActivityOnDate(const TTeacherTT* ATeacher, int) {
+  const TDayActivityDO* day = DayActivityObjFromDate(ActiveDate());
+  return day && ATeacher && HasTeacherCode(day->_ListTeachers, ATeacher->GetCode());
+}
+
+bool TCalendarActivityDO::IfTeacherAtActivity(const TTeacherTT* ATeacher) const {
+  if (!ATeacher) return false;
+  return std::any_of(_ListDayActivity.begin(), _ListDayActivity.end(), [&](const TDayActivityDO* day) {
+    return HasTeacherCode(day->_ListTeachers, ATeacher->GetCode());
+  });
+}
+
+bool TCalendarActivityDO::IfTeacherCodeAtActivityAtPeriodYardDutyToday(
+    const QString& ATeacherCode, const TPeriodYardDutySessionTD* APeriodYardDutySession) {
+  return IsTeacherNeedingReplacementToday(ATeacherCode, APeriodYardDutySession);
+}
+
+QList<TTeacherDO*> TCalendarActivityDO::ListTeachersInActivity() const {
+  QStringList codes;
+  for (const TDayActivityDO* day : _ListDayActivity)
+    for (const TTeacherDO* teacher : day->_ListTeachers)
+      if (teacher && !codes.contains(teacher->GetCode())) codes.append(teacher->GetCode());
+  QList<TTeacherDO*> result;
+  if (const TTeacherTDList* teachers = TeacherList())
+    for (const QString& code : codes)
+      for (TTeacherTD* teacher : teachers->Records())
+        if (teacher->GetCode() == code) {
+          if (TTeacherDO* daily = AsTeacherDO(teacher)) result.append(daily);
+          break;
+        }
+  return result;
+}
+
+int TCalendarActivityDO::NoRoomsInActivity() const {
+  QStringList codes;
+  for (const TDayActivityDO* day : _ListDayActivity)
+    for (const TRoomTD* room : day->_ListRooms)
+      if (room && !codes.contains(room->GetCode())) codes.append(room->GetCode());
+  return int(codes.size());
+}
+
+bool TCalendarActivityList::IfTeacherAtActivityOnPeriodAndDate(
+    const TTeacherTT* ATeacher, int ADate, const TPeriodYardDutySessionTD* APeriodYardDutySession) const {
+  for (int i = 0; i < Count(); ++i)
+    if (Item(i)->IfTeacherAtActivityAtPeriodAndDate(ATeacher, ADate, APeriodYardDutySession)) return true;
   return false;
 }

@@ -4,8 +4,10 @@
 #include "core/number_date_utils.h"
 #include "daily/model/activity_kinds_do.h"
 #include "daily/model/emergency_teacher_do.h"
+#include "daily/model/activity_queries_do.h"
 #include "daily/model/calendar_do.h"
 #include "daily/model/cancellations_do.h"
+#include "daily/model/class_composite_do.h"
 #include "daily/model/day_activities_today_do.h"
 #include "daily/model/file_lists_do.h"
 #include "daily/model/misc_do.h"
@@ -84,6 +86,7 @@ void FreeDailyObjects(TModule AModule) {
   ClearDayActivityListForToday();
   if (AModule == DOM) {
     FreeTeacherStatistics();
+    FreeClassCompositeListDO();
     Free(YardDutyCancellationDOList);
     Free(ClassCancellationDOList);
     Free(TeacherReplacementDOList);
@@ -138,4 +141,12 @@ void FillDailyModelFacts(TModelFacts& AFacts) {
   AFacts.fTeacherActivitiesDO = [] { return CountOf(TeacherActivityDOList); };
   AFacts.fEmergencyTeacherActivitiesDO = [] { return CountOf(EmergencyTeacherActivityDOList); };
   AFacts.fRoomActivitiesDO = [] { return CountOf(RoomActivityDOList); };
+  AFacts.fClassCancellationsDO = [] { return CountOf(ClassCancellationDOList); };
+  AFacts.fTeachersAbsentThisDay = [] { return IfTeachersAbsentThisDay(); };
+  AFacts.fTeacherOrStudentActivityThisDay = [] { return IfTeacherOrStudentActivityThisDay(); };
+  AFacts.fLessonsCancelledToday = [] { return StudentActivityList() && StudentActivityList()->LessonsCancelledToday(); };
+  AFacts.fStudentActivityOnActiveDate = [] { return StudentActivityList() && StudentActivityList()->IfOnActiveDate(); };
+  AFacts.fEmergencyReplacementsTaken = [] {
+    return EmergencyTeacherList() && EmergencyTeacherList()->IfReplacementsTaken();
+  };
 }

@@ -304,6 +304,37 @@ void TTeacherReplacementDOList::CleanOutEmergencyTeacherActivityReplacements(con
   }
 }
 
+void TTeacherReplacementDOList::CleanOutReplacementsNowAtActivity(const QString& AActivityCode) {
+  TTeacherActivityDO* activity = ActivityNamed(AActivityCode);
+  if (!activity || !CalDO) return;
+  const TDayActivityDO* today = nullptr;
+  for (const TDayActivityDO* day : activity->_ListDayActivity)
+    if (day->fDate == CalDO->GetActiveDate()) {
+      today = day;
+      break;
+    }
+  auto* studentActivity = dynamic_cast<TStudentActivityDO*>(activity);
+  QList<TTeacherReplacementDO*> collected;
+  for (TTeacherReplacementDO* r : ItemList()) {
+    bool atActivity = false;
+    if (today)
+      for (const TPeriodYardDutySessionTD* session : today->_ListPeriodYardDutySessions)
+        if (session && session->EqualTo(r->fPeriodYardDutySession)) {
+          const QString code = CodeOf(r->fReplacementTeacher);
+          for (const TTeacherDO* teacher : today->_ListTeachers)
+            if (teacher && teacher->GetCode() == code) atActivity = true;
+          break;
+        }
+    if (!atActivity && studentActivity && r->fPeriodYardDutySession &&
+        ClassCancelReasonObjFromPeriodAndStudentActivities(r->fClass, r->fPeriodYardDutySession->GetPeriod(),
+                                                           studentActivity))
+      atActivity = true;
+    if (atActivity) collected.append(r);
+  }
+  for (TTeacherReplacementDO* r : collected)
+    if (Contains(r)) RemoveReplacementAndStats(r);
+}
+
 void TTeacherReplacementDOList::RemoveActivityByCode(const QString& AActivityCode) {
   TTeacherActivityDO* activity = ActivityNamed(AActivityCode);
   if (!activity) return;

@@ -86,6 +86,8 @@ public:
   void CleanOutActivityReplacements(const QString& AActivityCode = QString(), const QString& AOldCode = QString());
   void CleanOutAllActivityReplacements();
   void CleanOutEmergencyTeacherActivityReplacements(const QString& AActivityCode = QString());
+  // After an activity gained teachers or sessions: the replacements its teachers take or whose class it cancels.
+  void CleanOutReplacementsNowAtActivity(const QString& AActivityCode);
   void RemoveActivityByCode(const QString& AActivityCode);
 };
 
