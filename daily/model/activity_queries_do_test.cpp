@@ -26,13 +26,7 @@ protected:
   template <class T>
   T* Dated(T* activity, TBaseNameList* list, QList<int> dates, QList<TTeacherDO*> teachers, QList<int> periods) {
     list->Add(activity);
-    for (int date : dates) {
-      activity->AddDate(Date(date));
-      auto* day = new TDayActivityDO(Date(date), activity);
-      activity->_ListDayActivity.Add(day);
-      day->_ListTeachers = teachers;
-      for (int p : periods) day->_ListPeriodYardDutySessions.append(P(p));
-    }
+    for (int date : dates) OnDay(activity, list, date, teachers, periods);
     return activity;
   }
   TTeacherActivityDO* Training(QList<int> dates, TAbsenceReasonDO* reason = nullptr) {

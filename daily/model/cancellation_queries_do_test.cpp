@@ -7,6 +7,8 @@
 #include "daily/model/class_composite_do.h"
 #include "daily/model/daily_model_fixture_test.h"
 #include "daily/model/reason_do.h"
+#include "daily/model/replacement_queries_do.h"
+#include "timetable/model/methods_lookups_td.h"
 #include "timetable/model/yard_duty_session_td.h"
 
 namespace {
@@ -34,11 +36,7 @@ protected:
                                int date, QList<int> periods) {
     auto* activity =
         new TStudentActivityDO(code, code, nullptr, reason, nullptr, false, false, false, true, false, 1, "");
-    StudentActivityDOList->Add(activity);
-    activity->AddDate(Date(date));
-    auto* day = new TDayActivityDO(Date(date), activity);
-    activity->_ListDayActivity.Add(day);
-    for (int p : periods) day->_ListPeriodYardDutySessions.append(P(p));
+    OnDay(activity, StudentActivityDOList, date, {}, periods);
     activity->_ListRollClasses = rollClasses;
     return activity;
   }
@@ -101,6 +99,23 @@ TEST_F(Cancellations, CompositePartnersOfTheActivitysRollClassesAreCancelledToo)
   RenewClassCompositeListDO();
   EXPECT_EQ(ClassCancelReasonObjFromPeriodAndStudentActivities(shared, Period(1), trip), excursion);
   FreeClassCompositeListDO();
+}
+
+TEST_F(Cancellations, ASharingMemberNeedsCoverOnlyOnceTheClassItSharesWithIsCancelled) {
+  ASSERT_EQ(ClassListCompositeClasses(shared), (QList<TClassTD*>{maths, shared}));
+  EXPECT_TRUE(IsClassStillComposite(shared, Period(1), true));
+  EXPECT_FALSE(IsClassStillComposite(maths, Period(1), true));  // it holds the composite
+  EXPECT_TRUE(IsClassPartOfAComposite(maths, Period(1), true));
+  EXPECT_FALSE(ClassRequiresReplacement(shared, P(1), false));
+  EXPECT_TRUE(ClassRequiresReplacement(shared, P(1), true));  // composites shown
+  EXPECT_TRUE(ClassRequiresReplacement(maths, P(1), false));
+
+  ClassCancellationDOList->Add(new TClassCancellationDO(maths, Period(1), nullptr, ""));
+  EXPECT_FALSE(IsClassStillComposite(shared, Period(1), true));
+  EXPECT_TRUE(ClassRequiresReplacement(shared, P(1), false));
+  EXPECT_FALSE(ClassRequiresReplacement(maths, P(1), true));  // cancelled
+  ClassCancellationDOList->Add(new TClassCancellationDO(shared, Period(1), nullptr, ""));
+  EXPECT_FALSE(IsClassPartOfAComposite(maths, Period(1), true));
 }
 
 TEST_F(Cancellations, YardDutyCancellationsCountOnlyWithAReason) {

@@ -32,11 +32,13 @@ protected:
 
 #include "core/number_date_utils.h"
 #include "daily/model/activity_queries_do.h"
+#include "daily/model/calendar_activity_do.h"
 #include "daily/model/calendar_do.h"
 #include "daily/model/objects_do.h"
 #include "daily/model/period_yard_duty_session_do.h"
 #include "daily/model/reg_d.h"
 #include "daily/model/teacher_do.h"
+#include "daily/model/teacher_replacement_do.h"
 #include "daily/model/teacher_statistics_do.h"
 #include "daily/model/teacher_status_do_td.h"
 #include "timetable/model/class_group_td.h"
@@ -104,6 +106,25 @@ protected:
     CreatePeriodYardDutySessionList();
     CreatePeriodYardDutySessionDODAYList();
     TeacherStatusDOTDSET();
+  }
+  // A day of the activity (added to its list when new) on the date, at those periods with those teachers.
+  static TDayActivityDO* OnDay(TCalendarActivityDO* activity, TBaseNameList* list, int date,
+                               const QList<TTeacherDO*>& teachers, const QList<int>& periods) {
+    if (list->IndexOf(activity) < 0) list->Add(activity);
+    activity->AddDate(Date(date));
+    auto* day = new TDayActivityDO(Date(date), activity);
+    activity->_ListDayActivity.Add(day);
+    day->_ListTeachers = teachers;
+    for (int p : periods) day->_ListPeriodYardDutySessions.append(P(p));
+    return day;
+  }
+  // A replacement of the lesson at period n of the day; when taken (by given), filed in the statistics.
+  static TTeacherReplacementDO* Replace(TClassTD* lesson, TTeacherTT* absent, TTeacherTT* by, int period,
+                                        const QString& note = {}, int count = 100) {
+    auto* r = new TTeacherReplacementDO(lesson, nullptr, P(period), absent, by, "", "", note, "", 0, count, 0, 0, false);
+    TeacherReplacementDOList->Add(r);
+    if (by) TeacherStatistics()->AddReplacement(by->GetCode(), P(period), count, r->fLoad, 0);
+    return r;
   }
   static TPeriodYardDutySessionTD* P(int no) { return PeriodYardDutyObjFromPeriodObjInDAYList(PeriodList()->Item(no - 1)); }
 

@@ -3,12 +3,11 @@
 #include "core/model_facts.h"
 #include "core/number_date_utils.h"
 #include "daily/model/activity_kinds_do.h"
-#include "daily/model/emergency_teacher_do.h"
 #include "daily/model/activity_queries_do.h"
 #include "daily/model/calendar_do.h"
 #include "daily/model/cancellations_do.h"
 #include "daily/model/class_composite_do.h"
-#include "daily/model/day_activities_today_do.h"
+#include "daily/model/emergency_teacher_do.h"
 #include "daily/model/file_lists_do.h"
 #include "daily/model/misc_do.h"
 #include "daily/model/period_yard_duty_session_do.h"
@@ -83,7 +82,7 @@ void CreateDailyObjects(TModule AModule) {
 }
 
 void FreeDailyObjects(TModule AModule) {
-  ClearDayActivityListForToday();
+  ClearActivityAndTeacherChangeStatus();  // nothing cached may outlive the records it names
   if (AModule == DOM) {
     FreeTeacherStatistics();
     FreeClassCompositeListDO();

@@ -6,12 +6,12 @@
 #include "daily/model/teacher_absence_do.h"
 #include "daily/model/teacher_do.h"
 #include "daily/model/teacher_replacement_do.h"
+#include "daily/model/teacher_status_do_td.h"
 #include "timetable/model/class_td.h"
 #include "timetable/model/methods_lookups_td.h"
 #include "timetable/model/period_td.h"
 #include "timetable/model/period_yard_duty_session_td.h"
 #include "timetable/model/yard_duty_td.h"
-#include "daily/model/teacher_status_do_td.h"
 
 namespace {
 

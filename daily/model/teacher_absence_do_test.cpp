@@ -23,12 +23,6 @@ protected:
     AbsenceReasonDOList->Add(sick);
     AbsenceReasonDOList->Add(course);
   }
-  TTeacherReplacementDO* Replace(TTeacherDO* absent, TTeacherDO* by, int period, const QString& note = {}) {
-    auto* r = new TTeacherReplacementDO(maths, nullptr, P(period), absent, by, "", "", note, "", 0, 100, 0, 0, false);
-    TeacherReplacementDOList->Add(r);
-    if (by) TeacherStatistics()->AddReplacement(by->GetCode(), P(period), 100, 100, 0);
-    return r;
-  }
   int Tasks(TTeacherDO* t, TStatisticsTaskKind kind) { return TeacherStatistics()->TaskCount(t->GetCode(), kind); }
 
   TTeacherDO* al = nullptr;
@@ -39,7 +33,7 @@ protected:
 };
 
 TEST_F(TeacherAbsences, RecordingKeepsOneRecordAndDropsAReplacementTheTeacherTakes) {
-  Replace(al, bo, 1);
+  Replace(maths, al, bo, 1);
   ASSERT_EQ(Tasks(bo, TStatisticsTaskKind::Replacement), 1);
   bo->AddAbsenceStatus(sick, P(1), 100, 100);
   bo->AddAbsenceStatus(course, P(1), 100, 0);
@@ -54,7 +48,7 @@ TEST_F(TeacherAbsences, RecordingKeepsOneRecordAndDropsAReplacementTheTeacherTak
 
 TEST_F(TeacherAbsences, DeletingAnAbsenceRemovesItsReplacementsAndTheirStatistics) {
   al->AddAbsenceStatus(sick, P(1), 100, 0);
-  Replace(al, bo, 1);
+  Replace(maths, al, bo, 1);
   EXPECT_FALSE(al->DeleteAbsenceStatus(course, P(1)));  // another reason: nothing happens
   EXPECT_EQ(TeacherReplacementDOList->Count(), 1);
   EXPECT_EQ(al->ActiveAbsenceStatusTotal(), 1);
@@ -95,12 +89,7 @@ TEST_F(TeacherAbsences, CombinedViewTakesActivityReasonsAndCountsOnlyFreeSession
   EXPECT_EQ(al->AbsenceStatus(P(3))->GetCount(), 0);  // not a counted reason
 
   auto* training = new TTeacherActivityDO("Training", "TR", course, 1, "");
-  TeacherActivityDOList->Add(training);
-  training->AddDate(Date(1));
-  auto* day = new TDayActivityDO(Date(1), training);
-  training->_ListDayActivity.Add(day);
-  day->_ListTeachers = {bo};
-  day->_ListPeriodYardDutySessions = {P(2)};
+  OnDay(training, TeacherActivityDOList, 1, {bo}, {2});
   const std::unique_ptr<TAbsenceStatus> status = bo->AbsenceStatus(P(2));
   EXPECT_EQ(TAbsenceStatus::GetAbsenceReason(status.get()), course);
   EXPECT_EQ(status->fTeacherCalendarCode, training->GetGuid());

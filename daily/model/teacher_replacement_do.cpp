@@ -6,6 +6,7 @@
 #include "core/teacher_tt.h"
 #include "daily/model/activity_kinds_do.h"
 #include "daily/model/calendar_do.h"
+#include "daily/model/cancellation_queries_do.h"
 #include "daily/model/change_status_do.h"
 #include "daily/model/day_activities_today_do.h"
 #include "daily/model/emergency_teacher_do.h"
@@ -19,7 +20,6 @@
 #include "timetable/model/methods_period_lookups_td.h"
 #include "timetable/model/period_yard_duty_session_td.h"
 #include "timetable/model/yard_duty_td.h"
-#include "daily/model/cancellation_queries_do.h"
 
 TTeacherReplacementDOList* TeacherReplacementDOList = nullptr;
 TTeacherReplacementDOList* TeacherReplacementQVList = nullptr;
@@ -165,22 +165,28 @@ TTeacherReplacementDO* TTeacherReplacementDOList::ObjFromAbsentTeacher(
   return nullptr;
 }
 
-TTeacherReplacementDO* TTeacherReplacementDOList::ObjFromAbsentTeacherCode(
-    const QString& ACode, const TPeriodYardDutySessionTD* APeriodYardDutySession) const {
-  for (TTeacherReplacementDO* r : *this)
-    if (r->fAbsentTeacher && r->fAbsentTeacher->GetCode() == ACode && r->fPeriodYardDutySession &&
-        r->fPeriodYardDutySession->EqualTo(APeriodYardDutySession))
+namespace {
+
+// The first replacement whose teacher of that role has the code, at an equal session.
+TTeacherReplacementDO* FirstByCode(const TTeacherReplacementDOList& AList, TTeacherTT* TTeacherReplacementDO::*ARole,
+                                   const QString& ACode, const TPeriodYardDutySessionTD* ASession) {
+  for (TTeacherReplacementDO* r : AList)
+    if (r->*ARole && (r->*ARole)->GetCode() == ACode && r->fPeriodYardDutySession &&
+        r->fPeriodYardDutySession->EqualTo(ASession))
       return r;
   return nullptr;
 }
 
+}  // namespace
+
+TTeacherReplacementDO* TTeacherReplacementDOList::ObjFromAbsentTeacherCode(
+    const QString& ACode, const TPeriodYardDutySessionTD* APeriodYardDutySession) const {
+  return FirstByCode(*this, &TTeacherReplacementDO::fAbsentTeacher, ACode, APeriodYardDutySession);
+}
+
 TTeacherReplacementDO* TTeacherReplacementDOList::ObjFromRepTeacherCode(
     const QString& ACode, const TPeriodYardDutySessionTD* APeriodYardDutySession) const {
-  for (TTeacherReplacementDO* r : *this)
-    if (r->fReplacementTeacher && r->fReplacementTeacher->GetCode() == ACode && r->fPeriodYardDutySession &&
-        r->fPeriodYardDutySession->EqualTo(APeriodYardDutySession))
-      return r;
-  return nullptr;
+  return FirstByCode(*this, &TTeacherReplacementDO::fReplacementTeacher, ACode, APeriodYardDutySession);
 }
 
 void TTeacherReplacementDOList::RemoveReplacementAndStats(TTeacherReplacementDO* AReplacement, bool) {

@@ -28,14 +28,6 @@ protected:
     sick = new TAbsenceReasonDO("Sick", "SK", "", false, 1);
     AbsenceReasonDOList->Add(sick);
   }
-  // Taken (with its statistics) when by is given.
-  TTeacherReplacementDO* Replace(TClassTD* lesson, TTeacherTT* absent, TTeacherTT* by, int period,
-                                 const QString& note = {}, int count = 100) {
-    auto* r = new TTeacherReplacementDO(lesson, nullptr, P(period), absent, by, "", "", note, "", 0, count, 0, 0, false);
-    TeacherReplacementDOList->Add(r);
-    if (by) TeacherStatistics()->AddReplacement(by->GetCode(), P(period), count, r->fLoad, 0);
-    return r;
-  }
   int Taken(const TTeacherTT* t) { return TeacherStatistics()->TaskCount(t->GetCode(), TStatisticsTaskKind::Replacement); }
 
   TTeacherDO* al = nullptr;
@@ -189,12 +181,7 @@ TEST_F(TeacherReplacements, EmergencyTeacherTakingAReplacementIsNoLongerFree) {
 
   // An emergency-teacher activity that makes the teacher unavailable drops the replacement.
   auto* away = new TEmergencyTeacherActivityDO("Away", "AW", "", "", false, 1);
-  EmergencyTeacherActivityDOList->Add(away);
-  away->AddDate(Date(1));
-  auto* day = new TDayActivityDO(Date(1), away);
-  away->_ListDayActivity.Add(day);
-  day->_ListEmergencyTeachers = {kay};
-  day->_ListPeriodYardDutySessions = {P(1)};
+  OnDay(away, EmergencyTeacherActivityDOList, 1, {}, {1})->_ListEmergencyTeachers = {kay};
   kay->_ListPeriodYardDutySessionAvailable = {P(2)};
   EmergencyTeacherActivityDOList->ValidateActivityTeacherReplacements();
   EXPECT_EQ(TeacherReplacementDOList->Count(), 0);
@@ -203,12 +190,7 @@ TEST_F(TeacherReplacements, EmergencyTeacherTakingAReplacementIsNoLongerFree) {
 
 TEST_F(TeacherReplacements, ActivityCopyRenamesReplacementCodesAndLeavesNoStaleCacheEntry) {
   auto* trip = new TStudentActivityDO("Trip", "TRIP", sick, nullptr, nullptr, true, false, false, false, false, 1, "");
-  StudentActivityDOList->Add(trip);
-  trip->AddDate(Date(1));
-  auto* day = new TDayActivityDO(Date(1), trip);
-  trip->_ListDayActivity.Add(day);
-  day->_ListTeachers = {al};
-  day->_ListPeriodYardDutySessions = {P(1)};
+  TDayActivityDO* day = OnDay(trip, StudentActivityDOList, 1, {al}, {1});
   day->SetAddTeachers(1);
   TTeacherTT* placeholder = day->_ListAdditionalTeachers.First();
   auto* cover = new TTeacherReplacementDO(nullptr, nullptr, P(1), nullptr, bo, "TRIP", "", "", placeholder->GetCode(),

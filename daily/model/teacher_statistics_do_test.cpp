@@ -20,11 +20,7 @@ protected:
   // A student activity of the active date at period 1 that cancels 7A's lessons.
   TStudentActivityDO* Excursion() {
     auto* trip = new TStudentActivityDO("Trip", "TR", nullptr, nullptr, nullptr, false, false, false, true, false, 1, "");
-    StudentActivityDOList->Add(trip);
-    trip->AddDate(Date(1));
-    auto* day = new TDayActivityDO(Date(1), trip);
-    trip->_ListDayActivity.Add(day);
-    day->_ListPeriodYardDutySessions = {P(1)};
+    OnDay(trip, StudentActivityDOList, 1, {}, {1});
     trip->_ListRollClasses = {r7a};
     return trip;
   }
