@@ -68,7 +68,11 @@ TEST_F(TeacherReplacements, RecordValuesAndDuplicateLinks) {
 TEST_F(TeacherReplacements, RemovingKeepsANotedReplacementWhileItsTeacherIsAbsent) {
   al->AddAbsenceStatus(sick, P(1), 100, 0);
   TTeacherReplacementDO* noted = Replace(maths, al, bo, 1, "ask BO first");
+  PrimeActivityAndTeacherChangeStatus();
+  ASSERT_TRUE(al->ChangeStatus(P(3), false) && bo->ChangeStatus(P(1), false));
   TeacherReplacementDOList->RemoveReplacementAndStats(noted);
+  EXPECT_EQ(al->ChangeStatus(P(3), false), nullptr);  // both teachers' statuses are stale now
+  EXPECT_EQ(bo->ChangeStatus(P(1), false), nullptr);
   ASSERT_EQ(TeacherReplacementDOList->Count(), 1);
   EXPECT_EQ(noted->fReplacementTeacher, nullptr);  // needed again, its note kept
   EXPECT_EQ(Taken(bo), 0);
