@@ -9,7 +9,10 @@
 #include "core/teacher_tt.h"
 #include "core/text_utils.h"
 #include "daily/model/calendar_do.h"
+#include "daily/model/day_activities_today_do.h"
 #include "daily/model/emergency_teacher_do.h"
+#include "daily/model/replacement_queries_do.h"
+#include "daily/model/teacher_replacement_do.h"
 #include "daily/model/teacher_do.h"
 #include "daily/model/teacher_names_do.h"
 #include "platform/guid.h"
@@ -62,6 +65,22 @@ TLinkedTeacherRoomsDO::TLinkedTeacherRoomsDO(const QString& AGuid, TDayActivityD
 }
 
 // --- day activity ------------------------------------------------------------------------------------
+
+TTeacherTT* TLinkedTeacherRoomsDO::TeacherFromPeriodYardDutySession(
+    const TPeriodYardDutySessionTD* aPeriodYardDutySession) const {
+  const QString code = fTeacher ? fTeacher->GetCode() : QString();
+  if (fTeacher)
+    if (const TTeacherTDList* teachers = TeacherList())
+      for (TTeacherTD* teacher : teachers->Records())
+        if (teacher->GetCode() == code) return teacher;
+  const QString activityCode =
+      fDayActivity && fDayActivity->ParentActivity() ? fDayActivity->ParentActivity()->GetCode() : QString();
+  if (const TTeacherReplacementDO* replacement =
+          TeacherReplacementObjFromRefTeacherCodePeriodYardDutySessionAndActivityCode(code, activityCode,
+                                                                                      aPeriodYardDutySession))
+    return replacement->fReplacementTeacher;
+  return fTeacher;
+}
 
 TDayActivityDO::TDayActivityDO(int ADate, TCalendarActivityDO* AParentActivity)
     : TBase(Platform::NewGuidText()), fParentActivity(AParentActivity), fDate(ADate) {}
@@ -225,6 +244,40 @@ TLinkedTeacherRoomsDO* TDayActivityDO::LinkedTeacherRoomsDOobjFromStudent(const 
   return FirstLink(_ListLinkedTeacherRooms, [&](const TLinkedTeacherRoomsDO* link) {
     return link->_ListStudents.contains(const_cast<TStudentTD*>(AStudent));
   });
+}
+
+TLinkedTeacherRoomsDO* TDayActivityDO::LinkedTeacherRoomsDOobjFromReplacementTeacher(
+    const TTeacherTT* ATeacher, const TPeriodYardDutySessionTD* APeriodYardDutySession) const {
+  return FirstLink(_ListLinkedTeacherRooms, [&](const TLinkedTeacherRoomsDO* link) {
+    const TTeacherReplacementDO* replacement =
+        TeacherReplacementObjFromRefTeacherCodeAndPeriodYardDutySession(CodeOf(link->fTeacher), APeriodYardDutySession);
+    return ATeacher && TTeacherReplacementDO::GetReplacementTeacher(replacement) == ATeacher;
+  });
+}
+
+TTeacherTT* TDayActivityDO::GetDefaultTeacher(const TRoomTD* ARoom,
+                                              const TPeriodYardDutySessionTD* APeriodYardDutySession,
+                                              bool& OriginalTeacher) const {
+  if (!ARoom) return nullptr;
+  const TRoomTD* placeholder = nullptr;
+  for (const TRoomTD* room : _ListAdditionalRooms)
+    if (room->GetCode() == ARoom->GetCode()) {
+      placeholder = room;
+      break;
+    }
+  if (!placeholder) return nullptr;
+  const int n = PlaceholderNumber(placeholder->GetCode(), kAddRoom);
+  TTeacherTT* teacher = n >= 1 ? _ListAdditionalTeachers.Items(n - 1) : nullptr;
+  if (!teacher) return nullptr;
+  OriginalTeacher = true;
+  const QString activityCode = fParentActivity ? fParentActivity->GetCode() : QString();
+  if (TTeacherTT* replacing = TTeacherReplacementDO::GetReplacementTeacher(
+          TeacherReplacementObjFromRefTeacherCodePeriodYardDutySessionAndActivityCode(teacher->GetCode(), activityCode,
+                                                                                      APeriodYardDutySession))) {
+    OriginalTeacher = false;
+    return replacing;
+  }
+  return teacher;
 }
 
 QList<TLinkedTeacherRoomsDO*> TDayActivityDO::LinksNotWithThisTeacherAndRoom(const QString& ATeacherStr,
@@ -555,6 +608,8 @@ QString TCalendarActivityDO::RoomNamesAllDays() const {
 
 void TCalendarActivityDO::CopyFromCA(TCalendarActivityDO* Obj, bool OverwriteDayId) {
   if (!Obj || Obj == this) return;
+  const QString oldCode = GetCode();
+  DropFromDayActivityListForToday(this);
   SetName(Obj->GetName());
   SetCode(Obj->GetCode());
   fIncluded = Obj->fIncluded;
@@ -593,6 +648,7 @@ void TCalendarActivityDO::CopyFromCA(TCalendarActivityDO* Obj, bool OverwriteDay
     day->_ListStudents = source->_ListStudents;
     day->_ListArchiveTeachers = source->_ListArchiveTeachers;
   }
+  if (!Obj->_ListDayActivity.IsEmpty()) UpdateTeacherReplacementActivityCode(oldCode, GetCode());
 }
 
 void TCalendarActivityDO::RemapDayIds(const TCalendarActivityDO* ACalendarActivity) {

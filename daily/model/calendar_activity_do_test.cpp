@@ -12,6 +12,7 @@
 #include "daily/model/reason_do.h"
 #include "daily/model/reg_d.h"
 #include "daily/model/teacher_do.h"
+#include "daily/model/teacher_replacement_do.h"
 #include "timetable/model/period_yard_duty_session_td.h"
 #include "timetable/model/room_td.h"
 #include "timetable/model/student_td.h"
@@ -411,6 +412,43 @@ TEST_F(Activities, LinksBuiltTidiedAndTheirStudents) {
   day->RefreshLinkStudents();
   EXPECT_TRUE(first->_ListStudents.isEmpty());
   EXPECT_FALSE(a.IfStudentAtActivity(&ann));
+}
+
+// Who takes a link and a placeholder room at a session of the active date, replacements counted.
+class ActivityCover : public TDailyDayTest {};
+
+TEST_F(ActivityCover, PlaceholdersAreTakenByTheirReplacementTeachers) {
+  TTeacherDO* al = Teacher("AL");
+  TTeacherDO* bo = Teacher("BO");
+  Build();
+  auto* trip = new TStudentActivityDO("Trip", "TRIP", nullptr, nullptr, nullptr, false, false, false, false, false, 1, "");
+  TDayActivityDO* day = OnDay(trip, StudentActivityDOList, 1, {al}, {1});
+  day->SetAddTeachers(2);
+  day->SetAddRooms(2);
+  TTeacherTT* second = day->_ListAdditionalTeachers.Items(1);
+  auto* own = new TLinkedTeacherRoomsDO("", day, al, nullptr);
+  auto* open = new TLinkedTeacherRoomsDO("", day, second, nullptr);
+  day->_ListLinkedTeacherRooms.Add(own);
+  day->_ListLinkedTeacherRooms.Add(open);
+
+  bool original = false;
+  EXPECT_EQ(day->GetDefaultTeacher(day->_ListAdditionalRooms.Items(1), P(1), original), second);
+  EXPECT_TRUE(original);
+  EXPECT_EQ(open->TeacherFromPeriodYardDutySession(P(1)), second);
+
+  TeacherReplacementDOList->Add(new TTeacherReplacementDO(nullptr, nullptr, P(1), nullptr, bo, "TRIP", "", "",
+                                                          second->GetCode(), 0, 0, 0, 0, false));
+  TeacherReplacementDOList->Add(
+      new TTeacherReplacementDO(nullptr, nullptr, P(1), al, bo, "TRIP", "", "", "AL", 0, 0, 0, 0, false));
+  EXPECT_EQ(day->GetDefaultTeacher(day->_ListAdditionalRooms.Items(1), P(1), original), bo);
+  EXPECT_FALSE(original);
+  EXPECT_EQ(open->TeacherFromPeriodYardDutySession(P(1)), bo);
+  EXPECT_EQ(open->TeacherFromPeriodYardDutySession(P(2)), second);  // no replacement then
+  EXPECT_EQ(own->TeacherFromPeriodYardDutySession(P(1)), al);       // a current teacher stays
+  EXPECT_EQ(day->LinkedTeacherRoomsDOobjFromReplacementTeacher(bo, P(1)), own);
+  EXPECT_EQ(day->LinkedTeacherRoomsDOobjFromReplacementTeacher(al, P(1)), nullptr);
+  TRoomTD outside("Hall", 9, 0, 1, "", "", "HALL");
+  EXPECT_EQ(day->GetDefaultTeacher(&outside, P(1), original), nullptr);
 }
 
 }  // namespace
