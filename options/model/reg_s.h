@@ -36,6 +36,7 @@ public:
   bool ChangeNameFormatDuplicateTeacherAndRoomNames = false;
   bool ChangeNameFormatDuplicateOptionNames = false;
   bool CheckNameFormatAllTasks = false;
+  int InteractiveStudentSelect = 0;  // the assignment task's filter of students, 0..3
   bool fSPGridNominatedClassSize = false;  // line totals cap each class at its nominations
 };
 
