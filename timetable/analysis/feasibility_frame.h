@@ -121,6 +121,20 @@ public:
   bool NoThreeConsec2Alloc(int theNo);
   bool NoThreeConsec(int theNo);
 
+  // Long-cycle counts: the half limits of a tight resource in a cycle of two equal halves.
+  Array2DInteger ColourBlockTotals;  // [colour group][column 0..22]
+  Array2DInteger ColourPeriod;       // [colour group][period], column 0 the open blocks
+  static bool PlacedCell(int g, int p);
+  bool PlacedFor(int b, int g, int p) const;
+  static int DayFirst(int d);
+  static int DayLast(int d);
+  bool OnlyDoubles(int g) const;
+  bool OddDoubles(int g) const;
+  void SetUpCountLongCycleData(int theNo);
+  void AssessCount(int BlckNo, int AGrpNo, int PrdNo, bool Dubs, int CountSg, int CountDb, int EndNo);
+  bool combineColoursLocal();
+  void adjustBlckNoCount();
+
   // Free choice.
   struct TChoice;
   void selectAtLeastOneDFAllocation(int ALotMaxNo, int ALotActNo, int ACountTotNo, int theNo);

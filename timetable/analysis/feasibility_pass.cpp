@@ -1067,6 +1067,7 @@ void TFeasibilityPass::CountItUp(int theNo, int ALotActNo) {
   GetCountColDay();
   SamePeriodSingles(theNo);
   CountNoX = getColTotals(1, P);
+  if (ALotActNo - At(MustAllocateDay, 0, 0) == CountNoX && D > 9 && EvenHalf) SetUpCountLongCycleData(theNo);
   setBlcks.Clear();
   if (ALotActNo - At(MustAllocateDay, 0, 0) == CountNoX)
     for (int b = 1; b <= n; ++b) setBlcks.Include(b);
