@@ -135,6 +135,13 @@ public:
   bool combineColoursLocal();
   void adjustBlckNoCount();
 
+  // Spread combinations: the day limits of a tight resource and the cells they rule out.
+  QString ListTheGroups(int theNo, const TBlockSet& OLap) const;
+  static void ChangeDayLimit(Array2DInteger& limits, int b, int d, int by);
+  bool DoublesRightForGrp(int AGrpNo, int BlckNo) const;
+  bool colorIsIn();
+  bool CheckSpreadCombinations(int theNo, int ALotActNo, int ACountNoX);
+
   // Free choice.
   struct TChoice;
   void selectAtLeastOneDFAllocation(int ALotMaxNo, int ALotActNo, int ACountTotNo, int theNo);

@@ -261,6 +261,7 @@ void TFeasibilityPass::analyseData() {
     // must-allocate starts the sequence again with CountItUp.
     const bool tight = LotActNo - At(MustAllocateDay, 0, 0) == CountNoX;
     if (tight && MultipleGroupAllocationsSameDay(TheNo, LotActNo, CountNoX, false)) continue;
+    if (tight && CheckSpreadCombinations(TheNo, LotActNo, CountNoX)) continue;
     if (NoTwoConsec(TheNo, 2) || NoThreeConsecLessThan2Alloc(TheNo) || NoThreeConsec2Alloc(TheNo)) continue;
     if (DoubleCatch(TheNo, 2) || NoTwoConsec(TheNo, 0)) continue;
     if (NinePointOneTD && tight && TopRollClassNotFilled(TheNo)) continue;
