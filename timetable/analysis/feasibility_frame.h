@@ -145,4 +145,20 @@ public:
   // Free choice.
   struct TChoice;
   void selectAtLeastOneDFAllocation(int ALotMaxNo, int ALotActNo, int ACountTotNo, int theNo);
+
+  // Free choice: ranking and recording, spread and column choices.
+  int ChoiceColumnCount(int p) const;
+  bool ChoiceBlock(int b) const;
+  void AddChoiceRecord(AllocateType AType, int APriorityNo, int PrdNo, int AGrpNo);
+  bool limitWithDoublesNotExceeded(int DyNo, int AGrpNo);
+  bool CanMakeSelection(TChoice& c, AllocateType TheType1, AllocateType TheType2, int sequenceNo, int DyNo, int BlckNo);
+  bool makeSelection(TChoice& c, AllocateType TheType1, AllocateType TheType2, int sequenceNo, int theCountNo,
+                     int GrpNo1, int AGrpNo2, int PrdNo1, int PrdNo2);
+  bool TryHorizontalSpread(TChoice& c, int SizeOf, int DegFreeOf, int LimitsOf);
+  bool HorizontalSpread(TChoice& c, int BlckNo, int FirstDay, int LastDay, int DubRem, int PrdRem);
+  bool TryVertical(TChoice& c, int DegFreeOf);
+  int LargestChoiceSpare() const;
+
+  // Single-class pair choice.
+  bool TwoEligibleSingleClassGroupsSameTeacherAndRoomNotLC(int ALotMaxNo, int ALotActNo, int theNo);
 };

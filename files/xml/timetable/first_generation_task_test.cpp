@@ -22,12 +22,20 @@ void ClearAllocations() {
   for (TMeetingTD* meeting : MeetingTDList->Records()) meeting->SetPeriod(nullptr);
 }
 
+// The periods every group and meeting needs, from the analysis tables of the run.
+int PeriodsToPlace() {
+  int n = 0;
+  for (int g = 1; g <= NoGroupsTD() + NoMeetingsTD(); ++g) n += PeriodsForGrp.at(std::size_t(g));
+  return n;
+}
+
 Array2DByte RunOnce() {
   EXPECT_TRUE(AnalysisTablesSetUp(false, false));
   FirstGeneration::AutoPrepare(false);
   for (int i = 0; i < 4; ++i) Responder().Answer(mrOk);
   FirstGeneration::AutoStart();
   Responder().Reset();
+  EXPECT_EQ(allocation_checking::PeriodsPlaced(), PeriodsToPlace()) << "the run fills the sample";
   Array2DByte result = PossibleAA;
   FirstGeneration::AutoClear();
   return result;
