@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "timetable/analysis/feasibility_choice.h"
 #include "timetable/analysis/feasibility_frame.h"
 #include "timetable/analysis/feasibility_test_school.h"
 
@@ -106,6 +107,32 @@ TEST_F(FreeChoice, TwoSingleClassGroupsWithOneTeacherAndRoomChooseFirst) {
     NinePointOneTD = false;
     FreeAnalysisTables();
   }
+}
+
+// Two equal candidates of the same phase and kind: the second kind decides, and before any pair choice
+// of the search it is the first kind, so the candidate is refused; after one the higher sequence wins.
+TEST_F(FreeChoice, AnEqualCandidateReplacesTheChoiceOnlyAfterAPairChoice) {
+  MakeCycle(5, 2);
+  Block("7A", 1, 5, "T1", "R1");
+  TClassGroupTD* b = Block("7A", 2, 5, "T2", "R2");
+  Prepare();
+  auto frame = RollClassFrame("7A", 0);
+  struct TCase {
+    AllocateType secondKind;
+    int sequence;
+    bool replaces;
+  };
+  for (const TCase& t : {TCase{teacherA, 5, false}, TCase{autoA, 5, true}, TCase{autoA, 1, false}}) {
+    TFeasibilityPass::TChoice c;
+    c.phaseValNo = c.OldValNo = 3;
+    c.OldGrpNo = G(b);
+    c.OldSequenceNo = 1;
+    c.OldType2 = t.secondKind;
+    frame->CountedMin = 0;
+    EXPECT_EQ(frame->CanMakeSelection(c, autoA, autoA, t.sequence, 1, 1), t.replaces)
+        << int(t.secondKind) << " " << t.sequence;
+  }
+  EXPECT_EQ(TFeasibilityPass::TChoice{}.OldType2, teacherA);
 }
 
 }  // namespace
