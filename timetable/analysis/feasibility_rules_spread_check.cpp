@@ -274,7 +274,7 @@ bool TFeasibilityPass::CheckSpreadCombinations(int theNo, int /*ALotActNo*/, int
     for (int b = 1; b <= n; ++b) {
       const int g = GroupOf(b);
       if (At(Min, b, d) != 0 || At(Max, b, d) <= 0 || At(PeriodsRemForGrp, g) <= 0) continue;
-      if (At(CountColDay, d) == need || DoublesRightForGrp(g, b))
+      if (At(CountColDay, d) == need || (At(CountColDay, d) == need + 1 && DoublesRightForGrp(g, b)))
         closeDay(b, d, " as other Groups needed to be allocated on this day.");
     }
   }

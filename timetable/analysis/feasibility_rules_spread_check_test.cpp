@@ -74,6 +74,31 @@ TEST_F(SpreadCheck, ADoubleThatWouldTakeADayOthersNeedIsRuledOutThere) {
   for (int p = 1; p <= 10; ++p) EXPECT_EQ(Cell(*frame, 2, p), 1) << p;
 }
 
+// Block 1 needs one period every day. Block 2 has placed its single on Friday and has only its double
+// left, and no half double to complete: a double on a day of two usable periods would leave block 1
+// none, so the first such day is closed to it. Block 3 could still take a single there and keeps it.
+TEST_F(SpreadCheck, ADayWithOnePeriodOverTheMinimumsIsClosedToABlockLeftWithDoubles) {
+  for (int d = 1; d <= 5; ++d) Period(d, 2)->SetDoubles(true);
+  Block("7A", 1, 5, "T1", "R1");
+  TClassGroupTD* b = Block("7A", 2, 3, "T2", "R2");
+  b->fDoubles = 1;
+  TClassGroupTD* c = Block("7A", 3, 2, "T3", "R3");
+  Prepare();
+  Close(b, {10});
+  Close(c, {10});
+  Place(b, 9);
+  auto frame = Frame();
+  EXPECT_TRUE(frame->CheckSpreadCombinations(frame->TheNo, frame->LotActNo, frame->CountNoX));
+  for (int p : {1, 2}) {
+    EXPECT_EQ(Cell(*frame, 2, p), 0) << p;
+    EXPECT_EQ(Note(2, p), "The Group " + GetGrpOrMtng(G(b)) + " had to be made ineligible on " +
+                              Period(1, p)->DayAndPeriodNameListFormat() +
+                              " as other Groups needed to be allocated on this day.");
+    EXPECT_EQ(Cell(*frame, 3, p), 1) << p;
+  }
+  for (int p = 3; p <= 8; ++p) EXPECT_EQ(Cell(*frame, 2, p), 1) << "one day per call: " << p;
+}
+
 TEST_F(SpreadCheck, GroupsAreListedWithCommasAndAFinalAnd) {
   for (int blk = 1; blk <= 3; ++blk) Block("7A", blk, 1, "T" + QString::number(blk), "");
   Prepare();
