@@ -68,6 +68,9 @@ void Run() {
   FirstGeneration::AutoStart();
 }
 
+// A run that places nothing has measured nothing worth a figure.
+bool gNothingPlaced = false;
+
 void FullRun(benchmark::State& state, const QString& AFile, bool AInfeasible) {
   for (auto _ : state) {
     state.PauseTiming();
@@ -78,6 +81,10 @@ void FullRun(benchmark::State& state, const QString& AFile, bool AInfeasible) {
   }
   const FirstGeneration::TRunCounters& counters = FirstGeneration::RunCounters();
   state.counters["placed"] = PeriodsPlaced();
+  if (PeriodsPlaced() == 0 && !AInfeasible) {
+    gNothingPlaced = true;
+    state.SkipWithError("the run placed nothing");
+  }
   state.counters["left"] = FirstGeneration::SumPeriodsLeft;
   state.counters["passes"] = counters.Passes;
   state.counters["choice_rounds"] = counters.ChoiceRounds;
@@ -117,6 +124,7 @@ int main(int argc, char** argv) {
     Run();
     std::cout << "time " << timer.elapsed() / 1000.0 << " s, periods placed " << PeriodsPlaced()
               << ", periods left " << FirstGeneration::SumPeriodsLeft << '\n';
+    gNothingPlaced = PeriodsPlaced() == 0;
   } else {
     for (const QString& size : sizes) {
       const QString name = size.isEmpty() ? QStringLiteral("sample") : size.mid(2);
@@ -144,5 +152,9 @@ int main(int argc, char** argv) {
   FreeTheNumberObject();
   delete Project;
   Project = nullptr;
+  if (gNothingPlaced) {
+    std::cerr << "a run placed nothing\n";
+    return 1;
+  }
   return 0;
 }

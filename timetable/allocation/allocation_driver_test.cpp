@@ -82,6 +82,11 @@ TEST_F(EngineRun, GeneratedSchoolsGetOnlyValidAllocations) {
     RunEngine();
     const QStringList faults = allocation_checking::Violations();
     EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
+    // Nothing is forced at the start, so every run places through free choices.
+    EXPECT_GT(allocation_checking::PeriodsPlaced(), 0);
+    int periods = 0;
+    for (int g = 1; g <= NoGroupsTD() + NoMeetingsTD(); ++g) periods += PeriodsForGrp.at(std::size_t(g));
+    if (SumPeriodsLeft == 0) EXPECT_EQ(allocation_checking::PeriodsPlaced(), periods) << "a run that ends is complete";
     std::cout << "seed " << seed << ": " << allocation_checking::PeriodsPlaced() << " periods placed, "
               << SumPeriodsLeft << " teacher-periods left, " << RunCounters().Passes << " passes" << std::endl;
     AutoClear();
@@ -92,6 +97,26 @@ TEST_F(EngineRun, GeneratedSchoolsGetOnlyValidAllocations) {
     fRooms.clear();
     fRollClasses.clear();
   }
+}
+
+// Nothing is forced anywhere: every placement comes from a free choice of the pass, and the same school
+// is filled the same way again.
+TEST_F(EngineRun, ASchoolWithNothingForcedIsFilledThroughFreeChoices) {
+  MakeCycle(5, 2);
+  Block("7A", 1, 4, "T1", "R1");
+  Block("7A", 2, 3, "T2", "R2");
+  Block("8A", 1, 3, "T1", "R3");
+  Block("8A", 2, 4, "T3", "R2");
+  RunEngine();
+  const QStringList faults = allocation_checking::Violations();
+  EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
+  EXPECT_EQ(allocation_checking::PeriodsPlaced(), 14) << "every period of both roll classes";
+  EXPECT_GT(RunCounters().ChoiceRounds, 0);
+  const Array2DByte first = PossibleAA;
+  AutoClear();
+  FreeAnalysisTables();
+  RunEngine();
+  EXPECT_EQ(PossibleAA, first);
 }
 
 // Every placement is a forced move the pass records.

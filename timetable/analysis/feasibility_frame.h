@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "timetable/analysis/analysis_state.h"
+#include "timetable/analysis/feasibility_cells.h"
 
 class TFeasibilityPass {
 public:
@@ -51,10 +52,7 @@ public:
   int GroupOf(int b) const { return FindGrpfromRCRmOrTchr(TheType, TheNo, b); }
   QString Words(int p) const { return listDayPeriodOrColumn(p, 0, IneligibleTestOnly == 3); }
   // The group is allocated at the period (taken over, placed this round or by the other engine).
-  static bool Placed(int g, int p) {
-    const int code = At(PossibleAA, g, p);
-    return code == 2 || code == 4 || code == 6;
-  }
+  static bool Placed(int g, int p) { return feasibility_cells::Placed(g, p); }
 
   // The pass.
   DegreesOfFeasibility initialiseData(DegreesOfFeasibility StartVal);
@@ -169,7 +167,38 @@ public:
   bool takeMoments(int theNo);
   bool deleteRemainingEligiblePeriods(int theNo);
 
+  // Long-cycle counts: the half limits of a tight resource in a cycle of two equal halves.
+  bool PlacedFor(int b, int g, int p) const;
+  bool OnlyDoubles(int g) const;
+  bool OddDoubles(int g) const;
+  void SetUpCountLongCycleData(int theNo);
+  void AssessCount(int BlckNo, int AGrpNo, int PrdNo, bool Dubs, int CountSg, int CountDb, int EndNo);
+  bool combineColoursLocal();
+  void adjustBlckNoCount();
+
+  // Spread combinations: the day limits of a tight resource and the cells they rule out.
+  static void ChangeDayLimit(Array2DInteger& limits, int b, int d, int by);
+  bool DoublesRightForGrp(int AGrpNo, int BlckNo) const;
+  bool colorIsIn();
+  bool CheckSpreadCombinations(int theNo, int ALotActNo, int ACountNoX);
+
   // Free choice.
   struct TChoice;
   void selectAtLeastOneDFAllocation(int ALotMaxNo, int ALotActNo, int ACountTotNo, int theNo);
+
+  // Free choice: ranking and recording, spread and column choices.
+  int ChoiceColumnCount(int p) const;
+  bool ChoiceBlock(int b) const;
+  void AddChoiceRecord(AllocateType AType, int APriorityNo, int PrdNo, int AGrpNo);
+  bool limitWithDoublesNotExceeded(int DyNo, int AGrpNo);
+  bool CanMakeSelection(TChoice& c, AllocateType TheType1, AllocateType TheType2, int sequenceNo, int DyNo, int BlckNo);
+  bool makeSelection(TChoice& c, AllocateType TheType1, AllocateType TheType2, int sequenceNo, int theCountNo,
+                     int GrpNo1, int AGrpNo2, int PrdNo1, int PrdNo2);
+  bool TryHorizontalSpread(TChoice& c, int SizeOf, int DegFreeOf, int LimitsOf);
+  bool HorizontalSpread(TChoice& c, int BlckNo, int FirstDay, int LastDay, int DubRem, int PrdRem);
+  bool TryVertical(TChoice& c, int DegFreeOf);
+  int LargestChoiceSpare() const;
+
+  // Single-class pair choice.
+  bool TwoEligibleSingleClassGroupsSameTeacherAndRoomNotLC(int ALotMaxNo, int ALotActNo, int theNo);
 };

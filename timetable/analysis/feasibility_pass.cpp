@@ -1,6 +1,7 @@
 #include "timetable/analysis/feasibility_pass.h"
 
 #include "timetable/analysis/feasibility_frame.h"
+#include "timetable/analysis/feasibility_choice.h"
 
 #include <algorithm>
 
@@ -21,6 +22,9 @@
 #include "timetable/model/room_td.h"
 #include "timetable/model/teacher_td.h"
 
+using feasibility_cells::FirstOfDay;
+using feasibility_cells::LastOfDay;
+
 namespace {
 
 
@@ -37,8 +41,6 @@ AllocateType PlainKind(AllocateType t) {
   return t;
 }
 
-int FirstOfDay(int d) { return At(PeriodsOnDay, d - 1) + 1; }
-int LastOfDay(int d) { return At(PeriodsOnDay, d); }
 
 // The teachers of a group or meeting by order number (a group's distinct teachers; a meeting's list).
 std::vector<std::vector<int>> GroupTeachers() {
@@ -60,19 +62,6 @@ QString ResourcePhrase(AllocateType TheType, int theNo) {
 }
 
 }  // namespace
-
-
-// The state of one free-choice search.
-struct TFeasibilityPass::TChoice {
-  int PriorityNo = 0, phaseValNo = 1, OldValNo = 0, OldCountNo = 0, OldSequenceNo = 0;
-  AllocateType OldType = autoA, OldType2 = autoA;
-  int OldGrpNo = 0, OldGrpNo2 = 0;
-  std::vector<std::vector<int>> SetOfTwo;  // [period] the blocks open at a column of count 2
-  Array1DInteger SetOfTwoNumber, SetOfTwoCount;
-  Array2DInteger SetOfTwoTotal;
-  int StNo = 0;
-  bool recorded = false;
-};
 
 // ---------------------------------------------------------------------------------------------------
 // The pass
@@ -187,8 +176,9 @@ DegreesOfFeasibility TFeasibilityPass::initialiseData(DegreesOfFeasibility Start
         } else if (OnlyTopRC) {
           if (TheNo == 1 && IsRollClassKind(TheType) && AutoTrial == 1)
             selectAtLeastOneDFAllocation(LotMaxNo, LotActNo, CountTotNo, TheNo);
-        } else if (!hasNotLCs) {
-          selectAtLeastOneDFAllocation(LotMaxNo, LotActNo, CountTotNo, TheNo);
+        } else {
+          if (!hasNotLCs) hasNotLCs = TwoEligibleSingleClassGroupsSameTeacherAndRoomNotLC(LotMaxNo, LotActNo, TheNo);
+          if (!hasNotLCs) selectAtLeastOneDFAllocation(LotMaxNo, LotActNo, CountTotNo, TheNo);
         }
       }
 
@@ -266,6 +256,7 @@ void TFeasibilityPass::analyseData() {
     if (tight && detect2Groups2Singles(TheNo)) continue;
     if (tight && MultipleGroupAllocationsSameDay(TheNo, LotActNo, CountNoX, false)) continue;
     if (tight && detectdoubleSingleConflict(TheNo, LotActNo, CountNoX)) continue;
+    if (tight && CheckSpreadCombinations(TheNo, LotActNo, CountNoX)) continue;
     if (OneColourNeedsToGoOn(TheNo, 2)) continue;
     if (NoTwoConsec(TheNo, 2) || NoThreeConsecLessThan2Alloc(TheNo) || NoThreeConsec2Alloc(TheNo)) continue;
     if (LargePeriodGroup(TheNo, LotActNo, 2)) continue;
@@ -1093,6 +1084,7 @@ void TFeasibilityPass::CountItUp(int theNo, int ALotActNo) {
   GetCountColDay();
   SamePeriodSingles(theNo);
   CountNoX = getColTotals(1, P);
+  if (ALotActNo - At(MustAllocateDay, 0, 0) == CountNoX && D > 9 && EvenHalf) SetUpCountLongCycleData(theNo);
   setBlcks.Clear();
   if (ALotActNo - At(MustAllocateDay, 0, 0) == CountNoX)
     for (int b = 1; b <= n; ++b) setBlcks.Include(b);
@@ -1330,102 +1322,23 @@ void TFeasibilityPass::selectAtLeastOneDFAllocation(int ALotMaxNo, int ALotActNo
     return n;
   };
 
-  auto limitWithDoublesNotExceeded = [&](int d, int g) {
-    if (D < 10 || At(PeriodsRemForGrp, g) == 0 || !DoesOptimumSpreadApply(g)) return true;
-    PeriodSpreadCheck = Array1DIntegerSetLength(std::move(PeriodSpreadCheck), P);
-    for (int p = 1; p <= P; ++p) {
-      const int code = At(PossibleAA, g, p);
-      if (code == 0 || code == 3 || code == 5)
-        At(PeriodSpreadCheck, p) = 0;
-      else if (code == 1)
-        At(PeriodSpreadCheck, p) = 1;
-      else if (Placed(g, p))
-        At(PeriodSpreadCheck, p) = 2;
-    }
-    int at = 0;
-    for (int p = FirstOfDay(d) + 1; p <= LastOfDay(d) && at == 0; ++p)
-      if (At(DoublePeriod, p) && At(PeriodSpreadCheck, p) == 1 && At(PeriodSpreadCheck, p - 1) == 1) at = p;
-    if (at == 0) return true;
-    At(PeriodSpreadCheck, at) = 2;
-    At(PeriodSpreadCheck, at - 1) = 2;
-    DailyLimitReach(g, 0, GroupMaxPeriodsPerDay);
-    if (At(PeriodSpreadCheck, at) > 2) return false;
-    for (int p = 1; p <= P; ++p) {
-      int& v = At(PeriodSpreadCheck, p);
-      if (v >= 5)
-        v -= 4;
-      else if (v >= 3)
-        v -= 2;
-    }
-    CycleLimitReach(g, 0, GroupMaxPeriodsPerDay);
-    return At(PeriodSpreadCheck, at) < 3;
-  };
-
   auto CanMakeSelection = [&](AllocateType TheType1, AllocateType TheType2, int sequenceNo, int DyNo, int BlckNo) {
-    const int g = GroupOf(BlckNo);
-    if (NinePointOneTD && TheType1 == DoubleA && TheType2 == DoubleA && !limitWithDoublesNotExceeded(DyNo, g))
-      return false;
-    const int b = (At(PeriodsForGrp, g) - At(DoublesForGrp, g)) / D, a = At(PeriodsForGrp, g) % D;
-    const int mn = At(PeriodCountMin, BlckNo, DyNo), mx = At(PeriodCountMax, BlckNo, DyNo);
-    if (mn == mx && CountedMin < 3 && b == 0) {
-      CountedMin = 3;
-      return true;
-    }
-    if (CountedMin == 3 && (mn < mx || b > 0)) return false;
-    if (mn > 0 && CountedMin < 2 && b == 0) {
-      CountedMin = 2;
-      return true;
-    }
-    if (CountedMin > 1 && (mn == 0 || b > 0)) return false;
-    if (mn == mx && CountedMin == 0 && b > 0 && a > 0) {
-      CountedMin = 1;
-      return true;
-    }
-    if (CountedMin != 0 && mn == 0) return false;
-    if (c.OldValNo < 1 || c.phaseValNo < c.OldValNo) return true;
-    const int mine = At(NoClassesInGrpWithTchrOrRoom, g), old = At(NoClassesInGrpWithTchrOrRoom, c.OldGrpNo);
-    if (old < mine) return true;
-    if (old > mine) return false;
-    if (TheType1 == DoubleA && c.OldType == autoA) return true;
-    if (TheType1 != c.OldType) return false;
-    if (TheType2 == DoubleA && c.OldType2 == autoA) return true;
-    if (TheType2 != c.OldType2) return false;
-    if (c.OldValNo < c.phaseValNo) return true;
-    return c.OldValNo == c.phaseValNo && c.OldSequenceNo < sequenceNo;
+    return this->CanMakeSelection(c, TheType1, TheType2, sequenceNo, DyNo, BlckNo);
   };
-
   auto makeSelection = [&](AllocateType TheType1, AllocateType TheType2, int sequenceNo, int theCountNo, int GrpNo1,
                            int AGrpNo2, int PrdNo1, int PrdNo2) {
-    c.OldValNo = c.phaseValNo;
-    c.OldGrpNo = GrpNo1;
-    c.OldType = TheType1;
-    c.OldSequenceNo = sequenceNo;
-    c.OldCountNo = theCountNo;
-    c.PriorityNo = sequenceNo * 10000 + theCountNo * 100 + c.phaseValNo;
-    if (AGrpNo2 > 0) {
-      c.OldGrpNo2 = AGrpNo2;
-      c.OldType2 = TheType2;
-    }
-    if (MoreThan1DegFreeAllocate.size() < 8) MoreThan1DegFreeAllocate.resize(8);
-    MoreThan1DegFreeCount = 1;
-    if (NinePointOneTD && TheType1 == DoubleA && At(DoublesRemForGrp, GrpNo1) < 1 && At(PeriodsForGrp, GrpNo1) <= D) {
-      getAllocation(TheType2, c.PriorityNo, PrdNo2, AGrpNo2);
-    } else {
-      getAllocation(TheType1, c.PriorityNo, PrdNo1, GrpNo1);
-      if (AGrpNo2 >= 1) {
-        MoreThan1DegFreeCount = 2;
-        getAllocation(TheType2, c.PriorityNo, PrdNo2, AGrpNo2);
-      }
-    }
-    c.recorded = true;
-    return true;
+    return this->makeSelection(c, TheType1, TheType2, sequenceNo, theCountNo, GrpNo1, AGrpNo2, PrdNo1, PrdNo2);
   };
-
   auto raiseMin = [&](int b, int d) {
     int& mn = At(PeriodCountMin, b, d);
     if (mn == 0 && mn < At(PeriodCountMax, b, d)) mn = 1;
   };
   auto contains = [](const std::vector<int>& set, int b) { return std::find(set.begin(), set.end(), b) != set.end(); };
+
+  c.LotMaxNo = ALotMaxNo;
+  c.LotActNo = ALotActNo;
+  // Phase 1: a block with at least two doubles or periods left and one place to spare.
+  bool result = TryHorizontalSpread(c, 1, 1, 0);
 
   // Phase 2: a pair of blocks that alone can take the columns of count 2 of a day.
   c.phaseValNo = 2;
@@ -1451,7 +1364,6 @@ void TFeasibilityPass::selectAtLeastOneDFAllocation(int ALotMaxNo, int ALotActNo
       c.SetOfTwo[std::size_t(p)] = set;
     }
   }
-  bool result = false;
   if (c.StNo > 0) {
     c.SetOfTwoTotal = Array2DIntegerSetLength({}, D, c.StNo);
     for (int d = 1; d <= D; ++d)
@@ -1541,6 +1453,22 @@ void TFeasibilityPass::selectAtLeastOneDFAllocation(int ALotMaxNo, int ALotActNo
             result = makeSelection(autoA, autoA, 2, 0, g, 0, at, 0);
           }
     }
+
+  // Phases 3 and on: horizontal spreads and column choices with ever more places to spare, up to the
+  // phase of the choice in hand, or while some candidate could still have that many.
+  if (result || !(c.OldValNo == 0 || c.OldValNo > 2)) return;
+  c.phaseValNo = 3;
+  if (TryHorizontalSpread(c, 0, 1, 1) || !(c.OldValNo == 0 || c.OldValNo > 3)) return;
+  int largestColumn = 0;
+  for (int p = 1; p <= P; ++p) largestColumn = std::max(largestColumn, ChoiceColumnCount(p));
+  const int bound = std::max(largestColumn + ALotMaxNo - ALotActNo, LargestChoiceSpare());
+  for (;;) {
+    ++c.phaseValNo;
+    const int degrees = c.phaseValNo / 2;
+    if (c.OldValNo == 0 && degrees > bound) return;
+    if (c.phaseValNo % 2 == 1 ? TryHorizontalSpread(c, 0, degrees, 0) : TryVertical(c, degrees)) return;
+    if (c.OldValNo != 0 && c.OldValNo < c.phaseValNo) return;
+  }
 }
 
 // ---------------------------------------------------------------------------------------------------

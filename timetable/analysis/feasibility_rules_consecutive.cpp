@@ -4,11 +4,10 @@
 
 #include "timetable/model/misc_td.h"
 
+using feasibility_cells::FirstOfDay;
+using feasibility_cells::LastOfDay;
+
 namespace {
-
-
-int FirstOfDay(int d) { return At(PeriodsOnDay, d - 1) + 1; }
-int LastOfDay(int d) { return At(PeriodsOnDay, d); }
 
 const char kTwoPeriodReason[] = "due to a 2 period group not being able to have allocations on consecutive days.";
 const char kThreePeriodReason[] = "due to a 3 period group not being able to have allocations on consecutive days.";

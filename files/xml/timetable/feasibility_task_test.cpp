@@ -54,8 +54,9 @@ TEST_F(SampleFeasibility, TheSampleAsReadHasNothingForcedAndNothingInfeasible) {
 TEST_F(SampleFeasibility, TheClearedSampleGivesTheSameAnswerAndChoiceOnEveryRun) {
   PrepareRun();
   const TAnswer first = Pass(0);
-  EXPECT_NE(first.answer, NotFeasible);
+  EXPECT_EQ(first.answer, MoreThanNoDegrees);
   EXPECT_EQ(first.notes, 0);
+  EXPECT_FALSE(first.choice.empty()) << "nothing is forced, so mode 0 offers a free choice";
   for (int run = 0; run < 3; ++run) EXPECT_EQ(Pass(0), first) << run;
   // Half the allocations kept: a position part-way through a run.
   PrepareRun();

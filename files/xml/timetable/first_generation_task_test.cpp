@@ -25,6 +25,13 @@ void ClearAllocations() {
   for (TMeetingTD* meeting : MeetingTDList->Records()) meeting->SetPeriod(nullptr);
 }
 
+// The periods every group and meeting needs, from the analysis tables of the run.
+int PeriodsToPlace() {
+  int n = 0;
+  for (int g = 1; g <= NoGroupsTD() + NoMeetingsTD(); ++g) n += PeriodsForGrp.at(std::size_t(g));
+  return n;
+}
+
 Array2DByte RunOnce(QStringList* shown = nullptr) {
   EXPECT_TRUE(AnalysisTablesSetUp(false, false));
   FirstGeneration::AutoPrepare(false);
@@ -41,6 +48,7 @@ TEST_F(SampleFirstGeneration, ARunOverTheClearedSampleIsValidAndRepeatable) {
   ClearAllocations();
   AutoBlock = false;
   const Array2DByte first = RunOnce();
+  EXPECT_EQ(allocation_checking::PeriodsPlaced(), PeriodsToPlace()) << "the run fills the sample";
   const QStringList faults = allocation_checking::Violations();
   EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
   std::cout << "sample: " << allocation_checking::PeriodsPlaced() << " periods placed, "

@@ -1,0 +1,20 @@
+#pragma once
+// The state of one free-choice search of the feasibility pass, shared by its phases.
+#include <vector>
+
+#include "timetable/analysis/feasibility_frame.h"
+
+struct TFeasibilityPass::TChoice {
+  int LotMaxNo = 0, LotActNo = 0;
+  int PriorityNo = 0, phaseValNo = 1, OldValNo = 0, OldCountNo = 0, OldSequenceNo = 0;
+  AllocateType OldType = autoA, OldType2 = teacherA;
+  int OldGrpNo = 0, OldGrpNo2 = 0;
+  std::vector<std::vector<int>> SetOfTwo;  // [period] the blocks open at a column of count 2
+  Array1DInteger SetOfTwoNumber, SetOfTwoCount;
+  Array2DInteger SetOfTwoTotal;
+  int StNo = 0;
+  bool recorded = false;
+  // The horizontal search in hand and the best candidate of its call.
+  int SizeOf = 0, DegFreeOf = 0, LimitsOf = 0;
+  int DyNo2 = 0, BlckNo2 = 0, CountNoX2 = 86;
+};

@@ -1,0 +1,185 @@
+// Free choices along the rows of the working matrix (a block with a given number of places to spare for
+// its doubles or periods) and down its columns (a period with few candidate blocks).
+#include "timetable/analysis/feasibility_choice.h"
+
+#include <algorithm>
+
+using feasibility_cells::FirstOfDay;
+using feasibility_cells::LastOfDay;
+
+bool TFeasibilityPass::TryHorizontalSpread(TChoice& c, int SizeOf, int DegFreeOf, int LimitsOf) {
+  bool result = false;
+  c.SizeOf = SizeOf;
+  c.DegFreeOf = DegFreeOf;
+  c.LimitsOf = LimitsOf;
+  c.DyNo2 = 0;
+  c.BlckNo2 = 0;
+  c.CountNoX2 = 86;
+  const int n = Blocks();
+  for (int b = 1; b <= n; ++b) {
+    const int g = GroupOf(b);
+    if (!ChoiceBlock(b) || At(PeriodsRemForGrp, g) < 1) continue;
+    const int Pg = At(PeriodsForGrp, g), Dg = g <= G ? At(DoublesForGrp, g) : 0;
+    if (!EvenHalf || Pg % 2 == 1 || (2 * Dg >= Pg && Dg % 2 == 1)) {
+      result = HorizontalSpread(c, b, 1, D, At(DoublesRemForGrp, g), At(PeriodsRemForGrp, g)) || result;
+      continue;
+    }
+    // Each half of the cycle with its own share, less what it already holds.
+    int PrdHalfNo = 0, DBHalfNo = 0;
+    for (int p = 1; p <= HalfWay; ++p)
+      if (Placed(g, p)) {
+        ++PrdHalfNo;
+        if (At(DoublePeriod, p) && p > 1 && Placed(g, p - 1)) ++DBHalfNo;
+      }
+    if (PrdHalfNo < Pg / 2)
+      result = HorizontalSpread(c, b, 1, D / 2, std::max(0, Dg / 2 - DBHalfNo), Pg / 2 - PrdHalfNo) || result;
+    PrdHalfNo = (Pg - At(PeriodsRemForGrp, g)) - PrdHalfNo;
+    DBHalfNo = std::max(0, (Dg - At(DoublesRemForGrp, g)) - DBHalfNo);
+    result = HorizontalSpread(c, b, D / 2 + 1, D, std::max(0, Dg / 2 - DBHalfNo), Pg / 2 - PrdHalfNo) || result;
+  }
+  return result;
+}
+
+bool TFeasibilityPass::HorizontalSpread(TChoice& c, int BlckNo, int FirstDay, int LastDay, int DubRem, int PrdRem) {
+  const int b = BlckNo, g = GroupOf(b), n = Blocks();
+  auto open = [&](int p) { return At(Mtrx, b, p) == 1; };
+  auto allocated = [&](int p) { return Placed(g, p); };
+  auto doublesLeft = [&] { return At(DoublesRemForGrp, g) > 0; };
+  // The call's best keeps a tie; a day with a higher minimum wins whatever the counts.
+  auto beatsBest = [&](int day, int count) {
+    if (c.DyNo2 == 0) return true;
+    const int m2 = At(PeriodCountMin, c.BlckNo2, c.DyNo2), m = At(PeriodCountMin, b, day);
+    return !(m2 > m || (m2 == m && count >= c.CountNoX2));
+  };
+  auto record = [&](AllocateType AType, int sequence, int count, int day, int PrdNo) {
+    c.DyNo2 = day;
+    c.BlckNo2 = b;
+    c.CountNoX2 = count;
+    c.OldValNo = c.phaseValNo;
+    c.OldGrpNo = g;
+    c.OldSequenceNo = sequence;
+    c.OldCountNo = count;
+    c.PriorityNo = sequence * 10000 + count * 100 + c.phaseValNo;
+    if (int(MoreThan1DegFreeAllocate.size()) < sequence + 4)
+      MoreThan1DegFreeAllocate.resize(std::size_t(sequence + 4));
+    MoreThan1DegFreeCount = 0;
+    AddChoiceRecord(AType, c.PriorityNo, PrdNo, g);
+    c.recorded = true;
+  };
+
+  int a = 0;
+  for (int d = FirstDay; d <= LastDay; ++d) a += At(CountHalfDouble, b, d) >= 1 ? 1 : At(CountDouble, b, d);
+
+  if (DubRem + c.DegFreeOf == a && c.SizeOf < DubRem && (c.LimitsOf == 0 || c.LimitsOf == DubRem)) {
+    int e = n, PrdNo = 0;
+    for (int d = FirstDay; d <= LastDay; ++d)
+      for (int l = FirstOfDay(d) + 1; l <= LastOfDay(d); ++l) {
+        if (!At(DoublePeriod, l)) continue;
+        if (!((open(l) && open(l - 1)) || (open(l) && allocated(l - 1)) || (allocated(l) && open(l - 1)))) continue;
+        if (open(l) && ChoiceColumnCount(l) < e) {
+          e = ChoiceColumnCount(l);
+          PrdNo = l;
+        }
+        if (open(l - 1) && ChoiceColumnCount(l - 1) < e) {
+          e = ChoiceColumnCount(l - 1);
+          PrdNo = l - 1;
+        }
+      }
+    if (PrdNo != 0) {
+      const int day = At(PeriodDay, PrdNo);
+      if (beatsBest(day, e) && CanMakeSelection(c, DoubleA, DoubleA, a, day, b)) {
+        const bool completes = At(DoublePeriod, PrdNo) && PrdNo > 1 && open(PrdNo - 1) && doublesLeft();
+        record(completes ? DoubleA : autoA, a, e, day, PrdNo);
+        c.OldType = DoubleA;
+        for (int d = FirstDay; d <= LastDay; ++d)
+          for (int q = FirstOfDay(d) + 1; q <= LastOfDay(d); ++q) {
+            if (!At(DoublePeriod, q) || q == PrdNo || q == PrdNo + 1) continue;
+            if (open(q) && open(q - 1) && doublesLeft())
+              AddChoiceRecord(DoubleA, c.PriorityNo, q, g);
+            else if (open(q) && allocated(q - 1))
+              AddChoiceRecord(autoA, c.PriorityNo, q, g);
+            else if (allocated(q) && open(q - 1))
+              AddChoiceRecord(autoA, c.PriorityNo, q - 1, g);
+          }
+        return true;
+      }
+    }
+    return false;
+  }
+
+  if (!(c.SizeOf < PrdRem && (c.LimitsOf == 0 || c.LimitsOf == PrdRem) && !doublesLeft() && a == 0)) return false;
+  int seq = 0;
+  for (int d = FirstDay; d <= LastDay; ++d)
+    seq += At(CountMult, b, d) != 0 ? MtrxEligPerOnDay(b, d) : At(CountSingle, b, d);
+  if (PrdRem + c.DegFreeOf != seq) return false;
+  int f = n + 1, best = 0;
+  for (int p = FirstOfDay(FirstDay); p <= LastOfDay(LastDay); ++p)
+    if (open(p) && ChoiceColumnCount(p) < f) {
+      f = ChoiceColumnCount(p);
+      best = p;
+    }
+  if (best == 0) return false;
+  const int day = At(PeriodDay, best);
+  if (!beatsBest(day, f) || !CanMakeSelection(c, autoA, autoA, seq, day, b)) return false;
+  record(autoA, seq, f, day, best);
+  c.OldType = autoA;
+  for (int p = FirstOfDay(FirstDay); p <= LastOfDay(LastDay); ++p)
+    if (p != best && open(p)) AddChoiceRecord(autoA, c.PriorityNo, p, g);
+  return true;
+}
+
+bool TFeasibilityPass::TryVertical(TChoice& c, int DegFreeOf) {
+  const int n = Blocks();
+  std::vector<int> spare(std::size_t(n + 2), 0);
+  for (int b = 1; b <= n; ++b) {
+    for (int d = 1; d <= D; ++d) At(spare, b) += MtrxEligPerOnDay(b, d);
+    At(spare, b) -= At(PeriodsRemForGrp, GroupOf(b));
+  }
+  int B = 0, day = 0, k = 0;
+  for (int d = 1; d <= D; ++d)
+    for (int p = FirstOfDay(d); p <= LastOfDay(d); ++p) {
+      if (ChoiceColumnCount(p) + c.LotMaxNo - c.LotActNo != DegFreeOf) continue;
+      for (int b = 1; b <= n; ++b) {
+        if (!ChoiceBlock(b) || At(Mtrx, b, p) != 1) continue;
+        if (B != 0) {
+          const int mB = At(PeriodCountMin, B, day), m = At(PeriodCountMin, b, d);
+          if (mB > m || (mB == m && At(spare, b) >= At(spare, B))) continue;
+        }
+        if (CanMakeSelection(c, autoA, autoA, At(spare, b), d, b)) {
+          B = b;
+          day = d;
+          k = p;
+        }
+      }
+    }
+  if (B == 0) return false;
+  const int g = GroupOf(B);
+  c.OldValNo = c.phaseValNo;
+  c.OldGrpNo = g;
+  c.OldType = autoA;
+  c.OldSequenceNo = At(spare, B);
+  c.OldCountNo = 0;
+  c.PriorityNo = At(spare, B) * 10000 + c.phaseValNo;
+  if (int(MoreThan1DegFreeAllocate.size()) < DegFreeOf + 4) MoreThan1DegFreeAllocate.resize(std::size_t(DegFreeOf + 4));
+  MoreThan1DegFreeCount = 0;
+  AddChoiceRecord(autoA, c.PriorityNo, k, g);
+  for (int b = 1; b <= n; ++b)
+    if (b != B && At(Mtrx, b, k) == 1) AddChoiceRecord(autoA, c.PriorityNo, k, GroupOf(b));
+  c.recorded = true;
+  return true;
+}
+
+// The most places to spare any horizontal search could ask of a block of this resource.
+int TFeasibilityPass::LargestChoiceSpare() const {
+  int largest = 0;
+  const int n = Blocks();
+  for (int b = 1; b <= n; ++b) {
+    int doubles = 0, singles = 0;
+    for (int d = 1; d <= D; ++d) {
+      doubles += At(CountHalfDouble, b, d) >= 1 ? 1 : At(CountDouble, b, d);
+      singles += At(CountMult, b, d) != 0 ? MtrxEligPerOnDay(b, d) : At(CountSingle, b, d);
+    }
+    largest = std::max({largest, doubles, singles});
+  }
+  return largest;
+}

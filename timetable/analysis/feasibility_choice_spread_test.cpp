@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include "timetable/analysis/feasibility_choice.h"
+#include "timetable/analysis/feasibility_frame.h"
+#include "timetable/analysis/feasibility_test_school.h"
+
+namespace {
+
+using FreeChoice = TFeasibilityTest;
+
+std::vector<AllocRecord> Choice() {
+  std::vector<AllocRecord> records;
+  for (int i = 1; i <= MoreThan1DegFreeCount; ++i) records.push_back(MoreThan1DegFreeAllocate.at(std::size_t(i)));
+  return records;
+}
+
+// Block 1 has four periods left and five open cells, one a day: one place to spare, so phase 1 takes
+// its least contested cell and lists the other four as alternatives.
+TEST_F(FreeChoice, ABlockWithOnePlaceToSpareIsChosenFirst) {
+  MakeCycle(5, 2);
+  TClassGroupTD* a = Block("7A", 1, 4, "T1", "R1");
+  Block("7A", 2, 3, "T2", "R2");
+  Prepare();
+  CloseAllBut(a, {2, 3, 5, 7, 9});
+  EXPECT_EQ(Run(0), MoreThanNoDegrees);
+  const int g = G(a);
+  // Five single places (50000), the column count of period 2 (100), phase 1.
+  EXPECT_EQ(Choice(), (std::vector<AllocRecord>{Rec(autoA, 50101, g, 2), Rec(autoA, 50101, g, 3),
+                                                Rec(autoA, 50101, g, 5), Rec(autoA, 50101, g, 7),
+                                                Rec(autoA, 50101, g, 9)}));
+}
+
+// Block 1's one double can go only at periods 1-2, which no other block wants: with the double's two
+// periods counted there is one place to spare, and phase 3 takes the double ending at period 2. Both
+// blocks share teacher and room, so the roll class is as tight as any resource.
+TEST_F(FreeChoice, ADoubleWithOnePlaceToSpareIsChosenAsADouble) {
+  MakeCycle(5, 2);
+  for (int d = 1; d <= 5; ++d) Period(d, 2)->SetDoubles(true);
+  TClassGroupTD* a = Block("7A", 1, 2, "T1", "R1");
+  a->fDoubles = 1;
+  TClassGroupTD* b = Block("7A", 2, 3, "T1", "R1");
+  Prepare();
+  CloseAllBut(a, {1, 2});
+  Close(b, {1, 2});
+  EXPECT_EQ(Run(0), MoreThanNoDegrees);
+  // Two places (20000), column count 1 at period 2 (100), phase 3.
+  EXPECT_EQ(Choice(), (std::vector<AllocRecord>{Rec(DoubleA, 20103, G(a), 2)}));
+}
+
+// One group over a loose week: nothing is near its limit, and the phases go on until a row has enough
+// places to spare (eight: ten open cells for two periods), in phase 17.
+TEST_F(FreeChoice, ALooseResourceIsSearchedUntilAPhaseFindsAChoice) {
+  MakeCycle(5, 2);
+  TClassGroupTD* a = Block("7A", 1, 2, "T1", "R1");
+  Prepare();
+  for (int run = 0; run < 2; ++run) {
+    ResetResults();
+    EXPECT_EQ(Run(0), MoreThanNoDegrees);
+    ASSERT_EQ(MoreThan1DegFreeCount, 10) << run;
+    EXPECT_EQ(MoreThan1DegFreeAllocate.at(1), Rec(autoA, 100117, G(a), 1));
+    EXPECT_EQ(MoreThan1DegFreeAllocate.at(10), Rec(autoA, 100117, G(a), 10));
+  }
+}
+
+// Three single-period blocks over one day of six: only block 1 may take period 1, and no row has few
+// places to spare, so the column of one candidate (one plus three spare places: phase 8) gives the choice.
+TEST_F(FreeChoice, AColumnWithFewCandidatesGivesTheChoiceBeforeLooserRows) {
+  MakeCycle(1, 6);
+  TClassGroupTD* a = Block("7A", 1, 1, "T1", "R1");
+  TClassGroupTD* b = Block("7A", 2, 1, "T2", "R2");
+  TClassGroupTD* c = Block("7A", 3, 1, "T3", "R3");
+  Prepare();
+  Close(b, {1});
+  Close(c, {1});
+  EXPECT_EQ(Run(0), MoreThanNoDegrees);
+  // Block 1 has five cells to spare.
+  EXPECT_EQ(Choice(), (std::vector<AllocRecord>{Rec(autoA, 50008, G(a), 1)}));
+}
+
+// Under the 9.1 rules two single-class groups of a full roll class that share teacher and room and are
+// the only candidates of a day's columns make the choice: the first group at the first column.
+TEST_F(FreeChoice, TwoSingleClassGroupsWithOneTeacherAndRoomChooseFirst) {
+  struct TCase {
+    const char* room2;
+    bool paired;
+  };
+  for (const TCase& c : {TCase{"R1", true}, TCase{"R2", false}}) {
+    SCOPED_TRACE(c.room2);
+    TModelTest::TearDown();
+    TModelTest::SetUp();
+    fTeachers.clear();
+    fRooms.clear();
+    fRollClasses.clear();
+    MakeCycle(5, 2);
+    TClassGroupTD* a = Block("7A", 1, 5, "T1", "R1");
+    Block("7A", 2, 5, "T1", c.room2);
+    Prepare();
+    NinePointOneTD = true;
+    EXPECT_EQ(Run(0), MoreThanNoDegrees);
+    ASSERT_GE(MoreThan1DegFreeCount, 1);
+    if (c.paired) {
+      EXPECT_EQ(MoreThan1DegFreeCount, 1);
+      EXPECT_EQ(MoreThan1DegFreeAllocate.at(1), Rec(autoA, 3, G(a), 1));
+    } else {
+      EXPECT_NE(MoreThan1DegFreeAllocate.at(1).AllocNumber, 3);
+    }
+    NinePointOneTD = false;
+    FreeAnalysisTables();
+  }
+}
+
+// Two equal candidates of the same phase and kind: the second kind decides, and before any pair choice
+// of the search it is the first kind, so the candidate is refused; after one the higher sequence wins.
+TEST_F(FreeChoice, AnEqualCandidateReplacesTheChoiceOnlyAfterAPairChoice) {
+  MakeCycle(5, 2);
+  Block("7A", 1, 5, "T1", "R1");
+  TClassGroupTD* b = Block("7A", 2, 5, "T2", "R2");
+  Prepare();
+  auto frame = RollClassFrame("7A", 0);
+  struct TCase {
+    AllocateType secondKind;
+    int sequence;
+    bool replaces;
+  };
+  for (const TCase& t : {TCase{teacherA, 5, false}, TCase{autoA, 5, true}, TCase{autoA, 1, false}}) {
+    TFeasibilityPass::TChoice c;
+    c.phaseValNo = c.OldValNo = 3;
+    c.OldGrpNo = G(b);
+    c.OldSequenceNo = 1;
+    c.OldType2 = t.secondKind;
+    frame->CountedMin = 0;
+    EXPECT_EQ(frame->CanMakeSelection(c, autoA, autoA, t.sequence, 1, 1), t.replaces)
+        << int(t.secondKind) << " " << t.sequence;
+  }
+  EXPECT_EQ(TFeasibilityPass::TChoice{}.OldType2, teacherA);
+}
+
+}  // namespace

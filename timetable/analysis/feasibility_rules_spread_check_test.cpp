@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include "timetable/analysis/feasibility_frame.h"
+#include "timetable/analysis/feasibility_test_school.h"
+
+namespace {
+
+// Five days of two periods, and 7A needs all ten.
+class SpreadCheck : public TFeasibilityTest {
+public:
+  void SetUp() override {
+    TFeasibilityTest::SetUp();
+    MakeCycle(5, 2);
+  }
+  std::unique_ptr<TFeasibilityPass> Frame() {
+    SizeLastChanceTables();
+    auto frame = RollClassFrame("7A", 2);
+    EXPECT_EQ(frame->LotActNo, frame->CountNoX) << "the roll class is tight";
+    frame->ReCountItUp();
+    return frame;
+  }
+  static int Cell(const TFeasibilityPass& f, int b, int p) { return f.Mtrx.at(std::size_t(b)).at(std::size_t(p)); }
+  static QString Note(int b, int p) { return LastChanceMessage.at(std::size_t(b)).at(std::size_t(p)); }
+};
+
+// Block 1 takes one period a day and on Monday can only take period 1: it needs that period, so block 2
+// loses it, and every day's limits are one period each.
+TEST_F(SpreadCheck, APeriodABlockNeedsToFillItsDayIsClosedToTheOthers) {
+  TClassGroupTD* a = Block("7A", 1, 5, "T1", "R1");
+  TClassGroupTD* b = Block("7A", 2, 5, "T2", "R2");
+  Prepare();
+  Close(a, {2});
+  auto frame = Frame();
+  EXPECT_TRUE(frame->CheckSpreadCombinations(frame->TheNo, frame->LotActNo, frame->CountNoX));
+  for (int d = 1; d <= 5; ++d)
+    for (int blk : {1, 2}) {
+      EXPECT_EQ(frame->PeriodCountMin.at(std::size_t(blk)).at(std::size_t(d)), 1) << blk << " " << d;
+      EXPECT_EQ(frame->PeriodCountMax.at(std::size_t(blk)).at(std::size_t(d)), 1) << blk << " " << d;
+    }
+  EXPECT_EQ(frame->PeriodCountMin.at(0).at(0), 10) << "the totals follow every change";
+  EXPECT_EQ(Cell(*frame, 2, 1), 0);
+  EXPECT_EQ(frame->CountCol.at(1), 1);
+  EXPECT_EQ(Cell(*frame, 2, 2), 1);
+  EXPECT_EQ(LastChanceIndex.at(2).at(1), 0);
+  EXPECT_EQ(Note(2, 1), "The Group " + GetGrpOrMtng(G(b)) + " had to be made ineligible on " +
+                            Period(1, 1)->DayAndPeriodNameListFormat() + " as the group " + GetGrpOrMtng(G(a)) +
+                            " needed to be allocated at that time.");
+  // Nothing is left to rule out once the cell is gone.
+  frame->CountItUp(frame->TheNo, frame->LotActNo);
+  frame->ReCountItUp();
+  EXPECT_FALSE(frame->CheckSpreadCombinations(frame->TheNo, frame->LotActNo, frame->CountNoX));
+}
+
+// Block 1 needs one period every day, so a double of block 3 would take a day block 1 needs; the first
+// such day is closed to block 3. Block 2 can go either way and keeps its cells.
+TEST_F(SpreadCheck, ADoubleThatWouldTakeADayOthersNeedIsRuledOutThere) {
+  for (int d = 1; d <= 5; ++d) Period(d, 2)->SetDoubles(true);
+  TClassGroupTD* a = Block("7A", 1, 5, "T1", "R1");
+  Block("7A", 2, 3, "T2", "R2");
+  TClassGroupTD* c = Block("7A", 3, 2, "T3", "R3");
+  c->fDoubles = 1;
+  Prepare();
+  auto frame = Frame();
+  ASSERT_EQ(frame->CountDouble.at(3).at(1), 2);
+  EXPECT_TRUE(frame->CheckSpreadCombinations(frame->TheNo, frame->LotActNo, frame->CountNoX));
+  for (int p : {1, 2}) {
+    EXPECT_EQ(Cell(*frame, 3, p), 0) << p;
+    EXPECT_EQ(Note(3, p), "The Groups " + GetGrpOrMtng(G(a)) +
+                              " need to be allocated on all of the days that they have eligible periods. So " +
+                              GetGrpOrMtng(G(c)) + " needs to be made ineligible on " +
+                              Period(1, p)->DayAndPeriodNameListFormat());
+  }
+  for (int p = 3; p <= 10; ++p) EXPECT_EQ(Cell(*frame, 3, p), 1) << "one day per call: " << p;
+  for (int p = 1; p <= 10; ++p) EXPECT_EQ(Cell(*frame, 2, p), 1) << p;
+}
+
+// Block 1 needs one period every day. Block 2 has placed its single on Friday and has only its double
+// left, and no half double to complete: a double on a day of two usable periods would leave block 1
+// none, so the first such day is closed to it. Block 3 could still take a single there and keeps it.
+TEST_F(SpreadCheck, ADayWithOnePeriodOverTheMinimumsIsClosedToABlockLeftWithDoubles) {
+  for (int d = 1; d <= 5; ++d) Period(d, 2)->SetDoubles(true);
+  Block("7A", 1, 5, "T1", "R1");
+  TClassGroupTD* b = Block("7A", 2, 3, "T2", "R2");
+  b->fDoubles = 1;
+  TClassGroupTD* c = Block("7A", 3, 2, "T3", "R3");
+  Prepare();
+  Close(b, {10});
+  Close(c, {10});
+  Place(b, 9);
+  auto frame = Frame();
+  EXPECT_TRUE(frame->CheckSpreadCombinations(frame->TheNo, frame->LotActNo, frame->CountNoX));
+  for (int p : {1, 2}) {
+    EXPECT_EQ(Cell(*frame, 2, p), 0) << p;
+    EXPECT_EQ(Note(2, p), "The Group " + GetGrpOrMtng(G(b)) + " had to be made ineligible on " +
+                              Period(1, p)->DayAndPeriodNameListFormat() +
+                              " as other Groups needed to be allocated on this day.");
+    EXPECT_EQ(Cell(*frame, 3, p), 1) << p;
+  }
+  for (int p = 3; p <= 8; ++p) EXPECT_EQ(Cell(*frame, 2, p), 1) << "one day per call: " << p;
+}
+
+TEST_F(SpreadCheck, GroupsAreListedWithCommasAndAFinalAnd) {
+  for (int blk = 1; blk <= 3; ++blk) Block("7A", blk, 1, "T" + QString::number(blk), "");
+  Prepare();
+  auto frame = RollClassFrame("7A", 1);
+  auto name = [&](int blk) { return GetGrpOrMtng(frame->GroupOf(blk)); };
+  struct TCase {
+    std::vector<int> blocks;
+    QString text;
+  };
+  for (const TCase& c : {TCase{{}, ""}, TCase{{2}, name(2)}, TCase{{1, 3}, name(1) + " and " + name(3)},
+                         TCase{{3, 1, 2}, name(1) + ", " + name(2) + " and " + name(3)}}) {
+    TBlockSet set;
+    for (int blk : c.blocks) set.Include(blk);
+    EXPECT_EQ(frame->ListTheGroups(frame->TheNo, set), c.text);
+  }
+}
+
+}  // namespace
