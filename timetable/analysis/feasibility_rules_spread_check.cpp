@@ -7,23 +7,6 @@
 using feasibility_cells::FirstOfDay;
 using feasibility_cells::LastOfDay;
 
-QString TFeasibilityPass::ListTheGroups(int theNo, const TBlockSet& OLap) const {
-  std::vector<int> listed;
-  const int n = FindBlcksForRCRmOrTchr(TheType, theNo);
-  for (int b = 1; b <= n; ++b)
-    if (OLap.Contains(b)) listed.push_back(b);
-  QString text;
-  const int count = int(listed.size());
-  for (int k = 1; k <= count; ++k) {
-    text += GetGrpOrMtng(FindGrpfromRCRmOrTchr(TheType, theNo, listed[std::size_t(k - 1)]));
-    if (k == count - 1)
-      text += " and ";
-    else if (k < count - 1)
-      text += ", ";
-  }
-  return text;
-}
-
 void TFeasibilityPass::ChangeDayLimit(Array2DInteger& limits, int b, int d, int by) {
   At(limits, b, d) += by;
   At(limits, 0, d) += by;
