@@ -31,7 +31,10 @@ public:
   // Block 1's half-cycle counts: what is placed, open and can still be taken in each half, and the most
   // and fewest periods of each half for a five-period group (three a half, one more without spread
   // optimisation, each half taking what the other cannot).
+  // The other block's counts are cleared, so that only block 1 is tested.
   void Counts(TFeasibilityPass& f, bool optimise) const {
+    for (std::size_t b = 2; b < f.BlckNoCountLongCycle.size(); ++b)
+      std::fill(f.BlckNoCountLongCycle.at(b).begin(), f.BlckNoCountLongCycle.at(b).end(), 0);
     Array1DInteger& L = f.BlckNoCountLongCycle.at(1);
     std::fill(L.begin(), L.end(), 0);
     const int half = NoDaysTD() / 2;
@@ -83,6 +86,19 @@ TEST_F(LongCycle, AHalfAtItsMostLosesItsOtherDays) {
     EXPECT_EQ(OpenPeriods(*f), c.openAfter) << c.what;
     for (int mode : {0, 1, 4}) EXPECT_FALSE(f->TestingLongCycleData(f->TheNo, mode)) << c.what << " mode " << mode;
   }
+}
+
+// With the pass's own counts, block 2 has only days 4 and 5 left in the first half, which must take two
+// of its five periods: its first such day is forced, and block 1 loses that period.
+TEST_F(LongCycle, TheOtherBlockIsForcedIntoTheHalfItMustFill) {
+  Make(10);
+  MiscTD->SetOptimiseSpread(true);
+  Position({1, 2, 3});
+  auto f = Frame(1);
+  ASSERT_TRUE(f->EvenHalf);
+  EXPECT_TRUE(f->TestingLongCycleData(f->TheNo, 0));
+  EXPECT_GT(f->Mtrx.at(2).at(4), 1);
+  EXPECT_EQ(OpenPeriods(*f), (std::vector<int>{5, 6, 7, 8, 9, 10}));
 }
 
 TEST_F(LongCycle, ANineDayCycleHasNoHalves) {
