@@ -12,8 +12,9 @@ public:
 };
 
 // One day of three periods and three single blocks: block 1 can use period 1 only, block 2 periods 1
-// and 2. Block 1's teacher is full, so the others leave period 1; then block 3 alone can use period 3
-// and block 2 period 2. The pass records the three forced moves for the engine.
+// and 2. The spread check first closes the cells that no arrangement of the full roll class uses, so
+// each column is left with one block, registered for it column by column. The pass records the three
+// forced moves for the engine.
 TEST_F(Resolution, EachColumnThatOnlyOneBlockOfAFullSetCanUseIsRegisteredForIt) {
   MakeCycle(1, 3);
   TClassGroupTD* a = Block("7A", 1, 1, "T1", "R1");
@@ -28,8 +29,8 @@ TEST_F(Resolution, EachColumnThatOnlyOneBlockOfAFullSetCanUseIsRegisteredForIt) 
   const int rc = RC("7A")->GetOrderNo();
   ASSERT_EQ(LastCount, 3);
   EXPECT_EQ(LastAllocate.at(1), Rec(rClassA, rc, G(a), 1));
-  EXPECT_EQ(LastAllocate.at(2), Rec(rClassA, rc, G(c), 3));
-  EXPECT_EQ(LastAllocate.at(3), Rec(rClassA, rc, G(b), 2));
+  EXPECT_EQ(LastAllocate.at(2), Rec(rClassA, rc, G(b), 2));
+  EXPECT_EQ(LastAllocate.at(3), Rec(rClassA, rc, G(c), 3));
 
   Prepare();
   CloseAllBut(a, {1});
