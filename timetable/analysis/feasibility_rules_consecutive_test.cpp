@@ -125,9 +125,9 @@ TEST_F(ConsecutiveDays, AThreePeriodGroupWithOnlyThreeDaysInARowIsNotFeasible) {
     int blamed;  // the period of the note, -1 when the pass finds the group feasible
   };
   const TCase cases[] = {
-      {"days 1, 4 and 5 are a row on the ring", {1, 7, 9}, true, 9},
-      {"days 1, 2 and 5 are a row on the ring", {1, 3, 9}, true, 9},
-      {"days 2, 3 and 4", {3, 5, 7}, true, 7},
+      {"days 1, 4 and 5 are a row on the ring", {1, 7, 9}, true, 10},
+      {"days 1, 2 and 5 are a row on the ring", {1, 3, 9}, true, 10},
+      {"days 2, 3 and 4", {3, 5, 7}, true, 8},
       {"days 1, 3 and 5 pass", {1, 5, 9}, true, -1},
       {"four usable days pass", {1, 3, 5, 7}, true, -1},
       {"with the setting off a row passes", {1, 7, 9}, false, -1},
@@ -147,8 +147,9 @@ TEST_F(ConsecutiveDays, AThreePeriodGroupWithOnlyThreeDaysInARowIsNotFeasible) {
       }
       EXPECT_EQ(answer, NotFeasible) << c.what << " mode " << mode;
       ASSERT_EQ(NoInfeasibilities, 1) << c.what;
-      // Each open cell is forced and the rule then closes one of them: the column capacity test blames it.
-      EXPECT_EQ(nonAllocate.at(1), Rec(rClassA, RC("7A")->GetOrderNo(), 0, c.blamed)) << c.what;
+      // The spread check's day minima cover the three days, so no day is closed: the final test fails the
+      // group at the last period of its third day.
+      EXPECT_EQ(nonAllocate.at(1), Rec(lastSpread, 33, G(a), c.blamed)) << c.what;
       EXPECT_EQ(TheLANo, RC("7A")->GetOrderNo());
     }
   }
