@@ -97,9 +97,10 @@ TEST_F(SingleColour, APossibleDoubleOnADayTheColourAlreadyHasIsClosed) {
 }
 
 // a is placed on day 1: the colour's distribution (one period a day for each of its two single-period
-// groups) leaves b no room on that day. Through the whole pass in the last-chance mode.
+// groups) leaves b no room on that day. Through the whole pass in the last-chance mode; c has one
+// period, so the roll class keeps a column to spare and no other rule forces a move.
 TEST_F(SingleColour, AColourAtItsDailyLimitLosesTheRestOfThatDay) {
-  Make(2, 2, 1, 1, 2);
+  Make(2, 2, 1, 1, 1);
   Prepare();
   Place(a, 1);
   SizeLastChanceTables();
