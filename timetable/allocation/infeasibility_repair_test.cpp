@@ -168,11 +168,12 @@ TEST_F(Repair, TheFeasibilityPassesOwnNotesAreRepaired) {
   const Case cases[] = {
       {"a group short of its spread: the teacher's other group leaves its day",
        [this] {
-         Cycle(2, 2);
+         // Three periods a day, so the roll class keeps a column to spare and none is forced.
+         Cycle(2, 3);
          TClassGroupTD* a = Block("7A", 1, 2, "T1", "");
          TClassGroupTD* c = Block("8A", 1, 1, "T1", "");
          MakeGroups();
-         Unavailable(a, Period(1, 2));
+         for (int p : {2, 3}) Unavailable(a, Period(1, p));
          Allocate(c, Period(1, 1));
        }},
       {"a full roll class: its group exchanged with a third",
