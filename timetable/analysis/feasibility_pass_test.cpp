@@ -205,9 +205,14 @@ TEST_F(FeasibilityPass, AFullRollClassWithAnOddNumberOfDoublesCannotSplitIntoTwo
   EXPECT_EQ(Run(1), NotFeasible);
   ASSERT_EQ(NoInfeasibilities, 1);
   EXPECT_EQ(nonAllocate.at(1), Rec(lastSpread, 36, G(d), 0));
-  // Without the spread optimised the halves need not balance.
+  // Without the spread optimised the halves need not balance. The most-day-spread option still keeps
+  // the 18-period block on every day, leaving the double no day of its own; without it the class fits.
   ResetResults();
   MiscTD->fOptimiseSpread = false;
+  ASSERT_TRUE(MiscTD->fMaxDaySpread);
+  EXPECT_EQ(Run(1), NotFeasible);
+  ResetResults();
+  MiscTD->fMaxDaySpread = false;
   EXPECT_NE(Run(1), NotFeasible);
   EXPECT_EQ(NoInfeasibilities, 0);
 }
