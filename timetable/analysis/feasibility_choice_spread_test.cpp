@@ -32,7 +32,8 @@ TEST_F(FreeChoice, ABlockWithOnePlaceToSpareIsChosenFirst) {
 
 // Block 1's one double can go only at periods 1-2, which no other block wants: with the double's two
 // periods counted there is one place to spare, and phase 3 takes the double ending at period 2. Both
-// blocks share teacher and room, so the roll class is as tight as any resource.
+// blocks share teacher and room, so the roll class is as tight as any resource. The whole pass forces
+// that only place before any choice, so the search is run on the roll class's matrix by itself.
 TEST_F(FreeChoice, ADoubleWithOnePlaceToSpareIsChosenAsADouble) {
   MakeCycle(5, 2);
   for (int d = 1; d <= 5; ++d) Period(d, 2)->SetDoubles(true);
@@ -42,7 +43,11 @@ TEST_F(FreeChoice, ADoubleWithOnePlaceToSpareIsChosenAsADouble) {
   Prepare();
   CloseAllBut(a, {1, 2});
   Close(b, {1, 2});
-  EXPECT_EQ(Run(0), MoreThanNoDegrees);
+  EXPECT_EQ(Run(0), NoDegrees);
+  ASSERT_EQ(LastCount, 1);
+  EXPECT_EQ(LastAllocate.at(1), Rec(Lastdouble, 11, G(a), 2)) << "the double ending at period 2";
+  auto f = RollClassFrame("7A", 0);
+  f->selectAtLeastOneDFAllocation(f->LotMaxNo, f->LotActNo, 0, f->TheNo);
   // Two places (20000), column count 1 at period 2 (100), phase 3.
   EXPECT_EQ(Choice(), (std::vector<AllocRecord>{Rec(DoubleA, 20103, G(a), 2)}));
 }
