@@ -1,5 +1,7 @@
 // The first-generation engine's full run over schools made clash-free by testdata/timetable/make_school.py
-// and then cleared, so that each can be filled: the sample and the medium school (--tiny: the tiny one).
+// and then cleared, so that each can be filled: the sample and the medium school (--tiny: the tiny one),
+// and each again made infeasible on purpose (its busiest teacher has one period more to teach than free),
+// which the run must end with advice for.
 // --school PATH runs once over that file with its unlocked (automatic) allocations cleared and prints
 // the time, the periods placed and the periods left.
 #include <QCoreApplication>
@@ -16,9 +18,11 @@
 #include "files/xml/timetable/read_td_control.h"
 #include "files/xml/timetable/timetable_mapper.h"
 #include "platform/modal_service.h"
+#include "testing/allocation_takeover.h"
 #include "testing/source_files.h"
 #include "timetable/allocation/allocation_driver.h"
 #include "timetable/allocation/engine_state.h"
+#include "timetable/allocation/infeasibility_repair.h"
 #include "timetable/analysis/analysis_setup.h"
 #include "timetable/analysis/analysis_state.h"
 #include "timetable/model/group_list_td.h"
@@ -64,10 +68,11 @@ void Run() {
   FirstGeneration::AutoStart();
 }
 
-void FullRun(benchmark::State& state, const QString& AFile) {
+void FullRun(benchmark::State& state, const QString& AFile, bool AInfeasible) {
   for (auto _ : state) {
     state.PauseTiming();
     OpenCleared(AFile, false);
+    if (AInfeasible) engine_testing::LeaveBusiestTeacherOnePeriodShort();
     state.ResumeTiming();
     Run();
   }
@@ -77,6 +82,9 @@ void FullRun(benchmark::State& state, const QString& AFile) {
   state.counters["passes"] = counters.Passes;
   state.counters["choice_rounds"] = counters.ChoiceRounds;
   state.counters["step_backs"] = counters.StepBacks;
+  state.counters["repairs_tried"] = FirstGeneration::RepairCounters.Calls;
+  state.counters["repairs_made"] = FirstGeneration::RepairCounters.Repaired;
+  state.counters["loop_guard_stops"] = FirstGeneration::RepairCounters.LoopGuardStops;
   FirstGeneration::AutoClear();
 }
 
@@ -119,9 +127,11 @@ int main(int argc, char** argv) {
         std::cerr << "the school could not be made\n";
         return 1;
       }
-      benchmark::RegisterBenchmark(("FullRun/" + name).toStdString().c_str(), FullRun, file)
-          ->Unit(benchmark::kSecond)
-          ->Iterations(1);
+      for (bool infeasible : {false, true})
+        benchmark::RegisterBenchmark(("FullRun/" + name + (infeasible ? "-infeasible" : "")).toStdString().c_str(),
+                                     FullRun, file, infeasible)
+            ->Unit(benchmark::kSecond)
+            ->Iterations(1);
     }
     benchmark::Initialize(&count, args.data());
     benchmark::RunSpecifiedBenchmarks();

@@ -3,6 +3,7 @@
 // and benchmarks that need a position part-way through a run: the cell becomes 2, each resource has one
 // period less to receive, and every open group or meeting that clashes with it is closed there.
 #include <algorithm>
+#include <vector>
 
 #include "timetable/allocation/engine_state.h"
 #include "timetable/analysis/analysis_setup.h"
@@ -11,6 +12,7 @@
 #include "timetable/analysis/match_tables.h"
 #include "timetable/model/class_group_td.h"
 #include "timetable/model/class_td.h"
+#include "timetable/model/day_td.h"
 #include "timetable/model/group_clash_td.h"
 #include "timetable/model/group_list_td.h"
 #include "timetable/model/group_td.h"
@@ -74,6 +76,27 @@ inline void TakeOverAllocations(int ADivisor = 1) {
   if (ADivisor == 1)
     for (int m = 1; m <= NoMeetingsTD(); ++m)
       if (TPeriodTD* period = MeetingTDList->Item(m - 1)->GetPeriod()) PlaceAllocation(G + m, period->GetOrderNo());
+}
+
+// The busiest teacher loses full-load periods until he has one fewer free than he must teach: the last
+// period of each day in turn, from the last day, so that no day is taken from him whole before the
+// others lose theirs. nullptr without teachers.
+inline TTeacherTD* LeaveBusiestTeacherOnePeriodShort() {
+  TTeacherTD* teacher = nullptr;
+  for (TTeacherTD* t : TeacherTDList->Records())
+    if (!teacher || t->GetNoPeriods() > teacher->GetNoPeriods()) teacher = t;
+  if (!teacher) return nullptr;
+  std::vector<TPeriodTD*> full;
+  for (TPeriodTD* p : PeriodTDList->Records())
+    if (p->GetLoad() >= 100) full.push_back(p);
+  std::stable_sort(full.begin(), full.end(), [](TPeriodTD* x, TPeriodTD* y) {
+    if (x->fPeriodNo != y->fPeriodNo) return x->fPeriodNo > y->fPeriodNo;
+    return TBaseName::OrderNoOf(x->fDay) > TBaseName::OrderNoOf(y->fDay);
+  });
+  int free = int(full.size());
+  for (std::size_t i = 0; i < full.size() && free > teacher->GetNoPeriods() - 1; ++i, --free)
+    teacher->ListPeriodsUnavailableAdd(full[i], "", false);
+  return teacher;
 }
 
 }  // namespace engine_testing

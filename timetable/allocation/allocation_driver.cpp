@@ -281,6 +281,7 @@ void AutoPrepare(bool Locked) {
   SetUpAllocationsAlreadyMade(Locked);
   AllocCount = 0;
   AllocLoopCount = 0;
+  CannotAllocate = {};
   FeasibilityValue = 0;
   NoInfeasibilities = 0;
   ClearLastChance();
@@ -290,6 +291,7 @@ void AutoStart() {
   TAnalysisRun guard;
   if (guard.Refused()) return;
   gCounters = {};
+  RepairCounters = {};
   AutoTrial = 0;
   AddClass = true;
   const int start = SumPeriodsLeft;

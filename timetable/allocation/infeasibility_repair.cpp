@@ -1,15 +1,218 @@
 #include "timetable/allocation/infeasibility_repair.h"
 
-#include "timetable/analysis/analysis_state.h"
+#include "timetable/allocation/allocation_step.h"
+#include "timetable/allocation/engine_cells.h"
+#include "timetable/allocation/put_back.h"
+#include "timetable/allocation/repair_frame.h"
+#include "timetable/analysis/group_tables.h"
+#include "timetable/analysis/match_tables.h"
+#include "timetable/model/class_group_td.h"
+#include "timetable/model/class_td.h"
+#include "timetable/model/group_td.h"
+#include "timetable/model/misc_td.h"
+#include "timetable/model/roll_class_td.h"
+#include "timetable/model/room_td.h"
+#include "timetable/model/teacher_td.h"
 
 namespace FirstGeneration {
 
-bool AdjustToFixInfeasibility() {
-  FeasibilityValue = 3;
-  if (AutoTrial == 0) NoInfeasibilities = 0;
-  return false;
+AllocRecord CannotAllocate;
+TRepairCounters RepairCounters;
+
+namespace repair {
+
+bool Singles(int g) { return 2 * At(DoublesForGrp, g) < At(PeriodsForGrp, g); }
+bool HasRoom(int g, int d) {
+  return AllocationOnDay(d, g) < MaxSinglePeriodsForGroupOnDay(g, d) || !DoesOptimumSpreadApply(g);
+}
+bool DoubleThrough(int g, int p) {
+  return (ColumnDouble(p) && Placed(g, p - 1)) || (p < NoPeriodsTD() && ColumnDouble(p + 1) && Placed(g, p + 1));
+}
+AllocateType BaseKind(AllocateType t) {
+  switch (t) {
+    case teacherA: case TeacherDayA: return teacherA;
+    case roomA: case RoomDayA: return roomA;
+    case rClassA: case RClassDayA: return rClassA;
+    default: return t;
+  }
+}
+bool IsResourceKind(AllocateType t) {
+  return In(t, {teacherA, roomA, rClassA, TeacherDayA, RoomDayA, RClassDayA});
+}
+Array2DInteger& Counts(AllocateType t) {
+  switch (BaseKind(t)) {
+    case teacherA: return TResourcePeriod;
+    case roomA: return RResourcePeriod;
+    default: return RCResourcePeriod;
+  }
+}
+int LotAct(AllocateType t, int n) {
+  switch (BaseKind(t)) {
+    case teacherA: return At(TLotAct, n);
+    case roomA: return At(RLotAct, n);
+    default: return At(RCLotAct, n);
+  }
+}
+int LotMax(AllocateType t, int n) {
+  switch (BaseKind(t)) {
+    case teacherA: return At(TLotMax, n);
+    case roomA: return At(RLotMax, n);
+    default: return At(RCLotMax, n);
+  }
+}
+bool ClassOf(TClassTD* c, AllocateType t, int n) {
+  switch (BaseKind(t)) {
+    case teacherA: return OwnTeacher(c) && OwnTeacher(c)->GetOrderNo() == n;
+    case roomA: return OwnRoom(c) && OwnRoom(c)->GetOrderNo() == n;
+    case rClassA:
+      return c->GetClassGroup() && c->GetClassGroup()->GetRollClass() &&
+             c->GetClassGroup()->GetRollClass()->GetOrderNo() == n;
+    default: return false;
+  }
+}
+int RollClassOfGroup(int g) {
+  if (g < 1 || g > NoGroupsTD()) return 0;
+  TClassGroupTD* cg = GroupNo(g)->ClassGroup();
+  return cg && cg->GetRollClass() ? cg->GetRollClass()->GetOrderNo() : 0;
+}
+int Blocks(AllocateType t, int n) { return n >= 1 ? FindBlcksForRCRmOrTchr(t, n) : 0; }
+int GroupOfBlock(AllocateType t, int n, int b) { return FindGrpfromRCRmOrTchr(t, n, b); }
+
+}  // namespace repair
+
+using namespace repair;
+
+void TInfeasibilityRepair::ClearFinder() { PeriodGroupFinder = Array1DIntegerSetLength({}, NoPeriodsTD()); }
+
+void TInfeasibilityRepair::CanAdjustCaughtLoop() {
+  AllocLoopCount = 1;
+  int atOrBelow = 0;
+  for (int i = 1; i <= AllocCount; ++i)
+    if (At(AllocSumPer, i) <= SumPeriodsLeft) ++atOrBelow;
+  if (atOrBelow < AllocCount) {
+    if (atOrBelow == 0) {
+      AllocCount = 0;
+    } else {
+      int kept = 0;
+      for (int i = 1; i <= AllocCount; ++i) {
+        if (At(AllocSumPer, i) > SumPeriodsLeft) continue;
+        ++kept;
+        At(AllocSumPer, kept) = At(AllocSumPer, i);
+        At(CountAllocate, kept) = At(CountAllocate, i);
+        At(AllocCountNum, kept) = At(AllocCountNum, i);
+      }
+      AllocCount = kept;
+    }
+  }
+  for (int i = 1; i <= AllocCount; ++i) {
+    const AllocRecord& e = At(CountAllocate, i);
+    if (At(AllocSumPer, i) == SumPeriodsLeft && e.AllocType == CannotAllocate.AllocType &&
+        e.AllocNumber == CannotAllocate.AllocNumber && e.AllocPeriod == CannotAllocate.AllocPeriod &&
+        e.AllocGroup == CannotAllocate.AllocGroup) {
+      ++At(AllocCountNum, i);
+      AllocLoopCount = At(AllocCountNum, i);
+      return;
+    }
+  }
+  ++AllocCount;
+  const std::size_t size = std::size_t(AllocCount + 2);
+  if (AllocSumPer.size() < size) AllocSumPer.resize(size);
+  if (AllocCountNum.size() < size) AllocCountNum.resize(size);
+  if (CountAllocate.size() < size) CountAllocate.resize(size);
+  At(AllocSumPer, AllocCount) = SumPeriodsLeft;
+  At(AllocCountNum, AllocCount) = 1;
+  At(CountAllocate, AllocCount) = CannotAllocate;
 }
 
-QStringList PendingEngineRoutines() { return {"AdjustToFixInfeasibility"}; }
+bool TInfeasibilityRepair::RepairNote(const AllocRecord& R) {
+  const int n = R.AllocNumber, p = R.AllocPeriod;
+  switch (R.AllocType) {
+    case teacherA:
+    case roomA:
+    case rClassA:
+      return MakeEligiblePeriod(n, p, R.AllocType) || MakeEligibleDay(At(PeriodDay, p), n, R.AllocType) ||
+             RCRmTchrNotFull(n, p, R.AllocType) || (R.AllocGroup == 0 && CanMakeEligibleDouble(n, p, R.AllocType));
+    case lastSpread: return MakeEligibleGroup(n, R.AllocGroup, false);
+    case Lastdouble: return MakeEligibleDouble(R.AllocGroup, p);
+    case RClassDayA:
+    case TeacherDayA:
+    case RoomDayA:
+      return (p > 0 && MakeEligibleDay(At(PeriodDay, p), n, R.AllocType)) ||
+             (p == 0 && R.AllocGroup == 0 && RCRmTchrNotFull(n, 0, R.AllocType)) || MakeEligiblePeriodDay(n, R.AllocType);
+    default: return false;
+  }
+}
+
+bool TInfeasibilityRepair::Fallback(const AllocRecord& R) {
+  switch (R.AllocType) {
+    case rClassA:
+    case RClassDayA: return PrimarySchoolShuffle(R.AllocPeriod, R.AllocNumber);
+    case lastSpread: return MakeEligibleGroup(R.AllocNumber, R.AllocGroup, true);
+    default: return false;
+  }
+}
+
+// The resource's open memberships left can still hold the periods its groups have still to place.
+bool TInfeasibilityRepair::CanCoverPeriods(const AllocRecord& R) {
+  if (!IsResourceKind(R.AllocType) || R.AllocNumber < 1) return true;
+  const int P = NoPeriodsTD(), n = R.AllocNumber;
+  const Array2DInteger& counts = Counts(R.AllocType);
+  int open = 0;
+  for (int p = 1; p <= P; ++p) open += At(counts, n, p);
+  int needed = 0;
+  const int blocks = Blocks(R.AllocType, n);
+  for (int b = 1; b <= blocks; ++b)
+    if (const int g = GroupOfBlock(R.AllocType, n, b); g >= 1) needed += At(PeriodsRemForGrp, g);
+  return open >= needed;
+}
+
+void TInfeasibilityRepair::PeriodGroupFound(int GrpNo) {
+  const int P = NoPeriodsTD();
+  int handled = 0;
+  for (int p = 1; handled < At(PeriodGroupFinder, 0) && p <= P; ++p) {
+    const int g = At(PeriodGroupFinder, p);
+    if (g <= 0) continue;
+    ++handled;
+    checkPutBack(g, p);
+    autoAllocate(lastSpread, 37, p, GrpNo);
+  }
+}
+
+bool TInfeasibilityRepair::Run() {
+  bool result = false;
+  ++RepairCounters.Calls;
+  if (AllocLoopCount >= 20) {
+    ++RepairCounters.LoopGuardStops;
+  } else {
+    ClearFinder();
+    CanAdjustCaughtLoop();
+    AllocRecord stop{};
+    for (fixNo = 1; fixNo <= NoInfeasibilities; ++fixNo) {
+      const AllocRecord R = At(nonAllocate, fixNo);
+      stop = R;
+      result = RepairNote(R);
+      if (!result && MiscTD && !MiscTD->fMaxDaySpread) result = Fallback(R);
+      if (result && fixNo < NoInfeasibilities) result = CanCoverPeriods(R);
+      if (result) break;
+    }
+    CannotAllocate = stop;
+    PeriodGroupFinder.clear();
+  }
+  if (result) {
+    ++RepairCounters.Repaired;
+    ConfirmAllocations();
+  } else {
+    FeasibilityValue = 3;
+  }
+  if (AutoTrial == 0 || FeasibilityValue < 3) NoInfeasibilities = 0;
+  return result;
+}
+
+bool AdjustToFixInfeasibility() {
+  TInfeasibilityRepair frame;
+  return frame.Run();
+}
+
+QStringList PendingEngineRoutines() { return {}; }
 
 }  // namespace FirstGeneration

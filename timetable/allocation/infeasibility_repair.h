@@ -2,10 +2,23 @@
 // The repair of an infeasible partial timetable, called by the driver after a pass found it infeasible.
 #include <QStringList>
 
+#include "timetable/analysis/analysis_state.h"
+
 namespace FirstGeneration {
 
 // True when a note of nonAllocate was repaired and the batch confirmed; false sets FeasibilityValue to 3.
 bool AdjustToFixInfeasibility();
 QStringList PendingEngineRoutines();
+
+// The note at which the last call stopped (all zero before the first call of a run).
+extern AllocRecord CannotAllocate;
+
+// What the calls of one run did, for the benchmark and the tests; the driver's preparation resets it.
+struct TRepairCounters {
+  int Calls = 0;
+  int Repaired = 0;
+  int LoopGuardStops = 0;  // calls refused because the same situation came back 20 times
+};
+extern TRepairCounters RepairCounters;
 
 }  // namespace FirstGeneration

@@ -1,15 +1,18 @@
-// The first-generation engine over the sample school, its allocations cleared: what it places is
-// checked apart from the engine, and a second run gives the same cells.
+// The first-generation engine, with its repairs, over the sample school, its allocations cleared: what it
+// places is checked apart from the engine, and a second run gives the same cells; a teacher with one
+// period more to teach than he has free gets the advice that names him.
 #include <gtest/gtest.h>
 
 #include <iostream>
 
 #include "files/xml/timetable/sample_task_fixture_test.h"
 #include "platform/modal_service.h"
+#include "testing/allocation_takeover.h"
 #include "testing/scripted_responder.h"
 #include "timetable/allocation/allocation_checker_test.h"
 #include "timetable/allocation/allocation_driver.h"
 #include "timetable/allocation/engine_state.h"
+#include "timetable/allocation/infeasibility_repair.h"
 #include "timetable/analysis/analysis_setup.h"
 
 namespace {
@@ -22,11 +25,12 @@ void ClearAllocations() {
   for (TMeetingTD* meeting : MeetingTDList->Records()) meeting->SetPeriod(nullptr);
 }
 
-Array2DByte RunOnce() {
+Array2DByte RunOnce(QStringList* shown = nullptr) {
   EXPECT_TRUE(AnalysisTablesSetUp(false, false));
   FirstGeneration::AutoPrepare(false);
   for (int i = 0; i < 4; ++i) Responder().Answer(mrOk);
   FirstGeneration::AutoStart();
+  if (shown) *shown = Responder().Texts();
   Responder().Reset();
   Array2DByte result = PossibleAA;
   FirstGeneration::AutoClear();
@@ -40,9 +44,24 @@ TEST_F(SampleFirstGeneration, ARunOverTheClearedSampleIsValidAndRepeatable) {
   const QStringList faults = allocation_checking::Violations();
   EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
   std::cout << "sample: " << allocation_checking::PeriodsPlaced() << " periods placed, "
-            << FirstGeneration::SumPeriodsLeft << " teacher-periods left" << std::endl;
+            << FirstGeneration::SumPeriodsLeft << " teacher-periods left, " << FirstGeneration::RepairCounters.Calls
+            << " repairs tried, " << FirstGeneration::RepairCounters.Repaired << " made" << std::endl;
   FreeAnalysisTables();
   EXPECT_EQ(RunOnce(), first);
+  FreeAnalysisTables();
+}
+
+TEST_F(SampleFirstGeneration, ATeacherWithOnePeriodMoreThanHeHasFreeIsNamedInTheAdvice) {
+  ClearAllocations();
+  AutoBlock = false;
+  TTeacherTD* teacher = engine_testing::LeaveBusiestTeacherOnePeriodShort();
+  ASSERT_NE(teacher, nullptr);
+  QStringList shown;
+  RunOnce(&shown);
+  ASSERT_FALSE(shown.isEmpty());
+  EXPECT_TRUE(shown.last().contains("Teacher " + teacher->NameListFormat())) << shown.join("|").toStdString();
+  const QStringList faults = allocation_checking::Violations();
+  EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
   FreeAnalysisTables();
 }
 
