@@ -16,15 +16,7 @@
 
 namespace {
 
-QString gOpen;  // the school now in the model
-
-void OpenSchool(const QString& AFile) {
-  if (gOpen == AFile) return;
-  FreeObjectsTD();
-  CreateObjectsTD();
-  if (!TReadTDControl::ReadData(AFile, false)) std::abort();
-  gOpen = AFile;
-}
+using td_bench::OpenSchool;
 
 void Sizes(benchmark::State& state) {
   state.counters["groups"] = NoGroupsTD();

@@ -17,6 +17,7 @@
 #include "core/the_number.h"
 #include "core/project.h"
 
+#include "files/xml/timetable/read_td_control.h"
 #include "files/xml/timetable/timetable_mapper.h"
 #include "platform/modal_service.h"
 #include "testing/source_files.h"
@@ -77,6 +78,16 @@ inline void MakeTeacherSchool(int teachers) {
     }
   }
   for (TTeacherTD* teacher : TeacherTDList->Records()) FacultyTDList->Item(teacher->GetOrderNo() % 10)->AddTeacher(teacher);
+}
+
+// Reads the school file into a fresh model, unless it is the one read last.
+inline void OpenSchool(const QString& AFile) {
+  static QString open;
+  if (open == AFile) return;
+  FreeObjectsTD();
+  CreateObjectsTD();
+  if (!TReadTDControl::ReadData(AFile, false)) std::abort();
+  open = AFile;
 }
 
 // The run of a teacher-display benchmark: the timetable module open on ATask with a school of 400 teachers

@@ -18,6 +18,7 @@
 #include "shell/recent_files.h"
 #include "shell/start_up.h"
 #include "timetable/lists/cell_edit_rules_td.h"
+#include "timetable/lists/display_settings_tdf.h"
 #include "timetable/lists/display_td.h"
 #include "timetable/lists/cell_look_rules_td.h"
 #include "timetable/lists/supp_lists_td.h"
@@ -69,6 +70,8 @@ int main(int argc, char** argv) {
       "TNamePickF", [] { CreateNamePickF(HomePageF); }, [] { FreeNamePickF(); });
   RegisterStartUpForm(
       "TSelectPeriodsF", [] { CreateSelectPeriodsF(HomePageF); }, [] { FreeSelectPeriodsF(); });
+  RegisterStartUpForm(
+      "TDisplaySettingsTDF", [] { CreateDisplaySettingsTDF(HomePageF); }, [] { FreeDisplaySettingsTDF(); });
   RegisterStartUpForm(
       "TColumnDisplayF", [] { CreateColumnDisplayF(HomePageF); }, [] { FreeColumnDisplayF(); });
   RegisterStartUpForm(

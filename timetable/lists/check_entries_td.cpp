@@ -1,4 +1,5 @@
 #include "timetable/lists/check_entries_td.h"
+#include "timetable/lists/check_entries_td_internal.h"
 
 #include <QPlainTextEdit>
 #include <QStringList>
@@ -10,6 +11,7 @@
 #include "timetable/analysis/colour_groups.h"
 #include "timetable/analysis/group_tables.h"
 #include "timetable/analysis/match_tables.h"
+#include "timetable/model/adjacent_allocation_td.h"
 #include "timetable/model/band_td.h"
 #include "timetable/model/class_group_td.h"
 #include "timetable/model/class_name_td.h"
@@ -19,6 +21,7 @@
 #include "timetable/model/group_list_td.h"
 #include "timetable/model/group_td.h"
 #include "timetable/model/meeting_td.h"
+#include "timetable/model/methods_counts_td.h"
 #include "timetable/model/methods_lookups_td.h"
 #include "timetable/model/methods_predicates_td.h"
 #include "timetable/model/misc_td.h"
@@ -29,71 +32,7 @@
 #include "timetable/model/task_branches_td.h"
 #include "timetable/model/teacher_td.h"
 
-namespace {
-
-const QString kIndent = QStringLiteral("      ");
-const QString kNil = QStringLiteral("      Nil");
-
-QString FullName(const TBaseName* record) { return record ? record->NameFormatFull() : QString(); }
-QString ClassName(const TClassTD* c) { return TClassNameTD::NameListFormatOf(c ? c->GetClassName() : nullptr); }
-
-
-class TCheckEntries {
-public:
-  TCheckEntries(QStringList& sl, bool blocking) : fSl(sl), fBlocking(blocking) {}
-  void Run();
-
-private:
-  QStringList& fSl;
-  bool fBlocking;
-  int fG = 0, fM = 0, fP = 0, fD = 0;
-
-  void Add(const QString& line) { fSl.append(line); }
-  void Heading(const QString& heading) {
-    Add(QString());
-    Add(heading);
-  }
-  void NilFrom(int count) {
-    if (fSl.size() == count) Add(kNil);
-  }
-  bool Held(int g, int k) const {
-    const int code = PossibleMA.at(std::size_t(g)).at(std::size_t(k));
-    return code == 2 || code == 3;
-  }
-  static TGroupTD* Group(int g) { return GroupTDList->ItemAs<TGroupTD>(g - 1); }
-  static TMeetingTD* Meeting(int m) { return MeetingTDList->ItemAs<TMeetingTD>(m - 1); }
-  static TPeriodTD* Period(int p) { return PeriodTDList->ItemAs<TPeriodTD>(p - 1); }
-  static QString PeriodLabel(int p) { return TPeriodTD::DayAndPeriodNameListFormatOf(Period(p)); }
-  static QString DayName(int d) { return TDayTD::NameListFormatOf(DayTDList->ItemAs<TDayTD>(d - 1)); }
-  int ColumnPeriod(int k) const { return At(ScalePeriod, k); }
-  // A column as the pair, room usage and loading lines label it.
-  QString ColumnLabel(int k) const { return fBlocking ? QString::number(k) : PeriodLabel(k); }
-  bool FullPeriod(int p) const { return At(PeriodLoad, p) >= PeriodLoadMostUsedNo; }
-  int FirstOfDay(int d) const { return At(PeriodsOnDay, d - 1) + 1; }
-  int LastOfDay(int d) const { return At(PeriodsOnDay, d); }
-  // The columns whose period lies on day d.
-  std::vector<int> ColumnsOnDay(int d) const {
-    std::vector<int> columns;
-    for (int k = 1; k <= fP; ++k)
-      if (At(PeriodDay, ColumnPeriod(k)) == d) columns.push_back(k);
-    return columns;
-  }
-
-  void ListClashes();
-  void ClassesWithoutTeacher();
-  void ListGrpMeet(int k, TGroupTD* group, TMeetingTD* meeting);
-  void ListMeetMeet(int k, TMeetingTD* meeting1, TMeetingTD* meeting2);
-  void PairClashes(int k);
-  void Unavailability(int k);
-  void RURs();
-  void BandSpread();
-  void SpreadCompatibility();
-  void Weighting();
-  void SiteMove();
-  void Consecutive(int n);
-  void TeacherConsecutive(int n);
-  void TheTeacherSpread();
-};
+namespace check_entries {
 
 void TCheckEntries::Run() {
   fG = NoGroupsTD();
@@ -106,6 +45,11 @@ void TCheckEntries::Run() {
   if (fBlocking && fP > 2) SpreadCompatibility();
   Weighting();
   if (TMiscTD::NoSitesOf(MiscTD) >= 2) SiteMove();
+  Halfway = NoPeriodsHalfWay();
+  EntriesSpread();
+  if (fD > 9) CycleEntriesSpread();
+  ColourSpread();
+  if (!fBlocking && AdjacentAllocationTDList && AdjacentAllocationTDList->Count() > 0) AdjacentSpread();
   if (MiscTD && MiscTD->fSuccessive2Periods) Consecutive(2);
   if (MiscTD && MiscTD->fSuccessive3Periods) Consecutive(3);
   if (MiscTD && MiscTD->fConsecutivePeriods > 2) TeacherConsecutive(MiscTD->fConsecutivePeriods);
@@ -172,15 +116,22 @@ void TCheckEntries::PairClashes(int k) {
       if (a > fG) ListMeetMeet(k, Meeting(a - fG), Meeting(b - fG));
       else if (b > fG) ListGrpMeet(k, Group(a), Meeting(b - fG));
       else {
-        TGroupTD* groupA = Group(a);
-        TGroupTD* groupB = Group(b);
-        QStringList report;
-        ClashMatrixReportForGroupClashTD(report, GroupClashTDList->ObjectFromGroups(groupA, groupB), true);
-        report.sort();
-        for (const QString& reason : report)
-          if (!reason.contains("RUR "))
-            Add(kIndent + ColumnLabel(k) + ": " + reason + "; Group: " + groupA->RollClassCodeAndBlockAndMRCGorClass() +
-                " with " + groupB->RollClassCodeAndBlockAndMRCGorClass());
+        // A pair's lines are the same in every column where both are held: made once per report.
+        auto found = fPairLines.find({a, b});
+        if (found == fPairLines.end()) {
+          TGroupTD* groupA = Group(a);
+          TGroupTD* groupB = Group(b);
+          QStringList report;
+          ClashMatrixReportForGroupClashTD(report, GroupClashTDList->ObjectFromGroups(groupA, groupB), true);
+          report.sort();
+          QStringList lines;
+          for (const QString& reason : report)
+            if (!reason.contains("RUR "))
+              lines << ": " + reason + "; Group: " + groupA->RollClassCodeAndBlockAndMRCGorClass() + " with " +
+                           groupB->RollClassCodeAndBlockAndMRCGorClass();
+          found = fPairLines.emplace(std::pair{a, b}, lines).first;
+        }
+        for (const QString& line : found->second) Add(kIndent + ColumnLabel(k) + line);
       }
     }
   }
@@ -230,6 +181,7 @@ void TCheckEntries::ListClashes() {
   Add(QString());
   Add(QString("REPORT OF CLASHES") + (fBlocking ? "" : " THAT EXIST BEFORE ANY TIMETABLE EDITS ARE DONE"));
   GetScaledPeriods(fBlocking);
+  fColumnsOnDay.clear();
   const int count = int(fSl.size());
   ClassesWithoutTeacher();
   for (int k = 1; k <= fP; ++k) {
@@ -457,7 +409,9 @@ void TCheckEntries::TheTeacherSpread() {
   NilFrom(count);
 }
 
-}  // namespace
+}  // namespace check_entries
+
+using check_entries::TCheckEntries;
 
 void CheckEntriesReport(QStringList& sl, bool Blocking) {
   if (!GroupTDList || !MeetingTDList || !PeriodTDList || !DayTDList || !GroupClashTDList) return;

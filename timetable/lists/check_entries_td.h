@@ -1,7 +1,8 @@
 #pragma once
 // The written check of the allocations before the timetable is built on from them: one text report of
-// clashes, unavailability, room usage, bands, categories, loadings, site movement, consecutive days and
-// teachers' runs and periods off. Reads the analysis tables the task's display has just set up.
+// clashes, unavailability, room usage, bands, categories, loadings, site movement, the spread of groups and
+// colours over the days and the two halves of the cycle, adjacent runs, consecutive days and teachers' runs
+// and periods off. Reads the analysis tables the task's display has just set up.
 class QPlainTextEdit;
 #include <QtCore/qcontainerfwd.h>
 

@@ -26,6 +26,7 @@
 #include "timetable/lists/name_lists_td.h"
 #include "timetable/lists/parameter_lists_td.h"
 #include "timetable/lists/faculty_lists_td.h"
+#include "timetable/lists/file_view_td.h"
 #include "timetable/lists/faculty_membership_lists_td.h"
 #include "timetable/lists/grouping_lists_td.h"
 #include "timetable/lists/meeting_lists_td.h"
@@ -80,7 +81,7 @@ void ListTIStudentDataCheck(QPlainTextEdit* mem) {
 // Every routine the dispatch table names; a routine not written yet has no entry point.
 const TListRoutineTD kListRoutines[] = {
     {"CheckStudentFilesData", nullptr, nullptr, ListTIStudentDataCheck},
-    {"ListFileViewTD"},
+    {"ListFileViewTD", ListFileViewTD},
     {"ListTIAdjacentAllocations", ListTIAdjacentAllocations},
     {"ListTIAllocationPeriodConstraints", ListTIAllocationPeriodConstraints},
     {"ListTIAllocationSpreadContraints", ListTIAllocationSpreadContraints},

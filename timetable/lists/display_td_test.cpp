@@ -63,7 +63,7 @@ protected:
 
 TEST_F(TimetableDisplay, EveryRoutineTheTableNamesIsWrittenPendingOrAUnitSlot) {
   const QStringList pending = PendingTimetableLists();
-  const QSet<QString> built = {"TimetableDataListTD", "ListTPCheckEntries",
+  const QSet<QString> built = {"TimetableDataListTD", "ListTPCheckEntries", "ListFileViewTD",
                                "ListTIStudentsToClasses", "ListTIStudentsToBands", "ListTIClassesToStudents",
                                "ListTIStudentClassesSummary", "ListTIClassInformation", "ListTIClassInformationShowAll",
                                "ListTIClassDetails", "ListTIClassNames", "ListTITeacherFacultyLoads",
@@ -102,7 +102,7 @@ TEST_F(TimetableDisplay, EveryRoutineTheTableNamesIsWrittenPendingOrAUnitSlot) {
 
 TEST_F(TimetableDisplay, TheListsStillToBeWritten) {
   const QStringList expected = {
-      "ListFileViewTD", "ListTIAutoStaffCheckAllocations", "ListTIAutoStaffCourses", "ListTIAutoStaffTeacherChanges",
+      "ListTIAutoStaffCheckAllocations", "ListTIAutoStaffCourses", "ListTIAutoStaffTeacherChanges",
       "ListTIAutoStaffTeacherLoads", "ListTIAutoStaffYardDuty", "ListTIRequirements", "ListTIRoomAllotmentsAll",
       "ListTIStudentFilesImport", "ListTITeacherLoads", "ListTITeachersCompareAllotments",
       "ListTITeachersCompareAllotmentsDetails", "ListTITeachersCompareAllotmentsShortList",

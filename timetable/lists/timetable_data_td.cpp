@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QSaveFile>
 #include <QStringList>
+#include <iterator>
 
 #include "core/csv.h"
 #include "core/grid_utils.h"
@@ -25,6 +26,8 @@
 #include "timetable/model/teacher_td.h"
 #include "timetable/model/yard_duty_session_td.h"
 #include "timetable/model/yard_duty_td.h"
+#include "core/project.h"
+#include "ui/dialogs/progress_form.h"
 #include "ui/dialogs/select_item_form.h"
 
 namespace {
@@ -296,8 +299,33 @@ bool TimetableDataListTD(TAdvStringGrid* asg2) {
   return true;
 }
 
+namespace {
+
+TTimetableDataExportTD gExportKind = ftCSVTimetableData;
+
+// Ends a database export on every way out.
+struct TCloseTimetableData {
+  ~TCloseTimetableData() { CloseTimetableDataTD(); }
+};
+
+}  // namespace
+
+void CloseTimetableDataTD() {
+  if (gExportKind != ftAccessTimetabledata) return;
+  if (ProjectModule() == TD) PBarF()->Close();
+  gExportKind = ftCSVTimetableData;
+}
+
 bool ExportTimetableDataTD(const QString& AExportFolder, bool NameHeader, TTimetableDataExportTD AKind) {
-  if (AKind == ftAccessTimetabledata) return CreateAccessFile(AExportFolder);
+  if (AKind == ftAccessTimetabledata) {
+    gExportKind = AKind;
+    TCloseTimetableData close;
+    if (ProjectModule() == TD) PBarF()->PBarSetUp("Exporting", "Please wait...", int(std::size(kTables)));
+    if (!CreateAccessFile(AExportFolder)) return false;
+    // No table of a database file can be filled here: never report an empty file as the export.
+    ShowError("The timetable data could not be written to the database file \"" + AExportFolder + "\".");
+    return false;
+  }
   if (!QDir(AExportFolder).exists()) {
     ShowError("The timetable data could not be exported: the folder \"" + AExportFolder + "\" does not exist.");
     return false;

@@ -17,3 +17,5 @@ bool TimetableDataListTD(TAdvStringGrid* asg2);
 // the reason, at the first failure.
 bool ExportTimetableDataTD(const QString& AExportFolder, bool NameHeader,
                            TTimetableDataExportTD AKind = ftCSVTimetableData);
+// Ends a database export: its progress form closes (the export runs it on every way out).
+void CloseTimetableDataTD();

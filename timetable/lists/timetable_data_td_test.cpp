@@ -7,6 +7,7 @@
 #include "core/csv.h"
 #include "platform/grid/adv_string_grid.h"
 #include "testing/scripted_responder.h"
+#include "ui/dialogs/progress_form.h"
 #include "timetable/model/model_fixture_test.h"
 #include "timetable/model/yard_duty_td.h"
 
@@ -98,6 +99,11 @@ TEST_F(TimetableData, FailuresAreReportedNotPassedOff) {
   Responder().Answer(mrOk);
   EXPECT_FALSE(ExportTimetableDataTD(dir.filePath("data.mdb"), true, ftAccessTimetabledata));
   EXPECT_EQ(Responder().LastText(), "Writing version-8 (Access) files is not available on this platform.");
+  // The database export's progress is shown while it runs and closed on the way out.
+  EXPECT_EQ(PBarF()->Caption(), "Exporting");
+  EXPECT_EQ(PBarF()->SubHeading(), "Please wait...");
+  EXPECT_FALSE(PBarF()->Visible());
+  FreePBarF();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "timetable/model/group_clash_td.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "timetable/model/class_td.h"
 #include "timetable/model/group_td.h"
@@ -77,17 +78,35 @@ void TGroupClashTD::UpdateLists() {
     fClashType = xRoomClash;
 }
 
+namespace {
+std::pair<TGroupTD*, TGroupTD*> OrderedPair(TGroupTD* a, TGroupTD* b) {
+  return std::less<TGroupTD*>()(b, a) ? std::pair{b, a} : std::pair{a, b};
+}
+}  // namespace
+
+void TGroupClashTDList::Add(TGroupClashTD* AClash) {
+  if (!AClash) return;
+  append(AClash);
+  const auto key = OrderedPair(AClash->fGroup1, AClash->fGroup2);
+  if (!fPairIndex.contains(key)) fPairIndex.insert(key, size() - 1);
+}
+
+void TGroupClashTDList::Clear() {
+  qDeleteAll(*this);
+  clear();
+  fPairIndex.clear();
+}
+
 TGroupClashTD* TGroupClashTDList::ObjectFromGroups(TGroupTD* AGroup1, TGroupTD* AGroup2) {
   if (!AGroup1 || !AGroup2) return nullptr;
-  for (TGroupClashTD* clash : *this)
-    if ((clash->fGroup1 == AGroup1 && clash->fGroup2 == AGroup2) ||
-        (clash->fGroup1 == AGroup2 && clash->fGroup2 == AGroup1)) {
-      if (clash->fUpdateAlert) clash->UpdateLists();
-      return clash;
-    }
+  if (const auto hit = fPairIndex.constFind(OrderedPair(AGroup1, AGroup2)); hit != fPairIndex.cend()) {
+    TGroupClashTD* clash = at(*hit);
+    if (clash->fUpdateAlert) clash->UpdateLists();
+    return clash;
+  }
   auto* clash = new TGroupClashTD(AGroup1, AGroup2);
   clash->UpdateLists();
-  append(clash);
+  Add(clash);
   return clash;
 }
 

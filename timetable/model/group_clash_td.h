@@ -1,9 +1,11 @@
 #pragma once
 // The group clash records of the timetable module: for two groups, what they have in common (roll
 // classes, own teachers and rooms, room usage records) and so whether and how they clash.
+#include <QHash>
 #include <QList>
 #include <QStringList>
 #include <cstdint>
+#include <utility>
 
 class TGroupTD;
 class TRollClassTD;
@@ -31,14 +33,32 @@ public:
   bool fUpdateAlert = true;
 };
 
-class TGroupClashTDList : public QList<TGroupClashTD*> {
+// Owns its records, one per pair of groups; records come in only through ObjectFromGroups and Add, so
+// the pair index always matches the list.
+class TGroupClashTDList : private QList<TGroupClashTD*> {
 public:
+  TGroupClashTDList() = default;
+  TGroupClashTDList(const TGroupClashTDList&) = delete;
+  TGroupClashTDList& operator=(const TGroupClashTDList&) = delete;
   ~TGroupClashTDList() { qDeleteAll(*this); }
+  using QList::at;
+  using QList::begin;
+  using QList::end;
+  using QList::isEmpty;
+  using QList::size;
   void UpdateGroupClashListsAlertAll() {
     for (TGroupClashTD* clash : *this) clash->fUpdateAlert = true;
   }
   // The record of the two groups (in either order), made and filled when missing; none for a missing group.
   TGroupClashTD* ObjectFromGroups(TGroupTD* AGroup1, TGroupTD* AGroup2);
+  // Takes over a record made elsewhere; a pair already held keeps its first record for look-ups.
+  void Add(TGroupClashTD* AClash);
+  // Frees every record.
+  void Clear();
+
+private:
+  // Position of each pair's record, the lower address first.
+  QHash<std::pair<TGroupTD*, TGroupTD*>, qsizetype> fPairIndex;
 };
 
 extern TGroupClashTDList* GroupClashTDList;  // made with the timetable module's lists

@@ -56,6 +56,23 @@ TEST_F(GroupClashes, TheReportSaysWhatTwoGroupsShare) {
   EXPECT_EQ(GroupClashTDList->ObjectFromGroups(nullptr, fA1->fGroup), nullptr);
 }
 
+TEST_F(GroupClashes, RecordsTakenOverOrClearedAreFoundByTheirPair) {
+  TGroupClashTD* first = GroupClashTDList->ObjectFromGroups(fA1->fGroup, fB1->fGroup);
+  auto* byHand = new TGroupClashTD(fB2->fGroup, fA2->fGroup);
+  GroupClashTDList->Add(byHand);
+  EXPECT_EQ(GroupClashTDList->ObjectFromGroups(fA2->fGroup, fB2->fGroup), byHand);
+  EXPECT_EQ(GroupClashTDList->ObjectFromGroups(fB1->fGroup, fA1->fGroup), first);
+  EXPECT_EQ(GroupClashTDList->size(), 2);
+  // After a clear the pairs are made again, once each.
+  GroupClashTDList->Clear();
+  auto* other = new TGroupClashTD(fA1->fGroup, fA2->fGroup);
+  GroupClashTDList->Add(other);
+  EXPECT_EQ(GroupClashTDList->ObjectFromGroups(fA2->fGroup, fA1->fGroup), other);
+  TGroupClashTD* again = GroupClashTDList->ObjectFromGroups(fA1->fGroup, fB1->fGroup);
+  EXPECT_EQ(GroupClashTDList->ObjectFromGroups(fB1->fGroup, fA1->fGroup), again);
+  EXPECT_EQ(GroupClashTDList->size(), 2);
+}
+
 TEST_F(GroupClashes, TwoGroupsOfOneMRCGAreReportedAsTheMRCG) {
   TGroupClashTD clash(fA1->fGroup, fB1->fGroup);
   TMRCGTD* mrcg = AddMRCGTD("ENG", "", "", "");

@@ -138,7 +138,7 @@ TEST_F(Removal, ARoomWithRURs) {
   for (TRURTD* rur : {onlyGone, both, teacherType}) RURTDList->Add(rur);
   auto* clash = new TGroupClashTD;
   clash->ListRooms.append(gone);
-  GroupClashTDList->append(clash);
+  GroupClashTDList->Add(clash);
   ClassNamesRoomsAllocatedList->Add(new TClassNameRoomsAllocated(art, classGroup->fRollClass, gone));
   art->GetListRooms();
 

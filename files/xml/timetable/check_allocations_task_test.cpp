@@ -13,6 +13,7 @@
 #include "timetable/lookahead/allocations_setup.h"
 #include "timetable/model/class_name_td.h"
 #include "timetable/model/class_td.h"
+#include "timetable/model/day_td.h"
 #include "timetable/model/faculty_td.h"
 #include "timetable/model/group_clash_td.h"
 #include "timetable/model/group_list_td.h"
@@ -55,7 +56,14 @@ TEST_F(CheckAllocationsTask, TheSampleGivesItsSectionsWithNilWhereNothingIsFound
   // No bands and one site in the sample: neither section is written.
   EXPECT_FALSE(sl.contains("INFEASIBLE ALLOCATIONS WITH BANDS"));
   EXPECT_FALSE(sl.contains("MOVEMENT BETWEEN SITES WHEN MOVING NOT DEFINED"));
-  for (const QString& line : sl) EXPECT_TRUE(line.isEmpty() || line.startsWith("      ") || line == line.toUpper()) << line.toStdString();
+  // The spread sections follow the loadings; the balance parts only in a cycle of more than nine days.
+  EXPECT_GT(sl.indexOf("ALLOCATION SPREAD (Groups)"), sl.indexOf("LOADINGS"));
+  EXPECT_GT(sl.indexOf("ALLOCATION SPREAD (Colours)"), sl.indexOf("ALLOCATION SPREAD (Groups)"));
+  EXPECT_EQ(sl.contains("BALANCE BETWEEN 2 HALVES OF THE CYCLE (Groups)"), DayTDList->Count() > 9);
+  for (const QString& line : sl) {
+    const QString bare = QString(line).remove(" (Groups)").remove(" (Colours)");  // the spread headings' kinds
+    EXPECT_TRUE(line.isEmpty() || line.startsWith("      ") || bare == bare.toUpper()) << line.toStdString();
+  }
 
   const QStringList blocked = Report(true);
   ASSERT_GE(blocked.size(), 3);

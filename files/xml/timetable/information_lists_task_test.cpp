@@ -9,7 +9,10 @@
 #include "core/csv.h"
 #include "files/xml/timetable/sample_task_fixture_test.h"
 #include "platform/grid/adv_string_grid.h"
+#include "timetable/lists/file_view_td.h"
 #include "timetable/lists/timetable_data_td.h"
+#include "testing/scripted_responder.h"
+#include "ui/grid/a_string_grid_form_unit.h"
 #include "timetable/model/class_name_td.h"
 #include "timetable/model/faculty_td.h"
 #include "timetable/model/teacher_td.h"
@@ -42,6 +45,63 @@ TEST_F(InformationListsTasks, ListFamiliesShowTheSample) {
   Show(TIClassInformation);
   EXPECT_EQ(Asg()->Cells(0, 0), "Group");
   EXPECT_EQ(Asg()->Cells(0, 7), "Teacher");
+  // Classes in faculties: cut and paste is set up for the chosen layout before it is written.
+  for (bool transpose : {true, false}) {
+    RegT->fTIStaffingFacultyClassesTranspose = transpose;
+    Show(TIClassesInFaculty);
+    EXPECT_EQ(Asg()->OleDragSource(), transpose);
+    EXPECT_EQ(Asg()->AllowClipboardShortCuts(), transpose);
+    EXPECT_EQ(Asg()->HasOption(goRangeSelect), transpose);
+    EXPECT_GT(Asg()->RowCount(), 1);
+  }
+}
+
+// The column of a heading in the grid's first row.
+int Column(TAdvStringGrid* grid, const QString& heading) { return int(grid->Rows(0).indexOf(heading)); }
+
+TEST_F(InformationListsTasks, ViewFileDataShowsTheFileAsSavedNotTheModel) {
+  ASSERT_TRUE(ListFileViewTableTD("Teachers", Asg()));
+  const int code = Column(Asg(), "Code");
+  ASSERT_GT(code, 0);
+  ASSERT_EQ(Asg()->RowCount(), TeacherList()->Count() + 1);
+  for (int row = 1; row < Asg()->RowCount(); ++row) {
+    EXPECT_EQ(Asg()->Cells(0, row), QString::number(row));
+    EXPECT_EQ(Asg()->Cells(code, row), TeacherList()->ItemAs<TTeacherTD>(row - 1)->GetCode());
+  }
+  // Loads are shown with two decimals.
+  const QString load = Asg()->Cells(Column(Asg(), "ProposedLoad"), 1);
+  EXPECT_TRUE(load.isEmpty() || load.contains('.')) << load.toStdString();
+  TTeacherTD* first = TeacherList()->ItemAs<TTeacherTD>(0);
+  const QString saved = first->GetCode();
+  first->SetCode("ZZZ9");
+  ListFileViewTableTD("Teachers", Asg());
+  EXPECT_EQ(Asg()->Cells(code, 1), saved);
+  ASSERT_TRUE(SaveAndReopen());
+  ListFileViewTableTD("Teachers", Asg());
+  EXPECT_EQ(Asg()->Cells(code, 1), "ZZZ9");
+  // A family without records, and names of no table.
+  ASSERT_TRUE(ListFileViewTableTD("Yard Duty Areas Teachers Unavailable", Asg()));
+  EXPECT_EQ(Asg()->RowCount(), 1);
+  EXPECT_EQ(Asg()->Cells(0, 0), "No data");
+  Asg()->SetCells(0, 0, "kept");
+  EXPECT_FALSE(ListFileViewTableTD("", Asg()));
+  EXPECT_FALSE(ListFileViewTableTD("teachers", Asg()));
+  EXPECT_EQ(Asg()->Cells(0, 0), "kept");
+}
+
+TEST_F(InformationListsTasks, ViewFileDataOfADamagedFileGivesAMessageAndAnEmptyGrid) {
+  for (const QByteArray& content : {QByteArray("<TimetableDevelopmentData><Teach"), QByteArray("not a timetable")}) {
+    QFile file(fFile);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(content);
+    file.close();
+    Responder().Reset();
+    Responder().Answer(mrOk);
+    ASSERT_TRUE(ListFileViewTableTD("Teachers", Asg()));
+    EXPECT_EQ(Asg()->RowCount(), 1);
+    ASSERT_EQ(Responder().Requests().size(), 1);
+    EXPECT_TRUE(Responder().LastText().contains(fFile)) << Responder().LastText().toStdString();
+  }
 }
 
 TEST_F(InformationListsTasks, CsvExportReadsBackEqualToTheTables) {

@@ -1,0 +1,92 @@
+#include "files/version8/compare_tables.h"
+
+#include <QStringList>
+#include <QVariant>
+
+#include "core/number_date_utils.h"
+#include "files/version8/compare_file.h"
+#include "files/xml/timetable/timetable_mapper.h"
+#include "platform/client_data_set.h"
+
+namespace {
+
+QVariant FieldValue(const TXMLBoundNode& AItem, const TXMLField& AField, bool ALoadsAsText) {
+  if (!AItem.HasField(AField)) return {};
+  switch (AField.type) {
+    case TXMLValueType::Integer: {
+      const int value = AItem.ReadInteger(AField);
+      if (ALoadsAsText && QString::fromLatin1(AField.element).contains("Load")) return DecimalWrite(value);
+      return value;
+    }
+    case TXMLValueType::Boolean: return AItem.ReadBoolean(AField) ? QStringLiteral("True") : QStringLiteral("False");
+    case TXMLValueType::Real:
+    case TXMLValueType::DateTime: return AItem.ReadReal(AField);
+    case TXMLValueType::Text: break;
+  }
+  return AItem.ReadText(AField);
+}
+
+template <class TItem>
+TCompareTable EmptyTable() {
+  QStringList names;
+  for (int f = 0; f < TItem::kFieldCount; ++f) names << QString::fromLatin1(TItem::kFields[f].element);
+  return std::make_unique<TClientDataSet>(names);
+}
+
+template <class TItem>
+void AppendItem(TClientDataSet& ATable, const TItem& AItem, bool ALoadsAsText) {
+  QVariantList values;
+  for (int f = 0; f < TItem::kFieldCount; ++f) values << FieldValue(AItem, TItem::kFields[f], ALoadsAsText);
+  ATable.AppendRecord(values);
+}
+
+// One family of the open timetable comparison file.
+template <class TCollection>
+TCompareTable ReadFamily(TCollection (IXMLTimetableDevelopmentData::*AFamily)() const, bool ALoadsAsText) {
+  using TItem = typename TCollection::TItem;
+  TCompareTable table = EmptyTable<TItem>();
+  TTDDataModelMapper* file = CompareFileTD();
+  if (!file) return table;
+  const TCollection collection = (file->TimetableDevelopmentDataModel().*AFamily)();
+  for (int i = 0; i < collection.Count(); ++i) AppendItem(*table, TItem(collection.GetNode(i)), ALoadsAsText);
+  return table;
+}
+
+}  // namespace
+
+TCompareTable ReadTDParameters(bool ALoadsAsText) {
+  TCompareTable table = EmptyTable<IXMLSettings>();
+  if (TTDDataModelMapper* file = CompareFileTD()) {
+    const IXMLSettings settings = file->TimetableDevelopmentDataModel().Get_Settings();
+    if (!settings.IsNull()) AppendItem(*table, settings, ALoadsAsText);
+  }
+  return table;
+}
+
+#define KS_COMPARE_READER(Reader, Family) \
+  TCompareTable Reader(bool ALoadsAsText) { return ReadFamily(&IXMLTimetableDevelopmentData::Get_##Family, ALoadsAsText); }
+KS_COMPARE_READER(ReadTDDayNames, Days)
+KS_COMPARE_READER(ReadTDPeriodDetails, Periods)
+KS_COMPARE_READER(ReadTDYearLevels, YearLevels)
+KS_COMPARE_READER(ReadTDRollClasses, RollClasses)
+KS_COMPARE_READER(ReadTDFaculties, Faculties)
+KS_COMPARE_READER(ReadTDFacultyGroups, FacultyGroups)
+KS_COMPARE_READER(ReadTDTeachers, Teachers)
+KS_COMPARE_READER(ReadTDUnscheduledDuties, UnscheduledDuties)
+KS_COMPARE_READER(ReadTDRooms, Rooms)
+KS_COMPARE_READER(ReadTDClassGroups, ClassGroups)
+KS_COMPARE_READER(ReadTDCourses, Courses)
+KS_COMPARE_READER(ReadTDClassNames, Classes)
+KS_COMPARE_READER(ReadTDFacultyTeachers, FacultyTeachers)
+KS_COMPARE_READER(ReadTDYardDutyAreas, YardDutyAreas)
+KS_COMPARE_READER(ReadTDYardDuties, YardDuties)
+KS_COMPARE_READER(ReadTDYardDutySessionNamesAndCodes, YardDutySessions)
+KS_COMPARE_READER(ReadTDTeachersUnavailable, TeacherUnavailables)
+KS_COMPARE_READER(ReadTDYardDutyAreasTeachersUnavailable, YardDutyAreaUnavailables)
+KS_COMPARE_READER(ReadTDYardDutySessionsTeachersUnavailable, TeacherYardDutyUnavailables)
+KS_COMPARE_READER(ReadTDRoomsUnavailable, RoomUnavailables)
+KS_COMPARE_READER(ReadTDAllocations, Allocations)
+KS_COMPARE_READER(ReadTDStudents, Students)
+KS_COMPARE_READER(ReadTDStudentLessons, StudentLessons)
+KS_COMPARE_READER(ReadTDTimetable, Timetables)
+#undef KS_COMPARE_READER

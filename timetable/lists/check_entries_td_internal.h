@@ -1,0 +1,105 @@
+#pragma once
+// The report object of the written allocation check, shared by the files of its sections.
+#include <QStringList>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "core/array_utils.h"
+#include "timetable/analysis/analysis_state.h"
+#include "timetable/model/class_name_td.h"
+#include "timetable/model/class_td.h"
+#include "timetable/model/day_td.h"
+#include "timetable/model/group_list_td.h"
+#include "timetable/model/group_td.h"
+#include "timetable/model/meeting_td.h"
+#include "timetable/model/period_td.h"
+
+class TAdjacentAllocationTD;
+
+namespace check_entries {
+
+inline const QString kIndent = QStringLiteral("      ");
+inline const QString kNil = QStringLiteral("      Nil");
+
+inline QString FullName(const TBaseName* record) { return record ? record->NameFormatFull() : QString(); }
+inline QString ClassName(const TClassTD* c) { return TClassNameTD::NameListFormatOf(c ? c->GetClassName() : nullptr); }
+
+class TCheckEntries {
+public:
+  TCheckEntries(QStringList& sl, bool blocking) : fSl(sl), fBlocking(blocking) {}
+  void Run();
+
+private:
+  QStringList& fSl;
+  bool fBlocking;
+  int fG = 0, fM = 0, fP = 0, fD = 0;
+
+  void Add(const QString& line) { fSl.append(line); }
+  void Heading(const QString& heading) {
+    Add(QString());
+    Add(heading);
+  }
+  void NilFrom(int count) {
+    if (fSl.size() == count) Add(kNil);
+  }
+  bool Held(int g, int k) const {
+    const int code = PossibleMA.at(std::size_t(g)).at(std::size_t(k));
+    return code == 2 || code == 3;
+  }
+  static TGroupTD* Group(int g) { return GroupTDList->ItemAs<TGroupTD>(g - 1); }
+  static TMeetingTD* Meeting(int m) { return MeetingTDList->ItemAs<TMeetingTD>(m - 1); }
+  static TPeriodTD* Period(int p) { return PeriodTDList->ItemAs<TPeriodTD>(p - 1); }
+  static QString PeriodLabel(int p) { return TPeriodTD::DayAndPeriodNameListFormatOf(Period(p)); }
+  static QString DayName(int d) { return TDayTD::NameListFormatOf(DayTDList->ItemAs<TDayTD>(d - 1)); }
+  int ColumnPeriod(int k) const { return At(ScalePeriod, k); }
+  // A column as the pair, room usage and loading lines label it.
+  QString ColumnLabel(int k) const { return fBlocking ? QString::number(k) : PeriodLabel(k); }
+  bool FullPeriod(int p) const { return At(PeriodLoad, p) >= PeriodLoadMostUsedNo; }
+  int FirstOfDay(int d) const { return At(PeriodsOnDay, d - 1) + 1; }
+  int LastOfDay(int d) const { return At(PeriodsOnDay, d); }
+  // The columns whose period lies on day d (worked out once the column map is set).
+  const std::vector<int>& ColumnsOnDay(int d) const {
+    if (fColumnsOnDay.empty()) {
+      fColumnsOnDay.resize(std::size_t(fD) + 1);
+      for (int k = 1; k <= fP; ++k) {
+        const int day = At(PeriodDay, ColumnPeriod(k));
+        if (day >= 1 && day <= fD) fColumnsOnDay.at(std::size_t(day)).push_back(k);
+      }
+    }
+    return fColumnsOnDay.at(std::size_t(d));
+  }
+  mutable std::vector<std::vector<int>> fColumnsOnDay;
+  std::map<std::pair<int, int>, QStringList> fPairLines;  // the clash lines of a pair, after the label
+
+  void ListClashes();
+  void ClassesWithoutTeacher();
+  void ListGrpMeet(int k, TGroupTD* group, TMeetingTD* meeting);
+  void ListMeetMeet(int k, TMeetingTD* meeting1, TMeetingTD* meeting2);
+  void PairClashes(int k);
+  void Unavailability(int k);
+  void RURs();
+  void BandSpread();
+  void SpreadCompatibility();
+  void Weighting();
+  void SiteMove();
+  void Consecutive(int n);
+  void TeacherConsecutive(int n);
+  void TheTeacherSpread();
+
+  // Spread and balance sections.
+  void EntriesSpread();
+  void TestSpread(int g);
+  void CycleEntriesSpread();
+  void ColourSpread();
+  void ColourBalance();
+  QString ColourSetText(int j) const;
+  std::vector<int> ColourMembers(int j) const;
+  void AdjacentSpread();
+  void AdjacentSet(TAdjacentAllocationTD* set);
+  // Sets PeriodSpreadCheck at each column's period from the group's codes (others 0).
+  void SpreadCodes(int g, bool heldOnly);
+  QString GroupClassName(int g) const;
+};
+
+}  // namespace check_entries
