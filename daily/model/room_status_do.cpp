@@ -82,9 +82,14 @@ TRoomDO* RoomDOObj(int AOrderNo) {
 
 // ---- rooms -------------------------------------------------------------------------------------------------
 
+TRoomStatusDO* RoomStatusOf(const TRoomTD* ARoom, const TPeriodYardDutySessionTD* APeriodYardDutySession) {
+  return fRoomStatusList && APeriodYardDutySession
+             ? fRoomStatusList->GetStatusFromKeys(SessionKey(APeriodYardDutySession), RoomKey(ARoom))
+             : nullptr;
+}
+
 TRoomStatusDO* TRoomDO::RoomStatus(const TPeriodYardDutySessionTD* APeriodYardDutySession) const {
-  return fRoomStatusList ? fRoomStatusList->GetStatusFromKeys(SessionKey(APeriodYardDutySession), RoomKey(this))
-                         : nullptr;
+  return RoomStatusOf(this, APeriodYardDutySession);
 }
 
 bool TRoomDO::IsRoomFree(const TPeriodYardDutySessionTD* APeriodYardDutySession) const {

@@ -277,6 +277,8 @@ extern TRoomEditDOList* fRoomEditQVList;
 
 TRoomStatusList* RoomStatusList();
 void ClearRoomStatusList();
+// The room's status at the session in the day's statuses; null when none is recorded.
+TRoomStatusDO* RoomStatusOf(const TRoomTD* ARoom, const TPeriodYardDutySessionTD* APeriodYardDutySession);
 TRoomEditDOList* RoomEditDOList();
 // The current module's room edits: the daily module's, or the viewer's (made when missing); none elsewhere.
 TRoomEditDOList* RoomEditList();
