@@ -8,6 +8,7 @@
 #include "core/the_number.h"
 #include "daily/model/calendar_do.h"
 #include "daily/model/reason_do.h"
+#include "daily/model/teacher_replacement_do.h"
 #include "daily/model/teacher_do.h"
 #include "timetable/model/roll_class_td.h"
 #include "timetable/model/room_td.h"
@@ -292,4 +293,9 @@ TCalendarActivityDO* CalendarActivityFromCode(const QString& ACode) {
       for (TBaseName* item : *list)
         if (item->GetCode() == ACode) return static_cast<TCalendarActivityDO*>(item);
   return nullptr;
+}
+
+void TEmergencyTeacherActivityDOList::ValidateActivityTeacherReplacements() const {
+  if (!TeacherReplacementDOList) return;
+  for (int i = 0; i < Count(); ++i) TeacherReplacementDOList->CleanOutEmergencyTeacherActivityReplacements(Item(i)->GetCode());
 }

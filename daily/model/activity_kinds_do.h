@@ -105,6 +105,8 @@ public:
 class TEmergencyTeacherActivityDOList : public TActivityDOList<TEmergencyTeacherActivityDO> {
 public:
   void SortOnDates() { SortOnDatesBy(false); }
+  // Drops the daily module's replacements that no longer fit the activities.
+  void ValidateActivityTeacherReplacements() const;
 };
 
 extern TTeacherActivityDOList* TeacherActivityDOList;

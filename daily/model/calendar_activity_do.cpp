@@ -9,7 +9,11 @@
 #include "core/teacher_tt.h"
 #include "core/text_utils.h"
 #include "daily/model/calendar_do.h"
+#include "daily/model/day_activities_today_do.h"
 #include "daily/model/emergency_teacher_do.h"
+#include "daily/model/replacement_queries_do.h"
+#include "daily/model/room_status_do.h"
+#include "daily/model/teacher_replacement_do.h"
 #include "daily/model/teacher_do.h"
 #include "daily/model/teacher_names_do.h"
 #include "platform/guid.h"
@@ -62,6 +66,32 @@ TLinkedTeacherRoomsDO::TLinkedTeacherRoomsDO(const QString& AGuid, TDayActivityD
 }
 
 // --- day activity ------------------------------------------------------------------------------------
+
+TTeacherTT* TLinkedTeacherRoomsDO::TeacherFromPeriodYardDutySession(
+    const TPeriodYardDutySessionTD* aPeriodYardDutySession) const {
+  const QString code = fTeacher ? fTeacher->GetCode() : QString();
+  if (fTeacher)
+    if (const TTeacherTDList* teachers = TeacherList())
+      for (TTeacherTD* teacher : teachers->Records())
+        if (teacher->GetCode() == code) return teacher;
+  const QString activityCode =
+      fDayActivity && fDayActivity->ParentActivity() ? fDayActivity->ParentActivity()->GetCode() : QString();
+  if (const TTeacherReplacementDO* replacement =
+          TeacherReplacementObjFromRefTeacherCodePeriodYardDutySessionAndActivityCode(code, activityCode,
+                                                                                      aPeriodYardDutySession))
+    return replacement->fReplacementTeacher;
+  return fTeacher;
+}
+
+TRoomTD* TLinkedTeacherRoomsDO::RoomFromPeriodYardDutySession(const TPeriodYardDutySessionTD* aPeriodYardDutySession,
+                                                              bool& OriginalRoom) const {
+  if (!fRoom) return nullptr;
+  if (const TRoomTDList* rooms = RoomList())
+    for (TRoomTD* room : rooms->Records())
+      if (room->GetCode() == fRoom->GetCode()) return room;
+  const TRoomStatusDO* status = RoomStatusOf(fRoom, aPeriodYardDutySession);
+  return status ? TRoomStatusDO::CurrentRoom(status, nullptr, true, false, OriginalRoom) : fRoom;
+}
 
 TDayActivityDO::TDayActivityDO(int ADate, TCalendarActivityDO* AParentActivity)
     : TBase(Platform::NewGuidText()), fParentActivity(AParentActivity), fDate(ADate) {}
@@ -225,6 +255,84 @@ TLinkedTeacherRoomsDO* TDayActivityDO::LinkedTeacherRoomsDOobjFromStudent(const 
   return FirstLink(_ListLinkedTeacherRooms, [&](const TLinkedTeacherRoomsDO* link) {
     return link->_ListStudents.contains(const_cast<TStudentTD*>(AStudent));
   });
+}
+
+TLinkedTeacherRoomsDO* TDayActivityDO::LinkedTeacherRoomsDOobjFromReplacementTeacher(
+    const TTeacherTT* ATeacher, const TPeriodYardDutySessionTD* APeriodYardDutySession) const {
+  return FirstLink(_ListLinkedTeacherRooms, [&](const TLinkedTeacherRoomsDO* link) {
+    const TTeacherReplacementDO* replacement =
+        TeacherReplacementObjFromRefTeacherCodeAndPeriodYardDutySession(CodeOf(link->fTeacher), APeriodYardDutySession);
+    return ATeacher && TTeacherReplacementDO::GetReplacementTeacher(replacement) == ATeacher;
+  });
+}
+
+TTeacherTT* TDayActivityDO::GetDefaultTeacher(const TRoomTD* ARoom,
+                                              const TPeriodYardDutySessionTD* APeriodYardDutySession,
+                                              bool& OriginalTeacher) const {
+  if (!ARoom) return nullptr;
+  const TRoomTD* placeholder = nullptr;
+  for (const TRoomTD* room : _ListAdditionalRooms)
+    if (room->GetCode() == ARoom->GetCode()) {
+      placeholder = room;
+      break;
+    }
+  if (!placeholder) return nullptr;
+  const int n = PlaceholderNumber(placeholder->GetCode(), kAddRoom);
+  TTeacherTT* teacher = n >= 1 ? _ListAdditionalTeachers.Items(n - 1) : nullptr;
+  if (!teacher) return nullptr;
+  OriginalTeacher = true;
+  const QString activityCode = fParentActivity ? fParentActivity->GetCode() : QString();
+  if (TTeacherTT* replacing = TTeacherReplacementDO::GetReplacementTeacher(
+          TeacherReplacementObjFromRefTeacherCodePeriodYardDutySessionAndActivityCode(teacher->GetCode(), activityCode,
+                                                                                      APeriodYardDutySession))) {
+    OriginalTeacher = false;
+    return replacing;
+  }
+  return teacher;
+}
+
+TRoomTD* TDayActivityDO::GetDefaultRoom(const TTeacherTT* ATeacher,
+                                        const TPeriodYardDutySessionTD* APeriodYardDutySession,
+                                        bool& OriginalRoom) const {
+  if (!ATeacher) return nullptr;
+  for (const TTeacherTT* placeholder : _ListAdditionalTeachers) {
+    if (placeholder->GetCode() != ATeacher->GetCode()) continue;
+    const int n = PlaceholderNumber(placeholder->GetCode(), kAddTeacher);
+    const TRoomTD* room = n >= 1 ? _ListAdditionalRooms.Items(n - 1) : nullptr;
+    const TRoomStatusDO* status = room ? RoomStatusOf(room, APeriodYardDutySession) : nullptr;
+    return status ? TRoomStatusDO::CurrentRoom(status, nullptr, true, false, OriginalRoom) : nullptr;
+  }
+  return nullptr;
+}
+
+TRoomTD* TDayActivityDO::RoomFromLinkedTeacherCode(const QString& ATeacherCode,
+                                                   const TPeriodYardDutySessionTD* APeriodYardDutySession) const {
+  // An unknown code would otherwise match the first link without a teacher.
+  const TTeacherTT* teacher = TeacherobjFromTeacherStr(ATeacherCode);
+  if (!teacher) return nullptr;
+  bool original = true;
+  TRoomTD* room = GetDefaultRoom(teacher, APeriodYardDutySession, original);
+  if (const TLinkedTeacherRoomsDO* link = LinkedTeacherRoomsDOobjFromTeacher(teacher)) room = link->fRoom;
+  return room;
+}
+
+TRoomTD* TDayActivityDO::RoomFromLinkedReplacementTeacherCode(
+    const QString& ATeacherCode, const TPeriodYardDutySessionTD* APeriodYardDutySession) const {
+  const TTeacherTT* teacher = nullptr;
+  if (const TTeacherTDList* teachers = TeacherList())
+    for (const TTeacherTD* t : teachers->Records())
+      if (t->GetCode() == ATeacherCode) {
+        teacher = t;
+        break;
+      }
+  if (!teacher)
+    if (const TEmergencyTeacherDOList* emergency = EmergencyTeacherList())
+      for (int i = 0; i < emergency->Count() && !teacher; ++i)
+        if (emergency->Item(i)->GetCode() == ATeacherCode) teacher = emergency->Item(i);
+  if (!teacher) return nullptr;
+  const TTeacherReplacementDO* replacement =
+      TeacherReplacementObjFromReplacementTeacherAndPeriodYardDutySession(teacher, APeriodYardDutySession);
+  return replacement ? RoomFromLinkedTeacherCode(replacement->GetTeacherCode(), APeriodYardDutySession) : nullptr;
 }
 
 QList<TLinkedTeacherRoomsDO*> TDayActivityDO::LinksNotWithThisTeacherAndRoom(const QString& ATeacherStr,
@@ -545,6 +653,18 @@ bool TCalendarActivityDO::IfEmergencyTeacherAtActivityAtPeriodYardDutySession(
                      [&](const TEmergencyTeacherDO* t) { return t->GetCode() == AEmergencyTeacher->GetCode(); });
 }
 
+bool TCalendarActivityDO::IfRoomAtActivityAtPeriodYardDutySession(
+    const TRoomTD* ARoom, const TPeriodYardDutySessionTD* APeriodYardDutySession) {
+  if (!ARoom || !CalDO) return false;
+  const TDayActivityDO* day = DayActivityObjFromDate(CalDO->GetActiveDate());
+  if (!day || !day->HasPeriodYarddutySession(APeriodYardDutySession)) return false;
+  if (std::any_of(day->_ListRooms.begin(), day->_ListRooms.end(),
+                  [&](const TRoomTD* r) { return r->GetCode() == ARoom->GetCode(); }))
+    return true;
+  const TRoomStatusDO* status = day->_ListRooms.isEmpty() ? nullptr : RoomStatusOf(ARoom, APeriodYardDutySession);
+  return status && status->fActivityExtraReplacement;
+}
+
 QString TCalendarActivityDO::RoomNamesAllDays() const {
   QStringList names;
   for (const TDayActivityDO* day : _ListDayActivity)
@@ -555,6 +675,8 @@ QString TCalendarActivityDO::RoomNamesAllDays() const {
 
 void TCalendarActivityDO::CopyFromCA(TCalendarActivityDO* Obj, bool OverwriteDayId) {
   if (!Obj || Obj == this) return;
+  const QString oldCode = GetCode();
+  DropFromDayActivityListForToday(this);
   SetName(Obj->GetName());
   SetCode(Obj->GetCode());
   fIncluded = Obj->fIncluded;
@@ -593,6 +715,7 @@ void TCalendarActivityDO::CopyFromCA(TCalendarActivityDO* Obj, bool OverwriteDay
     day->_ListStudents = source->_ListStudents;
     day->_ListArchiveTeachers = source->_ListArchiveTeachers;
   }
+  if (!Obj->_ListDayActivity.IsEmpty()) UpdateTeacherReplacementActivityCode(oldCode, GetCode());
 }
 
 void TCalendarActivityDO::RemapDayIds(const TCalendarActivityDO* ACalendarActivity) {

@@ -14,6 +14,7 @@
 class TDayActivityDO;
 class TDayTD;
 class TEmergencyTeacherDO;
+class TPeriodTD;
 class TPeriodYardDutySessionTD;
 class TPeriodYardDutySessionTDList;
 class TRoomTD;
@@ -32,6 +33,13 @@ public:
   static TTeacherTT* GetTeacher(const TLinkedTeacherRoomsDO* ALink) { return ALink ? ALink->fTeacher : nullptr; }
   static TRoomTD* GetRoom(const TLinkedTeacherRoomsDO* ALink) { return ALink ? ALink->fRoom : nullptr; }
   TDayActivityDO* DayActivity() const { return fDayActivity; }
+  // Who takes the link at the session: a teacher of the module's list, else the replacement teacher of
+  // a replacement for the link's teacher and activity there, else the link's own teacher.
+  TTeacherTT* TeacherFromPeriodYardDutySession(const TPeriodYardDutySessionTD* aPeriodYardDutySession) const;
+  // Where the link's students are at the session: a room of the module's list, else the room its
+  // placeholder stands for there (OriginalRoom false when another room takes its place).
+  TRoomTD* RoomFromPeriodYardDutySession(const TPeriodYardDutySessionTD* aPeriodYardDutySession,
+                                         bool& OriginalRoom) const;
 
   TTeacherTT* fTeacher = nullptr;
   TRoomTD* fRoom = nullptr;
@@ -64,6 +72,9 @@ public:
   bool HasPeriod() const;
   bool HasYardDuty() const;
   bool HasPeriodYarddutySession(const TPeriodYardDutySessionTD* APeriodYardDutySession) const;
+  // A session of the day equals the entry and the teacher's code is one of the day's teachers'.
+  bool IsTeacherAtActivityAtPeriodYardDutySession(const TTeacherTT* ATeacher,
+                                                  const TPeriodYardDutySessionTD* APeriodYardDutySession) const;
   static int ListPeriodYardDutySessionsCount(const TDayActivityDO* ADay) {
     return ADay ? int(ADay->_ListPeriodYardDutySessions.size()) : 0;
   }
@@ -81,6 +92,22 @@ public:
   TLinkedTeacherRoomsDO* LinkedTeacherRoomsDOobjFromTeacher(const TTeacherTT* ATeacher) const;
   TLinkedTeacherRoomsDO* LinkedTeacherRoomsDOobjFromTeacherStr(const QString& value) const;
   TLinkedTeacherRoomsDO* LinkedTeacherRoomsDOobjFromStudent(const TStudentTD* AStudent) const;
+  // A link whose teacher ATeacher itself replaces at the session.
+  TLinkedTeacherRoomsDO* LinkedTeacherRoomsDOobjFromReplacementTeacher(
+      const TTeacherTT* ATeacher, const TPeriodYardDutySessionTD* APeriodYardDutySession) const;
+  // Placeholder teacher n for placeholder room n, or the teacher replacing it for this activity there.
+  TTeacherTT* GetDefaultTeacher(const TRoomTD* ARoom, const TPeriodYardDutySessionTD* APeriodYardDutySession,
+                                bool& OriginalTeacher) const;
+  // The room placeholder teacher n has at the session: the room placeholder room n stands for there.
+  TRoomTD* GetDefaultRoom(const TTeacherTT* ATeacher, const TPeriodYardDutySessionTD* APeriodYardDutySession,
+                          bool& OriginalRoom) const;
+  // The room of the day's teacher (or placeholder) with that code or list name: its link's room, else
+  // its default room; none for a code that names nobody of the day.
+  TRoomTD* RoomFromLinkedTeacherCode(const QString& ATeacherCode,
+                                     const TPeriodYardDutySessionTD* APeriodYardDutySession) const;
+  // The same for the teacher that the teacher with that code replaces at the session.
+  TRoomTD* RoomFromLinkedReplacementTeacherCode(const QString& ATeacherCode,
+                                                const TPeriodYardDutySessionTD* APeriodYardDutySession) const;
   // Links for which exactly one of the two names matches.
   QList<TLinkedTeacherRoomsDO*> LinksNotWithThisTeacherAndRoom(const QString& ATeacherStr,
                                                                const QString& ARoomStr) const;
@@ -162,6 +189,30 @@ public:
   // On the active date's day a session equals APrdYD and the teacher's code is one of the day's.
   bool IfEmergencyTeacherAtActivityAtPeriodYardDutySession(const TEmergencyTeacherDO* AEmergencyTeacher,
                                                            const TPeriodYardDutySessionTD* APrdYD);
+  // On the active date's day at a matching session: one of its teachers (unless AIgnoreAbsences) or the
+  // replacement teacher of one of its placeholders for this activity (unless AIgnoreReplacements).
+  // On the active date's day at a matching session: one of its rooms, or, when it has rooms, a room whose
+  // status there is replaced by another.
+  bool IfRoomAtActivityAtPeriodYardDutySession(const TRoomTD* ARoom,
+                                               const TPeriodYardDutySessionTD* APeriodYardDutySession);
+  bool IfTeacherAtActivityAtPeriodYardDutySession(const TTeacherTT* ATeacher,
+                                                  const TPeriodYardDutySessionTD* APeriodYardDutySession,
+                                                  bool AIgnoreAbsences, bool AIgnoreReplacements);
+  // On the active date's day a session matches and the code is one of its teachers' or placeholders'.
+  bool IsTeacherNeedingReplacementToday(const QString& ATeacherCode,
+                                        const TPeriodYardDutySessionTD* APeriodYardDutySession);
+  bool IfOverlapsPeriodYDSession(const TPeriodYardDutySessionTD* APeriodYDSession);
+  bool IfTeacherAtActivityAtPeriodAndDate(const TTeacherTT* ATeacher, int ADate,
+                                          const TPeriodYardDutySessionTD* APeriodYardDutySession);
+  // One of the teachers of the active date's day, whatever its sessions; ADate is not consulted.
+  bool IfTeacherAtActivityOnDate(const TTeacherTT* ATeacher, int ADate);
+  bool IfTeacherAtActivity(const TTeacherTT* ATeacher) const;
+  bool IfTeacherCodeAtActivityAtPeriodYardDutyToday(const QString& ATeacherCode,
+                                                    const TPeriodYardDutySessionTD* APeriodYardDutySession);
+  // The distinct teachers of all days, as the module's teachers of those codes; the caller owns the list.
+  QList<TTeacherDO*> ListTeachersInActivity() const;
+  int NoRoomsInActivity() const;
+  bool IfOverlapsPeriod(const TPeriodTD* APeriod);
 
   // This activity becomes a copy of Obj; its kind stays. The day activities are new objects.
   void CopyFromCA(TCalendarActivityDO* Obj, bool OverwriteDayId);
@@ -185,6 +236,8 @@ public:
   TCalendarActivityDO* Item(int AIndex) const { return static_cast<TCalendarActivityDO*>(Items(AIndex)); }
   TDayActivityDO* DayActivityFromGuid(const QString& AGuid) const;
   void SortOnDates();  // first date, then name by code units
+  bool IfTeacherAtActivityOnPeriodAndDate(const TTeacherTT* ATeacher, int ADate,
+                                          const TPeriodYardDutySessionTD* APeriodYardDutySession) const;
 };
 
 // The first date of an activity (0 without one) and the order of the activity lists' date sorts.

@@ -7,6 +7,9 @@
 #include "daily/model/activity_kinds_do.h"
 #include "daily/model/activity_queries_do.h"
 #include "daily/model/period_yard_duty_session_do.h"
+#include "daily/model/replacement_queries_do.h"
+#include "daily/model/teacher_replacement_do.h"
+#include "daily/model/teacher_statistics_do.h"
 #include "timetable/model/period_yard_duty_session_td.h"
 
 TEmergencyTeacherDOList* EmergencyTeacherDOList = nullptr;
@@ -66,6 +69,91 @@ QList<TPeriodYardDutySessionTD*> TEmergencyTeacherDO::GetAllPeriodYardDutySessio
     if (InAvailableList(s) || (activity && activity->fAvailable)) result.append(s);
   }
   return result;
+}
+
+bool TEmergencyTeacherDO::IsFree(const TPeriodYardDutySessionTD* APrdYD) const {
+  bool free = InAvailableList(APrdYD);
+  if (const TEmergencyTeacherActivityDO* activity =
+          EmergencyTeacherActivityObjFromTeacherAndPeriodYardDutySessionToday(this, APrdYD))
+    free = activity->fAvailable;
+  if (free)
+    if (const TTeacherReplacementDOList* replacements = TeacherReplacementList())
+      for (const TTeacherReplacementDO* r : *replacements)
+        if (r->fReplacementTeacher && r->fReplacementTeacher->GetCode() == GetCode() &&
+            r->fPeriodYardDutySession == APrdYD)
+          return false;
+  return free;
+}
+
+void TEmergencyTeacherDO::ClearReplacement(const TPeriodYardDutySessionTD* APrdYD) {
+  TTeacherReplacementDOList* replacements = TeacherReplacementList();
+  if (!replacements) return;
+  for (TTeacherReplacementDO* r : TeacherReplacementListFromReplacementTeacherAndPeriodYardDutySession(this, APrdYD))
+    replacements->RemoveReplacementAndStats(r, true);
+}
+
+bool TEmergencyTeacherDO::IfTakesReplacements() const {
+  const TPeriodYardDutySessionDODAYList* day = PeriodYardDutySessionDAYList();
+  if (!day) return false;
+  return std::any_of(day->begin(), day->end(), [&](const TPeriodYardDutySessionTD* s) {
+    return TeacherStatistics()->GetTeacherReplacementStatus(GetCode(), s) >= 1;
+  });
+}
+
+TEmergencyTeacherStatus TEmergencyTeacherDO::TeacherStatus(bool AUseFullNames,
+                                                          const TPeriodYardDutySessionTD* APeriodYardDutySession) const {
+  TEmergencyTeacherStatus status;
+  const TEmergencyTeacherActivityDO* activity =
+      EmergencyTeacherActivityObjFromTeacherAndPeriodYardDutySessionToday(this, APeriodYardDutySession);
+  if (activity) status.fActivityName = activity->NameListFormat();
+  const auto state = [&](const char* AShort, const char* AFull) {
+    status.fStatusValue = QString::fromLatin1(AUseFullNames ? AFull : AShort);
+  };
+  if (InUnavailableList(APeriodYardDutySession))
+    state("X", "Not Available");
+  else if (!TeacherReplacementListFromReplacementTeacherAndPeriodYardDutySession(this, APeriodYardDutySession).isEmpty())
+    state("C", "Taking Replacement");
+  else if (activity && activity->fAvailable)
+    state("", "Available - Emergency teacher activity");
+  else if (activity)
+    state("X", "Not Available - Emergency teacher activity");
+  else if (InAvailableList(APeriodYardDutySession))
+    state("", "Available");
+  else
+    state("N", "Not Available");
+  return status;
+}
+
+TEmergencyTeacherStatus TEmergencyTeacherDO::NameListTeacherStatus(
+    const TPeriodYardDutySessionTD* APeriodYardDutySession) const {
+  TEmergencyTeacherStatus status;
+  const int taken = TeacherStatistics()->GetTeacherReplacementStatus(GetCode(), APeriodYardDutySession);
+  const TEmergencyTeacherActivityDO* activity =
+      EmergencyTeacherActivityObjFromTeacherAndPeriodYardDutySessionToday(this, APeriodYardDutySession);
+  if (InUnavailableList(APeriodYardDutySession)) {
+    status.fStatusValue = "Not Available";
+  } else if (taken >= 2) {
+    status.fStatusValue = "Taking Two Replacements";
+  } else if (taken == 1) {
+    status.fStatusValue = "Taking Replacement";
+  } else if (activity) {
+    status.fStatusValue = activity->fAvailable ? "Available" : "Not Available";
+    status.fActivityName = activity->NameListFormat();
+  } else {
+    status.fStatusValue = InAvailableList(APeriodYardDutySession) ? "Available" : "Not Available";
+  }
+  return status;
+}
+
+QString TEmergencyTeacherDO::TeacherStatusDOStr(bool AFullNames,
+                                                const TPeriodYardDutySessionTD* aPeriodYardDutySession) const {
+  return TeacherStatus(AFullNames, aPeriodYardDutySession).fStatusValue;
+}
+
+bool TEmergencyTeacherDOList::IfReplacementsTaken() const {
+  for (int i = 0; i < Count(); ++i)
+    if (IfTeacherTakesAReplacement(Item(i))) return true;
+  return false;
 }
 
 bool TEmergencyTeacherDOList::AddEmergencyTeacher(TEmergencyTeacherDO* AEmergencyTeacher) {

@@ -9,6 +9,12 @@
 
 class TPeriodYardDutySessionTD;
 
+// A status cell of the replacement lists; the caller owns it.
+struct TEmergencyTeacherStatus {
+  QString fStatusValue;
+  QString fActivityName;  // list name of the emergency-teacher activity at the session
+};
+
 class TEmergencyTeacherDO : public TTeacherTT {
 public:
   TEmergencyTeacherDO(const QString& ALastName, const QString& AFirstName, const QString& AMiddleName,
@@ -23,6 +29,13 @@ public:
   bool IsAvailable(const TPeriodYardDutySessionTD* APrdYD) const;
   // The active day's sessions, in timeline order, at which the teacher is available; the caller owns the list.
   QList<TPeriodYardDutySessionTD*> GetAllPeriodYardDutySessionsAvailable() const;
+  // Available as IsAvailable says (the unavailable list aside) and taking no replacement at this very entry.
+  bool IsFree(const TPeriodYardDutySessionTD* APrdYD) const;
+  void ClearReplacement(const TPeriodYardDutySessionTD* APrdYD);
+  bool IfTakesReplacements() const;
+  TEmergencyTeacherStatus TeacherStatus(bool AUseFullNames, const TPeriodYardDutySessionTD* APeriodYardDutySession) const;
+  TEmergencyTeacherStatus NameListTeacherStatus(const TPeriodYardDutySessionTD* APeriodYardDutySession) const;
+  QString TeacherStatusDOStr(bool AFullNames, const TPeriodYardDutySessionTD* aPeriodYardDutySession) const;
 
   QString fPhone, fMobilePhone, fOtherPhone, fAddress, fSuburb, fState, fNotes, fPostcode;
   int fPriority = 0;
@@ -39,6 +52,7 @@ public:
   bool IsEmergencyTeacher(const QString& ACode) const { return fCodeList.contains(ACode); }
   void RemoveEmergencyTeacher(TEmergencyTeacherDO* AEmergencyTeacher);  // not freed
   bool IfSpareField(int ANumber) const;
+  bool IfReplacementsTaken() const;
   void ResetNames();
 
   QHash<QString, TEmergencyTeacherDO*> fCodeList;

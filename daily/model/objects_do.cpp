@@ -3,13 +3,19 @@
 #include "core/model_facts.h"
 #include "core/number_date_utils.h"
 #include "daily/model/activity_kinds_do.h"
-#include "daily/model/emergency_teacher_do.h"
+#include "daily/model/activity_queries_do.h"
 #include "daily/model/calendar_do.h"
+#include "daily/model/cancellations_do.h"
+#include "daily/model/class_composite_do.h"
+#include "daily/model/emergency_teacher_do.h"
 #include "daily/model/file_lists_do.h"
 #include "daily/model/misc_do.h"
 #include "daily/model/period_yard_duty_session_do.h"
 #include "daily/model/reason_do.h"
+#include "daily/model/room_status_do.h"
 #include "daily/model/teacher_do.h"
+#include "daily/model/teacher_replacement_do.h"
+#include "daily/model/teacher_statistics_do.h"
 #include "timetable/model/day_td.h"
 #include "timetable/model/yard_duty_td.h"
 
@@ -53,6 +59,10 @@ void CreateDailyObjects(TModule AModule) {
     Renew(StudentActivityDOList);
     Renew(RoomActivityDOList);
     Renew(EmergencyTeacherActivityDOList);
+    Renew(TeacherReplacementDOList);
+    Renew(ClassCancellationDOList);
+    Renew(YardDutyCancellationDOList);
+    FreeTeacherStatistics();
   } else if (AModule == QV) {
     Renew(MiscDOQV);
     Renew(PreviousTeacherQVList);
@@ -66,11 +76,22 @@ void CreateDailyObjects(TModule AModule) {
     Renew(StudentActivityQVList);
     Renew(RoomActivityQVList);
     Renew(EmergencyTeacherActivityQVList);
+    Renew(TeacherReplacementQVList);
+    Renew(ClassCancellationQVList);
+    Renew(YardDutyCancellationQVList);
   }
 }
 
 void FreeDailyObjects(TModule AModule) {
+  ClearActivityAndTeacherChangeStatus();  // nothing cached may outlive the records it names
+  FreeRoomEditLists(AModule);
   if (AModule == DOM) {
+    ClearRoomStatusList();
+    FreeTeacherStatistics();
+    FreeClassCompositeListDO();
+    Free(YardDutyCancellationDOList);
+    Free(ClassCancellationDOList);
+    Free(TeacherReplacementDOList);
     Free(EmergencyTeacherActivityDOList);
     Free(RoomActivityDOList);
     Free(StudentActivityDOList);
@@ -89,6 +110,9 @@ void FreeDailyObjects(TModule AModule) {
     Free(MiscDO);
     Free(CalDO);
   } else if (AModule == QV) {
+    Free(YardDutyCancellationQVList);
+    Free(ClassCancellationQVList);
+    Free(TeacherReplacementQVList);
     Free(EmergencyTeacherActivityQVList);
     Free(RoomActivityQVList);
     Free(StudentActivityQVList);
@@ -119,4 +143,12 @@ void FillDailyModelFacts(TModelFacts& AFacts) {
   AFacts.fTeacherActivitiesDO = [] { return CountOf(TeacherActivityDOList); };
   AFacts.fEmergencyTeacherActivitiesDO = [] { return CountOf(EmergencyTeacherActivityDOList); };
   AFacts.fRoomActivitiesDO = [] { return CountOf(RoomActivityDOList); };
+  AFacts.fClassCancellationsDO = [] { return CountOf(ClassCancellationDOList); };
+  AFacts.fTeachersAbsentThisDay = [] { return IfTeachersAbsentThisDay(); };
+  AFacts.fTeacherOrStudentActivityThisDay = [] { return IfTeacherOrStudentActivityThisDay(); };
+  AFacts.fLessonsCancelledToday = [] { return StudentActivityList() && StudentActivityList()->LessonsCancelledToday(); };
+  AFacts.fStudentActivityOnActiveDate = [] { return StudentActivityList() && StudentActivityList()->IfOnActiveDate(); };
+  AFacts.fEmergencyReplacementsTaken = [] {
+    return EmergencyTeacherList() && EmergencyTeacherList()->IfReplacementsTaken();
+  };
 }

@@ -4,6 +4,8 @@
 #include "core/project.h"
 #include "core/the_number.h"
 #include "daily/model/calendar_do.h"
+#include "daily/model/change_status_do.h"
+#include "daily/model/teacher_absence_do.h"
 #include "daily/model/teacher_status_do_td.h"
 #include "timetable/model/period_yard_duty_session_td.h"
 #include "timetable/model/yard_duty_td.h"
@@ -23,6 +25,21 @@ TTeacherDO::TTeacherDO(const QString& ALastName, const QString& AFirstName, cons
       fFinalLoad(AFinalLoad) {}
 
 TTeacherDO::~TTeacherDO() = default;
+
+TChangeStatusList* TTeacherDO::ChangeStatusList() {
+  if (!fChangeStatusList) fChangeStatusList = std::make_unique<TChangeStatusList>(this);
+  return fChangeStatusList.get();
+}
+
+TChangeStatus* TTeacherDO::ChangeStatus(TPeriodYardDutySessionTD* APeriodYardDutySession, bool CreateIfMissing) {
+  return ChangeStatusList()->Status(APeriodYardDutySession, CreateIfMissing);
+}
+
+void TTeacherDO::ClearAllChangeStatus(bool IncludeReps) {
+  if (IncludeReps && fChangeStatusList)
+    for (const QString& key : fChangeStatusList->Keys()) fChangeStatusList->ClearStatusByKey(key);
+  fChangeStatusList = std::make_unique<TChangeStatusList>(this);
+}
 
 void TTeacherDO::PermanentTeacherItems(const QString& APhone, const QString& AMobilePhone, const QString& AOtherPhone,
                                        int APriority, int /*AScaled*/, int AUnCounted, int ACycleLimit,

@@ -4,12 +4,19 @@
 // session of the active day. Loads, counts and limits are hundredths of a period.
 #include <QHash>
 #include <QString>
+#include <memory>
 
 #include "core/base_name_list.h"
 #include "timetable/model/owned_list.h"
 #include "timetable/model/teacher_td.h"
 
+class TAbsenceReasonDO;
+class TAbsenceSetList;
+class TAbsenceStatus;
+class TChangeStatus;
+class TChangeStatusList;
 class TPeriodYardDutySessionTD;
+class TTeacherStatusDO;
 class TTeacherStatusDOTD;
 class TYardDutyAreaTD;
 
@@ -60,6 +67,24 @@ public:
     return ATeacher ? ATeacher->TeacherStatusDOTD(APeriodYardDutySession) : nullptr;
   }
 
+  // Recorded absences of the active day, at most one record per session.
+  TTeacherStatusDO* TeacherStatusDO(const TPeriodYardDutySessionTD* aPeriodYardDutySession) const;
+  TTeacherStatusDO* ListTeacherStatusDOAdd(TPeriodYardDutySessionTD* aPeriodYardDutySession);
+  // Records the absence; a replacement the teacher takes at the session goes, with its statistics.
+  TTeacherStatusDO* AddAbsenceStatus(TAbsenceReasonDO* AAbsenceReason, TPeriodYardDutySessionTD* APeriodYardDutySession,
+                                     int Aload, int ACount);
+  // Any reason when AAbsenceReason is null; the replacements of the absence go with their statistics.
+  bool DeleteAbsenceStatus(const TAbsenceReasonDO* AAbsenceReason, const TPeriodYardDutySessionTD* APeriodYardDutySession);
+  int ActiveAbsenceStatusTotal() const;
+  std::unique_ptr<TAbsenceStatus> AbsenceStatus(TPeriodYardDutySessionTD* APeriodYardDutySession);
+  TAbsenceReasonDO* AbsenceAllDay() const;
+  std::unique_ptr<TAbsenceSetList> GetAbsenceTypes();
+
+  // The day's change statuses; the dictionary is made on first use.
+  TChangeStatusList* ChangeStatusList();
+  TChangeStatus* ChangeStatus(TPeriodYardDutySessionTD* APeriodYardDutySession, bool CreateIfMissing);
+  void ClearAllChangeStatus(bool IncludeReps);
+
   QString fPhone, fMobilePhone, fOtherPhone;
   int fPriority = 100;
   int fUnCounted = 0;
@@ -70,6 +95,8 @@ public:
   double fIndex = 0;
   TOwnedList<TAdjustmentsDO> _ListAdjustmentsDO;
   TOwnedList<TTeacherStatusDOTD> _ListTeacherStatusDOTD;
+  TOwnedList<TTeacherStatusDO> _ListTeacherStatusDO;
+  std::unique_ptr<TChangeStatusList> fChangeStatusList;
 };
 
 // Teachers of the daily file's archive that are no longer in the applicable timetable; owns them.

@@ -1,0 +1,176 @@
+#include "daily/model/room_status_do.h"
+
+#include "daily/model/daily_model_fixture_test.h"
+#include "daily/model/reason_do.h"
+#include "daily/model/room_do.h"
+
+namespace {
+
+// Day 1: maths of 7A in R1 at periods 1-2, art of 7B in R2 at period 1, drama of 7C in no room at
+// period 1; R3 is unavailable in the timetable at period 2 and at a period of day 2.
+class RoomStatuses : public TDailyDayTest {
+protected:
+  void SetUp() override {
+    TDailyDayTest::SetUp();
+    for (const char* code : {"R1", "R2", "R3"}) {
+      auto* room = new TRoomDO(code, RoomList()->Count() + 1, 30, 1, "", "", code);
+      RoomList()->Add(room);
+      rooms.append(room);
+    }
+    rooms[2]->ListPeriodsUnavailableAdd(PeriodList()->Item(1), "Painting");
+    rooms[2]->ListPeriodsUnavailableAdd(PeriodList()->Item(4), "Painting");
+    maths = Lesson(RollClass("7A"), "MA", Teacher("AL"), {1, 2});
+    maths->SetRoom(rooms[0]);
+    art = Lesson(RollClass("7B"), "AR", Teacher("BO"), {1});
+    art->SetRoom(rooms[1]);
+    drama = Lesson(RollClass("7C"), "DR", Teacher("CY"), {1});
+    Build();
+    list = RoomStatusList();
+    list->ReadInRoomTimetableData();
+    closed = new TRoomAvailabilityReasonDO("Closed", "CL", "", 1);
+    RoomAvailabilityReasonDOList->Add(closed);
+  }
+  TRoomStatusDO* Status(int room, int period) const { return rooms[room]->RoomStatus(P(period)); }
+  TClassStatusDO* Of(TClassTD* lesson, int period) const {
+    return list->RoomStatusFromClassAndPeriod(lesson, P(period))->GetClassStatus(ClassKey(lesson));
+  }
+  TRoomTD* Current(TClassTD* lesson, int period, bool& original) const {
+    return TRoomStatusDO::CurrentRoom(list->RoomStatusFromClassAndPeriod(lesson, P(period)), lesson, false, false,
+                                      original);
+  }
+  // Gives the class at period 1 the room as its replacement, both sides of the link.
+  void Replace(TClassTD* lesson, int room) {
+    TClassStatusDO* cs = Of(lesson, 1);
+    cs->fReplacement = list->SessionList(P(1))->ValidateExistingEntry(rooms[room]);
+    cs->fReplacement->fReplacementClasses.Insert(ClassKey(lesson), cs);
+  }
+
+  QList<TRoomDO*> rooms;
+  TClassTD* maths = nullptr;
+  TClassTD* art = nullptr;
+  TClassTD* drama = nullptr;
+  TRoomStatusList* list = nullptr;
+  TRoomAvailabilityReasonDO* closed = nullptr;
+};
+
+TEST_F(RoomStatuses, TheTimetableFilesClassesAndUnavailableRoomsOfTheActiveDayOnly) {
+  EXPECT_EQ(list->Keys(), (QList<QString>{SessionKey(P(2)), SessionKey(P(1))}));
+  EXPECT_EQ(Status(0, 1)->Classes().Keys(), QList<QString>{ClassKey(maths)});
+  EXPECT_EQ(list->RoomStatusFromClassAndPeriod(art, P(1)), Status(1, 1));
+  EXPECT_EQ(list->RoomStatusFromClassAndPeriod(art, P(2)), nullptr);
+  // A class without a room is filed under "<NoRoom>" and is in no room now.
+  TRoomStatusDO* none = list->GetStatusFromKeys(SessionKey(P(1)), "<NoRoom>");
+  ASSERT_NE(none, nullptr);
+  EXPECT_EQ(none->Room(), nullptr);
+  bool original = true;
+  EXPECT_EQ(Current(drama, 1, original), nullptr);
+  EXPECT_FALSE(original);
+  EXPECT_EQ(Current(maths, 2, original), rooms[0]);
+  EXPECT_TRUE(original);
+
+  ASSERT_NE(Status(2, 2), nullptr);
+  EXPECT_NE(Status(2, 2)->fPeriodUnavailable, nullptr);
+  EXPECT_EQ(Status(2, 1), nullptr);
+  EXPECT_TRUE(rooms[2]->IsRoomFree(P(1)));
+  EXPECT_FALSE(rooms[2]->IsRoomFree(P(2)));
+  EXPECT_FALSE(rooms[0]->IsRoomFree(P(1)));
+  EXPECT_EQ(RoomDOObj(3), rooms[2]);
+  for (int no : {0, -1, 4}) EXPECT_EQ(RoomDOObj(no), nullptr) << no;
+}
+
+TEST_F(RoomStatuses, AvailabilityIsSetOnceAndNeverOverTheTimetable) {
+  list->AddRoomAvailability(P(1), rooms[0], closed, false);
+  list->AddRoomAvailability(P(1), rooms[0], closed, true);  // already unusable: unchanged
+  list->AddRoomAvailability(P(2), rooms[2], closed, true);  // unavailable in the timetable: unchanged
+  EXPECT_TRUE(Status(0, 1)->MadeCanNotUse());
+  EXPECT_FALSE(Status(2, 2)->MadeAvailable());
+  EXPECT_EQ(Status(2, 2)->GetAvailabilityReason(), nullptr);
+
+  // The unusable room's class needs a replacement room and is in none meanwhile.
+  EXPECT_EQ(list->GetReplacments(), QList<TRoomStatusDO*>{Status(0, 1)});
+  bool original = true;
+  EXPECT_EQ(Current(maths, 1, original), nullptr);
+  list->PrepareSavingsCache();
+  EXPECT_EQ(list->SavingCache()->AvailabilityList(), QList<TRoomStatusDO*>{Status(0, 1)});
+}
+
+TEST_F(RoomStatuses, ACancelledOrMovedClassFreesItsRoom) {
+  EXPECT_FALSE(Status(0, 1)->GetAvailability());
+  list->AddCancellation(maths, P(1), new TCancelReasonDO("Excursion", "EX", "", 1));
+  CancelReasonDOList->Add(Status(0, 1)->GetClassStatus("")->fLessonCancellationReason);
+  EXPECT_TRUE(Status(0, 1)->GetAvailability());
+  EXPECT_TRUE(Status(0, 1)->ClassesCancelled());
+  bool original = true;
+  EXPECT_EQ(Current(maths, 1, original), nullptr);
+  EXPECT_EQ(TRoomStatusDO::CurrentRoom(Status(0, 1), maths, true, false, original), rooms[0]);
+  list->RemoveCancellation(maths, P(1));
+  EXPECT_FALSE(Status(0, 1)->GetAvailability());
+
+  RoomEditDOList()->Add(new TRoomEditDO(maths, P(1), rooms[2]));
+  list->AddRoomEdit(maths, P(1), rooms[2]);
+  EXPECT_TRUE(Status(0, 1)->GetAvailability());
+  EXPECT_TRUE(Status(2, 1)->IsAnEdit());
+  EXPECT_FALSE(Status(2, 1)->GetAvailability());  // the target holds the moved class
+  EXPECT_FALSE(rooms[2]->IsRoomFree(P(1)));
+  EXPECT_EQ(Current(maths, 1, original), rooms[2]);
+  EXPECT_FALSE(original);
+  EXPECT_FALSE(Status(2, 1)->CanSetAvailable());
+
+  // Clearing the edit drops both sides of the link and its record.
+  Of(maths, 1)->ClearEdit();
+  EXPECT_FALSE(Status(2, 1)->IsAnEdit());
+  EXPECT_TRUE(RoomEditDOList()->IsEmpty());
+  EXPECT_EQ(Current(maths, 1, original), rooms[0]);
+}
+
+TEST_F(RoomStatuses, ReplacementRoomsFollowTheirClassesAndARingEnds) {
+  Replace(maths, 1);  // maths into R2, art into R1: a ring where neither room needs replacing
+  Replace(art, 0);
+  EXPECT_FALSE(Status(0, 1)->IsAReplacement(nullptr));
+  EXPECT_FALSE(Status(1, 1)->RequiresAReplacement(nullptr));
+  EXPECT_TRUE(Status(1, 1)->IsAReplacement(Of(maths, 1)));  // it does hold maths
+  bool original = true;
+  EXPECT_EQ(Current(maths, 1, original), rooms[1]);
+  EXPECT_FALSE(original);
+
+  // Once R1 is unusable its class needs R2, so R2 is a replacement room and cannot be set free.
+  Status(0, 1)->fAvailabilityReason = closed;
+  EXPECT_TRUE(Status(1, 1)->IsAReplacement(nullptr));
+  EXPECT_FALSE(Status(1, 1)->CanSetAvailable());
+  EXPECT_FALSE(rooms[1]->IsRoomFree(P(1)));
+
+  // Clearing a room's statuses leaves no link to them behind.
+  list->ClearRoomStatus(rooms[1]);
+  EXPECT_EQ(Status(1, 1), nullptr);
+  EXPECT_EQ(Of(maths, 1)->fReplacement, nullptr);
+  EXPECT_TRUE(Status(0, 1)->fReplacementClasses.IsEmpty());
+}
+
+TEST_F(RoomStatuses, EachModuleHasItsRoomEditList) {
+  EXPECT_EQ(RoomEditList(), RoomEditDOList());
+  auto* edit = new TRoomEditDO(maths, P(1), rooms[1]);
+  Project->SetModule(QV);
+  TRoomEditDOList* viewer = RoomEditList();
+  ASSERT_NE(viewer, nullptr);
+  viewer->Add(edit);
+  EXPECT_EQ(RoomEditList(), viewer);  // kept, with what was recorded into it
+  EXPECT_EQ(viewer->Count(), 1);
+  EXPECT_NE(viewer, RoomEditDOList());
+  Project->SetModule(TD);
+  EXPECT_EQ(RoomEditList(), nullptr);
+  FreeRoomEditLists(QV);
+  Project->SetModule(DOM);
+}
+
+TEST_F(RoomStatuses, ARoomEditFromTheFileFindsItsClassSessionAndRoom) {
+  TRoomEditDO edit("MA", "7A", PeriodList()->Item(0)->GetCode(), "R3");
+  EXPECT_EQ(edit.fClass, maths);
+  EXPECT_TRUE(edit.fPeriodYardDutySession && edit.fPeriodYardDutySession->EqualTo(P(1)));
+  EXPECT_EQ(edit.fAssignedRoom, rooms[2]);
+  EXPECT_EQ(edit.TimetabledRoom(), rooms[0]);
+  TRoomEditDO unknown("MA", "9Z", "none", "R9");
+  EXPECT_EQ(unknown.fClass, nullptr);
+  EXPECT_EQ(unknown.fAssignedRoom, nullptr);
+}
+
+}  // namespace
