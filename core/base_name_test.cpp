@@ -8,11 +8,16 @@
 #include "options/model/misc_so.h"
 #include "options/model/objects_so.h"
 #include "options/model/option_so.h"
-#include "options/model/student_file_so.h"
 #include "platform/guid.h"
 #include "core/project.h"
 
 namespace {
+
+// An options file-name record: its name is a path.
+class TSOFileRecord : public TBaseName {
+public:
+  explicit TSOFileRecord(const QString& AName) : TBaseName(AName, "", "", 1, TBaseNameKind::StudentFileSO) {}
+};
 
 // A record kind of the timetable model whose names are paths.
 class TFileRecord : public TBaseName {
@@ -81,7 +86,7 @@ TEST(BaseRecords, FileNameRecordsSkipTheFilterAndKeepTheirCodeRule) {
   EXPECT_EQ(teacherFile.GetName(), "C:\\Data\\Staff, 2025.tdf9");
   EXPECT_EQ(teacherFile.GetCode(), "");
   EXPECT_TRUE(slNotes->isEmpty());
-  const TStudentFileSO studentFile("Year 7, 2025.sof9", "", "", 1);
+  const TSOFileRecord studentFile("Year 7, 2025.sof9");
   EXPECT_EQ(studentFile.GetName(), "Year 7, 2025.sof9");
   EXPECT_EQ(studentFile.GetCode(), "Year 7  2025.sof9");  // codes are filtered for every kind
   const TBaseName plain("Maths, Science", "", "", 1);

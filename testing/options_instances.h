@@ -11,6 +11,7 @@
 #include "options/model/line_so.h"
 #include "options/model/methods_so.h"
 #include "options/model/misc_so.h"
+#include "options/model/oc_so.h"
 #include "options/model/option_so.h"
 #include "options/model/student_so.h"
 
@@ -136,7 +137,7 @@ inline void GridCreation() {
   Build(shape);
 }
 // 600 students, 30 options on 2 sub-grids of 4 lines, one tagged pair of lines with two levels, three
-// same-class groups, 10% of students locked.
+// same-class groups, two Equal-to groups and one More-than group, 10% of students locked.
 inline void Companion() {
   TShape shape;
   shape.subGrids = 2;
@@ -160,6 +161,15 @@ inline void Companion() {
     if (two.size() >= 1 && LineSOObj(6 + g)->GetListClasses().size() >= 1)
       SameClassSOList->AddClassList({two.first(), LineSOObj(6 + g)->GetListClasses().first()});
   }
+  // Equal-to groups: {1, 2, 3} with X 1 and {4, 5} with X 0; a More-than group: {6, 7, 8, 9} with X 2.
+  const auto group = [](TOCList* list, TOCType kind, int x, const QList<int>& options) {
+    const int n = list->Count() + 1;
+    list->Add(new TOC(n, x, n, QString(), QString(), kind));
+    for (int i : options) list->Group(n - 1)->ListOptionSbs().Add(OptionSbSOList->OptionSb(i - 1));
+  };
+  group(OCEqualList, ocEqualTo, 1, {1, 2, 3});
+  group(OCEqualList, ocEqualTo, 0, {4, 5});
+  group(OCMoreList, ocMoreThan, 2, {6, 7, 8, 9});
 }
 
 }  // namespace OptionsInstances

@@ -67,6 +67,13 @@ public:
   bool IfDividedClass() const;
   QString SuffixRefresh();
 
+  // The grid displays' texts: the same-class, tag and lock label; the develop-grid and assignment-grid
+  // cells, chosen by the options settings; the hint with the class's details.
+  QString SameTagLockLabel() const;
+  QString GridDevelopValue();
+  QString GridAssignValue();
+  QString BalloonStr();
+
   static TLineSO* LineOf(const TClassSO* c) { return c ? c->fLine : nullptr; }
   static TOptionGrSO* OptionGrOf(const TClassSO* c) { return c ? c->fOptionGr : nullptr; }
 

@@ -227,3 +227,96 @@ TEST_F(OptionClasses, RenamingKeepsCodesTheUserChanged) {
 }
 
 }  // namespace
+
+#include "options/model/reg_s.h"
+
+namespace {
+
+// Maths on line 1 (tagged to line 2, level 2) in the second same-class group, locked, with 3 of its 25
+// places taken: 2 girls and a boy.
+class ClassTexts : public TOptionsModelTest {
+protected:
+  void SetUp() override {
+    TOptionsModelTest::SetUp();
+    Grid(1, 4);
+    maths = Option("Maths", "MA");
+    maths->SetBOSCode("B7");
+    TOptionRwSO* art = Option("Art", "AR");
+    TOptionRwSO* music = Option("Music", "MU");
+    TClassSO* artClass = Place(art, 3);
+    SameClassSOList->AddClassList({artClass, Place(music, 4)});
+    c = Place(maths, 1);
+    SameClassSOList->AddClassList({c, Place(art, 2)});
+    c->SetCode("MA1");
+    c->fRollClassCode = "10A";
+    c->fTeacherCode = "JB";
+    c->fRoomCode = "R4";
+    c->SetNoPeriods(5);
+    c->SetTagLevel(2);
+    c->SetLock(true);
+    Line(1)->SetLineTag(Line(2));
+    Line(2)->SetLineTag(Line(1));
+    for (const char* gender : {"F", "M", "F"}) {
+      TStudentSO* s = Student(QString("S") + gender + QString::number(StudentSOList->Count()), 1, {Sub(maths)});
+      s->SetGender(gender);
+      s->AssignClass(c);
+    }
+  }
+  TOptionRwSO* maths = nullptr;
+  TClassSO* c = nullptr;
+};
+
+TEST_F(ClassTexts, TheLabelAndTheCellsOfBothGrids) {
+  EXPECT_EQ(c->SameTagLockLabel(), "Sm2 Tag2 Lock");
+  c->SetLock(false);
+  Line(1)->SetLineTag(nullptr);
+  EXPECT_EQ(c->SameTagLockLabel(), " Sm2");  // only the same-class part keeps its leading space
+  c->SetLock(true);
+  EXPECT_EQ(c->SameTagLockLabel(), "Sm2 Lock");
+  Line(1)->SetLineTag(Line(2));
+  const QList<std::pair<int, QString>> develop = {
+      {0, "25"}, {2, "25 3"}, {4, "25 3 Sm2 Tag2 Lock"}, {6, "MA1 22"}, {9, "MA1 25 Sm2 Tag2 Lock"},
+      {10, "No Teacher"}, {11, "No Room"}, {12, "10A"}, {13, "5"},
+      {14, "25  3 Sm2 Tag2 Lock JB R4 MA1 10A"}, {15, "25  3\rSm2 Tag2 Lock \r \r \rMA1 \r10A"}, {16, ""}, {17, "B7"}};
+  for (const auto& [value, text] : develop) {
+    RegS->GridDevelopDisplay = value;
+    EXPECT_EQ(c->GridDevelopValue(), text) << value;
+  }
+  const QList<std::pair<int, QString>> assign = {
+      {0, "3"}, {1, "3  M1  F2"}, {2, "3  MA1 Sm2 Tag2"}, {5, "22  3 Sm2 Tag2"}, {8, "22  MA1"},
+      {9, "MA1 25 Sm2 Tag2 Lock"}, {10, "25 3 Sm2 Tag2 Lock JB R4 MA1 10A"}, {11, ""}};
+  for (const auto& [value, text] : assign) {
+    RegS->InteractiveGridDisplay = value;
+    EXPECT_EQ(c->GridAssignValue(), text) << value;
+  }
+  RegS->fSPGridNominatedClassSize = true;  // three nominations cap the maximum
+  RegS->GridDevelopDisplay = 0;
+  EXPECT_EQ(c->GridDevelopValue(), "3");
+}
+
+TEST_F(ClassTexts, TheHintListsTheClassDetails) {
+  EXPECT_EQ(c->BalloonStr().split('\r'),
+            QStringList({"Class Name: " + c->GetName(), "Class Code: MA1", "Class Suffix: " + c->GetSuffix(),
+                         "Line: " + Line(1)->GetCode(), "Max class size: 25", "Actual class size: 3", "Locked: Yes",
+                         "Line Tag: " + Line(2)->GetCode(), "Tag Level: 2", "Same Class: 2",
+                         "Corresponding Lines: No", "Roll Class: 10A", "Room: ", "Teacher: ", "Periods: 5",
+                         "BOS Code: B7"}));
+  Line(1)->SetLineTag(nullptr);
+  EXPECT_TRUE(c->BalloonStr().contains("\rLine Tag: Nil\rTag Level: Nil\r"));
+}
+
+TEST_F(OptionClasses, LineTotalsByFormat) {
+  Grid(1, 2);
+  const int maxima[] = {25, 25, 20, 30}, sizes[] = {22, 25, 0, 31};
+  for (int i = 0; i < 4; ++i) {
+    TClassSO* c = Place(Option("O" + QString::number(i), "C" + QString::number(i)), 1);
+    c->SetClassSizeMax(maxima[i]);
+    c->SetClassSizeActual(sizes[i]);
+  }
+  const QList<std::pair<int, QString>> cases = {{3, "4/100/78"}, {5, "4"}, {0, "4/100"}, {7, "4/78"},
+                                                {6, "4/" + QString::number(LineLimitShortfallTotal(Line(1)))},
+                                                {14, "4/100/78/" + QString::number(LineLimitShortfallTotal(Line(1)))}};
+  for (const auto& [format, text] : cases) EXPECT_EQ(Line(1)->TotalsStr(format), text) << format;
+}
+
+}  // namespace

@@ -24,6 +24,8 @@ public:
 
   QString NameListFormat() const;
   QString NameAndTaggedLine() const;
+  // The line's figures joined by "/": classes, their maximum, actual and shortfall totals, by format.
+  QString TotalsStr(int AFormat);
   // The lines met by following the tags from this line's tag; the caller owns the list, not the lines.
   QList<TLineSO*> ListTaggedLines() const;
 

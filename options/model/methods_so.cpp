@@ -9,6 +9,7 @@
 #include "options/model/lines_used_so.h"
 #include "options/model/misc_so.h"
 #include "options/model/option_so.h"
+#include "options/model/student_file_so.h"
 #include "options/model/student_so.h"
 
 QList<int>* SubGridLinesNOS = nullptr;
@@ -331,8 +332,28 @@ void DeleteOptionGrObj(TOptionGrSO* aOptionGR) {
   }
 }
 
+namespace {
+
+// The options that require one of them lose their prerequisites before the entries are freed.
+void DropPrerequisitesOf(const QList<TOptionSbSO*>& subs) {
+  if (OptionSbSOList)
+    for (TBaseName* item : *OptionSbSOList) {
+      auto* other = static_cast<TOptionSbSO*>(item);
+      for (int i = int(subs.size()) - 1; i >= 0; --i)
+        if (other->IfOptionAPrerequisite(subs[i])) {
+          other->DeletePrerequisite(subs[i]);
+          break;
+        }
+    }
+  if (PrerequisiteFileList)
+    for (const TOptionSbSO* sub : subs) PrerequisiteFileList->DeleteEntriesOf(sub);
+}
+
+}  // namespace
+
 void DeleteOptionSbObj(TOptionSbSO* aOptionSb) {
   if (!aOptionSb) return;
+  DropPrerequisitesOf({aOptionSb});  // a sub-grid option also goes alone, when its option loses sub-grids
   if (OptionGrSOList) {
     for (int i = OptionGrSOList->Count() - 1; i >= 0; --i)
       if (OptionGrSOList->OptionGr(i)->GetOptionSb() == aOptionSb) OptionGrSOList->DeleteIndex(i);
@@ -354,15 +375,7 @@ void DeleteOptionRwObj(TOptionRwSO* aOptionRw) {
   if (OptionSbSOList)
     for (TBaseName* item : *OptionSbSOList)
       if (static_cast<TOptionSbSO*>(item)->GetOptionRw() == aOptionRw) subs << static_cast<TOptionSbSO*>(item);
-  if (OptionSbSOList)
-    for (TBaseName* item : *OptionSbSOList) {
-      auto* other = static_cast<TOptionSbSO*>(item);
-      for (int i = subs.size() - 1; i >= 0; --i)
-        if (other->IfOptionAPrerequisite(subs[i])) {
-          other->DeletePrerequisite(subs[i]);
-          break;
-        }
-    }
+  DropPrerequisitesOf(subs);
   if (OptionSbSOList)
     for (int i = OptionSbSOList->Count() - 1; i >= 0; --i)
       if (OptionSbSOList->OptionSb(i)->GetOptionRw() == aOptionRw) DeleteOptionSbObj(OptionSbSOList->OptionSb(i));

@@ -142,6 +142,10 @@ QList<TStudentSO*> ListStudentsNotAssignedOptionInLine(const TLineSO* ALine);
 QList<TStudentSO*> ListStudentsInFirstListOnly(const QList<TStudentSO*>& AList1, const QList<TStudentSO*>& AList2);
 QList<TStudentSO*> SameStudentsInTwoLists(const QList<TStudentSO*>& AList1, const QList<TStudentSO*>* AList2);
 QList<TStudentSO*> ListStudentsSOFromSL(const QStringList& sl);
+// The included students behind the current cell of the gender-balance grid (rows: sets of one kind,
+// then those without one, then totals; columns: four per set of the other kind, the last four for all);
+// absent while the grid has a single row.
+std::optional<QList<TStudentSO*>> ListStudentsGenderBalance();
 
 // Look-ups of single objects.
 TClassSO* ClassSOObjectFromOptionSbAndLine(const TOptionSbSO* AOptionSb, TLineSO* ALine);

@@ -5,6 +5,7 @@
 #include "core/frame_hooks.h"
 #include "core/list_kinds.h"
 #include "core/str_helpers.h"
+#include "core/student_set.h"
 #include "core/the_number.h"
 #include "options/model/class_so.h"
 #include "options/model/line_so.h"
@@ -581,4 +582,43 @@ QList<TLineSO*> ListLinesTaggedFromSL(const QStringList& sl, int ANameFormat) {
     for (const QString& name : sl)
       if (auto* line = static_cast<TLineSO*>(LineSOList->ObjectFromNameFormat(name, ANameFormat))) list << line;
   return list;
+}
+
+std::optional<QList<TStudentSO*>> ListStudentsGenderBalance() {
+  const TAdvStringGrid* asg = FrameHooks().GetAsg();
+  if (!asg || asg->RowCount() <= 1) return std::nullopt;
+  static constexpr TSetType kRows[] = {stRollClass, stRollClass, stYearLevel, stYearLevel};
+  static constexpr TSetType kCols[] = {stHouse, stHomeGroup, stHouse, stHomeGroup};
+  const int choice = std::clamp(FrameHooks().HeaderRadioGroupIndex(), 0, 3);
+  const TSetType rowType = kRows[choice], colType = kCols[choice];
+  const int col = asg->Col(), row = asg->Row();
+  const auto setName = [](TSetType type, int index) {
+    const TStudentSetList* sets = SetList(type);
+    return sets && index >= 0 && index < sets->Count() ? sets->Items(index)->GetName() : QString();
+  };
+  const QString rowName = setName(rowType, row - 2), colName = setName(colType, (col + 3) / 4 - 1);
+  const bool totalsRow = row == asg->RowCount() - 1, withoutRow = row == asg->RowCount() - 2;
+  const bool allColumns = col >= asg->ColCount() - 4;
+  const auto genderPasses = [col](const QString& gender) {
+    switch (col % 4) {
+      case 1: return gender == "F";
+      case 2: return gender == "M";
+      case 3: return gender != "M" && gender != "F";
+      default: return true;
+    }
+  };
+  QList<TStudentSO*> students;
+  if (!StudentSOList) return students;
+  for (int i = 0; i < StudentSOList->Count(); ++i) {
+    TStudentSO* student = StudentSOList->Student(i);
+    if (!student->GetIncluded() || !genderPasses(student->GetGender())) continue;
+    const QString studentRow = TStudentSet::NameOf(student->SetFromSetType(rowType));
+    const QString studentCol = TStudentSet::NameOf(student->SetFromSetType(colType));
+    const bool passes = totalsRow    ? allColumns || studentCol == colName
+                        : allColumns ? studentRow == rowName
+                        : withoutRow ? studentRow.isEmpty() && studentCol == colName
+                                     : studentRow == rowName && studentCol == colName;
+    if (passes) students << student;
+  }
+  return students;
 }

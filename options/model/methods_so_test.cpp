@@ -4,6 +4,7 @@
 
 #include "options/model/lines_used_so.h"
 #include "options/model/options_model_fixture_test.h"
+#include "options/model/student_file_so.h"
 
 namespace {
 
@@ -167,6 +168,46 @@ TEST_F(Cascades, AnOptionOnTwoSubGridsGoesWhole) {
 }  // namespace
 
 namespace {
+
+TEST_F(Cascades, PrerequisiteEntriesGoWithTheirSubGridOptionsAndLeaveNoOptionPointingAtThem) {
+  Project->fFileSO = "/data/Y11.sof9";
+  PrerequisiteFileList->Add(new TPrerequisiteFile("Y11.sof9"));  // the open file's own entry comes first
+  TPrerequisiteFile* own = PrerequisiteFileList->First();
+  Grid(2, 4);
+  TOptionRwSO* maths = Option("Maths", "MA", 1, 2);
+  TOptionRwSO* physics = Option("Physics", "PH");
+  ASSERT_EQ(own->ListOptionSbPrereq().Count(), 3);
+  EXPECT_EQ(own->ListOptionSbPrereq().Items(1)->fOptionSb, Sub(maths, 2));
+  EXPECT_EQ(own->ListOptionSbPrereq().Items(2)->fFileName, "Y11.sof9");
+
+  const QString mathsTwo = Sub(maths, 2)->GetCode();
+  OptionSbSOList->AddPrerequisite("", Sub(physics)->GetCode(), "", "{P}", 2, mathsTwo, "CH", "", "y11.sofx",
+                                  "Y10.sof9", "");
+  TOptionSbSO* target = Sub(physics);
+  ASSERT_EQ(target->ListPrerequisites().Count(), 2);
+  EXPECT_EQ(target->Prerequisite(1), own->ListOptionSbPrereq().Items(1));  // the open file's entry, reused
+  EXPECT_EQ(target->PrerequisitesNameFormat(true), Sub(maths, 2)->NameListFormat() + " or CH (Y10.sof9)");
+  EXPECT_EQ(target->fPrereqGuid, "{P}");
+  ASSERT_EQ(PrerequisiteFileList->Count(), 2);
+  EXPECT_EQ(PrerequisiteFileList->Items(1)->ListOptionSbPrereq().Count(), 1);
+  OptionSbSOList->AddPrerequisite("{none}", "", "", "", 1, "MA", "", "", "Y11.sof9", "", "");  // no such option
+  EXPECT_EQ(PrerequisiteFileList->Count(), 2);
+
+  // Lowering the sub-grids removes the second sub-grid option: its entry and the prerequisites that used it go.
+  maths->SetNoSubGrids(1);
+  EXPECT_EQ(target->ListPrerequisites().Count(), 0);
+  ASSERT_EQ(own->ListOptionSbPrereq().Count(), 2);
+  for (const TOptionSbPrereq* p : own->ListOptionSbPrereq()) EXPECT_GE(OptionSbSOList->IndexOf(p->fOptionSb), 0);
+
+  OptionSbSOList->AddPrerequisite("", target->GetCode(), "", "", 1, Sub(maths)->GetCode(), "", "", "Y11.sof9", "", "");
+  TStudentSO* s = Student("S", 1, {target});
+  s->ListPrerequisiteOptionsAssigned().Add(target->Prerequisite(1));
+  DeleteOptionRwObj(maths);
+  EXPECT_EQ(target->ListPrerequisites().Count(), 0);
+  EXPECT_EQ(s->ListPrerequisiteOptionsAssigned().Count(), 0);
+  ASSERT_EQ(own->ListOptionSbPrereq().Count(), 1);
+  EXPECT_EQ(own->ListOptionSbPrereq().Items(0)->Name(), "Physics");
+}
 
 class GridQueries : public TOptionsModelTest {};
 

@@ -12,6 +12,7 @@
 #include "options/model/oc_so.h"
 #include "options/model/option_so.h"
 #include "options/model/reg_s.h"
+#include "options/model/student_file_so.h"
 #include "options/model/student_so.h"
 #include "timetable/model/objects_td.h"
 
@@ -43,6 +44,9 @@ void CreateObjectsSO() {
   Make(OptionSbStudentListSO);
   Make(ClassStudentListSO);
   Make(SubGridLinesNOS);
+  Make(StudentFileSOList);
+  Make(PrerequisiteFileList);
+  Make(TTableSOList);
   CreateTimetableObjects(SO);
   CreateTheNumberObject();
   Make(RegS);
@@ -64,6 +68,9 @@ void FreeObjectsSO() {
   Free(OptionSbSOList);
   Free(OptionGrSOList);
   Free(OptionRwSOList);
+  Free(PrerequisiteFileList);  // after the options and students that refer to its entries
+  Free(StudentFileSOList);
+  Free(TTableSOList);
   FreeStudentSetLists(SO);
   FreeTimetableObjects(SO);
   slNotesClear();

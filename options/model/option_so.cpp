@@ -14,6 +14,7 @@
 #include "options/model/line_so.h"
 #include "options/model/methods_so.h"
 #include "options/model/misc_so.h"
+#include "options/model/student_file_so.h"
 
 TOptionRwSOList* OptionRwSOList = nullptr;
 TOptionSbSOList* OptionSbSOList = nullptr;
@@ -27,6 +28,8 @@ namespace {
 bool InSO() { return Project && Project->GetModule() == SO; }
 
 int FileNoSubGrids() { return TMiscSO::NoSubGridsOf(MiscS()); }
+
+QString OpenFileName() { return Project ? QFileInfo(Project->GetFileSO()).fileName() : QString(); }
 
 template <class T>
 T* At(const TBaseNameList* list, int AOrderNo) {
@@ -78,8 +81,14 @@ TOptionRwSO::TOptionRwSO(const QString& aName, const QString& ACode, const QStri
   fSameStudents = ASameStudents;
   fMaxClassSize = AMaxClassSize;
   fSpareField = ASpareField;
-  if (TOptionSbSOList* subs = OptionSbList())
-    for (int k = 1; k <= fNoSubGrids; ++k) subs->AddToList(this, k);
+  TOptionSbSOList* subs = OptionSbList();
+  if (!subs) return;
+  TPrerequisiteFile* own = InSO() && PrerequisiteFileList ? PrerequisiteFileList->First() : nullptr;
+  for (int k = 1; k <= fNoSubGrids; ++k) {
+    TOptionSbSO* sub = subs->AddToList(this, k);
+    if (own && sub)
+      own->ListOptionSbPrereq().Add(new TOptionSbPrereq(sub, QString(), QString(), QString(), OpenFileName()));
+  }
 }
 
 QString TOptionRwSO::GetGender() const {
@@ -475,6 +484,41 @@ TOptionSbSO* TOptionSbSOList::AddToList(TOptionRwSO* AOptnRw, int ASubGridNo) {
   auto* sub = new TOptionSbSO(AOptnRw, ASubGridNo, Count() + 1);
   Add(sub);
   return sub;
+}
+
+void TOptionSbSOList::AddPrerequisite(const QString& AOptionSbGuid, const QString& AOptionCode,
+                                      const QString& /*AOptnRwCode*/, const QString& AGuid, int ATypeOf,
+                                      const QString& AOptionSbPrereqCode1, const QString& AOptionSbPrereqCode2,
+                                      const QString& AOptionSbPrereqCode3, const QString& AFileName1,
+                                      const QString& AFileName2, const QString& AFileName3) {
+  auto* sub = static_cast<TOptionSbSO*>(!AOptionCode.isEmpty() ? ObjectFromCode(AOptionCode)
+                                                                : ObjectFromGuid(AOptionSbGuid));
+  if (!sub || !PrerequisiteFileList) return;
+  const QString open = OpenFileName();
+  const std::pair<const QString&, const QString&> pairs[] = {
+      {AOptionSbPrereqCode1, AFileName1}, {AOptionSbPrereqCode2, AFileName2}, {AOptionSbPrereqCode3, AFileName3}};
+  for (const auto& [code, given] : pairs) {
+    if (code.isEmpty()) continue;
+    QString fileName = given;
+    if (fileName.endsWith(QLatin1String(".sofx"), Qt::CaseInsensitive) &&
+        fileName.compare(open, Qt::CaseInsensitive) == 0)
+      fileName = fileName.left(fileName.size() - 5) + ".sof9";
+    fileName = PrereqFileNameV9(fileName);
+    TPrerequisiteFile* file = PrerequisiteFileList->PrerequisiteFileObjFromFilename(fileName);
+    if (!file) {
+      file = new TPrerequisiteFile(fileName);
+      PrerequisiteFileList->Add(file);
+    }
+    TOptionSbPrereq* entry = file->OptionSbPrereqFromOptionCodeAndFileName(code, fileName);
+    if (!entry) {
+      auto* own = static_cast<TOptionSbSO*>(ObjectFromCode(code));
+      entry = new TOptionSbPrereq(own, QString(), code, QString(), fileName);
+      file->ListOptionSbPrereq().Add(entry);
+    }
+    sub->ListPrerequisites().Add(entry);
+  }
+  sub->fPrereqGuid = AGuid;
+  sub->SetPrereqTypeOf(quint8(ATypeOf));
 }
 
 TOptionSbSO* TOptionSbSOList::OptnSbObjFromOptnRwCodeAndSubGridNo(const QString& AOptnRwCode, int ASubGridNo) const {

@@ -216,6 +216,12 @@ public:
   bool IfLinesExceedNoClasses() const;
   bool IfClassesInsufficientForNumberOfStudents(bool AIncludeReserves) const;
   void FillListBoxesWithSpareFields(QListWidget* lbSrc, QListWidget* lbDst) const;
+  // The readers' prerequisites of a sub-grid option (found by code, else GUID): each code with its file
+  // names an option of that prerequisite file, which is made when missing.
+  void AddPrerequisite(const QString& AOptionSbGuid, const QString& AOptionCode, const QString& AOptnRwCode,
+                       const QString& AGuid, int ATypeOf, const QString& AOptionSbPrereqCode1,
+                       const QString& AOptionSbPrereqCode2, const QString& AOptionSbPrereqCode3,
+                       const QString& AFileName1, const QString& AFileName2, const QString& AFileName3);
 
 protected:
   void Notify(TBaseName* Item, TListNotification Action) override;

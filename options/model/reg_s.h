@@ -32,10 +32,12 @@ public:
   // Not stored yet.
   QString ShowDisplayFields = QStringLiteral("111111111111111000");  // characters 16..18: spare fields 1..3
   int GridDevelopDisplay = 0;                                          // 0..17
+  int InteractiveGridDisplay = 0;                                      // 0..10
   bool AddRollClassPrefix = false;
   bool ChangeNameFormatDuplicateTeacherAndRoomNames = false;
   bool ChangeNameFormatDuplicateOptionNames = false;
   bool CheckNameFormatAllTasks = false;
+  int InteractiveStudentSelect = 0;  // the assignment task's filter of students, 0..3
   bool fSPGridNominatedClassSize = false;  // line totals cap each class at its nominations
 };
 

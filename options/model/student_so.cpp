@@ -1,5 +1,8 @@
 #include "options/model/student_so.h"
 
+#include <QComboBox>
+#include <QListWidget>
+
 #include "core/project.h"
 #include "core/str_helpers.h"
 #include "core/the_number.h"
@@ -9,6 +12,9 @@
 #include "options/model/methods_so.h"
 #include "options/model/misc_so.h"
 #include "options/model/option_so.h"
+#include "options/model/reg_s.h"
+#include "options/model/student_sets_so.h"
+#include "timetable/model/methods_lookups_td.h"
 
 TStudentSOList* StudentSOList = nullptr;
 
@@ -281,6 +287,31 @@ void TStudentSO::AddClassTT(TClassTD* aClass, const QString& AType) {
     else if (AType == "C") _ListClassesC.Add(aClass);
   }
   DiscardListClasses();
+}
+
+void TStudentSO::SetListClassesO() {
+  if (!InSO()) return;
+  _ListClassesO.Clear();
+  for (const TPreferenceSO* p : *_ListPreferencesSO) {
+    const TClassSO* c = p->fClassSO;
+    if (!c || !TBaseName::IncludedOf(c->GetLine())) continue;
+    TClassTD* timetableClass = ClassObjFromRollClassCodeAndClassCode(c->GetRollClassCode(), c->GetCode());
+    if (timetableClass && !_ListClassesO.Contains(timetableClass)) _ListClassesO.Add(timetableClass);
+  }
+  DiscardListClasses();
+}
+
+QString TStudentSO::LabelStr() {
+  QString label = NameFull();
+  const TTaskSO task = Project ? Project->GetTaskSO() : NilS;
+  if (task == SIPreferencesMouse1 || task == SIPreferencesMouse3 || task == SIPreferencesKeyboard)
+    label += " - Units to assign: " + QString::number(fNoUnits) +
+             "; Units nominated: " + QString::number(GetNoUnitsNominatedExclRes()) + ", " +
+             QString::number(GetNoUnitsNominated()) + " excluding/including reserves";
+  else if (task == SPAssignToStudent)
+    label += " - " + QString::number(NoPeriodsAssigned()) + " periods, " + QString::number(GetNoUnitsAssigned()) +
+             " units (" + QString::number(fNoUnits) + " units required)";
+  return label;
 }
 
 void TStudentSO::AssignClass(TClassSO* AClass) {
@@ -587,6 +618,77 @@ TStudentSO* TStudentSOList::ObjectFromNames(const QString& AFirstName, const QSt
       return s;
   }
   return nullptr;
+}
+
+void TStudentSOList::ClearTTClasses() {
+  for (int i = 0; i < Count(); ++i) {
+    TStudentSO* student = Student(i);
+    for (TRefList<TClassTD>* list : {&student->_ListClassesE, &student->_ListClassesS, &student->_ListClassesB,
+                                     &student->_ListClassesO, &student->_ListClassesC})
+      list->Clear();
+    student->DiscardListClasses();
+    student->SetListClassesO();
+  }
+}
+
+void TStudentSOList::FillComboboxWithStudentNames(QComboBox* cb, int ANameFormat) const {
+  if (!cb) return;
+  cb->clear();
+  for (int i = 0; i < Count(); ++i)
+    if (Student(i)->fIncluded) cb->addItem(Student(i)->NameFormat(ANameFormat));
+}
+
+void TStudentSOList::FillComboboxWithStudentNamesAssign(QComboBox* cb, int ANameFormat) const {
+  if (!cb) return;
+  cb->clear();
+  const int kind = RegS ? RegS->InteractiveStudentSelect : 0;
+  for (int i = 0; i < Count(); ++i)
+    if (Student(i)->IncludedTypeOf(kind)) cb->addItem(Student(i)->NameFormat(ANameFormat));
+}
+
+void TStudentSOList::FillListBoxesWithStudentNames(QListWidget* lbSrc, QListWidget* lbDst, int ANameFormat) const {
+  if (!lbSrc || !lbDst) return;
+  lbSrc->clear();
+  lbDst->clear();
+  for (int i = 0; i < Count(); ++i)
+    (Student(i)->fIncluded ? lbDst : lbSrc)->addItem(Student(i)->NameFormat(ANameFormat));
+}
+
+void TStudentSOList::SetIncludedFromListBox(const QListWidget* lb, int ANameFormat) {
+  if (!lb || lb->count() == 0) return;
+  QStringList names;
+  for (int i = 0; i < lb->count(); ++i) names << lb->item(i)->text();
+  for (int i = 0; i < Count(); ++i) Student(i)->fIncluded = names.contains(Student(i)->NameFormat(ANameFormat));
+}
+
+namespace {
+
+void PutIntoSet(TStudentSO* student, TSetType type, TStudentSet* set) {
+  switch (type) {
+    case stRollClass: student->SetRollClassSet(set); break;
+    case stYearLevel: student->SetYearLevelSet(set); break;
+    case stHouse: student->SetHouseSet(set); break;
+    case stHomeGroup: student->SetHomeGroupSet(set); break;
+    case stWebChoices: student->SetWebChoicesSet(set); break;
+    case stSpareField1: student->SetSpareField1(set); break;
+    case stSpareField2: student->SetSpareField2(set); break;
+    case stSpareField3: student->SetSpareField3(set); break;
+    default: break;
+  }
+}
+
+}  // namespace
+
+void TStudentSOList::ChangeSetSL(const QStringList& sl, const QString& ASetName) {
+  const TSetType type = SetTypeFromTask();
+  const TStudentSetList* sets = StudentSetListFromTask();
+  TStudentSet* set = sets ? sets->ObjFromName(ASetName) : nullptr;
+  for (int i = 0; i < Count(); ++i)
+    if (sl.contains(Student(i)->NameFull())) PutIntoSet(Student(i), type, set);
+}
+
+void TStudentSOList::ChangeSet(const QString& AStudentName, const QString& ASetName) {
+  ChangeSetSL({AStudentName}, ASetName);
 }
 
 void TStudentSOList::SetIncludedFromNameFull(const QStringList& Strings) {

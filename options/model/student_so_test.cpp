@@ -217,3 +217,157 @@ TEST_F(OptionStudents, TimetableClassesGoToTheListOfTheirType) {
 }
 
 }  // namespace
+
+#include <QComboBox>
+#include <QListWidget>
+
+#include "core/frame_hooks.h"
+#include "core/student_set.h"
+#include "options/model/reg_s.h"
+#include "platform/grid/adv_string_grid.h"
+#include "timetable/model/class_group_td.h"
+#include "timetable/model/class_name_td.h"
+#include "timetable/model/roll_class_td.h"
+
+namespace {
+
+TEST_F(OptionStudents, TheLabelShowsUnitsInThePreferenceTasksAndAssignmentsInTheAssignTask) {
+  Grid(1, 3);
+  const QList<TOptionSbSO*> subs = Subs({2, 2, 2, 3});
+  TStudentSO* s = Student("S", 6, subs);
+  for (int i = 0; i < 2; ++i) {
+    TClassSO* c = ClassSOList->AddClass(Group(subs[i]->GetOptionRw()), Line(i + 1), 25);
+    c->SetNoPeriods(3);
+    s->AssignClass(c);
+  }
+  struct Case { TTaskSO task; QString tail; };
+  const Case cases[] = {{SIPreferencesMouse3, " - Units to assign: 6; Units nominated: 6, 9 excluding/including reserves"},
+                        {SPAssignToStudent, " - 6 periods, 4 units (6 units required)"},
+                        {SIStudentNames, ""}};
+  for (const Case& c : cases) {
+    Project->fTaskSO = c.task;
+    EXPECT_EQ(s->LabelStr(), s->NameFull() + c.tail) << int(c.task);
+  }
+}
+
+TEST_F(OptionStudents, NameBoxesFollowTheIncludedFlagsAndTheAssignmentFilter) {
+  Grid(1, 2);
+  const QList<TOptionSbSO*> subs = Subs({1});
+  TStudentSO* a = Student("A", 1, subs);
+  TStudentSO* b = Student("B", 1, subs);
+  TStudentSO* c = Student("C", 1);
+  a->fIncluded = c->fIncluded = true;
+  b->fIncluded = false;
+  a->AssignClass(ClassSOList->AddClass(Group(subs[0]->GetOptionRw()), Line(1), 25));
+  QListWidget src, dst;
+  StudentSOList->FillListBoxesWithStudentNames(&src, &dst, 1);
+  ASSERT_EQ(dst.count(), 2);
+  EXPECT_EQ(dst.item(1)->text(), c->NameFormat(1));
+  EXPECT_EQ(src.item(0)->text(), b->NameFormat(1));
+  QComboBox cb;
+  RegS->InteractiveStudentSelect = 1;  // fewer units assigned than required
+  StudentSOList->FillComboboxWithStudentNamesAssign(&cb, 0);
+  ASSERT_EQ(cb.count(), 1);
+  EXPECT_EQ(cb.itemText(0), c->NameFormat(0));
+  StudentSOList->FillComboboxWithStudentNames(&cb, 0);
+  EXPECT_EQ(cb.count(), 2);
+
+  dst.clear();
+  StudentSOList->SetIncludedFromListBox(&dst, 1);  // an empty box changes nothing
+  EXPECT_TRUE(a->fIncluded);
+  dst.addItem(b->NameFormat(1));
+  StudentSOList->SetIncludedFromListBox(&dst, 1);
+  EXPECT_EQ(QList<bool>({a->fIncluded, b->fIncluded, c->fIncluded}), QList<bool>({false, true, false}));
+}
+
+TEST_F(OptionStudents, TheSetsTaskPutsTheNamedStudentsIntoItsSet) {
+  const auto saved = FrameHooks().HeaderRadioGroupIndex;
+  FrameHooks().HeaderRadioGroupIndex = [] { return 2; };  // houses
+  RegS->fSIAssignStudentsToSetsGindex = 2;
+  Project->fTaskSO = SIAssignStudentsToSets;
+  TStudentSet* red = StudentSOHouseSetList->AddSet("Red");
+  TStudentSO* a = Student("A", 1);
+  TStudentSO* b = Student("B", 1);
+  StudentSOList->ChangeSetSL({a->NameFull(), "Nobody"}, "Red");
+  EXPECT_EQ(a->GetHouseSet(), red);
+  EXPECT_EQ(b->GetHouseSet(), nullptr);
+  StudentSOList->ChangeSet(b->NameFull(), "Red");
+  EXPECT_EQ(b->GetHouseSet(), red);
+  EXPECT_TRUE(StudentSOList->IfSetNameUsed(stHouse, "Red"));
+  FrameHooks().HeaderRadioGroupIndex = saved;
+}
+
+TEST_F(OptionStudents, ListOHoldsTheTimetableClassesOfTheClassesOnIncludedLines) {
+  Grid(1, 3);
+  auto* rollClass = new TRollClassTD("10A", "10A", "", "", 1);
+  RollClassList()->Add(rollClass);
+  auto* classGroup = new TClassGroupTD(rollClass, 1, 0, 100, 0, 0, 0, 4, 1, "", "");
+  ClassGroupList()->Add(classGroup);
+  QList<TClassTD*> timetable;
+  for (const char* code : {"MA", "PH"}) {
+    auto* className = new TClassNameTD(code, code, code, code, "", "", "", "", "", nullptr, ClassNameList()->Count() + 1);
+    ClassNameList()->Add(className);
+    timetable << classGroup->AddClass(nullptr, nullptr, "", 1, 0, nullptr, className);
+  }
+  const QList<TOptionSbSO*> subs = Subs({1, 1, 1});
+  TStudentSO* s = Student("S", 3, subs);
+  const char* codes[] = {"MA", "PH", "XX"};  // XX is not in the timetable
+  for (int i = 0; i < 3; ++i) {
+    TClassSO* c = ClassSOList->AddClass(Group(subs[i]->GetOptionRw()), Line(i + 1), 25);
+    c->SetCode(codes[i]);
+    c->fRollClassCode = "10a";
+    s->AssignClass(c);
+  }
+  s->_ListClassesE.Add(timetable[1]);
+  for (int line = 1; line <= 3; ++line) Line(line)->fIncluded = line != 2;
+  StudentSOList->ClearTTClasses();
+  EXPECT_EQ(s->_ListClassesE.Count(), 0);
+  EXPECT_EQ(s->_ListClassesO.ItemList(), QList<TClassTD*>({timetable[0]}));
+  EXPECT_EQ(s->GetListClasses(), QList<TClassTD*>({timetable[0]}));
+  Line(2)->fIncluded = true;
+  s->SetListClassesO();
+  EXPECT_EQ(s->_ListClassesO.ItemList(), timetable);
+}
+
+// The gender-balance grid over roll classes 7A and 7B (rows) and houses Blue and Red (columns).
+TEST_F(OptionStudents, TheStudentsBehindAGenderBalanceCell) {
+  const auto savedGrid = FrameHooks().GetAsg;
+  const auto savedIndex = FrameHooks().HeaderRadioGroupIndex;
+  TAdvStringGrid asg;
+  FrameHooks().GetAsg = [&asg] { return &asg; };
+  FrameHooks().HeaderRadioGroupIndex = [] { return 0; };
+  TStudentSet* rollClasses[] = {StudentSORollClassSetList->AddSet("7A"), StudentSORollClassSetList->AddSet("7B")};
+  TStudentSet* houses[] = {StudentSOHouseSetList->AddSet("Blue"), StudentSOHouseSetList->AddSet("Red")};
+  ASSERT_EQ(StudentSOHouseSetList->Items(0), houses[0]);
+  struct Person { QString code, gender; int rollClass, house; };
+  const Person people[] = {{"P1", "F", 0, 0}, {"P2", "M", 0, 1}, {"P3", "N", 1, 0}, {"P4", "F", -1, 1}, {"P5", "F", 1, 1}};
+  for (const Person& p : people) {
+    TStudentSO* s = Student(p.code, 1);
+    s->SetGender(p.gender);
+    s->SetRollClassSet(p.rollClass >= 0 ? rollClasses[p.rollClass] : nullptr);
+    s->SetHouseSet(houses[p.house]);
+    s->fIncluded = p.code != "P5";
+  }
+  asg.SetRowCount(6);   // two headings, 7A, 7B, without a roll class, totals
+  asg.SetColCount(13);  // names, Blue, Red, all
+  const auto codes = [&](int col, int row) {
+    asg.SetCol(col);
+    asg.SetRow(row);
+    QStringList result;
+    const std::optional<QList<TStudentSO*>> students = ListStudentsGenderBalance();
+    for (const TStudentSO* s : students.value()) result << s->GetCode();
+    return result;
+  };
+  struct Case { int col, row; QStringList students; };
+  const Case cases[] = {{1, 2, {"P1"}},   {4, 2, {"P1"}},         {6, 2, {"P2"}},       {7, 3, {}},
+                        {3, 3, {"P3"}},   {12, 2, {"P1", "P2"}},  {9, 3, {}},           {8, 4, {"P4"}},
+                        {5, 4, {"P4"}},   {5, 5, {"P4"}},         {12, 5, {"P1", "P2", "P3", "P4"}},
+                        {9, 5, {"P1", "P4"}}, {4, 5, {"P1", "P3"}}};
+  for (const Case& c : cases) EXPECT_EQ(codes(c.col, c.row), c.students) << c.col << "," << c.row;
+  asg.SetRowCount(1);
+  EXPECT_FALSE(ListStudentsGenderBalance().has_value());
+  FrameHooks().GetAsg = savedGrid;
+  FrameHooks().HeaderRadioGroupIndex = savedIndex;
+}
+
+}  // namespace

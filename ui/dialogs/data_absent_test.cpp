@@ -16,11 +16,13 @@ protected:
   void SetUp() override {
     TModelTest::SetUp();
     Project->fFileTD = "School.tdf9";
+    fSavedFacts = ModelFacts;
   }
   void TearDown() override {
-    ModelFacts = TModelFacts();
+    ModelFacts = fSavedFacts;  // the facts the models installed at start-up, for the tests that follow
     TModelTest::TearDown();
   }
+  TModelFacts fSavedFacts;
   QString MessageFor(TTaskTD task) {
     Project->fTaskTD = task;
     return IfDataAbsentTD() ? DataAbsentMessageTD() : QString();

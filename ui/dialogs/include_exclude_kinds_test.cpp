@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -9,6 +11,7 @@
 
 #include "core/base_lists.h"
 #include "core/reg_core.h"
+#include "core/text_utils.h"
 #include "testing/scripted_responder.h"
 #include "timetable/model/faculty_td.h"
 #include "timetable/model/model_fixture_test.h"
@@ -413,6 +416,161 @@ TEST_F(IncludeExcludeOptionKinds, BoxesBuiltFromTheGrid) {
     });
     SelectSLFromListType(sl, c.kind);
   }
+}
+
+}  // namespace
+
+namespace {
+
+QStringList Sorted(QStringList list) {
+  list.sort();
+  return list;
+}
+
+// The texts (codes) of the records that pass, in list order.
+template <class T>
+QStringList CodesWhere(const TBaseNameList* list, const std::function<bool(const T*)>& passes) {
+  QStringList codes;
+  for (const TBaseName* item : *list)
+    if (passes(static_cast<const T*>(item))) codes << item->GetCode();
+  return codes;
+}
+
+TEST_F(IncludeExcludeOptionKinds, QuickPicksOfOptionsLinesAndClasses) {
+  AddOptionRwSO("Unpicked", "UN", "", "B", "", "", 1, 1, 25, OptionRwSOList->Count() + 1, false, false);
+  OptionSbSOList->OptionSb(1)->SetAutoCreate(false);
+  const QStringList subGrids{"All Sub-Grids", "Sub-Grid 1", "Sub-Grid 2"};
+  QStringList lines{"All Lines"};
+  for (int n = 1; n <= 8; ++n) lines << "Line " + QString::number(n);
+  struct Pick { int box, entry; QStringList selected; };
+  struct Case { TListType kind; QList<QStringList> entries; QList<Pick> picks; };
+  const auto subs = [](const std::function<bool(const TOptionSbSO*)>& passes) {
+    return CodesWhere<TOptionSbSO>(OptionSbSOList, passes);
+  };
+  const auto classes = [](const std::function<bool(const TClassSO*)>& passes) {
+    return CodesWhere<TClassSO>(ClassSOList, passes);
+  };
+  const Case cases[] = {
+      {ltOptionSbSO,
+       {{"<Nominated Not Selected>", "Options Nominated", "Options Not Nominated"},
+        subGrids,
+        {"<Auto Create - No Selection>", "Auto Create - Yes", "Auto Create - No"}},
+       {{1, 2, {"UN"}},
+        {1, 1, subs([](const TOptionSbSO* o) { return o->GetCode() != "UN"; })},
+        {2, 2, subs([](const TOptionSbSO* o) { return o->GetSubGridNo() == 2; })},
+        {3, 2, {OptionSbSOList->OptionSb(1)->GetCode()}},
+        {3, 0, subs([](const TOptionSbSO*) { return true; })}}},
+      {ltLineSO, {subGrids, {}, {}}, {{1, 2, {"5", "6", "7", "8"}}, {1, 1, {"1", "2", "3", "4"}}}},
+      {ltClassSO,
+       {lines, subGrids, {}},
+       {{1, 3, classes([](const TClassSO* c) { return c->GetLine() == LineSOObj(3); })},
+        {2, 1, classes([](const TClassSO* c) { return c->OptionSb()->GetSubGridNo() == 1; })}}},
+  };
+  for (const Case& c : cases) {
+    Responder().AnswerWith([&c](const TModalRequest& request) {
+      TIncludeExcludeF* form = Form(request);
+      QComboBox* boxes[] = {form->cb1, form->cb2, form->cb3};
+      for (int b = 0; b < 3; ++b) {
+        EXPECT_EQ(Entries(boxes[b]), c.entries[b]) << int(c.kind) << " box " << b + 1;
+        EXPECT_EQ(boxes[b]->isEnabled(), c.entries[b].size() > 1) << int(c.kind) << " box " << b + 1;
+      }
+      for (const Pick& pick : c.picks) {
+        QComboBox* cb = boxes[pick.box - 1];
+        cb->setCurrentIndex(pick.entry);
+        QuickPickIncluded(form, cb);
+        EXPECT_EQ(Sorted(Texts(form->DstList)), Sorted(pick.selected)) << int(c.kind) << " pick " << pick.entry;
+        EXPECT_EQ(form->DstList->count() + form->SrcList->count(), ::IncludeExcludeKinds::RecordsOf(c.kind).size());
+        for (QComboBox* other : boxes)
+          if (other != cb && other->isEnabled()) EXPECT_EQ(other->currentIndex(), 0);
+      }
+      return Result(mrCancel);
+    });
+    SelectItemsFromListType(c.kind);
+  }
+}
+
+TEST_F(IncludeExcludeOptionKinds, OneSubGridOffersNoSubGridPick) {
+  MiscSO->SetNoSubgrids(1);
+  struct Case { TListType kind; QComboBox* TIncludeExcludeF::*box; QStringList entries; };
+  const Case cases[] = {{ltOptionSbSO, &TIncludeExcludeF::cb2, {"All Sub-Grids"}},
+                        {ltLineSO, &TIncludeExcludeF::cb1, {}},
+                        {ltClassSO, &TIncludeExcludeF::cb2, {}}};
+  for (const Case& c : cases) {
+    Responder().AnswerWith([&c](const TModalRequest& request) {
+      QComboBox* cb = Form(request)->*c.box;
+      EXPECT_EQ(Entries(cb), c.entries) << int(c.kind);
+      EXPECT_FALSE(cb->isEnabled()) << int(c.kind);
+      return Result(mrCancel);
+    });
+    SelectItemsFromListType(c.kind);
+  }
+}
+
+TEST_F(IncludeExcludeOptionKinds, MoreOptionsSelectsByTheOptionSpareField) {
+  for (int i = 0; i < OptionRwSOList->Count(); ++i)
+    OptionRwSOList->Option(i)->fSpareField = i < 10 ? "Science" : i < 20 ? "Arts" : "";
+  const auto science = [](const TOptionSbSO* sub) { return sub && sub->GetOptionRw()->fSpareField == "Science"; };
+  const QStringList scienceSubs = CodesWhere<TOptionSbSO>(OptionSbSOList, science);
+  QStringList scienceClasses;
+  for (const TBaseName* item : *ClassSOList)
+    if (science(static_cast<const TClassSO*>(item)->OptionSb())) slAdd(scienceClasses, item->GetCode(), false);
+  for (TListType kind : {ltOptionSbSO, ltClassSO}) {
+    MiscSO->fOptionSpareField = "";
+    Responder().AnswerWith([](const TModalRequest& request) {
+      EXPECT_EQ(Form(request)->BtnDisplayOptions->text(), "More Options...");
+      EXPECT_FALSE(Form(request)->BtnDisplayOptions->isEnabled());
+      return Result(mrCancel);
+    });
+    SelectItemsFromListType(kind);
+    MiscSO->fOptionSpareField = "Faculty";
+    Responder().AnswerWith([&](const TModalRequest& request) {
+      TIncludeExcludeF* form = Form(request);
+      EXPECT_EQ(form->BtnDisplayOptions->text(), "Select by Faculty...");
+      EXPECT_TRUE(form->BtnDisplayOptions->isEnabled());
+      DisplayOptionsClick();
+      QStringList selected = Texts(form->DstList);
+      selected.removeDuplicates();
+      EXPECT_EQ(Sorted(selected), Sorted(kind == ltOptionSbSO ? scienceSubs : scienceClasses));
+      return Result(mrCancel);
+    });
+    Responder().AnswerWith([](const TModalRequest& request) {
+      TIncludeExcludeF* second = Form(request);
+      EXPECT_EQ(request.caption, "Select Faculty");
+      EXPECT_TRUE(second->rgNameFormat->isHidden());
+      EXPECT_EQ(Texts(second->DstList), QStringList({"Science", "Arts"}));
+      second->DstList->item(1)->setSelected(true);
+      second->BitBtnExcludeClick();
+      return Result(mrOk);
+    });
+    SelectItemsFromListType(kind);
+  }
+}
+
+TEST_F(IncludeExcludeOptionKinds, TheStudentFilterOffersTheOptionClasses) {
+  TClassSO* first = ClassSOList->Class(0);
+  TClassSO* other = nullptr;
+  for (const TBaseName* item : *ClassSOList)
+    if (item->GetCode() != first->GetCode()) other = static_cast<TClassSO*>(const_cast<TBaseName*>(item));
+  ASSERT_NE(other, nullptr);
+  TStudentSO* inFirst = StudentSOList->Student(0);
+  TStudentSO* inOther = StudentSOList->Student(1);
+  inFirst->InsertPref(first->OptionSb(), 0);
+  inFirst->AssignClass(first);
+  inOther->InsertPref(other->OptionSb(), 0);
+  inOther->AssignClass(other);
+  StudentSOList->SetIncluded(true);
+  Responder().AnswerWith([&](const TModalRequest& request) {
+    DisplayOptionsClick();
+    EXPECT_EQ(Texts(Form(request)->DstList), QStringList({inOther->NameFormat(0)}));
+    return Result(mrCancel);
+  });
+  Responder().AnswerWith([&](const TModalRequest& request) {
+    auto* filter = static_cast<TIncludeExcludeStudentsF*>(request.form);
+    EXPECT_TRUE(filter->tc->isTabVisible(9));
+    Exclude(filter, 9, {first->GetCode()});
+    return Result(mrOk);
+  });
+  SelectItemsFromListType(ltStudentSO);
 }
 
 }  // namespace

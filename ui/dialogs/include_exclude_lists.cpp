@@ -39,6 +39,10 @@
 #include "ui/dialogs/include_exclude_students_form.h"
 #include "ui/dialogs/select_item_form.h"
 #include "ui/grid/list_methods.h"
+#include "options/model/class_so.h"
+#include "options/model/line_so.h"
+#include "options/model/misc_so.h"
+#include "options/model/option_so.h"
 
 namespace IncludeExcludeUnit {
 TListType ListTypeUnit = ltNil;
@@ -124,6 +128,32 @@ QStringList NamesByOrderNo(const TBaseNameList* list) {
   for (int k = 1; k <= CountOf(list); ++k)
     if (const TBaseName* item = list->ObjectFromOrderNo(k)) names << item->GetName();
   return names;
+}
+
+// "Sub-Grid 1" to "Sub-Grid n", only when the file has more than one sub-grid.
+QStringList SubGridEntries() {
+  QStringList entries;
+  const int n = TMiscSO::NoSubGridsOf(MiscS());
+  if (n > 1)
+    for (int k = 1; k <= n; ++k) entries << QStringLiteral("Sub-Grid ") + QString::number(k);
+  return entries;
+}
+
+QStringList LineEntries(int n) {
+  QStringList entries;
+  for (int k = 1; k <= n; ++k) entries << QStringLiteral("Line ") + QString::number(k);
+  return entries;
+}
+
+// The second dialog lists the options' spare-field values rather than a list kind's records.
+bool SpareFieldDialog = false;
+
+QString OptionSpareFieldName() { return TMiscSO::OptionSpareFieldOf(MiscS()); }
+
+void FillSpareFields(TIncludeExcludeF* form) {
+  ClearBoxes(form);
+  if (OptionSbSOList) OptionSbSOList->FillListBoxesWithSpareFields(form->SrcList, form->DstList);
+  form->UpdateButtons();
 }
 
 QStringList RURNames(bool (*wanted)(const TRURTD*)) {
@@ -342,7 +372,10 @@ void FillListBoxes(TIncludeExcludeF* form, TListType k, const QStringList& sl) {
 // Re-writes both boxes in the new format, each item staying in the box it was in.
 void UpdateListBoxes(TIncludeExcludeF* form) {
   if (form != IncludeExcludeF) {
-    FillListBoxesFromListType(form, ListTypeUnit2);
+    if (SpareFieldDialog)
+      FillSpareFields(form);
+    else
+      FillListBoxesFromListType(form, ListTypeUnit2);
     return;
   }
   const TListType k = ListTypeUnit;
@@ -413,6 +446,19 @@ void SetComboBoxes(TIncludeExcludeF* form, TListType k) {
   if (k == ltRoomTD) Offer(form->cb1, noRUR, NamesByOrderNo(RURTDList));
   if (In(k, {ltMRCGTD, ltGroupTD, ltGroupSLTD}))
     Offer(form->cb1, QStringLiteral("<No Group Letter Selected>"), BlockLetters());
+  const QString allSubGrids = QStringLiteral("All Sub-Grids");
+  if (k == ltOptionSbSO && CountOf(OptionSbSOList) > 0) {
+    Offer(form->cb1, QStringLiteral("<Nominated Not Selected>"),
+          {QStringLiteral("Options Nominated"), QStringLiteral("Options Not Nominated")});
+    if (TMiscSO::NoSubGridsOf(MiscS()) >= 1) Offer(form->cb2, allSubGrids, SubGridEntries());
+    Offer(form->cb3, QStringLiteral("<Auto Create - No Selection>"),
+          {QStringLiteral("Auto Create - Yes"), QStringLiteral("Auto Create - No")});
+  }
+  if (k == ltLineSO && TMiscSO::NoSubGridsOf(MiscS()) > 1) Offer(form->cb1, allSubGrids, SubGridEntries());
+  if (k == ltClassSO && CountOf(LineSOList) > 1) {
+    Offer(form->cb1, QStringLiteral("All Lines"), LineEntries(LineSOList->Count()));
+    if (TMiscSO::NoSubGridsOf(MiscS()) > 1) Offer(form->cb2, allSubGrids, SubGridEntries());
+  }
   if (IsPeriodPickKind(k)) {
     if (CountOf(DayTDList) > 1) Offer(form->cb1, QStringLiteral("<No Day Selected>"), NamesByOrderNo(DayTDList));
     QStringList numbers;
@@ -450,6 +496,19 @@ bool QuickPickHolds(TListType k, const TIncludeExcludeF* form, const QComboBox* 
   if (k == ltRoomTD) {
     const auto* rur = static_cast<TRURTD*>(RURTDList->ObjectFromOrderNo(pick));
     return rur && rur->_ListRooms.Contains(static_cast<TRoomTD*>(item));
+  }
+  if (k == ltOptionSbSO) {
+    const auto* sub = static_cast<TOptionSbSO*>(item);
+    if (cb == form->cb1) return (sub->NoNominations(true, true) > 0) == (pick == 1);
+    if (cb == form->cb2) return sub->GetSubGridNo() == pick;
+    return sub->GetAutoCreate() == (pick == 1);
+  }
+  if (k == ltLineSO) return static_cast<TLineSO*>(item)->GetSubGridNo() == pick;
+  if (k == ltClassSO) {
+    const auto* aClass = static_cast<TClassSO*>(item);
+    if (cb == form->cb1) return TBaseName::OrderNoOf(aClass->GetLine()) == pick;
+    const TOptionSbSO* sub = aClass->OptionSb();
+    return sub && sub->GetSubGridNo() == pick;
   }
   if (k == ltMRCGTD) return static_cast<TClassGroupTD*>(item)->Block() == cb->currentText();
   if (IsPeriodPickKind(k)) {
@@ -513,36 +572,68 @@ void SetBtnDisplayOptionsEnabled() {
   } else if (In(k, {ltTeacherTD, ltClassNameTD, ltTeacherInFacultyClassTD, ltTeacherQV}) && faculties > 0) {
     button->setText(QStringLiteral("Select by Faculties..."));
     enabled = true;
+  } else if (In(k, {ltOptionSbSO, ltClassSO}) && !OptionSpareFieldName().isEmpty()) {
+    button->setText(QStringLiteral("Select by ") + OptionSpareFieldName() + QStringLiteral("..."));
+    enabled = true;
   }
   button->setEnabled(enabled);
 }
 
-bool SelectItemsFromListType2(TListType AListType) {
-  ListTypeUnit2 = AListType;
-  ListNameFormatUnit2 = GetListFormatFromListType(AListType);
+namespace {
+
+// The second dialog without its quick picks and "More Options...".
+TIncludeExcludeF* OpenSecondDialog(const QString& caption) {
   if (!IncludeExcludeF2) IncludeExcludeF2 = new TIncludeExcludeF;
   TIncludeExcludeF* form = IncludeExcludeF2;
-  const bool old = StartUp;
-  StartUp = true;
   ClearBoxes(form);
-  form->setWindowTitle(CaptionOf(AListType));
+  form->setWindowTitle(caption);
   form->BtnDisplayOptions->hide();
   for (QComboBox* cb : {form->cb1, form->cb2, form->cb3}) cb->hide();
   form->chkSort->show();
   form->sbUp->hide();
   form->sbDown->hide();
   form->chkAppendDisplaySettings->hide();
+  return form;
+}
+
+bool RunSecondDialog(TIncludeExcludeF* form, bool oldStartUp) {
+  form->FormActivate();
+  StartUp = oldStartUp;
+  const bool ok = DialogResult(form) == mrOk;
+  if (ok) SetIncludedFromListBoxListType2();
+  SpareFieldDialog = false;
+  return ok;
+}
+
+}  // namespace
+
+bool SelectItemsFromListType2(TListType AListType) {
+  ListTypeUnit2 = AListType;
+  ListNameFormatUnit2 = GetListFormatFromListType(AListType);
+  SpareFieldDialog = false;
+  const bool old = StartUp;
+  StartUp = true;
+  TIncludeExcludeF* form = OpenSecondDialog(CaptionOf(AListType));
   const bool stored = StoredFormat(ListNameFormatUnit2);
   form->rgNameFormat->setVisible(stored);
   form->rgNameFormat->setEnabled(true);
   form->SetNameFormatIndex(stored ? ListNameFormatDictionary->value(ListNameFormatUnit2)
                                   : (AListType == ltFacultyQV ? 1 : 0));
   FillListBoxesFromListType(form, AListType);
-  form->FormActivate();
-  StartUp = old;
-  const bool ok = DialogResult(form) == mrOk;
-  if (ok) SetIncludedFromListBoxListType2();
-  return ok;
+  return RunSecondDialog(form, old);
+}
+
+bool SelectItemsFromListType2SpareField() {
+  ListTypeUnit2 = ltNil;
+  ListNameFormatUnit2 = lfNil;
+  SpareFieldDialog = true;
+  const bool old = StartUp;
+  StartUp = true;
+  TIncludeExcludeF* form = OpenSecondDialog(QStringLiteral("Select ") + OptionSpareFieldName());
+  form->rgNameFormat->hide();
+  form->rgNameFormat->setEnabled(false);
+  FillSpareFields(form);
+  return RunSecondDialog(form, old);
 }
 
 bool SetIncludedFromListBoxListType2() {
@@ -552,7 +643,20 @@ bool SetIncludedFromListBoxListType2() {
   const int format1 = BoxFormat(IncludeExcludeF), format2 = BoxFormat(second);
   TBaseNameList* chosenList = BaseListListType(ListTypeUnit2);
   QStringList names;
-  for (const QString& entry : BoxTexts(second->DstList)) {
+  if (SpareFieldDialog) {
+    const QStringList fields = BoxTexts(second->DstList);
+    const auto chosenField = [&](const TOptionSbSO* sub) {
+      const TOptionRwSO* option = sub ? sub->GetOptionRw() : nullptr;
+      return option && fields.contains(option->fSpareField);
+    };
+    if (k == ltOptionSbSO && OptionSbSOList)
+      for (const TBaseName* item : *OptionSbSOList)
+        if (chosenField(static_cast<const TOptionSbSO*>(item))) slAdd(names, item->NameFormat(format1), false);
+    if (k == ltClassSO && ClassSOList)
+      for (const TBaseName* item : *ClassSOList)
+        if (chosenField(static_cast<const TClassSO*>(item)->OptionSb())) slAdd(names, item->NameFormat(format1), false);
+  }
+  for (const QString& entry : SpareFieldDialog ? QStringList() : BoxTexts(second->DstList)) {
     TBaseName* chosen = chosenList ? chosenList->ObjectFromNameFormat(entry, format2) : nullptr;
     if (!chosen) continue;
     if (IsFacultyKind(k)) {
@@ -590,6 +694,8 @@ void DisplayOptionsClick() {
     SelectItemsFromListType2(ltFacultyTD);
   else if (k == ltTeacherQV)
     SelectItemsFromListType2(ltFacultyQV);
+  else if (In(k, {ltOptionSbSO, ltClassSO}))
+    SelectItemsFromListType2SpareField();
   IncludeExcludeF->UpdateButtons();
 }
 

@@ -42,6 +42,8 @@ void FillListBoxesPeriodYardDutySessionDOList(const QList<TPeriodYardDutySession
 quint8 NameFormatIncExc();  // 0..2; 0 when the name-format group is hidden
 // The "More Options..." dialog: true when OK was pressed.
 bool SelectItemsFromListType2(TListType AListType);
+// The same over the options' spare-field values (options and classes of the options file).
+bool SelectItemsFromListType2SpareField();
 
 // Set-up and fills.
 void SetrgNameFormat(TIncludeExcludeF* AIncludeExcludeForm, TListType AListType);

@@ -17,6 +17,7 @@
 #include "core/student_set.h"
 #include "core/student_tt.h"
 #include "core/text_utils.h"
+#include "options/model/class_so.h"
 #include "options/model/student_so.h"
 #include "platform/modal_service.h"
 #include "core/project.h"
@@ -71,18 +72,24 @@ const TFacet kFacets[kTabs] = {
 QStringList& Dst(int tab) { return **kFacets[tab].dst; }
 QStringList& Src(int tab) { return **kFacets[tab].src; }
 
-// The class codes the filter offers: the classes of the timetable's class names, each once.
+// The class codes the filter offers, each once: the option classes in the options module, else the
+// classes of the timetable's class names.
 QStringList ClassCodes() {
   QStringList codes;
+  if (ProjectModule() == SO) {
+    if (ClassSOList)
+      for (const TBaseName* aClass : *ClassSOList) slAdd(codes, aClass->GetCode(), false);
+    return codes;
+  }
   if (TClassListTD* classes = ClassList())
     for (const TClassTD* aClass : *classes)
       if (aClass && aClass->GetClassName()) slAdd(codes, aClass->GetClassName()->GetCode(), false);
   return codes;
 }
 
+// Options students once classes exist; the viewer never.
 bool ClassTabShown() {
-  // The options students' class assignments are not kept by the options model, so classes are not
-  // offered there; the viewer never offers them.
+  if (ProjectModule() == SO) return ClassSOList && ClassSOList->Count() > 0;
   return In(ProjectModule(), {TD, DOM});
 }
 
@@ -91,11 +98,12 @@ int StartTab = kGenderTab;  // the tab left active at the previous showing
 QString SetValue(const TStudentTT* student, TSetType set) { return TStudentSet::NameOf(student->SetFromSetType(set)); }
 
 // The student passes every facet in table order; a facet with nothing available tests nothing.
-bool Passes(const TStudentTT* student, const QList<TClassTD*>* classes) {
+bool Passes(const TStudentTT* student, const QList<TClassTD*>* classes, const TStudentSO* optionsStudent) {
   if (!Src(kGenderTab).isEmpty() && Str::ControlIndexOf(Dst(kGenderTab), student->GenderStr()) < 0) return false;
   for (int tab = 1; tab < kClassTab; ++tab)
     if (!Src(tab).isEmpty() && !Dst(tab).contains(SetValue(student, kFacets[tab].set))) return false;
   if (Src(kClassTab).isEmpty()) return true;
+  if (optionsStudent) return optionsStudent->IfClassSOAssignedFromSLCodes(Dst(kClassTab));
   if (classes)
     for (const TClassTD* aClass : *classes)
       if (aClass && aClass->GetClassName() && Dst(kClassTab).contains(aClass->GetClassName()->GetCode())) return true;
@@ -127,7 +135,8 @@ void ApplyFilter(const TStudents& students, bool timetable) {
       classes = &studentTD->GetListClasses();
     }
     const QString text = IncludeExcludeKinds::ItemText(kind, item, format);
-    (Passes(student, classes) ? form->DstList : form->SrcList)->addItem(text);
+    const auto* optionsStudent = timetable ? nullptr : static_cast<const TStudentSO*>(item);
+    (Passes(student, classes, optionsStudent) ? form->DstList : form->SrcList)->addItem(text);
   }
 }
 

@@ -61,6 +61,13 @@ inline constexpr TSOFamilyInfo kSOFamilies[] = {
 inline constexpr int kSOFamilyCount = int(sizeof kSOFamilies / sizeof kSOFamilies[0]);
 inline const TSOFamilyInfo& SOFamilyInfo(TSOFamily family) { return kSOFamilies[int(family)]; }
 
+// The code of a remote option: OptionCode, or SubjectCode in files that name it so.
+inline QString RemoteOptionCode(const IXMLRemoteOptions_RemoteOption& item) {
+  return item.HasField(IXMLRemoteOptions_RemoteOption::kFields[IXMLRemoteOptions_RemoteOption::f_OptionCode])
+             ? item.Get_OptionCode()
+             : item.Get_SubjectCode();
+}
+
 }  // namespace OptionsXML
 
 // A file parsed and its root bound; a missing file, malformed XML or a file that is not an options document

@@ -1,0 +1,144 @@
+#include <QStringList>
+#include <algorithm>
+
+#include "options/model/class_so.h"
+#include "options/model/indices_so.h"
+#include "options/model/line_so.h"
+#include "options/model/methods_so.h"
+#include "options/model/option_so.h"
+#include "options/model/reg_s.h"
+#include "timetable/model/room_td.h"
+#include "timetable/model/teacher_td.h"
+
+namespace {
+
+QString Number(int n) { return QString::number(n); }
+
+QString YesNo(bool value) { return value ? QStringLiteral("Yes") : QStringLiteral("No"); }
+
+bool Tagged(const TClassSO* c) { return TLineSO::LineTagOf(c->GetLine()) != nullptr; }
+
+int SameClassPosition(const TClassSO* c) { return SameClassSOList ? SameClassSOList->IndexFromClassSO(c) + 1 : 0; }
+
+// " Sm" and the group's position, then " Tag" and the level on a tagged line; with ALock " Lock" when locked.
+QString SameTagPart(const TClassSO* c, bool ALock) {
+  QString text;
+  if (c->GetSameClass()) text += " Sm" + Number(SameClassPosition(c));
+  if (Tagged(c)) text += " Tag" + Number(c->GetTagLevel());
+  if (ALock && c->GetLocked()) text += QStringLiteral(" Lock");
+  return text;
+}
+
+// The maximum, or the option's nominations when those are fewer and the settings ask for it.
+int Max(const TClassSO* c) {
+  const int max = c->GetClassSizeMax();
+  if (!RegS || !RegS->fSPGridNominatedClassSize || !c->OptionSb()) return max;
+  return std::min(max, c->OptionSb()->NoNominations(true, true));
+}
+
+QString BoardCode(const TOptionRwSO* o) { return o ? o->GetBOSCode() : QString(); }
+
+QString Or(const QString& text, const char* none) { return text.isEmpty() ? QString::fromLatin1(none) : text; }
+
+}  // namespace
+
+QString TClassSO::SameTagLockLabel() const {
+  QString text;
+  if (fSameClassSO) text = " Sm" + Number(TSameClassSO::OrderNoOf(fSameClassSO));
+  if (Tagged(this)) text = (text + " Tag" + Number(fTagLevel)).trimmed();
+  if (fLocked) text = (text + " Lock").trimmed();
+  return text;
+}
+
+QString TClassSO::GridDevelopValue() {
+  const QString max = Number(Max(this)), actual = Number(GetClassSizeActual()), label = SameTagLockLabel();
+  const QString code = GetCode();
+  switch (RegS ? RegS->GridDevelopDisplay : 0) {
+    case 0: return max;
+    case 1: return actual;
+    case 2: return max + " " + actual;
+    case 3: return max + " " + label;
+    case 4: return max + " " + actual + " " + label;
+    case 5: return code;
+    case 6: return code + " " + Number(Max(this) - GetClassSizeActual());
+    case 7: return code + " " + actual;
+    case 8: return code + " " + max + " " + actual;
+    case 9: return code + " " + max + " " + label;
+    case 10: return Or(GetTeacher() ? GetTeacherNameFormat() : QString(), "No Teacher");
+    case 11: return Or(GetRoom() ? GetRoomNameFormat() : QString(), "No Room");
+    case 12: return Or(GetRollClassCode(), "No Roll Class");
+    case 13: return Number(fNoPeriods);
+    case 14:
+      return max + "  " + actual + " " + label + " " + GetTeacherCode() + " " + GetRoomCode() + " " + code + " " +
+             GetRollClassCode();
+    case 15:
+      return max + "  " + actual + "\r" + label + " \r" + TBaseName::NameOf(GetTeacher()) + " \r" +
+             TBaseName::NameOf(GetRoom()) + " \r" + code + " \r" + GetRollClassCode();
+    case 17: return BoardCode(OptionRw());
+    default: return QString();
+  }
+}
+
+QString TClassSO::GridAssignValue() {
+  const int actual = GetClassSizeActual();
+  const QString shortfall = Number(fClassSizeMax - actual), code = GetCode();
+  switch (RegS ? RegS->InteractiveGridDisplay : 0) {
+    case 0: return Number(actual);
+    case 1: {
+      TClassStudentsSO* index = ClassStudentListSO;
+      if (!index) return QString();
+      return Number(index->NoStudents(this)) + "  M" + Number(index->NoMaleStudents(this)) + "  F" +
+             Number(index->NoFemaleStudents(this));
+    }
+    case 2: return Number(actual) + "  " + code + SameTagPart(this, false);
+    case 3: return shortfall;
+    case 4: return shortfall + "  " + Number(actual);
+    case 5: return shortfall + "  " + Number(actual) + SameTagPart(this, false);
+    case 6: return shortfall + SameTagPart(this, false);
+    case 7: return shortfall + "  " + TBaseName::NameOf(GetTeacher());
+    case 8: return shortfall + "  " + code;
+    case 9: return code + " " + Number(Max(this)) + SameTagPart(this, true);
+    case 10:
+      return Number(Max(this)) + " " + Number(actual) + SameTagPart(this, true) + " " + GetTeacherCode() + " " +
+             GetRoomCode() + " " + code + " " + GetRollClassCode();
+    default: return QString();
+  }
+}
+
+QString TClassSO::BalloonStr() {
+  const TLineSO* tag = TLineSO::LineTagOf(fLine);
+  const TOptionRwSO* option = OptionRw();
+  const QStringList lines{
+      "Class Name: " + GetName(),
+      "Class Code: " + GetCode(),
+      "Class Suffix: " + fSuffix,
+      "Line: " + TBaseName::CodeOf(fLine),
+      "Max class size: " + Number(fClassSizeMax),
+      "Actual class size: " + Number(GetClassSizeActual()),
+      "Locked: " + YesNo(fLocked),
+      tag ? "Line Tag: " + tag->GetCode() : QStringLiteral("Line Tag: Nil"),
+      tag ? "Tag Level: " + Number(fTagLevel) : QStringLiteral("Tag Level: Nil"),
+      fSameClassSO ? "Same Class: " + Number(SameClassPosition(this)) : QStringLiteral("Same Class: Nil"),
+      "Corresponding Lines: " + YesNo(option && option->GetCorrespondingLines()),
+      "Roll Class: " + GetRollClassCode(),
+      "Room: " + TBaseName::NameOf(GetRoom()),
+      "Teacher: " + TBaseName::NameOf(GetTeacher()),
+      "Periods: " + Number(fNoPeriods),
+      "BOS Code: " + BoardCode(option)};
+  return lines.join('\r');
+}
+
+QString TLineSO::TotalsStr(int AFormat) {
+  const QString c = Number(NoClassesInLine(this));
+  const auto m = [this] { return Number(LineClassSizeMaximumTotal(this)); };
+  const auto a = [this] { return Number(LineClassSizeActualTotal(this)); };
+  const auto s = [this] { return Number(LineLimitShortfallTotal(this)); };
+  switch (AFormat) {
+    case 0: case 9: return c + "/" + m();
+    case 1: case 7: return c + "/" + a();
+    case 2: case 3: case 4: case 8: return c + "/" + m() + "/" + a();
+    case 6: return c + "/" + s();
+    case 5: case 10: case 11: case 12: case 13: return c;
+    default: return c + "/" + m() + "/" + a() + "/" + s();
+  }
+}
