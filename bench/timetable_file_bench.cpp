@@ -1,8 +1,8 @@
 // Reading a large timetable file into the timetable model and writing it back, beside what the XML layer
-// alone takes to parse and to save the same file; and the change test right after a read. The schools are
-// made by testdata/timetable/make_school.py into a temporary folder (--tiny: a small one only): the large school,
-// and schools of the shapes that real schools have (many roll classes, many meetings, many small classes),
-// each read beside its parse.
+// alone takes to parse and to save the same file; a read with the first save after it; and the change test
+// right after a read. The schools are made by testdata/timetable/make_school.py into a temporary folder
+// (--tiny: a small one only): the large school, and schools of the shapes that real schools have (many roll
+// classes, many meetings, many small classes), each read beside its parse.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -71,6 +71,19 @@ void WriteBack(benchmark::State& state) {
     if (!TSaveTDControl::SaveData(gCopy)) state.SkipWithError("the school was not written");
 }
 
+// A read followed by the first save, which files every family the writer looks records up in.
+void ReadThenWriteBack(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    FreeObjectsTD();
+    CreateObjectsTD();
+    Project->fFileTD = gCopy;
+    state.ResumeTiming();
+    if (!TReadTDControl::ReadData(gSchool, false)) state.SkipWithError("the school did not read");
+    if (!TSaveTDControl::SaveData(gCopy)) state.SkipWithError("the school was not written");
+  }
+}
+
 void IfSaveAfterRead(benchmark::State& state) {
   OpenSchool();
   for (auto _ : state)
@@ -81,6 +94,7 @@ BENCHMARK(ParseOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadIntoModel)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(WriteBack)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadThenWriteBack)->Unit(benchmark::kMillisecond);
 BENCHMARK(IfSaveAfterRead)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -2,6 +2,11 @@
 
 #include "core/system_services.h"
 #include "files/xml/xml_values.h"
+#include "files/xml/xml_errors.h"
+
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 namespace MapperDetail {
 
@@ -40,6 +45,57 @@ QString KeyOf(const TXMLBoundNode& item, const TXMLField* key) {
   if (!key) return GetGuid(QString());
   if (key->type == TXMLValueType::Integer) return XMLValue::FromInteger(item.ReadInteger(*key));
   return item.ReadText(*key);
+}
+
+bool WalkUnfiled(const TXMLElement& parent, const char* collection, const char* item, const TXMLField* key, bool simple,
+                 const TItemVisitor& visit) {
+  if (key && (key->type != TXMLValueType::Text || key->access != TXMLAccess::Ordinary)) return false;
+  const TXMLElement items = parent.ChildElement(collection);
+  std::vector<TXMLKeyedChild> children;
+  const quint64 stamp = items.KeyedChildren(item, key ? key->element : "", &children);
+  // Without a key element every item is filed under a key of its own.
+  std::vector<int> order;  // positions in children, in the order of the walk
+  if (key) {
+    for (const TXMLKeyedChild& child : children) {
+      if (child.keyState == TXMLTextState::NotSingleText) return false;
+      for (qsizetype i = 0; i < child.keySize; ++i)
+        if (static_cast<unsigned char>(child.key[i]) >= 0x80) return false;
+    }
+    // Each key's first position, and the key's items chained in document order after it.
+    std::unordered_map<std::string_view, int> firsts;
+    firsts.reserve(children.size());
+    std::vector<int> next(children.size(), -1), last(children.size(), -1);
+    std::vector<int> keys;
+    for (int i = 0; i < int(children.size()); ++i) {
+      const TXMLKeyedChild& child = children[size_t(i)];
+      const auto [at, added] = firsts.try_emplace(std::string_view(child.key, size_t(child.keySize)), i);
+      if (added) {
+        keys.push_back(i);
+        last[size_t(i)] = i;
+      } else {
+        const int first = at->second;
+        next[size_t(last[size_t(first)])] = i;
+        last[size_t(first)] = i;
+      }
+    }
+    order.reserve(children.size());
+    for (const int first : keys) {
+      if (simple) {
+        order.push_back(last[size_t(first)]);
+      } else {
+        for (int i = first; i >= 0; i = next[size_t(i)]) order.push_back(i);
+      }
+    }
+  } else {
+    order.resize(children.size());
+    for (int i = 0; i < int(children.size()); ++i) order[size_t(i)] = i;
+  }
+  for (const int i : order) {
+    const TXMLElement element = items.KeyedChild(children[size_t(i)], stamp);
+    if (element.IsNull()) throw EXMLNodeError(QStringLiteral("The document changed while its items were read"));
+    visit(element);
+  }
+  return true;
 }
 
 }  // namespace MapperDetail

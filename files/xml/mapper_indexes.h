@@ -130,6 +130,27 @@ void IndexItems(TIndexSlots<N>& indexes, int family, const TXMLElement& parent, 
       index.AddElement(KeyOf(TXMLBoundNode(node), key), node);
 }
 
+// A call on each item of a walk.
+class TItemVisitor {
+public:
+  template <class F>
+  explicit TItemVisitor(F& visit)
+      : fVisit(&visit), fCall([](void* f, const TXMLElement& item) { (*static_cast<F*>(f))(item); }) {}
+  void operator()(const TXMLElement& item) const { fCall(fVisit, item); }
+
+private:
+  void* fVisit;
+  void (*fCall)(void*, const TXMLElement&);
+};
+
+// Visits the items of a family in the order a walk of its index, freshly filed by IndexItems, gives them:
+// keys in the order of their first item; of a simple family the last item under each key, of a complex
+// one every item in document order. Read straight from the document, with no index. False, having visited
+// nothing, where only filing the items gives that order or its faults (a key not an ordinary text, a key
+// that is not a single text, a key of other than ASCII characters).
+bool WalkUnfiled(const TXMLElement& parent, const char* collection, const char* item, const TXMLField* key, bool simple,
+                 const TItemVisitor& visit);
+
 }  // namespace MapperDetail
 
 // The typed views of the element indexes: the items of family interface T, made from the elements as they

@@ -1,5 +1,6 @@
 #include "files/xml/xml_binding.h"
 
+#include <climits>
 #include <cstring>
 
 #include "files/xml/xml_errors.h"
@@ -79,11 +80,76 @@ QString TXMLBoundNode::ReadText(const TXMLField& field) const {
   return ReadTyped<QString>(field, ToText, "text");
 }
 
+bool TXMLBoundNode::ReadAsciiText(const TXMLField& field, std::string_view* text) const {
+  if (field.type != TXMLValueType::Text || field.access != TXMLAccess::Ordinary) return false;
+  const char* data;
+  qsizetype size;
+  if (Node().ChildTextView(field.element, &data, &size) == TXMLTextState::NotSingleText) return false;
+  for (qsizetype i = 0; i < size; ++i)
+    if (static_cast<unsigned char>(data[i]) >= 0x80) return false;
+  *text = std::string_view(data, size_t(size));
+  return true;
+}
+
+namespace {
+
+// The text of a present field read in place, blanks around it left out, where it is plain ASCII; the
+// conversions below take such a text as ToInteger and ToBoolean do, and leave anything else to them.
+bool PlainText(const TXMLElement& node, const TXMLField& field, std::string_view* text) {
+  const char* data;
+  qsizetype size;
+  if (node.ChildTextView(field.element, &data, &size) != TXMLTextState::Text) return false;
+  for (qsizetype i = 0; i < size; ++i)
+    if (static_cast<unsigned char>(data[i]) >= 0x80) return false;
+  const auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+  while (size > 0 && blank(data[size - 1])) --size;
+  while (size > 0 && blank(*data)) ++data, --size;
+  *text = std::string_view(data, size_t(size));
+  return true;
+}
+
+bool PlainInteger(std::string_view digits, int* value) {
+  size_t i = 0;
+  const bool negative = !digits.empty() && digits[0] == '-';
+  if (negative || (!digits.empty() && digits[0] == '+')) ++i;
+  if (i == digits.size() || digits.size() - i > 10) return false;
+  qint64 result = 0;
+  for (; i < digits.size(); ++i) {
+    if (digits[i] < '0' || digits[i] > '9') return false;
+    result = result * 10 + (digits[i] - '0');
+  }
+  if (negative) result = -result;
+  if (result < INT_MIN || result > INT_MAX) return false;
+  *value = int(result);
+  return true;
+}
+
+bool PlainBoolean(std::string_view word, bool* value) {
+  const auto is = [&](const char* lower) {
+    size_t i = 0;
+    for (; lower[i]; ++i)
+      if (i == word.size() || (word[i] | 0x20) != lower[i]) return false;
+    return i == word.size();
+  };
+  if (is("true")) return *value = true, true;
+  if (is("false")) return *value = false, true;
+  if (word == "0" || word == "1") return *value = word == "1", true;
+  return false;
+}
+
+}  // namespace
+
 int TXMLBoundNode::ReadInteger(const TXMLField& field) const {
+  std::string_view text;
+  int value;
+  if (PlainText(Node(), field, &text) && PlainInteger(text, &value)) return value;
   return ReadTyped<int>(field, XMLValue::ToInteger, "integer");
 }
 
 bool TXMLBoundNode::ReadBoolean(const TXMLField& field) const {
+  std::string_view text;
+  bool value;
+  if (PlainText(Node(), field, &text) && PlainBoolean(text, &value)) return value;
   return ReadTyped<bool>(field, XMLValue::ToBoolean, "boolean");
 }
 

@@ -8,6 +8,7 @@
 // missing element reads as its accessor kind says. Setters and Add create what is missing, appended last.
 #include <QByteArray>
 #include <QString>
+#include <string_view>
 
 #include "platform/xml/xml_element.h"
 
@@ -57,6 +58,9 @@ public:
   bool ReadBoolean(const TXMLField& field) const;
   double ReadReal(const TXMLField& field) const;
   double ReadDateTime(const TXMLField& field) const { return ReadReal(field); }
+  // The text of an ordinary text field read in place where it is plain ASCII, as ReadText would give it;
+  // false where only ReadText can tell (another kind of field, other characters, more than one text).
+  bool ReadAsciiText(const TXMLField& field, std::string_view* text) const;
 
   // A write to an element that has been removed fails with EXMLNodeError. An interface is a handle: writing
   // changes the document, not the interface, so writers are const.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 #include <pugixml.hpp>
 #include <vector>
 
@@ -125,6 +126,15 @@ public:
     if (beforeOthers) ++positionStamp;
   }
 
+  // Before any change: the call waiting for the first one runs, once.
+  void Changing() {
+    if (!beforeChange) return;
+    const auto call = std::exchange(beforeChange, nullptr);
+    call(beforeChangeContext);
+  }
+  void (*beforeChange)(void*) = nullptr;
+  void* beforeChangeContext = nullptr;
+
 private:
   // Entries come from blocks of the document's own; while any exists, the document keeps itself alive.
   TXMLHandleEntry* NewEntry() {
@@ -181,17 +191,27 @@ namespace {
 
 pugi::xml_node NodeOf(const TXMLHandleEntry* entry) { return pugi::xml_node(entry ? entry->node : nullptr); }
 
-TXMLTextState TextOf(pugi::xml_node element, QString* text) {
+// The element's text in place: "" for an empty element; none unless it is one text (or CDATA) node.
+TXMLTextState TextIn(pugi::xml_node element, const char** text) {
+  *text = "";
   if (!element) return TXMLTextState::Missing;
   const pugi::xml_node first = element.first_child();
-  if (!first) {
-    text->clear();
-    return TXMLTextState::Text;
-  }
+  if (!first) return TXMLTextState::Text;
   if (first.next_sibling() || (first.type() != pugi::node_pcdata && first.type() != pugi::node_cdata))
     return TXMLTextState::NotSingleText;
-  *text = QString::fromUtf8(first.value());
+  *text = first.value();
   return TXMLTextState::Text;
+}
+
+TXMLTextState TextOf(pugi::xml_node element, QString* text) {
+  const char* in;
+  const TXMLTextState state = TextIn(element, &in);
+  if (state != TXMLTextState::Text) return state;
+  if (element.first_child())
+    *text = QString::fromUtf8(in);
+  else
+    text->clear();
+  return state;
 }
 
 TXMLWriteResult SetTextOf(pugi::xml_node element, const QString& text) {
@@ -209,20 +229,31 @@ TXMLWriteResult SetTextOf(pugi::xml_node element, const QString& text) {
 
 bool SameName(const char* a, const char* b) { return a == b || (a && b && std::strcmp(a, b) == 0); }
 
+// Names are short and mostly differ early: compared in place.
+bool SameText(const char* a, const char* b) {
+  while (*a && *a == *b) ++a, ++b;
+  return *a == *b;
+}
+
 // Whether no two child elements share a name; false for an element of many children, not worth the test.
+// Names are told apart by their length and three of their characters: names that agree there count as
+// repeated, which only costs the slower search.
 bool DistinctChildNames(pugi::xml_node parent) {
   constexpr int kMost = 64;
-  quint64 hashes[kMost];
+  quint64 keys[kMost];
   int count = 0;
   for (pugi::xml_node child = parent.first_child(); child; child = child.next_sibling()) {
     if (child.type() != pugi::node_element) continue;
     if (count == kMost) return false;
-    quint64 hash = 14695981039346656037ull;
-    for (const char* c = child.name(); *c; ++c) hash = (hash ^ quint8(*c)) * 1099511628211ull;
-    hashes[count++] = hash;
+    const char* name = child.name();
+    const size_t length = std::strlen(name);
+    quint64 key = quint64(length) << 24;
+    if (length > 0)
+      key |= quint64(quint8(name[0])) << 16 | quint64(quint8(name[length / 2])) << 8 | quint8(name[length - 1]);
+    keys[count++] = key;
   }
-  std::sort(hashes, hashes + count);
-  return std::adjacent_find(hashes, hashes + count) == hashes + count;
+  std::sort(keys, keys + count);
+  return std::adjacent_find(keys, keys + count) == keys + count;
 }
 
 // The first child of that name. A record's fields are mostly read in the order they were written, or its
@@ -240,9 +271,9 @@ pugi::xml_node FindChild(TXMLHandleEntry* e, const char* name) {
     if (e->names == TNames::Unknown) e->names = DistinctChildNames(parent) ? TNames::Distinct : TNames::Repeated;
     if (e->names == TNames::Distinct) {
       const pugi::xml_node last(e->lastChild);
-      if (std::strcmp(last.name(), name) == 0) return last;
+      if (SameText(last.name(), name)) return last;
       const auto named = [&](pugi::xml_node node) {
-        if (!node || std::strcmp(node.name(), name) != 0) return false;
+        if (!node || !SameText(node.name(), name)) return false;
         e->lastChild = node.internal_object();
         return true;
       };
@@ -370,8 +401,15 @@ TXMLTextState TXMLElement::ChildText(const char* name, QString* text) const {
   return TextOf(FindChild(fEntry, name), text);
 }
 
+TXMLTextState TXMLElement::ChildTextView(const char* name, const char** text, qsizetype* size) const {
+  const TXMLTextState state = TextIn(FindChild(fEntry, name), text);
+  *size = qsizetype(std::strlen(*text));
+  return state;
+}
+
 TXMLElement TXMLElement::AppendElement(const char* name) const {
   if (IsNull()) return TXMLElement();
+  fEntry->doc->Changing();
   pugi::xml_node child = NodeOf(fEntry).append_child(name);
   fEntry->doc->Added(false);
   return fEntry->doc->Handle(child);
@@ -382,6 +420,7 @@ TXMLElement TXMLElement::InsertElementBefore(const char* name, const TXMLElement
   const pugi::xml_node parent = NodeOf(fEntry);
   const pugi::xml_node next = NodeOf(before.fEntry);
   if (!next || next.parent() != parent) return AppendElement(name);
+  fEntry->doc->Changing();
   pugi::xml_node child = NodeOf(fEntry).insert_child_before(name, next);
   fEntry->doc->Added(true);
   return fEntry->doc->Handle(child);
@@ -394,11 +433,14 @@ TXMLElement TXMLElement::EnsureChildElement(const char* name) const {
 }
 
 TXMLWriteResult TXMLElement::SetText(const QString& text) const {
-  return IsNull() ? TXMLWriteResult::NoElement : SetTextOf(NodeOf(fEntry), text);
+  if (IsNull()) return TXMLWriteResult::NoElement;
+  fEntry->doc->Changing();
+  return SetTextOf(NodeOf(fEntry), text);
 }
 
 TXMLWriteResult TXMLElement::SetChildText(const char* name, const QString& text) const {
   if (IsNull()) return TXMLWriteResult::NoElement;
+  fEntry->doc->Changing();
   pugi::xml_node node = NodeOf(fEntry);
   pugi::xml_node child = node.child(name);
   if (!child) {
@@ -411,6 +453,7 @@ TXMLWriteResult TXMLElement::SetChildText(const char* name, const QString& text)
 bool TXMLElement::SetAttribute(const char* name, const QString& value) const {
   pugi::xml_node node = NodeOf(fEntry);
   if (!node) return false;
+  fEntry->doc->Changing();
   pugi::xml_attribute attribute = node.attribute(name);
   if (!attribute) attribute = node.append_attribute(name);
   return attribute.set_value(value.toUtf8().constData());
@@ -420,6 +463,7 @@ bool TXMLElement::RemoveChildElement(const TXMLElement& child) const {
   const pugi::xml_node node = NodeOf(fEntry);
   const pugi::xml_node target = NodeOf(child.fEntry);
   if (!node || !target || target.parent() != node) return false;
+  fEntry->doc->Changing();
   fEntry->doc->Remove(node, target);
   return true;
 }
@@ -428,6 +472,7 @@ int TXMLElement::RemoveChildElements(const char* name) const {
   const pugi::xml_node node = NodeOf(fEntry);
   int removed = 0;
   while (pugi::xml_node child = node.child(name)) {
+    fEntry->doc->Changing();
     fEntry->doc->Remove(node, child);
     ++removed;
   }
@@ -455,6 +500,7 @@ TXMLElement TXMLDocumentRef::DocumentElement() const {
 
 TXMLElement TXMLDocumentRef::CreateDocumentElement(const char* name) {
   if (!fState || fState->document.Raw().document_element()) return TXMLElement();
+  fState->Changing();
   pugi::xml_node root = fState->document.Raw().append_child(name);
   fState->Added(false);
   return fState->Handle(root);
@@ -465,3 +511,26 @@ QByteArray TXMLDocumentRef::SaveToBytes(const QByteArray& declaration) const {
 }
 
 int TXMLDocumentRef::HandledNodeCount() const { return fState ? int(fState->registry.Size()) : 0; }
+
+void TXMLDocumentRef::SetBeforeChange(void (*call)(void*), void* context) const {
+  if (!fState) return;
+  fState->beforeChange = call;
+  fState->beforeChangeContext = context;
+}
+
+quint64 TXMLElement::KeyedChildren(const char* name, const char* keyName, std::vector<TXMLKeyedChild>* children) const {
+  children->clear();
+  if (IsNull()) return 0;
+  for (pugi::xml_node child = NodeOf(fEntry).child(name); child; child = child.next_sibling(name)) {
+    TXMLKeyedChild entry{child.internal_object(), "", 0, TXMLTextState::Missing};
+    entry.keyState = TextIn(child.child(keyName), &entry.key);
+    entry.keySize = qsizetype(std::strlen(entry.key));
+    children->push_back(entry);
+  }
+  return fEntry->doc->structureStamp;
+}
+
+TXMLElement TXMLElement::KeyedChild(const TXMLKeyedChild& child, quint64 stamp) const {
+  if (IsNull() || stamp != fEntry->doc->structureStamp) return TXMLElement();
+  return fEntry->doc->Handle(pugi::xml_node(static_cast<pugi::xml_node_struct*>(const_cast<void*>(child.node))));
+}

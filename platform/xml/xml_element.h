@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 #include <memory>
+#include <vector>
 
 struct TXMLError;
 class TXMLDocState;
@@ -15,6 +16,15 @@ class TXMLDocumentRef;
 // The content of an element as a value: absent, one text (or CDATA) node or none, or anything else.
 enum class TXMLTextState { Missing, Text, NotSingleText };
 enum class TXMLWriteResult { Done, NoElement, NotSingleText };
+
+// A child element met on a walk, with the text of one of its own children read in place (UTF-8, keySize
+// bytes; "" when missing or not a single text).
+struct TXMLKeyedChild {
+  const void* node;
+  const char* key;
+  qsizetype keySize;
+  TXMLTextState keyState;
+};
 
 class TXMLElement {
 public:
@@ -44,10 +54,18 @@ public:
   TXMLElement ChildElementAt(const char* name, int index) const;  // null when out of range
   TXMLElement NextSiblingElement(const char* name) const;
   int IndexAmongSiblings(const char* name) const;  // position among the parent's children of that name
+  // The children of that name in document order, each with the text of its first child named keyName,
+  // without a handle each. The answer is the stamp KeyedChild takes; the key texts hold until the document
+  // next changes.
+  quint64 KeyedChildren(const char* name, const char* keyName, std::vector<TXMLKeyedChild>* children) const;
+  // The element of one of those children; null once an element has been added or removed since.
+  TXMLElement KeyedChild(const TXMLKeyedChild& child, quint64 stamp) const;
 
   // The element's value. An empty element is an empty text.
   TXMLTextState Text(QString* text) const;
   TXMLTextState ChildText(const char* name, QString* text) const;
+  // The same read in place: UTF-8, size bytes, holding until the document next changes.
+  TXMLTextState ChildTextView(const char* name, const char** text, qsizetype* size) const;
 
   // Writers. They do nothing on a null handle; like every handle's, they change the document, not the handle.
   TXMLElement AppendElement(const char* name) const;
@@ -86,6 +104,9 @@ public:
   QByteArray SaveToBytes(const QByteArray& declaration) const;
 
   int HandledNodeCount() const;  // nodes that handles refer to at present
+
+  // A call made once, just before the document's next change through any handle (null: none).
+  void SetBeforeChange(void (*call)(void*), void* context) const;
 
 private:
   friend class TXMLElement;

@@ -1,6 +1,7 @@
 #include "platform/xml/xml_element.h"
 
 #include <QStringList>
+#include <functional>
 #include <gtest/gtest.h>
 #include <utility>
 
@@ -196,6 +197,72 @@ TEST(XmlElement, ChildrenAreFoundByNameInAnyOrder) {
   EXPECT_EQ(TextOf(record, "C"), "3");
   EXPECT_EQ(TextOf(record, "B"), "2");
   EXPECT_EQ(record.ChildElement("B").Name(), "B");
+}
+
+// The call waiting for the next change runs once, before any change through any handle, and sees the
+// document as it was; reading never runs it.
+TEST(XmlElement, TheCallBeforeTheNextChangeRunsOnceBeforeIt) {
+  struct TSeen {
+    TXMLElement record;
+    QStringList texts;
+    int calls = 0;
+  };
+  const std::function<void(TXMLElement)> changes[] = {
+      [](TXMLElement r) { r.SetChildText("A", "9"); },
+      [](TXMLElement r) { r.ChildElement("A").SetText("9"); },
+      [](TXMLElement r) { r.AppendElement("C"); },
+      [](TXMLElement r) { r.InsertElementBefore("C", r.ChildElement("A")); },
+      [](TXMLElement r) { r.EnsureChildElement("C"); },
+      [](TXMLElement r) { r.SetAttribute("x", "1"); },
+      [](TXMLElement r) { r.RemoveChildElement(r.ChildElement("B")); },
+      [](TXMLElement r) { r.RemoveChildElements("B"); },
+  };
+  int change = 0;
+  for (const auto& makeChange : changes) {
+    TXMLDocumentRef document = Parse("<R><A>1</A><B>2</B></R>");
+    TSeen seen{document.DocumentElement(), {}, 0};
+    document.SetBeforeChange(
+        [](void* context) {
+          auto* s = static_cast<TSeen*>(context);
+          ++s->calls;
+          s->texts << QString::fromUtf8(s->record.OwnerDocument().SaveToBytes("-"));
+        },
+        &seen);
+    QString text;
+    seen.record.ChildText("A", &text);
+    seen.record.EnsureChildElement("A");  // there already: no change
+    EXPECT_EQ(seen.calls, 0) << change;
+    makeChange(seen.record);
+    makeChange(seen.record);
+    EXPECT_EQ(seen.calls, 1) << change;
+    EXPECT_EQ(seen.texts, QStringList({"-<R><A>1</A><B>2</B></R>"})) << change;
+    ++change;
+  }
+}
+
+// A walk of children by a key child's text: each key read in place, the states of the key as Text gives
+// them, and the elements handed out only while no element has come or gone.
+TEST(XmlElement, KeyedChildrenGiveTheirKeysInPlace) {
+  TXMLDocumentRef document =
+      Parse("<R><I><K>b</K></I><X/><I><K/></I><I/><I><K>a<E/></K></I><I><K><![CDATA[c]]></K></I></R>");
+  const TXMLElement root = document.DocumentElement();
+  std::vector<TXMLKeyedChild> children;
+  const quint64 stamp = root.KeyedChildren("I", "K", &children);
+  ASSERT_EQ(children.size(), 5u);
+  const std::pair<TXMLTextState, const char*> expected[] = {{TXMLTextState::Text, "b"},
+                                                            {TXMLTextState::Text, ""},
+                                                            {TXMLTextState::Missing, ""},
+                                                            {TXMLTextState::NotSingleText, ""},
+                                                            {TXMLTextState::Text, "c"}};
+  for (size_t i = 0; i < children.size(); ++i) {
+    EXPECT_EQ(children[i].keyState, expected[i].first) << i;
+    EXPECT_EQ(QByteArray(children[i].key, children[i].keySize), expected[i].second) << i;
+  }
+  const int handled = document.HandledNodeCount();
+  EXPECT_EQ(root.KeyedChild(children[4], stamp), root.ChildElementAt("I", 4));
+  EXPECT_EQ(document.HandledNodeCount(), handled);  // the walk itself made no handle
+  root.AppendElement("I");
+  EXPECT_TRUE(root.KeyedChild(children[0], stamp).IsNull());
 }
 
 }  // namespace

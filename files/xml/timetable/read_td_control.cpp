@@ -3,10 +3,14 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
+#include <algorithm>
 #include <functional>
 #include <utility>
 #include <initializer_list>
 #include <memory>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "core/frame_hooks.h"
 #include "daily/model/room_do.h"
@@ -71,8 +75,12 @@ QString CodeKey(const QString& code, bool caseSensitive) {
 struct TListIndex {
   int guidCount = -1;
   int codeCount = -1;
+  int asciiGuidCount = -1;
   QHash<QString, TBaseName*> guids;
   QHash<QString, TBaseName*> codes;
+  // The records whose GUIDs are plain ASCII, by the GUID's bytes, for GUIDs read in place.
+  std::unordered_map<std::string_view, TBaseName*> asciiGuids;
+  std::vector<QByteArray> guidBytes;
 };
 
 QHash<const TBaseNameList*, TListIndex>& Indexes() {
@@ -92,6 +100,24 @@ const QHash<QString, TBaseName*>& GuidsOf(const TBaseNameList* list) {
   return index.guids;
 }
 
+const std::unordered_map<std::string_view, TBaseName*>& AsciiGuidsOf(const TBaseNameList* list) {
+  TListIndex& index = Indexes()[list];
+  if (index.asciiGuidCount == list->Count()) return index.asciiGuids;
+  index.asciiGuids.clear();
+  index.guidBytes.clear();
+  index.asciiGuids.reserve(size_t(list->Count()));
+  index.guidBytes.reserve(size_t(list->Count()));
+  for (TBaseName* record : *list) {
+    const QString& guid = record->fGuid;
+    if (std::any_of(guid.cbegin(), guid.cend(), [](QChar c) { return c.unicode() >= 0x80; })) continue;
+    index.guidBytes.push_back(guid.toLatin1());
+    const QByteArray& bytes = index.guidBytes.back();
+    index.asciiGuids.try_emplace(std::string_view(bytes.constData(), size_t(bytes.size())), record);
+  }
+  index.asciiGuidCount = list->Count();
+  return index.asciiGuids;
+}
+
 const QHash<QString, TBaseName*>& CodesOf(const TBaseNameList* list) {
   TListIndex& index = Indexes()[list];
   if (index.codeCount == list->Count()) return index.codes;
@@ -109,6 +135,18 @@ template <class T>
 T* ByGuid(const TNameListOf<T>* list, const QString& guid) {
   if (!list || guid.isEmpty()) return nullptr;
   return static_cast<T*>(GuidsOf(list).value(guid));
+}
+
+// The record of a GUID field (r.f_TeacherID), read in place where it can be.
+template <class T, class R>
+T* ByGuid(const TNameListOf<T>* list, const R& record, typename R::TField fieldNo) {
+  const TXMLField& field = R::kFields[fieldNo];
+  std::string_view guid;
+  if (!record.ReadAsciiText(field, &guid)) return ByGuid(list, record.ReadText(field));
+  if (!list || guid.empty()) return nullptr;
+  const auto& guids = AsciiGuidsOf(list);
+  const auto found = guids.find(guid);
+  return found == guids.end() ? nullptr : static_cast<T*>(found->second);
 }
 
 template <class T>
@@ -144,14 +182,15 @@ void WalkSimple(const M& family, F visit) {
   family.ForEachItem([&](const auto& item) { visit(item, ++position); });
 }
 
-// Every record of a link family: keys in order of first appearance, records in document order.
+// Every record of a timetable family by its index class, with its position, read without filing the family
+// where it is still to be filed: of a simple family as WalkSimple gives them; of a link family keys in order
+// of first appearance, records in document order.
 template <class M, class F>
-void WalkLinks(const M& family, F visit) {
+void WalkRecords(F visit) {
   int position = 0;
-  family.ForEachList([&](const auto& items) {
-    for (const auto& item : items) visit(item, ++position);
-  });
+  Mapper().ForEachItem(M::kFamily, [&](const TXMLElement& item) { visit(typename M::TItem(item), ++position); });
 }
+
 
 template <class T>
 void AddDistinct(TRefList<T>& list, T* item) {
@@ -316,7 +355,7 @@ bool TReadTDControl::ReadDays() {
   Empty(days);
   // Periods are told apart by their day's code, so every day is read with a code of its own.
   QSet<QString> used;
-  WalkSimple(Mapper().GetDayMapper(), [&](const IXMLDays_Day& r, int position) {
+  WalkRecords<TDayMapper>([&](const IXMLDays_Day& r, int position) {
     const QString guid = r.Get_DayID(), code = r.Get_Code(), name = r.Get_Name();
     if (!days) return;
     auto* day = new TDayTD(name, position, 0, guid, code);
@@ -345,7 +384,7 @@ bool TReadTDControl::ReadPeriods() {
   const QStringList& dayKeys = Mapper().GetDayMapper().fKeyList;
   QHash<QString, int> dayNumbers;
   for (int i = dayKeys.size() - 1; i >= 0; --i) dayNumbers.insert(dayKeys[i], i + 1);
-  WalkSimple(Mapper().GetPeriodMapper(), [&](const IXMLPeriods_Period& r, int position) {
+  WalkRecords<TPeriodMapper>([&](const IXMLPeriods_Period& r, int position) {
     const QString dayID = r.Get_DayID();
     const int dayNo = dayNumbers.value(dayID, 0);
     auto* period = new TPeriodTD(r.Get_Name(), position, r.Get_Load(), r.Get_Index(), r.Get_Number(), dayNo,
@@ -369,7 +408,7 @@ bool TReadTDControl::ReadPeriods() {
 bool TReadTDControl::ReadYearLevels() {
   TYearLevelTDList* list = YearLevelList();
   Empty(list);
-  WalkSimple(Mapper().GetYearLevelMapper(), [&](const IXMLYearLevels_YearLevel& r, int position) {
+  WalkRecords<TYearLevelMapper>([&](const IXMLYearLevels_YearLevel& r, int position) {
     if (list) list->Add(new TYearLevelTD(QString(), r.Get_Code(), r.Get_YearLevelID(), position));
   });
   return true;
@@ -378,7 +417,7 @@ bool TReadTDControl::ReadYearLevels() {
 bool TReadTDControl::ReadRollClasses() {
   TRollClassTDList* list = RollClassList();
   Empty(list);
-  WalkSimple(Mapper().GetRollClassMapper(), [&](const IXMLRollClasses_RollClass& r, int position) {
+  WalkRecords<TRollClassMapper>([&](const IXMLRollClasses_RollClass& r, int position) {
     const QString code = r.Get_Code();
     if (code.isEmpty() || !list) return;
     const QString yearLevelID = r.Get_YearLevelID();
@@ -395,7 +434,7 @@ bool TReadTDControl::ReadRollClasses() {
 
 bool TReadTDControl::ReadFacultyGroups() {
   TFacultyGroupTDList* list = FacultyGroupList();
-  WalkSimple(Mapper().GetFacultyGroupMapper(), [&](const IXMLFacultyGroups_FacultyGroup& r, int position) {
+  WalkRecords<TFacultyGroupMapper>([&](const IXMLFacultyGroups_FacultyGroup& r, int position) {
     if (list) list->Add(new TFacultyGroupTD(r.Get_Name(), position, r.Get_FacultyGroupID(), r.Get_Code()));
   });
   if (list) {
@@ -407,7 +446,7 @@ bool TReadTDControl::ReadFacultyGroups() {
 
 bool TReadTDControl::ReadFaculties() {
   TFacultyTDList* list = FacultyList();
-  WalkSimple(Mapper().GetFacultyMapper(), [&](const IXMLFaculties_Faculty& r, int position) {
+  WalkRecords<TFacultyMapper>([&](const IXMLFaculties_Faculty& r, int position) {
     const QString groupID = r.Get_FacultyGroupID();
     TFacultyGroupTD* group = ByGuid(FacultyGroupList(), groupID);
     if (!groupID.isEmpty() && !group)
@@ -442,7 +481,7 @@ TRoomTD* RoomFromRecord(const IXMLRooms_Room& r, int position) {
 bool TReadTDControl::ReadTeachers() {
   TTeacherTDList* list = TeacherList();
   Empty(list);
-  WalkSimple(Mapper().GetTeacherMapper(), [&](const IXMLTeachers_Teacher& r, int position) {
+  WalkRecords<TTeacherMapper>([&](const IXMLTeachers_Teacher& r, int position) {
     std::unique_ptr<TTeacherTD> teacher(TeacherFromRecord(r, position));
     if (list) list->Add(teacher.release());
   });
@@ -451,7 +490,7 @@ bool TReadTDControl::ReadTeachers() {
 
 bool TReadTDControl::ReadTeachersDO() {
   TTeacherTDList* list = TeacherList();
-  WalkSimple(Mapper().GetTeacherMapper(), [&](const IXMLTeachers_Teacher& r, int position) {
+  WalkRecords<TTeacherMapper>([&](const IXMLTeachers_Teacher& r, int position) {
     std::unique_ptr<TTeacherTD> teacher(new TTeacherDO(
         r.Get_LastName(), r.Get_FirstName(), r.Get_MiddleName(), r.Get_Code(), r.Get_Salutation(), r.Get_Email(),
         r.Get_TeacherID(), r.Get_SpareField1(), r.Get_SpareField2(), r.Get_SpareField3(), r.Get_ProposedLoad(),
@@ -466,7 +505,7 @@ bool TReadTDControl::ReadTeachersDO() {
 bool TReadTDControl::ReadRooms() {
   TRoomTDList* list = RoomList();
   Empty(list);
-  WalkSimple(Mapper().GetRoomMapper(), [&](const IXMLRooms_Room& r, int position) {
+  WalkRecords<TRoomMapper>([&](const IXMLRooms_Room& r, int position) {
     std::unique_ptr<TRoomTD> room(RoomFromRecord(r, position));
     if (list) list->Add(room.release());
   });
@@ -475,7 +514,7 @@ bool TReadTDControl::ReadRooms() {
 
 bool TReadTDControl::ReadRoomsDO() {
   TRoomTDList* list = RoomList();
-  WalkSimple(Mapper().GetRoomMapper(), [&](const IXMLRooms_Room& r, int position) {
+  WalkRecords<TRoomMapper>([&](const IXMLRooms_Room& r, int position) {
     if (list)
       list->Add(new TRoomDO(r.Get_Name(), position, r.Get_Seats(), r.Get_SiteNo(), r.Get_RoomID(), r.Get_Notes(),
                             r.Get_Code()));
@@ -485,8 +524,8 @@ bool TReadTDControl::ReadRoomsDO() {
 
 bool TReadTDControl::ReadUnscheduledDuties() {
   TUnscheduledDutyTDList* list = UnscheduledDutyList();
-  WalkSimple(Mapper().GetUnscheduledDutyMapper(), [&](const IXMLUnscheduledDuties_UnscheduledDuty& r, int position) {
-    TTeacherTD* teacher = ByGuid(TeacherList(), r.Get_TeacherID());
+  WalkRecords<TUnscheduledDutyMapper>([&](const IXMLUnscheduledDuties_UnscheduledDuty& r, int position) {
+    TTeacherTD* teacher = ByGuid(TeacherList(), r, r.f_TeacherID);
     auto* duty = new TUnscheduledDutyTD(r.Get_Name(), r.Get_Code(), QString(), r.Get_UnscheduledDutyID(), r.Get_Load(),
                                         position);
     duty->SetTeacher(teacher);
@@ -500,7 +539,7 @@ bool TReadTDControl::ReadUnscheduledDuties() {
 
 bool TReadTDControl::ReadMeetings() {
   TMeetingTDList* list = MeetingList();
-  WalkSimple(Mapper().GetMeetingMapper(), [&](const IXMLMeetings_Meeting& r, int position) {
+  WalkRecords<TMeetingMapper>([&](const IXMLMeetings_Meeting& r, int position) {
     auto* meeting = new TMeetingTD(r.Get_Name(), r.Get_Code(), r.Get_MeetingID(), r.Get_Load(), position + 1);
     if (list)
       list->Add(meeting);
@@ -511,18 +550,18 @@ bool TReadTDControl::ReadMeetings() {
 }
 
 bool TReadTDControl::ReadMeetingTeachers() {
-  WalkLinks(Mapper().GetMeetingTeacherMapper(), [](const IXMLMeetingTeachers_MeetingTeacher& r, int) {
-    TMeetingTD* meeting = ByGuid(MeetingList(), r.Get_MeetingID());
-    TTeacherTD* teacher = ByGuid(TeacherList(), r.Get_TeacherID());
+  WalkRecords<TMeetingTeacherMapper>([](const IXMLMeetingTeachers_MeetingTeacher& r, int) {
+    TMeetingTD* meeting = ByGuid(MeetingList(), r, r.f_MeetingID);
+    TTeacherTD* teacher = ByGuid(TeacherList(), r, r.f_TeacherID);
     if (meeting && teacher && !meeting->HasTeacher(teacher)) meeting->AddTeacher(teacher);
   });
   return true;
 }
 
 bool TReadTDControl::ReadFacultyTeachers() {
-  WalkLinks(Mapper().GetFacultyTeacherMapper(), [](const IXMLFacultyTeachers_FacultyTeacher& r, int) {
-    TTeacherTD* teacher = ByGuid(TeacherList(), r.Get_TeacherID());
-    TFacultyTD* faculty = ByGuid(FacultyList(), r.Get_FacultyID());
+  WalkRecords<TFacultyTeacherMapper>([](const IXMLFacultyTeachers_FacultyTeacher& r, int) {
+    TTeacherTD* teacher = ByGuid(TeacherList(), r, r.f_TeacherID);
+    TFacultyTD* faculty = ByGuid(FacultyList(), r, r.f_FacultyID);
     const int minimum = r.Get_LoadLimitMin(), maximum = r.Get_LoadLimitMax();
     if (teacher && faculty) faculty->AddTeacherAndLoadLimits(teacher, maximum, minimum);
   });
@@ -534,27 +573,27 @@ bool TReadTDControl::ReadFacultyTeachers() {
 bool TReadTDControl::ReadClasses() {
   TClassNameTDList* list = ClassNameList();
   Empty(list);
-  WalkSimple(Mapper().GetClassMapper(), [&](const IXMLClasses_Class& r, int position) {
+  WalkRecords<TClassMapper>([&](const IXMLClasses_Class& r, int position) {
     const QString code = r.Get_Code();
     if (code.isEmpty() || !list) return;
     list->Add(new TClassNameTD(r.Get_Name(), code, r.Get_SubjectName(), r.Get_SubjectCode(), r.Get_Suffix(),
                                r.Get_BOSClassCode1(), r.Get_BOSClassCode2(), r.Get_BOSClassCode3(), r.Get_ClassID(),
-                               ByGuid(FacultyList(), r.Get_FacultyID()), position));
+                               ByGuid(FacultyList(), r, r.f_FacultyID), position));
   });
   return true;
 }
 
 bool TReadTDControl::ReadRURs() {
-  WalkSimple(Mapper().GetRURMapper(), [](const IXMLRURs_RUR& r, int position) {
+  WalkRecords<TRURMapper>([](const IXMLRURs_RUR& r, int position) {
     if (RURTDList) RURTDList->Add(new TRURTD(r.Get_Name(), r.Get_Code(), r.Get_RURID(), position));
   });
   return true;
 }
 
 bool TReadTDControl::ReadRURRooms() {
-  WalkLinks(Mapper().GetRURRoomMapper(), [](const IXMLRURRooms_RURRoom& r, int) {
-    TRURTD* rur = ByGuid(RURTDList, r.Get_RURID());
-    TRoomTD* room = ByGuid(RoomTDList, r.Get_RoomID());
+  WalkRecords<TRURRoomMapper>([](const IXMLRURRooms_RURRoom& r, int) {
+    TRURTD* rur = ByGuid(RURTDList, r, r.f_RURID);
+    TRoomTD* room = ByGuid(RoomTDList, r, r.f_RoomID);
     if (rur) AddDistinct(rur->_ListRooms, room);
   });
   return true;
@@ -562,7 +601,7 @@ bool TReadTDControl::ReadRURRooms() {
 
 bool TReadTDControl::ReadRURReferences() {
   const auto& rurs = Mapper().GetRURMapper();
-  WalkLinks(Mapper().GetRURReferenceMapper(), [&](const IXMLRURReferences_RURReference& r, int) {
+  WalkRecords<TRURReferenceMapper>([&](const IXMLRURReferences_RURReference& r, int) {
     const QString rurID = r.Get_RURID(), reference = r.Get_ReferenceID();
     const IXMLRURs_RUR record = rurs.Value(rurID);
     if (record.IsNull()) {
@@ -587,8 +626,8 @@ bool TReadTDControl::ReadRURReferences() {
 bool TReadTDControl::ReadClassGroups() {
   TClassGroupTDList* list = ClassGroupList();
   Empty(list);
-  WalkSimple(Mapper().GetClassGroupMapper(), [&](const IXMLClassGroups_ClassGroup& r, int position) {
-    TRollClassTD* rollClass = ByGuid(RollClassList(), r.Get_RollClassID());
+  WalkRecords<TClassGroupMapper>([&](const IXMLClassGroups_ClassGroup& r, int position) {
+    TRollClassTD* rollClass = ByGuid(RollClassList(), r, r.f_RollClassID);
     if (!rollClass || !list) return;
     list->Add(new TClassGroupTD(rollClass, position + 1, r.Get_ColourCode(), r.Get_Load(), r.Get_Quadruples(),
                                 r.Get_Triples(), r.Get_Doubles(), r.Get_Periods(), 0, r.Get_ClassGroupID(),
@@ -599,13 +638,13 @@ bool TReadTDControl::ReadClassGroups() {
 
 bool TReadTDControl::ReadCourses() {
   TClassGroupTDList* list = ClassGroupList();
-  WalkSimple(Mapper().GetCourseMapper(), [&](const IXMLCourses_Course& r, int) {
-    TClassGroupTD* classGroup = ByGuid(list, r.Get_ClassGroupID());
+  WalkRecords<TCourseMapper>([&](const IXMLCourses_Course& r, int) {
+    TClassGroupTD* classGroup = ByGuid(list, r, r.f_ClassGroupID);
     if (!classGroup) return;
     const int row = r.Get_Row(), site = r.Get_SiteNo();
-    classGroup->AddClass(ByGuid(TeacherList(), r.Get_TeacherID()), ByGuid(RoomList(), r.Get_RoomID()),
-                         r.Get_CourseID(), site, row, ByGuid(FacultyList(), r.Get_FacultyID()),
-                         ByGuid(ClassNameList(), r.Get_ClassID()));
+    classGroup->AddClass(ByGuid(TeacherList(), r, r.f_TeacherID), ByGuid(RoomList(), r, r.f_RoomID),
+                         r.Get_CourseID(), site, row, ByGuid(FacultyList(), r, r.f_FacultyID),
+                         ByGuid(ClassNameList(), r, r.f_ClassID));
   });
   if (list) {
     list->DeleteClassGroupsWithNoClasses();
@@ -616,16 +655,16 @@ bool TReadTDControl::ReadCourses() {
 
 bool TReadTDControl::ReadMRCGs() {
   TMRCGTDList* list = MRCGList();
-  WalkSimple(Mapper().GetMRCGMapper(), [&](const IXMLMRCGs_MRCG& r, int position) {
+  WalkRecords<TMRCGMapper>([&](const IXMLMRCGs_MRCG& r, int position) {
     if (list) list->Add(new TMRCGTD(r.Get_DefaultCode(), position, r.Get_MRCGID(), r.Get_Code(), r.Get_Name()));
   });
   return true;
 }
 
 bool TReadTDControl::ReadMRCGClassGroups() {
-  WalkLinks(Mapper().GetMRCGClassGroupMapper(), [](const IXMLMRCGClassGroups_MRCGClassGroup& r, int) {
-    TMRCGTD* mrcg = ByGuid(MRCGList(), r.Get_MRCGID());
-    TClassGroupTD* classGroup = ByGuid(ClassGroupList(), r.Get_ClassGroupID());
+  WalkRecords<TMRCGClassGroupMapper>([](const IXMLMRCGClassGroups_MRCGClassGroup& r, int) {
+    TMRCGTD* mrcg = ByGuid(MRCGList(), r, r.f_MRCGID);
+    TClassGroupTD* classGroup = ByGuid(ClassGroupList(), r, r.f_ClassGroupID);
     if (!mrcg || !classGroup || mrcg->ListClassGroups().Contains(classGroup)) return;
     classGroup->SetMRCG(mrcg);
     if (TGroupTD* group = classGroup->GetGroup()) group->SetMRCG(mrcg);
@@ -639,7 +678,7 @@ bool TReadTDControl::ReadMRCGClassGroups() {
 
 bool TReadTDControl::ReadYardDutyAreas() {
   TYardDutyAreaTDList* list = YardDutyAreaList();
-  WalkSimple(Mapper().GetYardDutyAreaMapper(), [&](const IXMLYardDutyAreas_YardDutyArea& r, int position) {
+  WalkRecords<TYardDutyAreaMapper>([&](const IXMLYardDutyAreas_YardDutyArea& r, int position) {
     if (list) list->Add(new TYardDutyAreaTD(r.Get_Name(), r.Get_Code(), r.Get_YardDutyAreaID(), r.Get_Site(), position));
   });
   return true;
@@ -647,8 +686,8 @@ bool TReadTDControl::ReadYardDutyAreas() {
 
 bool TReadTDControl::ReadYardDutySessions() {
   TYardDutySessionTDList* list = YardDutySessionList();
-  WalkSimple(Mapper().GetYardDutySessionMapper(), [&](const IXMLYardDutySessions_YardDutySession& r, int position) {
-    TPeriodTD* period = ByGuid(PeriodList(), r.Get_PeriodID());
+  WalkRecords<TYardDutySessionMapper>([&](const IXMLYardDutySessions_YardDutySession& r, int position) {
+    TPeriodTD* period = ByGuid(PeriodList(), r, r.f_PeriodID);
     const int sessionNo = r.Get_SessionNo();
     const bool precedes = r.Get_Precedes();
     if (!period || !list) return;
@@ -660,13 +699,13 @@ bool TReadTDControl::ReadYardDutySessions() {
 
 bool TReadTDControl::ReadYardDuties() {
   TYardDutyTDList* list = YardDutyList();
-  WalkSimple(Mapper().GetYardDutyMapper(), [&](const IXMLYardDuties_YardDuty& r, int) {
-    TYardDutySessionTD* session = ByGuid(YardDutySessionList(), r.Get_YardDutySessionID());
-    TYardDutyAreaTD* area = ByGuid(YardDutyAreaList(), r.Get_YardDutyAreaID());
+  WalkRecords<TYardDutyMapper>([&](const IXMLYardDuties_YardDuty& r, int) {
+    TYardDutySessionTD* session = ByGuid(YardDutySessionList(), r, r.f_YardDutySessionID);
+    TYardDutyAreaTD* area = ByGuid(YardDutyAreaList(), r, r.f_YardDutyAreaID);
     const int load = r.Get_Load();
     if (!session || !area || !list) return;
     auto* duty = new TYardDutyTD(session, area, load, r.Get_YardDutyID());
-    duty->fTeacher = ByGuid(TeacherList(), r.Get_TeacherID());
+    duty->fTeacher = ByGuid(TeacherList(), r, r.f_TeacherID);
     list->Add(duty);
   });
   if (ProjectModule() == TD) {
@@ -679,19 +718,19 @@ bool TReadTDControl::ReadYardDuties() {
 // ---- unavailable periods ---------------------------------------------------------------------------------
 
 bool TReadTDControl::ReadGroupUnavailables() {
-  WalkLinks(Mapper().GetGroupPeriodUnavailableMapper(), [](const IXMLGroupPeriodUnavailables_GroupPeriodUnavailable& r,
+  WalkRecords<TGroupPeriodUnavailableMapper>([](const IXMLGroupPeriodUnavailables_GroupPeriodUnavailable& r,
                                                            int) {
-    TGroupTD* group = ByGuid(GroupList(), r.Get_ClassGroupID());
-    if (group) group->ListPeriodsUnavailableAdd(ByGuid(PeriodList(), r.Get_PeriodID()), r.Get_Reason());
+    TGroupTD* group = ByGuid(GroupList(), r, r.f_ClassGroupID);
+    if (group) group->ListPeriodsUnavailableAdd(ByGuid(PeriodList(), r, r.f_PeriodID), r.Get_Reason());
   });
   if (TGroupTDList* groups = GroupList()) groups->SortListPeriodsUnavailable();
   return true;
 }
 
 bool TReadTDControl::ReadMeetingUnavailables() {
-  WalkLinks(Mapper().GetMeetingUnavailableMapper(), [](const IXMLMeetingUnavailables_MeetingUnavailable& r, int) {
-    TPeriodTD* period = ByGuid(PeriodList(), r.Get_PeriodID());
-    TMeetingTD* meeting = ByGuid(MeetingList(), r.Get_MeetingID());
+  WalkRecords<TMeetingUnavailableMapper>([](const IXMLMeetingUnavailables_MeetingUnavailable& r, int) {
+    TPeriodTD* period = ByGuid(PeriodList(), r, r.f_PeriodID);
+    TMeetingTD* meeting = ByGuid(MeetingList(), r, r.f_MeetingID);
     if (!period || !meeting) return;
     for (const TPeriodUnavailableTD* u : meeting->_ListPeriodsUnavailable)
       if (u->fPeriod == period) return;
@@ -701,63 +740,62 @@ bool TReadTDControl::ReadMeetingUnavailables() {
 }
 
 bool TReadTDControl::ReadTeacherUnavailables() {
-  WalkLinks(Mapper().GetTeacherUnavailableMapper(), [](const IXMLTeacherUnavailables_TeacherUnavailable& r, int) {
+  WalkRecords<TTeacherUnavailableMapper>([](const IXMLTeacherUnavailables_TeacherUnavailable& r, int) {
     const bool available = r.Get_Unavailable();
-    TTeacherTD* teacher = ByGuid(TeacherList(), r.Get_TeacherID());
-    if (teacher) teacher->ListPeriodsUnavailableAdd(ByGuid(PeriodList(), r.Get_PeriodID()), r.Get_Reason(), !available);
+    TTeacherTD* teacher = ByGuid(TeacherList(), r, r.f_TeacherID);
+    if (teacher) teacher->ListPeriodsUnavailableAdd(ByGuid(PeriodList(), r, r.f_PeriodID), r.Get_Reason(), !available);
   });
   return true;
 }
 
 bool TReadTDControl::ReadRoomUnavailables() {
-  WalkLinks(Mapper().GetRoomUnavailableMapper(), [](const IXMLRoomUnavailables_RoomUnavailable& r, int) {
-    TRoomTD* room = ByGuid(RoomList(), r.Get_RoomID());
-    if (room) room->ListPeriodsUnavailableAdd(ByGuid(PeriodList(), r.Get_PeriodID()), r.Get_Reason());
+  WalkRecords<TRoomUnavailableMapper>([](const IXMLRoomUnavailables_RoomUnavailable& r, int) {
+    TRoomTD* room = ByGuid(RoomList(), r, r.f_RoomID);
+    if (room) room->ListPeriodsUnavailableAdd(ByGuid(PeriodList(), r, r.f_PeriodID), r.Get_Reason());
   });
   return true;
 }
 
 bool TReadTDControl::ReadTeacherYardDutyUnavailables() {
-  WalkLinks(Mapper().GetTeacherYardDutyUnavailableMapper(),
-            [](const IXMLTeacherYardDutyUnavailables_TeacherYardDutyUnavailable& r, int) {
-              const QString sessionID = r.Get_YardDutySessionID(), teacherID = r.Get_TeacherID();
-              const bool notAtSchool = r.Get_Unavailable();
-              TYardDutySessionTD* session = ByGuid(YardDutySessionList(), sessionID);
-              TTeacherTD* teacher = ByGuid(TeacherList(), teacherID);
-              if (session && teacher)
-                teacher->_ListYardDutySessionsUnavailable.Add(new TYardDutySessionUnavailableTD(session, notAtSchool));
-            });
+  using TRecord = IXMLTeacherYardDutyUnavailables_TeacherYardDutyUnavailable;
+  WalkRecords<TTeacherYardDutyUnavailableMapper>([](const TRecord& r, int) {
+    const QString sessionID = r.Get_YardDutySessionID(), teacherID = r.Get_TeacherID();
+    const bool notAtSchool = r.Get_Unavailable();
+    TYardDutySessionTD* session = ByGuid(YardDutySessionList(), sessionID);
+    TTeacherTD* teacher = ByGuid(TeacherList(), teacherID);
+    if (session && teacher)
+      teacher->_ListYardDutySessionsUnavailable.Add(new TYardDutySessionUnavailableTD(session, notAtSchool));
+  });
   return true;
 }
 
 bool TReadTDControl::ReadYardDutyAreaUnavailables() {
-  WalkLinks(Mapper().GetYardDutyAreaUnavailableMapper(),
-            [](const IXMLYardDutyAreaUnavailables_YardDutyAreaUnavailable& r, int) {
-              TTeacherTD* teacher = ByGuid(TeacherList(), r.Get_TeacherID());
-              TYardDutyAreaTD* area = ByGuid(YardDutyAreaList(), r.Get_YardDutyAreaID());
-              if (teacher && area) teacher->_ListUnavailableYardDutyAreas.Add(area);
-            });
+  WalkRecords<TYardDutyAreaUnavailableMapper>([](const IXMLYardDutyAreaUnavailables_YardDutyAreaUnavailable& r, int) {
+    TTeacherTD* teacher = ByGuid(TeacherList(), r, r.f_TeacherID);
+    TYardDutyAreaTD* area = ByGuid(YardDutyAreaList(), r, r.f_YardDutyAreaID);
+    if (teacher && area) teacher->_ListUnavailableYardDutyAreas.Add(area);
+  });
   return true;
 }
 
 // ---- allocations and edits -------------------------------------------------------------------------------
 
 bool TReadTDControl::ReadAllocations() {
-  WalkSimple(Mapper().GetAllocationMapper(), [](const IXMLAllocations_Allocation& r, int) {
+  WalkRecords<TAllocationMapper>([](const IXMLAllocations_Allocation& r, int) {
     const bool manual = r.Get_Manual();
-    TClassGroupTD* classGroup = ByGuid(ClassGroupList(), r.Get_ClassGroupID());
+    TClassGroupTD* classGroup = ByGuid(ClassGroupList(), r, r.f_ClassGroupID);
     TGroupTD* group = classGroup ? classGroup->GetGroup() : nullptr;
-    if (group) group->ListPeriodsAllocatedAdd(ByGuid(PeriodList(), r.Get_PeriodID()), manual, r.Get_AllocationID());
+    if (group) group->ListPeriodsAllocatedAdd(ByGuid(PeriodList(), r, r.f_PeriodID), manual, r.Get_AllocationID());
   });
   if (TGroupTDList* groups = GroupList()) groups->SortListPeriodsAllocated();
   return true;
 }
 
 bool TReadTDControl::ReadPreAllocations() {
-  WalkSimple(Mapper().GetBlockingAllocationMapper(), [](const IXMLBlockingAllocations_BlockingAllocation& r, int) {
+  WalkRecords<TBlockingAllocationMapper>([](const IXMLBlockingAllocations_BlockingAllocation& r, int) {
     const bool manual = r.Get_Manual();
-    TPeriodTD* period = ByGuid(PeriodList(), r.Get_PeriodID());
-    TGroupTD* group = ByGuid(GroupList(), r.Get_ClassGroupID());
+    TPeriodTD* period = ByGuid(PeriodList(), r, r.f_PeriodID);
+    TGroupTD* group = ByGuid(GroupList(), r, r.f_ClassGroupID);
     if (period && group && group->_ListBlockPeriodsAllocated)
       group->_ListBlockPeriodsAllocated->Add(new TPeriodAllocatedTD(period, r.Get_BlockingAllocationID(), manual));
   });
@@ -765,28 +803,28 @@ bool TReadTDControl::ReadPreAllocations() {
 }
 
 bool TReadTDControl::ReadMeetingAllocations() {
-  WalkLinks(Mapper().GetMeetingAllocationMapper(), [](const IXMLMeetingAllocations_MeetingAllocation& r, int) {
+  WalkRecords<TMeetingAllocationMapper>([](const IXMLMeetingAllocations_MeetingAllocation& r, int) {
     const bool manual = r.Get_Manual();
-    TMeetingTD* meeting = ByGuid(MeetingList(), r.Get_MeetingID());
+    TMeetingTD* meeting = ByGuid(MeetingList(), r, r.f_MeetingID);
     if (!meeting) return;
-    meeting->SetPeriod(ByGuid(PeriodList(), r.Get_PeriodID()));
+    meeting->SetPeriod(ByGuid(PeriodList(), r, r.f_PeriodID));
     meeting->fManualAllocation = manual;
   });
   return true;
 }
 
 bool TReadTDControl::ReadMeetingPreAllocations() {
-  WalkLinks(Mapper().GetMeetingPreallocationMapper(), [](const IXMLMeetingPreallocations_MeetingPreallocation& r, int) {
+  WalkRecords<TMeetingPreallocationMapper>([](const IXMLMeetingPreallocations_MeetingPreallocation& r, int) {
     const int column = r.Get_ColumnNo();
-    if (TMeetingTD* meeting = ByGuid(MeetingList(), r.Get_MeetingID())) meeting->fColPeriod = PeriodTDObj(column);
+    if (TMeetingTD* meeting = ByGuid(MeetingList(), r, r.f_MeetingID)) meeting->fColPeriod = PeriodTDObj(column);
   });
   return true;
 }
 
 bool TReadTDControl::ReadTimetableEdits(bool includeBlanks) {
-  WalkLinks(Mapper().GetTimetableEditMapper(), [includeBlanks](const IXMLTimetableEdits_TimetableEdit& r, int) {
-    TPeriodTD* period = ByGuid(PeriodList(), r.Get_PeriodID());
-    TClassGroupTD* classGroup = ByGuid(ClassGroupList(), r.Get_ClassGroupID());
+  WalkRecords<TTimetableEditMapper>([includeBlanks](const IXMLTimetableEdits_TimetableEdit& r, int) {
+    TPeriodTD* period = ByGuid(PeriodList(), r, r.f_PeriodID);
+    TClassGroupTD* classGroup = ByGuid(ClassGroupList(), r, r.f_ClassGroupID);
     TGroupTD* group = classGroup ? classGroup->GetGroup() : nullptr;
     if (!group || !period || !group->IfPeriodAllocated(period)) return;
     const int row = r.Get_Row();
@@ -813,9 +851,13 @@ bool TReadTDControl::ReadTimetableEdits(bool includeBlanks) {
 bool TReadTDControl::ReadBands() {
   TBandTDList* bands = BandList();
   if (!bands) return true;
+  const auto& family = Mapper().GetBandMapper();
+  if (family.fKeyList.isEmpty()) {  // the class groups and roll classes are not filed for nothing
+    bands->SortBandSetListClassGroups();
+    return true;
+  }
   const auto& classGroups = Mapper().GetClassGroupMapper();
   const auto& rollClasses = Mapper().GetRollClassMapper();
-  const auto& family = Mapper().GetBandMapper();
   QSet<QString> placed;  // roll-class code and block of every class group placed so far
   // The class groups by roll-class code and block, the first in list order winning, as
   // ClassGroupObjFromRollClassCodeAndBlock finds them; no class group comes or goes here.
@@ -867,14 +909,14 @@ bool TReadTDControl::ReadSameTeachers() {
   QString current;
   bool started = false;
   const QHash<QString, TClassTD*> classes = ClassesByGuid();
-  WalkLinks(Mapper().GetSameTeacherMapper(), [&](const IXMLSameTeachers_SameTeacher& r, int) {
+  WalkRecords<TSameTeacherMapper>([&](const IXMLSameTeachers_SameTeacher& r, int) {
     const QString id = r.Get_SameTeacherID();
     if (!started || id != current) {
       started = true;
       current = id;
       ++setNo;
       const QString number = QString::number(setNo);
-      list->Add(new TSameTeacherTD(number, number, id, setNo, ByGuid(FacultyTDList, r.Get_FacultyID())));
+      list->Add(new TSameTeacherTD(number, number, id, setNo, ByGuid(FacultyTDList, r, r.f_FacultyID)));
     }
     if (TClassTD* c = classes.value(r.Get_CourseID())) list->Item(setNo - 1)->_ListClasses.Add(c);
   });
@@ -886,7 +928,7 @@ bool TReadTDControl::ReadAdjacentAllocations() {
   TAdjacentAllocationTDList* list = AdjacentAllocationTDList;
   if (!list) return true;
   const auto& groups = Mapper().GetAdjacentAllocationGroupMapper();
-  WalkSimple(Mapper().GetAdjacentAllocationMapper(), [&](const IXMLAdjacentAllocations_AdjacentAllocation& r,
+  WalkRecords<TAdjacentAllocationMapper>([&](const IXMLAdjacentAllocations_AdjacentAllocation& r,
                                                           int position) {
     const QString id = r.Get_AdjacentAllocationID();
     auto* rule = new TAdjacentAllocationTD(r.Get_Name(), QString(), id, r.Get_Doubles(), r.Get_Triples(),
@@ -907,7 +949,7 @@ bool TReadTDControl::ReadAdjacentAllocations() {
 bool TReadTDControl::ReadCompareFiles() {
   TTeacherFileTDList* list = TeacherFileTDList;
   if (!list) return true;
-  WalkSimple(Mapper().GetCompareFileMapper(), [&](const IXMLComparisonFiles_ComparisonFile& r, int position) {
+  WalkRecords<TCompareFileMapper>([&](const IXMLComparisonFiles_ComparisonFile& r, int position) {
     list->Add(new TTeacherFileTD(r.Get_FileName(), QString(), r.Get_ComparisonFileID(), r.Get_Weight(), position + 1));
   });
   list->OrderNoUpdate();
@@ -917,7 +959,7 @@ bool TReadTDControl::ReadCompareFiles() {
 bool TReadTDControl::ReadStudentFiles(bool) {
   TStudentFileTDList* list = StudentFileTDList;
   if (!list) return true;
-  WalkSimple(Mapper().GetStudentFileMapper(), [&](const IXMLStudentFiles_StudentFile& r, int position) {
+  WalkRecords<TStudentFileMapper>([&](const IXMLStudentFiles_StudentFile& r, int position) {
     list->Add(new TStudentFileTD(r.Get_FileName(), QString(), r.Get_Lines(), r.Get_StudentFileID(), position));
   });
   return true;
@@ -926,7 +968,7 @@ bool TReadTDControl::ReadStudentFiles(bool) {
 bool TReadTDControl::ReadStudents() {
   TStudentTDList* list = StudentList();
   if (!list) return true;
-  WalkSimple(Mapper().GetStudentMapper(), [&](const IXMLStudents_Student& r, int) {
+  WalkRecords<TStudentMapper>([&](const IXMLStudents_Student& r, int) {
     list->Add(new TStudentTD(r.Get_FamilyName(), r.Get_FirstName(), r.Get_PreferredName(), r.Get_MiddleName(),
                              r.Get_Code(), r.Get_BOSCode(), r.Get_Gender(), r.Get_RollClass(), r.Get_YearLevel(),
                              r.Get_House(), r.Get_HomeGroup(), r.Get_WCSet(), r.Get_Email(), r.Get_StudentID(),
@@ -952,7 +994,7 @@ bool TReadTDControl::ReadStudentLessons(bool allTypes) {
       const QString type = r.Get_LessonType();
       if (type.isEmpty()) continue;
       if (!allTypes && (type == QLatin1String("O") || type == QLatin1String("C"))) continue;
-      TStudentTD* student = ByGuid(students, r.Get_StudentID());
+      TStudentTD* student = ByGuid(students, r, r.f_StudentID);
       if (!student) continue;
       QList<TClassTD*> classes;
       if (byCodes) {
@@ -981,7 +1023,7 @@ bool TReadTDControl::ReadStudentLessons(bool allTypes) {
 bool TReadTDControl::ReadPublishedTimetables() {
   TPublishedTimetableList* history = PublishedTimetablesList();
   history->Clear();
-  WalkSimple(Mapper().GetPublishedTimetablesMapper(), [&](const IXMLPublishedTimetables_PublishedTimetable& r, int) {
+  WalkRecords<TPublishedTimetablesMapper>([&](const IXMLPublishedTimetables_PublishedTimetable& r, int) {
     TPublishedTimetable* entry = history->Add();
     entry->fTimetableName = r.Get_TimetableName();
     entry->fArchiveName = r.Get_ArchiveName();

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "files/xml/xml_errors.h"
+#include "files/xml/xml_values.h"
 #include "testing/test_environment.h"
 
 namespace {
@@ -156,6 +157,32 @@ TEST(TimetableBinding, AccessorKindsReadMissingEmptyAndPresentElements) {
   EXPECT_TRUE(Bytes(root).mid(kHead.size()).startsWith(
       "<Periods><Period><Doubles>true</Doubles><Load>-1</Load><StartTime/></Period>"));
   EXPECT_EQ(period.Get_StartTime(), "");
+}
+
+// Integer and boolean fields read as their text converts, plain ASCII texts and others alike.
+TEST(TimetableBinding, NumbersAndBooleansReadAsTheirTextConverts) {
+  const char* const texts[] = {"0", "2550", " 42 ", "+7", "\t-7\n", "2147483647", "-2147483648", "2147483648",
+                               "99999999999", "00000000012", "", " ", "-", "+", "1.0", "12a", "1 2",
+                               "\xC2\xA0" "5\xC2\xA0", "\xEF\xBC\x95", "true", "FALSE", " True ", "1", "-1", "2,5",
+                               "yes", "t", "truex", "\x14" "1"};
+  for (const char* text : texts) {
+    const QByteArray value = QByteArray(text).replace("\x14", "&#20;");
+    const IXMLPeriods_Period period = Document("<Periods><Period><Code>" + value + "</Code><Load>" + value +
+                                               "</Load><Doubles>" + value + "</Doubles></Period></Periods>")
+                                          .Get_Periods()
+                                          .Get_Period(0);
+    const QString stored = period.Get_Code();
+    int integer = 0;
+    const bool isInteger = XMLValue::ToInteger(stored, &integer);
+    bool boolean = false;
+    const bool isBoolean = XMLValue::ToBoolean(stored, &boolean);
+    EXPECT_EQ(Outcome([&] { return QString::number(period.Get_Load()); }),
+              isInteger ? QString::number(integer) : "conversion failure")
+        << text;
+    EXPECT_EQ(Outcome([&] { return QString::number(period.Get_Doubles()); }),
+              isBoolean ? QString::number(boolean) : "conversion failure")
+        << text;
+  }
 }
 
 TEST(TimetableBinding, AnElementHoldingMoreThanOneTextCannotBeReadOrWritten) {

@@ -1,6 +1,7 @@
 #include "files/xml/timetable/timetable_mapper.h"
 
 #include <array>
+#include <utility>
 
 #include "core/system_services.h"
 #include "files/xml/safe_save.h"
@@ -26,7 +27,53 @@ std::unique_ptr<TTDDataModelMapper> fTDDataModelMapper;
 }  // namespace
 
 TTDDataModelMapper::TTDDataModelMapper() : fIndexes(kIndexFactories) {}
-TTDDataModelMapper::~TTDDataModelMapper() = default;
+TTDDataModelMapper::~TTDDataModelMapper() { WatchDocument(false); }
+
+bool TTDDataModelMapper::AnyPending() const {
+  for (bool pending : fPending)
+    if (pending) return true;
+  return false;
+}
+
+// While items wait to be filed, the document tells the mapper before it changes.
+void TTDDataModelMapper::WatchDocument(bool watch) {
+  if (fTimetableDevelopmentDataModel.IsNull()) return;
+  const TXMLDocumentRef document = fTimetableDevelopmentDataModel.GetOwnerDocument();
+  if (watch)
+    document.SetBeforeChange([](void* mapper) { static_cast<TTDDataModelMapper*>(mapper)->FileAllPending(); }, this);
+  else
+    document.SetBeforeChange(nullptr, nullptr);
+}
+
+void TTDDataModelMapper::FileFamily(TTDFamily family) {
+  fPending[int(family)] = false;
+  IndexFamily(family);
+  if (!AnyPending()) WatchDocument(false);
+}
+
+void TTDDataModelMapper::FileAllPending() {
+  static const std::array<TTDFamily, kTDFamilyCount> order = OpeningOrder();
+  for (TTDFamily family : order)
+    if (fPending[int(family)]) FileFamily(family);
+}
+
+void TTDDataModelMapper::WalkFamily(TTDFamily family, const MapperDetail::TItemVisitor& visit) {
+  const TTDFamilyInfo& info = TDFamilyInfo(family);
+  if (fPending[int(family)] &&
+      MapperDetail::WalkUnfiled(fTimetableDevelopmentDataModel.Node(), info.collection, info.item,
+                                info.keyElement ? TDField(family, info.keyElement) : nullptr,
+                                info.kind == TTDIndexKind::Simple, visit))
+    return;
+  FilePending(family);
+  MapperDetail::TIndexBase& index = fIndexes.Index(int(family));
+  if (info.kind == TTDIndexKind::Simple) {
+    static_cast<MapperDetail::TSimpleElementIndex&>(index).ForEachItem([&](const TXMLElement& item) { visit(item); });
+  } else {
+    static_cast<MapperDetail::TComplexElementIndex&>(index).ForEachList([&](const auto& items) {
+      for (const TXMLElement& item : items) visit(item);
+    });
+  }
+}
 
 IXMLTimetableDevelopmentData TTDDataModelMapper::GetTimetableDevelopmentDataModel() {
   if (fTimetableDevelopmentDataModel.IsNull()) fTimetableDevelopmentDataModel = NewTimetableDevelopmentData();
@@ -34,6 +81,7 @@ IXMLTimetableDevelopmentData TTDDataModelMapper::GetTimetableDevelopmentDataMode
 }
 
 TXMLElement TTDDataModelMapper::AddItem(TTDFamily family, const QString& key, const QString& second) {
+  FileAllPending();
   const TTDFamilyInfo& info = TDFamilyInfo(family);
   TXMLElement item = TXMLBoundCollection(GetTimetableDevelopmentDataModel().Node(), info.collection, info.item).AddNode();
   TXMLBoundNode record(item);
@@ -51,12 +99,21 @@ void TTDDataModelMapper::IndexFamily(TTDFamily family) {
 }
 
 bool TTDDataModelMapper::Open(const QString& filePath, bool includeTimetableData) {
+  // What the indexes hold stays with them, so the items of the document in hand are filed first.
+  FileAllPending();
   fTimetableDevelopmentDataModel = IXMLTimetableDevelopmentData();
   fTimetableDevelopmentDataModel = LoadTimetableDevelopmentData(filePath);
   static const std::array<TTDFamily, kTDFamilyCount> order = OpeningOrder();
-  for (TTDFamily family : order)
-    if (family != TTDFamily::Timetables) IndexFamily(family);
-  if (includeTimetableData) IndexFamily(TTDFamily::Timetables);
+  // Indexes that hold items take the new ones now; the others wait for their first use.
+  for (TTDFamily family : order) {
+    if (family == TTDFamily::Timetables && !includeTimetableData) continue;
+    const MapperDetail::TIndexBase* index = fIndexes.Existing(int(family));
+    if (index && index->Count() > 0)
+      IndexFamily(family);
+    else
+      fPending[int(family)] = true;
+  }
+  WatchDocument(AnyPending());
   return true;
 }
 
@@ -68,11 +125,15 @@ bool TTDDataModelMapper::SaveUNC(const QString& filepath) {
 }
 
 void TTDDataModelMapper::ClearAllData() {
+  WatchDocument(false);
+  for (int family = 0; family < kTDFamilyCount; ++family)
+    if (std::exchange(fPending[family], false)) fIndexes.Index(family);  // empty, as a filed one would be now
   if (!fTimetableDevelopmentDataModel.IsNull()) fTimetableDevelopmentDataModel = NewTimetableDevelopmentData();
   fIndexes.ClearAllData();
 }
 
 bool TTDDataModelMapper::RemoveNode(const TXMLElement& node) {
+  FileAllPending();
   TXMLElement parent = node.Parent();
   if (parent.IsNull()) return false;  // nothing, or a document element
   fIndexes.DropItemsWithin(node);

@@ -1,7 +1,9 @@
 #pragma once
 // The timetable document mapper: owns one timetable document and a keyed index per family (all but
 // "Settings"), so that readers, writers and look-ups find a record by its identity, or an owner's records
-// by the owner's identity, without searching the document. Each index is created on first use.
+// by the owner's identity, without searching the document. Each index is created on first use; the items
+// of a file opened are filed on the first use of their index, or before the document first changes, so
+// that a reader walking a family straight through (ForEachItem) files nothing.
 #include <QString>
 #include <memory>
 
@@ -11,7 +13,10 @@
 #define KS_TD_INDEX_KIND_Simple TSimpleRecordIndex
 #define KS_TD_INDEX_KIND_Complex TComplexRecordIndex
 #define KS_TD_INDEX_CLASS(Coll, Item, Prop, MStem, AStem, Order, Key, Kind, Form, Second) \
-  class T##MStem##Mapper : public KS_TD_INDEX_KIND_##Kind<IXML##Coll##_##Item> {};
+  class T##MStem##Mapper : public KS_TD_INDEX_KIND_##Kind<IXML##Coll##_##Item> {                 \
+  public:                                                                                          \
+    static constexpr TTDFamily kFamily = TTDFamily::Coll;                                          \
+  };
 KS_TD_FAMILIES(KS_TD_INDEX_CLASS)
 #undef KS_TD_INDEX_CLASS
 
@@ -66,18 +71,37 @@ public:
   // Removes an element (a record, a family) from its document, after dropping every index entry into it.
   bool RemoveNode(const TXMLElement& node);
 
-  bool HasIndex(TTDFamily family) const { return fIndexes.Existing(int(family)) != nullptr; }
+  bool HasIndex(TTDFamily family) const { return fPending[int(family)] || fIndexes.Existing(int(family)) != nullptr; }
+
+  // Every item of a family in the order a walk of its index gives: keys in their order, a simple family's
+  // item under each key, a complex family's items under each key in turn. Items still to be filed are read
+  // from the document as filing would order them, without filing them. The visit must not change the
+  // document.
+  template <class F>
+  void ForEachItem(TTDFamily family, F visit) {
+    WalkFamily(family, MapperDetail::TItemVisitor(visit));
+  }
 
 private:
   template <class C>
   C& Collection(TTDFamily family) {
+    FilePending(family);
     return fIndexes.Collection<C>(int(family));
   }
+  void WalkFamily(TTDFamily family, const MapperDetail::TItemVisitor& visit);
+  void FilePending(TTDFamily family) {
+    if (fPending[int(family)]) FileFamily(family);
+  }
+  void FileFamily(TTDFamily family);
+  void FileAllPending();
+  bool AnyPending() const;
+  void WatchDocument(bool watch);
   TXMLElement AddItem(TTDFamily family, const QString& key, const QString& second = QString());
   void IndexFamily(TTDFamily family);
 
   IXMLTimetableDevelopmentData fTimetableDevelopmentDataModel;
   MapperDetail::TIndexSlots<kTDFamilyCount> fIndexes;
+  bool fPending[kTDFamilyCount] = {};  // items of the document not yet filed in the family's index
 };
 
 // The global mapper of the timetable file in hand: created on first use; NewTDDataModelMapper frees it and

@@ -97,6 +97,83 @@ TEST_F(TimetableMapper, OpeningIndexesEveryFamilyByItsKey) {
   EXPECT_EQ(mapper.GetTimetableMapper().fKeyList, QStringList({"{E1}"}));
 }
 
+// The places in the document of a family's items, in the order the mapper walks them.
+QList<int> WalkOrder(TTDDataModelMapper& mapper, TTDFamily family) {
+  QList<int> places;
+  const char* item = TDFamilyInfo(family).item;
+  mapper.ForEachItem(family, [&](const TXMLElement& element) { places << element.IndexAmongSiblings(item); });
+  return places;
+}
+
+// A walk before the family is filed gives the items in the order of the filed index, and files nothing;
+// where only filing tells the order or the fault, the walk files the family and gives what filing gives.
+TEST_F(TimetableMapper, WalksGiveTheOrderOfTheFiledIndexWithoutFilingIt) {
+  const QByteArray school = kSchool.left(kSchool.size() - kTail.size()) +
+      "<Rooms><Room><RoomID>{\xC3\x84}</RoomID></Room><Room><RoomID>{A}</RoomID></Room>"
+      "<Room><RoomID>{\xC3\x84}</RoomID></Room></Rooms>" + kTail;
+  const QString path = Write("School.tdf9", school);
+  const struct {
+    TTDFamily family;
+    QList<int> order;
+    bool filed;
+  } cases[] = {
+      {TTDFamily::Teachers, {2, 1, 3}, false},              // a repeated key: the later item, at the first one's place
+      {TTDFamily::TeacherUnavailables, {0, 2, 1}, false},   // a key's items together, in document order
+      {TTDFamily::PublishedTimetables, {0, 1}, false},      // no key: every item in document order
+      {TTDFamily::Rooms, {2, 1}, true},                     // keys beyond ASCII are compared as filing does
+      {TTDFamily::Days, {}, false},
+  };
+  for (const auto& c : cases) {
+    TTDDataModelMapper walked;
+    ASSERT_TRUE(walked.Open(path, true));
+    const int handled = walked.GetTimetableDevelopmentDataModel().GetOwnerDocument().HandledNodeCount();
+    EXPECT_EQ(WalkOrder(walked, c.family), c.order) << TDFamilyInfo(c.family).collection;
+    EXPECT_EQ(walked.GetTimetableDevelopmentDataModel().GetOwnerDocument().HandledNodeCount() > handled, c.filed)
+        << TDFamilyInfo(c.family).collection;
+    TTDDataModelMapper filed;
+    ASSERT_TRUE(filed.Open(path, true));
+    filed.GetTeacherMapper();
+    filed.GetTeacherUnavailableMapper();
+    filed.GetPublishedTimetablesMapper();
+    filed.GetRoomMapper();
+    filed.GetDayMapper();
+    EXPECT_EQ(WalkOrder(filed, c.family), c.order) << TDFamilyInfo(c.family).collection;
+  }
+
+  // A key of more than one text fails the walk as it fails filing.
+  const QString broken = Write("Broken.tdf9", kHead + "<Days><Day><DayID>a<b/></DayID></Day></Days>" + kTail);
+  TTDDataModelMapper walked;
+  ASSERT_TRUE(walked.Open(broken, false));
+  EXPECT_THROW(WalkOrder(walked, TTDFamily::Days), EXMLNodeError);
+  TTDDataModelMapper filed;
+  ASSERT_TRUE(filed.Open(broken, false));
+  EXPECT_THROW(filed.GetDayMapper(), EXMLNodeError);
+}
+
+// Items are filed as the file had them, whatever changes the document before their index is first used.
+TEST_F(TimetableMapper, ItemsAreFiledAsOpenedWhenTheDocumentChangesFirst) {
+  TTDDataModelMapper mapper;
+  ASSERT_TRUE(mapper.Open(Write("School.tdf9", kSchool), false));
+  const IXMLTimetableDevelopmentData root = mapper.GetTimetableDevelopmentDataModel();
+  root.Get_Teachers().Get_Teacher(1).Set_TeacherID("{T9}");
+  root.Get_Teachers().Add().Set_TeacherID("{T10}");
+  EXPECT_EQ(mapper.GetTeacherMapper().fKeyList, QStringList({"{T1}", "{T2}", ""}));
+  EXPECT_EQ(mapper.GetTeacherMapper()["{T2}"].Get_TeacherID(), "{T9}");
+  EXPECT_EQ(mapper.GetTeacherUnavailableMapper().fKeyList, QStringList({"{T1}", "{T2}"}));
+
+  // Adding through the mapper files the rest first, and a record removed is dropped from every index.
+  TTDDataModelMapper adding;
+  ASSERT_TRUE(adding.Open(fFolder + "/School.tdf9", false));
+  adding.AddTeacher("{T3}");
+  EXPECT_EQ(adding.GetTeacherMapper().fKeyList, QStringList({"{T1}", "{T2}", "", "{T3}"}));
+  TTDDataModelMapper removing;
+  ASSERT_TRUE(removing.Open(fFolder + "/School.tdf9", false));
+  const IXMLTeacherUnavailables family = removing.GetTimetableDevelopmentDataModel().Get_TeacherUnavailables();
+  ASSERT_TRUE(removing.RemoveNode(family.CollectionElement()));
+  EXPECT_EQ(removing.GetTeacherUnavailableMapper().Count(), 0);
+  EXPECT_EQ(removing.GetTeacherMapper().Count(), 3);
+}
+
 TEST_F(TimetableMapper, IndexesHandOutTheirEntriesAsRecords) {
   TTDDataModelMapper mapper;
   ASSERT_TRUE(mapper.Open(Write("School.tdf9", kSchool), false));
