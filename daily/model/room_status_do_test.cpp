@@ -1,5 +1,6 @@
 #include "daily/model/room_status_do.h"
 
+#include "daily/model/activity_kinds_do.h"
 #include "daily/model/daily_model_fixture_test.h"
 #include "daily/model/reason_do.h"
 #include "daily/model/room_do.h"
@@ -171,6 +172,93 @@ TEST_F(RoomStatuses, ARoomEditFromTheFileFindsItsClassSessionAndRoom) {
   TRoomEditDO unknown("MA", "9Z", "none", "R9");
   EXPECT_EQ(unknown.fClass, nullptr);
   EXPECT_EQ(unknown.fAssignedRoom, nullptr);
+}
+
+TEST_F(RoomStatuses, GivingAndTakingReplacementRooms) {
+  // Its own room: the class stays there, and the room does not count it as a replacement class.
+  Of(maths, 1)->AddReplacement(rooms[0], false);
+  EXPECT_TRUE(Of(maths, 1)->GetTakingOwnReplacement());
+  EXPECT_TRUE(Status(0, 1)->fReplacementClasses.IsEmpty());
+  bool original = false;
+  EXPECT_EQ(Current(maths, 1, original), rooms[0]);
+  EXPECT_TRUE(original);
+  EXPECT_FALSE(Status(0, 1)->HasClashes());
+
+  // Another room: its own class stays in it, and with a second class the room clashes.
+  Of(maths, 1)->AddReplacement(rooms[1], false);
+  EXPECT_EQ(Of(maths, 1)->ReplacementRoom(), rooms[1]);
+  EXPECT_TRUE(Of(art, 1)->GetTakingOwnReplacement());
+  EXPECT_TRUE(Status(1, 1)->HasClashes());
+  Of(maths, 1)->AddReplacement(rooms[2], false);  // already given another room: kept
+  EXPECT_EQ(Of(maths, 1)->ReplacementRoom(), rooms[1]);
+
+  // Taking it away frees the room's own class from staying, as the room has no reason of its own.
+  Of(maths, 1)->ClearReplacement();
+  EXPECT_EQ(Of(maths, 1)->fReplacement, nullptr);
+  EXPECT_TRUE(Status(1, 1)->fReplacementClasses.IsEmpty());
+  EXPECT_EQ(Of(art, 1)->fReplacement, nullptr);
+
+  // A cancelled class given a room leaves that room's own class alone.
+  list->AddCancellation(maths, P(1), new TCancelReasonDO("Excursion", "EX", "", 1));
+  CancelReasonDOList->Add(Of(maths, 1)->fLessonCancellationReason);
+  Of(maths, 1)->AddReplacement(rooms[1], false);
+  EXPECT_EQ(Of(art, 1)->fReplacement, nullptr);
+  EXPECT_FALSE(Status(1, 1)->HasClashes());
+}
+
+TEST_F(RoomStatuses, ActivitiesTakeRoomsAndCancelTheirRollClassesLessons) {
+  auto* cancel = new TCancelReasonDO("Excursion", "EX", "", 1);
+  CancelReasonDOList->Add(cancel);
+  auto* trip = new TStudentActivityDO("Trip", "TRIP", nullptr, cancel, closed, false, true, false, true, false, 1, "");
+  TDayActivityDO* day = OnDay(trip, StudentActivityDOList, 1, {}, {1});
+  trip->_ListRollClasses = {maths->GetClassGroup()->GetRollClass()};
+  day->SetAddRooms(1);
+  TRoomTD* extraRoom = day->_ListAdditionalRooms.Items(0);
+
+  list->AddRoomActivity(P(1), rooms[1], day, false);
+  list->AddRoomActivity(P(1), extraRoom, day, true);
+  EXPECT_TRUE(Status(1, 1)->MadeCanNotUse());
+  EXPECT_TRUE(Status(1, 1)->AvailableFromActivity());
+  TRoomStatusDO* placeholder = list->GetStatusFromKeys(SessionKey(P(1)), RoomKey(extraRoom));
+  EXPECT_TRUE(placeholder->RequiresAnExtraReplacement());
+  EXPECT_EQ(list->DayActivityStatus(day->GetGuid(), P(1))->fRoomStatusList,
+            (QList<TRoomStatusDO*>{Status(1, 1), placeholder}));
+  placeholder->AddExtraReplacment(rooms[2]);
+  EXPECT_TRUE(Status(2, 1)->IsAReplacement(nullptr));
+  bool original = true;
+  EXPECT_EQ(TRoomStatusDO::CurrentRoom(placeholder, nullptr, true, false, original), rooms[2]);
+
+  // The activity's roll class loses its lesson; one the user cancelled keeps the user's reason.
+  auto* own = new TCancelReasonDO("Own", "OW", "", 2);
+  CancelReasonDOList->Add(own);
+  list->AddCancellation(drama, P(1), own);
+  trip->_ListRollClasses.append(drama->GetClassGroup()->GetRollClass());
+  list->UpdateActivityCancellation();
+  EXPECT_EQ(Of(maths, 1)->fLessonCancellationReason, cancel);
+  EXPECT_EQ(Of(drama, 1)->fLessonCancellationReason, own);
+  EXPECT_EQ(Of(art, 1)->fLessonCancellationReason, nullptr);
+  list->UpdateActivityCancellation();  // again: still one entry for the class
+  EXPECT_EQ(list->DayActivityStatus(day->GetGuid(), P(1))->fClassCancellationStatusList,
+            QList<TClassStatusDO*>{Of(maths, 1)});
+  EXPECT_TRUE(Of(maths, 1)->ReloadActivityCancellation());
+
+  // A first activity at the session that does not list 7A decides: the lesson is no longer cancelled.
+  auto* earlier = new TStudentActivityDO("Sport", "SP", nullptr, cancel, nullptr, false, false, false, true, false, 1, "");
+  StudentActivityDOList->Insert(0, earlier);
+  OnDay(earlier, StudentActivityDOList, 1, {}, {1});
+  earlier->_ListRollClasses = {art->GetClassGroup()->GetRollClass()};
+  list->UpdateActivityCancellation();
+  EXPECT_EQ(Of(maths, 1)->fLessonCancellationReason, nullptr);
+  EXPECT_EQ(Of(art, 1)->fLessonCancellationReason, cancel);
+
+  // Removing the activity from the session frees its rooms and the placeholder's replacement.
+  list->RemoveDayActivity(day, P(1));
+  EXPECT_EQ(Status(1, 1)->fDayActivityStatus, nullptr);
+  EXPECT_FALSE(Status(1, 1)->MadeCanNotUse());
+  EXPECT_FALSE(placeholder->fIsExtra);
+  EXPECT_TRUE(Status(2, 1)->fActivityExtraReplacementOrigins.IsEmpty());
+  list->ClearRoomStatus(rooms[2]);  // the placeholder's own link goes with the room
+  EXPECT_EQ(placeholder->fActivityExtraReplacement, nullptr);
 }
 
 }  // namespace
