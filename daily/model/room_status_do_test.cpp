@@ -4,6 +4,7 @@
 #include "daily/model/daily_model_fixture_test.h"
 #include "daily/model/reason_do.h"
 #include "daily/model/room_do.h"
+#include "daily/model/teacher_absence_do.h"
 
 namespace {
 
@@ -259,6 +260,37 @@ TEST_F(RoomStatuses, ActivitiesTakeRoomsAndCancelTheirRollClassesLessons) {
   EXPECT_TRUE(Status(2, 1)->fActivityExtraReplacementOrigins.IsEmpty());
   list->ClearRoomStatus(rooms[2]);  // the placeholder's own link goes with the room
   EXPECT_EQ(placeholder->fActivityExtraReplacement, nullptr);
+}
+
+TEST_F(RoomStatuses, WhoTakesTheClassOrTheActivityRoom) {
+  bool original = false;
+  auto* al = static_cast<TTeacherDO*>(maths->GetTeacher());
+  EXPECT_EQ(Of(maths, 1)->CurrentTeacher(original), al);
+  EXPECT_TRUE(original);
+  auto* sick = new TAbsenceReasonDO("Sick", "SK", "", true, 1);
+  AbsenceReasonDOList->Add(sick);
+  al->AddAbsenceStatus(sick, P(1), 100, 100);
+  EXPECT_EQ(Of(maths, 1)->CurrentTeacher(original), nullptr);
+  EXPECT_EQ(Of(maths, 2)->CurrentTeacher(original), al);
+
+  // In an activity the linked teacher takes the room, or whoever replaces that teacher there.
+  auto* bo = static_cast<TTeacherDO*>(art->GetTeacher());
+  auto* trip = new TStudentActivityDO("Trip", "TRIP", nullptr, nullptr, nullptr, false, false, false, false, false, 1, "");
+  TDayActivityDO* day = OnDay(trip, StudentActivityDOList, 1, {al}, {1});
+  auto* link = new TLinkedTeacherRoomsDO("", day, al, rooms[2]);
+  day->_ListLinkedTeacherRooms.Add(link);
+  link->_ListStudents = {nullptr, nullptr};
+  list->AddRoomActivity(P(1), rooms[2], day, false);
+  list->AddRoomActivity(P(1), rooms[1], day, false);
+  EXPECT_EQ(Status(2, 1)->CurrentActivityTeacher(original), al);
+  EXPECT_TRUE(original);
+  EXPECT_EQ(Status(2, 1)->ActivityStudentCount(), 2);
+  EXPECT_EQ(Status(1, 1)->CurrentActivityTeacher(original), nullptr);  // no link, no placeholder
+  EXPECT_EQ(Status(1, 1)->ActivityStudentCount(), 0);
+  TeacherReplacementDOList->Add(
+      new TTeacherReplacementDO(nullptr, nullptr, P(1), al, bo, "TRIP", "", "", "AL", 0, 0, 0, 0, false));
+  EXPECT_EQ(Status(2, 1)->CurrentActivityTeacher(original), bo);
+  EXPECT_FALSE(original);
 }
 
 }  // namespace
