@@ -1,5 +1,7 @@
 // Replacement rooms, placeholder rooms replaced by real ones, and the rooms and lessons that calendar
 // activities take on the active date.
+#include <algorithm>
+
 #include "daily/model/activity_kinds_do.h"
 #include "daily/model/calendar_activity_do.h"
 #include "daily/model/calendar_do.h"
@@ -268,6 +270,29 @@ void TRoomStatusList::UpdateActivityCancellation() {
   for (TRoomStatusRoomList* list : Values())
     for (TRoomStatusDO* status : list->Values())
       for (TClassStatusDO* cs : status->fClasses.Values()) cs->ValidateActivity();
+}
+
+void TRoomStatusList::UpdateDayActivity(TDayActivityDO* ADayActivity) {
+  if (!ADayActivity) return;
+  QList<TPeriodYardDutySessionTD*> taken = fDayActivityStatusList->PeriodYardDutyListFromActivity(ADayActivity->GetGuid());
+  for (TPeriodYardDutySessionTD* session : ADayActivity->_ListPeriodYardDutySessions) {
+    if (TDayActivityStatus* status = DayActivityStatus(ADayActivity->GetGuid(), session)) {
+      const int wanted = ADayActivity->AddRooms();
+      for (int i = int(status->fRoomStatusList.size()) - 1; i >= wanted && i >= 0; --i) {
+        TRoomStatusDO* room = status->fRoomStatusList.takeAt(i);
+        if (TRoomStatusDO* real = room->fActivityExtraReplacement) {
+          real->fActivityExtraReplacementOrigins.Take(room->fRoomRefCode);
+          room->fActivityExtraReplacement = nullptr;
+        }
+      }
+      for (int i = int(status->fRoomStatusList.size()); i < wanted; ++i)
+        if (TRoomTD* extra = ADayActivity->_ListAdditionalRooms.Items(i)) AddRoomActivity(session, extra, ADayActivity, true);
+    }
+    taken.erase(std::remove_if(taken.begin(), taken.end(),
+                               [&](const TPeriodYardDutySessionTD* t) { return t && t->EqualTo(session); }),
+                taken.end());
+  }
+  for (TPeriodYardDutySessionTD* session : taken) RemoveDayActivity(ADayActivity, session);
 }
 
 // ---- lessons cancelled by student activities ---------------------------------------------------------------

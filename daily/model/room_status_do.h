@@ -287,6 +287,8 @@ public:
   TDayActivityStatus* DayActivityStatus(const QString& AGuid,
                                         const TPeriodYardDutySessionTD* APeriodYardDutySession) const;
   void UpdateActivityCancellation();
+  // Brings the activity's placeholder rooms in line with its count at each of its sessions.
+  void UpdateDayActivity(TDayActivityDO* ADayActivity);
 
   std::unique_ptr<TRoomStatusSavingCache> fSavingCache;
   std::unique_ptr<TDayActivityStatusList> fDayActivityStatusList;
