@@ -112,6 +112,14 @@ public:
   QList<TLinkedTeacherRoomsDO*> LinksNotWithThisTeacherAndRoom(const QString& ATeacherStr,
                                                                const QString& ARoomStr) const;
   QList<TLinkedTeacherRoomsDO*> ListLinkedTeacherRoomsFromType(int AIndex) const;  // 0 teacher, 1 room, 2 all
+  // The day's effect on the active date's room statuses, lessons and teachers' change statuses.
+  void CreateRoomsStatus(bool IncludeAdditionalRooms);
+  void UpdateRoomStatus();
+  void RemoveRoomsStatus();
+  void CleanOutAbsencesAndCancellations();
+  void ClearTeacherChangeStatus();
+  // The teachers whose lessons at the session's period the student activity cancels, each once.
+  QList<TTeacherDO*> AllCancelledLessonTeachersForAPeriod(const TPeriodYardDutySessionTD* APeriodYardDutySession) const;
   void CreateListLinkedTeacherRooms(bool Force);
   void CheckLinkedTeachersAddRooms();
   void RefreshLinkStudents();
@@ -193,6 +201,13 @@ public:
   // replacement teacher of one of its placeholders for this activity (unless AIgnoreReplacements).
   // On the active date's day at a matching session: one of its rooms, or, when it has rooms, a room whose
   // status there is replaced by another.
+  void CreateRoomsStatus(bool IncludeAdditionalRooms);
+  void UpdateRoomStatus();
+  void RemoveRoomsStatus();
+  void CleanOutAbsencesAndCancellations();
+  void ClearTeachersChangeStatus();
+  // A student activity whose cancellations would replace existing ones asks first; false for other kinds.
+  bool ValidateClassCancellations();
   bool IfRoomAtActivityAtPeriodYardDutySession(const TRoomTD* ARoom,
                                                const TPeriodYardDutySessionTD* APeriodYardDutySession);
   bool IfTeacherAtActivityAtPeriodYardDutySession(const TTeacherTT* ATeacher,

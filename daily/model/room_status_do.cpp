@@ -402,6 +402,10 @@ void TRoomStatusDO::Unlink() {
   }
   if (fDayActivityStatus) fDayActivityStatus->fRoomStatusList.removeAll(this);
   fDayActivityStatus = nullptr;
+  // A placeholder that left its activity keeps pointing at the room that replaced it.
+  if (fParentList)
+    for (TRoomStatusDO* other : fParentList->Values())
+      if (other->fActivityExtraReplacement == this) other->fActivityExtraReplacement = nullptr;
 }
 
 // ---- one session -------------------------------------------------------------------------------------------

@@ -24,6 +24,7 @@ class TTeacherTT;
 class TClassStatusDO;
 class TRoomStatusDO;
 class TRoomStatusRoomList;
+class TStudentActivityDO;
 
 // Key -> object in insertion order; a key already present keeps its first value.
 template <class T>
@@ -85,7 +86,14 @@ public:
 };
 
 class TDayActivityPeriodSList : public TKeyedOwned<TDayActivityStatus> {};    // by session key
-class TDayActivityStatusList : public TKeyedOwned<TDayActivityPeriodSList> {};  // by day-activity GUID
+// By day-activity GUID.
+class TDayActivityStatusList : public TKeyedOwned<TDayActivityPeriodSList> {
+public:
+  void AddDayActivity(TDayActivityStatus* AStatus);  // takes it; a pair already registered frees it
+  TDayActivityStatus* GetDayActivityStatus(const QString& AGuid,
+                                           const TPeriodYardDutySessionTD* APeriodYardDutySession) const;
+  QList<TPeriodYardDutySessionTD*> PeriodYardDutyListFromActivity(const QString& AGuid) const;
+};
 
 // One timetabled class in its timetabled room at the session.
 class TClassStatusDO {
@@ -108,6 +116,14 @@ public:
   int StudentCount() const;
   TRoomTD* CurrentRoom(bool AIgnoreCancellation, bool AIgnoreReplacement, bool& OriginalRoom) const;
   TTeacherTT* CurrentTeacher(bool& OriginalTeacher) const;
+  // Gives the class the room for the day; its own room means it stays there. A class already given
+  // another room keeps it. Unless AIgnoreDuplicates, the chosen room's own classes then stay in it.
+  void AddReplacement(TRoomTD* ARoom, bool AIgnoreDuplicates);
+  void ClearReplacement();
+  bool GetIsComposite() const;
+  // The cancellation the first student activity at this session gives the class; one the user made stays.
+  void ValidateActivity();
+  bool ReloadActivityCancellation();
 
   TRoomStatusDO* fRoomStatus;
   TClassTD* fClass;
@@ -161,6 +177,14 @@ public:
                               bool AIgnoreReplacement, bool& OriginalRoom);
   TTeacherTT* CurrentActivityTeacher(bool& OriginalTeacher) const;
   int ActivityStudentCount() const;
+  int NoNonCompositeReplacementClasses() const;
+  bool HasClashes() const;
+  void AddExtraReplacment(TRoomTD* ARoom);
+  void ClearExtraReplacement();
+  void ClearReplacements();
+  void ClearActivityStatus();
+  void TakeOwnReplacment();
+  void AddReplacement(TRoomTD* ARoom, const QString& AClassKey, bool AIgnoreDuplicates);
   // Drops every link other statuses hold to this one, before it is freed.
   void Unlink();
 
@@ -204,6 +228,9 @@ public:
   void RemoveRoomEdit(const TClassTD* AClass);
   void AddRoomAvailability(TRoomTD* ARoom, TRoomAvailabilityReasonDO* AReason, bool AAvailable);
   void ClearRoomStatus(const TRoomTD* ARoom);
+  // The room used by the day activity (none: by no activity), as a placeholder with AExtra.
+  void AddRoomActivity(TRoomTD* ARoom, TDayActivityDO* ADayActivity, bool AExtra);
+  void AddActivityCancellation(const TClassTD* AClass, TStudentActivityDO* AActivity);
 
   TPeriodYardDutySessionTD* fPeriodYardDutySession;
   QHash<QString, QString> fClassList;
@@ -244,6 +271,24 @@ public:
   QList<TRoomStatusDO*> GetReplacmentsAndEdits() const;
   void PrepareSavingsCache();
   TRoomStatusSavingCache* SavingCache() const { return fSavingCache.get(); }
+
+  void AddRoomActivity(TPeriodYardDutySessionTD* APeriodYardDutySession, TRoomTD* ARoom, TDayActivityDO* ADayActivity,
+                       bool AExtra);
+  void RemoveRoomActivity(TPeriodYardDutySessionTD* APeriodYardDutySession, TRoomTD* ARoom);
+  void AddActivityCancellation(const TClassTD* AClass, const TPeriodYardDutySessionTD* APeriodYardDutySession,
+                               TStudentActivityDO* AActivity);
+  TDayActivityStatus* AddDayActivityStatus(TDayActivityDO* ADayActivity,
+                                           TPeriodYardDutySessionTD* APeriodYardDutySession);
+  void AddDayActivityRoom(TDayActivityDO* ADayActivity, TRoomStatusDO* ARoomStatus);
+  void AddDayActivityClass(TDayActivityDO* ADayActivity, TClassStatusDO* AClassStatus);
+  void RemoveDayActivityRoom(TRoomStatusDO* ARoomStatus);
+  void RemoveDayActivityClass(TClassStatusDO* AClassStatus);
+  void RemoveDayActivity(TDayActivityDO* ADayActivity, TPeriodYardDutySessionTD* APeriodYardDutySession);
+  TDayActivityStatus* DayActivityStatus(const QString& AGuid,
+                                        const TPeriodYardDutySessionTD* APeriodYardDutySession) const;
+  void UpdateActivityCancellation();
+  // Brings the activity's placeholder rooms in line with its count at each of its sessions.
+  void UpdateDayActivity(TDayActivityDO* ADayActivity);
 
   std::unique_ptr<TRoomStatusSavingCache> fSavingCache;
   std::unique_ptr<TDayActivityStatusList> fDayActivityStatusList;

@@ -1,57 +1,12 @@
 #include "daily/model/room_status_do.h"
 
-#include "daily/model/daily_model_fixture_test.h"
+#include "daily/model/activity_kinds_do.h"
+#include "daily/model/room_status_fixture_test.h"
 #include "daily/model/reason_do.h"
 #include "daily/model/room_do.h"
+#include "daily/model/teacher_absence_do.h"
 
 namespace {
-
-// Day 1: maths of 7A in R1 at periods 1-2, art of 7B in R2 at period 1, drama of 7C in no room at
-// period 1; R3 is unavailable in the timetable at period 2 and at a period of day 2.
-class RoomStatuses : public TDailyDayTest {
-protected:
-  void SetUp() override {
-    TDailyDayTest::SetUp();
-    for (const char* code : {"R1", "R2", "R3"}) {
-      auto* room = new TRoomDO(code, RoomList()->Count() + 1, 30, 1, "", "", code);
-      RoomList()->Add(room);
-      rooms.append(room);
-    }
-    rooms[2]->ListPeriodsUnavailableAdd(PeriodList()->Item(1), "Painting");
-    rooms[2]->ListPeriodsUnavailableAdd(PeriodList()->Item(4), "Painting");
-    maths = Lesson(RollClass("7A"), "MA", Teacher("AL"), {1, 2});
-    maths->SetRoom(rooms[0]);
-    art = Lesson(RollClass("7B"), "AR", Teacher("BO"), {1});
-    art->SetRoom(rooms[1]);
-    drama = Lesson(RollClass("7C"), "DR", Teacher("CY"), {1});
-    Build();
-    list = RoomStatusList();
-    list->ReadInRoomTimetableData();
-    closed = new TRoomAvailabilityReasonDO("Closed", "CL", "", 1);
-    RoomAvailabilityReasonDOList->Add(closed);
-  }
-  TRoomStatusDO* Status(int room, int period) const { return rooms[room]->RoomStatus(P(period)); }
-  TClassStatusDO* Of(TClassTD* lesson, int period) const {
-    return list->RoomStatusFromClassAndPeriod(lesson, P(period))->GetClassStatus(ClassKey(lesson));
-  }
-  TRoomTD* Current(TClassTD* lesson, int period, bool& original) const {
-    return TRoomStatusDO::CurrentRoom(list->RoomStatusFromClassAndPeriod(lesson, P(period)), lesson, false, false,
-                                      original);
-  }
-  // Gives the class at period 1 the room as its replacement, both sides of the link.
-  void Replace(TClassTD* lesson, int room) {
-    TClassStatusDO* cs = Of(lesson, 1);
-    cs->fReplacement = list->SessionList(P(1))->ValidateExistingEntry(rooms[room]);
-    cs->fReplacement->fReplacementClasses.Insert(ClassKey(lesson), cs);
-  }
-
-  QList<TRoomDO*> rooms;
-  TClassTD* maths = nullptr;
-  TClassTD* art = nullptr;
-  TClassTD* drama = nullptr;
-  TRoomStatusList* list = nullptr;
-  TRoomAvailabilityReasonDO* closed = nullptr;
-};
 
 TEST_F(RoomStatuses, TheTimetableFilesClassesAndUnavailableRoomsOfTheActiveDayOnly) {
   EXPECT_EQ(list->Keys(), (QList<QString>{SessionKey(P(2)), SessionKey(P(1))}));
@@ -171,6 +126,124 @@ TEST_F(RoomStatuses, ARoomEditFromTheFileFindsItsClassSessionAndRoom) {
   TRoomEditDO unknown("MA", "9Z", "none", "R9");
   EXPECT_EQ(unknown.fClass, nullptr);
   EXPECT_EQ(unknown.fAssignedRoom, nullptr);
+}
+
+TEST_F(RoomStatuses, GivingAndTakingReplacementRooms) {
+  // Its own room: the class stays there, and the room does not count it as a replacement class.
+  Of(maths, 1)->AddReplacement(rooms[0], false);
+  EXPECT_TRUE(Of(maths, 1)->GetTakingOwnReplacement());
+  EXPECT_TRUE(Status(0, 1)->fReplacementClasses.IsEmpty());
+  bool original = false;
+  EXPECT_EQ(Current(maths, 1, original), rooms[0]);
+  EXPECT_TRUE(original);
+  EXPECT_FALSE(Status(0, 1)->HasClashes());
+
+  // Another room: its own class stays in it, and with a second class the room clashes.
+  Of(maths, 1)->AddReplacement(rooms[1], false);
+  EXPECT_EQ(Of(maths, 1)->ReplacementRoom(), rooms[1]);
+  EXPECT_TRUE(Of(art, 1)->GetTakingOwnReplacement());
+  EXPECT_TRUE(Status(1, 1)->HasClashes());
+  Of(maths, 1)->AddReplacement(rooms[2], false);  // already given another room: kept
+  EXPECT_EQ(Of(maths, 1)->ReplacementRoom(), rooms[1]);
+
+  // Taking it away frees the room's own class from staying, as the room has no reason of its own.
+  Of(maths, 1)->ClearReplacement();
+  EXPECT_EQ(Of(maths, 1)->fReplacement, nullptr);
+  EXPECT_TRUE(Status(1, 1)->fReplacementClasses.IsEmpty());
+  EXPECT_EQ(Of(art, 1)->fReplacement, nullptr);
+
+  // A cancelled class given a room leaves that room's own class alone.
+  list->AddCancellation(maths, P(1), new TCancelReasonDO("Excursion", "EX", "", 1));
+  CancelReasonDOList->Add(Of(maths, 1)->fLessonCancellationReason);
+  Of(maths, 1)->AddReplacement(rooms[1], false);
+  EXPECT_EQ(Of(art, 1)->fReplacement, nullptr);
+  EXPECT_FALSE(Status(1, 1)->HasClashes());
+}
+
+TEST_F(RoomStatuses, ActivitiesTakeRoomsAndCancelTheirRollClassesLessons) {
+  auto* cancel = new TCancelReasonDO("Excursion", "EX", "", 1);
+  CancelReasonDOList->Add(cancel);
+  auto* trip = new TStudentActivityDO("Trip", "TRIP", nullptr, cancel, closed, false, true, false, true, false, 1, "");
+  TDayActivityDO* day = OnDay(trip, StudentActivityDOList, 1, {}, {1});
+  trip->_ListRollClasses = {maths->GetClassGroup()->GetRollClass()};
+  day->SetAddRooms(1);
+  TRoomTD* extraRoom = day->_ListAdditionalRooms.Items(0);
+
+  list->AddRoomActivity(P(1), rooms[1], day, false);
+  list->AddRoomActivity(P(1), extraRoom, day, true);
+  EXPECT_TRUE(Status(1, 1)->MadeCanNotUse());
+  EXPECT_TRUE(Status(1, 1)->AvailableFromActivity());
+  TRoomStatusDO* placeholder = list->GetStatusFromKeys(SessionKey(P(1)), RoomKey(extraRoom));
+  EXPECT_TRUE(placeholder->RequiresAnExtraReplacement());
+  EXPECT_EQ(list->DayActivityStatus(day->GetGuid(), P(1))->fRoomStatusList,
+            (QList<TRoomStatusDO*>{Status(1, 1), placeholder}));
+  placeholder->AddExtraReplacment(rooms[2]);
+  EXPECT_TRUE(Status(2, 1)->IsAReplacement(nullptr));
+  bool original = true;
+  EXPECT_EQ(TRoomStatusDO::CurrentRoom(placeholder, nullptr, true, false, original), rooms[2]);
+
+  // The activity's roll class loses its lesson; one the user cancelled keeps the user's reason.
+  auto* own = new TCancelReasonDO("Own", "OW", "", 2);
+  CancelReasonDOList->Add(own);
+  list->AddCancellation(drama, P(1), own);
+  trip->_ListRollClasses.append(drama->GetClassGroup()->GetRollClass());
+  list->UpdateActivityCancellation();
+  EXPECT_EQ(Of(maths, 1)->fLessonCancellationReason, cancel);
+  EXPECT_EQ(Of(drama, 1)->fLessonCancellationReason, own);
+  EXPECT_EQ(Of(art, 1)->fLessonCancellationReason, nullptr);
+  list->UpdateActivityCancellation();  // again: still one entry for the class
+  EXPECT_EQ(list->DayActivityStatus(day->GetGuid(), P(1))->fClassCancellationStatusList,
+            QList<TClassStatusDO*>{Of(maths, 1)});
+  EXPECT_TRUE(Of(maths, 1)->ReloadActivityCancellation());
+
+  // A first activity at the session that does not list 7A decides: the lesson is no longer cancelled.
+  auto* earlier = new TStudentActivityDO("Sport", "SP", nullptr, cancel, nullptr, false, false, false, true, false, 1, "");
+  StudentActivityDOList->Insert(0, earlier);
+  OnDay(earlier, StudentActivityDOList, 1, {}, {1});
+  earlier->_ListRollClasses = {art->GetClassGroup()->GetRollClass()};
+  list->UpdateActivityCancellation();
+  EXPECT_EQ(Of(maths, 1)->fLessonCancellationReason, nullptr);
+  EXPECT_EQ(Of(art, 1)->fLessonCancellationReason, cancel);
+
+  // Removing the activity from the session frees its rooms and the placeholder's replacement.
+  list->RemoveDayActivity(day, P(1));
+  EXPECT_EQ(Status(1, 1)->fDayActivityStatus, nullptr);
+  EXPECT_FALSE(Status(1, 1)->MadeCanNotUse());
+  EXPECT_FALSE(placeholder->fIsExtra);
+  EXPECT_TRUE(Status(2, 1)->fActivityExtraReplacementOrigins.IsEmpty());
+  list->ClearRoomStatus(rooms[2]);  // the placeholder's own link goes with the room
+  EXPECT_EQ(placeholder->fActivityExtraReplacement, nullptr);
+}
+
+TEST_F(RoomStatuses, WhoTakesTheClassOrTheActivityRoom) {
+  bool original = false;
+  auto* al = static_cast<TTeacherDO*>(maths->GetTeacher());
+  EXPECT_EQ(Of(maths, 1)->CurrentTeacher(original), al);
+  EXPECT_TRUE(original);
+  auto* sick = new TAbsenceReasonDO("Sick", "SK", "", true, 1);
+  AbsenceReasonDOList->Add(sick);
+  al->AddAbsenceStatus(sick, P(1), 100, 100);
+  EXPECT_EQ(Of(maths, 1)->CurrentTeacher(original), nullptr);
+  EXPECT_EQ(Of(maths, 2)->CurrentTeacher(original), al);
+
+  // In an activity the linked teacher takes the room, or whoever replaces that teacher there.
+  auto* bo = static_cast<TTeacherDO*>(art->GetTeacher());
+  auto* trip = new TStudentActivityDO("Trip", "TRIP", nullptr, nullptr, nullptr, false, false, false, false, false, 1, "");
+  TDayActivityDO* day = OnDay(trip, StudentActivityDOList, 1, {al}, {1});
+  auto* link = new TLinkedTeacherRoomsDO("", day, al, rooms[2]);
+  day->_ListLinkedTeacherRooms.Add(link);
+  link->_ListStudents = {nullptr, nullptr};
+  list->AddRoomActivity(P(1), rooms[2], day, false);
+  list->AddRoomActivity(P(1), rooms[1], day, false);
+  EXPECT_EQ(Status(2, 1)->CurrentActivityTeacher(original), al);
+  EXPECT_TRUE(original);
+  EXPECT_EQ(Status(2, 1)->ActivityStudentCount(), 2);
+  EXPECT_EQ(Status(1, 1)->CurrentActivityTeacher(original), nullptr);  // no link, no placeholder
+  EXPECT_EQ(Status(1, 1)->ActivityStudentCount(), 0);
+  TeacherReplacementDOList->Add(
+      new TTeacherReplacementDO(nullptr, nullptr, P(1), al, bo, "TRIP", "", "", "AL", 0, 0, 0, 0, false));
+  EXPECT_EQ(Status(2, 1)->CurrentActivityTeacher(original), bo);
+  EXPECT_FALSE(original);
 }
 
 }  // namespace
