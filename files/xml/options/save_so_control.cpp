@@ -26,14 +26,6 @@ QString Clean(const QString& text) { return XMLValue::CleanText(text); }
 QString GuidOf(const TBase* record) { return record ? record->GetGuid() : QString(); }
 QString SetName(const TStudentSet* set) { return Clean(TStudentSet::NameOf(set)); }
 
-template <class T>
-QList<T*> RecordsOf(const TBaseNameList* list) {
-  QList<T*> records;
-  if (list)
-    for (int i = 0; i < list->Count(); ++i) records << list->ItemAs<T>(i);
-  return records;
-}
-
 void LetMessagesRun() {
   if (QCoreApplication::instance()) QCoreApplication::processEvents();
 }
@@ -56,7 +48,7 @@ bool SubjectSameStudents(const TOptionRwSO* o) { return o->fNoSubGrids > 1 && o-
 TOptionSbSO* ClassOption(const TClassSO* c) { return TOptionGrSO::OptionSbOf(c->GetOptionGr()); }
 int LineClassNo(const TLineSO* line) {
   if (!ClassSOList) return 0;
-  for (const TClassSO* c : RecordsOf<TClassSO>(ClassSOList))
+  for (const TClassSO* c : RecordsAs<TClassSO>(ClassSOList))
     if (c->GetLine() == line) return line->GetOrderNo();
   return 0;
 }
@@ -118,7 +110,7 @@ bool TSaveSOControl::SaveSettings() {
 }
 
 bool TSaveSOControl::SaveStudents() {
-  for (TStudentSO* st : RecordsOf<TStudentSO>(StudentSOList)) {
+  for (TStudentSO* st : RecordsAs<TStudentSO>(StudentSOList)) {
     const auto item = Mapper().AddStudent(st->GetGuid());
     item.Set_StudentCode(Clean(st->GetCode()));
     item.Set_FirstName(Clean(st->fFirstName));
@@ -144,7 +136,7 @@ bool TSaveSOControl::SaveStudents() {
 }
 
 bool TSaveSOControl::SaveSubjects() {
-  for (TOptionRwSO* o : RecordsOf<TOptionRwSO>(OptionRwSOList)) {
+  for (TOptionRwSO* o : RecordsAs<TOptionRwSO>(OptionRwSOList)) {
     const auto item = Mapper().AddSubject(o->GetGuid());
     item.Set_Gender(SubjectGender(o));
     item.Set_SubjectCode(Clean(o->GetCode()));
@@ -161,7 +153,7 @@ bool TSaveSOControl::SaveSubjects() {
 }
 
 bool TSaveSOControl::SaveLines() {
-  for (TLineSO* line : RecordsOf<TLineSO>(LineSOList)) {
+  for (TLineSO* line : RecordsAs<TLineSO>(LineSOList)) {
     const auto item = Mapper().AddLine(line->GetGuid());
     item.Set_Code(Clean(line->GetCode()));
     item.Set_SubgridNo(line->GetSubGridNo());
@@ -176,7 +168,7 @@ bool TSaveSOControl::SaveLines() {
 bool TSaveSOControl::SaveOptions() {
   const IXMLLines written = Mapper().GetStudentOptionsDataModel().Get_Lines();
   const int linesWritten = written.Count();
-  for (TOptionSbSO* o : RecordsOf<TOptionSbSO>(OptionSbSOList)) {
+  for (TOptionSbSO* o : RecordsAs<TOptionSbSO>(OptionSbSOList)) {
     const auto item = Mapper().AddOption(o->GetGuid());
     item.Set_SubjectID(GuidOf(o->GetOptionRw()));
     item.Set_SubgridNo(o->fSubGridNo);
@@ -197,7 +189,7 @@ bool TSaveSOControl::SaveOptions() {
 }
 
 bool TSaveSOControl::SavePreferences() {
-  for (TStudentSO* st : RecordsOf<TStudentSO>(StudentSOList))
+  for (TStudentSO* st : RecordsAs<TStudentSO>(StudentSOList))
     for (const TPreferenceSO* p : st->ListPreferencesSO()) {
       const auto item = Mapper().AddPreference(st->GetGuid());
       item.Set_OptionID(GuidOf(p->fOptionSb));
@@ -208,7 +200,7 @@ bool TSaveSOControl::SavePreferences() {
 }
 
 bool TSaveSOControl::SavePrerequisites() {
-  for (TOptionSbSO* o : RecordsOf<TOptionSbSO>(OptionSbSOList)) {
+  for (TOptionSbSO* o : RecordsAs<TOptionSbSO>(OptionSbSOList)) {
     if (o->ListPrerequisites().Count() == 0) continue;
     if (o->fPrereqGuid.isEmpty()) o->fPrereqGuid = TBase().GetGuid();
     const auto item = Mapper().AddPrerequisite(o->fPrereqGuid);
@@ -230,7 +222,7 @@ bool TSaveSOControl::SavePrerequisites() {
 }
 
 bool TSaveSOControl::SaveClassRestrictions() {
-  for (TStudentSO* st : RecordsOf<TStudentSO>(StudentSOList))
+  for (TStudentSO* st : RecordsAs<TStudentSO>(StudentSOList))
     for (const TClassSO* c : st->ListClassesNotToBeAssigned()) {
       const auto item = Mapper().AddClassRestriction(st->GetGuid());
       item.Set_ClassID(GuidOf(c));
@@ -240,7 +232,7 @@ bool TSaveSOControl::SaveClassRestrictions() {
 }
 
 bool TSaveSOControl::SaveClasses() {
-  for (TClassSO* c : RecordsOf<TClassSO>(ClassSOList)) {
+  for (TClassSO* c : RecordsAs<TClassSO>(ClassSOList)) {
     const auto item = Mapper().AddClass(c->GetGuid());
     item.Set_LineID(GuidOf(c->GetLine()));
     item.Set_OptionID(GuidOf(ClassOption(c)));
@@ -262,7 +254,7 @@ bool TSaveSOControl::SaveClasses() {
 
 bool TSaveSOControl::SaveFiles() {
   const bool timetableLinked = Project && !Project->GetFileSOTD().isEmpty();
-  for (TStudentFileSO* f : RecordsOf<TStudentFileSO>(StudentFileSOList)) {
+  for (TStudentFileSO* f : RecordsAs<TStudentFileSO>(StudentFileSOList)) {
     if (f->fTypeOf == QLatin1String("T") && !timetableLinked) continue;
     const auto item = Mapper().AddFile(f->GetGuid());
     item.Set_FileType(Clean(f->fTypeOf));
@@ -273,7 +265,7 @@ bool TSaveSOControl::SaveFiles() {
 
 bool TSaveSOControl::SaveConstraints() {
   for (int list = 0; list <= 7; ++list)
-    for (TOC* g : RecordsOf<TOC>(OCListObjectFromNumber(list))) {
+    for (TOC* g : RecordsAs<TOC>(OCListObjectFromNumber(list))) {
       if (g->ListOptionSbs().Count() == 0) continue;
       const auto item = Mapper().AddConstraint(g->GetGuid());
       bool ok = false;
@@ -291,7 +283,7 @@ bool TSaveSOControl::SaveConstraints() {
 }
 
 bool TSaveSOControl::SaveSubgridConstraints() {
-  for (TOptionSbSO* o : RecordsOf<TOptionSbSO>(OptionSbSOList))
+  for (TOptionSbSO* o : RecordsAs<TOptionSbSO>(OptionSbSOList))
     for (const TSubGridContraintSO* c : o->ListSubGridContraints()) {
       const auto item = Mapper().AddSubgridConstraint(c->GetGuid());
       item.Set_OptionID(o->GetGuid());
@@ -362,6 +354,24 @@ void ResetListsSOChanges() {
   if (PrerequisiteFileList) PrerequisiteFileList->SetChanged(false);
 }
 
+void SaveTestAllSO() {
+  slNotesClear();
+  const auto flagged = [](const TBaseNameList* list) { return list && list->fChanged; };
+  const std::pair<const char*, bool> parts[] = {
+      {"Settings", TSaveSOControl::IfSaveSettings()},
+      {"Students, Preferences, ClassesNotToAssign", flagged(StudentSOList)},
+      {"Subjects (OptionRw)", flagged(OptionRwSOList)},
+      {"Option Constraints", OCListChanged()},
+      {"Classes", TSaveSOControl::IfSaveClasses()},
+      {"Lines, Classes", TSaveSOControl::IfSaveLines()},
+      {"Options (OptionSb)", flagged(OptionSbSOList)},
+      {"Files", TSaveSOControl::IfSaveFiles()},
+  };
+  for (const auto& [text, changed] : parts)
+    if (changed) slNotesAdd(QString::fromLatin1(text));
+  slNotesShow(false);
+}
+
 bool TSaveSOControl::IfSave() {
   LetMessagesRun();
   if (!MiscSO) return false;
@@ -404,7 +414,7 @@ bool ListDiffers(const TBaseNameList* list, const Coll& items, Differs differs) 
   if (!list) return false;
   if (list->fChanged) return true;
   const int count = items.Count();
-  for (T* record : RecordsOf<T>(list)) {
+  for (T* record : RecordsAs<T>(list)) {
     const int k = record->GetOrderNo();
     if (k < 1 || k > count) return true;
     if (differs(record, typename Coll::TItem(items.GetNode(k - 1)))) return true;
@@ -461,7 +471,7 @@ bool TSaveSOControl::IfSaveFiles() {
   if (!StudentFileSOList) return false;
   if (StudentFileSOList->fChanged) return true;
   auto& loaded = Mapper().GetFilesMapper();
-  for (TStudentFileSO* f : RecordsOf<TStudentFileSO>(StudentFileSOList)) {
+  for (TStudentFileSO* f : RecordsAs<TStudentFileSO>(StudentFileSOList)) {
     const IXMLFiles_File item = loaded.Value(f->GetGuid());
     if (item.IsNull()) return true;
     if (item.Get_FileID() != f->GetGuid() || item.Get_FileType() != f->fTypeOf || item.Get_Path() != f->fFileName)

@@ -41,6 +41,8 @@ public:
 };
 
 bool IfListsSOChanged();
+// Lists in the notes which parts of the options model hold unsaved changes; shows nothing when none do.
+void SaveTestAllSO();
 void ResetListsSOChanges();
 
 inline constexpr char kSOSaveError[] = "Error on saving file. Auto backup files unchanged.";

@@ -237,4 +237,18 @@ TEST_F(SaveSOControl, ANewFileHoldsDefaultSettingsAndFailsWhenNotWritten) {
   EXPECT_FALSE(QFile::exists(fFolder + "/missing/New.sof9"));
 }
 
+TEST_F(SaveSOControl, TheSaveTestListsWhatChanged) {
+  BuildModel();
+  ASSERT_TRUE(TSaveSOControl::SaveData(Path()));
+  SaveTestAllSO();
+  EXPECT_TRUE(slNotes->isEmpty());
+
+  StudentSOList->SetChanged(true);
+  OCJoinList->SetChanged(true);
+  Line(2)->SetName("Second");
+  SaveTestAllSO();
+  EXPECT_EQ(*slNotes, QStringList({"Students, Preferences, ClassesNotToAssign", "Option Constraints", "Lines, Classes"}));
+  slNotesClear();
+}
+
 }  // namespace
