@@ -306,6 +306,8 @@ bool TSaveSOControl::SaveData(const QString& filePath) {
     ShowInfo(QString::fromLatin1(kSOSaveError));
     result = false;
   }
+  // The shared mapper now holds the model, not the file: the changes stay marked as unsaved.
+  if (!result && Project) Project->fDataHasChangedSO = true;
   LetMessagesRun();
   return result;
 }
@@ -334,7 +336,7 @@ QList<TBaseNameList*> ConstraintLists() {
 }  // namespace
 
 bool IfListsSOChanged() {
-  if (Project && Project->GetDataHasChanged()) return true;
+  if (Project && Project->fDataHasChangedSO) return true;
   for (const TBaseNameList* list : {static_cast<TBaseNameList*>(StudentSOList),
                                     static_cast<TBaseNameList*>(OptionRwSOList),
                                     static_cast<TBaseNameList*>(OptionSbSOList)})
@@ -345,7 +347,7 @@ bool IfListsSOChanged() {
 }
 
 void ResetListsSOChanges() {
-  if (Project) Project->SetDataHasChanged(false);
+  if (Project) Project->fDataHasChangedSO = false;
   QList<TBaseNameList*> lists = {StudentSOList, OptionRwSOList, OptionSbSOList,
                                  ClassSOList,   LineSOList,     StudentFileSOList};
   lists << ConstraintLists();

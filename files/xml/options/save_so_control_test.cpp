@@ -212,13 +212,21 @@ TEST_F(SaveSOControl, AComparisonThatFailsCountsAsAChange) {
   EXPECT_TRUE(TSaveSOControl::IfSave());
 }
 
-TEST_F(SaveSOControl, AFailedSaveKeepsTheChangeFlags) {
+TEST_F(SaveSOControl, AFailedSaveKeepsTheChangesUnsaved) {
   BuildModel();
   OptionRwSOList->SetChanged(true);
   Responder().Answer(mrOk);
   EXPECT_FALSE(TSaveSOControl::SaveData(fFolder + "/missing/Options.sof9"));
   EXPECT_TRUE(Responder().LastText().startsWith("File access was denied when saving."));
-  EXPECT_TRUE(IfListsSOChanged());
+  EXPECT_TRUE(OptionRwSOList->fChanged);
+  EXPECT_TRUE(TSaveSOControl::IfSave());
+
+  // An edit only the comparisons see is not lost once the failed save's document is held.
+  ASSERT_TRUE(TSaveSOControl::SaveData(Path()));
+  Line(2)->SetName("Second");
+  ResetListsSOChanges();
+  Responder().Answer(mrOk);
+  EXPECT_FALSE(TSaveSOControl::SaveData(fFolder + "/missing/Options.sof9"));
   EXPECT_TRUE(TSaveSOControl::IfSave());
 }
 
