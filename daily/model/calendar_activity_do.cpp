@@ -12,6 +12,7 @@
 #include "daily/model/day_activities_today_do.h"
 #include "daily/model/emergency_teacher_do.h"
 #include "daily/model/replacement_queries_do.h"
+#include "daily/model/room_status_do.h"
 #include "daily/model/teacher_replacement_do.h"
 #include "daily/model/teacher_do.h"
 #include "daily/model/teacher_names_do.h"
@@ -80,6 +81,16 @@ TTeacherTT* TLinkedTeacherRoomsDO::TeacherFromPeriodYardDutySession(
                                                                                       aPeriodYardDutySession))
     return replacement->fReplacementTeacher;
   return fTeacher;
+}
+
+TRoomTD* TLinkedTeacherRoomsDO::RoomFromPeriodYardDutySession(const TPeriodYardDutySessionTD* aPeriodYardDutySession,
+                                                              bool& OriginalRoom) const {
+  if (!fRoom) return nullptr;
+  if (const TRoomTDList* rooms = RoomList())
+    for (TRoomTD* room : rooms->Records())
+      if (room->GetCode() == fRoom->GetCode()) return room;
+  const TRoomStatusDO* status = RoomStatusOf(fRoom, aPeriodYardDutySession);
+  return status ? TRoomStatusDO::CurrentRoom(status, nullptr, true, false, OriginalRoom) : fRoom;
 }
 
 TDayActivityDO::TDayActivityDO(int ADate, TCalendarActivityDO* AParentActivity)
@@ -278,6 +289,50 @@ TTeacherTT* TDayActivityDO::GetDefaultTeacher(const TRoomTD* ARoom,
     return replacing;
   }
   return teacher;
+}
+
+TRoomTD* TDayActivityDO::GetDefaultRoom(const TTeacherTT* ATeacher,
+                                        const TPeriodYardDutySessionTD* APeriodYardDutySession,
+                                        bool& OriginalRoom) const {
+  if (!ATeacher) return nullptr;
+  for (const TTeacherTT* placeholder : _ListAdditionalTeachers) {
+    if (placeholder->GetCode() != ATeacher->GetCode()) continue;
+    const int n = PlaceholderNumber(placeholder->GetCode(), kAddTeacher);
+    const TRoomTD* room = n >= 1 ? _ListAdditionalRooms.Items(n - 1) : nullptr;
+    const TRoomStatusDO* status = room ? RoomStatusOf(room, APeriodYardDutySession) : nullptr;
+    return status ? TRoomStatusDO::CurrentRoom(status, nullptr, true, false, OriginalRoom) : nullptr;
+  }
+  return nullptr;
+}
+
+TRoomTD* TDayActivityDO::RoomFromLinkedTeacherCode(const QString& ATeacherCode,
+                                                   const TPeriodYardDutySessionTD* APeriodYardDutySession) const {
+  // An unknown code would otherwise match the first link without a teacher.
+  const TTeacherTT* teacher = TeacherobjFromTeacherStr(ATeacherCode);
+  if (!teacher) return nullptr;
+  bool original = true;
+  TRoomTD* room = GetDefaultRoom(teacher, APeriodYardDutySession, original);
+  if (const TLinkedTeacherRoomsDO* link = LinkedTeacherRoomsDOobjFromTeacher(teacher)) room = link->fRoom;
+  return room;
+}
+
+TRoomTD* TDayActivityDO::RoomFromLinkedReplacementTeacherCode(
+    const QString& ATeacherCode, const TPeriodYardDutySessionTD* APeriodYardDutySession) const {
+  const TTeacherTT* teacher = nullptr;
+  if (const TTeacherTDList* teachers = TeacherList())
+    for (const TTeacherTD* t : teachers->Records())
+      if (t->GetCode() == ATeacherCode) {
+        teacher = t;
+        break;
+      }
+  if (!teacher)
+    if (const TEmergencyTeacherDOList* emergency = EmergencyTeacherList())
+      for (int i = 0; i < emergency->Count() && !teacher; ++i)
+        if (emergency->Item(i)->GetCode() == ATeacherCode) teacher = emergency->Item(i);
+  if (!teacher) return nullptr;
+  const TTeacherReplacementDO* replacement =
+      TeacherReplacementObjFromReplacementTeacherAndPeriodYardDutySession(teacher, APeriodYardDutySession);
+  return replacement ? RoomFromLinkedTeacherCode(replacement->GetTeacherCode(), APeriodYardDutySession) : nullptr;
 }
 
 QList<TLinkedTeacherRoomsDO*> TDayActivityDO::LinksNotWithThisTeacherAndRoom(const QString& ATeacherStr,
@@ -596,6 +651,18 @@ bool TCalendarActivityDO::IfEmergencyTeacherAtActivityAtPeriodYardDutySession(
   if (!day || !day->HasPeriodYarddutySession(APrdYD)) return false;
   return std::any_of(day->_ListEmergencyTeachers.begin(), day->_ListEmergencyTeachers.end(),
                      [&](const TEmergencyTeacherDO* t) { return t->GetCode() == AEmergencyTeacher->GetCode(); });
+}
+
+bool TCalendarActivityDO::IfRoomAtActivityAtPeriodYardDutySession(
+    const TRoomTD* ARoom, const TPeriodYardDutySessionTD* APeriodYardDutySession) {
+  if (!ARoom || !CalDO) return false;
+  const TDayActivityDO* day = DayActivityObjFromDate(CalDO->GetActiveDate());
+  if (!day || !day->HasPeriodYarddutySession(APeriodYardDutySession)) return false;
+  if (std::any_of(day->_ListRooms.begin(), day->_ListRooms.end(),
+                  [&](const TRoomTD* r) { return r->GetCode() == ARoom->GetCode(); }))
+    return true;
+  const TRoomStatusDO* status = day->_ListRooms.isEmpty() ? nullptr : RoomStatusOf(ARoom, APeriodYardDutySession);
+  return status && status->fActivityExtraReplacement;
 }
 
 QString TCalendarActivityDO::RoomNamesAllDays() const {

@@ -36,6 +36,10 @@ public:
   // Who takes the link at the session: a teacher of the module's list, else the replacement teacher of
   // a replacement for the link's teacher and activity there, else the link's own teacher.
   TTeacherTT* TeacherFromPeriodYardDutySession(const TPeriodYardDutySessionTD* aPeriodYardDutySession) const;
+  // Where the link's students are at the session: a room of the module's list, else the room its
+  // placeholder stands for there (OriginalRoom false when another room takes its place).
+  TRoomTD* RoomFromPeriodYardDutySession(const TPeriodYardDutySessionTD* aPeriodYardDutySession,
+                                         bool& OriginalRoom) const;
 
   TTeacherTT* fTeacher = nullptr;
   TRoomTD* fRoom = nullptr;
@@ -94,10 +98,28 @@ public:
   // Placeholder teacher n for placeholder room n, or the teacher replacing it for this activity there.
   TTeacherTT* GetDefaultTeacher(const TRoomTD* ARoom, const TPeriodYardDutySessionTD* APeriodYardDutySession,
                                 bool& OriginalTeacher) const;
+  // The room placeholder teacher n has at the session: the room placeholder room n stands for there.
+  TRoomTD* GetDefaultRoom(const TTeacherTT* ATeacher, const TPeriodYardDutySessionTD* APeriodYardDutySession,
+                          bool& OriginalRoom) const;
+  // The room of the day's teacher (or placeholder) with that code or list name: its link's room, else
+  // its default room; none for a code that names nobody of the day.
+  TRoomTD* RoomFromLinkedTeacherCode(const QString& ATeacherCode,
+                                     const TPeriodYardDutySessionTD* APeriodYardDutySession) const;
+  // The same for the teacher that the teacher with that code replaces at the session.
+  TRoomTD* RoomFromLinkedReplacementTeacherCode(const QString& ATeacherCode,
+                                                const TPeriodYardDutySessionTD* APeriodYardDutySession) const;
   // Links for which exactly one of the two names matches.
   QList<TLinkedTeacherRoomsDO*> LinksNotWithThisTeacherAndRoom(const QString& ATeacherStr,
                                                                const QString& ARoomStr) const;
   QList<TLinkedTeacherRoomsDO*> ListLinkedTeacherRoomsFromType(int AIndex) const;  // 0 teacher, 1 room, 2 all
+  // The day's effect on the active date's room statuses, lessons and teachers' change statuses.
+  void CreateRoomsStatus(bool IncludeAdditionalRooms);
+  void UpdateRoomStatus();
+  void RemoveRoomsStatus();
+  void CleanOutAbsencesAndCancellations();
+  void ClearTeacherChangeStatus();
+  // The teachers whose lessons at the session's period the student activity cancels, each once.
+  QList<TTeacherDO*> AllCancelledLessonTeachersForAPeriod(const TPeriodYardDutySessionTD* APeriodYardDutySession) const;
   void CreateListLinkedTeacherRooms(bool Force);
   void CheckLinkedTeachersAddRooms();
   void RefreshLinkStudents();
@@ -177,6 +199,17 @@ public:
                                                            const TPeriodYardDutySessionTD* APrdYD);
   // On the active date's day at a matching session: one of its teachers (unless AIgnoreAbsences) or the
   // replacement teacher of one of its placeholders for this activity (unless AIgnoreReplacements).
+  // On the active date's day at a matching session: one of its rooms, or, when it has rooms, a room whose
+  // status there is replaced by another.
+  void CreateRoomsStatus(bool IncludeAdditionalRooms);
+  void UpdateRoomStatus();
+  void RemoveRoomsStatus();
+  void CleanOutAbsencesAndCancellations();
+  void ClearTeachersChangeStatus();
+  // A student activity whose cancellations would replace existing ones asks first; false for other kinds.
+  bool ValidateClassCancellations();
+  bool IfRoomAtActivityAtPeriodYardDutySession(const TRoomTD* ARoom,
+                                               const TPeriodYardDutySessionTD* APeriodYardDutySession);
   bool IfTeacherAtActivityAtPeriodYardDutySession(const TTeacherTT* ATeacher,
                                                   const TPeriodYardDutySessionTD* APeriodYardDutySession,
                                                   bool AIgnoreAbsences, bool AIgnoreReplacements);

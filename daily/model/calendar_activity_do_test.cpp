@@ -11,6 +11,8 @@
 #include "daily/model/objects_do.h"
 #include "daily/model/reason_do.h"
 #include "daily/model/reg_d.h"
+#include "daily/model/room_do.h"
+#include "daily/model/room_status_do.h"
 #include "daily/model/teacher_do.h"
 #include "daily/model/teacher_replacement_do.h"
 #include "timetable/model/period_yard_duty_session_td.h"
@@ -449,6 +451,56 @@ TEST_F(ActivityCover, PlaceholdersAreTakenByTheirReplacementTeachers) {
   EXPECT_EQ(day->LinkedTeacherRoomsDOobjFromReplacementTeacher(al, P(1)), nullptr);
   TRoomTD outside("Hall", 9, 0, 1, "", "", "HALL");
   EXPECT_EQ(day->GetDefaultTeacher(&outside, P(1), original), nullptr);
+}
+
+TEST_F(ActivityCover, PlaceholderRoomsStandForTheRoomsReplacingThem) {
+  TTeacherDO* al = Teacher("AL");
+  TTeacherDO* bo = Teacher("BO");
+  auto* hall = new TRoomDO("Hall", 1, 90, 1, "", "", "HALL");
+  auto* gym = new TRoomDO("Gym", 2, 90, 1, "", "", "GYM");
+  RoomList()->Add(hall);
+  RoomList()->Add(gym);
+  Build();
+  auto* trip = new TStudentActivityDO("Trip", "TRIP", nullptr, nullptr, nullptr, false, false, false, false, false, 1, "");
+  TDayActivityDO* day = OnDay(trip, StudentActivityDOList, 1, {al}, {1});
+  day->_ListRooms = {hall};
+  day->SetAddTeachers(2);
+  day->SetAddRooms(2);
+  TTeacherTT* extraTeacher = day->_ListAdditionalTeachers.Items(0);
+  TRoomTD* extraRoom = day->_ListAdditionalRooms.Items(0);
+  auto* own = new TLinkedTeacherRoomsDO("", day, al, hall);
+  auto* extra = new TLinkedTeacherRoomsDO("", day, extraTeacher, extraRoom);
+  auto* roomOnly = new TLinkedTeacherRoomsDO("", day, nullptr, day->_ListAdditionalRooms.Items(1));
+  for (auto* link : {own, extra, roomOnly}) day->_ListLinkedTeacherRooms.Add(link);
+  // The first placeholder room is replaced by the gym at period 1.
+  TRoomStatusList* statuses = RoomStatusList();
+  statuses->ValidateExistingEntry(P(1));
+  TRoomStatusDO* placeholder = statuses->SessionList(P(1))->ValidateExistingEntry(extraRoom);
+  placeholder->fIsExtra = true;
+  placeholder->fActivityExtraReplacement = statuses->SessionList(P(1))->ValidateExistingEntry(gym);
+  placeholder->fActivityExtraReplacement->fActivityExtraReplacementOrigins.Insert(RoomKey(extraRoom), placeholder);
+
+  bool original = true;
+  EXPECT_EQ(own->RoomFromPeriodYardDutySession(P(1), original), hall);
+  EXPECT_EQ(extra->RoomFromPeriodYardDutySession(P(1), original), gym);
+  EXPECT_FALSE(original);
+  EXPECT_EQ(extra->RoomFromPeriodYardDutySession(P(2), original), extraRoom);  // nothing recorded then
+  EXPECT_EQ(day->GetDefaultRoom(extraTeacher, P(1), original), gym);
+  EXPECT_EQ(day->GetDefaultRoom(day->_ListAdditionalTeachers.Items(1), P(1), original), nullptr);
+  EXPECT_EQ(day->GetDefaultRoom(al, P(1), original), nullptr);
+
+  EXPECT_EQ(day->RoomFromLinkedTeacherCode("AL", P(1)), hall);
+  EXPECT_EQ(day->RoomFromLinkedTeacherCode(extraTeacher->GetCode(), P(1)), extraRoom);  // the link's room wins
+  EXPECT_EQ(day->RoomFromLinkedTeacherCode("NOBODY", P(1)), nullptr);  // not the teacherless link's room
+  TeacherReplacementDOList->Add(
+      new TTeacherReplacementDO(nullptr, nullptr, P(1), al, bo, "TRIP", "", "", "AL", 0, 0, 0, 0, false));
+  EXPECT_EQ(day->RoomFromLinkedReplacementTeacherCode("BO", P(1)), hall);
+  EXPECT_EQ(day->RoomFromLinkedReplacementTeacherCode("AL", P(1)), nullptr);
+
+  EXPECT_TRUE(trip->IfRoomAtActivityAtPeriodYardDutySession(hall, P(1)));
+  EXPECT_FALSE(trip->IfRoomAtActivityAtPeriodYardDutySession(hall, P(2)));
+  EXPECT_TRUE(trip->IfRoomAtActivityAtPeriodYardDutySession(extraRoom, P(1)));
+  EXPECT_FALSE(trip->IfRoomAtActivityAtPeriodYardDutySession(gym, P(1)));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "daily/model/misc_do.h"
 #include "daily/model/period_yard_duty_session_do.h"
 #include "daily/model/reason_do.h"
+#include "daily/model/room_status_do.h"
 #include "daily/model/teacher_do.h"
 #include "daily/model/teacher_replacement_do.h"
 #include "daily/model/teacher_statistics_do.h"
@@ -83,7 +84,9 @@ void CreateDailyObjects(TModule AModule) {
 
 void FreeDailyObjects(TModule AModule) {
   ClearActivityAndTeacherChangeStatus();  // nothing cached may outlive the records it names
+  FreeRoomEditLists(AModule);
   if (AModule == DOM) {
+    ClearRoomStatusList();
     FreeTeacherStatistics();
     FreeClassCompositeListDO();
     Free(YardDutyCancellationDOList);

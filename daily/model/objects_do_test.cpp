@@ -10,6 +10,7 @@
 #include "daily/model/calendar_do.h"
 #include "daily/model/misc_do.h"
 #include "daily/model/period_yard_duty_session_do.h"
+#include "daily/model/room_do.h"
 #include "daily/model/teacher_do.h"
 #include "files/xml/timetable/read_td_control.h"
 #include "files/xml/timetable/timetable_mapper.h"
@@ -64,6 +65,8 @@ TEST_F(SampleDailyModel, TeachersStudentsAndTheCalendarTable) {
   EXPECT_EQ(TeacherDOObj(1), TeacherDOList->Item(0));
   EXPECT_EQ(TeacherDOObj(0), nullptr);
   EXPECT_EQ(TeacherDOObj(9), nullptr);
+  ASSERT_GT(RoomDOList->Count(), 0);
+  for (TRoomTD* room : RoomDOList->Records()) EXPECT_TRUE(dynamic_cast<TRoomDO*>(room)) << room->GetCode().toStdString();
   ASSERT_EQ(StudentDOList->Count(), 40);
   int withLessons = 0;
   for (TStudentTD* student : StudentDOList->Records()) withLessons += student->GetListClasses().isEmpty() ? 0 : 1;

@@ -16,3 +16,12 @@ public:
     if (Obj) DeleteIndex(IndexNoObject(Obj));
   }
 };
+
+// The records of a list that may be missing, as their own type.
+template <class T>
+QList<T*> RecordsAs(const TBaseNameList* list) {
+  QList<T*> records;
+  if (list)
+    for (int i = 0; i < list->Count(); ++i) records << list->ItemAs<T>(i);
+  return records;
+}

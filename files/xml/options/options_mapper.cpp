@@ -115,6 +115,10 @@ bool TSODataModelMapper::Save(const QString& filepath) {
   return SaveDocumentOrShowDenied(fStudentOptionsDataModel.GetOwnerDocument(), filepath, false);
 }
 
+bool TSODataModelMapper::SaveUNC(const QString& filepath) {
+  return SaveDocumentOrShowDenied(GetStudentOptionsDataModel().GetOwnerDocument(), filepath, true);
+}
+
 TSODataModelMapper& SODataModelMapper() {
   if (!fSODataModelMapper) fSODataModelMapper = std::make_unique<TSODataModelMapper>();
   return *fSODataModelMapper;

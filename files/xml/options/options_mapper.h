@@ -78,6 +78,8 @@ public:
   // access was denied when saving. Please ensure the file property has not been set to Read-only." and
   // answers false.
   bool Save(const QString& filepath);
+  // The same for files that may lie on network paths: the written file is checked against a kept copy.
+  bool SaveUNC(const QString& filepath);
   // Empties every index; the document stays.
   void ClearAllData() { fIndexes.ClearAllData(); }
 

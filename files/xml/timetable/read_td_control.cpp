@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/frame_hooks.h"
+#include "daily/model/room_do.h"
 #include "daily/model/teacher_do.h"
 #include "core/messages.h"
 #include "core/progress.h"
@@ -514,8 +515,9 @@ bool TReadTDControl::ReadRooms() {
 bool TReadTDControl::ReadRoomsDO() {
   TRoomTDList* list = RoomList();
   WalkRecords<TRoomMapper>([&](const IXMLRooms_Room& r, int position) {
-    std::unique_ptr<TRoomTD> room(RoomFromRecord(r, position));
-    if (list) list->Add(room.release());
+    if (list)
+      list->Add(new TRoomDO(r.Get_Name(), position, r.Get_Seats(), r.Get_SiteNo(), r.Get_RoomID(), r.Get_Notes(),
+                            r.Get_Code()));
   });
   return true;
 }
