@@ -1,7 +1,8 @@
 // One feasibility pass in mode 0 (an engine step) and in mode 1 (a test of the position) over the
 // medium school of testdata/timetable/make_school.py with half of each group's allocations kept: the
 // unit cost both engines repeat at every step (--tiny: the tiny school). The counters give how often
-// the rule sequence started again for each kind of resource in one pass.
+// the rule sequence started again for each kind of resource in one pass, and for each rule that started
+// it again.
 #include <QCoreApplication>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -10,6 +11,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/td_bench_school.h"
@@ -44,6 +47,7 @@ void Pass(benchmark::State& state, const QString& AFile, int AMode) {
   PrepareHalfWay(AFile);
   DegreesOfFeasibility answer = MoreThanNoDegrees;
   int restarts[3] = {0, 0, 0};
+  std::vector<std::pair<std::string, int>> byRule;
   for (auto _ : state) {
     nonAllocate.clear();
     NoInfeasibilities = 0;
@@ -52,12 +56,15 @@ void Pass(benchmark::State& state, const QString& AFile, int AMode) {
     TFeasibilityPass pass(std::uint8_t(AMode), NoPeriodsHalfWay());
     answer = pass.Run();
     std::copy(std::begin(pass.Restarts), std::end(pass.Restarts), restarts);
+    byRule = pass.RuleRestarts;
     benchmark::DoNotOptimize(answer);
   }
   state.counters["answer"] = answer;
   state.counters["restarts_roll_classes"] = restarts[0];
   state.counters["restarts_rooms"] = restarts[1];
   state.counters["restarts_teachers"] = restarts[2];
+  for (const auto& [rule, count] : byRule)
+    if (count > 0) state.counters["restarts_rule_" + rule] = count;
   state.counters["notes"] = NoInfeasibilities;
   state.counters["choices"] = MoreThan1DegFreeCount;
   state.counters["groups"] = NoGroupsTD();

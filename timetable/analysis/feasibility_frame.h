@@ -3,6 +3,8 @@
 // and the routines that work on them. Rules are member functions; each returns true when it changed
 // the matrix or registered a must-allocate, which starts the rule sequence again. Nothing here survives
 // the call but the analysis state's result lists, counts and last-chance tables.
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "timetable/analysis/analysis_state.h"
@@ -135,6 +137,11 @@ public:
 
   // Restarts of the rule sequence, by resource kind: roll classes, rooms, teachers.
   int Restarts[3] = {0, 0, 0};
+  // The same restarts by the rule that asked for them, in the order the rules first did so.
+  std::vector<std::pair<std::string, int>> RuleRestarts;
+  // Passes a rule's answer through, counting a true one against the rule.
+  bool Restarted(const char* rule, bool changed);
+  int RuleRestartCount(const std::string& rule) const;
 
   // Colours that must go on.
   bool OneColourNeedsToGoOn(int theNo, int TestingNo);

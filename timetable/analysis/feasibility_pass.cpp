@@ -245,41 +245,66 @@ void TFeasibilityPass::analyseData() {
     if (round > 0) ++Restarts[IsRollClassKind(TheType) ? 0 : IsRoomKind(TheType) ? 1 : 2];
     CountItUp(TheNo, LotActNo);
     if (LotActNo - At(MustAllocateDay, 0, 0) > CountNoX) return;
-    if (TeacherTimesOff(TheNo)) continue;
-    if (detectOneAvailableColour(TheNo, LotMaxNo, LotActNo)) continue;
-    if (GetSubSet(TheNo, LotActNo, CountNoX, 2)) continue;
+    if (Restarted("TeacherTimesOff", TeacherTimesOff(TheNo))) continue;
+    if (Restarted("detectOneAvailableColour", detectOneAvailableColour(TheNo, LotMaxNo, LotActNo))) continue;
+    if (Restarted("GetSubSet", GetSubSet(TheNo, LotActNo, CountNoX, 2))) continue;
     ReCountItUp();
     // The rules of the sequence follow here in their order; one that changes the matrix or registers a
     // must-allocate starts the sequence again with CountItUp.
     const bool tight = LotActNo - At(MustAllocateDay, 0, 0) == CountNoX;
-    if (tight && DetectCommonDoubles(TheNo, true)) continue;
-    if (tight && detect2Groups2Singles(TheNo)) continue;
-    if (tight && MultipleGroupAllocationsSameDay(TheNo, LotActNo, CountNoX, false)) continue;
-    if (tight && detectdoubleSingleConflict(TheNo, LotActNo, CountNoX)) continue;
-    if (tight && CheckSpreadCombinations(TheNo, LotActNo, CountNoX)) continue;
-    if (OneColourNeedsToGoOn(TheNo, 2)) continue;
-    if (NoTwoConsec(TheNo, 2) || NoThreeConsecLessThan2Alloc(TheNo) || NoThreeConsec2Alloc(TheNo)) continue;
-    if (LargePeriodGroup(TheNo, LotActNo, 2)) continue;
-    if (tight && TestingLongCycleData(TheNo, 2)) continue;
+    if (tight && Restarted("DetectCommonDoubles(True)", DetectCommonDoubles(TheNo, true))) continue;
+    if (tight && Restarted("detect2Groups2Singles", detect2Groups2Singles(TheNo))) continue;
+    if (tight && Restarted("MultipleGroupAllocationsSameDay",
+                           MultipleGroupAllocationsSameDay(TheNo, LotActNo, CountNoX, false)))
+      continue;
+    if (tight && Restarted("detectdoubleSingleConflict", detectdoubleSingleConflict(TheNo, LotActNo, CountNoX))) continue;
+    if (tight && Restarted("CheckSpreadCombinations", CheckSpreadCombinations(TheNo, LotActNo, CountNoX))) continue;
+    if (Restarted("OneColourNeedsToGoOn(2)", OneColourNeedsToGoOn(TheNo, 2))) continue;
+    if (Restarted("NoTwoConsec(2)", NoTwoConsec(TheNo, 2))) continue;
+    if (Restarted("NoThreeConsecLessThan2Alloc", NoThreeConsecLessThan2Alloc(TheNo))) continue;
+    if (Restarted("NoThreeConsec2Alloc", NoThreeConsec2Alloc(TheNo))) continue;
+    if (Restarted("LargePeriodGroup(2)", LargePeriodGroup(TheNo, LotActNo, 2))) continue;
+    if (tight && Restarted("TestingLongCycleData(2)", TestingLongCycleData(TheNo, 2))) continue;
     if (tight && TestingLongCycleData(TheNo, 4)) return;
-    if (DoubleCatch(TheNo, 2)) continue;
-    if (resolveVertically(TheNo)) continue;
-    if (resolveHorizontally(TheNo)) continue;
-    if (NoTwoConsec(TheNo, 0)) continue;
-    if (OneColourNeedsToGoOn(TheNo, 0)) continue;
-    if (tight && TestingLongCycleData(TheNo, 0)) continue;
-    if (tight && resolveVertically(TheNo)) continue;
-    if (tight && doubleAllocateNotSingle(TheNo, LotActNo, CountNoX)) continue;
-    if (tight && DetectCommonDoubles(TheNo, false)) continue;
-    if (tight && takeMoments(TheNo)) continue;
-    if (!tight && !setBlcks.Empty() && resolveVertically(TheNo)) continue;
-    if (!tight && !setBlcks.Empty() && doubleAllocateNotSingle(TheNo, LotActNo, CountNoX)) continue;
-    if (DetectGroupsIneligible(TheNo)) continue;
-    if (NinePointOneTD && tight && TopRollClassNotFilled(TheNo)) continue;
-    if (NinePointOneTD && !tight && TwoSingleClassGroupsSameTeacherOrRoomDifferentRC(TheNo)) continue;
-    if (deleteRemainingEligiblePeriods(TheNo)) continue;
+    if (Restarted("DoubleCatch(2)", DoubleCatch(TheNo, 2))) continue;
+    if (Restarted("resolveVertically", resolveVertically(TheNo))) continue;
+    if (Restarted("resolveHorizontally", resolveHorizontally(TheNo))) continue;
+    if (Restarted("NoTwoConsec(0)", NoTwoConsec(TheNo, 0))) continue;
+    if (Restarted("OneColourNeedsToGoOn(0)", OneColourNeedsToGoOn(TheNo, 0))) continue;
+    if (tight && Restarted("TestingLongCycleData(0)", TestingLongCycleData(TheNo, 0))) continue;
+    if (tight && Restarted("resolveVertically", resolveVertically(TheNo))) continue;
+    if (tight && Restarted("doubleAllocateNotSingle", doubleAllocateNotSingle(TheNo, LotActNo, CountNoX))) continue;
+    if (tight && Restarted("DetectCommonDoubles(False)", DetectCommonDoubles(TheNo, false))) continue;
+    if (tight && Restarted("takeMoments", takeMoments(TheNo))) continue;
+    if (!tight && !setBlcks.Empty() && Restarted("resolveVertically", resolveVertically(TheNo))) continue;
+    if (!tight && !setBlcks.Empty() &&
+        Restarted("doubleAllocateNotSingle", doubleAllocateNotSingle(TheNo, LotActNo, CountNoX)))
+      continue;
+    if (Restarted("DetectGroupsIneligible", DetectGroupsIneligible(TheNo))) continue;
+    if (NinePointOneTD && tight && Restarted("TopRollClassNotFilled", TopRollClassNotFilled(TheNo))) continue;
+    if (NinePointOneTD && !tight &&
+        Restarted("TwoSingleClassGroupsSameTeacherOrRoomDifferentRC", TwoSingleClassGroupsSameTeacherOrRoomDifferentRC(TheNo)))
+      continue;
+    if (Restarted("deleteRemainingEligiblePeriods", deleteRemainingEligiblePeriods(TheNo))) continue;
     return;
   }
+}
+
+bool TFeasibilityPass::Restarted(const char* rule, bool changed) {
+  if (!changed) return false;
+  for (auto& [name, count] : RuleRestarts)
+    if (name == rule) {
+      ++count;
+      return true;
+    }
+  RuleRestarts.emplace_back(rule, 1);
+  return true;
+}
+
+int TFeasibilityPass::RuleRestartCount(const std::string& rule) const {
+  for (const auto& [name, count] : RuleRestarts)
+    if (name == rule) return count;
+  return 0;
 }
 
 void TFeasibilityPass::ReCountItUp() {

@@ -116,6 +116,24 @@ TEST_F(SingleColour, AColourAtItsDailyLimitLosesTheRestOfThatDay) {
                 " as the (same colour) group  has reached its allocation limit for this day.");
 }
 
+// The same position: its one restart is counted against the single-colour rule, and the counts by rule
+// add up to the counts by kind.
+TEST_F(SingleColour, TheRestartIsCountedAgainstTheRuleThatClosedTheCell) {
+  Make(2, 2, 1, 1, 1);
+  Prepare();
+  Place(a, 1);
+  SizeLastChanceTables();
+  LastCount = 0;
+  TFeasibilityPass pass(2, NoPeriodsHalfWay());
+  EXPECT_NE(pass.Run(), NotFeasible);
+  EXPECT_EQ(pass.RuleRestartCount("detectOneAvailableColour"), 1);
+  int byRule = 0;
+  for (const auto& [rule, count] : pass.RuleRestarts) byRule += count;
+  EXPECT_EQ(byRule, pass.Restarts[0] + pass.Restarts[1] + pass.Restarts[2]);
+  EXPECT_EQ(byRule, 1) << "no other rule restarted the sequence";
+  EXPECT_EQ(pass.RuleRestartCount("TeacherTimesOff"), 0);
+}
+
 TEST_F(SingleColour, WithoutColourGroupsNothingHappens) {
   Make(2, 2, 1, 1, 2);
   for (TClassGroupTD* cg : {a, b}) cg->SetColourNo(0);

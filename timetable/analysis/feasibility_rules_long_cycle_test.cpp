@@ -15,7 +15,7 @@ public:
   void Make(int days) {
     MakeCycle(days, 1);
     a = Block("7A", 1, 5, "T1", "R1");
-    Block("7A", 2, days - 5, "T2", "R2");
+    b = Block("7A", 2, days - 5, "T2", "R2");
   }
   void Position(std::initializer_list<int> placed, std::initializer_list<int> closed = {}) {
     Prepare();
@@ -59,6 +59,7 @@ public:
     return open;
   }
   TClassGroupTD* a = nullptr;
+  TClassGroupTD* b = nullptr;
 };
 
 TEST_F(LongCycle, AHalfAtItsMostLosesItsOtherDays) {
@@ -193,6 +194,65 @@ TEST_F(LongCycle, UnderTheNewRulesTheSmallerHalfTakesItsOnlyPlace) {
   EXPECT_EQ(f->Mtrx.at(1).at(6), 8);
   ASSERT_EQ(LastCount, 1);
   EXPECT_EQ(LastAllocate.at(1), Rec(RClassDayA, f->TheNo, G(a), 6));
+}
+
+// Whole passes in mode 0 with the pass's own half-cycle counts. 7A must fill every period.
+class LongCyclePass : public LongCycle {
+public:
+  std::unique_ptr<TFeasibilityPass> RunPass(int days, bool optimise, std::initializer_list<int> placed,
+                                            std::initializer_list<int> closed) {
+    Make(days);
+    MiscTD->SetOptimiseSpread(optimise);
+    Position(placed, closed);
+    LastCount = 0;
+    auto pass = std::make_unique<TFeasibilityPass>(0, NoPeriodsHalfWay());
+    answer = pass->Run();
+    return pass;
+  }
+  std::vector<AllocRecord> Forced() const {
+    std::vector<AllocRecord> forced;
+    for (int i = 1; i <= LastCount; ++i) forced.push_back(LastAllocate.at(std::size_t(i)));
+    return forced;
+  }
+  DegreesOfFeasibility answer = MoreThanNoDegrees;
+};
+
+// Block 1 has one place left in the first half and may take at most three in the second (spread
+// optimised): its five periods cannot be met, which only the half-cycle limits show.
+TEST_F(LongCyclePass, AFirstHalfBelowItsFewestMakesTheRollClassNotFeasible) {
+  auto pass = RunPass(10, true, {}, {2, 3, 4, 5});
+  ASSERT_TRUE(pass->EvenHalf);
+  EXPECT_EQ(answer, NotFeasible);
+  EXPECT_EQ(FeasibilityValue, 2);
+  ASSERT_EQ(NoInfeasibilities, 1);
+  EXPECT_EQ(nonAllocate.at(1), Rec(lastSpread, 38, G(a), 0));
+  EXPECT_EQ(LastCount, 0);
+}
+
+// In nine days there are no halves: the same closures leave block 1 exactly its five places, and both
+// blocks are forced into them.
+TEST_F(LongCyclePass, WithoutHalvesTheSameClosuresOnlyForceMoves) {
+  auto pass = RunPass(9, true, {}, {2, 3, 4, 5});
+  EXPECT_FALSE(pass->EvenHalf);
+  EXPECT_EQ(answer, NoDegrees);
+  EXPECT_EQ(NoInfeasibilities, 0);
+  EXPECT_EQ(pass->RuleRestartCount("TestingLongCycleData(2)") + pass->RuleRestartCount("TestingLongCycleData(0)"), 0);
+  const int A = G(a), B = G(b);
+  EXPECT_EQ(Forced(), (std::vector<AllocRecord>{Rec(rClassA, 1, A, 1), Rec(rClassA, 1, B, 2), Rec(rClassA, 1, B, 3),
+                                                Rec(rClassA, 1, B, 4), Rec(rClassA, 1, B, 5), Rec(rClassA, 1, A, 6),
+                                                Rec(rClassA, 1, A, 7), Rec(rClassA, 1, A, 8), Rec(rClassA, 1, A, 9)}));
+}
+
+// Three placed in the first half are its most with spread optimised: the long-cycle rule closes block
+// 1's other first-half days, and block 2 is then forced into them.
+TEST_F(LongCyclePass, AFullFirstHalfClosesItsOtherDaysAndForcesTheOtherBlock) {
+  auto pass = RunPass(10, true, {1, 2, 3}, {});
+  ASSERT_TRUE(pass->EvenHalf);
+  EXPECT_EQ(answer, NoDegrees);
+  EXPECT_EQ(NoInfeasibilities, 0);
+  EXPECT_EQ(pass->RuleRestartCount("TestingLongCycleData(2)"), 1);
+  EXPECT_EQ(OpenPeriods(*pass), (std::vector<int>{6, 7, 8, 9, 10}));
+  EXPECT_EQ(Forced(), (std::vector<AllocRecord>{Rec(rClassA, 1, G(b), 4), Rec(rClassA, 1, G(b), 5)}));
 }
 
 }  // namespace
