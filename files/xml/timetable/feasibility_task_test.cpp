@@ -57,6 +57,10 @@ TEST_F(SampleFeasibility, TheClearedSampleGivesTheSameAnswerAndChoiceOnEveryRun)
   EXPECT_EQ(first.answer, MoreThanNoDegrees);
   EXPECT_EQ(first.notes, 0);
   EXPECT_FALSE(first.choice.empty()) << "nothing is forced, so mode 0 offers a free choice";
+  // Pinned: single periods at period 1 for groups 1, 3, 11 and 18, found in phase 36 among 25 places.
+  const decltype(first.choice) pinned = {
+      {autoA, 250036, 1, 1}, {autoA, 250036, 3, 1}, {autoA, 250036, 11, 1}, {autoA, 250036, 18, 1}};
+  EXPECT_EQ(first.choice, pinned);
   for (int run = 0; run < 3; ++run) EXPECT_EQ(Pass(0), first) << run;
   // Half the allocations kept: a position part-way through a run.
   PrepareRun();
