@@ -98,6 +98,9 @@ public:
     frame->fTeachersOf = {};
     frame->Result = MoreThanNoDegrees;
     frame->HoldValue = MoreThanNoDegrees;
+    // As a pass starts: nothing recorded yet, whatever an earlier pass left.
+    LastCount = LastIneligCount = 0;
+    ResetResults();
     frame->initialiseData(MoreThanNoDegrees);
     LastCount = LastIneligCount = 0;
     ResetResults();
