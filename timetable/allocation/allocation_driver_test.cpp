@@ -219,4 +219,57 @@ TEST_F(EngineRun, ATeacherShortOfPeriodsGetsTheAdviceWithThePeriodsToLookAt) {
             (QStringList{"SecondGeneration::AllocationOnDay", "SecondGeneration::SumDoublesLeft"}));
 }
 
+
+// A generated school one of whose free choices leaves the partial allocation infeasible: the repair
+// mends it and the run still places every period.
+TEST_F(EngineRun, AnInfeasibilityAfterAFreeChoiceIsRepairedAndTheRunCompletes) {
+  Generate(3, 3);
+  MakeGroups();
+  GroupTDList->Item(1)->ListPeriodsUnavailableAdd(Period(2, 2), "");
+  const QStringList shown = RunEngine();
+  const QStringList faults = allocation_checking::Violations();
+  EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
+  EXPECT_GE(RepairCounters.Calls, 1) << "a pass turned infeasible";
+  EXPECT_GE(RepairCounters.Repaired, 1) << "the run went on through a repair, not a silent stop";
+  EXPECT_EQ(RepairCounters.LoopGuardStops, 0);
+  EXPECT_EQ(SumPeriodsLeft, 0);
+  int periods = 0;
+  for (int g = 1; g <= NoGroupsTD() + NoMeetingsTD(); ++g) periods += PeriodsForGrp.at(std::size_t(g));
+  EXPECT_EQ(allocation_checking::PeriodsPlaced(), periods);
+  EXPECT_TRUE(shown.isEmpty()) << shown.join("|").toStdString();
+}
+
+// Repairs, step-backs and the loop guard take the same course each time: the cells and the advice repeat.
+TEST_F(EngineRun, RunsWithRepairsAreRepeatedExactly) {
+  for (unsigned seed : {3u, 27u}) {
+    SCOPED_TRACE(seed);
+    Generate(seed, 3);
+    MakeGroups();
+    GroupTDList->Item(1)->ListPeriodsUnavailableAdd(Period(2, 2), "");
+    const QStringList shown = RunEngine();
+    const Array2DByte first = PossibleAA;
+    const TRepairCounters repairs = RepairCounters;
+    const int left = SumPeriodsLeft;
+    EXPECT_GE(repairs.Repaired, 1);
+    if (seed == 27u) EXPECT_FALSE(shown.isEmpty()) << "this school ends with advice";
+    AutoClear();
+    FreeAnalysisTables();
+    EXPECT_EQ(RunEngine(), shown);
+    EXPECT_EQ(PossibleAA, first);
+    EXPECT_EQ(SumPeriodsLeft, left);
+    EXPECT_EQ(RepairCounters.Calls, repairs.Calls);
+    EXPECT_EQ(RepairCounters.Repaired, repairs.Repaired);
+    EXPECT_EQ(RepairCounters.LoopGuardStops, repairs.LoopGuardStops);
+    const QStringList faults = allocation_checking::Violations();
+    EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
+    AutoClear();
+    FreeAnalysisTables();
+    TModelTest::TearDown();
+    TModelTest::SetUp();
+    fTeachers.clear();
+    fRooms.clear();
+    fRollClasses.clear();
+  }
+}
+
 }  // namespace
