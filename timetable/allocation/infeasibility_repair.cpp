@@ -28,40 +28,32 @@ bool HasRoom(int g, int d) {
 bool DoubleThrough(int g, int p) {
   return (ColumnDouble(p) && Placed(g, p - 1)) || (p < NoPeriodsTD() && ColumnDouble(p + 1) && Placed(g, p + 1));
 }
-AllocateType BaseKind(AllocateType t) {
-  switch (t) {
-    case teacherA: case TeacherDayA: return teacherA;
-    case roomA: case RoomDayA: return roomA;
-    case rClassA: case RClassDayA: return rClassA;
-    default: return t;
-  }
-}
 bool IsResourceKind(AllocateType t) {
   return In(t, {teacherA, roomA, rClassA, TeacherDayA, RoomDayA, RClassDayA});
 }
 Array2DInteger& Counts(AllocateType t) {
-  switch (BaseKind(t)) {
+  switch (PlainKind(t)) {
     case teacherA: return TResourcePeriod;
     case roomA: return RResourcePeriod;
     default: return RCResourcePeriod;
   }
 }
 int LotAct(AllocateType t, int n) {
-  switch (BaseKind(t)) {
+  switch (PlainKind(t)) {
     case teacherA: return At(TLotAct, n);
     case roomA: return At(RLotAct, n);
     default: return At(RCLotAct, n);
   }
 }
 int LotMax(AllocateType t, int n) {
-  switch (BaseKind(t)) {
+  switch (PlainKind(t)) {
     case teacherA: return At(TLotMax, n);
     case roomA: return At(RLotMax, n);
     default: return At(RCLotMax, n);
   }
 }
 bool ClassOf(TClassTD* c, AllocateType t, int n) {
-  switch (BaseKind(t)) {
+  switch (PlainKind(t)) {
     case teacherA: return OwnTeacher(c) && OwnTeacher(c)->GetOrderNo() == n;
     case roomA: return OwnRoom(c) && OwnRoom(c)->GetOrderNo() == n;
     case rClassA:

@@ -107,7 +107,6 @@ namespace repair {
 bool Singles(int g);                   // the group has single periods
 bool HasRoom(int g, int d);            // below its daily maximum, or the optimum spread does not apply
 bool DoubleThrough(int g, int p);      // g holds a double through p
-AllocateType BaseKind(AllocateType t);  // teacherA, roomA or rClassA for the six resource kinds
 bool IsResourceKind(AllocateType t);
 Array2DInteger& Counts(AllocateType t);  // TResourcePeriod, RResourcePeriod or RCResourcePeriod
 int LotAct(AllocateType t, int n);

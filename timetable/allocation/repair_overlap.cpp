@@ -22,7 +22,7 @@ bool TInfeasibilityRepair::RCRmTchrNotFull(int TheNo, int, AllocateType TheType)
   if (!IsResourceKind(TheType) || TheNo < 1) return false;
   const int P = NoPeriodsTD(), D = NoDaysTD();
   const Array1DInteger& perCycle =
-      BaseKind(TheType) == teacherA ? TchrPeriods : BaseKind(TheType) == roomA ? RmPeriods : RCPeriods;
+      PlainKind(TheType) == teacherA ? TchrPeriods : PlainKind(TheType) == roomA ? RmPeriods : RCPeriods;
   if (At(perCycle, TheNo) >= P || LotAct(TheType, TheNo) <= 0) return false;
   TOverlap& o = fOverlap;
   o.TheType = TheType;

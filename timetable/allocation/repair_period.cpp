@@ -178,7 +178,7 @@ bool TInfeasibilityRepair::MakeEligiblePeriodDay(int TheNo, AllocateType TheType
         if (g >= 1 && !In(Cell(g, p), {0, 1, 3, 5})) hole = false;
       }
       if (!hole) continue;
-      bool answer = MakeEligiblePeriod(TheNo, p, BaseKind(TheType));
+      bool answer = MakeEligiblePeriod(TheNo, p, PlainKind(TheType));
       if (!answer && firstHole) answer = MakeEligibleDay(d, TheNo, TheType);
       firstHole = false;
       if (answer) return true;

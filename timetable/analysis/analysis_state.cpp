@@ -54,11 +54,18 @@ int NoDaysTD() { return DayTDList ? DayTDList->Count() : 0; }
 
 int BlockBound(int ACount) { return std::max(kDesignedBlocks, ACount); }
 
-namespace {
-
 bool IsTeacherKind(AllocateType t) { return t == teacherA || t == TeacherDayA; }
 bool IsRoomKind(AllocateType t) { return t == roomA || t == RoomDayA; }
 bool IsRollClassKind(AllocateType t) { return t == rClassA || t == RClassDayA; }
+
+AllocateType PlainKind(AllocateType t) {
+  if (t == RClassDayA) return rClassA;
+  if (t == TeacherDayA) return teacherA;
+  if (t == RoomDayA) return roomA;
+  return t;
+}
+
+namespace {
 
 const Array2DInteger* BlockTable(AllocateType TheType) {
   if (IsTeacherKind(TheType)) return &GroupNoFromTchr;

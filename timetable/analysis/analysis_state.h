@@ -95,6 +95,12 @@ int NoDaysTD();
 // plus 1, of a starting value that must exceed every block count).
 int BlockBound(int ACount);
 
+// The resource kinds, each with its day variant, and the plain kind of a day variant.
+bool IsTeacherKind(AllocateType t);
+bool IsRoomKind(AllocateType t);
+bool IsRollClassKind(AllocateType t);
+AllocateType PlainKind(AllocateType t);
+
 // Accessors of the tables.
 int FindGrpfromRCRmOrTchr(AllocateType TheType, int TheNo, int BlckNo);
 int FindBlcksForRCRmOrTchr(AllocateType TheType, int TheNo);

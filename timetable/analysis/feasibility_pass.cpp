@@ -27,19 +27,8 @@ using feasibility_cells::LastOfDay;
 
 namespace {
 
-
 int Count(const TBaseNameList* list) { return list ? list->Count() : 0; }
 
-bool IsTeacherKind(AllocateType t) { return t == teacherA || t == TeacherDayA; }
-bool IsRoomKind(AllocateType t) { return t == roomA || t == RoomDayA; }
-bool IsRollClassKind(AllocateType t) { return t == rClassA || t == RClassDayA; }
-
-AllocateType PlainKind(AllocateType t) {
-  if (t == RClassDayA) return rClassA;
-  if (t == TeacherDayA) return teacherA;
-  if (t == RoomDayA) return roomA;
-  return t;
-}
 
 
 // The teachers of a group or meeting by order number (a group's distinct teachers; a meeting's list).
