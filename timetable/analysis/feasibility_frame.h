@@ -100,6 +100,8 @@ public:
   // Counts of the day allowances, colours and same-period singles.
   void CountItUp(int theNo, int ALotActNo);
   int DayAllowance(int b, int d) const;
+  // The periods the block can still take on the day, the missing half of a double counting one.
+  int DayCapacity(int b, int d) const;
   int getMtrxRank(int DyNo) const;
   void SameDayColours(int theNo);
   void SamePeriodSingles(int theNo);

@@ -1111,6 +1111,13 @@ int TFeasibilityPass::DayAllowance(int b, int d) const {
   return 0;
 }
 
+int TFeasibilityPass::DayCapacity(int b, int d) const {
+  if (At(CountMult, b, d) > 0) return At(CountMult, b, d);
+  if (At(CountDouble, b, d) > 0) return 2;
+  if (At(CountSingle, b, d) > 0 || At(CountHalfDouble, b, d) > 0) return 1;
+  return 0;
+}
+
 int TFeasibilityPass::getMtrxRank(int DyNo) const {
   int rank = At(CountColDay, DyNo) - At(CountMult, 0, DyNo) - At(CountSingle, 0, DyNo);
   if (At(CountSames, 0, DyNo) < At(CountSingle, 0, DyNo)) rank += At(CountSames, 0, DyNo) - At(CountSames, 1, DyNo);

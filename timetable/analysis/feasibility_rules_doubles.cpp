@@ -54,19 +54,13 @@ bool TFeasibilityPass::MultipleGroupAllocationsSameDay(int theNo, int ALotActNo,
   Array2DInteger GroupDay = Array2DIntegerSetLength({}, n, D);
   Array1DInteger PeriodCount = Array1DIntegerSetLength({}, P);
   bool result = false;
-  auto capacity = [&](int b, int d) {
-    if (At(CountMult, b, d) > 0) return At(CountMult, b, d);
-    if (At(CountDouble, b, d) > 0) return 2;
-    if (At(CountSingle, b, d) > 0 || At(CountHalfDouble, b, d) > 0) return 1;
-    return 0;
-  };
   for (int b = 1; b <= n; ++b) {
     if (!setBlcks.Contains(b)) continue;
     const int g = GroupOf(b);
     const int rem = At(PeriodsRemForGrp, g) - At(MustAllocateDay, b, 0);
     if (rem <= 0) continue;
     int sum = 0;
-    for (int d = 1; d <= D; ++d) sum += capacity(b, d);
+    for (int d = 1; d <= D; ++d) sum += DayCapacity(b, d);
     if (sum == rem) {
       ++At(GroupDay, 0, 0);
       ++At(GroupDay, b, 0);
@@ -76,7 +70,7 @@ bool TFeasibilityPass::MultipleGroupAllocationsSameDay(int theNo, int ALotActNo,
   for (int b = 1; b <= n; ++b) {
     if (At(GroupDay, b, 0) == 0) continue;
     for (int d = 1; d <= D; ++d) {
-      const int need = capacity(b, d);
+      const int need = DayCapacity(b, d);
       if (need == 0) continue;
       At(GroupDay, b, d) = need;
       At(GroupDay, 0, d) += need;

@@ -16,29 +16,21 @@ bool TFeasibilityPass::TestingLongCycleData(int theNo, int TestingNo) {
   const bool optimise = MiscTD && MiscTD->GetOptimiseSpread();
   auto firstDay = [&](int k) { return k % 2 == 1 ? 1 : half + 1; };
   auto lastDay = [&](int k) { return k % 2 == 1 ? half : D; };
-  auto firstOf = [](int d) { return At(PeriodsOnDay, d - 1) + 1; };
-  auto lastOf = [](int d) { return At(PeriodsOnDay, d); };
-  auto capacity = [&](int b, int d) {
-    if (At(CountMult, b, d) > 0) return At(CountMult, b, d);
-    if (At(CountDouble, b, d) > 0) return 2;
-    if (At(CountSingle, b, d) > 0 || At(CountHalfDouble, b, d) > 0) return 1;
-    return 0;
-  };
 
   auto DayComparison = [&](int b, int g, int DyNo, int CountNo) {
-    const int CountNo1 = capacity(b, DyNo);
+    const int CountNo1 = DayCapacity(b, DyNo);
     int CountNo2 = 0;
     if (CountNo <= 2) {
       CountNo2 = MtrxEligPerOnDay(b, DyNo);
     } else {
       auto placed = [&](int p) { return Placed(g, p) || At(Mtrx, b, p) > 1; };
-      for (int p = firstOf(DyNo); p <= lastOf(DyNo) && CountNo2 <= CountNo1; ++p) {
-        if (At(DoublePeriod, p) && p > firstOf(DyNo)) {
+      for (int p = feasibility_cells::FirstOfDay(DyNo); p <= feasibility_cells::LastOfDay(DyNo) && CountNo2 <= CountNo1; ++p) {
+        if (At(DoublePeriod, p) && p > feasibility_cells::FirstOfDay(DyNo)) {
           if (At(Mtrx, b, p - 1) == 1)
             CountNo2 += 2;
           else if (placed(p - 1))
             CountNo2 += 1;
-        } else if (!At(DoublePeriod, p) && p != lastOf(DyNo) && At(DoublePeriod, p + 1)) {
+        } else if (!At(DoublePeriod, p) && p != feasibility_cells::LastOfDay(DyNo) && At(DoublePeriod, p + 1)) {
           if (Placed(g, p + 1) || At(Mtrx, b, p + 1) > 0) CountNo2 += 1;
         }
       }
@@ -50,15 +42,15 @@ bool TFeasibilityPass::TestingLongCycleData(int theNo, int TestingNo) {
     bool done = false;
     if (At(CountMult, BlckNo, DyNo) > 0) {
       if (MtrxEligPerOnDay(BlckNo, DyNo) == At(CountMult, BlckNo, DyNo))
-        for (int p = firstOf(DyNo); p <= lastOf(DyNo); ++p)
+        for (int p = feasibility_cells::FirstOfDay(DyNo); p <= feasibility_cells::LastOfDay(DyNo); ++p)
           if (At(Mtrx, BlckNo, p) == 1) done = registerMustAllocate(ATheNo, 5, BlckNo, p, GrpNo, DyNo);
     } else if (At(CountDouble, BlckNo, DyNo) == 0) {
       if ((At(CountSingle, BlckNo, DyNo) > 0 || At(CountHalfDouble, BlckNo, DyNo) > 0) &&
           MtrxEligPerOnDay(BlckNo, DyNo) == 1)
-        for (int p = firstOf(DyNo); p <= lastOf(DyNo) && !done; ++p)
+        for (int p = feasibility_cells::FirstOfDay(DyNo); p <= feasibility_cells::LastOfDay(DyNo) && !done; ++p)
           if (At(Mtrx, BlckNo, p) == 1) done = registerMustAllocate(ATheNo, 6, BlckNo, p, GrpNo, DyNo);
     } else if (At(CountDouble, BlckNo, DyNo) == 2) {
-      for (int p = firstOf(DyNo) + 1; p <= lastOf(DyNo) && !done; ++p)
+      for (int p = feasibility_cells::FirstOfDay(DyNo) + 1; p <= feasibility_cells::LastOfDay(DyNo) && !done; ++p)
         if (At(DoublePeriod, p) && At(Mtrx, BlckNo, p) == 1 && At(Mtrx, BlckNo, p - 1) == 1)
           done = registerMustAllocate(ATheNo, 4, BlckNo, p, GrpNo, DyNo);
     }
@@ -67,7 +59,7 @@ bool TFeasibilityPass::TestingLongCycleData(int theNo, int TestingNo) {
 
   auto DayColourComparison = [&](int DyNo, int ClrNo) {
     int marked = 0;
-    for (int p = firstOf(DyNo); p <= lastOf(DyNo); ++p)
+    for (int p = feasibility_cells::FirstOfDay(DyNo); p <= feasibility_cells::LastOfDay(DyNo); ++p)
       if (At(ColourPeriod, ClrNo, p) > 0) ++marked;
     return At(CountColoursLimit, ClrNo, DyNo) > 0 && At(CountColoursLimit, ClrNo, DyNo) == marked;
   };
@@ -159,7 +151,7 @@ bool TFeasibilityPass::TestingLongCycleData(int theNo, int TestingNo) {
         for (int b = 1; b <= n; ++b) {
           const int g = GroupOf(b);
           if (!(g > G || (!findColorGroup(g, c) && rollClasses && At(ColorRollClass, c) == theNo))) continue;
-          for (int p = firstOf(d); p <= lastOf(d); ++p) {
+          for (int p = feasibility_cells::FirstOfDay(d); p <= feasibility_cells::LastOfDay(d); ++p) {
             if (At(Mtrx, b, p) != 1 || At(ColourPeriod, c, p) <= 0) continue;
             At(Mtrx, b, p) = 0;
             --At(CountCol, p);
