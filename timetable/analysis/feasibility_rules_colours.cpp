@@ -13,6 +13,9 @@
 #include "timetable/model/methods_counts_td.h"
 #include "timetable/model/period_td.h"
 
+using feasibility_cells::FirstOfDay;
+using feasibility_cells::LastOfDay;
+
 void TFeasibilityPass::ColourTest(int BlckNoX, int GrpNoX) {
   for (int p = 1; p <= P; ++p) {
     if (At(Mtrx, BlckNoX, p) > 1 || Placed(GrpNoX, p))
@@ -27,9 +30,7 @@ bool TFeasibilityPass::detectOneAvailableColour(int theNo, int /*ALotMaxNo*/, in
   bool result = false;
   const int n = Blocks();
   const bool tight = ALotActNo - At(MustAllocateDay, 0, 0) == CountNoX;
-  const bool rollClasses = TheType == rClassA || TheType == RClassDayA;
-  auto first = [](int d) { return At(PeriodsOnDay, d - 1) + 1; };
-  auto last = [](int d) { return At(PeriodsOnDay, d); };
+  const bool rollClasses = IsRollClassKind(TheType);
   auto colourOf = [&](int g) { return g >= 1 && g <= G ? At(GroupColorNo, g) : 0; };
   auto member = [&](int g, int c) { return g >= 1 && g <= G && findColorGroup(g, c); };
   auto named = [](int g) { return GroupTDList->Item(g - 1)->RollClassCodeAndBlockAndMRCGorClass(); };
@@ -45,7 +46,7 @@ bool TFeasibilityPass::detectOneAvailableColour(int theNo, int /*ALotMaxNo*/, in
   if (tight)
     for (int d = 1; d <= D; ++d) {
       if (At(CountColDay, d) < 2) continue;
-      for (int p = first(d); p <= last(d); ++p) {
+      for (int p = FirstOfDay(d); p <= LastOfDay(d); ++p) {
         if (At(CountCol, p) < 2) continue;
         int c = 0, open = 0, S = 0;
         bool alike = true;
@@ -63,7 +64,7 @@ bool TFeasibilityPass::detectOneAvailableColour(int theNo, int /*ALotMaxNo*/, in
         for (int b = 1; b <= n; ++b) {
           const int g = GroupOf(b);
           if (!member(g, c) || At(DoublesRemForGrp, g) != 0 || At(PeriodsForGrp, g) > D) continue;
-          for (int q = first(d); q <= last(d); ++q)
+          for (int q = FirstOfDay(d); q <= LastOfDay(d); ++q)
             if (q != p && At(Mtrx, b, q) == 1)
               remove(b, q, lead(GetGrpOrMtng(g)) + DayTDList->Item(d - 1)->NameListFormat() +
                                " as only groups with this colour can be allocated on " + Words(p));
@@ -76,7 +77,7 @@ bool TFeasibilityPass::detectOneAvailableColour(int theNo, int /*ALotMaxNo*/, in
   // cell has gone the block, partner and period walks take one step each.
   for (int d = 1; d <= D; ++d) {
     if (At(CountColDay, d) < 2) continue;
-    for (int p = first(d) + 1; p <= last(d); ++p) {
+    for (int p = FirstOfDay(d) + 1; p <= LastOfDay(d); ++p) {
       if (At(CountCol, p) <= 0 || !At(DoublePeriod, p)) continue;
       int b = 1;
       do {
@@ -86,7 +87,7 @@ bool TFeasibilityPass::detectOneAvailableColour(int theNo, int /*ALotMaxNo*/, in
           do {
             const int g2 = GroupOf(b2);
             if (member(g2, c)) {
-              int p2 = first(d);
+              int p2 = FirstOfDay(d);
               do {
                 if (p2 != p && (At(Mtrx, b2, p2) > 1 || Placed(g2, p2)) && At(Mtrx, b, p) == 1) {
                   const QString text = lead(named(g)) + Words(p) + " as the (same colour) group " + named(g2) +
@@ -94,7 +95,7 @@ bool TFeasibilityPass::detectOneAvailableColour(int theNo, int /*ALotMaxNo*/, in
                   remove(b, p, text);
                   remove(b, p - 1, text);
                 }
-              } while (++p2 <= last(d) && !result);
+              } while (++p2 <= LastOfDay(d) && !result);
             }
           } while (++b2 <= n && !result);
         }
@@ -107,7 +108,7 @@ bool TFeasibilityPass::detectOneAvailableColour(int theNo, int /*ALotMaxNo*/, in
   if (tight)
     for (int d = 1; d <= D; ++d) {
       if (At(CountColDay, d) < 2) continue;
-      for (int p = first(d); p <= last(d); ++p) {
+      for (int p = FirstOfDay(d); p <= LastOfDay(d); ++p) {
         if (At(CountCol, p) < 2) continue;
         int firstGroup = 0, c = 0;
         bool alike = true;
@@ -127,7 +128,7 @@ bool TFeasibilityPass::detectOneAvailableColour(int theNo, int /*ALotMaxNo*/, in
         for (int b = 1; b <= n; ++b) {
           const int g = GroupOf(b);
           if (g == firstGroup || !member(g, c)) continue;
-          for (int q = first(d); q <= last(d); ++q)
+          for (int q = FirstOfDay(d); q <= LastOfDay(d); ++q)
             if (q != p && At(Mtrx, b, q) == 1)
               remove(b, q, lead(named(g)) + Words(q) + " as a (same colour) group " +
                                " will need to be allocated on this day " + when);
@@ -160,7 +161,7 @@ bool TFeasibilityPass::detectOneAvailableColour(int theNo, int /*ALotMaxNo*/, in
     if (result || !tight) continue;
     std::vector<int> placed(std::size_t(D + 2), 0), open(std::size_t(D + 2), 0), days(std::size_t(L + 2), 0);
     for (int d = 1; d <= D; ++d) {
-      for (int p = first(d); p <= last(d); ++p) {
+      for (int p = FirstOfDay(d); p <= LastOfDay(d); ++p) {
         const int code = At(PeriodSpreadCheck, p);
         if (code == 2 || code == 4 || code == 6) ++At(placed, d);
         if (code == 1 || code == 3 || code == 5) ++At(open, d);
@@ -176,7 +177,7 @@ bool TFeasibilityPass::detectOneAvailableColour(int theNo, int /*ALotMaxNo*/, in
     if (size == 0 || At(days, size) < 1) continue;
     for (int d = 1; d <= D; ++d) {
       if (At(open, d) == 0 || At(placed, d) != size) continue;
-      for (int p = first(d); p <= last(d); ++p) {
+      for (int p = FirstOfDay(d); p <= LastOfDay(d); ++p) {
         const int code = At(PeriodSpreadCheck, p);
         if (code != 1 && code != 3 && code != 5) continue;
         for (int b2 = 1; b2 <= n; ++b2)
