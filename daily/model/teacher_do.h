@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "core/base_name_list.h"
+#include "daily/model/teacher_availability_do.h"
 #include "timetable/model/owned_list.h"
 #include "timetable/model/teacher_td.h"
 
@@ -84,6 +85,23 @@ public:
   TChangeStatusList* ChangeStatusList();
   TChangeStatus* ChangeStatus(TPeriodYardDutySessionTD* APeriodYardDutySession, bool CreateIfMissing);
   void ClearAllChangeStatus(bool IncludeReps);
+
+  // Availability for a replacement at a session: the deciding state (timetable duties first, then
+  // replacements taken, absence, activities, eligibility), every state that applies, and the reasons
+  // joined by ", " (areaCode: a yard-duty area or empty).
+  TTeacherStatusState IfFree(TPeriodYardDutySessionTD* aPeriodYardDutySession);
+  TTeacherStatusStateSet StatusSetFromPeriodYardDutySession(TPeriodYardDutySessionTD* aPeriodYardDutySession);
+  QString StatusSetStrFromPeriodYardDutySession(TPeriodYardDutySessionTD* aPeriodYardDutySession,
+                                                const QString& areaCode);
+  // Counted replacements of the cycle (of the file) at or past a limit above 0.
+  bool IfCycleLimitReached();
+  bool IfTotalLimitReached();
+
+  // The cell texts of the daily lists: codes separated by blanks, or full lines separated by "\r". The
+  // change status given (else the teacher's own, made when missing) supplies the day's changes.
+  QString TeacherStatusDOTDStr(bool AFullName, TPeriodYardDutySessionTD* aPeriodYardDutySession);
+  QString TeacherStatusDOStr(bool AFullNames, bool ShowCodes, bool IncludeActivity,
+                             TPeriodYardDutySessionTD* aPeriodYardDutySession, TChangeStatus* changeStatus);
 
   QString fPhone, fMobilePhone, fOtherPhone;
   int fPriority = 100;
