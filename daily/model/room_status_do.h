@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "core/task_names.h"
+#include "platform/colors.h"
 #include "timetable/model/owned_list.h"
 
 class TCancelReasonDO;
@@ -187,6 +188,16 @@ public:
   void AddReplacement(TRoomTD* ARoom, const QString& AClassKey, bool AIgnoreDuplicates);
   // Drops every link other statuses hold to this one, before it is freed.
   void Unlink();
+
+  // The state in words and colour. The drop-down suffix ("  (...)", empty when nothing applies) also
+  // takes a class's cancellation from its activity as it goes. Lines are joined by "\r". The short
+  // description is one letter; a class key names the class asked about, the empty key the first.
+  QString ComboBoxStatusText();
+  QString LongStatusDescription() const;
+  QString ShortStatusDescription(const QString& AClassKey, bool AIncludeAvailabilityReason) const;
+  TColor ShortDisplayBrushColour(const QString& AClassKey, TColor ADefault) const;
+  static bool IfChanges(const TRoomStatusDO* AStatus, const QString& AClassKey);  // false for no status
+  bool IfChanges(const QString& AClassKey) const { return IfChanges(this, AClassKey); }
 
   QString fRoomRefCode;
   TRoomStatusRoomList* fParentList;
