@@ -11,6 +11,7 @@
 #include "daily/model/teacher_replacement_do.h"
 #include "daily/model/teacher_statistics_do.h"
 #include "timetable/model/period_yard_duty_session_td.h"
+#include "timetable/model/teacher_td.h"
 
 TEmergencyTeacherDOList* EmergencyTeacherDOList = nullptr;
 TEmergencyTeacherDOList* EmergencyTeacherQVList = nullptr;
@@ -211,4 +212,42 @@ TEmergencyTeacherDO* TheEmergencyTeacherDOObj() {
   if (Project->GetModule() == QV)
     return static_cast<TEmergencyTeacherDO*>(TheNumberList->GetTheObject(lnEmergencyTeacherQV));
   return nullptr;
+}
+
+void ConsolidateEmergencyTeachers() {
+  if (!EmergencyTeacherHideList) EmergencyTeacherHideList = new TEmergencyTeacherDOList;
+  TEmergencyTeacherDOList* list = EmergencyTeacherList();
+  QList<TEmergencyTeacherDO*> hidden;
+  for (int i = 0; i < EmergencyTeacherHideList->Count(); ++i) hidden.append(EmergencyTeacherHideList->Item(i));
+  EmergencyTeacherHideList->Clear();
+  // Setting aside renumbered the others, so each goes back, lowest first, at the index its order number
+  // gave it; renumbering then restores every number as it was.
+  std::stable_sort(hidden.begin(), hidden.end(), [](const TEmergencyTeacherDO* a, const TEmergencyTeacherDO* b) {
+    return a->GetOrderNo() < b->GetOrderNo();
+  });
+  bool returned = false;
+  for (TEmergencyTeacherDO* teacher : hidden) {
+    if (!list || list->IsEmergencyTeacher(teacher->GetCode())) {
+      EmergencyTeacherHideList->Add(teacher);
+      continue;
+    }
+    list->InsertEmergencyTeacher(teacher->GetOrderNo() - 1, teacher);
+    returned = true;
+  }
+  if (!list) return;
+  if (returned) list->OrderNoUpdate();
+  list->SortOnOrderNo();
+}
+
+void ProcessEmergencyTeachers() {
+  ConsolidateEmergencyTeachers();
+  TEmergencyTeacherDOList* list = EmergencyTeacherList();
+  const TTeacherTDList* teachers = TeacherList();
+  if (!list || !teachers) return;
+  for (int i = list->Count() - 1; i >= 0; --i) {
+    TEmergencyTeacherDO* teacher = list->Item(i);
+    if (!teachers->ObjectFromCode(teacher->GetCode())) continue;
+    list->RemoveEmergencyTeacher(teacher);
+    EmergencyTeacherHideList->Add(teacher);
+  }
 }

@@ -63,5 +63,12 @@ extern TEmergencyTeacherDOList* EmergencyTeacherQVList;
 extern TEmergencyTeacherDOList* EmergencyTeacherHideList;
 
 TEmergencyTeacherDOList* EmergencyTeacherList();
+// While a date is worked on, an emergency teacher whose code is a teacher's code of that date's
+// timetable is listed only as that teacher: ProcessEmergencyTeachers sets such emergency teachers aside
+// in the hide list (made on first use; it frees what it still holds when it goes), and
+// ConsolidateEmergencyTeachers brings each back at the place its order number gives. One whose code was
+// listed again meanwhile stays set aside.
+void ConsolidateEmergencyTeachers();
+void ProcessEmergencyTeachers();
 TEmergencyTeacherDO* EmergencyTeacherDOObj(int n);  // 1-based in the daily module's list
 TEmergencyTeacherDO* TheEmergencyTeacherDOObj();
