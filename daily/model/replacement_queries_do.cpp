@@ -74,9 +74,10 @@ QList<TTeacherReplacementDO*> TeacherReplacementListFromReplacementTeacherAndPer
 TTeacherReplacementDO* TeacherReplacementObjFromClassAndPeriod(const TClassTD* AClass, const TPeriodTD* APeriod) {
   if (!AClass || !APeriod) return nullptr;
   const QString row = AClass->GroupRowID();
+  // The period first: it needs no text built, and few replacements are at it.
   return FirstReplacement([&](const TTeacherReplacementDO* r) {
-    return r->fClass && r->fClass->GroupRowID() == row && r->fPeriodYardDutySession &&
-           r->fPeriodYardDutySession->GetPeriod() && r->fPeriodYardDutySession->GetPeriod()->EqualTo(APeriod);
+    return r->fClass && r->fPeriodYardDutySession && r->fPeriodYardDutySession->GetPeriod() &&
+           r->fPeriodYardDutySession->GetPeriod()->EqualTo(APeriod) && r->fClass->GroupRowID() == row;
   });
 }
 
