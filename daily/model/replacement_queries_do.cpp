@@ -73,11 +73,15 @@ QList<TTeacherReplacementDO*> TeacherReplacementListFromReplacementTeacherAndPer
 
 TTeacherReplacementDO* TeacherReplacementObjFromClassAndPeriod(const TClassTD* AClass, const TPeriodTD* APeriod) {
   if (!AClass || !APeriod) return nullptr;
-  const QString row = AClass->GroupRowID();
-  // The period first: it needs no text built, and few replacements are at it.
+  // The period first: it needs no text built, and few replacements are at it. The row id is built once,
+  // when first needed.
+  QString row;
   return FirstReplacement([&](const TTeacherReplacementDO* r) {
-    return r->fClass && r->fPeriodYardDutySession && r->fPeriodYardDutySession->GetPeriod() &&
-           r->fPeriodYardDutySession->GetPeriod()->EqualTo(APeriod) && r->fClass->GroupRowID() == row;
+    if (!r->fClass || !r->fPeriodYardDutySession || !r->fPeriodYardDutySession->GetPeriod() ||
+        !r->fPeriodYardDutySession->GetPeriod()->EqualTo(APeriod))
+      return false;
+    if (row.isNull()) row = AClass->GroupRowID();
+    return r->fClass->GroupRowID() == row;
   });
 }
 
