@@ -171,3 +171,52 @@ TEST_F(TOptimiseTest, GeneratedRunCachedFiguresMatchTheRecount) {
 }
 
 }  // namespace
+
+namespace {
+
+// Whole creation rounds over generated grids of one and two sub-grids, with joins, an exclusive join and
+// a resource group: every search, placement and optimisation ends, and no option ends up on more lines
+// than it needs.
+TEST_F(TOptimiseTest, CreationRoundsEndOnGeneratedGrids) {
+  struct TCase { int subGrids; QList<int> lines; int options; int students; bool constraints; };
+  const QList<TCase> cases = {{1, {5}, 12, 60, false}, {2, {3, 3}, 10, 50, false}, {1, {4}, 9, 40, true}};
+  for (const TCase& t : cases) {
+    FreeObjectsSO();
+    CreateObjectsSO();
+    OptionsInstances::TShape shape;
+    shape.subGrids = t.subGrids;
+    shape.linesPerSubGrid = t.lines;
+    shape.options = t.options;
+    shape.students = t.students;
+    shape.units = 3;
+    shape.preferences = 4;
+    shape.placeClasses = false;
+    shape.onEverySubGridEveryThird = t.subGrids > 1;
+    OptionsInstances::Build(shape);
+    if (t.constraints) {
+      const auto group = [](TOCList* list, TOCType kind, int x, const QList<int>& options) {
+        const int n = list->Count() + 1;
+        list->Add(new TOC(n, x, n, QString(), QString(), kind));
+        for (int i : options) list->Group(n - 1)->ListOptionSbs().Add(OptionSbSOList->OptionSb(i - 1));
+      };
+      group(OCJoinList, ocJoin, 1, {2, 3});
+      group(OCExclusiveJoinList, ocExclusiveJoin, 1, {4, 5});
+      group(OCResourceList, ocResources, 1, {6, 7});
+    }
+    TConflictSOScope engine;
+    CreateMethod = AutomaticCreate;
+    engine->usesAuto = true;
+    engine->PrepareRunState();
+    int rounds = 0;
+    for (; rounds < 3 * t.options; ++rounds) {
+      if (!engine->FindTightestOptnSbNoAndLnNo(2)) break;
+      if (!engine->AddClassOntoGrid(engine->OptnSbNoTightest, engine->LineNoTightest)) break;
+      engine->OptimiseConflicts(engine->OptnSbNoTightest);
+    }
+    EXPECT_GT(ClassSOList->Count(), 0) << t.subGrids;
+    for (int o = 1; o <= OptionSbSOList->Count(); ++o)
+      EXPECT_LE(LinesOf(OptionSbObj(o)).size(), OptionSbObj(o)->GetNoLines()) << o;
+  }
+}
+
+}  // namespace
