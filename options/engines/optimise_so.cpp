@@ -7,6 +7,7 @@
 #include "core/messages.h"
 #include "options/engines/conflict_so.h"
 #include "options/engines/engine_common_so.h"
+#include "options/engines/optimise_so.h"
 #include "options/model/lines_used_so.h"
 
 using namespace EngineSO;
@@ -20,99 +21,6 @@ QString TConflictSO::ProgressBarString() const {
   }
   return QString::number(n) + QStringLiteral(" class(es) yet to be placed on grid            ");
 }
-
-class TOptimiseSO {
-public:
-  TOptimiseSO(TConflictSO& AEngine) : e(AEngine) {}
-  bool Run(int OptnSbNoX);
-
-private:
-  TConflictSO& e;
-  int N = 0, J = 0, students = 0;
-  Array1DInteger ConflictNumbers, ConflictTimes, ConfNumbersBkup, ConfTimesBkup, ConfNumbersBkup2, ConfTimesBkup2;
-  Array2DByte PossibleForOptnSbBkup, PossibleBkupForPriority5;
-  Array1DBoolean ConflictKeep, ConflictInclude, ConflictCalculated, SingleOptionInLine;
-  Array2DBoolean possibleBoolean;
-  int priorityNo = 6;
-  int OptnSbRecNo = 0;
-  int CountRepeats = 0;
-  bool Priority5UsedHere = false;
-  int ClassCount = 0;
-  int NoCflcts = 0, NoTms = 0, OptnSbEnterNo = 0;
-  TSetOfByte TheLines;
-
-  bool Cancelled() { return EngineProgressSO().Responsecancel(); }
-  int Code(int o, int L) const { return L >= 1 && L <= e.fMaxNoLines ? e.Code(o, L) : 0; }
-  int M() const { return e.fMaxNoLines; }
-  int Lines(int o) const { return Opt(o)->GetNoLines(); }
-  int Placed(int o) const { return o < int(fNoLinesOptnSb.size()) ? At(fNoLinesOptnSb, o) : 0; }
-  int F1(int o) const { return At(ConflictNumbers, o); }
-  int F2(int o) const { return At(ConflictTimes, o); }
-  int JoinLines(int o) const { return At(e.JoinCount, o, J + 1); }
-  int JoinGroups(int o) const { return At(e.JoinCount, o, 0); }
-  void Recompute() { e.SetPossibleValuesForAllOptnSb(); }
-  void CountLines(int o) {
-    SearchType = 1;
-    e.ConflictsCountForOptnSbNo(Opt(o), 0);
-  }
-  int LineConflicts(int L) const { return L < int(e.NoConflictsInLine.size()) ? At(e.NoConflictsInLine, L) : -1; }
-  TSetOfByte LinesOn(int o) const {
-    TSetOfByte s;
-    for (int L = 1; L <= M() && L <= 255; ++L)
-      if (PlacedCode(Code(o, L))) s.set(std::size_t(L));
-    return s;
-  }
-  bool Remove(int o, int L) { return PlacedCode(Code(o, L)) && e.DeleteClassFromGrid(o, Code(o, L) - 100, L); }
-  void Place(int o, int L) { e.AddClassOntoGrid(o, L); }
-  // A divided class goes back as the class of its own lesson.
-  void PlaceLesson(int o, int L, int lesson) {
-    TOptionGrSO* group = lesson > 1 ? OptionGrObjectFromOptnSbSubGridAndNoLessonNo(Opt(o), lesson) : nullptr;
-    if (!group || L > NoLineRecords()) {
-      Place(o, L);
-      return;
-    }
-    const int size = EnterMaximimumClassSize(group, LineSOObj(L), MaxClassSizeAllowance, 1);
-    if (size >= 0 && ClassSOList->AddClass(group, LineSOObj(L), size)) {
-      Opt(o)->ResetGridCounts();
-      SetUpNoLinesAndClassesOptnSb();
-    }
-  }
-
-  void Evaluate();
-  int HasConflicts() const;
-  bool isWorseThan(bool Old) const;
-  void BackUpConfs();
-  void Revert();
-  void AcceptOrRevert() {
-    if (HasConflicts() != 0) {
-      if (isWorseThan(false)) Revert();
-      else BackUpConfs();
-    }
-  }
-  void FindPriorityNo();
-  void setOptnSbNo(int No, int o) {
-    if (No <= priorityNo) {
-      priorityNo = No;
-      OptnSbRecNo = o;
-    }
-  }
-
-  // Moves.
-  bool pickUpNegative(int o);
-  void pickUpMultiples();
-  bool NoZeroMultiples();
-  bool NotZeroMultiples();
-  bool PartnerExists() const;
-  void pickUpSingles(int ScaleNo);
-  bool AllLinesTakenWithResourcesOrJoins(const TSetOfByte& lines);
-  void pickUpJoins();
-  bool JoinWithNoWhereToGo(const TOC* g) const;
-  void CanPriorityBe5();
-  bool WipeOutLine(int candidate, const QList<int>& listed) const;
-  void fixUpNegatives();
-  void PutInOption(int o, bool kept);
-  void checkFallout();
-};
 
 bool TConflictSO::OptimiseConflicts(int OptnSbNoX) { return TOptimiseSO(*this).Run(OptnSbNoX); }
 
@@ -237,16 +145,16 @@ void TOptimiseSO::FindPriorityNo() {
   }
 }
 
-bool TOptimiseSO::Run(int OptnSbNoX) {
+void TOptimiseSO::Begin(int OptnSbNoX) {
   N = NoOptions();
   J = OCJoinList ? OCJoinList->Count() : 0;
   students = NoStudents();
   OptnSbRecNo = OptnSbNoX;
-  const bool CanStopBkup = e.CanStop;
+  CanStopBkup = e.CanStop;
   CountRepeats = 0;
   ClassCount = ClassSOList->Count();
   Priority5UsedHere = false;
-  const int lines = qMax(qMax(NoLineRecords(), Proposed()), e.fMaxNoLines);
+  lines = qMax(qMax(NoLineRecords(), Proposed()), e.fMaxNoLines);
   e.ConflictsCompareOptnSbInLine = Array2DIntegerSetLength({}, N, lines);
   if (int(e.OldConflictNumbers.size()) < N + 2) e.OldConflictNumbers = Array1DIntegerSetLength({}, N);
   if (int(e.OldConflictTimes.size()) < N + 2) e.OldConflictTimes = Array1DIntegerSetLength({}, N);
@@ -255,6 +163,17 @@ bool TOptimiseSO::Run(int OptnSbNoX) {
   ConflictNumbers = ConflictTimes = ConfTimesBkup = ConfNumbersBkup2 = ConfTimesBkup2 = Array1DIntegerSetLength({}, N);
   ConflictKeep = ConflictInclude = ConflictCalculated = SingleOptionInLine = Array1DBooleanSetLength({}, N);
   possibleBoolean = Array2DBooleanSetLength({}, N, lines);
+}
+
+void TOptimiseSO::StartAccepted() {
+    PossibleForOptnSbBkup = PossibleBkupForPriority5 = e.PossibleForOptnSb;
+    ConflictKeep = Array1DBooleanInitialise(ConflictKeep, true);
+    ConfNumbersBkup = Array1DIntegerSetLength({}, N);
+    for (int o = 1; o <= N; ++o) At(ConfNumbersBkup, o) = students + 1;
+}
+
+bool TOptimiseSO::Run(int OptnSbNoX) {
+  Begin(OptnSbNoX);
   EngineProgressSO().SetCaption(QStringLiteral("Optimising  ...  ") + e.ProgressBarString());
 
   bool optimise = OptnSbNoX >= 1 && OptnSbNoX <= N && RowCorresponding(Opt(OptnSbNoX));
@@ -263,10 +182,7 @@ bool TOptimiseSO::Run(int OptnSbNoX) {
     if (c == 0 || c == 1 || c == 3 || Required(c) || c == 21) optimise = true;
   }
   if (optimise) {
-    PossibleForOptnSbBkup = PossibleBkupForPriority5 = e.PossibleForOptnSb;
-    ConflictKeep = Array1DBooleanInitialise(ConflictKeep, true);
-    ConfNumbersBkup = Array1DIntegerSetLength({}, N);
-    for (int o = 1; o <= N; ++o) At(ConfNumbersBkup, o) = students + 1;
+    StartAccepted();
     // Each pass moves at most one option; the cap only guards against a fault in the moves.
     const int cap = 20 * (N + 1) * (lines + 1);
     int pass = 0;

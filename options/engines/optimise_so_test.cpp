@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "options/engines/conflict_so.h"
+#include "core/messages.h"
 #include "options/engines/engine_fixture_test.h"
+#include "options/engines/optimise_so.h"
 #include "testing/options_instances.h"
 
 namespace {
@@ -217,6 +219,56 @@ TEST_F(TOptimiseTest, CreationRoundsEndOnGeneratedGrids) {
     for (int o = 1; o <= OptionSbSOList->Count(); ++o)
       EXPECT_LE(LinesOf(OptionSbObj(o)).size(), OptionSbObj(o)->GetNoLines()) << o;
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TOptimiseTest, RevertRestoresTheAcceptedPlacement) {
+  ClashOnLineOne();
+  CreateMethod = AutomaticCreate;
+  TConflictSOScope engine;
+  engine->PrepareRunState();
+  TOptimiseSO run(*ConflictSO);
+  run.Begin(b->GetOrderNo());
+  run.StartAccepted();
+  run.Evaluate();
+  run.BackUpConfs();
+  const QList<QList<int>> accepted = Placement();
+  const int figure1 = run.Figure1(a->GetOrderNo()), figure2 = run.Figure2(a->GetOrderNo());
+  ASSERT_TRUE(engine->DeleteClassFromGrid(a->GetOrderNo(), 1, 1));  // line 1 keeps B
+  ASSERT_NE(engine->AddClassOntoGrid(a->GetOrderNo(), 3), nullptr);
+  ASSERT_TRUE(engine->DeleteClassFromGrid(x->GetOrderNo(), 1, 3));  // line 3 keeps A
+  ASSERT_NE(engine->AddClassOntoGrid(x->GetOrderNo(), 2), nullptr);
+  engine->SetPossibleValuesForAllOptnSb();
+  run.Evaluate();
+  ASSERT_NE(Placement(), accepted);
+  run.Revert();
+  EXPECT_EQ(Placement(), accepted);
+  EXPECT_EQ(ClassSOList->Count(), 4);
+  EXPECT_EQ(run.Figure1(a->GetOrderNo()), figure1);
+  EXPECT_EQ(run.Figure2(a->GetOrderNo()), figure2);
+}
+
+// An option lifted off the grid whose every line is now restricted: putting it back ends with the
+// class off the grid and a note.
+TEST_F(TOptimiseTest, PutInOptionEndsWhenNoLineTakesTheClass) {
+  ClashOnLineOne();
+  CreateMethod = AutomaticCreate;
+  TConflictSOScope engine;
+  engine->PrepareRunState();
+  TOptimiseSO run(*ConflictSO);
+  run.Begin(a->GetOrderNo());
+  run.StartAccepted();
+  ASSERT_TRUE(engine->DeleteClassFromGrid(a->GetOrderNo(), 1, 1));
+  a->SetListLineRestrictions({1, 2, 3});
+  slNotesClear();
+  run.PutInOption(a->GetOrderNo(), true);
+  EXPECT_TRUE(LinesOf(a).isEmpty());
+  ASSERT_NE(slNotes, nullptr);
+  EXPECT_TRUE(slNotes->join("\n").contains(a->NameListFormat() + " could not be put back on the grid."));
+  slNotesClear();
 }
 
 }  // namespace
