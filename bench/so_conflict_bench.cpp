@@ -1,0 +1,134 @@
+// The grid engine: the possibility codes with one conflict count of every option on the main options
+// instance (what Test All repeats on each click), and the first 50 placements of the grid-creation
+// instance with their optimisation (--tiny: 60 students, 5 placements).
+#include <QCoreApplication>
+#include <benchmark/benchmark.h>
+#include <cstring>
+#include <functional>
+#include <vector>
+
+#include "core/project.h"
+#include "options/engines/conflict_so.h"
+#include "options/model/indices_so.h"
+#include "options/model/objects_so.h"
+#include "testing/options_instances.h"
+
+namespace {
+
+bool Tiny = false;
+
+void OpenInstance(bool placed) {
+  FreeObjectsSO();
+  CreateObjectsSO();
+  OptionsInstances::TShape shape;
+  shape.placeClasses = placed;
+  if (Tiny) shape.students = 60;
+  OptionsInstances::Build(shape);
+}
+
+// Students whose needed options on the grid cannot all stand on lines of their own.
+int StudentsInConflict() {
+  int n = 0;
+  for (const TBaseName* item : *StudentSOList) {
+    const auto* s = static_cast<const TStudentSO*>(item);
+    std::vector<std::vector<int>> options;
+    for (int p = 0; p < s->NoOptionsToBeAssigned() && p < s->ListPreferencesSO().Count(); ++p) {
+      std::vector<int> lines;
+      for (const TBaseName* c : *ClassSOList) {
+        const auto* cls = static_cast<const TClassSO*>(c);
+        if (cls->OptionSb() == s->ListPreferencesSO().Items(p)->fOptionSb && cls->LessonNo() == 1)
+          lines.push_back(cls->GetLine()->GetOrderNo());
+      }
+      if (!lines.empty()) options.push_back(lines);
+    }
+    std::vector<int> owner(257, -1);
+    int matched = 0;
+    for (int i = 0; i < int(options.size()); ++i) {
+      std::vector<bool> seen(257, false);
+      std::function<bool(int)> augment = [&](int a) {
+        for (int L : options[std::size_t(a)]) {
+          if (seen[std::size_t(L)]) continue;
+          seen[std::size_t(L)] = true;
+          if (owner[std::size_t(L)] < 0 || augment(owner[std::size_t(L)])) {
+            owner[std::size_t(L)] = a;
+            return true;
+          }
+        }
+        return false;
+      };
+      if (augment(i)) ++matched;
+    }
+    if (matched < int(options.size())) ++n;
+  }
+  return n;
+}
+
+void CodesAndConflictCounts(benchmark::State& state) {
+  OpenInstance(true);
+  TConflictSOScope engine;
+  for (auto _ : state) {
+    engine->SetPossibleValuesForAllOptnSb();
+    SearchType = 0;
+    for (int o = 0; o < OptionSbSOList->Count(); ++o) engine->ConflictsCountForOptnSbNo(OptionSbSOList->OptionSb(o), 0);
+    benchmark::DoNotOptimize(engine->NoConflictsInLine.data());
+  }
+  state.counters["students"] = StudentSOList->Count();
+  state.counters["classes"] = ClassSOList->Count();
+  state.counters["in_conflict"] = StudentsInConflict();
+}
+
+void FirstPlacementsWithOptimisation(benchmark::State& state) {
+  const int placements = Tiny ? 5 : 50;
+  int placed = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    OpenInstance(false);
+    state.ResumeTiming();
+    {
+      TConflictSOScope engine;
+      CreateMethod = AutomaticCreate;
+      engine->usesAuto = true;
+      engine->PrepareRunState();
+      for (placed = 0; placed < placements; ++placed) {
+        if (!engine->FindTightestOptnSbNoAndLnNo(2)) break;
+        if (!engine->AddClassOntoGrid(engine->OptnSbNoTightest, engine->LineNoTightest)) break;
+        engine->OptimiseConflicts(engine->OptnSbNoTightest);
+      }
+    }
+  }
+  state.counters["students"] = StudentSOList->Count();
+  state.counters["placements"] = placed;
+  state.counters["classes"] = ClassSOList->Count();
+  state.counters["in_conflict"] = StudentsInConflict();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<char*> args;
+  for (int i = 0; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--tiny") == 0)
+      Tiny = true;
+    else
+      args.push_back(argv[i]);
+  }
+  int count = int(args.size());
+  QCoreApplication app(count, args.data());
+  Project = new TProject;
+  Project->SetModule(SO);
+  CreateObjectsSO();
+  benchmark::RegisterBenchmark(Tiny ? "CodesAndConflictCounts/tiny" : "CodesAndConflictCounts/main",
+                               CodesAndConflictCounts)
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark(Tiny ? "FirstPlacementsWithOptimisation/tiny" : "FirstPlacementsWithOptimisation/50",
+                               FirstPlacementsWithOptimisation)
+      ->Unit(benchmark::kMillisecond)
+      ->Iterations(Tiny ? 1 : 3);
+  benchmark::Initialize(&count, args.data());
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  FreeObjectsSO();
+  delete Project;
+  Project = nullptr;
+  return 0;
+}

@@ -1,0 +1,472 @@
+// Conflict counting: per line, the students who could no longer take every option they need if a class
+// of the counted option stood there; and the comparison of an option's lines.
+#include <QtGlobal>
+
+#include "options/engines/conflict_so.h"
+#include "options/engines/engine_common_so.h"
+#include "options/model/lines_used_so.h"
+#include "options/model/reg_s.h"
+
+using namespace EngineSO;
+
+// The working state of one count, with the student line-feasibility test that works on it.
+class TConflictCountSO {
+public:
+  TConflictCountSO(TConflictSO& AEngine, TOptionSbSO* AOptnSb, int ALineNo)
+      : e(AEngine), optnSb(AOptnSb), o(NoOf(AOptnSb)), LineNo(ALineNo) {}
+  bool Run();
+
+  // The line-feasibility test: true when the student is in conflict with a class of option o on line B.
+  bool SetPossibleValuesForStdnt(int BlckNo, int OptnSbNo, const TStudentSO* Stdnt, int StdntNo);
+
+private:
+  TConflictSO& e;
+  TOptionSbSO* optnSb;
+  int o;
+  int LineNo;
+  int mode = SearchType;
+  int NoGridLines = 0;
+  int students = 0;
+  int fClashOptionNo = 0;
+  int LnNoX = 0;
+  int NoConflicts = 0, NoConflicts2 = 0;
+  std::vector<TSetOfByte> fOptnSbLinesOnSet;
+  TSetOfByte fLinesOptnSbOn;
+  Array2DInteger NoConflictsForEachOptionClass;
+  // Student tables.
+  Array2DByte PossibleForStdnt;
+  Array1DInteger PreferenceOption;
+  Array1DInteger PossibleForStdntPrefNoTotals;
+  Array1DInteger PossibleForStdntLineTotals;
+  Array1DSetOfByte LineNoPrefsOnSet;
+  int NoPrefs = 0;
+
+  bool P(int p, int L) const { return At(PossibleForStdnt, p, L) != 0; }
+  void RemovePossibleForStdnt(int PrefNo, int LnNo) {
+    At(PossibleForStdnt, PrefNo, LnNo) = 0;
+    --At(PossibleForStdntLineTotals, LnNo);
+    --At(PossibleForStdntPrefNoTotals, PrefNo);
+  }
+  bool LowerPrefToBeAssigned(int Adjust) const;
+  bool FindIfLinesToAnalyseFurther(int B);
+  bool NotSomeJoinsForOptnSbNo() const;
+  void AddToNoConflicts(int s, int L);
+  void AmendPossibleValuesOptnSbWithLineJoins();
+  bool MModes() const { return (mode == 2 && ninePointOneSO) || ((mode == 2 || mode == 5) && !ninePointOneSO); }
+};
+
+bool TConflictCountSO::LowerPrefToBeAssigned(int Adjust) const {
+  int linesLeft = 0, prefsLeft = 0;
+  for (int L = 1; L <= NoGridLines; ++L)
+    if (At(PossibleForStdntLineTotals, L) > 0) ++linesLeft;
+  for (int p = 1; p <= NoPrefs; ++p)
+    if (At(PossibleForStdntPrefNoTotals, p) > 0) ++prefsLeft;
+  return linesLeft + Adjust <= prefsLeft;
+}
+
+bool TConflictCountSO::FindIfLinesToAnalyseFurther(int B) {
+  TSetOfByte rblock;
+  rblock.set(std::size_t(B));
+  for (int L = 1; L <= NoGridLines; ++L) {
+    if (At(PossibleForStdntLineTotals, L) == 0) rblock.set(std::size_t(L));
+    for (int p = 1; p <= NoPrefs; ++p)
+      if (P(p, B) && P(p, L)) rblock.set(std::size_t(L));
+  }
+  bool outside = false;
+  for (int L = 1; L <= NoGridLines; ++L) {
+    if (rblock.test(std::size_t(L))) continue;
+    outside = true;
+    for (int p = 1; p <= NoPrefs; ++p)
+      if (P(p, L)) RemovePossibleForStdnt(p, L);
+  }
+  return outside ? !LowerPrefToBeAssigned(0) : false;
+}
+
+bool TConflictCountSO::SetPossibleValuesForStdnt(int B, int OptnSbNo, const TStudentSO* Stdnt, int StdntNo) {
+  const TOwnedList<TPreferenceSO>& prefs = Stdnt->ListPreferencesSO();
+  const int count = prefs.Count();
+  // 1, 2.
+  for (int L = 0; L <= NoGridLines; ++L) At(LineNoPrefsOnSet, L).reset();
+  NoPrefs = qMin(At(e.NoOptions2BAssigned, StdntNo), count);
+  for (int p = 1; p <= count; ++p) {
+    const int opt = NoOf(prefs.Items(p - 1)->fOptionSb);
+    At(PreferenceOption, p) = opt;
+    for (int L = 1; L <= NoGridLines; ++L)
+      At(PossibleForStdnt, p, L) =
+          opt != OptnSbNo && opt > 0 && L <= 255 && fOptnSbLinesOnSet[std::size_t(opt)].test(std::size_t(L)) ? 1 : 0;
+  }
+  // 3, 4.
+  for (int L = 1; L <= NoGridLines; ++L) {
+    int total = 0;
+    for (int p = 1; p <= NoPrefs; ++p)
+      if (P(p, L)) {
+        ++total;
+        At(LineNoPrefsOnSet, L).set(std::size_t(p));
+      }
+    At(PossibleForStdntLineTotals, L) = total;
+  }
+  bool IsPossible = false;
+  for (int p = 1; p <= NoPrefs; ++p) {
+    int total = 0;
+    for (int L = 1; L <= NoGridLines; ++L)
+      if (P(p, L)) ++total;
+    At(PossibleForStdntPrefNoTotals, p) = total;
+    if (P(p, B) && total > 1) IsPossible = true;
+  }
+  // 5. Lines taken by preferences that have no other line.
+  if (IsPossible)
+    for (int L = 1; L <= NoGridLines; ++L) {
+      if (L == B || At(PossibleForStdntLineTotals, L) <= 0) continue;
+      int v = 0;
+      for (int p = 1; p <= NoPrefs && v <= 1; ++p)
+        if (P(p, L)) v = qMax(v, At(PossibleForStdntPrefNoTotals, p));
+      if (v != 1) continue;
+      for (int p = 1; p <= NoPrefs; ++p)
+        if (P(p, L)) {
+          RemovePossibleForStdnt(p, L);
+          At(LineNoPrefsOnSet, L).reset(std::size_t(p));
+        }
+    }
+  // 6. First verdict.
+  if (At(PossibleForStdntLineTotals, B) == 0) return false;
+  int k = 0;
+  for (int L = 1; L <= NoGridLines; ++L)
+    if (L != B && At(LineNoPrefsOnSet, L) == At(LineNoPrefsOnSet, B)) ++k;
+  if (At(PossibleForStdntLineTotals, B) <= k) return false;
+  // 7. Direct conflict.
+  if (!IsPossible || (LowerPrefToBeAssigned(0) && !FindIfLinesToAnalyseFurther(B))) {
+    const int needed = qMin(At(e.NoOptions2BAssigned, StdntNo), count);
+    for (int p = 1; p <= needed; ++p)
+      if (P(p, B) && At(PreferenceOption, p) != OptnSbNo) {
+        fClashOptionNo = At(PreferenceOption, p);
+        break;
+      }
+    return true;
+  }
+  // 8. Elimination: the test line is taken, then every preference left with one line takes it.
+  bool conflict = false;
+  TSetOfByte PrefsInOneLine;
+  int BlckNo2 = B;
+  while (BlckNo2 != 0) {
+    for (int p = 1; p <= NoPrefs && !conflict; ++p) {
+      if (!P(p, BlckNo2)) continue;
+      if (At(PossibleForStdntPrefNoTotals, p) == 1) {
+        conflict = true;
+        fClashOptionNo = At(PreferenceOption, p);
+        break;
+      }
+      RemovePossibleForStdnt(p, BlckNo2);
+      if (At(PossibleForStdntPrefNoTotals, p) == 1) PrefsInOneLine.set(std::size_t(p));
+    }
+    BlckNo2 = 0;
+    if (!conflict)
+      while (BlckNo2 == 0 && PrefsInOneLine.any()) {
+        int p = 1;
+        while (!PrefsInOneLine.test(std::size_t(p))) ++p;
+        PrefsInOneLine.reset(std::size_t(p));
+        for (int L = 1; L <= NoGridLines; ++L)
+          if (P(p, L)) {
+            BlckNo2 = L;
+            RemovePossibleForStdnt(p, L);
+            break;
+          }
+      }
+  }
+  if (conflict) return true;
+  // Assignment by exclusion; every round takes at least one entry out of the table.
+  const int cap = (NoPrefs + 1) * (NoGridLines + 1) + 1;
+  for (int round = 0; round < cap && !conflict; ++round) {
+    int lineOne = 0;
+    for (int L = 1; L <= NoGridLines && lineOne == 0; ++L)
+      if (At(PossibleForStdntLineTotals, L) == 1) lineOne = L;
+    if (lineOne > 0) {
+      int p = NoPrefs;
+      for (int q = 1; q <= NoPrefs; ++q)
+        if (P(q, lineOne)) {
+          p = q;
+          break;
+        }
+      for (int L = 1; L <= NoGridLines; ++L)
+        if (P(p, L)) RemovePossibleForStdnt(p, L);
+      if (LowerPrefToBeAssigned(1)) {
+        conflict = true;
+        fClashOptionNo = At(PreferenceOption, p);
+      }
+      continue;
+    }
+    int prefOne = 0;
+    for (int p = 1; p <= NoPrefs && prefOne == 0; ++p)
+      if (At(PossibleForStdntPrefNoTotals, p) == 1) prefOne = p;
+    if (prefOne == 0) return false;
+    int L = NoGridLines;
+    for (int l = 1; l <= NoGridLines; ++l)
+      if (P(prefOne, l)) {
+        L = l;
+        break;
+      }
+    if (P(prefOne, L)) RemovePossibleForStdnt(prefOne, L);
+    for (int q = 1; q <= NoPrefs; ++q) {
+      if (q == prefOne || !P(q, L)) continue;
+      RemovePossibleForStdnt(q, L);
+      if (At(PossibleForStdntPrefNoTotals, q) == 0 && !conflict) {
+        conflict = true;
+        fClashOptionNo = At(PreferenceOption, prefOne);
+      }
+    }
+  }
+  Q_ASSERT(conflict);
+  return conflict;
+}
+
+bool TConflictCountSO::NotSomeJoinsForOptnSbNo() const {
+  const int J = OCJoinList ? OCJoinList->Count() : 0;
+  if (LnNoX == 0 || At(e.JoinCount, o, 0) == 0 || optnSb->GetNoLines() == At(e.JoinCount, o, J + 1)) return true;
+  for (int g = 0; g < J; ++g) {
+    const TOC* grp = OCJoinList->Group(g);
+    if (!grp->ListOptionSbs().Contains(optnSb)) continue;
+    bool bound = true;
+    for (TOptionSbSO* m : grp->ListOptionSbs()) {
+      const int c = e.Code(NoOf(m), LnNoX);
+      if (!(Required(c) || PlacedCode(c))) bound = false;
+    }
+    if (bound) return false;
+  }
+  return true;
+}
+
+void TConflictCountSO::AddToNoConflicts(int s, int L) {
+  ++NoConflicts;
+  if (mode == 0 || mode == 5) {
+    At(e.fStdntLineConflict, s, L) = true;
+    if (fClashOptionNo > 0 && fClashOptionNo < int(e.NoConflictsWithOptnSbNoAndLineNoSuppList.size()) &&
+        L < int(e.NoConflictsWithOptnSbNoAndLineNoSuppList[std::size_t(fClashOptionNo)].size()))
+      ++At(e.NoConflictsWithOptnSbNoAndLineNoSuppList, fClashOptionNo, L);
+  }
+}
+
+void TConflictCountSO::AmendPossibleValuesOptnSbWithLineJoins() {
+  const QList<int>& lj = optnSb->ListLineJoins();
+  if (lj.isEmpty() || lj.contains(LineNo)) return;
+  const bool full = optnSb->GetNoLines() == NoLinesOptionSbOnGrid(optnSb);
+  for (int L = 1; L <= NoLineRecords() && L <= e.fMaxNoLines; ++L)
+    if (e.Code(o, L) == 24) At(e.PossibleForOptnSb, o, L) = full ? 0 : 1;
+}
+
+bool TConflictCountSO::Run() {
+  bool result = false;
+  if (ninePointOneSO) e.SetPossibleValuesForAllOptnSb();
+  const int N = NoOptions();
+  const int C = NoLineRecords();
+  const int U = TLineSOList::NoLines();
+  NoGridLines = qMax(C, U);
+  students = NoStudents();
+  const int tableLines = qMax(NoGridLines, Proposed());
+  // 2, 3.
+  fOptnSbLinesOnSet.assign(std::size_t(N + 2), TSetOfByte());
+  e.fStdntLineConflict = Array2DBooleanSetLength({}, students, qMax(U, C));
+  LineNoPrefsOnSet = Array1DSetOfByteSetLength({}, NoGridLines);
+  e.NoConflictsWithOptnSbNoAndLineNoSuppList = Array2DIntegerSetLength({}, N, C);
+  const int maxPrefs = MaxNoPreferences(true);
+  PossibleForStdnt = Array2DByteSetLength({}, maxPrefs, tableLines);
+  PreferenceOption = Array1DIntegerSetLength({}, maxPrefs);
+  PossibleForStdntPrefNoTotals = Array1DIntegerSetLength({}, maxPrefs);
+  PossibleForStdntLineTotals = Array1DIntegerSetLength({}, tableLines);
+  Array1DBoolean StdntConflict = Array1DBooleanSetLength({}, students);
+  for (int s = 1; s <= students; ++s) At(StdntConflict, s) = StudentSOObj(s)->IfOptionSbNominated(optnSb, false);
+  if (int(e.NoOptions2BAssigned.size()) < students + 2) {
+    e.NoOptions2BAssigned = Array1DIntegerSetLength(e.NoOptions2BAssigned, students);
+    for (int s = 1; s <= students; ++s) At(e.NoOptions2BAssigned, s) = StudentSOObj(s)->NoOptionsToBeAssigned();
+  }
+  const QList<TClassSO*> classes = Classes();
+  int lessonOneCount = 0;
+  for (const TClassSO* c : classes)
+    if (OptionNoOf(c) == o && LessonOf(c) == 1) ++lessonOneCount;
+  // 4.
+  int fCountTimesOnGrid = 0;
+  if (mode == 2 || mode == 5) {
+    e.fNoConflictsLinesCompare = Array1DIntegerSetLength({}, tableLines);
+    NoConflictsForEachOptionClass = Array2DIntegerSetLength({}, lessonOneCount, NoGridLines);
+    At(NoConflictsForEachOptionClass, 0, 0) = lessonOneCount;
+    for (const TClassSO* c : classes)
+      if (OptionNoOf(c) == o && LessonOf(c) == 1 && !(mode == 5 && LineNoOf(c) == LineNo))
+        ++At(e.fNoConflictsLinesCompare, LineNoOf(c));
+    for (int L = 1; L <= NoGridLines; ++L)
+      At(e.fNoConflictsLinesCompare, L) = At(e.fNoConflictsLinesCompare, L) != 0 ? -1 : students + 1;
+    fCountTimesOnGrid = lessonOneCount;
+  }
+  // 5.
+  e.NoConflictsInLine = Array1DIntegerSetLength({}, NoGridLines);
+  NoConflicts2 = students + 1;
+  // 6.
+  const int iterations = mode == 2 ? fCountTimesOnGrid : mode == 5 ? (lessonOneCount > 0 ? 1 : 0) : 1;
+  const int ownSubGrid = optnSb->GetSubGridNo();
+  const int ANoSubGrids = TLineSOList::NoSubgrids();
+  bool stopped = false;
+  for (int t = 1; t <= iterations && !stopped; ++t) {
+    // a.
+    for (TSetOfByte& set : fOptnSbLinesOnSet) set.reset();
+    fLinesOptnSbOn.reset();
+    for (const TClassSO* c : classes) {
+      const int L = LineNoOf(c);
+      if (L < 1 || L > 255) continue;
+      if (LessonOf(c) == 1 && OptionNoOf(c) >= 1 && OptionNoOf(c) <= N)
+        fOptnSbLinesOnSet[std::size_t(OptionNoOf(c))].set(std::size_t(L));
+      if (OptionNoOf(c) == o && !(mode == 5 && L == LineNo)) {
+        fLinesOptnSbOn.set(std::size_t(L));
+        At(e.NoConflictsInLine, L) = -1;
+      }
+    }
+    fClashOptionNo = 0;
+    // b.
+    if (((!ninePointOneSO && mode != 2 && mode != 5) || (ninePointOneSO && mode != 2)) && ANoSubGrids > 1 &&
+        RowSubGrids(optnSb) > 1)
+      for (int k = 1; k <= ANoSubGrids; ++k)
+        if (k != ownSubGrid)
+          for (int L = Nos(k - 1) + 1; L <= Nos(k) && L <= NoGridLines; ++L)
+            if (At(e.NoConflictsInLine, L) >= 0) At(e.NoConflictsInLine, L) = -2;
+    // c.
+    if (mode == 2) {
+      int seen = 0;
+      LnNoX = 0;
+      for (int L = 1; L <= NoGridLines && LnNoX == 0; ++L)
+        if (At(e.NoConflictsInLine, L) == -1 && ++seen == t) LnNoX = L;
+      if (LnNoX == 0) return false;  // nothing to lift: the count ends without recomputing
+      fLinesOptnSbOn.reset(std::size_t(LnNoX));
+      fOptnSbLinesOnSet[std::size_t(o)].reset(std::size_t(LnNoX));
+      int row = 0;
+      for (int L = 1; L <= NoGridLines; ++L)
+        if (At(e.NoConflictsInLine, L) == -1 && row + 1 <= lessonOneCount) At(NoConflictsForEachOptionClass, ++row, 0) = L;
+      for (int r = 1; r <= row; ++r)
+        for (int L = 1; L <= NoGridLines; ++L)
+          if (At(e.NoConflictsInLine, L) < 0) At(NoConflictsForEachOptionClass, r, L) = At(e.NoConflictsInLine, L);
+    }
+    // d, e.
+    const bool counting = NotSomeJoinsForOptnSbNo();
+    for (int L = 1; L <= NoGridLines; ++L) {
+      NoConflicts = 0;
+      const bool counted = (At(e.NoConflictsInLine, L) >= 0 || mode == 2 || mode == 5) &&
+                           !fLinesOptnSbOn.test(std::size_t(L));
+      if (counting && counted)
+        for (int s = 1; s <= students; ++s) {
+          if (!At(StdntConflict, s)) continue;
+          const TStudentSO* student = StudentSOObj(s);
+          if (!SetPossibleValuesForStdnt(L, o, student, s)) continue;
+          bool conflict = true;
+          if (fLinesOptnSbOn.any()) {
+            fClashOptionNo = -1;
+            for (int L2 = 1; L2 <= NoGridLines && conflict; ++L2)
+              if (fLinesOptnSbOn.test(std::size_t(L2)) && !SetPossibleValuesForStdnt(L2, o, student, s)) conflict = false;
+          }
+          if (conflict) AddToNoConflicts(s, L);
+        }
+      const bool M = MModes();
+      if (counted && (At(e.NoConflictsInLine, L) >= 0 || M)) {
+        if (M && At(e.NoConflictsInLine, L) < 0) {
+          if (t == 1 || NoConflicts < NoConflicts2) {
+            At(e.NoConflictsOptnSbNo, o) = NoConflicts;
+            NoConflicts2 = NoConflicts;
+          }
+        } else if (At(e.NoConflictsInLine, L) >= 0) {
+          At(e.NoConflictsInLine, L) = NoConflicts;
+        }
+      }
+      if (M && counted) {
+        if (At(e.NoConflictsInLine, L) >= 0 && At(e.NoConflictsInLine, L) < At(e.fNoConflictsLinesCompare, L))
+          At(e.fNoConflictsLinesCompare, L) = At(e.NoConflictsInLine, L);
+        if (t <= lessonOneCount) At(NoConflictsForEachOptionClass, t, L) = NoConflicts;
+      }
+    }
+  }
+  // 13. Limited sub-grids.
+  const int S = FileSubGrids();
+  if (mode == 2 && S > 1 && RowSubGrids(optnSb) == 1)
+    for (int k = 1; k <= S; ++k) {
+      const int from = Nos(k - 1) + 1, to = qMin(Nos(k), NoGridLines);
+      bool allThree = true;
+      for (int L = from; L <= to; ++L)
+        if (At(e.fNoConflictsLinesCompare, L) >= 0 && (L > e.fMaxNoLines || e.Code(o, L) != 3)) allThree = false;
+      if (!allThree) continue;
+      result = true;
+      for (int L = from; L <= to; ++L) {
+        if (At(e.fNoConflictsLinesCompare, L) < 0) continue;
+        At(e.fNoConflictsLinesCompare, L) = students + 1;
+        for (int r = 1; r <= lessonOneCount; ++r)
+          if (FindSubGridNoFromLine(At(NoConflictsForEachOptionClass, r, 0)) == k &&
+              At(NoConflictsForEachOptionClass, r, L) < At(e.fNoConflictsLinesCompare, L))
+            At(e.fNoConflictsLinesCompare, L) = At(NoConflictsForEachOptionClass, r, L);
+      }
+      for (int L = from; L <= to; ++L)
+        if (At(e.fNoConflictsLinesCompare, L) < students + 1 && At(e.fNoConflictsLinesCompare, L) >= 0)
+          At(e.NoConflictsInLine, L) = At(e.fNoConflictsLinesCompare, L);
+    }
+  // 14.
+  if (!ninePointOneSO) {
+    e.SetPossibleValuesForAllOptnSb();
+    if (mode == 5 && LineNo > 0) AmendPossibleValuesOptnSbWithLineJoins();
+  }
+  return result;
+}
+
+bool TConflictSO::ConflictsCountForOptnSbNo(TOptionSbSO* OptnSb, int LineNo) {
+  if (!OptnSb) return false;
+  return TConflictCountSO(*this, OptnSb, LineNo).Run();
+}
+
+int TConflictSO::FindNoConflictsInLineFromOptnSbNo(int OptnSbNo, bool recorded) {
+  TOptionSbSO* sub = Opt(OptnSbNo);
+  const int S = FileSubGrids();
+  const auto limitedSubgrids = [&] {
+    for (int k = 1; k <= S; ++k) {
+      bool all = true;
+      for (int L = Nos(k - 1) + 1; L <= Nos(k) && L < int(fNoConflictsLinesCompare.size()); ++L)
+        if (At(fNoConflictsLinesCompare, L) >= 0 && (L > fMaxNoLines || Code(OptnSbNo, L) != 3)) all = false;
+      if (all) return true;
+    }
+    return false;
+  };
+  const bool maxSbGrd = recorded ? limitedSubgrids() : ConflictsCountForOptnSbNo(sub, 0);
+  const int U = TLineSOList::NoLines();
+  int n = At(NoConflictsOptnSbNo, OptnSbNo);
+  int best = NoStudents() + 1, same = 1;
+  bool improved = false;
+  const int J = OCJoinList ? OCJoinList->Count() : 0;
+  const auto joinElsewhere = [&](int L) {
+    for (int g = 0; g < J; ++g) {
+      const TOC* grp = OCJoinList->Group(g);
+      if (!grp->ListOptionSbs().Contains(sub)) continue;
+      bool all = true;
+      for (TOptionSbSO* m : grp->ListOptionSbs())
+        if (m != sub) {
+          const int c = Code(NoOf(m), L);
+          if (!(Possible(c) || c >= 100)) all = false;
+        }
+      if (all) return true;
+    }
+    return false;
+  };
+  if (U > 0 && n >= 0)
+    for (int L = 1; L <= U && L <= fMaxNoLines && L < int(fNoConflictsLinesCompare.size()); ++L) {
+      const int v = At(fNoConflictsLinesCompare, L), c = Code(OptnSbNo, L);
+      const bool usable = c == 0 || Possible(c) || c >= 100 || (c == 3 && maxSbGrd);
+      bool joined = false;
+      if (!improved && v >= 0 && v < n && usable) improved = true;
+      if (!improved && v >= 0 && v < n && c == 31) joined = improved = joinElsewhere(L);
+      if (v >= 0 && (usable || joined)) {
+        if (v == n) ++same;
+        else if (v < n && v < best) best = v;
+      }
+    }
+  if (improved) n = -n;
+  At(NoConflictsOptnSbNo, OptnSbNo) = n;
+  return improved ? best : same;
+}
+
+int TConflictSO::ConflictsCount(TOptionSbSO* OptnSb) const {
+  int total = 0;
+  for (int o2 = 1; o2 <= NoOptions(); ++o2) {
+    TOptionSbSO* other = Opt(o2);
+    if (other == OptnSb || At(fNoLinesOptnSb, o2) != 0) continue;
+    total += NoStudentsNominatingTwoOptionSbStudentList(ConflictList, OptnSb, other, false);
+  }
+  return total;
+}

@@ -1,0 +1,155 @@
+#pragma once
+// The option-grid engine: per sub-grid option and line a possibility code (may a class of the option go
+// there, and if not which rule forbids it), the conflict counts of the students, the choice of the next
+// option and line to place, and the optimisation that moves placed classes to lower the conflicts.
+// Tables are indexed by 1-based order numbers and sized two longer than their counts.
+#include <QList>
+#include <QString>
+
+#include "core/array_utils.h"
+
+class TLineSO;
+class TOptionGrSO;
+class TOptionSbSO;
+class TStudentSO;
+
+enum TCreateMethod { NilCreate = 0, ManualCreate = 1, AutomaticCreate = 2, ExamCreate = 3 };
+
+class TConflictSO {
+public:
+  TConflictSO();
+  ~TConflictSO() = default;
+  TConflictSO(const TConflictSO&) = delete;
+  TConflictSO& operator=(const TConflictSO&) = delete;
+
+  // Possibility codes.
+  void SetPossibleValuesForAllOptnSb();
+  QString FindPossibleForOptnSbCode(int OptnSbNo, int LnNo) const;
+  bool FindIfPossibleForOptnSb(TOptionSbSO* OptnSb, int LnNo);
+  int Code(int OptnSbNo, int LnNo) const { return At(PossibleForOptnSb, OptnSbNo, LnNo); }
+  int MaxNoLines() const { return fMaxNoLines; }
+
+  // Conflict counting.
+  bool ConflictsCountForOptnSbNo(TOptionSbSO* OptnSb, int LineNo);
+  int FindNoConflictsInLineFromOptnSbNo(int OptnSbNo, bool recorded);
+  int ConflictsCount(TOptionSbSO* OptnSb) const;
+  bool GetStdntLineConflict(int StdntNo, int LnNo) const;
+
+  // Choosing, placing and removing.
+  bool FindTightestOptnSbNoAndLnNo(int AFindNo);
+  bool IfExclusiveJoinsIn(QStringList* AList, bool NoCheckForListing);
+  bool NotAllLinesOnGrid(int p);
+  bool FindClassForGrid(int p);
+  bool CreateTightestNumbersUpdate(int OptnSbNo, int LnNo, const QString* ANote, int ASearchType);
+  int FindBestLineNoToPlaceOptionOnGrid(TOptionSbSO* OptnSb, bool GetConflicts, bool AllRecorded);
+  int FindLineNoForPossibleForOptnSbCodeSet(int OptnSbNo, const TSetOfByte& codes) const;
+  int FindNoLinesPossibleForOptnSbNoAndCodeSet(int OptnSbNo, int StartAt, const TSetOfByte& codes) const;
+  bool IfJoinsIn();  // false at once while findNo is 1
+  TOptionGrSO* AddClassOntoGrid(int OptnSbNo, int LnNo);
+  bool DeleteClassFromGrid(int OptnSbNo, int LessonNo, int LnNo);
+
+  // Conflict optimisation after a placement: false when some option ends with more conflicts.
+  bool OptimiseConflicts(int OptnSbNoX);
+  // The classes still to be placed, for the progress caption.
+  QString ProgressBarString() const;
+  // Recount every option's figures on every evaluation instead of reusing those no change can reach
+  // (the two must give the same grid; the recount is the reference).
+  bool OptimiseLiteral = false;
+
+  // Run state (set by the creation run; public so that the run and the tests can set it up).
+  bool StopAuto = false;
+  bool CanStop = false;
+  bool Spoken = false;
+  bool usesAuto = false;
+  Array2DBoolean OptionsConflict;
+  Array1DInteger NoNominationsInc;
+  Array1DInteger NoNominationsExc;
+  Array1DInteger NoOptions2BAssigned;
+  Array1DInteger CompulsoryNoSplitOptions;
+  Array1DInteger OldConflictNumbers;
+  Array1DInteger OldConflictTimes;
+  Array1DInteger fNoConflictsLinesCompare;
+  int OptionsNeededOnGrid = 0;
+  int findNo = 2;
+  int TotalLessons = 0;
+  int AssignChangeNo = 0;
+  int noClassesAtStart = 0;
+  int Priority5Used = 0;
+  Array1DBoolean canBeMoved;
+  Array2DInteger AlreadyPlaced;
+  Array2DInteger ConflictsCompareOptnSbInLine;
+  Array2DInteger JoinCount;
+  Array2DInteger ResourceCount;
+  Array2DInteger maxOptionLine;
+  Array2DInteger modifyPlacementLines;
+  Array2DBoolean fStdntLineConflict;
+
+  int OptnSbNoTightest = 0;
+  int LineNoTightest = 0;
+  Array1DInteger NoConflictsOptnSbNo;
+  Array1DInteger NoConflictsInLine;
+  Array2DByte PossibleForOptnSb;
+  Array2DInteger OptnSbNoAndLineNoConflicts;
+  Array2DInteger NoConflictsWithOptnSbNoAndLineNoSuppList;
+
+  // Sets up the arrays of a creation run over the model as it stands (the run of the develop grid
+  // does the same): nominations shared per pair of options, every option movable, figures cleared.
+  void PrepareRunState();
+
+private:
+  friend class TPossibleRulesSO;
+  friend class TConflictCountSO;
+  friend class TTightestSearchSO;
+  friend class TOptimiseSO;
+
+  int FindLineWithOptimumSpread(TSetOfByte set, TOptionSbSO* OptnSb, int c);
+  bool GetLastChance(int ACode);
+  void PutSameOn(TOptionGrSO* AOptnGr, int LnNo);
+
+  int fMaxNoLines = 0;
+};
+
+// The maximum size of a new class of the group: the option's maximum, else its nominations shared over its
+// lines with the allowance (per cent) added; asked of the user when no creation run is under way.
+// -1 when the user cancels.
+int EnterMaximimumClassSize(TOptionGrSO* AOptnGr, TLineSO* ALine, int AAllowance, int ADivided);
+
+// The engine in use, null when none.
+extern TConflictSO* ConflictSO;
+extern TCreateMethod CreateMethod;
+// The mode of the conflict counting: 0 display tests, 1 placement search, 2 optimisation, 3 the run
+// stopped early, 4 a placement chosen by the next-line, trial or exclusive-join searches, 5 one class.
+extern quint8 SearchType;
+extern int GetOptnSbNo;
+extern quint8 GetLineNo;
+// The students the co-nomination count ConflictsCount counts.
+extern QList<TStudentSO*> ConflictList;
+// The develop grid's class size allowance (per cent).
+extern int MaxClassSizeAllowance;
+
+// Creates ConflictSO and frees it however the scope ends; then CreateMethod is NilCreate and GetLineNo 0.
+class TConflictSOScope {
+public:
+  TConflictSOScope();
+  ~TConflictSOScope();
+  TConflictSOScope(const TConflictSOScope&) = delete;
+  TConflictSOScope& operator=(const TConflictSOScope&) = delete;
+  TConflictSO* operator->() const { return ConflictSO; }
+};
+
+// What the engine needs of the progress form: its Cancel button and letting the application process
+// its messages once per pass. Installed by the screens; with none installed a run is never cancelled.
+class TEngineProgressSO {
+public:
+  virtual ~TEngineProgressSO() = default;
+  virtual bool Responsecancel() = 0;
+  virtual void ProcessMessages() = 0;
+  virtual void SetCaption(const QString& ACaption) = 0;
+};
+TEngineProgressSO& EngineProgressSO();
+void InstallEngineProgressSO(TEngineProgressSO* AProgress);  // not owned; null removes it
+
+// The grid as the engines can take it: at most 255 lines and 255 preferences per student, and every
+// line join, line restriction and sub-grid boundary on a line the codes cover. Shows the first problem
+// and answers false; nothing is changed either way.
+bool IfGridFitsEnginesSO();
