@@ -103,7 +103,7 @@ TEST_F(TimetableDisplay, EveryRoutineTheTableNamesIsWrittenPendingOrAUnitSlot) {
 TEST_F(TimetableDisplay, TheListsStillToBeWritten) {
   const QStringList expected = {
       "ListTIAutoStaffCheckAllocations", "ListTIAutoStaffCourses", "ListTIAutoStaffTeacherChanges",
-      "ListTIAutoStaffTeacherLoads", "ListTIAutoStaffYardDuty", "ListTIRequirements", "ListTIRoomAllotmentsAll",
+      "ListTIAutoStaffTeacherLoads", "ListTIAutoStaffYardDuty", "ListTIRoomAllotmentsAll",
       "ListTIStudentFilesImport", "ListTITeacherLoads", "ListTITeachersCompareAllotments",
       "ListTITeachersCompareAllotmentsDetails", "ListTITeachersCompareAllotmentsShortList",
       "ListTITeachersCompareClasses", "ListTITeachersCompareFiles", "ListTITeachersCompareLoads",
