@@ -3,7 +3,6 @@
 // remarks; rows are added, copied, moved, saved and the file is removed to ".bak".
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -87,10 +86,29 @@ TEST_F(RequirementsTask, CreatedSheetsReadBackUnchangedWithTheirResults) {
   EXPECT_EQ(Cell("Room Code", 1), "R1");
   EXPECT_EQ(Cell("Comment", 1), "");
 
+  for (int r = 1; r <= 6; ++r) EXPECT_EQ(Cell("Result", r), "Achieved") << r;
+
   Choose("Meetings");
   ASSERT_EQ(S().NoRequire(), 1);
   EXPECT_EQ(Cell("Meeting Code", 1), "STAFF");
   EXPECT_TRUE(S().hasItChanged());
+  EXPECT_EQ(Cell("Result", 1), "Achieved");
+  EXPECT_EQ(Cell("Remarks", 1), "The meeting STAFF has been allocated on Mon P2.");
+  ASSERT_TRUE(Type(Column("Teachers"), 1, "T1, T2"));
+  Click("Refresh");
+  EXPECT_EQ(Cell("Result", 1), "Data Incorrect");
+  EXPECT_EQ(Cell("Remarks", 1), "There are 1 teacher(s) at meeting STAFF that are not listed.They are  T3.");
+
+  Responder().Answer(mrNo);
+  Choose("Year Levels");
+  ASSERT_EQ(S().NoRequire(), 3);
+  EXPECT_EQ(Cell("Roll Class codes at YL", 2), "8A, 8B");
+  // The sample is fully allocated and its sheets agree with its data.
+  for (int r = 1; r <= 3; ++r) EXPECT_EQ(Cell("Result", r), "Achieved") << r;
+  Choose("Part-Time Teachers");
+  ASSERT_EQ(S().NoRequire(), 1);
+  EXPECT_EQ(Cell("Periods Unavailable", 1), "Fri P6");
+  EXPECT_EQ(Cell("Result", 1), "Achieved");
 }
 
 TEST_F(RequirementsTask, EditedRowsFailWithTheirRemarks) {
@@ -181,12 +199,7 @@ TEST_F(RequirementsTask, CreateUpdateKeepsUnchangedRowsAndAddsChangedRooms) {
   EXPECT_EQ(S().Row(2).Require[6], "40");
 }
 
-}  // namespace
-
-namespace {
-
-// The task as the user sees it: the grid form with a sheet whose rows were edited and copied. With
-// KESTRANE_REQUIREMENT_SHOTS set, the form is saved there as PNG pictures to be looked at.
+// A sheet whose rows were edited and copied, as the grid shows it: results, remarks and the Comment hint.
 TEST_F(RequirementsTask, TheSheetOnScreenShowsResultsRemarksAndEditedRows) {
   ShowRequirements();
   Choose("Rooms");
@@ -199,19 +212,6 @@ TEST_F(RequirementsTask, TheSheetOnScreenShowsResultsRemarksAndEditedRows) {
   EXPECT_EQ(Cell("Code", 3), "2.0002/1");
   EXPECT_EQ(Cell("Result", 3), "Alternative Used");
   EXPECT_TRUE(Asg()->HasComment(Column("Comment"), 0));
-  if (!qEnvironmentVariableIsSet("KESTRANE_REQUIREMENT_SHOTS")) return;
-  const QDir folder(qEnvironmentVariable("KESTRANE_REQUIREMENT_SHOTS"));
-  asgF->resize(1500, 420);
-  asgF->show();
-  QApplication::processEvents();
-  EXPECT_TRUE(asgF->grab().save(folder.filePath("requirements_rooms.png")));
-  Responder().Answer(mrNo);
-  Choose("Meetings");
-  QApplication::processEvents();
-  EXPECT_TRUE(asgF->grab().save(folder.filePath("requirements_meetings.png")));
-  Choose("Cycle Details");
-  QApplication::processEvents();
-  EXPECT_TRUE(asgF->grab().save(folder.filePath("requirements_cycle_details.png")));
 }
 
 }  // namespace
