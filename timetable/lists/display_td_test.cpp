@@ -82,7 +82,7 @@ TEST_F(TimetableDisplay, EveryRoutineTheTableNamesIsWrittenPendingOrAUnitSlot) {
                                "ListTIParametersGeneral", "ListTIPeriodDetails", "ListTIPeriodStartTimes",
                                "ListTIQuadruplePeriods", "ListTIRollClassNames", "ListTIRoomList", "ListTIRoomNames",
                                "ListTISiteMove", "ListTITriplePeriods", "ListTIUnscheduledDuties",
-                               "ListTIYardDutyAreaNames", "ListTIYearLevelCodes"};
+                               "ListTIYardDutyAreaNames", "ListTIYearLevelCodes", "ListTIRequirements"};
   const QStringList unitSlots = TaskUnitSlotNamesTD();
   QSet<QString> used;
   for (int task = NilT; task <= TRPublishHistory; ++task)

@@ -9,8 +9,6 @@
 #include "ui/dialogs/select_item_form.h"
 #include "ui/frame/task_routines.h"
 
-void (*BuildConstraintReportTD)() = nullptr;
-
 namespace {
 
 constexpr TColor kAqua = 16776960;
@@ -52,15 +50,9 @@ void ListTIRequirements(TAdvStringGrid* asg) {
     sgNilData(asg, QStringLiteral("Select a requirement sheet."));
     return;
   }
-  if (sheet == kConstraintReportNo) {
-    S.theFileNo = sheet;
-    if (BuildConstraintReportTD) BuildConstraintReportTD();
-    else readTheRequirementFiles(true, true);
-  } else {
-    const bool changed = sheet != S.theFileNo;
-    S.theFileNo = sheet;
-    readTheRequirementFiles(changed, true);
-  }
+  const bool changed = sheet != S.theFileNo;
+  S.theFileNo = sheet;
+  readTheRequirementFiles(changed, true);
 
   sgClear(asg);
   const int cols = DisplayColumnCount(S);

@@ -4,5 +4,3 @@
 class TAdvStringGrid;
 
 void ListTIRequirements(TAdvStringGrid* asg);
-// The Constraint Report build, bound by the requirements task while it exists.
-extern void (*BuildConstraintReportTD)();
