@@ -40,10 +40,11 @@ TEST(TaskRoutines, TheProgramsUnitsBindOnlyDeclaredRoutinesAndTheRestIsListed) {
                            "TITeacherNamesUnit.DeleteTeacher", "TIDayNamesUnit.CheckOnClose",
                            "TIAllocationConstraintsUnit.SelectTeachers", "ClipBoardCut(true)", "Sort(srTeachersTD)",
                            "ThirdRollClassClashInfo", "OkClick(true)", "AddItemShow(atStudents)",
-                           "BlockLineDraw"})
+                           "BlockLineDraw", "TIRequirementsUnit.checkDisplayBeforeLeaving", "addOnRow",
+                           "deleteRow(false, false)", "createUpdateData", "DeleteTheFile", "theFileNo", "scaleRequire"})
     EXPECT_FALSE(pending.contains(name)) << name;
   // The display's, the edit rules', the look rules' and the buttons' routines of units not built yet.
-  for (const char* name : {"TPEditTimetableUnit.FormatDisplay", "TIRequirementsUnit.checkDisplayBeforeLeaving",
+  for (const char* name : {"TPEditTimetableUnit.FormatDisplay", "TIRequirementsUnit.ChangeToConstraintReport",
                            "TPEditTimetableUnit.BrushColorEditTimetable", "AddItemShow(atBulletinMessage)"})
     EXPECT_TRUE(pending.contains(name)) << name;
 

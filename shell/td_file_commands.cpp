@@ -4,6 +4,7 @@
 
 #include "core/messages.h"
 #include "core/system_services.h"
+#include "files/requirements/requirement_files.h"
 #include "files/xml/timetable/read_td_control.h"
 #include "files/xml/timetable/save_td_control.h"
 #include "files/xml/timetable/timetable_mapper.h"
@@ -12,6 +13,7 @@
 #include "shell/file_close.h"
 #include "shell/file_seams.h"
 #include "shell/file_selection.h"
+#include "shell/home_page_commands.h"
 #include "shell/home_page_form.h"
 #include "shell/lock_files.h"
 #include "core/project.h"
@@ -160,4 +162,6 @@ void InstallTimetableFileSeams() {
   };
   td.CloseReady = CheckMRCGsSaveReady;
   BrackwellRefresh.RefreshTeachersAndRooms = TReadTDControl::RefreshTeachersAndRooms;
+  HomePageNeighbours.RequirementFileName = [](int ASheetNo) { return ReqFilePath(ASheetNo); };
+  HomePageNeighbours.CreateAllRequirementSheets = createUpdateAllDataDisplays;
 }

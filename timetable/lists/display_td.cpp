@@ -35,6 +35,7 @@
 #include "timetable/lists/supp_lists_td.h"
 #include "timetable/lists/teacher_lists_td.h"
 #include "timetable/lists/timetable_data_td.h"
+#include "timetable/lists/requirement_lists_td.h"
 #include "timetable/lists/yard_duty_session_lists_td.h"
 #include "timetable/lookahead/matrix_roll_classes_td.h"
 #include "timetable/model/band_td.h"
@@ -115,7 +116,7 @@ const TListRoutineTD kListRoutines[] = {
     {"ListTIPeriodStartTimes", ListTIPeriodStartTimes},
     {"ListTIQuadruplePeriods", ListTIQuadruplePeriods},
     {"ListTIRURs", ListTIRURs},
-    {"ListTIRequirements"},
+    {"ListTIRequirements", ListTIRequirements},
     {"ListTIRollClassNames", ListTIRollClassNames},
     {"ListTIRoomAllotmentsAll"},
     {"ListTIRoomList", ListTIRoomList},

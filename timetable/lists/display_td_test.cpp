@@ -82,7 +82,7 @@ TEST_F(TimetableDisplay, EveryRoutineTheTableNamesIsWrittenPendingOrAUnitSlot) {
                                "ListTIParametersGeneral", "ListTIPeriodDetails", "ListTIPeriodStartTimes",
                                "ListTIQuadruplePeriods", "ListTIRollClassNames", "ListTIRoomList", "ListTIRoomNames",
                                "ListTISiteMove", "ListTITriplePeriods", "ListTIUnscheduledDuties",
-                               "ListTIYardDutyAreaNames", "ListTIYearLevelCodes"};
+                               "ListTIYardDutyAreaNames", "ListTIYearLevelCodes", "ListTIRequirements"};
   const QStringList unitSlots = TaskUnitSlotNamesTD();
   QSet<QString> used;
   for (int task = NilT; task <= TRPublishHistory; ++task)
@@ -103,7 +103,7 @@ TEST_F(TimetableDisplay, EveryRoutineTheTableNamesIsWrittenPendingOrAUnitSlot) {
 TEST_F(TimetableDisplay, TheListsStillToBeWritten) {
   const QStringList expected = {
       "ListTIAutoStaffCheckAllocations", "ListTIAutoStaffCourses", "ListTIAutoStaffTeacherChanges",
-      "ListTIAutoStaffTeacherLoads", "ListTIAutoStaffYardDuty", "ListTIRequirements", "ListTIRoomAllotmentsAll",
+      "ListTIAutoStaffTeacherLoads", "ListTIAutoStaffYardDuty", "ListTIRoomAllotmentsAll",
       "ListTIStudentFilesImport", "ListTITeacherLoads", "ListTITeachersCompareAllotments",
       "ListTITeachersCompareAllotmentsDetails", "ListTITeachersCompareAllotmentsShortList",
       "ListTITeachersCompareClasses", "ListTITeachersCompareFiles", "ListTITeachersCompareLoads",

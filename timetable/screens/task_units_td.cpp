@@ -9,6 +9,7 @@
 #include "timetable/screens/ti_meetings_unit.h"
 #include "timetable/screens/ti_parameters_general_unit.h"
 #include "timetable/screens/ti_period_details_unit.h"
+#include "timetable/screens/ti_requirements_unit.h"
 #include "timetable/screens/ti_teacher_names_unit.h"
 #include "timetable/screens/tp_check_allocations_unit.h"
 
@@ -24,4 +25,5 @@ void InstallTimetableTaskUnits() {
   InstallFacultyMemberUnits();
   InstallMeetingsUnit();
   InstallCheckAllocationsUnit();
+  InstallRequirementsUnit();
 }

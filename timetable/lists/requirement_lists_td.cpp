@@ -1,0 +1,107 @@
+#include "timetable/lists/requirement_lists_td.h"
+
+#include "core/grid_utils.h"
+#include "files/requirements/requirement_files.h"
+#include "platform/grid/adv_string_grid.h"
+#include "timetable/requirements/requirement_display.h"
+#include "timetable/requirements/requirement_sheet_routines.h"
+#include "timetable/screens/unit_legends_td.h"
+#include "ui/dialogs/select_item_form.h"
+#include "ui/frame/task_routines.h"
+
+namespace {
+
+constexpr TColor kAqua = 16776960;
+constexpr TColor kYellow = 65535;
+constexpr TColor kFuchsia = 16711935;
+constexpr TColor kSkyBlue = 15780518;
+const char kCommentHint[] =
+    "If the result is not \"Achieved\" and the first word in this comment field is (the abbreviation) \"App\" then the "
+    "result is \"Approved\". The result of \"Alternative used\" can override any other by using the abbreviation "
+    "\"Alt\".";
+
+QString CellText(const TRequirementSheet& S, const TRequireRow& ARow, int AField) {
+  if (AField < S.noFields) return ARow.Require[AField];
+  switch (AField - S.noFields) {
+    case 0: return requireResultString(ARow.RequireResult);
+    case 1: return ARow.RequireRemarksMessage;
+    case 2: return ARow.RequireCommentMessage;
+    default: return ARow.RequireConstraintNoMessage;
+  }
+}
+
+}  // namespace
+
+void ListTIRequirements(TAdvStringGrid* asg) {
+  if (!asg) return;
+  TRequirementSheet& S = ReqSheet();
+  TSelectItemF* pane = GetSelect();
+  int sheet = FindReqHeadingNumber(pane ? pane->Text() : QString());
+  if (sheet != S.theFileNo && S.theFileNo != 0 && sheet != kUnknownSheetNo) {
+    // Unsaved edits are offered for saving; a save that failed keeps the sheet on display.
+    CallTaskRoutine<void()>(QStringLiteral("TIRequirementsUnit.checkDisplayBeforeLeaving"));
+    if (S.lastSaveFailed) {
+      S.lastSaveFailed = false;
+      sheet = S.theFileNo;
+      if (pane) pane->SetText(FindReqHeadingName(sheet));
+    }
+  }
+  if (sheet == kUnknownSheetNo) {
+    sgNilData(asg, QStringLiteral("Select a requirement sheet."));
+    return;
+  }
+  const bool changed = sheet != S.theFileNo;
+  S.theFileNo = sheet;
+  readTheRequirementFiles(changed, true);
+
+  sgClear(asg);
+  const int cols = DisplayColumnCount(S);
+  QStringList headings;
+  for (int c = 0; c < cols; ++c) headings << DisplayHeading(S, c);
+  sgGridHeadings(headings, asg);
+  const std::set<int> fromData = getTheSet(S.theFileNo);
+  bool aqua = false;
+  for (int c = 1; c < cols; ++c) {
+    const int field = FieldOfDisplayColumn(S, c);
+    QString hint;
+    if (field < S.noFields)
+      hint = S.RequireHeadingHint.value(field);
+    else if (field == S.noFields + 2 && !S.IsConstraintReport())
+      hint = QString::fromLatin1(kCommentHint);
+    if (!hint.isEmpty()) asg->AddComment(c, 0, hint);
+    if (field < S.noFields && fromData.count(field)) {
+      asg->SetColors(c, 0, kAqua);
+      aqua = true;
+    }
+  }
+  UnitLegendTD(1, aqua, QStringLiteral("Fields whose data can be created or updated from the current database"), kAqua,
+               clBlack);
+
+  const QList<int> shown = ShownRequirementRows(S);
+  const QList<bool> repeated = RepeatedKeyRows(S);
+  const bool colourKeys = !RequirementFilterOn() && !S.IsConstraintReport();
+  int codeCol = -1;
+  for (int c = 1; c < cols; ++c)
+    if (FieldOfDisplayColumn(S, c) == 1) codeCol = c;
+  int row = 0;
+  for (int data : shown) {
+    ++row;
+    sgRowCountCheck(asg, row);
+    const TRequireRow& r = S.Row(data);
+    asg->SetCells(0, row, QString::number(row));
+    for (int c = 1; c < cols; ++c) asg->SetCells(c, row, CellText(S, r, FieldOfDisplayColumn(S, c)));
+    if (colourKeys && codeCol > 0 && repeated.value(data - 1)) {
+      const bool copy = r.Code().contains('/');
+      asg->SetColors(codeCol, row, !copy ? kYellow : (S.theFileNo >= 16 ? kSkyBlue : kFuchsia));
+    }
+  }
+  if (row == 0) {
+    sgRowCountCheck(asg, 1);
+    row = 1;
+  }
+  sgFormatListing(asg, row, 1, 1);
+  // Long remarks wrap in a column of bounded width.
+  asg->SetMultiLineCells(true);
+  for (int c = 1; c < cols; ++c)
+    if (asg->ColWidths(c) > 320) asg->SetColWidths(c, 320);
+}

@@ -1,0 +1,152 @@
+#include "timetable/requirements/requirement_lookups.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "timetable/analysis/analysis_state.h"
+
+#include "timetable/model/day_td.h"
+#include "timetable/model/period_td.h"
+#include "timetable/model/room_td.h"
+#include "timetable/model/teacher_td.h"
+#include "timetable/requirements/requirement_sheets.h"
+
+namespace {
+
+int PeriodIndexOf(const TPeriodTD* APeriod) { return PeriodList() ? PeriodList()->IndexOf(APeriod) : -1; }
+
+template <class T>
+QList<T*> ListFromCodes(const QString& Text, TListn* AMissing, T* (*AFind)(const QString&)) {
+  QList<T*> found;
+  QStringList missing;
+  for (const QString& item : CodeItems(Text)) {
+    if (T* obj = AFind(TrimBlanks(item)))
+      found << obj;
+    else
+      missing << item;
+  }
+  if (AMissing) *AMissing = {missing.join(", "), int(missing.size())};
+  return found;
+}
+
+}  // namespace
+
+TRoomTD* RoomObjFromCode(const QString& RoomCode) { return FirstWithCode(RoomList(), RoomCode); }
+TTeacherTD* TeacherObjFromCode(const QString& TeacherCode) { return FirstWithCode(TeacherList(), TeacherCode); }
+
+QStringList CodeItems(const QString& Text) {
+  QStringList items;
+  if (TrimBlanks(Text).isEmpty()) return items;
+  for (QString item : Text.split(',')) {
+    int i = 0;
+    while (i < item.size() && item[i] == ' ') ++i;
+    items << item.mid(i);
+  }
+  return items;
+}
+
+QList<TRoomTD*> getTheRoomListFromCode(const QString& Text, TListn* AMissing) {
+  return ListFromCodes<TRoomTD>(Text, AMissing, RoomObjFromCode);
+}
+
+QList<TTeacherTD*> getTheTeacherListFromCode(const QString& Text, TListn* AMissing) {
+  return ListFromCodes<TTeacherTD>(Text, AMissing, TeacherObjFromCode);
+}
+
+TPeriodTD* PeriodObjFromDayAndPeriodCode(const QString& DayCode, const QString& PeriodCode) {
+  if (!PeriodList()) return nullptr;
+  for (TPeriodTD* period : PeriodList()->Records())
+    if (TBaseName::CodeOf(period->GetDay()) == DayCode && period->GetCode() == PeriodCode) return period;
+  return nullptr;
+}
+
+TPeriodTD* PeriodFromText(const QString& AText) {
+  const QString text = TrimBlanks(AText);
+  if (!PeriodList()) return nullptr;
+  for (TPeriodTD* period : PeriodList()->Records())
+    if (period->DayAndPeriodCode() == text) return period;
+  // Blanks between the two codes count as one.
+  const int blank = int(text.indexOf(' '));
+  if (blank < 0) return nullptr;
+  return PeriodObjFromDayAndPeriodCode(text.left(blank), TrimBlanks(text.mid(blank)));
+}
+
+void findPeriodListFromCode(const QString& Text, QList<TPeriodTD*>& PrdList, QString* AResult) {
+  if (AResult) AResult->clear();
+  auto unknown = [AResult](const QString& APart) {
+    if (AResult && AResult->isEmpty()) *AResult = APart;
+  };
+  for (const QString& item : CodeItems(Text)) {
+    const int dash = int(item.indexOf('-'));
+    if (dash < 0) {
+      if (TPeriodTD* period = PeriodFromText(item))
+        PrdList << period;
+      else
+        unknown(TrimBlanks(item));
+      continue;
+    }
+    TPeriodTD* from = PeriodFromText(item.left(dash));
+    TPeriodTD* to = PeriodFromText(item.mid(dash + 1));
+    if (!from) unknown(TrimBlanks(item.left(dash)));
+    if (!to) unknown(TrimBlanks(item.mid(dash + 1)));
+    if (!from || !to) continue;
+    for (int i = PeriodIndexOf(from); i >= 0 && i <= PeriodIndexOf(to); ++i) PrdList << PeriodList()->Item(i);
+  }
+}
+
+QString getPeriodStringFromPrdList(QList<TPeriodTD*> PrdList) {
+  const int count = PeriodList() ? PeriodList()->Count() : 0;
+  if (count < 2) return {};
+  QList<int> indexes;
+  for (TPeriodTD* period : PrdList) {
+    const int i = PeriodIndexOf(period);
+    if (i >= 0 && !indexes.contains(i)) indexes << i;
+  }
+  std::sort(indexes.begin(), indexes.end());
+  QStringList items;
+  for (int a = 0; a < indexes.size();) {
+    int b = a;
+    while (b + 1 < indexes.size() && indexes[b + 1] == indexes[b] + 1) ++b;
+    const QString first = PeriodList()->Item(indexes[a])->DayAndPeriodCode();
+    const QString last = PeriodList()->Item(indexes[b])->DayAndPeriodCode();
+    // A run of exactly the cycle's last two periods is written as two items.
+    const bool lastTwo = b == a + 1 && indexes[b] == count - 1;
+    if (a == b)
+      items << first;
+    else if (lastTwo)
+      items << first << last;
+    else
+      items << first + " - " + last;
+    a = b + 1;
+  }
+  return items.join(", ");
+}
+
+QString getPrdListFromPeriodsUnav(const TPeriodUnavailableTDList& PrdUList) {
+  QList<TPeriodTD*> periods;
+  for (const TPeriodUnavailableTD* record : PrdUList) periods << record->fPeriod;
+  return getPeriodStringFromPrdList(periods);
+}
+
+QString getPrdListFromTchrPeriodsUnav(const TPeriodUnavailableTDList& PrdUList, bool notAtSchool) {
+  QList<TPeriodTD*> periods;
+  for (const TPeriodUnavailableTD* record : PrdUList)
+    if (record->fNotAtSchool == notAtSchool) periods << record->fPeriod;
+  return getPeriodStringFromPrdList(periods);
+}
+
+int GroupLeftToAllocate(AllocateType AKind, int ANo, int* ARemaining) {
+  try {
+    const int blocks = FindBlcksForRCRmOrTchr(AKind, ANo);
+    for (int b = 1; b <= blocks; ++b) {
+      const int group = FindGrpfromRCRmOrTchr(AKind, ANo, b);
+      if (group >= 1 && PeriodsRemForGrp.at(std::size_t(group)) > 0) {
+        if (ARemaining) *ARemaining = PeriodsRemForGrp.at(std::size_t(group));
+        return group;
+      }
+    }
+  } catch (const std::out_of_range&) {
+    // Tables not built for this item: nothing to allocate is known.
+  }
+  return 0;
+}

@@ -1,0 +1,61 @@
+#pragma once
+// The look-ups the sheet routines share: items by code, lists of codes, and the period texts (a period
+// is its day code, one blank and its period code). Comparisons are exact and case-sensitive.
+#include <QList>
+#include <QString>
+#include <cstdint>
+
+#include "timetable/model/period_records_td.h"
+
+class TPeriodTD;
+class TRoomTD;
+class TTeacherTD;
+class TMeetingTD;
+
+// The first item of a model list whose code equals the text.
+template <class TList>
+auto FirstWithCode(TList* AList, const QString& ACode) -> decltype(AList->Item(0)) {
+  if (!AList) return nullptr;
+  for (auto* item : AList->Records())
+    if (item->GetCode() == ACode) return item;
+  return nullptr;
+}
+
+TRoomTD* RoomObjFromCode(const QString& RoomCode);
+TTeacherTD* TeacherObjFromCode(const QString& TeacherCode);
+
+// The comma items of a text, leading blanks skipped.
+QStringList CodeItems(const QString& Text);
+// The first room (teacher) of each known item; the unknown items, joined by ", ", and their count.
+struct TListn {
+  QString missing;
+  int count = 0;
+};
+QList<TRoomTD*> getTheRoomListFromCode(const QString& Text, TListn* AMissing = nullptr);
+QList<TTeacherTD*> getTheTeacherListFromCode(const QString& Text, TListn* AMissing = nullptr);
+
+TPeriodTD* PeriodObjFromDayAndPeriodCode(const QString& DayCode, const QString& PeriodCode);
+TPeriodTD* PeriodFromText(const QString& AText);  // "Mo 1"
+// Appends the periods of the text; AResult gets the first item part that names no period.
+void findPeriodListFromCode(const QString& Text, QList<TPeriodTD*>& PrdList, QString* AResult = nullptr);
+QString getPeriodStringFromPrdList(QList<TPeriodTD*> PrdList);
+QString getPrdListFromPeriodsUnav(const TPeriodUnavailableTDList& PrdUList);
+QString getPrdListFromTchrPeriodsUnav(const TPeriodUnavailableTDList& PrdUList, bool notAtSchool);
+// Up to three codes, each followed by a blank, and the count of all.
+struct TCollected {
+  int count = 0;
+  QString codes;
+  void Add(const QString& ACode) {
+    if (++count <= 3) codes += ACode + " ";
+  }
+};
+
+enum AllocateType : std::uint8_t;
+// The completeness check of a room, teacher or roll class (its order number): the first of its groups
+// with periods left to allocate, 0 when there is none; ARemaining gets that group's periods left.
+int GroupLeftToAllocate(AllocateType AKind, int ANo, int* ARemaining = nullptr);
+
+class TRollClassTD;
+// For each comma item: all roll classes of the year level with that code, or else the first roll class
+// with it; unknown items are ignored.
+QList<TRollClassTD*> GetListFromYearLevelsOrRollClassesCode(const QString& Text);

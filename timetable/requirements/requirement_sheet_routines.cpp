@@ -1,0 +1,41 @@
+#include "timetable/requirements/requirement_sheet_routines.h"
+
+#include "timetable/requirements/cycle_details_sheet.h"
+#include "timetable/requirements/meetings_sheet.h"
+#include "timetable/requirements/part_time_teachers_sheet.h"
+#include "timetable/requirements/rooms_sheet.h"
+#include "timetable/requirements/year_levels_sheet.h"
+
+namespace {
+
+TSheetRoutines Routines(int ASheetNo) {
+  switch (ASheetNo) {
+    case 1: return {importAndSaveCycleDetails, true, importCycleDetails, analyseCycleDetails, 3, 4};
+    case 2: return {importAndSaveRooms, false, importRooms, analyseRooms, 3, 3};
+    case 4: return {importAndSaveYearLevels, true, importYearLevels, analyseYearLevels, 3, 3};
+    case 6: return {importAndSavePartTimeTeachers, true, importPartTimeTeachers, analysePartTimeTeachers, 3, 3};
+    case 9: return {importAndSaveMeetings, true, importMeetings, analyseMeetings, 3, 3};
+    default: return {};
+  }
+}
+
+}  // namespace
+
+const TSheetRoutines* SheetRoutines(int ASheetNo) {
+  static const TSheetRoutines kAll[18] = {Routines(0),  Routines(1),  Routines(2),  Routines(3),  Routines(4),
+                                          Routines(5),  Routines(6),  Routines(7),  Routines(8),  Routines(9),
+                                          Routines(10), Routines(11), Routines(12), Routines(13), Routines(14),
+                                          Routines(15), Routines(16), Routines(17)};
+  if (ASheetNo < 1 || ASheetNo > 17 || !kAll[ASheetNo].analyse) return nullptr;
+  return &kAll[ASheetNo];
+}
+
+QStringList PendingRequirementSheets() {
+  QStringList pending;
+  for (int sheet = 1; sheet <= 17; ++sheet) {
+    if (SheetRoutines(sheet)) continue;
+    const bool later = sheet == 7 || sheet == 8 || sheet >= 10;
+    pending << FindReqHeadingName(sheet) + (later ? " [W2-28]" : " [W2-27]");
+  }
+  return pending;
+}

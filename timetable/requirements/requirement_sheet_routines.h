@@ -1,0 +1,23 @@
+#pragma once
+// Each sheet's own routines, by sheet number: the rows creation writes from the data, the update that
+// merges the data into the rows on display, and the test of the rows.
+#include <QList>
+#include <QStringList>
+#include <functional>
+
+#include "timetable/requirements/requirement_rows.h"
+
+struct TSheetRoutines {
+  // The rows of a new sheet file, every field as written (a blank for a field the data does not fill).
+  // An empty answer writes no file.
+  std::function<QList<TRequireRow>()> create;
+  bool commentValue = true;  // created lines end with a comment of one blank
+  std::function<void(TRequirementUpdate&)> update;
+  std::function<void(TRequirementSheet&, bool notConstraintReport)> analyse;
+  int key1 = 3, key2 = 3;  // the key fields new rows are placed under
+};
+
+// Null for a sheet whose routines are not there yet.
+const TSheetRoutines* SheetRoutines(int ASheetNo);
+// The sheets still to come, each with the issue that brings it.
+QStringList PendingRequirementSheets();
