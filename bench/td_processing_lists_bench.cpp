@@ -7,6 +7,7 @@
 #include "bench/td_bench_school.h"
 #include "core/the_number.h"
 #include "platform/grid/adv_string_grid.h"
+#include "shell/frame_hooks_install.h"
 #include "timetable/analysis/analysis_setup.h"
 #include "timetable/analysis/analysis_state.h"
 #include "timetable/lists/allocation_grids_td.h"
@@ -28,7 +29,8 @@ void Sizes(benchmark::State& state) {
 void RollClassGrid(benchmark::State& state, const QString& AFile) {
   td_bench::OpenSchool(AFile);
   CreateTheNumberObject();
-  SetTheNumber(1, lnRollClassTD);
+  TheNumberList->SetTheNumber(1, lnRollClassTD);
+  if (!TheRollClassTDObj()) state.SkipWithError("no roll class");
   TAdvStringGrid grid;
   for (auto _ : state) {
     if (!AnalysisTablesSetUp(false, false)) state.SkipWithError("the set-up failed");
@@ -42,7 +44,8 @@ void RollClassGrid(benchmark::State& state, const QString& AFile) {
 void TeacherGrid(benchmark::State& state, const QString& AFile) {
   td_bench::OpenSchool(AFile);
   CreateTheNumberObject();
-  SetTheNumber(1, lnTeacherTD);
+  TheNumberList->SetTheNumber(1, lnTeacherTD);
+  if (!TheTeacherTDObj()) state.SkipWithError("no teacher");
   if (!AnalysisTablesSetUp(false, false)) std::abort();
   AllocationsSetup();
   TAdvStringGrid grid;
@@ -64,6 +67,7 @@ void ClashMatrix(benchmark::State& state, const QString& AFile) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  InstallFrameHooks();  // the current items are found through the list hooks
   return td_bench::RunSchoolFileBenchmarks(
       argc, argv, {QStringLiteral("--large")}, [](const QString& name, const QString& file) {
         benchmark::RegisterBenchmark(("RollClassAllocations/" + name).toStdString().c_str(), RollClassGrid, file)
