@@ -289,6 +289,7 @@ TEST_F(CellLookRulesTD, UnitRulesGoThroughNamedRoutines) {
   // Row rule beside the roll-class work line once the unit tells where it is.
   Task(TPRollClassAllocations);
   Fill({{"", "1"}, {"a", ""}, {"b", ""}, {"c", ""}, {"d", ""}});
+  UnbindTaskRoutine("WorkLine");  // the lists bind it to the grid's own work line
   EXPECT_FALSE(DrawRowTD(&grid, 1, 2));
   BindTaskRoutine<int()>("WorkLine", [] { return 3; });
   EXPECT_TRUE(DrawRowTD(&grid, 1, 2));

@@ -18,12 +18,17 @@
 #include "ui/frame/header_form.h"
 #include "ui/grid/list_methods.h"
 #include "core/project.h"
+#include "timetable/lists/allocation_grids_td.h"
+#include "timetable/lists/block_timetable_view_td.h"
 #include "timetable/lists/check_entries_td.h"
+#include "timetable/lists/check_timetable_td.h"
+#include "timetable/lists/clash_matrix_lists_td.h"
 #include "timetable/lists/class_information_lists_td.h"
 #include "timetable/lists/cross_lists_td.h"
 #include "timetable/lists/day_period_lists_td.h"
 #include "timetable/lists/display_routing_td.h"
 #include "timetable/lists/name_lists_td.h"
+#include "timetable/lists/on_off_grids_td.h"
 #include "timetable/lists/parameter_lists_td.h"
 #include "timetable/lists/faculty_lists_td.h"
 #include "timetable/lists/file_view_td.h"
@@ -36,6 +41,7 @@
 #include "timetable/lists/teacher_lists_td.h"
 #include "timetable/lists/timetable_data_td.h"
 #include "timetable/lists/requirement_lists_td.h"
+#include "timetable/lists/unavailability_lists_td.h"
 #include "timetable/lists/yard_duty_session_lists_td.h"
 #include "timetable/lookahead/matrix_roll_classes_td.h"
 #include "timetable/model/band_td.h"
@@ -151,36 +157,36 @@ const TListRoutineTD kListRoutines[] = {
     {"ListTIYardDutySessionsAndLoads", ListTIYardDutySessionsAndLoads},
     {"ListTIYearLevelCodes", ListTIYearLevelCodes},
     {"ListTPAllocateYardDuties"},
-    {"ListTPAutoAllocate"},
-    {"ListTPBlockRollClassAllocations"},
-    {"ListTPBlockRollClassAllocationsTimetableView"},
-    {"ListTPBlockedRoomsOnOff"},
-    {"ListTPBlockedTeachersOnOff"},
+    {"ListTPAutoAllocate", ListTPAutoAllocate},
+    {"ListTPBlockRollClassAllocations", ListTPBlockRollClassAllocations},
+    {"ListTPBlockRollClassAllocationsTimetableView", ListTPBlockRollClassAllocationsTimetableView},
+    {"ListTPBlockedRoomsOnOff", ListTPBlockedRoomsOnOff},
+    {"ListTPBlockedTeachersOnOff", ListTPBlockedTeachersOnOff},
     {"ListTPCheckEntries", nullptr, nullptr, nullptr, ListTPCheckEntries},
-    {"ListTPCheckTimetable"},
-    {"ListTPClashMatrix"},
+    {"ListTPCheckTimetable", ListTPCheckTimetable},
+    {"ListTPClashMatrix", ListTPClashMatrix},
     {"ListTPEditRoomOnOff"},
     {"ListTPEditTeacherOnOff"},
     {"ListTPEditTimetable"},
-    {"ListTPGroupsUnavailable"},
-    {"ListTPMatch3rdRC"},
-    {"ListTPMatchingMatrix"},
-    {"ListTPMeetingAllocations"},
-    {"ListTPMeetingsUnavailable"},
+    {"ListTPGroupsUnavailable", ListTPGroupsUnavailable},
+    {"ListTPMatch3rdRC", ListTPMatch3rdRC},
+    {"ListTPMatchingMatrix", ListTPMatchingMatrix},
+    {"ListTPMeetingAllocations", nullptr, ListTPMeetingAllocations},
+    {"ListTPMeetingsUnavailable", ListTPMeetingsUnavailable},
     {"ListTPRURAllocations"},
-    {"ListTPRURNumbers"},
-    {"ListTPRollClassAllocations"},
-    {"ListTPRoomAllocations"},
-    {"ListTPRoomsOnOff"},
-    {"ListTPRoomsOnOffCompress"},
-    {"ListTPRoomsUnavailable"},
-    {"ListTPTeacherAllocations"},
-    {"ListTPTeachersOnOff"},
-    {"ListTPTeachersOnOffCompress"},
-    {"ListTPTeachersUnavailable"},
-    {"ListTPTighteningsByRooms"},
-    {"ListTPUnscheduledRooms"},
-    {"ListTPUnscheduledTeachers"},
+    {"ListTPRURNumbers", nullptr, ListTPRURNumbers},
+    {"ListTPRollClassAllocations", ListTPRollClassAllocations},
+    {"ListTPRoomAllocations", nullptr, ListTPRoomAllocations},
+    {"ListTPRoomsOnOff", ListTPRoomsOnOff},
+    {"ListTPRoomsOnOffCompress", ListTPRoomsOnOffCompress},
+    {"ListTPRoomsUnavailable", ListTPRoomsUnavailable},
+    {"ListTPTeacherAllocations", nullptr, ListTPTeacherAllocations},
+    {"ListTPTeachersOnOff", ListTPTeachersOnOff},
+    {"ListTPTeachersOnOffCompress", ListTPTeachersOnOffCompress},
+    {"ListTPTeachersUnavailable", ListTPTeachersUnavailable},
+    {"ListTPTighteningsByRooms", ListTPTighteningsByRooms},
+    {"ListTPUnscheduledRooms", ListTPUnscheduledRooms},
+    {"ListTPUnscheduledTeachers", ListTPUnscheduledTeachers},
     {"ListTPYardDutyAreasTeachersUnavailable"},
     {"ListTRClassFrequencyByGroupList"},
     {"ListTRClassFrequencyList"},
@@ -773,6 +779,7 @@ void InstallTimetableLists() {
   lists.TheListAsg = TheListAsgTD;
   lists.TheListMemo = TheListMemoTD;
   lists.TheSuppList = TheSuppListAsgTD;
+  InstallAllocationGridsTD();
   // These sort grids serve only the sort; the other sort grids are lists of the dispatch table.
   lists.SortGridRoutine = [](const QString& AName) -> TGridListRoutine {
     if (AName == QLatin1String("ListTITeacherSort")) return ListTITeacherSort;

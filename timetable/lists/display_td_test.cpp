@@ -82,7 +82,16 @@ TEST_F(TimetableDisplay, EveryRoutineTheTableNamesIsWrittenPendingOrAUnitSlot) {
                                "ListTIParametersGeneral", "ListTIPeriodDetails", "ListTIPeriodStartTimes",
                                "ListTIQuadruplePeriods", "ListTIRollClassNames", "ListTIRoomList", "ListTIRoomNames",
                                "ListTISiteMove", "ListTITriplePeriods", "ListTIUnscheduledDuties",
-                               "ListTIYardDutyAreaNames", "ListTIYearLevelCodes", "ListTIRequirements"};
+                               "ListTIYardDutyAreaNames", "ListTIYearLevelCodes", "ListTIRequirements", "ListTPAutoAllocate",
+                               "ListTPBlockRollClassAllocations", "ListTPBlockRollClassAllocationsTimetableView",
+                               "ListTPBlockedRoomsOnOff", "ListTPBlockedTeachersOnOff", "ListTPCheckTimetable",
+                               "ListTPClashMatrix", "ListTPGroupsUnavailable", "ListTPMatch3rdRC",
+                               "ListTPMatchingMatrix", "ListTPMeetingAllocations", "ListTPMeetingsUnavailable",
+                               "ListTPRURNumbers", "ListTPRollClassAllocations", "ListTPRoomAllocations",
+                               "ListTPRoomsOnOff", "ListTPRoomsOnOffCompress", "ListTPRoomsUnavailable",
+                               "ListTPTeacherAllocations", "ListTPTeachersOnOff", "ListTPTeachersOnOffCompress",
+                               "ListTPTeachersUnavailable", "ListTPTighteningsByRooms", "ListTPUnscheduledRooms",
+                               "ListTPUnscheduledTeachers"};
   const QStringList unitSlots = TaskUnitSlotNamesTD();
   QSet<QString> used;
   for (int task = NilT; task <= TRPublishHistory; ++task)
@@ -107,25 +116,17 @@ TEST_F(TimetableDisplay, TheListsStillToBeWritten) {
       "ListTIStudentFilesImport", "ListTITeacherLoads", "ListTITeachersCompareAllotments",
       "ListTITeachersCompareAllotmentsDetails", "ListTITeachersCompareAllotmentsShortList",
       "ListTITeachersCompareClasses", "ListTITeachersCompareFiles", "ListTITeachersCompareLoads",
-      "ListTPAllocateYardDuties", "ListTPAutoAllocate",
-      "ListTPBlockRollClassAllocations", "ListTPBlockRollClassAllocationsTimetableView", "ListTPBlockedRoomsOnOff",
-      "ListTPBlockedTeachersOnOff", "ListTPCheckTimetable", "ListTPClashMatrix",
-      "ListTPEditRoomOnOff", "ListTPEditTeacherOnOff", "ListTPEditTimetable", "ListTPGroupsUnavailable",
-      "ListTPMatch3rdRC", "ListTPMatchingMatrix", "ListTPMeetingAllocations", "ListTPMeetingsUnavailable",
-      "ListTPRURAllocations", "ListTPRURNumbers", "ListTPRollClassAllocations", "ListTPRoomAllocations",
-      "ListTPRoomsOnOff", "ListTPRoomsOnOffCompress", "ListTPRoomsUnavailable", "ListTPTeacherAllocations",
-      "ListTPTeachersOnOff", "ListTPTeachersOnOffCompress", "ListTPTeachersUnavailable", "ListTPTighteningsByRooms",
-      "ListTPUnscheduledRooms", "ListTPUnscheduledTeachers", "ListTPYardDutyAreasTeachersUnavailable",
-      "ListTRClassFrequencyByGroupList", "ListTRClassFrequencyList", "ListTRClassList", "ListTRClassTimetables",
-      "ListTRClassesMoreOneRoom", "ListTRClassesMoreOneTeacher", "ListTRFileStatistics",
-      "ListTRIndividualClassTimetables", "ListTRIndividualRollClassTimetables", "ListTRIndividualRoomTimetables",
-      "ListTRIndividualTeacherTimetables", "ListTRMasterTimetable", "ListTRMeetingsTimetable",
-      "ListTRPublishHistory", "ListTRRollClassStatistics", "ListTRRoomTimetables", "ListTRRoomsOnOff",
-      "ListTRRoomsOnOffCompress", "ListTRStudentTimetable", "ListTRTeacherLoads", "ListTRTeacherOnOffList2",
-      "ListTRTeacherOnOffListCompress2", "ListTRTeacherPeriods", "ListTRTeacherStatistics",
-      "ListTRTeacherTimetables", "ListTRTeachersAtMeetings", "ListTRTotalLoadStatistics", "ListTRUnscheduledRooms",
-      "ListTRUnscheduledRoomsAllDays", "ListTRUnscheduledTeachers", "ListTRUnscheduledTeachersAllDays",
-      "ListTRYardDutyTimetable"};
+      "ListTPAllocateYardDuties", "ListTPEditRoomOnOff", "ListTPEditTeacherOnOff", "ListTPEditTimetable",
+      "ListTPRURAllocations", "ListTPYardDutyAreasTeachersUnavailable", "ListTRClassFrequencyByGroupList",
+      "ListTRClassFrequencyList", "ListTRClassList", "ListTRClassTimetables", "ListTRClassesMoreOneRoom",
+      "ListTRClassesMoreOneTeacher", "ListTRFileStatistics", "ListTRIndividualClassTimetables",
+      "ListTRIndividualRollClassTimetables", "ListTRIndividualRoomTimetables", "ListTRIndividualTeacherTimetables",
+      "ListTRMasterTimetable", "ListTRMeetingsTimetable", "ListTRPublishHistory", "ListTRRollClassStatistics",
+      "ListTRRoomTimetables", "ListTRRoomsOnOff", "ListTRRoomsOnOffCompress", "ListTRStudentTimetable",
+      "ListTRTeacherLoads", "ListTRTeacherOnOffList2", "ListTRTeacherOnOffListCompress2", "ListTRTeacherPeriods",
+      "ListTRTeacherStatistics", "ListTRTeacherTimetables", "ListTRTeachersAtMeetings", "ListTRTotalLoadStatistics",
+      "ListTRUnscheduledRooms", "ListTRUnscheduledRoomsAllDays", "ListTRUnscheduledTeachers",
+      "ListTRUnscheduledTeachersAllDays", "ListTRYardDutyTimetable"};
   EXPECT_EQ(PendingTimetableLists(), expected);
 }
 

@@ -1,0 +1,76 @@
+#include "timetable/lists/on_off_grids_td.h"
+
+#include <gtest/gtest.h>
+
+#include "core/number_date_utils.h"
+#include "platform/grid/adv_string_grid.h"
+#include "timetable/lists/processing_lists_fixture_test.h"
+#include "timetable/model/methods_clash_codes_td.h"
+#include "timetable/model/reg_t.h"
+
+namespace {
+
+// The analysis school's nine groups are all selected.
+class OnOffGrids : public TProcessingListsTest {};
+
+TEST_F(OnOffGrids, TeachersBesideTheSelectedGroupsWithTheirCollisions) {
+  Allocate(a2, 1, 1);  // T1
+  MeetingTDList->Item(0)->SetPeriod(Period(1, 1));  // T1 and T2 meet there too
+  ListTPTeachersOnOff(&grid);
+  EXPECT_EQ(grid.Rows(0).mid(0, 5), QStringList({"No", "Group/Teacher", "AL", "PL", "C"}));
+  EXPECT_EQ(grid.Comment(4, 0), "Clashes with selected groups");
+  EXPECT_EQ(grid.FixedCols(), 5);
+  EXPECT_EQ(grid.FixedRows(), 10);
+  ASSERT_EQ(grid.RowCount(), 15);
+  EXPECT_EQ(grid.Cells(0, 2), "2 ");
+  EXPECT_EQ(grid.Cells(1, 2), a2->fGroup->GetName());
+  EXPECT_EQ(grid.Cells(5, 2), "A");
+  EXPECT_EQ(grid.Cells(0, 10), "1");
+  EXPECT_EQ(grid.Cells(2, 10), DecimalWrite(fT[0]->LoadInfo()));
+  EXPECT_EQ(grid.Cells(5, 10), "B");  // a meeting on top of a class
+  EXPECT_EQ(grid.Cells(5, 10), TeacherPeriodHasClashCode(fT[0], Period(1, 1), false));
+  EXPECT_EQ(grid.Cells(4, 10), "0,1,0,0,0,0,0,0,0");
+  EXPECT_EQ(grid.Cells(5, 11), "M");
+  EXPECT_EQ(grid.Cells(4, 12), "0,0,0,0,0,0,0,0,0");
+}
+
+TEST_F(OnOffGrids, WithoutSelectedGroupsThereAreNoGroupRowsOrCounts) {
+  RegT->fShowSelectedGroups = false;
+  Allocate(a2, 1, 1);
+  ListTPTeachersOnOff(&grid);
+  EXPECT_EQ(grid.Cells(1, 0), "Teacher");
+  EXPECT_EQ(grid.FixedRows(), 1);
+  EXPECT_EQ(grid.RowCount(), 6);
+  EXPECT_EQ(grid.Cells(4, 1), "");
+  EXPECT_EQ(grid.Cells(5, 1), Period(1, 1)->GetCode());
+}
+
+TEST_F(OnOffGrids, AnUnavailableFreeRoomShowsUAndDoesNotCollide) {
+  fR[1]->ListPeriodsUnavailableAdd(Period(1, 3), "");
+  Allocate(e1, 1, 3);  // R1
+  ListTPRoomsOnOff(&grid);
+  EXPECT_EQ(grid.Rows(0).mid(0, 3), QStringList({"No", "Group/Room", "C"}));
+  EXPECT_EQ(grid.FixedCols(), 3);
+  const int col = Column(1, 3) + 2;
+  EXPECT_EQ(grid.Cells(col, 6), "A");
+  EXPECT_EQ(grid.Cells(col, 10), Period(1, 3)->GetCode());
+  EXPECT_EQ(grid.Cells(col, 11), "U");
+  EXPECT_EQ(grid.Cells(2, 10), "0,0,0,0,0,1,0,0,0");
+  EXPECT_EQ(grid.Cells(2, 11), "0,0,0,0,0,0,0,0,0");
+}
+
+TEST_F(OnOffGrids, CompressedGridsHaveOneCharacterPerPeriodOfTheDay) {
+  Allocate(a2, 1, 2);
+  fT[0]->ListPeriodsUnavailableAdd(Period(1, 3), "", true);
+  ListTPTeachersOnOffCompress(&grid);
+  EXPECT_EQ(grid.ColCount(), 15);
+  EXPECT_EQ(grid.Cells(5, 0), DayList()->Item(0)->NameListFormat());
+  EXPECT_EQ(grid.Cells(5, 2), "-A-");
+  const QString code = TeacherPeriodHasClashCode(fT[0], Period(1, 2), false);
+  EXPECT_EQ(grid.Cells(5, 10), "-" + (code.size() == 1 ? code : QString("2")) + "N");
+  EXPECT_EQ(grid.Cells(5, 10).size(), 3);
+  EXPECT_EQ(grid.Cells(4, 10), "0,1,0,0,0,0,0,0,0");
+  EXPECT_EQ(grid.Cells(6, 10), "---");
+}
+
+}  // namespace
