@@ -2,12 +2,16 @@
 // alone takes to parse and to save the same file; a read with the first save after it; and the change test
 // right after a read. The schools are made by testdata/timetable/make_school.py into a temporary folder
 // (--tiny: a small one only): the large school, and schools of the shapes that real schools have (many roll
-// classes, many meetings, many small classes), each read beside its parse.
+// classes, many meetings, many small classes), each read beside its parse; every read also gives its median
+// as a multiple of the median parse of the same file ("x parse").
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <ctime>
 #include <cstdlib>
+#include <vector>
 
 #include "bench/td_bench_school.h"
 #include "files/xml/timetable/read_td_control.h"
@@ -36,14 +40,40 @@ void Parse(benchmark::State& state, const QString& path) {
   for (auto _ : state) benchmark::DoNotOptimize(TXMLDocumentRef::LoadFromFile(path).DocumentElement());
 }
 
+// The CPU time of this thread, which a loaded machine disturbs less than the time on the clock.
+double ThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values.empty() ? 0 : values[values.size() / 2];
+}
+
+// The read of a school, with the median read beside the median of as many parses of the same file taken
+// in turn with the reads ("x parse", in CPU time), so that the load of the machine weighs on both alike. Each starts with
+// the previous document freed, so that both find the memory in the same state.
 void Read(benchmark::State& state, const QString& path) {
+  std::vector<double> reads, parses;
   for (auto _ : state) {
     state.PauseTiming();
     FreeObjectsTD();
+    FreeTDDataModelMapper();
     CreateObjectsTD();
+    {
+      const double parse = ThreadSeconds();
+      const TXMLDocumentRef document = TXMLDocumentRef::LoadFromFile(path);
+      benchmark::DoNotOptimize(document.DocumentElement());
+      parses.push_back(ThreadSeconds() - parse);
+    }
     state.ResumeTiming();
+    const double read = ThreadSeconds();
     if (!TReadTDControl::ReadData(path, false)) state.SkipWithError("the school did not read");
+    reads.push_back(ThreadSeconds() - read);
   }
+  state.counters["x parse"] = Median(reads) / Median(parses);
 }
 
 void ParseOnly(benchmark::State& state) { Parse(state, gSchool); }

@@ -54,6 +54,11 @@ struct TFiltered {
 
 TFiltered Filtered(const QString& st) {
   TFiltered f;
+  // Most texts hold nothing the rules change.
+  if (!st.contains(',') && !st.contains('/') && !st.contains(QLatin1String("   "))) {
+    f.text = strTrim(st);
+    return f;
+  }
   f.text = st;
   f.text.replace(QStringLiteral("   "), QStringLiteral(" "));
   f.slash = st.contains('/') && (st.contains(QStringLiteral(" / ")) || st.endsWith(QStringLiteral(" /")) ||

@@ -5,7 +5,6 @@
 #include "files/xml/xml_errors.h"
 
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace MapperDetail {
@@ -61,19 +60,35 @@ bool WalkUnfiled(const TXMLElement& parent, const char* collection, const char* 
       for (qsizetype i = 0; i < child.keySize; ++i)
         if (static_cast<unsigned char>(child.key[i]) >= 0x80) return false;
     }
-    // Each key's first position, and the key's items chained in document order after it.
-    std::unordered_map<std::string_view, int> firsts;
-    firsts.reserve(children.size());
+    // Each key's first position (open addressing over a table at most half full), and the key's items
+    // chained in document order after it.
+    size_t size = 16;
+    while (size < children.size() * 2) size *= 2;
+    const size_t mask = size - 1;
+    struct TSlot {
+      quint64 hash;
+      int first;  // -1: free
+    };
+    std::vector<TSlot> firsts(size, TSlot{0, -1});
+    const auto keyOf = [&](int i) {
+      return std::string_view(children[size_t(i)].key, size_t(children[size_t(i)].keySize));
+    };
     std::vector<int> next(children.size(), -1), last(children.size(), -1);
     std::vector<int> keys;
     for (int i = 0; i < int(children.size()); ++i) {
-      const TXMLKeyedChild& child = children[size_t(i)];
-      const auto [at, added] = firsts.try_emplace(std::string_view(child.key, size_t(child.keySize)), i);
-      if (added) {
+      const std::string_view key = keyOf(i);
+      quint64 hash = 0xcbf29ce484222325ull;
+      for (const char c : key) hash = (hash ^ quint8(c)) * 0x100000001b3ull;
+      hash ^= hash >> 29;
+      size_t slot = hash & mask;
+      while (firsts[slot].first >= 0 && !(firsts[slot].hash == hash && keyOf(firsts[slot].first) == key))
+        slot = (slot + 1) & mask;
+      if (firsts[slot].first < 0) {
+        firsts[slot] = TSlot{hash, i};
         keys.push_back(i);
         last[size_t(i)] = i;
       } else {
-        const int first = at->second;
+        const int first = firsts[slot].first;
         next[size_t(last[size_t(first)])] = i;
         last[size_t(first)] = i;
       }

@@ -1,6 +1,7 @@
 #include "files/xml/xml_binding.h"
 
 #include <climits>
+#include <cstdint>
 #include <cstring>
 
 #include "files/xml/xml_errors.h"
@@ -27,8 +28,29 @@ bool ToText(const QString& text, QString* value) {
 
 }  // namespace
 
+TXMLTextState TXMLBoundNode::TextView(const TXMLField& field, const char** text, qsizetype* size) const {
+  if (fViews) {
+    const auto at = reinterpret_cast<uintptr_t>(&field), first = reinterpret_cast<uintptr_t>(fViewFields);
+    if (at >= first && at < first + uintptr_t(fViewCount) * sizeof(TXMLField)) {
+      const TXMLFieldView& view = fViews[(at - first) / sizeof(TXMLField)];
+      *text = view.text ? view.text : "";
+      *size = view.size;
+      return view.state;
+    }
+  }
+  return Node().ChildTextView(field.element, text, size);
+}
+
+bool TXMLBoundNode::HasField(const TXMLField& field) const {
+  const char* text;
+  qsizetype size;
+  return TextView(field, &text, &size) != TXMLTextState::Missing;
+}
+
 bool TXMLBoundNode::RawText(const TXMLField& field, QString* text) const {
-  switch (Node().ChildText(field.element, text)) {
+  const char* data;
+  qsizetype size;
+  switch (TextView(field, &data, &size)) {
     case TXMLTextState::Missing:
       text->clear();
       return false;
@@ -37,6 +59,10 @@ bool TXMLBoundNode::RawText(const TXMLField& field, QString* text) const {
     case TXMLTextState::Text:
       break;
   }
+  if (size > 0)
+    *text = QString::fromUtf8(data, size);
+  else
+    text->clear();
   return true;
 }
 
@@ -84,7 +110,7 @@ bool TXMLBoundNode::ReadAsciiText(const TXMLField& field, std::string_view* text
   if (field.type != TXMLValueType::Text || field.access != TXMLAccess::Ordinary) return false;
   const char* data;
   qsizetype size;
-  if (Node().ChildTextView(field.element, &data, &size) == TXMLTextState::NotSingleText) return false;
+  if (TextView(field, &data, &size) == TXMLTextState::NotSingleText) return false;
   for (qsizetype i = 0; i < size; ++i)
     if (static_cast<unsigned char>(data[i]) >= 0x80) return false;
   *text = std::string_view(data, size_t(size));
@@ -95,10 +121,8 @@ namespace {
 
 // The text of a present field read in place, blanks around it left out, where it is plain ASCII; the
 // conversions below take such a text as ToInteger and ToBoolean do, and leave anything else to them.
-bool PlainText(const TXMLElement& node, const TXMLField& field, std::string_view* text) {
-  const char* data;
-  qsizetype size;
-  if (node.ChildTextView(field.element, &data, &size) != TXMLTextState::Text) return false;
+bool PlainText(TXMLTextState state, const char* data, qsizetype size, std::string_view* text) {
+  if (state != TXMLTextState::Text) return false;
   for (qsizetype i = 0; i < size; ++i)
     if (static_cast<unsigned char>(data[i]) >= 0x80) return false;
   const auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
@@ -142,14 +166,20 @@ bool PlainBoolean(std::string_view word, bool* value) {
 int TXMLBoundNode::ReadInteger(const TXMLField& field) const {
   std::string_view text;
   int value;
-  if (PlainText(Node(), field, &text) && PlainInteger(text, &value)) return value;
+  const char* data;
+  qsizetype size;
+  const TXMLTextState state = TextView(field, &data, &size);
+  if (PlainText(state, data, size, &text) && PlainInteger(text, &value)) return value;
   return ReadTyped<int>(field, XMLValue::ToInteger, "integer");
 }
 
 bool TXMLBoundNode::ReadBoolean(const TXMLField& field) const {
   std::string_view text;
   bool value;
-  if (PlainText(Node(), field, &text) && PlainBoolean(text, &value)) return value;
+  const char* data;
+  qsizetype size;
+  const TXMLTextState state = TextView(field, &data, &size);
+  if (PlainText(state, data, size, &text) && PlainBoolean(text, &value)) return value;
   return ReadTyped<bool>(field, XMLValue::ToBoolean, "boolean");
 }
 

@@ -8,7 +8,9 @@
 // missing element reads as its accessor kind says. Setters and Add create what is missing, appended last.
 #include <QByteArray>
 #include <QString>
+#include <array>
 #include <string_view>
+#include <vector>
 
 #include "platform/xml/xml_element.h"
 
@@ -42,6 +44,20 @@ public:
   explicit TXMLBoundNode(const TXMLElement& node) : fNode(node) {}
   // A single element under its parent, looked up at every access and created by the first write.
   TXMLBoundNode(const TXMLElement& parent, const char* name) : fParent(parent), fName(name) {}
+  // A record whose fields (count of them, from fields) have been read into views (see TXMLRecordReader).
+  TXMLBoundNode(const TXMLElement& node, const TXMLFieldView* views, const TXMLField* fields, int count)
+      : fNode(node), fViews(views), fViewFields(fields), fViewCount(count) {}
+  // A copy reads from the document: the views hold only for the record in hand.
+  TXMLBoundNode(const TXMLBoundNode& other) : fNode(other.fNode), fParent(other.fParent), fName(other.fName) {}
+  TXMLBoundNode& operator=(const TXMLBoundNode& other) {
+    fNode = other.fNode;
+    fParent = other.fParent;
+    fName = other.fName;
+    fViews = nullptr;
+    fViewFields = nullptr;
+    fViewCount = 0;
+    return *this;
+  }
 
   TXMLElement Node() const { return fName ? fParent.ChildElement(fName) : fNode; }
   bool IsNull() const { return Node().IsNull(); }
@@ -49,7 +65,7 @@ public:
   bool operator==(const TXMLBoundNode& other) const { return Node() == other.Node(); }
   TXMLDocumentRef GetOwnerDocument() const { return Node().OwnerDocument(); }
 
-  bool HasField(const TXMLField& field) const { return Node().HasChildElement(field.element); }
+  bool HasField(const TXMLField& field) const;
 
   // A field that holds no value of its type fails with EXMLConversionError, an element that holds more
   // than one text with EXMLNodeError.
@@ -71,6 +87,8 @@ public:
   void WriteDateTime(const TXMLField& field, double value) const { WriteReal(field, value); }
 
 private:
+  // The field's text in place (UTF-8, size bytes; "" when missing or not a single text).
+  TXMLTextState TextView(const TXMLField& field, const char** text, qsizetype* size) const;
   bool RawText(const TXMLField& field, QString* text) const;
   template <class T>
   T ReadTyped(const TXMLField& field, bool (*convert)(const QString&, T*), const char* typeName) const;
@@ -78,6 +96,32 @@ private:
   TXMLElement fNode;
   TXMLElement fParent;
   const char* fName = nullptr;
+  const TXMLFieldView* fViews = nullptr;
+  const TXMLField* fViewFields = nullptr;
+  int fViewCount = 0;
+};
+
+// Reads records of the item interface T, each record's fields in one pass over its children. The record
+// Read answers reads its fields from the reader until the next Read; a copy of it reads from the document.
+template <class T>
+class TXMLRecordReader {
+public:
+  T Read(const TXMLElement& record) {
+    record.ReadChildTexts(Names().data(), T::kFieldCount, fViews, &fOrder);
+    return T(record, fViews, T::kFields, T::kFieldCount);
+  }
+
+private:
+  static const std::array<const char*, T::kFieldCount>& Names() {
+    static const std::array<const char*, T::kFieldCount> names = [] {
+      std::array<const char*, T::kFieldCount> elements{};
+      for (int i = 0; i < T::kFieldCount; ++i) elements[size_t(i)] = T::kFields[i].element;
+      return elements;
+    }();
+    return names;
+  }
+  TXMLFieldView fViews[T::kFieldCount > 0 ? T::kFieldCount : 1];
+  std::vector<int> fOrder;
 };
 
 // Whether the item interface T is its element and nothing more: T(element).Node() is that element. A binding

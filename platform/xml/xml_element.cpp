@@ -395,6 +395,40 @@ int TXMLElement::IndexAmongSiblings(const char* name) const {
   return index;
 }
 
+void TXMLElement::ReadChildTexts(const char* const* names, int count, TXMLFieldView* views,
+                                 std::vector<int>* order) const {
+  for (int i = 0; i < count; ++i) views[i] = TXMLFieldView();
+  const pugi::xml_node node = NodeOf(fEntry);
+  size_t position = 0;
+  for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
+    const char* name = child.name();
+    if (!*name) continue;  // text between the fields
+    int field = -1;
+    if (position < order->size() && (*order)[position] >= 0 && SameText(names[(*order)[position]], name)) {
+      field = (*order)[position];
+    } else {
+      for (int i = 0; i < count; ++i)
+        if (SameText(names[i], name)) {
+          field = i;
+          break;
+        }
+      if (position < order->size())
+        (*order)[position] = field;
+      else
+        order->push_back(field);
+    }
+    ++position;
+    if (field < 0 || views[field].state != TXMLTextState::Missing) continue;
+    TXMLFieldView& view = views[field];
+    const char* text;
+    view.state = TextIn(child, &text);
+    if (view.state == TXMLTextState::Text && child.first_child()) {
+      view.text = text;
+      view.size = qsizetype(std::strlen(text));
+    }
+  }
+}
+
 TXMLTextState TXMLElement::Text(QString* text) const { return TextOf(NodeOf(fEntry), text); }
 
 TXMLTextState TXMLElement::ChildText(const char* name, QString* text) const {

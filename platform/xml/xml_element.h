@@ -17,6 +17,14 @@ class TXMLDocumentRef;
 enum class TXMLTextState { Missing, Text, NotSingleText };
 enum class TXMLWriteResult { Done, NoElement, NotSingleText };
 
+// A field of a record read in place: the text of the record's first child of the field's name (UTF-8, size
+// bytes), holding until the document next changes. The text is null for a missing or empty element.
+struct TXMLFieldView {
+  const char* text = nullptr;
+  qsizetype size = 0;
+  TXMLTextState state = TXMLTextState::Missing;
+};
+
 // A child element met on a walk, with the text of one of its own children read in place (UTF-8, keySize
 // bytes; "" when missing or not a single text).
 struct TXMLKeyedChild {
@@ -60,6 +68,11 @@ public:
   quint64 KeyedChildren(const char* name, const char* keyName, std::vector<TXMLKeyedChild>* children) const;
   // The element of one of those children; null once an element has been added or removed since.
   TXMLElement KeyedChild(const TXMLKeyedChild& child, quint64 stamp) const;
+
+  // The texts of the children named names[0] to names[count - 1] in one pass over the children, each into its
+  // view; the first child of a name counts, as ChildTextView finds it. order keeps, child by child, the
+  // name the child had in the record read last, so that records written alike cost one compare a field.
+  void ReadChildTexts(const char* const* names, int count, TXMLFieldView* views, std::vector<int>* order) const;
 
   // The element's value. An empty element is an empty text.
   TXMLTextState Text(QString* text) const;

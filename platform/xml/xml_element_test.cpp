@@ -201,6 +201,34 @@ TEST(XmlElement, ChildrenAreFoundByNameInAnyOrder) {
 
 // The call waiting for the next change runs once, before any change through any handle, and sees the
 // document as it was; reading never runs it.
+// The texts of a record's fields in one pass: in any order, the first of a repeated name, states as ChildTextView
+// gives them; the order learnt from one record does not mislead the next.
+TEST(XmlElement, ChildTextsAreReadInOnePass) {
+  TXMLDocumentRef document = Parse(
+      "<R><I><A>1</A><B/><C>x<d/>y</C></I><I><C>3</C>gap<A>4</A><A>5</A><Z>9</Z></I><I/></R>");
+  const char* const names[] = {"A", "B", "C"};
+  std::vector<int> order;
+  TXMLFieldView views[3];
+  const auto texts = [&](const TXMLElement& record) {
+    record.ReadChildTexts(names, 3, views, &order);
+    QStringList out;
+    for (const TXMLFieldView& view : views) {
+      const char* text;
+      qsizetype size;
+      EXPECT_EQ(view.state, record.ChildTextView(names[&view - views], &text, &size));
+      out << (view.state == TXMLTextState::Missing         ? QStringLiteral("missing")
+              : view.state == TXMLTextState::NotSingleText ? QStringLiteral("mixed")
+                                                           : QString::fromUtf8(view.text, view.size));
+    }
+    return out;
+  };
+  const TXMLElement first = document.DocumentElement().ChildElement("I");
+  EXPECT_EQ(texts(first), (QStringList{"1", "", "mixed"}));
+  EXPECT_EQ(texts(first.NextSiblingElement("I")), (QStringList{"4", "missing", "3"}));
+  EXPECT_EQ(texts(first.NextSiblingElement("I").NextSiblingElement("I")), (QStringList{"missing", "missing", "missing"}));
+  EXPECT_EQ(texts(first), (QStringList{"1", "", "mixed"}));
+}
+
 TEST(XmlElement, TheCallBeforeTheNextChangeRunsOnceBeforeIt) {
   struct TSeen {
     TXMLElement record;

@@ -92,8 +92,12 @@ QString TPeriodTD::FinishTimeNoSeconds() const { return WithoutSeconds(fFinishTi
 
 bool TPeriodTD::EqualTo(const TPeriodTD* AOther) const {
   if (!AOther) return false;
-  if (AOther == this || GetGuid() == AOther->GetGuid()) return true;
-  if (GetCode() != AOther->GetCode() || GetName() != AOther->GetName()) return false;
+  if (AOther == this) return true;
+  // Compared in place: a period's GUID is never empty once made, and its code and name are the stored ones.
+  if (fGuid.isEmpty()) GetGuid();
+  if (AOther->fGuid.isEmpty()) AOther->GetGuid();
+  if (fGuid == AOther->fGuid) return true;
+  if (fCode != AOther->fCode || fName != AOther->fName) return false;
   // Periods of different days are never equal: two days of one list differ in their place even where
   // their codes agree; a day of another list is the same day by GUID or by code and place.
   const TDayTD* day = fDay;

@@ -72,25 +72,90 @@ QString CodeKey(const QString& code, bool caseSensitive) {
   return caseSensitive ? trimmed : trimmed.toCaseFolded();
 }
 
+// The records whose GUIDs are plain ASCII, by the GUID's bytes, for GUIDs read in place: open addressing
+// over a table at most half full, the first record in list order winning.
+class TAsciiGuidTable {
+public:
+  void Build(const TBaseNameList* list) {
+    size_t size = 16;
+    while (size < size_t(list->Count()) * 2) size *= 2;
+    fSlots.assign(size, TSlot());
+    fMask = size - 1;
+    fBytes.clear();
+    fBytes.reserve(size_t(list->Count()));
+    for (TBaseName* record : *list) {
+      const QString& guid = record->fGuid;
+      if (std::any_of(guid.cbegin(), guid.cend(), [](QChar c) { return c.unicode() >= 0x80; })) continue;
+      fBytes.push_back(guid.toLatin1());
+      const std::string_view key(fBytes.back().constData(), size_t(fBytes.back().size()));
+      const quint64 hash = Hash(key);
+      size_t slot = hash & fMask;
+      for (; fSlots[slot].record; slot = (slot + 1) & fMask)
+        if (fSlots[slot].hash == hash && fSlots[slot].key == key) break;
+      if (!fSlots[slot].record) fSlots[slot] = TSlot{hash, key, record};
+    }
+  }
+  TBaseName* Find(std::string_view key) const {
+    if (fSlots.empty()) return nullptr;
+    const quint64 hash = Hash(key);
+    for (size_t slot = hash & fMask; fSlots[slot].record; slot = (slot + 1) & fMask)
+      if (fSlots[slot].hash == hash && fSlots[slot].key == key) return fSlots[slot].record;
+    return nullptr;
+  }
+
+private:
+  struct TSlot {
+    quint64 hash = 0;
+    std::string_view key;
+    TBaseName* record = nullptr;
+  };
+  // FNV-1a, mixed so that the low bits the table uses depend on every byte.
+  static quint64 Hash(std::string_view key) {
+    quint64 hash = 0xcbf29ce484222325ull;
+    for (const char c : key) hash = (hash ^ quint8(c)) * 0x100000001b3ull;
+    return hash ^ (hash >> 29);
+  }
+  std::vector<TSlot> fSlots;
+  size_t fMask = 0;
+  std::vector<QByteArray> fBytes;
+};
+
 struct TListIndex {
   int guidCount = -1;
   int codeCount = -1;
   int asciiGuidCount = -1;
   QHash<QString, TBaseName*> guids;
   QHash<QString, TBaseName*> codes;
-  // The records whose GUIDs are plain ASCII, by the GUID's bytes, for GUIDs read in place.
-  std::unordered_map<std::string_view, TBaseName*> asciiGuids;
-  std::vector<QByteArray> guidBytes;
+  TAsciiGuidTable asciiGuids;
 };
 
-QHash<const TBaseNameList*, TListIndex>& Indexes() {
-  static QHash<const TBaseNameList*, TListIndex> indexes;
+// By list; an entry stays where it is while others are added, so the one used last is kept at hand.
+struct TListIndexes {
+  std::unordered_map<const TBaseNameList*, TListIndex> byList;
+  const TBaseNameList* lastList = nullptr;
+  TListIndex* last = nullptr;
+  TListIndex& Of(const TBaseNameList* list) {
+    if (list != lastList || !last) {
+      last = &byList[list];
+      lastList = list;
+    }
+    return *last;
+  }
+  void Clear() {
+    byList.clear();
+    lastList = nullptr;
+    last = nullptr;
+  }
+};
+
+TListIndexes& Indexes() {
+  static TListIndexes indexes;
   return indexes;
 }
 
 // A list's records by GUID, or by code: each table made on its first use.
 const QHash<QString, TBaseName*>& GuidsOf(const TBaseNameList* list) {
-  TListIndex& index = Indexes()[list];
+  TListIndex& index = Indexes().Of(list);
   if (index.guidCount == list->Count()) return index.guids;
   index.guids.clear();
   index.guids.reserve(list->Count());
@@ -100,26 +165,16 @@ const QHash<QString, TBaseName*>& GuidsOf(const TBaseNameList* list) {
   return index.guids;
 }
 
-const std::unordered_map<std::string_view, TBaseName*>& AsciiGuidsOf(const TBaseNameList* list) {
-  TListIndex& index = Indexes()[list];
+const TAsciiGuidTable& AsciiGuidsOf(const TBaseNameList* list) {
+  TListIndex& index = Indexes().Of(list);
   if (index.asciiGuidCount == list->Count()) return index.asciiGuids;
-  index.asciiGuids.clear();
-  index.guidBytes.clear();
-  index.asciiGuids.reserve(size_t(list->Count()));
-  index.guidBytes.reserve(size_t(list->Count()));
-  for (TBaseName* record : *list) {
-    const QString& guid = record->fGuid;
-    if (std::any_of(guid.cbegin(), guid.cend(), [](QChar c) { return c.unicode() >= 0x80; })) continue;
-    index.guidBytes.push_back(guid.toLatin1());
-    const QByteArray& bytes = index.guidBytes.back();
-    index.asciiGuids.try_emplace(std::string_view(bytes.constData(), size_t(bytes.size())), record);
-  }
+  index.asciiGuids.Build(list);
   index.asciiGuidCount = list->Count();
   return index.asciiGuids;
 }
 
 const QHash<QString, TBaseName*>& CodesOf(const TBaseNameList* list) {
-  TListIndex& index = Indexes()[list];
+  TListIndex& index = Indexes().Of(list);
   if (index.codeCount == list->Count()) return index.codes;
   index.codes.clear();
   index.codes.reserve(list->Count());
@@ -144,9 +199,7 @@ T* ByGuid(const TNameListOf<T>* list, const R& record, typename R::TField fieldN
   std::string_view guid;
   if (!record.ReadAsciiText(field, &guid)) return ByGuid(list, record.ReadText(field));
   if (!list || guid.empty()) return nullptr;
-  const auto& guids = AsciiGuidsOf(list);
-  const auto found = guids.find(guid);
-  return found == guids.end() ? nullptr : static_cast<T*>(found->second);
+  return static_cast<T*>(AsciiGuidsOf(list).Find(guid));
 }
 
 template <class T>
@@ -169,8 +222,8 @@ QHash<QString, TClassTD*> ClassesByGuid() {
 }
 
 struct TIndexScope {
-  TIndexScope() { Indexes().clear(); }
-  ~TIndexScope() { Indexes().clear(); }
+  TIndexScope() { Indexes().Clear(); }
+  ~TIndexScope() { Indexes().Clear(); }
 };
 
 // ---- walks -----------------------------------------------------------------------------------------------
@@ -188,7 +241,8 @@ void WalkSimple(const M& family, F visit) {
 template <class M, class F>
 void WalkRecords(F visit) {
   int position = 0;
-  Mapper().ForEachItem(M::kFamily, [&](const TXMLElement& item) { visit(typename M::TItem(item), ++position); });
+  TXMLRecordReader<typename M::TItem> reader;
+  Mapper().ForEachItem(M::kFamily, [&](const TXMLElement& item) { visit(reader.Read(item), ++position); });
 }
 
 

@@ -185,6 +185,37 @@ TEST(TimetableBinding, NumbersAndBooleansReadAsTheirTextConverts) {
   }
 }
 
+// A record whose fields are read in one pass reads as the record read from the document: fields in any order,
+// a name given twice (the first counts), unknown, missing, empty and mixed-content fields, text between the
+// fields. A copy of it reads from the document.
+TEST(TimetableBinding, ARecordReadInOnePassReadsAsTheDocument) {
+  IXMLTimetableDevelopmentData root = Document(
+      "<Periods><Period><Code>P1</Code><Load>150</Load><Doubles>true</Doubles><StartTime/></Period>"
+      "<Period><Doubles>0</Doubles><Extra>x</Extra><Load> 7 </Load><Code>P2</Code><Code>P9</Code></Period>"
+      "<Period><Load/><Code>A<b/>B</Code>text<StartTime>08:45:00 AM</StartTime><Name><![CDATA[]]></Name></Period>"
+      "<Period/><Period><Code>P5</Code><Load>x</Load><Doubles>true</Doubles><StartTime/></Period></Periods>");
+  const IXMLPeriods periods = root.Get_Periods();
+  using P = IXMLPeriods_Period;
+  const auto values = [](const P& p) {
+    return QStringList{Outcome([&] { return p.Get_Code(); }), Outcome([&] { return p.Get_Name(); }),
+                       Outcome([&] { return QString::number(p.Get_Load()); }),
+                       Outcome([&] { return QString::number(p.Get_Doubles()); }),
+                       Outcome([&] { return p.Get_StartTime(); }), p.HasField(P::kFields[P::f_Name]) ? "named" : "-"};
+  };
+  TXMLRecordReader<P> reader;
+  for (int i = 0; i < periods.Count(); ++i)
+    EXPECT_EQ(values(reader.Read(periods.Get_Period(i).Node())), values(periods.Get_Period(i))) << i;
+  EXPECT_EQ(values(reader.Read(periods.Get_Period(1).Node())),
+            (QStringList{"P2", "", "7", "0", "09:00:00 AM", "-"}));
+  EXPECT_EQ(values(reader.Read(periods.Get_Period(2).Node())),
+            (QStringList{"not a single text", "", "conversion failure", "conversion failure", "08:45:00 AM", "named"}));
+
+  const P read = reader.Read(periods.Get_Period(0).Node());
+  const P copy = read;
+  periods.Get_Period(0).Set_Code("Q1");
+  EXPECT_EQ(copy.Get_Code(), "Q1");
+}
+
 TEST(TimetableBinding, AnElementHoldingMoreThanOneTextCannotBeReadOrWritten) {
   IXMLTimetableDevelopmentData root =
       Document("<Rooms><Room><Code>A<b/>B</Code><Seats><![CDATA[24]]></Seats></Room></Rooms>");
