@@ -272,4 +272,35 @@ TEST_F(EngineRun, RunsWithRepairsAreRepeatedExactly) {
   }
 }
 
+// Schools whose last free choice placed one half of a double of a doubles-only group and left the
+// position infeasible, with no repair for it: the run ends with advice and that round is taken back, so
+// only confirmed allocations are left and no lone half of a double.
+TEST_F(EngineRun, ARunEndingInfeasibleLeavesOnlyItsConfirmedRounds) {
+  for (unsigned seed : {16u, 19u}) {
+    SCOPED_TRACE(seed);
+    Generate(seed, 3);
+    MakeGroups();
+    GroupTDList->Item(1)->ListPeriodsUnavailableAdd(Period(2, 2), "");
+    const QStringList shown = RunEngine();
+    EXPECT_EQ(shown.size(), 1) << "the advice";
+    EXPECT_EQ(FeasibilityValue, 3);
+    EXPECT_GT(SumPeriodsLeft, 0);
+    const QStringList faults = allocation_checking::Violations();
+    EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
+    for (int g = 1; g <= NoGroupsTD() + NoMeetingsTD(); ++g)
+      for (int p = 1; p <= NoPeriodsTD(); ++p) {
+        const int code = PossibleAA.at(std::size_t(g)).at(std::size_t(p));
+        EXPECT_TRUE(code != 4 && code != 5) << g << " " << p << ": " << code;
+      }
+    EXPECT_EQ(CurrentlyAllocated, 0);
+    AutoClear();
+    FreeAnalysisTables();
+    TModelTest::TearDown();
+    TModelTest::SetUp();
+    fTeachers.clear();
+    fRooms.clear();
+    fRollClasses.clear();
+  }
+}
+
 }  // namespace
