@@ -45,6 +45,16 @@ public:
     Responder().Reset();
     return texts;
   }
+  // A new empty school for the next seed.
+  void NextSchool() {
+    AutoClear();
+    FreeAnalysisTables();
+    TModelTest::TearDown();
+    TModelTest::SetUp();
+    fTeachers.clear();
+    fRooms.clear();
+    fRollClasses.clear();
+  }
   int Code(TClassGroupTD* cg, int column) { return PossibleAA.at(std::size_t(G(cg))).at(std::size_t(column)); }
   int Column(int day, int period) { return Period(day, period)->GetOrderNo(); }
 
@@ -89,13 +99,7 @@ TEST_F(EngineRun, GeneratedSchoolsGetOnlyValidAllocations) {
     if (SumPeriodsLeft == 0) EXPECT_EQ(allocation_checking::PeriodsPlaced(), periods) << "a run that ends is complete";
     std::cout << "seed " << seed << ": " << allocation_checking::PeriodsPlaced() << " periods placed, "
               << SumPeriodsLeft << " teacher-periods left, " << RunCounters().Passes << " passes" << std::endl;
-    AutoClear();
-    FreeAnalysisTables();
-    TModelTest::TearDown();
-    TModelTest::SetUp();
-    fTeachers.clear();
-    fRooms.clear();
-    fRollClasses.clear();
+    NextSchool();
   }
 }
 
@@ -262,13 +266,7 @@ TEST_F(EngineRun, RunsWithRepairsAreRepeatedExactly) {
     EXPECT_EQ(RepairCounters.LoopGuardStops, repairs.LoopGuardStops);
     const QStringList faults = allocation_checking::Violations();
     EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
-    AutoClear();
-    FreeAnalysisTables();
-    TModelTest::TearDown();
-    TModelTest::SetUp();
-    fTeachers.clear();
-    fRooms.clear();
-    fRollClasses.clear();
+    NextSchool();
   }
 }
 
@@ -293,13 +291,7 @@ TEST_F(EngineRun, ARunEndingInfeasibleLeavesOnlyItsConfirmedRounds) {
         EXPECT_TRUE(code != 4 && code != 5) << g << " " << p << ": " << code;
       }
     EXPECT_EQ(CurrentlyAllocated, 0);
-    AutoClear();
-    FreeAnalysisTables();
-    TModelTest::TearDown();
-    TModelTest::SetUp();
-    fTeachers.clear();
-    fRooms.clear();
-    fRollClasses.clear();
+    NextSchool();
   }
 }
 

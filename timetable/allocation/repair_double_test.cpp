@@ -28,4 +28,44 @@ TEST_F(RepairDouble, ASingleIsExtendedIntoADoubleWhenTheGroupNextToItCanMove) {
   ExpectValid();
 }
 
+TEST_F(RepairDouble, TheCellBesideTheWantedPeriodIsFreedAndTakesOneHalf) {
+  // Two days of two periods, each day one double pair. A (7A, T1: a double and a single) has nothing
+  // placed and is open at day 1 period 2; B (8A, T1) holds period 1 beside it and can go to day 2.
+  Cycle(2, 2);
+  for (int d = 1; d <= 2; ++d) Period(d, 2)->SetDoubles(true);
+  TClassGroupTD* a = Block("7A", 1, 3, "T1", "");
+  a->fDoubles = 1;
+  TClassGroupTD* b = Block("8A", 1, 1, "T1", "");
+  MakeGroups();
+  Allocate(b, Period(1, 1));
+  Prepare();
+  ASSERT_EQ(Code(a, Column(1, 2)), 1);
+  EXPECT_FALSE(fFrame.MakeEligibleDouble(G(a), 0)) << "no period wanted";
+  ASSERT_TRUE(fFrame.MakeEligibleDouble(G(a), Column(1, 2)));
+  EXPECT_EQ(Code(a, Column(1, 1)), 4);
+  EXPECT_EQ(Code(a, Column(1, 2)), 1) << "the wanted period is left to the engine";
+  EXPECT_EQ(Code(b, Column(1, 1)), 5);
+  EXPECT_EQ(Code(b, Column(2, 1)), 1);
+  ExpectValid();
+}
+
+TEST_F(RepairDouble, ASingleThatCannotBeExtendedIsFreedAndClosed) {
+  // Three days of two periods, each day one double pair. A (7A, no teacher or room: a double and a
+  // single) has its single at day 1 period 1 and the cell beside it open, so there is no group to move
+  // there; the single is taken out and closed where it was, A keeping room for all its periods.
+  Cycle(3, 2);
+  for (int d = 1; d <= 3; ++d) Period(d, 2)->SetDoubles(true);
+  TClassGroupTD* a = Block("7A", 1, 3, "", "");
+  a->fDoubles = 1;
+  MakeGroups();
+  Allocate(a, Period(1, 1));
+  Prepare();
+  ASSERT_EQ(Code(a, Column(1, 2)), 1);
+  ASSERT_TRUE(fFrame.MakeEligibleDouble(G(a), 0));
+  EXPECT_EQ(Code(a, Column(1, 1)), 5);
+  EXPECT_EQ(PeriodsRemForGrp.at(std::size_t(G(a))), 3);
+  EXPECT_EQ(DoublesRemForGrp.at(std::size_t(G(a))), 1);
+  ExpectValid();
+}
+
 }  // namespace
