@@ -68,4 +68,34 @@ TEST_F(RepairDouble, ASingleThatCannotBeExtendedIsFreedAndClosed) {
   ExpectValid();
 }
 
+TEST_F(RepairDouble, ADoubleBlockingBothPeriodsOfAnEmptyDayIsMovedWhole) {
+  // Three days of four periods, double pairs ending at periods 2 and 4. A (7A, T1: four doubles, more
+  // than the days, so without the maximum day spread its spread is free) has nothing placed; on day 1 it
+  // can take only the first pair, where the first double of C (8A, T1, two doubles) sits. C's doubles
+  // can go to days 2 and 3, and A's double takes its pair.
+  Cycle(3, 4);
+  for (int d = 1; d <= 3; ++d)
+    for (int p : {2, 4}) Period(d, p)->SetDoubles(true);
+  MiscTD->fMaxDaySpread = false;
+  TClassGroupTD* a = Block("7A", 1, 8, "T1", "");
+  a->fDoubles = 4;
+  TClassGroupTD* c = Block("8A", 1, 4, "T1", "");
+  c->fDoubles = 2;
+  MakeGroups();
+  for (int p : {3, 4}) Unavailable(a, Period(1, p));
+  Allocate(c, Period(1, 1));
+  Allocate(c, Period(1, 2));
+  Prepare();
+  ASSERT_EQ(canReplace(G(a), Column(1, 1), 0, 0), 1) << "one clash, no spread reason";
+  ASSERT_EQ(canReplace(G(a), Column(1, 2), 0, 0), 1);
+  ASSERT_TRUE(fFrame.MakeEligibleDouble(G(a), 0));
+  EXPECT_EQ(Code(a, Column(1, 1)), 4);
+  EXPECT_EQ(Code(a, Column(1, 2)), 4);
+  EXPECT_FALSE(allocation_checking::Allocated(G(c), Column(1, 1)));
+  EXPECT_FALSE(allocation_checking::Allocated(G(c), Column(1, 2)));
+  EXPECT_EQ(PeriodsRemForGrp.at(std::size_t(G(c))), 4);
+  ExpectValid();
+  MiscTD->fMaxDaySpread = true;
+}
+
 }  // namespace
