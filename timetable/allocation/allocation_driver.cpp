@@ -312,7 +312,11 @@ void AutoStart() {
               "taken back.");
     return;
   }
-  if (FeasibilityValue != 0) Suggestions(SumPeriodsLeft == start);
+  if (FeasibilityValue == 0) return;
+  Suggestions(SumPeriodsLeft == start);
+  // The last round was made in a position no repair could mend: it is taken back, so that only
+  // confirmed allocations are left for the caller (not, say, one half of a double).
+  RemoveAllocations();
 }
 
 void AutoClear() {

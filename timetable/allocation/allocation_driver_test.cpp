@@ -45,6 +45,16 @@ public:
     Responder().Reset();
     return texts;
   }
+  // A new empty school for the next seed.
+  void NextSchool() {
+    AutoClear();
+    FreeAnalysisTables();
+    TModelTest::TearDown();
+    TModelTest::SetUp();
+    fTeachers.clear();
+    fRooms.clear();
+    fRollClasses.clear();
+  }
   int Code(TClassGroupTD* cg, int column) { return PossibleAA.at(std::size_t(G(cg))).at(std::size_t(column)); }
   int Column(int day, int period) { return Period(day, period)->GetOrderNo(); }
 
@@ -89,13 +99,7 @@ TEST_F(EngineRun, GeneratedSchoolsGetOnlyValidAllocations) {
     if (SumPeriodsLeft == 0) EXPECT_EQ(allocation_checking::PeriodsPlaced(), periods) << "a run that ends is complete";
     std::cout << "seed " << seed << ": " << allocation_checking::PeriodsPlaced() << " periods placed, "
               << SumPeriodsLeft << " teacher-periods left, " << RunCounters().Passes << " passes" << std::endl;
-    AutoClear();
-    FreeAnalysisTables();
-    TModelTest::TearDown();
-    TModelTest::SetUp();
-    fTeachers.clear();
-    fRooms.clear();
-    fRollClasses.clear();
+    NextSchool();
   }
 }
 
@@ -262,13 +266,32 @@ TEST_F(EngineRun, RunsWithRepairsAreRepeatedExactly) {
     EXPECT_EQ(RepairCounters.LoopGuardStops, repairs.LoopGuardStops);
     const QStringList faults = allocation_checking::Violations();
     EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
-    AutoClear();
-    FreeAnalysisTables();
-    TModelTest::TearDown();
-    TModelTest::SetUp();
-    fTeachers.clear();
-    fRooms.clear();
-    fRollClasses.clear();
+    NextSchool();
+  }
+}
+
+// Schools whose last free choice placed one half of a double of a doubles-only group and left the
+// position infeasible, with no repair for it: the run ends with advice and that round is taken back, so
+// only confirmed allocations are left and no lone half of a double.
+TEST_F(EngineRun, ARunEndingInfeasibleLeavesOnlyItsConfirmedRounds) {
+  for (unsigned seed : {16u, 19u}) {
+    SCOPED_TRACE(seed);
+    Generate(seed, 3);
+    MakeGroups();
+    GroupTDList->Item(1)->ListPeriodsUnavailableAdd(Period(2, 2), "");
+    const QStringList shown = RunEngine();
+    EXPECT_EQ(shown.size(), 1) << "the advice";
+    EXPECT_EQ(FeasibilityValue, 3);
+    EXPECT_GT(SumPeriodsLeft, 0);
+    const QStringList faults = allocation_checking::Violations();
+    EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
+    for (int g = 1; g <= NoGroupsTD() + NoMeetingsTD(); ++g)
+      for (int p = 1; p <= NoPeriodsTD(); ++p) {
+        const int code = PossibleAA.at(std::size_t(g)).at(std::size_t(p));
+        EXPECT_TRUE(code != 4 && code != 5) << g << " " << p << ": " << code;
+      }
+    EXPECT_EQ(CurrentlyAllocated, 0);
+    NextSchool();
   }
 }
 

@@ -69,6 +69,11 @@ int RollClassOfGroup(int g) {
 }
 int Blocks(AllocateType t, int n) { return n >= 1 ? FindBlcksForRCRmOrTchr(t, n) : 0; }
 int GroupOfBlock(AllocateType t, int n, int b) { return FindGrpfromRCRmOrTchr(t, n, b); }
+void Open(int g, int p) {
+  if (!In(Cell(g, p), {3, 5})) return;
+  SetCell(g, p, 5);
+  PNOT(p, g);
+}
 
 }  // namespace repair
 

@@ -15,17 +15,6 @@ namespace FirstGeneration {
 
 using namespace repair;
 
-namespace {
-
-// Opens a closed cell with its counters, as the double moves need it open before they place it.
-void Open(int g, int p) {
-  if (!In(Cell(g, p), {3, 5})) return;
-  SetCell(g, p, 5);
-  PNOT(p, g);
-}
-
-}  // namespace
-
 bool TInfeasibilityRepair::MakeEligibleDouble(int TheGrpNo, int ThePrdNo) {
   const int g = TheGrpNo, D = NoDaysTD(), P = NoPeriodsTD();
   if (g < 1) return false;

@@ -115,6 +115,7 @@ bool ClassOf(TClassTD* c, AllocateType t, int n);  // the class uses resource n 
 int RollClassOfGroup(int g);
 int Blocks(AllocateType t, int n);
 int GroupOfBlock(AllocateType t, int n, int b);
+void Open(int g, int p);  // a closed cell opened with its counters, for a double about to be placed
 }  // namespace repair
 
 }  // namespace FirstGeneration

@@ -47,23 +47,48 @@ TEST_F(RepairGroup, ASingleOnTheDayAfterTheRingsLastDayIsFreedForTheConsecutiveD
   EXPECT_EQ(PeriodsRemForGrp.at(std::size_t(G(a))), 2);
 }
 
-TEST_F(RepairGroup, TheRollClassShuffleExchangesLessonsOfTwoGroupsOnDifferentDays) {
-  // Two days of two periods, 7A full: A (T1) on periods 1, 2 and 3, B (T2) on period 4. With the maximum
-  // day spread off, A's three lessons on two days are not held to an even spread.
-  Cycle(2, 2);
-  TClassGroupTD* a = Block("7A", 1, 3, "T1", "");
-  TClassGroupTD* b = Block("7A", 2, 1, "T2", "");
-  MiscTD->fMaxDaySpread = false;
-  for (int p : {1, 2, 3}) Allocate(a, PeriodTDList->Item(p - 1));
-  Allocate(b, Period(2, 2));
-  Prepare();
-  MiscTD->fMaxDaySpread = true;
+// Two days of two periods, 7A full: A (T1) on periods 1, 2 and 3, B (T2) on period 4. With the maximum
+// day spread off, A's three lessons on two days are not held to an even spread.
+class RepairShuffle : public TRepairTest {
+public:
+  void SetUp() override {
+    TRepairTest::SetUp();
+    Cycle(2, 2);
+    a = Block("7A", 1, 3, "T1", "");
+    b = Block("7A", 2, 1, "T2", "");
+    MiscTD->fMaxDaySpread = false;
+    for (int p : {1, 2, 3}) Allocate(a, PeriodTDList->Item(p - 1));
+    Allocate(b, Period(2, 2));
+    Prepare();
+    MiscTD->fMaxDaySpread = true;
+  }
+  TClassGroupTD *a = nullptr, *b = nullptr;
+};
+
+TEST_F(RepairShuffle, TheRollClassShuffleExchangesLessonsOfTwoGroupsOnDifferentDays) {
   EXPECT_FALSE(fFrame.PrimarySchoolShuffle(1, No(RC("7A")))) << "groups the optimum spread applies to stay";
   MiscTD->fMaxDaySpread = false;
   ASSERT_TRUE(fFrame.PrimarySchoolShuffle(1, No(RC("7A"))));
   EXPECT_EQ(Code(a, 4), 4);
   EXPECT_EQ(Code(b, 1), 4);
   EXPECT_EQ(Code(a, 1), 5);
+  ExpectValid();
+  MiscTD->fMaxDaySpread = true;
+}
+
+TEST_F(RepairShuffle, ARollClassNoteNoRepairMendsFallsBackOnTheShuffleOnlyWithoutTheMaximumDaySpread) {
+  // A note of 7A at period 1: its own repairs find nothing.
+  Notes({Rec(rClassA, No(RC("7A")), 0, 1)});
+  EXPECT_FALSE(AdjustToFixInfeasibility()) << "no shuffle with the maximum day spread on";
+  EXPECT_EQ(FeasibilityValue, 3);
+  EXPECT_EQ(Code(a, 1), 2);
+  MiscTD->fMaxDaySpread = false;
+  FeasibilityValue = 0;
+  Notes({Rec(rClassA, No(RC("7A")), 0, 1)});
+  ASSERT_TRUE(AdjustToFixInfeasibility());
+  EXPECT_EQ(Code(a, 4), 2) << "confirmed";
+  EXPECT_EQ(Code(b, 1), 2);
+  EXPECT_EQ(Code(a, 1), 3);
   ExpectValid();
   MiscTD->fMaxDaySpread = true;
 }

@@ -114,6 +114,10 @@ bool TInfeasibilityRepair::OpenDoubleWithOneClash(int g, int q, int D) {
   checkPutBack(g2, q - 1);
   checkPutBack(g2, q);
   PeriodGroupFound(g2);
+  // The half that nothing forbade may still be closed, as the partner of a closed cell; both halves are
+  // placed or the group would be left with half a double.
+  Open(g, q - 1);
+  Open(g, q);
   autoAllocate(DoubleA, 9, q, g);
   autoAllocate(DoubleA, 9, q - 1, g);
   return true;
