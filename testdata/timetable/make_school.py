@@ -10,10 +10,23 @@
     make_school.py OUT.tdf9 --meetings      15,000 meetings of one period each
     make_school.py OUT.tdf9 --classes       1,100 class groups of one period each
     (with --tiny after a shape: a small school of that shape)
+    make_school.py OUT.sof9 --options       the sample school's options file (checked in as
+                                            testdata/options/sample.sof9; the timetable links it as
+                                            "Options 2026.sof9")
 
 The benchmark schools also hold three comparison files, same-teacher sets, adjacent allocations, bands over
 the roll classes of the lower year levels and three linked student files (absent), so that every family of the
 file is read and written.
+
+Reading the sample options file must give: 2 sub-grids of 4 lines each (lines 3 and 4 tagged to each other),
+12 options as entered (English on both sub-grids, with corresponding lines and the same students: 13 sub-grid
+options), 15 classes (Mathematics divided on line 2, Science locked, French and German a same-class group, the
+tagged lines' classes at tag levels 1 and 2, a class "9HIS" whose code the sample timetable lacks), 60 students
+(the first 40 are the timetable's own, same GUIDs and codes) of 3 units with 4 preferences each (the fourth a
+reserve; 45 of them hold the class of their first preference), 2 excluded classes, one constraint group of each
+of the eight kinds with 2 options, 1 sub-grid constraint, 1 line join of 2 lines and 1 line restriction, 1
+prerequisite on an option of the linked prerequisite file "Options 2025.sof9" (absent), a student comparison
+file "Compare 2026.sof9" (absent) and the linked timetable "sample.tdf9".
 
 GUIDs are readable: "{FFFFFFFF-0000-4000-8000-NNNNNNNNNNNN}" with a family number F and a record number N.
 
@@ -351,6 +364,123 @@ def school(days, per_day, teachers, rooms, year_levels, rolls_per_year, blocks, 
     return out.text()
 
 
+SO_NS = "http://www.kestrane.com.au/S0V9"
+
+
+def options_file():
+    """The sample school's options file: see the docstring for what it holds."""
+    d = Doc()
+    d.parts = ['<?xml version="1.0"?>\n<StudentOptionsData xmlns="%s">' % SO_NS]
+    d.item("Settings", [("GridLines", 8), ("ShowRollClass", "true"), ("ShowHomeGroup", "false"),
+                        ("ShowYearLevel", "true"), ("ShowStudentCode", "true"), ("ShowGender", "false"),
+                        ("ShowHouse", "false"), ("DefaultPeriods", 5), ("DefaultCodeLength", 4), ("DefaultUnits", 3),
+                        ("AddSubgridNo", "true"), ("SubgridTotal", 2), ("AddSuffix", 2), ("SuffixType", 1),
+                        ("NoMultiUsers", 0), ("AddLineChar", "true"), ("StudentSpareField1Name", "Pathway"),
+                        ("StudentSpareField2Name", ""), ("StudentSpareField3Name", ""),
+                        ("OptionSpareFieldName", "Faculty"), ("DateModified", "46023.75"),
+                        ("TimetableNotice", "Term 1"), ("TimetableClassesSaved", ""),
+                        ("RestartSuffixOnEachLine", "true")])
+    d.items("Files", "File", [[("FileID", guid(51, 1)), ("FileType", "T"), ("Path", "sample.tdf9")],
+                              [("FileID", guid(51, 2)), ("FileType", "S"), ("Path", "Compare 2026.sof9")],
+                              [("FileID", guid(51, 3)), ("FileType", "P"), ("Path", "Options 2025.sof9")]])
+    # Lines: four a sub-grid; lines 3 and 4 tagged to each other.
+    line_ids = [guid(41, n) for n in range(1, 9)]
+    tags = {3: line_ids[3], 4: line_ids[2]}
+    d.items("Lines", "Line", [[("LineID", line_ids[n - 1]), ("Code", "L%d" % n), ("Name", "Line %d" % n),
+                               ("SubgridNo", 1 if n <= 4 else 2), ("LineNo", n), ("ClassNo", 0),
+                               ("LineTagID", tags.get(n, ""))] for n in range(1, 9)])
+    subjects = [("ENG", "English", "HUM"), ("MAT", "Mathematics", "SCI"), ("SCI", "Science", "SCI"),
+                ("HIS", "History", "HUM"), ("GEO", "Geography", "HUM"), ("ART", "Art", "ART"),
+                ("MUS", "Music", "ART"), ("DRA", "Drama", "ART"), ("FRE", "French", "LAN"),
+                ("GER", "German", "LAN"), ("PE", "Physical Education", "PE"), ("ITC", "Computing", "SCI")]
+    subject_ids = [guid(42, i + 1) for i in range(len(subjects))]
+    d.items("Subjects", "Subject", [[("SubjectID", subject_ids[i]), ("SubjectCode", code), ("SubjectName", name),
+                                     ("Units", 1), ("Subgrids", 2 if code == "ENG" else 1),
+                                     ("Gender", "F" if code == "DRA" else "B"),
+                                     ("CorrespondingLines", b(code == "ENG")), ("SameStudents", b(code == "ENG")),
+                                     ("ClassSizeMaximum", 30), ("SpareField", faculty), ("BOSCode", "B" + code)]
+                                    for i, (code, name, faculty) in enumerate(subjects)])
+    # Sub-grid options: English on both sub-grids, the rest on sub-grid 1 (placed on lines of either).
+    #   (subject index, sub-grid, [(line, lesson, class code, roll class, tag level, locked, same group)])
+    plan = [(0, 1, [(1, 1, "7ENG", "7A", 0, False, 0)]), (0, 2, [(5, 1, "8ENG", "8A", 0, False, 0)]),
+            (1, 1, [(2, 1, "7MAT", "7A", 0, False, 0), (2, 2, "7MAT", "7B", 0, False, 0)]),
+            (2, 1, [(1, 1, "7SCI", "7B", 0, True, 0)]), (3, 1, [(2, 1, "9HIS", "9A", 0, False, 0)]),
+            (4, 1, [(6, 1, "8MAT", "8B", 0, False, 0)]), (5, 1, [(3, 1, "9ENG", "9A", 1, False, 0)]),
+            (6, 1, [(4, 1, "9MAT", "9B", 2, False, 0)]), (7, 1, [(7, 1, "8SCI", "8A", 0, False, 0)]),
+            (8, 1, [(3, 1, "9SCI", "9B", 2, False, 1)]), (9, 1, [(4, 1, "8ENG", "8B", 1, False, 1)]),
+            (10, 1, [(8, 1, "7ENG", "7B", 0, False, 0)]), (11, 1, [(5, 1, "9SCI", "9A", 0, False, 0),
+                                                                 (6, 1, "9SCI", "9B", 0, False, 0)])]
+    option_ids = [guid(43, i + 1) for i in range(len(plan))]
+    d.items("Options", "Option", [[("OptionID", option_ids[i]), ("SubjectID", subject_ids[si]),
+                                   ("AlternateCode", subjects[si][0] + (" S%d" % sg if si == 0 else "")),
+                                   ("AlternateName", subjects[si][1]), ("SubgridNo", sg),
+                                   ("NoLessons", max(c[1] for c in cls)), ("NoLines", len({c[0] for c in cls})),
+                                   ("NoTeachers", -1 if i % 2 else 1), ("AutoCreate", b(i != 3))]
+                                  for i, (si, sg, cls) in enumerate(plan)])
+    d.items("LineJoins", "LineJoin", [[("OptionID", option_ids[2]), ("LineID", line_ids[1])],
+                                      [("OptionID", option_ids[2]), ("LineID", line_ids[2])]])
+    d.items("LineRestrictions", "LineRestriction", [[("OptionID", option_ids[6]), ("LineID", line_ids[0])]])
+    classes = []  # (id, option index, line, lesson, code)
+    class_rows = []
+    teachers = 0
+    for i, (si, sg, cls) in enumerate(plan):
+        for line, lesson, code, roll, tag, locked, same in cls:
+            cid = guid(44, len(classes) + 1)
+            classes.append((cid, i, line, lesson, code))
+            teachers += 1
+            row = [("ClassID", cid), ("LineID", line_ids[line - 1]), ("OptionID", option_ids[i]),
+                   ("MaxClassSize", 30), ("TagNo", tag)]
+            if same:
+                row.append(("SameID", guid(45, same)))
+            row += [("Lock", b(locked)), ("ClassCode", code), ("ClassName", subjects[si][1]),
+                    ("Suffix", chr(64 + lesson)), ("RollClassCode", roll), ("TeacherCode", "T%d" % (1 + teachers % 8)),
+                    ("RoomCode", "R%d" % (1 + teachers % 6)), ("LessonNo", lesson), ("NoPeriods", 5)]
+            class_rows.append(row)
+    d.items("Classes", "Class", class_rows)
+    # Students: the timetable's 40, then 20 of the options file alone.
+    rolls = ["7A", "7B", "8A", "8B", "9A", "9B"]
+    student_ids = [guid(20, s + 1) if s < 40 else guid(46, s + 1) for s in range(60)]
+    d.items("Students", "Student", [[("StudentID", student_ids[s]), ("StudentCode", "S%04d" % (s + 1)),
+                                     ("Email", ""), ("FirstName", "Student"), ("MiddleName", ""),
+                                     ("LastName", "Number %d" % (s + 1)), ("PreferredName", ""),
+                                     ("Gender", "Female" if s % 2 else "Male"), ("Units", 3), ("Options", 3),
+                                     ("House", "Red" if s % 2 else "Blue"), ("HomeGroup", ""),
+                                     ("RollClass", rolls[s % 6]), ("YearLevel", str(7 + (s % 6) // 2)),
+                                     ("WCSet", ""), ("BOSCode", ""), ("SpareField1", "Academic" if s % 3 else ""),
+                                     ("SpareField2", ""), ("SpareField3", ""), ("Lock", b(s == 0))]
+                                    for s in range(60)])
+    # Four preferences each; the first 45 students hold the class of their first one.
+    pref_rows = []
+    for s in range(60):
+        chosen = [(s + k * 3) % len(plan) for k in range(4)]
+        for k, oi in enumerate(chosen):
+            first_class = next(c for c in classes if c[1] == oi)
+            pref_rows.append([("StudentID", student_ids[s]), ("OptionID", option_ids[oi]), ("PreferenceNo", k + 1),
+                              ("ClassID", first_class[0] if k == 0 and s < 45 else "")])
+    d.items("Preferences", "Preference", pref_rows)
+    d.items("Prerequisites", "Prerequisite", [[("PrerequisiteID", guid(49, 1)), ("OptionID", option_ids[9]),
+                                               ("TypeOf", 1), ("RemoteOptionID1", guid(50, 1))]])
+    d.items("RemoteOptions", "RemoteOption", [[("RemoteOptionID", guid(50, 1)), ("OptionCode", "FRE"),
+                                               ("FilePath", "Options 2025.sof9"), ("OptionName", "French"),
+                                               ("OptionID", guid(52, 1))]])
+    d.items("ClassRestrictions", "ClassRestriction", [[("StudentID", student_ids[1]), ("ClassID", classes[3][0])],
+                                                      [("StudentID", student_ids[50]), ("ClassID", classes[0][0])]])
+    constraint_rows, member_rows = [], []
+    for kind in range(8):
+        cid = guid(47, kind + 1)
+        constraint_rows.append([("ConstraintID", cid), ("GroupNo", 1), ("TypeOf", kind), ("Limit", kind % 3),
+                                ("Note", "Kind %d" % kind)])
+        for oi in (kind % len(plan), (kind + 5) % len(plan)):
+            member_rows.append([("ConstraintID", cid), ("OptionID", option_ids[oi])])
+    d.items("Constraints", "Constraint", constraint_rows)
+    d.items("ConstraintOptions", "ConstraintOption", member_rows)
+    d.items("SubgridConstraints", "SubgridConstraint", [[("SubgridConstraintID", guid(48, 1)),
+                                                         ("OptionID", option_ids[11]), ("SubgridNo", 2),
+                                                         ("Minimum", 1), ("Maximum", 2)]])
+    d.close()
+    return "\n".join(d.parts) + "\n</StudentOptionsData>\n"
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("out")
@@ -360,11 +490,14 @@ def main():
     shape.add_argument("--meetings", action="store_true")
     shape.add_argument("--classes", action="store_true")
     shape.add_argument("--medium", action="store_true")
+    shape.add_argument("--options", action="store_true")
     parser.add_argument("--tiny", action="store_true")
     a = parser.parse_args()
     # Shapes of real schools: many roll classes, many meetings, many small classes.
     scale = 10 if a.tiny else 1
-    if a.medium:
+    if a.options:
+        text = options_file()
+    elif a.medium:
         text = school(10, 6, 100, 60, 4, 10, 12, 4, 400, 6, 50, False, clash_free=True)
     elif a.rolls:
         text = school(5, 6, 150, 80, 6, 250 // scale, 1, 4, 0, 0, 0, False)

@@ -1,0 +1,104 @@
+// The options file on the main options instance (--tiny: 60 students): a save of the whole model, a read of
+// the saved file into fresh lists, and the change test right after a read.
+#include <QApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstring>
+#include <vector>
+
+#include "core/project.h"
+#include "files/xml/options/options_mapper.h"
+#include "files/xml/options/read_so_control.h"
+#include "files/xml/options/save_so_control.h"
+#include "options/model/objects_so.h"
+#include "platform/modal_service.h"
+#include "testing/options_instances.h"
+
+namespace {
+
+class TAnswerOk : public TModalResponder {
+public:
+  TModalReply Respond(const TModalRequest&) override { return {mrOk, false, {}}; }
+};
+
+QString gFile;
+OptionsInstances::TShape gShape;
+
+int Preferences() {
+  int n = 0;
+  for (TStudentSO* s : RecordsAs<TStudentSO>(StudentSOList)) n += s->ListPreferencesSO().Count();
+  return n;
+}
+
+void Fresh() {
+  FreeObjectsSO();
+  fSODataModelMapper.reset();
+  CreateObjectsSO();
+  Project->SetFileSO(gFile);
+}
+
+void SaveOptionsFile(benchmark::State& state) {
+  for (auto _ : state)
+    if (!TSaveSOControl::SaveData(gFile)) state.SkipWithError("the save failed");
+  state.counters["preferences"] = Preferences();
+}
+
+void ReadOptionsFile(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    Fresh();
+    state.ResumeTiming();
+    if (!TReadSOControl::ReadData(gFile)) state.SkipWithError("the read failed");
+  }
+  state.counters["preferences"] = Preferences();
+}
+
+void IfSaveAfterRead(benchmark::State& state) {
+  bool changed = true;
+  for (auto _ : state) {
+    changed = TSaveSOControl::IfSave();
+    benchmark::DoNotOptimize(changed);
+  }
+  if (changed) state.SkipWithError("a file just read reports a change");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<char*> args;
+  bool tiny = false;
+  for (int i = 0; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--tiny") == 0)
+      tiny = true;
+    else
+      args.push_back(argv[i]);
+  }
+  int count = int(args.size());
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(count, args.data());
+  TAnswerOk responder;
+  ModalService::SetResponder(&responder);
+  ModalService::SetBusyCursorHook({[] { return false; }, [](bool) {}});
+  QTemporaryDir work;
+  gFile = work.filePath("Main.sof9");
+  Project = new TProject;
+  Project->SetModule(SO);
+  CreateObjectsSO();
+  if (tiny) gShape.students = 60;
+  OptionsInstances::Build(gShape);
+  const char* suffix = tiny ? "/tiny" : "/main";
+  benchmark::RegisterBenchmark((std::string("SaveOptionsFile") + suffix).c_str(), SaveOptionsFile)
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark((std::string("ReadOptionsFile") + suffix).c_str(), ReadOptionsFile)
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark((std::string("IfSaveAfterRead") + suffix).c_str(), IfSaveAfterRead)
+      ->Unit(benchmark::kMillisecond);
+  benchmark::Initialize(&count, args.data());
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  FreeObjectsSO();
+  fSODataModelMapper.reset();
+  delete Project;
+  Project = nullptr;
+  return 0;
+}
