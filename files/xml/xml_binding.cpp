@@ -2,6 +2,8 @@
 
 #include <climits>
 #include <cstring>
+#include <set>
+#include <string>
 
 #include "files/xml/xml_errors.h"
 #include "files/xml/xml_values.h"
@@ -19,8 +21,11 @@ QString FieldName(const TXMLBoundNode& node, const TXMLField& field) {
   QString name = Quoted(field.element) + QStringLiteral(" of \"%1\"").arg(owner);
   const TXMLElement family = record.Parent();
   if (family.IsNull() || family.Name().isEmpty()) return name;
-  const int position = record.IndexAmongSiblings(owner.toUtf8().constData());
-  if (position > 0 || family.ChildElementCount(owner.toUtf8().constData()) > 1)
+  // Element look-ups may keep the name they were given: it must outlive them.
+  static std::set<std::string> names;
+  const char* tag = names.insert(owner.toStdString()).first->c_str();
+  const int position = record.IndexAmongSiblings(tag);
+  if (position > 0 || family.ChildElementCount(tag) > 1)
     name += QStringLiteral(" %1").arg(position + 1);
   return name + QStringLiteral(" in \"%1\"").arg(family.Name());
 }

@@ -84,8 +84,8 @@ TEST(DailyBinding, TheTablesNameTheFieldsTheMappersWrite) {
     if (info.guidElement) EXPECT_TRUE(WrittenOrdinaryField(info, info.guidElement)) << info.collection;
     // Every record of a date but the cancellation summary carries its archive reference and reason.
     const bool summary = std::string(info.collection) == "ClassCancellations";
-    EXPECT_NE(DOField(info, "ArchiveErrorType") == nullptr, summary) << info.collection;
-    EXPECT_NE(DOField(info, "ArchiveTimetableReference") == nullptr, summary) << info.collection;
+    EXPECT_EQ(DOField(info, "ArchiveErrorType") == nullptr, summary) << info.collection;
+    EXPECT_EQ(DOField(info, "ArchiveTimetableReference") == nullptr, summary) << info.collection;
   }
 }
 
