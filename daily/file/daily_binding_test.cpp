@@ -148,7 +148,7 @@ void ExpectXmllintAccepts(const QString& path) {
 }
 
 TEST(DailyBindingTables, EveryFamilyDeclaresItsFieldsInWritingOrder) {
-  int fields = IXMLSettings::kFieldCount;
+  int fields = 0;
   for (const TRecordKind& kind : RecordKinds()) {
     std::set<std::string> names;
     bool notWrittenSeen = false;
