@@ -1,6 +1,6 @@
 // Opening a daily file with a long history through the daily mapper (the repeated dates dropped, every
 // family under the root and every date filed), and indexing the families of one date when it is needed.
-// Each date holds about 80 records of its own. --tiny uses 20 dates; --dates=N sets the number (1,000 by
+// Each date holds about 80 records of its own, every record with all the fields the writer writes. --tiny uses 20 dates; --dates=N sets the number (1,000 by
 // default).
 #include <QCoreApplication>
 #include <QFile>
@@ -19,57 +19,60 @@ QByteArray Guid(int a, int b) {
   return QByteArray("{6F9619FF-8B86-D011-B42D-") + QByteArray::number(a * 1000 + b).rightJustified(12, '0') + "}";
 }
 
-QByteArray Records(const char* item, int count, int date, const QByteArray& fields) {
-  QByteArray xml;
+// count records of a family, every field the writer writes filled: the key and identity texts with GUIDs.
+QByteArray Family(const DailyXML::TDOFamilyInfo& info, int count, int date) {
+  QByteArray xml = "<" + QByteArray(info.collection) + ">";
   for (int i = 0; i < count; ++i) {
-    QByteArray record = fields;
-    record.replace("#", QByteArray::number(i % 7));
-    xml += "<" + QByteArray(item) + ">" + record.replace("@", Guid(date, i)) + "</" + item + ">";
+    xml += "<" + QByteArray(info.item) + ">";
+    for (int f = 0; f < info.fieldCount; ++f) {
+      if (info.writing[f] == DailyXML::TDOWriting::NotWritten) continue;
+      const TXMLField& field = info.fields[f];
+      const bool key = (info.keyElement && std::strcmp(field.element, info.keyElement) == 0) ||
+                       (info.guidElement && std::strcmp(field.element, info.guidElement) == 0);
+      QByteArray value;
+      switch (field.type) {
+        case TXMLValueType::Text: value = key ? Guid(date, i) : "Text " + QByteArray::number(i % 7); break;
+        case TXMLValueType::Integer: value = key ? QByteArray::number(i + 1) : QByteArray::number(i % 7); break;
+        case TXMLValueType::Boolean: value = i % 2 ? "true" : "false"; break;
+        case TXMLValueType::Real: value = "0.5"; break;
+        case TXMLValueType::DateTime: value = QByteArray::number(45292 + date); break;
+      }
+      xml += "<" + QByteArray(field.element) + ">" + value + "</" + field.element + ">";
+    }
+    xml += "</" + QByteArray(info.item) + ">";
   }
-  return xml;
-}
-
-QByteArray Family(const char* collection, const char* item, int count, int date, const QByteArray& fields) {
-  return "<" + QByteArray(collection) + ">" + Records(item, count, date, fields) + "</" + collection + ">";
+  return xml + "</" + info.collection + ">";
 }
 
 QByteArray MakeDailyFile(int dates) {
+  using namespace DailyXML;
   QByteArray xml = "<?xml version=\"1.0\"?><DailyOrganiserData xmlns=\"http://www.kestrane.com.au/DOV9\">"
-                   "<Settings><StartDate>45292</StartDate></Settings>";
-  xml += Family("TeacherAbsenceReasons", "TeacherAbsenceReason", 20, 0,
-                "<TeacherAbsenceReasonID>@</TeacherAbsenceReasonID><Name>Reason #</Name>");
-  xml += Family("EmergencyTeachers", "EmergencyTeacher", 30, 1, "<EmergencyTeacherID>@</EmergencyTeacherID><Code>E#</Code>");
-  xml += Family("Teachers", "Teacher", 80, 2, "<Code>T@</Code><Name>Teacher #</Name><Load>2200</Load>");
-  xml += Family("TimetableDays", "TimetableDay", 10, 3, "<Code>D@</Code><Name>Day #</Name>");
-  xml += Family("Notices", "Notice", 50, 4, "<NoticeID>@</NoticeID><Text>Notice text #</Text>");
-  xml += Family("CalendarActivityDays", "CalendarActivityDay", 40, 5,
-                "<CalendarActivityDayID>@</CalendarActivityDayID><CalendarActivityID>A#</CalendarActivityID>");
+                   "<Settings><StartDate>45292</StartDate><FinishDate>45657</FinishDate><Continuous>true</Continuous>"
+                   "<StartDay>Day 1</StartDay><UseSunday>false</UseSunday><UseMonday>true</UseMonday><UseTuesday>"
+                   "true</UseTuesday><UseWednesday>true</UseWednesday><UseThursday>true</UseThursday><UseFriday>true"
+                   "</UseFriday><UseSaturday>false</UseSaturday><EmergencyTeacherSpareFieldName1/>"
+                   "<EmergencyTeacherSpareFieldName2/><EmergencyTeacherSpareFieldName3/><EmergencyTeacherName>Relief"
+                   "</EmergencyTeacherName><ActiveDate>45300</ActiveDate><ArchivePath>C:\\Published\\</ArchivePath>"
+                   "</Settings>";
+  const std::pair<TDOFamily, int> families[] = {{TDOFamily::TeacherAbsenceReasons, 20}, {TDOFamily::EmergencyTeachers, 30},
+                                                {TDOFamily::Teachers, 80},              {TDOFamily::TimetableDays, 10},
+                                                {TDOFamily::Notices, 50},               {TDOFamily::CalendarActivityDays, 40}};
+  for (const auto& [family, count] : families) xml += Family(DOFamilyInfo(family), count, 1000 + int(family));
+  // About 80 records a date.
+  const std::pair<TDODateFamily, int> dateFamilies[] = {
+      {TDODateFamily::TeacherAbsences, 10},   {TDODateFamily::EmergencyTeacherAvailables, 6},
+      {TDODateFamily::EmergencyTeacherYardDutyAvailables, 2}, {TDODateFamily::PeriodReplacements, 16},
+      {TDODateFamily::YardDutyReplacements, 4}, {TDODateFamily::RoomReplacements, 4},
+      {TDODateFamily::RoomEdits, 3},          {TDODateFamily::LessonCancellations, 6},
+      {TDODateFamily::YardDutyCancellations, 2}, {TDODateFamily::LoadAdjustments, 6},
+      {TDODateFamily::RoomAvailables, 5},     {TDODateFamily::AttendenceChanges, 12},
+      {TDODateFamily::ClassCancellations, 2}};
   xml += "<Dates>";
   for (int d = 0; d < dates; ++d) {
     const int date = 45292 + d;
     xml += "<Date><Date>" + QByteArray::number(date) + "</Date><DateString>day " + QByteArray::number(d) +
-           "</DateString><Day>D#</Day><TimetableID>{TT}</TimetableID>";
-    xml += Family("TeacherAbsences", "TeacherAbsence", 10, d,
-                  "<TeacherAbsenceID>@</TeacherAbsenceID><TeacherCode>T#</TeacherCode><ReasonID>@</ReasonID>"
-                  "<StartPeriod>1</StartPeriod><EndPeriod>6</EndPeriod><Comment>Sick leave</Comment>");
-    xml += Family("EmergencyTeacherAvailables", "EmergencyTeacherAvailable", 8, d,
-                  "<EmergencyTeacherAvailableID>@</EmergencyTeacherAvailableID><EmergencyTeacherID>E#"
-                  "</EmergencyTeacherID><Periods>1,2,3</Periods>");
-    xml += Family("PeriodReplacements", "PeriodReplacement", 16, d,
-                  "<PeriodReplacementID>@</PeriodReplacementID><TeacherCode>T#</TeacherCode><ReplacementCode>T3"
-                  "</ReplacementCode><PeriodNo>#</PeriodNo><ClassCode>7A#</ClassCode><RoomCode>R#</RoomCode>");
-    xml += Family("YardDutyReplacements", "YardDutyReplacement", 4, d,
-                  "<YardDutyReplacementID>@</YardDutyReplacementID><TeacherCode>T#</TeacherCode>");
-    xml += Family("RoomReplacements", "RoomReplacements", 4, d, "<RoomCode>R#</RoomCode><NewRoomCode>R9</NewRoomCode>");
-    xml += Family("RoomEdits", "RoomEdit", 3, d, "<RoomCode>R#</RoomCode><PeriodNo>#</PeriodNo>");
-    xml += Family("LessonCancellations", "LessonCancellation", 6, d, "<ClassCode>8B#</ClassCode><PeriodNo>#</PeriodNo>");
-    xml += Family("YardDutyCancellations", "YardDutyCancellation", 2, d, "<YardDutyID>@</YardDutyID>");
-    xml += Family("LoadAdjustments", "LoadAdjustment", 6, d,
-                  "<LoadAdjustmentID>@</LoadAdjustmentID><TeacherCode>T#</TeacherCode><Load>100</Load>");
-    xml += Family("RoomAvailables", "RoomAvailable", 5, d, "<RoomCode>R#</RoomCode><Periods>4,5</Periods>");
-    xml += Family("AttendenceChanges", "AttendenceChange", 12, d,
-                  "<StudentCode>S#</StudentCode><ClassCode>9C</ClassCode><Status>1</Status>");
-    xml += Family("ClassCancellations", "ClassCancellation", 2, d, "<ClassCode>10D#</ClassCode>");
+           "</DateString><Day>D" + QByteArray::number(d % 10) + "</Day>";
+    for (const auto& [family, count] : dateFamilies) xml += Family(DODateFamilyInfo(family), count, d);
     xml += "</Date>";
   }
   return xml + "</Dates></DailyOrganiserData>";

@@ -9,6 +9,7 @@
 
 #include "core/messages.h"
 #include "core/system_services.h"
+#include "daily/file/archive_manager.h"
 #include "platform/modal_service.h"
 #include "platform/process_runner.h"
 #include "shell/active_vantrell_form.h"
@@ -25,6 +26,9 @@
 #include "timetable/model/student_file_td.h"
 
 THomePageNeighbours HomePageNeighbours;
+
+bool ArchiveManagerHasIssues() { return ArchiveManager().HasIssues(); }
+
 bool SupportMailActive = false;
 QString FileToZip;
 

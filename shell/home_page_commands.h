@@ -18,12 +18,15 @@ bool HomePageSaveFileIfChanges(const QString& AReason);
 QStringList HomePageRecentFiles(TModule AModule);  // most recent first
 void HomePageSaveFile(TModule AModule);
 
+// Whether the daily archive keeps records of the active date aside (TArchiveManager::HasIssues).
+bool ArchiveManagerHasIssues();
+
 // The later subsystems the home page calls; empty entries leave the command with nothing done.
 struct THomePageNeighbours {
   std::function<QString(int ASheetNo)> RequirementFileName;  // sheet 1 to RequirementSheetCount
   std::function<void()> CreateAllRequirementSheets;
   std::function<bool(const QString& AUser, const QString& APassword, QString& AError)> AuthenticateVantrell;
-  std::function<bool()> DailyArchiveHasIssues;
+  std::function<bool()> DailyArchiveHasIssues = ArchiveManagerHasIssues;
   // The options file's linked timetable changed on disk since it was read; reading it again for the
   // options file records the time of reading.
   std::function<bool()> LinkedTimetableModifiedSO;

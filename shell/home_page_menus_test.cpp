@@ -15,6 +15,7 @@
 #include "shell/home_page_form.h"
 #include "ui/frame/image_lists_form.h"
 #include "core/project.h"
+#include "daily/file/archive_manager.h"
 #include "core/reg_core.h"
 #include "shell/start_up.h"
 #include "ui/frame/task_change.h"
@@ -98,6 +99,32 @@ TEST_F(HomePageMenus, OpenFilesEnableTheirModulesItems) {
   HomePageF->SelectPage(1);
   MenuItemsEnabledHomePage();
   EXPECT_FALSE(HomePageF->mmSOTasks->isEnabled());
+}
+
+// "View Conflicts" follows the daily archive while a daily file is open.
+TEST_F(HomePageMenus, ViewConflictsFollowsTheDailyArchive) {
+  ArchiveManager().ClearAllIssues();
+  const DailyXML::IXMLDates_Date date = NewDailyOrganiserData().Get_Dates().Add();
+  HomePageF->SelectPage(3);
+  HomePageF->UpdateFileOpenItems();
+  TArchiveManager::Keep(ArchiveManager().fRoomEdits, date.Get_RoomEdits().Add(), aeRoom);
+  HomePageF->UpdateFileOpenItems();
+  EXPECT_FALSE(HomePageF->mmViewConflicts->isEnabled());  // no daily file open
+  Project->fFileDO = NewFile("School.dof9");
+  HomePageF->UpdateFileOpenItems();
+  EXPECT_TRUE(HomePageF->mmViewConflicts->isEnabled());
+  ArchiveManager().ClearAllIssues();
+  HomePageF->UpdateFileOpenItems();
+  EXPECT_FALSE(HomePageF->mmViewConflicts->isEnabled());
+  TArchiveManager::Keep(ArchiveManager().fAttendenceChanges, date.Get_AttendenceChanges().Add(), aeStudent);
+  HomePageF->SelectPage(2);  // another module's page
+  HomePageF->UpdateFileOpenItems();
+  EXPECT_FALSE(HomePageF->mmViewConflicts->isEnabled());
+  HomePageF->SelectPage(3);
+  HomePageF->UpdateFileOpenItems();
+  EXPECT_TRUE(HomePageF->mmViewConflicts->isEnabled());
+  ArchiveManager().ClearAllIssues();
+  Project->fFileDO.clear();
 }
 
 TEST_F(HomePageMenus, TaskMenusFollowTheTree) {

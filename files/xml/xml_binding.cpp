@@ -3,6 +3,8 @@
 #include <climits>
 #include <cstdint>
 #include <cstring>
+#include <set>
+#include <string>
 
 #include "files/xml/xml_errors.h"
 #include "files/xml/xml_values.h"
@@ -12,9 +14,21 @@ namespace {
 
 QString Quoted(const char* text) { return '"' + QString::fromUtf8(text) + '"'; }
 
+// The element, its record and the record's family: "Load" of "TeacherAbsence" 2 in "TeacherAbsences".
 QString FieldName(const TXMLBoundNode& node, const TXMLField& field) {
-  const QString owner = node.Node().Name();
-  return Quoted(field.element) + (owner.isEmpty() ? QString() : QStringLiteral(" of \"%1\"").arg(owner));
+  const TXMLElement record = node.Node();
+  const QString owner = record.Name();
+  if (owner.isEmpty()) return Quoted(field.element);
+  QString name = Quoted(field.element) + QStringLiteral(" of \"%1\"").arg(owner);
+  const TXMLElement family = record.Parent();
+  if (family.IsNull() || family.Name().isEmpty()) return name;
+  // Element look-ups may keep the name they were given: it must outlive them.
+  static std::set<std::string> names;
+  const char* tag = names.insert(owner.toStdString()).first->c_str();
+  const int position = record.IndexAmongSiblings(tag);
+  if (position > 0 || family.ChildElementCount(tag) > 1)
+    name += QStringLiteral(" %1").arg(position + 1);
+  return name + QStringLiteral(" in \"%1\"").arg(family.Name());
 }
 
 [[noreturn]] void Removed(const char* what) {
@@ -68,6 +82,17 @@ bool TXMLBoundNode::RawText(const TXMLField& field, QString* text) const {
 
 template <class T>
 T TXMLBoundNode::ReadTyped(const TXMLField& field, bool (*convert)(const QString&, T*), const char* typeName) const {
+  if (field.access == TXMLAccess::OptionalFailSafe) {
+    TXMLField strict = field;
+    strict.access = TXMLAccess::OptionalDefault;
+    try {
+      return ReadTyped(strict, convert, typeName);
+    } catch (const EXMLError&) {
+      T value{};
+      convert(QString::fromUtf8(field.defaultText), &value);
+      return value;
+    }
+  }
   QString text;
   const bool present = RawText(field, &text);
   T value{};
@@ -79,6 +104,7 @@ T TXMLBoundNode::ReadTyped(const TXMLField& field, bool (*convert)(const QString
       case TXMLAccess::OptionalEmptySafe:
         return value;
       case TXMLAccess::OptionalDefault:
+      case TXMLAccess::OptionalFailSafe:
         text = QString::fromUtf8(field.defaultText);
         if (convert(text, &value)) return value;
         break;

@@ -20,7 +20,8 @@ enum class TXMLValueType { Text, Integer, Boolean, Real, DateTime };
 // Optional: a missing field reads as "", false or 0; a present one, empty text included, as an ordinary one.
 // Optional, empty-safe: missing or empty reads as "", false or 0.
 // Optional with a default: missing reads as the default; present as an ordinary one (empty text included).
-enum class TXMLAccess { Ordinary, Optional, OptionalEmptySafe, OptionalDefault };
+// Optional, fail-safe: missing, empty or unreadable reads as the default.
+enum class TXMLAccess { Ordinary, Optional, OptionalEmptySafe, OptionalDefault, OptionalFailSafe };
 
 struct TXMLField {
   const char* element;

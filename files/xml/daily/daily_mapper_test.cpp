@@ -57,6 +57,12 @@ QStringList Days(const IXMLDailyOrganiserData& root) {
   return days;
 }
 
+// The key and identity elements the mappers write are fields the writer writes, read as they are.
+bool WrittenOrdinaryField(const TDOFamilyInfo& info, const char* element) {
+  const TXMLField* field = DOField(info, element);
+  return field && field->access == TXMLAccess::Ordinary && info.writing[field - info.fields] == TDOWriting::Written;
+}
+
 TEST(DailyBinding, TheTablesNameTheFieldsTheMappersWrite) {
   std::set<int> orders = {KS_DO_DATES_LOADING_ORDER};
   for (const TDOFamilyInfo& info : kDOFamilies) {
@@ -64,6 +70,8 @@ TEST(DailyBinding, TheTablesNameTheFieldsTheMappersWrite) {
     ASSERT_NE(DOField(info, info.keyElement), nullptr) << info.collection;
     EXPECT_EQ(DOField(info, info.keyElement)->type == TXMLValueType::Integer, info.addForm != TDOAddForm::Text)
         << info.collection;
+    EXPECT_TRUE(WrittenOrdinaryField(info, info.keyElement)) << info.collection;
+    EXPECT_GE(info.fieldCount, 2) << info.collection;
   }
   EXPECT_EQ(orders.size(), size_t(kDOFamilyCount + 1));
   EXPECT_EQ(*orders.rbegin(), kDOFamilyCount + 1);
@@ -72,6 +80,12 @@ TEST(DailyBinding, TheTablesNameTheFieldsTheMappersWrite) {
     EXPECT_EQ(info.keyElement != nullptr, info.kind == TDOIndexKind::Complex) << info.collection;
     EXPECT_EQ(DOField(info, info.keyElement) != nullptr, info.keyElement != nullptr) << info.collection;
     EXPECT_EQ(DOField(info, info.guidElement) != nullptr, info.guidElement != nullptr) << info.collection;
+    if (info.keyElement) EXPECT_TRUE(WrittenOrdinaryField(info, info.keyElement)) << info.collection;
+    if (info.guidElement) EXPECT_TRUE(WrittenOrdinaryField(info, info.guidElement)) << info.collection;
+    // Every record of a date but the cancellation summary carries its archive reference and reason.
+    const bool summary = std::string(info.collection) == "ClassCancellations";
+    EXPECT_EQ(DOField(info, "ArchiveErrorType") == nullptr, summary) << info.collection;
+    EXPECT_EQ(DOField(info, "ArchiveTimetableReference") == nullptr, summary) << info.collection;
   }
 }
 
