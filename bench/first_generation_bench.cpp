@@ -1,7 +1,7 @@
 // The first-generation engine's full run over schools made clash-free by testdata/timetable/make_school.py
 // and then cleared, so that each can be filled: the sample and the medium school (--tiny: the tiny one),
 // and each again made infeasible on purpose (its busiest teacher has one period more to teach than free),
-// which the run must end with advice for.
+// which the run must end with advice for. Each runs with repairs and again without, for the periods left.
 // --school PATH runs once over that file with its unlocked (automatic) allocations cleared and prints
 // the time, the periods placed and the periods left.
 #include <QCoreApplication>
@@ -71,7 +71,8 @@ void Run() {
 // A run that places nothing has measured nothing worth a figure.
 bool gNothingPlaced = false;
 
-void FullRun(benchmark::State& state, const QString& AFile, bool AInfeasible) {
+void FullRun(benchmark::State& state, const QString& AFile, bool AInfeasible, bool ARepairs) {
+  FirstGeneration::RepairsOn = ARepairs;
   for (auto _ : state) {
     state.PauseTiming();
     OpenCleared(AFile, false);
@@ -93,6 +94,7 @@ void FullRun(benchmark::State& state, const QString& AFile, bool AInfeasible) {
   state.counters["repairs_made"] = FirstGeneration::RepairCounters.Repaired;
   state.counters["loop_guard_stops"] = FirstGeneration::RepairCounters.LoopGuardStops;
   FirstGeneration::AutoClear();
+  FirstGeneration::RepairsOn = true;
 }
 
 }  // namespace
@@ -136,10 +138,14 @@ int main(int argc, char** argv) {
         return 1;
       }
       for (bool infeasible : {false, true})
-        benchmark::RegisterBenchmark(("FullRun/" + name + (infeasible ? "-infeasible" : "")).toStdString().c_str(),
-                                     FullRun, file, infeasible)
-            ->Unit(benchmark::kSecond)
-            ->Iterations(1);
+        for (bool repairs : {true, false})
+          benchmark::RegisterBenchmark(("FullRun/" + name + (infeasible ? "-infeasible" : "") +
+                                        (repairs ? "" : "/no-repairs"))
+                                           .toStdString()
+                                           .c_str(),
+                                       FullRun, file, infeasible, repairs)
+              ->Unit(benchmark::kSecond)
+              ->Iterations(1);
     }
     benchmark::Initialize(&count, args.data());
     benchmark::RunSpecifiedBenchmarks();

@@ -84,23 +84,30 @@ public:
 };
 
 TEST_F(EngineRun, GeneratedSchoolsGetOnlyValidAllocations) {
-  for (unsigned seed : {1u, 2u, 3u, 4u, 5u}) {
-    SCOPED_TRACE(seed);
-    Generate(seed, 3);
-    MakeGroups();
-    GroupTDList->Item(1)->ListPeriodsUnavailableAdd(Period(2, 2), "");
-    RunEngine();
-    const QStringList faults = allocation_checking::Violations();
-    EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
-    // Nothing is forced at the start, so every run places through free choices.
-    EXPECT_GT(allocation_checking::PeriodsPlaced(), 0);
-    int periods = 0;
-    for (int g = 1; g <= NoGroupsTD() + NoMeetingsTD(); ++g) periods += PeriodsForGrp.at(std::size_t(g));
-    if (SumPeriodsLeft == 0) EXPECT_EQ(allocation_checking::PeriodsPlaced(), periods) << "a run that ends is complete";
-    std::cout << "seed " << seed << ": " << allocation_checking::PeriodsPlaced() << " periods placed, "
-              << SumPeriodsLeft << " teacher-periods left, " << RunCounters().Passes << " passes" << std::endl;
-    NextSchool();
-  }
+  // Each school is run with repairs and again without; both must give only valid allocations.
+  for (unsigned seed : {1u, 2u, 3u, 4u, 5u})
+    for (bool repairs : {true, false}) {
+      SCOPED_TRACE(testing::Message() << "seed " << seed << (repairs ? "" : ", no repairs"));
+      Generate(seed, 3);
+      MakeGroups();
+      GroupTDList->Item(1)->ListPeriodsUnavailableAdd(Period(2, 2), "");
+      RepairsOn = repairs;
+      RunEngine();
+      RepairsOn = true;
+      const QStringList faults = allocation_checking::Violations();
+      EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
+      // Nothing is forced at the start, so every run places through free choices.
+      EXPECT_GT(allocation_checking::PeriodsPlaced(), 0);
+      int periods = 0;
+      for (int g = 1; g <= NoGroupsTD() + NoMeetingsTD(); ++g) periods += PeriodsForGrp.at(std::size_t(g));
+      if (SumPeriodsLeft == 0) EXPECT_EQ(allocation_checking::PeriodsPlaced(), periods) << "a run that ends is complete";
+      if (!repairs) EXPECT_EQ(RepairCounters.Repaired, 0);
+      std::cout << "seed " << seed << (repairs ? ", repairs on: " : ", repairs off: ")
+                << allocation_checking::PeriodsPlaced() << " periods placed, " << SumPeriodsLeft
+                << " teacher-periods left, " << RunCounters().Passes << " passes, " << RepairCounters.Repaired
+                << " repairs" << std::endl;
+      NextSchool();
+    }
 }
 
 // Nothing is forced anywhere: every placement comes from a free choice of the pass, and the same school

@@ -205,7 +205,14 @@ bool TInfeasibilityRepair::Run() {
   return result;
 }
 
+bool RepairsOn = true;
+
 bool AdjustToFixInfeasibility() {
+  if (!RepairsOn) {
+    FeasibilityValue = 3;
+    if (AutoTrial == 0) NoInfeasibilities = 0;
+    return false;
+  }
   TInfeasibilityRepair frame;
   return frame.Run();
 }

@@ -8,6 +8,8 @@ namespace FirstGeneration {
 
 // True when a note of nonAllocate was repaired and the batch confirmed; false sets FeasibilityValue to 3.
 bool AdjustToFixInfeasibility();
+// Off, every repair fails at once, as when no repair is found (the benchmark compares runs with and without).
+extern bool RepairsOn;
 QStringList PendingEngineRoutines();
 
 // The note at which the last call stopped (all zero before the first call of a run).
