@@ -1,6 +1,7 @@
 #include "files/xml/mapper_indexes.h"
 
 #include "core/system_services.h"
+#include "files/xml/key_hash.h"
 #include "files/xml/xml_values.h"
 #include "files/xml/xml_errors.h"
 
@@ -77,9 +78,7 @@ bool WalkUnfiled(const TXMLElement& parent, const char* collection, const char* 
     std::vector<int> keys;
     for (int i = 0; i < int(children.size()); ++i) {
       const std::string_view key = keyOf(i);
-      quint64 hash = 0xcbf29ce484222325ull;
-      for (const char c : key) hash = (hash ^ quint8(c)) * 0x100000001b3ull;
-      hash ^= hash >> 29;
+      const quint64 hash = KeyHash(key);
       size_t slot = hash & mask;
       while (firsts[slot].first >= 0 && !(firsts[slot].hash == hash && keyOf(firsts[slot].first) == key))
         slot = (slot + 1) & mask;

@@ -18,6 +18,7 @@
 #include "core/messages.h"
 #include "core/progress.h"
 #include "core/str_helpers.h"
+#include "files/xml/key_hash.h"
 #include "files/xml/timetable/save_td_control.h"
 #include "files/xml/timetable/timetable_mapper.h"
 #include "files/xml/xml_values.h"
@@ -109,12 +110,7 @@ private:
     std::string_view key;
     TBaseName* record = nullptr;
   };
-  // FNV-1a, mixed so that the low bits the table uses depend on every byte.
-  static quint64 Hash(std::string_view key) {
-    quint64 hash = 0xcbf29ce484222325ull;
-    for (const char c : key) hash = (hash ^ quint8(c)) * 0x100000001b3ull;
-    return hash ^ (hash >> 29);
-  }
+  static quint64 Hash(std::string_view key) { return KeyHash(key); }
   std::vector<TSlot> fSlots;
   size_t fMask = 0;
   std::vector<QByteArray> fBytes;
