@@ -7,8 +7,6 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <cstring>
-#include <vector>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -16,6 +14,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "bench/bench_args.h"
 #include "platform/modal_service.h"
 #include "platform/windows1252.h"
 #include "viewers/version81/data/students.h"
@@ -131,17 +130,11 @@ inline void GenerateFolder(const QString& folder, const TSize& size) {
 // Generates the folder (tiny with --tiny), starts the viewer's data on it and runs the benchmarks.
 inline int RunOnGeneratedFolder(int argc, char** argv, const TSize& tinySize, const TSize& fullSize,
                                 TNoDialogs& responder, bool& tiny, TSize& size) {
-  std::vector<char*> args;
-  for (int i = 0; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--tiny") == 0)
-      tiny = true;
-    else
-      args.push_back(argv[i]);
-  }
-  int count = int(args.size());
+  TBenchArgs args(argc, argv);
+  tiny = args.tiny;
   // The displays size their columns with real fonts.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(count, args.data());
+  QGuiApplication app(args.count, args.data());
   ModalService::SetResponder(&responder);
   ModalService::SetBusyCursorHook({[] { return false; }, [](bool) {}});
   QTemporaryDir dir;
@@ -163,7 +156,7 @@ inline int RunOnGeneratedFolder(int argc, char** argv, const TSize& tinySize, co
     fprintf(stderr, "the generated folder did not load: %s\n", qPrintable(responder.lastText));
     return 1;
   }
-  benchmark::Initialize(&count, args.data());
+  benchmark::Initialize(&args.count, args.data());
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   corvelle::FreeObjectsG();

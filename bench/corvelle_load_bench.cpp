@@ -6,8 +6,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <cstring>
 
+#include "bench/bench_args.h"
 #include "bench/corvelle_bench_files.h"
 #include "platform/modal_service.h"
 #include "platform/windows1252.h"
@@ -132,13 +132,9 @@ BENCHMARK(LoadPublishedFiles)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<char*> args;
-  for (int i = 0; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--tiny") == 0) gTiny = true;
-    else args.push_back(argv[i]);
-  }
-  int count = int(args.size());
-  QCoreApplication app(count, args.data());
+  TBenchArgs args(argc, argv);
+  gTiny = args.tiny;
+  QCoreApplication app(args.count, args.data());
   ModalService::SetResponder(&gResponder);
   ModalService::SetBusyCursorHook({[] { return false; }, [](bool) {}});
   QTemporaryDir dir;
@@ -154,7 +150,7 @@ int main(int argc, char** argv) {
   ini.close();
   corvelle::SetProgramFilePath(dir.filePath("Program/Corvelle.exe"));
   corvelle::SetToday(QDate(2024, 3, 4));
-  benchmark::Initialize(&count, args.data());
+  benchmark::Initialize(&args.count, args.data());
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;

@@ -5,9 +5,8 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <benchmark/benchmark.h>
-#include <cstring>
-#include <vector>
 
+#include "bench/bench_args.h"
 #include "core/number_date_utils.h"
 #include "core/project.h"
 #include "daily/model/activity_kinds_do.h"
@@ -198,25 +197,17 @@ void DayState(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<char*> args;
-  bool tiny = false;
-  for (int i = 0; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--tiny") == 0)
-      tiny = true;
-    else
-      args.push_back(argv[i]);
-  }
-  int count = int(args.size());
-  QCoreApplication app(count, args.data());
+  TBenchArgs args(argc, argv);
+  QCoreApplication app(args.count, args.data());
   Project = new TProject;
   Project->SetModule(DOM);
   CreateTimetableObjects(DOM);
   CreateDailyObjects(DOM);
   TShape shape;
-  if (tiny) shape = {24, 16, 3, 4, 2};
+  if (args.tiny) shape = {24, 16, 3, 4, 2};
   BuildDay(shape);
-  benchmark::RegisterBenchmark(tiny ? "DayState/tiny" : "DayState/generated", DayState)->Unit(benchmark::kMillisecond);
-  benchmark::Initialize(&count, args.data());
+  benchmark::RegisterBenchmark(args.tiny ? "DayState/tiny" : "DayState/generated", DayState)->Unit(benchmark::kMillisecond);
+  benchmark::Initialize(&args.count, args.data());
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   ClearActivityAndTeacherChangeStatus();

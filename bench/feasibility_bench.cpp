@@ -9,12 +9,12 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
-#include <cstring>
 #include <iostream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "bench/bench_args.h"
 #include "bench/td_bench_school.h"
 #include "core/project.h"
 #include "core/the_number.h"
@@ -76,16 +76,9 @@ void Pass(benchmark::State& state, const QString& AFile, int AMode) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<char*> args;
-  QString size = QStringLiteral("--medium");
-  for (int i = 0; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--tiny") == 0)
-      size = QStringLiteral("--tiny");
-    else
-      args.push_back(argv[i]);
-  }
-  int count = int(args.size());
-  QCoreApplication app(count, args.data());
+  TBenchArgs args(argc, argv);
+  const QString size = args.tiny ? QStringLiteral("--tiny") : QStringLiteral("--medium");
+  QCoreApplication app(args.count, args.data());
   td_bench::TNoDialogs responder;
   ModalService::SetResponder(&responder);
   ModalService::SetBusyCursorHook({[] { return false; }, [](bool) {}});
@@ -102,7 +95,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark(("AllocationFeasibility/mode" + QString::number(mode) + "/" + name).toStdString().c_str(),
                                  Pass, file, mode)
         ->Unit(benchmark::kMillisecond);
-  benchmark::Initialize(&count, args.data());
+  benchmark::Initialize(&args.count, args.data());
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   FreeObjectsTD();

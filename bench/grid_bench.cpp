@@ -4,8 +4,8 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <benchmark/benchmark.h>
-#include <cstring>
 
+#include "bench/bench_args.h"
 #include "platform/grid/adv_string_grid.h"
 #include "platform/grid/adv_string_grid_view.h"
 #include "platform/grid/grid_text_metrics.h"
@@ -142,15 +142,11 @@ BENCHMARK(ViewRefill)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<char*> args;
-  for (int i = 0; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--tiny") == 0) gTiny = true;
-    else args.push_back(argv[i]);
-  }
+  TBenchArgs args(argc, argv);
+  gTiny = args.tiny;
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  int count = int(args.size());
-  QApplication app(count, args.data());
-  benchmark::Initialize(&count, args.data());
+  QApplication app(args.count, args.data());
+  benchmark::Initialize(&args.count, args.data());
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;

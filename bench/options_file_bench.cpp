@@ -3,9 +3,8 @@
 #include <QApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <cstring>
-#include <vector>
 
+#include "bench/bench_args.h"
 #include "core/project.h"
 #include "files/xml/options/options_mapper.h"
 #include "files/xml/options/read_so_control.h"
@@ -65,17 +64,9 @@ void IfSaveAfterRead(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<char*> args;
-  bool tiny = false;
-  for (int i = 0; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--tiny") == 0)
-      tiny = true;
-    else
-      args.push_back(argv[i]);
-  }
-  int count = int(args.size());
+  TBenchArgs args(argc, argv);
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(count, args.data());
+  QApplication app(args.count, args.data());
   TAnswerOk responder;
   ModalService::SetResponder(&responder);
   ModalService::SetBusyCursorHook({[] { return false; }, [](bool) {}});
@@ -84,16 +75,16 @@ int main(int argc, char** argv) {
   Project = new TProject;
   Project->SetModule(SO);
   CreateObjectsSO();
-  if (tiny) gShape.students = 60;
+  if (args.tiny) gShape.students = 60;
   OptionsInstances::Build(gShape);
-  const char* suffix = tiny ? "/tiny" : "/main";
+  const char* suffix = args.tiny ? "/tiny" : "/main";
   benchmark::RegisterBenchmark((std::string("SaveOptionsFile") + suffix).c_str(), SaveOptionsFile)
       ->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark((std::string("ReadOptionsFile") + suffix).c_str(), ReadOptionsFile)
       ->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark((std::string("IfSaveAfterRead") + suffix).c_str(), IfSaveAfterRead)
       ->Unit(benchmark::kMillisecond);
-  benchmark::Initialize(&count, args.data());
+  benchmark::Initialize(&args.count, args.data());
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   FreeObjectsSO();

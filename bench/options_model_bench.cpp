@@ -2,9 +2,8 @@
 // main options instance (--tiny: 60 students).
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
-#include <cstring>
-#include <vector>
 
+#include "bench/bench_args.h"
 #include "core/project.h"
 #include "options/model/indices_so.h"
 #include "options/model/objects_so.h"
@@ -30,26 +29,18 @@ void NominationIndexRebuild(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<char*> args;
-  bool tiny = false;
-  for (int i = 0; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--tiny") == 0)
-      tiny = true;
-    else
-      args.push_back(argv[i]);
-  }
-  int count = int(args.size());
-  QCoreApplication app(count, args.data());
+  TBenchArgs args(argc, argv);
+  QCoreApplication app(args.count, args.data());
   Project = new TProject;
   Project->SetModule(SO);
   CreateObjectsSO();
   OptionsInstances::TShape shape;
-  if (tiny) shape.students = 60;
+  if (args.tiny) shape.students = 60;
   OptionsInstances::Build(shape);
-  benchmark::RegisterBenchmark(tiny ? "NominationIndexRebuild/tiny" : "NominationIndexRebuild/main",
+  benchmark::RegisterBenchmark(args.tiny ? "NominationIndexRebuild/tiny" : "NominationIndexRebuild/main",
                                NominationIndexRebuild)
       ->Unit(benchmark::kMillisecond);
-  benchmark::Initialize(&count, args.data());
+  benchmark::Initialize(&args.count, args.data());
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   FreeObjectsSO();

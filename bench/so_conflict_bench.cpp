@@ -3,10 +3,10 @@
 // instance with their optimisation (--tiny: 60 students, 5 placements).
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
-#include <cstring>
 #include <functional>
 #include <vector>
 
+#include "bench/bench_args.h"
 #include "core/project.h"
 #include "options/engines/conflict_so.h"
 #include "options/model/indices_so.h"
@@ -105,15 +105,9 @@ void FirstPlacementsWithOptimisation(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<char*> args;
-  for (int i = 0; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--tiny") == 0)
-      Tiny = true;
-    else
-      args.push_back(argv[i]);
-  }
-  int count = int(args.size());
-  QCoreApplication app(count, args.data());
+  TBenchArgs args(argc, argv);
+  Tiny = args.tiny;
+  QCoreApplication app(args.count, args.data());
   Project = new TProject;
   Project->SetModule(SO);
   CreateObjectsSO();
@@ -124,7 +118,7 @@ int main(int argc, char** argv) {
                                FirstPlacementsWithOptimisation)
       ->Unit(benchmark::kMillisecond)
       ->Iterations(Tiny ? 1 : 3);
-  benchmark::Initialize(&count, args.data());
+  benchmark::Initialize(&args.count, args.data());
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   FreeObjectsSO();

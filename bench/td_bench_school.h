@@ -9,11 +9,10 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
-#include <cstring>
 #include <functional>
 #include <iostream>
-#include <vector>
 
+#include "bench/bench_args.h"
 #include "core/the_number.h"
 #include "core/project.h"
 
@@ -93,17 +92,10 @@ inline void OpenSchool(const QString& AFile) {
 // The run of a teacher-display benchmark: the timetable module open on ATask with a school of 400 teachers
 // (40 with --tiny), every registered benchmark run, and the model freed.
 inline int RunTeacherBenchmarks(int argc, char** argv, TTaskTD ATask) {
-  std::vector<char*> args;
-  int teachers = 400;
-  for (int i = 0; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--tiny") == 0)
-      teachers = 40;
-    else
-      args.push_back(argv[i]);
-  }
+  TBenchArgs args(argc, argv);
+  const int teachers = args.tiny ? 40 : 400;
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  int count = int(args.size());
-  QApplication app(count, args.data());
+  QApplication app(args.count, args.data());
   TNoDialogs responder;
   ModalService::SetResponder(&responder);
   Project = new TProject;
@@ -111,7 +103,7 @@ inline int RunTeacherBenchmarks(int argc, char** argv, TTaskTD ATask) {
   Project->fTaskTD = ATask;
   CreateObjectsTD();
   MakeTeacherSchool(teachers);
-  benchmark::Initialize(&count, args.data());
+  benchmark::Initialize(&args.count, args.data());
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   FreeObjectsTD();
@@ -127,15 +119,9 @@ inline int RunTeacherBenchmarks(int argc, char** argv, TTaskTD ATask) {
 // by its name and file, then every registered benchmark runs and the model is freed.
 inline int RunSchoolFileBenchmarks(int argc, char** argv, QStringList ASizes,
                                    const std::function<void(const QString&, const QString&)>& ARegister) {
-  std::vector<char*> args;
-  for (int i = 0; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--tiny") == 0)
-      ASizes = {QStringLiteral("--tiny")};
-    else
-      args.push_back(argv[i]);
-  }
-  int count = int(args.size());
-  QCoreApplication app(count, args.data());
+  TBenchArgs args(argc, argv);
+  if (args.tiny) ASizes = {QStringLiteral("--tiny")};
+  QCoreApplication app(args.count, args.data());
   TNoDialogs responder;
   ModalService::SetResponder(&responder);
   ModalService::SetBusyCursorHook({[] { return false; }, [](bool) {}});
@@ -153,7 +139,7 @@ inline int RunSchoolFileBenchmarks(int argc, char** argv, QStringList ASizes,
   }
   Project = new TProject;
   Project->SetModule(TD);
-  benchmark::Initialize(&count, args.data());
+  benchmark::Initialize(&args.count, args.data());
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   FreeObjectsTD();
