@@ -2,7 +2,7 @@
 
 #include "core/base_name_list.h"
 #include "core/messages.h"
-#include "files/xml/timetable/timetable_save_predicates.h"
+#include "timetable/model/timetable_save_predicates.h"
 #include "timetable/model/adjacent_allocation_td.h"
 #include "timetable/model/band_td.h"
 #include "timetable/model/class_group_td.h"

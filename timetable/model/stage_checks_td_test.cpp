@@ -1,7 +1,7 @@
 #include <QPlainTextEdit>
 
 #include "core/messages.h"
-#include "files/xml/timetable/timetable_save_predicates.h"
+#include "timetable/model/timetable_save_predicates.h"
 #include "timetable/model/mrcg_checks.h"
 #include "ui/frame/notes_form.h"
 #include "testing/scripted_responder.h"

@@ -14,7 +14,7 @@
 #include "core/messages.h"
 #include "core/progress.h"
 #include "files/xml/timetable/timetable_mapper.h"
-#include "files/xml/timetable/timetable_save_predicates.h"
+#include "timetable/model/timetable_save_predicates.h"
 #include "files/xml/xml_values.h"
 #include "platform/guid.h"
 #include "core/project.h"

@@ -18,7 +18,7 @@
 #include "files/xml/timetable/save_td_control.h"
 #include "files/xml/timetable/timetable_file_fixture_test.h"
 #include "files/xml/timetable/timetable_mapper.h"
-#include "files/xml/timetable/timetable_save_predicates.h"
+#include "timetable/model/timetable_save_predicates.h"
 #include "files/xml/xml_values.h"
 #include "options/model/line_so.h"
 #include "platform/file_services.h"
