@@ -286,6 +286,7 @@ std::unique_ptr<TDateDataStatus> TReadDOControl::ReadDate(int date, bool extende
   run([d] { return ReadRoomAvailables(d); });
   run([d] { return ReadAttendenceChanges(d); });
   run([d] { return ReadRoomEdits(d); });
+  run([d] { return ReadRoomReplacements(d); });
   if (ok) {
     ProcessEmergencyTeachers();
     if (TeacherReplacementDOList) TeacherReplacementDOList->ValidateDuplicateReplacements();
@@ -930,6 +931,34 @@ bool TReadDOControl::ReadRoomEdits(TDateCollection* dateData) {
     // A room edit whose room is gone is kept, so that the move is not lost without a word.
     if (entry && match.rollClass && match.theClass && room) return;
     TArchiveManager::Keep(archive.fRoomEdits, r, !room ? aeRoom : match.theClass ? aeRollClass : aeClass);
+  });
+  return true;
+}
+
+bool TReadDOControl::ReadRoomReplacements(TDateCollection* dateData) {
+  TArchiveManager& archive = ArchiveManager();
+  archive.fRoomReplacements.clear();
+  Walk(dateData->GetRoomReplacementMapper(), [&](const IXMLRoomReplacements_RoomReplacements& r) {
+    const int periodNo = r.Get_PeriodNo(), sessionNo = r.Get_SessionNo();
+    TPeriodYardDutySessionTD* entry = nullptr;
+    if (periodNo == -1)
+      entry = sessionNo < 1 ? PeriodByCode(r.Get_PeriodCode()) : SessionByCode(r.Get_PeriodCode(), sessionNo, r.Get_Precedes());
+    else
+      entry = EntryByNumber(periodNo, sessionNo, sessionNo == -1 ? false : r.Get_Precedes());
+    TRoomStatusDO* status =
+        entry ? RoomStatusList()->GetStatusFromKeys(SessionKey(entry), r.Get_TimetabledRoomCode()) : nullptr;
+    if (!status) return TArchiveManager::Keep(archive.fRoomReplacements, r, aeRoom);
+    TRoomTD* room = RoomList() ? RoomList()->ObjectFromStatusId(r.Get_ReplacementRoomCode()) : nullptr;
+    if (status->RequiresAnExtraReplacement()) {
+      status->fActivityNote = r.Get_Notes();
+      if (room) status->AddExtraReplacment(room);
+      return;
+    }
+    const QString classKey = r.Get_ClassGroupRowID().isEmpty() ? r.Get_ClassCode() : r.Get_ClassGroupRowID();
+    if (TClassStatusDO* classStatus = status->GetClassStatus(classKey)) {
+      classStatus->fNote = r.Get_Notes();
+      if (room) classStatus->AddReplacement(room, false);
+    }
   });
   return true;
 }

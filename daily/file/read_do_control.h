@@ -60,6 +60,7 @@ public:
   static bool ReadRoomAvailables(TDateCollection* dateData);
   static bool ReadAttendenceChanges(TDateCollection* dateData);
   static bool ReadRoomEdits(TDateCollection* dateData);
+  static bool ReadRoomReplacements(TDateCollection* dateData);
 
   static void ResetDataChanges();
   static void ResetDateChanges();

@@ -18,6 +18,7 @@
 #include "daily/model/misc_do.h"
 #include "daily/model/reason_do.h"
 #include "daily/model/reg_d.h"
+#include "daily/model/room_status_do.h"
 #include "daily/model/teacher_absence_do.h"
 #include "daily/model/teacher_do.h"
 #include "files/xml/day_list/published_days.h"
@@ -25,7 +26,10 @@
 #include "testing/source_files.h"
 #include "testing/test_environment.h"
 #include "timetable/model/reg_t.h"
+#include "timetable/model/class_td.h"
 #include "timetable/model/day_td.h"
+#include "timetable/model/period_td.h"
+#include "timetable/model/room_td.h"
 #include "timetable/model/period_yard_duty_session_td.h"
 #include "timetable/model/teacher_td.h"
 
@@ -260,6 +264,50 @@ TEST_F(TReadDOTest, RefusesWhatItCannotOpenWithItsMessage) {
   Responder().Answer(mrOk);
   EXPECT_FALSE(TReadDOControl::ReadData(fFile, 0));
   EXPECT_EQ(Responder().LastText(), kDOPublishedFilesMissing);
+}
+
+TEST_F(TReadDOTest, RoomReplacementsGiveTheClassItsRoomAndUnknownRoomsAreKeptAside) {
+  // Where a class of room R1 is on Monday, as the timetable has it.
+  WriteFile(Structure(1));
+  ASSERT_TRUE(TReadDOControl::ReadData(fFile, 0));
+  int periodNo = 0;
+  QString classKey;
+  for (TPeriodYardDutySessionTD* entry : *PeriodYardDutySessionList()) {
+    if (entry->GetYardDutySession() || entry->Day() != CalDO->ActiveDay()) continue;
+    TRoomStatusDO* status = RoomStatusOf(RoomList()->ItemFromCode("R1"), entry);
+    if (!status || status->Classes().Count() == 0) continue;
+    periodNo = entry->GetPeriod()->GetPeriodNo();
+    classKey = status->Classes().Values().first()->Clss()->GroupRowID();
+    break;
+  }
+  ASSERT_GT(periodNo, 0);
+  FreeObjectsDO();
+
+  const auto replacement = [&](const QString& room) {
+    return QString("<RoomReplacements><PeriodCode/><PeriodNo>%1</PeriodNo><SessionNo>-1</SessionNo><ClassCode/>"
+                   "<ClassGroupRowID>%2</ClassGroupRowID><YardDutyCode/><Precedes>false</Precedes>"
+                   "<ReplacementRoomCode>R6</ReplacementRoomCode><TimetabledRoomCode>%3</TimetabledRoomCode>"
+                   "<Notes>Flooded</Notes><ArchiveErrorType>0</ArchiveErrorType></RoomReplacements>")
+        .arg(periodNo)
+        .arg(classKey, room);
+  };
+  // The family's items are named as the family is.
+  WriteFile(Structure(1) + Date("<RoomReplacements>" + replacement("R1") + replacement("R99") + "</RoomReplacements>"));
+  ASSERT_TRUE(TReadDOControl::ReadData(fFile, 0));
+  TPeriodYardDutySessionTD* entry = nullptr;
+  for (TPeriodYardDutySessionTD* e : *PeriodYardDutySessionList())
+    if (!e->GetYardDutySession() && e->Day() == CalDO->ActiveDay() && e->GetPeriod()->GetPeriodNo() == periodNo)
+      entry = e;
+  TRoomStatusDO* status = RoomStatusOf(RoomList()->ItemFromCode("R1"), entry);
+  ASSERT_NE(status, nullptr);
+  TClassStatusDO* classStatus = status->GetClassStatus(classKey);
+  ASSERT_NE(classStatus, nullptr);
+  EXPECT_EQ(classStatus->fNote, "Flooded");
+  ASSERT_NE(classStatus->ReplacementRoom(), nullptr);
+  EXPECT_EQ(classStatus->ReplacementRoom()->GetCode(), "R6");
+  ASSERT_EQ(ArchiveManager().fRoomReplacements.size(), 1);
+  EXPECT_EQ(ArchiveManager().fRoomReplacements[0].Get_TimetabledRoomCode(), "R99");
+  EXPECT_EQ(ArchiveManager().fRoomReplacements[0].Get_ArchiveErrorType(), int(aeRoom));
 }
 
 TEST(TDateDataStatusTest, ShortTimetablePathDropsThePublishAndStartStamps) {
