@@ -10,6 +10,7 @@
 #include "shell/td_file_commands.h"
 #include "shell/close_module_form.h"
 #include "shell/file_close.h"
+#include "shell/do_file_commands.h"
 #include "shell/file_seams.h"
 #include "shell/file_selection.h"
 #include "ui/frame/header_controls.h"
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
   InstallTimetableFileSeams();
   InstallUnavailableFileSeams(SO);
   InstallUnavailableFileSeams(DOM);
+  InstallDailyFileSeams();
   InstallButtonSets();
   InstallHeaderControls();
   InstallTimetableCellEditRules();

@@ -1,0 +1,983 @@
+#include "daily/file/read_do_control.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "core/messages.h"
+#include "core/number_date_utils.h"
+#include "core/project.h"
+#include "core/reg_core.h"
+#include "core/system_services.h"
+#include "daily/file/archive_manager.h"
+#include "daily/file/open_do.h"
+#include "daily/file/timetable_reference_list.h"
+#include "daily/model/activity_kinds_do.h"
+#include "daily/model/activity_queries_do.h"
+#include "daily/model/calendar_do.h"
+#include "daily/model/cancellation_queries_do.h"
+#include "daily/model/cancellations_do.h"
+#include "daily/model/change_status_do.h"
+#include "daily/model/class_composite_do.h"
+#include "daily/model/emergency_teacher_do.h"
+#include "daily/model/file_lists_do.h"
+#include "daily/model/misc_do.h"
+#include "daily/model/period_yard_duty_session_do.h"
+#include "daily/model/reason_do.h"
+#include "daily/model/reg_d.h"
+#include "daily/model/room_status_do.h"
+#include "daily/model/teacher_absence_do.h"
+#include "daily/model/teacher_do.h"
+#include "daily/model/teacher_replacement_do.h"
+#include "daily/model/teacher_status_do_td.h"
+#include "files/xml/daily/daily_mapper.h"
+#include "files/xml/day_list/published_days.h"
+#include "files/xml/timetable/read_td_control.h"
+#include "platform/modal_service.h"
+#include "timetable/model/class_group_td.h"
+#include "timetable/model/class_name_td.h"
+#include "timetable/model/class_td.h"
+#include "timetable/model/day_td.h"
+#include "timetable/model/methods_further_td.h"
+#include "timetable/model/methods_lookups_td.h"
+#include "timetable/model/period_td.h"
+#include "timetable/model/period_yard_duty_session_td.h"
+#include "timetable/model/roll_class_td.h"
+#include "timetable/model/room_td.h"
+#include "timetable/model/student_td.h"
+#include "timetable/model/teacher_td.h"
+#include "timetable/model/yard_duty_session_td.h"
+#include "timetable/model/yard_duty_td.h"
+#include "core/progress.h"
+
+using namespace DailyXML;
+
+namespace {
+
+void ShowPlain(const QString& text) { ModalService::Message(TMsgDlgType::mtCustom, text, mbOK, mbOK); }
+
+int DayNumber(double value) { return int(value); }
+
+TDODataModelMapper& Mapper() { return DODataModelMapper(); }
+IXMLDailyOrganiserData Document() { return Mapper().GetDailyOrganiserDataModel(); }
+
+// The items of a keyed family in the order the mapper filed them.
+template <class C, class F>
+void Walk(const C& collection, F visit) {
+  if constexpr (requires { collection.ForEachList(visit); }) {
+    collection.ForEachList([&](const auto& list) {
+      for (const auto& item : list) visit(item);
+    });
+  } else {
+    collection.ForEachItem(visit);
+  }
+}
+
+TTeacherDO* TimetableTeacher(const QString& code) {
+  if (code.isEmpty() || !TeacherList()) return nullptr;
+  return AsTeacherDO(TeacherList()->ItemFromCode(code));
+}
+
+TRoomTD* TimetableRoom(const QString& code) {
+  return code.isEmpty() || !RoomList() ? nullptr : RoomList()->ItemFromCode(code);
+}
+
+TDayTD* ActiveDay() { return CalDO ? CalDO->ActiveDay() : nullptr; }
+
+bool SameDay(const TDayTD* a, const TDayTD* b) { return a && b && a->GetOrderNo() == b->GetOrderNo(); }
+
+// An entry of the active day by the rules of the daily file: by number when PeriodNo is given, else by
+// code (a period, or a yard-duty session with its number and side).
+TPeriodYardDutySessionTD* EntryByNumber(int periodNo, int sessionNo, bool precedes) {
+  TDayTD* day = ActiveDay();
+  if (!day) return nullptr;
+  TPeriodYardDutySessionTD* entry =
+      PeriodYardDutySessionObjFromDayPeriodNoSessionNumberAndPrecedes(day, periodNo, sessionNo, precedes);
+  return entry && SameDay(entry->Day(), day) ? entry : nullptr;
+}
+
+TPeriodYardDutySessionTD* PeriodByCode(const QString& code) {
+  TDayTD* day = ActiveDay();
+  TPeriodYardDutySessionTDList* timeline = PeriodYardDutySessionList();
+  return day && timeline ? timeline->PeriodOnlyObjectFromCode(day, code) : nullptr;
+}
+
+TPeriodYardDutySessionTD* SessionByCode(const QString& code, int sessionNo, bool precedes) {
+  TDayTD* day = ActiveDay();
+  TPeriodYardDutySessionTDList* timeline = PeriodYardDutySessionList();
+  return day && timeline ? timeline->SessionOnlyObjectFromCode(day, code, sessionNo, precedes) : nullptr;
+}
+
+// A period entry: by code when PeriodNo is -1, else by number.
+TPeriodYardDutySessionTD* PeriodEntry(int periodNo, const QString& periodCode) {
+  return periodNo == -1 ? PeriodByCode(periodCode) : EntryByNumber(periodNo, 0, false);
+}
+
+// A class named by its group-row identifier, else by roll class code and class-name code.
+struct TClassMatch {
+  TRollClassTD* rollClass = nullptr;
+  TClassTD* theClass = nullptr;
+};
+
+TClassMatch ClassFromCodes(const QString& groupRowId, const QString& rollClassCode, const QString& classCode) {
+  TClassMatch match;
+  if (!groupRowId.isEmpty()) {
+    match.theClass = ClassObjFromClassGroupRowID(groupRowId);
+    if (match.theClass && match.theClass->GetClassGroup())
+      match.rollClass = match.theClass->GetClassGroup()->GetRollClass();
+    return match;
+  }
+  match.rollClass = RollClassList() ? RollClassList()->ItemFromCode(rollClassCode) : nullptr;
+  if (match.rollClass) match.theClass = ClassObjFromRollClassAndClassCode(match.rollClass, classCode);
+  return match;
+}
+
+// The class of the roll class allocated at the period whose class name there has the code.
+TClassTD* ClassAtPeriod(TRollClassTD* rollClass, const QString& classCode, TPeriodTD* period) {
+  if (!rollClass || !period) return nullptr;
+  for (TClassTD* c : ClassListFromRollClass(rollClass)) {
+    if (!IsClassOnThisPeriod(c, period)) continue;
+    TClassNameTD* name = c->ClassNameFromPeriod(period);
+    if (name && name->GetCode() == classCode) return c;
+  }
+  return nullptr;
+}
+
+// The class a teacher teaches at the period.
+TClassTD* ClassOfTeacherAtPeriod(TTeacherTD* teacher, TPeriodTD* period) {
+  if (!teacher || !period) return nullptr;
+  for (TClassTD* c : ClassListFromTeacher(teacher))
+    if (IsClassOnThisPeriod(c, period) && c->TeacherFromPeriod(period) == teacher) return c;
+  return nullptr;
+}
+
+void DropChangeStatus(TTeacherTT* teacher) {
+  if (TTeacherDO* t = AsTeacherDO(dynamic_cast<TTeacherTD*>(teacher))) t->ClearAllChangeStatus(true);
+}
+
+TEmergencyTeacherDO* EmergencyTeacher(const QString& code) {
+  return EmergencyTeacherDOList && !code.isEmpty() ? EmergencyTeacherDOList->fCodeList.value(code) : nullptr;
+}
+
+template <class TRecord>
+TTeacherReplacementDO* AddReplacement(const TRecord& r, const QString& guid, TClassTD* theClass, TYardDutyTD* duty,
+                                      TPeriodYardDutySessionTD* entry, TTeacherTT* absent, TTeacherTT* by,
+                                      const QString& notes) {
+  auto* replacement = new TTeacherReplacementDO(theClass, duty, entry, absent, by, r.Get_ActivityCode(), guid, notes,
+                                                r.Get_ReferenceTeacherCode(), r.Get_Load(), r.Get_Count(),
+                                                r.Get_InLieu(), r.Get_Index(), r.Get_NotRequired());
+  replacement->SetDupReplacementId(r.Get_DuplicateReplacementID());
+  if (TeacherReplacementDOList)
+    TeacherReplacementDOList->Add(replacement);
+  else
+    delete replacement;
+  DropChangeStatus(absent);
+  DropChangeStatus(by);
+  return replacement;
+}
+
+// Students told apart by their codes when two share a name; teachers and rooms likewise by format.
+void AdjustForDuplicateNames() {
+  TRegD* reg = RegD();
+  if (!reg->fShowStudentCode && StudentList() && StudentList()->IfDuplicateNames()) reg->fShowStudentCode = true;
+  reg->ChangeNameFormatDuplicateTeacherAndRoomNames();
+}
+
+template <class TList>
+void ClearChanged(TList* list) {
+  if (list) list->SetChanged(false);
+}
+
+}  // namespace
+
+QString TDateDataStatus::ShortTimetablePath() const {
+  const QString name = QFileInfo(fTimetablePath).fileName();
+  return name.size() > 20 ? name.mid(20) : fTimetablePath;
+}
+
+// ---- opening a file ----------------------------------------------------------------------------------------
+
+bool TReadDOControl::ReadData(const QString& filePath, double /*date*/) {
+  CreateObjectsDO();
+  Mapper().Open(filePath);
+  const QString configured = RegCore ? RegCore->fDOTimetableArchiveFolder : QString();
+  if (configured.trimmed().isEmpty()) {
+    ShowInfo(kDONoPublishedFolderSet);
+    return false;
+  }
+  const QString stored = Document().Get_Settings().Get_ArchivePath();
+  const QString localFolder = QFileInfo(filePath).absolutePath();
+  const int found = TimetableReferenceList().FindAValidTimetable(stored, configured, localFolder);
+  if (found == 2)
+    MiscDO->fDefaultArchivePath = CleanPath(configured) + "\\";
+  else if (found == 3)
+    MiscDO->fDefaultArchivePath = CleanPath(localFolder) + "\\";
+  else
+    MiscDO->fDefaultArchivePath = stored;
+  MiscDO->flocalMode = found == 3;
+  const QString folder = CleanPath(MiscDO->fDefaultArchivePath);
+  if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+    ShowPlain(kDOPublishedFolderMissing + MiscDO->fDefaultArchivePath);
+    return false;
+  }
+
+  const bool daysLoaded = TPublishTimetableForm::LoadTempDays();
+  ReadTimetableDays();
+  bool ok = daysLoaded && ValidateTimetableDays() && ReadCalendarSettings(false) && ReadCycleDates() &&
+            ReadTeacherAbsenceReasons() && ReadLessonCancelReasons() && ReadRoomAvailabilityReasons() &&
+            ReadEmergencyTeachers() && ReadBulletins() && ReadNotices() && ReadStatisticsFiles();
+  if (ok) {
+    TDate first = RegCore->fDOCurrentDate.isValid() ? DateValueFromDate(RegCore->fDOCurrentDate.date()) : 0;
+    if (RegCore->fDOOpenToday && first != 0) first = CalDO->GetTheDate();
+    CalDO->SetActiveDate(first);
+    ok = SetDateData(true, GetNextValidDate(CalDO->GetActiveDate()));
+    if (ok && TeacherReplacementDOList) {
+      TeacherReplacementDOList->ValidateDuplicateReplacements();
+      TeacherReplacementDOList->CleanOutAllActivityReplacements();
+    }
+  }
+  ResetDataChanges();
+  AdjustForDuplicateNames();
+  return ok;
+}
+
+// ---- loading a date -----------------------------------------------------------------------------------------
+
+std::unique_ptr<TDateDataStatus> TReadDOControl::ReadDate(int date, bool extendedRead) {
+  Progress().PBarSetUp("Please Wait...", "Loading Timetable Data...", 12);
+  Progress().PBarPosition(1);
+  if (ClassCancellationDOList) ClassCancellationDOList->Clear();
+  ClearRoomStatusList();
+
+  const QString key = DODateKey(date);
+  std::shared_ptr<TDateCollection> dateData = Mapper().GetDateMapper().Value(key);
+  if (!dateData) dateData = Mapper().AddDate(key, date);
+  dateData->LoadXMLData();
+  Progress().PBarPosition(5);
+
+  std::unique_ptr<TDateDataStatus> status = ReadTimetableData();
+  if (CalDO) CalDO->ResetActiveDay();
+  if (!status->fStatus) {
+    Progress().Close();
+    return status;
+  }
+  Progress().PBarPosition(9);
+  CreatePeriodYardDutySessionDODAYList();
+  TeacherStatusDOTDSET();
+  RoomStatusList()->ReadInRoomTimetableData();
+  TDateCollection* d = dateData.get();
+  bool& ok = status->fStatus;
+  const auto run = [&](auto reader) {
+    if (ok) ok = reader() && ok;
+  };
+  if (extendedRead) run(ReadCycleDates);
+  run(ReadTeacherDetails);
+  if (TeacherReplacementDOList) TeacherReplacementDOList->Clear();
+  ConsolidateEmergencyTeachers();
+  run(ReadTeacherArchives);
+  RenewClassCompositeListDO();
+  run(ReadUnsupervisedClasses);
+  run([d] { return ReadTeacherAbsences(d); });
+  run([d] { return ReadEmergencyTeacherUnavailables(d); });
+  run([d] { return ReadLessonCancellations(d); });
+  run([d] { return ReadYardDutyCancellations(d); });
+  run([d] { return ReadPeriodReplacements(d); });
+  run([d] { return ReadYardDutyReplacements(d); });
+  run([d] { return ReadLoadAdjustments(d); });
+  run([d] { return ReadRoomAvailables(d); });
+  run([d] { return ReadAttendenceChanges(d); });
+  run([d] { return ReadRoomEdits(d); });
+  run([d] { return ReadRoomReplacements(d); });
+  if (ok) {
+    ProcessEmergencyTeachers();
+    if (TeacherReplacementDOList) TeacherReplacementDOList->ValidateDuplicateReplacements();
+    ResetDateChanges();
+  }
+  Progress().PBarPosition(12);
+  Progress().Close();
+  return status;
+}
+
+std::unique_ptr<TDateDataStatus> TReadDOControl::ReadTimetableData() {
+  TTimetableReferenceList& references = TimetableReferenceList();
+  references.UpdateTimetableList();
+  auto status = std::make_unique<TDateDataStatus>();
+  const TDate active = CalDO ? CalDO->GetActiveDate() : 0;
+  TDate moved = active;
+  if (!references.ValidateTimetableExistsForDate(moved) || moved != active) return status;
+  const QString path = references.GetCurrentTimetablePath(StartKeyOfDate(active));
+  if (!path.isEmpty() && QFileInfo(path).isFile()) {
+    RecreateObjectsDO();
+    status->fTimetablePath = path;
+    if (Project) {
+      Project->fFileDOTDArchive = path;
+      Project->SetFileDOTD(path);
+    }
+    bool read = false;
+    try {
+      read = TReadTDControl::ReadDataDO(path);
+    } catch (...) {
+      read = false;
+    }
+    status->fStatus = read;
+    if (read) {
+      if (ValidateTimetableStructure() == 2) {
+        ShowPlain(kDOStructureDiffers);
+        status->fStatus = false;
+        return status;
+      }
+      status->fDate = active;
+      if (MiscDO) MiscDO->fDay = CalDO->DayFromDate(active);
+      AdjustForDuplicateNames();
+    }
+  }
+  if (!status->fStatus) ShowInfo("The timetable file, " + path + " does not exist.");
+  return status;
+}
+
+int TReadDOControl::ValidateTimetableStructure() {
+  const TValidationPeriodsMapper& stored = Mapper().GetValidationPeriodsMapper();
+  if (stored.Count() == 0) return 0;
+  TDayTDList* days = DayList();
+  const int dayCount = days ? days->Count() : 0;
+  QList<int> storedPeriods(dayCount + 1, 0), storedSessions(dayCount + 1, 0);
+  QList<int> periods(dayCount + 1, 0), sessions(dayCount + 1, 0);
+  Walk(stored, [&](const IXMLValidationPeriods_ValidationPeriod& entry) {
+    const int day = entry.Get_DayNo();
+    if (day < 1 || day > dayCount) return;
+    (entry.Get_IsPeriod() ? storedPeriods : storedSessions)[day] += 1;
+  });
+  if (TPeriodYardDutySessionTDList* timeline = PeriodYardDutySessionList())
+    for (TPeriodYardDutySessionTD* entry : *timeline) {
+      const int day = entry->Day() ? days->IndexOfDay(entry->Day()) : -1;
+      if (day < 1 || day > dayCount) continue;
+      (entry->GetYardDutySession() ? sessions : periods)[day] += 1;
+    }
+  int result = 0;
+  for (int day = 1; day <= dayCount; ++day) {
+    if (storedSessions[day] != sessions[day]) result = 1;
+    if (storedPeriods[day] != periods[day]) return 2;
+  }
+  return result;
+}
+
+bool TReadDOControl::ReadTimetableDays() {
+  delete DayDOCompareList;
+  DayDOCompareList = new TDayTDList;
+  int orderNo = 0;
+  Walk(Mapper().GetTimetableDaysMapper(), [&](const IXMLTimetableDays_TimetableDay& day) {
+    DayDOCompareList->AddToList(day.Get_Name(), day.Get_Code(), ++orderNo, 0, GetNewGuid());
+  });
+  return true;
+}
+
+bool ValidateTimetableDays() {
+  const TDayTDList* stored = DayDOCompareList;
+  if (!stored || stored->Count() == 0) return true;
+  const TDayTDList* published = DayDOList;
+  bool same = published && published->Count() == stored->Count();
+  for (int i = 0; same && i < stored->Count(); ++i) {
+    const TDayTD* day = stored->Item(i);
+    bool found = false;
+    for (int j = 0; !found && j < published->Count(); ++j)
+      found = published->Item(j)->GetCode() == day->GetCode() && published->Item(j)->GetName() == day->GetName();
+    same = found;
+  }
+  if (!same) ShowInfo(kDODaysDiffer);
+  return same;
+}
+
+// ---- file-wide families -------------------------------------------------------------------------------------
+
+bool TReadDOControl::ReadCalendarSettings(bool OnlySpareFields) {
+  const IXMLSettings s = Document().Get_Settings();
+  if (!OnlySpareFields && CalDO) {
+    CalDO->SetStartDate(DayNumber(s.Get_StartDate()));
+    CalDO->SetEndDate(DayNumber(s.Get_FinishDate()));
+    CalDO->SetContinuous(s.Get_Continuous());
+    const QString startDay = s.Get_StartDay();
+    TDayTDList* days = DayList();
+    TDayTD* day = nullptr;
+    if (days && days->Count() > 0) {
+      if (startDay.isEmpty())
+        day = days->Item(0);
+      else
+        for (int i = 0; !day && i < days->Count(); ++i)
+          if (days->Item(i)->GetCode() == startDay || days->Item(i)->GetName() == startDay) day = days->Item(i);
+    }
+    if (!day) {
+      ShowInfo("The Timetable file does not the designated start day, " + startDay +
+               ", in its list of days. You will need to correct the Timetable file reference before this Dazer "
+               "Ovurududo file can be opened.");
+      return false;
+    }
+    CalDO->SetStartTimetableday(day);
+    const bool used[8] = {false,           s.Get_UseSunday(),   s.Get_UseMonday(), s.Get_UseTuesday(),
+                          s.Get_UseWednesday(), s.Get_UseThursday(), s.Get_UseFriday(), s.Get_UseSaturday()};
+    for (int weekday = 1; weekday <= 7; ++weekday) CalDO->SetDayUsed(weekday, used[weekday]);
+  }
+  if (MiscDO) {
+    MiscDO->SetEmergencyTeacherSpareField1(s.Get_EmergencyTeacherSpareFieldName1());
+    MiscDO->SetEmergencyTeacherSpareField2(s.Get_EmergencyTeacherSpareFieldName2());
+    MiscDO->SetEmergencyTeacherSpareField3(s.Get_EmergencyTeacherSpareFieldName3());
+    const QString name = s.Get_EmergencyTeacherName().trimmed();
+    MiscDO->SetEmergencyTeacherName(name.isEmpty() ? QStringLiteral("Emergency Teacher") : name);
+  }
+  return true;
+}
+
+bool TReadDOControl::ReadCycleDates() {
+  if (!CalDO) return true;
+  CalDO->ClearDateAndDayLists(true);
+  const TDate start = CalDO->StartDate(), end = CalDO->EndDate();
+  const auto within = [&](TDate d) { return d >= start && d <= end; };
+  TDayTDList* days = DayList();
+  const int dayCount = days ? days->Count() : 0;
+  Walk(Mapper().GetCycleDatesMapper(), [&](const IXMLCycleDates_CycleDate& item) {
+    const TDate date = DayNumber(item.Get_Date());
+    switch (item.Get_Type_()) {
+      case 1:
+        if (within(date)) CalDO->AddRemoveCycleStartDate(true, date);
+        break;
+      case 2:
+        if (within(date)) CalDO->AddClosureDate(date);
+        break;
+      case 3: {
+        const IXMLDateAndDay dateDay = item.Get_DateDay();
+        if (dateDay.IsNull()) break;
+        const int index = dateDay.Get_DayIndex();
+        const TDate edited = DayNumber(dateDay.Get_Date());
+        if (index < 1 || index > dayCount || !within(edited)) break;
+        CalDO->AddDateAndDayEdit(edited, days->Item(index - 1), dateDay.Get_CycleNo());
+        break;
+      }
+      case 4:
+        if (within(date)) CalDO->ListStartDates().AddDate(TStartDate{date, item.Get_DayNo()}, false);
+        break;
+      default: break;
+    }
+  });
+  CalDO->SortDates();
+  return true;
+}
+
+bool TReadDOControl::ReadTeacherAbsenceReasons() {
+  if (!AbsenceReasonDOList) return true;
+  Walk(Mapper().GetTeacherAbsenceReasonMapper(), [](const IXMLTeacherAbsenceReasons_TeacherAbsenceReason& r) {
+    AbsenceReasonDOList->Add(new TAbsenceReasonDO(r.Get_Name(), r.Get_Code(), r.Get_TeacherAbsenceReasonID(),
+                                                  r.Get_Counted(), AbsenceReasonDOList->Count() + 1));
+  });
+  return true;
+}
+
+bool TReadDOControl::ReadLessonCancelReasons() {
+  if (!CancelReasonDOList) return true;
+  Walk(Mapper().GetCancelReasonMapper(), [](const IXMLCancelReasons_CancelReason& r) {
+    CancelReasonDOList->Add(
+        new TCancelReasonDO(r.Get_Name(), r.Get_Code(), r.Get_CancelReasonID(), CancelReasonDOList->Count() + 1));
+  });
+  return true;
+}
+
+bool TReadDOControl::ReadRoomAvailabilityReasons() {
+  if (!RoomAvailabilityReasonDOList) return true;
+  Walk(Mapper().GetRoomAvailabilityReasonMapper(), [](const IXMLRoomAvailabilityReasons_RoomAvailabilityReason& r) {
+    RoomAvailabilityReasonDOList->Add(new TRoomAvailabilityReasonDO(
+        r.Get_Name(), r.Get_Code(), r.Get_RoomAvailablityReasonID(), RoomAvailabilityReasonDOList->Count() + 1));
+  });
+  return true;
+}
+
+bool TReadDOControl::ReadEmergencyTeachers() {
+  if (!EmergencyTeacherDOList) return true;
+  int orderNo = 0;
+  Walk(Mapper().GetEmergencyTeacherMapper(), [&](const IXMLEmergencyTeachers_EmergencyTeacher& r) {
+    if (EmergencyTeacherDOList->IsEmergencyTeacher(r.Get_Code())) return;
+    auto* teacher = new TEmergencyTeacherDO(
+        r.Get_LastName(), r.Get_FirstName(), r.Get_MiddleName(), r.Get_Code(), r.Get_Salutation(), r.Get_Email(),
+        r.Get_EmergencyTeacherID(), r.Get_Address(), r.Get_Suburb(), r.Get_State(), r.Get_Notes(), r.Get_Phone(),
+        r.Get_Mobile(), r.Get_OtherPhone(), r.Get_Postcode(), r.Get_Priority(), orderNo + 1);
+    teacher->fSpareField1 = r.Get_SpareField1();
+    teacher->fSpareField2 = r.Get_SpareField2();
+    teacher->fSpareField3 = r.Get_SpareField3();
+    if (EmergencyTeacherDOList->AddEmergencyTeacher(teacher))
+      ++orderNo;
+    else
+      delete teacher;
+  });
+  EmergencyTeacherDOList->OrderNoUpdate();
+  return true;
+}
+
+bool TReadDOControl::ReadBulletins() {
+  if (!BulletinDOList) return true;
+  Walk(Mapper().GetBulletinMapper(), [](const IXMLBulletins_Bulletin& r) {
+    BulletinDOList->Add(
+        new TBulletinDO(r.Get_IsBulletin(), r.Get_NewPage(), r.Get_Heading(), r.Get_FileName(), r.Get_BulletinID()));
+  });
+  return true;
+}
+
+bool TReadDOControl::ReadNotices() {
+  if (!ReminderNoteDOList) return true;
+  Walk(Mapper().GetNoticeMapper(), [](const IXMLNotices_Notice& r) {
+    ReminderNoteDOList->Add(new TReminderNoteDO(QString(), QString(), r.Get_NoticeID(), r.Get_Notice(),
+                                                DayNumber(r.Get_Date()), ReminderNoteDOList->Count() + 1));
+  });
+  ReminderNoteDOList->SortList();
+  return true;
+}
+
+bool TReadDOControl::ReadStatisticsFiles() {
+  if (!FileUsedDOList) return true;
+  Walk(Mapper().GetStatisticsFilesMapper(), [](const IXMLStatisticsFiles_StatisticsFile& r) {
+    FileUsedDOList->Add(new TFileUsedDO(r.Get_FileName(), r.Get_FileId(), r.Get_FileType(),
+                                        DayNumber(r.Get_StartDate()), DayNumber(r.Get_EndDate()),
+                                        FileUsedDOList->Count() + 1));
+  });
+  return true;
+}
+
+bool TReadDOControl::ReadTeacherDetails() {
+  TTeacherTDList* teachers = TeacherList();
+  if (!teachers) return true;
+  int orderNo = 0;
+  // Unmatched teachers keep their place after the matched ones.
+  for (TTeacherTD* t : teachers->Records()) t->SetOrderNo(t->GetOrderNo() + 1000000);
+  Walk(Mapper().GetTeacherDetailsMapper(), [&](const IXMLTeachers_Teacher& r) {
+    TTeacherDO* teacher = TimetableTeacher(r.Get_Code());
+    if (!teacher) return;
+    teacher->PermanentTeacherItems(r.Get_Phone(), r.Get_Mobile(), r.Get_OtherPhone(), r.Get_Priority(), 0,
+                                   r.Get_Uncounted(), r.Get_CycleLimit(), r.Get_OverallLimit(), r.Get_Eligible());
+    teacher->SetOrderNo(++orderNo);
+  });
+  teachers->SortOnOrderNo();
+  teachers->OrderNoUpdate();
+  return true;
+}
+
+bool TReadDOControl::ReadTeacherArchives() {
+  if (!PreviousTeacherDOList) return true;
+  PreviousTeacherDOList->Clear();
+  int orderNo = 0;
+  Walk(Mapper().GetTeacherArchiveMapper(), [&](const IXMLTeacherArchives_TeacherArchive& r) {
+    TTeacherDO* teacher = TimetableTeacher(r.Get_Code());
+    const auto copyDetails = [&r](TTeacherDO* t) {
+      t->PermanentTeacherItems(r.Get_Phone(), r.Get_Mobile(), r.Get_OtherPhone(), r.Get_Priority(), 0,
+                               r.Get_Uncounted(), r.Get_CycleLimit(), r.Get_OverallLimit(), r.Get_Eligible());
+    };
+    if (teacher) {
+      if (r.Get_OverallLimit() != teacher->fOverallLimit) copyDetails(teacher);
+    } else {
+      teacher = new TTeacherDO(r.Get_LastName(), r.Get_FirstName(), r.Get_MiddleName(), r.Get_Code(),
+                               r.Get_Salutation(), r.Get_Email(), GetGuid(r.Get_TeacherID()), r.Get_SpareField1(),
+                               r.Get_SpareField2(), r.Get_SpareField3(), r.Get_ProposedLoad(), 0, -1,
+                               r.Get_MaxYardDutyLoad(), r.Get_DaysUnavailable(), r.Get_PeriodsUnavailable(),
+                               ++orderNo, r.Get_PeriodsOff(), r.Get_ConsecutivePeriods());
+      copyDetails(teacher);
+      PreviousTeacherDOList->AddTeacher(teacher);
+    }
+    teacher->SetFinalLoad(r.Get_FinalLoad());
+  });
+  return true;
+}
+
+bool TReadDOControl::ReadUnsupervisedClasses() {
+  TUnsupervisedClassDOList* list = UnsupervisedClassDOList;
+  if (!list) return true;
+  list->Clear();
+  const auto add = [list](TClassTD* c) {
+    if (!c || !c->GetClassGroup()) return;
+    for (TClassTD* listed : *list)
+      if (listed->GetClassName() == c->GetClassName() &&
+          listed->GetClassGroup()->GetRollClass() == c->GetClassGroup()->GetRollClass())
+        return;
+    list->Add(c);
+  };
+  Walk(Mapper().GetUnsupervisedClassMapper(), [&](const IXMLUnsupervisedClasses_UnsupervisedClasses& r) {
+    const QString rowId = r.Get_ClassGroupRowID();
+    if (!rowId.isEmpty()) {
+      add(ClassObjFromClassGroupRowID(rowId));
+      return;
+    }
+    TRollClassTD* rollClass = RollClassList() ? RollClassList()->ItemFromCode(r.Get_RollClassCode()) : nullptr;
+    if (!rollClass) return;
+    for (TClassTD* c : ClassListFromRollClass(rollClass))
+      if (c->GetClassName() && c->GetClassName()->GetCode() == r.Get_ClassCode()) add(c);
+  });
+  return true;
+}
+
+// ---- families of one date -----------------------------------------------------------------------------------
+
+bool TReadDOControl::ReadTeacherAbsences(TDateCollection* dateData) {
+  TArchiveManager& archive = ArchiveManager();
+  archive.fTeacherAbsences.clear();
+  Walk(dateData->GetTeacherAbsenceMapper(), [&](const IXMLTeacherAbsences_TeacherAbsence& r) {
+    TTeacherDO* teacher = TimetableTeacher(r.Get_TeacherCode());
+    if (!teacher) {
+      TArchiveManager::Keep(archive.fTeacherAbsences, r, aeTeacher);
+      return;
+    }
+    const int periodNo = r.Get_PeriodNo(), isYardDuty = r.Get_IsYardDuty();
+    TPeriodYardDutySessionTD* entry = nullptr;
+    if (periodNo == -1)
+      entry = isYardDuty < 1 ? PeriodByCode(r.Get_PeriodCode())
+                             : SessionByCode(r.Get_PeriodCode(), r.Get_SessionNo(), isYardDuty == 1);
+    else
+      entry = EntryByNumber(periodNo, r.Get_SessionNo(), isYardDuty == -1 ? r.Get_Precedes() : isYardDuty == 1);
+    if (!entry || !SameDay(entry->Day(), ActiveDay())) {
+      TArchiveManager::Keep(archive.fTeacherAbsences, r, aePeriodOrYardduty);
+      return;
+    }
+    if (TTeacherStatusDO::GetAbsenceReason(teacher->TeacherStatusDO(entry))) return;
+    auto* reason = AbsenceReasonDOList
+                       ? static_cast<TAbsenceReasonDO*>(AbsenceReasonDOList->ObjectFromGuid(r.Get_TeacherAbsenceReasonID()))
+                       : nullptr;
+    int count = 0;
+    if (!entry->GetYardDutySession() && TAbsenceReasonDO::GetCounted(reason)) {
+      TChangeStatus* change = teacher->ChangeStatus(entry, true);
+      if (change && !change->fPrimaryClass && !change->fMeeting) count = entry->Load();
+    }
+    teacher->AddAbsenceStatus(reason, entry, entry->Load(), count);
+    teacher->ClearAllChangeStatus(true);
+  });
+  return true;
+}
+
+bool TReadDOControl::ReadEmergencyTeacherUnavailables(TDateCollection* dateData) {
+  TArchiveManager& archive = ArchiveManager();
+  archive.fEmergencyTeacherAvailables.clear();
+  archive.fEmergencyTeacherYardDutyAvailables.clear();
+  if (!EmergencyTeacherDOList) return true;
+  for (TBaseName* item : *EmergencyTeacherDOList) {
+    auto* teacher = static_cast<TEmergencyTeacherDO*>(item);
+    teacher->_ListPeriodYardDutySessionAvailable.clear();
+    teacher->_ListPeriodYardDutySessionUnavailable.clear();
+  }
+  const auto record = [](TEmergencyTeacherDO* teacher, TPeriodYardDutySessionTD* entry, bool available) {
+    QList<TPeriodYardDutySessionTD*>& list = available ? teacher->_ListPeriodYardDutySessionAvailable
+                                                       : teacher->_ListPeriodYardDutySessionUnavailable;
+    if (!list.contains(entry)) list.append(entry);
+  };
+  const auto teacherOf = [](const QString& guid) {
+    return static_cast<TEmergencyTeacherDO*>(EmergencyTeacherDOList->ObjectFromGuid(guid));
+  };
+  Walk(dateData->GetEmergencyTeacherAvailableMapper(),
+       [&](const IXMLEmergencyTeacherAvailables_EmergencyTeacherAvailable& r) {
+         TEmergencyTeacherDO* teacher = teacherOf(r.Get_EmergencyTeacherID());
+         if (!teacher) return TArchiveManager::Keep(archive.fEmergencyTeacherAvailables, r, aeTeacher);
+         TPeriodYardDutySessionTD* entry = PeriodEntry(r.Get_PeriodNo(), r.Get_PeriodCode());
+         if (!entry) return TArchiveManager::Keep(archive.fEmergencyTeacherAvailables, r, aePeriod);
+         record(teacher, entry, r.Get_Available());
+       });
+  Walk(dateData->GetEmergencyTeacherYardDutyAvailableMapper(),
+       [&](const IXMLEmergencyTeacherYardDutyAvailables_EmergencyTeacherYardDutyAvailable& r) {
+         TEmergencyTeacherDO* teacher = teacherOf(r.Get_EmergencyTeacherID());
+         if (!teacher) return TArchiveManager::Keep(archive.fEmergencyTeacherYardDutyAvailables, r, aeTeacher);
+         TPeriodYardDutySessionTD* entry =
+             r.Get_PeriodNo() == -1 ? SessionByCode(r.Get_YardDutySessionCode(), r.Get_SessionNo(), r.Get_Precedes())
+                                    : EntryByNumber(r.Get_PeriodNo(), r.Get_SessionNo(), r.Get_Precedes());
+         if (!entry) return TArchiveManager::Keep(archive.fEmergencyTeacherYardDutyAvailables, r, aePeriod);
+         record(teacher, entry, r.Get_Available());
+       });
+  return true;
+}
+
+bool TReadDOControl::ReadLessonCancellations(TDateCollection* dateData) {
+  TArchiveManager& archive = ArchiveManager();
+  archive.fLessonCancellations.clear();
+  if (ClassCancellationDOList) ClassCancellationDOList->Clear();
+  Walk(dateData->GetLessonCancellationMapper(), [&](const IXMLLessonCancellations_LessonCancellation& r) {
+    TPeriodYardDutySessionTD* entry = PeriodEntry(r.Get_PeriodNo(), r.Get_PeriodCode());
+    const TClassMatch match = ClassFromCodes(r.Get_ClassGroupRowID(), r.Get_RollClassCode(), r.Get_ClassCode());
+    if (entry && match.rollClass && match.theClass) {
+      auto* reason = CancelReasonDOList
+                         ? static_cast<TCancelReasonDO*>(CancelReasonDOList->ObjectFromGuid(r.Get_CancelReasonID()))
+                         : nullptr;
+      if (ClassCancellationDOList)
+        ClassCancellationDOList->Add(new TClassCancellationDO(match.theClass, entry->GetPeriod(), reason, GetNewGuid()));
+      RoomStatusList()->AddCancellation(match.theClass, entry, reason);
+      return;
+    }
+    TArchiveManager::Keep(archive.fLessonCancellations, r, !entry ? aePeriod : match.rollClass ? aeClass : aeRollClass);
+  });
+  return true;
+}
+
+bool TReadDOControl::ReadYardDutyCancellations(TDateCollection* dateData) {
+  TArchiveManager& archive = ArchiveManager();
+  archive.fYardDutyCancellations.clear();
+  Walk(dateData->GetYardDutyCancellationMapper(), [&](const IXMLYardDutyCancellations_YardDutyCancellation& r) {
+    TYardDutyTD* duty =
+        r.Get_PeriodNo() == -1
+            ? YardDutyFromCodesTeacherSessionName(r.Get_TeacherCode(), r.Get_YardDutyCode(), r.Get_PeriodCode(),
+                                                  r.Get_SessionNo(), r.Get_Precedes())
+            : YardDutyFromNoTeacherSessionName(r.Get_TeacherCode(), r.Get_PeriodNo(), r.Get_SessionNo(),
+                                               r.Get_Precedes());
+    if (!duty) return TArchiveManager::Keep(archive.fYardDutyCancellations, r, aeYardDuty);
+    auto* reason = CancelReasonDOList
+                       ? static_cast<TCancelReasonDO*>(CancelReasonDOList->ObjectFromGuid(r.Get_CancelReasonID()))
+                       : nullptr;
+    if (YardDutyCancellationDOList) YardDutyCancellationDOList->Add(new TYardDutyCancellationDO(duty, reason, GetNewGuid()));
+  });
+  return true;
+}
+
+bool TReadDOControl::ReadPeriodReplacements(TDateCollection* dateData) {
+  TArchiveManager& archive = ArchiveManager();
+  archive.fPeriodReplacements.clear();
+  QHash<QString, QString> activityOfClass;  // class group-row identifier -> activity code, the first kept
+  Walk(dateData->GetPeriodReplacementMapper(), [&](const IXMLPeriodReplacements_PeriodReplacement& r) {
+    const QString activityCode = r.Get_ActivityCode();
+    TPeriodYardDutySessionTD* entry = PeriodEntry(r.Get_PeriodNo(), r.Get_PeriodCode());
+    TPeriodTD* period = entry ? entry->GetPeriod() : nullptr;
+    TClassTD* theClass = nullptr;
+    TRollClassTD* rollClass = nullptr;
+    TTeacherTT* absent = nullptr;
+    const auto keep = [&] {
+      if (entry && (!activityCode.isEmpty() || r.Get_NotRequired() || (rollClass && theClass && absent)))
+        if (activityCode.isEmpty() || IsReplaceableActivityFromCode(activityCode, entry)) return;
+      TArchiveErrorType reason = aeReplacementTeacher;
+      if (!activityCode.isEmpty() && !(entry && IsReplaceableActivityFromCode(activityCode, entry)))
+        reason = aeActivity;
+      else if (!entry)
+        reason = aePeriod;
+      else if (!rollClass)
+        reason = aeRollClass;
+      else if (!theClass)
+        reason = aeClass;
+      else if (!absent)
+        reason = aeTeacher;
+      TArchiveManager::Keep(archive.fPeriodReplacements, r, reason);
+    };
+    if (!entry) return keep();
+    if (const QString rowId = r.Get_ClassGroupRowID(); !rowId.isEmpty()) {
+      TClassTD* named = ClassObjFromClassGroupRowID(rowId);
+      if (named && named->GetClassGroup()) rollClass = named->GetClassGroup()->GetRollClass();
+      if (named && IsClassOnThisPeriod(named, period)) theClass = named;
+    } else if (!r.Get_RollClassCode().isEmpty() && !r.Get_ClassCode().isEmpty()) {
+      rollClass = RollClassList() ? RollClassList()->ItemFromCode(r.Get_RollClassCode()) : nullptr;
+      theClass = ClassAtPeriod(rollClass, r.Get_ClassCode(), period);
+    } else {
+      theClass = ClassOfTeacherAtPeriod(TimetableTeacher(r.Get_ReferenceTeacherCode()), period);
+      if (theClass && theClass->GetClassGroup()) rollClass = theClass->GetClassGroup()->GetRollClass();
+    }
+    const bool cancelled = theClass && (ClassCancellationObjFromClassAndPeriod(theClass, period) ||
+                                        StudentActivityClassCancellationFromClassAndPeriodSession(theClass, entry));
+    if ((!theClass || cancelled) && activityCode.isEmpty()) return keep();
+
+    TTeacherTD* classTeacher = theClass ? theClass->TeacherFromPeriod(period) : nullptr;
+    if (classTeacher) {
+      absent = classTeacher;
+      if (!activityCode.isEmpty() &&
+          !CalendarActivityObjFromTeacherAndPeriodYardDutySessionToday(activityCode, classTeacher, entry)) {
+        if (!activityOfClass.contains(theClass->GroupRowID())) activityOfClass.insert(theClass->GroupRowID(), activityCode);
+        return;  // the activity no longer holds the teacher
+      }
+      if (r.Get_IsComposite())
+        if (TClassTD* master = theClass->TeacherCompositeMaster(period))
+          if (activityOfClass.contains(master->GroupRowID()) &&
+              !CalendarActivityObjFromTeacherAndPeriodYardDutySessionToday(activityOfClass.value(master->GroupRowID()),
+                                                                          classTeacher, entry))
+            return;
+    } else {
+      absent = TimetableTeacher(r.Get_ReferenceTeacherCode());
+    }
+    if (!activityCode.isEmpty() && !IsReplaceableActivityFromCode(activityCode, entry)) return keep();
+    TTeacherDO* by = TimetableTeacher(r.Get_ReplacementTeacherCode());
+    if (by) {
+      AddReplacement(r, r.Get_PeriodReplacementID(), theClass, nullptr, entry, absent, by, r.Get_Notes());
+      return;
+    }
+    TEmergencyTeacherDO* emergency = EmergencyTeacher(r.Get_ReplacementTeacherCode());
+    if (emergency || r.Get_NotRequired() || !r.Get_Notes().isEmpty()) {
+      AddReplacement(r, r.Get_PeriodReplacementID(), theClass, nullptr, entry, absent, emergency, r.Get_Notes());
+      return;
+    }
+    keep();
+  });
+  return true;
+}
+
+bool TReadDOControl::ReadYardDutyReplacements(TDateCollection* dateData) {
+  TArchiveManager& archive = ArchiveManager();
+  archive.fYardDutyReplacements.clear();
+  Walk(dateData->GetYardDutyReplacementMapper(), [&](const IXMLYardDutyReplacements_YardDutyReplacement& r) {
+    const QString activityCode = r.Get_ActivityCode(), reference = r.Get_ReferenceTeacherCode();
+    TYardDutyTD* duty = nullptr;
+    if (r.Get_PeriodNo() != -1)
+      duty = YardDutyFromNoTeacherSessionName(reference, r.Get_PeriodNo(), r.Get_SessionNo(), r.Get_Precedes());
+    if (!duty)
+      duty = YardDutyFromCodesTeacherSessionName(reference, r.Get_YardDutyCode(), r.Get_PeriodCode(), r.Get_SessionNo(),
+                                                 r.Get_Precedes());
+    TPeriodYardDutySessionTD* entry = nullptr;
+    TTeacherTT* absent = nullptr;
+    if (duty) {
+      entry = r.Get_PeriodNo() == -1 ? PeriodYardDutyObjFromYardDutySessionObjInDAYList(duty->GetYardDutySession())
+                                     : EntryByNumber(r.Get_PeriodNo(), r.Get_SessionNo(), r.Get_Precedes());
+      absent = duty->GetTeacher();
+      if (!activityCode.isEmpty() && !CalendarActivityObjFromTeacherAndPeriodYardDutySessionToday(activityCode, absent, entry))
+        return;
+    } else {
+      if (r.Get_PeriodNo() != -1) entry = EntryByNumber(r.Get_PeriodNo(), r.Get_SessionNo(), r.Get_Precedes());
+      if (!entry && ActiveDay())
+        entry = PeriodYardDutySessionObjFromDayPeriodCodeSessionNumberAndPrecedes(ActiveDay(), r.Get_PeriodCode(),
+                                                                                  r.Get_SessionNo(), r.Get_Precedes());
+      TTeacherDO* teacher = TimetableTeacher(reference);
+      absent = teacher;
+      if (teacher && entry && !TTeacherStatusDO::GetAbsenceReason(teacher->TeacherStatusDO(entry))) return;
+    }
+    if (!entry) return TArchiveManager::Keep(archive.fYardDutyReplacements, r, aePeriod);
+    const QString guid = r.Get_YardDutyReplacementID();
+    TTeacherDO* by = TimetableTeacher(r.Get_ReplacementTeacherCode());
+    if (by || r.Get_NotRequired()) {
+      AddReplacement(r, guid, nullptr, duty, entry, absent, by, r.Get_Notes());
+      return;
+    }
+    if (TEmergencyTeacherDO* emergency = EmergencyTeacher(r.Get_ReplacementTeacherCode())) {
+      AddReplacement(r, guid, nullptr, duty, entry, absent, emergency, r.Get_Notes());
+      return;
+    }
+    const bool known = absent || !activityCode.isEmpty();
+    if (known && !r.Get_Notes().isEmpty()) {
+      // A note without a teacher is kept as a period replacement's would be.
+      AddReplacement(r, guid, nullptr, duty, entry, absent, nullptr, r.Get_Notes());
+      return;
+    }
+    if (known && !r.Get_DuplicateReplacementID().isEmpty()) return;
+    TArchiveManager::Keep(archive.fYardDutyReplacements, r, known ? aeReplacementTeacher : aeTeacher);
+  });
+  return true;
+}
+
+bool TReadDOControl::ReadLoadAdjustments(TDateCollection* dateData) {
+  TArchiveManager& archive = ArchiveManager();
+  archive.fLoadAdjustments.clear();
+  const int date = DayNumber(dateData->DateRef().Get_Date());
+  Walk(dateData->GetLoadAdjustmentMapper(), [&](const IXMLLoadAdjustments_LoadAdjustment& r) {
+    TTeacherDO* teacher = TimetableTeacher(r.Get_TeacherCode());
+    if (!teacher) return TArchiveManager::Keep(archive.fLoadAdjustments, r, aeTeacher);
+    teacher->_ListAdjustmentsDO.Clear();
+    teacher->_ListAdjustmentsDO.Add(
+        new TAdjustmentsDO(date, r.Get_Load(), r.Get_Count(), r.Get_Notes(), r.Get_LoadAdjustmentID()));
+  });
+  return true;
+}
+
+bool TReadDOControl::ReadRoomAvailables(TDateCollection* dateData) {
+  TArchiveManager& archive = ArchiveManager();
+  archive.fRoomAvailables.clear();
+  Walk(dateData->GetRoomAvailablesMapper(), [&](const IXMLRoomAvailables_RoomAvailable& r) {
+    TRoomTD* room = TimetableRoom(r.Get_RoomCode());
+    if (!room) return TArchiveManager::Keep(archive.fRoomAvailables, r, aeRoom);
+    TPeriodYardDutySessionTD* entry = nullptr;
+    if (r.Get_PeriodNo() != -1) {
+      entry = EntryByNumber(r.Get_PeriodNo(), r.Get_SessionNo(), r.Get_Precedes());
+    } else if (!r.Get_PeriodCode().isEmpty()) {
+      TPeriodTD* period = ActiveDay() ? PeriodObjFromDayAndPeriodCode(ActiveDay(), r.Get_PeriodCode()) : nullptr;
+      entry = period ? PeriodYardDutySessionFromPeriod(period) : nullptr;
+    } else if (ActiveDay()) {
+      entry = PeriodYardDutySessionObjFromDayPeriodCodeSessionNumberAndPrecedes(ActiveDay(), r.Get_YardDutyCode(),
+                                                                                r.Get_SessionNo(), r.Get_Precedes());
+    }
+    if (!entry) return TArchiveManager::Keep(archive.fRoomAvailables, r, aePeriodOrYardduty);
+    auto* reason = RoomAvailabilityReasonDOList ? static_cast<TRoomAvailabilityReasonDO*>(
+                                                      RoomAvailabilityReasonDOList->ObjectFromGuid(r.Get_RoomAvailablityReasonID()))
+                                                : nullptr;
+    if (reason) RoomStatusList()->AddRoomAvailability(entry, room, reason, r.Get_Available());
+  });
+  return true;
+}
+
+bool TReadDOControl::ReadAttendenceChanges(TDateCollection* dateData) {
+  TArchiveManager& archive = ArchiveManager();
+  archive.fAttendenceChanges.clear();
+  const QDate date = DateFromDateValue(DayNumber(dateData->DateRef().Get_Date()));
+  Walk(dateData->GetAttendenceChangeMapper(), [&](const IXMLAttendenceChanges_AttendenceChange& r) {
+    TStudentTD* student = StudentList() ? StudentList()->ItemFromCode(r.Get_StudentCode()) : nullptr;
+    if (!student) return TArchiveManager::Keep(archive.fAttendenceChanges, r, aeStudent);
+    TPeriodTD* period = PeriodTodayFromCodeOrName(r.Get_NormalPeriodCode());
+    const auto classOf = [period](const QString& rowId, const QString& rollClassCode, const QString& classCode) {
+      if (!rowId.isEmpty()) return ClassObjFromClassGroupRowID(rowId);
+      TRollClassTD* rollClass = RollClassList() ? RollClassList()->ItemFromCode(rollClassCode) : nullptr;
+      return ClassAtPeriod(rollClass, classCode, period);
+    };
+    TClassTD* newClass = classOf(r.Get_NewClassGroupRowID(), r.Get_NewRollClassCode(), r.Get_NewClassCode());
+    TClassTD* normalClass = classOf(r.Get_NormalClassGroupRowID(), r.Get_NormalRollClassCode(), r.Get_NormalClassCode());
+    if (!student->_ListAttendanceChanges)
+      student->_ListAttendanceChanges = std::make_unique<TOwnedList<TStudentAttendanceChangeDO>>();
+    student->_ListAttendanceChanges->Add(new TStudentAttendanceChangeDO(date, normalClass, newClass, period));
+  });
+  return true;
+}
+
+bool TReadDOControl::ReadRoomEdits(TDateCollection* dateData) {
+  TArchiveManager& archive = ArchiveManager();
+  archive.fRoomEdits.clear();
+  TRoomEditDOList* edits = RoomEditDOList();
+  if (edits) edits->Clear();
+  Walk(dateData->GetRoomEditMapper(), [&](const IXMLRoomEdits_RoomEdit& r) {
+    TPeriodYardDutySessionTD* entry = PeriodEntry(r.Get_PeriodNo(), r.Get_PeriodCode());
+    TClassMatch match;
+    TRoomTD* room = nullptr;
+    if (entry) {
+      match = ClassFromCodes(r.Get_ClassGroupRowID(), r.Get_RollClassCode(), r.Get_ClassCode());
+      if (match.theClass) room = TimetableRoom(r.Get_ReplacementRoomCode());
+      if (room) {
+        if (edits) edits->Add(new TRoomEditDO(match.theClass, entry, room));
+        RoomStatusList()->AddRoomEdit(match.theClass, entry, room);
+      }
+    }
+    // A room edit whose room is gone is kept, so that the move is not lost without a word.
+    if (entry && match.rollClass && match.theClass && room) return;
+    TArchiveManager::Keep(archive.fRoomEdits, r, !room ? aeRoom : match.theClass ? aeRollClass : aeClass);
+  });
+  return true;
+}
+
+bool TReadDOControl::ReadRoomReplacements(TDateCollection* dateData) {
+  TArchiveManager& archive = ArchiveManager();
+  archive.fRoomReplacements.clear();
+  Walk(dateData->GetRoomReplacementMapper(), [&](const IXMLRoomReplacements_RoomReplacements& r) {
+    const int periodNo = r.Get_PeriodNo(), sessionNo = r.Get_SessionNo();
+    TPeriodYardDutySessionTD* entry = nullptr;
+    if (periodNo == -1)
+      entry = sessionNo < 1 ? PeriodByCode(r.Get_PeriodCode()) : SessionByCode(r.Get_PeriodCode(), sessionNo, r.Get_Precedes());
+    else
+      entry = EntryByNumber(periodNo, sessionNo, sessionNo == -1 ? false : r.Get_Precedes());
+    TRoomStatusDO* status =
+        entry ? RoomStatusList()->GetStatusFromKeys(SessionKey(entry), r.Get_TimetabledRoomCode()) : nullptr;
+    if (!status) return TArchiveManager::Keep(archive.fRoomReplacements, r, aeRoom);
+    TRoomTD* room = RoomList() ? RoomList()->ObjectFromStatusId(r.Get_ReplacementRoomCode()) : nullptr;
+    if (status->RequiresAnExtraReplacement()) {
+      status->fActivityNote = r.Get_Notes();
+      if (room) status->AddExtraReplacment(room);
+      return;
+    }
+    const QString classKey = r.Get_ClassGroupRowID().isEmpty() ? r.Get_ClassCode() : r.Get_ClassGroupRowID();
+    if (TClassStatusDO* classStatus = status->GetClassStatus(classKey)) {
+      classStatus->fNote = r.Get_Notes();
+      if (room) classStatus->AddReplacement(room, false);
+    }
+  });
+  return true;
+}
+
+// ---- change flags -------------------------------------------------------------------------------------------
+
+void TReadDOControl::ResetDataChanges() {
+  ClearChanged(AbsenceReasonDOList);
+  ClearChanged(CancelReasonDOList);
+  ClearChanged(RoomAvailabilityReasonDOList);
+  ClearChanged(EmergencyTeacherDOList);
+  ClearChanged(PreviousTeacherDOList);
+  ClearChanged(ReminderNoteDOList);
+}
+
+void TReadDOControl::ResetDateChanges() {
+  ClearChanged(TeacherActivityDOList);
+  ClearChanged(StudentActivityDOList);
+  ClearChanged(RoomActivityDOList);
+  ClearChanged(EmergencyTeacherActivityDOList);
+  ClearChanged(TeacherList());
+}

@@ -1,0 +1,114 @@
+// The sample daily file read date by date against its two publications.
+#include "files/xml/daily/sample_daily_fixture_test.h"
+
+#include "daily/file/archive_manager.h"
+#include "daily/model/cancellations_do.h"
+#include "daily/model/emergency_teacher_do.h"
+#include "daily/model/file_lists_do.h"
+#include "daily/model/reason_do.h"
+#include "daily/model/room_do.h"
+#include "daily/model/room_status_do.h"
+#include "daily/model/teacher_absence_do.h"
+#include "daily/model/teacher_do.h"
+#include "daily/model/teacher_replacement_do.h"
+#include "timetable/model/period_td.h"
+#include "timetable/model/period_yard_duty_session_td.h"
+#include "timetable/model/room_td.h"
+#include "timetable/model/teacher_td.h"
+
+namespace {
+
+class TSampleDailyReadTest : public TSampleDailyTest {
+protected:
+  static TTeacherDO* Teacher(const QString& code) { return AsTeacherDO(TeacherList()->ItemFromCode(code)); }
+  // The teacher's absences of the active date with a reason: "period no:count" in timeline order.
+  static QStringList Absences(const QString& code) {
+    QStringList out;
+    if (TTeacherDO* t = Teacher(code))
+      for (TTeacherStatusDO* s : t->_ListTeacherStatusDO)
+        if (s->fAbsenceReason)
+          out << QString("%1%2:%3")
+                     .arg(s->fPeriodYardDutySession->GetYardDutySession() ? "s" : "p")
+                     .arg(s->fPeriodYardDutySession->GetPeriod()->GetPeriodNo())
+                     .arg(s->fCount);
+    return out;
+  }
+  static QStringList Replacements() {
+    QStringList out;
+    for (TTeacherReplacementDO* r : *TeacherReplacementDOList)
+      out << (r->fAbsentTeacher ? r->fAbsentTeacher->GetCode() : "-") + ">" +
+                 (r->fReplacementTeacher ? r->fReplacementTeacher->GetCode() : "-");
+    return out;
+  }
+  bool MoveTo(int date) { return SetDateData(false, date); }
+};
+
+TEST_F(TSampleDailyReadTest, ReadingGivesTheGeneratorsCountsDateByDate) {
+  EXPECT_EQ(AbsenceReasonDOList->Count(), 2);
+  EXPECT_EQ(CancelReasonDOList->Count(), 1);
+  EXPECT_EQ(RoomAvailabilityReasonDOList->Count(), 1);
+  EXPECT_EQ(EmergencyTeacherDOList->Count(), 2);
+  EXPECT_EQ(ReminderNoteDOList->Count(), 1);
+
+  // Monday 5 January.
+  EXPECT_EQ(CalDO->GetActiveDate(), Day(1, 5));
+  EXPECT_TRUE(Project->GetFileDOTD().endsWith("251220090000_260105_sample.ptf9"));
+  EXPECT_EQ(Absences("T5"), (QStringList{"p1:0", "p3:0"}));  // at lessons: counted through the replacements
+  EXPECT_EQ(Absences("T4"), QStringList{"s3:0"});
+  EXPECT_EQ(Replacements(), (QStringList{"T5>T6", "T5>EM1", "T4>T6"}));
+  ASSERT_EQ(Teacher("T3")->_ListAdjustmentsDO.Count(), 1);
+  EXPECT_EQ(Teacher("T3")->_ListAdjustmentsDO.First()->fUncounted, 50);
+  EXPECT_FALSE(ArchiveManager().HasIssues());
+
+  // Tuesday 6 January: a cancellation and a room edit.
+  ASSERT_TRUE(MoveTo(Day(1, 6)));
+  EXPECT_TRUE(Absences("T5").isEmpty());
+  EXPECT_TRUE(TeacherReplacementDOList->IsEmpty());
+  EXPECT_EQ(ClassCancellationDOList->Count(), 1);
+  ASSERT_EQ(RoomEditDOList()->Count(), 1);
+  EXPECT_EQ(RoomEditDOList()->First()->fAssignedRoom->GetCode(), "R6");
+
+  // Wednesday 7 January: an uncounted absence and a room made unavailable at period 4.
+  ASSERT_TRUE(MoveTo(Day(1, 7)));
+  EXPECT_EQ(ClassCancellationDOList->Count(), 0);
+  EXPECT_EQ(RoomEditDOList()->Count(), 0);
+  EXPECT_EQ(Absences("T6"), QStringList{"p3:0"});
+  TRoomDO* r5 = dynamic_cast<TRoomDO*>(RoomList()->ItemFromCode("R5"));
+  ASSERT_NE(r5, nullptr);  // the daily module's rooms are daily rooms
+  TPeriodYardDutySessionTD* p4 = nullptr;
+  for (TPeriodYardDutySessionTD* e : *PeriodYardDutySessionList())
+    if (!e->GetYardDutySession() && e->GetPeriod()->GetPeriodNo() == 4 && e->Day() == CalDO->ActiveDay()) p4 = e;
+  ASSERT_NE(p4, nullptr);
+  EXPECT_FALSE(r5->IsRoomFree(p4));
+
+  // Monday 19 January, under the second publication: T8 is gone and its absence is kept aside.
+  ASSERT_TRUE(MoveTo(Day(1, 19)));
+  EXPECT_TRUE(Project->GetFileDOTD().endsWith("260116090000_260119_sample.ptf9"));
+  EXPECT_EQ(Absences("T4"), QStringList{"p1:100"});
+  EXPECT_EQ(Teacher("T8"), nullptr);
+  ASSERT_EQ(ArchiveManager().fTeacherAbsences.size(), 1);
+  EXPECT_EQ(ArchiveManager().fTeacherAbsences[0].Get_TeacherCode(), "T8");
+  EXPECT_EQ(ArchiveManager().fTeacherAbsences[0].Get_ArchiveErrorType(), int(aeTeacher));
+
+  // Tuesday 20 January: an absence at a period no day has.
+  ASSERT_TRUE(MoveTo(Day(1, 20)));
+  ASSERT_EQ(ArchiveManager().fTeacherAbsences.size(), 1);
+  EXPECT_EQ(ArchiveManager().fTeacherAbsences[0].Get_ArchiveErrorType(), int(aePeriodOrYardduty));
+
+  // Back to a date without records: nothing kept aside, nothing left of the last date.
+  ASSERT_TRUE(MoveTo(Day(1, 8)));
+  EXPECT_FALSE(ArchiveManager().HasIssues());
+  EXPECT_TRUE(Absences("T7").isEmpty());
+}
+
+TEST_F(TSampleDailyReadTest, ClosingTheFileLeavesNothingOfItBehind) {
+  ASSERT_TRUE(MoveTo(Day(1, 19)));
+  ASSERT_TRUE(ArchiveManager().HasIssues());
+  FreeObjectsDO();
+  EXPECT_FALSE(ArchiveManager().HasIssues());  // "View Conflicts" must not see the closed file's records
+  EXPECT_EQ(CalDO, nullptr);
+  EXPECT_TRUE(Project->GetFileDO().isEmpty());
+  EXPECT_TRUE(Project->GetFileDOTD().isEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,258 @@
+#!/usr/bin/env python3
+"""Writes a daily file (*.dof9) of the sample school and its published folder, the same for the same arguments.
+
+    make_daily.py OUT_FOLDER      the sample (checked in as testdata/daily/: sample.dof9 and published/)
+
+The published folder holds two publications of testdata/timetable/sample.tdf9: "251220090000_260105_sample.ptf9"
+(in effect from Monday 5 January 2026) and "260116090000_260119_sample.ptf9" (from Monday 19 January 2026), in
+which teacher T8 became T9; and the day list "TimetableDays.xml" (Mon .. Fri). The daily file runs from 5 January
+2026 for 120 days, starts on "Mon", stores the timetable's structure (5 days of 6 periods, one yard-duty session
+on Monday), and its "ArchivePath" is empty (opening asks which folder to use).
+
+Reading the sample must give:
+    file-wide: 2 teacher absence reasons ("SL" counted, "PD" not), 1 cancel reason, 1 room availability reason,
+    2 emergency teachers (EM1, EM2), 1 reminder note (on 6 January), 1 teacher activity stored for 7 January.
+    5 stored dates:
+    - Mon 5 January: T5 absent at its two lessons, periods 1 and 3 (load 100, count 0: an absence from a
+      lesson counts through its replacement), the period-1 lesson replaced by T6 (count 100) and the period-3
+      lesson by EM1 (count 0), T4 absent at the Recess session (after period 3, count 0) with its
+      duty replaced by T6; 1 load adjustment of T3 (load 50, count 25).
+    - Tue 6 January: 7A's 7ENG lesson cancelled at period 1; 7A's 7ENG moved to room R6 at period 2.
+    - Wed 7 January: T6 absent at period 3 ("PD", count 0); room R5 unavailable at period 4.
+    - Mon 19 January (second publication): T4 absent at its first free period, 1 (count 100, no lesson or
+      meeting there); an absence of T8, whom that publication no longer has: kept aside with reason 1 (aeTeacher).
+    - Tue 20 January: an absence of T7 at period 40, which no day has: kept aside with reason 8.
+"""
+import argparse
+import datetime
+import os
+import shutil
+import xml.etree.ElementTree as ET
+from xml.sax.saxutils import escape
+
+NS = "http://www.kestrane.com.au/DOV9"
+TD = "{http://www.kestrane.com.au/TDV9}"
+HERE = os.path.dirname(os.path.abspath(__file__))
+SAMPLE = os.path.join(HERE, "..", "timetable", "sample.tdf9")
+
+SL = "{0000D001-0000-4000-8000-000000000001}"
+PD = "{0000D001-0000-4000-8000-000000000002}"
+EXC = "{0000D002-0000-4000-8000-000000000001}"
+REP = "{0000D003-0000-4000-8000-000000000001}"
+EM1 = "{0000D004-0000-4000-8000-000000000001}"
+EM2 = "{0000D004-0000-4000-8000-000000000002}"
+
+
+def serial(day):
+    return (day - datetime.date(1899, 12, 30)).days
+
+
+def guid(family, number):
+    return "{%08X-0000-4000-8000-%012d}" % (family, number)
+
+
+def item(name, fields):
+    inner = "".join("<%s>%s</%s>" % (k, escape(str(v)), k) if v != "" else "<%s/>" % k for k, v in fields)
+    return "<%s>%s</%s>" % (name, inner, name)
+
+
+def family(name, item_name, rows):
+    return "<%s>%s</%s>" % (name, "".join(item(item_name, r) for r in rows), name) if rows else ""
+
+
+def b(value):
+    return "true" if value else "false"
+
+
+class School:
+    """What the daily file needs of a timetable: which class group a teacher teaches at a period."""
+
+    def __init__(self, path):
+        root = ET.parse(path).getroot()
+        get = lambda e, n: (e.find(TD + n).text or "") if e.find(TD + n) is not None else ""
+        self.teachers = {get(t, "TeacherID"): get(t, "Code") for t in root.iter(TD + "Teacher")}
+        rolls = {get(r, "RollClassID"): get(r, "Code") for r in root.iter(TD + "RollClass") if get(r, "RollClassID")}
+        classes = {get(c, "ClassID"): get(c, "Code") for c in root.iter(TD + "Class") if get(c, "ClassID")}
+        groups = {get(g, "ClassGroupID"): rolls.get(get(g, "RollClassID"), "") for g in root.iter(TD + "ClassGroup")}
+        periods = {get(p, "PeriodID"): (get(p, "DayID"), int(get(p, "Number"))) for p in root.iter(TD + "Period")}
+        days = [get(d, "DayID") for d in root.iter(TD + "Day")]
+        self.lessons = {}  # (teacher code, day number, period number) -> (roll class code, class code)
+        courses = [(get(c, "ClassGroupID"), get(c, "TeacherID"), get(c, "ClassID")) for c in root.iter(TD + "Course")]
+        edits = {(get(e, "ClassGroupID"), get(e, "PeriodID")): get(e, "ItemCode")
+                 for e in root.iter(TD + "TimetableEdit") if get(e, "Type") == "T"}
+        for a in root.iter(TD + "Allocation"):
+            group, period = get(a, "ClassGroupID"), get(a, "PeriodID")
+            if not group or period not in periods:
+                continue
+            day, number = periods[period]
+            for g, teacher, cls in courses:
+                if g == group:
+                    code = edits.get((group, period), self.teachers.get(teacher, ""))
+                    key = (code, days.index(day) + 1, number)
+                    self.lessons.setdefault(key, (groups.get(group, ""), classes.get(cls, "")))
+
+    def free_period(self, teacher, day):
+        return next(p for p in range(1, 7) if (teacher, day, p) not in self.lessons)
+
+
+def settings(start, days):
+    return item("Settings", [
+        ("StartDate", serial(start)), ("FinishDate", serial(start + datetime.timedelta(days))),
+        ("Continuous", "true"), ("StartDay", "Mon"), ("UseSunday", "false"), ("UseMonday", "true"),
+        ("UseTuesday", "true"), ("UseWednesday", "true"), ("UseThursday", "true"), ("UseFriday", "true"),
+        ("UseSaturday", "false"), ("EmergencyTeacherSpareFieldName1", ""), ("EmergencyTeacherSpareFieldName2", ""),
+        ("EmergencyTeacherSpareFieldName3", ""), ("EmergencyTeacherName", ""), ("ActiveDate", serial(start)),
+        ("ArchivePath", "")])
+
+
+def structure(days, periods, monday_sessions):
+    rows, n = [], 0
+    for day in range(1, days + 1):
+        for _ in range(periods):
+            n += 1
+            rows.append([("ValidationID", n), ("DayNo", day), ("IsPeriod", "true"), ("TimeframeNo", n)])
+        for _ in range(monday_sessions if day == 1 else 0):
+            n += 1
+            rows.append([("ValidationID", n), ("DayNo", day), ("IsPeriod", "false"), ("TimeframeNo", n)])
+    return family("ValidationPeriods", "ValidationPeriod", rows)
+
+
+class Counter:
+    def __init__(self):
+        self.n = 0
+
+    def next(self, fam):
+        self.n += 1
+        return guid(fam, self.n)
+
+
+IDS = Counter()
+
+
+def absence(teacher, period, reason=SL, load=100, counted=100, session=0, period_code=""):
+    return [("TeacherAbsenceID", IDS.next(0xD010)), ("TeacherCode", teacher), ("SessionNo", session),
+            ("Precedes", "false"), ("IsYardDuty", -1), ("PeriodCode", period_code), ("PeriodNo", period),
+            ("TeacherAbsenceReasonID", reason), ("Counted", counted), ("Load", load),
+            ("ArchiveTimetableReference", ""), ("ArchiveErrorType", 0), ("TimeframeOrderNo", -1)]
+
+
+def period_replacement(absent, period, by, count=100):
+    return [("PeriodReplacementID", IDS.next(0xD011)), ("RollClassCode", ""), ("ClassCode", ""),
+            ("ClassGroupRowID", ""), ("PeriodCode", ""), ("PeriodNo", period), ("ReplacementTeacherCode", by),
+            ("Load", 100), ("Count", count), ("InLieu", 0), ("Notes", ""), ("Index", 0), ("NotRequired", "false"),
+            ("DuplicateReplacementID", ""), ("ActivityCode", ""), ("ReferenceTeacherCode", absent),
+            ("IsComposites", "false"), ("ArchiveTimetableReference", ""), ("ArchiveErrorType", 0),
+            ("TimeframeOrderNo", -1)]
+
+
+def date_entry(day, families):
+    return item_raw("Date", "<Date>%d</Date><DateString>%s</DateString><Day>%s</Day>%s" % (
+        serial(day), day.strftime("%d/%m/%Y"), day.strftime("%a"), "".join(families)))
+
+
+def item_raw(name, inner):
+    return "<%s>%s</%s>" % (name, inner, name)
+
+
+def sample(out):
+    school = School(SAMPLE)
+    published = os.path.join(out, "published")
+    os.makedirs(published, exist_ok=True)
+    shutil.copyfile(SAMPLE, os.path.join(published, "251220090000_260105_sample.ptf9"))
+    with open(SAMPLE, encoding="utf-8") as f:
+        second = f.read().replace("<Code>T8</Code>", "<Code>T9</Code>")
+    with open(os.path.join(published, "260116090000_260119_sample.ptf9"), "w", encoding="utf-8", newline="") as f:
+        f.write(second)
+    days = [("Mon", "Monday"), ("Tue", "Tuesday"), ("Wed", "Wednesday"), ("Thu", "Thursday"), ("Fri", "Friday")]
+    with open(os.path.join(published, "TimetableDays.xml"), "w", encoding="utf-8", newline="") as f:
+        f.write('<?xml version="1.0"?><DailyOrganiserDayData xmlns="http://www.kestrane.com.au/DODV9"><Days>%s'
+                '</Days></DailyOrganiserDayData>' % "".join(item("Day", [("Code", c), ("Name", n)]) for c, n in days))
+
+    start = datetime.date(2026, 1, 5)
+    mon, tue, wed = start, start + datetime.timedelta(1), start + datetime.timedelta(2)
+    mon2, tue2 = start + datetime.timedelta(14), start + datetime.timedelta(15)
+    t5 = [p for p in range(1, 7) if ("T5", 1, p) in school.lessons][:2]
+    roll, cls = "7A", "7ENG"
+    yard_duty = [("YardDutyReplacementID", IDS.next(0xD012)), ("YardDutyCode", "Recess"), ("PeriodCode", "P3"),
+                 ("PeriodNo", -1), ("Precedes", "false"), ("SessionNo", 1), ("ReplacementTeacherCode", "T6"),
+                 ("Load", 25), ("Count", 25), ("InLieu", 0), ("Notes", ""), ("Index", 0), ("NotRequired", "false"),
+                 ("ActivityCode", ""), ("ReferenceTeacherCode", "T4"), ("DuplicateReplacementID", ""),
+                 ("ArchiveTimetableReference", ""), ("ArchiveErrorType", 0), ("TimeframeOrderNo", -1)]
+    recess = absence("T4", 3, load=25, counted=25, session=1)
+    dates = [
+        date_entry(mon, [
+            family("TeacherAbsences", "TeacherAbsence", [absence("T5", p, counted=0) for p in t5] + [recess]),
+            family("PeriodReplacements", "PeriodReplacement",
+                   [period_replacement("T5", t5[0], "T6"), period_replacement("T5", t5[1], "EM1", count=0)]),
+            family("YardDutyReplacements", "YardDutyReplacement", [yard_duty]),
+            family("LoadAdjustments", "LoadAdjustment", [[
+                ("LoadAdjustmentID", IDS.next(0xD013)), ("TeacherCode", "T3"), ("Load", 50), ("Count", 25),
+                ("Notes", "Camp planning"), ("ArchiveTimetableReference", ""), ("ArchiveErrorType", 0)]])]),
+        date_entry(tue, [
+            family("RoomEdits", "RoomEdit", [[
+                ("ClassCode", cls), ("ClassGroupRowID", ""), ("RollClassCode", roll), ("PeriodCode", ""),
+                ("PeriodNo", 2), ("ReplacementRoomCode", "R6"), ("ArchiveTimetableReference", ""),
+                ("ArchiveErrorType", 0), ("TimeframeOrderNo", -1)]]),
+            family("LessonCancellations", "LessonCancellation", [[
+                ("ClassCode", cls), ("ClassGroupRowID", ""), ("PeriodCode", ""), ("PeriodNo", 1),
+                ("RollClassCode", roll), ("CancelReasonID", EXC), ("ArchiveTimetableReference", ""),
+                ("ArchiveErrorType", 0), ("TimeframeOrderNo", -1)]])]),
+        date_entry(wed, [
+            family("TeacherAbsences", "TeacherAbsence", [absence("T6", 3, reason=PD, counted=0)]),
+            family("RoomAvailables", "RoomAvailable", [[
+                ("RoomCode", "R5"), ("PeriodCode", ""), ("PeriodNo", 4), ("YardDutyCode", ""), ("Precedes", "false"),
+                ("SessionNo", 0), ("TimeframeOrderNo", -1), ("RoomAvailablityReasonID", REP),
+                ("Available", "false"), ("ArchiveTimetableReference", ""), ("ArchiveErrorType", 0)]])]),
+        date_entry(mon2, [family("TeacherAbsences", "TeacherAbsence",
+                                 [absence("T4", school.free_period("T4", 1)), absence("T8", 2)])]),
+        date_entry(tue2, [family("TeacherAbsences", "TeacherAbsence", [absence("T7", 40)])]),
+    ]
+    activity_day = guid(0xD021, 1)
+    body = "".join([
+        settings(start, 120),
+        structure(5, 6, 1),
+        family("TeacherAbsenceReasons", "TeacherAbsenceReason", [
+            [("TeacherAbsenceReasonID", SL), ("Code", "SL"), ("Name", "Sick leave"), ("Counted", "true")],
+            [("TeacherAbsenceReasonID", PD), ("Code", "PD"), ("Name", "Professional development"),
+             ("Counted", "false")]]),
+        family("CancelReasons", "CancelReason", [[("CancelReasonID", EXC), ("Code", "EXC"), ("Name", "Excursion")]]),
+        family("RoomAvailabilityReasons", "RoomAvailabilityReason",
+               [[("RoomAvailablityReasonID", REP), ("Code", "REP"), ("Name", "Repairs")]]),
+        family("EmergencyTeachers", "EmergencyTeacher", [
+            [("EmergencyTeacherID", g), ("Code", c), ("FirstName", f), ("MiddleName", ""), ("LastName", l),
+             ("Salutation", "Ms"), ("Email", ""), ("Address", ""), ("Suburb", ""), ("State", ""), ("Postcode", ""),
+             ("Phone", ""), ("Mobile", ""), ("OtherPhone", ""), ("Priority", 1), ("Notes", ""), ("SpareField1", ""),
+             ("SpareField2", ""), ("SpareField3", "")]
+            for g, c, f, l in [(EM1, "EM1", "Erin", "Relief"), (EM2, "EM2", "Evan", "Cover")]]),
+        family("CalendarActivities", "CalendarActivity", [[
+            ("CalendarActivityID", guid(0xD020, 1)), ("ActivityType", 0), ("Code", "CAMP"), ("Name", "Camp"),
+            ("AbsenceReasonID", PD), ("RoomAvailabilityReasonID", ""), ("TeachersAbsent", "true"),
+            ("RoomsUnavailable", "false"), ("CancelLessons", "false"), ("CancelMRCGs", "false"),
+            ("CancelComposites", "false"), ("LessonCancelReasonID", ""), ("Available", "false"), ("Note", "")]]),
+        family("CalendarActivityDays", "CalendarActivityDay", [[
+            ("CalendarActivityID", guid(0xD020, 1)), ("CalendarActivityDayID", activity_day), ("Date", serial(wed)),
+            ("AddTeachers", 0), ("AddRooms", 0)]]),
+        family("CalendarActivityPeriods", "CalendarActivityPeriod", [[
+            ("CalendarActivityDayID", activity_day), ("PeriodCode", "P5"), ("PeriodNo", 5),
+            ("TimeframeOrderNo", -1)]]),
+        family("CalendarActivityTeachers", "CalendarActivityTeacher",
+               [[("CalendarActivityDayID", activity_day), ("TeacherCode", "T7")]]),
+        family("Notices", "Notice", [[("NoticeID", guid(0xD030, 1)), ("Notice", "Staff photo at recess"),
+                                      ("Date", serial(tue))]]),
+        "<Dates>%s</Dates>" % "".join(dates),
+        family("TimetableDays", "TimetableDay", [[("Code", c), ("Name", n)] for c, n in days]),
+    ])
+    with open(os.path.join(out, "sample.dof9"), "w", encoding="utf-8", newline="") as f:
+        f.write('<?xml version="1.0"?><DailyOrganiserData xmlns="%s">%s</DailyOrganiserData>' % (NS, body))
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("out")
+    args = parser.parse_args()
+    os.makedirs(args.out, exist_ok=True)
+    sample(args.out)
+
+
+if __name__ == "__main__":
+    main()
