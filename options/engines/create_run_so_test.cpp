@@ -138,6 +138,17 @@ TEST_F(TCreateRunTest, AutoCreateFindsTheClashFreeGridAndRepeatsIt) {
   EXPECT_LE(moves, 12);
   EXPECT_EQ(progress.steps, 7);  // 6 lessons x 1.1 = 6.6
 
+  {
+    // On that grid the trial assignment gives every nomination a place in its first pass (E and F take 25 of
+    // their 30 students, their classes' size) and makes no move.
+    TConflictSOScope engine;
+    engine->PrepareRunState();
+    engine->optimiseAssign();
+    EXPECT_EQ(engine->FineTunePasses, 1);
+    EXPECT_EQ(engine->FineTuneMoves, 0);
+    EXPECT_EQ(engine->FineTuneSatisfied, 4 * 15 + 2 * 25);
+  }
+
   const QList<QList<int>> first = Placement();
   ClearGrid();
   Responder().Answer(mrOk);
