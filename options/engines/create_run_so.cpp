@@ -211,7 +211,8 @@ void TConflictSO::AutomaticCreationOfGrid(int StopIt) {
         const QString note = QStringLiteral("cannot be placed on any of the lines due to constraints");
         if (CreateTightestNumbersUpdate(o, U + 1, &note, 3)) CanStop = true;
       }
-      if (!reported && !CanStop) {
+      const int classesBefore = ClassSOList->Count();
+      if (!CanStop) {
         if (!FindTightestOptnSbNoAndLnNo(findNo)) {
           CanStop = true;
         } else {
@@ -258,6 +259,8 @@ void TConflictSO::AutomaticCreationOfGrid(int StopIt) {
           }
         }
       }
+      // A pass that could place nothing would repeat itself: the run stops instead.
+      if (!CanStop && ClassSOList->Count() == classesBefore) CanStop = true;
       EngineProgressSO().SetCaption("Creating Grid  ...  " + ProgressBarString());
       Progress().PBarPosition(ClassSOList->Count());
       EngineProgressSO().ProcessMessages();

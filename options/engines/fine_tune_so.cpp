@@ -627,7 +627,7 @@ bool TFineTuneSO::TestForLineImprovement() {
       if (!At(e.canBeMoved, o)) continue;
       if (r == 1 ? At(e.OldConflictNumbers, o) >= 0 : At(e.OldConflictTimes, o) < 2) continue;
       TSet targets;
-      for (int L = 1; L <= nL; ++L)
+      for (int L = 1; L <= nL && L <= e.MaxNoLines(); ++L)
         if (const int c = Code(o, L); c == 0 || c == 3 || c == 23) targets.set(std::size_t(L));
       for (int Out = 1; Out <= nL; ++Out) {
         if (!PlacedCode(Code(o, Out)) || !At(UnLocked, o, Out)) continue;
