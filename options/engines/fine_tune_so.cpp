@@ -705,6 +705,43 @@ void TFineTuneSO::TrialAssignment() {
 
 void TFineTuneSO::Run() {
   SearchTypeBkup = SearchType;
+  Allocate();
+  const QString caption = "Fine Tuning Grid  ...  " + e.ProgressBarString();
+  EngineProgressSO().SetCaption(caption);
+  if (At(e.CompulsoryNoSplitOptions, 0) > 3)
+    for (int o = 1; o <= nO; ++o)
+      if (At(e.canBeMoved, o) && At(e.CompulsoryNoSplitOptions, o) > 0) At(e.canBeMoved, o) = false;
+  for (const TClassSO* c : Classes()) {
+    if (!c->GetLocked()) continue;
+    auto lock = [&](const TClassSO* k) {
+      const int o = OptionNoOf(k), L = LineNoOf(k);
+      if (o >= 1 && o <= nO && L >= 1 && L <= nL) At(UnLocked, o, L) = false;
+    };
+    lock(c);
+    if (const TSameClassSO* same = c->GetSameClass())
+      for (const TClassSO* k : same->_ListClasses) lock(k);
+  }
+  LoopCount = 0;
+  while (!EngineProgressSO().Responsecancel() && LoopCount < 13) {
+    ++LoopCount;
+    SetUpPass();
+    TrialAssignment();
+    if (At(LinePlacedCountBkup, 0, 0) > At(LinePlacedCount, 0, 0)) LinePlacedRevert();
+    else LinePlacedConfirm();
+    noUnts = 0;
+    for (int s = 1; s <= nS; ++s) noUnts += PC(s, 0);
+    if (At(LinePlacedCount, 0, 0) == noUnts) okX = true;
+    else if (LoopCount < 13) okX = TestForLineImprovement();
+    Progress().PBarPosition(RoundHalfEven(e.TotalLessons * 0.1 * (LoopCount / 13.0)) + ClassSOList->Count());
+    EngineProgressSO().ProcessMessages();
+    if (okX || LoopCount >= 13) break;
+  }
+  e.maxOptionLine = LinePlacedMax;
+  EngineProgressSO().SetCaption("Fine Tuning Grid  ...  " + e.ProgressBarString());
+  SearchType = SearchTypeBkup;
+}
+
+void TFineTuneSO::Allocate() {
   LinePlacedMax = Array2DIntegerSetLength({}, nO, nL);
   LinePlacedCount = Array2DIntegerSetLength({}, nO, nL);
   LinePlacedMaxBkup = Array2DIntegerSetLength({}, nO, nL);
@@ -739,37 +776,4 @@ void TFineTuneSO::Run() {
     NoPrefsExc[std::size_t(s)] = StudentSOObj(s)->NoPreferences(false);
     NoPrefsInc[std::size_t(s)] = StudentSOObj(s)->NoPreferences(true);
   }
-  const QString caption = "Fine Tuning Grid  ...  " + e.ProgressBarString();
-  EngineProgressSO().SetCaption(caption);
-  if (At(e.CompulsoryNoSplitOptions, 0) > 3)
-    for (int o = 1; o <= nO; ++o)
-      if (At(e.canBeMoved, o) && At(e.CompulsoryNoSplitOptions, o) > 0) At(e.canBeMoved, o) = false;
-  for (const TClassSO* c : Classes()) {
-    if (!c->GetLocked()) continue;
-    auto lock = [&](const TClassSO* k) {
-      const int o = OptionNoOf(k), L = LineNoOf(k);
-      if (o >= 1 && o <= nO && L >= 1 && L <= nL) At(UnLocked, o, L) = false;
-    };
-    lock(c);
-    if (const TSameClassSO* same = c->GetSameClass())
-      for (const TClassSO* k : same->_ListClasses) lock(k);
-  }
-  LoopCount = 0;
-  while (!EngineProgressSO().Responsecancel() && LoopCount < 13) {
-    ++LoopCount;
-    SetUpPass();
-    TrialAssignment();
-    if (At(LinePlacedCountBkup, 0, 0) > At(LinePlacedCount, 0, 0)) LinePlacedRevert();
-    else LinePlacedConfirm();
-    noUnts = 0;
-    for (int s = 1; s <= nS; ++s) noUnts += PC(s, 0);
-    if (At(LinePlacedCount, 0, 0) == noUnts) okX = true;
-    else if (LoopCount < 13) okX = TestForLineImprovement();
-    Progress().PBarPosition(RoundHalfEven(e.TotalLessons * 0.1 * (LoopCount / 13.0)) + ClassSOList->Count());
-    EngineProgressSO().ProcessMessages();
-    if (okX || LoopCount >= 13) break;
-  }
-  e.maxOptionLine = LinePlacedMax;
-  EngineProgressSO().SetCaption("Fine Tuning Grid  ...  " + e.ProgressBarString());
-  SearchType = SearchTypeBkup;
 }

@@ -13,8 +13,9 @@ public:
   explicit TFineTuneSO(TConflictSO& AEngine);
   void Run();
 
-  // The steps of one pass, for the tests: places per option and line, the trial assignment, and the
-  // move search.
+  // The steps of one pass, for the tests: the working tables, places per option and line, the trial
+  // assignment, and the move search.
+  void Allocate();
   void SetUpPass();
   void TrialAssignment();
   bool TestForLineImprovement();
