@@ -52,6 +52,15 @@ public:
   bool OptimiseConflicts(int OptnSbNoX);
   // The classes still to be placed, for the progress caption.
   QString ProgressBarString() const;
+  // The creation run (StopIt 0, 1 or 2), its fine tuning, the divided classes after it and its report.
+  void AutomaticCreationOfGrid(int StopIt);
+  void optimiseAssign();
+  void DivideTheClasses();
+  void finalReport();
+  // What the last fine tuning did: passes, moves, and the nominations its last trial satisfied.
+  int FineTunePasses = 0;
+  int FineTuneMoves = 0;
+  int FineTuneSatisfied = 0;
   // Recount every option's figures on every evaluation instead of reusing those no change can reach
   // (the two must give the same grid; the recount is the reference).
   bool OptimiseLiteral = false;
