@@ -264,7 +264,8 @@ void ListTITeachersCompareClasses(TAdvStringGrid* asg) {
   TTeacherFileTD* file = TheTeacherFileTDObj();
   if (!file) return;
   QStringList mine, theirs;
-  if (file->GetFileOrProxyPresent()) {
+  {
+    // A file that is not there is said so, not shown as one with the same classes.
     const QString path = PathRead(file);
     if (!Exists(path) || !Version9(asg, path) || !ReadDataCompareTD(path, 1, IndexOf(file))) return;
     const QList<TCompareClassTD>& other = ClassListTDCompareArray[std::size_t(IndexOf(file))];

@@ -83,6 +83,12 @@ TEST_F(CompareFileLists, AMissingOrOlderFileGivesItsMessageAndAnEmptyGrid) {
   ListTITeachersCompareAllotments(&grid);
   EXPECT_EQ(Responder().LastText(), "The file " + missing + " does not exist.");
   EXPECT_EQ(grid.Cells(3, 0), "File");
+  file->fFilePresent = false;  // not the same classes: a file that is not there
+  Responder().Answer(mrOk);
+  ListTITeachersCompareClasses(&grid);
+  EXPECT_EQ(Responder().LastText(), "The file " + missing + " does not exist.");
+  EXPECT_NE(grid.Cells(0, 0), "The classes with teachers are the same in both files.");
+  file->fFilePresent = true;
 
   const QString older = fFolder + "/older.tdfx";
   Touch(older);
