@@ -1,6 +1,7 @@
 // The processing grids as they are rebuilt after every placement, over the large school made by
 // testdata/timetable/make_school.py (--tiny: the tiny one alone): the roll-class allocation grid of one
-// roll class with its set-up, the teacher allocation grid and the clash matrix of two roll classes.
+// roll class with its set-up, the teacher allocation grid, the edit-timetable grid of one day and the clash
+// matrix of two roll classes.
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 
@@ -12,6 +13,7 @@
 #include "timetable/analysis/analysis_state.h"
 #include "timetable/lists/allocation_grids_td.h"
 #include "timetable/lists/clash_matrix_lists_td.h"
+#include "timetable/lists/edit_timetable_td.h"
 #include "timetable/lookahead/allocations_setup.h"
 #include "timetable/lookahead/matrix_roll_classes_td.h"
 #include "timetable/model/objects_td.h"
@@ -54,6 +56,16 @@ void TeacherGrid(benchmark::State& state, const QString& AFile) {
   Sizes(state);
 }
 
+void EditTimetable(benchmark::State& state, const QString& AFile) {
+  td_bench::OpenSchool(AFile);
+  CreateTheNumberObject();
+  TheNumberList->SetTheNumber(1, lnDayTD);
+  TAdvStringGrid grid;
+  for (auto _ : state) ListTPEditTimetable(&grid);
+  benchmark::DoNotOptimize(grid.RowCount());
+  Sizes(state);
+}
+
 void ClashMatrix(benchmark::State& state, const QString& AFile) {
   td_bench::OpenSchool(AFile);
   RollClass1Matrix = RollClass2Matrix = nullptr;
@@ -73,6 +85,8 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark(("RollClassAllocations/" + name).toStdString().c_str(), RollClassGrid, file)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("TeacherAllocations/" + name).toStdString().c_str(), TeacherGrid, file)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("EditTimetable/" + name).toStdString().c_str(), EditTimetable, file)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("ClashMatrix/" + name).toStdString().c_str(), ClashMatrix, file)
             ->Unit(benchmark::kMillisecond);

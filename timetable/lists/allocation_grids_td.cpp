@@ -60,6 +60,12 @@ QString StatusCode(AllocateType AType, int ANo, int AGroup, int ABlock, int APer
   return code.isNull() ? QStringLiteral(" ") : QString(code);
 }
 
+TPeriodUnavailableTD* UnavailableIn(const TPeriodUnavailableTDList& AList, const TPeriodTD* APeriod) {
+  for (TPeriodUnavailableTD* u : AList)
+    if (u->GetPeriod() == APeriod) return u;
+  return nullptr;
+}
+
 void ShowLabel1(const QString& AText) {
   THeaderF* header = GetHeader();
   if (!header) return;

@@ -7,6 +7,9 @@
 
 #include "core/reg_core.h"
 #include "timetable/analysis/analysis_state.h"
+#include "timetable/model/period_records_td.h"
+
+class TPeriodTD;
 
 namespace AllocationGridsTD {
 
@@ -36,6 +39,20 @@ auto ItemsOf(const List* AList) {
     for (Item* item : AList->Records()) items << item;
   return items;
 }
+
+// An item that is neither missing nor the "<Blank>" sentinel.
+template <class T>
+bool Real(const T* AItem, const T* ABlank) {
+  return AItem && AItem != ABlank;
+}
+
+template <class T>
+QString ListFormat(const T* AItem) {
+  return AItem ? AItem->NameListFormat() : QString();
+}
+
+// The list's record of the period; none when the period is not in it.
+TPeriodUnavailableTD* UnavailableIn(const TPeriodUnavailableTDList& AList, const TPeriodTD* APeriod);
 
 // Header label 1 shows the text; an empty text removes it.
 void ShowLabel1(const QString& AText);

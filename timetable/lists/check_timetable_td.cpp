@@ -6,6 +6,7 @@
 
 #include "core/grid_utils.h"
 #include "platform/grid/adv_string_grid.h"
+#include "timetable/lists/allocation_grids_td_internal.h"
 #include "timetable/model/class_group_td.h"
 #include "timetable/model/class_name_td.h"
 #include "timetable/model/class_td.h"
@@ -27,15 +28,7 @@
 
 namespace {
 
-template <class T>
-bool Real(const T* AItem, const T* ABlank) {
-  return AItem && AItem != ABlank;
-}
-
-template <class T>
-QString ListFormat(const T* AItem) {
-  return AItem ? AItem->NameListFormat() : QString();
-}
+using namespace AllocationGridsTD;
 
 QString ClassText(TClassTD* AClass, const TPeriodTD* APeriod) {
   const TClassGroupTD* cg = AClass->GetClassGroup();
@@ -50,12 +43,6 @@ QString PairText(TClassTD* C1, TClassTD* C2, const TPeriodTD* APeriod) {
   };
   const bool swap = key(C2) < key(C1);
   return ClassText(swap ? C2 : C1, APeriod) + " & " + ClassText(swap ? C1 : C2, APeriod);
-}
-
-TPeriodUnavailableTD* UnavailableIn(TPeriodUnavailableTDList& AList, const TPeriodTD* APeriod) {
-  for (TPeriodUnavailableTD* u : AList)
-    if (u->GetPeriod() == APeriod) return u;
-  return nullptr;
 }
 
 QString RoomEnding(const TRoomTD* ARoom) {

@@ -19,14 +19,17 @@
 #include "ui/grid/list_methods.h"
 #include "core/project.h"
 #include "timetable/lists/allocation_grids_td.h"
+#include "timetable/lists/auto_staff_lists_td.h"
 #include "timetable/lists/block_timetable_view_td.h"
 #include "timetable/lists/check_entries_td.h"
 #include "timetable/lists/check_timetable_td.h"
 #include "timetable/lists/clash_matrix_lists_td.h"
+#include "timetable/lists/compare_file_lists_td.h"
 #include "timetable/lists/class_information_lists_td.h"
 #include "timetable/lists/cross_lists_td.h"
 #include "timetable/lists/day_period_lists_td.h"
 #include "timetable/lists/display_routing_td.h"
+#include "timetable/lists/edit_timetable_td.h"
 #include "timetable/lists/name_lists_td.h"
 #include "timetable/lists/on_off_grids_td.h"
 #include "timetable/lists/parameter_lists_td.h"
@@ -41,7 +44,9 @@
 #include "timetable/lists/teacher_lists_td.h"
 #include "timetable/lists/timetable_data_td.h"
 #include "timetable/lists/requirement_lists_td.h"
+#include "timetable/lists/rur_allocations_grid_td.h"
 #include "timetable/lists/unavailability_lists_td.h"
+#include "timetable/lists/yard_duty_allocation_lists_td.h"
 #include "timetable/lists/yard_duty_session_lists_td.h"
 #include "timetable/lookahead/matrix_roll_classes_td.h"
 #include "timetable/model/band_td.h"
@@ -92,11 +97,11 @@ const TListRoutineTD kListRoutines[] = {
     {"ListTIAdjacentAllocations", ListTIAdjacentAllocations},
     {"ListTIAllocationPeriodConstraints", ListTIAllocationPeriodConstraints},
     {"ListTIAllocationSpreadContraints", ListTIAllocationSpreadContraints},
-    {"ListTIAutoStaffCheckAllocations"},
-    {"ListTIAutoStaffCourses"},
-    {"ListTIAutoStaffTeacherChanges"},
-    {"ListTIAutoStaffTeacherLoads"},
-    {"ListTIAutoStaffYardDuty"},
+    {"ListTIAutoStaffCheckAllocations", nullptr, nullptr, ListTIAutoStaffCheckAllocations},
+    {"ListTIAutoStaffCourses", ListTIAutoStaffCourses},
+    {"ListTIAutoStaffTeacherChanges", ListTIAutoStaffTeacherChanges},
+    {"ListTIAutoStaffTeacherLoads", ListTIAutoStaffTeacherLoads},
+    {"ListTIAutoStaffYardDuty", ListTIAutoStaffYardDuty},
     {"ListTIBands", ListTIBands},
     {"ListTIClassDetails", ListTIClassDetails},
     {"ListTIClassInformation", ListTIClassInformation},
@@ -142,12 +147,12 @@ const TListRoutineTD kListRoutines[] = {
     {"ListTITeacherLoads"},
     {"ListTITeacherLoadsOutsideFaculty", ListTITeacherLoadsOutsideFaculty},
     {"ListTITeacherNames", ListTITeacherNames},
-    {"ListTITeachersCompareAllotments"},
-    {"ListTITeachersCompareAllotmentsDetails"},
-    {"ListTITeachersCompareAllotmentsShortList"},
-    {"ListTITeachersCompareClasses"},
-    {"ListTITeachersCompareFiles"},
-    {"ListTITeachersCompareLoads"},
+    {"ListTITeachersCompareAllotments", ListTITeachersCompareAllotments},
+    {"ListTITeachersCompareAllotmentsDetails", ListTITeachersCompareAllotmentsDetails},
+    {"ListTITeachersCompareAllotmentsShortList", ListTITeachersCompareAllotmentsShortList},
+    {"ListTITeachersCompareClasses", ListTITeachersCompareClasses},
+    {"ListTITeachersCompareFiles", ListTITeachersCompareFiles},
+    {"ListTITeachersCompareLoads", ListTITeachersCompareLoads},
     {"ListTITeachersInFaculties", ListTITeachersInFaculties},
     {"ListTITeachersInFacultiesTranspose", ListTITeachersInFacultiesTranspose},
     {"ListTITriplePeriods", ListTITriplePeriods},
@@ -156,7 +161,7 @@ const TListRoutineTD kListRoutines[] = {
     {"ListTIYardDutySessionNames", ListTIYardDutySessionNames},
     {"ListTIYardDutySessionsAndLoads", ListTIYardDutySessionsAndLoads},
     {"ListTIYearLevelCodes", ListTIYearLevelCodes},
-    {"ListTPAllocateYardDuties"},
+    {"ListTPAllocateYardDuties", ListTPAllocateYardDuties},
     {"ListTPAutoAllocate", ListTPAutoAllocate},
     {"ListTPBlockRollClassAllocations", ListTPBlockRollClassAllocations},
     {"ListTPBlockRollClassAllocationsTimetableView", ListTPBlockRollClassAllocationsTimetableView},
@@ -165,15 +170,15 @@ const TListRoutineTD kListRoutines[] = {
     {"ListTPCheckEntries", nullptr, nullptr, nullptr, ListTPCheckEntries},
     {"ListTPCheckTimetable", ListTPCheckTimetable},
     {"ListTPClashMatrix", ListTPClashMatrix},
-    {"ListTPEditRoomOnOff"},
-    {"ListTPEditTeacherOnOff"},
-    {"ListTPEditTimetable"},
+    {"ListTPEditRoomOnOff", ListTPEditRoomOnOff},
+    {"ListTPEditTeacherOnOff", ListTPEditTeacherOnOff},
+    {"ListTPEditTimetable", ListTPEditTimetable},
     {"ListTPGroupsUnavailable", ListTPGroupsUnavailable},
     {"ListTPMatch3rdRC", ListTPMatch3rdRC},
     {"ListTPMatchingMatrix", ListTPMatchingMatrix},
     {"ListTPMeetingAllocations", nullptr, ListTPMeetingAllocations},
     {"ListTPMeetingsUnavailable", ListTPMeetingsUnavailable},
-    {"ListTPRURAllocations"},
+    {"ListTPRURAllocations", nullptr, ListTPRURAllocations},
     {"ListTPRURNumbers", nullptr, ListTPRURNumbers},
     {"ListTPRollClassAllocations", ListTPRollClassAllocations},
     {"ListTPRoomAllocations", nullptr, ListTPRoomAllocations},
@@ -187,7 +192,7 @@ const TListRoutineTD kListRoutines[] = {
     {"ListTPTighteningsByRooms", ListTPTighteningsByRooms},
     {"ListTPUnscheduledRooms", ListTPUnscheduledRooms},
     {"ListTPUnscheduledTeachers", ListTPUnscheduledTeachers},
-    {"ListTPYardDutyAreasTeachersUnavailable"},
+    {"ListTPYardDutyAreasTeachersUnavailable", ListTPYardDutyAreasTeachersUnavailable},
     {"ListTRClassFrequencyByGroupList"},
     {"ListTRClassFrequencyList"},
     {"ListTRClassList"},
@@ -201,7 +206,7 @@ const TListRoutineTD kListRoutines[] = {
     {"ListTRIndividualTeacherTimetables"},
     {"ListTRMasterTimetable"},
     {"ListTRMeetingsTimetable"},
-    {"ListTRPublishHistory"},
+    {"ListTRPublishHistory", ListTRPublishHistory},
     {"ListTRRollClassStatistics"},
     {"ListTRRoomTimetables"},
     {"ListTRRoomsOnOff"},

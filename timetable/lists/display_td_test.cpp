@@ -91,7 +91,15 @@ TEST_F(TimetableDisplay, EveryRoutineTheTableNamesIsWrittenPendingOrAUnitSlot) {
                                "ListTPRoomsOnOff", "ListTPRoomsOnOffCompress", "ListTPRoomsUnavailable",
                                "ListTPTeacherAllocations", "ListTPTeachersOnOff", "ListTPTeachersOnOffCompress",
                                "ListTPTeachersUnavailable", "ListTPTighteningsByRooms", "ListTPUnscheduledRooms",
-                               "ListTPUnscheduledTeachers"};
+                               "ListTPUnscheduledTeachers", "ListTPEditRoomOnOff",
+                               "ListTPEditTeacherOnOff", "ListTPEditTimetable",
+                               "ListTPAllocateYardDuties", "ListTPYardDutyAreasTeachersUnavailable",
+                               "ListTPRURAllocations", "ListTIAutoStaffCheckAllocations", "ListTIAutoStaffCourses",
+                               "ListTIAutoStaffTeacherChanges", "ListTIAutoStaffTeacherLoads",
+                               "ListTIAutoStaffYardDuty", "ListTRPublishHistory", "ListTITeachersCompareAllotments",
+                               "ListTITeachersCompareAllotmentsDetails", "ListTITeachersCompareAllotmentsShortList",
+                               "ListTITeachersCompareClasses", "ListTITeachersCompareFiles",
+                               "ListTITeachersCompareLoads"};
   const QStringList unitSlots = TaskUnitSlotNamesTD();
   QSet<QString> used;
   for (int task = NilT; task <= TRPublishHistory; ++task)
@@ -111,17 +119,11 @@ TEST_F(TimetableDisplay, EveryRoutineTheTableNamesIsWrittenPendingOrAUnitSlot) {
 
 TEST_F(TimetableDisplay, TheListsStillToBeWritten) {
   const QStringList expected = {
-      "ListTIAutoStaffCheckAllocations", "ListTIAutoStaffCourses", "ListTIAutoStaffTeacherChanges",
-      "ListTIAutoStaffTeacherLoads", "ListTIAutoStaffYardDuty", "ListTIRoomAllotmentsAll",
-      "ListTIStudentFilesImport", "ListTITeacherLoads", "ListTITeachersCompareAllotments",
-      "ListTITeachersCompareAllotmentsDetails", "ListTITeachersCompareAllotmentsShortList",
-      "ListTITeachersCompareClasses", "ListTITeachersCompareFiles", "ListTITeachersCompareLoads",
-      "ListTPAllocateYardDuties", "ListTPEditRoomOnOff", "ListTPEditTeacherOnOff", "ListTPEditTimetable",
-      "ListTPRURAllocations", "ListTPYardDutyAreasTeachersUnavailable", "ListTRClassFrequencyByGroupList",
+      "ListTIRoomAllotmentsAll", "ListTIStudentFilesImport", "ListTITeacherLoads", "ListTRClassFrequencyByGroupList",
       "ListTRClassFrequencyList", "ListTRClassList", "ListTRClassTimetables", "ListTRClassesMoreOneRoom",
       "ListTRClassesMoreOneTeacher", "ListTRFileStatistics", "ListTRIndividualClassTimetables",
       "ListTRIndividualRollClassTimetables", "ListTRIndividualRoomTimetables", "ListTRIndividualTeacherTimetables",
-      "ListTRMasterTimetable", "ListTRMeetingsTimetable", "ListTRPublishHistory", "ListTRRollClassStatistics",
+      "ListTRMasterTimetable", "ListTRMeetingsTimetable", "ListTRRollClassStatistics",
       "ListTRRoomTimetables", "ListTRRoomsOnOff", "ListTRRoomsOnOffCompress", "ListTRStudentTimetable",
       "ListTRTeacherLoads", "ListTRTeacherOnOffList2", "ListTRTeacherOnOffListCompress2", "ListTRTeacherPeriods",
       "ListTRTeacherStatistics", "ListTRTeacherTimetables", "ListTRTeachersAtMeetings", "ListTRTotalLoadStatistics",

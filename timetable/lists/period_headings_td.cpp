@@ -47,7 +47,10 @@ void DayHeadingsMerged(TAdvStringGrid* asg, int AFixedCols) {
 void DayHeadingsMergedAsg(TAdvStringGrid* asg, int AFixedCols) { DayHeadingsMerged(asg, AFixedCols); }
 
 void DayHeadingsMergedPeriodYardDutySessions(int AFixedCols) {
-  TAdvStringGrid* asg = GetAsg();
+  DayHeadingsMergedPeriodYardDutySessionsAsg(GetAsg(), AFixedCols);
+}
+
+void DayHeadingsMergedPeriodYardDutySessionsAsg(TAdvStringGrid* asg, int AFixedCols) {
   if (!asg) return;
   const TPeriodYardDutySessionTDList* entries = PeriodYardDutySessionList();
   MergedDays(asg, AFixedCols, entries ? entries->Count() : 0,

@@ -13,6 +13,7 @@ void DayHeadingsMerged(TAdvStringGrid* asg, int AFixedCols);
 void DayHeadingsMergedAsg(TAdvStringGrid* asg, int AFixedCols);
 // On the current grid: each day's name merged across its periods and yard-duty sessions.
 void DayHeadingsMergedPeriodYardDutySessions(int AFixedCols);
+void DayHeadingsMergedPeriodYardDutySessionsAsg(TAdvStringGrid* asg, int AFixedCols);
 // An empty cell takes the value, a different text gets a blank and the value appended, an equal one is
 // left; a comment is set or appended after a blank.
 void CellWriteComment(TAdvStringGrid* asg, int acol, int arow, const QString& AComment, const QString& AValue);

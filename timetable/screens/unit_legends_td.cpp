@@ -15,3 +15,12 @@ void UnitLegendTD(int AIndex, bool AShow, const QString& ACaption, TColor ABrush
     *slot = nullptr;
   }
 }
+
+void UnitLegendBoldTD(int AIndex, bool ABold) {
+  THeaderF* header = GetHeader();
+  QLabel** slot = header ? header->LblColourSlot(AIndex) : nullptr;
+  if (!slot || !*slot) return;
+  QFont font = (*slot)->font();
+  font.setBold(ABold);
+  (*slot)->setFont(font);
+}

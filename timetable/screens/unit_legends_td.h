@@ -6,3 +6,5 @@
 #include "platform/colors.h"
 
 void UnitLegendTD(int AIndex, bool AShow, const QString& ACaption, TColor ABrush, TColor AFont);
+// The legend's caption in bold type or not; nothing when it is not shown.
+void UnitLegendBoldTD(int AIndex, bool ABold);

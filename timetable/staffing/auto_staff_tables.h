@@ -1,0 +1,25 @@
+#pragma once
+// What the automatic staffing offers its displays: the proposed teacher of every class, the teacher
+// loads with the proposals, the teachers whose classes change, the yard-duty rows and the staffing
+// report. Until the staffing engine lands these answer from the proposal table alone.
+#include <QStringList>
+
+#include "core/array_utils.h"
+
+class TAdvStringGrid;
+
+// Row 0, by class number: the proposed teacher's order number; 0 for none.
+extern Array2DInteger minMatch;
+int ProposedTeacherNo(int AClassNo);
+
+// Every teacher's load with the current staffing and the proposals, two rows per teacher.
+void TheLoads(TAdvStringGrid* asg);
+// Rewrites the grid with the teachers whose classes change; one row when there are none.
+void loadComp(TAdvStringGrid* asg);
+// The yard-duty staffing rows, from row 1.
+void theYardDutyList(TAdvStringGrid* asg);
+// The staffing report, into the notes.
+void autoStaffList();
+
+// The staffing routines that still answer as stand-ins.
+QStringList PendingStaffingRoutines();
