@@ -6,6 +6,7 @@
 #include "options/engines/engine_fixture_test.h"
 #include "options/engines/sp_check_grid_so.h"
 #include "options/model/reg_s.h"
+#include "testing/options_instances.h"
 #include "testing/scripted_responder.h"
 
 namespace {
@@ -129,6 +130,31 @@ TEST_F(TAutoAssignTest, GoldenTrianglesFillBothPatternsAndAgreeWithTheLiteralRec
     // a second run on the written-back input changes nothing
     const TOutcome again = Run(false);
     EXPECT_EQ(again.classes, fast.classes);
+  }
+}
+
+// The amendment that follows only the changes gives the same run as the one that recounts everything, on
+// generated schools with locked students and classes, divided classes and reserves.
+TEST_F(TAutoAssignTest, TheFastAmendmentMatchesTheLiteralRecountOnGeneratedSchools) {
+  for (int students : {60, 90}) {
+    SCOPED_TRACE(students);
+    TearDown();
+    SetUp();
+    OptionsInstances::TShape shape;
+    shape.students = students;
+    shape.maxClassSize = 8;
+    shape.seed = 44 + students;
+    OptionsInstances::Build(shape);
+    const TOutcome before = Outcome(QString());
+    const TOutcome literal = Run(true);
+    // the same school again, built from the same seed
+    TearDown();
+    SetUp();
+    OptionsInstances::Build(shape);
+    ASSERT_EQ(Outcome(QString()).classes, before.classes);
+    const TOutcome fast = Run(false);
+    EXPECT_EQ(fast, literal);
+    EXPECT_NE(literal.classes, before.classes);
   }
 }
 
@@ -369,6 +395,49 @@ TEST_F(TAutoAssignTest, SameClassCheckNamesTheFirstEightStudents) {
     EXPECT_EQ(text.count("(Same set No. 1)\r"), qMin(n, 8));
     // a locked class counts its students at the start, and each locked student once more
     EXPECT_EQ(At(e.numberAssignedtoLesson, 1), 2 * n);
+  }
+}
+
+// A locked student in one class of a same-class group and in two tagged lines at different levels: the run
+// stops only because both checks report the student, and then changes nothing and reports nothing.
+TEST_F(TAutoAssignTest, TheRunStopsOnlyWhenTheSameClassAndTagChecksBothReport) {
+  for (bool tagClash : {false, true}) {
+    SCOPED_TRACE(tagClash);
+    TearDown();
+    SetUp();
+    Lines(1, 3);
+    TOptionSbSO* a = Opt("A", 1);
+    TOptionSbSO* b = Opt("B", 1);
+    TOptionSbSO* c = Opt("C", 1);
+    TClassSO* ca = Class(a, 1, 20);
+    TClassSO* cb = Class(b, 2, 20);
+    TClassSO* cc = Class(c, 3, 20);
+    Sorted();
+    Line(1)->SetLineTag(Line(2));
+    Line(2)->SetLineTag(Line(1));
+    ca->SetTagLevel(1);
+    cb->SetTagLevel(tagClash ? 2 : 1);
+    SameClassSOList->AddClassList({ca, cc});
+    for (TClassSO* k : {ca, cb, cc}) k->SetLock(true);
+    TStudentSO* s = Nominate(2, {a, b});
+    s->SetLock(true);
+    s->AssignClass(ca);
+    s->AssignClass(cb);
+    Nominate(1, {c});
+    const TOutcome before = Outcome(QString());
+    Responder().Reset();
+    Responder().Answer(mrOk);
+    Responder().Answer(mrOk);  // the tag check's message, or the report
+    EXPECT_EQ(autoAssignToStudents(false, false), !tagClash);
+    const QList<TModalRequest>& shown = Responder().Requests();
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_TRUE(shown[0].text.startsWith("There are 1 students who are locked into a \"same\" class"));
+    if (tagClash) {
+      EXPECT_TRUE(shown[1].text.startsWith("There are 1 students who are locked into a \"tagged\" class"));
+      EXPECT_EQ(Outcome(QString()).classes, before.classes);
+    } else {
+      EXPECT_TRUE(shown[1].text.startsWith("Preferences Assigned = "));
+    }
   }
 }
 
