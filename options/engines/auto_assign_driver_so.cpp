@@ -28,7 +28,7 @@ const TAutoAssignSO* LastAutoAssignSO() { return gLast.get(); }
 
 void TAutoAssignSO::automaticAssign() {
   TProgress& bar = Progress();
-  bar.PBarSetUp(QStringLiteral("Auto Assign"), QStringLiteral("Please Wait..."), 100);
+  bar.PBarSetUpModal(QStringLiteral("Auto Assign"), QStringLiteral("Please Wait..."), 100);
   bar.PBarPosition(0);
   numCanAssign = Array1DIntegerInitialise(Array1DIntegerSetLength(numCanAssign, NoStudents));
   numDivCanAssign = Array1DIntegerInitialise(Array1DIntegerSetLength(numDivCanAssign, NoStudents));

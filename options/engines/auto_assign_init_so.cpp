@@ -10,6 +10,7 @@ using namespace AutoAssignModelSO;
 // ---- tables
 
 void TAssTable2D::SetLength(int Dim1, int Dim2) {
+  if (fRows == Dim1 + 2 && fCols == Dim2 + 2) return;
   std::vector<assRecord> cells(std::size_t(Dim1 + 2) * std::size_t(Dim2 + 2));
   for (int i = 0; i < fRows && i < Dim1 + 2; ++i)
     for (int j = 0; j < fCols && j < Dim2 + 2; ++j)
