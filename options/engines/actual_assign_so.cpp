@@ -94,8 +94,8 @@ int TAutoAssignSO::possSamedCheck(int suPre, int lin) {
 
 bool TActualAssignSO::Run() {
   // 1. start of a call
-  e.PossibleAAss = Array2DIntegerInitialise(Array2DIntegerSetLength(e.PossibleAAss, N + 2, L + 3));
-  countNum = Array2DIntegerInitialise(Array2DIntegerSetLength(countNum, N + 2, L + 3));
+  e.PossibleAAss = Array2DIntegerInitialise(Array2DIntegerSetLength(std::move(e.PossibleAAss), N + 2, L + 3));
+  countNum = Array2DIntegerInitialise(Array2DIntegerSetLength(std::move(countNum), N + 2, L + 3));
   reqEqualSofar = reqEqualBkup = Array1DInteger(std::size_t(e.NoEqual + 2), 0);
   reqLessSofar = reqLessBkup = Array1DInteger(std::size_t(e.NoLess + 2), 0);
   e.reqMoreSofar.assign(std::size_t(e.NoMore + 2), 0);

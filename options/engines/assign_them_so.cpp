@@ -194,7 +194,7 @@ bool TAutoAssignSO::sameAdjust() {
 void TAutoAssignSO::PossibleAAssBkupSetUp(std::uint8_t phaseAss) {
   const int s = studCount;
   const int L = NoLines;
-  PossibleAAssBkup = Array2DIntegerInitialise(Array2DIntegerSetLength(PossibleAAssBkup, At(prefNumberBkup, s) + 2, L + 3));
+  PossibleAAssBkup = Array2DIntegerInitialise(Array2DIntegerSetLength(std::move(PossibleAAssBkup), At(prefNumberBkup, s) + 2, L + 3));
   if (phaseAss % 2 != 0) return;
   int k = 0;
   for (int r = 1; r <= At(prefDivNumber, s); ++r) {
@@ -230,7 +230,7 @@ void TAutoAssignSO::NewIsBetter(std::uint8_t phaseAss) {
       }
   amendSize(phaseAss > 1);
   const int N = At(numCanAssign, s);
-  PossibleAAssBkup = Array2DIntegerInitialise(Array2DIntegerSetLength(PossibleAAssBkup, N + 2, L + 3));
+  PossibleAAssBkup = Array2DIntegerInitialise(Array2DIntegerSetLength(std::move(PossibleAAssBkup), N + 2, L + 3));
   for (int k = 1; k <= N; ++k)
     for (int j = 1; j <= L; ++j)
       if (At(PossibleAAss, k, j) == 2) {

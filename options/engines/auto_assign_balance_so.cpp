@@ -31,8 +31,8 @@ void TAutoAssignSO::amendSize(bool phaseAssOk) {
         }
     return classes;
   };
-  const bool full = AmendLiteral || !fAmendStarted || (phaseAssOk && !fLastPhaseOk);
-  if (AmendLiteral || !fAmendStarted) {
+  const bool full = AmendLiteral || !fAmendStarted;
+  if (full) {
     Array1DInteger count(std::size_t(NoClasses + 2), 0);
     for (int s = 1; s <= NoStudents; ++s) {
       fCounted.at(std::size_t(s)) = counted(s);
@@ -50,35 +50,45 @@ void TAutoAssignSO::amendSize(bool phaseAssOk) {
           }
       }
     }
+    for (int s = 1; s <= NoStudents; ++s) RemarkCells(s, phaseAssOk);
+    fMarkedFull.assign(std::size_t(NoClasses + 2), 0);
+    for (int c = 1; c <= NoClasses; ++c)
+      fMarkedFull[std::size_t(c)] = At(numberAssignedtoLesson, c) >= At(MaxClssSize, c);
+    std::fill(fDirtyMark.begin(), fDirtyMark.end(), 0);
+    std::fill(fPendingFull.begin(), fPendingFull.end(), phaseAssOk ? 0 : 1);
   } else {
     // every count from the students' counted classes, changed only for the students whose cells changed
-    static thread_local Array1DInteger count;
-    count.assign(std::size_t(NoClasses + 2), 0);
+    Array1DInteger& count = numberAssignedtoLesson;
+    std::fill(count.begin(), count.end(), 0);
     for (int s = 1; s <= NoStudents; ++s) {
       if (fDirty.at(std::size_t(s))) fCounted.at(std::size_t(s)) = counted(s);
       for (int c : fCounted[std::size_t(s)]) ++At(count, c);
     }
-    numberAssignedtoLesson = count;
+    RemarkChanged(phaseAssOk);
   }
-  std::vector<char> dirtyBefore = fDirty;
-  if (full) {
-    for (int s = 1; s <= NoStudents; ++s) RemarkCells(s, phaseAssOk);
-  } else {
-    std::vector<char> todo = dirtyBefore;
-    for (int c = 1; c <= NoClasses; ++c) {
-      const char nowFull = At(numberAssignedtoLesson, c) >= At(MaxClssSize, c);
-      if (nowFull != fMarkedFull.at(std::size_t(c)))
-        for (int s : fClassStudents.at(std::size_t(c))) todo.at(std::size_t(s)) = 1;
-    }
-    for (int s = 1; s <= NoStudents; ++s)
-      if (todo[std::size_t(s)]) RemarkCells(s, phaseAssOk);
-  }
-  // the remarking changed no class count: the students it touched count the same classes
-  fMarkedFull.assign(std::size_t(NoClasses + 2), 0);
-  for (int c = 1; c <= NoClasses; ++c) fMarkedFull[std::size_t(c)] = At(numberAssignedtoLesson, c) >= At(MaxClssSize, c);
   std::fill(fDirty.begin(), fDirty.end(), 0);
-  fLastPhaseOk = phaseAssOk;
   fAmendStarted = true;
+}
+
+// Marks as amendSize's step 3 does, but only the students whose cells changed, those with a cell of a class
+// whose fullness changed since the last marking and, when full classes are closed, those marked since
+// without it: the other cells already stand as the marking would leave them.
+void TAutoAssignSO::RemarkChanged(bool phaseAssOk) {
+  std::vector<char> todo = fDirtyMark;
+  for (int c = 1; c <= NoClasses; ++c) {
+    const char nowFull = At(numberAssignedtoLesson, c) >= At(MaxClssSize, c);
+    if (nowFull != fMarkedFull.at(std::size_t(c))) {
+      fMarkedFull[std::size_t(c)] = nowFull;
+      for (int s : fClassStudents.at(std::size_t(c))) todo.at(std::size_t(s)) = 1;
+    }
+  }
+  for (int s = 1; s <= NoStudents; ++s) {
+    const bool pending = fPendingFull[std::size_t(s)];
+    if (phaseAssOk && pending) todo[std::size_t(s)] = 1;
+    if (todo[std::size_t(s)]) RemarkCells(s, phaseAssOk);
+    fPendingFull[std::size_t(s)] = phaseAssOk ? 0 : (pending || todo[std::size_t(s)]);
+  }
+  std::fill(fDirtyMark.begin(), fDirtyMark.end(), 0);
 }
 
 void TAutoAssignSO::upDateBlockDiv(int StdntNo) {
@@ -307,8 +317,12 @@ bool TAutoAssignSO::EvenBalance() {
     b.Move();
     result = result || b.result;
   }
-  if (result)
-    for (int s = 1; s <= NoStudents; ++s) RemarkCells(s, true);
+  if (result) {
+    if (AmendLiteral)
+      for (int s = 1; s <= NoStudents; ++s) RemarkCells(s, true);
+    else
+      RemarkChanged(true);
+  }
   return result;
 }
 

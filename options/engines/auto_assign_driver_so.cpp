@@ -30,9 +30,9 @@ void TAutoAssignSO::automaticAssign() {
   TProgress& bar = Progress();
   bar.PBarSetUpModal(QStringLiteral("Auto Assign"), QStringLiteral("Please Wait..."), 100);
   bar.PBarPosition(0);
-  numCanAssign = Array1DIntegerInitialise(Array1DIntegerSetLength(numCanAssign, NoStudents));
-  numDivCanAssign = Array1DIntegerInitialise(Array1DIntegerSetLength(numDivCanAssign, NoStudents));
-  countUnitsAssigned = Array1DIntegerInitialise(Array1DIntegerSetLength(countUnitsAssigned, NoStudents));
+  numCanAssign = Array1DIntegerInitialise(Array1DIntegerSetLength(std::move(numCanAssign), NoStudents));
+  numDivCanAssign = Array1DIntegerInitialise(Array1DIntegerSetLength(std::move(numDivCanAssign), NoStudents));
+  countUnitsAssigned = Array1DIntegerInitialise(Array1DIntegerSetLength(std::move(countUnitsAssigned), NoStudents));
   // first pass
   for (int s = 1; s <= NoStudents; ++s) {
     studCount = s;
@@ -223,8 +223,8 @@ bool TAutoAssignSO::removePreference(int j, int k, int NumNom) {
 // ---- the write-back
 
 void TAutoAssignSO::StdntLnsAndLssns() {
-  StdntLineNo = Array2DIntegerInitialise(Array2DIntegerSetLength(StdntLineNo, NoStudents, MaxPrefsAll));
-  StdntLessonNo = Array2DIntegerInitialise(Array2DIntegerSetLength(StdntLessonNo, NoStudents, MaxPrefsAll));
+  StdntLineNo = Array2DIntegerInitialise(Array2DIntegerSetLength(std::move(StdntLineNo), NoStudents, MaxPrefsAll));
+  StdntLessonNo = Array2DIntegerInitialise(Array2DIntegerSetLength(std::move(StdntLessonNo), NoStudents, MaxPrefsAll));
   for (int s = 1; s <= NoStudents; ++s) {
     int k = 0;
     for (int r = 1; r <= At(prefDivNumber, s); ++r) {
@@ -281,7 +281,7 @@ void TAutoAssignSO::evenOffDivision() {
 
 QList<TAssignChangeSO> TAutoAssignSO::collateAssign() {
   // setUpPrefernum
-  preferNum = Array2DIntegerInitialise(Array2DIntegerSetLength(preferNum, NoStudents, NoLines));
+  preferNum = Array2DIntegerInitialise(Array2DIntegerSetLength(std::move(preferNum), NoStudents, NoLines));
   for (int s = 1; s <= NoStudents; ++s)
     for (int r = 1; r <= At(prefDivNumber, s); ++r) {
       const int l = At(blockDivNo, s, r);

@@ -44,7 +44,7 @@ void TAutoAssignSO::SetCellResult(int s, int r, int l, assResult value) {
   MarkDirty(s);
 }
 
-void TAutoAssignSO::MarkDirty(int s) { fDirty.at(std::size_t(s)) = 1; }
+void TAutoAssignSO::MarkDirty(int s) { fDirty.at(std::size_t(s)) = fDirtyMark.at(std::size_t(s)) = 1; }
 
 void TAutoAssignSO::SizeCells() {
   fRowsDim = maxdivPrefs + 2;
@@ -108,31 +108,31 @@ bool TAutoAssignSO::initialiseAssign() {
   bool result = true;
 
   // 1. last option group of every option (an option without groups carries the one before it)
-  GridSubScale = Array1DIntegerSetLength(GridSubScale, NoOptions);
+  GridSubScale = Array1DIntegerSetLength(std::move(GridSubScale), NoOptions);
   for (int g = 1; g <= int(m.groups.size()); ++g) At(GridSubScale, m.GroupOption(g)) = g;
   for (int o = 1; o <= NoOptions; ++o)
     if (At(GridSubScale, o) < At(GridSubScale, o - 1)) At(GridSubScale, o) = At(GridSubScale, o - 1);
 
   // 2. sizes
-  noLinesOnGrid = Array1DIntegerInitialise(Array1DIntegerSetLength(noLinesOnGrid, NoOptions));
-  reqMoreAss = Array2DIntegerInitialise(Array2DIntegerSetLength(reqMoreAss, NoOptions, NoMore));
-  reqEqualAss = Array2DIntegerInitialise(Array2DIntegerSetLength(reqEqualAss, NoOptions, NoEqual));
-  reqLessAss = Array2DIntegerInitialise(Array2DIntegerSetLength(reqLessAss, NoOptions, NoLess));
-  loNumber = Array1DIntegerInitialise(Array1DIntegerSetLength(loNumber, NoClasses));
-  hiNumber = Array1DIntegerInitialise(Array1DIntegerSetLength(hiNumber, NoClasses));
-  ClassNOS = Array1DIntegerInitialise(Array1DIntegerSetLength(ClassNOS, NoLines));
-  minMoreOptnsConsidered = Array1DIntegerInitialise(Array1DIntegerSetLength(minMoreOptnsConsidered, NoMore));
-  minEqOptnsConsidered = Array1DIntegerInitialise(Array1DIntegerSetLength(minEqOptnsConsidered, NoEqual));
-  minLessOptnsConsidered = Array1DIntegerInitialise(Array1DIntegerSetLength(minLessOptnsConsidered, NoLess));
-  ClssOptnSbNo = Array1DIntegerSetLength(ClssOptnSbNo, NoClasses);
-  ClssLssNo = Array1DIntegerSetLength(ClssLssNo, NoClasses);
-  ClssLocked = Array1DBooleanSetLength(ClssLocked, NoClasses);
-  clssTagLevel = Array1DIntegerSetLength(clssTagLevel, NoClasses);
-  clssTagSetNo = Array1DIntegerInitialise(Array1DIntegerSetLength(clssTagSetNo, NoLines));
+  noLinesOnGrid = Array1DIntegerInitialise(Array1DIntegerSetLength(std::move(noLinesOnGrid), NoOptions));
+  reqMoreAss = Array2DIntegerInitialise(Array2DIntegerSetLength(std::move(reqMoreAss), NoOptions, NoMore));
+  reqEqualAss = Array2DIntegerInitialise(Array2DIntegerSetLength(std::move(reqEqualAss), NoOptions, NoEqual));
+  reqLessAss = Array2DIntegerInitialise(Array2DIntegerSetLength(std::move(reqLessAss), NoOptions, NoLess));
+  loNumber = Array1DIntegerInitialise(Array1DIntegerSetLength(std::move(loNumber), NoClasses));
+  hiNumber = Array1DIntegerInitialise(Array1DIntegerSetLength(std::move(hiNumber), NoClasses));
+  ClassNOS = Array1DIntegerInitialise(Array1DIntegerSetLength(std::move(ClassNOS), NoLines));
+  minMoreOptnsConsidered = Array1DIntegerInitialise(Array1DIntegerSetLength(std::move(minMoreOptnsConsidered), NoMore));
+  minEqOptnsConsidered = Array1DIntegerInitialise(Array1DIntegerSetLength(std::move(minEqOptnsConsidered), NoEqual));
+  minLessOptnsConsidered = Array1DIntegerInitialise(Array1DIntegerSetLength(std::move(minLessOptnsConsidered), NoLess));
+  ClssOptnSbNo = Array1DIntegerSetLength(std::move(ClssOptnSbNo), NoClasses);
+  ClssLssNo = Array1DIntegerSetLength(std::move(ClssLssNo), NoClasses);
+  ClssLocked = Array1DBooleanSetLength(std::move(ClssLocked), NoClasses);
+  clssTagLevel = Array1DIntegerSetLength(std::move(clssTagLevel), NoClasses);
+  clssTagSetNo = Array1DIntegerInitialise(Array1DIntegerSetLength(std::move(clssTagSetNo), NoLines));
   NoTagSets = 0;
-  TagGroupNOS = Array1DIntegerInitialise(Array1DIntegerSetLength(TagGroupNOS, m.NoTagLines()));
-  TagLineLink = Array1DIntegerInitialise(Array1DIntegerSetLength(TagLineLink, NoLines));
-  ClOptnSbUnits = Array1DIntegerSetLength(ClOptnSbUnits, NoOptions);
+  TagGroupNOS = Array1DIntegerInitialise(Array1DIntegerSetLength(std::move(TagGroupNOS), m.NoTagLines()));
+  TagLineLink = Array1DIntegerInitialise(Array1DIntegerSetLength(std::move(TagLineLink), NoLines));
+  ClOptnSbUnits = Array1DIntegerSetLength(std::move(ClOptnSbUnits), NoOptions);
   for (int o = 1; o <= NoOptions; ++o) At(ClOptnSbUnits, o) = m.OptionUnits(o);
 
   // 3. tag sets
@@ -143,7 +143,7 @@ bool TAutoAssignSO::initialiseAssign() {
       const QList<int> tagged = m.LinesTaggedWith(l);
       if (tagged.isEmpty()) continue;
       ++NoTagSets;
-      TagGroupNOS = Array1DIntegerSetLength(TagGroupNOS, qMax(NoTagSets, m.NoTagLines()));
+      TagGroupNOS = Array1DIntegerSetLength(std::move(TagGroupNOS), qMax(NoTagSets, m.NoTagLines()));
       for (int f : tagged) setOf.at(std::size_t(f)) = NoTagSets;
     }
     int at = 0;
@@ -153,7 +153,7 @@ bool TAutoAssignSO::initialiseAssign() {
         if (setOf.at(std::size_t(f)) == t) {
           ++At(TagGroupNOS, t);
           ++at;
-          if (at > int(TagLineLink.size()) - 2) TagLineLink = Array1DIntegerSetLength(TagLineLink, at);
+          if (at > int(TagLineLink.size()) - 2) TagLineLink = Array1DIntegerSetLength(std::move(TagLineLink), at);
           At(TagLineLink, At(TagGroupNOS, t)) = f;
           At(clssTagSetNo, f) = t;
         }
@@ -175,8 +175,8 @@ bool TAutoAssignSO::initialiseAssign() {
   requirements(m.less, reqLessAss, minLessOptnsConsidered);
 
   // 5. classes
-  numberAssignedtoLesson = Array1DIntegerInitialise(Array1DIntegerSetLength(numberAssignedtoLesson, NoClasses));
-  MaxClssSize = Array1DIntegerSetLength(MaxClssSize, NoClasses);
+  numberAssignedtoLesson = Array1DIntegerInitialise(Array1DIntegerSetLength(std::move(numberAssignedtoLesson), NoClasses));
+  MaxClssSize = Array1DIntegerSetLength(std::move(MaxClssSize), NoClasses);
   for (int c = 1; c <= NoClasses; ++c) {
     const TModelIndex::TClass& k = m.classes[std::size_t(c - 1)];
     if (k.locked) At(numberAssignedtoLesson, c) = k.actual;
@@ -198,11 +198,11 @@ bool TAutoAssignSO::initialiseAssign() {
   for (int l = 1; l <= NoLines; ++l) At(ClassNOS, l) = qMax(At(ClassNOS, l), At(ClassNOS, l - 1));
 
   // 6. same-class groups
-  canUseSame = Array1DBooleanInitialise(Array1DBooleanSetLength(canUseSame, NoSames), true);
-  OnlySamesInLine = Array1DBooleanInitialise(Array1DBooleanSetLength(OnlySamesInLine, NoSames), false);
-  SameNOS = Array1DIntegerInitialise(Array1DIntegerSetLength(SameNOS, NoSames));
-  SameNo = Array1DIntegerInitialise(Array1DIntegerSetLength(SameNo, NoClasses));
-  SameClassNo = Array1DIntegerInitialise(Array1DIntegerSetLength(SameClassNo, NoClasses));
+  canUseSame = Array1DBooleanInitialise(Array1DBooleanSetLength(std::move(canUseSame), NoSames), true);
+  OnlySamesInLine = Array1DBooleanInitialise(Array1DBooleanSetLength(std::move(OnlySamesInLine), NoSames), false);
+  SameNOS = Array1DIntegerInitialise(Array1DIntegerSetLength(std::move(SameNOS), NoSames));
+  SameNo = Array1DIntegerInitialise(Array1DIntegerSetLength(std::move(SameNo), NoClasses));
+  SameClassNo = Array1DIntegerInitialise(Array1DIntegerSetLength(std::move(SameClassNo), NoClasses));
   for (int v = 1; v <= NoSames; ++v) {
     const QList<int>& list = m.sames[std::size_t(v - 1)];
     for (int j = 1; j <= list.size(); ++j) {
@@ -226,7 +226,7 @@ bool TAutoAssignSO::initialiseAssign() {
   // 7. student arrays
   for (Array1DInteger* a : {&StdntUnits, &StdntOptions, &prefNumberBkup, &prefDivNumber, &prefDivNumberNA})
     *a = Array1DIntegerSetLength(*a, NoStudents);
-  StdntLock = Array1DBooleanSetLength(StdntLock, NoStudents);
+  StdntLock = Array1DBooleanSetLength(std::move(StdntLock), NoStudents);
   maxdivPrefs = MaxNoPreferencesOptionGrAll();
   int naWidth = 0;
   for (const TModelIndex::TStudent& st : m.students) naWidth = qMax(naWidth, int(st.notToBeAssigned.size()));
@@ -239,6 +239,8 @@ bool TAutoAssignSO::initialiseAssign() {
     *a = Array2DIntegerInitialise(Array2DIntegerSetLength(*a, NoStudents, naWidth));
   SizeCells();
   fDirty.assign(std::size_t(NoStudents + 2), 1);
+  fDirtyMark.assign(std::size_t(NoStudents + 2), 1);
+  fPendingFull.assign(std::size_t(NoStudents + 2), 0);
   fCounted.assign(std::size_t(NoStudents + 2), {});
   fAmendStarted = false;
 
@@ -335,8 +337,8 @@ bool TAutoAssignSO::initialiseAssign() {
   }
 
   // 9, 10. requirements covered, and the cells they close
-  reqEqualCovered = Array2DBooleanSetLength(reqEqualCovered, NoStudents, NoEqual);
-  reqMoreCovered = Array2DBooleanSetLength(reqMoreCovered, NoStudents, NoMore);
+  reqEqualCovered = Array2DBooleanSetLength(std::move(reqEqualCovered), NoStudents, NoEqual);
+  reqMoreCovered = Array2DBooleanSetLength(std::move(reqMoreCovered), NoStudents, NoMore);
   for (int n = 1; n <= NoStudents; ++n) {
     std::vector<int> eq(std::size_t(NoEqual + 2)), more(std::size_t(NoMore + 2)), less(std::size_t(NoLess + 2));
     for (int r = 1; r <= At(prefDivNumber, n); ++r) {

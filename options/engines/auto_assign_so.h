@@ -152,6 +152,7 @@ private:
   void GrowRows(int rows);
   void MarkDirty(int s);
   void RemarkCells(int s, bool phaseAssOk);
+  void RemarkChanged(bool phaseAssOk);  // the cells whose class's fullness or own status changed
   int PrefOfRow(int s, int row) const;
   int FirstRowOfPref(int s, int pref) const;
   int LessonsOf(int option) const;
@@ -186,10 +187,11 @@ private:
   // The fast class-size amendment: per student the classes its rows count, the students whose cells changed
   // since, per class the students with a cell of it, and the fullness of the last marking.
   std::vector<std::vector<int>> fCounted;
-  std::vector<char> fDirty;
+  std::vector<char> fDirty;         // cells changed since the last count
+  std::vector<char> fDirtyMark;     // cells changed since the last marking
+  std::vector<char> fPendingFull;   // marked without closing full classes since the last full marking
   std::vector<std::vector<int>> fClassStudents;
   std::vector<char> fMarkedFull;
-  bool fLastPhaseOk = true;
   bool fAmendStarted = false;
 };
 
