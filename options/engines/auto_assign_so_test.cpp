@@ -441,6 +441,29 @@ TEST_F(TAutoAssignTest, TheRunStopsOnlyWhenTheSameClassAndTagChecksBothReport) {
   }
 }
 
+// With every class and every student locked nothing can move: the report counts the locked assignments.
+TEST_F(TAutoAssignTest, AFullyLockedGridIsOnlyCounted) {
+  Lines(1, 2);
+  TOptionSbSO* a = Opt("A", 1);
+  TOptionSbSO* b = Opt("B", 1);
+  TClassSO* ca = Class(a, 1, 1);
+  TClassSO* cb = Class(b, 2, 20);
+  Sorted();
+  for (TClassSO* k : {ca, cb}) k->SetLock(true);
+  for (int i = 0; i < 3; ++i) {
+    TStudentSO* s = Nominate(2, {a, b});
+    s->SetLock(true);
+    if (i == 0) s->AssignClass(ca);
+    s->AssignClass(cb);
+  }
+  const TOutcome before = Outcome(QString());
+  Responder().Answer(mrOk);
+  EXPECT_TRUE(autoAssignToStudents(false, false));
+  EXPECT_EQ(Responder().LastText(), "Preferences Assigned = 4 (includes 0 reserve preferences involving 0 students)"
+                                    "\r\rPreferences Not Assigned = 2 (involves 2 students).");
+  EXPECT_EQ(Outcome(QString()).classes, before.classes);
+}
+
 TEST_F(TAutoAssignTest, PreferencesOffTheGridLeaveTheArrays) {
   Lines(1, 2);
   TOptionSbSO* a = Opt("A", 1);
