@@ -9,6 +9,10 @@ public:
   virtual ~TProgress() = default;
   // Starts over with ASteps steps and shows the progress.
   virtual void PBarSetUp(const QString& AHeading, const QString& ASubHeading, int ASteps) = 0;
+  // The same, the progress application-modal until it closes (work that nothing may interrupt).
+  virtual void PBarSetUpModal(const QString& AHeading, const QString& ASubHeading, int ASteps) {
+    PBarSetUp(AHeading, ASubHeading, ASteps);
+  }
   virtual void PBarPosUp() = 0;                  // one step on
   virtual void PBarPosition(int APosition) = 0;  // to that position
   virtual void Close() = 0;                      // finished: the progress goes away

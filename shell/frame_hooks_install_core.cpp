@@ -17,6 +17,7 @@
 #include "ui/dialogs/name_pick_form.h"
 #include "ui/frame/header_form.h"
 #include "ui/frame/notes_form.h"
+#include "ui/frame/task_change.h"
 #include "ui/frame/task_tree.h"
 #include "ui/frame/task_tree_do.h"
 #include "ui/frame/task_tree_so.h"
@@ -86,6 +87,7 @@ void InstallCoreFrameHooks() {
   hooks.BranchShortNameFromTaskDO = BranchShortNameFromTaskDO;
   hooks.StageNoFromTaskDO = StageNoFromTaskDO;
   hooks.BranchLabelFromTaskSO = BranchLabelFromTaskSO;
+  hooks.TaskChangeSO = TaskChangeSO;
   hooks.SelectTask = [](const QString& aBranchName) { SelectTask(aBranchName); };
 
   hooks.GetHomePageForm = [] { return static_cast<QWidget*>(GetHomePageForm()); };

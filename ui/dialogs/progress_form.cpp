@@ -21,6 +21,9 @@ public:
   void PBarSetUp(const QString& AHeading, const QString& ASubHeading, int ASteps) override {
     PBarF()->PBarSetUp(AHeading, ASubHeading, ASteps);
   }
+  void PBarSetUpModal(const QString& AHeading, const QString& ASubHeading, int ASteps) override {
+    PBarF()->PBarSetUpModal(AHeading, ASubHeading, ASteps);
+  }
   void PBarPosUp() override { PBarF()->PBarPosUp(); }
   void PBarPosition(int APosition) override { PBarF()->PBarPosition(APosition); }
   void Close() override { PBarF()->Close(); }
@@ -50,6 +53,7 @@ TPBarF::~TPBarF() = default;
 
 QWidget* TPBarF::FormWindow(bool AMake) {
   if (!fForm && AMake && CanMakeForm()) fForm = std::make_unique<TPBarFormF>();
+  if (fForm && !fForm->isVisible()) fForm->setWindowModality(fModal ? Qt::ApplicationModal : Qt::NonModal);
   return fForm.get();
 }
 
@@ -64,11 +68,19 @@ void TPBarF::Refresh() {
 }
 
 void TPBarF::PBarSetUp(const QString& AHeading, const QString& ASubHeading, int ASteps) {
+  fModal = false;
   PBarSetUpCancelResponse(AHeading, ASubHeading, false, ASteps);
+}
+
+void TPBarF::PBarSetUpModal(const QString& AHeading, const QString& ASubHeading, int ASteps) {
+  fModal = true;
+  SetUpSteps(AHeading, ASubHeading, false, ASteps);
+  Show();
 }
 
 void TPBarF::PBarSetUpCancelResponse(const QString& AHeading, const QString& ASubHeading, bool ACanCancel,
                                      int ASteps) {
+  fModal = false;
   SetUpSteps(AHeading, ASubHeading, ACanCancel, ASteps);
   Show();
 }

@@ -15,6 +15,9 @@ public:
 
   // Sets up for ASteps steps without Cancel and shows the progress (busy cursor on).
   void PBarSetUp(const QString& AHeading, const QString& ASubHeading, int ASteps);
+  // The same, the form application-modal until it closes.
+  void PBarSetUpModal(const QString& AHeading, const QString& ASubHeading, int ASteps);
+  bool Modal() const { return fModal; }
   // The same; clears the cancel flag and offers Cancel when allowed.
   void PBarSetUpCancelResponse(const QString& AHeading, const QString& ASubHeading, bool ACanCancel, int ASteps);
 
@@ -25,6 +28,7 @@ private:
   void Refresh() override;
 
   std::unique_ptr<TPBarFormF> fForm;
+  bool fModal = false;
 };
 
 extern bool Responsecancel;     // set by Cancel; long loops poll it

@@ -53,6 +53,22 @@ TEST(ProgressForm, TheFilesProgressDrivesTheOneProgressObject) {
   EXPECT_FALSE(PBarF()->Visible());
 }
 
+// Work that nothing may interrupt shows the form application-modal, without Cancel; the next set-up is
+// modeless again.
+TEST(ProgressForm, AModalSetUpBlocksTheApplicationUntilTheNextSetUp) {
+  TProgress& progress = PBarProgress();
+  progress.PBarSetUpModal("Auto Assign", "Please Wait...", 100);
+  EXPECT_TRUE(PBarF()->Modal());
+  EXPECT_FALSE(PBarF()->CancelShown());
+  ASSERT_NE(PBarF()->Form(), nullptr);
+  EXPECT_EQ(PBarF()->Form()->windowModality(), Qt::ApplicationModal);
+  progress.Close();
+  progress.PBarSetUp("Reading", "Updating student data ...", 4);
+  EXPECT_FALSE(PBarF()->Modal());
+  EXPECT_EQ(PBarF()->Form()->windowModality(), Qt::NonModal);
+  progress.Close();
+}
+
 TEST(ProgressForm, CancelIsOfferedWhenAllowedAndClosingClearsIt) {
   TPBarF bar;
   Responsecancel = true;
