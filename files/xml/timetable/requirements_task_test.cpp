@@ -29,6 +29,7 @@
 #include "timetable/model/task_branches_td.h"
 #include "timetable/model/teacher_td.h"
 #include "timetable/model/yard_duty_td.h"
+#include "timetable/requirements/constraint_report.h"
 #include "timetable/requirements/requirement_sheet_routines.h"
 #include "timetable/requirements/teachers_sheet.h"
 #include "timetable/screens/ti_requirements_unit.h"
@@ -573,6 +574,39 @@ TEST_F(RequirementsTask, ARowIsLinkedFromTheSupplementaryList) {
             "This record already has a connection to the Constraint Report listed. Remove it if you want it to be "
             "replaced.");
   EXPECT_FALSE(PendingSuppListSlots().contains("ConnectConstraintRow"));
+}
+
+// The constraints in square brackets the program tests, on the sample's data.
+TEST_F(RequirementsTask, BracketedConstraintsAreTestedByKind) {
+  const QString fix = " Fix before other fields can be tested.";
+  const struct {
+    QString text;
+    TResultTypes result;
+    QString remark;
+  } cases[] = {
+      {"[CCRT,(ZZ) (R1) (T1)]", DataIncorrect, "1 class code(s) are not recorded, they are:- ZZ." + fix},
+      {"[CCRT,(7ENG) (Q1, R1) (T1)]", DataIncorrect, "1 room code(s) are not recorded, they are:- Q1."},
+      {"[CCRTD,(7ENG) (R1) (TX)]", DataIncorrect, "The required Teacher TX is not listed in the data."},
+      {"[CCRRC,(7ENG) (R1) (ZZ)]", DataIncorrect, "The required Roll Class ZZ is not listed in the data."},
+      {"[CCRT,7ENG]", Achieved, ""},
+      {"[TML,100]", Achieved, "All teachers are within the load limit of 100"},
+      {"[SMS,(7ENG) x]", DataIncorrect, "The maximum class size must be a whole number."},
+      {"[SMS,(7ENG) 999]", Achieved, ""},
+      {"[SDP,anything]", NotDetermined, ""},
+      // Malformed: the result and remark stay as they were.
+      {"[X,ab]", Compromised, "before"},
+      {"[TML 100]", Compromised, "before"},
+      {"[TML,100", Compromised, "before"},
+  };
+  for (const auto& c : cases) {
+    TRequireRow row;
+    row.Require[3] = c.text;
+    row.RequireResult = Compromised;
+    row.RequireRemarksMessage = "before";
+    getSquareInfo(row);
+    EXPECT_EQ(row.RequireResult, c.result) << c.text.toStdString();
+    EXPECT_EQ(row.RequireRemarksMessage.toStdString(), c.remark.toStdString()) << c.text.toStdString();
+  }
 }
 
 }  // namespace
