@@ -41,10 +41,11 @@ TEST(TaskRoutines, TheProgramsUnitsBindOnlyDeclaredRoutinesAndTheRestIsListed) {
                            "TIAllocationConstraintsUnit.SelectTeachers", "ClipBoardCut(true)", "Sort(srTeachersTD)",
                            "ThirdRollClassClashInfo", "OkClick(true)", "AddItemShow(atStudents)",
                            "BlockLineDraw", "TIRequirementsUnit.checkDisplayBeforeLeaving", "addOnRow",
-                           "deleteRow(false, false)", "createUpdateData", "DeleteTheFile", "theFileNo", "scaleRequire"})
+                           "deleteRow(false, false)", "createUpdateData", "DeleteTheFile", "theFileNo", "scaleRequire",
+                           "TIRequirementsUnit.ChangeToConstraintReport", "TIRequirementsUnit.getDetails"})
     EXPECT_FALSE(pending.contains(name)) << name;
   // The display's, the edit rules', the look rules' and the buttons' routines of units not built yet.
-  for (const char* name : {"TPEditTimetableUnit.FormatDisplay", "TIRequirementsUnit.ChangeToConstraintReport",
+  for (const char* name : {"TPEditTimetableUnit.FormatDisplay",
                            "TPEditTimetableUnit.BrushColorEditTimetable", "AddItemShow(atBulletinMessage)"})
     EXPECT_TRUE(pending.contains(name)) << name;
 

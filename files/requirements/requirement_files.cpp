@@ -12,6 +12,7 @@
 #include "platform/text_file.h"
 #include "platform/windows1252.h"
 #include "timetable/model/group_list_td.h"
+#include "timetable/requirements/constraint_report.h"
 #include "timetable/requirements/requirement_sheet_routines.h"
 
 namespace {
@@ -90,6 +91,41 @@ QStringList HeaderValues(const TRequirementSheet& S) {
   else
     values << "Comment" << "Constraint No.";
   return values;
+}
+
+// The rows of a sheet file (header detection, the quoted and the Constraint Report's unquoted form).
+QList<TRequireRow> ReadSheetRows(const QString& APath, int ANoFields, bool AReport) {
+  QList<TRequireRow> rows;
+  if (!QFileInfo::exists(APath)) return rows;
+  QFile file(APath);
+  if (!file.open(QIODevice::ReadOnly)) {
+    ShowInfo("The requirements file " + APath + " could not be read. " + file.errorString());
+    return rows;
+  }
+  const QStringList lines = Platform::SplitLines(DecodeRequirementText(file.readAll()));
+  if (lines.isEmpty()) return rows;
+  const bool unquoted = AReport && !lines[0].contains(kSep);
+  const bool header = unquoted ? lines[0].contains(QLatin1String("Priority")) : !FirstLineIsRow(lines[0]);
+  for (int i = header ? 1 : 0; i < lines.size(); ++i) {
+    TRequireRow row;
+    if (unquoted)
+      ReadUnquotedConstraintLine(lines[i], row);
+    else
+      ReadRequireLine(lines[i], ANoFields, AReport, row);
+    rows << row;
+  }
+  return rows;
+}
+
+QList<TRequireRow>& StoredReport() {
+  static QList<TRequireRow> rows;
+  return rows;
+}
+
+const TRequireRow* StoredConstraint(const QString& ACode) {
+  for (const TRequireRow& row : StoredReport())
+    if (TrimBlanks(row.Code()) == TrimBlanks(ACode)) return &row;
+  return nullptr;
 }
 
 void ShowSaveFailure(const QString& AFile, const QString& AWhy) {
@@ -178,29 +214,7 @@ bool readTheRequirementFiles(bool LookForFile, bool notConstraintReport) {
   const bool report = S.IsConstraintReport();
   if (report) S.noFields = 5;
   if (LookForFile) {
-    S.rows.clear();
-    const QString path = ReqFilePath(S.theFileNo);
-    QStringList lines;
-    if (QFileInfo::exists(path)) {
-      QFile file(path);
-      if (file.open(QIODevice::ReadOnly)) {
-        lines = Platform::SplitLines(DecodeRequirementText(file.readAll()));
-      } else {
-        ShowInfo("The requirements file " + path + " could not be read. " + file.errorString());
-      }
-    }
-    if (!lines.isEmpty()) {
-      const bool unquoted = report && !lines[0].contains(kSep);
-      const bool header = unquoted ? lines[0].contains(QLatin1String("Priority")) : !FirstLineIsRow(lines[0]);
-      for (int i = header ? 1 : 0; i < lines.size(); ++i) {
-        TRequireRow row;
-        if (unquoted)
-          ReadUnquotedConstraintLine(lines[i], row);
-        else
-          ReadRequireLine(lines[i], S.noFields, report, row);
-        S.rows << row;
-      }
-    }
+    S.rows = ReadSheetRows(ReqFilePath(S.theFileNo), S.noFields, report);
     S.initialiseCommentMessageBkup();
     S.GetTheRequirementsBackedup();
   }
@@ -217,11 +231,20 @@ bool readTheRequirementFiles(bool LookForFile, bool notConstraintReport) {
 bool saveTheRequirementFiles(int ASheetNo) {
   TRequirementSheet& S = ReqSheet();
   if (S.theFileNo != ASheetNo) return false;
+  if (S.IsConstraintReport()) updateConstraintReport();
   QString text = RequireLine(HeaderValues(S));
   for (const TRequireRow& row : S.rows) {
     QStringList values;
     for (int k = 0; k < S.noFields; ++k) values << row.Require[k];
-    if (S.IsConstraintReport())
+    // A linked constraint shows its requirement's comment and result: its own stay as stored.
+    const TRequireRow* stored = S.IsConstraintReport() && !TrimBlanks(row.RequireConstraintNoMessage).isEmpty()
+                                    ? StoredConstraint(row.Code())
+                                    : nullptr;
+    if (stored)
+      values << stored->Require[4] << stored->Require[5];
+    else if (S.IsConstraintReport() && !TrimBlanks(row.RequireConstraintNoMessage).isEmpty())
+      values << QString() << requireResultString(NotDetermined);
+    else if (S.IsConstraintReport())
       values << row.RequireCommentMessage << requireResultString(row.RequireResult);
     else
       values << row.RequireCommentMessage << row.RequireConstraintNoMessage;
@@ -239,6 +262,41 @@ bool saveTheRequirementFiles(int ASheetNo) {
     for (const TRequireRow& row : S.rows) S.RequireResultBkup << row.RequireResult;
   }
   return true;
+}
+
+void updateConstraintReport() { StoredReport() = ReadSheetRows(ReqFilePath(kConstraintReportNo), 5, true); }
+
+const QList<TRequireRow>& ConstraintReport() { return StoredReport(); }
+
+int noLns() { return int(StoredReport().size()); }
+
+void theConstraintReport() {
+  TRequirementSheet& S = ReqSheet();
+  S = TRequirementSheet();
+  S.theFileNo = kConstraintReportNo;
+  readTheRequirementFiles(true, false);
+  TRequirementSheet report = S;
+  QList<TConstraintLinks> links(report.NoRequire());
+  for (int sheet = 1; sheet <= 17; ++sheet) {
+    S = TRequirementSheet();
+    S.theFileNo = sheet;
+    readTheRequirementFiles(true, false);
+    matchReqsWithConstraints(S, SheetRoutines(sheet) != nullptr, report.rows, links);
+  }
+  for (int c = 0; c < report.NoRequire(); ++c) {
+    TRequireRow& row = report.rows[c];
+    const QString storedResult = TrimBlanks(row.Require[5]);
+    row.RequireCommentMessage = row.Require[4];
+    row.RequireResult = storedResult.isEmpty() ? NotDetermined : stringRequireResult(storedResult);
+    for (int k = 4; k < kRequireFieldRoom; ++k) row.Require[k].clear();
+    ShowFirstLink(row, links[c]);
+    getSquareInfo(row);
+  }
+  report.noFields = 4;
+  report.GetTheRequirementsBackedup();
+  report.RequireResultBkup.clear();
+  for (const TRequireRow& row : report.rows) report.RequireResultBkup << row.RequireResult;
+  S = report;
 }
 
 bool DeleteTheFile() {

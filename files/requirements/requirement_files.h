@@ -30,6 +30,13 @@ bool readTheRequirementFiles(bool LookForFile, bool notConstraintReport);
 bool saveTheRequirementFiles(int ASheetNo);
 // Removes the current sheet's file by renaming it to ".bak"; false when nothing was renamed.
 bool DeleteTheFile();
+// The stored Constraint Report: its rows as the file holds them (fields 0-3, the comment in field 4 and
+// the result text in field 5), read in the quoted or the unquoted form; empty without a file.
+void updateConstraintReport();
+const QList<TRequireRow>& ConstraintReport();
+int noLns();  // the number of stored constraints
+// Builds the Constraint Report display from its file and the 17 sheets.
+void theConstraintReport();
 // Writes the 17 sheet files from the data (the sheets whose routines exist).
 void createUpdateAllDataDisplays();
 // The sheet file of the data as creation writes it; false when the sheet has nothing to write.

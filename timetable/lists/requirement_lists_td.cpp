@@ -51,8 +51,13 @@ void ListTIRequirements(TAdvStringGrid* asg) {
     return;
   }
   const bool changed = sheet != S.theFileNo;
-  S.theFileNo = sheet;
-  readTheRequirementFiles(changed, true);
+  if (sheet == kConstraintReportNo) {
+    // Built anew when chosen; shown again as it stands.
+    if (changed) theConstraintReport();
+  } else {
+    S.theFileNo = sheet;
+    readTheRequirementFiles(changed, true);
+  }
 
   sgClear(asg);
   const int cols = DisplayColumnCount(S);

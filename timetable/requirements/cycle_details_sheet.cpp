@@ -5,6 +5,7 @@
 #include "timetable/model/misc_td.h"
 #include "timetable/model/period_td.h"
 #include "timetable/requirements/requirement_lookups.h"
+#include "timetable/requirements/requirement_sheet_routines.h"
 
 namespace {
 
@@ -36,74 +37,52 @@ bool FlagDiffers(const QString& ACell, bool AFlag) {
 
 }  // namespace
 
-QList<TRequireRow> importAndSaveCycleDetails() {
-  QList<TRequireRow> rows;
-  if (PeriodList())
-    for (const TPeriodTD* period : PeriodList()->Records()) rows << PeriodRow(period);
-  return rows;
-}
+QList<TRequireRow> importAndSaveCycleDetails() { return RowsOfList(PeriodList(), PeriodRow); }
 
 void importCycleDetails(TRequirementUpdate& AUpdate) {
-  if (!PeriodList()) return;
   const bool sites = TMiscTD::NoSitesOf(GetMiscTD()) >= 2;
-  for (const TPeriodTD* period : PeriodList()->Records()) {
-    const TRequireRow data = PeriodRow(period);
-    const bool found = AUpdate.Match(
-        [&](const TRequireRow& row) {
-          return row.Require[3] == TrimBlanks(data.Require[3]) && row.Require[4] == TrimBlanks(data.Require[4]);
-        },
-        [&](const TRequireRow& row, bool) {
-          for (int k = 2; k <= 13; ++k)
-            if ((k != 11 || sites) && row.Require[k] != data.Require[k]) return false;
-          return true;
-        });
-    if (!found) AUpdate.Append(data);
-  }
+  QList<int> compared;
+  for (int k = 2; k <= 13; ++k)
+    if (k != 11 || sites) compared << k;
+  for (const TRequireRow& data : importAndSaveCycleDetails()) AUpdate.MatchOrAppend(data, {3, 4}, compared);
 }
 
 void analyseCycleDetails(TRequirementSheet& S, bool notConstraintReport) {
-  const QString fix = QStringLiteral(" Fix before other fields can be tested.");
-  for (int j = 1; j <= S.NoRequire(); ++j) {
-    if (S.Skipped(j, notConstraintReport)) continue;
-    S.ClearFieldChecks(j);
-    TRequireRow& row = S.Row(j);
+  S.TestRows(notConstraintReport, [&](int j, TRequireRow& row) {
     const QString* f = row.Require;
-    auto fail = [&](const QString& ARemark) {
-      row.RequireResult = DataIncorrect;
-      row.RequireRemarksMessage = ARemark;
-    };
+    auto fail = [&](const QString& ARemark) { S.SetResult(j, DataIncorrect, FixFirst(ARemark)); };
     const TPeriodTD* period = nullptr;
     if (f[3].isEmpty() || f[4].isEmpty()) {
-      fail("Entering Day and Period codes is mandatory." + fix);
+      fail("Entering Day and Period codes is mandatory.");
     } else if (!(period = PeriodObjFromDayAndPeriodCode(f[3], f[4]))) {
-      fail("The Day or Period codes are not recorded." + fix);
+      fail("The Day or Period codes are not recorded.");
     } else if (!f[5].isEmpty() && f[5] != TBaseName::NameOf(period->GetDay())) {
-      fail("The Day name is not consistent." + fix);
+      fail("The Day name is not consistent.");
     } else if (!f[6].isEmpty() && f[6] != period->GetName()) {
-      fail("The Period name is not consistent." + fix);
+      fail("The Period name is not consistent.");
     } else if (!f[7].isEmpty() && FlagDiffers(f[7], period->GetDoubles())) {
-      fail("The data re Doubles is not consistent." + fix);
+      fail("The data re Doubles is not consistent.");
     } else if (!f[8].isEmpty() && FlagDiffers(f[8], period->GetTriples())) {
-      fail("The data re Triples is not consistent." + fix);
+      fail("The data re Triples is not consistent.");
     } else if (!f[9].isEmpty() && FlagDiffers(f[9], period->GetQuadruples())) {
-      fail("The data re Quadruples is not consistent." + fix);
+      fail("The data re Quadruples is not consistent.");
     } else {
       bool fault = false;
       const bool loadDiffers = !f[10].isEmpty() && loadWrong(f[10], period->GetLoad(), &fault);
       if (fault) {
-        fail("The loading value (" + f[10] + ") is not a number." + fix);
+        fail("The loading value (" + f[10] + ") is not a number.");
       } else if (loadDiffers) {
-        fail("The loading value is not consistent." + fix);
+        fail("The loading value is not consistent.");
       } else if (!f[11].isEmpty() && FlagDiffers(f[11], period->GetSiteMove())) {
-        fail("The data re Moving is not consistent." + fix);
+        fail("The data re Moving is not consistent.");
       } else if (!f[12].isEmpty() && f[12] != period->GetStartTime().trimmed()) {
         fail("The Start-Time that is required (" + f[12] + ") is different to the recorded one (" +
-             period->GetStartTime() + ")." + fix);
+             period->GetStartTime() + ").");
       } else if (!f[13].isEmpty() && f[13] != period->GetFinishTime().trimmed()) {
         fail("The End-Time that is required (" + f[13] + ") is different to the recorded one (" +
-             period->GetFinishTime() + ")." + fix);
+             period->GetFinishTime() + ").");
       }
     }
     S.CloseRow(j, false);
-  }
+  });
 }

@@ -9,6 +9,7 @@
 #include "timetable/model/period_td.h"
 #include "timetable/model/teacher_td.h"
 #include "timetable/requirements/requirement_lookups.h"
+#include "timetable/requirements/requirement_sheet_routines.h"
 
 namespace {
 
@@ -58,44 +59,24 @@ QString TeacherClashes(const TMeetingTD* AMeeting, TPeriodTD* APeriod) {
 
 }  // namespace
 
-QList<TRequireRow> importAndSaveMeetings() {
-  QList<TRequireRow> rows;
-  if (MeetingList())
-    for (const TMeetingTD* meeting : MeetingList()->Records()) rows << MeetingRow(meeting);
-  return rows;
-}
+QList<TRequireRow> importAndSaveMeetings() { return RowsOfList(MeetingList(), MeetingRow); }
 
 void importMeetings(TRequirementUpdate& AUpdate) {
-  if (!MeetingList()) return;
-  for (const TMeetingTD* meeting : MeetingList()->Records()) {
-    const TRequireRow data = MeetingRow(meeting);
-    const bool found = AUpdate.Match([&](const TRequireRow& row) { return row.Require[3] == TrimBlanks(data.Require[3]); },
-                                     [&](const TRequireRow& row, bool) {
-                                       for (int k = 3; k <= 7; ++k)
-                                         if (row.Require[k] != data.Require[k]) return false;
-                                       return true;
-                                     });
-    if (!found) AUpdate.Append(data);
-  }
+  for (const TRequireRow& data : importAndSaveMeetings()) AUpdate.MatchOrAppend(data, {3}, {3, 4, 5, 6, 7});
 }
 
 void analyseMeetings(TRequirementSheet& S, bool notConstraintReport) {
-  const QString fix = QStringLiteral(" Fix before other fields can be tested.");
-  for (int j = 1; j <= S.NoRequire(); ++j) {
-    if (S.Skipped(j, notConstraintReport)) continue;
-    S.ClearFieldChecks(j);
-    TRequireRow& row = S.Row(j);
+  S.TestRows(notConstraintReport, [&](int j, TRequireRow& row) {
     const QString* f = row.Require;
     if (f[3].isEmpty()) {
-      row.RequireResult = DataIncorrect;
-      row.RequireRemarksMessage = "Entering Meeting codes is mandatory." + fix;
-      continue;
+      S.SetResult(j, DataIncorrect, FixFirst("Entering Meeting codes is mandatory."));
+      return;
     }
     TMeetingTD* meeting = MeetingObjFromCode(f[3]);
     if (!meeting) {
-      S.FirstFailure(j, 3, "This Meeting code (" + f[3] + ") is not recorded." + fix);
+      S.FirstFailure(j, 3, FixFirst("This Meeting code (" + f[3] + ") is not recorded."));
     } else if (!f[4].isEmpty() && f[4] != meeting->GetName()) {
-      S.FirstFailure(j, 4, "The Meeting name (" + f[4] + ") is not consistent (" + meeting->GetName() + ")." + fix);
+      S.FirstFailure(j, 4, FixFirst("The Meeting name (" + f[4] + ") is not consistent (" + meeting->GetName() + ")."));
       meeting = nullptr;
     }
     if (meeting) {
@@ -184,5 +165,5 @@ void analyseMeetings(TRequirementSheet& S, bool notConstraintReport) {
             "The meeting " + meeting->NameListFormat() + " has been allocated on " + period->DayAndPeriodNameListFormat() + ".";
     }
     S.CloseRow(j, true);
-  }
+  });
 }

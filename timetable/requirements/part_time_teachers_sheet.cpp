@@ -16,6 +16,7 @@
 #include "timetable/model/roll_class_td.h"
 #include "timetable/model/teacher_td.h"
 #include "timetable/requirements/requirement_lookups.h"
+#include "timetable/requirements/requirement_sheet_routines.h"
 
 namespace {
 
@@ -71,42 +72,21 @@ QList<TRollClassTD*> GetListFromYearLevelsOrRollClassesCode(const QString& Text)
   return RCList;
 }
 
-QList<TRequireRow> importAndSavePartTimeTeachers() {
-  QList<TRequireRow> rows;
-  if (TeacherList())
-    for (const TTeacherTD* teacher : TeacherList()->Records())
-      if (OnTheSheet(teacher)) rows << TeacherRow(teacher);
-  return rows;
-}
+QList<TRequireRow> importAndSavePartTimeTeachers() { return RowsOfList(TeacherList(), TeacherRow, OnTheSheet); }
 
 void importPartTimeTeachers(TRequirementUpdate& AUpdate) {
-  if (!TeacherList()) return;
-  for (const TTeacherTD* teacher : TeacherList()->Records()) {
-    if (!OnTheSheet(teacher)) continue;
-    const TRequireRow data = TeacherRow(teacher);
-    const bool found = AUpdate.Match([&](const TRequireRow& row) { return row.Require[3] == TrimBlanks(data.Require[3]); },
-                                     [&](const TRequireRow& row, bool) {
-                                       for (int k : {3, 4, 6, 7})
-                                         if (row.Require[k] != data.Require[k]) return false;
-                                       return true;
-                                     });
-    if (!found) AUpdate.Append(data);
-  }
+  for (const TRequireRow& data : importAndSavePartTimeTeachers()) AUpdate.MatchOrAppend(data, {3}, {3, 4, 6, 7});
 }
 
 void analysePartTimeTeachers(TRequirementSheet& S, bool notConstraintReport) {
   GetGroupValues();
-  const QString fix = QStringLiteral(" Fix before other fields can be tested.");
-  for (int j = 1; j <= S.NoRequire(); ++j) {
-    if (S.Skipped(j, notConstraintReport)) continue;
-    S.ClearFieldChecks(j);
-    TRequireRow& row = S.Row(j);
+  S.TestRows(notConstraintReport, [&](int j, TRequireRow& row) {
     const QString* f = row.Require;
     TTeacherTD* teacher = nullptr;
     if (f[3].isEmpty()) {
-      S.FirstFailure(j, 3, "Entering Teacher codes is mandatory." + fix);
+      S.FirstFailure(j, 3, FixFirst("Entering Teacher codes is mandatory."));
     } else if (!(teacher = TeacherObjFromCode(f[3]))) {
-      S.FirstFailure(j, 3, "This Teacher code is not recorded." + fix);
+      S.FirstFailure(j, 3, FixFirst("This Teacher code is not recorded."));
     }
     if (teacher) {
       const QString name = teacher->NameListFormat();
@@ -257,5 +237,5 @@ void analysePartTimeTeachers(TRequirementSheet& S, bool notConstraintReport) {
       }
     }
     S.CloseRow(j, true);
-  }
+  });
 }

@@ -5,7 +5,10 @@
 
 #include "timetable/analysis/analysis_state.h"
 
+#include "timetable/model/class_name_td.h"
+#include "timetable/model/class_td.h"
 #include "timetable/model/day_td.h"
+#include "timetable/model/group_list_td.h"
 #include "timetable/model/period_td.h"
 #include "timetable/model/room_td.h"
 #include "timetable/model/teacher_td.h"
@@ -51,6 +54,25 @@ QList<TRoomTD*> getTheRoomListFromCode(const QString& Text, TListn* AMissing) {
 
 QList<TTeacherTD*> getTheTeacherListFromCode(const QString& Text, TListn* AMissing) {
   return ListFromCodes<TTeacherTD>(Text, AMissing, TeacherObjFromCode);
+}
+
+QList<TClassTD*> getTheClassListFromCode(const QString& Text, bool notShare, bool isClassCode, TListn* AMissing) {
+  QList<TClassTD*> CList;
+  QStringList missing;
+  for (const QString& item : CodeItems(Text)) {
+    const QString code = TrimBlanks(item);
+    bool any = false;
+    if (TClassListTD* classes = ClassList())
+      for (TClassTD* c : *classes) {
+        const TClassNameTD* name = c->GetClassName();
+        if (!name || (isClassCode ? name->GetCode() : name->GetSubjectCode()) != code) continue;
+        any = true;
+        if ((notShare || c->TeacherShareAll() || c->RoomShareAll()) && !CList.contains(c)) CList << c;
+      }
+    if (!any) missing << item;
+  }
+  if (AMissing) *AMissing = {missing.join(", "), int(missing.size())};
+  return CList;
 }
 
 TPeriodTD* PeriodObjFromDayAndPeriodCode(const QString& DayCode, const QString& PeriodCode) {
@@ -150,3 +172,5 @@ int GroupLeftToAllocate(AllocateType AKind, int ANo, int* ARemaining) {
   }
   return 0;
 }
+
+bool loadNotAllocated(int TchrNo) { return GroupLeftToAllocate(teacherA, TchrNo) != 0; }

@@ -34,6 +34,11 @@ struct TListn {
 QList<TRoomTD*> getTheRoomListFromCode(const QString& Text, TListn* AMissing = nullptr);
 QList<TTeacherTD*> getTheTeacherListFromCode(const QString& Text, TListn* AMissing = nullptr);
 
+class TClassTD;
+// Every class whose class code (AIsClassCode) or subject code is an item; without notShare only the
+// classes that share all their teachers or all their rooms.
+QList<TClassTD*> getTheClassListFromCode(const QString& Text, bool notShare, bool isClassCode, TListn* AMissing = nullptr);
+
 TPeriodTD* PeriodObjFromDayAndPeriodCode(const QString& DayCode, const QString& PeriodCode);
 TPeriodTD* PeriodFromText(const QString& AText);  // "Mo 1"
 // Appends the periods of the text; AResult gets the first item part that names no period.
@@ -54,6 +59,9 @@ enum AllocateType : std::uint8_t;
 // The completeness check of a room, teacher or roll class (its order number): the first of its groups
 // with periods left to allocate, 0 when there is none; ARemaining gets that group's periods left.
 int GroupLeftToAllocate(AllocateType AKind, int ANo, int* ARemaining = nullptr);
+
+// The teacher has a class group with periods still to be allocated.
+bool loadNotAllocated(int TchrNo);
 
 class TRollClassTD;
 // For each comma item: all roll classes of the year level with that code, or else the first roll class

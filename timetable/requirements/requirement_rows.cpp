@@ -256,6 +256,21 @@ bool TRequirementUpdate::Match(const std::function<bool(const TRequireRow&)>& AK
   return found;
 }
 
+void TRequirementUpdate::MatchOrAppend(const TRequireRow& AData, const QList<int>& AKeys, const QList<int>& ACompared) {
+  const bool found = Match(
+      [&](const TRequireRow& row) {
+        for (int k : AKeys)
+          if (row.Require[k] != TrimBlanks(AData.Require[k])) return false;
+        return true;
+      },
+      [&](const TRequireRow& row, bool) {
+        for (int k : ACompared)
+          if (row.Require[k] != AData.Require[k]) return false;
+        return true;
+      });
+  if (!found) Append(AData);
+}
+
 QString TRequirementUpdate::Finish(int AField1, int AField2) {
   const int last = fS.NoRequire();
   for (int r = fStartAt + 1; r <= last; ++r) fState[r - 1] = 5;

@@ -37,6 +37,9 @@ public:
   // state 3 is compared without the user-only fields, AUserOnly). False when the item needs a new row.
   bool Match(const std::function<bool(const TRequireRow&)>& AKey,
              const std::function<bool(const TRequireRow&, bool AUserOnly)>& AEqual);
+  // The usual form for one item: its rows found by the key fields (the row's text against the item's
+  // trimmed text), unchanged when the compared fields are equal; a new row otherwise.
+  void MatchOrAppend(const TRequireRow& AData, const QList<int>& AKeys, const QList<int>& ACompared);
   // Places the new rows under their key (AField1, AField2), cleans up and returns the report.
   QString Finish(int AField1, int AField2);
 

@@ -3,7 +3,9 @@
 #include "timetable/requirements/cycle_details_sheet.h"
 #include "timetable/requirements/meetings_sheet.h"
 #include "timetable/requirements/part_time_teachers_sheet.h"
+#include "timetable/requirements/faculties_sheet.h"
 #include "timetable/requirements/rooms_sheet.h"
+#include "timetable/requirements/teachers_sheet.h"
 #include "timetable/requirements/year_levels_sheet.h"
 
 namespace {
@@ -12,7 +14,9 @@ TSheetRoutines Routines(int ASheetNo) {
   switch (ASheetNo) {
     case 1: return {importAndSaveCycleDetails, true, importCycleDetails, analyseCycleDetails, 3, 4};
     case 2: return {importAndSaveRooms, false, importRooms, analyseRooms, 3, 3};
+    case 3: return {importAndSaveTeachers, true, importTeachers, analyseTeachers, 3, 3};
     case 4: return {importAndSaveYearLevels, true, importYearLevels, analyseYearLevels, 3, 3};
+    case 5: return {importAndSaveFaculties, true, importFaculties, analyseFaculties, 3, 3};
     case 6: return {importAndSavePartTimeTeachers, true, importPartTimeTeachers, analysePartTimeTeachers, 3, 3};
     case 9: return {importAndSaveMeetings, true, importMeetings, analyseMeetings, 3, 3};
     default: return {};

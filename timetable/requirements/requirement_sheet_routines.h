@@ -17,6 +17,20 @@ struct TSheetRoutines {
   int key1 = 3, key2 = 3;  // the key fields new rows are placed under
 };
 
+// The rows creation writes: one per item of a model list (that AOnSheet takes, when given).
+template <class TList, class FRow, class FOn>
+QList<TRequireRow> RowsOfList(TList* AList, FRow ARow, FOn AOnSheet) {
+  QList<TRequireRow> rows;
+  if (AList)
+    for (auto* item : AList->Records())
+      if (AOnSheet(item)) rows << ARow(item);
+  return rows;
+}
+template <class TList, class FRow>
+QList<TRequireRow> RowsOfList(TList* AList, FRow ARow) {
+  return RowsOfList(AList, ARow, [](const auto*) { return true; });
+}
+
 // Null for a sheet whose routines are not there yet.
 const TSheetRoutines* SheetRoutines(int ASheetNo);
 // The sheets still to come, each with the issue that brings it.

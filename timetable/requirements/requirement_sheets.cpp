@@ -400,6 +400,21 @@ bool TRequirementSheet::Skipped(int ARow, bool notConstraintReport) const {
   return !notConstraintReport && TrimBlanks(Row(ARow).RequireConstraintNoMessage).isEmpty();
 }
 
+void TRequirementSheet::TestRows(bool notConstraintReport, const std::function<void(int, TRequireRow&)>& ATest) {
+  for (int j = 1; j <= NoRequire(); ++j) {
+    if (Skipped(j, notConstraintReport)) continue;
+    ClearFieldChecks(j);
+    ATest(j, Row(j));
+  }
+}
+
+void TRequirementSheet::SetResult(int ARow, TResultTypes AResult, const QString& ARemark) {
+  Row(ARow).RequireResult = AResult;
+  Row(ARow).RequireRemarksMessage = ARemark;
+}
+
+QString FixFirst(const QString& ARemark) { return ARemark + QStringLiteral(" Fix before other fields can be tested."); }
+
 bool StartApproved(const QString& text) { return TrimBlanks(text).contains(QLatin1String("App")); }
 
 bool StartAlternativeUsed(const QString& text, const QString& code) {

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <set>
 
 enum TResultTypes { Achieved, Approved, AlternativeUsed, Compromised, DataNotCompleted, DataIncorrect, NotDetermined };
@@ -90,7 +91,13 @@ struct TRequirementSheet {
   void CloseRow(int ARow, bool AFieldList = true);
   // A row whose Constraint No. is blank is skipped while the Constraint Report is being built.
   bool Skipped(int ARow, bool notConstraintReport) const;
+  // Runs a sheet's row test on every row it takes, each started by ClearFieldChecks.
+  void TestRows(bool notConstraintReport, const std::function<void(int j, TRequireRow& row)>& ATest);
+  void SetResult(int ARow, TResultTypes AResult, const QString& ARemark);
 };
+
+// A remark that stops the further tests of its row.
+QString FixFirst(const QString& ARemark);
 
 TRequirementSheet& ReqSheet();  // the one sheet in memory
 

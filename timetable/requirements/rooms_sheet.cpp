@@ -16,6 +16,7 @@
 #include "timetable/model/period_td.h"
 #include "timetable/model/room_td.h"
 #include "timetable/requirements/requirement_lookups.h"
+#include "timetable/requirements/requirement_sheet_routines.h"
 
 namespace {
 
@@ -71,47 +72,25 @@ int ReadInt(const QString& s) {
 
 }  // namespace
 
-QList<TRequireRow> importAndSaveRooms() {
-  QList<TRequireRow> rows;
-  if (RoomList())
-    for (TRoomTD* room : RoomList()->Records()) rows << RoomRow(room);
-  return rows;
-}
+QList<TRequireRow> importAndSaveRooms() { return RowsOfList(RoomList(), RoomRow); }
 
 void importRooms(TRequirementUpdate& AUpdate) {
-  if (!RoomList()) return;
-  for (TRoomTD* room : RoomList()->Records()) {
-    const TRequireRow data = RoomRow(room);
-    const bool found = AUpdate.Match([&](const TRequireRow& row) { return row.Require[3] == TrimBlanks(data.Require[3]); },
-                                     [&](const TRequireRow& row, bool) {
-                                       for (int k = 3; k <= 6; ++k)
-                                         if (row.Require[k] != data.Require[k]) return false;
-                                       return true;
-                                     });
-    if (!found) AUpdate.Append(data);
-  }
+  for (const TRequireRow& data : importAndSaveRooms()) AUpdate.MatchOrAppend(data, {3}, {3, 4, 5, 6});
 }
 
 void analyseRooms(TRequirementSheet& S, bool notConstraintReport) {
   GetGroupValues();
   const QHash<const TRoomTD*, TOverCrowding> crowded = isRoomOverCrowded();
-  const QString fix = QStringLiteral(" Fix before other fields can be tested.");
-  for (int j = 1; j <= S.NoRequire(); ++j) {
-    if (S.Skipped(j, notConstraintReport)) continue;
-    S.ClearFieldChecks(j);
-    TRequireRow& row = S.Row(j);
+  S.TestRows(notConstraintReport, [&](int j, TRequireRow& row) {
     const QString* f = row.Require;
-    auto set = [&](TResultTypes AResult, const QString& ARemark) {
-      row.RequireResult = AResult;
-      row.RequireRemarksMessage = ARemark;
-    };
+    auto set = [&](TResultTypes AResult, const QString& ARemark) { S.SetResult(j, AResult, ARemark); };
     TRoomTD* room = nullptr;
     if (f[3].isEmpty()) {
-      set(DataIncorrect, "Entering Room codes is mandatory." + fix);
+      set(DataIncorrect, FixFirst("Entering Room codes is mandatory."));
     } else if (!(room = RoomObjFromCode(f[3]))) {
-      set(DataIncorrect, "This Room code is not recorded." + fix);
+      set(DataIncorrect, FixFirst("This Room code is not recorded."));
     } else if (!f[4].isEmpty() && f[4] != room->GetName()) {
-      set(DataIncorrect, "The Room name is not consistent with the Room code." + fix);
+      set(DataIncorrect, FixFirst("The Room name is not consistent with the Room code."));
       room = nullptr;
     }
     if (room) {
@@ -211,5 +190,5 @@ void analyseRooms(TRequirementSheet& S, bool notConstraintReport) {
       }
     }
     S.CloseRow(j, true);
-  }
+  });
 }

@@ -12,6 +12,7 @@
 #include "timetable/model/period_td.h"
 #include "timetable/model/roll_class_td.h"
 #include "timetable/requirements/requirement_lookups.h"
+#include "timetable/requirements/requirement_sheet_routines.h"
 
 namespace {
 
@@ -52,47 +53,25 @@ int ReadInt(const QString& s, int ANone) {
 
 }  // namespace
 
-QList<TRequireRow> importAndSaveYearLevels() {
-  QList<TRequireRow> rows;
-  if (YearLevelList())
-    for (const TYearLevelTD* yearLevel : YearLevelList()->Records()) rows << YearLevelRow(yearLevel);
-  return rows;
-}
+QList<TRequireRow> importAndSaveYearLevels() { return RowsOfList(YearLevelList(), YearLevelRow); }
 
 void importYearLevels(TRequirementUpdate& AUpdate) {
-  if (!YearLevelList()) return;
-  for (const TYearLevelTD* yearLevel : YearLevelList()->Records()) {
-    const TRequireRow data = YearLevelRow(yearLevel);
-    const bool found = AUpdate.Match([&](const TRequireRow& row) { return row.Require[3] == TrimBlanks(data.Require[3]); },
-                                     [&](const TRequireRow& row, bool) {
-                                       for (int k : {3, 5, 6})
-                                         if (row.Require[k] != data.Require[k]) return false;
-                                       return true;
-                                     });
-    if (!found) AUpdate.Append(data);
-  }
+  for (const TRequireRow& data : importAndSaveYearLevels()) AUpdate.MatchOrAppend(data, {3}, {3, 5, 6});
 }
 
 void analyseYearLevels(TRequirementSheet& S, bool notConstraintReport) {
   GetGroupValues();
-  const QString fix = QStringLiteral(" Fix before other fields can be tested.");
-  for (int j = 1; j <= S.NoRequire(); ++j) {
-    if (S.Skipped(j, notConstraintReport)) continue;
-    S.ClearFieldChecks(j);
-    TRequireRow& row = S.Row(j);
+  S.TestRows(notConstraintReport, [&](int j, TRequireRow& row) {
     const QString* f = row.Require;
-    auto set = [&](TResultTypes AResult, const QString& ARemark) {
-      row.RequireResult = AResult;
-      row.RequireRemarksMessage = ARemark;
-    };
+    auto set = [&](TResultTypes AResult, const QString& ARemark) { S.SetResult(j, AResult, ARemark); };
     if (f[3].isEmpty()) {
-      set(DataIncorrect, "Entering Year Level codes is mandatory." + fix);
-      continue;
+      set(DataIncorrect, FixFirst("Entering Year Level codes is mandatory."));
+      return;
     }
     const TYearLevelTD* yearLevel = FirstWithCode(YearLevelList(), f[3]);
     if (!yearLevel) {
-      set(DataIncorrect, "This Year Level code is not recorded." + fix);
-      continue;
+      set(DataIncorrect, FixFirst("This Year Level code is not recorded."));
+      return;
     }
     const QList<TRollClassTD*> RCList = RollClassesOf(yearLevel);
     if (!f[4].isEmpty()) {
@@ -176,5 +155,5 @@ void analyseYearLevels(TRequirementSheet& S, bool notConstraintReport) {
     } else {
       S.CloseRow(j, true);
     }
-  }
+  });
 }

@@ -4,6 +4,8 @@
 // unsaved edits before the sheet is left.
 #include <QString>
 
+class TAdvStringGrid;
+
 namespace TIRequirementsUnit {
 
 void FormatDisplay();
@@ -22,6 +24,14 @@ void createUpdateData();
 void sortOrder();  // on the cursor column
 void DeleteTheFile();
 bool checkDisplayBeforeLeaving();  // true: the sheet may be left
+
+// The Constraint Report. Rows are display rows of the grid.
+void clearToSelect(const QString& tableName);
+void ChangeFromConstraintReport(int arow);
+void ChangeToConstraintReport(int arow);
+void EditTheConstraintReportResult(int arow);
+void ConnectConstraintRow(TAdvStringGrid* Asg);  // Asg: the supplementary list
+void getDetails(int acol, int arow);            // the pickers of the Students sheet
 
 }  // namespace TIRequirementsUnit
 

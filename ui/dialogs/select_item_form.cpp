@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QSplitter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -157,6 +158,11 @@ void PlacePane(TSelectItemF* APane) {
       APane->setGeometry(SelectItemFormLeft, SelectItemFormTop, qMax(100, SelectItemFormWidth),
                          qMax(100, SelectItemFormHeight));
     }
+    return;
+  }
+  // The program's grid sits in a splitter row; a grid form of its own is laid out in a box.
+  if (auto* row = qobject_cast<QSplitter*>(grid->parentWidget())) {
+    if (row->indexOf(APane) < 0) row->insertWidget(row->indexOf(grid), APane);
     return;
   }
   QBoxLayout* layout = LayoutHolding(grid);

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QSplitter>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
@@ -28,6 +29,7 @@
 #include "ui/dialogs/name_pick_form.h"
 #include "ui/dialogs/roll_class_home_page_fixture_test.h"
 #include "ui/dialogs/select_item_form.h"
+#include "ui/grid/a_string_grid_form.h"
 
 namespace {
 
@@ -197,6 +199,10 @@ TEST_F(SelectItemPane, FileInspectionListsTables) {
   ShowSelectItemRequirements();
   EXPECT_FALSE(FileView);
   EXPECT_EQ(Pane()->Entries().last(), "Constraint Report");
+  // Docked at the left of the grid in the home page's display row, not left at the window's corner.
+  auto* row = qobject_cast<QSplitter*>(asgF->parentWidget());
+  ASSERT_TRUE(row);
+  EXPECT_EQ(row->indexOf(Pane()), row->indexOf(asgF) - 1);
   EXPECT_EQ(TimetableDataTables(DOM).size(), 28);
 }
 
