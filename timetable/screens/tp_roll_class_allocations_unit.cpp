@@ -368,7 +368,8 @@ void FormatDisplay() {
   Blocking = false;
   if (GetHeader()) {
     lblSelected1(ltRollClassTD);
-    lblColour(1, " ", clBtnFace, clRedContrast);
+    if (QLabel* label = GetHeader()->lbl1Create(" "))  // where the Quick Swap messages appear
+      label->setStyleSheet("color: " + ColorToQColor(clRedContrast).name());
     lbl2(LastBlockingOrAllocation());
     lblLegend();
   }
@@ -922,6 +923,7 @@ void InstallRollClassAllocationsUnit() {
   BindTaskRoutine<void()>(edit("DeleteKeyPressed"), [] { DeleteKeyPressed(); });
   BindTaskRoutine<void(int&, TShiftState)>(edit("OnKeyDown"), [](int& AKey, TShiftState AShift) { TPRollClassAllocationsUnit::OnKeyDown(AKey, AShift); });
   BindTaskRoutine<void()>(edit("GroupUnavailable"), [] { GroupUnavailable(); });
+  BindTaskRoutine<int()>(edit("WorkLine"), [] { return WorkLine; });
   BindTaskRoutine<void(bool)>(edit("QuickSwap"), [](bool AApply) { QuickSwap(AApply); });
   BindTaskRoutine<bool(bool, int, int, int, int)>(edit("QuickSwapDrag"), [](bool s, int r1, int r2, int c2, int c1) {
     return QuickSwapDrag(s, r1, r2, c2, c1);
