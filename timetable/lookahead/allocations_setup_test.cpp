@@ -50,6 +50,7 @@ TEST_F(AllocationsSetupTest, ARunOfThreeCountsOneDoubleAndRemovingAHalfFreesItsP
 }
 
 TEST_F(AllocationsSetupTest, RoomUsageAndCountsFollowTheEditsAndASingleSiteLeavesNoSites) {
+  MiscTD->SetNoSites(1);  // the school's rooms stand on two
   SetUpForCodes();
   const int eng = 1;
   const int p = Period(3, 2)->GetOrderNo();
@@ -67,7 +68,6 @@ TEST_F(AllocationsSetupTest, RoomUsageAndCountsFollowTheEditsAndASingleSiteLeave
 
 TEST_F(AllocationsSetupTest, SitesOfATeacherStayWhileAnotherOfItsGroupsHoldsThePeriod) {
   MiscTD->SetNoSites(2);
-  f2->GetListClasses();
   SetUpForCodes();
   // T2 teaches 7A block 3 and 8A block 1, both on site 1 here.
   const int t2 = fT[1]->GetOrderNo();

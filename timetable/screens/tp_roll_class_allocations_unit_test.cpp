@@ -138,17 +138,20 @@ TEST_F(RollClassAllocationsUnit, EveryEditScriptLeavesTheCopyInStepWithTheModel)
          SetTheNumber(4, lnRollClassTD);
          MainList();
          AllocateGroup(2, 4);
-         AllocateGroup(1, 5);
+         AllocateGroup(1, 5);  // ENG: the room usage record's group
          DeleteAllocationApply(4, 4, 2);
+         DeleteAllocationApply(5, 4, 1);
          AllocateGroup(2, 6);
+         AllocateGroup(1, 8);
        }},
       {"a swap with the meeting declined",
        [](T& t) {
          t.TwoSites();
          t.Allocate(t.a2, 1, 1);
          t.Allocate(t.a3, 1, 2);
-         t.Allocate(t.e1, 1, 1);
-         t.Allocate(t.e1, 1, 2);
+         t.Allocate(t.e1, 1, 2);  // moves, with its room usage
+         t.Allocate(t.e2, 1, 1);
+         t.Allocate(t.e2, 1, 2);
          t.Allocate(t.f2, 1, 2);
          t.Staff()->SetPeriod(t.Period(1, 1));
          AllocationsSetup(false);
@@ -157,7 +160,8 @@ TEST_F(RollClassAllocationsUnit, EveryEditScriptLeavesTheCopyInStepWithTheModel)
          EXPECT_TRUE(t.At(t.a2, 1, 2));
          EXPECT_TRUE(t.At(t.a3, 1, 1));
          EXPECT_TRUE(t.At(t.f2, 1, 1));
-         EXPECT_TRUE(t.At(t.e1, 1, 1) && t.At(t.e1, 1, 2));
+         EXPECT_TRUE(t.At(t.e1, 1, 1));
+         EXPECT_TRUE(t.At(t.e2, 1, 1) && t.At(t.e2, 1, 2));
          EXPECT_EQ(t.Staff()->GetPeriod(), t.Period(1, 1));  // declined: stays while the groups moved
        }},
       {"a quick swap and its undo",
