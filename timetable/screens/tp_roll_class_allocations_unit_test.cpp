@@ -481,3 +481,32 @@ TEST_F(RollClassAllocationsUnit, ButtonsWaitForTheEnginesAndQuickSwap) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RollClassAllocationsUnit, LookaheadAdviceSurvivesOnlyAmongTheAllocationDisplaysAndClashListsHeadEveryBlock) {
+  const auto advice = [] { LastChanceIndex = Array2DIntegerSetLength({}, kDesignedBlocks, NoPeriodsTD()); };
+  advice();
+  Project->fTaskTDPrevious = TPTeacherAllocations;
+  FormatDisplay();
+  EXPECT_FALSE(LastChanceIndex.empty());
+  Project->fTaskTDPrevious = TRMasterTimetables;
+  FormatDisplay();
+  EXPECT_TRUE(LastChanceIndex.empty());
+
+  SetTheNumber(1, lnPeriodTD);
+  QPlainTextEdit memo;
+  ListTPVerticalClashes(&memo);
+  const QStringList lines = memo.toPlainText().split('\n');
+  ASSERT_FALSE(lines.isEmpty());
+  EXPECT_EQ(lines.first(), "---- Group A ----");
+  EXPECT_TRUE(lines.contains("---- Group B ----"));
+  EXPECT_TRUE(lines.contains("---- Group C ----"));
+  EXPECT_EQ(memo.textCursor().position(), 0);
+  // Clashes (H) only below the work line.
+  Cursor(Col(1, 1), WorkLine);
+  ClashesHorizontal();
+  EXPECT_EQ(responder.Last(), "Place cursor below workLine and select Clashes(H) again.");
+}
+
+}  // namespace
