@@ -44,6 +44,26 @@ TEST(TaskRoutines, TheProgramsUnitsBindOnlyDeclaredRoutinesAndTheRestIsListed) {
                            "deleteRow(false, false)", "createUpdateData", "DeleteTheFile", "theFileNo", "scaleRequire",
                            "TIRequirementsUnit.ChangeToConstraintReport", "TIRequirementsUnit.getDetails"})
     EXPECT_FALSE(pending.contains(name)) << name;
+  // The allocation displays by hand: their display, edit, look and button routines.
+  for (const char* name :
+       {"TPRollClassAllocationsUnit.FormatDisplay", "TPRollClassAllocationsUnit.ButtonsEnabled",
+        "TPRollClassAllocationsUnit.sgClick", "TPRollClassAllocationsUnit.sgDblClick",
+        "TPRollClassAllocationsUnit.ListTPVerticalClashes", "TPRollClassAllocationsUnit.ListTPHorizontalClashes",
+        "TPMeetingAllocationsUnit.FormatDisplay", "TPMeetingAllocationsUnit.sgClick",
+        "TPMeetingAllocationsUnit.AllocateMeeting", "TPCheckAllocationsUnit.FormatDisplay",
+        "TPRollClassAllocationsUnit.DeleteKeyPressed", "TPRollClassAllocationsUnit.OnKeyDown",
+        "TPRollClassAllocationsUnit.GroupUnavailable", "TPRollClassAllocationsUnit.WorkLine",
+        "TPRollClassAllocationsUnit.QuickSwap", "TPRollClassAllocationsUnit.QuickSwapDrag",
+        "TPMeetingAllocationsUnit.MakeUnAvailable", "TPRollClassAllocationsUnit.BrushColor",
+        "TPRollClassAllocationsUnit.FontColor", "TPRollClassAllocationsUnit.AllocateGroupOnOff", "GroupUnavailable",
+        "SwapAllocationsChoosePeriods", "QuickSwap(true)", "TPRollClassAllocationsUnit.Sieve",
+        "TPRollClassAllocationsUnit.ClashesVertical", "TPRollClassAllocationsUnit.ClashesHorizontal",
+        "TPRollClassAllocationsUnit.BringOver", "AllocateMeeting", "MeetingsUnavailable"})
+    EXPECT_FALSE(pending.contains(name)) << name;
+  // The engines' buttons of the roll-class display wait for their units.
+  for (const char* name : {"TPRollClassAllocationsUnit.LookaheadTest", "TPRollClassAllocationsUnit.AutoAllocate",
+                           "TPRollClassAllocationsUnit.AutoStaff", "AutoStaffFaculties"})
+    EXPECT_TRUE(pending.contains(name)) << name;
   // The display's, the edit rules', the look rules' and the buttons' routines of units not built yet.
   for (const char* name : {"TPEditTimetableUnit.FormatDisplay",
                            "TPEditTimetableUnit.BrushColorEditTimetable", "AddItemShow(atBulletinMessage)"})

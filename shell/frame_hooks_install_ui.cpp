@@ -5,6 +5,7 @@
 #include "daily/lists/list_do.h"
 #include "daily/model/calendar_do.h"
 #include "options/screens/list_so.h"
+#include "shell/file_backups.h"
 #include "shell/file_seams.h"
 #include "shell/home_page_commands.h"
 #include "shell/home_page_form.h"
@@ -28,6 +29,7 @@ void InstallHomePageHooks() {
   hooks.HomePageMenuItemEnabled = HomePageMenuItemEnabled;
   hooks.HomePageMenuItemVisible = HomePageMenuItemVisible;
   hooks.HomePageSaveFile = HomePageSaveFile;
+  hooks.FileBackup = [] { return FileBackup(); };
   hooks.PrintGridClick = [] {
     if (FileSeams.PrintGridClick)
       FileSeams.PrintGridClick();

@@ -1,4 +1,5 @@
 #include "platform/grid/adv_string_grid_view.h"
+#include "platform/grid/key_down_text.h"
 
 #include <QApplication>
 #include <QDrag>
@@ -479,7 +480,9 @@ bool TAdvStringGridView::BandKeyPress(QKeyEvent* event) {
   int key = VirtualKeyOf(*event);
   const TShiftState shift = ShiftOf(event->modifiers());
   if (key != 0) {
+    SetKeyDownText(event->text());
     fGrid->KeyDown(key, shift);
+    SetKeyDownText(QString());
     if (key == 0 || key == vkSpace || !fGrid) return true;
   }
   const QString text = event->text();

@@ -111,8 +111,8 @@ TEST_F(AllocationGrids, BlockGridWorksOnBlockColumns) {
   f2->fGroup->ListBlockPeriodsAllocatedAdd(Period(1, 3), true, "");
   Current(lnRollClassTD, 1);
   ASSERT_TRUE(AnalysisTablesSetUp(true, false));
-  AllocationsSetup();
-  PossibleMA.at(std::size_t(G(a2))).at(2) = 2;  // the blocking pattern of the group in column 2
+  AllocationsSetup(true);
+  ASSERT_EQ(PossibleMA.at(std::size_t(G(a2))).at(2), 2);  // the blocking pattern of the group in column 2
   ListTPBlockRollClassAllocations(&grid);
   ASSERT_EQ(WorkLine, 3);  // 7A, then 8B
   EXPECT_EQ(grid.FixedCols(), 3);
@@ -123,7 +123,7 @@ TEST_F(AllocationGrids, BlockGridWorksOnBlockColumns) {
   EXPECT_EQ(Row(2, 0, 6), QStringList({"", "", "8B", "", "", "B"}));
   EXPECT_EQ(Row(3, 0, 5), QStringList({"D", "P", "7A", "", "B"}));
   EXPECT_EQ(grid.Comment(0, 3), "Number of doubles remaining to be allocated");
-  EXPECT_EQ(Row(5, 0, 3), QStringList({"0", "5", "B"}));
+  EXPECT_EQ(Row(5, 0, 3), QStringList({"0", "4", "B"}));  // one of five in the blocking pattern
   EXPECT_EQ(grid.Colors(4, 5), clYellow);
   EXPECT_NE(grid.Colors(3, 5), clYellow);
 }
@@ -161,7 +161,7 @@ TEST_F(AllocationGrids, WorkLineSlotsAnswerTheGridsWorkLine) {
   UnbindTaskRoutine("TPRollClassAllocationsUnit.WorkLine");
   UnbindTaskRoutine("StarComb");
   EXPECT_EQ(PendingLookaheadRoutines(),
-            QStringList({"CallMatchValuesFromAuto", "SetUpMatchingValues", "SetUpRollClasses", "theTest"}));
+            QStringList({"CallMatchValuesFromAuto", "SetUpMatchingValues", "theTest"}));
 }
 
 TEST_F(AllocationGrids, TeacherGridListsUnsharedClassesThenMeetings) {

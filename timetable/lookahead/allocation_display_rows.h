@@ -5,11 +5,13 @@
 
 #include "core/array_utils.h"
 
-extern Array1DInteger RCAllocationsIndex;  // [roll class order number]: its row above the work line, 0 for none
-extern int WorkLine;                        // the grid row of the work line
+extern Array1DInteger RCAllocationsIndex;         // [roll class order number]: its row above the work line, 0 for none
+extern Array1DInteger ReverseRCAllocationsIndex;  // [row above the work line]: the roll class's order number
+extern int WorkLine;                              // the grid row of the work line
 
-// Numbers the rows from the groups' allocations (their block-column allocations when blocking): the
-// roll class of each allocated group's first class group gets a row.
+// Numbers the rows from the display copy's counts (PeriodsRemForGrp below PeriodsForGrp: the group has
+// an allocation): the roll class of each such group's first class group gets a row. The argument is
+// kept for the callers of both forms of the display and has no effect.
 void SetUpRollClasses(bool ABlocking);
 
 // The lookahead routines the allocation displays use that still answer as stand-ins.

@@ -1,68 +1,183 @@
 #include "timetable/lookahead/allocations_setup.h"
 
 #include "timetable/analysis/analysis_state.h"
+#include "timetable/analysis/group_tables.h"
 #include "timetable/model/class_td.h"
 #include "timetable/model/group_list_td.h"
 #include "timetable/model/group_td.h"
 #include "timetable/model/meeting_td.h"
+#include "timetable/model/misc_td.h"
 #include "timetable/model/period_td.h"
 #include "timetable/model/rur_td.h"
 #include "timetable/model/teacher_td.h"
 
 namespace {
 
-int ColumnOf(int p) {
-  return p >= 0 && p < int(ReverseScalePeriod.size()) && ReverseScalePeriod[std::size_t(p)] > 0
-             ? ReverseScalePeriod[std::size_t(p)]
-             : p;
+std::uint8_t Code(int g, int p) {
+  if (g < 0 || g >= int(PossibleMA.size())) return 0;
+  const Array1DByte& row = PossibleMA[std::size_t(g)];
+  return p >= 0 && p < int(row.size()) ? row[std::size_t(p)] : 0;
 }
+
+void SetCode(int g, int p, std::uint8_t ACode) {
+  if (g < 0 || g >= int(PossibleMA.size())) return;
+  Array1DByte& row = PossibleMA[std::size_t(g)];
+  if (p >= 0 && p < int(row.size())) row[std::size_t(p)] = ACode;
+}
+
+bool IsDouble(int p) { return p >= 0 && p < int(DoublePeriod.size()) && DoublePeriod[std::size_t(p)]; }
+
+int Entry(const Array1DInteger& ATable, int AIndex) {
+  return AIndex >= 0 && AIndex < int(ATable.size()) ? ATable[std::size_t(AIndex)] : 0;
+}
+
+void Store(Array1DInteger& ATable, int AIndex, int AValue) {
+  if (AIndex >= 0 && AIndex < int(ATable.size())) ATable[std::size_t(AIndex)] = AValue;
+}
+
+// The scaled period of a period, and back: the identity where the tables say nothing.
+int Scale(int p) { return Entry(ScalePeriod, p) > 0 ? Entry(ScalePeriod, p) : p; }
+int Unscale(int p) { return Entry(ReverseScalePeriod, p) > 0 ? Entry(ReverseScalePeriod, p) : p; }
+
+int NoRURs() { return RURTDList ? RURTDList->Count() : 0; }
+
+void AddRUR(int g, int p, int ASign) {
+  const int rurs = NoRURs();
+  for (int r = 1; r <= rurs && r < int(RURGroups.size()) && r < int(RURPeriods.size()); ++r) {
+    const int used = Entry(RURGroups[std::size_t(r)], g);
+    if (used <= 0) continue;
+    Array1DInteger& row = RURPeriods[std::size_t(r)];
+    if (p >= 0 && p < int(row.size())) row[std::size_t(p)] += ASign * used;
+  }
+}
+
+TSetOfByte* SiteSet(int t, int p) {
+  if (t < 0 || t >= int(TheSite.size())) return nullptr;
+  Array1DSetOfByte& row = TheSite[std::size_t(t)];
+  return p >= 0 && p < int(row.size()) ? &row[std::size_t(p)] : nullptr;
+}
+
+bool ValidSite(int ASite) { return ASite >= 0 && ASite < 256; }
+
+bool MoreThanOneSite() { return TMiscTD::NoSitesOf(MiscTD) > 1; }
 
 }  // namespace
 
-void AllocationsSetup() {
+void AllocationsSetup(bool Blocking) {
   const int G = NoGroupsTD(), M = NoMeetingsTD(), P = NoPeriodsTD();
   const int T = TeacherTDList ? TeacherTDList->Count() : 0;
   PossibleMA = Array2DByteSetLength({}, G + M, P);
   TheSite = Array2DSetOfByteSetLength({}, T, P);
+  RURPeriods = Array2DIntegerInitialise(std::move(RURPeriods));
+  GetScaledPeriods(Blocking);
   if (GroupTDList)
     for (TGroupTD* group : GroupTDList->Records()) {
-      Array1DByte& row = PossibleMA.at(std::size_t(group->GetOrderNo()));
-      std::vector<bool> at(std::size_t(P + 2), false);
-      for (TPeriodAllocatedTD* a : group->_ListPeriodsAllocated)
-        if (a->GetPeriod()) at.at(std::size_t(a->GetPeriod()->GetOrderNo())) = true;
-      int doubles = DoublesForGrp.at(std::size_t(group->GetOrderNo()));
-      for (int p = 1; p <= P; ++p) {
-        if (!at.at(std::size_t(p))) continue;
-        std::uint8_t& cell = row.at(std::size_t(ColumnOf(p)));
-        if (cell != 3) cell = 2;
-        if (doubles > 0 && p > 1 && at.at(std::size_t(p - 1)) && DoublePeriod.at(std::size_t(p)) &&
-            PeriodDay.at(std::size_t(p)) == PeriodDay.at(std::size_t(p - 1)) &&
-            row.at(std::size_t(ColumnOf(p - 1))) == 2) {
-          cell = 3;
-          row.at(std::size_t(ColumnOf(p - 1))) = 3;
-          --doubles;
+      const int g = group->GetOrderNo();
+      if (g < 1 || g > G) continue;
+      const TPeriodAllocatedTDList* list =
+          Blocking ? group->_ListBlockPeriodsAllocated.get() : &group->_ListPeriodsAllocated;
+      int entries = 0;
+      if (list)
+        for (const TPeriodAllocatedTD* a : *list) {
+          ++entries;
+          const int p = TBaseName::OrderNoOf(a->fPeriod);
+          if (p < 1 || p > P) continue;
+          SetCode(g, p, 2);
+          AddRUR(g, p, 1);
         }
-        for (TClassTD* c : group->GetListClasses())
-          if (TTeacherTD* t = c->GetTeacher(); t && t->GetOrderNo() > 0 && !c->TeacherShare()) {
-            const int site = c->GetSiteNo();
-            if (site >= 0 && site < 256) TheSite.at(std::size_t(t->GetOrderNo())).at(std::size_t(p)).set(std::size_t(site));
-          }
-      }
+      // The sites of the group's teachers, looked up once per group.
+      std::vector<std::pair<int, int>> sites;
+      for (TClassTD* c : group->GetListClasses())
+        if (const TTeacherTD* t = c->GetTeacher(); t && !c->TeacherShare() && ValidSite(c->GetSiteNo()))
+          sites.emplace_back(t->GetOrderNo(), c->GetSiteNo());
+      if (!sites.empty())
+        for (int p = 1; p <= P; ++p)
+          if (Code(g, p) == 2)
+            for (const auto& [t, site] : sites)
+              if (TSetOfByte* set = SiteSet(t, p)) set->set(std::size_t(site));
+      int n = Entry(DoublesForGrp, g);
+      if (n > 0)
+        for (int p = 1; p <= P && n > 0; ++p) {
+          if (Code(g, p) != 2 || !IsDouble(Scale(p))) continue;
+          const int q = Unscale(Scale(p) - 1);
+          if (Code(g, q) != 2) continue;
+          --n;
+          SetCode(g, p, 3);
+          SetCode(g, q, 3);
+        }
+      Store(DoublesRemForGrp, g, n);
+      Store(PeriodsRemForGrp, g, Entry(PeriodsForGrp, g) - entries);
     }
   if (MeetingTDList)
     for (TMeetingTD* meeting : MeetingTDList->Records()) {
-      Array1DByte& row = PossibleMA.at(std::size_t(G + meeting->GetOrderNo()));
-      if (meeting->GetPeriod()) row.at(std::size_t(ColumnOf(meeting->GetPeriod()->GetOrderNo()))) = 2;
+      const TPeriodTD* at = Blocking ? meeting->fColPeriod : meeting->GetPeriod();
+      const int p = TBaseName::OrderNoOf(at);
+      if (p >= 1 && p <= P) SetCode(G + meeting->GetOrderNo(), p, 2);
     }
-  RURPeriods = Array2DIntegerInitialise(std::move(RURPeriods));
-  const int U = RURTDList ? RURTDList->Count() : 0;
-  for (int r = 1; r <= U; ++r)
-    for (int g = 1; g <= G; ++g) {
-      const int rooms = RURGroups.at(std::size_t(r)).at(std::size_t(g));
-      if (rooms == 0) continue;
-      for (int c = 1; c <= P; ++c) {
-        const std::uint8_t cell = PossibleMA.at(std::size_t(g)).at(std::size_t(c));
-        if (cell == 2 || cell == 3) RURPeriods.at(std::size_t(r)).at(std::size_t(c)) += rooms;
+}
+
+void InsertAllocation(TGroupTD* Grp, TPeriodTD* Prd, bool manual) {
+  if (!Grp || !Prd) return;
+  Grp->AllocatePeriod(Prd, manual);
+  const int g = Grp->GetOrderNo(), p = Prd->GetOrderNo(), P = NoPeriodsTD();
+  Store(PeriodsRemForGrp, g, Entry(PeriodsRemForGrp, g) - 1);
+  SetCode(g, p, 2);
+  if (Entry(DoublesRemForGrp, g) > 0) {
+    if (Entry(TriplesRemForGrp, g) > 0 || Entry(QuadsRemForGrp, g) > 0) {
+      if (Entry(TriplesForGrp, g) > 0) Store(TriplesRemForGrp, g, Grp->GetTriplesRemaining());
+      if (Entry(QuadsForGrp, g) > 0) Store(QuadsRemForGrp, g, Grp->GetQuadruplesRemaining());
+    } else if (p < P && IsDouble(p + 1) && Code(g, p + 1) == 2) {
+      SetCode(g, p + 1, 3);
+      SetCode(g, p, 3);
+    } else if (IsDouble(p) && Code(g, p - 1) == 2) {
+      SetCode(g, p - 1, 3);
+      SetCode(g, p, 3);
+    }
+  }
+  Store(DoublesRemForGrp, g, Grp->GetDoublesRemaining());
+  AddRUR(g, p, 1);
+  if (MoreThanOneSite())
+    for (TClassTD* c : Grp->GetListClasses())
+      if (TTeacherTD* t = c->GetTeacher(); t && !c->TeacherShare()) {
+        t->SetResetDictPeriodCodesWithEdits(true);
+        if (TSetOfByte* set = SiteSet(t->GetOrderNo(), p); set && ValidSite(c->GetSiteNo()))
+          set->set(std::size_t(c->GetSiteNo()));
       }
-    }
+}
+
+void DeleteAllocation(TGroupTD* Grp, TPeriodAllocatedTD* PrdA) {
+  if (!Grp || !PrdA) return;
+  const int p = TBaseName::OrderNoOf(PrdA->fPeriod);
+  Grp->DeletePeriodAllocation(PrdA);
+  DeleteArrayAllocation(Grp->GetOrderNo(), p, Grp);
+}
+
+void DeleteArrayAllocation(int GrpNo, int PrdNo, TGroupTD* Grp) {
+  const int g = GrpNo, p = PrdNo;
+  Store(PeriodsRemForGrp, g, Entry(PeriodsRemForGrp, g) + 1);
+  if (Code(g, p) == 3) {
+    if (IsDouble(p) && Code(g, p - 1) == 3)
+      SetCode(g, p - 1, 2);
+    else if (IsDouble(p + 1) && Code(g, p + 1) == 3)
+      SetCode(g, p + 1, 2);
+  }
+  if (Grp) Store(DoublesRemForGrp, g, Grp->GetDoublesRemaining());
+  SetCode(g, p, 0);
+  AddRUR(g, p, -1);
+  if (Grp && MoreThanOneSite())
+    for (TClassTD* c : Grp->GetListClasses())
+      if (const TTeacherTD* t = c->GetTeacher(); t && !c->TeacherShare() && !TeacherInElsewhere(t->GetOrderNo(), g, p))
+        if (TSetOfByte* set = SiteSet(t->GetOrderNo(), p); set && ValidSite(c->GetSiteNo()))
+          set->reset(std::size_t(c->GetSiteNo()));
+}
+
+bool TeacherInElsewhere(int TchrNo, int GrpNo, int PrdNo) {
+  const int blocks = FindBlcksForRCRmOrTchr(teacherA, TchrNo);
+  for (int b = 1; b <= blocks; ++b) {
+    const int g = FindGrpfromRCRmOrTchr(teacherA, TchrNo, b);
+    if (g == GrpNo) continue;
+    const std::uint8_t code = Code(g, PrdNo);
+    if (code == 2 || code == 3) return true;
+  }
+  return false;
 }

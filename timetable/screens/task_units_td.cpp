@@ -12,6 +12,8 @@
 #include "timetable/screens/ti_requirements_unit.h"
 #include "timetable/screens/ti_teacher_names_unit.h"
 #include "timetable/screens/tp_check_allocations_unit.h"
+#include "timetable/screens/tp_meeting_allocations_unit.h"
+#include "timetable/screens/tp_roll_class_allocations_unit.h"
 
 void InstallTimetableTaskUnits() {
   InstallTeacherNamesUnit();
@@ -25,5 +27,7 @@ void InstallTimetableTaskUnits() {
   InstallFacultyMemberUnits();
   InstallMeetingsUnit();
   InstallCheckAllocationsUnit();
+  InstallRollClassAllocationsUnit();
+  InstallMeetingAllocationsUnit();
   InstallRequirementsUnit();
 }

@@ -27,7 +27,8 @@ struct THomePageHooks {
   // The main menu's items by caption.
   std::function<void(const QString& ACaption, bool AEnabled)> HomePageMenuItemEnabled = [](const QString&, bool) {};
   std::function<void(const QString& ACaption, bool AVisible)> HomePageMenuItemVisible = [](const QString&, bool) {};
-  // The module's save command.
+  // The module's save command, and "Save and Backup" (false when no backup was made).
+  std::function<bool()> FileBackup = [] { return false; };
   std::function<void(TModule AModule)> HomePageSaveFile = [](TModule) {};
   // Printing the current grid, and the notes from a notes task.
   std::function<void()> PrintGridClick = [] {};
