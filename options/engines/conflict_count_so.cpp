@@ -1,6 +1,7 @@
 // Conflict counting: per line, the students who could no longer take every option they need if a class
 // of the counted option stood there; and the comparison of an option's lines.
 #include <QtGlobal>
+#include <algorithm>
 #include <climits>
 
 #include "options/engines/conflict_so.h"
@@ -9,6 +10,20 @@
 #include "options/model/reg_s.h"
 
 using namespace EngineSO;
+
+// The test's answer for a student depends on nothing but the line, the option counted, and the options of
+// the student's counted preferences with the lines each stands on; so answers are kept per option and
+// student with those inputs, and worked out again only when the inputs differ.
+struct TStudentAnswerSO {
+  int gridLines = -1;
+  std::vector<int> options;
+  std::vector<TSetOfByte> rows;
+  std::vector<int> answers;  // per line
+};
+struct TStudentAnswersSO {
+  int options = 0, students = 0;
+  std::vector<TStudentAnswerSO> entries;  // option o, student s at o * (students + 2) + s
+};
 
 // The working state of one count, with the student line-feasibility test that works on it.
 class TConflictCountSO {
@@ -38,9 +53,13 @@ private:
   // Per student, the options of the preferences that count (the first NoOptions2BAssigned), in order:
   // those of student s stand from fOptionsFrom[s] to fOptionsFrom[s + 1] in fOptions.
   std::vector<int> fOptions, fOptionsFrom;
-  // The answers of the test within one pass, per student and line (kUnknown until asked).
+  // The answers of the test (kUnknown until asked), and per student whether its entry was checked
+  // against this count's inputs.
   static constexpr int kUnknown = INT_MIN, kNoConflict = INT_MIN + 1;
-  std::vector<int> fAnswers;
+  TStudentAnswersSO* fAnswers = nullptr;
+  std::vector<char> fChecked;
+  std::vector<TSetOfByte> fRows;
+  std::vector<int>& AnswersOf(int s);
   // Student tables: per preference the lines it may still take, and the totals per preference and line.
   std::vector<TSetOfByte> PossibleForStdnt;
   Array1DInteger PreferenceOption;
@@ -91,8 +110,30 @@ bool TConflictCountSO::FindIfLinesToAnalyseFurther(int B) {
   return outside ? !LowerPrefToBeAssigned(0) : false;
 }
 
+std::vector<int>& TConflictCountSO::AnswersOf(int s) {
+  TStudentAnswerSO& entry = fAnswers->entries[std::size_t(o) * std::size_t(students + 2) + std::size_t(s)];
+  if (!fChecked[std::size_t(s)]) {
+    fChecked[std::size_t(s)] = 1;
+    const int from = fOptionsFrom[std::size_t(s)], to = fOptionsFrom[std::size_t(s) + 1];
+    fRows.assign(std::size_t(to - from), TSetOfByte());
+    for (int i = from; i < to; ++i) {
+      const int opt = fOptions[std::size_t(i)];
+      if (opt != o && opt > 0) fRows[std::size_t(i - from)] = fOptnSbLinesOnSet[std::size_t(opt)] & fGridLines;
+    }
+    if (entry.gridLines != NoGridLines || entry.rows != fRows ||
+        !std::equal(entry.options.begin(), entry.options.end(), fOptions.begin() + from, fOptions.begin() + to)) {
+      entry.gridLines = NoGridLines;
+      entry.options.assign(fOptions.begin() + from, fOptions.begin() + to);
+      entry.rows = fRows;
+      entry.answers.assign(std::size_t(NoGridLines + 1), kUnknown);
+    }
+  }
+  return entry.answers;
+}
+
 bool TConflictCountSO::Conflicting(int B, int s) {
-  int& answer = fAnswers[std::size_t(s) * std::size_t(NoGridLines + 1) + std::size_t(B)];
+  if (!fAnswers) return SetPossibleValuesForStdnt(B, o, s);
+  int& answer = AnswersOf(s)[std::size_t(B)];
   if (answer == kUnknown) answer = SetPossibleValuesForStdnt(B, o, s) ? fClashOptionNo : kNoConflict;
   if (answer == kNoConflict) return false;
   fClashOptionNo = answer;  // a conflict always names the option it clashes with
@@ -290,6 +331,14 @@ bool TConflictCountSO::Run() {
     maxPrefs = qMax(maxPrefs, counted);
   }
   fOptionsFrom[std::size_t(students + 1)] = int(fOptions.size());
+  if (!e.fStudentAnswers) e.fStudentAnswers = std::make_shared<TStudentAnswersSO>();
+  fAnswers = o >= 1 && o <= N ? e.fStudentAnswers.get() : nullptr;
+  if (fAnswers->options != N || fAnswers->students != students) {
+    fAnswers->options = N;
+    fAnswers->students = students;
+    fAnswers->entries.assign(std::size_t(N + 2) * std::size_t(students + 2), TStudentAnswerSO());
+  }
+  fChecked.assign(std::size_t(students + 2), 0);
   for (int L = 1; L <= NoGridLines && L <= 255; ++L) fGridLines.set(std::size_t(L));
   PossibleForStdnt.assign(std::size_t(maxPrefs + 2), TSetOfByte());
   PreferenceOption = Array1DIntegerSetLength({}, maxPrefs);
@@ -360,7 +409,6 @@ bool TConflictCountSO::Run() {
           if (At(e.NoConflictsInLine, L) < 0) At(NoConflictsForEachOptionClass, r, L) = At(e.NoConflictsInLine, L);
     }
     // d, e. A student's answer for a line holds for the whole pass.
-    fAnswers.assign(std::size_t(students + 1) * std::size_t(NoGridLines + 1), kUnknown);
     const bool counting = NotSomeJoinsForOptnSbNo();
     for (int L = 1; L <= NoGridLines; ++L) {
       NoConflicts = 0;
