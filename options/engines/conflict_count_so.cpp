@@ -316,15 +316,15 @@ bool TConflictCountSO::Run() {
     for (int s = 1; s <= students; ++s) At(e.NoOptions2BAssigned, s) = StudentSOObj(s)->NoOptionsToBeAssigned();
   }
   // Who is counted, and the options of the preferences that count for each.
-  Array1DBoolean StdntConflict = Array1DBooleanSetLength({}, students);
+  std::vector<int> StdntConflict;  // the students who need the option, in order
   fOptions.clear();
   fOptionsFrom.assign(std::size_t(students + 2), 0);
   int maxPrefs = 0;
   for (int s = 1; s <= students; ++s) {
     fOptionsFrom[std::size_t(s)] = int(fOptions.size());
     const TStudentSO* student = StudentSOObj(s);
-    At(StdntConflict, s) = student->IfOptionSbNominated(optnSb, false);
-    if (!At(StdntConflict, s)) continue;
+    if (!student->IfOptionSbNominated(optnSb, false)) continue;
+    StdntConflict.push_back(s);
     const TOwnedList<TPreferenceSO>& prefs = student->ListPreferencesSO();
     const int counted = qMin(At(e.NoOptions2BAssigned, s), prefs.Count());
     for (int p = 1; p <= counted; ++p) fOptions.push_back(NoOf(prefs.Items(p - 1)->fOptionSb));
@@ -408,15 +408,14 @@ bool TConflictCountSO::Run() {
         for (int L = 1; L <= NoGridLines; ++L)
           if (At(e.NoConflictsInLine, L) < 0) At(NoConflictsForEachOptionClass, r, L) = At(e.NoConflictsInLine, L);
     }
-    // d, e. A student's answer for a line holds for the whole pass.
+    // d, e.
     const bool counting = NotSomeJoinsForOptnSbNo();
     for (int L = 1; L <= NoGridLines; ++L) {
       NoConflicts = 0;
       const bool counted = (At(e.NoConflictsInLine, L) >= 0 || mode == 2 || mode == 5) &&
                            !fLinesOptnSbOn.test(std::size_t(L));
       if (counting && counted)
-        for (int s = 1; s <= students; ++s) {
-          if (!At(StdntConflict, s)) continue;
+        for (const int s : StdntConflict) {
           if (!Conflicting(L, s)) continue;
           bool conflict = true;
           if (fLinesOptnSbOn.any()) {
