@@ -58,7 +58,6 @@ private:
   static constexpr int kUnknown = INT_MIN, kNoConflict = INT_MIN + 1;
   TStudentAnswersSO* fAnswers = nullptr;
   std::vector<char> fChecked;
-  std::vector<TSetOfByte> fRows;
   std::vector<int>& AnswersOf(int s);
   // Student tables: per preference the lines it may still take, and the totals per preference and line.
   std::vector<TSetOfByte> PossibleForStdnt;
@@ -115,16 +114,18 @@ std::vector<int>& TConflictCountSO::AnswersOf(int s) {
   if (!fChecked[std::size_t(s)]) {
     fChecked[std::size_t(s)] = 1;
     const int from = fOptionsFrom[std::size_t(s)], to = fOptionsFrom[std::size_t(s) + 1];
-    fRows.assign(std::size_t(to - from), TSetOfByte());
-    for (int i = from; i < to; ++i) {
+    const auto row = [&](int i) {
       const int opt = fOptions[std::size_t(i)];
-      if (opt != o && opt > 0) fRows[std::size_t(i - from)] = fOptnSbLinesOnSet[std::size_t(opt)] & fGridLines;
-    }
-    if (entry.gridLines != NoGridLines || entry.rows != fRows ||
-        !std::equal(entry.options.begin(), entry.options.end(), fOptions.begin() + from, fOptions.begin() + to)) {
+      return opt != o && opt > 0 ? fOptnSbLinesOnSet[std::size_t(opt)] & fGridLines : TSetOfByte();
+    };
+    bool same = entry.gridLines == NoGridLines && int(entry.options.size()) == to - from;
+    for (int i = from; i < to && same; ++i)
+      same = entry.options[std::size_t(i - from)] == fOptions[std::size_t(i)] && entry.rows[std::size_t(i - from)] == row(i);
+    if (!same) {
       entry.gridLines = NoGridLines;
       entry.options.assign(fOptions.begin() + from, fOptions.begin() + to);
-      entry.rows = fRows;
+      entry.rows.resize(std::size_t(to - from));
+      for (int i = from; i < to; ++i) entry.rows[std::size_t(i - from)] = row(i);
       entry.answers.assign(std::size_t(NoGridLines + 1), kUnknown);
     }
   }
