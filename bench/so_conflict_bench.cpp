@@ -63,6 +63,23 @@ int StudentsInConflict() {
   return n;
 }
 
+// A fingerprint of the grid (every class's option, lesson, line and size, in list order), so that two
+// builds of the engine can be shown to give the same grid.
+double GridFingerprint() {
+  quint32 h = 2166136261u;
+  const auto mix = [&h](int v) {
+    for (int i = 0; i < 4; ++i) h = (h ^ quint32((v >> (8 * i)) & 0xff)) * 16777619u;
+  };
+  for (const TBaseName* item : *ClassSOList) {
+    const auto* c = static_cast<const TClassSO*>(item);
+    mix(TBaseName::OrderNoOf(c->OptionSb()));
+    mix(TOptionGrSO::LessonNoOf(c->GetOptionGr()));
+    mix(TBaseName::OrderNoOf(c->GetLine()));
+    mix(c->GetClassSizeMax());
+  }
+  return double(h);
+}
+
 void CodesAndConflictCounts(benchmark::State& state) {
   OpenInstance(true);
   TConflictSOScope engine;
@@ -72,6 +89,10 @@ void CodesAndConflictCounts(benchmark::State& state) {
     for (int o = 0; o < OptionSbSOList->Count(); ++o) engine->ConflictsCountForOptnSbNo(OptionSbSOList->OptionSb(o), 0);
     benchmark::DoNotOptimize(engine->NoConflictsInLine.data());
   }
+  quint64 sum = 0;
+  for (int o = 1; o <= OptionSbSOList->Count(); ++o)
+    for (int L = 1; L <= engine->MaxNoLines(); ++L) sum = sum * 31 + quint64(engine->Code(o, L));
+  state.counters["codes"] = double(quint32(sum));
   state.counters["students"] = StudentSOList->Count();
   state.counters["classes"] = ClassSOList->Count();
   state.counters["in_conflict"] = StudentsInConflict();
@@ -100,6 +121,7 @@ void FirstPlacementsWithOptimisation(benchmark::State& state) {
   state.counters["placements"] = placed;
   state.counters["classes"] = ClassSOList->Count();
   state.counters["in_conflict"] = StudentsInConflict();
+  state.counters["grid"] = GridFingerprint();
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Conflict counting: per line, the students who could no longer take every option they need if a class
 // of the counted option stood there; and the comparison of an option's lines.
 #include <QtGlobal>
+#include <algorithm>
+#include <climits>
 
 #include "options/engines/conflict_so.h"
 #include "options/engines/engine_common_so.h"
@@ -8,6 +10,20 @@
 #include "options/model/reg_s.h"
 
 using namespace EngineSO;
+
+// The test's answer for a student depends on nothing but the line, the option counted, and the options of
+// the student's counted preferences with the lines each stands on; so answers are kept per option and
+// student with those inputs, and worked out again only when the inputs differ.
+struct TStudentAnswerSO {
+  int gridLines = -1;
+  std::vector<int> options;
+  std::vector<TSetOfByte> rows;
+  std::vector<int> answers;  // per line
+};
+struct TStudentAnswersSO {
+  int options = 0, students = 0;
+  std::vector<TStudentAnswerSO> entries;  // option o, student s at o * (students + 2) + s
+};
 
 // The working state of one count, with the student line-feasibility test that works on it.
 class TConflictCountSO {
@@ -17,7 +33,7 @@ public:
   bool Run();
 
   // The line-feasibility test: true when the student is in conflict with a class of option o on line B.
-  bool SetPossibleValuesForStdnt(int BlckNo, int OptnSbNo, const TStudentSO* Stdnt, int StdntNo);
+  bool SetPossibleValuesForStdnt(int BlckNo, int OptnSbNo, int StdntNo);
 
 private:
   TConflictSO& e;
@@ -32,21 +48,33 @@ private:
   int NoConflicts = 0, NoConflicts2 = 0;
   std::vector<TSetOfByte> fOptnSbLinesOnSet;
   TSetOfByte fLinesOptnSbOn;
+  TSetOfByte fGridLines;  // lines 1 to NoGridLines
   Array2DInteger NoConflictsForEachOptionClass;
-  // Student tables.
-  Array2DByte PossibleForStdnt;
+  // Per student, the options of the preferences that count (the first NoOptions2BAssigned), in order:
+  // those of student s stand from fOptionsFrom[s] to fOptionsFrom[s + 1] in fOptions.
+  std::vector<int> fOptions, fOptionsFrom;
+  // The answers of the test (kUnknown until asked), and per student whether its entry was checked
+  // against this count's inputs.
+  static constexpr int kUnknown = INT_MIN, kNoConflict = INT_MIN + 1;
+  TStudentAnswersSO* fAnswers = nullptr;
+  std::vector<char> fChecked;
+  std::vector<int>& AnswersOf(int s);
+  // Student tables: per preference the lines it may still take, and the totals per preference and line.
+  std::vector<TSetOfByte> PossibleForStdnt;
   Array1DInteger PreferenceOption;
   Array1DInteger PossibleForStdntPrefNoTotals;
   Array1DInteger PossibleForStdntLineTotals;
-  Array1DSetOfByte LineNoPrefsOnSet;
+  Array1DSetOfByte LineNoPrefsOnSet;  // per line the preferences with an entry there
   int NoPrefs = 0;
 
-  bool P(int p, int L) const { return At(PossibleForStdnt, p, L) != 0; }
+  bool P(int p, int L) const { return L <= 255 && PossibleForStdnt[std::size_t(p)].test(std::size_t(L)); }
   void RemovePossibleForStdnt(int PrefNo, int LnNo) {
-    At(PossibleForStdnt, PrefNo, LnNo) = 0;
-    --At(PossibleForStdntLineTotals, LnNo);
-    --At(PossibleForStdntPrefNoTotals, PrefNo);
+    PossibleForStdnt[std::size_t(PrefNo)].reset(std::size_t(LnNo));
+    --PossibleForStdntLineTotals[std::size_t(LnNo)];
+    --PossibleForStdntPrefNoTotals[std::size_t(PrefNo)];
   }
+  static int FirstLine(const TSetOfByte& s) { return int(s._Find_first()); }
+  bool Conflicting(int B, int s);  // the test through the answers of the pass
   bool LowerPrefToBeAssigned(int Adjust) const;
   bool FindIfLinesToAnalyseFurther(int B);
   bool NotSomeJoinsForOptnSbNo() const;
@@ -58,20 +86,19 @@ private:
 bool TConflictCountSO::LowerPrefToBeAssigned(int Adjust) const {
   int linesLeft = 0, prefsLeft = 0;
   for (int L = 1; L <= NoGridLines; ++L)
-    if (At(PossibleForStdntLineTotals, L) > 0) ++linesLeft;
+    if (PossibleForStdntLineTotals[std::size_t(L)] > 0) ++linesLeft;
   for (int p = 1; p <= NoPrefs; ++p)
-    if (At(PossibleForStdntPrefNoTotals, p) > 0) ++prefsLeft;
+    if (PossibleForStdntPrefNoTotals[std::size_t(p)] > 0) ++prefsLeft;
   return linesLeft + Adjust <= prefsLeft;
 }
 
 bool TConflictCountSO::FindIfLinesToAnalyseFurther(int B) {
   TSetOfByte rblock;
   rblock.set(std::size_t(B));
-  for (int L = 1; L <= NoGridLines; ++L) {
-    if (At(PossibleForStdntLineTotals, L) == 0) rblock.set(std::size_t(L));
-    for (int p = 1; p <= NoPrefs; ++p)
-      if (P(p, B) && P(p, L)) rblock.set(std::size_t(L));
-  }
+  for (int L = 1; L <= NoGridLines; ++L)
+    if (PossibleForStdntLineTotals[std::size_t(L)] == 0) rblock.set(std::size_t(L));
+  for (int p = 1; p <= NoPrefs; ++p)
+    if (P(p, B)) rblock |= PossibleForStdnt[std::size_t(p)];
   bool outside = false;
   for (int L = 1; L <= NoGridLines; ++L) {
     if (rblock.test(std::size_t(L))) continue;
@@ -82,63 +109,85 @@ bool TConflictCountSO::FindIfLinesToAnalyseFurther(int B) {
   return outside ? !LowerPrefToBeAssigned(0) : false;
 }
 
-bool TConflictCountSO::SetPossibleValuesForStdnt(int B, int OptnSbNo, const TStudentSO* Stdnt, int StdntNo) {
-  const TOwnedList<TPreferenceSO>& prefs = Stdnt->ListPreferencesSO();
-  const int count = prefs.Count();
+std::vector<int>& TConflictCountSO::AnswersOf(int s) {
+  TStudentAnswerSO& entry = fAnswers->entries[std::size_t(o) * std::size_t(students + 2) + std::size_t(s)];
+  if (!fChecked[std::size_t(s)]) {
+    fChecked[std::size_t(s)] = 1;
+    const int from = fOptionsFrom[std::size_t(s)], to = fOptionsFrom[std::size_t(s) + 1];
+    const auto row = [&](int i) {
+      const int opt = fOptions[std::size_t(i)];
+      return opt != o && opt > 0 ? fOptnSbLinesOnSet[std::size_t(opt)] & fGridLines : TSetOfByte();
+    };
+    bool same = entry.gridLines == NoGridLines && int(entry.options.size()) == to - from;
+    for (int i = from; i < to && same; ++i)
+      same = entry.options[std::size_t(i - from)] == fOptions[std::size_t(i)] && entry.rows[std::size_t(i - from)] == row(i);
+    if (!same) {
+      entry.gridLines = NoGridLines;
+      entry.options.assign(fOptions.begin() + from, fOptions.begin() + to);
+      entry.rows.resize(std::size_t(to - from));
+      for (int i = from; i < to; ++i) entry.rows[std::size_t(i - from)] = row(i);
+      entry.answers.assign(std::size_t(NoGridLines + 1), kUnknown);
+    }
+  }
+  return entry.answers;
+}
+
+bool TConflictCountSO::Conflicting(int B, int s) {
+  if (!fAnswers) return SetPossibleValuesForStdnt(B, o, s);
+  int& answer = AnswersOf(s)[std::size_t(B)];
+  if (answer == kUnknown) answer = SetPossibleValuesForStdnt(B, o, s) ? fClashOptionNo : kNoConflict;
+  if (answer == kNoConflict) return false;
+  fClashOptionNo = answer;  // a conflict always names the option it clashes with
+  return true;
+}
+
+bool TConflictCountSO::SetPossibleValuesForStdnt(int B, int OptnSbNo, int StdntNo) {
+  const int* options = fOptions.data() + fOptionsFrom[std::size_t(StdntNo)];
   // 1, 2.
-  for (int L = 0; L <= NoGridLines; ++L) At(LineNoPrefsOnSet, L).reset();
-  NoPrefs = qMin(At(e.NoOptions2BAssigned, StdntNo), count);
-  for (int p = 1; p <= count; ++p) {
-    const int opt = NoOf(prefs.Items(p - 1)->fOptionSb);
-    At(PreferenceOption, p) = opt;
-    for (int L = 1; L <= NoGridLines; ++L)
-      At(PossibleForStdnt, p, L) =
-          opt != OptnSbNo && opt > 0 && L <= 255 && fOptnSbLinesOnSet[std::size_t(opt)].test(std::size_t(L)) ? 1 : 0;
+  NoPrefs = fOptionsFrom[std::size_t(StdntNo) + 1] - fOptionsFrom[std::size_t(StdntNo)];
+  for (int p = 1; p <= NoPrefs; ++p) {
+    const int opt = options[p - 1];
+    PreferenceOption[std::size_t(p)] = opt;
+    if (opt != OptnSbNo && opt > 0) PossibleForStdnt[std::size_t(p)] = fOptnSbLinesOnSet[std::size_t(opt)] & fGridLines;
+    else PossibleForStdnt[std::size_t(p)].reset();
   }
   // 3, 4.
-  for (int L = 1; L <= NoGridLines; ++L) {
-    int total = 0;
-    for (int p = 1; p <= NoPrefs; ++p)
-      if (P(p, L)) {
-        ++total;
-        At(LineNoPrefsOnSet, L).set(std::size_t(p));
-      }
-    At(PossibleForStdntLineTotals, L) = total;
-  }
+  for (int L = 1; L <= NoGridLines; ++L) PossibleForStdntLineTotals[std::size_t(L)] = 0;
   bool IsPossible = false;
   for (int p = 1; p <= NoPrefs; ++p) {
-    int total = 0;
-    for (int L = 1; L <= NoGridLines; ++L)
-      if (P(p, L)) ++total;
-    At(PossibleForStdntPrefNoTotals, p) = total;
+    const TSetOfByte& row = PossibleForStdnt[std::size_t(p)];
+    const int total = int(row.count());
+    PossibleForStdntPrefNoTotals[std::size_t(p)] = total;
+    for (std::size_t L = row._Find_first(); L < row.size(); L = row._Find_next(L)) ++PossibleForStdntLineTotals[L];
     if (P(p, B) && total > 1) IsPossible = true;
   }
   // 5. Lines taken by preferences that have no other line.
   if (IsPossible)
     for (int L = 1; L <= NoGridLines; ++L) {
-      if (L == B || At(PossibleForStdntLineTotals, L) <= 0) continue;
+      if (L == B || PossibleForStdntLineTotals[std::size_t(L)] <= 0) continue;
       int v = 0;
       for (int p = 1; p <= NoPrefs && v <= 1; ++p)
-        if (P(p, L)) v = qMax(v, At(PossibleForStdntPrefNoTotals, p));
+        if (P(p, L)) v = qMax(v, PossibleForStdntPrefNoTotals[std::size_t(p)]);
       if (v != 1) continue;
       for (int p = 1; p <= NoPrefs; ++p)
-        if (P(p, L)) {
-          RemovePossibleForStdnt(p, L);
-          At(LineNoPrefsOnSet, L).reset(std::size_t(p));
-        }
+        if (P(p, L)) RemovePossibleForStdnt(p, L);
     }
   // 6. First verdict.
-  if (At(PossibleForStdntLineTotals, B) == 0) return false;
+  if (PossibleForStdntLineTotals[std::size_t(B)] == 0) return false;
+  for (int L = 1; L <= NoGridLines && L <= 255; ++L) LineNoPrefsOnSet[std::size_t(L)].reset();
+  for (int p = 1; p <= NoPrefs; ++p) {
+    const TSetOfByte& row = PossibleForStdnt[std::size_t(p)];
+    for (std::size_t L = row._Find_first(); L < row.size(); L = row._Find_next(L)) LineNoPrefsOnSet[L].set(std::size_t(p));
+  }
   int k = 0;
   for (int L = 1; L <= NoGridLines; ++L)
-    if (L != B && At(LineNoPrefsOnSet, L) == At(LineNoPrefsOnSet, B)) ++k;
-  if (At(PossibleForStdntLineTotals, B) <= k) return false;
+    if (L != B && (L > 255 ? TSetOfByte() : LineNoPrefsOnSet[std::size_t(L)]) == LineNoPrefsOnSet[std::size_t(B)]) ++k;
+  if (PossibleForStdntLineTotals[std::size_t(B)] <= k) return false;
   // 7. Direct conflict.
   if (!IsPossible || (LowerPrefToBeAssigned(0) && !FindIfLinesToAnalyseFurther(B))) {
-    const int needed = qMin(At(e.NoOptions2BAssigned, StdntNo), count);
-    for (int p = 1; p <= needed; ++p)
-      if (P(p, B) && At(PreferenceOption, p) != OptnSbNo) {
-        fClashOptionNo = At(PreferenceOption, p);
+    for (int p = 1; p <= NoPrefs; ++p)
+      if (P(p, B) && PreferenceOption[std::size_t(p)] != OptnSbNo) {
+        fClashOptionNo = PreferenceOption[std::size_t(p)];
         break;
       }
     return true;
@@ -150,26 +199,23 @@ bool TConflictCountSO::SetPossibleValuesForStdnt(int B, int OptnSbNo, const TStu
   while (BlckNo2 != 0) {
     for (int p = 1; p <= NoPrefs && !conflict; ++p) {
       if (!P(p, BlckNo2)) continue;
-      if (At(PossibleForStdntPrefNoTotals, p) == 1) {
+      if (PossibleForStdntPrefNoTotals[std::size_t(p)] == 1) {
         conflict = true;
-        fClashOptionNo = At(PreferenceOption, p);
+        fClashOptionNo = PreferenceOption[std::size_t(p)];
         break;
       }
       RemovePossibleForStdnt(p, BlckNo2);
-      if (At(PossibleForStdntPrefNoTotals, p) == 1) PrefsInOneLine.set(std::size_t(p));
+      if (PossibleForStdntPrefNoTotals[std::size_t(p)] == 1) PrefsInOneLine.set(std::size_t(p));
     }
     BlckNo2 = 0;
     if (!conflict)
       while (BlckNo2 == 0 && PrefsInOneLine.any()) {
-        int p = 1;
-        while (!PrefsInOneLine.test(std::size_t(p))) ++p;
+        const int p = FirstLine(PrefsInOneLine);
         PrefsInOneLine.reset(std::size_t(p));
-        for (int L = 1; L <= NoGridLines; ++L)
-          if (P(p, L)) {
-            BlckNo2 = L;
-            RemovePossibleForStdnt(p, L);
-            break;
-          }
+        if (PossibleForStdnt[std::size_t(p)].any()) {
+          BlckNo2 = FirstLine(PossibleForStdnt[std::size_t(p)]);
+          RemovePossibleForStdnt(p, BlckNo2);
+        }
       }
   }
   if (conflict) return true;
@@ -178,7 +224,7 @@ bool TConflictCountSO::SetPossibleValuesForStdnt(int B, int OptnSbNo, const TStu
   for (int round = 0; round < cap && !conflict; ++round) {
     int lineOne = 0;
     for (int L = 1; L <= NoGridLines && lineOne == 0; ++L)
-      if (At(PossibleForStdntLineTotals, L) == 1) lineOne = L;
+      if (PossibleForStdntLineTotals[std::size_t(L)] == 1) lineOne = L;
     if (lineOne > 0) {
       int p = NoPrefs;
       for (int q = 1; q <= NoPrefs; ++q)
@@ -186,31 +232,27 @@ bool TConflictCountSO::SetPossibleValuesForStdnt(int B, int OptnSbNo, const TStu
           p = q;
           break;
         }
-      for (int L = 1; L <= NoGridLines; ++L)
-        if (P(p, L)) RemovePossibleForStdnt(p, L);
+      TSetOfByte& row = PossibleForStdnt[std::size_t(p)];
+      for (std::size_t L = row._Find_first(); L < row.size(); L = row._Find_next(L)) RemovePossibleForStdnt(p, int(L));
       if (LowerPrefToBeAssigned(1)) {
         conflict = true;
-        fClashOptionNo = At(PreferenceOption, p);
+        fClashOptionNo = PreferenceOption[std::size_t(p)];
       }
       continue;
     }
     int prefOne = 0;
     for (int p = 1; p <= NoPrefs && prefOne == 0; ++p)
-      if (At(PossibleForStdntPrefNoTotals, p) == 1) prefOne = p;
+      if (PossibleForStdntPrefNoTotals[std::size_t(p)] == 1) prefOne = p;
     if (prefOne == 0) return false;
-    int L = NoGridLines;
-    for (int l = 1; l <= NoGridLines; ++l)
-      if (P(prefOne, l)) {
-        L = l;
-        break;
-      }
+    const TSetOfByte& row = PossibleForStdnt[std::size_t(prefOne)];
+    const int L = row.any() ? FirstLine(row) : NoGridLines;
     if (P(prefOne, L)) RemovePossibleForStdnt(prefOne, L);
     for (int q = 1; q <= NoPrefs; ++q) {
       if (q == prefOne || !P(q, L)) continue;
       RemovePossibleForStdnt(q, L);
-      if (At(PossibleForStdntPrefNoTotals, q) == 0 && !conflict) {
+      if (PossibleForStdntPrefNoTotals[std::size_t(q)] == 0 && !conflict) {
         conflict = true;
-        fClashOptionNo = At(PreferenceOption, prefOne);
+        fClashOptionNo = PreferenceOption[std::size_t(prefOne)];
       }
     }
   }
@@ -263,20 +305,47 @@ bool TConflictCountSO::Run() {
   const int tableLines = qMax(NoGridLines, Proposed());
   // 2, 3.
   fOptnSbLinesOnSet.assign(std::size_t(N + 2), TSetOfByte());
-  e.fStdntLineConflict = Array2DBooleanSetLength({}, students, qMax(U, C));
-  LineNoPrefsOnSet = Array1DSetOfByteSetLength({}, NoGridLines);
+  // The per-student table is cleared in place: a count runs many times on one grid.
+  const auto cleared = [](Array2DBoolean& a, int rows, int columns) {
+    a.resize(std::size_t(rows + 2));
+    for (Array1DBoolean& row : a) row.assign(std::size_t(columns + 2), false);
+  };
+  cleared(e.fStdntLineConflict, students, qMax(U, C));
   e.NoConflictsWithOptnSbNoAndLineNoSuppList = Array2DIntegerSetLength({}, N, C);
-  const int maxPrefs = MaxNoPreferences(true);
-  PossibleForStdnt = Array2DByteSetLength({}, maxPrefs, tableLines);
-  PreferenceOption = Array1DIntegerSetLength({}, maxPrefs);
-  PossibleForStdntPrefNoTotals = Array1DIntegerSetLength({}, maxPrefs);
-  PossibleForStdntLineTotals = Array1DIntegerSetLength({}, tableLines);
-  Array1DBoolean StdntConflict = Array1DBooleanSetLength({}, students);
-  for (int s = 1; s <= students; ++s) At(StdntConflict, s) = StudentSOObj(s)->IfOptionSbNominated(optnSb, false);
   if (int(e.NoOptions2BAssigned.size()) < students + 2) {
     e.NoOptions2BAssigned = Array1DIntegerSetLength(e.NoOptions2BAssigned, students);
     for (int s = 1; s <= students; ++s) At(e.NoOptions2BAssigned, s) = StudentSOObj(s)->NoOptionsToBeAssigned();
   }
+  // Who is counted, and the options of the preferences that count for each.
+  std::vector<int> StdntConflict;  // the students who need the option, in order
+  fOptions.clear();
+  fOptionsFrom.assign(std::size_t(students + 2), 0);
+  int maxPrefs = 0;
+  for (int s = 1; s <= students; ++s) {
+    fOptionsFrom[std::size_t(s)] = int(fOptions.size());
+    const TStudentSO* student = StudentSOObj(s);
+    if (!student->IfOptionSbNominated(optnSb, false)) continue;
+    StdntConflict.push_back(s);
+    const TOwnedList<TPreferenceSO>& prefs = student->ListPreferencesSO();
+    const int counted = qMin(At(e.NoOptions2BAssigned, s), prefs.Count());
+    for (int p = 1; p <= counted; ++p) fOptions.push_back(NoOf(prefs.Items(p - 1)->fOptionSb));
+    maxPrefs = qMax(maxPrefs, counted);
+  }
+  fOptionsFrom[std::size_t(students + 1)] = int(fOptions.size());
+  if (!e.fStudentAnswers) e.fStudentAnswers = std::make_shared<TStudentAnswersSO>();
+  fAnswers = o >= 1 && o <= N ? e.fStudentAnswers.get() : nullptr;
+  if (fAnswers->options != N || fAnswers->students != students) {
+    fAnswers->options = N;
+    fAnswers->students = students;
+    fAnswers->entries.assign(std::size_t(N + 2) * std::size_t(students + 2), TStudentAnswerSO());
+  }
+  fChecked.assign(std::size_t(students + 2), 0);
+  for (int L = 1; L <= NoGridLines && L <= 255; ++L) fGridLines.set(std::size_t(L));
+  PossibleForStdnt.assign(std::size_t(maxPrefs + 2), TSetOfByte());
+  PreferenceOption = Array1DIntegerSetLength({}, maxPrefs);
+  PossibleForStdntPrefNoTotals = Array1DIntegerSetLength({}, maxPrefs);
+  PossibleForStdntLineTotals = Array1DIntegerSetLength({}, tableLines);
+  LineNoPrefsOnSet.assign(256, TSetOfByte());
   const QList<TClassSO*> classes = Classes();
   int lessonOneCount = 0;
   for (const TClassSO* c : classes)
@@ -347,15 +416,13 @@ bool TConflictCountSO::Run() {
       const bool counted = (At(e.NoConflictsInLine, L) >= 0 || mode == 2 || mode == 5) &&
                            !fLinesOptnSbOn.test(std::size_t(L));
       if (counting && counted)
-        for (int s = 1; s <= students; ++s) {
-          if (!At(StdntConflict, s)) continue;
-          const TStudentSO* student = StudentSOObj(s);
-          if (!SetPossibleValuesForStdnt(L, o, student, s)) continue;
+        for (const int s : StdntConflict) {
+          if (!Conflicting(L, s)) continue;
           bool conflict = true;
           if (fLinesOptnSbOn.any()) {
             fClashOptionNo = -1;
             for (int L2 = 1; L2 <= NoGridLines && conflict; ++L2)
-              if (fLinesOptnSbOn.test(std::size_t(L2)) && !SetPossibleValuesForStdnt(L2, o, student, s)) conflict = false;
+              if (fLinesOptnSbOn.test(std::size_t(L2)) && !Conflicting(L2, s)) conflict = false;
           }
           if (conflict) AddToNoConflicts(s, L);
         }

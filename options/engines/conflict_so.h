@@ -5,6 +5,7 @@
 // Tables are indexed by 1-based order numbers and sized two longer than their counts.
 #include <QList>
 #include <QString>
+#include <memory>
 
 #include "core/array_utils.h"
 
@@ -12,6 +13,7 @@ class TLineSO;
 class TOptionGrSO;
 class TOptionSbSO;
 class TStudentSO;
+struct TStudentAnswersSO;
 
 enum TCreateMethod { NilCreate = 0, ManualCreate = 1, AutomaticCreate = 2, ExamCreate = 3 };
 
@@ -116,6 +118,8 @@ private:
   void PutSameOn(TOptionGrSO* AOptnGr, int LnNo);
 
   int fMaxNoLines = 0;
+  // The student line test's answers, kept between counts with what they were worked out from.
+  std::shared_ptr<TStudentAnswersSO> fStudentAnswers;
 };
 
 // The maximum size of a new class of the group: the option's maximum, else its nominations shared over its

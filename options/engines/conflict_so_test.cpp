@@ -1,5 +1,6 @@
 #include "options/engines/conflict_so.h"
 
+#include <tuple>
 #include <gtest/gtest.h>
 
 #include "options/engines/engine_fixture_test.h"
@@ -203,33 +204,41 @@ protected:
   // Counts every option in mode 0 and compares each free line with the independent count.
   void ExpectBruteForceCounts() {
     TConflictSOScope engine;
+    ExpectBruteForceCounts(*ConflictSO);
+  }
+  // Three lines: A on line 1, B on line 2, C off the grid, D of two lines on lines 1 and 3.
+  std::tuple<TOptionSbSO*, TOptionSbSO*, TOptionSbSO*, TOptionSbSO*> HandMadeGrid() {
+    Lines(1, 3);
+    TOptionSbSO* a = Opt("A");
+    TOptionSbSO* b = Opt("B");
+    TOptionSbSO* c = Opt("C");
+    TOptionSbSO* d = Opt("D", 2);
+    PlaceSub(a, 1);
+    PlaceSub(b, 2);
+    PlaceSub(d, 1);
+    PlaceSub(d, 3);
+    return {a, b, c, d};
+  }
+  void ExpectBruteForceCounts(TConflictSO& engine) {
     SearchType = 0;
     for (int o = 1; o <= OptionSbSOList->Count(); ++o) {
       TOptionSbSO* sub = OptionSbSOList->OptionSb(o - 1);
-      engine->ConflictsCountForOptnSbNo(sub, 0);
+      engine.ConflictsCountForOptnSbNo(sub, 0);
       const QList<int> own = LinesOf(sub);
       for (int L = 1; L <= LineSOList->Count(); ++L) {
         if (own.contains(L)) {
-          EXPECT_EQ(engine->NoConflictsInLine[L], -1);
+          EXPECT_EQ(engine.NoConflictsInLine[L], -1);
           continue;
         }
-        EXPECT_EQ(engine->NoConflictsInLine[L], BruteForceConflicts(sub, L)) << qPrintable(sub->GetCode()) << " line " << L;
+        EXPECT_EQ(engine.NoConflictsInLine[L], BruteForceConflicts(sub, L)) << qPrintable(sub->GetCode()) << " line " << L;
       }
     }
   }
 };
 
 TEST_F(TConflictCountTest, HandMadeGridsMatchTheBruteForceCount) {
-  Lines(1, 3);
-  TOptionSbSO* a = Opt("A");
-  TOptionSbSO* b = Opt("B");
-  TOptionSbSO* c = Opt("C");
-  TOptionSbSO* d = Opt("D", 2);
+  const auto [a, b, c, d] = HandMadeGrid();
   TOptionSbSO* e = Opt("E");
-  PlaceSub(a, 1);
-  PlaceSub(b, 2);
-  PlaceSub(d, 1);
-  PlaceSub(d, 3);
   Nominate(3, {a, b, c});     // c needs line 3
   Nominate(2, {a, c});        // c anywhere but line 1
   Nominate(2, {b, c, e});     // e is a reserve: never blocks
@@ -257,6 +266,26 @@ TEST_F(TConflictCountTest, GeneratedGridMatchesTheBruteForceCount) {
   shape.maxClassSize = 12;
   OptionsInstances::Build(shape);
   ExpectBruteForceCounts();
+}
+
+// One engine counts again after the grid and a student's preferences change: nothing of an earlier
+// count may stand in for the new one.
+TEST_F(TConflictCountTest, CountsFollowTheGridAndThePreferencesBetweenCounts) {
+  const auto [a, b, c, d] = HandMadeGrid();
+  TStudentSO* first = Nominate(3, {a, b, c});
+  Nominate(2, {a, c});
+  Nominate(3, {a, d, c});
+  Nominate(2, {b, d});
+  TConflictSOScope engine;
+  ExpectBruteForceCounts(*ConflictSO);
+  for (TClassSO* lifted : RecordsAs<TClassSO>(ClassSOList))
+    if (lifted->OptionSb() == a) ClassSOList->DeleteClass(lifted);  // A moves from line 1 to line 3
+  PlaceSub(a, 3);
+  ExpectBruteForceCounts(*ConflictSO);
+  // The first student now takes D in place of B.
+  for (TPreferenceSO* p : first->Preferences())
+    if (p->fOptionSb == b) p->fOptionSb = d;
+  ExpectBruteForceCounts(*ConflictSO);
 }
 
 TEST_F(TConflictCountTest, OptimisationModeLiftsEachClassAndComparesLines) {
