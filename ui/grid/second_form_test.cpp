@@ -193,7 +193,7 @@ TEST_F(SecondForm, AutoStaffingChangesMustBeAcceptedBeforeTheFormCloses) {
 }
 
 TEST_F(SecondForm, ACompareTabNeedsAPresentFileAndGetsItsHeader) {
-  QString firstTry, withFile, label;
+  QString firstTry, missing, withFile, label;
   int tabAfterRefusal = -1;
   bool sortBox = false;
   Open(TITeachersCompareFiles, [&] {
@@ -207,7 +207,9 @@ TEST_F(SecondForm, ACompareTabNeedsAPresentFileAndGetsItsHeader) {
     TeacherFileTDList->Add(file);
     SetTheNumber(1, lnTeacherFileTD);
     if (RegT) RegT->fTITeacherCompareShortListDifferences = true;
+    Responder().Answer(mrOk);  // "Old" is on the list but not on disk
     SecondF->tc1->setCurrentIndex(2);
+    missing = Responder().LastText();
     withFile = HeaderF2->chk1 ? HeaderF2->chk1->text() : QString();
     sortBox = HeaderF2->chk1 && HeaderF2->chk1->isChecked() == (RegT != nullptr);
     label = HeaderF2->lbl1 ? HeaderF2->lbl1->text() : QString();
@@ -215,6 +217,7 @@ TEST_F(SecondForm, ACompareTabNeedsAPresentFileAndGetsItsHeader) {
   });
   EXPECT_EQ(firstTry, "First select a file to compare with the current file.");
   EXPECT_EQ(tabAfterRefusal, 0);
+  EXPECT_TRUE(missing.startsWith("The file ") && missing.endsWith(" does not exist.")) << missing.toStdString();
   EXPECT_EQ(withFile, "Short list differences");
   EXPECT_TRUE(sortBox);
   EXPECT_TRUE(label.contains("Classes (period difference) in current or selected file"));
