@@ -86,6 +86,7 @@ void InstallCoreFrameHooks() {
   hooks.BranchShortNameFromTaskDO = BranchShortNameFromTaskDO;
   hooks.StageNoFromTaskDO = StageNoFromTaskDO;
   hooks.BranchLabelFromTaskSO = BranchLabelFromTaskSO;
+  hooks.StageNoFromTaskSO = StageNoFromTaskSO;
   hooks.SelectTask = [](const QString& aBranchName) { SelectTask(aBranchName); };
 
   hooks.GetHomePageForm = [] { return static_cast<QWidget*>(GetHomePageForm()); };

@@ -1,5 +1,6 @@
 #include "shell/td_file_commands.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include "core/messages.h"
