@@ -22,6 +22,7 @@
 #include "options/model/misc_so.h"
 #include "options/model/oc_so.h"
 #include "options/model/option_so.h"
+#include "options/model/student_file_so.h"
 #include "options/model/student_so.h"
 #include "platform/special_folders.h"
 #include "shell/file_close.h"
@@ -137,6 +138,41 @@ TEST_F(OptionsFileCommands, AFailedReadLeavesNothingOpenAndOffersNoSave) {
   EXPECT_EQ(fSODataModelMapper, nullptr);
   EXPECT_TRUE(FileCloseSO());  // nothing left to ask about
   EXPECT_EQ(Responder().PendingAnswers(), 0);
+}
+
+TEST_F(OptionsFileCommands, LinkingATimetableRemovesTheLinkOrAddsOne) {
+  OpenSOFile(fFile);
+  ASSERT_EQ(Project->GetFileSOTD(), fTimetable);
+  const auto timetableEntries = [] {
+    int n = 0;
+    for (TStudentFileSO* f : RecordsAs<TStudentFileSO>(StudentFileSOList)) n += f->fTypeOf == "T";
+    return n;
+  };
+  Responder().Answer(mrYes);  // remove the link
+  FileOpenSOTT();
+  EXPECT_TRUE(Project->GetFileSOTD().isEmpty());
+  EXPECT_EQ(timetableEntries(), 0);
+  EXPECT_EQ(TTableSOList->Count(), 0);
+
+  // Without a link the dialog comes at once; only a version-9 timetable is taken.
+  const QString other = Temp("Other.tdf9");
+  QFile::copy(fTimetable, other);
+  AnswerFileDialog(Temp("Options 2026.sof9"));
+  Responder().Answer(mrOk);
+  FileOpenSOTT();
+  EXPECT_EQ(Responder().LastText(), "The Timetable file must be in Version 9 format.");
+  AnswerFileDialog(other);
+  FileOpenSOTT();
+  EXPECT_EQ(Project->GetFileSOTD(), other);
+  EXPECT_EQ(timetableEntries(), 1);
+  EXPECT_EQ(StudentSOList->Student(0)->_ListClassesC.Count(), 3);
+
+  // Choosing another while one is linked adds it after the first.
+  Responder().Answer(mrNo);
+  AnswerFileDialog(fTimetable);
+  FileOpenSOTT();
+  EXPECT_EQ(Project->GetFileSOTD(), fTimetable);
+  EXPECT_EQ(timetableEntries(), 2);
 }
 
 TEST_F(OptionsFileCommands, TheOpenCommandRefusesVersion8Files) {

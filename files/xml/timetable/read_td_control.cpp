@@ -383,7 +383,7 @@ bool TReadTDControl::ReadDataSO(const QString& filePath) {
     chain.Run({ReadTimetables});
     return chain.Ok();
   } catch (...) {
-    if (ProjectModule() != SO) return false;
+    if (ProjectModule() != SO) return chain.Ok();  // what the steps before the error gave
     ShowInfo("An error occurred when reading from the linked Timetable file " + filePath +
              ". The link has been removed.");
     if (StudentFileSOList) StudentFileSOList->DeleteTimetableFiles();
@@ -1328,9 +1328,17 @@ void TReadTDControl::ReadGridLines(TStudentFileTD* studentFile) {
 namespace ReadTD {
 
 bool ReadLinkedTimetableSO(const QString& filePath) {
+  // Nothing may point into the timetable lists about to be read again: the classes keep their codes, the
+  // entries go, and the students' timetable classes are made again after the read, whatever it gave.
+  if (ClassSOList) ClassSOList->ForgetRollClassTeacherAndRoomObjects();
+  if (TTableSOList) TTableSOList->Clear();
   FreeRollClassAndClassNameCodeDictionary(SO);
   TTDMapperSetAside setAside;
-  return TReadTDControl::ReadDataSO(filePath) && TReadTDControl::ReadStudentLessonsSO();
+  const bool read = TReadTDControl::ReadDataSO(filePath);
+  if (ClassSOList) ClassSOList->UpdateRollClassTeacherAndRoomObjects();
+  if (read) return TReadTDControl::ReadStudentLessonsSO();
+  if (StudentSOList) StudentSOList->ClearTTClasses();
+  return false;
 }
 
 namespace {
