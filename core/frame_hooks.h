@@ -56,6 +56,7 @@ struct TFrameHooks {
   std::function<QString(bool AFullName)> BranchNameFromTask = [](bool) { return QString(); };
   std::function<QString(TTaskSO)> BranchLabelFromTaskSO = [](TTaskSO) { return QString(); };
   std::function<bool(TTaskSO)> TaskChangeSO = [](TTaskSO) { return false; };  // moves to that options task
+  std::function<int(TTaskSO)> StageNoFromTaskSO = [](TTaskSO) { return 0; };  // 0 root .. 3 reports
   std::function<void(const QString& aBranchName)> SelectTask = [](const QString&) {};
   // The daily task tree's names of its tasks: the task of a short branch name (NilD for none), a task's
   // short branch name (empty for none) and its stage (1 information, 2 processing, 3 reports; 0 none).

@@ -15,10 +15,9 @@ TModuleFileSeams* TFileSeams::Of(TModule AModule) {
 }
 
 void InstallUnavailableFileSeams(TModule AModule) {
-  TModuleFileSeams* seams = FileSeams.Of(AModule);
+  TModuleFileSeams* seams = AModule == DOM ? FileSeams.Of(AModule) : nullptr;
   if (!seams) return;
-  const QString text = AModule == SO ? QStringLiteral("Zarered Iderovu files are not available yet.")
-                                     : QStringLiteral("Dazer Ovurududo files are not available yet.");
+  const QString text = QStringLiteral("Dazer Ovurududo files are not available yet.");
   const auto refuse = [text] { ShowInfo(text); };
   seams->Open = [refuse](const QString&, bool) { refuse(); };
   seams->Change = refuse;

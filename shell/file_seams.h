@@ -38,5 +38,5 @@ void CallSeam(const F& AFunction, A&&... AArguments) {
   if (AFunction) AFunction(std::forward<A>(AArguments)...);
 }
 
-// In the program: the modules whose files are not built yet answer that they are not available.
+// In the program: the daily module's files, not built yet, answer that they are not available.
 void InstallUnavailableFileSeams(TModule AModule);

@@ -88,6 +88,7 @@ void InstallCoreFrameHooks() {
   hooks.StageNoFromTaskDO = StageNoFromTaskDO;
   hooks.BranchLabelFromTaskSO = BranchLabelFromTaskSO;
   hooks.TaskChangeSO = TaskChangeSO;
+  hooks.StageNoFromTaskSO = StageNoFromTaskSO;
   hooks.SelectTask = [](const QString& aBranchName) { SelectTask(aBranchName); };
 
   hooks.GetHomePageForm = [] { return static_cast<QWidget*>(GetHomePageForm()); };

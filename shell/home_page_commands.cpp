@@ -23,6 +23,7 @@
 #include "shell/recent_files.h"
 #include "ui/frame/task_change.h"
 #include "shell/view_file_form.h"
+#include "options/model/student_file_so.h"
 #include "timetable/model/student_file_td.h"
 
 THomePageNeighbours HomePageNeighbours;
@@ -155,6 +156,12 @@ QStringList SupportMailFiles() {
     if (!APath.isEmpty() && !files.contains(APath)) files << APath;
   };
   switch (ProjectModule()) {
+    case SO:
+      if (!open.endsWith(QLatin1String(".sof9"), Qt::CaseInsensitive)) break;
+      if (StudentFileSOList)
+        for (int i = 0; i < StudentFileSOList->Count(); ++i)
+          add(PresentOrBeside(StudentFileSOList->File(i)->fFileName, folder));
+      break;
     case TD:
       if (!open.endsWith(QLatin1String(".tdf9"), Qt::CaseInsensitive)) break;
       if (StudentFileTDList)

@@ -31,6 +31,8 @@ struct THomePageNeighbours {
   // options file records the time of reading.
   std::function<bool()> LinkedTimetableModifiedSO;
   std::function<void()> RereadLinkedTimetableSO;
+  std::function<void()> LinkTimetableSO;  // the options page's "Timetable File..." button
+  std::function<void()> SaveAsExamSO;     // "Save As Exam..."
   std::function<void()> UpdateStudentFilesIfSOFileModified;  // the timetable's linked student files
 };
 extern THomePageNeighbours HomePageNeighbours;

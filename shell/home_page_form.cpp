@@ -1146,6 +1146,8 @@ void THomePageF::FileButtonClick(TModule AModule, const QString& ACaption) {
     mmEmailDataToSupportClick();
   } else if (ACaption == "Published Timetables") {
     PublishedTimetablesClick();
+  } else if (AModule == SO && ACaption == "Timetable File..." && HomePageNeighbours.LinkTimetableSO) {
+    HomePageNeighbours.LinkTimetableSO();
   } else {
     NotAvailableYet(ACaption);
   }

@@ -128,7 +128,12 @@ void THomePageF::CreateMainMenu() {
   }
   mmCopyFile = mmFile->addAction(QStringLiteral("Copy File ..."), this, [] { HomePageCopyFile(); });
   mmSaveAndBackup = mmFile->addAction(QStringLiteral("Save and Backup"), this, [] { HomePageSaveAndBackup(); });
-  mmSaveAsExam = mmFile->addAction(QStringLiteral("Save As Exam..."), this, later(QStringLiteral("Save As Exam...")));
+  mmSaveAsExam = mmFile->addAction(QStringLiteral("Save As Exam..."), this, [later] {
+    if (HomePageNeighbours.SaveAsExamSO)
+      HomePageNeighbours.SaveAsExamSO();
+    else
+      later(QStringLiteral("Save As Exam..."))();
+  });
   mmSaveToV8 = mmFile->addAction(QStringLiteral("Save To V8 Format..."), this, [] { mmSaveToV8Click(); });
   mmViewFile = mmFile->addMenu(QStringLiteral("View File..."));
   mmViewFile->addAction(QStringLiteral("View Xml File"), this, [] { Viewdata1Click(); });

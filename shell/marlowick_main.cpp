@@ -7,6 +7,7 @@
 #include "platform/termination_signals.h"
 #include "platform/window_services.h"
 #include "shell/button_sets_install.h"
+#include "shell/so_file_commands.h"
 #include "shell/td_file_commands.h"
 #include "shell/close_module_form.h"
 #include "shell/file_close.h"
@@ -52,7 +53,7 @@ int main(int argc, char** argv) {
 
   InstallFrameHooks();
   InstallTimetableFileSeams();
-  InstallUnavailableFileSeams(SO);
+  InstallOptionsFileSeams();
   InstallUnavailableFileSeams(DOM);
   InstallDailyFileSeams();
   InstallButtonSets();

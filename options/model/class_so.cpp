@@ -374,6 +374,18 @@ void TClassSOList::UpdateRollClassTeacherAndRoomObjects() {
   }
 }
 
+void TClassSOList::ForgetRollClassTeacherAndRoomObjects() {
+  for (TBaseName* item : *this) {
+    auto* c = static_cast<TClassSO*>(item);
+    c->fRollClassCode = Cut22(c->GetRollClassCode());
+    c->fTeacherCode = Cut22(c->GetTeacherCode());
+    c->fRoomCode = Cut22(c->GetRoomCode());
+    c->fRollClass = nullptr;
+    c->fTeacher = nullptr;
+    c->fRoom = nullptr;
+  }
+}
+
 // ---- same-class groups
 
 TSameClassSO::TSameClassSO(TClassSO* AClass, const QString& AGuid) : FGuid(GetGuid(AGuid)) {

@@ -112,6 +112,8 @@ public:
   void SuffixRefreshOptionSb(const TOptionSbSO* AOptnSb, int ASubgridNo);
   void UpdateNames();
   void UpdateRollClassTeacherAndRoomObjects();
+  // Before the timetable lists are read again: every class keeps its codes and lets go of the objects.
+  void ForgetRollClassTeacherAndRoomObjects();
 };
 
 // Sets GlobalBoolean while deletions should move emptied lines to the end; clears it however the scope ends.

@@ -14,6 +14,7 @@
 #include "options/model/reg_s.h"
 #include "options/model/student_file_so.h"
 #include "options/model/student_so.h"
+#include "timetable/model/methods_lookups_td.h"
 #include "timetable/model/objects_td.h"
 
 namespace {
@@ -30,6 +31,9 @@ void Free(T*& global) {
 }
 
 }  // namespace
+
+TRefList<TClassSO>* ClassSOListTemp = nullptr;
+TRefList<TOptionSbSO>* ConflictsExtraOptionsList = nullptr;
 
 void CreateObjectsSO() {
   Make(StudentSOList);
@@ -54,24 +58,31 @@ void CreateObjectsSO() {
 }
 
 void FreeObjectsSO() {
-  Free(SubGridLinesNOS);
-  Free(ClassStudentListSO);
-  Free(RegS);
-  FreeOCLists();
-  Free(OptionSbStudentListSO);
-  // The classes and students go before the lists they refer to; the indices are gone already.
-  Free(MiscSO);
-  Free(ClassSOList);
-  Free(SameClassSOList);
-  Free(StudentSOList);
-  Free(LineSOList);
-  Free(OptionSbSOList);
-  Free(OptionGrSOList);
-  Free(OptionRwSOList);
-  Free(PrerequisiteFileList);  // after the options and students that refer to its entries
-  Free(StudentFileSOList);
-  Free(TTableSOList);
-  FreeStudentSetLists(SO);
-  FreeTimetableObjects(SO);
-  slNotesClear();
+  try {
+    Free(SubGridLinesNOS);
+    Free(ClassSOListTemp);
+    Free(ClassStudentListSO);
+    Free(RegS);
+    Free(ConflictsExtraOptionsList);
+    FreeRollClassAndClassNameCodeDictionary(SO);
+    FreeOCLists();
+    Free(OptionSbStudentListSO);
+    // The classes and students go before the lists they refer to; the indices are gone already.
+    Free(MiscSO);
+    Free(ClassSOList);
+    Free(SameClassSOList);
+    Free(StudentSOList);
+    Free(LineSOList);
+    Free(OptionSbSOList);
+    Free(OptionGrSOList);
+    Free(OptionRwSOList);
+    Free(PrerequisiteFileList);  // after the options and students that refer to its entries
+    Free(StudentFileSOList);
+    Free(TTableSOList);
+    FreeStudentSetLists(SO);
+    FreeTimetableObjects(SO);
+    slNotesClear();
+  } catch (...) {
+    ShowInfo(QStringLiteral("Error FreeObjectsSO"));
+  }
 }

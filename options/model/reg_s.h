@@ -34,9 +34,16 @@ public:
   int GridDevelopDisplay = 0;                                          // 0..17
   int InteractiveGridDisplay = 0;                                      // 0..10
   bool AddRollClassPrefix = false;
-  bool ChangeNameFormatDuplicateTeacherAndRoomNames = false;
-  bool ChangeNameFormatDuplicateOptionNames = false;
-  bool CheckNameFormatAllTasks = false;
+  // Names alone would be ambiguous where two options, lines, teachers or rooms share a name: the format
+  // shows "name / code" there instead (a "1" at that position becomes "2").
+  QString CheckNameFormat(const QString& AFormat) const;
+  // The all-tasks format and those of the root, information and processing tasks.
+  void CheckNameFormatAllTasks();
+  // Option names that repeat: position 1, in the all-tasks format and the tasks of stages 0 to 2.
+  void ChangeNameFormatDuplicateOptionNames();
+  // Teacher (room) names of the linked timetable that repeat: position 4 (5), in the all-tasks format and
+  // the processing and reports tasks.
+  void ChangeNameFormatDuplicateTeacherAndRoomNames();
   int InteractiveStudentSelect = 0;  // the assignment task's filter of students, 0..3
   bool fSPGridNominatedClassSize = false;  // line totals cap each class at its nominations
 };

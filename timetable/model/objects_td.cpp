@@ -2,6 +2,8 @@
 
 #include "core/student_set.h"
 #include "core/the_number.h"
+#include "options/model/class_so.h"
+#include "options/model/option_so.h"
 #include "timetable/model/adjacent_allocation_td.h"
 #include "timetable/model/band_td.h"
 #include "timetable/model/class_group_td.h"
@@ -189,6 +191,11 @@ void CreateObjectsTD() {
   if (!SameTeacherTDList) SameTeacherTDList = new TSameTeacherTDList;
   if (!GroupClashTDList) GroupClashTDList = new TGroupClashTDList;
   if (!StudentFileTDList) StudentFileTDList = new TStudentFileTDList;
+  // The copy of the linked options files' options and classes.
+  if (!OptionRwTDList) OptionRwTDList = new TOptionRwSOList;
+  if (!OptionSbTDList) OptionSbTDList = new TOptionSbSOList;
+  if (!OptionGrTDList) OptionGrTDList = new TOptionGrSOList;
+  if (!ClassTDList) ClassTDList = new TClassSOList;
   if (!TeacherFileTDList) TeacherFileTDList = new TTeacherFileTDList;
   if (!ClassNamesTeachersAllocatedList) ClassNamesTeachersAllocatedList = new TClassNamesTeachersAllocatedList;
   if (!ClassNamesRoomsAllocatedList) ClassNamesRoomsAllocatedList = new TClassNamesRoomsAllocatedList;
@@ -213,6 +220,11 @@ void FreeObjectsTD() {
   Free(AdjacentAllocationTDList);
   Free(SameTeacherTDList);
   Free(GroupClashTDList);
+  // The options classes before the groups, options and linked files' lines they refer to.
+  Free(ClassTDList);
+  Free(OptionGrTDList);
+  Free(OptionSbTDList);
+  Free(OptionRwTDList);
   Free(StudentFileTDList);
   Free(TeacherFileTDList);
   Free(RURTDList);

@@ -22,8 +22,15 @@
 #include "options/model/misc_so.h"
 #include "options/model/oc_so.h"
 #include "options/model/option_so.h"
+#include "options/model/reg_s.h"
 #include "options/model/student_file_so.h"
 #include "options/model/student_so.h"
+#include "timetable/model/class_name_td.h"
+#include "timetable/model/class_td.h"
+#include "timetable/model/methods_lookups_td.h"
+#include "timetable/model/reg_t.h"
+#include "timetable/model/roll_class_td.h"
+#include "timetable/model/task_branches_td.h"
 #include "timetable/model/student_file_td.h"
 #include "timetable/model/student_td.h"
 
@@ -330,7 +337,10 @@ bool TReadSOControl::ReadPrerequisites() {
   return true;
 }
 
-// ---- reading a file -------------------------------------------------------------------------------------
+// ---- reading a file ----
+
+
+// -------------------------------------------------------------------------------------
 
 bool TReadSOControl::ReadData(const QString& filePath) {
   try {
@@ -346,9 +356,14 @@ bool TReadSOControl::ReadData(const QString& filePath) {
       ShowInfo(QString::fromLatin1(kSOOpenError) + filePath);
       return false;
     }
+    if (Project && !Project->GetFileSOTD().isEmpty()) ReadTD::ReadLinkedTimetableSO(Project->GetFileSOTD());
     MiscSO->fTimetableFileRead = XMLValue::SerialFromDateTime(QDateTime::currentDateTime());
     ResetListsSOChanges();
     ClassSOList->UpdateRollClassTeacherAndRoomObjects();
+    if (RegS) {
+      RegS->ChangeNameFormatDuplicateTeacherAndRoomNames();
+      RegS->ChangeNameFormatDuplicateOptionNames();
+    }
     LineSOList->CheckDuplicateCodes();
     if (IfStudentsHaveTaggedClassesFromDifferentLevels())
       ShowInfo(QString::fromLatin1(kSODifferentTagLevels) + FrameHooks().BranchLabelFromTaskSO(SPCheckGrid) + ".");
@@ -431,57 +446,282 @@ bool TReadSOControl::RefreshStudentsAndSubjects(const QString& filePath) {
 
 namespace {
 
+// A linked file the timetable reads: present, under a ".sof9" name.
 bool IsPresentV9(TStudentFileTD* file) {
-  return file && file->fFilePresent && file->GetFileNamePresent().endsWith(QLatin1String(".sof9"), Qt::CaseInsensitive);
+  return file && file->fFilePresent && file->GetFileNamePresent().endsWith(QLatin1String(".sof9"));
 }
 
-// Reads one file; the codes met so far tell duplicates apart.
-bool ReadOne(TStudentFileTD* file, QSet<QString>& codes) {
+TLineSO* IncludedLine(TStudentFileTD* studentFile, const QString& guid) {
+  if (!studentFile || guid.isEmpty()) return nullptr;
+  for (TLineSO* line : studentFile->_ListLines)
+    if (line->GetGuid() == guid) return line->GetIncluded() ? line : nullptr;
+  return nullptr;
+}
+
+TClassNameTD* ClassNameOfCode(const QString& code) {
+  if (ClassNameTDList)
+    for (TClassNameTD* name : ClassNameTDList->Records())
+      if (name->GetCode() == code) return name;
+  return nullptr;
+}
+
+// An option of the timetable's copy goes with its sub-grid options, groups and classes.
+void DropTimetableOption(TOptionRwSO* option) {
+  if (ClassTDList)
+    for (int i = ClassTDList->Count() - 1; i >= 0; --i)
+      if (static_cast<TClassSO*>(ClassTDList->Items(i))->OptionRw() == option) ClassTDList->DeleteIndex(i);
+  if (OptionGrTDList)
+    for (int i = OptionGrTDList->Count() - 1; i >= 0; --i)
+      if (TOptionSbSO::OptionRwOf(OptionGrTDList->OptionGr(i)->fOptionSb) == option) OptionGrTDList->DeleteIndex(i);
+  if (OptionSbTDList)
+    for (int i = OptionSbTDList->Count() - 1; i >= 0; --i)
+      if (OptionSbTDList->OptionSb(i)->fOptionRw == option) OptionSbTDList->DeleteIndex(i);
+  OptionRwTDList->DeleteObject(option);
+}
+
+// The group a class of the file goes to: of the subject's code, sub-grid and lesson; of a higher lesson made
+// next to that of lesson 1; else of the sub-grid option the option record names as its alternate.
+TOptionGrSO* TimetableGroupOf(const QString& subjectCode, const OptionsXML::IXMLOptions_Option& option, int lesson) {
+  const int subGrid = option.Get_SubgridNo();
+  TOptionGrSO* group = OptionGrTDList->OptnGrObjFromOptnRwCodeSubGridAndNoLessonNo(subjectCode, subGrid, lesson);
+  if (!group && lesson > 1)
+    if (TOptionGrSO* first = OptionGrTDList->OptnGrObjFromOptnRwCodeSubGridAndNoLessonNo(subjectCode, subGrid, 1))
+      group = OptionGrTDList->InsertToList(first->fOptionSb, first->GetOrderNo(), lesson);
+  if (!group) {
+    const QString alternate = option.Get_AlternateCode();
+    for (TOptionGrSO* g : RecordsAs<TOptionGrSO>(OptionGrTDList))
+      if (g->GetLessonNo() == lesson && g->fOptionSb && !alternate.isEmpty() && g->fOptionSb->GetCode() == alternate) {
+        group = g;
+        break;
+      }
+  }
+  return group;
+}
+
+// Reads one present ".sof9" entry: its lines, captions and students, then, as allowed, its options, classes
+// and class memberships. readAll: those whatever the students gave (the whole re-read). False only when the
+// file could not be read; the steps' own answers come back through the two flags.
+bool ReadStudentV9Entry(TStudentFileTD* file, bool readAll, bool* studentsCreated, bool* optionsRead) {
+  *studentsCreated = *optionsRead = false;
   try {
+    // The file's lines are read anew: its classes, which stand on them, go first.
+    if (ClassTDList)
+      for (int i = ClassTDList->Count() - 1; i >= 0; --i)
+        if (static_cast<TClassSO*>(ClassTDList->Items(i))->fFileName == file->fFileName) ClassTDList->DeleteIndex(i);
     TReadTDControl::ReadGridLines(file);
-    TSODataModelMapper mapper;
-    mapper.Open(file->GetFileNamePresent());
-    const OptionsXML::IXMLSettings settings = mapper.GetStudentOptionsDataModel().Get_Settings();
-    file->SetStudentSpareField1(settings.Get_StudentSpareField1Name());
-    file->SetStudentSpareField2(settings.Get_StudentSpareField2Name());
-    file->SetStudentSpareField3(settings.Get_StudentSpareField3Name());
-    const auto& family = mapper.GetStudentMapper();
-    for (const QString& key : family.fKeyList) {
-      const QString code = family.Items(key).Get_StudentCode();
-      if (code.isEmpty()) continue;
-      if (codes.contains(code)) GlobalDuplicateStudentCodes = true;
-      codes.insert(code);
-    }
-    TReadTDControl::ReadStudentFile(file);
+    TSODataModelMapper soData;
+    soData.Open(file->GetFileNamePresent());
+    const QString fileName = file->fFileName;
+    TReadSOControl::ReadStudentFileSpareFieldNameSettings(fileName, soData);
+    *studentsCreated = TReadSOControl::ReadTimetableStudents(fileName, soData);
+    if (!readAll && !*studentsCreated) return true;
+    *optionsRead = TReadSOControl::ReadTimetableOptions(fileName, soData);
+    if (*optionsRead && TReadSOControl::ReadTimetableClasses(fileName, file, soData))
+      TReadSOControl::ReadTimetablePreferences(fileName, file, soData);
     return true;
   } catch (...) {
-    ShowInfo(QString::fromLatin1(kSOOpenError) + file->GetFileNamePresent());
+    // The timetable's reader shows the outcome; the file that could not be read is named in the notes.
+    slNotesAdd(QString::fromLatin1(kSOOpenError) + file->GetFileNamePresent());
     return false;
   }
 }
 
 }  // namespace
 
+bool TReadSOControl::ReadStudentFileSpareFieldNameSettings(const QString& fileName, TSODataModelMapper& soData) {
+  TStudentFileTD* entry = nullptr;
+  if (StudentFileTDList)
+    for (TStudentFileTD* file : StudentFileTDList->Records())
+      if (file->fFileName == fileName || file->GetFileNamePresent().compare(fileName, Qt::CaseInsensitive) == 0) {
+        entry = file;
+        break;
+      }
+  if (!entry) return true;
+  const OptionsXML::IXMLSettings settings = soData.GetStudentOptionsDataModel().Get_Settings();
+  entry->SetStudentSpareField1(settings.Get_StudentSpareField1Name());
+  entry->SetStudentSpareField2(settings.Get_StudentSpareField2Name());
+  entry->SetStudentSpareField3(settings.Get_StudentSpareField3Name());
+  return true;
+}
+
+bool TReadSOControl::ReadTimetableStudents(const QString& fileName, TSODataModelMapper& soData) {
+  TStudentTDList* students = StudentTDList;
+  const auto& family = soData.GetStudentMapper();
+  if (!students || family.Count() == 0) return false;
+  try {
+    const bool byCode = RegT && RegT->fDuplicateStudentCodes;
+    QHash<QString, TStudentTD*> known;
+    for (TStudentTD* st : students->Records()) {
+      const QString key = byCode ? st->GetCode() : TBase::GuidOf(st);
+      if (!known.contains(key)) known.insert(key, st);
+    }
+    bool created = false;
+    int number = 0;
+    for (const QString& key : family.fKeyList) {
+      const IXMLStudents_Student r = family.Items(key);
+      ++number;
+      const QString lookFor = byCode ? r.Get_StudentCode() : r.Get_StudentID();
+      if (TStudentTD* found = known.value(lookFor)) {
+        // The same student read before (a changed file read again) takes the file's details; another
+        // student of that code is a duplicate.
+        if (TBase::GuidOf(found) == r.Get_StudentID())
+          TReadTDControl::RefreshStudent(found, r, fileName);
+        else if (byCode)
+          GlobalDuplicateStudentCodes = true;
+        continue;
+      }
+      auto* st = new TStudentTD(r.Get_LastName(), r.Get_FirstName(), r.Get_PreferredName(), r.Get_MiddleName(),
+                                r.Get_StudentCode(), r.Get_BOSCode(), r.Get_Gender(), r.Get_RollClass(),
+                                r.Get_YearLevel(), r.Get_House(), r.Get_HomeGroup(), r.Get_WCSet(), r.Get_Email(),
+                                r.Get_StudentID(), r.Get_SpareField1(), r.Get_SpareField2(), r.Get_SpareField3(), number);
+      st->SetFilePresent(true);
+      st->SetFileName(fileName);
+      students->Add(st);
+      known.insert(lookFor, st);
+      created = true;
+    }
+    return created;
+  } catch (...) {
+    return false;
+  }
+}
+
+bool TReadSOControl::ReadTimetableOptions(const QString& fileName, TSODataModelMapper& soData) {
+  const auto& family = soData.GetSubjectMapper();
+  if (!OptionRwTDList || family.Count() == 0) return false;
+  int number = 0;
+  for (const QString& key : family.fKeyList) {
+    const IXMLSubjects_Subject r = family.Items(key);
+    ++number;
+    auto* option = new TOptionRwSO(r.Get_SubjectName(), r.Get_SubjectCode(), r.Get_BOSCode(), r.Get_Gender(),
+                                   r.Get_SubjectID(), r.Get_SpareField(), r.Get_Subgrids(), r.Get_Units(),
+                                   r.Get_ClassSizeMaximum(), number, r.Get_CorrespondingLines(), r.Get_SameStudents());
+    // The timetable holds no options settings to bound the sub-grids: the file's count stands.
+    const int subGrids = qBound(1, r.Get_Subgrids(), 9);
+    if (subGrids > option->fNoSubGrids && OptionSbTDList) {
+      const int from = option->fNoSubGrids + 1;
+      option->fNoSubGrids = subGrids;
+      for (int k = from; k <= subGrids; ++k) OptionSbTDList->AddToList(option, k);
+    }
+    if (auto* old = static_cast<TOptionRwSO*>(OptionRwTDList->ObjectFromGuid(r.Get_SubjectID())))
+      DropTimetableOption(old);
+    option->fFileName = fileName;
+    OptionRwTDList->Add(option);
+  }
+  if (OptionSbTDList) OptionSbTDList->UpdateNames();
+  if (OptionGrTDList) OptionGrTDList->UpdateNames();
+  return true;
+}
+
+bool TReadSOControl::ReadTimetableClasses(const QString& fileName, TStudentFileTD* studentFile,
+                                          TSODataModelMapper& soData) {
+  if (!UpdateStudentFilesTD || !OptionGrTDList) return false;
+  const QString shortName = QFileInfo(studentFile ? studentFile->fFileName : fileName).fileName();
+  auto& lines = soData.GetLineMapper();
+  auto& options = soData.GetOptionMapper();
+  auto& subjects = soData.GetSubjectMapper();
+  soData.GetClassMapper().ForEachItem([&](const IXMLClasses_Class& r) {
+    const IXMLLines_Line lineRecord = lines.Value(r.Get_LineID());
+    const IXMLOptions_Option option = options.Value(r.Get_OptionID());
+    if (lineRecord.IsNull() || option.IsNull()) return;
+    const IXMLSubjects_Subject subject = subjects.Value(option.Get_SubjectID());
+    if (subject.IsNull()) return;
+    TLineSO* line = IncludedLine(studentFile, r.Get_LineID());
+    if (!line) return;
+    const QString rollClassCode = r.Get_RollClassCode(), classCode = r.Get_ClassCode();
+    TRollClassTD* rollClass = RollClassTDList ? RollClassTDList->ItemFromCode(rollClassCode) : nullptr;
+    if (!ClassNameOfCode(classCode)) {
+      if (!rollClass) {
+        slNotesAdd("Class code " + classCode + " has been specified in student file " + shortName +
+                   " but the roll class " + rollClassCode + " is not recorded in " +
+                   BranchLabelFromTaskTD(TIRollClassNames) + ". " + classCode + " was NOT added to " +
+                   BranchLabelFromTaskTD(TIClassNames));
+        return;
+      }
+      QString name = r.Get_ClassName();
+      const QString alternate = option.Get_AlternateName();
+      if (name.isEmpty() || alternate.size() > name.size()) name = alternate;
+      if (ClassNameTDList)
+        ClassNameTDList->Add(new TClassNameTD(name, classCode, QString(), QString(), r.Get_Suffix(), QString(),
+                                              QString(), QString(), TBase().GetGuid(), nullptr,
+                                              ClassNameTDList->Count() + 1));
+      if (!ClassObjFromRollClassCodeAndClassCode(rollClassCode, classCode))
+        slNotesAdd("Class code " + classCode + " has been specified in student file " + shortName +
+                   " in roll class " + rollClassCode + " but is not recorded in " +
+                   BranchLabelFromTaskTD(TIClassInformation) + ". " + classCode + " was added to " +
+                   BranchLabelFromTaskTD(TIClassNames));
+    }
+    const int lesson = r.Get_LessonNo();
+    if (ClassSOObjectFromClassCodeLineAndLessonNo(classCode, line, lesson)) return;
+    TOptionGrSO* found = TimetableGroupOf(subject.Get_SubjectCode(), option, lesson);
+    if (!found) return;
+    TOptionGrSO* group = OptionGrTDList->AddToList(found->fOptionSb, lesson);
+    if (TOptionRwSO* optionRw = TOptionSbSO::OptionRwOf(group->fOptionSb)) optionRw->fFileName = fileName;
+    TClassNameTD* className = ClassNameOfCode(classCode);
+    auto* c = new TClassSO(TBaseName::NameOf(className), classCode, rollClassCode, r.Get_TeacherCode(),
+                           r.Get_RoomCode(), TBase().GetGuid(), QString(), QString(), group, line, nullptr,
+                           r.Get_NoPeriods(), option.Get_SubgridNo(), lesson, 0, r.Get_MaxClassSize(), r.Get_Lock());
+    c->fFileName = fileName;
+    if (TClassSOList* classes = ClassSO::ClassList()) classes->Add(c);
+    else delete c;
+    for (TClassTD* timetableClass : ClassListFromRollClassCodeAndClassNameCode(rollClassCode, classCode).Copy()) {
+      timetableClass->SetTypeOf(QStringLiteral("O"));
+      timetableClass->SetStudentOptionsClass(true);
+    }
+  });
+  return true;
+}
+
+bool TReadSOControl::ReadTimetablePreferences(const QString& /*fileName*/, TStudentFileTD* studentFile,
+                                              TSODataModelMapper& soData) {
+  auto& students = soData.GetStudentMapper();
+  auto& classes = soData.GetClassMapper();
+  auto& options = soData.GetOptionMapper();
+  auto& lines = soData.GetLineMapper();
+  QHash<QString, TStudentTD*> byCode;
+  if (StudentTDList)
+    for (TStudentTD* st : StudentTDList->Records())
+      if (!byCode.contains(st->GetCode())) byCode.insert(st->GetCode(), st);
+  soData.GetPreferenceMapper().ForEachList([&](const auto& records) {
+    for (const IXMLPreferences_Preference& r : records) {
+      // The student, the class's option and its line must be there: a missing one fails the step.
+      const IXMLStudents_Student student = students.Items(r.Get_StudentID());
+      const IXMLClasses_Class c = classes.Value(r.Get_ClassID());
+      if (c.IsNull()) continue;
+      options.Items(r.Get_OptionID());
+      lines.Items(c.Get_LineID());
+      TLineSO* line = IncludedLine(studentFile, c.Get_LineID());
+      if (!line) continue;
+      TStudentTD* st = byCode.value(student.Get_StudentCode());
+      if (!st) continue;
+      TClassSO* optionsClass = ClassSOObjectFromClassCodeLineAndLessonNo(c.Get_ClassCode(), line, c.Get_LessonNo());
+      if (!optionsClass) continue;
+      for (TClassTD* timetableClass :
+           ClassListFromRollClassCodeAndClassNameCode(optionsClass->fRollClassCode, c.Get_ClassCode()).Copy())
+        st->AddClass(timetableClass, QStringLiteral("O"));
+    }
+  });
+  return true;
+}
+
 bool TReadSOControl::ReadStudentV9Files() {
   GlobalDuplicateStudentCodes = false;
-  if (!StudentFileTDList) return false;
+  if (!StudentFileTDList) return true;
   bool result = true;
-  QSet<QString> codes;
   for (TStudentFileTD* file : StudentFileTDList->Records()) {
-    if (!IsPresentV9(file)) continue;
-    result = ReadOne(file, codes) && result;
     Progress().PBarPosUp();
+    if (!IsPresentV9(file)) continue;
+    bool created = false, options = false;
+    // A file whose students are all known already counts as read; one that failed makes the result false.
+    result = ReadStudentV9Entry(file, true, &created, &options) && result;
   }
   return result;
 }
 
 bool TReadSOControl::ReadStudentV9File(TStudentFileTD* studentFile) {
-  if (!IsPresentV9(studentFile)) return false;
-  QSet<QString> codes;
-  if (StudentTDList)
-    for (TStudentTD* st : StudentTDList->Records())
-      if (!st->GetCode().isEmpty() && st->fFileName != studentFile->fFileName) codes.insert(st->GetCode());
-  const bool result = ReadOne(studentFile, codes);
+  if (!IsPresentV9(studentFile)) return true;
+  bool created = false, options = false;
+  const bool read = ReadStudentV9Entry(studentFile, false, &created, &options);
   if (StudentTDList) StudentTDList->OrderNoUpdate();
-  return result;
+  return read && created && options;
 }

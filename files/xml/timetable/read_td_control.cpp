@@ -37,7 +37,11 @@
 #include "platform/modal_service.h"
 #include "timetable/model/task_branches_td.h"
 #include "files/xml/options/read_so_control.h"
+#include "options/model/class_so.h"
 #include "options/model/line_so.h"
+#include "options/model/option_so.h"
+#include "options/model/student_file_so.h"
+#include "options/model/student_so.h"
 #include "core/student_set.h"
 #include "timetable/model/methods_removal_td.h"
 #include "timetable/model/misc_td.h"
@@ -366,6 +370,26 @@ bool TReadTDControl::ReadDataDO(const QString& filePath) {
 }
 
 bool TReadTDControl::ReadDataQV(const QString& filePath) { return ReadPublished(filePath, true); }
+
+bool TReadTDControl::ReadDataSO(const QString& filePath) {
+  TIndexScope scope;
+  TChain chain;
+  try {
+    NewTDDataModelMapper().Open(filePath, true);
+    chain.Run({ReadSettings, ReadDays, ReadPeriods, ReadTeachers, ReadRooms, ReadYearLevels, ReadRollClasses,
+               ReadClasses, ReadClassGroups, ReadCourses});
+    if (chain.Ok())
+      if (TGroupTDList* groups = GroupList()) groups->CreateList();
+    chain.Run({ReadTimetables});
+    return chain.Ok();
+  } catch (...) {
+    if (ProjectModule() != SO) return chain.Ok();  // what the steps before the error gave
+    ShowInfo("An error occurred when reading from the linked Timetable file " + filePath +
+             ". The link has been removed.");
+    if (StudentFileSOList) StudentFileSOList->DeleteTimetableFiles();
+    return false;
+  }
+}
 
 bool TReadTDControl::ValidateClasses(const QString& filename) {
   return ValidateList(ClassNameList() && !ClassNameList()->IsEmpty(), filename, "no class names");
@@ -1028,45 +1052,106 @@ bool TReadTDControl::ReadStudents() {
   return true;
 }
 
-bool TReadTDControl::ReadStudentLessons(bool allTypes) {
-  TStudentTDList* students = StudentList();
-  if (!students) return true;
+namespace {
+
+// The classes a lesson names: by its class GUID, or in the code form every class of its roll-class and
+// class-name codes.
+QList<TClassTD*> ClassesOfLesson(const IXMLStudentLessons_StudentLesson& r, bool byCodes,
+                                 const QHash<QString, TClassTD*>& classesByGuid) {
+  QList<TClassTD*> classes;
+  if (byCodes) {
+    const QString rollClass = r.Get_RollClassCode(), className = r.Get_ClassCode();
+    if (!rollClass.isEmpty() && !className.isEmpty())
+      classes = ClassListFromRollClassCodeAndClassNameCodeValue(TBaseName::StoredCode(rollClass) + QLatin1Char(' ') +
+                                                                TBaseName::StoredCode(className))
+                    .Copy();
+  } else if (TClassTD* c = classesByGuid.value(r.Get_CourseID())) {
+    classes << c;
+  }
+  return classes;
+}
+
+// Every lesson key with whether its records name their classes by codes: so when the key's first record
+// has no class GUID (and, with requireCodes, has both codes).
+template <class F>
+void ForEachLessonKey(bool requireCodes, F visit) {
   const auto& family = Mapper().GetStudentLessonMapper();
-  const TBandTDList* bands = BandList();
-  const QHash<QString, TClassTD*> classesByGuid = ClassesByGuid();
   for (const QString& key : family.fKeyList) {
     const auto& records = family.Items(key);
     if (records.Count() == 0) continue;
     const auto& first = records[0];
-    const bool byCodes =
-        first.Get_CourseID().isEmpty() && !first.Get_RollClassCode().isEmpty() && !first.Get_ClassCode().isEmpty();
-    for (const auto& r : records) {
-      const QString type = r.Get_LessonType();
-      if (type.isEmpty()) continue;
-      if (!allTypes && (type == QLatin1String("O") || type == QLatin1String("C"))) continue;
-      TStudentTD* student = ByGuid(students, r, r.f_StudentID);
-      if (!student) continue;
-      QList<TClassTD*> classes;
-      if (byCodes) {
-        const QString rollClass = r.Get_RollClassCode(), className = r.Get_ClassCode();
-        if (!rollClass.isEmpty() && !className.isEmpty())
-          classes = ClassListFromRollClassCodeAndClassNameCodeValue(TBaseName::StoredCode(rollClass) + QLatin1Char(' ') +
-                                                                    TBaseName::StoredCode(className))
-                        .Copy();
-      } else if (TClassTD* c = classesByGuid.value(r.Get_CourseID())) {
-        classes << c;
-      }
-      for (TClassTD* c : classes) {
-        if (QStringLiteral("BCEOS").contains(type.at(0))) {
-          student->AddClass(c, type);
-          continue;
-        }
-        const int bandNo = type.toInt();  // a band number; 0 when not a number
-        if (!bands || bands->IsEmpty() || bandNo < 1 || bandNo > bands->Count()) continue;
-        student->AddClass(c, c->IfSingleClassGroup() ? QStringLiteral("B") : QStringLiteral("S"));
-      }
-    }
+    const bool byCodes = first.Get_CourseID().isEmpty() &&
+                         (!requireCodes || (!first.Get_RollClassCode().isEmpty() && !first.Get_ClassCode().isEmpty()));
+    for (const auto& r : records) visit(r, byCodes);
   }
+}
+
+}  // namespace
+
+bool TReadTDControl::ReadStudentLessons(bool allTypes) {
+  TStudentTDList* students = StudentList();
+  if (!students) return true;
+  const TBandTDList* bands = BandList();
+  const QHash<QString, TClassTD*> classesByGuid = ClassesByGuid();
+  ForEachLessonKey(true, [&](const IXMLStudentLessons_StudentLesson& r, bool byCodes) {
+    const QString type = r.Get_LessonType();
+    if (type.isEmpty()) return;
+    if (!allTypes && (type == QLatin1String("O") || type == QLatin1String("C"))) return;
+    TStudentTD* student = ByGuid(students, r, r.f_StudentID);
+    if (!student) return;
+    for (TClassTD* c : ClassesOfLesson(r, byCodes, classesByGuid)) {
+      if (QStringLiteral("BCEOS").contains(type.at(0))) {
+        student->AddClass(c, type);
+        continue;
+      }
+      const int bandNo = type.toInt();  // a band number; 0 when not a number
+      if (!bands || bands->IsEmpty() || bandNo < 1 || bandNo > bands->Count()) continue;
+      student->AddClass(c, c->IfSingleClassGroup() ? QStringLiteral("B") : QStringLiteral("S"));
+    }
+  });
+  return true;
+}
+
+bool TReadTDControl::ReadStudentLessonsSO() {
+  if (!StudentSOList) return true;
+  StudentSOList->ClearTTClasses();
+  const auto& optionsStudents = SODataModelMapper().GetStudentMapper();
+  const QHash<QString, TClassTD*> classesByGuid = ClassesByGuid();
+  ForEachLessonKey(false, [&](const IXMLStudentLessons_StudentLesson& r, bool byCodes) {
+    const QString type = r.Get_LessonType();
+    if (type == QLatin1String("O")) return;
+    const QString studentID = r.Get_StudentID();
+    if (!optionsStudents.ContainsKey(studentID)) return;
+    auto* student = static_cast<TStudentSO*>(StudentSOList->ObjectFromGuid(studentID));
+    if (!student) return;
+    for (TClassTD* c : ClassesOfLesson(r, byCodes, classesByGuid)) student->AddClassTT(c, type);
+  });
+  return true;
+}
+
+bool TReadTDControl::ReadStudentLessonsOType() {
+  TStudentTDList* students = StudentList();
+  if (!students) return true;
+  const QHash<QString, TClassTD*> classesByGuid = ClassesByGuid();
+  ForEachLessonKey(false, [&](const IXMLStudentLessons_StudentLesson& r, bool byCodes) {
+    if (r.Get_LessonType() != QLatin1String("O")) return;
+    TStudentTD* student = ByGuid(students, r, r.f_StudentID);
+    if (!student) return;
+    for (TClassTD* c : ClassesOfLesson(r, byCodes, classesByGuid)) student->AddClass(c, QStringLiteral("O"));
+  });
+  return true;
+}
+
+bool TReadTDControl::ReadTimetables() {
+  if (!TTableSOList) return true;
+  TTableSOList->Clear();
+  WalkRecords<TTimetableMapper>([&](const IXMLTimetables_Timetable& r, int) {
+    TPeriodTD* period = ByGuid(PeriodList(), r, r.f_PeriodID);
+    TClassNameTD* className = ByGuid(ClassNameList(), r, r.f_ClassID);
+    if (!period || !className) return;
+    TTableSOList->Add(new TTTableSO(className, ByGuid(RollClassList(), r, r.f_RollClassID), period->GetDay(), period,
+                                    ByGuid(TeacherList(), r, r.f_TeacherID), ByGuid(RoomList(), r, r.f_RoomID)));
+  });
   return true;
 }
 
@@ -1147,6 +1232,38 @@ bool TReadTDControl::RefreshTeachersAndRooms(const QString& filePath) {
 
 // ---- students and lines of a linked options file ---------------------------------------------------------
 
+void TReadTDControl::RefreshStudent(TStudentTD* st, const OptionsXML::IXMLStudents_Student& r, const QString& fileName) {
+  st->SetFirstName(r.Get_FirstName());
+  st->SetPreferredName(r.Get_PreferredName());
+  st->SetMiddleName(r.Get_MiddleName());
+  st->SetFamilyName(r.Get_LastName());
+  st->SetCode(r.Get_StudentCode());
+  st->SetBOSCode(r.Get_BOSCode());
+  const QString sets[8] = {r.Get_RollClass(), r.Get_YearLevel(),   r.Get_House(),       r.Get_HomeGroup(),
+                           r.Get_WCSet(),     r.Get_SpareField1(), r.Get_SpareField2(), r.Get_SpareField3()};
+  for (int i = 0; i < 8; ++i) {
+    const TSetType type = TSetType(stRollClass + i);
+    TStudentSetList* list = SetList(type);
+    TStudentSet* set = list && !sets[i].trimmed().isEmpty() ? list->AddSet(sets[i].trimmed()) : nullptr;
+    switch (type) {
+      case stRollClass: st->SetRollClassSet(set); break;
+      case stYearLevel: st->SetYearLevelSet(set); break;
+      case stHouse: st->SetHouseSet(set); break;
+      case stHomeGroup: st->SetHomeGroupSet(set); break;
+      case stWebChoices: st->SetWebChoicesSet(set); break;
+      case stSpareField1: st->SetSpareField1(set); break;
+      case stSpareField2: st->SetSpareField2(set); break;
+      default: st->SetSpareField3(set); break;
+    }
+  }
+  st->SetGender(r.Get_Gender());
+  st->SetEmail(r.Get_Email());
+  st->SetFilePresent(true);
+  st->SetFileName(fileName);
+  st->SetGuid(r.Get_StudentID());
+  st->fIncluded = false;
+}
+
 void TReadTDControl::ReadStudentFile(TStudentFileTD* studentFile) {
   TStudentTDList* students = StudentList();
   if (!studentFile || !students) return;
@@ -1165,35 +1282,7 @@ void TReadTDControl::ReadStudentFile(TStudentFileTD* studentFile) {
     TStudentTD* st = byGuid.value(r.Get_StudentID());
     if (!st) st = byCode.value(r.Get_StudentCode());
     if (st) {
-      st->SetFirstName(r.Get_FirstName());
-      st->SetPreferredName(r.Get_PreferredName());
-      st->SetMiddleName(r.Get_MiddleName());
-      st->SetFamilyName(r.Get_LastName());
-      st->SetCode(r.Get_StudentCode());
-      st->SetBOSCode(r.Get_BOSCode());
-      const QString sets[8] = {r.Get_RollClass(), r.Get_YearLevel(),   r.Get_House(),       r.Get_HomeGroup(),
-                               r.Get_WCSet(),     r.Get_SpareField1(), r.Get_SpareField2(), r.Get_SpareField3()};
-      for (int i = 0; i < 8; ++i) {
-        const TSetType type = TSetType(stRollClass + i);
-        TStudentSetList* list = SetList(type);
-        TStudentSet* set = list && !sets[i].trimmed().isEmpty() ? list->AddSet(sets[i].trimmed()) : nullptr;
-        switch (type) {
-          case stRollClass: st->SetRollClassSet(set); break;
-          case stYearLevel: st->SetYearLevelSet(set); break;
-          case stHouse: st->SetHouseSet(set); break;
-          case stHomeGroup: st->SetHomeGroupSet(set); break;
-          case stWebChoices: st->SetWebChoicesSet(set); break;
-          case stSpareField1: st->SetSpareField1(set); break;
-          case stSpareField2: st->SetSpareField2(set); break;
-          default: st->SetSpareField3(set); break;
-        }
-      }
-      st->SetGender(r.Get_Gender());
-      st->SetEmail(r.Get_Email());
-      st->SetFilePresent(true);
-      st->SetFileName(studentFile->fFileName);
-      st->SetGuid(r.Get_StudentID());
-      st->fIncluded = false;
+      RefreshStudent(st, r, studentFile->fFileName);
     } else {
       st = new TStudentTD(r.Get_LastName(), r.Get_FirstName(), r.Get_PreferredName(), r.Get_MiddleName(),
                           r.Get_StudentCode(), r.Get_BOSCode(), r.Get_Gender(), r.Get_RollClass(), r.Get_YearLevel(),
@@ -1237,6 +1326,20 @@ void TReadTDControl::ReadGridLines(TStudentFileTD* studentFile) {
 // ---- students of the linked files ------------------------------------------------------------------------
 
 namespace ReadTD {
+
+bool ReadLinkedTimetableSO(const QString& filePath) {
+  // Nothing may point into the timetable lists about to be read again: the classes keep their codes, the
+  // entries go, and the students' timetable classes are made again after the read, whatever it gave.
+  if (ClassSOList) ClassSOList->ForgetRollClassTeacherAndRoomObjects();
+  if (TTableSOList) TTableSOList->Clear();
+  FreeRollClassAndClassNameCodeDictionary(SO);
+  TTDMapperSetAside setAside;
+  const bool read = TReadTDControl::ReadDataSO(filePath);
+  if (ClassSOList) ClassSOList->UpdateRollClassTeacherAndRoomObjects();
+  if (read) return TReadTDControl::ReadStudentLessonsSO();
+  if (StudentSOList) StudentSOList->ClearTTClasses();
+  return false;
+}
 
 namespace {
 
@@ -1307,6 +1410,11 @@ bool UpdateStudentFiles() {
       DeleteStudentsFromList(StudentTDList);
     }
     if (MiscTD) MiscTD->ClearStudentSpareFields();
+    // The copies of the linked files' classes and options, read again below; classes before the groups,
+    // sub-grid options and options they refer to.
+    for (TOwningNameList* list : std::initializer_list<TOwningNameList*>{ClassTDList, OptionGrTDList,
+                                                                          OptionSbTDList, OptionRwTDList})
+      while (list && !list->IsEmpty()) list->DeleteIndex(list->Count() - 1);
     if (ClassGroupTDList) ClassGroupTDList->ResetStudentOptionsClass();
     Progress().PBarPosUp();
     ReadStudentFiles();

@@ -6,6 +6,10 @@
 #include <QString>
 
 class TStudentFileTD;
+class TStudentTD;
+namespace OptionsXML {
+class IXMLStudents_Student;
+}
 
 class TReadTDControl {
 public:
@@ -15,6 +19,9 @@ public:
   // caller.
   static bool ReadDataDO(const QString& filePath);
   static bool ReadDataQV(const QString& filePath);
+  // The timetable an options file links, into the options module's timetable lists. In the options module
+  // a failure says so, removes the options file's timetable links and answers false.
+  static bool ReadDataSO(const QString& filePath);
 
   static bool ValidateClasses(const QString& filename);
   static bool ValidatePeriods(const QString& filename);
@@ -59,6 +66,8 @@ public:
   static bool ReadMeetingPreAllocations();
   static bool ReadTimetableEdits(bool includeBlanks);
   static bool ReadPublishedTimetables();
+  // The timetable entries of the options module (TTableSOList, emptied first).
+  static bool ReadTimetables();
   static bool ReadBands();
   static bool ReadSameTeachers();
   static bool ReadAdjacentAllocations();
@@ -67,16 +76,27 @@ public:
   static bool ReadStudents();
   // The lessons of the file's own copy of the students; without allTypes, options and core lessons are left.
   static bool ReadStudentLessons(bool allTypes);
+  // The options students' timetable classes from the file's lessons, options lessons ("O") left out;
+  // only students of the open options file count.
+  static bool ReadStudentLessonsSO();
+  // Only the options lessons ("O"), into the timetable's students.
+  static bool ReadStudentLessonsOType();
   // After an outside program changed the open file: its teachers' and rooms' names are taken over, new
   // ones added, and those no longer in the file removed with everything that refers to them.
   static bool RefreshTeachersAndRooms(const QString& filePath);
   // One linked options file: its students into the timetable's students (matched by GUID, then code),
   // and its grid lines into the file's line list.
   static void ReadStudentFile(TStudentFileTD* studentFile);
+  // A timetable student takes the details of its record in a linked options file (names, codes, sets,
+  // gender, e-mail), present in that file.
+  static void RefreshStudent(TStudentTD* st, const OptionsXML::IXMLStudents_Student& r, const QString& fileName);
   static void ReadGridLines(TStudentFileTD* studentFile);
 };
 
 namespace ReadTD {
+// The timetable an options file links into the options module's timetable lists, then the options
+// students' timetable classes; the timetable module's own mapper is left as it was. True when both were read.
+bool ReadLinkedTimetableSO(const QString& filePath);
 // Brings the students up to date with the linked student files. Both answer whether students were taken
 // out of classes they no longer qualify for.
 bool UpdateStudentFiles();

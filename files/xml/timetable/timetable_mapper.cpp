@@ -152,3 +152,6 @@ TTDDataModelMapper& NewTDDataModelMapper() {
 }
 
 void FreeTDDataModelMapper() { fTDDataModelMapper.reset(); }
+
+TTDMapperSetAside::TTDMapperSetAside() : fKept(std::move(fTDDataModelMapper)) {}
+TTDMapperSetAside::~TTDMapperSetAside() { fTDDataModelMapper = std::move(fKept); }

@@ -109,3 +109,17 @@ private:
 TTDDataModelMapper& TDDataModelMapper();
 TTDDataModelMapper& NewTDDataModelMapper();
 void FreeTDDataModelMapper();
+
+// While it lives, the global mapper is another one, made on first use: the timetable module's own (of the
+// file it has open) is set aside and comes back, unchanged, when the scope ends. Reading the timetable an
+// options file links goes through one.
+class TTDMapperSetAside {
+public:
+  TTDMapperSetAside();
+  ~TTDMapperSetAside();
+  TTDMapperSetAside(const TTDMapperSetAside&) = delete;
+  TTDMapperSetAside& operator=(const TTDMapperSetAside&) = delete;
+
+private:
+  std::unique_ptr<TTDDataModelMapper> fKept;
+};
