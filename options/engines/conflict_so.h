@@ -63,6 +63,10 @@ public:
   int FineTunePasses = 0;
   int FineTuneMoves = 0;
   int FineTuneSatisfied = 0;
+  // How the last conflict optimisation ended, and the evaluations in a row it had to revert by then.
+  enum class TOptimiseStopSO { NotRun, NothingToDo, ThreeReverts, Cancelled, PassCap };
+  TOptimiseStopSO OptimiseStop = TOptimiseStopSO::NotRun;
+  int OptimiseReverts = 0;
   // Recount every option's figures on every evaluation instead of reusing those no change can reach
   // (the two must give the same grid; the recount is the reference).
   bool OptimiseLiteral = false;

@@ -172,8 +172,37 @@ void TOptimiseSO::StartAccepted() {
     for (int o = 1; o <= N; ++o) At(ConfNumbersBkup, o) = students + 1;
 }
 
+void TOptimiseSO::ChooseAndMove() {
+  int candidate = 0;
+  for (int o = 1; o <= N; ++o) {
+    At(ConflictKeep, o) = At(ConflictInclude, o) && At(ConflictKeep, o);
+    if ((At(ConflictInclude, o) && F1(o) < 0) || (At(ConflictKeep, o) && F1(o) > At(e.OldConflictNumbers, o)))
+      candidate = o;
+  }
+  priorityNo = 6;
+  if (HasConflicts() == 0 || isWorseThan(true)) {
+    if (candidate > 0) FindPriorityNo();
+    if (priorityNo == 6 && e.Priority5Used < 4 && e.OptionsNeededOnGrid <= 100) CanPriorityBe5();
+  }
+  if ((priorityNo == 1 || priorityNo == 3 || priorityNo == 4) && OptnSbRecNo > 0) {
+    const int rec = OptnSbRecNo;
+    if (priorityNo == 1) {
+      if (pickUpNegative(rec)) priorityNo = 6;
+    } else {
+      const bool none = e.OptionsNeededOnGrid > 100 ? NotZeroMultiples() : NoZeroMultiples();
+      if (none) {
+        if (priorityNo == 3) pickUpMultiples();
+        else if (Lines(rec) > JoinLines(rec)) pickUpSingles(3);
+        else if (Lines(rec) == 1 && JoinGroups(rec) == 1) pickUpJoins();
+      }
+    }
+    At(ConflictKeep, rec) = false;
+  }
+}
+
 bool TOptimiseSO::Run(int OptnSbNoX) {
   Begin(OptnSbNoX);
+  e.OptimiseStop = TConflictSO::TOptimiseStopSO::NotRun;
   EngineProgressSO().SetCaption(QStringLiteral("Optimising  ...  ") + e.ProgressBarString());
 
   bool optimise = OptnSbNoX >= 1 && OptnSbNoX <= N && RowCorresponding(Opt(OptnSbNoX));
@@ -186,9 +215,13 @@ bool TOptimiseSO::Run(int OptnSbNoX) {
     // Each pass moves at most one option; the cap only guards against a fault in the moves.
     const int cap = 20 * (N + 1) * (lines + 1);
     int pass = 0;
+    e.OptimiseStop = TConflictSO::TOptimiseStopSO::Cancelled;
     while (!Cancelled()) {
       Q_ASSERT(pass < cap);
-      if (++pass > cap) break;
+      if (++pass > cap) {
+        e.OptimiseStop = TConflictSO::TOptimiseStopSO::PassCap;
+        break;
+      }
       EngineProgressSO().ProcessMessages();
       Evaluate();
       if (HasConflicts() != 0) {
@@ -200,35 +233,19 @@ bool TOptimiseSO::Run(int OptnSbNoX) {
           CountRepeats = 0;
         }
       }
-      if (CountRepeats >= 3 || Cancelled()) break;
-      int candidate = 0;
-      for (int o = 1; o <= N; ++o) {
-        At(ConflictKeep, o) = At(ConflictInclude, o) && At(ConflictKeep, o);
-        if ((At(ConflictInclude, o) && F1(o) < 0) || (At(ConflictKeep, o) && F1(o) > At(e.OldConflictNumbers, o)))
-          candidate = o;
+      if (CountRepeats >= 3) {
+        e.OptimiseStop = TConflictSO::TOptimiseStopSO::ThreeReverts;
+        break;
       }
-      priorityNo = 6;
-      if (HasConflicts() == 0 || isWorseThan(true)) {
-        if (candidate > 0) FindPriorityNo();
-        if (priorityNo == 6 && e.Priority5Used < 4 && e.OptionsNeededOnGrid <= 100) CanPriorityBe5();
+      if (Cancelled()) break;
+      ChooseAndMove();
+      if (priorityNo == 6) {
+        e.OptimiseStop = TConflictSO::TOptimiseStopSO::NothingToDo;
+        break;
       }
-      if ((priorityNo == 1 || priorityNo == 3 || priorityNo == 4) && OptnSbRecNo > 0) {
-        const int rec = OptnSbRecNo;
-        if (priorityNo == 1) {
-          if (pickUpNegative(rec)) priorityNo = 6;
-        } else {
-          const bool none = e.OptionsNeededOnGrid > 100 ? NotZeroMultiples() : NoZeroMultiples();
-          if (none) {
-            if (priorityNo == 3) pickUpMultiples();
-            else if (Lines(rec) > JoinLines(rec)) pickUpSingles(3);
-            else if (Lines(rec) == 1 && JoinGroups(rec) == 1) pickUpJoins();
-          }
-        }
-        At(ConflictKeep, rec) = false;
-      }
-      if (priorityNo == 6) break;
     }
   }
+  e.OptimiseReverts = CountRepeats;
   if (Priority5UsedHere) ++e.Priority5Used;
   EngineProgressSO().SetCaption(QStringLiteral("Creating Grid  "));
   if (ClassSOList->Count() < ClassCount) checkFallout();

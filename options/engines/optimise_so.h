@@ -7,6 +7,7 @@
 class TOptimiseSO {
 public:
   explicit TOptimiseSO(TConflictSO& AEngine) : e(AEngine) {}
+  virtual ~TOptimiseSO() = default;
   bool Run(int OptnSbNoX);
 
   // The steps of a run, for the tests: sizing for the option just placed, taking the grid as the
@@ -14,21 +15,29 @@ public:
   // option's missing classes back.
   void Begin(int OptnSbNoX);
   void StartAccepted();
-  void Evaluate();
+  virtual void Evaluate();
   void BackUpConfs();
   void Revert();
   void PutInOption(int o, bool kept);
   int Figure1(int o) const { return F1(o); }
   int Figure2(int o) const { return F2(o); }
 
-private:
+protected:
+  // One pass's choice of option and its move (sets priorityNo, 6 when there is nothing to do).
+  virtual void ChooseAndMove();
+
   TConflictSO& e;
-  int N = 0, J = 0, students = 0;
-  Array1DInteger ConflictNumbers, ConflictTimes, ConfNumbersBkup, ConfTimesBkup, ConfNumbersBkup2, ConfTimesBkup2;
-  Array2DByte PossibleForOptnSbBkup, PossibleBkupForPriority5;
-  Array1DBoolean ConflictKeep, ConflictInclude, ConflictCalculated, SingleOptionInLine;
-  Array2DBoolean possibleBoolean;
+  int N = 0;
+  Array1DInteger ConflictNumbers, ConflictTimes;
+  Array1DBoolean ConflictInclude;
   int priorityNo = 6;
+
+private:
+  int J = 0, students = 0;
+  Array1DInteger ConfNumbersBkup, ConfTimesBkup, ConfNumbersBkup2, ConfTimesBkup2;
+  Array2DByte PossibleForOptnSbBkup, PossibleBkupForPriority5;
+  Array1DBoolean ConflictKeep, ConflictCalculated, SingleOptionInLine;
+  Array2DBoolean possibleBoolean;
   int OptnSbRecNo = 0;
   int CountRepeats = 0;
   bool Priority5UsedHere = false;

@@ -90,6 +90,7 @@ TEST_F(TOptimiseTest, NothingToImproveEndsAfterOnePass) {
   engine->PrepareRunState();
   EXPECT_TRUE(engine->OptimiseConflicts(a->GetOrderNo()));
   EXPECT_EQ(Placement(), before);
+  EXPECT_EQ(engine->OptimiseStop, TConflictSO::TOptimiseStopSO::NothingToDo);
 }
 
 TEST_F(TOptimiseTest, CancelStopsBeforeAnyMove) {
@@ -102,6 +103,7 @@ TEST_F(TOptimiseTest, CancelStopsBeforeAnyMove) {
   engine->OptimiseConflicts(b->GetOrderNo());
   EXPECT_EQ(Placement(), before);
   EXPECT_EQ(progress.captions.last(), "Creating Grid  ");
+  EXPECT_EQ(engine->OptimiseStop, TConflictSO::TOptimiseStopSO::Cancelled);
 }
 
 TEST_F(TOptimiseTest, NoUsableLineSkipsTheOptimisation) {
@@ -120,6 +122,7 @@ TEST_F(TOptimiseTest, NoUsableLineSkipsTheOptimisation) {
   EXPECT_FALSE(engine->OptimiseConflicts(a->GetOrderNo()));
   EXPECT_EQ(progress.captions.last(), "Creating Grid  ");
   EXPECT_EQ(engine->OldConflictNumbers[1], 0);
+  EXPECT_EQ(engine->OptimiseStop, TConflictSO::TOptimiseStopSO::NotRun);
 }
 
 // A small generated grid built by the engine's own choices, placement after placement: the figures
@@ -269,6 +272,63 @@ TEST_F(TOptimiseTest, PutInOptionEndsWhenNoLineTakesTheClass) {
   ASSERT_NE(slNotes, nullptr);
   EXPECT_TRUE(slNotes->join("\n").contains(a->NameListFormat() + " could not be put back on the grid."));
   slNotesClear();
+}
+
+// The real loop on scripted figures: each evaluation takes the next figures 1 of the script (figure 2
+// is 1, every option takes part), and every move leaves work to do until the script runs out.
+class TScriptedOptimise : public TOptimiseSO {
+public:
+  TScriptedOptimise(TConflictSO& AEngine, QList<QList<int>> AScript) : TOptimiseSO(AEngine), script(std::move(AScript)) {}
+  void Evaluate() override {
+    TOptimiseSO::Evaluate();
+    const QList<int>& figures = script.at(std::min<qsizetype>(evaluations, script.size() - 1));
+    ++evaluations;
+    for (int o = 1; o <= N; ++o) {
+      At(ConflictNumbers, o) = o <= figures.size() ? figures.at(o - 1) : 0;
+      At(ConflictTimes, o) = 1;
+      At(ConflictInclude, o) = true;
+    }
+  }
+  int evaluations = 0;
+
+protected:
+  void ChooseAndMove() override { priorityNo = evaluations < script.size() ? 1 : 6; }
+
+private:
+  QList<QList<int>> script;
+};
+
+TEST_F(TOptimiseTest, ThreeRevertsInARowEndTheLoop) {
+  const QList<int> S = {1, 0, 0, 0};   // accepted: option 1 grew to 1
+  const QList<int> W = {2, 0, 0, 0};   // worse than S: reverted
+  const QList<int> Z = {1, -1, 0, 0};  // an improvable option: neither accepted nor reverted
+  using Stop = TConflictSO::TOptimiseStopSO;
+  const struct {
+    QList<QList<int>> script;
+    int evaluations;
+    Stop stop;
+    int reverts;
+  } cases[] = {
+      {{S, W, W, W, S}, 4, Stop::ThreeReverts, 3},
+      {{S, W, W, S, W, W}, 6, Stop::NothingToDo, 2},  // an acceptance starts the count again
+      {{S, W, W, S, W, W, W, S}, 7, Stop::ThreeReverts, 3},
+      {{S, W, W, Z, W, S}, 5, Stop::ThreeReverts, 3},  // an evaluation with nothing to accept breaks no run
+      {{S, S, S}, 3, Stop::NothingToDo, 0},
+  };
+  ClashOnLineOne();
+  CreateMethod = AutomaticCreate;
+  for (const auto& c : cases) {
+    TConflictSOScope engine;
+    engine->PrepareRunState();
+    const QList<QList<int>> before = Placement();
+    TScriptedOptimise run(*ConflictSO, c.script);
+    EXPECT_FALSE(run.Run(b->GetOrderNo()));
+    EXPECT_EQ(run.evaluations, c.evaluations) << c.evaluations;
+    EXPECT_EQ(engine->OptimiseStop, c.stop) << c.evaluations;
+    EXPECT_EQ(engine->OptimiseReverts, c.reverts) << c.evaluations;
+    EXPECT_EQ(engine->OldConflictNumbers[1], 1) << c.evaluations;  // the accepted figures, not the reverted ones
+    EXPECT_EQ(Placement(), before);
+  }
 }
 
 }  // namespace
