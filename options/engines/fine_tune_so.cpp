@@ -463,7 +463,7 @@ void TFineTuneSO::OptimiseAssigning(bool limits) {
     const int o = OptionNoOf(c), L = LineNoOf(c);
     if (o < 1 || o > nO || L < 1 || L > nL || Opt(o)->GetNoLines() < 2) continue;
     if (At(LinePlacedCount, o, L) <= At(LinePlacedMax, o, L) || !ALineUnder(o)) continue;
-    for (int s = 1; s < nS && At(LinePlacedCount, o, L) > At(LinePlacedMax, o, L); ++s)
+    for (int s = 1; s <= nS && At(LinePlacedCount, o, L) > At(LinePlacedMax, o, L); ++s)
       for (int p = 1; p <= PC(s, 0); ++p) {
         if (SP(s, p) != o || St(s, p, 0) != L) continue;
         SaveStudent(s);

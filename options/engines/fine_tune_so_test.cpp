@@ -78,4 +78,27 @@ TEST_F(TTrialAssignmentTest, PlacesCapTheTrialAndUnitsDecideThePreferences) {
   EXPECT_EQ(tune->Satisfied(), 2);
 }
 
+// Line 1 of A holds one place and both students start there; only the last student can move to A's
+// line 2 without losing another class (the first needs B, which only line 2 has).
+TEST_F(TTrialAssignmentTest, OverFullClassIsRelievedByTheLastStudent) {
+  Lines(1, 3);
+  TOptionSbSO* a = Opt("A", 2);
+  TOptionSbSO* b = Opt("B");
+  TOptionSbSO* c = Opt("C", 2);
+  PlaceSub(a, 1)->SetClassSizeMax(1);
+  PlaceSub(a, 2);
+  PlaceSub(b, 2);
+  PlaceSub(c, 2);
+  PlaceSub(c, 3);
+  Nominate(2, {a, b});
+  Nominate(2, {a, c});
+  Trial();
+  const int A = a->GetOrderNo();
+  EXPECT_EQ(tune->Given(A, 1), 1);
+  EXPECT_EQ(tune->Given(A, 2), 1);
+  EXPECT_EQ(tune->Given(b->GetOrderNo(), 2), 1);
+  EXPECT_EQ(tune->Given(c->GetOrderNo(), 3), 1);
+  EXPECT_EQ(tune->Satisfied(), 4);
+}
+
 }  // namespace
