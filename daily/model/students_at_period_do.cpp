@@ -1,6 +1,7 @@
 #include "daily/model/students_at_period_do.h"
 
 #include <QComboBox>
+#include <QSet>
 
 #include "core/grid_utils.h"
 #include "core/student_set.h"
@@ -143,7 +144,18 @@ TTeacherTT* TeacherFromPeriodDO(TClassTD* AClass, const TPeriodTD* APeriod) {
 
 QList<TClassTD*> ClassListFromTeacherAndPeriodDO(const TTeacherTT* ATeacher, const TPeriodTD* APeriod) {
   QList<TClassTD*> result;
+  if (!APeriod) return result;
+  // A class is this teacher's only if it is timetabled to them or a replacement at the period hands its
+  // row to them; only those classes pay for the replacement look-up.
+  QSet<QString> handedOver;
+  if (const TTeacherReplacementDOList* replacements = TeacherReplacementList())
+    for (const TTeacherReplacementDO* r : *replacements)
+      if (r->fClass && r->fReplacementTeacher == ATeacher && r->fPeriodYardDutySession &&
+          r->fPeriodYardDutySession->GetPeriod() && r->fPeriodYardDutySession->GetPeriod()->EqualTo(APeriod))
+        handedOver.insert(r->fClass->GroupRowID());
   ForClassesAt(APeriod, [&](TClassTD* c) {
+    if (c->TeacherFromPeriod(APeriod) != ATeacher && (handedOver.isEmpty() || !handedOver.contains(c->GroupRowID())))
+      return true;
     if (TeacherFromPeriodDO(c, APeriod) == ATeacher && !result.contains(c)) result.append(c);
     return true;
   });
