@@ -112,13 +112,23 @@ bool SameTextAscii(const QString& a, const QString& b) {
   return true;
 }
 
+// Printable ASCII has no ignorable characters and no two letters the collator makes equal beyond case,
+// so such text compares without it: codes are looked up by these comparisons over whole lists.
+static bool PrintableAscii(const QString& s) {
+  for (const QChar c : s)
+    if (c.unicode() < 0x20 || c.unicode() > 0x7E) return false;
+  return true;
+}
+
 bool SameTextLocale(const QString& a, const QString& b) {
   if (a == b) return true;
+  if (PrintableAscii(a) && PrintableAscii(b)) return CompareTextAscii(a, b) == 0;
   return LocaleCollator(false).compare(a, b) == 0;
 }
 
 bool SameStrLocale(const QString& a, const QString& b) {
   if (a == b) return true;
+  if (PrintableAscii(a) && PrintableAscii(b)) return false;
   return LocaleCollator(true).compare(a, b) == 0;
 }
 

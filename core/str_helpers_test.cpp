@@ -1,5 +1,6 @@
 #include "core/str_helpers.h"
 
+#include <QCollator>
 #include <QLocale>
 #include <gtest/gtest.h>
 
@@ -62,6 +63,17 @@ TEST(StrHelpers, FourComparisonKinds) {
     EXPECT_EQ(Str::SameTextLocale(c.a, c.b), c.localeCaseless) << label;
     EXPECT_EQ(Str::SameStrLocale(c.a, c.b), c.localeExact) << label;
   }
+  // Printable ASCII is compared without the collator: the collator agrees on every pair of these.
+  const QStringList ascii{"7A", "7a", "ENG", "Eng ", "ENG", "a-b", "ab", "A B", "AB", "x_1", "X_1", "~", "!", "0", "O"};
+  QCollator caseless, exact;
+  caseless.setCaseSensitivity(Qt::CaseInsensitive);
+  exact.setCaseSensitivity(Qt::CaseSensitive);
+  for (const QString& a : ascii)
+    for (const QString& b : ascii) {
+      const std::string label = (a + "|" + b).toStdString();
+      EXPECT_EQ(Str::SameTextLocale(a, b), caseless.compare(a, b) == 0) << label;
+      EXPECT_EQ(Str::SameStrLocale(a, b), exact.compare(a, b) == 0) << label;
+    }
   EXPECT_LT(Str::CompareTextAscii("apple", "Banana"), 0);
   EXPECT_EQ(Str::CompareTextAscii("ABC", "abc"), 0);
   EXPECT_EQ(Str::ControlIndexOf({"Maths", "ENGLISH"}, "english"), 1);
