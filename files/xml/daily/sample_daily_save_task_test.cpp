@@ -1,0 +1,83 @@
+// The sample daily file written back: what the writer rewrites, what it leaves
+// alone, and a failed save.
+#include <QRegularExpression>
+
+#include "daily/file/save_do_control.h"
+#include "daily/model/file_lists_do.h"
+#include "daily/model/reason_do.h"
+#include "files/xml/daily/sample_daily_fixture_test.h"
+#include "files/xml/safe_save.h"
+
+namespace {
+
+class TSampleDailySaveTest : public TSampleDailyTest {
+ protected:
+  QString FileText() const {
+    QFile file(fFile);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+  }
+  // One family's text as written, "" when it has none.
+  QString Section(const QString& element) const {
+    const QRegularExpression re("<" + element + ">.*</" + element + ">",
+                                QRegularExpression::DotMatchesEverythingOption);
+    return re.match(FileText()).captured(0);
+  }
+  bool Save() { return TSaveDOControl::SaveData(fFile, CalDO->GetActiveDate()); }
+};
+
+TEST_F(TSampleDailySaveTest, EditsSurviveSavingAndReopeningAndTheRestIsLeftAsRead) {
+  ASSERT_TRUE(Save());  // the file in the writer's own layout
+  const QString dates = Section("Dates"), emergency = Section("EmergencyTeachers");
+  ASSERT_FALSE(dates.isEmpty());
+  const int reasons = AbsenceReasonDOList->Count();
+  ASSERT_GT(reasons, 0);
+  TAbsenceReasonDO* reason = AbsenceReasonDOList->Item(0);
+  const QString guid = reason->GetGuid();
+  reason->SetName("Renamed reason");
+  reason->fCounted = !reason->fCounted;
+  const bool counted = reason->fCounted;
+  ReminderNoteDOList->Add(new TReminderNoteDO(QString(), QString(), QString(), "Bring the keys", Day(1, 7), 99));
+  const int notes = ReminderNoteDOList->Count();
+  Project->fDataHasChangedDO = true;
+
+  ASSERT_TRUE(Save()) << Responder().Texts().join("\n").toStdString();
+  EXPECT_FALSE(Project->fDataHasChangedDO);
+  EXPECT_FALSE(SaveDOActive());
+  EXPECT_EQ(Section("Dates"), dates);
+  EXPECT_EQ(Section("EmergencyTeachers"), emergency);
+
+  ASSERT_TRUE(Open());
+  ASSERT_EQ(AbsenceReasonDOList->Count(), reasons);
+  auto* read = static_cast<TAbsenceReasonDO*>(AbsenceReasonDOList->ObjectFromGuid(guid));
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(read->GetName(), "Renamed reason");
+  EXPECT_EQ(read->fCounted, counted);
+  ASSERT_EQ(ReminderNoteDOList->Count(), notes);
+  bool found = false;
+  for (int i = 0; i < notes; ++i)
+    found = found || (ReminderNoteDOList->Item(i)->fNotice == "Bring the keys" &&
+                      ReminderNoteDOList->Item(i)->fDate == Day(1, 7));
+  EXPECT_TRUE(found);
+  // Saving what was read gives the same file again.
+  const QString before = FileText();
+  ASSERT_TRUE(Save());
+  EXPECT_EQ(FileText(), before);
+}
+
+TEST_F(TSampleDailySaveTest, AReadOnlyFileIsLeftAsItWasAndTheChangeIsKept) {
+  const QString before = FileText();
+  QFile::setPermissions(fFile, QFile::ReadOwner);
+  AbsenceReasonDOList->Item(0)->SetName("Renamed reason");
+  Project->fDataHasChangedDO = true;
+  Responder().Reset();
+  Responder().Answer(mrOk);
+  EXPECT_FALSE(Save());
+  QFile::setPermissions(fFile, QFile::ReadOwner | QFile::WriteOwner);
+  EXPECT_EQ(FileText(), before);
+  EXPECT_TRUE(Project->fDataHasChangedDO);
+  EXPECT_FALSE(SaveDOActive());
+  EXPECT_TRUE(Responder().Texts().join("\n").contains("File access was denied when saving"))
+      << Responder().Texts().join("\n").toStdString();
+}
+
+}  // namespace
