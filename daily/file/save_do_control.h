@@ -6,7 +6,7 @@
 #include <QString>
 
 class TSaveDOControl {
-public:
+ public:
   TSaveDOControl() = delete;
 
   // Writes the families into the loaded document and saves it to the path; true when the file was
@@ -32,3 +32,18 @@ public:
 
 // True while a daily save runs: the save, a date change and closing the file wait for it.
 bool SaveDOActive();
+
+// Whether saving would change the file: the data-changed flag, obsolete dates, then family by family what
+// the writer would write against what the loaded document holds. Prepares the room statuses' saving cache.
+bool IfSave();
+bool IfSaveCalendarSettings();
+bool IfSaveTeacherAbsenceReasons();
+bool IfSaveRoomAvailabilityReasons();
+bool IfSaveLessonCancelReasons();
+bool IfSaveNotices();
+bool IfSaveBulletins();
+bool IfSaveStatisticsFiles();
+bool IfSaveValidationPeriods();  // with a timetable read: the file holds no timeline
+
+// Registers the change test's answers for the developer's save test.
+void InstallDailySavePredicates();

@@ -1,10 +1,14 @@
 // The sample daily file written back: what the writer rewrites, what it leaves
 // alone, and a failed save.
 #include <QRegularExpression>
+#include <functional>
 
+#include "core/messages.h"
 #include "daily/file/save_do_control.h"
 #include "daily/model/file_lists_do.h"
+#include "daily/model/misc_do.h"
 #include "daily/model/reason_do.h"
+#include "daily/model/save_test_do.h"
 #include "files/xml/daily/sample_daily_fixture_test.h"
 #include "files/xml/safe_save.h"
 
@@ -78,6 +82,42 @@ TEST_F(TSampleDailySaveTest, AReadOnlyFileIsLeftAsItWasAndTheChangeIsKept) {
   EXPECT_FALSE(SaveDOActive());
   EXPECT_TRUE(Responder().Texts().join("\n").contains("File access was denied when saving"))
       << Responder().Texts().join("\n").toStdString();
+}
+
+TEST_F(TSampleDailySaveTest, TheChangeTestFollowsEditsAndSaves) {
+  EXPECT_FALSE(IfSave()) << "after opening";
+  ASSERT_TRUE(Save());
+  EXPECT_FALSE(IfSave()) << "after saving";
+
+  // Each kind of edit the writer writes is seen on its own, and saving settles it.
+  const std::pair<const char*, std::function<void()>> edits[] = {
+      {"absence reason renamed", [] { AbsenceReasonDOList->Item(0)->SetName("Renamed"); }},
+      {"absence reason counted",
+       [] { AbsenceReasonDOList->Item(0)->fCounted = !AbsenceReasonDOList->Item(0)->fCounted; }},
+      {"note added",
+       [this] {
+         ReminderNoteDOList->Add(new TReminderNoteDO(QString(), QString(), QString(), "Keys", Day(1, 7), 99));
+       }},
+      {"emergency caption", [] { MiscDO->SetEmergencyTeacherName("Relief Teacher"); }},
+      {"data changed", [] { Project->fDataHasChangedDO = true; }},
+  };
+  for (const auto& [label, edit] : edits) {
+    edit();
+    EXPECT_TRUE(IfSave()) << label;
+    ASSERT_TRUE(Save()) << label;
+    EXPECT_FALSE(IfSave()) << label << ", saved";
+  }
+  ASSERT_TRUE(Open());
+  EXPECT_FALSE(IfSave()) << "reopened";
+  EXPECT_EQ(MiscDO->fEmergencyTeacherName, "Relief Teacher");
+}
+
+TEST_F(TSampleDailySaveTest, TheDevelopersSaveTestNamesTheFamilyThatDiffers) {
+  ASSERT_NE(DailySavePredicates(), nullptr);
+  CancelReasonDOList->Item(0)->SetCode("ZZ");
+  SaveTestAllDO();
+  ASSERT_NE(slNotes, nullptr);
+  EXPECT_EQ(*slNotes, QStringList({"LessonCancelReasons"}));
 }
 
 }  // namespace
