@@ -9,6 +9,7 @@
 #include "daily/model/misc_do.h"
 #include "daily/model/reason_do.h"
 #include "daily/model/save_test_do.h"
+#include "files/xml/daily/daily_mapper.h"
 #include "files/xml/daily/sample_daily_fixture_test.h"
 #include "files/xml/safe_save.h"
 
@@ -68,14 +69,22 @@ TEST_F(TSampleDailySaveTest, EditsSurviveSavingAndReopeningAndTheRestIsLeftAsRea
   EXPECT_EQ(FileText(), before);
 }
 
-TEST_F(TSampleDailySaveTest, AReadOnlyFileIsLeftAsItWasAndTheChangeIsKept) {
+TEST_F(TSampleDailySaveTest, AReadOnlyFileIsLeftAsItWasTheChangeIsKeptAndNoSecondSaveStarts) {
   const QString before = FileText();
   QFile::setPermissions(fFile, QFile::ReadOwner);
   AbsenceReasonDOList->Item(0)->SetName("Renamed reason");
   Project->fDataHasChangedDO = true;
   Responder().Reset();
-  Responder().Answer(mrOk);
+  // The message comes while the save runs: a second save started then is refused.
+  bool activeMeanwhile = false, secondSave = true;
+  Responder().AnswerWith([&](const TModalRequest&) {
+    activeMeanwhile = SaveDOActive();
+    secondSave = Save();
+    return TModalReply{mrOk};
+  });
   EXPECT_FALSE(Save());
+  EXPECT_TRUE(activeMeanwhile);
+  EXPECT_FALSE(secondSave);
   QFile::setPermissions(fFile, QFile::ReadOwner | QFile::WriteOwner);
   EXPECT_EQ(FileText(), before);
   EXPECT_TRUE(Project->fDataHasChangedDO);
@@ -110,6 +119,15 @@ TEST_F(TSampleDailySaveTest, TheChangeTestFollowsEditsAndSaves) {
   ASSERT_TRUE(Open());
   EXPECT_FALSE(IfSave()) << "reopened";
   EXPECT_EQ(MiscDO->fEmergencyTeacherName, "Relief Teacher");
+}
+
+TEST_F(TSampleDailySaveTest, AStoredItemThatCannotBeReadCountsAsChanged) {
+  ASSERT_FALSE(IfSaveTeacherAbsenceReasons());
+  const auto stored = DODataModelMapper().GetDailyOrganiserDataModel().Get_TeacherAbsenceReasons();
+  ASSERT_GT(stored.Count(), 0);
+  ASSERT_EQ(stored.GetNode(0).RemoveChildElements("Counted"), 1);
+  EXPECT_TRUE(IfSaveTeacherAbsenceReasons());
+  EXPECT_TRUE(IfSave());
 }
 
 TEST_F(TSampleDailySaveTest, TheDevelopersSaveTestNamesTheFamilyThatDiffers) {
