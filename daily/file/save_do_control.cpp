@@ -8,11 +8,13 @@
 #include "daily/model/reason_do.h"
 #include "daily/model/room_status_do.h"
 #include "daily/model/save_test_do.h"
+#include "daily/model/teacher_do.h"
 #include "files/xml/daily/daily_mapper.h"
 #include "platform/modal_service.h"
 #include "timetable/model/day_td.h"
 #include "timetable/model/methods_lookups_td.h"
 #include "timetable/model/period_yard_duty_session_td.h"
+#include "timetable/model/teacher_td.h"
 
 using namespace DailyXML;
 
@@ -162,6 +164,26 @@ bool WriteValidationPeriods(TDODataModelMapper& m) {
   return true;
 }
 
+bool WriteTeacherDetails(TDODataModelMapper& m) {
+  TTeacherTDList* teachers = TeacherList();
+  if (!teachers) return true;
+  m.ClearFamily(TDOFamily::Teachers);
+  for (TTeacherTD* record : teachers->Records()) {
+    const TTeacherDO* t = AsTeacherDO(record);
+    if (!t) continue;
+    const auto item = m.AddTeacherDetails(t->GetCode());
+    item.Set_Eligible(t->fEligible);
+    item.Set_Priority(t->fPriority);
+    item.Set_Uncounted(t->fUnCounted);
+    item.Set_CycleLimit(t->fCycleLimit);
+    item.Set_OverallLimit(t->fOverallLimit);
+    item.Set_Phone(t->fPhone);
+    item.Set_Mobile(t->fMobilePhone);
+    item.Set_OtherPhone(t->fOtherPhone);
+  }
+  return true;
+}
+
 template <class TList>
 void ClearSortChanged(TList* list) {
   if (list) list->fSortChanged = false;
@@ -224,6 +246,7 @@ bool TSaveDOControl::SaveNotices() {
 }
 bool TSaveDOControl::SaveBulletins() { return WriteBulletins(Mapper()); }
 bool TSaveDOControl::SaveStatisticsFiles() { return WriteStatisticsFiles(Mapper()); }
+bool TSaveDOControl::SaveTeacherDetails() { return WriteTeacherDetails(Mapper()); }
 bool TSaveDOControl::SaveValidationPeriods() { return WriteValidationPeriods(Mapper()); }
 
 bool SaveDOActive() { return gSaveActive; }
@@ -262,6 +285,7 @@ bool TSaveDOControl::SaveData(const QString& filePath, double /*date*/) {
   run(SaveValidationPeriods);
   run(SaveStatisticsFiles);
   run(SaveBulletins);
+  run(SaveTeacherDetails);
   if (!ok || !Mapper().Save(filePath)) return false;
   TReadDOControl::ResetDataChanges();
   ClearObsoleteDates();
@@ -302,6 +326,7 @@ bool IfSaveLessonCancelReasons() {
   return SortChanged(CancelReasonDOList) || FamilyDiffers(TDOFamily::CancelReasons, WriteLessonCancelReasons);
 }
 bool IfSaveNotices() { return SortChanged(ReminderNoteDOList) || FamilyDiffers(TDOFamily::Notices, WriteNotices); }
+bool IfSaveTeacherDetails() { return FamilyDiffers(TDOFamily::Teachers, WriteTeacherDetails); }
 bool IfSaveBulletins() { return FamilyDiffers(TDOFamily::Bulletins, WriteBulletins); }
 bool IfSaveStatisticsFiles() { return FamilyDiffers(TDOFamily::StatisticsFiles, WriteStatisticsFiles); }
 // The timeline was checked against the stored one when the date was read; only a file without one differs.
@@ -314,8 +339,8 @@ bool IfSave() {
   if (TRoomStatusList* rooms = RoomStatusList()) rooms->PrepareSavingsCache();
   if ((Project && Project->fDataHasChangedDO) || !TSaveDOControl::DateClearList().isEmpty()) return true;
   return IfSaveCalendarSettings() || IfSaveTeacherAbsenceReasons() || IfSaveRoomAvailabilityReasons() ||
-         IfSaveLessonCancelReasons() || IfSaveNotices() || IfSaveBulletins() || IfSaveStatisticsFiles() ||
-         IfSaveValidationPeriods();
+         IfSaveLessonCancelReasons() || IfSaveNotices() || IfSaveBulletins() || IfSaveTeacherDetails() ||
+         IfSaveStatisticsFiles() || IfSaveValidationPeriods();
 }
 
 namespace {
@@ -331,7 +356,7 @@ class TDailyFileSavePredicates : public TDailySavePredicates {
   bool IfSaveLessonCancelReasons() override { return ::IfSaveLessonCancelReasons(); }
   bool IfSaveRoomAvailabilityReasons() override { return ::IfSaveRoomAvailabilityReasons(); }
   bool IfSaveEmergencyTeachers() override { return false; }
-  bool IfSaveTeacherDetails() override { return false; }
+  bool IfSaveTeacherDetails() override { return ::IfSaveTeacherDetails(); }
   bool IfSaveTeacherArchives() override { return false; }
   bool IfSaveNotices() override { return ::IfSaveNotices(); }
   bool IfSaveStatisticsFiles() override { return ::IfSaveStatisticsFiles(); }

@@ -28,6 +28,7 @@ class TSaveDOControl {
   static bool SaveBulletins();
   static bool SaveStatisticsFiles();
   static bool SaveValidationPeriods();
+  static bool SaveTeacherDetails();
 };
 
 // True while a daily save runs: the save, a date change and closing the file wait for it.
@@ -43,6 +44,7 @@ bool IfSaveLessonCancelReasons();
 bool IfSaveNotices();
 bool IfSaveBulletins();
 bool IfSaveStatisticsFiles();
+bool IfSaveTeacherDetails();
 bool IfSaveValidationPeriods();  // with a timetable read: the file holds no timeline
 
 // Registers the change test's answers for the developer's save test.

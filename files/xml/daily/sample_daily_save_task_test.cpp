@@ -9,9 +9,11 @@
 #include "daily/model/misc_do.h"
 #include "daily/model/reason_do.h"
 #include "daily/model/save_test_do.h"
+#include "daily/model/teacher_do.h"
 #include "files/xml/daily/daily_mapper.h"
 #include "files/xml/daily/sample_daily_fixture_test.h"
 #include "files/xml/safe_save.h"
+#include "timetable/model/teacher_td.h"
 
 namespace {
 
@@ -28,6 +30,13 @@ class TSampleDailySaveTest : public TSampleDailyTest {
     return re.match(FileText()).captured(0);
   }
   bool Save() { return TSaveDOControl::SaveData(fFile, CalDO->GetActiveDate()); }
+  static void ProjectFlagAndDetailsApart() {
+    EXPECT_FALSE(Project->fDataHasChangedDO);
+    for (bool (*differs)() :
+         {IfSaveCalendarSettings, IfSaveTeacherAbsenceReasons, IfSaveRoomAvailabilityReasons, IfSaveLessonCancelReasons,
+          IfSaveNotices, IfSaveBulletins, IfSaveStatisticsFiles, IfSaveValidationPeriods})
+      EXPECT_FALSE(differs());
+  }
 };
 
 TEST_F(TSampleDailySaveTest, EditsSurviveSavingAndReopeningAndTheRestIsLeftAsRead) {
@@ -94,9 +103,14 @@ TEST_F(TSampleDailySaveTest, AReadOnlyFileIsLeftAsItWasTheChangeIsKeptAndNoSecon
 }
 
 TEST_F(TSampleDailySaveTest, TheChangeTestFollowsEditsAndSaves) {
-  EXPECT_FALSE(IfSave()) << "after opening";
+  // The sample stores no teacher details, which every save writes; nothing else differs.
+  Project->fDataHasChangedDO = false;
+  EXPECT_TRUE(IfSaveTeacherDetails());
+  ProjectFlagAndDetailsApart();
   ASSERT_TRUE(Save());
   EXPECT_FALSE(IfSave()) << "after saving";
+  ASSERT_TRUE(Open());
+  EXPECT_FALSE(IfSave()) << "after opening a saved file";
 
   // Each kind of edit the writer writes is seen on its own, and saving settles it.
   const std::pair<const char*, std::function<void()>> edits[] = {
@@ -108,6 +122,8 @@ TEST_F(TSampleDailySaveTest, TheChangeTestFollowsEditsAndSaves) {
          ReminderNoteDOList->Add(new TReminderNoteDO(QString(), QString(), QString(), "Keys", Day(1, 7), 99));
        }},
       {"emergency caption", [] { MiscDO->SetEmergencyTeacherName("Relief Teacher"); }},
+      {"teacher phone", [] { AsTeacherDO(TeacherList()->Item(0))->fPhone = "555 0101"; }},
+      {"teacher limit", [] { AsTeacherDO(TeacherList()->Item(0))->fCycleLimit = 7; }},
       {"data changed", [] { Project->fDataHasChangedDO = true; }},
   };
   for (const auto& [label, edit] : edits) {
@@ -119,6 +135,9 @@ TEST_F(TSampleDailySaveTest, TheChangeTestFollowsEditsAndSaves) {
   ASSERT_TRUE(Open());
   EXPECT_FALSE(IfSave()) << "reopened";
   EXPECT_EQ(MiscDO->fEmergencyTeacherName, "Relief Teacher");
+  const TTeacherDO* first = AsTeacherDO(TeacherList()->Item(0));
+  EXPECT_EQ(first->fPhone, "555 0101");
+  EXPECT_EQ(first->fCycleLimit, 7);
 }
 
 TEST_F(TSampleDailySaveTest, AStoredItemThatCannotBeReadCountsAsChanged) {
@@ -132,6 +151,7 @@ TEST_F(TSampleDailySaveTest, AStoredItemThatCannotBeReadCountsAsChanged) {
 
 TEST_F(TSampleDailySaveTest, TheDevelopersSaveTestNamesTheFamilyThatDiffers) {
   ASSERT_NE(DailySavePredicates(), nullptr);
+  ASSERT_TRUE(Save());  // the sample's missing teacher details written
   CancelReasonDOList->Item(0)->SetCode("ZZ");
   SaveTestAllDO();
   ASSERT_NE(slNotes, nullptr);
