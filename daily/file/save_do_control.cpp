@@ -3,6 +3,7 @@
 #include "core/project.h"
 #include "daily/file/read_do_control.h"
 #include "daily/model/calendar_do.h"
+#include "daily/model/emergency_teacher_do.h"
 #include "daily/model/file_lists_do.h"
 #include "daily/model/misc_do.h"
 #include "daily/model/reason_do.h"
@@ -184,6 +185,35 @@ bool WriteTeacherDetails(TDODataModelMapper& m) {
   return true;
 }
 
+// Written after the list is consolidated: hidden emergency teachers back in their places.
+bool WriteEmergencyTeachers(TDODataModelMapper& m) {
+  m.ClearFamily(TDOFamily::EmergencyTeachers);
+  ConsolidateEmergencyTeachers();
+  EachOf(EmergencyTeacherDOList, [&m](const TBaseName& record) {
+    const auto& t = static_cast<const TEmergencyTeacherDO&>(record);
+    const auto item = m.AddEmergencyTeacher(t.GetGuid());
+    item.Set_Code(t.GetCode());
+    item.Set_FirstName(t.GetFirstName());
+    item.Set_MiddleName(t.GetMiddleName());
+    item.Set_LastName(t.GetFamilyName());
+    item.Set_Salutation(t.GetSalutation());
+    item.Set_Email(t.GetEmail());
+    item.Set_Address(t.fAddress);
+    item.Set_Suburb(t.fSuburb);
+    item.Set_State(t.fState);
+    item.Set_Postcode(t.fPostcode);
+    item.Set_Phone(t.fPhone);
+    item.Set_Mobile(t.fMobilePhone);
+    item.Set_OtherPhone(t.fOtherPhone);
+    item.Set_Priority(t.fPriority);
+    item.Set_Notes(t.fNotes);
+    item.Set_SpareField1(t.GetSpareField1());
+    item.Set_SpareField2(t.GetSpareField2());
+    item.Set_SpareField3(t.GetSpareField3());
+  });
+  return true;
+}
+
 template <class TList>
 void ClearSortChanged(TList* list) {
   if (list) list->fSortChanged = false;
@@ -246,6 +276,10 @@ bool TSaveDOControl::SaveNotices() {
 }
 bool TSaveDOControl::SaveBulletins() { return WriteBulletins(Mapper()); }
 bool TSaveDOControl::SaveStatisticsFiles() { return WriteStatisticsFiles(Mapper()); }
+bool TSaveDOControl::SaveEmergencyTeachers() {
+  ClearSortChanged(EmergencyTeacherDOList);
+  return WriteEmergencyTeachers(Mapper());
+}
 bool TSaveDOControl::SaveTeacherDetails() { return WriteTeacherDetails(Mapper()); }
 bool TSaveDOControl::SaveValidationPeriods() { return WriteValidationPeriods(Mapper()); }
 
@@ -281,6 +315,7 @@ bool TSaveDOControl::SaveData(const QString& filePath, double /*date*/) {
   run(SaveTeacherAbsenceReasons);
   run(SaveRoomAvailabilityReasons);
   run(SaveLessonCancelReasons);
+  run(SaveEmergencyTeachers);
   run(SaveNotices);
   run(SaveValidationPeriods);
   run(SaveStatisticsFiles);
@@ -327,6 +362,9 @@ bool IfSaveLessonCancelReasons() {
 }
 bool IfSaveNotices() { return SortChanged(ReminderNoteDOList) || FamilyDiffers(TDOFamily::Notices, WriteNotices); }
 bool IfSaveTeacherDetails() { return FamilyDiffers(TDOFamily::Teachers, WriteTeacherDetails); }
+bool IfSaveEmergencyTeachers() {
+  return SortChanged(EmergencyTeacherDOList) || FamilyDiffers(TDOFamily::EmergencyTeachers, WriteEmergencyTeachers);
+}
 bool IfSaveBulletins() { return FamilyDiffers(TDOFamily::Bulletins, WriteBulletins); }
 bool IfSaveStatisticsFiles() { return FamilyDiffers(TDOFamily::StatisticsFiles, WriteStatisticsFiles); }
 // The timeline was checked against the stored one when the date was read; only a file without one differs.
@@ -339,8 +377,8 @@ bool IfSave() {
   if (TRoomStatusList* rooms = RoomStatusList()) rooms->PrepareSavingsCache();
   if ((Project && Project->fDataHasChangedDO) || !TSaveDOControl::DateClearList().isEmpty()) return true;
   return IfSaveCalendarSettings() || IfSaveTeacherAbsenceReasons() || IfSaveRoomAvailabilityReasons() ||
-         IfSaveLessonCancelReasons() || IfSaveNotices() || IfSaveBulletins() || IfSaveTeacherDetails() ||
-         IfSaveStatisticsFiles() || IfSaveValidationPeriods();
+         IfSaveLessonCancelReasons() || IfSaveEmergencyTeachers() || IfSaveNotices() || IfSaveBulletins() ||
+         IfSaveTeacherDetails() || IfSaveStatisticsFiles() || IfSaveValidationPeriods();
 }
 
 namespace {
@@ -355,7 +393,7 @@ class TDailyFileSavePredicates : public TDailySavePredicates {
   bool IfSaveTeacherAbsenceReasons() override { return ::IfSaveTeacherAbsenceReasons(); }
   bool IfSaveLessonCancelReasons() override { return ::IfSaveLessonCancelReasons(); }
   bool IfSaveRoomAvailabilityReasons() override { return ::IfSaveRoomAvailabilityReasons(); }
-  bool IfSaveEmergencyTeachers() override { return false; }
+  bool IfSaveEmergencyTeachers() override { return ::IfSaveEmergencyTeachers(); }
   bool IfSaveTeacherDetails() override { return ::IfSaveTeacherDetails(); }
   bool IfSaveTeacherArchives() override { return false; }
   bool IfSaveNotices() override { return ::IfSaveNotices(); }

@@ -29,6 +29,7 @@ class TSaveDOControl {
   static bool SaveStatisticsFiles();
   static bool SaveValidationPeriods();
   static bool SaveTeacherDetails();
+  static bool SaveEmergencyTeachers();
 };
 
 // True while a daily save runs: the save, a date change and closing the file wait for it.
@@ -41,6 +42,7 @@ bool IfSaveCalendarSettings();
 bool IfSaveTeacherAbsenceReasons();
 bool IfSaveRoomAvailabilityReasons();
 bool IfSaveLessonCancelReasons();
+bool IfSaveEmergencyTeachers();  // consolidates the emergency teachers first
 bool IfSaveNotices();
 bool IfSaveBulletins();
 bool IfSaveStatisticsFiles();

@@ -5,6 +5,7 @@
 
 #include "core/messages.h"
 #include "daily/file/save_do_control.h"
+#include "daily/model/emergency_teacher_do.h"
 #include "daily/model/file_lists_do.h"
 #include "daily/model/misc_do.h"
 #include "daily/model/reason_do.h"
@@ -34,7 +35,7 @@ class TSampleDailySaveTest : public TSampleDailyTest {
     EXPECT_FALSE(Project->fDataHasChangedDO);
     for (bool (*differs)() :
          {IfSaveCalendarSettings, IfSaveTeacherAbsenceReasons, IfSaveRoomAvailabilityReasons, IfSaveLessonCancelReasons,
-          IfSaveNotices, IfSaveBulletins, IfSaveStatisticsFiles, IfSaveValidationPeriods})
+          IfSaveEmergencyTeachers, IfSaveNotices, IfSaveBulletins, IfSaveStatisticsFiles, IfSaveValidationPeriods})
       EXPECT_FALSE(differs());
   }
 };
@@ -124,6 +125,7 @@ TEST_F(TSampleDailySaveTest, TheChangeTestFollowsEditsAndSaves) {
       {"emergency caption", [] { MiscDO->SetEmergencyTeacherName("Relief Teacher"); }},
       {"teacher phone", [] { AsTeacherDO(TeacherList()->Item(0))->fPhone = "555 0101"; }},
       {"teacher limit", [] { AsTeacherDO(TeacherList()->Item(0))->fCycleLimit = 7; }},
+      {"emergency teacher notes", [] { EmergencyTeacherDOList->Item(0)->fNotes = "Mornings only"; }},
       {"data changed", [] { Project->fDataHasChangedDO = true; }},
   };
   for (const auto& [label, edit] : edits) {
@@ -138,6 +140,7 @@ TEST_F(TSampleDailySaveTest, TheChangeTestFollowsEditsAndSaves) {
   const TTeacherDO* first = AsTeacherDO(TeacherList()->Item(0));
   EXPECT_EQ(first->fPhone, "555 0101");
   EXPECT_EQ(first->fCycleLimit, 7);
+  EXPECT_EQ(EmergencyTeacherDOList->Item(0)->fNotes, "Mornings only");
 }
 
 TEST_F(TSampleDailySaveTest, AStoredItemThatCannotBeReadCountsAsChanged) {
