@@ -12,9 +12,13 @@
 #include "daily/model/teacher_do.h"
 #include "files/xml/daily/daily_mapper.h"
 #include "platform/modal_service.h"
+#include "timetable/model/class_group_td.h"
+#include "timetable/model/class_name_td.h"
+#include "timetable/model/class_td.h"
 #include "timetable/model/day_td.h"
 #include "timetable/model/methods_lookups_td.h"
 #include "timetable/model/period_yard_duty_session_td.h"
+#include "timetable/model/roll_class_td.h"
 #include "timetable/model/teacher_td.h"
 
 using namespace DailyXML;
@@ -214,6 +218,22 @@ bool WriteEmergencyTeachers(TDODataModelMapper& m) {
   return true;
 }
 
+// A class missing any of its codes is left out.
+bool WriteUnsupervisedClasses(TDODataModelMapper& m) {
+  m.ClearFamily(TDOFamily::UnsupervisedClasses);
+  if (!UnsupervisedClassDOList) return true;
+  for (TClassTD* c : *UnsupervisedClassDOList) {
+    if (!c || !c->GetClassName() || !c->GetClassGroup() || !c->GetClassGroup()->GetRollClass()) continue;
+    const QString code = c->GetClassName()->GetCode(), rollClass = c->GetClassGroup()->GetRollClass()->GetCode();
+    const QString rowId = c->GroupRowID();
+    if (code.isEmpty() || rollClass.isEmpty() || rowId.isEmpty()) continue;
+    const auto item = m.AddUnsupervisedClass(code);
+    item.Set_RollClassCode(rollClass);
+    item.Set_ClassGroupRowID(rowId);
+  }
+  return true;
+}
+
 template <class TList>
 void ClearSortChanged(TList* list) {
   if (list) list->fSortChanged = false;
@@ -280,6 +300,7 @@ bool TSaveDOControl::SaveEmergencyTeachers() {
   ClearSortChanged(EmergencyTeacherDOList);
   return WriteEmergencyTeachers(Mapper());
 }
+bool TSaveDOControl::SaveUnsupervisedClasses() { return WriteUnsupervisedClasses(Mapper()); }
 bool TSaveDOControl::SaveTeacherDetails() { return WriteTeacherDetails(Mapper()); }
 bool TSaveDOControl::SaveValidationPeriods() { return WriteValidationPeriods(Mapper()); }
 
@@ -315,6 +336,7 @@ bool TSaveDOControl::SaveData(const QString& filePath, double /*date*/) {
   run(SaveTeacherAbsenceReasons);
   run(SaveRoomAvailabilityReasons);
   run(SaveLessonCancelReasons);
+  run(SaveUnsupervisedClasses);
   run(SaveEmergencyTeachers);
   run(SaveNotices);
   run(SaveValidationPeriods);
@@ -365,6 +387,7 @@ bool IfSaveTeacherDetails() { return FamilyDiffers(TDOFamily::Teachers, WriteTea
 bool IfSaveEmergencyTeachers() {
   return SortChanged(EmergencyTeacherDOList) || FamilyDiffers(TDOFamily::EmergencyTeachers, WriteEmergencyTeachers);
 }
+bool IfSaveUnsupervisedClasses() { return FamilyDiffers(TDOFamily::UnsupervisedClasses, WriteUnsupervisedClasses); }
 bool IfSaveBulletins() { return FamilyDiffers(TDOFamily::Bulletins, WriteBulletins); }
 bool IfSaveStatisticsFiles() { return FamilyDiffers(TDOFamily::StatisticsFiles, WriteStatisticsFiles); }
 // The timeline was checked against the stored one when the date was read; only a file without one differs.
@@ -377,8 +400,8 @@ bool IfSave() {
   if (TRoomStatusList* rooms = RoomStatusList()) rooms->PrepareSavingsCache();
   if ((Project && Project->fDataHasChangedDO) || !TSaveDOControl::DateClearList().isEmpty()) return true;
   return IfSaveCalendarSettings() || IfSaveTeacherAbsenceReasons() || IfSaveRoomAvailabilityReasons() ||
-         IfSaveLessonCancelReasons() || IfSaveEmergencyTeachers() || IfSaveNotices() || IfSaveBulletins() ||
-         IfSaveTeacherDetails() || IfSaveStatisticsFiles() || IfSaveValidationPeriods();
+         IfSaveLessonCancelReasons() || IfSaveUnsupervisedClasses() || IfSaveEmergencyTeachers() || IfSaveNotices() ||
+         IfSaveBulletins() || IfSaveTeacherDetails() || IfSaveStatisticsFiles() || IfSaveValidationPeriods();
 }
 
 namespace {

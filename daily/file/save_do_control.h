@@ -29,6 +29,7 @@ class TSaveDOControl {
   static bool SaveStatisticsFiles();
   static bool SaveValidationPeriods();
   static bool SaveTeacherDetails();
+  static bool SaveUnsupervisedClasses();
   static bool SaveEmergencyTeachers();
 };
 
@@ -42,6 +43,7 @@ bool IfSaveCalendarSettings();
 bool IfSaveTeacherAbsenceReasons();
 bool IfSaveRoomAvailabilityReasons();
 bool IfSaveLessonCancelReasons();
+bool IfSaveUnsupervisedClasses();
 bool IfSaveEmergencyTeachers();  // consolidates the emergency teachers first
 bool IfSaveNotices();
 bool IfSaveBulletins();

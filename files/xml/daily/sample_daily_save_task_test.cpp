@@ -14,6 +14,8 @@
 #include "files/xml/daily/daily_mapper.h"
 #include "files/xml/daily/sample_daily_fixture_test.h"
 #include "files/xml/safe_save.h"
+#include "timetable/model/methods_lookups_td.h"
+#include "timetable/model/roll_class_td.h"
 #include "timetable/model/teacher_td.h"
 
 namespace {
@@ -33,9 +35,9 @@ class TSampleDailySaveTest : public TSampleDailyTest {
   bool Save() { return TSaveDOControl::SaveData(fFile, CalDO->GetActiveDate()); }
   static void ProjectFlagAndDetailsApart() {
     EXPECT_FALSE(Project->fDataHasChangedDO);
-    for (bool (*differs)() :
-         {IfSaveCalendarSettings, IfSaveTeacherAbsenceReasons, IfSaveRoomAvailabilityReasons, IfSaveLessonCancelReasons,
-          IfSaveEmergencyTeachers, IfSaveNotices, IfSaveBulletins, IfSaveStatisticsFiles, IfSaveValidationPeriods})
+    for (bool (*differs)() : {IfSaveCalendarSettings, IfSaveTeacherAbsenceReasons, IfSaveRoomAvailabilityReasons,
+                              IfSaveLessonCancelReasons, IfSaveUnsupervisedClasses, IfSaveEmergencyTeachers,
+                              IfSaveNotices, IfSaveBulletins, IfSaveStatisticsFiles, IfSaveValidationPeriods})
       EXPECT_FALSE(differs());
   }
 };
@@ -126,6 +128,8 @@ TEST_F(TSampleDailySaveTest, TheChangeTestFollowsEditsAndSaves) {
       {"teacher phone", [] { AsTeacherDO(TeacherList()->Item(0))->fPhone = "555 0101"; }},
       {"teacher limit", [] { AsTeacherDO(TeacherList()->Item(0))->fCycleLimit = 7; }},
       {"emergency teacher notes", [] { EmergencyTeacherDOList->Item(0)->fNotes = "Mornings only"; }},
+      {"unsupervised class",
+       [] { UnsupervisedClassDOList->Add(ClassListFromRollClass(RollClassList()->Item(0)).first()); }},
       {"data changed", [] { Project->fDataHasChangedDO = true; }},
   };
   for (const auto& [label, edit] : edits) {
@@ -141,6 +145,8 @@ TEST_F(TSampleDailySaveTest, TheChangeTestFollowsEditsAndSaves) {
   EXPECT_EQ(first->fPhone, "555 0101");
   EXPECT_EQ(first->fCycleLimit, 7);
   EXPECT_EQ(EmergencyTeacherDOList->Item(0)->fNotes, "Mornings only");
+  ASSERT_EQ(UnsupervisedClassDOList->Count(), 1);
+  EXPECT_EQ(UnsupervisedClassDOList->First(), ClassListFromRollClass(RollClassList()->Item(0)).first());
 }
 
 TEST_F(TSampleDailySaveTest, AStoredItemThatCannotBeReadCountsAsChanged) {
