@@ -169,6 +169,10 @@ inline const TXMLField* DOField(const TDOFamilyInfo& info, const char* element) 
   return element ? XMLBinding::FindField(info.fields, info.fieldCount, element) : nullptr;
 }
 
+// A field's value as its one text: texts as read, integers in digits, Booleans as "true" or "false", reals and
+// dates in the file's encoding. A field that cannot be read fails with EXMLConversionError.
+QString DOFieldText(const TXMLBoundNode& node, const TXMLField& field);
+
 }  // namespace DailyXML
 
 // A file parsed and its root bound; a file that is not a daily document fails with EXMLLoadError.

@@ -33,21 +33,10 @@ IXMLDailyOrganiserData Document(const QByteArray& body) {
 // A field's value as text, or the kind of failure.
 QString ReadAsText(const TXMLBoundNode& node, const TXMLField& field) {
   try {
-    switch (field.type) {
-      case TXMLValueType::Text:
-        return node.ReadText(field);
-      case TXMLValueType::Integer:
-        return QString::number(node.ReadInteger(field));
-      case TXMLValueType::Boolean:
-        return node.ReadBoolean(field) ? "true" : "false";
-      case TXMLValueType::Real:
-      case TXMLValueType::DateTime:
-        return XMLValue::FromReal(node.ReadReal(field));
-    }
+    return DOFieldText(node, field);
   } catch (const EXMLConversionError&) {
     return "conversion failure";
   }
-  return QString();
 }
 
 // A field read from one record and written to another through the typed accessors.

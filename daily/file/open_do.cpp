@@ -5,6 +5,7 @@
 #include "core/the_number.h"
 #include "daily/file/archive_manager.h"
 #include "daily/file/read_do_control.h"
+#include "daily/file/save_do_control.h"
 #include "daily/file/timetable_reference_list.h"
 #include "daily/model/activity_queries_do.h"
 #include "daily/model/calendar_do.h"
@@ -51,6 +52,7 @@ void LetGoOfTimetableObjects() {
 
 void CreateObjectsDO() {
   CreateDailyObjects(DOM);
+  InstallDailySavePredicates();
   delete DayDOList;
   DayDOList = new TDayTDList;
   if (!MiscTDDO) MiscTDDO = new TMiscTD;

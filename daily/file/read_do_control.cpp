@@ -236,6 +236,8 @@ bool TReadDOControl::ReadData(const QString& filePath, double /*date*/) {
     }
   }
   ResetDataChanges();
+  // Making the date's records is no edit.
+  if (ok && Project) Project->fDataHasChangedDO = false;
   AdjustForDuplicateNames();
   return ok;
 }

@@ -101,7 +101,7 @@ def settings(start, days):
         ("Continuous", "true"), ("StartDay", "Mon"), ("UseSunday", "false"), ("UseMonday", "true"),
         ("UseTuesday", "true"), ("UseWednesday", "true"), ("UseThursday", "true"), ("UseFriday", "true"),
         ("UseSaturday", "false"), ("EmergencyTeacherSpareFieldName1", ""), ("EmergencyTeacherSpareFieldName2", ""),
-        ("EmergencyTeacherSpareFieldName3", ""), ("EmergencyTeacherName", ""), ("ActiveDate", serial(start)),
+        ("EmergencyTeacherSpareFieldName3", ""), ("EmergencyTeacherName", "Emergency Teacher"), ("ActiveDate", serial(start)),
         ("ArchivePath", "")])
 
 

@@ -145,6 +145,11 @@ void TDODataModelMapper::ClearCollectiveData() {
   for (const TDOFamilyInfo& info : kDOFamilies) FamilyOf(fDailyOrganiserDataModel, info).Clear();
 }
 
+void TDODataModelMapper::ClearFamily(TDOFamily family) {
+  if (!fDailyOrganiserDataModel.IsNull()) FamilyOf(fDailyOrganiserDataModel, DOFamilyInfo(family)).Clear();
+  fIndexes.Reset(int(family));
+}
+
 TDODataModelMapper& DODataModelMapper() {
   if (!fDODataModelMapper) fDODataModelMapper = std::make_unique<TDODataModelMapper>();
   return *fDODataModelMapper;

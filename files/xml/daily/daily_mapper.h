@@ -85,6 +85,8 @@ public:
   // Removes every item of the families under the root from the held document; "Settings" and "Dates" stay,
   // and so do the indexes.
   void ClearCollectiveData();
+  // Removes every item of one family under the root from the held document and discards its index.
+  void ClearFamily(DailyXML::TDOFamily family);
   // Discards every index but the date index; each getter makes a new empty one.
   void ResetGlobalData() { fIndexes.ResetAll(); }
 

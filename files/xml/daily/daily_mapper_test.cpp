@@ -201,6 +201,23 @@ TEST_F(DailyMapper, TheResetsOfASave) {
   EXPECT_EQ(mapper.GetDailyOrganiserDataModel().Get_Notices().Count(), 0);
 }
 
+TEST_F(DailyMapper, ClearFamilyEmptiesOneFamilyAndItsIndexOnly) {
+  TDODataModelMapper mapper;
+  ASSERT_TRUE(mapper.Open(Write("School.dof9", kDaily)));
+  ASSERT_EQ(mapper.GetBulletinMapper().Count(), 2);
+  const int cycleDates = mapper.GetDailyOrganiserDataModel().Get_CycleDates().Count();
+  ASSERT_GT(cycleDates, 0);
+  mapper.ClearFamily(TDOFamily::Bulletins);
+  const IXMLDailyOrganiserData root = mapper.GetDailyOrganiserDataModel();
+  EXPECT_EQ(root.Get_Bulletins().Count(), 0);
+  EXPECT_FALSE(mapper.HasIndex(TDOFamily::Bulletins));
+  EXPECT_EQ(root.Get_CycleDates().Count(), cycleDates);
+  EXPECT_EQ(root.Get_Dates().Count(), 3);
+  mapper.AddBulletin("B9");
+  EXPECT_EQ(root.Get_Bulletins().Count(), 1);
+  EXPECT_EQ(mapper.GetBulletinMapper().Count(), 1);
+}
+
 // Every family under the root, added once per round with its key.
 #define KS_TEST_ADD_Text(Coll, AStem) mapper.Add##AStem(QStringLiteral(#AStem "%1").arg(round));
 #define KS_TEST_ADD_NumberText(Coll, AStem) mapper.Add##AStem(QString::number(round));

@@ -1,0 +1,170 @@
+// The sample daily file written back: what the writer rewrites, what it leaves
+// alone, and a failed save.
+#include <QRegularExpression>
+#include <functional>
+
+#include "core/messages.h"
+#include "daily/file/save_do_control.h"
+#include "daily/model/emergency_teacher_do.h"
+#include "daily/model/file_lists_do.h"
+#include "daily/model/misc_do.h"
+#include "daily/model/reason_do.h"
+#include "daily/model/save_test_do.h"
+#include "daily/model/teacher_do.h"
+#include "files/xml/daily/daily_mapper.h"
+#include "files/xml/daily/sample_daily_fixture_test.h"
+#include "files/xml/safe_save.h"
+#include "timetable/model/methods_lookups_td.h"
+#include "timetable/model/roll_class_td.h"
+#include "timetable/model/teacher_td.h"
+
+namespace {
+
+class TSampleDailySaveTest : public TSampleDailyTest {
+ protected:
+  QString FileText() const {
+    QFile file(fFile);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+  }
+  // One family's text as written, "" when it has none.
+  QString Section(const QString& element) const {
+    const QRegularExpression re("<" + element + ">.*</" + element + ">",
+                                QRegularExpression::DotMatchesEverythingOption);
+    return re.match(FileText()).captured(0);
+  }
+  bool Save() { return TSaveDOControl::SaveData(fFile, CalDO->GetActiveDate()); }
+  static void ProjectFlagAndDetailsApart() {
+    EXPECT_FALSE(Project->fDataHasChangedDO);
+    for (bool (*differs)() : {IfSaveCalendarSettings, IfSaveTeacherAbsenceReasons, IfSaveRoomAvailabilityReasons,
+                              IfSaveLessonCancelReasons, IfSaveUnsupervisedClasses, IfSaveEmergencyTeachers,
+                              IfSaveNotices, IfSaveBulletins, IfSaveStatisticsFiles, IfSaveValidationPeriods})
+      EXPECT_FALSE(differs());
+  }
+};
+
+TEST_F(TSampleDailySaveTest, EditsSurviveSavingAndReopeningAndTheRestIsLeftAsRead) {
+  ASSERT_TRUE(Save());  // the file in the writer's own layout
+  const QString dates = Section("Dates"), emergency = Section("EmergencyTeachers");
+  ASSERT_FALSE(dates.isEmpty());
+  const int reasons = AbsenceReasonDOList->Count();
+  ASSERT_GT(reasons, 0);
+  TAbsenceReasonDO* reason = AbsenceReasonDOList->Item(0);
+  const QString guid = reason->GetGuid();
+  reason->SetName("Renamed reason");
+  reason->fCounted = !reason->fCounted;
+  const bool counted = reason->fCounted;
+  ReminderNoteDOList->Add(new TReminderNoteDO(QString(), QString(), QString(), "Bring the keys", Day(1, 7), 99));
+  const int notes = ReminderNoteDOList->Count();
+  Project->fDataHasChangedDO = true;
+
+  ASSERT_TRUE(Save()) << Responder().Texts().join("\n").toStdString();
+  EXPECT_FALSE(Project->fDataHasChangedDO);
+  EXPECT_FALSE(SaveDOActive());
+  EXPECT_EQ(Section("Dates"), dates);
+  EXPECT_EQ(Section("EmergencyTeachers"), emergency);
+
+  ASSERT_TRUE(Open());
+  ASSERT_EQ(AbsenceReasonDOList->Count(), reasons);
+  auto* read = static_cast<TAbsenceReasonDO*>(AbsenceReasonDOList->ObjectFromGuid(guid));
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(read->GetName(), "Renamed reason");
+  EXPECT_EQ(read->fCounted, counted);
+  ASSERT_EQ(ReminderNoteDOList->Count(), notes);
+  bool found = false;
+  for (int i = 0; i < notes; ++i)
+    found = found || (ReminderNoteDOList->Item(i)->fNotice == "Bring the keys" &&
+                      ReminderNoteDOList->Item(i)->fDate == Day(1, 7));
+  EXPECT_TRUE(found);
+  // Saving what was read gives the same file again.
+  const QString before = FileText();
+  ASSERT_TRUE(Save());
+  EXPECT_EQ(FileText(), before);
+}
+
+TEST_F(TSampleDailySaveTest, AReadOnlyFileIsLeftAsItWasTheChangeIsKeptAndNoSecondSaveStarts) {
+  const QString before = FileText();
+  QFile::setPermissions(fFile, QFile::ReadOwner);
+  AbsenceReasonDOList->Item(0)->SetName("Renamed reason");
+  Project->fDataHasChangedDO = true;
+  Responder().Reset();
+  // The message comes while the save runs: a second save started then is refused.
+  bool activeMeanwhile = false, secondSave = true;
+  Responder().AnswerWith([&](const TModalRequest&) {
+    activeMeanwhile = SaveDOActive();
+    secondSave = Save();
+    return TModalReply{mrOk};
+  });
+  EXPECT_FALSE(Save());
+  EXPECT_TRUE(activeMeanwhile);
+  EXPECT_FALSE(secondSave);
+  QFile::setPermissions(fFile, QFile::ReadOwner | QFile::WriteOwner);
+  EXPECT_EQ(FileText(), before);
+  EXPECT_TRUE(Project->fDataHasChangedDO);
+  EXPECT_FALSE(SaveDOActive());
+  EXPECT_TRUE(Responder().Texts().join("\n").contains("File access was denied when saving"))
+      << Responder().Texts().join("\n").toStdString();
+}
+
+TEST_F(TSampleDailySaveTest, TheChangeTestFollowsEditsAndSaves) {
+  // The sample stores no teacher details, which every save writes; nothing else differs.
+  Project->fDataHasChangedDO = false;
+  EXPECT_TRUE(IfSaveTeacherDetails());
+  ProjectFlagAndDetailsApart();
+  ASSERT_TRUE(Save());
+  EXPECT_FALSE(IfSave()) << "after saving";
+  ASSERT_TRUE(Open());
+  EXPECT_FALSE(IfSave()) << "after opening a saved file";
+
+  // Each kind of edit the writer writes is seen on its own, and saving settles it.
+  const std::pair<const char*, std::function<void()>> edits[] = {
+      {"absence reason renamed", [] { AbsenceReasonDOList->Item(0)->SetName("Renamed"); }},
+      {"absence reason counted",
+       [] { AbsenceReasonDOList->Item(0)->fCounted = !AbsenceReasonDOList->Item(0)->fCounted; }},
+      {"note added",
+       [this] {
+         ReminderNoteDOList->Add(new TReminderNoteDO(QString(), QString(), QString(), "Keys", Day(1, 7), 99));
+       }},
+      {"emergency caption", [] { MiscDO->SetEmergencyTeacherName("Relief Teacher"); }},
+      {"teacher phone", [] { AsTeacherDO(TeacherList()->Item(0))->fPhone = "555 0101"; }},
+      {"teacher limit", [] { AsTeacherDO(TeacherList()->Item(0))->fCycleLimit = 7; }},
+      {"emergency teacher notes", [] { EmergencyTeacherDOList->Item(0)->fNotes = "Mornings only"; }},
+      {"unsupervised class",
+       [] { UnsupervisedClassDOList->Add(ClassListFromRollClass(RollClassList()->Item(0)).first()); }},
+      {"data changed", [] { Project->fDataHasChangedDO = true; }},
+  };
+  for (const auto& [label, edit] : edits) {
+    edit();
+    EXPECT_TRUE(IfSave()) << label;
+    ASSERT_TRUE(Save()) << label;
+    EXPECT_FALSE(IfSave()) << label << ", saved";
+  }
+  ASSERT_TRUE(Open());
+  EXPECT_FALSE(IfSave()) << "reopened";
+  EXPECT_EQ(MiscDO->fEmergencyTeacherName, "Relief Teacher");
+  const TTeacherDO* first = AsTeacherDO(TeacherList()->Item(0));
+  EXPECT_EQ(first->fPhone, "555 0101");
+  EXPECT_EQ(first->fCycleLimit, 7);
+  EXPECT_EQ(EmergencyTeacherDOList->Item(0)->fNotes, "Mornings only");
+  ASSERT_EQ(UnsupervisedClassDOList->Count(), 1);
+  EXPECT_EQ(UnsupervisedClassDOList->First(), ClassListFromRollClass(RollClassList()->Item(0)).first());
+}
+
+TEST_F(TSampleDailySaveTest, AStoredItemThatCannotBeReadCountsAsChanged) {
+  ASSERT_FALSE(IfSaveTeacherAbsenceReasons());
+  const auto stored = DODataModelMapper().GetDailyOrganiserDataModel().Get_TeacherAbsenceReasons();
+  ASSERT_GT(stored.Count(), 0);
+  ASSERT_EQ(stored.GetNode(0).RemoveChildElements("Counted"), 1);
+  EXPECT_TRUE(IfSaveTeacherAbsenceReasons());
+  EXPECT_TRUE(IfSave());
+}
+
+TEST_F(TSampleDailySaveTest, TheDevelopersSaveTestNamesTheFamilyThatDiffers) {
+  ASSERT_NE(DailySavePredicates(), nullptr);
+  ASSERT_TRUE(Save());  // the sample's missing teacher details written
+  CancelReasonDOList->Item(0)->SetCode("ZZ");
+  SaveTestAllDO();
+  ASSERT_NE(slNotes, nullptr);
+  EXPECT_EQ(*slNotes, QStringList({"LessonCancelReasons"}));
+}
+
+}  // namespace
