@@ -3,14 +3,13 @@
 // instance with their optimisation (--tiny: 60 students, 5 placements).
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
-#include <functional>
-#include <vector>
 
 #include "bench/bench_args.h"
 #include "core/project.h"
 #include "options/engines/conflict_so.h"
 #include "options/model/indices_so.h"
 #include "options/model/objects_so.h"
+#include "testing/options_grid_checks.h"
 #include "testing/options_instances.h"
 
 namespace {
@@ -24,43 +23,6 @@ void OpenInstance(bool placed) {
   shape.placeClasses = placed;
   if (Tiny) shape.students = 60;
   OptionsInstances::Build(shape);
-}
-
-// Students whose needed options on the grid cannot all stand on lines of their own.
-int StudentsInConflict() {
-  int n = 0;
-  for (const TBaseName* item : *StudentSOList) {
-    const auto* s = static_cast<const TStudentSO*>(item);
-    std::vector<std::vector<int>> options;
-    for (int p = 0; p < s->NoOptionsToBeAssigned() && p < s->ListPreferencesSO().Count(); ++p) {
-      std::vector<int> lines;
-      for (const TBaseName* c : *ClassSOList) {
-        const auto* cls = static_cast<const TClassSO*>(c);
-        if (cls->OptionSb() == s->ListPreferencesSO().Items(p)->fOptionSb && cls->LessonNo() == 1)
-          lines.push_back(cls->GetLine()->GetOrderNo());
-      }
-      if (!lines.empty()) options.push_back(lines);
-    }
-    std::vector<int> owner(257, -1);
-    int matched = 0;
-    for (int i = 0; i < int(options.size()); ++i) {
-      std::vector<bool> seen(257, false);
-      std::function<bool(int)> augment = [&](int a) {
-        for (int L : options[std::size_t(a)]) {
-          if (seen[std::size_t(L)]) continue;
-          seen[std::size_t(L)] = true;
-          if (owner[std::size_t(L)] < 0 || augment(owner[std::size_t(L)])) {
-            owner[std::size_t(L)] = a;
-            return true;
-          }
-        }
-        return false;
-      };
-      if (augment(i)) ++matched;
-    }
-    if (matched < int(options.size())) ++n;
-  }
-  return n;
 }
 
 // A fingerprint of the grid (every class's option, lesson, line and size, in list order), so that two
@@ -95,7 +57,7 @@ void CodesAndConflictCounts(benchmark::State& state) {
   state.counters["codes"] = double(quint32(sum));
   state.counters["students"] = StudentSOList->Count();
   state.counters["classes"] = ClassSOList->Count();
-  state.counters["in_conflict"] = StudentsInConflict();
+  state.counters["in_conflict"] = OptionsGridChecks::StudentsInConflict();
 }
 
 void FirstPlacementsWithOptimisation(benchmark::State& state) {
@@ -120,7 +82,7 @@ void FirstPlacementsWithOptimisation(benchmark::State& state) {
   state.counters["students"] = StudentSOList->Count();
   state.counters["placements"] = placed;
   state.counters["classes"] = ClassSOList->Count();
-  state.counters["in_conflict"] = StudentsInConflict();
+  state.counters["in_conflict"] = OptionsGridChecks::StudentsInConflict();
   state.counters["grid"] = GridFingerprint();
 }
 

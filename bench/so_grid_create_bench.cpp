@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
 #include <functional>
-#include <vector>
 
 #include "bench/bench_args.h"
 #include "core/project.h"
@@ -17,6 +16,7 @@
 #include "options/model/indices_so.h"
 #include "options/model/objects_so.h"
 #include "platform/modal_service.h"
+#include "testing/options_grid_checks.h"
 #include "testing/options_instances.h"
 
 namespace {
@@ -45,42 +45,6 @@ void Open(const std::function<void()>& build) {
   while (ClassSOList->Count() > 0) ClassSOList->DeleteClass(ClassSOList->Class(0));
 }
 
-int StudentsInConflict() {
-  int n = 0;
-  for (const TBaseName* item : *StudentSOList) {
-    const auto* s = static_cast<const TStudentSO*>(item);
-    std::vector<std::vector<int>> options;
-    for (int p = 0; p < s->NoOptionsToBeAssigned() && p < s->ListPreferencesSO().Count(); ++p) {
-      std::vector<int> lines;
-      for (const TBaseName* c : *ClassSOList) {
-        const auto* cls = static_cast<const TClassSO*>(c);
-        if (cls->OptionSb() == s->ListPreferencesSO().Items(p)->fOptionSb && cls->LessonNo() == 1)
-          lines.push_back(cls->GetLine()->GetOrderNo());
-      }
-      if (!lines.empty()) options.push_back(lines);
-    }
-    std::vector<int> owner(257, -1);
-    int matched = 0;
-    for (int i = 0; i < int(options.size()); ++i) {
-      std::vector<bool> seen(257, false);
-      std::function<bool(int)> augment = [&](int a) {
-        for (int L : options[std::size_t(a)]) {
-          if (seen[std::size_t(L)]) continue;
-          seen[std::size_t(L)] = true;
-          if (owner[std::size_t(L)] < 0 || augment(owner[std::size_t(L)])) {
-            owner[std::size_t(L)] = a;
-            return true;
-          }
-        }
-        return false;
-      };
-      if (augment(i)) ++matched;
-    }
-    if (matched < int(options.size())) ++n;
-  }
-  return n;
-}
-
 void Run(benchmark::State& state, const std::function<void()>& build) {
   for (auto _ : state) {
     state.PauseTiming();
@@ -90,7 +54,7 @@ void Run(benchmark::State& state, const std::function<void()>& build) {
   }
   state.counters["students"] = StudentSOList->Count();
   state.counters["classes_placed"] = ClassSOList->Count();
-  state.counters["in_conflict"] = StudentsInConflict();
+  state.counters["in_conflict"] = OptionsGridChecks::StudentsInConflict();
   state.counters["satisfied_last_trial"] = Satisfied;
   state.counters["passes"] = Passes;
   state.counters["moves"] = Moves;

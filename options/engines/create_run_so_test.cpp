@@ -77,15 +77,6 @@ protected:
     for (const char* code : {"A", "B", "C", "D", "E", "F"}) opts << Opt(code);
     for (int s = 0; s < 30; ++s) Nominate(4, {opts[s % 2], opts[2 + (s / 2) % 2], opts[4], opts[5]});
   }
-  static QList<QList<int>> Placement() {
-    QList<QList<int>> lines;
-    for (int o = 1; o <= OptionSbSOList->Count(); ++o) {
-      QList<int> l = LinesOf(OptionSbObj(o));
-      std::sort(l.begin(), l.end());
-      lines << l;
-    }
-    return lines;
-  }
   // Students with two of their nominated options' classes on one line, or a nominated option missing.
   static int StudentsInConflict() {
     int n = 0;

@@ -1,12 +1,14 @@
 #pragma once
 // An open options file for the engine tests: single-line options on one or more sub-grids, students
 // nominating them, and an independent count of conflicts by matching needed options to distinct lines.
-#include <functional>
+
+#include <algorithm>
 
 #include "options/engines/conflict_so.h"
 #include "options/model/indices_so.h"
 #include "options/model/lines_used_so.h"
 #include "options/model/options_model_fixture_test.h"
+#include "testing/options_grid_checks.h"
 
 class TEngineTest : public TOptionsModelTest {
 protected:
@@ -45,35 +47,17 @@ protected:
     for (int s = 1; s <= StudentSOList->Count(); ++s) ConflictList << StudentSOObj(s);
   }
 
-  // Lines holding a lesson-1 class of the option.
-  static QList<int> LinesOf(const TOptionSbSO* sub) {
-    QList<int> lines;
-    for (const TBaseName* item : *ClassSOList) {
-      const auto* c = static_cast<const TClassSO*>(item);
-      if (c->OptionSb() == sub && c->LessonNo() == 1) lines << c->GetLine()->GetOrderNo();
+  static QList<int> LinesOf(const TOptionSbSO* sub) { return OptionsGridChecks::LinesOf(sub); }
+  static int Matching(const QList<QList<int>>& options, int banned) { return OptionsGridChecks::Matching(options, banned); }
+  // Lesson-1 lines of every sub-grid option, in option order.
+  static QList<QList<int>> Placement() {
+    QList<QList<int>> lines;
+    for (int o = 1; o <= OptionSbSOList->Count(); ++o) {
+      QList<int> l = LinesOf(OptionSbObj(o));
+      std::sort(l.begin(), l.end());
+      lines << l;
     }
     return lines;
-  }
-  // Largest number of the options that get distinct lines of their own, a banned line left out.
-  static int Matching(const QList<QList<int>>& options, int banned) {
-    std::vector<int> owner(257, -1);
-    int matched = 0;
-    for (int i = 0; i < options.size(); ++i) {
-      std::vector<bool> seen(257, false);
-      std::function<bool(int)> augment = [&](int a) {
-        for (int L : options[a]) {
-          if (L == banned || seen[std::size_t(L)]) continue;
-          seen[std::size_t(L)] = true;
-          if (owner[std::size_t(L)] < 0 || augment(owner[std::size_t(L)])) {
-            owner[std::size_t(L)] = a;
-            return true;
-          }
-        }
-        return false;
-      };
-      if (augment(i)) ++matched;
-    }
-    return matched;
   }
   // Students for whom a class of the option on line L leaves fewer of their other needed options on
   // distinct lines than before, and who are no better off on any of the option's present lines.

@@ -30,16 +30,6 @@ protected:
     CreateMethod = NilCreate;
     TEngineTest::TearDown();
   }
-  // Lesson-1 lines of every sub-grid option, in option order.
-  static QList<QList<int>> Placement() {
-    QList<QList<int>> lines;
-    for (int o = 1; o <= OptionSbSOList->Count(); ++o) {
-      QList<int> l = LinesOf(OptionSbObj(o));
-      std::sort(l.begin(), l.end());
-      lines << l;
-    }
-    return lines;
-  }
   // A and B share two students on line 1; line 3 holds X, which nobody takes.
   void ClashOnLineOne() {
     Lines(1, 3);
