@@ -321,17 +321,27 @@ bool TConflictCountSO::Run() {
   fOptions.clear();
   fOptionsFrom.assign(std::size_t(students + 2), 0);
   int maxPrefs = 0;
-  for (int s = 1; s <= students; ++s) {
-    fOptionsFrom[std::size_t(s)] = int(fOptions.size());
-    const TStudentSO* student = StudentSOObj(s);
-    if (!student->IfOptionSbNominated(optnSb, false)) continue;
+  static const std::vector<int> nobody;
+  const std::vector<int>* nominating = nullptr;
+  if (e.fFrozenNominations && o >= 1)
+    nominating = o < int(e.fFrozenNominations->size()) ? &(*e.fFrozenNominations)[std::size_t(o)] : &nobody;
+  int next = 1;  // students before it have their start in fOptions
+  const auto count = [&](int s) {
+    for (; next <= s; ++next) fOptionsFrom[std::size_t(next)] = int(fOptions.size());
     StdntConflict.push_back(s);
-    const TOwnedList<TPreferenceSO>& prefs = student->ListPreferencesSO();
+    const TOwnedList<TPreferenceSO>& prefs = StudentSOObj(s)->ListPreferencesSO();
     const int counted = qMin(At(e.NoOptions2BAssigned, s), prefs.Count());
     for (int p = 1; p <= counted; ++p) fOptions.push_back(NoOf(prefs.Items(p - 1)->fOptionSb));
     maxPrefs = qMax(maxPrefs, counted);
+  };
+  if (nominating) {
+    for (int s : *nominating)
+      if (s <= students) count(s);
+  } else {
+    for (int s = 1; s <= students; ++s)
+      if (StudentSOObj(s)->IfOptionSbNominated(optnSb, false)) count(s);
   }
-  fOptionsFrom[std::size_t(students + 1)] = int(fOptions.size());
+  for (; next <= students + 1; ++next) fOptionsFrom[std::size_t(next)] = int(fOptions.size());
   if (!e.fStudentAnswers) e.fStudentAnswers = std::make_shared<TStudentAnswersSO>();
   fAnswers = o >= 1 && o <= N ? e.fStudentAnswers.get() : nullptr;
   if (fAnswers->options != N || fAnswers->students != students) {
@@ -473,6 +483,27 @@ bool TConflictCountSO::Run() {
   }
   return result;
 }
+
+TNominationsFrozenSO::TNominationsFrozenSO(TConflictSO& AEngine) : e(AEngine), fOuter(AEngine.fFrozenNominations) {
+  if (fOuter) return;  // an outer scope already holds them
+  const int students = NoStudents();
+  for (int s = 1; s <= students; ++s) {
+    const TStudentSO* student = StudentSOObj(s);
+    const TOwnedList<TPreferenceSO>& prefs = student->ListPreferencesSO();
+    // Nominated: the option's first preference lies within those to be assigned.
+    const int counted = qMin(student->NoOptionsToBeAssigned(), prefs.Count());
+    for (int p = 0; p < counted; ++p) {
+      const int k = NoOf(prefs.Items(p)->fOptionSb);
+      if (k < 1) continue;
+      if (k >= int(fLists.size())) fLists.resize(std::size_t(k + 1));
+      std::vector<int>& list = fLists[std::size_t(k)];
+      if (list.empty() || list.back() != s) list.push_back(s);
+    }
+  }
+  e.fFrozenNominations = &fLists;
+}
+
+TNominationsFrozenSO::~TNominationsFrozenSO() { e.fFrozenNominations = fOuter; }
 
 bool TConflictSO::ConflictsCountForOptnSbNo(TOptionSbSO* OptnSb, int LineNo) {
   if (!OptnSb) return false;

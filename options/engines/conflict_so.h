@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <memory>
+#include <vector>
 
 #include "core/array_utils.h"
 
@@ -124,6 +125,24 @@ private:
   int fMaxNoLines = 0;
   // The student line test's answers, kept between counts with what they were worked out from.
   std::shared_ptr<TStudentAnswersSO> fStudentAnswers;
+  // While a TNominationsFrozenSO stands: by option number, the students nominating the option.
+  const std::vector<std::vector<int>>* fFrozenNominations = nullptr;
+  friend class TNominationsFrozenSO;
+};
+
+// For a run of counts during which no preference changes: the students nominating each option are
+// found once instead of at every count.
+class TNominationsFrozenSO {
+public:
+  explicit TNominationsFrozenSO(TConflictSO& AEngine);
+  ~TNominationsFrozenSO();
+  TNominationsFrozenSO(const TNominationsFrozenSO&) = delete;
+  TNominationsFrozenSO& operator=(const TNominationsFrozenSO&) = delete;
+
+private:
+  TConflictSO& e;
+  const std::vector<std::vector<int>>* fOuter;
+  std::vector<std::vector<int>> fLists;
 };
 
 // The maximum size of a new class of the group: the option's maximum, else its nominations shared over its

@@ -201,9 +201,12 @@ TEST_F(TPossibleCodesTest, JoinMarksItsLinesAndResourcesBlockFullLines) {
 
 class TConflictCountTest : public TEngineTest {
 protected:
-  // Counts every option in mode 0 and compares each free line with the independent count.
+  // Counts every option in mode 0 and compares each free line with the independent count, asking every
+  // student and again with the nominations found once.
   void ExpectBruteForceCounts() {
     TConflictSOScope engine;
+    ExpectBruteForceCounts(*ConflictSO);
+    const TNominationsFrozenSO frozen(*ConflictSO);
     ExpectBruteForceCounts(*ConflictSO);
   }
   // Three lines: A on line 1, B on line 2, C off the grid, D of two lines on lines 1 and 3.

@@ -33,6 +33,7 @@ void TOptimiseSO::Evaluate() {
     if (on.size() == 1 && OptionNoOf(on.first()) >= 1) At(SingleOptionInLine, OptionNoOf(on.first())) = true;
   }
   Array1DBoolean changed = Array1DBooleanSetLength({}, N);
+  const TNominationsFrozenSO nominations(e);  // only the grid changes while the options are counted
   for (int o = 1; o <= N; ++o)
     for (int L = 1; L <= M(); ++L) {
       const bool was = L < int(possibleBoolean[std::size_t(o)].size()) && possibleBoolean[std::size_t(o)][std::size_t(L)];
