@@ -11,6 +11,7 @@
 #include "core/project.h"
 #include "core/reg_core.h"
 #include "daily/file/archive_manager.h"
+#include "daily/file/daily_file_fixture_test.h"
 #include "daily/file/open_do.h"
 #include "daily/model/calendar_do.h"
 #include "daily/model/cancellations_do.h"
@@ -46,34 +47,15 @@ const char kSick[] = "{4A1E0C2B-6D7F-4E21-9B3A-0C5D8E7F1A21}";
 
 // A published folder holding the sample school and its day list, and a daily file elsewhere whose
 // parts each test chooses.
-class TReadDOTest : public testing::Test {
+class TReadDOTest : public TDailyFileTest {
 protected:
   void SetUp() override {
-    Project = new TProject;
-    Project->SetModule(DOM);
-    RegCore = new TRegCore;
-    const QDir root(TestEnvironment::NewTempFolder());
-    root.mkpath("published");
-    root.mkpath("files");
-    fPublished = root.filePath("published");
-    fFile = root.filePath("files/school.dof9");
+    TDailyFileTest::SetUp();
+    fRoot.mkpath("files");
+    fFile = fRoot.filePath("files/school.dof9");
     ASSERT_TRUE(QFile::copy(SourceTreeFile("testdata/timetable/sample.tdf9"),
                             fPublished + "/251220090000_260105_sample.ptf9"));
     WriteDayList(kDays);
-    RegCore->fDOTimetableArchiveFolder = fPublished;
-    RegCore->fDOCurrentDate = QDateTime(QDate(2026, 1, 5), QTime(0, 0));
-    Responder().Reset();
-  }
-  void TearDown() override {
-    FreeObjectsDO();
-    FreeRegD();
-    delete RegT;  // made with the module's objects, kept for the program's life
-    RegT = nullptr;
-    delete RegCore;
-    RegCore = nullptr;
-    delete Project;
-    Project = nullptr;
-    Responder().Reset();
   }
   void WriteDayList(const QString& days) {
     QFile f(fPublished + "/TimetableDays.xml");
@@ -142,7 +124,7 @@ protected:
   }
   static TTeacherDO* Teacher(const QString& code) { return AsTeacherDO(TeacherList()->ItemFromCode(code)); }
 
-  QString fPublished, fFile;
+  QString fFile;
 };
 
 TEST_F(TReadDOTest, OpensTheFileAndReadsTheActiveDateAgainstThePublishedTimetable) {

@@ -7,50 +7,27 @@
 #include <QFile>
 
 #include "core/number_date_utils.h"
-#include "core/project.h"
-#include "core/reg_core.h"
+#include "daily/file/daily_file_fixture_test.h"
 #include "daily/file/open_do.h"
 #include "daily/file/read_do_control.h"
 #include "daily/lists/list_do.h"
 #include "daily/model/calendar_do.h"
-#include "daily/model/reg_d.h"
 #include "platform/modal_service.h"
 #include "testing/scripted_responder.h"
 #include "testing/source_files.h"
-#include "testing/test_environment.h"
-#include "timetable/model/reg_t.h"
 #include "ui/grid/grid_forms_for_tests.h"
 
-class TSampleDailyTest : public testing::Test {
+class TSampleDailyTest : public TDailyFileTest {
 protected:
   void SetUp() override {
-    Project = new TProject;
-    Project->SetModule(DOM);
-    RegCore = new TRegCore;
+    TDailyFileTest::SetUp();
     InstallDailyLists();
-    const QDir root(TestEnvironment::NewTempFolder());
-    root.mkpath("published");
-    fPublished = root.filePath("published");
-    fFile = root.filePath("sample.dof9");
+    fFile = fRoot.filePath("sample.dof9");
     const QString source = SourceTreeFile("testdata/daily") + "/";
     for (const QString& name : QDir(source + "published").entryList(QDir::Files))
       Copy(source + "published/" + name, fPublished + "/" + name);
     Copy(source + "sample.dof9", fFile);
-    RegCore->fDOTimetableArchiveFolder = fPublished;
-    RegCore->fDOCurrentDate = QDateTime(QDate(2026, 1, 5), QTime(0, 0));
-    Responder().Reset();
     ASSERT_TRUE(Open()) << Responder().Texts().join("\n").toStdString();
-  }
-  void TearDown() override {
-    FreeObjectsDO();
-    FreeRegD();
-    delete RegT;  // made with the module's objects, kept for the program's life
-    RegT = nullptr;
-    delete RegCore;
-    RegCore = nullptr;
-    delete Project;
-    Project = nullptr;
-    Responder().Reset();
   }
   // The stored folder is empty: the question about the changed folder is answered "use the new folder".
   bool Open() {
@@ -67,5 +44,5 @@ protected:
   static int Day(int month, int day) { return DateValueFromDate(QDate(2026, month, day)); }
 
   TGridFormsForTests fForms;
-  QString fPublished, fFile;
+  QString fFile;
 };
