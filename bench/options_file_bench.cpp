@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/bench_args.h"
+#include "bench/options_bench_module.h"
 #include "core/project.h"
 #include "files/xml/options/options_mapper.h"
 #include "files/xml/options/read_so_control.h"
@@ -72,9 +73,7 @@ int main(int argc, char** argv) {
   ModalService::SetBusyCursorHook({[] { return false; }, [](bool) {}});
   QTemporaryDir work;
   gFile = work.filePath("Main.sof9");
-  Project = new TProject;
-  Project->SetModule(SO);
-  CreateObjectsSO();
+  OpenOptionsBenchModule();
   if (args.tiny) gShape.students = 60;
   OptionsInstances::Build(gShape);
   const char* suffix = args.tiny ? "/tiny" : "/main";
@@ -84,12 +83,7 @@ int main(int argc, char** argv) {
       ->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark((std::string("IfSaveAfterRead") + suffix).c_str(), IfSaveAfterRead)
       ->Unit(benchmark::kMillisecond);
-  benchmark::Initialize(&args.count, args.data());
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  FreeObjectsSO();
+  const int result = RunOptionsBenchmarks(args);
   fSODataModelMapper.reset();
-  delete Project;
-  Project = nullptr;
-  return 0;
+  return result;
 }

@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/bench_args.h"
-#include "core/project.h"
+#include "bench/options_bench_module.h"
 #include "options/model/indices_so.h"
 #include "options/model/objects_so.h"
 #include "testing/options_instances.h"
@@ -31,20 +31,12 @@ void NominationIndexRebuild(benchmark::State& state) {
 int main(int argc, char** argv) {
   TBenchArgs args(argc, argv);
   QCoreApplication app(args.count, args.data());
-  Project = new TProject;
-  Project->SetModule(SO);
-  CreateObjectsSO();
+  OpenOptionsBenchModule();
   OptionsInstances::TShape shape;
   if (args.tiny) shape.students = 60;
   OptionsInstances::Build(shape);
   benchmark::RegisterBenchmark(args.tiny ? "NominationIndexRebuild/tiny" : "NominationIndexRebuild/main",
                                NominationIndexRebuild)
       ->Unit(benchmark::kMillisecond);
-  benchmark::Initialize(&args.count, args.data());
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  FreeObjectsSO();
-  delete Project;
-  Project = nullptr;
-  return 0;
+  return RunOptionsBenchmarks(args);
 }

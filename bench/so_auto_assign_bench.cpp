@@ -6,7 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/bench_args.h"
-#include "core/project.h"
+#include "bench/options_bench_module.h"
 #include "options/engines/auto_assign_so.h"
 #include "options/model/objects_so.h"
 #include "platform/modal_service.h"
@@ -76,9 +76,7 @@ int main(int argc, char** argv) {
   QCoreApplication app(args.count, args.data());
   TOkResponder responder;
   ModalService::SetResponder(&responder);
-  Project = new TProject;
-  Project->SetModule(SO);
-  CreateObjectsSO();
+  OpenOptionsBenchModule();
   const int iterations = Tiny ? 1 : 5;
   benchmark::RegisterBenchmark(Tiny ? "AutoAssign/tiny" : "AutoAssign/main", WholeRun, false)
       ->Unit(benchmark::kMillisecond)
@@ -89,12 +87,7 @@ int main(int argc, char** argv) {
   auto* arrays = benchmark::RegisterBenchmark(Tiny ? "InitialiseAssign/tiny" : "InitialiseAssign/main", Arrays);
   arrays->Unit(benchmark::kMillisecond);
   if (Tiny) arrays->Iterations(1);
-  benchmark::Initialize(&args.count, args.data());
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  FreeObjectsSO();
-  delete Project;
-  Project = nullptr;
+  const int result = RunOptionsBenchmarks(args);
   ModalService::SetResponder(nullptr);
-  return 0;
+  return result;
 }

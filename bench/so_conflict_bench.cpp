@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/bench_args.h"
-#include "core/project.h"
+#include "bench/options_bench_module.h"
 #include "options/engines/conflict_so.h"
 #include "options/model/indices_so.h"
 #include "options/model/objects_so.h"
@@ -92,9 +92,7 @@ int main(int argc, char** argv) {
   TBenchArgs args(argc, argv);
   Tiny = args.tiny;
   QCoreApplication app(args.count, args.data());
-  Project = new TProject;
-  Project->SetModule(SO);
-  CreateObjectsSO();
+  OpenOptionsBenchModule();
   benchmark::RegisterBenchmark(Tiny ? "CodesAndConflictCounts/tiny" : "CodesAndConflictCounts/main",
                                CodesAndConflictCounts)
       ->Unit(benchmark::kMillisecond);
@@ -102,11 +100,5 @@ int main(int argc, char** argv) {
                                FirstPlacementsWithOptimisation)
       ->Unit(benchmark::kMillisecond)
       ->Iterations(Tiny ? 1 : 3);
-  benchmark::Initialize(&args.count, args.data());
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  FreeObjectsSO();
-  delete Project;
-  Project = nullptr;
-  return 0;
+  return RunOptionsBenchmarks(args);
 }

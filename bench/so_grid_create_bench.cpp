@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "bench/bench_args.h"
-#include "core/project.h"
+#include "bench/options_bench_module.h"
 #include "options/engines/check_information_so.h"
 #include "options/engines/conflict_so.h"
 #include "options/engines/create_run_so.h"
@@ -145,9 +145,7 @@ int main(int argc, char** argv) {
     Moves = ConflictSO->FineTuneMoves;
     Satisfied = ConflictSO->FineTuneSatisfied;
   };
-  Project = new TProject;
-  Project->SetModule(SO);
-  CreateObjectsSO();
+  OpenOptionsBenchModule();
   const char* suffix = Tiny ? "/tiny" : "";
   benchmark::RegisterBenchmark((std::string("AutoCreate/grid_creation") + suffix).c_str(), AutoCreateGridCreation)
       ->Unit(benchmark::kMillisecond)
@@ -159,11 +157,5 @@ int main(int argc, char** argv) {
       ->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark((std::string("ListSPCheckInformation") + suffix).c_str(), CheckInformationList)
       ->Unit(benchmark::kMillisecond);
-  benchmark::Initialize(&args.count, args.data());
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  FreeObjectsSO();
-  delete Project;
-  Project = nullptr;
-  return 0;
+  return RunOptionsBenchmarks(args);
 }
