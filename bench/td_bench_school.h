@@ -1,7 +1,7 @@
 #pragma once
-// What the timetable benchmarks share: a responder that stops the run at any dialog, a school of
-// teachers for the teacher displays, built into the open timetable model, and the run over schools made
-// by testdata/timetable/make_school.py.
+// What the timetable benchmarks share: a responder that stops the run at any dialog, the schools of
+// testing/timetable_school_builder.h (the school of teachers for the teacher displays among them), and the
+// run over schools made by testdata/timetable/make_school.py.
 #include <QApplication>
 #include <QProcess>
 #include <QString>
@@ -20,14 +20,8 @@
 #include "files/xml/timetable/timetable_mapper.h"
 #include "platform/modal_service.h"
 #include "testing/source_files.h"
-#include "timetable/model/class_group_td.h"
-#include "timetable/model/class_name_td.h"
-#include "timetable/model/day_td.h"
-#include "timetable/model/faculty_td.h"
+#include "testing/timetable_school_builder.h"
 #include "timetable/model/objects_td.h"
-#include "timetable/model/period_td.h"
-#include "timetable/model/roll_class_td.h"
-#include "timetable/model/teacher_td.h"
 
 namespace td_bench {
 
@@ -40,44 +34,7 @@ public:
   }
 };
 
-// Five days of six periods; the teachers, each with classes in the class groups of 40 roll classes and a
-// member of one of ten faculties with load limits. Every 25th code and every 40th name repeat the one
-// before, so the duplicate colours have work to do.
-inline void MakeTeacherSchool(int teachers) {
-  for (int d = 1; d <= 5; ++d) {
-    DayList()->AddToList("Day " + QString::number(d), "D" + QString::number(d), d, 0, QString());
-    for (int p = 1; p <= 6; ++p)
-      PeriodList()->Add(new TPeriodTD(QString(), PeriodList()->Count() + 1, -1, PeriodList()->Count() + 1, p, d, false,
-                                      true, true, true, QString(), QString(), QString(), QString()));
-  }
-  for (int t = 1; t <= teachers; ++t) {
-    const QString code = QStringLiteral("T%1").arg(t % 25 == 0 ? t - 1 : t);
-    const QString family = QStringLiteral("Family%1").arg(t % 40 == 0 ? t - 1 : t);
-    TeacherTDList->AddTeacher(new TTeacherTD(family, "First", t % 3 == 0, t % 5 == 0, t, t % 4, t % 2, 200,
-                                             1800 + t % 7 * 100, "", "", "", "", code.toLower() + "@school.example",
-                                             "Ms", code, ""));
-  }
-  for (int f = 1; f <= 10; ++f) {
-    const QString code = QStringLiteral("F%1").arg(f);
-    AddFacultyTD("Faculty " + code, code, "", f, 1200 + f * 50);
-  }
-  for (int r = 1; r <= 40; ++r) {
-    auto* rollClass = new TRollClassTD(QStringLiteral("R%1").arg(r), QStringLiteral("R%1").arg(r), "", "", r);
-    RollClassTDList->Add(rollClass);
-    for (int b = 1; b <= 30; ++b) {
-      auto* classGroup =
-          new TClassGroupTD(rollClass, ClassGroupTDList->Count() + 1, 0, 100, 0, 0, 0, 4 + b % 3, b, "", "");
-      ClassGroupTDList->Add(classGroup);
-      const int n = ClassGroupTDList->Count();
-      auto* className = new TClassNameTD(QStringLiteral("C%1").arg(n), QStringLiteral("C%1").arg(n), "", "", "", "",
-                                         "", "", "", nullptr, ClassNameTDList->Count() + 1);
-      ClassNameTDList->Add(className);
-      TTeacherTD* teacher = TeacherTDList->Item(n % TeacherTDList->Count());
-      classGroup->AddClass(teacher, nullptr, "", 1, 0, FacultyTDList->Item(n % 10), className);
-    }
-  }
-  for (TTeacherTD* teacher : TeacherTDList->Records()) FacultyTDList->Item(teacher->GetOrderNo() % 10)->AddTeacher(teacher);
-}
+using school_builder::MakeTeacherSchool;
 
 // Reads the school file into a fresh model, unless it is the one read last.
 inline void OpenSchool(const QString& AFile) {
