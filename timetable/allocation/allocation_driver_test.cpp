@@ -226,8 +226,7 @@ TEST_F(EngineRun, ATeacherShortOfPeriodsGetsTheAdviceWithThePeriodsToLookAt) {
                                "Teacher T1 cannot be scheduled with an acceptable spread. Look at the period(s):- " +
                                Period(1, 6)->DayAndPeriodNameListFormat() + "."}.toStdString());
   EXPECT_NE(FeasibilityValue, 0);
-  EXPECT_EQ(PendingEngineRoutines(),
-            (QStringList{"SecondGeneration::AllocationOnDay", "SecondGeneration::SumDoublesLeft"}));
+  EXPECT_TRUE(PendingEngineRoutines().isEmpty());
 }
 
 

@@ -217,8 +217,6 @@ bool AdjustToFixInfeasibility() {
   return frame.Run();
 }
 
-QStringList PendingEngineRoutines() {
-  return {"SecondGeneration::AllocationOnDay", "SecondGeneration::SumDoublesLeft"};
-}
+QStringList PendingEngineRoutines() { return {}; }
 
 }  // namespace FirstGeneration

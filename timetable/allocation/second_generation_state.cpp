@@ -1,18 +1,173 @@
 #include "timetable/allocation/second_generation_state.h"
 
-#include "timetable/analysis/analysis_state.h"
+#include <algorithm>
+#include <array>
+
+#include "timetable/analysis/spread_control.h"
+#include "timetable/model/group_list_td.h"
+#include "timetable/model/group_td.h"
+#include "timetable/model/meeting_td.h"
+#include "timetable/model/roll_class_td.h"
+#include "timetable/model/room_td.h"
+#include "timetable/model/teacher_td.h"
 
 namespace SecondGeneration {
 
-int SumDoublesLeft = 0;
+int AllGrpNo = 0, AllPrdNo = 0, AllRCNo = 0;
+int SumPeriodsLeft = 0, SumDoublesLeft = 0, MCGPeriodsLeft = 0, MCGDoublesLeft = 0;
+int sumPeriodsOrig = 0, sumPeriodsLow = 0;
+int CurrentlyAllocated = 0;
+TAllocRecord Allocate;
+bool AddClass = false;
+int WipeLoopCount = 0;
+Array2DByte possibleAABkupBest, possibleMABkup;
+Array2DBoolean UnLocked;
+Array1DInteger SpreadCrash, DoubleCrash;
+Array2DInteger Teach2DCrash, Room2DCrash, RC2DCrash;
+Array1DInteger SCGPeriodsForRC;
+Array2DInteger GroupPeriodClash, GroupNumberClash;
+Array1DInteger fullRCOrder;
+Array2DInteger possibleAASymbol;
+TEngineStatistics Statistics;
+bool CheckCounts = false;
+
+namespace {
+
+bool gCountsExact = false;
+
+int Count(const TBaseNameList* list) { return list ? list->Count() : 0; }
+
+struct TResourceArrays {
+  Array2DInteger* period;
+  Array1DInteger* lotAct;
+  Array1DInteger* lotMax;
+  AllocateType kind;
+  int count;
+};
+
+std::array<TResourceArrays, 3> ResourceArrays() {
+  return {{{&TResourcePeriod, &TLotAct, &TLotMax, teacherA, Count(TeacherTDList)},
+           {&RResourcePeriod, &RLotAct, &RLotMax, roomA, Count(RoomTDList)},
+           {&RCResourcePeriod, &RCLotAct, &RCLotMax, rClassA, Count(RollClassTDList)}}};
+}
+
+// The nine arrays as a full recount gives them, into the given arrays.
+void Recount(const TResourceArrays& a, Array2DInteger& period, Array1DInteger& lotAct, Array1DInteger& lotMax) {
+  const int P = NoPeriodsTD();
+  period = Array2DIntegerSetLength({}, a.count, P);
+  lotAct = Array1DIntegerSetLength({}, a.count);
+  lotMax = Array1DIntegerSetLength({}, a.count);
+  for (int r = 1; r <= a.count; ++r)
+    for (int k = 1, n = FindBlcksForRCRmOrTchr(a.kind, r); k <= n; ++k) {
+      const int g = FindGrpfromRCRmOrTchr(a.kind, r, k);
+      if (g < 1) continue;
+      At(lotAct, r) += At(PeriodsRemForGrp, g);
+      for (int p = 1; p <= P; ++p)
+        if (At(PossibleAA, g, p) == 1 && ++At(period, r, p) == 1) ++At(lotMax, r);
+    }
+}
+
+}  // namespace
+
+int RowWeight(int GrpNo) {
+  const int G = NoGroupsTD();
+  if (GrpNo > G) return MeetingTDList->Item(GrpNo - G - 1)->_ListTeachers.Count();
+  return std::max(1, int(GroupTDList->Item(GrpNo - 1)->GetListTeachers().size()));
+}
+
+bool MultiClassGroup(int GrpNo) {
+  return GrpNo <= NoGroupsTD() && GroupTDList->Item(GrpNo - 1)->GetListTeachers().size() >= 2;
+}
+
+void InitialiseTheData() {
+  const int G = NoGroupsTD(), M = NoMeetingsTD(), P = NoPeriodsTD();
+  SumPeriodsLeft = SumDoublesLeft = MCGPeriodsLeft = MCGDoublesLeft = 0;
+  for (int g = 1; g <= G; ++g) {
+    int n = int(GroupTDList->Item(g - 1)->GetListTeachers().size());
+    At(PeriodsRemForGrp, g) = At(PeriodsForGrp, g);
+    At(DoublesRemForGrp, g) = At(DoublesForGrp, g);
+    if (n < 2) {
+      n = 1;
+    } else {
+      MCGDoublesLeft += At(DoublesForGrp, g) * n;
+      MCGPeriodsLeft += At(PeriodsForGrp, g) * n;
+    }
+    SumDoublesLeft += At(DoublesForGrp, g) * n;
+    SumPeriodsLeft += At(PeriodsForGrp, g) * n;
+  }
+  if (int(PossibleAA.size()) != G + M + 2) PossibleAA = Array2DByteSetLength({}, G + M, P);
+  if (int(PossibleMA.size()) != G + M + 2) PossibleMA = Array2DByteSetLength({}, G + M, P);
+  for (int k = 1; k <= G + M; ++k)
+    for (int p = 1; p <= P; ++p) At(PossibleAA, k, p) = At(PossibleMA, k, p) = 1;
+  for (int m = 1; m <= M; ++m) {
+    At(PeriodsRemForGrp, G + m) = 1;
+    At(DoublesRemForGrp, G + m) = 0;
+    SumPeriodsLeft += MeetingTDList->Item(m - 1)->_ListTeachers.Count();
+  }
+  for (Array1DInteger& row : RURPeriods)
+    for (std::size_t p = 1; p < row.size() && int(p) <= P; ++p) row[p] = 0;
+  // Sized only: what the display set-up counted stays until the first recount.
+  for (const TResourceArrays& a : ResourceArrays()) {
+    *a.period = Array2DIntegerSetLength(std::move(*a.period), a.count, P);
+    *a.lotAct = Array1DIntegerSetLength(std::move(*a.lotAct), a.count);
+    *a.lotMax = Array1DIntegerSetLength(std::move(*a.lotMax), a.count);
+  }
+  gCountsExact = false;
+  sumPeriodsOrig = SumPeriodsLeft;
+  calcTeacherDailyMaxMin();
+}
+
+void CalculateResourcePeriodsAndAllotments() {
+  for (const TResourceArrays& a : ResourceArrays()) Recount(a, *a.period, *a.lotAct, *a.lotMax);
+  CountsRecounted();
+}
+
+void CountsRecounted() { gCountsExact = true; }
+void CellHeld() { gCountsExact = false; }
+
+bool CountsAgreeWithRecount() {
+  if (!gCountsExact) return true;
+  for (const TResourceArrays& a : ResourceArrays()) {
+    Array2DInteger period;
+    Array1DInteger lotAct, lotMax;
+    Recount(a, period, lotAct, lotMax);
+    if (period != *a.period || lotAct != *a.lotAct || lotMax != *a.lotMax) return false;
+  }
+  return true;
+}
 
 int AllocationOnDay(int DyNo, int GrpNo) {
   int n = 0;
-  for (int p = At(PeriodsOnDay, DyNo - 1) + 1; p <= At(PeriodsOnDay, DyNo); ++p) {
-    const int code = At(PossibleAA, GrpNo, p);
-    if (code == 2 || code == 4 || code == 6) ++n;
-  }
+  for (int p = At(PeriodsOnDay, DyNo - 1) + 1; p <= At(PeriodsOnDay, DyNo); ++p) n += IsAllocatedCode(At(PossibleAA, GrpNo, p));
   return n;
+}
+
+std::int16_t EligPerOnDay(int DayNo, int GrpNo) {
+  std::int16_t n = 0;
+  for (int p = At(PeriodsOnDay, DayNo - 1) + 1; p <= At(PeriodsOnDay, DayNo); ++p) n += At(PossibleAA, GrpNo, p) == 1;
+  return n;
+}
+
+bool meetingsLeft() {
+  const int G = NoGroupsTD();
+  for (int m = 1; m <= NoMeetingsTD(); ++m)
+    if (At(PeriodsRemForGrp, G + m) == 1) return true;
+  return false;
+}
+
+void adjustFullRC() {
+  const int RC = Count(RollClassTDList);
+  if (int(fullRCOrder.size()) != RC + 2) fullRCOrder = Array1DIntegerSetLength({}, RC);
+  for (int rc = 1; rc <= RC; ++rc) {
+    const int rank = At(fullRCOrder, rc);
+    if (At(RCLotAct, rc) < 1 || rank < 1) continue;
+    for (int x = 1; x <= RC; ++x)
+      if (At(fullRCOrder, x) > rank) --At(fullRCOrder, x);
+    At(fullRCOrder, rc) = 0;
+    --At(fullRCOrder, 0);
+  }
+  for (int rc = 1; rc <= RC; ++rc)
+    if (At(RCLotAct, rc) == 0 && At(fullRCOrder, rc) == 0) At(fullRCOrder, rc) = ++At(fullRCOrder, 0);
 }
 
 }  // namespace SecondGeneration

@@ -1,14 +1,71 @@
 #pragma once
-// The state of the second-generation allocation engine that the feasibility pass reads whichever
-// engine runs.
+// The state of the second-generation (9.1) allocation engine: its globals, the figures of a run, and the
+// routines that only compute or read the state. Rows are 1..G groups and G+1..G+M meetings; cells of
+// PossibleAA: 0 never, 1 open, 2 allocated, 3 closed, 4 allocated in the open step, 5 closed in the open
+// step, 6 allocated before the run. The feasibility pass reads AllocationOnDay and SumDoublesLeft
+// whichever engine runs.
+#include <cstdint>
+
+#include "timetable/analysis/analysis_state.h"
 
 namespace SecondGeneration {
 
-// Doubles still to be allocated in the whole grid; the engine's set-up sets it and its allocation and
-// de-allocation of groups keep it.
-extern int SumDoublesLeft;
+// The allocation the one-teacher test names when asked to choose.
+extern int AllGrpNo, AllPrdNo, AllRCNo;
+// Weighted periods and doubles still to place (a row's weight is its number of teachers, at least 1 for
+// a group), the same restricted to multi-class groups, and the figures of the progress bar.
+extern int SumPeriodsLeft, SumDoublesLeft, MCGPeriodsLeft, MCGDoublesLeft;
+extern int sumPeriodsOrig, sumPeriodsLow;
+extern int CurrentlyAllocated;
+extern TAllocRecord Allocate;  // the open step, entries 1..CurrentlyAllocated
+extern bool AddClass;
+extern int WipeLoopCount;
+extern Array2DByte possibleAABkupBest, possibleMABkup;
+extern Array2DBoolean UnLocked;
+extern Array1DInteger SpreadCrash, DoubleCrash;
+extern Array2DInteger Teach2DCrash, Room2DCrash, RC2DCrash;
+extern Array1DInteger SCGPeriodsForRC;
+extern Array2DInteger GroupPeriodClash, GroupNumberClash;
+extern Array1DInteger fullRCOrder;  // [0] roll classes complete, [rc] the rank it became complete in
+extern Array2DInteger possibleAASymbol;
 
-// The periods of day DyNo at which group or meeting GrpNo is allocated (PossibleAA 2, 4 or 6).
-int AllocationOnDay(int DyNo, int GrpNo);
+// What a run did, for tests and benchmarks (never shown to users).
+struct TEngineStatistics {
+  int periodsPlaced = 0;
+  int forcedMoves = 0;
+  int candidatesTried = 0;
+  int stepBacks = 0;
+  int repairsCalled = 0;
+  int repairsSucceeded = 0;
+  int targetedMovesTried = 0;
+  int targetedMovesSucceeded = 0;
+  int lastTryCalls = 0;
+  int bestStateSaves = 0;
+  int bestStateRestores = 0;
+  int recodings = 0;
+  int countMismatches = 0;  // primitives whose counts differed from a full recount (CheckCounts)
+};
+extern TEngineStatistics Statistics;
+// When set, every primitive compares the resource counts it keeps with a full recount and counts each
+// difference in Statistics.countMismatches (tests set it).
+extern bool CheckCounts;
+
+void InitialiseTheData();
+void CalculateResourcePeriodsAndAllotments();
+int AllocationOnDay(int DyNo, int GrpNo);              // cells 2, 4 and 6 of the day
+std::int16_t EligPerOnDay(int DayNo, int GrpNo);       // cells 1 of the day
+bool meetingsLeft();
+void adjustFullRC();
+
+// A row's weight: a meeting's teachers; a group's teachers, at least 1.
+int RowWeight(int GrpNo);
+bool MultiClassGroup(int GrpNo);  // a group of two or more teachers
+inline bool IsAllocatedCode(int code) { return code == 2 || code == 4 || code == 6; }
+
+// The counts the primitives keep, compared with a full recount; true when they agree, or when a cell was
+// held since the last recount (a held cell stays counted as open until the next recount, by design).
+bool CountsAgreeWithRecount();
+void CountsRecounted();  // the counts are exact again (after a full recount)
+void CellHeld();         // a cell was held without a recount
 
 }  // namespace SecondGeneration

@@ -1,0 +1,44 @@
+#pragma once
+// Small schools for the second-generation engine's tests, on the feasibility fixture: the 9.1 rules on,
+// the counts compared with a recount after every primitive, and the two ways a run's state starts.
+#include <gtest/gtest.h>
+
+#include "timetable/allocation/second_generation_prepare.h"
+#include "timetable/allocation/second_generation_state.h"
+#include "timetable/analysis/feasibility_test_school.h"
+#include "timetable/lookahead/allocations_setup.h"
+
+class TSecondGenerationTest : public TFeasibilityTest {
+public:
+  void SetUp() override {
+    TFeasibilityTest::SetUp();
+    NinePointOneTD = true;
+    SecondGeneration::Statistics = {};
+    SecondGeneration::CheckCounts = true;
+  }
+  void TearDown() override {
+    SecondGeneration::CheckCounts = false;
+    SecondGeneration::AutoClearV91();
+    SecondGeneration::CurrentlyAllocated = 0;
+    FeasibilityValue = 0;
+    NinePointOneTD = false;
+    TFeasibilityTest::TearDown();
+  }
+  // The analysis tables, every cell open and the counts recounted, as the primitives find them.
+  void Start() {
+    MakeGroups();
+    ASSERT_TRUE(AnalysisTablesSetUp(false, false));
+    PossibleAA = Array2DByteSetLength({}, NoGroupsTD() + NoMeetingsTD(), NoPeriodsTD());
+    PossibleMA = Array2DByteSetLength({}, NoGroupsTD() + NoMeetingsTD(), NoPeriodsTD());
+    SecondGeneration::InitialiseTheData();
+    SecondGeneration::CalculateResourcePeriodsAndAllotments();
+    SecondGeneration::adjustFullRC();
+  }
+  // The display set-up a run expects, then the preparation.
+  void Prepare(bool locked) {
+    ASSERT_TRUE(AnalysisTablesSetUp(false, false));
+    AllocationsSetup();
+    SecondGeneration::AutoPrepareV91(locked);
+  }
+  static int Code(int g, int p) { return At(PossibleAA, g, p); }
+};

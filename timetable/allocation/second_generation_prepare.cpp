@@ -1,0 +1,227 @@
+#include "timetable/allocation/second_generation_prepare.h"
+
+#include "core/progress.h"
+#include "timetable/allocation/second_generation_one_teacher.h"
+#include "timetable/allocation/second_generation_recoding.h"
+#include "timetable/allocation/second_generation_state.h"
+#include "timetable/allocation/second_generation_steps.h"
+#include "timetable/analysis/group_tables.h"
+#include "timetable/analysis/match_tables.h"
+#include "timetable/analysis/top_roll_class_bounds.h"
+#include "timetable/model/class_group_td.h"
+#include "timetable/model/class_td.h"
+#include "timetable/model/day_td.h"
+#include "timetable/model/group_list_td.h"
+#include "timetable/model/group_td.h"
+#include "timetable/model/meeting_td.h"
+#include "timetable/model/methods_counts_td.h"
+#include "timetable/model/period_records_td.h"
+#include "timetable/model/period_td.h"
+#include "timetable/model/roll_class_td.h"
+#include "timetable/model/room_td.h"
+#include "timetable/model/teacher_td.h"
+
+namespace SecondGeneration {
+
+namespace {
+
+int Count(const TBaseNameList* list) { return list ? list->Count() : 0; }
+
+void SetUpAllocation(int GrpNo, int PrdNo, bool Manual, bool Locked) {
+  std::uint8_t& code = At(PossibleAA, GrpNo, PrdNo);
+  if (!Manual && !Locked && code != 1) return;
+  if (code == 3) code = 1;
+  FeasibilityValue = 0;
+  AllocateGroup(putA, 24, PrdNo, GrpNo);
+}
+
+void HoldIfOpen(int g, const TPeriodTD* period) {
+  if (period && At(PossibleAA, g, period->GetOrderNo()) == 1) HoldInEligible(period->GetOrderNo(), g);
+}
+
+void HoldUnavailable(int g, TPeriodUnavailableTDList& list) {
+  for (TPeriodUnavailableTD* u : list)
+    if (u) HoldIfOpen(g, u->GetPeriod());
+}
+
+void getGroupPeriodClashIndices() {
+  const int RC = Count(RollClassTDList), G = NoGroupsTD();
+  SCGPeriodsForRC = Array1DIntegerSetLength({}, RC);
+  auto group = [&](int g) { return g >= 1 && g <= G ? GroupTDList->Item(g - 1) : nullptr; };
+  auto periods = [&](int g) { return At(PeriodsForGrp, g); };
+  for (int rc = 1; rc <= RC; ++rc)
+    for (int k = 1, n = At(GroupNoFromRC, rc, 0); k <= n; ++k) {
+      TGroupTD* x = group(At(GroupNoFromRC, rc, k));
+      if (x && x->GetListClasses().size() == 1) {
+        At(SCGPeriodsForRC, rc) += periods(x->GetOrderNo());
+        At(SCGPeriodsForRC, 0) += periods(x->GetOrderNo());
+      }
+    }
+  for (int l = 1; l <= RC; ++l)
+    for (int m = l + 1; m <= RC; ++m) {
+      if (At(SCGPeriodsForRC, l) == 0 || At(SCGPeriodsForRC, m) == 0) continue;
+      int XNo = 0;
+      for (int i = 1, ni = At(GroupNoFromRC, l, 0); i <= ni; ++i)
+        for (int j = 1, nj = At(GroupNoFromRC, m, 0); j <= nj; ++j) {
+          const int a = At(GroupNoFromRC, l, i), b = At(GroupNoFromRC, m, j);
+          if (a == b) {
+            At(GroupPeriodClash, l, m) += periods(a);
+            At(GroupPeriodClash, m, l) += periods(a);
+          } else if (group(a) && group(b) && group(a)->GetListRollClasses().size() == 1 &&
+                     group(b)->GetListRollClasses().size() == 1 && At(ArrayGroupClash, a, b) != xdoesNotClash) {
+            XNo += periods(a) + periods(b);
+          }
+        }
+      At(GroupNumberClash, l, m) = At(GroupNumberClash, m, l) = XNo;
+    }
+  const int P = NoPeriodsTD();
+  for (int g = 1; g <= G; ++g) {
+    TGroupTD* x = GroupTDList->Item(g - 1);
+    if (x->GetListClassGroups().isEmpty() || x->GetListClassGroups().first()->GetMRCG() ||
+        x->GetListClasses().size() != 1 || x->GetListRollClasses().isEmpty())
+      continue;
+    if (At(PeriodsRemForGrp, g) == At(PeriodsForGrp, g)) continue;  // not partly allocated
+    const int rc = x->GetListRollClasses().first()->GetOrderNo();
+    for (int p = 1; p <= P; ++p)
+      if (IsAllocatedCode(At(PossibleAA, g, p)) && !At(UnLocked, g, p)) {
+        --At(SCGPeriodsForRC, 0);
+        --At(SCGPeriodsForRC, rc);
+        ++At(GroupNumberClash, rc, 0);
+        ++At(GroupNumberClash, 0, 0);
+      }
+  }
+}
+
+}  // namespace
+
+void SetUpAllocationsAlreadyMade(bool Locked) {
+  const int G = NoGroupsTD(), M = NoMeetingsTD(), P = NoPeriodsTD();
+  for (int g = 1; g <= G; ++g) {
+    const auto& allocated = GroupTDList->Item(g - 1)->_ListPeriodsAllocated;
+    for (int i = 0; i < allocated.Count(); ++i)
+      if (allocated.Items(i)->fManual || Locked)
+        SetUpAllocation(g, allocated.Items(i)->fPeriod->GetOrderNo(), allocated.Items(i)->fManual, Locked);
+  }
+  for (int g = 1; g <= G; ++g) {
+    TGroupTD* group = GroupTDList->Item(g - 1);
+    HoldUnavailable(g, group->_ListPeriodsUnavailable);
+    for (TClassTD* c : group->GetListClasses()) {
+      if (c->GetTeacher() && c->GetTeacher()->GetOrderNo() >= 1)
+        HoldUnavailable(g, *c->GetTeacher()->GetListPeriodsUnavailable());
+      if (c->GetRoom() && c->GetRoom()->GetOrderNo() >= 1) HoldUnavailable(g, c->GetRoom()->_ListPeriodsUnavailable);
+    }
+  }
+  for (int m = 1; m <= M; ++m) {
+    TMeetingTD* meeting = MeetingTDList->Item(m - 1);
+    HoldUnavailable(G + m, meeting->_ListPeriodsUnavailable);
+    for (TTeacherTD* t : meeting->_ListTeachers)
+      if (t) HoldUnavailable(G + m, *t->GetListPeriodsUnavailable());
+  }
+  for (int g = 1; g <= G; ++g) {
+    TGroupTD* group = GroupTDList->Item(g - 1);
+    if (group->GetListClassGroups().isEmpty()) continue;
+    const int load = group->GetListClassGroups().first()->GetLoad();
+    for (int p = 1; p <= P; ++p)
+      if (At(PossibleAA, g, p) == 1 && load != At(PeriodLoad, p)) HoldInEligible(p, g);
+  }
+  for (int m = 1; m <= M; ++m) {
+    TPeriodTD* fixed = MeetingTDList->Item(m - 1)->GetPeriod();
+    if (!fixed) continue;
+    const int f = fixed->GetOrderNo();
+    if (At(PossibleAA, G + m, f) == 0 || At(PossibleAA, G + m, f) == 2) continue;
+    if (At(PossibleAA, G + m, f) == 3) MakeEligible(std::uint16_t(f), std::uint16_t(G + m));
+    FeasibilityValue = 0;
+    AllocateGroup(putA, 24, f, G + m);
+  }
+  TryNewCoding(false, false);
+  UpDatePossibleAAValues(6, 0);
+  if (!Locked)
+    for (int g = 1; g <= G; ++g) {
+      const auto& allocated = GroupTDList->Item(g - 1)->_ListPeriodsAllocated;
+      for (int i = 0; i < allocated.Count(); ++i) {
+        const int p = allocated.Items(i)->fPeriod->GetOrderNo();
+        if (!allocated.Items(i)->fManual && At(PossibleAA, g, p) != 0 && At(PossibleAA, g, p) != 2)
+          SetUpAllocation(g, p, true, Locked);
+      }
+    }
+  for (int g = 1; g <= G; ++g) {
+    if (At(PeriodsRemForGrp, g) <= 0 || At(PeriodsForGrp, g) != 2 * At(DoublesForGrp, g)) continue;
+    for (int p = 1; p <= P; ++p) {
+      if (At(PossibleAA, g, p) != 1) continue;
+      const int before = p > 1 ? At(PossibleAA, g, p - 1) : 0;
+      if (At(DoublePeriod, p) && p > 1 && before != 0 && before != 3 && before != 5) continue;
+      if (p < P) {
+        if (!At(DoublePeriod, p + 1)) HoldInEligible(p, g);
+      } else {
+        HoldInEligible(p, g);
+      }
+    }
+  }
+  TryNewCoding(false, true);
+  UpDatePossibleAAValues(2, 3);
+  CalculateResourcePeriodsAndAllotments();
+  OneTeacherInMoreThanOneGroupV91(false);
+  CurrentlyAllocated = 0;
+  setBlcks.Clear();
+  const int RC = Count(RollClassTDList);
+  fullRCOrder = Array1DIntegerSetLength({}, RC);
+  for (int rc = 1; rc <= RC; ++rc)
+    if (At(RCLotAct, rc) == 0) At(fullRCOrder, rc) = ++At(fullRCOrder, 0);
+}
+
+void AutoPrepareV91(bool Locked) {
+  GetScaledPeriods(AutoTrial == 2);
+  const int G = NoGroupsTD(), M = NoMeetingsTD(), P = NoPeriodsTD(), D = NoDaysTD();
+  const int T = Count(TeacherTDList), R = Count(RoomTDList), RC = Count(RollClassTDList);
+  PossibleAA = Array2DByteSetLength({}, G + M, P);
+  possibleAABkupBest = Array2DByteSetLength({}, G + M, P);
+  possibleAASymbol = Array2DIntegerSetLength({}, G + M, P);
+  UnLocked = Array2DBooleanInitialise(Array2DBooleanSetLength({}, G + M, P), true);
+  SpreadCrash = Array1DIntegerSetLength({}, G);
+  DoubleCrash = Array1DIntegerSetLength({}, G);
+  Teach2DCrash = Array2DIntegerSetLength({}, T, P + D + 1);
+  Room2DCrash = Array2DIntegerSetLength({}, R, P + D + 1);
+  RC2DCrash = Array2DIntegerSetLength({}, RC, P + D + 1);
+  if (int(PossibleMA.size()) != G + M + 2) PossibleMA = Array2DByteSetLength({}, G + M, P);
+  MaximumSinglePeriodsPerDayForGroups();
+  FeasibilityValue = 0;
+  Halfway = NoPeriodsHalfWay();
+  Allocate.assign(std::size_t((G + M) * P + 2), {});
+  InitialiseTheData();
+  SetUpAllocationsAlreadyMade(Locked);
+  for (int g = 1; g <= G + M; ++g)
+    for (int p = 1; p <= P; ++p)
+      if (IsAllocatedCode(At(PossibleAA, g, p))) At(UnLocked, g, p) = !Locked && At(possibleAASymbol, g, p) == 0;
+  for (int rc = 1; rc <= RC; ++rc) {
+    if (At(RCLotAct, rc) != 0) continue;
+    for (int k = 1, n = At(GroupNoFromRC, rc, 0); k <= n; ++k) {
+      const int g = At(GroupNoFromRC, rc, k);
+      for (int p = 1; g >= 1 && p <= P; ++p)
+        if (IsAllocatedCode(At(PossibleAA, g, p))) At(UnLocked, g, p) = false;
+    }
+  }
+  GroupPeriodClash = Array2DIntegerSetLength({}, RC, RC);
+  GroupNumberClash = Array2DIntegerSetLength({}, RC, RC);
+  getGroupPeriodClashIndices();
+  WipeLoopCount = 0;
+  FeasibilityValue = 0;
+  NoInfeasibilities = 0;
+  ClearLastChance();
+  PrepareForTopRCAllocations();
+  sumPeriodsLow = SumPeriodsLeft + 1;
+}
+
+void AutoClearV91() {
+  for (Array2DInteger* a : {&TResourcePeriod, &RResourcePeriod, &RCResourcePeriod}) a->clear();
+  for (Array1DInteger* a : {&TLotAct, &TLotMax, &RLotAct, &RLotMax, &RCLotAct, &RCLotMax}) a->clear();
+  Allocate.clear();
+  possibleAABkupBest.clear();
+  fullRCOrder.clear();
+  possibleMABkup.clear();
+  for (Array2DInteger* a : {&GroupPeriodClash, &GroupNumberClash}) a->clear();
+  for (Array1DInteger* a : {&DoubleCrash, &SpreadCrash}) a->clear();
+  for (Array2DInteger* a : {&Teach2DCrash, &Room2DCrash, &RC2DCrash, &possibleAASymbol}) a->clear();
+  Progress().Close();
+}
+
+}  // namespace SecondGeneration

@@ -1,0 +1,15 @@
+#pragma once
+// The lifetime of the second-generation engine's state. Preparing a run from the timetable: the arrays sized, the counters
+// set, the allocations that survive entered (all of them when Locked, else the manual ones first and
+// the others after the first recoding), every period a row may not use closed, the cells the repair
+// may free marked, and the clash measures between roll classes computed. Expects the analysis tables
+// and the display copy to be current. The tear-down releases the working arrays and closes the
+// progress; PossibleAA and PossibleMA stay for the caller to write the result back.
+
+namespace SecondGeneration {
+
+void AutoPrepareV91(bool Locked);
+void SetUpAllocationsAlreadyMade(bool Locked);
+void AutoClearV91();
+
+}  // namespace SecondGeneration

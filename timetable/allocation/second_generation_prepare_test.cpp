@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include "testing/timetable_school_builder.h"
+#include "timetable/allocation/second_generation_fixture_test.h"
+#include "timetable/allocation/second_generation_meetings.h"
+#include "timetable/allocation/second_generation_prepare.h"
+#include "timetable/allocation/second_generation_recoding.h"
+#include "timetable/allocation/second_generation_state.h"
+#include "timetable/allocation/second_generation_steps.h"
+#include "timetable/model/period_td.h"
+
+namespace {
+
+using namespace SecondGeneration;
+
+class SecondGenerationPrepare : public TSecondGenerationTest {
+public:
+  int Planted(const school_builder::TPlantedSchool& planted, int g) {
+    TClassGroupTD* first = GroupTDList->Item(g - 1)->GetListClassGroups().first();
+    return int(planted.classGroupPeriods[std::size_t(ClassGroupList()->IndexOf(first))].size());
+  }
+};
+
+// Every allocation of a complete timetable is entered: locked they stay as made before the run (6), and
+// none may be freed by the repair; unlocked they are entered again after the first recoding.
+TEST_F(SecondGenerationPrepare, APlantedTimetableIsEnteredWholeLockedOrNot) {
+  school_builder::TSchoolShape shape{5, 6, 6, 6, 16, 10, 1, 1, 2, 0, 3, 1, true};
+  for (bool locked : {true, false}) {
+    SCOPED_TRACE(locked ? "locked" : "unlocked");
+    const school_builder::TPlantedSchool planted = school_builder::MakePlantedSchool(shape);
+    Prepare(locked);
+    EXPECT_EQ(SumPeriodsLeft, 0);
+    EXPECT_EQ(CurrentlyAllocated, 0);
+    const int G = NoGroupsTD();
+    for (int g = 1; g <= G; ++g) {
+      int placed = 0;
+      for (int p = 1; p <= NoPeriodsTD(); ++p) {
+        if (!IsAllocatedCode(Code(g, p))) continue;
+        ++placed;
+        EXPECT_EQ(Code(g, p), locked ? 6 : 2) << g << " at " << p;
+        EXPECT_FALSE(At(UnLocked, g, p)) << "every roll class is complete";
+      }
+      EXPECT_EQ(placed, Planted(planted, g));
+    }
+    EXPECT_EQ(At(fullRCOrder, 0), shape.rollClasses);
+    EXPECT_LT(SumPeriodsLeft, sumPeriodsLow);
+    EXPECT_EQ(Statistics.countMismatches, 0);
+    Restart();
+  }
+}
+
+// A cleared school: nothing placed, every period left, unavailable periods and periods of another load
+// closed, and the counts those of a recount.
+TEST_F(SecondGenerationPrepare, AClearedSchoolIsOpenButWhereItsRowsMayNotGo) {
+  MakeCycle(2, 3);
+  TClassGroupTD* a = Block("7A", 1, 2, "T1", "R1");
+  TClassGroupTD* half = Block("7A", 2, 1, "T2", "");
+  half->fLoad = 50;
+  Period(2, 3)->SetLoad(50);
+  T("T1")->ListPeriodsUnavailableAdd(Period(1, 2), "", false);
+  TMeetingTD* staff = Meeting("STAFF", {"T1", "T2"});
+  staff->SetPeriod(Period(1, 2));  // unavailable to T1: not placed
+  MakeGroups();
+  Prepare(false);
+  EXPECT_EQ(SumPeriodsLeft, sumPeriodsOrig);
+  EXPECT_EQ(SumPeriodsLeft, 2 + 1 + 2);
+  EXPECT_EQ(Code(G(a), Period(1, 2)->GetOrderNo()), 3);
+  EXPECT_EQ(Code(G(staff), Period(1, 2)->GetOrderNo()), 3);
+  EXPECT_EQ(Code(G(a), Period(2, 3)->GetOrderNo()), 3) << "a period of half load";
+  EXPECT_EQ(Code(G(half), Period(2, 3)->GetOrderNo()), 1);
+  EXPECT_EQ(Code(G(half), Period(1, 1)->GetOrderNo()), 3);
+  EXPECT_EQ(Code(G(a), Period(1, 1)->GetOrderNo()), 1);
+  EXPECT_TRUE(CountsAgreeWithRecount());
+  EXPECT_EQ(At(fullRCOrder, 0), 0);
+}
+
+// A manual allocation is entered before the unavailability, so it stays where the teacher is now away;
+// unlocked, a non-manual one there is reopened and entered after the first recoding all the same.
+TEST_F(SecondGenerationPrepare, AManualAllocationStaysInAPeriodNowUnavailable) {
+  MakeCycle(1, 4);
+  TClassGroupTD* a = Block("7A", 1, 2, "T1", "R1");
+  MakeGroups();
+  a->fGroup->AllocatePeriod(Period(1, 1), true);
+  a->fGroup->AllocatePeriod(Period(1, 2), false);
+  T("T1")->ListPeriodsUnavailableAdd(Period(1, 1), "", false);
+  T("T1")->ListPeriodsUnavailableAdd(Period(1, 2), "", false);
+  Prepare(false);
+  EXPECT_EQ(Code(G(a), 1), 6);
+  EXPECT_TRUE(IsAllocatedCode(Code(G(a), 2))) << "reopened and entered after the first recoding";
+  EXPECT_EQ(SumPeriodsLeft, 0);
+}
+
+// After an allocation the recoding closes the period to the teacher's other groups and to the roll
+// class's other blocks; a fresh recoding after the step is undone opens them again.
+TEST_F(SecondGenerationPrepare, TheRecodingClosesWhatAnAllocationExcludesAndReopensItAfterwards) {
+  MakeCycle(1, 3);
+  TClassGroupTD* a = Block("7A", 1, 1, "T1", "R1");
+  TClassGroupTD* b = Block("7A", 2, 1, "T2", "R2");
+  TClassGroupTD* c = Block("8A", 1, 1, "T1", "R3");
+  MakeGroups();
+  Prepare(false);
+  AllocateGroup(autoA, 0, 1, G(a));
+  TryNewCoding(false, true);
+  EXPECT_EQ(Code(G(b), 1), 3);
+  EXPECT_EQ(Code(G(c), 1), 3);
+  EXPECT_EQ(Code(G(a), 2), 3) << "a has no period left";
+  EXPECT_EQ(Code(G(c), 2), 1);
+  EXPECT_EQ(At(PossibleMA, G(a), 1), 2);
+  removeTheAllocations();
+  TryNewCoding(false, true);
+  EXPECT_EQ(Code(G(b), 1), 1);
+  EXPECT_EQ(Code(G(c), 1), 1);
+  EXPECT_EQ(Code(G(a), 2), 1);
+  EXPECT_EQ(Statistics.countMismatches, 0);
+  EXPECT_EQ(ProgressCaption(), "Automatic Allocate ... 3 group periods left to allocate ");
+  AutoTrial = 2;
+  EXPECT_EQ(ProgressCaption(),
+            "Automatic Allocate ... 3 group periods (0 are multi class group periods) left to allocate ");
+  AutoTrial = 0;
+}
+
+// The tear-down after a preparation with no run releases the working arrays and leaves the cells; a
+// second one changes nothing.
+TEST_F(SecondGenerationPrepare, TheTearDownReleasesTheWorkingArraysAndKeepsTheCells) {
+  MakeCycle(1, 3);
+  TClassGroupTD* a = Block("7A", 1, 1, "T1", "R1");
+  MakeGroups();
+  a->fGroup->AllocatePeriod(Period(1, 2), true);
+  Prepare(true);
+  const Array2DByte cells = PossibleAA;
+  for (int twice = 0; twice < 2; ++twice) {
+    AutoClearV91();
+    EXPECT_EQ(PossibleAA, cells);
+    EXPECT_EQ(Code(G(a), 2), 6);
+    EXPECT_FALSE(PossibleMA.empty());
+    EXPECT_TRUE(TResourcePeriod.empty() && RCLotMax.empty() && Allocate.empty() && fullRCOrder.empty());
+    EXPECT_TRUE(possibleAASymbol.empty() && GroupNumberClash.empty() && RC2DCrash.empty());
+    EXPECT_FALSE(UnLocked.empty()) << "kept until the next preparation";
+  }
+}
+
+// Meetings go to periods free of meetings while there are any; one whose only open period holds a
+// meeting still goes there; one with no open period stays unplaced.
+TEST_F(SecondGenerationPrepare, MeetingsSpreadOverThePeriodsAndOneWithNoOpenPeriodStaysUnplaced) {
+  MakeCycle(1, 3);
+  Block("7A", 1, 1, "T3", "R1");
+  TMeetingTD* first = Meeting("M1", {"T1"});
+  TMeetingTD* second = Meeting("M2", {"T2"});
+  TMeetingTD* third = Meeting("M3", {"T4"});
+  TMeetingTD* none = Meeting("M4", {"T5"});
+  for (int p : {2, 3}) T("T4")->ListPeriodsUnavailableAdd(Period(1, p), "", false);
+  for (int p : {1, 2, 3}) T("T5")->ListPeriodsUnavailableAdd(Period(1, p), "", false);
+  MakeGroups();
+  Prepare(false);
+  autoAllocateMeetings();
+  EXPECT_EQ(Code(G(first), 1), 4);
+  EXPECT_EQ(Code(G(second), 2), 4);
+  EXPECT_EQ(Code(G(third), 1), 4) << "its only open period, though it holds a meeting";
+  for (int p = 1; p <= 3; ++p) EXPECT_FALSE(IsAllocatedCode(Code(G(none), p)));
+  EXPECT_EQ(At(PeriodsRemForGrp, G(none)), 1);
+  EXPECT_EQ(Statistics.countMismatches, 0);
+}
+
+}  // namespace

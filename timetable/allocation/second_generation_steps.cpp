@@ -1,0 +1,215 @@
+#include "timetable/allocation/second_generation_steps.h"
+
+#include "core/frame_hooks.h"
+#include "core/text_utils.h"
+#include "platform/grid/adv_string_grid.h"
+#include "timetable/allocation/second_generation_one_teacher.h"
+#include "timetable/allocation/second_generation_state.h"
+#include "timetable/model/class_group_td.h"
+#include "timetable/model/class_td.h"
+#include "timetable/model/group_list_td.h"
+#include "timetable/model/group_td.h"
+#include "timetable/model/meeting_td.h"
+#include "timetable/model/roll_class_td.h"
+#include "timetable/model/room_td.h"
+#include "timetable/model/teacher_td.h"
+
+namespace SecondGeneration {
+
+namespace {
+
+// Adds ADelta to one resource's count at period p, its need, and (when the count crosses AEdge) its
+// open periods.
+void Shift(Array2DInteger& period, Array1DInteger& lotAct, Array1DInteger& lotMax, int r, int p, int ADelta,
+           int AEdge, bool ANeed) {
+  if (r < 1) return;
+  int& v = At(period, r, p);
+  v += ADelta;
+  if (ANeed) At(lotAct, r) += ADelta;
+  if (v == AEdge) At(lotMax, r) += ADelta;
+}
+
+// The row's resources, each occurrence once: for a group its classes' own teachers and rooms and, with
+// AOwnRollClasses, the roll classes of its list, otherwise those of its class groups.
+template <class F> void ForEachResource(int g, bool AOwnRollClasses, F&& f) {
+  const int G = NoGroupsTD();
+  if (g > G) {
+    for (TTeacherTD* t : MeetingTDList->Item(g - G - 1)->_ListTeachers)
+      if (t) f(0, t->GetOrderNo());
+    return;
+  }
+  TGroupTD* group = GroupTDList->Item(g - 1);
+  for (TClassTD* c : group->GetListClasses()) {
+    if (c->GetTeacher() && !c->TeacherShare()) f(0, c->GetTeacher()->GetOrderNo());
+    if (c->GetRoom() && !c->RoomShare()) f(1, c->GetRoom()->GetOrderNo());
+  }
+  if (AOwnRollClasses) {
+    for (TRollClassTD* rc : group->GetListRollClasses())
+      if (rc && rc->GetOrderNo() >= 1) f(2, rc->GetOrderNo());
+  } else {
+    for (TClassGroupTD* cg : group->GetListClassGroups())
+      if (cg->GetRollClass() && cg->GetRollClass()->GetOrderNo() >= 1) f(2, cg->GetRollClass()->GetOrderNo());
+  }
+}
+
+void ShiftResource(int kind, int r, int p, int ADelta, int AEdge, bool ANeed) {
+  if (kind == 0) Shift(TResourcePeriod, TLotAct, TLotMax, r, p, ADelta, AEdge, ANeed);
+  else if (kind == 1) Shift(RResourcePeriod, RLotAct, RLotMax, r, p, ADelta, AEdge, ANeed);
+  else Shift(RCResourcePeriod, RCLotAct, RCLotMax, r, p, ADelta, AEdge, ANeed);
+}
+
+void PutBack(int Diff, int PrdNo, int GrpNo) {
+  const int code = At(PossibleAA, GrpNo, PrdNo);
+  if (!((code == 4 && Diff == 0) || (code == 1 && Diff == 2))) return;
+  const int d = Diff - 1, h = Diff / 2;
+  ForEachResource(GrpNo, false, [&](int kind, int r) { ShiftResource(kind, r, PrdNo, d, h, true); });
+}
+
+void CheckTheCounts() {
+  if (CheckCounts && !CountsAgreeWithRecount()) ++Statistics.countMismatches;
+}
+
+void ShowGroupInGrid(int GrpNo, int PrdNo, bool AShow) {
+  if (!AddClass || GrpNo > NoGroupsTD()) return;
+  TAdvStringGrid* asg = FrameHooks().GetAsg();
+  if (!asg) return;
+  for (TClassGroupTD* cg : GroupTDList->Item(GrpNo - 1)->GetListClassGroups()) {
+    if (!cg->GetRollClass() || !asg->IsInGrid(PrdNo, cg->GetRollClass()->GetOrderNo())) continue;
+    asg->SetCells(PrdNo, cg->GetRollClass()->GetOrderNo(), AShow ? QString(LetterFromNumber(cg->GetBlockNo())) : " ");
+    FrameHooks().RepaintAsgNow();
+  }
+}
+
+// Adds ADelta times the row's weight to the periods left, and to the doubles left when the cell
+// completes a double.
+void CountPeriod(int GrpNo, int ADelta) {
+  const int w = RowWeight(GrpNo);
+  if (MultiClassGroup(GrpNo)) MCGPeriodsLeft += ADelta * w;
+  At(PeriodsRemForGrp, GrpNo) += ADelta;
+  SumPeriodsLeft += ADelta * w;
+}
+
+void CountDouble(int GrpNo, int ADelta) {
+  const int w = RowWeight(GrpNo);
+  At(DoublesRemForGrp, GrpNo) += ADelta;
+  SumDoublesLeft += ADelta * w;
+  if (MultiClassGroup(GrpNo)) MCGDoublesLeft += ADelta * w;
+}
+
+void CountRules(int GrpNo, int PrdNo, int ADelta) {
+  if (GrpNo > NoGroupsTD()) return;
+  for (std::size_t k = 1; k + 1 < RURGroups.size(); ++k) {
+    const int units = At(RURGroups, int(k), GrpNo);
+    if (units >= 1) At(RURPeriods, int(k), PrdNo) += ADelta * units;
+  }
+}
+
+}  // namespace
+
+bool CompletesDouble(int GrpNo, int PrdNo) {
+  const int d = At(PeriodDay, PrdNo);
+  const bool lastOfDay = PrdNo >= At(PeriodsOnDay, d), firstOfDay = PrdNo <= At(PeriodsOnDay, d - 1) + 1;
+  return (!lastOfDay && At(DoublePeriod, PrdNo + 1) && IsAllocatedCode(At(PossibleAA, GrpNo, PrdNo + 1))) ||
+         (!firstOfDay && At(DoublePeriod, PrdNo) && IsAllocatedCode(At(PossibleAA, GrpNo, PrdNo - 1)));
+}
+
+void AllocateGroup(AllocateType AType, int AllocNo, int PrdNo, int GrpNo) {
+  if (FeasibilityValue != 0 || At(PossibleAA, GrpNo, PrdNo) != 1) return;
+  ++CurrentlyAllocated;
+  if (int(Allocate.size()) <= CurrentlyAllocated + 1) Allocate.resize(std::size_t(CurrentlyAllocated) * 2 + 2);
+  Allocate.at(std::size_t(CurrentlyAllocated)) = {AType, AllocNo, GrpNo, PrdNo};
+  const bool isDouble = CompletesDouble(GrpNo, PrdNo);
+  At(PossibleAA, GrpNo, PrdNo) = 4;
+  ShowGroupInGrid(GrpNo, PrdNo, true);
+  CountPeriod(GrpNo, -1);
+  CountRules(GrpNo, PrdNo, +1);
+  if (isDouble && At(DoublesRemForGrp, GrpNo) > 0) CountDouble(GrpNo, -1);
+  PutBack(0, PrdNo, GrpNo);
+  CheckTheCounts();
+}
+
+void DeAllocateGroup(int GrpNo, int PrdNo) {
+  if (!IsAllocatedCode(At(PossibleAA, GrpNo, PrdNo))) return;
+  CountPeriod(GrpNo, +1);
+  const bool isDouble = CompletesDouble(GrpNo, PrdNo);
+  CountRules(GrpNo, PrdNo, -1);
+  ShowGroupInGrid(GrpNo, PrdNo, false);
+  At(PossibleAA, GrpNo, PrdNo) = 1;
+  if (isDouble && At(DoublesRemForGrp, GrpNo) < At(DoublesForGrp, GrpNo)) CountDouble(GrpNo, +1);
+  PutBack(2, PrdNo, GrpNo);
+  CheckTheCounts();
+}
+
+void HoldInEligible(int PrdNo, int GrpNo) {
+  At(PossibleMA, GrpNo, PrdNo) = 5;
+  At(PossibleAA, GrpNo, PrdNo) = 5;
+  ++CurrentlyAllocated;
+  if (int(Allocate.size()) <= CurrentlyAllocated + 1) Allocate.resize(std::size_t(CurrentlyAllocated) * 2 + 2);
+  Allocate.at(std::size_t(CurrentlyAllocated)) = {notElig, 0, GrpNo, PrdNo};
+  CellHeld();
+}
+
+void PNOT(std::uint16_t PrdNo, std::uint16_t GrpNo) {
+  if (At(PossibleAA, GrpNo, PrdNo) != 5) return;
+  At(PossibleAA, GrpNo, PrdNo) = 1;
+  ForEachResource(GrpNo, true, [&](int kind, int r) { ShiftResource(kind, r, PrdNo, +1, 1, false); });
+  CheckTheCounts();
+}
+
+void MakeEligible(std::uint16_t PrdNo, std::uint16_t GrpNo) {
+  At(PossibleAA, GrpNo, PrdNo) = 5;
+  At(PossibleMA, GrpNo, PrdNo) = 0;
+  PNOT(PrdNo, GrpNo);
+}
+
+void UpDatePossibleAAValues(std::uint8_t alloc, std::uint8_t inelig) {
+  const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
+  for (int g = 1; g <= rows; ++g)
+    for (int p = 1; p <= P; ++p) {
+      std::uint8_t& code = At(PossibleAA, g, p);
+      if (code == 4) code = alloc;
+      else if (code == 5) code = inelig;
+    }
+}
+
+void ConfirmAllocations() {
+  OneTeacherInMoreThanOneGroupV91(false);
+  FeasibilityValue = 0;
+  NoInfeasibilities = 0;
+  const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
+  for (int g = 1; g <= rows; ++g)
+    for (int p = 1; p <= P; ++p) {
+      std::uint8_t& code = At(PossibleAA, g, p);
+      if (code == 4 || code == 6) code = 2;
+      else if (code == 5) code = 3;
+    }
+  CurrentlyAllocated = 0;
+  adjustFullRC();
+}
+
+void removeTheAllocations() {
+  for (int k = CurrentlyAllocated; k >= 1; --k) {
+    const AllocRecord& r = Allocate.at(std::size_t(k));
+    if (r.AllocType == notElig) MakeEligible(std::uint16_t(r.AllocPeriod), std::uint16_t(r.AllocGroup));
+    else DeAllocateGroup(r.AllocGroup, r.AllocPeriod);
+  }
+  CurrentlyAllocated = 0;
+  adjustFullRC();
+}
+
+void CreatePossibleMABkup() {
+  const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
+  possibleMABkup = Array2DByteSetLength({}, rows, P);
+  if (PossibleMA.empty()) return;
+  for (int g = 1; g <= rows; ++g)
+    for (int p = 1; p <= P; ++p) At(possibleMABkup, g, p) = At(PossibleMA, g, p);
+}
+
+void RestoreFromPossibleMABkup() {
+  const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
+  if (PossibleMA.empty() || possibleMABkup.empty()) return;
+  for (int g = 1; g <= rows; ++g)
+    for (int p = 1; p <= P; ++p) At(PossibleMA, g, p) = At(possibleMABkup, g, p);
+}
+
+}  // namespace SecondGeneration

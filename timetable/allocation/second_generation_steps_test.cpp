@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include "timetable/allocation/second_generation_fixture_test.h"
+#include "timetable/allocation/second_generation_one_teacher.h"
+#include "timetable/allocation/second_generation_state.h"
+#include "timetable/allocation/second_generation_steps.h"
+#include "timetable/model/period_td.h"
+
+namespace {
+
+using namespace SecondGeneration;
+
+using SecondGenerationSteps = TSecondGenerationTest;
+
+// A group of no teachers weighs 1, a meeting of no teachers nothing, a group of two teachers 2 in the
+// multi-class sums too.
+TEST_F(SecondGenerationSteps, TheWeightedSumsCountTeachersWithAGroupAtLeastOne) {
+  MakeCycle(2, 3);
+  Block("7A", 1, 3, "", "R1");
+  TClassGroupTD* shared = Block("7A", 2, 2, "T1", "R2");
+  shared->fDoubles = 1;
+  shared->AddClass(T("T2"), nullptr, "", 1, 0, nullptr, ClassName("extra"));
+  Meeting("EMPTY", {});
+  Meeting("PAIR", {"T1", "T3"});
+  Start();
+  EXPECT_EQ(SumPeriodsLeft, 3 * 1 + 2 * 2 + 0 + 2);
+  EXPECT_EQ(SumDoublesLeft, 2);
+  EXPECT_EQ(MCGPeriodsLeft, 4);
+  EXPECT_EQ(MCGDoublesLeft, 2);
+  EXPECT_EQ(sumPeriodsOrig, SumPeriodsLeft);
+  EXPECT_TRUE(meetingsLeft());
+  // Placing the teacherless meeting changes nothing of the sums.
+  const int before = SumPeriodsLeft;
+  AllocateGroup(autoA, 0, 1, G(MeetingTDList->Item(0)));
+  EXPECT_EQ(SumPeriodsLeft, before);
+  EXPECT_EQ(Code(G(MeetingTDList->Item(0)), 1), 4);
+  ConfirmAllocations();
+  EXPECT_EQ(Code(G(MeetingTDList->Item(0)), 1), 2);
+  EXPECT_TRUE(meetingsLeft());
+  AllocateGroup(autoA, 0, 2, G(MeetingTDList->Item(1)));
+  EXPECT_FALSE(meetingsLeft());
+  EXPECT_EQ(Statistics.countMismatches, 0);
+}
+
+// The double test looks at the neighbours of the day only: a period with its neighbour allocated on a
+// double pair takes a double once, and never across the end of a day.
+TEST_F(SecondGenerationSteps, ADoubleIsCountedOnceAndNeverAcrossTwoDays) {
+  MakeCycle(2, 3);
+  for (TPeriodTD* p : PeriodList()->Records()) p->SetDoubles(true);
+  TClassGroupTD* cg = Block("7A", 1, 5, "T1", "R1");
+  cg->fDoubles = 1;
+  Start();
+  const int g = G(cg);
+  AllocateGroup(autoA, 0, 3, g);  // the last of day 1
+  AllocateGroup(autoA, 0, 4, g);  // the first of day 2: no double with period 3
+  EXPECT_EQ(At(DoublesRemForGrp, g), 1);
+  AllocateGroup(autoA, 0, 2, g);  // before period 3, already allocated: a double
+  EXPECT_EQ(At(DoublesRemForGrp, g), 0);
+  EXPECT_EQ(SumDoublesLeft, 0);
+  AllocateGroup(autoA, 0, 1, g);  // a second double, none left to count
+  EXPECT_EQ(At(DoublesRemForGrp, g), 0);
+  EXPECT_EQ(At(PeriodsRemForGrp, g), 1);
+  // Taking back a cell that completes a double gives a double back while fewer than the group's are
+  // left, whether or not that cell took one.
+  DeAllocateGroup(g, 1);
+  EXPECT_EQ(At(DoublesRemForGrp, g), 1);
+  DeAllocateGroup(g, 2);
+  EXPECT_EQ(At(DoublesRemForGrp, g), 1);
+  EXPECT_EQ(SumPeriodsLeft, 3);
+  EXPECT_EQ(Statistics.countMismatches, 0);
+}
+
+// A step that allocates and holds is undone in reverse, the held cell reopened; cells made before the
+// run (6) deallocate like any other; the counts follow the cells throughout.
+TEST_F(SecondGenerationSteps, UndoingAStepRestoresItsCellsAndTheCounts) {
+  MakeCycle(1, 4);
+  TClassGroupTD* a = Block("7A", 1, 2, "T1", "R1");
+  TClassGroupTD* b = Block("7A", 2, 2, "T2", "R2");
+  Start();
+  const Array2DInteger teachers = TResourcePeriod;
+  const Array1DInteger need = TLotAct, open = RCLotMax;
+  AllocateGroup(autoA, 0, 1, G(a));
+  HoldInEligible(1, G(b));
+  EXPECT_EQ(CurrentlyAllocated, 2);
+  EXPECT_EQ(Code(G(b), 1), 5);
+  EXPECT_EQ(At(PossibleMA, G(b), 1), 5);
+  // As the engine does, the step is recounted before it is undone.
+  CalculateResourcePeriodsAndAllotments();
+  removeTheAllocations();
+  EXPECT_EQ(CurrentlyAllocated, 0);
+  EXPECT_EQ(Code(G(a), 1), 1);
+  EXPECT_EQ(Code(G(b), 1), 1);
+  EXPECT_EQ(TResourcePeriod, teachers);
+  EXPECT_EQ(TLotAct, need);
+  EXPECT_EQ(RCLotMax, open);
+  // An allocation made before the run.
+  AllocateGroup(autoA, 24, 2, G(a));
+  UpDatePossibleAAValues(6, 0);
+  CurrentlyAllocated = 0;
+  EXPECT_EQ(Code(G(a), 2), 6);
+  EXPECT_EQ(AllocationOnDay(1, G(a)), 1);
+  DeAllocateGroup(G(a), 2);
+  EXPECT_EQ(Code(G(a), 2), 1);
+  EXPECT_EQ(At(PeriodsRemForGrp, G(a)), 2);
+  EXPECT_EQ(TResourcePeriod, teachers);
+  EXPECT_EQ(Statistics.countMismatches, 0);
+  // A request that does not fit the cell, or one made while an infeasibility is recorded, is ignored.
+  DeAllocateGroup(G(a), 2);
+  FeasibilityValue = 2;
+  AllocateGroup(autoA, 0, 3, G(a));
+  EXPECT_EQ(Code(G(a), 3), 1);
+  EXPECT_EQ(CurrentlyAllocated, 0);
+}
+
+// A roll class complete, then not, then complete again takes the next free rank.
+TEST_F(SecondGenerationSteps, ARollClassCompleteAgainTakesTheNextRank) {
+  MakeCycle(1, 3);
+  TClassGroupTD* a = Block("7A", 1, 1, "T1", "");
+  TClassGroupTD* b = Block("8A", 1, 1, "T2", "");
+  Start();
+  AllocateGroup(autoA, 0, 1, G(a));
+  ConfirmAllocations();
+  EXPECT_EQ(At(fullRCOrder, 1), 1);
+  AllocateGroup(autoA, 0, 2, G(b));
+  ConfirmAllocations();
+  EXPECT_EQ(At(fullRCOrder, 2), 2);
+  DeAllocateGroup(G(a), 1);
+  adjustFullRC();
+  EXPECT_EQ(At(fullRCOrder, 1), 0);
+  EXPECT_EQ(At(fullRCOrder, 2), 1);
+  EXPECT_EQ(At(fullRCOrder, 0), 1);
+  AllocateGroup(autoA, 0, 1, G(a));
+  ConfirmAllocations();
+  EXPECT_EQ(At(fullRCOrder, 1), 2);
+  EXPECT_EQ(EligPerOnDay(1, G(a)), 2);
+}
+
+// A tight roll class whose last two groups at a period share a teacher holds the teacher's other rows
+// (a meeting too) out of it, but only while the teacher has other rows there; asked to choose, the test
+// names the group of fewest periods left.
+TEST_F(SecondGenerationSteps, TheOneTeacherTestHoldsTheSharedTeachersOtherRows) {
+  MakeCycle(1, 2);
+  TClassGroupTD* a = Block("7A", 1, 1, "T1", "R1");
+  TClassGroupTD* b = Block("7A", 2, 1, "T1", "R2");
+  TClassGroupTD* other = Block("8A", 1, 1, "T1", "R3");
+  TMeetingTD* staff = Meeting("STAFF", {"T1"});
+  Start();
+  // 7A needs both its open periods: tight; T1 has four rows open at each period.
+  ASSERT_EQ(At(RCLotAct, 1), At(RCLotMax, 1));
+  OneTeacherInMoreThanOneGroupV91(false);
+  for (int p : {1, 2}) {
+    EXPECT_EQ(At(PossibleMA, G(other), p), 5);
+    EXPECT_EQ(At(PossibleMA, G(staff), p), 5);
+    EXPECT_EQ(At(PossibleMA, G(a), p), 1);
+    EXPECT_EQ(At(PossibleMA, G(b), p), 1);
+  }
+  OneTeacherInMoreThanOneGroupV91(true);
+  EXPECT_EQ(AllGrpNo, G(a));
+  EXPECT_EQ(AllPrdNo, 1);
+  EXPECT_EQ(AllRCNo, 1);
+  // Without other rows of T1 the period is not recorded.
+  Restart();
+  MakeCycle(1, 2);
+  a = Block("7A", 1, 1, "T1", "R1");
+  b = Block("7A", 2, 1, "T1", "R2");
+  Start();
+  OneTeacherInMoreThanOneGroupV91(false);
+  EXPECT_EQ(At(PossibleMA, G(a), 1), 1);
+  EXPECT_EQ(At(PossibleMA, G(b), 1), 1);
+}
+
+// A tight teacher whose last two rows at a period are groups of one roll class holds that roll class's
+// third group out of it, and only when the roll class has more than two groups open there.
+TEST_F(SecondGenerationSteps, ATightTeachersTwoGroupsOfOneRollClassHoldItsThirdGroup) {
+  MakeCycle(1, 2);
+  TClassGroupTD* a = Block("7A", 1, 1, "T1", "");
+  TClassGroupTD* b = Block("7A", 2, 1, "T1", "");
+  TClassGroupTD* c = Block("7A", 3, 1, "T2", "");
+  Start();
+  ASSERT_EQ(At(TLotAct, 1), At(TLotMax, 1));
+  OneTeacherInMoreThanOneGroupV91(false);
+  EXPECT_EQ(At(PossibleMA, G(c), 1), 5);
+  EXPECT_EQ(At(PossibleMA, G(c), 2), 5);
+  EXPECT_EQ(At(PossibleMA, G(a), 1), 1);
+  // With the third group closed at period 2 the roll class has two groups open there: nothing held.
+  At(PossibleMA, G(c), 1) = At(PossibleMA, G(c), 2) = 1;
+  At(PossibleAA, G(c), 2) = 3;
+  CalculateResourcePeriodsAndAllotments();
+  OneTeacherInMoreThanOneGroupV91(false);
+  EXPECT_EQ(At(PossibleMA, G(c), 1), 5);
+  EXPECT_EQ(At(PossibleMA, G(c), 2), 1);
+  EXPECT_EQ(At(PossibleMA, G(b), 2), 1);
+}
+
+}  // namespace
