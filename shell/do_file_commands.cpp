@@ -1,5 +1,6 @@
 #include "shell/do_file_commands.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include "core/messages.h"
@@ -7,8 +8,13 @@
 #include "core/reg_core.h"
 #include "daily/file/open_do.h"
 #include "daily/file/read_do_control.h"
+#include "daily/file/save_do_control.h"
+#include "daily/model/calendar_do.h"
 #include "daily/model/reg_d.h"
+#include "files/xml/daily/daily_mapper.h"
+#include "files/xml/timetable/save_td_control.h"
 #include "platform/modal_service.h"
+#include "shell/file_backups.h"
 #include "shell/file_close.h"
 #include "shell/file_seams.h"
 #include "shell/file_selection.h"
@@ -16,10 +22,22 @@
 #include "shell/lock_files.h"
 #include "shell/recent_files.h"
 #include "ui/frame/task_change.h"
+#include "ui/grid/a_string_grid_form_unit.h"
 
 namespace {
 
 QString DefaultFolder() { return RegCore ? RegCore->GetDefaultFolder() : QString(); }
+
+// The path a daily file is saved to: itself, or for another extension its ".dof9" beside it.
+QString SavePath(const QString& APath) {
+  if (APath.endsWith(QLatin1String(".dof9"), Qt::CaseInsensitive)) return APath;
+  const QFileInfo info(APath);
+  return info.dir().filePath(info.completeBaseName() + QStringLiteral(".dof9"));
+}
+
+bool SaveDataDO(const QString& AFileName) {
+  return CalDO && TSaveDOControl::SaveData(SavePath(AFileName), CalDO->GetActiveDate());
+}
 
 }  // namespace
 
@@ -75,10 +93,40 @@ void ChangeDOFile() {
   if (FileNotInUse(path)) OpenDOFile(path);
 }
 
+bool SaveDOFile(bool AForce) {
+  TSaveDOCommandScope scope;
+  if (!scope.Held() || !Project || Project->GetFileDO().isEmpty() || !CalDO) return false;
+  if (!DisplayCanClose()) return false;
+  const bool editMode = GetAsgEditMode();
+  bool result = false;
+  {
+    ModalService::TBusyCursor busy;
+    if (AForce || IfSave()) {
+      const QString path = SavePath(Project->GetFileDO());
+      result = TSaveDOControl::SaveData(path, CalDO->GetActiveDate());
+      if (result) {
+        ProtectData(QFileInfo(path).fileName(), DOM);
+        FileAutoBackup(path);
+      }
+    }
+  }
+  if (editMode) SetAsgEditMode(true);
+  return result;
+}
+
 void InstallDailyFileSeams() {
   TModuleFileSeams& seams = FileSeams.DO;
   seams.Open = [](const QString& AFileName, bool) { OpenDOFile(AFileName); };
   seams.Change = ChangeDOFile;
+  seams.Save = [] { return SaveDOFile(false); };
+  seams.IfSave = [] {
+    if (SaveDOActive()) return TTDSaveState::NotReady;
+    return IfSave() ? TTDSaveState::Changes : TTDSaveState::NoChanges;
+  };
+  seams.SaveData = SaveDataDO;
+  seams.Create = TSaveDOControl::CreateFile;
+  seams.SaveCopy = [](const QString& AFileName) { return DODataModelMapper().Save(AFileName); };
+  seams.CloseReady = [] { return !SaveDOActive(); };
   seams.Free = FreeObjectsDO;
   seams.WriteSettings = [] { RegD()->WriteSettings(); };
 }

@@ -7,6 +7,10 @@
 void OpenDOFile(const QString& FileName, const QString& FileNameTD = QString());
 // Asks for a daily file and opens it; a version-8 file is refused with its message.
 void ChangeDOFile();
+// Saves the open daily file when forced or when the change test finds a change, then makes the corruption
+// copy and the automatic backup; true when the file was written. A file opened under another extension is
+// saved beside it as a ".dof9".
+bool SaveDOFile(bool AForce = false);
 // Fills the daily module's entries of the file seam that its file subsystem answers.
 void InstallDailyFileSeams();
 

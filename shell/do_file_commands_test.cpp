@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 
+#include "daily/file/save_do_control.h"
+#include "daily/model/reason_do.h"
 #include "files/xml/daily/sample_daily_fixture_test.h"
+#include "shell/file_backups.h"
 #include "shell/file_close.h"
 #include "shell/file_seams.h"
 #include "shell/file_selection.h"
@@ -49,7 +53,11 @@ TEST_F(DailyFileCommands, AnOpenedFileIsLockedRecentAndGoesWithTheClose) {
   EXPECT_EQ(MRUFilesDO->fsl, QStringList{fFile});
   EXPECT_EQ(CalDO->GetActiveDate(), Day(1, 5));
 
+  // The sample is not in the writer's layout, so closing asks; not saving leaves it as it was.
+  Responder().Reset();
+  Responder().Answer(mrNo);
   EXPECT_TRUE(FileCloseDO(false));
+  EXPECT_EQ(Responder().LastText(), "Save changes to sample.dof9 prior to closing file?");
   EXPECT_FALSE(QFileInfo::exists(DATFileName(fFile)));
   EXPECT_TRUE(Project->GetFileDO().isEmpty());
   EXPECT_EQ(CalDO, nullptr);
@@ -87,6 +95,37 @@ TEST_F(DailyFileCommands, TheOpenCommandRefusesVersion8FilesAndFilesOfOtherUsers
   Responder().Answer(mrNo);
   ChangeDOFile();
   EXPECT_EQ(Project->GetFileDO(), fFile);
+}
+
+TEST_F(DailyFileCommands, ClosingAChangedFileAsksToSaveAndTheSaveCommandWritesAndBacksUp) {
+  Responder().Answer(mrNo);
+  OpenDOFile(fFile);
+  ASSERT_EQ(Project->GetFileDO(), fFile);
+  ASSERT_TRUE(SaveDOFile(false)) << Responder().Texts().join("\n").toStdString();  // the sample's own layout
+  EXPECT_FALSE(SaveDOActive());
+  EXPECT_FALSE(SaveDOFile(false)) << "nothing changed";
+  ASSERT_FALSE(BackupFolder().isEmpty());
+  EXPECT_TRUE(QFileInfo::exists(QDir(BackupFolder()).filePath("Auto Backup - Latest sample.dof9")));
+
+  AbsenceReasonDOList->Item(0)->SetName("Renamed reason");
+  Responder().Reset();
+  Responder().Answer(mrCancel);
+  EXPECT_FALSE(FileCloseDO(false));
+  EXPECT_EQ(Responder().LastText(), "Save changes to sample.dof9 prior to closing file?");
+  EXPECT_EQ(Project->GetFileDO(), fFile);
+  Responder().Reset();
+  Responder().Answer(mrYes);
+  EXPECT_TRUE(FileCloseDO(false));
+  EXPECT_TRUE(Project->GetFileDO().isEmpty());
+
+  Responder().Reset();
+  Responder().Answer(mrNo);
+  OpenDOFile(fFile);
+  ASSERT_EQ(Project->GetFileDO(), fFile);
+  EXPECT_EQ(AbsenceReasonDOList->Item(0)->GetName(), "Renamed reason");
+  Responder().Reset();
+  EXPECT_TRUE(FileCloseDO(false));
+  EXPECT_TRUE(Responder().Texts().isEmpty()) << "no question for a file saved as it stands";
 }
 
 }  // namespace

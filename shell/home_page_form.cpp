@@ -947,7 +947,9 @@ void THomePageF::OpenLastUsed(TModule AModule) {
   if (!page || page->welcome.files.isEmpty()) return;
   QPushButton* button = page->welcome.btnOpenLastUsed;
   button->setEnabled(false);
-  FileChange(page->welcome.files.first());
+  // A copy: opening the file reorders the recent files the page shows.
+  const QString path = page->welcome.files.first();
+  FileChange(path);
   if (HomePageF == this) button->setEnabled(!page->welcome.files.isEmpty());
 }
 

@@ -1,31 +1,50 @@
 #include "daily/file/save_do_control.h"
 
+#include <QDate>
+#include <QHash>
+#include <QSet>
+
+#include "core/messages.h"
+#include "core/number_date_utils.h"
 #include "core/project.h"
+#include "core/text_utils.h"
+#include "daily/file/archive_manager.h"
 #include "daily/file/read_do_control.h"
 #include "daily/model/calendar_do.h"
 #include "daily/model/emergency_teacher_do.h"
 #include "daily/model/file_lists_do.h"
 #include "daily/model/misc_do.h"
+#include "daily/model/cancellations_do.h"
+#include "daily/model/period_yard_duty_session_do.h"
+#include "daily/model/teacher_absence_do.h"
+#include "daily/model/teacher_replacement_do.h"
 #include "daily/model/reason_do.h"
 #include "daily/model/room_status_do.h"
 #include "daily/model/save_test_do.h"
 #include "daily/model/teacher_do.h"
 #include "files/xml/daily/daily_mapper.h"
+#include "files/xml/timetable/save_td_control.h"
 #include "platform/modal_service.h"
 #include "timetable/model/class_group_td.h"
 #include "timetable/model/class_name_td.h"
 #include "timetable/model/class_td.h"
 #include "timetable/model/day_td.h"
 #include "timetable/model/methods_lookups_td.h"
+#include "timetable/model/period_td.h"
 #include "timetable/model/period_yard_duty_session_td.h"
 #include "timetable/model/roll_class_td.h"
+#include "timetable/model/room_td.h"
+#include "timetable/model/student_td.h"
 #include "timetable/model/teacher_td.h"
+#include "timetable/model/yard_duty_session_td.h"
+#include "timetable/model/yard_duty_td.h"
 
 using namespace DailyXML;
 
 namespace {
 
 bool gSaveActive = false;
+bool gSaveCommandActive = false;
 
 TDODataModelMapper& Mapper() { return DODataModelMapper(); }
 
@@ -234,6 +253,69 @@ bool WriteUnsupervisedClasses(TDODataModelMapper& m) {
   return true;
 }
 
+// The calendar's cycle starts (1), closures (2), days set by hand (3) and restarts (4), in that order.
+bool WriteCycleDates(TDODataModelMapper& m) {
+  m.ClearFamily(TDOFamily::CycleDates);
+  if (!CalDO) return true;
+  for (TDate date : CalDO->ListCycleStartDates()) m.AddCycleDate(QStringLiteral("1")).Set_Date(date);
+  for (TDate date : CalDO->ListClosureDates()) m.AddCycleDate(QStringLiteral("2")).Set_Date(date);
+  TDayTDList* days = DayList();
+  for (const TDateAndDayDO* edit : CalDO->ListDateAndDayEdits()) {
+    if (!edit) continue;
+    const IXMLDateAndDay dateDay = m.AddCycleDate(QStringLiteral("3")).Get_DateDay();
+    dateDay.Set_Date(edit->Date());
+    if (edit->Day() && days) dateDay.Set_DayIndex(days->IndexOfDay(edit->Day()));
+    dateDay.Set_CycleNo(edit->CycleNo());
+  }
+  TStartDateList& restarts = CalDO->ListStartDates();
+  for (TDate date : restarts.Dates()) {
+    const TStartDate* restart = restarts.Find(date);
+    const auto item = m.AddCycleDate(QStringLiteral("4"));
+    item.Set_Date(date);
+    item.Set_DayNo(restart ? restart->DayNo : 0);
+  }
+  return true;
+}
+
+// The previous teachers, then the daily teachers; a code both share gives two items.
+bool WriteTeacherArchives(TDODataModelMapper& m) {
+  m.ClearFamily(TDOFamily::TeacherArchives);
+  const auto write = [&m](TTeacherDO* t) {
+    const auto item = m.AddTeacherArchive(t->GetCode());
+    item.Set_FirstName(CleanStr(t->GetFirstName()));
+    item.Set_MiddleName(CleanStr(t->GetMiddleName()));
+    item.Set_LastName(CleanStr(t->GetFamilyName()));
+    item.Set_Salutation(CleanStr(t->GetSalutation()));
+    item.Set_DaysUnavailable(t->fDaysUnavailable);
+    item.Set_PeriodsUnavailable(t->fPeriodsUnavailable);
+    item.Set_ProposedLoad(t->GetLoadProposed());
+    item.Set_ActualLoad(t->LoadInfo());
+    item.Set_FinalLoad(TTeacherDO::GetFinalLoad(t));
+    item.Set_ConsecutivePeriods(t->fConsecutivePeriods);
+    item.Set_MaxYardDutyLoad(t->GetLoadMaxYD());
+    item.Set_PeriodsOff(t->fPeriodsOff);
+    item.Set_Email(CleanStr(t->GetEmail()));
+    item.Set_SpareField1(CleanStr(t->GetSpareField1()));
+    item.Set_SpareField2(CleanStr(t->GetSpareField2()));
+    item.Set_SpareField3(CleanStr(t->GetSpareField3()));
+    item.Set_Eligible(t->fEligible);
+    item.Set_Priority(t->fPriority);
+    item.Set_Uncounted(t->fUnCounted);
+    item.Set_CycleLimit(t->fCycleLimit);
+    item.Set_OverallLimit(t->fOverallLimit);
+    item.Set_Phone(t->fPhone);
+    item.Set_Mobile(t->fMobilePhone);
+    item.Set_OtherPhone(t->fOtherPhone);
+  };
+  if (PreviousTeacherDOList)
+    for (TBaseName* record : *PreviousTeacherDOList)
+      if (auto* t = dynamic_cast<TTeacherDO*>(record)) write(t);
+  if (TTeacherTDList* teachers = TeacherList())
+    for (TTeacherTD* record : teachers->Records())
+      if (TTeacherDO* t = AsTeacherDO(record)) write(t);
+  return true;
+}
+
 template <class TList>
 void ClearSortChanged(TList* list) {
   if (list) list->fSortChanged = false;
@@ -249,7 +331,8 @@ bool ItemsDiffer(const TXMLBoundNode& a, const TXMLBoundNode& b, const TXMLField
                  int count, const char* skipped = nullptr) {
   for (int i = 0; i < count; ++i) {
     if (writing[i] != TDOWriting::Written || (skipped && qstrcmp(fields[i].element, skipped) == 0)) continue;
-    if (DOFieldText(a, fields[i]) != DOFieldText(b, fields[i])) return true;
+    const bool inA = a.Node().HasChildElement(fields[i].element), inB = b.Node().HasChildElement(fields[i].element);
+    if (inA != inB || (inA && DOFieldText(a, fields[i]) != DOFieldText(b, fields[i]))) return true;
   }
   return false;
 }
@@ -304,7 +387,24 @@ bool TSaveDOControl::SaveUnsupervisedClasses() { return WriteUnsupervisedClasses
 bool TSaveDOControl::SaveTeacherDetails() { return WriteTeacherDetails(Mapper()); }
 bool TSaveDOControl::SaveValidationPeriods() { return WriteValidationPeriods(Mapper()); }
 
-bool SaveDOActive() { return gSaveActive; }
+bool SaveDOActive() { return gSaveActive || gSaveCommandActive; }
+
+TSaveDOCommandScope::TSaveDOCommandScope() : fHeld(!gSaveCommandActive) { gSaveCommandActive = true; }
+TSaveDOCommandScope::~TSaveDOCommandScope() {
+  if (fHeld) gSaveCommandActive = false;
+}
+
+bool TSaveDOControl::CreateFile(const QString& filePath) {
+  try {
+    fDODataModelMapper = std::make_unique<TDODataModelMapper>();
+    WriteCalendarSettings(Mapper());
+    WriteTimetableDays(Mapper());
+    Mapper().Save(filePath);
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
 
 QList<int>& TSaveDOControl::DateClearList() {
   static QList<int> list;
@@ -323,28 +423,628 @@ void TSaveDOControl::ClearObsoleteDates() {
   dates.clear();
 }
 
-bool TSaveDOControl::SaveData(const QString& filePath, double /*date*/) {
+// ---- the families of one date --------------------------------------------------------------------------
+
+namespace {
+
+QString TimetablePath() { return Project ? Project->fFileDOTDArchive : QString(); }
+
+// Every record written from the model: the timetable it was written against, and no mismatch.
+template <class TItem>
+void Stamp(const TItem& item) {
+  item.Set_ArchiveTimetableReference(TimetablePath());
+  item.Set_ArchiveErrorType(0);
+}
+
+TPeriodTD* PeriodOf(const TPeriodYardDutySessionTD* entry) {
+  if (!entry) return nullptr;
+  if (const TYardDutySessionTD* session = entry->GetYardDutySession())
+    if (session->GetPeriod()) return session->GetPeriod();
+  return entry->GetPeriod();
+}
+QString PeriodCodeOf(const TPeriodYardDutySessionTD* entry) {
+  const TPeriodTD* p = PeriodOf(entry);
+  return p ? p->GetCode() : QString();
+}
+int PeriodNoOf(const TPeriodYardDutySessionTD* entry) {
+  const TPeriodTD* p = PeriodOf(entry);
+  return p ? p->GetPeriodNo() : -1;
+}
+int OrderNoOf(const TPeriodYardDutySessionTD* entry) { return entry ? entry->GetOrderNo() : -1; }
+QString GuidOf(const TBase* record) { return record ? record->GetGuid() : QString(); }
+template <class T>
+QString CodeOf(const T* record) {
+  return record ? record->GetCode() : QString();
+}
+
+QString ClassCodeOf(const TClassTD* c) { return c ? CodeOf(c->GetClassName()) : QString(); }
+QString RollClassCodeOf(const TClassTD* c) {
+  return c && c->GetClassGroup() ? CodeOf(c->GetClassGroup()->GetRollClass()) : QString();
+}
+
+TDate DateOf(const TDateCollection& d) { return TDate(d.DateRef().Get_Date()); }
+
+// The stored items kept aside are copied field by field after the family's own, identity and reason
+// included, so that they reach the file as they were read.
+template <class TRecord>
+void AppendArchived(TDateCollection& d, TDODateFamily family, const QList<TRecord>& archived) {
+  const TDOFamilyInfo& info = DODateFamilyInfo(family);
+  const TXMLBoundCollection target(d.DateRef().Node(), info.collection, info.item);
+  for (const TRecord& record : archived) {
+    const TXMLElement from = record.Node();
+    if (from.IsNull()) continue;
+    const TXMLElement to = target.AddNode();
+    for (int i = 0; i < info.fieldCount; ++i) {
+      QString text;
+      if (from.ChildText(info.fields[i].element, &text) == TXMLTextState::Text) to.SetChildText(info.fields[i].element, text);
+    }
+  }
+}
+
+bool WriteTeacherAbsences(TDateCollection& d) {
+  if (TTeacherTDList* teachers = TeacherList())
+    for (TTeacherTD* record : teachers->Records()) {
+      TTeacherDO* t = AsTeacherDO(record);
+      if (!t) continue;
+      for (TTeacherStatusDO* status : t->_ListTeacherStatusDO) {
+        if (!status || !status->fAbsenceReason) continue;
+        const TPeriodYardDutySessionTD* entry = status->fPeriodYardDutySession;
+        const TYardDutySessionTD* session = entry ? entry->GetYardDutySession() : nullptr;
+        const auto item = d.AddTeacherAbsence(t->GetCode());
+        item.Set_SessionNo(session ? session->GetSessionNo() : 0);
+        item.Set_Precedes(session ? session->GetPrecedes() : true);
+        item.Set_IsYardDuty(-1);
+        item.Set_PeriodCode(PeriodCodeOf(entry));
+        item.Set_PeriodNo(PeriodNoOf(entry));
+        item.Set_TeacherAbsenceReasonID(status->fAbsenceReason->GetGuid());
+        item.Set_Counted(status->fCount);
+        item.Set_Load(status->fLoad);
+        Stamp(item);
+        item.Set_TimeframeOrderNo(OrderNoOf(entry));
+      }
+    }
+  AppendArchived(d, TDODateFamily::TeacherAbsences, ArchiveManager().fTeacherAbsences);
+  return true;
+}
+
+bool WriteRoomAvailable(TDateCollection& d) {
+  TRoomStatusList* rooms = RoomStatusList();
+  if (rooms && !rooms->SavingCache()) rooms->PrepareSavingsCache();
+  if (rooms && rooms->SavingCache())
+    for (const TRoomStatusDO* status : rooms->SavingCache()->AvailabilityList()) {
+      const TPeriodYardDutySessionTD* entry = status->Session();
+      const TYardDutySessionTD* session = entry ? entry->GetYardDutySession() : nullptr;
+      const auto item = d.AddRoomAvailable(CodeOf(status->Room()));
+      item.Set_PeriodCode(session ? QString() : PeriodCodeOf(entry));
+      item.Set_PeriodNo(PeriodNoOf(entry));
+      item.Set_YardDutyCode(session ? PeriodCodeOf(entry) : QString());
+      item.Set_Precedes(session ? session->GetPrecedes() : false);
+      item.Set_SessionNo(session ? session->GetSessionNo() : 0);
+      item.Set_TimeframeOrderNo(OrderNoOf(entry));
+      item.Set_RoomAvailablityReasonID(GuidOf(status->fAvailabilityReason));
+      item.Set_Available(status->fAvailabilityReason && status->fIsAvailable);
+      Stamp(item);
+    }
+  AppendArchived(d, TDODateFamily::RoomAvailables, ArchiveManager().fRoomAvailables);
+  return true;
+}
+
+bool WriteYardDutyCancellations(TDateCollection& d) {
+  if (YardDutyCancellationDOList)
+    for (const TYardDutyCancellationDO* c : *YardDutyCancellationDOList) {
+      const TYardDutyTD* duty = c ? c->fYardDuty : nullptr;
+      const TYardDutySessionTD* session = duty ? duty->GetYardDutySession() : nullptr;
+      if (!session) continue;
+      const TPeriodYardDutySessionTD* entry = PeriodYardDutyObjFromYardDutySessionObjInDAYList(session);
+      const TPeriodTD* period = session->GetPeriod();
+      const auto item = d.AddYardDutyCancellation();
+      item.Set_AreaName(duty->GetArea() ? duty->GetArea()->GetName() : QString());
+      item.Set_PeriodCode(CodeOf(period));
+      item.Set_PeriodNo(period ? period->GetPeriodNo() : -1);
+      item.Set_Precedes(session->GetPrecedes());
+      item.Set_YardDutyCode(session->GetSessionName());
+      item.Set_SessionNo(session->GetSessionNo());
+      item.Set_TeacherCode(CodeOf(duty->GetTeacher()));
+      if (c->fCancelReason) item.Set_CancelReasonID(c->fCancelReason->GetGuid());
+      Stamp(item);
+      item.Set_TimeframeOrderNo(OrderNoOf(entry));
+    }
+  AppendArchived(d, TDODateFamily::YardDutyCancellations, ArchiveManager().fYardDutyCancellations);
+  return true;
+}
+
+// The values both kinds of replacement item hold, in their order.
+template <class TItem>
+void WriteReplacementValues(const TItem& item, const TTeacherReplacementDO& r) {
+  item.Set_ReplacementTeacherCode(CodeOf(r.fReplacementTeacher));
+  item.Set_Load(r.fLoad);
+  item.Set_Count(r.fCount);
+  item.Set_InLieu(r.fInLieu);
+  item.Set_Notes(r.fNote);
+  item.Set_Index(r.fIndexValue);
+  item.Set_NotRequired(r.fNotRequired);
+}
+
+bool WritePeriodAndYardDutyReplacements(TDateCollection& d) {
+  if (TeacherReplacementDOList)
+    for (TTeacherReplacementDO* r : *TeacherReplacementDOList) {
+      if (!r || !r->ValidReplacement(true)) continue;
+      const TPeriodYardDutySessionTD* entry = r->fPeriodYardDutySession;
+      const TYardDutySessionTD* session = entry ? entry->GetYardDutySession() : nullptr;
+      const QString guid = r->GetGuid();
+      if (session) {
+        const auto item = d.AddYardDutyReplacement(guid);
+        item.Set_YardDutyReplacementID(guid);
+        item.Set_YardDutyCode(session->GetSessionCode());
+        item.Set_PeriodCode(PeriodCodeOf(entry));
+        item.Set_PeriodNo(PeriodNoOf(entry));
+        item.Set_Precedes(session->GetPrecedes());
+        item.Set_SessionNo(session->GetSessionNo());
+        WriteReplacementValues(item, *r);
+        item.Set_ActivityCode(r->fActivityCode);
+        item.Set_ReferenceTeacherCode(r->GetTeacherCode());
+        item.Set_DuplicateReplacementID(r->GetDupReplacementId());
+        Stamp(item);
+        item.Set_TimeframeOrderNo(OrderNoOf(entry));
+        continue;
+      }
+      const auto item = d.AddPeriodReplacement(guid);
+      item.Set_PeriodReplacementID(guid);
+      item.Set_RollClassCode(RollClassCodeOf(r->fClass));
+      item.Set_ClassCode(ClassCodeOf(r->fClass));
+      item.Set_ClassGroupRowID(TClassTD::GroupRowIDOf(r->fClass));
+      item.Set_PeriodCode(PeriodCodeOf(entry));
+      item.Set_PeriodNo(PeriodNoOf(entry));
+      WriteReplacementValues(item, *r);
+      item.Set_DuplicateReplacementID(r->GetDupReplacementId());
+      item.Set_ActivityCode(r->fActivityCode);
+      item.Set_ReferenceTeacherCode(r->GetTeacherCode());
+      item.Set_IsComposites(r->GetIsComposite());
+      Stamp(item);
+      item.Set_TimeframeOrderNo(OrderNoOf(entry));
+    }
+  AppendArchived(d, TDODateFamily::PeriodReplacements, ArchiveManager().fPeriodReplacements);
+  AppendArchived(d, TDODateFamily::YardDutyReplacements, ArchiveManager().fYardDutyReplacements);
+  return true;
+}
+
+QString StatusIdOf(const TRoomStatusDO* status) { return status ? TRoomTD::StatusIdOf(status->Room()) : QString(); }
+
+bool WriteRoomReplacements(TDateCollection& d) {
+  TRoomStatusList* rooms = RoomStatusList();
+  const auto begin = [&d](const TRoomStatusDO* status) {
+    const TPeriodYardDutySessionTD* entry = status->Session();
+    const TYardDutySessionTD* session = entry ? entry->GetYardDutySession() : nullptr;
+    const auto item = d.AddRoomReplacement();
+    item.Set_PeriodCode(PeriodCodeOf(entry));
+    item.Set_PeriodNo(PeriodNoOf(entry));
+    item.Set_SessionNo(session ? session->GetSessionNo() : -1);
+    return item;
+  };
+  const auto session = [](const auto& item, const TRoomStatusDO* status) {
+    const TPeriodYardDutySessionTD* entry = status->Session();
+    if (const TYardDutySessionTD* s = entry ? entry->GetYardDutySession() : nullptr) {
+      item.Set_YardDutyCode(s->GetCode());
+      item.Set_Precedes(s->GetPrecedes());
+    }
+  };
+  if (rooms)
+    for (const TRoomStatusDO* status : rooms->GetReplacments()) {
+      const TPeriodYardDutySessionTD* entry = status->Session();
+      if (status->fActivityExtraReplacement || !status->fActivityNote.isEmpty()) {
+        const auto item = begin(status);
+        session(item, status);
+        if (status->fActivityExtraReplacement) item.Set_ReplacementRoomCode(StatusIdOf(status->fActivityExtraReplacement));
+        item.Set_TimeframeOrderNo(OrderNoOf(entry));
+        item.Set_TimetabledRoomCode(StatusIdOf(status));
+        item.Set_Notes(status->fActivityNote);
+        item.Set_IsComposite(false);
+        Stamp(item);
+        continue;
+      }
+      for (const TClassStatusDO* c : status->Classes().Values()) {
+        if (!c || (!c->fReplacement && c->fNote.isEmpty())) continue;
+        const auto item = begin(status);
+        item.Set_ClassCode(ClassCodeOf(c->fClass));
+        item.Set_ClassGroupRowID(TClassTD::GroupRowIDOf(c->fClass));
+        session(item, status);
+        if (c->fReplacement) item.Set_ReplacementRoomCode(StatusIdOf(c->fReplacement));
+        item.Set_TimeframeOrderNo(OrderNoOf(entry));
+        item.Set_TimetabledRoomCode(StatusIdOf(status));
+        item.Set_Notes(c->fNote);
+        item.Set_IsComposite(c->GetIsComposite());
+        Stamp(item);
+      }
+    }
+  AppendArchived(d, TDODateFamily::RoomReplacements, ArchiveManager().fRoomReplacements);
+  return true;
+}
+
+bool WriteRoomEdits(TDateCollection& d) {
+  if (TRoomEditDOList* edits = RoomEditDOList())
+    for (const TRoomEditDO* e : *edits) {
+      if (!e || !e->fClass) continue;
+      const auto item = d.AddRoomEdit();
+      item.Set_ClassCode(ClassCodeOf(e->fClass));
+      item.Set_ClassGroupRowID(e->fClass->GroupRowID());
+      item.Set_RollClassCode(RollClassCodeOf(e->fClass));
+      item.Set_PeriodCode(PeriodCodeOf(e->fPeriodYardDutySession));
+      item.Set_PeriodNo(PeriodNoOf(e->fPeriodYardDutySession));
+      item.Set_ReplacementRoomCode(CodeOf(e->fAssignedRoom));
+      Stamp(item);
+      item.Set_TimeframeOrderNo(OrderNoOf(e->fPeriodYardDutySession));
+    }
+  AppendArchived(d, TDODateFamily::RoomEdits, ArchiveManager().fRoomEdits);
+  return true;
+}
+
+bool WriteLessonCancellations(TDateCollection& d) {
+  if (ClassCancellationDOList)
+    for (const TClassCancellationDO* c : *ClassCancellationDOList) {
+      if (!c || !c->fClass) continue;
+      const auto item = d.AddLessonCancellation();
+      item.Set_ClassCode(ClassCodeOf(c->fClass));
+      item.Set_ClassGroupRowID(c->fClass->GroupRowID());
+      item.Set_PeriodCode(CodeOf(c->fPeriod));
+      item.Set_PeriodNo(c->fPeriod ? c->fPeriod->GetPeriodNo() : -1);
+      item.Set_RollClassCode(RollClassCodeOf(c->fClass));
+      if (c->fCancelReason) item.Set_CancelReasonID(c->fCancelReason->GetGuid());
+      Stamp(item);
+      item.Set_TimeframeOrderNo(OrderNoOf(PeriodYardDutySessionFromPeriod(c->fPeriod)));
+    }
+  AppendArchived(d, TDODateFamily::LessonCancellations, ArchiveManager().fLessonCancellations);
+  return true;
+}
+
+bool WriteEmergencyTeacherUnavailables(TDateCollection& d) {
+  if (EmergencyTeacherDOList)
+    for (TBaseName* record : *EmergencyTeacherDOList) {
+      const auto* teacher = static_cast<const TEmergencyTeacherDO*>(record);
+      for (const bool available : {true, false})
+        for (const TPeriodYardDutySessionTD* entry :
+             available ? teacher->_ListPeriodYardDutySessionAvailable : teacher->_ListPeriodYardDutySessionUnavailable) {
+          if (!entry) continue;
+          if (const TYardDutySessionTD* session = entry->GetYardDutySession()) {
+            const auto item = d.AddEmergencyTeacherYardDutyAvailable(teacher->GetGuid());
+            item.Set_YardDutySessionCode(session->GetCode());
+            item.Set_Precedes(session->GetPrecedes());
+            item.Set_SessionNo(session->GetSessionNo());
+            if (available) item.Set_PeriodNo(PeriodNoOf(entry));
+            item.Set_ArchiveTimetableReference(TimetablePath());
+            item.Set_Available(available);
+            item.Set_ArchiveErrorType(0);
+            item.Set_TimeframeOrderNo(OrderNoOf(entry));
+          } else {
+            const auto item = d.AddEmergencyTeacherAvailable(teacher->GetGuid());
+            item.Set_PeriodCode(PeriodCodeOf(entry));
+            item.Set_Available(available);
+            Stamp(item);
+            item.Set_TimeframeOrderNo(OrderNoOf(entry));
+          }
+        }
+    }
+  AppendArchived(d, TDODateFamily::EmergencyTeacherAvailables, ArchiveManager().fEmergencyTeacherAvailables);
+  AppendArchived(d, TDODateFamily::EmergencyTeacherYardDutyAvailables,
+                 ArchiveManager().fEmergencyTeacherYardDutyAvailables);
+  return true;
+}
+
+// An adjustment of the date with nothing to store is left out.
+bool WriteLoadAdjustments(TDateCollection& d) {
+  const TDate date = DateOf(d);
+  if (TTeacherTDList* teachers = TeacherList())
+    for (TTeacherTD* record : teachers->Records()) {
+      const TTeacherDO* t = AsTeacherDO(record);
+      if (!t) continue;
+      for (const TAdjustmentsDO* a : t->_ListAdjustmentsDO) {
+        if (!a || a->fDate != date || (a->fUncounted == 0 && a->fCounted == 0 && a->fNote.isEmpty())) continue;
+        const auto item = d.AddLoadAdjustment(t->GetCode());
+        item.Set_Load(a->fUncounted);
+        item.Set_Count(a->fCounted);
+        item.Set_Notes(a->fNote);
+        Stamp(item);
+      }
+    }
+  AppendArchived(d, TDODateFamily::LoadAdjustments, ArchiveManager().fLoadAdjustments);
+  return true;
+}
+
+bool WriteAttendenceChanges(TDateCollection& d) {
+  const QDate date = DateFromDateValue(DateOf(d));
+  if (TStudentTDList* students = StudentList())
+    for (TStudentTD* student : students->Records()) {
+      if (!student || !student->_ListAttendanceChanges) continue;
+      for (const TStudentAttendanceChangeDO* c : *student->_ListAttendanceChanges) {
+        if (!c || c->fDate != date) continue;
+        const auto item = d.AddAttendenceChange(student->GetCode());
+        item.Set_NormalPeriodCode(c->fPeriod ? c->fPeriod->GetName() : QString());
+        item.Set_NormalRollClassCode(RollClassCodeOf(c->fClassNormal));
+        item.Set_NormalClassCode(ClassCodeOf(c->fClassNormal));
+        item.Set_NormalClassGroupRowID(TClassTD::GroupRowIDOf(c->fClassNormal));
+        item.Set_NewRollClassCode(RollClassCodeOf(c->fClassNew));
+        item.Set_NewClassCode(ClassCodeOf(c->fClassNew));
+        item.Set_NewClassGroupRowID(TClassTD::GroupRowIDOf(c->fClassNew));
+        Stamp(item);
+        item.Set_TimeframeOrderNo(OrderNoOf(PeriodYardDutySessionFromPeriod(c->fPeriod)));
+      }
+    }
+  AppendArchived(d, TDODateFamily::AttendenceChanges, ArchiveManager().fAttendenceChanges);
+  return true;
+}
+
+// Which teachers lost which lessons and yard duties, for the teacher totals: the cancelled lessons that
+// have a reason and a teacher, then the cancelled yard duties.
+bool WriteClassCancellations(TDateCollection& d) {
+  if (ClassCancellationDOList)
+    for (const TClassCancellationDO* c : *ClassCancellationDOList) {
+      if (!c || !c->fClass || !c->fCancelReason || !c->fPeriod) continue;
+      const TTeacherTD* teacher = c->fClass->TeacherFromPeriod(c->fPeriod);
+      if (!teacher) continue;
+      const auto item = d.AddClassCancellation();
+      item.Set_TeacherCode(teacher->GetCode());
+      item.Set_ClassGroupRowID(c->fClass->GroupRowID());
+      item.Set_TimeframeOrderNo(OrderNoOf(PeriodYardDutySessionFromPeriod(c->fPeriod)));
+      item.Set_CancellationReasonID(c->fCancelReason->GetGuid());
+    }
+  if (YardDutyCancellationDOList)
+    for (const TYardDutyCancellationDO* c : *YardDutyCancellationDOList) {
+      const TYardDutyTD* duty = c ? c->fYardDuty : nullptr;
+      if (!duty || !duty->GetYardDutySession()) continue;
+      const auto item = d.AddClassCancellation();
+      item.Set_TeacherCode(CodeOf(duty->GetTeacher()));
+      item.Set_YardDutyCode(duty->GetYardDutySession()->GetCode());
+      item.Set_TimeframeOrderNo(OrderNoOf(PeriodYardDutyObjFromYardDutySessionObjInDAYList(duty->GetYardDutySession())));
+      if (c->fCancelReason) item.Set_CancellationReasonID(c->fCancelReason->GetGuid());
+    }
+  return true;
+}
+
+using TDateWriter = bool (*)(TDateCollection&);
+
+// The date writers in writing order; the class cancellations' result does not count.
+constexpr TDateWriter kDateWriters[] = {WriteTeacherAbsences,         WriteRoomAvailable,
+                                        WriteYardDutyCancellations,   WritePeriodAndYardDutyReplacements,
+                                        WriteRoomReplacements,        WriteRoomEdits,
+                                        WriteLessonCancellations,     WriteEmergencyTeacherUnavailables,
+                                        WriteLoadAdjustments,         WriteAttendenceChanges};
+
+bool WriteDate(TDateCollection& d) {
+  bool ok = true;
+  for (TDateWriter write : kDateWriters)
+    if (ok) ok = write(d);
+  WriteClassCancellations(d);
+  return ok;
+}
+
+bool WrittenField(const TDOFamilyInfo& info, int field) { return info.writing[field] == TDOWriting::Written; }
+
+// The elements a save writes again from the timetable or anew, which say nothing of the day's records.
+bool Compared(const TDOFamilyInfo& info, int field) {
+  if (info.writing[field] != TDOWriting::Written) return false;
+  const char* name = info.fields[field].element;
+  if (info.guidElement && qstrcmp(name, info.guidElement) == 0) return false;
+  for (const char* derived : {"ArchiveTimetableReference", "PeriodNo", "TimeframeOrderNo", "IsYardDuty"})
+    if (qstrcmp(name, derived) == 0) return false;
+  return true;
+}
+
+// One item as one text of the compared fields, a missing element told apart from any value.
+QString CanonicalItem(const TXMLElement& node, const TDOFamilyInfo& info, bool (*compared)(const TDOFamilyInfo&, int)) {
+  QString text;
+  const TXMLBoundNode bound(node);
+  for (int i = 0; i < info.fieldCount; ++i) {
+    if (!compared(info, i)) continue;
+    text += node.HasChildElement(info.fields[i].element) ? DOFieldText(bound, info.fields[i]) : QStringLiteral("\x02");
+    text += QChar(0x1f);
+  }
+  return text;
+}
+
+QStringList CanonicalFamily(const TXMLElement& parent, const TDOFamilyInfo& info,
+                            bool (*compared)(const TDOFamilyInfo&, int)) {
+  QStringList items;
+  const TXMLBoundCollection collection(parent, info.collection, info.item);
+  const int count = collection.Count();
+  items.reserve(count);
+  for (int i = 0; i < count; ++i) items.append(CanonicalItem(collection.GetNode(i), info, compared));
+  items.sort();
+  return items;
+}
+
+// The stored entry's families against the writer's in a scratch entry, item for item in any order.
+// Anything that cannot be compared counts as a difference.
+bool DateFamiliesDiffer(TDateCollection* stored, std::initializer_list<TDODateFamily> families, TDateWriter write) {
+  if (!stored || stored->DateRef().IsNull()) return true;
+  try {
+    TDODataModelMapper scratch;
+    const std::shared_ptr<TDateCollection> written = scratch.AddDate(DODateKey(stored->DateRef().Get_Date()),
+                                                                     stored->DateRef().Get_Date());
+    write(*written);
+    for (TDODateFamily family : families) {
+      const TDOFamilyInfo& info = DODateFamilyInfo(family);
+      if (CanonicalFamily(stored->DateRef().Node(), info, Compared) !=
+          CanonicalFamily(written->DateRef().Node(), info, Compared))
+        return true;
+    }
+    return false;
+  } catch (...) {
+    return true;
+  }
+}
+
+// Copies every family of a written entry into another, item by item, field by field.
+void CopyDateFamilies(const TDateCollection& from, const TDateCollection& to) {
+  for (int f = 0; f < kDODateFamilyCount; ++f) {
+    const TDOFamilyInfo& info = kDODateFamilies[f];
+    const TXMLBoundCollection source(from.DateRef().Node(), info.collection, info.item);
+    const TXMLBoundCollection target(to.DateRef().Node(), info.collection, info.item);
+    for (int i = 0; i < source.Count(); ++i) {
+      const TXMLElement item = source.GetNode(i), copy = target.AddNode();
+      for (int k = 0; k < info.fieldCount; ++k) {
+        QString text;
+        if (item.ChildText(info.fields[k].element, &text) == TXMLTextState::Text)
+          copy.SetChildText(info.fields[k].element, text);
+      }
+    }
+  }
+}
+
+// The records kept aside now refer to their copies, the last items of their families in the new entry.
+template <class TRecord>
+void Repoint(QList<TRecord>& archived, const TDateCollection& d, TDODateFamily family) {
+  const TDOFamilyInfo& info = DODateFamilyInfo(family);
+  const TXMLBoundCollection collection(d.DateRef().Node(), info.collection, info.item);
+  const int first = collection.Count() - int(archived.size());
+  for (int i = 0; i < archived.size() && first >= 0; ++i) archived[i] = TRecord(collection.GetNode(first + i));
+}
+
+void RepointArchives(const TDateCollection& d) {
+  TArchiveManager& a = ArchiveManager();
+  Repoint(a.fTeacherAbsences, d, TDODateFamily::TeacherAbsences);
+  Repoint(a.fRoomAvailables, d, TDODateFamily::RoomAvailables);
+  Repoint(a.fYardDutyCancellations, d, TDODateFamily::YardDutyCancellations);
+  Repoint(a.fPeriodReplacements, d, TDODateFamily::PeriodReplacements);
+  Repoint(a.fYardDutyReplacements, d, TDODateFamily::YardDutyReplacements);
+  Repoint(a.fRoomReplacements, d, TDODateFamily::RoomReplacements);
+  Repoint(a.fRoomEdits, d, TDODateFamily::RoomEdits);
+  Repoint(a.fLessonCancellations, d, TDODateFamily::LessonCancellations);
+  Repoint(a.fEmergencyTeacherAvailables, d, TDODateFamily::EmergencyTeacherAvailables);
+  Repoint(a.fEmergencyTeacherYardDutyAvailables, d, TDODateFamily::EmergencyTeacherYardDutyAvailables);
+  Repoint(a.fLoadAdjustments, d, TDODateFamily::LoadAdjustments);
+  Repoint(a.fAttendenceChanges, d, TDODateFamily::AttendenceChanges);
+}
+
+// A written record that the stored entry already holds keeps the identity it was stored with, so that
+// saving what was read writes the same file again.
+void KeepStoredIdentities(const TDateCollection& written, const TDateCollection* stored) {
+  if (!stored || stored->DateRef().IsNull()) return;
+  for (int f = 0; f < kDODateFamilyCount; ++f) {
+    const TDOFamilyInfo& info = kDODateFamilies[f];
+    if (!info.guidElement) continue;
+    const TXMLBoundCollection before(stored->DateRef().Node(), info.collection, info.item);
+    const TXMLBoundCollection after(written.DateRef().Node(), info.collection, info.item);
+    const auto idOf = [&info](const TXMLElement& item) {
+      QString id;
+      item.ChildText(info.guidElement, &id);
+      return id;
+    };
+    QSet<QString> taken;
+    for (int i = 0; i < after.Count(); ++i) taken.insert(idOf(after.GetNode(i)));
+    QHash<QString, QStringList> free;
+    for (int i = 0; i < before.Count(); ++i) {
+      const QString id = idOf(before.GetNode(i));
+      if (!id.isEmpty() && !taken.contains(id)) free[CanonicalItem(before.GetNode(i), info, Compared)].append(id);
+    }
+    for (int i = 0; i < after.Count() && !free.isEmpty(); ++i) {
+      const auto found = free.find(CanonicalItem(after.GetNode(i), info, Compared));
+      if (found == free.end() || found->isEmpty()) continue;
+      after.GetNode(i).SetChildText(info.guidElement, found->takeFirst());
+    }
+  }
+}
+
+// Replaces the date's entry by one written from the model, last in "Dates". The entry is written aside
+// first: the records kept aside live in the entry it replaces.
+bool SaveActiveDate(double date) {
+  TDODataModelMapper scratch;
+  const QString key = DODateKey(date);
+  const std::shared_ptr<TDateCollection> written = scratch.AddDate(key, date);
+  if (!WriteDate(*written)) return false;
+  KeepStoredIdentities(*written, Mapper().GetDateMapper().Value(key).get());
+  const std::shared_ptr<TDateCollection> entry = Mapper().AddDate(key, date);
+  const TDayTD* day = CalDO ? CalDO->ActiveDay() : nullptr;
+  entry->DateRef().Set_Day(day ? day->GetCode() : QString());
+  CopyDateFamilies(*written, *entry);
+  RepointArchives(*entry);
+  entry->LoadXMLData();
+  return true;
+}
+
+}  // namespace
+
+bool TSaveDOControl::SaveTeacherAbsences(TDateCollection* d) { return d && WriteTeacherAbsences(*d); }
+bool TSaveDOControl::SaveRoomAvailable(TDateCollection* d) { return d && WriteRoomAvailable(*d); }
+bool TSaveDOControl::SaveYardDutyCancellations(TDateCollection* d) { return d && WriteYardDutyCancellations(*d); }
+bool TSaveDOControl::SavePeriodAndYardDutyReplacements(TDateCollection* d) {
+  return d && WritePeriodAndYardDutyReplacements(*d);
+}
+bool TSaveDOControl::SaveRoomReplacements(TDateCollection* d) { return d && WriteRoomReplacements(*d); }
+bool TSaveDOControl::SaveRoomEdits(TDateCollection* d) { return d && WriteRoomEdits(*d); }
+bool TSaveDOControl::SaveLessonCancellations(TDateCollection* d) { return d && WriteLessonCancellations(*d); }
+bool TSaveDOControl::SaveEmergencyTeacherUnavailables(TDateCollection* d) {
+  return d && WriteEmergencyTeacherUnavailables(*d);
+}
+bool TSaveDOControl::SaveLoadAdjustments(TDateCollection* d) { return d && WriteLoadAdjustments(*d); }
+bool TSaveDOControl::SaveAttendenceChanges(TDateCollection* d) { return d && WriteAttendenceChanges(*d); }
+bool TSaveDOControl::SaveClassCancellations(TDateCollection* d) { return d && WriteClassCancellations(*d); }
+
+bool IfSaveAttendenceChanges(TDateCollection* d) {
+  return DateFamiliesDiffer(d, {TDODateFamily::AttendenceChanges}, WriteAttendenceChanges);
+}
+bool IfSaveTeacherAbsences(TDateCollection* d) {
+  return DateFamiliesDiffer(d, {TDODateFamily::TeacherAbsences}, WriteTeacherAbsences);
+}
+bool IfSaveEmergencyTeacherUnavailables(TDateCollection* d) {
+  return DateFamiliesDiffer(
+      d, {TDODateFamily::EmergencyTeacherAvailables, TDODateFamily::EmergencyTeacherYardDutyAvailables},
+      WriteEmergencyTeacherUnavailables);
+}
+bool IfSavePeriodAndYardDutyReplacements(TDateCollection* d) {
+  return DateFamiliesDiffer(d, {TDODateFamily::PeriodReplacements, TDODateFamily::YardDutyReplacements},
+                            WritePeriodAndYardDutyReplacements);
+}
+bool IfSaveRoomReplacements(TDateCollection* d) {
+  return DateFamiliesDiffer(d, {TDODateFamily::RoomReplacements}, WriteRoomReplacements);
+}
+bool IfSaveRoomEdits(TDateCollection* d) { return DateFamiliesDiffer(d, {TDODateFamily::RoomEdits}, WriteRoomEdits); }
+bool IfSaveRoomAvailable(TDateCollection* d) {
+  return DateFamiliesDiffer(d, {TDODateFamily::RoomAvailables}, WriteRoomAvailable);
+}
+bool IfSaveLessonCancellations(TDateCollection* d) {
+  return DateFamiliesDiffer(d, {TDODateFamily::LessonCancellations}, WriteLessonCancellations);
+}
+bool IfSaveYardDutyCancellations(TDateCollection* d) {
+  return DateFamiliesDiffer(d, {TDODateFamily::YardDutyCancellations}, WriteYardDutyCancellations);
+}
+bool IfSaveLoadAdjustments(TDateCollection* d) {
+  return DateFamiliesDiffer(d, {TDODateFamily::LoadAdjustments}, WriteLoadAdjustments);
+}
+
+bool TSaveDOControl::SaveCycleDates() { return WriteCycleDates(Mapper()); }
+bool TSaveDOControl::SaveTeacherArchives() { return WriteTeacherArchives(Mapper()); }
+
+bool TSaveDOControl::SaveData(const QString& filePath, double date) {
   if (gSaveActive) return false;
   TSaveGuard guard;
   ModalService::TBusyCursor busy;
-  bool ok = true;
-  const auto run = [&ok](bool (*writer)()) {
-    if (ok) ok = writer();
-  };
-  run(SaveCalendarSettings);
-  run(SaveTimetableDays);
-  run(SaveTeacherAbsenceReasons);
-  run(SaveRoomAvailabilityReasons);
-  run(SaveLessonCancelReasons);
-  run(SaveUnsupervisedClasses);
-  run(SaveEmergencyTeachers);
-  run(SaveNotices);
-  run(SaveValidationPeriods);
-  run(SaveStatisticsFiles);
-  run(SaveBulletins);
-  run(SaveTeacherDetails);
-  if (!ok || !Mapper().Save(filePath)) return false;
+  try {
+    if (TRoomStatusList* rooms = RoomStatusList()) rooms->PrepareSavingsCache();
+    bool ok = true;
+    const auto run = [&ok](bool (*writer)()) {
+      if (ok) ok = writer();
+    };
+    run(SaveCalendarSettings);
+    run(SaveTimetableDays);
+    run(SaveCycleDates);
+    run(SaveTeacherAbsenceReasons);
+    run(SaveRoomAvailabilityReasons);
+    run(SaveUnsupervisedClasses);
+    run(SaveLessonCancelReasons);
+    run(SaveEmergencyTeachers);
+    run(SaveNotices);
+    run(SaveTeacherArchives);
+    run(SaveStatisticsFiles);
+    run(SaveValidationPeriods);
+    if (ok) ok = SaveActiveDate(date);
+    run(SaveBulletins);
+    run(SaveTeacherDetails);
+    if (!ok || !Mapper().Save(filePath)) return false;
+  } catch (...) {
+    ShowError(kTDSaveError);
+    return false;
+  }
   TReadDOControl::ResetDataChanges();
+  TReadDOControl::ResetDateChanges();
   ClearObsoleteDates();
   if (Project) Project->fDataHasChangedDO = false;
   return true;
@@ -395,43 +1095,81 @@ bool IfSaveValidationPeriods() {
   return PeriodYardDutySessionList() && Mapper().GetDailyOrganiserDataModel().Get_ValidationPeriods().Count() == 0;
 }
 
+bool IfSaveCycleDates() {
+  try {
+    TDODataModelMapper scratch;
+    WriteCycleDates(scratch);
+    const TDOFamilyInfo& info = DOFamilyInfo(TDOFamily::CycleDates);
+    static constexpr TDOFamilyInfo kDateDay{"DateDay", "DateDay", 0, nullptr, nullptr, TDOIndexKind::Simple,
+                                            TDOAddForm::Text, IXMLDateAndDay::kFields, IXMLDateAndDay::kWriting,
+                                            IXMLDateAndDay::kFieldCount};
+    const auto canonical = [&info](const TXMLElement& root) {
+      QStringList items;
+      const TXMLBoundCollection collection(root, info.collection, info.item);
+      for (int i = 0; i < collection.Count(); ++i) {
+        const TXMLElement item = collection.GetNode(i);
+        items.append(CanonicalItem(item, info, WrittenField) + CanonicalItem(item.ChildElement("DateDay"), kDateDay, WrittenField));
+      }
+      items.sort();
+      return items;
+    };
+    return canonical(Mapper().GetDailyOrganiserDataModel().Node()) != canonical(scratch.GetDailyOrganiserDataModel().Node());
+  } catch (...) {
+    return true;
+  }
+}
+bool IfSaveTeacherArchives() { return FamilyDiffers(TDOFamily::TeacherArchives, WriteTeacherArchives); }
+bool IfSaveCalendarActivities() { return false; }
+
 bool IfSave() {
   if (!CalDO) return false;
   if (TRoomStatusList* rooms = RoomStatusList()) rooms->PrepareSavingsCache();
   if ((Project && Project->fDataHasChangedDO) || !TSaveDOControl::DateClearList().isEmpty()) return true;
-  return IfSaveCalendarSettings() || IfSaveTeacherAbsenceReasons() || IfSaveRoomAvailabilityReasons() ||
-         IfSaveLessonCancelReasons() || IfSaveUnsupervisedClasses() || IfSaveEmergencyTeachers() || IfSaveNotices() ||
-         IfSaveBulletins() || IfSaveTeacherDetails() || IfSaveStatisticsFiles() || IfSaveValidationPeriods();
+  if (IfSaveCalendarSettings() || IfSaveCycleDates() || IfSaveCalendarActivities() || IfSaveTeacherAbsenceReasons() ||
+      IfSaveRoomAvailabilityReasons() || IfSaveLessonCancelReasons() || IfSaveUnsupervisedClasses() ||
+      IfSaveEmergencyTeachers() || IfSaveNotices() || IfSaveBulletins() || IfSaveTeacherArchives() ||
+      IfSaveTeacherDetails() || IfSaveStatisticsFiles() || IfSaveValidationPeriods())
+    return true;
+  TDateCollection* d = Mapper().GetDateMapper().Value(DODateKey(CalDO->GetActiveDate())).get();
+  if (!d) return true;
+  return IfSaveAttendenceChanges(d) || IfSaveTeacherAbsences(d) || IfSaveEmergencyTeacherUnavailables(d) ||
+         IfSavePeriodAndYardDutyReplacements(d) || IfSaveRoomReplacements(d) || IfSaveRoomEdits(d) ||
+         IfSaveRoomAvailable(d) || IfSaveLessonCancellations(d) || IfSaveYardDutyCancellations(d) ||
+         IfSaveLoadAdjustments(d);
 }
 
 namespace {
 
-// The change test's answers for the developer's save test. The families the writer keeps as read, and the
-// stored dates, cannot be changed by a save, so they never differ.
+// The change test's answers for the developer's save test. The calendar activities are kept as read, so
+// they never differ.
 class TDailyFileSavePredicates : public TDailySavePredicates {
  public:
   bool IfSaveCalendarSettings() override { return ::IfSaveCalendarSettings(); }
-  bool IfSaveCycleDates() override { return false; }
-  bool IfSaveCalendarActivities() override { return false; }
+  bool IfSaveCycleDates() override { return ::IfSaveCycleDates(); }
+  bool IfSaveCalendarActivities() override { return ::IfSaveCalendarActivities(); }
   bool IfSaveTeacherAbsenceReasons() override { return ::IfSaveTeacherAbsenceReasons(); }
   bool IfSaveLessonCancelReasons() override { return ::IfSaveLessonCancelReasons(); }
   bool IfSaveRoomAvailabilityReasons() override { return ::IfSaveRoomAvailabilityReasons(); }
   bool IfSaveEmergencyTeachers() override { return ::IfSaveEmergencyTeachers(); }
   bool IfSaveTeacherDetails() override { return ::IfSaveTeacherDetails(); }
-  bool IfSaveTeacherArchives() override { return false; }
+  bool IfSaveTeacherArchives() override { return ::IfSaveTeacherArchives(); }
   bool IfSaveNotices() override { return ::IfSaveNotices(); }
   bool IfSaveStatisticsFiles() override { return ::IfSaveStatisticsFiles(); }
   TDateCollection* StoredDate(int ADate) override { return Mapper().GetDateMapper().Value(DODateKey(ADate)).get(); }
-  bool IfSaveAttendenceChanges(TDateCollection*) override { return false; }
-  bool IfSaveTeacherAbsences(TDateCollection*) override { return false; }
-  bool IfSaveLessonCancellations(TDateCollection*) override { return false; }
-  bool IfSaveYardDutyCancellations(TDateCollection*) override { return false; }
-  bool IfSaveEmergencyTeacherUnavailables(TDateCollection*) override { return false; }
-  bool IfSaveLoadAdjustments(TDateCollection*) override { return false; }
-  bool IfSaveRoomEdits(TDateCollection*) override { return false; }
-  bool IfSaveRoomAvailable(TDateCollection*) override { return false; }
-  bool IfSaveRoomReplacements(TDateCollection*) override { return false; }
-  bool IfSavePeriodAndYardDutyReplacements(TDateCollection*) override { return false; }
+  bool IfSaveAttendenceChanges(TDateCollection* d) override { return ::IfSaveAttendenceChanges(d); }
+  bool IfSaveTeacherAbsences(TDateCollection* d) override { return ::IfSaveTeacherAbsences(d); }
+  bool IfSaveLessonCancellations(TDateCollection* d) override { return ::IfSaveLessonCancellations(d); }
+  bool IfSaveYardDutyCancellations(TDateCollection* d) override { return ::IfSaveYardDutyCancellations(d); }
+  bool IfSaveEmergencyTeacherUnavailables(TDateCollection* d) override {
+    return ::IfSaveEmergencyTeacherUnavailables(d);
+  }
+  bool IfSaveLoadAdjustments(TDateCollection* d) override { return ::IfSaveLoadAdjustments(d); }
+  bool IfSaveRoomEdits(TDateCollection* d) override { return ::IfSaveRoomEdits(d); }
+  bool IfSaveRoomAvailable(TDateCollection* d) override { return ::IfSaveRoomAvailable(d); }
+  bool IfSaveRoomReplacements(TDateCollection* d) override { return ::IfSaveRoomReplacements(d); }
+  bool IfSavePeriodAndYardDutyReplacements(TDateCollection* d) override {
+    return ::IfSavePeriodAndYardDutyReplacements(d);
+  }
 };
 
 }  // namespace

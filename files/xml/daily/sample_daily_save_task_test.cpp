@@ -5,16 +5,26 @@
 
 #include "core/messages.h"
 #include "daily/file/save_do_control.h"
+#include "daily/file/archive_manager.h"
+#include "daily/model/cancellations_do.h"
 #include "daily/model/emergency_teacher_do.h"
 #include "daily/model/file_lists_do.h"
 #include "daily/model/misc_do.h"
 #include "daily/model/reason_do.h"
 #include "daily/model/save_test_do.h"
+#include "daily/model/room_status_do.h"
+#include "daily/model/teacher_absence_do.h"
 #include "daily/model/teacher_do.h"
+#include "daily/model/teacher_replacement_do.h"
 #include "files/xml/daily/daily_mapper.h"
 #include "files/xml/daily/sample_daily_fixture_test.h"
 #include "files/xml/safe_save.h"
+#include "timetable/model/class_td.h"
+#include "timetable/model/day_td.h"
 #include "timetable/model/methods_lookups_td.h"
+#include "timetable/model/period_td.h"
+#include "timetable/model/period_yard_duty_session_td.h"
+#include "timetable/model/room_td.h"
 #include "timetable/model/roll_class_td.h"
 #include "timetable/model/teacher_td.h"
 
@@ -33,6 +43,47 @@ class TSampleDailySaveTest : public TSampleDailyTest {
     return re.match(FileText()).captured(0);
   }
   bool Save() { return TSaveDOControl::SaveData(fFile, CalDO->GetActiveDate()); }
+  // Every "Date" of the loaded document, in document order: its key and all it holds, field by field.
+  static QList<std::pair<QString, QString>> DateEntries() {
+    QList<std::pair<QString, QString>> out;
+    const DailyXML::IXMLDates dates = DODataModelMapper().GetDailyOrganiserDataModel().Get_Dates();
+    for (int i = 0; i < dates.Count(); ++i) {
+      const TXMLElement date = dates.GetNode(i);
+      QString text;
+      for (int f = 0; f < DailyXML::kDODateFamilyCount; ++f) {
+        const DailyXML::TDOFamilyInfo& info = DailyXML::kDODateFamilies[f];
+        const TXMLBoundCollection family(date, info.collection, info.item);
+        for (int k = 0; k < family.Count(); ++k) {
+          text += QString(info.item) + ":";
+          for (int field = 0; field < info.fieldCount; ++field) {
+            QString value;
+            if (family.GetNode(k).ChildText(info.fields[field].element, &value) == TXMLTextState::Text)
+              text += QString(info.fields[field].element) + "=" + value + ";";
+          }
+          text += "\n";
+        }
+      }
+      out.append({DODateKey(DailyXML::IXMLDates_Date(date).Get_Date()), text});
+    }
+    return out;
+  }
+  static TPeriodYardDutySessionTD* Period(int periodNo) {
+    for (TPeriodYardDutySessionTD* e : *PeriodYardDutySessionList())
+      if (!e->GetYardDutySession() && e->GetPeriod()->GetPeriodNo() == periodNo && e->Day() == CalDO->ActiveDay())
+        return e;
+    return nullptr;
+  }
+  static TTeacherDO* Teacher(const QString& code) { return AsTeacherDO(TeacherList()->ItemFromCode(code)); }
+  // Each edit in turn makes the change test answer true, and saving makes it false again.
+  template <std::size_t N>
+  void EachEditIsSeenAndSettledBySaving(const std::pair<const char*, std::function<void()>> (&edits)[N]) {
+    for (const auto& [label, edit] : edits) {
+      edit();
+      EXPECT_TRUE(IfSave()) << label;
+      ASSERT_TRUE(Save()) << label;
+      EXPECT_FALSE(IfSave()) << label << ", saved";
+    }
+  }
   static void ProjectFlagAndDetailsApart() {
     EXPECT_FALSE(Project->fDataHasChangedDO);
     for (bool (*differs)() : {IfSaveCalendarSettings, IfSaveTeacherAbsenceReasons, IfSaveRoomAvailabilityReasons,
@@ -132,12 +183,7 @@ TEST_F(TSampleDailySaveTest, TheChangeTestFollowsEditsAndSaves) {
        [] { UnsupervisedClassDOList->Add(ClassListFromRollClass(RollClassList()->Item(0)).first()); }},
       {"data changed", [] { Project->fDataHasChangedDO = true; }},
   };
-  for (const auto& [label, edit] : edits) {
-    edit();
-    EXPECT_TRUE(IfSave()) << label;
-    ASSERT_TRUE(Save()) << label;
-    EXPECT_FALSE(IfSave()) << label << ", saved";
-  }
+  EachEditIsSeenAndSettledBySaving(edits);
   ASSERT_TRUE(Open());
   EXPECT_FALSE(IfSave()) << "reopened";
   EXPECT_EQ(MiscDO->fEmergencyTeacherName, "Relief Teacher");
@@ -165,6 +211,70 @@ TEST_F(TSampleDailySaveTest, TheDevelopersSaveTestNamesTheFamilyThatDiffers) {
   SaveTestAllDO();
   ASSERT_NE(slNotes, nullptr);
   EXPECT_EQ(*slNotes, QStringList({"LessonCancelReasons"}));
+}
+
+TEST_F(TSampleDailySaveTest, SavingADateRewritesItOnceAndLastAndLeavesTheOtherDatesAsTheyWere) {
+  const QString active = DODateKey(CalDO->GetActiveDate());
+  QList<std::pair<QString, QString>> others = DateEntries();
+  ASSERT_EQ(others.size(), 5);
+  others.removeIf([&](const auto& entry) { return entry.first == active; });
+  ASSERT_EQ(others.size(), 4);
+  Teacher("T3")->_ListAdjustmentsDO.First()->fNote = "Camp planning, day two";
+  ASSERT_TRUE(Save()) << Responder().Texts().join("\n").toStdString();
+
+  ASSERT_TRUE(Open());
+  const QList<std::pair<QString, QString>> after = DateEntries();
+  ASSERT_EQ(after.size(), 5);
+  EXPECT_EQ(after.last().first, active);
+  EXPECT_EQ(after.mid(0, 4), others);
+  EXPECT_EQ(Teacher("T3")->_ListAdjustmentsDO.First()->fNote, "Camp planning, day two");
+  EXPECT_FALSE(IfSave()) << "reopened";
+}
+
+TEST_F(TSampleDailySaveTest, EachKindOfEditOfTheDayIsSeenSavedAndReadBack) {
+  ASSERT_TRUE(Save());
+  ASSERT_TRUE(Open());
+  ASSERT_FALSE(IfSave()) << "a saved file, opened";
+  TAbsenceReasonDO* uncounted = AbsenceReasonDOList->Item(1);  // "PD": reading gives its count again
+  ASSERT_FALSE(uncounted->fCounted);
+  TRoomTD* r5 = RoomList()->ItemFromCode("R5");
+  const std::pair<const char*, std::function<void()>> edits[] = {
+      {"load adjustment", [] { Teacher("T3")->_ListAdjustmentsDO.First()->fCounted = 40; }},
+      {"absence", [uncounted] { Teacher("T7")->AddAbsenceStatus(uncounted, Period(6), Period(6)->Load(), 0); }},
+      {"replacement note", [] { TeacherReplacementDOList->First()->fNote = "Worksheets on the desk"; }},
+      {"room unavailable",
+       [r5] { RoomStatusList()->AddRoomAvailability(Period(2), r5, RoomAvailabilityReasonDOList->Item(0), false); }},
+      {"emergency teacher unavailable",
+       [] { EmergencyTeacherDOList->Item(1)->_ListPeriodYardDutySessionUnavailable.append(Period(4)); }},
+  };
+  EachEditIsSeenAndSettledBySaving(edits);
+  ASSERT_TRUE(Open());
+  EXPECT_FALSE(IfSave()) << "reopened";
+  EXPECT_EQ(Teacher("T3")->_ListAdjustmentsDO.First()->fCounted, 40);
+  EXPECT_NE(TTeacherStatusDO::GetAbsenceReason(Teacher("T7")->TeacherStatusDO(Period(6))), nullptr);
+  EXPECT_EQ(TeacherReplacementDOList->First()->fNote, "Worksheets on the desk");
+  EXPECT_FALSE(RoomStatusOf(RoomList()->ItemFromCode("R5"), Period(2))->GetAvailability());
+  EXPECT_TRUE(EmergencyTeacherDOList->Item(1)->_ListPeriodYardDutySessionUnavailable.contains(Period(4)));
+}
+
+TEST_F(TSampleDailySaveTest, RecordsKeptAsideSurviveSavesUntouched) {
+  ASSERT_TRUE(SetDateData(false, Day(1, 19)));
+  ASSERT_EQ(ArchiveManager().fTeacherAbsences.size(), 1);
+  const QString kept = DateEntries()[3].second;
+  ASSERT_TRUE(kept.contains("TeacherCode=T8;"));
+  ASSERT_TRUE(Save());
+  ASSERT_TRUE(Save());  // the kept records now live in the entry the first save wrote
+  ASSERT_TRUE(SetDateData(false, Day(1, 19)));
+  ASSERT_EQ(ArchiveManager().fTeacherAbsences.size(), 1);
+  EXPECT_EQ(ArchiveManager().fTeacherAbsences[0].Get_TeacherCode(), "T8");
+  EXPECT_EQ(ArchiveManager().fTeacherAbsences[0].Get_ArchiveErrorType(), int(aeTeacher));
+  EXPECT_FALSE(IfSave()) << "a date with records kept aside, saved";
+  const QString stored = DateEntries().last().second;
+  const qsizetype at = stored.indexOf("TeacherCode=T8;");
+  ASSERT_GE(at, 0);
+  // Field for field as the file held it, its identity included.
+  const QString line = stored.mid(stored.lastIndexOf("\n", at) + 1).section("\n", 0, 0);
+  EXPECT_TRUE(kept.contains(line)) << line.toStdString();
 }
 
 }  // namespace
