@@ -34,7 +34,28 @@ bool TBaseName::IsFileNameRecord() const {
          fKind == TBaseNameKind::StudentFileSO;
 }
 
+namespace {
+
+// Whether the entry rules leave a text as it is: within its width, no blank at either end, nothing the
+// rules replace (commas, slashes, runs of three blanks) and no character the trim makes a blank. Most texts
+// read from a file are such, and skip the rules.
+bool EnteredAsIs(const QString& Value, int width) {
+  const qsizetype size = Value.size();
+  if (size == 0 || size > width || Value.front() == u' ' || Value.back() == u' ') return false;
+  int blanks = 0;
+  for (const QChar c : Value) {
+    const char16_t u = c.unicode();
+    if (u < 32 || u == u',' || u == u'/' || u == 160 || u == 255) return false;
+    blanks = u == u' ' ? blanks + 1 : 0;
+    if (blanks == 3) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 QString TBaseName::Entered(const QString& Value, int width, bool isName) const {
+  if (fKind != TBaseNameKind::LineSO && EnteredAsIs(Value, width)) return Value;
   const QString trimmed = strTrim(Value);
   if (isName && IsFileNameRecord()) return Str::TextCut(trimmed, width);
   int number = 0;
@@ -42,7 +63,10 @@ QString TBaseName::Entered(const QString& Value, int width, bool isName) const {
   return Str::TextCut(StrCheck(trimmed, false), width);
 }
 
-QString TBaseName::StoredCode(const QString& Value) { return Str::TextCut(StrChecked(strTrim(Value)), kCodeWidth); }
+QString TBaseName::StoredCode(const QString& Value) {
+  if (EnteredAsIs(Value, kCodeWidth)) return Value;
+  return Str::TextCut(StrChecked(strTrim(Value)), kCodeWidth);
+}
 
 void TBaseName::SetName(const QString& Value) { fName = Entered(Value, kNameWidth, true); }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/messages.h"
+#include "core/str_helpers.h"
+#include "core/text_utils.h"
 #include "options/model/class_so.h"
 #include "options/model/line_so.h"
 #include "options/model/misc_so.h"
@@ -78,6 +80,24 @@ TEST(BaseRecords, NamesAndCodesKeepEveryScript) {
   EXPECT_EQ(cut.GetCode(), QString(21, 'x'));
   const TBaseName commas(QString::fromUtf8("\u0420\u0443\u0441, \u041C\u0430\u0442"), "", "", 1);
   EXPECT_EQ(commas.GetName(), QString::fromUtf8("\u0420\u0443\u0441  \u041C\u0430\u0442"));
+}
+
+// Texts the entry rules leave alone skip them: every text, left alone or not, is stored as the rules give it.
+TEST(BaseRecords, EveryTextIsStoredAsTheEntryRulesGiveIt) {
+  const QString cases[] = {
+      "7A", "Year 7 English", "A  B", "A   B", " 7A", "7A ", "7A,B", "7A/B", "7A / B", "7A /B", "a\tb", "a\rb",
+      QString(22, 'c'), QString(23, 'c'), QString(80, 'n'), QString(81, 'n'), QString::fromUtf8("A\u00A0B"),
+      QString::fromUtf8("A\u00FFB"), QString::fromUtf8("\u00A0A"), QString::fromUtf8("\u0418\u0412\u0410"),
+      QString(21, 'x') + QString::fromUtf8("\U0001F600"), QString::fromUtf8("x\U0001F600"), "", " ",
+  };
+  for (const QString& text : cases) {
+    const TBaseName record(text, text, "", 1);
+    const QString code = Str::TextCut(StrChecked(strTrim(text)), TBaseName::kCodeWidth);
+    const QString name = Str::TextCut(StrChecked(strTrim(text)), TBaseName::kNameWidth);
+    EXPECT_EQ(record.GetCode(), code) << text.toStdString();
+    EXPECT_EQ(record.GetName(), name) << text.toStdString();
+    EXPECT_EQ(TBaseName::StoredCode(text), code) << text.toStdString();
+  }
 }
 
 TEST(BaseRecords, FileNameRecordsSkipTheFilterAndKeepTheirCodeRule) {

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QSet>
 #include <algorithm>
+#include <exception>
 #include <functional>
 #include <utility>
 #include <initializer_list>
@@ -21,6 +22,7 @@
 #include "files/xml/key_hash.h"
 #include "files/xml/timetable/save_td_control.h"
 #include "files/xml/timetable/timetable_mapper.h"
+#include "files/xml/xml_errors.h"
 #include "files/xml/xml_values.h"
 #include "core/project.h"
 #include "timetable/model/adjacent_allocation_td.h"
@@ -129,22 +131,28 @@ struct TListIndex {
   TAsciiGuidTable asciiGuids;
 };
 
-// By list; an entry stays where it is while others are added, so the one used last is kept at hand.
+// By list; an entry stays where it is while others are added, so the few used last are kept at hand (a
+// record mostly names two or three lists).
 struct TListIndexes {
+  static constexpr int kAtHand = 4;
   std::unordered_map<const TBaseNameList*, TListIndex> byList;
-  const TBaseNameList* lastList = nullptr;
-  TListIndex* last = nullptr;
+  const TBaseNameList* lists[kAtHand] = {};
+  TListIndex* indexes[kAtHand] = {};
+  int next = 0;
   TListIndex& Of(const TBaseNameList* list) {
-    if (list != lastList || !last) {
-      last = &byList[list];
-      lastList = list;
-    }
-    return *last;
+    for (int i = 0; i < kAtHand; ++i)
+      if (indexes[i] && lists[i] == list) return *indexes[i];
+    TListIndex* index = &byList[list];
+    lists[next] = list;
+    indexes[next] = index;
+    next = (next + 1) % kAtHand;
+    return *index;
   }
   void Clear() {
     byList.clear();
-    lastList = nullptr;
-    last = nullptr;
+    std::fill(std::begin(lists), std::end(lists), nullptr);
+    std::fill(std::begin(indexes), std::end(indexes), nullptr);
+    next = 0;
   }
 };
 
@@ -494,10 +502,10 @@ bool TReadTDControl::ReadRollClasses() {
   WalkRecords<TRollClassMapper>([&](const IXMLRollClasses_RollClass& r, int position) {
     const QString code = r.Get_Code();
     if (code.isEmpty() || !list) return;
-    const QString yearLevelID = r.Get_YearLevelID();
-    TYearLevelTD* yearLevel = ByGuid(YearLevelList(), yearLevelID);
-    if (!yearLevelID.isEmpty() && !yearLevel)
-      NoteDangling(QStringLiteral("Roll class"), code, QStringLiteral("its year level"), yearLevelID);
+    TYearLevelTD* yearLevel = ByGuid(YearLevelList(), r, r.f_YearLevelID);
+    if (!yearLevel)
+      if (const QString yearLevelID = r.Get_YearLevelID(); !yearLevelID.isEmpty())
+        NoteDangling(QStringLiteral("Roll class"), code, QStringLiteral("its year level"), yearLevelID);
     auto* rollClass = new TRollClassTD(r.Get_Name(), code, QString(), r.Get_RollClassID(), position);
     const TModule module = ProjectModule();
     if (module == TD || module == DOM || module == QV) rollClass->SetYearLevel(yearLevel);
@@ -922,6 +930,33 @@ bool TReadTDControl::ReadTimetableEdits(bool includeBlanks) {
 
 // ---- bands, same-teacher sets and adjacent allocations -------------------------------------------------
 
+namespace {
+
+// A text field of a record met on a walk, kept for a later step: one that cannot be read fails where the
+// step uses it, as a read of the record itself would.
+class TKeptText {
+public:
+  TKeptText() = default;
+  template <class R>
+  TKeptText(const R& record, typename R::TField field) {
+    try {
+      fText = record.ReadText(R::kFields[field]);
+    } catch (const EXMLError&) {
+      fError = std::current_exception();
+    }
+  }
+  const QString& Text() const {
+    if (fError) std::rethrow_exception(fError);
+    return fText;
+  }
+
+private:
+  QString fText;
+  std::exception_ptr fError;
+};
+
+}  // namespace
+
 bool TReadTDControl::ReadBands() {
   TBandTDList* bands = BandList();
   if (!bands) return true;
@@ -930,8 +965,16 @@ bool TReadTDControl::ReadBands() {
     bands->SortBandSetListClassGroups();
     return true;
   }
-  const auto& classGroups = Mapper().GetClassGroupMapper();
-  const auto& rollClasses = Mapper().GetRollClassMapper();
+  // The class groups' roll classes and blocks, and the roll classes' codes, by GUID as their indexes would
+  // give them, read in one walk each without filing the two families.
+  QHash<QString, std::pair<TKeptText, TKeptText>> classGroups;
+  WalkRecords<TClassGroupMapper>([&](const IXMLClassGroups_ClassGroup& r, int) {
+    classGroups.insert(r.Get_ClassGroupID(), {TKeptText(r, r.f_RollClassID), TKeptText(r, r.f_RollClassBlock)});
+  });
+  QHash<QString, TKeptText> rollClasses;
+  WalkRecords<TRollClassMapper>([&](const IXMLRollClasses_RollClass& r, int) {
+    rollClasses.insert(r.Get_RollClassID(), TKeptText(r, r.f_Code));
+  });
   QSet<QString> placed;  // roll-class code and block of every class group placed so far
   // The class groups by roll-class code and block, the first in list order winning, as
   // ClassGroupObjFromRollClassCodeAndBlock finds them; no class group comes or goes here.
@@ -945,20 +988,20 @@ bool TReadTDControl::ReadBands() {
     int lastBandNo = 0;
     for (const auto& r : family.Items(key)) {
       const QString classGroupID = r.Get_ClassGroupID();
-      const IXMLClassGroups_ClassGroup classGroup = classGroups.Value(classGroupID);
-      if (classGroup.IsNull()) {
+      const auto classGroup = classGroups.constFind(classGroupID);
+      if (classGroup == classGroups.cend()) {
         NoteDangling(QStringLiteral("Band"), key, QStringLiteral("its class group"), classGroupID);
         continue;
       }
-      const QString rollClassID = classGroup.Get_RollClassID();
-      const IXMLRollClasses_RollClass rollClass = rollClasses.Value(rollClassID);
-      if (rollClass.IsNull()) {
+      const QString rollClassID = classGroup->first.Text();
+      const auto rollClass = rollClasses.constFind(rollClassID);
+      if (rollClass == rollClasses.cend()) {
         NoteDangling(QStringLiteral("Band"), key, QStringLiteral("the roll class of its class group"), rollClassID);
         continue;
       }
       const TRollClassTD* stored = ByGuid(RollClassList(), rollClassID);
-      const QString code = stored ? stored->GetCode() : TBaseName::StoredCode(rollClass.Get_Code());
-      const QString block = classGroup.Get_RollClassBlock();
+      const QString code = stored ? stored->GetCode() : TBaseName::StoredCode(rollClass->Text());
+      const QString block = classGroup->second.Text();
       const QString placement = code + QLatin1Char(' ') + block;
       if (placed.contains(placement)) continue;
       const int bandNo = r.Get_BandNo();

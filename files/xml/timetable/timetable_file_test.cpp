@@ -374,12 +374,18 @@ TEST_F(TimetableFile, ABandRecordOfAClassGroupPlacedBeforeOrOfAMissingBandNumber
   add("{B-2}", first, 2, 1);   // placed in band 1 already: band 2 is never made
   add("{B-3}", second, 3, 1);  // placed already as well
   add("{B-4}", "{G-404}", 4, 1);
+  const auto orphan = mapper.AddClassGroup("{G-405}");  // its roll class is not in the file
+  orphan.Set_RollClassID("{R-405}");
+  orphan.Set_RollClassBlock("A");
+  add("{B-5}", "{G-405}", 5, 1);
   BandTDList->Clear();
+  slNotesClear();
   ASSERT_TRUE(TReadTDControl::ReadBands());
   ASSERT_EQ(BandTDList->Count(), 1);
   EXPECT_EQ(BandTDList->Item(0)->_ListBandSets.Count(), 2);
   ASSERT_TRUE(slNotes);
-  EXPECT_TRUE(slNotes->join('\n').contains("{G-404}"));
+  EXPECT_EQ(slNotes->join('\n'), "Band \"{B-4}\": its class group {G-404} is not in the file.\n"
+                                  "Band \"{B-5}\": the roll class of its class group {R-405} is not in the file.");
 }
 
 TEST_F(TimetableFile, LessonsReadByTypeAndTheStudentCopyIsKeptOnlyWhileAFileIsLinked) {
