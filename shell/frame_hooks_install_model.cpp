@@ -5,8 +5,10 @@
 #include "core/frame_hooks.h"
 #include "core/progress.h"
 #include "options/model/model_facts_so.h"
+#include "shell/file_backups.h"
 #include "shell/home_page_form.h"
 #include "shell/td_file_commands.h"
+#include "timetable/screens/ti_requirements_unit.h"
 #include "ui/dialogs/progress_form.h"
 #include "ui/frame/header_form.h"
 #include "ui/grid/list_methods.h"
@@ -30,6 +32,7 @@ void InstallModelFrameHooks() {
     if (HomePageF) HomePageF->LinkedStudentFilesCaption();
   };
   hooks.SaveTDFile = [] { return SaveTDFile(); };
+  RequirementsFileCopy = FileCopyTo;
   InstallProgress(&PBarProgress());
   InstallModelFactsSO();
 }

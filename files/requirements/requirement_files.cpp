@@ -77,9 +77,10 @@ QString StripEndQuotes(QString s) {
   return s;
 }
 
-QString CreatedLine(const TRequireRow& ARow, int ANoFields, bool ACommentValue) {
+QString CreatedLine(const TRequireRow& ARow, int ANoFields, bool ACommentValue, bool AKeepEmpty) {
   QStringList values;
-  for (int k = 0; k < ANoFields; ++k) values << (ARow.Require[k].isEmpty() ? QStringLiteral(" ") : ARow.Require[k]);
+  for (int k = 0; k < ANoFields; ++k)
+    values << (ARow.Require[k].isEmpty() && !AKeepEmpty ? QStringLiteral(" ") : ARow.Require[k]);
   if (ACommentValue) values << QStringLiteral(" ");
   return RequireLine(values);
 }
@@ -338,14 +339,14 @@ bool CreatedSheetText(int ASheetNo, QString& AText) {
   heads.findNoReqFields();
   heads.getReqFields();
   const QList<TRequireRow> rows = routines->create();
-  if (rows.isEmpty()) return false;
+  if (rows.isEmpty() && !(routines->writeEmpty && routines->writeEmpty())) return false;
   AText = RequireLine(HeaderValues(heads));
   int n = 0;
   for (TRequireRow row : rows) {
     ++n;
     row.Require[0] = QString::number(n);
     if (row.Require[1].isEmpty()) row.Require[1] = codeGenerate(ASheetNo, n);
-    AText += CreatedLine(row, heads.noFields, routines->commentValue);
+    AText += CreatedLine(row, heads.noFields, routines->commentValue, routines->keepEmpty);
   }
   return true;
 }

@@ -271,6 +271,16 @@ void TRequirementUpdate::MatchOrAppend(const TRequireRow& AData, const QList<int
   if (!found) Append(AData);
 }
 
+void TRequirementUpdate::ClaimOrAppend(const TRequireRow& AData, const std::function<bool(const TRequireRow&)>& AHolds) {
+  for (int r = 1; r <= fStartAt; ++r)
+    if (fState[r - 1] == 0 && AHolds(fS.Row(r))) {
+      fState[r - 1] = 1;
+      return;
+    }
+  if (fS.NoRequire() > 0 && AHolds(fS.Row(fS.NoRequire()))) return;
+  Append(AData);
+}
+
 QString TRequirementUpdate::Finish(int AField1, int AField2) {
   const int last = fS.NoRequire();
   for (int r = fStartAt + 1; r <= last; ++r) fState[r - 1] = 5;
@@ -335,4 +345,17 @@ QString TRequirementUpdate::Finish(int AField1, int AField2) {
   return before + QString::number(updated) + " of these" + (updated == 1 ? " was " : " were ") + "updated. " +
          (now < fStartAt ? "The updating removed " + QString::number(fStartAt - now) + " record(s) from the display."
                          : "The updating added " + QString::number(now - fStartAt) + " new record(s) onto this display.");
+}
+
+void signOnOff(TRequirementSheet& S) {
+  bool marked = false;
+  for (const TRequireRow& row : S.rows)
+    if (!row.Code().contains('/') && row.Code().contains('!')) marked = true;
+  for (TRequireRow& row : S.rows) {
+    if (row.Code().contains('/')) continue;
+    if (marked)
+      row.Code().truncate(int(row.Code().indexOf('!')) < 0 ? int(row.Code().size()) : int(row.Code().indexOf('!')));
+    else
+      row.Code() += '!';
+  }
 }

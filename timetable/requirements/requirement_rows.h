@@ -16,6 +16,10 @@ bool moveRowUp(TRequirementSheet& S, int ARow);
 bool moveRowDown(TRequirementSheet& S, int ARow);
 void sortOrder(TRequirementSheet& S, int AField);  // only for a stored field
 
+// Sign On/Off on the rows that are not copies: when any is marked with "!", every mark and what follows it
+// is removed; otherwise every such row is marked.
+void signOnOff(TRequirementSheet& S);
+
 // The code check before an update of a sheet with rows.
 enum class TCodeCheck { ConsecutiveAndUnique, NotConsecutive, Faulty, Duplicates };
 TCodeCheck testCodeKind(const TRequirementSheet& S);
@@ -40,6 +44,11 @@ public:
   // The usual form for one item: its rows found by the key fields (the row's text against the item's
   // trimmed text), unchanged when the compared fields are equal; a new row otherwise.
   void MatchOrAppend(const TRequireRow& AData, const QList<int>& AKeys, const QList<int>& ACompared);
+  // The form of the sheets matched on all their data fields: the first unclaimed earlier row holding the
+  // item's values is claimed; else the item is present when the last row holds them; else a new row.
+  void ClaimOrAppend(const TRequireRow& AData, const std::function<bool(const TRequireRow&)>& AHolds);
+  // Marks data row ARow as found unchanged, whatever its state.
+  void Claim(int ARow) { fState[ARow - 1] = 1; }
   // Places the new rows under their key (AField1, AField2), cleans up and returns the report.
   QString Finish(int AField1, int AField2);
 

@@ -1,10 +1,15 @@
 #include "timetable/requirements/requirement_sheet_routines.h"
 
+#include "timetable/requirements/adjacent_allocations_sheet.h"
+#include "timetable/requirements/blocked_classes_sheet.h"
 #include "timetable/requirements/cycle_details_sheet.h"
 #include "timetable/requirements/meetings_sheet.h"
 #include "timetable/requirements/part_time_teachers_sheet.h"
 #include "timetable/requirements/faculties_sheet.h"
 #include "timetable/requirements/rooms_sheet.h"
+#include "timetable/requirements/rur_sheets.h"
+#include "timetable/requirements/students_sheet.h"
+#include "timetable/requirements/subjects_sheet.h"
 #include "timetable/requirements/teachers_sheet.h"
 #include "timetable/requirements/year_levels_sheet.h"
 
@@ -18,7 +23,23 @@ TSheetRoutines Routines(int ASheetNo) {
     case 4: return {importAndSaveYearLevels, true, importYearLevels, analyseYearLevels, 3, 3};
     case 5: return {importAndSaveFaculties, true, importFaculties, analyseFaculties, 3, 3};
     case 6: return {importAndSavePartTimeTeachers, true, importPartTimeTeachers, analysePartTimeTeachers, 3, 3};
+    case 7: return {importAndSaveStudents, true, importStudents, analyseStudents, 3, 3};
+    case 8: return {importAndSaveSubjects, true, importSubjects, analyseSubjects, 3, 3, [] { return true; }};
     case 9: return {importAndSaveMeetings, true, importMeetings, analyseMeetings, 3, 3};
+    case 14:
+      return {importAndSaveBlockedClasses, true, importBlockedClasses, analyseBlockedClasses, 3, 4, [] { return true; }, true};
+    case 15:
+    case 16: {
+      const bool classType = ASheetNo == 15;
+      return {[=] { return importAndSaveRURs(classType); },
+              true,
+              [=](TRequirementUpdate& AUpdate) { importRURs(AUpdate, classType); },
+              [=](TRequirementSheet& S, bool notConstraintReport) { analyseRURs(S, classType, notConstraintReport); },
+              3,
+              4,
+              RURSheetsWritten};
+    }
+    case 17: return {importAndSaveAdjacentAllocations, false, importAdjacentAllocations, analyseAdjacentAllocations, 3, 4};
     default: return {};
   }
 }
@@ -38,8 +59,7 @@ QStringList PendingRequirementSheets() {
   QStringList pending;
   for (int sheet = 1; sheet <= 17; ++sheet) {
     if (SheetRoutines(sheet)) continue;
-    const bool later = sheet == 7 || sheet == 8 || sheet >= 10;
-    pending << FindReqHeadingName(sheet) + (later ? " [W2-28]" : " [W2-27]");
+    pending << FindReqHeadingName(sheet) + " [W2-28]";
   }
   return pending;
 }

@@ -15,6 +15,8 @@ struct TSheetRoutines {
   std::function<void(TRequirementUpdate&)> update;
   std::function<void(TRequirementSheet&, bool notConstraintReport)> analyse;
   int key1 = 3, key2 = 3;  // the key fields new rows are placed under
+  bool (*writeEmpty)() = nullptr;  // true: a sheet without rows is written with its header line
+  bool keepEmpty = false;  // created fields are written as they stand, else an empty one as a blank
 };
 
 // The rows creation writes: one per item of a model list (that AOnSheet takes, when given).

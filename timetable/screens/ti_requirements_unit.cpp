@@ -418,6 +418,7 @@ void InstallRequirementsUnit() {
       {"moveRowDown", TIRequirementsUnit::moveRowDown}, {"refresh", refresh},
       {"saveTheFile", saveTheFile},                     {"createUpdateData", createUpdateData},
       {"sortOrder", TIRequirementsUnit::sortOrder},     {"DeleteTheFile", TIRequirementsUnit::DeleteTheFile},
+      {"signOnOff", TIRequirementsUnit::signOnOff},     {"signOffFiles", TIRequirementsUnit::signOffFiles},
   };
   for (const auto& [name, routine] : buttons) {
     auto* call = routine;

@@ -3,6 +3,7 @@
 // actions, Create/Update from the data, saving and removing the sheet file, and the question about
 // unsaved edits before the sheet is left.
 #include <QString>
+#include <QStringList>
 
 class TAdvStringGrid;
 
@@ -33,6 +34,21 @@ void EditTheConstraintReportResult(int arow);
 void ConnectConstraintRow(TAdvStringGrid* Asg);  // Asg: the supplementary list
 void getDetails(int acol, int arow);            // the pickers of the Students sheet
 
+// Sign-off: the marks on the rows, and the "Sign Off " and "Sign Off2 " copies of the timetable file
+// beside it, rotated through the scratch name "mxt.yz1".
+void signOnOff();
+void signOffFiles();
+QString SignOffCopy(int ANumber);  // 1 the latest copy, 2 the one before it; full names
+// The teacher comparison against the sign-off copies.
+void CompareFiles();
+
 }  // namespace TIRequirementsUnit
+
+// The shell's file copy (it refuses a copy onto itself and asks before replacing), installed by the shell.
+using TFileCopy = bool (*)(const QString& ASource, const QString& ATarget);
+extern TFileCopy RequirementsFileCopy;
+
+// The requirements actions still to come, each with the issue that brings it.
+QStringList PendingRequirementsActions();
 
 void InstallRequirementsUnit();

@@ -108,14 +108,19 @@ TEST_F(RequirementsTask, TheHomePageCommandWritesTheSheetsOfTheData) {
   EXPECT_EQ(QFileInfo(HomePageNeighbours.RequirementFileName(2)).fileName(), "RRequsample.csv");
   HomePageNeighbours.CreateAllRequirementSheets();
   for (const char* name : {"CDRequsample.csv", "RRequsample.csv", "TRequsample.csv", "YRequsample.csv",
-                           "FRequsample.csv", "PTRequsample.csv", "MRequsample.csv"}) {
+                           "FRequsample.csv", "PTRequsample.csv", "SRequsample.csv", "SubRequsample.csv",
+                           "MRequsample.csv", "BCRequsample.csv", "AdjARequsample.csv"}) {
     const QString written = QDir(QFileInfo(fFile).absolutePath()).filePath(name);
     EXPECT_EQ(Bytes(written), Bytes(SourceTreeFile(QString("testdata/timetable/requirements/") + name))) << name;
   }
-  // The sheets still to come write nothing.
+  // The sheets still to come write nothing, nor do the room usage sheets of a school without records.
   for (int sheet = 1; sheet <= RequirementSheetCount; ++sheet)
-    EXPECT_EQ(QFileInfo::exists(HomePageNeighbours.RequirementFileName(sheet)), SheetRoutines(sheet) != nullptr) << sheet;
-  EXPECT_EQ(PendingRequirementSheets().size(), 10);
+    EXPECT_EQ(QFileInfo::exists(HomePageNeighbours.RequirementFileName(sheet)),
+              SheetRoutines(sheet) != nullptr && sheet != 15 && sheet != 16)
+        << sheet;
+  EXPECT_EQ(PendingRequirementSheets(),
+            QStringList({"Non-Split Classes [W2-28]", "Split Classes [W2-28]", "Multiple Classes [W2-28]",
+                         "Composite Classes [W2-28]"}));
 }
 
 TEST_F(RequirementsTask, CreatedSheetsReadBackUnchangedWithTheirResults) {
@@ -607,6 +612,52 @@ TEST_F(RequirementsTask, BracketedConstraintsAreTestedByKind) {
     EXPECT_EQ(row.RequireResult, c.result) << c.text.toStdString();
     EXPECT_EQ(row.RequireRemarksMessage.toStdString(), c.remark.toStdString()) << c.text.toStdString();
   }
+}
+
+// The students, subjects, blocked classes and adjacent allocation sheets of the sample read back with
+// their results: the sample's one adjacency rule asks for a double that its allocation does not make.
+TEST_F(RequirementsTask, TheStudentsSubjectsBlockedAndAdjacentSheetsOfTheSample) {
+  ShowRequirements();
+  const struct {
+    const char* sheet;
+    int rows;
+  } sheets[] = {{"Students", 40}, {"Subjects", 9}, {"Blocked Classes", 1}};
+  for (const auto& c : sheets) {
+    Choose(c.sheet);
+    ASSERT_EQ(S().NoRequire(), c.rows) << c.sheet;
+    EXPECT_TRUE(S().hasItChanged()) << c.sheet;
+    for (int r = 1; r <= c.rows; ++r) EXPECT_EQ(Cell("Result", r), "Achieved") << c.sheet << " " << r;
+  }
+  EXPECT_EQ(Cell("Class Codes", 1), "9SCI, 9SCI");
+  Choose("Adjacent Allocations");
+  ASSERT_EQ(S().NoRequire(), 1);
+  EXPECT_EQ(Cell("Result", 1), "Compromised");
+  EXPECT_EQ(S().Row(1).RequireRemarksMessage,
+            " Adjacent Groups (Double science) No 1: 7A A, 7A B" + QString(QChar(13)) +
+                " 1 double(s) is needed, but 0 are there." + QString(QChar(13)));
+}
+
+// Sign On/Off marks every row; the copies of the timetable file rotate beside it.
+TEST_F(RequirementsTask, SignOffMarksTheRowsAndRotatesTheCopies) {
+  ShowRequirements();
+  Choose("Rooms");
+  Click("Finished");
+  for (int r = 1; r <= S().NoRequire(); ++r) EXPECT_TRUE(Cell("Code", r).endsWith('!')) << r;
+  Click("Finished");
+  EXPECT_EQ(Cell("Code", 1), "2.0001");
+
+  const QString folder = QFileInfo(fFile).absolutePath();
+  const QString first = QDir(folder).filePath("Sign Off sample.tdf9");
+  const QString second = QDir(folder).filePath("Sign Off2 sample.tdf9");
+  Responder().Answer(mrYes);
+  Click("Backups");
+  EXPECT_EQ(Bytes(first), Bytes(fFile));
+  Responder().Answer(mrYes);
+  Click("Backups");
+  EXPECT_EQ(Bytes(first), Bytes(fFile));
+  EXPECT_EQ(Bytes(second), Bytes(fFile));
+  EXPECT_FALSE(QFileInfo::exists(QDir(folder).filePath("mxt.yz1")));
+  EXPECT_EQ(PendingRequirementsActions(), QStringList({"TIRequirementsUnit.CompareFiles [W2-25]"}));
 }
 
 }  // namespace

@@ -1,0 +1,15 @@
+#pragma once
+// The Blocked Classes sheet: one row per allocation group taught by two or more teachers at once, with
+// the teachers that must stay free while it is held.
+#include <QList>
+
+#include "timetable/requirements/requirement_rows.h"
+
+class TGroupTD;
+
+QList<TRequireRow> importAndSaveBlockedClasses();
+void importBlockedClasses(TRequirementUpdate& AUpdate);
+void analyseBlockedClasses(TRequirementSheet& S, bool notConstraintReport);
+
+// The allocation group of the class group whose roll class code and block equal the text, else null.
+TGroupTD* GroupObjFromCode(const QString& ACode);

@@ -1,0 +1,96 @@
+// The sign-off commands of the requirements task.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "core/frame_hooks.h"
+#include "core/messages.h"
+#include "core/project.h"
+#include "timetable/requirements/requirement_rows.h"
+#include "timetable/screens/ti_requirements_unit.h"
+#include "ui/frame/task_routines.h"
+#include "ui/grid/list_methods.h"
+
+namespace TIRequirementsUnit {
+
+namespace {
+
+QString TimetableFile() { return Project ? Project->fFileTD : QString(); }
+
+QString Beside(const QString& AName) { return QDir(QFileInfo(TimetableFile()).absolutePath()).filePath(AName); }
+
+QString Plain(const QString& APath) { return QFileInfo(APath).fileName(); }
+
+}  // namespace
+
+QString SignOffCopy(int ANumber) {
+  return Beside((ANumber == 2 ? QStringLiteral("Sign Off2 ") : QStringLiteral("Sign Off ")) + Plain(TimetableFile()));
+}
+
+void signOnOff() {
+  ::signOnOff(ReqSheet());
+  MainListColRow();
+}
+
+void signOffFiles() {
+  const QString file = TimetableFile();
+  if (file.isEmpty()) return;
+  if (!QFileInfo::exists(file)) {
+    if (!ShowQuestion("The file " + file + " has not been saved onto the disk. Do you want to save it now?")) return;
+    FrameHooks().SaveTDFile();
+    if (!QFileInfo::exists(file)) return;
+  }
+  const QString first = SignOffCopy(1), second = SignOffCopy(2);
+  const bool hasFirst = QFileInfo::exists(first), hasSecond = QFileInfo::exists(second);
+  auto copy = [&] {
+    if (RequirementsFileCopy) RequirementsFileCopy(file, first);
+  };
+  if (!hasFirst && !hasSecond) {
+    if (ShowQuestion("Do you want to create a copy of the data file " + Plain(file) +
+                     "? That name will be preceded by \"Sign Off\" so that subsequent changes to teacher loads can be "
+                     "noted."))
+      copy();
+  } else if (!hasSecond) {
+    if (!ShowQuestion("Do you want to create a new copy of the data file " + Plain(first) +
+                      "? The file that currently has that name will have the string \"Sign Off\" replaced by \"Sign "
+                      "Off2\"."))
+      return;
+    if (QFile::rename(first, second))
+      copy();
+    else
+      ShowInfo("The file " + first + " could not be renamed, so no changes have been made.");
+  } else if (!hasFirst) {
+    if (ShowQuestion("Do you want to create a copy of the data file " + Plain(file) +
+                     "? That name will be preceded by \"Sign Off\", there is already another file with a name "
+                     "preceded by \"Sign Off2\"."))
+      copy();
+  } else {
+    if (!ShowQuestion("Do you want to create a new copy of the data file " + Plain(first) +
+                      " and change the string \"Sign Off\" in the current file to \"Sign Off2\"? The file that "
+                      "currently has the \"Sign Off2\" string will be deleted."))
+      return;
+    const QString scratch = Beside(QStringLiteral("mxt.yz1"));
+    if (QFileInfo::exists(scratch)) QFile::remove(scratch);
+    bool done = QFile::rename(second, scratch);
+    if (done && !QFile::rename(first, second)) {
+      // The older copy goes back, so that nothing has changed.
+      QFile::rename(scratch, second);
+      done = false;
+    }
+    if (done)
+      copy();
+    else
+      ShowInfo("at least one file of " + first + " and " + second + " could not be renamed, so no changes have been made.");
+  }
+}
+
+}  // namespace TIRequirementsUnit
+
+TFileCopy RequirementsFileCopy = nullptr;
+
+QStringList PendingRequirementsActions() {
+  QStringList pending;
+  if (!TaskRoutineBound(QStringLiteral("TIRequirementsUnit.CompareFiles")))
+    pending << QStringLiteral("TIRequirementsUnit.CompareFiles [W2-25]");
+  return pending;
+}
