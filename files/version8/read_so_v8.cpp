@@ -150,4 +150,6 @@ void ReadPrerequisiteLinkedFilesOptionsAssigned() {
   PrerequisitesRead = true;
 }
 
-QStringList PendingVersion8Routines() { return {"ReadPrerequisiteFileOptionNames (.sofx files)"}; }
+QStringList PendingVersion8Routines() {
+  return {"ReadGridsFromTTDV (version-8 files)", "ReadPrerequisiteFileOptionNames (.sofx files)"};
+}

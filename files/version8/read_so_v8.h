@@ -26,5 +26,5 @@ void ReadPrerequisiteLinkedFilesOptionsAssigned();
 // Set once the assignments of the linked prerequisite files have been read.
 extern bool PrerequisitesRead;
 
-// Routines here that do not yet do all they are meant to.
+// The version-8 routines that do not yet do all they are meant to.
 QStringList PendingVersion8Routines();

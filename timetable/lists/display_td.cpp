@@ -39,6 +39,7 @@
 #include "timetable/lists/grouping_lists_td.h"
 #include "timetable/lists/meeting_lists_td.h"
 #include "timetable/lists/staffing_check_lists_td.h"
+#include "timetable/lists/student_import_list_td.h"
 #include "timetable/lists/student_lists_td.h"
 #include "timetable/lists/supp_lists_td.h"
 #include "timetable/lists/teacher_lists_td.h"
@@ -137,7 +138,7 @@ const TListRoutineTD kListRoutines[] = {
     {"ListTISiteMove", ListTISiteMove},
     {"ListTIStudentClassesSummary", ListTIStudentClassesSummary},
     {"ListTIStudentFiles", ListTIStudentFiles},
-    {"ListTIStudentFilesImport"},
+    {"ListTIStudentFilesImport", ListTIStudentFilesImport},
     {"ListTIStudentList", ListTIStudentList},
     {"ListTIStudentsToBands", ListTIStudentsToBands},
     {"ListTIStudentsToClasses", ListTIStudentsToClasses},

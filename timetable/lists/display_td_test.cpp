@@ -74,7 +74,8 @@ TEST_F(TimetableDisplay, EveryRoutineTheTableNamesIsWrittenPendingOrAUnitSlot) {
                                "ListTIGroupsSameColour", "ListTIFacultyTags", "ListTITeachersInFaculties",
                                "ListTITeachersInFacultiesTranspose", "ListTIClassesInFaculties",
                                "ListTIClassesinFacultiesTranspose", "ListTIRoomsByFaculty", "ListTIStudentFiles",
-                               "ListTIStudentList", "ListTITeacherNames", "ListTITeacherFaculties",
+                               "ListTIStudentList", "ListTIStudentFilesImport", "ListTITeacherNames",
+                               "ListTITeacherFaculties",
                                "ListTITeacherFacultyGroups", "CheckStudentFilesData",
                                "ListTIAllocationPeriodConstraints", "ListTIAllocationSpreadContraints",
                                "ListTIDayNames", "ListTIDoublePeriods", "ListTIFacultyGroupList",
@@ -119,7 +120,7 @@ TEST_F(TimetableDisplay, EveryRoutineTheTableNamesIsWrittenPendingOrAUnitSlot) {
 
 TEST_F(TimetableDisplay, TheListsStillToBeWritten) {
   const QStringList expected = {
-      "ListTIRoomAllotmentsAll", "ListTIStudentFilesImport", "ListTITeacherLoads", "ListTRClassFrequencyByGroupList",
+      "ListTIRoomAllotmentsAll", "ListTITeacherLoads", "ListTRClassFrequencyByGroupList",
       "ListTRClassFrequencyList", "ListTRClassList", "ListTRClassTimetables", "ListTRClassesMoreOneRoom",
       "ListTRClassesMoreOneTeacher", "ListTRFileStatistics", "ListTRIndividualClassTimetables",
       "ListTRIndividualRollClassTimetables", "ListTRIndividualRoomTimetables", "ListTRIndividualTeacherTimetables",

@@ -1,9 +1,11 @@
-// The information lists on the sample school (which links no student data): each family shows its
-// headings and a row per record, and the timetable data exported as text sheets reads back equal to
-// its thirteen tables.
+// The information lists on the sample school: each family shows its headings and a row per record, the
+// grid classes of its linked student file are judged for import once that file is beside it, and the
+// timetable data exported as text sheets reads back equal to its thirteen tables.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "core/csv.h"
@@ -11,6 +13,8 @@
 #include "platform/grid/adv_string_grid.h"
 #include "timetable/lists/file_view_td.h"
 #include "timetable/lists/timetable_data_td.h"
+#include "timetable/model/student_file_td.h"
+#include "timetable/screens/ti_student_files_import_unit.h"
 #include "testing/scripted_responder.h"
 #include "ui/grid/a_string_grid_form_unit.h"
 #include "timetable/model/class_name_td.h"
@@ -31,11 +35,35 @@ TEST_F(InformationListsTasks, ListFamiliesShowTheSample) {
       {TIClassDetails, {"Group", "Periods", "Class Name", "Class Code", "Students"}},
       {TITeacherFacultyLoads, {"No", "Teacher", "PL", "AL", "Roll Class"}},
       {TIClassesInFaculty, {"No"}},  // either layout
+      {TIMRCGs, {"No", "MRCG Label", "MRCG Name", "1", "2"}},
+      {TIAdjacentAllocations, {"No", "Name", "Doubles", "Triples", "Quads"}},
+      {TIRoomsByFaculty, {"Room", "Roll Class", "Class"}},
+      {TITeacherLoadsOutsideFaculty, {"Teacher", "PL/AL", "Roll Class", "Class", "Room", "Periods", "Load"}},
+      {TIYardDutySessionsAndLoads, {"No", "Area"}},
+      {TIYardDutySessionNames, {"Time", "Session Name", "Session Code"}},
+      {TIStudentFiles, {"No", "Linked Files", "Grid Lines Linked", "Location of Linked File",
+                        "Source of Student Data"}},
   };
   for (const auto& c : cases) {
     Show(c.task);
     EXPECT_EQ(Asg()->Rows(0).mid(0, c.headings.size()), c.headings) << int(c.task);
     EXPECT_GT(Asg()->RowCount(), 1) << int(c.task);
+  }
+  // The families the sample has nothing for say so.
+  const struct {
+    TTaskTD task;
+    const char* text;
+  } nil[] = {
+      {TIBands, "No bands have been entered."},
+      {TIRURs, "No room usage records have been entered."},
+      {TIClassesWithoutTeachers, "There are no classes applicable to this display."},
+      {TICompositeClasses, "There are no classes or rooms applicable to this display."},
+      {TIClassesToStudents, "The relevant prerequisite data is not present in a previous task: [6A] Link Student Files"},
+  };
+  for (const auto& c : nil) {
+    Show(c.task);
+    EXPECT_EQ(Asg()->RowCount(), 1) << int(c.task);
+    EXPECT_EQ(Asg()->Cells(0, 0), c.text) << int(c.task);
   }
   RegT->fTIStaffingFacultyTeachersTranspose = false;
   Show(TITeachersInFaculties);
@@ -54,6 +82,41 @@ TEST_F(InformationListsTasks, ListFamiliesShowTheSample) {
     EXPECT_EQ(Asg()->HasOption(goRangeSelect), transpose);
     EXPECT_GT(Asg()->RowCount(), 1);
   }
+}
+
+TEST_F(InformationListsTasks, TheImportPreviewJudgesTheGridClassesOfTheLinkedStudentFile) {
+  Show(TIStudentFilesImport);
+  const QString linked = TheStudentFileTDObj()->GetFileNamePresent();
+  EXPECT_EQ(Asg()->Cells(0, 0), "File " + linked + " is not available.");
+  EXPECT_EQ(Asg()->RowCount(), 1);
+
+  const QString beside = QFileInfo(fFile).dir().filePath("Options 2026.sof9");
+  ASSERT_TRUE(QFile::copy(SourceTreeFile("testdata/options/sample.sof9"), beside));
+  ASSERT_TRUE(Open());
+  Show(TIStudentFilesImport);
+  ASSERT_EQ(Asg()->Cells(1, 0), "Record Import Status");
+  ASSERT_EQ(Asg()->RowCount(), 16);  // the file's 15 grid classes
+  ASSERT_EQ(ImportRec.size(), 17u);
+  int notSelected = 0;
+  for (int row = 1; row < Asg()->RowCount(); ++row) {
+    const TImportRec& rec = ImportRec[size_t(row)];
+    EXPECT_EQ(Asg()->Cells(7, row), rec.ClassCode);
+    EXPECT_EQ(Asg()->Cells(1, row), rec.Import ? "ok to import" : "Not to be imported");
+    if (rec.LineNo > 3) {  // the timetable links lines 1 to 3
+      ++notSelected;
+      EXPECT_EQ(Asg()->Cells(2, row), QString::number(rec.LineNo) + " - not selected");
+      EXPECT_FALSE(rec.Import);
+    }
+  }
+  EXPECT_GT(notSelected, 0);
+  EXPECT_EQ(Asg()->Rows(1), QStringList({"1", "Not to be imported", "1", "Line 1", "ENG", "English", "BENG", "7ENG",
+                                         "7A", "T2", "R2", "5",
+                                         "Class in student file already recorded in roll class."}));
+  // The one class the timetable lacks, on a linked line.
+  EXPECT_EQ(Asg()->Cells(7, 6), "9HIS");
+  EXPECT_EQ(Asg()->Cells(1, 6), "ok to import");
+  EXPECT_EQ(Asg()->Cells(12, 6), "Groups: 3; Total Periods: 15");
+  ImportRec.clear();
 }
 
 // The column of a heading in the grid's first row.

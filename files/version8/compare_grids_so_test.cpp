@@ -1,0 +1,69 @@
+#include "files/version8/compare_grids_so.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "files/version8/compare_file.h"
+#include "platform/client_data_set.h"
+
+namespace {
+
+QByteArray ClassRec(int id, const QByteArray& line, int lesson, int periods) {
+  return "<Class><ClassID>C" + QByteArray::number(id) + "</ClassID><LineID>" + line +
+         "</LineID><OptionID>O1</OptionID><MaxClassSize>25</MaxClassSize><TagNo>0</TagNo><Lock>false</Lock>"
+         "<ClassCode>K" + QByteArray::number(id) + "</ClassCode><Suffix></Suffix><RollClassCode>7A</RollClassCode>"
+         "<TeacherCode>AB</TeacherCode><RoomCode>R1</RoomCode><LessonNo>" + QByteArray::number(lesson) +
+         "</LessonNo><NoPeriods>" + QByteArray::number(periods) + "</NoPeriods></Class>";
+}
+
+QList<QVariantList> Records(TClientDataSet& ATable, const QStringList& AFields) {
+  QList<QVariantList> records;
+  for (ATable.First(); !ATable.Eof(); ATable.Next()) {
+    QVariantList values;
+    for (const QString& field : AFields) values << ATable.FieldValue(field);
+    records << values;
+  }
+  return records;
+}
+
+TEST(GridsFromStudentFile, ClassesInFileOrderWithTheirSubjectLineAndTheRunsPeriods) {
+  EXPECT_EQ(ReadGridsFromTTDV(true)->RecordCount(), 0);  // no file open
+  QTemporaryDir dir;
+  const QString path = dir.filePath("grids.sof9");
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("<?xml version=\"1.0\"?><StudentOptionsData xmlns=\"http://www.kestrane.com.au/S0V9\">"
+             "<Subjects><Subject><SubjectID>S1</SubjectID><SubjectCode>HIS</SubjectCode><SubjectName>History"
+             "</SubjectName><BOSCode>B7</BOSCode></Subject></Subjects><Options><Option><OptionID>O1</OptionID>"
+             "<SubjectID>S1</SubjectID><SubgridNo>1</SubgridNo></Option></Options><Lines>"
+             "<Line><LineID>L2</LineID><LineNo>2</LineNo></Line><Line><LineID>L3</LineID><LineNo>3</LineNo></Line>"
+             "</Lines><Classes>" +
+             ClassRec(1, "L2", 1, 4) + ClassRec(2, "L2", 2, 3) + ClassRec(3, "L2", 3, 5) + ClassRec(4, "L3", 1, 2) +
+             ClassRec(5, "L9", 1, 1) + "</Classes></StudentOptionsData>");
+  file.close();
+  ASSERT_TRUE(OpenXmlCompareFile(path, false));
+  const auto table = ReadGridsFromTTDV(true);
+  CloseXmlCompareFile();
+  ASSERT_EQ(table->FieldCount(), 10);
+  EXPECT_EQ(table->FieldName(0), "Option Name");
+  EXPECT_EQ(table->FieldName(9), "Periods");
+  const QList<QVariantList> expected = {
+      {"History", "HIS", "B7", 2, 1, "K1", 4},
+      {"History", "HIS", "B7", 2, 2, "K2", 4},  // not below the run's first
+      {"History", "HIS", "B7", 2, 3, "K3", 5},
+      {"History", "HIS", "B7", 3, 1, "K4", 2},  // a new line starts a new run
+      {"History", "HIS", "B7", QVariant(), 1, "K5", 1},  // a line the file lacks: no line number
+  };
+  EXPECT_EQ(Records(*table, {"Option Name", "Option Code", "BOS Code", "Line No", "Lesson No", "Class Code",
+                             "Periods"}),
+            expected);
+  table->First();
+  EXPECT_EQ(table->FieldValue("Roll Class Code"), "7A");
+  EXPECT_EQ(table->FieldValue("Teacher Code"), "AB");
+  EXPECT_EQ(table->FieldValue("Room Code"), "R1");
+  EXPECT_EQ(ReadGridsFromTTDV(false)->RecordCount(), 0);  // version-8 files are not read yet
+}
+
+}  // namespace
