@@ -272,9 +272,9 @@ QStringList PendingOptionsLists() {
 void TheListAsgSO(TAdvStringGrid* asg) {
   if (!asg) return;
   asg->SetFloatingFooterVisible(false);
-  if (!MiscSO) return;
   const TListRoutineSO* routine = ListRoutine(CurrentListRoutineSO());
   if (!routine) return;
+  if (!MiscSO) return DefaultListAsg(asg);  // no options file
   // A list not written yet shows what an empty display shows: the data-absent text or the task's name.
   if (routine->grid)
     routine->grid(asg);
