@@ -46,7 +46,8 @@ int main(int argc, char** argv) {
     void (*list)(TAdvStringGrid*);
   } kLists[] = {{"DevelopGrid", SPDevelopGrid, ListSPDevelopGrid}, {"StudentNames", SIStudentNames, ListSIStudentNames}};
   for (const auto& l : kLists) {
-    auto* bench = benchmark::RegisterBenchmark(std::string(l.name) + suffix, List, l.task, l.list);
+    const std::string name = std::string(l.name) + suffix;
+    auto* bench = benchmark::RegisterBenchmark(name.c_str(), [l](benchmark::State& state) { List(state, l.task, l.list); });
     bench->Unit(benchmark::kMillisecond);
     if (args.tiny) bench->Iterations(1);
   }
