@@ -1,5 +1,6 @@
 #include "options/screens/student_lists_so.h"
 
+#include <QHash>
 #include <QStringList>
 
 #include "core/global_values.h"
@@ -38,10 +39,6 @@ int HeadingColumn(const TAdvStringGrid* asg, const QString& AHeading) {
   for (int col = 0; col < asg->ColCount(); ++col)
     if (asg->Cells(col, 0).compare(AHeading, Qt::CaseInsensitive) == 0) return col;
   return -1;
-}
-
-void CellWrite(TAdvStringGrid* asg, int ARow, const QString& AHeading, const QString& AValue) {
-  if (const int col = HeadingColumn(asg, AHeading); col >= 0) asg->SetCells(col, ARow, AValue);
 }
 
 }  // namespace
@@ -110,12 +107,20 @@ void ListSIStudentNames(TAdvStringGrid* asg) {
   sgGridHeadings(headings, asg);
   if (const int locked = HeadingColumn(asg, "Locked"); locked >= 0)
     asg->AddComment(locked, 0, "Allow students to be auto assigned into locked classes");
+  // Each heading's column, found once; a value under a heading the list does not show is dropped.
+  QHash<QString, int> columns;
+  for (int col = asg->ColCount() - 1; col >= 0; --col) columns.insert(asg->Cells(col, 0).toLower(), col);
+  int included = 0;
+  for (int k = 0; k < StudentSOList->Count(); ++k) included += StudentSOList->Student(k)->GetIncluded() ? 1 : 0;
+  asg->SetRowCount(included + 1);
   int row = 0;
   for (int k = 0; k < StudentSOList->Count(); ++k) {
     TStudentSO* student = StudentSOList->Student(k);
     if (!student->GetIncluded()) continue;
-    sgRowCountCheck(asg, ++row);
-    const auto write = [asg, row](const QString& AHeading, const QString& AValue) { CellWrite(asg, row, AHeading, AValue); };
+    ++row;
+    const auto write = [asg, row, &columns](const QString& AHeading, const QString& AValue) {
+      if (const auto it = columns.constFind(AHeading.toLower()); it != columns.cend()) asg->SetCells(*it, row, AValue);
+    };
     write("No", student->OrderNoStr());
     write("Full Name", student->GetName());
     write("Family Name", student->GetFamilyName());
