@@ -89,6 +89,8 @@ void InstallCoreFrameHooks() {
   hooks.BranchLabelFromTaskSO = BranchLabelFromTaskSO;
   hooks.TaskChangeSO = TaskChangeSO;
   hooks.StageNoFromTaskSO = StageNoFromTaskSO;
+  RegSTaskNames().ShortName = BranchShortNameFromTaskSO;
+  RegSTaskNames().TaskFromName = TaskSOFromBranchName;
   hooks.SelectTask = [](const QString& aBranchName) { SelectTask(aBranchName); };
 
   hooks.GetHomePageForm = [] { return static_cast<QWidget*>(GetHomePageForm()); };

@@ -261,6 +261,9 @@ void InstallOptionsFileSeams() {
   so.SaveData = TSaveSOControl::SaveData;
   so.Create = TSaveSOControl::CreateFile;
   so.SaveCopy = [](const QString& AFileName) { return SODataModelMapper().Save(AFileName); };
+  so.WriteSettings = [] {
+    if (RegS) RegS->WriteSettings();
+  };
   so.Free = [] {
     FreeObjectsSO();
     fSODataModelMapper.reset();

@@ -21,7 +21,7 @@ using namespace EngineSO;
 
 bool StandardDisplay = true;
 
-void SetStandardDisplay() { StandardDisplay = !RegS || RegS->GridDevelopDisplay <= 14; }
+void SetStandardDisplay() { StandardDisplay = !RegS || RegS->fGridDevelopDisplay <= 14; }
 
 namespace {
 

@@ -277,7 +277,7 @@ TEST_F(TCreateRunTest, GatesReportInTheirOwnWordsAndPlaceNothing) {
 
 TEST_F(TCreateRunTest, ADisplayAboveFourteenEndsTheRunAtOnce) {
   SixOptions();
-  RegS->GridDevelopDisplay = 15;
+  RegS->fGridDevelopDisplay = 15;
   SetStandardDisplay();
   CreateAuto(1);
   EXPECT_TRUE(Responder().Requests().isEmpty());

@@ -184,9 +184,9 @@ QString TClassSO::SubGridSuffix() const {
 }
 
 QString TClassSO::ClassOrOptionName() const {
-  QString text = RegS && RegS->ClassOrOption != 0 ? (OptionSb() ? OptionSb()->NameListFormat() : QString())
+  QString text = RegS && RegS->fClassOrOption != 0 ? (OptionSb() ? OptionSb()->NameListFormat() : QString())
                                                    : NameListFormat();
-  if (RegS && RegS->AddRollClassPrefix)
+  if (RegS && RegS->fAddRollClassPrefix)
     if (const TRollClassTD* rollClass = GetRollClass()) text = TBaseName::CodeOf(rollClass) + " " + text;
   return text;
 }

@@ -279,18 +279,18 @@ TEST_F(ClassTexts, TheLabelAndTheCellsOfBothGrids) {
       {10, "No Teacher"}, {11, "No Room"}, {12, "10A"}, {13, "5"},
       {14, "25  3 Sm2 Tag2 Lock JB R4 MA1 10A"}, {15, "25  3\rSm2 Tag2 Lock \r \r \rMA1 \r10A"}, {16, ""}, {17, "B7"}};
   for (const auto& [value, text] : develop) {
-    RegS->GridDevelopDisplay = value;
+    RegS->fGridDevelopDisplay = value;
     EXPECT_EQ(c->GridDevelopValue(), text) << value;
   }
   const QList<std::pair<int, QString>> assign = {
       {0, "3"}, {1, "3  M1  F2"}, {2, "3  MA1 Sm2 Tag2"}, {5, "22  3 Sm2 Tag2"}, {8, "22  MA1"},
       {9, "MA1 25 Sm2 Tag2 Lock"}, {10, "25 3 Sm2 Tag2 Lock JB R4 MA1 10A"}, {11, ""}};
   for (const auto& [value, text] : assign) {
-    RegS->InteractiveGridDisplay = value;
+    RegS->fInteractiveGridDisplay = value;
     EXPECT_EQ(c->GridAssignValue(), text) << value;
   }
   RegS->fSPGridNominatedClassSize = true;  // three nominations cap the maximum
-  RegS->GridDevelopDisplay = 0;
+  RegS->fGridDevelopDisplay = 0;
   EXPECT_EQ(c->GridDevelopValue(), "3");
 }
 

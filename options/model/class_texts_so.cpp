@@ -53,7 +53,7 @@ QString TClassSO::SameTagLockLabel() const {
 QString TClassSO::GridDevelopValue() {
   const QString max = Number(Max(this)), actual = Number(GetClassSizeActual()), label = SameTagLockLabel();
   const QString code = GetCode();
-  switch (RegS ? RegS->GridDevelopDisplay : 0) {
+  switch (RegS ? RegS->fGridDevelopDisplay : 0) {
     case 0: return max;
     case 1: return actual;
     case 2: return max + " " + actual;
@@ -82,7 +82,7 @@ QString TClassSO::GridDevelopValue() {
 QString TClassSO::GridAssignValue() {
   const int actual = GetClassSizeActual();
   const QString shortfall = Number(fClassSizeMax - actual), code = GetCode();
-  switch (RegS ? RegS->InteractiveGridDisplay : 0) {
+  switch (RegS ? RegS->fInteractiveGridDisplay : 0) {
     case 0: return Number(actual);
     case 1: {
       TClassStudentsSO* index = ClassStudentListSO;

@@ -113,7 +113,7 @@ void TMiscSO::SetStudentSpareField(QString& field, const QString& Value, int fla
   if (caption == field) return;
   field = caption;
   if (!RegS) return;
-  QString& flags = RegS->ShowDisplayFields;
+  QString& flags = RegS->fShowDisplayFields;
   if (flags.size() < flagPosition) flags = flags.leftJustified(flagPosition, '0');
   flags[flagPosition - 1] = caption.isEmpty() ? '0' : '1';
 }

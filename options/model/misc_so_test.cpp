@@ -87,23 +87,23 @@ TEST(OptionsFileSettings, ValuesByNumber) {
 
 TEST(OptionsFileSettings, StudentSpareFieldCaptionsSetTheirDisplayFlags) {
   RegS = new TRegS;
-  RegS->ShowDisplayFields = "111111111111111000";
+  RegS->fShowDisplayFields = "111111111111111000";
   auto misc = Settings();
   misc->SetStringValues(5, "  Sport  ");
   EXPECT_EQ(misc->StudentSpareField2(), "Sport");
-  EXPECT_EQ(RegS->ShowDisplayFields, "111111111111111010");
-  RegS->ShowDisplayFields = "111111111111111000";
+  EXPECT_EQ(RegS->fShowDisplayFields, "111111111111111010");
+  RegS->fShowDisplayFields = "111111111111111000";
   misc->SetStringValues(5, "Sport");  // unchanged: the flags are left alone
-  EXPECT_EQ(RegS->ShowDisplayFields, "111111111111111000");
+  EXPECT_EQ(RegS->fShowDisplayFields, "111111111111111000");
   misc->SetStringValues(5, "   ");
   EXPECT_EQ(misc->StudentSpareField2(), "");
-  EXPECT_EQ(RegS->ShowDisplayFields, "111111111111111000");
-  RegS->ShowDisplayFields = "11";
+  EXPECT_EQ(RegS->fShowDisplayFields, "111111111111111000");
+  RegS->fShowDisplayFields = "11";
   misc->SetStringValues(6, "Bus");
   EXPECT_EQ(misc->StudentSpareField3(), "Bus");
-  EXPECT_EQ(RegS->ShowDisplayFields, "110000000000000001");
+  EXPECT_EQ(RegS->fShowDisplayFields, "110000000000000001");
   misc->SetStringValues(4, "Music");
-  EXPECT_EQ(RegS->ShowDisplayFields, "110000000000000101");
+  EXPECT_EQ(RegS->fShowDisplayFields, "110000000000000101");
   EXPECT_EQ(misc->NoStudentSpareFields(), 2);
   delete RegS;
   RegS = nullptr;

@@ -641,7 +641,7 @@ void TStudentSOList::FillComboboxWithStudentNames(QComboBox* cb, int ANameFormat
 void TStudentSOList::FillComboboxWithStudentNamesAssign(QComboBox* cb, int ANameFormat) const {
   if (!cb) return;
   cb->clear();
-  const int kind = RegS ? RegS->InteractiveStudentSelect : 0;
+  const int kind = RegS ? RegS->fInteractiveStudentSelect : 0;
   for (int i = 0; i < Count(); ++i)
     if (Student(i)->IncludedTypeOf(kind)) cb->addItem(Student(i)->NameFormat(ANameFormat));
 }

@@ -265,7 +265,7 @@ TEST_F(OptionStudents, NameBoxesFollowTheIncludedFlagsAndTheAssignmentFilter) {
   EXPECT_EQ(dst.item(1)->text(), c->NameFormat(1));
   EXPECT_EQ(src.item(0)->text(), b->NameFormat(1));
   QComboBox cb;
-  RegS->InteractiveStudentSelect = 1;  // fewer units assigned than required
+  RegS->fInteractiveStudentSelect = 1;  // fewer units assigned than required
   StudentSOList->FillComboboxWithStudentNamesAssign(&cb, 0);
   ASSERT_EQ(cb.count(), 1);
   EXPECT_EQ(cb.itemText(0), c->NameFormat(0));

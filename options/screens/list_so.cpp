@@ -1,16 +1,321 @@
 #include "options/screens/list_so.h"
 
-#include "ui/frame/task_change.h"
-#include "ui/grid/list_methods.h"
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <array>
 
-// The options tasks have no lists of their own yet: each shows its data-absent message or its name.
-void TheListAsgSO(TAdvStringGrid* asg) { DefaultListAsg(asg); }
-void TheListMemoSO(QPlainTextEdit* memo) { DefaultListMemo(memo); }
+#include "core/list_controls.h"
+#include "core/project.h"
+#include "options/engines/check_grid_so.h"
+#include "options/engines/check_information_so.h"
+#include "options/model/misc_so.h"
+#include "options/model/reg_s.h"
+#include "options/screens/develop_grid_lists_so.h"
+#include "options/screens/student_lists_so.h"
+#include "platform/grid/adv_string_grid.h"
+#include "ui/dialogs/data_absent.h"
+#include "ui/frame/header_form.h"
+#include "ui/frame/memo_form.h"
+#include "ui/frame/task_change.h"
+#include "ui/grid/a_string_grid_form_unit.h"
+#include "ui/grid/list_methods.h"
+#include "ui/grid/second_form.h"
+
+namespace {
+
+using TGridList = void (*)(TAdvStringGrid*);
+
+struct TListRoutineSO {
+  const char* name;
+  TGridList grid = nullptr;
+};
+
+// Every routine the dispatch table names; a routine not written yet has no entry point.
+const TListRoutineSO kListRoutines[] = {
+    {"ListFileViewSO"},
+    {"ListSIAddPrerequisites"},
+    {"ListSIAssignStudentsToSets", ListSIAssignStudentsToSets},
+    {"ListSICompareOptionsAssignedtoStudents"},
+    {"ListSICompareStudentClasses"},
+    {"ListSICompareStudentNames"},
+    {"ListSICompareStudentNamesShowMissingStudents"},
+    {"ListSICompareStudentOptions"},
+    {"ListSICompareStudentOptionsAndClassesShortList"},
+    {"ListSICompareTallies"},
+    {"ListSIConflictMatrix"},
+    {"ListSICopmareOptionDetails"},
+    {"ListSICopmareOptionDetailsShowMissingStudents"},
+    {"ListSIGenderBalance", ListSIGenderBalance},
+    {"ListSILinkPrerequisiteFiles"},
+    {"ListSIOCSubGridConstraints"},
+    {"ListSIOptionConstraints"},
+    {"ListSIOptionConstraintsLines"},
+    {"ListSIOptionDetails"},
+    {"ListSIParameters", ListSIParameters},
+    {"ListSIPreferencesKeyboard"},
+    {"ListSIPreferencesMouse1"},
+    {"ListSIPreferencesMouse3"},
+    {"ListSISetsSummary", ListSISetsSummary},
+    {"ListSIStudentNames", ListSIStudentNames},
+    {"ListSIStudentPreferencesSummary"},
+    {"ListSIStudentsFileCompare"},
+    {"ListSIStudentsNominatingOptions"},
+    {"ListSIStudentsPrerequisites"},
+    {"ListSITallies"},
+    {"ListSIViewPrerequisiteOptions"},
+    {"ListSOFileStatistics"},
+    {"ListSPAssignSummary"},
+    {"ListSPAssignToStudent"},
+    {"ListSPCompareNumberOfClasses"},
+    {"ListSPCompareSuccessRate"},
+    {"ListSPDevelopGrid", ListSPDevelopGrid},
+    {"ListSPDevelopGridAllDetailsCondensed", ListSPDevelopGridAllDetailsCondensed},
+    {"ListSPDevelopGridCurrentLine", ListSPDevelopGridCurrentLine},
+    {"ListSPEditGridReport", ListSPEditGridReport},
+    {"ListSPMissedOptions"},
+    {"ListSPSPReserveAssigned"},
+    {"ListSPSetsDividedClass"},
+    {"ListSPSetsNotAssign"},
+    {"ListSPStudentsNotEnough"},
+    {"ListSPSuccessRate"},
+    {"ListSRGridReport", ListSRGridReport},
+    {"ListSRGridStudentLists"},
+    {"ListSROptionsAssignedtoStudents"},
+    {"ListSRRoomClassesbyLine"},
+    {"ListSRSameStudentsClasses"},
+    {"ListSRStudentClassesbyLine"},
+    {"ListSRStudentClassesbyPreference"},
+    {"ListSRStudentCourses"},
+    {"ListSRStudentTimetable"},
+    {"ListSRStudentsAllOptions"},
+    {"ListSRStudentsAssignedClasses"},
+    {"ListSRStudentsAssignedOption"},
+    {"ListSRTaggedLines"},
+    {"ListSRTeacherClassesbyLine"},
+    {"ListSRTeacherDetails"},
+    {"ListSRTimetableFileClasses"},
+    // The students of a list: those nominating the current option, or the current class's.
+    {"ListStudentsFromList"},
+};
+
+using L = std::array<const char*, 12>;
+
+// One task's routines: the one chosen now by choice(), which indexes lists; a null entry is none.
+struct TTaskListSO {
+  TTaskSO task;
+  L lists;
+  int (*choice)() = nullptr;
+  const char* memo = nullptr;
+};
+
+int Cb1Index() {
+  THeaderF* header = GetHeader();
+  return header && header->cb1 ? header->cb1->currentIndex() : -1;
+}
+
+bool RegFlag(bool TRegS::*AFlag) { return RegS && RegS->*AFlag; }
+
+// The comparison task by the second form's tab (and, on tabs 1 and 2, the header combo's full list or
+// short list), as an index into its lists; -1 for none.
+int CompareFilesChoice() {
+  const int tab = SecondFormTabIndex();
+  switch (tab) {
+    case 0: return 0;
+    case 1:
+    case 2: {
+      const int index = Cb1Index();
+      if (index == 0) return tab;
+      return index == 1 || index == 2 ? 3 : -1;
+    }
+    case 3: return 4;
+    case 4: return 5;
+    case 5: return 6;
+    case 6: return RegFlag(&TRegS::fSIStudentsCompareStudentNamesShowMissingStudents) ? 8 : 7;
+    case 7: return RegFlag(&TRegS::fSIStudentsCompareOptionsShowMissingStudents) ? 10 : 9;
+    case 8: return 11;
+    default: return -1;
+  }
+}
+
+int DevelopGridChoice() {
+  const int display = RegS ? RegS->fGridDevelopDisplay : 0;
+  return display == 15 ? 1 : display == 16 ? 2 : 0;
+}
+
+constexpr L kCompareLists = {"ListSIStudentsFileCompare", "ListSICompareStudentOptions", "ListSICompareStudentClasses",
+                         "ListSICompareStudentOptionsAndClassesShortList", "ListSICompareOptionsAssignedtoStudents",
+                         "ListSPCompareSuccessRate", "ListSPCompareNumberOfClasses", "ListSICompareStudentNames",
+                         "ListSICompareStudentNamesShowMissingStudents", "ListSICopmareOptionDetails",
+                         "ListSICopmareOptionDetailsShowMissingStudents", "ListSICompareTallies"};
+
+constexpr TTaskListSO kTaskLists[] = {
+    {NilS, L{}},
+    {SINotesForm, L{}},
+    {SIStudentOptionsModule, L{}},
+    {SIViewFileData, L{"ListFileViewSO"}},
+    {SIParameters, L{"ListSIParameters"}},
+    {SIStudentNames, L{"ListSIStudentNames"}},
+    {SIStudentSort, L{}},  // the sort dialog fills its own grid
+    {SIStudentsCompareFiles, kCompareLists, CompareFilesChoice},
+    {SISetsSummary, L{"ListSISetsSummary"}},
+    {SIAssignStudentsToSets, L{"ListSIAssignStudentsToSets"}},
+    {SIGenderBalance, L{"ListSIGenderBalance"}},
+    {SIOptionDetails, L{"ListSIOptionDetails"}},
+    {SIStudentPreferencesSummary, L{"ListSIStudentPreferencesSummary"}},
+    {SIGlobalChange, L{}},
+    {SIPreferencesMouse1, L{"ListSIPreferencesMouse1"}},
+    {SIPreferencesMouse3, L{"ListSIPreferencesMouse3"}},
+    {SIPreferencesKeyboard, L{"ListSIPreferencesKeyboard"}},
+    {SIStudentsNominatingOption, L{"ListStudentsFromList"}},
+    {SIStudentsNominatingOptions, L{"ListSIStudentsNominatingOptions"}},
+    {SITallies, L{"ListSITallies"}},
+    {SIConflictMatrix, L{"ListSIConflictMatrix"}},
+    {SIOCNotNominated, L{"ListSIOptionConstraints"}},
+    {SIOCNominated, L{"ListSIOptionConstraints"}},
+    {SILinkPrerequisiteFiles, L{"ListSILinkPrerequisiteFiles"}},
+    {SIViewPrerequisiteOptions, L{"ListSIViewPrerequisiteOptions"}},
+    {SIAddPrerequisites, L{"ListSIAddPrerequisites"}},
+    {SIStudentsPrerequisites, L{"ListSIStudentsPrerequisites"}},
+    {SIOCMoreThan, L{"ListSIOptionConstraints"}},
+    {SIOCLessThan, L{"ListSIOptionConstraints"}},
+    {SIOCEqual, L{"ListSIOptionConstraints"}},
+    {SIOCResources, L{"ListSIOptionConstraints"}},
+    {SIOCJoins, L{"ListSIOptionConstraints"}},
+    {SIOCExclusiveJoins, L{"ListSIOptionConstraints"}},
+    {SIOCLineJoins, L{"ListSIOptionConstraintsLines"}},
+    {SIOCLineRestrictions, L{"ListSIOptionConstraintsLines"}},
+    {SIOCSubGridConstraints, L{"ListSIOCSubGridConstraints"}},
+    {SPCheckInformation, L{}, nullptr, "ListSPCheckInformation"},
+    {SPDevelopGrid, L{"ListSPDevelopGrid", "ListSPDevelopGridAllDetailsCondensed", "ListSPDevelopGridCurrentLine"},
+     DevelopGridChoice},
+    {SPGridTight, L{}},
+    {SPEditGridReport, L{"ListSPEditGridReport"}},
+    {SPStudentsNotEnough, L{"ListSPStudentsNotEnough"}},
+    {SPMissedOptions, L{"ListSPMissedOptions"}},
+    {SPSuccessRate, L{"ListSPSuccessRate"}},
+    {SPCheckGrid, L{}, nullptr, "ListSPGridCheckUnit"},
+    {SPReserveAssigned, L{"ListSPSPReserveAssigned"}},
+    {SPAssignedSummary, L{"ListSPAssignSummary"}},
+    {SPAssignToStudent, L{"ListSPAssignToStudent"}},
+    {SPManualAssignClassDetails, L{}},
+    {SPNotAssignStudents, L{"ListSRGridStudentLists"}},
+    {SPDivideStudents, L{"ListSRGridStudentLists"}},
+    {SPSetsNotAssign, L{"ListSPSetsNotAssign"}},
+    {SPSetsDividedClass, L{"ListSPSetsDividedClass"}},
+    {SPSetsSameClass, L{}},
+    {SRGridReport, L{"ListSRGridReport"}},
+    {SRGridStudentLists, L{"ListSRGridStudentLists"}},
+    {SRStudentsAssignedClass, L{"ListStudentsFromList"}},
+    {SRStudentsAssignedClasses, L{"ListSRStudentsAssignedClasses"}},
+    {SROptionsAssignedtoStudents, L{"ListSROptionsAssignedtoStudents"}},
+    {SRStudentsAllOptions, L{"ListSRStudentsAllOptions"}},
+    {SRStudentClassesbyLine, L{"ListSRStudentClassesbyLine"}},
+    {SRStudentClassesbyPreference, L{"ListSRStudentClassesbyPreference"}},
+    {SRStudentCourses, L{"ListSRStudentCourses"}},
+    {SRStudentsAssignedOption, L{"ListSRStudentsAssignedOption"}},
+    {SRTeacherClassesbyLine, L{"ListSRTeacherClassesbyLine"}},
+    {SRRoomClassesbyLine, L{"ListSRRoomClassesbyLine"}},
+    {SRTaggedLines, L{"ListSRTaggedLines"}},
+    {SRSameStudentsClasses, L{"ListSRSameStudentsClasses"}},
+    {SRStudentTimetables, L{"ListSRStudentTimetable"}},
+    {SRTimetableFileClasses, L{"ListSRTimetableFileClasses"}},
+    {SRTeacherDetails, L{"ListSRTeacherDetails"}},
+    {SRFileStatistics, L{"ListSOFileStatistics"}},
+};
+static_assert(std::size(kTaskLists) == SRFileStatistics + 1, "one row per options task");
+
+constexpr bool RowsInTaskOrder() {
+  for (size_t k = 0; k < std::size(kTaskLists); ++k)
+    if (kTaskLists[k].task != TTaskSO(k)) return false;
+  return true;
+}
+static_assert(RowsInTaskOrder(), "the rows stand in task order");
+
+TTaskSO CurrentTask() { return Project ? Project->GetTaskSO() : NilS; }
+
+const TListRoutineSO* ListRoutine(const QString& AName) {
+  for (const TListRoutineSO& routine : kListRoutines)
+    if (AName == QLatin1String(routine.name)) return &routine;
+  return nullptr;
+}
+
+}  // namespace
+
+QStringList TaskListRoutinesSO(TTaskSO ATask) {
+  QStringList names;
+  const auto add = [&names](const char* AName) {
+    if (AName && !names.contains(QLatin1String(AName))) names << QString::fromLatin1(AName);
+  };
+  if (ATask > SRFileStatistics) return names;
+  for (const char* name : kTaskLists[ATask].lists) add(name);
+  add(kTaskLists[ATask].memo);
+  return names;
+}
+
+QString CurrentListRoutineSO() {
+  const TTaskSO task = CurrentTask();
+  if (task > SRFileStatistics) return {};
+  const TTaskListSO& entry = kTaskLists[task];
+  const int index = entry.choice ? entry.choice() : 0;
+  const char* name = index >= 0 && index < int(entry.lists.size()) ? entry.lists[size_t(index)] : nullptr;
+  return name ? QString::fromLatin1(name) : QString();
+}
+
+QStringList PendingOptionsLists() {
+  QStringList pending;
+  for (const TListRoutineSO& routine : kListRoutines)
+    if (!routine.grid) pending << QString::fromLatin1(routine.name);
+  pending.sort();
+  return pending;
+}
+
+void TheListAsgSO(TAdvStringGrid* asg) {
+  if (!asg) return;
+  asg->SetFloatingFooterVisible(false);
+  const TListRoutineSO* routine = ListRoutine(CurrentListRoutineSO());
+  if (!routine) return;
+  if (!MiscSO) return DefaultListAsg(asg);  // no options file
+  // A list not written yet shows what an empty display shows: the data-absent text or the task's name.
+  if (routine->grid)
+    routine->grid(asg);
+  else
+    DefaultListAsg(asg);
+}
+
+void TheListMemoSO(QPlainTextEdit* memo) {
+  if (!memo) return;
+  memo->clear();
+  if (!MiscSO) return;
+  switch (CurrentTask()) {
+    case SPCheckInformation: MemoFillWithSL(memo, SPCheckInformationLines()); break;
+    case SPCheckGrid: MemoFillWithSL(memo, SPGridCheckLines()); break;
+    default: break;
+  }
+}
+
 void TheSuppListSO(TAdvStringGrid*) {}
 
+void FormatDisplaySO() {
+  if (!MiscSO || !Project) return;
+  if (Project->FindIfTaskUsesMemo()) {
+    TheListMemo(GetMemo());
+  } else if (IfDataAbsent() || CurrentListRoutineSO().isEmpty()) {
+    DefaultListAsg(GetAsg());
+  } else {
+    MainList();  // the task's own unit comes later: its list is shown as it stands
+  }
+}
+
 void InstallOptionsLists() {
+  DisplaySO.FormatDisplay = FormatDisplaySO;
   TModuleLists& lists = *ModuleLists(SO);
   lists.TheListAsg = TheListAsgSO;
   lists.TheListMemo = TheListMemoSO;
   lists.TheSuppList = TheSuppListSO;
+  // The students' sort grid serves only the sort dialog.
+  lists.SortGridRoutine = [](const QString& AName) -> TGridListRoutine {
+    if (AName == QLatin1String("ListSIStudentSort")) return ListSIStudentSort;
+    const TListRoutineSO* routine = ListRoutine(AName);
+    return routine ? routine->grid : nullptr;
+  };
 }

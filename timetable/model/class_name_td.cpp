@@ -191,7 +191,7 @@ QString TClassNameTD::ClassOrSubject() const {
   int format = 0;
   switch (ProjectModule()) {
     case SO:
-      setting = RegS ? RegS->ClassOrOption : 0;
+      setting = RegS ? RegS->fClassOrOption : 0;
       format = GetNameFormat(lfClassSO);
       break;
     case TD:

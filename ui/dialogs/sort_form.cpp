@@ -87,8 +87,9 @@ static_assert(std::size(kSortKinds) == srEmergencyTeacherActivitiesDO + 1);
 TGridListRoutine Builder(TSortType ASortType) {
   if (ASortType > srEmergencyTeacherActivitiesDO) return nullptr;
   const QString name = QString::fromLatin1(kSortKinds[ASortType].builder);
-  if (!name.startsWith(QLatin1String("ListTI"))) return nullptr;
-  const TModuleLists* lists = ModuleLists(TD);
+  const bool timetable = name.startsWith(QLatin1String("ListTI"));
+  if (!timetable && !name.startsWith(QLatin1String("ListSI"))) return nullptr;
+  const TModuleLists* lists = ModuleLists(timetable ? TD : SO);
   return lists->SortGridRoutine ? lists->SortGridRoutine(name) : nullptr;
 }
 

@@ -154,9 +154,10 @@ TEST_F(SortDialog, AnEmptyListCannotBeConfirmed) {
   EXPECT_EQ(SortTypeUnit, srTeachersTD);  // a cancel keeps the kind until the next request
 }
 
-TEST_F(SortDialog, TheTimetableListsFillTheSortGridsTheyHave) {
-  for (TSortType kind : {srTeachersTD, srDaysTD, srRoomsTD}) EXPECT_TRUE(SortUnit::HasSortGrid(kind)) << int(kind);
-  for (TSortType kind : {srNil, srStudentsSO, srTeachersDO}) EXPECT_FALSE(SortUnit::HasSortGrid(kind)) << int(kind);
+TEST_F(SortDialog, TheModuleListsFillTheSortGridsTheyHave) {
+  for (TSortType kind : {srTeachersTD, srDaysTD, srRoomsTD, srStudentsSO})
+    EXPECT_TRUE(SortUnit::HasSortGrid(kind)) << int(kind);
+  for (TSortType kind : {srNil, srOptionsRwSO, srTeachersDO}) EXPECT_FALSE(SortUnit::HasSortGrid(kind)) << int(kind);
 }
 
 }  // namespace

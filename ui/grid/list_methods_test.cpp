@@ -194,7 +194,7 @@ TEST_F(ListMethods, MainListRebuildsGridLegendsAndPane) {
   HeaderF = nullptr;
 
   ListRoutinesForTests = {};
-  TaskSO(SIStudentNames);  // the options module's own builder: its task in one cell
+  TaskSO(SITallies);  // an options list still to be written: its task in one cell
   MainList();
   EXPECT_EQ(asg->RowCount(), 1);
   EXPECT_EQ(asg->Cells(0, 0), DefaultDisplayText());
