@@ -6,6 +6,8 @@
 #include "testing/scripted_responder.h"
 #include "timetable/analysis/group_tables.h"
 #include "timetable/model/model_fixture_test.h"
+#include "timetable/staffing/auto_staff_keep.h"
+#include "timetable/staffing/auto_staff_pretest.h"
 #include "timetable/staffing/auto_staff_run.h"
 #include "timetable/staffing/auto_staff_second_stage.h"
 #include "timetable/staffing/auto_staff_setup.h"
@@ -34,7 +36,9 @@ protected:
     TClassGroupTD* cg = ClassGroup(RollClass(rollClass + QString::number(block)), block, periods, load);
     std::vector<TClassTD*> classes;
     for (TFacultyTD* f : faculties) {
-      TClassTD* c = Class(cg, ClassName(f->GetCode() + QString::number(ClassNameList()->Count() + 1)));
+      TClassNameTD* name = ClassName(f->GetCode() + QString::number(ClassNameList()->Count() + 1));
+      name->SetFaculty(f);
+      TClassTD* c = Class(cg, name);
       c->SetFaculty(f);
       classes.push_back(c);
     }
@@ -437,6 +441,106 @@ TEST_F(StaffEngineTest, ForcedCommitmentsAreWrittenIntoTheProposal) {
   EXPECT_EQ(minMatch[0][xk], 0);  // stays with its present teacher: no entry
   EXPECT_EQ(minMatch[0][xf], a->GetOrderNo());
   EXPECT_EQ(minMatch[a->GetOrderNo()][xf], 300);
+}
+
+// The whole run from the model, as the class-information entry makes it.
+class StaffRunTest : public StaffEngineTest {
+protected:
+  int RunFromModel() {
+    MakeGroups();
+    GetGroupValues();
+    YardDutyCountNo = 0;
+    SetUpTeachStore();
+    initialLoad();
+    const int result = getStaffTest(false, false);
+    setUpData();
+    theOtherStaffTest(result);
+    return result;
+  }
+  std::map<int, int> Proposal() const {
+    std::map<int, int> proposal;
+    for (int x = 1; x <= StaffClassCount(); ++x)
+      if (minMatch[0][x] > 0) proposal[x] = minMatch[0][x];
+    return proposal;
+  }
+};
+
+TEST_F(StaffRunTest, AStaffableSchoolIsProposedInFullAndTheSameEachTime) {
+  TFacultyTD* sci = Faculty("Science", "SCI");
+  TFacultyTD* hum = Faculty("Humanities", "HUM");
+  Members(sci, {1000, 900});
+  Members(hum, {800, 700}, 'H');
+  hum->AddTeacherAndLoadLimits(TeacherList()->ItemFromNumber(2), 0, 0);
+  Group("7", 1, 4, {sci, hum});
+  Group("8", 1, 5, {sci, sci, hum});
+  Group("9", 2, 3, {hum, hum});
+  capacity = Array1DIntegerSetLength({}, 4);
+  for (TTeacherTD* t : TeacherList()->Records()) capacity[t->GetOrderNo()] = t->GetLoadProposed();
+
+  EXPECT_EQ(RunFromModel(), 0);
+  const auto first = Proposal();
+  EXPECT_EQ(int(first.size()), StaffClassCount());
+  for (const auto& [x, t] : first) EXPECT_EQ(minMatch[t][x], ClassAndYDLoad[x]);
+  ExpectSound(first);
+  for (TClassTD* c : *ClassList()) EXPECT_FALSE(c->GetTeacher());  // the model is unchanged
+
+  FreeStaffingArrays();
+  RunFromModel();
+  EXPECT_EQ(Proposal(), first);
+}
+
+TEST_F(StaffRunTest, ASchoolShortOfCapacityGivesTheShortfall) {
+  TFacultyTD* sci = Faculty("Science", "SCI");
+  Members(sci, {500, 400});
+  Group("7", 1, 4, {sci});
+  Group("8", 2, 4, {sci});
+  Group("9", 3, 4, {sci});
+  MakeGroups();
+  GetGroupValues();
+  YardDutyCountNo = 0;
+  SetUpTeachStore();
+  initialLoad();
+  // 800 can be used of 900 against 1200 needed.
+  EXPECT_EQ(getStaffTest(false, false), -300 - StaffClassCount());
+  EXPECT_EQ(SlackVal, -300);
+}
+
+TEST_F(StaffRunTest, JoinedClassesGoToOneTeacherEachWithItsOwnLoad) {
+  TFacultyTD* sci = Faculty("Science", "SCI");
+  Members(sci, {1000, 1000});
+  TRollClassTD* rc = RollClass("10");
+  TClassNameTD* phys = ClassName("PHY");
+  phys->SetFaculty(sci);
+  TClassTD* first = Class(ClassGroup(rc, 1, 5), phys);
+  TClassTD* second = Class(ClassGroup(rc, 2, 4), phys);
+  first->SetFaculty(sci);
+  second->SetFaculty(sci);
+  rc->SetBlocks(2);
+  Group("11", 1, 3, {sci});
+
+  EXPECT_EQ(RunFromModel(), 0);
+  const int x1 = first->GetClassNo(), x2 = second->GetClassNo();
+  ASSERT_GT(minMatch[0][x1], 0);
+  EXPECT_EQ(minMatch[0][x2], minMatch[0][x1]);
+  EXPECT_EQ(minMatch[minMatch[0][x1]][x1], 500);
+  EXPECT_EQ(minMatch[minMatch[0][x1]][x2], 400);
+}
+
+TEST_F(StaffRunTest, AnUntaughtSplitClassTakesItsPartnersTeacher) {
+  Project->fTaskTD = TPAutoStaff;
+  TFacultyTD* sci = Faculty("Science", "SCI");
+  const auto members = Members(sci, {1000, 1000});
+  TRollClassTD* rc = RollClass("10");
+  TClassNameTD* phys = ClassName("PHY");
+  phys->SetFaculty(sci);
+  TClassTD* taught = Class(ClassGroup(rc, 1, 5), phys, members[1]);
+  TClassTD* split = Class(ClassGroup(rc, 2, 4), phys);
+  taught->SetFaculty(sci);
+  split->SetFaculty(sci);
+  rc->SetBlocks(2);
+
+  RunFromModel();
+  EXPECT_EQ(split->GetTeacher(), members[1]);
 }
 
 TEST(StaffingPending, TheProposalTableIsNoLongerAStandIn) {
