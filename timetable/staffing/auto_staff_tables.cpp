@@ -111,5 +111,5 @@ void autoStaffList() {
 }
 
 QStringList PendingStaffingRoutines() {
-  return {"TheLoads", "autoStaffList", "loadComp", "minMatch", "theYardDutyList"};
+  return {"TheLoads", "autoStaffList", "loadComp", "theYardDutyList"};
 }

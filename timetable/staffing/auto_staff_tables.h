@@ -1,14 +1,15 @@
 #pragma once
 // What the automatic staffing offers its displays: the proposed teacher of every class, the teacher
 // loads with the proposals, the teachers whose classes change, the yard-duty rows and the staffing
-// report. Until the staffing engine lands these answer from the proposal table alone.
+// report. The lists still answer from the proposal table alone.
 #include <QStringList>
 
 #include "core/array_utils.h"
 
 class TAdvStringGrid;
 
-// Row 0, by class number: the proposed teacher's order number; 0 for none.
+// The proposal of the last staffing run, by teacher order number and column number (classes, then yard
+// duties): row 0 the proposed teacher's order number, 0 for none; row t the load proposed to teacher t.
 extern Array2DInteger minMatch;
 int ProposedTeacherNo(int AClassNo);
 

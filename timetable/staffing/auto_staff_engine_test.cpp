@@ -1,0 +1,550 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "testing/scripted_responder.h"
+#include "timetable/analysis/group_tables.h"
+#include "timetable/model/model_fixture_test.h"
+#include "timetable/staffing/auto_staff_keep.h"
+#include "timetable/staffing/auto_staff_pretest.h"
+#include "timetable/staffing/auto_staff_run.h"
+#include "timetable/staffing/auto_staff_second_stage.h"
+#include "timetable/staffing/auto_staff_setup.h"
+#include "timetable/staffing/auto_staff_tables.h"
+
+namespace {
+
+// A small school whose faculty-tagged classes have no teacher, with the unit arrays filled as the
+// pre-test fills them: every faculty member is a candidate for each untaught class of his faculties,
+// the classes of one group clash, and the spare column takes the surplus capacity.
+class StaffEngineTest : public TModelTest {
+protected:
+  void SetUp() override {
+    TModelTest::SetUp();
+    MakeCycle(5, 6);
+    Project->fTaskTD = TIAutoStaff;
+  }
+  void TearDown() override {
+    FreeStaffingArrays();
+    TModelTest::TearDown();
+  }
+
+  // A group of one roll class and block whose classes take the given faculties.
+  std::vector<TClassTD*> Group(const QString& rollClass, int block, int periods, std::vector<TFacultyTD*> faculties,
+                               int load = 100) {
+    TClassGroupTD* cg = ClassGroup(RollClass(rollClass + QString::number(block)), block, periods, load);
+    std::vector<TClassTD*> classes;
+    for (TFacultyTD* f : faculties) {
+      TClassNameTD* name = ClassName(f->GetCode() + QString::number(ClassNameList()->Count() + 1));
+      name->SetFaculty(f);
+      TClassTD* c = Class(cg, name);
+      c->SetFaculty(f);
+      classes.push_back(c);
+    }
+    return classes;
+  }
+
+  // Teachers coded by the letters from first, with those proposed loads, all members of the faculty.
+  std::vector<TTeacherTD*> Members(TFacultyTD* f, std::vector<int> proposed, char first = 'A') {
+    std::vector<TTeacherTD*> members;
+    for (int load : proposed) {
+      members.push_back(Teacher(QString(QChar(first++)), load));
+      f->AddTeacherAndLoadLimits(members.back(), 0, 0);
+    }
+    return members;
+  }
+
+  void Stage() {
+    MakeGroups();
+    GetGroupValues();
+    YardDutyCountNo = 0;
+    SetUpTeachStore();
+    const int T = TeacherList()->Count(), C = StaffClassCount(), F = FacultyList()->Count();
+    TotRow = T;
+    TotCol = C + 1;
+    setUpData();
+    RevTeacher = scaleRow;
+    RevCourse = scaleCol;
+    teachFacAutoAlloc = Array2DIntegerSetLength({}, T, F + 1);
+    currentAlloc = Array2DIntegerSetLength({}, TotRow, TotCol);
+    rPerStaff = Array1DIntegerSetLength({}, T);
+    rAvStaff = Array1DIntegerSetLength({}, T);
+    cPerStaff = Array1DIntegerSetLength({}, C + 1);
+    cAvStaff = Array1DIntegerSetLength({}, C + 1);
+    int levels = 1;
+    for (TGroupTD* g : GroupList()->Records()) levels = std::max(levels, int(g->_ListClasses.size()));
+    MaxLevel = levels;
+    aMatch = Array3DIntegerSetLength({}, levels, T, C + 1);
+    for (TTeacherTD* t : TeacherList()->Records()) rPerStaff[t->GetOrderNo()] = t->GetLoadProposed();
+    for (TGroupTD* g : GroupList()->Records())
+      for (TTeacherTD* t : TeacherList()->Records()) {
+        std::vector<int> cols;
+        for (TClassTD* c : g->_ListClasses)
+          if (!c->GetTeacher() && c->GetFaculty() && c->GetFaculty()->ContainsTeacher(t) &&
+              ClassAndYDLoad[c->GetClassNo()] <= t->GetLoadProposed())
+            cols.push_back(c->GetClassNo());
+        const int tn = t->GetOrderNo();
+        for (int x : cols) {
+          aMatch[0][tn][0] = 1;
+          aMatch[0][tn][x] = int(cols.size());
+          aMatch[1][tn][x] = ClassAndYDLoad[x];
+          int level = 2;
+          for (int y : cols)
+            if (y != x) aMatch[level++][tn][x] = y;
+          rAvStaff[tn] += ClassAndYDLoad[x];
+          cAvStaff[x] += ClassAndYDLoad[x];
+        }
+      }
+    long long slack = 0;
+    for (TClassTD* c : *ClassList())
+      if (!c->GetTeacher() && c->GetFaculty()) cPerStaff[c->GetClassNo()] = ClassAndYDLoad[c->GetClassNo()];
+    for (int t = 1; t <= T; ++t) {
+      rPerStaff[t] = std::min(rPerStaff[t], rAvStaff[t]);
+      slack += rPerStaff[t];
+    }
+    for (int x = 1; x <= C; ++x) slack -= cPerStaff[x];
+    const int X = TotCol;
+    if (slack > 0) {
+      for (int t = 1; t <= T; ++t)
+        if (rPerStaff[t] > 0) {
+          const int q = int(std::min<long long>(rPerStaff[t], slack));
+          aMatch[0][0][X] = aMatch[0][t][X] = 1;
+          aMatch[1][t][X] = q;
+          rAvStaff[t] += q;
+          cAvStaff[X] += q;
+        }
+      cPerStaff[X] = int(slack);
+    }
+    teacherCourse.assign(std::size_t(T + 2), std::vector<Taking>(std::size_t(C + 2), unDecided));
+    capacity = rPerStaff;
+  }
+
+  // Column -> teacher order number of the committed result.
+  std::map<int, int> Result() const {
+    std::map<int, int> result;
+    for (int j = 1; j < TotCol; ++j)
+      if (currentAlloc[0][j] > 0) result[scaleCol[j]] = scaleRow[currentAlloc[0][j]];
+    return result;
+  }
+
+  // Every proposal respects faculties, capacities, faculty limits and groups.
+  void ExpectSound(const std::map<int, int>& result) const {
+    std::map<int, int> load;
+    std::map<std::pair<int, int>, int> facultyLoad;
+    std::set<std::pair<int, const TGroupTD*>> groupsTaken;
+    for (const auto& [x, t] : result) {
+      const TClassTD* c = nullptr;
+      for (const TClassTD* k : *ClassList())
+        if (k->GetClassNo() == x) c = k;
+      ASSERT_TRUE(c);
+      TTeacherTD* teacher = TeacherList()->ItemFromNumber(t);
+      EXPECT_TRUE(c->GetFaculty()->ContainsTeacher(teacher)) << x;
+      load[t] += ClassAndYDLoad[x];
+      facultyLoad[{t, c->GetFaculty()->GetOrderNo()}] += ClassAndYDLoad[x];
+      EXPECT_TRUE(groupsTaken.insert({t, c->GetClassGroup()->GetGroup()}).second) << "two classes of one group";
+    }
+    for (const auto& [t, l] : load) EXPECT_LE(l, capacity[t]) << t;
+    for (const auto& [key, l] : facultyLoad) {
+      const TFacultyTD* f = FacultyList()->ItemFromNumber(key.second);
+      const int max = f->TeacherLoadMax(TeacherList()->ItemFromNumber(key.first));
+      if (max > 0) EXPECT_LE(l, max) << key.first;
+    }
+  }
+
+  Array1DInteger capacity;
+};
+
+TEST_F(StaffEngineTest, AStaffableSchoolIsFullyStaffedWithinFacultiesGroupsAndLimits) {
+  TFacultyTD* sci = Faculty("Science", "SCI");
+  TFacultyTD* hum = Faculty("Humanities", "HUM");
+  TTeacherTD* a = Teacher("A", 1000);
+  TTeacherTD* b = Teacher("B", 1000);
+  TTeacherTD* c = Teacher("C", 800);
+  TTeacherTD* d = Teacher("D", 600);
+  sci->AddTeacherAndLoadLimits(a, 0, 0);
+  sci->AddTeacherAndLoadLimits(b, 800, 0);
+  hum->AddTeacherAndLoadLimits(b, 0, 0);
+  hum->AddTeacherAndLoadLimits(c, 0, 0);
+  sci->AddTeacherAndLoadLimits(d, 0, 0);
+  hum->AddTeacherAndLoadLimits(d, 0, 0);
+  Group("7", 1, 4, {sci, sci, hum});
+  Group("8", 1, 5, {sci, hum});
+  Group("9", 2, 3, {hum, hum});
+  Group("10", 3, 2, {sci});
+  Stage();
+
+  AutoStaff();
+  const auto result = Result();
+  EXPECT_EQ(int(result.size()), StaffClassCount());
+  ExpectSound(result);
+  EXPECT_EQ(testAutoValue, 0);
+  EXPECT_TRUE(autoStaffString.isEmpty());
+}
+
+TEST_F(StaffEngineTest, RepeatedRunsGiveTheSameResult) {
+  TFacultyTD* sci = Faculty("Science", "SCI");
+  Members(sci, {900, 900, 900, 900, 900});
+  for (int g = 1; g <= 4; ++g) Group("Y" + QString::number(g), g, 2 + g % 3, {sci, sci});
+  Stage();
+  const auto staged = std::make_tuple(aMatch, rPerStaff, cPerStaff, rAvStaff, cAvStaff);
+
+  AutoStaff();
+  const auto first = Result();
+  ExpectSound(first);
+  EXPECT_EQ(int(first.size()), 8);
+  std::tie(aMatch, rPerStaff, cPerStaff, rAvStaff, cAvStaff) = staged;
+  teachFacAutoAlloc = Array2DIntegerSetLength({}, 5, 2);
+  currentAlloc = Array2DIntegerSetLength({}, TotRow, TotCol);
+  AutoStaff();
+  EXPECT_EQ(Result(), first);
+}
+
+TEST_F(StaffEngineTest, ATeacherReachesHisFacultyMinimum) {
+  TFacultyTD* sci = Faculty("Science", "SCI");
+  Members(sci, {2000});
+  TTeacherTD* b = Teacher("B", 2000);
+  sci->AddTeacherAndLoadLimits(b, 0, 1000);
+  for (int g = 1; g <= 4; ++g) Group("Y" + QString::number(g), g, 5, {sci});
+  Stage();
+
+  AutoStaff();
+  const auto result = Result();
+  ExpectSound(result);
+  int bLoad = 0;
+  for (const auto& [x, t] : result)
+    if (t == b->GetOrderNo()) bLoad += ClassAndYDLoad[x];
+  EXPECT_GE(bLoad, 1000);
+  EXPECT_EQ(int(result.size()), 4);
+}
+
+TEST_F(StaffEngineTest, ShortCapacityIsReportedAndTheTeachersAreRestored) {
+  TFacultyTD* sci = Faculty("Science", "SCI");
+  TTeacherTD* a = Members(sci, {500, 400})[0];
+  Group("7", 1, 4, {sci});
+  Group("8", 2, 4, {sci});
+  Group("9", 3, 4, {sci});
+  Stage();
+
+  Responder().Answer(mrOk);
+  AutoStaff();
+  EXPECT_EQ(testAutoValue, FacultyList()->Count() + 4);
+  // Only the first finding is shown; the text keeps the last one.
+  ASSERT_EQ(Responder().Requests().size(), 1);
+  const QString shown = Responder().LastText();
+  EXPECT_TRUE(shown.startsWith("The combined loads are insufficient to cover the classes by 4.00 period(s).\r"
+                               "There are 1 teachers whose maximimum loads will be reduced"))
+      << shown.toStdString();
+  EXPECT_TRUE(shown.contains("These are:-\r\r    " + a->NameListFormat() + " (1.00)\r"));
+  EXPECT_TRUE(shown.endsWith(
+      " The teachers taking classes or yard duties will be restored to the original state when Auto Staffing was "
+      "selected."));
+  EXPECT_EQ(autoStaffString, "There are 12.00 remaining periods that are required to cover classes from the " +
+                                 sci->NameListFormat() +
+                                 " faculty. There are only 8.00 period(s) available. (Shortfall 4.00 periods).");
+  EXPECT_TRUE(Result().empty());
+}
+
+TEST_F(StaffEngineTest, AClassNobodyOffersToIsDroppedAndTheRestIsStaffed) {
+  TFacultyTD* sci = Faculty("Science", "SCI");
+  Faculty("Humanities", "HUM");
+  TTeacherTD* a = Members(sci, {1000})[0];
+  const auto taken = Group("7", 1, 4, {sci});
+  const auto orphan = Group("8", 2, 3, {FacultyList()->ItemFromNumber(2)});
+  Stage();
+
+  theOtherStaffTest(0);
+  EXPECT_TRUE(Responder().Requests().isEmpty());
+  EXPECT_EQ(RevCourse[orphan[0]->GetClassNo()], 0);
+  EXPECT_EQ(minMatch[0][orphan[0]->GetClassNo()], 0);
+  EXPECT_EQ(minMatch[0][taken[0]->GetClassNo()], a->GetOrderNo());
+  EXPECT_EQ(minMatch[a->GetOrderNo()][taken[0]->GetClassNo()], 400);
+}
+
+TEST_F(StaffEngineTest, FacultyAllowancesComeFromRecordsLimitsOrNeverBind) {
+  TFacultyTD* sci = Faculty("Science", "SCI");
+  TFacultyTD* hum = Faculty("Humanities", "HUM", 700);
+  TTeacherTD* a = Teacher("A", 2000);
+  TTeacherTD* b = Teacher("B", 300);
+  sci->AddTeacherAndLoadLimits(a, 900, 0);
+  hum->AddTeacherAndLoadLimits(a, 0, 0);
+  sci->AddTeacherAndLoadLimits(b, 0, 0);
+  a->SetLoadMaxYD(150);
+  const auto taught = Group("7", 1, 2, {sci});
+  taught[0]->SetTeacher(a);
+  Group("8", 2, 4, {sci, hum});
+  Group("9", 3, 3, {sci});
+  Stage();
+
+  TAutoStaffRun run;
+  run.prepareValues();
+  const int ra = RevTeacher[a->GetOrderNo()], rb = RevTeacher[b->GetOrderNo()];
+  EXPECT_EQ(run.FacAutoLimit[ra][1], 900 - 200);  // the record's maximum less what he teaches there
+  EXPECT_EQ(run.FacAutoLimit[ra][2], 700);        // the faculty's limit
+  EXPECT_EQ(run.FacAutoLimit[rb][1], TotCol * 1000);
+  EXPECT_EQ(run.FacAutoLimit[rb][2], 0);          // not a member
+  EXPECT_EQ(run.FacAutoLimit[ra][3], 150);
+  // B's capacity of 300 cannot take the 400 class, only the 300 one.
+  EXPECT_EQ(run.alocYRow[rb], 300);
+  EXPECT_EQ(run.NoCVal, 2);
+  EXPECT_EQ(run.cValToPeriods[1], 300);
+  EXPECT_EQ(run.cValToPeriods[2], 400);
+  const int sci8 = RevCourse[2], hum8 = RevCourse[3], sci9 = RevCourse[4];
+  EXPECT_EQ(run.draftEligible[rb][sci8], 0);
+  EXPECT_EQ(run.draftEligible[rb][sci9], 1);
+  EXPECT_EQ(run.CountColClash[sci8], (std::vector<int>{1, ra}));
+  EXPECT_EQ(run.CountColClash[sci9], (std::vector<int>{2, ra, rb}));
+  EXPECT_TRUE(run.aClash[sci8][hum8]);
+  EXPECT_FALSE(run.aClash[sci8][sci9]);
+  EXPECT_TRUE(run.theyClash(sci8, hum8));
+  EXPECT_FALSE(run.theyClash(sci8, sci9));
+}
+
+TEST_F(StaffEngineTest, GivingAColumnAndTakingItBackRestoresItsCandidates) {
+  TFacultyTD* sci = Faculty("Science", "SCI");
+  Members(sci, {1000, 1000, 1000});
+  Group("7", 1, 4, {sci, sci});
+  Group("8", 2, 4, {sci});
+  Stage();
+  TAutoStaffRun run;
+  run.prepareValues();
+  const int v = run.ColVal(1);
+  run.allocating(2, v, 1);
+  EXPECT_EQ(run.draftEligible[0][1], 2);
+  EXPECT_EQ(run.draftEligible[2][1], 2);
+  EXPECT_EQ(run.draftEligible[1][1], 3);
+  EXPECT_EQ(run.CountColClash[1][0], 0);
+  EXPECT_EQ(run.draftEligible[2][2], 3);  // the other class of the group
+  EXPECT_EQ(run.CanGoOn(2, 2), 1);
+  EXPECT_FALSE(run.exCanGoOn(2, 2, 0));
+  EXPECT_TRUE(run.exCanGoOn(2, 2, 1));
+  EXPECT_EQ(run.alocYRow[2], 600);
+  EXPECT_EQ(teachFacAutoAlloc[2][1], 400);
+
+  run.deAllocate(1);
+  EXPECT_EQ(run.draftEligible[0][1], 0);
+  EXPECT_EQ(run.CountColClash[1], (std::vector<int>{3, 2, 1, 3}));
+  EXPECT_EQ(run.draftEligible[1][1], 1);
+  EXPECT_EQ(run.alocYRow[2], 1000);
+  EXPECT_EQ(teachFacAutoAlloc[2][1], 0);
+  EXPECT_TRUE(run.notThere(2, 2) == false);  // readmitted to the group's other class, code kept
+  EXPECT_EQ(run.draftEligible[2][2], 3);
+}
+
+TEST_F(StaffEngineTest, IdleCapacityAndMinimaFollowTheValueClasses) {
+  TAutoStaffRun run;
+  run.NoCVal = 2;
+  run.cValToPeriods = {0, 300, 500, 0};
+  run.Eligible = {{0, 0, 0, 0}, {0, 1, 1, 0}, {0, 1, 1, 0}, {0, 2, 0, 0}};
+  run.minVal = Array2DIntegerSetLength({}, 3, 2);
+  EXPECT_EQ(run.InitialMin(1, 700), 200);  // 500 alone; 300 + 500 is too much
+  EXPECT_EQ(run.InitialMin(2, 800), 0);    // exactly filled
+  EXPECT_EQ(run.InitialMin(3, 700), 100);  // one value class only: 2 x 300
+  // Row 2 of 800 must take the 300 class to stay within no slack.
+  run.alocYRow = {0, 700, 800, 700, 0};
+  run.StaffSlack = {0, 200, 0, 100, 0};
+  run.deSlack = 300;
+  EXPECT_EQ(run.minCalc(2, 1), 0);
+  run.deSlack = 300;
+  run.StaffSlack = {300, 200, 0, 100, 0};
+  EXPECT_EQ(run.minCalc(2, 2), 0);
+}
+
+TEST_F(StaffEngineTest, CommittingOnTheSpareColumnOnlyLowersOtherOffers) {
+  TFacultyTD* sci = Faculty("Science", "SCI");
+  Members(sci, {900, 900});
+  Group("7", 1, 4, {sci});
+  Stage();
+  // Each can take only the one class: a surplus of 400, offered whole by both to the spare column.
+  ASSERT_EQ(cPerStaff[TotCol], 400);
+  TAutoStaffRun run;
+  run.eligPer = Array2DIntegerSetLength({}, 2, 2);
+  for (int t = 1; t <= 2; ++t)
+    for (int x = 1; x <= 2; ++x) run.eligPer[t][x] = aMatch[1][t][x];
+  run.takeOut(300, 1, TotCol);
+  EXPECT_EQ(run.eligPer[1][TotCol], 100);
+  EXPECT_EQ(run.eligPer[2][TotCol], 100);  // lowered to what the column still needs
+  EXPECT_EQ(cPerStaff[TotCol], 100);
+  EXPECT_EQ(run.eligPer[1][1], 0);  // above what row 1 can still take: cleared
+  EXPECT_EQ(rAvStaff[1], 100);
+  run.takeOut(400, 2, 1);
+  EXPECT_EQ(run.eligPer[2][TotCol], 0);
+  EXPECT_EQ(currentAlloc[0][1], 2);
+  EXPECT_EQ(currentAlloc[2][1], 400);
+}
+
+TEST_F(StaffEngineTest, TheProposalNamesTeachersAndGivesMergedClassesBackTheirLoads) {
+  TFacultyTD* sci = Faculty("Science", "SCI");
+  const auto members = Members(sci, {1200, 300, 0});
+  TTeacherTD *a = members[0], *b = members[1], *idle = members[2];
+  TRollClassTD* rc = RollClass("10");
+  TClassNameTD* phys = ClassName("PHY");
+  TClassTD* first = Class(ClassGroup(rc, 1, 5), phys);
+  TClassTD* second = Class(ClassGroup(rc, 2, 5), phys);
+  first->SetFaculty(sci);
+  second->SetFaculty(sci);
+  const auto other = Group("11", 3, 3, {sci});
+  Stage();
+  const int x1 = first->GetClassNo(), x2 = second->GetClassNo();
+  // The pre-test merges the joined class into the first and only A can take the pair.
+  for (int t = 1; t <= 3; ++t) {
+    for (int level = 0; level <= MaxLevel; ++level) aMatch[level][t][x2] = 0;
+    if (t != a->GetOrderNo()) {
+      rAvStaff[t] -= aMatch[1][t][x1];
+      cAvStaff[x1] -= aMatch[1][t][x1];
+      for (int level = 0; level <= MaxLevel; ++level) aMatch[level][t][x1] = 0;
+    }
+  }
+  aMatch[1][a->GetOrderNo()][x1] = 1000;
+  cPerStaff[x1] = 1000;
+  cAvStaff[x1] = 1000;
+  cPerStaff[x2] = cAvStaff[x2] = 0;
+  classJoin = Array2DIntegerSetLength({}, StaffClassCount(), 2);
+  for (int x = 1; x <= StaffClassCount(); ++x) classJoin[x][0] = 1, classJoin[x][1] = x;
+  classJoin[x1] = {2, x1, x2, 0};
+
+  theOtherStaffTest(0);
+  EXPECT_EQ(RevTeacher[idle->GetOrderNo()], 0);
+  EXPECT_EQ(RevCourse[x2], 0);
+  EXPECT_EQ(scaleCol[TotCol], StaffClassCount() + 1);
+  EXPECT_EQ(minMatch[0][x1], a->GetOrderNo());
+  EXPECT_EQ(minMatch[0][x2], a->GetOrderNo());
+  EXPECT_EQ(minMatch[a->GetOrderNo()][x1], 500);
+  EXPECT_EQ(minMatch[a->GetOrderNo()][x2], 500);
+  EXPECT_EQ(combine[x1][0], 1);
+  EXPECT_EQ(combine[x1][1], x2);
+  EXPECT_EQ(combine[x2][1], x1);
+  const int x3 = other[0]->GetClassNo();
+  EXPECT_EQ(minMatch[0][x3], b->GetOrderNo());
+  EXPECT_EQ(minMatch[b->GetOrderNo()][x3], 300);
+}
+
+TEST_F(StaffEngineTest, ForcedCommitmentsAreWrittenIntoTheProposal) {
+  TFacultyTD* sci = Faculty("Science", "SCI");
+  const auto members = Members(sci, {1000, 1000});
+  TTeacherTD *a = members[0], *b = members[1];
+  const auto kept = Group("7", 1, 4, {sci});
+  const auto forced = Group("8", 2, 3, {sci});
+  Stage();
+  const int xk = kept[0]->GetClassNo(), xf = forced[0]->GetClassNo();
+  kept[0]->SetTeacher(b);
+  teacherCourse[b->GetOrderNo()][xk] = mustHave;
+  teacherCourse[a->GetOrderNo()][xf] = mustHave;
+  for (int t = 1; t <= 2; ++t)
+    for (int x : {xk, xf}) {
+      rAvStaff[t] -= aMatch[1][t][x];
+      for (int level = 0; level <= MaxLevel; ++level) aMatch[level][t][x] = 0;
+    }
+  cAvStaff[xk] = cAvStaff[xf] = cPerStaff[xk] = cPerStaff[xf] = 0;
+
+  theOtherStaffTest(0);
+  EXPECT_EQ(minMatch[0][xk], 0);  // stays with its present teacher: no entry
+  EXPECT_EQ(minMatch[0][xf], a->GetOrderNo());
+  EXPECT_EQ(minMatch[a->GetOrderNo()][xf], 300);
+}
+
+// The whole run from the model, as the class-information entry makes it.
+class StaffRunTest : public StaffEngineTest {
+protected:
+  int RunFromModel() {
+    MakeGroups();
+    GetGroupValues();
+    YardDutyCountNo = 0;
+    SetUpTeachStore();
+    initialLoad();
+    const int result = getStaffTest(false, false);
+    setUpData();
+    theOtherStaffTest(result);
+    return result;
+  }
+  std::map<int, int> Proposal() const {
+    std::map<int, int> proposal;
+    for (int x = 1; x <= StaffClassCount(); ++x)
+      if (minMatch[0][x] > 0) proposal[x] = minMatch[0][x];
+    return proposal;
+  }
+};
+
+TEST_F(StaffRunTest, AStaffableSchoolIsProposedInFullAndTheSameEachTime) {
+  TFacultyTD* sci = Faculty("Science", "SCI");
+  TFacultyTD* hum = Faculty("Humanities", "HUM");
+  Members(sci, {1000, 900});
+  Members(hum, {800, 700}, 'H');
+  hum->AddTeacherAndLoadLimits(TeacherList()->ItemFromNumber(2), 0, 0);
+  Group("7", 1, 4, {sci, hum});
+  Group("8", 1, 5, {sci, sci, hum});
+  Group("9", 2, 3, {hum, hum});
+  capacity = Array1DIntegerSetLength({}, 4);
+  for (TTeacherTD* t : TeacherList()->Records()) capacity[t->GetOrderNo()] = t->GetLoadProposed();
+
+  EXPECT_EQ(RunFromModel(), 0);
+  const auto first = Proposal();
+  EXPECT_EQ(int(first.size()), StaffClassCount());
+  for (const auto& [x, t] : first) EXPECT_EQ(minMatch[t][x], ClassAndYDLoad[x]);
+  ExpectSound(first);
+  for (TClassTD* c : *ClassList()) EXPECT_FALSE(c->GetTeacher());  // the model is unchanged
+
+  FreeStaffingArrays();
+  RunFromModel();
+  EXPECT_EQ(Proposal(), first);
+}
+
+TEST_F(StaffRunTest, ASchoolShortOfCapacityGivesTheShortfall) {
+  TFacultyTD* sci = Faculty("Science", "SCI");
+  Members(sci, {500, 400});
+  Group("7", 1, 4, {sci});
+  Group("8", 2, 4, {sci});
+  Group("9", 3, 4, {sci});
+  MakeGroups();
+  GetGroupValues();
+  YardDutyCountNo = 0;
+  SetUpTeachStore();
+  initialLoad();
+  // 800 can be used of 900 against 1200 needed.
+  EXPECT_EQ(getStaffTest(false, false), -300 - StaffClassCount());
+  EXPECT_EQ(SlackVal, -300);
+}
+
+TEST_F(StaffRunTest, JoinedClassesGoToOneTeacherEachWithItsOwnLoad) {
+  TFacultyTD* sci = Faculty("Science", "SCI");
+  Members(sci, {1000, 1000});
+  TRollClassTD* rc = RollClass("10");
+  TClassNameTD* phys = ClassName("PHY");
+  phys->SetFaculty(sci);
+  TClassTD* first = Class(ClassGroup(rc, 1, 5), phys);
+  TClassTD* second = Class(ClassGroup(rc, 2, 4), phys);
+  first->SetFaculty(sci);
+  second->SetFaculty(sci);
+  rc->SetBlocks(2);
+  Group("11", 1, 3, {sci});
+
+  EXPECT_EQ(RunFromModel(), 0);
+  const int x1 = first->GetClassNo(), x2 = second->GetClassNo();
+  ASSERT_GT(minMatch[0][x1], 0);
+  EXPECT_EQ(minMatch[0][x2], minMatch[0][x1]);
+  EXPECT_EQ(minMatch[minMatch[0][x1]][x1], 500);
+  EXPECT_EQ(minMatch[minMatch[0][x1]][x2], 400);
+}
+
+TEST_F(StaffRunTest, AnUntaughtSplitClassTakesItsPartnersTeacher) {
+  Project->fTaskTD = TPAutoStaff;
+  TFacultyTD* sci = Faculty("Science", "SCI");
+  const auto members = Members(sci, {1000, 1000});
+  TRollClassTD* rc = RollClass("10");
+  TClassNameTD* phys = ClassName("PHY");
+  phys->SetFaculty(sci);
+  TClassTD* taught = Class(ClassGroup(rc, 1, 5), phys, members[1]);
+  TClassTD* split = Class(ClassGroup(rc, 2, 4), phys);
+  taught->SetFaculty(sci);
+  split->SetFaculty(sci);
+  rc->SetBlocks(2);
+
+  RunFromModel();
+  EXPECT_EQ(split->GetTeacher(), members[1]);
+}
+
+TEST(StaffingPending, TheProposalTableIsNoLongerAStandIn) {
+  EXPECT_EQ(PendingStaffingRoutines(), QStringList({"TheLoads", "autoStaffList", "loadComp", "theYardDutyList"}));
+}
+
+}  // namespace
