@@ -48,18 +48,14 @@ inline void OpenSchool(const QString& AFile) {
 
 // The run of a teacher-display benchmark: the timetable module open on ATask with a school of 400 teachers
 // (40 with --tiny), every registered benchmark run, and the model freed.
-inline int RunTeacherBenchmarks(int argc, char** argv, TTaskTD ATask) {
-  TBenchArgs args(argc, argv);
-  const int teachers = args.tiny ? 40 : 400;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(args.count, args.data());
-  TNoDialogs responder;
-  ModalService::SetResponder(&responder);
+// Every registered benchmark run in the timetable module, open on ATask, after AMake has filled the model;
+// the model is freed afterwards.
+inline int RunInTimetableModule(TBenchArgs& args, TTaskTD ATask, const std::function<void()>& AMake) {
   Project = new TProject;
   Project->SetModule(TD);
   Project->fTaskTD = ATask;
   CreateObjectsTD();
-  MakeTeacherSchool(teachers);
+  AMake();
   benchmark::Initialize(&args.count, args.data());
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
@@ -68,6 +64,16 @@ inline int RunTeacherBenchmarks(int argc, char** argv, TTaskTD ATask) {
   delete Project;
   Project = nullptr;
   return 0;
+}
+
+inline int RunTeacherBenchmarks(int argc, char** argv, TTaskTD ATask) {
+  TBenchArgs args(argc, argv);
+  const int teachers = args.tiny ? 40 : 400;
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(args.count, args.data());
+  TNoDialogs responder;
+  ModalService::SetResponder(&responder);
+  return RunInTimetableModule(args, ATask, [teachers] { MakeTeacherSchool(teachers); });
 }
 
 // The run of a benchmark over made schools: each of ASizes (a size option of make_school.py, empty for the

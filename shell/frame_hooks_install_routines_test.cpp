@@ -60,6 +60,13 @@ TEST(TaskRoutines, TheProgramsUnitsBindOnlyDeclaredRoutinesAndTheRestIsListed) {
         "TPRollClassAllocationsUnit.ClashesVertical", "TPRollClassAllocationsUnit.ClashesHorizontal",
         "TPRollClassAllocationsUnit.BringOver", "AllocateMeeting", "MeetingsUnavailable"})
     EXPECT_FALSE(pending.contains(name)) << name;
+  // The clash and matching matrices: display, click, entry and button routines.
+  for (const char* name :
+       {"TPClashMatrixUnit.FormatDisplay", "TPMatchingMatrixUnit.FormatDisplay", "TPMatchingMatrixUnit.sgClick",
+        "TPMatchingMatrixUnit.AsgDblClickDisplayTD", "TPMatchingMatrixUnit.putInMatch",
+        "TPClashMatrixUnit.TestRollClassMatching", "SelectTwoRollClasses(true)", "SelectTwoRollClasses(false)",
+        "RestartMatching", "EnterTwoDigits", "TPMatchingMatrixUnit.TestRollClassMatching", "Assess3rdRollClass"})
+    EXPECT_FALSE(pending.contains(name)) << name;
   // The engines' buttons of the roll-class display wait for their units.
   for (const char* name : {"TPRollClassAllocationsUnit.LookaheadTest", "TPRollClassAllocationsUnit.AutoAllocate",
                            "TPRollClassAllocationsUnit.AutoStaff", "AutoStaffFaculties"})

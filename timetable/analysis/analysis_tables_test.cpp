@@ -7,7 +7,9 @@
 #include "timetable/analysis/group_tables.h"
 #include "timetable/analysis/spread_control.h"
 #include "timetable/analysis/top_roll_class_bounds.h"
+#include "timetable/analysis/match_tables.h"
 #include "timetable/lookahead/match_values.h"
+#include "timetable/lookahead/matrix_roll_classes_td.h"
 #include "timetable/model/methods_lookups_td.h"
 
 namespace {
@@ -290,26 +292,33 @@ TEST_F(AnalysisTables, BlockTablesTakeTheLargestBlockCountOfTheData) {
 
 TEST_F(AnalysisTables, TopRollClassBoundsComeFromTheMatchingOfEachPair) {
   ASSERT_TRUE(AnalysisTablesSetUp(false, false));
-  TMatchValues values;
-  values.match = Array2DIntegerSetLength({}, 3, 3);
-  values.minMatch = Array2DIntegerSetLength({}, 3, 3);
-  values.maxMatch = Array2DIntegerSetLength({}, 3, 3);
-  values.match.at(2).at(2) = 3;     // 7A block 2 with 7B block 2: three periods together
-  values.minMatch.at(3).at(3) = 1;  // 7A block 3 with 7B block 3: one to two
-  values.maxMatch.at(3).at(3) = 2;
-  values.match.at(1).at(1) = 4;     // the MRCG with itself: never recorded
-  SetMatchValuesFor(1, 2, values);
-  SetMatchValuesFor(1, 3, TMatchValues{2, {}, {}, {}});
   PrepareForTopRCAllocations();
-  ClearMatchValues();
-  EXPECT_EQ(MinMatch.at(2).at(std::size_t(G(b2))), 3);
-  EXPECT_EQ(MaxMatch.at(2).at(std::size_t(G(b2))), 3);
-  EXPECT_EQ(MinMatch.at(3).at(std::size_t(G(b3))), 1);
-  EXPECT_EQ(MaxMatch.at(3).at(std::size_t(G(b3))), 2);
-  EXPECT_EQ(MinMatch.at(1).at(1), 0);
-  EXPECT_EQ(MinMatch.at(0).at(0), 2);
-  EXPECT_EQ(MinMatch.at(2).at(0), 1);
-  EXPECT_EQ(MinMatch.at(0).at(std::size_t(G(b3))), 1);
+  const Array2DInteger minMatch = MinMatch, maxMatch = MaxMatch;
+  EXPECT_EQ(MinMatch.at(1).at(1), 0) << "the MRCG with itself is never recorded";
+  // 7B's block 2 clashes with each block of 7A and shares only 7A's free periods: no bounds.
+  for (int k = 1; k <= 3; ++k) EXPECT_EQ(minMatch.at(std::size_t(k)).at(std::size_t(G(b2))), 0);
+  // Every other block of 7B carries the bounds of its pair with 7A's blocks, and each is counted.
+  RollClass1Matrix = RollClassTDList->ItemFromNumber(1);
+  RollClass2Matrix = RollClassTDList->ItemFromNumber(2);
+  ASSERT_EQ(CallMatchValuesFromAuto(), 0);
+  int recorded = 0;
+  for (int k = 2; k <= 3; ++k)
+    for (int l = 2; l <= 3; ++l) {
+      const std::size_t g = std::size_t(FindGrpfromRCRmOrTchr(rClassA, 2, l));
+      const int match = TableEntry(TheMatch, k, l), least = TableEntry(TheMinMatch, k, l);
+      if (match > 0) {
+        EXPECT_EQ(minMatch.at(std::size_t(k)).at(g), match);
+        EXPECT_EQ(maxMatch.at(std::size_t(k)).at(g), match);
+      } else if (least >= 1) {
+        EXPECT_EQ(minMatch.at(std::size_t(k)).at(g), least);
+        EXPECT_EQ(maxMatch.at(std::size_t(k)).at(g), TableEntry(TheMaxMatch, k, l));
+      } else {
+        continue;
+      }
+      ++recorded;
+    }
+  EXPECT_LE(recorded, minMatch.at(0).at(0));
+  RollClass1Matrix = RollClass2Matrix = nullptr;
 }
 
 }  // namespace

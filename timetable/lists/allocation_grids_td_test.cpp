@@ -160,8 +160,7 @@ TEST_F(AllocationGrids, WorkLineSlotsAnswerTheGridsWorkLine) {
   UnbindTaskRoutine("WorkLine");
   UnbindTaskRoutine("TPRollClassAllocationsUnit.WorkLine");
   UnbindTaskRoutine("StarComb");
-  EXPECT_EQ(PendingLookaheadRoutines(),
-            QStringList({"CallMatchValuesFromAuto", "SetUpMatchingValues", "theTest"}));
+  EXPECT_EQ(PendingLookaheadRoutines(), QStringList());
 }
 
 TEST_F(AllocationGrids, TeacherGridListsUnsharedClassesThenMeetings) {

@@ -27,23 +27,6 @@
 
 namespace {
 
-bool Listed(const TRollClassTDList* AList, const TRollClassTD* ARollClass) {
-  for (const TRollClassTD* rc : AList->Records())
-    if (rc == ARollClass) return true;
-  return false;
-}
-
-// The roll classes of the matrices; unset ones, or ones no longer in the file, are the first two roll
-// classes (and the third for the third).
-void DefaultMatrixRollClasses() {
-  TRollClassTDList* list = RollClassList();
-  if (!list) return;
-  for (TRollClassTD** matrix : {&RollClass1Matrix, &RollClass2Matrix, &RollClass3Matrix})
-    if (*matrix && !Listed(list, *matrix)) *matrix = nullptr;
-  if (!RollClass1Matrix && list->Count() >= 1) RollClass1Matrix = list->Item(0);
-  if (!RollClass2Matrix && list->Count() >= 2) RollClass2Matrix = list->Item(1);
-}
-
 // The heading rows and columns the clash and matching matrices share: the corner, one column per
 // block of the first roll class and one row per block of the second.
 void MatrixFrame(TAdvStringGrid* asg, const QList<TClassGroupTD*>& ACols, const QList<TClassGroupTD*>& ARows) {

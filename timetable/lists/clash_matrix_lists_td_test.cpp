@@ -13,7 +13,6 @@ namespace {
 class ClashMatrixLists : public TAnalysisSchoolTest {
 protected:
   void TearDown() override {
-    ClearMatchValues();
     TheMatch.clear();
     TheMinMatch.clear();
     TheMaxMatch.clear();
@@ -49,9 +48,9 @@ TEST_F(ClashMatrixLists, TheFirstTwoRollClassesByDefault) {
   EXPECT_EQ(Row(0), QStringList({"", "7A", "Group", "A", "B", "C"}));
   EXPECT_EQ(Row(1), QStringList({"7B", "", "Periods", "4", "5", "5"}));
   EXPECT_EQ(Row(2), QStringList({"G", "P", "Doubles", "0", "0", "0"}));
-  // The MRCG is one group in both roll classes; 7B's block 2 shares T1 with 7A's block 2 and R2 with its
+  // The MRCG is one group in both roll classes, reported as such; 7B's block 2 shares T1 with 7A's block 2 and R2 with its
   // block 3.
-  EXPECT_EQ(Row(3), QStringList({"A", "4", "0", "", "RC 7A", "RC 7A"}));
+  EXPECT_EQ(Row(3), QStringList({"A", "4", "0", "MRCG", "RC 7A", "RC 7A"}));
   EXPECT_EQ(Row(4), QStringList({"B", "5", "0", "RC 7B", "T " + fT[0]->NameListFormat(), "R " + fR[1]->NameListFormat()}));
   EXPECT_EQ(Row(5), QStringList({"C", "3", "0", "R " + fR[2]->NameListFormat() + "\rRC 7B", "", ""}));
   EXPECT_GE(grid.RowHeights(3), grid.CellTextHeight(3, 3) + 2);
@@ -98,13 +97,13 @@ TEST_F(ClashMatrixLists, ASharedTeacherIsNoTighteningByTheRoom) {
 }
 
 TEST_F(ClashMatrixLists, MatchingMatrixShowsEachValueInItsColour) {
-  TMatchValues values;
-  values.match = Array2DIntegerSetLength({}, 3, 3);
-  values.minMatch = values.maxMatch = values.match;
+  TheMatch = Array2DIntegerSetLength({}, 3, 3);
+  TheMinMatch = TheMaxMatch = TheMatch;
+  CanMatch = true;
   auto set = [&](int c, int r, int value, int min = 0, int max = 0) {
-    values.match.at(c).at(r) = value;
-    values.minMatch.at(c).at(r) = min;
-    values.maxMatch.at(c).at(r) = max;
+    TheMatch.at(c).at(r) = value;
+    TheMinMatch.at(c).at(r) = min;
+    TheMaxMatch.at(c).at(r) = max;
   };
   set(1, 1, 4);
   set(2, 2, 0, 1, 3);
@@ -114,7 +113,6 @@ TEST_F(ClashMatrixLists, MatchingMatrixShowsEachValueInItsColour) {
   set(3, 1, -4);
   set(2, 3, -5);
   set(3, 2, -6);
-  SetMatchValuesFor(1, 2, values);
   ListTPMatchingMatrix(&grid);
   EXPECT_EQ(Row(0), QStringList({"", "7A", "Group", "A", "B", "C"}));
   EXPECT_EQ(Row(3), QStringList({"A", "4", "0", "4", "X", "R"}));
@@ -127,8 +125,7 @@ TEST_F(ClashMatrixLists, MatchingMatrixShowsEachValueInItsColour) {
   EXPECT_EQ(grid.Colors(5, 3), clRed);    // -4
   EXPECT_NE(grid.Colors(3, 5), clRed);    // -3
   EXPECT_EQ(grid.FixedRows(), 3);
-  values.answer = 2;  // cannot be matched: no ranges
-  SetMatchValuesFor(1, 2, values);
+  CanMatch = false;  // cannot be matched: no ranges
   ListTPMatchingMatrix(&grid);
   EXPECT_EQ(grid.Cells(4, 4), "");
 }
@@ -139,22 +136,20 @@ TEST_F(ClashMatrixLists, ThirdRollClassTestsItsBlocksAgainstTheMatchedPairs) {
   RollClass3Matrix = RollClassList()->Item(3);  // 8B
   RollClass1Matrix = RollClassList()->Item(0);
   RollClass2Matrix = RollClassList()->Item(1);
-  TMatchValues values;
-  values.testResult = 0;
-  values.testMarks = {{2, 2, -2}};  // the test marks a clash to remove
-  SetMatchValuesFor(1, 2, values);
   TheMatch = Array2DIntegerSetLength({}, 3, 3);
+  ColTotalOrig = RowTotalOrig = 3;
   TheMatch.at(1).at(1) = 4;
   TheMatch.at(2).at(2) = 12;
   ListTPMatch3rdRC(&grid);
   EXPECT_EQ(Row(0), QStringList({"7A", "", "", "A", "B"}));
   EXPECT_EQ(Row(1), QStringList({"7B", "", "", "A", "B"}));
   EXPECT_EQ(Row(2), QStringList({" ", "", "", "4", ">"}));
-  // 8B's block 1 shares R3 with the MRCG and would break the RUR with 7A's block 2.
+  // 8B's block 1 shares R3 with the MRCG and would break the RUR with 7A's block 2; it can still fall on
+  // the periods outside the two matched pairs, so the third roll class matches and nothing is marked.
   EXPECT_EQ(Row(3), QStringList({"8B", "A", "2", "X", "R"}));
-  EXPECT_EQ(Row(4), QStringList({"8B", "B", "2", " ", "X"}));
-  EXPECT_EQ(grid.Colors(4, 4), clRed);
+  EXPECT_EQ(Row(4), QStringList({"8B", "B", "2", " ", " "}));
   EXPECT_NE(grid.Colors(3, 3), clRed);
+  EXPECT_NE(grid.Colors(4, 3), clRed);
   EXPECT_TRUE(theMatch2.empty());
   EXPECT_TRUE(Col2Period.empty());
   EXPECT_GE(grid.ColWidths(3), grid.TextWidth("W") + 15);

@@ -41,4 +41,4 @@ void SetUpRollClasses(bool ABlocking) {
   ++WorkLine;
 }
 
-QStringList PendingLookaheadRoutines() { return {"CallMatchValuesFromAuto", "SetUpMatchingValues", "theTest"}; }
+QStringList PendingLookaheadRoutines() { return {}; }

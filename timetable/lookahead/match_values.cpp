@@ -1,7 +1,9 @@
 #include "timetable/lookahead/match_values.h"
 
-#include <map>
+#include <algorithm>
 
+#include "timetable/analysis/analysis_state.h"
+#include "timetable/analysis/group_tables.h"
 #include "timetable/analysis/match_tables.h"
 #include "timetable/lookahead/matrix_roll_classes_td.h"
 #include "timetable/model/roll_class_td.h"
@@ -12,73 +14,204 @@ bool TestColour = false;
 int degfreedom = 0;
 int QVal = 0, PVal = 0, GVal = 0, OVal = 0;
 bool CanMatch = false;
+int ColTotalOrig = 0, RowTotalOrig = 0;
 int CountRows = 0, CountCols = 0;
+Array1DInteger ColPeriod, RowPeriod;
 Array1DInteger Col2Period, Row2Period;
 Array2DInteger theMatch2;
 
+int BlocksOfRollClass(const TRollClassTD* ARollClass) {
+  if (!ARollClass || GroupNoFromRC.size() <= std::size_t(ARollClass->GetOrderNo())) return 0;
+  return FindBlcksForRCRmOrTchr(rClassA, ARollClass->GetOrderNo());
+}
+
+int GroupOfBlock(const TRollClassTD* ARollClass, int k) {
+  return ARollClass ? FindGrpfromRCRmOrTchr(rClassA, ARollClass->GetOrderNo(), k) : 0;
+}
+
 namespace {
 
-std::map<std::pair<int, int>, TMatchValues>& Values() {
-  static std::map<std::pair<int, int>, TMatchValues> values;
-  return values;
-}
+int& MinAt(int c, int r) { return TheMinMatch[std::size_t(c)][std::size_t(r)]; }
+int& MaxAt(int c, int r) { return TheMaxMatch[std::size_t(c)][std::size_t(r)]; }
+int& MatchAt(int c, int r) { return TheMatch[std::size_t(c)][std::size_t(r)]; }
+int GroupPeriods(int g) { return g >= 0 && std::size_t(g) < PeriodsForGrp.size() ? PeriodsForGrp[std::size_t(g)] : 0; }
+bool Open(int c, int r) { return MinAt(c, r) < MaxAt(c, r); }
 
 }  // namespace
 
-void SetMatchValuesFor(int ARollClass1, int ARollClass2, const TMatchValues& AValues) {
-  Values()[{ARollClass1, ARollClass2}] = AValues;
+int calcTotal(const TRollClassTD* ARollClass) {
+  if (!ARollClass) return 0;
+  return BlocksOfRollClass(ARollClass) + (ARollClass->GetPeriods() < NoPeriodsTD() ? 1 : 0);
 }
 
-void ClearMatchValues() { Values().clear(); }
+void Initialise(TRollClassTD* RollClass1, TRollClassTD* RollClass2) {
+  CanMatch = true;
+  ColTotalOrig = calcTotal(RollClass1);
+  RowTotalOrig = calcTotal(RollClass2);
+  CountRows = RollClass2 ? RollClass2->GetPeriods() : 0;
+  CountCols = RollClass1 ? RollClass1->GetPeriods() : 0;
+  TheMatch = Array2DIntegerSetLength({}, ColTotalOrig, RowTotalOrig);
+  TheMinMatch = TheMatch;
+  TheMaxMatch = TheMatch;
+  RowPeriod = Array1DIntegerSetLength(std::move(RowPeriod), RowTotalOrig);
+  ColPeriod = Array1DIntegerSetLength(std::move(ColPeriod), ColTotalOrig);
+  const int blocks1 = BlocksOfRollClass(RollClass1), blocks2 = BlocksOfRollClass(RollClass2);
+  for (int k = 1; k <= blocks1; ++k) ColPeriod[std::size_t(k)] = GroupPeriods(GroupOfBlock(RollClass1, k));
+  for (int l = 1; l <= blocks2; ++l) RowPeriod[std::size_t(l)] = GroupPeriods(GroupOfBlock(RollClass2, l));
+  for (int c = 1; c <= blocks1; ++c)
+    for (int r = 1; r <= blocks2; ++r) {
+      const int g1 = GroupOfBlock(RollClass1, c), g2 = GroupOfBlock(RollClass2, r);
+      if (g1 == g2) {
+        EnterMatchNoInMatrix(c, r, GroupPeriods(g1));
+      } else if (TableEntry(ArrayGroupClash, g1, g2, 4) < 3) {
+        MatchAt(c, r) = MinAt(c, r) = MaxAt(c, r) = -1;
+      } else if (UpToThreeGroupsPassingRURLimit(g1, g2, 0)) {
+        MatchAt(c, r) = -3;
+      } else {
+        MaxAt(c, r) = std::min(GroupPeriods(g1), GroupPeriods(g2));
+      }
+    }
+}
+
+bool EnterMatchNoInMatrix(int ColNo, int RowNo, int NoPrds) {
+  if (At(RowPeriod, RowNo) < NoPrds || At(ColPeriod, ColNo) < NoPrds) return true;
+  MatchAt(ColNo, RowNo) = NoPrds;
+  CountRows -= NoPrds;
+  CountCols -= NoPrds;
+  RowPeriod[std::size_t(RowNo)] -= NoPrds;
+  ColPeriod[std::size_t(ColNo)] -= NoPrds;
+  MaxAt(ColNo, RowNo) = MinAt(ColNo, RowNo) = 0;
+  return false;
+}
+
+namespace {
+
+// One run of the three passes over every cell; Result a contradiction, PR the last entry attempt
+// failed, Changed some bound or entry changed.
+struct TMatchPasses {
+  bool Result = false, PR = false, Changed = false;
+
+  void CellStep(int c, int r) {
+    if (MaxAt(c, r) == MinAt(c, r)) {
+      PR = EnterMatchNoInMatrix(c, r, MaxAt(c, r));
+      Changed = Changed || !PR;
+    } else if (MaxAt(c, r) < MinAt(c, r)) {
+      Result = true;
+    }
+  }
+  // Sums over the other open cells of row r (column c) of the maximums or minimums.
+  static int RowSum(int c, int r, const Array2DInteger& ABound) {
+    int sum = 0;
+    for (int k = 1; k <= ColTotalOrig; ++k)
+      if (k != c && Open(k, r)) sum += ABound[std::size_t(k)][std::size_t(r)];
+    return sum;
+  }
+  static int ColSum(int c, int r, const Array2DInteger& ABound) {
+    int sum = 0;
+    for (int k = 1; k <= RowTotalOrig; ++k)
+      if (k != r && Open(c, k)) sum += ABound[std::size_t(c)][std::size_t(k)];
+    return sum;
+  }
+  template <class F> void EveryCell(F&& step) {
+    for (int c = 1; c <= ColTotalOrig && !Result; ++c)
+      for (int r = 1; r <= RowTotalOrig && !Result; ++r) step(c, r);
+  }
+  void Run() {
+    PR = false;
+    Changed = false;
+    EveryCell([&](int c, int r) {
+      if (MaxAt(c, r) == MinAt(c, r) && MaxAt(c, r) > 0 && MatchAt(c, r) == 0) CellStep(c, r);
+    });
+    EveryCell([&](int c, int r) {
+      if (!Open(c, r)) return;
+      const int B = RowSum(c, r, TheMaxMatch), rowNeed = At(RowPeriod, r);
+      if (B < rowNeed && MinAt(c, r) < rowNeed - B) {
+        MinAt(c, r) = rowNeed - B;
+        Changed = true;
+        CellStep(c, r);
+      }
+      if (Result || !Open(c, r)) return;
+      const int A = ColSum(c, r, TheMaxMatch), colNeed = At(ColPeriod, c);
+      if (A < colNeed && MinAt(c, r) < colNeed - A) {
+        MinAt(c, r) = colNeed - A;
+        Changed = true;
+        CellStep(c, r);
+      }
+    });
+    EveryCell([&](int c, int r) {
+      const int B = RowSum(c, r, TheMinMatch), rowNeed = At(RowPeriod, r);
+      if (rowNeed >= B && rowNeed < MaxAt(c, r) + B) {
+        MaxAt(c, r) = rowNeed - B;
+        Changed = true;
+        CellStep(c, r);
+      }
+      if (Result) return;
+      const int A = ColSum(c, r, TheMinMatch), colNeed = At(ColPeriod, c);
+      if (colNeed >= A && colNeed < MaxAt(c, r) + A) {
+        MaxAt(c, r) = colNeed - A;
+        Changed = true;
+        CellStep(c, r);
+      }
+    });
+  }
+};
+
+}  // namespace
+
+bool matchSearch() {
+  TMatchPasses passes;
+  int loopCount = 0;
+  bool PR = false;
+  do {
+    ++loopCount;
+    // The passes repeat while an entry attempt failed, and only while they still change something.
+    do {
+      passes.Run();
+    } while (!passes.Result && CountRows != 0 && CountCols != 0 && passes.PR && passes.Changed);
+    if (passes.Result || CountRows == 0 || CountCols == 0)
+      PR = false;
+    else
+      PR = loopCount == 1 && (theTest(6, nullptr, nullptr) & 1) != 0;
+  } while (!passes.Result && loopCount < 2 && PR);
+  return passes.Result;
+}
+
+TMatchEntry EnterMatch(int theCol, int theRow, int value) {
+  if (theCol < 1 || theRow < 1 || theCol > ColTotalOrig || theRow > RowTotalOrig) return TMatchEntry::Ignored;
+  if (value < MinAt(theCol, theRow) || value > MaxAt(theCol, theRow)) return TMatchEntry::Ignored;
+  EnterMatchNoInMatrix(theCol, theRow, value);
+  const int a = calcTotal(RollClass1Matrix), b = calcTotal(RollClass2Matrix);
+  if (matchSearch()) return TMatchEntry::Contradiction;
+  const int periods = NoPeriodsTD();
+  const int blocks1 = BlocksOfRollClass(RollClass1Matrix), blocks2 = BlocksOfRollClass(RollClass2Matrix);
+  // A line fails when its fixed counts pass its periods, or fall short of them with nothing left to match.
+  auto fails = [&](int d, int e) { return d < e || (e < d && CountCols == 0); };
+  for (int k = 1; k <= a; ++k) {
+    const int d = k <= blocks1 ? GroupPeriods(GroupOfBlock(RollClass1Matrix, k)) : periods - RollClass1Matrix->GetPeriods();
+    int e = 0;
+    for (int l = 1; l <= b; ++l) e += TableEntry(TheMatch, k, l) >= 1 ? TableEntry(TheMatch, k, l) : 0;
+    if (fails(d, e)) return TMatchEntry::Contradiction;
+  }
+  for (int l = 1; l <= b; ++l) {
+    const int d = l <= blocks2 ? GroupPeriods(GroupOfBlock(RollClass2Matrix, l)) : periods - RollClass2Matrix->GetPeriods();
+    int e = 0;
+    for (int k = 1; k <= a; ++k) e += TableEntry(TheMatch, k, l) >= 1 ? TableEntry(TheMatch, k, l) : 0;
+    if (fails(d, e)) return TMatchEntry::Contradiction;
+  }
+  return TMatchEntry::Accepted;
+}
+
+bool MatchMatrixRollClasses() {
+  if (BlocksOfRollClass(RollClass1Matrix) < 1 || BlocksOfRollClass(RollClass2Matrix) < 1) return false;
+  Initialise(RollClass1Matrix, RollClass2Matrix);
+  const bool ok = theTest(1, RollClass1Matrix, RollClass2Matrix) == 1;
+  if (ok) matchSearch();
+  return ok;
+}
 
 int CallMatchValuesFromAuto() {
-  if (!RollClass1Matrix || !RollClass2Matrix || RollClass1Matrix->GetBlocks() < 1 || RollClass2Matrix->GetBlocks() < 1)
-    return 1;
-  const auto found = Values().find({RollClass1Matrix->GetOrderNo(), RollClass2Matrix->GetOrderNo()});
-  if (found == Values().end()) return 2;
-  if (found->second.answer != 0) return found->second.answer;
-  TheMatch = found->second.match;
-  TheMinMatch = found->second.minMatch;
-  TheMaxMatch = found->second.maxMatch;
-  return 0;
-}
-
-namespace {
-
-const TMatchValues* ValuesOf(const TRollClassTD* ARollClass1, const TRollClassTD* ARollClass2) {
-  if (!ARollClass1 || !ARollClass2) return nullptr;
-  const auto found = Values().find({ARollClass1->GetOrderNo(), ARollClass2->GetOrderNo()});
-  return found == Values().end() ? nullptr : &found->second;
-}
-
-}  // namespace
-
-void SetUpMatchingValues(const QList<TClassGroupTD*>& AList1, const QList<TClassGroupTD*>& AList2) {
-  const TMatchValues* values = ValuesOf(RollClass1Matrix, RollClass2Matrix);
-  CanMatch = values && values->answer == 0;
-  CountRows = values ? values->countRows : 0;
-  CountCols = values ? values->countCols : 0;
-  if (values) {
-    TheMatch = values->match;
-    TheMinMatch = values->minMatch;
-    TheMaxMatch = values->maxMatch;
-  } else {
-    TheMatch = Array2DIntegerSetLength({}, int(AList1.size()), int(AList2.size()));
-    TheMinMatch = TheMatch;
-    TheMaxMatch = TheMatch;
-  }
-}
-
-int theTest(int AMode, TRollClassTD* ARollClass1, TRollClassTD* ARollClass2) {
-  const TMatchValues* values = ValuesOf(ARollClass1, ARollClass2);
-  if (!values) return 0;
-  CountRows = values->countRows;
-  CountCols = values->countCols;
-  if (AMode == 2)
-    for (const auto& [pair, block, code] : values->testMarks)
-      if (pair >= 0 && pair < int(theMatch2.size()) && block >= 0 && block < int(theMatch2[std::size_t(pair)].size()))
-        theMatch2[std::size_t(pair)][std::size_t(block)] = code;
-  return values->testResult;
+  if (BlocksOfRollClass(RollClass1Matrix) < 1 || BlocksOfRollClass(RollClass2Matrix) < 1) return 1;
+  return MatchMatrixRollClasses() ? 0 : 2;
 }
 
 QString CannotMatch(int ACols, int ARows, const Array2DInteger& ACodes) {

@@ -1,53 +1,59 @@
 #pragma once
-// The lookahead's matching values of two roll classes and the working values the feasibility pass
-// reports back to it. Until the lookahead is built the matching answers from tables a caller fills.
-#include <QList>
+// The matching matrix of two roll classes: for every block of the first (columns) and of the second
+// (rows), how many periods the two blocks share, either fixed or between a minimum and a maximum that
+// the match search narrows. Also the results of the last lookahead that the displays read.
 #include <QString>
-#include <tuple>
-#include <vector>
 
 #include "core/array_utils.h"
 
-class TClassGroupTD;
 class TRollClassTD;
 
-extern Array2DInteger TheMinMatch;  // [k][l]: least periods block k of roll class 1 and l of roll class 2 share
-extern Array2DInteger TheMaxMatch;  // [k][l]: most periods they can share
+extern Array2DInteger TheMinMatch;  // [column][row]: least periods the two blocks share
+extern Array2DInteger TheMaxMatch;  // [column][row]: most periods they can share
 extern bool TestColour;             // the lookahead marks cells: letters of TheMatch 2 show in lower case
 extern int degfreedom;
 extern int QVal, PVal, GVal, OVal;
-// The matching state: whether the pair can be matched at all and the periods each roll class still has
-// to match.
+// The matching state: whether the pair can be matched at all, the columns and rows (blocks plus a free
+// line for a roll class with free periods), the periods not yet matched and each line's periods left.
 extern bool CanMatch;
+extern int ColTotalOrig, RowTotalOrig;
 extern int CountRows, CountCols;
+extern Array1DInteger ColPeriod, RowPeriod;
 // The third-roll-class test's input, numbered from 1: the matched periods of each matched pair, the
 // periods of each block of the third roll class and the code of each pair and block.
 extern Array1DInteger Col2Period, Row2Period;
 extern Array2DInteger theMatch2;
 
+// Blocks of a roll class in the analysis tables, and the group number of its block k.
+int BlocksOfRollClass(const TRollClassTD* ARollClass);
+int GroupOfBlock(const TRollClassTD* ARollClass, int k);
+
+// Starts a new matching of the two roll classes from the analysis tables (GetGroupValues and
+// SetUpArrayGroupClash must be current): one group in both is fixed at its periods, clashing groups are
+// -1, groups past a room usage limit together -3, the others open from 0 to the lesser periods.
+void Initialise(TRollClassTD* RollClass1, TRollClassTD* RollClass2);
+// Fixes a cell at NoPrds shared periods; true (and nothing changed) when a line has fewer left.
+bool EnterMatchNoInMatrix(int ColNo, int RowNo, int NoPrds);
+// Narrows the bounds of every cell from its lines; true when it found a contradiction.
+bool matchSearch();
+// Blocks of the roll class, plus one when it has free periods in the cycle.
+int calcTotal(const TRollClassTD* ARollClass);
+
+// The user's entry of a count for a cell of RollClass1Matrix and RollClass2Matrix.
+enum class TMatchEntry { Ignored, Contradiction, Accepted };
+TMatchEntry EnterMatch(int theCol, int theRow, int value);
+// A new matching of the matrix roll classes, the pair test and, when it passes, the match search; false
+// when they cannot be matched (or either has no block).
+bool MatchMatrixRollClasses();
+
 // 1 when a roll class of the matrix has no blocks, 2 when the pair cannot be matched, else 0 with
 // TheMatch, TheMinMatch and TheMaxMatch holding the pair's values.
 int CallMatchValuesFromAuto();
 
-// What CallMatchValuesFromAuto answers for a pair of roll classes (by order number), and the tables it
-// then leaves: the stand-in's source, filled by a caller.
-struct TMatchValues {
-  int answer = 0;
-  Array2DInteger match, minMatch, maxMatch;
-  int countRows = 0, countCols = 0;
-  // What theTest answers for the pair (1 matching stays possible) and the codes it marks in theMatch2
-  // (pair, block, code).
-  int testResult = 1;
-  std::vector<std::tuple<int, int, int>> testMarks;
-};
-void SetMatchValuesFor(int ARollClass1, int ARollClass2, const TMatchValues& AValues);
-void ClearMatchValues();
-
-// Brings TheMatch, TheMinMatch, TheMaxMatch and the matching state of the matrices' two roll classes up
-// to date for their class groups (here: from the caller's tables; CanMatch false without them).
-void SetUpMatchingValues(const QList<TClassGroupTD*>& AList1, const QList<TClassGroupTD*>& AList2);
-// The lookahead test of the two roll classes; mode 2 tests the third roll class of theMatch2 against
-// the matching and answers 1 while matching stays possible.
-int theTest(int AMode, TRollClassTD* ARollClass1, TRollClassTD* ARollClass2);
-// The advice when the third roll class cannot be matched, from the first ACols by ARows codes.
+// The matching tests between roll classes (modes of oneToSeven): 1 the pair test with the release of
+// single forbidden cells, 2 a third roll class against the matched pairs, 3 one pair, 4 the matched
+// pairs against every other roll class (with a message), 5 only the preparation, 6 the narrowing of
+// every cell's bounds (bit 1 a bound narrowed, bit 2 an open cell was never placed).
+int theTest(int oneToSeven, TRollClassTD* RC1, TRollClassTD* RC2);
+// The advice when the pair (or the third roll class) cannot be matched, from the first ACols by ARows codes.
 QString CannotMatch(int ACols, int ARows, const Array2DInteger& ACodes);

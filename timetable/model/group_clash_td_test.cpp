@@ -28,7 +28,9 @@ protected:
     Class(fB2, ClassName("SCI"), t2);
     auto* rur = new TRURTD("Labs", "LAB", "", 1);
     rur->AddClassName(eng);
+    rur->AddRoom(r1);  // one room: the two ENG classes together pass it
     RURTDList->Add(rur);
+    fEng = eng;
     MakeGroups();
   }
   QStringList Report(TClassGroupTD* a, TClassGroupTD* b, bool full) {
@@ -37,19 +39,22 @@ protected:
     return sl;
   }
   TClassGroupTD *fA1 = nullptr, *fA2 = nullptr, *fB1 = nullptr, *fB2 = nullptr;
+  TClassNameTD* fEng = nullptr;
 };
 
 TEST_F(GroupClashes, TheReportSaysWhatTwoGroupsShare) {
+  const QString eng = fEng->NameListFormat() + " & " + fEng->NameListFormat();
   EXPECT_EQ(Report(fA1, fB1, true),
-            QStringList({"Teacher: " + TeacherTDList->FirstItem()->NameListFormat(),
-                         "Room: " + RoomTDList->FirstItem()->NameListFormat(), "RUR Labs"}));
+            QStringList({"Teacher: " + TeacherTDList->FirstItem()->NameListFormat() + " (" + eng + ")",
+                         "Room: " + RoomTDList->FirstItem()->NameListFormat() + " (" + eng + ")", "RUR Labs"}));
   EXPECT_EQ(Report(fA1, fB1, false).first(), "T " + TeacherTDList->FirstItem()->NameListFormat());
   EXPECT_EQ(GroupClashTDList->ObjectFromGroups(fA1->fGroup, fB1->fGroup)->fClashType, xDoesClash);
   // Blocks of one roll class; one shared teacher; nothing shared.
   EXPECT_EQ(Report(fA1, fA2, true), QStringList({"Roll Class: 7A"}));
   EXPECT_EQ(Report(fA1, fA2, false), QStringList({"RC 7A"}));
-  EXPECT_EQ(GroupClashTDList->ObjectFromGroups(fA2->fGroup, fB2->fGroup)->fClashType, xTeacherClash);
+  EXPECT_EQ(GroupClashTDList->ObjectFromGroups(fA2->fGroup, fB2->fGroup)->fClashType, xDoesClash);
   EXPECT_EQ(Report(fA2, fB1, true), QStringList());
+  EXPECT_EQ(GroupClashTDList->ObjectFromGroups(fA2->fGroup, fB1->fGroup)->fClashType, xdoesNotClash);
   // One record a pair, found in either order.
   EXPECT_EQ(GroupClashTDList->ObjectFromGroups(fB1->fGroup, fA1->fGroup),
             GroupClashTDList->ObjectFromGroups(fA1->fGroup, fB1->fGroup));
@@ -81,6 +86,75 @@ TEST_F(GroupClashes, TwoGroupsOfOneMRCGAreReportedAsTheMRCG) {
   ClashMatrixReportForGroupClashTD(sl, &clash, true);
   EXPECT_EQ(sl, QStringList({"MRCG"}));
   fA1->fGroup->fMRCG = fB1->fGroup->fMRCG = nullptr;
+}
+
+TEST_F(GroupClashes, AskingTheVerdictMakesNoRecordAndARURLineComesOnce) {
+  EXPECT_EQ(GroupClashTDList->ClashType(fA1->fGroup, fB1->fGroup), xdoesNotClash);
+  EXPECT_EQ(GroupClashTDList->IndexFromClassGroups(fA1->fGroup, fB1->fGroup), -1);
+  EXPECT_EQ(GroupClashTDList->size(), 0);
+  TGroupClashTD* clash = GroupClashTDList->ObjectFromGroups(fB1->fGroup, fA1->fGroup);
+  EXPECT_EQ(GroupClashTDList->IndexFromClassGroups(fA1->fGroup, fB1->fGroup), 0);
+  EXPECT_EQ(GroupClashTDList->ClashType(fA1->fGroup, fB1->fGroup), xDoesClash);
+  EXPECT_EQ(GetClashType(nullptr), xdoesNotClash);
+  QStringList sl{"RUR Labs"};
+  ClashMatrixReportForGroupClashTD(sl, clash, false);
+  EXPECT_EQ(sl.count("RUR Labs"), 1);
+  // A record of a missing group keeps empty lists and does not clash.
+  TGroupClashTD lone(fA1->fGroup, nullptr);
+  lone.UpdateLists();
+  EXPECT_TRUE(lone.ListTeachers.isEmpty());
+  EXPECT_EQ(lone.fClashType, xdoesNotClash);
+}
+
+TEST_F(GroupClashes, TheSortsFollowTheOrderNumbers) {
+  TGroupClashTD* clash = GroupClashTDList->ObjectFromGroups(fA1->fGroup, fB1->fGroup);
+  TTeacherTD* t1 = TeacherTDList->FirstItem();
+  TTeacherTD* extra = Teacher("T0");
+  clash->ListTeachers = {extra, t1};
+  GroupClashTDList->SortTeachers();
+  EXPECT_EQ(clash->ListTeachers, QList<TTeacherTD*>({t1, extra}));
+}
+
+// Two roll classes of two blocks in a cycle of four: X's blocks A (3 periods, T1) and B (1, T2), Y's
+// blocks A (3, T3) and B (1, T1). Y's B clashes with X's A, so X's A can share only with Y's A.
+class GroupMatching : public TModelTest {
+protected:
+  void SetUp() override {
+    TModelTest::SetUp();
+    TRollClassTD* x = RollClass("X");
+    TRollClassTD* y = RollClass("Y");
+    TTeacherTD* t1 = Teacher("T1");
+    TTeacherTD* t2 = Teacher("T2");
+    TTeacherTD* t3 = Teacher("T3");
+    fX = {ClassGroup(x, 1, 3), ClassGroup(x, 2, 1)};
+    fY = {ClassGroup(y, 1, 3), ClassGroup(y, 2, 1)};
+    Class(fX[0], ClassName("XA"), t1);
+    Class(fX[1], ClassName("XB"), t2);
+    Class(fY[0], ClassName("YA"), t3);
+    Class(fY[1], ClassName("YB"), t1);
+    MakeGroups();
+    SetUpMatchingValues(fX, fY);
+  }
+  TGroupClashTD* Pair(int i, int j) { return GroupClashTDList->ObjectFromGroups(fX[i]->fGroup, fY[j]->fGroup); }
+  QList<TClassGroupTD*> fX, fY;
+};
+
+TEST_F(GroupMatching, AGroupWithNoMoreThanItsPartnersOfferSharesAllWithThem) {
+  EXPECT_EQ(Pair(0, 1)->ClashType(), xDoesClash);
+  // X's A has 3 periods and only Y's A (3) to share with: all three are fixed.
+  EXPECT_EQ(Pair(0, 0)->Matched(), 3);
+  EXPECT_EQ(Pair(0, 0)->AvailablePeriods(), 3);
+  EXPECT_EQ(Pair(0, 0)->MaxMatch(), 0);
+  // Y's B (1 period) can share only with X's B: fixed at one, which leaves nothing open.
+  EXPECT_EQ(Pair(1, 1)->AvailablePeriods(), 1);
+  EXPECT_EQ(Pair(1, 1)->Matched(), 1);
+  EXPECT_EQ(Pair(1, 1)->MaxMatch(), 0);
+  EXPECT_EQ(Pair(1, 0)->Matched(), 0);
+  EXPECT_EQ(Pair(1, 0)->AvailablePeriods(), 2);
+  EXPECT_EQ(Pair(1, 0)->MaxMatch(), 0) << "Y's A has its three periods matched already";
+  EXPECT_EQ(Pair(1, 0)->MinMatch(), 0);
+  // Y's B against X's B was made the other way round while X's A was measured: it keeps its values.
+  EXPECT_EQ(Pair(1, 1)->fGroup1, fY[1]->fGroup);
 }
 
 }  // namespace

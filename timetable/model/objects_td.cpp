@@ -1,5 +1,8 @@
 #include "timetable/model/objects_td.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "core/student_set.h"
 #include "core/the_number.h"
 #include "options/model/class_so.h"
@@ -12,6 +15,7 @@
 #include "timetable/model/class_td.h"
 #include "timetable/model/day_td.h"
 #include "timetable/model/faculty_td.h"
+#include "timetable/model/free_objects_hooks_td.h"
 #include "timetable/model/group_clash_td.h"
 #include "timetable/model/group_list_td.h"
 #include "timetable/model/meeting_td.h"
@@ -214,6 +218,18 @@ void CreateObjectsTD() {
                           kBlank);
 }
 
+namespace {
+std::vector<void (*)()>& FreeObjectsTDHooks() {
+  static std::vector<void (*)()> hooks;
+  return hooks;
+}
+}  // namespace
+
+void AddFreeObjectsTDHook(void (*AHook)()) {
+  if (AHook && std::find(FreeObjectsTDHooks().begin(), FreeObjectsTDHooks().end(), AHook) == FreeObjectsTDHooks().end())
+    FreeObjectsTDHooks().push_back(AHook);
+}
+
 void FreeObjectsTD() {
   Free(ClassNamesTeachersAllocatedList);
   Free(ClassNamesRoomsAllocatedList);
@@ -234,4 +250,5 @@ void FreeObjectsTD() {
   Free(TchrBlank);
   Free(ClssNmBlank);
   Free(RmBlank);
+  for (void (*hook)() : FreeObjectsTDHooks()) hook();
 }

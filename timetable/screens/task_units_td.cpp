@@ -12,6 +12,8 @@
 #include "timetable/screens/ti_requirements_unit.h"
 #include "timetable/screens/ti_teacher_names_unit.h"
 #include "timetable/screens/tp_check_allocations_unit.h"
+#include "timetable/screens/tp_clash_matrix_unit.h"
+#include "timetable/screens/tp_matching_matrix_unit.h"
 #include "timetable/screens/tp_meeting_allocations_unit.h"
 #include "timetable/screens/tp_roll_class_allocations_unit.h"
 
@@ -30,4 +32,6 @@ void InstallTimetableTaskUnits() {
   InstallRollClassAllocationsUnit();
   InstallMeetingAllocationsUnit();
   InstallRequirementsUnit();
+  InstallClashMatrixUnit();
+  InstallMatchingMatrixUnit();
 }

@@ -111,11 +111,13 @@ void SortDependentLists(TSortType ASortType) {
       Resort(GroupTDList, &TGroupTDList::SortList);
       Resort(AdjacentAllocationTDList, &TAdjacentAllocationTDList::SortGroupLists);
       Resort(RURTDList, &TRURTDList::SortGroupLists);
+      if (GroupClashTDList) GroupClashTDList->SortRollClasses();
       break;
     case srFacultiesTD:
       Resort(GroupTDList, &TGroupTDList::SortFaculties);
       if (ClassGroupTDList)
         for (TClassGroupTD* classGroup : ClassGroupTDList->Records()) SortFacultyListOnOrderNo(classGroup->_ListFaculties);
+      if (GroupClashTDList) GroupClashTDList->SortFaculties();
       break;
     case srTeachersTD:
       Resort(GroupTDList, &TGroupTDList::SortTeachers);
@@ -130,8 +132,7 @@ void SortDependentLists(TSortType ASortType) {
       Resort(RURTDList, &TRURTDList::SortTeachers);
       Resort(SameTeacherTDList, &TSameTeacherTDList::SortTeachers);
       Resort(ClassNamesTeachersAllocatedList, &TClassNamesTeachersAllocatedList::SortTeachers);
-      if (GroupClashTDList)
-        for (TGroupClashTD* clash : *GroupClashTDList) SortTeacherListOnOrderNo(clash->ListTeachers);
+      if (GroupClashTDList) GroupClashTDList->SortTeachers();
       break;
     case srRoomsTD:
       Resort(GroupTDList, &TGroupTDList::SortRooms);
@@ -141,10 +142,12 @@ void SortDependentLists(TSortType ASortType) {
           SortRoomListOnOrderNo(classGroup->_ListRoomsShared);
         }
       Resort(ClassNamesRoomsAllocatedList, &TClassNamesRoomsAllocatedList::SortRooms);
-      if (GroupClashTDList)
-        for (TGroupClashTD* clash : *GroupClashTDList) SortRoomListOnOrderNo(clash->ListRooms);
+      if (GroupClashTDList) GroupClashTDList->SortRooms();
       break;
     case srMRCGsTD: Resort(GroupTDList, &TGroupTDList::SortList); break;
+    case srRURsTD:
+      if (GroupClashTDList) GroupClashTDList->SortRURs();
+      break;
     case srYardDutyAreaTD: Resort(YardDutyTDList, &TYardDutyTDList::SortList); break;
     default: break;
   }

@@ -1,0 +1,174 @@
+// The lookahead's matrix search on random matrices up to 85 x 85 (--tiny: the smallest alone): time per
+// call, with the share of matrices it calls infeasible that a plain maximum flow can fill; and the
+// matching values of two roll classes of 20 blocks, through the keyed pair index against a scan of the
+// records for every look-up.
+#include <QCoreApplication>
+#include <benchmark/benchmark.h>
+
+#include <iostream>
+#include <random>
+
+#include "bench/bench_args.h"
+#include "bench/matrix_max_flow.h"
+#include "bench/td_bench_school.h"
+#include "core/project.h"
+#include "core/the_number.h"
+#include "testing/timetable_school_builder.h"
+#include "timetable/lookahead/lookahead_matrix.h"
+#include "timetable/lookahead/matrix_check_for_tests.h"
+#include "timetable/model/class_group_td.h"
+#include "timetable/model/group_clash_td.h"
+#include "timetable/model/methods_further_td.h"
+#include "timetable/model/objects_td.h"
+#include "timetable/model/roll_class_td.h"
+
+namespace {
+
+using matrix_check::TPlainMatrix;
+
+// Requirements from a placement within random capacities, so that half the matrices can be filled; the
+// other half get random requirements of the same totals.
+TPlainMatrix RandomMatrix(std::mt19937& rng, int R, int C, bool planted) {
+  TPlainMatrix m;
+  m.caps.assign(std::size_t(R), std::vector<int>(std::size_t(C)));
+  m.rows.assign(std::size_t(R), 0);
+  m.cols.assign(std::size_t(C), 0);
+  for (auto& row : m.caps)
+    for (int& v : row) v = std::uniform_int_distribution<int>(0, 2)(rng) == 0 ? 0 : std::uniform_int_distribution<int>(1, 3)(rng);
+  int total = 0;
+  for (int r = 0; r < R; ++r)
+    for (int c = 0; c < C; ++c) {
+      const int v = std::uniform_int_distribution<int>(0, std::min(1, m.caps[std::size_t(r)][std::size_t(c)]))(rng);
+      m.rows[std::size_t(r)] += v;
+      m.cols[std::size_t(c)] += v;
+      total += v;
+    }
+  if (!planted) {
+    std::fill(m.cols.begin(), m.cols.end(), 0);
+    for (int k = 0; k < total; ++k) ++m.cols[std::size_t(std::uniform_int_distribution<int>(0, C - 1)(rng))];
+  }
+  return m;
+}
+
+bool FlowFeasible(const TPlainMatrix& m) { return matrix_flow::Feasible(m.rows, m.cols, m.caps); }
+
+// The maximum flow agrees with the exhaustive search on small matrices, or the figures mean nothing.
+bool FlowChecked() {
+  std::mt19937 rng(7);
+  for (int k = 0; k < 2000; ++k) {
+    const int R = 1 + int(rng() % 4), C = 1 + int(rng() % 4);
+    TPlainMatrix m;
+    m.caps.assign(std::size_t(R), std::vector<int>(std::size_t(C)));
+    for (auto& row : m.caps)
+      for (int& v : row) v = int(rng() % 4);
+    m.rows.assign(std::size_t(R), 0);
+    m.cols.assign(std::size_t(C), 0);
+    for (int& v : m.rows) v = int(rng() % 5);
+    for (int& v : m.cols) v = int(rng() % 5);
+    if (FlowFeasible(m) != matrix_check::BruteForceFeasible(m)) return false;
+  }
+  return true;
+}
+
+void Search(benchmark::State& state) {
+  const int n = int(state.range(0));
+  std::mt19937 rng(static_cast<std::uint32_t>(n));
+  std::vector<TLookaheadMatrix> built;
+  std::vector<bool> flow;
+  for (int k = 0; k < 64; ++k) {
+    const int R = std::max(1, n / 2 + int(rng() % std::uint32_t(n / 2 + 1))), C = n;
+    const TPlainMatrix m = RandomMatrix(rng, std::min(R, n), C, k % 2 == 0);
+    built.push_back(matrix_check::Build(m, n));
+    flow.push_back(FlowFeasible(m));
+  }
+  int falseInfeasible = 0, flowFeasible = 0, calls = 0, badWitness = 0;
+  std::size_t k = 0;
+  for (auto _ : state) {
+    TLookaheadMatrix x = built[k];
+    const bool infeasible = SearchMatrix(x, 1);
+    benchmark::DoNotOptimize(x.aRow);
+    state.PauseTiming();
+    if (calls < int(built.size())) {
+      flowFeasible += flow[k];
+      if (infeasible && flow[k]) ++falseInfeasible;
+      if (!infeasible && !matrix_check::WitnessFault(built[k], x).empty()) ++badWitness;
+    }
+    ++calls;
+    k = (k + 1) % built.size();
+    state.ResumeTiming();
+  }
+  const int seen = std::min(calls, int(built.size()));
+  state.counters["feasible_by_flow"] = flowFeasible;
+  state.counters["false_infeasible"] = falseInfeasible;
+  state.counters["false_infeasible_rate"] = flowFeasible ? double(falseInfeasible) / flowFeasible : 0.0;
+  state.counters["matrices"] = seen;
+  if (badWitness > 0) state.SkipWithError("a feasible verdict left a wrong placement");
+}
+
+// Two roll classes of 20 blocks each in a school of 40 periods.
+std::pair<QList<TClassGroupTD*>, QList<TClassGroupTD*>> TwentyBlockPair() {
+  static bool made = false;
+  if (!made) {
+    school_builder::TSchoolShape shape;
+    shape.days = 5;
+    shape.periodsPerDay = 8;
+    shape.rollClasses = 4;
+    shape.blocks = 20;
+    shape.teachers = 40;
+    shape.rooms = 30;
+    school_builder::MakePlantedSchool(shape);
+    made = true;
+  }
+  return {ListClassGroupsFromRollClass(RollClassTDList->Item(0)), ListClassGroupsFromRollClass(RollClassTDList->Item(1))};
+}
+
+void MatchingValuesKeyed(benchmark::State& state) {
+  const auto [cols, rows] = TwentyBlockPair();
+  for (auto _ : state) SetUpMatchingValues(cols, rows);
+  state.counters["records"] = double(GroupClashTDList->size());
+}
+
+// What each look-up would cost as a scan of the records in creation order, for the look-ups the
+// matching values make (both passes: every pair and, per pair, its groups against both lists).
+void MatchingValuesScanned(benchmark::State& state) {
+  const auto [cols, rows] = TwentyBlockPair();
+  SetUpMatchingValues(cols, rows);  // every record made
+  auto scan = [](TGroupTD* a, TGroupTD* b) -> TGroupClashTD* {
+    for (TGroupClashTD* clash : *GroupClashTDList)
+      if ((clash->fGroup1 == a && clash->fGroup2 == b) || (clash->fGroup1 == b && clash->fGroup2 == a)) return clash;
+    return nullptr;
+  };
+  for (auto _ : state) {
+    long long found = 0;
+    for (int pass = 0; pass < 2; ++pass)
+      for (TClassGroupTD* c1 : cols)
+        for (TClassGroupTD* c2 : rows) {
+          found += scan(c1->GetGroup(), c2->GetGroup()) != nullptr;
+          for (TClassGroupTD* c : rows) found += scan(c1->GetGroup(), c->GetGroup()) != nullptr;
+          for (TClassGroupTD* c : cols) found += scan(c2->GetGroup(), c->GetGroup()) != nullptr;
+        }
+    benchmark::DoNotOptimize(found);
+  }
+  state.counters["records"] = double(GroupClashTDList->size());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  TBenchArgs args(argc, argv);
+  QCoreApplication app(args.count, args.data());
+  td_bench::TNoDialogs responder;
+  ModalService::SetResponder(&responder);
+  if (!FlowChecked()) {
+    std::cerr << "the maximum flow disagrees with the exhaustive search\n";
+    return 1;
+  }
+  auto* search = benchmark::RegisterBenchmark("MatrixSearch", Search)->Unit(benchmark::kMicrosecond);
+  if (args.tiny)
+    search->Arg(10);
+  else
+    search->Arg(10)->Arg(40)->Arg(85);
+  benchmark::RegisterBenchmark("SetUpMatchingValues/keyed", MatchingValuesKeyed)->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("SetUpMatchingValues/scanned", MatchingValuesScanned)->Unit(benchmark::kMicrosecond);
+  return td_bench::RunInTimetableModule(args, TPMatchingMatrix, [] {});
+}

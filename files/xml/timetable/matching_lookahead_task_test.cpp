@@ -1,0 +1,113 @@
+// The clash and matching matrices of two roll classes of the sample school: the clash matrix says why
+// blocks cannot share a period, the matching matrix narrows its bounds after an entry, and neither
+// changes the model or what is saved.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+
+#include "files/xml/timetable/sample_task_fixture_test.h"
+#include "testing/scripted_responder.h"
+#include "timetable/analysis/match_tables.h"
+#include "timetable/lookahead/match_values.h"
+#include "timetable/lookahead/matrix_roll_classes_td.h"
+#include "timetable/model/class_group_td.h"
+#include "timetable/model/class_td.h"
+#include "timetable/model/group_clash_td.h"
+#include "timetable/model/group_list_td.h"
+#include "timetable/model/group_td.h"
+#include "timetable/model/period_records_td.h"
+#include "timetable/model/period_td.h"
+#include "timetable/model/methods_further_td.h"
+#include "timetable/model/roll_class_td.h"
+#include "timetable/model/teacher_td.h"
+#include "ui/frame/task_routines.h"
+
+namespace {
+
+class MatchingMatricesTask : public TSampleTaskTest {
+protected:
+  void TearDown() override {
+    ClearMatrixRollClasses();
+    TSampleTaskTest::TearDown();
+  }
+  // The model's allocations and matching inputs: each group's periods and each class group's periods.
+  static QStringList Snapshot() {
+    QStringList lines;
+    for (TGroupTD* group : GroupTDList->Records()) {
+      QString line = group->GetName() + ":" + QString::number(group->Periods());
+      for (const TPeriodAllocatedTD* a : group->_ListPeriodsAllocated) line += " " + QString::number(TBaseName::OrderNoOf(a->fPeriod));
+      lines << line;
+    }
+    return lines;
+  }
+  // The sum of every open cell's range: what the match search has left to decide.
+  static int OpenRange() {
+    int sum = 0;
+    for (int c = 1; c <= ColTotalOrig; ++c)
+      for (int r = 1; r <= RowTotalOrig; ++r)
+        if (TableEntry(TheMatch, c, r) == 0) sum += std::max(0, TableEntry(TheMaxMatch, c, r) - TableEntry(TheMinMatch, c, r));
+    return sum;
+  }
+};
+
+QList<TTeacherTD*> Teachers(TClassGroupTD* cg) {
+  QList<TTeacherTD*> list;
+  for (TClassTD* c : cg->ListClasses())
+    if (c->GetTeacher() && c->GetTeacher()->GetOrderNo() > 0 && !c->TeacherShare()) list << c->GetTeacher();
+  return list;
+}
+
+TEST_F(MatchingMatricesTask, TheClashMatrixNamesTheTeachersTwoBlocksShare) {
+  const QStringList before = Snapshot();
+  Show(TPClashMatrix);
+  ASSERT_NE(RollClass1Matrix, nullptr);
+  ASSERT_NE(RollClass2Matrix, nullptr);
+  const QList<TClassGroupTD*> cols = ListClassGroupsFromRollClass(RollClass1Matrix);
+  const QList<TClassGroupTD*> rows = ListClassGroupsFromRollClass(RollClass2Matrix);
+  int shared = 0;
+  for (int c = 0; c < cols.size(); ++c)
+    for (int r = 0; r < rows.size(); ++r) {
+      const QString text = Asg()->Cells(c + 3, r + 3);
+      for (TTeacherTD* t : Teachers(cols[c]))
+        if (cols[c]->GetGroup() != rows[r]->GetGroup() && Teachers(rows[r]).contains(t) && !text.endsWith(" clashes")) {
+          EXPECT_TRUE(text.contains("T " + t->NameListFormat())) << text.toStdString();
+          ++shared;
+        }
+    }
+  RecordProperty("sharedTeacherCells", shared);
+  EXPECT_EQ(Snapshot(), before) << "the clash matrix changes nothing";
+  ASSERT_TRUE(SaveAndReopen());
+  EXPECT_EQ(Snapshot(), before);
+}
+
+TEST_F(MatchingMatricesTask, AnEntryNarrowsTheMatchingAndChangesNothingSaved) {
+  const QStringList before = Snapshot();
+  Show(TPMatchingMatrix);
+  ASSERT_NE(HeaderF->lbl1, nullptr);
+  ASSERT_TRUE(CanMatch) << HeaderF->lbl1->text().toStdString();
+  EXPECT_TRUE(HeaderF->lbl1->text().contains(" periods left to match. Match where minimum and maximum numbers are listed."));
+  // The first cell showing a range, as the user sees it.
+  int col = 0, row = 0;
+  for (int r = 3; r < Asg()->RowCount() && !col; ++r)
+    for (int c = 3; c < Asg()->ColCount() && !col; ++c)
+      if (Asg()->Cells(c, r).contains('-')) {
+        col = c;
+        row = r;
+      }
+  ASSERT_GT(col, 0) << "no open cell";
+  const int most = TableEntry(TheMaxMatch, col - 2, row - 2);
+  const int range = OpenRange();
+  ASSERT_TRUE(Asg()->Cells(col, row).endsWith("-" + QString::number(most)));
+  Responder().AnswerWith([](const TModalRequest&) { return TModalReply{mrNo, false, {}}; });  // a completed match's question
+  ASSERT_TRUE(CallTaskRoutine<TUnitRoutineTD>("TPMatchingMatrixUnit.AsgDblClickDisplayTD", TUnitCallTD{col, row}));
+  EXPECT_EQ(TableEntry(TheMatch, col - 2, row - 2), most) << "a double click enters the maximum";
+  EXPECT_EQ(Asg()->Cells(col, row), QString::number(most));
+  EXPECT_LT(OpenRange(), range);
+  if (Responder().PendingAnswers() > 0) Responder().Reset();  // the match was not completed: no question
+  EXPECT_EQ(Snapshot(), before) << "the matching changes nothing";
+  ClearMatrixRollClasses();
+  ASSERT_TRUE(SaveAndReopen());
+  EXPECT_EQ(Snapshot(), before);
+}
+
+}  // namespace

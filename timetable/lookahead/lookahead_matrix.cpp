@@ -1,0 +1,502 @@
+#include "timetable/lookahead/lookahead_matrix.h"
+
+#include <algorithm>
+
+#include "timetable/analysis/analysis_state.h"
+#include "timetable/analysis/match_tables.h"
+#include "timetable/lookahead/match_values.h"
+#include "timetable/model/roll_class_td.h"
+
+TLookaheadMatrix LookaheadMatrix;
+Array2DBoolean order;
+Array1DBoolean oneOrder;
+int lookAheadValue = 0;
+bool RefreshNeed = false;
+int MatrixMode = 0;
+
+namespace {
+
+constexpr int kColumnFloor = 85;  // the column tables never hold fewer columns
+
+void Grow(Array1DInteger& a, int n) {
+  if (int(a.size()) < n + 2) a.resize(std::size_t(n + 2), 0);
+}
+void Grow(Array2DInteger& a, int n, int m) {
+  if (int(a.size()) < n + 2) a.resize(std::size_t(n + 2));
+  for (Array1DInteger& row : a) Grow(row, m);
+}
+
+// The search's working routines over one matrix; M is the mode.
+class TSearch {
+public:
+  TSearch(TLookaheadMatrix& AMatrix, int AMode) : x(AMatrix), M(AMode), P1(AMatrix.cyclePeriods + 1) {}
+  bool Run();
+
+private:
+  int& mx(int r, int c) { return x.maximum[std::size_t(r)][std::size_t(c)]; }
+  int& om(int r, int c) { return x.origMaximum[std::size_t(r)][std::size_t(c)]; }
+  int& ca(int r, int c) { return x.currentAlloc[std::size_t(r)][std::size_t(c)]; }
+  int& rp(int r) { return x.rowPeriods[std::size_t(r)]; }
+  int& cp(int c) { return x.colPeriods[std::size_t(c)]; }
+  int& ra(int r) { return x.rowAvailable[std::size_t(r)]; }
+  int& cv(int c) { return x.colAvailable[std::size_t(c)]; }
+  void mm2(int c, int r, int d) {
+    if (M == 6) x.theMinMatch2[std::size_t(c)][std::size_t(r)] += d;
+  }
+  // The cell has lost capacity to the caps since the search began.
+  bool Lost(int r, int c) { return mx(r, c) + ca(r, c) < om(r, c); }
+  void GiveBack(int r, int c) {
+    ++mx(r, c);
+    ++ra(r);
+    ++cv(c);
+  }
+  void Reopen(int r, int c) {
+    ++rp(r);
+    ++cp(c);
+    ++x.aRow;
+    ++x.aCol;
+  }
+  void CapCell(int r, int c, int S) {
+    if (mx(r, c) > S) {
+      const int T = mx(r, c) - S;
+      mx(r, c) = S;
+      ra(r) -= T;
+      cv(c) -= T;
+    }
+  }
+  void takeOut(int NO, int ROW, int COL);
+  bool canGetRow(int z);
+  bool canGetCol(int z);
+  bool hinum();
+  bool canChangeCol(int theCol);
+  bool canChangeRow(int theRow);
+  bool canRetrieveCol(int theCol);
+  bool canRetrieveRow(int theRow);
+  bool canRetRow(int zeRow1, int zeRow2, int zeCol1, int zeCol2);
+  bool canRetCol(int zeeCol1, int zeeCol2, int zeeRow1, int zeeRow2);
+  // The smallest slack of the columns (rows) that cover their requirement and cross row (column) k.
+  int LeastColSlack(int row);
+  int LeastRowSlack(int col);
+  void ColumnStep(int wCol, int scope);
+  void RowStep(int wRow, int scope);
+
+  TLookaheadMatrix& x;
+  const int M;
+  const int P1;
+};
+
+void TSearch::takeOut(int NO, int ROW, int COL) {
+  mx(ROW, COL) -= NO;
+  rp(ROW) -= NO;
+  cp(COL) -= NO;
+  ra(ROW) -= NO;
+  cv(COL) -= NO;
+  x.aRow -= NO;
+  x.aCol -= NO;
+  if (const int S = cp(COL); S >= 0)
+    for (int P = 1; P <= x.rowtotal; ++P)
+      if (P != ROW) CapCell(P, COL, S);
+  if (const int S = rp(ROW); S >= 0)
+    for (int P = 1; P <= x.colTotal; ++P)
+      if (P != COL) CapCell(ROW, P, S);
+  for (int k = 1; k <= x.colTotal; ++k)
+    if (const int S = cp(k); k != COL && S >= 0)
+      for (int P = 1; P <= x.rowtotal; ++P)
+        if (P != ROW) CapCell(P, k, S);
+  for (int k = 1; k <= x.rowtotal; ++k)
+    if (const int S = rp(k); k != ROW && S >= 0)
+      for (int P = 1; P <= x.colTotal; ++P)
+        if (P != COL) CapCell(k, P, S);
+  mm2(COL, ROW, NO);
+  ca(ROW, COL) += NO;
+}
+
+bool TSearch::canGetRow(int z) {
+  for (int n = 1; n <= x.colTotal; ++n)
+    if (mx(z, n) > rp(z) && cv(n) <= cp(n)) return false;
+  return true;
+}
+
+bool TSearch::canGetCol(int z) {
+  for (int n = 1; n <= x.rowtotal; ++n)
+    if (mx(n, z) > cp(z) && ra(n) <= rp(n)) return false;
+  return true;
+}
+
+bool TSearch::hinum() {
+  for (int j = 1; j <= x.colTotal; ++j) {
+    if (cp(j) <= 0) continue;
+    for (int i = 1; i <= x.rowtotal; ++i)
+      if (const int slack = cv(j) - cp(j); mx(i, j) > 0 && slack < mx(i, j)) {
+        takeOut(mx(i, j) - slack, i, j);
+        return true;
+      }
+  }
+  for (int i = 1; i <= x.rowtotal; ++i) {
+    if (rp(i) <= 0) continue;
+    for (int j = 1; j <= x.colTotal; ++j)
+      if (const int slack = ra(i) - rp(i); mx(i, j) > 0 && slack < mx(i, j)) {
+        takeOut(mx(i, j) - slack, i, j);
+        return true;
+      }
+  }
+  return false;
+}
+
+bool TSearch::canChangeCol(int theCol) {
+  for (int i = 1; i <= x.rowtotal; ++i) {
+    if (!Lost(i, theCol)) continue;
+    for (int m = 1; m <= x.colTotal; ++m) {
+      if (m == theCol || ca(i, m) <= 0 || cp(m) >= cv(m)) continue;
+      for (int k = 1; k <= x.rowtotal; ++k) {
+        if (k == i || mx(k, m) <= 0 || rp(k) <= 1 || !canGetRow(k)) continue;
+        --ca(i, m);
+        GiveBack(i, theCol);
+        Reopen(i, m);
+        mm2(m, i, -1);
+        takeOut(1, i, theCol);
+        takeOut(1, k, m);
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+bool TSearch::canChangeRow(int theRow) {
+  for (int j = 1; j <= x.colTotal; ++j) {
+    if (!Lost(theRow, j)) continue;
+    for (int n = 1; n <= x.rowtotal; ++n) {
+      if (n == theRow || ca(n, j) <= 0 || rp(n) >= ra(n)) continue;
+      for (int l = 1; l <= x.colTotal; ++l) {
+        if (l == j || mx(n, l) <= 0 || cp(l) <= 1 || !canGetCol(l)) continue;
+        --ca(n, j);
+        GiveBack(theRow, j);
+        Reopen(n, j);
+        mm2(j, n, -1);
+        takeOut(1, theRow, j);
+        takeOut(1, n, l);
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+bool TSearch::canRetRow(int zeRow1, int zeRow2, int zeCol1, int zeCol2) {
+  if (rp(zeRow1) + rp(zeRow2) > 0) return false;
+  for (int zeCol = 1; zeCol <= x.colTotal; ++zeCol) {
+    if (zeCol == zeCol1 || zeCol == zeCol2 || ca(zeRow1, zeCol) <= 0) continue;
+    for (int zeRow = 1; zeRow <= x.rowtotal; ++zeRow) {
+      if (rp(zeRow) <= 0 || !Lost(zeRow, zeCol)) continue;
+      --ca(zeRow1, zeCol);
+      mm2(zeCol, zeRow1, -1);
+      GiveBack(zeRow, zeCol);
+      Reopen(zeRow1, zeCol);
+      takeOut(1, zeRow, zeCol);
+      return true;
+    }
+  }
+  return false;
+}
+
+bool TSearch::canRetCol(int zeeCol1, int zeeCol2, int zeeRow1, int zeeRow2) {
+  if (cp(zeeCol1) + cp(zeeCol2) > 0) return false;
+  for (int zeRow = 1; zeRow <= x.rowtotal; ++zeRow) {
+    if (zeRow == zeeRow1 || zeRow == zeeRow2 || ca(zeRow, zeeCol1) <= 0) continue;
+    for (int zeCol = 1; zeCol <= x.colTotal; ++zeCol) {
+      if (cp(zeCol) <= 0 || !Lost(zeRow, zeCol)) continue;
+      --ca(zeRow, zeeCol1);
+      mm2(zeeCol1, zeRow, -1);
+      GiveBack(zeRow, zeCol);
+      Reopen(zeRow, zeeCol1);
+      takeOut(1, zeRow, zeCol);
+      return true;
+    }
+  }
+  return false;
+}
+
+bool TSearch::canRetrieveCol(int theCol) {
+  for (int j = 1; j <= x.rowtotal; ++j) {
+    if (!Lost(j, theCol)) continue;
+    for (int n = 1; n <= x.colTotal; ++n) {
+      if (n == theCol || ca(j, n) <= 0 || cp(n) != 0) continue;
+      for (int l = 1; l <= x.rowtotal; ++l) {
+        if (l == j || !Lost(l, n)) continue;
+        if (rp(l) <= 0 && !canRetRow(l, j, theCol, n)) continue;
+        --ca(j, n);
+        mm2(n, j, -1);
+        GiveBack(j, theCol);
+        GiveBack(l, n);
+        Reopen(j, n);
+        takeOut(1, j, theCol);
+        takeOut(1, l, n);
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+bool TSearch::canRetrieveRow(int theRow) {
+  for (int j = 1; j <= x.colTotal; ++j) {
+    if (!Lost(theRow, j)) continue;
+    for (int n = 1; n <= x.rowtotal; ++n) {
+      if (n == theRow || ca(n, j) <= 0 || rp(n) != 0) continue;
+      for (int l = 1; l <= x.colTotal; ++l) {
+        if (l == j || !Lost(n, l)) continue;
+        if (cp(l) <= 0 && !canRetCol(l, j, theRow, n)) continue;
+        --ca(n, j);
+        mm2(j, n, -1);
+        GiveBack(theRow, j);
+        GiveBack(n, l);
+        Reopen(n, j);
+        takeOut(1, theRow, j);
+        takeOut(1, n, l);
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+int TSearch::LeastColSlack(int row) {
+  int least = P1;
+  for (int c = 1; c <= x.colTotal; ++c)
+    if (cv(c) >= cp(c) && mx(row, c) > 0) least = std::min(least, cv(c) - cp(c));
+  return least;
+}
+
+int TSearch::LeastRowSlack(int col) {
+  int least = P1;
+  for (int r = 1; r <= x.rowtotal; ++r)
+    if (ra(r) >= rp(r) && mx(r, col) > 0) least = std::min(least, ra(r) - rp(r));
+  return least;
+}
+
+void TSearch::ColumnStep(int wCol, int scope) {
+  int best = 0, bestSlack = P1, amount = 0, first = 0;
+  for (int i = 1; i <= x.rowtotal; ++i) {
+    if (mx(i, wCol) <= 0) continue;
+    if (mx(i, wCol) > scope) {
+      takeOut(mx(i, wCol) - scope, i, wCol);
+      return;
+    }
+    if (first == 0) first = i;
+    const int n = ra(i) - rp(i);
+    if (!(n < bestSlack || (n == bestSlack && (best == 0 || rp(i) > rp(best))))) continue;
+    best = i;
+    bestSlack = n;
+    int t = P1;
+    for (int c = 1; c <= x.colTotal && t > 0; ++c)
+      if (c != wCol && mx(i, c) > 0) t = std::min(t, std::max(0, rp(i) - mx(i, c)));
+    amount = mx(i, wCol);
+    if (t >= 1 && t <= amount) amount = t;
+  }
+  if (M != 5 && hinum()) return;
+  // Every crossing row with a slack above the start value: the first of them takes the step, where the
+  // pass would otherwise place nothing and repeat for ever.
+  if (best == 0 && first > 0) {
+    best = first;
+    amount = mx(first, wCol);
+  }
+  if (best > 0) takeOut(amount, best, wCol);
+}
+
+void TSearch::RowStep(int wRow, int scope) {
+  int best = 0, bestSlack = P1, amount = 0, first = 0;
+  for (int j = 1; j <= x.colTotal; ++j) {
+    if (mx(wRow, j) <= 0) continue;
+    if (mx(wRow, j) > scope) {
+      takeOut(mx(wRow, j) - scope, wRow, j);
+      return;
+    }
+    if (first == 0) first = j;
+    const int n = cv(j) - cp(j);
+    if (!(n < bestSlack || (n == bestSlack && (best == 0 || cp(j) > cp(best))))) continue;
+    best = j;
+    bestSlack = n;
+    int t = P1;
+    for (int r = 1; r <= x.rowtotal && t > 0; ++r)
+      if (r != wRow && mx(r, j) > 0) t = std::min(t, std::max(0, cp(j) - mx(r, j)));
+    amount = mx(wRow, j);
+    if (t >= 1 && t <= amount) amount = t;
+  }
+  if (M != 5 && hinum()) return;
+  if (best == 0 && first > 0) {
+    best = first;
+    amount = mx(wRow, first);
+  }
+  if (best > 0) takeOut(amount, wRow, best);
+}
+
+bool TSearch::Run() {
+  if (M == 6 && x.ZA > 0) takeOut(x.ZA, x.XA, x.YA);
+  for (int r = 1; r <= x.rowtotal; ++r)
+    for (int c = 1; c <= x.colTotal; ++c) {
+      om(r, c) = mx(r, c);
+      ca(r, c) = 0;
+    }
+  x.passes = 0;
+  // Every pass places at least one period; a pass that places none (or more passes than periods) ends
+  // the search as infeasible rather than repeating.
+  const long long limit = 2LL * (std::max(x.aRow, 0) + std::max(x.aCol, 0)) + 2;
+  while (static_cast<long long>(x.aRow) * x.aCol > 0) {
+    if (++x.passes > limit) return true;
+    const long long before = static_cast<long long>(x.aRow) + x.aCol;
+    int scope = P1, wRow = 0, wCol = 0;
+    bool repaired = false;
+    for (int i = 1; i <= x.rowtotal && !repaired; ++i) {
+      if (rp(i) <= 0) continue;
+      if (rp(i) > ra(i)) {
+        if (!canChangeRow(i) && !canRetrieveRow(i)) return true;
+        repaired = true;
+      } else if (const int d = ra(i) - rp(i); d < scope) {
+        scope = d;
+        wRow = i;
+      } else if (d == scope && wRow > 0 && LeastColSlack(i) < LeastColSlack(wRow)) {
+        wRow = i;
+      }
+    }
+    for (int j = 1; j <= x.colTotal && !repaired; ++j) {
+      if (cp(j) <= 0) continue;
+      if (cp(j) > cv(j)) {
+        if (!canChangeCol(j) && !canRetrieveCol(j)) return true;
+        repaired = true;
+      } else if (const int d = cv(j) - cp(j); d < scope) {
+        scope = d;
+        wCol = j;
+      } else if (d == scope && wCol > 0 && LeastRowSlack(j) < LeastRowSlack(wCol)) {
+        wCol = j;
+      }
+    }
+    if (repaired) continue;
+    if (wCol > 0) {
+      ColumnStep(wCol, scope);
+    } else {
+      if (wRow == 0)
+        for (int i = 1; i <= x.rowtotal && wRow == 0; ++i)
+          if (rp(i) > 0) wRow = i;
+      if (wRow == 0) return true;  // totals open with no line left to place them
+      RowStep(wRow, scope);
+    }
+    if (static_cast<long long>(x.aRow) + x.aCol >= before) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void TLookaheadMatrix::Size(int ARows, int ACols) {
+  Grow(rowPeriods, ARows);
+  Grow(rowAvailable, ARows);
+  Grow(colPeriods, ACols);
+  Grow(colAvailable, ACols);
+  Grow(maximum, ARows, ACols);
+  Grow(origMaximum, ARows, ACols);
+  Grow(currentAlloc, ARows, ACols);
+  Grow(theMinMatch2, ACols, ARows);
+}
+
+void TLookaheadMatrix::SetCell(int ARow, int ACol, int ALimit) {
+  int s = std::min(rowPeriods[std::size_t(ARow)], colPeriods[std::size_t(ACol)]);
+  if (ALimit >= 0) s = std::min(s, ALimit);
+  maximum[std::size_t(ARow)][std::size_t(ACol)] = s;
+  rowAvailable[std::size_t(ARow)] += s;
+  colAvailable[std::size_t(ACol)] += s;
+}
+
+bool SearchMatrix(TLookaheadMatrix& AMatrix, int AMode) { return TSearch(AMatrix, AMode).Run(); }
+
+void LookaheadTestUnit::testing(int oneToSeven, int theNum, int num2) {
+  if (!SearchMatrix(LookaheadMatrix, oneToSeven)) return;
+  if (oneToSeven == 5) {
+    if (theNum >= 0) {
+      if (int(oneOrder.size()) <= theNum) oneOrder.resize(std::size_t(theNum + 2), false);
+      oneOrder[std::size_t(theNum)] = true;
+    }
+  } else if (theNum >= 0 && num2 >= 0) {
+    if (int(order.size()) <= theNum) order.resize(std::size_t(theNum + 2));
+    Array1DBoolean& row = order[std::size_t(theNum)];
+    if (int(row.size()) <= num2) row.resize(std::size_t(num2 + 2), false);
+    row[std::size_t(num2)] = true;
+  }
+}
+
+void setUpTestArrays() {
+  const int rollClasses = RollClassTDList ? RollClassTDList->Count() : 0;
+  order = Array2DBooleanSetLength(std::move(order), rollClasses, std::max(rollClasses, 2));
+  const int periods = NoPeriodsTD();
+  const int columns = std::max(NoGroupsTD() + NoMeetingsTD(), kColumnFloor);
+  LookaheadMatrix.cyclePeriods = periods;
+  LookaheadMatrix.Size(periods, columns);
+}
+
+void setMaxMatrix(int rowCell, int colCell) {
+  int limit = -1;
+  if (MatrixMode == 6) limit = std::max(0, TableEntry(TheMaxMatch, colCell, rowCell, -1));
+  LookaheadMatrix.SetCell(rowCell, colCell, limit);
+}
+
+void setUpMatrix(int IndexNo, TRollClassTD* ARollClass1, TRollClassTD* ARollClass2) {
+  TLookaheadMatrix& x = LookaheadMatrix;
+  x.Size(x.rowtotal + 1, x.colTotal + 1);
+  x.aRow = CountRows;
+  x.aCol = CountCols;
+  for (int c = 1; c <= x.colTotal; ++c) {
+    x.colAvailable[std::size_t(c)] = 0;
+    x.colPeriods[std::size_t(c)] = At(ColPeriod, c);
+  }
+  for (int r = 1; r <= x.rowtotal; ++r) {
+    x.rowAvailable[std::size_t(r)] = 0;
+    x.rowPeriods[std::size_t(r)] = At(RowPeriod, r);
+  }
+  const int blocks2 = ARollClass2 ? BlocksOfRollClass(ARollClass2) : x.rowtotal;
+  const int indexCol = IndexNo > 0 && blocks2 > 0 ? (IndexNo - 1) / blocks2 + 1 : 0;
+  const int indexRow = IndexNo > 0 && blocks2 > 0 ? (IndexNo - 1) % blocks2 + 1 : 0;
+  for (int c = 1; c <= x.colTotal; ++c)
+    for (int r = 1; r <= x.rowtotal; ++r) {
+      if (TableEntry(TheMatch, c, r) >= 0 || MatrixMode == 6 || (MatrixMode == 1 && c == indexCol && r == indexRow))
+        setMaxMatrix(r, c);
+      else
+        x.maximum[std::size_t(r)][std::size_t(c)] = 0;
+    }
+  const int rc1 = ARollClass1 ? ARollClass1->GetOrderNo() : 0, rc2 = ARollClass2 ? ARollClass2->GetOrderNo() : 0;
+  if (rc1 < int(order.size()) && rc2 < int(order[std::size_t(rc1)].size())) order[std::size_t(rc1)][std::size_t(rc2)] = false;
+}
+
+void fillSlackRow(TRollClassTD* ARollClass, int AColumns) {
+  const int periods = NoPeriodsTD();
+  if (!ARollClass || ARollClass->GetPeriods() >= periods) return;
+  TLookaheadMatrix& x = LookaheadMatrix;
+  const int row = ++x.rowtotal;
+  x.Size(row, std::max(AColumns, x.colTotal));
+  const int free = periods - ARollClass->GetPeriods();
+  x.rowPeriods[std::size_t(row)] = free;
+  x.rowAvailable[std::size_t(row)] = 0;
+  x.aRow += free;
+  for (int c = 1; c <= AColumns; ++c) setMaxMatrix(row, c);
+}
+
+void fillSlackCol(TRollClassTD* ARollClass, int ARows) {
+  const int periods = NoPeriodsTD();
+  if (!ARollClass || ARollClass->GetPeriods() >= periods) return;
+  TLookaheadMatrix& x = LookaheadMatrix;
+  const int col = ++x.colTotal;
+  x.Size(std::max(ARows, x.rowtotal), col);
+  const int free = periods - ARollClass->GetPeriods();
+  x.colPeriods[std::size_t(col)] = free;
+  x.colAvailable[std::size_t(col)] = 0;
+  x.aCol += free;
+  for (int r = 1; r <= ARows; ++r) setMaxMatrix(r, col);
+}
+
+void addEdges(TRollClassTD* ARollClass1, TRollClassTD* ARollClass2) {
+  if (!ARollClass1 || !ARollClass2) return;
+  const int periods = NoPeriodsTD();
+  fillSlackRow(ARollClass2, BlocksOfRollClass(ARollClass1));
+  fillSlackCol(ARollClass1, BlocksOfRollClass(ARollClass2));
+  if (ARollClass1->GetPeriods() < periods && ARollClass2->GetPeriods() < periods)
+    setMaxMatrix(LookaheadMatrix.rowtotal, LookaheadMatrix.colTotal);
+}

@@ -1,0 +1,355 @@
+// The matching tests between roll classes, on the lookahead's matrix.
+#include <QString>
+#include <QStringList>
+#include <algorithm>
+
+#include "core/messages.h"
+#include "timetable/analysis/analysis_state.h"
+#include "timetable/analysis/group_tables.h"
+#include "timetable/analysis/match_tables.h"
+#include "timetable/lookahead/lookahead_matrix.h"
+#include "timetable/lookahead/match_values.h"
+#include "timetable/lookahead/matrix_roll_classes_td.h"
+#include "timetable/model/roll_class_td.h"
+
+using LookaheadTestUnit::testing;
+
+namespace {
+
+int OrderNo(const TRollClassTD* ARollClass) { return ARollClass ? ARollClass->GetOrderNo() : 0; }
+
+bool Flag(int a, int b) {
+  return a >= 0 && a < int(order.size()) && b >= 0 && b < int(order[std::size_t(a)].size()) && order[std::size_t(a)][std::size_t(b)];
+}
+void SetFlag(int a, int b, bool value) {
+  if (int(order.size()) <= a) order.resize(std::size_t(a + 2));
+  Array1DBoolean& row = order[std::size_t(a)];
+  if (int(row.size()) <= b) row.resize(std::size_t(b + 2), false);
+  row[std::size_t(b)] = value;
+}
+
+int GroupPeriods(int g) { return g >= 0 && std::size_t(g) < PeriodsForGrp.size() ? PeriodsForGrp[std::size_t(g)] : 0; }
+// Group 0 stands for a roll class's free periods, which clash with nothing.
+bool Clash(int g1, int g2) {
+  if (g1 <= 0 || g2 <= 0) return false;
+  return TableEntry(ArrayGroupClash, g1, g2, 4) < 3 || UpToThreeGroupsPassingRURLimit(g1, g2, 0);
+}
+// The next cell after k (of ACells) whose code is -1 or -3; 0 past the last.
+template <class Code> int NextForbidden(int k, int ACells, Code&& code) {
+  for (++k; k <= ACells; ++k)
+    if (const int v = code(k); v == -1 || v == -3) return k;
+  return 0;
+}
+
+int PairTest(TRollClassTD* RC1, TRollClassTD* RC2) {
+  TLookaheadMatrix& x = LookaheadMatrix;
+  const int rc1 = OrderNo(RC1), rc2 = OrderNo(RC2);
+  const int blocks1 = BlocksOfRollClass(RC1), blocks2 = BlocksOfRollClass(RC2);
+  const int cells = blocks1 * blocks2;
+  auto cell = [&](int i) -> int& { return TheMatch[std::size_t((i - 1) / blocks2 + 1)][std::size_t((i - 1) % blocks2 + 1)]; };
+  int result = 0;
+  for (int i = 0;;) {
+    x.colTotal = blocks1;
+    x.rowtotal = blocks2;
+    setUpMatrix(i, RC1, RC2);
+    addEdges(RC1, RC2);
+    testing(1, rc1, rc2);
+    const bool feasible = !Flag(rc1, rc2);
+    if (i == 0 && feasible) {
+      result = 1;
+      break;
+    }
+    if (i > 0 && feasible) --cell(i);  // that forbidden pair alone stops the match
+    i = blocks2 > 0 ? NextForbidden(i, cells, cell) : 0;
+    if (i == 0) break;
+  }
+  CanMatch = result == 1;
+  for (int c = 1; c <= blocks1; ++c)
+    for (int r = 1; r <= blocks2; ++r)
+      if (TheMinMatch[std::size_t(c)][std::size_t(r)] == 0 && TheMatch[std::size_t(c)][std::size_t(r)] <= 0)
+        TheMaxMatch[std::size_t(c)][std::size_t(r)] = std::min(At(ColPeriod, c), At(RowPeriod, r));
+  // The free periods of each roll class as a slack column and row of the matching.
+  const int periods = NoPeriodsTD();
+  const int m = RC1 ? periods - RC1->GetPeriods() : 0, k = RC2 ? periods - RC2->GetPeriods() : 0;
+  const int lastCol = blocks1 + (m > 0 ? 1 : 0), lastRow = blocks2 + (k > 0 ? 1 : 0);
+  TheMatch = Array2DIntegerSetLength(std::move(TheMatch), std::max(lastCol, ColTotalOrig), std::max(lastRow, RowTotalOrig));
+  TheMinMatch = Array2DIntegerSetLength(std::move(TheMinMatch), std::max(lastCol, ColTotalOrig), std::max(lastRow, RowTotalOrig));
+  TheMaxMatch = Array2DIntegerSetLength(std::move(TheMaxMatch), std::max(lastCol, ColTotalOrig), std::max(lastRow, RowTotalOrig));
+  ColPeriod = Array1DIntegerSetLength(std::move(ColPeriod), std::max(lastCol, ColTotalOrig));
+  RowPeriod = Array1DIntegerSetLength(std::move(RowPeriod), std::max(lastRow, RowTotalOrig));
+  if (m > 0) {
+    ColPeriod[std::size_t(lastCol)] = m;
+    CountCols += m;
+    for (int r = 1; r <= blocks2; ++r) {
+      TheMaxMatch[std::size_t(lastCol)][std::size_t(r)] = m;
+      TheMinMatch[std::size_t(lastCol)][std::size_t(r)] = 0;
+    }
+  }
+  if (k > 0) {
+    RowPeriod[std::size_t(lastRow)] = k;
+    CountRows += k;
+    for (int c = 1; c <= lastCol; ++c) {
+      TheMaxMatch[std::size_t(c)][std::size_t(lastRow)] = k;
+      TheMinMatch[std::size_t(c)][std::size_t(lastRow)] = 0;
+    }
+  }
+  if (std::max(m, k) > 0) TheMaxMatch[std::size_t(lastCol)][std::size_t(lastRow)] = std::max(m, k);
+  x.colTotal = lastCol;
+  x.rowtotal = lastRow;
+  return result;
+}
+
+// The third roll class against the matched pairs of the two matrix roll classes: the pairs are the
+// columns, the third roll class's blocks and its free periods the rows.
+int ThirdRollClassTest() {
+  TLookaheadMatrix& x = LookaheadMatrix;
+  TRollClassTD* third = RollClass3Matrix;
+  const int rc3 = OrderNo(third);
+  const int blocks3 = BlocksOfRollClass(third);
+  // The matched pairs of blocks, as the third-roll-class list numbers them.
+  int pairs = 0;
+  const int blocks1 = BlocksOfRollClass(RollClass1Matrix), blocks2 = BlocksOfRollClass(RollClass2Matrix);
+  for (int c = 1; c <= blocks1; ++c)
+    for (int r = 1; r <= blocks2; ++r)
+      if (TableEntry(TheMatch, c, r) > 0) ++pairs;
+  pairs = std::max(0, std::min({pairs, int(Col2Period.size()) - 2, int(theMatch2.size()) - 2}));
+  const int cells = pairs * blocks3;
+  auto code = [&](int k) -> int& {
+    return theMatch2[std::size_t((k - 1) % pairs + 1)][std::size_t((k - 1) / pairs + 1)];
+  };
+  for (int k = 0;;) {
+    x.colTotal = pairs;
+    x.rowtotal = blocks3;
+    x.Size(blocks3 + 1, pairs + 1);
+    x.aCol = 0;
+    x.aRow = 0;
+    for (int c = 1; c <= pairs; ++c) {
+      x.colPeriods[std::size_t(c)] = At(Col2Period, c);
+      x.colAvailable[std::size_t(c)] = 0;
+      x.aCol += At(Col2Period, c);
+    }
+    for (int r = 1; r <= blocks3; ++r) {
+      x.rowPeriods[std::size_t(r)] = At(Row2Period, r);
+      x.rowAvailable[std::size_t(r)] = 0;
+      x.aRow += At(Row2Period, r);
+    }
+    for (int c = 1; c <= pairs; ++c)
+      for (int r = 1; r <= blocks3; ++r) {
+        const int cellNo = (r - 1) * pairs + c;
+        if (TableEntry(theMatch2, c, r) >= 0 || cellNo == k)
+          setMaxMatrix(r, c);
+        else
+          x.maximum[std::size_t(r)][std::size_t(c)] = 0;
+      }
+    SetFlag(rc3, 2, false);
+    fillSlackRow(third, pairs);
+    // The periods of the cycle outside the matched pairs take any block or free period of the third
+    // roll class: with them both sides hold every period, and only the pairs' periods are constrained.
+    if (const int other = NoPeriodsTD() - x.aCol; other > 0) {
+      const int col = ++x.colTotal;
+      x.Size(x.rowtotal, col);
+      x.colPeriods[std::size_t(col)] = other;
+      x.colAvailable[std::size_t(col)] = 0;
+      x.aCol += other;
+      for (int r = 1; r <= x.rowtotal; ++r) setMaxMatrix(r, col);
+    }
+    testing(2, rc3, 2);
+    const bool feasible = !Flag(rc3, 2);
+    if (k == 0 && feasible) return 1;
+    if (k > 0 && feasible) --code(k);
+    k = pairs > 0 ? NextForbidden(k, cells, code) : 0;
+    if (k == 0) return 0;
+  }
+}
+
+// The matched pairs of the matrix roll classes against every other roll class, with the message.
+void TestWithThree(TRollClassTD* RC1, TRollClassTD* RC2) {
+  TLookaheadMatrix& x = LookaheadMatrix;
+  int CountNo = 0;
+  for (int c = 1; c <= ColTotalOrig; ++c)
+    for (int r = 1; r <= RowTotalOrig; ++r) CountNo += std::max(0, TableEntry(TheMatch, c, r));
+  QStringList failed;
+  bool longer = false;
+  const int blocks1 = BlocksOfRollClass(RC1), blocks2 = BlocksOfRollClass(RC2);
+  if (RollClassTDList)
+    for (TRollClassTD* C : RollClassTDList->Records()) {
+      if (C == RC1 || C == RC2) continue;
+      const int blocksC = BlocksOfRollClass(C);
+      x.aRow = CountNo;
+      x.colTotal = blocksC;
+      x.aCol = C->GetPeriods();
+      SetFlag(C->GetOrderNo(), 2, false);
+      x.Size(std::max(x.rowtotal, 1), blocksC + 1);
+      for (int j = 1; j <= blocksC; ++j) {
+        x.colPeriods[std::size_t(j)] = GroupPeriods(GroupOfBlock(C, j));
+        x.colAvailable[std::size_t(j)] = 0;
+      }
+      int k = 0;
+      for (int c = 1; c <= ColTotalOrig; ++c)
+        for (int r = 1; r <= RowTotalOrig; ++r) {
+          const int v = TableEntry(TheMatch, c, r);
+          if (v <= 0) continue;
+          ++k;
+          x.Size(k + 1, blocksC + 1);
+          x.rowPeriods[std::size_t(k)] = v;
+          x.rowAvailable[std::size_t(k)] = 0;
+          x.XA = c <= blocks1 ? GroupOfBlock(RC1, c) : 0;  // 0: a free period of the roll class
+          x.YA = r <= blocks2 ? GroupOfBlock(RC2, r) : 0;
+          for (int j = 1; j <= blocksC; ++j) {
+            x.ZA = GroupOfBlock(C, j);
+            if (x.ZA == x.XA || x.ZA == x.YA) {
+              x.maximum[std::size_t(k)][std::size_t(j)] = 0;
+              x.aRow -= x.rowPeriods[std::size_t(k)];
+              x.aCol -= x.colPeriods[std::size_t(j)];
+              x.rowPeriods[std::size_t(k)] = 0;
+              x.colPeriods[std::size_t(j)] = 0;
+            } else if (Clash(x.XA, x.ZA) || Clash(x.YA, x.ZA)) {
+              x.maximum[std::size_t(k)][std::size_t(j)] = 0;
+            } else {
+              setMaxMatrix(k, j);
+            }
+          }
+        }
+      x.ZA = 0;
+      x.rowtotal = k;
+      fillSlackCol(C, k);
+      testing(4, C->GetOrderNo(), 2);
+      if (Flag(C->GetOrderNo(), 2)) {
+        failed << "  " + QString::number(failed.size() + 1) + ". " + C->GetCode();
+        if (RC1 && RC2 && (C->GetPeriods() > RC1->GetPeriods() || C->GetPeriods() > RC2->GetPeriods())) longer = true;
+      }
+    }
+  const QString pair = TBaseName::CodeOf(RC1) + " and " + TBaseName::CodeOf(RC2);
+  QString text = "Matched groups from the Roll Classes " + pair;
+  if (failed.isEmpty()) {
+    text += " can be matched with groups from every other Roll Class";
+  } else {
+    text += " cannot be matched with groups from these Roll Classes\r\r" + failed.join(QString());
+    if (longer)
+      text += ".\r\rThis could be because " + pair +
+              " could not be matched for as many periods as these other roll classes were to be held for.";
+  }
+  ShowInfo(text);
+}
+
+// The narrowing of every cell's bounds: each open bound is probed with the search, moved inward while
+// it is infeasible, and the bounds end as the extremes of the placements found.
+int LastChanceSearch() {
+  TLookaheadMatrix& x = LookaheadMatrix;
+  int result = 0;
+  x.colTotal = ColTotalOrig;
+  x.rowtotal = RowTotalOrig;
+  setUpMatrix(0, nullptr, nullptr);
+  const int C = x.colTotal, R = x.rowtotal;
+  x.Size(R, C);
+  Array2DInteger bestMax = Array2DIntegerSetLength({}, C, R), bestMin = bestMax;
+  for (auto* table : {&bestMax, &bestMin})
+    for (Array1DInteger& column : *table) std::fill(column.begin(), column.end(), -1);
+  const TLookaheadMatrix saved = x;
+  auto restore = [&] { x = saved; };
+  auto minAt = [](int c, int r) -> int& { return TheMinMatch[std::size_t(c)][std::size_t(r)]; };
+  auto maxAt = [](int c, int r) -> int& { return TheMaxMatch[std::size_t(c)][std::size_t(r)]; };
+  auto probe = [&](int YA, int XA, int ZA) {
+    x.ZA = ZA;
+    x.XA = XA;
+    x.YA = YA;
+    if (ZA == 0) {
+      x.maximum[std::size_t(XA)][std::size_t(YA)] = 0;
+      x.rowAvailable[std::size_t(XA)] = 0;
+      for (int c = 1; c <= C; ++c) x.rowAvailable[std::size_t(XA)] += x.maximum[std::size_t(XA)][std::size_t(c)];
+      x.colAvailable[std::size_t(YA)] = 0;
+      for (int r = 1; r <= R; ++r) x.colAvailable[std::size_t(YA)] += x.maximum[std::size_t(r)][std::size_t(YA)];
+    }
+    SetFlag(0, 0, false);
+    for (Array1DInteger& column : x.theMinMatch2) std::fill(column.begin(), column.end(), 0);
+    // A count above the cell's capacity cannot be placed at all.
+    if (ZA > x.maximum[std::size_t(XA)][std::size_t(YA)])
+      SetFlag(0, 0, true);
+    else
+      testing(6, 0, 0);
+    return !Flag(0, 0);
+  };
+  for (int YA = 1; YA <= C; ++YA)
+    for (int XA = 1; XA <= R; ++XA) {
+      if (TableEntry(TheMinMatch, YA, XA, -1) < 0) continue;
+      bool cellDone = false;
+      for (int k = 1; k <= 2 && !cellDone; ++k)
+        for (;;) {
+          if (maxAt(YA, XA) <= minAt(YA, XA)) break;
+          if (k == 1 && maxAt(YA, XA) <= bestMax[std::size_t(YA)][std::size_t(XA)]) break;
+          if (k == 2 && !(minAt(YA, XA) < bestMin[std::size_t(YA)][std::size_t(XA)] && bestMin[std::size_t(YA)][std::size_t(XA)] > -1))
+            break;
+          const int ZA = k == 1 ? maxAt(YA, XA) : minAt(YA, XA);
+          const bool feasible = probe(YA, XA, ZA);
+          if (feasible)
+            for (int c = 1; c <= C; ++c)
+              for (int r = 1; r <= R; ++r) {
+                if (TableEntry(TheMinMatch, c, r, -1) < 0) continue;
+                const int placed = x.theMinMatch2[std::size_t(c)][std::size_t(r)];
+                int& most = bestMax[std::size_t(c)][std::size_t(r)];
+                int& least = bestMin[std::size_t(c)][std::size_t(r)];
+                most = std::max(most, placed);
+                if (least == -1 || placed < least) least = placed;
+              }
+          restore();
+          if (feasible) break;
+          if (maxAt(YA, XA) == minAt(YA, XA)) {
+            cellDone = true;
+            break;
+          }
+          result |= 1;
+          if (k == 1)
+            maxAt(YA, XA) = ZA - 1;
+          else
+            minAt(YA, XA) = ZA + 1;
+        }
+    }
+  for (int c = 1; c <= C; ++c)
+    for (int r = 1; r <= R; ++r) {
+      if (TableEntry(TheMinMatch, c, r, -1) < 0) continue;
+      if (bestMax[std::size_t(c)][std::size_t(r)] < 0) {
+        result |= 2;
+      } else {
+        maxAt(c, r) = bestMax[std::size_t(c)][std::size_t(r)];
+        minAt(c, r) = bestMin[std::size_t(c)][std::size_t(r)];
+      }
+    }
+  x.ZA = 0;
+  return result;
+}
+
+}  // namespace
+
+int theTest(int oneToSeven, TRollClassTD* RC1, TRollClassTD* RC2) {
+  if (oneToSeven != 3) setUpTestArrays();
+  LookaheadMatrix.ZA = 0;
+  MatrixMode = oneToSeven;
+  int result = 0;
+  switch (oneToSeven) {
+    case 1:
+      result = PairTest(RC1, RC2);
+      break;
+    case 2:
+      result = ThirdRollClassTest();
+      break;
+    case 3: {
+      LookaheadMatrix.colTotal = BlocksOfRollClass(RC1);
+      LookaheadMatrix.rowtotal = BlocksOfRollClass(RC2);
+      setUpMatrix(0, RC1, RC2);
+      addEdges(RC1, RC2);
+      testing(3, OrderNo(RC1), OrderNo(RC2));
+      result = Flag(OrderNo(RC1), OrderNo(RC2)) ? 0 : 1;
+      break;
+    }
+    case 4:
+      TestWithThree(RC1, RC2);
+      break;
+    case 6:
+      result = LastChanceSearch();
+      break;
+    default:
+      break;
+  }
+  MatrixMode = 0;
+  return result;
+}
