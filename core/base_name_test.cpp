@@ -112,6 +112,7 @@ TEST(BaseRecords, FileNameRecordsSkipTheFilterAndKeepTheirCodeRule) {
   const TBaseName plain("Maths, Science", "", "", 1);
   EXPECT_EQ(plain.GetName(), "Maths  Science");
   EXPECT_FALSE(slNotes->isEmpty());
+  slNotesClear();
 }
 
 TEST(BaseRecords, OptionLinesShowTheirOrderNumberInsteadOfANumber) {

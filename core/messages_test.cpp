@@ -87,6 +87,7 @@ TEST(Messages, NotesSkipRepeatedLinesIgnoringCase) {
 TEST(Messages, NotesShowOnceInTheNotesForm) {
   NotesF = new TNotesF;
   ASSERT_NE(slNotes, nullptr);
+  slNotesClear();  // notes left by tests before this one in the shard
   slNotesShow(true);  // nothing collected: nothing shown
   slNotesAdd("First");
   slNotesAdd("Second");
