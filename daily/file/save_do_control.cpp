@@ -188,6 +188,19 @@ bool WriteValidationPeriods(TDODataModelMapper& m) {
   return true;
 }
 
+// The daily values both kinds of teacher item hold, in their order.
+template <class TItem>
+void WriteTeacherDailyValues(const TItem& item, const TTeacherDO& t) {
+  item.Set_Eligible(t.fEligible);
+  item.Set_Priority(t.fPriority);
+  item.Set_Uncounted(t.fUnCounted);
+  item.Set_CycleLimit(t.fCycleLimit);
+  item.Set_OverallLimit(t.fOverallLimit);
+  item.Set_Phone(t.fPhone);
+  item.Set_Mobile(t.fMobilePhone);
+  item.Set_OtherPhone(t.fOtherPhone);
+}
+
 bool WriteTeacherDetails(TDODataModelMapper& m) {
   TTeacherTDList* teachers = TeacherList();
   if (!teachers) return true;
@@ -196,14 +209,7 @@ bool WriteTeacherDetails(TDODataModelMapper& m) {
     const TTeacherDO* t = AsTeacherDO(record);
     if (!t) continue;
     const auto item = m.AddTeacherDetails(t->GetCode());
-    item.Set_Eligible(t->fEligible);
-    item.Set_Priority(t->fPriority);
-    item.Set_Uncounted(t->fUnCounted);
-    item.Set_CycleLimit(t->fCycleLimit);
-    item.Set_OverallLimit(t->fOverallLimit);
-    item.Set_Phone(t->fPhone);
-    item.Set_Mobile(t->fMobilePhone);
-    item.Set_OtherPhone(t->fOtherPhone);
+    WriteTeacherDailyValues(item, *t);
   }
   return true;
 }
@@ -298,14 +304,7 @@ bool WriteTeacherArchives(TDODataModelMapper& m) {
     item.Set_SpareField1(CleanStr(t->GetSpareField1()));
     item.Set_SpareField2(CleanStr(t->GetSpareField2()));
     item.Set_SpareField3(CleanStr(t->GetSpareField3()));
-    item.Set_Eligible(t->fEligible);
-    item.Set_Priority(t->fPriority);
-    item.Set_Uncounted(t->fUnCounted);
-    item.Set_CycleLimit(t->fCycleLimit);
-    item.Set_OverallLimit(t->fOverallLimit);
-    item.Set_Phone(t->fPhone);
-    item.Set_Mobile(t->fMobilePhone);
-    item.Set_OtherPhone(t->fOtherPhone);
+    WriteTeacherDailyValues(item, *t);
   };
   if (PreviousTeacherDOList)
     for (TBaseName* record : *PreviousTeacherDOList)
@@ -451,6 +450,14 @@ int PeriodNoOf(const TPeriodYardDutySessionTD* entry) {
   return p ? p->GetPeriodNo() : -1;
 }
 int OrderNoOf(const TPeriodYardDutySessionTD* entry) { return entry ? entry->GetOrderNo() : -1; }
+
+// Stamped, then placed in the day's timeline.
+template <class TItem>
+void StampAt(const TItem& item, const TPeriodYardDutySessionTD* entry) {
+  Stamp(item);
+  item.Set_TimeframeOrderNo(OrderNoOf(entry));
+}
+
 QString GuidOf(const TBase* record) { return record ? record->GetGuid() : QString(); }
 template <class T>
 QString CodeOf(const T* record) {
@@ -481,7 +488,7 @@ void AppendArchived(TDateCollection& d, TDODateFamily family, const QList<TRecor
   }
 }
 
-bool WriteTeacherAbsences(TDateCollection& d) {
+void WriteTeacherAbsences(TDateCollection& d) {
   if (TTeacherTDList* teachers = TeacherList())
     for (TTeacherTD* record : teachers->Records()) {
       TTeacherDO* t = AsTeacherDO(record);
@@ -499,15 +506,12 @@ bool WriteTeacherAbsences(TDateCollection& d) {
         item.Set_TeacherAbsenceReasonID(status->fAbsenceReason->GetGuid());
         item.Set_Counted(status->fCount);
         item.Set_Load(status->fLoad);
-        Stamp(item);
-        item.Set_TimeframeOrderNo(OrderNoOf(entry));
+        StampAt(item, entry);
       }
     }
-  AppendArchived(d, TDODateFamily::TeacherAbsences, ArchiveManager().fTeacherAbsences);
-  return true;
 }
 
-bool WriteRoomAvailable(TDateCollection& d) {
+void WriteRoomAvailable(TDateCollection& d) {
   TRoomStatusList* rooms = RoomStatusList();
   if (rooms && !rooms->SavingCache()) rooms->PrepareSavingsCache();
   if (rooms && rooms->SavingCache())
@@ -525,11 +529,9 @@ bool WriteRoomAvailable(TDateCollection& d) {
       item.Set_Available(status->fAvailabilityReason && status->fIsAvailable);
       Stamp(item);
     }
-  AppendArchived(d, TDODateFamily::RoomAvailables, ArchiveManager().fRoomAvailables);
-  return true;
 }
 
-bool WriteYardDutyCancellations(TDateCollection& d) {
+void WriteYardDutyCancellations(TDateCollection& d) {
   if (YardDutyCancellationDOList)
     for (const TYardDutyCancellationDO* c : *YardDutyCancellationDOList) {
       const TYardDutyTD* duty = c ? c->fYardDuty : nullptr;
@@ -546,11 +548,8 @@ bool WriteYardDutyCancellations(TDateCollection& d) {
       item.Set_SessionNo(session->GetSessionNo());
       item.Set_TeacherCode(CodeOf(duty->GetTeacher()));
       if (c->fCancelReason) item.Set_CancelReasonID(c->fCancelReason->GetGuid());
-      Stamp(item);
-      item.Set_TimeframeOrderNo(OrderNoOf(entry));
+      StampAt(item, entry);
     }
-  AppendArchived(d, TDODateFamily::YardDutyCancellations, ArchiveManager().fYardDutyCancellations);
-  return true;
 }
 
 // The values both kinds of replacement item hold, in their order.
@@ -565,7 +564,7 @@ void WriteReplacementValues(const TItem& item, const TTeacherReplacementDO& r) {
   item.Set_NotRequired(r.fNotRequired);
 }
 
-bool WritePeriodAndYardDutyReplacements(TDateCollection& d) {
+void WritePeriodAndYardDutyReplacements(TDateCollection& d) {
   if (TeacherReplacementDOList)
     for (TTeacherReplacementDO* r : *TeacherReplacementDOList) {
       if (!r || !r->ValidReplacement(true)) continue;
@@ -584,8 +583,7 @@ bool WritePeriodAndYardDutyReplacements(TDateCollection& d) {
         item.Set_ActivityCode(r->fActivityCode);
         item.Set_ReferenceTeacherCode(r->GetTeacherCode());
         item.Set_DuplicateReplacementID(r->GetDupReplacementId());
-        Stamp(item);
-        item.Set_TimeframeOrderNo(OrderNoOf(entry));
+        StampAt(item, entry);
         continue;
       }
       const auto item = d.AddPeriodReplacement(guid);
@@ -600,17 +598,13 @@ bool WritePeriodAndYardDutyReplacements(TDateCollection& d) {
       item.Set_ActivityCode(r->fActivityCode);
       item.Set_ReferenceTeacherCode(r->GetTeacherCode());
       item.Set_IsComposites(r->GetIsComposite());
-      Stamp(item);
-      item.Set_TimeframeOrderNo(OrderNoOf(entry));
+      StampAt(item, entry);
     }
-  AppendArchived(d, TDODateFamily::PeriodReplacements, ArchiveManager().fPeriodReplacements);
-  AppendArchived(d, TDODateFamily::YardDutyReplacements, ArchiveManager().fYardDutyReplacements);
-  return true;
 }
 
 QString StatusIdOf(const TRoomStatusDO* status) { return status ? TRoomTD::StatusIdOf(status->Room()) : QString(); }
 
-bool WriteRoomReplacements(TDateCollection& d) {
+void WriteRoomReplacements(TDateCollection& d) {
   TRoomStatusList* rooms = RoomStatusList();
   const auto begin = [&d](const TRoomStatusDO* status) {
     const TPeriodYardDutySessionTD* entry = status->Session();
@@ -656,11 +650,9 @@ bool WriteRoomReplacements(TDateCollection& d) {
         Stamp(item);
       }
     }
-  AppendArchived(d, TDODateFamily::RoomReplacements, ArchiveManager().fRoomReplacements);
-  return true;
 }
 
-bool WriteRoomEdits(TDateCollection& d) {
+void WriteRoomEdits(TDateCollection& d) {
   if (TRoomEditDOList* edits = RoomEditDOList())
     for (const TRoomEditDO* e : *edits) {
       if (!e || !e->fClass) continue;
@@ -671,14 +663,11 @@ bool WriteRoomEdits(TDateCollection& d) {
       item.Set_PeriodCode(PeriodCodeOf(e->fPeriodYardDutySession));
       item.Set_PeriodNo(PeriodNoOf(e->fPeriodYardDutySession));
       item.Set_ReplacementRoomCode(CodeOf(e->fAssignedRoom));
-      Stamp(item);
-      item.Set_TimeframeOrderNo(OrderNoOf(e->fPeriodYardDutySession));
+      StampAt(item, e->fPeriodYardDutySession);
     }
-  AppendArchived(d, TDODateFamily::RoomEdits, ArchiveManager().fRoomEdits);
-  return true;
 }
 
-bool WriteLessonCancellations(TDateCollection& d) {
+void WriteLessonCancellations(TDateCollection& d) {
   if (ClassCancellationDOList)
     for (const TClassCancellationDO* c : *ClassCancellationDOList) {
       if (!c || !c->fClass) continue;
@@ -689,14 +678,11 @@ bool WriteLessonCancellations(TDateCollection& d) {
       item.Set_PeriodNo(c->fPeriod ? c->fPeriod->GetPeriodNo() : -1);
       item.Set_RollClassCode(RollClassCodeOf(c->fClass));
       if (c->fCancelReason) item.Set_CancelReasonID(c->fCancelReason->GetGuid());
-      Stamp(item);
-      item.Set_TimeframeOrderNo(OrderNoOf(PeriodYardDutySessionFromPeriod(c->fPeriod)));
+      StampAt(item, PeriodYardDutySessionFromPeriod(c->fPeriod));
     }
-  AppendArchived(d, TDODateFamily::LessonCancellations, ArchiveManager().fLessonCancellations);
-  return true;
 }
 
-bool WriteEmergencyTeacherUnavailables(TDateCollection& d) {
+void WriteEmergencyTeacherUnavailables(TDateCollection& d) {
   if (EmergencyTeacherDOList)
     for (TBaseName* record : *EmergencyTeacherDOList) {
       const auto* teacher = static_cast<const TEmergencyTeacherDO*>(record);
@@ -718,19 +704,14 @@ bool WriteEmergencyTeacherUnavailables(TDateCollection& d) {
             const auto item = d.AddEmergencyTeacherAvailable(teacher->GetGuid());
             item.Set_PeriodCode(PeriodCodeOf(entry));
             item.Set_Available(available);
-            Stamp(item);
-            item.Set_TimeframeOrderNo(OrderNoOf(entry));
+            StampAt(item, entry);
           }
         }
     }
-  AppendArchived(d, TDODateFamily::EmergencyTeacherAvailables, ArchiveManager().fEmergencyTeacherAvailables);
-  AppendArchived(d, TDODateFamily::EmergencyTeacherYardDutyAvailables,
-                 ArchiveManager().fEmergencyTeacherYardDutyAvailables);
-  return true;
 }
 
 // An adjustment of the date with nothing to store is left out.
-bool WriteLoadAdjustments(TDateCollection& d) {
+void WriteLoadAdjustments(TDateCollection& d) {
   const TDate date = DateOf(d);
   if (TTeacherTDList* teachers = TeacherList())
     for (TTeacherTD* record : teachers->Records()) {
@@ -745,11 +726,9 @@ bool WriteLoadAdjustments(TDateCollection& d) {
         Stamp(item);
       }
     }
-  AppendArchived(d, TDODateFamily::LoadAdjustments, ArchiveManager().fLoadAdjustments);
-  return true;
 }
 
-bool WriteAttendenceChanges(TDateCollection& d) {
+void WriteAttendenceChanges(TDateCollection& d) {
   const QDate date = DateFromDateValue(DateOf(d));
   if (TStudentTDList* students = StudentList())
     for (TStudentTD* student : students->Records()) {
@@ -764,17 +743,14 @@ bool WriteAttendenceChanges(TDateCollection& d) {
         item.Set_NewRollClassCode(RollClassCodeOf(c->fClassNew));
         item.Set_NewClassCode(ClassCodeOf(c->fClassNew));
         item.Set_NewClassGroupRowID(TClassTD::GroupRowIDOf(c->fClassNew));
-        Stamp(item);
-        item.Set_TimeframeOrderNo(OrderNoOf(PeriodYardDutySessionFromPeriod(c->fPeriod)));
+        StampAt(item, PeriodYardDutySessionFromPeriod(c->fPeriod));
       }
     }
-  AppendArchived(d, TDODateFamily::AttendenceChanges, ArchiveManager().fAttendenceChanges);
-  return true;
 }
 
 // Which teachers lost which lessons and yard duties, for the teacher totals: the cancelled lessons that
 // have a reason and a teacher, then the cancelled yard duties.
-bool WriteClassCancellations(TDateCollection& d) {
+void WriteClassCancellations(TDateCollection& d) {
   if (ClassCancellationDOList)
     for (const TClassCancellationDO* c : *ClassCancellationDOList) {
       if (!c || !c->fClass || !c->fCancelReason || !c->fPeriod) continue;
@@ -796,23 +772,88 @@ bool WriteClassCancellations(TDateCollection& d) {
       item.Set_TimeframeOrderNo(OrderNoOf(PeriodYardDutyObjFromYardDutySessionObjInDAYList(duty->GetYardDutySession())));
       if (c->fCancelReason) item.Set_CancellationReasonID(c->fCancelReason->GetGuid());
     }
+}
+
+// The records kept aside now refer to their copies, the last items of their families in the new entry.
+template <class TRecord>
+void Repoint(QList<TRecord>& archived, const TDateCollection& d, TDODateFamily family) {
+  const TDOFamilyInfo& info = DODateFamilyInfo(family);
+  const TXMLBoundCollection collection(d.DateRef().Node(), info.collection, info.item);
+  const int first = collection.Count() - int(archived.size());
+  for (int i = 0; i < archived.size() && first >= 0; ++i) archived[i] = TRecord(collection.GetNode(first + i));
+}
+
+// A date family with the stored records a read kept aside for it.
+struct TKeptFamily {
+  TDODateFamily family;
+  void (*append)(TDateCollection&, TDODateFamily);
+  void (*repoint)(const TDateCollection&, TDODateFamily);
+};
+
+template <auto kList>
+constexpr TKeptFamily Kept(TDODateFamily family) {
+  return {family, [](TDateCollection& d, TDODateFamily f) { AppendArchived(d, f, ArchiveManager().*kList); },
+          [](const TDateCollection& d, TDODateFamily f) { Repoint(ArchiveManager().*kList, d, f); }};
+}
+
+using A = TArchiveManager;
+using F = TDODateFamily;
+constexpr TKeptFamily kKeptFamilies[] = {
+    Kept<&A::fTeacherAbsences>(F::TeacherAbsences),
+    Kept<&A::fRoomAvailables>(F::RoomAvailables),
+    Kept<&A::fYardDutyCancellations>(F::YardDutyCancellations),
+    Kept<&A::fPeriodReplacements>(F::PeriodReplacements),
+    Kept<&A::fYardDutyReplacements>(F::YardDutyReplacements),
+    Kept<&A::fRoomReplacements>(F::RoomReplacements),
+    Kept<&A::fRoomEdits>(F::RoomEdits),
+    Kept<&A::fLessonCancellations>(F::LessonCancellations),
+    Kept<&A::fEmergencyTeacherAvailables>(F::EmergencyTeacherAvailables),
+    Kept<&A::fEmergencyTeacherYardDutyAvailables>(F::EmergencyTeacherYardDutyAvailables),
+    Kept<&A::fLoadAdjustments>(F::LoadAdjustments),
+    Kept<&A::fAttendenceChanges>(F::AttendenceChanges),
+};
+
+// One writer of the date's entry: the items it writes from the model, then the families whose kept
+// records follow them, in that order. The same families are what its change test compares.
+struct TDateWriter {
+  void (*model)(TDateCollection&);
+  TDODateFamily families[2];
+  int familyCount;
+};
+
+constexpr TDateWriter kTeacherAbsences{WriteTeacherAbsences, {F::TeacherAbsences}, 1};
+constexpr TDateWriter kRoomAvailable{WriteRoomAvailable, {F::RoomAvailables}, 1};
+constexpr TDateWriter kYardDutyCancellations{WriteYardDutyCancellations, {F::YardDutyCancellations}, 1};
+constexpr TDateWriter kReplacements{WritePeriodAndYardDutyReplacements,
+                                    {F::PeriodReplacements, F::YardDutyReplacements}, 2};
+constexpr TDateWriter kRoomReplacements{WriteRoomReplacements, {F::RoomReplacements}, 1};
+constexpr TDateWriter kRoomEdits{WriteRoomEdits, {F::RoomEdits}, 1};
+constexpr TDateWriter kLessonCancellations{WriteLessonCancellations, {F::LessonCancellations}, 1};
+constexpr TDateWriter kEmergencyTeachers{WriteEmergencyTeacherUnavailables,
+                                         {F::EmergencyTeacherAvailables, F::EmergencyTeacherYardDutyAvailables}, 2};
+constexpr TDateWriter kLoadAdjustments{WriteLoadAdjustments, {F::LoadAdjustments}, 1};
+constexpr TDateWriter kAttendenceChanges{WriteAttendenceChanges, {F::AttendenceChanges}, 1};
+constexpr TDateWriter kClassCancellations{WriteClassCancellations, {}, 0};
+
+bool Write(TDateCollection& d, const TDateWriter& writer) {
+  writer.model(d);
+  for (int i = 0; i < writer.familyCount; ++i)
+    for (const TKeptFamily& kept : kKeptFamilies)
+      if (kept.family == writer.families[i]) kept.append(d, kept.family);
   return true;
 }
 
-using TDateWriter = bool (*)(TDateCollection&);
-
 // The date writers in writing order; the class cancellations' result does not count.
-constexpr TDateWriter kDateWriters[] = {WriteTeacherAbsences,         WriteRoomAvailable,
-                                        WriteYardDutyCancellations,   WritePeriodAndYardDutyReplacements,
-                                        WriteRoomReplacements,        WriteRoomEdits,
-                                        WriteLessonCancellations,     WriteEmergencyTeacherUnavailables,
-                                        WriteLoadAdjustments,         WriteAttendenceChanges};
+constexpr const TDateWriter* kDateWriters[] = {&kTeacherAbsences,     &kRoomAvailable,     &kYardDutyCancellations,
+                                               &kReplacements,        &kRoomReplacements,  &kRoomEdits,
+                                               &kLessonCancellations, &kEmergencyTeachers, &kLoadAdjustments,
+                                               &kAttendenceChanges};
 
 bool WriteDate(TDateCollection& d) {
   bool ok = true;
-  for (TDateWriter write : kDateWriters)
-    if (ok) ok = write(d);
-  WriteClassCancellations(d);
+  for (const TDateWriter* writer : kDateWriters)
+    if (ok) ok = Write(d, *writer);
+  Write(d, kClassCancellations);
   return ok;
 }
 
@@ -853,15 +894,15 @@ QStringList CanonicalFamily(const TXMLElement& parent, const TDOFamilyInfo& info
 
 // The stored entry's families against the writer's in a scratch entry, item for item in any order.
 // Anything that cannot be compared counts as a difference.
-bool DateFamiliesDiffer(TDateCollection* stored, std::initializer_list<TDODateFamily> families, TDateWriter write) {
+bool DateFamiliesDiffer(TDateCollection* stored, const TDateWriter& writer) {
   if (!stored || stored->DateRef().IsNull()) return true;
   try {
     TDODataModelMapper scratch;
     const std::shared_ptr<TDateCollection> written = scratch.AddDate(DODateKey(stored->DateRef().Get_Date()),
                                                                      stored->DateRef().Get_Date());
-    write(*written);
-    for (TDODateFamily family : families) {
-      const TDOFamilyInfo& info = DODateFamilyInfo(family);
+    Write(*written, writer);
+    for (int f = 0; f < writer.familyCount; ++f) {
+      const TDOFamilyInfo& info = DODateFamilyInfo(writer.families[f]);
       if (CanonicalFamily(stored->DateRef().Node(), info, Compared) !=
           CanonicalFamily(written->DateRef().Node(), info, Compared))
         return true;
@@ -889,29 +930,8 @@ void CopyDateFamilies(const TDateCollection& from, const TDateCollection& to) {
   }
 }
 
-// The records kept aside now refer to their copies, the last items of their families in the new entry.
-template <class TRecord>
-void Repoint(QList<TRecord>& archived, const TDateCollection& d, TDODateFamily family) {
-  const TDOFamilyInfo& info = DODateFamilyInfo(family);
-  const TXMLBoundCollection collection(d.DateRef().Node(), info.collection, info.item);
-  const int first = collection.Count() - int(archived.size());
-  for (int i = 0; i < archived.size() && first >= 0; ++i) archived[i] = TRecord(collection.GetNode(first + i));
-}
-
 void RepointArchives(const TDateCollection& d) {
-  TArchiveManager& a = ArchiveManager();
-  Repoint(a.fTeacherAbsences, d, TDODateFamily::TeacherAbsences);
-  Repoint(a.fRoomAvailables, d, TDODateFamily::RoomAvailables);
-  Repoint(a.fYardDutyCancellations, d, TDODateFamily::YardDutyCancellations);
-  Repoint(a.fPeriodReplacements, d, TDODateFamily::PeriodReplacements);
-  Repoint(a.fYardDutyReplacements, d, TDODateFamily::YardDutyReplacements);
-  Repoint(a.fRoomReplacements, d, TDODateFamily::RoomReplacements);
-  Repoint(a.fRoomEdits, d, TDODateFamily::RoomEdits);
-  Repoint(a.fLessonCancellations, d, TDODateFamily::LessonCancellations);
-  Repoint(a.fEmergencyTeacherAvailables, d, TDODateFamily::EmergencyTeacherAvailables);
-  Repoint(a.fEmergencyTeacherYardDutyAvailables, d, TDODateFamily::EmergencyTeacherYardDutyAvailables);
-  Repoint(a.fLoadAdjustments, d, TDODateFamily::LoadAdjustments);
-  Repoint(a.fAttendenceChanges, d, TDODateFamily::AttendenceChanges);
+  for (const TKeptFamily& kept : kKeptFamilies) kept.repoint(d, kept.family);
 }
 
 // A written record that the stored entry already holds keeps the identity it was stored with, so that
@@ -962,53 +982,28 @@ bool SaveActiveDate(double date) {
 
 }  // namespace
 
-bool TSaveDOControl::SaveTeacherAbsences(TDateCollection* d) { return d && WriteTeacherAbsences(*d); }
-bool TSaveDOControl::SaveRoomAvailable(TDateCollection* d) { return d && WriteRoomAvailable(*d); }
-bool TSaveDOControl::SaveYardDutyCancellations(TDateCollection* d) { return d && WriteYardDutyCancellations(*d); }
-bool TSaveDOControl::SavePeriodAndYardDutyReplacements(TDateCollection* d) {
-  return d && WritePeriodAndYardDutyReplacements(*d);
-}
-bool TSaveDOControl::SaveRoomReplacements(TDateCollection* d) { return d && WriteRoomReplacements(*d); }
-bool TSaveDOControl::SaveRoomEdits(TDateCollection* d) { return d && WriteRoomEdits(*d); }
-bool TSaveDOControl::SaveLessonCancellations(TDateCollection* d) { return d && WriteLessonCancellations(*d); }
-bool TSaveDOControl::SaveEmergencyTeacherUnavailables(TDateCollection* d) {
-  return d && WriteEmergencyTeacherUnavailables(*d);
-}
-bool TSaveDOControl::SaveLoadAdjustments(TDateCollection* d) { return d && WriteLoadAdjustments(*d); }
-bool TSaveDOControl::SaveAttendenceChanges(TDateCollection* d) { return d && WriteAttendenceChanges(*d); }
-bool TSaveDOControl::SaveClassCancellations(TDateCollection* d) { return d && WriteClassCancellations(*d); }
+bool TSaveDOControl::SaveTeacherAbsences(TDateCollection* d) { return d && Write(*d, kTeacherAbsences); }
+bool TSaveDOControl::SaveRoomAvailable(TDateCollection* d) { return d && Write(*d, kRoomAvailable); }
+bool TSaveDOControl::SaveYardDutyCancellations(TDateCollection* d) { return d && Write(*d, kYardDutyCancellations); }
+bool TSaveDOControl::SavePeriodAndYardDutyReplacements(TDateCollection* d) { return d && Write(*d, kReplacements); }
+bool TSaveDOControl::SaveRoomReplacements(TDateCollection* d) { return d && Write(*d, kRoomReplacements); }
+bool TSaveDOControl::SaveRoomEdits(TDateCollection* d) { return d && Write(*d, kRoomEdits); }
+bool TSaveDOControl::SaveLessonCancellations(TDateCollection* d) { return d && Write(*d, kLessonCancellations); }
+bool TSaveDOControl::SaveEmergencyTeacherUnavailables(TDateCollection* d) { return d && Write(*d, kEmergencyTeachers); }
+bool TSaveDOControl::SaveLoadAdjustments(TDateCollection* d) { return d && Write(*d, kLoadAdjustments); }
+bool TSaveDOControl::SaveAttendenceChanges(TDateCollection* d) { return d && Write(*d, kAttendenceChanges); }
+bool TSaveDOControl::SaveClassCancellations(TDateCollection* d) { return d && Write(*d, kClassCancellations); }
 
-bool IfSaveAttendenceChanges(TDateCollection* d) {
-  return DateFamiliesDiffer(d, {TDODateFamily::AttendenceChanges}, WriteAttendenceChanges);
-}
-bool IfSaveTeacherAbsences(TDateCollection* d) {
-  return DateFamiliesDiffer(d, {TDODateFamily::TeacherAbsences}, WriteTeacherAbsences);
-}
-bool IfSaveEmergencyTeacherUnavailables(TDateCollection* d) {
-  return DateFamiliesDiffer(
-      d, {TDODateFamily::EmergencyTeacherAvailables, TDODateFamily::EmergencyTeacherYardDutyAvailables},
-      WriteEmergencyTeacherUnavailables);
-}
-bool IfSavePeriodAndYardDutyReplacements(TDateCollection* d) {
-  return DateFamiliesDiffer(d, {TDODateFamily::PeriodReplacements, TDODateFamily::YardDutyReplacements},
-                            WritePeriodAndYardDutyReplacements);
-}
-bool IfSaveRoomReplacements(TDateCollection* d) {
-  return DateFamiliesDiffer(d, {TDODateFamily::RoomReplacements}, WriteRoomReplacements);
-}
-bool IfSaveRoomEdits(TDateCollection* d) { return DateFamiliesDiffer(d, {TDODateFamily::RoomEdits}, WriteRoomEdits); }
-bool IfSaveRoomAvailable(TDateCollection* d) {
-  return DateFamiliesDiffer(d, {TDODateFamily::RoomAvailables}, WriteRoomAvailable);
-}
-bool IfSaveLessonCancellations(TDateCollection* d) {
-  return DateFamiliesDiffer(d, {TDODateFamily::LessonCancellations}, WriteLessonCancellations);
-}
-bool IfSaveYardDutyCancellations(TDateCollection* d) {
-  return DateFamiliesDiffer(d, {TDODateFamily::YardDutyCancellations}, WriteYardDutyCancellations);
-}
-bool IfSaveLoadAdjustments(TDateCollection* d) {
-  return DateFamiliesDiffer(d, {TDODateFamily::LoadAdjustments}, WriteLoadAdjustments);
-}
+bool IfSaveAttendenceChanges(TDateCollection* d) { return DateFamiliesDiffer(d, kAttendenceChanges); }
+bool IfSaveTeacherAbsences(TDateCollection* d) { return DateFamiliesDiffer(d, kTeacherAbsences); }
+bool IfSaveEmergencyTeacherUnavailables(TDateCollection* d) { return DateFamiliesDiffer(d, kEmergencyTeachers); }
+bool IfSavePeriodAndYardDutyReplacements(TDateCollection* d) { return DateFamiliesDiffer(d, kReplacements); }
+bool IfSaveRoomReplacements(TDateCollection* d) { return DateFamiliesDiffer(d, kRoomReplacements); }
+bool IfSaveRoomEdits(TDateCollection* d) { return DateFamiliesDiffer(d, kRoomEdits); }
+bool IfSaveRoomAvailable(TDateCollection* d) { return DateFamiliesDiffer(d, kRoomAvailable); }
+bool IfSaveLessonCancellations(TDateCollection* d) { return DateFamiliesDiffer(d, kLessonCancellations); }
+bool IfSaveYardDutyCancellations(TDateCollection* d) { return DateFamiliesDiffer(d, kYardDutyCancellations); }
+bool IfSaveLoadAdjustments(TDateCollection* d) { return DateFamiliesDiffer(d, kLoadAdjustments); }
 
 bool TSaveDOControl::SaveCycleDates() { return WriteCycleDates(Mapper()); }
 bool TSaveDOControl::SaveTeacherArchives() { return WriteTeacherArchives(Mapper()); }
