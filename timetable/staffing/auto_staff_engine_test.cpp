@@ -6,6 +6,8 @@
 #include "testing/scripted_responder.h"
 #include "timetable/analysis/group_tables.h"
 #include "timetable/model/model_fixture_test.h"
+#include "timetable/model/same_teacher_td.h"
+#include "timetable/model/yard_duty_td.h"
 #include "timetable/staffing/auto_staff_keep.h"
 #include "timetable/staffing/auto_staff_pretest.h"
 #include "timetable/staffing/auto_staff_run.h"
@@ -446,13 +448,16 @@ TEST_F(StaffEngineTest, ForcedCommitmentsAreWrittenIntoTheProposal) {
 // The whole run from the model, as the class-information entry makes it.
 class StaffRunTest : public StaffEngineTest {
 protected:
-  int RunFromModel() {
+  int PreTest(bool includeClash = false) {
     MakeGroups();
     GetGroupValues();
-    YardDutyCountNo = 0;
+    YardDutyCountNo = YardDutyList()->Count();
     SetUpTeachStore();
     initialLoad();
-    const int result = getStaffTest(false, false);
+    return getStaffTest(includeClash, false);
+  }
+  int RunFromModel() {
+    const int result = PreTest();
     setUpData();
     theOtherStaffTest(result);
     return result;
@@ -541,6 +546,65 @@ TEST_F(StaffRunTest, AnUntaughtSplitClassTakesItsPartnersTeacher) {
 
   RunFromModel();
   EXPECT_EQ(split->GetTeacher(), members[1]);
+}
+
+// A same-teacher set of the faculty with the given classes and teachers.
+TSameTeacherTD* SameTeacherSet(TFacultyTD* f, std::vector<TTeacherTD*> teachers, std::vector<TClassTD*> classes) {
+  auto* set = new TSameTeacherTD("Set", "S", "", SameTeacherTDList->Count() + 1, f);
+  SameTeacherTDList->Add(set);
+  for (TTeacherTD* t : teachers) set->_ListTeachers.Add(t);
+  for (TClassTD* c : classes) set->_ListClasses.Add(c);
+  return set;
+}
+
+TEST_F(StaffRunTest, EachSameTeacherSetEndsWithOneOfItsOwnTeachers) {
+  TFacultyTD* sci = Faculty("Science", "SCI");
+  const auto members = Members(sci, {1000, 1000, 1000, 300});
+  const auto c7 = Group("7", 1, 4, {sci, sci});
+  const auto c8 = Group("8", 1, 3, {sci});
+  const auto c9 = Group("9", 2, 2, {sci});
+  const auto c10 = Group("10", 3, 2, {sci});
+  // Left alone the first teacher would take the first class of each group; the sets name others.
+  SameTeacherSet(sci, {members[1], members[3]}, {c7[0], c8[0]});
+  SameTeacherSet(sci, {members[2]}, {c9[0], c10[0]});
+  capacity = Array1DIntegerSetLength({}, 4);
+  for (TTeacherTD* t : TeacherList()->Records()) capacity[t->GetOrderNo()] = t->GetLoadProposed();
+
+  EXPECT_EQ(RunFromModel(), 0);
+  EXPECT_TRUE(autoStaffString.isEmpty());
+  const auto proposal = Proposal();
+  EXPECT_EQ(int(proposal.size()), StaffClassCount());
+  ExpectSound(proposal);
+  const int b = members[1]->GetOrderNo(), c = members[2]->GetOrderNo();
+  EXPECT_EQ(minMatch[0][c7[0]->GetClassNo()], b);
+  EXPECT_EQ(minMatch[0][c8[0]->GetClassNo()], b);  // the fourth teacher cannot take the set's 700
+  EXPECT_EQ(minMatch[b][c7[0]->GetClassNo()], 400);
+  EXPECT_EQ(minMatch[b][c8[0]->GetClassNo()], 300);
+  EXPECT_EQ(minMatch[0][c9[0]->GetClassNo()], c);
+  EXPECT_EQ(minMatch[0][c10[0]->GetClassNo()], c);
+  EXPECT_EQ(minMatch[c][c9[0]->GetClassNo()], 200);
+  EXPECT_EQ(minMatch[c][c10[0]->GetClassNo()], 200);
+}
+
+TEST_F(StaffRunTest, ASameTeacherSetNoTeacherCanTakeIsReportedInWords) {
+  TFacultyTD* sci = Faculty("Science", "SCI");
+  const auto members = Members(sci, {500, 600});
+  Teacher("Z", 2000);  // outside the faculty: not named
+  const auto c7 = Group("7", 1, 4, {sci});
+  const auto c8 = Group("8", 1, 3, {sci});
+  SameTeacherSet(sci, {members[0], members[1]}, {c7[0], c8[0]});
+
+  PreTest();
+  // The last failing class of the set is named.
+  EXPECT_EQ(autoStaffString,
+            "With the same teacher set no 1 none of the teacher(s) in the " + sci->NameListFormat() + " faculty (" +
+                members[0]->NameListFormat() + ", " + members[1]->NameListFormat() +
+                ") were able to take the class " + TClassGroupTD::RollClassCodeAndBlockOf(c8[0]->GetClassGroup()) +
+                " (" + c8[0]->GetClassName()->NameListFormat() +
+                "). The combined loads (of these teacher(s)) are insufficient to cover this class.");
+  EXPECT_EQ(autoStaffString, "With the same teacher set no 1 none of the teacher(s) in the SCI faculty (A, B) were able "
+                             "to take the class 81 A (SCI2). The combined loads (of these teacher(s)) are insufficient "
+                             "to cover this class.");
 }
 
 TEST(StaffingPending, TheProposalTableIsNoLongerAStandIn) {
