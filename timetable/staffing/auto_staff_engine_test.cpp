@@ -739,6 +739,38 @@ TEST_F(StaffYardDutyTest, ADutyOfASessionInWhichTheTeacherAlreadyHasOneIsNotOffe
   EXPECT_TRUE(Offers(b, same));
 }
 
+TEST_F(StaffYardDutyTest, AYardDutyRunSpreadsTheDutiesOverTheTeachersWhoCanTakeThem) {
+  // The first teacher is offered every duty first; the duties then move one at a time to teachers
+  // without one, in list order, as far as their yard-duty limits allow.
+  TTeacherTD* a = YardTeacher("A");
+  TTeacherTD* small = YardTeacher("S", 20);  // below a duty's load
+  TTeacherTD* b = YardTeacher("B");
+  TTeacherTD* c = YardTeacher("C");
+  std::vector<TYardDutyTD*> duties;
+  for (int p = 1; p <= 4; ++p) duties.push_back(Duty(Period(1, p), true));
+  duties.push_back(Duty(Period(2, 1), true));
+  Place(placements);
+
+  EXPECT_EQ(PreTest(), 0);
+  setUpData();
+  theOtherStaffTest(0);
+  std::map<int, int> count;
+  std::vector<int> teacherOf;
+  for (const TYardDutyTD* duty : duties) {
+    teacherOf.push_back(minMatch[0][Column(duty)]);
+    ++count[teacherOf.back()];
+    EXPECT_EQ(minMatch[teacherOf.back()][Column(duty)], 30);
+  }
+  EXPECT_EQ(count[0], 0);
+  EXPECT_EQ(count[small->GetOrderNo()], 0);
+  EXPECT_EQ(count[a->GetOrderNo()], 3);
+  EXPECT_EQ(count[b->GetOrderNo()], 1);
+  EXPECT_EQ(count[c->GetOrderNo()], 1);
+  EXPECT_EQ(teacherOf, std::vector<int>({b->GetOrderNo(), c->GetOrderNo(), a->GetOrderNo(), a->GetOrderNo(),
+                                         a->GetOrderNo()}));
+  for (TYardDutyTD* duty : duties) EXPECT_FALSE(duty->GetTeacher());  // the model is unchanged
+}
+
 TEST(StaffingPending, TheProposalTableIsNoLongerAStandIn) {
   EXPECT_EQ(PendingStaffingRoutines(), QStringList({"TheLoads", "autoStaffList", "loadComp", "theYardDutyList"}));
 }
