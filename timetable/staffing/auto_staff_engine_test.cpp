@@ -4,8 +4,13 @@
 #include <set>
 
 #include "testing/scripted_responder.h"
+#include "timetable/analysis/analysis_state.h"
 #include "timetable/analysis/group_tables.h"
 #include "timetable/model/model_fixture_test.h"
+#include "timetable/model/misc_td.h"
+#include "timetable/model/same_teacher_td.h"
+#include "timetable/model/yard_duty_session_td.h"
+#include "timetable/model/yard_duty_td.h"
 #include "timetable/staffing/auto_staff_keep.h"
 #include "timetable/staffing/auto_staff_pretest.h"
 #include "timetable/staffing/auto_staff_run.h"
@@ -446,13 +451,16 @@ TEST_F(StaffEngineTest, ForcedCommitmentsAreWrittenIntoTheProposal) {
 // The whole run from the model, as the class-information entry makes it.
 class StaffRunTest : public StaffEngineTest {
 protected:
-  int RunFromModel() {
+  int PreTest(bool includeClash = false) {
     MakeGroups();
     GetGroupValues();
-    YardDutyCountNo = 0;
+    YardDutyCountNo = YardDutyList()->Count();
     SetUpTeachStore();
     initialLoad();
-    const int result = getStaffTest(false, false);
+    return getStaffTest(includeClash, false);
+  }
+  int RunFromModel() {
+    const int result = PreTest();
     setUpData();
     theOtherStaffTest(result);
     return result;
@@ -541,6 +549,226 @@ TEST_F(StaffRunTest, AnUntaughtSplitClassTakesItsPartnersTeacher) {
 
   RunFromModel();
   EXPECT_EQ(split->GetTeacher(), members[1]);
+}
+
+// A same-teacher set of the faculty with the given classes and teachers.
+TSameTeacherTD* SameTeacherSet(TFacultyTD* f, std::vector<TTeacherTD*> teachers, std::vector<TClassTD*> classes) {
+  auto* set = new TSameTeacherTD("Set", "S", "", SameTeacherTDList->Count() + 1, f);
+  SameTeacherTDList->Add(set);
+  for (TTeacherTD* t : teachers) set->_ListTeachers.Add(t);
+  for (TClassTD* c : classes) set->_ListClasses.Add(c);
+  return set;
+}
+
+TEST_F(StaffRunTest, EachSameTeacherSetEndsWithOneOfItsOwnTeachers) {
+  TFacultyTD* sci = Faculty("Science", "SCI");
+  const auto members = Members(sci, {1000, 1000, 1000, 300});
+  const auto c7 = Group("7", 1, 4, {sci, sci});
+  const auto c8 = Group("8", 1, 3, {sci});
+  const auto c9 = Group("9", 2, 2, {sci});
+  const auto c10 = Group("10", 3, 2, {sci});
+  // Left alone the first teacher would take the first class of each group; the sets name others.
+  SameTeacherSet(sci, {members[1], members[3]}, {c7[0], c8[0]});
+  SameTeacherSet(sci, {members[2]}, {c9[0], c10[0]});
+  capacity = Array1DIntegerSetLength({}, 4);
+  for (TTeacherTD* t : TeacherList()->Records()) capacity[t->GetOrderNo()] = t->GetLoadProposed();
+
+  EXPECT_EQ(RunFromModel(), 0);
+  EXPECT_TRUE(autoStaffString.isEmpty());
+  const auto proposal = Proposal();
+  EXPECT_EQ(int(proposal.size()), StaffClassCount());
+  ExpectSound(proposal);
+  const int b = members[1]->GetOrderNo(), c = members[2]->GetOrderNo();
+  EXPECT_EQ(minMatch[0][c7[0]->GetClassNo()], b);
+  EXPECT_EQ(minMatch[0][c8[0]->GetClassNo()], b);  // the fourth teacher cannot take the set's 700
+  EXPECT_EQ(minMatch[b][c7[0]->GetClassNo()], 400);
+  EXPECT_EQ(minMatch[b][c8[0]->GetClassNo()], 300);
+  EXPECT_EQ(minMatch[0][c9[0]->GetClassNo()], c);
+  EXPECT_EQ(minMatch[0][c10[0]->GetClassNo()], c);
+  EXPECT_EQ(minMatch[c][c9[0]->GetClassNo()], 200);
+  EXPECT_EQ(minMatch[c][c10[0]->GetClassNo()], 200);
+}
+
+TEST_F(StaffRunTest, ASameTeacherSetNoTeacherCanTakeIsReportedInWords) {
+  TFacultyTD* sci = Faculty("Science", "SCI");
+  const auto members = Members(sci, {500, 600});
+  Teacher("Z", 2000);  // outside the faculty: not named
+  const auto c7 = Group("7", 1, 4, {sci});
+  const auto c8 = Group("8", 1, 3, {sci});
+  SameTeacherSet(sci, {members[0], members[1]}, {c7[0], c8[0]});
+
+  PreTest();
+  // The last failing class of the set is named.
+  EXPECT_EQ(autoStaffString,
+            "With the same teacher set no 1 none of the teacher(s) in the " + sci->NameListFormat() + " faculty (" +
+                members[0]->NameListFormat() + ", " + members[1]->NameListFormat() +
+                ") were able to take the class " + TClassGroupTD::RollClassCodeAndBlockOf(c8[0]->GetClassGroup()) +
+                " (" + c8[0]->GetClassName()->NameListFormat() +
+                "). The combined loads (of these teacher(s)) are insufficient to cover this class.");
+  EXPECT_EQ(autoStaffString, "With the same teacher set no 1 none of the teacher(s) in the SCI faculty (A, B) were able "
+                             "to take the class 81 A (SCI2). The combined loads (of these teacher(s)) are insufficient "
+                             "to cover this class.");
+}
+
+// An allocated timetable: each group placed at the given period.
+class StaffClashTest : public StaffRunTest {
+protected:
+  void TearDown() override {
+    PossibleMA.clear();
+    StaffRunTest::TearDown();
+  }
+  void Place(const std::vector<std::pair<TClassTD*, TPeriodTD*>>& placements) {
+    MakeGroups();
+    PossibleMA = Array2DByteSetLength({}, GroupList()->Count(), PeriodList()->Count());
+    for (const auto& [c, period] : placements) {
+      TGroupTD* g = c->GetClassGroup()->GetGroup();
+      g->AllocatePeriod(period, true);
+      PossibleMA[g->GetOrderNo()][period->GetOrderNo()] = 2;
+    }
+  }
+};
+
+TEST_F(StaffClashTest, ATeacherWhoMustTakeTwoClassesAtOnceIsNamedWithTheClassesAndThePeriod) {
+  TFacultyTD* sci = Faculty("Science", "SCI");
+  Members(sci, {1000});
+  const auto c7 = Group("7", 1, 4, {sci});
+  const auto c8 = Group("8", 1, 3, {sci});
+  Place({{c7[0], Period(2, 3)}, {c8[0], Period(2, 3)}});
+
+  EXPECT_EQ(PreTest(true), 0);
+  ASSERT_EQ(Period(2, 3)->ListName(false), "3");
+  EXPECT_EQ(autoStaffString, "The teacher A has to take two classes in 71 A and 81 A which are both allocated on 3");
+}
+
+TEST_F(StaffClashTest, ATeacherLosesTheClassesAllocatedWhileHeTeaches) {
+  TFacultyTD* sci = Faculty("Science", "SCI");
+  const auto members = Members(sci, {1000, 1000});
+  const auto c7 = Group("7", 1, 4, {sci});
+  const auto c8 = Group("8", 1, 3, {sci});
+  const auto c9 = Group("9", 1, 2, {sci});
+  c9[0]->SetTeacher(members[0]);
+  Place({{c7[0], Period(1, 1)}, {c8[0], Period(1, 2)}, {c9[0], Period(1, 2)}});
+
+  EXPECT_EQ(PreTest(true), 0);
+  EXPECT_TRUE(autoStaffString.isEmpty());
+  const int a = members[0]->GetOrderNo(), b = members[1]->GetOrderNo();
+  const int x7 = c7[0]->GetClassNo(), x8 = c8[0]->GetClassNo();
+  EXPECT_GT(aMatch[0][a][x7], 0);   // free at the first period
+  EXPECT_EQ(aMatch[0][a][x8], 0);   // teaching 9 at the second
+  EXPECT_EQ(teacherCourse[a][x8], mustNotHave);
+  EXPECT_GT(aMatch[0][b][x8], 0);
+}
+
+// Yard duties on site 1 for two teachers free for them; the first also teaches on site 2.
+class StaffYardDutyTest : public StaffClashTest {
+protected:
+  void SetUp() override {
+    StaffClashTest::SetUp();
+    Project->fTaskTD = TPAutoStaffYD;
+    placements.clear();
+    Room("R1", 30, 1);
+    far = Room("R2", 30, 2);
+    area = new TYardDutyAreaTD("Oval", "O", "", 1, YardDutyAreaTDList->Count() + 1);
+    YardDutyAreaTDList->Add(area);
+  }
+  TTeacherTD* YardTeacher(const QString& code, int maxYD = 1000) {
+    TTeacherTD* t = Teacher(code, 3000);
+    t->SetLoadMaxYD(maxYD);
+    return t;
+  }
+  // A duty of the session before (or after) the period.
+  TYardDutyTD* Duty(TPeriodTD* period, bool before, int load = 30, TTeacherTD* teacher = nullptr) {
+    auto* session = new TYardDutySessionTD(period, before, 1, YardDutySessionTDList->Count() + 1, "", "", "");
+    YardDutySessionTDList->Add(session);
+    auto* duty = new TYardDutyTD(session, area, load, "");
+    YardDutyTDList->Add(duty);
+    duty->fTeacher = teacher;
+    return duty;
+  }
+  // A class of the teacher in the far room at the period.
+  void TeachFar(TTeacherTD* t, TPeriodTD* period) {
+    TClassGroupTD* cg = ClassGroup(RollClass("F" + QString::number(ClassGroupList()->Count() + 1)), 1, 1);
+    placements.push_back({Class(cg, ClassName("X" + QString::number(ClassNameList()->Count() + 1)), t, far),
+                          period});
+  }
+  int Column(const TYardDutyTD* duty) const { return StaffClassCount() + YardDutyList()->IndexOf(duty) + 1; }
+  bool Offers(const TTeacherTD* t, const TYardDutyTD* duty) const {
+    return aMatch[0][t->GetOrderNo()][Column(duty)] > 0;
+  }
+
+  TRoomTD* far = nullptr;
+  TYardDutyAreaTD* area = nullptr;
+  std::vector<std::pair<TClassTD*, TPeriodTD*>> placements;
+};
+
+TEST_F(StaffYardDutyTest, TeachingOnTheOtherSiteRulesOutTheDutiesOfTheDayOrOnlyThoseNextToIt) {
+  for (const bool moves : {false, true}) {
+    SCOPED_TRACE(moves);
+    TearDown();
+    SetUp();
+    MiscTD->SetSiteMove(moves);
+    TTeacherTD* a = YardTeacher("A");
+    TTeacherTD* b = YardTeacher("B");
+    TYardDutyTD* beforeSecond = Duty(Period(1, 2), true);   // between periods 1 and 2
+    TYardDutyTD* afterFourth = Duty(Period(1, 4), false);   // between periods 4 and 5
+    TYardDutyTD* nextDay = Duty(Period(2, 2), true);
+    TeachFar(a, Period(1, 1));
+    Place(placements);
+    ASSERT_EQ(MiscTD->GetNoSites(), 2);
+
+    PreTest();
+    EXPECT_FALSE(Offers(a, beforeSecond));
+    EXPECT_EQ(Offers(a, afterFourth), moves);  // not next to period 1
+    EXPECT_TRUE(Offers(a, nextDay));
+    for (const TYardDutyTD* duty : {beforeSecond, afterFourth, nextDay}) EXPECT_TRUE(Offers(b, duty));
+  }
+}
+
+TEST_F(StaffYardDutyTest, ADutyOfASessionInWhichTheTeacherAlreadyHasOneIsNotOffered) {
+  TTeacherTD* a = YardTeacher("A");
+  TTeacherTD* b = YardTeacher("B");
+  Duty(Period(1, 3), true, 30, a);
+  TYardDutyTD* same = Duty(Period(1, 3), true);
+  same->fYardDutySession = YardDutyList()->Items(0)->fYardDutySession;
+  TYardDutyTD* other = Duty(Period(1, 4), true);
+  Place(placements);
+
+  PreTest();
+  EXPECT_FALSE(Offers(a, same));
+  EXPECT_TRUE(Offers(a, other));
+  EXPECT_TRUE(Offers(b, same));
+}
+
+TEST_F(StaffYardDutyTest, AYardDutyRunSpreadsTheDutiesOverTheTeachersWhoCanTakeThem) {
+  // The first teacher is offered every duty first; the duties then move one at a time to teachers
+  // without one, in list order, as far as their yard-duty limits allow.
+  TTeacherTD* a = YardTeacher("A");
+  TTeacherTD* small = YardTeacher("S", 20);  // below a duty's load
+  TTeacherTD* b = YardTeacher("B");
+  TTeacherTD* c = YardTeacher("C");
+  std::vector<TYardDutyTD*> duties;
+  for (int p = 1; p <= 4; ++p) duties.push_back(Duty(Period(1, p), true));
+  duties.push_back(Duty(Period(2, 1), true));
+  Place(placements);
+
+  EXPECT_EQ(PreTest(), 0);
+  setUpData();
+  theOtherStaffTest(0);
+  std::map<int, int> count;
+  std::vector<int> teacherOf;
+  for (const TYardDutyTD* duty : duties) {
+    teacherOf.push_back(minMatch[0][Column(duty)]);
+    ++count[teacherOf.back()];
+    EXPECT_EQ(minMatch[teacherOf.back()][Column(duty)], 30);
+  }
+  EXPECT_EQ(count[0], 0);
+  EXPECT_EQ(count[small->GetOrderNo()], 0);
+  EXPECT_EQ(count[a->GetOrderNo()], 3);
+  EXPECT_EQ(count[b->GetOrderNo()], 1);
+  EXPECT_EQ(count[c->GetOrderNo()], 1);
+  EXPECT_EQ(teacherOf, std::vector<int>({b->GetOrderNo(), c->GetOrderNo(), a->GetOrderNo(), a->GetOrderNo(),
+                                         a->GetOrderNo()}));
+  for (TYardDutyTD* duty : duties) EXPECT_FALSE(duty->GetTeacher());  // the model is unchanged
 }
 
 TEST(StaffingPending, TheProposalTableIsNoLongerAStandIn) {

@@ -53,6 +53,7 @@ private:
   void TestClassJoins(bool GetUndecided);
   void GetSameTeacherClass();
   void SameTeacherClassJoins();
+  long long committedLoad(const TSameTeacherTD* set, int t) const;
   void SetUpPickSameTeacher();
   int findTeacherUsed(bool incl, bool pre);
   bool ClashAllow(bool pre);
@@ -727,6 +728,13 @@ void TPreTest::GetSameTeacherClass() {
       }
 }
 
+long long TPreTest::committedLoad(const TSameTeacherTD* set, int t) const {
+  long long load = 0;
+  for (const TClassTD* c : set->_ListClasses)
+    if (const int x = ClassNo(c); x >= 1 && x <= C && teacherCourse[t][x] == mustHave) load += Load(x);
+  return load;
+}
+
 void TPreTest::SameTeacherClassJoins() {
   GetSameTeacherClass();
   bool notOk = false;
@@ -743,7 +751,10 @@ void TPreTest::SameTeacherClassJoins() {
       if (c->GetClassGroup()) CountNo += c->GetClassGroup()->GetPeriods() * c->GetClassGroup()->GetLoad();
     for (int c = 1; c <= C; ++c) {
       if (FacultyClass[c] != f->GetOrderNo() || sameTeacherClass[s][c] <= 0) continue;
-      int i = int(f->_ListTeachers.Count());
+      // The candidates left from the set's earlier classes.
+      int i = 0;
+      for (const TTeacherTD* teacher : f->_ListTeachers)
+        if (teacher->GetOrderNo() >= 1 && teacher->GetOrderNo() <= T && TchrUsed[teacher->GetOrderNo()]) ++i;
       for (const TTeacherTD* teacher : f->_ListTeachers) {
         const int t = teacher->GetOrderNo();
         if (t < 1 || t > T || !TchrUsed[t]) continue;
@@ -755,7 +766,8 @@ void TPreTest::SameTeacherClassJoins() {
             TchrUsed[t] = 1;
             break;
           case unDecided:
-            if (rPerStaff[t] < CountNo || !inSet) {
+            // What the teacher is already committed to of the set has left his load.
+            if (rPerStaff[t] < CountNo - committedLoad(set, t) || !inSet) {
               --i;
               if (i <= 0) notOk = true;
               TchrUsed[t] = 0;
