@@ -110,37 +110,49 @@ void ListSIStudentNames(TAdvStringGrid* asg) {
   // Each heading's column, found once; a value under a heading the list does not show is dropped.
   QHash<QString, int> columns;
   for (int col = asg->ColCount() - 1; col >= 0; --col) columns.insert(asg->Cells(col, 0).toLower(), col);
+  const auto columnOf = [&columns](const QString& AHeading) { return columns.value(AHeading.toLower(), -1); };
+  using TValue = QString (*)(const TStudentSO*);
+  static const struct {
+    const char* heading;
+    TValue value;
+  } kValues[] = {
+      {"No", [](const TStudentSO* s) { return s->OrderNoStr(); }},
+      {"Full Name", [](const TStudentSO* s) { return s->GetName(); }},
+      {"Family Name", [](const TStudentSO* s) { return s->GetFamilyName(); }},
+      {"First Name", [](const TStudentSO* s) { return s->GetFirstName(); }},
+      {"Preferred Name", [](const TStudentSO* s) { return s->GetPreferredName(); }},
+      {"Middle Name", [](const TStudentSO* s) { return s->GetMiddleName(); }},
+      {"Code", [](const TStudentSO* s) { return s->GetCode(); }},
+      {"BOS Code", [](const TStudentSO* s) { return s->GetBOSCode(); }},
+      {"Gender", [](const TStudentSO* s) { return s->GenderStr(); }},
+      {"Units", [](const TStudentSO* s) { return QString::number(s->GetNoUnits()); }},
+      {"Roll Class", [](const TStudentSO* s) { return SetName(s, stRollClass); }},
+      {"Year Level", [](const TStudentSO* s) { return SetName(s, stYearLevel); }},
+      {"House", [](const TStudentSO* s) { return SetName(s, stHouse); }},
+      {"Home Group", [](const TStudentSO* s) { return SetName(s, stHomeGroup); }},
+      {"Web Choices", [](const TStudentSO* s) { return SetName(s, stWebChoices); }},
+      {"Locked", [](const TStudentSO* s) { return AutoAssignIntoLockedClasses(s); }},
+      {"Email", [](const TStudentSO* s) { return s->GetEmail(); }},
+  };
+  // The values written, in this order (a spare titled like a field writes over it): column and value.
+  QList<std::pair<int, TValue>> fields;
+  for (const auto& v : kValues)
+    if (const int col = columnOf(QString::fromLatin1(v.heading)); col >= 0) fields.append({col, v.value});
+  static const TSetType kSpare[] = {stSpareField1, stSpareField2, stSpareField3};
+  QList<std::pair<int, TSetType>> spares;
+  for (int s = 0; s < 3; ++s)
+    if (!SpareTitle(s + 1).isEmpty())
+      if (const int col = columnOf(spareHeadings[s]); col >= 0) spares.append({col, kSpare[s]});
   int included = 0;
   for (int k = 0; k < StudentSOList->Count(); ++k) included += StudentSOList->Student(k)->GetIncluded() ? 1 : 0;
   asg->SetRowCount(included + 1);
   int row = 0;
   for (int k = 0; k < StudentSOList->Count(); ++k) {
-    TStudentSO* student = StudentSOList->Student(k);
+    const TStudentSO* student = StudentSOList->Student(k);
     if (!student->GetIncluded()) continue;
     ++row;
-    const auto write = [asg, row, &columns](const QString& AHeading, const QString& AValue) {
-      if (const auto it = columns.constFind(AHeading.toLower()); it != columns.cend()) asg->SetCells(*it, row, AValue);
-    };
-    write("No", student->OrderNoStr());
-    write("Full Name", student->GetName());
-    write("Family Name", student->GetFamilyName());
-    write("First Name", student->GetFirstName());
-    write("Preferred Name", student->GetPreferredName());
-    write("Middle Name", student->GetMiddleName());
-    write("Code", student->GetCode());
-    write("BOS Code", student->GetBOSCode());
-    write("Gender", student->GenderStr());
-    write("Units", QString::number(student->GetNoUnits()));
-    write("Roll Class", SetName(student, stRollClass));
-    write("Year Level", SetName(student, stYearLevel));
-    write("House", SetName(student, stHouse));
-    write("Home Group", SetName(student, stHomeGroup));
-    write("Web Choices", SetName(student, stWebChoices));
-    write("Locked", AutoAssignIntoLockedClasses(student));
-    write("Email", student->GetEmail());
-    const TSetType spare[] = {stSpareField1, stSpareField2, stSpareField3};
-    for (int s = 0; s < 3; ++s)
-      if (!SpareTitle(s + 1).isEmpty()) write(spareHeadings[s], SetName(student, spare[s]));
+    for (const auto& [col, value] : fields) asg->SetCells(col, row, value(student));
+    for (const auto& [col, type] : spares) asg->SetCells(col, row, SetName(student, type));
   }
   sgFormatListing(asg, row, 2, 1);
 }

@@ -706,13 +706,13 @@ namespace {
 template <class Visit>
 void ForEachLine(const QString& text, bool multiLine, Visit visit) {
   if (!text.contains(QChar('\r'))) {
-    visit(QStringView(text));
+    visit(text);
   } else if (multiLine) {
-    for (QStringView line : QStringView(text).split(QChar('\r'))) visit(line);
+    for (QStringView line : QStringView(text).split(QChar('\r'))) visit(line.toString());
   } else {
     QString single = text;
     single.replace(QChar('\r'), QChar(' '));
-    visit(QStringView(single));
+    visit(single);
   }
 }
 
@@ -724,8 +724,8 @@ int TAdvStringGrid::CellTextWidth(int col, int row) const {
   if (const TCellLook* own = LookIfAny(col, row); own && own->style) font.Style = own->style;
   const TGridTextMetrics& metrics = TextMetrics();
   int width = 0;
-  ForEachLine(CellRef(col, row), fMultiLineCells, [&](QStringView line) {
-    if (!line.isEmpty()) width = std::max(width, metrics.TextWidth(line.toString(), font));
+  ForEachLine(CellRef(col, row), fMultiLineCells, [&](const QString& line) {
+    if (!line.isEmpty()) width = std::max(width, metrics.TextWidth(line, font));
   });
   if (const TCellExtra* extra = ExtraIfAny(col, row)) {
     if (extra->hasCheckBox) width += CheckBoxSize + 4;

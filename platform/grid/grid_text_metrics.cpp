@@ -20,26 +20,44 @@ QFont GridFontToQFont(const TGridFont& font) {
 
 namespace {
 
+// Shaping a text is the dear part of sizing a grid's columns, and lists repeat their texts (a column of
+// genders, the same names on each rebuild), so each font keeps the widths it has measured.
 class TFontTextMetrics : public TGridTextMetrics {
 public:
   int TextWidth(const QString& text, const TGridFont& font) const override {
     if (!HasGuiApplication()) return fEstimate.TextWidth(text, font);
-    return Metrics(font).horizontalAdvance(text);
+    TFontEntry& entry = Entry(font);
+    if (const auto known = entry.widths.constFind(text); known != entry.widths.cend()) return *known;
+    if (entry.widths.size() >= kMaxWidthsPerFont) entry.widths.clear();
+    const int width = entry.metrics.horizontalAdvance(text);
+    entry.widths.insert(text, width);
+    return width;
   }
   int LineHeight(const TGridFont& font) const override {
     if (!HasGuiApplication()) return fEstimate.LineHeight(font);
-    return Metrics(font).height();
+    return Entry(font).metrics.height();
   }
 
 private:
-  const QFontMetrics& Metrics(const TGridFont& font) const {
-    const QString key = font.Name + QChar('|') + QString::number(font.Size) + QChar('|') +
-                        QString::number(font.Style);
+  static constexpr qsizetype kMaxWidthsPerFont = 1 << 16;
+  struct TFontEntry {
+    QFontMetrics metrics;
+    QHash<QString, int> widths;
+  };
+  struct TFontKey {
+    QString name;
+    int size;
+    int style;
+    bool operator==(const TFontKey&) const = default;
+    friend size_t qHash(const TFontKey& key, size_t seed = 0) { return qHashMulti(seed, key.name, key.size, key.style); }
+  };
+  TFontEntry& Entry(const TGridFont& font) const {
+    const TFontKey key{font.Name, font.Size, int(font.Style)};
     auto found = fCache.find(key);
-    if (found == fCache.end()) found = fCache.insert(key, QFontMetrics(GridFontToQFont(font)));
+    if (found == fCache.end()) found = fCache.insert(key, TFontEntry{QFontMetrics(GridFontToQFont(font)), {}});
     return found.value();
   }
-  mutable QHash<QString, QFontMetrics> fCache;
+  mutable QHash<TFontKey, TFontEntry> fCache;
   TCharCountTextMetrics fEstimate;
 };
 
