@@ -108,24 +108,32 @@ QString TClassSO::GridAssignValue() {
 QString TClassSO::BalloonStr() {
   const TLineSO* tag = TLineSO::LineTagOf(fLine);
   const TOptionRwSO* option = OptionRw();
-  const QStringList lines{
-      "Class Name: " + GetName(),
-      "Class Code: " + GetCode(),
-      "Class Suffix: " + fSuffix,
-      "Line: " + TBaseName::CodeOf(fLine),
-      "Max class size: " + Number(fClassSizeMax),
-      "Actual class size: " + Number(GetClassSizeActual()),
-      "Locked: " + YesNo(fLocked),
-      tag ? "Line Tag: " + tag->GetCode() : QStringLiteral("Line Tag: Nil"),
-      tag ? "Tag Level: " + Number(fTagLevel) : QStringLiteral("Tag Level: Nil"),
-      fSameClassSO ? "Same Class: " + Number(SameClassPosition(this)) : QStringLiteral("Same Class: Nil"),
-      "Corresponding Lines: " + YesNo(option && option->GetCorrespondingLines()),
-      "Roll Class: " + GetRollClassCode(),
-      "Room: " + TBaseName::NameOf(GetRoom()),
-      "Teacher: " + TBaseName::NameOf(GetTeacher()),
-      "Periods: " + Number(fNoPeriods),
-      "BOS Code: " + BoardCode(option)};
-  return lines.join('\r');
+  // Built in one buffer: the develop grid asks this of every class it shows.
+  QString text;
+  text.reserve(320);
+  const auto line = [&text](QLatin1String ALabel, const QString& AValue) {
+    if (!text.isEmpty()) text += QChar('\r');  // every line has its label
+    text += ALabel;
+    text += AValue;
+  };
+  const QString nil = QStringLiteral("Nil");
+  line(QLatin1String("Class Name: "), GetName());
+  line(QLatin1String("Class Code: "), GetCode());
+  line(QLatin1String("Class Suffix: "), fSuffix);
+  line(QLatin1String("Line: "), TBaseName::CodeOf(fLine));
+  line(QLatin1String("Max class size: "), Number(fClassSizeMax));
+  line(QLatin1String("Actual class size: "), Number(GetClassSizeActual()));
+  line(QLatin1String("Locked: "), YesNo(fLocked));
+  line(QLatin1String("Line Tag: "), tag ? tag->GetCode() : nil);
+  line(QLatin1String("Tag Level: "), tag ? Number(fTagLevel) : nil);
+  line(QLatin1String("Same Class: "), fSameClassSO ? Number(SameClassPosition(this)) : nil);
+  line(QLatin1String("Corresponding Lines: "), YesNo(option && option->GetCorrespondingLines()));
+  line(QLatin1String("Roll Class: "), GetRollClassCode());
+  line(QLatin1String("Room: "), TBaseName::NameOf(GetRoom()));
+  line(QLatin1String("Teacher: "), TBaseName::NameOf(GetTeacher()));
+  line(QLatin1String("Periods: "), Number(fNoPeriods));
+  line(QLatin1String("BOS Code: "), BoardCode(option));
+  return text;
 }
 
 QString TLineSO::TotalsStr(int AFormat) {
