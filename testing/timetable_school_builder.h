@@ -26,6 +26,8 @@
 #include "timetable/model/roll_class_td.h"
 #include "timetable/model/room_td.h"
 #include "timetable/model/teacher_td.h"
+#include "timetable/model/yard_duty_session_td.h"
+#include "timetable/model/yard_duty_td.h"
 
 namespace school_builder {
 
@@ -43,6 +45,16 @@ struct TSchoolShape {
   int unavailable = 0;      // unavailable periods, in turn of a teacher, a room and a group, where free
   int meetings = 0;         // meetings of two teachers at a period both are free
   bool keepAllocations = false;  // leave the planted timetable in the model
+  // For staffing (MakeStaffingSchool): teacher t (from 0) a member of faculties t and t + 1 (mod faculties),
+  // every third one with a maximum load in the second; the first facultyClasses classes (class-group list
+  // order) tagged with their block's faculty (block b: faculty b mod faculties) and their teachers taken
+  // away; yard duties round the periods, before them and then after them, on site 1.
+  int faculties = 0;
+  int facultyClasses = 0;
+  int yardDuties = 0;
+  int teacherLoad = 0;     // each teacher's proposed load, hundredths of a period
+  int yardDutyLoad = 30;
+  int yardDutyMax = 90;    // each teacher's yard-duty limit
 };
 
 // What was planted: per class group (in the class-group list's order) and per meeting, the order numbers
@@ -304,6 +316,49 @@ inline void MakeTeacherSchool(int teachers) {
     }
   }
   for (TTeacherTD* teacher : TeacherTDList->Records()) FacultyTDList->Item(teacher->GetOrderNo() % 10)->AddTeacher(teacher);
+}
+
+// The planted school of the shape with its staffing records (the shape's last fields): faculties with
+// their members' load records, faculty-tagged classes left without a teacher and yard duties. The
+// allocations stay or go as keepAllocations says.
+inline TPlantedSchool MakeStaffingSchool(const TSchoolShape& s) {
+  const TPlantedSchool planted = MakePlantedSchool(s);
+  for (int f = 1; f <= s.faculties; ++f) {
+    const QString code = "F" + QString::number(f);
+    AddFacultyTD("Faculty " + code, code, "", f, 0);
+  }
+  QList<TTeacherTD*> teachers;
+  for (TTeacherTD* teacher : TeacherList()->Records()) teachers << teacher;
+  for (int t = 0; t < teachers.size(); ++t) {
+    if (s.teacherLoad > 0) teachers[t]->SetLoadProposed(s.teacherLoad);
+    teachers[t]->SetLoadMaxYD(s.yardDutyMax);
+    if (s.faculties < 1) continue;
+    FacultyList()->Item(t % s.faculties)->AddTeacherAndLoadLimits(teachers[t], 0, 0);
+    if (s.faculties > 1)
+      FacultyList()->Item((t + 1) % s.faculties)->AddTeacherAndLoadLimits(teachers[t], t % 3 == 2 ? s.teacherLoad / 2 : 0, 0);
+  }
+  int tagged = 0;
+  for (TClassGroupTD* cg : ClassGroupList()->Records())
+    for (TClassTD* c : *cg->GetListClasses()) {
+      if (tagged >= s.facultyClasses || s.faculties < 1) break;
+      TFacultyTD* f = FacultyList()->Item(cg->GetBlockNo() % s.faculties);
+      c->GetClassName()->SetFaculty(f);
+      c->SetFaculty(f);
+      c->SetTeacher(nullptr);
+      ++tagged;
+    }
+  if (s.yardDuties > 0) {
+    auto* area = new TYardDutyAreaTD("Yard", "Y", "", 1, YardDutyAreaTDList->Count() + 1);
+    YardDutyAreaTDList->Add(area);
+    const int P = PeriodList()->Count();
+    for (int k = 0; k < s.yardDuties; ++k) {
+      auto* session = new TYardDutySessionTD(PeriodList()->Item(k % P), (k / P) % 2 == 0, 1,
+                                             YardDutySessionTDList->Count() + 1, "", "", "");
+      YardDutySessionTDList->Add(session);
+      YardDutyTDList->Add(new TYardDutyTD(session, area, s.yardDutyLoad, ""));
+    }
+  }
+  return planted;
 }
 
 }  // namespace school_builder

@@ -4,6 +4,8 @@
 #include "timetable/allocation/allocation_checker_test.h"
 #include "timetable/model/model_fixture_test.h"
 #include "timetable/model/period_records_td.h"
+#include "timetable/model/yard_duty_session_td.h"
+#include "timetable/model/yard_duty_td.h"
 
 namespace {
 
@@ -88,6 +90,69 @@ TEST_F(PlantedSchool, TheSameShapeGivesTheSameSchool) {
   EXPECT_EQ(teachers, again);
   // Cleared: nothing allocated, the unavailable periods stay.
   for (TGroupTD* group : GroupTDList->Records()) EXPECT_EQ(group->_ListPeriodsAllocated.Count(), 0);
+}
+
+// The staffing records on a kept timetable: the first classes lose their teachers and take their block's
+// faculty, the rest are untouched; every teacher is in two faculties with a limit in the second for every
+// third; the duties have sessions of their own, round the periods before and then after them.
+TEST_F(PlantedSchool, AStaffingSchoolTagsTheFirstClassesKeepsTheTimetableAndAddsFacultiesAndDuties) {
+  school_builder::TSchoolShape shape{5, 6, 6, 5, 12, 8, 0, 1, 2, 0, 0, 0, true};
+  shape.faculties = 3;
+  shape.facultyClasses = 20;
+  shape.yardDuties = 33;
+  shape.teacherLoad = 1600;
+  auto teachers = [] {
+    QStringList codes;
+    for (TClassGroupTD* cg : ClassGroupList()->Records())
+      codes << TBaseName::CodeOf(cg->GetListClasses()->Items(0)->GetTeacher());
+    return codes;
+  };
+  school_builder::MakePlantedSchool(shape);
+  const QStringList plain = teachers();
+  TearDown();
+  SetUp();
+  const school_builder::TPlantedSchool planted = school_builder::MakeStaffingSchool(shape);
+  const QStringList staffing = teachers();
+
+  int n = 0;
+  for (TClassGroupTD* cg : ClassGroupList()->Records()) {
+    TClassTD* c = cg->GetListClasses()->Items(0);
+    SCOPED_TRACE(cg->RollClassCodeAndBlock().toStdString());
+    if (n < 20) {
+      EXPECT_NE(plain[n], "");  // a planted teacher taken away
+      EXPECT_EQ(staffing[n], "");
+      ASSERT_TRUE(c->GetFaculty());
+      EXPECT_EQ(c->GetFaculty(), FacultyList()->Item(cg->GetBlockNo() % 3));
+      EXPECT_EQ(c->GetClassName()->GetFaculty(), c->GetFaculty());
+    } else {
+      EXPECT_EQ(staffing[n], plain[n]);
+      EXPECT_FALSE(c->GetFaculty());
+    }
+    ++n;
+  }
+  int allocated = 0;
+  for (TGroupTD* group : GroupTDList->Records()) allocated += group->_ListPeriodsAllocated.Count();
+  EXPECT_EQ(allocated, planted.groupPeriods);
+
+  ASSERT_EQ(FacultyList()->Count(), 3);
+  for (int t = 0; t < TeacherList()->Count(); ++t) {
+    TTeacherTD* teacher = TeacherList()->Item(t);
+    EXPECT_EQ(teacher->GetLoadProposed(), 1600);
+    EXPECT_EQ(teacher->GetLoadMaxYD(), shape.yardDutyMax);
+    for (int f = 0; f < 3; ++f)
+      EXPECT_EQ(FacultyList()->Item(f)->ContainsTeacher(teacher), f == t % 3 || f == (t + 1) % 3) << t << " " << f;
+    EXPECT_EQ(FacultyList()->Item(t % 3)->TeacherLoadMax(teacher), 0);
+    EXPECT_EQ(FacultyList()->Item((t + 1) % 3)->TeacherLoadMax(teacher), t % 3 == 2 ? 800 : 0);
+  }
+
+  ASSERT_EQ(YardDutyList()->Count(), 33);
+  for (int k = 0; k < 33; ++k) {
+    const TYardDutyTD* duty = YardDutyList()->Items(k);
+    EXPECT_FALSE(duty->GetTeacher());
+    EXPECT_EQ(duty->GetLoad(), 30);
+    EXPECT_EQ(duty->GetYardDutySession()->GetPeriod(), PeriodList()->Item(k % 30));
+    EXPECT_EQ(duty->GetYardDutySession()->GetPrecedes(), k < 30);
+  }
 }
 
 }  // namespace
