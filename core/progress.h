@@ -15,6 +15,8 @@ public:
   }
   virtual void PBarPosUp() = 0;                  // one step on
   virtual void PBarPosition(int APosition) = 0;  // to that position
+  // A new caption for the progress showing (long work that reports what is left as it goes).
+  virtual void PBarCaption(const QString& ACaption) { (void)ACaption; }
   virtual void Close() = 0;                      // finished: the progress goes away
 };
 

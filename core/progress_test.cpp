@@ -12,6 +12,7 @@ public:
   }
   void PBarPosUp() override { calls << "step"; }
   void PBarPosition(int APosition) override { calls << "position " + QString::number(APosition); }
+  void PBarCaption(const QString& ACaption) override { calls << "caption " + ACaption; }
   void Close() override { calls << "close"; }
   QStringList calls;
 };
@@ -30,16 +31,18 @@ TEST_F(ProgressTest, TheInstalledProgressIsDrivenAndNoneLeavesOneThatDoesNothing
   Progress().PBarSetUp("Saving", "Please wait...", 24);
   Progress().PBarPosUp();
   Progress().PBarPosition(7);
+  Progress().PBarCaption("Saving ... 3 left");
   Progress().Close();
-  EXPECT_EQ(recorded.calls,
-            (QStringList{"set up Saving / Please wait... / 24", "step", "position 7", "close"}));
+  EXPECT_EQ(recorded.calls, (QStringList{"set up Saving / Please wait... / 24", "step", "position 7",
+                                         "caption Saving ... 3 left", "close"}));
 
   InstallProgress(nullptr);
   EXPECT_NE(&Progress(), &recorded);
   Progress().PBarSetUp("Reading", "", 3);  // goes nowhere
   Progress().PBarPosUp();
+  Progress().PBarCaption("Reading ... 1 left");
   Progress().Close();
-  EXPECT_EQ(recorded.calls.size(), 4);
+  EXPECT_EQ(recorded.calls.size(), 5);
 }
 
 }  // namespace

@@ -14,8 +14,6 @@
 
 namespace SecondGeneration {
 
-std::function<void(const QString&)> ShowProgressCaption;
-
 namespace {
 
 std::uint8_t& MA(int g, int p) { return At(PossibleMA, g, p); }
@@ -139,7 +137,7 @@ void TryNewCoding(bool most, bool locked) {
   CalculateResourcePeriodsAndAllotments();
   Platform::ProcessMessages();
   Progress().PBarPosition(sumPeriodsOrig - SumPeriodsLeft);
-  if (ShowProgressCaption) ShowProgressCaption(ProgressCaption());
+  Progress().PBarCaption(ProgressCaption());
 }
 
 }  // namespace SecondGeneration

@@ -4,7 +4,6 @@
 // made ineligible, the counts recounted, pending messages let through and the progress moved.
 
 #include <QString>
-#include <functional>
 
 namespace SecondGeneration {
 
@@ -14,7 +13,5 @@ void TryNewCoding(bool most, bool locked);
 void getPossibleMAFromPossibleAA(bool most);
 // The caption of the progress form: "Automatic Allocate ... N group periods ... left to allocate ".
 QString ProgressCaption();
-// Shows each recoding's caption on the progress form; the task that runs the engine installs it.
-extern std::function<void(const QString&)> ShowProgressCaption;
 
 }  // namespace SecondGeneration

@@ -26,6 +26,7 @@ public:
   }
   void PBarPosUp() override { PBarF()->PBarPosUp(); }
   void PBarPosition(int APosition) override { PBarF()->PBarPosition(APosition); }
+  void PBarCaption(const QString& ACaption) override { PBarF()->PBarCaption(ACaption); }
   void Close() override { PBarF()->Close(); }
 };
 

@@ -49,6 +49,8 @@ TEST(ProgressForm, TheFilesProgressDrivesTheOneProgressObject) {
   EXPECT_EQ(PBarF()->Position(), 4);
   progress.PBarPosition(6);
   EXPECT_EQ(PBarF()->Position(), 6);
+  progress.PBarCaption("Reading ... 2 left");
+  EXPECT_EQ(PBarF()->Caption(), "Reading ... 2 left");
   progress.Close();
   EXPECT_FALSE(PBarF()->Visible());
 }

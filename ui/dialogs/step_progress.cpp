@@ -43,6 +43,11 @@ void TStepProgress::PBarPosition(int APosition) {
   LetMessagesThrough();
 }
 
+void TStepProgress::PBarCaption(const QString& ACaption) {
+  fCaption = ACaption;
+  Refresh();
+}
+
 void TStepProgress::PBarPosUp() {
   if (!fVisible || fPosition >= fMax) return;
   if (QWidget* form = FormWindow(false); form && fRaiseOnStep) form->raise();

@@ -18,6 +18,7 @@ public:
   void PBarPosUpSubHeading(const QString& ASubHeading);
   void PBarSubHeadingPosition(const QString& ASubHeading, int APosition);
   void PBarResume();  // shows a hidden form again
+  void PBarCaption(const QString& ACaption);
   void SetResponseCancel(bool AValue) { fResponseCancel = AValue; }
   void Close();  // hides it, restores the cursor, clears the cancel flags
   void Hide();   // hides it and clears the cancel flags
