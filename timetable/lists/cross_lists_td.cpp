@@ -100,8 +100,9 @@ void ListTIClassesToStudents(TAdvStringGrid* asg) {
   const bool separate = RegT && RegT->fStudentNamesSeparateColumns;
   const bool minutes = RegT && RegT->GetLoadInMinutes();
   const bool allocations = Project && Project->GetTaskTD() == TRStudentClassesAllocations;
-  asg->SetCells(0, 0, QStringLiteral("No"));
-  asg->SetCells(1, 0, QStringLiteral("Student"));
+  // Put grows the grid: after a data-absent message it holds a single cell.
+  Put(asg, 0, 0, QStringLiteral("No"));
+  Put(asg, 1, 0, QStringLiteral("Student"));
   int last = separate ? StudentNamesColHeadings(asg, true) : 1;
   if (minutes) Put(asg, ++last, 0, QStringLiteral("Load"));
   const int firstClassCol = last + 1;

@@ -1,5 +1,6 @@
 #include "timetable/lists/cross_lists_td.h"
 
+#include "core/grid_utils.h"
 #include "platform/grid/adv_string_grid.h"
 #include "timetable/model/model_fixture_test.h"
 #include "timetable/model/band_td.h"
@@ -42,9 +43,11 @@ TEST_F(CrossLists, SourceRuleFollowsTheComboIndex) {
 }
 
 TEST_F(CrossLists, ClassesToStudentsColoursBySource) {
+  sgNilData(&grid, "No data");  // the previous task's message leaves one cell
   ListTIClassesToStudents(&grid);
   EXPECT_EQ(grid.Rows(0), QStringList({"No", "Student", "1", "2"}));
   ASSERT_EQ(grid.RowCount(), 3);
+  EXPECT_EQ(grid.Cells(1, 1), ames->NameFull());
   EXPECT_EQ(grid.Cells(2, 1), "7A " + phy->GetClassName()->NameListFormat() + " ");
   EXPECT_EQ(grid.Colors(2, 1), clYellow);
   EXPECT_EQ(grid.Cells(3, 1), "7A " + art->GetClassName()->NameListFormat() + " ");
