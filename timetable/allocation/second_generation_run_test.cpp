@@ -262,4 +262,23 @@ TEST_F(SecondGenerationRun, TheThreePhasesRunInTurnAndReportTheCellsTheyForce) {
   Responder().Reset();
 }
 
+// A top roll class that cannot be completed: the first phase forces its group into a period its teacher
+// is away, and that one broken rule is the one cell the phase reports.
+TEST_F(SecondGenerationRun, TheFirstPhaseForcesAGroupThatCanGoNowhereAndCountsIt) {
+  MakeCycle(1, 2);
+  TClassGroupTD* a = Block("7A", 1, 1, "T1", "R1");
+  Block("7A", 2, 1, "T2", "R2");
+  for (int p : {1, 2}) T("T1")->ListPeriodsUnavailableAdd(Period(1, p), "", false);
+  MakeGroups();
+  Prepare(false);
+  AutoStartTrial();
+  EXPECT_EQ(LastTrialReport().phase, 1);
+  EXPECT_EQ(LastTrialReport().SnglNo, 1);
+  EXPECT_EQ(LastTrialReport().MltNo, 0);
+  EXPECT_EQ(At(PeriodsRemForGrp, G(a)), 0);
+  const QStringList faults = allocation_checking::Violations();
+  ASSERT_EQ(faults.size(), 1) << Faults();
+  EXPECT_TRUE(faults.first().contains("teacher unavailable"));
+}
+
 }  // namespace
