@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/progress.h"
 #include "platform/modal_service.h"
 #include "testing/engine_result_takeover.h"
 #include "testing/scripted_responder.h"
@@ -279,6 +280,43 @@ TEST_F(SecondGenerationRun, TheFirstPhaseForcesAGroupThatCanGoNowhereAndCountsIt
   const QStringList faults = allocation_checking::Violations();
   ASSERT_EQ(faults.size(), 1) << Faults();
   EXPECT_TRUE(faults.first().contains("teacher unavailable"));
+}
+
+// The progress of a run: set up modal (no Cancel) with the designed caption, sub-heading and maximum,
+// moved and re-captioned by every recoding, closed by the tear-down.
+class TRecordedProgress : public TProgress {
+public:
+  void PBarSetUp(const QString& h, const QString& s, int n) override { setUps << h + "|" + s + "|" + QString::number(n); }
+  void PBarSetUpModal(const QString& h, const QString& s, int n) override {
+    modal = true;
+    PBarSetUp(h, s, n);
+  }
+  void PBarPosUp() override {}
+  void PBarPosition(int p) override { last = p; }
+  void PBarCaption(const QString& c) override { captions << c; }
+  void Close() override { closed = true; }
+  QStringList setUps, captions;
+  bool modal = false, closed = false;
+  int last = -1;
+};
+
+TEST_F(SecondGenerationRun, TheProgressShowsModalWithTheCaptionAndMovesWithEachRecoding) {
+  MakeCycle(1, 3);
+  Block("7A", 1, 2, "T1", "R1");
+  Block("7A", 2, 1, "T2", "R2");
+  MakeGroups();
+  Prepare(false);
+  TRecordedProgress progress;
+  InstallProgress(&progress);
+  AutoStartV91();
+  EXPECT_EQ(progress.setUps, QStringList("Automatic Allocate ... 3 group periods left to allocate |Please Wait...|3"));
+  EXPECT_TRUE(progress.modal);
+  ASSERT_FALSE(progress.captions.isEmpty());
+  EXPECT_EQ(progress.captions.last(), "Automatic Allocate ... 0 group periods left to allocate ");
+  EXPECT_EQ(progress.last, 3);
+  AutoClearV91();
+  EXPECT_TRUE(progress.closed);
+  InstallProgress(nullptr);
 }
 
 }  // namespace
