@@ -83,7 +83,7 @@ void Print(const char* ASize, const char* AKind, std::vector<TRun> runs) {
             << ", step-backs " << s.stepBacks << ", repairs " << s.repairsCalled << '/' << s.repairsSucceeded
             << ", targeted " << s.targetedMovesTried << '/' << s.targetedMovesSucceeded << ", last tries "
             << s.lastTryCalls << ", best saves " << s.bestStateSaves << ", restores " << s.bestStateRestores
-            << ", recodings " << s.recodings << '\n';
+            << ", recodings " << s.recodings << std::endl;
 }
 
 TRun Ordinary() {
@@ -138,7 +138,7 @@ void RunSize(const TSize& ASize, int ARuns) {
   QElapsedTimer timer;
   timer.start();
   TryNewCoding(false, true);
-  std::cout << ASize.name << " one recoding: " << timer.nsecsElapsed() / 1e6 << " ms\n";
+  std::cout << ASize.name << " one recoding: " << timer.nsecsElapsed() / 1e6 << " ms" << std::endl;
   AutoClearV91();
   if (ordinary.front().placed == 0) {
     std::cerr << ASize.name << ": the run placed nothing\n";
