@@ -67,6 +67,9 @@ TEST(TaskRoutines, TheProgramsUnitsBindOnlyDeclaredRoutinesAndTheRestIsListed) {
         "TPClashMatrixUnit.TestRollClassMatching", "SelectTwoRollClasses(true)", "SelectTwoRollClasses(false)",
         "RestartMatching", "EnterTwoDigits", "TPMatchingMatrixUnit.TestRollClassMatching", "Assess3rdRollClass"})
     EXPECT_FALSE(pending.contains(name)) << name;
+  // The auto-allocate task's button and look.
+  for (const char* name : {"AutoAllocations", "TPAutoAllocateUnit.BrushColor", "TPAutoAllocateUnit.FontColor"})
+    EXPECT_FALSE(pending.contains(name)) << name;
   // The engines' buttons of the roll-class display wait for their units.
   for (const char* name : {"TPRollClassAllocationsUnit.LookaheadTest", "TPRollClassAllocationsUnit.AutoAllocate",
                            "TPRollClassAllocationsUnit.AutoStaff", "AutoStaffFaculties"})

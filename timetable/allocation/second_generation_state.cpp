@@ -34,6 +34,7 @@ bool CheckCounts = false;
 namespace {
 
 bool gCountsExact = false;
+bool gEngineRunning = false;
 
 int Count(const TBaseNameList* list) { return list ? list->Count() : 0; }
 
@@ -68,6 +69,11 @@ void Recount(const TResourceArrays& a, Array2DInteger& period, Array1DInteger& l
 }
 
 }  // namespace
+
+TEngineRun::TEngineRun() : fRefused(gEngineRunning) { gEngineRunning = true; }
+TEngineRun::~TEngineRun() {
+  if (!fRefused) gEngineRunning = false;
+}
 
 int RowWeight(int GrpNo) {
   const int G = NoGroupsTD();
@@ -145,6 +151,13 @@ int AllocationOnDay(int DyNo, int GrpNo) {
 std::int16_t EligPerOnDay(int DayNo, int GrpNo) {
   std::int16_t n = 0;
   for (int p = At(PeriodsOnDay, DayNo - 1) + 1; p <= At(PeriodsOnDay, DayNo); ++p) n += At(PossibleAA, GrpNo, p) == 1;
+  return n;
+}
+
+int AllocatedCells() {
+  int n = 0;
+  for (int g = 1, rows = NoGroupsTD() + NoMeetingsTD(); g <= rows; ++g)
+    for (int p = 1, P = NoPeriodsTD(); p <= P; ++p) n += IsAllocatedCode(At(PossibleAA, g, p));
   return n;
 }
 

@@ -50,6 +50,20 @@ extern TEngineStatistics Statistics;
 // difference in Statistics.countMismatches (tests set it).
 extern bool CheckCounts;
 
+// Held for the length of a run or a trial phase; a start while one is held is refused (the progress is
+// application-modal, and the recoding lets pending messages through).
+class TEngineRun {
+public:
+  TEngineRun();
+  ~TEngineRun();
+  TEngineRun(const TEngineRun&) = delete;
+  TEngineRun& operator=(const TEngineRun&) = delete;
+  bool Refused() const { return fRefused; }
+
+private:
+  bool fRefused = false;
+};
+
 void InitialiseTheData();
 void CalculateResourcePeriodsAndAllotments();
 int AllocationOnDay(int DyNo, int GrpNo);              // cells 2, 4 and 6 of the day
@@ -61,6 +75,7 @@ void adjustFullRC();
 int RowWeight(int GrpNo);
 bool MultiClassGroup(int GrpNo);  // a group of two or more teachers
 inline bool IsAllocatedCode(int code) { return code == 2 || code == 4 || code == 6; }
+int AllocatedCells();  // cells 2, 4 and 6 of every row
 
 // The counts the primitives keep, compared with a full recount; true when they agree, or when a cell was
 // held since the last recount (a held cell stays counted as open until the next recount, by design).

@@ -11,6 +11,7 @@
 #include "timetable/screens/ti_period_details_unit.h"
 #include "timetable/screens/ti_requirements_unit.h"
 #include "timetable/screens/ti_teacher_names_unit.h"
+#include "timetable/screens/tp_auto_allocate_unit.h"
 #include "timetable/screens/tp_check_allocations_unit.h"
 #include "timetable/screens/tp_clash_matrix_unit.h"
 #include "timetable/screens/tp_matching_matrix_unit.h"
@@ -34,4 +35,5 @@ void InstallTimetableTaskUnits() {
   InstallRequirementsUnit();
   InstallClashMatrixUnit();
   InstallMatchingMatrixUnit();
+  InstallAutoAllocateUnit();
 }

@@ -84,9 +84,9 @@ const TCheckBoxRow kCheckBoxRows[] = {
   BoxT(TPBlockedTeachersOnOff, 1, kSelectedGroups, kFirst30, &TRegT::fShowSelectedGroups),
   BoxT(TPRollClassAllocations, 1, "Average colour spread", "", &TRegT::fTPAverageColourSpread),
   ReadBoxT(TPAutoAllocate, 1, "Lock all auto allocations", "", W::Always),
-  ReadBoxT(TPAutoAllocate, 2, "Auto allocate groups in 3 phases",
-           "The 3 phases are the groups from top Roll Class, multi Class Groups and single Class Groups ",
-           W::NinePointOne, &TRegT::fTPAutoAllocateTrials),
+  BoxT(TPAutoAllocate, 2, "Auto allocate groups in 3 phases",
+       "The 3 phases are the groups from top Roll Class, multi Class Groups and single Class Groups ",
+       &TRegT::fTPAutoAllocateTrials, A::Default, W::NinePointOne),
   BoxT(TPGroupsUnavailable, 1, "Show same day periods on one row",
        "Use if reasons unavailable same for all periods in same day (Note: Groups unavailable all day are always "
        "shown on one row and take the same unavailable reason)",

@@ -137,8 +137,8 @@ TEST(HeaderControlTables, ExactRowsAndTheTabsTheyBelongTo) {
   EXPECT_EQ(FindCheckBoxRow(TD, TRFacultyTimetables, kAnyTabRow, 5)->state.td, &TRegT::fUnschedRoomsfacultyTT);
   const TCheckBoxRow* phases = FindCheckBoxRow(TD, TPAutoAllocate, kAnyTabRow, 2);
   ASSERT_TRUE(phases);
-  EXPECT_EQ(phases->state.td, &TRegT::fTPAutoAllocateTrials);  // shown from the setting, stored by the action
-  EXPECT_FALSE(phases->stores);
+  EXPECT_EQ(phases->state.td, &TRegT::fTPAutoAllocateTrials);  // shown from the setting, stored on a click
+  EXPECT_TRUE(phases->stores);
   EXPECT_EQ(phases->shown, TShownWhen::NinePointOne);
 
   // A box that belongs to one supplementary tab exists on no other.
@@ -313,7 +313,7 @@ TEST_F(HeaderControlsOnTheStrip, BoxesThatStoreNothingOrActWithoutRebuilding) {
   EXPECT_FALSE(Box(2)->isChecked());
   Box(1)->click();
   Box(2)->click();
-  EXPECT_FALSE(RegT->fTPAutoAllocateTrials);  // the allocation action stores it
+  EXPECT_TRUE(RegT->fTPAutoAllocateTrials);  // the click stores it at once
   RegT->fTPAutoAllocateTrials = trials;
 
   Show(TIClassesInFaculty);

@@ -1,0 +1,201 @@
+// The second-generation engine on planted schools, cleared so that each can be filled again (--tiny: the
+// small one only, each run once): small 5 days x 6 periods, 12 roll classes x 8 blocks, 30 teachers, 20 rooms; medium
+// 10 x 6, 40 roll classes x 12 blocks with MRCGs and unavailability, 100 teachers, 60 rooms; large 10 x 8,
+// 60 roll classes x 20 blocks, 150 teachers, 80 rooms. For each, three ordinary runs (preparation and
+// run) and three runs of the three-phase trial (the phases in turn, each result taken over before the
+// next): median and worst time, periods left and the engine's figures; and one recoding on its own.
+// --school PATH reads that file, clears its unlocked allocations, runs the engine once and prints the
+// time, the periods placed and the periods left.
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <vector>
+
+#include "core/project.h"
+#include "core/the_number.h"
+#include "files/xml/timetable/read_td_control.h"
+#include "files/xml/timetable/timetable_mapper.h"
+#include "platform/modal_service.h"
+#include "testing/engine_result_takeover.h"
+#include "testing/timetable_school_builder.h"
+#include "timetable/allocation/second_generation_prepare.h"
+#include "timetable/allocation/second_generation_recoding.h"
+#include "timetable/allocation/second_generation_run.h"
+#include "timetable/allocation/second_generation_state.h"
+#include "timetable/allocation/second_generation_trial.h"
+#include "timetable/analysis/analysis_setup.h"
+#include "timetable/analysis/match_tables.h"
+#include "timetable/lookahead/allocations_setup.h"
+#include "timetable/model/objects_td.h"
+
+namespace {
+
+using namespace SecondGeneration;
+
+// The engine's closing messages are answered and counted; nothing waits.
+class TCountDialogs : public TModalResponder {
+public:
+  TModalReply Respond(const TModalRequest& request) override {
+    ++count;
+    last = request.text;
+    return {mrOk};
+  }
+  int count = 0;
+  QString last;
+};
+TCountDialogs gDialogs;
+
+struct TSize {
+  const char* name;
+  school_builder::TSchoolShape shape;
+};
+
+const TSize kSizes[] = {
+    {"small", {5, 6, 12, 8, 30, 20, 0, 1, 2, 0, 3, 1}},
+    {"medium", {10, 6, 40, 12, 100, 60, 6, 2, 2, 0, 12, 2}},
+    {"large", {10, 8, 60, 20, 150, 80, 0, 2, 2, 0, 0, 0}},
+};
+
+void Prepare(bool ALocked) {
+  if (!AnalysisTablesSetUp(false, false)) std::abort();
+  AllocationsSetup();
+  AutoPrepareV91(ALocked);
+}
+
+int Placed() { return AllocatedCells(); }
+
+struct TRun {
+  double seconds = 0;
+  int left = 0, placed = 0, messages = 0;
+  TEngineStatistics statistics;
+};
+
+void Print(const char* ASize, const char* AKind, std::vector<TRun> runs) {
+  std::sort(runs.begin(), runs.end(), [](const TRun& a, const TRun& b) { return a.seconds < b.seconds; });
+  const TRun& median = runs[runs.size() / 2];
+  const TEngineStatistics& s = median.statistics;
+  std::cout << ASize << ' ' << AKind << ": median " << median.seconds << " s, worst " << runs.back().seconds
+            << " s; periods placed " << median.placed << ", left " << median.left << ", messages " << median.messages
+            << "; placed " << s.periodsPlaced << ", forced " << s.forcedMoves << ", candidates " << s.candidatesTried
+            << ", step-backs " << s.stepBacks << ", repairs " << s.repairsCalled << '/' << s.repairsSucceeded
+            << ", targeted " << s.targetedMovesTried << '/' << s.targetedMovesSucceeded << ", last tries "
+            << s.lastTryCalls << ", best saves " << s.bestStateSaves << ", restores " << s.bestStateRestores
+            << ", recodings " << s.recodings << std::endl;
+}
+
+TRun Ordinary() {
+  QElapsedTimer timer;
+  gDialogs.count = 0;
+  Statistics = {};
+  timer.start();
+  Prepare(true);
+  AutoStartV91();
+  TRun run{timer.nsecsElapsed() / 1e9, SumPeriodsLeft, Placed(), gDialogs.count, Statistics};
+  AutoClearV91();
+  return run;
+}
+
+// The phases in turn, each result taken over before the next, until the last phase ran.
+TRun Trial() {
+  QElapsedTimer timer;
+  gDialogs.count = 0;
+  TEngineStatistics total;
+  timer.start();
+  for (int call = 0; call < 6; ++call) {
+    Statistics = {};
+    Prepare(false);
+    AutoStartTrial();
+    for (int TEngineStatistics::*field :
+         {&TEngineStatistics::periodsPlaced, &TEngineStatistics::forcedMoves, &TEngineStatistics::candidatesTried,
+          &TEngineStatistics::stepBacks, &TEngineStatistics::repairsCalled, &TEngineStatistics::repairsSucceeded,
+          &TEngineStatistics::targetedMovesTried, &TEngineStatistics::targetedMovesSucceeded,
+          &TEngineStatistics::lastTryCalls, &TEngineStatistics::bestStateSaves,
+          &TEngineStatistics::bestStateRestores, &TEngineStatistics::recodings})
+      total.*field += Statistics.*field;
+    engine_testing::WriteCellsIntoModel();
+    const int phase = LastTrialReport().phase;
+    AutoClearV91();
+    if (phase >= 3) break;
+  }
+  TRun run{timer.nsecsElapsed() / 1e9, SumPeriodsLeft, Placed(), gDialogs.count, total};
+  school_builder::ClearAllocations();
+  return run;
+}
+
+void RunSize(const TSize& ASize, int ARuns) {
+  FreeObjectsTD();
+  CreateObjectsTD();
+  school_builder::MakePlantedSchool(ASize.shape);
+  std::vector<TRun> ordinary, trial;
+  for (int k = 0; k < ARuns; ++k) ordinary.push_back(Ordinary());
+  Print(ASize.name, "run", ordinary);
+  for (int k = 0; k < ARuns; ++k) trial.push_back(Trial());
+  Print(ASize.name, "three phases", trial);
+  Prepare(false);
+  QElapsedTimer timer;
+  timer.start();
+  TryNewCoding(false, true);
+  std::cout << ASize.name << " one recoding: " << timer.nsecsElapsed() / 1e6 << " ms" << std::endl;
+  AutoClearV91();
+  if (ordinary.front().placed == 0) {
+    std::cerr << ASize.name << ": the run placed nothing\n";
+    std::exit(1);
+  }
+}
+
+void RunSchool(const QString& AFile) {
+  FreeObjectsTD();
+  CreateObjectsTD();
+  if (!TReadTDControl::ReadData(AFile, false)) std::abort();
+  for (TGroupTD* group : GroupTDList->Records())
+    for (int i = group->_ListPeriodsAllocated.Count() - 1; i >= 0; --i)
+      if (!group->_ListPeriodsAllocated.Items(i)->fManual)
+        group->DeletePeriodAllocation(group->_ListPeriodsAllocated.Items(i));
+  NinePointOneTD = true;
+  QElapsedTimer timer;
+  timer.start();
+  Prepare(false);
+  const int before = Placed();
+  AutoStartV91();
+  std::cout << "time " << timer.nsecsElapsed() / 1e9 << " s, periods placed " << Placed() - before
+            << ", periods left " << SumPeriodsLeft << '\n';
+  AutoClearV91();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<char*> args;
+  bool tiny = false;
+  QString school;
+  for (int i = 0; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--tiny") == 0) tiny = true;
+    else if (std::strcmp(argv[i], "--school") == 0 && i + 1 < argc) school = QString::fromLocal8Bit(argv[++i]);
+    else if (std::strncmp(argv[i], "--benchmark", 11) != 0) args.push_back(argv[i]);
+  }
+  int count = int(args.size());
+  QCoreApplication app(count, args.data());
+  ModalService::SetResponder(&gDialogs);
+  ModalService::SetBusyCursorHook({[] { return false; }, [](bool) {}});
+  Project = new TProject;
+  Project->SetModule(TD);
+  NinePointOneTD = true;
+  if (!school.isEmpty()) {
+    RunSchool(school);
+  } else {
+    for (const TSize& size : kSizes) {
+      RunSize(size, tiny ? 1 : 3);
+      if (tiny) break;
+    }
+  }
+  FreeAnalysisTables();
+  FreeObjectsTD();
+  FreeTDDataModelMapper();
+  FreeTheNumberObject();
+  delete Project;
+  Project = nullptr;
+  return 0;
+}

@@ -1,0 +1,195 @@
+#include "timetable/allocation/second_generation_loop.h"
+
+#include <algorithm>
+
+#include "core/messages.h"
+#include "timetable/allocation/second_generation_meetings.h"
+#include "timetable/allocation/second_generation_recoding.h"
+#include "timetable/allocation/second_generation_repair.h"
+#include "timetable/allocation/second_generation_selection.h"
+#include "timetable/allocation/second_generation_state.h"
+#include "timetable/allocation/second_generation_steps.h"
+#include "timetable/analysis/feasibility_pass.h"
+#include "timetable/model/roll_class_td.h"
+
+namespace SecondGeneration {
+
+namespace {
+
+void setDegreesOfFreedom() { DegreesOfFreedom = std::max(NoPeriodsTD() + 1, 86); }
+
+DegreesOfFeasibility Analyse() { return AllocationFeasibility(0, Halfway); }
+
+// The forced moves of the last analysis: held cells, allocations, and a closing double's first period.
+void ReplayForcedMoves() {
+  for (int k = 1; k <= LastCount; ++k) {
+    const AllocRecord r = At(LastAllocate, k);
+    ++Statistics.forcedMoves;
+    if (r.AllocType == notElig) {
+      if (At(PossibleAA, r.AllocGroup, r.AllocPeriod) == 1) HoldInEligible(r.AllocPeriod, r.AllocGroup);
+      continue;
+    }
+    AllocateGroup(r.AllocType, r.AllocNumber, r.AllocPeriod, r.AllocGroup);
+    if (r.AllocType == Lastdouble && r.AllocNumber == 11)
+      AllocateGroup(r.AllocType, r.AllocNumber, r.AllocPeriod - 1, r.AllocGroup);
+  }
+}
+
+void ClearInfeasibility() {
+  FeasibilityValue = 0;
+  NoInfeasibilities = 0;
+}
+
+class TMainLoop {
+public:
+  bool Run() {
+    const int G = NoGroupsTD(), P = NoPeriodsTD(), RC = RollClassTDList ? RollClassTDList->Count() : 0;
+    LastCount = LastIneligCount = 0;
+    setDegreesOfFreedom();
+    const int last = RC * P > SumPeriodsLeft && RC * P > DegreesOfFreedom ? G * P + 2
+                                                                       : std::max(SumPeriodsLeft, DegreesOfFreedom) + 2;
+    // Never smaller than one record per cell: the analysis writes a record for every cell it forces.
+    const int cells = (G + NoMeetingsTD()) * P + 2;
+    if (int(LastAllocate.size()) < std::max(last, cells)) LastAllocate.resize(std::size_t(std::max(last, cells)));
+    if (int(MoreThan1DegFreeAllocate.size()) < DegreesOfFreedom + 2)
+      MoreThan1DegFreeAllocate.resize(std::size_t(DegreesOfFreedom + 2));
+    Result = false;
+    if (AutoTrial == 2 || AllocationFeasibility(1, Halfway) != NotFeasible) {
+      do {
+        Result = true;
+        setDegreesOfFreedom();
+        LastCount = LastIneligCount = 0;
+        switch (Analyse()) {
+          case MoreThanNoDegrees: Choice(); break;
+          case NoDegrees:
+            if (!Forced()) return true;
+            break;
+          case NotFeasible:
+            if (AutoTrial == 2) return true;
+            Repair(true);
+            break;
+          case IsInEligible:
+            // Nothing changes, so the same state would get the same answer for ever.
+            Result = false;
+            break;
+        }
+      } while (Result && SumPeriodsLeft != 0 && !(AutoTrial == 2 && MCGPeriodsLeft == 0 && !meetingsLeft()) &&
+               (At(RCLotAct, 1) != 0 || !OnlyTopRC));
+    }
+    if ((AutoTrial == 0 || AutoTrial == 3) && !Result && FeasibilityValue == 0 && SumPeriodsLeft > 0)
+      ShowInfo("Auto Allocate could not continue, use the Lookahead test for further advice");
+    return true;
+  }
+
+private:
+  bool Result = false;
+  DegreesOfFeasibility DegFree = MoreThanNoDegrees;
+  TAllocRecord MoreThan1DegFreeBkup;
+  int MoreThan1Bkup = 0, HasAllocated = 0;
+
+  bool TryToBecomeFeasible() {
+    if (AutoTrial == 2) return false;
+    return FixInfeasibility();
+  }
+
+  // The repair of an infeasible answer: its forced moves replayed, recoded, repaired.
+  void Repair(bool most) {
+    ClearInfeasibility();
+    ReplayForcedMoves();
+    TryNewCoding(most, true);
+    Result = TryToBecomeFeasible();
+  }
+
+  // Answer NoDegrees; false when the run is to return at once (the multi-class phase made infeasible).
+  bool Forced() {
+    ReplayForcedMoves();
+    TryNewCoding(true, true);
+    if (SumPeriodsLeft <= 0) return true;  // the step stays open
+    LastCount = LastIneligCount = 0;
+    switch (Analyse()) {
+      case MoreThanNoDegrees: ConfirmAllocations(); break;
+      case NoDegrees:
+      case IsInEligible:
+        ReplayForcedMoves();
+        TryNewCoding(true, true);
+        ConfirmAllocations();
+        break;
+      case NotFeasible:
+        if (AutoTrial == 2) return false;
+        Repair(false);
+        break;
+    }
+    return true;
+  }
+
+  void Choice() {
+    if (AutoTrial == 2) {
+      if (MCGPeriodsLeft > 0) SelectBlocksToAllocate();
+      else autoAllocateMeetings();
+    }
+    const int n = MoreThan1DegFreeCount;
+    if (n < 1) {
+      Result = false;
+      return;
+    }
+    MoreThan1DegFreeBkup.assign(MoreThan1DegFreeAllocate.begin(), MoreThan1DegFreeAllocate.begin() + n + 1);
+    MoreThan1Bkup = n;
+    for (int pass = n == 1 ? 2 : 1; pass <= 2; ++pass) {
+      HasAllocated = 0;
+      while (HasAllocated < MoreThan1Bkup) {
+        TheLoop(pass);
+        if (DegFree == NotFeasible && SumPeriodsLeft > 0) {
+          if (pass == 1) {
+            ++Statistics.stepBacks;
+            ClearInfeasibility();
+            removeTheAllocations();
+            TryNewCoding(false, true);
+            continue;
+          }
+          Result = TryToBecomeFeasible();
+          break;
+        }
+        ConfirmAllocations();
+        break;
+      }
+    }
+  }
+
+  void TheLoop(int No) {
+    const int P = NoPeriodsTD();
+    ++Statistics.candidatesTried;
+    ++HasAllocated;
+    ClearInfeasibility();
+    const AllocRecord c = MoreThan1DegFreeBkup.at(std::size_t(HasAllocated));
+    const int g = c.AllocGroup, p = c.AllocPeriod;
+    AllocateGroup(c.AllocType, c.AllocNumber, p, g);
+    if (c.AllocType == DoubleA && At(DoublesRemForGrp, g) > 0 && At(PeriodsRemForGrp, g) > 0) {
+      if (At(DoublePeriod, p) && At(PossibleAA, g, p - 1) == 1) AllocateGroup(c.AllocType, c.AllocNumber, p - 1, g);
+      else if (p < P && At(DoublePeriod, p + 1) && At(PossibleAA, g, p + 1) == 1)
+        AllocateGroup(c.AllocType, c.AllocNumber, p + 1, g);
+      else AllocateGroup(c.AllocType, c.AllocNumber, p - 1, g);
+    }
+    TryNewCoding(false, true);
+    DegFree = MoreThanNoDegrees;
+    while (SumPeriodsLeft > 0) {
+      LastCount = LastIneligCount = 0;
+      DegFree = Analyse();
+      if (DegFree == NoDegrees || (No == 2 && DegFree == NotFeasible)) {
+        ClearInfeasibility();
+        ReplayForcedMoves();
+        TryNewCoding(true, true);
+      }
+      // IsInEligible changes nothing: asking again would give the same answer.
+      if (DegFree != NoDegrees) break;
+    }
+  }
+};
+
+}  // namespace
+
+bool FinishAutoAllocations() {
+  TMainLoop loop;
+  return loop.Run();
+}
+
+}  // namespace SecondGeneration

@@ -1,0 +1,345 @@
+// The repair's targeted moves: an infeasible teacher, room or roll class (on the cycle, a day or a period)
+// or an infeasible spread or double of a group is met with a few removals, swaps or forced allocations
+// around it; each move is tested and kept, or put back.
+#include <vector>
+
+#include "timetable/allocation/second_generation_repair_blocks.h"
+#include "timetable/allocation/second_generation_state.h"
+#include "timetable/allocation/second_generation_steps.h"
+#include "timetable/analysis/group_tables.h"
+#include "timetable/model/class_group_td.h"
+#include "timetable/model/group_list_td.h"
+#include "timetable/model/group_td.h"
+#include "timetable/model/roll_class_td.h"
+#include "timetable/model/teacher_td.h"
+
+namespace SecondGeneration::Repair {
+
+namespace {
+
+int Code(int g, int p) { return At(PossibleAA, g, p); }
+bool Closed(int g, int p) { return Code(g, p) == 3 || Code(g, p) == 5; }
+int Symbol(int g, int p) { return At(possibleAASymbol, g, p); }
+bool ClashOnly(int symbol) { return symbol == 1 || symbol == 65536 || symbol == 131072; }
+int FirstOfDay(int d) { return At(PeriodsOnDay, d - 1) + 1; }
+int LastOfDay(int d) { return At(PeriodsOnDay, d); }
+int DayOf(int p) { return At(PeriodDay, p); }
+bool DoublesOnly(int g) { return At(PeriodsForGrp, g) == 2 * At(DoublesForGrp, g); }
+
+void prepareForSelection(bool includeSpread) {
+  const int P = NoPeriodsTD(), D = NoDaysTD();
+  const int p = InFeasFix.AllocPeriod;
+  if (p > 0) {
+    if (DayKind(InFeasFix.AllocType)) {
+      LoLim = FirstOfDay(DayOf(p));
+      HiLim = LastOfDay(DayOf(p));
+    } else {
+      LoLim = HiLim = p;
+    }
+  } else {
+    LoLim = 1;
+    HiLim = P;
+    if (D > 9 && InFeasFix.AllocType == lastSpread) {
+      if (InFeasFix.AllocNumber == 40) LoLim = Halfway + 1;
+      if (InFeasFix.AllocNumber == 38) HiLim = Halfway;
+    }
+  }
+  ZeeType = InFeasFix.AllocType;
+  ANo = InFeasFix.AllocNumber;
+  LoBlck = HiBlck = 0;
+  const bool spreadKind = ZeeType == lastSpread || ZeeType == Lastdouble;
+  TGroupTD* group = Group(InFeasFix.AllocGroup);
+  if (InFeasFix.AllocGroup > 0 && spreadKind && includeSpread) {
+    if (group && group->GetListClassGroups().size() == 1) {
+      ANo = RollClassOf(InFeasFix.AllocGroup);
+      LoBlck = HiBlck = group->GetListClassGroups().first()->GetBlockNo();
+      ZeeType = rClassA;
+    }
+  } else if (!spreadKind) {
+    ZeeType = BaseKind(ZeeType);
+    LoBlck = 1;
+    HiBlck = FindBlcksForRCRmOrTchr(ZeeType, ANo);
+  }
+}
+
+bool isItClearToMakeEligible(int grpNo) {
+  int n = 0;
+  for (int p = LoLim; p <= HiLim; ++p) {
+    if (Code(grpNo, p) == 0 || Code(grpNo, p) == 1) return false;
+    n += Allocated(grpNo, p);
+  }
+  return At(MaxSinglePrdsPerDayForGrp, grpNo) > n || DoublesOnly(grpNo) || !DoesOptimumSpreadApply(grpNo);
+}
+
+void backUpRow(AllocateType AType, int theNo) {
+  const int P = NoPeriodsTD();
+  for (int b = 1, n = FindBlcksForRCRmOrTchr(AType, theNo); b <= n; ++b) {
+    const int g = FindGrpfromRCRmOrTchr(AType, theNo, b);
+    if (g < 1) continue;
+    for (int p = 1; p <= P; ++p) At(possibleAABkup, g, p) = At(PossibleAA, g, p);
+  }
+}
+
+// The row's only reason at PrdNo is its teacher's consecutive-periods or periods-off limit: the row is
+// forced in and other roll classes of the teacher that have one allocation that day are cleared in turn.
+bool teacherShift(int grpNo, int PrdNo) {
+  TGroupTD* group = Group(grpNo);
+  const int t = group && !group->GetListTeachers().isEmpty() && group->GetListTeachers().first()
+                    ? group->GetListTeachers().first()->GetOrderNo()
+                    : 0;
+  const int d = DayOf(PrdNo);
+  if (t == 0 || d == 0) return false;
+  std::vector<bool> RC(std::size_t((RollClassTDList ? RollClassTDList->Count() : 0) + 2), true);
+  ClearInfeasibility();
+  Force(grpNo, PrdNo, autoA, 0);
+  RC.at(std::size_t(RollClassOf(grpNo))) = false;
+  Recode();
+  for (int k = 1, n = At(GroupNoFromTchr, t, 0); k <= n; ++k) {
+    const int g2 = At(GroupNoFromTchr, t, k);
+    TGroupTD* other = Group(g2);
+    if (g2 == grpNo || !other || AllocationOnDay(d, g2) != 1 || other->GetListClasses().size() != 1) continue;
+    const int rc = RollClassOf(g2);
+    if (rc <= 0 || !RC.at(std::size_t(rc))) continue;
+    RC.at(std::size_t(rc)) = false;
+    backUpRow(rClassA, rc);
+    WipeRow(rClassA, rc);
+    Recode();
+    if (Feasible()) return true;
+    ClearInfeasibility();
+    for (int b = 1, nb = FindBlcksForRCRmOrTchr(rClassA, rc); b <= nb; ++b)
+      if (const int row = FindGrpfromRCRmOrTchr(rClassA, rc, b); row >= 1) recoverAllocations(row, possibleAABkup);
+  }
+  return false;
+}
+
+bool makeTheAmendment(int PrdNo, int GrpNo, int GrpNo2, bool complex) {
+  const int rc = RollClassOf(GrpNo2);
+  if (complex || At(RCLotAct, rc) != 0) return makeAmends(PrdNo, GrpNo, rc);
+  return false;
+}
+
+bool getAmendment(int GrpNo, bool complex) {
+  bool Result = false;
+  int PrdNoX = LoLim;
+  do {
+    if (Closed(GrpNo, PrdNoX)) {
+      if (Symbol(GrpNo, PrdNoX) == 1024) {
+        Result = teacherShift(GrpNo, PrdNoX);
+      } else {
+        const int g2 = findClashingGroup(GrpNo, PrdNoX);
+        if (g2 > 0 && OrdinaryGroup(g2) && Removable(g2, PrdNoX) && g2 != GrpNo && ClashOnly(Symbol(GrpNo, PrdNoX)))
+          Result = makeTheAmendment(PrdNoX, GrpNo, g2, complex);
+      }
+    }
+    ++PrdNoX;
+  } while (!Result && PrdNoX <= HiLim);
+  return Result;
+}
+
+// A swap with another block of the same roll class on one day.
+bool AmendWithinRollClass(int grpNo, int RCNo, int prdNoX) {
+  const int d = DayOf(prdNoX), k = At(DoublesRemForGrp, grpNo) > 0 ? 1 : 0;
+  if (EligPerOnDay(d, grpNo) > 0 || AllocationOnDay(d, grpNo) > k || At(MaxSinglePrdsPerDayForGrp, grpNo) != 1)
+    return false;
+  for (int p = FirstOfDay(d); p <= LastOfDay(d); ++p) {
+    if ((k == 1 && p != prdNoX) || !Closed(grpNo, p) || Symbol(grpNo, p) != 0) continue;
+    const int b = noTypeClash(rClassA, RCNo, grpNo, p);
+    if (b <= 0) continue;
+    const int g2 = FindGrpfromRCRmOrTchr(rClassA, RCNo, b);
+    if (g2 == grpNo || !Allocated(g2, p) || !(Symbol(g2, prdNoX) == 4096 || k == 1)) continue;
+    DeAllocateGroup(g2, p);
+    Force(grpNo, p, rClassA, RCNo);
+    Recode();
+    if (Feasible()) return true;
+    DeAllocateGroup(grpNo, p);
+    Force(g2, p, rClassA, RCNo);
+    Recode();
+  }
+  return false;
+}
+
+// The resource has exactly one group left that needs singles, and groups whose singles are placed but
+// not their doubles: a single of such a group gives way to the group that needs singles.
+bool OnlyOneWithSingles(AllocateType AType, int theNo) {
+  if (FeasibilityValue != 0) return false;
+  const int D = NoDaysTD(), blocks = FindBlcksForRCRmOrTchr(AType, theNo);
+  std::vector<bool> GrpWithDandS(std::size_t(blocks + 2), false);
+  int DRemNo = 0, SRemNo = 0, RemNo = 0, GrpNoX = 0;
+  for (int b = 1; b <= blocks; ++b) {
+    const int g = FindGrpfromRCRmOrTchr(AType, theNo, b);
+    if (g < 1 || At(PeriodsRemForGrp, g) <= 0) continue;
+    if (At(MaxSinglePrdsPerDayForGrp, g) == 1) {
+      for (int d = 1; d <= D; ++d) {
+        if (EligPerOnDay(d, g) <= 0 || AllocationOnDay(d, g) != 1) continue;
+        for (int p = FirstOfDay(d) + 1; p <= LastOfDay(d); ++p) {
+          if (!Allocated(g, p)) continue;
+          if (At(DoublePeriod, p) && Code(g, p - 1) == 1) ++SRemNo;
+          else if (p != LastOfDay(d) && At(DoublePeriod, p + 1) && Code(g, p + 1) == 1) ++SRemNo;
+        }
+      }
+      if (At(PeriodsRemForGrp, g) > 1 && At(DoublesForGrp, g) == 0) {
+        GrpNoX = GrpNoX == 0 ? g : -1;
+      } else if (At(PeriodsRemForGrp, g) == 2 * At(DoublesRemForGrp, g) && !DoublesOnly(g)) {
+        ++DRemNo;
+        GrpWithDandS[std::size_t(b)] = true;
+      } else {
+        ++RemNo;
+      }
+    } else if (!DoublesOnly(g)) {
+      ++SRemNo;
+    }
+  }
+  if (DRemNo <= 0 || GrpNoX <= 0 || SRemNo != 0 || RemNo != 0) return false;
+  for (int b = 1; b <= blocks; ++b) {
+    if (!GrpWithDandS[std::size_t(b)]) continue;
+    const int g = FindGrpfromRCRmOrTchr(AType, theNo, b);
+    for (int d = 1; d <= D; ++d) {
+      if (EligPerOnDay(d, g) != 0 || AllocationOnDay(d, g) != 1) continue;
+      for (int p = FirstOfDay(d); p <= LastOfDay(d); ++p) {
+        if (!Allocated(g, p)) continue;
+        if (findClashingGroup(GrpNoX, p) != g || Symbol(GrpNoX, p) != 0 || !OrdinaryGroup(g) || !Removable(g, p))
+          continue;
+        DeAllocateGroup(g, p);
+        Force(GrpNoX, p, rClassA, theNo);
+        Recode();
+        if (Feasible()) return true;
+        DeAllocateGroup(GrpNoX, p);
+        Force(g, p, rClassA, theNo);
+      }
+    }
+  }
+  return false;
+}
+
+bool findPeriodDayFix(AllocateType allocType, int allocNumber) {
+  const int D = NoDaysTD();
+  prepareForSelection(false);
+  bool Result = false;
+  for (int loopCount = 1; loopCount <= 7 && !Result; ++loopCount) {
+    for (int b = LoBlck; b <= HiBlck && !Result; ++b) {
+      const int g = FindGrpfromRCRmOrTchr(allocType, allocNumber, b);
+      if (!OrdinaryGroup(g)) continue;
+      if (loopCount <= 2 && FindNoDaysRequiredToScheduleGroup(g) >= D) continue;
+      if (LoLim != HiLim && !isItClearToMakeEligible(g)) continue;
+      switch (loopCount) {
+        case 1:
+        case 2:
+        case 4:
+        case 6: {
+          if (At(PeriodsRemForGrp, g) >= At(PeriodsForGrp, g)) break;
+          for (int d = 1; d <= D && !Result; ++d) {
+            const int n = AllocationOnDay(d, g);
+            const bool qualifies = (n == 1 && loopCount != 2) ||
+                                   (n == 2 && At(DoublesForGrp, g) > At(DoublesRemForGrp, g) && loopCount > 1);
+            if (!qualifies) continue;
+            for (int p = FirstOfDay(d); p <= LastOfDay(d) && !Result; ++p) {
+              if (!Allocated(g, p)) continue;
+              if (loopCount == 2 && !(At(DoublePeriod, p) && Code(g, p - 1) == 2)) continue;
+              if (!Removable(g, p)) continue;
+              if (loopCount <= 2) {
+                DeAllocateGroup(g, p);
+                if (loopCount == 2) DeAllocateGroup(g, p - 1);
+                Recode();
+                if (Feasible()) {
+                  if (WipeLoopCount > 1 && (ZeeType == rClassA || ZeeType == RClassDayA)) OnlyOneWithSingles(ZeeType, ANo);
+                  return true;
+                }
+                if (loopCount == 1 && LoLim == HiLim) Result = AmendWithinRollClass(g, RollClassOf(g), LoLim);
+                if (DoesOptimumSpreadApply(g)) Result = makeAmends(0, 0, 0) || Result;
+              } else {
+                Result = getAmendment(g, loopCount == 6);
+                if (Result) return true;
+                revert();
+              }
+            }
+          }
+          break;
+        }
+        case 3:
+        case 5:
+          Result = getAmendment(g, loopCount == 5);
+          if (Result) return true;
+          revert();
+          break;
+        case 7: {
+          if (At(PeriodsRemForGrp, g) <= 0) break;
+          const int P = NoPeriodsTD();
+          for (int d = 1; d <= D; ++d) {
+            if (DoesOptimumSpreadApply(g) && AllocationOnDay(d, g) >= At(MaxSinglePrdsPerDayForGrp, g)) continue;
+            for (int p = FirstOfDay(d); p <= LastOfDay(d); ++p) {
+              const int gx = findClashingGroup(g, p);
+              if (gx <= 0 || At(PeriodsRemForGrp, gx) != 0 || !OrdinaryGroup(gx) || !Removable(gx, p) || gx == g)
+                continue;
+              const int s = Symbol(g, p);
+              if (s != 0 && !ClashOnly(s)) continue;
+              for (int x = std::max(1, LoLim); x <= std::min(P, HiLim); ++x) {
+                if (Symbol(gx, x) != 0) continue;
+                const int c = SumPeriodsLeft;
+                bool held = true;
+                DeAllocateGroup(gx, p);
+                Recode();
+                held = SumPeriodsLeft == c + RowWeight(gx);
+                if (held) {
+                  AllocateGroup(autoA, 0, p, g);
+                  Recode();
+                  held = SumPeriodsLeft == c + RowWeight(gx) - RowWeight(g);
+                }
+                if (held) {
+                  AllocateGroup(autoA, 0, x, gx);
+                  Recode();
+                  if (SumPeriodsLeft == c - RowWeight(g)) return true;
+                }
+                revert();
+              }
+            }
+          }
+          break;
+        }
+      }
+    }
+  }
+  return Result;
+}
+
+bool findSpreadFix(int allocGroup) {
+  const int D = NoDaysTD();
+  bool Result = false;
+  for (int loopCount = 1; loopCount <= 3 && !Result; ++loopCount) {
+    if (!OrdinaryGroup(allocGroup)) continue;
+    if (loopCount <= 2 && InFeasFix.AllocType != lastSpread) continue;
+    if (loopCount == 3 && InFeasFix.AllocType != Lastdouble) continue;
+    for (int d = 1; d <= D; ++d) {
+      if (loopCount <= 2 && DoesOptimumSpreadApply(allocGroup) &&
+          AllocationOnDay(d, allocGroup) >= At(MaxSinglePrdsPerDayForGrp, allocGroup))
+        continue;
+      for (int p = FirstOfDay(d); p <= LastOfDay(d); ++p) {
+        if (!Closed(allocGroup, p)) continue;
+        if (loopCount <= 2) {
+          const int s = Symbol(allocGroup, p);
+          if ((loopCount == 1 && s != 0) || (loopCount == 2 && !ClashOnly(s))) continue;
+          const int g = findClashingGroup(allocGroup, p);
+          if (g <= 0 || !Group(g) || Group(g)->GetMRCG() || !Removable(g, p)) continue;
+          Result = WipeLoopCount == 1 ? makeAmends(p, g, 0) : makeAmends(p, allocGroup, RollClassOf(g));
+        } else {
+          const bool pairs = (At(DoublePeriod, p) && Allocated(allocGroup, p - 1)) ||
+                             (p != LastOfDay(d) && At(DoublePeriod, p + 1) && Allocated(allocGroup, p + 1));
+          if (pairs) Result = AmendWithinRollClass(allocGroup, RollClassOf(allocGroup), p);
+        }
+        if (Result) return true;
+      }
+    }
+  }
+  return Result;
+}
+
+}  // namespace
+
+bool switchAbout() {
+  ClearInfeasibility();
+  if (ResourceKind(InFeasFix.AllocType)) return findPeriodDayFix(InFeasFix.AllocType, InFeasFix.AllocNumber);
+  if (InFeasFix.AllocType == lastSpread || InFeasFix.AllocType == Lastdouble)
+    return IsGroupRow(InFeasFix.AllocGroup) && findSpreadFix(InFeasFix.AllocGroup);
+  return false;
+}
+
+}  // namespace SecondGeneration::Repair

@@ -1,0 +1,439 @@
+#include "timetable/allocation/second_generation_repair.h"
+
+#include <vector>
+
+#include "timetable/allocation/second_generation_recoding.h"
+#include "timetable/allocation/second_generation_repair_blocks.h"
+#include "timetable/allocation/second_generation_state.h"
+#include "timetable/allocation/second_generation_steps.h"
+#include "timetable/analysis/feasibility_pass.h"
+#include "timetable/analysis/group_tables.h"
+#include "timetable/analysis/match_tables.h"
+#include "timetable/model/class_group_td.h"
+#include "timetable/model/group_list_td.h"
+#include "timetable/model/group_td.h"
+#include "timetable/model/roll_class_td.h"
+#include "timetable/model/room_td.h"
+#include "timetable/model/teacher_td.h"
+
+namespace SecondGeneration {
+
+namespace Repair {
+
+AllocRecord InFeasFix;
+Array2DByte possibleAABkup, possibleAABkup2;
+bool wipeFirst = false;
+DegreesOfFeasibility df = MoreThanNoDegrees;
+int LoLim = 0, HiLim = 0, LoBlck = 0, HiBlck = 0, ANo = 0;
+AllocateType ZeeType = teacherA;
+
+bool IsGroupRow(int g) { return g >= 1 && g <= NoGroupsTD(); }
+TGroupTD* Group(int g) { return IsGroupRow(g) ? GroupTDList->Item(g - 1) : nullptr; }
+
+int RollClassOf(int g) {
+  TGroupTD* group = Group(g);
+  if (!group || group->GetListClassGroups().isEmpty()) return 0;
+  TRollClassTD* rc = group->GetListClassGroups().first()->GetRollClass();
+  return rc ? rc->GetOrderNo() : 0;
+}
+
+bool OrdinaryGroup(int g) {
+  TGroupTD* group = Group(g);
+  return group && group->GetListTeachers().size() < 2 && group->GetListClassGroups().size() < 2;
+}
+
+bool Allocated(int g, int p) { return IsAllocatedCode(At(PossibleAA, g, p)); }
+bool Removable(int g, int p) { return Allocated(g, p) && At(UnLocked, g, p); }
+bool DayKind(AllocateType t) { return t == RClassDayA || t == TeacherDayA || t == RoomDayA; }
+
+AllocateType BaseKind(AllocateType t) {
+  switch (t) {
+    case RClassDayA: return rClassA;
+    case TeacherDayA: return teacherA;
+    case RoomDayA: return roomA;
+    default: return t;
+  }
+}
+
+void Recode() { TryNewCoding(false, true); }
+
+bool Feasible() {
+  df = AllocationFeasibility(1, Halfway);
+  return df != NotFeasible;
+}
+
+// Opened only when closed: reopening an open cell would count it twice. A row that needs no more
+// periods is not given another.
+void Force(int g, int p, AllocateType t, int n) {
+  if (At(PeriodsRemForGrp, g) <= 0) return;
+  const int code = At(PossibleAA, g, p);
+  if (code != 1 && !IsAllocatedCode(code)) MakeEligible(std::uint16_t(p), std::uint16_t(g));
+  AllocateGroup(t, n, p, g);
+}
+
+void ClearInfeasibility() {
+  FeasibilityValue = 0;
+  NoInfeasibilities = 0;
+}
+
+void backUpPossibleAA(Array2DByte& possible) {
+  const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
+  if (int(possible.size()) != rows + 2) possible = Array2DByteSetLength({}, rows, P);
+  for (int g = 1; g <= rows; ++g)
+    for (int p = 1; p <= P; ++p) At(possible, g, p) = At(PossibleAA, g, p);
+}
+
+void recoverAllocations(int GrpNo, const Array2DByte& possibleAABk) {
+  const int P = NoPeriodsTD();
+  for (int p = 1; p <= P; ++p)
+    if (Allocated(GrpNo, p) && !IsAllocatedCode(At(possibleAABk, GrpNo, p))) DeAllocateGroup(GrpNo, p);
+  for (int p = 1; p <= P; ++p)
+    if (IsAllocatedCode(At(possibleAABk, GrpNo, p)) && !Allocated(GrpNo, p)) Force(GrpNo, p, autoA, 2);
+}
+
+void revert() {
+  ClearInfeasibility();
+  for (int g = 1, rows = NoGroupsTD() + NoMeetingsTD(); g <= rows; ++g) recoverAllocations(g, possibleAABkup2);
+  Recode();
+}
+
+bool wipeGroup(AllocateType AType, int GrpNo) {
+  TGroupTD* group = Group(GrpNo);
+  if (AType != rClassA && AType != RClassDayA && (!group || group->GetListClasses().size() != 1)) return false;
+  if (!group || group->GetMRCG()) return false;
+  bool removed = false;
+  for (int p = 1, P = NoPeriodsTD(); p <= P; ++p)
+    if (Removable(GrpNo, p)) {
+      DeAllocateGroup(GrpNo, p);
+      removed = true;
+    }
+  return removed;
+}
+
+bool WipeRow(AllocateType AType, int ANo) {
+  bool removed = false;
+  if (AType == lastSpread || AType == Lastdouble) {
+    removed = wipeGroup(AType, ANo);
+  } else {
+    for (int b = 1, n = FindBlcksForRCRmOrTchr(AType, ANo); b <= n; ++b)
+      removed = wipeGroup(AType, FindGrpfromRCRmOrTchr(AType, ANo, b)) || removed;
+  }
+  if (removed) Recode();
+  return removed;
+}
+
+int findClashingGroup(int GrpNo, int PrdNo) {
+  int found = 0, row = 0;
+  for (int l = 1, rows = NoGroupsTD() + NoMeetingsTD(); l <= rows && found < 2; ++l)
+    if (l != GrpNo && Allocated(l, PrdNo) && At(ArrayGroupClash, l, GrpNo) != xdoesNotClash) {
+      ++found;
+      row = l;
+    }
+  return found == 1 ? row : found > 1 ? -1 : 0;
+}
+
+int noTypeClash(AllocateType AType, int theNo, int grpNo, int PrdNo) {
+  for (int b = 1, n = FindBlcksForRCRmOrTchr(AType, theNo); b <= n; ++b) {
+    const int g = FindGrpfromRCRmOrTchr(AType, theNo, b);
+    if (g >= 1 && g != grpNo && Allocated(g, PrdNo)) return b;
+  }
+  return 0;
+}
+
+bool makeAmends(int PrdNo, int GrpNo, int RCNo) {
+  ClearInfeasibility();
+  if (PrdNo > 0 && GrpNo > 0) {
+    if (RCNo > 0) {
+      if (At(PeriodsRemForGrp, GrpNo) == 0) {
+        TGroupTD* group = Group(GrpNo);
+        bool member = false;
+        for (TRollClassTD* rc : group ? group->GetListRollClasses() : QList<TRollClassTD*>())
+          member = member || (rc && rc->GetOrderNo() == RCNo);
+        if (!member) return false;
+      }
+      WipeRow(rClassA, RCNo);
+      Force(GrpNo, PrdNo, rClassA, RCNo);
+    } else {
+      if (Allocated(GrpNo, PrdNo)) DeAllocateGroup(GrpNo, PrdNo);
+      if (RCNo == -1 && PrdNo > 1) DeAllocateGroup(GrpNo, PrdNo - 1);
+    }
+    Recode();
+  }
+  if (SumPeriodsLeft == 0) {
+    df = IsInEligible;
+  } else if (!Feasible()) {
+    revert();
+  }
+  return df != NotFeasible;
+}
+
+}  // namespace Repair
+
+namespace {
+
+using namespace Repair;
+
+int Count(const TBaseNameList* list) { return list ? list->Count() : 0; }
+
+struct TKindArrays {
+  int count;
+  Array1DInteger* lotAct;
+  Array2DInteger* crash;
+};
+
+// The records of teachers, rooms or roll classes; null crash for the other kinds.
+TKindArrays KindArrays(AllocateType t) {
+  switch (BaseKind(t)) {
+    case teacherA: return {Count(TeacherTDList), &TLotAct, &Teach2DCrash};
+    case roomA: return {Count(RoomTDList), &RLotAct, &Room2DCrash};
+    case rClassA: return {Count(RollClassTDList), &RCLotAct, &RC2DCrash};
+    default: return {0, nullptr, nullptr};
+  }
+}
+
+void PruneRecords(int HiLim, Array2DInteger& A2Crash, const Array1DInteger& ALotAct, int allocNumber) {
+  const int last = NoPeriodsTD() + NoDaysTD() + 1;
+  if (At(A2Crash, 0, 0) <= 0) return;
+  for (int r = 1; r <= HiLim; ++r)
+    if (At(A2Crash, r, 0) > 0 && At(ALotAct, r) == 0 && r != allocNumber) {
+      At(A2Crash, 0, 0) -= At(A2Crash, r, 0);
+      for (int c = 0; c <= last; ++c) At(A2Crash, r, c) = 0;
+    }
+}
+
+void GetOld2DInfeasRecords(int HiLim, const Array1DInteger& ALotAct, Array2DInteger& A2Crash, int allocNumber) {
+  ++At(A2Crash, allocNumber, NoPeriodsTD() + NoDaysTD() + 1);
+  ++At(A2Crash, allocNumber, 0);
+  ++At(A2Crash, 0, 0);
+  WipeLoopCount = At(A2Crash, allocNumber, 0);
+  PruneRecords(HiLim, A2Crash, ALotAct, allocNumber);
+}
+
+void UpdateOld2DInfeasRecords(int HiLim, int DyPrdNo, bool dayType, Array2DInteger& A2Crash,
+                              const Array1DInteger& ALotAct, int allocNumber) {
+  const int c = DyPrdNo + (dayType ? NoPeriodsTD() : 0);
+  if (++At(A2Crash, allocNumber, c) == 1) wipeFirst = true;
+  ++At(A2Crash, allocNumber, 0);
+  ++At(A2Crash, 0, 0);
+  WipeLoopCount = At(A2Crash, allocNumber, 0);
+  PruneRecords(HiLim, A2Crash, ALotAct, allocNumber);
+}
+
+void UpdateSpreadRecords(Array1DInteger& ACrash, int allocNumber) {
+  if (++At(ACrash, allocNumber) == 1) {
+    ++At(ACrash, 0);
+    wipeFirst = true;
+  }
+  WipeLoopCount = At(ACrash, allocNumber);
+}
+
+// Clearing whole roll classes until the state is feasible again, and further ones while the same
+// infeasibility has come back more often than roll classes were cleared.
+class TLastTry {
+public:
+  bool Run() {
+    ++Statistics.lastTryCalls;
+    const int RC = Count(RollClassTDList);
+    RCNo = 0;
+    RCsRemoved.assign(std::size_t(RC + 2), 0);
+    findInfeasibility();
+    AllocationsRemain.assign(std::size_t(RC + 2), false);
+    checkAllocationsRemain();
+    int countNo = 0;
+    bool Result = false;
+    if (SumPeriodsLeft == 0) df = IsInEligible;
+    if (df != NotFeasible) return true;
+    bool ok = true;
+    for (;;) {
+      bool candidate = true;
+      if (ok && df == NotFeasible) {
+        const AllocRecord rec = nonAllocate.size() > 1 ? nonAllocate[1] : AllocRecord{};
+        const bool removed = rec.AllocType == lastSpread || rec.AllocType == Lastdouble
+                                 ? countRemovals(rClassA, RollClassOf(rec.AllocGroup))
+                                 : countRemovals(rec.AllocType, rec.AllocNumber);
+        if (!removed) {
+          ok = false;
+        } else {
+          ++countNo;
+          Recode();
+          findInfeasibility();
+        }
+      } else if (RCNo > 0) {
+        ++countNo;
+        const int RCNo2 = findRCWithAllocatedGroups(RCNo);
+        candidate = RCNo2 > 0;
+        if (candidate && WipeRow(rClassA, RCNo2)) {
+          Recode();
+          findInfeasibility();
+        }
+        AllocationsRemain[std::size_t(RCNo2)] = false;
+      }
+      Result = (countNo >= WipeLoopCount && df != NotFeasible) ||
+               (countNo >= 1000 * WipeLoopCount && df == NotFeasible && AllocationsRemain[1]);
+      bool ok2 = true;
+      for (int rc = 1; rc <= RC; ++rc) ok2 = ok2 && !AllocationsRemain[std::size_t(rc)];
+      // No roll class left to clear: going on would change nothing.
+      if (Result || ok2 || RCNo == 0 || !candidate) break;
+    }
+    return Result;
+  }
+
+private:
+  int RCNo = 0;
+  std::vector<int> RCsRemoved;
+  std::vector<bool> AllocationsRemain;
+
+  void findInfeasibility() {
+    std::fill(RCsRemoved.begin(), RCsRemoved.end(), 0);
+    ClearInfeasibility();
+    df = AllocationFeasibility(0, Halfway);
+    if (df == NotFeasible) ClearInfeasibility();
+  }
+
+  void checkAllocationsRemain() {
+    const int RC = Count(RollClassTDList), P = NoPeriodsTD();
+    for (int rc = 1; rc <= RC; ++rc) {
+      AllocationsRemain[std::size_t(rc)] = true;
+      if (At(RCLotAct, rc) != 0) continue;
+      bool kept = false;
+      for (int p = 1; p <= P && !kept; ++p)
+        if (const int b = noTypeClash(rClassA, rc, 0, p); b > 0) kept = !Removable(FindGrpfromRCRmOrTchr(rClassA, rc, b), p);
+      AllocationsRemain[std::size_t(rc)] = kept;
+    }
+  }
+
+  int findRCWithAllocatedGroups(int AllocNumber) {
+    const int RC = Count(RollClassTDList);
+    int pick = 0;
+    for (int rc = 2; rc <= RC; ++rc) {
+      if (At(SCGPeriodsForRC, rc) <= 0 || !AllocationsRemain[std::size_t(rc)]) continue;
+      if (pick == 0) {
+        if (rc != AllocNumber) pick = rc;
+        continue;
+      }
+      const int x = At(GroupPeriodClash, AllocNumber, rc), best = At(GroupPeriodClash, AllocNumber, pick);
+      if (x > best || (x == best && At(GroupNumberClash, AllocNumber, rc) > At(GroupNumberClash, AllocNumber, pick)))
+        pick = rc;
+    }
+    return pick;
+  }
+
+  bool countRemovals(AllocateType AType, int theNo) {
+    if (AType == rClassA || AType == RClassDayA) {
+      RCNo = theNo;
+      return WipeRow(AType, theNo);
+    }
+    std::fill(RCsRemoved.begin(), RCsRemoved.end(), 0);
+    bool Result = false;
+    auto credit = [&](int rc, int amount) {
+      if (rc < 1 || amount <= 0) return;
+      if (RCsRemoved[std::size_t(rc)] == 0) ++RCsRemoved[0];
+      RCsRemoved[std::size_t(rc)] += amount;
+    };
+    const int blocks = FindBlcksForRCRmOrTchr(AType, theNo);
+    for (int b = 1; b <= blocks; ++b) {
+      const int g = FindGrpfromRCRmOrTchr(AType, theNo, b), before = SumPeriodsLeft;
+      Result = wipeGroup(AType, g) || Result;
+      credit(RollClassOf(g), SumPeriodsLeft - before);
+    }
+    if (RCsRemoved[0] == 0)
+      for (int b = 1; b <= blocks; ++b) {
+        const int g = FindGrpfromRCRmOrTchr(AType, theNo, b);
+        if (Group(g) && Group(g)->GetListClasses().size() < 2) credit(RollClassOf(g), At(PeriodsForGrp, g));
+      }
+    if (RCsRemoved[0] > 0) {
+      int best = 0;
+      for (int rc = 1; rc < int(RCsRemoved.size()) - 1; ++rc)
+        if (RCsRemoved[std::size_t(rc)] > (best ? RCsRemoved[std::size_t(best)] : 0)) best = rc;
+      RCNo = best;
+    }
+    return Result;
+  }
+};
+
+bool theLastTry() {
+  TLastTry run;
+  return run.Run();
+}
+
+bool RemoveAllocations(AllocateType allocType, int allocNumber) {
+  const int G = NoGroupsTD(), P = NoPeriodsTD();
+  if (AutoTrial == 1) {
+    bool any = false;
+    for (int g = 1; g <= G; ++g) {
+      if (At(PeriodsForGrp, g) <= At(PeriodsRemForGrp, g)) continue;
+      bool top = false;
+      for (TClassGroupTD* cg : GroupTDList->Item(g - 1)->GetListClassGroups())
+        top = top || (cg->GetRollClass() && cg->GetRollClass()->GetOrderNo() == 1);
+      if (top) continue;
+      any = true;
+      for (int p = 1; p <= P; ++p)
+        if (Removable(g, p)) DeAllocateGroup(g, p);
+    }
+    return any;
+  }
+  const int rows = G + NoMeetingsTD();
+  possibleAABkup = Array2DByteSetLength({}, rows, P);
+  possibleAABkup2 = Array2DByteSetLength({}, rows, P);
+  backUpPossibleAA(possibleAABkup2);
+  const bool spreadKind = allocType == lastSpread || allocType == Lastdouble;
+  wipeFirst = !spreadKind && InFeasFix.AllocPeriod == 0;
+  const TKindArrays kind = KindArrays(allocType);
+  if (InFeasFix.AllocGroup == 0 && InFeasFix.AllocPeriod == 0) {
+    if (kind.crash) GetOld2DInfeasRecords(kind.count, *kind.lotAct, *kind.crash, allocNumber);
+  } else if (!wipeFirst) {
+    if (kind.crash) {
+      const bool day = DayKind(allocType);
+      UpdateOld2DInfeasRecords(kind.count, day ? At(PeriodDay, InFeasFix.AllocPeriod) : InFeasFix.AllocPeriod, day,
+                               *kind.crash, *kind.lotAct, allocNumber);
+    } else if (allocType == lastSpread) {
+      UpdateSpreadRecords(SpreadCrash, allocNumber);
+    } else if (allocType == Lastdouble) {
+      UpdateSpreadRecords(DoubleCrash, allocNumber);
+    }
+  }
+  bool Result = false;
+  if (WipeLoopCount <= 7) {
+    bool moved = false;
+    if ((WipeLoopCount < 3 || wipeFirst) && (InFeasFix.AllocGroup > 0 || InFeasFix.AllocPeriod > 0)) {
+      ++Statistics.targetedMovesTried;
+      moved = switchAbout();
+      Statistics.targetedMovesSucceeded += moved;
+    }
+    Result = moved || theLastTry();
+  }
+  possibleAABkup.clear();
+  possibleAABkup2.clear();
+  return Result;
+}
+
+}  // namespace
+
+bool FixInfeasibility() {
+  ++Statistics.repairsCalled;
+  const int G = NoGroupsTD();
+  if (sumPeriodsLow > SumPeriodsLeft) {
+    backUpPossibleAA(possibleAABkupBest);
+    sumPeriodsLow = SumPeriodsLeft;
+    ++Statistics.bestStateSaves;
+  }
+  InFeasFix = nonAllocate.size() > 1 ? nonAllocate[1] : AllocRecord{putA, 0, 0, 0};
+  bool Result = false;
+  const int g = InFeasFix.AllocGroup;
+  if (ResourceKind(InFeasFix.AllocType)) {
+    Result = RemoveAllocations(InFeasFix.AllocType, InFeasFix.AllocNumber);
+  } else if ((InFeasFix.AllocType == lastSpread || InFeasFix.AllocType == Lastdouble) && g >= 1 && g <= G) {
+    if (AutoTrial != 1) Result = RemoveAllocations(InFeasFix.AllocType, g);
+    else if (GroupTDList->Item(g - 1)->GetListClassGroups().size() == 1) Result = RemoveAllocations(rClassA, RollClassOf(g));
+  }
+  if (Result) {
+    ConfirmAllocations();
+    ++Statistics.repairsSucceeded;
+  } else {
+    FeasibilityValue = 3;
+  }
+  if (AutoTrial == 0 || AutoTrial == 3 || FeasibilityValue < 3) NoInfeasibilities = 0;
+  return Result;
+}
+
+}  // namespace SecondGeneration

@@ -1,0 +1,11 @@
+#pragma once
+// The second-generation engine's repair of an infeasible state: the first recorded infeasibility is
+// counted against its resource or row, small moves aimed at it are tried first, and whole roll classes
+// are cleared when they fail or the same infeasibility keeps coming back. The best state of the run is
+// saved on the way. A successful repair is confirmed as one step; a failed one sets FeasibilityValue 3.
+
+namespace SecondGeneration {
+
+bool FixInfeasibility();
+
+}  // namespace SecondGeneration

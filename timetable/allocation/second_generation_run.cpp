@@ -1,0 +1,82 @@
+#include "timetable/allocation/second_generation_run.h"
+
+#include "core/messages.h"
+#include "core/progress.h"
+#include "timetable/allocation/allocation_advice.h"
+#include "timetable/allocation/second_generation_loop.h"
+#include "timetable/allocation/second_generation_recoding.h"
+#include "timetable/allocation/second_generation_state.h"
+#include "timetable/allocation/second_generation_steps.h"
+#include "timetable/model/class_group_td.h"
+#include "timetable/model/group_list_td.h"
+#include "timetable/model/group_td.h"
+
+namespace SecondGeneration {
+
+namespace {
+
+bool PlacedCell(int g, int p) { return IsAllocatedCode(At(PossibleAA, g, p)); }
+int SamePeriod(int p) { return p; }
+TRollClassTD* RollClassOfRow(int g) {
+  if (g < 1 || g > NoGroupsTD()) return nullptr;
+  const QList<TClassGroupTD*>& cgs = GroupTDList->Item(g - 1)->GetListClassGroups();
+  return cgs.isEmpty() ? nullptr : cgs.first()->GetRollClass();
+}
+constexpr AllocationAdvice::TEngineCells kCells{PlacedCell, SamePeriod, RollClassOfRow};
+
+}  // namespace
+
+QString StartCaption() {
+  return "Automatic Allocate ... " + QString::number(SumPeriodsLeft) + " group periods left to allocate ";
+}
+
+QString SuggestionsText(bool madeNoAllocations) { return AllocationAdvice::SuggestionsText(madeNoAllocations, kCells); }
+void Suggestions(bool madeNoAllocations) { ShowInfo(SuggestionsText(madeNoAllocations)); }
+
+bool reCoup(bool proceedAnyway, const Array2DByte& possible) {
+  if (!proceedAnyway && !(sumPeriodsLow < SumPeriodsLeft)) return false;
+  ++Statistics.bestStateRestores;
+  const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
+  for (int g = 1; g <= rows; ++g)
+    for (int p = 1; p <= P; ++p)
+      if (IsAllocatedCode(At(PossibleAA, g, p))) DeAllocateGroup(g, p);
+  TryNewCoding(false, true);
+  for (int g = 1; g <= rows; ++g)
+    for (int p = 1; p <= P; ++p) {
+      if (!IsAllocatedCode(At(possible, g, p))) continue;
+      if (At(PossibleAA, g, p) == 3) {
+        At(PossibleAA, g, p) = 1;  // counted again by the caller's recoding
+        CellHeld();
+      }
+      FeasibilityValue = 0;
+      AllocateGroup(putA, 24, p, g);
+    }
+  return true;
+}
+
+void AutoStartV91() {
+  TEngineRun guard;
+  if (guard.Refused()) return;
+  if (SumPeriodsLeft == 0) {
+    ShowInfo("There are no groups or meetings with periods left to allocate.");
+    return;
+  }
+  Progress().PBarSetUpModal(StartCaption(), "Please Wait...", sumPeriodsOrig);
+  AutoTrial = 0;
+  AddClass = true;
+  const int start = SumPeriodsLeft, cells = AllocatedCells();
+  CreatePossibleMABkup();
+  FinishAutoAllocations();
+  if (FeasibilityValue == 0) {
+    reCoup(false, possibleAABkupBest);
+  } else if (SumPeriodsLeft == start) {
+    Suggestions(true);
+  } else if (!reCoup(false, possibleAABkupBest)) {
+    Suggestions(false);
+  }
+  TryNewCoding(false, true);
+  RestoreFromPossibleMABkup();
+  Statistics.periodsPlaced = AllocatedCells() - cells;
+}
+
+}  // namespace SecondGeneration

@@ -1,0 +1,322 @@
+#include <gtest/gtest.h>
+
+#include "core/progress.h"
+#include "platform/modal_service.h"
+#include "testing/engine_result_takeover.h"
+#include "testing/scripted_responder.h"
+#include "testing/timetable_school_builder.h"
+#include "timetable/allocation/allocation_checker_test.h"
+#include "timetable/allocation/second_generation_fixture_test.h"
+#include "timetable/allocation/second_generation_loop.h"
+#include "timetable/allocation/second_generation_recoding.h"
+#include "timetable/allocation/second_generation_repair.h"
+#include "timetable/allocation/second_generation_run.h"
+#include "timetable/allocation/second_generation_selection.h"
+#include "timetable/allocation/second_generation_steps.h"
+#include "timetable/allocation/second_generation_trial.h"
+#include "timetable/analysis/feasibility_pass.h"
+#include "timetable/model/period_records_td.h"
+#include "timetable/model/period_td.h"
+
+namespace {
+
+using namespace SecondGeneration;
+
+class SecondGenerationRun : public TSecondGenerationTest {
+public:
+  // A planted school cleared, prepared unlocked and run once.
+  void Run(const school_builder::TSchoolShape& shape) {
+    fPlanted = school_builder::MakePlantedSchool(shape);
+    Prepare(false);
+    AutoStartV91();
+  }
+  static void SizeResults() {
+    DegreesOfFreedom = 86;
+    LastAllocate.assign(std::size_t((NoGroupsTD() + NoMeetingsTD()) * NoPeriodsTD() + 2), {});
+    MoreThan1DegFreeAllocate.assign(std::size_t(DegreesOfFreedom + 2), {});
+  }
+  school_builder::TPlantedSchool fPlanted;
+};
+
+std::string Faults() { return allocation_checking::Violations().join("\n").toStdString(); }
+
+// A planted school is filled completely from empty and passes the checker; the display copy is as it
+// was, the counts kept cell by cell agree with a recount at every step, and a second run on a fresh
+// preparation gives the same cells.
+TEST_F(SecondGenerationRun, APlantedSchoolIsFilledCompletelyCleanlyAndAlikeEachTime) {
+  const struct {
+    const char* name;
+    school_builder::TSchoolShape shape;
+  } cases[] = {
+      {"singles", {3, 4, 3, 4, 6, 4, 0, 0, 2, 0, 0, 0}},
+      {"free periods and unavailability", {5, 6, 4, 5, 10, 6, 0, 1, 2, 2, 3, 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Run(c.shape);
+    EXPECT_EQ(SumPeriodsLeft, 0);
+    EXPECT_EQ(allocation_checking::PeriodsPlaced(), fPlanted.groupPeriods);
+    EXPECT_EQ(Statistics.periodsPlaced, fPlanted.groupPeriods);
+    EXPECT_EQ(Faults(), "");
+    EXPECT_EQ(Statistics.countMismatches, 0);
+    EXPECT_EQ(PossibleMA, possibleMABkup) << "the display copy is put back";
+    const Array2DByte first = PossibleAA;
+    Prepare(false);
+    AutoStartV91();
+    EXPECT_EQ(PossibleAA, first);
+    Restart();
+  }
+}
+
+// Bigger schools, with MRCGs, doubles and unavailability, whether they finish or not: whatever was
+// placed is clean, a repeated run places the same cells, and what is left is no worse than the best
+// state the repair saved.
+TEST_F(SecondGenerationRun, EveryRunIsCleanRepeatableAndNoWorseThanItsBestState) {
+  const school_builder::TSchoolShape shapes[] = {
+      {4, 5, 4, 4, 9, 6, 0, 1, 1, 1, 0, 1},
+      {5, 6, 8, 6, 20, 12, 2, 2, 2, 4, 6, 2},
+  };
+  for (const auto& shape : shapes) {
+    Responder().AnswerWith([](const TModalRequest&) { TModalReply reply;
+    reply.modalResult = mrOk;
+    return reply; });
+    Run(shape);
+    EXPECT_EQ(Faults(), "");
+    EXPECT_EQ(Statistics.countMismatches, 0);
+    EXPECT_LE(SumPeriodsLeft, sumPeriodsLow);
+    const Array2DByte first = PossibleAA;
+    const TEngineStatistics stats = Statistics;
+    Statistics = {};
+    Prepare(false);
+    AutoStartV91();
+    EXPECT_EQ(PossibleAA, first);
+    EXPECT_EQ(Statistics.candidatesTried, stats.candidatesTried);
+    EXPECT_EQ(Statistics.repairsCalled, stats.repairsCalled);
+    Responder().Reset();
+    Restart();
+  }
+}
+
+// A partial state that cannot be completed: a run stops at once with its advice, leaving every
+// allocation made before it. The repair frees the allocations in the way when they are not locked, and
+// frees none when they are.
+TEST_F(SecondGenerationRun, ABadStartGetsAdviceAndIsRepairedUnlessItsAllocationsAreLocked) {
+  for (bool locked : {false, true}) {
+    SCOPED_TRACE(locked ? "locked" : "unlocked");
+    MakeCycle(1, 2);
+    TClassGroupTD* a = Block("7A", 1, 1, "T1", "R1");
+    Block("7A", 2, 1, "T2", "R2");
+    Block("8A", 1, 1, "T1", "R3");
+    TClassGroupTD* d = Block("8A", 2, 1, "T3", "R4");
+    MakeGroups();
+    a->fGroup->AllocatePeriod(Period(1, 1), false);
+    d->fGroup->AllocatePeriod(Period(1, 2), false);  // 8A-1 can now go nowhere
+    Responder().Answer(mrOk);
+    Prepare(locked);
+    AutoStartV91();
+    EXPECT_TRUE(Responder().LastText().startsWith("It was not possible to make any additional allocations. "))
+        << Responder().LastText().toStdString();
+    EXPECT_TRUE(IsAllocatedCode(Code(G(a), 1)) && IsAllocatedCode(Code(G(d), 2)));
+    EXPECT_EQ(Faults(), "");
+
+    Prepare(locked);
+    SizeResults();
+    ASSERT_EQ(AllocationFeasibility(1, Halfway), NotFeasible);
+    const bool repaired = FixInfeasibility();
+    if (locked) {
+      // Nothing may be freed: whatever the answer, both allocations stay.
+      EXPECT_TRUE(IsAllocatedCode(Code(G(a), 1)) && IsAllocatedCode(Code(G(d), 2)));
+      if (!repaired) EXPECT_EQ(FeasibilityValue, 3);
+    } else {
+      EXPECT_TRUE(repaired);
+      EXPECT_NE(AllocationFeasibility(1, Halfway), NotFeasible);
+      EXPECT_FALSE(IsAllocatedCode(Code(G(a), 1)) && IsAllocatedCode(Code(G(d), 2)));
+      EXPECT_EQ(CurrentlyAllocated, 0) << "the repair is confirmed";
+    }
+    EXPECT_EQ(Statistics.bestStateSaves, 1);
+    EXPECT_EQ(Statistics.countMismatches, 0);
+    Restart();
+  }
+}
+
+// The repair saves the state it starts from as the best one when fewer periods are left than before,
+// and reCoup puts a better saved state back.
+TEST_F(SecondGenerationRun, TheBestStateIsSavedByTheRepairAndPutBackWhenBetter) {
+  MakeCycle(1, 3);
+  TClassGroupTD* a = Block("7A", 1, 2, "T1", "R1");
+  TClassGroupTD* b = Block("7A", 2, 1, "T2", "R2");
+  MakeGroups();
+  Prepare(false);
+  AllocateGroup(autoA, 0, 1, G(a));
+  AllocateGroup(autoA, 0, 2, G(a));
+  AllocateGroup(autoA, 0, 3, G(b));
+  ConfirmAllocations();
+  TryNewCoding(false, true);
+  possibleAABkupBest = PossibleAA;
+  sumPeriodsLow = 0;
+  EXPECT_FALSE(reCoup(false, possibleAABkupBest)) << "the state is as good as the best";
+  DeAllocateGroup(G(b), 3);
+  DeAllocateGroup(G(a), 2);
+  TryNewCoding(false, true);
+  ASSERT_EQ(SumPeriodsLeft, 2);
+  EXPECT_TRUE(reCoup(false, possibleAABkupBest));
+  TryNewCoding(false, true);
+  EXPECT_EQ(SumPeriodsLeft, 0);
+  for (int p : {1, 2}) EXPECT_TRUE(IsAllocatedCode(Code(G(a), p)));
+  EXPECT_TRUE(IsAllocatedCode(Code(G(b), 3)));
+  EXPECT_EQ(Statistics.countMismatches, 0);
+
+  // A repair starting with fewer periods left than the best state saves it, before anything else.
+  DeAllocateGroup(G(b), 3);
+  TryNewCoding(false, true);
+  sumPeriodsLow = SumPeriodsLeft + 1;
+  SizeResults();
+  nonAllocate.assign(2, AllocRecord{notElig, 0, 0, 0});
+  const Array2DByte state = PossibleAA;
+  EXPECT_FALSE(FixInfeasibility()) << "nothing to repair for a record of this kind";
+  EXPECT_EQ(possibleAABkupBest, state);
+  EXPECT_EQ(sumPeriodsLow, SumPeriodsLeft);
+  EXPECT_EQ(FeasibilityValue, 3);
+}
+
+// The shared advice for a short teacher: its free periods are listed when it needs more periods than it
+// has open; a period where it teaches (a cell allocated before the run counts) is passed over and the
+// list goes on.
+TEST_F(SecondGenerationRun, TheAdviceListsAShortTeachersFreePeriodsPassingOverBusyOnes) {
+  MakeCycle(1, 3);
+  TClassGroupTD* a = Block("7A", 1, 1, "T1", "R1");
+  TClassGroupTD* b = Block("8A", 1, 1, "T1", "R2");
+  TClassGroupTD* c = Block("9A", 1, 1, "T1", "R3");
+  Start();
+  At(PossibleAA, G(c), 1) = 6;
+  for (int p : {1, 2}) At(PossibleAA, G(a), p) = At(PossibleAA, G(b), p) = 3;
+  At(PossibleAA, G(c), 2) = At(PossibleAA, G(c), 3) = 3;
+  At(PeriodsRemForGrp, G(c)) = 0;
+  CalculateResourcePeriodsAndAllotments();
+  ASSERT_GT(At(TLotAct, 1), At(TLotMax, 1));
+  nonAllocate.assign(2, AllocRecord{teacherA, T("T1")->GetOrderNo(), 0, 0});
+  EXPECT_EQ(SuggestionsText(true), "It was not possible to make any additional allocations. Classes taken by the "
+                                   "Teacher T1 cannot be scheduled with an acceptable spread. Look at the period(s):- " +
+                                       Period(1, 2)->DayAndPeriodNameListFormat());
+  At(PossibleAA, G(a), 2) = 1;  // as many open periods as it needs: nothing listed
+  CalculateResourcePeriodsAndAllotments();
+  EXPECT_EQ(SuggestionsText(false), "Classes taken by the Teacher T1 cannot be scheduled with an acceptable spread");
+}
+
+// The multi-class phase's own choice: among the multi-class groups the one with most teachers, its
+// open periods in order of the roll class's open rows (fewest first), equal ones in period order.
+TEST_F(SecondGenerationRun, TheMultiClassChoiceTakesTheGroupWithMostTeachersAndItsTightestPeriods) {
+  MakeCycle(2, 2);
+  TClassGroupTD* two = Block("7A", 1, 2, "T1", "R1");
+  Class(two, ClassName("7A-1b"), T("T2"), R("R2"));
+  TClassGroupTD* three = Block("8A", 1, 1, "T3", "R3");
+  Class(three, ClassName("8A-1b"), T("T4"), R("R4"));
+  Class(three, ClassName("8A-1c"), T("T5"), R("R5"));
+  TClassGroupTD* other = Block("8A", 2, 2, "T6", "R6");
+  Start();
+  for (int p : {1, 3}) At(PossibleAA, G(other), p) = 3;
+  CalculateResourcePeriodsAndAllotments();
+  MoreThan1DegFreeCount = 0;
+  SelectBlocksToAllocate();
+  ASSERT_EQ(MoreThan1DegFreeCount, 4);
+  const int order[] = {1, 3, 2, 4};  // 8A has one open row at 1 and 3, two at 2 and 4
+  for (int i = 1; i <= 4; ++i) {
+    EXPECT_EQ(At(MoreThan1DegFreeAllocate, i).AllocGroup, G(three));
+    EXPECT_EQ(At(MoreThan1DegFreeAllocate, i).AllocPeriod, order[i - 1]);
+    EXPECT_EQ(At(MoreThan1DegFreeAllocate, i).AllocType, autoA);
+  }
+  // Once a multi-class group is started, only started ones are chosen, though with fewer teachers.
+  AllocateGroup(autoA, 0, 1, G(two));
+  ConfirmAllocations();
+  TryNewCoding(false, true);
+  SelectBlocksToAllocate();
+  EXPECT_EQ(At(MoreThan1DegFreeAllocate, 1).AllocGroup, G(two));
+  EXPECT_EQ(Statistics.countMismatches, 0);
+}
+
+// The three phases in turn on a school with MRCGs, each result written into the timetable before the
+// next as the roll-class display does: the top roll class first, then the multi-class groups, then the
+// rest. Forced cells break rules by design: every broken rule is one of the cells the phases report.
+TEST_F(SecondGenerationRun, TheThreePhasesRunInTurnAndReportTheCellsTheyForce) {
+  school_builder::MakePlantedSchool({5, 6, 8, 6, 20, 12, 2, 2, 2, 4, 6, 2});
+  int forced = 0;
+  QList<int> phases;
+  Responder().AnswerWith([](const TModalRequest&) { TModalReply reply;
+    reply.modalResult = mrOk;
+    return reply; });
+  for (int call = 0; call < 4; ++call) {
+    Prepare(false);
+    AutoStartTrial();
+    phases << LastTrialReport().phase;
+    forced += LastTrialReport().MltNo + LastTrialReport().SnglNo;
+    EXPECT_EQ(Statistics.countMismatches, 0);
+    engine_testing::WriteCellsIntoModel();
+    if (LastTrialReport().phase >= 3) break;
+  }
+  EXPECT_EQ(phases.first(), 1);
+  EXPECT_TRUE(phases.contains(2));
+  EXPECT_GE(phases.last(), 3);
+  int broken = 0;
+  for (const QString& fault : allocation_checking::Violations())
+    broken += fault.contains("twice") || fault.contains("unavailable") || fault.contains("load");
+  EXPECT_LE(broken, forced) << Faults();
+  Responder().Reset();
+}
+
+// A top roll class that cannot be completed: the first phase forces its group into a period its teacher
+// is away, and that one broken rule is the one cell the phase reports.
+TEST_F(SecondGenerationRun, TheFirstPhaseForcesAGroupThatCanGoNowhereAndCountsIt) {
+  MakeCycle(1, 2);
+  TClassGroupTD* a = Block("7A", 1, 1, "T1", "R1");
+  Block("7A", 2, 1, "T2", "R2");
+  for (int p : {1, 2}) T("T1")->ListPeriodsUnavailableAdd(Period(1, p), "", false);
+  MakeGroups();
+  Prepare(false);
+  AutoStartTrial();
+  EXPECT_EQ(LastTrialReport().phase, 1);
+  EXPECT_EQ(LastTrialReport().SnglNo, 1);
+  EXPECT_EQ(LastTrialReport().MltNo, 0);
+  EXPECT_EQ(At(PeriodsRemForGrp, G(a)), 0);
+  const QStringList faults = allocation_checking::Violations();
+  ASSERT_EQ(faults.size(), 1) << Faults();
+  EXPECT_TRUE(faults.first().contains("teacher unavailable"));
+}
+
+// The progress of a run: set up modal (no Cancel) with the designed caption, sub-heading and maximum,
+// moved and re-captioned by every recoding, closed by the tear-down.
+class TRecordedProgress : public TProgress {
+public:
+  void PBarSetUp(const QString& h, const QString& s, int n) override { setUps << h + "|" + s + "|" + QString::number(n); }
+  void PBarSetUpModal(const QString& h, const QString& s, int n) override {
+    modal = true;
+    PBarSetUp(h, s, n);
+  }
+  void PBarPosUp() override {}
+  void PBarPosition(int p) override { last = p; }
+  void PBarCaption(const QString& c) override { captions << c; }
+  void Close() override { closed = true; }
+  QStringList setUps, captions;
+  bool modal = false, closed = false;
+  int last = -1;
+};
+
+TEST_F(SecondGenerationRun, TheProgressShowsModalWithTheCaptionAndMovesWithEachRecoding) {
+  MakeCycle(1, 3);
+  Block("7A", 1, 2, "T1", "R1");
+  Block("7A", 2, 1, "T2", "R2");
+  MakeGroups();
+  Prepare(false);
+  TRecordedProgress progress;
+  InstallProgress(&progress);
+  AutoStartV91();
+  EXPECT_EQ(progress.setUps, QStringList("Automatic Allocate ... 3 group periods left to allocate |Please Wait...|3"));
+  EXPECT_TRUE(progress.modal);
+  ASSERT_FALSE(progress.captions.isEmpty());
+  EXPECT_EQ(progress.captions.last(), "Automatic Allocate ... 0 group periods left to allocate ");
+  EXPECT_EQ(progress.last, 3);
+  AutoClearV91();
+  EXPECT_TRUE(progress.closed);
+  InstallProgress(nullptr);
+}
+
+}  // namespace

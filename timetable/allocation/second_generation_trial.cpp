@@ -1,0 +1,337 @@
+#include "timetable/allocation/second_generation_trial.h"
+
+#include <vector>
+
+#include "core/messages.h"
+#include "core/progress.h"
+#include "timetable/allocation/second_generation_loop.h"
+#include "timetable/allocation/second_generation_recoding.h"
+#include "timetable/allocation/second_generation_repair_blocks.h"
+#include "timetable/allocation/second_generation_run.h"
+#include "timetable/allocation/second_generation_state.h"
+#include "timetable/allocation/second_generation_steps.h"
+#include "timetable/analysis/allocation_codes.h"
+#include "timetable/analysis/colour_groups.h"
+#include "timetable/analysis/feasibility_pass.h"
+#include "timetable/analysis/match_tables.h"
+#include "timetable/model/group_list_td.h"
+#include "timetable/model/group_td.h"
+#include "timetable/model/meeting_td.h"
+#include "timetable/model/period_records_td.h"
+#include "timetable/model/period_td.h"
+#include "timetable/model/roll_class_td.h"
+
+namespace SecondGeneration {
+
+namespace {
+
+TTrialReport gReport;
+
+using Repair::Allocated;
+using Repair::Group;
+using Repair::Removable;
+
+int Teachers(int g) {
+  const int G = NoGroupsTD();
+  return g > G ? int(MeetingTDList->Item(g - G - 1)->_ListTeachers.Count())
+               : int(GroupTDList->Item(g - 1)->GetListTeachers().size());
+}
+
+// The reason classes of an allocation code, most serious obstacle last.
+struct TReasonClass {
+  int value;
+  std::vector<int> bits;
+};
+const TReasonClass kClasses[] = {{9, {64, 512, 1024, 4096, 8192, 16384, 32768}},
+                                 {8, {16}},
+                                 {7, {65536, 131072}},
+                                 {6, {4, 8}},
+                                 {5, {256, 2048}},
+                                 {4, {1}},
+                                 {3, {2, 32}},
+                                 {1, {128}}};
+
+class TTrial {
+public:
+  void Run() {
+    const int P = NoPeriodsTD();
+    Progress().PBarSetUpModal(StartCaption(), "Please Wait...", SumPeriodsLeft);
+    MltNo = SnglNo = 0;
+    CreatePossibleMABkup();
+    for (auto& row : PossibleMA) std::fill(row.begin(), row.end(), 0);
+    int stageAt = 0, OldCountNo = 0;
+    RevPrdNo = 0;
+    const int origSumPer = SumPeriodsLeft, cells = AllocatedCells();
+    AddClass = true;
+    do {
+      const int OldSumPer = SumPeriodsLeft;
+      do {
+        AutoTrial = std::uint8_t(getStage());
+        if (AutoTrial > stageAt && AutoTrial == 2) setUpTheIndex();
+        stageAt = AutoTrial;
+        OnlyTopRC = AutoTrial == 1;
+      } while (AutoTrial != 4 && !FinishAutoAllocations());
+      if (AutoTrial != 3 && FeasibilityValue > 0) breakConstraint();
+      OldCountNo = SumPeriodsLeft == OldSumPer ? OldCountNo + 1 : 0;
+    } while (AutoTrial != 3 && AutoTrial != 4 && getStage() == AutoTrial && OldCountNo < 6);
+    fixRevPrdNo();
+    if (AutoTrial == 2) {
+      ShowInfo("Report on trial allocations that have just been made. \r\rMulti class groups could not be properly "
+               "allocated for " +
+               QString::number(MltNo) + " periods.\r\rSingle class groups could not be properly allocated for " +
+               QString::number(SnglNo) + " periods.");
+    } else if (AutoTrial == 3 || AutoTrial == 4) {
+      if (FeasibilityValue > 0) {
+        if (origSumPer == SumPeriodsLeft) Suggestions(true);
+        else if (!reCoup(false, possibleAABkupBest)) Suggestions(false);
+      } else {
+        reCoup(false, possibleAABkupBest);
+      }
+    }
+    TryNewCoding(false, true);
+    RestoreFromPossibleMABkup();
+    (void)P;
+    gReport = {AutoTrial, MltNo, SnglNo};
+    Statistics.periodsPlaced = AllocatedCells() - cells;
+  }
+
+private:
+  int MltNo = 0, SnglNo = 0, RevPrdNo = 0;
+  Array1DInteger ReversePeriodIndexBkup;
+  Array2DInteger RollClassPeriodTaken;
+  int GrpNoX = 0, PrdNoX = 0, theNoX = 0, LoLim = 0, HiLim = 0;
+  AllocateType TheTypeX = rClassA;
+  int ValNo = 0, TmsNo = 20;
+
+  static int getStage() {
+    for (int k = 1, n = FindBlcksForRCRmOrTchr(rClassA, 1); k <= n; ++k) {
+      const int g = FindGrpfromRCRmOrTchr(rClassA, 1, k);
+      if (g >= 1 && At(PeriodsRemForGrp, g) > 0) return 1;
+    }
+    if (MCGPeriodsLeft > 0 || meetingsLeft()) return 2;
+    return SumPeriodsLeft > 0 ? 3 : 4;
+  }
+
+  static int whichBlock(int prdNo) {
+    for (int b = 1, n = FindBlcksForRCRmOrTchr(rClassA, 1); b <= n; ++b)
+      if (const int g = FindGrpfromRCRmOrTchr(rClassA, 1, b); g >= 1 && Allocated(g, prdNo)) return b;
+    return 0;
+  }
+
+  // The top roll class's allocated periods first (block order, allocation order), then every other
+  // period in order, so that every period keeps exactly one column.
+  void setUpTheIndex() {
+    const int P = NoPeriodsTD();
+    RevPrdNo = std::min(int(ReversePeriodIndex.size()) - 1, P);
+    ReversePeriodIndexBkup = ReversePeriodIndex;
+    std::vector<int> order(1, 0);
+    std::vector<bool> listed(std::size_t(P + 2), false);
+    for (int b = 1, n = FindBlcksForRCRmOrTchr(rClassA, 1); b <= n; ++b) {
+      TGroupTD* group = Group(FindGrpfromRCRmOrTchr(rClassA, 1, b));
+      if (!group) continue;
+      for (int i = 0; i < group->_ListPeriodsAllocated.Count(); ++i) {
+        TPeriodTD* period = group->_ListPeriodsAllocated.Items(i)->fPeriod;
+        const int p = period ? period->GetOrderNo() : 0;
+        if (p < 1 || p > P || listed[std::size_t(p)]) continue;
+        listed[std::size_t(p)] = true;
+        order.push_back(p);
+      }
+    }
+    for (int p = 1; p <= P; ++p)
+      if (!listed[std::size_t(p)]) order.push_back(p);
+    for (int k = 1; k <= P; ++k) At(ReversePeriodIndex, order[std::size_t(k)]) = k;
+    BlockLineDraw = Array1DBooleanSetLength({}, P);
+    for (int k = 4; k < P; ++k) {
+      const int b1 = whichBlock(order[std::size_t(k)]), b2 = whichBlock(order[std::size_t(k + 1)]);
+      if (b1 == 0 || b2 == 0 || b1 == b2) continue;
+      if (findColourNofromGroup(FindGrpfromRCRmOrTchr(rClassA, 1, b1)) ==
+          findColourNofromGroup(FindGrpfromRCRmOrTchr(rClassA, 1, b2)))
+        continue;
+      bool near = false;
+      for (int x = k - 3; x <= k; ++x) near = near || At(BlockLineDraw, x);
+      if (!near) At(BlockLineDraw, k) = true;
+    }
+  }
+
+  void fixRevPrdNo() {
+    for (int k = 1; k <= RevPrdNo; ++k) At(ReversePeriodIndex, k) = At(ReversePeriodIndexBkup, k);
+  }
+
+  void Window(int p, bool day) {
+    if (p <= 0) {
+      LoLim = 1;
+      HiLim = NoPeriodsTD();
+    } else if (day) {
+      const int d = At(PeriodDay, p);
+      LoLim = At(PeriodsOnDay, d - 1) + 1;
+      HiLim = At(PeriodsOnDay, d);
+    } else {
+      LoLim = HiLim = p;
+    }
+  }
+
+  void breakConstraint() {
+    const int G = NoGroupsTD(), P = NoPeriodsTD(), RC = RollClassTDList ? RollClassTDList->Count() : 0;
+    RollClassPeriodTaken = Array2DIntegerSetLength({}, RC, P);
+    for (int g = 1; g <= G; ++g) {
+      if (At(PeriodsForGrp, g) <= At(PeriodsRemForGrp, g)) continue;
+      for (int p = 1; p <= P; ++p)
+        if (Allocated(g, p))
+          for (TRollClassTD* rc : GroupTDList->Item(g - 1)->GetListRollClasses())
+            if (rc && rc->GetOrderNo() >= 1) At(RollClassPeriodTaken, rc->GetOrderNo(), p) = g;
+    }
+    PrdNoX = GrpNoX = 0;
+    for (int k = 1; k <= NoInfeasibilities && !(GrpNoX > 0 && PrdNoX > 0); ++k) {
+      const AllocRecord r = At(nonAllocate, k);
+      if (r.AllocType == lastSpread || r.AllocType == Lastdouble) {
+        Window(r.AllocPeriod, true);
+        if (Repair::IsGroupRow(r.AllocGroup)) SetGroup(r.AllocGroup);
+      } else if (Repair::ResourceKind(r.AllocType)) {
+        Window(r.AllocPeriod, Repair::DayKind(r.AllocType));
+        const AllocateType kind = Repair::BaseKind(r.AllocType);
+        findGroupAndPeriod(kind, 1, FindBlcksForRCRmOrTchr(kind, r.AllocNumber), r.AllocNumber, LoLim, HiLim);
+      }
+    }
+    if (GrpNoX > 0 && PrdNoX > 0) {
+      if (!IsAllocatedCode(At(PossibleAA, GrpNoX, PrdNoX)) && At(PossibleAA, GrpNoX, PrdNoX) != 1) {
+        MakeEligible(std::uint16_t(PrdNoX), std::uint16_t(GrpNoX));
+        if (Teachers(GrpNoX) > 1) ++MltNo;
+        else ++SnglNo;
+      }
+      FeasibilityValue = 0;
+      NoInfeasibilities = 0;
+      AllocateGroup(TheTypeX, theNoX, PrdNoX, GrpNoX);
+      TryNewCoding(true, false);
+    }
+    FeasibilityValue = 0;
+    NoInfeasibilities = 0;
+    RollClassPeriodTaken.clear();
+  }
+
+  void SetGroup(int GrpNo) {
+    const int rc = Repair::RollClassOf(GrpNo);
+    if (rc < 1) return;
+    for (int b = 1, n = FindBlcksForRCRmOrTchr(rClassA, rc); b <= n; ++b)
+      if (FindGrpfromRCRmOrTchr(rClassA, rc, b) == GrpNo) {
+        findGroupAndPeriod(rClassA, b, b, rc, LoLim, HiLim);
+        return;
+      }
+  }
+
+  static int LotAct(AllocateType t, int n) {
+    const Array1DInteger& lot = t == teacherA ? TLotAct : t == roomA ? RLotAct : RCLotAct;
+    return n >= 0 && n < int(lot.size()) ? lot[std::size_t(n)] : 0;
+  }
+
+  // The removable allocation another group holds at p in one of g's roll classes, 0 when none; AAny
+  // is set when any of them holds a removable allocation there.
+  int TakenBy(int g, int p, bool& AAny) const {
+    AAny = false;
+    int other = 0;
+    for (TRollClassTD* rc : GroupTDList->Item(g - 1)->GetListRollClasses()) {
+      if (!rc || rc->GetOrderNo() < 1) continue;
+      const int x = At(RollClassPeriodTaken, rc->GetOrderNo(), p);
+      if (x >= 1 && Removable(x, p)) {
+        AAny = true;
+        if (x != g && other == 0) other = x;
+      }
+    }
+    return other;
+  }
+
+  void findGroupAndPeriod(AllocateType theType, int BlckLoNo, int BlckHiNo, int theNo, int LoPer, int HiPer) {
+    if (LotAct(theType, theNo) == 0) return;
+    ValNo = 0;
+    TmsNo = 20;
+    GrpNoX = PrdNoX = 0;
+    TheTypeX = theType;
+    theNoX = theNo;
+    getPossibleMAFromPossibleAA(true);
+    SetUpAllocationDisplay(theType, BlckLoNo, BlckHiNo, theNo, false, true);
+    const int G = NoGroupsTD();
+    for (int b = BlckLoNo; b <= BlckHiNo; ++b) {
+      const int g = FindGrpfromRCRmOrTchr(theType, theNo, b);
+      if (g < 1 || At(PeriodsRemForGrp, g) <= 0) continue;
+      if (g > G) {
+        if (GrpNoX != 0) continue;
+        if (LoPer == HiPer) {
+          GrpNoX = g;
+          PrdNoX = LoPer;
+        } else {
+          for (int p = LoPer; p <= HiPer; ++p) computeCode(At(AllocationCode, b, p), g, p, b);
+        }
+        return;
+      }
+      for (int p = LoPer; p <= HiPer; ++p) {
+        bool taken = false;
+        const int x = TakenBy(g, p, taken);
+        if (x > 0 && AutoTrial == 1 && BlckLoNo == BlckHiNo && Group(x) && !Group(x)->GetMRCG() &&
+            AllocationOnDay(At(PeriodDay, p), g) < At(MaxSinglePrdsPerDayForGrp, g) && At(AllocationCode, b, p) == 1) {
+          DeAllocateGroup(x, p);
+          if (At(PossibleAA, g, p) != 1 && !IsAllocatedCode(At(PossibleAA, g, p)))
+            MakeEligible(std::uint16_t(p), std::uint16_t(g));
+          TryNewCoding(false, true);
+          if (AllocationFeasibility(1, Halfway) != NotFeasible) {
+            GrpNoX = g;
+            PrdNoX = p;
+            return;
+          }
+          AllocateGroup(TheTypeX, theNoX, p, x);
+          TryNewCoding(true, false);
+        }
+        if (!taken) computeCode(At(AllocationCode, b, p), g, p, b);
+      }
+    }
+  }
+
+  int CountZeroes(int BlckNo, int g) const {
+    int m = 0;
+    for (int p = 1, P = NoPeriodsTD(); p <= P; ++p) {
+      if (At(AllocationCode, BlckNo, p) != 0) continue;
+      bool free = true;
+      if (g <= NoGroupsTD())
+        for (TRollClassTD* rc : GroupTDList->Item(g - 1)->GetListRollClasses())
+          if (rc && rc->GetOrderNo() >= 1 && At(RollClassPeriodTaken, rc->GetOrderNo(), p) != 0) free = false;
+      m += free;
+    }
+    return m;
+  }
+
+  void Take(int g, int p, int value, int tms) {
+    ValNo = value;
+    TmsNo = tms;
+    GrpNoX = g;
+    PrdNoX = p;
+  }
+
+  void computeCode(int CdeNo, int g, int p, int b) {
+    if (CdeNo == 0) {
+      const int m = CountZeroes(b, g);
+      if (ValNo < 10 || (ValNo == 10 && m < TmsNo)) Take(g, p, 10, m);
+      return;
+    }
+    int j = 0;
+    for (int bits = CdeNo; bits != 0; bits &= bits - 1) ++j;
+    for (const TReasonClass& c : kClasses) {
+      bool has = false;
+      for (int bit : c.bits) has = has || (CdeNo & bit) != 0;
+      if (has && (ValNo < c.value || (ValNo == c.value && j < TmsNo))) {
+        Take(g, p, c.value, j);
+        return;
+      }
+    }
+  }
+};
+
+}  // namespace
+
+void AutoStartTrial() {
+  TEngineRun guard;
+  if (guard.Refused()) return;
+  TTrial trial;
+  trial.Run();
+}
+
+const TTrialReport& LastTrialReport() { return gReport; }
+
+}  // namespace SecondGeneration

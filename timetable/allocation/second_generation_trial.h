@@ -1,0 +1,20 @@
+#pragma once
+// The three-phase trial mode of the second-generation engine: the top roll class, then the multi-class
+// groups and meetings, then the rest. One call runs the phase the timetable is in; when the engine stops
+// on an infeasibility in the first two phases one constraint is broken (the group and period with the
+// least serious obstacle are allocated, the cell forced open when needed) and the phase goes on.
+
+namespace SecondGeneration {
+
+void AutoStartTrial();
+
+// What the last call did: its phase (AutoTrial at the end) and the cells it forced open, for rows of
+// more than one teacher and of at most one.
+struct TTrialReport {
+  int phase = 0;
+  int MltNo = 0;
+  int SnglNo = 0;
+};
+const TTrialReport& LastTrialReport();
+
+}  // namespace SecondGeneration

@@ -1,0 +1,89 @@
+#include "timetable/screens/tp_auto_allocate_unit.h"
+
+#include <QCheckBox>
+
+#include "core/text_utils.h"
+#include "timetable/allocation/allocation_driver.h"
+#include "timetable/allocation/second_generation_prepare.h"
+#include "timetable/allocation/second_generation_run.h"
+#include "timetable/allocation/second_generation_trial.h"
+#include "timetable/analysis/analysis_state.h"
+#include "timetable/analysis/match_tables.h"
+#include "timetable/lists/cell_look_slots_td.h"
+#include "timetable/model/class_group_td.h"
+#include "timetable/model/group_list_td.h"
+#include "timetable/model/group_td.h"
+#include "timetable/model/reg_t.h"
+#include "timetable/model/roll_class_td.h"
+#include "ui/frame/button_sets.h"
+#include "ui/frame/header_form.h"
+#include "ui/frame/task_routines.h"
+#include "ui/grid/second_form.h"
+
+namespace TPAutoAllocateUnit {
+
+namespace {
+
+QCheckBox* HeaderBox(int ABox) {
+  THeaderF* header = GetHeader();
+  QCheckBox** slot = header ? header->ChkSlot(ABox) : nullptr;
+  return slot ? *slot : nullptr;
+}
+
+// The class group of the block the cell's letter names in roll class ARow; null when the letter names
+// no block of it.
+TClassGroupTD* CellClassGroup(const QString& st, int ARow) {
+  const int blocks = TableEntry(GroupNoFromRC, ARow, 0);
+  const int b = st.trimmed().isEmpty() ? 0 : NumberFromLetter(st.trimmed().left(1));
+  if (b < 1 || b > blocks) return nullptr;
+  const int g = TableEntry(GroupNoFromRC, ARow, b);
+  if (g < 1 || !GroupTDList || g > GroupTDList->Count()) return nullptr;
+  return GroupTDList->Item(g - 1)->ClassGroup();
+}
+
+int RollClasses() { return RollClassTDList ? RollClassTDList->Count() : 0; }
+
+}  // namespace
+
+void AutoAllocations() {
+  const QCheckBox* lock = HeaderBox(1);
+  const bool locked = lock && lock->isChecked();
+  if (NinePointOneTD) SecondGeneration::AutoPrepareV91(locked);
+  else FirstGeneration::AutoPrepare(locked);
+  const QCheckBox* phases = HeaderBox(2);
+  const bool trials = phases && !phases->isHidden() && phases->isChecked();
+  if (RegT) RegT->fTPAutoAllocateTrials = trials;
+  if (NinePointOneTD && trials) SecondGeneration::AutoStartTrial();
+  else if (NinePointOneTD) SecondGeneration::AutoStartV91();
+  else FirstGeneration::AutoStart();
+  if (SecondF && SecondF->fOpen) SecondF->done(QDialog::Accepted);
+}
+
+TColor BrushColor(TAdvStringGrid*, const QString& st, int, int ARow, TColor Color) {
+  if (st.trimmed().isEmpty()) return TColor(0xFFFFFF);
+  if (ARow > RollClasses()) return Color;
+  const TClassGroupTD* cg = CellClassGroup(st, ARow);
+  return cg ? QColorToColor(cg->Colour(true)) : Color;
+}
+
+TColor FontColor(TAdvStringGrid*, const QString& st, int Acol, int ARow, TColor Color) {
+  if (Acol < 1 || st.trimmed().isEmpty() || ARow < 1 || ARow > RollClasses()) return Color;
+  const TClassGroupTD* cg = CellClassGroup(st, ARow);
+  return cg ? QColorToColor(cg->Colour(false)) : Color;
+}
+
+}  // namespace TPAutoAllocateUnit
+
+void InstallAutoAllocateUnit() {
+  using namespace TPAutoAllocateUnit;
+  BindTaskRoutine<TButtonRoutine>("AutoAllocations", [](int) { AutoAllocations(); });
+  using TRule = TCellLookSlotsTD::TColourRule;
+  BindTaskRoutine<TSignatureOfT<TRule>>("TPAutoAllocateUnit.BrushColor",
+                                        [](TAdvStringGrid* asg, int col, int row, const QString& text, TColor colour) {
+                                          return BrushColor(asg, text, col, row, colour);
+                                        });
+  BindTaskRoutine<TSignatureOfT<TRule>>("TPAutoAllocateUnit.FontColor",
+                                        [](TAdvStringGrid* asg, int col, int row, const QString& text, TColor colour) {
+                                          return FontColor(asg, text, col, row, colour);
+                                        });
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The auto-allocate task (and the automatic blocking task's button): the engine chosen by NinePointOneTD
+// is prepared again with the header's lock choice, run (one phase of it in the three-phase trial mode)
+// and the second form closed, so that the roll-class display writes the result back. Its grid shows one
+// row per roll class, the engine writing the block letters as it goes, in the groups' colours.
+#include <QString>
+
+#include "platform/colors.h"
+
+class TAdvStringGrid;
+
+namespace TPAutoAllocateUnit {
+
+void AutoAllocations();
+TColor BrushColor(TAdvStringGrid* Asg, const QString& st, int Acol, int ARow, TColor Color);
+TColor FontColor(TAdvStringGrid* sg, const QString& st, int Acol, int ARow, TColor Color);
+
+}  // namespace TPAutoAllocateUnit
+
+void InstallAutoAllocateUnit();
