@@ -4,7 +4,7 @@
 // columns to staff, those the proposal staffs (of them the duties), the periods at which the proposal
 // gives a teacher two classes, and the shortfall (hundredths of a period the columns need beyond what
 // the teachers offer, 0 when there is enough), with the pre-test's result and whether the run stopped
-// with a report.
+// with a report; the engine's passes, and the exchange repairs it tried and made.
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
@@ -19,6 +19,7 @@
 #include "timetable/analysis/group_tables.h"
 #include "timetable/staffing/auto_staff_keep.h"
 #include "timetable/staffing/auto_staff_pretest.h"
+#include "timetable/staffing/auto_staff_run.h"
 #include "timetable/staffing/auto_staff_second_stage.h"
 #include "timetable/staffing/auto_staff_setup.h"
 #include "timetable/staffing/auto_staff_state.h"
@@ -90,6 +91,9 @@ void Staff(benchmark::State& state) {
   state.counters["shortfall"] = double(SlackVal < 0 ? -SlackVal : 0);
   state.counters["pretest_result"] = result;
   state.counters["engine_message"] = autoStaffString.isEmpty() ? 0 : 1;  // a run that stopped with a report
+  state.counters["passes"] = AutoStaffCounters.Passes;
+  state.counters["exchanges_tried"] = double(AutoStaffCounters.ExchangesTried);
+  state.counters["exchanges_made"] = double(AutoStaffCounters.ExchangesMade);
   FreeStaffingArrays();
   PossibleMA.clear();
 }

@@ -1,5 +1,5 @@
-// The distribution stage of a staffing run: a private teacher x column assignment matrix on which every
-// column still open gets one teacher within the teachers' overall and faculty limits.
+// The distribution stage of a staffing run: its matrix, its primitives, the faculty limit tests, the
+// search with its exchange repairs and the spreading of yard duties.
 #include <algorithm>
 
 #include "core/messages.h"
@@ -8,80 +8,7 @@
 #include "core/project.h"
 #include "timetable/model/faculty_td.h"
 #include "timetable/model/teacher_td.h"
-#include "timetable/staffing/auto_staff_run.h"
-
-namespace {
-
-class TAssignGroups {
-public:
-  explicit TAssignGroups(TAutoStaffRun& ARun) : r(ARun), F(ARun.F), nCols(TotCol - 1) {}
-
-  bool Run();
-
-private:
-  bool CanCoverClasses();
-  void InitialisePossible();
-  bool arrangePossible();
-  void AssignTeacher(int TheRow, int TheCol);
-  void UnAssignTeacher(int TheRow, int TheCol);
-  bool MaxFacultyLimitsOK(int RowNo, int ClssIn1, int ClssIn2, int ClssOut1, int ClssOut2);
-  bool MinMaxFacTests(bool initial);
-  bool distribution();
-  bool findTeacherToUnassignFromClass(int ClssNo, int TheNumIn, int TheNumOut);
-  // An exchange: columns taken from and given to rows in order, then the faculty limits propagated.
-  enum TMoveKind { kOut, kIn };
-  struct TMove {
-    TMoveKind kind;
-    int row, col;
-  };
-  bool Moves(std::initializer_list<TMove> moves) {
-    for (const TMove& move : moves)
-      if (move.kind == kOut)
-        UnAssignTeacher(move.row, move.col);
-      else
-        AssignTeacher(move.row, move.col);
-    MinMaxFacTests(false);
-    return true;
-  }
-  void getClashNumbers();
-  void findIfNoDegFreedom();
-  void EveningOutYardDuties();
-
-  // The faculty of a class column, 0 for none or a yard duty.
-  int Fac(int j) const {
-    const int f = r.ColFac(j);
-    return f > F ? 0 : f;
-  }
-  int Per(int j) const { return cPerStaff[j]; }
-  bool Clash(int a, int b) const { return r.aClash[a][b] != 0; }
-  void Exclude(int m, int j) {
-    if (PossibleAS[m][j] == 1) {
-      --PossibleAS[m][0];
-      --PossibleAS[0][j];
-    }
-    PossibleAS[m][j] = 4;
-  }
-  // Row k could take column j of faculty n (passes B to E).
-  bool CouldTake(int k, int j, int n) const {
-    const int after = TeachValFac[k][n] + Per(j);
-    return TeachValFacMax[k][n] == 0 || (TeachValFacMin[k][n] <= after && after <= TeachValFacMax[k][n]);
-  }
-  int OtherTakers(int m, int j, int n) const {
-    int count = 0;
-    for (int k = 1; k <= TotRow; ++k)
-      if (k != m && PossibleAS[k][j] == 3 && CouldTake(k, j, n)) ++count;
-    return count;
-  }
-
-  TAutoStaffRun& r;
-  const int F;
-  const int nCols;
-  Array2DInteger PossibleAS, PossibleBkupAS, TeachValFac, TeachValFacMin, TeachValFacMax, ClashNumbers;
-  std::vector<char> Feasible;
-  Array1DInteger ClashCount, FacultyOldVal, TeachStoreQuick;
-  int NoAssigned = 0, NoInfeas = 0;
-  int NextCol = 0, NextRow = 0;
-};
+#include "timetable/staffing/auto_staff_assign.h"
 
 bool TAssignGroups::Run() {
   bool result = true;
@@ -519,6 +446,7 @@ void TAssignGroups::getClashNumbers() {
 }
 
 bool TAssignGroups::findTeacherToUnassignFromClass(int ClssNo, int TheNumIn, int TheNumOut) {
+  ++AutoStaffCounters.ExchangesTried;
   auto Fv = [&](int row, int f) { return std::int64_t(TeachValFac[row][f]); };
   auto Mx = [&](int row, int f) { return std::int64_t(TeachValFacMax[row][f]); };
   for (int i = 1; i <= TotRow; ++i) {
@@ -623,8 +551,6 @@ void TAssignGroups::EveningOutYardDuties() {
     if (!changed) return;
   }
 }
-
-}  // namespace
 
 bool TAutoStaffRun::assignGroups() {
   TAssignGroups stage(*this);

@@ -20,6 +20,8 @@
 #include "timetable/staffing/auto_staff_keep.h"
 #include "timetable/staffing/auto_staff_run.h"
 
+TAutoStaffCounters AutoStaffCounters;
+
 QString StaffTeacherName(int t) {
   const TTeacherTD* teacher = TeacherTDList ? TeacherTDList->ItemFromNumber(t) : nullptr;
   return teacher ? teacher->NameListFormat() : QString();
@@ -192,9 +194,11 @@ void TAutoStaffRun::allocatem() {
 }
 
 void TAutoStaffRun::Run() {
+  AutoStaffCounters = TAutoStaffCounters();
   prepareValues();
   finito = false;
   do {
+    ++AutoStaffCounters.Passes;
     ok = false;
     reCalcDegFree();
     if (!lastChance())

@@ -659,6 +659,31 @@ TEST_F(StaffClashTest, ATeacherLosesTheClassesAllocatedWhileHeTeaches) {
   EXPECT_GT(aMatch[0][b][x8], 0);
 }
 
+// Three classes at one period and two teachers: the third class cannot be covered. The run proposes the
+// other two and ends without a report or a shortfall; the class is left for the check report to explain.
+TEST_F(StaffClashTest, AClassEveryTeacherIsBusyForIsLeftUnstaffedAndTheRestIsProposed) {
+  Project->fTaskTD = TPAutoStaff;
+  TFacultyTD* sci = Faculty("Science", "SCI");
+  Members(sci, {1000, 1000});
+  const auto c7 = Group("7", 1, 4, {sci});
+  const auto c8 = Group("8", 1, 4, {sci});
+  const auto c9 = Group("9", 1, 4, {sci});
+  Place({{c7[0], Period(1, 1)}, {c8[0], Period(1, 1)}, {c9[0], Period(1, 1)}});
+
+  EXPECT_EQ(RunFromModel(), 0);
+  EXPECT_TRUE(autoStaffString.isEmpty());
+  EXPECT_EQ(testAutoValue, 0);
+  EXPECT_EQ(SlackVal, 800);
+  const auto proposal = Proposal();
+  ASSERT_EQ(proposal.size(), 2u);
+  std::set<int> teachers;
+  for (const auto& [x, t] : proposal) teachers.insert(t);
+  EXPECT_EQ(teachers.size(), 2u) << "one class each";
+  EXPECT_EQ(AutoStaffCounters.Passes, 1);
+  EXPECT_GE(AutoStaffCounters.ExchangesTried, 3) << "the three repairs were tried for the class";
+  EXPECT_EQ(AutoStaffCounters.ExchangesMade, 0);
+}
+
 // Yard duties on site 1 for two teachers free for them; the first also teaches on site 2.
 class StaffYardDutyTest : public StaffClashTest {
 protected:

@@ -9,6 +9,15 @@
 
 #include "timetable/staffing/auto_staff_state.h"
 
+// What the last engine run did: the passes of its main loop, the exchange repairs it tried for columns
+// nobody could take any more, and those that made an exchange.
+struct TAutoStaffCounters {
+  int Passes = 0;
+  long long ExchangesTried = 0;
+  long long ExchangesMade = 0;
+};
+extern TAutoStaffCounters AutoStaffCounters;
+
 class TAutoStaffRun {
 public:
   TAutoStaffRun();

@@ -147,6 +147,7 @@ void theOtherStaffTest(int indexIt) {
   RevTeacher = Array1DIntegerSetLength({}, T + 1);
   for (int i = 1; i <= TotRow; ++i) RevTeacher[scaleRow[i]] = i;
   currentAlloc = Array2DIntegerSetLength({}, TotRow, TotCol);
+  AutoStaffCounters = TAutoStaffCounters();
   if (TotCol > 1) AutoStaff();
 
   TPutBack putBack(C);
