@@ -29,6 +29,7 @@
 #include "options/model/option_so.h"
 #include "options/model/reg_s.h"
 #include "options/model/student_so.h"
+#include "options/screens/auto_assign_launcher_so.h"
 #include "options/screens/cell_look_rules_so.h"
 #include "options/screens/conflict_matrix_so.h"
 #include "platform/grid/adv_string_grid.h"
@@ -577,5 +578,6 @@ void InstallDevelopGridUnit() {
   button("RefreshClassCodes", RefreshClassCodes);
   button("SPDevelopGridUnit.MaxClassSize", MaxClassSize);
   button("DeleteGrid", DeleteGrid);
+  button("AutoAssign", AutoAssignLauncherSO::AutoAssign);
   HeaderUnitRoutines.ShowDevelopGridLegend = [] { ShowDevelopGridLegend(); };
 }
