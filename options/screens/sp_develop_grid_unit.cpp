@@ -32,6 +32,7 @@
 #include "options/screens/auto_assign_launcher_so.h"
 #include "options/screens/cell_look_rules_so.h"
 #include "options/screens/conflict_matrix_so.h"
+#include "options/screens/develop_grid_tests_so.h"
 #include "platform/grid/adv_string_grid.h"
 #include "ui/dialogs/include_exclude_lists.h"
 #include "ui/frame/button_sets.h"
@@ -579,5 +580,8 @@ void InstallDevelopGridUnit() {
   button("SPDevelopGridUnit.MaxClassSize", MaxClassSize);
   button("DeleteGrid", DeleteGrid);
   button("AutoAssign", AutoAssignLauncherSO::AutoAssign);
+  button("Test", DevelopGridTestsSO::Test);
+  button("Conflicts", DevelopGridTestsSO::Conflicts);
+  BindTaskRoutine<void(TClassSO*)>("SPDevelopGridUnit.ShowClassConflicts", DevelopGridTestsSO::DisplayConflicts);
   HeaderUnitRoutines.ShowDevelopGridLegend = [] { ShowDevelopGridLegend(); };
 }

@@ -5,7 +5,9 @@
 #include "options/engines/conflict_so.h"
 #include "options/screens/options_screens_fixture_test.h"
 #include "options/model/reg_s.h"
+#include "options/engines/create_run_so.h"
 #include "options/screens/develop_grid_lists_so.h"
+#include "options/screens/develop_grid_tests_so.h"
 #include "options/screens/display_routing_so.h"
 #include "options/screens/list_so.h"
 #include "platform/grid/adv_string_grid.h"
@@ -173,6 +175,37 @@ TEST_F(DevelopGridTask, RefreshClassCodesAsksFirst) {
   RefreshClassCodes();
   EXPECT_NE(a->GetCode(), "custom");
   EXPECT_EQ(Responder().PendingAnswers(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DevelopGridTask, TestShowsCountsOnTheRow) {
+  Place(music, 1);
+  TAdvStringGrid* asg = Show();
+  const int row = RowOf(art);
+  At(4, row);
+  DevelopGridTestsSO::Test();
+  EXPECT_EQ(ConflictSO, nullptr);
+  EXPECT_FALSE(asg->Cells(4, row).trimmed().isEmpty());  // a count on line 1, where Music stands
+  EXPECT_TRUE(asg->Cells(4, row).startsWith('1')) << asg->Cells(4, row).toStdString();  // S1 takes both
+  EXPECT_GE(asg->Col(), 4);  // on the recommended line
+  EXPECT_TRUE(TestActive);
+}
+
+TEST_F(DevelopGridTask, ConflictsCountTheStudentsMissingEachOption) {
+  for (int k = 0; k < 9; ++k) Student("M" + QString::number(k), 1, {Sub(art)});
+  Place(music, 1);
+  SetStandardDisplay();
+  TAdvStringGrid* asg = Show();
+  DevelopGridTestsSO::Conflicts();
+  EXPECT_EQ(asg->Cells(2, 0), "Miss");
+  EXPECT_EQ(asg->Cells(3, 0), "Conflicts");
+  const int row = RowOf(art);
+  EXPECT_EQ(asg->Cells(2, row), "10");  // the nine and S1
+  EXPECT_TRUE(asg->Comment(2, row).startsWith("8 first students:-")) << asg->Comment(2, row).toStdString();
+  EXPECT_EQ(ConflictSO, nullptr);
 }
 
 }  // namespace
