@@ -49,12 +49,15 @@ struct TCell {
     return ok ? value : ADefault;
   }
   int Number() const { return NumberAt(col, row); }
-  bool Under(const char* AHeading) const { return sgColumnHeaderCheck(asg, col, QString::fromLatin1(AHeading)); }
+  // The column's trimmed heading, case ignored (without copies: the rules run for every cell painted).
+  bool Under(const char* AHeading) const {
+    return QStringView(asg->CellRef(col, 0)).trimmed().compare(QLatin1String(AHeading), Qt::CaseInsensitive) == 0;
+  }
   // The trimmed text stands in another data row of the column.
   bool DupInColumn() const {
-    const QString value = Trimmed();
+    const QStringView value = QStringView(text).trimmed();
     for (int r = asg->FixedRows(); r < asg->RowCount(); ++r)
-      if (r != row && At(col, r) == value) return true;
+      if (r != row && QStringView(asg->CellRef(col, r)).trimmed() == value) return true;
     return false;
   }
   bool EndsWithReserveMarker() const { return text.endsWith(QLatin1Char(' ')); }
