@@ -3,6 +3,7 @@
 // installed; a sheet helper puts a task's grid on screen.
 #include <memory>
 
+#include "options/engines/engine_hooks_so.h"
 #include "options/model/options_model_fixture_test.h"
 #include "options/screens/display_routing_so.h"
 #include "platform/grid/adv_string_grid.h"
@@ -21,6 +22,7 @@ protected:
   }
   void TearDown() override {
     UnbindTaskRoutines();
+    EngineHooksSO() = {};
     forms.reset();
     Responder().Reset();
     delete HeaderF;

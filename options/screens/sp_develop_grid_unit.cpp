@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "core/global_values.h"
 #include "core/grid_utils.h"
 #include "core/input_boxes.h"
+#include "core/list_controls.h"
 #include "core/list_kinds.h"
 #include "core/messages.h"
 #include "core/project.h"
@@ -21,6 +23,7 @@
 #include "core/the_number.h"
 #include "options/engines/conflict_so.h"
 #include "options/engines/create_run_so.h"
+#include "options/engines/engine_hooks_so.h"
 #include "options/model/class_so.h"
 #include "options/model/grid_checks_so.h"
 #include "options/model/line_so.h"
@@ -38,6 +41,8 @@
 #include "ui/frame/button_sets.h"
 #include "ui/frame/header_controls.h"
 #include "ui/frame/header_form.h"
+#include "ui/frame/memo_form.h"
+#include "ui/frame/task_change.h"
 #include "ui/frame/task_buttons.h"
 #include "ui/frame/task_routines.h"
 #include "ui/frame/task_tree_so.h"
@@ -546,6 +551,41 @@ TSPGridDevelopLegendF::TSPGridDevelopLegendF(QWidget* AParent) : QDialog(AParent
   right->addStretch();
 }
 
+namespace {
+
+bool DevelopGridShown() { return Project && Project->GetTaskSO() == SPDevelopGrid && GetAsg(); }
+
+// What the grid-creation run reaches of the screens: task changes, the check memos, the develop grid's
+// redraw, buttons and cursor.
+void InstallEngineHooks() {
+  TEngineHooksSO& hooks = EngineHooksSO();
+  hooks.TaskChange = [](TTaskSO ATask) { TaskChangeSO(ATask); };
+  hooks.ShowMemo = [](const QStringList& ALines) {
+    if (QPlainTextEdit* memo = GetMemo()) MemoFillWithSL(memo, ALines);
+  };
+  hooks.RedrawDevelopGrid = [] {
+    if (DevelopGridShown()) SPDevelopGridUnit::FormatDisplay();
+  };
+  hooks.ButtonsEnabled = [] {
+    if (DevelopGridShown()) SPDevelopGridUnit::ButtonsEnabled();
+  };
+  hooks.MoveGridCursor = [](int ARow, int ACol, int AMinCols) {
+    if (!DevelopGridShown()) return;
+    TAdvStringGrid* asg = GetAsg();
+    if (asg->ColCount() < AMinCols) asg->SetColCount(AMinCols);
+    asg->SetRow(ARow);
+    asg->SetCol(ACol);
+  };
+  hooks.RowOfOptionGr = [](int AOptionGrNo) {
+    TAdvStringGrid* asg = DevelopGridShown() ? GetAsg() : nullptr;
+    for (int r = 1; asg && r < asg->RowCount() - 1; ++r)
+      if (strTrim(asg->Cells(0, r)) == QString::number(AOptionGrNo)) return r;
+    return 0;
+  };
+}
+
+}  // namespace
+
 TSPGridDevelopLegendF* ShowDevelopGridLegend() {
   if (!DevelopGridLegend) DevelopGridLegend = std::make_unique<TSPGridDevelopLegendF>();
   DevelopGridLegend->show();
@@ -560,8 +600,8 @@ void InstallDevelopGridUnit() {
   DeclareTaskRoutine<void(TClassSO*)>(QStringLiteral("SPDevelopGridUnit.SameClassPick"));
   DeclareTaskRoutine<void(TClassSO*)>(QStringLiteral("SPDevelopGridUnit.ShowClassConflicts"));
   DeclareTaskRoutine<bool(TClassSO*)>(QStringLiteral("SPDevelopGridUnit.AddSameClass"));
-  BindTaskRoutine<void()>("SPDevelopGridUnit.FormatDisplay", FormatDisplay);
-  BindTaskRoutine<void()>("SPDevelopGridUnit.ButtonsEnabled", ButtonsEnabled);
+  BindTaskRoutine<void()>("SPDevelopGridUnit.FormatDisplay", SPDevelopGridUnit::FormatDisplay);
+  BindTaskRoutine<void()>("SPDevelopGridUnit.ButtonsEnabled", SPDevelopGridUnit::ButtonsEnabled);
   BindTaskRoutine<void()>("SPDevelopGridUnit.OnClose", OnClose);
   BindTaskRoutine<void(int, int)>("SPDevelopGridUnit.sgClick", sgClick);
   BindTaskRoutine<TColor(TAdvStringGrid*, int, int, const QString&, TColor)>("SPDevelopGridUnit.BrushColor",
@@ -584,4 +624,5 @@ void InstallDevelopGridUnit() {
   button("Conflicts", DevelopGridTestsSO::Conflicts);
   BindTaskRoutine<void(TClassSO*)>("SPDevelopGridUnit.ShowClassConflicts", DevelopGridTestsSO::DisplayConflicts);
   HeaderUnitRoutines.ShowDevelopGridLegend = [] { ShowDevelopGridLegend(); };
+  InstallEngineHooks();
 }

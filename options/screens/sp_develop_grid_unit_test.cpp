@@ -6,6 +6,7 @@
 #include "options/screens/options_screens_fixture_test.h"
 #include "options/model/reg_s.h"
 #include "options/engines/create_run_so.h"
+#include "options/engines/engine_hooks_so.h"
 #include "options/screens/develop_grid_lists_so.h"
 #include "options/screens/develop_grid_tests_so.h"
 #include "options/screens/display_routing_so.h"
@@ -206,6 +207,19 @@ TEST_F(DevelopGridTask, ConflictsCountTheStudentsMissingEachOption) {
   EXPECT_EQ(asg->Cells(2, row), "10");  // the nine and S1
   EXPECT_TRUE(asg->Comment(2, row).startsWith("8 first students:-")) << asg->Comment(2, row).toStdString();
   EXPECT_EQ(ConflictSO, nullptr);
+}
+
+// The creation run finds the develop grid's rows and moves its cursor through the installed hooks.
+TEST_F(DevelopGridTask, TheEngineHooksReachTheDevelopGrid) {
+  Place(art, 1);
+  TAdvStringGrid* asg = Show();
+  const int row = RowOf(music);
+  EXPECT_EQ(EngineHooksSO().RowOfOptionGr(Group(music)->GetOrderNo()), row);
+  EngineHooksSO().MoveGridCursor(row, 5, asg->ColCount() + 2);
+  EXPECT_EQ(asg->Row(), row);
+  EXPECT_EQ(asg->Col(), 5);
+  Project->fTaskSO = SIStudentNames;  // another display: the hooks leave it alone
+  EXPECT_EQ(EngineHooksSO().RowOfOptionGr(Group(music)->GetOrderNo()), 0);
 }
 
 }  // namespace
