@@ -4,6 +4,7 @@
 
 #include "daily/lists/list_do.h"
 #include "daily/model/calendar_do.h"
+#include "options/screens/display_routing_so.h"
 #include "options/screens/list_so.h"
 #include "shell/file_backups.h"
 #include "shell/file_seams.h"
@@ -45,6 +46,7 @@ void InstallUiFrameHooks() {
   InstallHomePageHooks();
   // The module lists the list dispatcher and the sort dialog call.
   InstallOptionsLists();
+  InstallOptionsDisplay();  // the options display events and edit rules
   InstallTimetableLists();
   InstallDailyLists();
   // The new-file parameters' OK after a refused edit only marks the calendar's edit valid again.

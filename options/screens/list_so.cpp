@@ -295,19 +295,7 @@ void TheListMemoSO(QPlainTextEdit* memo) {
 
 void TheSuppListSO(TAdvStringGrid*) {}
 
-void FormatDisplaySO() {
-  if (!MiscSO || !Project) return;
-  if (Project->FindIfTaskUsesMemo()) {
-    TheListMemo(GetMemo());
-  } else if (IfDataAbsent() || CurrentListRoutineSO().isEmpty()) {
-    DefaultListAsg(GetAsg());
-  } else {
-    MainList();  // the task's own unit comes later: its list is shown as it stands
-  }
-}
-
 void InstallOptionsLists() {
-  DisplaySO.FormatDisplay = FormatDisplaySO;
   TModuleLists& lists = *ModuleLists(SO);
   lists.TheListAsg = TheListAsgSO;
   lists.TheListMemo = TheListMemoSO;

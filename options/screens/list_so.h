@@ -25,7 +25,5 @@ QString CurrentListRoutineSO();
 // (the data-absent text or the task's name).
 QStringList PendingOptionsLists();
 
-// The task's display: its memo, its list, or the empty display when it has none or data is absent.
-void FormatDisplaySO();
-// Registers them with the list dispatcher and the display's formatting.
+// Registers them with the list dispatcher.
 void InstallOptionsLists();

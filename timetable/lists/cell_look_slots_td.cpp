@@ -1,25 +1,16 @@
 #include "timetable/lists/cell_look_slots_td.h"
 
-#include "ui/frame/task_routines.h"
+#include "ui/frame/task_routine_sets.h"
 
 namespace {
 
-// Each rule's routine name, and how it is declared and fetched.
-struct TLookRoutine {
-  const char* name;
-  void (*declare)(const QString& AName);
-  void (*fetch)(TCellLookSlotsTD& ASet, const QString& AName);
-};
-
 template <auto Member>
-constexpr TLookRoutine As(const char* ARoutine) {
-  using Signature = TSignatureOfT<decltype(TCellLookSlotsTD{}.*Member)>;
-  return {ARoutine, [](const QString& AName) { DeclareTaskRoutine<Signature>(AName); },
-          [](TCellLookSlotsTD& ASet, const QString& AName) { ASet.*Member = TaskRoutine<Signature>(AName); }};
+constexpr TRoutineMember<TCellLookSlotsTD> As(const char* ARoutine) {
+  return RoutineMember<Member, TCellLookSlotsTD>(ARoutine);
 }
 
 using T = TCellLookSlotsTD;
-constexpr TLookRoutine kRoutines[] = {
+constexpr TRoutineMember<TCellLookSlotsTD> kRoutines[] = {
     As<&T::BrushColorTeachersCompareFiles>("TITeachersCompareFilesUnit.BrushColor"),
     As<&T::BrushColorClassInformation>("TIClassInformationUnit.BrushColorClassInformation"),
     As<&T::BrushColorYardDutySessionsAndLoads>("TIYardDutySessionsAndLoadsUnit.BrushColor"),
@@ -44,18 +35,6 @@ constexpr TLookRoutine kRoutines[] = {
 
 }  // namespace
 
-const TCellLookSlotsTD& CellLookSlotsTD() {
-  // Fetched again only after a bind, since the rules run for every cell painted.
-  static TCellLookSlotsTD set;
-  static quint64 generation = ~quint64(0);
-  if (generation != TaskRoutinesGeneration()) {
-    generation = TaskRoutinesGeneration();
-    set = {};
-    for (const TLookRoutine& routine : kRoutines) routine.fetch(set, QString::fromLatin1(routine.name));
-  }
-  return set;
-}
+const TCellLookSlotsTD& CellLookSlotsTD() { return FetchedRoutineMembers(kRoutines); }
 
-void DeclareCellLookRoutinesTD() {
-  for (const TLookRoutine& routine : kRoutines) routine.declare(QString::fromLatin1(routine.name));
-}
+void DeclareCellLookRoutinesTD() { DeclareRoutineMembers(kRoutines); }

@@ -1,0 +1,54 @@
+#pragma once
+// An open options file shown in the main grid form, with the options display's events and rules
+// installed; a sheet helper puts a task's grid on screen.
+#include <memory>
+
+#include "options/engines/engine_hooks_so.h"
+#include "options/model/options_model_fixture_test.h"
+#include "options/screens/display_routing_so.h"
+#include "platform/grid/adv_string_grid.h"
+#include "testing/scripted_responder.h"
+#include "ui/frame/header_form.h"
+#include "ui/frame/task_routines.h"
+#include "ui/grid/grid_forms_for_tests.h"
+
+class TOptionsScreensTest : public TOptionsModelTest {
+protected:
+  void SetUp() override {
+    TOptionsModelTest::SetUp();
+    forms = std::make_unique<TGridFormsForTests>();
+    InstallOptionsDisplay();
+    Grid(1, 10);
+  }
+  void TearDown() override {
+    UnbindTaskRoutines();
+    EngineHooksSO() = {};
+    forms.reset();
+    Responder().Reset();
+    delete HeaderF;
+    HeaderF = nullptr;
+    TOptionsModelTest::TearDown();
+  }
+  // The task's grid of that size, headings in row 0.
+  TAdvStringGrid* Sheet(TTaskSO task, int cols, int rows, const QStringList& headings = {}) {
+    QList<QStringList> cells(rows, QStringList(cols));
+    for (int c = 0; c < headings.size() && c < cols; ++c) cells[0][c] = headings.at(c);
+    return Sheet(task, cells);
+  }
+  // The task's grid holding these rows, the first the headings.
+  TAdvStringGrid* Sheet(TTaskSO task, const QList<QStringList>& rows, int fixedCols = 1) {
+    Project->fTaskSO = task;
+    TAdvStringGrid* asg = GetAsg();
+    int cols = 0;
+    for (const QStringList& row : rows) cols = std::max(cols, int(row.size()));
+    asg->SetColCount(cols);
+    asg->SetRowCount(int(rows.size()));
+    asg->SetFixedCols(fixedCols);
+    asg->SetFixedRows(1);
+    for (int r = 0; r < rows.size(); ++r)
+      for (int c = 0; c < cols; ++c) asg->SetCells(c, r, rows[r].value(c));
+    asg->SetInvalidEntryText(QString());
+    return asg;
+  }
+  std::unique_ptr<TGridFormsForTests> forms;
+};
