@@ -13,6 +13,7 @@
 #include "daily/file/teacher_statistics_load.h"
 #include "daily/model/activity_kinds_do.h"
 #include "daily/model/calendar_do.h"
+#include "daily/model/cancellation_queries_do.h"
 #include "daily/model/emergency_teacher_do.h"
 #include "daily/model/file_lists_do.h"
 #include "daily/model/misc_do.h"
@@ -952,8 +953,15 @@ void WriteAttendenceChanges(TDateCollection& d) {
     }
 }
 
+bool OwnCancellation(const TClassTD* AClass, const TPeriodTD* APeriod) {
+  if (!ClassCancellationDOList) return false;
+  for (const TClassCancellationDO* c : *ClassCancellationDOList)
+    if (c && c->fClass == AClass && c->fPeriod == APeriod && c->fCancelReason) return true;
+  return false;
+}
+
 // Which teachers lost which lessons and yard duties, for the teacher totals: the cancelled lessons that
-// have a reason and a teacher, then the cancelled yard duties.
+// have a reason and a teacher, those a student activity cancels, then the cancelled yard duties.
 void WriteClassCancellations(TDateCollection& d) {
   if (ClassCancellationDOList)
     for (const TClassCancellationDO* c : *ClassCancellationDOList) {
@@ -965,6 +973,27 @@ void WriteClassCancellations(TDateCollection& d) {
       item.Set_ClassGroupRowID(c->fClass->GroupRowID());
       item.Set_TimeframeOrderNo(OrderNoOf(PeriodYardDutySessionFromPeriod(c->fPeriod)));
       item.Set_CancellationReasonID(c->fCancelReason->GetGuid());
+    }
+  // Lessons a student activity of the day cancels, unless a cancellation of their own was written.
+  if (StudentActivityDOList && CalDO)
+    for (TBaseName* record : *StudentActivityDOList) {
+      auto* activity = static_cast<TStudentActivityDO*>(record);
+      const TDayActivityDO* day = activity->DayActivityObjFromDate(CalDO->GetActiveDate());
+      if (!day) continue;
+      for (const TPeriodYardDutySessionTD* entry : day->_ListPeriodYardDutySessions) {
+        const TPeriodTD* period = entry && !entry->GetYardDutySession() ? entry->GetPeriod() : nullptr;
+        if (!period) continue;
+        for (TClassTD* c : CancelledClassListFromStudentActivityAndPeriod(period, activity)) {
+          const TTeacherTD* teacher = c ? c->TeacherFromPeriod(period) : nullptr;
+          if (!teacher || OwnCancellation(c, period)) continue;
+          const auto item = d.AddClassCancellation();
+          item.Set_TeacherCode(teacher->GetCode());
+          item.Set_ClassGroupRowID(c->GroupRowID());
+          item.Set_TimeframeOrderNo(OrderNoOf(entry));
+          item.Set_ActivityCode(activity->GetCode());
+          item.Set_CancellationReasonID(GuidOf(activity->fCancelReason));
+        }
+      }
     }
   if (YardDutyCancellationDOList)
     for (const TYardDutyCancellationDO* c : *YardDutyCancellationDOList) {

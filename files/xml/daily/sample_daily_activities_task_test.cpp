@@ -10,6 +10,7 @@
 #include "daily/model/teacher_do.h"
 #include "files/xml/daily/daily_mapper.h"
 #include "files/xml/daily/sample_daily_fixture_test.h"
+#include "timetable/model/methods_period_lookups_td.h"
 #include "timetable/model/period_td.h"
 #include "timetable/model/period_yard_duty_session_td.h"
 #include "timetable/model/roll_class_td.h"
@@ -58,13 +59,20 @@ protected:
 };
 
 TEST_F(TSampleDailyActivitiesTest, EveryKindOfActivityIsWrittenAndReadBack) {
-  // Monday 5 January: an excursion of 7A, a room closed for painting, an emergency teacher's duty.
+  // Monday 5 January: an excursion of a roll class, a room closed for painting, an emergency teacher's duty.
   ASSERT_NE(Session(), nullptr);
   auto* excursion = new TStudentActivityDO("Excursion", "EXC1", AbsenceReasonDOList->Item(1), CancelReasonDOList->Item(0),
                                            RoomAvailabilityReasonDOList->Item(0), true, false, true, true, false, 1, "");
-  excursion->_ListRollClasses = {RollClassList()->ItemFromCode("7A")};
+  // The roll class of the first lesson at period 2.
+  TRollClassTD* roll = nullptr;
+  for (TRollClassTD* r : RollClassList()->Records())
+    if (!roll && !ClassListFromRollClassAndPeriod(r, Period(2)->GetPeriod()).isEmpty()) roll = r;
+  ASSERT_NE(roll, nullptr);
+  const QString rollCode = roll->GetCode();
+  excursion->_ListRollClasses = {roll};
   StudentActivityDOList->Add(excursion);
-  TDayActivityDO* trip = AddDay(excursion, {Period(2), Period(3), Session()});
+  // Periods 2 and 4: the stored replacements of the day are at 1 and 3.
+  TDayActivityDO* trip = AddDay(excursion, {Period(2), Period(4), Session()});
   trip->SetAddTeachers(2);
   trip->_ListTeachers = {Teacher("T7")};
   trip->_ListRooms = {Room("R6")};
@@ -86,6 +94,11 @@ TEST_F(TSampleDailyActivitiesTest, EveryKindOfActivityIsWrittenAndReadBack) {
 
   EXPECT_TRUE(IfSaveCalendarActivities());
   ASSERT_TRUE(Save()) << Responder().Texts().join("\n").toStdString();
+  // The lessons the excursion cancels are recorded for their teachers, with the activity's code.
+  const QString cancelled = FileText();
+  const qsizetype at = cancelled.lastIndexOf("<ClassCancellations>");
+  ASSERT_GE(at, 0);
+  EXPECT_TRUE(cancelled.mid(at, cancelled.indexOf("</ClassCancellations>", at) - at).contains("<ActivityCode>EXC1</ActivityCode>"));
   EXPECT_FALSE(IfSaveCalendarActivities()) << "saved";
   ASSERT_TRUE(Open());
   EXPECT_FALSE(IfSaveCalendarActivities()) << "reopened";
@@ -100,11 +113,11 @@ TEST_F(TSampleDailyActivitiesTest, EveryKindOfActivityIsWrittenAndReadBack) {
   EXPECT_EQ(read->fRoomAvailabilityReason, RoomAvailabilityReasonDOList->Item(0));
   EXPECT_TRUE(read->fMakeTeachersAbsent && read->fCancelMRCG && read->fCancelLessons);
   EXPECT_FALSE(read->fMakeRoomsUnavailable || read->fCancelComposites);
-  EXPECT_EQ(read->_ListRollClasses, QList<TRollClassTD*>{RollClassList()->ItemFromCode("7A")});
+  EXPECT_EQ(read->_ListRollClasses, QList<TRollClassTD*>{RollClassList()->ItemFromCode(rollCode)});
   TDayActivityDO* day = Today(read);
   ASSERT_NE(day, nullptr);
   EXPECT_EQ(day->GetGuid(), tripGuid);
-  EXPECT_EQ(day->_ListPeriodYardDutySessions, (QList<TPeriodYardDutySessionTD*>{Period(2), Period(3), Session()}));
+  EXPECT_EQ(day->_ListPeriodYardDutySessions, (QList<TPeriodYardDutySessionTD*>{Period(2), Period(4), Session()}));
   EXPECT_EQ(day->_ListTeachers, QList<TTeacherDO*>{Teacher("T7")});
   EXPECT_EQ(day->_ListRooms, QList<TRoomTD*>{Room("R6")});
   EXPECT_EQ(day->_ListAdditionalTeachers.Count(), 2);
