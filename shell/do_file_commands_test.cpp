@@ -3,11 +3,22 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QDir>
+#include <QLabel>
 #include <QFileDialog>
 #include <QFileInfo>
 
+#include "core/text_utils.h"
 #include "daily/file/save_do_control.h"
+#include "daily/model/calendar_do.h"
+#include "daily/model/file_lists_do.h"
+#include "daily/model/teacher_do.h"
+#include "daily/processing/di_parameters_selection_form.h"
+#include "files/xml/daily/daily_mapper.h"
+#include "timetable/model/methods_lookups_td.h"
+#include "timetable/model/roll_class_td.h"
+#include "timetable/model/teacher_td.h"
 #include "daily/model/reason_do.h"
 #include "files/xml/daily/sample_daily_fixture_test.h"
 #include "shell/file_backups.h"
@@ -126,6 +137,138 @@ TEST_F(DailyFileCommands, ClosingAChangedFileAsksToSaveAndTheSaveCommandWritesAn
   Responder().Reset();
   EXPECT_TRUE(FileCloseDO(false));
   EXPECT_TRUE(Responder().Texts().isEmpty()) << "no question for a file saved as it stands";
+}
+
+}  // namespace
+
+namespace {
+
+// The sample timetable published again from a later Monday, its text changed.
+void PublishChanged(const QString& folder, const QString& name, const QString& from, const QString& to) {
+  QFile source(SourceTreeFile("testdata/timetable/sample.tdf9"));
+  ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+  QString text = QString::fromUtf8(source.readAll());
+  ASSERT_TRUE(text.contains(from));
+  text.replace(from, from + to);
+  QFile target(folder + "/" + name);
+  ASSERT_TRUE(target.open(QIODevice::WriteOnly));
+  target.write(text.toUtf8());
+}
+
+TEST_F(DailyFileCommands, ADateWhoseTimetableDiffersInItsPeriodsGivesWayToThePreviousDate) {
+  const QString lastPeriod = "<Number>6</Number><StartTime>02:00:00 PM</StartTime><FinishTime>02:50:00 PM</FinishTime></Period>";
+  const QString recess = "<SessionNo>1</SessionNo></YardDutySession>";
+  // From 2 February one more yard-duty session; from 9 February one more period on Friday.
+  PublishChanged(fPublished, "260130090000_260202_sample.ptf9", recess,
+                 "<YardDutySession><YardDutySessionID>{0000000D-0000-4000-8000-0000000000F1}</YardDutySessionID>"
+                 "<PeriodID>{00000002-0000-4000-8000-000000000005}</PeriodID><Code>Lunch</Code><Name>Lunch</Name>"
+                 "<Precedes>false</Precedes><Load>25</Load><SessionNo>1</SessionNo></YardDutySession>");
+  PublishChanged(fPublished, "260206090000_260209_sample.ptf9", lastPeriod,
+                 "<Period><PeriodID>{00000002-0000-4000-8000-0000000000F1}</PeriodID>"
+                 "<DayID>{00000001-0000-4000-8000-000000000005}</DayID><Code>P7</Code><Name>Period 7</Name>"
+                 "<Doubles>false</Doubles><Triples>false</Triples><Quadruples>false</Quadruples>"
+                 "<SiteMove>false</SiteMove><Load>100</Load><Index>31</Index><Number>7</Number>"
+                 "<StartTime>02:50:00 PM</StartTime><FinishTime>03:40:00 PM</FinishTime></Period>");
+  Responder().Answer(mrNo);  // the changed published folder: use the configured one
+  OpenDOFile(fFile);
+  ASSERT_EQ(Project->GetFileDO(), fFile) << Responder().Texts().join("\n").toStdString();
+
+  Responder().Reset();
+  Responder().Answer(mrNo);  // do not save
+  EXPECT_TRUE(ChangeDODate(Day(2, 2))) << Responder().Texts().join("\n").toStdString();
+  EXPECT_EQ(CalDO->GetActiveDate(), Day(2, 2));
+  EXPECT_TRUE(Project->GetFileDOTD().endsWith("260202_sample.ptf9"));
+
+  Responder().Reset();
+  Responder().Answer(mrNo);  // do not save
+  Responder().Answer(mrOk);  // the structure message
+  EXPECT_FALSE(ChangeDODate(Day(2, 9)));
+  EXPECT_TRUE(Responder().Texts().join("\n").contains("different day/period structure"))
+      << Responder().Texts().join("\n").toStdString();
+  EXPECT_EQ(CalDO->GetActiveDate(), Day(2, 2));
+  EXPECT_EQ(RegCore->fDOCurrentDate.date(), QDate(2026, 2, 2));
+  EXPECT_TRUE(Project->GetFileDOTD().endsWith("260202_sample.ptf9"));
+  EXPECT_EQ(Project->GetFileDO(), fFile);
+}
+
+TEST_F(DailyFileCommands, ANewFileNeedsATimetablePublishedForItsFolder) {
+  const QString path = Temp("new.dof9");
+  const QString published = fPublished;
+  RegCore->fDOTimetableArchiveFolder = QFileInfo(fFile).dir().filePath("empty");
+  QDir().mkpath(RegCore->fDOTimetableArchiveFolder);
+  Responder().Answer(mrOk);
+  EXPECT_FALSE(FileNew(path, DO9));
+  EXPECT_EQ(Responder().LastText().toStdString(), kDONoTimetableToday);
+  EXPECT_FALSE(QFileInfo::exists(path));
+  EXPECT_TRUE(Project->GetFileDO().isEmpty());
+
+  // With the published folder: the file is made, opened on the first published date, and offers the import.
+  RegCore->fDOTimetableArchiveFolder = published;
+  Responder().Reset();
+  Responder().Answer(mrNo);  // no import
+  Responder().Answer(mrOk);  // the later-stage notice
+  const bool made = FileNew(Temp("new"), DO9);
+  ASSERT_TRUE(made) << "[" << Responder().Texts().join("|").toStdString() << "]";
+  EXPECT_EQ(Project->GetFileDO(), path);
+  EXPECT_EQ(Responder().LastText(),
+            "Parameters can be imported at a later stage via the File menu by choosing Import Parameters.");
+  EXPECT_EQ(CalDO->StartDate(), Day(1, 5));
+  EXPECT_EQ(CalDO->EndDate(), Day(1, 5) + 365);
+  EXPECT_EQ(CalDO->GetActiveDate(), Day(1, 5));
+  EXPECT_EQ(Project->GetTaskDO(), DICalendarParameters);
+  EXPECT_TRUE(QFileInfo::exists(DATFileName(path)));
+  EXPECT_TRUE(PendingDailyFileCommands().size() == 1);
+}
+
+TEST_F(DailyFileCommands, ImportTakesTheChosenKindsTheOpenFileLacksAndReportsThem) {
+  // The parameter file: the sample with a cycle start, an unsupervised class and a teacher's details.
+  Responder().Answer(mrNo);
+  OpenDOFile(fFile);
+  ASSERT_EQ(Project->GetFileDO(), fFile);
+  CalDO->AddRemoveCycleStartDate(true, Day(1, 12));
+  UnsupervisedClassDOList->Add(ClassListFromRollClass(RollClassList()->Item(0)).first());
+  AsTeacherDO(TeacherList()->ItemFromCode("T1"))->fPriority = 5;
+  AbsenceReasonDOList->Item(0)->SetName("Not to be imported");
+  const QString parameters = Temp("parameters.dof9");
+  ASSERT_TRUE(TSaveDOControl::SaveData(parameters, CalDO->GetActiveDate()));
+  Responder().Reset();
+  ASSERT_TRUE(FileCloseDO(true));
+  Responder().Answer(mrNo);
+  OpenDOFile(fFile);
+  ASSERT_EQ(Project->GetFileDO(), fFile);
+  const QString reason = AbsenceReasonDOList->Item(0)->GetName();
+
+  Responder().Reset();
+  bool noticeShown = false, reasonsOffered = true;
+  Responder().AnswerWith([&](const TModalRequest& request) {
+    auto* form = dynamic_cast<TDIParametersSelectionF*>(request.form);
+    if (!form) return TModalReply{mrCancel, false, {}};
+    noticeShown = !form->lblNotice->isHidden();
+    reasonsOffered = form->chkAbsenceReasons->isEnabled();
+    return TModalReply{mrOk, false, {}};
+  });
+  AnswerOpenDialog(parameters);
+  Responder().Answer(mrOk);  // the report
+  EXPECT_TRUE(ImportParametersDO()) << Responder().Texts().join("\n").toStdString();
+  EXPECT_TRUE(noticeShown);
+  EXPECT_FALSE(reasonsOffered);
+  EXPECT_EQ(Responder().LastText().toStdString(),
+            ("Data has been imported for " +
+             StringListToSentence({"Calendar Settings", "Unsupervised Classes", "Teacher Details"}) + ".")
+                .toStdString());
+  EXPECT_EQ(CalDO->ListCycleStartDates(), QList<TDate>{Day(1, 12)});
+  EXPECT_EQ(UnsupervisedClassDOList->Count(), 1);
+  EXPECT_EQ(AsTeacherDO(TeacherList()->ItemFromCode("T1"))->fPriority, 5);
+  EXPECT_EQ(AbsenceReasonDOList->Item(0)->GetName(), reason);
+  // The open file's own document stayed: saving keeps every stored date.
+  EXPECT_EQ(DODataModelMapper().GetDailyOrganiserDataModel().Get_Dates().Count(), 5);
+  Responder().Reset();
+  ASSERT_TRUE(SaveDOFile(true));
+  ASSERT_TRUE(FileCloseDO(true));
+  Responder().Answer(mrNo);
+  OpenDOFile(fFile);
+  EXPECT_EQ(CalDO->ListCycleStartDates(), QList<TDate>{Day(1, 12)});
+  EXPECT_EQ(DODataModelMapper().GetDailyOrganiserDataModel().Get_Dates().Count(), 5);
 }
 
 }  // namespace

@@ -38,5 +38,3 @@ void CallSeam(const F& AFunction, A&&... AArguments) {
   if (AFunction) AFunction(std::forward<A>(AArguments)...);
 }
 
-// In the program: the daily module's files, not built yet, answer that they are not available.
-void InstallUnavailableFileSeams(TModule AModule);

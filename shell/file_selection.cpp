@@ -12,6 +12,8 @@
 #include "core/system_services.h"
 #include "platform/file_version.h"
 #include "platform/modal_service.h"
+#include "daily/file/timetable_reference_list.h"
+#include "shell/do_file_commands.h"
 #include "shell/file_close.h"
 #include "shell/file_seams.h"
 #include "shell/home_page_form.h"
@@ -208,6 +210,8 @@ void FileChange(const QString& APath) {
     TOpening opening;
     try {
       const TFileFilter kind = FileType(APath);
+      // A daily file finds its published timetables afresh.
+      if (kind == DO9) NewTimetableReferenceList();
       if (kind == SO9 || kind == TD9 || kind == DO9)
         opened = OpenInModule(kind, APath, false);
       else
@@ -237,6 +241,7 @@ TNewFile FileNewStep(const QString& APath, TFileFilter AFilter) {
   const TModule module = AFilter == SO9 ? SO : AFilter == TD9 ? TD : AFilter == DO9 ? DOM : HP;
   // The name is sound: only now is the module's open file given up.
   if (!FileClose(module)) return TNewFile::Failed;
+  if (module == DOM && !PrepareNewDOFile(path)) return TNewFile::Failed;
   if (!CreateEmptyXMLFile(path, AFilter)) return TNewFile::Failed;
   bool opened = false;
   {
@@ -252,6 +257,7 @@ TNewFile FileNewStep(const QString& APath, TFileFilter AFilter) {
     }
   }
   if (opened) HomePageUpdateFileOpenItems();
+  if (opened && module == DOM) NewDOFileOpened();
   return opened ? TNewFile::Opened : TNewFile::Failed;
 }
 

@@ -15,6 +15,7 @@
 #include "platform/modal_service.h"
 #include "exchange/publish/configure_settings_form.h"
 #include "shell/about_form.h"
+#include "shell/do_file_commands.h"
 #include "shell/file_seams.h"
 #include "shell/file_selection.h"
 #include "ui/frame/header_form.h"
@@ -149,7 +150,11 @@ void THomePageF::CreateMainMenu() {
   });
   mmFile->addSeparator();
   mmImportData = mmFile->addAction(QStringLiteral("Import Data..."), this, [this] {
-    if (DisplayCanClose()) NotAvailableYet(mmImportData->text());
+    if (!DisplayCanClose()) return;
+    if (ProjectModule() == DOM)
+      ImportParametersDO();
+    else
+      NotAvailableYet(mmImportData->text());
   });
   mmExportData = new QMenu(QStringLiteral("Export Data..."), this);
   mmExportData->setObjectName(QStringLiteral("mmExportData"));

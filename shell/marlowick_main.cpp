@@ -1,6 +1,7 @@
 // Marlowick: refuses a second copy, creates the home page and the start-up forms, runs the message loop.
 #include <QApplication>
 
+#include "daily/processing/di_parameters_selection_form.h"
 #include "shell/frame_hooks_install.h"
 #include "core/messages.h"
 #include "platform/single_instance.h"
@@ -54,7 +55,6 @@ int main(int argc, char** argv) {
   InstallFrameHooks();
   InstallTimetableFileSeams();
   InstallOptionsFileSeams();
-  InstallUnavailableFileSeams(DOM);
   InstallDailyFileSeams();
   InstallButtonSets();
   InstallHeaderControls();
@@ -82,6 +82,8 @@ int main(int argc, char** argv) {
   InstallAddItemRulesSO();
   RegisterStartUpForm(
       "TFilesF", [] { GetFilesF(); }, [] { FreeFilesF(); });
+  RegisterStartUpForm(
+      "TDIParametersSelectionF", [] { CreateDIParametersSelectionF(HomePageF); }, [] { FreeDIParametersSelectionF(); });
   RegisterStartUpForm(
       "TPBarF", [] { PBarF(); }, [] { FreePBarF(); });
   RegisterStartUpForm(

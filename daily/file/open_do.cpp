@@ -6,7 +6,9 @@
 #include "daily/file/archive_manager.h"
 #include "daily/file/read_do_control.h"
 #include "daily/file/save_do_control.h"
+#include "daily/file/teacher_statistics_load.h"
 #include "daily/file/timetable_reference_list.h"
+#include "daily/model/activity_kinds_do.h"
 #include "daily/model/activity_queries_do.h"
 #include "daily/model/calendar_do.h"
 #include "daily/model/cancellations_do.h"
@@ -31,6 +33,11 @@ namespace {
 // Empties what refers to the timetable lists of the date read last.
 void LetGoOfTimetableObjects() {
   ClearActivityAndTeacherChangeStatus();
+  // The activities refer to the date's timetable; they are read again with the next date.
+  if (TeacherActivityDOList) TeacherActivityDOList->FreeAll();
+  if (StudentActivityDOList) StudentActivityDOList->FreeAll();
+  if (RoomActivityDOList) RoomActivityDOList->FreeAll();
+  if (EmergencyTeacherActivityDOList) EmergencyTeacherActivityDOList->FreeAll();
   ClearRoomStatusList();
   FreeClassCompositeListDO();
   if (TeacherReplacementDOList) TeacherReplacementDOList->Clear();
@@ -103,6 +110,7 @@ bool SetDateData(bool extendedRead, double date) {
   ClearActivityAndTeacherChangeStatus();
   std::unique_ptr<TDateDataStatus> status = TReadDOControl::ReadDate(CalDO->GetActiveDate(), extendedRead);
   if (!status->Status()) return false;
+  ReloadTeacherStatistics(DODataModelMapper());
   if (TeacherReplacementDOList) {
     TeacherReplacementDOList->ValidateDuplicateReplacements();
     TeacherReplacementDOList->CleanOutAllActivityReplacements();

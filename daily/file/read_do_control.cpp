@@ -1,5 +1,7 @@
 #include "daily/file/read_do_control.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -277,6 +279,7 @@ std::unique_ptr<TDateDataStatus> TReadDOControl::ReadDate(int date, bool extende
   ConsolidateEmergencyTeachers();
   run(ReadTeacherArchives);
   RenewClassCompositeListDO();
+  run(ReadCalendarActivities);
   run(ReadUnsupervisedClasses);
   run([d] { return ReadTeacherAbsences(d); });
   run([d] { return ReadEmergencyTeacherUnavailables(d); });
@@ -293,6 +296,7 @@ std::unique_ptr<TDateDataStatus> TReadDOControl::ReadDate(int date, bool extende
     ProcessEmergencyTeachers();
     if (TeacherReplacementDOList) TeacherReplacementDOList->ValidateDuplicateReplacements();
     ResetDateChanges();
+    if (TRoomStatusList* rooms = RoomStatusList()) rooms->UpdateActivityCancellation();
   }
   Progress().PBarPosition(12);
   Progress().Close();
@@ -606,6 +610,262 @@ bool TReadDOControl::ReadUnsupervisedClasses() {
     for (TClassTD* c : ClassListFromRollClass(rollClass))
       if (c->GetClassName() && c->GetClassName()->GetCode() == r.Get_ClassCode()) add(c);
   });
+  return true;
+}
+
+// ---- calendar activities ------------------------------------------------------------------------------------
+
+namespace {
+
+template <class TList>
+TList* FreedList(TList* list) {
+  if (list) list->FreeAll();
+  return list;
+}
+
+template <class TReason>
+TReason* ReasonFromGuid(TBaseNameList* list, const QString& guid) {
+  return list && !guid.isEmpty() ? static_cast<TReason*>(list->ObjectFromGuid(guid)) : nullptr;
+}
+
+TPeriodYardDutySessionTD* DayEntryByNumber(const TDayTD* day, int periodNo, int sessionNo, bool precedes) {
+  if (!day || periodNo == -1) return nullptr;
+  return PeriodYardDutySessionObjFromDayPeriodNoSessionNumberAndPrecedes(day, periodNo, sessionNo, precedes);
+}
+
+// A day activity's entries, found on its own timetable day.
+void ReadActivityEntries(TDayActivityDO* day, bool teacherActivity) {
+  const TDayTD* timetableDay = day->Day();
+  TPeriodYardDutySessionTDList* timeline = PeriodYardDutySessionList();
+  if (!timetableDay || !timeline) return;
+  const auto add = [day](TPeriodYardDutySessionTD* entry) {
+    if (entry && !day->_ListPeriodYardDutySessions.contains(entry)) day->_ListPeriodYardDutySessions.append(entry);
+  };
+  // A teacher activity's entry of another day is looked for again by code on its own.
+  const auto ownDay = [&](TPeriodYardDutySessionTD* entry) {
+    return !teacherActivity || !entry || SameDay(entry->Day(), timetableDay) ? entry : nullptr;
+  };
+  if (const auto* periods = Mapper().GetCalendarActivityPeriodMapper().Value(day->GetGuid()))
+    for (const IXMLCalendarActivityPeriods_CalendarActivityPeriod& r : *periods) {
+      TPeriodYardDutySessionTD* entry = ownDay(DayEntryByNumber(timetableDay, r.Get_PeriodNo(), 0, false));
+      if (!entry) entry = timeline->ObjFromDayAndCodeOrSessionName(timetableDay, r.Get_PeriodCode());
+      add(entry);
+    }
+  if (const auto* duties = Mapper().GetCalendarActivityYardDutyMapper().Value(day->GetGuid()))
+    for (const IXMLCalendarActivityYardDuties_CalendarActivityYardDuty& r : *duties) {
+      const int sessionNo = r.Get_SessionNo();
+      const bool precedes = r.Get_Precedes();
+      TPeriodYardDutySessionTD* entry = ownDay(DayEntryByNumber(timetableDay, r.Get_PeriodNo(), sessionNo, precedes));
+      if (!entry && teacherActivity && !r.Get_PeriodCode().isEmpty())
+        entry = timeline->SessionOnlyObjectFromCode(timetableDay, r.Get_PeriodCode(), sessionNo, precedes);
+      if (!entry) entry = timeline->SessionOnlyObjectFromCode(timetableDay, r.Get_YardDutySessionCode(), sessionNo, precedes);
+      add(entry);
+    }
+  if (teacherActivity)
+    std::stable_sort(day->_ListPeriodYardDutySessions.begin(), day->_ListPeriodYardDutySessions.end(),
+                     [](const TPeriodYardDutySessionTD* a, const TPeriodYardDutySessionTD* b) {
+                       return a->GetOrderNo() < b->GetOrderNo();
+                     });
+}
+
+// The day's teachers (or emergency teachers) and rooms; a code that names no one of this timetable may
+// name a previous teacher, kept with the day.
+void ReadActivityPeople(TDayActivityDO* day, TActivityTypeDO kind) {
+  const auto archived = [day](const QString& code) {
+    TTeacherDO* previous = PreviousTeacherDOList ? PreviousTeacherDOList->TeacherFromCode(code) : nullptr;
+    if (previous && !day->_ListArchiveTeachers.contains(previous)) day->_ListArchiveTeachers.append(previous);
+  };
+  if (kind != caRoom)
+    if (const auto* teachers = Mapper().GetCalendarActivityTeacherMapper().Value(day->GetGuid()))
+      for (const IXMLCalendarActivityTeachers_CalendarActivityTeacher& r : *teachers) {
+        const QString code = r.Get_TeacherCode();
+        if (kind == caEmergencyTeacher) {
+          if (TEmergencyTeacherDO* t = EmergencyTeacher(code)) {
+            if (!day->_ListEmergencyTeachers.contains(t)) day->_ListEmergencyTeachers.append(t);
+          } else {
+            archived(code);
+          }
+          continue;
+        }
+        TTeacherDO* t = TimetableTeacher(code);
+        if (!t) {
+          archived(code);
+          continue;
+        }
+        const bool listed = std::any_of(day->_ListTeachers.begin(), day->_ListTeachers.end(), [t](const TTeacherDO* d) {
+          return d->GetCode() == t->GetCode() || d->GetName() == t->GetName();
+        });
+        if (!listed) day->_ListTeachers.append(t);
+      }
+  if (kind == caStudent || kind == caRoom)
+    if (const auto* rooms = Mapper().GetCalendarActivityRoomMapper().Value(day->GetGuid()))
+      for (const IXMLCalendarActivityRooms_CalendarActivityRoom& r : *rooms) {
+        TRoomTD* room = TimetableRoom(r.Get_RoomCode());
+        if (!room) continue;
+        const bool listed = std::any_of(day->_ListRooms.begin(), day->_ListRooms.end(),
+                                        [room](const TRoomTD* d) { return d->GetName() == room->GetName(); });
+        if (!listed) day->_ListRooms.append(room);
+      }
+}
+
+TCalendarActivityDO* NewActivity(const IXMLCalendarActivities_CalendarActivity& r) {
+  const QString name = r.Get_Name(), code = r.Get_Code(), guid = r.Get_CalendarActivityID();
+  switch (r.Get_ActivityType()) {
+    case 0: {
+      auto* a = new TTeacherActivityDO(name, code, ReasonFromGuid<TAbsenceReasonDO>(AbsenceReasonDOList, r.Get_AbsenceReasonID()),
+                                       TeacherActivityDOList->Count() + 1, guid);
+      TeacherActivityDOList->Add(a);
+      return a;
+    }
+    case 1: {
+      auto* a = new TStudentActivityDO(
+          name, code, ReasonFromGuid<TAbsenceReasonDO>(AbsenceReasonDOList, r.Get_AbsenceReasonID()),
+          ReasonFromGuid<TCancelReasonDO>(CancelReasonDOList, r.Get_LessonCancelReasonID()),
+          ReasonFromGuid<TRoomAvailabilityReasonDO>(RoomAvailabilityReasonDOList, r.Get_RoomAvailabilityReasonID()),
+          r.Get_TeachersAbsent(), r.Get_RoomsUnavailable(), r.Get_CancelMRCGs(), r.Get_CancelLessons(),
+          r.Get_CancelComposites(), StudentActivityDOList->Count() + 1, guid);
+      if (const auto* rolls = Mapper().GetCalendarActivityRollClassMapper().Value(guid))
+        for (const IXMLCalendarActivityRollClasses_CalendarActivityRollClass& rc : *rolls)
+          if (TRollClassTD* roll = RollClassList() ? RollClassList()->ItemFromCode(rc.Get_RollClassCode()) : nullptr)
+            if (!a->_ListRollClasses.contains(roll)) a->_ListRollClasses.append(roll);
+      StudentActivityDOList->Add(a);
+      return a;
+    }
+    case 2: {
+      auto* a = new TRoomActivityDO(name, code,
+                                    ReasonFromGuid<TRoomAvailabilityReasonDO>(RoomAvailabilityReasonDOList, r.Get_AbsenceReasonID()),
+                                    r.Get_Available(), RoomActivityDOList->Count() + 1, guid);
+      RoomActivityDOList->Add(a);
+      return a;
+    }
+    case 3: {
+      auto* a = new TEmergencyTeacherActivityDO(name, code, r.Get_Note(), guid, r.Get_Available(),
+                                                EmergencyTeacherActivityDOList->Count() + 1);
+      EmergencyTeacherActivityDOList->Add(a);
+      return a;
+    }
+    default: return nullptr;
+  }
+}
+
+void ReadActivityDays(TCalendarActivityDO* activity) {
+  const auto* days = Mapper().GetCalendarActivityDayMapper().Value(activity->GetGuid());
+  if (!days) return;
+  const TActivityTypeDO kind = activity->ActivityType();
+  for (const IXMLCalendarActivityDays_CalendarActivityDay& r : *days) {
+    const int date = DayNumber(r.Get_Date());
+    if (activity->HasDayActivityObjFromDate(date)) continue;
+    auto* day = new TDayActivityDO(date, activity);
+    day->SetGuid(r.Get_CalendarActivityDayID());
+    activity->_ListDayActivity.Add(day);
+    activity->AddDate(date);
+    if (kind != caEmergencyTeacher) {
+      day->SetAddTeachers(r.Get_AddTeachers());
+      day->SetAddRooms(r.Get_AddRooms());
+    }
+    ReadActivityEntries(day, kind == caTeacher);
+    ReadActivityPeople(day, kind);
+    if (kind == caStudent || kind == caRoom) day->CreateRoomsStatus(true);
+  }
+}
+
+TTeacherTT* LinkTeacher(const TDayActivityDO* day, const QString& code) {
+  if (code.isEmpty()) return nullptr;
+  for (TTeacherDO* t : day->_ListTeachers)
+    if (t->GetCode() == code) return t;
+  for (TTeacherTT* t : day->_ListAdditionalTeachers)
+    if (t->GetCode() == code) return t;
+  return nullptr;
+}
+
+TRoomTD* LinkRoom(const TDayActivityDO* day, const QString& code) {
+  if (code.isEmpty()) return nullptr;
+  if (TRoomTD* room = TimetableRoom(code)) return room;
+  for (TRoomTD* r : day->_ListAdditionalRooms)
+    if (r->GetCode() == code) return r;
+  return nullptr;
+}
+
+void ReadTeacherRoomLinks() {
+  Walk(Mapper().GetCalendarActivityTeacherRoomLinkMapper(),
+       [](const IXMLCalendarActivityTeacherRoomLinks_CalendarActivityTeacherRoomLink& r) {
+         auto* activity =
+             StudentActivityDOList ? static_cast<TStudentActivityDO*>(StudentActivityDOList->ObjectFromGuid(r.Get_CalendarActivityID()))
+                                   : nullptr;
+         TDayActivityDO* day = activity ? activity->DayActivityObjFromGuid(r.Get_CalendarActivityDayID()) : nullptr;
+         if (!day) return;
+         const QString teacherCode = r.Get_TeacherCodeLink(), roomCode = r.Get_RoomCodeLink();
+         TTeacherTT* teacher = LinkTeacher(day, teacherCode);
+         TRoomTD* room = LinkRoom(day, roomCode);
+         for (int i = 0; i < day->_ListLinkedTeacherRooms.Count(); ++i) {
+           TLinkedTeacherRoomsDO* link = day->_ListLinkedTeacherRooms.Items(i);
+           const bool sameTeacher = !teacherCode.isEmpty() && link->fTeacher && link->fTeacher->GetCode() == teacherCode;
+           const bool sameRoom = !roomCode.isEmpty() && link->fRoom && link->fRoom->GetCode() == roomCode;
+           if (sameTeacher || sameRoom) {
+             day->_ListLinkedTeacherRooms.Delete(i);
+             break;
+           }
+         }
+         if (teacher || room)
+           day->_ListLinkedTeacherRooms.Add(
+               new TLinkedTeacherRoomsDO(r.Get_CalendarActivityTeacherRoomLinkID(), day, teacher, room));
+       });
+}
+
+TLinkedTeacherRoomsDO* LinkFromGuid(const TDayActivityDO* day, const QString& guid) {
+  for (TLinkedTeacherRoomsDO* link : day->_ListLinkedTeacherRooms)
+    if (link->GetGuid() == guid) return link;
+  return nullptr;
+}
+
+void ReadActivityStudents() {
+  TArchiveManager& archive = ArchiveManager();
+  archive.fCalendarActivityStudents.clear();
+  const auto student = [](const IXMLCalendarActivityStudents_CalendarActivityStudent& r) {
+    return StudentList() ? StudentList()->ItemFromCode(r.Get_StudentCode()) : nullptr;
+  };
+  const auto addTo = [](QList<TStudentTD*>& list, TStudentTD* s) {
+    if (s && !list.contains(s)) list.append(s);
+  };
+  const auto& links = Mapper().GetCalendarActivityTeacherRoomLinkMapper();
+  Mapper().GetCalendarActivityStudentMapper().ForEachList([&](const auto& records) {
+    if (records.Count() == 0) return;
+    const QString key = records.Items(0).Get_CalendarActivityTeacherRoomLinkID();
+    if (links.ContainsKey(key)) {
+      const IXMLCalendarActivityTeacherRoomLinks_CalendarActivityTeacherRoomLink link = links.Items(key);
+      auto* activity = StudentActivityDOList
+                           ? static_cast<TStudentActivityDO*>(StudentActivityDOList->ObjectFromGuid(link.Get_CalendarActivityID()))
+                           : nullptr;
+      if (!activity) {
+        for (const auto& r : records) TArchiveManager::Keep(archive.fCalendarActivityStudents, r, aeStudent);
+        return;
+      }
+      TDayActivityDO* day = activity->DayActivityObjFromGuid(link.Get_CalendarActivityDayID());
+      TLinkedTeacherRoomsDO* target = day ? LinkFromGuid(day, key) : nullptr;
+      if (target)
+        for (const auto& r : records) addTo(target->_ListStudents, student(r));
+      return;
+    }
+    if (!StudentActivityDOList) return;
+    for (TBaseName* item : *StudentActivityDOList)
+      if (TDayActivityDO* day = static_cast<TStudentActivityDO*>(item)->DayActivityObjFromGuid(key))
+        for (const auto& r : records) addTo(day->_ListStudents, student(r));
+  });
+}
+
+}  // namespace
+
+bool TReadDOControl::ReadCalendarActivities() {
+  ClearActivityAndTeacherChangeStatus();
+  if (!FreedList(TeacherActivityDOList) || !FreedList(StudentActivityDOList) || !FreedList(RoomActivityDOList) ||
+      !FreedList(EmergencyTeacherActivityDOList))
+    return true;
+  Walk(Mapper().GetCalendarActivityMapper(), [](const IXMLCalendarActivities_CalendarActivity& r) {
+    if (TCalendarActivityDO* activity = NewActivity(r)) ReadActivityDays(activity);
+  });
+  ReadTeacherRoomLinks();
+  ReadActivityStudents();
+  ClearActivityAndTeacherChangeStatus();
   return true;
 }
 

@@ -49,6 +49,9 @@ public:
   static bool ReadTeacherArchives();
   static bool ReadUnsupervisedClasses();
 
+  // The calendar activities: file-wide, read again with every date against its timetable.
+  static bool ReadCalendarActivities();
+
   // The families of one date, against the timetable of the active date.
   static bool ReadTeacherAbsences(TDateCollection* dateData);
   static bool ReadEmergencyTeacherUnavailables(TDateCollection* dateData);

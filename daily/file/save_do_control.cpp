@@ -10,7 +10,10 @@
 #include "core/text_utils.h"
 #include "daily/file/archive_manager.h"
 #include "daily/file/read_do_control.h"
+#include "daily/file/teacher_statistics_load.h"
+#include "daily/model/activity_kinds_do.h"
 #include "daily/model/calendar_do.h"
+#include "daily/model/cancellation_queries_do.h"
 #include "daily/model/emergency_teacher_do.h"
 #include "daily/model/file_lists_do.h"
 #include "daily/model/misc_do.h"
@@ -422,6 +425,208 @@ void TSaveDOControl::ClearObsoleteDates() {
   dates.clear();
 }
 
+// ---- the calendar activities ----------------------------------------------------------------------------
+
+namespace {
+
+constexpr TDOFamily kActivityFamilies[] = {
+    TDOFamily::CalendarActivities,        TDOFamily::CalendarActivityDays,     TDOFamily::CalendarActivityPeriods,
+    TDOFamily::CalendarActivityYardDuties, TDOFamily::CalendarActivityRollClasses, TDOFamily::CalendarActivityRooms,
+    TDOFamily::CalendarActivityTeachers,  TDOFamily::CalendarActivityTeacherRoomLinks,
+    TDOFamily::CalendarActivityStudents};
+
+QString ReasonGuid(const TBase* reason) { return reason ? reason->GetGuid() : QString(); }
+
+void WriteActivityEntries(TDODataModelMapper& m, const TDayActivityDO& day) {
+  for (const TPeriodYardDutySessionTD* entry : day._ListPeriodYardDutySessions) {
+    if (!entry) continue;
+    const TPeriodTD* period = entry->GetYardDutySession() ? entry->GetYardDutySession()->GetPeriod() : entry->GetPeriod();
+    const int periodNo = period ? period->GetPeriodNo() : -1;
+    if (const TYardDutySessionTD* session = entry->GetYardDutySession()) {
+      const auto item = m.AddCalendarActivityYardDuty(day.GetGuid());
+      item.Set_YardDutySessionCode(session->GetSessionCode());
+      item.Set_Precedes(session->GetPrecedes());
+      item.Set_SessionNo(session->GetSessionNo());
+      item.Set_PeriodNo(periodNo);
+      item.Set_TimeframeOrderNo(entry->GetOrderNo());
+    } else {
+      const auto item = m.AddCalendarActivityPeriod(day.GetGuid());
+      item.Set_PeriodCode(period ? period->GetCode() : QString());
+      item.Set_PeriodNo(periodNo);
+      item.Set_TimeframeOrderNo(entry->GetOrderNo());
+    }
+  }
+}
+
+void WriteActivityRooms(TDODataModelMapper& m, const TDayActivityDO& day) {
+  for (const TRoomTD* room : day._ListRooms)
+    if (room) m.AddCalendarActivityRoom(day.GetGuid()).Set_RoomCode(room->GetCode());
+}
+
+void WriteActivityTeacherCodes(TDODataModelMapper& m, const TDayActivityDO& day, const QStringList& codes) {
+  for (const QString& code : codes) m.AddCalendarActivityTeacher(day.GetGuid()).Set_TeacherCode(code);
+  for (const TTeacherDO* t : day._ListArchiveTeachers)
+    if (t) m.AddCalendarActivityTeacher(day.GetGuid()).Set_TeacherCode(t->GetCode());
+}
+
+void WriteActivityStudent(TDODataModelMapper& m, const QString& key, const TStudentTD* student, const QString& path) {
+  if (!student) return;
+  const auto item = m.AddCalendarActivityStudent(key);
+  item.Set_StudentCode(student->GetCode());
+  item.Set_ArchiveTimetableReference(path);
+  item.Set_ArchiveErrorType(0);
+}
+
+// A link that cannot be written keeps what was set of it; a note names it and the save goes on.
+void WriteActivityLinks(TDODataModelMapper& m, const TCalendarActivityDO& activity, const TDayActivityDO& day) {
+  for (const TLinkedTeacherRoomsDO* link : day._ListLinkedTeacherRooms) {
+    try {
+      const auto item = m.AddCalendarActivityTeacherRoomLink(link->GetGuid());
+      item.Set_CalendarActivityDayID(day.GetGuid());
+      item.Set_CalendarActivityID(activity.GetGuid());
+      item.Set_TeacherCodeLink(link->fTeacher ? link->fTeacher->GetCode() : QString());
+      item.Set_RoomCodeLink(link->fRoom ? link->fRoom->GetCode() : QString());
+    } catch (...) {
+      slNotesAdd("A teacher and room link of the activity " + activity.GetName() + " on " +
+                 DateFromDateValue(day.Date()).toString(QStringLiteral("dd/MM/yyyy")) + " could not be saved.");
+    }
+  }
+}
+
+using TActivityStudent = IXMLCalendarActivityStudents_CalendarActivityStudent;
+
+// The kept activity students' keys and codes, taken before their family is emptied.
+QList<QPair<QString, QString>> KeptActivityStudents() {
+  QList<QPair<QString, QString>> kept;
+  for (const TActivityStudent& r : ArchiveManager().fCalendarActivityStudents)
+    if (!r.Node().IsNull()) kept.append({r.Get_CalendarActivityTeacherRoomLinkID(), r.Get_StudentCode()});
+  return kept;
+}
+
+void WriteKeptActivityStudents(TDODataModelMapper& m, const QList<QPair<QString, QString>>& kept,
+                               QList<TActivityStudent>& keptWritten) {
+  for (const auto& [key, code] : kept) {
+    const TActivityStudent item = m.AddCalendarActivityStudent(key);
+    item.Set_StudentCode(code);
+    keptWritten.append(item);
+  }
+}
+
+// The kept students follow the first day of the first student activity that has one, written once.
+void WriteActivityStudents(TDODataModelMapper& m, const TDayActivityDO& day,
+                           const QList<QPair<QString, QString>>* kept, QList<TActivityStudent>& keptWritten) {
+  const QString path = Project ? Project->fFileDOTDArchive : QString();
+  for (const TLinkedTeacherRoomsDO* link : day._ListLinkedTeacherRooms)
+    for (const TStudentTD* student : link->_ListStudents) WriteActivityStudent(m, link->GetGuid(), student, path);
+  for (const TStudentTD* student : day._ListStudents) WriteActivityStudent(m, day.GetGuid(), student, path);
+  if (kept) WriteKeptActivityStudents(m, *kept, keptWritten);
+}
+
+template <class TList, class F>
+void EachActivity(TList* list, F write) {
+  if (!list) return;
+  for (int i = 0; i < list->Count(); ++i)
+    if (auto* a = list->Item(i)) write(*a);
+}
+
+QStringList TeacherCodes(const QList<TTeacherDO*>& teachers) {
+  QStringList codes;
+  for (const TTeacherDO* t : teachers)
+    if (t) codes.append(t->GetCode());
+  return codes;
+}
+
+bool WriteCalendarActivities(TDODataModelMapper& m) {
+  const QList<QPair<QString, QString>> kept = KeptActivityStudents();
+  for (TDOFamily family : kActivityFamilies) m.ClearFamily(family);
+  bool keptDone = false;
+  QList<TActivityStudent> keptWritten;
+  const auto header = [&m](const TCalendarActivityDO& a) {
+    const auto item = m.AddCalendarActivity(a.GetGuid());
+    item.Set_ActivityType(int(a.ActivityType()));
+    item.Set_Code(a.GetCode());
+    item.Set_Name(a.GetName());
+    return item;
+  };
+  const auto dayHeader = [&m](const TCalendarActivityDO& a, const TDayActivityDO& day) {
+    const auto item = m.AddCalendarActivityDay(a.GetGuid());
+    item.Set_CalendarActivityDayID(day.GetGuid());
+    item.Set_Date(day.Date());
+    item.Set_AddTeachers(day.AddTeachers());
+    item.Set_AddRooms(day.AddRooms());
+  };
+  EachActivity(TeacherActivityDOList, [&](const TTeacherActivityDO& a) {
+    const auto item = header(a);
+    if (a.fAbsenceReason) item.Set_AbsenceReasonID(a.fAbsenceReason->GetGuid());
+    for (const TDayActivityDO* day : a._ListDayActivity) {
+      dayHeader(a, *day);
+      WriteActivityEntries(m, *day);
+      WriteActivityTeacherCodes(m, *day, TeacherCodes(day->_ListTeachers));
+    }
+  });
+  EachActivity(StudentActivityDOList, [&](const TStudentActivityDO& a) {
+    const auto item = header(a);
+    item.Set_AbsenceReasonID(ReasonGuid(a.fAbsenceReason));
+    item.Set_RoomAvailabilityReasonID(ReasonGuid(a.fRoomAvailabilityReason));
+    item.Set_TeachersAbsent(a.fMakeTeachersAbsent);
+    item.Set_RoomsUnavailable(a.fMakeRoomsUnavailable);
+    item.Set_CancelLessons(a.fCancelLessons);
+    item.Set_CancelMRCGs(a.fCancelMRCG);
+    item.Set_CancelComposites(a.fCancelComposites);
+    item.Set_LessonCancelReasonID(ReasonGuid(a.fCancelReason));
+    for (const TRollClassTD* roll : a._ListRollClasses)
+      if (roll) m.AddCalendarActivityRollClass(a.GetGuid()).Set_RollClassCode(roll->GetCode());
+    for (const TDayActivityDO* day : a._ListDayActivity) {
+      dayHeader(a, *day);
+      WriteActivityEntries(m, *day);
+      WriteActivityRooms(m, *day);
+      WriteActivityTeacherCodes(m, *day, TeacherCodes(day->_ListTeachers));
+      WriteActivityLinks(m, a, *day);
+      WriteActivityStudents(m, *day, keptDone ? nullptr : &kept, keptWritten);
+      keptDone = true;
+    }
+  });
+  EachActivity(RoomActivityDOList, [&](const TRoomActivityDO& a) {
+    const auto item = header(a);
+    item.Set_AbsenceReasonID(ReasonGuid(a.fAvailabilityReason));
+    item.Set_Available(a.fAvailable);
+    for (const TDayActivityDO* day : a._ListDayActivity) {
+      dayHeader(a, *day);
+      WriteActivityEntries(m, *day);
+      WriteActivityRooms(m, *day);
+    }
+  });
+  EachActivity(EmergencyTeacherActivityDOList, [&](const TEmergencyTeacherActivityDO& a) {
+    const auto item = header(a);
+    item.Set_Available(a.fAvailable);
+    item.Set_Note(a.fNote);
+    for (const TDayActivityDO* day : a._ListDayActivity) {
+      dayHeader(a, *day);
+      WriteActivityEntries(m, *day);
+      WriteActivityRooms(m, *day);
+      QStringList codes;
+      for (const TEmergencyTeacherDO* t : day->_ListEmergencyTeachers)
+        if (t) codes.append(t->GetCode());
+      WriteActivityTeacherCodes(m, *day, codes);
+    }
+  });
+  // Without a student activity day they are written all the same, not lost.
+  if (!keptDone) WriteKeptActivityStudents(m, kept, keptWritten);
+  // The kept students now live in the written family.
+  if (&m == &Mapper()) ArchiveManager().fCalendarActivityStudents = keptWritten;
+  return true;
+}
+
+}  // namespace
+
+bool TSaveDOControl::SaveCalendarActivities() {
+  ClearSortChanged(TeacherActivityDOList);
+  ClearSortChanged(StudentActivityDOList);
+  ClearSortChanged(RoomActivityDOList);
+  ClearSortChanged(EmergencyTeacherActivityDOList);
+  return WriteCalendarActivities(Mapper());
+}
+
 // ---- the families of one date --------------------------------------------------------------------------
 
 namespace {
@@ -748,8 +953,15 @@ void WriteAttendenceChanges(TDateCollection& d) {
     }
 }
 
+bool OwnCancellation(const TClassTD* AClass, const TPeriodTD* APeriod) {
+  if (!ClassCancellationDOList) return false;
+  for (const TClassCancellationDO* c : *ClassCancellationDOList)
+    if (c && c->fClass == AClass && c->fPeriod == APeriod && c->fCancelReason) return true;
+  return false;
+}
+
 // Which teachers lost which lessons and yard duties, for the teacher totals: the cancelled lessons that
-// have a reason and a teacher, then the cancelled yard duties.
+// have a reason and a teacher, those a student activity cancels, then the cancelled yard duties.
 void WriteClassCancellations(TDateCollection& d) {
   if (ClassCancellationDOList)
     for (const TClassCancellationDO* c : *ClassCancellationDOList) {
@@ -761,6 +973,27 @@ void WriteClassCancellations(TDateCollection& d) {
       item.Set_ClassGroupRowID(c->fClass->GroupRowID());
       item.Set_TimeframeOrderNo(OrderNoOf(PeriodYardDutySessionFromPeriod(c->fPeriod)));
       item.Set_CancellationReasonID(c->fCancelReason->GetGuid());
+    }
+  // Lessons a student activity of the day cancels, unless a cancellation of their own was written.
+  if (StudentActivityDOList && CalDO)
+    for (TBaseName* record : *StudentActivityDOList) {
+      auto* activity = static_cast<TStudentActivityDO*>(record);
+      const TDayActivityDO* day = activity->DayActivityObjFromDate(CalDO->GetActiveDate());
+      if (!day) continue;
+      for (const TPeriodYardDutySessionTD* entry : day->_ListPeriodYardDutySessions) {
+        const TPeriodTD* period = entry && !entry->GetYardDutySession() ? entry->GetPeriod() : nullptr;
+        if (!period) continue;
+        for (TClassTD* c : CancelledClassListFromStudentActivityAndPeriod(period, activity)) {
+          const TTeacherTD* teacher = c ? c->TeacherFromPeriod(period) : nullptr;
+          if (!teacher || OwnCancellation(c, period)) continue;
+          const auto item = d.AddClassCancellation();
+          item.Set_TeacherCode(teacher->GetCode());
+          item.Set_ClassGroupRowID(c->GroupRowID());
+          item.Set_TimeframeOrderNo(OrderNoOf(entry));
+          item.Set_ActivityCode(activity->GetCode());
+          item.Set_CancellationReasonID(GuidOf(activity->fCancelReason));
+        }
+      }
     }
   if (YardDutyCancellationDOList)
     for (const TYardDutyCancellationDO* c : *YardDutyCancellationDOList) {
@@ -1032,6 +1265,7 @@ bool TSaveDOControl::SaveData(const QString& filePath, double date) {
     run(SaveValidationPeriods);
     if (ok) ok = SaveActiveDate(date);
     run(SaveBulletins);
+    run(SaveCalendarActivities);
     run(SaveTeacherDetails);
     if (!ok || !Mapper().Save(filePath)) return false;
   } catch (...) {
@@ -1041,6 +1275,7 @@ bool TSaveDOControl::SaveData(const QString& filePath, double date) {
   TReadDOControl::ResetDataChanges();
   TReadDOControl::ResetDateChanges();
   ClearObsoleteDates();
+  ReloadTeacherStatistics(Mapper());
   if (Project) Project->fDataHasChangedDO = false;
   return true;
 }
@@ -1114,7 +1349,28 @@ bool IfSaveCycleDates() {
   }
 }
 bool IfSaveTeacherArchives() { return FamilyDiffers(TDOFamily::TeacherArchives, WriteTeacherArchives); }
-bool IfSaveCalendarActivities() { return false; }
+bool IfSaveCalendarActivities() {
+  if (SortChanged(TeacherActivityDOList) || SortChanged(StudentActivityDOList) || SortChanged(RoomActivityDOList) ||
+      SortChanged(EmergencyTeacherActivityDOList))
+    return true;
+  try {
+    TDODataModelMapper scratch;
+    WriteCalendarActivities(scratch);
+    // Kept students are written with their key and student alone.
+    const auto compared = [](const TDOFamilyInfo& info, int field) {
+      return Compared(info, field) && qstrcmp(info.fields[field].element, "ArchiveErrorType") != 0;
+    };
+    for (TDOFamily family : kActivityFamilies) {
+      const TDOFamilyInfo& info = DOFamilyInfo(family);
+      if (CanonicalFamily(Mapper().GetDailyOrganiserDataModel().Node(), info, compared) !=
+          CanonicalFamily(scratch.GetDailyOrganiserDataModel().Node(), info, compared))
+        return true;
+    }
+    return false;
+  } catch (...) {
+    return true;
+  }
+}
 
 bool IfSave() {
   if (!CalDO) return false;
@@ -1135,8 +1391,7 @@ bool IfSave() {
 
 namespace {
 
-// The change test's answers for the developer's save test. The calendar activities are kept as read, so
-// they never differ.
+// The change test's answers for the developer's save test.
 class TDailyFileSavePredicates : public TDailySavePredicates {
  public:
   bool IfSaveCalendarSettings() override { return ::IfSaveCalendarSettings(); }

@@ -1,8 +1,8 @@
 #pragma once
 // The daily file's writer: writes the daily model back into the loaded daily document and saves it through
 // the mapper's safe save. The file-wide families it writes are emptied and written again from the model,
-// the active date's entry is replaced by one written from the model (last in "Dates"); the calendar
-// activities and every other date stay as they were loaded.
+// the active date's entry is replaced by one written from the model (last in "Dates"); every other date
+// stays as it was loaded.
 #include <QList>
 #include <QString>
 
@@ -40,6 +40,8 @@ class TSaveDOControl {
   static bool SaveEmergencyTeachers();
   static bool SaveCycleDates();
   static bool SaveTeacherArchives();
+  // The four activity lists with their days, entries, people, rooms, links and students.
+  static bool SaveCalendarActivities();
 
   // The families of one date, written into its entry from the model of the active date; the records kept
   // aside when the date was read follow each family's own. Each answers true.
@@ -88,7 +90,7 @@ bool IfSaveTeacherDetails();
 bool IfSaveValidationPeriods();  // with a timetable read: the file holds no timeline
 bool IfSaveCycleDates();
 bool IfSaveTeacherArchives();
-// Not written yet: the stored activities are kept as read, so a save cannot change them.
+// The nine activity families, item for item in any order; the timetable order numbers and path aside.
 bool IfSaveCalendarActivities();
 
 // The active date's entry against what the writer would write into it; a missing entry differs. The

@@ -77,6 +77,8 @@ class TActivityDOList : public TBaseNameList {
 public:
   ~TActivityDOList() override { FreeItems(); }
   T* Item(int AIndex) const { return static_cast<T*>(Items(AIndex)); }
+  // Frees every activity and empties the list.
+  void FreeAll() { FreeItems(); }
   // By first date, then by name: ordinal (with case) unless ANameNoCase.
   void SortOnDatesBy(bool ANameNoCase);
 };

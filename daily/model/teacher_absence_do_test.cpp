@@ -23,7 +23,7 @@ protected:
     AbsenceReasonDOList->Add(sick);
     AbsenceReasonDOList->Add(course);
   }
-  int Tasks(TTeacherDO* t, TStatisticsTaskKind kind) { return TeacherStatistics()->TaskCount(t->GetCode(), kind); }
+  int Tasks(TTeacherDO* t, TTaskType kind) { return TeacherStatistics()->TaskCount(t->GetCode(), kind); }
 
   TTeacherDO* al = nullptr;
   TTeacherDO* bo = nullptr;
@@ -34,14 +34,14 @@ protected:
 
 TEST_F(TeacherAbsences, RecordingKeepsOneRecordAndDropsAReplacementTheTeacherTakes) {
   Replace(maths, al, bo, 1);
-  ASSERT_EQ(Tasks(bo, TStatisticsTaskKind::Replacement), 1);
+  ASSERT_EQ(Tasks(bo, TTaskType::Replacement), 1);
   bo->AddAbsenceStatus(sick, P(1), 100, 100);
   bo->AddAbsenceStatus(course, P(1), 100, 0);
   EXPECT_EQ(bo->_ListTeacherStatusDO.Count(), 1);
   EXPECT_EQ(TTeacherStatusDO::GetAbsenceReason(bo->TeacherStatusDO(P(1))), course);
   EXPECT_EQ(TeacherReplacementDOList->Count(), 0);
-  EXPECT_EQ(Tasks(bo, TStatisticsTaskKind::Replacement), 0);
-  EXPECT_EQ(Tasks(bo, TStatisticsTaskKind::Absence), 1);  // the second replaced the first
+  EXPECT_EQ(Tasks(bo, TTaskType::Replacement), 0);
+  EXPECT_EQ(Tasks(bo, TTaskType::Absence), 1);  // the second replaced the first
   EXPECT_EQ(TeacherStatistics()->GetTeachersCurrentCount("BO"), 0);
   EXPECT_EQ(bo->ActiveAbsenceStatusTotal(), 1);
 }
@@ -55,8 +55,8 @@ TEST_F(TeacherAbsences, DeletingAnAbsenceRemovesItsReplacementsAndTheirStatistic
 
   EXPECT_TRUE(al->DeleteAbsenceStatus(sick, P(1)));
   EXPECT_EQ(TeacherReplacementDOList->Count(), 0);
-  EXPECT_EQ(Tasks(bo, TStatisticsTaskKind::Replacement), 0);
-  EXPECT_EQ(Tasks(al, TStatisticsTaskKind::Absence), 0);
+  EXPECT_EQ(Tasks(bo, TTaskType::Replacement), 0);
+  EXPECT_EQ(Tasks(al, TTaskType::Absence), 0);
   ASSERT_EQ(al->_ListTeacherStatusDO.Count(), 1);  // the record stays, without its reason
   EXPECT_EQ(TTeacherStatusDO::GetAbsenceReason(al->TeacherStatusDO(P(1))), nullptr);
   EXPECT_EQ(al->ActiveAbsenceStatusTotal(), 0);

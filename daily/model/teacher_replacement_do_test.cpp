@@ -28,7 +28,7 @@ protected:
     sick = new TAbsenceReasonDO("Sick", "SK", "", false, 1);
     AbsenceReasonDOList->Add(sick);
   }
-  int Taken(const TTeacherTT* t) { return TeacherStatistics()->TaskCount(t->GetCode(), TStatisticsTaskKind::Replacement); }
+  int Taken(const TTeacherTT* t) { return TeacherStatistics()->TaskCount(t->GetCode(), TTaskType::Replacement); }
 
   TTeacherDO* al = nullptr;
   TTeacherDO* bo = nullptr;
@@ -131,6 +131,7 @@ TEST_F(TeacherReplacements, ValidatingDropsWhatNoLongerAppliesButKeepsProtectedD
 
 TEST_F(TeacherReplacements, RecountingTouchesOnlyTheTeachersCountedReplacements) {
   bo->fUnCounted = 130;  // the uncounted one at period 2 uses 100 of it
+  TeacherStatistics()->RefreshTeacherData();
   TTeacherReplacementDO* counted = Replace(maths, al, bo, 1);
   TTeacherReplacementDO* free = Replace(maths, al, bo, 2, {}, 0);
   TTeacherReplacementDO* other = Replace(art, cy, al, 1);

@@ -151,5 +151,6 @@ void ReadPrerequisiteLinkedFilesOptionsAssigned() {
 }
 
 QStringList PendingVersion8Routines() {
-  return {"ReadGridsFromTTDV (version-8 files)", "ReadPrerequisiteFileOptionNames (.sofx files)"};
+  return {"ReadGridsFromTTDV (version-8 files)", "ReadPrerequisiteFileOptionNames (.sofx files)",
+          "ImportParametersDOV8"};
 }

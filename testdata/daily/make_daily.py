@@ -2,6 +2,12 @@
 """Writes a daily file (*.dof9) of the sample school and its published folder, the same for the same arguments.
 
     make_daily.py OUT_FOLDER      the sample (checked in as testdata/daily/: sample.dof9 and published/)
+    make_daily.py OUT_FOLDER --bench [--tiny]
+                                  the benchmark file "bench.dof9" and its published/ folder: the school of
+                                  make_school.py --classes (120 teachers, 10 days of 6 periods; --tiny: its
+                                  tiny form), 200 stored school dates (--tiny: 10) from Monday 5 January 2026,
+                                  each with 12 teachers absent at two lessons, each lesson replaced by a free
+                                  teacher, and one load adjustment; ArchivePath is the published folder.
 
 The published folder holds two publications of testdata/timetable/sample.tdf9: "251220090000_260105_sample.ptf9"
 (in effect from Monday 5 January 2026) and "260116090000_260119_sample.ptf9" (from Monday 19 January 2026), in
@@ -246,12 +252,74 @@ def sample(out):
         f.write('<?xml version="1.0"?><DailyOrganiserData xmlns="%s">%s</DailyOrganiserData>' % (NS, body))
 
 
+def bench(out, tiny):
+    import subprocess
+    import sys
+    published = os.path.join(out, "published")
+    os.makedirs(published, exist_ok=True)
+    timetable = os.path.join(published, "251220090000_260105_bench.ptf9")
+    subprocess.check_call([sys.executable, os.path.join(HERE, "..", "timetable", "make_school.py"), timetable,
+                           "--classes"] + (["--tiny"] if tiny else []))
+    school = School(timetable)
+    root = ET.parse(timetable).getroot()
+    get = lambda e, n: (e.find(TD + n).text or "") if e.find(TD + n) is not None else ""
+    days = [(get(d, "Code"), get(d, "Name")) for d in root.iter(TD + "Day")]
+    per_day = max(p for (_, _, p) in school.lessons)
+    with open(os.path.join(published, "TimetableDays.xml"), "w", encoding="utf-8", newline="") as f:
+        f.write('<?xml version="1.0"?><DailyOrganiserDayData xmlns="http://www.kestrane.com.au/DODV9"><Days>%s'
+                '</Days></DailyOrganiserDayData>' % "".join(item("Day", [("Code", c), ("Name", n)]) for c, n in days))
+    teachers = sorted(set(school.teachers.values()), key=lambda c: int(c[1:]) if c[1:].isdigit() else 0)
+    start = datetime.date(2026, 1, 5)
+    school_days = []
+    day = start
+    while len(school_days) < (10 if tiny else 200):
+        if day.weekday() < 5:
+            school_days.append(day)
+        day += datetime.timedelta(1)
+    dates = []
+    for n, day in enumerate(school_days):
+        timetable_day = n % len(days) + 1
+        absences, replacements = [], []
+        for k in range(12):
+            absent = teachers[(n * 7 + k * 11) % len(teachers)]
+            lessons = [p for p in range(1, per_day + 1) if (absent, timetable_day, p) in school.lessons][:2]
+            for p in lessons:
+                absences.append(absence(absent, p, counted=0))
+                free = [t for t in teachers if (t, timetable_day, p) not in school.lessons and t != absent]
+                if free:
+                    replacements.append(period_replacement(absent, p, free[(n + k) % len(free)]))
+        adjustment = [("LoadAdjustmentID", IDS.next(0xD013)), ("TeacherCode", teachers[n % len(teachers)]),
+                      ("Load", 50), ("Count", 25), ("Notes", "Planning"), ("ArchiveTimetableReference", ""),
+                      ("ArchiveErrorType", 0)]
+        dates.append(item_raw("Date", "<Date>%d</Date><DateString>%s</DateString><Day>%s</Day>%s" % (
+            serial(day), day.strftime("%d/%m/%Y"), days[timetable_day - 1][0], "".join([
+                family("TeacherAbsences", "TeacherAbsence", absences),
+                family("PeriodReplacements", "PeriodReplacement", replacements),
+                family("LoadAdjustments", "LoadAdjustment", [adjustment])]))))
+    folder = os.path.abspath(published) + os.sep
+    body = "".join([
+        settings(start, 300).replace("<StartDay>Mon</StartDay>", "<StartDay>%s</StartDay>" % escape(days[0][0]))
+        .replace("<ArchivePath/>", "<ArchivePath>%s</ArchivePath>" % escape(folder)),
+        family("TeacherAbsenceReasons", "TeacherAbsenceReason", [
+            [("TeacherAbsenceReasonID", SL), ("Code", "SL"), ("Name", "Sick leave"), ("Counted", "true")]]),
+        "<Dates>%s</Dates>" % "".join(dates),
+        family("TimetableDays", "TimetableDay", [[("Code", c), ("Name", n)] for c, n in days]),
+    ])
+    with open(os.path.join(out, "bench.dof9"), "w", encoding="utf-8", newline="") as f:
+        f.write('<?xml version="1.0"?><DailyOrganiserData xmlns="%s">%s</DailyOrganiserData>' % (NS, body))
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("out")
+    parser.add_argument("--bench", action="store_true")
+    parser.add_argument("--tiny", action="store_true")
     args = parser.parse_args()
     os.makedirs(args.out, exist_ok=True)
-    sample(args.out)
+    if args.bench:
+        bench(args.out, args.tiny)
+    else:
+        sample(args.out)
 
 
 if __name__ == "__main__":

@@ -2,6 +2,7 @@
 #include "files/xml/daily/sample_daily_fixture_test.h"
 
 #include "daily/file/archive_manager.h"
+#include "daily/model/activity_kinds_do.h"
 #include "daily/model/cancellations_do.h"
 #include "daily/model/emergency_teacher_do.h"
 #include "daily/model/file_lists_do.h"
@@ -17,6 +18,8 @@
 #include "timetable/model/teacher_td.h"
 
 namespace {
+
+constexpr char PD[] = "{0000D001-0000-4000-8000-000000000002}";
 
 class TSampleDailyReadTest : public TSampleDailyTest {
 protected:
@@ -80,9 +83,24 @@ TEST_F(TSampleDailyReadTest, ReadingGivesTheGeneratorsCountsDateByDate) {
     if (!e->GetYardDutySession() && e->GetPeriod()->GetPeriodNo() == 4 && e->Day() == CalDO->ActiveDay()) p4 = e;
   ASSERT_NE(p4, nullptr);
   EXPECT_FALSE(r5->IsRoomFree(p4));
+  // The camp of T7 at period 5, read against today's timetable.
+  ASSERT_EQ(TeacherActivityDOList->Count(), 1);
+  TTeacherActivityDO* camp = TeacherActivityDOList->Item(0);
+  EXPECT_EQ(camp->GetCode(), "CAMP");
+  EXPECT_EQ(TTeacherActivityDO::GetAbsenceReason(camp), AbsenceReasonDOList->ObjectFromGuid(PD));
+  TDayActivityDO* campDay = camp->DayActivityObjFromDate(Day(1, 7));
+  ASSERT_NE(campDay, nullptr);
+  ASSERT_EQ(campDay->_ListPeriodYardDutySessions.size(), 1);
+  EXPECT_EQ(campDay->_ListPeriodYardDutySessions[0]->GetPeriod()->GetPeriodNo(), 5);
+  EXPECT_EQ(campDay->_ListPeriodYardDutySessions[0]->Day(), CalDO->ActiveDay());
+  ASSERT_EQ(campDay->_ListTeachers.size(), 1);
+  EXPECT_EQ(campDay->_ListTeachers[0], Teacher("T7"));
+  EXPECT_TRUE(StudentActivityDOList->IsEmpty());
 
   // Monday 19 January, under the second publication: T8 is gone and its absence is kept aside.
   ASSERT_TRUE(MoveTo(Day(1, 19)));
+  ASSERT_EQ(TeacherActivityDOList->Count(), 1);  // read again, with the day of 7 January
+  EXPECT_EQ(TeacherActivityDOList->Item(0)->DayActivityObjFromDate(Day(1, 7))->_ListTeachers[0], Teacher("T7"));
   EXPECT_TRUE(Project->GetFileDOTD().endsWith("260116090000_260119_sample.ptf9"));
   EXPECT_EQ(Absences("T4"), QStringList{"p1:100"});
   EXPECT_EQ(Teacher("T8"), nullptr);

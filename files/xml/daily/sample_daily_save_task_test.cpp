@@ -126,10 +126,17 @@ TEST_F(TSampleDailySaveTest, EditsSurviveSavingAndReopeningAndTheRestIsLeftAsRea
     found = found || (ReminderNoteDOList->Item(i)->fNotice == "Bring the keys" &&
                       ReminderNoteDOList->Item(i)->fDate == Day(1, 7));
   EXPECT_TRUE(found);
-  // Saving what was read gives the same file again.
+  // The reason is no longer counted: the statistics set the stored counts of its absences on the other
+  // dates to 0, and the next save writes them.
   const QString before = FileText();
   ASSERT_TRUE(Save());
-  EXPECT_EQ(FileText(), before);
+  EXPECT_NE(FileText(), before);
+  EXPECT_EQ(Section("Dates").count("<Counted>100</Counted>"), 1);  // the absence at a period no day has
+  // Saving what was read gives the same file again.
+  ASSERT_TRUE(Open());
+  const QString settled = FileText();
+  ASSERT_TRUE(Save());
+  EXPECT_EQ(FileText(), settled);
 }
 
 TEST_F(TSampleDailySaveTest, AReadOnlyFileIsLeftAsItWasTheChangeIsKeptAndNoSecondSaveStarts) {
