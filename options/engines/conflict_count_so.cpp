@@ -13,23 +13,56 @@ using namespace EngineSO;
 
 // The test's answer for a student depends on nothing but the line, the option counted, and the options of
 // the student's counted preferences with the lines each stands on; so answers are kept per option and
-// student with those inputs, and worked out again only when the inputs differ.
+// student with those inputs, and worked out again only when the inputs differ. The lines an option stands
+// on are known by a number, the same for the same lines every time, so that the inputs compare as numbers.
 struct TStudentAnswerSO {
   int gridLines = -1;
-  std::vector<int> options;
-  std::vector<TSetOfByte> rows;
-  std::vector<int> answers;  // per line
+  int inputs = 0;
+  // The options, then the numbers of their lines, then the answers per line.
+  std::vector<int> table;
 };
 struct TStudentAnswersSO {
   int options = 0, students = 0;
   std::vector<TStudentAnswerSO> entries;  // option o, student s at o * (students + 2) + s
+  // Per option, every set of lines it has stood on, numbered from 1 in the order met.
+  std::vector<std::vector<TSetOfByte>> lineSets;
 };
+
+// The tables of a count, kept between counts so that a count allocates nothing once the sizes are reached.
+struct TConflictCountTablesSO {
+  std::vector<TSetOfByte> optnSbLinesOnSet;
+  Array2DInteger noConflictsForEachOptionClass;
+  std::vector<int> options, optionsFrom, counted;
+  std::vector<int*> answerRows;
+  std::vector<int> linesNumbers;
+  std::vector<TSetOfByte> possibleForStdnt;
+  Array1DInteger preferenceOption, prefNoTotals, lineTotals;
+  Array1DSetOfByte lineNoPrefsOnSet;
+};
+
+namespace {
+
+// The table as SetLength gives a new one: Dim1 + 2 rows of Dim2 + 2 zeros.
+void Zeroed(Array2DInteger& a, int Dim1, int Dim2) {
+  a.resize(std::size_t(qMax(Dim1 + 2, 0)));
+  for (Array1DInteger& row : a) row.assign(std::size_t(qMax(Dim2 + 2, 0)), 0);
+}
+
+void Zeroed(Array1DInteger& a, int Dim) { a.assign(std::size_t(qMax(Dim + 2, 0)), 0); }
+
+}  // namespace
 
 // The working state of one count, with the student line-feasibility test that works on it.
 class TConflictCountSO {
 public:
-  TConflictCountSO(TConflictSO& AEngine, TOptionSbSO* AOptnSb, int ALineNo)
-      : e(AEngine), optnSb(AOptnSb), o(NoOf(AOptnSb)), LineNo(ALineNo) {}
+  TConflictCountSO(TConflictSO& AEngine, TConflictCountTablesSO& ATables, TOptionSbSO* AOptnSb, int ALineNo)
+      : e(AEngine), optnSb(AOptnSb), o(NoOf(AOptnSb)), LineNo(ALineNo), fOptnSbLinesOnSet(ATables.optnSbLinesOnSet),
+        NoConflictsForEachOptionClass(ATables.noConflictsForEachOptionClass), fOptions(ATables.options),
+        fOptionsFrom(ATables.optionsFrom), StdntConflict(ATables.counted), fAnswerRows(ATables.answerRows),
+        fLinesNumbers(ATables.linesNumbers),
+        PossibleForStdnt(ATables.possibleForStdnt), PreferenceOption(ATables.preferenceOption),
+        PossibleForStdntPrefNoTotals(ATables.prefNoTotals), PossibleForStdntLineTotals(ATables.lineTotals),
+        LineNoPrefsOnSet(ATables.lineNoPrefsOnSet) {}
   bool Run();
 
   // The line-feasibility test: true when the student is in conflict with a class of option o on line B.
@@ -46,25 +79,32 @@ private:
   int fClashOptionNo = 0;
   int LnNoX = 0;
   int NoConflicts = 0, NoConflicts2 = 0;
-  std::vector<TSetOfByte> fOptnSbLinesOnSet;
+  std::vector<TSetOfByte>& fOptnSbLinesOnSet;
   TSetOfByte fLinesOptnSbOn;
   TSetOfByte fGridLines;  // lines 1 to NoGridLines
-  Array2DInteger NoConflictsForEachOptionClass;
+  Array2DInteger& NoConflictsForEachOptionClass;
   // Per student, the options of the preferences that count (the first NoOptions2BAssigned), in order:
   // those of student s stand from fOptionsFrom[s] to fOptionsFrom[s + 1] in fOptions.
-  std::vector<int> fOptions, fOptionsFrom;
-  // The answers of the test (kUnknown until asked), and per student whether its entry was checked
-  // against this count's inputs.
+  std::vector<int>& fOptions;
+  std::vector<int>& fOptionsFrom;
+  std::vector<int>& StdntConflict;  // the students who need the option, in order
+  // The answers of the test (kUnknown until asked), and per student its answers once its entry was
+  // checked against this count's inputs.
   static constexpr int kUnknown = INT_MIN, kNoConflict = INT_MIN + 1;
   TStudentAnswersSO* fAnswers = nullptr;
-  std::vector<char> fChecked;
-  std::vector<int>& AnswersOf(int s);
+  std::vector<int*>& fAnswerRows;
+  std::vector<int>& fLinesNumbers;
+  int* AnswersOf(int s);  // per line, the entry checked first
+  void NumberLines(int N);
+  int LinesNumber(int opt) const {
+    return opt > 0 && std::size_t(opt) < fLinesNumbers.size() ? fLinesNumbers[std::size_t(opt)] : 0;
+  }
   // Student tables: per preference the lines it may still take, and the totals per preference and line.
-  std::vector<TSetOfByte> PossibleForStdnt;
-  Array1DInteger PreferenceOption;
-  Array1DInteger PossibleForStdntPrefNoTotals;
-  Array1DInteger PossibleForStdntLineTotals;
-  Array1DSetOfByte LineNoPrefsOnSet;  // per line the preferences with an entry there
+  std::vector<TSetOfByte>& PossibleForStdnt;
+  Array1DInteger& PreferenceOption;
+  Array1DInteger& PossibleForStdntPrefNoTotals;
+  Array1DInteger& PossibleForStdntLineTotals;
+  Array1DSetOfByte& LineNoPrefsOnSet;  // per line the preferences with an entry there
   int NoPrefs = 0;
 
   bool P(int p, int L) const { return L <= 255 && PossibleForStdnt[std::size_t(p)].test(std::size_t(L)); }
@@ -109,32 +149,46 @@ bool TConflictCountSO::FindIfLinesToAnalyseFurther(int B) {
   return outside ? !LowerPrefToBeAssigned(0) : false;
 }
 
-std::vector<int>& TConflictCountSO::AnswersOf(int s) {
-  TStudentAnswerSO& entry = fAnswers->entries[std::size_t(o) * std::size_t(students + 2) + std::size_t(s)];
-  if (!fChecked[std::size_t(s)]) {
-    fChecked[std::size_t(s)] = 1;
-    const int from = fOptionsFrom[std::size_t(s)], to = fOptionsFrom[std::size_t(s) + 1];
-    const auto row = [&](int i) {
-      const int opt = fOptions[std::size_t(i)];
-      return opt != o && opt > 0 ? fOptnSbLinesOnSet[std::size_t(opt)] & fGridLines : TSetOfByte();
-    };
-    bool same = entry.gridLines == NoGridLines && int(entry.options.size()) == to - from;
-    for (int i = from; i < to && same; ++i)
-      same = entry.options[std::size_t(i - from)] == fOptions[std::size_t(i)] && entry.rows[std::size_t(i - from)] == row(i);
-    if (!same) {
-      entry.gridLines = NoGridLines;
-      entry.options.assign(fOptions.begin() + from, fOptions.begin() + to);
-      entry.rows.resize(std::size_t(to - from));
-      for (int i = from; i < to; ++i) entry.rows[std::size_t(i - from)] = row(i);
-      entry.answers.assign(std::size_t(NoGridLines + 1), kUnknown);
-    }
+// Per option, the number of the lines it stands on within the grid's lines (0 for the option counted).
+void TConflictCountSO::NumberLines(int N) {
+  TStudentAnswersSO& a = *fAnswers;
+  if (a.lineSets.size() < std::size_t(N + 2)) a.lineSets.resize(std::size_t(N + 2));
+  fLinesNumbers.assign(std::size_t(N + 2), 0);
+  for (int opt = 1; opt <= N; ++opt) {
+    if (opt == o) continue;
+    const TSetOfByte now = fOptnSbLinesOnSet[std::size_t(opt)] & fGridLines;
+    std::vector<TSetOfByte>& sets = a.lineSets[std::size_t(opt)];
+    const auto found = std::find(sets.begin(), sets.end(), now);
+    fLinesNumbers[std::size_t(opt)] = int(found - sets.begin()) + 1;
+    if (found == sets.end()) sets.push_back(now);
   }
-  return entry.answers;
+}
+
+int* TConflictCountSO::AnswersOf(int s) {
+  TStudentAnswerSO& entry = fAnswers->entries[std::size_t(o) * std::size_t(students + 2) + std::size_t(s)];
+  const int from = fOptionsFrom[std::size_t(s)], n = fOptionsFrom[std::size_t(s) + 1] - from;
+  const int* options = fOptions.data() + from;
+  bool same = entry.gridLines == NoGridLines && entry.inputs == n;
+  for (int i = 0; i < n && same; ++i)
+    same = entry.table[std::size_t(i)] == options[i] && entry.table[std::size_t(n + i)] == LinesNumber(options[i]);
+  if (!same) {
+    entry.gridLines = NoGridLines;
+    entry.inputs = n;
+    entry.table.resize(std::size_t(2 * n + NoGridLines + 1));
+    for (int i = 0; i < n; ++i) {
+      entry.table[std::size_t(i)] = options[i];
+      entry.table[std::size_t(n + i)] = LinesNumber(options[i]);
+    }
+    std::fill(entry.table.begin() + 2 * n, entry.table.end(), kUnknown);
+  }
+  return entry.table.data() + 2 * n;
 }
 
 bool TConflictCountSO::Conflicting(int B, int s) {
   if (!fAnswers) return SetPossibleValuesForStdnt(B, o, s);
-  int& answer = AnswersOf(s)[std::size_t(B)];
+  int*& answers = fAnswerRows[std::size_t(s)];
+  if (!answers) answers = AnswersOf(s);
+  int& answer = answers[B];
   if (answer == kUnknown) answer = SetPossibleValuesForStdnt(B, o, s) ? fClashOptionNo : kNoConflict;
   if (answer == kNoConflict) return false;
   fClashOptionNo = answer;  // a conflict always names the option it clashes with
@@ -311,24 +365,32 @@ bool TConflictCountSO::Run() {
     for (Array1DBoolean& row : a) row.assign(std::size_t(columns + 2), false);
   };
   cleared(e.fStdntLineConflict, students, qMax(U, C));
-  e.NoConflictsWithOptnSbNoAndLineNoSuppList = Array2DIntegerSetLength({}, N, C);
+  Zeroed(e.NoConflictsWithOptnSbNoAndLineNoSuppList, N, C);
   if (int(e.NoOptions2BAssigned.size()) < students + 2) {
     e.NoOptions2BAssigned = Array1DIntegerSetLength(e.NoOptions2BAssigned, students);
     for (int s = 1; s <= students; ++s) At(e.NoOptions2BAssigned, s) = StudentSOObj(s)->NoOptionsToBeAssigned();
   }
   // Who is counted, and the options of the preferences that count for each.
-  std::vector<int> StdntConflict;  // the students who need the option, in order
+  StdntConflict.clear();
   fOptions.clear();
   fOptionsFrom.assign(std::size_t(students + 2), 0);
   int maxPrefs = 0;
   static const std::vector<int> nobody;
   const std::vector<int>* nominating = nullptr;
-  if (e.fFrozenNominations && o >= 1)
-    nominating = o < int(e.fFrozenNominations->size()) ? &(*e.fFrozenNominations)[std::size_t(o)] : &nobody;
+  const TNominationsFrozenSO* frozen = e.fFrozen;
+  if (frozen && o >= 1) nominating = o < int(frozen->fLists.size()) ? &frozen->fLists[std::size_t(o)] : &nobody;
   int next = 1;  // students before it have their start in fOptions
   const auto count = [&](int s) {
     for (; next <= s; ++next) fOptionsFrom[std::size_t(next)] = int(fOptions.size());
     StdntConflict.push_back(s);
+    if (frozen && std::size_t(s) + 1 < frozen->fPreferencesFrom.size()) {
+      const int from = frozen->fPreferencesFrom[std::size_t(s)], to = frozen->fPreferencesFrom[std::size_t(s) + 1];
+      const int counted = qMin(At(e.NoOptions2BAssigned, s), to - from);
+      fOptions.insert(fOptions.end(), frozen->fPreferenceOptions.begin() + from,
+                      frozen->fPreferenceOptions.begin() + from + qMax(counted, 0));
+      maxPrefs = qMax(maxPrefs, counted);
+      return;
+    }
     const TOwnedList<TPreferenceSO>& prefs = StudentSOObj(s)->ListPreferencesSO();
     const int counted = qMin(At(e.NoOptions2BAssigned, s), prefs.Count());
     for (int p = 1; p <= counted; ++p) fOptions.push_back(NoOf(prefs.Items(p - 1)->fOptionSb));
@@ -344,17 +406,17 @@ bool TConflictCountSO::Run() {
   for (; next <= students + 1; ++next) fOptionsFrom[std::size_t(next)] = int(fOptions.size());
   if (!e.fStudentAnswers) e.fStudentAnswers = std::make_shared<TStudentAnswersSO>();
   fAnswers = o >= 1 && o <= N ? e.fStudentAnswers.get() : nullptr;
-  if (fAnswers->options != N || fAnswers->students != students) {
+  if (fAnswers && (fAnswers->options != N || fAnswers->students != students)) {
     fAnswers->options = N;
     fAnswers->students = students;
     fAnswers->entries.assign(std::size_t(N + 2) * std::size_t(students + 2), TStudentAnswerSO());
   }
-  fChecked.assign(std::size_t(students + 2), 0);
+  fAnswerRows.assign(std::size_t(students + 2), nullptr);
   for (int L = 1; L <= NoGridLines && L <= 255; ++L) fGridLines.set(std::size_t(L));
   PossibleForStdnt.assign(std::size_t(maxPrefs + 2), TSetOfByte());
-  PreferenceOption = Array1DIntegerSetLength({}, maxPrefs);
-  PossibleForStdntPrefNoTotals = Array1DIntegerSetLength({}, maxPrefs);
-  PossibleForStdntLineTotals = Array1DIntegerSetLength({}, tableLines);
+  Zeroed(PreferenceOption, maxPrefs);
+  Zeroed(PossibleForStdntPrefNoTotals, maxPrefs);
+  Zeroed(PossibleForStdntLineTotals, tableLines);
   LineNoPrefsOnSet.assign(256, TSetOfByte());
   const QList<TClassSO*> classes = Classes();
   int lessonOneCount = 0;
@@ -363,8 +425,8 @@ bool TConflictCountSO::Run() {
   // 4.
   int fCountTimesOnGrid = 0;
   if (mode == 2 || mode == 5) {
-    e.fNoConflictsLinesCompare = Array1DIntegerSetLength({}, tableLines);
-    NoConflictsForEachOptionClass = Array2DIntegerSetLength({}, lessonOneCount, NoGridLines);
+    Zeroed(e.fNoConflictsLinesCompare, tableLines);
+    Zeroed(NoConflictsForEachOptionClass, lessonOneCount, NoGridLines);
     At(NoConflictsForEachOptionClass, 0, 0) = lessonOneCount;
     for (const TClassSO* c : classes)
       if (OptionNoOf(c) == o && LessonOf(c) == 1 && !(mode == 5 && LineNoOf(c) == LineNo))
@@ -374,7 +436,7 @@ bool TConflictCountSO::Run() {
     fCountTimesOnGrid = lessonOneCount;
   }
   // 5.
-  e.NoConflictsInLine = Array1DIntegerSetLength({}, NoGridLines);
+  Zeroed(e.NoConflictsInLine, NoGridLines);
   NoConflicts2 = students + 1;
   // 6.
   const int iterations = mode == 2 ? fCountTimesOnGrid : mode == 5 ? (lessonOneCount > 0 ? 1 : 0) : 1;
@@ -395,6 +457,7 @@ bool TConflictCountSO::Run() {
         At(e.NoConflictsInLine, L) = -1;
       }
     }
+    if (t == 1 && fAnswers) NumberLines(N);  // the other options' lines stay as they are over the passes
     fClashOptionNo = 0;
     // b.
     if (((!ninePointOneSO && mode != 2 && mode != 5) || (ninePointOneSO && mode != 2)) && ANoSubGrids > 1 &&
@@ -484,12 +547,15 @@ bool TConflictCountSO::Run() {
   return result;
 }
 
-TNominationsFrozenSO::TNominationsFrozenSO(TConflictSO& AEngine) : e(AEngine), fOuter(AEngine.fFrozenNominations) {
+TNominationsFrozenSO::TNominationsFrozenSO(TConflictSO& AEngine) : e(AEngine), fOuter(AEngine.fFrozen) {
   if (fOuter) return;  // an outer scope already holds them
   const int students = NoStudents();
+  fPreferencesFrom.assign(std::size_t(students + 2), 0);
   for (int s = 1; s <= students; ++s) {
     const TStudentSO* student = StudentSOObj(s);
     const TOwnedList<TPreferenceSO>& prefs = student->ListPreferencesSO();
+    fPreferencesFrom[std::size_t(s)] = int(fPreferenceOptions.size());
+    for (int p = 0; p < prefs.Count(); ++p) fPreferenceOptions.push_back(NoOf(prefs.Items(p)->fOptionSb));
     // Nominated: the option's first preference lies within those to be assigned.
     const int counted = qMin(student->NoOptionsToBeAssigned(), prefs.Count());
     for (int p = 0; p < counted; ++p) {
@@ -500,14 +566,18 @@ TNominationsFrozenSO::TNominationsFrozenSO(TConflictSO& AEngine) : e(AEngine), f
       if (list.empty() || list.back() != s) list.push_back(s);
     }
   }
-  e.fFrozenNominations = &fLists;
+  fPreferencesFrom[std::size_t(students + 1)] = int(fPreferenceOptions.size());
+  e.fFrozen = this;
 }
 
-TNominationsFrozenSO::~TNominationsFrozenSO() { e.fFrozenNominations = fOuter; }
+TNominationsFrozenSO::~TNominationsFrozenSO() {
+  if (!fOuter && e.fFrozen == this) e.fFrozen = nullptr;
+}
 
 bool TConflictSO::ConflictsCountForOptnSbNo(TOptionSbSO* OptnSb, int LineNo) {
   if (!OptnSb) return false;
-  return TConflictCountSO(*this, OptnSb, LineNo).Run();
+  if (!fCountTables) fCountTables = std::make_shared<TConflictCountTablesSO>();
+  return TConflictCountSO(*this, *fCountTables, OptnSb, LineNo).Run();
 }
 
 int TConflictSO::FindNoConflictsInLineFromOptnSbNo(int OptnSbNo, bool recorded) {

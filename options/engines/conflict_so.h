@@ -15,6 +15,8 @@ class TOptionGrSO;
 class TOptionSbSO;
 class TStudentSO;
 struct TStudentAnswersSO;
+struct TConflictCountTablesSO;
+class TNominationsFrozenSO;
 
 enum TCreateMethod { NilCreate = 0, ManualCreate = 1, AutomaticCreate = 2, ExamCreate = 3 };
 
@@ -125,13 +127,15 @@ private:
   int fMaxNoLines = 0;
   // The student line test's answers, kept between counts with what they were worked out from.
   std::shared_ptr<TStudentAnswersSO> fStudentAnswers;
-  // While a TNominationsFrozenSO stands: by option number, the students nominating the option.
-  const std::vector<std::vector<int>>* fFrozenNominations = nullptr;
+  // A count's working tables, kept for the next count.
+  std::shared_ptr<TConflictCountTablesSO> fCountTables;
+  // While a TNominationsFrozenSO stands: the nominations it found.
+  const TNominationsFrozenSO* fFrozen = nullptr;
   friend class TNominationsFrozenSO;
 };
 
-// For a run of counts during which no preference changes: the students nominating each option are
-// found once instead of at every count.
+// For a run of counts during which no preference changes: the students nominating each option, and the
+// options of each student's preferences, are found once instead of at every count.
 class TNominationsFrozenSO {
 public:
   explicit TNominationsFrozenSO(TConflictSO& AEngine);
@@ -139,10 +143,15 @@ public:
   TNominationsFrozenSO(const TNominationsFrozenSO&) = delete;
   TNominationsFrozenSO& operator=(const TNominationsFrozenSO&) = delete;
 
+  // By option number, the students nominating the option (none past the end).
+  std::vector<std::vector<int>> fLists;
+  // Student s's preferences in order, by option number: fPreferenceOptions[fPreferencesFrom[s]] to
+  // fPreferenceOptions[fPreferencesFrom[s + 1] - 1].
+  std::vector<int> fPreferenceOptions, fPreferencesFrom;
+
 private:
   TConflictSO& e;
-  const std::vector<std::vector<int>>* fOuter;
-  std::vector<std::vector<int>> fLists;
+  const TNominationsFrozenSO* fOuter;
 };
 
 // The maximum size of a new class of the group: the option's maximum, else its nominations shared over its
