@@ -1,5 +1,6 @@
 #include "timetable/screens/task_units_td.h"
 
+#include "timetable/screens/lookahead_navigation_td.h"
 #include "timetable/screens/name_list_unit_common.h"
 #include "timetable/screens/ti_allocation_constraints_unit.h"
 #include "timetable/screens/ti_day_names_unit.h"
@@ -34,4 +35,5 @@ void InstallTimetableTaskUnits() {
   InstallRequirementsUnit();
   InstallClashMatrixUnit();
   InstallMatchingMatrixUnit();
+  InstallLookaheadNavigation();
 }
