@@ -13,7 +13,7 @@ Array1DBoolean oneOrder;
 int lookAheadValue = 0;
 bool RefreshNeed = false;
 int MatrixMode = 0;
-std::function<void(const TLookaheadMatrix&, const TLookaheadMatrix&, bool)> SearchWatch;
+std::function<void(const TLookaheadMatrix&, const TLookaheadMatrix&, int, bool)> SearchWatch;
 
 namespace {
 
@@ -415,7 +415,7 @@ void LookaheadTestUnit::testing(int oneToSeven, int theNum, int num2) {
   if (SearchWatch) {
     const TLookaheadMatrix built = LookaheadMatrix;
     infeasible = SearchMatrix(LookaheadMatrix, oneToSeven);
-    SearchWatch(built, LookaheadMatrix, infeasible);
+    SearchWatch(built, LookaheadMatrix, oneToSeven, infeasible);
   } else {
     infeasible = SearchMatrix(LookaheadMatrix, oneToSeven);
   }

@@ -40,8 +40,9 @@ extern bool RefreshNeed;         // the lookahead changed the allocation grid's 
 // AMode 5 uses no forced-placement scan; mode 6 pre-places ZA and records its placement in theMinMatch2.
 bool SearchMatrix(TLookaheadMatrix& AMatrix, int AMode);
 // When set (tests), called after every search of testing with the matrix as it was built, as the search
-// left it, and the verdict (true: infeasible).
-extern std::function<void(const TLookaheadMatrix& built, const TLookaheadMatrix& after, bool infeasible)> SearchWatch;
+// left it, the mode and the verdict (true: infeasible).
+extern std::function<void(const TLookaheadMatrix& built, const TLookaheadMatrix& after, int mode, bool infeasible)>
+    SearchWatch;
 namespace LookaheadTestUnit {
 // The search on the shared matrix: on infeasibility sets order[theNum][num2] (oneOrder[theNum] in mode
 // 5); a feasible end leaves the flag as it was.

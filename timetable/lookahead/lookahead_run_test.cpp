@@ -27,10 +27,10 @@ protected:
     Project->fTaskTD = TPRollClassAllocations;
     LookaheadUnused = false;
     SetLookaheadDisplayHooks({[this](const TLookaheadMove& m) { fMoves.push_back(m); }, {}});
-    SearchWatch = [this](const TLookaheadMatrix& built, const TLookaheadMatrix& after, bool infeasible) {
+    SearchWatch = [this](const TLookaheadMatrix& built, const TLookaheadMatrix& after, int mode, bool infeasible) {
       ++fSearches;
       if (!infeasible) {
-        const std::string fault = matrix_check::WitnessFault(built, after);
+        const std::string fault = matrix_check::WitnessFault(built, after, mode);
         EXPECT_TRUE(fault.empty()) << fault;
       }
     };
