@@ -217,6 +217,7 @@ void LookaheadResponse(benchmark::State& state) {
   MakeHalfPlanted(size);
   static TAdviceTaken responder;
   ModalService::SetResponder(&responder);
+  ModalService::SetBusyCursorHook({[] { return false; }, [](bool) {}});
   int searches = 0, badWitness = 0;
   SearchWatch = [&](const TLookaheadMatrix& built, const TLookaheadMatrix& after, int mode, bool infeasible) {
     ++searches;

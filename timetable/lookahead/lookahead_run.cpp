@@ -18,6 +18,7 @@
 #include "timetable/model/meeting_td.h"
 #include "timetable/model/methods_counts_td.h"
 #include "timetable/model/methods_predicates_td.h"
+#include "timetable/model/free_objects_hooks_td.h"
 #include "timetable/model/period_records_td.h"
 #include "timetable/model/period_td.h"
 #include "timetable/model/roll_class_td.h"
@@ -28,6 +29,16 @@ TLookaheadRunState LookaheadRun;
 namespace {
 
 TLookaheadDisplayHooks DisplayHooks;
+
+// The advice tables belong to the timetable they were made for: released with its objects, so that a
+// timetable opened next (with other periods) never meets them.
+void ReleaseLookaheadTables() {
+  LastChanceIndex.clear();
+  LastChanceMessage.clear();
+  possibleLA.clear();
+  TestColour = false;
+}
+const bool kReleasedWithTheObjects = (AddFreeObjectsTDHook(&ReleaseLookaheadTables), true);
 
 }  // namespace
 
@@ -193,6 +204,7 @@ void LookaheadTestMessage(const QString& st, int ItemType, int ItemNo, int PrdNo
 
 bool LookAhead(bool pre, bool unlisted) {
   using namespace lookahead_parts;
+  (void)kReleasedWithTheObjects;
   TLookaheadRunState& s = LookaheadRun;
   s = TLookaheadRunState();
   s.pre = pre;

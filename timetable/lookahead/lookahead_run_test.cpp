@@ -135,6 +135,24 @@ TEST_F(Lookahead, ALooseSchoolGetsTheAdviceAndTheCursorMovesOnTheDisplayShown) {
   EXPECT_EQ(fMoves.size(), 1u);
 }
 
+// The advice tables go with the timetable they were made for: one opened next, with more periods, gets
+// its own advice.
+TEST_F(Lookahead, ATimetableOpenedNextDoesNotMeetTheLastOnesTables) {
+  MakeCycle(1, 4);
+  Block("7A", 1, 2, "T1", "");
+  Run();
+  ASSERT_FALSE(LastChanceIndex.empty());
+  Restart();
+  EXPECT_TRUE(LastChanceIndex.empty());
+  EXPECT_TRUE(possibleLA.empty());
+  Project->fTaskTD = TPRollClassAllocations;
+  MakeCycle(3, 4);
+  Block("7A", 1, 2, "T1", "");
+  EXPECT_TRUE(Run());
+  ASSERT_EQ(fMoves.size(), 1u);
+  EXPECT_TRUE(Message().startsWith("You can continue allocating. The tightest ")) << Message().toStdString();
+}
+
 // Every roll class complete: an unplaced meeting is named; with the meeting placed the room test names
 // the group with a roomless class and the rooms free at all of its periods (a general message).
 TEST_F(Lookahead, ACompleteTimetableNamesTheUnplacedMeetingOrTheRoomsLeft) {
