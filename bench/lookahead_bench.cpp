@@ -1,7 +1,8 @@
 // The lookahead's matrix search on random matrices up to 85 x 85 (--tiny: the smallest alone): time per
-// call, with the share of matrices it calls infeasible that a plain maximum flow can fill; and the
-// matching values of two roll classes of 20 blocks, through the keyed pair index against a scan of the
-// records for every look-up.
+// call, with the share of matrices it calls infeasible that a plain maximum flow can fill; the matching
+// values of two roll classes of 20 blocks, through the keyed pair index against a scan of the records for
+// every look-up; and the Lookahead button's response (LookAhead) on a medium and a large planted school
+// with half of each group's planted allocations kept (--tiny: a small school).
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
@@ -14,7 +15,12 @@
 #include "core/project.h"
 #include "core/the_number.h"
 #include "testing/timetable_school_builder.h"
+#include "timetable/analysis/analysis_setup.h"
+#include "timetable/analysis/analysis_state.h"
+#include "timetable/lookahead/allocations_setup.h"
 #include "timetable/lookahead/lookahead_matrix.h"
+#include "timetable/lookahead/lookahead_run.h"
+#include "timetable/lookahead/match_values.h"
 #include "timetable/lookahead/matrix_check_for_tests.h"
 #include "timetable/model/class_group_td.h"
 #include "timetable/model/group_clash_td.h"
@@ -152,6 +158,87 @@ void MatchingValuesScanned(benchmark::State& state) {
   state.counters["records"] = double(GroupClashTDList->size());
 }
 
+// Every message of the lookahead answered, and the last one kept.
+class TAdviceTaken : public TModalResponder {
+public:
+  TModalReply Respond(const TModalRequest& request) override {
+    last = request.text;
+    ++count;
+    return TModalReply{mrOk, false, {}};
+  }
+  QString last;
+  int count = 0;
+};
+
+school_builder::TSchoolShape LookaheadShape(int ASize) {
+  school_builder::TSchoolShape s;
+  s.keepAllocations = true;
+  s.doubleBlocks = 1;
+  s.unavailable = 6;
+  s.meetings = 2;
+  if (ASize == 0) {  // tiny
+    s.days = 3;
+    s.periodsPerDay = 4;
+    s.rollClasses = 3;
+    s.blocks = 4;
+    s.teachers = 8;
+    s.rooms = 6;
+  } else if (ASize == 2) {  // large
+    s.days = 6;
+    s.periodsPerDay = 8;
+    s.rollClasses = 40;
+    s.blocks = 12;
+    s.teachers = 120;
+    s.rooms = 80;
+    s.mrcgs = 4;
+    s.meetings = 12;
+    s.unavailable = 30;
+  }
+  return s;
+}
+
+// The school of the size with the second half of each group's planted allocations taken away, and the
+// roll-class display's tables set up as the button finds them.
+void MakeHalfPlanted(int ASize) {
+  FreeObjectsTD();
+  CreateObjectsTD();
+  school_builder::MakePlantedSchool(LookaheadShape(ASize));
+  for (TGroupTD* group : GroupTDList->Records()) {
+    const int keep = group->_ListPeriodsAllocated.Count() / 2;
+    while (group->_ListPeriodsAllocated.Count() > keep)
+      group->DeletePeriodAllocation(group->_ListPeriodsAllocated.Last());
+  }
+  if (!AnalysisTablesSetUp(false, false)) std::abort();
+  AllocationsSetup(false);
+}
+
+void LookaheadResponse(benchmark::State& state) {
+  const int size = int(state.range(0));
+  MakeHalfPlanted(size);
+  static TAdviceTaken responder;
+  ModalService::SetResponder(&responder);
+  ModalService::SetBusyCursorHook({[] { return false; }, [](bool) {}});
+  int searches = 0, badWitness = 0;
+  SearchWatch = [&](const TLookaheadMatrix& built, const TLookaheadMatrix& after, int mode, bool infeasible) {
+    ++searches;
+    if (!infeasible && !matrix_check::WitnessFault(built, after, mode).empty()) ++badWitness;
+  };
+  LookaheadUnused = false;
+  bool result = true;
+  LookAhead(false, false);  // the searches of one run, checked
+  const int checked = searches;
+  SearchWatch = nullptr;
+  for (auto _ : state) result = LookAhead(false, false);
+  state.counters["groups"] = NoGroupsTD();
+  state.counters["periods"] = NoPeriodsTD();
+  state.counters["searches_per_run"] = checked;
+  state.counters["result"] = result;
+  state.counters["lookAheadValue"] = lookAheadValue;
+  state.counters["degfreedom"] = degfreedom;
+  std::cerr << "advice (" << NoGroupsTD() << " groups): " << responder.last.toStdString() << '\n';
+  if (badWitness > 0) state.SkipWithError("a feasible verdict left a wrong placement");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -170,5 +257,11 @@ int main(int argc, char** argv) {
     search->Arg(10)->Arg(40)->Arg(85);
   benchmark::RegisterBenchmark("SetUpMatchingValues/keyed", MatchingValuesKeyed)->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("SetUpMatchingValues/scanned", MatchingValuesScanned)->Unit(benchmark::kMicrosecond);
+  // Last: each remakes the model.
+  auto* look = benchmark::RegisterBenchmark("LookAhead/halfPlanted", LookaheadResponse)->Unit(benchmark::kMillisecond);
+  if (args.tiny)
+    look->Arg(0)->Iterations(1);
+  else
+    look->Arg(1)->Arg(2);
   return td_bench::RunInTimetableModule(args, TPMatchingMatrix, [] {});
 }

@@ -122,6 +122,22 @@ inline std::vector<std::vector<int>> LayOut(const TSchoolShape& s, std::vector<i
   return cell;
 }
 
+// The days and periods of the cycle, the periods by order number (entry 0 empty); every period but the
+// first of a day closes a double with the one before.
+inline std::vector<TPeriodTD*> MakePeriods(int D, int N) {
+  std::vector<TPeriodTD*> period(1, nullptr);
+  for (int d = 1; d <= D; ++d) {
+    DayList()->AddToList("Day " + QString::number(d), "D" + QString::number(d), d, 0, QString());
+    for (int p = 1; p <= N; ++p) {
+      auto* x = new TPeriodTD(QString(), PeriodList()->Count() + 1, -1, PeriodList()->Count() + 1, p, d, false, false,
+                              false, p > 1, QString(), QString(), QString(), QString());
+      PeriodList()->Add(x);
+      period.push_back(x);
+    }
+  }
+  return period;
+}
+
 inline bool FreeAt(const std::vector<std::vector<bool>>& busy, int x, const std::vector<int>& cells) {
   for (int p : cells)
     if (busy[std::size_t(x)][std::size_t(p)]) return false;
@@ -139,17 +155,7 @@ inline void ClearAllocations() {
 
 inline TPlantedSchool MakePlantedSchool(const TSchoolShape& s) {
   const int D = s.days, N = s.periodsPerDay, P = D * N, B = s.blocks;
-  // Periods: every period but the first of a day closes a double with the one before.
-  std::vector<TPeriodTD*> period(std::size_t(P + 1), nullptr);
-  for (int d = 1; d <= D; ++d) {
-    DayList()->AddToList("Day " + QString::number(d), "D" + QString::number(d), d, 0, QString());
-    for (int p = 1; p <= N; ++p) {
-      auto* x = new TPeriodTD(QString(), PeriodList()->Count() + 1, -1, PeriodList()->Count() + 1, p, d, false, false,
-                              false, p > 1, QString(), QString(), QString(), QString());
-      PeriodList()->Add(x);
-      period[std::size_t(PeriodList()->Count())] = x;
-    }
-  }
+  const std::vector<TPeriodTD*> period = detail::MakePeriods(D, N);
   QList<TTeacherTD*> teachers;
   for (int t = 1; t <= s.teachers; ++t) {
     const QString code = "T" + QString::number(t);
@@ -359,6 +365,52 @@ inline TPlantedSchool MakeStaffingSchool(const TSchoolShape& s) {
     }
   }
   return planted;
+}
+
+// Two roll classes, "P1" and "P2", over a cycle of ADays days of APerDay periods, whose blocks share the
+// chosen periods: block c + 1 of P1 and block r + 1 of P2 meet at AShared[c][r] periods, laid out pair by
+// pair from the first period (the total must fit the cycle; what is left are free periods of both). A
+// block's periods are its row's (column's) sum; every block has a teacher of its own and no room, so no
+// two blocks clash and the chosen matching is one the pair can have. The allocations stay when AKeep.
+inline void MakeMatchedPair(int ADays, int APerDay, const std::vector<std::vector<int>>& AShared, bool AKeep = false) {
+  const std::vector<TPeriodTD*> period = detail::MakePeriods(ADays, APerDay);
+  const int B1 = int(AShared.size()), B2 = B1 > 0 ? int(AShared[0].size()) : 0;
+  std::vector<std::vector<int>> cells1(static_cast<std::size_t>(B1)), cells2(static_cast<std::size_t>(B2));
+  int next = 1;
+  for (int c = 0; c < B1; ++c)
+    for (int r = 0; r < B2; ++r)
+      for (int k = 0; k < AShared[std::size_t(c)][std::size_t(r)] && next < int(period.size()); ++k, ++next) {
+        cells1[std::size_t(c)].push_back(next);
+        cells2[std::size_t(r)].push_back(next);
+      }
+  QList<std::vector<int>*> cells;
+  int n = 0;
+  for (int side = 1; side <= 2; ++side) {
+    auto* rollClass = new TRollClassTD("P" + QString::number(side), "P" + QString::number(side), "", "", side);
+    RollClassList()->Add(rollClass);
+    auto& lists = side == 1 ? cells1 : cells2;
+    for (int b = 0; b < int(lists.size()); ++b) {
+      ++n;
+      const QString code = "S" + QString::number(n);
+      auto* name = new TClassNameTD(code, code, code, code, "", "", "", "", "", nullptr, n);
+      ClassNameList()->Add(name);
+      auto* teacher = new TTeacherTD("Teacher" + QString::number(n), "Ann", false, false, n, 0, 0, 0, 0, "", "", "", "",
+                                     "", "", "T" + QString::number(n), "");
+      TeacherList()->AddTeacher(teacher);
+      auto* cg = new TClassGroupTD(rollClass, ClassGroupList()->Count() + 1, 1 + n % 70, 100, 0, 0, 0,
+                                   int(lists[std::size_t(b)].size()), b + 1, "", "");
+      ClassGroupList()->Add(cg);
+      cg->AddClass(teacher, nullptr, "", 1, 0, nullptr, name);
+      cells << &lists[std::size_t(b)];
+    }
+  }
+  GroupList()->CreateList();
+  if (!AKeep) return;
+  int k = 0;
+  for (TClassGroupTD* cg : ClassGroupList()->Records()) {
+    for (int p : *cells[k]) cg->fGroup->AllocatePeriod(period[std::size_t(p)], false);
+    ++k;
+  }
 }
 
 }  // namespace school_builder

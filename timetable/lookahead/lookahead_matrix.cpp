@@ -13,6 +13,7 @@ Array1DBoolean oneOrder;
 int lookAheadValue = 0;
 bool RefreshNeed = false;
 int MatrixMode = 0;
+std::function<void(const TLookaheadMatrix&, const TLookaheadMatrix&, int, bool)> SearchWatch;
 
 namespace {
 
@@ -410,7 +411,15 @@ void TLookaheadMatrix::SetCell(int ARow, int ACol, int ALimit) {
 bool SearchMatrix(TLookaheadMatrix& AMatrix, int AMode) { return TSearch(AMatrix, AMode).Run(); }
 
 void LookaheadTestUnit::testing(int oneToSeven, int theNum, int num2) {
-  if (!SearchMatrix(LookaheadMatrix, oneToSeven)) return;
+  bool infeasible = false;
+  if (SearchWatch) {
+    const TLookaheadMatrix built = LookaheadMatrix;
+    infeasible = SearchMatrix(LookaheadMatrix, oneToSeven);
+    SearchWatch(built, LookaheadMatrix, oneToSeven, infeasible);
+  } else {
+    infeasible = SearchMatrix(LookaheadMatrix, oneToSeven);
+  }
+  if (!infeasible) return;
   if (oneToSeven == 5) {
     if (theNum >= 0) {
       if (int(oneOrder.size()) <= theNum) oneOrder.resize(std::size_t(theNum + 2), false);

@@ -4,6 +4,7 @@
 // can place its periods. The matching tests between roll classes and the lookahead of the allocation
 // screens build their matrices here, one at a time.
 #include <cstdint>
+#include <functional>
 
 #include "core/array_utils.h"
 
@@ -38,6 +39,10 @@ extern bool RefreshNeed;         // the lookahead changed the allocation grid's 
 // The search on a matrix a builder has just filled; answers true when it found the matrix infeasible.
 // AMode 5 uses no forced-placement scan; mode 6 pre-places ZA and records its placement in theMinMatch2.
 bool SearchMatrix(TLookaheadMatrix& AMatrix, int AMode);
+// When set (tests), called after every search of testing with the matrix as it was built, as the search
+// left it, the mode and the verdict (true: infeasible).
+extern std::function<void(const TLookaheadMatrix& built, const TLookaheadMatrix& after, int mode, bool infeasible)>
+    SearchWatch;
 namespace LookaheadTestUnit {
 // The search on the shared matrix: on infeasibility sets order[theNum][num2] (oneOrder[theNum] in mode
 // 5); a feasible end leaves the flag as it was.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "testing/scripted_responder.h"
+#include "testing/timetable_school_builder.h"
 #include "timetable/analysis/analysis_setup.h"
 #include "timetable/analysis/analysis_test_school.h"
 #include "timetable/analysis/match_tables.h"
@@ -238,6 +239,51 @@ TEST(LastChanceSearch, NoOpenCellRunsNoSearchAndReportsTheUnplacedCells) {
   TheMinMatch[1][1] = TheMaxMatch[1][1] = -1;
   EXPECT_EQ(theTest(6, nullptr, nullptr), 0) << "a clash cell is not counted";
   ClearMatching();
+}
+
+// Pairs whose blocks were laid out to share the chosen periods: the pair test passes, and entering the
+// chosen counts cell by cell is accepted each time and leaves every cell at its chosen count.
+class PlantedMatching : public TModelTest {
+protected:
+  void TearDown() override {
+    ClearMatching();
+    TModelTest::TearDown();
+  }
+};
+
+TEST_F(PlantedMatching, AChosenMatchingIsAcceptedEntryByEntry) {
+  const std::vector<std::vector<std::vector<int>>> cases = {
+      {{2, 1, 0}, {0, 1, 2}, {1, 0, 1}},  // every period matched
+      {{3, 0}, {0, 2}},                   // free periods in both
+      {{1, 1, 1}, {2, 0, 1}},             // blocks of unequal counts
+  };
+  for (const auto& shared : cases) {
+    TearDown();
+    SetUp();
+    school_builder::MakeMatchedPair(2, 4, shared);
+    ASSERT_TRUE(AnalysisTablesSetUp(false, false));
+    RollClass1Matrix = RollClassTDList->Item(0);
+    RollClass2Matrix = RollClassTDList->Item(1);
+    ASSERT_TRUE(MatchMatrixRollClasses());
+    // A fixed cell holds its count in TheMatch; an open one its bounds.
+    const auto lowest = [](int c, int r) { return TableEntry(TheMatch, c, r) >= 1 ? TableEntry(TheMatch, c, r) : TableEntry(TheMinMatch, c, r); };
+    const auto highest = [](int c, int r) { return TableEntry(TheMatch, c, r) >= 1 ? TableEntry(TheMatch, c, r) : TableEntry(TheMaxMatch, c, r); };
+    for (int c = 1; c <= int(shared.size()); ++c)
+      for (int r = 1; r <= int(shared[0].size()); ++r) {
+        const int want = shared[std::size_t(c - 1)][std::size_t(r - 1)];
+        EXPECT_LE(lowest(c, r), want) << c << "," << r;
+        EXPECT_GE(highest(c, r), want) << c << "," << r;
+        if (want > 0 && TableEntry(TheMatch, c, r) == 0 && TableEntry(TheMinMatch, c, r) < TableEntry(TheMaxMatch, c, r))
+          EXPECT_EQ(EnterMatch(c, r, want), TMatchEntry::Accepted) << c << "," << r;
+      }
+    for (int c = 1; c <= int(shared.size()); ++c)
+      for (int r = 1; r <= int(shared[0].size()); ++r) {
+        const int want = shared[std::size_t(c - 1)][std::size_t(r - 1)];
+        EXPECT_EQ(lowest(c, r), want) << c << "," << r;
+        EXPECT_EQ(highest(c, r), want) << c << "," << r;
+      }
+    ClearMatching();
+  }
 }
 
 }  // namespace

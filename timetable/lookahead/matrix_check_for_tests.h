@@ -35,14 +35,16 @@ inline TLookaheadMatrix Build(const TPlainMatrix& m, int cyclePeriods) {
 
 // What is wrong with the placement a feasible verdict left in currentAlloc (empty when nothing): every
 // cell within the capacity it was built with, no line above its requirement, the smaller side's lines
-// exactly at theirs, and min(aRow, aCol) periods placed.
-inline std::string WitnessFault(const TLookaheadMatrix& built, const TLookaheadMatrix& after) {
+// exactly at theirs, and min(aRow, aCol) periods placed. In mode 6 the cell the search pre-placed (ZA
+// periods at XA, YA) is part of the placement.
+inline std::string WitnessFault(const TLookaheadMatrix& built, const TLookaheadMatrix& after, int mode = 1) {
   const int R = built.rowtotal, C = built.colTotal;
   long long placed = 0;
   std::vector<long long> rowSum(std::size_t(R + 1)), colSum(std::size_t(C + 1));
   for (int r = 1; r <= R; ++r)
     for (int c = 1; c <= C; ++c) {
-      const int v = after.currentAlloc[std::size_t(r)][std::size_t(c)];
+      const int v = after.currentAlloc[std::size_t(r)][std::size_t(c)] +
+                    (mode == 6 && built.ZA > 0 && r == built.XA && c == built.YA ? built.ZA : 0);
       if (v < 0 || v > built.maximum[std::size_t(r)][std::size_t(c)])
         return "cell " + std::to_string(r) + "," + std::to_string(c) + " holds " + std::to_string(v);
       rowSum[std::size_t(r)] += v;

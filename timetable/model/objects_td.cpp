@@ -188,8 +188,11 @@ void FreeTimetableObjects(TModule AModule) {
   if (AModule == QV) TheClassQVObj = nullptr;
 }
 
+bool LookaheadUnused = false;
+
 void CreateObjectsTD() {
   CreateTimetableObjects(TD);
+  LookaheadUnused = true;
   if (!RURTDList) RURTDList = new TRURTDList;
   if (!AdjacentAllocationTDList) AdjacentAllocationTDList = new TAdjacentAllocationTDList;
   if (!SameTeacherTDList) SameTeacherTDList = new TSameTeacherTDList;

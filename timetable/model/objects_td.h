@@ -12,5 +12,7 @@ void FreeTimetableObjects(TModule AModule);
 // Before a timetable file is read: the timetable module's lists, the current-item numbers, RegT and the
 // sentinels TchrBlank, ClssNmBlank and RmBlank.
 void CreateObjectsTD();
+// Set by CreateObjectsTD: the lookahead has not yet given its one-time note on this timetable.
+extern bool LookaheadUnused;
 // Frees the timetable module's lists, RegT and the sentinels; the globals become null.
 void FreeObjectsTD();

@@ -1,5 +1,6 @@
 #include "timetable/screens/task_units_td.h"
 
+#include "timetable/screens/lookahead_navigation_td.h"
 #include "timetable/screens/name_list_unit_common.h"
 #include "timetable/screens/ti_allocation_constraints_unit.h"
 #include "timetable/screens/ti_day_names_unit.h"
@@ -36,4 +37,5 @@ void InstallTimetableTaskUnits() {
   InstallClashMatrixUnit();
   InstallMatchingMatrixUnit();
   InstallAutoAllocateUnit();
+  InstallLookaheadNavigation();
 }

@@ -7,7 +7,14 @@
 
 #include "files/xml/timetable/sample_task_fixture_test.h"
 #include "testing/scripted_responder.h"
+#include "core/the_number.h"
+#include "timetable/analysis/analysis_state.h"
 #include "timetable/analysis/match_tables.h"
+#include "timetable/lookahead/allocation_display_rows.h"
+#include "timetable/lookahead/allocations_setup.h"
+#include "timetable/lookahead/lookahead_matrix.h"
+#include "timetable/lookahead/lookahead_run.h"
+#include "timetable/lookahead/matrix_check_for_tests.h"
 #include "timetable/lookahead/match_values.h"
 #include "timetable/lookahead/matrix_roll_classes_td.h"
 #include "timetable/model/class_group_td.h"
@@ -18,6 +25,7 @@
 #include "timetable/model/period_records_td.h"
 #include "timetable/model/period_td.h"
 #include "timetable/model/methods_further_td.h"
+#include "timetable/model/objects_td.h"
 #include "timetable/model/roll_class_td.h"
 #include "timetable/model/teacher_td.h"
 #include "ui/frame/task_routines.h"
@@ -108,6 +116,84 @@ TEST_F(MatchingMatricesTask, AnEntryNarrowsTheMatchingAndChangesNothingSaved) {
   ClearMatrixRollClasses();
   ASSERT_TRUE(SaveAndReopen());
   EXPECT_EQ(Snapshot(), before);
+}
+
+// The lookahead on the sample with allocations taken away on the roll-class display: one designed
+// message after the one-time note, the displays moved to the item it names, every feasible search's
+// placement within its matrix, and the model and the saved file as they were before the call.
+class LookaheadTask : public MatchingMatricesTask {
+protected:
+  void SetUp() override {
+    MatchingMatricesTask::SetUp();
+    SearchWatch = [this](const TLookaheadMatrix& built, const TLookaheadMatrix& after, int mode, bool infeasible) {
+      ++fSearches;
+      if (!infeasible && !matrix_check::WitnessFault(built, after, mode).empty()) ++fBadWitnesses;
+    };
+  }
+  void TearDown() override {
+    SearchWatch = nullptr;
+    MatchingMatricesTask::TearDown();
+  }
+  // Takes the last allocations of the first groups away through the display, as the user does.
+  void RemoveAllocations(int AGroups, int AEach) {
+    for (int g = 0; g < AGroups; ++g) {
+      TGroupTD* group = GroupTDList->Item(g);
+      for (int k = 0; k < AEach && group->IfAllocated(); ++k) DeleteAllocation(group, group->_ListPeriodsAllocated.Last());
+    }
+  }
+  QStringList RunLookahead() {
+    QStringList shown;
+    Responder().AnswerWith([&shown](const TModalRequest& r) {
+      shown << r.text;
+      return TModalReply{mrOk, false, {}};
+    });
+    for (int k = 0; k < 4; ++k) Responder().AnswerWith([&shown](const TModalRequest& r) {
+        shown << r.text;
+        return TModalReply{mrOk, false, {}};
+      });
+    fResult = LookAhead(false, false);
+    Responder().Reset();
+    return shown;
+  }
+  bool fResult = true;
+  int fSearches = 0, fBadWitnesses = 0;
+};
+
+TEST_F(LookaheadTask, WithAllocationsRemovedItAdvisesOnceAndMovesTheDisplayToTheItem) {
+  Show(TPRollClassAllocations);
+  RemoveAllocations(6, 2);
+  const QStringList before = Snapshot();
+  ASSERT_TRUE(LookaheadUnused);
+  const QStringList shown = RunLookahead();
+  ASSERT_EQ(shown.size(), 2) << shown.join(" | ").toStdString();
+  EXPECT_EQ(shown[0], "A better report can be obtained when a complete roll class has been allocated to all periods in "
+                      "the cycle, preferably the first Roll Class.");
+  // The tightest part of the sample with these allocations gone is a group, named with its places.
+  ASSERT_GE(GVal, 1);
+  ASSERT_LE(GVal, GroupTDList->Count());
+  TGroupTD* tight = GroupTDList->Item(GVal - 1);
+  const int lessons = tight->Periods() - tight->_ListPeriodsAllocated.Count();
+  EXPECT_EQ(shown[1], "You can continue allocating. The tightest group " + tight->RollClassCodeAndBlock() + " has " +
+                          QString::number(lessons + degfreedom) + " place(s) for " + QString::number(lessons) + " lesson(s).");
+  EXPECT_TRUE(fResult);
+  EXPECT_EQ(lookAheadValue, 0);
+  EXPECT_FALSE(LookaheadUnused);
+  EXPECT_GT(fSearches, 0);
+  EXPECT_EQ(fBadWitnesses, 0);
+  // The group's roll class is shown already: the display stays, the roll class is current, the cursor
+  // is on the group's block row.
+  EXPECT_EQ(QVal, 3);
+  EXPECT_EQ(Project->fTaskTD, TPRollClassAllocations);
+  EXPECT_EQ(GetTheNumber(lnRollClassTD), OVal);
+  int row = 0;
+  for (TClassGroupTD* cg : tight->GetListClassGroups())
+    if (cg->GetRollClass()->GetOrderNo() == OVal) row = WorkLine + cg->GetBlockNo();
+  EXPECT_GT(row, WorkLine);
+  EXPECT_EQ(Asg()->Row(), row);
+  EXPECT_EQ(Snapshot(), before) << "the lookahead changes nothing";
+  ASSERT_TRUE(SaveAndReopen());
+  EXPECT_EQ(Snapshot(), before);
+  EXPECT_TRUE(LookaheadUnused) << "the note comes again for a timetable opened again";
 }
 
 }  // namespace

@@ -1,0 +1,439 @@
+// The lookahead's final assessment: the cells whose opening would rescue an infeasible resource, the
+// narrower tests, the next allocation the feasibility pass finds forced or impossible, and the advice on
+// the tightest part of the timetable.
+#include "core/messages.h"
+#include "timetable/analysis/feasibility_pass.h"
+#include "timetable/analysis/group_tables.h"
+#include "timetable/analysis/top_roll_class_bounds.h"
+#include "timetable/lookahead/lookahead_matrix.h"
+#include "timetable/lookahead/lookahead_parts.h"
+#include "timetable/lookahead/lookahead_run.h"
+#include "timetable/lookahead/match_values.h"
+#include "timetable/model/class_group_td.h"
+#include "timetable/model/class_td.h"
+#include "timetable/model/day_td.h"
+#include "timetable/model/group_list_td.h"
+#include "timetable/model/group_td.h"
+#include "timetable/model/meeting_td.h"
+#include "timetable/model/methods_counts_td.h"
+#include "timetable/model/mrcg_td.h"
+#include "timetable/model/period_td.h"
+#include "timetable/model/roll_class_td.h"
+#include "timetable/model/room_td.h"
+#include "timetable/model/rur_td.h"
+#include "timetable/model/teacher_td.h"
+
+namespace lookahead_parts {
+
+namespace {
+
+TLookaheadRunState& S() { return LookaheadRun; }
+
+QString PeriodText(int p) {
+  return S().pre ? QString::number(p) : TPeriodTD::DayAndPeriodNameListFormatOf(PeriodTDObj(p));
+}
+QString DayName(int d) { return TBaseName::NameOf(DayTDObj(d)); }
+QString TeacherName(int t) {
+  const TTeacherTD* teacher = TeacherTDObj(t);
+  return teacher ? teacher->NameListFormat() : QString();
+}
+QString RoomName(int r) { return TRoomTD::NameListFormatOf(RoomTDObj(r)); }
+QString GroupCode(int g) {
+  TGroupTD* group = g >= 1 && g <= NoGroupsTD() ? GroupTDObj(g) : nullptr;
+  return group ? group->RollClassCodeAndBlock() : QString();
+}
+int RollClassOf(int g) {
+  TGroupTD* group = g >= 1 && g <= NoGroupsTD() ? GroupTDObj(g) : nullptr;
+  TClassGroupTD* cg = group ? group->ClassGroup() : nullptr;
+  return cg ? TBaseName::OrderNoOf(cg->GetRollClass()) : 0;
+}
+int KindNo(AllocateType t) { return IsTeacherKind(t) ? 1 : IsRoomKind(t) ? 2 : 3; }
+
+// The item of a spread or double step: the group's roll class and block, or for a teacher's or room's
+// step the roll class and block of its first class with that teacher or room.
+QString StepCode(int g, int AQVal) {
+  const int mrcgs = MRCGTDList ? MRCGTDList->Count() : 0;
+  TGroupTD* group = g >= 1 && g <= NoGroupsTD() ? GroupTDObj(g) : nullptr;
+  if (!group || AQVal == 3 || g > mrcgs) return GroupCode(g);
+  for (TClassTD* c : group->GetListClasses()) {
+    const bool mine = AQVal == 1 ? TBaseName::OrderNoOf(c->GetTeacher()) == TheLANo
+                                 : TBaseName::OrderNoOf(c->GetRoom()) == TheLANo;
+    if (mine && c->GetClassGroup())
+      return TBaseName::CodeOf(c->GetClassGroup()->GetRollClass()) + "  " + c->GetClassGroup()->Block();
+  }
+  return GroupCode(g);
+}
+
+QString MeetingNote(int m) {
+  const int row = NoGroupsTD() + m;
+  int n = 0;
+  for (int p = 1; p <= NoPeriodsTD(); ++p) n += At(PossibleAA, row, p) == 1;
+  if (n <= 0) return {};
+  return " There's " + QString::number(n) +
+         " eligible period(s), but allocating the meeting on any of these periods will cause issues elsewhere.";
+}
+
+// The first forced step about the lookahead's focus, else the first step.
+const AllocRecord& FindLastChanceIndex() {
+  for (int i = 1; i <= LastCount && i < int(LastAllocate.size()); ++i) {
+    const AllocRecord& r = LastAllocate[std::size_t(i)];
+    const AllocateType t = r.AllocType;
+    if (IsTeacherKind(TheLAType) && IsTeacherKind(t) && r.AllocNumber == TheLANo) return r;
+    if (IsRoomKind(TheLAType) && IsRoomKind(t) && r.AllocNumber == TheLANo) return r;
+    if (IsRollClassKind(TheLAType)) {
+      if (IsRollClassKind(t) && r.AllocNumber == TheLANo) return r;
+      if ((t == lastSpread || t == Lastdouble) && r.AllocGroup >= 1 && r.AllocGroup <= NoGroupsTD()) {
+        TGroupTD* group = GroupTDObj(r.AllocGroup);
+        for (TClassGroupTD* cg : group->GetListClassGroups())
+          if (TBaseName::OrderNoOf(cg->GetRollClass()) == TheLANo) return r;
+      }
+    }
+  }
+  return LastAllocate.at(1);
+}
+
+void CountResources() {
+  const int G = NoGroupsTD(), M = NoMeetingsTD(), P = NoPeriodsTD();
+  const auto count = [&](AllocateType t, int n, Array1DInteger& act, Array1DInteger& most, Array2DInteger& per) {
+    act = Array1DIntegerSetLength({}, n);
+    most = Array1DIntegerSetLength({}, n);
+    per = Array2DIntegerSetLength({}, n, P);
+    for (int k = 1; k <= n; ++k) {
+      const int blocks = FindBlcksForRCRmOrTchr(t, k);
+      for (int b = 1; b <= blocks; ++b) {
+        const int g = FindGrpfromRCRmOrTchr(t, k, b);
+        if (g < 1 || g > G + M) continue;
+        if (g > G) {
+          bool placed = false;
+          for (int p = 1; p <= P; ++p) placed = placed || At(PossibleAA, g, p) == 2;
+          At(act, k) += placed ? 0 : 1;
+        } else {
+          At(act, k) += At(PeriodsRemForGrp, g);
+        }
+        for (int p = 1; p <= P; ++p) At(per, k, p) += At(PossibleAA, g, p) == 1;
+      }
+      for (int p = 1; p <= P; ++p) At(most, k) += At(per, k, p) > 0;
+    }
+  };
+  count(rClassA, RollClassTDList->Count(), RCLotAct, RCLotMax, RCResourcePeriod);
+  count(roomA, RoomTDList ? RoomTDList->Count() : 0, RLotAct, RLotMax, RResourcePeriod);
+  count(teacherA, TeacherTDList ? TeacherTDList->Count() : 0, TLotAct, TLotMax, TResourcePeriod);
+}
+
+// The message of a forced step (QVal 0: none).
+QString ForcedStepMessage(const AllocRecord& r) {
+  const int G = NoGroupsTD();
+  OVal = r.AllocNumber;
+  PVal = r.AllocPeriod;
+  GVal = r.AllocGroup;
+  const QString t = " needs to be allocated on " + (S().pre ? "Column " + QString::number(PVal) : PeriodText(PVal));
+  const bool meeting = GVal > G;
+  const TMeetingTD* m = meeting ? MeetingTDObj(GVal - G) : nullptr;
+  const QString item = meeting ? TBaseName::NameOf(m) : GroupCode(GVal);
+  switch (r.AllocType) {
+    case teacherA:
+      QVal = 1;
+      return item + t + " so that classes taken by the teacher " + TeacherName(OVal) + " can be scheduled.";
+    case roomA:
+      QVal = 2;
+      return item + t + " so that classes taken in the room " + RoomName(OVal) + " can be scheduled.";
+    case rClassA:
+      QVal = 3;
+      return item + t + " so that groups taken by the Roll Class " + TBaseName::CodeOf(RollClassTDObj(OVal)) +
+             " can be scheduled.";
+    case RClassDayA:
+      QVal = 3;
+      return item + t + " so that groups taken by the Roll Class " + TBaseName::CodeOf(RollClassTDObj(OVal)) +
+             " can be scheduled on the day.";
+    case TeacherDayA:
+      QVal = 1;
+      return item + t + " so that classes taken by the teacher " + TeacherName(OVal) + " can be scheduled on the day.";
+    case RoomDayA:
+      QVal = 2;
+      return item + t + " so that classes taken in the room " + RoomName(OVal) + " can be scheduled on the day.";
+    case lastSpread:
+      if (meeting) {
+        QVal = 8;
+        OVal = GVal - G;
+        return item + t;
+      }
+      QVal = KindNo(TheLAType);
+      OVal = TheLANo;
+      return StepCode(GVal, QVal) + t +
+             (r.AllocNumber == 37 ? " to get its spread." : " to have an even spread through the two halves of the cycle.");
+    case Lastdouble:
+      QVal = KindNo(TheLAType);
+      OVal = TheLANo;
+      return StepCode(GVal, QVal) + t + " to get its double(s).";
+    default:
+      QVal = 0;
+      return {};
+  }
+}
+
+// The message of the first infeasibility (QVal 0: none).
+QString InfeasibleMessage(const AllocRecord& r) {
+  const int G = NoGroupsTD(), D = NoDaysTD();
+  OVal = r.AllocNumber;
+  GVal = r.AllocGroup;
+  PVal = r.AllocPeriod;
+  const AllocateType t = r.AllocType;
+  int day = 0;
+  if ((t == RClassDayA || t == TeacherDayA || t == RoomDayA) && GVal == 0)
+    for (int d = 1; d <= D && day == 0; ++d)
+      if (Entry(PeriodsOnDay, d - 1) + 1 == PVal) day = d;
+  if (S().pre && day == 0) PVal = Entry(ReversePeriodIndex, PVal);
+  const QString spreadCause = " This is caused by the spread restrictions of groups with the same colour.";
+  QString text;
+  QVal = 0;
+  if (IsTeacherKind(t)) {
+    QVal = 1;
+    const QString name = TeacherName(OVal);
+    if (GVal == 1) {
+      text = "Groups taken by the Teacher " + name + " cannot be scheduled on " + DayName(PVal) + "." + spreadCause;
+    } else if (GVal == 40) {
+      const TTeacherTD* teacher = TeacherTDObj(OVal);
+      text = "The teacher " + name + " cannot be unavailable for " + QString::number(teacher ? teacher->fDaysUnavailable : 0) +
+             " days, as an allocation needed to be made on " +
+             (S().pre ? "day number " + QString::number(PVal) : DayName(PVal));
+    } else {
+      text = "Classes taken by the teacher " + name + " cannot be scheduled ";
+    }
+  } else if (IsRoomKind(t)) {
+    QVal = 2;
+    if (GVal == 1)
+      text = "Groups taken in the room " + TBaseName::CodeOf(RoomTDObj(OVal)) + " cannot be scheduled on " + DayName(PVal) +
+             "." + spreadCause;
+    else
+      text = "Classes taken in the room " + RoomName(OVal) + " cannot be scheduled ";
+  } else if (IsRollClassKind(t)) {
+    QVal = 3;
+    const QString code = TBaseName::CodeOf(RollClassTDObj(OVal));
+    if (GVal == 1) {
+      text = "Groups taken by the Roll Class " + code + " cannot be scheduled on " + DayName(PVal) + "." + spreadCause;
+    } else {
+      text = "Groups taken by the Roll Class " + code + " cannot be scheduled.";
+      if (day == 0 && PVal >= 1)
+        text += S().pre ? " Look at Column " + QString::number(PVal)
+                        : " Look at " + TBaseName::NameOf(PeriodTDObj(PVal) ? PeriodTDObj(PVal)->GetDay() : nullptr) + ".";
+    }
+  } else if (t == lastSpread || t == Lastdouble) {
+    const bool meeting = GVal > G;
+    if (t == lastSpread && meeting) {
+      QVal = 8;
+      OVal = GVal - G;
+      const TMeetingTD* m = MeetingTDObj(OVal);
+      text = "Meeting number " + QString::number(OVal) + " (" + TBaseName::NameOf(m) + ") cannot be allocated." + MeetingNote(OVal);
+    } else if (t == lastSpread && r.AllocNumber == 36) {
+      QVal = 3;
+      OVal = RollClassOf(GVal);
+      int v = 0;
+      const int blocks = FindBlcksForRCRmOrTchr(rClassA, OVal);
+      for (int b = 1; b <= blocks; ++b) {
+        const int g = FindGrpfromRCRmOrTchr(rClassA, OVal, b);
+        const int doubles = Entry(DoublesForGrp, g);
+        if (Entry(PeriodsForGrp, g) == 2 * doubles && doubles % 2 == 1) ++v;
+      }
+      const TRollClassTD* rc = RollClassTDObj(OVal);
+      text = "Groups from the Roll Class " + (rc ? rc->NameFormatFull() : QString()) +
+             " cannot get the required spread. There are " + QString::number(v) +
+             " group(s) needing an odd number of doubles (and no singles) when all of the remaining groups have an "
+             "even number of periods that need to be spread equally throughout the two halves of the cycle.";
+    } else {
+      QVal = KindNo(TheLAType);
+      OVal = TheLANo;
+      const QString code = StepCode(GVal, QVal);
+      if (t == Lastdouble)
+        text = code + " cannot get its doubles.";
+      else if (r.AllocNumber == 37)
+        text = code + " cannot get its spread.";
+      else if (r.AllocNumber == 33)
+        text = code + " cannot get its spread, due to having 3 periods that cannot be allocated on consecutive days.";
+      else
+        text = code + " cannot be spread evenly through the two halves of the cycle.";
+    }
+  }
+  if (QVal != 0 && day > 0) {
+    text += " Look at the allocation eligibility and spread requirements on " + DayName(day) + ".";
+    if (S().pre)
+      text += " (This may be easier to do after going to the Roll Class Allocation display and clicking the \"Get "
+              "Blocking\" button.)";
+  }
+  return text;
+}
+
+// The cells of the saved matrix whose opening alone would make the resource feasible: marked 2.
+bool MarkRescuingCells() {
+  TLookaheadRunState& s = S();
+  TLookaheadMatrix& x = LookaheadMatrix;
+  const int P = NoPeriodsTD(), C = int(ColPeriod.size()) - 2;
+  bool marked = false;
+  for (int r = P; r >= 1; --r) {
+    if (Entry(RowPeriod, r) <= 0) continue;
+    for (int c = C; c >= 1; --c) {
+      if (Entry(ColPeriod, c) <= 0 || TableEntry(TheMatch, r, c) != 0) continue;
+      x.rowtotal = P;
+      x.colTotal = C;
+      for (int i = 1; i <= P; ++i) At(x.rowPeriods, i) = Entry(RowPeriod, i);
+      for (int j = 1; j <= C; ++j) At(x.colPeriods, j) = Entry(ColPeriod, j);
+      for (int i = 1; i <= P; ++i)
+        for (int j = 1; j <= C; ++j) At(x.maximum, i, j) = TableEntry(TheMatch, i, j) % 2;
+      At(x.maximum, r, c) = 1;
+      At(oneOrder, s.theNo) = false;
+      if (!COUNTCON()) LookaheadTestUnit::testing(5, s.theNo, 2);
+      else At(oneOrder, s.theNo) = true;
+      if (!At(oneOrder, s.theNo)) {
+        At(TheMatch, r, c) = 2;
+        lookAheadValue = 2;
+        marked = true;
+      }
+    }
+  }
+  At(oneOrder, s.theNo) = true;
+  return marked;
+}
+
+}  // namespace
+
+bool newAllocationClear() {
+  TLookaheadRunState& s = S();
+  const int G = NoGroupsTD(), M = NoMeetingsTD(), P = NoPeriodsTD();
+  PossibleAA = Array2DByteSetLength({}, G + M, P);
+  for (int g = 1; g <= G + M; ++g)
+    for (int p = 1; p <= P; ++p)
+      At(PossibleAA, g, p) = std::uint8_t(LA(g, s.pre ? Entry(ThePeriodIndex, p) : p));
+  FeasibilityValue = 0;
+  CountResources();
+  MaximumSinglePeriodsPerDayForGroups();
+  LastCount = 0;
+  LastAllocate = TAllocRecord(std::size_t((G + M) * P + 2));
+  NoInfeasibilities = 0;
+  nonAllocate.clear();
+  TheLANo = 0;
+  LastChanceIndex = Array2DIntegerSetLength({}, BlockDimension, P);
+  LastChanceMessage = Array2DStringSetLength({}, BlockDimension, P);
+  ClearLastChance();
+  OnlyTopRC = false;
+  if (Entry(RCLotAct, 1) > 0) {
+    const int saved = OVal;
+    OVal = 1;
+    PrepareForTopRCAllocations();
+    OVal = saved;
+  }
+  const DegreesOfFeasibility f = AllocationFeasibility(s.pre ? 3 : 2, NoPeriodsHalfWay());
+  bool clear = true;
+  if (f == NoDegrees && LastCount > 0) {
+    const QString text = ForcedStepMessage(FindLastChanceIndex());
+    if (QVal != 0) {
+      LookaheadTestMessage(text, QVal, OVal, PVal, GVal);
+      clear = false;
+    }
+  } else if (f == NotFeasible && degfreedom >= 0 && NoInfeasibilities >= 1 && nonAllocate.size() > 1) {
+    const QString text = InfeasibleMessage(nonAllocate[1]);
+    if (QVal != 0) {
+      LookaheadTestMessage("You cannot continue allocating. " + text, QVal, OVal, PVal, GVal);
+      clear = false;
+    }
+  }
+  LastAllocate.clear();
+  return clear;
+}
+
+void finalAssessment() {
+  TLookaheadRunState& s = S();
+  const int G = NoGroupsTD(), P = NoPeriodsTD();
+  ClearLastChance();
+  if (s.theNo >= 1 && s.theNo < int(oneOrder.size()) && oneOrder[std::size_t(s.theNo)]) {
+    s.Result = false;
+    QVal = s.theTypeNo;
+    OVal = s.theNo;
+    nogood(s.theNo);
+    s.strn = s.stx3 + s.strn + "be scheduled.";
+    lookAheadValue = 3;
+    const bool marked = !s.PartTimer && MarkRescuingCells();
+    s.strn = (s.PartTimer ? "There is some difficulty with a part-time teacher. "
+                          : marked ? "Remove any highlighted problem. " : "Remove at least two problems. ") +
+             s.strn;
+    if (s.TheType == rClassA) {
+      const int C = int(ColPeriod.size()) - 2;
+      for (int r = 1; r <= P; ++r)
+        for (int c = 1; c <= C; ++c) At(LookaheadMatrix.maximum, r, c) = TableEntry(TheMatch, r, c);
+      const int blocks = FindBlcksForRCRmOrTchr(rClassA, s.theNo);
+      for (int b = 1; b <= blocks && b <= C; ++b) {
+        TGroupTD* group = GroupTDObj(FindGrpfromRCRmOrTchr(rClassA, s.theNo, b));
+        if (!group) continue;
+        for (TClassTD* c : group->GetListClasses()) {
+          TClassGroupTD* cg = c->GetClassGroup();
+          if (c->GetRow() > 1 || !cg || TBaseName::OrderNoOf(cg->GetRollClass()) != s.theNo) continue;
+          for (int r = 1; r <= P; ++r)
+            if (cg->GetBlockNo() <= C) At(TheMatch, r, cg->GetBlockNo()) = At(LookaheadMatrix.maximum, r, b);
+          break;
+        }
+      }
+    }
+    LookaheadTestMessage(s.strn, QVal, OVal, PVal, GVal);
+    TestColour = false;
+    return;
+  }
+  const auto done = [] { TestColour = false; };
+  if (!NinePointOneTD && !s.pre && !individualDouble()) return done();
+  if (!NinePointOneTD && (!RURsHaveEnufPrds() || !MeetingClear() || srleft())) return done();
+  if (!((s.pre && !s.canCheckSpread) || s.unlisted) && !newAllocationClear()) return done();
+  s.strn.clear();
+  const int rurs = RURTDList ? RURTDList->Count() : 0;
+  for (int g = 1; g <= G && s.strn.isEmpty() && rurs > 0; ++g) {
+    const int periods = Entry(PeriodsForGrp, g);
+    if (Entry(PeriodsRemForGrp, g) <= 0) continue;
+    for (int r = 1; r <= rurs && s.strn.isEmpty(); ++r) {
+      const int need = TableEntry(RURGroups, r, g);
+      if (need <= 0) continue;
+      int a = periods - Entry(PeriodsRemForGrp, g);
+      for (int p = 1; p <= P && a < periods; ++p)
+        if (LA(g, p) == 1 && Entry(RURRoomLimit, r) >= need + TableEntry(RURPeriods, r, p)) ++a;
+      if (a >= periods) continue;
+      const TRURTD* rur = RURTDList->Item(r - 1);
+      s.strn = s.stx2 + GroupCode(g) + " requires too many rooms from Room Usage Record " + QString::number(r) +
+               (rur && !rur->GetName().isEmpty() ? " (" + rur->GetName() + ")" : QString());
+      QVal = 4;
+      OVal = r;
+      GVal = g;
+      PVal = 0;
+    }
+  }
+  if (s.strn.isEmpty()) {
+    if (GVal < 1) {
+      QString item;
+      AllocateType kind = rClassA;
+      switch (QVal) {
+        case 1: item = "teacher " + TeacherName(OVal); kind = teacherA; break;
+        case 2: item = "room " + RoomName(OVal); kind = roomA; break;
+        case 3: item = "roll class " + TBaseName::CodeOf(RollClassTDObj(OVal)); break;
+        default: break;
+      }
+      if (GVal == 0 && degfreedom == 0) {
+        const int blocks = FindBlcksForRCRmOrTchr(kind, OVal);
+        for (int b = 1; b <= blocks && GVal == 0; ++b)
+          if (const int g = FindGrpfromRCRmOrTchr(kind, OVal, b); LA(g, PVal) == 1) GVal = g;
+      }
+      s.strn = s.stx1 + "part is the " + QString::number(degfreedom + 1) + " group(s) from the " + item +
+               " that can be allocated on " + (s.pre ? " column " + QString::number(PVal) : PeriodText(PVal));
+    } else if (GVal > G) {
+      const int m = GVal - G;
+      s.strn = s.stx1 + "meeting " + QString::number(m) + " has " + QString::number(degfreedom + 1) + " available place(s)";
+      QVal = 8;
+      OVal = m;
+    } else {
+      const int periods = Entry(PeriodsForGrp, GVal), a = periods - Entry(PeriodsRemForGrp, GVal);
+      s.strn = s.stx1 + "group " + GroupCode(GVal) + " has " + QString::number(periods + degfreedom - a) + " place(s) for " +
+               QString::number(periods - a) + " lesson(s).";
+      if (QVal == 3) OVal = RollClassOf(GVal);
+      if (PVal == 0 && degfreedom == 0 && periods - a == 1)
+        for (int p = 1; p <= P && PVal == 0; ++p)
+          if (LA(GVal, p) == 1) PVal = p;
+    }
+  }
+  LookaheadTestMessage(s.strn, QVal, OVal, PVal, GVal);
+  done();
+}
+
+}  // namespace lookahead_parts
