@@ -2,7 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "files/xml/timetable/sample_task_fixture_test.h"
+#include "core/global_values.h"
 #include "timetable/lists/master_timetables_td.h"
+#include "timetable/lists/supp_lists_td.h"
+#include "timetable/model/teacher_td.h"
+#include "ui/grid/supp_list_form.h"
 #include "timetable/model/class_group_td.h"
 #include "timetable/model/class_name_td.h"
 #include "timetable/model/class_td.h"
@@ -80,6 +84,42 @@ TEST_F(ReportListsTask, TeacherLoadsAndFileStatistics) {
                             "Yard Duty Loads=0.25", "Linked Student Files=1"})
     EXPECT_TRUE(stats.contains(count)) << count;
   EXPECT_EQ(stats.size(), 40);
+}
+
+TEST_F(ReportListsTask, TheSupplementaryPaneFollowsTheTaskAndTheCell) {
+  TAdvStringGrid* pane = GetSuppListAsg();
+  ASSERT_NE(pane, nullptr);
+  SetTheNumber(1, lnTeacherTD);
+  const QString t1 = TheTeacherTDObj()->NameListFormat();
+  struct Case {
+    TTaskTD task;
+    QString heading, title;
+  } cases[] = {
+      {TITeacherNames, "Roll Class", "Teacher Allotments:  " + t1},
+      {TRIndividualTeacherTimetables, "Class / Duty", "Teacher Loads: " + t1},
+      {TRTeacherLoads, "Class/Duty", "Teacher Load: " + t1},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.task);
+    Show(k.task);
+    GetSuppList()->show();
+    TheSuppListAsgTD(pane);
+    EXPECT_TRUE(GetSuppList()->isVisibleTo(GetSuppList()->parentWidget()));
+    EXPECT_EQ(pane->Cells(0, 0), k.heading);
+    EXPECT_EQ(TheSuppListTitleTD(false), k.title);
+  }
+  // A task without a list hides the pane.
+  Show(TRMasterTimetables);
+  GetSuppList()->show();
+  TheSuppListAsgTD(pane);
+  EXPECT_FALSE(GetSuppList()->isVisibleTo(GetSuppList()->parentWidget()));
+  // While a print runs the titles keep the print's cell.
+  Show(TPEditTimetable);
+  GlobalActivePrint = true;
+  GlobalColumn = 4;  // 4 mod 3: the class
+  SetTheNumber(1, lnClassNameTD);
+  EXPECT_EQ(TheSuppListTitleTD(false), "Class Timetable: " + TheClassNameTDObj()->NameListFormat());
+  GlobalActivePrint = false;
 }
 
 }  // namespace
