@@ -8,6 +8,7 @@
 #include "timetable/lists/cell_look_common_td.h"
 #include "timetable/lists/cell_look_rules_td.h"
 #include "timetable/lists/cell_look_slots_td.h"
+#include "timetable/lists/master_timetables_td.h"
 #include "timetable/model/day_td.h"
 #include "timetable/model/reg_t.h"
 #include "timetable/model/roll_class_td.h"
@@ -119,6 +120,14 @@ std::optional<bool> ColumnRule(TTaskTD task, TAdvStringGrid* asg, int col) {
 
 bool NewGroup(TAdvStringGrid* asg, int col, int row) { return IfRowNewGroup(asg, col, row); }
 
+// The rows either side of the line under ARow hold groups of one multi roll class group in the cell's period, while
+// every roll class is shown and no empty row was taken out.
+bool SameMRCGAcross(TAdvStringGrid* asg, int ACol, int ARow) {
+  if (RegT->CompressTTVertical() || (RollClassList() && !RollClassList()->IfAllIncluded())) return false;
+  const TMRCGTD* above = MasterTimetableMRCGAt(asg, ACol, ARow);
+  return above && above == MasterTimetableMRCGAt(asg, ACol, ARow + 1);
+}
+
 int WorkLine() {
   const auto& workLine = CellLookSlotsTD().WorkLine;
   return workLine ? workLine() : -1;
@@ -206,8 +215,8 @@ bool DrawRowTD(TAdvStringGrid* asg, int ACol, int ARow) {
       case TRFacultyTimetables:
       case TRRURTimetables:
         if (ARow < 2) return false;
-        if (RegT->AllDaysOnPageTT()) return ACol > 0 && NewGroup(asg, 1, ARow);
-        return NewGroup(asg, 0, ARow);
+        if (RegT->AllDaysOnPageTT() ? ACol == 0 || !NewGroup(asg, 1, ARow) : !NewGroup(asg, 0, ARow)) return false;
+        return !SameMRCGAcross(asg, ACol, ARow);
       case TRIndividualRollClassTimetables:
         return DayList() && asg->RowCount() > DayList()->Count() + 1 && NewGroup(asg, 0, ARow);
       case TRTeacherStatistics:

@@ -19,25 +19,33 @@
 #include "ui/grid/list_methods.h"
 #include "core/project.h"
 #include "timetable/lists/allocation_grids_td.h"
+#include "timetable/lists/allotment_lists_td.h"
 #include "timetable/lists/auto_staff_lists_td.h"
 #include "timetable/lists/block_timetable_view_td.h"
 #include "timetable/lists/check_entries_td.h"
 #include "timetable/lists/check_timetable_td.h"
 #include "timetable/lists/clash_matrix_lists_td.h"
+#include "timetable/lists/class_frequency_lists_td.h"
 #include "timetable/lists/compare_file_lists_td.h"
 #include "timetable/lists/class_information_lists_td.h"
+#include "timetable/lists/class_lists_td.h"
 #include "timetable/lists/cross_lists_td.h"
 #include "timetable/lists/day_period_lists_td.h"
+#include "timetable/lists/day_timetables_td.h"
 #include "timetable/lists/display_routing_td.h"
 #include "timetable/lists/edit_timetable_td.h"
 #include "timetable/lists/name_lists_td.h"
 #include "timetable/lists/on_off_grids_td.h"
 #include "timetable/lists/parameter_lists_td.h"
 #include "timetable/lists/faculty_lists_td.h"
+#include "timetable/lists/file_statistics_td.h"
 #include "timetable/lists/file_view_td.h"
 #include "timetable/lists/faculty_membership_lists_td.h"
 #include "timetable/lists/grouping_lists_td.h"
+#include "timetable/lists/individual_timetables_td.h"
+#include "timetable/lists/master_timetables_td.h"
 #include "timetable/lists/meeting_lists_td.h"
+#include "timetable/lists/meeting_timetables_td.h"
 #include "timetable/lists/staffing_check_lists_td.h"
 #include "timetable/lists/student_import_list_td.h"
 #include "timetable/lists/student_lists_td.h"
@@ -45,8 +53,11 @@
 #include "timetable/lists/teacher_lists_td.h"
 #include "timetable/lists/timetable_data_td.h"
 #include "timetable/lists/requirement_lists_td.h"
+#include "timetable/lists/room_reports_td.h"
 #include "timetable/lists/rur_allocations_grid_td.h"
 #include "timetable/lists/unavailability_lists_td.h"
+#include "timetable/lists/teacher_reports_td.h"
+#include "timetable/lists/teacher_timetables_td.h"
 #include "timetable/lists/yard_duty_allocation_lists_td.h"
 #include "timetable/lists/yard_duty_session_lists_td.h"
 #include "timetable/lookahead/matrix_roll_classes_td.h"
@@ -130,7 +141,7 @@ const TListRoutineTD kListRoutines[] = {
     {"ListTIRURs", ListTIRURs},
     {"ListTIRequirements", ListTIRequirements},
     {"ListTIRollClassNames", ListTIRollClassNames},
-    {"ListTIRoomAllotmentsAll"},
+    {"ListTIRoomAllotmentsAll", ListTIRoomAllotmentsAll},
     {"ListTIRoomList", ListTIRoomList},
     {"ListTIRoomNames", ListTIRoomNames},
     {"ListTIRoomsByFaculty", ListTIRoomsByFaculty},
@@ -145,7 +156,7 @@ const TListRoutineTD kListRoutines[] = {
     {"ListTITeacherFaculties", ListTITeacherFaculties},
     {"ListTITeacherFacultyGroups", ListTITeacherFacultyGroups},
     {"ListTITeacherFacultyLoads", ListTITeacherFacultyLoads},
-    {"ListTITeacherLoads"},
+    {"ListTITeacherLoads", ListTITeacherLoads},
     {"ListTITeacherLoadsOutsideFaculty", ListTITeacherLoadsOutsideFaculty},
     {"ListTITeacherNames", ListTITeacherNames},
     {"ListTITeachersCompareAllotments", ListTITeachersCompareAllotments},
@@ -194,38 +205,38 @@ const TListRoutineTD kListRoutines[] = {
     {"ListTPUnscheduledRooms", ListTPUnscheduledRooms},
     {"ListTPUnscheduledTeachers", ListTPUnscheduledTeachers},
     {"ListTPYardDutyAreasTeachersUnavailable", ListTPYardDutyAreasTeachersUnavailable},
-    {"ListTRClassFrequencyByGroupList"},
-    {"ListTRClassFrequencyList"},
-    {"ListTRClassList"},
-    {"ListTRClassTimetables"},
-    {"ListTRClassesMoreOneRoom"},
-    {"ListTRClassesMoreOneTeacher"},
-    {"ListTRFileStatistics"},
-    {"ListTRIndividualClassTimetables"},
-    {"ListTRIndividualRollClassTimetables"},
-    {"ListTRIndividualRoomTimetables"},
-    {"ListTRIndividualTeacherTimetables"},
-    {"ListTRMasterTimetable"},
-    {"ListTRMeetingsTimetable"},
+    {"ListTRClassFrequencyByGroupList", ListTRClassFrequencyByGroupList},
+    {"ListTRClassFrequencyList", ListTRClassFrequencyList},
+    {"ListTRClassList", ListTRClassList},
+    {"ListTRClassTimetables", ListTRClassTimetables},
+    {"ListTRClassesMoreOneRoom", ListTRClassesMoreOneRoom},
+    {"ListTRClassesMoreOneTeacher", ListTRClassesMoreOneTeacher},
+    {"ListTRFileStatistics", ListTRFileStatistics},
+    {"ListTRIndividualClassTimetables", ListTRIndividualClassTimetables},
+    {"ListTRIndividualRollClassTimetables", ListTRIndividualRollClassTimetables},
+    {"ListTRIndividualRoomTimetables", ListTRIndividualRoomTimetables},
+    {"ListTRIndividualTeacherTimetables", ListTRIndividualTeacherTimetables},
+    {"ListTRMasterTimetable", ListTRMasterTimetable},
+    {"ListTRMeetingsTimetable", ListTRMeetingsTimetable},
     {"ListTRPublishHistory", ListTRPublishHistory},
     {"ListTRRollClassStatistics"},
-    {"ListTRRoomTimetables"},
-    {"ListTRRoomsOnOff"},
-    {"ListTRRoomsOnOffCompress"},
-    {"ListTRStudentTimetable"},
-    {"ListTRTeacherLoads"},
-    {"ListTRTeacherOnOffList2"},
-    {"ListTRTeacherOnOffListCompress2"},
-    {"ListTRTeacherPeriods"},
+    {"ListTRRoomTimetables", ListTRRoomTimetables},
+    {"ListTRRoomsOnOff", ListTRRoomsOnOff},
+    {"ListTRRoomsOnOffCompress", ListTRRoomsOnOffCompress},
+    {"ListTRStudentTimetable", ListTRStudentTimetable},
+    {"ListTRTeacherLoads", ListTRTeacherLoads},
+    {"ListTRTeacherOnOffList2", ListTRTeacherOnOffList2},
+    {"ListTRTeacherOnOffListCompress2", ListTRTeacherOnOffListCompress2},
+    {"ListTRTeacherPeriods", ListTRTeacherPeriods},
     {"ListTRTeacherStatistics"},
-    {"ListTRTeacherTimetables"},
-    {"ListTRTeachersAtMeetings"},
+    {"ListTRTeacherTimetables", ListTRTeacherTimetables},
+    {"ListTRTeachersAtMeetings", ListTRTeachersAtMeetings},
     {"ListTRTotalLoadStatistics"},
-    {"ListTRUnscheduledRooms"},
-    {"ListTRUnscheduledRoomsAllDays"},
-    {"ListTRUnscheduledTeachers"},
-    {"ListTRUnscheduledTeachersAllDays"},
-    {"ListTRYardDutyTimetable"},
+    {"ListTRUnscheduledRooms", ListTRUnscheduledRooms},
+    {"ListTRUnscheduledRoomsAllDays", ListTRUnscheduledRoomsAllDays},
+    {"ListTRUnscheduledTeachers", ListTRUnscheduledTeachers},
+    {"ListTRUnscheduledTeachersAllDays", ListTRUnscheduledTeachersAllDays},
+    {"ListTRYardDutyTimetable", ListTRYardDutyTimetable},
     {"TimetableDataListTD", [](TAdvStringGrid* asg) { TimetableDataListTD(asg); }},
 };
 

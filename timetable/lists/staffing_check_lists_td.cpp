@@ -5,6 +5,7 @@
 #include "core/reg_core.h"
 #include "core/task_names.h"
 #include "platform/grid/adv_string_grid.h"
+#include "timetable/lists/report_lists_td_internal.h"
 #include "timetable/model/class_group_td.h"
 #include "timetable/model/class_name_td.h"
 #include "timetable/model/class_td.h"
@@ -25,6 +26,9 @@
 
 namespace {
 
+using ReportListsTD::ForEachClass;
+using ReportListsTD::GroupTotalLoad;
+
 template <class T>
 QString Fmt(const T* ARecord) {
   return ARecord ? ARecord->NameListFormat() : QString();
@@ -41,16 +45,6 @@ void Put(TAdvStringGrid* asg, int col, int row, const QString& text) {
 bool FacultyIncluded(const TClassNameTD* AName) {
   return AName && AName->GetFaculty() && AName->GetFaculty()->GetIncluded();
 }
-
-// Every class of the class groups in order, with its class group.
-template <class Visit>
-void ForEachClass(Visit AVisit) {
-  if (TClassGroupTDList* groups = ClassGroupList())
-    for (TClassGroupTD* group : groups->Records())
-      for (TClassTD* aClass : group->ListClasses()) AVisit(group, aClass);
-}
-
-QString GroupLoad(const TClassGroupTD* AGroup) { return DecimalWrite(AGroup->GetPeriods() * AGroup->GetLoad()); }
 
 // Roll class, class, room, periods and load from column acol.
 void ClassCells(TAdvStringGrid* asg, int acol, int arow, const TClassGroupTD* AGroup, const TClassTD* AClass,
@@ -149,7 +143,7 @@ void ListTITeacherLoadsOutsideFaculty(TAdvStringGrid* asg) {
         if (aClass->GetTeacher() != teacher || !FacultyIncluded(name)) return;
         if (name->GetFaculty()->_ListTeachers.Contains(teacher)) return;
         ++row;
-        ClassCells(asg, 2, row, group, aClass, GroupLoad(group));
+        ClassCells(asg, 2, row, group, aClass, GroupTotalLoad(group));
         asg->SetCells(0, row, first ? teacher->NameListFormat() : QString());
         asg->SetCells(1, row, first ? DecimalWrite(teacher->GetLoadProposed()) + '/' + DecimalWrite(teacher->LoadInfo())
                                     : QString());
@@ -174,7 +168,7 @@ void ListTIClassesWithoutTeachers(TAdvStringGrid* asg) {
     const TClassNameTD* name = aClass->GetClassName();
     if (aClass->GetTeacher() || !name) return;
     if (!FacultyIncluded(name) && !(withoutFaculty && !name->GetFaculty())) return;
-    ClassCells(asg, 0, ++row, group, aClass, GroupLoad(group));
+    ClassCells(asg, 0, ++row, group, aClass, GroupTotalLoad(group));
   });
   if (row == 0) {
     sgNilData(asg, QStringLiteral("There are no classes applicable to this display."));

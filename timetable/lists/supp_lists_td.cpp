@@ -6,6 +6,17 @@
 #include "platform/grid/adv_string_grid.h"
 #include "core/project.h"
 #include "timetable/lists/supp_record_lists_td.h"
+#include "core/reg_core.h"
+#include "timetable/lists/allotment_lists_td.h"
+#include "timetable/lists/individual_timetables_td.h"
+#include "timetable/lists/teacher_reports_td.h"
+#include "timetable/lists/teacher_timetables_td.h"
+#include "timetable/model/class_name_td.h"
+#include "timetable/model/mrcg_td.h"
+#include "timetable/model/reg_t.h"
+#include "timetable/model/roll_class_td.h"
+#include "timetable/model/room_td.h"
+#include "timetable/requirements/requirement_sheets.h"
 #include "timetable/model/faculty_td.h"
 #include "timetable/model/group_clash_td.h"
 #include "timetable/model/methods_further_td.h"
@@ -39,21 +50,6 @@ bool CountCell() {
   return ok && n >= 0;
 }
 
-bool RoutedTask(TTaskTD task) {
-  return task == TIFacultyNames || task == TIFacultyGroupList || task == TIUnscheduledDuties || task == TITeacherFaculties;
-}
-
-// Whether the grid form applies for the current task and cell.
-bool GridFormApplies(TTaskTD task) {
-  switch (task) {
-    case TIFacultyNames:
-    case TIFacultyGroupList: return CountCell();
-    case TIUnscheduledDuties: return true;
-    case TITeacherFaculties: return TheTeacherTDObj() != nullptr;
-    default: return false;
-  }
-}
-
 template <class T>
 const QList<T*>* NewList(QList<T*> AList) {
   return new QList<T*>(std::move(AList));
@@ -80,26 +76,110 @@ void FillFacultyGroupList(TAdvStringGrid* asg) {
   }
 }
 
+template <class T>
+QString Titled(const char* AText, const T* AItem) {
+  return AItem ? QString::fromLatin1(AText) + AItem->NameListFormat() : QString();
+}
+
+QString ColumnHeading() {
+  TAdvStringGrid* main = GetAsg();
+  return main ? main->Cells(GlobalColumn, 0) : QString();
+}
+
+bool CellFilled() {
+  TAdvStringGrid* main = GetAsg();
+  return main && !strTrim(main->Cells(GlobalColumn, GlobalRow)).isEmpty();
+}
+
+// Row 1 of the current column holds the current multi roll class group's order number.
+bool MRCGColumn() {
+  TAdvStringGrid* main = GetAsg();
+  const TMRCGTD* mrcg = TheMRCGTDObj();
+  if (!main || !mrcg || GlobalRow != 1) return false;
+  bool ok = false;
+  const int n = strTrim(main->Cells(GlobalColumn, 1)).toInt(&ok);
+  return ok && n > 0 && n == mrcg->GetOrderNo();
+}
+
+bool LastColumn() {
+  TAdvStringGrid* main = GetAsg();
+  return main && GlobalColumn == main->ColCount() - 1;
+}
+
+void ColumnList(TAdvStringGrid* asg) {
+  if (TAdvStringGrid* main = GetAsg()) sgListColumn(asg, main, GlobalColumn);
+}
+
+// The supplementary list of each routed task: when it applies and what fills the grid.
+struct TSuppTask {
+  TTaskTD task;
+  bool (*applies)();
+  void (*fill)(TAdvStringGrid*);
+};
+
+bool Always() { return true; }
+bool AnyTeacher() { return TheTeacherTDObj() != nullptr; }
+bool AnyRoom() { return TheRoomTDObj() != nullptr; }
+
+const TSuppTask kSuppTasks[] = {
+    {TIFacultyNames, CountCell, FillFacultyNames},
+    {TIFacultyGroupList, CountCell, FillFacultyGroupList},
+    {TIUnscheduledDuties, Always, ListTIUnscheduledDutiesSuppList},
+    {TITeacherFaculties, AnyTeacher, ListTITeacherFacultiesSupp},
+    {TITeacherNames, AnyTeacher, ListTITeacherAllotments},
+    {TITeacherFacultyLoads, AnyTeacher, ListTITeacherAllotments},
+    {TIRoomNames, AnyRoom, ListTIRoomAllotments},
+    {TIMRCGs, [] { return TheMRCGTDObj() != nullptr; }, ListTIMRCGClasses},
+    {TIClassInformation, MRCGColumn, ListTIMRCGClasses},
+    {TIRequirements, [] { return ReqSheet().theFileNo >= 1 && ReqSheet().theFileNo <= 17 && LastColumn(); },
+     ListTRequireConstraints},
+    {TPTeachersOnOff, [] { return RegT && !RegT->fCompressTeacherOnOffDisplay && CellFilled(); },
+     ListTRIndividualTeacherTimetables},
+    {TPEditTeacherOnOff, [] { return GlobalBoolean && AnyTeacher(); }, ListTRIndividualTeacherTimetables},
+    {TPRoomsOnOff, [] { return RegT && !RegT->fCompressRoomOnOffDisplay && CellFilled(); },
+     ListTRIndividualRoomTimetables},
+    {TPEditRoomOnOff, [] { return GlobalBoolean && AnyRoom(); }, ListTRIndividualRoomTimetables},
+    {TPEditTimetable, CellFilled,
+     [](TAdvStringGrid* asg) {
+       switch (GlobalColumn % 3) {
+         case 0: ListTRIndividualTeacherTimetables(asg); break;
+         case 1: ListTRIndividualClassTimetables(asg); break;
+         default: ListTRIndividualRoomTimetables(asg); break;
+       }
+     }},
+    {TRIndividualTeacherTimetables, Always, ListTRIndividualTeacherTimetablesSuppList},
+    {TRTeacherLoads, Always, ListTRIndividualTeacherLoad},
+    {TRTeacherClassLists, Always, ColumnList},
+    {TRRoomClassLists, Always, ColumnList},
+    {TRRollClassClassLists, Always, ColumnList},
+};
+
+const TSuppTask* SuppTask(TTaskTD task) {
+  for (const TSuppTask& entry : kSuppTasks)
+    if (entry.task == task) return &entry;
+  return nullptr;
+}
+
 }  // namespace
 
 void TheSuppListAsgTD(TAdvStringGrid* asg) {
   if (!asg) return;
   TakeGlobalCell();
   const TTaskTD task = CurrentTask();
-  // The other tasks' lists come with their own displays; until then they show no pane, as a task whose
-  // condition fails does.
-  if (!RoutedTask(task) || IfDataAbsentTD() || !GridFormApplies(task)) {
+  if (!ShowSupplistTD(false)) {
     if (asg == GetSuppListAsg()) SupplistVisibleFalse();
     return;
   }
-  switch (task) {
-    case TIFacultyNames: FillFacultyNames(asg); break;
-    case TIFacultyGroupList: FillFacultyGroupList(asg); break;
-    case TIUnscheduledDuties: ListTIUnscheduledDutiesSuppList(asg); break;
-    case TITeacherFaculties: ListTITeacherFacultiesSupp(asg); break;
-    default: break;
-  }
+  SuppTask(task)->fill(asg);
   if (asg == GetSuppListAsg()) SuppListTitle(TheSuppListTitleTD(false));
+}
+
+bool ShowSupplistTD(bool TaskCheck) {
+  const TSuppTask* entry = SuppTask(CurrentTask());
+  if (!entry) return false;
+  if (TaskCheck) return true;
+  if (RegCore && !RegCore->fSuppListShow) return false;
+  return !IfDataAbsentTD() && entry->applies();
 }
 
 QString TheSuppListTitleTD(bool AExcelTab) {
@@ -138,6 +218,44 @@ QString TheSuppListTitleTD(bool AExcelTab) {
       if (!teacher) return {};
       return AExcelTab ? teacher->NameListFormat() : "Faculties: " + teacher->NameListFormat();
     }
+    case TITeacherNames:
+    case TITeacherFacultyLoads:
+      if (const TTeacherTD* teacher = TheTeacherTDObj())
+        return AExcelTab ? teacher->NameListFormat() : "Teacher Allotments:  " + teacher->NameListFormat();
+      return {};
+    case TIRoomNames:
+    case TIRoomList:
+      if (const TRoomTD* room = TheRoomTDObj())
+        return AExcelTab && CurrentTask() == TIRoomNames ? room->NameListFormat()
+                                                         : "Room Allotments:  " + room->NameListFormat();
+      return {};
+    case TIClassInformation:
+    case TIMRCGs:
+      if (const TMRCGTD* mrcg = TheMRCGTDObj())
+        return AExcelTab ? mrcg->GetNameLabel() : "Multi Roll Class Group Class List: " + mrcg->GetNameLabel();
+      return {};
+    case TPTeachersOnOff: return Titled("Teacher Timetable: ", TheTeacherTDObj());
+    case TPRoomsOnOff: return Titled("Room Timetable: ", TheRoomTDObj());
+    case TPEditTeacherOnOff: return Titled(GlobalBoolean ? "Teacher Timetable: " : "Teacher: ", TheTeacherTDObj());
+    case TPEditRoomOnOff: return Titled(GlobalBoolean ? "Room Timetable: " : "Room: ", TheRoomTDObj());
+    case TPEditTimetable:
+      switch (GlobalColumn % 3) {
+        case 0: return Titled("Teacher Timetable: ", TheTeacherTDObj());
+        case 1: return Titled("Class Timetable: ", TheClassNameTDObj());
+        default: return Titled("Room Timetable: ", TheRoomTDObj());
+      }
+    case TRIndividualTeacherTimetables:
+      if (const TTeacherTD* teacher = TheTeacherTDObj())
+        return AExcelTab ? teacher->GetCode() : "Teacher Loads: " + teacher->NameListFormat();
+      return {};
+    case TRTeacherLoads:
+      if (const TTeacherTD* teacher = TheTeacherTDObj())
+        return AExcelTab ? teacher->GetCode() : "Teacher Load: " + teacher->NameListFormat();
+      return {};
+    case TRTeacherClassLists: return AExcelTab ? ColumnHeading() : Titled("Teacher Class List: ", TheTeacherTDObj());
+    case TRRoomClassLists: return AExcelTab ? ColumnHeading() : Titled("Room Class List: ", TheRoomTDObj());
+    case TRRollClassClassLists:
+      return AExcelTab ? ColumnHeading() : Titled("Roll Class Class List: ", TheRollClassTDObj());
     default: return {};
   }
 }

@@ -7,6 +7,8 @@ class TAdvStringGrid;
 // Fills asg for the current task and cell; the pane itself is shown with its title, or hidden when the
 // task's condition fails.
 void TheSuppListAsgTD(TAdvStringGrid* asg);
+// Whether the grid form applies to the current task and cell; with TaskCheck only whether the task has one.
+bool ShowSupplistTD(bool TaskCheck);
 // The pane's title for the current task and cell; with AExcelTab the short form of a worksheet tab.
 QString TheSuppListTitleTD(bool AExcelTab);
 void InstallTimetableSuppLists();
