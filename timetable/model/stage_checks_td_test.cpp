@@ -85,7 +85,7 @@ TEST_F(StageChecks, TheGateRunsEveryCheckAndCountsItsNotes) {
   slNotesClear();
   EXPECT_TRUE(CheckOnStageChange(&collected));
   EXPECT_FALSE(collected);
-  ListCompositeClasses.append(ok->ListClasses().Item(0));
+  ListCompositeClasses.append(ok->ListClasses().Items(0));
   EXPECT_FALSE(CheckOnStageChange(&collected));
   EXPECT_FALSE(collected);
 

@@ -4,6 +4,7 @@
 #include "timetable/screens/ti_adjacent_allocations_unit.h"
 #include "timetable/screens/ti_allocation_constraints_unit.h"
 #include "timetable/screens/ti_bands_unit.h"
+#include "timetable/screens/ti_class_details_unit.h"
 #include "timetable/screens/ti_class_information_unit.h"
 #include "timetable/screens/ti_day_names_unit.h"
 #include "timetable/screens/ti_faculty_groups_unit.h"
@@ -36,6 +37,7 @@ void InstallTimetableTaskUnits() {
   InstallFacultyMemberUnits();
   InstallMeetingsUnit();
   InstallClassInformationUnit();
+  InstallClassDetailsUnit();
   InstallMRCGsUnit();
   InstallBandsUnit();
   InstallAdjacentAllocationsUnit();
