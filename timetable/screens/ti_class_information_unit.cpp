@@ -391,10 +391,13 @@ bool IfClassInCell() {
 }
 
 void SetObjects() {
+  static bool formatting = false;  // the display formats itself through a click, which comes back here
   THeaderF* header = GetHeader();
   RollClassObjUnit = TheRollClassTDObj();
-  if (header && !header->cb1) {
+  if (header && !header->cb1 && !formatting) {
+    formatting = true;
     FormatDisplay();
+    formatting = false;
     return;
   }
   const TAdvStringGrid* asg = GetAsg();
