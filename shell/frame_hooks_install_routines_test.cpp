@@ -80,7 +80,8 @@ TEST(TaskRoutines, TheProgramsUnitsBindOnlyDeclaredRoutinesAndTheRestIsListed) {
         "CopyGroup(true)", "AutoStaffFaculties", "TIClassDetailsUnit.sgClick", "TIMRCGsUnit.OnClose", "DeleteMRCG",
         "AddBand", "TIBandsUnit.CheckOnClose", "TIAdjacentAllocationsUnit.CheckOnClose", "AddSameTeacher",
         "TISameTeacherUnit.EditSameTeacher", "EditLoadLimitMin", "TITeacherFacultiesUnit.SetColourlegend",
-        "TITeacherFacultyLoadsUnit.FormatDisplay"})
+        "TITeacherFacultyLoadsUnit.FormatDisplay", "TITeacherNamesUnit.CompareFiles", "TIRequirementsUnit.CompareFiles",
+        "TITeachersCompareFilesUnit.BrushColor", "TITeachersCompareFilesUnit.sgDblClick", "EditWeight"})
     EXPECT_FALSE(pending.contains(name)) << name;
   // The display's, the edit rules', the look rules' and the buttons' routines of units not built yet.
   for (const char* name : {"TPEditTimetableUnit.FormatDisplay",

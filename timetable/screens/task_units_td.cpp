@@ -19,6 +19,7 @@
 #include "timetable/screens/ti_teacher_faculties_unit.h"
 #include "timetable/screens/ti_teacher_faculty_loads_unit.h"
 #include "timetable/screens/ti_teacher_names_unit.h"
+#include "timetable/screens/ti_teachers_compare_files_unit.h"
 #include "timetable/screens/tp_check_allocations_unit.h"
 #include "timetable/screens/tp_clash_matrix_unit.h"
 #include "timetable/screens/tp_matching_matrix_unit.h"
@@ -44,6 +45,7 @@ void InstallTimetableTaskUnits() {
   InstallSameTeacherUnit();
   InstallTeacherFacultiesUnit();
   InstallTeacherFacultyLoadsUnit();
+  InstallTeachersCompareFilesUnit();
   InstallCheckAllocationsUnit();
   InstallRollClassAllocationsUnit();
   InstallMeetingAllocationsUnit();
