@@ -81,7 +81,7 @@ TEST(TaskRoutines, TheProgramsUnitsBindOnlyDeclaredRoutinesAndTheRestIsListed) {
         "AddBand", "TIBandsUnit.CheckOnClose", "TIAdjacentAllocationsUnit.CheckOnClose", "AddSameTeacher",
         "TISameTeacherUnit.EditSameTeacher", "EditLoadLimitMin", "TITeacherFacultiesUnit.SetColourlegend",
         "TITeacherFacultyLoadsUnit.FormatDisplay", "TITeacherNamesUnit.CompareFiles", "TIRequirementsUnit.CompareFiles",
-        "TITeachersCompareFilesUnit.BrushColor", "TITeachersCompareFilesUnit.sgDblClick", "EditWeight"})
+        "TITeachersCompareFilesUnit.BrushColor", "TITeachersCompareFilesUnit.sgDblClick", "EditWeight", "TIViewFileDataUnit.FormatDisplay"})
     EXPECT_FALSE(pending.contains(name)) << name;
   // The display's, the edit rules', the look rules' and the buttons' routines of units not built yet.
   for (const char* name : {"TPEditTimetableUnit.FormatDisplay",

@@ -20,6 +20,7 @@
 #include "timetable/screens/ti_teacher_faculty_loads_unit.h"
 #include "timetable/screens/ti_teacher_names_unit.h"
 #include "timetable/screens/ti_teachers_compare_files_unit.h"
+#include "timetable/screens/ti_view_file_data_unit.h"
 #include "timetable/screens/tp_check_allocations_unit.h"
 #include "timetable/screens/tp_clash_matrix_unit.h"
 #include "timetable/screens/tp_matching_matrix_unit.h"
@@ -46,6 +47,7 @@ void InstallTimetableTaskUnits() {
   InstallTeacherFacultiesUnit();
   InstallTeacherFacultyLoadsUnit();
   InstallTeachersCompareFilesUnit();
+  InstallViewFileDataUnit();
   InstallCheckAllocationsUnit();
   InstallRollClassAllocationsUnit();
   InstallMeetingAllocationsUnit();

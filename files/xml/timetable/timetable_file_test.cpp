@@ -1,5 +1,4 @@
 // Reading, writing and change detection of the timetable file, on the sample school and small files.
-#include <utility>
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -10,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <pugixml.hpp>
+#include <utility>
 
 #include "core/messages.h"
 #include "core/the_number.h"
