@@ -72,8 +72,20 @@ TEST(TaskRoutines, TheProgramsUnitsBindOnlyDeclaredRoutinesAndTheRestIsListed) {
     EXPECT_FALSE(pending.contains(name)) << name;
   // The engines' buttons of the roll-class display wait for their units.
   for (const char* name : {"TPRollClassAllocationsUnit.LookaheadTest", "TPRollClassAllocationsUnit.AutoAllocate",
-                           "TPRollClassAllocationsUnit.AutoStaff", "AutoStaffFaculties"})
+                           "TPRollClassAllocationsUnit.AutoStaff", "TIClassInformationUnit.AutoStaff"})
     EXPECT_TRUE(pending.contains(name)) << name;
+  // The information-stage screens of classes, MRCGs, bands, adjacent allocations, same teachers and
+  // teacher faculty limits.
+  for (const char* name :
+       {"TIClassInformationUnit.FormatDisplay", "TIClassInformationUnit.BrushColorClassInformation",
+        "TIClassInformationUnit.FontBoldClassInformationTD", "TIClassInformationUnit.CellValidateClassinfo",
+        "TIClassInformationUnit.SetColoursAutoStaffing", "TIClassInformationUnit.DeleteClass", "MoveClass(true)",
+        "CopyGroup(true)", "AutoStaffFaculties", "TIClassDetailsUnit.sgClick", "TIMRCGsUnit.OnClose", "DeleteMRCG",
+        "AddBand", "TIBandsUnit.CheckOnClose", "TIAdjacentAllocationsUnit.CheckOnClose", "AddSameTeacher",
+        "TISameTeacherUnit.EditSameTeacher", "EditLoadLimitMin", "TITeacherFacultiesUnit.SetColourlegend",
+        "TITeacherFacultyLoadsUnit.FormatDisplay", "TITeacherNamesUnit.CompareFiles", "TIRequirementsUnit.CompareFiles",
+        "TITeachersCompareFilesUnit.BrushColor", "TITeachersCompareFilesUnit.sgDblClick", "EditWeight", "TIViewFileDataUnit.FormatDisplay"})
+    EXPECT_FALSE(pending.contains(name)) << name;
   // The display's, the edit rules', the look rules' and the buttons' routines of units not built yet.
   for (const char* name : {"TPEditTimetableUnit.FormatDisplay",
                            "TPEditTimetableUnit.BrushColorEditTimetable", "AddItemShow(atBulletinMessage)"})

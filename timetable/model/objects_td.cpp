@@ -19,6 +19,7 @@
 #include "timetable/model/group_clash_td.h"
 #include "timetable/model/group_list_td.h"
 #include "timetable/model/meeting_td.h"
+#include "timetable/model/mrcg_checks.h"
 #include "timetable/model/methods_lookups_td.h"
 #include "timetable/model/misc_td.h"
 #include "timetable/model/mrcg_td.h"
@@ -234,6 +235,7 @@ void AddFreeObjectsTDHook(void (*AHook)()) {
 }
 
 void FreeObjectsTD() {
+  ClearPendingSharing();
   Free(ClassNamesTeachersAllocatedList);
   Free(ClassNamesRoomsAllocatedList);
   Free(AdjacentAllocationTDList);

@@ -21,7 +21,7 @@ protected:
     slNotesClear();
   }
   void TearDown() override {
-    MRCGsCompositeClassesWaiting.clear();
+    ListCompositeClasses.clear();
     slNotesClear();
     TModelTest::TearDown();
   }
@@ -85,12 +85,12 @@ TEST_F(StageChecks, TheGateRunsEveryCheckAndCountsItsNotes) {
   slNotesClear();
   EXPECT_TRUE(CheckOnStageChange(&collected));
   EXPECT_FALSE(collected);
-  MRCGsCompositeClassesWaiting.append(ok->fGroup);
+  ListCompositeClasses.append(ok->ListClasses().Items(0));
   EXPECT_FALSE(CheckOnStageChange(&collected));
   EXPECT_FALSE(collected);
 
   // The periods-off check shows the notes and empties them: they were counted before.
-  MRCGsCompositeClassesWaiting.clear();
+  ListCompositeClasses.clear();
   ok->fPeriods = 3;
   r->ResetTotals();
   MiscTD->fPeriodsTeacherOff = 1;

@@ -40,7 +40,7 @@ protected:
     AddItemF = new TAddItemF;
   }
   void TearDown() override {
-    MRCGsAwaitingAnswer.clear();
+    ClearPendingSharing();
     FreeAddItemRulesTD();
     TModelTest::TearDown();
   }
@@ -267,7 +267,8 @@ TEST_F(AddItemTabsTD, MultiRollClassGroupChecksItsSelection) {
   EXPECT_EQ(mrcg->GetCodeLabel(), "L");
   EXPECT_EQ(mrcg->GetNameLabel(), "Lab");
   EXPECT_EQ(b7->GetGroup(), b8->GetGroup());
-  EXPECT_TRUE(MRCGsAwaitingAnswer.contains(mrcg));
+  EXPECT_TRUE(ListMRCGsCompositeClasses.contains(mrcg));
+  EXPECT_FALSE(ListMRCGsSharedRooms.contains(mrcg));
   ASSERT_EQ(rule->_ListGroups.Count(), 1);  // both class groups now share one group
   EXPECT_EQ(rule->_ListGroups.Items(0), b7->GetGroup());
 }

@@ -2,16 +2,26 @@
 
 #include "timetable/screens/lookahead_navigation_td.h"
 #include "timetable/screens/name_list_unit_common.h"
+#include "timetable/screens/ti_adjacent_allocations_unit.h"
 #include "timetable/screens/ti_allocation_constraints_unit.h"
+#include "timetable/screens/ti_bands_unit.h"
+#include "timetable/screens/ti_class_details_unit.h"
+#include "timetable/screens/ti_class_information_unit.h"
 #include "timetable/screens/ti_day_names_unit.h"
 #include "timetable/screens/ti_faculty_groups_unit.h"
 #include "timetable/screens/ti_faculty_members_unit.h"
 #include "timetable/screens/ti_faculty_names_unit.h"
 #include "timetable/screens/ti_meetings_unit.h"
+#include "timetable/screens/ti_mrcgs_unit.h"
 #include "timetable/screens/ti_parameters_general_unit.h"
 #include "timetable/screens/ti_period_details_unit.h"
 #include "timetable/screens/ti_requirements_unit.h"
+#include "timetable/screens/ti_same_teacher_unit.h"
+#include "timetable/screens/ti_teacher_faculties_unit.h"
+#include "timetable/screens/ti_teacher_faculty_loads_unit.h"
 #include "timetable/screens/ti_teacher_names_unit.h"
+#include "timetable/screens/ti_teachers_compare_files_unit.h"
+#include "timetable/screens/ti_view_file_data_unit.h"
 #include "timetable/screens/tp_auto_allocate_unit.h"
 #include "timetable/screens/tp_check_allocations_unit.h"
 #include "timetable/screens/tp_clash_matrix_unit.h"
@@ -30,6 +40,16 @@ void InstallTimetableTaskUnits() {
   InstallFacultyGroupUnits();
   InstallFacultyMemberUnits();
   InstallMeetingsUnit();
+  InstallClassInformationUnit();
+  InstallClassDetailsUnit();
+  InstallMRCGsUnit();
+  InstallBandsUnit();
+  InstallAdjacentAllocationsUnit();
+  InstallSameTeacherUnit();
+  InstallTeacherFacultiesUnit();
+  InstallTeacherFacultyLoadsUnit();
+  InstallTeachersCompareFilesUnit();
+  InstallViewFileDataUnit();
   InstallCheckAllocationsUnit();
   InstallRollClassAllocationsUnit();
   InstallMeetingAllocationsUnit();

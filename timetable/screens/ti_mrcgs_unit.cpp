@@ -23,6 +23,18 @@
 #include "timetable/model/teacher_td.h"
 #include "ui/grid/a_string_grid_form_unit.h"
 #include "ui/grid/list_methods.h"
+#include "platform/grid/adv_string_grid.h"
+#include "ui/grid/grid_edit_modes.h"
+#include "core/list_kinds.h"
+#include "core/project.h"
+#include "timetable/screens/name_list_unit_common.h"
+#include "timetable/screens/ti_class_information_unit.h"
+#include "ui/dialogs/include_exclude_lists.h"
+#include "ui/frame/button_sets.h"
+#include "ui/frame/header_form.h"
+#include "ui/frame/task_buttons.h"
+#include "ui/frame/task_routines.h"
+#include <QLabel>
 
 namespace {
 
@@ -205,10 +217,169 @@ bool AddMRCGItem(const QStringList& sl, const QString& ANameLable, const QString
   mrcg->AddClassGroupsFromList(list, nullptr);
   MRCGList()->Insert(position, mrcg);
   MRCGList()->OrderNoUpdate();
-  if ((rc == 0 || rr == 0) && !MRCGsAwaitingAnswer.contains(mrcg)) MRCGsAwaitingAnswer << mrcg;
+  if (rc == 0) TIMRCGsUnit::UpdateMRCGCompositeClassListAdd(mrcg);
+  if (rr == 0) TIMRCGsUnit::UpdateMRCGSharedRoomListAdd(mrcg);
   if (AdjustAdjacentAllocations) AddGroupsToAdjacentAllocations(removed);
   AdjustAdjacentAllocations = false;
   SetTheNumber(mrcg->GetOrderNo(), lnMRCGTD);
   if (!GetAsgEditMode()) SetAsgEditMode(true);
+  TIMRCGsUnit::UpdateGroupList = true;
   return true;
+}
+
+namespace TIMRCGsUnit {
+
+bool UpdateGroupList = false;
+
+namespace {
+
+int MRCGCount() { return MRCGList() ? MRCGList()->Count() : 0; }
+
+QList<TClassGroupTD*> Members(const TMRCGTD* AMRCG) {
+  QList<TClassGroupTD*> list;
+  for (TClassGroupTD* member : AMRCG->ListClassGroups()) list << member;
+  return list;
+}
+
+void Add(QList<TMRCGTD*>& AList, TMRCGTD* AMRCG) {
+  if (AMRCG && !AList.contains(AMRCG)) AList << AMRCG;
+}
+
+// Leaves both waiting lists, gives each class group a group of its own and goes.
+void Dissolve(TMRCGTD* AMRCG) {
+  UpdateMRCGCompositeClassListDelete(AMRCG);
+  UpdateMRCGSharedRoomListDelete(AMRCG);
+  AMRCG->DeleteClassGroups();
+  MRCGList()->DeleteAndFree(AMRCG);
+  MRCGList()->OrderNoUpdate();
+}
+
+}  // namespace
+
+void UpdateMRCGCompositeClassListAdd(TMRCGTD* amrcg) { Add(ListMRCGsCompositeClasses, amrcg); }
+void UpdateMRCGCompositeClassListDelete(TMRCGTD* amrcg) { ListMRCGsCompositeClasses.removeAll(amrcg); }
+void UpdateMRCGSharedRoomListAdd(TMRCGTD* amrcg) { Add(ListMRCGsSharedRooms, amrcg); }
+void UpdateMRCGSharedRoomListDelete(TMRCGTD* amrcg) { ListMRCGsSharedRooms.removeAll(amrcg); }
+
+void FormatDisplay() {
+  if (THeaderF* header = GetHeader(); header && header->lbl1) header->lbl1->setText(QString());
+  MainList();
+  UpdateGroupList = false;
+}
+
+void ButtonsEnabled() {
+  const int q = GetAsgQuickEditCol();
+  const int count = MRCGCount();
+  const TAdvStringGrid* asg = GetAsg();
+  const int col = asg ? asg->Col() : 0;
+  NameListUnit::EnableButtons({{"Add", q == -1},
+                               {"Sort", count >= 2 && q == -1},
+                               {"Edit", count >= 1 && q == -1},
+                               {"Delete", count >= 1 && q == -1},
+                               {"DeleteAll", count >= 1 && q == -1},
+                               {"QuickEdit", count >= 2 && (col == 1 || col == 2)}});
+  sbButtonActive(QStringLiteral("QuickEdit"), count >= 1 && (q == 1 || q == 2));
+}
+
+bool EditApply(int ACol, int ARow, const QString& Value) {
+  TMRCGTD* mrcg = MRCGTDObj(ARow);
+  if (!mrcg) return false;
+  if (ACol == 1)
+    mrcg->SetCodeLabel(Value);
+  else if (ACol == 2)
+    mrcg->SetNameLabel(Value);
+  else
+    return false;
+  return true;
+}
+
+void OnClose() {
+  if (!UpdateGroupList) return;
+  if (GroupList()) GroupList()->UpdateList();
+  RecheckStudentClasses();
+  UpdateGroupList = false;
+}
+
+void EditGroup() {
+  TAdvStringGrid* asg = GetAsg();
+  TMRCGTD* mrcg = asg ? MRCGTDObj(asg->Row()) : nullptr;
+  if (!mrcg) return;
+  SetTheNumber(mrcg->GetOrderNo(), lnMRCGTD);
+  QStringList chosen;
+  for (const TClassGroupTD* member : mrcg->ListClassGroups()) chosen << member->RollClassCodeAndBlock();
+  if (!SelectSLFromListType(chosen, ltMRCGTD)) return;
+  if (chosen.size() < 2) {
+    ShowInfo("Select at least two groups for a multi roll class group.");
+    return;
+  }
+  const QList<TClassGroupTD*> list = CheckSelection(chosen, false);
+  if (list.isEmpty()) return;
+  const int rc = CheckMRCGTeachers(list);
+  const int rr = rc == -1 ? -1 : CheckMRCGRooms(list);
+  if (rc == -1 || rr == -1) return;
+  UpdateMRCGCompositeClassListDelete(mrcg);
+  UpdateMRCGSharedRoomListDelete(mrcg);
+  TGroupTD* group = mrcg->ListClassGroups().IsEmpty() ? nullptr : mrcg->ListClassGroups().Items(0)->GetGroup();
+  mrcg->AddClassGroupsFromList(list, group);
+  if (rc == 0) UpdateMRCGCompositeClassListAdd(mrcg);
+  if (rr == 0) UpdateMRCGSharedRoomListAdd(mrcg);
+  if (Project) Project->SetDataHasChanged();
+  MainListColRow();
+  SuppList();
+  UpdateGroupList = true;
+}
+
+void DeleteMRCG() {
+  TAdvStringGrid* asg = GetAsg();
+  TMRCGTD* mrcg = asg ? MRCGTDObj(asg->Row()) : nullptr;
+  if (!mrcg || !ShowQuestion("Delete MRCG " + QString::number(asg->Row()) + "?")) return;
+  Dissolve(mrcg);
+  if (Project) Project->SetDataHasChanged();
+  MainListColRow();
+  UpdateGroupList = true;
+  ButtonsEnabled();
+}
+
+void DeleteAllMRCG() {
+  if (!MRCGList() || MRCGList()->IsEmpty() || !ShowQuestionNo(QStringLiteral("Delete all MRCGs ?"))) return;
+  for (int n = MRCGList()->Count() - 1; n >= 0; --n) Dissolve(MRCGList()->Item(n));
+  if (Project) Project->SetDataHasChanged();
+  MainList();
+  UpdateGroupList = true;
+  ButtonsEnabled();
+}
+
+bool AskAgainMRCGs() {
+  for (int i = ListMRCGsCompositeClasses.size() - 1; i >= 0; --i) {
+    TMRCGTD* mrcg = ListMRCGsCompositeClasses[i];
+    const int answer = CheckMRCGTeachers(Members(mrcg));
+    if (answer == -1) return false;
+    if (answer == 1) ListMRCGsCompositeClasses.removeAt(i);
+  }
+  for (int i = ListMRCGsSharedRooms.size() - 1; i >= 0; --i) {
+    TMRCGTD* mrcg = ListMRCGsSharedRooms[i];
+    const int answer = CheckMRCGRooms(Members(mrcg));
+    if (answer == -1) return false;
+    if (answer == 1) ListMRCGsSharedRooms.removeAt(i);
+  }
+  return ListMRCGsCompositeClasses.isEmpty() && ListMRCGsSharedRooms.isEmpty();
+}
+
+}  // namespace TIMRCGsUnit
+
+void InstallMRCGsUnit() {
+  using namespace TIMRCGsUnit;
+  NameListUnit::BindUnit("TIMRCGsUnit", FormatDisplay, ButtonsEnabled, nullptr,
+                         std::function<bool(int, int, const QString&)>(
+                             [](int c, int r, const QString& v) { return TIMRCGsUnit::EditApply(c, r, v); }));
+  BindTaskRoutine<void()>("TIMRCGsUnit.OnClose", [] { TIMRCGsUnit::OnClose(); });
+  BindTaskRoutine<TButtonRoutine>("TIMRCGsUnit.EditGroup", [](int) { EditGroup(); });
+  BindTaskRoutine<TButtonRoutine>("DeleteMRCG", [](int) { DeleteMRCG(); });
+  BindTaskRoutine<TButtonRoutine>("DeleteAllMRCG", [](int) { DeleteAllMRCG(); });
+  // What waits is asked about again before a save, a close or a change of stage: the classes of the
+  // class information first, then the MRCGs.
+  PendingSharingAskAgain = [] {
+    return TIClassInformationUnit::CompositeClassesCheckOnClose() &&
+           TIClassInformationUnit::SharedRoomClassesCheckOnClose() && AskAgainMRCGs();
+  };
 }

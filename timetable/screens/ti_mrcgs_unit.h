@@ -1,6 +1,7 @@
 #pragma once
-// The multi roll class groups task's routines that the add dialog calls: adding an MRCG from the picked
-// class groups, with the checks of the selection, its teachers and its rooms.
+// The multi roll class groups task: its display and buttons, adding an MRCG from the picked class groups
+// with the checks of the selection, its teachers and its rooms, editing, relabelling and dissolving, and
+// the questions asked again for the MRCGs whose composite classes or shared rooms were refused.
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -15,3 +16,28 @@ QList<TClassGroupTD*> CheckSelection(const QStringList& sl, bool AAdd);
 // 1 all accepted, 0 some refused, -1 cancelled.
 int CheckMRCGTeachers(const QList<TClassGroupTD*>& AList);
 int CheckMRCGRooms(const QList<TClassGroupTD*>& AList);
+
+class TMRCGTD;
+
+namespace TIMRCGsUnit {
+
+extern bool UpdateGroupList;  // the allocation groups are rebuilt on leaving
+
+void FormatDisplay();
+void ButtonsEnabled();
+bool EditApply(int ACol, int ARow, const QString& Value);
+void OnClose();
+void EditGroup();
+void DeleteMRCG();
+void DeleteAllMRCG();
+// Nil ignored; an MRCG is listed once.
+void UpdateMRCGCompositeClassListAdd(TMRCGTD* amrcg);
+void UpdateMRCGCompositeClassListDelete(TMRCGTD* amrcg);
+void UpdateMRCGSharedRoomListAdd(TMRCGTD* amrcg);
+void UpdateMRCGSharedRoomListDelete(TMRCGTD* amrcg);
+// Asks again about the waiting MRCGs, last first; true when none waits any more.
+bool AskAgainMRCGs();
+
+}  // namespace TIMRCGsUnit
+
+void InstallMRCGsUnit();

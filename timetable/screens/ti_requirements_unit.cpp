@@ -419,6 +419,7 @@ void InstallRequirementsUnit() {
       {"saveTheFile", saveTheFile},                     {"createUpdateData", createUpdateData},
       {"sortOrder", TIRequirementsUnit::sortOrder},     {"DeleteTheFile", TIRequirementsUnit::DeleteTheFile},
       {"signOnOff", TIRequirementsUnit::signOnOff},     {"signOffFiles", TIRequirementsUnit::signOffFiles},
+      {"TIRequirementsUnit.CompareFiles", TIRequirementsUnit::CompareFiles},
   };
   for (const auto& [name, routine] : buttons) {
     auto* call = routine;

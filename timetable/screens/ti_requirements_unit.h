@@ -38,6 +38,7 @@ void getDetails(int acol, int arow);            // the pickers of the Students s
 // beside it, rotated through the scratch name "mxt.yz1".
 void signOnOff();
 void signOffFiles();
+void CompareFiles();  // the teachers against the sign-off copies, on the second form
 QString SignOffCopy(int ANumber);  // 1 the latest copy, 2 the one before it; full names
 // The teacher comparison against the sign-off copies.
 void CompareFiles();

@@ -5,7 +5,15 @@
 
 #include "core/frame_hooks.h"
 #include "core/messages.h"
+#include "core/list_kinds.h"
 #include "core/project.h"
+#include "core/system_services.h"
+#include "core/the_number.h"
+#include "files/version8/compare_arrays_td.h"
+#include "timetable/model/student_file_td.h"
+#include "timetable/screens/name_list_unit_common.h"
+#include "ui/frame/button_sets.h"
+#include "ui/grid/a_string_grid_form_unit.h"
 #include "timetable/requirements/requirement_rows.h"
 #include "timetable/screens/ti_requirements_unit.h"
 #include "ui/frame/task_routines.h"
@@ -82,6 +90,40 @@ void signOffFiles() {
     else
       ShowInfo("at least one file of " + first + " and " + second + " could not be renamed, so no changes have been made.");
   }
+}
+
+// The teachers compared with the sign-off copies in place of the linked comparison files, which come
+// back afterwards.
+void CompareFiles() {
+  const QString first = SignOffCopy(1), second = SignOffCopy(2);
+  if (!QFileInfo::exists(first)) {
+    ShowInfo("The file " + first +
+             " Does not exist! To create it select \"Yes\" when prompted after selecting the \"Sign On/Off\" button.");
+    return;
+  }
+  if (!TeacherFileTDList || !Project) return;
+  const bool changed = TeacherFileTDList->fChanged;
+  QList<TBaseName*> linked = TeacherFileTDList->ItemList();
+  for (int n = TeacherFileTDList->Count() - 1; n >= 0; --n) TeacherFileTDList->Delete(n);
+  TeacherFileTDList->Add(new TTeacherFileTD(first, QString(), GetGuid(QString()), 10, 1));
+  if (QFileInfo::exists(second)) TeacherFileTDList->Add(new TTeacherFileTD(second, QString(), GetGuid(QString()), 10, 2));
+  SetTheNumber(1, lnTeacherFileTD);
+  if (isReadFileArrayTD.empty()) CreateObjectsCompareTD(TeacherFileTDList->Count() + 1);
+  const bool editMode = GetAsgEditMode();
+  struct TAfter {
+    QList<TBaseName*> linked;
+    bool changed, editMode;
+    ~TAfter() {
+      FreeObjectsCompareTD();
+      for (int n = TeacherFileTDList->Count() - 1; n >= 0; --n) TeacherFileTDList->DeleteAndFree(TeacherFileTDList->Item(n));
+      for (TBaseName* file : linked) TeacherFileTDList->Add(file);
+      TeacherFileTDList->fChanged = changed;
+      SetTheNumberFromFileExists();
+      FormatDisplay();
+      SetAsgEditMode(editMode);
+    }
+  } after{linked, changed, editMode};
+  NameListUnit::OpenSecondFormOnTask(TITeachersCompareFiles);
 }
 
 }  // namespace TIRequirementsUnit

@@ -133,8 +133,15 @@ TEST_F(RequirementsSignOff, AFailedRenameLeavesTheFilesAsTheyWere) {
   EXPECT_EQ(In("Sign Off School.tdf9"), "first");
 }
 
-TEST(RequirementsActions, CompareFilesWaitsForTheComparisonTask) {
-  EXPECT_EQ(PendingRequirementsActions(), QStringList({"TIRequirementsUnit.CompareFiles [W2-25]"}));
+// Without the sign-off copy there is nothing to compare with: the linked comparison files stay as they were.
+TEST_F(RequirementsSignOff, CompareFilesWithoutTheSignOffCopyIsRefused) {
+  const TTaskTD before = Project->fTaskTD;
+  Responder().Answer(mrOk);
+  TIRequirementsUnit::CompareFiles();
+  EXPECT_EQ(Responder().LastText(), "The file " + TIRequirementsUnit::SignOffCopy(1) +
+                                        " Does not exist! To create it select \"Yes\" when prompted after selecting "
+                                        "the \"Sign On/Off\" button.");
+  EXPECT_EQ(Project->fTaskTD, before);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "timetable/screens/ti_teacher_names_unit.h"
 
 #include "core/grid_utils.h"
+#include "files/version8/compare_arrays_td.h"
+#include "timetable/model/student_file_td.h"
 #include "core/list_kinds.h"
 #include "core/messages.h"
 #include "core/number_date_utils.h"
@@ -176,6 +178,18 @@ void TeacherLoads() {
   SetAsgEditMode(true);
 }
 
+void CompareFiles() {
+  if (isReadFileArrayTD.empty()) CreateObjectsCompareTD((TeacherFileTDList ? TeacherFileTDList->Count() : 0) + 1);
+  struct TAfter {
+    ~TAfter() {
+      FreeObjectsCompareTD();
+      FormatDisplay();
+      SetAsgEditMode(true);
+    }
+  } after;
+  NameListUnit::OpenSecondFormOnTask(TITeachersCompareFiles);
+}
+
 }  // namespace TITeacherNamesUnit
 
 void InstallTeacherNamesUnit() {
@@ -184,4 +198,5 @@ void InstallTeacherNamesUnit() {
                          EditApply);
   BindTaskRoutine<TButtonRoutine>("TITeacherNamesUnit.DeleteTeacher", [](int) { DeleteTeacher(); });
   BindTaskRoutine<TButtonRoutine>("TeacherLoads", [](int) { TeacherLoads(); });
+  BindTaskRoutine<TButtonRoutine>("TITeacherNamesUnit.CompareFiles", [](int) { CompareFiles(); });
 }

@@ -12,6 +12,7 @@ void ButtonsEnabled();
 void EditApply(int ACol, int ARow, const QString& Value);
 void DeleteTeacher();
 void TeacherLoads();  // the teacher loads on the second form
+void CompareFiles();  // the teacher comparison files on the second form
 
 }  // namespace TITeacherNamesUnit
 

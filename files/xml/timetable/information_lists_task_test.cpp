@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QTemporaryDir>
 
 #include "core/csv.h"
@@ -150,6 +151,16 @@ TEST_F(InformationListsTasks, ViewFileDataShowsTheFileAsSavedNotTheModel) {
   EXPECT_FALSE(ListFileViewTableTD("", Asg()));
   EXPECT_FALSE(ListFileViewTableTD("teachers", Asg()));
   EXPECT_EQ(Asg()->Cells(0, 0), "kept");
+}
+
+// Both views say how their tables are exported, each naming its own file type.
+TEST_F(InformationListsTasks, TheFileDataViewsNameTheirExportFileType) {
+  for (auto [task, type] : {std::pair{TIViewFileData, "CSV Files(*.csv)"}, std::pair{TIViewTimetableData, "CSV Timetable Data(*.csv)"}}) {
+    Show(task);
+    ASSERT_NE(HeaderF->lbl1, nullptr);
+    EXPECT_EQ(HeaderF->lbl1->text().trimmed(),
+              QString("Tables can be exported as csv files using File | Export Data | Admin System. Select file type ") + type);
+  }
 }
 
 TEST_F(InformationListsTasks, ViewFileDataOfADamagedFileGivesAMessageAndAnEmptyGrid) {

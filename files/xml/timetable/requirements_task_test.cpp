@@ -12,6 +12,7 @@
 #include "core/number_date_utils.h"
 #include "files/requirements/requirement_files.h"
 #include "files/xml/timetable/sample_task_fixture_test.h"
+#include "timetable/model/student_file_td.h"
 #include "platform/grid/adv_string_grid.h"
 #include "shell/home_page_commands.h"
 #include "shell/td_file_commands.h"
@@ -657,7 +658,30 @@ TEST_F(RequirementsTask, SignOffMarksTheRowsAndRotatesTheCopies) {
   EXPECT_EQ(Bytes(first), Bytes(fFile));
   EXPECT_EQ(Bytes(second), Bytes(fFile));
   EXPECT_FALSE(QFileInfo::exists(QDir(folder).filePath("mxt.yz1")));
-  EXPECT_EQ(PendingRequirementsActions(), QStringList({"TIRequirementsUnit.CompareFiles [W2-25]"}));
+  EXPECT_EQ(PendingRequirementsActions(), QStringList());
+
+  // "Compare Files" compares the teachers with both copies, then gives the linked files back.
+  const QStringList linked = [] {
+    QStringList names;
+    for (const TTeacherFileTD* file : TeacherFileTDList->Records()) names << file->fFileName;
+    return names;
+  }();
+  TSecondDisplaySet secondForm;
+  TTaskTD during = NilT;
+  QStringList compared;
+  Responder().AnswerWith([&](const TModalRequest&) {
+    during = Project->fTaskTD;
+    for (const TTeacherFileTD* file : TeacherFileTDList->Records()) compared << file->fFileName;
+    return TModalReply{mrCancel, false, {}};
+  });
+  Click("Compare");
+  EXPECT_EQ(during, TITeachersCompareFiles);
+  EXPECT_EQ(compared, QStringList({first, second}));
+  EXPECT_EQ(Project->fTaskTD, TIRequirements);
+  QStringList after;
+  for (const TTeacherFileTD* file : TeacherFileTDList->Records()) after << file->fFileName;
+  EXPECT_EQ(after, linked);
+  FreeSbLists();  // the compare task's buttons stand on the second form, which goes first
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 
 #include "core/grid_utils.h"
+#include "files/version8/compare_arrays_td.h"
 #include "ui/frame/header_selection_labels.h"
 #include "files/xml/timetable/sample_task_fixture_test.h"
 #include "testing/scripted_responder.h"
@@ -195,6 +196,32 @@ TEST_F(TeacherNamesTask, TeacherLoadsOpenInTheSecondFormAndComeBackToTheTeachers
     EXPECT_EQ(RowOf("T2") == -1, changeSelection);
     EXPECT_TRUE(GetAsgEditMode());
   }
+}
+
+// "Compare Files" shows the linked files on the second form (the sample's one is not beside it) and comes
+// back to the teachers with the compare tables gone.
+TEST_F(TeacherNamesTask, CompareFilesShowTheLinkedFileNotPresentAndComeBackToTheTeachers) {
+  TSecondDisplaySet second;
+  Show();
+  TTaskTD during = NilT;
+  QStringList row;
+  bool tables = false;
+  Responder().AnswerWith([&](const TModalRequest&) {
+    during = Project->fTaskTD;
+    tables = !isReadFileArrayTD.empty();
+    if (GetAsg() && GetAsg()->RowCount() > 1) row = GetAsg()->Rows(1);
+    return TModalReply{mrCancel, false, {}};
+  });
+  Click("Compare");
+  EXPECT_EQ(during, TITeachersCompareFiles);
+  EXPECT_TRUE(tables);
+  EXPECT_TRUE(row.contains("Not Present")) << row.join('|').toStdString();
+  EXPECT_EQ(Project->fTaskTD, TITeacherNames);
+  EXPECT_EQ(GetAsg(), MainAsg());
+  EXPECT_TRUE(isReadFileArrayTD.empty());
+  EXPECT_TRUE(GetAsgEditMode());
+  EXPECT_EQ(Asg()->RowCount(), 9);
+  FreeSbLists();  // the compare task's buttons stand on the second form, which goes first
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ protected:
     fFolder = TestEnvironment::NewTempFolder();
   }
   void TearDown() override {
-    MRCGsAwaitingAnswer.clear();
+    ClearPendingSharing();
     FreeObjectsTD();
     FreeTDDataModelMapper();
     FreeTheNumberObject();

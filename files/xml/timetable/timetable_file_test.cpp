@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <pugixml.hpp>
+#include <utility>
 
 #include "core/messages.h"
 #include "core/the_number.h"
@@ -495,9 +496,12 @@ TEST_F(TimetableFile, IfSaveAnswersNotReadyAndCountsAFailedComparisonAsAChange) 
   EXPECT_THROW(TSaveTDControl::IfSaveClassGroups(), std::exception);
   EXPECT_EQ(TSaveTDControl::IfSave(), TTDSaveState::Changes);
 
-  MRCGsAwaitingAnswer << MRCGTDList->Item(0);
+  // Nothing asks again here: the MRCG keeps waiting.
+  const std::function<bool()> askAgain = std::exchange(PendingSharingAskAgain, nullptr);
+  ListMRCGsCompositeClasses << MRCGTDList->Item(0);
   TeacherTDList->SetChanged(true);
   EXPECT_EQ(TSaveTDControl::IfSave(), TTDSaveState::NotReady);
+  PendingSharingAskAgain = askAgain;
   delete Project;
   Project = new TProject;
   FreeObjectsTD();
