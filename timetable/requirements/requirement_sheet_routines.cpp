@@ -5,6 +5,7 @@
 #include "timetable/requirements/classes_sheet.h"
 #include "timetable/requirements/cycle_details_sheet.h"
 #include "timetable/requirements/meetings_sheet.h"
+#include "timetable/requirements/multiple_classes_sheet.h"
 #include "timetable/requirements/part_time_teachers_sheet.h"
 #include "timetable/requirements/faculties_sheet.h"
 #include "timetable/requirements/rooms_sheet.h"
@@ -39,6 +40,7 @@ TSheetRoutines Routines(int ASheetNo) {
               [] { return true; },
               true};
     }
+    case 12: return {importAndSaveMultipleClasses, true, importMultipleClasses, analyseMultipleClasses, 3, 4};
     case 14:
       return {importAndSaveBlockedClasses, true, importBlockedClasses, analyseBlockedClasses, 3, 4, [] { return true; }, true};
     case 15:

@@ -65,8 +65,7 @@ protected:
 };
 
 TEST(RequirementSheetRoutines, OnlyTheClassesSheetsAreStillToCome) {
-  EXPECT_EQ(PendingRequirementSheets(), QStringList({"Multiple Classes [W2-28]", "Composite Classes [W2-28]",
-                                                     "lookForCompromises [W2-28]"}));
+  EXPECT_EQ(PendingRequirementSheets(), QStringList({"Composite Classes [W2-28]", "lookForCompromises [W2-28]"}));
 }
 
 TEST_F(StudentsAndSubjectsSheets, StudentClassesAreReadInTheOrderEOSCB) {

@@ -109,7 +109,7 @@ TEST_F(RequirementsTask, TheHomePageCommandWritesTheSheetsOfTheData) {
   HomePageNeighbours.CreateAllRequirementSheets();
   for (const char* name : {"CDRequsample.csv", "RRequsample.csv", "TRequsample.csv", "YRequsample.csv",
                            "FRequsample.csv", "PTRequsample.csv", "SRequsample.csv", "SubRequsample.csv",
-                           "MRequsample.csv", "CRequsample.csv", "SCRequsample.csv", "BCRequsample.csv",
+                           "MRequsample.csv", "CRequsample.csv", "SCRequsample.csv", "MCRequsample.csv", "BCRequsample.csv",
                            "AdjARequsample.csv"}) {
     const QString written = QDir(QFileInfo(fFile).absolutePath()).filePath(name);
     EXPECT_EQ(Bytes(written), Bytes(SourceTreeFile(QString("testdata/timetable/requirements/") + name))) << name;
@@ -119,8 +119,7 @@ TEST_F(RequirementsTask, TheHomePageCommandWritesTheSheetsOfTheData) {
     EXPECT_EQ(QFileInfo::exists(HomePageNeighbours.RequirementFileName(sheet)),
               SheetRoutines(sheet) != nullptr && sheet != 15 && sheet != 16)
         << sheet;
-  EXPECT_EQ(PendingRequirementSheets(), QStringList({"Multiple Classes [W2-28]", "Composite Classes [W2-28]",
-                                                    "lookForCompromises [W2-28]"}));
+  EXPECT_EQ(PendingRequirementSheets(), QStringList({"Composite Classes [W2-28]", "lookForCompromises [W2-28]"}));
 }
 
 TEST_F(RequirementsTask, CreatedSheetsReadBackUnchangedWithTheirResults) {
