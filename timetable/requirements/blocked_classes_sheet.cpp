@@ -181,6 +181,14 @@ TGroupTD* GroupObjFromCode(const QString& ACode) {
   return nullptr;
 }
 
+QString KeepClassesOfGroup(QList<TClassTD*>& AClasses, const QString& ACode, TGroupTD*& AGroup) {
+  if (ACode.isEmpty()) return QStringLiteral("Entering the group code is mandatory.");
+  AGroup = GroupObjFromCode(ACode);
+  if (!AGroup) return QStringLiteral("The listed group is not recorded.");
+  AClasses.removeIf([&](const TClassTD* c) { return GroupOfClass(c) != AGroup; });
+  return AClasses.isEmpty() ? QStringLiteral("There are no recorded classes that are required.") : QString();
+}
+
 QList<TRequireRow> importAndSaveBlockedClasses() {
   QList<TRequireRow> rows = RowsOfList(GroupTDList, GroupRow, OnTheSheet);
   // The file holds an empty Pri. and a blank for Teachers Free and for a Name the group has not.

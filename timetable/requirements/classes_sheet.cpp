@@ -119,13 +119,9 @@ private:
     if (ClassList())
       for (TClassTD* c : *ClassList())
         if (c->GetClassName() && c->GetClassName()->GetCode() == f[3]) classes << c;
-    const QString none = QStringLiteral("There are no recorded classes that are required.");
-    if (classes.isEmpty()) return Stop(none);
-    if (f[4].isEmpty()) return Stop(QStringLiteral("Entering the group code is mandatory."));
-    group = GroupObjFromCode(f[4]);
-    if (!group) return Stop(QStringLiteral("The listed group is not recorded."));
-    classes.removeIf([&](const TClassTD* c) { return GroupOfClass(c) != group; });
-    if (classes.isEmpty()) Stop(none);
+    if (classes.isEmpty()) return Stop(QStringLiteral("There are no recorded classes that are required."));
+    const QString fault = KeepClassesOfGroup(classes, f[4], group);
+    if (!fault.isEmpty()) Stop(fault);
   }
 
   void FieldTests() {

@@ -3,6 +3,7 @@
 #include "timetable/requirements/adjacent_allocations_sheet.h"
 #include "timetable/requirements/blocked_classes_sheet.h"
 #include "timetable/requirements/classes_sheet.h"
+#include "timetable/requirements/composite_classes_sheet.h"
 #include "timetable/requirements/cycle_details_sheet.h"
 #include "timetable/requirements/meetings_sheet.h"
 #include "timetable/requirements/multiple_classes_sheet.h"
@@ -41,6 +42,8 @@ TSheetRoutines Routines(int ASheetNo) {
               true};
     }
     case 12: return {importAndSaveMultipleClasses, true, importMultipleClasses, analyseMultipleClasses, 3, 4};
+    case 13:
+      return {importAndSaveCompositeClasses, true, importCompositeClasses, analyseCompositeClasses, 3, 4, nullptr, true};
     case 14:
       return {importAndSaveBlockedClasses, true, importBlockedClasses, analyseBlockedClasses, 3, 4, [] { return true; }, true};
     case 15:

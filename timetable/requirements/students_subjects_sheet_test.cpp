@@ -65,7 +65,7 @@ protected:
 };
 
 TEST(RequirementSheetRoutines, OnlyTheClassesSheetsAreStillToCome) {
-  EXPECT_EQ(PendingRequirementSheets(), QStringList({"Composite Classes [W2-28]", "lookForCompromises [W2-28]"}));
+  EXPECT_EQ(PendingRequirementSheets(), QStringList({"lookForCompromises [W2-28]"}));
 }
 
 TEST_F(StudentsAndSubjectsSheets, StudentClassesAreReadInTheOrderEOSCB) {

@@ -114,12 +114,13 @@ TEST_F(RequirementsTask, TheHomePageCommandWritesTheSheetsOfTheData) {
     const QString written = QDir(QFileInfo(fFile).absolutePath()).filePath(name);
     EXPECT_EQ(Bytes(written), Bytes(SourceTreeFile(QString("testdata/timetable/requirements/") + name))) << name;
   }
-  // The sheets still to come write nothing, nor do the room usage sheets of a school without records.
+  // The sheets still to come write nothing, nor do the composite classes and room usage sheets of a school
+  // without composite classes or records.
   for (int sheet = 1; sheet <= RequirementSheetCount; ++sheet)
     EXPECT_EQ(QFileInfo::exists(HomePageNeighbours.RequirementFileName(sheet)),
-              SheetRoutines(sheet) != nullptr && sheet != 15 && sheet != 16)
+              SheetRoutines(sheet) != nullptr && sheet != 13 && sheet != 15 && sheet != 16)
         << sheet;
-  EXPECT_EQ(PendingRequirementSheets(), QStringList({"Composite Classes [W2-28]", "lookForCompromises [W2-28]"}));
+  EXPECT_EQ(PendingRequirementSheets(), QStringList({"lookForCompromises [W2-28]"}));
 }
 
 TEST_F(RequirementsTask, CreatedSheetsReadBackUnchangedWithTheirResults) {
