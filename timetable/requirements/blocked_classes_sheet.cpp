@@ -41,10 +41,6 @@ bool SameGroup(const TRequireRow& ARow, const TRequireRow& AData) {
   return true;
 }
 
-TGroupTD* GroupOf(const TClassTD* AClass) {
-  return AClass->GetClassGroup() ? AClass->GetClassGroup()->GetGroup() : nullptr;
-}
-
 QString Lead(int ACount) { return ACount <= 3 ? QStringLiteral("They are ") : QStringLiteral("The first 3 are "); }
 
 void TestBlockedRow(TRequirementSheet& S, int j) {
@@ -63,12 +59,12 @@ void TestBlockedRow(TRequirementSheet& S, int j) {
   TGroupTD* group = GroupObjFromCode(f[4]);
   if (!group) return stop(4, QStringLiteral("The listed group is not recorded."));
   for (int k = int(classes.size()) - 1; k >= 0; --k)
-    if (GroupOf(classes[k]) != group) classes.removeAt(k);
+    if (GroupOfClass(classes[k]) != group) classes.removeAt(k);
   if (classes.isEmpty()) fail(3, FixFirst(QStringLiteral("There are no recorded classes that are required.")));
   int allocated = 0, periods = 0;
   for (const TClassTD* c : classes) {
-    allocated += GroupOf(c)->_ListPeriodsAllocated.Count();
-    periods += GroupOf(c)->Periods();
+    allocated += GroupOfClass(c)->_ListPeriodsAllocated.Count();
+    periods += GroupOfClass(c)->Periods();
   }
   QList<TTeacherTD*> teachers;
   if (!f[5].isEmpty()) {
@@ -114,7 +110,7 @@ void TestBlockedRow(TRequirementSheet& S, int j) {
       } else {
         bool clash = false;
         for (const TClassTD* c : classes) {
-          for (const TPeriodAllocatedTD* allocation : GroupOf(c)->_ListPeriodsAllocated) {
+          for (const TPeriodAllocatedTD* allocation : GroupOfClass(c)->_ListPeriodsAllocated) {
             TPeriodTD* period = allocation->fPeriod;
             if (!period) continue;
             const QString when = period->DayAndPeriodNameListFormat();
@@ -168,7 +164,7 @@ void TestBlockedRow(TRequirementSheet& S, int j) {
   }
   if (row.RequireResult == Achieved)
     for (const TClassTD* c : classes)
-      if (GroupOf(c)->GetPeriodsRemaining() > 0) {
+      if (GroupOfClass(c)->GetPeriodsRemaining() > 0) {
         S.SetResult(j, DataNotCompleted, "The class " + TClassNameTD::NameListFormatOf(c->GetClassName()) +
                                              " has not had all of its periods allocated.");
         break;
@@ -183,6 +179,14 @@ TGroupTD* GroupObjFromCode(const QString& ACode) {
     for (TClassGroupTD* classGroup : ClassGroupList()->Records())
       if (classGroup->RollClassCodeAndBlock() == ACode) return classGroup->GetGroup();
   return nullptr;
+}
+
+QString KeepClassesOfGroup(QList<TClassTD*>& AClasses, const QString& ACode, TGroupTD*& AGroup) {
+  if (ACode.isEmpty()) return QStringLiteral("Entering the group code is mandatory.");
+  AGroup = GroupObjFromCode(ACode);
+  if (!AGroup) return QStringLiteral("The listed group is not recorded.");
+  AClasses.removeIf([&](const TClassTD* c) { return GroupOfClass(c) != AGroup; });
+  return AClasses.isEmpty() ? QStringLiteral("There are no recorded classes that are required.") : QString();
 }
 
 QList<TRequireRow> importAndSaveBlockedClasses() {

@@ -13,3 +13,7 @@ void analyseBlockedClasses(TRequirementSheet& S, bool notConstraintReport);
 
 // The allocation group of the class group whose roll class code and block equal the text, else null.
 TGroupTD* GroupObjFromCode(const QString& ACode);
+class TClassTD;
+// Keeps the classes of the group with that code (set in AGroup); the remark of a blank or unknown code or
+// of no class left, empty when classes are left.
+QString KeepClassesOfGroup(QList<TClassTD*>& AClasses, const QString& ACode, TGroupTD*& AGroup);

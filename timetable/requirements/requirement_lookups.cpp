@@ -5,10 +5,12 @@
 
 #include "timetable/analysis/analysis_state.h"
 
+#include "timetable/model/class_group_td.h"
 #include "timetable/model/class_name_td.h"
 #include "timetable/model/class_td.h"
 #include "timetable/model/day_td.h"
 #include "timetable/model/group_list_td.h"
+#include "timetable/model/group_td.h"
 #include "timetable/model/period_td.h"
 #include "timetable/model/room_td.h"
 #include "timetable/model/teacher_td.h"
@@ -174,3 +176,20 @@ int GroupLeftToAllocate(AllocateType AKind, int ANo, int* ARemaining) {
 }
 
 bool loadNotAllocated(int TchrNo) { return GroupLeftToAllocate(teacherA, TchrNo) != 0; }
+
+TGroupTD* GroupOfClass(const TClassTD* AClass) {
+  return AClass->GetClassGroup() ? AClass->GetClassGroup()->GetGroup() : nullptr;
+}
+
+int PeriodsLeftOfClass(const TClassTD* AClass) {
+  TGroupTD* group = GroupOfClass(AClass);
+  return group ? group->GetPeriodsRemaining() : 0;
+}
+
+QList<TPeriodTD*> AllocatedPeriodsOfClass(const TClassTD* AClass) {
+  QList<TPeriodTD*> periods;
+  if (TGroupTD* group = GroupOfClass(AClass))
+    for (const TPeriodAllocatedTD* allocation : group->_ListPeriodsAllocated)
+      if (allocation->fPeriod) periods << allocation->fPeriod;
+  return periods;
+}

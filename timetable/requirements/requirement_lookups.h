@@ -35,6 +35,11 @@ QList<TRoomTD*> getTheRoomListFromCode(const QString& Text, TListn* AMissing = n
 QList<TTeacherTD*> getTheTeacherListFromCode(const QString& Text, TListn* AMissing = nullptr);
 
 class TClassTD;
+class TGroupTD;
+TGroupTD* GroupOfClass(const TClassTD* AClass);  // the allocation group of its class group
+int PeriodsLeftOfClass(const TClassTD* AClass);  // of its group, 0 without one
+QList<TPeriodTD*> AllocatedPeriodsOfClass(const TClassTD* AClass);  // its group's, in allocation order
+
 // Every class whose class code (AIsClassCode) or subject code is an item; without notShare only the
 // classes that share all their teachers or all their rooms.
 QList<TClassTD*> getTheClassListFromCode(const QString& Text, bool notShare, bool isClassCode, TListn* AMissing = nullptr);

@@ -281,7 +281,9 @@ void TRequirementUpdate::ClaimOrAppend(const TRequireRow& AData, const std::func
   Append(AData);
 }
 
-QString TRequirementUpdate::Finish(int AField1, int AField2) {
+QString TRequirementUpdate::Finish(int AField1, int AField2) { return Report(AField1, AField2) + fNote; }
+
+QString TRequirementUpdate::Report(int AField1, int AField2) {
   const int last = fS.NoRequire();
   for (int r = fStartAt + 1; r <= last; ++r) fState[r - 1] = 5;
   // Each new row moves up to follow the nearest earlier row with its key.

@@ -51,10 +51,14 @@ public:
   void Claim(int ARow) { fState[ARow - 1] = 1; }
   // Places the new rows under their key (AField1, AField2), cleans up and returns the report.
   QString Finish(int AField1, int AField2);
+  // Text the sheet routine adds at the end of the report.
+  void AddToReport(const QString& AText) { fNote += AText; }
 
 private:
+  QString Report(int AField1, int AField2);
   TRequirementSheet& fS;
   int fStartAt;
   int fBase;
   QList<int> fState;
+  QString fNote;
 };

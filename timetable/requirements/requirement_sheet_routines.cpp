@@ -2,8 +2,11 @@
 
 #include "timetable/requirements/adjacent_allocations_sheet.h"
 #include "timetable/requirements/blocked_classes_sheet.h"
+#include "timetable/requirements/classes_sheet.h"
+#include "timetable/requirements/composite_classes_sheet.h"
 #include "timetable/requirements/cycle_details_sheet.h"
 #include "timetable/requirements/meetings_sheet.h"
+#include "timetable/requirements/multiple_classes_sheet.h"
 #include "timetable/requirements/part_time_teachers_sheet.h"
 #include "timetable/requirements/faculties_sheet.h"
 #include "timetable/requirements/rooms_sheet.h"
@@ -26,6 +29,21 @@ TSheetRoutines Routines(int ASheetNo) {
     case 7: return {importAndSaveStudents, true, importStudents, analyseStudents, 3, 3};
     case 8: return {importAndSaveSubjects, true, importSubjects, analyseSubjects, 3, 3, [] { return true; }};
     case 9: return {importAndSaveMeetings, true, importMeetings, analyseMeetings, 3, 3};
+    case 10:
+    case 11: {
+      const bool split = ASheetNo == 11;
+      return {[=] { return importAndSaveClasses(split); },
+              false,
+              [=](TRequirementUpdate& AUpdate) { importClasses(AUpdate, split); },
+              [=](TRequirementSheet& S, bool notConstraintReport) { analyseClasses(S, split, notConstraintReport); },
+              3,
+              4,
+              [] { return true; },
+              true};
+    }
+    case 12: return {importAndSaveMultipleClasses, true, importMultipleClasses, analyseMultipleClasses, 3, 4};
+    case 13:
+      return {importAndSaveCompositeClasses, true, importCompositeClasses, analyseCompositeClasses, 3, 4, nullptr, true};
     case 14:
       return {importAndSaveBlockedClasses, true, importBlockedClasses, analyseBlockedClasses, 3, 4, [] { return true; }, true};
     case 15:
@@ -61,5 +79,6 @@ QStringList PendingRequirementSheets() {
     if (SheetRoutines(sheet)) continue;
     pending << FindReqHeadingName(sheet) + " [W2-28]";
   }
+  pending << QStringLiteral("lookForCompromises [W2-28]");
   return pending;
 }

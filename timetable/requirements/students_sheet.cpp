@@ -52,27 +52,10 @@ bool OfSubject(const TClassTD* AClass, const QString& ASubject) {
   return AClass->GetClassName() && AClass->GetClassName()->GetCode().startsWith(ASubject);
 }
 
-TGroupTD* GroupOf(const TClassTD* AClass) {
-  return AClass->GetClassGroup() ? AClass->GetClassGroup()->GetGroup() : nullptr;
-}
-
-int Remaining(const TClassTD* AClass) {
-  TGroupTD* group = GroupOf(AClass);
-  return group ? group->GetPeriodsRemaining() : 0;
-}
-
 bool RealTeacher(const TTeacherTD* ATeacher) { return ATeacher && ATeacher->GetOrderNo() > 0; }
 
 QString ClassText(const TClassTD* AClass) { return TClassNameTD::NameListFormatOf(AClass->GetClassName()); }
 QString Block(const TClassTD* AClass) { return TClassGroupTD::RollClassCodeAndBlockOf(AClass->GetClassGroup()); }
-
-QList<TPeriodTD*> AllocatedPeriods(const TClassTD* AClass) {
-  QList<TPeriodTD*> periods;
-  if (TGroupTD* group = GroupOf(AClass))
-    for (const TPeriodAllocatedTD* allocation : group->_ListPeriodsAllocated)
-      if (allocation->fPeriod) periods << allocation->fPeriod;
-  return periods;
-}
 
 // A "~" before a code makes the requirement negative; the code is the trimmed rest.
 QString Requirement(const QString& AField, bool& ANegative) {
@@ -189,9 +172,9 @@ void TStudentRowTest::Run() {
       NotCompleted("The student " + student->GetFullName() + " / Yr " + YearLevelName(student) + " attends no classes.");
     } else {
       for (TClassTD* c : classes)
-        if (Remaining(c) > 0) {
+        if (PeriodsLeftOfClass(c) > 0) {
           NotCompleted("The student " + f[3] + " takes a class in " + Block(c) + " which has " +
-                       QString::number(Remaining(c)) + " more period(s) to allocate.");
+                       QString::number(PeriodsLeftOfClass(c)) + " more period(s) to allocate.");
           break;
         }
     }
@@ -210,7 +193,7 @@ void TStudentRowTest::TeacherOfSubject() {
   QList<TClassTD*> gathered;
   for (TClassTD* c : classes) {
     if (!OfSubject(c, subject)) continue;
-    if (Remaining(c) > 0) ++toAllocate;
+    if (PeriodsLeftOfClass(c) > 0) ++toAllocate;
     if (c->GetTeacher() == teacher) {
       if (withTeacher++ == 0) keptClass = ClassText(c);
       gathered << c;
@@ -239,7 +222,7 @@ void TStudentRowTest::TeacherOfSubject() {
                  " still has periods left to allocate.");
   if (Marked()) return;
   for (TClassTD* c : gathered) {
-    for (TPeriodTD* period : AllocatedPeriods(c)) {
+    for (TPeriodTD* period : AllocatedPeriodsOfClass(c)) {
       TTeacherTD* taking = c->TeacherFromPeriod(period);
       const QString when = period->DayAndPeriodNameListFormat();
       if (!RealTeacher(taking)) {
@@ -288,14 +271,14 @@ void TStudentRowTest::TeacherWithoutSubject() {
   QString teacherFind, unstaffedFind;
   for (TClassTD* c : classes) {
     const QString where = ClassText(c) + " in " + Block(c);
-    if (Remaining(c) > 0) {
+    if (PeriodsLeftOfClass(c) > 0) {
       if (c->GetTeacher() == teacher && teacherFind.isEmpty())
         teacherFind = where;
       else if (!RealTeacher(c->GetTeacher()) && teacherFind.isEmpty() && unstaffedFind.isEmpty())
         unstaffedFind = where;
     }
     if (!teacherFind.isEmpty()) continue;
-    for (TPeriodTD* period : AllocatedPeriods(c)) {
+    for (TPeriodTD* period : AllocatedPeriodsOfClass(c)) {
       TTeacherTD* taking = c->TeacherFromPeriod(period);
       if (taking == teacher) {
         teacherFind = where + " on " + period->DayAndPeriodNameListFormat();
@@ -339,7 +322,7 @@ void TStudentRowTest::Rooms() {
   }
   bool stop = false;
   for (TClassTD* c : classes) {
-    for (TPeriodTD* period : AllocatedPeriods(c)) {
+    for (TPeriodTD* period : AllocatedPeriodsOfClass(c)) {
       TRoomTD* room = c->RoomFromPeriod(period);
       const bool noRoom = !room || room == RmBlank;
       const bool listed = !noRoom && rooms.contains(room);
@@ -364,9 +347,9 @@ void TStudentRowTest::Rooms() {
   }
   if (row.RequireResult == DataIncorrect) return;
   for (TClassTD* c : classes) {
-    TGroupTD* group = GroupOf(c);
-    if (Remaining(c) < 1) continue;
-    NotCompleted(QString::number(Remaining(c)) + " of the " + QString::number(group->Periods()) +
+    TGroupTD* group = GroupOfClass(c);
+    if (PeriodsLeftOfClass(c) < 1) continue;
+    NotCompleted(QString::number(PeriodsLeftOfClass(c)) + " of the " + QString::number(group->Periods()) +
                  " periods are still to be allocated.");
     TRoomTD* room = c->GetRoom();
     if (!room) continue;

@@ -65,8 +65,7 @@ protected:
 };
 
 TEST(RequirementSheetRoutines, OnlyTheClassesSheetsAreStillToCome) {
-  EXPECT_EQ(PendingRequirementSheets(), QStringList({"Non-Split Classes [W2-28]", "Split Classes [W2-28]",
-                                                     "Multiple Classes [W2-28]", "Composite Classes [W2-28]"}));
+  EXPECT_EQ(PendingRequirementSheets(), QStringList({"lookForCompromises [W2-28]"}));
 }
 
 TEST_F(StudentsAndSubjectsSheets, StudentClassesAreReadInTheOrderEOSCB) {

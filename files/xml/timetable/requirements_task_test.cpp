@@ -110,18 +110,18 @@ TEST_F(RequirementsTask, TheHomePageCommandWritesTheSheetsOfTheData) {
   HomePageNeighbours.CreateAllRequirementSheets();
   for (const char* name : {"CDRequsample.csv", "RRequsample.csv", "TRequsample.csv", "YRequsample.csv",
                            "FRequsample.csv", "PTRequsample.csv", "SRequsample.csv", "SubRequsample.csv",
-                           "MRequsample.csv", "BCRequsample.csv", "AdjARequsample.csv"}) {
+                           "MRequsample.csv", "CRequsample.csv", "SCRequsample.csv", "MCRequsample.csv", "BCRequsample.csv",
+                           "AdjARequsample.csv"}) {
     const QString written = QDir(QFileInfo(fFile).absolutePath()).filePath(name);
     EXPECT_EQ(Bytes(written), Bytes(SourceTreeFile(QString("testdata/timetable/requirements/") + name))) << name;
   }
-  // The sheets still to come write nothing, nor do the room usage sheets of a school without records.
+  // The sheets still to come write nothing, nor do the composite classes and room usage sheets of a school
+  // without composite classes or records.
   for (int sheet = 1; sheet <= RequirementSheetCount; ++sheet)
     EXPECT_EQ(QFileInfo::exists(HomePageNeighbours.RequirementFileName(sheet)),
-              SheetRoutines(sheet) != nullptr && sheet != 15 && sheet != 16)
+              SheetRoutines(sheet) != nullptr && sheet != 13 && sheet != 15 && sheet != 16)
         << sheet;
-  EXPECT_EQ(PendingRequirementSheets(),
-            QStringList({"Non-Split Classes [W2-28]", "Split Classes [W2-28]", "Multiple Classes [W2-28]",
-                         "Composite Classes [W2-28]"}));
+  EXPECT_EQ(PendingRequirementSheets(), QStringList({"lookForCompromises [W2-28]"}));
 }
 
 TEST_F(RequirementsTask, CreatedSheetsReadBackUnchangedWithTheirResults) {

@@ -1,0 +1,346 @@
+#include "timetable/requirements/classes_sheet.h"
+
+#include <QSet>
+
+#include "core/student_set.h"
+#include "timetable/model/class_group_td.h"
+#include "timetable/model/class_name_td.h"
+#include "timetable/model/class_td.h"
+#include "timetable/model/group_list_td.h"
+#include "timetable/model/group_td.h"
+#include "timetable/model/methods_further_td.h"
+#include "timetable/model/objects_td.h"
+#include "timetable/model/period_td.h"
+#include "timetable/model/room_td.h"
+#include "timetable/model/student_td.h"
+#include "timetable/model/teacher_td.h"
+#include "timetable/requirements/blocked_classes_sheet.h"
+#include "timetable/requirements/class_allocation_details.h"
+#include "timetable/requirements/requirement_lookups.h"
+
+namespace {
+
+QString ClassCode(const TClassTD* AClass) { return AClass->GetClassName() ? AClass->GetClassName()->GetCode() : QString(); }
+QString ClassText(const TClassTD* AClass) { return TClassNameTD::NameListFormatOf(AClass->GetClassName()); }
+
+// The own resource first, then those of the allocated periods, each once.
+template <class T, class FOwn, class FAt>
+QString ListText(TClassTD* AClass, FOwn AOwn, FAt AAt) {
+  QStringList codes;
+  auto add = [&](const T* item) {
+    if (item && item->GetOrderNo() > 0 && !codes.contains(item->GetCode())) codes << item->GetCode();
+  };
+  add(AOwn(AClass));
+  for (TPeriodTD* period : AllocatedPeriodsOfClass(AClass)) add(AAt(AClass, period));
+  return codes.join(", ");
+}
+
+TRequireRow ClassRow(TClassTD* AClass) {
+  TRequireRow row;
+  const TClassGroupTD* classGroup = AClass->GetClassGroup();
+  row.Require[3] = ClassCode(AClass);
+  row.Require[4] = TClassGroupTD::RollClassCodeAndBlockOf(classGroup);
+  row.Require[5] = QString::number(classGroup ? classGroup->GetPeriods() : 0);
+  row.Require[6] = QString::number(classGroup ? classGroup->GetDoubles() : 0);
+  row.Require[7] = ListText<TTeacherTD>(
+      AClass, [](TClassTD* c) { return c->GetTeacher(); }, [](TClassTD* c, TPeriodTD* p) { return c->TeacherFromPeriod(p); });
+  row.Require[8] = ListText<TRoomTD>(
+      AClass, [](TClassTD* c) { return c->GetRoom(); }, [](TClassTD* c, TPeriodTD* p) { return c->RoomFromPeriod(p); });
+  if (TGroupTD* group = GroupOfClass(AClass)) row.Require[9] = getPrdListFromPeriodsUnav(group->_ListPeriodsUnavailable);
+  row.Require[2] = row.Require[10] = row.Require[11] = QStringLiteral(" ");
+  return row;
+}
+
+// The selected classes in class-list order; ALeftOut counts those without a class code.
+QList<TClassTD*> SheetClasses(bool split, int* ALeftOut) {
+  getClassAllocationDetails(split, false);
+  const QSet<TClassTD*> selected(CList.begin(), CList.end());
+  QList<TClassTD*> classes;
+  int leftOut = 0;
+  if (ClassList())
+    for (TClassTD* c : *ClassList()) {
+      if (!selected.contains(c)) continue;
+      if (TrimBlanks(ClassCode(c)).isEmpty())
+        ++leftOut;
+      else
+        classes << c;
+    }
+  if (ALeftOut) *ALeftOut = leftOut;
+  return classes;
+}
+
+// The gender letter's form taken out of the text; false when it has none.
+bool TakeGender(QString& AText, QChar ALetter) {
+  if (TrimBlanks(AText) == QString(ALetter)) {
+    AText.clear();
+    return true;
+  }
+  const QString l(ALetter);
+  for (const QString& form : {"," + l + " ", "," + l, ", " + l, l + " ,", l + ","}) {
+    const qsizetype at = AText.indexOf(form);
+    if (at < 0) continue;
+    AText = AText.left(at) + AText.mid(at + form.size());
+    return true;
+  }
+  return false;
+}
+
+class TClassRowTest {
+public:
+  TClassRowTest(TRequirementSheet& S, int j) : S(S), j(j), row(S.Row(j)), f(row.Require) {}
+
+  void Run() {
+    if (f[3].isEmpty()) {
+      S.SetResult(j, DataIncorrect, FixFirst(QStringLiteral("Entering the class code is mandatory.")));
+      S.CloseRow(j);
+      return;
+    }
+    FindClasses();
+    if (go) FieldTests();
+    if (!f[10].isEmpty() && Result() != DataIncorrect) MaxSize();
+    if (go && !f[11].isEmpty()) MinSize();
+    if (!f[12].isEmpty() && Result() != DataIncorrect) Students();
+    if (Result() != DataIncorrect) ClassNames();
+    lookForCompromises(S, j, group, classes);
+    S.CloseRow(j);
+  }
+
+private:
+  TResultTypes Result() const { return row.RequireResult; }
+  void Stop(const QString& ARemark) {
+    S.SetResult(j, DataIncorrect, FixFirst(ARemark));
+    go = false;
+  }
+  void First(int AField, const QString& ARemark) { S.FirstFailure(j, AField, ARemark); }
+  void Replace(int AField, const QString& ARemark) { S.FirstFailure(j, AField, ARemark, true); }
+  void Set(TResultTypes AResult, const QString& ARemark) { S.SetResult(j, AResult, ARemark); }
+
+  void FindClasses() {
+    if (ClassList())
+      for (TClassTD* c : *ClassList())
+        if (c->GetClassName() && c->GetClassName()->GetCode() == f[3]) classes << c;
+    if (classes.isEmpty()) return Stop(QStringLiteral("There are no recorded classes that are required."));
+    const QString fault = KeepClassesOfGroup(classes, f[4], group);
+    if (!fault.isEmpty()) Stop(fault);
+  }
+
+  void FieldTests() {
+    if (!f[5].isEmpty()) {
+      bool number = false;
+      int periods = f[5].toInt(&number);
+      if (!number) periods = -2;
+      if (periods == -2 || periods == 0)
+        First(5, QStringLiteral("The number of periods must be a whole number greater than zero."));
+      else if (periods != group->Periods() && Result() == Achieved)
+        Set(DataIncorrect, "The required number of periods for " + f[4] + " is " + f[5] + ", but this group has " +
+                               QString::number(group->Periods()) + " periods.");
+    }
+    if (!f[6].isEmpty()) {
+      const int doubles = classes.first()->GetClassGroup()->GetDoubles();
+      if (!IsWholeNumber(f[6]))
+        First(6, QStringLiteral("The number of doubles must be a whole number."));
+      else if (f[6].toInt() != doubles)
+        First(6, FixFirst("The required number of doubles for " + f[4] + " is " + f[6] + ", but this group has " +
+                          QString::number(doubles) + " double(s)."));
+    }
+    if (!f[7].isEmpty()) TeacherScan();
+    if (!f[8].isEmpty()) RoomScan();
+    if (!f[9].isEmpty()) UnavailablePeriods();
+  }
+
+  void TeacherScan() {
+    TListn unknown;
+    const QList<TTeacherTD*> listed = getTheTeacherListFromCode(f[7], &unknown);
+    if (unknown.count) {
+      First(7, QString::number(unknown.count) + " teacher code(s) are not recorded, they are:- " + unknown.missing + ".");
+      return;
+    }
+    if (listed.isEmpty()) return;
+    for (TClassTD* c : classes) {
+      TTeacherTD* own = c->GetTeacher();
+      const int left = PeriodsLeftOfClass(c);
+      if (left > 0) {
+        if (!own) {
+          if (Result() == Achieved)
+            Set(DataNotCompleted, "No teacher is listed to take the class " + ClassText(c) + " which still has " +
+                                      QString::number(left) + " period(s) to allocate.");
+        } else if (!listed.contains(own)) {
+          if (Result() != DataIncorrect)
+            Set(DataIncorrect, " An unlisted teacher " + own->NameListFormat() + " takes the class " + ClassText(c) + ".");
+          return;
+        } else if (Result() == Achieved) {
+          Set(DataNotCompleted,
+              "The class " + ClassText(c) + " still has " + QString::number(left) + " period(s) to allocate.");
+        }
+        continue;
+      }
+      for (TPeriodTD* period : AllocatedPeriodsOfClass(c)) {
+        TTeacherTD* teacher = c->TeacherFromPeriod(period);
+        const QString when = period->DayAndPeriodNameListFormat();
+        if (!teacher) {
+          if (Result() == Achieved)
+            Set(DataNotCompleted, "No teacher is listed to take the class " + ClassText(c) + " on " + when + ".");
+          continue;
+        }
+        if (listed.contains(teacher)) continue;
+        if (Result() == DataIncorrect) {
+          if (!own) S.updateMessage(j, 7);
+        } else {
+          Set(DataIncorrect, " An unlisted teacher " + teacher->NameListFormat() + " takes the class " + ClassText(c) +
+                                 " on " + when + ".");
+        }
+        return;
+      }
+    }
+  }
+
+  void RoomScan() {
+    TListn unknown;
+    const QList<TRoomTD*> listed = getTheRoomListFromCode(f[8], &unknown);
+    if (unknown.count) {
+      Replace(8, QString::number(unknown.count) + " room code(s) are not recorded, they are:- " + unknown.missing + ".");
+      return;
+    }
+    if (listed.isEmpty()) return;
+    for (TClassTD* c : classes) {
+      TRoomTD* own = c->GetRoom();
+      const int left = PeriodsLeftOfClass(c);
+      if (left > 0) {
+        if (!own) {
+          if (Result() == Achieved)
+            Set(DataNotCompleted, "No room is listed to take the class " + ClassText(c) + " which still has " +
+                                      QString::number(left) + " period(s) to allocate.");
+        } else if (!listed.contains(own)) {
+          Set(DataIncorrect, " An unlisted room " + own->NameListFormat() + " takes the class " + ClassText(c) + ".");
+        } else {
+          Set(DataNotCompleted,
+              "The class " + ClassText(c) + " still has " + QString::number(left) + " period(s) to allocate.");
+        }
+        continue;
+      }
+      for (TPeriodTD* period : AllocatedPeriodsOfClass(c)) {
+        TRoomTD* room = c->RoomFromPeriod(period);
+        const QString when = period->DayAndPeriodNameListFormat();
+        if (!room) {
+          if (Result() == Achieved || (own && Result() == DataNotCompleted))
+            Set(DataNotCompleted, "No room is listed to take the class " + ClassText(c) + " on " + when + ".");
+          continue;
+        }
+        if (listed.contains(room)) continue;
+        if (Result() != DataIncorrect)
+          Set(DataIncorrect,
+              " An unlisted room " + room->NameListFormat() + " takes the class " + ClassText(c) + " on " + when + ".");
+        return;
+      }
+    }
+  }
+
+  void UnavailablePeriods() {
+    QList<TPeriodTD*> periods;
+    QString bad;
+    findPeriodListFromCode(f[9], periods, &bad);
+    if (!bad.isEmpty()) return Replace(9, "The Period " + bad + " is not recorded.");
+    if (periods.isEmpty()) return Replace(9, QStringLiteral("There are no required unavailable period(s) that are recorded."));
+    for (const TClassTD* c : classes) {
+      const TPeriodUnavailableTDList& unavailable = GroupOfClass(c)->_ListPeriodsUnavailable;
+      if (unavailable.Count() != periods.size()) continue;
+      bool all = true;
+      for (const TPeriodUnavailableTD* record : unavailable) all = all && periods.contains(record->GetPeriod());
+      if (all) return;
+    }
+    Replace(9, "The unavailable period(s) recorded for the class " + f[3] + " in the data, do not match the " +
+                   QString::number(periods.size()) + " required unavailable period(s).");
+  }
+
+  void MaxSize() {
+    bool number = false;
+    const int most = f[10].toInt(&number);
+    if (!number) return Set(DataIncorrect, QStringLiteral("The maximum class size must be a whole number."));
+    if (most <= 0) return;
+    for (const TClassTD* c : classes) {
+      const int students = c->GetNoStudentsTimetabledLesson();
+      if (students <= most) continue;
+      return Set(DataIncorrect, "At " + QString::number(students) + " the maximum class size of " + f[10] + " for " +
+                                    ClassCode(c) + " has been exceeded.");
+    }
+  }
+
+  void MinSize() {
+    bool number = false;
+    const int least = f[11].toInt(&number);
+    if (!number) return Replace(11, QStringLiteral("The minimum class size must be a whole number."));
+    if (least <= 0) return;
+    for (const TClassTD* c : classes) {
+      const int students = c->GetNoStudentsTimetabledLesson();
+      if (students >= least) continue;
+      return Replace(11, "At " + QString::number(students) + " the minimum class size of " + f[11] + " for " +
+                             ClassCode(c) + " has not been reached.");
+    }
+  }
+
+  void Students() {
+    QString text = f[12];
+    const bool male = TakeGender(text, 'M');
+    const bool female = TakeGender(text, 'F');
+    const bool maleAllowed = male || !female, femaleAllowed = female || !male;
+    const QList<TRollClassTD*> rollClasses = GetListFromYearLevelsOrRollClassesCode(text);
+    if (rollClasses.isEmpty() && maleAllowed && femaleAllowed) return;
+    int count = 0;
+    QString first;
+    for (const TClassTD* c : classes)
+      for (const TStudentTD* student : ListStudentsFromClassName(c->GetClassName())) {
+        const QString gender = student->GetGender();
+        if ((gender == "M" && !maleAllowed) || (gender == "F" && !femaleAllowed) ||
+            (!rollClasses.isEmpty() && !IfStudentRollClassSetInRollClassList(TStudentSet::NameOf(student->GetRollClassSet()), rollClasses)))
+          if (++count == 1) first = student->GetName() + "/" + student->GetCode();
+      }
+    if (count)
+      Set(DataIncorrect, "There's " + QString::number(count) +
+                             " student(s) in a roll class, or of a gender, that is not eligible to be in this class. " +
+                             (count == 1 ? "It is " : "The first of these is ") + first + ".");
+  }
+
+  void ClassNames() {
+    for (TClassTD* c : classes)
+      for (TPeriodTD* period : AllocatedPeriodsOfClass(c)) {
+        const TClassNameTD* name = c->ClassNameFromPeriod(period);
+        const QString code = name ? name->GetCode() : QString();
+        if (code == f[3]) continue;
+        return Set(DataIncorrect, "The class should be " + f[3] + " but it is " + code + " on " +
+                                      period->DayAndPeriodNameListFormat() + ".");
+      }
+  }
+
+  TRequirementSheet& S;
+  int j;
+  TRequireRow& row;
+  const QString* f;
+  bool go = true;
+  TGroupTD* group = nullptr;
+  QList<TClassTD*> classes;
+};
+
+}  // namespace
+
+QList<TRequireRow> importAndSaveClasses(bool split, int* ALeftOut) {
+  QList<TRequireRow> rows;
+  for (TClassTD* c : SheetClasses(split, ALeftOut)) {
+    rows << ClassRow(c);
+    rows.last().Require[12] = QStringLiteral(" ");
+  }
+  return rows;
+}
+
+void importClasses(TRequirementUpdate& AUpdate, bool split) {
+  int leftOut = 0;
+  for (TClassTD* c : SheetClasses(split, &leftOut)) AUpdate.MatchOrAppend(ClassRow(c), {3, 4}, {3, 4, 5, 6, 7, 8, 9});
+  if (leftOut)
+    AUpdate.AddToReport(" There were " + QString::number(leftOut) + " class(es) without class codes that were not included.");
+}
+
+void analyseClasses(TRequirementSheet& S, bool, bool notConstraintReport) {
+  S.TestRows(notConstraintReport, [&](int j, TRequireRow&) { TClassRowTest(S, j).Run(); });
+}
+
+// Stand-in until the compromise search is in: no compromises are looked for.
+void lookForCompromises(TRequirementSheet&, int, TGroupTD*, const QList<TClassTD*>&) {}

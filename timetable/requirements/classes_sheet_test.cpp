@@ -1,0 +1,164 @@
+// The Non-Split and Split Classes sheets: the rows of each kind of class, the update, and the tests of
+// every field of a row.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "timetable/model/class_name_td.h"
+#include "timetable/model/group_td.h"
+#include "timetable/model/model_fixture_test.h"
+#include "timetable/requirements/class_allocation_details.h"
+#include "timetable/requirements/classes_sheet.h"
+#include "timetable/requirements/requirement_lookups.h"
+#include "timetable/requirements/requirement_sheet_fixture_test.h"
+
+namespace {
+
+using TRowCase = TSheetRowCase;
+
+// One day of four periods. Roll class 7A, each block its own colour: A MA1 (T1, R1; two periods, held
+// in 1 and 2, where T2, R3 take it), B EN1 (T3, R2; two periods, one held in 3), C SC1 (no teacher or
+// room; held in 4, unavailable in 1) beside a class without a class code, D HI1 (T1; held in 3 as HX).
+// Roll class 8A: blocks A and B of one colour, AR1 and AR2, a split class. ann and bob (F) are in MA1.
+class ClassesSheet : public TModelTest {
+protected:
+  void SetUp() override {
+    TModelTest::SetUp();
+    MakeCycle(1, 4);
+    TTeacherTD* t1 = Teacher("T1");
+    TTeacherTD* t2 = Teacher("T2");
+    TTeacherTD* t3 = Teacher("T3");
+    TRoomTD* r1 = Room("R1");
+    TRoomTD* r2 = Room("R2");
+    TRoomTD* r3 = Room("R3");
+    TRollClassTD* rc = RollClass("7A");
+    TClassGroupTD* a = Block(rc, 1, 2, 1);
+    TClassGroupTD* b = Block(rc, 2, 2, 2);
+    TClassGroupTD* c = Block(rc, 3, 1, 3);
+    TClassGroupTD* d = Block(rc, 4, 1, 4);
+    ma1 = Class(a, ClassName("MA1"), t1, r1);
+    Class(b, ClassName("EN1"), t3, r2);
+    Class(c, ClassName("SC1"));
+    Class(c, ClassName(" "));
+    TClassTD* hi1 = Class(d, ClassName("HI1"), t1);
+    TRollClassTD* rc8 = RollClass("8A");
+    Class(Block(rc8, 1, 1, 5), ClassName("AR1"));
+    Class(Block(rc8, 2, 1, 5), ClassName("AR2"));
+    MakeGroups();
+    a->GetGroup()->ListPeriodsAllocatedAdd(Period(1, 1), true, "");
+    a->GetGroup()->ListPeriodsAllocatedAdd(Period(1, 2), true, "");
+    b->GetGroup()->ListPeriodsAllocatedAdd(Period(1, 3), true, "");
+    c->GetGroup()->ListPeriodsAllocatedAdd(Period(1, 4), true, "");
+    c->GetGroup()->ListPeriodsUnavailableAdd(Period(1, 1), "");
+    d->GetGroup()->ListPeriodsAllocatedAdd(Period(1, 3), true, "");
+    ma1->ListClassTeacherEditsAdd(Period(1, 2), t2, "");
+    ma1->ListClassRoomEditsAdd(Period(1, 2), r3, false, "", "");
+    hi1->ListClassNameEditsAdd(Period(1, 3), ClassName("HX"), "");
+    ann = Student("ann", "7A");
+    ann->_ListClassesS.Add(ma1);
+    Student("bob", "7A")->_ListClassesS.Add(ma1);
+  }
+  void TearDown() override {
+    FreeClassAllocationDetails();
+    TModelTest::TearDown();
+  }
+  TClassGroupTD* Block(TRollClassTD* rc, int block, int periods, int colour) {
+    TClassGroupTD* cg = ClassGroup(rc, block, periods);
+    cg->SetColourNo(colour);
+    return cg;
+  }
+  static QStringList Column(const QList<TRequireRow>& rows, int AField) {
+    QStringList values;
+    for (const TRequireRow& row : rows) values << row.Require[AField];
+    return values;
+  }
+  QString P(int APeriod) const { return Period(1, APeriod)->DayAndPeriodNameListFormat(); }
+  QString T(int AIndex) const { return TeacherList()->Item(AIndex)->NameListFormat(); }
+  QString R(int AIndex) const { return RoomList()->Item(AIndex)->NameListFormat(); }
+  TClassTD* ma1 = nullptr;
+  TStudentTD* ann = nullptr;
+};
+
+TEST_F(ClassesSheet, EachSheetHasTheRowsOfItsClassesAndUpdatesAppendChangedOnes) {
+  int leftOut = 0;
+  const QList<TRequireRow> rows = importAndSaveClasses(false, &leftOut);
+  EXPECT_EQ(leftOut, 1);
+  EXPECT_EQ(Column(rows, 3), QStringList({"MA1", "EN1", "SC1", "HI1"}));
+  EXPECT_EQ(Column(rows, 4), QStringList({"7A A", "7A B", "7A C", "7A D"}));
+  const QStringList ma = {" ", "MA1", "7A A", "2", "0", "T1, T2", "R1, R3", "", " ", " ", " "};
+  for (int k = 2; k <= 12; ++k) EXPECT_EQ(rows[0].Require[k], ma[k - 2]) << k;
+  EXPECT_EQ(rows[2].Require[9], getPeriodStringFromPrdList({Period(1, 1)}));
+  EXPECT_EQ(Column(importAndSaveClasses(true), 3), QStringList({"AR1", "AR2"}));
+
+  // A row whose teachers differ gets a new row placed under it; the summary counts the left-out class.
+  TRequirementSheet s = SheetOfCases(10, {});
+  for (const TRequireRow& row : rows) s.rows << row;
+  s.Row(1).Require[7] = "T1";
+  TRequirementUpdate update(s);
+  importClasses(update, false);
+  const QString report = update.Finish(3, 4);
+  EXPECT_TRUE(report.endsWith(" There were 1 class(es) without class codes that were not included.")) << report.toStdString();
+  ASSERT_EQ(s.NoRequire(), 4);
+  EXPECT_EQ(s.Row(1).Require[7], "T1, T2");
+  EXPECT_EQ(s.Row(1).Require[12], "");
+}
+
+TEST_F(ClassesSheet, RowsGiveTheirResultsAndRemarks) {
+  const QString fix = " Fix before other fields can be tested.";
+  const QString none = "There are no recorded classes that are required." + fix;
+  auto of = [](const QString& AClass, const QString& AGroup, std::map<int, QString> AMore) {
+    AMore[3] = AClass;
+    AMore[4] = AGroup;
+    return AMore;
+  };
+  auto ma = [&](std::map<int, QString> AMore) { return of("MA1", "7A A", AMore); };
+  const QString stillHas = " still has 1 period(s) to allocate.";
+  const QList<TRowCase> cases = {
+      {{{3, ""}}, DataIncorrect, "Entering the class code is mandatory." + fix},
+      {of("ZZ", "7A A", {}), DataIncorrect, none},
+      {of("MA1", "", {}), DataIncorrect, "Entering the group code is mandatory." + fix},
+      {of("MA1", "9Z A", {}), DataIncorrect, "The listed group is not recorded." + fix},
+      {of("MA1", "7A B", {{10, "1"}}), DataIncorrect, none},
+      {ma({{7, "T1, T2"}, {8, "R1, R3"}, {5, "2"}, {6, "0"}, {10, "0"}}), Achieved, ""},
+      {ma({{5, "3"}}), DataIncorrect, "The required number of periods for 7A A is 3, but this group has 2 periods."},
+      {ma({{5, "x"}, {6, "1"}}),
+       DataIncorrect,
+       "The number of periods must be a whole number greater than zero. There's 1 other incorrect data field(s) with "
+       "the name(s) Doubles "},
+      // A doubles fault asks for a fix, yet the later fields are still tested.
+      {ma({{6, "1"}, {8, "R9"}}),
+       DataIncorrect,
+       "The required number of doubles for 7A A is 1, but this group has 0 double(s)." + fix +
+           " There's 1 other incorrect data field(s) with the name(s) Room(s) "},
+      {ma({{7, "T9"}}), DataIncorrect, "1 teacher code(s) are not recorded, they are:- T9."},
+      {ma({{7, "T1"}}), DataIncorrect, " An unlisted teacher " + T(1) + " takes the class MA1 on " + P(2) + "."},
+      {ma({{8, "R1"}}), DataIncorrect, " An unlisted room " + R(2) + " takes the class MA1 on " + P(2) + "."},
+      {of("EN1", "7A B", {{7, "T3"}}), DataNotCompleted, "The class EN1" + stillHas},
+      {of("EN1", "7A B", {{7, "T1"}}), DataIncorrect, " An unlisted teacher " + T(2) + " takes the class EN1."},
+      {of("EN1", "7A B", {{8, "R1"}, {7, "T3"}}), DataIncorrect, " An unlisted room " + R(1) + " takes the class EN1."},
+      {of("SC1", "7A C", {{7, "T1"}}), DataNotCompleted, "No teacher is listed to take the class SC1 on " + P(4) + "."},
+      {of("SC1", "7A C", {{8, "R1"}}), DataNotCompleted, "No room is listed to take the class SC1 on " + P(4) + "."},
+      {of("SC1", "7A C", {{9, getPeriodStringFromPrdList({Period(1, 1)})}}), Achieved, ""},
+      {of("SC1", "7A C", {{9, getPeriodStringFromPrdList({Period(1, 2)})}}),
+       DataIncorrect,
+       "The unavailable period(s) recorded for the class SC1 in the data, do not match the 1 required unavailable "
+       "period(s)."},
+      {of("SC1", "7A C", {{9, "Xx 9"}}), DataIncorrect, "The Period Xx 9 is not recorded."},
+      {ma({{10, "1"}}), DataIncorrect, "At 2 the maximum class size of 1 for MA1 has been exceeded."},
+      {ma({{10, "a"}}), DataIncorrect, "The maximum class size must be a whole number."},
+      {ma({{11, "3"}}), DataIncorrect, "At 2 the minimum class size of 3 for MA1 has not been reached."},
+      {ma({{11, "2"}, {12, "F"}}), Achieved, ""},
+      {ma({{12, "M"}}),
+       DataIncorrect,
+       "There's 2 student(s) in a roll class, or of a gender, that is not eligible to be in this class. The first of "
+       "these is " +
+           ann->GetName() + "/" + ann->GetCode() + "."},
+      {of("HI1", "7A D", {}), DataIncorrect, "The class should be HI1 but it is HX on " + P(3) + "."},
+      {ma({{5, "3"}}), Approved, "The required number of periods for 7A A is 3, but this group has 2 periods.", "App"},
+  };
+  TRequirementSheet s = SheetOfCases(10, cases);
+  analyseClasses(s, false, true);
+  ExpectResults(s, cases);
+}
+
+}  // namespace
