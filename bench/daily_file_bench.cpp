@@ -21,6 +21,7 @@
 #include "daily/model/calendar_do.h"
 #include "daily/model/reg_d.h"
 #include "daily/model/teacher_statistics_do.h"
+#include "files/xml/daily/daily_mapper.h"
 #include "platform/modal_service.h"
 #include "testing/source_files.h"
 #include "timetable/model/reg_t.h"
@@ -41,10 +42,13 @@ void Save(benchmark::State& state) {
   for (auto _ : state) {
     if (!TSaveDOControl::SaveData(gFile, CalDO->GetActiveDate())) state.SkipWithError("the save failed");
   }
+  state.counters["stored dates"] = DODataModelMapper().GetDailyOrganiserDataModel().Get_Dates().Count();
 }
 
 void ChangeTestAfterARead(benchmark::State& state) {
-  if (!SetDateData(false, gDates[0])) state.SkipWithError("the date did not load");
+  // The date saved and read again: nothing differs, so every family is compared.
+  if (!SetDateData(false, gDates[0]) || !TSaveDOControl::SaveData(gFile, gDates[0]) || !SetDateData(false, gDates[0]))
+    state.SkipWithError("the date did not load");
   bool changed = true;
   for (auto _ : state) benchmark::DoNotOptimize(changed = IfSave());
   state.counters["changed"] = changed ? 1 : 0;

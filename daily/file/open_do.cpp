@@ -117,6 +117,10 @@ bool SetDateData(bool extendedRead, double date) {
     TeacherReplacementDOList->ValidateReplacementList();
   }
   PrimeActivityAndTeacherChangeStatus();
-  if (Project) Project->SetFileDOTD(status->TimetablePath());
+  if (Project) {
+    Project->SetFileDOTD(status->TimetablePath());
+    // Making the date's records is no edit.
+    Project->fDataHasChangedDO = false;
+  }
   return true;
 }

@@ -272,6 +272,7 @@ TEST_F(TSampleDailySaveTest, RecordsKeptAsideSurviveSavesUntouched) {
   ASSERT_TRUE(Save());
   ASSERT_TRUE(Save());  // the kept records now live in the entry the first save wrote
   ASSERT_TRUE(SetDateData(false, Day(1, 19)));
+  EXPECT_FALSE(Project->fDataHasChangedDO) << "reading a date is no edit";
   ASSERT_EQ(ArchiveManager().fTeacherAbsences.size(), 1);
   EXPECT_EQ(ArchiveManager().fTeacherAbsences[0].Get_TeacherCode(), "T8");
   EXPECT_EQ(ArchiveManager().fTeacherAbsences[0].Get_ArchiveErrorType(), int(aeTeacher));
