@@ -1,6 +1,7 @@
 #include "timetable/lists/statistics_lists_td.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -12,6 +13,12 @@
 #include "timetable/model/class_group_td.h"
 #include "timetable/model/class_name_td.h"
 #include "timetable/model/class_td.h"
+#include "timetable/model/faculty_td.h"
+#include "timetable/model/methods_period_lookups_td.h"
+#include "timetable/model/mrcg_td.h"
+#include "timetable/model/objects_td.h"
+#include "core/global_values.h"
+#include "timetable/model/methods_lookups_td.h"
 #include "timetable/model/meeting_td.h"
 #include "timetable/model/methods_counts_td.h"
 #include "timetable/model/misc_td.h"
@@ -304,4 +311,180 @@ void ListTRRollClassStatistics(TAdvStringGrid* asg) {
     for (size_t k = 0; k < 4; ++k) sumStudents[k] += students[k];
   }
   TotalRow(asg, row + 1, sumSL, sumCL, sumStudents, sumN, 2);
+}
+
+namespace {
+
+// One row of a class split: its key, shown cells and working figures.
+struct TSplitRow {
+  QString key;
+  QString group, text, faculty, teachers;
+  int sortKey = 0;
+  qint64 load = 0, counted = 0;
+  TCounts students{};
+};
+
+QString ClassText(const TClassTD* AClass, const TClassNameTD* AName) {
+  QString text = AName == ClssNmBlank ? QStringLiteral("< Blank >") : TClassNameTD::ClassOrSubjectOf(AName);
+  if (RegT && RegT->fShowRollClassCodeOnTT) {
+    const TClassGroupTD* group = AClass->GetClassGroup();
+    const QString code = !group ? QString()
+                         : group->GetMRCG() ? group->GetMRCG()->GetCode()
+                                            : ReportListsTD::CodeOf(group->GetRollClass());
+    text = (code + " " + text).trimmed();
+  }
+  return text;
+}
+
+void AppendOnce(QString& AList, const QString& AText) {
+  if (AText.isEmpty() || AList.split(", ").contains(AText)) return;
+  AList = AList.isEmpty() ? AText : AList + ", " + AText;
+}
+
+QString TeacherText(const TTeacherTD* ATeacher) {
+  if (!ATeacher) return {};
+  return ATeacher == TchrBlank ? QStringLiteral("< Blank >") : ATeacher->NameListFormat();
+}
+
+// The class names the class carries in allocated periods, in class-name list order, with their counts.
+QList<std::pair<TClassNameTD*, int>> NamesInListOrder(const TClassNameCountDictionary& ANames) {
+  QList<std::pair<TClassNameTD*, int>> names;
+  for (auto it = ANames.cbegin(); it != ANames.cend(); ++it) names << std::pair{it.key(), it.value()};
+  std::sort(names.begin(), names.end(), [](const auto& a, const auto& b) {
+    return TBaseName::OrderNoOf(a.first) < TBaseName::OrderNoOf(b.first);
+  });
+  return names;
+}
+
+// The split of a teacher's (ATeacher) or a roll class's classes, one row per class text.
+void ClassesSplit(TAdvStringGrid* asg, const TTeacherTD* ATeacher, const TRollClassTD* ARollClass) {
+  const bool teacherSplit = ARollClass == nullptr;
+  const bool info = InfoStage();
+  const bool allNames = ReportListsTD::AllClassNamesIncluded();
+  if (teacherSplit)
+    info ? CreateTeacherStatsInfoDictionary() : CreateTeacherStatsFinalDirectory();
+  else
+    info ? CreateRollClassStatsInfoDictionary() : CreateRollClassStatsFinalDirectory();
+  const QList<TClassTD*> classes = teacherSplit ? (info ? TeacherClassListInfo(ATeacher) : TeacherClassListFinal(ATeacher))
+                                                : (info ? RollClassClassListInfo(ARollClass)
+                                                        : RollClassClassListFinal(ARollClass));
+  QList<TSplitRow> rows;
+  auto rowOf = [&](TClassTD* cls, const TClassNameTD* name, bool& created) -> TSplitRow& {
+    const TRollClassTD* rollClass = cls->GetClassGroup() ? cls->GetClassGroup()->GetRollClass() : nullptr;
+    const QString text = ClassText(cls, name);
+    const QString key = teacherSplit ? ReportListsTD::CodeOf(rollClass) + "\t" + text : text;
+    for (TSplitRow& row : rows)
+      if (row.key == key) {
+        created = false;
+        return row;
+      }
+    created = true;
+    TSplitRow row;
+    row.key = key;
+    row.group = teacherSplit ? ReportListsTD::CodeOf(rollClass) : cls->GroupRowID();
+    row.text = text;
+    row.faculty = name && name->GetFaculty() ? name->GetFaculty()->NameListFormat() : QString();
+    row.sortKey = TBaseName::OrderNoOf(rollClass);
+    rows << row;
+    return rows.last();
+  };
+  for (TClassTD* cls : classes) {
+    if (!NameIncluded(cls)) continue;
+    const TCounts counts = StudentList() && StudentList()->Count() > 0 ? CountStudents(cls) : TCounts{};
+    TSplitRow* target = nullptr;
+    bool created = false;
+    if (info) {
+      TSplitRow& row = rowOf(cls, cls->GetClassName(), created);
+      if (!teacherSplit) {
+        if (created) row.teachers = TeacherText(cls->GetTeacher());
+        else {
+          AppendOnce(row.group, cls->GroupRowID());
+          AppendOnce(row.teachers, TeacherText(cls->GetTeacher()));
+        }
+      }
+      if (!cls->TeacherShare()) {
+        row.load += qint64(LoadOf(cls)) * PeriodsOf(cls);
+        ++row.counted;
+      }
+      target = &row;
+    } else {
+      const auto names = NamesInListOrder(teacherSplit ? ClassNameDictionaryFromClassAllocationsAndTeacher(cls, ATeacher)
+                                                       : ClassNameDictionaryFromClassAllocations(cls));
+      int index = -1;
+      for (const auto& [name, count] : names) {
+        TSplitRow& row = rowOf(cls, name, created);
+        if (created && count < PeriodsOf(cls)) row.text += " (" + DecimalWrite(count * LoadOf(cls)) + ")";
+        if (created) row.faculty = name && name->GetFaculty() ? name->GetFaculty()->NameListFormat() : QString();
+        if (!created && !teacherSplit) AppendOnce(row.group, cls->GroupRowID());
+        index = int(&row - rows.data());
+      }
+      if (index < 0) continue;
+      target = &rows[index];
+      if (!teacherSplit) {
+        const QList<TTeacherTD*> teachers = TeacherListFromClassAllocations(cls);
+        QStringList texts;
+        for (const TTeacherTD* teacher : teachers)
+          texts << TeacherText(teacher) +
+                       (teachers.size() > 1 ? " (" + DecimalWrite(TeacherLoadFromClass(teacher, cls)) + ")" : QString());
+        target->teachers = texts.join(", ");
+      }
+      if (!cls->TeacherShare()) {
+        target->load += teacherSplit ? ClassLoadfromTeacherStatsFinalDirectory(cls, ATeacher, allNames)
+                                     : ClassLoadfromRollClassStatsFinalDirectory(cls, ARollClass, allNames);
+        target->counted += teacherSplit
+                               ? NoStudentClassesCountedfromTeacherStatsFinalDirectory(cls, ATeacher, allNames)
+                               : NoStudentClassesCountedfromRollClassStatsFinalDirectory(cls, ARollClass, allNames);
+      }
+    }
+    for (size_t k = 0; k < 4; ++k) target->students[k] += counts[k];
+  }
+  std::stable_sort(rows.begin(), rows.end(), [teacherSplit](const TSplitRow& a, const TSplitRow& b) {
+    if (teacherSplit && a.sortKey != b.sortKey) return a.sortKey < b.sortKey;
+    return a.text < b.text;
+  });
+  const QStringList headings =
+      teacherSplit ? QStringList{"Roll Class", "Class", "Class Faculty", "Teaching Load", "Class Size", "Class Size (F)",
+                                 "Class Size (M)", "Class Size (N)"}
+                   : QStringList{"Group (Row)", "Class", "Class Faculty", "Teacher", "Class Load", "Class Size",
+                                 "Class Size (F)", "Class Size (M)", "Class Size (N)"};
+  const int loadCol = teacherSplit ? 3 : 4;
+  sgClear(asg);
+  Headings(asg, headings);
+  asg->SetRowCount(int(rows.size()) + (rows.size() >= 2 ? 2 : 1));
+  qint64 sumLoad = 0, sumCounted = 0;
+  TCounts sumStudents{};
+  const bool divide = teacherSplit || !GlobalActivePrint;
+  for (int r = 0; r < rows.size(); ++r) {
+    const TSplitRow& row = rows[r];
+    asg->SetCells(0, r + 1, row.group);
+    asg->SetCells(1, r + 1, row.text);
+    asg->SetCells(2, r + 1, row.faculty);
+    if (!teacherSplit) asg->SetCells(3, r + 1, row.teachers);
+    asg->SetCells(loadCol, r + 1, Load(row.load));
+    for (size_t k = 0; k < 4; ++k)
+      asg->SetCells(loadCol + 1 + int(k), r + 1,
+                    divide ? FloatWriteDiv(double(row.students[k]), double(row.counted), 0)
+                           : QString::number(row.students[k]));
+    sumLoad += row.load;
+    sumCounted += row.counted;
+    for (size_t k = 0; k < 4; ++k) sumStudents[k] += row.students[k];
+  }
+  if (rows.size() >= 2) {
+    const int last = int(rows.size()) + 1;
+    asg->SetCells(0, last, "Total/Average");
+    asg->SetCells(loadCol, last, Load(sumLoad));
+    for (size_t k = 0; k < 4; ++k) asg->SetCells(loadCol + 1 + int(k), last, Average(sumStudents[k], sumCounted));
+  }
+  asg->SetFixedCols(rows.isEmpty() ? 0 : 1);
+  asg->SetFixedRows(rows.isEmpty() ? 0 : 1);
+  asg->AutoSizeColumns();
+}
+
+}  // namespace
+
+void ListTRTeacherStatisticsIndividualClassesSplit(TAdvStringGrid* asg) { ClassesSplit(asg, TheTeacherTDObj(), nullptr); }
+
+void ListTRRollClassStatisticsIndividualClassesSplit(TAdvStringGrid* asg) {
+  if (const TRollClassTD* rollClass = TheRollClassTDObj()) ClassesSplit(asg, nullptr, rollClass);
+  else sgClear(asg);
 }

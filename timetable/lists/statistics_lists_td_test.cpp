@@ -3,6 +3,7 @@
 
 #include "timetable/lists/report_lists_fixture_test.h"
 #include "timetable/lists/statistics_lists_td.h"
+#include "core/global_values.h"
 #include "timetable/model/student_td.h"
 #include "timetable/screens/tr_timetable_statistics_unit.h"
 #include "ui/grid/grid_forms_for_tests.h"
@@ -90,6 +91,35 @@ TEST_F(StatisticsLists, RollClassStatisticsAsTaughtAndAsEntered) {
   ListTRRollClassStatistics(&grid);
   EXPECT_EQ(Figures(), Lines({"7A|8.00|5.00|3|1.5|1|0.5|2|1.0|0|0", "7B|2.00|2.00|1|1.0|0|0|0|0|1|1.0",
                               "8A|1.00|2.00|1|0.5|1|0.5|0|0|0|0", "Total/Average|11.00|9.00|5|1.0|2|0.4|2|0.4|1|0.2"}));
+}
+
+TEST_F(StatisticsLists, ClassSplitsOfATeacherAndARollClass) {
+  Stage(false);
+  SetTheNumber(4, lnTeacherTD);
+  ListTRTeacherStatisticsIndividualClassesSplit(&grid);
+  // T4 takes one of MA's three periods; the total averages the students over the classes counted.
+  EXPECT_EQ(Rows(grid), Lines({"Roll Class|Class|Class Faculty|Teaching Load|Class Size|Class Size (F)|Class Size (M)|"
+                               "Class Size (N)",
+                               "7A|MA (1.00)||1.00|2|1|1|0", "8A|ART||1.00|1|1|0|0",
+                               "Total/Average|||2.00|1.5|1.0|0.5|0"}));
+  Stage(true);
+  SetTheNumber(1, lnTeacherTD);
+  ListTRTeacherStatisticsIndividualClassesSplit(&grid);
+  EXPECT_EQ(Rows(grid), Lines({"Roll Class|Class|Class Faculty|Teaching Load|Class Size|Class Size (F)|Class Size (M)|"
+                               "Class Size (N)",
+                               "7A|MA||3.00|2|1|1|0"}));
+  // The shared SCB adds neither load nor a counted class.
+  Stage(false);
+  SetTheNumber(2, lnRollClassTD);
+  ListTRRollClassStatisticsIndividualClassesSplit(&grid);
+  EXPECT_EQ(Rows(grid), Lines({"Group (Row)|Class|Class Faculty|Teacher|Class Load|Class Size|Class Size (F)|"
+                               "Class Size (M)|Class Size (N)",
+                               "7B A (1)|EN||T2|2.00|1|0|0|1", "7B B (1)|SCB||T3|0.00|0|0|0|0",
+                               "Total/Average||||2.00|1.0|0|0|1.0"}));
+  GlobalActivePrint = true;  // a print shows the summed students
+  ListTRRollClassStatisticsIndividualClassesSplit(&grid);
+  GlobalActivePrint = false;
+  EXPECT_EQ(grid.Cells(5, 1), "1");
 }
 
 TEST_F(StatisticsLists, TotalLoadStatistics) {

@@ -106,6 +106,7 @@ TEST_F(ReportListsTask, TheSupplementaryPaneFollowsTheTaskAndTheCell) {
   TAdvStringGrid* pane = GetSuppListAsg();
   ASSERT_NE(pane, nullptr);
   SetTheNumber(1, lnTeacherTD);
+  SetTheNumber(1, lnRollClassTD);
   const QString t1 = TheTeacherTDObj()->NameListFormat();
   struct Case {
     TTaskTD task;
@@ -114,6 +115,8 @@ TEST_F(ReportListsTask, TheSupplementaryPaneFollowsTheTaskAndTheCell) {
       {TITeacherNames, "Roll Class", "Teacher Allotments:  " + t1},
       {TRIndividualTeacherTimetables, "Class / Duty", "Teacher Loads: " + t1},
       {TRTeacherLoads, "Class/Duty", "Teacher Load: " + t1},
+      {TRTeacherStatistics, "Roll Class", "Class List: " + t1},
+      {TRRollClassStatistics, "Group (Row)", "Roll Class: " + TheRollClassTDObj()->GetCode()},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.task);
