@@ -47,6 +47,7 @@
 #include "timetable/lists/meeting_lists_td.h"
 #include "timetable/lists/meeting_timetables_td.h"
 #include "timetable/lists/staffing_check_lists_td.h"
+#include "timetable/lists/statistics_lists_td.h"
 #include "timetable/lists/student_import_list_td.h"
 #include "timetable/lists/student_lists_td.h"
 #include "timetable/lists/supp_lists_td.h"
@@ -219,7 +220,7 @@ const TListRoutineTD kListRoutines[] = {
     {"ListTRMasterTimetable", ListTRMasterTimetable},
     {"ListTRMeetingsTimetable", ListTRMeetingsTimetable},
     {"ListTRPublishHistory", ListTRPublishHistory},
-    {"ListTRRollClassStatistics"},
+    {"ListTRRollClassStatistics", ListTRRollClassStatistics},
     {"ListTRRoomTimetables", ListTRRoomTimetables},
     {"ListTRRoomsOnOff", ListTRRoomsOnOff},
     {"ListTRRoomsOnOffCompress", ListTRRoomsOnOffCompress},
@@ -228,10 +229,10 @@ const TListRoutineTD kListRoutines[] = {
     {"ListTRTeacherOnOffList2", ListTRTeacherOnOffList2},
     {"ListTRTeacherOnOffListCompress2", ListTRTeacherOnOffListCompress2},
     {"ListTRTeacherPeriods", ListTRTeacherPeriods},
-    {"ListTRTeacherStatistics"},
+    {"ListTRTeacherStatistics", ListTRTeacherStatistics},
     {"ListTRTeacherTimetables", ListTRTeacherTimetables},
     {"ListTRTeachersAtMeetings", ListTRTeachersAtMeetings},
-    {"ListTRTotalLoadStatistics"},
+    {"ListTRTotalLoadStatistics", ListTRTotalLoadStatistics},
     {"ListTRUnscheduledRooms", ListTRUnscheduledRooms},
     {"ListTRUnscheduledRoomsAllDays", ListTRUnscheduledRoomsAllDays},
     {"ListTRUnscheduledTeachers", ListTRUnscheduledTeachers},

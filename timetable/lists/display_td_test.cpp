@@ -111,7 +111,8 @@ TEST_F(TimetableDisplay, EveryRoutineTheTableNamesIsWrittenPendingOrAUnitSlot) {
                                "ListTRTeacherOnOffList2", "ListTRTeacherOnOffListCompress2", "ListTRTeacherPeriods",
                                "ListTRTeacherTimetables", "ListTRTeachersAtMeetings", "ListTRUnscheduledRooms",
                                "ListTRUnscheduledRoomsAllDays", "ListTRUnscheduledTeachers",
-                               "ListTRUnscheduledTeachersAllDays", "ListTRYardDutyTimetable"};
+                               "ListTRUnscheduledTeachersAllDays", "ListTRYardDutyTimetable",
+                               "ListTRRollClassStatistics", "ListTRTeacherStatistics", "ListTRTotalLoadStatistics"};
   const QStringList unitSlots = TaskUnitSlotNamesTD();
   QSet<QString> used;
   for (int task = NilT; task <= TRPublishHistory; ++task)
@@ -129,11 +130,7 @@ TEST_F(TimetableDisplay, EveryRoutineTheTableNamesIsWrittenPendingOrAUnitSlot) {
   EXPECT_FALSE(IsBlockedTaskTD(TPTeacherAllocations));
 }
 
-TEST_F(TimetableDisplay, TheListsStillToBeWritten) {
-  const QStringList expected = {
-      "ListTRRollClassStatistics", "ListTRTeacherStatistics", "ListTRTotalLoadStatistics"};
-  EXPECT_EQ(PendingTimetableLists(), expected);
-}
+TEST_F(TimetableDisplay, EveryListIsWritten) { EXPECT_EQ(PendingTimetableLists(), QStringList()); }
 
 TEST_F(TimetableDisplay, TitlesTakeTheSelectionLabelsAndCurrentItems) {
   TTeacherTD* ann = Teacher("AB");

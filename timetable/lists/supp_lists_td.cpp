@@ -9,6 +9,7 @@
 #include "core/reg_core.h"
 #include "timetable/lists/allotment_lists_td.h"
 #include "timetable/lists/individual_timetables_td.h"
+#include "timetable/lists/statistics_lists_td.h"
 #include "timetable/lists/teacher_reports_td.h"
 #include "timetable/lists/teacher_timetables_td.h"
 #include "timetable/model/class_name_td.h"
@@ -152,6 +153,8 @@ const TSuppTask kSuppTasks[] = {
     {TRTeacherClassLists, Always, ColumnList},
     {TRRoomClassLists, Always, ColumnList},
     {TRRollClassClassLists, Always, ColumnList},
+    {TRTeacherStatistics, Always, ListTRTeacherStatisticsIndividualClassesSplit},
+    {TRRollClassStatistics, Always, ListTRRollClassStatisticsIndividualClassesSplit},
 };
 
 const TSuppTask* SuppTask(TTaskTD task) {
@@ -256,6 +259,14 @@ QString TheSuppListTitleTD(bool AExcelTab) {
     case TRRoomClassLists: return AExcelTab ? ColumnHeading() : Titled("Room Class List: ", TheRoomTDObj());
     case TRRollClassClassLists:
       return AExcelTab ? ColumnHeading() : Titled("Roll Class Class List: ", TheRollClassTDObj());
+    case TRTeacherStatistics:
+      if (const TTeacherTD* teacher = TheTeacherTDObj())
+        return AExcelTab ? teacher->GetCode() : "Class List: " + teacher->NameListFormat();
+      return {};
+    case TRRollClassStatistics:
+      if (const TRollClassTD* rollClass = TheRollClassTDObj())
+        return AExcelTab ? rollClass->GetName() : "Roll Class: " + rollClass->GetCode();
+      return {};
     default: return {};
   }
 }

@@ -3,7 +3,10 @@
 
 #include "files/xml/timetable/sample_task_fixture_test.h"
 #include "core/global_values.h"
+#include "timetable/lists/display_td.h"
 #include "timetable/lists/master_timetables_td.h"
+#include "timetable/model/reg_t.h"
+#include "timetable/screens/tr_timetable_statistics_unit.h"
 #include "timetable/lists/supp_lists_td.h"
 #include "timetable/model/teacher_td.h"
 #include "ui/grid/supp_list_form.h"
@@ -86,10 +89,24 @@ TEST_F(ReportListsTask, TeacherLoadsAndFileStatistics) {
   EXPECT_EQ(stats.size(), 40);
 }
 
+TEST_F(ReportListsTask, EveryListIsWrittenAndTheFullTeacherLoadsAddUp) {
+  EXPECT_TRUE(PendingTimetableLists().isEmpty());
+  // As entered, each teacher's full load is the load the teacher loads list gives.
+  RegT->fTRStatisticsInfoStage = true;
+  TRTimetableStatisticsUnit::OnClose();
+  Show(TRTeacherStatistics);
+  QStringList full;
+  for (int r = 1; r < Asg()->RowCount(); ++r) full << Cell(1, r) + " " + Cell(13, r);
+  EXPECT_EQ(full.join(", ").toStdString(),
+            "T1 16.00, T2 16.00, T3 11.00, T4 10.25, T5 10.00, T6 10.00, T7 10.00, T8 10.00, Total/Average ");
+  TRTimetableStatisticsUnit::OnClose();
+}
+
 TEST_F(ReportListsTask, TheSupplementaryPaneFollowsTheTaskAndTheCell) {
   TAdvStringGrid* pane = GetSuppListAsg();
   ASSERT_NE(pane, nullptr);
   SetTheNumber(1, lnTeacherTD);
+  SetTheNumber(1, lnRollClassTD);
   const QString t1 = TheTeacherTDObj()->NameListFormat();
   struct Case {
     TTaskTD task;
@@ -98,6 +115,8 @@ TEST_F(ReportListsTask, TheSupplementaryPaneFollowsTheTaskAndTheCell) {
       {TITeacherNames, "Roll Class", "Teacher Allotments:  " + t1},
       {TRIndividualTeacherTimetables, "Class / Duty", "Teacher Loads: " + t1},
       {TRTeacherLoads, "Class/Duty", "Teacher Load: " + t1},
+      {TRTeacherStatistics, "Roll Class", "Class List: " + t1},
+      {TRRollClassStatistics, "Group (Row)", "Roll Class: " + TheRollClassTDObj()->GetCode()},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.task);

@@ -1,0 +1,259 @@
+#include "timetable/screens/tr_timetable_statistics_unit.h"
+
+#include <QHash>
+#include <QSet>
+
+#include "timetable/model/class_group_td.h"
+#include "timetable/model/class_name_td.h"
+#include "timetable/model/class_td.h"
+#include "timetable/model/group_td.h"
+#include "timetable/model/methods_counts_td.h"
+#include "timetable/model/methods_lookups_td.h"
+#include "timetable/model/methods_period_lookups_td.h"
+#include "timetable/model/objects_td.h"
+#include "timetable/model/period_records_td.h"
+#include "timetable/model/period_td.h"
+#include "timetable/model/roll_class_td.h"
+#include "timetable/model/teacher_td.h"
+
+namespace TRTimetableStatisticsUnit {
+
+namespace {
+
+QHash<const TTeacherTD*, QList<TClassTD*>> gTeacherInfo;
+QHash<const TTeacherTD*, QList<TClassPeriod>> gTeacherFinal;
+QHash<const TRollClassTD*, QList<TClassTD*>> gRollClassInfo;
+QHash<const TRollClassTD*, QList<TClassPeriod>> gRollClassFinal;
+
+int LoadOf(const TClassTD* AClass) { return AClass->GetClassGroup() ? AClass->GetClassGroup()->GetLoad() : 0; }
+int PeriodsOf(const TClassTD* AClass) {
+  return AClass->GetClassGroup() ? AClass->GetClassGroup()->GetPeriods() : 0;
+}
+bool NameIncluded(const TClassNameTD* AName) { return AName && AName->GetIncluded(); }
+
+// The pair's class name is set, not blank, and included unless every class is asked for.
+bool Valid(const TClassPeriod& APair, bool AAll) {
+  const TClassNameTD* name = APair.fClassTD->ClassNameFromPeriod(APair.fPeriodTD);
+  return name && name != ClssNmBlank && (AAll || name->GetIncluded());
+}
+
+bool IfTeacherClashStatistics(const TTeacherTD* ATeacher, const TClassTD* AClass, const TPeriodTD* APeriod) {
+  if (!ATeacher || ATeacher == TchrBlank) return false;
+  CreateTeacherStatsFinalDirectory();
+  for (const TClassPeriod& pair : gTeacherFinal.value(ATeacher))
+    if (pair.fPeriodTD == APeriod && Valid(pair, false)) return pair.fClassTD != AClass;
+  return false;
+}
+
+QList<TClassTD*> DistinctClasses(const QList<TClassPeriod>& APairs) {
+  QList<TClassTD*> classes;
+  for (const TClassPeriod& pair : APairs)
+    if (!classes.contains(pair.fClassTD)) classes << pair.fClassTD;
+  return classes;
+}
+
+}  // namespace
+
+void CreateTeacherStatsInfoDictionary() {
+  if (!gTeacherInfo.isEmpty() || !TeacherList()) return;
+  for (const TTeacherTD* teacher : TeacherList()->Records()) gTeacherInfo.insert(teacher, ClassListFromTeacher(teacher));
+}
+
+void CreateTeacherStatsFinalDirectory() {
+  if (!gTeacherFinal.isEmpty() || !TeacherList() || !PeriodList()) return;
+  for (const TTeacherTD* teacher : TeacherList()->Records()) {
+    QList<TClassPeriod>& pairs = gTeacherFinal[teacher];
+    for (TPeriodTD* period : PeriodList()->Records())
+      for (TClassTD* cls : ClassListFromTeacherAndPeriod(teacher, period))
+        if (cls->ClassNameFromPeriod(period) != ClssNmBlank) pairs << TClassPeriod{cls, period};
+  }
+}
+
+void CreateRollClassStatsInfoDictionary() {
+  if (!gRollClassInfo.isEmpty() || !RollClassList()) return;
+  for (const TRollClassTD* rollClass : RollClassList()->Records())
+    gRollClassInfo.insert(rollClass, ClassListFromRollClass(rollClass));
+}
+
+void CreateRollClassStatsFinalDirectory() {
+  if (!gRollClassFinal.isEmpty() || !RollClassList()) return;
+  for (const TRollClassTD* rollClass : RollClassList()->Records()) gRollClassFinal.insert(rollClass, {});
+  if (!ClassGroupList()) return;
+  for (TClassGroupTD* group : ClassGroupList()->Records()) {
+    if (!group->GetGroup() || !group->GetGroup()->IfAllocated() || !gRollClassFinal.contains(group->GetRollClass()))
+      continue;
+    QList<TClassPeriod>& pairs = gRollClassFinal[group->GetRollClass()];
+    for (TClassTD* cls : group->ListClasses())
+      for (const TPeriodAllocatedTD* allocated : group->GetGroup()->_ListPeriodsAllocated) {
+        TPeriodTD* period = allocated->GetPeriod();
+        if (cls->ClassNameFromPeriod(period) != ClssNmBlank) pairs << TClassPeriod{cls, period};
+      }
+  }
+}
+
+void OnClose() {
+  gTeacherInfo.clear();
+  gTeacherFinal.clear();
+  gRollClassInfo.clear();
+  gRollClassFinal.clear();
+}
+
+int ClassLoadfromTeacherStatsFinalDirectory(TClassTD* AClass, const TTeacherTD* ATeacher, bool AAll) {
+  int load = 0;
+  for (const TClassPeriod& pair : gTeacherFinal.value(ATeacher))
+    if (pair.fClassTD == AClass && Valid(pair, AAll) && !IfTeacherClashStatistics(ATeacher, AClass, pair.fPeriodTD))
+      load += LoadOf(AClass);
+  return load;
+}
+
+int ClassLoadfromRollClassStatsFinalDirectory(TClassTD* AClass, const TRollClassTD* ARollClass, bool AAll) {
+  int load = 0;
+  for (const TClassPeriod& pair : gRollClassFinal.value(ARollClass))
+    if (pair.fClassTD == AClass && Valid(pair, AAll) &&
+        !IfTeacherClashStatistics(AClass->TeacherFromPeriod(pair.fPeriodTD), AClass, pair.fPeriodTD))
+      load += LoadOf(AClass);
+  return load;
+}
+
+int NoClassesCountedfromTeacherStatsFinalDirectory(TClassTD* AClass, const TTeacherTD* ATeacher, bool AAll) {
+  CreateTeacherStatsFinalDirectory();
+  QSet<const TPeriodTD*> periods;
+  for (const TClassPeriod& pair : gTeacherFinal.value(ATeacher))
+    if (pair.fClassTD == AClass && Valid(pair, AAll) && !AClass->TeacherShareForPeriod(pair.fPeriodTD) &&
+        !IfTeacherClashStatistics(ATeacher, AClass, pair.fPeriodTD))
+      periods.insert(pair.fPeriodTD);
+  return int(periods.size());
+}
+
+namespace {
+
+// The roll class's pairs of the class with an included class name, without a clash when AClashes.
+int RollClassPairs(TClassTD* AClass, const TRollClassTD* ARollClass, bool AClashes) {
+  CreateRollClassStatsFinalDirectory();
+  int count = 0;
+  for (const TClassPeriod& pair : gRollClassFinal.value(ARollClass))
+    if (pair.fClassTD == AClass && Valid(pair, false) &&
+        !(AClashes && IfTeacherClashStatistics(AClass->TeacherFromPeriod(pair.fPeriodTD), AClass, pair.fPeriodTD)))
+      ++count;
+  return count;
+}
+
+int UnsharedPairs(const QList<TClassPeriod>& APairs, TClassTD* AClass, bool AAll) {
+  for (const TClassPeriod& pair : APairs)
+    if (pair.fClassTD == AClass && Valid(pair, AAll) && !AClass->TeacherShareForPeriod(pair.fPeriodTD)) return 1;
+  return 0;
+}
+
+}  // namespace
+
+int NoStudentClassesCountedfromTeacherStatsFinalDirectory(TClassTD* AClass, const TTeacherTD* ATeacher, bool AAll) {
+  CreateTeacherStatsFinalDirectory();
+  return UnsharedPairs(gTeacherFinal.value(ATeacher), AClass, AAll);
+}
+
+int NoStudentClassesCountedfromRollClassStatsFinalDirectory(TClassTD* AClass, const TRollClassTD* ARollClass,
+                                                            bool AAll) {
+  CreateRollClassStatsFinalDirectory();
+  return UnsharedPairs(gRollClassFinal.value(ARollClass), AClass, AAll);
+}
+
+QList<TClassTD*> TeacherClassListFinal(const TTeacherTD* ATeacher) {
+  CreateTeacherStatsFinalDirectory();
+  return DistinctClasses(gTeacherFinal.value(ATeacher));
+}
+
+QList<TClassTD*> RollClassClassListFinal(const TRollClassTD* ARollClass) {
+  CreateRollClassStatsFinalDirectory();
+  return DistinctClasses(gRollClassFinal.value(ARollClass));
+}
+
+QList<TClassTD*> TeacherClassListInfo(const TTeacherTD* ATeacher) { return gTeacherInfo.value(ATeacher); }
+QList<TClassTD*> RollClassClassListInfo(const TRollClassTD* ARollClass) { return gRollClassInfo.value(ARollClass); }
+
+int TeacherClassLoadInfo(const TTeacherTD* ATeacher, bool AAll) {
+  int load = 0;
+  for (const TClassTD* cls : gTeacherInfo.value(ATeacher))
+    if (!cls->TeacherShare() && (AAll || NameIncluded(cls->GetClassName()))) load += PeriodsOf(cls) * LoadOf(cls);
+  return load;
+}
+
+int TeacherClassLoadFinal(const TTeacherTD* ATeacher, bool AAll) {
+  int load = 0;
+  for (TClassTD* cls : TeacherClassListFinal(ATeacher))
+    if (AAll || NameIncluded(cls->GetClassName()))
+      load += NoClassesCountedfromTeacherStatsFinalDirectory(cls, ATeacher, AAll) * LoadOf(cls);
+  return load;
+}
+
+int TeacherNoStudentClassesCountedInfo(const TTeacherTD* ATeacher) {
+  int count = 0;
+  for (const TClassTD* cls : gTeacherInfo.value(ATeacher))
+    if (NameIncluded(cls->GetClassName()) && !cls->TeacherShare()) ++count;
+  return count;
+}
+
+int TeacherNoStudentClassesCountedFinal(const TTeacherTD* ATeacher) {
+  int count = 0;
+  for (TClassTD* cls : TeacherClassListFinal(ATeacher))
+    count += NoStudentClassesCountedfromTeacherStatsFinalDirectory(cls, ATeacher, false);
+  return count;
+}
+
+int RollClassStudentLoadInfo(const TRollClassTD* ARollClass) {
+  int load = 0;
+  for (const TClassTD* cls : gRollClassInfo.value(ARollClass))
+    load += PeriodsOf(cls) * NoStudentsInClass(cls) * LoadOf(cls);
+  return load;
+}
+
+int RollClassStudentLoadFinal(const TRollClassTD* ARollClass) {
+  int load = 0;
+  for (TClassTD* cls : RollClassClassListFinal(ARollClass))
+    load += RollClassPairs(cls, ARollClass, false) * NoStudentsInClass(cls) * LoadOf(cls);
+  return load;
+}
+
+int RollClassClassLoadInfo(const TRollClassTD* ARollClass) {
+  int load = 0;
+  for (const TClassTD* cls : gRollClassInfo.value(ARollClass))
+    if (!cls->TeacherShare()) load += PeriodsOf(cls) * LoadOf(cls);
+  return load;
+}
+
+int RollClassClassLoadFinal(const TRollClassTD* ARollClass) {
+  int load = 0;
+  for (TClassTD* cls : RollClassClassListFinal(ARollClass)) load += RollClassPairs(cls, ARollClass, true) * LoadOf(cls);
+  return load;
+}
+
+int RollClassNoStudentClassesCountedInfo(const TRollClassTD* ARollClass) {
+  int count = 0;
+  for (const TClassTD* cls : gRollClassInfo.value(ARollClass))
+    if (!cls->TeacherShare()) ++count;
+  return count;
+}
+
+int RollClassNoStudentClassesCountedFinal(const TRollClassTD* ARollClass) {
+  int count = 0;
+  for (TClassTD* cls : RollClassClassListFinal(ARollClass))
+    count += NoStudentClassesCountedfromRollClassStatsFinalDirectory(cls, ARollClass, false);
+  return count;
+}
+
+}  // namespace TRTimetableStatisticsUnit
+
+QStringList PendingTimetableStatisticsRoutines() {
+  QStringList pending;
+  for (const char* name :
+       {"CreateTeacherStatsInfoDictionary", "CreateTeacherStatsFinalDirectory", "CreateRollClassStatsInfoDictionary",
+        "CreateRollClassStatsFinalDirectory", "ClassLoadfromTeacherStatsFinalDirectory",
+        "ClassLoadfromRollClassStatsFinalDirectory", "NoClassesCountedfromTeacherStatsFinalDirectory",
+        "NoStudentClassesCountedfromTeacherStatsFinalDirectory",
+        "NoStudentClassesCountedfromRollClassStatsFinalDirectory", "TeacherClassListFinal", "RollClassClassListFinal",
+        "TeacherClassLoadInfo", "TeacherClassLoadFinal", "TeacherNoStudentClassesCountedInfo",
+        "TeacherNoStudentClassesCountedFinal", "RollClassStudentLoadInfo", "RollClassStudentLoadFinal",
+        "RollClassClassLoadInfo", "RollClassClassLoadFinal", "RollClassNoStudentClassesCountedInfo",
+        "RollClassNoStudentClassesCountedFinal"})
+    pending << QStringLiteral("TRTimetableStatisticsUnit.%1 [W2-26]").arg(QLatin1String(name));
+  return pending;
+}
