@@ -18,6 +18,8 @@
 #include "shell/file_close.h"
 #include "shell/file_seams.h"
 #include "shell/file_selection.h"
+
+#include "shell/do_file_commands.h"
 #include "shell/lock_files.h"
 #include "core/project.h"
 #include "shell/recent_files.h"
@@ -407,6 +409,8 @@ TEST_F(FileCommands, RecentFilesKeepThirtyExistingFilesNewestFirst) {
 TEST_F(FileCommands, FileChangeOpensByKindAfterTheChecks) {
   const QString notes = fFolder + "/notes.txt";
   WriteText(notes, "");
+  const QString daily8 = fFolder + "/old.dofx";
+  WriteText(daily8, "");
   const struct {
     QString path;
     const char* message;  // null: opened
@@ -414,6 +418,7 @@ TEST_F(FileCommands, FileChangeOpensByKindAfterTheChecks) {
       {QString(), ""},
       {fFolder + "/missing.tdf9", "The file %1 does not exist."},
       {notes, "The file does not have a valid file extension."},
+      {daily8, kDOVersion8Refused},
       {fFile, nullptr},
   };
   for (const auto& c : cases) {

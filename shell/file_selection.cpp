@@ -214,6 +214,8 @@ void FileChange(const QString& APath) {
       if (kind == DO9) NewTimetableReferenceList();
       if (kind == SO9 || kind == TD9 || kind == DO9)
         opened = OpenInModule(kind, APath, false);
+      else if (kind == DO8)
+        ShowInfo(kDOVersion8Refused);
       else
         ShowInfo("The file does not have a valid file extension.");
     } catch (...) {
