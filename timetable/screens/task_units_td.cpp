@@ -6,6 +6,7 @@
 #include "timetable/screens/ti_bands_unit.h"
 #include "timetable/screens/ti_class_details_unit.h"
 #include "timetable/screens/ti_class_information_unit.h"
+#include "timetable/screens/ti_class_names_unit.h"
 #include "timetable/screens/ti_day_names_unit.h"
 #include "timetable/screens/ti_faculty_groups_unit.h"
 #include "timetable/screens/ti_faculty_members_unit.h"
@@ -40,6 +41,7 @@ void InstallTimetableTaskUnits() {
   InstallMeetingsUnit();
   InstallClassInformationUnit();
   InstallClassDetailsUnit();
+  InstallClassNamesUnit();
   InstallMRCGsUnit();
   InstallBandsUnit();
   InstallAdjacentAllocationsUnit();
