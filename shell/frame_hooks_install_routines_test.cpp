@@ -72,7 +72,7 @@ TEST(TaskRoutines, TheProgramsUnitsBindOnlyDeclaredRoutinesAndTheRestIsListed) {
                            "TPRollClassAllocationsUnit.AutoStaff", "TIClassInformationUnit.AutoStaff"})
     EXPECT_TRUE(pending.contains(name)) << name;
   // The information-stage screens of classes, MRCGs, bands, adjacent allocations, same teachers and
-  // teacher faculty limits, class names and compare files.
+  // teacher faculty limits, class names, yard-duty sessions and compare files.
   for (const char* name :
        {"TIClassInformationUnit.FormatDisplay", "TIClassInformationUnit.BrushColorClassInformation",
         "TIClassInformationUnit.FontBoldClassInformationTD", "TIClassInformationUnit.CellValidateClassinfo",
@@ -83,7 +83,11 @@ TEST(TaskRoutines, TheProgramsUnitsBindOnlyDeclaredRoutinesAndTheRestIsListed) {
         "TITeacherFacultyLoadsUnit.FormatDisplay", "TITeacherNamesUnit.CompareFiles", "TIRequirementsUnit.CompareFiles",
         "TITeachersCompareFilesUnit.BrushColor", "TITeachersCompareFilesUnit.sgDblClick", "EditWeight", "TIViewFileDataUnit.FormatDisplay",
         "TIClassNamesUnit.FormatDisplay", "TIClassNamesUnit.QuickEditApply", "TIClassNamesUnit.sgClick",
-        "SetSuffixLength", "EditInsertDeleteChar('I')", "TIClassNamesUnit.FindReplace"})
+        "SetSuffixLength", "EditInsertDeleteChar('I')", "TIClassNamesUnit.FindReplace",
+        "TIYardDutySessionsAndLoadsUnit.FormatDisplay", "TIYardDutySessionsAndLoadsUnit.BrushColor",
+        "TIYardDutySessionsAndLoadsUnit.DeleteLoad", "TIYardDutySessionsAndLoadsUnit.OnClose", "InsertSession",
+        "EditSessionLoad", "TIYardDutySessionsAndLoadsUnit.ReplicateFirstDay(true)",
+        "TIYardDutySessionNamesUnit.CheckonClose", "TIYardDutySessionNamesUnit.ReplicateFirstDay"})
     EXPECT_FALSE(pending.contains(name)) << name;
   // The display's, the edit rules', the look rules' and the buttons' routines of units not built yet.
   for (const char* name : {"TPEditTimetableUnit.FormatDisplay",

@@ -22,6 +22,7 @@
 #include "timetable/screens/ti_teacher_names_unit.h"
 #include "timetable/screens/ti_teachers_compare_files_unit.h"
 #include "timetable/screens/ti_view_file_data_unit.h"
+#include "timetable/screens/ti_yard_duty_sessions_and_loads_unit.h"
 #include "timetable/screens/tp_check_allocations_unit.h"
 #include "timetable/screens/tp_clash_matrix_unit.h"
 #include "timetable/screens/tp_matching_matrix_unit.h"
@@ -50,6 +51,7 @@ void InstallTimetableTaskUnits() {
   InstallTeacherFacultyLoadsUnit();
   InstallTeachersCompareFilesUnit();
   InstallViewFileDataUnit();
+  InstallYardDutySessionsAndLoadsUnits();
   InstallCheckAllocationsUnit();
   InstallRollClassAllocationsUnit();
   InstallMeetingAllocationsUnit();
