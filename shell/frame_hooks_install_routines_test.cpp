@@ -87,7 +87,7 @@ TEST(TaskRoutines, TheProgramsUnitsBindOnlyDeclaredRoutinesAndTheRestIsListed) {
         "TIYardDutySessionsAndLoadsUnit.FormatDisplay", "TIYardDutySessionsAndLoadsUnit.BrushColor",
         "TIYardDutySessionsAndLoadsUnit.DeleteLoad", "TIYardDutySessionsAndLoadsUnit.OnClose", "InsertSession",
         "EditSessionLoad", "TIYardDutySessionsAndLoadsUnit.ReplicateFirstDay(true)",
-        "TIYardDutySessionNamesUnit.CheckonClose", "TIYardDutySessionNamesUnit.ReplicateFirstDay"})
+        "TIYardDutySessionNamesUnit.CheckonClose", "TIYardDutySessionNamesUnit.ReplicateFirstDay", "SetColours"})
     EXPECT_FALSE(pending.contains(name)) << name;
   // The display's, the edit rules', the look rules' and the buttons' routines of units not built yet.
   for (const char* name : {"TPEditTimetableUnit.FormatDisplay",
