@@ -6,13 +6,18 @@
 #include "core/the_number.h"
 #include "files/xml/timetable/sample_task_fixture_test.h"
 #include <QLabel>
+#include <QListWidget>
 
 #include "testing/scripted_responder.h"
 #include "timetable/model/class_name_td.h"
+#include "timetable/model/class_group_td.h"
+#include "timetable/model/class_td.h"
 #include "timetable/model/faculty_td.h"
+#include "timetable/model/roll_class_td.h"
 #include "timetable/model/teacher_td.h"
 #include "timetable/screens/ti_class_names_unit.h"
 #include "timetable/screens/ti_teacher_faculties_unit.h"
+#include "ui/dialogs/include_exclude_form.h"
 
 namespace {
 
@@ -135,6 +140,56 @@ TEST_F(ClassNamesTask, ACharacterIsInsertedInSubjectCodesAndCancellingChangesNot
   Click("InsertChar");
   EXPECT_EQ(Responder().Requests().back().caption, "Character to  Insert?");
   EXPECT_EQ(first->GetSubjectCode(), "ENXG");
+}
+
+TEST_F(ClassNamesTask, EditingClassCodesOfOneRollClassSplitsAClassNameSharedWithAnother) {
+  Show(TIClassNames);
+  // Two classes of different roll classes made to share one class name.
+  TClassTD* picked = nullptr;
+  TClassTD* other = nullptr;
+  for (TClassGroupTD* group : ClassGroupList()->Records())
+    for (TClassTD* each : group->ListClasses()) {
+      if (!picked && each->GetClassName()) picked = each;
+      if (picked && !other && group->GetRollClass() != picked->GetClassGroup()->GetRollClass()) other = each;
+    }
+  ASSERT_NE(other, nullptr);
+  TClassNameTD* shared = picked->GetClassName();
+  other->SetClassName(shared);
+  const QString code = shared->GetCode();
+  const QString changed = 'Q' + code.mid(1);
+  const QString rollCode = picked->GetClassGroup()->GetRollClass()->GetCode();
+  const int count = ClassNameList()->Count();
+  CursorOn(4);
+  ASSERT_TRUE(ifsbButtonEnabled("EditChar"));
+  Responder().AnswerWith([rollCode](const TModalRequest& request) {
+    auto* form = static_cast<TIncludeExcludeF*>(request.form);
+    const auto wanted = [&](const QString& text) { return text.section(" / ", -1).trimmed() == rollCode; };
+    for (int i = form->DstList->count() - 1; i >= 0; --i)
+      if (!wanted(form->DstList->item(i)->text())) form->SrcList->addItem(form->DstList->takeItem(i));
+    for (int i = form->SrcList->count() - 1; i >= 0; --i)
+      if (wanted(form->SrcList->item(i)->text())) form->DstList->addItem(form->SrcList->takeItem(i));
+    return TModalReply{mrOk, false, {}};
+  });
+  Responder().AnswerInput("1");
+  Responder().AnswerInput(code.left(1));
+  Responder().AnswerInput("Q");
+  Click("EditChar");
+  EXPECT_EQ(shared->GetCode(), code);
+  ASSERT_GT(ClassNameList()->Count(), count);  // every shared class name with that first character splits
+  TClassNameTD* split = picked->GetClassName();
+  ASSERT_NE(split, shared);
+  EXPECT_EQ(split->GetCode(), changed);
+  EXPECT_EQ(split->GetName(), shared->GetName());
+  EXPECT_EQ(other->GetClassName(), shared);
+  for (const TClassGroupTD* group : ClassGroupList()->Records())
+    for (const TClassTD* each : group->ListClasses())
+      if (each->GetClassName() == shared) EXPECT_NE(group->GetRollClass()->GetCode(), rollCode);
+
+  const QString guid = picked->GetGuid();
+  ASSERT_TRUE(SaveAndReopen());
+  for (const TClassGroupTD* group : ClassGroupList()->Records())
+    for (const TClassTD* each : group->ListClasses())
+      if (each->GetGuid() == guid) EXPECT_EQ(TBaseName::CodeOf(each->GetClassName()), changed);
 }
 
 TEST_F(ClassNamesTask, UnusedClassNamesAreRemovedAndCounted) {
