@@ -103,6 +103,57 @@ TEST_F(YardDutyTask, ASessionIsInsertedAndLoadedOnEveryDayThenSavedAndRemoved) {
               nullptr);
 }
 
+TEST_F(YardDutyTask, FindReplaceRemovesALoadEverywhereAndTheFirstDayIsReplicated) {
+  ShowDay(1);
+  TPeriodTD* period = PeriodObjFromDayAndPeriodNo(DayList()->Item(0), 1);
+  const int col = AfterColumnOf(period->GetCode());
+  TYardDutyAreaTD* area = YardDutyAreaList()->Item(0);
+  CursorOn(col, 1);
+  Responder().AnswerInput("7.25");
+  Responder().Answer(mrYes);
+  Click("EditAll");
+  const auto count725 = [] {
+    int n = 0;
+    for (const TYardDutyTD* duty : *YardDutyList()) n += duty->GetLoad() == 725;
+    return n;
+  };
+  const int everywhere = count725();
+  ASSERT_GT(everywhere, YardDutyAreaList()->Count());
+
+  // The same value written again changes nothing; -1 removes the loads of the day, then of every day.
+  Responder().AnswerInput("7.25");
+  Responder().AnswerInput("7.25");
+  Click("FindReplace");
+  EXPECT_EQ(count725(), everywhere);
+  Responder().AnswerInput("7.25");
+  Responder().AnswerInput("-1");
+  Responder().Answer(mrNo);
+  Click("FindReplace");
+  EXPECT_EQ(count725(), everywhere - YardDutyAreaList()->Count());
+  EXPECT_EQ(DutyAfter(period, area, 1), nullptr);
+
+  // A load of the first day replicated to every day replaces the other days' loads of that session.
+  ShowDay(1);
+  CursorOn(col, 1);
+  ASSERT_TRUE(Type(col, 1, "4"));
+  ShowDay(1);
+  CursorOn(col, 1);
+  ASSERT_TRUE(ifsbButtonEnabled("Replicate"));
+  Responder().Answer(mrYes);
+  Click("Replicate");
+  EXPECT_EQ(count725(), 0);
+  for (const TDayTD* day : DayList()->Records()) {
+    const TPeriodTD* first = PeriodObjFromDayAndPeriodNo(day, 1);
+    ASSERT_NE(DutyAfter(first, area, 1), nullptr) << qPrintable(day->GetCode());
+    EXPECT_EQ(DutyAfter(first, area, 1)->GetLoad(), 400);
+    for (const TYardDutyAreaTD* each : YardDutyAreaList()->Records())
+      if (each != area) EXPECT_EQ(DutyAfter(first, each, 1), nullptr);
+  }
+  ShowDay(2);
+  CursorOn(col, 1);
+  EXPECT_FALSE(ifsbButtonEnabled("Replicate"));
+}
+
 TEST_F(YardDutyTask, InsertingNextToAnEmptySessionIsRefused) {
   ShowDay(1);
   TPeriodTD* period = PeriodObjFromDayAndPeriodNo(DayList()->Item(0), 1);
