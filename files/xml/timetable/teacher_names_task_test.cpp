@@ -282,5 +282,54 @@ TEST_F(TeacherNamesTask, ARoomPickedInTheSupplementaryListGoesToThatClass) {
 }
 
 
+TEST_F(TeacherNamesTask, ARoomAnotherClassOfTheGroupHasIsSharedOnlyAfterYes) {
+  Show();
+  TClassTD* aClass = nullptr;
+  TClassTD* holder = nullptr;
+  // Two classes of one allocation group: of one class group or of two groups of one MRCG.
+  QList<TClassTD*> classes;
+  for (const TClassGroupTD* group : ClassGroupList()->Records())
+    for (TClassTD* each : group->ListClasses()) classes << each;
+  for (TClassTD* first : classes)
+    for (TClassTD* second : classes)
+      if (!holder && first != second && first->GetClassGroup()->GetGroup() &&
+          first->GetClassGroup()->GetGroup() == second->GetClassGroup()->GetGroup()) {
+        aClass = first;
+        holder = second;
+      }
+  ASSERT_NE(holder, nullptr);
+  const TRoomTD* room = nullptr;
+  for (const TRoomTD* each : RoomList()->Records())
+    if (!room && each != aClass->GetRoom()) room = each;
+  holder->SetRoom(const_cast<TRoomTD*>(room));
+  const TRoomTD* before = aClass->GetRoom();
+  TAdvStringGrid* supp = SuppListF->asg;
+  supp->SetColCount(3);
+  supp->SetRowCount(2);
+  supp->SetRows(0, {"No", "Group (Row)", "Room"});
+  supp->SetRows(1, {"1", aClass->GroupRowID(), TRoomTD::NameListFormatOf(before)});
+  supp->SetCol(2);
+  supp->SetRow(1);
+  const auto pick = [room](int AAnswer) {
+    Responder().AnswerWith([room](const TModalRequest& request) {
+      auto& form = *static_cast<TNamePickF*>(request.form);
+      form.cbNamePickClick(int(form.Entries().indexOf(room->NameFormat(form.NameFormat()))));
+      return TModalReply{mrOk, false, {}};
+    });
+    Responder().Answer(AAnswer);
+    sg2DblClickResponse(SuppListF->asg);
+  };
+  pick(mrNo);
+  const QString kind = aClass->GetClassGroup()->GetMRCG() ? "multi roll class group" : "group";
+  EXPECT_TRUE(Responder().LastText().startsWith(aClass->GetClassGroup()->GetCode() + " - This " + kind +
+                                                " will have more than one class ("))
+      << Responder().LastText().toStdString();
+  EXPECT_TRUE(Responder().LastText().endsWith(") with the same room " + room->NameListFormat() +
+                                              ". Do you want this room to be shared by these classes?"));
+  EXPECT_EQ(aClass->GetRoom(), before);
+  pick(mrYes);
+  EXPECT_EQ(aClass->GetRoom(), room);
+}
+
 }  // namespace
 
