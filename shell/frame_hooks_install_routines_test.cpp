@@ -75,7 +75,7 @@ TEST(TaskRoutines, TheProgramsUnitsBindOnlyDeclaredRoutinesAndTheRestIsListed) {
                            "TPRollClassAllocationsUnit.AutoStaff", "TIClassInformationUnit.AutoStaff"})
     EXPECT_TRUE(pending.contains(name)) << name;
   // The information-stage screens of classes, MRCGs, bands, adjacent allocations, same teachers and
-  // teacher faculty limits.
+  // teacher faculty limits, class names, yard-duty sessions and compare files.
   for (const char* name :
        {"TIClassInformationUnit.FormatDisplay", "TIClassInformationUnit.BrushColorClassInformation",
         "TIClassInformationUnit.FontBoldClassInformationTD", "TIClassInformationUnit.CellValidateClassinfo",
@@ -84,7 +84,13 @@ TEST(TaskRoutines, TheProgramsUnitsBindOnlyDeclaredRoutinesAndTheRestIsListed) {
         "AddBand", "TIBandsUnit.CheckOnClose", "TIAdjacentAllocationsUnit.CheckOnClose", "AddSameTeacher",
         "TISameTeacherUnit.EditSameTeacher", "EditLoadLimitMin", "TITeacherFacultiesUnit.SetColourlegend",
         "TITeacherFacultyLoadsUnit.FormatDisplay", "TITeacherNamesUnit.CompareFiles", "TIRequirementsUnit.CompareFiles",
-        "TITeachersCompareFilesUnit.BrushColor", "TITeachersCompareFilesUnit.sgDblClick", "EditWeight", "TIViewFileDataUnit.FormatDisplay"})
+        "TITeachersCompareFilesUnit.BrushColor", "TITeachersCompareFilesUnit.sgDblClick", "EditWeight", "TIViewFileDataUnit.FormatDisplay",
+        "TIClassNamesUnit.FormatDisplay", "TIClassNamesUnit.QuickEditApply", "TIClassNamesUnit.sgClick",
+        "SetSuffixLength", "EditInsertDeleteChar('I')", "TIClassNamesUnit.FindReplace",
+        "TIYardDutySessionsAndLoadsUnit.FormatDisplay", "TIYardDutySessionsAndLoadsUnit.BrushColor",
+        "TIYardDutySessionsAndLoadsUnit.DeleteLoad", "TIYardDutySessionsAndLoadsUnit.OnClose", "InsertSession",
+        "EditSessionLoad", "TIYardDutySessionsAndLoadsUnit.ReplicateFirstDay(true)",
+        "TIYardDutySessionNamesUnit.CheckonClose", "TIYardDutySessionNamesUnit.ReplicateFirstDay", "SetColours"})
     EXPECT_FALSE(pending.contains(name)) << name;
   // The display's, the edit rules', the look rules' and the buttons' routines of units not built yet.
   for (const char* name : {"TPEditTimetableUnit.FormatDisplay",

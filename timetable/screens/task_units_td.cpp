@@ -7,6 +7,7 @@
 #include "timetable/screens/ti_bands_unit.h"
 #include "timetable/screens/ti_class_details_unit.h"
 #include "timetable/screens/ti_class_information_unit.h"
+#include "timetable/screens/ti_class_names_unit.h"
 #include "timetable/screens/ti_day_names_unit.h"
 #include "timetable/screens/ti_faculty_groups_unit.h"
 #include "timetable/screens/ti_faculty_members_unit.h"
@@ -22,6 +23,7 @@
 #include "timetable/screens/ti_teacher_names_unit.h"
 #include "timetable/screens/ti_teachers_compare_files_unit.h"
 #include "timetable/screens/ti_view_file_data_unit.h"
+#include "timetable/screens/ti_yard_duty_sessions_and_loads_unit.h"
 #include "timetable/screens/tp_auto_allocate_unit.h"
 #include "timetable/screens/tp_check_allocations_unit.h"
 #include "timetable/screens/tp_clash_matrix_unit.h"
@@ -42,6 +44,7 @@ void InstallTimetableTaskUnits() {
   InstallMeetingsUnit();
   InstallClassInformationUnit();
   InstallClassDetailsUnit();
+  InstallClassNamesUnit();
   InstallMRCGsUnit();
   InstallBandsUnit();
   InstallAdjacentAllocationsUnit();
@@ -50,6 +53,7 @@ void InstallTimetableTaskUnits() {
   InstallTeacherFacultyLoadsUnit();
   InstallTeachersCompareFilesUnit();
   InstallViewFileDataUnit();
+  InstallYardDutySessionsAndLoadsUnits();
   InstallCheckAllocationsUnit();
   InstallRollClassAllocationsUnit();
   InstallMeetingAllocationsUnit();

@@ -49,6 +49,7 @@
 #include "timetable/screens/add_item_rules_td.h"
 #include "timetable/screens/auto_staffing_legends_td.h"
 #include "timetable/screens/name_list_unit_common.h"
+#include "timetable/screens/ti_class_information_reset_colours.h"
 #include "timetable/screens/unit_legends_td.h"
 #include "ui/dialogs/include_exclude_lists.h"
 #include "ui/dialogs/add_item_form.h"
@@ -1378,6 +1379,7 @@ void InstallClassInformationUnit() {
     BindTaskRoutine<TButtonRoutine>(AName, [ARoutine](int) { ARoutine(); });
   };
   action("ShowAllCourses", ShowAllCourses);
+  action("SetColours", SetColours);
   action("TIClassInformationUnit.DeleteClass", DeleteClass);
   action("AutoStaffFaculties", AutoStaffFaculties);
   action("DeleteTeachers", DeleteTeachers);

@@ -8,6 +8,7 @@
 #include "core/number_date_utils.h"
 #include "platform/colors.h"
 #include "platform/grid/adv_string_grid.h"
+#include "ui/dialogs/name_pick_form.h"
 #include "ui/frame/button_sets.h"
 #include "ui/frame/header_controls.h"
 #include "ui/frame/header_form.h"
@@ -15,13 +16,21 @@
 #include "core/project.h"
 #include "ui/frame/task_buttons.h"
 #include "timetable/lists/teacher_lists_td.h"
+#include "timetable/model/class_group_td.h"
+#include "timetable/model/class_name_td.h"
+#include "timetable/model/class_td.h"
+#include "timetable/model/methods_lookups_td.h"
+#include "timetable/model/methods_predicates_td.h"
 #include "timetable/model/methods_removal_td.h"
+#include "timetable/model/mrcg_td.h"
+#include "timetable/model/room_td.h"
 #include "timetable/model/misc_td.h"
 #include "timetable/model/teacher_td.h"
 #include "timetable/screens/name_list_unit_common.h"
 #include "timetable/screens/unit_legends_td.h"
 #include "ui/grid/a_string_grid_form_unit.h"
 #include "ui/grid/list_methods.h"
+#include "ui/grid/supp_list_form.h"
 
 namespace TITeacherNamesUnit {
 namespace {
@@ -190,6 +199,61 @@ void CompareFiles() {
   NameListUnit::OpenSecondFormOnTask(TITeachersCompareFiles);
 }
 
+
+namespace {
+int HeadingColumn(const TAdvStringGrid* asg, const QString& AHeading) {
+  for (int col = 0; col < asg->ColCount(); ++col)
+    if (asg->Cells(col, 0).trimmed() == AHeading) return col;
+  return -1;
+}
+}  // namespace
+
+void ChangeRoomInSupplist(TAdvStringGrid* asg) {
+  if (!asg || ProjectModule() != TD || !Project || Project->GetTaskTD() != TITeacherNames) return;
+  const int roomCol = HeadingColumn(asg, QStringLiteral("Room"));
+  const int rowCol = HeadingColumn(asg, QStringLiteral("Group (Row)"));
+  if (roomCol < 0 || asg->Col() != roomCol || asg->Row() < 1) return;
+  TClassTD* aClass = ClassObjFromClassGroupRowID(asg->Cells(rowCol < 0 ? 1 : rowCol, asg->Row()).trimmed());
+  if (!aClass) return;
+  const QString pick = GetNameFromListType(ltRoomSiteNoTD, asg->Cells(roomCol, asg->Row()));
+  if (pick.trimmed().isEmpty() || pick == QLatin1String("\r")) return;
+  TRoomTD* room = RoomList() ? static_cast<TRoomTD*>(RoomList()->ObjectFromNameFormat(
+                                   pick, NamePickUnit::ListNameFormatValueUnit))
+                             : nullptr;
+  TClassGroupTD* classGroup = aClass->GetClassGroup();
+  if (room && classGroup && IfRoomInOtherClassSameGroup(room, aClass)) {
+    const TMRCGTD* mrcg = classGroup->GetMRCG();
+    QList<const TClassGroupTD*> groups;
+    if (mrcg)
+      for (const TClassGroupTD* each : mrcg->ListClassGroups()) groups << each;
+    else
+      groups << classGroup;
+    QStringList sharing;
+    for (const TClassGroupTD* each : groups)
+      for (const TClassTD* other : each->ListClasses())
+        if (other != aClass && other->GetRoom() == room) sharing << TClassNameTD::NameListFormatOf(other->GetClassName());
+    const QString question =
+        classGroup->GetCode() + " - " +
+        (mrcg ? QStringLiteral("This multi roll class group will have more than one class (")
+              : QStringLiteral("This group will have more than one class (")) +
+        sharing.join(", ") + ", " + TClassNameTD::NameListFormatOf(aClass->GetClassName()) + ") with the same room " +
+        room->NameListFormat() + ". Do you want this room to be shared by these classes?";
+    if (!ShowQuestion(question)) return;
+  }
+  aClass->SetRoom(room);
+  asg->SetCells(roomCol, asg->Row(), TRoomTD::NameListFormatOf(room));
+  const QString site = pick.trimmed();
+  const int sites = RoomList() ? RoomList()->NoSites() : 1;
+  if (!room && sites > 1 && site.size() == 7 && site.startsWith(QLatin1String("Site #"))) {
+    const int number = site.right(1).toInt();
+    if (number >= 1 && number <= sites) {
+      aClass->SetSiteNo(number);
+      asg->SetCells(roomCol, asg->Row(), site);
+    }
+  }
+  if (Project) Project->SetDataHasChanged();
+}
+
 }  // namespace TITeacherNamesUnit
 
 void InstallTeacherNamesUnit() {
@@ -199,4 +263,5 @@ void InstallTeacherNamesUnit() {
   BindTaskRoutine<TButtonRoutine>("TITeacherNamesUnit.DeleteTeacher", [](int) { DeleteTeacher(); });
   BindTaskRoutine<TButtonRoutine>("TeacherLoads", [](int) { TeacherLoads(); });
   BindTaskRoutine<TButtonRoutine>("TITeacherNamesUnit.CompareFiles", [](int) { CompareFiles(); });
+  SuppListSlots().ChangeRoomInSupplist = [](TAdvStringGrid* asg) { ChangeRoomInSupplist(asg); };
 }

@@ -3,6 +3,8 @@
 // columns and the deletion of a teacher.
 #include <QString>
 
+class TAdvStringGrid;
+
 namespace TITeacherNamesUnit {
 
 void FormatDisplay();
@@ -13,6 +15,9 @@ void EditApply(int ACol, int ARow, const QString& Value);
 void DeleteTeacher();
 void TeacherLoads();  // the teacher loads on the second form
 void CompareFiles();  // the teacher comparison files on the second form
+// A double-click in the Room column of the teacher's supplementary list: picks the room (or the site)
+// of the class of that row.
+void ChangeRoomInSupplist(TAdvStringGrid* asg);
 
 }  // namespace TITeacherNamesUnit
 

@@ -23,6 +23,7 @@
 #include "timetable/screens/tp_meeting_allocations_unit.h"
 #include "timetable/screens/tp_roll_class_allocations_unit.h"
 #include "ui/dialogs/include_exclude_lists.h"
+#include "ui/dialogs/ok_cancel_row.h"
 #include "ui/frame/home_page_hooks.h"
 #include "ui/grid/a_string_grid_form_unit.h"
 #include "ui/grid/list_methods.h"
@@ -71,16 +72,7 @@ TTPRollClassAllocationsSieveF::TTPRollClassAllocationsSieveF(QWidget* parent) : 
   chkMeetings = box("chkMeetings", "Meetings");
   chkSingeClassGroups = box("chkSingeClassGroups", "Single Class Groups");
   layout->addWidget(gbRemove);
-  auto* buttons = new QHBoxLayout;
-  btnOK = new QPushButton("&OK", this);
-  btnCancel = new QPushButton("&Cancel", this);
-  btnOK->setDefault(true);
-  buttons->addStretch();
-  buttons->addWidget(btnOK);
-  buttons->addWidget(btnCancel);
-  layout->addLayout(buttons);
-  connect(btnOK, &QPushButton::clicked, this, [this] { done(mrOk); });
-  connect(btnCancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
+  AddOkCancelRow(this, layout, btnOK, btnCancel);
   connect(chkAllGroups, &QCheckBox::clicked, this, [this] { chkAllGroupsClick(); });
   connect(chkAutomaticAllocations, &QCheckBox::clicked, this, [this] { chkAutomaticAllocationsClick(); });
   connect(chkSingeClassGroups, &QCheckBox::clicked, this, [this] { chkSingeClassGroupsClick(); });

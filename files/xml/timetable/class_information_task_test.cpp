@@ -3,6 +3,7 @@
 // groups, and the saved file reopened with the changes.
 #include <QComboBox>
 #include <QLabel>
+#include <QSet>
 
 #include "core/list_kinds.h"
 #include "core/the_number.h"
@@ -21,6 +22,8 @@
 #include "timetable/model/roll_class_td.h"
 #include "timetable/model/room_td.h"
 #include "timetable/model/teacher_td.h"
+#include "platform/radio_group.h"
+#include "timetable/screens/ti_class_information_reset_colours.h"
 #include "timetable/screens/ti_class_information_unit.h"
 #include "ui/frame/task_change.h"
 
@@ -100,6 +103,55 @@ TEST_F(ClassInformationTask, ColourOfAnMRCGGroupChangesFromItsFirstGroupOnly) {
   EXPECT_EQ(Group("9B", "C")->GetColourNo(), 21);
   ASSERT_TRUE(SaveAndReopen());
   EXPECT_EQ(Group("9B", "C")->GetColourNo(), 21);
+}
+
+// The Set Colours dialog: one colour for the groups of the roll class, a colour per block, Cancel; groups
+// of MRCGs keep theirs.
+TEST_F(ClassInformationTask, SetColoursGivesTheRollClassGroupsOneColourOrOnePerBlock) {
+  ShowRollClass("9A");
+  const auto answer = [](int AAppliesTo, int ASelect, int AColourIndex, int AResult) {
+    Responder().AnswerWith([=](const TModalRequest& request) {
+      auto* form = qobject_cast<TTIClassInformationResetColoursF*>(request.form);
+      if (form) {
+        form->rgAppliesTo->SetItemIndex(AAppliesTo);
+        form->rgSelectColour->SetItemIndex(ASelect);
+        form->cbColour->setCurrentIndex(AColourIndex);
+      }
+      TModalReply reply;
+      reply.modalResult = form ? AResult : mrCancel;
+      return reply;
+    });
+  };
+  const int mrcgColour = Group("9A", "C")->GetColourNo();
+  const int otherRoll = Group("9B", "A")->GetColourNo();
+  answer(1, 0, 6, mrOk);
+  Click("SetColours");
+  EXPECT_EQ(Responder().Requests().back().caption, "Set Colours");
+  QList<TClassGroupTD*> groups;
+  for (TClassGroupTD* group : ClassGroupList()->Records())
+    if (group->GetRollClass()->GetCode() == "9A" && !group->GetMRCG()) groups << group;
+  ASSERT_FALSE(groups.isEmpty());
+  for (const TClassGroupTD* group : groups) EXPECT_EQ(group->GetColourNo(), 7) << qPrintable(group->GetCode());
+  EXPECT_EQ(Group("9A", "C")->GetColourNo(), mrcgColour);
+  EXPECT_EQ(Group("9B", "A")->GetColourNo(), otherRoll);
+  EXPECT_TRUE(TIClassInformationUnit::UnitSameGroupColours);
+  EXPECT_EQ(TIClassInformationUnit::UnitColour, 7);
+
+  // Cancel changes nothing; then a colour per block, skipping the colours held by MRCG groups.
+  answer(1, 1, 2, mrCancel);
+  Click("SetColours");
+  for (const TClassGroupTD* group : groups) EXPECT_EQ(group->GetColourNo(), 7);
+  answer(1, 1, -1, mrOk);
+  Click("SetColours");
+  QSet<int> held;
+  for (const TClassGroupTD* group : ClassGroupList()->Records())
+    if (group->GetMRCG()) held << group->GetColourNo();
+  for (const TClassGroupTD* group : groups) EXPECT_FALSE(held.contains(group->GetColourNo()));
+  if (!held.contains(1) && groups.first()->GetBlockNo() == 1) EXPECT_EQ(groups.first()->GetColourNo(), 1);
+  const QString code = groups.first()->GetCode();
+  const int colour = groups.first()->GetColourNo();
+  ASSERT_TRUE(SaveAndReopen());
+  EXPECT_EQ(static_cast<TClassGroupTD*>(ClassGroupList()->ObjectFromCode(code))->GetColourNo(), colour);
 }
 
 // The teacher of one "9SCI" block typed into the other asks the composite question; after No the class

@@ -11,7 +11,13 @@
 #include "files/xml/timetable/sample_task_fixture_test.h"
 #include "testing/scripted_responder.h"
 #include "timetable/lists/teacher_lists_td.h"
+#include "timetable/model/class_group_td.h"
+#include "timetable/model/class_td.h"
+#include "timetable/model/methods_lookups_td.h"
+#include "timetable/model/room_td.h"
 #include "timetable/model/teacher_td.h"
+#include "timetable/screens/ti_teacher_names_unit.h"
+#include "ui/dialogs/name_pick_form.h"
 #include "ui/dialogs/column_picker.h"
 #include "ui/dialogs/include_exclude_form.h"
 #include "ui/dialogs/sort_form.h"
@@ -222,6 +228,107 @@ TEST_F(TeacherNamesTask, CompareFilesShowTheLinkedFileNotPresentAndComeBackToThe
   EXPECT_TRUE(GetAsgEditMode());
   EXPECT_EQ(Asg()->RowCount(), 9);
   FreeSbLists();  // the compare task's buttons stand on the second form, which goes first
+}
+
+// A room picked in the Room column of the teacher's supplementary list goes to the class of that row.
+TEST_F(TeacherNamesTask, ARoomPickedInTheSupplementaryListGoesToThatClass) {
+  Show();
+  EXPECT_FALSE(PendingSuppListSlots().contains("ChangeRoomInSupplist"));
+  TClassTD* aClass = nullptr;
+  for (const TClassGroupTD* group : ClassGroupList()->Records())
+    for (TClassTD* each : group->ListClasses())
+      if (!aClass && each->GetTeacher()) aClass = each;
+  ASSERT_NE(aClass, nullptr);
+  // The teacher's classes as the supplementary list shows them: group row and room.
+  TAdvStringGrid* supp = SuppListF->asg;
+  supp->SetColCount(4);
+  supp->SetRowCount(2);
+  supp->SetRows(0, {"No", "Group (Row)", "Class", "Room"});
+  supp->SetRows(1, {"1", aClass->GroupRowID(), "", TRoomTD::NameListFormatOf(aClass->GetRoom())});
+  const int roomCol = 3, row = 1;
+  // A room no class of its group has, so that no sharing question comes.
+  const TRoomTD* room = nullptr;
+  for (const TRoomTD* each : RoomList()->Records()) {
+    bool used = false;
+    for (const TClassTD* other : aClass->GetClassGroup()->ListClasses()) used = used || other->GetRoom() == each;
+    if (!used && each != aClass->GetRoom() && !room) room = each;
+  }
+  ASSERT_NE(room, nullptr);
+  const QString guid = aClass->GetGuid(), roomCode = room->GetCode();
+  Responder().AnswerWith([room](const TModalRequest& request) {
+    auto& form = *static_cast<TNamePickF*>(request.form);
+    form.cbNamePickClick(int(form.Entries().indexOf(room->NameFormat(form.NameFormat()))));
+    return TModalReply{mrOk, false, {}};
+  });
+  supp->SetCol(roomCol);
+  supp->SetRow(row);
+  sg2DblClickResponse(supp);
+  EXPECT_EQ(aClass->GetRoom(), room);
+  EXPECT_EQ(supp->Cells(roomCol, row), room->NameListFormat());
+
+  // A cancelled pick leaves the room.
+  Responder().AnswerWith([](const TModalRequest&) { return TModalReply{mrCancel, false, {}}; });
+  sg2DblClickResponse(supp);
+  EXPECT_EQ(aClass->GetRoom(), room);
+
+  ASSERT_TRUE(SaveAndReopen());
+  const TClassTD* reread = nullptr;
+  for (const TClassGroupTD* group : ClassGroupList()->Records())
+    for (const TClassTD* each : group->ListClasses())
+      if (each->GetGuid() == guid) reread = each;
+  ASSERT_NE(reread, nullptr);
+  ASSERT_NE(reread->GetRoom(), nullptr);
+  EXPECT_EQ(reread->GetRoom()->GetCode(), roomCode);
+}
+
+
+TEST_F(TeacherNamesTask, ARoomAnotherClassOfTheGroupHasIsSharedOnlyAfterYes) {
+  Show();
+  TClassTD* aClass = nullptr;
+  TClassTD* holder = nullptr;
+  // Two classes of one allocation group: of one class group or of two groups of one MRCG.
+  QList<TClassTD*> classes;
+  for (const TClassGroupTD* group : ClassGroupList()->Records())
+    for (TClassTD* each : group->ListClasses()) classes << each;
+  for (TClassTD* first : classes)
+    for (TClassTD* second : classes)
+      if (!holder && first != second && first->GetClassGroup()->GetGroup() &&
+          first->GetClassGroup()->GetGroup() == second->GetClassGroup()->GetGroup()) {
+        aClass = first;
+        holder = second;
+      }
+  ASSERT_NE(holder, nullptr);
+  const TRoomTD* room = nullptr;
+  for (const TRoomTD* each : RoomList()->Records())
+    if (!room && each != aClass->GetRoom()) room = each;
+  holder->SetRoom(const_cast<TRoomTD*>(room));
+  const TRoomTD* before = aClass->GetRoom();
+  TAdvStringGrid* supp = SuppListF->asg;
+  supp->SetColCount(3);
+  supp->SetRowCount(2);
+  supp->SetRows(0, {"No", "Group (Row)", "Room"});
+  supp->SetRows(1, {"1", aClass->GroupRowID(), TRoomTD::NameListFormatOf(before)});
+  supp->SetCol(2);
+  supp->SetRow(1);
+  const auto pick = [room](int AAnswer) {
+    Responder().AnswerWith([room](const TModalRequest& request) {
+      auto& form = *static_cast<TNamePickF*>(request.form);
+      form.cbNamePickClick(int(form.Entries().indexOf(room->NameFormat(form.NameFormat()))));
+      return TModalReply{mrOk, false, {}};
+    });
+    Responder().Answer(AAnswer);
+    sg2DblClickResponse(SuppListF->asg);
+  };
+  pick(mrNo);
+  const QString kind = aClass->GetClassGroup()->GetMRCG() ? "multi roll class group" : "group";
+  EXPECT_TRUE(Responder().LastText().startsWith(aClass->GetClassGroup()->GetCode() + " - This " + kind +
+                                                " will have more than one class ("))
+      << Responder().LastText().toStdString();
+  EXPECT_TRUE(Responder().LastText().endsWith(") with the same room " + room->NameListFormat() +
+                                              ". Do you want this room to be shared by these classes?"));
+  EXPECT_EQ(aClass->GetRoom(), before);
+  pick(mrYes);
+  EXPECT_EQ(aClass->GetRoom(), room);
 }
 
 }  // namespace
