@@ -35,6 +35,7 @@
 #include "options/screens/auto_assign_launcher_so.h"
 #include "options/screens/cell_look_rules_so.h"
 #include "options/screens/conflict_matrix_so.h"
+#include "options/screens/develop_grid_same_lines_so.h"
 #include "options/screens/develop_grid_tests_so.h"
 #include "platform/grid/adv_string_grid.h"
 #include "ui/dialogs/include_exclude_lists.h"
@@ -58,7 +59,6 @@ bool TestAllActive = false;
 
 namespace {
 
-constexpr int kFixedCols = 4;
 constexpr TColor cTeal = 0x808000;  // RGB 008080
 
 TAdvStringGrid* Grid() { return GetAsg(); }
@@ -623,6 +623,17 @@ void InstallDevelopGridUnit() {
   button("Test", DevelopGridTestsSO::Test);
   button("Conflicts", DevelopGridTestsSO::Conflicts);
   BindTaskRoutine<void(TClassSO*)>("SPDevelopGridUnit.ShowClassConflicts", DevelopGridTestsSO::DisplayConflicts);
+  namespace same = DevelopGridSameLinesSO;
+  BindTaskRoutine<void(TClassSO*)>("SPDevelopGridUnit.SameClassPick", same::SameClassAdd);
+  BindTaskRoutine<bool(TClassSO*)>("SPDevelopGridUnit.AddSameClass", same::AddSameClass);
+  BindTaskRoutine<void()>("SPDevelopGridUnit.EndSame", [] {
+    if (SameClassOn) same::SameClassExit();
+  });
+  button("SPDevelopGridUnit.SameClass", same::SameClass);
+  button("TagLine", same::TagLine);
+  button("TagLevel", same::TagLevel);
+  button("LineMove(true)", [] { DevelopGridSameLinesSO::LineMove(true); });
+  button("LineMove(false)", [] { DevelopGridSameLinesSO::LineMove(false); });
   HeaderUnitRoutines.ShowDevelopGridLegend = [] { ShowDevelopGridLegend(); };
   InstallEngineHooks();
 }
