@@ -37,6 +37,7 @@
 #include "options/screens/conflict_matrix_so.h"
 #include "options/screens/develop_grid_same_lines_so.h"
 #include "options/screens/develop_grid_tests_so.h"
+#include "options/screens/sp_grid_edit_course_unit.h"
 #include "platform/grid/adv_string_grid.h"
 #include "ui/dialogs/include_exclude_lists.h"
 #include "ui/frame/button_sets.h"
@@ -459,6 +460,14 @@ QList<int> PickNumbers(TListType AListType, const TBaseNameList* AList) {
 void MaxClassSize() { SetMaxClassSize(PickNumbers(ltOptionSbSO, OptionSbSOList)); }
 void DeleteGrid() { DeleteGridLines(PickNumbers(ltLinesOnGrid, LineSOList)); }
 
+void EditClass() {
+  TAdvStringGrid* asg = Grid();
+  TClassSO* aClass = asg ? ClassSOObjectFromColAndRow(asg->Col(), asg->Row()) : nullptr;
+  if (!aClass) return;
+  SPGridEditCourseUnit::InitialiseEditCourse(aClass);
+  Rebuild();  // edits stored before a move to another class stay after Cancel
+}
+
 void RefreshClassCodes() {
   if (!ClassSOList) return;
   if (!ShowQuestion("Do you want to refresh all class codes using Option Codes in " + Label(SIOptionDetails) +
@@ -629,6 +638,7 @@ void InstallDevelopGridUnit() {
   BindTaskRoutine<void()>("SPDevelopGridUnit.EndSame", [] {
     if (SameClassOn) same::SameClassExit();
   });
+  button("EditClass", EditClass);
   button("SPDevelopGridUnit.SameClass", same::SameClass);
   button("TagLine", same::TagLine);
   button("TagLevel", same::TagLevel);
