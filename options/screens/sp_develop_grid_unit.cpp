@@ -630,6 +630,7 @@ void InstallDevelopGridUnit() {
   button("DeleteGrid", DeleteGrid);
   button("AutoAssign", AutoAssignLauncherSO::AutoAssign);
   button("Test", DevelopGridTestsSO::Test);
+  button("SPDevelopGridUnit.TestAll", DevelopGridTestsSO::TestAll);
   button("Conflicts", DevelopGridTestsSO::Conflicts);
   BindTaskRoutine<void(TClassSO*)>("SPDevelopGridUnit.ShowClassConflicts", DevelopGridTestsSO::DisplayConflicts);
   namespace same = DevelopGridSameLinesSO;

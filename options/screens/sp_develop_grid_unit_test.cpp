@@ -209,6 +209,21 @@ TEST_F(DevelopGridTask, ConflictsCountTheStudentsMissingEachOption) {
   EXPECT_EQ(ConflictSO, nullptr);
 }
 
+TEST_F(DevelopGridTask, TestAllMovesToTheNextPlacementAndChangesNothing) {
+  Place(music, 1);
+  SetStandardDisplay();
+  TAdvStringGrid* asg = Show();
+  const int row = RowOf(art);
+  At(4, RowOf(music));
+  DevelopGridTestsSO::TestAll();
+  EXPECT_TRUE(asg->Cells(4, row).startsWith('1')) << asg->Cells(4, row).toStdString();  // S1 clashes on line 1
+  EXPECT_EQ(asg->Row(), row);  // Art is the one option left to place
+  EXPECT_GE(asg->Col(), 5) << "not on line 1, where its student is taken";
+  EXPECT_EQ(ClassSOList->Count(), 1);
+  EXPECT_EQ(ConflictSO, nullptr);
+  EXPECT_FALSE(TestAllActive);
+}
+
 // The creation run finds the develop grid's rows and moves its cursor through the installed hooks.
 TEST_F(DevelopGridTask, TheEngineHooksReachTheDevelopGrid) {
   Place(art, 1);
