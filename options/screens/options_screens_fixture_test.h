@@ -12,6 +12,16 @@
 #include "ui/frame/task_routines.h"
 #include "ui/grid/grid_forms_for_tests.h"
 
+// Undoes what showing the options displays installed: routines, engine hooks, forms, answers, header.
+inline void FreeOptionsScreens(std::unique_ptr<TGridFormsForTests>& AForms) {
+  UnbindTaskRoutines();
+  EngineHooksSO() = {};
+  AForms.reset();
+  Responder().Reset();
+  delete HeaderF;
+  HeaderF = nullptr;
+}
+
 class TOptionsScreensTest : public TOptionsModelTest {
 protected:
   void SetUp() override {
@@ -21,12 +31,7 @@ protected:
     Grid(1, 10);
   }
   void TearDown() override {
-    UnbindTaskRoutines();
-    EngineHooksSO() = {};
-    forms.reset();
-    Responder().Reset();
-    delete HeaderF;
-    HeaderF = nullptr;
+    FreeOptionsScreens(forms);
     TOptionsModelTest::TearDown();
   }
   // The task's grid of that size, headings in row 0.
