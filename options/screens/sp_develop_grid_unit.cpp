@@ -1,5 +1,6 @@
 #include "options/screens/sp_develop_grid_unit.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -596,7 +597,11 @@ void InstallEngineHooks() {
 }  // namespace
 
 TSPGridDevelopLegendF* ShowDevelopGridLegend() {
-  if (!DevelopGridLegend) DevelopGridLegend = std::make_unique<TSPGridDevelopLegendF>();
+  if (!DevelopGridLegend) {
+    DevelopGridLegend = std::make_unique<TSPGridDevelopLegendF>();
+    // Freed while the application still stands, not among the static objects after it.
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [] { FreeDevelopGridLegend(); });
+  }
   DevelopGridLegend->show();
   DevelopGridLegend->raise();
   return DevelopGridLegend.get();

@@ -1,5 +1,6 @@
 #include "options/screens/sp_grid_edit_course_unit.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -404,7 +405,11 @@ void UpdateClassNamesOnClose() {
 
 bool InitialiseEditCourse(TClassSO* AClassSO) {
   if (!AClassSO) return false;
-  if (!Form) Form = std::make_unique<TSPGridEditCourseF>();
+  if (!Form) {
+    Form = std::make_unique<TSPGridEditCourseF>();
+    // Freed while the application still stands, not among the static objects after it.
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [] { FreeEditCourse(); });
+  }
   SPGridEditCourseF = Form.get();
   ClassSOUnit = AClassSO;
   ObjFocus = nullptr;
