@@ -1,4 +1,5 @@
 // The develop grid on the sample options file: shown, tested, saved and read back unchanged.
+#include <QComboBox>
 #include <QRegularExpression>
 #include <memory>
 
@@ -12,9 +13,13 @@
 #include "options/model/line_so.h"
 #include "options/model/methods_so.h"
 #include "options/model/option_so.h"
+#include "options/screens/develop_grid_same_lines_so.h"
 #include "options/screens/display_routing_so.h"
 #include "options/screens/list_so.h"
 #include "options/screens/options_screens_fixture_test.h"
+#include "options/screens/sp_grid_edit_course_form.h"
+#include "options/screens/sp_grid_edit_course_unit.h"
+#include "timetable/model/teacher_td.h"
 #include "platform/grid/adv_string_grid.h"
 #include "testing/scripted_responder.h"
 #include "ui/frame/button_sets.h"
@@ -58,6 +63,17 @@ protected:
   }
   static void Press(const char* ARoutine) {
     EXPECT_TRUE(CallTaskRoutine<TButtonRoutine>(QString::fromLatin1(ARoutine), 0)) << ARoutine;
+  }
+  // Puts the cursor on the class's cell; false when the grid does not show it.
+  static bool OnCell(TAdvStringGrid* asg, const TClassSO* AClass) {
+    for (int r = 1; r < asg->RowCount() - 1; ++r)
+      for (int c = asg->FixedCols(); c < asg->ColCount(); ++c)
+        if (ClassSOObjectFromColAndRow(c, r) == AClass) {
+          asg->SetCol(c);
+          asg->SetRow(r);
+          return true;
+        }
+    return false;
   }
   QString Saved(const QString& AName) {
     EXPECT_TRUE(TSaveSOControl::SaveData(fFolder + "/" + AName));
@@ -128,6 +144,89 @@ TEST_F(DevelopGridRoad, TestShowsCountsPerLineAndTheFileSavesAndReopensUnchanged
   ASSERT_TRUE(Open(fFolder + "/After.sof9"));
   EXPECT_EQ(Cells(Show()), shown);
   EXPECT_EQ(Saved("Again.sof9").toStdString(), after.toStdString());
+}
+
+TEST_F(DevelopGridRoad, SameTagsLineMoveAndATeacherChangeSaveAndReadBack) {
+  TAdvStringGrid* asg = Show();
+  // Two untied classes on the first two lines, each line untagged.
+  TClassSO* first = nullptr;
+  TClassSO* second = nullptr;
+  for (TClassSO* c : RecordsAs<TClassSO>(ClassSOList)) {
+    if (c->GetSameClass() || c->LessonNo() != 1 || !c->GetLine() || c->GetLine()->GetLineTag()) continue;
+    if (!first && c->GetLine()->GetOrderNo() == 1) first = c;
+    if (!second && c->GetLine()->GetOrderNo() == 2) second = c;
+  }
+  ASSERT_TRUE(first && second);
+  TLineSO* line1 = LineSOObj(1);
+  TLineSO* line2 = LineSOObj(2);
+  const int sets = SameClassSOList->Count();
+
+  // Same: the first class, a click on the second, Same again records them.
+  ASSERT_TRUE(OnCell(asg, first));
+  Press("SPDevelopGridUnit.SameClass");
+  ASSERT_TRUE(OnCell(asg, second));
+  EXPECT_TRUE(CallTaskRoutine<void(int, int)>(QStringLiteral("SPDevelopGridUnit.sgClick"), asg->Col(), asg->Row()));
+  Responder().Answer(mrYes);
+  Press("SPDevelopGridUnit.SameClass");
+  ASSERT_EQ(SameClassSOList->Count(), sets + 1);
+  ASSERT_EQ(first->GetSameClass(), second->GetSameClass());
+
+  // The two lines tagged, then line 2 moved left.
+  DevelopGridSameLinesSO::TagLines(line1, {line1, line2});
+  ASSERT_EQ(line1->GetLineTag(), line2);
+  asg->SetCol(5);
+  Press("LineMove(true)");
+  ASSERT_EQ(LineSOObj(1), line2);
+  ASSERT_EQ(LineSOObj(2), line1);
+
+  // Edit Class: another of the linked timetable's teachers for the first class.
+  ASSERT_TRUE(TeacherSOList && TeacherSOList->Count() > 0);
+  const TTeacherTD* teacher = nullptr;
+  for (int k = 0; k < TeacherSOList->Count() && !teacher; ++k) {
+    const auto* t = static_cast<const TTeacherTD*>(TeacherSOList->Items(k));
+    if (t->GetCode() == first->GetTeacherCode()) continue;
+    bool inLine = false;
+    for (TClassSO* c : first->GetLine()->GetListClasses()) inLine = inLine || c->GetTeacherCode() == t->GetCode();
+    if (!inLine) teacher = t;
+  }
+  ASSERT_NE(teacher, nullptr);
+  const QString name = teacher->NameListFormat(), code = teacher->GetCode();
+  asg = Show();
+  ASSERT_TRUE(OnCell(asg, first));
+  Responder().AnswerWith([name](const TModalRequest& r) {
+    auto* form = static_cast<TSPGridEditCourseF*>(r.form);
+    form->cbTeachers->setEditText(name);
+    SPGridEditCourseUnit::EditMark();
+    return TModalReply{mrOk, false, QString()};
+  });
+  Responder().Answer(mrNo);  // the sample's class names lack their suffixes: the others stay as they are
+  Press("EditClass");
+  EXPECT_EQ(Responder().LastText(), "At least one change made has resulted in a change to the class name suffix. Do "
+                                    "you wish to ensure all class names have the appropriate suffix?");
+  EXPECT_EQ(first->GetTeacherCode(), code);
+
+  // Saved and read back: the same set, tags, line order, teacher and grid.
+  const QString guid1 = first->GetGuid(), guid2 = second->GetGuid();
+  const QString lineGuid1 = line1->GetGuid(), lineGuid2 = line2->GetGuid();
+  const QList<QStringList> shown = Cells(Show());
+  const QString saved = Saved("Edited.sof9");
+  ASSERT_TRUE(Open(fFolder + "/Edited.sof9"));
+  TClassSO* a = nullptr;
+  TClassSO* b = nullptr;
+  for (TClassSO* c : RecordsAs<TClassSO>(ClassSOList)) {
+    if (c->GetGuid() == guid1) a = c;
+    if (c->GetGuid() == guid2) b = c;
+  }
+  ASSERT_TRUE(a && b);
+  EXPECT_NE(a->GetSameClass(), nullptr);
+  EXPECT_EQ(a->GetSameClass(), b->GetSameClass());
+  EXPECT_EQ(a->GetTeacherCode(), code);
+  EXPECT_EQ(LineSOObj(1)->GetGuid(), lineGuid2);
+  EXPECT_EQ(LineSOObj(2)->GetGuid(), lineGuid1);
+  EXPECT_EQ(TBase::GuidOf(LineSOObj(1)->GetLineTag()), lineGuid1);
+  EXPECT_EQ(TBase::GuidOf(LineSOObj(2)->GetLineTag()), lineGuid2);
+  EXPECT_EQ(Cells(Show()), shown);
+  EXPECT_EQ(Saved("EditedAgain.sof9").toStdString(), saved.toStdString());
 }
 
 }  // namespace
