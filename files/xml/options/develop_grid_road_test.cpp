@@ -75,6 +75,14 @@ protected:
         }
     return false;
   }
+  // Answers the next requests: inputs with the value offered, questions with Yes.
+  static void AnswerOfferedAndYes(int ACount) {
+    for (int k = 0; k < ACount; ++k)
+      Responder().AnswerWith([](const TModalRequest& r) {
+        return r.kind == TModalRequest::Kind::Input ? TModalReply{mrOk, false, r.inputValue}
+                                                     : TModalReply{mrYes, false, QString()};
+      });
+  }
   QString Saved(const QString& AName) {
     EXPECT_TRUE(TSaveSOControl::SaveData(fFolder + "/" + AName));
     return ComparableSOFile(XMLTestFiles::Read(fFolder + "/" + AName));
@@ -227,6 +235,66 @@ TEST_F(DevelopGridRoad, SameTagsLineMoveAndATeacherChangeSaveAndReadBack) {
   EXPECT_EQ(TBase::GuidOf(LineSOObj(2)->GetLineTag()), lineGuid2);
   EXPECT_EQ(Cells(Show()), shown);
   EXPECT_EQ(Saved("EditedAgain.sof9").toStdString(), saved.toStdString());
+}
+
+TEST_F(DevelopGridRoad, AClassAddedLockedDividedAndDeletedLeavesTheGridAsItWas) {
+  TAdvStringGrid* asg = Show();
+  const int classes = ClassSOList->Count();
+  // A nominated option of one lesson and an empty cell of its row on a line in use.
+  int row = -1, col = -1;
+  for (int r = 1; r < asg->RowCount() - 1 && row < 0; ++r) {
+    TOptionGrSO* g = OptionGrObj(asg->Cells(0, r).trimmed().toInt());
+    // One sub-grid: Add Class ties or creates nothing on other sub-grids.
+    if (!g || g->GetLessonNo() != 1 || g->GetOptionSb()->NoNominations(true, true) == 0 ||
+        g->GetOptionSb()->GetOptionRw()->GetNoSubGrids() != 1 ||
+        OptionGrSOList->OptnGrObjLastFromOptnSb(g->GetOptionSb()) != g)
+      continue;
+    for (int c = 4; c < asg->ColCount() - 1 && col < 0; ++c)
+      if (asg->Cells(c, r).trimmed().isEmpty() && LineSOObjectFromCol(c)) col = c;
+    if (col > 0) row = r;
+  }
+  ASSERT_GT(row, 0);
+  TOptionGrSO* group = OptionGrObj(asg->Cells(0, row).trimmed().toInt());
+  TLineSO* line = LineSOObjectFromCol(col);
+  asg->SetCol(col);
+  asg->SetRow(row);
+  AnswerOfferedAndYes(3);
+  Press("SPDevelopGridUnit.AddClass");
+  Responder().Reset();
+  TClassSO* added = ClassSOObjectFromOptionGrAndLine(group, line);
+  ASSERT_NE(added, nullptr);
+  EXPECT_EQ(ClassSOList->Count(), classes + 1);
+  EXPECT_EQ(ConflictSO, nullptr);
+
+  asg = Show();
+  ASSERT_TRUE(OnCell(asg, added));
+  Press("LockClass");
+  EXPECT_TRUE(added->GetLocked());
+  Press("LockClass");
+  EXPECT_FALSE(added->GetLocked());
+
+  AnswerOfferedAndYes(2);
+  Press("DivideClass");
+  Responder().Reset();
+  ASSERT_EQ(ClassSOList->Count(), classes + 2);
+  TOptionGrSO* divided = OptionGrSOList->OptnGrObjLastFromOptnSb(group->GetOptionSb());
+  ASSERT_NE(divided, group);
+  EXPECT_EQ(divided->GetLessonNo(), 2);
+
+  // The parent goes only after its divided class.
+  asg = Show();
+  ASSERT_TRUE(OnCell(asg, added));
+  Responder().Answer(mrOk);
+  Press("SPDevelopGridUnit.DeleteClass");
+  EXPECT_EQ(Responder().LastText(),
+            "This is a divided class. Remove the last divided class (below) before deleting this class.");
+  ASSERT_TRUE(OnCell(asg, ClassSOObjectFromOptionGrAndLine(divided, line)));
+  Press("SPDevelopGridUnit.DeleteClass");
+  asg = Show();
+  ASSERT_TRUE(OnCell(asg, added));
+  Press("SPDevelopGridUnit.DeleteClass");
+  EXPECT_EQ(ClassSOList->Count(), classes);
+  EXPECT_EQ(ClassSOObjectFromOptionGrAndLine(group, line), nullptr);
 }
 
 }  // namespace
