@@ -6,6 +6,8 @@
 #include "options/engines/engine_hooks_so.h"
 #include "options/model/options_model_fixture_test.h"
 #include "options/screens/display_routing_so.h"
+#include "options/screens/sp_develop_grid_unit.h"
+#include "options/screens/sp_grid_edit_course_unit.h"
 #include "platform/grid/adv_string_grid.h"
 #include "testing/scripted_responder.h"
 #include "ui/frame/header_form.h"
@@ -16,6 +18,8 @@
 inline void FreeOptionsScreens(std::unique_ptr<TGridFormsForTests>& AForms) {
   UnbindTaskRoutines();
   EngineHooksSO() = {};
+  SPGridEditCourseUnit::FreeEditCourse();
+  FreeDevelopGridLegend();
   AForms.reset();
   Responder().Reset();
   delete HeaderF;

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "core/global_values.h"
 #include "core/grid_utils.h"
@@ -484,7 +485,8 @@ void RefreshClassCodes() {
 
 namespace {
 
-std::unique_ptr<TSPGridDevelopLegendF> DevelopGridLegend;
+// Made on first use; freed by FreeDevelopGridLegend, never among the static objects after the application.
+TSPGridDevelopLegendF* DevelopGridLegend = nullptr;
 
 struct TLegendItem {
   const char* text;
@@ -598,16 +600,15 @@ void InstallEngineHooks() {
 
 TSPGridDevelopLegendF* ShowDevelopGridLegend() {
   if (!DevelopGridLegend) {
-    DevelopGridLegend = std::make_unique<TSPGridDevelopLegendF>();
-    // Freed while the application still stands, not among the static objects after it.
+    DevelopGridLegend = new TSPGridDevelopLegendF;
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [] { FreeDevelopGridLegend(); });
   }
   DevelopGridLegend->show();
   DevelopGridLegend->raise();
-  return DevelopGridLegend.get();
+  return DevelopGridLegend;
 }
 
-void FreeDevelopGridLegend() { DevelopGridLegend.reset(); }
+void FreeDevelopGridLegend() { delete std::exchange(DevelopGridLegend, nullptr); }
 
 void InstallDevelopGridUnit() {
   using namespace SPDevelopGridUnit;

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <memory>
+#include <utility>
 
 #include "core/grid_utils.h"
 #include "core/messages.h"
@@ -35,7 +35,9 @@ bool UpdateClassNames = false;
 
 namespace {
 
-std::unique_ptr<TSPGridEditCourseF> Form;
+// Made on first use; freed by FreeEditCourse (at the latest when the application quits), never among the
+// static objects after the application is gone.
+TSPGridEditCourseF* Form = nullptr;
 QWidget* ObjFocus = nullptr;
 
 const QString kInLine = QStringLiteral("  (In Line)");
@@ -80,7 +82,7 @@ void SetItems(QComboBox* ACombo, const QStringList& AItems) {
 }
 
 void FillComboboxes() {
-  TSPGridEditCourseF* f = Form.get();
+  TSPGridEditCourseF* f = Form;
   TClassSO* c = ClassSOUnit;
   QStringList rollClasses, teachers, rooms;
   if (Linked()) {
@@ -115,7 +117,7 @@ void FillComboboxes() {
 }
 
 void TheList() {
-  TSPGridEditCourseF* f = Form.get();
+  TSPGridEditCourseF* f = Form;
   TClassSO* c = ClassSOUnit;
   TLineSO* line = c->GetLine();
   f->edtMaxClassSize->setText(Num(c->GetClassSizeMax()));
@@ -138,7 +140,7 @@ void TheList() {
 }
 
 void CountLabels() {
-  TSPGridEditCourseF* f = Form.get();
+  TSPGridEditCourseF* f = Form;
   TLineSO* line = ClassSOUnit->GetLine();
   f->lblLockedAllLines->setText(Num(NoClassesLockedAllLines()) + " of all the " +
                                 Num(ClassSOList ? ClassSOList->Count() : 0) + " classes are locked.");
@@ -163,7 +165,7 @@ void EnableSteps() {
 }
 
 void ActivateEditCourse() {
-  TSPGridEditCourseF* f = Form.get();
+  TSPGridEditCourseF* f = Form;
   ResetChoices();
   QWidget* focus = f->cbRollClasses;
   if (Project && Project->GetTaskSO() == SPEditGridReport) {
@@ -344,7 +346,7 @@ void NoPeriodsExit() {
 void CollectEdits() {
   if (!EditMade || !Form || !ClassSOUnit) return;
   EditMade = false;
-  TSPGridEditCourseF* f = Form.get();
+  TSPGridEditCourseF* f = Form;
   TClassSO* c = ClassSOUnit;
   TLineSO* line = c->GetLine();
   const QList<TClassSO*> all = Classes();
@@ -406,11 +408,10 @@ void UpdateClassNamesOnClose() {
 bool InitialiseEditCourse(TClassSO* AClassSO) {
   if (!AClassSO) return false;
   if (!Form) {
-    Form = std::make_unique<TSPGridEditCourseF>();
-    // Freed while the application still stands, not among the static objects after it.
+    Form = new TSPGridEditCourseF;
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [] { FreeEditCourse(); });
   }
-  SPGridEditCourseF = Form.get();
+  SPGridEditCourseF = Form;
   ClassSOUnit = AClassSO;
   ObjFocus = nullptr;
   EditCourseActive = false;
@@ -429,7 +430,7 @@ bool InitialiseEditCourse(TClassSO* AClassSO) {
 }
 
 void FreeEditCourse() {
-  Form.reset();
+  delete std::exchange(Form, nullptr);
   SPGridEditCourseF = nullptr;
   ClassSOUnit = nullptr;
 }
