@@ -70,6 +70,12 @@ TEST(TaskRoutines, TheProgramsUnitsBindOnlyDeclaredRoutinesAndTheRestIsListed) {
   // The auto-allocate task's button and look.
   for (const char* name : {"AutoAllocations", "TPAutoAllocateUnit.BrushColor", "TPAutoAllocateUnit.FontColor"})
     EXPECT_FALSE(pending.contains(name)) << name;
+  // The develop grid's routines and buttons; its import waits for the options import wizard.
+  for (const char* name : {"SPDevelopGridUnit.SameClassPick", "SPDevelopGridUnit.AddSameClass",
+                           "SPDevelopGridUnit.EndSame", "SPDevelopGridUnit.SameClass", "SPDevelopGridUnit.TestAll",
+                           "EditClass", "TagLine", "TagLevel", "LineMove(true)", "LineMove(false)"})
+    EXPECT_FALSE(pending.contains(name)) << name;
+  EXPECT_TRUE(pending.contains("WizardShow(wtSOImport, 0)"));
   // The engines' buttons of the roll-class display wait for their units.
   for (const char* name : {"TPRollClassAllocationsUnit.LookaheadTest", "TPRollClassAllocationsUnit.AutoAllocate",
                            "TPRollClassAllocationsUnit.AutoStaff", "TIClassInformationUnit.AutoStaff"})

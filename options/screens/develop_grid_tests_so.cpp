@@ -16,6 +16,7 @@
 #include "platform/grid/adv_string_grid.h"
 #include "platform/modal_service.h"
 #include "ui/grid/a_string_grid_form_unit.h"
+#include "ui/grid/list_methods.h"
 
 namespace DevelopGridTestsSO {
 
@@ -106,6 +107,59 @@ void Test() {
   if (line < 1) return;
   asg->SetCol(line + kFixedCols - 1);
   MarkRecommended(asg, line + kFixedCols - 1, row, option->GetOrderNo(), line);
+}
+
+void TestAll() {
+  TAdvStringGrid* asg = GetAsg();
+  if (!asg || !OptionGrSOList || !StandardDisplay) return;
+  {
+    ModalService::TBusyCursor busy;
+    SPDevelopGridUnit::TestActive = false;
+    SPDevelopGridUnit::TestAllActive = true;
+    MainListColRow();
+    RecountLinesOnGrid();
+    TConflictSOScope engine;
+    const int line = asg->Col() - (kFixedCols - 1);
+    for (int r = 1; r < asg->RowCount() - 1; ++r) {
+      TOptionGrSO* group = OptionGrObj(Number(asg, 0, r));
+      TOptionSbSO* option = TOptionGrSO::OptionSbOf(group);
+      if (group && group->GetLessonNo() == 1 && option->GetAutoCreate() &&
+          option->GetNoLinesOnGrid() < option->GetNoLines())
+        GetTestData(group, line);
+    }
+    // The option and line the creation run would place next.
+    engine->PrepareRunState();
+    const int lines = std::max(LineSOList ? LineSOList->Count() : 0, engine->MaxNoLines());
+    engine->OptnSbNoAndLineNoConflicts = Array2DIntegerSetLength({}, OptionGrSOList->Count(), lines);
+    if (engine->FindTightestOptnSbNoAndLnNo(1)) {
+      const int number = engine->OptnSbNoTightest;
+      TOptionSbSO* option = OptionSbObj(number);
+      TOptionGrSO* first = nullptr;
+      for (int k = 0; option && k < OptionGrSOList->Count() && !first; ++k)
+        if (OptionGrSOList->OptionGr(k)->GetOptionSb() == option) first = OptionGrSOList->OptionGr(k);
+      const int row = first && TBaseName::IncludedOf(option) ? RowOfGroup(asg, first) : -1;
+      if (row > 0) {
+        const Array2DInteger& trial = engine->OptnSbNoAndLineNoConflicts;
+        int target = engine->LineNoTightest;
+        if (At(trial, 0, 0) > 0) {
+          target = At(trial, number, 0);
+          if (target < 0) target = engine->FindBestLineNoToPlaceOptionOnGrid(option, true, option->GetNoLines() == 1);
+          if (target == 0) target = engine->LineNoTightest;
+        }
+        if (target >= 1) {
+          const int col = target + kFixedCols - 1;
+          if (asg->ColCount() <= col) asg->SetColCount(col + 1);
+          asg->SetRow(row);
+          asg->SetCol(col);
+          MarkRecommended(asg, col, row, number, target);
+        }
+      }
+      AsgRefresh();
+    }
+    SearchType = 0;
+    SPDevelopGridUnit::TestAllActive = false;
+  }
+  SPDevelopGridUnit::ButtonsEnabled();
 }
 
 void Conflicts() {

@@ -9,6 +9,8 @@ class TOptionSbSO;
 namespace DevelopGridTestsSO {
 
 void Test();
+// Test for every option still to be placed, then the cursor on the option and line placed next.
+void TestAll();
 void Conflicts();
 void DisplayConflicts(TClassSO* AClass);
 // The counts of the engine's last count into the option group's row, one per line in use.

@@ -6,11 +6,25 @@
 #include "options/engines/engine_hooks_so.h"
 #include "options/model/options_model_fixture_test.h"
 #include "options/screens/display_routing_so.h"
+#include "options/screens/sp_develop_grid_unit.h"
+#include "options/screens/sp_grid_edit_course_unit.h"
 #include "platform/grid/adv_string_grid.h"
 #include "testing/scripted_responder.h"
 #include "ui/frame/header_form.h"
 #include "ui/frame/task_routines.h"
 #include "ui/grid/grid_forms_for_tests.h"
+
+// Undoes what showing the options displays installed: routines, engine hooks, forms, answers, header.
+inline void FreeOptionsScreens(std::unique_ptr<TGridFormsForTests>& AForms) {
+  UnbindTaskRoutines();
+  EngineHooksSO() = {};
+  SPGridEditCourseUnit::FreeEditCourse();
+  FreeDevelopGridLegend();
+  AForms.reset();
+  Responder().Reset();
+  delete HeaderF;
+  HeaderF = nullptr;
+}
 
 class TOptionsScreensTest : public TOptionsModelTest {
 protected:
@@ -21,12 +35,7 @@ protected:
     Grid(1, 10);
   }
   void TearDown() override {
-    UnbindTaskRoutines();
-    EngineHooksSO() = {};
-    forms.reset();
-    Responder().Reset();
-    delete HeaderF;
-    HeaderF = nullptr;
+    FreeOptionsScreens(forms);
     TOptionsModelTest::TearDown();
   }
   // The task's grid of that size, headings in row 0.

@@ -1,5 +1,6 @@
 #include "options/screens/sp_develop_grid_unit.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "core/global_values.h"
 #include "core/grid_utils.h"
@@ -35,7 +37,9 @@
 #include "options/screens/auto_assign_launcher_so.h"
 #include "options/screens/cell_look_rules_so.h"
 #include "options/screens/conflict_matrix_so.h"
+#include "options/screens/develop_grid_same_lines_so.h"
 #include "options/screens/develop_grid_tests_so.h"
+#include "options/screens/sp_grid_edit_course_unit.h"
 #include "platform/grid/adv_string_grid.h"
 #include "ui/dialogs/include_exclude_lists.h"
 #include "ui/frame/button_sets.h"
@@ -58,7 +62,6 @@ bool TestAllActive = false;
 
 namespace {
 
-constexpr int kFixedCols = 4;
 constexpr TColor cTeal = 0x808000;  // RGB 008080
 
 TAdvStringGrid* Grid() { return GetAsg(); }
@@ -459,6 +462,14 @@ QList<int> PickNumbers(TListType AListType, const TBaseNameList* AList) {
 void MaxClassSize() { SetMaxClassSize(PickNumbers(ltOptionSbSO, OptionSbSOList)); }
 void DeleteGrid() { DeleteGridLines(PickNumbers(ltLinesOnGrid, LineSOList)); }
 
+void EditClass() {
+  TAdvStringGrid* asg = Grid();
+  TClassSO* aClass = asg ? ClassSOObjectFromColAndRow(asg->Col(), asg->Row()) : nullptr;
+  if (!aClass) return;
+  SPGridEditCourseUnit::InitialiseEditCourse(aClass);
+  Rebuild();  // edits stored before a move to another class stay after Cancel
+}
+
 void RefreshClassCodes() {
   if (!ClassSOList) return;
   if (!ShowQuestion("Do you want to refresh all class codes using Option Codes in " + Label(SIOptionDetails) +
@@ -474,7 +485,8 @@ void RefreshClassCodes() {
 
 namespace {
 
-std::unique_ptr<TSPGridDevelopLegendF> DevelopGridLegend;
+// Made on first use; freed by FreeDevelopGridLegend, never among the static objects after the application.
+TSPGridDevelopLegendF* DevelopGridLegend = nullptr;
 
 struct TLegendItem {
   const char* text;
@@ -587,13 +599,16 @@ void InstallEngineHooks() {
 }  // namespace
 
 TSPGridDevelopLegendF* ShowDevelopGridLegend() {
-  if (!DevelopGridLegend) DevelopGridLegend = std::make_unique<TSPGridDevelopLegendF>();
+  if (!DevelopGridLegend) {
+    DevelopGridLegend = new TSPGridDevelopLegendF;
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [] { FreeDevelopGridLegend(); });
+  }
   DevelopGridLegend->show();
   DevelopGridLegend->raise();
-  return DevelopGridLegend.get();
+  return DevelopGridLegend;
 }
 
-void FreeDevelopGridLegend() { DevelopGridLegend.reset(); }
+void FreeDevelopGridLegend() { delete std::exchange(DevelopGridLegend, nullptr); }
 
 void InstallDevelopGridUnit() {
   using namespace SPDevelopGridUnit;
@@ -621,8 +636,21 @@ void InstallDevelopGridUnit() {
   button("DeleteGrid", DeleteGrid);
   button("AutoAssign", AutoAssignLauncherSO::AutoAssign);
   button("Test", DevelopGridTestsSO::Test);
+  button("SPDevelopGridUnit.TestAll", DevelopGridTestsSO::TestAll);
   button("Conflicts", DevelopGridTestsSO::Conflicts);
   BindTaskRoutine<void(TClassSO*)>("SPDevelopGridUnit.ShowClassConflicts", DevelopGridTestsSO::DisplayConflicts);
+  namespace same = DevelopGridSameLinesSO;
+  BindTaskRoutine<void(TClassSO*)>("SPDevelopGridUnit.SameClassPick", same::SameClassAdd);
+  BindTaskRoutine<bool(TClassSO*)>("SPDevelopGridUnit.AddSameClass", same::AddSameClass);
+  BindTaskRoutine<void()>("SPDevelopGridUnit.EndSame", [] {
+    if (SameClassOn) same::SameClassExit();
+  });
+  button("EditClass", EditClass);
+  button("SPDevelopGridUnit.SameClass", same::SameClass);
+  button("TagLine", same::TagLine);
+  button("TagLevel", same::TagLevel);
+  button("LineMove(true)", [] { DevelopGridSameLinesSO::LineMove(true); });
+  button("LineMove(false)", [] { DevelopGridSameLinesSO::LineMove(false); });
   HeaderUnitRoutines.ShowDevelopGridLegend = [] { ShowDevelopGridLegend(); };
   InstallEngineHooks();
 }

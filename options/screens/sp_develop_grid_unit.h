@@ -31,6 +31,7 @@ void AddClass();
 void DeleteClass();
 void DivideClass();
 void LockClass();
+void EditClass();  // the Edit Class dialog for the class in the current cell
 void RefreshClassCodes();
 void MaxClassSize();  // the user picks the options
 void DeleteGrid();    // the user picks the lines

@@ -209,6 +209,21 @@ TEST_F(DevelopGridTask, ConflictsCountTheStudentsMissingEachOption) {
   EXPECT_EQ(ConflictSO, nullptr);
 }
 
+TEST_F(DevelopGridTask, TestAllMovesToTheNextPlacementAndChangesNothing) {
+  Place(music, 1);
+  SetStandardDisplay();
+  TAdvStringGrid* asg = Show();
+  const int row = RowOf(art);
+  At(4, RowOf(music));
+  DevelopGridTestsSO::TestAll();
+  EXPECT_TRUE(asg->Cells(4, row).startsWith('1')) << asg->Cells(4, row).toStdString();  // S1 clashes on line 1
+  EXPECT_EQ(asg->Row(), row);  // Art is the one option left to place
+  EXPECT_GE(asg->Col(), 5) << "not on line 1, where its student is taken";
+  EXPECT_EQ(ClassSOList->Count(), 1);
+  EXPECT_EQ(ConflictSO, nullptr);
+  EXPECT_FALSE(TestAllActive);
+}
+
 // The creation run finds the develop grid's rows and moves its cursor through the installed hooks.
 TEST_F(DevelopGridTask, TheEngineHooksReachTheDevelopGrid) {
   Place(art, 1);
@@ -220,6 +235,137 @@ TEST_F(DevelopGridTask, TheEngineHooksReachTheDevelopGrid) {
   EXPECT_EQ(asg->Col(), 5);
   Project->fTaskSO = SIStudentNames;  // another display: the hooks leave it alone
   EXPECT_EQ(EngineHooksSO().RowOfOptionGr(Group(music)->GetOrderNo()), 0);
+}
+
+}  // namespace
+
+// ---- same classes, tagged lines and line moves ---------------------------------------------------------
+
+#include "options/screens/develop_grid_same_lines_so.h"
+
+namespace {
+
+namespace same = DevelopGridSameLinesSO;
+
+TEST_F(DevelopGridTask, SameSelectionPicksRefusesAndRecords) {
+  TClassSO* a = Place(art, 1);
+  TClassSO* b = Place(music, 1);
+  TClassSO* c = Place(music, 2);
+  TAdvStringGrid* asg = Show();
+  const int artRow = RowOf(art), musicRow = RowOf(music);
+  At(4, artRow);
+  same::SameClass();
+  EXPECT_TRUE(SameClassOn);
+  EXPECT_EQ(asg->Cells(4, artRow), "Same");
+  At(4, musicRow);
+  Responder().Answer(mrOk);
+  same::SameClassAdd(b);
+  EXPECT_EQ(Responder().LastText(), "Students cannot take more than one class in the same line.");
+  At(5, musicRow);
+  same::SameClassAdd(c);
+  EXPECT_EQ(asg->Cells(5, musicRow), "Same");
+  same::SameClassAdd(c);  // picked again: out of the selection, its text back
+  EXPECT_EQ(asg->Cells(5, musicRow), ' ' + c->GridDevelopValue());
+  same::SameClassAdd(c);
+  Responder().Answer(mrYes);
+  same::SameClass();  // the second press ends it
+  EXPECT_EQ(Responder().LastText(), "Record selected same classes?");
+  EXPECT_FALSE(SameClassOn);
+  ASSERT_EQ(SameClassSOList->Count(), 1);
+  EXPECT_EQ(SameClassSOList->Items(0)->_ListClasses, QList<TClassSO*>({a, c}));
+
+  // One class picked: no question, nothing recorded.
+  const qsizetype asked = Responder().Requests().size();
+  At(4, musicRow);
+  same::SameClass();
+  same::SameClassExit();
+  EXPECT_EQ(Responder().Requests().size(), asked);
+  EXPECT_EQ(SameClassSOList->Count(), 1);
+
+  // A tied class picked: its set is deleted on Yes and the selection ends.
+  At(4, artRow);
+  Responder().Answer(mrYes);
+  same::SameClass();
+  EXPECT_EQ(SameClassSOList->Count(), 0);
+  EXPECT_EQ(a->GetSameClass(), nullptr);
+  EXPECT_FALSE(SameClassOn);
+}
+
+TEST_F(DevelopGridTask, AddSameClassTiesAndCreatesTheCorrespondingLineClass) {
+  Grid(2, 4);  // sub-grid 1: lines 1 and 2; sub-grid 2: lines 3 and 4
+  for (int k = 1; k <= 4; ++k) Line(k)->SetSubGridNo(FindSubGridNoFromLine(k));
+  TOptionRwSO* science = Option("Science", "SCI", 1, 2);
+  science->SetCorrespondingLines(true);
+  science->SetSameStudents(true);
+  TClassSO* placed = Place(science, 2);
+  ASSERT_NE(placed, nullptr);
+  EXPECT_FALSE(same::AddSameClass(Place(art, 1)));  // one sub-grid only
+  ASSERT_TRUE(same::AddSameClass(placed));
+  TClassSO* created = ClassSOObjectFromOptionGrAndLine(Group(science, 2), Line(4));
+  ASSERT_NE(created, nullptr);
+  EXPECT_EQ(created->GetClassSizeMax(), placed->GetClassSizeMax());
+  ASSERT_NE(placed->GetSameClass(), nullptr);
+  EXPECT_EQ(created->GetSameClass(), placed->GetSameClass());
+  EXPECT_FALSE(same::AddSameClass(placed)) << "nothing left to tie or create";
+}
+
+TEST_F(DevelopGridTask, TaggedLinesFormARingAndRefuseOtherSets) {
+  TLineSO* l1 = Line(1);
+  TLineSO* l2 = Line(2);
+  TLineSO* l3 = Line(3);
+  Place(art, 1);
+  Show();
+  same::TagLines(l1, {l1, l2, l3});
+  EXPECT_EQ(l1->GetLineTag(), l2);
+  EXPECT_EQ(l2->GetLineTag(), l3);
+  EXPECT_EQ(l3->GetLineTag(), l1);
+  struct TCase {
+    QList<TLineSO*> picked;
+    QString refusal;
+  };
+  const TCase cases[] = {
+      {{Line(4)}, "You cannot tag a line to itself."},
+      {{Line(4), l1}, "Line " + l1->NameListFormat() + " is in another set of tagged lines."},
+  };
+  for (const TCase& c : cases) {
+    Responder().Answer(mrOk);
+    same::TagLines(Line(4), c.picked);
+    EXPECT_EQ(Responder().LastText(), c.refusal);
+    EXPECT_EQ(Line(4)->GetLineTag(), nullptr);
+  }
+  // The tag level of a class on a tagged line.
+  TClassSO* a = ClassSOList->Class(0);
+  At(4, RowOf(art));
+  Responder().AnswerInput("1");
+  same::TagLevel();
+  EXPECT_EQ(a->GetTagLevel(), 1);
+  // Untagging the set from any of its lines.
+  At(5, RowOf(art));
+  Responder().Answer(mrYes);
+  same::TagLine();
+  for (TLineSO* line : {l1, l2, l3}) EXPECT_EQ(line->GetLineTag(), nullptr);
+}
+
+TEST_F(DevelopGridTask, LineMoveSwapsNeighboursAndStopsAtTheEnds) {
+  TClassSO* a = Place(art, 1);
+  TClassSO* m = Place(music, 2);
+  TAdvStringGrid* asg = Show();
+  At(4, RowOf(art));
+  same::LineMove(true);  // the first line has nothing to its left
+  EXPECT_EQ(a->GetLine()->GetOrderNo(), 1);
+  same::LineMove(false);
+  EXPECT_EQ(a->GetLine()->GetOrderNo(), 2);
+  EXPECT_EQ(m->GetLine()->GetOrderNo(), 1);
+  EXPECT_EQ(asg->Col(), 5);
+  At(asg->ColCount() - 1, RowOf(art));  // the empty next line
+  same::LineMove(false);
+  EXPECT_EQ(a->GetLine()->GetOrderNo(), 2);
+  Line(1)->fIncluded = false;
+  At(5, RowOf(art));
+  Responder().Answer(mrOk);
+  same::LineMove(true);
+  EXPECT_EQ(Responder().LastText(), "Include all lines in Lines Selected before moving lines.");
+  EXPECT_EQ(a->GetLine()->GetOrderNo(), 2);
 }
 
 }  // namespace

@@ -1,0 +1,300 @@
+// The develop grid on the sample options file: shown, tested, saved and read back unchanged.
+#include <QComboBox>
+#include <QRegularExpression>
+#include <memory>
+
+#include "core/project.h"
+#include "files/xml/options/sample_options_fixture_test.h"
+#include "files/xml/options/save_so_control.h"
+#include "options/engines/conflict_so.h"
+#include "options/engines/create_run_so.h"
+#include "options/engines/engine_hooks_so.h"
+#include "options/model/class_so.h"
+#include "options/model/line_so.h"
+#include "options/model/methods_so.h"
+#include "options/model/option_so.h"
+#include "options/screens/develop_grid_same_lines_so.h"
+#include "options/screens/display_routing_so.h"
+#include "options/screens/list_so.h"
+#include "options/screens/options_screens_fixture_test.h"
+#include "options/screens/sp_grid_edit_course_form.h"
+#include "options/screens/sp_grid_edit_course_unit.h"
+#include "timetable/model/teacher_td.h"
+#include "platform/grid/adv_string_grid.h"
+#include "testing/scripted_responder.h"
+#include "ui/frame/button_sets.h"
+#include "ui/frame/header_form.h"
+#include "ui/frame/task_routines.h"
+#include "ui/grid/a_string_grid_form_unit.h"
+#include "ui/grid/grid_forms_for_tests.h"
+#include "ui/grid/list_methods.h"
+
+namespace {
+
+class DevelopGridRoad : public TSampleOptionsTest {
+protected:
+  void SetUp() override {
+    fLists = *ModuleLists(SO);
+    TSampleOptionsTest::SetUp();
+    forms = std::make_unique<TGridFormsForTests>();
+    InstallOptionsDisplay();
+    InstallOptionsLists();
+  }
+  void TearDown() override {
+    FreeOptionsScreens(forms);
+    TSampleOptionsTest::TearDown();
+    *ModuleLists(SO) = fLists;
+  }
+  // The develop grid as its task shows it.
+  TAdvStringGrid* Show() {
+    Project->fTaskSO = SPDevelopGrid;
+    SetStandardDisplay();
+    EXPECT_TRUE(CallTaskRoutine<void()>(QStringLiteral("SPDevelopGridUnit.FormatDisplay")));
+    return GetAsg();
+  }
+  static QList<QStringList> Cells(TAdvStringGrid* asg) {
+    QList<QStringList> cells;
+    for (int r = 0; r < asg->RowCount(); ++r) {
+      QStringList row;
+      for (int c = 0; c < asg->ColCount(); ++c) row << asg->Cells(c, r);
+      cells << row;
+    }
+    return cells;
+  }
+  static void Press(const char* ARoutine) {
+    EXPECT_TRUE(CallTaskRoutine<TButtonRoutine>(QString::fromLatin1(ARoutine), 0)) << ARoutine;
+  }
+  // Puts the cursor on the class's cell; false when the grid does not show it.
+  static bool OnCell(TAdvStringGrid* asg, const TClassSO* AClass) {
+    for (int r = 1; r < asg->RowCount() - 1; ++r)
+      for (int c = asg->FixedCols(); c < asg->ColCount(); ++c)
+        if (ClassSOObjectFromColAndRow(c, r) == AClass) {
+          asg->SetCol(c);
+          asg->SetRow(r);
+          return true;
+        }
+    return false;
+  }
+  // Answers the next requests: inputs with the value offered, questions with Yes.
+  static void AnswerOfferedAndYes(int ACount) {
+    for (int k = 0; k < ACount; ++k)
+      Responder().AnswerWith([](const TModalRequest& r) {
+        return r.kind == TModalRequest::Kind::Input ? TModalReply{mrOk, false, r.inputValue}
+                                                     : TModalReply{mrYes, false, QString()};
+      });
+  }
+  QString Saved(const QString& AName) {
+    EXPECT_TRUE(TSaveSOControl::SaveData(fFolder + "/" + AName));
+    return ComparableSOFile(XMLTestFiles::Read(fFolder + "/" + AName));
+  }
+  TModuleLists fLists;
+  std::unique_ptr<TGridFormsForTests> forms;
+};
+
+TEST_F(DevelopGridRoad, TestShowsCountsPerLineAndTheFileSavesAndReopensUnchanged) {
+  TAdvStringGrid* asg = Show();
+  ASSERT_GT(ClassSOList->Count(), 0);
+  ASSERT_GT(asg->RowCount(), 2);
+  const QList<QStringList> shown = Cells(asg);
+  const QString before = Saved("Before.sof9");
+
+  // The first option group of lesson 1 with nominations.
+  int row = -1;
+  TOptionGrSO* group = nullptr;
+  for (int r = 1; r < asg->RowCount() - 1 && row < 0; ++r) {
+    TOptionGrSO* g = OptionGrObj(asg->Cells(0, r).trimmed().toInt());
+    if (g && g->GetLessonNo() == 1 && g->GetOptionSb()->NoNominations(true, true) > 0) {
+      row = r;
+      group = g;
+    }
+  }
+  ASSERT_GT(row, 0);
+  TOptionSbSO* option = group->GetOptionSb();
+  asg->SetCol(4);
+  asg->SetRow(row);
+  Press("Test");
+  EXPECT_EQ(ConflictSO, nullptr);
+
+  // Every line the option does not stand on shows "X" or a count of its nominating students, with the
+  // marker of the rule that concerns the line; the lines it stands on keep their class.
+  const int nominations = option->NoNominations(true, true);
+  static const QRegularExpression count("^(\\d+)([a-zA-Z]?)$");
+  int counted = 0;
+  for (int line = 1; line <= LineSOList->Count() && line + 3 < asg->ColCount(); ++line) {
+    const QString text = asg->Cells(line + 3, row).trimmed();
+    SCOPED_TRACE("line " + std::to_string(line) + ": " + text.toStdString());
+    if (ClassSOObjectFromOptionGrAndLine(group, LineSOObj(line))) {
+      EXPECT_EQ(asg->Cells(line + 3, row), shown[row][line + 3]);
+      continue;
+    }
+    if (text == "X" || text.isEmpty()) continue;
+    const QRegularExpressionMatch m = count.match(text);
+    ASSERT_TRUE(m.hasMatch());
+    EXPECT_LE(m.captured(1).toInt(), nominations);
+    ++counted;
+  }
+  EXPECT_GT(counted, 0);
+  const int recommended = asg->Col() - 3;
+  EXPECT_GE(recommended, 1);
+  EXPECT_EQ(asg->Row(), row);
+
+  // Test All: the cursor ends on a row of the grid, the grid's classes unchanged.
+  const int classes = ClassSOList->Count();
+  Press("SPDevelopGridUnit.TestAll");
+  EXPECT_EQ(ClassSOList->Count(), classes);
+  EXPECT_GE(asg->Row(), 1);
+  EXPECT_LT(asg->Row(), asg->RowCount() - 1);
+  EXPECT_EQ(ConflictSO, nullptr);
+
+  // The advice changed nothing: the same file is written, it reads back as the same grid.
+  const QString after = Saved("After.sof9");
+  EXPECT_EQ(after.toStdString(), before.toStdString());
+  ASSERT_TRUE(Open(fFolder + "/After.sof9"));
+  EXPECT_EQ(Cells(Show()), shown);
+  EXPECT_EQ(Saved("Again.sof9").toStdString(), after.toStdString());
+}
+
+TEST_F(DevelopGridRoad, SameTagsLineMoveAndATeacherChangeSaveAndReadBack) {
+  TAdvStringGrid* asg = Show();
+  // Two untied classes on the first two lines, each line untagged.
+  TClassSO* first = nullptr;
+  TClassSO* second = nullptr;
+  for (TClassSO* c : RecordsAs<TClassSO>(ClassSOList)) {
+    if (c->GetSameClass() || c->LessonNo() != 1 || !c->GetLine() || c->GetLine()->GetLineTag()) continue;
+    if (!first && c->GetLine()->GetOrderNo() == 1) first = c;
+    if (!second && c->GetLine()->GetOrderNo() == 2) second = c;
+  }
+  ASSERT_TRUE(first && second);
+  TLineSO* line1 = LineSOObj(1);
+  TLineSO* line2 = LineSOObj(2);
+  const int sets = SameClassSOList->Count();
+
+  // Same: the first class, a click on the second, Same again records them.
+  ASSERT_TRUE(OnCell(asg, first));
+  Press("SPDevelopGridUnit.SameClass");
+  ASSERT_TRUE(OnCell(asg, second));
+  EXPECT_TRUE(CallTaskRoutine<void(int, int)>(QStringLiteral("SPDevelopGridUnit.sgClick"), asg->Col(), asg->Row()));
+  Responder().Answer(mrYes);
+  Press("SPDevelopGridUnit.SameClass");
+  ASSERT_EQ(SameClassSOList->Count(), sets + 1);
+  ASSERT_EQ(first->GetSameClass(), second->GetSameClass());
+
+  // The two lines tagged, then line 2 moved left.
+  DevelopGridSameLinesSO::TagLines(line1, {line1, line2});
+  ASSERT_EQ(line1->GetLineTag(), line2);
+  asg->SetCol(5);
+  Press("LineMove(true)");
+  ASSERT_EQ(LineSOObj(1), line2);
+  ASSERT_EQ(LineSOObj(2), line1);
+
+  // Edit Class: another of the linked timetable's teachers for the first class.
+  ASSERT_TRUE(TeacherSOList && TeacherSOList->Count() > 0);
+  const TTeacherTD* teacher = nullptr;
+  for (int k = 0; k < TeacherSOList->Count() && !teacher; ++k) {
+    const auto* t = static_cast<const TTeacherTD*>(TeacherSOList->Items(k));
+    if (t->GetCode() == first->GetTeacherCode()) continue;
+    bool inLine = false;
+    for (TClassSO* c : first->GetLine()->GetListClasses()) inLine = inLine || c->GetTeacherCode() == t->GetCode();
+    if (!inLine) teacher = t;
+  }
+  ASSERT_NE(teacher, nullptr);
+  const QString name = teacher->NameListFormat(), code = teacher->GetCode();
+  asg = Show();
+  ASSERT_TRUE(OnCell(asg, first));
+  Responder().AnswerWith([name](const TModalRequest& r) {
+    auto* form = static_cast<TSPGridEditCourseF*>(r.form);
+    form->cbTeachers->setEditText(name);
+    SPGridEditCourseUnit::EditMark();
+    return TModalReply{mrOk, false, QString()};
+  });
+  Responder().Answer(mrNo);  // the sample's class names lack their suffixes: the others stay as they are
+  Press("EditClass");
+  EXPECT_EQ(Responder().LastText(), "At least one change made has resulted in a change to the class name suffix. Do "
+                                    "you wish to ensure all class names have the appropriate suffix?");
+  EXPECT_EQ(first->GetTeacherCode(), code);
+
+  // Saved and read back: the same set, tags, line order, teacher and grid.
+  const QString guid1 = first->GetGuid(), guid2 = second->GetGuid();
+  const QString lineGuid1 = line1->GetGuid(), lineGuid2 = line2->GetGuid();
+  const QList<QStringList> shown = Cells(Show());
+  const QString saved = Saved("Edited.sof9");
+  ASSERT_TRUE(Open(fFolder + "/Edited.sof9"));
+  TClassSO* a = nullptr;
+  TClassSO* b = nullptr;
+  for (TClassSO* c : RecordsAs<TClassSO>(ClassSOList)) {
+    if (c->GetGuid() == guid1) a = c;
+    if (c->GetGuid() == guid2) b = c;
+  }
+  ASSERT_TRUE(a && b);
+  EXPECT_NE(a->GetSameClass(), nullptr);
+  EXPECT_EQ(a->GetSameClass(), b->GetSameClass());
+  EXPECT_EQ(a->GetTeacherCode(), code);
+  EXPECT_EQ(LineSOObj(1)->GetGuid(), lineGuid2);
+  EXPECT_EQ(LineSOObj(2)->GetGuid(), lineGuid1);
+  EXPECT_EQ(TBase::GuidOf(LineSOObj(1)->GetLineTag()), lineGuid1);
+  EXPECT_EQ(TBase::GuidOf(LineSOObj(2)->GetLineTag()), lineGuid2);
+  EXPECT_EQ(Cells(Show()), shown);
+  EXPECT_EQ(Saved("EditedAgain.sof9").toStdString(), saved.toStdString());
+}
+
+TEST_F(DevelopGridRoad, AClassAddedLockedDividedAndDeletedLeavesTheGridAsItWas) {
+  TAdvStringGrid* asg = Show();
+  const int classes = ClassSOList->Count();
+  // A nominated option of one lesson and an empty cell of its row on a line in use.
+  int row = -1, col = -1;
+  for (int r = 1; r < asg->RowCount() - 1 && row < 0; ++r) {
+    TOptionGrSO* g = OptionGrObj(asg->Cells(0, r).trimmed().toInt());
+    // One sub-grid: Add Class ties or creates nothing on other sub-grids.
+    if (!g || g->GetLessonNo() != 1 || g->GetOptionSb()->NoNominations(true, true) == 0 ||
+        g->GetOptionSb()->GetOptionRw()->GetNoSubGrids() != 1 ||
+        OptionGrSOList->OptnGrObjLastFromOptnSb(g->GetOptionSb()) != g)
+      continue;
+    for (int c = 4; c < asg->ColCount() - 1 && col < 0; ++c)
+      if (asg->Cells(c, r).trimmed().isEmpty() && LineSOObjectFromCol(c)) col = c;
+    if (col > 0) row = r;
+  }
+  ASSERT_GT(row, 0);
+  TOptionGrSO* group = OptionGrObj(asg->Cells(0, row).trimmed().toInt());
+  TLineSO* line = LineSOObjectFromCol(col);
+  asg->SetCol(col);
+  asg->SetRow(row);
+  AnswerOfferedAndYes(3);
+  Press("SPDevelopGridUnit.AddClass");
+  Responder().Reset();
+  TClassSO* added = ClassSOObjectFromOptionGrAndLine(group, line);
+  ASSERT_NE(added, nullptr);
+  EXPECT_EQ(ClassSOList->Count(), classes + 1);
+  EXPECT_EQ(ConflictSO, nullptr);
+
+  asg = Show();
+  ASSERT_TRUE(OnCell(asg, added));
+  Press("LockClass");
+  EXPECT_TRUE(added->GetLocked());
+  Press("LockClass");
+  EXPECT_FALSE(added->GetLocked());
+
+  AnswerOfferedAndYes(2);
+  Press("DivideClass");
+  Responder().Reset();
+  ASSERT_EQ(ClassSOList->Count(), classes + 2);
+  TOptionGrSO* divided = OptionGrSOList->OptnGrObjLastFromOptnSb(group->GetOptionSb());
+  ASSERT_NE(divided, group);
+  EXPECT_EQ(divided->GetLessonNo(), 2);
+
+  // The parent goes only after its divided class.
+  asg = Show();
+  ASSERT_TRUE(OnCell(asg, added));
+  Responder().Answer(mrOk);
+  Press("SPDevelopGridUnit.DeleteClass");
+  EXPECT_EQ(Responder().LastText(),
+            "This is a divided class. Remove the last divided class (below) before deleting this class.");
+  ASSERT_TRUE(OnCell(asg, ClassSOObjectFromOptionGrAndLine(divided, line)));
+  Press("SPDevelopGridUnit.DeleteClass");
+  asg = Show();
+  ASSERT_TRUE(OnCell(asg, added));
+  Press("SPDevelopGridUnit.DeleteClass");
+  EXPECT_EQ(ClassSOList->Count(), classes);
+  EXPECT_EQ(ClassSOObjectFromOptionGrAndLine(group, line), nullptr);
+}
+
+}  // namespace
