@@ -22,6 +22,9 @@
 #include "timetable/model/methods_clash_codes_td.h"
 #include "timetable/model/period_td.h"
 #include "timetable/model/student_td.h"
+#include "timetable/model/class_group_td.h"
+#include "timetable/model/day_td.h"
+#include "timetable/model/rur_td.h"
 #include "timetable/analysis/clash_report.h"
 #include "timetable/model/group_td.h"
 #include "timetable/model/methods_counts_td.h"
@@ -159,6 +162,20 @@ void RowOrColumn(TAdvStringGrid* asg, bool ATransposed) {
     sgListRow(asg, main, GlobalRow);
 }
 
+// The class lists: the students of the current column, in name columns or as the column's own list.
+void ClassListColumn(TAdvStringGrid* asg) {
+  if (RegT && RegT->fStudentNamesSeparateColumns)
+    ColumnStudents(asg);
+  else
+    ColumnList(asg);
+}
+
+bool PositiveCell() {
+  bool ok = false;
+  const int n = CellText().toInt(&ok);
+  return ok && n > 0;
+}
+
 void ClassesWithCurrentClass(TAdvStringGrid* asg) { ListClassList(asg, NewList(ClassListFromClassObj(TheClassTDObj)), true); }
 
 // The supplementary list of each routed task: when it applies and what fills the grid.
@@ -205,9 +222,20 @@ const TSuppTask kSuppTasks[] = {
      }},
     {TRIndividualTeacherTimetables, Always, ListTRIndividualTeacherTimetablesSuppList},
     {TRTeacherLoads, Always, ListTRIndividualTeacherLoad},
-    {TRTeacherClassLists, Always, ColumnList},
-    {TRRoomClassLists, Always, ColumnList},
-    {TRRollClassClassLists, Always, ColumnList},
+    {TRTeacherClassLists, Always, ClassListColumn},
+    {TRRoomClassLists, Always, ClassListColumn},
+    {TRRollClassClassLists, Always, ClassListColumn},
+    {TIClassNames, PositiveCell,
+     [](TAdvStringGrid* asg) {
+       const TClassNameTD* name = TheClassNameTDObj();
+       const TFacultyTD* faculty = name ? name->GetFaculty() : nullptr;
+       switch (GlobalColumn) {
+         case 12: Students(asg, ListStudentsFromClassName(name)); break;
+         case 13: ListTeacherList(asg, name ? &name->GetListTeachers() : nullptr, false); break;
+         case 14: ListTeacherList(asg, faculty ? &faculty->_ListTeachers.ItemList() : nullptr, false); break;
+         default: break;
+       }
+     }},
     {TRAllClassLists, Always,
      [](TAdvStringGrid* asg) { Students(asg, ListStudentsFromClassName(TheClassNameTDObj())); }},
     {TIStudentsToClasses, Always, ColumnStudents},
@@ -269,10 +297,14 @@ TTaskTD SuppTaskOf(TTaskTD task) {
   }
 }
 
+// Any other task listing its items across the grid's columns: the current column.
+const TSuppTask kColumnTask = {NilT, [] { return GetAsg() && GetAsg()->RowCount() > 1; }, ColumnList};
+
 const TSuppTask* SuppTask(TTaskTD task) {
   task = SuppTaskOf(task);
   for (const TSuppTask& entry : kSuppTasks)
     if (entry.task == task) return &entry;
+  if (Project && Project->FindIfTaskListsgCols()) return &kColumnTask;
   return nullptr;
 }
 
@@ -297,6 +329,16 @@ QString PeriodPart() {
 // "Clash Information: " over a clash cell, else "Classes in ", then the item and the period part.
 QString ClashOrClasses(bool AClash, const QString& AItem) {
   return (AClash ? "Clash Information: " : "Classes in ") + AItem + PeriodPart();
+}
+
+// With the student names in columns: ", " and the listed rows of the current column, joined by ", ".
+QString ColumnRows(std::initializer_list<int> ARows) {
+  TAdvStringGrid* main = GetAsg();
+  if (!RegT || !RegT->fStudentNamesSeparateColumns || !main || GlobalColumn >= main->ColCount()) return {};
+  QStringList cells;
+  for (int row : ARows)
+    if (row < main->RowCount()) cells << main->Cells(GlobalColumn, row);
+  return ", " + cells.join(", ");
 }
 
 // Transposed: the heading of the current column; else column 1 of the current row.
@@ -440,10 +482,56 @@ QString TheSuppListTitleTD(bool AExcelTab) {
       if (const TTeacherTD* teacher = TheTeacherTDObj())
         return AExcelTab ? teacher->GetCode() : "Teacher Load: " + teacher->NameListFormat();
       return {};
-    case TRTeacherClassLists: return AExcelTab ? ColumnHeading() : Titled("Teacher Class List: ", TheTeacherTDObj());
-    case TRRoomClassLists: return AExcelTab ? ColumnHeading() : Titled("Room Class List: ", TheRoomTDObj());
+    case TRTeacherClassLists:
+      return AExcelTab ? ColumnHeading() : Titled("Teacher Class List: ", TheTeacherTDObj()) + ColumnRows({0, 1, 3});
+    case TRRoomClassLists:
+      return AExcelTab ? ColumnHeading() : Titled("Room Class List: ", TheRoomTDObj()) + ColumnRows({0, 1, 2});
     case TRRollClassClassLists:
-      return AExcelTab ? ColumnHeading() : Titled("Roll Class Class List: ", TheRollClassTDObj());
+      return AExcelTab ? ColumnHeading()
+                       : Titled("Roll Class Class List: ", TheRollClassTDObj()) + ColumnRows({0, 2, 3});
+    case TIClassNames: {
+      const TClassNameTD* name = TheClassNameTDObj();
+      TAdvStringGrid* main = GetAsg();
+      if (!name || !main) return {};
+      const int fromLast = main->ColCount() - 1 - GlobalColumn;
+      if (fromLast == 0) {
+        const TFacultyTD* faculty = TheFacultyTDObj();
+        return faculty ? (AExcelTab ? faculty->GetName() : "Teachers in Faculty: " + faculty->GetName()) : QString();
+      }
+      if (fromLast > 2) return {};
+      if (AExcelTab) return name->GetCode();
+      return (fromLast == 2 ? "Class List: " : "Teachers taking Class: ") + name->NameListFormat();
+    }
+    case TIClassDetails:
+      if (TheClassTDObj)
+        return "Class: " + TClassGroupTD::RollClassCodeAndBlockOf(TheClassTDObj->GetClassGroup()) + " " +
+               TClassNameTD::NameListFormatOf(TheClassTDObj->GetClassName());
+      return {};
+    case TINotesForm: return QStringLiteral("Important Information");
+    case TRUnscheduledTeachers:
+    case TRUnscheduledRooms: {
+      const QString day = TDayTD::NameOf(TheDayTDObj());
+      if (AExcelTab) return day + " " + ColumnHeading();
+      return (CurrentTask() == TRUnscheduledTeachers ? "Unscheduled Teachers: " : "Unscheduled Rooms: ") + day +
+             ", " + ColumnHeading();
+    }
+    case TPRollClassClashesVertical:
+      return Titled("Clashes for Roll Class ", TheRollClassTDObj()) + ", " +
+             TPeriodTD::DayAndPeriodNameListFormatOf(ThePeriodTDObj());
+    case TPRollClassClashesVerticalPre:
+      return Titled("Clashes for Roll Class ", TheRollClassTDObj()) + ", Column " +
+             QString::number(TBaseName::OrderNoOf(ThePeriodTDObj()));
+    case TPRollClassClashesHorizontalPre:
+      return TheGroupTDObj ? "Clashes for Roll Class " + TheGroupTDObj->RollClassCodeAndBlock() : QString();
+    case TPRollClassClashesHorizontal:
+      return TheGroupTDObj ? "Clashes for Roll Class " + TheGroupTDObj->GetCode() : QString();
+    case TPBlockedRURAllocations:
+    case TPRURAllocations: {
+      const TRURTD* rur = TheRURTDObj();
+      TAdvStringGrid* main = GetAsg();
+      if (!rur || !main || GlobalRow >= main->RowCount()) return {};
+      return "Clash Information: " + rur->GetName() + " " + main->Cells(0, GlobalRow) + " " + PeriodPart();
+    }
     case TIStudentsToClasses: {
       const QString heading = ColumnHeading();
       return AExcelTab ? heading : "Class: " + QString(heading).replace('\r', ' ').replace('\n', ' ');

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QPlainTextEdit>
+#include <tuple>
 
 #include "core/global_values.h"
 #include "core/messages.h"
@@ -109,6 +110,42 @@ TEST_F(SuppListsTD, TitlesOfTheFixedTexts) {
   MainCell("1");
   EXPECT_FALSE(ShowSupplistTD(false));
   EXPECT_TRUE(ShowSupplistTD(true));
+}
+
+TEST_F(SuppListsTD, ClassNameColumnsAndClassListTitles) {
+  Task(TIClassNames);
+  SetTheNumber(1, lnClassNameTD);
+  const QString ma = TheClassNameTDObj()->NameListFormat();
+  TAdvStringGrid* main = GetAsg();
+  main->SetColCount(15);
+  main->SetRowCount(3);
+  main->SetCells(12, 1, "2");
+  main->SetCells(13, 1, "0");
+  GlobalRow = 1;
+  const std::tuple<int, bool, QString, QString> cases[] = {
+      {12, true, "Class List: " + ma, "MA"}, {13, false, "Teachers taking Class: " + ma, "MA"}, {11, false, "", ""}};
+  for (const auto& [col, shown, title, tab] : cases) {
+    main->FocusCell(col, 1);
+    GlobalColumn = col;
+    EXPECT_EQ(ShowSupplistTD(false), shown) << col;
+    EXPECT_EQ(TheSuppListTitleTD(false), title) << col;
+    EXPECT_EQ(TheSuppListTitleTD(true), tab) << col;
+  }
+  // With the student names in columns the class list's title adds the column's class, roll class and room.
+  Task(TRTeacherClassLists);
+  SetTheNumber(1, lnTeacherTD);
+  const QStringList column = {"MA", "7A", "T1", "R1", "2 Students"};
+  for (int r = 0; r < 3; ++r) main->SetCells(1, r, column[r]);
+  main->SetRowCount(5);
+  for (int r = 3; r < 5; ++r) main->SetCells(1, r, column[r]);
+  main->FocusCell(1, 1);
+  GlobalColumn = 1;
+  const QString t1 = TheTeacherTDObj()->NameListFormat();
+  EXPECT_EQ(TheSuppListTitleTD(false), "Teacher Class List: " + t1);
+  RegT->fStudentNamesSeparateColumns = true;
+  EXPECT_EQ(TheSuppListTitleTD(false), "Teacher Class List: " + t1 + ", MA, 7A, R1");
+  EXPECT_EQ(TheSuppListTitleTD(true), "MA");
+  RegT->fStudentNamesSeparateColumns = false;
 }
 
 }  // namespace
