@@ -8,6 +8,7 @@
 #include "timetable/lists/supp_record_lists_td.h"
 #include "core/reg_core.h"
 #include "timetable/lists/allotment_lists_td.h"
+#include <QFileInfo>
 #include <QPlainTextEdit>
 
 #include "core/messages.h"
@@ -464,8 +465,11 @@ QString TheSuppListTitleTD(bool AExcelTab) {
       if (const TMRCGTD* mrcg = TheMRCGTDObj())
         return AExcelTab ? mrcg->GetNameLabel() : "Multi Roll Class Group Class List: " + mrcg->GetNameLabel();
       return {};
-    case TPTeachersOnOff: return Titled("Teacher Timetable: ", TheTeacherTDObj());
-    case TPRoomsOnOff: return Titled("Room Timetable: ", TheRoomTDObj());
+    case TPTeachersOnOff:
+    case TPEditTeacherTimetable: return Titled("Teacher Timetable: ", TheTeacherTDObj());
+    case TPRoomsOnOff:
+    case TPEditRoomTimetable: return Titled("Room Timetable: ", TheRoomTDObj());
+    case TIParametersGeneral: return "Statistics: " + QFileInfo(Project ? Project->GetFileName() : QString()).fileName();
     case TPEditTeacherOnOff: return Titled(GlobalBoolean ? "Teacher Timetable: " : "Teacher: ", TheTeacherTDObj());
     case TPEditRoomOnOff: return Titled(GlobalBoolean ? "Room Timetable: " : "Room: ", TheRoomTDObj());
     case TPEditTimetable:

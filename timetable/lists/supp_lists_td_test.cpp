@@ -99,11 +99,15 @@ TEST_F(SuppListsTD, TeacherAllocationCellsGiveTheClassNotesOrTheClassesTimetable
 
 TEST_F(SuppListsTD, TitlesOfTheFixedTexts) {
   const std::pair<TTaskTD, const char*> cases[] = {{TPClashMatrix, "Roll Class pairs that cannot be matched"},
-                                                   {TPAllocateYardDuties, "Yard Duties remaining"}};
+                                                   {TPAllocateYardDuties, "Yard Duties remaining"},
+                                                   {TINotesForm, "Important Information"}};
   for (const auto& [task, title] : cases) {
     Task(task);
     EXPECT_EQ(TheSuppListTitleTD(false), title);
   }
+  SetTheNumber(1, lnTeacherTD);
+  Task(TPEditTeacherTimetable);
+  EXPECT_EQ(TheSuppListTitleTD(false), "Teacher Timetable: " + TheTeacherTDObj()->NameListFormat());
   // The clash matrix shows its pairs only when notes were collected.
   Task(TPClashMatrix);
   slNotesClear();
