@@ -8,11 +8,13 @@
 #include "platform/grid/adv_string_grid.h"
 #include "shell/frame_hooks_install.h"
 #include "timetable/lists/master_timetables_td.h"
+#include "timetable/lists/statistics_lists_td.h"
 #include "timetable/lists/teacher_timetables_td.h"
 #include "timetable/model/objects_td.h"
 #include "timetable/model/reg_t.h"
 #include "timetable/model/roll_class_td.h"
 #include "timetable/model/teacher_td.h"
+#include "timetable/screens/tr_timetable_statistics_unit.h"
 
 namespace {
 
@@ -49,6 +51,23 @@ void EveryTeachersTimetable(benchmark::State& state, const QString& AFile) {
   Sizes(state);
 }
 
+// The reports stage, its teacher tables built afresh each time as on the task's first display.
+void TeacherStatisticsReports(benchmark::State& state, const QString& AFile) {
+  td_bench::OpenSchool(AFile);
+  CreateTheNumberObject();
+  Project->fTaskTD = TRTeacherStatistics;
+  RegT->fTRStatisticsInfoStage = false;
+  TAdvStringGrid grid;
+  for (auto _ : state) {
+    TRTimetableStatisticsUnit::OnClose();
+    ListTRTeacherStatistics(&grid);
+  }
+  TRTimetableStatisticsUnit::OnClose();
+  if (grid.RowCount() < 3) state.SkipWithError("no teachers");
+  benchmark::DoNotOptimize(grid.RowCount());
+  Sizes(state);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -60,6 +79,9 @@ int main(int argc, char** argv) {
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("EveryTeachersTimetable/" + name).toStdString().c_str(),
                                      EveryTeachersTimetable, file)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("TeacherStatisticsReports/" + name).toStdString().c_str(),
+                                     TeacherStatisticsReports, file)
             ->Unit(benchmark::kMillisecond);
       });
 }

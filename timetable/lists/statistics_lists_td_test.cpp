@@ -68,6 +68,15 @@ TEST_F(StatisticsLists, TeacherStatisticsAsTaughtAndAsEntered) {
                               "Total/Average|11.00|9.00|5|1.0|2|0.4|2|0.4|1|0.2"}));
 }
 
+TEST_F(StatisticsLists, EachFillFollowsTheAllocationsMadeSince) {
+  Stage(false);
+  ListTRRollClassStatistics(&grid);
+  ASSERT_EQ(grid.Cells(3, 3), "2.00");
+  Allocate(el, 2, 3);  // a second period of 8A's electives
+  ListTRRollClassStatistics(&grid);
+  EXPECT_EQ(grid.Cells(3, 3), "4.00");
+}
+
 TEST_F(StatisticsLists, AnExcludedClassNameLeavesTheTeachersFigures) {
   cMA->GetClassName()->fIncluded = false;
   Stage(false);

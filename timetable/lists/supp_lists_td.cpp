@@ -8,7 +8,27 @@
 #include "timetable/lists/supp_record_lists_td.h"
 #include "core/reg_core.h"
 #include "timetable/lists/allotment_lists_td.h"
+#include <QFileInfo>
+#include <QPlainTextEdit>
+
+#include "core/messages.h"
+#include "timetable/lists/allocation_grids_td.h"
+#include "timetable/lists/display_td.h"
 #include "timetable/lists/individual_timetables_td.h"
+#include "timetable/lists/list_methods_students.h"
+#include "timetable/lists/yard_duty_allocation_lists_td.h"
+#include "timetable/lookahead/allocation_display_rows.h"
+#include "timetable/model/class_td.h"
+#include "timetable/model/meeting_td.h"
+#include "timetable/model/methods_clash_codes_td.h"
+#include "timetable/model/period_td.h"
+#include "timetable/model/student_td.h"
+#include "timetable/model/class_group_td.h"
+#include "timetable/model/day_td.h"
+#include "timetable/model/rur_td.h"
+#include "timetable/analysis/clash_report.h"
+#include "timetable/model/group_td.h"
+#include "timetable/model/methods_counts_td.h"
 #include "timetable/lists/statistics_lists_td.h"
 #include "timetable/lists/teacher_reports_td.h"
 #include "timetable/lists/teacher_timetables_td.h"
@@ -111,6 +131,54 @@ void ColumnList(TAdvStringGrid* asg) {
   if (TAdvStringGrid* main = GetAsg()) sgListColumn(asg, main, GlobalColumn);
 }
 
+QString CellText() {
+  TAdvStringGrid* main = GetAsg();
+  if (!main || GlobalColumn >= main->ColCount() || GlobalRow >= main->RowCount()) return {};
+  return strTrim(main->Cells(GlobalColumn, GlobalRow));
+}
+
+// Students handed to the student list, which frees the list afterwards.
+void Students(TAdvStringGrid* asg, const QList<TStudentTD*>& AStudents) {
+  auto* list = new QList<TStudentTT*>;
+  for (TStudentTD* student : AStudents) *list << student;
+  ListStudentList(asg, list, RegT && RegT->fStudentNamesSeparateColumns, true);
+}
+
+// The students named in the main grid's current column.
+void ColumnStudents(TAdvStringGrid* asg) {
+  TAdvStringGrid* main = GetAsg();
+  QStringList names;
+  if (main)
+    for (int r = 0; r < main->RowCount(); ++r) names << main->Cells(GlobalColumn, r);
+  Students(asg, ListStudentsFromSL(names));
+}
+
+// Transposed: the main grid's current column; else its current row.
+void RowOrColumn(TAdvStringGrid* asg, bool ATransposed) {
+  TAdvStringGrid* main = GetAsg();
+  if (!main) return;
+  if (ATransposed)
+    sgListColumn(asg, main, GlobalColumn);
+  else
+    sgListRow(asg, main, GlobalRow);
+}
+
+// The class lists: the students of the current column, in name columns or as the column's own list.
+void ClassListColumn(TAdvStringGrid* asg) {
+  if (RegT && RegT->fStudentNamesSeparateColumns)
+    ColumnStudents(asg);
+  else
+    ColumnList(asg);
+}
+
+bool PositiveCell() {
+  bool ok = false;
+  const int n = CellText().toInt(&ok);
+  return ok && n > 0;
+}
+
+void ClassesWithCurrentClass(TAdvStringGrid* asg) { ListClassList(asg, NewList(ClassListFromClassObj(TheClassTDObj)), true); }
+
 // The supplementary list of each routed task: when it applies and what fills the grid.
 struct TSuppTask {
   TTaskTD task;
@@ -121,6 +189,11 @@ struct TSuppTask {
 bool Always() { return true; }
 bool AnyTeacher() { return TheTeacherTDObj() != nullptr; }
 bool AnyRoom() { return TheRoomTDObj() != nullptr; }
+bool AnyClass() { return TheClassTDObj != nullptr; }
+bool MeetingRow() {
+  TAdvStringGrid* main = GetAsg();
+  return main && GlobalRow < main->RowCount() && main->Cells(0, GlobalRow) == QLatin1String("Meeting");
+}
 
 const TSuppTask kSuppTasks[] = {
     {TIFacultyNames, CountCell, FillFacultyNames},
@@ -150,31 +223,186 @@ const TSuppTask kSuppTasks[] = {
      }},
     {TRIndividualTeacherTimetables, Always, ListTRIndividualTeacherTimetablesSuppList},
     {TRTeacherLoads, Always, ListTRIndividualTeacherLoad},
-    {TRTeacherClassLists, Always, ColumnList},
-    {TRRoomClassLists, Always, ColumnList},
-    {TRRollClassClassLists, Always, ColumnList},
+    {TRTeacherClassLists, Always, ClassListColumn},
+    {TRRoomClassLists, Always, ClassListColumn},
+    {TRRollClassClassLists, Always, ClassListColumn},
+    {TIClassNames, PositiveCell,
+     [](TAdvStringGrid* asg) {
+       const TClassNameTD* name = TheClassNameTDObj();
+       const TFacultyTD* faculty = name ? name->GetFaculty() : nullptr;
+       switch (GlobalColumn) {
+         case 12: Students(asg, ListStudentsFromClassName(name)); break;
+         case 13: ListTeacherList(asg, name ? &name->GetListTeachers() : nullptr, false); break;
+         case 14: ListTeacherList(asg, faculty ? &faculty->_ListTeachers.ItemList() : nullptr, false); break;
+         default: break;
+       }
+     }},
+    {TRAllClassLists, Always,
+     [](TAdvStringGrid* asg) { Students(asg, ListStudentsFromClassName(TheClassNameTDObj())); }},
+    {TIStudentsToClasses, Always, ColumnStudents},
+    {TPClashMatrix, [] { return slNotes && !slNotes->isEmpty(); }, ListTPClashMatrixRollClassPairs},
+    {TPMatchingMatrix, AnyClass, ClassesWithCurrentClass},
+    {TPBlockedTeacherAllocations, [] { return GlobalRow != 1 && (MeetingRow() ? TheMeetingTDObj() != nullptr : AnyClass()); },
+     [](TAdvStringGrid* asg) {
+       if (MeetingRow()) {
+         const TRefList<TTeacherTD>* teachers = TMeetingTD::GetListTeachers(TheMeetingTDObj());
+         ListTeacherList(asg, teachers ? &teachers->ItemList() : nullptr, false);
+       } else
+         ClassesWithCurrentClass(asg);
+     }},
+    {TPBlockedRoomAllocations, [] { return !CellText().isEmpty() && AnyClass(); }, ClassesWithCurrentClass},
+    {TPRoomAllocations, [] { return GlobalRow != 1 && AnyClass(); }, ClassesWithCurrentClass},
+    {TPAllocateYardDuties,
+     [] {
+       TAdvStringGrid* main = GetAsg();
+       bool ok = false;
+       const int n = main ? strTrim(main->Cells(GlobalColumn, 1)).toInt(&ok) : 0;
+       return ok && n > 0;
+     },
+     ListTPYardDutiesNotAllocated},
+    {TPBlockRollClassAllocations, [] { return TheGroupTDObj != nullptr; },
+     [](TAdvStringGrid* asg) { ListClassList(asg, TheGroupTDObj ? &TheGroupTDObj->GetListClasses() : nullptr, false); }},
+    {TPBlockedRURAllocations,
+     [] {
+       TAdvStringGrid* main = GetAsg();
+       const int periods = PeriodList() ? PeriodList()->Count() : 0;
+       return main && CellText() == QLatin1String("A") && AnyClass() && ThePeriodTDObj() &&
+              GlobalColumn <= main->FixedCols() + periods - 1;
+     },
+     ClassesWithCurrentClass},
+    {TIClassDetails,
+     [] {
+       TAdvStringGrid* main = GetAsg();
+       bool ok = false;
+       const int n = main ? strTrim(main->Cells(4, GlobalRow)).toInt(&ok) : 0;
+       return StudentList() && StudentList()->Count() > 0 && AnyClass() && ok && n > 0;
+     },
+     [](TAdvStringGrid* asg) { Students(asg, StudentListInClass(TheClassTDObj)); }},
+    {TITeachersInFaculties, Always,
+     [](TAdvStringGrid* asg) { RowOrColumn(asg, RegT && RegT->fTIStaffingFacultyTeachersTranspose); }},
+    {TIClassesInFaculty, Always,
+     [](TAdvStringGrid* asg) { RowOrColumn(asg, RegT && RegT->fTIStaffingFacultyClassesTranspose); }},
+    {TPBlockedRoomsOnOff, CellFilled, [](TAdvStringGrid*) {}},
+    {TPBlockedTeachersOnOff, CellFilled, [](TAdvStringGrid*) {}},
     {TRTeacherStatistics, Always, ListTRTeacherStatisticsIndividualClassesSplit},
     {TRRollClassStatistics, Always, ListTRRollClassStatisticsIndividualClassesSplit},
 };
 
+// Tasks that share another task's entry.
+TTaskTD SuppTaskOf(TTaskTD task) {
+  switch (task) {
+    case TPTeacherAllocations: return TPBlockedTeacherAllocations;
+    case TPRollClassAllocations: return TPBlockRollClassAllocations;
+    case TPRURAllocations: return TPBlockedRURAllocations;
+    default: return task;
+  }
+}
+
+// Any other task listing its items across the grid's columns: the current column.
+const TSuppTask kColumnTask = {NilT, [] { return GetAsg() && GetAsg()->RowCount() > 1; }, ColumnList};
+
 const TSuppTask* SuppTask(TTaskTD task) {
+  task = SuppTaskOf(task);
   for (const TSuppTask& entry : kSuppTasks)
     if (entry.task == task) return &entry;
+  if (Project && Project->FindIfTaskListsgCols()) return &kColumnTask;
   return nullptr;
+}
+
+bool BlockingTask(TTaskTD task) {
+  switch (task) {
+    case TPBlockRollClassAllocations:
+    case TPBlockedTeacherAllocations:
+    case TPBlockedRoomAllocations:
+    case TPBlockedMeetingAllocations:
+    case TPBlockedRURAllocations: return true;
+    default: return false;
+  }
+}
+
+// " at Column " and the period's number in a blocking task, else " at " and the period's day and name.
+QString PeriodPart() {
+  const TPeriodTD* period = ThePeriodTDObj();
+  if (BlockingTask(CurrentTask())) return " at Column " + QString::number(TBaseName::OrderNoOf(period));
+  return " at " + TPeriodTD::DayAndPeriodNameListFormatOf(period);
+}
+
+// "Clash Information: " over a clash cell, else "Classes in ", then the item and the period part.
+QString ClashOrClasses(bool AClash, const QString& AItem) {
+  return (AClash ? "Clash Information: " : "Classes in ") + AItem + PeriodPart();
+}
+
+// With the student names in columns: ", " and the listed rows of the current column, joined by ", ".
+QString ColumnRows(std::initializer_list<int> ARows) {
+  TAdvStringGrid* main = GetAsg();
+  if (!RegT || !RegT->fStudentNamesSeparateColumns || !main || GlobalColumn >= main->ColCount()) return {};
+  QStringList cells;
+  for (int row : ARows)
+    if (row < main->RowCount()) cells << main->Cells(GlobalColumn, row);
+  return ", " + cells.join(", ");
+}
+
+// Transposed: the heading of the current column; else column 1 of the current row.
+QString FacultyHeading(bool ATransposed) {
+  TAdvStringGrid* main = GetAsg();
+  if (!main) return {};
+  return ATransposed ? main->Cells(GlobalColumn, 0) : main->Cells(1, GlobalRow);
 }
 
 }  // namespace
 
+bool ShowSuppListMemoTD() {
+  if (!RegCore || !RegCore->fSuppListShow) return false;
+  const QString cell = CellText();
+  switch (CurrentTask()) {
+    case TPBlockedRoomsOnOff:
+    case TPBlockedTeachersOnOff:
+    case TPTeachersOnOff:
+    case TPRoomsOnOff: return !cell.isEmpty();
+    case TPRollClassAllocations: return GlobalRow > WorkLine && cell != QLatin1String("A");
+    case TPTeacherAllocations:
+    case TPRoomAllocations: return GlobalRow >= 2 && cell != QLatin1String("A");
+    case TPEditTeacherOnOff:
+    case TPEditRoomOnOff: return !GlobalBoolean && !cell.isEmpty();
+    default: return false;
+  }
+}
+
+void TheSuppListMemoTD(QPlainTextEdit* Mem) {
+  if (Mem) Mem->clear();
+  if (!ShowSuppListMemoTD()) return;
+  TAdvStringGrid* main = GetAsg();
+  const int periodCol = GlobalColumn - (main ? main->FixedCols() : 0) + 1;
+  switch (CurrentTask()) {
+    case TPBlockedRoomsOnOff: RoomBlockedPeriodStringSLNotes(TheRoomTDObj(), periodCol); break;
+    case TPBlockedTeachersOnOff: TeacherBlockedPeriodStringSLNotes(TheTeacherTDObj(), periodCol); break;
+    case TPTeachersOnOff:
+    case TPEditTeacherOnOff: TeacherPeriodStringSLNotes(TheTeacherTDObj(), ThePeriodTDObj()); break;
+    case TPRoomsOnOff:
+    case TPEditRoomOnOff: RoomPeriodStringSLNotes(TheRoomTDObj(), ThePeriodTDObj()); break;
+    case TPRollClassAllocations: ListTPRollClassAllocationsSupplistMemo(); break;
+    case TPTeacherAllocations: ListTPTeacherAllocationsSupplistMemo(main); break;
+    default: break;  // the room allocations: the notes the click left
+  }
+  SuppListShowMemo(slNotes);
+}
+
 void TheSuppListAsgTD(TAdvStringGrid* asg) {
   if (!asg) return;
   TakeGlobalCell();
-  const TTaskTD task = CurrentTask();
+  if (ShowSuppListMemoTD()) {
+    TheSuppListMemoTD(GetSuppListMemo());
+    return;
+  }
   if (!ShowSupplistTD(false)) {
     if (asg == GetSuppListAsg()) SupplistVisibleFalse();
     return;
   }
-  SuppTask(task)->fill(asg);
-  if (asg == GetSuppListAsg()) SuppListTitle(TheSuppListTitleTD(false));
+  SuppTask(CurrentTask())->fill(asg);
+  if (asg == GetSuppListAsg()) {
+    SuppListShowGrid();
+    SuppListTitle(TheSuppListTitleTD(false));
+  }
 }
 
 bool ShowSupplistTD(bool TaskCheck) {
@@ -237,8 +465,11 @@ QString TheSuppListTitleTD(bool AExcelTab) {
       if (const TMRCGTD* mrcg = TheMRCGTDObj())
         return AExcelTab ? mrcg->GetNameLabel() : "Multi Roll Class Group Class List: " + mrcg->GetNameLabel();
       return {};
-    case TPTeachersOnOff: return Titled("Teacher Timetable: ", TheTeacherTDObj());
-    case TPRoomsOnOff: return Titled("Room Timetable: ", TheRoomTDObj());
+    case TPTeachersOnOff:
+    case TPEditTeacherTimetable: return Titled("Teacher Timetable: ", TheTeacherTDObj());
+    case TPRoomsOnOff:
+    case TPEditRoomTimetable: return Titled("Room Timetable: ", TheRoomTDObj());
+    case TIParametersGeneral: return "Statistics: " + QFileInfo(Project ? Project->GetFileName() : QString()).fileName();
     case TPEditTeacherOnOff: return Titled(GlobalBoolean ? "Teacher Timetable: " : "Teacher: ", TheTeacherTDObj());
     case TPEditRoomOnOff: return Titled(GlobalBoolean ? "Room Timetable: " : "Room: ", TheRoomTDObj());
     case TPEditTimetable:
@@ -255,10 +486,92 @@ QString TheSuppListTitleTD(bool AExcelTab) {
       if (const TTeacherTD* teacher = TheTeacherTDObj())
         return AExcelTab ? teacher->GetCode() : "Teacher Load: " + teacher->NameListFormat();
       return {};
-    case TRTeacherClassLists: return AExcelTab ? ColumnHeading() : Titled("Teacher Class List: ", TheTeacherTDObj());
-    case TRRoomClassLists: return AExcelTab ? ColumnHeading() : Titled("Room Class List: ", TheRoomTDObj());
+    case TRTeacherClassLists:
+      return AExcelTab ? ColumnHeading() : Titled("Teacher Class List: ", TheTeacherTDObj()) + ColumnRows({0, 1, 3});
+    case TRRoomClassLists:
+      return AExcelTab ? ColumnHeading() : Titled("Room Class List: ", TheRoomTDObj()) + ColumnRows({0, 1, 2});
     case TRRollClassClassLists:
-      return AExcelTab ? ColumnHeading() : Titled("Roll Class Class List: ", TheRollClassTDObj());
+      return AExcelTab ? ColumnHeading()
+                       : Titled("Roll Class Class List: ", TheRollClassTDObj()) + ColumnRows({0, 2, 3});
+    case TIClassNames: {
+      const TClassNameTD* name = TheClassNameTDObj();
+      TAdvStringGrid* main = GetAsg();
+      if (!name || !main) return {};
+      const int fromLast = main->ColCount() - 1 - GlobalColumn;
+      if (fromLast == 0) {
+        const TFacultyTD* faculty = TheFacultyTDObj();
+        return faculty ? (AExcelTab ? faculty->GetName() : "Teachers in Faculty: " + faculty->GetName()) : QString();
+      }
+      if (fromLast > 2) return {};
+      if (AExcelTab) return name->GetCode();
+      return (fromLast == 2 ? "Class List: " : "Teachers taking Class: ") + name->NameListFormat();
+    }
+    case TIClassDetails:
+      if (TheClassTDObj)
+        return "Class: " + TClassGroupTD::RollClassCodeAndBlockOf(TheClassTDObj->GetClassGroup()) + " " +
+               TClassNameTD::NameListFormatOf(TheClassTDObj->GetClassName());
+      return {};
+    case TINotesForm: return QStringLiteral("Important Information");
+    case TRUnscheduledTeachers:
+    case TRUnscheduledRooms: {
+      const QString day = TDayTD::NameOf(TheDayTDObj());
+      if (AExcelTab) return day + " " + ColumnHeading();
+      return (CurrentTask() == TRUnscheduledTeachers ? "Unscheduled Teachers: " : "Unscheduled Rooms: ") + day +
+             ", " + ColumnHeading();
+    }
+    case TPRollClassClashesVertical:
+      return Titled("Clashes for Roll Class ", TheRollClassTDObj()) + ", " +
+             TPeriodTD::DayAndPeriodNameListFormatOf(ThePeriodTDObj());
+    case TPRollClassClashesVerticalPre:
+      return Titled("Clashes for Roll Class ", TheRollClassTDObj()) + ", Column " +
+             QString::number(TBaseName::OrderNoOf(ThePeriodTDObj()));
+    case TPRollClassClashesHorizontalPre:
+      return TheGroupTDObj ? "Clashes for Roll Class " + TheGroupTDObj->RollClassCodeAndBlock() : QString();
+    case TPRollClassClashesHorizontal:
+      return TheGroupTDObj ? "Clashes for Roll Class " + TheGroupTDObj->GetCode() : QString();
+    case TPBlockedRURAllocations:
+    case TPRURAllocations: {
+      const TRURTD* rur = TheRURTDObj();
+      TAdvStringGrid* main = GetAsg();
+      if (!rur || !main || GlobalRow >= main->RowCount()) return {};
+      return "Clash Information: " + rur->GetName() + " " + main->Cells(0, GlobalRow) + " " + PeriodPart();
+    }
+    case TIStudentsToClasses: {
+      const QString heading = ColumnHeading();
+      return AExcelTab ? heading : "Class: " + QString(heading).replace('\r', ' ').replace('\n', ' ');
+    }
+    case TITeachersInFaculties:
+    case TIClassesInFaculty: {
+      const bool teachers = CurrentTask() == TITeachersInFaculties;
+      const QString text = FacultyHeading(RegT && (teachers ? RegT->fTIStaffingFacultyTeachersTranspose
+                                                             : RegT->fTIStaffingFacultyClassesTranspose));
+      return AExcelTab ? text : (teachers ? "Teachers in Faculty: " : "Classes in Faculty: ") + text;
+    }
+    case TPClashMatrix: return QStringLiteral("Roll Class pairs that cannot be matched");
+    case TPAllocateYardDuties: return QStringLiteral("Yard Duties remaining");
+    case TPBlockRollClassAllocations:
+    case TPRollClassAllocations:
+      if (!TheGroupTDObj) return {};
+      return ClashOrClasses(GlobalRow > WorkLine && CellText() != QLatin1String("A"),
+                            TheGroupTDObj->RollClassCodeAndBlockAndMRCGorClass());
+    case TPBlockedTeacherAllocations:
+    case TPTeacherAllocations:
+      if (MeetingRow()) {
+        const TMeetingTD* meeting = TheMeetingTDObj();
+        return meeting ? "Teachers at " + meeting->GetName() + " at " +
+                             TPeriodTD::DayAndPeriodNameListFormatOf(ThePeriodTDObj())
+                       : QString();
+      }
+      [[fallthrough]];
+    case TPBlockedRoomAllocations:
+    case TPRoomAllocations:
+      if (!TheClassTDObj) return {};
+      return ClashOrClasses(CellText() != QLatin1String("A"), TheClassTDObj->GroupRowID());
+    case TPBlockedMeetingAllocations:
+    case TPMeetingAllocations:
+      if (const TMeetingTD* meeting = TheMeetingTDObj())
+        return "Clash Information: " + meeting->GetName() + " " + PeriodPart();
+      return {};
     case TRTeacherStatistics:
       if (const TTeacherTD* teacher = TheTeacherTDObj())
         return AExcelTab ? teacher->GetCode() : "Class List: " + teacher->NameListFormat();
