@@ -14,6 +14,7 @@
 #include <iostream>
 #include <vector>
 
+#include "bench/td_bench_teardown.h"
 #include "core/project.h"
 #include "core/the_number.h"
 #include "files/xml/timetable/read_td_control.h"
@@ -192,10 +193,6 @@ int main(int argc, char** argv) {
     }
   }
   FreeAnalysisTables();
-  FreeObjectsTD();
-  FreeTDDataModelMapper();
-  FreeTheNumberObject();
-  delete Project;
-  Project = nullptr;
+  td_bench::FreeTimetableProgram();
   return 0;
 }

@@ -98,10 +98,6 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&args.count, args.data());
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  FreeObjectsTD();
-  FreeTDDataModelMapper();
-  FreeTheNumberObject();
-  delete Project;
-  Project = nullptr;
+  td_bench::FreeTimetableProgram();
   return 0;
 }

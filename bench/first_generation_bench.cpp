@@ -13,6 +13,7 @@
 #include <iostream>
 #include <vector>
 
+#include "bench/td_bench_teardown.h"
 #include "core/project.h"
 #include "core/the_number.h"
 #include "files/xml/timetable/read_td_control.h"
@@ -153,11 +154,7 @@ int main(int argc, char** argv) {
   }
   FirstGeneration::AutoClear();
   FreeAnalysisTables();
-  FreeObjectsTD();
-  FreeTDDataModelMapper();
-  FreeTheNumberObject();
-  delete Project;
-  Project = nullptr;
+  td_bench::FreeTimetableProgram();
   if (gNothingPlaced) {
     std::cerr << "a run placed nothing\n";
     return 1;

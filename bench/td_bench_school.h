@@ -12,6 +12,7 @@
 #include <functional>
 #include <iostream>
 
+#include "bench/td_bench_teardown.h"
 #include "bench/bench_args.h"
 #include "core/the_number.h"
 #include "core/project.h"
@@ -105,11 +106,7 @@ inline int RunSchoolFileBenchmarks(int argc, char** argv, QStringList ASizes,
   benchmark::Initialize(&args.count, args.data());
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  FreeObjectsTD();
-  FreeTDDataModelMapper();
-  FreeTheNumberObject();
-  delete Project;
-  Project = nullptr;
+  FreeTimetableProgram();
   return 0;
 }
 
