@@ -20,7 +20,6 @@
 #include "files/xml/timetable/read_td_control.h"
 #include "files/xml/timetable/timetable_mapper.h"
 #include "platform/modal_service.h"
-#include "testing/engine_result_takeover.h"
 #include "testing/timetable_school_builder.h"
 #include "timetable/allocation/second_generation_prepare.h"
 #include "timetable/allocation/second_generation_recoding.h"
@@ -30,6 +29,7 @@
 #include "timetable/analysis/analysis_setup.h"
 #include "timetable/analysis/match_tables.h"
 #include "timetable/lookahead/allocations_setup.h"
+#include "timetable/lookahead/engine_write_back.h"
 #include "timetable/model/objects_td.h"
 
 namespace {
@@ -116,7 +116,7 @@ TRun Trial() {
           &TEngineStatistics::lastTryCalls, &TEngineStatistics::bestStateSaves,
           &TEngineStatistics::bestStateRestores, &TEngineStatistics::recodings})
       total.*field += Statistics.*field;
-    engine_testing::WriteCellsIntoModel();
+    WriteEngineResultBack();
     const int phase = LastTrialReport().phase;
     AutoClearV91();
     if (phase >= 3) break;

@@ -2,7 +2,6 @@
 
 #include "core/progress.h"
 #include "platform/modal_service.h"
-#include "testing/engine_result_takeover.h"
 #include "testing/scripted_responder.h"
 #include "testing/timetable_school_builder.h"
 #include "timetable/allocation/allocation_checker_test.h"
@@ -15,6 +14,7 @@
 #include "timetable/allocation/second_generation_steps.h"
 #include "timetable/allocation/second_generation_trial.h"
 #include "timetable/analysis/feasibility_pass.h"
+#include "timetable/lookahead/engine_write_back.h"
 #include "timetable/model/period_records_td.h"
 #include "timetable/model/period_td.h"
 
@@ -250,7 +250,7 @@ TEST_F(SecondGenerationRun, TheThreePhasesRunInTurnAndReportTheCellsTheyForce) {
     phases << LastTrialReport().phase;
     forced += LastTrialReport().MltNo + LastTrialReport().SnglNo;
     EXPECT_EQ(Statistics.countMismatches, 0);
-    engine_testing::WriteCellsIntoModel();
+    WriteEngineResultBack();
     if (LastTrialReport().phase >= 3) break;
   }
   EXPECT_EQ(phases.first(), 1);

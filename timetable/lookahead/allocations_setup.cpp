@@ -152,6 +152,18 @@ void DeleteAllocation(TGroupTD* Grp, TPeriodAllocatedTD* PrdA) {
   DeleteArrayAllocation(Grp->GetOrderNo(), p, Grp);
 }
 
+void DeleteMeetingAllocation(TMeetingTD* Mtng, TPeriodTD* Prd) {
+  if (!Mtng) return;
+  Mtng->SetPeriod(nullptr);
+  SetCode(NoGroupsTD() + Mtng->GetOrderNo(), TBaseName::OrderNoOf(Prd), 0);
+}
+
+void InsertMeetingAllocation(TMeetingTD* Mtng, TPeriodTD* Prd) {
+  if (!Mtng || !Prd) return;
+  Mtng->SetPeriod(Prd);
+  SetCode(NoGroupsTD() + Mtng->GetOrderNo(), Prd->GetOrderNo(), 2);
+}
+
 void DeleteArrayAllocation(int GrpNo, int PrdNo, TGroupTD* Grp) {
   const int g = GrpNo, p = PrdNo;
   Store(PeriodsRemForGrp, g, Entry(PeriodsRemForGrp, g) + 1);

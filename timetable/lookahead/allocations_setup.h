@@ -4,6 +4,7 @@
 // the groups, then of the meetings), TheSite [teacher][period], RURPeriods and the counts still to
 // allocate per group. Needs the group, period and room-usage tables and the scaled periods.
 class TGroupTD;
+class TMeetingTD;
 class TPeriodAllocatedTD;
 class TPeriodTD;
 
@@ -13,6 +14,9 @@ void AllocationsSetup(bool Blocking = false);
 void InsertAllocation(TGroupTD* Grp, TPeriodTD* Prd, bool manual);
 // Removes the allocation from the model, then updates the copy.
 void DeleteAllocation(TGroupTD* Grp, TPeriodAllocatedTD* PrdA);
+// Takes the meeting off its period, or puts it there, in the model and the copy.
+void DeleteMeetingAllocation(TMeetingTD* Mtng, TPeriodTD* Prd);
+void InsertMeetingAllocation(TMeetingTD* Mtng, TPeriodTD* Prd);
 // Updates the copy after the model lost the group's allocation at period PrdNo.
 void DeleteArrayAllocation(int GrpNo, int PrdNo, TGroupTD* Grp);
 // True when another group of the teacher is allocated at the period.

@@ -1,5 +1,6 @@
 #include "timetable/lookahead/lookahead_run.h"
 
+#include <QScopeGuard>
 #include <stdexcept>
 
 #include "core/messages.h"
@@ -209,6 +210,8 @@ bool LookAhead(bool pre, bool unlisted) {
   s = TLookaheadRunState();
   s.pre = pre;
   s.unlisted = unlisted;
+  // The scan works in the engines' blocking mode; an engine run after it must not find it on.
+  const auto autoBlock = qScopeGuard([was = AutoBlock] { AutoBlock = was; });
   if (!GroupTDList || !MeetingTDList || !RollClassTDList || NoPeriodsTD() < 1) return true;
   try {
     SetNoPrdsForRCRmOrTchrInArrays();

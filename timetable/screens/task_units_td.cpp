@@ -24,6 +24,7 @@
 #include "timetable/screens/ti_teachers_compare_files_unit.h"
 #include "timetable/screens/ti_view_file_data_unit.h"
 #include "timetable/screens/ti_yard_duty_sessions_and_loads_unit.h"
+#include "timetable/screens/auto_staff_unit.h"
 #include "timetable/screens/tp_auto_allocate_unit.h"
 #include "timetable/screens/tp_check_allocations_unit.h"
 #include "timetable/screens/tp_clash_matrix_unit.h"
@@ -61,5 +62,6 @@ void InstallTimetableTaskUnits() {
   InstallClashMatrixUnit();
   InstallMatchingMatrixUnit();
   InstallAutoAllocateUnit();
+  InstallAutoStaffUnit();
   InstallLookaheadNavigation();
 }

@@ -32,12 +32,6 @@ namespace {
 
 bool BlockedTask() { return Project && Project->fTaskTD == TPBlockedMeetingAllocations; }
 
-void SetCode(TMeetingTD* AMeeting, const TPeriodTD* APeriod, std::uint8_t ACode) {
-  const std::size_t row = std::size_t(NoGroupsTD() + AMeeting->GetOrderNo());
-  const int p = TBaseName::OrderNoOf(APeriod);
-  if (row < PossibleMA.size() && p >= 0 && p < int(PossibleMA[row].size())) PossibleMA[row][std::size_t(p)] = ACode;
-}
-
 // The period (or blocking column) of the cursor column.
 TPeriodTD* CursorPeriod(TAdvStringGrid* asg) { return PeriodTDObj(asg->Col() - asg->FixedCols() + 1); }
 
@@ -54,18 +48,6 @@ void FormatDisplay(bool Blocking) {
   GetScaledPeriods(Blocking);
   if (Blocking) SetThickLinesForBlocks();
   MainList();
-}
-
-void DeleteMeetingAllocation(TMeetingTD* Mtng, TPeriodTD* Prd) {
-  if (!Mtng) return;
-  Mtng->SetPeriod(nullptr);
-  SetCode(Mtng, Prd, 0);
-}
-
-void InsertMeetingAllocation(TMeetingTD* Mtng, TPeriodTD* Prd) {
-  if (!Mtng || !Prd) return;
-  Mtng->SetPeriod(Prd);
-  SetCode(Mtng, Prd, 2);
 }
 
 void MakeUnAvailable() {

@@ -179,7 +179,7 @@ void SieveAllocations(bool SingleClassGroups, bool Meetings, bool RollClassGroup
       TPeriodTD* period = meeting->GetPeriod();
       if (!period) continue;
       if (Meetings || (AutomaticAllocations && !meeting->fManualAllocation)) {
-        TPMeetingAllocationsUnit::DeleteMeetingAllocation(meeting, period);
+        DeleteMeetingAllocation(meeting, period);
         changed = true;
       }
     }
@@ -225,10 +225,10 @@ void BringOver() {
       }
     if (MeetingTDList)
       for (TMeetingTD* meeting : MeetingTDList->Records()) {
-        if (TPeriodTD* period = meeting->GetPeriod()) TPMeetingAllocationsUnit::DeleteMeetingAllocation(meeting, period);
+        if (TPeriodTD* period = meeting->GetPeriod()) DeleteMeetingAllocation(meeting, period);
         if (meeting->fColPeriod)
           if (TPeriodTD* period = PeriodOfColumn(meeting->fColPeriod))
-            TPMeetingAllocationsUnit::InsertMeetingAllocation(meeting, period);
+            InsertMeetingAllocation(meeting, period);
       }
   }
   if (Project) Project->SetDataHasChanged();

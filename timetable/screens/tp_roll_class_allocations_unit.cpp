@@ -451,8 +451,7 @@ void ListTPRollClassAllocationsForPeriod(TAdvStringGrid* asg, TGroupTD* AGroup, 
 
 QStringList PendingRollClassAllocationsActions() {
   QStringList pending;
-  for (const char* action : {"TPRollClassAllocationsUnit.LookaheadTest", "TPRollClassAllocationsUnit.AutoAllocate",
-                             "TPRollClassAllocationsUnit.AutoStaff", "AutoStaffFaculties"})
+  for (const char* action : {"AutoStaffFaculties"})
     if (!TaskRoutineBound(QString::fromLatin1(action))) pending << QString::fromLatin1(action);
   return pending;
 }
@@ -939,6 +938,9 @@ void InstallRollClassAllocationsUnit() {
   action("TPRollClassAllocationsUnit.ClashesVertical", [] { ClashesVertical(); });
   action("TPRollClassAllocationsUnit.ClashesHorizontal", [] { ClashesHorizontal(); });
   action("TPRollClassAllocationsUnit.BringOver", [] { BringOver(); });
+  action("TPRollClassAllocationsUnit.LookaheadTest", [] { LookaheadTest(); });
+  action("TPRollClassAllocationsUnit.AutoAllocate", [] { AutoAllocate(); });
+  action("TPRollClassAllocationsUnit.AutoStaff", [] { AutoStaff(); });
   using TRule = TCellLookSlotsTD::TColourRule;
   BindTaskRoutine<TSignatureOfT<TRule>>("TPRollClassAllocationsUnit.BrushColor",
                                         [](TAdvStringGrid* asg, int col, int row, const QString& text, TColor colour) {

@@ -68,6 +68,12 @@ void SieveAllocations(bool SingleClassGroups, bool Meetings, bool RollClassGroup
 void BringOver();
 void FreeSieveForm();
 
+// The engine buttons (tp_roll_class_allocations_engines.cpp). Auto Allocate opens the auto-allocate task
+// and writes the engine's result back; Auto Staff shows the staffing proposal in the second form.
+void LookaheadTest();
+void AutoAllocate();
+void AutoStaff();
+
 // The button actions of the display that no unit binds yet: they do nothing and stay disabled.
 QStringList PendingRollClassAllocationsActions();
 

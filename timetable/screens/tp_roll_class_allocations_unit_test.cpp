@@ -463,9 +463,7 @@ TEST_F(RollClassAllocationsUnit, GetBlockingAsksForTheBackupAndDeclinedChangesNo
 }
 
 TEST_F(RollClassAllocationsUnit, ButtonsWaitForTheEnginesAndQuickSwap) {
-  EXPECT_EQ(PendingRollClassAllocationsActions(),
-            QStringList({"TPRollClassAllocationsUnit.LookaheadTest", "TPRollClassAllocationsUnit.AutoAllocate",
-                         "TPRollClassAllocationsUnit.AutoStaff", "AutoStaffFaculties"}));
+  EXPECT_EQ(PendingRollClassAllocationsActions(), QStringList({"AutoStaffFaculties"}));
   FormatDisplay();
   QuickSwap(true);
   EXPECT_TRUE(QuickSwapActive);

@@ -796,8 +796,6 @@ TEST_F(StaffYardDutyTest, AYardDutyRunSpreadsTheDutiesOverTheTeachersWhoCanTakeT
   for (TYardDutyTD* duty : duties) EXPECT_FALSE(duty->GetTeacher());  // the model is unchanged
 }
 
-TEST(StaffingPending, TheProposalTableIsNoLongerAStandIn) {
-  EXPECT_EQ(PendingStaffingRoutines(), QStringList({"TheLoads", "autoStaffList", "loadComp", "theYardDutyList"}));
-}
+TEST(StaffingPending, NoStaffingRoutineIsAStandIn) { EXPECT_TRUE(PendingStaffingRoutines().isEmpty()); }
 
 }  // namespace

@@ -2,11 +2,14 @@
 // What the automatic staffing offers its displays: the proposed teacher of every class, the teacher
 // loads with the proposals, the teachers whose classes change, the yard-duty rows and the staffing
 // report. The lists still answer from the proposal table alone.
+#include <QList>
 #include <QStringList>
 
 #include "core/array_utils.h"
 
 class TAdvStringGrid;
+class TGroupTD;
+class TPeriodTD;
 
 // The proposal of the last staffing run, by teacher order number and column number (classes, then yard
 // duties): row 0 the proposed teacher's order number, 0 for none; row t the load proposed to teacher t.
@@ -21,6 +24,9 @@ void loadComp(TAdvStringGrid* asg);
 void theYardDutyList(TAdvStringGrid* asg);
 // The staffing report, into the notes.
 void autoStaffList();
+
+// The periods a group meets at: its blocking pattern with pre, else its allocations.
+QList<const TPeriodTD*> StaffGroupPeriods(const TGroupTD* AGroup, bool pre);
 
 // The staffing routines that still answer as stand-ins.
 QStringList PendingStaffingRoutines();

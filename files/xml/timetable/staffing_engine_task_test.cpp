@@ -9,6 +9,7 @@
 #include <set>
 
 #include "files/xml/timetable/sample_task_fixture_test.h"
+#include "files/xml/timetable/staffing_sample_test.h"
 #include "platform/modal_service.h"
 #include "testing/scripted_responder.h"
 #include "timetable/analysis/analysis_setup.h"
@@ -37,24 +38,7 @@ namespace {
 
 using SampleStaffing = TSampleTaskTest;
 
-// Every class whose class name has a faculty takes it as its tag and loses its teacher. The sample's
-// teachers have no proposed load and its faculties list one member: so that its own staffing stays
-// possible, each teacher of a faculty's class joins the faculty and every teacher takes the school's
-// proposed load.
-std::vector<TClassTD*> TagAndUnstaff() {
-  for (TTeacherTD* t : TeacherTDList->Records()) t->SetLoadProposed(MiscTD->fTeacherProposedLoad);
-  std::vector<TClassTD*> tagged;
-  for (TClassGroupTD* cg : ClassGroupTDList->Records())
-    for (TClassTD* c : *cg->GetListClasses()) {
-      TFacultyTD* f = c->GetClassName() ? c->GetClassName()->GetFaculty() : nullptr;
-      if (!f) continue;
-      if (c->GetTeacher() && !f->ContainsTeacher(c->GetTeacher())) f->AddTeacher(c->GetTeacher());
-      c->SetFaculty(f);
-      c->SetTeacher(nullptr);
-      tagged.push_back(c);
-    }
-  return tagged;
-}
+using staffing_sample::TagAndUnstaff;
 
 // The teacher of every class, in class-group order.
 std::vector<TTeacherTD*> Teachers() {

@@ -1,0 +1,325 @@
+// The engine buttons of the roll-class display on the sample school. Auto Allocate, with the sample's
+// single-class groups and meetings sieved away, runs the engine in the auto-allocate task and writes back
+// only what the engine changed, with either engine; its adjacent-allocation precondition stops it first.
+// Lookahead advises and moves to the item. Auto Staff, on a copy whose tagged classes lost their
+// teachers, asks its questions, shows the proposal in the second form, restores exactly the teachers
+// before, and confirms the proposal when the form closes. Each road saves and reopens.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <map>
+#include <set>
+#include <utility>
+
+#include "files/xml/timetable/sample_task_fixture_test.h"
+#include "files/xml/timetable/staffing_sample_test.h"
+#include "platform/modal_service.h"
+#include "testing/scripted_responder.h"
+#include "timetable/analysis/analysis_setup.h"
+#include "timetable/analysis/analysis_state.h"
+#include "timetable/lookahead/match_values.h"
+#include "timetable/model/adjacent_allocation_td.h"
+#include "timetable/model/adjacent_runs_td.h"
+#include "timetable/model/class_td.h"
+#include "timetable/model/group_list_td.h"
+#include "timetable/model/group_td.h"
+#include "timetable/model/period_records_td.h"
+#include "timetable/model/period_td.h"
+#include "timetable/model/roll_class_td.h"
+#include "timetable/model/teacher_td.h"
+#include "timetable/screens/tp_roll_class_allocations_unit.h"
+#include "timetable/staffing/auto_staff_entries.h"
+#include "timetable/staffing/auto_staff_keep.h"
+#include "timetable/staffing/auto_staff_state.h"
+#include "timetable/staffing/auto_staff_tables.h"
+#include "ui/frame/button_sets.h"
+#include "ui/grid/second_form.h"
+
+namespace {
+
+using TCells = std::map<std::pair<int, int>, bool>;  // (group, period) -> manual
+
+class EngineButtons : public TSampleTaskTest {
+protected:
+  void SetUp() override {
+    TSampleTaskTest::SetUp();
+    ModalService::SetResponder(&Responder());
+  }
+  void TearDown() override {
+    Responder().Reset();
+    NinePointOneTD = false;
+    FreeAnalysisTables();
+    FreeStaffingArrays();
+    TSampleTaskTest::TearDown();
+  }
+  static void SieveSingleClassGroupsAndMeetings() {
+    QStringList all;
+    for (TRollClassTD* rc : RollClassTDList->Records()) all << rc->GetCode();
+    TPRollClassAllocationsUnit::SieveAllocations(true, true, false, false, false, all, 0);
+  }
+  static TCells Model() {
+    TCells cells;
+    for (TGroupTD* group : GroupTDList->Records())
+      for (TPeriodAllocatedTD* a : group->_ListPeriodsAllocated)
+        cells[{group->GetOrderNo(), a->fPeriod->GetOrderNo()}] = a->fManual;
+    return cells;
+  }
+  static std::set<std::pair<int, int>> EngineCells() {
+    std::set<std::pair<int, int>> cells;
+    for (int g = 1; g <= GroupTDList->Count(); ++g)
+      for (int p = 1; p <= PeriodTDList->Count(); ++p) {
+        const int code = PossibleAA[std::size_t(g)][std::size_t(p)];
+        if (code == 2 || code == 4 || code == 6) cells.insert({g, p});
+      }
+    return cells;
+  }
+  static QCheckBox* Box(int ABox) {
+    QCheckBox** slot = GetHeader()->ChkSlot(ABox);
+    return slot ? *slot : nullptr;
+  }
+  // Every message is answered with AMessages; the second form with AForm, which returns its result.
+  void AnswerAll(int AMessages, std::function<int()> AForm) {
+    for (int k = 0; k < 40; ++k)
+      Responder().AnswerWith([this, AMessages, AForm](const TModalRequest& r) {
+        TModalReply reply;
+        if (r.kind == TModalRequest::Kind::Form && r.form == SecondF) {
+          ++fForms;
+          reply.modalResult = AForm ? AForm() : mrOk;
+        } else {
+          fMessages << r.text;
+          reply.modalResult = fNextAnswer ? fNextAnswer : AMessages;
+          fNextAnswer = 0;
+        }
+        return reply;
+      });
+  }
+  TSecondDisplaySet fSecond;
+  int fForms = 0;
+  int fNextAnswer = 0;  // answers the next message once
+  QStringList fMessages;
+};
+
+TEST_F(EngineButtons, AutoAllocateWritesBackOnlyWhatTheEngineChangedWithEitherEngine) {
+  for (const auto& [ninePointOneRun, lockedRun] : {std::pair{true, true}, std::pair{false, false}}) {
+    const bool ninePointOne = ninePointOneRun, locked = lockedRun;
+    SCOPED_TRACE(ninePointOne ? "9.1, locked" : "first generation, unlocked");
+    ASSERT_TRUE(Open());
+    NinePointOneTD = ninePointOne;
+    RegT->fTPAutoAllocateTrials = false;
+    Show(TPRollClassAllocations);
+    SieveSingleClassGroupsAndMeetings();
+    // Half the kept allocations are manual: the flag must survive where the engine keeps them.
+    int k = 0;
+    for (TGroupTD* group : GroupTDList->Records())
+      for (TPeriodAllocatedTD* a : group->_ListPeriodsAllocated) a->fManual = k++ % 2 == 0;
+    Show(TPRollClassAllocations);
+    const TCells before = Model();
+    ASSERT_FALSE(before.empty());
+    std::set<std::pair<int, int>> result;
+    fForms = 0;
+    AnswerAll(mrOk, [&] {
+      EXPECT_EQ(Project->fTaskTD, TPAutoAllocate);
+      EXPECT_NE(Box(1), nullptr);
+      if (Box(1)) Box(1)->setChecked(locked);
+      EXPECT_GE(sbList().Count(), 1);
+      if (sbList().Count() >= 1) sbButtonClick(sbList().Items(0)->Tag());
+      result = EngineCells();
+      return mrOk;
+    });
+    Click("AutoAllocate");
+    Responder().Reset();
+    ASSERT_EQ(fForms, 1);
+    EXPECT_EQ(Project->fTaskTD, TPRollClassAllocations);
+    EXPECT_TRUE(PossibleAA.empty());
+    const TCells after = Model();
+    std::set<std::pair<int, int>> cells;
+    for (const auto& [cell, manual] : after) cells.insert(cell);
+    EXPECT_EQ(cells, result);
+    EXPECT_GT(after.size(), before.size());
+    int kept = 0, removed = 0;
+    for (const auto& [cell, manual] : after) {
+      const auto was = before.find(cell);
+      if (was == before.end()) EXPECT_FALSE(manual) << "a new allocation is not manual";
+      else EXPECT_EQ(manual, was->second) << ++kept;
+    }
+    for (const auto& [cell, manual] : before) removed += after.count(cell) == 0;
+    if (locked) EXPECT_EQ(removed, 0);
+    ASSERT_TRUE(SaveAndReopen());
+    EXPECT_EQ(Model(), after);
+  }
+}
+
+TEST_F(EngineButtons, AnAdjacentRuleNotYetAllocatedStopsAutoAllocateBeforeTheEngine) {
+  Show(TPRollClassAllocations);
+  TGroupTD* multi = nullptr;
+  for (TGroupTD* group : GroupTDList->Records())
+    if (group->_ListClasses.size() > 1 && group->Periods() >= 3) multi = group;
+  ASSERT_NE(multi, nullptr);
+  while (multi->IfAllocated()) multi->DeletePeriodAllocation(multi->_ListPeriodsAllocated.Last());
+  auto* rule = new TAdjacentAllocationTD("Pairs", "PR", "", 0, 0, 0, 1, 0, 0, 0, 0, false);
+  rule->_ListGroups.Add(multi);
+  AdjacentAllocationTDList->Add(rule);
+  Show(TPRollClassAllocations);
+  const TCells before = Model();
+  AnswerAll(mrOk, nullptr);
+  Click("AutoAllocate");
+  Responder().Reset();
+  EXPECT_EQ(fForms, 0);
+  ASSERT_EQ(fMessages.size(), 1);
+  EXPECT_TRUE(fMessages[0].startsWith("The adjacent allocation requirements must be allocated")) << fMessages[0].toStdString();
+  EXPECT_TRUE(fMessages[0].contains("set number " + QString::number(rule->GetOrderNo()) + " Pairs"));
+  EXPECT_EQ(Model(), before);
+}
+
+TEST_F(EngineButtons, AdjacentRunsLieWithinADayAndADayCountsOnce) {
+  // b: the last period of the first day; the sample's days have at least four periods.
+  int b = 1;
+  while (PeriodTDList->Item(b)->GetDay() == PeriodTDList->Item(0)->GetDay()) ++b;
+  ASSERT_GE(b, 4);
+  for (int p = 1; p <= PeriodTDList->Count(); ++p) PeriodTDList->Item(p - 1)->SetDoubles(p != 1 && p != b + 1 && p != b);
+  struct TCase {
+    const char* name;
+    std::vector<int> marked;
+    int length;
+    TRunFlag flag;
+    int days;
+  } cases[] = {
+      {"the last of one day and the first of the next", {b, b + 1}, 2, TRunFlag::None, 0},
+      {"two pairs on one day", {1, 2, 3, 4}, 2, TRunFlag::None, 1},
+      {"a pair on each day", {1, 2, b + 1, b + 2}, 2, TRunFlag::None, 2},
+      {"a double needs the flag at its last period", {b - 1, b}, 2, TRunFlag::Doubles, 0},
+      {"a double where the flag stands", {1, 2}, 2, TRunFlag::Doubles, 1},
+      {"a run of three", {1, 2, 3}, 3, TRunFlag::None, 1},
+      {"a run of three broken by the day", {b - 1, b, b + 1}, 3, TRunFlag::None, 0},
+  };
+  for (const TCase& c : cases) {
+    std::vector<char> marks(std::size_t(PeriodTDList->Count() + 1), 0);
+    for (int p : c.marked) marks[std::size_t(p)] = 1;
+    EXPECT_EQ(AdjacentRunDays(marks, c.length, c.flag), c.days) << c.name;
+  }
+}
+
+TEST_F(EngineButtons, LookaheadAdvisesFromTheButtonAndChangesNothing) {
+  Show(TPRollClassAllocations);
+  for (int g = 0; g < 4; ++g) {
+    TGroupTD* group = GroupTDList->Item(g);
+    if (group->IfAllocated()) group->DeletePeriodAllocation(group->_ListPeriodsAllocated.Last());
+  }
+  Show(TPRollClassAllocations);
+  const TCells before = Model();
+  AutoBlock = false;
+  AnswerAll(mrOk, nullptr);
+  Click("Lookahead");
+  Responder().Reset();
+  ASSERT_FALSE(fMessages.isEmpty());
+  EXPECT_TRUE(fMessages.last().startsWith("You can continue allocating.")) << fMessages.join(" | ").toStdString();
+  EXPECT_EQ(Project->fTaskTD, TPRollClassAllocations);
+  EXPECT_EQ(GetTheNumber(lnRollClassTD), OVal);
+  EXPECT_FALSE(AutoBlock) << "an engine run after the lookahead works on periods, not blocking columns";
+  EXPECT_EQ(Model(), before);
+  ASSERT_TRUE(SaveAndReopen());
+  EXPECT_EQ(Model(), before);
+}
+
+class AutoStaffButton : public EngineButtons {
+protected:
+  void SetUp() override {
+    EngineButtons::SetUp();
+    fTagged = staffing_sample::TagAndUnstaff();
+    ASSERT_TRUE(SaveAndReopen());
+    fTagged = staffing_sample::UntaughtTaggedClasses();
+    ASSERT_FALSE(fTagged.empty());
+    Show(TPRollClassAllocations);
+  }
+  static std::map<QString, QString> Teachers() {
+    std::map<QString, QString> teachers;
+    for (TGroupTD* group : GroupTDList->Records())
+      for (TClassTD* c : group->_ListClasses)
+        teachers[group->RollClassCodeAndBlock() + "/" + TBaseName::CodeOf(c->GetClassName())] =
+            TBaseName::CodeOf(c->GetTeacher());
+    return teachers;
+  }
+  std::vector<TClassTD*> fTagged;
+};
+
+TEST_F(AutoStaffButton, CancelInTheFirstQuestionLeavesEverythingUntouched) {
+  const auto before = Teachers();
+  Responder().Answer(mrCancel);
+  Click("AutoStaff");
+  EXPECT_EQ(Responder().Requests().size(), 1);
+  EXPECT_EQ(Responder().PendingAnswers(), 0);
+  Responder().Reset();
+  EXPECT_EQ(Teachers(), before);
+  EXPECT_EQ(Project->fTaskTD, TPRollClassAllocations);
+}
+
+TEST_F(AutoStaffButton, TheProposalShowsInTheSecondFormRestoresExactlyAndIsConfirmedOnClosing) {
+  const auto before = Teachers();
+  // First run: the proposal is shown, restored, and the form closed with nothing to confirm.
+  bool proposed = false, restored = false;
+  int tabs = 0;
+  AnswerAll(mrNo, [&] {
+    EXPECT_EQ(Project->fTaskTD, TPAutoStaff);
+    tabs = SecondFormTabCount();
+    for (const TClassTD* c : fTagged) proposed = proposed || ProposedTeacherNo(c->GetClassNo()) > 0;
+    EXPECT_FALSE(TestRestoreTeachers());
+    EXPECT_FALSE(hasRestored());
+    CallTaskRoutine<TButtonRoutine>(QStringLiteral("RestoreTeachers(false)"), 0);
+    restored = TestRestoreTeachers() && hasRestored();
+    SecondF->done(mrOk);
+    return mrOk;
+  });
+  Click("AutoStaff");
+  Responder().Reset();
+  ASSERT_EQ(fForms, 1) << fMessages.join(" | ").toStdString();
+  EXPECT_GE(tabs, 5);
+  EXPECT_TRUE(proposed);
+  EXPECT_TRUE(restored);
+  EXPECT_EQ(Teachers(), before);
+  EXPECT_EQ(Project->fTaskTD, TPRollClassAllocations);
+  EXPECT_TRUE(minMatch.empty()) << "the display frees the staffing matrices";
+
+  // Second run: closing the form accepts the proposal into the model.
+  std::map<TClassTD*, int> proposal;
+  fForms = 0;
+  fMessages.clear();
+  AnswerAll(mrNo, [&] {
+    for (TClassTD* c : fTagged)
+      if (const int t = ProposedTeacherNo(c->GetClassNo()); t > 0) proposal[c] = t;
+    fNextAnswer = mrYes;  // accept the staffing changes
+    SecondF->done(mrOk);
+    return mrOk;
+  });
+  // The first two questions: keep the teachers, no yard duties.
+  Click("AutoStaff");
+  Responder().Reset();
+  ASSERT_EQ(fForms, 1);
+  ASSERT_FALSE(proposal.empty());
+  for (const auto& [c, t] : proposal) EXPECT_EQ(TBaseName::OrderNoOf(c->GetTeacher()), t);
+  const auto confirmed = Teachers();
+  EXPECT_NE(confirmed, before);
+  ASSERT_TRUE(SaveAndReopen());
+  EXPECT_EQ(Teachers(), confirmed);
+}
+
+TEST_F(AutoStaffButton, AFacultyTooSmallForAGroupRestoresTheRemovedTeachers) {
+  // A teacher of a tagged class stays; with its faculty emptied, removing it fails the cover test.
+  TClassTD* c = fTagged.front();
+  TTeacherTD* teacher = TeacherTDList->Item(0);
+  c->SetTeacher(teacher);
+  while (c->GetFaculty()->_ListTeachers.Count() > 0) c->GetFaculty()->DeleteTeacher(c->GetFaculty()->_ListTeachers.Items(0));
+  Show(TPRollClassAllocations);
+  const auto before = Teachers();
+  AnswerAll(mrNo, nullptr);
+  fNextAnswer = mrYes;  // remove the teachers of tagged classes
+  Click("AutoStaff");
+  Responder().Reset();
+  EXPECT_EQ(fForms, 0);
+  bool cover = false;
+  for (const QString& text : fMessages) cover = cover || text.startsWith("The faculty ");
+  EXPECT_TRUE(cover) << fMessages.join(" | ").toStdString();
+  EXPECT_EQ(c->GetTeacher(), teacher);
+  EXPECT_EQ(Teachers(), before);
+}
+
+}  // namespace
