@@ -76,10 +76,15 @@ TEST(TaskRoutines, TheProgramsUnitsBindOnlyDeclaredRoutinesAndTheRestIsListed) {
                            "EditClass", "TagLine", "TagLevel", "LineMove(true)", "LineMove(false)"})
     EXPECT_FALSE(pending.contains(name)) << name;
   EXPECT_TRUE(pending.contains("WizardShow(wtSOImport, 0)"));
-  // The engines' buttons of the roll-class display wait for their units.
+  // The engines' buttons of the roll-class display and the staffing result form.
   for (const char* name : {"TPRollClassAllocationsUnit.LookaheadTest", "TPRollClassAllocationsUnit.AutoAllocate",
-                           "TPRollClassAllocationsUnit.AutoStaff", "TIClassInformationUnit.AutoStaff"})
-    EXPECT_TRUE(pending.contains(name)) << name;
+                           "TPRollClassAllocationsUnit.AutoStaff", "AutoStaffUnit.sgClick",
+                           "AutoStaffUnit.EditTeacherinClass", "AutoStaffUnit.EditTeacherInYardDuty",
+                           "RestoreTeachers(false)", "EditTeacherinClass", "EditTeacherInYardDuty"})
+    EXPECT_FALSE(pending.contains(name)) << name;
+  for (const char* name : {"TestRestoreTeachers", "hasRestored", "ConfirmIt", "AutoStaffUnit.ButtonsEnabled"})
+    EXPECT_FALSE(PendingSecondFormSlots().contains(name)) << name;
+  EXPECT_TRUE(pending.contains("TIClassInformationUnit.AutoStaff"));
   // The information-stage screens of classes, MRCGs, bands, adjacent allocations, same teachers and
   // teacher faculty limits, class names, yard-duty sessions and compare files.
   for (const char* name :

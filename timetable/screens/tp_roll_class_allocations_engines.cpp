@@ -21,7 +21,9 @@
 #include "timetable/staffing/auto_staff_entries.h"
 #include "timetable/staffing/auto_staff_state.h"
 #include "timetable/staffing/auto_staff_tables.h"
+#include "ui/frame/header_controls.h"
 #include "ui/frame/task_change.h"
+#include "ui/frame/task_tree.h"
 #include "ui/grid/a_string_grid_form_unit.h"
 
 namespace TPRollClassAllocationsUnit {
@@ -102,7 +104,9 @@ bool TriplesAndQuadruplesMade() {
 // Back on the display, formatted again.
 void BackToDisplay() {
   if (Project) Project->fTaskTD = TPRollClassAllocations;
+  FindTreeBranch();
   InitialiseFormatDisplay();
+  CreateHeaderControls();
   FormatDisplay();
 }
 

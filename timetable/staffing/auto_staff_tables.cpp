@@ -92,7 +92,11 @@ bool SameTime(const TYardDutyTD* a, const TYardDutyTD* b) {
          s->GetSessionNo() == u->GetSessionNo();
 }
 
-void Note(const QString& AText) { slNotesAdd(AText); }
+// The report repeats lines ("Nil" under each heading): they go in as they are.
+void Note(const QString& AText) {
+  if (!slNotes) slNotes = new QStringList;
+  slNotes->append(AText);
+}
 
 }  // namespace
 

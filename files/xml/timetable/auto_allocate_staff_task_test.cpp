@@ -13,6 +13,7 @@
 
 #include "files/xml/timetable/sample_task_fixture_test.h"
 #include "files/xml/timetable/staffing_sample_test.h"
+#include "core/messages.h"
 #include "platform/modal_service.h"
 #include "testing/scripted_responder.h"
 #include "timetable/analysis/analysis_setup.h"
@@ -115,6 +116,7 @@ TEST_F(EngineButtons, AutoAllocateWritesBackOnlyWhatTheEngineChangedWithEitherEn
     Show(TPRollClassAllocations);
     const TCells before = Model();
     ASSERT_FALSE(before.empty());
+    const bool headerBox = Box(1) != nullptr;
     std::set<std::pair<int, int>> result;
     fForms = 0;
     AnswerAll(mrOk, [&] {
@@ -130,6 +132,7 @@ TEST_F(EngineButtons, AutoAllocateWritesBackOnlyWhatTheEngineChangedWithEitherEn
     Responder().Reset();
     ASSERT_EQ(fForms, 1);
     EXPECT_EQ(Project->fTaskTD, TPRollClassAllocations);
+    EXPECT_EQ(Box(1) != nullptr, headerBox) << "the display's header comes back with its controls";
     EXPECT_TRUE(PossibleAA.empty());
     const TCells after = Model();
     std::set<std::pair<int, int>> cells;
@@ -258,12 +261,17 @@ TEST_F(AutoStaffButton, TheProposalShowsInTheSecondFormRestoresExactlyAndIsConfi
   // First run: the proposal is shown, restored, and the form closed with nothing to confirm.
   bool proposed = false, restored = false;
   int tabs = 0;
+  QStringList report;
   AnswerAll(mrNo, [&] {
     EXPECT_EQ(Project->fTaskTD, TPAutoStaff);
     tabs = SecondFormTabCount();
     for (const TClassTD* c : fTagged) proposed = proposed || ProposedTeacherNo(c->GetClassNo()) > 0;
     EXPECT_FALSE(TestRestoreTeachers());
     EXPECT_FALSE(hasRestored());
+    // The check report: no preliminary section, and "Nil" under each heading that found nothing.
+    autoStaffList();
+    report = slNotes ? *slNotes : QStringList();
+    slNotesClear();
     CallTaskRoutine<TButtonRoutine>(QStringLiteral("RestoreTeachers(false)"), 0);
     restored = TestRestoreTeachers() && hasRestored();
     SecondF->done(mrOk);
@@ -275,6 +283,13 @@ TEST_F(AutoStaffButton, TheProposalShowsInTheSecondFormRestoresExactlyAndIsConfi
   EXPECT_GE(tabs, 5);
   EXPECT_TRUE(proposed);
   EXPECT_TRUE(restored);
+  ASSERT_FALSE(report.isEmpty());
+  EXPECT_EQ(report.first(), "ALLOCATION SUMMARY");
+  const int clashes = int(report.indexOf("TEACHER CLASHES")), faculties = int(report.indexOf("INCONSISTENCIES WITH FACULTIES"));
+  ASSERT_GT(clashes, 0);
+  ASSERT_GT(faculties, clashes);
+  EXPECT_EQ(report[clashes + 1], chrSpare + "Nil") << report.join("\n").toStdString();
+  EXPECT_EQ(report[faculties + 1], chrSpare + "Nil") << report.join("\n").toStdString();
   EXPECT_EQ(Teachers(), before);
   EXPECT_EQ(Project->fTaskTD, TPRollClassAllocations);
   EXPECT_TRUE(minMatch.empty()) << "the display frees the staffing matrices";
