@@ -84,7 +84,7 @@ TEST(TaskRoutines, TheProgramsUnitsBindOnlyDeclaredRoutinesAndTheRestIsListed) {
     EXPECT_FALSE(pending.contains(name)) << name;
   for (const char* name : {"TestRestoreTeachers", "hasRestored", "ConfirmIt", "AutoStaffUnit.ButtonsEnabled"})
     EXPECT_FALSE(PendingSecondFormSlots().contains(name)) << name;
-  EXPECT_TRUE(pending.contains("TIClassInformationUnit.AutoStaff"));
+  EXPECT_FALSE(pending.contains("TIClassInformationUnit.AutoStaff"));
   // The information-stage screens of classes, MRCGs, bands, adjacent allocations, same teachers and
   // teacher faculty limits, class names, yard-duty sessions and compare files.
   for (const char* name :

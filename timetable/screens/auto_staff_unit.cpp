@@ -21,6 +21,7 @@
 #include "timetable/model/teacher_td.h"
 #include "timetable/model/yard_duty_session_td.h"
 #include "timetable/model/yard_duty_td.h"
+#include "timetable/screens/ti_class_information_auto_staff.h"
 #include "timetable/staffing/auto_staff_entries.h"
 #include "timetable/staffing/auto_staff_keep.h"
 #include "timetable/staffing/auto_staff_state.h"
@@ -293,4 +294,5 @@ void InstallAutoStaffUnit() {
   action("RestoreTeachers(false)", [] { RestoreTeachersShown(); });
   action("EditTeacherinClass", [] { EditTeacherinClass(); });
   action("EditTeacherInYardDuty", [] { EditTeacherInYardDuty(); });
+  action("TIClassInformationUnit.AutoStaff", [] { TIClassInformationUnit::AutoStaff(); });
 }

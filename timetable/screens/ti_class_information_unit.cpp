@@ -472,8 +472,7 @@ void ButtonsEnabled() {
       {"MoveRight", !add && col < groups && groups > 1},
       {"SetColours", base},
       {"Faculties", base},
-      // Automatic staffing is not in this build yet.
-      {"AutoStaff", false},
+      {"AutoStaff", !add && groups >= 1 && FacultyList() && FacultyList()->Count() > 0},
       {"DeleteTeachers", base},
       {"DeleteRooms", base},
       {"Import", !add},

@@ -28,6 +28,8 @@
 #include "timetable/model/period_td.h"
 #include "timetable/model/roll_class_td.h"
 #include "timetable/model/teacher_td.h"
+#include "platform/radio_group.h"
+#include "timetable/screens/ti_class_information_auto_staff.h"
 #include "timetable/screens/tp_roll_class_allocations_unit.h"
 #include "timetable/staffing/auto_staff_entries.h"
 #include "timetable/staffing/auto_staff_keep.h"
@@ -86,6 +88,8 @@ protected:
         if (r.kind == TModalRequest::Kind::Form && r.form == SecondF) {
           ++fForms;
           reply.modalResult = AForm ? AForm() : mrOk;
+        } else if (r.kind == TModalRequest::Kind::Form) {
+          reply.modalResult = fDialog ? fDialog(r.form) : mrCancel;
         } else {
           fMessages << r.text;
           reply.modalResult = fNextAnswer ? fNextAnswer : AMessages;
@@ -97,6 +101,7 @@ protected:
   TSecondDisplaySet fSecond;
   int fForms = 0;
   int fNextAnswer = 0;  // answers the next message once
+  std::function<int(QDialog*)> fDialog;  // any other form
   QStringList fMessages;
 };
 
@@ -335,6 +340,35 @@ TEST_F(AutoStaffButton, AFacultyTooSmallForAGroupRestoresTheRemovedTeachers) {
   EXPECT_TRUE(cover) << fMessages.join(" | ").toStdString();
   EXPECT_EQ(c->GetTeacher(), teacher);
   EXPECT_EQ(Teachers(), before);
+}
+
+TEST_F(AutoStaffButton, FromClassInformationOptionOneRemovesTheTeachersOfUnallocatedGroupsOnly) {
+  TClassTD* loose = fTagged.front();
+  TClassTD* placed = nullptr;
+  for (TClassTD* c : fTagged)
+    if (c->GetClassGroup()->GetGroup() != loose->GetClassGroup()->GetGroup()) placed = c;
+  ASSERT_NE(placed, nullptr);
+  TTeacherTD* teacher = TeacherTDList->Item(0);
+  loose->SetTeacher(teacher);
+  placed->SetTeacher(teacher);
+  TGroupTD* group = loose->GetClassGroup()->GetGroup();
+  while (group->IfAllocated()) group->DeletePeriodAllocation(group->_ListPeriodsAllocated.Last());
+  ASSERT_TRUE(placed->GetClassGroup()->GetGroup()->IfAllocated());
+  SetTheNumber(loose->GetClassGroup()->GetRollClass()->GetOrderNo(), lnRollClassTD);
+  Show(TIClassInformation);
+  fDialog = [](QDialog* AForm) {
+    auto* form = qobject_cast<TTIStaffAutoSelectOptionF*>(AForm);
+    EXPECT_NE(form, nullptr);
+    if (form) form->rgOptions->SetItemIndex(0);
+    return int(mrOk);
+  };
+  AnswerAll(mrOk, nullptr);
+  Click("AutoStaff");
+  Responder().Reset();
+  EXPECT_EQ(fForms, 0) << "option 1 removes and does not staff";
+  EXPECT_EQ(loose->GetTeacher(), nullptr);
+  EXPECT_EQ(placed->GetTeacher(), teacher) << "an allocated group keeps its teachers";
+  EXPECT_EQ(Project->fTaskTD, TIClassInformation);
 }
 
 }  // namespace
