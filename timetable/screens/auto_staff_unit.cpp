@@ -1,5 +1,7 @@
 #include "timetable/screens/auto_staff_unit.h"
 
+#include <QScopeGuard>
+
 #include "core/messages.h"
 #include "core/project.h"
 #include "core/text_utils.h"
@@ -21,6 +23,7 @@
 #include "timetable/model/teacher_td.h"
 #include "timetable/model/yard_duty_session_td.h"
 #include "timetable/model/yard_duty_td.h"
+#include "timetable/screens/name_list_unit_common.h"
 #include "timetable/screens/ti_class_information_auto_staff.h"
 #include "timetable/staffing/auto_staff_entries.h"
 #include "timetable/staffing/auto_staff_keep.h"
@@ -195,6 +198,17 @@ void EditTeacherInYardDuty() {
   buttons();
 }
 
+void AutoStaffYardDuties() {
+  const auto back = qScopeGuard([] {
+    aMatch.clear();
+    minMatch.clear();
+    if (Project) Project->fTaskTD = TPAllocateYardDuties;
+    MainList();
+  });
+  if (Project) Project->fTaskTD = TPAutoStaffYD;
+  if (AutoYardDuty()) NameListUnit::OpenSecondFormOnTask(TPAutoStaffYD);
+}
+
 void RestoreTeachersShown() {
   RestoreTeachers(false);
   ButtonsEnabled();
@@ -295,4 +309,5 @@ void InstallAutoStaffUnit() {
   action("EditTeacherinClass", [] { EditTeacherinClass(); });
   action("EditTeacherInYardDuty", [] { EditTeacherInYardDuty(); });
   action("TIClassInformationUnit.AutoStaff", [] { TIClassInformationUnit::AutoStaff(); });
+  action("TPYardDutyAllocationsUnit.AutoStaff", [] { AutoStaffYardDuties(); });
 }

@@ -15,6 +15,8 @@ void ButtonsEnabled();
 void sgClick();
 void EditTeacherinClass();
 void EditTeacherInYardDuty();
+// The yard-duty display's Auto Staff: the staffing of its duties, shown in the second form.
+void AutoStaffYardDuties();
 // Restore and redraw the result.
 void RestoreTeachersShown();
 // Why the teacher can or cannot take the class: 1 nothing, 3 a clash, 4 unavailable, 5 both. With

@@ -14,6 +14,10 @@ bool AutoStaffingAllocations(TTaskTD ATheTask);
 // From class information with the option chosen in its dialog (1 .. 5). True when staffing was tried.
 bool AutoStaffingInfo(int whichOpt);
 
+// From the yard-duty display, in the task TPAutoStaffYD: staffs the duties without a teacher once every
+// class with a faculty has one. False after a failed precondition or a shortfall.
+bool AutoYardDuty();
+
 // The faculty-tagged classes lose their teachers; included yard duties take their recorded teachers.
 void Removing();
 // Every group can get enough teachers from each faculty.

@@ -27,7 +27,9 @@
 #include "timetable/model/period_records_td.h"
 #include "timetable/model/period_td.h"
 #include "timetable/model/roll_class_td.h"
+#include "timetable/model/misc_td.h"
 #include "timetable/model/teacher_td.h"
+#include "timetable/model/yard_duty_td.h"
 #include "platform/radio_group.h"
 #include "timetable/screens/ti_class_information_auto_staff.h"
 #include "timetable/screens/tp_roll_class_allocations_unit.h"
@@ -227,6 +229,55 @@ TEST_F(EngineButtons, LookaheadAdvisesFromTheButtonAndChangesNothing) {
   EXPECT_EQ(Model(), before);
   ASSERT_TRUE(SaveAndReopen());
   EXPECT_EQ(Model(), before);
+}
+
+// The yard-duty display's Auto Staff on the sample's one duty, its teacher taken away; every teacher may
+// take the school's proposed load and one period of yard duty.
+TEST_F(EngineButtons, YardDutyAutoStaffStaffsTheDutyWithinItsTeacherLimitsAndConfirmsOnClosing) {
+  for (TTeacherTD* t : TeacherTDList->Records()) {
+    t->SetLoadProposed(MiscTD->fTeacherProposedLoad);
+    t->SetLoadMaxYD(100);
+  }
+  ASSERT_EQ(YardDutyList()->Count(), 1);
+  TYardDutyTD* duty = YardDutyList()->Items(0);
+  duty->SetTeacher(nullptr);
+  Show(TPAllocateYardDuties);
+  int proposal = 0;
+  AnswerAll(mrOk, [&] {
+    EXPECT_EQ(Project->fTaskTD, TPAutoStaffYD);
+    proposal = ProposedTeacherNo(StaffClassCount() + 1);
+    fNextAnswer = mrYes;  // accept the staffing changes
+    SecondF->done(mrOk);
+    return mrOk;
+  });
+  CallTaskRoutine<TButtonRoutine>(QStringLiteral("TPYardDutyAllocationsUnit.AutoStaff"), 0);
+  Responder().Reset();
+  ASSERT_EQ(fForms, 1) << fMessages.join(" | ").toStdString();
+  ASSERT_GT(proposal, 0);
+  ASSERT_NE(duty->GetTeacher(), nullptr);
+  EXPECT_EQ(duty->GetTeacher()->GetOrderNo(), proposal);
+  EXPECT_LE(duty->GetLoad(), duty->GetTeacher()->GetLoadMaxYD());
+  EXPECT_EQ(Project->fTaskTD, TPAllocateYardDuties);
+  const QString code = duty->GetTeacher()->GetCode();
+  ASSERT_TRUE(SaveAndReopen());
+  ASSERT_NE(YardDutyList()->Items(0)->GetTeacher(), nullptr);
+  EXPECT_EQ(YardDutyList()->Items(0)->GetTeacher()->GetCode(), code);
+}
+
+TEST_F(EngineButtons, YardDutyAutoStaffRefusesAnUnstaffedDutyWithoutLoad) {
+  TYardDutyTD* duty = YardDutyList()->Items(0);
+  duty->SetTeacher(nullptr);
+  duty->SetLoad(0);
+  Show(TPAllocateYardDuties);
+  AnswerAll(mrOk, nullptr);
+  CallTaskRoutine<TButtonRoutine>(QStringLiteral("TPYardDutyAllocationsUnit.AutoStaff"), 0);
+  Responder().Reset();
+  EXPECT_EQ(fForms, 0);
+  ASSERT_EQ(fMessages.size(), 1);
+  EXPECT_TRUE(fMessages[0].startsWith("Yard duty sessions without teachers allocated must have a load other than 0.0"))
+      << fMessages[0].toStdString();
+  EXPECT_TRUE(fMessages[0].contains("has no teacher taking it and a load of 0.0, so no autostaffing will be done."));
+  EXPECT_EQ(duty->GetTeacher(), nullptr);
 }
 
 class AutoStaffButton : public EngineButtons {

@@ -76,7 +76,7 @@ TEST_F(ClassInformationTask, TheGridMapsRowsToClassesAndColoursItsCells) {
   EXPECT_EQ(HeaderF->cb1->count(), 70);
   EXPECT_TRUE(ifsbButtonEnabled("Delete"));
   EXPECT_FALSE(ifsbButtonEnabled("Up"));  // the group's first class
-  EXPECT_FALSE(ifsbButtonEnabled("AutoStaff"));  // automatic staffing is not in this build
+  EXPECT_TRUE(ifsbButtonEnabled("AutoStaff"));  // the roll class has groups and the school faculties
   // Below a group's last class the cell takes the fixed colour; a class name cell its own.
   EXPECT_EQ(BrushColorClassInformation(Asg(), 3, 11, QString(), clWindow), Asg()->FixedColor());
   EXPECT_EQ(BrushColorClassInformation(Asg(), 4, 3, QString(), clWindow), Asg()->FixedColor());
