@@ -33,6 +33,7 @@
 #include "ui/frame/button_sets.h"
 #include "ui/frame/task_buttons.h"
 #include "ui/frame/task_routines.h"
+#include "ui/frame/task_tree.h"
 #include "ui/grid/a_string_grid_form_unit.h"
 #include "ui/grid/list_methods.h"
 #include "ui/grid/second_form.h"
@@ -203,6 +204,7 @@ void AutoStaffYardDuties() {
     aMatch.clear();
     minMatch.clear();
     if (Project) Project->fTaskTD = TPAllocateYardDuties;
+    FindTreeBranch();
     MainList();
   });
   if (Project) Project->fTaskTD = TPAutoStaffYD;

@@ -9,6 +9,7 @@
 #include "timetable/screens/name_list_unit_common.h"
 #include "timetable/staffing/auto_staff_entries.h"
 #include "ui/dialogs/ok_cancel_row.h"
+#include "ui/frame/task_tree.h"
 #include "ui/grid/list_methods.h"
 
 TTIStaffAutoSelectOptionF::TTIStaffAutoSelectOptionF(QWidget* parent) : QDialog(parent) {
@@ -38,6 +39,7 @@ void AutoStaff() {
   const int option = form.rgOptions->ItemIndex() + 1;
   const auto back = qScopeGuard([] {
     if (Project) Project->fTaskTD = TIClassInformation;
+    FindTreeBranch();
     MainList();
   });
   if (Project) Project->fTaskTD = TIAutoStaff;
