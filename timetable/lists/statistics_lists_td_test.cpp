@@ -91,6 +91,13 @@ TEST_F(StatisticsLists, TaughtPairsAreThoseOfEachTeachersPeriods) {
   EXPECT_FALSE(taught.contains("T4:ART@" + Period(1, 4)->DayAndPeriodCode()));
   EXPECT_FALSE(taught.contains("T2:EN@" + Period(2, 2)->DayAndPeriodCode()));
   EXPECT_EQ(taught.filter("T3:").size(), 4);  // SCA and SCB in both their periods
+  // The class load of the included class names reads the same from the table as from the model.
+  cSCA->GetClassName()->fIncluded = false;
+  for (const TTeacherTD* teacher : TeacherList()->Records())
+    EXPECT_EQ(TRTimetableStatisticsUnit::TeacherClassLoadFinalSelectedClasses(teacher),
+              teacher->ClassLoadFinalSelectedClasses(false))
+        << teacher->GetCode().toStdString();
+  EXPECT_GT(TRTimetableStatisticsUnit::TeacherClassLoadFinalSelectedClasses(fT[0]), 0);
 }
 
 TEST_F(StatisticsLists, EachFillFollowsTheAllocationsMadeSince) {

@@ -23,6 +23,7 @@ namespace {
 
 QHash<const TTeacherTD*, QList<TClassTD*>> gTeacherInfo;
 QHash<const TTeacherTD*, QList<TClassPeriod>> gTeacherFinal;
+QHash<const TTeacherTD*, QList<TClassPeriod>> gTeacherFirst;  // the first class of each period, held or not
 QHash<const TRollClassTD*, QList<TClassTD*>> gRollClassInfo;
 QHash<const TRollClassTD*, QList<TClassPeriod>> gRollClassFinal;
 
@@ -79,6 +80,7 @@ void CreateTeacherStatsFinalDirectory() {
     return *placesOf.insert(AAllocated, at);
   };
   QList<QList<QList<TClassTD*>>> byTeacher(teacherIndex.size());  // teacher, period place, classes
+  QList<QList<TClassTD*>> firstOf(teacherIndex.size());             // teacher, period place
   if (GroupList())
     for (TGroupTD* group : GroupList()->Records()) {
       bool edits = false;
@@ -90,6 +92,13 @@ void CreateTeacherStatsFinalDirectory() {
           if (done.contains(k)) continue;
           done << k;
           TPeriodTD* period = periods[k];
+          for (TClassTD* cls : group->GetListClasses()) {
+            const auto index = teacherIndex.constFind(cls->TeacherFromPeriod(period));
+            if (index == teacherIndex.constEnd()) continue;
+            QList<TClassTD*>& first = firstOf[*index];
+            if (first.isEmpty()) first.resize(periods.size());
+            if (!first[k]) first[k] = cls;
+          }
           for (const TClassGroupTD* classGroup : group->GetListClassGroups())
             for (TClassTD* cls : classGroup->_ListClasses.ItemList()) {
               const TTeacherTD* teacher = cls->TeacherFromPeriod(period);
@@ -108,7 +117,21 @@ void CreateTeacherStatsFinalDirectory() {
     const QList<QList<TClassTD*>>& teacherPeriods = byTeacher[teacherIndex.value(teacher)];
     for (int k = 0; k < teacherPeriods.size(); ++k)
       for (TClassTD* cls : teacherPeriods[k]) pairs << TClassPeriod{cls, periods[k]};
+    QList<TClassPeriod>& first = gTeacherFirst[teacher];
+    const QList<TClassTD*>& firstClasses = firstOf[teacherIndex.value(teacher)];
+    for (int k = 0; k < firstClasses.size(); ++k)
+      if (firstClasses[k]) first << TClassPeriod{firstClasses[k], periods[k]};
   }
+}
+
+int TeacherClassLoadFinalSelectedClasses(const TTeacherTD* ATeacher) {
+  CreateTeacherStatsFinalDirectory();
+  qint64 sum = 0;
+  for (const TClassPeriod& pair : gTeacherFirst.value(ATeacher)) {
+    const TClassNameTD* name = pair.fClassTD->ClassNameFromPeriod(pair.fPeriodTD);
+    if (name && name != ClssNmBlank && name->GetIncluded()) sum += LoadOf(pair.fClassTD);
+  }
+  return LoadFromSum(sum);
 }
 
 QList<TClassPeriod> TeacherPairsFinal(const TTeacherTD* ATeacher) {
@@ -141,6 +164,7 @@ void CreateRollClassStatsFinalDirectory() {
 void OnClose() {
   gTeacherInfo.clear();
   gTeacherFinal.clear();
+  gTeacherFirst.clear();
   gRollClassInfo.clear();
   gRollClassFinal.clear();
 }
