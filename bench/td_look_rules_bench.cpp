@@ -9,6 +9,7 @@
 #include "core/grid_utils.h"
 #include "core/list_kinds.h"
 #include "platform/grid/adv_string_grid.h"
+#include "shell/frame_hooks_install.h"
 #include "timetable/lists/cell_look_rules_td.h"
 #include "timetable/lists/class_information_lists_td.h"
 #include "timetable/lists/teacher_lists_td.h"
@@ -87,6 +88,7 @@ void ClassInformationPaint(benchmark::State& state, const QString& AFile) {
       }
     benchmark::DoNotOptimize(sum);
   }
+  if (cells < 2) state.SkipWithError("no class information grid");
   state.counters["cells"] = cells;
   state.counters["groups"] = grid.ColCount() - 2;
 }
@@ -98,6 +100,7 @@ BENCHMARK(ColumnWalkDuplicates)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
+  InstallFrameHooks();  // the current roll class is found through the list hooks
   TBenchArgs args(argc, argv);
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(args.count, args.data());
