@@ -18,6 +18,7 @@
 #include "timetable/model/same_teacher_td.h"
 #include "timetable/screens/ti_mrcgs_unit.h"
 #include "ui/frame/task_buttons.h"
+#include "ui/frame/task_change.h"
 #include "ui/grid/a_string_grid_form_unit.h"
 #include "ui/grid/grid_edit_modes.h"
 #include "ui/dialogs/include_exclude_form.h"
@@ -89,6 +90,9 @@ TEST_F(MRCGsBandsTask, QuickEditGivesAClickedMRCGTheCursorsName) {
   }
   ASSERT_FALSE(pair.isEmpty());
   Show(TIMRCGs);
+  Asg()->FocusCell(2, 1);
+  sbButtonsEnabled();
+  EXPECT_FALSE(ifsbButtonEnabled("QuickEdit"));  // one MRCG has nothing to copy to
   Responder().Answer(mrYes);  // a composite class or shared room, if any, is accepted
   ASSERT_TRUE(AddMRCGItem(pair, "Second", "2ND", 0));
   Show(TIMRCGs);
