@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -20,73 +19,13 @@
 #include "shell/lock_files.h"
 #include "core/project.h"
 
-TFilesF* FilesF = nullptr;
 
 namespace {
-
-struct TKind {
-  QStringList accepted;
-  QString added;
-  QString dialog;
-};
-
-const TKind& KindOf(TFileFilter AFilter) {
-  static const TKind kinds[] = {
-      {{}, {}, {}},
-      {{".sofx"}, ".sofx", "Student Files V8 (*.sofx)|*.sofx|All Files (*.*)|*.*"},
-      {{".sof9"}, ".sof9", "Student Files (*.sof9)|*.sof9|All Files (*.*)|*.*"},
-      {{".sof9", ".sofx"}, ".sof9",
-       "Student Files (*.sof9)|*.sof9|Student Files V8 (*.sofx)|*.sofx|All Files (*.*)|*.*"},
-      {{".tdfx"}, ".tdfx", "Timetable Files V8 (*.tdfx)|*.tdfx|All Files (*.*)|*.*"},
-      {{".tdf9"}, ".tdf9", "Timetable Files (*.tdf9)|*.tdf9|All Files (*.*)|*.*"},
-      {{".tdf9", ".tdfx"}, ".tdf9",
-       "Timetable Files (*.tdf9)|*.tdf9|Timetable Files V8 (*.tdfx)|*.tdfx|All Files (*.*)|*.*"},
-      {{".sof9", ".sofx", ".tdf9", ".tdfx"}, {},
-       "Student Files (*.sof9)|*.sof9|Student Files (*.sofx)|*.sofx|Timetable Files (*.tdf9)|*.tdf9|Timetable Files "
-       "(*.tdfx)|*.tdfx|All Files (*.*)|*.*"},
-      {{".dof9"}, ".dof9", "Dazer Ovurududo Files (*.dof9)|*.dof9|All Files (*.*)|*.*"},
-      {{".dofx"}, ".dofx", "Dazer Ovurududo Files V8 (*.dofx)|*.dofx|All Files (*.*)|*.*"},
-      {{".dof9", ".dofx"}, ".dof9", "Dazer Ovurududo Files (*.dof9; *.dofx)|*.dof9; *.dofx"},
-      {{".sofx", ".tdfx"}, {},
-       "All Files (*.*)|*.*|V8 Files (*.sofx; *.tdfx)|*.sofx; *.tdfx|Student V8 Files (*.sofx)|*.sofx|Timetable V8 "
-       "Files (*.tdfx)|*.tdfx"},
-  };
-  return kinds[qBound(0, int(AFilter), int(std::size(kinds)) - 1)];
-}
 
 QString Extension(const QString& AFileName) {
   const QString name = PathFileName(AFileName);
   const qsizetype dot = name.lastIndexOf('.');
   return dot < 0 ? QString() : name.mid(dot);
-}
-
-// "Description|pattern|..." as Qt's name filters, "Description (pattern pattern)".
-QStringList QtNameFilters(const QString& AFilter) {
-  const QStringList parts = AFilter.split('|');
-  QStringList filters;
-  for (int i = 0; i + 1 < parts.size(); i += 2) {
-    QString description = parts[i];
-    const qsizetype open = description.indexOf('(');
-    if (open > 0) description = description.left(open).trimmed();
-    QString patterns = parts[i + 1];
-    patterns.replace(';', ' ');
-    filters << description + " (" + patterns.simplified() + ")";
-  }
-  return filters;
-}
-
-QStringList RunFileDialog(QFileDialog::AcceptMode AMode, QFileDialog::FileMode AFileMode, const QString& AFilter,
-                          const QString& ATitle, const QString& AFileName, const QString& AInitialDir) {
-  QFileDialog dialog(QApplication::activeWindow(), ATitle);
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
-  dialog.setAcceptMode(AMode);
-  dialog.setFileMode(AFileMode);
-  if (AMode == QFileDialog::AcceptSave) dialog.setOption(QFileDialog::DontConfirmOverwrite);
-  if (!AFilter.isEmpty()) dialog.setNameFilters(QtNameFilters(AFilter));
-  if (!AInitialDir.isEmpty()) dialog.setDirectory(AInitialDir);
-  if (!AFileName.isEmpty()) dialog.selectFile(AFileName);
-  if (ModalService::ExecForm(dialog) != QDialog::Accepted) return {};
-  return dialog.selectedFiles();
 }
 
 bool OpenInModule(TFileFilter AKind, const QString& APath, bool ANewFile) {
@@ -111,7 +50,7 @@ struct TOpening {
 bool FileFilterCheck(TFileFilter AFilter, const QString& AFileName, bool AShowMessage) {
   bool result = false;
   if (!AFileName.isEmpty())
-    for (const QString& extension : KindOf(AFilter).accepted)
+    for (const QString& extension : FileFilterExtensions(AFilter))
       if (AFileName.endsWith(extension, Qt::CaseInsensitive)) result = true;
   if (!result && AShowMessage) ShowInfo("You did not select a file with a valid extension name.");
   return result;
@@ -119,7 +58,7 @@ bool FileFilterCheck(TFileFilter AFilter, const QString& AFileName, bool AShowMe
 
 QString FileNameExtensionAdd(TFileFilter AFilter, const QString& AFileName) {
   if (AFileName.isEmpty() || PathFileName(AFileName).contains('.')) return AFileName;
-  return AFileName + KindOf(AFilter).added;
+  return AFileName + FileFilterAddedExtension(AFilter);
 }
 
 QString FileNameExtensionAddModule(const QString& AFileName) {
@@ -164,39 +103,6 @@ bool FileNameCheck(const QString& AFileName, TFileFilter AFilter) {
   return FileFilterCheck(AFilter, AFileName, true);
 }
 
-QString FileTypeOpenDialog(TFileFilter AFilter) { return KindOf(AFilter).dialog; }
-
-QString TFilesF::OpenDialog(const QString& AFilter, const QString& ATitle, const QString& AFileName,
-                            const QString& AInitialDir) {
-  const QStringList chosen =
-      RunFileDialog(QFileDialog::AcceptOpen, QFileDialog::ExistingFile, AFilter, ATitle, AFileName, AInitialDir);
-  return chosen.isEmpty() ? QString() : chosen.first();
-}
-
-QStringList TFilesF::OpenDialogMultiSelect(const QString& AFilter, const QString& ATitle, const QString& AFileName,
-                                           const QString& AInitialDir) {
-  return RunFileDialog(QFileDialog::AcceptOpen, QFileDialog::ExistingFiles, AFilter, ATitle, AFileName, AInitialDir);
-}
-
-QString TFilesF::SaveDialog(const QString& AFilter, const QString& ATitle, const QString& AFileName,
-                            const QString& AInitialDir) {
-  const QStringList chosen =
-      RunFileDialog(QFileDialog::AcceptSave, QFileDialog::AnyFile, AFilter, ATitle, AFileName, AInitialDir);
-  if (chosen.isEmpty()) return QString();
-  QString path = chosen.first();
-  path.replace(QLatin1String("  "), QLatin1String(" "));  // QString::replace makes one pass
-  return path;
-}
-
-TFilesF* GetFilesF() {
-  if (!FilesF) FilesF = new TFilesF;
-  return FilesF;
-}
-
-void FreeFilesF() {
-  delete FilesF;
-  FilesF = nullptr;
-}
 
 void FileChange(const QString& APath) {
   if (APath.isEmpty()) return;

@@ -1,13 +1,12 @@
 #pragma once
-// The file kinds of the suite with their dialog filters and extension checks, the shared open and save
-// dialogs, opening a data file of any kind by name, creating a new empty data file of a module, and the
-// small file operations the subsystems share.
+// The extension checks of the suite's file kinds, opening a data file of any kind by name, creating a new
+// empty data file of a module, and the small file operations the subsystems share.
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <functional>
 
-enum TFileFilter { NilTT, SO8, SO9, SOBoth, TD8, TD9, TDBoth, All, DO9, DO8, DOBoth, SOTD8Convert };
+#include "ui/dialogs/file_dialogs.h"
 
 // True when the name ends with one of the kind's extensions (any letter case); with AShowMessage a
 // failure says so.
@@ -23,22 +22,6 @@ bool FileExtTDV9(const QString& AFileName);
 bool FileExtDOV9(const QString& AFileName);
 // False for an empty name (silently) and a missing file (with a message); else the kind check.
 bool FileNameCheck(const QString& AFileName, TFileFilter AFilter);
-QString FileTypeOpenDialog(TFileFilter AFilter);  // "Description|pattern|..." as the dialogs take it
-
-// The shared open and save dialogs; each answers the chosen path, or nothing when cancelled.
-class TFilesF {
-public:
-  QString OpenDialog(const QString& AFilter, const QString& ATitle, const QString& AFileName,
-                     const QString& AInitialDir);
-  QStringList OpenDialogMultiSelect(const QString& AFilter, const QString& ATitle, const QString& AFileName,
-                                    const QString& AInitialDir);
-  // Every run of two spaces in the chosen path becomes one (one pass, left to right).
-  QString SaveDialog(const QString& AFilter, const QString& ATitle, const QString& AFileName,
-                     const QString& AInitialDir);
-};
-extern TFilesF* FilesF;
-TFilesF* GetFilesF();  // FilesF, created when missing
-void FreeFilesF();
 
 // Opens a data file in its module by its kind, after the existence and in-use checks.
 void FileChange(const QString& APath);

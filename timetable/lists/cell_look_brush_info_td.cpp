@@ -238,7 +238,6 @@ std::optional<TColor> DataRule(TTaskTD task, const TCell& c) {
       return c.text.contains(QLatin1String(". Important: A")) ? cBlue : cYellow;
     case TIStudentList: return (c.Under("Code") || c.Under("Student")) && c.DupInColumn() ? cRed : clBtnFace;
     case TIStudentFilesImport: return StudentFilesImport(c);
-    case TIClassInformation: return FromSlot(unit.BrushColorClassInformation, c);
     case TIClassInformationShowAll:
       if (c.col > c.ColCount() - 2) return c.colour;
       return Group(FirstOfMultiGroup(ShowAllGroup(c)), c);
@@ -292,6 +291,8 @@ TColor BrushInfoTD(TTaskTD task, const TCell& c) {
       return c.asg->CellRef(c.col, 0).startsWith(QLatin1Char(' ')) ? c.Fixed() : c.colour;
     case TIYardDutySessionsAndLoads:
       return FromSlot(CellLookSlotsTD().BrushColorYardDutySessionsAndLoads, c);
+    case TIClassInformation:  // the heading row takes each group's colour
+      return c.col >= 1 ? FromSlot(CellLookSlotsTD().BrushColorClassInformation, c) : c.colour;
     default:
       break;
   }

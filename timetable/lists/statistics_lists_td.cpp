@@ -243,7 +243,7 @@ void ListTRTeacherStatistics(TAdvStringGrid* asg) {
     // As taught, every class counts while every class name is included.
     const TStudentLoads selected = StudentLoads(teacher, info, !info && allNames);
     const qint64 sl = selected.load[0];
-    const qint64 tlShown = info ? TeacherClassLoadInfo(teacher, false) : teacher->ClassLoadFinalSelectedClasses(false);
+    const qint64 tlShown = info ? TeacherClassLoadInfo(teacher, false) : TeacherClassLoadFinalSelectedClasses(teacher);
     const qint64 tl = info ? tlShown : TeacherClassLoadFinal(teacher, false);
     const qint64 n = info ? TeacherNoStudentClassesCountedInfo(teacher) : TeacherNoStudentClassesCountedFinal(teacher);
     const int yd = info ? teacher->GetYardDutyLoad() : teacher->GetYardDutyLoadFinal();

@@ -4,6 +4,7 @@
 #include "timetable/lists/report_lists_fixture_test.h"
 #include "timetable/lists/statistics_lists_td.h"
 #include "core/global_values.h"
+#include "timetable/model/methods_period_lookups_td.h"
 #include "timetable/model/student_td.h"
 #include "timetable/screens/tr_timetable_statistics_unit.h"
 #include "ui/grid/grid_forms_for_tests.h"
@@ -66,6 +67,37 @@ TEST_F(StatisticsLists, TeacherStatisticsAsTaughtAndAsEntered) {
   EXPECT_EQ(Figures(), Lines({"T1|6.00|3.00|2|2.0|1|1.0|1|1.0|0|0", "T2|2.00|3.00|1|0.5|0|0|0|0|1|0.5",
                               "T3|2.00|2.00|1|1.0|0|0|1|1.0|0|0", "T4|1.00|1.00|1|1.0|1|1.0|0|0|0|0",
                               "Total/Average|11.00|9.00|5|1.0|2|0.4|2|0.4|1|0.2"}));
+}
+
+// The taught table, built in one pass over the allocations, gives each teacher what the per-period look-up
+// gives: edited teachers, a blank class name left out, the composite's two classes, in period order.
+TEST_F(StatisticsLists, TaughtPairsAreThoseOfEachTeachersPeriods) {
+  cEN->ListClassNameEditsAdd(Period(2, 2), ClssNmBlank, "");
+  cART->ListClassTeacherEditsAdd(Period(1, 4), fT[0], "");
+  Stage(false);
+  const auto text = [](TClassTD* cls, const TPeriodTD* period) {
+    return TBaseName::CodeOf(cls->GetClassName()) + "@" + period->DayAndPeriodCode();
+  };
+  QStringList expected, taught;
+  for (const TTeacherTD* teacher : TeacherList()->Records()) {
+    for (TPeriodTD* period : PeriodList()->Records())
+      for (TClassTD* cls : ClassListFromTeacherAndPeriod(teacher, period))
+        if (cls->ClassNameFromPeriod(period) != ClssNmBlank) expected << teacher->GetCode() + ":" + text(cls, period);
+    for (const TRTimetableStatisticsUnit::TClassPeriod& pair : TRTimetableStatisticsUnit::TeacherPairsFinal(teacher))
+      taught << teacher->GetCode() + ":" + text(pair.fClassTD, pair.fPeriodTD);
+  }
+  EXPECT_EQ(taught, expected);
+  EXPECT_TRUE(taught.contains("T1:ART@" + Period(1, 4)->DayAndPeriodCode()));
+  EXPECT_FALSE(taught.contains("T4:ART@" + Period(1, 4)->DayAndPeriodCode()));
+  EXPECT_FALSE(taught.contains("T2:EN@" + Period(2, 2)->DayAndPeriodCode()));
+  EXPECT_EQ(taught.filter("T3:").size(), 4);  // SCA and SCB in both their periods
+  // The class load of the included class names reads the same from the table as from the model.
+  cSCA->GetClassName()->fIncluded = false;
+  for (const TTeacherTD* teacher : TeacherList()->Records())
+    EXPECT_EQ(TRTimetableStatisticsUnit::TeacherClassLoadFinalSelectedClasses(teacher),
+              teacher->ClassLoadFinalSelectedClasses(false))
+        << teacher->GetCode().toStdString();
+  EXPECT_GT(TRTimetableStatisticsUnit::TeacherClassLoadFinalSelectedClasses(fT[0]), 0);
 }
 
 TEST_F(StatisticsLists, EachFillFollowsTheAllocationsMadeSince) {

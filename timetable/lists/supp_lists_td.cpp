@@ -3,6 +3,7 @@
 #include "core/global_values.h"
 #include "core/grid_utils.h"
 #include "core/text_utils.h"
+#include "core/the_number.h"
 #include "platform/grid/adv_string_grid.h"
 #include "core/project.h"
 #include "timetable/lists/supp_record_lists_td.h"
@@ -18,6 +19,8 @@
 #include "timetable/lists/list_methods_students.h"
 #include "timetable/lists/yard_duty_allocation_lists_td.h"
 #include "timetable/lookahead/allocation_display_rows.h"
+#include "timetable/lookahead/matrix_roll_classes_td.h"
+#include "timetable/model/band_td.h"
 #include "timetable/model/class_td.h"
 #include "timetable/model/meeting_td.h"
 #include "timetable/model/methods_clash_codes_td.h"
@@ -105,6 +108,11 @@ QString Titled(const char* AText, const T* AItem) {
 QString ColumnHeading() {
   TAdvStringGrid* main = GetAsg();
   return main ? main->Cells(GlobalColumn, 0) : QString();
+}
+
+QString RowHeading() {
+  TAdvStringGrid* main = GetAsg();
+  return main ? main->Cells(0, GlobalRow) : QString();
 }
 
 bool CellFilled() {
@@ -571,6 +579,20 @@ QString TheSuppListTitleTD(bool AExcelTab) {
     case TPMeetingAllocations:
       if (const TMeetingTD* meeting = TheMeetingTDObj())
         return "Clash Information: " + meeting->GetName() + " " + PeriodPart();
+      return {};
+    case TIStudentsToBands: {
+      if (AExcelTab) return ColumnHeading();
+      const TBandTD* band = BandTDObj(GetTheNumber(lnBandTD));
+      return band ? band->GetName() + " " + BandSetStr : QString();
+    }
+    case TPMatchingMatrix:
+      return "Clash Reasons: " + TBaseName::CodeOf(RollClass1Matrix) + " " + ColumnHeading() + " and " +
+             TBaseName::CodeOf(RollClass2Matrix) + " " + RowHeading();
+    case TRAllClassLists:
+      if (const TClassNameTD* name = TheClassNameTDObj())
+        return AExcelTab ? name->GetCode()
+                         : "Class List: " + name->NameListFormat() + ", " + name->TeacherCodesStr() + ", " +
+                               name->RoomCodesStr();
       return {};
     case TRTeacherStatistics:
       if (const TTeacherTD* teacher = TheTeacherTDObj())

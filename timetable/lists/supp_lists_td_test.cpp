@@ -11,6 +11,9 @@
 #include "timetable/analysis/clash_report.h"
 #include "timetable/lists/report_lists_fixture_test.h"
 #include "timetable/lists/supp_lists_td.h"
+#include "timetable/lookahead/matrix_roll_classes_td.h"
+#include "timetable/model/band_td.h"
+#include "timetable/model/class_name_td.h"
 #include "timetable/model/class_td.h"
 #include "ui/grid/a_string_grid_form_unit.h"
 #include "ui/grid/grid_forms_for_tests.h"
@@ -150,6 +153,39 @@ TEST_F(SuppListsTD, ClassNameColumnsAndClassListTitles) {
   EXPECT_EQ(TheSuppListTitleTD(false), "Teacher Class List: " + t1 + ", MA, 7A, R1");
   EXPECT_EQ(TheSuppListTitleTD(true), "MA");
   RegT->fStudentNamesSeparateColumns = false;
+}
+
+TEST_F(SuppListsTD, TitlesOfTheMatchingMatrixBandsAndAllClassLists) {
+  TAdvStringGrid* main = GetAsg();
+  main->SetColCount(4);
+  main->SetRowCount(4);
+  main->SetCells(3, 0, "A");
+  main->SetCells(0, 3, "B");
+  main->FocusCell(3, 3);
+  GlobalColumn = GlobalRow = 3;
+  Task(TPMatchingMatrix);
+  RollClass1Matrix = r7a;
+  RollClass2Matrix = r7b;
+  EXPECT_EQ(TheSuppListTitleTD(false), "Clash Reasons: 7A A and 7B B");
+  RollClass1Matrix = RollClass2Matrix = nullptr;
+
+  Task(TIStudentsToBands);
+  auto* band = new TBandTD("1", "", 1);
+  BandList()->Add(band);
+  auto* set = new TBandSetTD(band, 1);
+  band->_ListBandSets.Add(set);
+  BandSetStr = GetBandSetStr(band, set);
+  SetTheNumber(1, lnBandTD);
+  EXPECT_EQ(TheSuppListTitleTD(false), "1 Band 1, Set 1");
+  EXPECT_EQ(TheSuppListTitleTD(true), "A");
+  BandSetStr.clear();
+
+  Task(TRAllClassLists);
+  SetTheNumber(1, lnClassNameTD);
+  const TClassNameTD* name = TheClassNameTDObj();
+  ASSERT_EQ(name->GetCode(), "MA");
+  EXPECT_EQ(TheSuppListTitleTD(false), "Class List: " + name->NameListFormat() + ", T1, R1");
+  EXPECT_EQ(TheSuppListTitleTD(true), "MA");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "core/number_date_utils.h"
 #include "platform/colors.h"
 #include "platform/grid/adv_string_grid.h"
+#include "ui/dialogs/select_item_form.h"
 #include "ui/dialogs/name_pick_form.h"
 #include "ui/frame/button_sets.h"
 #include "ui/frame/header_controls.h"
@@ -191,6 +192,7 @@ void CompareFiles() {
   if (isReadFileArrayTD.empty()) CreateObjectsCompareTD((TeacherFileTDList ? TeacherFileTDList->Count() : 0) + 1);
   struct TAfter {
     ~TAfter() {
+      if (SelectItemF2) SelectItemF2->hide();
       FreeObjectsCompareTD();
       FormatDisplay();
       SetAsgEditMode(true);

@@ -1,10 +1,15 @@
 #include "timetable/screens/ti_teachers_compare_files_unit.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
+
 #include "core/global_values.h"
 #include "core/input_boxes.h"
 #include "core/list_kinds.h"
 #include "core/messages.h"
 #include "core/project.h"
+#include "core/reg_core.h"
 #include "core/the_number.h"
 #include "files/version8/compare_arrays_td.h"
 #include "platform/grid/adv_string_grid.h"
@@ -12,6 +17,7 @@
 #include "timetable/model/teacher_td.h"
 #include "timetable/screens/name_list_unit_common.h"
 #include "timetable/screens/unit_legends_td.h"
+#include "ui/dialogs/file_dialogs.h"
 #include "ui/frame/button_sets.h"
 #include "ui/frame/header_form.h"
 #include "ui/frame/task_routines.h"
@@ -99,6 +105,41 @@ void sgDblClick() {
   if (asg->Col() == 4) EditWeight();
 }
 
+namespace {
+
+QString SamePathForm(const QString& APath) { return QDir::cleanPath(QFileInfo(APath).absoluteFilePath()); }
+
+void ClearReadFlags() { std::fill(isReadFileArrayTD.begin(), isReadFileArrayTD.end(), false); }
+
+}  // namespace
+
+void LinkTeacherCompareFile() {
+  if (!TeacherFileTDList) return;
+  const QString path = GetFilesF()->OpenDialog(FileTypeOpenDialog(TD9), QStringLiteral("Link Timetable File"),
+                                               QString(), RegCore ? RegCore->GetDefaultFolder() : QString());
+  if (path.isEmpty()) return;
+  const QString chosen = SamePathForm(path);
+  if (Project && !Project->GetFileTD().isEmpty() && SamePathForm(Project->GetFileTD()) == chosen) {
+    ShowInfo(QStringLiteral("You cannot link the current file. It is automatically included in the comparison."));
+    return;
+  }
+  for (const TTeacherFileTD* file : TeacherFileTDList->Records())
+    if (SamePathForm(file->fFileName) == chosen) {
+      ShowInfo(QStringLiteral("The file is linked already."));
+      return;
+    }
+  if (!path.endsWith(QLatin1String(".tdf9"), Qt::CaseInsensitive)) {
+    ShowInfo(QStringLiteral("The file must be in Version 9 format."));
+  } else {
+    TeacherFileTDList->Add(new TTeacherFileTD(path, QString(), QString(), 10, FileCount() + 1));
+    SetTheNumberFromFileExists();
+    ArraysFitFiles();
+    if (Project) Project->SetDataHasChanged();
+  }
+  ClearReadFlags();
+  MainListColRow();
+}
+
 void RemoveTeacherCompareFile() {
   TTeacherFileTD* file = FileOfCursor();
   if (file && ShowQuestion("Remove link to file number " + QString::number(GetAsg()->Row()))) {
@@ -143,6 +184,7 @@ void InstallTeachersCompareFilesUnit() {
   BindTaskRoutine<TColor(TAdvStringGrid*, int, int, const QString&, TColor)>(
       "TITeachersCompareFilesUnit.BrushColor",
       [](TAdvStringGrid* sg, int c, int r, const QString& st, TColor colour) { return BrushColor(sg, c, r, st, colour); });
+  BindTaskRoutine<TButtonRoutine>("LinkTeacherCompareFile", [](int) { LinkTeacherCompareFile(); });
   BindTaskRoutine<TButtonRoutine>("RemoveTeacherCompareFile", [](int) { RemoveTeacherCompareFile(); });
   BindTaskRoutine<TButtonRoutine>("SelectTeacherCompareFile", [](int) { SelectTeacherCompareFile(); });
   BindTaskRoutine<TButtonRoutine>("EditWeight", [](int) { EditWeight(); });

@@ -13,6 +13,8 @@ void ButtonsEnabled();
 TColor BrushColor(TAdvStringGrid* sg, int ACol, int ARow, const QString& st, TColor AColor);
 void sgClick();
 void sgDblClick();
+// Links a version-9 timetable file chosen in the open-file dialog; the open file and a repeat are refused.
+void LinkTeacherCompareFile();
 void RemoveTeacherCompareFile();
 void SelectTeacherCompareFile();
 void EditWeight();

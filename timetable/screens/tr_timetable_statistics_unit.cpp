@@ -6,6 +6,7 @@
 #include "timetable/model/class_group_td.h"
 #include "timetable/model/class_name_td.h"
 #include "timetable/model/class_td.h"
+#include "timetable/model/group_list_td.h"
 #include "timetable/model/group_td.h"
 #include "timetable/model/methods_counts_td.h"
 #include "timetable/model/methods_lookups_td.h"
@@ -22,6 +23,7 @@ namespace {
 
 QHash<const TTeacherTD*, QList<TClassTD*>> gTeacherInfo;
 QHash<const TTeacherTD*, QList<TClassPeriod>> gTeacherFinal;
+QHash<const TTeacherTD*, QList<TClassPeriod>> gTeacherFirst;  // the first class of each period, held or not
 QHash<const TRollClassTD*, QList<TClassTD*>> gRollClassInfo;
 QHash<const TRollClassTD*, QList<TClassPeriod>> gRollClassFinal;
 
@@ -59,14 +61,82 @@ void CreateTeacherStatsInfoDictionary() {
   for (const TTeacherTD* teacher : TeacherList()->Records()) gTeacherInfo.insert(teacher, ClassListFromTeacher(teacher));
 }
 
+// One pass over the groups' allocations: each teacher's pairs in period-list order, within a period in
+// group and class order, as a per-period look-up of the teacher's classes would give them.
 void CreateTeacherStatsFinalDirectory() {
   if (!gTeacherFinal.isEmpty() || !TeacherList() || !PeriodList()) return;
+  QList<TPeriodTD*> periods;
+  for (TPeriodTD* period : PeriodList()->Records()) periods << period;
+  QHash<const TTeacherTD*, int> teacherIndex;
+  for (const TTeacherTD* teacher : TeacherList()->Records()) teacherIndex.insert(teacher, int(teacherIndex.size()));
+  // The places in the period list an allocation's period stands for.
+  QHash<const TPeriodTD*, QList<int>> placesOf;
+  const auto places = [&](const TPeriodTD* AAllocated) -> const QList<int>& {
+    auto found = placesOf.find(AAllocated);
+    if (found != placesOf.end()) return *found;
+    QList<int> at;
+    for (int k = 0; k < periods.size(); ++k)
+      if (AAllocated->EqualTo(periods[k])) at << k;
+    return *placesOf.insert(AAllocated, at);
+  };
+  QList<QList<QList<TClassTD*>>> byTeacher(teacherIndex.size());  // teacher, period place, classes
+  QList<QList<TClassTD*>> firstOf(teacherIndex.size());             // teacher, period place
+  if (GroupList())
+    for (TGroupTD* group : GroupList()->Records()) {
+      bool edits = false;
+      for (const TClassTD* cls : group->GetListClasses()) edits = edits || !cls->_ListClassTeacherEdits.IsEmpty();
+      QList<int> done;  // a period allocated twice is visited once
+      for (const TPeriodAllocatedTD* allocated : group->_ListPeriodsAllocated) {
+        if (!allocated->fPeriod) continue;
+        for (int k : places(allocated->fPeriod)) {
+          if (done.contains(k)) continue;
+          done << k;
+          TPeriodTD* period = periods[k];
+          for (TClassTD* cls : group->GetListClasses()) {
+            const auto index = teacherIndex.constFind(cls->TeacherFromPeriod(period));
+            if (index == teacherIndex.constEnd()) continue;
+            QList<TClassTD*>& first = firstOf[*index];
+            if (first.isEmpty()) first.resize(periods.size());
+            if (!first[k]) first[k] = cls;
+          }
+          for (const TClassGroupTD* classGroup : group->GetListClassGroups())
+            for (TClassTD* cls : classGroup->_ListClasses.ItemList()) {
+              const TTeacherTD* teacher = cls->TeacherFromPeriod(period);
+              const auto index = teacher ? teacherIndex.constFind(teacher) : teacherIndex.constEnd();
+              if (index == teacherIndex.constEnd() || !IfLessonHeld(cls, period)) continue;
+              if (!edits && !group->GetListTeachers().contains(const_cast<TTeacherTD*>(teacher))) continue;
+              QList<QList<TClassTD*>>& teacherPeriods = byTeacher[*index];
+              if (teacherPeriods.isEmpty()) teacherPeriods.resize(periods.size());
+              if (!teacherPeriods[k].contains(cls)) teacherPeriods[k] << cls;
+            }
+        }
+      }
+    }
   for (const TTeacherTD* teacher : TeacherList()->Records()) {
     QList<TClassPeriod>& pairs = gTeacherFinal[teacher];
-    for (TPeriodTD* period : PeriodList()->Records())
-      for (TClassTD* cls : ClassListFromTeacherAndPeriod(teacher, period))
-        if (cls->ClassNameFromPeriod(period) != ClssNmBlank) pairs << TClassPeriod{cls, period};
+    const QList<QList<TClassTD*>>& teacherPeriods = byTeacher[teacherIndex.value(teacher)];
+    for (int k = 0; k < teacherPeriods.size(); ++k)
+      for (TClassTD* cls : teacherPeriods[k]) pairs << TClassPeriod{cls, periods[k]};
+    QList<TClassPeriod>& first = gTeacherFirst[teacher];
+    const QList<TClassTD*>& firstClasses = firstOf[teacherIndex.value(teacher)];
+    for (int k = 0; k < firstClasses.size(); ++k)
+      if (firstClasses[k]) first << TClassPeriod{firstClasses[k], periods[k]};
   }
+}
+
+int TeacherClassLoadFinalSelectedClasses(const TTeacherTD* ATeacher) {
+  CreateTeacherStatsFinalDirectory();
+  qint64 sum = 0;
+  for (const TClassPeriod& pair : gTeacherFirst.value(ATeacher)) {
+    const TClassNameTD* name = pair.fClassTD->ClassNameFromPeriod(pair.fPeriodTD);
+    if (name && name != ClssNmBlank && name->GetIncluded()) sum += LoadOf(pair.fClassTD);
+  }
+  return LoadFromSum(sum);
+}
+
+QList<TClassPeriod> TeacherPairsFinal(const TTeacherTD* ATeacher) {
+  CreateTeacherStatsFinalDirectory();
+  return gTeacherFinal.value(ATeacher);
 }
 
 void CreateRollClassStatsInfoDictionary() {
@@ -94,6 +164,7 @@ void CreateRollClassStatsFinalDirectory() {
 void OnClose() {
   gTeacherInfo.clear();
   gTeacherFinal.clear();
+  gTeacherFirst.clear();
   gRollClassInfo.clear();
   gRollClassFinal.clear();
 }

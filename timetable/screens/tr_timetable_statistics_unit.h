@@ -30,6 +30,11 @@ int NoClassesCountedfromTeacherStatsFinalDirectory(TClassTD* AClass, const TTeac
 int NoStudentClassesCountedfromTeacherStatsFinalDirectory(TClassTD* AClass, const TTeacherTD* ATeacher, bool AAll);
 int NoStudentClassesCountedfromRollClassStatsFinalDirectory(TClassTD* AClass, const TRollClassTD* ARollClass,
                                                             bool AAll);
+// The teacher's class load as taught over the included class names, from the same pass: per period the first
+// class the teacher takes there, as TTeacherTD::ClassLoadFinalSelectedClasses(false) reads it.
+int TeacherClassLoadFinalSelectedClasses(const TTeacherTD* ATeacher);
+// The teacher's (class, period) pairs as taught, in period order.
+QList<TClassPeriod> TeacherPairsFinal(const TTeacherTD* ATeacher);
 QList<TClassTD*> TeacherClassListFinal(const TTeacherTD* ATeacher);
 QList<TClassTD*> RollClassClassListFinal(const TRollClassTD* ARollClass);
 // The classes as entered; empty until the info table is built.

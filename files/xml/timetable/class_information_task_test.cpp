@@ -85,6 +85,15 @@ TEST_F(ClassInformationTask, TheGridMapsRowsToClassesAndColoursItsCells) {
   EXPECT_EQ(BrushColorClassInformation(Asg(), 3, 7, Asg()->Cells(3, 7), clWindow), clInfoBk);
   EXPECT_TRUE(FontBoldClassInformationTD(Asg(), 1, 0));
   EXPECT_FALSE(FontBoldClassInformationTD(Asg(), 4, 0));
+  // As painted: each group letter on its group's colour, the heading's first and last cells in the fixed colour.
+  for (int col = 1; col <= 3; ++col) {
+    const TClassGroupTD* group = Group("9A", Asg()->Cells(col, 0));
+    ASSERT_NE(group, nullptr) << col;
+    EXPECT_EQ(Asg()->CellAppearance(col, 0).Brush, QColorToColor(group->Colour(true))) << col;
+  }
+  EXPECT_EQ(Asg()->CellAppearance(0, 0).Brush, Asg()->FixedColor());
+  EXPECT_EQ(Asg()->CellAppearance(4, 0).Brush, Asg()->FixedColor());
+  EXPECT_EQ(Asg()->CellAppearance(0, 7).Brush, Asg()->FixedColor());
 }
 
 TEST_F(ClassInformationTask, ColourOfAnMRCGGroupChangesFromItsFirstGroupOnly) {

@@ -17,6 +17,10 @@
 #include "timetable/model/mrcg_td.h"
 #include "timetable/model/same_teacher_td.h"
 #include "timetable/screens/ti_mrcgs_unit.h"
+#include "ui/frame/task_buttons.h"
+#include "ui/frame/task_change.h"
+#include "ui/grid/a_string_grid_form_unit.h"
+#include "ui/grid/grid_edit_modes.h"
 #include "ui/dialogs/include_exclude_form.h"
 
 namespace {
@@ -68,6 +72,51 @@ TEST_F(MRCGsBandsTask, Dissolving9SCIGivesEachGroupItsOwnAndAddingItAgainJoinsTh
   EXPECT_EQ(GroupList()->Count(), 17);
   EXPECT_EQ(ClassGroupObjFromRollClassCodeAndBlock("9A", "C")->GetGroup(),
             ClassGroupObjFromRollClassCodeAndBlock("9B", "C")->GetGroup());
+}
+
+// With two MRCGs, quick edit of the name column gives a clicked row the cursor's name and leaves its label;
+// a click in the fixed column ends it, and the saved file keeps the name.
+TEST_F(MRCGsBandsTask, QuickEditGivesAClickedMRCGTheCursorsName) {
+  // Two class groups of different roll classes, alike enough to make an MRCG without questions.
+  QStringList pair;
+  for (const TClassGroupTD* a : ClassGroupList()->Records()) {
+    for (const TClassGroupTD* b : ClassGroupList()->Records())
+      if (pair.isEmpty() && a->GetRollClass() != b->GetRollClass() && !a->GetMRCG() && !b->GetMRCG() &&
+          a->GetPeriods() > 0 && a->GetPeriods() == b->GetPeriods() && a->GetLoad() == b->GetLoad() &&
+          a->GetDoubles() == b->GetDoubles() && a->GetTriples() == b->GetTriples() &&
+          a->GetQuadruples() == b->GetQuadruples())
+        pair = {a->RollClassCodeAndBlock(), b->RollClassCodeAndBlock()};
+    if (!pair.isEmpty()) break;
+  }
+  ASSERT_FALSE(pair.isEmpty());
+  Show(TIMRCGs);
+  Asg()->FocusCell(2, 1);
+  sbButtonsEnabled();
+  EXPECT_FALSE(ifsbButtonEnabled("QuickEdit"));  // one MRCG has nothing to copy to
+  Responder().Answer(mrYes);  // a composite class or shared room, if any, is accepted
+  ASSERT_TRUE(AddMRCGItem(pair, "Second", "2ND", 0));
+  Show(TIMRCGs);
+  ASSERT_EQ(MRCGList()->Count(), 2);
+  const int nameCol = 2;
+  const QString first = MRCGList()->Item(0)->GetNameLabel(), code = MRCGList()->Item(1)->GetCodeLabel();
+  ASSERT_EQ(Asg()->Cells(nameCol, 1), first);
+  ASSERT_NE(MRCGList()->Item(1)->GetNameLabel(), first);
+  Asg()->FocusCell(nameCol, 1);
+  TIMRCGsUnit::ButtonsEnabled();
+  ASSERT_TRUE(ifsbButtonEnabled("QuickEdit"));
+  Click("QuickEdit");
+  EXPECT_EQ(GetAsgQuickEditCol(), nameCol);
+  EXPECT_FALSE(ifsbButtonEnabled("Add"));
+  AsgCellClick(nameCol, 2);
+  EXPECT_EQ(MRCGList()->Item(1)->GetNameLabel(), first);
+  EXPECT_EQ(Asg()->Cells(nameCol, 2), first);
+  EXPECT_EQ(MRCGList()->Item(1)->GetCodeLabel(), code);
+  AsgCellClick(0, 2);  // the fixed column ends quick edit
+  EXPECT_EQ(GetAsgQuickEditCol(), -1);
+  EXPECT_TRUE(Leave(TIMRCGs));
+  ASSERT_TRUE(SaveAndReopen());
+  ASSERT_EQ(MRCGList()->Count(), 2);
+  EXPECT_EQ(MRCGList()->Item(1)->GetNameLabel(), first);
 }
 
 TEST_F(MRCGsBandsTask, PickingTwoGroupsOfOneRollClassIsRefusedNamingIt) {

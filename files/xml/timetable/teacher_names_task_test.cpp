@@ -1,6 +1,9 @@
 // The road of one request on the sample school: the teacher-names task is shown, a load is typed, a
 // teacher is deleted with another one excluded from the list, and the saved file reopens with both.
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -16,7 +19,10 @@
 #include "timetable/model/methods_lookups_td.h"
 #include "timetable/model/room_td.h"
 #include "timetable/model/teacher_td.h"
+#include "timetable/model/student_file_td.h"
 #include "timetable/screens/ti_teacher_names_unit.h"
+#include "timetable/screens/ti_teachers_compare_files_unit.h"
+#include "ui/dialogs/select_item_form.h"
 #include "ui/dialogs/name_pick_form.h"
 #include "ui/dialogs/column_picker.h"
 #include "ui/dialogs/include_exclude_form.h"
@@ -218,7 +224,13 @@ TEST_F(TeacherNamesTask, CompareFilesShowTheLinkedFileNotPresentAndComeBackToThe
     if (GetAsg() && GetAsg()->RowCount() > 1) row = GetAsg()->Rows(1);
     return TModalReply{mrCancel, false, {}};
   });
+  CreateSelectItemForms(nullptr);
+  SelectItemF2->show();  // as a picker task on the second form leaves it
   Click("Compare");
+  EXPECT_TRUE(SelectItemF2->isHidden());
+  delete SelectItemF;
+  delete SelectItemF2;
+  SelectItemF = SelectItemF2 = nullptr;
   EXPECT_EQ(during, TITeachersCompareFiles);
   EXPECT_TRUE(tables);
   EXPECT_TRUE(row.contains("Not Present")) << row.join('|').toStdString();
@@ -228,6 +240,56 @@ TEST_F(TeacherNamesTask, CompareFilesShowTheLinkedFileNotPresentAndComeBackToThe
   EXPECT_TRUE(GetAsgEditMode());
   EXPECT_EQ(Asg()->RowCount(), 9);
   FreeSbLists();  // the compare task's buttons stand on the second form, which goes first
+}
+
+// "Link Timetable File" refuses the open file, a repeat and another kind of file, and appends a copy of the
+// sample as a present file of weight 10 that the saved file keeps.
+TEST_F(TeacherNamesTask, LinkingATimetableFileRefusesTheOpenFileARepeatAndOtherKinds) {
+  TSampleTaskTest::Show(TITeachersCompareFiles);
+  ASSERT_EQ(TeacherFileTDList->Count(), 1);
+  const QString folder = QFileInfo(fFile).absolutePath();
+  const QString copy = folder + "/Other.tdf9", text = folder + "/notes.txt";
+  ASSERT_TRUE(QFile::copy(fFile, copy));
+  QFile notes(text);
+  ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+  notes.close();
+  const struct {
+    QString path;  // empty: the dialog is cancelled
+    QString message;
+  } cases[] = {{QString(), QString()},
+               {fFile, "You cannot link the current file. It is automatically included in the comparison."},
+               {text, "The file must be in Version 9 format."},
+               {copy, QString()},
+               {copy, "The file is linked already."}};
+  for (const auto& c : cases) {
+    QString caption, message;
+    const auto answer = [&](const TModalRequest& request) {
+      if (auto* dialog = qobject_cast<QFileDialog*>(request.form)) {
+        caption = dialog->windowTitle();
+        if (c.path.isEmpty()) return TModalReply{mrCancel, false, {}};
+        dialog->selectFile(c.path);
+        return TModalReply{mrOk, false, {}};
+      }
+      message = request.text;
+      return TModalReply{mrOk, false, {}};
+    };
+    Responder().AnswerWith(answer);
+    if (!c.message.isEmpty()) Responder().AnswerWith(answer);
+    TITeachersCompareFilesUnit::LinkTeacherCompareFile();
+    EXPECT_EQ(caption, "Link Timetable File");
+    EXPECT_EQ(message.toStdString(), c.message.toStdString());
+    EXPECT_EQ(TeacherFileTDList->Count(), c.path == copy ? 2 : 1) << c.path.toStdString();
+  }
+  const TTeacherFileTD* linked = TeacherFileTDList->Item(1);
+  EXPECT_EQ(linked->fWeight, 10);
+  EXPECT_EQ(linked->GetOrderNo(), 2);
+  EXPECT_TRUE(linked->GetFileOrProxyPresent());
+  EXPECT_EQ(TheTeacherFileTDObj(), linked);  // the only present file becomes the selected one
+  EXPECT_GE(isReadFileArrayTD.size(), std::size_t(3));
+  FreeObjectsCompareTD();
+  ASSERT_TRUE(SaveAndReopen());
+  ASSERT_EQ(TeacherFileTDList->Count(), 2);
+  EXPECT_EQ(QFileInfo(TeacherFileTDList->Item(1)->fFileName).fileName(), "Other.tdf9");
 }
 
 // A room picked in the Room column of the teacher's supplementary list goes to the class of that row.
