@@ -11,6 +11,7 @@
 #include "ui/frame/button_sets.h"
 #include "ui/frame/task_routines.h"
 #include "ui/frame/task_tree_so.h"
+#include "ui/grid/a_string_grid_form_unit.h"
 #include "ui/grid/grid_edit_modes.h"
 #include "ui/grid/grid_forms_for_tests.h"
 
@@ -270,6 +271,69 @@ TEST_F(CellEditRulesSO, DefaultsAndCombos) {
   EXPECT_EQ(asg->ComboItems().size(), 4);
   AsgRadioClickSO(1, 8, 2);
   EXPECT_EQ(MiscSO->GridSuffixAdd(), 2);
+}
+
+// The editor each options cell opens with, and which student columns keep a combo after editing.
+TEST_F(CellEditRulesSO, EditorKindsOfTheOptionsCells) {
+  struct TCase {
+    TTaskSO task;
+    int col, row;
+    TEditorType editor;
+  };
+  Sheet(SIParameters, 2, 27);
+  const TCase parameters[] = {{SIParameters, 1, 7, edComboList},   {SIParameters, 1, 15, edComboList},
+                              {SIParameters, 1, 11, edNormal},     {SIParameters, 1, 12, edPositiveNumeric},
+                              {SIParameters, 1, 25, edPositiveNumeric}, {SIParameters, 0, 12, edNormal}};
+  for (const TCase& c : parameters) EXPECT_EQ(CellEditorType(GetAsg(), c.col, c.row), c.editor) << c.row;
+
+  QStringList headings = StudentHeadings();
+  headings << "Spare1" << "Spare Fields 2";
+  TAdvStringGrid* asg = Sheet(SIStudentNames, int(headings.size()), 2, headings);
+  const auto at = [&](const char* AHeading) { return int(headings.indexOf(AHeading)); };
+  const struct {
+    const char* heading;
+    TEditorType editor;
+    bool keepsCombo;
+  } students[] = {{"Gender", edComboList, false},   {"Locked", edComboList, false}, {"House", edComboEdit, true},
+                  {"Roll Class", edComboEdit, true}, {"Web Choices", edComboEdit, true},
+                  {"Units", edNumeric, false},      {"Code", edNormal, false},     {"Spare1", edComboEdit, false},
+                  {"Spare Fields 2", edNormal, true}};
+  for (const auto& c : students) {
+    EXPECT_EQ(CellEditorType(asg, at(c.heading), 1), c.editor) << c.heading;
+    EXPECT_EQ(CellHasComboBox(at(c.heading), 1), c.keepsCombo) << c.heading;
+  }
+
+  Sheet(SIOptionDetails, 10, 2);
+  const TCase oneSubGrid[] = {{SIOptionDetails, 4, 1, edPositiveNumeric}, {SIOptionDetails, 5, 1, edComboList},
+                              {SIOptionDetails, 6, 1, edPositiveNumeric}, {SIOptionDetails, 8, 1, edNormal}};
+  for (const TCase& c : oneSubGrid) EXPECT_EQ(CellEditorType(GetAsg(), c.col, c.row), c.editor) << c.col;
+  Grid(2, 10);
+  const TCase twoSubGrids[] = {{SIOptionDetails, 5, 1, edPositiveNumeric}, {SIOptionDetails, 6, 1, edComboList},
+                               {SIOptionDetails, 7, 1, edPositiveNumeric}, {SIOptionDetails, 9, 1, edComboList}};
+  for (const TCase& c : twoSubGrids) EXPECT_EQ(CellEditorType(GetAsg(), c.col, c.row), c.editor) << c.col;
+  EXPECT_FALSE(CellHasComboBox(6, 1));
+
+  Sheet(SITallies, 10, 2);
+  EXPECT_EQ(CellEditorType(GetAsg(), 3, 1), edPositiveNumeric);
+  EXPECT_EQ(CellEditorType(GetAsg(), 7, 1), edComboList);
+  EXPECT_EQ(CellEditorType(GetAsg(), 8, 1), edNormal);
+  Sheet(SIPreferencesKeyboard, 3, 3);
+  EXPECT_EQ(CellEditorType(GetAsg(), 1, 2), edPositiveNumeric);
+}
+
+// The develop grid's class balloons follow the red-triangle setting.
+TEST_F(CellEditRulesSO, DevelopGridCommentsOnlyWithRedTriangles) {
+  TAdvStringGrid* asg = Sheet(SPDevelopGrid, 6, 3);
+  RegS->fShowRedTriangleDetails = false;
+  AsgAddComment(4, 1, "Max 25");
+  EXPECT_FALSE(asg->HasComment(4, 1));
+  RegS->fShowRedTriangleDetails = true;
+  AsgAddComment(4, 1, "Max 25");
+  EXPECT_TRUE(asg->HasComment(4, 1));
+  RegS->fShowRedTriangleDetails = false;
+  Sheet(SITallies, 6, 3);
+  AsgAddComment(2, 1, "note");
+  EXPECT_TRUE(GetAsg()->HasComment(2, 1));
 }
 
 TEST_F(CellEditRulesSO, CtrlF10OnTheDevelopGridSwitchesTheAlternativeRules) {
