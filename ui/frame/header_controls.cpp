@@ -76,12 +76,54 @@ const char* const kBulletinPreview[] = {"1. Teacher Absences",       "2. Emergen
                                         "5. Student Activities",     "6. Student Attendance Changes",
                                         "7. Replacement Teachers",   "8. Room Changes"};
 
+const char* const kGridDevelopDisplay[] = {
+    "1.  Maximum class size",
+    "2.  Actual class size",
+    "3.  Maximum class size / Actual class size",
+    "4.  Maximum class size / Same / Tag / Lock",
+    "5.  Maximum class size / Actual class size / Same / Tag / Lock",
+    "6.  Class code",
+    "7.  Class code / Remaining",
+    "8.  Class code / Actual class size",
+    "9.  Class code / Maximum class size / Actual class size",
+    "10. Class code / Maximum class size / Same / Tag / Lock",
+    "11. Teacher",
+    "12. Room",
+    "13. Roll Class",
+    "14. Periods",
+    "15. All details (Maximum / Actual / Same / Tag / Lock / Teacher / Room / Class / Roll Class)",
+    "16. All details - condensed (read only)",
+    "17. All details - current line (read only)",
+    "18. BOS code"};
+const char* const kInteractiveGridDisplay[] = {
+    "1.  Class numbers: Actual",
+    "2.  Actual / Male / Female",
+    "3.  Actual / Class code / Same / Tag",
+    "4.  Class numbers: Remaining",
+    "5.  Remaining / Actual",
+    "6.  Remaining / Actual / Same / Tag",
+    "7.  Remaining / Same / Tag",
+    "8.  Remaining / Teacher",
+    "9.  Remaining / Class",
+    "10. Class code / Maximum class size / Same / Tag / Lock",
+    "11. All details (Maximum / Actual / Same / Tag / Lock / Teacher / Room / Class / Roll Class)"};
+
 constexpr const char* kAllStudents = "All students in current file ";
 
 // clang-format off
 const TComboRow kComboRows[] = {
   {SO, SIStudentsCompareFiles, 1, 1, kAllStudents, Fixed(kCompareStudents), {}, TComboStep::None},
   {SO, SIStudentsCompareFiles, 2, 1, kAllStudents, Fixed(kCompareStudents), {}, TComboStep::None},
+  {SO, SPDevelopGrid, kAnyTabRow, 1, "Display", Fixed(kGridDevelopDisplay), &TRegS::fGridDevelopDisplay,
+   TComboStep::ButtonsEnabled},
+  {SO, SPAssignToStudent, kAnyTabRow, 1, "Display", Fixed(kInteractiveGridDisplay), &TRegS::fInteractiveGridDisplay,
+   TComboStep::None},
+  {SO, SPNotAssignStudents, kAnyTabRow, 1, "Display", Fixed(kInteractiveGridDisplay),
+   &TRegS::fInteractiveGridDisplay, TComboStep::None},
+  {SO, SPDivideStudents, kAnyTabRow, 1, "Display", Fixed(kInteractiveGridDisplay), &TRegS::fInteractiveGridDisplay,
+   TComboStep::None},
+  {SO, SRTimetableFileClasses, kAnyTabRow, 1, "Display", Fixed(kClassesDisplay),
+   &TRegS::fDisplayIndexTimetableFileClasses, TComboStep::None},
   {TD, TIClassInformation, kAnyTabRow, 1, "Group background / font colour", Made(TItemSource::GroupColourOptions), {},
    TComboStep::GroupColour},
   {TD, TIClassesToStudents, kAnyTabRow, 1, "Display", Fixed(kClassesDisplay), &TRegT::fTIStudentClassesSummaryIndex,
@@ -104,11 +146,20 @@ const char* const kPeriodDetailItems[] = {"Period names", "Period codes", "Perio
 const char* const kGenderBalanceViews[] = {"Roll Class / House", "Roll Class / Home Group", "Year Level / House",
                                            "Year Level / Home Group"};
 const char* const kTeacherTypes[] = {"Teachers", "Emergency teachers"};
+const char* const kGridStudentLists[] = {"Are assigned class", "Missed option (include reserves)",
+                                         "Missed option (exclude reserves)", "Missed line"};
+const char* const kOptionClassOrBOSCode[] = {"Option or Class only", "BOS Code only", "Option or Class AND BOS Code"};
 
 const TRadioRow kRadioRows[] = {
   {SO, SIAssignStudentsToSets, kAnyTabRow, 1, "Select set type", Made(TItemSource::SetTypesAndSpareFields),
    &TRegS::fSIAssignStudentsToSetsGindex, false, TRadioAfter::EndQuickEditThenMainList},
   {SO, SIGenderBalance, kAnyTabRow, 1, "View", Fixed(kGenderBalanceViews), {}, false, TRadioAfter::MainListColRow},
+  {SO, SRGridStudentLists, kAnyTabRow, 1, "Show students in Supplementary List who:", Fixed(kGridStudentLists),
+   &TRegS::fSRCoursesRGindex, false, TRadioAfter::SuppList},
+  {SO, SRStudentClassesbyLine, kAnyTabRow, 1, "Show", Fixed(kOptionClassOrBOSCode),
+   &TRegS::fSRShowOptionClassOrBOSCode, false, TRadioAfter::MainList},
+  {SO, SRStudentClassesbyPreference, kAnyTabRow, 1, "Show", Fixed(kOptionClassOrBOSCode),
+   &TRegS::fSRShowOptionClassOrBOSCode, false, TRadioAfter::MainList},
   {TD, TIPeriodDetails, kAnyTabRow, 1, "Select period detail item to display and edit", Fixed(kPeriodDetailItems),
    &TRegT::fTIPeriodDetailItem, false, TRadioAfter::PeriodDetailItem},
   {DOM, DRUnscheduledTeachers, kAnyTabRow, 1, "Show", Fixed(kTeacherTypes), &TRegD::fDRShowTeacherTypeIndex, true,
@@ -179,6 +230,7 @@ void ComboStep(const TComboRow& ARow, QComboBox* ACombo) {
       break;
     case TComboStep::PaneMultiClassGroups: ShowSelectItem(ltGroupMultiClassTD, true); break;
     case TComboStep::PaneBandSets: ShowSelectItem(ltBandSetTD, true); break;
+    case TComboStep::ButtonsEnabled: sbButtonsEnabled(); break;
     case TComboStep::None: break;
   }
 }
