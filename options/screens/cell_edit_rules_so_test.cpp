@@ -1,6 +1,8 @@
 // The options module's edit rules and display events.
 #include "options/screens/cell_edit_rules_so.h"
 
+#include <QComboBox>
+
 #include "core/list_kinds.h"
 #include "core/the_number.h"
 #include "options/model/reg_s.h"
@@ -10,6 +12,7 @@
 #include "testing/scripted_responder.h"
 #include "ui/frame/button_sets.h"
 #include "ui/frame/task_routines.h"
+#include "ui/frame/header_controls.h"
 #include "ui/frame/task_tree_so.h"
 #include "ui/grid/a_string_grid_form_unit.h"
 #include "ui/grid/grid_edit_modes.h"
@@ -319,6 +322,43 @@ TEST_F(CellEditRulesSO, EditorKindsOfTheOptionsCells) {
   EXPECT_EQ(CellEditorType(GetAsg(), 8, 1), edNormal);
   Sheet(SIPreferencesKeyboard, 3, 3);
   EXPECT_EQ(CellEditorType(GetAsg(), 1, 2), edPositiveNumeric);
+}
+
+// The assignment task's student categories and list length on the strip.
+TEST_F(CellEditRulesSO, AssignmentStripFallsBackFromAnEmptyCategory) {
+  Student("C1", 4);
+  Student("C2", 4);
+  Sheet(SPAssignToStudent, 4, 3);
+  HeaderF = new THeaderF;  // freed by the fixture
+  CreateHeaderControls();
+  QComboBox* categories = HeaderF->cb2;
+  QComboBox* length = HeaderF->cb3;
+  ASSERT_TRUE(categories && length);
+  ASSERT_EQ(categories->count(), 4);
+  EXPECT_EQ(length->currentIndex(), 0);  // every selected option while the long list is on
+
+  // No student has excess units: the message, and the first category again.
+  categories->setCurrentIndex(2);
+  Responder().Answer(mrOk);
+  Cb2OnClick();
+  EXPECT_EQ(Responder().LastText().toStdString(),
+            "There are no students in the category: 3. Selected students with excess units assigned. The setting will "
+            "revert to 1. Selected students.");  // the message ends with its full stop
+  EXPECT_EQ(RegS->fInteractiveStudentSelect, 0);
+  EXPECT_EQ(categories->currentIndex(), 0);
+  // Both have fewer units assigned than they take: no message, the category kept.
+  categories->setCurrentIndex(1);
+  Cb2OnClick();
+  EXPECT_EQ(RegS->fInteractiveStudentSelect, 1);
+  EXPECT_EQ(SetIncludedFromUnitsAssigned(1), 2);
+  EXPECT_EQ(Responder().Requests().size(), 1);
+
+  length->setCurrentIndex(1);
+  Cb3OnClick();
+  EXPECT_FALSE(RegS->fInteractiveLong);
+  CreateHeaderControls();
+  EXPECT_EQ(HeaderF->cb3->currentIndex(), 1);
+  EXPECT_EQ(HeaderF->cb2->currentIndex(), 1);
 }
 
 // The develop grid's class balloons follow the red-triangle setting.

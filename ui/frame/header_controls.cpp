@@ -9,8 +9,11 @@
 #include <iterator>
 
 #include "core/messages.h"
+#include "core/grid_utils.h"
 #include "core/str_helpers.h"
+#include "core/the_number.h"
 #include "options/model/reg_s.h"
+#include "options/model/student_so.h"
 #include "daily/model/reg_d.h"
 #include "platform/grid/adv_string_grid.h"
 #include "platform/radio_group.h"
@@ -27,6 +30,7 @@
 #include "timetable/model/reg_t.h"
 #include "ui/dialogs/column_picker.h"
 #include "ui/dialogs/select_item_form.h"
+#include "ui/grid/a_string_grid_form.h"
 #include "ui/grid/a_string_grid_form_unit.h"
 #include "ui/grid/grid_edit_modes.h"
 #include "ui/grid/list_methods.h"
@@ -108,6 +112,12 @@ const char* const kInteractiveGridDisplay[] = {
     "10. Class code / Maximum class size / Same / Tag / Lock",
     "11. All details (Maximum / Actual / Same / Tag / Lock / Teacher / Room / Class / Roll Class)"};
 
+const char* const kInteractiveStudentSelect[] = {"1. Selected students",
+                                                 "2. Selected students with insufficient units assigned",
+                                                 "3. Selected students with excess units assigned",
+                                                 "4. Selected students with reserve preferences used"};
+const char* const kInteractiveLong[] = {"1. Selected options", "2. Current preferences only"};
+
 constexpr const char* kAllStudents = "All students in current file ";
 
 // clang-format off
@@ -118,6 +128,9 @@ const TComboRow kComboRows[] = {
    TComboStep::ButtonsEnabled},
   {SO, SPAssignToStudent, kAnyTabRow, 1, "Display", Fixed(kInteractiveGridDisplay), &TRegS::fInteractiveGridDisplay,
    TComboStep::None},
+  {SO, SPAssignToStudent, kAnyTabRow, 2, "Select from", Fixed(kInteractiveStudentSelect),
+   &TRegS::fInteractiveStudentSelect, TComboStep::StudentsOfCategory},
+  {SO, SPAssignToStudent, kAnyTabRow, 3, "List", Fixed(kInteractiveLong), {}, TComboStep::InteractiveLong},
   {SO, SPNotAssignStudents, kAnyTabRow, 1, "Display", Fixed(kInteractiveGridDisplay),
    &TRegS::fInteractiveGridDisplay, TComboStep::None},
   {SO, SPDivideStudents, kAnyTabRow, 1, "Display", Fixed(kInteractiveGridDisplay), &TRegS::fInteractiveGridDisplay,
@@ -231,6 +244,10 @@ void ComboStep(const TComboRow& ARow, QComboBox* ACombo) {
     case TComboStep::PaneMultiClassGroups: ShowSelectItem(ltGroupMultiClassTD, true); break;
     case TComboStep::PaneBandSets: ShowSelectItem(ltBandSetTD, true); break;
     case TComboStep::ButtonsEnabled: sbButtonsEnabled(); break;
+    case TComboStep::StudentsOfCategory: SetIncludedFromUnitsAssigned(ACombo->currentIndex()); break;
+    case TComboStep::InteractiveLong:
+      if (RegS) RegS->fInteractiveLong = ACombo->currentIndex() == 0;
+      break;
     case TComboStep::None: break;
   }
 }
@@ -303,7 +320,8 @@ QComboBox* Cb(int ABox, const QString& ATitle) {
     } else {
       combo->addItems(row->items.List());
     }
-    const int index = StoredIndex(row->index);
+    const int index = row->step == TComboStep::InteractiveLong ? (RegS && !RegS->fInteractiveLong ? 1 : 0)
+                                                               : StoredIndex(row->index);
     combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : 0);
   }
   const int count = combo->count();
@@ -418,7 +436,41 @@ void CbOnClick(int ABox) {
     ComboStep(*row, *slot);
   }
   MainListColRow();
-  SuppList();
+  if (ABox == 1) {
+    SuppList();
+  } else if (row && row->step == TComboStep::InteractiveLong) {
+    if (asgF) asgF->setFocus();
+  }
+}
+
+int SetIncludedFromUnitsAssigned(int ACategory) {
+  if (!StudentSOList) return 0;
+  const auto count = [](int ACategoryOf) {
+    int n = 0;
+    for (TStudentSO* student : RecordsAs<TStudentSO>(StudentSOList)) n += student->IncludedTypeOf(ACategoryOf);
+    return n;
+  };
+  int students = count(ACategory);
+  if (students == 0 && ACategory != 0) {
+    THeaderF* header = GetHeader();
+    QComboBox* combo = header ? header->cb2 : nullptr;
+    const QString text = "There are no students in the category: " + (combo ? combo->currentText() : QString());
+    sgNilData(GetAsg(), text);
+    ShowInfo(text + ". The setting will revert to " + (combo ? combo->itemText(0) : QString()));
+    if (combo) {
+      const QSignalBlocker blocker(combo);
+      combo->setCurrentIndex(0);
+    }
+    if (RegS) RegS->fInteractiveStudentSelect = 0;
+    ACategory = 0;
+    students = count(0);
+  }
+  TStudentSO* current = TheStudentSOObj();
+  TStudentSO* first = StudentSOObj(1);
+  if ((!current || !current->IncludedTypeOf(ACategory)) && first && first->IncludedTypeOf(ACategory))
+    SetTheNumber(1, lnStudentSO);
+  ShowSelectItem(ltStudentAssignSO, true);
+  return students;
 }
 
 void rgOnClick(int AGroup) {

@@ -44,7 +44,8 @@ constexpr TItems Fixed(const char* const (&ATexts)[N]) {
 constexpr TItems Made(TItemSource ASource) { return {nullptr, 0, ASource}; }
 
 // What runs after a combo box's setting is stored, before the display is rebuilt.
-enum class TComboStep { None, GroupColour, PaneMultiClassGroups, PaneBandSets, ButtonsEnabled };
+enum class TComboStep { None, GroupColour, PaneMultiClassGroups, PaneBandSets, ButtonsEnabled, StudentsOfCategory,
+                         InteractiveLong };
 
 struct TComboRow {
   TModule module;
