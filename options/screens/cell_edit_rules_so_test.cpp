@@ -1,6 +1,8 @@
 // The options module's edit rules and display events.
 #include "options/screens/cell_edit_rules_so.h"
 
+#include <QComboBox>
+
 #include "core/list_kinds.h"
 #include "core/the_number.h"
 #include "options/model/reg_s.h"
@@ -10,7 +12,9 @@
 #include "testing/scripted_responder.h"
 #include "ui/frame/button_sets.h"
 #include "ui/frame/task_routines.h"
+#include "ui/frame/header_controls.h"
 #include "ui/frame/task_tree_so.h"
+#include "ui/grid/a_string_grid_form_unit.h"
 #include "ui/grid/grid_edit_modes.h"
 #include "ui/grid/grid_forms_for_tests.h"
 
@@ -270,6 +274,106 @@ TEST_F(CellEditRulesSO, DefaultsAndCombos) {
   EXPECT_EQ(asg->ComboItems().size(), 4);
   AsgRadioClickSO(1, 8, 2);
   EXPECT_EQ(MiscSO->GridSuffixAdd(), 2);
+}
+
+// The editor each options cell opens with, and which student columns keep a combo after editing.
+TEST_F(CellEditRulesSO, EditorKindsOfTheOptionsCells) {
+  struct TCase {
+    TTaskSO task;
+    int col, row;
+    TEditorType editor;
+  };
+  Sheet(SIParameters, 2, 27);
+  const TCase parameters[] = {{SIParameters, 1, 7, edComboList},   {SIParameters, 1, 15, edComboList},
+                              {SIParameters, 1, 11, edNormal},     {SIParameters, 1, 12, edPositiveNumeric},
+                              {SIParameters, 1, 25, edPositiveNumeric}, {SIParameters, 0, 12, edNormal}};
+  for (const TCase& c : parameters) EXPECT_EQ(CellEditorType(GetAsg(), c.col, c.row), c.editor) << c.row;
+
+  QStringList headings = StudentHeadings();
+  headings << "Spare1" << "Spare Fields 2";
+  TAdvStringGrid* asg = Sheet(SIStudentNames, int(headings.size()), 2, headings);
+  const auto at = [&](const char* AHeading) { return int(headings.indexOf(AHeading)); };
+  const struct {
+    const char* heading;
+    TEditorType editor;
+    bool keepsCombo;
+  } students[] = {{"Gender", edComboList, false},   {"Locked", edComboList, false}, {"House", edComboEdit, true},
+                  {"Roll Class", edComboEdit, true}, {"Web Choices", edComboEdit, true},
+                  {"Units", edNumeric, false},      {"Code", edNormal, false},     {"Spare1", edComboEdit, false},
+                  {"Spare Fields 2", edNormal, true}};
+  for (const auto& c : students) {
+    EXPECT_EQ(CellEditorType(asg, at(c.heading), 1), c.editor) << c.heading;
+    EXPECT_EQ(CellHasComboBox(at(c.heading), 1), c.keepsCombo) << c.heading;
+  }
+
+  Sheet(SIOptionDetails, 10, 2);
+  const TCase oneSubGrid[] = {{SIOptionDetails, 4, 1, edPositiveNumeric}, {SIOptionDetails, 5, 1, edComboList},
+                              {SIOptionDetails, 6, 1, edPositiveNumeric}, {SIOptionDetails, 8, 1, edNormal}};
+  for (const TCase& c : oneSubGrid) EXPECT_EQ(CellEditorType(GetAsg(), c.col, c.row), c.editor) << c.col;
+  Grid(2, 10);
+  const TCase twoSubGrids[] = {{SIOptionDetails, 5, 1, edPositiveNumeric}, {SIOptionDetails, 6, 1, edComboList},
+                               {SIOptionDetails, 7, 1, edPositiveNumeric}, {SIOptionDetails, 9, 1, edComboList}};
+  for (const TCase& c : twoSubGrids) EXPECT_EQ(CellEditorType(GetAsg(), c.col, c.row), c.editor) << c.col;
+  EXPECT_FALSE(CellHasComboBox(6, 1));
+
+  Sheet(SITallies, 10, 2);
+  EXPECT_EQ(CellEditorType(GetAsg(), 3, 1), edPositiveNumeric);
+  EXPECT_EQ(CellEditorType(GetAsg(), 7, 1), edComboList);
+  EXPECT_EQ(CellEditorType(GetAsg(), 8, 1), edNormal);
+  Sheet(SIPreferencesKeyboard, 3, 3);
+  EXPECT_EQ(CellEditorType(GetAsg(), 1, 2), edPositiveNumeric);
+}
+
+// The assignment task's student categories and list length on the strip.
+TEST_F(CellEditRulesSO, AssignmentStripFallsBackFromAnEmptyCategory) {
+  Student("C1", 4);
+  Student("C2", 4);
+  Sheet(SPAssignToStudent, 4, 3);
+  HeaderF = new THeaderF;  // freed by the fixture
+  CreateHeaderControls();
+  QComboBox* categories = HeaderF->cb2;
+  QComboBox* length = HeaderF->cb3;
+  ASSERT_TRUE(categories && length);
+  ASSERT_EQ(categories->count(), 4);
+  EXPECT_EQ(length->currentIndex(), 0);  // every selected option while the long list is on
+
+  // No student has excess units: the message, and the first category again.
+  categories->setCurrentIndex(2);
+  Responder().Answer(mrOk);
+  Cb2OnClick();
+  EXPECT_EQ(Responder().LastText().toStdString(),
+            "There are no students in the category: 3. Selected students with excess units assigned. The setting will "
+            "revert to 1. Selected students.");  // the message ends with its full stop
+  EXPECT_EQ(RegS->fInteractiveStudentSelect, 0);
+  EXPECT_EQ(categories->currentIndex(), 0);
+  // Both have fewer units assigned than they take: no message, the category kept.
+  categories->setCurrentIndex(1);
+  Cb2OnClick();
+  EXPECT_EQ(RegS->fInteractiveStudentSelect, 1);
+  EXPECT_EQ(SetIncludedFromUnitsAssigned(1), 2);
+  EXPECT_EQ(Responder().Requests().size(), 1);
+
+  length->setCurrentIndex(1);
+  Cb3OnClick();
+  EXPECT_FALSE(RegS->fInteractiveLong);
+  CreateHeaderControls();
+  EXPECT_EQ(HeaderF->cb3->currentIndex(), 1);
+  EXPECT_EQ(HeaderF->cb2->currentIndex(), 1);
+}
+
+// The develop grid's class balloons follow the red-triangle setting.
+TEST_F(CellEditRulesSO, DevelopGridCommentsOnlyWithRedTriangles) {
+  TAdvStringGrid* asg = Sheet(SPDevelopGrid, 6, 3);
+  RegS->fShowRedTriangleDetails = false;
+  AsgAddComment(4, 1, "Max 25");
+  EXPECT_FALSE(asg->HasComment(4, 1));
+  RegS->fShowRedTriangleDetails = true;
+  AsgAddComment(4, 1, "Max 25");
+  EXPECT_TRUE(asg->HasComment(4, 1));
+  RegS->fShowRedTriangleDetails = false;
+  Sheet(SITallies, 6, 3);
+  AsgAddComment(2, 1, "note");
+  EXPECT_TRUE(GetAsg()->HasComment(2, 1));
 }
 
 TEST_F(CellEditRulesSO, CtrlF10OnTheDevelopGridSwitchesTheAlternativeRules) {

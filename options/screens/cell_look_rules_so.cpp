@@ -1,7 +1,9 @@
 #include "options/screens/cell_look_rules_so.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QLabel>
+#include <unordered_map>
 
 #include "core/global_values.h"
 #include "core/grid_utils.h"
@@ -54,14 +56,56 @@ struct TCell {
     return QStringView(asg->CellRef(col, 0)).trimmed().compare(QLatin1String(AHeading), Qt::CaseInsensitive) == 0;
   }
   // The trimmed text stands in another data row of the column.
-  bool DupInColumn() const {
-    const QStringView value = QStringView(text).trimmed();
+  bool DupInColumn() const;
+  bool EndsWithReserveMarker() const { return text.endsWith(QLatin1Char(' ')); }
+};
+
+// How often each trimmed text stands in the data rows of a column of one grid, counted when first asked
+// and forgotten at the grid's next change, so that a repaint asks one look-up a cell rather than a walk
+// down its column. The grid tells no change inside a batch: the counts are not used then.
+class TColumnTextCounts : public TGridListener {
+public:
+  ~TColumnTextCounts() override { Follow(nullptr); }
+  // The count of AValue in the column; -1 while the grid is in a batch.
+  int Count(TAdvStringGrid* asg, int ACol, QStringView AValue) {
+    if (asg->UpdateCount() > 0) return -1;
+    if (asg != fGrid) Follow(asg);
+    auto [at, added] = fColumns.try_emplace(ACol);
+    if (added)
+      for (int r = asg->FixedRows(); r < asg->RowCount(); ++r) ++at->second[asg->CellRef(ACol, r).trimmed()];
+    return at->second.value(AValue.toString());
+  }
+  void GridShapeChanged() override { fColumns.clear(); }
+  void GridCellsChanged(const TGridRect&) override { fColumns.clear(); }
+  void GridDestroyed() override {
+    fGrid = nullptr;
+    fColumns.clear();
+  }
+
+private:
+  void Follow(TAdvStringGrid* asg) {
+    if (fGrid) fGrid->RemoveListener(this);
+    fGrid = asg;
+    fColumns.clear();
+    if (fGrid) fGrid->AddListener(this);
+  }
+  TAdvStringGrid* fGrid = nullptr;
+  std::unordered_map<int, QHash<QString, int>> fColumns;
+};
+
+bool TCell::DupInColumn() const {
+  static TColumnTextCounts counts;
+  const QStringView value = QStringView(text).trimmed();
+  const int count = counts.Count(asg, col, value);
+  if (count < 0) {
     for (int r = asg->FixedRows(); r < asg->RowCount(); ++r)
       if (r != row && QStringView(asg->CellRef(col, r)).trimmed() == value) return true;
     return false;
   }
-  bool EndsWithReserveMarker() const { return text.endsWith(QLatin1Char(' ')); }
-};
+  const bool own = row >= asg->FixedRows() && row < asg->RowCount() &&
+                   QStringView(asg->CellRef(col, row)).trimmed() == value;
+  return count > (own ? 1 : 0);
+}
 
 // Fills legend AIndex of the header strip while it is missing or empty.
 void Legend(int AIndex, const QString& ACaption, TColor ABrush, TColor AFont) {

@@ -2,6 +2,7 @@
 #include "options/screens/cell_look_rules_so.h"
 
 #include <QLabel>
+#include <memory>
 
 #include "core/global_values.h"
 #include "options/screens/options_screens_fixture_test.h"
@@ -48,6 +49,55 @@ TEST_F(CellLookRulesSO, ParametersAndStudentNames) {
   GetAsg()->SetCells(2, 2, "C2");
   EXPECT_EQ(Brush(1, 2), clBtnFace);
   EXPECT_EQ(Brush(2, 2), clInfoBk);
+}
+
+// Red for a repeated name or code, as a walk down the column finds it, through edits, row moves and a
+// second grid of the same task painted in between.
+TEST_F(CellLookRulesSO, RepeatedNamesAndCodesFollowEveryChange) {
+  TAdvStringGrid* asg = Sheet(SIStudentNames, {{"No", "Full Name", "Code"}, {"1", "Ann", "A1"}, {"2", " Ann", "B2"},
+                                                {"3", "Bo", "a1"}, {"4", "Cy", "C3 "}, {"5", "Di", "C3"}});
+  auto other = std::make_unique<TAdvStringGrid>();
+  other->SetColCount(3);
+  other->SetRowCount(3);
+  other->SetRows(0, {"No", "Full Name", "Code"});
+  other->SetRows(1, {"1", "Bo", "X"});
+  other->SetRows(2, {"2", "Bo", "Y"});
+  const auto expectRepeats = [&](TAdvStringGrid* grid, const char* step) {
+    for (int col = 1; col <= 2; ++col)
+      for (int row = 1; row < grid->RowCount(); ++row) {
+        bool repeated = false;
+        for (int r = 1; r < grid->RowCount(); ++r)
+          repeated |= r != row && grid->Cells(col, r).trimmed() == grid->Cells(col, row).trimmed();
+        const TColor brush = BrushColorSO(grid, col, row, grid->Cells(col, row), kIn);
+        EXPECT_EQ(brush == clRed, repeated) << step << " " << col << "," << row;
+      }
+  };
+  expectRepeats(asg, "built");  // "Ann" twice, "C3" twice; "a1" is not "A1"
+  EXPECT_EQ(Brush(1, 1), clRed);
+  EXPECT_EQ(Brush(2, 4), clRed);
+  expectRepeats(other.get(), "second grid");
+  asg->SetCells(1, 2, "Bo");
+  expectRepeats(asg, "edited");
+  EXPECT_EQ(Brush(1, 1), clBtnFace);
+  EXPECT_EQ(Brush(1, 3), clRed);
+  asg->RemoveRows(4, 1);
+  expectRepeats(asg, "row removed");
+  EXPECT_EQ(Brush(2, 4), clInfoBk);
+  asg->InsertRows(2, 1);
+  asg->SetRows(2, {"6", "Cy", "A1"});
+  expectRepeats(asg, "row inserted");
+  asg->BeginUpdate();
+  asg->SetCells(2, 1, "Z9");
+  expectRepeats(asg, "in a batch");
+  asg->SetCells(2, 1, "A1");
+  asg->EndUpdate();
+  expectRepeats(asg, "batched");
+  asg->SetCells(2, 1, "Z9");
+  EXPECT_EQ(Brush(2, 2), clInfoBk);
+  other->SetCells(1, 2, "Cy");
+  expectRepeats(other.get(), "second grid edited");
+  other.reset();  // the counts follow no grid that is gone
+  expectRepeats(asg, "first grid again");
 }
 
 TEST_F(CellLookRulesSO, PreferenceSummaryUnits) {

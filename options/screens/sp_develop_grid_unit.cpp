@@ -45,6 +45,7 @@
 #include "ui/frame/button_sets.h"
 #include "ui/frame/header_controls.h"
 #include "ui/frame/header_form.h"
+#include "ui/frame/header_selection_labels.h"
 #include "ui/frame/memo_form.h"
 #include "ui/frame/task_change.h"
 #include "ui/frame/task_buttons.h"
@@ -137,10 +138,12 @@ TColor BrushColor(TAdvStringGrid* asg, int ACol, int ARow, const QString& AText,
 
 void FormatDisplay() {
   ConflictList = GetStudentConflictsList();
-  if (THeaderF* header = GetHeader(); header && header->lbl1 && MiscSO)
-    header->lbl1->setText(QString::number(MiscSO->GridNoLinesProposed()) + " line(s) and " +
-                          QString::number(MiscSO->GetNoSubGrids()) + " sub-grid(s) specified in " +
-                          Label(SIParameters));
+  if (THeaderF* header = GetHeader(); header && MiscSO && !GlobalActivePrint) {
+    lblSelected1(ltOptionSbSO);
+    header->lbl1Create(QString::number(MiscSO->GridNoLinesProposed()) + " line(s) and " +
+                       QString::number(MiscSO->GetNoSubGrids()) + " sub-grid(s) specified in " + Label(SIParameters));
+    lblLegend();
+  }
   MainList();
   GetLineNo = 0;
   MaxClassSizeAllowance = 0;

@@ -6,6 +6,7 @@
 #include "core/grid_utils.h"
 #include "core/in_list.h"
 #include "options/model/reg_s.h"
+#include "options/model/student_file_so.h"
 #include "daily/model/reg_d.h"
 #include "ui/frame/header_controls.h"
 #include "ui/frame/header_controls_table.h"
@@ -38,6 +39,10 @@ constexpr TCheckBoxRow BoxT(int ATask, int ABox, const char* ACaption, const cha
                             TBoxAfter AAfter = A::Default, TShownWhen AShown = W::Always, int ATab = kAnyTabRow) {
   return Box(TD, ATask, ABox, ACaption, AHint, ASetting, AAfter, AShown, ATab);
 }
+constexpr TCheckBoxRow BoxS(int ATask, int ABox, const char* ACaption, const char* AHint, TBoolSetting ASetting,
+                            TBoxAfter AAfter = A::Default, TShownWhen AShown = W::Always, int ATab = kAnyTabRow) {
+  return Box(SO, ATask, ABox, ACaption, AHint, ASetting, AAfter, AShown, ATab);
+}
 // A box some other routine reads; its click only rebuilds. It starts from the setting given, else unchecked.
 constexpr TCheckBoxRow ReadBoxT(int ATask, int ABox, const char* ACaption, const char* AHint, TShownWhen AShown,
                                 TBoolSetting AState = {}) {
@@ -48,12 +53,74 @@ constexpr const char* kSelectedGroups = "Show selected groups";
 constexpr const char* kFirst30 = "First 30 groups only displayed";
 constexpr const char* kFreeNotAllDays = "Not available when showing all days";
 constexpr const char* kLoadInMinutes = "Show load in minutes";
+constexpr const char* kIncludeReserves = "Include reserve preferences";
+constexpr const char* kIncludeReservesHint = "Include reserve preferences in analysis";
+constexpr const char* kStudentsSuppList = "Students (Supplementary List)";
+constexpr const char* kStudentsNeedingReserves = "Students needing reserve preferences";
+constexpr const char* kStudentsNeedingReservesHint =
+    "Students requiring a reserve preference to meet constraint requirement";
+constexpr const char* kShowFileNamesHint = "Show linked file name if prerequisite from that file";
 
 // clang-format off
 const TCheckBoxRow kCheckBoxRows[] = {
-  // Zarered Iderovu
-  Box(SO, SRStudentTimetables, 2, "Transpose timetable", "", &TRegS::fTransposeStudentTimetable),
-  Box(SO, SRStudentTimetables, 4, "Items on one row", "", &TRegS::fOneRowTT),
+  // Zarered Iderovu (the comparison tabs' boxes are the second form's): each task's own reserve and student-list
+  // switches
+  BoxS(SIStudentsNominatingOption, 1, kIncludeReserves, "", &TRegS::fIncludeReservePreferences),
+  BoxS(SIStudentsNominatingOptions, 1, kIncludeReserves, "", &TRegS::fIncludeReservePreferences),
+  BoxS(SITallies, 1, kIncludeReserves, kIncludeReservesHint, &TRegS::fIncludeReservePreferences),
+  BoxS(SITallies, 2, "Preferences (Supplementary List)", "Show preference nominations of students",
+       &TRegS::fShowStudentPreferences, A::OwnSuppList),
+  BoxS(SIConflictMatrix, 1, kIncludeReserves, kIncludeReservesHint, &TRegS::fIncludeReservePreferences),
+  BoxS(SIOCNotNominated, 1, kStudentsSuppList, "", &TRegS::fOCShowStudentNamesSIOCNotNominated,
+       A::EnableBox2ThenOwnSuppList),
+  BoxS(SIOCNotNominated, 2, kIncludeReserves, kIncludeReservesHint, &TRegS::fIncludeReservePreferencesSIOCNotNominated,
+       A::OwnSuppList),
+  BoxS(SIOCNominated, 1, kStudentsSuppList, "", &TRegS::fOCShowStudentNamesSIOCNominated,
+       A::EnableBox2ThenOwnSuppList),
+  BoxS(SIOCNominated, 2, kIncludeReserves, kIncludeReservesHint, &TRegS::fIncludeReservePreferencesSIOCNominated,
+       A::OwnSuppList),
+  BoxS(SIOCMoreThan, 1, kStudentsSuppList, "", &TRegS::fOCShowStudentNamesSIOCMoreThan, A::EnableBox2ThenOwnSuppList),
+  BoxS(SIOCMoreThan, 2, kStudentsNeedingReserves, kStudentsNeedingReservesHint,
+       &TRegS::fRequiresReservePreferencesSIOCMoreThan, A::OwnSuppList),
+  BoxS(SIOCEqual, 1, kStudentsSuppList, "", &TRegS::fOCShowStudentNamesSIOCEqual, A::EnableBox2ThenOwnSuppList),
+  BoxS(SIOCEqual, 2, kStudentsNeedingReserves, kStudentsNeedingReservesHint,
+       &TRegS::fRequiresReservePreferencesSIOCEqual, A::OwnSuppList),
+  BoxS(SIAddPrerequisites, 1, "Show file names", kShowFileNamesHint, &TRegS::fSIPrerequisiteShowFilename, A::Default,
+       W::PrerequisiteFilesLinked),
+  BoxS(SIStudentsPrerequisites, 1, "Show file names", kShowFileNamesHint, &TRegS::fSIPrerequisiteShowFilename,
+       A::Default, W::PrerequisiteFilesLinked),
+
+  // the develop grid, assignment and reports
+  BoxS(SPDevelopGrid, 1, "Nominated class size (when less than maximum)",
+       "Show nominated class size when less than maximum class size", &TRegS::fSPGridNominatedClassSize),
+  BoxS(SPDevelopGrid, 2, "Show red triangle details", "Show red triangle details", &TRegS::fShowRedTriangleDetails),
+  BoxS(SPAssignedSummary, 1, "Classes Assigned", "", &TRegS::fSPAssignSummaryShowClassesAssigned),
+  BoxS(SPAssignedSummary, 2, "All preference nominations", "", &TRegS::fShowAllPrefNominations, A::OwnSuppList),
+  BoxS(SPAssignedSummary, 3, "Teachers", "", &TRegS::fShowTeachersInCourseLists),
+  BoxS(SPAssignedSummary, 4, "Rooms", "", &TRegS::fShowRoomsInCourseLists),
+  BoxS(SPAssignedSummary, 5, "Periods", "", &TRegS::fShowPeriodsInCourseLists),
+  BoxS(SRGridReport, 1, "Option code", "Show Option code column", &TRegS::fSRGridReportOptionCode),
+  BoxS(SRGridReport, 2, "Class code", "Show Class code column", &TRegS::fSRGridReportClassCode),
+  BoxS(SRGridReport, 3, "BOS code", "Show BOS code column", &TRegS::fShowBOSCode),
+  BoxS(SRGridReport, 4, "Max class size", "Show maximum class size column", &TRegS::fSRGridReportMaxClassSize),
+  BoxS(SRGridReport, 5, "Actual class size", "Show actual class size column", &TRegS::fSRGridReportActualClassSize),
+  BoxS(SRGridReport, 6, "Roll Class", "Show roll class column", &TRegS::fSRGridReportRollClass),
+  BoxS(SRGridReport, 7, "Teacher", "Show teacher column", &TRegS::fShowTeachersInCourseLists),
+  BoxS(SRGridReport, 8, "Room", "Show room column", &TRegS::fShowRoomsInCourseLists),
+  BoxS(SRGridReport, 9, "Periods", "Show periods column", &TRegS::fShowPeriodsInCourseLists),
+  BoxS(SROptionsAssignedtoStudents, 1, "All preference nominations", "Include preference nominations not assigned",
+       &TRegS::fShowAllPrefNominations),
+  BoxS(SROptionsAssignedtoStudents, 2, "Teachers", "", &TRegS::fShowTeachersInCourseLists),
+  BoxS(SROptionsAssignedtoStudents, 3, "Rooms", "", &TRegS::fShowRoomsInCourseLists),
+  BoxS(SROptionsAssignedtoStudents, 4, "Periods", "", &TRegS::fShowPeriodsInCourseLists),
+  BoxS(SRStudentClassesbyLine, 1, "Show teachers", "", &TRegS::fShowTeachersClassesByLine),
+  BoxS(SRStudentClassesbyLine, 2, "Show rooms", "", &TRegS::fShowRoomsClassesByLine),
+  BoxS(SRStudentClassesbyPreference, 1, "Show teachers", "", &TRegS::fShowTeachersClassesByPref),
+  BoxS(SRStudentClassesbyPreference, 2, "Show rooms", "", &TRegS::fShowRoomsClassesByPref),
+  BoxS(SRStudentsAssignedOption, 1, "Class", "", &TRegS::fSRStudentsInOptionsShowClass),
+  BoxS(SRStudentTimetables, 2, "Transpose timetable", "", &TRegS::fTransposeStudentTimetable),
+  BoxS(SRStudentTimetables, 3, "Show class clashes", "", &TRegS::fShowClassClashes),
+  BoxS(SRStudentTimetables, 4, "Items on one row", "", &TRegS::fOneRowTT),
 
   // Duzivaruz Aduvirerada: information stage
   BoxT(TITeacherLoads, 1, "Sort list under-allotted load order", "", &TRegT::fSortTeachersOnUnderAllotedLoadOrder),
@@ -170,6 +237,7 @@ bool Shown(TShownWhen AWhen) {
     case W::DuplicateStudentCodes: return StudentTDList && StudentTDList->IfDuplicateCodes();
     case W::NinePointOne: return NinePointOneTD;
     case W::YardDutyAreas: return YardDutyAreaTDList && YardDutyAreaTDList->Count() > 0;
+    case W::PrerequisiteFilesLinked: return PrerequisiteFileList && PrerequisiteFileList->Count() > 1;  // after the open file
   }
   return false;
 }
@@ -251,6 +319,11 @@ void CreateHeaderCheckBoxes() {
   }
   if (module == TD && In(TTaskTD(task), {TRMasterTimetables, TRFacultyTimetables, TRRURTimetables}))
     CheckBoxesEnabled();
+  // A second box that only matters while the first is checked.
+  const TCheckBoxRow* first = FindCheckBoxRow(module, task, tab, 1);
+  if (first && first->after == A::EnableBox2ThenOwnSuppList)
+    if (QCheckBox* box1 = Box(GetHeader(), 1), *box2 = Box(GetHeader(), 2); box1 && box2)
+      box2->setEnabled(box1->isChecked());
 }
 
 void CheckBoxesEnabled() {
@@ -277,6 +350,9 @@ void ChkOnClick(int ABox) {
     if (bool* setting = row->state.Ref()) *setting = checked;
   switch (row ? row->after : A::Default) {
     case A::OwnSuppList: return SuppList();
+    case A::EnableBox2ThenOwnSuppList:
+      if (QCheckBox* box2 = Box(header, 2)) box2->setEnabled(checked);
+      return SuppList();
     case A::FreezeUnassignedColumn:
       if (TAdvStringGrid* asg = GetAsg()) sgFixedColsRowsColor(asg, checked ? 2 : 1, 1);
       return;

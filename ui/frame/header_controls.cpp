@@ -9,8 +9,11 @@
 #include <iterator>
 
 #include "core/messages.h"
+#include "core/grid_utils.h"
 #include "core/str_helpers.h"
+#include "core/the_number.h"
 #include "options/model/reg_s.h"
+#include "options/model/student_so.h"
 #include "daily/model/reg_d.h"
 #include "platform/grid/adv_string_grid.h"
 #include "platform/radio_group.h"
@@ -27,6 +30,7 @@
 #include "timetable/model/reg_t.h"
 #include "ui/dialogs/column_picker.h"
 #include "ui/dialogs/select_item_form.h"
+#include "ui/grid/a_string_grid_form.h"
 #include "ui/grid/a_string_grid_form_unit.h"
 #include "ui/grid/grid_edit_modes.h"
 #include "ui/grid/list_methods.h"
@@ -76,12 +80,63 @@ const char* const kBulletinPreview[] = {"1. Teacher Absences",       "2. Emergen
                                         "5. Student Activities",     "6. Student Attendance Changes",
                                         "7. Replacement Teachers",   "8. Room Changes"};
 
+const char* const kGridDevelopDisplay[] = {
+    "1.  Maximum class size",
+    "2.  Actual class size",
+    "3.  Maximum class size / Actual class size",
+    "4.  Maximum class size / Same / Tag / Lock",
+    "5.  Maximum class size / Actual class size / Same / Tag / Lock",
+    "6.  Class code",
+    "7.  Class code / Remaining",
+    "8.  Class code / Actual class size",
+    "9.  Class code / Maximum class size / Actual class size",
+    "10. Class code / Maximum class size / Same / Tag / Lock",
+    "11. Teacher",
+    "12. Room",
+    "13. Roll Class",
+    "14. Periods",
+    "15. All details (Maximum / Actual / Same / Tag / Lock / Teacher / Room / Class / Roll Class)",
+    "16. All details - condensed (read only)",
+    "17. All details - current line (read only)",
+    "18. BOS code"};
+const char* const kInteractiveGridDisplay[] = {
+    "1.  Class numbers: Actual",
+    "2.  Actual / Male / Female",
+    "3.  Actual / Class code / Same / Tag",
+    "4.  Class numbers: Remaining",
+    "5.  Remaining / Actual",
+    "6.  Remaining / Actual / Same / Tag",
+    "7.  Remaining / Same / Tag",
+    "8.  Remaining / Teacher",
+    "9.  Remaining / Class",
+    "10. Class code / Maximum class size / Same / Tag / Lock",
+    "11. All details (Maximum / Actual / Same / Tag / Lock / Teacher / Room / Class / Roll Class)"};
+
+const char* const kInteractiveStudentSelect[] = {"1. Selected students",
+                                                 "2. Selected students with insufficient units assigned",
+                                                 "3. Selected students with excess units assigned",
+                                                 "4. Selected students with reserve preferences used"};
+const char* const kInteractiveLong[] = {"1. Selected options", "2. Current preferences only"};
+
 constexpr const char* kAllStudents = "All students in current file ";
 
 // clang-format off
 const TComboRow kComboRows[] = {
   {SO, SIStudentsCompareFiles, 1, 1, kAllStudents, Fixed(kCompareStudents), {}, TComboStep::None},
   {SO, SIStudentsCompareFiles, 2, 1, kAllStudents, Fixed(kCompareStudents), {}, TComboStep::None},
+  {SO, SPDevelopGrid, kAnyTabRow, 1, "Display", Fixed(kGridDevelopDisplay), &TRegS::fGridDevelopDisplay,
+   TComboStep::ButtonsEnabled},
+  {SO, SPAssignToStudent, kAnyTabRow, 1, "Display", Fixed(kInteractiveGridDisplay), &TRegS::fInteractiveGridDisplay,
+   TComboStep::None},
+  {SO, SPAssignToStudent, kAnyTabRow, 2, "Select from", Fixed(kInteractiveStudentSelect),
+   &TRegS::fInteractiveStudentSelect, TComboStep::StudentsOfCategory},
+  {SO, SPAssignToStudent, kAnyTabRow, 3, "List", Fixed(kInteractiveLong), {}, TComboStep::InteractiveLong},
+  {SO, SPNotAssignStudents, kAnyTabRow, 1, "Display", Fixed(kInteractiveGridDisplay),
+   &TRegS::fInteractiveGridDisplay, TComboStep::None},
+  {SO, SPDivideStudents, kAnyTabRow, 1, "Display", Fixed(kInteractiveGridDisplay), &TRegS::fInteractiveGridDisplay,
+   TComboStep::None},
+  {SO, SRTimetableFileClasses, kAnyTabRow, 1, "Display", Fixed(kClassesDisplay),
+   &TRegS::fDisplayIndexTimetableFileClasses, TComboStep::None},
   {TD, TIClassInformation, kAnyTabRow, 1, "Group background / font colour", Made(TItemSource::GroupColourOptions), {},
    TComboStep::GroupColour},
   {TD, TIClassesToStudents, kAnyTabRow, 1, "Display", Fixed(kClassesDisplay), &TRegT::fTIStudentClassesSummaryIndex,
@@ -104,11 +159,20 @@ const char* const kPeriodDetailItems[] = {"Period names", "Period codes", "Perio
 const char* const kGenderBalanceViews[] = {"Roll Class / House", "Roll Class / Home Group", "Year Level / House",
                                            "Year Level / Home Group"};
 const char* const kTeacherTypes[] = {"Teachers", "Emergency teachers"};
+const char* const kGridStudentLists[] = {"Are assigned class", "Missed option (include reserves)",
+                                         "Missed option (exclude reserves)", "Missed line"};
+const char* const kOptionClassOrBOSCode[] = {"Option or Class only", "BOS Code only", "Option or Class AND BOS Code"};
 
 const TRadioRow kRadioRows[] = {
   {SO, SIAssignStudentsToSets, kAnyTabRow, 1, "Select set type", Made(TItemSource::SetTypesAndSpareFields),
    &TRegS::fSIAssignStudentsToSetsGindex, false, TRadioAfter::EndQuickEditThenMainList},
   {SO, SIGenderBalance, kAnyTabRow, 1, "View", Fixed(kGenderBalanceViews), {}, false, TRadioAfter::MainListColRow},
+  {SO, SRGridStudentLists, kAnyTabRow, 1, "Show students in Supplementary List who:", Fixed(kGridStudentLists),
+   &TRegS::fSRCoursesRGindex, false, TRadioAfter::SuppList},
+  {SO, SRStudentClassesbyLine, kAnyTabRow, 1, "Show", Fixed(kOptionClassOrBOSCode),
+   &TRegS::fSRShowOptionClassOrBOSCode, false, TRadioAfter::MainList},
+  {SO, SRStudentClassesbyPreference, kAnyTabRow, 1, "Show", Fixed(kOptionClassOrBOSCode),
+   &TRegS::fSRShowOptionClassOrBOSCode, false, TRadioAfter::MainList},
   {TD, TIPeriodDetails, kAnyTabRow, 1, "Select period detail item to display and edit", Fixed(kPeriodDetailItems),
    &TRegT::fTIPeriodDetailItem, false, TRadioAfter::PeriodDetailItem},
   {DOM, DRUnscheduledTeachers, kAnyTabRow, 1, "Show", Fixed(kTeacherTypes), &TRegD::fDRShowTeacherTypeIndex, true,
@@ -179,6 +243,11 @@ void ComboStep(const TComboRow& ARow, QComboBox* ACombo) {
       break;
     case TComboStep::PaneMultiClassGroups: ShowSelectItem(ltGroupMultiClassTD, true); break;
     case TComboStep::PaneBandSets: ShowSelectItem(ltBandSetTD, true); break;
+    case TComboStep::ButtonsEnabled: sbButtonsEnabled(); break;
+    case TComboStep::StudentsOfCategory: SetIncludedFromUnitsAssigned(ACombo->currentIndex()); break;
+    case TComboStep::InteractiveLong:
+      if (RegS) RegS->fInteractiveLong = ACombo->currentIndex() == 0;
+      break;
     case TComboStep::None: break;
   }
 }
@@ -251,7 +320,8 @@ QComboBox* Cb(int ABox, const QString& ATitle) {
     } else {
       combo->addItems(row->items.List());
     }
-    const int index = StoredIndex(row->index);
+    const int index = row->step == TComboStep::InteractiveLong ? (RegS && !RegS->fInteractiveLong ? 1 : 0)
+                                                               : StoredIndex(row->index);
     combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : 0);
   }
   const int count = combo->count();
@@ -366,7 +436,41 @@ void CbOnClick(int ABox) {
     ComboStep(*row, *slot);
   }
   MainListColRow();
-  SuppList();
+  if (ABox == 1) {
+    SuppList();
+  } else if (row && row->step == TComboStep::InteractiveLong) {
+    if (asgF) asgF->setFocus();
+  }
+}
+
+int SetIncludedFromUnitsAssigned(int ACategory) {
+  if (!StudentSOList) return 0;
+  const auto count = [](int ACategoryOf) {
+    int n = 0;
+    for (TStudentSO* student : RecordsAs<TStudentSO>(StudentSOList)) n += student->IncludedTypeOf(ACategoryOf);
+    return n;
+  };
+  int students = count(ACategory);
+  if (students == 0 && ACategory != 0) {
+    THeaderF* header = GetHeader();
+    QComboBox* combo = header ? header->cb2 : nullptr;
+    const QString text = "There are no students in the category: " + (combo ? combo->currentText() : QString());
+    sgNilData(GetAsg(), text);
+    ShowInfo(text + ". The setting will revert to " + (combo ? combo->itemText(0) : QString()));
+    if (combo) {
+      const QSignalBlocker blocker(combo);
+      combo->setCurrentIndex(0);
+    }
+    if (RegS) RegS->fInteractiveStudentSelect = 0;
+    ACategory = 0;
+    students = count(0);
+  }
+  TStudentSO* current = TheStudentSOObj();
+  TStudentSO* first = StudentSOObj(1);
+  if ((!current || !current->IncludedTypeOf(ACategory)) && first && first->IncludedTypeOf(ACategory))
+    SetTheNumber(1, lnStudentSO);
+  ShowSelectItem(ltStudentAssignSO, true);
+  return students;
 }
 
 void rgOnClick(int AGroup) {

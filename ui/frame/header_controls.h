@@ -52,6 +52,9 @@ int CaptionWidth(const QString& AText);
 int maxWidth(const QStringList& ATexts);
 // True when a cell of the current grid begins with the text (case-sensitive).
 bool IfACellStarts(const QString& AText);
+// The options assignment task's students of a category (0: every selected student), falling back to 0
+// with a message when the category has none; the select-item pane shows them. Answers their count.
+int SetIncludedFromUnitsAssigned(int ACategory);
 
 // Change handlers of the strip's controls.
 void CbOnClick(int ABox);

@@ -44,7 +44,8 @@ constexpr TItems Fixed(const char* const (&ATexts)[N]) {
 constexpr TItems Made(TItemSource ASource) { return {nullptr, 0, ASource}; }
 
 // What runs after a combo box's setting is stored, before the display is rebuilt.
-enum class TComboStep { None, GroupColour, PaneMultiClassGroups, PaneBandSets };
+enum class TComboStep { None, GroupColour, PaneMultiClassGroups, PaneBandSets, ButtonsEnabled, StudentsOfCategory,
+                         InteractiveLong };
 
 struct TComboRow {
   TModule module;
@@ -83,11 +84,12 @@ struct TSpinRow {
 constexpr int kMaxBlocks = -1;
 
 // When a check box is put on the strip at all.
-enum class TShownWhen { Always, LoadInMinutes, DuplicateStudentCodes, NinePointOne, YardDutyAreas };
+enum class TShownWhen { Always, LoadInMinutes, DuplicateStudentCodes, NinePointOne, YardDutyAreas,
+                        PrerequisiteFilesLinked };
 
 // What a check box's click does after storing; Default is the rebuild of its box number.
 enum class TBoxAfter { Default, OwnSuppList, SelectPaneThenDefault, AllDaysRuleThenDefault,
-                       EnableBox2AndButtonsThenDefault, FreezeUnassignedColumn };
+                       EnableBox2AndButtonsThenDefault, FreezeUnassignedColumn, EnableBox2ThenOwnSuppList };
 
 struct TCheckBoxRow {
   TModule module;

@@ -154,12 +154,72 @@ TEST(HeaderControlTables, ExactRowsAndTheTabsTheyBelongTo) {
   EXPECT_FALSE(FindCheckBoxRow(SO, TRStudentTimetables, kAnyTabRow, 1));
   EXPECT_EQ(FindCheckBoxRow(SO, SRStudentTimetables, kAnyTabRow, 2)->state.so, &TRegS::fTransposeStudentTimetable);
 
+  // The options displays that choose their look from the strip.
+  const TComboRow* develop = FindComboRow(SO, SPDevelopGrid, kAnyTabRow, 1);
+  ASSERT_TRUE(develop);
+  EXPECT_EQ(develop->index.so, &TRegS::fGridDevelopDisplay);
+  EXPECT_EQ(develop->step, TComboStep::ButtonsEnabled);
+  EXPECT_EQ(develop->items.List().size(), 18);
+  EXPECT_EQ(develop->items.List().value(14),
+            "15. All details (Maximum / Actual / Same / Tag / Lock / Teacher / Room / Class / Roll Class)");
+  for (TTaskSO task : {SPAssignToStudent, SPNotAssignStudents, SPDivideStudents}) {
+    const TComboRow* row = FindComboRow(SO, task, kAnyTabRow, 1);
+    ASSERT_TRUE(row) << int(task);
+    EXPECT_EQ(row->index.so, &TRegS::fInteractiveGridDisplay);
+    EXPECT_EQ(row->items.List().size(), 11);
+  }
+  EXPECT_EQ(FindComboRow(SO, SRTimetableFileClasses, kAnyTabRow, 1)->items.List(),
+            FindComboRow(TD, TIClassesToStudents, kAnyTabRow, 1)->items.List());
+  EXPECT_EQ(FindRadioRow(SO, SRGridStudentLists, kAnyTabRow, 1)->after, TRadioAfter::SuppList);
+  EXPECT_EQ(FindRadioRow(SO, SRStudentClassesbyPreference, kAnyTabRow, 1)->index.so,
+            &TRegS::fSRShowOptionClassOrBOSCode);
+
   EXPECT_EQ(FindComboRow(TD, TPBlockedRURAllocations, kAnyTabRow, 1)->items.List(),
             QStringList({"1. Sort by Roll Class", "2. Sort by Class", "3. Sort by Teacher",
                          "4. Sort by Student Numbers"}));
   EXPECT_EQ(FindRadioRow(TD, TIPeriodDetails, kAnyTabRow, 1)->items.List().value(7), "Start-finish times");
   EXPECT_EQ(FindSpinRow(TIRoomAllotments)->maximum, kMaxBlocks);
   EXPECT_EQ(FindSpinRow(TRTeacherPeriods)->maximum, 10);
+}
+
+// Each options task's box stores the switch of its own task, as the settings' per-task setters do.
+TEST(HeaderControlTables, OptionsBoxesStoreTheSwitchOfTheirTask) {
+  TProject* project = Project;
+  Project = new TProject;
+  Project->SetModule(SO);
+  TRegS* settings = RegS;
+  RegS = new TRegS;
+  int checked = 0;
+  for (const TCheckBoxRow& row : HeaderCheckBoxRows()) {
+    if (row.module != SO) continue;
+    const QString caption = Text(row.caption);
+    SCOPED_TRACE(caption.toStdString() + " " + std::to_string(row.task));
+    Project->fTaskSO = TTaskSO(row.task);
+    bool* state = row.state.Ref();
+    ASSERT_TRUE(state);
+    for (bool value : {false, true, false}) {
+      if (caption == "Include reserve preferences") {
+        RegS->SetIncludeReservePreferences(value);
+        EXPECT_EQ(RegS->GetIncludeReservePreferences(), value);
+      } else if (caption == "Students needing reserve preferences") {
+        RegS->SetRequiresReservePreferences(value);
+      } else if (caption == "Students (Supplementary List)") {
+        RegS->SetOCShowStudentNames(value);
+      } else {
+        break;
+      }
+      EXPECT_EQ(*state, value);
+      ++checked;
+    }
+  }
+  EXPECT_EQ(checked, 3 * 12);
+  EXPECT_EQ(FindCheckBoxRow(SO, SPDevelopGrid, kAnyTabRow, 2)->state.so, &TRegS::fShowRedTriangleDetails);
+  EXPECT_EQ(FindCheckBoxRow(SO, SIAddPrerequisites, kAnyTabRow, 1)->shown, TShownWhen::PrerequisiteFilesLinked);
+  EXPECT_EQ(FindCheckBoxRow(SO, SIOCMoreThan, kAnyTabRow, 1)->after, TBoxAfter::EnableBox2ThenOwnSuppList);
+  delete RegS;
+  RegS = settings;
+  delete Project;
+  Project = project;
 }
 
 TEST(HeaderControlTables, DefaultRebuildOfEachBox) {

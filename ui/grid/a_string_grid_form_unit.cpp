@@ -9,6 +9,8 @@
 #include "core/grid_utils.h"
 #include "core/text_utils.h"
 #include "core/the_number.h"
+#include "options/model/misc_so.h"
+#include "options/model/reg_s.h"
 #include "platform/grid/adv_string_grid.h"
 #include "platform/radio_group.h"
 #include "ui/frame/header_form.h"
@@ -139,6 +141,7 @@ void OutsideHeadingsPlain(int arow, F fn) {
 void AsgAddComment(int acol, int arow, const QString& st) {
   TAdvStringGrid* asg = GetAsg();
   if (!asg || acol < 0 || arow < 0 || TaskSO() == SPAssignToStudent) return;
+  if (TaskSO() == SPDevelopGrid && RegS && !RegS->fShowRedTriangleDetails) return;
   OutsideHeadingsPlain(arow, [&] { asg->AddComment(acol, arow, st); });
 }
 
@@ -292,10 +295,31 @@ void CreateComboBox(int col, int row) {
   asg->SetComboDropDownCount(std::min<int>(20, asg->ComboItems().size()));
 }
 
-bool CellHasComboBox(int col, int row) {
-  (void)col;
-  if (Module() == TD) return row >= 7 && (row - 7) % 4 == 3;
+namespace {
+
+// The student spare-field captions of the options file, each empty one as AEmpty with its number.
+bool StudentSpareFieldHeading(const QString& AHeading, const char* AEmpty) {
+  for (int n = 1; n <= 3; ++n) {
+    const QString caption = TMiscSO::StudentSpareFieldOf(MiscSO, n);
+    if (AHeading == (caption.isEmpty() ? QLatin1String(AEmpty) + QString::number(n) : caption)) return true;
+  }
   return false;
+}
+
+bool StudentSetHeading(const QString& AHeading) {
+  for (const char* set : {"Roll Class", "Year Level", "House", "Home Group", "Web Choices"})
+    if (AHeading == QLatin1String(set)) return true;
+  return false;
+}
+
+}  // namespace
+
+bool CellHasComboBox(int col, int row) {
+  if (Module() == TD) return row >= 7 && (row - 7) % 4 == 3;
+  if (Module() != SO || TaskSO() != SIStudentNames) return false;
+  const TAdvStringGrid* asg = GetAsg();
+  const QString heading = asg ? asg->Cells(col, 0) : QString();
+  return StudentSetHeading(heading) || StudentSpareFieldHeading(heading, "Spare Fields ");
 }
 
 void PrepareAutoInsert(int col, int row) {
@@ -633,6 +657,43 @@ TEditorType EditorTypeTD(TAdvStringGrid* asg, int col, int row) {
   return edNormal;
 }
 
+TEditorType EditorTypeSO(TAdvStringGrid* asg, int col, int row) {
+  const QString heading = asg->Cells(col, 0);
+  switch (TaskSO()) {
+    case SIParameters:
+      if (col != 1) break;
+      if ((row >= 7 && row <= 10) || row == 15) return edComboList;
+      if ((row >= 12 && row <= 14) || (row >= 16 && row <= 25)) return edPositiveNumeric;
+      break;
+    case SIStudentNames:
+      if (heading == QLatin1String("Gender") || heading == QLatin1String("Locked")) return edComboList;
+      if (StudentSetHeading(heading) || StudentSpareFieldHeading(heading, "Spare")) return edComboEdit;
+      if (heading == QLatin1String("Units")) return edNumeric;
+      break;
+    case SIOptionDetails:
+      if (TMiscSO::NoSubGridsOf(MiscSO) < 2) {
+        if (col == 4 || col == 6) return edPositiveNumeric;
+        if (col == 5) return edComboList;
+      } else {
+        if (col == 4 || col == 5 || col == 7) return edPositiveNumeric;
+        if (col == 6 || col == 8 || col == 9) return edComboList;
+      }
+      break;
+    case SIStudentPreferencesSummary:
+      if (col == asg->FixedCols()) return edNumeric;
+      break;
+    case SIPreferencesKeyboard:
+      if (col == 1) return edPositiveNumeric;
+      break;
+    case SITallies:
+      if (col >= 3 && col <= 6) return edPositiveNumeric;
+      if (col == 7) return edComboList;
+      break;
+    default: break;
+  }
+  return edNormal;
+}
+
 TEditorType EditorTypeDO(TAdvStringGrid* asg, int col, int row) {
   const QString heading = asg->Cells(col, 0);
   const bool evenFrom2 = row >= 2 && row % 2 == 0;
@@ -686,6 +747,7 @@ TEditorType CellEditorType(TAdvStringGrid* asg, int col, int row) {
   if (!asg) return edNormal;
   const TEditorType editor = Module() == TD    ? EditorTypeTD(asg, col, row)
                              : Module() == DOM ? EditorTypeDO(asg, col, row)
+                             : Module() == SO  ? EditorTypeSO(asg, col, row)
                                                : edNormal;
   if (editor == edComboEdit || editor == edComboList) CreateComboBox(col, row);
   return editor;

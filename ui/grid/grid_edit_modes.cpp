@@ -11,6 +11,7 @@
 #include "core/messages.h"
 #include "core/text_utils.h"
 #include "core/the_number.h"
+#include "options/model/line_so.h"
 #include "platform/colors.h"
 #include "platform/grid/adv_string_grid.h"
 #include "platform/grid/adv_string_grid_view.h"
@@ -248,9 +249,13 @@ void SetTheNumberAsgClick(TAdvStringGrid* sg) {
     if (const auto& rule = Rules().SetTheNumber) rule();
   } else
     SetTheNumber(sgCol0Number(sg, sg->Row()), rowKind);
-  // The options lines are found by the name and tag in their heading, which their records do not
-  // carry yet; their number is left as it is.
-  if (colKind != lnLineSO) SetTheNumber(sg->Col() - sg->FixedCols() + 1, colKind);
+  if (colKind != lnLineSO) {
+    SetTheNumber(sg->Col() - sg->FixedCols() + 1, colKind);
+    return;
+  }
+  // An options line is found by the name and tag its column is headed with.
+  const TLineSO* line = LineSOList ? LineSOList->LineObjFromNameAndTaggedLine(sg->CellRef(sg->Col(), 0)) : nullptr;
+  if (line) SetTheNumber(line->GetOrderNo(), lnLineSO);
 }
 
 void AsgCellClick(int Acol, int arow) {

@@ -12,6 +12,7 @@
 #include "core/text_utils.h"
 #include "daily/model/reg_d.h"
 #include "core/the_number.h"
+#include "options/model/line_so.h"
 #include "options/model/reg_s.h"
 #include "platform/client_data_set.h"
 #include "platform/exception_names.h"
@@ -145,8 +146,19 @@ int LetterColumn(const TBaseName* record, const TAdvStringGrid* asg) {
   return code.isEmpty() ? -1 : NumberFromLetter(code.right(1)) + asg->FixedCols() - 1;
 }
 
+// The column headed by the current line's name and tag.
+int LineColumn(const TAdvStringGrid* asg) {
+  const TLineSO* line = LineSOList && LineSOList->Count() > 0 ? TheLineSOObj() : nullptr;
+  if (!line) return -1;
+  const QString heading = line->NameAndTaggedLine();
+  for (int col = 0; col < asg->ColCount(); ++col)
+    if (asg->CellRef(col, 0) == heading) return col;
+  return -1;
+}
+
 int FocusColumn(const TAdvStringGrid* asg) {
   switch (ListNumberTypeColFromTask()) {
+    case lnLineSO: return LineColumn(asg);
     case lnGroupTD: return LetterColumn(TheNumberList ? TheNumberList->GetTheObject(lnGroupTD) : nullptr, asg);
     case lnClassGroupTD: return LetterColumn(TheClassGroupTDObj(), asg);
     case lnPeriodTD: return asg->FixedCols() + GetTheNumber(lnPeriodTD) - 1;

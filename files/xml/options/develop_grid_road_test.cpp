@@ -1,18 +1,23 @@
 // The develop grid on the sample options file: shown, tested, saved and read back unchanged.
 #include <QComboBox>
+#include <QListWidget>
 #include <QRegularExpression>
 #include <memory>
 
 #include "core/project.h"
+#include "core/the_number.h"
 #include "files/xml/options/sample_options_fixture_test.h"
 #include "files/xml/options/save_so_control.h"
 #include "options/engines/conflict_so.h"
 #include "options/engines/create_run_so.h"
+#include "options/engines/check_information_so.h"
 #include "options/engines/engine_hooks_so.h"
+#include "options/engines/sub_grid_consistency_so.h"
 #include "options/model/class_so.h"
 #include "options/model/line_so.h"
 #include "options/model/methods_so.h"
 #include "options/model/option_so.h"
+#include "options/model/reg_s.h"
 #include "options/screens/develop_grid_same_lines_so.h"
 #include "options/screens/display_routing_so.h"
 #include "options/screens/list_so.h"
@@ -22,10 +27,13 @@
 #include "timetable/model/teacher_td.h"
 #include "platform/grid/adv_string_grid.h"
 #include "testing/scripted_responder.h"
+#include "ui/dialogs/include_exclude_form.h"
+#include "ui/frame/header_controls.h"
 #include "ui/frame/button_sets.h"
 #include "ui/frame/header_form.h"
 #include "ui/frame/task_routines.h"
 #include "ui/grid/a_string_grid_form_unit.h"
+#include "ui/grid/grid_edit_modes.h"
 #include "ui/grid/grid_forms_for_tests.h"
 #include "ui/grid/list_methods.h"
 
@@ -295,6 +303,134 @@ TEST_F(DevelopGridRoad, AClassAddedLockedDividedAndDeletedLeavesTheGridAsItWas) 
   Press("SPDevelopGridUnit.DeleteClass");
   EXPECT_EQ(ClassSOList->Count(), classes);
   EXPECT_EQ(ClassSOObjectFromOptionGrAndLine(group, line), nullptr);
+}
+
+// The column headed by the line.
+int ColumnOfLine(TAdvStringGrid* asg, const TLineSO* ALine) {
+  for (int c = 0; c < asg->ColCount(); ++c)
+    if (asg->Cells(c, 0) == ALine->NameAndTaggedLine()) return c;
+  return -1;
+}
+
+TEST_F(DevelopGridRoad, AClickOnALinesColumnMakesItCurrentAndARebuildKeepsTheCursorThere) {
+  TAdvStringGrid* asg = Show();
+  ASSERT_GE(LineSOList->Count(), 3);
+  SetTheNumber(1, lnLineSO);
+  const TLineSO* line = LineSOObj(3);
+  const int col = ColumnOfLine(asg, line);
+  ASSERT_GT(col, 0);
+  const int row = 2;
+  const QString group = asg->Cells(0, row);
+  AsgCellClick(col, row);
+  EXPECT_EQ(GetTheNumber(lnLineSO), 3);
+  EXPECT_EQ(TheLineSOObj(), line);
+
+  // Elsewhere, then rebuilt: the cursor comes back to the line's column and the option's row.
+  asg->SetCol(asg->FixedCols());
+  asg->SetRow(1);
+  asg = Show();
+  EXPECT_EQ(asg->Col(), col);
+  EXPECT_EQ(asg->Cells(0, asg->Row()), group);
+
+  // A click on the fixed columns leaves the current line as it was.
+  AsgCellClick(0, row);
+  EXPECT_EQ(GetTheNumber(lnLineSO), 3);
+}
+
+TEST_F(DevelopGridRoad, DeleteGridThenAutoCreateRebuildsTheGrid) {
+  TAdvStringGrid* asg = Show();
+  ASSERT_GT(ClassSOList->Count(), 0);
+  int placedBefore = 0;
+  for (TOptionSbSO* o : RecordsAs<TOptionSbSO>(OptionSbSOList)) placedBefore += o->NoNominations(true, true) > 0;
+
+  // Every line picked in "Select Names": the grid is emptied.
+  Responder().AnswerWith([](const TModalRequest& r) {
+    auto* form = static_cast<TIncludeExcludeF*>(r.form);
+    form->BitBtnIncludeAllClick();
+    EXPECT_GT(form->DstList->count(), 0);
+    return TModalReply{mrOk, false, QString()};
+  });
+  Press("DeleteGrid");
+  EXPECT_EQ(ClassSOList->Count(), 0);
+  EXPECT_EQ(TLineSOList::NoLines(), 0);
+  asg = Show();
+  for (int r = 1; r < asg->RowCount() - 1; ++r)
+    for (int c = asg->FixedCols(); c < asg->ColCount(); ++c)
+      EXPECT_EQ(ClassSOObjectFromColAndRow(c, r), nullptr) << c << "," << r;
+
+  // The sample's sub-grid limits do not fit its numbers of classes: Auto Create refuses and places nothing.
+  ASSERT_FALSE(SubGridMaxMinConsistencyTest(false, false));
+  Responder().Answer(mrOk);
+  Press("CreateAuto(true)");
+  EXPECT_TRUE(Responder().LastText().startsWith("There are minimum/maximum values entered for options that need to "
+                                                "be changed"))
+      << Responder().LastText().toStdString();
+  EXPECT_EQ(ClassSOList->Count(), 0);
+  Responder().Reset();
+
+  // Its line joins and lines contradict the tallies as well (the check information lists them). Without
+  // the limits and the joins, and no option on more lines than it has classes, Auto Create places the
+  // nominated options again and ends with its report.
+  for (TOptionSbSO* o : RecordsAs<TOptionSbSO>(OptionSbSOList)) {
+    o->ListSubGridContraints().Clear();
+    o->SetListLineJoins({});
+    if (o->GetNoLessons() < o->GetNoLines()) o->SetNoLines(o->GetNoLessons());
+  }
+  ASSERT_TRUE(SubGridMaxMinConsistencyTest(false, false));
+  QStringList contradictions;
+  ASSERT_FALSE(CheckConstraintContradictions(&contradictions)) << contradictions.join(" | ").toStdString();
+  for (int k = 0; k < 12; ++k) Responder().Answer(mrOk);
+  Press("CreateAuto(true)");
+  const QStringList texts = Responder().Texts();
+  Responder().Reset();
+  FreeIncludeExcludeForms();
+  ASSERT_FALSE(texts.isEmpty());
+  static const QRegularExpression report(
+      "^(Grid creation is complete\\.|There are \\d+ (classes that still need to be placed|option\\(s\\) that have "
+      "not been placed|nominated options)|There is no option, that can be placed)");
+  EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const QString& t) { return report.match(t).hasMatch(); }))
+      << texts.join(" | ").toStdString();
+  EXPECT_EQ(ConflictSO, nullptr);
+  EXPECT_GT(ClassSOList->Count(), 0);
+  EXPECT_GT(TLineSOList::NoLines(), 0);
+  int placedAfter = 0;
+  for (TOptionSbSO* o : RecordsAs<TOptionSbSO>(OptionSbSOList)) {
+    bool onGrid = false;
+    for (TClassSO* c : RecordsAs<TClassSO>(ClassSOList)) onGrid = onGrid || c->OptionSb() == o;
+    placedAfter += onGrid;
+  }
+  EXPECT_GE(placedAfter, placedBefore / 2) << placedBefore;
+  asg = Show();
+  for (TClassSO* c : RecordsAs<TClassSO>(ClassSOList)) EXPECT_TRUE(OnCell(asg, c)) << c->NameListFormat().toStdString();
+}
+
+TEST_F(DevelopGridRoad, TheDisplayChosenOnTheStripSurvivesClosingAndReopening) {
+  HeaderF = new THeaderF;  // freed by the fixture
+  TAdvStringGrid* asg = Show();
+  CreateHeaderControls();
+  QComboBox* combo = HeaderF->cb1;
+  ASSERT_TRUE(combo);
+  ASSERT_EQ(combo->count(), 18);
+  EXPECT_EQ(combo->currentIndex(), RegS->fGridDevelopDisplay);
+  const QList<QStringList> before = Cells(asg);
+  combo->setCurrentIndex(10);  // "11. Teacher"
+  Cb1OnClick();
+  EXPECT_EQ(RegS->fGridDevelopDisplay, 10);
+  const QList<QStringList> teachers = Cells(GetAsg());
+  EXPECT_NE(teachers, before);
+
+  // Closing writes the settings; the next opening reads them into a new settings object.
+  RegS->WriteSettings();
+  ASSERT_TRUE(Open(fFile));
+  EXPECT_EQ(RegS->fGridDevelopDisplay, 10);
+  asg = Show();
+  CreateHeaderControls();
+  ASSERT_TRUE(HeaderF->cb1);
+  EXPECT_EQ(HeaderF->cb1->currentIndex(), 10);
+  EXPECT_EQ(HeaderF->cb1->currentText(), "11. Teacher");
+  EXPECT_EQ(Cells(asg), teachers);
+  RegS->fGridDevelopDisplay = 0;
+  RegS->WriteSettings();
 }
 
 }  // namespace
