@@ -37,6 +37,7 @@
 #include "ui/dialogs/progress_form.h"
 #include "ui/dialogs/progress_parallel_form.h"
 #include "ui/grid/grid_edit_modes.h"
+#include "shell/do_select_date.h"
 #include "ui/grid/second_form.h"
 #include "ui/grid/supp_list_form.h"
 
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
   InstallTimetableFileSeams();
   InstallOptionsFileSeams();
   InstallDailyFileSeams();
+  InstallSelectDateUnit();
   InstallButtonSets();
   InstallHeaderControls();
   InstallTimetableCellEditRules();
