@@ -174,4 +174,13 @@ TEST_F(DailyDisplayRules, DropDownsOfTheCalendarParameters) {
   EXPECT_EQ(Grid()->ComboItems().value(0), FormattedDateFromDate(Date(3)));  // from today on
 }
 
+TEST_F(DailyDisplayRules, EveryDailyGridRuleIsBound) {
+  for (const QString& rule : PendingGridRules()) EXPECT_FALSE(rule.endsWith("DO")) << rule.toStdString();
+  const TGridModuleRules& rules = GridRules(DOM);
+  EXPECT_TRUE(rules.CellValidate && rules.EditApply && rules.AddApply && rules.QuickEditApply && rules.ClipBoardPaste &&
+              rules.AsgDblClickDisplay);
+  EXPECT_TRUE(DisplayDO.FormatDisplay && DisplayDO.sbButtonsEnabled && DisplayDO.SetColourLegends &&
+              DisplayDO.DisplaySettings && DisplayDO.AsgClickDisplay && DisplayDO.CheckOnClose);
+}
+
 }  // namespace

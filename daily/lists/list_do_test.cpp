@@ -9,6 +9,7 @@
 #include "daily/lists/daily_lists_fixture_test.h"
 #include "daily/model/reason_do.h"
 #include "platform/radio_group.h"
+#include "ui/dialogs/sort_form.h"
 #include "ui/grid/supp_list_form.h"
 
 namespace {
@@ -148,6 +149,11 @@ TEST_F(DailyDisplayDispatch, PendingListsAreExactlyTheRoutinesNotWritten) {
       EXPECT_TRUE(pending.contains(name) || GridListRoutineDO(name)) << name.toStdString();
   EXPECT_FALSE(TaskHasListDO(DRTeacherLessons));
   EXPECT_FALSE(PendingSuppListSlots().contains("TheSuppListTitleDO"));
+  // The sort dialog finds the daily lists it sorts.
+  for (TSortType kind : {srAbsenceReasonDO, srCancelReasonDO, srRoomAvailablityReasonDO, srEmergencyTeachersDO,
+                         srTeachersDO, srStudentsDO})
+    EXPECT_TRUE(SortUnit::HasSortGrid(kind)) << kind;
+  EXPECT_FALSE(SortUnit::HasSortGrid(srTeacherActivitiesDO));
 }
 
 TEST_F(DailyDisplayDispatch, ATaskWithoutAListLeavesTheGridAsPrepared) {
