@@ -93,7 +93,7 @@ void ColourLegends() {
       ShowOrRemove(7, CalDO->ListStartDates().Count() > 0, QStringLiteral(" Set day "), clAqua, clBlack);
       break;
     case DICycleStartDates:
-      ShowOrRemove(7, !CalDO->ListCycleStartDates().isEmpty(), QStringLiteral("Cycle start date"), clAqua, clBlack);
+      ShowOrRemove(7, !CalDO->ListCycleStartDates().isEmpty(), QStringLiteral(" Cycle start date "), clAqua, clBlack);
       break;
     case DPActivityDates: ShowOrRemove(7, true, QStringLiteral("Activity dates"), clAqua, clBlack); break;
     default: break;
@@ -153,7 +153,27 @@ void DeleteDayEdits() {
 
 }  // namespace DITimetableDaysUnit
 
+namespace DICycleStartDatesUnit {
+
+void FormatDisplay() { DITimetableDaysUnit::FormatDisplay(); }
+
+void CheckBoxClick(int ACol, int ARow, bool AState) {
+  TAdvStringGrid* asg = GetAsg();
+  if (!asg || !CalDO) return;
+  const int date = CalDO->DateFromDayAndWeekGrid(asg, ACol, ARow);
+  if (!date || CalDO->IfClosureDate(date)) return;
+  CalDO->AddRemoveCycleStartDate(AState, date);
+  if (Project) Project->SetDataHasChanged();
+  MainListColRow();
+  DITimetableDaysUnit::ColourLegends();
+}
+
+}  // namespace DICycleStartDatesUnit
+
 void InstallTimetableDaysUnit() {
+  BindTaskRoutine<void()>(QStringLiteral("DICycleStartDatesUnit.FormatDisplay"), [] { DICycleStartDatesUnit::FormatDisplay(); });
+  BindTaskRoutine<void(int, int, bool)>(QStringLiteral("DICycleStartDatesUnit.CheckBoxClick"),
+                                        DICycleStartDatesUnit::CheckBoxClick);
   using namespace DITimetableDaysUnit;
   BindTaskRoutine<void()>(QStringLiteral("DITimetableDaysUnit.FormatDisplay"), [] { FormatDisplay(); });
   BindTaskRoutine<void()>(QStringLiteral("DITimetableDaysUnit.ButtonsEnabled"), [] { ButtonsEnabled(); });

@@ -12,6 +12,14 @@ void DeleteDayEdit();
 void DeleteDayEdits();
 }  // namespace DITimetableDaysUnit
 
+// The cycle start dates screen: the calendar grid with a check box in every open date.
+namespace DICycleStartDatesUnit {
+void FormatDisplay();
+// Ticked, the cell's date starts a cycle; cleared, it no longer does.
+void CheckBoxClick(int ACol, int ARow, bool AState);
+}  // namespace DICycleStartDatesUnit
+
+// Binds the routines of both screens.
 void InstallTimetableDaysUnit();
 
 inline constexpr char kDONoCloseFirstDate[] = "You cannot close the first date.";

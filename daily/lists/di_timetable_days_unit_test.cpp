@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
+
 #include "core/frame_hooks.h"
 #include "daily/lists/daily_lists_fixture_test.h"
 #include "daily/lists/information_lists_do.h"
@@ -88,6 +90,25 @@ TEST_F(DailyTimetableDays, ClosingAWeekAndReopeningIt) {
   At(4, 2);
   DITimetableDaysUnit::ClosureWeek();
   EXPECT_TRUE(CalDO->ListClosureDates().isEmpty());
+}
+
+TEST_F(DailyTimetableDays, TickingACycleStartDateAndItsLegend) {
+  const auto legend = [](int index) {
+    QLabel** slot = HeaderF->LblColourSlot(index);
+    return slot && *slot ? (*slot)->text() : QString();
+  };
+  Task(DICycleStartDates);
+  CalDO->AddClosureDate(Date(9));
+  ListDITimetableDays(Grid());
+  DICycleStartDatesUnit::CheckBoxClick(1, 2, true);  // Monday 8 February
+  EXPECT_TRUE(CalDO->IfCycleStartDate(Date(8)));
+  EXPECT_EQ(legend(7), " Cycle start date ");
+  DICycleStartDatesUnit::CheckBoxClick(2, 2, true);  // a closure date ignores clicks
+  EXPECT_FALSE(CalDO->IfCycleStartDate(Date(9)));
+  DICycleStartDatesUnit::CheckBoxClick(1, 2, false);
+  EXPECT_FALSE(CalDO->IfCycleStartDate(Date(8)));
+  EXPECT_EQ(legend(7), QString());
+  EXPECT_EQ(legend(5), " School closed ");
 }
 
 }  // namespace
