@@ -15,6 +15,7 @@ bool GlobaActivePrintAll = false;
 bool GlobalActivePDF = false;
 bool GlobalActivePDFAll = false;
 bool GlobalActiveEmail = false;
+bool Bulletins = false;
 int GlobalEmailsCount = 0;
 QString GlobalDefaultPrinterName;
 QString GlobalZipFileName;

@@ -19,6 +19,7 @@ extern bool GlobaActivePrintAll;
 extern bool GlobalActivePDF;
 extern bool GlobalActivePDFAll;
 extern bool GlobalActiveEmail;
+extern bool Bulletins;  // raised while the daily bulletin is printed
 extern int GlobalEmailsCount;
 extern QString GlobalDefaultPrinterName;
 extern QString GlobalZipFileName;

@@ -39,6 +39,7 @@
 #include "timetable/model/day_td.h"
 #include "ui/frame/task_change.h"
 #include "ui/grid/a_string_grid_form_unit.h"
+#include "ui/grid/second_form.h"
 
 namespace {
 
@@ -280,11 +281,21 @@ bool NewFileParameters() {
   CalDO->SetEndDate(start + 365);
   CalDO->SetContinuous(days->Count() % 5 != 0);
   CalDO->SetStartTimetableday(days->Item(0));
-  if (RegCore) RegCore->fDOCurrentDate = QDateTime(DateFromDateValue(start), QTime(0, 0));
+  CalDO->fTimetableStartDate = start;
+  CalDO->fEditValid = true;
+  // The parameters screen in the second form; without the form (headless) the defaults stand.
+  if (SecondF) {
+    const TTaskDO task = Project ? Project->fTaskDO : NilD;
+    if (Project) Project->fTaskDO = DINewParameters;
+    const bool accepted = OpenSecondForm();
+    if (Project) Project->fTaskDO = task;
+    if (!accepted) return false;
+  }
+  if (RegCore) RegCore->fDOCurrentDate = QDateTime(DateFromDateValue(CalDO->StartDate()), QTime(0, 0));
   return true;
 }
 
-QStringList PendingDailyFileCommands() { return {"NewFileParameters (its screen)"}; }
+QStringList PendingDailyFileCommands() { return {}; }
 
 bool PrepareNewDOFile(const QString& APath) {
   if (Project) Project->SetModule(DOM);  // the day list filled is the module's

@@ -29,7 +29,8 @@ bool PrepareNewDOFile(const QString& APath);
 // After a new daily file opened: the offer to import parameters, then its calendar parameters task.
 void NewDOFileOpened();
 // The calendar of a new daily file: from the first published start date, 365 days long, continuous
-// unless the day list is a whole number of weeks of five days, starting on the list's first day.
+// unless the day list is a whole number of weeks of five days, starting on the list's first day; then
+// the parameters screen lets the user change it. False when the screen is cancelled.
 bool NewFileParameters();
 // The file commands that still stand in for their final form.
 QStringList PendingDailyFileCommands();

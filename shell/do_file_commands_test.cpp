@@ -217,7 +217,7 @@ TEST_F(DailyFileCommands, ANewFileNeedsATimetablePublishedForItsFolder) {
   EXPECT_EQ(CalDO->GetActiveDate(), Day(1, 5));
   EXPECT_EQ(Project->GetTaskDO(), DICalendarParameters);
   EXPECT_TRUE(QFileInfo::exists(DATFileName(path)));
-  EXPECT_TRUE(PendingDailyFileCommands().size() == 1);
+  EXPECT_TRUE(PendingDailyFileCommands().isEmpty());
 }
 
 TEST_F(DailyFileCommands, ImportTakesTheChosenKindsTheOpenFileLacksAndReportsThem) {

@@ -2,6 +2,9 @@
 
 #include <QWidget>
 
+#include "ui/frame/task_routines.h"
+#include "daily/lists/di_calendar_parameters_unit.h"
+#include "daily/lists/display_routing_do.h"
 #include "daily/lists/list_do.h"
 #include "daily/model/calendar_do.h"
 #include "options/screens/display_routing_so.h"
@@ -49,6 +52,9 @@ void InstallUiFrameHooks() {
   InstallOptionsDisplay();  // the options display events and edit rules
   InstallTimetableLists();
   InstallDailyLists();
+  InstallDailyDisplay();
+  InstallCalendarParametersUnit();
+  BindTaskRoutine<void()>(QStringLiteral("HomePageUpdateModulePage(DOM)"), [] { HomePageUpdateModulePage(DOM, true); });
   // The new-file parameters' OK after a refused edit only marks the calendar's edit valid again.
   SecondFormSlots().CalendarEditValid = [] { return !CalDO || CalDO->fEditValid; };
   SecondFormSlots().SetCalendarEditValid = [] {

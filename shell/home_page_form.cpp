@@ -40,6 +40,7 @@
 #include "shell/about_form.h"
 #include "shell/file_selection.h"
 #include "ui/frame/header_form.h"
+#include "shell/do_select_date.h"
 #include "shell/home_page_commands.h"
 #include "shell/file_close.h"
 #include "ui/frame/image_lists_form.h"
@@ -1148,6 +1149,8 @@ void THomePageF::FileButtonClick(TModule AModule, const QString& ACaption) {
     mmEmailDataToSupportClick();
   } else if (ACaption == "Published Timetables") {
     PublishedTimetablesClick();
+  } else if (AModule == DOM && ACaption == "Date") {
+    DISelectDateUnit::SelectDate();
   } else if (AModule == SO && ACaption == "Timetable File..." && HomePageNeighbours.LinkTimetableSO) {
     HomePageNeighbours.LinkTimetableSO();
   } else {

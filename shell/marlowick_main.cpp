@@ -37,6 +37,8 @@
 #include "ui/dialogs/progress_form.h"
 #include "ui/dialogs/progress_parallel_form.h"
 #include "ui/grid/grid_edit_modes.h"
+#include "daily/lists/di_timetable_days_unit.h"
+#include "shell/do_select_date.h"
 #include "ui/grid/second_form.h"
 #include "ui/grid/supp_list_form.h"
 
@@ -56,6 +58,8 @@ int main(int argc, char** argv) {
   InstallTimetableFileSeams();
   InstallOptionsFileSeams();
   InstallDailyFileSeams();
+  InstallSelectDateUnit();
+  InstallTimetableDaysUnit();
   InstallButtonSets();
   InstallHeaderControls();
   InstallTimetableCellEditRules();

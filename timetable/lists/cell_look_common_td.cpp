@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QLabel>
 
+#include "core/global_values.h"
 #include "core/grid_utils.h"
 #include "core/number_date_utils.h"
 #include "core/str_helpers.h"
@@ -45,6 +46,13 @@ void Legend(int index, const QString& caption, TColor brush, TColor font) {
     (*slot)->setText(caption);
     (*slot)->setStyleSheet("color: " + fontColour.name() + "; background-color: " + brushColour.name());
   }
+}
+
+bool ColumnLine(TAdvStringGrid* asg, int ACol, std::optional<bool> ARule) {
+  if (!ARule) return false;
+  if (*ARule || !GlobalActivePrint) return *ARule;
+  const int fixed = asg->FixedCols();
+  return (fixed >= 1 && ACol == fixed - 1) || ACol == asg->ColCount() - 1;
 }
 
 QString DuplicateSessionLegend(TTaskTD other) {

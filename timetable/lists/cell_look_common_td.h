@@ -55,6 +55,20 @@ struct TCell {
   int Hundredths() const;  // the text as a load
 };
 
+// Runs a rule and answers the colour handed in when it fails: a paint never reports.
+template <typename F>
+TColor Guarded(TColor fallback, F rule) {
+  try {
+    return rule();
+  } catch (...) {
+    return fallback;
+  }
+}
+
+// A task's column-line rule: none, no line or a line; while printing, a task with a rule also gets a line
+// along its last fixed column and its last column.
+bool ColumnLine(TAdvStringGrid* asg, int ACol, std::optional<bool> ARule);
+
 // Fills legend index (1-8) of the current header while it is missing or empty.
 void Legend(int index, const QString& caption, TColor brush, TColor font);
 QString DuplicateSessionLegend(TTaskTD other);

@@ -160,11 +160,7 @@ int RURRoomCount() {
 bool DrawColTD(TAdvStringGrid* asg, int ACol) {
   if (!asg || !RegT) return false;
   try {
-    const std::optional<bool> rule = ColumnRule(Task(), asg, ACol);
-    if (!rule) return false;
-    if (*rule || !GlobalActivePrint) return *rule;
-    const int fixed = asg->FixedCols();
-    return (fixed >= 1 && ACol == fixed - 1) || ACol == asg->ColCount() - 1;
+    return ColumnLine(asg, ACol, ColumnRule(Task(), asg, ACol));
   } catch (...) {
     return false;
   }

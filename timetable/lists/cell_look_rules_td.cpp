@@ -98,16 +98,6 @@ bool RequirementHeadingBold(int col) {
   return col == 3 || (col == 4 && (wideSheet || sheet == 8));
 }
 
-// Runs a rule and answers the colour handed in when it fails: a paint never reports.
-template <typename F>
-TColor Guarded(TColor fallback, F rule) {
-  try {
-    return rule();
-  } catch (...) {
-    return fallback;
-  }
-}
-
 }  // namespace
 
 TColor BrushColorTD(TAdvStringGrid* asg, int ACol, int ARow, const QString& AText, TColor AColour) {

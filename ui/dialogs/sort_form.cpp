@@ -88,8 +88,9 @@ TGridListRoutine Builder(TSortType ASortType) {
   if (ASortType > srEmergencyTeacherActivitiesDO) return nullptr;
   const QString name = QString::fromLatin1(kSortKinds[ASortType].builder);
   const bool timetable = name.startsWith(QLatin1String("ListTI"));
-  if (!timetable && !name.startsWith(QLatin1String("ListSI"))) return nullptr;
-  const TModuleLists* lists = ModuleLists(timetable ? TD : SO);
+  const bool daily = name.startsWith(QLatin1String("ListDI"));
+  if (!timetable && !daily && !name.startsWith(QLatin1String("ListSI"))) return nullptr;
+  const TModuleLists* lists = ModuleLists(timetable ? TD : daily ? DOM : SO);
   return lists->SortGridRoutine ? lists->SortGridRoutine(name) : nullptr;
 }
 

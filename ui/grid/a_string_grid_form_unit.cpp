@@ -15,6 +15,7 @@
 #include "platform/radio_group.h"
 #include "ui/frame/header_form.h"
 #include "core/project.h"
+#include "daily/model/reg_d.h"
 #include "ui/frame/task_change.h"
 #include "timetable/model/class_name_td.h"
 #include "timetable/model/roll_class_td.h"
@@ -706,6 +707,9 @@ TEditorType EditorTypeDO(TAdvStringGrid* asg, int col, int row) {
     case DICalendarParameters:
       if (col == 1 && row == 1) return edComboList;
       if (col == 1 && row == 10) return edDateEdit;
+      break;
+    case DITimetableDays:
+      if (evenFrom2 && RegD()->fDITimetableDaysShow) return edComboList;
       break;
     case DICycleStartDates:
     case DPActivityDates:

@@ -121,6 +121,7 @@ QStringList PendingSuppListSlots() {
       {"PrintGridClickSupp", bool(s.PrintGridClickSupp)},
       {"TheSuppListTitleSO", bool(s.TheSuppListTitleSO)},
       {"TheSuppListTitleTD", bool(s.TheSuppListTitleTD)},
+      {"TheSuppListTitleDO", bool(s.TheSuppListTitleDO)},
       {"ChangeRoomInSupplist", bool(s.ChangeRoomInSupplist)},
       {"ConnectConstraintRow", bool(s.ConnectConstraintRow)},
       {"DPReplacementsF.asgTop", bool(s.EmailStudentsActive)},
@@ -461,6 +462,7 @@ void SuppListShowMemo(QStringList* sl) {
     const TSuppListSlots& hooks = SuppListSlots();
     if (ProjectModule() == SO && hooks.TheSuppListTitleSO) SuppListTitle(hooks.TheSuppListTitleSO(false));
     if (ProjectModule() == TD && hooks.TheSuppListTitleTD) SuppListTitle(hooks.TheSuppListTitleTD(false));
+    if (ProjectModule() == DOM && hooks.TheSuppListTitleDO) SuppListTitle(hooks.TheSuppListTitleDO(false));
   } else if (pane) {
     pane->hide();
   }

@@ -92,6 +92,7 @@ struct TSuppListSlots {
   std::function<void(bool AMemo)> PrintGridClickSupp;   // the memo when true, else the grid
   std::function<QString(bool AExcelTab)> TheSuppListTitleSO;
   std::function<QString(bool AExcelTab)> TheSuppListTitleTD;
+  std::function<QString(bool AExcelTab)> TheSuppListTitleDO;
   std::function<void(TAdvStringGrid*)> ChangeRoomInSupplist;
   std::function<void(TAdvStringGrid*)> ConnectConstraintRow;
   // The replacements form's top grid is on its "Students" column and has the focus or an e-mail is

@@ -1,0 +1,25 @@
+#pragma once
+// The daily module's cell looks: background and font colours, bold cells and the thick separator lines
+// of its displays.
+#include <QString>
+
+#include "platform/colors.h"
+
+class TAdvStringGrid;
+
+namespace LookDO {
+constexpr TColor cLilac = 0xFFEAFF;  // completed, past
+constexpr TColor cRose = 0xA99BE1;   // excess, shortfall
+constexpr TColor cTaupe = 0xA0AEC2;  // shared
+}  // namespace LookDO
+
+TColor BrushColorDO(TAdvStringGrid* asg, int ACol, int ARow, const QString& AText, TColor AColour);
+TColor FontColorDO(TAdvStringGrid* asg, int ACol, int ARow, const QString& AText, TColor ABrush);
+bool FontBoldDO(TAdvStringGrid* asg, int ACol, int ARow);
+bool DrawRowDO(TAdvStringGrid* asg, int ARow);
+bool DrawColDO(TAdvStringGrid* asg, int ACol);
+// The colour of a date cell against today and the active date, with its legend.
+TColor ColourDatesDO(int ADate);
+
+// Binds them into the grid framework.
+void InstallDailyCellLookRules();

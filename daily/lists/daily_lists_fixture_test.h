@@ -1,0 +1,36 @@
+#pragma once
+// The daily day of the model tests with the main grid form and the header strip: the active date is
+// 1 February 2027, today 3 February, the file runs to 14 February over a two-day cycle.
+#include "daily/model/daily_model_fixture_test.h"
+#include "platform/grid/adv_string_grid.h"
+#include "ui/frame/header_form.h"
+#include "ui/frame/task_routines.h"
+#include "ui/grid/grid_edit_modes.h"
+#include "ui/grid/grid_forms_for_tests.h"
+
+class TDailyListsTest : public TDailyDayTest {
+protected:
+  void SetUp() override {
+    TDailyDayTest::SetUp();
+    fForms = new TGridFormsForTests;
+    HeaderF = new THeaderF;
+    CalDO->fClock = [] { return Date(3); };
+  }
+  void TearDown() override {
+    delete HeaderF;
+    HeaderF = nullptr;
+    delete fForms;
+    UnbindTaskRoutines();
+    TDailyDayTest::TearDown();
+  }
+  void Task(TTaskDO ATask) { Project->fTaskDO = ATask; }
+  TAdvStringGrid* Grid() const { return GetAsg(); }
+  QStringList Row(int ARow) const {
+    QStringList cells;
+    for (int col = 0; col < Grid()->ColCount(); ++col) cells << Grid()->Cells(col, ARow);
+    return cells;
+  }
+  QStringList Headings() const { return Row(0); }
+
+  TGridFormsForTests* fForms = nullptr;
+};
