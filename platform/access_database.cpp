@@ -1,9 +1,18 @@
 #include "platform/access_database.h"
 
 #include <QByteArray>
+#include <QDataStream>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <algorithm>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <functional>
 #include <vector>
 
 #include <mdbtools.h>
@@ -33,67 +42,6 @@ void TAccessTable::Sort(const QStringList& AFieldNames) {
   fRecNo = 0;
 }
 
-struct TAccessDatabase::TImpl {
-  MdbHandle* handle = nullptr;
-  QByteArray data;  // the bytes of a database opened from memory
-
-  ~TImpl() { Close(); }
-  void Close() {
-    if (handle) mdb_close(handle);
-    handle = nullptr;
-    data.clear();
-  }
-  bool Prepare() {
-    if (!handle) return false;
-    // Fixed output formats, never the locale's: ISO dates, Booleans as 1 and 0, GUIDs as grouped hex.
-    mdb_set_date_fmt(handle, "%Y-%m-%d %H:%M:%S");
-    mdb_set_boolean_fmt_numbers(handle);
-    mdb_set_repid_fmt(handle, MDB_NOBRACES_4_2_2_2_6);
-    if (!mdb_read_catalog(handle, MDB_TABLE)) {
-      Close();
-      return false;
-    }
-    return true;
-  }
-  std::vector<MdbCatalogEntry*> UserTables() const {
-    std::vector<MdbCatalogEntry*> tables;
-    if (!handle || !handle->catalog) return tables;
-    for (unsigned i = 0; i < handle->catalog->len; ++i) {
-      auto* entry = static_cast<MdbCatalogEntry*>(g_ptr_array_index(handle->catalog, i));
-      if (entry->object_type == MDB_TABLE && !mdb_is_system_table(entry)) tables.push_back(entry);
-    }
-    return tables;
-  }
-};
-
-TAccessDatabase::TAccessDatabase() : fImpl(std::make_unique<TImpl>()) {}
-TAccessDatabase::~TAccessDatabase() = default;
-
-bool TAccessDatabase::Open(const QString& AFileName) {
-  Close();
-  if (!QFileInfo(AFileName).isFile()) return false;
-  fImpl->handle = mdb_open(QFile::encodeName(AFileName).constData(), MDB_NOFLAGS);
-  return fImpl->Prepare();
-}
-
-bool TAccessDatabase::OpenData(const QByteArray& AData) {
-  Close();
-  if (AData.isEmpty()) return false;
-  fImpl->data = AData;
-  fImpl->data.detach();
-  fImpl->handle = mdb_open_buffer(fImpl->data.data(), size_t(fImpl->data.size()), MDB_NOFLAGS);
-  return fImpl->Prepare();
-}
-
-void TAccessDatabase::Close() { fImpl->Close(); }
-bool TAccessDatabase::IsOpen() const { return fImpl->handle != nullptr; }
-
-QStringList TAccessDatabase::TableNames() const {
-  QStringList names;
-  for (MdbCatalogEntry* entry : fImpl->UserTables()) names << QString::fromUtf8(entry->object_name);
-  return names;
-}
-
 namespace {
 
 TAccessColumnType ColumnType(int AType) {
@@ -118,7 +66,7 @@ QVariant FieldValue(MdbHandle* AHandle, const MdbColumn* AColumn, TAccessColumnT
                     int ALength) {
   if (AType == TAccessColumnType::Boolean) return QVariant(qstrcmp(AText, "1") == 0);
   if (ALength <= 0) return {};
-  const QString text = QString::fromUtf8(AText, qstrnlen(AText, size_t(ALength)));
+  const QString text = QString::fromUtf8(AText, qsizetype(qstrnlen(AText, size_t(ALength))));
   switch (AType) {
     case TAccessColumnType::Text: return text;
     case TAccessColumnType::Integer: {
@@ -128,7 +76,9 @@ QVariant FieldValue(MdbHandle* AHandle, const MdbColumn* AColumn, TAccessColumnT
     }
     case TAccessColumnType::DateTime:
       // The stored day number itself, not the formatted text.
-      if (AColumn->cur_value_len == 8) return mdb_get_double(AHandle->pg_buf, AColumn->cur_value_start);
+      if (AColumn->cur_value_len == 8 && AColumn->cur_value_start >= 0 &&
+          AColumn->cur_value_start + 8 <= int(AHandle->fmt->pg_size))
+        return mdb_get_double(AHandle->pg_buf, AColumn->cur_value_start);
       return {};
     case TAccessColumnType::Guid: return QString("{" + text.toUpper() + "}");
     case TAccessColumnType::Real: {
@@ -142,24 +92,15 @@ QVariant FieldValue(MdbHandle* AHandle, const MdbColumn* AColumn, TAccessColumnT
   return {};
 }
 
-}  // namespace
-
-std::unique_ptr<TAccessTable> TAccessDatabase::ReadTable(const QString& ATableName) const {
-  MdbCatalogEntry* entry = nullptr;
-  for (MdbCatalogEntry* candidate : fImpl->UserTables())
-    if (QString::fromUtf8(candidate->object_name).compare(ATableName, Qt::CaseInsensitive) == 0) {
-      entry = candidate;
-      break;
-    }
-  if (!entry) return nullptr;
-  MdbTableDef* table = mdb_read_table(entry);
-  if (!table) return nullptr;
+// One table read whole through libmdb; false when it cannot be read.
+bool ReadWhole(MdbHandle* AHandle, MdbCatalogEntry* AEntry, QList<TAccessColumn>& AColumns, QList<QVariantList>& ARows) {
+  MdbTableDef* table = mdb_read_table(AEntry);
+  if (!table) return false;
   if (!mdb_read_columns(table)) {
     mdb_free_tabledef(table);
-    return nullptr;
+    return false;
   }
   const int count = int(table->num_cols);
-  QList<TAccessColumn> columns;
   std::vector<TAccessColumnType> types;
   std::vector<QByteArray> buffers(size_t(count), QByteArray(MDB_BIND_SIZE, '\0'));
   std::vector<int> lengths(size_t(count), 0);
@@ -167,21 +108,178 @@ std::unique_ptr<TAccessTable> TAccessDatabase::ReadTable(const QString& ATableNa
     auto* column = static_cast<MdbColumn*>(g_ptr_array_index(table->columns, i));
     const TAccessColumnType type = ColumnType(column->col_type);
     types.push_back(type);
-    columns.append({QString::fromUtf8(column->name), type, column->col_type == MDB_TEXT ? column->col_size / 2 : 0});
+    AColumns.append({QString::fromUtf8(column->name), type, column->col_type == MDB_TEXT ? column->col_size / 2 : 0});
     mdb_bind_column(table, i + 1, buffers[size_t(i)].data(), &lengths[size_t(i)]);
   }
-  QList<QVariantList> rows;
   mdb_rewind_table(table);
   while (mdb_fetch_row(table)) {
     QVariantList row;
     row.reserve(count);
     for (int i = 0; i < count; ++i) {
       auto* column = static_cast<MdbColumn*>(g_ptr_array_index(table->columns, i));
-      row.append(FieldValue(fImpl->handle, column, types[size_t(i)], buffers[size_t(i)].constData(),
-                            lengths[size_t(i)]));
+      row.append(FieldValue(AHandle, column, types[size_t(i)], buffers[size_t(i)].constData(), lengths[size_t(i)]));
     }
-    rows.append(row);
+    ARows.append(row);
   }
   mdb_free_tabledef(table);
-  return std::make_unique<TAccessTable>(QString::fromUtf8(entry->object_name), std::move(columns), std::move(rows));
+  return true;
+}
+
+// Every user table of the database, written to the stream: name, columns, rows. Runs in a child process,
+// so that a damaged file can never bring the program down.
+bool ReadDatabase(MdbHandle* AHandle, QDataStream& AOut) {
+  if (!AHandle) return false;
+  // Fixed output formats, never the locale's: ISO dates, Booleans as 1 and 0, GUIDs as grouped hex.
+  mdb_set_date_fmt(AHandle, "%Y-%m-%d %H:%M:%S");
+  mdb_set_boolean_fmt_numbers(AHandle);
+  mdb_set_repid_fmt(AHandle, MDB_NOBRACES_4_2_2_2_6);
+  if (!mdb_read_catalog(AHandle, MDB_TABLE) || !AHandle->catalog) return false;
+  for (unsigned i = 0; i < AHandle->catalog->len; ++i) {
+    auto* entry = static_cast<MdbCatalogEntry*>(g_ptr_array_index(AHandle->catalog, i));
+    if (entry->object_type != MDB_TABLE || mdb_is_system_table(entry)) continue;
+    QList<TAccessColumn> columns;
+    QList<QVariantList> rows;
+    const bool read = ReadWhole(AHandle, entry, columns, rows);
+    AOut << QString::fromUtf8(entry->object_name) << read << qint32(columns.size());
+    for (const TAccessColumn& column : columns) AOut << column.name << qint32(column.type) << qint32(column.width);
+    AOut << rows;
+  }
+  return true;
+}
+
+constexpr int kReadSeconds = 60;  // a file libmdb has not read by then is taken as damaged
+
+}  // namespace
+
+struct TAccessDatabase::TImpl {
+  struct TTable {
+    QString name;
+    bool read = false;
+    QList<TAccessColumn> columns;
+    QList<QVariantList> rows;
+  };
+  bool open = false;
+  QList<TTable> tables;
+
+  void Close() {
+    open = false;
+    tables.clear();
+  }
+  // Runs the read in a child process and takes its tables; false when the child fails, crashes or
+  // takes too long.
+  bool Load(const std::function<MdbHandle*()>& AOpen) {
+    Close();
+    int fds[2];
+    if (pipe(fds) != 0) return false;
+    const pid_t child = fork();
+    if (child < 0) {
+      close(fds[0]);
+      close(fds[1]);
+      return false;
+    }
+    if (child == 0) {
+      close(fds[0]);
+      const int quiet = ::open("/dev/null", O_WRONLY);  // libmdb reports damage on standard error
+      if (quiet >= 0) dup2(quiet, STDERR_FILENO);
+      QByteArray bytes;
+      bool ok = false;
+      {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        MdbHandle* handle = AOpen();
+        ok = ReadDatabase(handle, out);
+        if (handle) mdb_close(handle);
+      }
+      qsizetype written = 0;
+      while (ok && written < bytes.size()) {
+        const ssize_t n = write(fds[1], bytes.constData() + written, size_t(bytes.size() - written));
+        if (n <= 0) break;
+        written += n;
+      }
+      _exit(ok && written == bytes.size() ? 0 : 1);
+    }
+    close(fds[1]);
+    QByteArray bytes;
+    bool timedOut = false;
+    QElapsedTimer timer;
+    timer.start();
+    char buffer[65536];
+    for (;;) {
+      pollfd pfd{fds[0], POLLIN, 0};
+      const qint64 left = kReadSeconds * 1000 - timer.elapsed();
+      if (left <= 0) {
+        timedOut = true;
+        break;
+      }
+      const int ready = poll(&pfd, 1, int(left));
+      if (ready < 0 && errno == EINTR) continue;
+      if (ready <= 0) {
+        timedOut = ready == 0;
+        break;
+      }
+      const ssize_t n = read(fds[0], buffer, sizeof buffer);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      bytes.append(buffer, n);
+    }
+    close(fds[0]);
+    if (timedOut) kill(child, SIGKILL);
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {}
+    if (timedOut || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return false;
+    QDataStream in(bytes);
+    while (!in.atEnd()) {
+      TTable table;
+      qint32 count = 0;
+      in >> table.name >> table.read >> count;
+      for (qint32 c = 0; c < count && in.status() == QDataStream::Ok; ++c) {
+        TAccessColumn column;
+        qint32 type = 0, width = 0;
+        in >> column.name >> type >> width;
+        column.type = TAccessColumnType(type);
+        column.width = width;
+        table.columns.append(column);
+      }
+      in >> table.rows;
+      if (in.status() != QDataStream::Ok) {
+        tables.clear();
+        return false;
+      }
+      tables.append(table);
+    }
+    open = true;
+    return true;
+  }
+};
+
+TAccessDatabase::TAccessDatabase() : fImpl(std::make_unique<TImpl>()) {}
+TAccessDatabase::~TAccessDatabase() = default;
+
+bool TAccessDatabase::Open(const QString& AFileName) {
+  Close();
+  if (!QFileInfo(AFileName).isFile()) return false;
+  const QByteArray path = QFile::encodeName(AFileName);
+  return fImpl->Load([&] { return mdb_open(path.constData(), MDB_NOFLAGS); });
+}
+
+bool TAccessDatabase::OpenData(const QByteArray& AData) {
+  Close();
+  if (AData.isEmpty()) return false;
+  QByteArray data = AData;
+  return fImpl->Load([&] { return mdb_open_buffer(data.data(), size_t(data.size()), MDB_NOFLAGS); });
+}
+
+void TAccessDatabase::Close() { fImpl->Close(); }
+bool TAccessDatabase::IsOpen() const { return fImpl->open; }
+
+QStringList TAccessDatabase::TableNames() const {
+  QStringList names;
+  for (const TImpl::TTable& table : fImpl->tables) names << table.name;
+  return names;
+}
+
+std::unique_ptr<TAccessTable> TAccessDatabase::ReadTable(const QString& ATableName) const {
+  for (const TImpl::TTable& table : fImpl->tables)
+    if (table.name.compare(ATableName, Qt::CaseInsensitive) == 0)
+      return table.read ? std::make_unique<TAccessTable>(table.name, table.columns, table.rows) : nullptr;
+  return nullptr;
 }

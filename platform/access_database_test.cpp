@@ -91,6 +91,9 @@ TEST(AccessDatabase, RefusesWhatIsNotADatabase) {
   EXPECT_FALSE(db.OpenData(QByteArray(4096, '\0').append(QByteArray(4096, '\x02'))));
   EXPECT_FALSE(db.IsOpen());
   EXPECT_TRUE(db.TableNames().isEmpty());
+  // A file on which the database library itself fails (a damaged usage map): refused, the program unharmed.
+  EXPECT_FALSE(db.Open(Fixture("damaged.tdfx")));
+  EXPECT_FALSE(db.IsOpen());
 }
 
 TEST(AccessDatabase, ReadingChangesNothingInTheFile) {
