@@ -20,3 +20,11 @@ void CloseXmlCompareFile();
 TTDDataModelMapper* CompareFileTD();
 TSODataModelMapper* CompareFileSO();
 TDODataModelMapper* CompareFileDO();
+
+// Closes the comparison files on every way out of a scope.
+struct TCompareFileGuard {
+  TCompareFileGuard() = default;
+  TCompareFileGuard(const TCompareFileGuard&) = delete;
+  TCompareFileGuard& operator=(const TCompareFileGuard&) = delete;
+  ~TCompareFileGuard() { CloseXmlCompareFile(); }
+};

@@ -1,10 +1,10 @@
 // The master-data tables of the timetable comparison file in the columns of the version-8 tables.
 #include <QVariant>
-#include <cstring>
 
 #include "core/number_date_utils.h"
 #include "files/version8/compare_file.h"
 #include "files/version8/compare_tables.h"
+#include "files/version8/second_file_fields.h"
 #include "files/xml/timetable/timetable_mapper.h"
 #include "files/xml/xml_errors.h"
 #include "platform/client_data_set.h"
@@ -14,66 +14,9 @@ QString TeacherSpareField1Name = QStringLiteral("Spare Field 1");
 QString TeacherSpareField2Name = QStringLiteral("Spare Field 2");
 QString TeacherSpareField3Name = QStringLiteral("Spare Field 3");
 
+using namespace SecondFile;
+
 namespace {
-
-// The field of the item's element.
-template <class TItem>
-const TXMLField& Field(const char* AElement) {
-  for (int f = 0; f < TItem::kFieldCount; ++f)
-    if (std::strcmp(TItem::kFields[f].element, AElement) == 0) return TItem::kFields[f];
-  throw EXMLError(QStringLiteral("No element %1").arg(QLatin1String(AElement)));
-}
-
-// An element's value; null when the item lacks the element (an optional text reads its default).
-template <class TItem>
-QVariant Text(const TItem& AItem, const char* AElement) {
-  const TXMLField& field = Field<TItem>(AElement);
-  return AItem.HasField(field) || (field.access == TXMLAccess::OptionalDefault && !AItem.IsNull())
-             ? QVariant(AItem.ReadText(field))
-             : QVariant();
-}
-template <class TItem>
-QVariant Integer(const TItem& AItem, const char* AElement) {
-  const TXMLField& field = Field<TItem>(AElement);
-  return AItem.HasField(field) ? QVariant(AItem.ReadInteger(field)) : QVariant();
-}
-template <class TItem>
-QVariant Boolean(const TItem& AItem, const char* AElement) {
-  const TXMLField& field = Field<TItem>(AElement);
-  return AItem.HasField(field) ? QVariant(AItem.ReadBoolean(field)) : QVariant();
-}
-// A load in hundredths: as text with two decimals, or the number.
-template <class TItem>
-QVariant Load(const TItem& AItem, const char* AElement, bool AAdjust) {
-  const QVariant value = Integer(AItem, AElement);
-  return AAdjust && !value.isNull() ? QVariant(DecimalWrite(value.toInt())) : value;
-}
-
-TCDSField TextField(const QString& AName, int ASize) { return {AName, TCDSFieldType::Text, ASize}; }
-TCDSField IntegerField(const QString& AName) { return {AName, TCDSFieldType::Integer, 0}; }
-TCDSField BooleanField(const QString& AName) { return {AName, TCDSFieldType::Boolean, 0}; }
-TCDSField LoadField(const QString& AName, bool AAdjust) {
-  return AAdjust ? TextField(AName, 100) : IntegerField(AName);
-}
-
-// A table of the fields; its rows are appended value by value, cut to the text sizes.
-class TTableBuilder {
-public:
-  explicit TTableBuilder(const QList<TCDSField>& AFields) : fTable(std::make_unique<TClientDataSet>(AFields)) {}
-  void Append(const QVariantList& AValues) {
-    fTable->Append();
-    for (int i = 0; i < AValues.size() && i < fTable->FieldCount(); ++i)
-      fTable->SetFieldValue(fTable->FieldName(i), AValues[i]);
-    fTable->Post();
-  }
-  TCompareTable Take() {
-    fTable->First();
-    return std::move(fTable);
-  }
-
-private:
-  TCompareTable fTable;
-};
 
 // A look-up that must find its record: a miss stops the table.
 template <class TMapper>

@@ -23,13 +23,8 @@ protected:
     TModelTest::TearDown();
   }
   void Open(const QByteArray& ABody) {
-    const QString path = fDir.filePath("Second.tdf9");
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("<?xml version=\"1.0\"?><TimetableDevelopmentData xmlns=\"http://www.kestrane.com.au/TDV9\">" + ABody +
-               "</TimetableDevelopmentData>");
-    file.close();
-    ASSERT_TRUE(OpenXmlCompareFile(path, true));
+    ASSERT_TRUE(OpenSecondFile(fDir.filePath("Second.tdf9"), "TimetableDevelopmentData",
+                               "http://www.kestrane.com.au/TDV9", ABody));
   }
   QTemporaryDir fDir;
 };

@@ -1,9 +1,12 @@
 #pragma once
 // The values of a client dataset's fields, record by record, for the table tests.
+#include <QByteArray>
+#include <QFile>
 #include <QList>
 #include <QStringList>
 #include <QVariant>
 
+#include "files/version8/compare_file.h"
 #include "platform/client_data_set.h"
 
 inline QList<QVariantList> Records(TClientDataSet& ATable, const QStringList& AFields) {
@@ -14,4 +17,15 @@ inline QList<QVariantList> Records(TClientDataSet& ATable, const QStringList& AF
     records << values;
   }
   return records;
+}
+
+// Writes a document of that root element and namespace holding the body, and opens it as the comparison
+// file; false when either fails.
+inline bool OpenSecondFile(const QString& APath, const QByteArray& ARoot, const QByteArray& ANamespace,
+                           const QByteArray& ABody) {
+  QFile file(APath);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  file.write("<?xml version=\"1.0\"?><" + ARoot + " xmlns=\"" + ANamespace + "\">" + ABody + "</" + ARoot + ">");
+  file.close();
+  return OpenXmlCompareFile(APath, true);
 }
