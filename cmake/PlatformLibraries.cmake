@@ -5,11 +5,12 @@ find_package(Qt6Keychain REQUIRED)
 find_package(ZLIB REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(XLSXWRITER REQUIRED IMPORTED_TARGET xlsxwriter)
+pkg_check_modules(LIBMDB REQUIRED IMPORTED_TARGET libmdb)
 
 # Settings, dialogs, printing and network on Qt; XML on pugixml; secrets on QtKeychain; workbooks on
-# libxlsxwriter; zip archives on zlib.
+# libxlsxwriter; zip archives on zlib; Access databases (read only) on mdbtools' libmdb.
 function(kestrane_link_platform_libraries target)
   target_link_libraries(${target} PUBLIC
     Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport Qt6::Network pugixml::pugixml
-    Qt6Keychain::Qt6Keychain PkgConfig::XLSXWRITER ZLIB::ZLIB)
+    Qt6Keychain::Qt6Keychain PkgConfig::XLSXWRITER PkgConfig::LIBMDB ZLIB::ZLIB)
 endfunction()

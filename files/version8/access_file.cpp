@@ -3,9 +3,6 @@
 #include <QString>
 
 #include "core/messages.h"
+#include "files/version8/files_ado.h"
 
-bool CreateAccessFile(const QString& AFileName) {
-  (void)AFileName;
-  ShowError(QStringLiteral("Writing version-8 (Access) files is not available on this platform."));
-  return false;
-}
+bool CreateAccessFile(const QString& AFileName) { return ADOCreateMDBFile(AFileName); }

@@ -7,6 +7,7 @@
 #include "core/messages.h"
 #include "files/version8/compare_file.h"
 #include "files/version8/compare_tables.h"
+#include "files/xml/timetable/timetable_binding.h"
 #include "files/xml/xml_errors.h"
 #include "platform/client_data_set.h"
 #include "timetable/model/teacher_td.h"
@@ -78,42 +79,42 @@ QList<TCompareGroupingTD> Groupings(TCompareTable AItems, const char* AId, TComp
 }
 
 bool ReadTables(std::size_t AIndex) {
-  const QHash<QString, QString> teacherCodes = Index(ReadTDTeachers(), "TeacherID", "Code");
-  const QHash<QString, QString> teacherNames = Index(ReadTDTeachers(), "TeacherID", "LastName");
-  const QHash<QString, QString> rollClasses = Index(ReadTDRollClasses(), "RollClassID", "Code");
-  const QHash<QString, QString> classNames = Index(ReadTDClassNames(), "ClassID", "Code");
-  const QHash<QString, QString> rooms = Index(ReadTDRooms(), "RoomID", "Code");
+  const QHash<QString, QString> teacherCodes = Index(ReadTDRecords(TTDFamily::Teachers), "TeacherID", "Code");
+  const QHash<QString, QString> teacherNames = Index(ReadTDRecords(TTDFamily::Teachers), "TeacherID", "LastName");
+  const QHash<QString, QString> rollClasses = Index(ReadTDRecords(TTDFamily::RollClasses), "RollClassID", "Code");
+  const QHash<QString, QString> classNames = Index(ReadTDRecords(TTDFamily::Classes), "ClassID", "Code");
+  const QHash<QString, QString> rooms = Index(ReadTDRecords(TTDFamily::Rooms), "RoomID", "Code");
   struct TGroupRow {
     QString rollClass, block;
     int periods = 0, load = 0;
   };
   QHash<QString, TGroupRow> classGroups;
-  TCompareTable groups = ReadTDClassGroups();
+  TCompareTable groups = ReadTDRecords(TTDFamily::ClassGroups);
   ForRecords(groups, [&](const TClientDataSet& r) {
     classGroups.insert(Text(r, "ClassGroupID"), {rollClasses.value(Text(r, "RollClassID")), Text(r, "RollClassBlock"),
                                                   Int(r, "Periods"), Int(r, "Load")});
   });
   QList<TCompareClassTD>& classes = ClassListTDCompareArray[AIndex];
   classes.clear();
-  TCompareTable courses = ReadTDCourses();
+  TCompareTable courses = ReadTDRecords(TTDFamily::Courses);
   ForRecords(courses, [&](const TClientDataSet& r) {
     const TGroupRow group = classGroups.value(Text(r, "ClassGroupID"));
     classes.append({group.rollClass, group.block, classNames.value(Text(r, "ClassID")),
                     teacherCodes.value(Text(r, "TeacherID")), rooms.value(Text(r, "RoomID")), group.periods, group.load});
   });
-  MeetingTDListCompareArray[AIndex] = Groupings(ReadTDMeetings(), "MeetingID", ReadTDMeetingTeachers(), teacherCodes);
+  MeetingTDListCompareArray[AIndex] = Groupings(ReadTDRecords(TTDFamily::Meetings), "MeetingID", ReadTDRecords(TTDFamily::MeetingTeachers), teacherCodes);
   FacultyTDListCompareArray[AIndex] =
-      Groupings(ReadTDFaculties(), "FacultyID", ReadTDFacultyTeachers(), teacherCodes);
-  const QHash<QString, QString> areas = Index(ReadTDYardDutyAreas(), "YardDutyAreaID", "Name");
+      Groupings(ReadTDRecords(TTDFamily::Faculties), "FacultyID", ReadTDRecords(TTDFamily::FacultyTeachers), teacherCodes);
+  const QHash<QString, QString> areas = Index(ReadTDRecords(TTDFamily::YardDutyAreas), "YardDutyAreaID", "Name");
   QList<TCompareYardDutyTD>& duties = YardDutyTDListCompareArray[AIndex];
   duties.clear();
-  TCompareTable yardDuties = ReadTDYardDuties();
+  TCompareTable yardDuties = ReadTDRecords(TTDFamily::YardDuties);
   ForRecords(yardDuties, [&](const TClientDataSet& r) {
     duties.append({areas.value(Text(r, "YardDutyAreaID")), teacherCodes.value(Text(r, "TeacherID"))});
   });
   QList<TCompareUnscheduledDutyTD>& unscheduled = UnscheduledDutyTDListCompareArray[AIndex];
   unscheduled.clear();
-  TCompareTable unscheduledDuties = ReadTDUnscheduledDuties();
+  TCompareTable unscheduledDuties = ReadTDRecords(TTDFamily::UnscheduledDuties);
   ForRecords(unscheduledDuties, [&](const TClientDataSet& r) {
     const QString id = Text(r, "TeacherID");
     TTeacherTD* teacher = TeacherTDList ? TeacherTDList->ItemFromCode(teacherCodes.value(id)) : nullptr;
@@ -123,7 +124,7 @@ bool ReadTables(std::size_t AIndex) {
   });
   QList<TCompareTeacherTD>& teachers = TeacherTDListCompareArray[AIndex];
   teachers.clear();
-  TCompareTable teacherTable = ReadTDTeachers();
+  TCompareTable teacherTable = ReadTDRecords(TTDFamily::Teachers);
   ForRecords(teacherTable, [&](const TClientDataSet& r) {
     teachers.append({Text(r, "Code"), Int(r, "ActualLoad"), Int(r, "FinalLoad")});
   });

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/messages.h"
+#include "files/xml/daily/daily_mapper.h"
 #include "files/xml/options/options_mapper.h"
 #include "files/xml/timetable/timetable_mapper.h"
 #include "files/xml/xml_errors.h"
@@ -13,34 +14,38 @@ namespace {
 
 std::unique_ptr<TTDDataModelMapper> gCompareTD;
 std::unique_ptr<TSODataModelMapper> gCompareSO;
+std::unique_ptr<TDODataModelMapper> gCompareDO;
+
+// A new mapper of the kind opened on the file; it takes the global's place only once opened.
+template <class TMapper, class... TArgs>
+bool OpenInto(std::unique_ptr<TMapper>& AGlobal, const QString& AFileName, TArgs... AArgs) {
+  AGlobal.reset();
+  auto mapper = std::make_unique<TMapper>();
+  if (!mapper->Open(AFileName, AArgs...)) return false;
+  AGlobal = std::move(mapper);
+  return true;
+}
 
 }  // namespace
 
 bool OpenXmlCompareFile(const QString& AFileName, bool) {
-  CloseXmlCompareFile();
   const QString suffix = QFileInfo(AFileName).suffix().toLower();
-  if (suffix != "tdf9" && suffix != "ptf9" && suffix != "sof9") return false;
   try {
-    if (suffix == "sof9") {
-      auto mapper = std::make_unique<TSODataModelMapper>();
-      if (!mapper->Open(AFileName)) return false;
-      gCompareSO = std::move(mapper);
-    } else {
-      auto mapper = std::make_unique<TTDDataModelMapper>();
-      if (!mapper->Open(AFileName, true)) return false;
-      gCompareTD = std::move(mapper);
-    }
+    if (suffix == "sof9") return OpenInto(gCompareSO, AFileName);
+    if (suffix == "tdf9" || suffix == "ptf9") return OpenInto(gCompareTD, AFileName, true);
+    if (suffix == "dof9") return OpenInto(gCompareDO, AFileName);
   } catch (const EXMLError& error) {
     ShowError("The file " + AFileName + " could not be read: " + error.Message());
-    return false;
   }
-  return true;
+  return false;
 }
 
 void CloseXmlCompareFile() {
-  gCompareTD.reset();
   gCompareSO.reset();
+  gCompareTD.reset();
+  gCompareDO.reset();
 }
 
 TTDDataModelMapper* CompareFileTD() { return gCompareTD.get(); }
 TSODataModelMapper* CompareFileSO() { return gCompareSO.get(); }
+TDODataModelMapper* CompareFileDO() { return gCompareDO.get(); }

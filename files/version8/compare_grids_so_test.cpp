@@ -5,8 +5,14 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "core/the_number.h"
 #include "files/version8/compare_file.h"
+#include "files/version8/table_records_fixture_test.h"
 #include "platform/client_data_set.h"
+#include "testing/scripted_responder.h"
+#include "testing/source_files.h"
+#include "timetable/model/model_fixture_test.h"
+#include "timetable/model/student_file_td.h"
 
 namespace {
 
@@ -16,16 +22,6 @@ QByteArray ClassRec(int id, const QByteArray& line, int lesson, int periods) {
          "<ClassCode>K" + QByteArray::number(id) + "</ClassCode><Suffix></Suffix><RollClassCode>7A</RollClassCode>"
          "<TeacherCode>AB</TeacherCode><RoomCode>R1</RoomCode><LessonNo>" + QByteArray::number(lesson) +
          "</LessonNo><NoPeriods>" + QByteArray::number(periods) + "</NoPeriods></Class>";
-}
-
-QList<QVariantList> Records(TClientDataSet& ATable, const QStringList& AFields) {
-  QList<QVariantList> records;
-  for (ATable.First(); !ATable.Eof(); ATable.Next()) {
-    QVariantList values;
-    for (const QString& field : AFields) values << ATable.FieldValue(field);
-    records << values;
-  }
-  return records;
 }
 
 TEST(GridsFromStudentFile, ClassesInFileOrderWithTheirSubjectLineAndTheRunsPeriods) {
@@ -63,7 +59,50 @@ TEST(GridsFromStudentFile, ClassesInFileOrderWithTheirSubjectLineAndTheRunsPerio
   EXPECT_EQ(table->FieldValue("Roll Class Code"), "7A");
   EXPECT_EQ(table->FieldValue("Teacher Code"), "AB");
   EXPECT_EQ(table->FieldValue("Room Code"), "R1");
-  EXPECT_EQ(ReadGridsFromTTDV(false)->RecordCount(), 0);  // version-8 files are not read yet
+  EXPECT_EQ(ReadGridsFromTTDV(false)->RecordCount(), 0);  // no student file selected
+}
+
+class GridsFromVersion8StudentFile : public TModelTest {
+protected:
+  void Select(const QString& APath) {
+    StudentFileTDList->Add(new TStudentFileTD(APath, "", "1,2", "", StudentFileTDList->Count() + 1));
+    SetTheNumber(StudentFileTDList->Count(), lnStudentFileTD);
+  }
+  QTemporaryDir fDir;
+};
+
+TEST_F(GridsFromVersion8StudentFile, SGridDevRowsByLessonThenLineWithoutBoardCodes) {
+  // A link whose extension is ".sofx" in small letters is taken as its ".sof9"; this one stays version 8.
+  const QString path = fDir.filePath("OPTIONS.SOFX");
+  ASSERT_TRUE(QFile::copy(SourceTreeFile("testdata/version8/sample.sofx"), path));
+  Select(path);
+  const auto table = ReadGridsFromTTDV(false);
+  // Stored as PHY1, MAT1, ART1, PHY2; read by line, option and lesson, then indexed on lesson and line.
+  const QList<QVariantList> expected = {
+      {"Mathematics", "MAT", QVariant(), 1, 1, "MAT1", "10A", "CD", "R2", 5},
+      {"Art", "ART", QVariant(), 1, 1, "ART1", "10B", QString::fromUtf8("ÉF"), "", 3},
+      {"Physics", "PHY", QVariant(), 2, 1, "PHY1", "10A", "AB", "R1", 4},
+      {"Physics", "PHY", QVariant(), 2, 2, "PHY2", "10B", "AB", "R1", 2},
+  };
+  EXPECT_EQ(Records(*table, {"Option Name", "Option Code", "BOS Code", "Line No", "Lesson No", "Class Code",
+                             "Roll Class Code", "Teacher Code", "Room Code", "Periods"}),
+            expected);
+  EXPECT_EQ(table->IndexFieldNames(), "Lesson No;Line No");
+}
+
+TEST_F(GridsFromVersion8StudentFile, AFileOrTableThatCannotBeReadGivesNoRows) {
+  const QString missing = fDir.filePath("MISSING.SOFX");
+  Select(missing);
+  EXPECT_EQ(ReadGridsFromTTDV(false)->RecordCount(), 0);
+  const QString timetable = fDir.filePath("TIMETABLE.SOFX");  // a database without "SGridDev"
+  ASSERT_TRUE(QFile::copy(SourceTreeFile("testdata/version8/sample.tdfx"), timetable));
+  Select(timetable);
+  Responder().Reset();
+  Responder().Answer(mrOk);
+  const auto table = ReadGridsFromTTDV(false);
+  EXPECT_EQ(Responder().LastText(), "Program unable to create table SGridDev");
+  EXPECT_EQ(table->RecordCount(), 0);
+  EXPECT_EQ(table->FieldCount(), 10);
 }
 
 }  // namespace

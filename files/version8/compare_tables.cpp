@@ -54,32 +54,18 @@ TCompareTable ReadFamily(TCollection (IXMLTimetableDevelopmentData::*AFamily)() 
 
 }  // namespace
 
-TCompareTable ReadTDParameters(bool ALoadsAsText) {
-  TCompareTable table = EmptyTable<IXMLSettings>();
-  if (TTDDataModelMapper* file = CompareFileTD()) {
-    const IXMLSettings settings = file->TimetableDevelopmentDataModel().Get_Settings();
-    if (!settings.IsNull()) AppendItem(*table, settings, ALoadsAsText);
+TCompareTable ReadTDRecords(TTDFamily AFamily, bool ALoadsAsText) {
+  switch (AFamily) {
+#define KS_COMPARE_FAMILY(Coll, Item, Prop, MStem, AStem, Order, Key, Kind, Form, Second) \
+  case TTDFamily::Coll: return ReadFamily(&IXMLTimetableDevelopmentData::Get_##Coll, ALoadsAsText);
+    KS_TD_FAMILIES(KS_COMPARE_FAMILY)
+#undef KS_COMPARE_FAMILY
   }
-  return table;
+  return nullptr;
 }
 
 #define KS_COMPARE_READER(Reader, Family) \
   TCompareTable Reader(bool ALoadsAsText) { return ReadFamily(&IXMLTimetableDevelopmentData::Get_##Family, ALoadsAsText); }
-KS_COMPARE_READER(ReadTDDayNames, Days)
-KS_COMPARE_READER(ReadTDPeriodDetails, Periods)
-KS_COMPARE_READER(ReadTDYearLevels, YearLevels)
-KS_COMPARE_READER(ReadTDRollClasses, RollClasses)
-KS_COMPARE_READER(ReadTDFaculties, Faculties)
-KS_COMPARE_READER(ReadTDFacultyGroups, FacultyGroups)
-KS_COMPARE_READER(ReadTDTeachers, Teachers)
-KS_COMPARE_READER(ReadTDUnscheduledDuties, UnscheduledDuties)
-KS_COMPARE_READER(ReadTDRooms, Rooms)
-KS_COMPARE_READER(ReadTDClassGroups, ClassGroups)
-KS_COMPARE_READER(ReadTDCourses, Courses)
-KS_COMPARE_READER(ReadTDClassNames, Classes)
-KS_COMPARE_READER(ReadTDFacultyTeachers, FacultyTeachers)
-KS_COMPARE_READER(ReadTDMeetings, Meetings)
-KS_COMPARE_READER(ReadTDMeetingTeachers, MeetingTeachers)
 KS_COMPARE_READER(ReadTDYardDutyAreas, YardDutyAreas)
 KS_COMPARE_READER(ReadTDYardDuties, YardDuties)
 KS_COMPARE_READER(ReadTDYardDutySessionNamesAndCodes, YardDutySessions)

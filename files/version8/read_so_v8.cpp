@@ -151,6 +151,5 @@ void ReadPrerequisiteLinkedFilesOptionsAssigned() {
 }
 
 QStringList PendingVersion8Routines() {
-  return {"ReadGridsFromTTDV (version-8 files)", "ReadPrerequisiteFileOptionNames (.sofx files)",
-          "ImportParametersDOV8"};
+  return {"ReadPrerequisiteFileOptionNames (.sofx files)", "ImportParametersDOV8"};
 }

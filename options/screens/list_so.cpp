@@ -11,6 +11,7 @@
 #include "options/model/misc_so.h"
 #include "options/model/reg_s.h"
 #include "options/screens/develop_grid_lists_so.h"
+#include "options/screens/file_view_so.h"
 #include "options/screens/student_lists_so.h"
 #include "platform/grid/adv_string_grid.h"
 #include "ui/dialogs/data_absent.h"
@@ -32,7 +33,7 @@ struct TListRoutineSO {
 
 // Every routine the dispatch table names; a routine not written yet has no entry point.
 const TListRoutineSO kListRoutines[] = {
-    {"ListFileViewSO"},
+    {"ListFileViewSO", ListFileViewSO},
     {"ListSIAddPrerequisites"},
     {"ListSIAssignStudentsToSets", ListSIAssignStudentsToSets},
     {"ListSICompareOptionsAssignedtoStudents"},

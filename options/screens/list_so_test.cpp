@@ -222,7 +222,7 @@ TEST_F(OptionsLists, TheStudentsSortGridComesFromTheOptionsLists) {
 // What the student and option lists still to come will fill; each of these tasks shows the empty display.
 TEST_F(OptionsLists, PendingListsAreTheOnesStillToBeWritten) {
   const QStringList expected = {
-      "ListFileViewSO", "ListSIAddPrerequisites", "ListSICompareOptionsAssignedtoStudents",
+      "ListSIAddPrerequisites", "ListSICompareOptionsAssignedtoStudents",
       "ListSICompareStudentClasses", "ListSICompareStudentNames", "ListSICompareStudentNamesShowMissingStudents",
       "ListSICompareStudentOptions", "ListSICompareStudentOptionsAndClassesShortList", "ListSICompareTallies",
       "ListSIConflictMatrix", "ListSICopmareOptionDetails", "ListSICopmareOptionDetailsShowMissingStudents",

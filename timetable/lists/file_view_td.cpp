@@ -49,11 +49,6 @@ const TFileTable kTables[] = {
     {"Timetable", ReadTDTimetable, false},
 };
 
-// Closes the comparison file on every way out.
-struct TCompareFileGuard {
-  ~TCompareFileGuard() { CloseXmlCompareFile(); }
-};
-
 }  // namespace
 
 bool ListFileViewTableTD(const QString& ATableName, TAdvStringGrid* asg) {

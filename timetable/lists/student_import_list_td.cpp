@@ -24,11 +24,6 @@ namespace {
 
 constexpr int kBlockLimit = 85;
 
-// Closes the comparison file on every way out.
-struct TCompareFileGuard {
-  ~TCompareFileGuard() { CloseXmlCompareFile(); }
-};
-
 QString Text(const TClientDataSet& ATable, const char* AField, int AWidth) {
   return ATable.FieldValue(QLatin1String(AField)).toString().trimmed().left(AWidth);
 }

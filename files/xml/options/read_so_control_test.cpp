@@ -335,8 +335,7 @@ TEST_F(ReadSOControl, TheOpenFileLeadsThePrerequisiteFiles) {
   EXPECT_EQ(PrerequisiteFileList->Items(0)->ListOptionSbPrereq().Count(), OptionSbSOList->Count());
   EXPECT_EQ(Sub(OptionRwSOList->Option(0))->ListPrerequisites().Count(), 1);
   EXPECT_EQ(PendingVersion8Routines(),
-            QStringList({"ReadGridsFromTTDV (version-8 files)", "ReadPrerequisiteFileOptionNames (.sofx files)",
-                         "ImportParametersDOV8"}));
+            QStringList({"ReadPrerequisiteFileOptionNames (.sofx files)", "ImportParametersDOV8"}));
 }
 
 TEST_F(ReadSOControl, TheCheckedInRepairAndSkipFilesReadAsTheySay) {

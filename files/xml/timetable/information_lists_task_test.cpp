@@ -11,6 +11,7 @@
 
 #include "core/csv.h"
 #include "files/xml/timetable/sample_task_fixture_test.h"
+#include "files/xml/timetable/timetable_mapper.h"
 #include "platform/grid/adv_string_grid.h"
 #include "timetable/lists/file_view_td.h"
 #include "timetable/lists/timetable_data_td.h"
@@ -124,16 +125,32 @@ TEST_F(InformationListsTasks, TheImportPreviewJudgesTheGridClassesOfTheLinkedStu
 int Column(TAdvStringGrid* grid, const QString& heading) { return int(grid->Rows(0).indexOf(heading)); }
 
 TEST_F(InformationListsTasks, ViewFileDataShowsTheFileAsSavedNotTheModel) {
+  const TTDDataModelMapper* mapperBefore = &TDDataModelMapper();
+  const int recordsBefore = TDDataModelMapper().TimetableDevelopmentDataModel().Get_Teachers().Count();
+  const int teachersBefore = TeacherList()->Count();
   ASSERT_TRUE(ListFileViewTableTD("Teachers", Asg()));
-  const int code = Column(Asg(), "Code");
+  // The columns of the version-8 teachers table, the spare fields named after the file's titles.
+  EXPECT_EQ(Asg()->Rows(0).mid(0, 16),
+            QStringList({"No", "Teacher Code", "Teacher Name", "Family Name", "First Name", "Middle Name", "Title",
+                         "Proposed Load", "Actual Load", "Final Load", "Days Unavailable", "Periods Unavailable",
+                         "Max Yard Duty Load", "Periods Off", "Consecutive Periods", "Email"}));
+  EXPECT_EQ(Asg()->Rows(0).last(), "TeacherGuid");
+  const int code = Column(Asg(), "Teacher Code");
   ASSERT_GT(code, 0);
   ASSERT_EQ(Asg()->RowCount(), TeacherList()->Count() + 1);
   for (int row = 1; row < Asg()->RowCount(); ++row) {
     EXPECT_EQ(Asg()->Cells(0, row), QString::number(row));
-    EXPECT_EQ(Asg()->Cells(code, row), TeacherList()->ItemAs<TTeacherTD>(row - 1)->GetCode());
+    const TTeacherTD* teacher = TeacherList()->ItemAs<TTeacherTD>(row - 1);
+    EXPECT_EQ(Asg()->Cells(code, row), teacher->GetCode());
+    EXPECT_EQ(Asg()->Cells(Column(Asg(), "Teacher Name"), row), teacher->GetName());  // from the open model
+    EXPECT_EQ(Asg()->Cells(Column(Asg(), "TeacherGuid"), row), teacher->GetGuid());
   }
+  // Reading the file again as the second file leaves the open file's mapper and model as they were.
+  EXPECT_EQ(&TDDataModelMapper(), mapperBefore);
+  EXPECT_EQ(TDDataModelMapper().TimetableDevelopmentDataModel().Get_Teachers().Count(), recordsBefore);
+  EXPECT_EQ(TeacherList()->Count(), teachersBefore);
   // Loads are shown with two decimals.
-  const QString load = Asg()->Cells(Column(Asg(), "ProposedLoad"), 1);
+  const QString load = Asg()->Cells(Column(Asg(), "Proposed Load"), 1);
   EXPECT_TRUE(load.isEmpty() || load.contains('.')) << load.toStdString();
   TTeacherTD* first = TeacherList()->ItemAs<TTeacherTD>(0);
   const QString saved = first->GetCode();

@@ -1,0 +1,21 @@
+// The Access (version-8) read layer over any bytes: opened from memory, every user table read whole and
+// sorted by its first column. Any input gives tables or a refusal, never a crash.
+#include <cstddef>
+#include <cstdint>
+
+#include <QByteArray>
+
+#include "platform/access_database.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  TAccessDatabase db;
+  if (!db.OpenData(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)))) return 0;
+  for (const QString& name : db.TableNames()) {
+    const auto table = db.ReadTable(name);
+    if (!table || table->Columns().isEmpty()) continue;
+    table->Sort({table->Columns().first().name});
+    for (table->First(); !table->Eof(); table->Next())
+      for (int field = 0; field < table->Columns().size(); ++field) (void)table->Value(field).toString();
+  }
+  return 0;
+}
