@@ -97,6 +97,37 @@ TEST_F(SecondGenerationRun, EveryRunIsCleanRepeatableAndNoWorseThanItsBestState)
   }
 }
 
+// The cells a run places and the figures of its search, kept as they were when the engine was first
+// measured: a change meant to make the run faster must leave both as they are. The cells are folded into
+// one hash (FNV-1a over every cell code, row by row).
+TEST_F(SecondGenerationRun, ARunPlacesTheSameCellsByTheSameSearchAsBefore) {
+  const struct {
+    const char* name;
+    school_builder::TSchoolShape shape;
+    std::uint64_t cells;
+    std::vector<int> figures;  // placed, forced, candidates, step-backs, repairs, best saves, recodings, left
+  } cases[] = {
+      {"doubles and a meeting", {4, 5, 4, 4, 9, 6, 0, 1, 1, 1, 0, 1}, 7445300522115831881ull, {56, 25, 227, 1, 7, 2, 316, 22}},
+      {"MRCGs and unavailability", {5, 6, 8, 6, 20, 12, 2, 2, 2, 4, 6, 2}, 17031368883222540095ull, {192, 31, 282, 2, 0, 0, 314, 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Responder().AnswerWith([](const TModalRequest&) { return TModalReply{mrOk, false, {}}; });
+    Statistics = {};
+    Run(c.shape);
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const Array1DByte& row : PossibleAA)
+      for (std::uint8_t code : row) hash = (hash ^ code) * 1099511628211ull;
+    const TEngineStatistics& s = Statistics;
+    const std::vector<int> figures{s.periodsPlaced, s.forcedMoves, s.candidatesTried, s.stepBacks,
+                                   s.repairsCalled, s.bestStateSaves, s.recodings, SumPeriodsLeft};
+    EXPECT_EQ(hash, c.cells);
+    EXPECT_EQ(figures, c.figures);
+    Responder().Reset();
+    Restart();
+  }
+}
+
 // A partial state that cannot be completed: a run stops at once with its advice, leaving every
 // allocation made before it. The repair frees the allocations in the way when they are not locked, and
 // frees none when they are.

@@ -865,23 +865,29 @@ void TFeasibilityPass::AvoidClash(int theNo) {
   const bool wasFree = Result == MoreThanNoDegrees;
   const int blocks = FindBlcksForRCRmOrTchr(TheType, theNo);
   const int U = int(RURRoomLimit.size()) - 2;
+  std::vector<int> groups, kGroups, partners;
+  for (int b = 1; b <= blocks; ++b) groups.push_back(FindGrpfromRCRmOrTchr(TheType, theNo, b));
   for (AllocateType K : {rClassA, roomA, teacherA}) {
     const int count = IsRollClassKind(K) ? Count(RollClassTDList) : IsRoomKind(K) ? Count(RoomTDList) : Count(TeacherTDList);
     for (int N = 1; N <= count; ++N) {
       if (!FullResource(K, N)) continue;
       const int kBlocks = FindBlcksForRCRmOrTchr(K, N);
+      kGroups.clear();
+      for (int k = 1; k <= kBlocks; ++k) kGroups.push_back(FindGrpfromRCRmOrTchr(K, N, k));
       for (int b = 1; b <= blocks; ++b) {
-        const int g = FindGrpfromRCRmOrTchr(TheType, theNo, b);
-        bool own = false;
-        for (int k = 1; k <= kBlocks && !own; ++k) own = FindGrpfromRCRmOrTchr(K, N, k) == g;
-        if (own) continue;
+        const int g = groups[std::size_t(b - 1)];
+        if (std::find(kGroups.begin(), kGroups.end(), g) != kGroups.end()) continue;
+        // The resource's groups that do not clash with g: only they can still take the resource's place.
+        partners.clear();
+        for (int g2 : kGroups)
+          if (At(ArrayGroupClash, g2, g) == 4) partners.push_back(g2);
         for (int p = 1; p <= P; ++p) {
           if (At(CountCol, p) <= 0 || At(Mtrx, b, p) != 1) continue;
           if (ResourcePeriodOf(K, N, p) <= 0) continue;
           bool lost = true;
-          for (int k = 1; k <= kBlocks && lost; ++k) {
-            const int g2 = FindGrpfromRCRmOrTchr(K, N, k);
-            if (At(PossibleAA, g2, p) != 1 || At(ArrayGroupClash, g2, g) != 4) continue;
+          for (std::size_t k = 0; k < partners.size() && lost; ++k) {
+            const int g2 = partners[k];
+            if (At(PossibleAA, g2, p) != 1) continue;
             bool overload = false;
             if (g <= G && g2 <= G)
               for (int r = 1; r <= U && !overload; ++r)

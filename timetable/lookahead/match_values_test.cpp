@@ -282,6 +282,8 @@ TEST_F(PlantedMatching, AChosenMatchingIsAcceptedEntryByEntry) {
         EXPECT_EQ(lowest(c, r), want) << c << "," << r;
         EXPECT_EQ(highest(c, r), want) << c << "," << r;
       }
+    EXPECT_EQ(CountCols, 0) << "the free periods are matched too";
+    EXPECT_EQ(CountRows, 0);
     ClearMatching();
   }
 }

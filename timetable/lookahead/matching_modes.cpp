@@ -310,6 +310,10 @@ int LastChanceSearch() {
       if (bestMax[std::size_t(c)][std::size_t(r)] < 0) {
         result |= 2;
       } else {
+        // Bounds drawn in to the placements found are narrowed too: a cell they fix is then entered by
+        // the match search's next round.
+        if (maxAt(c, r) != bestMax[std::size_t(c)][std::size_t(r)] || minAt(c, r) != bestMin[std::size_t(c)][std::size_t(r)])
+          result |= 1;
         maxAt(c, r) = bestMax[std::size_t(c)][std::size_t(r)];
         minAt(c, r) = bestMin[std::size_t(c)][std::size_t(r)];
       }

@@ -28,6 +28,7 @@
 #include "timetable/model/objects_td.h"
 #include "timetable/model/roll_class_td.h"
 #include "timetable/model/teacher_td.h"
+#include "ui/frame/button_sets.h"
 #include "ui/frame/task_routines.h"
 
 namespace {
@@ -47,6 +48,13 @@ protected:
       lines << line;
     }
     return lines;
+  }
+  // The grid column and row of the first cell showing a range, as the user sees it; 0, 0 when none does.
+  std::pair<int, int> FirstRangeCell() {
+    for (int r = 3; r < Asg()->RowCount(); ++r)
+      for (int c = 3; c < Asg()->ColCount(); ++c)
+        if (Asg()->Cells(c, r).contains('-')) return {c, r};
+    return {0, 0};
   }
   // The sum of every open cell's range: what the match search has left to decide.
   static int OpenRange() {
@@ -94,14 +102,7 @@ TEST_F(MatchingMatricesTask, AnEntryNarrowsTheMatchingAndChangesNothingSaved) {
   ASSERT_NE(HeaderF->lbl1, nullptr);
   ASSERT_TRUE(CanMatch) << HeaderF->lbl1->text().toStdString();
   EXPECT_TRUE(HeaderF->lbl1->text().contains(" periods left to match. Match where minimum and maximum numbers are listed."));
-  // The first cell showing a range, as the user sees it.
-  int col = 0, row = 0;
-  for (int r = 3; r < Asg()->RowCount() && !col; ++r)
-    for (int c = 3; c < Asg()->ColCount() && !col; ++c)
-      if (Asg()->Cells(c, r).contains('-')) {
-        col = c;
-        row = r;
-      }
+  const auto [col, row] = FirstRangeCell();
   ASSERT_GT(col, 0) << "no open cell";
   const int most = TableEntry(TheMaxMatch, col - 2, row - 2);
   const int range = OpenRange();
@@ -116,6 +117,34 @@ TEST_F(MatchingMatricesTask, AnEntryNarrowsTheMatchingAndChangesNothingSaved) {
   ClearMatrixRollClasses();
   ASSERT_TRUE(SaveAndReopen());
   EXPECT_EQ(Snapshot(), before);
+}
+
+// Entering the maximum of each open cell in turn completes the match: with every group matched the free
+// periods are matched too, the header counts none left and asks about a third roll class, and the
+// completed match is tested against the other roll classes.
+TEST_F(MatchingMatricesTask, MatchingEveryGroupCompletesTheMatch) {
+  Show(TPMatchingMatrix);
+  ASSERT_TRUE(CanMatch);
+  QStringList asked;
+  Responder().AnswerWith([&asked](const TModalRequest& r) {
+    asked << r.text;
+    return TModalReply{mrNo, false, {}};
+  });
+  for (int step = 0; step < 100; ++step) {
+    const auto [col, row] = FirstRangeCell();
+    if (!col) break;
+    ASSERT_TRUE(CallTaskRoutine<TUnitRoutineTD>("TPMatchingMatrixUnit.AsgDblClickDisplayTD", TUnitCallTD{col, row}));
+  }
+  EXPECT_EQ(CountCols, 0);
+  EXPECT_EQ(CountRows, 0);
+  EXPECT_EQ(HeaderF->lbl1->text().trimmed(), "0 periods left to match. Match where minimum and maximum numbers are listed.");
+  EXPECT_EQ(asked, QStringList{"Matching completed. Do you want to assess the matching suitablity with a 3rd roll class?"});
+  Responder().Reset();
+  Responder().Answer(mrOk);
+  ASSERT_TRUE(CallTaskRoutine<TButtonRoutine>("TPMatchingMatrixUnit.TestRollClassMatching", 0));
+  EXPECT_TRUE(Responder().LastText().startsWith("Matched groups from the Roll Classes " + RollClass1Matrix->GetCode() +
+                                                " and " + RollClass2Matrix->GetCode()))
+      << Responder().LastText().toStdString();
 }
 
 // The lookahead on the sample with allocations taken away on the roll-class display: one designed
