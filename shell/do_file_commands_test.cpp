@@ -64,11 +64,10 @@ TEST_F(DailyFileCommands, AnOpenedFileIsLockedRecentAndGoesWithTheClose) {
   EXPECT_EQ(MRUFilesDO->fsl, QStringList{fFile});
   EXPECT_EQ(CalDO->GetActiveDate(), Day(1, 5));
 
-  // The sample is not in the writer's layout, so closing asks; not saving leaves it as it was.
+  // Nothing changed since the sample was opened: closing asks nothing.
   Responder().Reset();
-  Responder().Answer(mrNo);
   EXPECT_TRUE(FileCloseDO(false));
-  EXPECT_EQ(Responder().LastText(), "Save changes to sample.dof9 prior to closing file?");
+  EXPECT_TRUE(Responder().Requests().isEmpty()) << Responder().Texts().join("\n").toStdString();
   EXPECT_FALSE(QFileInfo::exists(DATFileName(fFile)));
   EXPECT_TRUE(Project->GetFileDO().isEmpty());
   EXPECT_EQ(CalDO, nullptr);
@@ -112,7 +111,9 @@ TEST_F(DailyFileCommands, ClosingAChangedFileAsksToSaveAndTheSaveCommandWritesAn
   Responder().Answer(mrNo);
   OpenDOFile(fFile);
   ASSERT_EQ(Project->GetFileDO(), fFile);
-  ASSERT_TRUE(SaveDOFile(false)) << Responder().Texts().join("\n").toStdString();  // the sample's own layout
+  EXPECT_FALSE(SaveDOFile(false)) << "the sample as shipped";
+  AsTeacherDO(TeacherList()->ItemFromCode("T3"))->fPhone = "555 0103";
+  ASSERT_TRUE(SaveDOFile(false)) << Responder().Texts().join("\n").toStdString();
   EXPECT_FALSE(SaveDOActive());
   EXPECT_FALSE(SaveDOFile(false)) << "nothing changed";
   ASSERT_FALSE(BackupFolder().isEmpty());

@@ -7,6 +7,7 @@
 #include "core/messages.h"
 #include "core/the_number.h"
 #include "platform/modal_service.h"
+#include "shell/do_file_commands.h"
 #include "shell/file_close.h"
 #include "shell/file_seams.h"
 #include "shell/lock_files.h"
@@ -89,6 +90,8 @@ void OpenCommandLineFile(const QString& AArgument) {
     seams = &FileSeams.TD;
   else if (name.endsWith(QLatin1String(".dof9"), Qt::CaseInsensitive))
     seams = &FileSeams.DO;
+  else if (name.endsWith(QLatin1String(".dofx"), Qt::CaseInsensitive))
+    ShowInfo(kDOVersion8Refused);
   if (seams && seams->Open) seams->Open(name, false);
 }
 

@@ -21,6 +21,7 @@
 #include "daily/model/teacher_do.h"
 #include "daily/model/teacher_replacement_do.h"
 #include "daily/model/teacher_statistics_do.h"
+#include "daily/processing/di_reminder_notes_unit.h"
 #include "files/xml/daily/daily_mapper.h"
 #include "files/xml/timetable/read_td_control.h"
 #include "timetable/model/day_td.h"
@@ -122,5 +123,6 @@ bool SetDateData(bool extendedRead, double date) {
     // Making the date's records is no edit.
     Project->fDataHasChangedDO = false;
   }
+  ShowReminders();
   return true;
 }

@@ -122,8 +122,10 @@ void TPreviousTeacherDOList::RemoveTeacher(TTeacherDO* ATeacher) {
 }
 
 void TPreviousTeacherDOList::Clear() {
+  const QList<TBaseName*> teachers = ItemList();
   TBaseNameList::Clear();
   fSortedList.clear();
+  qDeleteAll(teachers);
 }
 
 TTeacherDO* AsTeacherDO(TTeacherTD* ATeacher) { return dynamic_cast<TTeacherDO*>(ATeacher); }

@@ -12,8 +12,13 @@
 The published folder holds two publications of testdata/timetable/sample.tdf9: "251220090000_260105_sample.ptf9"
 (in effect from Monday 5 January 2026) and "260116090000_260119_sample.ptf9" (from Monday 19 January 2026), in
 which teacher T8 became T9; and the day list "TimetableDays.xml" (Mon .. Fri). The daily file runs from 5 January
-2026 for 120 days, starts on "Mon", stores the timetable's structure (5 days of 6 periods, one yard-duty session
-on Monday), and its "ArchivePath" is empty (opening asks which folder to use).
+2026 for 120 days, starts on "Monday", stores the timetable's structure (5 days of 6 periods, one yard-duty
+session on Monday, after period 3), and its "ArchivePath" is empty (opening asks which folder to use).
+
+The sample is written as the program's writer writes a file whose active date is 5 January: every record with its
+period code, timeline place and class, the teachers' details and archive of the first publication (loads as the
+timetable gives them), so that opening it and closing again asks nothing. What the writer writes but a generator
+cannot know is left empty: the published folder ("ArchivePath") and the timetable path of each record.
 
 Reading the sample must give:
     file-wide: 2 teacher absence reasons ("SL" counted, "PD" not), 1 cancel reason, 1 room availability reason,
@@ -80,10 +85,13 @@ class School:
         rolls = {get(r, "RollClassID"): get(r, "Code") for r in root.iter(TD + "RollClass") if get(r, "RollClassID")}
         classes = {get(c, "ClassID"): get(c, "Code") for c in root.iter(TD + "Class") if get(c, "ClassID")}
         groups = {get(g, "ClassGroupID"): rolls.get(get(g, "RollClassID"), "") for g in root.iter(TD + "ClassGroup")}
+        blocks = {get(g, "ClassGroupID"): get(g, "RollClassBlock") for g in root.iter(TD + "ClassGroup")}
         periods = {get(p, "PeriodID"): (get(p, "DayID"), int(get(p, "Number"))) for p in root.iter(TD + "Period")}
         days = [get(d, "DayID") for d in root.iter(TD + "Day")]
-        self.lessons = {}  # (teacher code, day number, period number) -> (roll class code, class code)
-        courses = [(get(c, "ClassGroupID"), get(c, "TeacherID"), get(c, "ClassID")) for c in root.iter(TD + "Course")]
+        # (teacher code, day number, period number) -> (roll class code, class code, group row identifier)
+        self.lessons = {}
+        courses = [(get(c, "ClassGroupID"), get(c, "TeacherID"), get(c, "ClassID"), get(c, "Row"))
+                   for c in root.iter(TD + "Course")]
         edits = {(get(e, "ClassGroupID"), get(e, "PeriodID")): get(e, "ItemCode")
                  for e in root.iter(TD + "TimetableEdit") if get(e, "Type") == "T"}
         for a in root.iter(TD + "Allocation"):
@@ -91,35 +99,72 @@ class School:
             if not group or period not in periods:
                 continue
             day, number = periods[period]
-            for g, teacher, cls in courses:
+            for g, teacher, cls, row in courses:
                 if g == group:
                     code = edits.get((group, period), self.teachers.get(teacher, ""))
                     key = (code, days.index(day) + 1, number)
-                    self.lessons.setdefault(key, (groups.get(group, ""), classes.get(cls, "")))
+                    row_id = "%s %s (%s)" % (groups.get(group, ""), blocks.get(group, ""), row)
+                    self.lessons.setdefault(key, (groups.get(group, ""), classes.get(cls, ""), row_id))
+        # (roll class code, class code) -> (teacher code, group row identifier) of its course
+        self.courses = {(groups.get(g, ""), classes.get(cls, "")): (
+            self.teachers.get(teacher, ""), "%s %s (%s)" % (groups.get(g, ""), blocks.get(g, ""), row))
+            for g, teacher, cls, row in reversed(courses)}
+        # The timeline: each day's periods in order, a yard-duty session before or after its period; the
+        # entries are numbered from 0 over the cycle.
+        self.timeline = []  # (day number, period number, session number or 0)
+        sessions = {}  # (day id, period number) -> [(precedes, session number)]
+        for y in root.iter(TD + "YardDutySession"):
+            if get(y, "PeriodID") in periods:
+                sessions.setdefault(periods[get(y, "PeriodID")], []).append(
+                    (get(y, "Precedes") == "true", int(get(y, "SessionNo") or 0)))
+        for day_id in days:
+            day = days.index(day_id) + 1
+            for number in sorted(n for d, n in periods.values() if d == day_id):
+                here = sessions.get((day_id, number), [])
+                self.timeline += [(day, number, no) for before, no in here if before]
+                self.timeline.append((day, number, 0))
+                self.timeline += [(day, number, no) for before, no in here if not before]
+        # What the daily file keeps of each teacher, and the load the timetable gives it: each class group it
+        # teaches (periods times load), its meetings and its yard duties.
+        self.details = [(get(t, "Code"), t) for t in root.iter(TD + "Teacher")]
+        ids = {get(t, "TeacherID"): get(t, "Code") for t in root.iter(TD + "Teacher")}
+        group_load = {get(g, "ClassGroupID"): int(get(g, "Periods") or 0) * int(get(g, "Load") or 0)
+                      for g in root.iter(TD + "ClassGroup")}
+        meeting_load = {get(m, "MeetingID"): int(get(m, "Load") or 0) for m in root.iter(TD + "Meeting")}
+        self.loads = {code: 0 for code in ids.values()}
+        for g in {(get(c, "TeacherID"), get(c, "ClassGroupID")) for c in root.iter(TD + "Course")
+                  if get(c, "TeacherShare") != "true"}:
+            if g[0] in ids:
+                self.loads[ids[g[0]]] += group_load.get(g[1], 0)
+        for m in root.iter(TD + "MeetingTeacher"):
+            if get(m, "TeacherID") in ids:
+                self.loads[ids[get(m, "TeacherID")]] += meeting_load.get(get(m, "MeetingID"), 0)
+        for y in root.iter(TD + "YardDuty"):
+            if get(y, "TeacherID") in ids:
+                self.loads[ids[get(y, "TeacherID")]] += int(get(y, "Load") or 0)
 
     def free_period(self, teacher, day):
         return next(p for p in range(1, 7) if (teacher, day, p) not in self.lessons)
 
+    def order_no(self, day, period, session=0):
+        return self.timeline.index((day, period, session))
 
-def settings(start, days):
+
+def settings(start, days, start_day="Mon"):
     return item("Settings", [
         ("StartDate", serial(start)), ("FinishDate", serial(start + datetime.timedelta(days))),
-        ("Continuous", "true"), ("StartDay", "Mon"), ("UseSunday", "false"), ("UseMonday", "true"),
+        ("Continuous", "true"), ("StartDay", start_day), ("UseSunday", "false"), ("UseMonday", "true"),
         ("UseTuesday", "true"), ("UseWednesday", "true"), ("UseThursday", "true"), ("UseFriday", "true"),
         ("UseSaturday", "false"), ("EmergencyTeacherSpareFieldName1", ""), ("EmergencyTeacherSpareFieldName2", ""),
         ("EmergencyTeacherSpareFieldName3", ""), ("EmergencyTeacherName", "Emergency Teacher"), ("ActiveDate", serial(start)),
         ("ArchivePath", "")])
 
 
-def structure(days, periods, monday_sessions):
-    rows, n = [], 0
-    for day in range(1, days + 1):
-        for _ in range(periods):
-            n += 1
-            rows.append([("ValidationID", n), ("DayNo", day), ("IsPeriod", "true"), ("TimeframeNo", n)])
-        for _ in range(monday_sessions if day == 1 else 0):
-            n += 1
-            rows.append([("ValidationID", n), ("DayNo", day), ("IsPeriod", "false"), ("TimeframeNo", n)])
+def structure(timeline):
+    rows = []
+    for n, (day, _, session) in enumerate(timeline):
+        within = sum(1 for d, _, _ in timeline[:n] if d == day) + 1
+        rows.append([("ValidationID", n), ("DayNo", day), ("IsPeriod", b(session == 0)), ("TimeframeNo", within)])
     return family("ValidationPeriods", "ValidationPeriod", rows)
 
 
@@ -135,20 +180,22 @@ class Counter:
 IDS = Counter()
 
 
-def absence(teacher, period, reason=SL, load=100, counted=100, session=0, period_code=""):
+# A period absence precedes its period; a yard-duty absence (session > 0) names the session's period.
+# order_no is the entry's place in the timeline, -1 where the writer would not know it (the bench file).
+def absence(teacher, period, reason=SL, load=100, counted=100, session=0, period_code="", order_no=-1):
     return [("TeacherAbsenceID", IDS.next(0xD010)), ("TeacherCode", teacher), ("SessionNo", session),
-            ("Precedes", "false"), ("IsYardDuty", -1), ("PeriodCode", period_code), ("PeriodNo", period),
-            ("TeacherAbsenceReasonID", reason), ("Counted", counted), ("Load", load),
-            ("ArchiveTimetableReference", ""), ("ArchiveErrorType", 0), ("TimeframeOrderNo", -1)]
+            ("Precedes", b(session == 0 and period_code != "")), ("IsYardDuty", -1), ("PeriodCode", period_code),
+            ("PeriodNo", period), ("TeacherAbsenceReasonID", reason), ("Counted", counted), ("Load", load),
+            ("ArchiveTimetableReference", ""), ("ArchiveErrorType", 0), ("TimeframeOrderNo", order_no)]
 
 
-def period_replacement(absent, period, by, count=100):
-    return [("PeriodReplacementID", IDS.next(0xD011)), ("RollClassCode", ""), ("ClassCode", ""),
-            ("ClassGroupRowID", ""), ("PeriodCode", ""), ("PeriodNo", period), ("ReplacementTeacherCode", by),
-            ("Load", 100), ("Count", count), ("InLieu", 0), ("Notes", ""), ("Index", 0), ("NotRequired", "false"),
-            ("DuplicateReplacementID", ""), ("ActivityCode", ""), ("ReferenceTeacherCode", absent),
-            ("IsComposites", "false"), ("ArchiveTimetableReference", ""), ("ArchiveErrorType", 0),
-            ("TimeframeOrderNo", -1)]
+def period_replacement(absent, period, by, count=100, lesson=("", "", ""), period_code="", order_no=-1):
+    return [("PeriodReplacementID", IDS.next(0xD011)), ("RollClassCode", lesson[0]), ("ClassCode", lesson[1]),
+            ("ClassGroupRowID", lesson[2]), ("PeriodCode", period_code), ("PeriodNo", period),
+            ("ReplacementTeacherCode", by), ("Load", 100), ("Count", count), ("InLieu", 0), ("Notes", ""),
+            ("Index", 0), ("NotRequired", "false"), ("DuplicateReplacementID", ""), ("ActivityCode", ""),
+            ("ReferenceTeacherCode", absent), ("IsComposites", "false"), ("ArchiveTimetableReference", ""),
+            ("ArchiveErrorType", 0), ("TimeframeOrderNo", order_no)]
 
 
 def date_entry(day, families):
@@ -179,44 +226,67 @@ def sample(out):
     mon2, tue2 = start + datetime.timedelta(14), start + datetime.timedelta(15)
     t5 = [p for p in range(1, 7) if ("T5", 1, p) in school.lessons][:2]
     roll, cls = "7A", "7ENG"
+    # Written as the writer writes them: period codes, the entries' places in the timeline, the class of a
+    # replaced lesson; the path of the timetable read is left empty (it names the machine).
+    at = school.order_no
+    teacher, row_id = school.courses[(roll, cls)]
     yard_duty = [("YardDutyReplacementID", IDS.next(0xD012)), ("YardDutyCode", "Recess"), ("PeriodCode", "P3"),
-                 ("PeriodNo", -1), ("Precedes", "false"), ("SessionNo", 1), ("ReplacementTeacherCode", "T6"),
+                 ("PeriodNo", 3), ("Precedes", "false"), ("SessionNo", 1), ("ReplacementTeacherCode", "T6"),
                  ("Load", 25), ("Count", 25), ("InLieu", 0), ("Notes", ""), ("Index", 0), ("NotRequired", "false"),
                  ("ActivityCode", ""), ("ReferenceTeacherCode", "T4"), ("DuplicateReplacementID", ""),
-                 ("ArchiveTimetableReference", ""), ("ArchiveErrorType", 0), ("TimeframeOrderNo", -1)]
-    recess = absence("T4", 3, load=25, counted=25, session=1)
+                 ("ArchiveTimetableReference", ""), ("ArchiveErrorType", 0), ("TimeframeOrderNo", at(1, 3, 1))]
+    recess = absence("T4", 3, load=25, counted=0, session=1, period_code="P3", order_no=at(1, 3, 1))
+    free = school.free_period("T4", 1)
     dates = [
         date_entry(mon, [
-            family("TeacherAbsences", "TeacherAbsence", [absence("T5", p, counted=0) for p in t5] + [recess]),
-            family("PeriodReplacements", "PeriodReplacement",
-                   [period_replacement("T5", t5[0], "T6"), period_replacement("T5", t5[1], "EM1", count=0)]),
+            family("TeacherAbsences", "TeacherAbsence", [recess] + [
+                absence("T5", p, counted=0, period_code="P%d" % p, order_no=at(1, p)) for p in t5]),
+            family("PeriodReplacements", "PeriodReplacement", [
+                period_replacement("T5", t5[0], "T6", lesson=school.lessons[("T5", 1, t5[0])],
+                                   period_code="P%d" % t5[0], order_no=at(1, t5[0])),
+                period_replacement("T5", t5[1], "EM1", count=0, lesson=school.lessons[("T5", 1, t5[1])],
+                                   period_code="P%d" % t5[1], order_no=at(1, t5[1]))]),
             family("YardDutyReplacements", "YardDutyReplacement", [yard_duty]),
             family("LoadAdjustments", "LoadAdjustment", [[
                 ("LoadAdjustmentID", IDS.next(0xD013)), ("TeacherCode", "T3"), ("Load", 50), ("Count", 25),
                 ("Notes", "Camp planning"), ("ArchiveTimetableReference", ""), ("ArchiveErrorType", 0)]])]),
         date_entry(tue, [
             family("RoomEdits", "RoomEdit", [[
-                ("ClassCode", cls), ("ClassGroupRowID", ""), ("RollClassCode", roll), ("PeriodCode", ""),
-                ("PeriodNo", 2), ("ReplacementRoomCode", "R6"), ("ArchiveTimetableReference", ""),
-                ("ArchiveErrorType", 0), ("TimeframeOrderNo", -1)]]),
+                ("ClassCode", cls), ("ClassGroupRowID", row_id), ("RollClassCode", roll), ("PeriodCode", "P2"), ("PeriodNo", 2), ("ReplacementRoomCode", "R6"),
+                ("ArchiveTimetableReference", ""), ("ArchiveErrorType", 0), ("TimeframeOrderNo", at(2, 2))]]),
             family("LessonCancellations", "LessonCancellation", [[
-                ("ClassCode", cls), ("ClassGroupRowID", ""), ("PeriodCode", ""), ("PeriodNo", 1),
+                ("ClassCode", cls), ("ClassGroupRowID", row_id), ("PeriodCode", "P1"), ("PeriodNo", 1),
                 ("RollClassCode", roll), ("CancelReasonID", EXC), ("ArchiveTimetableReference", ""),
-                ("ArchiveErrorType", 0), ("TimeframeOrderNo", -1)]])]),
+                ("ArchiveErrorType", 0), ("TimeframeOrderNo", at(2, 1))]]),
+            family("ClassCancellations", "ClassCancellation", [[
+                ("TeacherCode", teacher), ("ClassGroupRowID", row_id), ("CancellationReasonID", EXC),
+                ("TimeframeOrderNo", at(2, 1))]])]),
         date_entry(wed, [
-            family("TeacherAbsences", "TeacherAbsence", [absence("T6", 3, reason=PD, counted=0)]),
+            family("TeacherAbsences", "TeacherAbsence",
+                   [absence("T6", 3, reason=PD, counted=0, period_code="P3", order_no=at(3, 3))]),
             family("RoomAvailables", "RoomAvailable", [[
-                ("RoomCode", "R5"), ("PeriodCode", ""), ("PeriodNo", 4), ("YardDutyCode", ""), ("Precedes", "false"),
-                ("SessionNo", 0), ("TimeframeOrderNo", -1), ("RoomAvailablityReasonID", REP),
+                ("RoomCode", "R5"), ("PeriodCode", "P4"), ("PeriodNo", 4), ("YardDutyCode", ""), ("Precedes", "false"),
+                ("SessionNo", 0), ("TimeframeOrderNo", at(3, 4)), ("RoomAvailablityReasonID", REP),
                 ("Available", "false"), ("ArchiveTimetableReference", ""), ("ArchiveErrorType", 0)]])]),
-        date_entry(mon2, [family("TeacherAbsences", "TeacherAbsence",
-                                 [absence("T4", school.free_period("T4", 1)), absence("T8", 2)])]),
+        # T8's absence was written under the first publication.
+        date_entry(mon2, [family("TeacherAbsences", "TeacherAbsence", [
+            absence("T4", free, period_code="P%d" % free, order_no=at(1, free)),
+            absence("T8", 2, period_code="P2", order_no=at(1, 2))])]),
         date_entry(tue2, [family("TeacherAbsences", "TeacherAbsence", [absence("T7", 40)])]),
     ]
     activity_day = guid(0xD021, 1)
+    get = lambda e, n: (e.find(TD + n).text or "") if e.find(TD + n) is not None else ""
+    daily_values = [("Eligible", "true"), ("Priority", 100), ("Uncounted", 0), ("CycleLimit", -1),
+                    ("OverallLimit", -1), ("Phone", ""), ("Mobile", ""), ("OtherPhone", "")]
+    archives = [[("Code", code)] + [(n, get(t, n)) for n in ("FirstName", "MiddleName", "LastName", "Salutation",
+                                                              "DaysUnavailable", "PeriodsUnavailable", "ProposedLoad")]
+                + [("ActualLoad", school.loads[code]), ("FinalLoad", 0)]
+                + [(n, get(t, n)) for n in ("ConsecutivePeriods", "MaxYardDutyLoad", "PeriodsOff", "Email",
+                                            "SpareField1", "SpareField2", "SpareField3")] + daily_values
+                for code, t in school.details]
     body = "".join([
-        settings(start, 120),
-        structure(5, 6, 1),
+        settings(start, 120, start_day="Monday"),
+        structure(school.timeline),
         family("TeacherAbsenceReasons", "TeacherAbsenceReason", [
             [("TeacherAbsenceReasonID", SL), ("Code", "SL"), ("Name", "Sick leave"), ("Counted", "true")],
             [("TeacherAbsenceReasonID", PD), ("Code", "PD"), ("Name", "Professional development"),
@@ -232,21 +302,21 @@ def sample(out):
             for g, c, f, l in [(EM1, "EM1", "Erin", "Relief"), (EM2, "EM2", "Evan", "Cover")]]),
         family("CalendarActivities", "CalendarActivity", [[
             ("CalendarActivityID", guid(0xD020, 1)), ("ActivityType", 0), ("Code", "CAMP"), ("Name", "Camp"),
-            ("AbsenceReasonID", PD), ("RoomAvailabilityReasonID", ""), ("TeachersAbsent", "true"),
-            ("RoomsUnavailable", "false"), ("CancelLessons", "false"), ("CancelMRCGs", "false"),
-            ("CancelComposites", "false"), ("LessonCancelReasonID", ""), ("Available", "false"), ("Note", "")]]),
+            ("AbsenceReasonID", PD)]]),
         family("CalendarActivityDays", "CalendarActivityDay", [[
             ("CalendarActivityID", guid(0xD020, 1)), ("CalendarActivityDayID", activity_day), ("Date", serial(wed)),
             ("AddTeachers", 0), ("AddRooms", 0)]]),
         family("CalendarActivityPeriods", "CalendarActivityPeriod", [[
             ("CalendarActivityDayID", activity_day), ("PeriodCode", "P5"), ("PeriodNo", 5),
-            ("TimeframeOrderNo", -1)]]),
+            ("TimeframeOrderNo", at(3, 5))]]),
         family("CalendarActivityTeachers", "CalendarActivityTeacher",
                [[("CalendarActivityDayID", activity_day), ("TeacherCode", "T7")]]),
         family("Notices", "Notice", [[("NoticeID", guid(0xD030, 1)), ("Notice", "Staff photo at recess"),
                                       ("Date", serial(tue))]]),
         "<Dates>%s</Dates>" % "".join(dates),
         family("TimetableDays", "TimetableDay", [[("Code", c), ("Name", n)] for c, n in days]),
+        family("TeacherArchives", "TeacherArchive", archives),
+        family("Teachers", "Teacher", [[("Code", code)] + daily_values for code, _ in school.details]),
     ])
     with open(os.path.join(out, "sample.dof9"), "w", encoding="utf-8", newline="") as f:
         f.write('<?xml version="1.0"?><DailyOrganiserData xmlns="%s">%s</DailyOrganiserData>' % (NS, body))

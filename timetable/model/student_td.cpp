@@ -1,6 +1,7 @@
 #include "timetable/model/student_td.h"
 
 #include <QComboBox>
+#include <QHash>
 #include <QListWidget>
 
 #include "core/frame_hooks.h"
@@ -47,6 +48,40 @@ bool TakeOut(TRefList<TClassTD>& list, const TClassTD* c) { return list.RemoveAl
 void PutIn(TRefList<TClassTD>& list, TClassTD* c) {
   if (!list.Contains(c)) list.Add(c);
 }
+
+// While the core classes of every student are made in one pass, which changes neither the class groups nor
+// the bands: each roll class's class groups of one class outside an MRCG, in list order, and whether a
+// roll class is in a band, each found once instead of once a student.
+class TCoreClassTables {
+ public:
+  TCoreClassTables() {
+    if (ClassGroupTDList)
+      for (TClassGroupTD* classGroup : ClassGroupTDList->Records())
+        if (!classGroup->fMRCG && classGroup->_ListClasses.Count() == 1)
+          fSingleGroups[TBaseName::CodeOf(classGroup->fRollClass)].append(classGroup);
+    fActive = this;
+  }
+  ~TCoreClassTables() { fActive = fOuter; }
+  TCoreClassTables(const TCoreClassTables&) = delete;
+  TCoreClassTables& operator=(const TCoreClassTables&) = delete;
+
+  static const TCoreClassTables* Active() { return fActive; }
+  TRecordsOf<TClassGroupTD> SingleGroups(const QString& rollClassCode) const {
+    return TRecordsOf<TClassGroupTD>(fSingleGroups.value(rollClassCode));
+  }
+  static bool InAnyBand(const TRollClassTD* rollClass) {
+    if (!fActive) return IfRollClassInAnyBand(rollClass);
+    auto found = fActive->fInBand.constFind(rollClass);
+    if (found == fActive->fInBand.constEnd()) found = fActive->fInBand.insert(rollClass, IfRollClassInAnyBand(rollClass));
+    return *found;
+  }
+
+ private:
+  static inline TCoreClassTables* fActive = nullptr;
+  TCoreClassTables* fOuter = fActive;
+  QHash<QString, QList<TBaseName*>> fSingleGroups;
+  mutable QHash<const TRollClassTD*, bool> fInBand;
+};
 
 }  // namespace
 
@@ -183,14 +218,15 @@ void TStudentTD::AddCoreClasses() {
   if (!ClassGroupTDList) return;
   const QString rollClassName = RollClassSetName();
   auto plainSingle = [](const TClassTD* c) {
-    return IsSingle(c) && !c->fStudentOptionsClass && !IfRollClassInAnyBand(RollClassOf(c));
+    return IsSingle(c) && !c->fStudentOptionsClass && !TCoreClassTables::InAnyBand(RollClassOf(c));
   };
-  for (TClassGroupTD* classGroup : ClassGroupTDList->Records()) {
+  const TCoreClassTables* tables = TCoreClassTables::Active();
+  for (TClassGroupTD* classGroup : tables ? tables->SingleGroups(rollClassName) : ClassGroupTDList->Records()) {
     if (TBaseName::CodeOf(classGroup->fRollClass) != rollClassName || classGroup->fMRCG ||
         classGroup->_ListClasses.Count() != 1)
       continue;
     TClassTD* only = classGroup->_ListClasses.First();
-    if (only->fStudentOptionsClass || IfRollClassInAnyBand(classGroup->fRollClass)) continue;
+    if (only->fStudentOptionsClass || TCoreClassTables::InAnyBand(classGroup->fRollClass)) continue;
     const QList<TClassTD*> like = ClassListFromClassObjARollClassAndClassNameCodes(only).Copy();
     bool passOver = false;
     for (const TClassTD* c : like) passOver = passOver || (c->fStudentOptionsClass && !_ListClassesO.Contains(c));
@@ -205,7 +241,7 @@ void TStudentTD::AddCoreClasses() {
         const TClassGroupTD* group = m->fClassGroup;
         const bool split = group->fMRCG || group->_ListClasses.Count() >= 2;
         const TClassTD* first = group->_ListClasses.First();
-        if (!split || (first && first->fStudentOptionsClass) || IfRollClassInAnyBand(group->fRollClass) ||
+        if (!split || (first && first->fStudentOptionsClass) || TCoreClassTables::InAnyBand(group->fRollClass) ||
             _ListClassesO.Contains(m) || _ListClassesB.Contains(m) || _ListClassesE.Contains(m) ||
             _ListClassesS.Contains(m))
           continue;
@@ -503,6 +539,7 @@ void TStudentTDList::CheckBandAndSClasses() {
 }
 
 void TStudentTDList::CoreClasses() {
+  const TCoreClassTables tables;
   for (TStudentTD* student : Records()) student->AddCoreClasses();
 }
 
@@ -543,6 +580,7 @@ void TStudentTDList::DeleteStudentFromFileName(const QString& AFileName) {
 }
 
 void TStudentTDList::ClearESandBClasses() {
+  const TCoreClassTables tables;
   for (TStudentTD* student : Records()) {
     for (TRefList<TClassTD>* list :
          {&student->_ListClassesE, &student->_ListClassesS, &student->_ListClassesB, &student->_ListClassesC})

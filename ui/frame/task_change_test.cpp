@@ -22,6 +22,7 @@
 #include "ui/grid/list_routines_for_tests.h"
 #include "platform/secret_store.h"
 #include "files/xml/timetable/save_td_control.h"
+#include "shell/do_file_commands.h"
 #include "shell/file_seams.h"
 #include "ui/frame/header_form.h"
 #include "shell/home_page_form.h"
@@ -331,6 +332,9 @@ TEST(StartUpArguments, AFileOnTheCommandLineGoesToItsModulesOpener) {
   OpenCommandLineFile(folder + "/locked.dof9");
   EXPECT_EQ(Responder().LastText(), "File locked.dof9 is being used by another user: someone_PC9.");
   OpenCommandLineFile("/data/notes.txt");
+  Responder().Answer(mrOk);
+  OpenCommandLineFile("/data/Old.DOFX");
+  EXPECT_EQ(Responder().LastText(), kDOVersion8Refused);
   OpenCommandLineFile("/data/Day.dof9");
   EXPECT_EQ(opened, (QStringList{"TD /data/School.TDF9", "DO /data/Day.dof9"}));
   FileSeams = TFileSeams();

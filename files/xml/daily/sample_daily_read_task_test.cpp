@@ -63,8 +63,10 @@ TEST_F(TSampleDailyReadTest, ReadingGivesTheGeneratorsCountsDateByDate) {
   EXPECT_EQ(Teacher("T3")->_ListAdjustmentsDO.First()->fUncounted, 50);
   EXPECT_FALSE(ArchiveManager().HasIssues());
 
-  // Tuesday 6 January: a cancellation and a room edit.
+  // Tuesday 6 January: a cancellation, a room edit and the day's reminder note.
+  Responder().Answer(mrOk);
   ASSERT_TRUE(MoveTo(Day(1, 6)));
+  EXPECT_EQ(Responder().LastText(), "Date Reminder : Staff photo at recess.");
   EXPECT_TRUE(Absences("T5").isEmpty());
   EXPECT_TRUE(TeacherReplacementDOList->IsEmpty());
   EXPECT_EQ(ClassCancellationDOList->Count(), 1);

@@ -94,7 +94,7 @@ class TSampleDailySaveTest : public TSampleDailyTest {
 };
 
 TEST_F(TSampleDailySaveTest, EditsSurviveSavingAndReopeningAndTheRestIsLeftAsRead) {
-  ASSERT_TRUE(Save());  // the file in the writer's own layout
+  ASSERT_TRUE(Save());  // the active date's entry now stands last
   const QString dates = Section("Dates"), emergency = Section("EmergencyTeachers");
   ASSERT_FALSE(dates.isEmpty());
   const int reasons = AbsenceReasonDOList->Count();
@@ -164,9 +164,10 @@ TEST_F(TSampleDailySaveTest, AReadOnlyFileIsLeftAsItWasTheChangeIsKeptAndNoSecon
 }
 
 TEST_F(TSampleDailySaveTest, TheChangeTestFollowsEditsAndSaves) {
-  // The sample stores no teacher details, which every save writes; nothing else differs.
-  Project->fDataHasChangedDO = false;
-  EXPECT_TRUE(IfSaveTeacherDetails());
+  // The shipped sample is what the writer writes: nothing differs right after opening it.
+  EXPECT_FALSE(IfSave()) << "the sample as shipped";
+  EXPECT_FALSE(IfSaveTeacherDetails());
+  EXPECT_FALSE(IfSaveTeacherArchives());
   ProjectFlagAndDetailsApart();
   ASSERT_TRUE(Save());
   EXPECT_FALSE(IfSave()) << "after saving";
@@ -213,7 +214,6 @@ TEST_F(TSampleDailySaveTest, AStoredItemThatCannotBeReadCountsAsChanged) {
 
 TEST_F(TSampleDailySaveTest, TheDevelopersSaveTestNamesTheFamilyThatDiffers) {
   ASSERT_NE(DailySavePredicates(), nullptr);
-  ASSERT_TRUE(Save());  // the sample's missing teacher details written
   CancelReasonDOList->Item(0)->SetCode("ZZ");
   SaveTestAllDO();
   ASSERT_NE(slNotes, nullptr);
@@ -239,9 +239,7 @@ TEST_F(TSampleDailySaveTest, SavingADateRewritesItOnceAndLastAndLeavesTheOtherDa
 }
 
 TEST_F(TSampleDailySaveTest, EachKindOfEditOfTheDayIsSeenSavedAndReadBack) {
-  ASSERT_TRUE(Save());
-  ASSERT_TRUE(Open());
-  ASSERT_FALSE(IfSave()) << "a saved file, opened";
+  ASSERT_FALSE(IfSave()) << "the sample as shipped";
   TAbsenceReasonDO* uncounted = AbsenceReasonDOList->Item(1);  // "PD": reading gives its count again
   ASSERT_FALSE(uncounted->fCounted);
   TRoomTD* r5 = RoomList()->ItemFromCode("R5");
@@ -286,3 +284,4 @@ TEST_F(TSampleDailySaveTest, RecordsKeptAsideSurviveSavesUntouched) {
 }
 
 }  // namespace
+

@@ -9,6 +9,7 @@
 #include <utility>
 #include <initializer_list>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -1097,36 +1098,49 @@ bool TReadTDControl::ReadStudents() {
 
 namespace {
 
-// The classes a lesson names: by its class GUID, or in the code form every class of its roll-class and
-// class-name codes.
-QList<TClassTD*> ClassesOfLesson(const IXMLStudentLessons_StudentLesson& r, bool byCodes,
-                                 const QHash<QString, TClassTD*>& classesByGuid) {
-  QList<TClassTD*> classes;
+// The classes a lesson names, each in turn: by its class GUID, or in the code form every class of its
+// roll-class and class-name codes.
+template <class F>
+void ForEachClassOfLesson(const IXMLStudentLessons_StudentLesson& r, bool byCodes,
+                          const QHash<QString, TClassTD*>& classesByGuid, F visit) {
   if (byCodes) {
     const QString rollClass = r.Get_RollClassCode(), className = r.Get_ClassCode();
-    if (!rollClass.isEmpty() && !className.isEmpty())
-      classes = ClassListFromRollClassCodeAndClassNameCodeValue(TBaseName::StoredCode(rollClass) + QLatin1Char(' ') +
-                                                                TBaseName::StoredCode(className))
-                    .Copy();
+    if (rollClass.isEmpty() || className.isEmpty()) return;
+    const QList<TClassTD*> classes = ClassListFromRollClassCodeAndClassNameCodeValue(
+                                         TBaseName::StoredCode(rollClass) + QLatin1Char(' ') +
+                                         TBaseName::StoredCode(className))
+                                         .Copy();
+    for (TClassTD* c : classes) visit(c);
   } else if (TClassTD* c = classesByGuid.value(r.Get_CourseID())) {
-    classes << c;
+    visit(c);
   }
-  return classes;
 }
 
-// Every lesson key with whether its records name their classes by codes: so when the key's first record
-// has no class GUID (and, with requireCodes, has both codes).
+// Every lesson in the order of its student's filing, with whether the records of its student name their
+// classes by codes: so when the student's first record has no class GUID (and, with requireCodes, has both
+// codes). The lessons are read in place, without filing the family.
 template <class F>
 void ForEachLessonKey(bool requireCodes, F visit) {
-  const auto& family = Mapper().GetStudentLessonMapper();
-  for (const QString& key : family.fKeyList) {
-    const auto& records = family.Items(key);
-    if (records.Count() == 0) continue;
-    const auto& first = records[0];
-    const bool byCodes = first.Get_CourseID().isEmpty() &&
-                         (!requireCodes || (!first.Get_RollClassCode().isEmpty() && !first.Get_ClassCode().isEmpty()));
-    for (const auto& r : records) visit(r, byCodes);
-  }
+  using R = IXMLStudentLessons_StudentLesson;
+  std::string key;  // the student of the records before, as read in place or, failing that, as text
+  QString wideKey;
+  bool started = false, asciiKey = false, byCodes = false;
+  WalkRecords<TStudentLessonMapper>([&](const R& r, int) {
+    std::string_view id;
+    const bool ascii = r.ReadAsciiText(R::kFields[R::f_StudentID], &id);
+    const QString text = ascii ? QString() : r.Get_StudentID();
+    const bool same = started && ascii == asciiKey && (ascii ? key == id : wideKey == text);
+    started = true;
+    asciiKey = ascii;
+    if (ascii)
+      key.assign(id);
+    else
+      wideKey = text;
+    if (!same)
+      byCodes = r.Get_CourseID().isEmpty() &&
+                (!requireCodes || (!r.Get_RollClassCode().isEmpty() && !r.Get_ClassCode().isEmpty()));
+    visit(r, byCodes);
+  });
 }
 
 }  // namespace
@@ -1142,15 +1156,15 @@ bool TReadTDControl::ReadStudentLessons(bool allTypes) {
     if (!allTypes && (type == QLatin1String("O") || type == QLatin1String("C"))) return;
     TStudentTD* student = ByGuid(students, r, r.f_StudentID);
     if (!student) return;
-    for (TClassTD* c : ClassesOfLesson(r, byCodes, classesByGuid)) {
+    ForEachClassOfLesson(r, byCodes, classesByGuid, [&](TClassTD* c) {
       if (QStringLiteral("BCEOS").contains(type.at(0))) {
         student->AddClass(c, type);
-        continue;
+        return;
       }
       const int bandNo = type.toInt();  // a band number; 0 when not a number
-      if (!bands || bands->IsEmpty() || bandNo < 1 || bandNo > bands->Count()) continue;
+      if (!bands || bands->IsEmpty() || bandNo < 1 || bandNo > bands->Count()) return;
       student->AddClass(c, c->IfSingleClassGroup() ? QStringLiteral("B") : QStringLiteral("S"));
-    }
+    });
   });
   return true;
 }
@@ -1167,7 +1181,7 @@ bool TReadTDControl::ReadStudentLessonsSO() {
     if (!optionsStudents.ContainsKey(studentID)) return;
     auto* student = static_cast<TStudentSO*>(StudentSOList->ObjectFromGuid(studentID));
     if (!student) return;
-    for (TClassTD* c : ClassesOfLesson(r, byCodes, classesByGuid)) student->AddClassTT(c, type);
+    ForEachClassOfLesson(r, byCodes, classesByGuid, [&](TClassTD* c) { student->AddClassTT(c, type); });
   });
   return true;
 }
@@ -1180,7 +1194,7 @@ bool TReadTDControl::ReadStudentLessonsOType() {
     if (r.Get_LessonType() != QLatin1String("O")) return;
     TStudentTD* student = ByGuid(students, r, r.f_StudentID);
     if (!student) return;
-    for (TClassTD* c : ClassesOfLesson(r, byCodes, classesByGuid)) student->AddClass(c, QStringLiteral("O"));
+    ForEachClassOfLesson(r, byCodes, classesByGuid, [&](TClassTD* c) { student->AddClass(c, QStringLiteral("O")); });
   });
   return true;
 }
