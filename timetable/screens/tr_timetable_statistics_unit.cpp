@@ -3,9 +3,14 @@
 #include <QHash>
 #include <QSet>
 
+#include "core/list_kinds.h"
+#include "core/project.h"
+#include "core/the_number.h"
+#include "platform/grid/adv_string_grid.h"
 #include "timetable/model/class_group_td.h"
 #include "timetable/model/class_name_td.h"
 #include "timetable/model/class_td.h"
+#include "timetable/model/group_list_td.h"
 #include "timetable/model/group_td.h"
 #include "timetable/model/methods_counts_td.h"
 #include "timetable/model/methods_lookups_td.h"
@@ -15,6 +20,11 @@
 #include "timetable/model/period_td.h"
 #include "timetable/model/roll_class_td.h"
 #include "timetable/model/teacher_td.h"
+#include "ui/frame/header_form.h"
+#include "ui/frame/header_selection_labels.h"
+#include "ui/frame/task_routines.h"
+#include "ui/grid/a_string_grid_form_unit.h"
+#include "ui/grid/list_methods.h"
 
 namespace TRTimetableStatisticsUnit {
 
@@ -37,14 +47,6 @@ bool Valid(const TClassPeriod& APair, bool AAll) {
   return name && name != ClssNmBlank && (AAll || name->GetIncluded());
 }
 
-bool IfTeacherClashStatistics(const TTeacherTD* ATeacher, const TClassTD* AClass, const TPeriodTD* APeriod) {
-  if (!ATeacher || ATeacher == TchrBlank) return false;
-  CreateTeacherStatsFinalDirectory();
-  for (const TClassPeriod& pair : gTeacherFinal.value(ATeacher))
-    if (pair.fPeriodTD == APeriod && Valid(pair, false)) return pair.fClassTD != AClass;
-  return false;
-}
-
 QList<TClassTD*> DistinctClasses(const QList<TClassPeriod>& APairs) {
   QList<TClassTD*> classes;
   for (const TClassPeriod& pair : APairs)
@@ -54,19 +56,43 @@ QList<TClassTD*> DistinctClasses(const QList<TClassPeriod>& APairs) {
 
 }  // namespace
 
+bool IfTeacherClashStatistics(const TTeacherTD* ATeacher, const TClassTD* AClass, const TPeriodTD* APeriod) {
+  if (!ATeacher || ATeacher == TchrBlank) return false;
+  CreateTeacherStatsFinalDirectory();
+  for (const TClassPeriod& pair : gTeacherFinal.value(ATeacher))
+    if (pair.fPeriodTD == APeriod && Valid(pair, false)) return pair.fClassTD != AClass;
+  return false;
+}
+
 void CreateTeacherStatsInfoDictionary() {
   if (!gTeacherInfo.isEmpty() || !TeacherList()) return;
   for (const TTeacherTD* teacher : TeacherList()->Records()) gTeacherInfo.insert(teacher, ClassListFromTeacher(teacher));
 }
 
+// For every period in order, the classes held then as the period's own walk meets them (group-list order),
+// each under the teacher it has in that period: one pass over the allocations instead of a walk per teacher.
 void CreateTeacherStatsFinalDirectory() {
   if (!gTeacherFinal.isEmpty() || !TeacherList() || !PeriodList()) return;
-  for (const TTeacherTD* teacher : TeacherList()->Records()) {
-    QList<TClassPeriod>& pairs = gTeacherFinal[teacher];
-    for (TPeriodTD* period : PeriodList()->Records())
-      for (TClassTD* cls : ClassListFromTeacherAndPeriod(teacher, period))
-        if (cls->ClassNameFromPeriod(period) != ClssNmBlank) pairs << TClassPeriod{cls, period};
-  }
+  for (const TTeacherTD* teacher : TeacherList()->Records()) gTeacherFinal.insert(teacher, {});
+  QHash<const TPeriodTD*, QList<TGroupTD*>> held;
+  if (GroupList())
+    for (TGroupTD* group : GroupList()->Records())
+      for (const TPeriodAllocatedTD* allocated : group->_ListPeriodsAllocated) {
+        QList<TGroupTD*>& groups = held[allocated->GetPeriod()];
+        if (!groups.contains(group)) groups << group;
+      }
+  for (TPeriodTD* period : PeriodList()->Records())
+    for (TGroupTD* group : held.value(period))
+      for (const TClassGroupTD* classGroup : group->GetListClassGroups())
+        for (TClassTD* cls : classGroup->_ListClasses.ItemList()) {
+          const auto pairs = gTeacherFinal.find(cls->TeacherFromPeriod(period));
+          if (pairs == gTeacherFinal.end() || !IfLessonHeld(cls, period)) continue;
+          // The teacher's pairs of this period are the last ones: a class meets it once there.
+          bool stored = false;
+          for (auto p = pairs->rbegin(); p != pairs->rend() && p->fPeriodTD == period && !stored; ++p)
+            stored = p->fClassTD == cls;
+          if (!stored) pairs->append(TClassPeriod{cls, period});
+        }
 }
 
 void CreateRollClassStatsInfoDictionary() {
@@ -91,11 +117,46 @@ void CreateRollClassStatsFinalDirectory() {
   }
 }
 
-void OnClose() {
+void FreeStatisticsDictionaries() {
   gTeacherInfo.clear();
   gTeacherFinal.clear();
   gRollClassInfo.clear();
   gRollClassFinal.clear();
+}
+
+void FormatDisplay() {
+  const TTaskTD task = Project ? Project->GetTaskTD() : NilT;
+  if (GetHeader() && task != TRFileStatistics) {
+    lblSelected1(task == TRRollClassStatistics ? ltRollClassTD : ltTeacherTD);
+    lblSelected2(ltClassNameTD);
+  }
+  // Built afresh, so the figures follow every change made since the last display.
+  FreeStatisticsDictionaries();
+  MainList();
+}
+
+void sgClick(int, int ARow) {
+  const TTaskTD task = Project ? Project->GetTaskTD() : NilT;
+  if (task != TRTeacherStatistics && task != TRRollClassStatistics) return;
+  const TAdvStringGrid* asg = GetAsg();
+  if (!asg || ARow < 1) return;
+  bool number = false;
+  const int orderNo = asg->Cells(0, ARow).toInt(&number);
+  if (!number || orderNo < 1) return;
+  SetTheNumber(orderNo, task == TRTeacherStatistics ? lnTeacherTD : lnRollClassTD);
+  SuppList();
+}
+
+void OnClose() {
+  const TTaskTD task = Project ? Project->GetTaskTD() : NilT;
+  if (task == TRTeacherStatistics) {
+    gTeacherInfo.clear();
+    gTeacherFinal.clear();
+  } else if (task == TRRollClassStatistics) {
+    gRollClassInfo.clear();
+    gRollClassFinal.clear();
+    gTeacherFinal.clear();
+  }
 }
 
 int ClassLoadfromTeacherStatsFinalDirectory(TClassTD* AClass, const TTeacherTD* ATeacher, bool AAll) {
@@ -145,6 +206,14 @@ int UnsharedPairs(const QList<TClassPeriod>& APairs, TClassTD* AClass, bool AAll
 }
 
 }  // namespace
+
+int NoClassesCountedfromRollClassStatsFinalDirectory(TClassTD* AClass, const TRollClassTD* ARollClass) {
+  return RollClassPairs(AClass, ARollClass, true);
+}
+
+int NoClassesTotalfromRollClassStatsFinalDirectory(TClassTD* AClass, const TRollClassTD* ARollClass) {
+  return RollClassPairs(AClass, ARollClass, false);
+}
 
 int NoStudentClassesCountedfromTeacherStatsFinalDirectory(TClassTD* AClass, const TTeacherTD* ATeacher, bool AAll) {
   CreateTeacherStatsFinalDirectory();
@@ -209,7 +278,7 @@ int RollClassStudentLoadInfo(const TRollClassTD* ARollClass) {
 int RollClassStudentLoadFinal(const TRollClassTD* ARollClass) {
   int load = 0;
   for (TClassTD* cls : RollClassClassListFinal(ARollClass))
-    load += RollClassPairs(cls, ARollClass, false) * NoStudentsInClass(cls) * LoadOf(cls);
+    load += NoClassesTotalfromRollClassStatsFinalDirectory(cls, ARollClass) * NoStudentsInClass(cls) * LoadOf(cls);
   return load;
 }
 
@@ -222,7 +291,8 @@ int RollClassClassLoadInfo(const TRollClassTD* ARollClass) {
 
 int RollClassClassLoadFinal(const TRollClassTD* ARollClass) {
   int load = 0;
-  for (TClassTD* cls : RollClassClassListFinal(ARollClass)) load += RollClassPairs(cls, ARollClass, true) * LoadOf(cls);
+  for (TClassTD* cls : RollClassClassListFinal(ARollClass))
+    load += NoClassesCountedfromRollClassStatsFinalDirectory(cls, ARollClass) * LoadOf(cls);
   return load;
 }
 
@@ -242,18 +312,12 @@ int RollClassNoStudentClassesCountedFinal(const TRollClassTD* ARollClass) {
 
 }  // namespace TRTimetableStatisticsUnit
 
-QStringList PendingTimetableStatisticsRoutines() {
-  QStringList pending;
-  for (const char* name :
-       {"CreateTeacherStatsInfoDictionary", "CreateTeacherStatsFinalDirectory", "CreateRollClassStatsInfoDictionary",
-        "CreateRollClassStatsFinalDirectory", "ClassLoadfromTeacherStatsFinalDirectory",
-        "ClassLoadfromRollClassStatsFinalDirectory", "NoClassesCountedfromTeacherStatsFinalDirectory",
-        "NoStudentClassesCountedfromTeacherStatsFinalDirectory",
-        "NoStudentClassesCountedfromRollClassStatsFinalDirectory", "TeacherClassListFinal", "RollClassClassListFinal",
-        "TeacherClassLoadInfo", "TeacherClassLoadFinal", "TeacherNoStudentClassesCountedInfo",
-        "TeacherNoStudentClassesCountedFinal", "RollClassStudentLoadInfo", "RollClassStudentLoadFinal",
-        "RollClassClassLoadInfo", "RollClassClassLoadFinal", "RollClassNoStudentClassesCountedInfo",
-        "RollClassNoStudentClassesCountedFinal"})
-    pending << QStringLiteral("TRTimetableStatisticsUnit.%1 [W2-26]").arg(QLatin1String(name));
-  return pending;
+QStringList PendingTimetableStatisticsRoutines() { return {}; }
+
+void InstallTimetableStatisticsUnit() {
+  using namespace TRTimetableStatisticsUnit;
+  BindTaskRoutine<TUnitRoutineTD>("TRTimetableStatisticsUnit.FormatDisplay", [](const TUnitCallTD&) { FormatDisplay(); });
+  BindTaskRoutine<TUnitRoutineTD>("TRTimetableStatisticsUnit.sgClick",
+                                  [](const TUnitCallTD& ACall) { sgClick(ACall.col, ACall.row); });
+  BindTaskRoutine<void()>("TRTimetableStatisticsUnit.OnClose", [] { OnClose(); });
 }
