@@ -6,9 +6,12 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
 #include "bench/td_bench_school.h"
 #include "core/project.h"
 #include "files/requirements/requirement_files.h"
+#include "platform/modal_service.h"
 #include "timetable/model/group_list_td.h"
 #include "timetable/requirements/class_allocation_details.h"
 #include "timetable/requirements/classes_sheet.h"
@@ -18,6 +21,37 @@
 namespace {
 
 using td_bench::OpenSchool;
+
+// The classes sheets report a band allocated in an infeasible manner in an information box, as the
+// large school has one: such a box is answered and counted, any other dialog still stops the run.
+class TBandReports : public TModalResponder {
+public:
+  explicit TBandReports(TModalResponder* AOthers) : fOthers(AOthers) {}
+  TModalReply Respond(const TModalRequest& request) override {
+    if (request.kind != TModalRequest::Kind::Message || !request.text.startsWith("Band Number "))
+      return fOthers->Respond(request);
+    ++fCount;
+    TModalReply reply;
+    reply.modalResult = mrOk;
+    return reply;
+  }
+  int fCount = 0;
+
+private:
+  TModalResponder* fOthers;
+};
+
+// Runs the benchmark's loop with the band reports answered; their count per run is a counter.
+template <class F>
+void AnsweringBandReports(benchmark::State& state, F ARun) {
+  TModalResponder* others = ModalService::Responder();
+  TBandReports responder(others);
+  ModalService::SetResponder(&responder);
+  ARun();
+  ModalService::SetResponder(others);
+  state.counters["band_reports"] =
+      double(responder.fCount) / double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+}
 
 // The sheet files lie beside a timetable file of the temporary folder.
 void PointAt(const QTemporaryDir& AFolder) { Project->fFileTD = QDir(AFolder.path()).filePath("school.tdf9"); }
@@ -35,7 +69,9 @@ void ReadAndTest(benchmark::State& state, const QString& AFile, int ASheet) {
   PointAt(folder);
   createUpdateAllDataDisplays();
   ReqSheet().theFileNo = ASheet;
-  for (auto _ : state) readTheRequirementFiles(true, true);
+  AnsweringBandReports(state, [&] {
+    for (auto _ : state) readTheRequirementFiles(true, true);
+  });
   state.counters["rows"] = ReqSheet().NoRequire();
 }
 
@@ -53,16 +89,18 @@ void Compromises(benchmark::State& state, const QString& AFile) {
   sheet.theFileNo = 10;
   sheet.rows.resize(classes.size());
   int compromised = 0;
-  for (auto _ : state) {
-    prepareClassesAnalysis(false);
-    compromised = 0;
-    for (int j = 1; j <= sheet.NoRequire(); ++j) {
-      sheet.SetResult(j, Achieved, QString());
-      TClassTD* c = classes[j - 1];
-      lookForCompromises(sheet, j, GroupOfClass(c), {c});
-      if (sheet.Row(j).RequireResult == Compromised) ++compromised;
+  AnsweringBandReports(state, [&] {
+    for (auto _ : state) {
+      prepareClassesAnalysis(false);
+      compromised = 0;
+      for (int j = 1; j <= sheet.NoRequire(); ++j) {
+        sheet.SetResult(j, Achieved, QString());
+        TClassTD* c = classes[j - 1];
+        lookForCompromises(sheet, j, GroupOfClass(c), {c});
+        if (sheet.Row(j).RequireResult == Compromised) ++compromised;
+      }
     }
-  }
+  });
   state.counters["rows"] = sheet.NoRequire();
   state.counters["compromised"] = compromised;
 }
