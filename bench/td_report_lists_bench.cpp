@@ -59,10 +59,10 @@ void TeacherStatisticsReports(benchmark::State& state, const QString& AFile) {
   RegT->fTRStatisticsInfoStage = false;
   TAdvStringGrid grid;
   for (auto _ : state) {
-    TRTimetableStatisticsUnit::OnClose();
+    TRTimetableStatisticsUnit::FreeStatisticsDictionaries();
     ListTRTeacherStatistics(&grid);
   }
-  TRTimetableStatisticsUnit::OnClose();
+  TRTimetableStatisticsUnit::FreeStatisticsDictionaries();
   if (grid.RowCount() < 3) state.SkipWithError("no teachers");
   benchmark::DoNotOptimize(grid.RowCount());
   Sizes(state);

@@ -184,7 +184,7 @@ constexpr TUnitRouteTD kUnitRoutes[] = {
   {TRTeacherClassLists, TRAllClassLists, "TRClassListsUnit", F, N, N, N, N},
   {TRYardDutyTimetable, TRYardDutyTimetable, "TRYardDutyTimetableUnit", F, N, Lg, N, N},
   {TRFileStatistics, TRTotalLoadStatistics, "TRTimetableStatisticsUnit", F, N, N, N, N},
-  {TRTeacherStatistics, TRRollClassStatistics, "TRTimetableStatisticsUnit", F, N, Lg, N, N},
+  {TRTeacherStatistics, TRRollClassStatistics, "TRTimetableStatisticsUnit", F, N, Lg, C, N},
   {TRPublishHistory, TRPublishHistory, "TRPublishHistoryUnit", F, B, N, N, N},
 };
 // clang-format on

@@ -131,7 +131,7 @@ void TotalRow(TAdvStringGrid* asg, int row, qint64 AStudentLoad, qint64 ALoad, c
 
 void ListTRTotalLoadStatistics(TAdvStringGrid* asg) {
   sgClear(asg);
-  TRTimetableStatisticsUnit::OnClose();  // the tables follow the edits made since the last fill
+  TRTimetableStatisticsUnit::FreeStatisticsDictionaries();  // the tables follow the edits made since the last fill
   if (TeacherList()) TeacherList()->UpdateAllLoadValues();
   CreateTeacherStatsInfoDictionary();
   CreateTeacherStatsFinalDirectory();
@@ -222,7 +222,7 @@ void ListTRTotalLoadStatistics(TAdvStringGrid* asg) {
 
 void ListTRTeacherStatistics(TAdvStringGrid* asg) {
   sgClear(asg);
-  TRTimetableStatisticsUnit::OnClose();  // the tables follow the edits made since the last fill
+  TRTimetableStatisticsUnit::FreeStatisticsDictionaries();  // the tables follow the edits made since the last fill
   const bool info = InfoStage();
   if (info)
     CreateTeacherStatsInfoDictionary();
@@ -274,7 +274,7 @@ void ListTRTeacherStatistics(TAdvStringGrid* asg) {
 
 void ListTRRollClassStatistics(TAdvStringGrid* asg) {
   sgClear(asg);
-  TRTimetableStatisticsUnit::OnClose();  // the tables follow the edits made since the last fill
+  TRTimetableStatisticsUnit::FreeStatisticsDictionaries();  // the tables follow the edits made since the last fill
   const bool info = InfoStage();
   if (info)
     CreateRollClassStatsInfoDictionary();

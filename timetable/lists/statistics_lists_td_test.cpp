@@ -27,10 +27,10 @@ protected:
     cy->AddClass(cEN, "C");
     di->AddClass(cART, "C");
     ResetClassStudentsTD = true;
-    TRTimetableStatisticsUnit::OnClose();
+    TRTimetableStatisticsUnit::FreeStatisticsDictionaries();
   }
   void TearDown() override {
-    TRTimetableStatisticsUnit::OnClose();
+    TRTimetableStatisticsUnit::FreeStatisticsDictionaries();
     TReportListsTest::TearDown();
   }
   // Columns 1 to 11 of each row.
@@ -45,7 +45,7 @@ protected:
   }
   void Stage(bool AInfo) {
     RegT->fTRStatisticsInfoStage = AInfo;
-    TRTimetableStatisticsUnit::OnClose();
+    TRTimetableStatisticsUnit::FreeStatisticsDictionaries();
   }
   TGridFormsForTests forms;
 };

@@ -2,16 +2,28 @@
 
 #include <QSet>
 
+#include "core/messages.h"
 #include "core/student_set.h"
+#include "timetable/analysis/analysis_state.h"
+#include "timetable/analysis/colour_groups.h"
+#include "timetable/analysis/group_tables.h"
+#include "timetable/analysis/limit_tests.h"
+#include "timetable/analysis/spread_control.h"
+#include "timetable/lookahead/allocations_setup.h"
+#include "timetable/model/band_td.h"
 #include "timetable/model/class_group_td.h"
 #include "timetable/model/class_name_td.h"
 #include "timetable/model/class_td.h"
 #include "timetable/model/group_list_td.h"
 #include "timetable/model/group_td.h"
+#include "timetable/model/methods_counts_td.h"
 #include "timetable/model/methods_further_td.h"
+#include "timetable/model/methods_period_lookups_td.h"
+#include "timetable/model/misc_td.h"
 #include "timetable/model/objects_td.h"
 #include "timetable/model/period_td.h"
 #include "timetable/model/room_td.h"
+#include "timetable/model/rur_td.h"
 #include "timetable/model/student_td.h"
 #include "timetable/model/teacher_td.h"
 #include "timetable/requirements/blocked_classes_sheet.h"
@@ -338,9 +350,259 @@ void importClasses(TRequirementUpdate& AUpdate, bool split) {
     AUpdate.AddToReport(" There were " + QString::number(leftOut) + " class(es) without class codes that were not included.");
 }
 
-void analyseClasses(TRequirementSheet& S, bool, bool notConstraintReport) {
+void analyseClasses(TRequirementSheet& S, bool split, bool notConstraintReport) {
+  prepareClassesAnalysis(split);
   S.TestRows(notConstraintReport, [&](int j, TRequireRow&) { TClassRowTest(S, j).Run(); });
+  RURPeriods = Array2DIntegerInitialise(std::move(RURPeriods));
 }
 
-// Stand-in until the compromise search is in: no compromises are looked for.
-void lookForCompromises(TRequirementSheet&, int, TGroupTD*, const QList<TClassTD*>&) {}
+namespace {
+
+bool SplitAnalysis = false;
+// Per group order number: 1 its colour is badly spread, 2 unbalanced, 3 both (split sheet only).
+Array1DInteger GroupColour;
+
+int& Mark(int p) { return PeriodSpreadCheck.at(std::size_t(p)); }
+int FirstOfDay(int d) { return PeriodsOnDay.at(std::size_t(d - 1)) + 1; }
+int LastOfDay(int d) { return PeriodsOnDay.at(std::size_t(d)); }
+
+void ClearMarks() { PeriodSpreadCheck = Array1DIntegerSetLength({}, NoPeriodsTD()); }
+
+void MarkAllocated(const TGroupTD* AGroup) {
+  for (const TPeriodAllocatedTD* a : AGroup->_ListPeriodsAllocated)
+    if (const int p = TBaseName::OrderNoOf(a->fPeriod); p >= 1 && p <= NoPeriodsTD()) Mark(p) = 2;
+}
+
+// The groups of colour c, in the library's order.
+QList<int> ColourMembers(int c) {
+  QList<int> groups;
+  for (int i = At(ColorGroup, c - 1) + 1; i <= At(ColorGroup, c); ++i) groups << At(ColorGroupNum, i);
+  return groups;
+}
+
+TGroupTD* GroupOfNo(int g) { return g >= 1 && g <= NoGroupsTD() ? GroupTDList->Item(g - 1) : nullptr; }
+
+void RURPeriodsPrepare() {
+  const int records = RURTDList ? RURTDList->Count() : 0;
+  if (!GroupTDList) return;
+  for (TGroupTD* group : GroupTDList->Records()) {
+    const int g = group->GetOrderNo();
+    for (const TPeriodAllocatedTD* a : group->_ListPeriodsAllocated) {
+      const int p = TBaseName::OrderNoOf(a->fPeriod);
+      if (p < 1 || p > NoPeriodsTD()) continue;
+      for (int r = 1; r <= records; ++r) RURPeriods.at(std::size_t(r)).at(std::size_t(p)) += At(RURGroups, r, g);
+    }
+  }
+}
+
+// The first band, in band-list order, whose groups are allocated in an infeasible manner is reported.
+void bandTest() {
+  AllocationsSetup(false);
+  for (TBandTD* band : BandTDList->Records())
+    if (calculateBandPeriods(band, 2) > 0) {
+      ShowInfo("Band Number " + QString::number(band->GetOrderNo()) +
+               " has had groups from it allocated in an infeasible manner.");
+      return;
+    }
+}
+
+// The half-cycle balance of a group (clrNo 0) or a colour (grpNo 0) from the marks; empty when balanced.
+QString Balance(int grpNo, int clrNo) {
+  if (clrNo != 0)
+    CycleLimitReach(0, clrNo, ColorMaxPeriodsPerDay);
+  else
+    CycleLimitReach(grpNo, 0, GroupMaxPeriodsPerDay);
+  QStringList firstDays, secondDays;
+  int A = 0, B = 0;
+  for (int d = 1; d <= NoDaysTD(); ++d) {
+    bool written = false;
+    for (int p = FirstOfDay(d); p <= LastOfDay(d); ++p) {
+      const int v = Mark(p);
+      if (v != 2 && v != 4 && v != 6) continue;
+      const bool first = p <= Halfway;
+      if (!written) (first ? firstDays : secondDays) << QString::number(d);
+      written = true;
+      if (v != 2) ++(first ? A : B);
+    }
+  }
+  const int periods = At(PeriodsForGrp, grpNo);
+  if (A > 0)
+    B = periods - A;
+  else if (B > 0)
+    A = periods - B;
+  if (A <= 0 && B <= 0) return {};
+  return " (balance issue is " + QString::number(A) + "/" + QString::number(B) + " on days " + firstDays.join(" ,") +
+         "/" + secondDays.join(" ,") + ") ";
+}
+
+void classColourTests() {
+  SpreadControl();
+  GroupColour = Array1DIntegerSetLength({}, NoGroupsTD());
+  auto colourVal = [](const QList<int>& AGroups, int No) {
+    for (int g : AGroups) GroupColour.at(std::size_t(g)) += No;
+  };
+  for (int c = 1; c <= NoColorGroups; ++c) {
+    if (!ColourListNum.at(std::size_t(c))) continue;
+    const QList<int> groups = ColourMembers(c);
+    bool complete = true;
+    for (int g : groups) complete = complete && At(PeriodsRemForGrp, g) == 0;
+    if (!complete) continue;
+    auto markColour = [&] {
+      ClearMarks();
+      for (int g : groups)
+        if (const TGroupTD* group = GroupOfNo(g)) MarkAllocated(group);
+    };
+    markColour();
+    DailyLimitReach(0, c, ColorMaxPeriodsPerDay);
+    bool spread = false;
+    for (int p = 1; p <= NoPeriodsTD(); ++p) spread = spread || Mark(p) > 2;
+    if (spread) colourVal(groups, 1);
+    // The daily test's raised marks are no balance fault: the balance reads the allocations afresh.
+    markColour();
+    if (!Balance(0, c).isEmpty()) colourVal(groups, 2);
+  }
+}
+
+QString theTestSpread(int Doubles, int Triples, int Quads, int Remain, int maxSingles) {
+  QString text, S;
+  int counted = 0;
+  for (int d = 1; d <= NoDaysTD(); ++d) {
+    int k = 0;
+    for (int p = FirstOfDay(d); p <= LastOfDay(d); ++p)
+      if (Mark(p) == 2) ++k;
+    S += k >= 10 ? QStringLiteral(">") : QString::number(k);
+    if (Doubles > 0 && k == 2)
+      for (int p = FirstOfDay(d) + 1; p <= LastOfDay(d); ++p)
+        if (DoublePeriod.at(std::size_t(p)) && Mark(p) == 2 && Mark(p - 1) == 2) ++counted;
+    if (k > maxSingles && Doubles == 0 && Triples == 0 && Quads == 0) text += " D" + QString::number(d);
+  }
+  if (!text.isEmpty()) text = " (Spread issue on " + text + "  " + S + ")";
+  if (counted > Doubles || (counted < Doubles && Remain == 0))
+    text += " There are " + QString::number(counted) + " Double(s)  and there should be " + QString::number(Doubles) + ".";
+  return text;
+}
+
+// Periods on n successive days, the cycle taken as a ring of distinct days.
+QString ConsecDays(int n) {
+  const int D = NoDaysTD();
+  if (D < n) return {};
+  std::vector<int> onDay(std::size_t(D) + 1, 0);
+  for (int d = 1; d <= D; ++d)
+    for (int p = FirstOfDay(d); p <= LastOfDay(d); ++p)
+      if (Mark(p) == 2) ++onDay[std::size_t(d)];
+  auto before = [D](int d, int back) { return (d - 1 - back + D) % D + 1; };
+  for (int d = 1; d <= D; ++d) {
+    bool run = onDay[std::size_t(d)] > 0;
+    for (int back = 1; back < n && run; ++back) run = onDay[std::size_t(before(d, back))] > 0;
+    if (run) return n == 2 ? QStringLiteral(" (2 days) ") : QStringLiteral(" (3 days) ");
+  }
+  return {};
+}
+
+QString ClassLabel(const TClassTD* AClass) {
+  return TClassGroupTD::RollClassCodeAndBlockOf(AClass->GetClassGroup()) + " (" + ClassText(AClass) + ")";
+}
+
+// The clashes of the first class of the row given to a teacher or room that has another class at the period.
+// A class of the same group shares that teacher or room and is no clash.
+QString ClashAt(TPeriodTD* APeriod, const QList<TClassTD*>& AClasses) {
+  const int p = APeriod->GetOrderNo();
+  auto describe = [&](TClassTD* c, const QList<TClassTD*>& AOthers, const QString& AKind) {
+    QString text;
+    for (TClassTD* other : AOthers) {
+      if (other == c || GroupOfClass(other) == GroupOfClass(c)) continue;
+      text += ". Clash on: " + APeriod->DayAndPeriodCode() + AKind + "  " + ClassLabel(other) + " clashes with " +
+              ClassLabel(c) + " ";
+    }
+    return text;
+  };
+  for (TClassTD* c : AClasses) {
+    QString text;
+    TTeacherTD* teacher = c->TeacherFromPeriod(APeriod);
+    TRoomTD* room = c->RoomFromPeriod(APeriod);
+    if (teacher && !c->TeacherShare() && At(TeachPer, teacher->GetOrderNo(), p) > 1)
+      text = describe(c, ClassListFromTeacherAndPeriod(teacher, APeriod), ": Teacher: " + teacher->GetCode());
+    else if (room && !c->RoomShare() && At(RoomPer, room->GetOrderNo(), p) >= 2)
+      text = describe(c, ClassListFromRoomAndPeriod(room, APeriod), ": Room: " + room->GetCode());
+    if (!text.isEmpty()) return text;
+  }
+  return {};
+}
+
+QString RURExceededAt(int p, int g) {
+  const int records = RURTDList ? RURTDList->Count() : 0;
+  for (int r = 1; r <= records; ++r)
+    if (At(RURPeriods, r, p) > At(RURRoomLimit, r) && At(RURGroups, r, g) > 0)
+      return " (RUR No " + QString::number(r) + " is exceeded.) ";
+  return {};
+}
+
+}  // namespace
+
+void prepareClassesAnalysis(bool split) {
+  SplitAnalysis = split;
+  GroupColour.clear();
+  GetGroupValues();
+  GetPeriodValues();
+  GetGroupRURValues();
+  RURPeriodsPrepare();
+  MaximumSinglePeriodsPerDayForGroups();
+  Halfway = NoPeriodsHalfWay();
+  if (BandTDList && BandTDList->Count() > 0) bandTest();
+  getClassAllocationDetails(false, true);
+  // The colour tables are read by the spread control of either sheet.
+  GetGroupColourValues();
+  if (split)
+    classColourTests();
+  else
+    SpreadControl();
+}
+
+void lookForCompromises(TRequirementSheet& S, int j, TGroupTD* AGroup, const QList<TClassTD*>& AClasses) {
+  if (S.Row(j).RequireResult != Achieved || !AGroup || AGroup->GetPeriodsRemaining() > 0) return;
+  const int g = AGroup->GetOrderNo();
+  QString P, C, F, U;
+  ClearMarks();
+  const TClassGroupTD* classGroup = AGroup->ClassGroup();
+  const int load = classGroup ? classGroup->GetLoad() : 0;
+  for (const TPeriodAllocatedTD* a : AGroup->_ListPeriodsAllocated) {
+    TPeriodTD* period = a->fPeriod;
+    if (!period) continue;
+    if (!P.isEmpty()) P += ", ";
+    P += period->DayAndPeriodCode();
+    Mark(period->GetOrderNo()) = 2;
+    if (F.isEmpty() && load != period->GetLoad()) F = QStringLiteral(" (Load) ");
+    if (C.isEmpty()) C = ClashAt(period, AClasses);
+    if (U.isEmpty()) U = RURExceededAt(period->GetOrderNo(), g);
+  }
+  auto flag = [&](const QString& AText, const QString& AFlag) {
+    if (AText.isEmpty()) return;
+    if (!C.isEmpty())
+      F += AFlag;
+    else
+      C = AText;
+  };
+  if (NoDaysTD() > 9) {
+    flag(Balance(g, 0), QStringLiteral(" (Balance) "));
+    ClearMarks();
+    MarkAllocated(AGroup);
+  }
+  if (DoesOptimumSpreadApply(g))
+    flag(theTestSpread(At(DoublesForGrp, g), At(TriplesForGrp, g), At(QuadsForGrp, g), At(PeriodsRemForGrp, g),
+                       At(MaxSinglePrdsPerDayForGrp, g)),
+         QStringLiteral(" (Spread) "));
+  const int periods = At(PeriodsForGrp, g);
+  if (periods == 2 && MiscTD && MiscTD->fSuccessive2Periods)
+    F += ConsecDays(2);
+  else if (periods == 3 && MiscTD && MiscTD->fSuccessive3Periods)
+    F += ConsecDays(3);
+  if (SplitAnalysis && g < int(GroupColour.size())) {
+    const int colour = At(GroupColour, g);
+    F += colour == 1   ? QStringLiteral(" (Colour Spread)")
+         : colour == 2 ? QStringLiteral(" (Colour Balance)")
+         : colour == 3 ? QStringLiteral(" (Colour Balance and Spread)")
+                       : QString();
+  }
+  if (C.isEmpty() && F.isEmpty() && U.isEmpty()) return;
+  S.SetResult(j, Compromised, P + C + F + U + S.Row(j).RequireRemarksMessage);
+}

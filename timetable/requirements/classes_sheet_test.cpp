@@ -4,9 +4,14 @@
 
 #include <map>
 
+#include "testing/scripted_responder.h"
+#include "timetable/analysis/analysis_state.h"
+#include "timetable/model/band_td.h"
 #include "timetable/model/class_name_td.h"
 #include "timetable/model/group_td.h"
+#include "timetable/model/misc_td.h"
 #include "timetable/model/model_fixture_test.h"
+#include "timetable/model/rur_td.h"
 #include "timetable/requirements/class_allocation_details.h"
 #include "timetable/requirements/classes_sheet.h"
 #include "timetable/requirements/requirement_lookups.h"
@@ -159,6 +164,206 @@ TEST_F(ClassesSheet, RowsGiveTheirResultsAndRemarks) {
   TRequirementSheet s = SheetOfCases(10, cases);
   analyseClasses(s, false, true);
   ExpectResults(s, cases);
+}
+
+// The compromises of fully allocated groups, on small schools built per test.
+class ClassCompromises : public TModelTest {
+protected:
+  void TearDown() override {
+    FreeClassAllocationDetails();
+    TModelTest::TearDown();
+  }
+  TClassGroupTD* Block(TRollClassTD* rc, int block, int periods, int colour = 0) {
+    TClassGroupTD* cg = ClassGroup(rc, block, periods);
+    cg->SetColourNo(colour == 0 ? ClassGroupList()->Count() : colour);
+    return cg;
+  }
+  static void Hold(TClassGroupTD* cg, const QList<TPeriodTD*>& APeriods) {
+    for (TPeriodTD* period : APeriods) cg->GetGroup()->ListPeriodsAllocatedAdd(period, true, "");
+  }
+  QString Code(int day, int period) const { return Period(day, period)->DayAndPeriodCode(); }
+  // A row of each class code and group, tested on the sheet.
+  static void Expect(bool split, const QList<TSheetRowCase>& ACases) {
+    TRequirementSheet s = SheetOfCases(split ? 11 : 10, ACases);
+    analyseClasses(s, split, true);
+    ExpectResults(s, ACases);
+  }
+  static std::map<int, QString> Row(const QString& AClass, const QString& AGroup, std::map<int, QString> AMore = {}) {
+    AMore[3] = AClass;
+    AMore[4] = AGroup;
+    return AMore;
+  }
+};
+
+// Two days of four periods. T1 takes MA1 (7A A) and MA2 (7B A) at D1 1, and GE1 (7A C, one period still
+// to allocate) then too; MA2 shares R2 with EN1 (7A B) at D2 2; SC1 and SC2 are a composite class of 7B B
+// in one room; HI1 is held in a period of half load; the record of MA1 and MA2 has one room.
+TEST_F(ClassCompromises, ClashesLoadsAndRoomUsageOfAllocatedGroups) {
+  MakeCycle(2, 4);
+  TTeacherTD* t1 = Teacher("T1");
+  TTeacherTD* t2 = Teacher("T2");
+  TTeacherTD* t3 = Teacher("T3");
+  TRoomTD* r1 = Room("R1");
+  TRoomTD* r2 = Room("R2");
+  TRollClassTD* a = RollClass("7A");
+  TRollClassTD* b = RollClass("7B");
+  TClassGroupTD* ma = Block(a, 1, 2);
+  TClassGroupTD* en = Block(a, 2, 2);
+  TClassGroupTD* ge = Block(a, 3, 2);
+  TClassGroupTD* ma2 = Block(b, 1, 2);
+  TClassGroupTD* sc = Block(b, 2, 2);
+  TClassGroupTD* hi = Block(b, 3, 1);
+  TClassNameTD* maName = ClassName("MA1");
+  TClassNameTD* ma2Name = ClassName("MA2");
+  Class(ma, maName, t1, r1);
+  Class(en, ClassName("EN1"), t2, r2);
+  Class(ge, ClassName("GE1"), t1);
+  Class(ma2, ma2Name, t1, r2);
+  Class(sc, ClassName("SC1"), t3, r1);
+  Class(sc, ClassName("SC2"), t3, r1);
+  Class(hi, ClassName("HI1"));
+  MakeGroups();
+  Hold(ma, {Period(1, 1), Period(2, 1)});
+  Hold(en, {Period(1, 2), Period(2, 2)});
+  Hold(ge, {Period(1, 1)});
+  Hold(ma2, {Period(1, 1), Period(2, 2)});
+  Hold(sc, {Period(1, 3), Period(2, 3)});
+  Hold(hi, {Period(2, 4)});
+  Period(2, 4)->SetLoad(50);
+  auto* rur = new TRURTD("Maths", "MA", "", 1);
+  rur->AddClassName(maName);
+  rur->AddClassName(ma2Name);
+  rur->AddRoom(r1);
+  RURTDList->Add(rur);
+
+  const QString clash = ". Clash on: " + Code(1, 1) + ": Teacher: T1  ";
+  Expect(false, {
+                    {Row("MA1", "7A A"),
+                     Compromised,
+                     Code(1, 1) + ", " + Code(2, 1) + clash + "7A C (GE1) clashes with 7A A (MA1) " + clash +
+                         "7B A (MA2) clashes with 7A A (MA1)  (RUR No 1 is exceeded.) "},
+                    // Only the first period with a clash is described: not the room at D2 2.
+                    {Row("MA2", "7B A"),
+                     Compromised,
+                     Code(1, 1) + ", " + Code(2, 2) + clash + "7A A (MA1) clashes with 7B A (MA2) " + clash +
+                         "7A C (GE1) clashes with 7B A (MA2)  (RUR No 1 is exceeded.) "},
+                    {Row("EN1", "7A B"),
+                     Compromised,
+                     Code(1, 2) + ", " + Code(2, 2) + ". Clash on: " + Code(2, 2) +
+                         ": Room: R2  7B A (MA2) clashes with 7A B (EN1) "},
+                    {Row("GE1", "7A C"), Achieved, ""},
+                    {Row("SC1", "7B B"), Achieved, ""},
+                    {Row("HI1", "7B C"), Compromised, Code(2, 4) + " (Load) "},
+                    // A row that failed is not searched.
+                    {Row("MA1", "7A A", {{5, "3"}}), DataIncorrect,
+                     "The required number of periods for 7A A is 3, but this group has 2 periods."},
+                });
+  // The room usage counts are cleared after the analysis.
+  for (const Array1DInteger& row : RURPeriods)
+    for (int used : row) EXPECT_EQ(used, 0);
+}
+
+// Ten (then nine) days of two periods, the first half ending with D5. With successive days tested: MA1 on
+// the last and first days, EN1 four periods in the first half, SC1 twice on D5, HI1 with a double held on
+// two days.
+TEST_F(ClassCompromises, SpreadBalanceDoublesAndSuccessiveDays) {
+  for (int days : {10, 9}) {
+    SCOPED_TRACE(days);
+    TearDown();
+    SetUp();
+    MakeCycle(days, 2);
+    MiscTD->SetSuccessive2Periods(true);
+    TRollClassTD* a = RollClass("7A");
+    TClassGroupTD* ma = Block(a, 1, 2);
+    TClassGroupTD* en = Block(a, 2, 4);
+    TClassGroupTD* sc = Block(a, 3, 2);
+    TClassGroupTD* hi = Block(a, 4, 2);
+    hi->SetDoubles(1);
+    Class(ma, ClassName("MA1"));
+    Class(en, ClassName("EN1"));
+    Class(sc, ClassName("SC1"));
+    Class(hi, ClassName("HI1"));
+    MakeGroups();
+    Hold(ma, {Period(1, 1), Period(days, 1)});
+    Hold(en, {Period(1, 2), Period(2, 2), Period(3, 2), Period(4, 2)});
+    Hold(sc, {Period(5, 1), Period(5, 2)});
+    Hold(hi, {Period(6, 2), Period(7, 2)});
+      const QString en1 = Code(1, 2) + ", " + Code(2, 2) + ", " + Code(3, 2) + ", " + Code(4, 2);
+    Expect(false, {
+                      {Row("MA1", "7A A"), Compromised, Code(1, 1) + ", " + Code(days, 1) + " (2 days) "},
+                      // In a cycle of nine days or fewer no balance is tested.
+                      days == 10 ? TSheetRowCase{Row("EN1", "7A B"), Compromised,
+                                                 en1 + " (balance issue is 4/0 on days 1 ,2 ,3 ,4/) "}
+                                 : TSheetRowCase{Row("EN1", "7A B"), Achieved, ""},
+                      // Unbalanced too in the long cycle: the balance text leads and the spread is flagged.
+                      {Row("SC1", "7A C"), Compromised,
+                       Code(5, 1) + ", " + Code(5, 2) +
+                           (days == 10 ? QString(" (balance issue is 2/0 on days 5/)  (Spread) ")
+                                       : " (Spread issue on  D5  " + QString("000020000") + ")")},
+                      {Row("HI1", "7A D"), Compromised,
+                       Code(6, 2) + ", " + Code(7, 2) + " There are 0 Double(s)  and there should be 1. (2 days) "},
+                  });
+  }
+}
+
+// Bands 1 and 2 over 7A/7B and 8A/8B, each held so that its two sets need three of the two periods: only
+// band 1 is reported, once, and the rows are still tested.
+TEST_F(ClassCompromises, TheFirstInfeasibleBandIsReportedAlone) {
+  MakeCycle(1, 2);
+  QList<TClassGroupTD*> blocks;
+  for (const char* code : {"7A", "7B", "8A", "8B"}) {
+    TRollClassTD* rc = RollClass(code);
+    for (int block = 1; block <= 2; ++block) {
+      blocks << Block(rc, block, 1);
+      Class(blocks.last(), ClassName(QString(code) + QString::number(block)));
+    }
+  }
+  MakeGroups();
+  for (int r = 0; r < 4; ++r) {
+    const bool swapped = r % 2 == 1;
+    Hold(blocks[2 * r], {Period(1, swapped ? 2 : 1)});
+    Hold(blocks[2 * r + 1], {Period(1, swapped ? 1 : 2)});
+  }
+  for (int n = 1; n <= 2; ++n) {
+    auto* band = new TBandTD(QString::number(n), "", n);
+    BandList()->Add(band);
+    for (int set = 1; set <= 2; ++set) {
+      auto* bandSet = new TBandSetTD(band, set);
+      band->_ListBandSets.Add(bandSet);
+      for (int r = 2 * (n - 1); r < 2 * n; ++r) bandSet->_ListClassGroups.Add(blocks[2 * r + set - 1]);
+    }
+  }
+  Responder().Answer(mrOk);
+  Expect(false, {{Row("7A1", "7A A"), Achieved, ""}});
+  EXPECT_EQ(Responder().Texts(), QStringList({"Band Number 1 has had groups from it allocated in an infeasible manner."}));
+}
+
+// On the split sheet: 8A's blocks A and B share a colour and are both held on D1, which breaks the colour's
+// daily spread; 9A's colour has a group still to allocate and is not tested.
+TEST_F(ClassCompromises, TheSplitSheetMarksBadlySpreadColours) {
+  MakeCycle(2, 2);
+  TRollClassTD* r8 = RollClass("8A");
+  TClassGroupTD* ar1 = Block(r8, 1, 1, 5);
+  TClassGroupTD* ar2 = Block(r8, 2, 1, 5);
+  Class(ar1, ClassName("AR1"));
+  Class(ar2, ClassName("AR2"));
+  TRollClassTD* r9 = RollClass("9A");
+  TClassGroupTD* mu1 = Block(r9, 1, 1, 6);
+  TClassGroupTD* mu2 = Block(r9, 2, 2, 6);
+  Class(mu1, ClassName("MU1"));
+  Class(mu2, ClassName("MU2"));
+  MakeGroups();
+  Hold(ar1, {Period(1, 1)});
+  Hold(ar2, {Period(1, 2)});
+  Hold(mu1, {Period(1, 1)});
+  Hold(mu2, {Period(1, 2)});
+  Expect(true, {
+                   {Row("AR1", "8A A"), Compromised, Code(1, 1) + " (Colour Spread)"},
+                   {Row("AR2", "8A B"), Compromised, Code(1, 2) + " (Colour Spread)"},
+                   {Row("MU1", "9A A"), Achieved, ""},
+               });
+  // The other sheet has no colour tests.
+  Expect(false, {{Row("AR1", "8A A"), Achieved, ""}});
 }
 
 }  // namespace

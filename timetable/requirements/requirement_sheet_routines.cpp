@@ -79,6 +79,5 @@ QStringList PendingRequirementSheets() {
     if (SheetRoutines(sheet)) continue;
     pending << FindReqHeadingName(sheet) + " [W2-28]";
   }
-  pending << QStringLiteral("lookForCompromises [W2-28]");
   return pending;
 }

@@ -64,8 +64,8 @@ protected:
   TStudentTD *ann = nullptr, *cat = nullptr;
 };
 
-TEST(RequirementSheetRoutines, OnlyTheClassesSheetsAreStillToCome) {
-  EXPECT_EQ(PendingRequirementSheets(), QStringList({"lookForCompromises [W2-28]"}));
+TEST(RequirementSheetRoutines, EverySheetAndTheCompromiseSearchAreBuilt) {
+  EXPECT_TRUE(PendingRequirementSheets().isEmpty());
 }
 
 TEST_F(StudentsAndSubjectsSheets, StudentClassesAreReadInTheOrderEOSCB) {

@@ -31,6 +31,7 @@
 #include "timetable/screens/tp_matching_matrix_unit.h"
 #include "timetable/screens/tp_meeting_allocations_unit.h"
 #include "timetable/screens/tp_roll_class_allocations_unit.h"
+#include "timetable/screens/tr_timetable_statistics_unit.h"
 
 void InstallTimetableTaskUnits() {
   InstallTeacherNamesUnit();
@@ -64,4 +65,5 @@ void InstallTimetableTaskUnits() {
   InstallAutoAllocateUnit();
   InstallAutoStaffUnit();
   InstallLookaheadNavigation();
+  InstallTimetableStatisticsUnit();
 }

@@ -3,6 +3,10 @@
 #include <QHash>
 #include <QSet>
 
+#include "core/list_kinds.h"
+#include "core/project.h"
+#include "core/the_number.h"
+#include "platform/grid/adv_string_grid.h"
 #include "timetable/model/class_group_td.h"
 #include "timetable/model/class_name_td.h"
 #include "timetable/model/class_td.h"
@@ -16,6 +20,11 @@
 #include "timetable/model/period_td.h"
 #include "timetable/model/roll_class_td.h"
 #include "timetable/model/teacher_td.h"
+#include "ui/frame/header_form.h"
+#include "ui/frame/header_selection_labels.h"
+#include "ui/frame/task_routines.h"
+#include "ui/grid/a_string_grid_form_unit.h"
+#include "ui/grid/list_methods.h"
 
 namespace TRTimetableStatisticsUnit {
 
@@ -39,14 +48,6 @@ bool Valid(const TClassPeriod& APair, bool AAll) {
   return name && name != ClssNmBlank && (AAll || name->GetIncluded());
 }
 
-bool IfTeacherClashStatistics(const TTeacherTD* ATeacher, const TClassTD* AClass, const TPeriodTD* APeriod) {
-  if (!ATeacher || ATeacher == TchrBlank) return false;
-  CreateTeacherStatsFinalDirectory();
-  for (const TClassPeriod& pair : gTeacherFinal.value(ATeacher))
-    if (pair.fPeriodTD == APeriod && Valid(pair, false)) return pair.fClassTD != AClass;
-  return false;
-}
-
 QList<TClassTD*> DistinctClasses(const QList<TClassPeriod>& APairs) {
   QList<TClassTD*> classes;
   for (const TClassPeriod& pair : APairs)
@@ -55,6 +56,14 @@ QList<TClassTD*> DistinctClasses(const QList<TClassPeriod>& APairs) {
 }
 
 }  // namespace
+
+bool IfTeacherClashStatistics(const TTeacherTD* ATeacher, const TClassTD* AClass, const TPeriodTD* APeriod) {
+  if (!ATeacher || ATeacher == TchrBlank) return false;
+  CreateTeacherStatsFinalDirectory();
+  for (const TClassPeriod& pair : gTeacherFinal.value(ATeacher))
+    if (pair.fPeriodTD == APeriod && Valid(pair, false)) return pair.fClassTD != AClass;
+  return false;
+}
 
 void CreateTeacherStatsInfoDictionary() {
   if (!gTeacherInfo.isEmpty() || !TeacherList()) return;
@@ -161,12 +170,47 @@ void CreateRollClassStatsFinalDirectory() {
   }
 }
 
-void OnClose() {
+void FreeStatisticsDictionaries() {
   gTeacherInfo.clear();
   gTeacherFinal.clear();
   gTeacherFirst.clear();
   gRollClassInfo.clear();
   gRollClassFinal.clear();
+}
+
+void FormatDisplay() {
+  const TTaskTD task = Project ? Project->GetTaskTD() : NilT;
+  if (GetHeader() && task != TRFileStatistics) {
+    lblSelected1(task == TRRollClassStatistics ? ltRollClassTD : ltTeacherTD);
+    lblSelected2(ltClassNameTD);
+  }
+  // Built afresh, so the figures follow every change made since the last display.
+  FreeStatisticsDictionaries();
+  MainList();
+}
+
+void sgClick(int, int ARow) {
+  const TTaskTD task = Project ? Project->GetTaskTD() : NilT;
+  if (task != TRTeacherStatistics && task != TRRollClassStatistics) return;
+  const TAdvStringGrid* asg = GetAsg();
+  if (!asg || ARow < 1) return;
+  bool number = false;
+  const int orderNo = asg->Cells(0, ARow).toInt(&number);
+  if (!number || orderNo < 1) return;
+  SetTheNumber(orderNo, task == TRTeacherStatistics ? lnTeacherTD : lnRollClassTD);
+  SuppList();
+}
+
+void OnClose() {
+  const TTaskTD task = Project ? Project->GetTaskTD() : NilT;
+  if (task == TRTeacherStatistics) {
+    gTeacherInfo.clear();
+    gTeacherFinal.clear();
+  } else if (task == TRRollClassStatistics) {
+    gRollClassInfo.clear();
+    gRollClassFinal.clear();
+    gTeacherFinal.clear();
+  }
 }
 
 int ClassLoadfromTeacherStatsFinalDirectory(TClassTD* AClass, const TTeacherTD* ATeacher, bool AAll) {
@@ -216,6 +260,14 @@ int UnsharedPairs(const QList<TClassPeriod>& APairs, TClassTD* AClass, bool AAll
 }
 
 }  // namespace
+
+int NoClassesCountedfromRollClassStatsFinalDirectory(TClassTD* AClass, const TRollClassTD* ARollClass) {
+  return RollClassPairs(AClass, ARollClass, true);
+}
+
+int NoClassesTotalfromRollClassStatsFinalDirectory(TClassTD* AClass, const TRollClassTD* ARollClass) {
+  return RollClassPairs(AClass, ARollClass, false);
+}
 
 int NoStudentClassesCountedfromTeacherStatsFinalDirectory(TClassTD* AClass, const TTeacherTD* ATeacher, bool AAll) {
   CreateTeacherStatsFinalDirectory();
@@ -280,7 +332,7 @@ int RollClassStudentLoadInfo(const TRollClassTD* ARollClass) {
 int RollClassStudentLoadFinal(const TRollClassTD* ARollClass) {
   int load = 0;
   for (TClassTD* cls : RollClassClassListFinal(ARollClass))
-    load += RollClassPairs(cls, ARollClass, false) * NoStudentsInClass(cls) * LoadOf(cls);
+    load += NoClassesTotalfromRollClassStatsFinalDirectory(cls, ARollClass) * NoStudentsInClass(cls) * LoadOf(cls);
   return load;
 }
 
@@ -293,7 +345,8 @@ int RollClassClassLoadInfo(const TRollClassTD* ARollClass) {
 
 int RollClassClassLoadFinal(const TRollClassTD* ARollClass) {
   int load = 0;
-  for (TClassTD* cls : RollClassClassListFinal(ARollClass)) load += RollClassPairs(cls, ARollClass, true) * LoadOf(cls);
+  for (TClassTD* cls : RollClassClassListFinal(ARollClass))
+    load += NoClassesCountedfromRollClassStatsFinalDirectory(cls, ARollClass) * LoadOf(cls);
   return load;
 }
 
@@ -313,18 +366,12 @@ int RollClassNoStudentClassesCountedFinal(const TRollClassTD* ARollClass) {
 
 }  // namespace TRTimetableStatisticsUnit
 
-QStringList PendingTimetableStatisticsRoutines() {
-  QStringList pending;
-  for (const char* name :
-       {"CreateTeacherStatsInfoDictionary", "CreateTeacherStatsFinalDirectory", "CreateRollClassStatsInfoDictionary",
-        "CreateRollClassStatsFinalDirectory", "ClassLoadfromTeacherStatsFinalDirectory",
-        "ClassLoadfromRollClassStatsFinalDirectory", "NoClassesCountedfromTeacherStatsFinalDirectory",
-        "NoStudentClassesCountedfromTeacherStatsFinalDirectory",
-        "NoStudentClassesCountedfromRollClassStatsFinalDirectory", "TeacherClassListFinal", "RollClassClassListFinal",
-        "TeacherClassLoadInfo", "TeacherClassLoadFinal", "TeacherNoStudentClassesCountedInfo",
-        "TeacherNoStudentClassesCountedFinal", "RollClassStudentLoadInfo", "RollClassStudentLoadFinal",
-        "RollClassClassLoadInfo", "RollClassClassLoadFinal", "RollClassNoStudentClassesCountedInfo",
-        "RollClassNoStudentClassesCountedFinal"})
-    pending << QStringLiteral("TRTimetableStatisticsUnit.%1 [W2-26]").arg(QLatin1String(name));
-  return pending;
+QStringList PendingTimetableStatisticsRoutines() { return {}; }
+
+void InstallTimetableStatisticsUnit() {
+  using namespace TRTimetableStatisticsUnit;
+  BindTaskRoutine<TUnitRoutineTD>("TRTimetableStatisticsUnit.FormatDisplay", [](const TUnitCallTD&) { FormatDisplay(); });
+  BindTaskRoutine<TUnitRoutineTD>("TRTimetableStatisticsUnit.sgClick",
+                                  [](const TUnitCallTD& ACall) { sgClick(ACall.col, ACall.row); });
+  BindTaskRoutine<void()>("TRTimetableStatisticsUnit.OnClose", [] { OnClose(); });
 }

@@ -22,11 +22,25 @@ void CreateTeacherStatsFinalDirectory();
 void CreateRollClassStatsInfoDictionary();
 void CreateRollClassStatsFinalDirectory();
 // Frees the four tables; the next figures build them again.
+void FreeStatisticsDictionaries();
+
+// The task callbacks: the header, then the list from tables built afresh; a click on a teacher (roll
+// class) row makes it current and shows its classes; leaving the teacher (roll class) statistics frees
+// the tables that task built.
+void FormatDisplay();
+void sgClick(int ACol, int ARow);
 void OnClose();
+
+// Whether the teacher's first included pair of the period is of another class.
+bool IfTeacherClashStatistics(const TTeacherTD* ATeacher, const TClassTD* AClass, const TPeriodTD* APeriod);
 
 int ClassLoadfromTeacherStatsFinalDirectory(TClassTD* AClass, const TTeacherTD* ATeacher, bool AAll);
 int ClassLoadfromRollClassStatsFinalDirectory(TClassTD* AClass, const TRollClassTD* ARollClass, bool AAll);
 int NoClassesCountedfromTeacherStatsFinalDirectory(TClassTD* AClass, const TTeacherTD* ATeacher, bool AAll);
+// The roll class's pairs of the class with an included name: not a clash for its teacher then (counted),
+// or all of them (total).
+int NoClassesCountedfromRollClassStatsFinalDirectory(TClassTD* AClass, const TRollClassTD* ARollClass);
+int NoClassesTotalfromRollClassStatsFinalDirectory(TClassTD* AClass, const TRollClassTD* ARollClass);
 int NoStudentClassesCountedfromTeacherStatsFinalDirectory(TClassTD* AClass, const TTeacherTD* ATeacher, bool AAll);
 int NoStudentClassesCountedfromRollClassStatsFinalDirectory(TClassTD* AClass, const TRollClassTD* ARollClass,
                                                             bool AAll);
@@ -53,5 +67,7 @@ int RollClassNoStudentClassesCountedFinal(const TRollClassTD* ARollClass);
 
 }  // namespace TRTimetableStatisticsUnit
 
-// The statistics routines above that the screen's own issue still replaces.
+// The statistics routines above that are still stand-ins (none now; kept for the listing tests).
 QStringList PendingTimetableStatisticsRoutines();
+
+void InstallTimetableStatisticsUnit();

@@ -93,13 +93,13 @@ TEST_F(ReportListsTask, EveryListIsWrittenAndTheFullTeacherLoadsAddUp) {
   EXPECT_TRUE(PendingTimetableLists().isEmpty());
   // As entered, each teacher's full load is the load the teacher loads list gives.
   RegT->fTRStatisticsInfoStage = true;
-  TRTimetableStatisticsUnit::OnClose();
+  TRTimetableStatisticsUnit::FreeStatisticsDictionaries();
   Show(TRTeacherStatistics);
   QStringList full;
   for (int r = 1; r < Asg()->RowCount(); ++r) full << Cell(1, r) + " " + Cell(13, r);
   EXPECT_EQ(full.join(", ").toStdString(),
             "T1 16.00, T2 16.00, T3 11.00, T4 10.25, T5 10.00, T6 10.00, T7 10.00, T8 10.00, Total/Average ");
-  TRTimetableStatisticsUnit::OnClose();
+  TRTimetableStatisticsUnit::FreeStatisticsDictionaries();
 }
 
 TEST_F(ReportListsTask, TheSupplementaryPaneFollowsTheTaskAndTheCell) {

@@ -11,7 +11,7 @@
 
 #include "core/number_date_utils.h"
 #include "files/requirements/requirement_files.h"
-#include "files/xml/timetable/sample_task_fixture_test.h"
+#include "files/xml/timetable/requirements_task_fixture_test.h"
 #include "timetable/model/student_file_td.h"
 #include "platform/grid/adv_string_grid.h"
 #include "shell/home_page_commands.h"
@@ -48,38 +48,12 @@ struct TRowCase {
   QString remark;
 };
 
-class RequirementsTask : public TSampleTaskTest {
+class RequirementsTask : public TRequirementsTaskTest {
 protected:
-  void SetUp() override {
-    TSampleTaskTest::SetUp();
-    CreateSelectItemForms(nullptr);
-    InstallTimetableFileSeams();
-  }
-  void TearDown() override {
-    delete SelectItemF;
-    delete SelectItemF2;
-    SelectItemF = SelectItemF2 = nullptr;
-    SetSelect(false);
-    ReqSheet() = TRequirementSheet();
-    HomePageNeighbours = THomePageNeighbours();
-    TSampleTaskTest::TearDown();
-  }
-  static TRequirementSheet& S() { return ReqSheet(); }
   static QByteArray Bytes(const QString& APath) {
     QFile file(APath);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
   }
-  // The sheet chosen in the select-item pane.
-  void Choose(const QString& AHeading) {
-    GetSelect()->SetText(AHeading);
-    MainListColRow();
-  }
-  void ShowRequirements() {
-    HomePageNeighbours.CreateAllRequirementSheets();
-    Show(TIRequirements);
-  }
-  static int Column(const QString& AHeading) { return Asg()->ColumnByHeader(AHeading); }
-  static QString Cell(const QString& AHeading, int ARow) { return Asg()->Cells(Column(AHeading), ARow); }
   static TTeacherTD* T(int AIndex) { return TeacherList()->Item(AIndex); }
   // The rows tested as a sheet read from its file would be.
   static void Test(int ASheet, const QList<TRowCase>& ACases) {
@@ -121,7 +95,7 @@ TEST_F(RequirementsTask, TheHomePageCommandWritesTheSheetsOfTheData) {
     EXPECT_EQ(QFileInfo::exists(HomePageNeighbours.RequirementFileName(sheet)),
               SheetRoutines(sheet) != nullptr && sheet != 13 && sheet != 15 && sheet != 16)
         << sheet;
-  EXPECT_EQ(PendingRequirementSheets(), QStringList({"lookForCompromises [W2-28]"}));
+  EXPECT_TRUE(PendingRequirementSheets().isEmpty());
 }
 
 TEST_F(RequirementsTask, CreatedSheetsReadBackUnchangedWithTheirResults) {
