@@ -30,6 +30,7 @@ function(kestrane_library name)
     file(REMOVE ${CMAKE_BINARY_DIR}/${name}_autogen/timestamp
                 ${CMAKE_BINARY_DIR}/CMakeFiles/${name}_autogen.dir/ParseCache.txt)
   endif()
+  target_compile_options(${name} PRIVATE ${KESTRANE_LIBRARY_OPTIONS})
   target_precompile_headers(${name} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch.h)
 endfunction()
 
@@ -48,6 +49,7 @@ function(kestrane_tests folder)
     target_link_libraries(${exe} PRIVATE kestrane_testmain kestrane)
     target_sources(${exe} PRIVATE ${CMAKE_SOURCE_DIR}/testing/frame_hooks_for_tests.cpp)
   endif()
+  target_compile_options(${exe} PRIVATE ${KESTRANE_DRIVER_OPTIONS})
   target_precompile_headers(${exe} REUSE_FROM kestrane_testmain)
   # Each executable runs as a few shards, one process each: a process per test case would start a
   # sanitized QApplication hundreds of times. Run one case with `<exe> --gtest_filter=Suite.Case`.
