@@ -4,12 +4,26 @@
 #include <cmath>
 
 #include "core/number_date_utils.h"
+#include "daily/model/calendar_do.h"
 #include "daily/model/reason_do.h"
+#include "daily/model/room_status_do.h"
 #include "files/version8/compare_file.h"
 #include "files/version8/second_file_fields.h"
 #include "files/xml/daily/daily_mapper.h"
 #include "platform/client_data_set.h"
 #include "platform/system_info.h"
+#include "timetable/model/class_group_td.h"
+#include "timetable/model/class_name_td.h"
+#include "timetable/model/class_td.h"
+#include "timetable/model/day_td.h"
+#include "timetable/model/methods_further_td.h"
+#include "timetable/model/methods_lookups_td.h"
+#include "timetable/model/period_td.h"
+#include "timetable/model/period_yard_duty_session_td.h"
+#include "timetable/model/roll_class_td.h"
+#include "timetable/model/room_td.h"
+#include "timetable/model/teacher_td.h"
+#include "timetable/model/yard_duty_session_td.h"
 
 using namespace DailyXML;
 using namespace SecondFile;
@@ -54,6 +68,63 @@ TTable Activities(int AType, const QList<TCDSField>& AFields) {
                   Text(a, "CalendarActivityID")});
   });
   return table.Take();
+}
+
+// Every recorded date with its calendar day, in the order of the dates.
+template <class F>
+void ForEachDate(F AVisit) {
+  DODataModelMapper().GetDateMapper().ForEachItem([&](const std::shared_ptr<TDateCollection>& ADate) {
+    const QVariant day = Day(ADate->DateRef(), "Date");
+    if (!day.isNull()) AVisit(*ADate, day);
+  });
+}
+
+// The timeline entry of a record on the date's timetable day: by its code, else (files that store the
+// number instead) by the period's number in the day with the session number and side; none when the day
+// or the entry is missing. A session number below 1 asks for the period itself.
+TPeriodYardDutySessionTD* EntryOn(const QVariant& ADate, const QVariant& ACode, const QVariant& APeriodNo,
+                                  int ASessionNo, bool APrecedes, bool AIgnoreEdits) {
+  TPeriodYardDutySessionTDList* timeline = PeriodYardDutySessionList();
+  const TDayTD* day = CalDO ? CalDO->DayFromDate(int(ADate.toDouble()), AIgnoreEdits) : nullptr;
+  if (!timeline || !day) return nullptr;
+  const QString code = ACode.toString();
+  if (!code.isEmpty())
+    return ASessionNo < 1 ? timeline->PeriodOnlyObjectFromCode(day, code)
+                          : timeline->SessionOnlyObjectFromCode(day, code, ASessionNo, APrecedes);
+  if (APeriodNo.isNull() || APeriodNo.toInt() == -1) return nullptr;
+  TPeriodYardDutySessionTD* entry =
+      PeriodYardDutySessionObjFromDayPeriodNoSessionNumberAndPrecedes(day, APeriodNo.toInt(), ASessionNo, APrecedes);
+  const TDayTD* entryDay = entry ? entry->Day() : nullptr;
+  return entryDay && entryDay->GetCode() == day->GetCode() ? entry : nullptr;
+}
+template <class TItem>
+TPeriodYardDutySessionTD* PeriodOf(const TItem& AItem, const QVariant& ADate, bool AIgnoreEdits) {
+  return EntryOn(ADate, Text(AItem, "PeriodCode"), Integer(AItem, "PeriodNo"), 0, false, AIgnoreEdits);
+}
+
+// The class of the roll class code whose class name has that code.
+TClassTD* ClassOf(const QVariant& ARollClassCode, const QVariant& AClassCode, TRollClassTD*& ARollClass) {
+  ARollClass = RollClassList() ? RollClassList()->ItemFromCode(ARollClassCode.toString()) : nullptr;
+  return ARollClass ? ClassObjFromRollClassAndClassCode(ARollClass, AClassCode.toString()) : nullptr;
+}
+QString ClassCodeOf(const TClassTD* AClass) { return AClass ? TBaseName::CodeOf(AClass->GetClassName()) : QString(); }
+
+// The class's room in the period as the day has it: a changed room, else the timetabled one.
+QString RoomCodeOf(TClassTD* AClass, TPeriodYardDutySessionTD* AEntry) {
+  if (!AClass) return QString();
+  bool original = false;
+  const TRoomStatusDO* status = RoomStatusList() ? RoomStatusList()->RoomStatusFromClassAndPeriod(AClass, AEntry) : nullptr;
+  const TRoomTD* room = TRoomStatusDO::CurrentRoom(status, AClass, false, false, original);
+  if (!room) room = AClass->RoomFromPeriod(AEntry->GetPeriod());
+  return TBaseName::CodeOf(room);
+}
+
+// Date, day order number and code, period number and code of the entry.
+QVariantList PlaceOf(const QVariant& ADate, const TPeriodYardDutySessionTD* AEntry) {
+  const TPeriodTD* period = AEntry->GetPeriod();
+  const TBaseName* day = AEntry->Day();
+  return {ADate, TBaseName::OrderNoOf(day), TBaseName::CodeOf(day), period ? period->GetPeriodNo() : 0,
+          TBaseName::CodeOf(period)};
 }
 
 }  // namespace
@@ -157,4 +228,116 @@ QStringList ReadDOSettingsStartAndFinishDate(const QString& APath) {
                            : DateTimeFromValue(day.toDouble()).date().toString(Platform::ShortDateFormat()));
   }
   return dates;
+}
+
+TTable ReadDOTeacherAbsences() {
+  TTableBuilder table({{"Date", TCDSFieldType::Date, 0}, TextField("Teacher", 80), TextField("Code", 15),
+                       TextField("Absence Reason", 80), IntegerField("Absence Load"), BooleanField("Absence Counted"),
+                       TextField("Period", 80), TextField("Yard Duty Session", 80)});
+  ForEachDate([&](TDateCollection& ADate, const QVariant& ADay) {
+    const TTeacherAbsenceMapper& absences = ADate.GetTeacherAbsenceMapper();
+    for (const QString& key : absences.fKeyList)
+      for (const IXMLTeacherAbsences_TeacherAbsence& a : absences.Items(key)) {
+        const QVariant code = Text(a, "TeacherCode");
+        const TBaseName* teacher = TeacherList() ? TeacherList()->ObjectFromCode(code.toString()) : nullptr;
+        const TAbsenceReasonDO* reason = Reason(AbsenceReasonList(), Text(a, "TeacherAbsenceReasonID"));
+        if (!teacher || !reason) continue;
+        // Older files say whether the code names a session (1 before its period, 2 after); newer ones give
+        // the period's number with the session's number and side.
+        const int yardDuty = Integer(a, "IsYardDuty").toInt();
+        const int sessionNo = yardDuty == 0 ? 0 : Integer(a, "SessionNo").toInt();
+        const bool precedes = yardDuty > 0 ? yardDuty == 1 : Boolean(a, "Precedes").toBool();
+        TPeriodYardDutySessionTD* entry =
+            EntryOn(ADay, yardDuty < 0 ? QVariant() : Text(a, "PeriodCode"), Integer(a, "PeriodNo"), sessionNo,
+                    precedes, false);
+        if (!entry) continue;
+        const TYardDutySessionTD* session = entry->GetYardDutySession();
+        table.Append({ADay, teacher->GetName(), code, reason->GetName(), Integer(a, "Load"),
+                      TAbsenceReasonDO::GetCounted(reason), session ? QString() : TBaseName::NameOf(entry->GetPeriod()),
+                      TBaseName::NameOf(session)});
+      }
+  });
+  return table.Take();
+}
+
+TTable ReadDOLessonCancellations() {
+  TTableBuilder table({{"Date", TCDSFieldType::Date, 0}, TextField("Roll Class Code", 15), TextField("Class Code", 15),
+                       TextField("Teacher Code", 15), TextField("Cancel Reason", 80), TextField("Period", 80)});
+  ForEachDate([&](TDateCollection& ADate, const QVariant& ADay) {
+    ADate.GetLessonCancellationMapper().ForEachItem([&](const IXMLLessonCancellations_LessonCancellation& c) {
+      TPeriodYardDutySessionTD* entry = PeriodOf(c, ADay, false);
+      TRollClassTD* rollClass = nullptr;
+      TClassTD* lesson = ClassOf(Text(c, "RollClassCode"), Text(c, "ClassCode"), rollClass);
+      if (!entry || !lesson) return;
+      const TCancelReasonDO* reason = Reason(CancelReasonList(), Text(c, "CancelReasonID"));
+      if (!reason) return;
+      table.Append({ADay, TBaseName::CodeOf(rollClass), ClassCodeOf(lesson),
+                    TBaseName::CodeOf(lesson->TeacherFromPeriod(entry->GetPeriod())), reason->GetName(),
+                    TBaseName::NameOf(entry->GetPeriod())});
+    });
+  });
+  return table.Take();
+}
+
+TTable ReadDOTeacherPeriodReplacements() {
+  TTableBuilder table({{"Date", TCDSFieldType::Date, 0}, IntegerField("Day No"), TextField("Day Code", 15),
+                       IntegerField("Period No"), TextField("Period Code", 15), TextField("Roll Class Code", 15),
+                       TextField("Class Code", 15), TextField("Absent Teacher Code", 15),
+                       TextField("Replacement Teacher Code", 15), IntegerField("Load"), IntegerField("Count"),
+                       IntegerField("InLieu"), TextField("Notes", 255), TextField("Activity Code", 15),
+                       BooleanField("Is Composite"), TextField("Room Code*", 15)});
+  ForEachDate([&](TDateCollection& ADate, const QVariant& ADay) {
+    ADate.GetPeriodReplacementMapper().ForEachItem([&](const IXMLPeriodReplacements_PeriodReplacement& r) {
+      TPeriodYardDutySessionTD* entry = PeriodOf(r, ADay, true);
+      if (!entry) return;
+      TRollClassTD* rollClass = nullptr;
+      TClassTD* lesson = ClassOf(Text(r, "RollClassCode"), Text(r, "ClassCode"), rollClass);
+      table.Append(PlaceOf(ADay, entry) +
+                   QVariantList{TBaseName::CodeOf(rollClass), ClassCodeOf(lesson), Text(r, "ReferenceTeacherCode"),
+                                Text(r, "ReplacementTeacherCode"), Integer(r, "Load"), Integer(r, "Count"),
+                                Integer(r, "InLieu"), Text(r, "Notes"), Text(r, "ActivityCode"),
+                                Boolean(r, "IsComposites"), RoomCodeOf(lesson, entry)});
+    });
+  });
+  return table.Take();
+}
+
+TTable ReadDOTeacherYardDutyReplacements() {
+  TTableBuilder table({{"Date", TCDSFieldType::Date, 0}, IntegerField("Day No"), TextField("Day Code", 15),
+                       IntegerField("Period No"), TextField("Period Code", 15), TextField("Yard Duty Code", 15),
+                       BooleanField("Precedes"), IntegerField("Session No"), TextField("Absent Teacher Code", 15),
+                       TextField("Replacement Teacher Code", 15), IntegerField("Load"), IntegerField("Count"),
+                       IntegerField("InLieu"), TextField("Notes", 255), TextField("Activity Code", 15)});
+  ForEachDate([&](TDateCollection& ADate, const QVariant& ADay) {
+    ADate.GetYardDutyReplacementMapper().ForEachItem([&](const IXMLYardDutyReplacements_YardDutyReplacement& r) {
+      TPeriodYardDutySessionTD* entry = PeriodOf(r, ADay, true);
+      if (!entry) return;
+      table.Append(PlaceOf(ADay, entry) +
+                   QVariantList{Text(r, "YardDutyCode"), Boolean(r, "Precedes"), Integer(r, "SessionNo"),
+                                Text(r, "ReferenceTeacherCode"), Text(r, "ReplacementTeacherCode"),
+                                Integer(r, "Load"), Integer(r, "Count"), Integer(r, "InLieu"), Text(r, "Notes"),
+                                Text(r, "ActivityCode")});
+    });
+  });
+  return table.Take();
+}
+
+TTable ReadDORoomPeriodReplacements() {
+  TTableBuilder table({{"Date", TCDSFieldType::Date, 0}, IntegerField("Day No"), TextField("Day Code", 15),
+                       IntegerField("Period No"), TextField("Period Code", 15), TextField("Roll Class Code", 15),
+                       TextField("Class Code", 15), TextField("Room Code", 15), TextField("Replacement Room Code", 15),
+                       TextField("Notes", 255), BooleanField("Is Composite")});
+  ForEachDate([&](TDateCollection& ADate, const QVariant& ADay) {
+    ADate.GetRoomReplacementMapper().ForEachItem([&](const IXMLRoomReplacements_RoomReplacements& r) {
+      TPeriodYardDutySessionTD* entry = PeriodOf(r, ADay, true);
+      if (!entry) return;
+      const TClassTD* lesson = ClassObjFromClassGroupRowID(Text(r, "ClassGroupRowID").toString());
+      const TClassGroupTD* group = lesson ? lesson->GetClassGroup() : nullptr;
+      table.Append(PlaceOf(ADay, entry) +
+                   QVariantList{TBaseName::CodeOf(group ? group->GetRollClass() : nullptr), ClassCodeOf(lesson),
+                                Text(r, "TimetabledRoomCode"), Text(r, "ReplacementRoomCode"), Text(r, "Notes"),
+                                Boolean(r, "IsComposite")});
+    });
+  });
+  return table.Take();
 }

@@ -21,6 +21,17 @@ std::unique_ptr<TClientDataSet> ReadDOTeacherActivities();
 std::unique_ptr<TClientDataSet> ReadDOStudentActivities();
 std::unique_ptr<TClientDataSet> ReadDODates();
 
+// Over every recorded date, in the order of the dates: records are placed on the period (or yard-duty
+// session) of their code on the calendar's timetable day of the date, with its day edits for absences and
+// cancellations and without them for replacements; teachers, roll classes, classes and reasons are the open
+// daily model's. A record that cannot be placed, or whose teacher, reason or class an absence or
+// cancellation needs is missing, gives no row.
+std::unique_ptr<TClientDataSet> ReadDOTeacherAbsences();  // grouped by teacher within a date
+std::unique_ptr<TClientDataSet> ReadDOLessonCancellations();
+std::unique_ptr<TClientDataSet> ReadDOTeacherPeriodReplacements();
+std::unique_ptr<TClientDataSet> ReadDOTeacherYardDutyReplacements();
+std::unique_ptr<TClientDataSet> ReadDORoomPeriodReplacements();
+
 // The start and finish date of the daily file at the path, as short dates; opened as the comparison file
 // and closed again (a path where no file is gives the dates of an empty file).
 QStringList ReadDOSettingsStartAndFinishDate(const QString& APath);

@@ -7,6 +7,7 @@
 #include "files/xml/daily/daily_mapper.h"
 #include "files/xml/daily/sample_daily_fixture_test.h"
 #include "platform/system_info.h"
+#include "timetable/model/teacher_td.h"
 
 namespace {
 
@@ -69,6 +70,69 @@ TEST_F(SecondFileDailyTables, NoDailyFileGivesEmptyTables) {
                     ReadDOEmergencyTeachers, ReadDOTeacherActivities, ReadDOStudentActivities, ReadDODates})
     EXPECT_EQ(read()->RecordCount(), 0);
   EXPECT_EQ(ReadDOEmergencyTeachers()->FieldName(18), "EmergencyTeacherID");
+}
+
+TEST_F(SecondFileDailyTables, TheSamplesDatesGiveTheirAbsencesCancellationsAndReplacements) {
+  const double monday = Day(1, 5);
+  // The file stores period numbers, not codes; the absence at a session names its period, number and side.
+  const auto absences = ReadDOTeacherAbsences();
+  EXPECT_EQ(Records(*absences, {"Date", "Code", "Absence Reason", "Absence Load", "Absence Counted", "Period",
+                                "Yard Duty Session"})
+                .mid(0, 3),
+            QList<QVariantList>({{monday, "T5", "Sick leave", 100, true, "Period 1", ""},
+                                 {monday, "T5", "Sick leave", 100, true, "Period 3", ""},
+                                 {monday, "T4", "Sick leave", 25, true, "", "After Period 3 (0)"}}));
+  EXPECT_EQ(Records(*absences, {"Teacher"}).first(), QVariantList({TeacherList()->ItemFromCode("T5")->GetName()}));
+  EXPECT_EQ(Records(*ReadDOLessonCancellations(), {"Date", "Roll Class Code", "Class Code", "Teacher Code",
+                                                   "Cancel Reason", "Period"}),
+            QList<QVariantList>({{double(Day(1, 6)), "7A", "7ENG", "T1", "Excursion", "Period 1"}}));
+  EXPECT_EQ(Records(*ReadDOTeacherPeriodReplacements(), {"Date", "Day No", "Day Code", "Period No", "Period Code",
+                                                         "Class Code", "Absent Teacher Code",
+                                                         "Replacement Teacher Code", "Load", "Count", "Room Code*"}),
+            QList<QVariantList>({{monday, 1, "Mon", 1, "P1", "", "T5", "T6", 100, 100, ""},
+                                 {monday, 1, "Mon", 3, "P3", "", "T5", "EM1", 100, 0, ""}}));
+  EXPECT_EQ(Records(*ReadDOTeacherYardDutyReplacements(), {"Date", "Period Code", "Yard Duty Code", "Precedes",
+                                                           "Session No", "Absent Teacher Code",
+                                                           "Replacement Teacher Code", "Load"}),
+            QList<QVariantList>({{monday, "P3", "Recess", false, 1, "T4", "T6", 25}}));
+  EXPECT_EQ(ReadDORoomPeriodReplacements()->RecordCount(), 0);
+}
+
+TEST_F(SecondFileDailyTables, AbsencesTheModelCannotPlaceGiveNoRowAndOlderFilesNameTheirSessionsSide) {
+  const std::shared_ptr<TDateCollection> monday = DODataModelMapper().GetDateMapper().Value(DODateKey(Day(1, 5)));
+  ASSERT_TRUE(monday);
+  struct TCase {
+    const char* teacher;
+    const char* reason;
+    int isYardDuty;
+    const char* periodCode;
+    int periodNo;
+    int sessionNo;
+  };
+  const QString sick = "{0000D001-0000-4000-8000-000000000001}";
+  const TCase cases[] = {
+      {"ZZ", "", -1, "", 1, 0},      // a teacher the open timetable lacks
+      {"T5", "{gone}", -1, "", 1, 0},  // a reason deleted since
+      {"T5", "", -1, "", 9, 0},      // a period the day lacks
+      {"T5", "", 1, "P3", -1, 1},    // before period 3: no such session
+      {"T5", "", 2, "P3", -1, 1},    // after period 3: found by the period's code
+  };
+  const int before = ReadDOTeacherAbsences()->RecordCount();
+  for (const TCase& c : cases) {
+    const IXMLTeacherAbsences_TeacherAbsence a = monday->AddTeacherAbsence(c.teacher);
+    a.Set_TeacherAbsenceReasonID(*c.reason ? QString(c.reason) : sick);
+    a.Set_IsYardDuty(c.isYardDuty);
+    a.Set_PeriodCode(c.periodCode);
+    a.Set_PeriodNo(c.periodNo);
+    a.Set_SessionNo(c.sessionNo);
+    a.Set_Load(50);
+  }
+  const auto absences = ReadDOTeacherAbsences();
+  ASSERT_EQ(absences->RecordCount(), before + 1);
+  // Grouped by teacher within the date: after T5's two periods.
+  EXPECT_EQ(Records(*absences, {"Code", "Absence Load", "Period", "Yard Duty Session"}).mid(0, 4),
+            QList<QVariantList>({{"T5", 100, "Period 1", ""}, {"T5", 100, "Period 3", ""},
+                                 {"T5", 50, "", "After Period 3 (0)"}, {"T4", 25, "", "After Period 3 (0)"}}));
 }
 
 }  // namespace
