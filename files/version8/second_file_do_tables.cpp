@@ -10,6 +10,7 @@
 #include "files/version8/compare_file.h"
 #include "files/version8/second_file_fields.h"
 #include "files/xml/daily/daily_mapper.h"
+#include "files/xml/xml_errors.h"
 #include "platform/client_data_set.h"
 #include "platform/system_info.h"
 #include "timetable/model/class_group_td.h"
@@ -213,6 +214,46 @@ TTable ReadDODates() {
   DODataModelMapper().GetDateMapper().ForEachItem([&](const std::shared_ptr<TDateCollection>& ADate) {
     const IXMLDates_Date d = ADate->DateRef();
     table.Append({Day(d, "Date"), Text(d, "DateString"), Text(d, "Day")});
+  });
+  return table.Take();
+}
+
+TTable ReadDOActivityAbsences() {
+  TTableBuilder table({{"Date", TCDSFieldType::Date, 0}, TextField("Period", 80), TextField("Yard Duty Session", 80),
+                       TextField("Teacher Code", 15), TextField("Teacher", 80), TextField("Absence Reason", 80)});
+  TDODataModelMapper& mapper = DODataModelMapper();
+  mapper.GetCalendarActivityMapper().ForEachItem([&](const IXMLCalendarActivities_CalendarActivity& a) {
+    const QString id = Text(a, "CalendarActivityID").toString();
+    if (!mapper.GetCalendarActivityDayMapper().ContainsKey(id))
+      throw EListError(QStringLiteral("The table Activity Absences cannot be read: the activity %1 (%2) has no days.")
+                           .arg(Text(a, "Code").toString(), id));
+    const TAbsenceReasonDO* reason = Reason(AbsenceReasonList(), Text(a, "AbsenceReasonID"));
+    if (!reason) return;
+    for (const IXMLCalendarActivityDays_CalendarActivityDay& d : mapper.GetCalendarActivityDayMapper().Items(id)) {
+      const QString dayId = Text(d, "CalendarActivityDayID").toString();
+      const QVariant date = Day(d, "Date");
+      if (date.isNull() || !mapper.GetCalendarActivityTeacherMapper().ContainsKey(dayId)) continue;
+      const auto& periods = mapper.GetCalendarActivityPeriodMapper();
+      const auto& duties = mapper.GetCalendarActivityYardDutyMapper();
+      for (const IXMLCalendarActivityTeachers_CalendarActivityTeacher& t :
+           mapper.GetCalendarActivityTeacherMapper().Items(dayId)) {
+        const QVariant code = Text(t, "TeacherCode");
+        const QString name = TBaseName::NameOf(TeacherList() ? TeacherList()->ObjectFromCode(code.toString()) : nullptr);
+        if (periods.ContainsKey(dayId))
+          for (const IXMLCalendarActivityPeriods_CalendarActivityPeriod& p : periods.Items(dayId))
+            if (const TPeriodYardDutySessionTD* entry = PeriodOf(p, date, false))
+              table.Append({date, TBaseName::NameOf(entry->GetPeriod()), QString(), code, name, reason->GetName()});
+        if (duties.ContainsKey(dayId))
+          for (const IXMLCalendarActivityYardDuties_CalendarActivityYardDuty& y : duties.Items(dayId)) {
+            const TPeriodYardDutySessionTD* entry =
+                EntryOn(date, Text(y, "YardDutySessionCode"), Integer(y, "PeriodNo"),
+                        Integer(y, "SessionNo").toInt(), Boolean(y, "Precedes").toBool(), false);
+            if (entry && entry->GetYardDutySession())
+              table.Append({date, QString(), TBaseName::NameOf(entry->GetYardDutySession()), code, name,
+                            reason->GetName()});
+          }
+      }
+    }
   });
   return table.Take();
 }

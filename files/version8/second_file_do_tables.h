@@ -32,6 +32,12 @@ std::unique_ptr<TClientDataSet> ReadDOTeacherPeriodReplacements();
 std::unique_ptr<TClientDataSet> ReadDOTeacherYardDutyReplacements();
 std::unique_ptr<TClientDataSet> ReadDORoomPeriodReplacements();
 
+// One row per teacher and period or yard-duty session of each day of every calendar activity with an
+// absence reason of the open daily model (teachers in order, a teacher's periods before its sessions),
+// placed on the day's timetable day with its edits; a teacher the open timetable lacks has no name. An
+// activity without days fails with EListError naming it: no table is returned.
+std::unique_ptr<TClientDataSet> ReadDOActivityAbsences();
+
 // The start and finish date of the daily file at the path, as short dates; opened as the comparison file
 // and closed again (a path where no file is gives the dates of an empty file).
 QStringList ReadDOSettingsStartAndFinishDate(const QString& APath);

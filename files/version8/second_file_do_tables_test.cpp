@@ -6,6 +6,7 @@
 #include "files/version8/table_records_fixture_test.h"
 #include "files/xml/daily/daily_mapper.h"
 #include "files/xml/daily/sample_daily_fixture_test.h"
+#include "files/xml/xml_errors.h"
 #include "platform/system_info.h"
 #include "timetable/model/teacher_td.h"
 
@@ -133,6 +134,51 @@ TEST_F(SecondFileDailyTables, AbsencesTheModelCannotPlaceGiveNoRowAndOlderFilesN
   EXPECT_EQ(Records(*absences, {"Code", "Absence Load", "Period", "Yard Duty Session"}).mid(0, 4),
             QList<QVariantList>({{"T5", 100, "Period 1", ""}, {"T5", 100, "Period 3", ""},
                                  {"T5", 50, "", "After Period 3 (0)"}, {"T4", 25, "", "After Period 3 (0)"}}));
+}
+
+TEST_F(SecondFileDailyTables, ActivityAbsencesGiveATeachersPeriodsThenSessionsForEachDay) {
+  EXPECT_EQ(Records(*ReadDOActivityAbsences(), {"Date", "Period", "Yard Duty Session", "Teacher Code", "Teacher",
+                                                "Absence Reason"}),
+            QList<QVariantList>({{double(Day(1, 7)), "Period 5", "", "T7", TeacherList()->ItemFromCode("T7")->GetName(),
+                                  "Professional development"}}));
+  TDODataModelMapper& mapper = DODataModelMapper();
+  const auto activity = [&](const QString& AId, const QString& AReason) {
+    const IXMLCalendarActivities_CalendarActivity a = mapper.AddCalendarActivity(AId);
+    a.Set_ActivityType(0);
+    a.Set_Code(AId);
+    a.Set_AbsenceReasonID(AReason);
+  };
+  const auto day = [&](const QString& AActivity, const QString& ADay) {
+    const IXMLCalendarActivityDays_CalendarActivityDay d = mapper.AddCalendarActivityDay(AActivity);
+    d.Set_CalendarActivityDayID(ADay);
+    d.Set_Date(Day(1, 5));
+    for (const char* teacher : {"ZZ", "T5"}) mapper.AddCalendarActivityTeacher(ADay).Set_TeacherCode(teacher);
+    for (const char* period : {"P1", "P3"}) {
+      const auto p = mapper.AddCalendarActivityPeriod(ADay);
+      p.Set_PeriodCode(period);
+      p.Set_PeriodNo(-1);
+    }
+    const auto y = mapper.AddCalendarActivityYardDuty(ADay);
+    y.Set_PeriodNo(3);
+    y.Set_SessionNo(1);
+    y.Set_Precedes(false);
+  };
+  activity("GONE", "{gone}");
+  day("GONE", "GD");
+  activity("TRIP", "{0000D001-0000-4000-8000-000000000001}");
+  day("TRIP", "TD");
+  const auto absences = ReadDOActivityAbsences();
+  // The activity of a deleted reason gives none; a teacher the timetable lacks keeps its rows without a name.
+  EXPECT_EQ(Records(*absences, {"Period", "Yard Duty Session", "Teacher Code", "Teacher", "Absence Reason"}).mid(1),
+            QList<QVariantList>({{"Period 1", "", "ZZ", "", "Sick leave"},
+                                 {"Period 3", "", "ZZ", "", "Sick leave"},
+                                 {"", "After Period 3 (0)", "ZZ", "", "Sick leave"},
+                                 {"Period 1", "", "T5", TeacherList()->ItemFromCode("T5")->GetName(), "Sick leave"},
+                                 {"Period 3", "", "T5", TeacherList()->ItemFromCode("T5")->GetName(), "Sick leave"},
+                                 {"", "After Period 3 (0)", "T5", TeacherList()->ItemFromCode("T5")->GetName(),
+                                  "Sick leave"}}));
+  activity("NODAYS", "{gone}");
+  EXPECT_THROW(ReadDOActivityAbsences(), EListError);
 }
 
 }  // namespace
