@@ -4,7 +4,11 @@
 #include <cmath>
 
 #include "core/number_date_utils.h"
+#include "daily/file/archive_manager.h"
+#include "daily/model/activity_queries_do.h"
 #include "daily/model/calendar_do.h"
+#include "daily/model/cancellation_queries_do.h"
+#include "daily/model/emergency_teacher_do.h"
 #include "daily/model/reason_do.h"
 #include "daily/model/room_status_do.h"
 #include "files/version8/compare_file.h"
@@ -18,7 +22,9 @@
 #include "timetable/model/class_td.h"
 #include "timetable/model/day_td.h"
 #include "timetable/model/methods_further_td.h"
+#include "timetable/model/group_td.h"
 #include "timetable/model/methods_lookups_td.h"
+#include "timetable/model/methods_period_lookups_td.h"
 #include "timetable/model/period_td.h"
 #include "timetable/model/period_yard_duty_session_td.h"
 #include "timetable/model/roll_class_td.h"
@@ -126,6 +132,15 @@ QVariantList PlaceOf(const QVariant& ADate, const TPeriodYardDutySessionTD* AEnt
   const TBaseName* day = AEntry->Day();
   return {ADate, TBaseName::OrderNoOf(day), TBaseName::CodeOf(day), period ? period->GetPeriodNo() : 0,
           TBaseName::CodeOf(period)};
+}
+
+QList<TCDSField> PeriodReplacementFields() {
+  return {{"Date", TCDSFieldType::Date, 0}, IntegerField("Day No"), TextField("Day Code", 15),
+          IntegerField("Period No"), TextField("Period Code", 15), TextField("Roll Class Code", 15),
+          TextField("Class Code", 15), TextField("Absent Teacher Code", 15),
+          TextField("Replacement Teacher Code", 15), IntegerField("Load"), IntegerField("Count"),
+          IntegerField("InLieu"), TextField("Notes", 255), TextField("Activity Code", 15),
+          BooleanField("Is Composite"), TextField("Room Code*", 15)};
 }
 
 }  // namespace
@@ -258,6 +273,88 @@ TTable ReadDOActivityAbsences() {
   return table.Take();
 }
 
+TTable ReadDOTeacherPeriodReplacements2() {
+  TTableBuilder table(PeriodReplacementFields());
+  ArchiveManager().fPeriodReplacements.clear();
+  TDODataModelMapper* file = CompareFileDO();
+  TPeriodYardDutySessionTDList* timeline = PeriodYardDutySessionList();
+  if (!file || !timeline || !CalDO) return table.Take();
+  const auto teacherOf = [](const QVariant& ACode) -> TTeacherTD* {
+    return TeacherList() ? TeacherList()->ItemFromCode(ACode.toString()) : nullptr;
+  };
+  const auto attends = [](const QString& AActivity, const TTeacherTT* ATeacher, const TPeriodYardDutySessionTD* AEntry) {
+    return CalendarActivityObjFromTeacherAndPeriodYardDutySessionToday(AActivity, ATeacher, AEntry) != nullptr;
+  };
+  QHash<QString, QString> leftOut;  // class-group row to the activity its replacement was left out for
+  file->GetDateMapper().ForEachItem([&](const std::shared_ptr<TDateCollection>& ADate) {
+    leftOut.clear();
+    ADate->LoadXMLData();
+    const QVariant date = Day(ADate->DateRef(), "Date");
+    if (date.isNull()) return;
+    ADate->GetPeriodReplacementMapper().ForEachItem([&](const IXMLPeriodReplacements_PeriodReplacement& r) {
+      // A date the calendar does not hold has no day: its records are passed over.
+      TPeriodYardDutySessionTD* entry = nullptr;
+      const int periodNo = Integer(r, "PeriodNo").toInt();
+      if (periodNo == -1) {
+        entry = timeline->PeriodOnlyObjectFromCode(CalDO->ActiveDay(), Text(r, "PeriodCode").toString());
+      } else if (const TDateAndDayDO* day = CalDO->DateAndDayDOObjFromDate(int(date.toDouble()))) {
+        entry = PeriodYardDutySessionObjFromDayPeriodNoSessionNumberAndPrecedes(day->Day(), periodNo, 0, false);
+        if (entry && entry->GetYardDutySession()) entry = nullptr;
+      }
+      TPeriodTD* period = entry ? entry->GetPeriod() : nullptr;
+      if (!period) return;
+      TClassTD* lesson = nullptr;
+      const TRollClassTD* rollClass = nullptr;
+      const QString rowId = Text(r, "ClassGroupRowID").toString();
+      const QString rollCode = Text(r, "RollClassCode").toString(), classCode = Text(r, "ClassCode").toString();
+      if (!rowId.isEmpty()) {
+        lesson = ClassObjFromClassGroupRowID(rowId);
+        const TClassGroupTD* group = lesson ? lesson->GetClassGroup() : nullptr;
+        if (group && group->GetGroup() && group->GetGroup()->IfPeriodAllocated(period))
+          rollClass = group->GetRollClass();
+        else
+          lesson = nullptr;
+      } else if (!rollCode.isEmpty() && !classCode.isEmpty()) {
+        rollClass = RollClassList() ? RollClassList()->ItemFromCode(rollCode) : nullptr;
+        lesson = ClassObjFromRollClassCodeClassNameCodeAndPeriod(rollCode, classCode, period);
+      } else if (const TTeacherTD* reference = teacherOf(Text(r, "ReferenceTeacherCode"))) {
+        lesson = ClassObjFromTeacherAndPeriod(reference, period);
+        rollClass = lesson && lesson->GetClassGroup() ? lesson->GetClassGroup()->GetRollClass() : nullptr;
+      }
+      const QString activity = Text(r, "ActivityCode").toString();
+      const bool cancelled = !lesson || ClassCancellationObjFromClassAndPeriod(lesson, period) ||
+                             StudentActivityClassCancellationFromClassAndPeriodSession(lesson, entry);
+      if (cancelled && activity.isEmpty()) return;
+      const TTeacherTD* absent = nullptr;
+      const TTeacherTD* classTeacher = lesson ? lesson->TeacherFromPeriod(period) : nullptr;
+      if (classTeacher) {
+        absent = TeacherList() ? TeacherList()->ItemFromGuid(classTeacher->GetGuid()) : nullptr;
+        if (!activity.isEmpty() && !attends(activity, absent, entry)) {
+          if (!leftOut.contains(lesson->GroupRowID())) leftOut.insert(lesson->GroupRowID(), activity);
+          return;
+        }
+        const bool composite = Boolean(r, "IsComposites").toBool();
+        const TClassTD* master = composite ? lesson->TeacherCompositeMaster(period) : nullptr;
+        if (master && leftOut.contains(master->GroupRowID()) &&
+            !attends(leftOut.value(master->GroupRowID()), absent, entry))
+          return;
+      } else {
+        absent = teacherOf(Text(r, "ReferenceTeacherCode"));
+      }
+      const QString replacementCode = Text(r, "ReplacementTeacherCode").toString();
+      const TBaseName* replacement = teacherOf(replacementCode);
+      if (!replacement && EmergencyTeacherList()) replacement = EmergencyTeacherList()->ObjectFromCode(replacementCode);
+      if (!replacement && !Boolean(r, "NotRequired").toBool() && Text(r, "Notes").toString().isEmpty()) return;
+      table.Append(PlaceOf(date, entry) +
+                   QVariantList{TBaseName::CodeOf(rollClass), ClassCodeOf(lesson), TBaseName::CodeOf(absent),
+                                TBaseName::CodeOf(replacement), Integer(r, "Load"), Integer(r, "Count"),
+                                Integer(r, "InLieu"), Text(r, "Notes"), Text(r, "ActivityCode"),
+                                Boolean(r, "IsComposites"), RoomCodeOf(lesson, entry)});
+    });
+  });
+  return table.Take();
+}
+
 QStringList ReadDOSettingsStartAndFinishDate(const QString& APath) {
   QStringList dates;
   TCompareFileGuard guard;
@@ -321,12 +418,7 @@ TTable ReadDOLessonCancellations() {
 }
 
 TTable ReadDOTeacherPeriodReplacements() {
-  TTableBuilder table({{"Date", TCDSFieldType::Date, 0}, IntegerField("Day No"), TextField("Day Code", 15),
-                       IntegerField("Period No"), TextField("Period Code", 15), TextField("Roll Class Code", 15),
-                       TextField("Class Code", 15), TextField("Absent Teacher Code", 15),
-                       TextField("Replacement Teacher Code", 15), IntegerField("Load"), IntegerField("Count"),
-                       IntegerField("InLieu"), TextField("Notes", 255), TextField("Activity Code", 15),
-                       BooleanField("Is Composite"), TextField("Room Code*", 15)});
+  TTableBuilder table(PeriodReplacementFields());
   ForEachDate([&](TDateCollection& ADate, const QVariant& ADay) {
     ADate.GetPeriodReplacementMapper().ForEachItem([&](const IXMLPeriodReplacements_PeriodReplacement& r) {
       TPeriodYardDutySessionTD* entry = PeriodOf(r, ADay, true);

@@ -38,6 +38,15 @@ std::unique_ptr<TClientDataSet> ReadDORoomPeriodReplacements();
 // activity without days fails with EListError naming it: no table is returned.
 std::unique_ptr<TClientDataSet> ReadDOActivityAbsences();
 
+// The period replacements of every recorded date of the daily comparison file as the daily module would
+// show them, in the columns of ReadDOTeacherPeriodReplacements: the class found by its class-group row, its
+// roll class and class name, or the absent teacher's lesson in the period; the absent teacher the class's
+// teacher there. A replacement for a class cancelled in the period, or for no class, is kept only for an
+// activity; one for an activity its teacher does not attend is left out, and so are its class's composite
+// partners in that period unless their teacher attends it. A replacement with neither a teacher nor an
+// emergency teacher is kept when not required or with notes. Empty when no daily comparison file is open.
+std::unique_ptr<TClientDataSet> ReadDOTeacherPeriodReplacements2();
+
 // The start and finish date of the daily file at the path, as short dates; opened as the comparison file
 // and closed again (a path where no file is gives the dates of an empty file).
 QStringList ReadDOSettingsStartAndFinishDate(const QString& APath);

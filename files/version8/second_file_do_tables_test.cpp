@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include "daily/model/reason_do.h"
 #include "files/version8/table_records_fixture_test.h"
 #include "files/xml/daily/daily_mapper.h"
@@ -179,6 +181,44 @@ TEST_F(SecondFileDailyTables, ActivityAbsencesGiveATeachersPeriodsThenSessionsFo
                                   "Sick leave"}}));
   activity("NODAYS", "{gone}");
   EXPECT_THROW(ReadDOActivityAbsences(), EListError);
+}
+
+TEST_F(SecondFileDailyTables, FilteredReplacementsReadTheSavedFileAsTheDailyModuleShowsIt) {
+  EXPECT_EQ(ReadDOTeacherPeriodReplacements2()->RecordCount(), 0);  // no comparison file
+  // Three more replacements of T5's lesson in period 1 on the first date: for an activity T5 is not at, by
+  // nobody without notes, and by nobody with notes.
+  const auto record = [](const char* AReplacement, const char* ANotes, const char* AActivity) {
+    return QByteArray("<PeriodReplacement><PeriodReplacementID>{X}</PeriodReplacementID><RollClassCode/><ClassCode/>"
+                      "<ClassGroupRowID/><PeriodCode/><PeriodNo>1</PeriodNo><ReplacementTeacherCode>") +
+           AReplacement + "</ReplacementTeacherCode><Load>100</Load><Count>0</Count><InLieu>0</InLieu><Notes>" +
+           ANotes + "</Notes><Index>0</Index><NotRequired>false</NotRequired><DuplicateReplacementID/><ActivityCode>" +
+           AActivity + "</ActivityCode><ReferenceTeacherCode>T5</ReferenceTeacherCode><IsComposites>false"
+                       "</IsComposites></PeriodReplacement>";
+  };
+  QFile file(fFile);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  QByteArray text = file.readAll();
+  file.close();
+  const qsizetype end = text.indexOf("</PeriodReplacements>");
+  ASSERT_GT(end, 0);
+  text.insert(end, record("T6", "", "CAMP") + record("ZZ", "", "") + record("ZZ", "Covered by the office", ""));
+  const QString second = fRoot.filePath("second.dof9");
+  QFile out(second);
+  ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+  out.write(text);
+  out.close();
+  ASSERT_TRUE(OpenXmlCompareFile(second, true));
+  const auto replacements = ReadDOTeacherPeriodReplacements2();
+  CloseXmlCompareFile();
+  // The class is the absent teacher's lesson in the period, the room the one it has that day.
+  const double monday = Day(1, 5);
+  EXPECT_EQ(Records(*replacements, {"Date", "Day No", "Day Code", "Period No", "Period Code", "Roll Class Code",
+                                    "Class Code", "Absent Teacher Code", "Replacement Teacher Code", "Count", "Notes",
+                                    "Room Code*"})
+                .mid(0, 3),
+            QList<QVariantList>({{monday, 1, "Mon", 1, "P1", "9A", "9ENG", "T5", "T6", 100, "", "R5"},
+                                 {monday, 1, "Mon", 3, "P3", "7B", "7MAT", "T5", "EM1", 0, "", "R3"},
+                                 {monday, 1, "Mon", 1, "P1", "9A", "9ENG", "T5", "", 0, "Covered by the office", "R5"}}));
 }
 
 }  // namespace
