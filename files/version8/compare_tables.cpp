@@ -63,18 +63,3 @@ TCompareTable ReadTDRecords(TTDFamily AFamily, bool ALoadsAsText) {
   }
   return nullptr;
 }
-
-#define KS_COMPARE_READER(Reader, Family) \
-  TCompareTable Reader(bool ALoadsAsText) { return ReadFamily(&IXMLTimetableDevelopmentData::Get_##Family, ALoadsAsText); }
-KS_COMPARE_READER(ReadTDYardDutyAreas, YardDutyAreas)
-KS_COMPARE_READER(ReadTDYardDuties, YardDuties)
-KS_COMPARE_READER(ReadTDYardDutySessionNamesAndCodes, YardDutySessions)
-KS_COMPARE_READER(ReadTDTeachersUnavailable, TeacherUnavailables)
-KS_COMPARE_READER(ReadTDYardDutyAreasTeachersUnavailable, YardDutyAreaUnavailables)
-KS_COMPARE_READER(ReadTDYardDutySessionsTeachersUnavailable, TeacherYardDutyUnavailables)
-KS_COMPARE_READER(ReadTDRoomsUnavailable, RoomUnavailables)
-KS_COMPARE_READER(ReadTDAllocations, Allocations)
-KS_COMPARE_READER(ReadTDStudents, Students)
-KS_COMPARE_READER(ReadTDStudentLessons, StudentLessons)
-KS_COMPARE_READER(ReadTDTimetable, Timetables)
-#undef KS_COMPARE_READER

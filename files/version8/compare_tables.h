@@ -40,15 +40,19 @@ QStringList ReadTDFiles();
 // The names of the teachers table's spare-field columns, as last read.
 extern QString TeacherSpareField1Name, TeacherSpareField2Name, TeacherSpareField3Name;
 
-// Placements and availabilities, as stored (ReadTDRecords of their families).
-TCompareTable ReadTDYardDutyAreas(bool ALoadsAsText = false);
-TCompareTable ReadTDYardDuties(bool ALoadsAsText = false);
-TCompareTable ReadTDYardDutySessionNamesAndCodes(bool ALoadsAsText = false);
-TCompareTable ReadTDTeachersUnavailable(bool ALoadsAsText = false);
-TCompareTable ReadTDYardDutyAreasTeachersUnavailable(bool ALoadsAsText = false);
-TCompareTable ReadTDYardDutySessionsTeachersUnavailable(bool ALoadsAsText = false);
-TCompareTable ReadTDRoomsUnavailable(bool ALoadsAsText = false);
-TCompareTable ReadTDAllocations(bool ALoadsAsText = false);
-TCompareTable ReadTDStudents(bool ALoadsAsText = false);
-TCompareTable ReadTDStudentLessons(bool ALoadsAsText = false);
-TCompareTable ReadTDTimetable(bool ALoadsAsText = false);
+// Placements and availabilities. Day and period numbers are the open timetable's for the timetable and
+// the allocations (a timetable entry of a period the open timetable lacks gives no row, an allocation
+// gives 0 for both) and the file's own for the rest (day 0 when the file lacks the period's day, except
+// where a yard-duty session's day must exist). Names of students and groups come from the open timetable.
+TCompareTable ReadTDTimetable(bool AdjustLoads = false);
+TCompareTable ReadTDAllocations(bool AdjustLoads = false);
+TCompareTable ReadTDStudents(bool AdjustLoads = false);
+// Student code and name from the timetable module's student list, whatever the current module.
+TCompareTable ReadTDStudentLessons(bool AdjustLoads = false);
+TCompareTable ReadTDRoomsUnavailable(bool AdjustLoads = false);
+TCompareTable ReadTDTeachersUnavailable(bool AdjustLoads = false);
+TCompareTable ReadTDYardDutyAreas(bool AdjustLoads = false);
+TCompareTable ReadTDYardDutySessionNamesAndCodes(bool AdjustLoads = false);
+TCompareTable ReadTDYardDuties(bool AdjustLoads = false);
+TCompareTable ReadTDYardDutySessionsTeachersUnavailable(bool AdjustLoads = false);
+TCompareTable ReadTDYardDutyAreasTeachersUnavailable(bool AdjustLoads = false);

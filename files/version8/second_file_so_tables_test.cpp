@@ -11,6 +11,8 @@
 #include "options/screens/file_view_so.h"
 #include "platform/client_data_set.h"
 #include "platform/grid/adv_string_grid.h"
+#include "platform/modal_service.h"
+#include "testing/scripted_responder.h"
 
 namespace {
 
@@ -97,6 +99,27 @@ TEST_F(SecondFileOptionsTables, TheFileViewListsOneTableOfTheSavedFileAndClosesI
   EXPECT_EQ(grid.Cells(1, 1), "A");
   EXPECT_EQ(CompareFileSO(), nullptr);
   EXPECT_FALSE(ListFileViewTableSO("lines", &grid));
+  delete Project;
+  Project = nullptr;
+}
+
+TEST_F(SecondFileOptionsTables, AFileGoneSinceItWasOpenedGivesAMessageAndLeavesTheGridAlone) {
+  Open(kOptions);
+  CloseXmlCompareFile();
+  Project = new TProject;
+  Project->SetFileSO(fDir.filePath("Second.sof9"));
+  ASSERT_TRUE(QFile::remove(fDir.filePath("Second.sof9")));
+  TAdvStringGrid grid;
+  grid.SetRowCount(2);
+  grid.SetCells(0, 1, "kept");
+  Responder().Answer(mrOk);
+  EXPECT_TRUE(ListFileViewTableSO("Lines", &grid));
+  EXPECT_EQ(Responder().Requests().size(), 1);
+  EXPECT_TRUE(Responder().LastText().startsWith("The file " + fDir.filePath("Second.sof9") + " could not be read"))
+      << Responder().LastText().toStdString();
+  EXPECT_EQ(grid.RowCount(), 2);
+  EXPECT_EQ(grid.Cells(0, 1), "kept");
+  EXPECT_EQ(CompareFileSO(), nullptr);
   delete Project;
   Project = nullptr;
 }

@@ -8,6 +8,11 @@
 #include "files/xml/timetable/timetable_mapper.h"
 #include "files/xml/xml_errors.h"
 #include "platform/client_data_set.h"
+#include "timetable/model/class_group_td.h"
+#include "timetable/model/day_td.h"
+#include "timetable/model/group_td.h"
+#include "timetable/model/period_td.h"
+#include "timetable/model/student_td.h"
 #include "timetable/model/teacher_td.h"
 
 QString TeacherSpareField1Name = QStringLiteral("Spare Field 1");
@@ -35,6 +40,43 @@ auto WhenSet(TMapper& AMapper, const QString& AGuid, const char* ATable, const c
 template <class TItem>
 QVariant TextOf(const TItem& AItem, const char* AElement) {
   return AItem.IsNull() ? QVariant(QString()) : Text(AItem, AElement);
+}
+
+// 1 + the day's position among the file's days; 0 for a day the file lacks.
+QHash<QString, int> FileDayNos(TTDDataModelMapper& AFile) {
+  QHash<QString, int> dayNos;
+  AFile.GetDayMapper().ForEachItem([&](const IXMLDays_Day& d) {
+    dayNos.insert(Text(d, "DayID").toString(), int(dayNos.size()) + 1);
+  });
+  return dayNos;
+}
+
+// The open timetable's day and period numbers of the period; false when it has no such period.
+bool ModelDayAndPeriodNo(const QString& APeriodId, QVariant& ADayNo, QVariant& APeriodNo) {
+  const TPeriodTD* period = PeriodList() ? PeriodList()->ItemFromGuid(APeriodId) : nullptr;
+  if (!period) return false;
+  ADayNo = TBaseName::OrderNoOf(period->GetDay());
+  APeriodNo = period->GetPeriodNo();
+  return true;
+}
+
+// A yard-duty session with its period and that period's day, all of which must exist.
+struct TFileSession {
+  IXMLYardDutySessions_YardDutySession session;
+  int dayNo = 0;
+  QVariant periodNo;
+};
+TFileSession SessionOf(TTDDataModelMapper& AFile, const QHash<QString, int>& ADayNos, const QString& ASessionId,
+                       const char* ATable, const QString& ARecord) {
+  TFileSession result;
+  result.session = Strict(AFile.GetYardDutySessionMapper(), ASessionId, ATable, "yard-duty session", ARecord);
+  const auto period = Strict(AFile.GetPeriodMapper(), Text(result.session, "PeriodID").toString(), ATable, "period",
+                             ARecord);
+  const QString dayId = Text(period, "DayID").toString();
+  Strict(AFile.GetDayMapper(), dayId, ATable, "day", ARecord);
+  result.dayNo = ADayNos.value(dayId, 0);
+  result.periodNo = Integer(period, "Number");
+  return result;
 }
 
 }  // namespace
@@ -74,10 +116,7 @@ TCompareTable ReadTDPeriodDetails(bool AdjustLoads) {
                        TextField("Period Start Time", 80), TextField("Period Finish Time", 80),
                        IntegerField("Period Index"), TextField("PeriodGuid", 80)});
   if (TTDDataModelMapper* file = CompareFileTD()) {
-    QHash<QString, int> dayNos;
-    file->GetDayMapper().ForEachItem([&](const IXMLDays_Day& d) {
-      dayNos.insert(Text(d, "DayID").toString(), int(dayNos.size()) + 1);
-    });
+    const QHash<QString, int> dayNos = FileDayNos(*file);
     file->GetPeriodMapper().ForEachItem([&](const IXMLPeriods_Period& p) {
       table.Append({dayNos.value(Text(p, "DayID").toString(), 0), Integer(p, "Number"), Text(p, "Name"),
                     Text(p, "Code"), Load(p, "Load", AdjustLoads), Boolean(p, "SiteMove"), Boolean(p, "Doubles"),
@@ -312,4 +351,195 @@ QStringList ReadTDFiles() {
     file->GetStudentFileMapper().ForEachItem(
         [&](const IXMLStudentFiles_StudentFile& f) { files << Text(f, "FileName").toString(); });
   return files;
+}
+
+TCompareTable ReadTDTimetable(bool) {
+  TTableBuilder table({IntegerField("Day No"), IntegerField("Period No"), TextField("Roll Class Code", 15),
+                       TextField("Class Code", 80), TextField("Teacher Code", 80), TextField("Room Code", 80)});
+  if (TTDDataModelMapper* file = CompareFileTD())
+    file->GetTimetableMapper().ForEachItem([&](const IXMLTimetables_Timetable& t) {
+      QVariant dayNo, periodNo;
+      const QString classId = Text(t, "ClassID").toString();
+      if (!ModelDayAndPeriodNo(Text(t, "PeriodID").toString(), dayNo, periodNo) || classId.isEmpty()) return;
+      const QString id = Text(t, "TimetableID").toString();
+      const auto rollClass =
+          Strict(file->GetRollClassMapper(), Text(t, "RollClassID").toString(), "TimeTable", "roll class", id);
+      table.Append({dayNo, periodNo, Text(rollClass, "Code"), TextOf(file->GetClassMapper().Value(classId), "Code"),
+                    TextOf(file->GetTeacherMapper().Value(Text(t, "TeacherID").toString()), "Code"),
+                    TextOf(file->GetRoomMapper().Value(Text(t, "RoomID").toString()), "Code")});
+    });
+  return table.Take();
+}
+
+TCompareTable ReadTDAllocations(bool) {
+  TTableBuilder table({TextField("Group", 80), IntegerField("Day No"), IntegerField("Period No"),
+                       TextField("AllocationGuid", 80), TextField("GroupGuid", 80)});
+  if (TTDDataModelMapper* file = CompareFileTD())
+    file->GetAllocationMapper().ForEachItem([&](const IXMLAllocations_Allocation& a) {
+      const TClassGroupTD* classGroup =
+          ClassGroupList() ? ClassGroupList()->ItemFromGuid(Text(a, "ClassGroupID").toString()) : nullptr;
+      const TGroupTD* group = classGroup ? classGroup->GetGroup() : nullptr;
+      QVariant dayNo = 0, periodNo = 0;
+      ModelDayAndPeriodNo(Text(a, "PeriodID").toString(), dayNo, periodNo);
+      table.Append({TBaseName::CodeOf(group), dayNo, periodNo, Text(a, "AllocationID"),
+                    group ? group->GetGuid() : QString()});
+    });
+  return table.Take();
+}
+
+TCompareTable ReadTDStudents(bool) {
+  TTableBuilder table({TextField("Code", 15), TextField("Name", 80), TextField("Family Name", 100),
+                       TextField("First Name", 100), TextField("Preferred Name", 100), TextField("Middle Name", 100),
+                       TextField("BOS Code", 80), TextField("Gender", 1), TextField("Roll Class", 100),
+                       TextField("Year Level", 100), TextField("Home Group", 100), TextField("House", 100),
+                       TextField("Email", 80), TextField("SpareField 1", 100), TextField("SpareField 2", 100),
+                       TextField("SpareField 3", 100), TextField("StudentGuid", 80)});
+  if (TTDDataModelMapper* file = CompareFileTD())
+    file->GetStudentMapper().ForEachItem([&](const IXMLStudents_Student& s) {
+      const QVariant id = Text(s, "StudentID");
+      const TBaseName* open = StudentList() ? StudentList()->ObjectFromGuid(id.toString()) : nullptr;
+      table.Append({Text(s, "Code"), TBaseName::NameOf(open), Text(s, "FamilyName"), Text(s, "FirstName"),
+                    Text(s, "PreferredName"), Text(s, "MiddleName"), Text(s, "BOSCode"), Text(s, "Gender"),
+                    Text(s, "RollClass"), Text(s, "YearLevel"), Text(s, "HomeGroup"), Text(s, "House"),
+                    Text(s, "Email"), Text(s, "SpareField1"), Text(s, "SpareField2"), Text(s, "SpareField3"), id});
+    });
+  return table.Take();
+}
+
+TCompareTable ReadTDStudentLessons(bool) {
+  TTableBuilder table({TextField("Student Code", 15), TextField("Student Name", 80), TextField("Roll Class Code", 15),
+                       TextField("Class Code", 15), TextField("Lesson Type", 1), TextField("StudentGuid", 80)});
+  if (TTDDataModelMapper* file = CompareFileTD())
+    file->ForEachItem(TTDFamily::StudentLessons, [&](const TXMLElement& AItem) {
+      const IXMLStudentLessons_StudentLesson l(AItem);
+      const QVariant id = Text(l, "StudentID");
+      const TBaseName* student = StudentTDList ? StudentTDList->ObjectFromGuid(id.toString()) : nullptr;
+      table.Append({TBaseName::CodeOf(student), TBaseName::NameOf(student), Text(l, "RollClassCode"),
+                    Text(l, "ClassCode"), Text(l, "LessonType"), id});
+    });
+  return table.Take();
+}
+
+// Each unavailability of a family grouped by its owner, with the owner's code and the file's numbers of the
+// period; owner and period must exist.
+template <class TItem, class TOwners, class F>
+void ForEachUnavailable(TTDDataModelMapper& AFile, TTDFamily AFamily, TOwners& AOwners, const char* AOwnerElement, const char* AKind,
+                        const char* ATable, F AVisit) {
+  const QHash<QString, int> dayNos = FileDayNos(AFile);
+  AFile.ForEachItem(AFamily, [&](const TXMLElement& AElement) {
+    const TItem u(AElement);
+    const QString ownerId = Text(u, AOwnerElement).toString(), periodId = Text(u, "PeriodID").toString();
+    const QString record = ownerId + " " + periodId;
+    const auto period = Strict(AFile.GetPeriodMapper(), periodId, ATable, "period", record);
+    const auto owner = Strict(AOwners, ownerId, ATable, AKind, record);
+    AVisit(u, Text(owner, "Code"), dayNos.value(Text(period, "DayID").toString(), 0), Integer(period, "Number"));
+  });
+}
+
+TCompareTable ReadTDRoomsUnavailable(bool) {
+  TTableBuilder table({TextField("Room Code", 80), IntegerField("Day No"), IntegerField("Period No"),
+                       TextField("Reason", 80)});
+  if (TTDDataModelMapper* file = CompareFileTD())
+    ForEachUnavailable<IXMLRoomUnavailables_RoomUnavailable>(
+        *file, TTDFamily::RoomUnavailables, file->GetRoomMapper(), "RoomID", "room", "Rooms Unavailable",
+        [&](const auto& u, const QVariant& ACode, int ADayNo, const QVariant& APeriodNo) {
+          table.Append({ACode, ADayNo, APeriodNo, Text(u, "Reason")});
+        });
+  return table.Take();
+}
+
+TCompareTable ReadTDTeachersUnavailable(bool) {
+  TTableBuilder table({BooleanField("Unavailable"), TextField("Teacher Code", 80), IntegerField("Day No"),
+                       IntegerField("Period No"), TextField("Reason", 80)});
+  if (TTDDataModelMapper* file = CompareFileTD())
+    ForEachUnavailable<IXMLTeacherUnavailables_TeacherUnavailable>(
+        *file, TTDFamily::TeacherUnavailables, file->GetTeacherMapper(), "TeacherID", "teacher", "Teachers Unavailable",
+        [&](const auto& u, const QVariant& ACode, int ADayNo, const QVariant& APeriodNo) {
+          table.Append({Boolean(u, "Unavailable"), ACode, ADayNo, APeriodNo, Text(u, "Reason")});
+        });
+  return table.Take();
+}
+
+TCompareTable ReadTDYardDutyAreas(bool) {
+  TTableBuilder table({TextField("Yard Duty Area Name", 100), TextField("Yard Duty Area Code", 2),
+                       IntegerField("Site No"), TextField("YardDutyAreaGuid", 80)});
+  if (TTDDataModelMapper* file = CompareFileTD())
+    file->GetYardDutyAreaMapper().ForEachItem([&](const IXMLYardDutyAreas_YardDutyArea& a) {
+      table.Append({Text(a, "Name"), Text(a, "Code"), Integer(a, "Site"), Text(a, "YardDutyAreaID")});
+    });
+  return table.Take();
+}
+
+TCompareTable ReadTDYardDutySessionNamesAndCodes(bool) {
+  TTableBuilder table({IntegerField("Day No"), IntegerField("Period No"), IntegerField("Load Fraction"),
+                       BooleanField("Precedes"), IntegerField("Session No"), TextField("Session Name", 100),
+                       TextField("Session Code", 15)});
+  if (TTDDataModelMapper* file = CompareFileTD()) {
+    const QHash<QString, int> dayNos = FileDayNos(*file);
+    file->GetYardDutySessionMapper().ForEachItem([&](const IXMLYardDutySessions_YardDutySession& s) {
+      const QString id = Text(s, "YardDutySessionID").toString();
+      const TFileSession f = SessionOf(*file, dayNos, id, "Yard Duty Session Names and Codes", id);
+      table.Append({f.dayNo, f.periodNo, Integer(s, "Load"), Boolean(s, "Precedes"), Integer(s, "SessionNo"),
+                    Text(s, "Name"), Text(s, "Code")});
+    });
+  }
+  return table.Take();
+}
+
+TCompareTable ReadTDYardDuties(bool AdjustLoads) {
+  TTableBuilder table({IntegerField("Day No"), IntegerField("Period No"), LoadField("Load Fraction", AdjustLoads),
+                       TextField("Teacher Code", 80), BooleanField("Precedes"), IntegerField("Session No"),
+                       TextField("Session Name", 100), TextField("Session Code", 15), TextField("Area Name", 100),
+                       TextField("Area Code", 15)});
+  if (TTDDataModelMapper* file = CompareFileTD()) {
+    const QHash<QString, int> dayNos = FileDayNos(*file);
+    file->GetYardDutyMapper().ForEachItem([&](const IXMLYardDuties_YardDuty& d) {
+      const QString id = Text(d, "YardDutyID").toString();
+      const char* name = "Yard Duty Sessions and Loads";
+      const auto area = Strict(file->GetYardDutyAreaMapper(), Text(d, "YardDutyAreaID").toString(), name,
+                               "yard-duty area", id);
+      const TFileSession f = SessionOf(*file, dayNos, Text(d, "YardDutySessionID").toString(), name, id);
+      const auto teacher = WhenSet(file->GetTeacherMapper(), Text(d, "TeacherID").toString(), name, "teacher", id);
+      table.Append({f.dayNo, f.periodNo, Load(d, "Load", AdjustLoads), TextOf(teacher, "Code"),
+                    Boolean(f.session, "Precedes"), Integer(f.session, "SessionNo"), Text(f.session, "Name"),
+                    Text(f.session, "Code"), Text(area, "Name"), Text(area, "Code")});
+    });
+  }
+  return table.Take();
+}
+
+TCompareTable ReadTDYardDutySessionsTeachersUnavailable(bool) {
+  TTableBuilder table({IntegerField("Day No"), IntegerField("Period No"), TextField("Teacher Code", 80),
+                       BooleanField("Precedes"), IntegerField("Session No"), TextField("Session Name", 100),
+                       TextField("Session Code", 15), BooleanField("Unavailable")});
+  if (TTDDataModelMapper* file = CompareFileTD()) {
+    const QHash<QString, int> dayNos = FileDayNos(*file);
+    file->ForEachItem(TTDFamily::TeacherYardDutyUnavailables, [&](const TXMLElement& AItem) {
+      const IXMLTeacherYardDutyUnavailables_TeacherYardDutyUnavailable u(AItem);
+      const QString teacherId = Text(u, "TeacherID").toString(), sessionId = Text(u, "YardDutySessionID").toString();
+      const QString record = teacherId + " " + sessionId;
+      const char* name = "Yard Duty Sessions Tchrs Unav";
+      const TFileSession f = SessionOf(*file, dayNos, sessionId, name, record);
+      const auto teacher = WhenSet(file->GetTeacherMapper(), teacherId, name, "teacher", record);
+      table.Append({f.dayNo, f.periodNo, TextOf(teacher, "Code"), Boolean(f.session, "Precedes"),
+                    Integer(f.session, "SessionNo"), Text(f.session, "Name"), Text(f.session, "Code"),
+                    Boolean(u, "Unavailable")});
+    });
+  }
+  return table.Take();
+}
+
+TCompareTable ReadTDYardDutyAreasTeachersUnavailable(bool) {
+  TTableBuilder table({TextField("Teacher Code", 15), TextField("Yard Duty Area Name", 80)});
+  if (TTDDataModelMapper* file = CompareFileTD())
+    file->ForEachItem(TTDFamily::YardDutyAreaUnavailables, [&](const TXMLElement& AItem) {
+      const IXMLYardDutyAreaUnavailables_YardDutyAreaUnavailable u(AItem);
+      const QString teacherId = Text(u, "TeacherID").toString(), areaId = Text(u, "YardDutyAreaID").toString();
+      const QString record = teacherId + " " + areaId;
+      const char* name = "Yard Duty Areas Tchr Unav";
+      const auto teacher = Strict(file->GetTeacherMapper(), teacherId, name, "teacher", record);
+      const auto area = Strict(file->GetYardDutyAreaMapper(), areaId, name, "yard-duty area", record);
+      table.Append({Text(teacher, "Code"), Text(area, "Name")});
+    });
+  return table.Take();
 }

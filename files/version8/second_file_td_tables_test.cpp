@@ -15,6 +15,16 @@
 
 namespace {
 
+// The read stops with that error.
+template <class F>
+void ExpectListError(F ARead, const QString& AMessage) {
+  try {
+    ARead();
+    ADD_FAILURE() << "no error";
+  } catch (const EListError& error) {
+    EXPECT_EQ(error.Message(), AMessage);
+  }
+}
 
 class SecondFileTimetableTables : public TModelTest {
 protected:
@@ -117,13 +127,9 @@ TEST_F(SecondFileTimetableTables, AReferenceTheFileLacksStopsTheTable) {
   broken.replace("<Class><ClassID>C2</ClassID><Code>AR7</Code><FacultyID></FacultyID>",
                  "<Class><ClassID>C2</ClassID><Code>AR7</Code><FacultyID>F7</FacultyID>");
   Open(broken);
-  try {
-    ReadTDCourses();
-    FAIL() << "no error";
-  } catch (const EListError& error) {
-    EXPECT_EQ(error.Message(), "The table Courses cannot be read: the record K2 names the class group CG9, which the "
-                               "file lacks.");
-  }
+  ExpectListError([] { ReadTDCourses(); },
+                  "The table Courses cannot be read: the record K2 names the class group CG9, which the "
+                  "file lacks.");
   EXPECT_THROW(ReadTDClassNames(), EListError);
   EXPECT_EQ(ReadTDFaculties()->RecordCount(), 2);  // the when-set rule passes over an empty reference
 }
@@ -151,6 +157,141 @@ TEST_F(SecondFileTimetableTables, TheSampleSchoolReadsWhole) {
                     ReadTDMeetings})
     EXPECT_NE(read(true), nullptr);
   EXPECT_EQ(ReadTDFiles().size(), data.Get_StudentFiles().Count());
+  // Every placement reference of the sample resolves: one row per record.
+  EXPECT_EQ(ReadTDStudents()->RecordCount(), data.Get_Students().Count());
+  EXPECT_EQ(ReadTDStudentLessons()->RecordCount(), data.Get_StudentLessons().Count());
+  EXPECT_EQ(ReadTDAllocations()->RecordCount(), data.Get_Allocations().Count());
+  EXPECT_EQ(ReadTDYardDuties(true)->RecordCount(), data.Get_YardDuties().Count());
+  EXPECT_EQ(ReadTDYardDutySessionNamesAndCodes()->RecordCount(), data.Get_YardDutySessions().Count());
+  EXPECT_EQ(ReadTDTeachersUnavailable()->RecordCount(), data.Get_TeacherUnavailables().Count());
+  EXPECT_EQ(ReadTDRoomsUnavailable()->RecordCount(), data.Get_RoomUnavailables().Count());
+  EXPECT_EQ(ReadTDYardDutySessionsTeachersUnavailable()->RecordCount(), data.Get_TeacherYardDutyUnavailables().Count());
+  EXPECT_EQ(ReadTDYardDutyAreasTeachersUnavailable()->RecordCount(), data.Get_YardDutyAreaUnavailables().Count());
+  EXPECT_EQ(ReadTDTimetable()->RecordCount(), 0);  // the open timetable has none of the file's periods
+}
+
+const QByteArray kPlacements =
+    "<Days><Day><DayID>D1</DayID><Code>Mo</Code><Name>Monday</Name></Day>"
+    "<Day><DayID>D2</DayID><Code>Tu</Code><Name>Tuesday</Name></Day></Days>"
+    "<Periods><Period><PeriodID>P1</PeriodID><DayID>D2</DayID><Code>1</Code><Name>One</Name><Number>1</Number>"
+    "</Period><Period><PeriodID>P2</PeriodID><DayID>D9</DayID><Code>2</Code><Name>Two</Name><Number>2</Number>"
+    "</Period></Periods>"
+    "<Teachers><Teacher><TeacherID>T1</TeacherID><Code>ABCDEFGHIJKLMNOPQR</Code></Teacher></Teachers>"
+    "<Rooms><Room><RoomID>RM1</RoomID><Code>R1</Code></Room></Rooms>"
+    "<RollClasses><RollClass><RollClassID>R1</RollClassID><Code>7A</Code></RollClass></RollClasses>"
+    "<Classes><Class><ClassID>C1</ClassID><Code>PH7</Code></Class></Classes>"
+    "<Timetables><Timetable><TimetableID>E1</TimetableID><RollClassID>R1</RollClassID><PeriodID>OP1</PeriodID>"
+    "<ClassID>C1</ClassID><RoomID>RM9</RoomID><TeacherID>T1</TeacherID></Timetable>"
+    "<Timetable><TimetableID>E2</TimetableID><RollClassID>R1</RollClassID><PeriodID>P1</PeriodID>"
+    "<ClassID>C1</ClassID></Timetable>"
+    "<Timetable><TimetableID>E3</TimetableID><RollClassID>R9</RollClassID><PeriodID>OP1</PeriodID>"
+    "<ClassID></ClassID></Timetable>"
+    "<Timetable><TimetableID>E4</TimetableID><RollClassID>R1</RollClassID><PeriodID>OP1</PeriodID>"
+    "<ClassID>C9</ClassID><RoomID>RM1</RoomID><TeacherID></TeacherID></Timetable></Timetables>"
+    "<Allocations><Allocation><AllocationID>A1</AllocationID><ClassGroupID>OCG1</ClassGroupID>"
+    "<PeriodID>OP1</PeriodID></Allocation><Allocation><AllocationID>A2</AllocationID><ClassGroupID>CG9"
+    "</ClassGroupID><PeriodID>P1</PeriodID></Allocation></Allocations>"
+    "<Students><Student><StudentID>S1</StudentID><Code>ST1</Code><FamilyName>Lee</FamilyName><Gender>FM</Gender>"
+    "</Student></Students>"
+    "<StudentLessons><StudentLesson><LessonID>L1</LessonID><StudentID>S9</StudentID><LessonType>E</LessonType>"
+    "<ClassCode>PH7</ClassCode><RollClassCode>7A</RollClassCode></StudentLesson>"
+    "<StudentLesson><LessonID>L2</LessonID><StudentID>S1</StudentID><LessonType>O</LessonType>"
+    "<ClassCode>AR7</ClassCode><RollClassCode>7B</RollClassCode></StudentLesson></StudentLessons>"
+    "<RoomUnavailables><RoomUnavailable><RoomID>RM1</RoomID><PeriodID>P2</PeriodID><Reason>Exams</Reason>"
+    "</RoomUnavailable></RoomUnavailables>"
+    "<TeacherUnavailables><TeacherUnavailable><TeacherID>T1</TeacherID><PeriodID>P1</PeriodID>"
+    "<Reason>Study</Reason><Unavailable>true</Unavailable></TeacherUnavailable></TeacherUnavailables>"
+    "<YardDutyAreas><YardDutyArea><YardDutyAreaID>YA1</YardDutyAreaID><Code>NORTH</Code><Name>North</Name>"
+    "<Site>2</Site></YardDutyArea></YardDutyAreas>"
+    "<YardDutySessions><YardDutySession><YardDutySessionID>YS1</YardDutySessionID><PeriodID>P1</PeriodID>"
+    "<Code>RE</Code><Name>Recess</Name><Precedes>true</Precedes><Load>50</Load><SessionNo>1</SessionNo>"
+    "</YardDutySession></YardDutySessions>"
+    "<YardDuties><YardDuty><YardDutyID>YD1</YardDutyID><YardDutyAreaID>YA1</YardDutyAreaID>"
+    "<YardDutySessionID>YS1</YardDutySessionID><TeacherID>T1</TeacherID><Load>50</Load></YardDuty>"
+    "<YardDuty><YardDutyID>YD2</YardDutyID><YardDutyAreaID>YA1</YardDutyAreaID>"
+    "<YardDutySessionID>YS1</YardDutySessionID><TeacherID></TeacherID><Load>25</Load></YardDuty></YardDuties>"
+    "<TeacherYardDutyUnavailables><TeacherYardDutyUnavailable><YardDutySessionID>YS1</YardDutySessionID>"
+    "<TeacherID>T1</TeacherID><Unavailable>true</Unavailable></TeacherYardDutyUnavailable>"
+    "</TeacherYardDutyUnavailables>"
+    "<YardDutyAreaUnavailables><YardDutyAreaUnavailable><YardDutyAreaID>YA1</YardDutyAreaID><TeacherID>T1"
+    "</TeacherID></YardDutyAreaUnavailable></YardDutyAreaUnavailables>";
+
+class SecondFilePlacementTables : public SecondFileTimetableTables {
+protected:
+  void SetUp() override {
+    SecondFileTimetableTables::SetUp();
+    MakeCycle(2, 3);
+    Period(1, 2)->SetGuid("OP1");
+  }
+};
+
+TEST_F(SecondFilePlacementTables, TheTimetableTakesTheOpenModelsNumbersAndTheFilesCodes) {
+  Open(kPlacements);
+  // E2's period is not in the open timetable and E3 has no class: no rows, and E3's roll class is not looked up.
+  EXPECT_EQ(Records(*ReadTDTimetable(), {"Day No", "Period No", "Roll Class Code", "Class Code", "Teacher Code",
+                                         "Room Code"}),
+            QList<QVariantList>({{1, 2, "7A", "PH7", "ABCDEFGHIJKLMNOPQR", ""}, {1, 2, "7A", "", "", "R1"}}));
+
+  TClassGroupTD* classGroup = ClassGroup(RollClass("7A"), 1, 4);
+  classGroup->SetGuid("OCG1");
+  MakeGroups();
+  ASSERT_NE(classGroup->GetGroup(), nullptr);
+  const auto allocations = ReadTDAllocations();
+  const QString groupGuid = classGroup->GetGroup()->GetGuid();
+  EXPECT_FALSE(groupGuid.isEmpty());
+  EXPECT_EQ(Records(*allocations, {"Group", "Day No", "Period No", "AllocationGuid", "GroupGuid"}),
+            QList<QVariantList>({{classGroup->GetGroup()->GetCode(), 1, 2, "A1", groupGuid}, {"", 0, 0, "A2", ""}}));
+
+  TStudentTD* open = Student("Lee", "7A");
+  open->SetGuid("S1");
+  EXPECT_EQ(Records(*ReadTDStudents(), {"Code", "Name", "Family Name", "Gender", "StudentGuid"}),
+            QList<QVariantList>({{"ST1", open->GetName(), "Lee", "F", "S1"}}));
+  // Grouped by student; a student the open timetable lacks keeps the lesson.
+  EXPECT_EQ(Records(*ReadTDStudentLessons(), {"Student Code", "Student Name", "Roll Class Code", "Class Code",
+                                              "Lesson Type", "StudentGuid"}),
+            QList<QVariantList>({{"", "", "7A", "PH7", "E", "S9"}, {open->GetCode(), open->GetName(), "7B", "AR7", "O",
+                                                                     "S1"}}));
+}
+
+TEST_F(SecondFilePlacementTables, AvailabilitiesAndYardDutiesTakeTheFilesNumbers) {
+  Open(kPlacements);
+  EXPECT_EQ(Records(*ReadTDRoomsUnavailable(), {"Room Code", "Day No", "Period No", "Reason"}),
+            QList<QVariantList>({{"R1", 0, 2, "Exams"}}));  // a day the file lacks
+  EXPECT_EQ(Records(*ReadTDTeachersUnavailable(), {"Unavailable", "Teacher Code", "Day No", "Period No", "Reason"}),
+            QList<QVariantList>({{true, "ABCDEFGHIJKLMNOPQR", 2, 1, "Study"}}));
+  EXPECT_EQ(Records(*ReadTDYardDutyAreas(), {"Yard Duty Area Name", "Yard Duty Area Code", "Site No"}),
+            QList<QVariantList>({{"North", "NO", 2}}));
+  EXPECT_EQ(Records(*ReadTDYardDutySessionNamesAndCodes(), {"Day No", "Period No", "Load Fraction", "Precedes",
+                                                            "Session No", "Session Name", "Session Code"}),
+            QList<QVariantList>({{2, 1, 50, true, 1, "Recess", "RE"}}));
+  EXPECT_EQ(Records(*ReadTDYardDuties(true), {"Day No", "Period No", "Load Fraction", "Teacher Code", "Precedes",
+                                              "Session Code", "Area Name", "Area Code"}),
+            QList<QVariantList>({{2, 1, "0.50", "ABCDEFGHIJKLMNOPQR", true, "RE", "North", "NORTH"},
+                                 {2, 1, "0.25", "", true, "RE", "North", "NORTH"}}));
+  EXPECT_EQ(Records(*ReadTDYardDuties(false), {"Load Fraction"}), QList<QVariantList>({{50}, {25}}));
+  EXPECT_EQ(Records(*ReadTDYardDutySessionsTeachersUnavailable(), {"Day No", "Teacher Code", "Session Name",
+                                                                    "Unavailable"}),
+            QList<QVariantList>({{2, "ABCDEFGHIJKLMNOPQR", "Recess", true}}));
+  EXPECT_EQ(Records(*ReadTDYardDutyAreasTeachersUnavailable(), {"Teacher Code", "Yard Duty Area Name"}),
+            QList<QVariantList>({{"ABCDEFGHIJKLMNO", "North"}}));
+}
+
+TEST_F(SecondFilePlacementTables, ASessionWhoseDayTheFileLacksOrAMissingTeacherStopsTheTable) {
+  QByteArray broken = kPlacements;
+  broken.replace("<PeriodID>P1</PeriodID><Code>RE</Code>", "<PeriodID>P2</PeriodID><Code>RE</Code>");
+  broken.replace("<TeacherID></TeacherID><Load>25</Load>", "<TeacherID>T9</TeacherID><Load>25</Load>");
+  Open(broken);
+  ExpectListError([] { ReadTDYardDutySessionNamesAndCodes(); },
+                  "The table Yard Duty Session Names and Codes cannot be read: the record YS1 names the "
+                  "day D9, which the file lacks.");
+  EXPECT_THROW(ReadTDYardDutySessionsTeachersUnavailable(), EListError);
+  EXPECT_EQ(ReadTDRoomsUnavailable()->RecordCount(), 1);
+  broken.replace("<PeriodID>P2</PeriodID><Code>RE</Code>", "<PeriodID>P1</PeriodID><Code>RE</Code>");
+  CloseXmlCompareFile();
+  Open(broken);
+  ExpectListError([] { ReadTDYardDuties(); },
+                  "The table Yard Duty Sessions and Loads cannot be read: the record YD2 names the "
+                  "teacher T9, which the file lacks.");
 }
 
 }  // namespace
