@@ -30,7 +30,6 @@ function(kestrane_library name)
     file(REMOVE ${CMAKE_BINARY_DIR}/${name}_autogen/timestamp
                 ${CMAKE_BINARY_DIR}/CMakeFiles/${name}_autogen.dir/ParseCache.txt)
   endif()
-  target_compile_options(${name} PRIVATE ${KESTRANE_LIBRARY_OPTIONS})
   target_precompile_headers(${name} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch.h)
 endfunction()
 
