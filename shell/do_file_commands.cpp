@@ -139,7 +139,7 @@ void RecordActiveDate(int ADate) {
 
 }  // namespace
 
-bool ChangeDODate(double ADate) {
+bool ChangeDODate(double ADate, bool AExtendedRead) {
   if (!Project || Project->GetFileDO().isEmpty() || !CalDO || SaveDOActive()) return false;
   if (!SaveFileIfChanges(Project->GetFileDO(), QString())) return false;
   const int previous = CalDO->GetActiveDate();
@@ -147,10 +147,10 @@ bool ChangeDODate(double ADate) {
   bool loaded = false, restored = false;
   {
     ModalService::TBusyCursor busy;
-    loaded = SetDateData(false, ADate);
+    loaded = SetDateData(AExtendedRead, ADate);
     if (!loaded) {
       RecordActiveDate(previous);
-      restored = SetDateData(false, previous);
+      restored = SetDateData(AExtendedRead, previous);
     }
   }
   if (!loaded) slNotesShow(true);

@@ -69,4 +69,6 @@ void InstallSelectDateUnit() {
   BindTaskRoutine<TButtonRoutine>(QStringLiteral("DISelectDateUnit.OkDates(false)"), [](int) { OkDates(false); });
   BindTaskRoutine<void()>(QStringLiteral("DISelectDateUnit.ButtonsEnabled"), ButtonsEnabled);
   BindTaskRoutine<void(int, int)>(QStringLiteral("DISelectDateUnit.dblClick"), [](int, int) { OkDates(true); });
+  BindTaskRoutine<bool(bool, int)>(QStringLiteral("DISelectDateUnit.ResetDateData"),
+                                   [](bool AExtendedRead, int ADate) { return ChangeDODate(ADate, AExtendedRead); });
 }

@@ -1,6 +1,7 @@
 // Marlowick: refuses a second copy, creates the home page and the start-up forms, runs the message loop.
 #include <QApplication>
 
+#include "daily/processing/calendar_dialogs_do.h"
 #include "daily/processing/di_parameters_selection_form.h"
 #include "shell/frame_hooks_install.h"
 #include "core/messages.h"
@@ -86,6 +87,10 @@ int main(int argc, char** argv) {
   InstallAddItemRulesSO();
   RegisterStartUpForm(
       "TFilesF", [] { GetFilesF(); }, [] { FreeFilesF(); });
+  RegisterStartUpForm(
+      "TDISetTimetableDaysF", [] { CreateDISetTimetableDaysF(HomePageF); }, [] { FreeDISetTimetableDaysF(); });
+  RegisterStartUpForm(
+      "TDICycleStartDatesF", [] { CreateDICycleStartDatesF(HomePageF); }, [] { FreeDICycleStartDatesF(); });
   RegisterStartUpForm(
       "TDIParametersSelectionF", [] { CreateDIParametersSelectionF(HomePageF); }, [] { FreeDIParametersSelectionF(); });
   RegisterStartUpForm(
