@@ -38,6 +38,7 @@
 #include "ui/dialogs/progress_form.h"
 #include "ui/dialogs/progress_parallel_form.h"
 #include "ui/grid/grid_edit_modes.h"
+#include "daily/lists/di_reasons_unit.h"
 #include "daily/lists/di_timetable_days_unit.h"
 #include "shell/do_select_date.h"
 #include "ui/grid/second_form.h"
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
   InstallDailyFileSeams();
   InstallSelectDateUnit();
   InstallTimetableDaysUnit();
+  InstallReasonsUnit();
   InstallButtonSets();
   InstallHeaderControls();
   InstallTimetableCellEditRules();
