@@ -8,6 +8,7 @@
 #include "core/number_date_utils.h"
 #include "core/project.h"
 #include "core/reg_core.h"
+#include "daily/lists/di_reminder_notes_unit.h"
 #include "daily/file/open_do.h"
 #include "daily/file/read_do_control.h"
 #include "daily/file/save_do_control.h"
@@ -91,6 +92,7 @@ void OpenDOFile(const QString& FileName, const QString& /*FileNameTD*/) {
   HomePageUpdateFileOpenItems();
   TaskChangeDO(DIDailyOrganiserModule);
   RegD()->ReadNameFormats();
+  DIReminderNotesUnit::ShowReminders();
 }
 
 void ChangeDOFile() {
@@ -159,6 +161,7 @@ bool ChangeDODate(double ADate, bool AExtendedRead) {
     return false;
   }
   HomePageUpdateModulePage(DOM, true);
+  if (loaded) DIReminderNotesUnit::ShowReminders();
   return loaded;
 }
 

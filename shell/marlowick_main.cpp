@@ -39,6 +39,7 @@
 #include "ui/dialogs/progress_parallel_form.h"
 #include "ui/grid/grid_edit_modes.h"
 #include "daily/lists/di_reasons_unit.h"
+#include "daily/lists/di_reminder_notes_unit.h"
 #include "daily/lists/di_timetable_days_unit.h"
 #include "shell/do_select_date.h"
 #include "ui/grid/second_form.h"
@@ -63,6 +64,7 @@ int main(int argc, char** argv) {
   InstallSelectDateUnit();
   InstallTimetableDaysUnit();
   InstallReasonsUnit();
+  InstallReminderNotesUnit();
   InstallButtonSets();
   InstallHeaderControls();
   InstallTimetableCellEditRules();

@@ -167,6 +167,7 @@ void DeclareDisplayRoutinesDO() {
   DeclareTaskRoutine<TCheckBox>(QStringLiteral("DPActivityDatesUnit.CheckBoxClick"));
   DeclareTaskRoutine<bool(const QString&, int)>(QStringLiteral("DITimetableDaysUnit.ValidateCurrentDate"));
   DeclareTaskRoutine<bool(bool, int)>(QStringLiteral("DISelectDateUnit.ResetDateData"));
+  DeclareTaskRoutine<int()>(QStringLiteral("DISelectDateUnit.PickReminderDate"));
   DeclareTaskRoutine<TCodeCheck>(QStringLiteral("DIEmergencyTeacherDetailsUnit.ValidateEmergencyTeacherCode"));
   DeclareTaskRoutine<TQuick>(QStringLiteral("DPStudentsAtActivityUnit.QuickEditApply"));
   DeclareTaskRoutine<TDrop>(QStringLiteral("DPStudentsAtActivityUnit.AllowDrop"));
