@@ -40,6 +40,7 @@
 #include "ui/grid/grid_edit_modes.h"
 #include "daily/lists/di_reasons_unit.h"
 #include "daily/lists/di_reminder_notes_unit.h"
+#include "daily/lists/di_teacher_details_unit.h"
 #include "daily/lists/di_timetable_days_unit.h"
 #include "shell/do_select_date.h"
 #include "ui/grid/second_form.h"
@@ -65,6 +66,7 @@ int main(int argc, char** argv) {
   InstallTimetableDaysUnit();
   InstallReasonsUnit();
   InstallReminderNotesUnit();
+  InstallTeacherDetailsUnits();
   InstallButtonSets();
   InstallHeaderControls();
   InstallTimetableCellEditRules();
