@@ -41,6 +41,7 @@
 #include "daily/lists/di_reasons_unit.h"
 #include "daily/lists/di_reminder_notes_unit.h"
 #include "daily/lists/di_teacher_details_unit.h"
+#include "daily/lists/di_unsupervised_classes_unit.h"
 #include "daily/lists/di_timetable_days_unit.h"
 #include "shell/do_select_date.h"
 #include "ui/grid/second_form.h"
@@ -67,6 +68,7 @@ int main(int argc, char** argv) {
   InstallReasonsUnit();
   InstallReminderNotesUnit();
   InstallTeacherDetailsUnits();
+  InstallUnsupervisedClassesUnit();
   InstallButtonSets();
   InstallHeaderControls();
   InstallTimetableCellEditRules();

@@ -145,7 +145,8 @@ constexpr TTaskDO kFormatTasks[] = {
     DRTeacherActivitiesReport, DRAbsentTeachers, DRTeacherTotalsFiles, DRRoomChanges, DRStudentLessonChanges,
     DRStudentCalendarActivityDetails, DRMasterTimetables, DRBulletinPreview, DRFileStatistics};
 constexpr TTaskDO kButtonTasks[] = {
-    DISelectDate, DITimetableDays, DITeacherAbsenceReasons, DILessonCancellationReasons, DIRoomAvailabilityReasons,
+    DISelectDate, DITimetableDays, DIUnsupervisedClasses, DITeacherAbsenceReasons, DILessonCancellationReasons,
+    DIRoomAvailabilityReasons,
     DITeacherDetails, DIEmergencyTeacherDetails, DIPreviousTeacherDetails, DIReminderNotes, DPTeachersAbsent,
     DPTeacherActivities, DPAdjustTeacherLoads, DPStudentActivityOrganise, DPStudentsAtActivity, DPRoomAvailability,
     DPCancelLessons, DPEditRooms, DPLinkTeacherRooms, DRTeacherTotalsFiles};
