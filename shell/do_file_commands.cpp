@@ -8,6 +8,7 @@
 #include "core/number_date_utils.h"
 #include "core/project.h"
 #include "core/reg_core.h"
+#include "daily/lists/di_reminder_notes_unit.h"
 #include "daily/file/open_do.h"
 #include "daily/file/read_do_control.h"
 #include "daily/file/save_do_control.h"
@@ -91,6 +92,7 @@ void OpenDOFile(const QString& FileName, const QString& /*FileNameTD*/) {
   HomePageUpdateFileOpenItems();
   TaskChangeDO(DIDailyOrganiserModule);
   RegD()->ReadNameFormats();
+  DIReminderNotesUnit::ShowReminders();
 }
 
 void ChangeDOFile() {
@@ -139,7 +141,7 @@ void RecordActiveDate(int ADate) {
 
 }  // namespace
 
-bool ChangeDODate(double ADate) {
+bool ChangeDODate(double ADate, bool AExtendedRead) {
   if (!Project || Project->GetFileDO().isEmpty() || !CalDO || SaveDOActive()) return false;
   if (!SaveFileIfChanges(Project->GetFileDO(), QString())) return false;
   const int previous = CalDO->GetActiveDate();
@@ -147,10 +149,10 @@ bool ChangeDODate(double ADate) {
   bool loaded = false, restored = false;
   {
     ModalService::TBusyCursor busy;
-    loaded = SetDateData(false, ADate);
+    loaded = SetDateData(AExtendedRead, ADate);
     if (!loaded) {
       RecordActiveDate(previous);
-      restored = SetDateData(false, previous);
+      restored = SetDateData(AExtendedRead, previous);
     }
   }
   if (!loaded) slNotesShow(true);
@@ -159,6 +161,7 @@ bool ChangeDODate(double ADate) {
     return false;
   }
   HomePageUpdateModulePage(DOM, true);
+  if (loaded) DIReminderNotesUnit::ShowReminders();
   return loaded;
 }
 

@@ -16,7 +16,8 @@ bool SaveDOFile(bool AForce = false);
 // for the next opening. A date that fails to load gives way to the previous date again, with the notes
 // collected meanwhile; when that fails too, the file is closed without the save question. True when the
 // new date was loaded.
-bool ChangeDODate(double ADate);
+// With AExtendedRead the date's data is read as at opening.
+bool ChangeDODate(double ADate, bool AExtendedRead = false);
 // Imports the chosen kinds of parameters (those the open file holds none of) from another daily file;
 // true when an import was reported.
 bool ImportParametersDO();

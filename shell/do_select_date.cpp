@@ -15,6 +15,7 @@
 
 bool selectReminderNoteDate = false;
 QString getSelectDate;
+int getSelectDateValue = 0;
 
 namespace {
 
@@ -46,6 +47,7 @@ void OkDates(bool AOk) {
   if (!AOk || !asg || !CalDO) return CloseScreen();
   if (selectReminderNoteDate) {
     getSelectDate = asg->Cells(asg->Col(), asg->Row());
+    getSelectDateValue = CalDO->DateFromDayAndWeekGrid(asg, asg->Col(), asg->Row());
     return CloseScreen();
   }
   TDate date = CalDO->DateFromDayAndWeekGrid(asg, asg->Col(), asg->Row());
@@ -61,6 +63,15 @@ void OkDates(bool AOk) {
   if (change) ChangeDODate(date);
 }
 
+int PickReminderDate() {
+  getSelectDate.clear();
+  getSelectDateValue = 0;
+  selectReminderNoteDate = true;
+  SelectDate();
+  selectReminderNoteDate = false;
+  return getSelectDate.isEmpty() ? 0 : getSelectDateValue;
+}
+
 }  // namespace DISelectDateUnit
 
 void InstallSelectDateUnit() {
@@ -69,4 +80,7 @@ void InstallSelectDateUnit() {
   BindTaskRoutine<TButtonRoutine>(QStringLiteral("DISelectDateUnit.OkDates(false)"), [](int) { OkDates(false); });
   BindTaskRoutine<void()>(QStringLiteral("DISelectDateUnit.ButtonsEnabled"), ButtonsEnabled);
   BindTaskRoutine<void(int, int)>(QStringLiteral("DISelectDateUnit.dblClick"), [](int, int) { OkDates(true); });
+  BindTaskRoutine<int()>(QStringLiteral("DISelectDateUnit.PickReminderDate"), PickReminderDate);
+  BindTaskRoutine<bool(bool, int)>(QStringLiteral("DISelectDateUnit.ResetDateData"),
+                                   [](bool AExtendedRead, int ADate) { return ChangeDODate(ADate, AExtendedRead); });
 }

@@ -5,12 +5,15 @@
 
 extern bool selectReminderNoteDate;  // OK only hands back the picked cell's text
 extern QString getSelectDate;        // that text
+extern int getSelectDateValue;       // and its date
 
 namespace DISelectDateUnit {
 // Opens the screen; the daily task before it is current again afterwards.
 void SelectDate();
 void ButtonsEnabled();
 void OkDates(bool AOk);
+// The screen as a date picker: the picked date, 0 when it was closed without a pick.
+int PickReminderDate();
 }  // namespace DISelectDateUnit
 
 void InstallSelectDateUnit();

@@ -1,6 +1,7 @@
 // Marlowick: refuses a second copy, creates the home page and the start-up forms, runs the message loop.
 #include <QApplication>
 
+#include "daily/processing/calendar_dialogs_do.h"
 #include "daily/processing/di_parameters_selection_form.h"
 #include "shell/frame_hooks_install.h"
 #include "core/messages.h"
@@ -37,6 +38,10 @@
 #include "ui/dialogs/progress_form.h"
 #include "ui/dialogs/progress_parallel_form.h"
 #include "ui/grid/grid_edit_modes.h"
+#include "daily/lists/di_reasons_unit.h"
+#include "daily/lists/di_reminder_notes_unit.h"
+#include "daily/lists/di_teacher_details_unit.h"
+#include "daily/lists/di_unsupervised_classes_unit.h"
 #include "daily/lists/di_timetable_days_unit.h"
 #include "shell/do_select_date.h"
 #include "ui/grid/second_form.h"
@@ -60,6 +65,10 @@ int main(int argc, char** argv) {
   InstallDailyFileSeams();
   InstallSelectDateUnit();
   InstallTimetableDaysUnit();
+  InstallReasonsUnit();
+  InstallReminderNotesUnit();
+  InstallTeacherDetailsUnits();
+  InstallUnsupervisedClassesUnit();
   InstallButtonSets();
   InstallHeaderControls();
   InstallTimetableCellEditRules();
@@ -86,6 +95,10 @@ int main(int argc, char** argv) {
   InstallAddItemRulesSO();
   RegisterStartUpForm(
       "TFilesF", [] { GetFilesF(); }, [] { FreeFilesF(); });
+  RegisterStartUpForm(
+      "TDISetTimetableDaysF", [] { CreateDISetTimetableDaysF(HomePageF); }, [] { FreeDISetTimetableDaysF(); });
+  RegisterStartUpForm(
+      "TDICycleStartDatesF", [] { CreateDICycleStartDatesF(HomePageF); }, [] { FreeDICycleStartDatesF(); });
   RegisterStartUpForm(
       "TDIParametersSelectionF", [] { CreateDIParametersSelectionF(HomePageF); }, [] { FreeDIParametersSelectionF(); });
   RegisterStartUpForm(

@@ -10,13 +10,29 @@
 #include "core/grid_utils.h"
 #include "core/number_date_utils.h"
 #include "core/project.h"
+#include "core/teacher_tt.h"
 #include "core/text_utils.h"
+#include "daily/model/activity_kinds_do.h"
+#include "daily/model/calendar_activity_do.h"
 #include "daily/model/calendar_do.h"
+#include "daily/model/cancellation_queries_do.h"
+#include "daily/model/emergency_teacher_do.h"
 #include "daily/model/misc_do.h"
 #include "daily/model/period_yard_duty_session_do.h"
 #include "daily/model/reg_d.h"
+#include "daily/model/replacement_queries_do.h"
+#include "daily/model/room_status_do.h"
+#include "daily/model/students_at_period_do.h"
+#include "daily/model/teacher_absence_do.h"
+#include "daily/model/teacher_do.h"
 #include "platform/grid/adv_string_grid.h"
 #include "timetable/lists/cell_look_common_td.h"
+#include "timetable/model/class_group_td.h"
+#include "timetable/model/class_td.h"
+#include "timetable/model/methods_period_lookups_td.h"
+#include "timetable/model/period_yard_duty_session_td.h"
+#include "timetable/model/room_td.h"
+#include "timetable/model/teacher_td.h"
 #include "ui/frame/header_form.h"
 #include "ui/frame/task_routines.h"
 #include "ui/grid/a_string_grid_form_unit.h"
@@ -92,11 +108,6 @@ TColor ReasonBrush(TAdvStringGrid* asg, int ACol, int ARow, const QString& AText
   return clRed;
 }
 
-int ColumnOfHeading(TAdvStringGrid* asg, const char* AHeading) {
-  for (int col = 0; col < asg->ColCount(); ++col)
-    if (asg->Cells(col, 0) == QLatin1String(AHeading)) return col;
-  return -1;
-}
 
 TColor EmergencyTeacherBrush(TAdvStringGrid* asg, int ACol, int ARow, const QString& AText) {
   const QString heading = asg->Cells(ACol, 0);
@@ -150,7 +161,224 @@ TColor TeacherSummaryBrush(TAdvStringGrid* asg, int ACol, const QString& AText) 
   return cRose;
 }
 
-std::optional<TColor> Brush(TTaskDO ATask, TAdvStringGrid* asg, int ACol, int ARow, const QString& AText) {
+TAdvStringGrid* ReplacementsBottomGrid();
+int SessionsOfDay();
+
+// The entry of the active day at a list position; none beyond the day's sessions.
+TPeriodYardDutySessionTD* SessionAt(int AIndex) {
+  const TPeriodYardDutySessionDODAYList* sessions = PeriodYardDutySessionDAYList();
+  return sessions && AIndex >= 0 && AIndex < sessions->Count() ? sessions->Items(AIndex) : nullptr;
+}
+
+bool YardDutySession(const TPeriodYardDutySessionTD* ASession) {
+  return ASession && ASession->GetYardDutySession() != nullptr;
+}
+
+// ---- activity lists -----------------------------------------------------------------------------------
+
+TCalendarActivityDO* ActivityOfRow(TTaskDO ATask, TAdvStringGrid* asg, int ARow) {
+  const int orderNo = asg->Cells(0, ARow).trimmed().toInt();
+  if (orderNo <= 0) return nullptr;
+  switch (ATask) {
+    case DPTeacherActivities: return TeacherActivityList() ? TeacherActivityList()->Item(orderNo - 1) : nullptr;
+    case DPEmergencyTeacherActivities:
+      return EmergencyTeacherActivityList() ? EmergencyTeacherActivityList()->Item(orderNo - 1) : nullptr;
+    case DPRoomActivities: return RoomActivityList() ? RoomActivityList()->Item(orderNo - 1) : nullptr;
+    default: return StudentActivityList() ? StudentActivityList()->Item(orderNo - 1) : nullptr;
+  }
+}
+
+std::optional<TColor> ActivityBrush(TTaskDO ATask, TAdvStringGrid* asg, int ACol, int ARow) {
+  if (ARow < 1 || ACol < 3 || asg->Cells(0, ARow).trimmed().isEmpty()) return {};
+  const bool organise = ATask == DPStudentActivityOrganise;
+  const bool byDate = organise ? RegD()->fDPShowActivityAllDays == 0 : RegD()->fDPShowActivitiyDetail;
+  if (byDate) {
+    const int date = CellDate(asg, 3, ARow);
+    return date ? ColourDatesDO(date) : std::optional<TColor>();
+  }
+  TCalendarActivityDO* activity = ActivityOfRow(ATask, asg, ARow);
+  if (!activity) return {};
+  if (TCalendarActivityDO::IfOnActiveDate(activity)) {
+    if (!organise) Legend(3, QStringLiteral("Selected date"), clMoneyGreen, clBlack);
+    return clMoneyGreen;
+  }
+  if (TCalendarActivityDO::IfCompleted(activity)) {
+    if (!organise) Legend(1, QStringLiteral("Completed"), cLilac, clBlack);
+    return cLilac;
+  }
+  if (organise) return TCalendarActivityDO::IfOnTheDate(activity) ? clSkyBlue : clWindow;
+  if (TCalendarActivityDO::IfOnTheDate(activity)) {
+    ColourDatesDO(CalDO->GetTheDate());  // the "Today" legend, bold
+    return clWindow;
+  }
+  Legend(4, QStringLiteral("In future"), clSkyBlue, clBlack);
+  return clSkyBlue;
+}
+
+// The day of the student activity being organised on the active date.
+TDayActivityDO* OrganisedDay() {
+  TStudentActivityDO* activity = TheStudentActivityDOObj();
+  return activity && CalDO ? activity->DayActivityObjFromDate(CalDO->GetActiveDate()) : nullptr;
+}
+
+QString HeadingLessMark(TAdvStringGrid* asg, int ACol) {
+  QString heading = asg->Cells(ACol, 0);
+  if (heading.endsWith(QLatin1String("  *"))) heading.chop(3);
+  return heading;
+}
+
+// The link of a students-at-activity column heading: by teacher, or by room when students go by room.
+TLinkedTeacherRoomsDO* HeadingLink(TAdvStringGrid* asg, int ACol) {
+  TDayActivityDO* day = OrganisedDay();
+  if (!day) return nullptr;
+  const QString heading = HeadingLessMark(asg, ACol);
+  return RegD()->fDPLinkActivityStudents == 0 ? day->LinkedTeacherRoomsDOobjFromTeacherStr(heading)
+                                              : day->LinkedTeacherRoomsDOobjFromRoomStr(heading);
+}
+
+std::optional<TColor> StudentsAtActivityBrush(TAdvStringGrid* asg, int ACol, int ARow) {
+  if (ARow < 1 || ACol < 2) return {};
+  TRoomTD* room = TLinkedTeacherRoomsDO::GetRoom(HeadingLink(asg, ACol));
+  if (!room || !TLinkedTeacherRoomsDO::GetTeacher(HeadingLink(asg, ACol))) return {};
+  return room->SeatDeficit(ARow) > 0 ? asg->FixedColor() : std::optional<TColor>();
+}
+
+// ---- emergency teachers ---------------------------------------------------------------------------------
+
+TEmergencyTeacherDO* EmergencyTeacherOfRow(TAdvStringGrid* asg, int ARow) {
+  for (int row = ARow; row >= 1; --row) {
+    const QString number = asg->Cells(0, row).trimmed();
+    if (!number.isEmpty()) {
+      TEmergencyTeacherDOList* list = EmergencyTeacherList();
+      return list ? static_cast<TEmergencyTeacherDO*>(list->Items(number.toInt() - 1)) : nullptr;
+    }
+  }
+  return nullptr;
+}
+
+std::optional<TColor> EmergencyAvailabilityBrush(TAdvStringGrid* asg, int ACol, int ARow) {
+  if (ARow < 1 || ACol < 2 || ACol > SessionsOfDay() + 1) return {};
+  TPeriodYardDutySessionTD* session = SessionAt(ACol - 2);
+  if (!session) return {};
+  if (TEmergencyTeacherDO* teacher = EmergencyTeacherOfRow(asg, ARow))
+    if (TEmergencyTeacherActivityDOList* activities = EmergencyTeacherActivityList())
+      for (int i = 0; i < activities->Count(); ++i)
+        if (TEmergencyTeacherActivityDO* activity = activities->Item(i);
+            activity && activity->IfEmergencyTeacherAtActivityAtPeriodYardDutySession(teacher, session))
+          return clSkyBlue;
+  return YardDutySession(session) ? clCream : std::optional<TColor>();
+}
+
+// ---- lesson grids -----------------------------------------------------------------------------------------
+
+struct TLessonCell {
+  TPeriodTD* period = nullptr;
+  TPeriodYardDutySessionTD* session = nullptr;
+  TClassTD* clss = nullptr;
+};
+
+TLessonCell LessonCell(int ACol, int ARow) {
+  TLessonCell cell;
+  cell.period = PeriodObjFromPeriodNoInDAYList((ACol + 2) / 3);
+  if (!cell.period) return cell;
+  cell.session = PeriodYardDutyObjFromPeriodObjInDAYList(cell.period);
+  cell.clss = ClassObjFromPeriodAndClassRow(cell.period, ARow);
+  return cell;
+}
+
+bool LessonCancelled(const TLessonCell& ACell) {
+  return ACell.clss && (ClassCancellationObjFromClassAndPeriod(ACell.clss, ACell.period) ||
+                        (ACell.session && StudentActivityClassCancellationFromClassAndPeriodSession(ACell.clss,
+                                                                                                    ACell.session)));
+}
+
+bool LessonClash(TTaskDO ATask, TAdvStringGrid* asg, int ACol, int ARow, const QString& AText) {
+  const bool room = ACol % 3 == 2;
+  if (AText.endsWith(QLatin1Char(' ')) || !(room || (ACol % 3 == 0 && ATask == DPCancelLessons)) ||
+      AText.startsWith(QLatin1String("Site #")))
+    return false;
+  auto key = [](QString text) {
+    if (text.endsWith(QLatin1String("  *"))) text.chop(3);
+    return text.trimmed();
+  };
+  const QString mine = key(AText);
+  if (mine.isEmpty()) return false;
+  for (int row = 1; row < asg->RowCount(); ++row) {
+    if (row == ARow || !SameText(key(asg->Cells(ACol, row)), mine)) continue;
+    const TLessonCell other = LessonCell(ACol, row);
+    if (other.clss && !LessonCancelled(other)) return true;
+  }
+  return false;
+}
+
+bool TeacherAbsentWithoutReplacement(const TLessonCell& ACell) {
+  if (!ACell.session || !ACell.clss) return false;
+  TTeacherDO* teacher = AsTeacherDO(ACell.clss->GetTeacher());
+  if (!teacher) return false;
+  const std::unique_ptr<TAbsenceStatus> status = teacher->AbsenceStatus(ACell.session);
+  if (!TAbsenceStatus::GetAbsenceReason(status.get())) return false;
+  return !TeacherReplacementObjFromAbsentTeacherAndPeriodYardDutySessionAndClass(teacher, ACell.session, ACell.clss);
+}
+
+bool RoomNeedsAttention(const TLessonCell& ACell) {
+  if (!ACell.session) return false;
+  TRoomStatusRoomList* rooms = RoomStatusList() ? RoomStatusList()->SessionList(ACell.session) : nullptr;
+  TClassStatusDO* status = rooms ? rooms->ClassStatusFromClass(ACell.clss) : nullptr;
+  if (!status) return false;
+  if (status->fBlankEdit) return true;
+  return status->fRoomStatus && status->fRoomStatus->RequiresAReplacement(status) &&
+         !status->GetTakingOwnReplacement() && !status->fRoomEdit && !status->fReplacement;
+}
+
+std::optional<TColor> LessonBrush(TTaskDO ATask, TAdvStringGrid* asg, int ACol, int ARow, const QString& AText) {
+  if (ARow < 1 || ACol < 1) return {};
+  const int classCol = ACol - (ACol - 1) % 3;
+  if (asg->Cells(classCol, ARow).trimmed().isEmpty()) return asg->FixedColor();
+  const TLessonCell cell = LessonCell(ACol, ARow);
+  std::optional<TColor> colour;
+  if (cell.clss) {
+    if (LessonCancelled(cell)) return clYellow;
+    if (cell.clss->GetClassGroup() && cell.clss->GetClassGroup()->GetMRCG()) colour = clSilver;
+  }
+  const bool room = ACol % 3 == 2, teacher = ACol % 3 == 0;
+  if (cell.clss && ((room && cell.clss->RoomShare()) || (teacher && cell.clss->TeacherShareAll()))) return cTaupe;
+  if (LessonClash(ATask, asg, ACol, ARow, AText)) {
+    Legend(8, QStringLiteral("Timetable clash"), clRed, clWhite);
+    return clRed;
+  }
+  if (ATask == DPEditRooms && cell.clss) {
+    if (room && RoomNeedsAttention(cell)) return clMoneyGreen;
+    if (teacher && TeacherAbsentWithoutReplacement(cell)) return clSkyBlue;
+  }
+  return colour;
+}
+
+// ---- room replacements ----------------------------------------------------------------------------------
+
+std::optional<TColor> ReassignRoomsBrush(TAdvStringGrid* asg, int ACol, int ARow, const QString& AText,
+                                         TColor AColour) {
+  const int n = SessionsOfDay();
+  if (asg != ReplacementsBottomGrid() || ARow < 1 || ACol < 1 || ACol > n) return {};
+  TPeriodYardDutySessionTD* session = SessionAt(ACol - 1);
+  TColor colour = AColour;
+  if (!AText.trimmed().isEmpty()) {
+    TRoomTDList* rooms = RoomList();
+    auto* room = rooms ? static_cast<TRoomTD*>(rooms->ObjectFromNameFormat(asg->Cells(n + 1, ARow),
+                                                                           RegD()->GetNameFormat(lfRoomDO)))
+                       : nullptr;
+    colour = BrushColorRoomAvailabilityDO(session, room, asg, AText, AColour, ARow, ACol);
+  }
+  if (colour != clWindow) return colour;
+  auto bare = [](QString text) {
+    const int at = text.indexOf(QLatin1String(" ("));
+    return (at >= 0 ? text.left(at) : text).trimmed();
+  };
+  if (bare(asg->Cells(ACol, 0)) == bare(asg->Cells(0, ARow))) return clMoneyGreen;
+  return YardDutySession(session) ? clCream : colour;
+}
+
+std::optional<TColor> Brush(TTaskDO ATask, TAdvStringGrid* asg, int ACol, int ARow, const QString& AText,
+                            TColor AColour) {
   const bool data = ARow >= 1 && ACol >= 1;
   if (CalendarTask(ATask)) return data ? CalendarBrush(ATask, asg, ACol, ARow, AText) : std::optional<TColor>();
   switch (ATask) {
@@ -185,6 +413,24 @@ std::optional<TColor> Brush(TTaskDO ATask, TAdvStringGrid* asg, int ACol, int AR
         return CalDO && date == CalDO->GetTheDate() ? clWhite : colour;
       }
       return ACol == 2 ? clInfoBk : std::optional<TColor>();
+    case DPTeacherActivities:
+    case DPEmergencyTeacherActivities:
+    case DPStudentActivities:
+    case DPRoomActivities:
+    case DPStudentActivityOrganise: return ActivityBrush(ATask, asg, ACol, ARow);
+    case DPStudentsAtActivity: return StudentsAtActivityBrush(asg, ACol, ARow);
+    case DPRoomAvailability: {
+      if (!data || ACol < 2) return {};
+      TRoomTDList* rooms = RoomList();
+      auto* room = rooms ? static_cast<TRoomTD*>(rooms->ObjectFromNumber(asg->Cells(0, ARow).trimmed().toInt()))
+                         : nullptr;
+      return BrushColorRoomAvailabilityDO(SessionAt(ACol - 2), room, asg, AText, AColour, ARow,
+                                          ACol);
+    }
+    case DPCancelLessons:
+    case DPEditRooms: return LessonBrush(ATask, asg, ACol, ARow, AText);
+    case DPEmergencyTeacherAvailability: return EmergencyAvailabilityBrush(asg, ACol, ARow);
+    case DPReassignRooms: return ReassignRoomsBrush(asg, ACol, ARow, AText, AColour);
     case DPAdjustTeacherLoads:
       if (ARow < 1) return {};
       return ACol == 2 || ACol == 3 || ACol == 5 ? clInfoBk : clBtnFace;
@@ -267,6 +513,37 @@ std::optional<bool> ColumnRule(TTaskDO ATask, TAdvStringGrid* asg, int ACol) {
   }
 }
 
+// The class status of a lesson-grid cell at its period, or none.
+TClassStatusDO* LessonClassStatus(const TLessonCell& ACell) {
+  if (!ACell.session || !ACell.clss || !RoomStatusList()) return nullptr;
+  TRoomStatusRoomList* rooms = RoomStatusList()->SessionList(ACell.session);
+  return rooms ? rooms->ClassStatusFromClass(ACell.clss) : nullptr;
+}
+
+// Rooms and teachers that differ on the active date from the timetable are written in blue.
+TColor EditRoomsFont(TAdvStringGrid* asg, int ACol, int ARow, const QString& AText, TColor ABrush) {
+  TColor colour = asg->FontColors(ACol, ARow);
+  if (ColourDark(ABrush)) colour = clWhite;
+  if (ARow < 1 || ACol < 1 || AText.trimmed().isEmpty() || ACol % 3 == 1) return colour;
+  TLessonCell cell;
+  cell.session = PeriodOnlyPeriodYardDutySessionFromPeriodOrderNoToday((ACol + 1) / 3);
+  cell.period = cell.session ? cell.session->GetPeriod() : nullptr;
+  cell.clss = cell.period ? ClassObjFromPeriodAndClassRow(cell.period, ARow) : nullptr;
+  TClassStatusDO* status = LessonClassStatus(cell);
+  if (!status) return colour;
+  if (ACol % 3 == 2) {
+    bool original = true;
+    TRoomTD* current = status->CurrentRoom(false, false, original);
+    return current != (status->fRoomStatus ? status->fRoomStatus->Room() : nullptr) ? clBlue : colour;
+  }
+  bool original = true;
+  TTeacherTT* current = status->CurrentTeacher(original);
+  const TTeacherTD* timetabled = cell.clss->GetTeacher();
+  const QString was = timetabled ? timetabled->GetCode() : QString();
+  const QString now = current ? current->GetCode() : QString();
+  return now != was ? clBlue : colour;
+}
+
 }  // namespace
 
 TColor ColourDatesDO(int ADate) {
@@ -294,10 +571,22 @@ TColor ColourDatesDO(int ADate) {
   return clSkyBlue;
 }
 
+TColor BrushColorRoomAvailabilityDO(TPeriodYardDutySessionTD* APeriodYardDutySession, TRoomTD* ARoom,
+                                    TAdvStringGrid*, const QString&, TColor AColour, int, int) {
+  const TColor start = YardDutySession(APeriodYardDutySession) ? clCream : AColour;
+  if (!ARoom || !APeriodYardDutySession) return start;
+  const TRoomStatusDO* status = RoomStatusOf(ARoom, APeriodYardDutySession);
+  if (!status) return start;
+  const TColor colour = status->ShortDisplayBrushColour(QString(), start);
+  if (colour == clYellow && Task() != DPReassignRooms)
+    Legend(3, QStringLiteral("Cancelled Lesson"), clYellow, clBlack);
+  return colour;
+}
+
 TColor BrushColorDO(TAdvStringGrid* asg, int ACol, int ARow, const QString& AText, TColor AColour) {
   if (!asg || !CalDO || ARow < 0 || ARow >= asg->RowCount()) return AColour;
   const TTaskDO task = Task();
-  return Guarded(AColour, [&] { return Brush(task, asg, ACol, ARow, AText).value_or(AColour); });
+  return Guarded(AColour, [&] { return Brush(task, asg, ACol, ARow, AText, AColour).value_or(AColour); });
 }
 
 TColor FontColorDO(TAdvStringGrid* asg, int ACol, int ARow, const QString& AText, TColor ABrush) {
@@ -315,6 +604,14 @@ TColor FontColorDO(TAdvStringGrid* asg, int ACol, int ARow, const QString& AText
         const int date = CellDate(asg, ACol, ARow);
         return date && HasDayEdit(date) && CalDO->IfCycleStartDate(date) ? clAqua : start;
       }
+      case DPStudentsAtActivity: {
+        if (ARow != 0 || ACol < 2) return start;
+        TLinkedTeacherRoomsDO* link = HeadingLink(asg, ACol);
+        if (!TLinkedTeacherRoomsDO::GetTeacher(link) || !TLinkedTeacherRoomsDO::GetRoom(link)) return start;
+        Legend(2, QStringLiteral("Linked teacher/room"), clBtnFace, clBlue);
+        return clBlue;
+      }
+      case DPEditRooms: return EditRoomsFont(asg, ACol, ARow, AText, ABrush);
       default: return start;
     }
   });
@@ -324,8 +621,11 @@ bool FontBoldDO(TAdvStringGrid* asg, int ACol, int ARow) {
   if (!asg || !CalDO || ARow < 0 || ARow >= asg->RowCount() || ACol < 0 || ACol >= asg->ColCount()) return false;
   switch (Task()) {
     case DICalendarParameters: return ARow == 2 || ARow == 7;
-    case DPCancelLessons:
-    case DPEditRooms: return ACol % 3 == 2 && asg->Cells(ACol, ARow).endsWith(QLatin1String("  *"));
+    case DPCancelLessons: return ACol % 3 == 2 && asg->Cells(ACol, ARow).endsWith(QLatin1String("  *"));
+    case DPEditRooms:
+      if (ACol % 3 != 2) return false;
+      return asg->Cells(ACol, ARow).endsWith(QLatin1String("  *")) ||
+             RoomEditFromPeriodNoAndClassRow((ACol + 2) / 3, ARow) != nullptr;
     default: return false;
   }
 }

@@ -6,6 +6,8 @@
 #include "platform/colors.h"
 
 class TAdvStringGrid;
+class TPeriodYardDutySessionTD;
+class TRoomTD;
 
 namespace LookDO {
 constexpr TColor cLilac = 0xFFEAFF;  // completed, past
@@ -14,6 +16,9 @@ constexpr TColor cTaupe = 0xA0AEC2;  // shared
 }  // namespace LookDO
 
 TColor BrushColorDO(TAdvStringGrid* asg, int ACol, int ARow, const QString& AText, TColor AColour);
+// A room's cell at one session (cream for a yard-duty session), by its status there.
+TColor BrushColorRoomAvailabilityDO(TPeriodYardDutySessionTD* APeriodYardDutySession, TRoomTD* ARoom,
+                                    TAdvStringGrid* asg, const QString& AText, TColor AColour, int ARow, int ACol);
 TColor FontColorDO(TAdvStringGrid* asg, int ACol, int ARow, const QString& AText, TColor ABrush);
 bool FontBoldDO(TAdvStringGrid* asg, int ACol, int ARow);
 bool DrawRowDO(TAdvStringGrid* asg, int ARow);

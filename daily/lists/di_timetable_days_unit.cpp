@@ -1,12 +1,17 @@
 #include "daily/lists/di_timetable_days_unit.h"
 
+#include <QComboBox>
 #include <QLabel>
+#include <QRadioButton>
 #include <algorithm>
 
 #include "core/messages.h"
 #include "core/project.h"
 #include "daily/lists/cell_look_rules_do.h"
 #include "daily/model/calendar_do.h"
+#include "daily/processing/calendar_dialogs_do.h"
+#include "platform/modal_service.h"
+#include "timetable/model/day_td.h"
 #include "daily/model/reg_d.h"
 #include "platform/grid/adv_string_grid.h"
 #include "timetable/lists/cell_look_common_td.h"
@@ -18,6 +23,8 @@
 #include "ui/grid/list_methods.h"
 
 namespace {
+
+bool refresh = false;
 
 TTaskDO Task() { return Project ? Project->GetTaskDO() : NilD; }
 
@@ -56,6 +63,11 @@ void ToggleClosure(int ADate, bool AClose) {
   if (CalDO->IfClosureDate(ADate)) return;
   CalDO->AddClosureDate(ADate);
   CalDO->DeleteDateAndDayEditFromDate(ADate);
+}
+
+TDayTD* DayOfText(const QString& AText) {
+  TDayTDList* days = DayList();
+  return days ? static_cast<TDayTD*>(days->ObjectFromNameListFormat(AText)) : nullptr;
 }
 
 }  // namespace
@@ -151,6 +163,70 @@ void DeleteDayEdits() {
   Changed();
 }
 
+bool RefreshRequested() { return refresh; }
+
+bool ValidateCurrentDate(const QString& AValue, int ADate) {
+  refresh = false;
+  if (!CalDO) return false;
+  if (ADate == CalDO->GetActiveDate()) refresh = ShowQuestion(kDOEditOpenDate);
+  TDayTD* day = DayOfText(AValue);
+  const TDateAndDayDO* entry = CalDO->DateAndDayDOObjFromDate(ADate);
+  const QString was = entry ? TDayTD::NameListFormatOf(entry->fDay) : QString();
+  const QString now = day ? day->NameListFormat() : AValue;
+  const QString note = CalDO->DateHasData(ADate) ? QString::fromLatin1(kDODayDataDeleted) : QString::fromLatin1(kDONoDayData);
+  const bool agreed = ShowQuestion("You are about to change the day for " + FormattedDateFromDate(ADate) + " from " +
+                                   was + " to " + now + ".\n\n" + note + "\n\nDo you wish to proceed?");
+  if (!agreed) refresh = false;
+  return agreed;
+}
+
+void EditApply(int ACol, int ARow, const QString& AValue) {
+  TAdvStringGrid* asg = GetAsg();
+  if (!asg || !CalDO) return;
+  const int date = CalDO->DateFromDayAndWeekGrid(asg, ACol, ARow);
+  TDayTD* day = DayOfText(AValue);
+  if (!date || !day) return;
+  CalDO->DeleteDateAndDayEditFromDate(date);
+  const TDateAndDayDO* derived = TCalendarDO::DateAndDayDOObjFromList(date, nullptr, CalDO->ListDateAndDays());
+  if (!derived || derived->fDay != day) {
+    CalDO->AddDateAndDayEdit(date, day, CalDO->GetCycleNumber(date));
+    if (date == CalDO->GetActiveDate())
+      CalDO->SetActiveDay(day);
+    else
+      CalDO->RemoveAlteredDate(date);
+  }
+  if (Project) Project->SetDataHasChanged();
+  asg->AutoSizeCol(1);
+  ColourLegends();
+  ButtonsEnabled();
+  if (refresh) {
+    refresh = false;
+    CallTaskRoutine<bool(bool, int)>(QStringLiteral("DISelectDateUnit.ResetDateData"), true, CalDO->GetActiveDate());
+  }
+}
+
+void SetTimetableDays() {
+  TAdvStringGrid* asg = GetAsg();
+  if (!asg || !CalDO) return;
+  const int date = CurrentDate(asg);
+  if (!date) return;
+  TDISetTimetableDaysF* form = DISetTimetableDaysF();
+  form->Fill(date);
+  if (ModalService::ExecForm(*form) == mrOk) {
+    const int start = form->ChosenDate();
+    TDayTD* day = DayOfText(form->cbbSetTimetableDays->currentText());
+    if (start && day && CalDO->ValidateDataRemoval(start)) {
+      CalDO->AddStartDate(start, day, form->rb1->isChecked());
+      CalDO->RemoveAlteredDatesFrom(start);
+      if (Project) Project->SetDataHasChanged();
+      ShowInfo(kDOSetDaysReopen);
+    }
+  }
+  MainListColRow();
+  ColourLegends();
+  ButtonsEnabled();
+}
+
 }  // namespace DITimetableDaysUnit
 
 namespace DICycleStartDatesUnit {
@@ -168,6 +244,21 @@ void CheckBoxClick(int ACol, int ARow, bool AState) {
   DITimetableDaysUnit::ColourLegends();
 }
 
+void SetCycleDates() {
+  if (!CalDO) return;
+  TDICycleStartDatesF* form = DICycleStartDatesF();
+  form->Fill();
+  if (ModalService::ExecForm(*form) != mrOk) return;
+  if (form->rbCalendarDays->isChecked())
+    CalDO->SetCycleStartDates(true, form->cbCalendarDays->currentText());
+  else
+    CalDO->SetCycleStartDates(false, form->cbTimetableDays->currentText());
+  if (Project) Project->SetDataHasChanged();
+  MainListColRow();
+  DITimetableDaysUnit::ColourLegends();
+  CalDO->SortDates();
+}
+
 }  // namespace DICycleStartDatesUnit
 
 void InstallTimetableDaysUnit() {
@@ -178,9 +269,18 @@ void InstallTimetableDaysUnit() {
   BindTaskRoutine<void()>(QStringLiteral("DITimetableDaysUnit.FormatDisplay"), [] { FormatDisplay(); });
   BindTaskRoutine<void()>(QStringLiteral("DITimetableDaysUnit.ButtonsEnabled"), [] { ButtonsEnabled(); });
   BindTaskRoutine<void(int, int)>(QStringLiteral("DITimetableDaysUnit.sgDblClick"), [](int, int) { ClosureDay(); });
+  BindTaskRoutine<bool(const QString&, int)>(QStringLiteral("DITimetableDaysUnit.ValidateCurrentDate"),
+                                             ValidateCurrentDate);
+  BindTaskRoutine<bool(int, int, const QString&)>(QStringLiteral("DITimetableDaysUnit.EditApply"),
+                                                  [](int ACol, int ARow, const QString& AValue) {
+                                                    EditApply(ACol, ARow, AValue);
+                                                    return true;
+                                                  });
   const std::pair<const char*, void (*)()> buttons[] = {{"ClosureDay", ClosureDay},
                                                         {"ClosureWeek", ClosureWeek},
                                                         {"DeleteDayEdit", DeleteDayEdit},
+                                                        {"SetTimetableDays", SetTimetableDays},
+                                                        {"SetCycleDates", DICycleStartDatesUnit::SetCycleDates},
                                                         {"DeleteDayEdits", DeleteDayEdits}};
   for (const auto& button : buttons)
     BindTaskRoutine<TButtonRoutine>(QString::fromLatin1(button.first), [routine = button.second](int) { routine(); });

@@ -6,10 +6,23 @@
 
 #include "core/frame_hooks.h"
 #include "daily/lists/daily_lists_fixture_test.h"
+#include "daily/lists/button_sets_do.h"
+#include "daily/lists/display_routing_do.h"
 #include "daily/lists/information_lists_do.h"
+#include "ui/frame/button_sets.h"
+#include "daily/processing/calendar_dialogs_do.h"
+#include "timetable/model/day_td.h"
+#include <QComboBox>
+#include <QRadioButton>
 #include "testing/scripted_responder.h"
 
 namespace {
+
+TModalReply Reply(int AResult) {
+  TModalReply reply;
+  reply.modalResult = AResult;
+  return reply;
+}
 
 class DailyTimetableDays : public TDailyListsTest {
 protected:
@@ -21,6 +34,8 @@ protected:
   }
   void TearDown() override {
     FrameHooks().DODayData = [](const QString&, QString*) { return false; };
+    FreeDISetTimetableDaysF();
+    FreeDICycleStartDatesF();
     TDailyListsTest::TearDown();
   }
   void At(int col, int row) {
@@ -109,6 +124,110 @@ TEST_F(DailyTimetableDays, TickingACycleStartDateAndItsLegend) {
   EXPECT_FALSE(CalDO->IfCycleStartDate(Date(8)));
   EXPECT_EQ(legend(7), QString());
   EXPECT_EQ(legend(5), " School closed ");
+}
+
+TEST_F(DailyTimetableDays, DayEditsAskFirstAndRevertToTheDerivedDay) {
+  RegD()->fDITimetableDaysShow = true;
+  ListDITimetableDays(Grid());
+  TDayTD* derived = CalDO->DayFromDate(Date(4));
+  TDayTD* other = DayList()->Item(derived == DayList()->Item(0) ? 1 : 0);
+  Responder().Answer(mrNo);
+  EXPECT_FALSE(DITimetableDaysUnit::ValidateCurrentDate(other->NameListFormat(), Date(4)));
+  EXPECT_EQ(Responder().LastText(), "You are about to change the day for " + FormattedDateFromDate(Date(4)) + " from " +
+                                        derived->NameListFormat() + " to " + other->NameListFormat() +
+                                        ".\n\nNo data has been entered for this date.\n\nDo you wish to proceed?");
+  FrameHooks().DODayData = [](const QString&, QString*) { return true; };
+  Responder().Answer(mrYes);
+  EXPECT_TRUE(DITimetableDaysUnit::ValidateCurrentDate(other->NameListFormat(), Date(4)));
+  EXPECT_TRUE(Responder().LastText().contains(kDODayDataDeleted));
+  // Row 2 is the day-name row under 1-5 February; column 4 is Thursday.
+  DITimetableDaysUnit::EditApply(4, 2, other->NameListFormat());
+  EXPECT_EQ(CalDO->DayFromDate(Date(4)), other);
+  ASSERT_EQ(CalDO->ListDateAndDayEdits().size(), 1);
+  DITimetableDaysUnit::EditApply(4, 2, derived->NameListFormat());
+  EXPECT_TRUE(CalDO->ListDateAndDayEdits().isEmpty());  // its own day again: no edit kept
+  EXPECT_EQ(CalDO->DayFromDate(Date(4)), derived);
+}
+
+TEST_F(DailyTimetableDays, EditingTheOpenDatesDayReloadsItsData) {
+  int reloaded = 0;
+  DeclareTaskRoutine<bool(bool, int)>(QStringLiteral("DISelectDateUnit.ResetDateData"));
+  BindTaskRoutine<bool(bool, int)>(QStringLiteral("DISelectDateUnit.ResetDateData"), [&](bool extended, int date) {
+    EXPECT_TRUE(extended);
+    reloaded = date;
+    return true;
+  });
+  TDayTD* other = DayList()->Item(CalDO->DayFromDate(Date(1)) == DayList()->Item(0) ? 1 : 0);
+  Responder().Answer(mrYes);
+  Responder().Answer(mrYes);
+  ASSERT_TRUE(DITimetableDaysUnit::ValidateCurrentDate(other->NameListFormat(), Date(1)));
+  EXPECT_EQ(Responder().Texts().first(), kDOEditOpenDate);
+  DITimetableDaysUnit::EditApply(1, 1, other->NameListFormat());
+  EXPECT_EQ(CalDO->ActiveDay(), other);
+  EXPECT_EQ(reloaded, Date(1));
+  EXPECT_FALSE(DITimetableDaysUnit::RefreshRequested());
+}
+
+TEST_F(DailyTimetableDays, SetDaysFromADateKeepsOrDropsLaterSetDays) {
+  CalDO->SetEndDate(Date(19));
+  CalDO->AddStartDate(Date(15), DayList()->Item(0), false);
+  ListDITimetableDays(Grid());
+  At(1, 2);  // Monday 8 February
+  const auto choose = [](bool resetAll) {
+    Responder().AnswerWith([resetAll](const TModalRequest& request) {
+      auto* form = static_cast<TDISetTimetableDaysF*>(request.form);
+      EXPECT_EQ(form->Label1->text(), "The linked Timetable file has a 2 day cycle");
+      EXPECT_EQ(form->ChosenDate(), Date(8));  // the clicked date
+      form->cbbSetTimetableDays->setCurrentIndex(1);
+      (resetAll ? form->rb1 : form->rb2)->setChecked(true);
+      return Reply(mrOk);
+    });
+    Responder().Answer(mrOk);
+  };
+  choose(false);
+  DITimetableDaysUnit::SetTimetableDays();
+  EXPECT_EQ(Responder().LastText(), kDOSetDaysReopen);
+  ASSERT_NE(CalDO->ListStartDates().Find(Date(8)), nullptr);
+  EXPECT_NE(CalDO->ListStartDates().Find(Date(15)), nullptr);  // up to the next set day
+  EXPECT_EQ(CalDO->DayFromDate(Date(8)), DayList()->Item(1));
+  choose(true);
+  DITimetableDaysUnit::SetTimetableDays();
+  EXPECT_EQ(CalDO->ListStartDates().Find(Date(15)), nullptr);
+}
+
+TEST_F(DailyTimetableDays, CycleDatesByWeekdayOrTimetableDay) {
+  Task(DICycleStartDates);
+  TDICycleStartDatesF* form = DICycleStartDatesF();
+  form->Fill();
+  EXPECT_TRUE(form->cbCalendarDays->isEnabled());
+  EXPECT_FALSE(form->cbTimetableDays->isEnabled());
+  form->rbTimetableDays->click();
+  EXPECT_FALSE(form->rbCalendarDays->isChecked());
+  EXPECT_FALSE(form->cbCalendarDays->isEnabled());
+  EXPECT_TRUE(form->cbTimetableDays->isEnabled());
+
+  CalDO->SetStartDate(Date(3));  // a Wednesday
+  Responder().AnswerWith([](const TModalRequest& request) {
+    auto* dialog = static_cast<TDICycleStartDatesF*>(request.form);
+    dialog->cbCalendarDays->setCurrentText("Monday");
+    return Reply(mrOk);
+  });
+  DICycleStartDatesUnit::SetCycleDates();
+  EXPECT_EQ(CalDO->ListCycleStartDates(), (QList<int>{Date(3), Date(8)}));
+  EXPECT_EQ(HeaderF->LblColourSlot(7) && *HeaderF->LblColourSlot(7) ? (*HeaderF->LblColourSlot(7))->text() : "",
+            " Cycle start date ");
+  Responder().AnswerWith([](const TModalRequest&) { return Reply(mrCancel); });
+  DICycleStartDatesUnit::SetCycleDates();
+  EXPECT_EQ(CalDO->ListCycleStartDates().size(), 2);  // Cancel changes nothing
+}
+
+TEST_F(DailyTimetableDays, TheScreensRoutinesAreBound) {
+  DeclareButtonActions(ButtonTableDO());
+  InstallDailyDisplay();
+  InstallTimetableDaysUnit();
+  for (const char* name : {"ClosureDay", "ClosureWeek", "SetTimetableDays", "DeleteDayEdit", "DeleteDayEdits",
+                           "SetCycleDates", "DITimetableDaysUnit.ValidateCurrentDate", "DITimetableDaysUnit.EditApply"})
+    EXPECT_TRUE(TaskRoutineBound(name)) << name;
 }
 
 }  // namespace

@@ -145,7 +145,8 @@ constexpr TTaskDO kFormatTasks[] = {
     DRTeacherActivitiesReport, DRAbsentTeachers, DRTeacherTotalsFiles, DRRoomChanges, DRStudentLessonChanges,
     DRStudentCalendarActivityDetails, DRMasterTimetables, DRBulletinPreview, DRFileStatistics};
 constexpr TTaskDO kButtonTasks[] = {
-    DISelectDate, DITimetableDays, DITeacherAbsenceReasons, DILessonCancellationReasons, DIRoomAvailabilityReasons,
+    DISelectDate, DITimetableDays, DIUnsupervisedClasses, DITeacherAbsenceReasons, DILessonCancellationReasons,
+    DIRoomAvailabilityReasons,
     DITeacherDetails, DIEmergencyTeacherDetails, DIPreviousTeacherDetails, DIReminderNotes, DPTeachersAbsent,
     DPTeacherActivities, DPAdjustTeacherLoads, DPStudentActivityOrganise, DPStudentsAtActivity, DPRoomAvailability,
     DPCancelLessons, DPEditRooms, DPLinkTeacherRooms, DRTeacherTotalsFiles};
@@ -165,7 +166,9 @@ void DeclareDisplayRoutinesDO() {
   DeclareTaskRoutine<TCheck>(QStringLiteral("DICalendarParametersUnit.CheckOnClose"));
   DeclareTaskRoutine<TCheckBox>(QStringLiteral("DICycleStartDatesUnit.CheckBoxClick"));
   DeclareTaskRoutine<TCheckBox>(QStringLiteral("DPActivityDatesUnit.CheckBoxClick"));
-  DeclareTaskRoutine<bool(int, int)>(QStringLiteral("DITimetableDaysUnit.ValidateCurrentDate"));
+  DeclareTaskRoutine<bool(const QString&, int)>(QStringLiteral("DITimetableDaysUnit.ValidateCurrentDate"));
+  DeclareTaskRoutine<bool(bool, int)>(QStringLiteral("DISelectDateUnit.ResetDateData"));
+  DeclareTaskRoutine<int()>(QStringLiteral("DISelectDateUnit.PickReminderDate"));
   DeclareTaskRoutine<TCodeCheck>(QStringLiteral("DIEmergencyTeacherDetailsUnit.ValidateEmergencyTeacherCode"));
   DeclareTaskRoutine<TQuick>(QStringLiteral("DPStudentsAtActivityUnit.QuickEditApply"));
   DeclareTaskRoutine<TDrop>(QStringLiteral("DPStudentsAtActivityUnit.AllowDrop"));
@@ -409,8 +412,10 @@ bool CellValidateDO(int ACol, int ARow, const QString& AValue) {
     case DINewParameters: return NewParametersValid(ARow, AValue);
     case DICalendarParameters: return CalendarParametersValid(ACol, ARow, AValue);
     case DITimetableDays: {
-      const auto confirm = TaskRoutine<bool(int, int)>(QStringLiteral("DITimetableDaysUnit.ValidateCurrentDate"));
-      return !confirm || confirm(ACol, ARow);
+      const auto confirm =
+          TaskRoutine<bool(const QString&, int)>(QStringLiteral("DITimetableDaysUnit.ValidateCurrentDate"));
+      const int date = asg && CalDO ? CalDO->DateFromDayAndWeekGrid(asg, ACol, ARow) : 0;
+      return !confirm || !date || confirm(AValue, date);
     }
     case DICycleStartDates: return CharCheck(AValue, ch15m);
     case DITeacherAbsenceReasons:

@@ -445,17 +445,23 @@ void ListDIStudentList(TAdvStringGrid* asg) {
   ListStudentList(asg, list, RegD()->fStudentNamesSeparateColumns, true);
 }
 
+QList<TReminderNoteDO*> ShownReminderNotes() {
+  QList<TReminderNoteDO*> shown;
+  if (!ReminderNoteDOList) return shown;
+  const int active = CalDO ? CalDO->GetActiveDate() : 0;
+  const int shownIndex = RegD()->fDisplayIndexReminderNotes;
+  for (TReminderNoteDO* note : RecordsOf<TReminderNoteDO>(ReminderNoteDOList))
+    if (shownIndex == 0 || (shownIndex == 1 && note->fDate == active) || (shownIndex == 2 && note->fDate >= active))
+      shown << note;
+  return shown;
+}
+
 void ListDIReminderNotes(TAdvStringGrid* asg) {
   if (!asg) return;
   const TReminderNoteDOList* notes = ReminderNoteDOList;
   const bool none = !notes || notes->IsEmpty();
   if (!ClearedFor(asg, none, "No reminder notes have been entered.")) return;
-  const int active = CalDO ? CalDO->GetActiveDate() : 0;
-  const int shownIndex = RegD()->fDisplayIndexReminderNotes;
-  QList<TReminderNoteDO*> shown;
-  for (TReminderNoteDO* note : RecordsOf<TReminderNoteDO>(notes))
-    if (shownIndex == 0 || (shownIndex == 1 && note->fDate == active) || (shownIndex == 2 && note->fDate >= active))
-      shown << note;
+  const QList<TReminderNoteDO*> shown = ShownReminderNotes();
   if (shown.isEmpty() && !GetAsgAddMode())
     return sgNilData(asg, "No reminder notes have been entered for the selected date or later");
   int number = 0;

@@ -2,7 +2,10 @@
 // The daily file's set-up lists: calendar parameters, the calendar grids of dates and timetable days,
 // the reason lists, unsupervised classes, teachers, emergency and previous teachers, students and the
 // reminder notes. Each fills the grid it is given.
+#include <QList>
+
 class TAdvStringGrid;
+class TReminderNoteDO;
 class TCalendarActivityDO;
 
 void ListDIParameters(TAdvStringGrid* asg);
@@ -17,6 +20,8 @@ void ListDIPreviousTeacherDetails(TAdvStringGrid* asg);
 void ListDIEmergencyTeacherDetails(TAdvStringGrid* asg);
 void ListDIStudentList(TAdvStringGrid* asg);
 void ListDIReminderNotes(TAdvStringGrid* asg);
+// The notes the reminder grid shows, in list order: all, those of the active date, or those from it on.
+QList<TReminderNoteDO*> ShownReminderNotes();
 
 // The calendar activity whose dates the activity editor shows on the activity-dates calendar; set by
 // the editor, null while none is edited.

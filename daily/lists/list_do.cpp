@@ -418,10 +418,6 @@ const int kNoStudents = 0, kTeacherTimetable = 1, kRoomTimetable = 2;
 
 TAdvStringGrid* MainGrid() { return GetAsg(); }
 
-int MainRow() {
-  TAdvStringGrid* asg = MainGrid();
-  return asg ? asg->Row() : 0;
-}
 int MainCol() {
   TAdvStringGrid* asg = MainGrid();
   return asg ? asg->Col() : 0;

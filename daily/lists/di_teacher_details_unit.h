@@ -1,0 +1,26 @@
+#pragma once
+// The daily teacher, emergency teacher and previous teacher screens: the teachers' replacement
+// settings, the uncounted allowance from the underload, removing an emergency teacher and making a
+// previous teacher an emergency teacher.
+#include <QString>
+
+namespace DITeacherDetailsUnit {
+// The teacher whose code is in column 4 of the row: eligibility, priority, uncounted, limits, phones.
+void EditApply(int ACol, int ARow, const QString& AValue);
+// Every daily teacher's uncounted allowance becomes its underload.
+void CopyUnderloadToUncounted();
+}  // namespace DITeacherDetailsUnit
+
+namespace DIEmergencyTeacherDetailsUnit {
+// After the question: the emergency teacher of the current row, with the replacements he takes on the
+// active date and their statistics.
+void RemoveEmergencyTeacher();
+}  // namespace DIEmergencyTeacherDetailsUnit
+
+namespace DIPreviousTeachersUnit {
+void ButtonsEnabled();
+// The previous teacher of the current row (by its GUID) becomes an emergency teacher, or stops being one.
+void CreateEmergencyTeacher();
+}  // namespace DIPreviousTeachersUnit
+
+void InstallTeacherDetailsUnits();
