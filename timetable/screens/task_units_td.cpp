@@ -31,6 +31,7 @@
 #include "timetable/screens/tp_matching_matrix_unit.h"
 #include "timetable/screens/tp_meeting_allocations_unit.h"
 #include "timetable/screens/tp_roll_class_allocations_unit.h"
+#include "timetable/screens/tp_yard_duty_allocations_unit.h"
 
 void InstallTimetableTaskUnits() {
   InstallTeacherNamesUnit();
@@ -63,5 +64,6 @@ void InstallTimetableTaskUnits() {
   InstallMatchingMatrixUnit();
   InstallAutoAllocateUnit();
   InstallAutoStaffUnit();
+  InstallYardDutyAllocationsUnit();
   InstallLookaheadNavigation();
 }
