@@ -94,6 +94,15 @@ TEST(TaskRoutines, TheProgramsUnitsBindOnlyDeclaredRoutinesAndTheRestIsListed) {
         "DeleteTeacherAvailability", "AreasTeachersUnavailable", "TPYardDutyAllocationsUnit.AutoStaff"})
     EXPECT_FALSE(pending.contains(name)) << name;
   EXPECT_TRUE(pending.contains("WizardShow(wtTDImport, 0)"));
+  // The block allocation display's grid, edits and buttons.
+  for (const char* name :
+       {"TPBlockRollClassAllocationsUnit.FormatDisplay", "TPBlockRollClassAllocationsUnit.ButtonsEnabled",
+        "TPBlockRollClassAllocationsUnit.sgClick", "TPBlockRollClassAllocationsUnit.sgDblClick",
+        "TPBlockRollClassAllocationsUnit.ListTPVerticalClashes", "TPBlockRollClassAllocationsUnit.ListTPHorizontalClashes",
+        "TPBlockRollClassAllocationsUnit.DeleteKeyPressed", "TPBlockRollClassAllocationsUnit.AllocateGroupOnOff",
+        "TPBlockRollClassAllocationsUnit.LookaheadTest", "TPBlockRollClassAllocationsUnit.ClashesVertical",
+        "TPBlockRollClassAllocationsUnit.ClashesHorizontal", "TimetableView"})
+    EXPECT_FALSE(pending.contains(name)) << name;
   // The information-stage screens of classes, MRCGs, bands, adjacent allocations, same teachers and
   // teacher faculty limits, class names, yard-duty sessions and compare files.
   for (const char* name :

@@ -26,6 +26,7 @@
 #include "timetable/screens/ti_yard_duty_sessions_and_loads_unit.h"
 #include "timetable/screens/auto_staff_unit.h"
 #include "timetable/screens/tp_auto_allocate_unit.h"
+#include "timetable/screens/tp_block_roll_class_allocations_unit.h"
 #include "timetable/screens/tp_check_allocations_unit.h"
 #include "timetable/screens/tp_clash_matrix_unit.h"
 #include "timetable/screens/tp_matching_matrix_unit.h"
@@ -65,5 +66,6 @@ void InstallTimetableTaskUnits() {
   InstallAutoAllocateUnit();
   InstallAutoStaffUnit();
   InstallYardDutyAllocationsUnit();
+  InstallBlockRollClassAllocationsUnit();
   InstallLookaheadNavigation();
 }

@@ -355,16 +355,18 @@ void RequiredInformation(AllocateType TheType, int PrdNo, int BlckNo, bool pre, 
   slNotesClear();
 }
 
-void FormatDisplay() {
-  static const TTaskTD kKeepAdvice[] = {TPRollClassAllocations, TPTeacherAllocations, TPTeachersOnOff,
-                                        TPRoomAllocations,      TPRoomsOnOff,         TPMeetingAllocations,
-                                        TPRURAllocations,       TPRURNumbers};
+void KeepLookaheadAdviceFrom(std::initializer_list<TTaskTD> ATasks) {
   bool keep = false;
-  for (TTaskTD task : kKeepAdvice) keep = keep || (Project && Project->fTaskTDPrevious == task);
+  for (TTaskTD task : ATasks) keep = keep || (Project && Project->fTaskTDPrevious == task);
   if (!keep) {
     LastChanceIndex.clear();
     LastChanceMessage.clear();
   }
+}
+
+void FormatDisplay() {
+  KeepLookaheadAdviceFrom({TPRollClassAllocations, TPTeacherAllocations, TPTeachersOnOff, TPRoomAllocations,
+                           TPRoomsOnOff, TPMeetingAllocations, TPRURAllocations, TPRURNumbers});
   Blocking = false;
   if (GetHeader()) {
     lblSelected1(ltRollClassTD);
@@ -520,16 +522,17 @@ void sgClick(int ACol, int ARow) {
 void ClashesHorizontal() {
   TAdvStringGrid* asg = GetAsg();
   if (!asg || asg->Row() <= WorkLine) {
-    ShowInfo("Place cursor below workLine and select Clashes(H) again.");
+    ShowInfo(Blocking ? "Place cursor below WorkLine and select Clashes(H) again."
+                      : "Place cursor below workLine and select Clashes(H) again.");
     return;
   }
   TheBlockNo = asg->Row() - WorkLine;
-  OpenClashes(TPRollClassClashesHorizontal);
+  OpenClashes(Blocking ? TPRollClassClashesHorizontalPre : TPRollClassClashesHorizontal);
 }
 
 void ClashesVertical() {
   TAdvStringGrid* asg = GetAsg();
-  if (asg && asg->Row() > 0) OpenClashes(TPRollClassClashesVertical);
+  if (asg && asg->Row() > 0) OpenClashes(Blocking ? TPRollClassClashesVerticalPre : TPRollClassClashesVertical);
 }
 
 void ListTPVerticalClashes(QPlainTextEdit* Mem) {

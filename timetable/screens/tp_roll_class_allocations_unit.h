@@ -7,6 +7,9 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <initializer_list>
+
+#include "core/task_names.h"
 
 #include "platform/colors.h"
 #include "platform/grid/grid_types.h"
@@ -36,7 +39,9 @@ void ListTPVerticalClashes(QPlainTextEdit* Mem);
 void ListTPHorizontalClashes(QPlainTextEdit* Mem);
 // The supplementary list's explanation of a lookahead requirement.
 void RequiredInformation(AllocateType TheType, int PrdNo, int BlckNo, bool pre, const QString& msg, int TheNo);
-QString LastBlockingOrAllocation();  // the "Latest changed" text of header label 2
+QString LastBlockingOrAllocation();
+// The last lookahead's advice is dropped unless the previous task is one of these.
+void KeepLookaheadAdviceFrom(std::initializer_list<TTaskTD> ATasks);  // the "Latest changed" text of header label 2
 
 // Cell colours.
 TColor BrushColor(TAdvStringGrid* Asg, const QString& st, int Acol, TColor Color, int ARow);

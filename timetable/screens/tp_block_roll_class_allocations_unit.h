@@ -1,0 +1,28 @@
+#pragma once
+// The block allocation display: the roll-class allocation grid over the columns of the blocking
+// pattern. Blocks of the current roll class are placed into columns and taken off again; every change
+// goes through the blocking twins of the display copy's primitives.
+class QPlainTextEdit;
+
+namespace TPBlockRollClassAllocationsUnit {
+
+void FormatDisplay();
+void ButtonsEnabled();
+void sgClick(int ACol, int ARow);
+void ClashInformation();
+void ClashesVertical();
+void ClashesHorizontal();
+void ListTPVerticalClashes(QPlainTextEdit* Mem);
+void ListTPHorizontalClashes(QPlainTextEdit* Mem);
+void TimetableView();
+
+// Editing.
+bool DeletePreAllocationApply(int PrdNo, int RCNo, int BlckNo);  // always false
+void AllocateGroupOnOff();
+void sgDblClick();
+void DeleteKeyPressed();
+void LookaheadTest();
+
+}  // namespace TPBlockRollClassAllocationsUnit
+
+void InstallBlockRollClassAllocationsUnit();
