@@ -30,12 +30,17 @@
 #include "timetable/model/roll_class_td.h"
 #include "timetable/screens/name_list_unit_common.h"
 #include "timetable/screens/tp_roll_class_allocations_unit.h"
+#include "timetable/staffing/auto_staff_entries.h"
+#include "timetable/staffing/auto_staff_state.h"
+#include "timetable/staffing/auto_staff_tables.h"
 #include "ui/frame/button_sets.h"
 #include "ui/frame/header_controls.h"
 #include "ui/frame/header_form.h"
 #include "ui/frame/header_selection_labels.h"
 #include "ui/frame/task_buttons.h"
+#include "ui/frame/task_change.h"
 #include "ui/frame/task_routines.h"
+#include "ui/frame/task_tree.h"
 #include "ui/grid/a_string_grid_form_unit.h"
 #include "ui/grid/list_methods.h"
 #include "ui/grid/supp_list_form.h"
@@ -287,6 +292,45 @@ void DeleteKeyPressed() {
   }
 }
 
+void OnKeyDown(int& key, TShiftState sShift) {
+  TAdvStringGrid* asg = GetAsg();
+  if (!asg || asg->Row() != WorkLine || asg->Col() < kFixedCols) return;
+  const int rc = RollClassNo(), blocks = NoBlocks(rc);
+  const int b = TPRollClassAllocationsUnit::BlockOfTypedKey(key, sShift, blocks);
+  if (b <= 0) return;
+  if (b > blocks) {
+    if (blocks > 26) ShowInfo("Lower case letters are used. Check use of Caps lock and Shift keys");
+    return;
+  }
+  const int c = Column(asg);
+  if (TGroupTD* group = GroupObj(GroupNoOfBlock(rc, b))) {
+    if (Entry(PeriodsRemForGrp, group->GetOrderNo()) > 0) {
+      if (AllocCode(b, c) == 0 || ShowQuestion("This allocation will cause a problem. Do you want to proceed?")) {
+        Place(group, c);
+        Relist();
+      }
+    } else {
+      ShowInfo("All periods for " + GroupText(group) + " have been allocated.");
+    }
+  }
+  TheBlockNo = b;
+  sgRow(asg, WorkLine);
+}
+
+void AutoStaff() {
+  const auto back = qScopeGuard([] {
+    aMatch.clear();
+    minMatch.clear();
+    if (Project) Project->fTaskTD = TPBlockRollClassAllocations;
+    FindTreeBranch();
+    InitialiseFormatDisplay();
+    CreateHeaderControls();
+    TPBlockRollClassAllocationsUnit::FormatDisplay();
+  });
+  if (Project) Project->fTaskTD = TPAutoStaff;
+  if (AutoStaffingAllocations(TPBlockRollClassAllocations)) NameListUnit::OpenSecondFormOnTask(TPAutoStaff);
+}
+
 void LookaheadTest() {
   LookAhead(true, false);
   if (TAdvStringGrid* asg = GetAsg()) asg->Repaint();
@@ -300,13 +344,17 @@ void InstallBlockRollClassAllocationsUnit() {
     BindTaskRoutine<TUnitRoutineTD>("TPBlockRollClassAllocationsUnit." + QString::fromLatin1(ARoutine),
                                     std::move(ACall));
   };
-  unit("FormatDisplay", [](const TUnitCallTD&) { FormatDisplay(); });
+  unit("FormatDisplay", [](const TUnitCallTD&) { TPBlockRollClassAllocationsUnit::FormatDisplay(); });
   unit("ButtonsEnabled", [](const TUnitCallTD&) { ButtonsEnabled(); });
   unit("sgClick", [](const TUnitCallTD& ACall) { sgClick(ACall.col, ACall.row); });
   unit("sgDblClick", [](const TUnitCallTD&) { sgDblClick(); });
   unit("ListTPVerticalClashes", [](const TUnitCallTD& ACall) { ListTPVerticalClashes(ACall.memo); });
   unit("ListTPHorizontalClashes", [](const TUnitCallTD& ACall) { ListTPHorizontalClashes(ACall.memo); });
   BindTaskRoutine<void()>("TPBlockRollClassAllocationsUnit.DeleteKeyPressed", [] { DeleteKeyPressed(); });
+  BindTaskRoutine<void(int&, TShiftState)>("TPBlockRollClassAllocationsUnit.OnKeyDown",
+                                           [](int& AKey, TShiftState AShift) {
+                                             TPBlockRollClassAllocationsUnit::OnKeyDown(AKey, AShift);
+                                           });
   const auto action = [](const char* AName, std::function<void()> ARoutine) {
     BindTaskRoutine<TButtonRoutine>(QString::fromLatin1(AName), [ARoutine](int) { ARoutine(); });
   };
@@ -315,4 +363,5 @@ void InstallBlockRollClassAllocationsUnit() {
   action("TPBlockRollClassAllocationsUnit.ClashesVertical", [] { ClashesVertical(); });
   action("TPBlockRollClassAllocationsUnit.ClashesHorizontal", [] { ClashesHorizontal(); });
   action("TimetableView", [] { TimetableView(); });
+  action("TPBlockRollClassAllocationsUnit.AutoStaff", [] { AutoStaff(); });
 }

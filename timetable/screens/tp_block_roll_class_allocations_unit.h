@@ -2,6 +2,8 @@
 // The block allocation display: the roll-class allocation grid over the columns of the blocking
 // pattern. Blocks of the current roll class are placed into columns and taken off again; every change
 // goes through the blocking twins of the display copy's primitives.
+#include "platform/grid/grid_types.h"
+
 class QPlainTextEdit;
 
 namespace TPBlockRollClassAllocationsUnit {
@@ -21,6 +23,8 @@ bool DeletePreAllocationApply(int PrdNo, int RCNo, int BlckNo);  // always false
 void AllocateGroupOnOff();
 void sgDblClick();
 void DeleteKeyPressed();
+void OnKeyDown(int& key, TShiftState sShift);
+void AutoStaff();
 void LookaheadTest();
 
 }  // namespace TPBlockRollClassAllocationsUnit

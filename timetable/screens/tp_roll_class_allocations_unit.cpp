@@ -696,6 +696,26 @@ void DeleteKeyPressed() {
   if (!text.isEmpty()) DeleteAllocationApply(asg->Col() - 5, RollClassNo(), BlockOf(text));
 }
 
+int BlockOfTypedKey(int key, TShiftState sShift, int blocks) {
+  QChar typed;
+  if (key >= vkA && key <= vkZ) {
+    typed = QChar(key);
+    if (blocks > 26) {
+      // The letter as typed decides its case; without a text, Shift gives the upper case.
+      const QString text = KeyDownText();
+      if (!text.isEmpty() && text.at(0).isLetter())
+        typed = text.at(0);
+      else if (!(sShift & ssShift))
+        typed = typed.toLower();
+    }
+  } else if (key >= vk0 + 1 && key <= vk9) {
+    typed = QChar(key);
+  } else {
+    return 0;
+  }
+  return NumberFromLetter(QString(typed));
+}
+
 void OnKeyDown(int& key, TShiftState sShift) {
   TAdvStringGrid* asg = GetAsg();
   if (!asg) return;
@@ -706,23 +726,7 @@ void OnKeyDown(int& key, TShiftState sShift) {
     }
     if (asg->Col() < kFixedCols) return;
     const int blocks = NoBlocks(RollClassNo());
-    QChar typed;
-    if (key >= vkA && key <= vkZ) {
-      typed = QChar(key);
-      if (blocks > 26) {
-        // The letter as typed decides its case; without a text, Shift gives the upper case.
-        const QString text = KeyDownText();
-        if (!text.isEmpty() && text.at(0).isLetter())
-          typed = text.at(0);
-        else if (!(sShift & ssShift))
-          typed = typed.toLower();
-      }
-    } else if (key >= vk0 + 1 && key <= vk9) {
-      typed = QChar(key);
-    } else {
-      return;
-    }
-    const int b = NumberFromLetter(QString(typed));
+    const int b = BlockOfTypedKey(key, sShift, blocks);
     if (b <= 0) return;
     if (b > blocks) {
       IgnoreHotKey = false;

@@ -54,6 +54,8 @@ void AllocateGroupOnOff();
 void sgDblClick();
 void DeleteKeyPressed();
 void OnKeyDown(int& key, TShiftState sShift);
+// The block a key typed on the work line names (letters, then lower case past 26 blocks, then digits).
+int BlockOfTypedKey(int key, TShiftState sShift, int blocks);
 bool DeleteAllocationApply(int PrdNo, int RCNo, int BlckNo);  // always false
 void GroupUnavailable();
 bool GroupUnavailableApply(TAdvStringGrid* Asg, int PrdNoAll, int RCNo, int BlckNo);

@@ -134,6 +134,23 @@ TEST_F(BlockDisplay, DoubleClickOnTheWorkLineTakesTheBlockOffAndAFullGroupIsRefu
   EXPECT_FALSE(InPattern(g, c));
 }
 
+TEST_F(BlockDisplay, TypingABlockLetterOnTheWorkLinePlacesItAndAnUnknownBlockDoesNothing) {
+  int b = 0, c = 0;
+  ASSERT_TRUE(FindDouble(b, c));
+  const int g = GroupNo(b);
+  Asg()->SetCol(c + 2);
+  Asg()->SetRow(WorkLine);
+  int key = vkA + b - 1;
+  TPBlockRollClassAllocationsUnit::OnKeyDown(key, TShiftState{});
+  EXPECT_TRUE(InPattern(g, c));
+  EXPECT_EQ(Asg()->Row(), WorkLine);
+  EXPECT_EQ(Asg()->Cells(c + 2, WorkLine), QString(LetterFromNumber(b)));
+  Asg()->SetCol(c + 3);
+  key = vkA + Blocks();  // a letter past the roll class's blocks
+  TPBlockRollClassAllocationsUnit::OnKeyDown(key, TShiftState{});
+  EXPECT_EQ(Asg()->Cells(c + 3, WorkLine).trimmed(), "");
+}
+
 TEST_F(BlockDisplay, ClashesHorizontalAboveTheWorkLineOnlyTells) {
   Responder().Reset();
   Responder().Answer(mrOk);
