@@ -102,7 +102,8 @@ TEST(TaskRoutines, TheProgramsUnitsBindOnlyDeclaredRoutinesAndTheRestIsListed) {
         "TPBlockRollClassAllocationsUnit.DeleteKeyPressed", "TPBlockRollClassAllocationsUnit.AllocateGroupOnOff",
         "TPBlockRollClassAllocationsUnit.LookaheadTest", "TPBlockRollClassAllocationsUnit.ClashesVertical",
         "TPBlockRollClassAllocationsUnit.ClashesHorizontal", "TimetableView",
-        "TPBlockRollClassAllocationsUnit.OnKeyDown", "TPBlockRollClassAllocationsUnit.AutoStaff"})
+        "TPBlockRollClassAllocationsUnit.OnKeyDown", "TPBlockRollClassAllocationsUnit.AutoStaff",
+        "TPBlockRollClassAllocationsUnit.BrushColor", "TPBlockRollClassAllocationsUnit.FontColor"})
     EXPECT_FALSE(pending.contains(name)) << name;
   // The information-stage screens of classes, MRCGs, bands, adjacent allocations, same teachers and
   // teacher faculty limits, class names, yard-duty sessions and compare files.

@@ -18,6 +18,7 @@
 #include "timetable/analysis/colour_groups.h"
 #include "timetable/analysis/group_tables.h"
 #include "timetable/analysis/spread_control.h"
+#include "timetable/lists/cell_look_slots_td.h"
 #include "timetable/lookahead/allocation_display_rows.h"
 #include "timetable/lookahead/allocations_setup.h"
 #include "timetable/lookahead/lookahead_run.h"
@@ -109,6 +110,37 @@ void Place(TGroupTD* AGroup, int c) {
   if (Project) Project->SetDataHasChanged();
 }
 
+int Scaled(int c) { return Entry(ScalePeriod, c) > 0 ? Entry(ScalePeriod, c) : c; }
+int Unscaled(int p) { return Entry(ReverseScalePeriod, p) > 0 ? Entry(ReverseScalePeriod, p) : p; }
+bool IsDouble(int p) { return p >= 0 && p < int(DoublePeriod.size()) && DoublePeriod[std::size_t(p)]; }
+
+// The pattern's columns stand for the periods of the cycle in another order.
+bool PeriodsScaled() {
+  for (int c = 1, n = NoPeriodsTD(); c <= n; ++c)
+    if (Scaled(c) != c) return true;
+  return false;
+}
+
+TColor GroupColour(TGroupTD* AGroup, bool ABrush, TColor ADefault) {
+  const TClassGroupTD* cg = AGroup ? AGroup->ClassGroup() : nullptr;
+  return cg ? QColorToColor(cg->Colour(ABrush)) : ADefault;
+}
+
+// A free cell of a group still needing a double: sky blue next to a free or held partner period when
+// the columns are scaled, else money green.
+TColor DoubleTest(TAdvStringGrid* asg, int g, int b, int c, int p) {
+  const int periods = NoPeriodsTD();
+  const auto workLineEmpty = [&](int q) { return asg->Cells(Unscaled(q) + kFixedCols - 1, WorkLine).isEmpty(); };
+  const auto freeOrHeld = [&](int q) {
+    return (AllocCode(b, Unscaled(q)) == 0 && workLineEmpty(q)) || Held(g, Unscaled(q));
+  };
+  if (Entry(DoublesRemForGrp, g) > 0 && workLineEmpty(p) && AllocCode(b, c) == 0 &&
+      ((p < periods && IsDouble(p + 1) && freeOrHeld(p + 1)) || (p > 1 && IsDouble(p) && freeOrHeld(p - 1))) &&
+      PeriodsScaled())
+    return clSkyBlue;
+  return clMoneyGreen;
+}
+
 void OpenOn(TTaskTD ATask) {
   const auto back = qScopeGuard([] {
     if (Project) Project->fTaskTD = TPBlockRollClassAllocations;
@@ -187,6 +219,80 @@ void sgClick(int ACol, int ARow) {
     showGroup(rc);
   else if (ARow - WorkLine <= blocks)
     ClashInformation();
+}
+
+TColor BrushColor(TAdvStringGrid* Asg, const QString& st, int Acol, TColor Color, int ARow) {
+  if (!Asg) return Color;
+  const bool period = Acol >= kFixedCols;
+  const int c = Acol - kFixedCols + 1, rc = RollClassNo();
+  if (ARow == 0) {
+    if (!period) return Acol < kFixedCols - 1 ? clSilver : clBtnFace;
+    return c % 10 == 0 ? clSilver : clBtnFace;
+  }
+  if (ARow < WorkLine) {
+    if (!period) return Acol < kFixedCols - 1 ? clSilver : clBtnFace;
+    if (st.trimmed().isEmpty()) return clWhite;
+    return GroupColour(GroupObj(GroupNoOfBlock(Entry(ReverseRCAllocationsIndex, ARow), BlockOf(st))), true, Color);
+  }
+  if (ARow == WorkLine) {
+    if (!period) return clSilver;
+    if (st.trimmed().isEmpty()) return clAqua;
+    return GroupColour(GroupObj(GroupNoOfBlock(rc, BlockOf(st))), true, Color);
+  }
+  const int b = ARow - WorkLine, g = GroupNoOfBlock(rc, b);
+  if (Acol < kFixedCols - 1) {
+    bool number = false;
+    const int value = st.trimmed().toInt(&number);
+    if (number && value >= 1) return clGreen;
+    if (number && value < 0) return clRed;
+    return clBtnFace;
+  }
+  if (Acol == kFixedCols - 1) return GroupColour(GroupObj(g), true, Color);
+  if (st.isEmpty()) return Color;
+  const int p = Scaled(c), periods = NoPeriodsTD();
+  if (st != " " || !Asg->Cells(Acol, WorkLine).isEmpty() || Entry(PeriodsRemForGrp, g) <= 0) {
+    if (Held(g, c)) return Color;
+    const ushort first = st.at(0).unicode();
+    if (first >= 97 && first <= 128) return clRed;
+    if (first <= 96) return clWhite;
+    return Color;
+  }
+  const bool advice = TheLANo == rc && (TheLAType == rClassA || TheLAType == RClassDayA);
+  if (advice && !LastChanceIndex.empty()) {
+    const int index = Entry2(LastChanceIndex, b, c);
+    const auto partner = [&](int q) {
+      return Entry2(LastChanceIndex, b, Unscaled(q)) == 2 || Held(g, Unscaled(q));
+    };
+    if (index == 0) return clRed;
+    if (index == 3) return clFuchsia;
+    if (index == 2) {
+      if (Entry(DoublesRemForGrp, g) < 1) return clLime;
+      if ((p < periods && IsDouble(p + 1) && partner(p + 1)) || (p >= 2 && IsDouble(p) && partner(p - 1)))
+        return clGreen;
+      return clLime;
+    }
+  }
+  return DoubleTest(Asg, g, b, c, p);
+}
+
+TColor FontColor(TAdvStringGrid* Asg, const QString& st, int Acol, TColor Color, int ARow) {
+  if (!Asg) return Color;
+  const int rc = RollClassNo(), c = Acol - kFixedCols + 1;
+  if (ARow == 0) {
+    if (Acol < kFixedCols || Asg->FixedCols() != kFixedCols || !PeriodsScaled()) return Color;
+    const int p = Scaled(c), n = NoPeriodsTD();
+    if (c < n && Scaled(c + 1) == p + 1 && IsDouble(p + 1)) return clRed;
+    if (c > 1 && Scaled(c - 1) == p - 1 && IsDouble(p)) return clRed;
+    return Color;
+  }
+  TGroupTD* group = nullptr;
+  if (ARow < WorkLine && Acol >= kFixedCols && !st.trimmed().isEmpty())
+    group = GroupObj(GroupNoOfBlock(Entry(ReverseRCAllocationsIndex, ARow), BlockOf(st)));
+  else if (ARow == WorkLine && Acol >= kFixedCols && !st.trimmed().isEmpty())
+    group = GroupObj(GroupNoOfBlock(rc, BlockOf(st)));
+  else if (ARow > WorkLine && ARow - WorkLine <= NoBlocks(rc) && Acol == kFixedCols - 1)
+    group = GroupObj(GroupNoOfBlock(rc, ARow - WorkLine));
+  return group ? GroupColour(group, false, Color) : Color;
 }
 
 // The supplementary list's label follows the current group and column.
@@ -364,4 +470,13 @@ void InstallBlockRollClassAllocationsUnit() {
   action("TPBlockRollClassAllocationsUnit.ClashesHorizontal", [] { ClashesHorizontal(); });
   action("TimetableView", [] { TimetableView(); });
   action("TPBlockRollClassAllocationsUnit.AutoStaff", [] { AutoStaff(); });
+  using TRule = TCellLookSlotsTD::TColourRule;
+  BindTaskRoutine<TSignatureOfT<TRule>>("TPBlockRollClassAllocationsUnit.BrushColor",
+                                        [](TAdvStringGrid* asg, int col, int row, const QString& text, TColor colour) {
+                                          return BrushColor(asg, text, col, colour, row);
+                                        });
+  BindTaskRoutine<TSignatureOfT<TRule>>("TPBlockRollClassAllocationsUnit.FontColor",
+                                        [](TAdvStringGrid* asg, int col, int row, const QString& text, TColor colour) {
+                                          return FontColor(asg, text, col, colour, row);
+                                        });
 }

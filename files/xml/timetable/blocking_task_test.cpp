@@ -151,6 +151,28 @@ TEST_F(BlockDisplay, TypingABlockLetterOnTheWorkLinePlacesItAndAnUnknownBlockDoe
   EXPECT_EQ(Asg()->Cells(c + 3, WorkLine).trimmed(), "");
 }
 
+TEST_F(BlockDisplay, BlockRowCellsAreColouredByStatusPlacementAndDoubles) {
+  int b = 0, c = 0;
+  ASSERT_TRUE(FindDouble(b, c));
+  const int g = GroupNo(b), row = WorkLine + b, col = c + 2;
+  const TColor own = clYellow;
+  struct TCase {
+    const char* text;
+    TColor expected;
+  };
+  for (const TCase& t : {TCase{"x", clRed}, TCase{"X", clWhite}, TCase{"3", clWhite}})
+    EXPECT_EQ(BrushColor(Asg(), t.text, col, own, row), t.expected) << t.text;
+  // Unscaled columns: a free cell next to its double partner is money green, never sky blue.
+  EXPECT_EQ(BrushColor(Asg(), " ", col, own, row), clMoneyGreen);
+  EXPECT_EQ(BrushColor(Asg(), "", col - c, own, WorkLine), clSilver);
+  EXPECT_EQ(BrushColor(Asg(), "", col, own, WorkLine), clAqua);
+  At(b, c);
+  AllocateGroupOnOff();
+  ASSERT_EQ(Code(g, c), 2);
+  EXPECT_EQ(BrushColor(Asg(), "x", col, own, row), own);  // the placed group keeps the grid's colour
+  EXPECT_NE(BrushColor(Asg(), Asg()->Cells(col, WorkLine), col, own, WorkLine), clAqua);
+}
+
 TEST_F(BlockDisplay, ClashesHorizontalAboveTheWorkLineOnlyTells) {
   Responder().Reset();
   Responder().Answer(mrOk);
