@@ -85,6 +85,26 @@ TEST(TaskRoutines, TheProgramsUnitsBindOnlyDeclaredRoutinesAndTheRestIsListed) {
   for (const char* name : {"TestRestoreTeachers", "hasRestored", "ConfirmIt", "AutoStaffUnit.ButtonsEnabled"})
     EXPECT_FALSE(PendingSecondFormSlots().contains(name)) << name;
   EXPECT_FALSE(pending.contains("TIClassInformationUnit.AutoStaff"));
+  // The yard-duty allocations display; its import waits for the timetable import wizard.
+  for (const char* name :
+       {"TPYardDutyAllocationsUnit.FormatDisplay", "TPYardDutyAllocationsUnit.ButtonsEnabled",
+        "TPYardDutyAllocationsUnit.sgClick", "TPYardDutyAllocationsUnit.sgDblClick",
+        "TPYardDutyAllocationsUnit.QuickEditApply", "TPYardDutyAllocationsUnit.TeacherUnavailable",
+        "AllocateOnOff(true)", "DeleteAllAllocations", "TeacherUnavailable(false)", "TeacherUnavailable(true)",
+        "DeleteTeacherAvailability", "AreasTeachersUnavailable", "TPYardDutyAllocationsUnit.AutoStaff"})
+    EXPECT_FALSE(pending.contains(name)) << name;
+  EXPECT_TRUE(pending.contains("WizardShow(wtTDImport, 0)"));
+  // The block allocation display's grid, edits and buttons.
+  for (const char* name :
+       {"TPBlockRollClassAllocationsUnit.FormatDisplay", "TPBlockRollClassAllocationsUnit.ButtonsEnabled",
+        "TPBlockRollClassAllocationsUnit.sgClick", "TPBlockRollClassAllocationsUnit.sgDblClick",
+        "TPBlockRollClassAllocationsUnit.ListTPVerticalClashes", "TPBlockRollClassAllocationsUnit.ListTPHorizontalClashes",
+        "TPBlockRollClassAllocationsUnit.DeleteKeyPressed", "TPBlockRollClassAllocationsUnit.AllocateGroupOnOff",
+        "TPBlockRollClassAllocationsUnit.LookaheadTest", "TPBlockRollClassAllocationsUnit.ClashesVertical",
+        "TPBlockRollClassAllocationsUnit.ClashesHorizontal", "TimetableView",
+        "TPBlockRollClassAllocationsUnit.OnKeyDown", "TPBlockRollClassAllocationsUnit.AutoStaff",
+        "TPBlockRollClassAllocationsUnit.BrushColor", "TPBlockRollClassAllocationsUnit.FontColor"})
+    EXPECT_FALSE(pending.contains(name)) << name;
   // The information-stage screens of classes, MRCGs, bands, adjacent allocations, same teachers and
   // teacher faculty limits, class names, yard-duty sessions and compare files.
   for (const char* name :

@@ -142,23 +142,24 @@ void ListTPAllocateYardDuties(TAdvStringGrid* asg) {
   asg->SetFixedRows(std::min(2, asg->RowCount()));
 }
 
+TYardDutySessionTD* YardDutySessionOfMainColumn() {
+  TAdvStringGrid* main = GetAsg();
+  if (!main || main->Col() < main->FixedCols()) return nullptr;
+  const int position = main->Col() - main->FixedCols();
+  if (AllDays()) {
+    TPeriodYardDutySessionTDList* list = PeriodYardDutySessionList();
+    const TPeriodYardDutySessionTD* slot = list ? list->Items(position) : nullptr;
+    return slot ? slot->fYardDutySession : nullptr;
+  }
+  return YardDutySessionObjFromDayObjAndCol(TheDayTDObj(), position + 1);
+}
+
 void ListTPYardDutiesNotAllocated(TAdvStringGrid* asg) {
   if (!asg) return;
   sgClear(asg);
   asg->SetColCount(3);
   asg->SetRows(0, {"No", "Code", "Name"});
-  TAdvStringGrid* main = GetAsg();
-  const TYardDutySessionTD* session = nullptr;
-  if (main) {
-    const int position = main->Col() - main->FixedCols();
-    if (AllDays()) {
-      TPeriodYardDutySessionTDList* list = PeriodYardDutySessionList();
-      const TPeriodYardDutySessionTD* slot = list ? list->Items(position) : nullptr;
-      session = slot ? slot->fYardDutySession : nullptr;
-    } else {
-      session = YardDutySessionObjFromDayObjAndCol(TheDayTDObj(), position + 1);
-    }
-  }
+  const TYardDutySessionTD* session = YardDutySessionOfMainColumn();
   int row = 0;
   if (session && YardDutyList())
     for (const TYardDutyTD* duty : *YardDutyList()) {

@@ -1,5 +1,7 @@
 #include "timetable/lookahead/allocations_setup.h"
 
+#include <QDateTime>
+
 #include "timetable/analysis/analysis_state.h"
 #include "timetable/analysis/group_tables.h"
 #include "timetable/model/class_td.h"
@@ -60,6 +62,23 @@ TSetOfByte* SiteSet(int t, int p) {
 bool ValidSite(int ASite) { return ASite >= 0 && ASite < 256; }
 
 bool MoreThanOneSite() { return TMiscTD::NoSitesOf(MiscTD) > 1; }
+
+void StampBlocking() {
+  if (MiscTD) MiscTD->SetLastBlocking(QDateTime::currentDateTime());
+}
+
+// The group's teachers' site sets at the column gain (or lose) their classes' sites.
+void MarkSites(TGroupTD* Grp, int g, int p, bool AOn) {
+  if (!Grp || !MoreThanOneSite()) return;
+  for (TClassTD* c : Grp->GetListClasses())
+    if (const TTeacherTD* t = c->GetTeacher(); t && !c->TeacherShare() && (AOn || !TeacherInElsewhere(t->GetOrderNo(), g, p)))
+      if (TSetOfByte* set = SiteSet(t->GetOrderNo(), p); set && ValidSite(c->GetSiteNo())) {
+        if (AOn)
+          set->set(std::size_t(c->GetSiteNo()));
+        else
+          set->reset(std::size_t(c->GetSiteNo()));
+      }
+}
 
 }  // namespace
 
@@ -192,4 +211,54 @@ bool TeacherInElsewhere(int TchrNo, int GrpNo, int PrdNo) {
     if (code == 2 || code == 3) return true;
   }
   return false;
+}
+
+void InsertBlockAllocation(TGroupTD* Grp, TPeriodTD* Prd, bool Manual) {
+  if (!Grp || !Prd) return;
+  Grp->ListBlockPeriodsAllocatedAdd(Prd, Manual, QString());
+  StampBlocking();
+  const int g = Grp->GetOrderNo(), c = Prd->GetOrderNo(), p = Scale(c), P = NoPeriodsTD();
+  Store(PeriodsRemForGrp, g, Entry(PeriodsRemForGrp, g) - 1);
+  SetCode(g, c, 2);
+  if (Entry(DoublesRemForGrp, g) > 0) {
+    const auto held = [&](int q) { return Code(g, q) == 2 || Code(g, q) == 3; };
+    if (IsDouble(p) && p > 1 && held(Unscale(p - 1))) {
+      SetCode(g, Unscale(p - 1), 3);
+      SetCode(g, c, 3);
+    } else if (p < P && IsDouble(p + 1) && held(Unscale(p + 1))) {
+      SetCode(g, Unscale(p + 1), 3);
+      SetCode(g, c, 3);
+    }
+    if (Code(g, c) == 3) Store(DoublesRemForGrp, g, Entry(DoublesRemForGrp, g) - 1);
+  }
+  AddRUR(g, c, 1);
+  MarkSites(Grp, g, c, true);
+}
+
+void DeleteBlockAllocation(TGroupTD* Grp, TPeriodAllocatedTD* PrdA) {
+  if (!Grp || !PrdA) return;
+  const int c = TBaseName::OrderNoOf(PrdA->fPeriod);
+  Grp->DeleteBlockPeriodAllocation(PrdA);
+  DeleteBlockArrayAllocation(Grp->GetOrderNo(), c, Grp);
+  StampBlocking();
+}
+
+void DeleteBlockArrayAllocation(int GrpNo, int PrdNo, TGroupTD* Grp) {
+  const int g = GrpNo, c = PrdNo, p = Scale(c), P = NoPeriodsTD();
+  if (Entry(DoublesRemForGrp, g) < Entry(DoublesForGrp, g) && Code(g, c) == 3) {
+    bool changed = false;
+    if (IsDouble(p) && p > 1 && Code(g, Unscale(p - 1)) == 3) {
+      SetCode(g, Unscale(p - 1), 2);
+      changed = true;
+    }
+    if (p < P && IsDouble(p + 1) && Code(g, Unscale(p + 1)) == 3) {
+      SetCode(g, Unscale(p + 1), 2);
+      changed = true;
+    }
+    if (changed) Store(DoublesRemForGrp, g, Entry(DoublesRemForGrp, g) + 1);
+  }
+  Store(PeriodsRemForGrp, g, Entry(PeriodsRemForGrp, g) + 1);
+  SetCode(g, c, 0);
+  AddRUR(g, c, -1);
+  MarkSites(Grp, g, c, false);
 }

@@ -19,5 +19,9 @@ void DeleteMeetingAllocation(TMeetingTD* Mtng, TPeriodTD* Prd);
 void InsertMeetingAllocation(TMeetingTD* Mtng, TPeriodTD* Prd);
 // Updates the copy after the model lost the group's allocation at period PrdNo.
 void DeleteArrayAllocation(int GrpNo, int PrdNo, TGroupTD* Grp);
+// The blocking pattern's twins: the period object's order number is the pattern column.
+void InsertBlockAllocation(TGroupTD* Grp, TPeriodTD* Prd, bool Manual);
+void DeleteBlockAllocation(TGroupTD* Grp, TPeriodAllocatedTD* PrdA);
+void DeleteBlockArrayAllocation(int GrpNo, int PrdNo, TGroupTD* Grp);
 // True when another group of the teacher is allocated at the period.
 bool TeacherInElsewhere(int TchrNo, int GrpNo, int PrdNo);

@@ -650,6 +650,8 @@ const TButtonRow BtnTPAllocateYardDuties[] = {
     {"&Quick Edit", "QuickEdit", "Edit",
      "Assign not at school, unavailable or blank cell at cursor by clicking on highlighted cells or using the "
      "scroll wheel or arrow keys (press Esc to end)", "SetQuickEditCol(false)"},
+    {"Teacher Availability", "DeleteTeacherAvailability", "Delete",
+     "Remove unavailable or not at school records for selected teachers", "DeleteTeacherAvailability"},
     {"Areas Teachers Una&vailable", "AvailableAreas", "Show",
      "Add and delete teachers unavailable for specific yard duty areas", "AreasTeachersUnavailable"},
     {"Au&to Staff Yard Duties", "AutoStaff", "Users",

@@ -26,12 +26,14 @@
 #include "timetable/screens/ti_yard_duty_sessions_and_loads_unit.h"
 #include "timetable/screens/auto_staff_unit.h"
 #include "timetable/screens/tp_auto_allocate_unit.h"
+#include "timetable/screens/tp_block_roll_class_allocations_unit.h"
 #include "timetable/screens/tp_check_allocations_unit.h"
 #include "timetable/screens/tp_clash_matrix_unit.h"
 #include "timetable/screens/tp_matching_matrix_unit.h"
 #include "timetable/screens/tp_meeting_allocations_unit.h"
 #include "timetable/screens/tp_roll_class_allocations_unit.h"
 #include "timetable/screens/tr_timetable_statistics_unit.h"
+#include "timetable/screens/tp_yard_duty_allocations_unit.h"
 
 void InstallTimetableTaskUnits() {
   InstallTeacherNamesUnit();
@@ -64,6 +66,8 @@ void InstallTimetableTaskUnits() {
   InstallMatchingMatrixUnit();
   InstallAutoAllocateUnit();
   InstallAutoStaffUnit();
+  InstallYardDutyAllocationsUnit();
+  InstallBlockRollClassAllocationsUnit();
   InstallLookaheadNavigation();
   InstallTimetableStatisticsUnit();
 }

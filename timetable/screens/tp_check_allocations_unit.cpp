@@ -151,7 +151,5 @@ void InstallCheckAllocationsUnit() {
   for (const char* unit : {"TPTeacherAllocationsUnit", "TPRoomAllocationsUnit", "TPRURAllocationsUnit", "TPRURNumbersUnit"})
     BindTaskRoutine<TUnitRoutineTD>(QString::fromLatin1(unit) + ".FormatDisplay",
                                     [](const TUnitCallTD& call) { AllocationDisplayFormat(call.flag); });
-  BindTaskRoutine<TUnitRoutineTD>("TPBlockRollClassAllocationsUnit.FormatDisplay",
-                                  [](const TUnitCallTD&) { AllocationDisplayFormat(true); });
   HeaderUnitRoutines.ShowRollClassAllocationsLegend = [] { ShowRollClassAllocationsLegend(); };
 }

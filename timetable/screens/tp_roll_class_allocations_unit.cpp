@@ -355,16 +355,18 @@ void RequiredInformation(AllocateType TheType, int PrdNo, int BlckNo, bool pre, 
   slNotesClear();
 }
 
-void FormatDisplay() {
-  static const TTaskTD kKeepAdvice[] = {TPRollClassAllocations, TPTeacherAllocations, TPTeachersOnOff,
-                                        TPRoomAllocations,      TPRoomsOnOff,         TPMeetingAllocations,
-                                        TPRURAllocations,       TPRURNumbers};
+void KeepLookaheadAdviceFrom(std::initializer_list<TTaskTD> ATasks) {
   bool keep = false;
-  for (TTaskTD task : kKeepAdvice) keep = keep || (Project && Project->fTaskTDPrevious == task);
+  for (TTaskTD task : ATasks) keep = keep || (Project && Project->fTaskTDPrevious == task);
   if (!keep) {
     LastChanceIndex.clear();
     LastChanceMessage.clear();
   }
+}
+
+void FormatDisplay() {
+  KeepLookaheadAdviceFrom({TPRollClassAllocations, TPTeacherAllocations, TPTeachersOnOff, TPRoomAllocations,
+                           TPRoomsOnOff, TPMeetingAllocations, TPRURAllocations, TPRURNumbers});
   Blocking = false;
   if (GetHeader()) {
     lblSelected1(ltRollClassTD);
@@ -520,16 +522,17 @@ void sgClick(int ACol, int ARow) {
 void ClashesHorizontal() {
   TAdvStringGrid* asg = GetAsg();
   if (!asg || asg->Row() <= WorkLine) {
-    ShowInfo("Place cursor below workLine and select Clashes(H) again.");
+    ShowInfo(Blocking ? "Place cursor below WorkLine and select Clashes(H) again."
+                      : "Place cursor below workLine and select Clashes(H) again.");
     return;
   }
   TheBlockNo = asg->Row() - WorkLine;
-  OpenClashes(TPRollClassClashesHorizontal);
+  OpenClashes(Blocking ? TPRollClassClashesHorizontalPre : TPRollClassClashesHorizontal);
 }
 
 void ClashesVertical() {
   TAdvStringGrid* asg = GetAsg();
-  if (asg && asg->Row() > 0) OpenClashes(TPRollClassClashesVertical);
+  if (asg && asg->Row() > 0) OpenClashes(Blocking ? TPRollClassClashesVerticalPre : TPRollClassClashesVertical);
 }
 
 void ListTPVerticalClashes(QPlainTextEdit* Mem) {
@@ -693,6 +696,26 @@ void DeleteKeyPressed() {
   if (!text.isEmpty()) DeleteAllocationApply(asg->Col() - 5, RollClassNo(), BlockOf(text));
 }
 
+int BlockOfTypedKey(int key, TShiftState sShift, int blocks) {
+  QChar typed;
+  if (key >= vkA && key <= vkZ) {
+    typed = QChar(key);
+    if (blocks > 26) {
+      // The letter as typed decides its case; without a text, Shift gives the upper case.
+      const QString text = KeyDownText();
+      if (!text.isEmpty() && text.at(0).isLetter())
+        typed = text.at(0);
+      else if (!(sShift & ssShift))
+        typed = typed.toLower();
+    }
+  } else if (key >= vk0 + 1 && key <= vk9) {
+    typed = QChar(key);
+  } else {
+    return 0;
+  }
+  return NumberFromLetter(QString(typed));
+}
+
 void OnKeyDown(int& key, TShiftState sShift) {
   TAdvStringGrid* asg = GetAsg();
   if (!asg) return;
@@ -703,23 +726,7 @@ void OnKeyDown(int& key, TShiftState sShift) {
     }
     if (asg->Col() < kFixedCols) return;
     const int blocks = NoBlocks(RollClassNo());
-    QChar typed;
-    if (key >= vkA && key <= vkZ) {
-      typed = QChar(key);
-      if (blocks > 26) {
-        // The letter as typed decides its case; without a text, Shift gives the upper case.
-        const QString text = KeyDownText();
-        if (!text.isEmpty() && text.at(0).isLetter())
-          typed = text.at(0);
-        else if (!(sShift & ssShift))
-          typed = typed.toLower();
-      }
-    } else if (key >= vk0 + 1 && key <= vk9) {
-      typed = QChar(key);
-    } else {
-      return;
-    }
-    const int b = NumberFromLetter(QString(typed));
+    const int b = BlockOfTypedKey(key, sShift, blocks);
     if (b <= 0) return;
     if (b > blocks) {
       IgnoreHotKey = false;

@@ -7,6 +7,9 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <initializer_list>
+
+#include "core/task_names.h"
 
 #include "platform/colors.h"
 #include "platform/grid/grid_types.h"
@@ -36,7 +39,9 @@ void ListTPVerticalClashes(QPlainTextEdit* Mem);
 void ListTPHorizontalClashes(QPlainTextEdit* Mem);
 // The supplementary list's explanation of a lookahead requirement.
 void RequiredInformation(AllocateType TheType, int PrdNo, int BlckNo, bool pre, const QString& msg, int TheNo);
-QString LastBlockingOrAllocation();  // the "Latest changed" text of header label 2
+QString LastBlockingOrAllocation();
+// The last lookahead's advice is dropped unless the previous task is one of these.
+void KeepLookaheadAdviceFrom(std::initializer_list<TTaskTD> ATasks);  // the "Latest changed" text of header label 2
 
 // Cell colours.
 TColor BrushColor(TAdvStringGrid* Asg, const QString& st, int Acol, TColor Color, int ARow);
@@ -49,6 +54,8 @@ void AllocateGroupOnOff();
 void sgDblClick();
 void DeleteKeyPressed();
 void OnKeyDown(int& key, TShiftState sShift);
+// The block a key typed on the work line names (letters, then lower case past 26 blocks, then digits).
+int BlockOfTypedKey(int key, TShiftState sShift, int blocks);
 bool DeleteAllocationApply(int PrdNo, int RCNo, int BlckNo);  // always false
 void GroupUnavailable();
 bool GroupUnavailableApply(TAdvStringGrid* Asg, int PrdNoAll, int RCNo, int BlckNo);
