@@ -32,8 +32,8 @@
 #include "timetable/screens/tp_matching_matrix_unit.h"
 #include "timetable/screens/tp_meeting_allocations_unit.h"
 #include "timetable/screens/tp_roll_class_allocations_unit.h"
-#include "timetable/screens/tr_timetable_statistics_unit.h"
 #include "timetable/screens/tp_yard_duty_allocations_unit.h"
+#include "timetable/screens/tr_timetable_statistics_unit.h"
 
 void InstallTimetableTaskUnits() {
   InstallTeacherNamesUnit();
