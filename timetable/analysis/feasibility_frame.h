@@ -20,6 +20,14 @@ public:
   const int HalfWay;
   const int G = NoGroupsTD(), P = NoPeriodsTD(), D = NoDaysTD();
   std::vector<std::vector<int>> fTeachersOf;
+  // The resources of every kind that have no free period, in kind order, with their groups by block.
+  struct TFullResource {
+    AllocateType Kind;
+    int No;
+    const Array1DInteger* Counts;  // the resource's row of periods taken
+    std::vector<int> Groups;
+  };
+  std::vector<TFullResource> fFullResources;
 
   // Frame scalars.
   DegreesOfFeasibility Result = MoreThanNoDegrees;
@@ -95,6 +103,7 @@ public:
   void AvoidClash(int theNo);
   void MeetingLastChance();
   bool FullResource(AllocateType K, int N) const;
+  void FindFullResources();
   int ResourcePeriodOf(AllocateType K, int N, int p) const;
 
   // Counts of the day allowances, colours and same-period singles.
