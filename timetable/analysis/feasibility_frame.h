@@ -26,6 +26,8 @@ public:
     int No;
     const Array1DInteger* Counts;  // the resource's row of periods taken
     std::vector<int> Groups;
+    // For each period, from OpenFrom[p] to OpenFrom[p + 1], the places in Groups of the groups open there.
+    std::vector<int> OpenFrom, Open;
   };
   std::vector<TFullResource> fFullResources;
 

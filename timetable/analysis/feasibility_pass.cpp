@@ -876,9 +876,16 @@ void TFeasibilityPass::FindFullResources() {
     const Array2DInteger& counts = IsRollClassKind(K) ? RCResourcePeriod : IsRoomKind(K) ? RResourcePeriod : TResourcePeriod;
     for (int N = 1; N <= count; ++N) {
       if (!FullResource(K, N)) continue;
-      TFullResource full{K, N, &At(counts, N), {}};
+      TFullResource full{K, N, &At(counts, N), {}, {}, {}};
       const int kBlocks = FindBlcksForRCRmOrTchr(K, N);
       for (int k = 1; k <= kBlocks; ++k) full.Groups.push_back(FindGrpfromRCRmOrTchr(K, N, k));
+      full.OpenFrom.assign(std::size_t(P + 2), 0);
+      for (int p = 1; p <= P; ++p) {
+        full.OpenFrom[std::size_t(p)] = int(full.Open.size());
+        for (std::size_t k = 0; k < full.Groups.size(); ++k)
+          if (At(PossibleAA, full.Groups[k], p) == 1) full.Open.push_back(int(k));
+      }
+      full.OpenFrom[std::size_t(P + 1)] = int(full.Open.size());
       fFullResources.push_back(std::move(full));
     }
   }
@@ -888,7 +895,8 @@ void TFeasibilityPass::AvoidClash(int theNo) {
   const bool wasFree = Result == MoreThanNoDegrees;
   const int blocks = FindBlcksForRCRmOrTchr(TheType, theNo);
   const int U = int(RURRoomLimit.size()) - 2;
-  std::vector<int> groups, partners;
+  std::vector<int> groups, partner, sharedFrom;
+  std::vector<std::pair<int, int>> shared;
   for (int b = 1; b <= blocks; ++b) groups.push_back(FindGrpfromRCRmOrTchr(TheType, theNo, b));
   // Each block's open periods, ascending; cells only close below, so each is tested again where used.
   std::vector<int> open, openFrom(std::size_t(blocks + 2), 0);
@@ -907,23 +915,35 @@ void TFeasibilityPass::AvoidClash(int theNo) {
       if (from == to) continue;
       const int g = groups[std::size_t(b - 1)];
       if (std::find(kGroups.begin(), kGroups.end(), g) != kGroups.end()) continue;
-      // The resource's groups that do not clash with g: only they can still take the resource's place.
-      partners.clear();
-      for (int g2 : kGroups)
-        if (At(ArrayGroupClash, g2, g) == 4) partners.push_back(g2);
+      // The resource's groups that do not clash with g (partner[k] >= 0): only they can still take the
+      // resource's place, each with the room requirements it shares with g and the rooms the two take there.
+      partner.assign(kGroups.size(), -1);
+      shared.clear();
+      sharedFrom.assign(kGroups.size() + 1, 0);
+      for (std::size_t k = 0; k < kGroups.size(); ++k) {
+        const int g2 = kGroups[k];
+        sharedFrom[k] = int(shared.size());
+        if (At(ArrayGroupClash, g2, g) != 4) continue;
+        partner[k] = g2;
+        if (g <= G && g2 <= G)
+          for (int r = 1; r <= U; ++r)
+            if (At(RURGroups, r, g) > 0 && At(RURGroups, r, g2) > 0)
+              shared.push_back({r, At(RURGroups, r, g) + At(RURGroups, r, g2)});
+      }
+      sharedFrom[kGroups.size()] = int(shared.size());
       for (int i = from; i < to; ++i) {
         const int p = open[std::size_t(i)];
         if (At(CountCol, p) <= 0 || At(Mtrx, b, p) != 1) continue;
         if (At(*full.Counts, p) <= 0) continue;
         bool lost = true;
-        for (std::size_t k = 0; k < partners.size() && lost; ++k) {
-          const int g2 = partners[k];
-          if (At(PossibleAA, g2, p) != 1) continue;
+        for (int o = full.OpenFrom[std::size_t(p)]; o < full.OpenFrom[std::size_t(p + 1)] && lost; ++o) {
+          const std::size_t k = std::size_t(full.Open[std::size_t(o)]);
+          if (partner[k] < 0) continue;
           bool overload = false;
-          if (g <= G && g2 <= G)
-            for (int r = 1; r <= U && !overload; ++r)
-              overload = At(RURGroups, r, g) > 0 && At(RURGroups, r, g2) > 0 &&
-                         At(RURPeriods, r, p) + At(RURGroups, r, g) + At(RURGroups, r, g2) > At(RURRoomLimit, r);
+          for (int j = sharedFrom[k]; j < sharedFrom[k + 1] && !overload; ++j) {
+            const auto [r, rooms] = shared[std::size_t(j)];
+            overload = At(RURPeriods, r, p) + rooms > At(RURRoomLimit, r);
+          }
           if (!overload) lost = false;
         }
         if (!lost) continue;
