@@ -28,8 +28,14 @@ public:
     std::vector<int> Groups;
     // For each period, from OpenFrom[p] to OpenFrom[p + 1], the places in Groups of the groups open there.
     std::vector<int> OpenFrom, Open;
+    // Filled as groups are met: for group g from PartnersFrom[g] (-1 until met), for each place in Groups
+    // the range of Shared of a group that does not clash with g, or -1 -1 for one that does. Shared holds
+    // the room requirements the two share and the rooms they take there.
+    std::vector<int> PartnersFrom, Partners;
+    std::vector<std::pair<int, int>> Shared;
   };
   std::vector<TFullResource> fFullResources;
+  bool fFullResourcesFound = false;  // found once for the whole pass
 
   // Frame scalars.
   DegreesOfFeasibility Result = MoreThanNoDegrees;

@@ -62,6 +62,8 @@ DegreesOfFeasibility TFeasibilityPass::Run() {
   LastIneligCount = 0;
   hasNotLCs = false;
   fTeachersOf = GroupTeachers();
+  FindFullResources();
+  fFullResourcesFound = true;
   GetTeachPeriodAndCommonDoubles();
   TheLABkupNo = 0;
   TheLABkupTypeNo = 0;
@@ -88,7 +90,7 @@ DegreesOfFeasibility TFeasibilityPass::Run() {
 DegreesOfFeasibility TFeasibilityPass::initialiseData(DegreesOfFeasibility StartVal) {
   Result = StartVal;
   SetNoPrdsForRCRmOrTchrInArrays();
-  FindFullResources();
+  if (!fFullResourcesFound) FindFullResources();
   int kinds = 0;
   MaxNo = 0;
   if (IsRollClassKind(TheType)) {
@@ -876,7 +878,8 @@ void TFeasibilityPass::FindFullResources() {
     const Array2DInteger& counts = IsRollClassKind(K) ? RCResourcePeriod : IsRoomKind(K) ? RResourcePeriod : TResourcePeriod;
     for (int N = 1; N <= count; ++N) {
       if (!FullResource(K, N)) continue;
-      TFullResource full{K, N, &At(counts, N), {}, {}, {}};
+      TFullResource full{K, N, &At(counts, N), {}, {}, {}, {}, {}, {}};
+      full.PartnersFrom.assign(std::size_t(G + NoMeetingsTD() + 2), -1);
       const int kBlocks = FindBlcksForRCRmOrTchr(K, N);
       for (int k = 1; k <= kBlocks; ++k) full.Groups.push_back(FindGrpfromRCRmOrTchr(K, N, k));
       full.OpenFrom.assign(std::size_t(P + 2), 0);
@@ -895,8 +898,7 @@ void TFeasibilityPass::AvoidClash(int theNo) {
   const bool wasFree = Result == MoreThanNoDegrees;
   const int blocks = FindBlcksForRCRmOrTchr(TheType, theNo);
   const int U = int(RURRoomLimit.size()) - 2;
-  std::vector<int> groups, partner, sharedFrom;
-  std::vector<std::pair<int, int>> shared;
+  std::vector<int> groups;
   for (int b = 1; b <= blocks; ++b) groups.push_back(FindGrpfromRCRmOrTchr(TheType, theNo, b));
   // Each block's open periods, ascending; cells only close below, so each is tested again where used.
   std::vector<int> open, openFrom(std::size_t(blocks + 2), 0);
@@ -906,7 +908,7 @@ void TFeasibilityPass::AvoidClash(int theNo) {
       if (At(CountCol, p) > 0 && At(Mtrx, b, p) == 1) open.push_back(p);
   }
   openFrom[std::size_t(blocks + 1)] = int(open.size());
-  for (const TFullResource& full : fFullResources) {
+  for (TFullResource& full : fFullResources) {
     const AllocateType K = full.Kind;
     const int N = full.No;
     const std::vector<int>& kGroups = full.Groups;
@@ -915,22 +917,23 @@ void TFeasibilityPass::AvoidClash(int theNo) {
       if (from == to) continue;
       const int g = groups[std::size_t(b - 1)];
       if (std::find(kGroups.begin(), kGroups.end(), g) != kGroups.end()) continue;
-      // The resource's groups that do not clash with g (partner[k] >= 0): only they can still take the
-      // resource's place, each with the room requirements it shares with g and the rooms the two take there.
-      partner.assign(kGroups.size(), -1);
-      shared.clear();
-      sharedFrom.assign(kGroups.size() + 1, 0);
-      for (std::size_t k = 0; k < kGroups.size(); ++k) {
-        const int g2 = kGroups[k];
-        sharedFrom[k] = int(shared.size());
-        if (At(ArrayGroupClash, g2, g) != 4) continue;
-        partner[k] = g2;
-        if (g <= G && g2 <= G)
-          for (int r = 1; r <= U; ++r)
-            if (At(RURGroups, r, g) > 0 && At(RURGroups, r, g2) > 0)
-              shared.push_back({r, At(RURGroups, r, g) + At(RURGroups, r, g2)});
+      // The resource's groups that do not clash with g: only they can still take the resource's place.
+      if (At(full.PartnersFrom, g) < 0) {
+        At(full.PartnersFrom, g) = int(full.Partners.size());
+        for (int g2 : kGroups) {
+          if (At(ArrayGroupClash, g2, g) != 4) {
+            full.Partners.insert(full.Partners.end(), {-1, -1});
+            continue;
+          }
+          full.Partners.push_back(int(full.Shared.size()));
+          if (g <= G && g2 <= G)
+            for (int r = 1; r <= U; ++r)
+              if (At(RURGroups, r, g) > 0 && At(RURGroups, r, g2) > 0)
+                full.Shared.push_back({r, At(RURGroups, r, g) + At(RURGroups, r, g2)});
+          full.Partners.push_back(int(full.Shared.size()));
+        }
       }
-      sharedFrom[kGroups.size()] = int(shared.size());
+      const int* partner = full.Partners.data() + At(full.PartnersFrom, g);
       for (int i = from; i < to; ++i) {
         const int p = open[std::size_t(i)];
         if (At(CountCol, p) <= 0 || At(Mtrx, b, p) != 1) continue;
@@ -938,10 +941,10 @@ void TFeasibilityPass::AvoidClash(int theNo) {
         bool lost = true;
         for (int o = full.OpenFrom[std::size_t(p)]; o < full.OpenFrom[std::size_t(p + 1)] && lost; ++o) {
           const std::size_t k = std::size_t(full.Open[std::size_t(o)]);
-          if (partner[k] < 0) continue;
+          if (partner[2 * k] < 0) continue;
           bool overload = false;
-          for (int j = sharedFrom[k]; j < sharedFrom[k + 1] && !overload; ++j) {
-            const auto [r, rooms] = shared[std::size_t(j)];
+          for (int j = partner[2 * k]; j < partner[2 * k + 1] && !overload; ++j) {
+            const auto [r, rooms] = full.Shared[std::size_t(j)];
             overload = At(RURPeriods, r, p) + rooms > At(RURRoomLimit, r);
           }
           if (!overload) lost = false;
