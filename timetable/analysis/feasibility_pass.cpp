@@ -430,9 +430,10 @@ void TFeasibilityPass::deleteColours(int AGrpNo, int /*BlckNo*/, int theNo, int 
 }
 
 int TFeasibilityPass::MtrxEligPerOnDay(int BlckNo, int DyNo) const {
+  const Array1DInteger& row = At(Mtrx, BlckNo);
   int n = 0;
-  for (int p = FirstOfDay(DyNo); p <= LastOfDay(DyNo); ++p)
-    if (At(Mtrx, BlckNo, p) == 1) ++n;
+  for (int p = FirstOfDay(DyNo), last = LastOfDay(DyNo); p <= last; ++p)
+    if (row[std::size_t(p)] == 1) ++n;
   return n;
 }
 
