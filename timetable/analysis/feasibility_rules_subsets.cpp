@@ -18,24 +18,28 @@ bool TFeasibilityPass::GetSubSet(int theNo, int ALotActNo, int ACountNoX, int te
   auto R = [&](int b) { return remaining[std::size_t(b)]; };
   Array2DInteger PeriodOverLap = Array2DIntegerSetLength({}, NB, NB);
   // Each block's open periods, ascending, then the overlaps of every two by a merge.
-  std::vector<std::vector<int>> open(std::size_t(NB + 1));
+  std::vector<int> open, openFrom(std::size_t(NB + 2), 0);
+  open.reserve(std::size_t(NB * P));
   for (int b = 1; b <= NB; ++b) {
+    openFrom[std::size_t(b)] = int(open.size());
     if (R(b) <= 0) continue;
     const Array1DInteger& row = At(Mtrx, b);
     for (int p = 1; p <= P; ++p)
-      if (row[std::size_t(p)] == 1) open[std::size_t(b)].push_back(p);
-    At(PeriodOverLap, b, 0) = int(open[std::size_t(b)].size());
+      if (row[std::size_t(p)] == 1) open.push_back(p);
+    At(PeriodOverLap, b, 0) = int(open.size()) - openFrom[std::size_t(b)];
   }
+  openFrom[std::size_t(NB + 1)] = int(open.size());
   for (int b = 1; b <= NB; ++b) {
     if (R(b) <= 0) continue;
-    const std::vector<int>& x = open[std::size_t(b)];
     for (int b2 = b + 1; b2 <= NB; ++b2) {
       if (R(b2) <= 0) continue;
-      const std::vector<int>& y = open[std::size_t(b2)];
       int both = 0;
-      for (std::size_t i = 0, j = 0; i < x.size() && j < y.size();) {
-        if (x[i] < y[j]) ++i;
-        else if (y[j] < x[i]) ++j;
+      for (int i = openFrom[std::size_t(b)], j = openFrom[std::size_t(b2)], iEnd = openFrom[std::size_t(b + 1)],
+               jEnd = openFrom[std::size_t(b2 + 1)];
+           i < iEnd && j < jEnd;) {
+        const int x = open[std::size_t(i)], y = open[std::size_t(j)];
+        if (x < y) ++i;
+        else if (y < x) ++j;
         else ++both, ++i, ++j;
       }
       At(PeriodOverLap, b, b2) = At(PeriodOverLap, b2, b) = both;
