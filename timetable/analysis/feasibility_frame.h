@@ -20,6 +20,22 @@ public:
   const int HalfWay;
   const int G = NoGroupsTD(), P = NoPeriodsTD(), D = NoDaysTD();
   std::vector<std::vector<int>> fTeachersOf;
+  // The resources of every kind that have no free period, in kind order, with their groups by block.
+  struct TFullResource {
+    AllocateType Kind;
+    int No;
+    const Array1DInteger* Counts;  // the resource's row of periods taken
+    std::vector<int> Groups;
+    // For each period, from OpenFrom[p] to OpenFrom[p + 1], the places in Groups of the groups open there.
+    std::vector<int> OpenFrom, Open;
+    // Filled as groups are met: for group g from PartnersFrom[g] (-1 until met), for each place in Groups
+    // the range of Shared of a group that does not clash with g, or -1 -1 for one that does. Shared holds
+    // the room requirements the two share and the rooms they take there.
+    std::vector<int> PartnersFrom, Partners;
+    std::vector<std::pair<int, int>> Shared;
+  };
+  std::vector<TFullResource> fFullResources;
+  bool fFullResourcesFound = false;  // found once for the whole pass
 
   // Frame scalars.
   DegreesOfFeasibility Result = MoreThanNoDegrees;
@@ -95,6 +111,7 @@ public:
   void AvoidClash(int theNo);
   void MeetingLastChance();
   bool FullResource(AllocateType K, int N) const;
+  void FindFullResources();
   int ResourcePeriodOf(AllocateType K, int N, int p) const;
 
   // Counts of the day allowances, colours and same-period singles.

@@ -62,6 +62,8 @@ DegreesOfFeasibility TFeasibilityPass::Run() {
   LastIneligCount = 0;
   hasNotLCs = false;
   fTeachersOf = GroupTeachers();
+  FindFullResources();
+  fFullResourcesFound = true;
   GetTeachPeriodAndCommonDoubles();
   TheLABkupNo = 0;
   TheLABkupTypeNo = 0;
@@ -88,6 +90,7 @@ DegreesOfFeasibility TFeasibilityPass::Run() {
 DegreesOfFeasibility TFeasibilityPass::initialiseData(DegreesOfFeasibility StartVal) {
   Result = StartVal;
   SetNoPrdsForRCRmOrTchrInArrays();
+  if (!fFullResourcesFound) FindFullResources();
   int kinds = 0;
   MaxNo = 0;
   if (IsRollClassKind(TheType)) {
@@ -427,19 +430,27 @@ void TFeasibilityPass::deleteColours(int AGrpNo, int /*BlckNo*/, int theNo, int 
 }
 
 int TFeasibilityPass::MtrxEligPerOnDay(int BlckNo, int DyNo) const {
+  const Array1DInteger& row = At(Mtrx, BlckNo);
   int n = 0;
-  for (int p = FirstOfDay(DyNo); p <= LastOfDay(DyNo); ++p)
-    if (At(Mtrx, BlckNo, p) == 1) ++n;
+  for (int p = FirstOfDay(DyNo), last = LastOfDay(DyNo); p <= last; ++p)
+    if (row[std::size_t(p)] == 1) ++n;
   return n;
 }
 
 int TFeasibilityPass::MtrxDoubles(int BlckNo, int AGrpNo) const {
+  // Rows of P + 2 cells: every period of a day indexes them directly.
+  const Array1DInteger& row = At(Mtrx, BlckNo);
+  const auto& cells = At(PossibleAA, AGrpNo);
+  auto placed = [&](int p) {
+    const int code = cells[std::size_t(p)];
+    return code == 2 || code == 4 || code == 6;
+  };
   int n = 0;
   for (int d = 1; d <= D; ++d)
     for (int p = FirstOfDay(d) + 1; p <= LastOfDay(d); ++p) {
       if (!At(DoublePeriod, p)) continue;
-      const int here = At(Mtrx, BlckNo, p), before = At(Mtrx, BlckNo, p - 1);
-      if ((here > 1 && before > 1) || (here > 1 && Placed(AGrpNo, p - 1)) || (before > 1 && Placed(AGrpNo, p))) {
+      const int here = row[std::size_t(p)], before = row[std::size_t(p - 1)];
+      if ((here > 1 && before > 1) || (here > 1 && placed(p - 1)) || (before > 1 && placed(p))) {
         ++n;
         break;
       }
@@ -861,68 +872,111 @@ int TFeasibilityPass::ResourcePeriodOf(AllocateType K, int N, int p) const {
   return At(TResourcePeriod, N, p);
 }
 
+void TFeasibilityPass::FindFullResources() {
+  fFullResources.clear();
+  for (AllocateType K : {rClassA, roomA, teacherA}) {
+    const int count = IsRollClassKind(K) ? Count(RollClassTDList) : IsRoomKind(K) ? Count(RoomTDList) : Count(TeacherTDList);
+    const Array2DInteger& counts = IsRollClassKind(K) ? RCResourcePeriod : IsRoomKind(K) ? RResourcePeriod : TResourcePeriod;
+    for (int N = 1; N <= count; ++N) {
+      if (!FullResource(K, N)) continue;
+      TFullResource full{K, N, &At(counts, N), {}, {}, {}, {}, {}, {}};
+      full.PartnersFrom.assign(std::size_t(G + NoMeetingsTD() + 2), -1);
+      const int kBlocks = FindBlcksForRCRmOrTchr(K, N);
+      for (int k = 1; k <= kBlocks; ++k) full.Groups.push_back(FindGrpfromRCRmOrTchr(K, N, k));
+      full.OpenFrom.assign(std::size_t(P + 2), 0);
+      for (int p = 1; p <= P; ++p) {
+        full.OpenFrom[std::size_t(p)] = int(full.Open.size());
+        for (std::size_t k = 0; k < full.Groups.size(); ++k)
+          if (At(PossibleAA, full.Groups[k], p) == 1) full.Open.push_back(int(k));
+      }
+      full.OpenFrom[std::size_t(P + 1)] = int(full.Open.size());
+      fFullResources.push_back(std::move(full));
+    }
+  }
+}
+
 void TFeasibilityPass::AvoidClash(int theNo) {
   const bool wasFree = Result == MoreThanNoDegrees;
   const int blocks = FindBlcksForRCRmOrTchr(TheType, theNo);
   const int U = int(RURRoomLimit.size()) - 2;
-  std::vector<int> groups, kGroups, partners;
+  std::vector<int> groups;
   for (int b = 1; b <= blocks; ++b) groups.push_back(FindGrpfromRCRmOrTchr(TheType, theNo, b));
-  for (AllocateType K : {rClassA, roomA, teacherA}) {
-    const int count = IsRollClassKind(K) ? Count(RollClassTDList) : IsRoomKind(K) ? Count(RoomTDList) : Count(TeacherTDList);
-    for (int N = 1; N <= count; ++N) {
-      if (!FullResource(K, N)) continue;
-      const int kBlocks = FindBlcksForRCRmOrTchr(K, N);
-      kGroups.clear();
-      for (int k = 1; k <= kBlocks; ++k) kGroups.push_back(FindGrpfromRCRmOrTchr(K, N, k));
-      for (int b = 1; b <= blocks; ++b) {
-        const int g = groups[std::size_t(b - 1)];
-        if (std::find(kGroups.begin(), kGroups.end(), g) != kGroups.end()) continue;
-        // The resource's groups that do not clash with g: only they can still take the resource's place.
-        partners.clear();
-        for (int g2 : kGroups)
-          if (At(ArrayGroupClash, g2, g) == 4) partners.push_back(g2);
-        for (int p = 1; p <= P; ++p) {
-          if (At(CountCol, p) <= 0 || At(Mtrx, b, p) != 1) continue;
-          if (ResourcePeriodOf(K, N, p) <= 0) continue;
-          bool lost = true;
-          for (std::size_t k = 0; k < partners.size() && lost; ++k) {
-            const int g2 = partners[k];
-            if (At(PossibleAA, g2, p) != 1) continue;
-            bool overload = false;
-            if (g <= G && g2 <= G)
-              for (int r = 1; r <= U && !overload; ++r)
-                overload = At(RURGroups, r, g) > 0 && At(RURGroups, r, g2) > 0 &&
-                           At(RURPeriods, r, p) + At(RURGroups, r, g) + At(RURGroups, r, g2) > At(RURRoomLimit, r);
-            if (!overload) lost = false;
+  // Each block's open periods, ascending; cells only close below, so each is tested again where used.
+  std::vector<int> open, openFrom(std::size_t(blocks + 2), 0);
+  for (int b = 1; b <= blocks; ++b) {
+    openFrom[std::size_t(b)] = int(open.size());
+    for (int p = 1; p <= P; ++p)
+      if (At(CountCol, p) > 0 && At(Mtrx, b, p) == 1) open.push_back(p);
+  }
+  openFrom[std::size_t(blocks + 1)] = int(open.size());
+  for (TFullResource& full : fFullResources) {
+    const AllocateType K = full.Kind;
+    const int N = full.No;
+    const std::vector<int>& kGroups = full.Groups;
+    for (int b = 1; b <= blocks; ++b) {
+      const int from = openFrom[std::size_t(b)], to = openFrom[std::size_t(b + 1)];
+      if (from == to) continue;
+      const int g = groups[std::size_t(b - 1)];
+      if (std::find(kGroups.begin(), kGroups.end(), g) != kGroups.end()) continue;
+      // The resource's groups that do not clash with g: only they can still take the resource's place.
+      if (At(full.PartnersFrom, g) < 0) {
+        At(full.PartnersFrom, g) = int(full.Partners.size());
+        for (int g2 : kGroups) {
+          if (At(ArrayGroupClash, g2, g) != 4) {
+            full.Partners.insert(full.Partners.end(), {-1, -1});
+            continue;
           }
-          if (!lost) continue;
-          --At(CountCol, p);
-          At(Mtrx, b, p) = 0;
-          OtherRollClassRoomOrTeacher = true;
-          QString who;
-          if (IsRollClassKind(K))
-            who = "from the Roll Class " + RollClassTDList->Item(N - 1)->GetCode();
-          else if (IsRoomKind(K))
-            who = "using the room " + RoomTDList->Item(N - 1)->NameListFormat();
-          else
-            who = "(or meeting) taken by the teacher " + TeacherTDList->Item(N - 1)->NameListFormat();
-          lastChanceDeleteRecord(theNo, b, p, 3, "No group " + who + " can be allocated if this allocation goes ahead.");
-          if (IneligibleTestOnly == 0 && !NinePointOneTD && wasFree) {
-            Result = IsInEligible;
-            ++LastIneligCount;
-            At(LastAllocate, LastIneligCount) = AllocRecord{notElig, theNo, g, p};
+          full.Partners.push_back(int(full.Shared.size()));
+          if (g <= G && g2 <= G)
+            for (int r = 1; r <= U; ++r)
+              if (At(RURGroups, r, g) > 0 && At(RURGroups, r, g2) > 0)
+                full.Shared.push_back({r, At(RURGroups, r, g) + At(RURGroups, r, g2)});
+          full.Partners.push_back(int(full.Shared.size()));
+        }
+      }
+      const int* partner = full.Partners.data() + At(full.PartnersFrom, g);
+      for (int i = from; i < to; ++i) {
+        const int p = open[std::size_t(i)];
+        if (At(CountCol, p) <= 0 || At(Mtrx, b, p) != 1) continue;
+        if (At(*full.Counts, p) <= 0) continue;
+        bool lost = true;
+        for (int o = full.OpenFrom[std::size_t(p)]; o < full.OpenFrom[std::size_t(p + 1)] && lost; ++o) {
+          const std::size_t k = std::size_t(full.Open[std::size_t(o)]);
+          if (partner[2 * k] < 0) continue;
+          bool overload = false;
+          for (int j = partner[2 * k]; j < partner[2 * k + 1] && !overload; ++j) {
+            const auto [r, rooms] = full.Shared[std::size_t(j)];
+            overload = At(RURPeriods, r, p) + rooms > At(RURRoomLimit, r);
           }
-          if (At(CountCol, p) == 0 && LotMaxNo <= LotActNo) {
-            if (NinePointOneTD) {
-              getInfeasibility(theNo, theNo, p, 0, PlainKind(TheType));
-            } else {
-              getInfeasibility(theNo, theNo, p, 0, TheType);
-              getInfeasibility(theNo, N, p, 0, K);
-            }
-            Result = NotFeasible;
-            TimesThru = 2;
-            return;
+          if (!overload) lost = false;
+        }
+        if (!lost) continue;
+        --At(CountCol, p);
+        At(Mtrx, b, p) = 0;
+        OtherRollClassRoomOrTeacher = true;
+        QString who;
+        if (IsRollClassKind(K))
+          who = "from the Roll Class " + RollClassTDList->Item(N - 1)->GetCode();
+        else if (IsRoomKind(K))
+          who = "using the room " + RoomTDList->Item(N - 1)->NameListFormat();
+        else
+          who = "(or meeting) taken by the teacher " + TeacherTDList->Item(N - 1)->NameListFormat();
+        lastChanceDeleteRecord(theNo, b, p, 3, "No group " + who + " can be allocated if this allocation goes ahead.");
+        if (IneligibleTestOnly == 0 && !NinePointOneTD && wasFree) {
+          Result = IsInEligible;
+          ++LastIneligCount;
+          At(LastAllocate, LastIneligCount) = AllocRecord{notElig, theNo, g, p};
+        }
+        if (At(CountCol, p) == 0 && LotMaxNo <= LotActNo) {
+          if (NinePointOneTD) {
+            getInfeasibility(theNo, theNo, p, 0, PlainKind(TheType));
+          } else {
+            getInfeasibility(theNo, theNo, p, 0, TheType);
+            getInfeasibility(theNo, N, p, 0, K);
           }
+          Result = NotFeasible;
+          TimesThru = 2;
+          return;
         }
       }
     }
@@ -933,19 +987,16 @@ void TFeasibilityPass::MeetingLastChance() {
   const int M = NoMeetingsTD();
   Array1DInteger counts = Array1DIntegerSetLength({}, P);
   int multi = 0;
+  // A full resource blocks the period when none of its groups can still take it there.
   auto blocks = [&](int m, int p) {
-    for (AllocateType K : {teacherA, roomA, rClassA}) {
-      const int count = IsRollClassKind(K) ? Count(RollClassTDList) : IsRoomKind(K) ? Count(RoomTDList) : Count(TeacherTDList);
-      for (int N = 1; N <= count; ++N) {
-        if (!FullResource(K, N) || ResourcePeriodOf(K, N, p) <= 0) continue;
-        bool helped = false;
-        const int kBlocks = FindBlcksForRCRmOrTchr(K, N);
-        for (int k = 1; k <= kBlocks && !helped; ++k) {
-          const int g2 = FindGrpfromRCRmOrTchr(K, N, k);
-          helped = At(PossibleAA, g2, p) == 1 && (g2 == m || At(ArrayGroupClash, g2, m) == 4);
-        }
-        if (!helped) return true;
+    for (const TFullResource& full : fFullResources) {
+      if (At(*full.Counts, p) <= 0) continue;
+      bool helped = false;
+      for (std::size_t k = 0; k < full.Groups.size() && !helped; ++k) {
+        const int g2 = full.Groups[k];
+        helped = At(PossibleAA, g2, p) == 1 && (g2 == m || At(ArrayGroupClash, g2, m) == 4);
       }
+      if (!helped) return true;
     }
     return false;
   };

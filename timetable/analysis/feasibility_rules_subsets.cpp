@@ -3,6 +3,7 @@
 #include "timetable/analysis/feasibility_frame.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "timetable/analysis/feasibility_cells.h"
 
@@ -11,17 +12,36 @@ using feasibility_cells::LastOfDay;
 
 bool TFeasibilityPass::GetSubSet(int theNo, int ALotActNo, int ACountNoX, int testing) {
   const int NB = Blocks();
-  auto R = [&](int b) { return Remaining(b); };
+  // Nothing below changes what a block still needs before the cells are closed at the end.
+  std::vector<int> remaining(std::size_t(NB + 1), 0);
+  for (int b = 1; b <= NB; ++b) remaining[std::size_t(b)] = Remaining(b);
+  auto R = [&](int b) { return remaining[std::size_t(b)]; };
   Array2DInteger PeriodOverLap = Array2DIntegerSetLength({}, NB, NB);
+  // Each block's open periods, ascending, then the overlaps of every two by a merge.
+  std::vector<int> open, openFrom(std::size_t(NB + 2), 0);
+  open.reserve(std::size_t(NB * P));
+  for (int b = 1; b <= NB; ++b) {
+    openFrom[std::size_t(b)] = int(open.size());
+    if (R(b) <= 0) continue;
+    const Array1DInteger& row = At(Mtrx, b);
+    for (int p = 1; p <= P; ++p)
+      if (row[std::size_t(p)] == 1) open.push_back(p);
+    At(PeriodOverLap, b, 0) = int(open.size()) - openFrom[std::size_t(b)];
+  }
+  openFrom[std::size_t(NB + 1)] = int(open.size());
   for (int b = 1; b <= NB; ++b) {
     if (R(b) <= 0) continue;
-    for (int p = 1; p <= P; ++p)
-      if (At(Mtrx, b, p) == 1) ++At(PeriodOverLap, b, 0);
     for (int b2 = b + 1; b2 <= NB; ++b2) {
       if (R(b2) <= 0) continue;
       int both = 0;
-      for (int p = 1; p <= P; ++p)
-        if (At(Mtrx, b, p) == 1 && At(Mtrx, b2, p) == 1) ++both;
+      for (int i = openFrom[std::size_t(b)], j = openFrom[std::size_t(b2)], iEnd = openFrom[std::size_t(b + 1)],
+               jEnd = openFrom[std::size_t(b2 + 1)];
+           i < iEnd && j < jEnd;) {
+        const int x = open[std::size_t(i)], y = open[std::size_t(j)];
+        if (x < y) ++i;
+        else if (y < x) ++j;
+        else ++both, ++i, ++j;
+      }
       At(PeriodOverLap, b, b2) = At(PeriodOverLap, b2, b) = both;
     }
   }
