@@ -2,11 +2,9 @@
 // hand edit saved and read back; the matrix's counts against the students' own nominations.
 #include <memory>
 
-#include "core/model_facts.h"
 #include "core/project.h"
-#include "files/xml/options/sample_options_fixture_test.h"
+#include "files/xml/options/sample_options_screens_fixture_test.h"
 #include "files/xml/options/save_so_control.h"
-#include "options/model/model_facts_so.h"
 #include "options/model/option_so.h"
 #include "options/model/reg_s.h"
 #include "options/model/student_so.h"
@@ -26,23 +24,8 @@
 
 namespace {
 
-class TalliesRoad : public TSampleOptionsTest {
+class TalliesRoad : public TSampleOptionsScreensTest {
 protected:
-  void SetUp() override {
-    fLists = *ModuleLists(SO);
-    fFacts = ModelFacts;
-    InstallModelFactsSO();
-    TSampleOptionsTest::SetUp();
-    forms = std::make_unique<TGridFormsForTests>();
-    InstallOptionsDisplay();
-    InstallOptionsLists();
-  }
-  void TearDown() override {
-    FreeOptionsScreens(forms);
-    TSampleOptionsTest::TearDown();
-    *ModuleLists(SO) = fLists;
-    ModelFacts = fFacts;
-  }
   TAdvStringGrid* Show(TTaskSO ATask) {
     Project->fTaskSO = ATask;
     FormatDisplaySO();
@@ -67,9 +50,6 @@ protected:
     }
     return count;
   }
-  TModuleLists fLists;
-  TModelFacts fFacts;
-  std::unique_ptr<TGridFormsForTests> forms;
 };
 
 TEST_F(TalliesRoad, ClassesAndLinesCalculatedFromTheMaximumSaveAndReadBack) {
