@@ -10,6 +10,7 @@
 #include "options/screens/cell_edit_rules_so.h"
 #include "options/screens/cell_look_rules_so.h"
 #include "options/screens/list_so.h"
+#include "options/screens/si_option_details_unit.h"
 #include "options/screens/si_tallies_unit.h"
 #include "options/screens/sp_develop_grid_unit.h"
 #include "platform/grid/adv_string_grid.h"
@@ -517,4 +518,5 @@ void InstallOptionsDisplay() {
   InstallOptionsCellLookRules();
   InstallDevelopGridUnit();
   InstallTalliesUnit();
+  InstallOptionDetailsUnit();
 }
