@@ -14,7 +14,9 @@
 #include "platform/grid/adv_string_grid.h"
 #include "platform/modal_service.h"
 #include "ui/frame/button_sets.h"
+#include "ui/dialogs/sort_form.h"
 #include "ui/frame/header_form.h"
+#include "ui/frame/task_routines.h"
 #include "ui/grid/a_string_grid_form_unit.h"
 #include "ui/grid/list_methods.h"
 
@@ -307,6 +309,29 @@ TEST_F(OptionLists, KeyboardEntryOnTheLastRowAddsARow) {
   asg->SetRow(1);
   DeleteKeySO();
   EXPECT_EQ(s->ListPreferencesSO().Count(), 0);
+}
+
+TEST_F(OptionLists, SortingTheOptionsReordersTheirSubGridOptionsGroupsAndClasses) {
+  Nominations();
+  Grid(1, 4);
+  Place(c, 1);
+  Place(a, 1);
+  InstallSortForm();
+  Responder().AnswerWith([](const TModalRequest& request) {
+    TAdvStringGrid* asg = static_cast<TSortF*>(request.form)->asgSort;
+    EXPECT_EQ(asg->Cells(6, 0), "Max Class");
+    EXPECT_EQ(asg->Cells(1, 3), "Chemistry");
+    asg->SetCells(0, 1, "3");  // Chemistry first, Art last
+    asg->SetCells(0, 3, "1");
+    return TModalReply{mrOk, false, {}};
+  });
+  Project->fTaskSO = SIOptionDetails;
+  ASSERT_TRUE(CallTaskRoutine<TButtonRoutine>(QStringLiteral("Sort(srOptionsRwSO)"), 0));
+  EXPECT_EQ(OptionRwSOList->Option(0), c);
+  EXPECT_EQ(OptionSbSOList->OptionSb(0), Sub(c));
+  EXPECT_EQ(OptionGrSOList->OptionGr(0)->GetOptionSb(), Sub(c));
+  EXPECT_EQ(ClassSOList->Class(0)->GetOptionGr()->GetOptionSb(), Sub(c));
+  EXPECT_EQ(Sub(c)->GetOrderNo(), 1);
 }
 
 }  // namespace

@@ -155,9 +155,9 @@ TEST_F(SortDialog, AnEmptyListCannotBeConfirmed) {
 }
 
 TEST_F(SortDialog, TheModuleListsFillTheSortGridsTheyHave) {
-  for (TSortType kind : {srTeachersTD, srDaysTD, srRoomsTD, srStudentsSO})
+  for (TSortType kind : {srTeachersTD, srDaysTD, srRoomsTD, srStudentsSO, srOptionsRwSO})
     EXPECT_TRUE(SortUnit::HasSortGrid(kind)) << int(kind);
-  for (TSortType kind : {srNil, srOptionsRwSO, srTeachersDO}) EXPECT_FALSE(SortUnit::HasSortGrid(kind)) << int(kind);
+  for (TSortType kind : {srNil, srTeachersDO}) EXPECT_FALSE(SortUnit::HasSortGrid(kind)) << int(kind);
 }
 
 }  // namespace
