@@ -11,6 +11,7 @@
 #include "options/screens/cell_look_rules_so.h"
 #include "options/screens/list_so.h"
 #include "options/screens/si_option_details_unit.h"
+#include "options/screens/si_preference_summary_unit.h"
 #include "options/screens/si_preferences_unit.h"
 #include "options/screens/si_tallies_unit.h"
 #include "options/screens/sp_develop_grid_unit.h"
@@ -521,4 +522,5 @@ void InstallOptionsDisplay() {
   InstallTalliesUnit();
   InstallOptionDetailsUnit();
   InstallPreferencesUnit();
+  InstallPreferenceSummaryUnit();
 }

@@ -17,6 +17,7 @@
 #include "options/screens/si_tallies_unit.h"
 #include "platform/grid/adv_string_grid.h"
 #include "timetable/lists/list_methods_students.h"
+#include "ui/dialogs/include_exclude_lists.h"
 #include "ui/dialogs/sort_form.h"
 #include "ui/frame/header_form.h"
 #include "ui/grid/a_string_grid_form_unit.h"
@@ -29,14 +30,6 @@ QString Number(int AValue) { return QString::number(AValue); }
 
 bool IncludeReserves() { return RegS && RegS->GetIncludeReservePreferences(); }
 bool SeparateNameColumns() { return RegS && RegS->fStudentNamesSeparateColumns; }
-
-QList<TStudentSO*> IncludedStudents() {
-  QList<TStudentSO*> students;
-  if (StudentSOList)
-    for (int k = 0; k < StudentSOList->Count(); ++k)
-      if (TStudentSO* student = StudentSOList->Student(k); student->GetIncluded()) students << student;
-  return students;
-}
 
 const TOptionSbSO* PreferenceOption(const TStudentSO* AStudent, int APrefNo) {
   const TPreferenceSO* preference = AStudent->ListPreferencesSO().Items(APrefNo - 1);
@@ -59,6 +52,24 @@ QList<TOptionSbSO*> IncludedOptionsSbSO() {
     for (int k = 0; k < OptionSbSOList->Count(); ++k)
       if (TOptionSbSO* option = OptionSbSOList->OptionSb(k); option->GetIncluded()) options << option;
   return options;
+}
+
+QList<TStudentSO*> IncludedStudentsSO() {
+  QList<TStudentSO*> students;
+  if (StudentSOList)
+    for (int k = 0; k < StudentSOList->Count(); ++k)
+      if (TStudentSO* student = StudentSOList->Student(k); student->GetIncluded()) students << student;
+  return students;
+}
+
+bool PickOptionsSbSO(QList<TOptionSbSO*>& AOptions, int* AChosen) {
+  QStringList chosen;
+  if (!OptionSbSOList || !SelectSLFromListType(chosen, ltOptionSbSO)) return false;
+  if (AChosen) *AChosen = int(chosen.size());
+  for (const QString& name : chosen)
+    if (TBaseName* item = OptionSbSOList->ObjectFromNameFormat(name, NameFormatIncExc()))
+      AOptions << static_cast<TOptionSbSO*>(item);
+  return true;
 }
 
 QList<TStudentSO*> StudentsNominatingSO(const TOptionSbSO* AOption, bool AReserves) {
@@ -122,7 +133,7 @@ void ListSIStudentPreferencesSummary(TAdvStringGrid* asg) {
   asg->SetCells(n + 2, 0, "Nom");
   asg->AddComment(n + 1, 0, "Number of units to assign to student");
   asg->AddComment(n + 2, 0, "Number of units nominated by student");
-  const QList<TStudentSO*> students = IncludedStudents();
+  const QList<TStudentSO*> students = IncludedStudentsSO();
   asg->SetRowCount(int(students.size()) + 1);
   for (int k = 0; k < students.size(); ++k) {
     TStudentSO* student = students[k];
@@ -219,7 +230,7 @@ void ListSIStudentsNominatingOptions(TAdvStringGrid* asg) {
   QList<int> filled(int(options.size()) + 1, 0);
   int rows = 0;
   const bool reserves = IncludeReserves();
-  for (TStudentSO* student : IncludedStudents()) {
+  for (TStudentSO* student : IncludedStudentsSO()) {
     const auto& preferences = student->ListPreferencesSO();
     for (int p = 1; p <= preferences.Count(); ++p) {
       const TOptionSbSO* option = PreferenceOption(student, p);

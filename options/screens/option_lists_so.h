@@ -10,6 +10,11 @@ class TStudentSO;
 
 // The included sub-grid options, in list order.
 QList<TOptionSbSO*> IncludedOptionsSbSO();
+// The included students, in list order.
+QList<TStudentSO*> IncludedStudentsSO();
+// The sub-grid options picked in the selection dialog, in its order, with the count of names chosen;
+// false after Cancel.
+bool PickOptionsSbSO(QList<TOptionSbSO*>& AOptions, int* AChosen = nullptr);
 // The included students who nominate the option (reserve nominations with AReserves), in list order.
 QList<TStudentSO*> StudentsNominatingSO(const TOptionSbSO* AOption, bool AReserves);
 

@@ -334,4 +334,25 @@ TEST_F(OptionLists, SortingTheOptionsReordersTheirSubGridOptionsGroupsAndClasses
   EXPECT_EQ(Sub(c)->GetOrderNo(), 1);
 }
 
+TEST_F(OptionLists, SummaryBulkChangesApplyToTheSelectedStudentsOnly) {
+  Nominations();
+  TStudentSO* shown = Student("S5", 4, {Sub(a)});
+  TStudentSO* hidden = Student("S6", 4, {Sub(a)});
+  hidden->fIncluded = false;
+  TAdvStringGrid* asg = Show(SIStudentPreferencesSummary);
+  ASSERT_EQ(asg->Cells(2, 0), "Assign");
+  Responder().Answer(mrYes);
+  ASSERT_TRUE(CallTaskRoutine<TButtonRoutine>(QStringLiteral("SIPreferenceSummaryUnit.Adjust"), 0));
+  EXPECT_EQ(shown->GetNoUnits(), 1);
+  EXPECT_EQ(hidden->GetNoUnits(), 4);
+  EXPECT_EQ(StudentSOList->Student(0)->GetNoUnits(), 2);  // nominated enough already
+  asg = GetAsg();
+  const int row = asg->RowCount() - 1;
+  ASSERT_EQ(asg->Cells(0, row), shown->OrderNoStr());
+  EXPECT_TRUE(EditApplySO(2, row, "3"));
+  EXPECT_EQ(shown->GetNoUnits(), 3);
+  EXPECT_TRUE(EditApplySO(2, row, "x"));  // not a number: kept
+  EXPECT_EQ(shown->GetNoUnits(), 3);
+}
+
 }  // namespace

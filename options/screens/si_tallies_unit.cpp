@@ -18,7 +18,6 @@
 #include "platform/grid/adv_string_grid.h"
 #include "platform/modal_service.h"
 #include "timetable/screens/unit_legends_td.h"
-#include "ui/dialogs/include_exclude_lists.h"
 #include "ui/frame/button_sets.h"
 #include "ui/frame/header_form.h"
 #include "ui/frame/header_selection_labels.h"
@@ -66,16 +65,6 @@ void HeaderBoxes(bool ATallies) {
 }
 
 bool AnyQuickEdit() { return GetAsgQuickEditCol() > 0; }
-
-// The sub-grid options the user picks from the selection dialog; empty after Cancel.
-bool PickOptions(QList<TOptionSbSO*>& AOptions) {
-  QStringList chosen;
-  if (!OptionSbSOList || !SelectSLFromListType(chosen, ltOptionSbSO)) return false;
-  for (const QString& name : chosen)
-    if (TBaseName* item = OptionSbSOList->ObjectFromNameFormat(name, NameFormatIncExc()))
-      AOptions << static_cast<TOptionSbSO*>(item);
-  return true;
-}
 
 void SetRowCell(int ACol, int ARow, const QString& AText) {
   if (TAdvStringGrid* asg = GetAsg(); asg && ARow >= 0 && ARow < asg->RowCount()) asg->SetCells(ACol, ARow, AText);
@@ -292,7 +281,7 @@ void Teachers() {
 
 void AutoCreateOptions() {
   QList<TOptionSbSO*> chosen;
-  if (!PickOptions(chosen)) return;
+  if (!PickOptionsSbSO(chosen)) return;
   const int answer = ShowQuestionWithCancel(
       "For selected options, click\rYes - Include in Auto Create\rNo - Do not include in Auto Create\rCancel - No "
       "Change");
@@ -352,7 +341,7 @@ void AddExtraOptions() {
   if (!ConflictsExtraOptionsList) ConflictsExtraOptionsList = new TRefList<TOptionSbSO>;
   ConflictsExtraOptionsList->Clear();
   QList<TOptionSbSO*> chosen;
-  if (!PickOptions(chosen)) return;
+  if (!PickOptionsSbSO(chosen)) return;
   SetExtraOptions(chosen);
 }
 
