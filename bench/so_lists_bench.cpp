@@ -2,35 +2,15 @@
 // the develop grid built and formatted, and the student names list in its default columns, each into a
 // grid that measures with the real fonts; and one colour pass over each. --tiny: 60 students, one iteration
 // each.
-#include <QApplication>
-#include <benchmark/benchmark.h>
-
-#include "bench/bench_args.h"
-#include "bench/options_bench_module.h"
+#include "bench/options_list_bench.h"
 #include "options/model/reg_s.h"
 #include "options/model/student_so.h"
 #include "options/screens/cell_look_rules_so.h"
 #include "options/screens/develop_grid_lists_so.h"
 #include "options/screens/display_routing_so.h"
 #include "options/screens/student_lists_so.h"
-#include "platform/grid/adv_string_grid.h"
-#include "testing/options_instances.h"
 
 namespace {
-
-// One list of a task built again and again into the same grid.
-void List(benchmark::State& state, TTaskSO ATask, void (*AList)(TAdvStringGrid*)) {
-  Project->fTaskSO = ATask;
-  TAdvStringGrid grid;
-  for (auto _ : state) {
-    AList(&grid);
-    benchmark::DoNotOptimize(grid.ColWidths(1));
-  }
-  state.counters["rows"] = grid.RowCount();
-  state.counters["cols"] = grid.ColCount();
-  if (ATask == SIStudentNames && grid.RowCount() != StudentSOList->Count() + 1)
-    state.SkipWithError("not every student listed");
-}
 
 // One colour pass: every cell's background, text colour and bold, and every separator line, as a repaint
 // of the whole grid asks them.
@@ -61,11 +41,7 @@ int main(int argc, char** argv) {
   TBenchArgs args(argc, argv);
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(args.count, args.data());
-  OpenOptionsBenchModule();
-  OptionsInstances::TShape shape;
-  if (args.tiny) shape.students = 60;
-  OptionsInstances::Build(shape);
-  const char* suffix = args.tiny ? "/tiny" : "/main";
+  OpenOptionsBenchInstance(args);
   const struct {
     const char* name;
     TTaskSO task;
@@ -73,15 +49,10 @@ int main(int argc, char** argv) {
   } kLists[] = {{"DevelopGrid", SPDevelopGrid, ListSPDevelopGrid}, {"StudentNames", SIStudentNames, ListSIStudentNames}};
   InstallOptionsDisplay();  // the colour rules, the develop grid's among them
   for (const auto& l : kLists) {
-    const std::string name = std::string(l.name) + suffix;
-    auto* bench = benchmark::RegisterBenchmark(name.c_str(), [l](benchmark::State& state) { List(state, l.task, l.list); });
-    bench->Unit(benchmark::kMillisecond);
-    if (args.tiny) bench->Iterations(1);
-    const std::string colours = std::string(l.name) + "Colours" + suffix;
-    auto* pass = benchmark::RegisterBenchmark(colours.c_str(),
-                                              [l](benchmark::State& state) { ColourPass(state, l.task, l.list); });
-    pass->Unit(benchmark::kMillisecond);
-    if (args.tiny) pass->Iterations(1);
+    const int rows = l.task == SIStudentNames ? StudentSOList->Count() : -1;
+    RegisterOptionsBench(args, l.name, [l, rows](benchmark::State& state) { OptionsListBench(state, l.task, l.list, rows); });
+    const std::string colours = std::string(l.name) + "Colours";
+    RegisterOptionsBench(args, colours.c_str(), [l](benchmark::State& state) { ColourPass(state, l.task, l.list); });
   }
   return RunOptionsBenchmarks(args);
 }

@@ -10,6 +10,10 @@
 #include "options/screens/cell_edit_rules_so.h"
 #include "options/screens/cell_look_rules_so.h"
 #include "options/screens/list_so.h"
+#include "options/screens/si_option_details_unit.h"
+#include "options/screens/si_preference_summary_unit.h"
+#include "options/screens/si_preferences_unit.h"
+#include "options/screens/si_tallies_unit.h"
 #include "options/screens/sp_develop_grid_unit.h"
 #include "platform/grid/adv_string_grid.h"
 #include "ui/dialogs/data_absent.h"
@@ -515,4 +519,8 @@ void InstallOptionsDisplay() {
   InstallOptionsCellEditRules();
   InstallOptionsCellLookRules();
   InstallDevelopGridUnit();
+  InstallTalliesUnit();
+  InstallOptionDetailsUnit();
+  InstallPreferencesUnit();
+  InstallPreferenceSummaryUnit();
 }

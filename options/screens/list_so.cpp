@@ -12,6 +12,7 @@
 #include "options/model/reg_s.h"
 #include "options/screens/develop_grid_lists_so.h"
 #include "options/screens/file_view_so.h"
+#include "options/screens/option_lists_so.h"
 #include "options/screens/student_lists_so.h"
 #include "platform/grid/adv_string_grid.h"
 #include "ui/dialogs/data_absent.h"
@@ -43,7 +44,7 @@ const TListRoutineSO kListRoutines[] = {
     {"ListSICompareStudentOptions"},
     {"ListSICompareStudentOptionsAndClassesShortList"},
     {"ListSICompareTallies"},
-    {"ListSIConflictMatrix"},
+    {"ListSIConflictMatrix", ListSIConflictMatrix},
     {"ListSICopmareOptionDetails"},
     {"ListSICopmareOptionDetailsShowMissingStudents"},
     {"ListSIGenderBalance", ListSIGenderBalance},
@@ -51,18 +52,18 @@ const TListRoutineSO kListRoutines[] = {
     {"ListSIOCSubGridConstraints"},
     {"ListSIOptionConstraints"},
     {"ListSIOptionConstraintsLines"},
-    {"ListSIOptionDetails"},
+    {"ListSIOptionDetails", ListSIOptionDetails},
     {"ListSIParameters", ListSIParameters},
-    {"ListSIPreferencesKeyboard"},
-    {"ListSIPreferencesMouse1"},
-    {"ListSIPreferencesMouse3"},
+    {"ListSIPreferencesKeyboard", ListSIPreferencesKeyboard},
+    {"ListSIPreferencesMouse1", ListSIPreferencesMouse1},
+    {"ListSIPreferencesMouse3", ListSIPreferencesMouse3},
     {"ListSISetsSummary", ListSISetsSummary},
     {"ListSIStudentNames", ListSIStudentNames},
-    {"ListSIStudentPreferencesSummary"},
+    {"ListSIStudentPreferencesSummary", ListSIStudentPreferencesSummary},
     {"ListSIStudentsFileCompare"},
-    {"ListSIStudentsNominatingOptions"},
+    {"ListSIStudentsNominatingOptions", ListSIStudentsNominatingOptions},
     {"ListSIStudentsPrerequisites"},
-    {"ListSITallies"},
+    {"ListSITallies", ListSITallies},
     {"ListSIViewPrerequisiteOptions"},
     {"ListSOFileStatistics"},
     {"ListSPAssignSummary"},

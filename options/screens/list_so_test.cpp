@@ -191,7 +191,7 @@ TEST_F(OptionsLists, TheCheckTasksFillTheMemoAndPendingListsLeaveTheGridAsGiven)
   TheListMemoSO(&memo);
   EXPECT_FALSE(memo.toPlainText().isEmpty());
 
-  ASSERT_TRUE(PendingOptionsLists().contains("ListSITallies"));
+  ASSERT_TRUE(PendingOptionsLists().contains("ListSIOptionConstraints"));
   TAdvStringGrid* grid = MainAsg();
   grid->SetCells(1, 1, "kept");
   grid->SetFloatingFooterVisible(true);
@@ -199,7 +199,7 @@ TEST_F(OptionsLists, TheCheckTasksFillTheMemoAndPendingListsLeaveTheGridAsGiven)
   TheListAsgSO(grid);
   EXPECT_EQ(grid->Cells(1, 1), "kept");
   EXPECT_FALSE(grid->FloatingFooterVisible());
-  Task(SITallies);  // a list still to be written
+  Task(SIOCJoins);  // a list still to be written
   TheListAsgSO(grid);
   EXPECT_EQ(grid->ColCount(), 1);
   EXPECT_EQ(grid->Cells(0, 0), DefaultDisplayText());
@@ -214,7 +214,7 @@ TEST_F(OptionsLists, TheStudentsSortGridComesFromTheOptionsLists) {
   const TDisplayModule display = DisplaySO;
   InstallOptionsLists();
   EXPECT_TRUE(SortUnit::HasSortGrid(srStudentsSO));
-  EXPECT_FALSE(SortUnit::HasSortGrid(srOptionsRwSO));  // its list is still to come
+  EXPECT_TRUE(SortUnit::HasSortGrid(srOptionsRwSO));
   *ModuleLists(SO) = lists;
   DisplaySO = display;
 }
@@ -225,11 +225,11 @@ TEST_F(OptionsLists, PendingListsAreTheOnesStillToBeWritten) {
       "ListSIAddPrerequisites", "ListSICompareOptionsAssignedtoStudents",
       "ListSICompareStudentClasses", "ListSICompareStudentNames", "ListSICompareStudentNamesShowMissingStudents",
       "ListSICompareStudentOptions", "ListSICompareStudentOptionsAndClassesShortList", "ListSICompareTallies",
-      "ListSIConflictMatrix", "ListSICopmareOptionDetails", "ListSICopmareOptionDetailsShowMissingStudents",
+      "ListSICopmareOptionDetails", "ListSICopmareOptionDetailsShowMissingStudents",
       "ListSILinkPrerequisiteFiles", "ListSIOCSubGridConstraints", "ListSIOptionConstraints",
-      "ListSIOptionConstraintsLines", "ListSIOptionDetails", "ListSIPreferencesKeyboard", "ListSIPreferencesMouse1",
-      "ListSIPreferencesMouse3", "ListSIStudentPreferencesSummary", "ListSIStudentsFileCompare",
-      "ListSIStudentsNominatingOptions", "ListSIStudentsPrerequisites", "ListSITallies",
+      "ListSIOptionConstraintsLines",
+      "ListSIStudentsFileCompare",
+      "ListSIStudentsPrerequisites",
       "ListSIViewPrerequisiteOptions", "ListSOFileStatistics", "ListSPAssignSummary", "ListSPAssignToStudent",
       "ListSPCompareNumberOfClasses", "ListSPCompareSuccessRate", "ListSPMissedOptions", "ListSPSPReserveAssigned",
       "ListSPSetsDividedClass", "ListSPSetsNotAssign", "ListSPStudentsNotEnough", "ListSPSuccessRate",

@@ -16,6 +16,8 @@
 #include "ui/frame/button_sets.h"
 #include "ui/frame/program_glyphs.h"
 #include "core/project.h"
+#include "options/model/class_so.h"
+#include "options/model/option_so.h"
 #include "timetable/model/group_clash_td.h"
 #include "timetable/model/adjacent_allocation_td.h"
 #include "timetable/model/class_group_td.h"
@@ -150,6 +152,11 @@ void SortDependentLists(TSortType ASortType) {
       if (GroupClashTDList) GroupClashTDList->SortRURs();
       break;
     case srYardDutyAreaTD: Resort(YardDutyTDList, &TYardDutyTDList::SortList); break;
+    case srOptionsRwSO:
+      Resort(OptionSbSOList, &TOptionSbSOList::SortUpdate);
+      Resort(OptionGrSOList, &TOptionGrSOList::SortUpdate);
+      Resort(ClassSOList, &TClassSOList::SortUpdate);
+      break;
     default: break;
   }
 }

@@ -155,10 +155,10 @@ TEST_F(SortDialog, AnEmptyListCannotBeConfirmed) {
 }
 
 TEST_F(SortDialog, TheModuleListsFillTheSortGridsTheyHave) {
-  for (TSortType kind : {srTeachersTD, srDaysTD, srRoomsTD, srStudentsSO, srTeachersDO, srAbsenceReasonDO})
+  for (TSortType kind : {srTeachersTD, srDaysTD, srRoomsTD, srStudentsSO, srOptionsRwSO, srTeachersDO,
+                         srAbsenceReasonDO})
     EXPECT_TRUE(SortUnit::HasSortGrid(kind)) << int(kind);
-  for (TSortType kind : {srNil, srOptionsRwSO, srTeacherActivitiesDO})
-    EXPECT_FALSE(SortUnit::HasSortGrid(kind)) << int(kind);
+  for (TSortType kind : {srNil, srTeacherActivitiesDO}) EXPECT_FALSE(SortUnit::HasSortGrid(kind)) << int(kind);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 #include "core/project.h"
 #include "core/the_number.h"
-#include "files/xml/options/sample_options_fixture_test.h"
+#include "files/xml/options/sample_options_screens_fixture_test.h"
 #include "files/xml/options/save_so_control.h"
 #include "options/engines/conflict_so.h"
 #include "options/engines/create_run_so.h"
@@ -39,20 +39,8 @@
 
 namespace {
 
-class DevelopGridRoad : public TSampleOptionsTest {
+class DevelopGridRoad : public TSampleOptionsScreensTest {
 protected:
-  void SetUp() override {
-    fLists = *ModuleLists(SO);
-    TSampleOptionsTest::SetUp();
-    forms = std::make_unique<TGridFormsForTests>();
-    InstallOptionsDisplay();
-    InstallOptionsLists();
-  }
-  void TearDown() override {
-    FreeOptionsScreens(forms);
-    TSampleOptionsTest::TearDown();
-    *ModuleLists(SO) = fLists;
-  }
   // The develop grid as its task shows it.
   TAdvStringGrid* Show() {
     Project->fTaskSO = SPDevelopGrid;
@@ -95,8 +83,6 @@ protected:
     EXPECT_TRUE(TSaveSOControl::SaveData(fFolder + "/" + AName));
     return ComparableSOFile(XMLTestFiles::Read(fFolder + "/" + AName));
   }
-  TModuleLists fLists;
-  std::unique_ptr<TGridFormsForTests> forms;
 };
 
 TEST_F(DevelopGridRoad, TestShowsCountsPerLineAndTheFileSavesAndReopensUnchanged) {
