@@ -77,23 +77,23 @@ TEST_F(SecondFileDailyTables, NoDailyFileGivesEmptyTables) {
 
 TEST_F(SecondFileDailyTables, TheSamplesDatesGiveTheirAbsencesCancellationsAndReplacements) {
   const double monday = Day(1, 5);
-  // The file stores period numbers, not codes; the absence at a session names its period, number and side.
+  // The absence at a session names its period, number and side.
   const auto absences = ReadDOTeacherAbsences();
   EXPECT_EQ(Records(*absences, {"Date", "Code", "Absence Reason", "Absence Load", "Absence Counted", "Period",
                                 "Yard Duty Session"})
                 .mid(0, 3),
-            QList<QVariantList>({{monday, "T5", "Sick leave", 100, true, "Period 1", ""},
-                                 {monday, "T5", "Sick leave", 100, true, "Period 3", ""},
-                                 {monday, "T4", "Sick leave", 25, true, "", "After Period 3 (0)"}}));
-  EXPECT_EQ(Records(*absences, {"Teacher"}).first(), QVariantList({TeacherList()->ItemFromCode("T5")->GetName()}));
+            QList<QVariantList>({{monday, "T4", "Sick leave", 25, true, "", "After Period 3 (0)"},
+                                 {monday, "T5", "Sick leave", 100, true, "Period 1", ""},
+                                 {monday, "T5", "Sick leave", 100, true, "Period 3", ""}}));
+  EXPECT_EQ(Records(*absences, {"Teacher"}).at(1), QVariantList({TeacherList()->ItemFromCode("T5")->GetName()}));
   EXPECT_EQ(Records(*ReadDOLessonCancellations(), {"Date", "Roll Class Code", "Class Code", "Teacher Code",
                                                    "Cancel Reason", "Period"}),
             QList<QVariantList>({{double(Day(1, 6)), "7A", "7ENG", "T1", "Excursion", "Period 1"}}));
   EXPECT_EQ(Records(*ReadDOTeacherPeriodReplacements(), {"Date", "Day No", "Day Code", "Period No", "Period Code",
                                                          "Class Code", "Absent Teacher Code",
                                                          "Replacement Teacher Code", "Load", "Count", "Room Code*"}),
-            QList<QVariantList>({{monday, 1, "Mon", 1, "P1", "", "T5", "T6", 100, 100, ""},
-                                 {monday, 1, "Mon", 3, "P3", "", "T5", "EM1", 100, 0, ""}}));
+            QList<QVariantList>({{monday, 1, "Mon", 1, "P1", "9ENG", "T5", "T6", 100, 100, "R5"},
+                                 {monday, 1, "Mon", 3, "P3", "7MAT", "T5", "EM1", 100, 0, "R3"}}));
   EXPECT_EQ(Records(*ReadDOTeacherYardDutyReplacements(), {"Date", "Period Code", "Yard Duty Code", "Precedes",
                                                            "Session No", "Absent Teacher Code",
                                                            "Replacement Teacher Code", "Load"}),
@@ -134,8 +134,8 @@ TEST_F(SecondFileDailyTables, AbsencesTheModelCannotPlaceGiveNoRowAndOlderFilesN
   ASSERT_EQ(absences->RecordCount(), before + 1);
   // Grouped by teacher within the date: after T5's two periods.
   EXPECT_EQ(Records(*absences, {"Code", "Absence Load", "Period", "Yard Duty Session"}).mid(0, 4),
-            QList<QVariantList>({{"T5", 100, "Period 1", ""}, {"T5", 100, "Period 3", ""},
-                                 {"T5", 50, "", "After Period 3 (0)"}, {"T4", 25, "", "After Period 3 (0)"}}));
+            QList<QVariantList>({{"T4", 25, "", "After Period 3 (0)"}, {"T5", 100, "Period 1", ""},
+                                 {"T5", 100, "Period 3", ""}, {"T5", 50, "", "After Period 3 (0)"}}));
 }
 
 TEST_F(SecondFileDailyTables, ActivityAbsencesGiveATeachersPeriodsThenSessionsForEachDay) {

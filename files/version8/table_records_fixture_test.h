@@ -5,9 +5,16 @@
 #include <QList>
 #include <QStringList>
 #include <QVariant>
+#include <ostream>
 
 #include "files/version8/compare_file.h"
 #include "platform/client_data_set.h"
+
+// Field values show as their type and text when a comparison fails.
+inline void PrintTo(const QVariant& AValue, std::ostream* AOut) {
+  const char* type = AValue.typeName();
+  *AOut << (type ? type : "null") << "(" << AValue.toString().toStdString() << ")";
+}
 
 inline QList<QVariantList> Records(TClientDataSet& ATable, const QStringList& AFields) {
   QList<QVariantList> records;
