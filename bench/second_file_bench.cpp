@@ -47,7 +47,9 @@ int SecondFileRead() {
 
 void ReadAsSecondFile(benchmark::State& state) {
   std::vector<double> reads, models;
-  int rows = 0;
+  // One untimed round first: the first read of a process also pays for its one-time set-up.
+  ModelRead();
+  int rows = SecondFileRead();
   for (auto _ : state) {
     state.PauseTiming();
     models.push_back(ModelRead());
@@ -61,7 +63,7 @@ void ReadAsSecondFile(benchmark::State& state) {
   state.counters["x model read"] = Median(reads) / Median(models);
 }
 
-BENCHMARK(ReadAsSecondFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadAsSecondFile)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

@@ -57,17 +57,6 @@ void EachRecord(const TIndex& index, F file) {
     index.ForEachItem(visit);
 }
 
-// A period of the day by its code, else by its number.
-TPeriodYardDutySessionTD* PeriodOfDay(const TDayTD* day, const QString& code, int periodNo) {
-  TPeriodYardDutySessionTDList* timeline = PeriodYardDutySessionList();
-  if (!timeline || !day) return nullptr;
-  if (!code.isEmpty())
-    if (TPeriodYardDutySessionTD* entry = timeline->PeriodOnlyObjectFromCode(day, code)) return entry;
-  if (periodNo == -1) return nullptr;
-  TPeriodYardDutySessionTD* entry = PeriodYardDutySessionObjFromDayPeriodNoSessionNumberAndPrecedes(day, periodNo, 0, false);
-  return entry && SameDayCode(entry->Day(), day) ? entry : nullptr;
-}
-
 void LoadAbsences(TTeacherStatistics& s, TDateCollection& d, const TDateAndDayDO* date, bool active) {
   TPeriodYardDutySessionTDList* timeline = PeriodYardDutySessionList();
   const TDayTD* day = date->fDay;
@@ -108,7 +97,7 @@ void LoadAbsences(TTeacherStatistics& s, TDateCollection& d, const TDateAndDayDO
 void LoadCancellations(TTeacherStatistics& s, TDateCollection& d, const TDateAndDayDO* date) {
   const TDayTD* day = date->fDay;
   EachRecord(d.GetLessonCancellationMapper(), [&](const IXMLLessonCancellations_LessonCancellation& r) {
-    TPeriodYardDutySessionTD* session = PeriodOfDay(day, r.Get_PeriodCode(), r.Get_PeriodNo());
+    TPeriodYardDutySessionTD* session = StoredEntryOfDay(day, r.Get_PeriodCode(), r.Get_PeriodNo(), 0, false);
     TPeriodTD* period = session ? session->GetPeriod() : nullptr;
     if (!period) return;
     TClassTD* c = nullptr;
@@ -143,7 +132,7 @@ void LoadReplacements(TTeacherStatistics& s, TDateCollection& d, const TDateAndD
   const TDayTD* day = date->fDay;
   EachRecord(d.GetPeriodReplacementMapper(), [&](const IXMLPeriodReplacements_PeriodReplacement& r) {
     if (r.Get_IsComposites()) return;
-    TPeriodYardDutySessionTD* session = PeriodOfDay(day, r.Get_PeriodCode(), r.Get_PeriodNo());
+    TPeriodYardDutySessionTD* session = StoredEntryOfDay(day, r.Get_PeriodCode(), r.Get_PeriodNo(), 0, false);
     if (!session) return;
     TScheduledTask task(TTaskType::Replacement, r.Get_Load(), r.Get_Count());
     task.fIndexValue = r.Get_Index();

@@ -10,6 +10,7 @@
 #include "timetable/model/class_td.h"
 #include "timetable/model/day_td.h"
 #include "timetable/model/group_td.h"
+#include "timetable/model/methods_further_td.h"
 #include "timetable/model/period_td.h"
 #include "timetable/model/period_yard_duty_session_td.h"
 #include "timetable/model/teacher_td.h"
@@ -153,6 +154,22 @@ TPeriodYardDutySessionTD* PeriodYardDutySessionObjFromPeriodOrderNoSessionNumber
       return entry;
   }
   return nullptr;
+}
+
+TPeriodYardDutySessionTD* StoredEntryOfDay(const TDayTD* ADay, const QString& ACode, int APeriodNo, int ASessionNo,
+                                           bool APrecedes) {
+  TPeriodYardDutySessionTDList* timeline = PeriodYardDutySessionList();
+  if (!timeline || !ADay) return nullptr;
+  if (!ACode.isEmpty())
+    if (TPeriodYardDutySessionTD* entry = ASessionNo < 1 ? timeline->PeriodOnlyObjectFromCode(ADay, ACode)
+                                                         : timeline->SessionOnlyObjectFromCode(ADay, ACode, ASessionNo,
+                                                                                               APrecedes))
+      return entry;
+  if (APeriodNo == -1) return nullptr;
+  TPeriodYardDutySessionTD* entry =
+      PeriodYardDutySessionObjFromDayPeriodNoSessionNumberAndPrecedes(ADay, APeriodNo, ASessionNo, APrecedes);
+  const TDayTD* entryDay = entry ? entry->Day() : nullptr;
+  return entryDay && entryDay->GetCode() == ADay->GetCode() ? entry : nullptr;
 }
 
 TPeriodYardDutySessionTD* PeriodYardDutySessionObjFromDayAndNameFormat(const QString& AText, int ANameFormat) {

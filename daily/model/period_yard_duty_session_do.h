@@ -45,6 +45,11 @@ TPeriodYardDutySessionTD* PeriodYardDutySessionFromYardDutySession(const TYardDu
 TPeriodYardDutySessionTD* PeriodYardDutySessionObjFromPeriodOrderNoSessionNumberAndPrecedes(int APeriodOrderNo,
                                                                                              int ASessionNo,
                                                                                              bool APrecedes);
+// The entry of the day a stored daily record names: by its code (a period, or with a session number the
+// yard-duty session before or after that period), else by its period number, session number and side.
+// Null when neither places it on that day; period number -1 means none stored.
+TPeriodYardDutySessionTD* StoredEntryOfDay(const TDayTD* ADay, const QString& ACode, int APeriodNo, int ASessionNo,
+                                           bool APrecedes);
 TPeriodYardDutySessionTD* PeriodYardDutySessionObjFromDayAndNameFormat(const QString& AText, int ANameFormat);
 QList<TPeriodYardDutySessionTD*> PeriodYardDutySessionListFromADay(const TDayTD* ADay);
 QList<TPeriodTD*> PeriodListFromToday();

@@ -9,6 +9,7 @@
 #include "daily/model/calendar_do.h"
 #include "daily/model/cancellation_queries_do.h"
 #include "daily/model/emergency_teacher_do.h"
+#include "daily/model/period_yard_duty_session_do.h"
 #include "daily/model/reason_do.h"
 #include "daily/model/room_status_do.h"
 #include "files/version8/compare_file.h"
@@ -91,18 +92,8 @@ void ForEachDate(F AVisit) {
 // or the entry is missing. A session number below 1 asks for the period itself.
 TPeriodYardDutySessionTD* EntryOn(const QVariant& ADate, const QVariant& ACode, const QVariant& APeriodNo,
                                   int ASessionNo, bool APrecedes, bool AIgnoreEdits) {
-  TPeriodYardDutySessionTDList* timeline = PeriodYardDutySessionList();
   const TDayTD* day = CalDO ? CalDO->DayFromDate(int(ADate.toDouble()), AIgnoreEdits) : nullptr;
-  if (!timeline || !day) return nullptr;
-  const QString code = ACode.toString();
-  if (!code.isEmpty())
-    return ASessionNo < 1 ? timeline->PeriodOnlyObjectFromCode(day, code)
-                          : timeline->SessionOnlyObjectFromCode(day, code, ASessionNo, APrecedes);
-  if (APeriodNo.isNull() || APeriodNo.toInt() == -1) return nullptr;
-  TPeriodYardDutySessionTD* entry =
-      PeriodYardDutySessionObjFromDayPeriodNoSessionNumberAndPrecedes(day, APeriodNo.toInt(), ASessionNo, APrecedes);
-  const TDayTD* entryDay = entry ? entry->Day() : nullptr;
-  return entryDay && entryDay->GetCode() == day->GetCode() ? entry : nullptr;
+  return StoredEntryOfDay(day, ACode.toString(), APeriodNo.isNull() ? -1 : APeriodNo.toInt(), ASessionNo, APrecedes);
 }
 template <class TItem>
 TPeriodYardDutySessionTD* PeriodOf(const TItem& AItem, const QVariant& ADate, bool AIgnoreEdits) {

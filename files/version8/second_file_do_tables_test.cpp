@@ -10,6 +10,9 @@
 #include "files/xml/daily/sample_daily_fixture_test.h"
 #include "files/xml/xml_errors.h"
 #include "platform/system_info.h"
+#include "timetable/model/class_td.h"
+#include "timetable/model/methods_lookups_td.h"
+#include "timetable/model/roll_class_td.h"
 #include "timetable/model/teacher_td.h"
 
 namespace {
@@ -136,6 +139,37 @@ TEST_F(SecondFileDailyTables, AbsencesTheModelCannotPlaceGiveNoRowAndOlderFilesN
   EXPECT_EQ(Records(*absences, {"Code", "Absence Load", "Period", "Yard Duty Session"}).mid(0, 4),
             QList<QVariantList>({{"T4", 25, "", "After Period 3 (0)"}, {"T5", 100, "Period 1", ""},
                                  {"T5", 100, "Period 3", ""}, {"T5", 50, "", "After Period 3 (0)"}}));
+}
+
+TEST_F(SecondFileDailyTables, RoomReplacementsNameTheirClassAndArePlacedByCodeElseByNumber) {
+  const std::shared_ptr<TDateCollection> monday = DODataModelMapper().GetDateMapper().Value(DODateKey(Day(1, 5)));
+  ASSERT_TRUE(monday);
+  const TClassTD* lesson = ClassObjFromRollClassAndClassCode(RollClassList()->ItemFromCode("9A"), "9ENG");
+  ASSERT_TRUE(lesson);
+  struct TCase {
+    const char* periodCode;
+    int periodNo;
+  };
+  const TCase cases[] = {
+      {"P1", -1},  // by the code
+      {"PX", 1},   // a code the day lacks: by the number
+      {"", 1},     // the files this program writes: the number only
+      {"PX", -1},  // neither
+      {"", 9},     // a number the day lacks
+  };
+  for (const TCase& c : cases) {
+    const IXMLRoomReplacements_RoomReplacements r = monday->AddRoomReplacement();
+    r.Set_ClassGroupRowID(TClassTD::GroupRowIDOf(lesson));
+    r.Set_PeriodCode(c.periodCode);
+    r.Set_PeriodNo(c.periodNo);
+    r.Set_TimetabledRoomCode("R5");
+    r.Set_ReplacementRoomCode("R1");
+  }
+  const QVariantList row = {double(Day(1, 5)), 1, "Mon", 1, "P1", "9A", "9ENG", "R5", "R1"};
+  EXPECT_EQ(Records(*ReadDORoomPeriodReplacements(), {"Date", "Day No", "Day Code", "Period No", "Period Code",
+                                                      "Roll Class Code", "Class Code", "Room Code",
+                                                      "Replacement Room Code"}),
+            QList<QVariantList>({row, row, row}));
 }
 
 TEST_F(SecondFileDailyTables, ActivityAbsencesGiveATeachersPeriodsThenSessionsForEachDay) {

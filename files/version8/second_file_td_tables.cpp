@@ -1,4 +1,5 @@
 // The master-data tables of the timetable comparison file in the columns of the version-8 tables.
+#include <QHash>
 #include <QVariant>
 
 #include "core/number_date_utils.h"
@@ -52,8 +53,19 @@ QHash<QString, int> FileDayNos(TTDDataModelMapper& AFile) {
 }
 
 // The open timetable's day and period numbers of the period; false when it has no such period.
-bool ModelDayAndPeriodNo(const QString& APeriodId, QVariant& ADayNo, QVariant& APeriodNo) {
-  const TPeriodTD* period = PeriodList() ? PeriodList()->ItemFromGuid(APeriodId) : nullptr;
+// Each guid of an open list to its first item, as a walk of the list finds it; empty for no list.
+template <class TItem, class TList>
+QHash<QString, const TItem*> FirstByGuid(const TList* AList) {
+  QHash<QString, const TItem*> items;
+  if (AList)
+    for (const TBaseName* item : *AList)
+      if (!items.contains(item->GetGuid())) items.insert(item->GetGuid(), static_cast<const TItem*>(item));
+  return items;
+}
+
+bool ModelDayAndPeriodNo(const QHash<QString, const TPeriodTD*>& APeriods, const QString& APeriodId, QVariant& ADayNo,
+                         QVariant& APeriodNo) {
+  const TPeriodTD* period = APeriods.value(APeriodId);
   if (!period) return false;
   ADayNo = TBaseName::OrderNoOf(period->GetDay());
   APeriodNo = period->GetPeriodNo();
@@ -356,11 +368,12 @@ QStringList ReadTDFiles() {
 TCompareTable ReadTDTimetable(bool) {
   TTableBuilder table({IntegerField("Day No"), IntegerField("Period No"), TextField("Roll Class Code", 15),
                        TextField("Class Code", 80), TextField("Teacher Code", 80), TextField("Room Code", 80)});
-  if (TTDDataModelMapper* file = CompareFileTD())
+  if (TTDDataModelMapper* file = CompareFileTD()) {
+    const auto periods = FirstByGuid<TPeriodTD>(PeriodList());
     file->GetTimetableMapper().ForEachItem([&](const IXMLTimetables_Timetable& t) {
       QVariant dayNo, periodNo;
       const QString classId = Text(t, "ClassID").toString();
-      if (!ModelDayAndPeriodNo(Text(t, "PeriodID").toString(), dayNo, periodNo) || classId.isEmpty()) return;
+      if (!ModelDayAndPeriodNo(periods, Text(t, "PeriodID").toString(), dayNo, periodNo) || classId.isEmpty()) return;
       const QString id = Text(t, "TimetableID").toString();
       const auto rollClass =
           Strict(file->GetRollClassMapper(), Text(t, "RollClassID").toString(), "TimeTable", "roll class", id);
@@ -368,22 +381,25 @@ TCompareTable ReadTDTimetable(bool) {
                     TextOf(file->GetTeacherMapper().Value(Text(t, "TeacherID").toString()), "Code"),
                     TextOf(file->GetRoomMapper().Value(Text(t, "RoomID").toString()), "Code")});
     });
+  }
   return table.Take();
 }
 
 TCompareTable ReadTDAllocations(bool) {
   TTableBuilder table({TextField("Group", 80), IntegerField("Day No"), IntegerField("Period No"),
                        TextField("AllocationGuid", 80), TextField("GroupGuid", 80)});
-  if (TTDDataModelMapper* file = CompareFileTD())
+  if (TTDDataModelMapper* file = CompareFileTD()) {
+    const auto periods = FirstByGuid<TPeriodTD>(PeriodList());
+    const auto classGroups = FirstByGuid<TClassGroupTD>(ClassGroupList());
     file->GetAllocationMapper().ForEachItem([&](const IXMLAllocations_Allocation& a) {
-      const TClassGroupTD* classGroup =
-          ClassGroupList() ? ClassGroupList()->ItemFromGuid(Text(a, "ClassGroupID").toString()) : nullptr;
+      const TClassGroupTD* classGroup = classGroups.value(Text(a, "ClassGroupID").toString());
       const TGroupTD* group = classGroup ? classGroup->GetGroup() : nullptr;
       QVariant dayNo = 0, periodNo = 0;
-      ModelDayAndPeriodNo(Text(a, "PeriodID").toString(), dayNo, periodNo);
+      ModelDayAndPeriodNo(periods, Text(a, "PeriodID").toString(), dayNo, periodNo);
       table.Append({TBaseName::CodeOf(group), dayNo, periodNo, Text(a, "AllocationID"),
                     group ? group->GetGuid() : QString()});
     });
+  }
   return table.Take();
 }
 
@@ -394,29 +410,33 @@ TCompareTable ReadTDStudents(bool) {
                        TextField("Year Level", 100), TextField("Home Group", 100), TextField("House", 100),
                        TextField("Email", 80), TextField("SpareField 1", 100), TextField("SpareField 2", 100),
                        TextField("SpareField 3", 100), TextField("StudentGuid", 80)});
-  if (TTDDataModelMapper* file = CompareFileTD())
+  if (TTDDataModelMapper* file = CompareFileTD()) {
+    const auto students = FirstByGuid<TBaseName>(StudentList());
     file->GetStudentMapper().ForEachItem([&](const IXMLStudents_Student& s) {
       const QVariant id = Text(s, "StudentID");
-      const TBaseName* open = StudentList() ? StudentList()->ObjectFromGuid(id.toString()) : nullptr;
+      const TBaseName* open = students.value(id.toString());
       table.Append({Text(s, "Code"), TBaseName::NameOf(open), Text(s, "FamilyName"), Text(s, "FirstName"),
                     Text(s, "PreferredName"), Text(s, "MiddleName"), Text(s, "BOSCode"), Text(s, "Gender"),
                     Text(s, "RollClass"), Text(s, "YearLevel"), Text(s, "HomeGroup"), Text(s, "House"),
                     Text(s, "Email"), Text(s, "SpareField1"), Text(s, "SpareField2"), Text(s, "SpareField3"), id});
     });
+  }
   return table.Take();
 }
 
 TCompareTable ReadTDStudentLessons(bool) {
   TTableBuilder table({TextField("Student Code", 15), TextField("Student Name", 80), TextField("Roll Class Code", 15),
                        TextField("Class Code", 15), TextField("Lesson Type", 1), TextField("StudentGuid", 80)});
-  if (TTDDataModelMapper* file = CompareFileTD())
+  if (TTDDataModelMapper* file = CompareFileTD()) {
+    const auto students = FirstByGuid<TBaseName>(StudentTDList);
     file->ForEachItem(TTDFamily::StudentLessons, [&](const TXMLElement& AItem) {
       const IXMLStudentLessons_StudentLesson l(AItem);
       const QVariant id = Text(l, "StudentID");
-      const TBaseName* student = StudentTDList ? StudentTDList->ObjectFromGuid(id.toString()) : nullptr;
+      const TBaseName* student = students.value(id.toString());
       table.Append({TBaseName::CodeOf(student), TBaseName::NameOf(student), Text(l, "RollClassCode"),
                     Text(l, "ClassCode"), Text(l, "LessonType"), id});
     });
+  }
   return table.Take();
 }
 
