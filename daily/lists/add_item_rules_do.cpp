@@ -12,6 +12,7 @@
 
 #include "core/project.h"
 #include "core/system_services.h"
+#include "daily/lists/di_teacher_details_unit.h"
 #include "daily/model/calendar_do.h"
 #include "daily/model/emergency_teacher_do.h"
 #include "daily/model/file_lists_do.h"
@@ -102,17 +103,11 @@ QString SpareTitle(int ANumber) {
   return titles[ANumber];
 }
 
-bool CodeFree(const QString& ACode) {
-  const auto check = TaskRoutine<bool(const QString&)>(
-      QStringLiteral("DIEmergencyTeacherDetailsUnit.ValidateEmergencyTeacherCode"));
-  return check ? check(ACode) : true;
-}
-
 bool RecordEmergencyTeacher(int APosition) {
   TAddItemDOF* f = AddItemDOF;
   if (!EmergencyTeacherDOList || !RecheckFields(f->EmergencyFields)) return false;
   const QString code = Trimmed(f->lbledtEmergencyCode);
-  if (!CodeFree(code)) return false;
+  if (!DIEmergencyTeacherDetailsUnit::ValidateEmergencyTeacherCode(code)) return false;
   auto* teacher = new TEmergencyTeacherDO(
       Trimmed(f->lbledtEmergencyFamilyName), Trimmed(f->lbledtEmergencyFirstName),
       Trimmed(f->lbledtEmergencyMiddleName), code, f->cbEmergencyTitle->currentText().trimmed(),

@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "daily/lists/daily_lists_fixture_test.h"
+#include "daily/lists/di_teacher_details_unit.h"
 #include "daily/model/emergency_teacher_do.h"
 #include "daily/model/file_lists_do.h"
 #include "daily/model/misc_do.h"
@@ -147,6 +148,20 @@ TEST_F(DailyAddItems, BulletinMessagesAndEmergencyTeachers) {
     Fields({{"lbledtEmergencyFirstName", "Ruth"}, {"lbledtEmergencyFamilyName", "Kay"}, {"lbledtEmergencyCode", "RK"},
             {"lbledtEmergencyPriority", ""}, {"lbledtEmergencyPhone", "555"}, {"lbledtEmergencySpare2", "L-77"}})();
   });
+  ASSERT_EQ(EmergencyTeacherDOList->Count(), 1);
+  // A code a daily teacher holds is refused with its message; the dialog keeps the typed values.
+  Teacher("AL");
+  Task(DIEmergencyTeacherDetails);
+  Responder().AnswerWith([](const TModalRequest&) {
+    Responder().Answer(mrOk);
+    Fields({{"lbledtEmergencyFirstName", "Al"}, {"lbledtEmergencyFamilyName", "Lee"}, {"lbledtEmergencyCode", "AL"}})();
+    AddItemF->btnSaveAndClose->click();
+    EXPECT_EQ(Edit("lbledtEmergencyCode")->text(), "AL");
+    AddItemF->btnCancel->click();
+    return TModalReply{AddItemF->result(), false, {}};
+  });
+  AddItemShow(atEmergencyTeacherDetails);
+  EXPECT_EQ(Responder().LastText(), kDOEmergencyCodeInUse);
   ASSERT_EQ(EmergencyTeacherDOList->Count(), 1);
   TEmergencyTeacherDO* ruth = EmergencyTeacherDOList->Item(0);
   EXPECT_EQ(ruth->GetCode(), "RK");
