@@ -16,6 +16,7 @@
 #include "daily/model/misc_do.h"
 #include "daily/model/reason_do.h"
 #include "platform/radio_group.h"
+#include "shell/button_sets_install.h"
 #include "testing/scripted_responder.h"
 
 namespace {
@@ -55,6 +56,19 @@ protected:
     };
   }
 };
+
+// The daily Add buttons leave the pending routines once the daily rules are in.
+TEST_F(DailyAddItems, TheDailyAddButtonsAreBound) {
+  InstallButtonSets();
+  InstallAddItemRulesDO();
+  for (const char* type : {"atTeacherAbsencesReason", "atLessonCancellationReason", "atRoomAvalablity",
+                           "atReminderNotes", "atEmergencyTeacherDetails", "atBulletinMessage"}) {
+    const QString name = QString("AddItemShow(%1)").arg(type);
+    EXPECT_TRUE(TaskRoutineBound(name)) << type;
+    EXPECT_FALSE(PendingTaskRoutines().contains(name)) << type;
+  }
+  EXPECT_EQ(AddItemModuleRules(DOM)->Form(), AddItemDOF);
+}
 
 TEST_F(DailyAddItems, ReasonsGoWhereThePositionSays) {
   AbsenceReasonDOList->Add(new TAbsenceReasonDO("Sick", "S", "", true, 1));
