@@ -5,6 +5,7 @@
 // background and bold rules. --tiny uses 40 teachers and the tiny school.
 #include <benchmark/benchmark.h>
 
+#include "bench/paint_pass.h"
 #include "bench/td_bench_school.h"
 #include "core/grid_utils.h"
 #include "core/list_kinds.h"
@@ -18,17 +19,7 @@
 
 namespace {
 
-qint64 PaintPass(TAdvStringGrid& grid) {
-  qint64 sum = 0;
-  for (int row = 0; row < grid.RowCount(); ++row)
-    for (int col = 0; col < grid.ColCount(); ++col) {
-      const QString& text = grid.CellRef(col, row);
-      const TColor base = grid.IsFixedCell(col, row) ? grid.FixedColor() : clWindow;
-      const TColor brush = BrushColorTD(&grid, col, row, text, base);
-      sum += brush + FontColorTD(&grid, col, row, text, brush);
-    }
-  return sum;
-}
+qint64 PaintPass(TAdvStringGrid& grid) { return PaintPass(grid, BrushColorTD, FontColorTD); }
 
 // A paint right after the list was rebuilt: the counts are made again.
 void PaintAfterRebuild(benchmark::State& state) {

@@ -39,6 +39,8 @@
 #include "ui/dialogs/progress_parallel_form.h"
 #include "ui/grid/grid_edit_modes.h"
 #include "daily/lists/di_reasons_unit.h"
+#include "daily/lists/add_item_rules_do.h"
+#include "daily/lists/display_settings_dof.h"
 #include "daily/lists/di_reminder_notes_unit.h"
 #include "daily/lists/di_teacher_details_unit.h"
 #include "daily/lists/di_unsupervised_classes_unit.h"
@@ -88,6 +90,9 @@ int main(int argc, char** argv) {
       "TSelectPeriodsF", [] { CreateSelectPeriodsF(HomePageF); }, [] { FreeSelectPeriodsF(); });
   RegisterStartUpForm(
       "TDisplaySettingsTDF", [] { CreateDisplaySettingsTDF(HomePageF); }, [] { FreeDisplaySettingsTDF(); });
+  RegisterStartUpForm("TAddItemDOF", InstallAddItemRulesDO, FreeAddItemRulesDO);
+  RegisterStartUpForm(
+      "TDisplaySettingsDOF", [] { CreateDisplaySettingsDOF(HomePageF); }, [] { FreeDisplaySettingsDOF(); });
   RegisterStartUpForm(
       "TColumnDisplayF", [] { CreateColumnDisplayF(HomePageF); }, [] { FreeColumnDisplayF(); });
   RegisterStartUpForm(

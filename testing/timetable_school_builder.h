@@ -285,16 +285,21 @@ inline TPlantedSchool MakePlantedSchool(const TSchoolShape& s) {
   return planted;
 }
 
-// Five days of six periods; the teachers, each with classes in the class groups of 40 roll classes and a
-// member of one of ten faculties with load limits. Every 25th code and every 40th name repeat the one
-// before, so the duplicate colours have work to do.
-inline void MakeTeacherSchool(int teachers) {
+// The teacher school's five days of six periods.
+inline void MakeTeacherSchoolDays() {
   for (int d = 1; d <= 5; ++d) {
     DayList()->AddToList("Day " + QString::number(d), "D" + QString::number(d), d, 0, QString());
     for (int p = 1; p <= 6; ++p)
       PeriodList()->Add(new TPeriodTD(QString(), PeriodList()->Count() + 1, -1, PeriodList()->Count() + 1, p, d, false,
                                       true, true, true, QString(), QString(), QString(), QString()));
   }
+}
+
+// Five days of six periods; the teachers, each with classes in the class groups of 40 roll classes and a
+// member of one of ten faculties with load limits. Every 25th code and every 40th name repeat the one
+// before, so the duplicate colours have work to do.
+inline void MakeTeacherSchool(int teachers) {
+  MakeTeacherSchoolDays();
   for (int t = 1; t <= teachers; ++t) {
     const QString code = QStringLiteral("T%1").arg(t % 25 == 0 ? t - 1 : t);
     const QString family = QStringLiteral("Family%1").arg(t % 40 == 0 ? t - 1 : t);

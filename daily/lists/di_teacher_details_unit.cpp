@@ -98,6 +98,17 @@ void CopyUnderloadToUncounted() {
 
 namespace DIEmergencyTeacherDetailsUnit {
 
+bool ValidateEmergencyTeacherCode(const QString& ACode) {
+  const QString code = ACode.trimmed();
+  const TTeacherTDList* teachers = TeacherList();
+  const TPreviousTeacherDOList* previous = PreviousTeacherList();
+  if ((teachers && teachers->ObjectFromCode(code)) || (previous && previous->ObjectFromCode(code))) {
+    ShowInfo(kDOEmergencyCodeInUse);
+    return false;
+  }
+  return true;
+}
+
 void RemoveEmergencyTeacher() {
   TEmergencyTeacherDO* teacher = CurrentEmergencyTeacher();
   if (!teacher || !ShowQuestion("Delete emergency teacher " + teacher->GetName() + "?")) return;
@@ -158,6 +169,8 @@ void InstallTeacherDetailsUnits() {
                                                   });
   BindTaskRoutine<TButtonRoutine>(QStringLiteral("CopyUnderloadToUncounted"),
                                   [](int) { DITeacherDetailsUnit::CopyUnderloadToUncounted(); });
+  BindTaskRoutine<bool(const QString&)>(QStringLiteral("DIEmergencyTeacherDetailsUnit.ValidateEmergencyTeacherCode"),
+                                        DIEmergencyTeacherDetailsUnit::ValidateEmergencyTeacherCode);
   BindTaskRoutine<TButtonRoutine>(QStringLiteral("RemoveEmergencyTeacher"),
                                   [](int) { DIEmergencyTeacherDetailsUnit::RemoveEmergencyTeacher(); });
   BindTaskRoutine<TButtonRoutine>(QStringLiteral("CreateEmergencyTeacher"),

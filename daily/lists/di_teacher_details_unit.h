@@ -12,6 +12,9 @@ void CopyUnderloadToUncounted();
 }  // namespace DITeacherDetailsUnit
 
 namespace DIEmergencyTeacherDetailsUnit {
+// False, after the message, for a code of a daily teacher or of a previous teacher; other emergency
+// teachers' codes are not compared.
+bool ValidateEmergencyTeacherCode(const QString& ACode);
 // After the question: the emergency teacher of the current row, with the replacements he takes on the
 // active date and their statistics.
 void RemoveEmergencyTeacher();
@@ -24,3 +27,7 @@ void CreateEmergencyTeacher();
 }  // namespace DIPreviousTeachersUnit
 
 void InstallTeacherDetailsUnits();
+
+inline constexpr char kDOEmergencyCodeInUse[] =
+    "The code you entered is being used by another teacher in either the current timetable or in a previous "
+    "timetable.";

@@ -3,14 +3,22 @@
 #include <gtest/gtest.h>
 
 #include "daily/lists/daily_lists_fixture_test.h"
+#include "daily/lists/display_routing_do.h"
 #include "daily/lists/information_lists_do.h"
 #include "daily/model/emergency_teacher_do.h"
 #include "daily/model/teacher_do.h"
 #include "testing/scripted_responder.h"
+#include "ui/frame/task_change.h"
 
 namespace {
 
-class DailyTeacherScreens : public TDailyListsTest {};
+class DailyTeacherScreens : public TDailyListsTest {
+protected:
+  void TearDown() override {
+    DisplayDO = {};
+    TDailyListsTest::TearDown();
+  }
+};
 
 TEST_F(DailyTeacherScreens, TeacherSettingsAndTheUncountedUnderload) {
   Task(DITeacherDetails);
@@ -88,6 +96,36 @@ TEST_F(DailyTeacherScreens, RemovingAnEmergencyTeacherAsksByName) {
   ASSERT_EQ(EmergencyTeacherList()->Count(), 1);
   EXPECT_EQ(EmergencyTeacherList()->Item(0)->GetCode(), "CC");
   EXPECT_EQ(EmergencyTeacherList()->Item(0)->GetOrderNo(), 1);
+}
+
+TEST_F(DailyTeacherScreens, EmergencyCodeRefusedWhenADailyOrPreviousTeacherHasIt) {
+  Task(DIEmergencyTeacherDetails);
+  InstallDailyDisplay();
+  InstallTeacherDetailsUnits();
+  Teacher("AL");
+  PreviousTeacherDOList->AddTeacher(
+      new TTeacherDO("Smith", "Al", "", "AS", "", "", "", "", "", "", 1000, 0, -1, 0, 0, 0, 1, false, false));
+  EmergencyTeacherList()->AddEmergencyTeacher(
+      new TEmergencyTeacherDO("Brown", "Bea", "", "BB", "", "", "", "", "", "", "", "", "", "", "", 0, 1));
+  ListDIEmergencyTeacherDetails(Grid());
+  int codeCol = -1;
+  for (int col = 0; col < Grid()->ColCount(); ++col)
+    if (Grid()->Cells(col, 0) == "Code") codeCol = col;
+  ASSERT_GE(codeCol, 0);
+  struct {
+    const char* code;
+    bool accepted;
+  } cases[] = {{"AL", false}, {"al", false}, {"AS", false}, {" AS ", false}, {"BB", true}, {"ZZ", true}};
+  for (const auto& c : cases) {
+    Responder().Reset();
+    if (!c.accepted) Responder().Answer(mrOk);
+    EXPECT_EQ(DIEmergencyTeacherDetailsUnit::ValidateEmergencyTeacherCode(c.code), c.accepted) << c.code;
+    EXPECT_EQ(Responder().LastText(), c.accepted ? QString() : QString(kDOEmergencyCodeInUse)) << c.code;
+    // the grid's check of the column goes through it
+    Responder().Reset();
+    if (!c.accepted) Responder().Answer(mrOk);
+    EXPECT_EQ(CellValidateDO(codeCol, 1, c.code), c.accepted) << c.code;
+  }
 }
 
 }  // namespace

@@ -86,5 +86,12 @@ bool AddReminderNoteDO(const QString& ANotice, int ADate) {
   return true;
 }
 
+bool AddBulletinMessageToRow(int APosition, const QString& ATitle, const QString& AMessage, bool AInclude,
+                             bool ANewPage) {
+  if (ATitle.trimmed().isEmpty() || !BulletinDOList) return false;
+  BulletinDOList->Insert(APosition, new TBulletinDO(AInclude, ANewPage, ATitle, AMessage, QString()));
+  return true;
+}
+
 TBulletinDOList* BulletinList() { return InDaily() ? BulletinDOList : BulletinQVList; }
 TUnsupervisedClassDOList* UnsupervisedClassList() { return InDaily() ? UnsupervisedClassDOList : UnsupervisedClassQVList; }

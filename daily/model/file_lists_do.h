@@ -84,4 +84,8 @@ TReminderNoteDO* ReminderNoteDOObj(int AOrderNo);
 // False, and nothing added, for a zero date or an empty notice; the note is named by its date.
 bool AddReminderNoteDO(const QString& ANotice, int ADate);
 TBulletinDOList* BulletinList();
+// A new message (new GUID) at the 0-based position of the daily list; false, and nothing added, for an
+// empty title.
+bool AddBulletinMessageToRow(int APosition, const QString& ATitle, const QString& AMessage, bool AInclude,
+                             bool ANewPage);
 TUnsupervisedClassDOList* UnsupervisedClassList();

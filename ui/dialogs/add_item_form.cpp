@@ -19,6 +19,7 @@
 #include "core/grid_utils.h"
 #include "core/messages.h"
 #include "core/the_number.h"
+#include "daily/model/file_lists_do.h"
 #include "platform/grid/adv_string_grid.h"
 #include "platform/modal_service.h"
 #include "platform/radio_group.h"
@@ -116,6 +117,8 @@ void KeepHint(QWidget* AControl) {
 
 // The list position of the last grid row the current task's list reaches.
 int ListCount() {
+  if (ProjectModule() == DOM && Project->GetTaskDO() == DRBulletinMessage)
+    return BulletinDOList ? BulletinDOList->Count() : 0;
   TBaseNameList* list = BaseListTask();
   return list ? list->Count() : 0;
 }

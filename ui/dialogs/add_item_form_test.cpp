@@ -99,7 +99,7 @@ TEST_F(AddItemDialog, TeacherAndRoomAreAddedThroughTheDialog) {
   EXPECT_EQ(added->GetLoadLimit(), 4050);
   EXPECT_TRUE(science->GetIncluded());
 
-  // Bound for the timetable types the rules cover; the options and daily types wait for their modules.
+  // Bound for the timetable types the rules cover; the options and daily types are bound by their own modules' rules.
   EXPECT_TRUE(TaskRoutineBound("AddItemShow(atTeacherNames)"));
   EXPECT_TRUE(TaskRoutineBound("AddItemShow(atRoomNames)"));
   EXPECT_TRUE(PendingTaskRoutines().contains("AddItemShow(atStudents)"));

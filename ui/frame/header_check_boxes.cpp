@@ -7,6 +7,7 @@
 #include "core/in_list.h"
 #include "options/model/reg_s.h"
 #include "options/model/student_file_so.h"
+#include "daily/model/calendar_do.h"
 #include "daily/model/reg_d.h"
 #include "ui/frame/header_controls.h"
 #include "ui/frame/header_controls_table.h"
@@ -49,6 +50,11 @@ constexpr TCheckBoxRow ReadBoxT(int ATask, int ABox, const char* ACaption, const
   return {TD, ATask, kAnyTabRow, ABox, ACaption, AHint, AShown, AState, false, A::Default};
 }
 
+constexpr TCheckBoxRow BoxD(int ATask, int ABox, const char* ACaption, const char* AHint, TBoolSetting ASetting,
+                            TBoxAfter AAfter = A::Default, TShownWhen AShown = W::Always, int ATab = kAnyTabRow) {
+  return Box(DOM, ATask, ABox, ACaption, AHint, ASetting, AAfter, AShown, ATab);
+}
+
 constexpr const char* kSelectedGroups = "Show selected groups";
 constexpr const char* kFirst30 = "First 30 groups only displayed";
 constexpr const char* kFreeNotAllDays = "Not available when showing all days";
@@ -60,6 +66,17 @@ constexpr const char* kStudentsNeedingReserves = "Students needing reserve prefe
 constexpr const char* kStudentsNeedingReservesHint =
     "Students requiring a reserve preference to meet constraint requirement";
 constexpr const char* kShowFileNamesHint = "Show linked file name if prerequisite from that file";
+constexpr const char* kShowTimetableDays = "Show timetable days";
+constexpr const char* kDisplayBalloons = "Display balloons";
+constexpr const char* kBalloonsLowerPane = "Display balloons (lower pane)";
+constexpr const char* kActivityDetails = "Show activity details";
+constexpr const char* kCompositesAndSharedRooms = "Show composite classes and shared rooms";
+constexpr const char* kTodaysTimetable = "Today's timetable ONLY";
+constexpr const char* kWithoutChanges = "Timetable without changes";
+constexpr const char* kYardDutiesOnTimetable = "Yard duties on timetable";
+constexpr const char* kCompositesAndClashes = "Composites and clashes";
+constexpr const char* kCompositesAndClashesHint = "Show composite classes and clashes";
+constexpr const char* kInBulletin = "Include in Bulletin";
 
 // clang-format off
 const TCheckBoxRow kCheckBoxRows[] = {
@@ -227,6 +244,81 @@ const TCheckBoxRow kCheckBoxRows[] = {
   BoxT(TRYardDutyTimetable, 1, "All days", "Show all days", &TRegT::fAllDaysOnPageTTYD, A::SelectPaneThenDefault),
   BoxT(TRYardDutyTimetable, 2, "Transpose", "Transpose", &TRegT::fshowYardDutyTimetableTranspose),
   BoxT(TRPublishHistory, 1, "Hide missing files", "", &TRegT::fTRPublishHistoryHideDeletedFiles),
+
+  // Dazer Ovurududo: information stage
+  BoxD(DISelectDate, 1, kShowTimetableDays, "Show timetable", &TRegD::fDITimetableDaysShow),
+  BoxD(DPActivityDates, 1, kShowTimetableDays, "Show timetable", &TRegD::fDITimetableDaysShow),
+  BoxD(DITimetableDays, 1, kShowTimetableDays, "Show timetable days after closure days have been set",
+       &TRegD::fDITimetableDaysShow, A::ButtonsThenDefault),
+  BoxD(DICycleStartDates, 1, kShowTimetableDays, "Show timetable", &TRegD::fDITimetableDaysShow),
+  BoxD(DIReminderNotes, 1, "Combine multiple notes", "", &TRegD::fDIShowMultipleReminders),
+
+  // processing stage
+  BoxD(DPTeachersAbsent, 1, "Show teacher absence reason", "", &TRegD::fDPTeacherAbsencesShowCodes),
+  BoxD(DPTeachersAbsent, 2, kDisplayBalloons, "", &TRegD::fDPTeacherAbsencesShowBalloon),
+  BoxD(DPTeacherActivities, 1, kActivityDetails, "", &TRegD::fDPShowActivitiyDetail),
+  BoxD(DPEmergencyTeacherActivities, 1, kActivityDetails, "", &TRegD::fDPShowActivitiyDetail),
+  BoxD(DPStudentActivities, 1, kActivityDetails, "", &TRegD::fDPShowActivitiyDetail),
+  BoxD(DPRoomActivities, 1, kActivityDetails, "", &TRegD::fDPShowActivitiyDetail),
+  BoxD(DPRoomAvailability, 1, "Show room availability reason", "", &TRegD::fDPRoomAvailabilityShowCodes),
+  BoxD(DPRoomAvailability, 2, kDisplayBalloons, "", &TRegD::fDPRoomAvailabilityShowBalloon),
+  BoxD(DPCancelLessons, 1, "Warn if cancelling lesson in MRCG", "", &TRegD::fDPCancelLessonMRCGWarn),
+  BoxD(DPCancelLessons, 2, "Warn if cancelling a composite class", "", &TRegD::fDPCancelLessonCompositeWarn),
+  BoxD(DPAllocateTeacherReplacements, 1, "Show classes with no replacement", "Top Grid",
+       &TRegD::fDPReplacementsNoReplacementsOnly),
+  BoxD(DPAllocateTeacherReplacements, 2, kBalloonsLowerPane, "", &TRegD::fDPAllocateTeacherReplacementsShowBalloon),
+  BoxD(DPAllocateTeacherReplacements, 3, "Show composite classes", "", &TRegD::fDOShowCompositeClasses),
+  BoxD(DPEmergencyTeacherAvailability, 1, "Show day load", "", &TRegD::fDPEmergencyTeacherAvailShowLoad),
+  BoxD(DPReassignRooms, 1, "Show classes with no assigned room", "", &TRegD::fDPReassignRoomIncludeNoRoomClasses),
+  BoxD(DPReassignRooms, 2, kBalloonsLowerPane, "", &TRegD::fDPReassignRoomsShowBalloon),
+  BoxD(DPReassignRooms, 3, kCompositesAndSharedRooms, "", &TRegD::fDOShowSharedRooms),
+
+  // reports
+  BoxD(DRReplacementTeachers, 1, kCompositesAndSharedRooms, "", &TRegD::fDRShowComposites),
+  BoxD(DRTeacherChanges, 1, "Show student attendance lists", "", &TRegD::fDRTeacherChangesStudentLists),
+  BoxD(DRTeacherChanges, 2, "Show teacher lesson cancellations", "", &TRegD::fDRTeacherChangesLessonCancellations),
+  BoxD(DRTeacherChanges, 3, "Show emergency teachers only", "", &TRegD::fDRTeacherChangesEmergTeachersOnly),
+  BoxD(DRTeacherChanges, 4, "Show composite classes separately", "", &TRegD::fDRShowComposites),
+  BoxD(DRTeacherSummary, 1, "Show lessons only", "", &TRegD::fDRShowTeacherLessonsOnly),
+  BoxD(DRTeacherTimetables, 1, kTodaysTimetable, "", &TRegD::fDisplayTeacherTodaysTimetable, A::Default,
+       W::ActiveDate),
+  BoxD(DRTeacherTimetables, 2, kYardDutiesOnTimetable, "", &TRegD::fShowTeacherTimetableYardDuties),
+  BoxD(DRTeacherTimetables, 3, kWithoutChanges, "", &TRegD::fDisplayTeacherTimetableWithoutChanges, A::Default,
+       W::ActiveDate),
+  BoxD(DRTeacherTimetables, 4, kCompositesAndClashes, kCompositesAndClashesHint,
+       &TRegD::fShowTeacherCompositesAndClashes),
+  BoxD(DREmergencyTeacherTimetables, 2, kYardDutiesOnTimetable, "", &TRegD::fShowEmergencyTeacherTimetableYardDuties),
+  BoxD(DREmergencyTeacherTimetables, 4, kCompositesAndClashes, kCompositesAndClashesHint,
+       &TRegD::fShowEmergencyTeacherCompositesAndClashes),
+  BoxD(DRRoomChanges, 1, kCompositesAndSharedRooms, "", &TRegD::fDRShowComposites),
+  BoxD(DRRoomTimetables, 1, kTodaysTimetable, "", &TRegD::fDisplayRoomTodaysTimetable, A::Default, W::ActiveDate),
+  BoxD(DRRoomTimetables, 2, kWithoutChanges, "", &TRegD::fDisplayRoomTimetableWithoutChanges, A::Default,
+       W::ActiveDate),
+  BoxD(DRRoomTimetables, 3, "Shared rooms and clashes", "Show shared rooms and clashes",
+       &TRegD::fShowSharedRoomsAndClashes),
+  BoxD(DRRoomTimetables, 4, kYardDutiesOnTimetable, "", &TRegD::fShowRoomTimetableYardDuties),
+  BoxD(DRStudentTimetables, 1, kTodaysTimetable, "", &TRegD::fDisplayStudentTodaysTimetable, A::Default,
+       W::ActiveDate),
+  BoxD(DRStudentTimetables, 2, kWithoutChanges, "", &TRegD::fDisplayStudentTimetableWithoutChanges, A::Default,
+       W::ActiveDate),
+  BoxD(DRStudentTimetables, 3, "Clashes", "Show timetable clashes", &TRegD::fShowStudentTimetableClashes),
+  BoxD(DRStudentTimetables, 4, kYardDutiesOnTimetable, "", &TRegD::fShowStudentTimetableYardDuties),
+  {DOM, DRMasterTimetables, kAnyTabRow, 1, "Display without today's changes", "", W::Always,
+   &TRegD::fDisplayMasterTimetableWithoutChanges, true, A::Default, true},
+  BoxD(DRTeacherTotalsReports, 1, "Include uncounted and in lieu replacements", "",
+       &TRegD::fDRTeacherTotalsReportsUncountedReplacements, A::Default, W::Always, 3),
+  BoxD(DRTeacherTotalsReports, 2, "Sort by replacement teacher", "",
+       &TRegD::fDRTeacherTotalsReportsSortReplacementTeacher, A::Default, W::Always, 3),
+  BoxD(DRBulletinPreview, 1, "Teacher Absences", kInBulletin, &TRegD::fDRBulletinTeachersAbsences),
+  BoxD(DRBulletinPreview, 2, "Emergency Teachers", kInBulletin, &TRegD::fDRBulletinEmergTeachers),
+  BoxD(DRBulletinPreview, 3, "Lesson Cancellations", kInBulletin, &TRegD::fDRBulletinlessonCancellations),
+  BoxD(DRBulletinPreview, 4, "Teacher Activities", kInBulletin, &TRegD::fDRBulletinTeacherActivities),
+  BoxD(DRBulletinPreview, 5, "Student Activities", kInBulletin, &TRegD::fDRBulletinStudentActivities),
+  BoxD(DRBulletinPreview, 6, "Student Attendance Changes", kInBulletin, &TRegD::fDRBulletinStudentAttendanceChanges),
+  BoxD(DRBulletinPreview, 7, "Replacement Teachers", kInBulletin, &TRegD::fDRBulletinTeacherReplacements),
+  BoxD(DRBulletinPreview, 8, "Room Changes", kInBulletin, &TRegD::fDRBulletinRoomChanges),
+  BoxD(DRBulletinPreview, 9, "Messages", kInBulletin, &TRegD::fDRBulletinMessages),
+  BoxD(DRBulletinPreview, 10, kCompositesAndSharedRooms, "", &TRegD::fDRShowComposites),
 };
 // clang-format on
 
@@ -237,6 +329,7 @@ bool Shown(TShownWhen AWhen) {
     case W::DuplicateStudentCodes: return StudentTDList && StudentTDList->IfDuplicateCodes();
     case W::NinePointOne: return NinePointOneTD;
     case W::YardDutyAreas: return YardDutyAreaTDList && YardDutyAreaTDList->Count() > 0;
+    case W::ActiveDate: return CalDO && CalDO->GetActiveDate() != 0;
     case W::PrerequisiteFilesLinked: return PrerequisiteFileList && PrerequisiteFileList->Count() > 1;  // after the open file
   }
   return false;
@@ -315,7 +408,7 @@ void CreateHeaderCheckBoxes() {
     if (row.module != module || row.task != task || (row.tab != kAnyTabRow && row.tab != tab) || !Shown(row.shown))
       continue;
     const bool* state = row.state.Ref();
-    Chk(row.box, QString::fromUtf8(row.caption), QString::fromUtf8(row.hint), state && *state);
+    Chk(row.box, QString::fromUtf8(row.caption), QString::fromUtf8(row.hint), state && *state && !row.createdUnchecked);
   }
   if (module == TD && In(TTaskTD(task), {TRMasterTimetables, TRFacultyTimetables, TRRURTimetables}))
     CheckBoxesEnabled();
@@ -365,6 +458,7 @@ void ChkOnClick(int ABox) {
       if (QCheckBox* box2 = Box(header, 2)) box2->setEnabled(checked);
       sbButtonsEnabled();
       break;
+    case A::ButtonsThenDefault: sbButtonsEnabled(); break;
     case A::Default: break;
   }
   Rebuild(DefaultBoxRebuild(module, task, ABox, Project->FindIfTaskUsesMemo()));

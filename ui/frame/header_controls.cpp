@@ -14,6 +14,7 @@
 #include "core/the_number.h"
 #include "options/model/reg_s.h"
 #include "options/model/student_so.h"
+#include "daily/model/calendar_do.h"
 #include "daily/model/reg_d.h"
 #include "platform/grid/adv_string_grid.h"
 #include "platform/radio_group.h"
@@ -25,6 +26,7 @@
 #include "core/project.h"
 #include "ui/frame/home_page_hooks.h"
 #include "ui/frame/task_change.h"
+#include "ui/frame/task_routines.h"
 #include "ui/frame/task_tree.h"
 #include "timetable/model/methods_counts_td.h"
 #include "timetable/model/reg_t.h"
@@ -48,6 +50,7 @@ T* TSettingRef<T>::Ref() const {
 }
 template struct TSettingRef<bool>;
 template struct TSettingRef<int>;
+template struct TSettingRef<QString>;
 
 QStringList TItems::List() const {
   QStringList list;
@@ -118,6 +121,14 @@ const char* const kInteractiveStudentSelect[] = {"1. Selected students",
                                                  "4. Selected students with reserve preferences used"};
 const char* const kInteractiveLong[] = {"1. Selected options", "2. Current preferences only"};
 
+const char* const kReplacementsSortTop[] = {
+    "1. Sort by Period",     "2. Sort by Room",          "3. Sort by Class", "4. Sort by Roll Class",
+    "5. Sort by Absent Teacher", "6. Sort by Replacement Teacher", "7. Sort by Load", "8. Sort by Count",
+    "9. Sort by Students",   "10. Sort by Notes"};
+const char* const kRoomsSortTop[] = {"1. Sort by Period",        "2. Sort by Class",         "3. Sort by Roll Class",
+                                     "4. Sort by Teacher",       "5. Sort by Timetabled room",
+                                     "6. Sort by Assigned room", "7. Sort by Students"};
+
 constexpr const char* kAllStudents = "All students in current file ";
 
 // clang-format off
@@ -151,6 +162,10 @@ const TComboRow kComboRows[] = {
    TComboStep::None},
   {TD, TPRURAllocations, kAnyTabRow, 1, "Sort display", Fixed(kRURSort), &TRegT::fTPRURAllocationsSort,
    TComboStep::None},
+  {DOM, DPAllocateTeacherReplacements, kAnyTabRow, 1, "Sort on column indicated", Fixed(kReplacementsSortTop), {},
+   TComboStep::TopGridClick, &TRegD::fDPReplacementsSortTeacherTop},
+  {DOM, DPReassignRooms, kAnyTabRow, 1, "Sort by column", Fixed(kRoomsSortTop), {}, TComboStep::TopGridClick,
+   &TRegD::fDPReplacementsSortRoomTop},
   {DOM, DRBulletinPreview, kAnyTabRow, 1, "Preview", Fixed(kBulletinPreview), {}, TComboStep::None},
 };
 
@@ -162,6 +177,18 @@ const char* const kTeacherTypes[] = {"Teachers", "Emergency teachers"};
 const char* const kGridStudentLists[] = {"Are assigned class", "Missed option (include reserves)",
                                          "Missed option (exclude reserves)", "Missed line"};
 const char* const kOptionClassOrBOSCode[] = {"Option or Class only", "BOS Code only", "Option or Class AND BOS Code"};
+const char* const kReminderItems[] = {"Show all reminders", "Show selected date", "Selected date and later"};
+const char* const kActivityItems[] = {"Show all activities", "Show selected date", "Selected date and later"};
+const char* const kAssignStudentsTo[] = {"Teacher", "Room"};
+const char* const kLinkTeachersAndRooms[] = {"Teachers to Rooms", "Rooms to Teachers"};
+const char* const kNewPageOptions[] = {"Same page", "Teacher new page", "Teacher item new page"};
+const char* const kOrganiseFor[] = {"Single day", "Multiple days"};
+const char* const kPeriodsOrYardDuties[] = {"Periods", "Yard duties"};
+constexpr const char* kSelectedDate = "Selected date: ";
+
+constexpr TRadioRow DateRadio(TTaskDO ATask, TItems AItems, int TRegD::*AIndex) {
+  return {DOM, ATask, kAnyTabRow, 1, kSelectedDate, AItems, AIndex, false, TRadioAfter::MainList, true};
+}
 
 const TRadioRow kRadioRows[] = {
   {SO, SIAssignStudentsToSets, kAnyTabRow, 1, "Select set type", Made(TItemSource::SetTypesAndSpareFields),
@@ -185,6 +212,22 @@ const TRadioRow kRadioRows[] = {
    TRadioAfter::TeacherTypeOfTotals},
   {DOM, DRTeacherTotalsReports, 5, 1, "Show", Fixed(kTeacherTypes), &TRegD::fDRShowTeacherTypeIndex, true,
    TRadioAfter::TeacherTypeOfTotals},
+  DateRadio(DIReminderNotes, Fixed(kReminderItems), &TRegD::fDisplayIndexReminderNotes),
+  DateRadio(DPTeacherActivities, Fixed(kActivityItems), &TRegD::fDisplayIndexTeacherActivities),
+  DateRadio(DPEmergencyTeacherActivities, Fixed(kActivityItems), &TRegD::fDisplayIndexEmergencyTeacherActivities),
+  DateRadio(DPStudentActivities, Fixed(kActivityItems), &TRegD::fDisplayIndexStudentActivities),
+  DateRadio(DPStudentActivityOrganise, Fixed(kActivityItems), &TRegD::fDisplayIndexStudentActivities),
+  DateRadio(DPRoomActivities, Fixed(kActivityItems), &TRegD::fDisplayIndexRoomActivities),
+  {DOM, DPStudentsAtActivity, kAnyTabRow, 1, "Assign students to", Fixed(kAssignStudentsTo),
+   &TRegD::fDPLinkActivityStudents, false, TRadioAfter::MainList},
+  {DOM, DPLinkTeacherRooms, kAnyTabRow, 1, "Link", Fixed(kLinkTeachersAndRooms), &TRegD::fDPLinkTeachersAndRooms, false,
+   TRadioAfter::MainList},
+  {DOM, DRTeacherChanges, kAnyTabRow, 1, "Print new page options", Fixed(kNewPageOptions),
+   &TRegD::fDRTeacherChangesNewPage, false, TRadioAfter::MainList},
+  {DOM, DPStudentActivityOrganise, kAnyTabRow, 2, "Organise Activity for", Fixed(kOrganiseFor),
+   &TRegD::fDPShowActivityAllDays, false, TRadioAfter::MainListColRow},
+  {DOM, DRUnscheduledTeachers, kAnyTabRow, 2, "Show", Fixed(kPeriodsOrYardDuties), {}, false, TRadioAfter::MainList,
+   false, &TRegD::fDRUnscheduledShowPeriods},
 };
 
 const TSpinRow kSpinRows[] = {
@@ -232,6 +275,36 @@ void Store(const TIntSetting& ASetting, int AValue) {
   if (int* value = ASetting.Ref()) *value = AValue;
 }
 
+int RadioIndex(const TRadioRow& ARow) {
+  if (const bool* first = ARow.firstItem.Ref()) return *first ? 0 : 1;
+  return StoredIndex(ARow.index);
+}
+
+void StoreRadio(const TRadioRow& ARow, int AIndex) {
+  if (bool* first = ARow.firstItem.Ref()) *first = AIndex == 0;
+  if (ARow.index.IsSet()) Store(ARow.index, AIndex);
+}
+
+QString RadioCaption(const TRadioRow& ARow) {
+  QString caption = QString::fromUtf8(ARow.caption);
+  if (ARow.dateCaption && CalDO) caption += FormattedDateFromDate(CalDO->GetActiveDate());
+  return caption;
+}
+
+// The replacement tasks' sort choice: the item whose text is stored, else the first.
+int ComboIndex(const TComboRow& ARow, const QComboBox* ACombo) {
+  if (const QString* text = ARow.text.Ref()) return qMax(ACombo->findText(*text), 0);
+  return ARow.step == TComboStep::InteractiveLong ? (RegS && !RegS->fInteractiveLong ? 1 : 0) : StoredIndex(ARow.index);
+}
+
+constexpr const char* kTopGridClicks[] = {"DPAllocateTeacherReplacementsUnit.sgClickTop", "DPReassignRoomsUnit.sgClickTop"};
+
+void TopGridClick() {
+  const int task = HeaderCurrentTask();
+  if (task == DPAllocateTeacherReplacements) CallTaskRoutine<void()>(QString::fromLatin1(kTopGridClicks[0]));
+  else if (task == DPReassignRooms) CallTaskRoutine<void()>(QString::fromLatin1(kTopGridClicks[1]));
+}
+
 QString Padded(const QString& AText) { return ' ' + Str::Trim(AText) + ' '; }
 
 TRadioGroup* RadioSlot(THeaderF* AHeader, int AGroup) { return AGroup == 1 ? AHeader->rg1 : AHeader->rg2; }
@@ -248,6 +321,7 @@ void ComboStep(const TComboRow& ARow, QComboBox* ACombo) {
     case TComboStep::InteractiveLong:
       if (RegS) RegS->fInteractiveLong = ACombo->currentIndex() == 0;
       break;
+    case TComboStep::TopGridClick:  // after the rebuild
     case TComboStep::None: break;
   }
 }
@@ -320,8 +394,7 @@ QComboBox* Cb(int ABox, const QString& ATitle) {
     } else {
       combo->addItems(row->items.List());
     }
-    const int index = row->step == TComboStep::InteractiveLong ? (RegS && !RegS->fInteractiveLong ? 1 : 0)
-                                                               : StoredIndex(row->index);
+    const int index = ComboIndex(*row, combo);
     combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : 0);
   }
   const int count = combo->count();
@@ -342,9 +415,9 @@ TRadioGroup* rg(int AGroup) {
   QStringList items;
   if (const TRadioRow* row = CurrentRadioRow(AGroup)) {
     items = row->items.List();
-    group->setTitle(QString::fromUtf8(row->caption));
+    group->setTitle(RadioCaption(*row));
     group->SetItems(items);
-    group->SetItemIndex(StoredIndex(row->index));
+    group->SetItemIndex(RadioIndex(*row));
     if (row->hidesSelectPane)
       if (TSelectItemF* pane = GetSelect()) pane->hide();
   }
@@ -433,11 +506,13 @@ void CbOnClick(int ABox) {
   if (!row && ABox > 1) return;
   if (row) {
     if (row->index.IsSet()) Store(row->index, (*slot)->currentIndex());
+    if (QString* text = row->text.Ref()) *text = (*slot)->currentText();
     ComboStep(*row, *slot);
   }
   MainListColRow();
   if (ABox == 1) {
     SuppList();
+    if (row && row->step == TComboStep::TopGridClick) TopGridClick();
   } else if (row && row->step == TComboStep::InteractiveLong) {
     if (asgF) asgF->setFocus();
   }
@@ -484,7 +559,7 @@ void rgOnClick(int AGroup) {
     return;
   }
   const int index = group->ItemIndex();
-  if (row->index.IsSet()) Store(row->index, index);
+  StoreRadio(*row, index);
   switch (row->after) {
     case TRadioAfter::MainList: return MainList();
     case TRadioAfter::MainListColRow: return MainListColRow();
@@ -553,6 +628,7 @@ void lblLegendOnClick() {
 void lblColumndisplayedOnClick() { ColumnDisplayShow(); }
 
 void InstallHeaderControls() {
+  for (const char* name : kTopGridClicks) DeclareTaskRoutine<void()>(QString::fromLatin1(name));
   HeaderHandlers.ChkClick = ChkOnClick;
   HeaderHandlers.CbClick = CbOnClick;
   HeaderHandlers.RgClick = rgOnClick;

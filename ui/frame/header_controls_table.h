@@ -26,6 +26,7 @@ struct TSettingRef {
 };
 using TBoolSetting = TSettingRef<bool>;
 using TIntSetting = TSettingRef<int>;
+using TTextSetting = TSettingRef<QString>;
 
 constexpr int kAnyTabRow = -1;
 
@@ -45,7 +46,7 @@ constexpr TItems Made(TItemSource ASource) { return {nullptr, 0, ASource}; }
 
 // What runs after a combo box's setting is stored, before the display is rebuilt.
 enum class TComboStep { None, GroupColour, PaneMultiClassGroups, PaneBandSets, ButtonsEnabled, StudentsOfCategory,
-                         InteractiveLong };
+                         InteractiveLong, TopGridClick };
 
 struct TComboRow {
   TModule module;
@@ -56,6 +57,8 @@ struct TComboRow {
   TItems items;
   TIntSetting index;  // unset: starts at the first item and stores nothing
   TComboStep step;
+  // Instead of an index: the item with this text is chosen (the first when none has it) and stored.
+  TTextSetting text = {};
 };
 
 // What a radio group's change does after storing its index.
@@ -72,6 +75,8 @@ struct TRadioRow {
   TIntSetting index;  // unset: starts at the first item and stores nothing
   bool hidesSelectPane;
   TRadioAfter after;
+  bool dateCaption = false;  // the caption is followed by the active date
+  TBoolSetting firstItem = {};  // instead of an index: true exactly while the first item is chosen
 };
 
 struct TSpinRow {
@@ -85,11 +90,12 @@ constexpr int kMaxBlocks = -1;
 
 // When a check box is put on the strip at all.
 enum class TShownWhen { Always, LoadInMinutes, DuplicateStudentCodes, NinePointOne, YardDutyAreas,
-                        PrerequisiteFilesLinked };
+                        PrerequisiteFilesLinked, ActiveDate };
 
 // What a check box's click does after storing; Default is the rebuild of its box number.
 enum class TBoxAfter { Default, OwnSuppList, SelectPaneThenDefault, AllDaysRuleThenDefault,
-                       EnableBox2AndButtonsThenDefault, FreezeUnassignedColumn, EnableBox2ThenOwnSuppList };
+                       EnableBox2AndButtonsThenDefault, FreezeUnassignedColumn, EnableBox2ThenOwnSuppList,
+                       ButtonsThenDefault };
 
 struct TCheckBoxRow {
   TModule module;
@@ -102,6 +108,7 @@ struct TCheckBoxRow {
   TBoolSetting state;  // unset: created unchecked
   bool stores;         // a click writes the box into state
   TBoxAfter after;
+  bool createdUnchecked = false;  // shown unchecked whatever the setting holds
 };
 
 template <class Row>

@@ -180,6 +180,41 @@ TEST(HeaderControlTables, ExactRowsAndTheTabsTheyBelongTo) {
   EXPECT_EQ(FindRadioRow(TD, TIPeriodDetails, kAnyTabRow, 1)->items.List().value(7), "Start-finish times");
   EXPECT_EQ(FindSpinRow(TIRoomAllotments)->maximum, kMaxBlocks);
   EXPECT_EQ(FindSpinRow(TRTeacherPeriods)->maximum, 10);
+
+  // The daily strip: sort choices kept as their texts, date captions, a radio group kept as a switch.
+  const TComboRow* sortTop = FindComboRow(DOM, DPAllocateTeacherReplacements, kAnyTabRow, 1);
+  ASSERT_TRUE(sortTop);
+  EXPECT_EQ(sortTop->text.dom, &TRegD::fDPReplacementsSortTeacherTop);
+  EXPECT_FALSE(sortTop->index.IsSet());
+  EXPECT_EQ(sortTop->items.List().value(9), "10. Sort by Notes");
+  EXPECT_EQ(FindComboRow(DOM, DPReassignRooms, kAnyTabRow, 1)->items.List().value(4), "5. Sort by Timetabled room");
+  for (TTaskDO task : {DIReminderNotes, DPTeacherActivities, DPEmergencyTeacherActivities, DPStudentActivities,
+                       DPStudentActivityOrganise, DPRoomActivities}) {
+    const TRadioRow* row = FindRadioRow(DOM, task, kAnyTabRow, 1);
+    ASSERT_TRUE(row) << int(task);
+    EXPECT_TRUE(row->dateCaption);
+    EXPECT_EQ(Text(row->caption), "Selected date: ");
+    EXPECT_EQ(row->items.List().value(2), "Selected date and later");
+  }
+  EXPECT_EQ(FindRadioRow(DOM, DPStudentActivityOrganise, kAnyTabRow, 1)->index.dom,
+            &TRegD::fDisplayIndexStudentActivities);
+  const TRadioRow* periods = FindRadioRow(DOM, DRUnscheduledTeachers, kAnyTabRow, 2);
+  ASSERT_TRUE(periods);
+  EXPECT_EQ(periods->firstItem.dom, &TRegD::fDRUnscheduledShowPeriods);
+  EXPECT_EQ(FindRadioRow(DOM, DRTeacherChanges, kAnyTabRow, 1)->items.List(),
+            QStringList({"Same page", "Teacher new page", "Teacher item new page"}));
+  const TCheckBoxRow* master = FindCheckBoxRow(DOM, DRMasterTimetables, kAnyTabRow, 1);
+  ASSERT_TRUE(master);
+  EXPECT_TRUE(master->createdUnchecked && master->stores);
+  EXPECT_EQ(FindCheckBoxRow(DOM, DRTeacherTimetables, kAnyTabRow, 3)->shown, TShownWhen::ActiveDate);
+  EXPECT_EQ(FindCheckBoxRow(DOM, DRBulletinPreview, kAnyTabRow, 9)->state.dom, &TRegD::fDRBulletinMessages);
+  EXPECT_EQ(Text(FindCheckBoxRow(DOM, DRBulletinPreview, kAnyTabRow, 4)->hint), "Include in Bulletin");
+  EXPECT_TRUE(FindCheckBoxRow(DOM, DRTeacherTotalsReports, 3, 2));
+  EXPECT_FALSE(FindCheckBoxRow(DOM, DRTeacherTotalsReports, 0, 2));
+  EXPECT_EQ(FindCheckBoxRow(DOM, DITimetableDays, kAnyTabRow, 1)->after, TBoxAfter::ButtonsThenDefault);
+  EXPECT_EQ(FindCheckBoxRow(DOM, DREmergencyTeacherTimetables, kAnyTabRow, 4)->state.dom,
+            &TRegD::fShowEmergencyTeacherCompositesAndClashes);
+  EXPECT_FALSE(FindCheckBoxRow(DOM, DREmergencyTeacherTimetables, kAnyTabRow, 1));
 }
 
 // Each options task's box stores the switch of its own task, as the settings' per-task setters do.
