@@ -7,6 +7,7 @@
 #include "core/the_number.h"
 #include "files/xml/options/sample_options_screens_fixture_test.h"
 #include "files/xml/options/save_so_control.h"
+#include "files/xml/xml_test_files.h"
 #include "options/model/oc_so.h"
 #include "options/model/option_so.h"
 #include "options/model/reg_s.h"
@@ -175,6 +176,34 @@ TEST_F(ConstraintsRoad, AnOptionOfALinkedFileBecomesAPrerequisiteSavedAndReadBac
   Responder().Answer(mrOk);
   Show(SILinkPrerequisiteFiles);
   EXPECT_TRUE(Responder().LastText().contains(":\rOptions 2024.sof9")) << Responder().LastText().toStdString();
+}
+
+// Groups numbered with a gap are read with their own options, limit and note, and shown numbered 1 to n.
+TEST_F(ConstraintsRoad, GroupsNumberedWithAGapKeepTheirOptionsAndAreRenumbered) {
+  QFile sample(fFile);
+  ASSERT_TRUE(sample.open(QIODevice::ReadOnly));
+  QByteArray text = sample.readAll();
+  sample.close();
+  const QByteArray exclusive =
+      "<ConstraintID>{0000002F-0000-4000-8000-000000000008}</ConstraintID><GroupNo>1</GroupNo><TypeOf>7</TypeOf>";
+  ASSERT_TRUE(text.contains(exclusive));
+  text.replace(exclusive,
+               "<ConstraintID>{0000002F-0000-4000-8000-000000000008}</ConstraintID><GroupNo>3</GroupNo><TypeOf>6</TypeOf>");
+  XMLTestFiles::Write(fFolder, "Gap.sof9", text);
+  ASSERT_TRUE(Open(fFolder + "/Gap.sof9"));
+  ASSERT_EQ(OCJoinList->Count(), 2);
+  const TOC* moved = OCJoinList->Group(1);
+  EXPECT_EQ(moved->GetNote(), "Kind 7");
+  EXPECT_EQ(moved->GetConstraint(), 1);
+  EXPECT_EQ(moved->ListOptionSbs().Count(), 2);
+  EXPECT_EQ(OCJoinList->Group(0)->ListOptionSbs().Count(), 2);
+  OCJoinList->SetChanged(false);
+  TAdvStringGrid* asg = Show(SIOCJoins);
+  EXPECT_TRUE(OCJoinList->fChanged);
+  ASSERT_EQ(asg->ColCount(), 3);
+  EXPECT_EQ(asg->Cells(2, 0), "Group 2, Lines =  1");
+  EXPECT_EQ(asg->Cells(2, 1), "Kind 7");
+  EXPECT_EQ(asg->Cells(2, 2), moved->ListOptionSbs().Items(0)->NameListFormatAndUnits());
 }
 
 }  // namespace
