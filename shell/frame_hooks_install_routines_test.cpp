@@ -76,6 +76,15 @@ TEST(TaskRoutines, TheProgramsUnitsBindOnlyDeclaredRoutinesAndTheRestIsListed) {
                            "EditClass", "TagLine", "TagLevel", "LineMove(true)", "LineMove(false)"})
     EXPECT_FALSE(pending.contains(name)) << name;
   EXPECT_TRUE(pending.contains("WizardShow(wtSOImport, 0)"));
+  // The option-constraint and prerequisite tasks' routines and buttons.
+  for (const char* name :
+       {"SIOptionConstraintsUnit.FormatDisplay", "SIOptionConstraintsUnit.EditApplySubGrid",
+        "SIOptionConstraintsUnit.EditLines", "SIOptionConstraintsUnit.MinMaxText", "SIOptionConstraintsUnit.EditGroup",
+        "SIOptionConstraintsUnit.DeleteGroup", "AddGroup", "DeleteAllGroups", "EditLinesSubGrids",
+        "EditLinesSubGridsMultiOptions", "UndoSubGridConstraintEdit", "UndoAllSubGridConstraintEdit",
+        "SIPrerequisitesUnit.FormatDisplay", "SIPrerequisitesUnit.AddPrerequisite", "SIPrerequisitesUnit.LinkFile",
+        "RemoveLink", "AddPrerequisite", "DeletePrerequisite"})
+    EXPECT_FALSE(pending.contains(name)) << name;
   // The engines' buttons of the roll-class display and the staffing result form.
   for (const char* name : {"TPRollClassAllocationsUnit.LookaheadTest", "TPRollClassAllocationsUnit.AutoAllocate",
                            "TPRollClassAllocationsUnit.AutoStaff", "AutoStaffUnit.sgClick",

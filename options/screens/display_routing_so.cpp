@@ -10,9 +10,11 @@
 #include "options/screens/cell_edit_rules_so.h"
 #include "options/screens/cell_look_rules_so.h"
 #include "options/screens/list_so.h"
+#include "options/screens/si_option_constraints_unit.h"
 #include "options/screens/si_option_details_unit.h"
 #include "options/screens/si_preference_summary_unit.h"
 #include "options/screens/si_preferences_unit.h"
+#include "options/screens/si_prerequisites_unit.h"
 #include "options/screens/si_tallies_unit.h"
 #include "options/screens/sp_develop_grid_unit.h"
 #include "platform/grid/adv_string_grid.h"
@@ -523,4 +525,6 @@ void InstallOptionsDisplay() {
   InstallOptionDetailsUnit();
   InstallPreferencesUnit();
   InstallPreferenceSummaryUnit();
+  InstallOptionConstraintsUnit();
+  InstallPrerequisitesUnit();
 }

@@ -10,6 +10,7 @@
 #include "options/engines/check_information_so.h"
 #include "options/model/misc_so.h"
 #include "options/model/reg_s.h"
+#include "options/screens/constraint_lists_so.h"
 #include "options/screens/develop_grid_lists_so.h"
 #include "options/screens/file_view_so.h"
 #include "options/screens/option_lists_so.h"
@@ -35,7 +36,7 @@ struct TListRoutineSO {
 // Every routine the dispatch table names; a routine not written yet has no entry point.
 const TListRoutineSO kListRoutines[] = {
     {"ListFileViewSO", ListFileViewSO},
-    {"ListSIAddPrerequisites"},
+    {"ListSIAddPrerequisites", ListSIAddPrerequisites},
     {"ListSIAssignStudentsToSets", ListSIAssignStudentsToSets},
     {"ListSICompareOptionsAssignedtoStudents"},
     {"ListSICompareStudentClasses"},
@@ -48,10 +49,10 @@ const TListRoutineSO kListRoutines[] = {
     {"ListSICopmareOptionDetails"},
     {"ListSICopmareOptionDetailsShowMissingStudents"},
     {"ListSIGenderBalance", ListSIGenderBalance},
-    {"ListSILinkPrerequisiteFiles"},
-    {"ListSIOCSubGridConstraints"},
-    {"ListSIOptionConstraints"},
-    {"ListSIOptionConstraintsLines"},
+    {"ListSILinkPrerequisiteFiles", ListSILinkPrerequisiteFiles},
+    {"ListSIOCSubGridConstraints", ListSIOCSubGridConstraints},
+    {"ListSIOptionConstraints", ListSIOptionConstraints},
+    {"ListSIOptionConstraintsLines", ListSIOptionConstraintsLines},
     {"ListSIOptionDetails", ListSIOptionDetails},
     {"ListSIParameters", ListSIParameters},
     {"ListSIPreferencesKeyboard", ListSIPreferencesKeyboard},
@@ -62,9 +63,9 @@ const TListRoutineSO kListRoutines[] = {
     {"ListSIStudentPreferencesSummary", ListSIStudentPreferencesSummary},
     {"ListSIStudentsFileCompare"},
     {"ListSIStudentsNominatingOptions", ListSIStudentsNominatingOptions},
-    {"ListSIStudentsPrerequisites"},
+    {"ListSIStudentsPrerequisites", ListSIStudentsPrerequisites},
     {"ListSITallies", ListSITallies},
-    {"ListSIViewPrerequisiteOptions"},
+    {"ListSIViewPrerequisiteOptions", ListSIViewPrerequisiteOptions},
     {"ListSOFileStatistics"},
     {"ListSPAssignSummary"},
     {"ListSPAssignToStudent"},

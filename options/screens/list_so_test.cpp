@@ -191,7 +191,7 @@ TEST_F(OptionsLists, TheCheckTasksFillTheMemoAndPendingListsLeaveTheGridAsGiven)
   TheListMemoSO(&memo);
   EXPECT_FALSE(memo.toPlainText().isEmpty());
 
-  ASSERT_TRUE(PendingOptionsLists().contains("ListSIOptionConstraints"));
+  ASSERT_TRUE(PendingOptionsLists().contains("ListSPSuccessRate"));
   TAdvStringGrid* grid = MainAsg();
   grid->SetCells(1, 1, "kept");
   grid->SetFloatingFooterVisible(true);
@@ -199,7 +199,7 @@ TEST_F(OptionsLists, TheCheckTasksFillTheMemoAndPendingListsLeaveTheGridAsGiven)
   TheListAsgSO(grid);
   EXPECT_EQ(grid->Cells(1, 1), "kept");
   EXPECT_FALSE(grid->FloatingFooterVisible());
-  Task(SIOCJoins);  // a list still to be written
+  Task(SPSuccessRate);  // a list still to be written
   TheListAsgSO(grid);
   EXPECT_EQ(grid->ColCount(), 1);
   EXPECT_EQ(grid->Cells(0, 0), DefaultDisplayText());
@@ -222,15 +222,11 @@ TEST_F(OptionsLists, TheStudentsSortGridComesFromTheOptionsLists) {
 // What the student and option lists still to come will fill; each of these tasks shows the empty display.
 TEST_F(OptionsLists, PendingListsAreTheOnesStillToBeWritten) {
   const QStringList expected = {
-      "ListSIAddPrerequisites", "ListSICompareOptionsAssignedtoStudents",
+      "ListSICompareOptionsAssignedtoStudents",
       "ListSICompareStudentClasses", "ListSICompareStudentNames", "ListSICompareStudentNamesShowMissingStudents",
       "ListSICompareStudentOptions", "ListSICompareStudentOptionsAndClassesShortList", "ListSICompareTallies",
       "ListSICopmareOptionDetails", "ListSICopmareOptionDetailsShowMissingStudents",
-      "ListSILinkPrerequisiteFiles", "ListSIOCSubGridConstraints", "ListSIOptionConstraints",
-      "ListSIOptionConstraintsLines",
-      "ListSIStudentsFileCompare",
-      "ListSIStudentsPrerequisites",
-      "ListSIViewPrerequisiteOptions", "ListSOFileStatistics", "ListSPAssignSummary", "ListSPAssignToStudent",
+      "ListSIStudentsFileCompare", "ListSOFileStatistics", "ListSPAssignSummary", "ListSPAssignToStudent",
       "ListSPCompareNumberOfClasses", "ListSPCompareSuccessRate", "ListSPMissedOptions", "ListSPSPReserveAssigned",
       "ListSPSetsDividedClass", "ListSPSetsNotAssign", "ListSPStudentsNotEnough", "ListSPSuccessRate",
       "ListSRGridStudentLists", "ListSROptionsAssignedtoStudents", "ListSRRoomClassesbyLine",

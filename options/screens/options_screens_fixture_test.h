@@ -3,16 +3,20 @@
 // installed; a sheet helper puts a task's grid on screen.
 #include <memory>
 
+#include "core/project.h"
 #include "options/engines/engine_hooks_so.h"
 #include "options/model/options_model_fixture_test.h"
 #include "options/screens/display_routing_so.h"
+#include "options/screens/list_so.h"
 #include "options/screens/sp_develop_grid_unit.h"
 #include "options/screens/sp_grid_edit_course_unit.h"
 #include "platform/grid/adv_string_grid.h"
 #include "testing/scripted_responder.h"
 #include "ui/frame/header_form.h"
 #include "ui/frame/task_routines.h"
+#include "ui/grid/a_string_grid_form_unit.h"
 #include "ui/grid/grid_forms_for_tests.h"
+#include "ui/grid/list_methods.h"
 
 // Undoes what showing the options displays installed: routines, engine hooks, forms, answers, header.
 inline void FreeOptionsScreens(std::unique_ptr<TGridFormsForTests>& AForms) {
@@ -24,6 +28,20 @@ inline void FreeOptionsScreens(std::unique_ptr<TGridFormsForTests>& AForms) {
   Responder().Reset();
   delete HeaderF;
   HeaderF = nullptr;
+}
+
+// The task's display formatted in the main grid.
+inline TAdvStringGrid* ShowTaskSO(TTaskSO ATask) {
+  Project->fTaskSO = ATask;
+  FormatDisplaySO();
+  return GetAsg();
+}
+
+// The grid row whose column 0 holds the item's order number; -1 for none.
+inline int OrderNoRowSO(TAdvStringGrid* asg, const TBaseName* AItem) {
+  for (int r = 1; asg && AItem && r < asg->RowCount(); ++r)
+    if (asg->Cells(0, r).trimmed().toInt() == AItem->GetOrderNo()) return r;
+  return -1;
 }
 
 class TOptionsScreensTest : public TOptionsModelTest {
@@ -60,4 +78,19 @@ protected:
     return asg;
   }
   std::unique_ptr<TGridFormsForTests> forms;
+};
+
+// The same with the options lists installed; the module's lists are put back afterwards.
+class TOptionsListsScreensTest : public TOptionsScreensTest {
+protected:
+  void SetUp() override {
+    TOptionsScreensTest::SetUp();
+    fLists = *ModuleLists(SO);
+    InstallOptionsLists();
+  }
+  void TearDown() override {
+    *ModuleLists(SO) = fLists;
+    TOptionsScreensTest::TearDown();
+  }
+  TModuleLists fLists;
 };

@@ -18,28 +18,14 @@ namespace {
 
 using namespace SIOptionDetailsUnit;
 
-class OptionDetails : public TOptionsScreensTest {
+class OptionDetails : public TOptionsListsScreensTest {
 protected:
-  void SetUp() override {
-    TOptionsScreensTest::SetUp();
-    fLists = *ModuleLists(SO);
-    InstallOptionsLists();
-  }
-  void TearDown() override {
-    *ModuleLists(SO) = fLists;
-    TOptionsScreensTest::TearDown();
-  }
-  TAdvStringGrid* Show() {
-    Project->fTaskSO = SIOptionDetails;
-    FormatDisplaySO();
-    return GetAsg();
-  }
+  static TAdvStringGrid* Show() { return ShowTaskSO(SIOptionDetails); }
   static QStringList Codes() {
     QStringList codes;
     for (int k = 0; k < OptionRwSOList->Count(); ++k) codes << OptionRwSOList->Option(k)->GetCode();
     return codes;
   }
-  TModuleLists fLists;
 };
 
 TEST_F(OptionDetails, AnOptionInConstraintsIsNotDeletedAndTheMessageNamesThemInOrder) {

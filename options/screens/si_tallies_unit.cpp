@@ -18,6 +18,7 @@
 #include "platform/grid/adv_string_grid.h"
 #include "platform/modal_service.h"
 #include "timetable/screens/unit_legends_td.h"
+#include "ui/frame/button_actions.h"
 #include "ui/frame/button_sets.h"
 #include "ui/frame/header_form.h"
 #include "ui/frame/header_selection_labels.h"
@@ -384,10 +385,7 @@ void InstallTalliesUnit() {
   BindTaskRoutine<bool()>("SITalliesUnit.CheckOnClose", t::CheckOnClose);
   BindTaskRoutine<bool(int, int, const QString&)>("SITalliesUnit.EditApply", t::EditApply);
   BindTaskRoutine<void(int, int, const QString&)>("SITalliesUnit.QuickEditApply", t::QuickEditApply);
-  const auto button = [](const char* AName, void (*ARoutine)()) {
-    DeclareTaskRoutine<TButtonRoutine>(QString::fromLatin1(AName));
-    BindTaskRoutine<TButtonRoutine>(QString::fromLatin1(AName), [ARoutine](int) { ARoutine(); });
-  };
+  const auto button = [](const char* AName, void (*ARoutine)()) { BindButtonAction(AName, ARoutine); };
   button("CalcNoClasses", t::CalcNoClasses);
   button("CalcNoClassesAll", t::CalcNoClassesAll);
   button("CalcLines", t::CalcLines);

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "options/screens/form_controls_so.h"
 #include "options/screens/sp_grid_edit_course_unit.h"
 #include "platform/modal_service.h"
 #include "platform/radio_group.h"
@@ -18,11 +19,7 @@ namespace unit = SPGridEditCourseUnit;
 namespace {
 
 TRadioGroup* Group(QWidget* AParent, const char* AName, const QString& ATitle, const QStringList& AItems) {
-  auto* group = new TRadioGroup(AParent);
-  group->setObjectName(QString::fromLatin1(AName));
-  group->setTitle(ATitle);
-  group->SetItems(AItems);
-  group->SetItemIndex(0);
+  TRadioGroup* group = NamedRadioGroup(AParent, AName, ATitle, AItems);
   QObject::connect(group, &TRadioGroup::Click, [] { unit::EditMark(); });
   return group;
 }

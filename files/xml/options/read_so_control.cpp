@@ -297,13 +297,15 @@ bool TReadSOControl::ReadConstraints() {
     TOCList* list = OCListObjectFromNumber(type);
     const int groupNo = r.Get_GroupNo();
     const QString id = r.Get_ConstraintID();
-    list->Add(new TOC(groupNo, r.Get_Limit(), groupNo, r.Get_Note(), id, TOCType(OCTypeFromNumber(type))));
-    // A constraint without options fails the read.
+    auto* group = new TOC(groupNo, r.Get_Limit(), groupNo, r.Get_Note(), id, TOCType(OCTypeFromNumber(type)));
+    list->Add(group);
+    // A constraint without options fails the read. The options go to this group whatever its number, so a
+    // file whose groups are not numbered 1 to n keeps each group's options, limit and note together.
     for (const IXMLConstraintOptions_ConstraintOption& m : members.Items(id)) {
       const QString optionID = m.Get_OptionID();
       if (!options.ContainsKey(optionID)) continue;
       auto* sub = static_cast<TOptionSbSO*>(OptionSbSOList->ObjectFromCode(Mapper().BuildOptionCode(optionID)));
-      if (sub) list->AddToList(sub, id, groupNo);
+      if (sub && !group->ListOptionSbs().Contains(sub)) group->ListOptionSbs().Add(sub);
     }
   });
   return true;

@@ -26,16 +26,8 @@ namespace {
 
 class TalliesRoad : public TSampleOptionsScreensTest {
 protected:
-  TAdvStringGrid* Show(TTaskSO ATask) {
-    Project->fTaskSO = ATask;
-    FormatDisplaySO();
-    return GetAsg();
-  }
-  static int RowOf(TAdvStringGrid* asg, const TOptionSbSO* AOption) {
-    for (int r = 1; r < asg->RowCount(); ++r)
-      if (asg->Cells(0, r).trimmed().toInt() == AOption->GetOrderNo()) return r;
-    return -1;
-  }
+  static TAdvStringGrid* Show(TTaskSO ATask) { return ShowTaskSO(ATask); }
+  static int RowOf(TAdvStringGrid* asg, const TOptionSbSO* AOption) { return OrderNoRowSO(asg, AOption); }
   static void Press(const char* ARoutine) {
     EXPECT_TRUE(CallTaskRoutine<TButtonRoutine>(QString::fromLatin1(ARoutine), 0)) << ARoutine;
   }
