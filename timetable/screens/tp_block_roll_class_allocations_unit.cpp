@@ -1,6 +1,5 @@
 #include "timetable/screens/tp_block_roll_class_allocations_unit.h"
 
-#include <QCheckBox>
 #include <QPlainTextEdit>
 #include <QScopeGuard>
 #include <QTextCursor>
@@ -36,7 +35,6 @@
 #include "timetable/model/period_td.h"
 #include "timetable/model/roll_class_td.h"
 #include "timetable/screens/name_list_unit_common.h"
-#include "timetable/screens/tp_roll_class_allocations_sieve.h"
 #include "timetable/screens/tp_roll_class_allocations_unit.h"
 #include "timetable/staffing/auto_staff_entries.h"
 #include "timetable/staffing/auto_staff_state.h"
@@ -522,19 +520,7 @@ void ListTPBlockRollClassAllocationsForColumn(TAdvStringGrid* asg, TGroupTD* AGr
 }
 
 void Sieve() {
-  QStringList chosen;
-  int format = 0;
-  TTPRollClassAllocationsSieveF* form = TPRollClassAllocationsUnit::AskSieve(chosen, format);
-  if (!form) return;
-  {
-    const ModalService::TBusyCursor hourglass;
-    SieveAllocations(form->chkSingeClassGroups->isChecked(), form->chkMeetings->isChecked(),
-                     form->chkSingleRollClassGroups->isChecked(), form->chkAllGroups->isChecked(),
-                     form->chkAutomaticAllocations->isChecked(), chosen, format);
-    LastChanceIndex.clear();
-    LastChanceMessage.clear();
-  }
-  FormatDisplay();
+  if (TPRollClassAllocationsUnit::AskAndSieve(SieveAllocations)) FormatDisplay();
 }
 
 void SieveAllocations(bool SingleClassGroups, bool Meetings, bool RollClassGroups, bool AllGroups,

@@ -114,13 +114,20 @@ QString RollClassText(const TRollClassTD* ARollClass, int AFormat) {
   }
 }
 
-TTPRollClassAllocationsSieveF* AskSieve(QStringList& AChosen, int& ANameFormat) {
-  AChosen.clear();
-  if (!SelectSLFromListType(AChosen, ltRollClassTD) || AChosen.isEmpty()) return nullptr;
-  ANameFormat = NameFormatIncExc();
+bool AskAndSieve(const TSieveRoutine& ASieve) {
+  QStringList chosen;
+  if (!SelectSLFromListType(chosen, ltRollClassTD) || chosen.isEmpty()) return false;
+  const int format = NameFormatIncExc();
   TTPRollClassAllocationsSieveF* form = TPRollClassAllocationsSieveF();
   form->FormActivate();
-  return ModalService::ExecForm(*form) == mrOk ? form : nullptr;
+  if (ModalService::ExecForm(*form) != mrOk) return false;
+  const ModalService::TBusyCursor hourglass;
+  ASieve(form->chkSingeClassGroups->isChecked(), form->chkMeetings->isChecked(),
+         form->chkSingleRollClassGroups->isChecked(), form->chkAllGroups->isChecked(),
+         form->chkAutomaticAllocations->isChecked(), chosen, format);
+  LastChanceIndex.clear();
+  LastChanceMessage.clear();
+  return true;
 }
 
 void Sieve() {
@@ -128,17 +135,7 @@ void Sieve() {
     IgnoreHotKey = false;
     return;
   }
-  QStringList chosen;
-  int format = 0;
-  TTPRollClassAllocationsSieveF* form = AskSieve(chosen, format);
-  if (!form) return;
-  const ModalService::TBusyCursor hourglass;
-  SieveAllocations(form->chkSingeClassGroups->isChecked(), form->chkMeetings->isChecked(),
-                   form->chkSingleRollClassGroups->isChecked(), form->chkAllGroups->isChecked(),
-                   form->chkAutomaticAllocations->isChecked(), chosen, format);
-  LastChanceIndex.clear();
-  LastChanceMessage.clear();
-  MainListColRow();
+  if (AskAndSieve(SieveAllocations)) MainListColRow();
 }
 
 void SieveAllocations(bool SingleClassGroups, bool Meetings, bool RollClassGroups, bool AllGroups,

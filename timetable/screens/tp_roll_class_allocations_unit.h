@@ -19,7 +19,6 @@ class TAdvStringGrid;
 class TGroupTD;
 class TPeriodTD;
 class TRollClassTD;
-class TTPRollClassAllocationsSieveF;
 enum AllocateType : std::uint8_t;
 
 namespace TPRollClassAllocationsUnit {
@@ -76,9 +75,12 @@ void SieveAllocations(bool SingleClassGroups, bool Meetings, bool RollClassGroup
                       bool AutomaticAllocations, const QStringList& ARollClasses, int ANameFormat);
 void BringOver();
 void FreeSieveForm();
-// The roll classes to sieve (their names in the picker's name format) and the sieve dialog's boxes:
-// the dialog after OK, null when either step was cancelled or nothing was chosen.
-TTPRollClassAllocationsSieveF* AskSieve(QStringList& AChosen, int& ANameFormat);
+// Asks for the roll classes to sieve and the sieve dialog's boxes, then, with the hourglass, sieves with
+// them (the roll classes' names in the picker's name format) and drops the lookahead advice. False when
+// either step was cancelled or nothing was chosen.
+using TSieveRoutine = void (*)(bool SingleClassGroups, bool Meetings, bool RollClassGroups, bool AllGroups,
+                               bool AutomaticAllocations, const QStringList& ARollClasses, int ANameFormat);
+bool AskAndSieve(const TSieveRoutine& ASieve);
 // The roll class's name in a picker's name format (0 code, 1 name, 2 name / code).
 QString RollClassText(const TRollClassTD* ARollClass, int AFormat);
 
