@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QLabel>
+#include <QTabBar>
 #include <map>
 #include <set>
 #include <utility>
@@ -38,6 +40,8 @@
 #include "timetable/staffing/auto_staff_state.h"
 #include "timetable/staffing/auto_staff_tables.h"
 #include "ui/frame/button_sets.h"
+#include "ui/frame/header_form.h"
+#include "ui/grid/a_string_grid_form_unit.h"
 #include "ui/grid/second_form.h"
 
 namespace {
@@ -321,6 +325,13 @@ TEST_F(AutoStaffButton, TheProposalShowsInTheSecondFormRestoresExactlyAndIsConfi
   AnswerAll(mrNo, [&] {
     EXPECT_EQ(Project->fTaskTD, TPAutoStaff);
     tabs = SecondFormTabCount();
+    // The form opens on the check report's tab with the grid hidden for its memo; the heading follows a new tab.
+    EXPECT_EQ(SecondFormTabIndex(), tabs - 1);
+    EXPECT_TRUE(GetASgForm()->isHidden());
+    EXPECT_TRUE(GetHeader()->lblTask->text().endsWith(SecondF->tc1->tabText(tabs - 1)));
+    SecondF->tc1->setCurrentIndex(0);
+    EXPECT_FALSE(GetASgForm()->isHidden());
+    EXPECT_TRUE(GetHeader()->lblTask->text().endsWith(SecondF->tc1->tabText(0))) << GetHeader()->lblTask->text().toStdString();
     for (const TClassTD* c : fTagged) proposed = proposed || ProposedTeacherNo(c->GetClassNo()) > 0;
     EXPECT_FALSE(TestRestoreTeachers());
     EXPECT_FALSE(hasRestored());
