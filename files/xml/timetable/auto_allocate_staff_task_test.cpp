@@ -16,6 +16,8 @@
 #include "files/xml/timetable/sample_task_fixture_test.h"
 #include "files/xml/timetable/staffing_sample_test.h"
 #include "core/messages.h"
+#include "core/number_date_utils.h"
+#include "platform/grid/adv_string_grid.h"
 #include "platform/modal_service.h"
 #include "testing/scripted_responder.h"
 #include "timetable/analysis/analysis_setup.h"
@@ -23,7 +25,10 @@
 #include "timetable/lookahead/match_values.h"
 #include "timetable/model/adjacent_allocation_td.h"
 #include "timetable/model/adjacent_runs_td.h"
+#include "timetable/model/class_group_td.h"
+#include "timetable/model/class_name_td.h"
 #include "timetable/model/class_td.h"
+#include "timetable/model/faculty_td.h"
 #include "timetable/model/group_list_td.h"
 #include "timetable/model/group_td.h"
 #include "timetable/model/period_records_td.h"
@@ -31,6 +36,7 @@
 #include "timetable/model/roll_class_td.h"
 #include "timetable/model/misc_td.h"
 #include "timetable/model/teacher_td.h"
+#include "timetable/model/yard_duty_session_td.h"
 #include "timetable/model/yard_duty_td.h"
 #include "platform/radio_group.h"
 #include "timetable/screens/ti_class_information_auto_staff.h"
@@ -266,6 +272,92 @@ TEST_F(EngineButtons, YardDutyAutoStaffStaffsTheDutyWithinItsTeacherLimitsAndCon
   ASSERT_TRUE(SaveAndReopen());
   ASSERT_NE(YardDutyList()->Items(0)->GetTeacher(), nullptr);
   EXPECT_EQ(YardDutyList()->Items(0)->GetTeacher()->GetCode(), code);
+}
+
+// Classes of one roll class sharing a class code under different teachers are "split" examples: the
+// question counts them up to eight, lists at most eight, and its answer is the result.
+TEST_F(EngineButtons, SplitClassesWithDifferentTeachersAreCountedAndListedUpToEight) {
+  struct TCase {
+    int rollClasses;
+    const char* phrase;
+    int listed;
+    int answer;
+  };
+  for (const TCase& t : {TCase{1, "There are 3 examples with", 3, mrYes}, TCase{3, "There are at least 8 examples with", 8, mrNo}}) {
+    SCOPED_TRACE(t.phrase);
+    ASSERT_TRUE(Open());
+    // In each of the first roll classes every class takes the class code of its first class.
+    int done = 0;
+    for (TRollClassTD* rc : RollClassTDList->Records()) {
+      if (done++ >= t.rollClasses) break;
+      TClassNameTD* name = nullptr;
+      for (TClassGroupTD* cg : ClassGroupTDList->Records())
+        if (cg->GetRollClass() == rc)
+          for (TClassTD* c : *cg->GetListClasses()) {
+            if (!name) name = c->GetClassName();
+            c->SetClassName(name);
+            c->SetFaculty(FacultyTDList->Item(0));
+          }
+    }
+    if (ClassListTD->isEmpty()) ClassListTD->CreateList();
+    QString asked;
+    Responder().AnswerWith([&asked, &t](const TModalRequest& r) {
+      asked = r.text;
+      return TModalReply{t.answer, false, {}};
+    });
+    EXPECT_EQ(NoSplitClassesWithDiffTeachers(), t.answer == mrYes);
+    EXPECT_TRUE(asked.startsWith("It is assumed that classes with the same class code, from the same Roll Class, will "
+                                 "be auto staffed with the same teacher. " +
+                                 QString::fromLatin1(t.phrase) + " more than one teacher taking \r\r"))
+        << asked.toStdString();
+    EXPECT_EQ(asked.count(")  "), t.listed);
+    EXPECT_TRUE(asked.endsWith(")  \rDo you still want to go ahead?"));
+  }
+}
+
+// Two duties at the same time in different areas, both unstaffed: the yard-duty list gives them one row
+// with a different teacher in each area's column; the load changes list no teacher unless yard-duty
+// changes are included, and then each teacher who gained a duty with that duty.
+TEST_F(EngineButtons, YardDutiesAtOneTimeShareARowAndTheirChangesListOnlyWhenIncluded) {
+  for (TTeacherTD* t : TeacherTDList->Records()) {
+    t->SetLoadProposed(MiscTD->fTeacherProposedLoad);
+    t->SetLoadMaxYD(100);
+  }
+  TYardDutyTD* duty = YardDutyList()->Items(0);
+  duty->SetTeacher(nullptr);
+  auto* area = new TYardDutyAreaTD("Quad", "QD", "", 1, YardDutyAreaTDList->Count() + 1);
+  YardDutyAreaTDList->Add(area);
+  YardDutyList()->Add(new TYardDutyTD(duty->GetYardDutySession(), area, duty->GetLoad(), ""));
+  Show(TPAllocateYardDuties);
+  TAdvStringGrid duties, changes, included;
+  AnswerAll(mrOk, [&] {
+    theYardDutyList(&duties);
+    TheLoads(&changes);
+    RegT->fTIIncludeYardDutyChanges = false;
+    loadComp(&changes);
+    RegT->fTIIncludeYardDutyChanges = true;
+    loadComp(&included);
+    SecondF->done(mrOk);
+    return mrOk;
+  });
+  CallTaskRoutine<TButtonRoutine>(QStringLiteral("TPYardDutyAllocationsUnit.AutoStaff"), 0);
+  Responder().Reset();
+  ASSERT_EQ(fForms, 1) << fMessages.join(" | ").toStdString();
+  ASSERT_EQ(duties.RowCount(), 2);
+  const int first = duty->GetArea()->GetOrderNo(), second = area->GetOrderNo();
+  EXPECT_EQ(duties.Cells(0, 1), duty->GetYardDutySession()->DayAndSessionNameListFormat());
+  EXPECT_NE(duties.Cells(first, 1), "-");
+  EXPECT_NE(duties.Cells(second, 1), "-");
+  EXPECT_NE(duties.Cells(first, 1), duties.Cells(second, 1));
+  EXPECT_EQ(changes.RowCount(), 1);
+  ASSERT_EQ(included.RowCount(), 5);
+  QStringList gained;
+  for (int r : {1, 3}) gained << included.Cells(3, r);
+  gained.sort();
+  const QString load = " " + DecimalWrite(duty->GetLoad());
+  QStringList expected{area->GetName() + load, duty->GetArea()->GetName() + load};
+  expected.sort();
+  EXPECT_EQ(gained, expected);
 }
 
 TEST_F(EngineButtons, YardDutyAutoStaffRefusesAnUnstaffedDutyWithoutLoad) {
