@@ -360,6 +360,72 @@ TEST_F(EngineButtons, YardDutiesAtOneTimeShareARowAndTheirChangesListOnlyWhenInc
   EXPECT_EQ(gained, expected);
 }
 
+// The check report's obstacles for a duty left without a teacher: "Clash" for a teacher holding a duty of
+// another session record at the same time, "Already today" (one duty a day) for one holding a duty that
+// day; a duty of that day nobody holds or is proposed for flags no one.
+TEST_F(EngineButtons, TheCheckReportFlagsTeachersHoldingAnotherDutyAtThatTimeOrThatDay) {
+  for (TTeacherTD* t : TeacherTDList->Records()) {
+    t->SetLoadProposed(MiscTD->fTeacherProposedLoad);
+    t->SetLoadMaxYD(100);
+  }
+  RegT->fTPYardDutyOnePerDay = true;
+  TYardDutyTD* duty = YardDutyList()->Items(0);
+  duty->SetTeacher(nullptr);
+  TYardDutySessionTD* own = duty->GetYardDutySession();
+  TPeriodTD* later = nullptr;
+  for (TPeriodTD* p : PeriodTDList->Records())
+    if (p->GetDay() == own->GetPeriod()->GetDay() && p != own->GetPeriod()) later = p;
+  ASSERT_NE(later, nullptr);
+  const auto session = [](TPeriodTD* APeriod, bool APrecedes, int ANo) {
+    auto* s = new TYardDutySessionTD(APeriod, APrecedes, quint8(ANo), YardDutySessionTDList->Count() + 1, "", "", "");
+    YardDutySessionTDList->Add(s);
+    return s;
+  };
+  auto* area = new TYardDutyAreaTD("Quad", "QD", "", 1, YardDutyAreaTDList->Count() + 1);
+  YardDutyAreaTDList->Add(area);
+  const auto add = [&](TYardDutySessionTD* ASession, TYardDutyAreaTD* AArea, TTeacherTD* ATeacher) {
+    auto* d = new TYardDutyTD(ASession, AArea, duty->GetLoad(), "");
+    YardDutyList()->Add(d);
+    d->SetTeacher(ATeacher);
+  };
+  TTeacherTD* atThatTime = TeacherTDList->Item(0);
+  TTeacherTD* thatDay = TeacherTDList->Item(1);
+  add(session(own->GetPeriod(), own->GetPrecedes(), own->GetSessionNo()), area, atThatTime);
+  add(session(later, !own->GetPrecedes(), 1), duty->GetArea(), thatDay);
+  add(session(later, !own->GetPrecedes(), 2), area, nullptr);
+  Show(TPAllocateYardDuties);
+  QStringList report;
+  AnswerAll(mrOk, [&] {
+    // The run's proposals for the two open duties are taken back, as though it had found no one.
+    for (const int column : {StaffClassCount() + 1, StaffClassCount() + 4})
+      for (Array1DInteger& row : minMatch)
+        if (column < int(row.size())) row[std::size_t(column)] = 0;
+    autoStaffList();
+    report = slNotes ? *slNotes : QStringList();
+    slNotesClear();
+    SecondF->done(mrOk);
+    return mrOk;
+  });
+  CallTaskRoutine<TButtonRoutine>(QStringLiteral("TPYardDutyAllocationsUnit.AutoStaff"), 0);
+  Responder().Reset();
+  ASSERT_EQ(fForms, 1) << fMessages.join(" | ").toStdString();
+  const int heading = int(report.indexOf("YARD DUTIES WITHOUT TEACHERS"));
+  ASSERT_GE(heading, 0) << report.join("\n").toStdString();
+  // The first duty is listed first: a teacher's first line after the heading is his line for it.
+  const auto line = [&](const TTeacherTD* ATeacher) {
+    for (int k = heading + 1; k < report.size(); ++k)
+      if (report[k].contains("(" + ATeacher->GetCode() + ")")) return report[k];
+    return QString();
+  };
+  const QString first = line(atThatTime), second = line(thatDay), other = line(TeacherTDList->Item(2));
+  EXPECT_TRUE(first.contains("Clash   ")) << first.toStdString();
+  EXPECT_TRUE(first.contains("Already today    ")) << first.toStdString();
+  EXPECT_FALSE(second.contains("Clash   ")) << second.toStdString();
+  EXPECT_TRUE(second.contains("Already today    ")) << second.toStdString();
+  EXPECT_FALSE(other.contains("Clash   ")) << other.toStdString();
+  EXPECT_FALSE(other.contains("Already today    ")) << other.toStdString();
+}
+
 TEST_F(EngineButtons, YardDutyAutoStaffRefusesAnUnstaffedDutyWithoutLoad) {
   TYardDutyTD* duty = YardDutyList()->Items(0);
   duty->SetTeacher(nullptr);
