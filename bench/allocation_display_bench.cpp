@@ -1,7 +1,8 @@
 // The roll-class allocation display on the large school made by testdata/timetable/make_school.py
 // (--tiny: the tiny one alone), with every second allocation of each group sieved away: the display's
 // set-up (tables, display copy, codes) with the listing and one colour pass over every cell, and one
-// hand allocation (InsertAllocation and the redraw of its column).
+// hand allocation (InsertAllocation and the redraw of its column); on the block display, one block
+// placed into the pattern and the redraw of its column.
 #include <benchmark/benchmark.h>
 
 #include "bench/td_bench_school.h"
@@ -18,6 +19,7 @@
 #include "timetable/model/group_td.h"
 #include "timetable/model/period_td.h"
 #include "timetable/model/roll_class_td.h"
+#include "timetable/screens/tp_block_roll_class_allocations_unit.h"
 #include "timetable/screens/tp_roll_class_allocations_unit.h"
 
 namespace {
@@ -98,6 +100,45 @@ void HandAllocation(benchmark::State& state, const QString& AFile) {
   Sizes(state);
 }
 
+// The block display with block A of the roll class placed at column 1, so that the roll class has its row
+// above the work line; block B is placed at a free column and taken off again.
+void BlockAllocation(benchmark::State& state, const QString& AFile) {
+  OpenHalfSieved(AFile);
+  for (TGroupTD* group : GroupTDList->Records())
+    if (group->_ListBlockPeriodsAllocated) group->_ListBlockPeriodsAllocated->Clear();
+  TAdvStringGrid grid;
+  const int rc = TBaseName::OrderNoOf(TheRollClassTDObj());
+  if (!AnalysisTablesSetUp(true, false)) state.SkipWithError("the set-up failed");
+  AllocationsSetup(true);
+  TGroupTD* first = GroupTDObj(FindGrpfromRCRmOrTchr(rClassA, rc, 1));
+  TGroupTD* second = GroupTDObj(FindGrpfromRCRmOrTchr(rClassA, rc, 2));
+  if (!first || !second || NoPeriodsTD() < 2) {
+    state.SkipWithError("no two blocks");
+    return;
+  }
+  InsertBlockAllocation(first, PeriodTDObj(1), true);
+  ListTPBlockRollClassAllocations(&grid);
+  TPeriodTD* column = PeriodTDObj(2);
+  grid.SetCol(column->GetOrderNo() + 2);
+  // The column is redrawn in place: the work line shows the block without a full listing.
+  InsertBlockAllocation(second, column, true);
+  TPBlockRollClassAllocationsUnit::ListTPBlockRollClassAllocationsForColumn(&grid, second, column->GetOrderNo());
+  if (grid.Cells(column->GetOrderNo() + 2, WorkLine) != "B") state.SkipWithError("the column was not redrawn");
+  for (TPeriodAllocatedTD* a : second->_ListBlockPeriodsAllocated->ItemList())
+    if (a->fPeriod == column) DeleteBlockAllocation(second, a);
+  TPBlockRollClassAllocationsUnit::ListTPBlockRollClassAllocationsForColumn(&grid, second, column->GetOrderNo());
+  for (auto _ : state) {
+    InsertBlockAllocation(second, column, true);
+    TPBlockRollClassAllocationsUnit::ListTPBlockRollClassAllocationsForColumn(&grid, second, column->GetOrderNo());
+    state.PauseTiming();
+    for (TPeriodAllocatedTD* a : second->_ListBlockPeriodsAllocated->ItemList())
+      if (a->fPeriod == column) DeleteBlockAllocation(second, a);
+    TPBlockRollClassAllocationsUnit::ListTPBlockRollClassAllocationsForColumn(&grid, second, column->GetOrderNo());
+    state.ResumeTiming();
+  }
+  Sizes(state);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -107,6 +148,8 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark(("AllocationDisplaySetUp/" + name).toStdString().c_str(), SetUpListAndColour, file)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("HandAllocation/" + name).toStdString().c_str(), HandAllocation, file)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("BlockAllocation/" + name).toStdString().c_str(), BlockAllocation, file)
             ->Unit(benchmark::kMillisecond);
       });
 }

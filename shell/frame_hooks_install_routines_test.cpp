@@ -112,7 +112,9 @@ TEST(TaskRoutines, TheProgramsUnitsBindOnlyDeclaredRoutinesAndTheRestIsListed) {
         "TPBlockRollClassAllocationsUnit.LookaheadTest", "TPBlockRollClassAllocationsUnit.ClashesVertical",
         "TPBlockRollClassAllocationsUnit.ClashesHorizontal", "TimetableView",
         "TPBlockRollClassAllocationsUnit.OnKeyDown", "TPBlockRollClassAllocationsUnit.AutoStaff",
-        "TPBlockRollClassAllocationsUnit.BrushColor", "TPBlockRollClassAllocationsUnit.FontColor"})
+        "TPBlockRollClassAllocationsUnit.BrushColor", "TPBlockRollClassAllocationsUnit.FontColor",
+        "TPBlockRollClassAllocationsUnit.Sieve", "TPBlockRollClassAllocationsUnit.BringOver", "AutoBlocking",
+        "GetRollClassAllocations"})
     EXPECT_FALSE(pending.contains(name)) << name;
   // The information-stage screens of classes, MRCGs, bands, adjacent allocations, same teachers and
   // teacher faculty limits, class names, yard-duty sessions and compare files.

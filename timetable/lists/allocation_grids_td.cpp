@@ -321,7 +321,6 @@ void ListTPBlockRollClassAllocations(TAdvStringGrid* asg) {
   if (!asg || !rc) return;
   const int rcNo = rc->GetOrderNo();
   const int blocks = FindBlcksForRCRmOrTchr(rClassA, rcNo);
-  const int columns = NoPeriodsTD();
   SetUpRollClasses(true);
   SetUpCodes(rClassA, rcNo, blocks, true);
 
@@ -345,10 +344,24 @@ void ListTPBlockRollClassAllocations(TAdvStringGrid* asg) {
             if (a->fPeriod) asg->SetCells(a->fPeriod->GetOrderNo() + 2, WorkLine, cg->Block());
     }
 
+  WriteBlockAllocationRows(asg, rc);
+  if (IfPeriodsIndexedForBlocks()) MappedPeriodRows(asg, blocks);
+
+  asg->SetFixedCols(3);
+  asg->SetFixedRows(1);
+  asg->AutoSizeColumns();
+}
+
+void WriteBlockAllocationRows(TAdvStringGrid* asg, TRollClassTD* rc) {
+  if (!asg || !rc) return;
+  const int rcNo = rc->GetOrderNo(), blocks = FindBlcksForRCRmOrTchr(rClassA, rcNo), columns = NoPeriodsTD();
   const auto rules = AdjacentRulesByGroup();
   for (int b = 1; b <= blocks; ++b) {
     const int g = FindGrpfromRCRmOrTchr(rClassA, rcNo, b);
     const int row = WorkLine + b;
+    if (row >= asg->RowCount()) break;
+    for (int p = 1; p <= columns; ++p) asg->SetColors(p + 2, row, clDefault);
+    asg->RemoveComment(1, row);
     if (g >= 1 && g < int(rules.size())) MarkAdjacentRules(asg, rules[std::size_t(g)], g, rc, row, 1, 3, columns);
     asg->SetCells(0, row, QString::number(Entry(DoublesRemForGrp, g)));
     asg->SetCells(1, row, QString::number(Entry(PeriodsRemForGrp, g)));
@@ -358,11 +371,6 @@ void ListTPBlockRollClassAllocations(TAdvStringGrid* asg) {
       if (AllocatedAt(g, p)) asg->SetColors(p + 2, row, clYellow);
     }
   }
-  if (IfPeriodsIndexedForBlocks()) MappedPeriodRows(asg, blocks);
-
-  asg->SetFixedCols(3);
-  asg->SetFixedRows(1);
-  asg->AutoSizeColumns();
 }
 
 void ListTPAutoAllocate(TAdvStringGrid* asg) {

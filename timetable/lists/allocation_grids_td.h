@@ -5,9 +5,13 @@
 // from the unit's set-up (AnalysisTablesSetUp and AllocationsSetup).
 class QPlainTextEdit;
 class TAdvStringGrid;
+class TRollClassTD;
 
 void ListTPRollClassAllocations(TAdvStringGrid* asg);
 void ListTPBlockRollClassAllocations(TAdvStringGrid* asg);
+// The block rows of the block grid for the current roll class, written afresh: the adjacent-rule marks,
+// doubles and periods left, the letter and each column's status code, yellow where the group is placed.
+void WriteBlockAllocationRows(TAdvStringGrid* asg, TRollClassTD* rc);
 void ListTPAutoAllocate(TAdvStringGrid* asg);
 void ListTPRollClassAllocationsSupplistMemo();
 

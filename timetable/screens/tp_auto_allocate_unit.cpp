@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 
+#include "core/project.h"
 #include "core/text_utils.h"
 #include "timetable/allocation/allocation_driver.h"
 #include "timetable/allocation/second_generation_prepare.h"
@@ -46,15 +47,18 @@ int RollClasses() { return RollClassTDList ? RollClassTDList->Count() : 0; }
 }  // namespace
 
 void AutoAllocations() {
-  const QCheckBox* lock = HeaderBox(1);
+  // Blocking runs the first-generation engine, which alone works on the pattern's columns.
+  const bool blocking = Project && Project->fTaskTD == TPAutoBlock;
+  const bool ninePointOne = NinePointOneTD && !blocking;
+  const QCheckBox* lock = blocking ? nullptr : HeaderBox(1);
   const bool locked = lock && lock->isChecked();
-  if (NinePointOneTD) SecondGeneration::AutoPrepareV91(locked);
+  if (ninePointOne) SecondGeneration::AutoPrepareV91(locked);
   else FirstGeneration::AutoPrepare(locked);
-  const QCheckBox* phases = HeaderBox(2);
+  const QCheckBox* phases = blocking ? nullptr : HeaderBox(2);
   const bool trials = phases && !phases->isHidden() && phases->isChecked();
-  if (RegT) RegT->fTPAutoAllocateTrials = trials;
-  if (NinePointOneTD && trials) SecondGeneration::AutoStartTrial();
-  else if (NinePointOneTD) SecondGeneration::AutoStartV91();
+  if (RegT && !blocking) RegT->fTPAutoAllocateTrials = trials;
+  if (ninePointOne && trials) SecondGeneration::AutoStartTrial();
+  else if (ninePointOne) SecondGeneration::AutoStartV91();
   else FirstGeneration::AutoStart();
   if (SecondF && SecondF->fOpen) SecondF->done(QDialog::Accepted);
 }

@@ -18,15 +18,20 @@
 #include "timetable/analysis/colour_groups.h"
 #include "timetable/analysis/group_tables.h"
 #include "timetable/analysis/spread_control.h"
+#include "timetable/allocation/allocation_driver.h"
+#include "timetable/lists/allocation_grids_td.h"
+#include "timetable/lists/allocation_grids_td_internal.h"
 #include "timetable/lists/cell_look_slots_td.h"
 #include "timetable/lookahead/allocation_display_rows.h"
 #include "timetable/lookahead/allocations_setup.h"
+#include "timetable/lookahead/blocking_pattern.h"
 #include "timetable/lookahead/lookahead_run.h"
 #include "timetable/model/class_group_td.h"
 #include "timetable/model/day_td.h"
 #include "timetable/model/faculty_td.h"
 #include "timetable/model/group_list_td.h"
 #include "timetable/model/group_td.h"
+#include "timetable/model/meeting_td.h"
 #include "timetable/model/period_td.h"
 #include "timetable/model/roll_class_td.h"
 #include "timetable/screens/name_list_unit_common.h"
@@ -74,7 +79,6 @@ int GroupNoOfBlock(int ARollClass, int ABlock) {
 }
 TGroupTD* GroupObj(int g) { return g > 0 && g <= NoGroupsTD() ? GroupTDObj(g) : nullptr; }
 int BlockOf(const QString& AText) { return AText.trimmed().isEmpty() ? 0 : NumberFromLetter(AText.trimmed().left(1)); }
-QString Letter(int ABlock) { return QString(LetterFromNumber(ABlock)); }
 int Column(const TAdvStringGrid* asg) { return asg->Col() - kFixedCols + 1; }
 
 QString GroupText(const TGroupTD* AGroup) {
@@ -108,6 +112,7 @@ void Place(TGroupTD* AGroup, int c) {
   ClearColumnForGroup(AGroup, c);
   InsertBlockAllocation(AGroup, PeriodTDObj(c), true);
   if (Project) Project->SetDataHasChanged();
+  if (TAdvStringGrid* asg = GetAsg()) ListTPBlockRollClassAllocationsForColumn(asg, AGroup, c);
 }
 
 int Scaled(int c) { return Entry(ScalePeriod, c) > 0 ? Entry(ScalePeriod, c) : c; }
@@ -139,6 +144,56 @@ TColor DoubleTest(TAdvStringGrid* asg, int g, int b, int c, int p) {
       PeriodsScaled())
     return clSkyBlue;
   return clMoneyGreen;
+}
+
+// Back on the display from another task, formatted again.
+void BackToDisplay() {
+  if (Project) Project->fTaskTD = TPBlockRollClassAllocations;
+  FindTreeBranch();
+  InitialiseFormatDisplay();
+  CreateHeaderControls();
+  TPBlockRollClassAllocationsUnit::FormatDisplay();
+}
+
+// The rows under the block rows that tell each column's period ("Prd", then its code rows) and day
+// ("Day"); 0 where the grid has none.
+struct THeadingRows {
+  int period = 0, day = 0;
+};
+THeadingRows HeadingRows(TAdvStringGrid* asg) {
+  THeadingRows rows;
+  const int first = WorkLine + NoBlocks(RollClassNo()) + 1;
+  for (int r = first; r < asg->RowCount(); ++r) {
+    const QString label = asg->Cells(kFixedCols - 1, r);
+    if (label == "Prd" && !rows.period) rows.period = r;
+    if (label == "Day" && !rows.day) rows.day = r;
+  }
+  return rows;
+}
+
+// The clicked column's day in aqua on the day row and, on the period rows, the clicked column and the
+// columns it can form a double with in sky blue.
+void MarkHeadingRows(TAdvStringGrid* asg, int c) {
+  const THeadingRows rows = HeadingRows(asg);
+  if (!rows.day) return;
+  const int periods = NoPeriodsTD(), first = rows.period ? rows.period : rows.day;
+  for (int col = kFixedCols; col < kFixedCols + periods; ++col)
+    for (int r = first; r <= rows.day; ++r) asg->SetColors(col, r, clDefault);
+  const int p = Scaled(c), day = Entry(PeriodDay, p);
+  for (int col = 1; col <= periods; ++col)
+    if (Entry(PeriodDay, Scaled(col)) == day) asg->SetColors(col + kFixedCols - 1, rows.day, clAqua);
+  if (!rows.period) return;
+  const auto sky = [&](int col) {
+    for (int r = rows.period; r < rows.day; ++r) asg->SetColors(col + kFixedCols - 1, r, clSkyBlue);
+  };
+  if (p < periods && IsDouble(p + 1)) {
+    sky(c);
+    sky(Unscaled(p + 1));
+  }
+  if (p > 1 && IsDouble(p)) {
+    sky(c);
+    sky(Unscaled(p - 1));
+  }
 }
 
 void OpenOn(TTaskTD ATask) {
@@ -190,6 +245,7 @@ void sgClick(int ACol, int ARow) {
   const int c = ACol - kFixedCols + 1;
   SetTheNumber(c, lnPeriodTD);
   if (const TPeriodTD* period = ThePeriodTDObj()) SetTheNumber(TBaseName::OrderNoOf(period->GetDay()), lnDayTD);
+  MarkHeadingRows(asg, c);
   const QString text = asg->Cells(ACol, ARow);
   TheBlockNo = ARow > WorkLine ? ARow - WorkLine : BlockOf(text);
   if (!RegCore || !RegCore->fSuppListShow) return;
@@ -240,6 +296,7 @@ TColor BrushColor(TAdvStringGrid* Asg, const QString& st, int Acol, TColor Color
     return GroupColour(GroupObj(GroupNoOfBlock(rc, BlockOf(st))), true, Color);
   }
   const int b = ARow - WorkLine, g = GroupNoOfBlock(rc, b);
+  if (b > NoBlocks(rc)) return Color;
   if (Acol < kFixedCols - 1) {
     bool number = false;
     const int value = st.trimmed().toInt(&number);
@@ -342,6 +399,7 @@ bool DeletePreAllocationApply(int PrdNo, int RCNo, int BlckNo) {
   for (TPeriodAllocatedTD* a : QList<TPeriodAllocatedTD*>(group->_ListBlockPeriodsAllocated->ItemList()))
     if (a->fPeriod == period) DeleteBlockAllocation(group, a);
   if (Project) Project->SetDataHasChanged();
+  if (TAdvStringGrid* asg = GetAsg()) ListTPBlockRollClassAllocationsForColumn(asg, group, PrdNo);
   return false;
 }
 
@@ -350,10 +408,7 @@ void AllocateGroupOnOff() {
   if (!asg || asg->Col() < kFixedCols) return;
   const int c = Column(asg), rc = RollClassNo();
   if (asg->Row() == WorkLine) {
-    if (const int b = BlockOf(asg->Cells(asg->Col(), WorkLine)); b > 0) {
-      DeletePreAllocationApply(c, rc, b);
-      Relist();
-    }
+    if (const int b = BlockOf(asg->Cells(asg->Col(), WorkLine)); b > 0) DeletePreAllocationApply(c, rc, b);
     return;
   }
   const int b = BlockOf(asg->Cells(2, asg->Row()));
@@ -361,7 +416,6 @@ void AllocateGroupOnOff() {
   if (!group) return;
   if (BlockOf(asg->Cells(asg->Col(), WorkLine)) == b) {
     DeletePreAllocationApply(c, rc, b);
-    Relist();
     return;
   }
   if (Entry(PeriodsRemForGrp, group->GetOrderNo()) <= 0) {
@@ -370,7 +424,6 @@ void AllocateGroupOnOff() {
   }
   if (AllocCode(b, c) != 0 && !ShowQuestion("This allocation will cause a problem. Do you want to proceed?")) return;
   Place(group, c);
-  Relist();
 }
 
 void sgDblClick() {
@@ -380,7 +433,6 @@ void sgDblClick() {
   if (asg->Row() == WorkLine) {
     if (const int b = BlockOf(asg->Cells(asg->Col(), WorkLine)); b > 0) {
       DeletePreAllocationApply(Column(asg), RollClassNo(), b);
-      Relist();
       sgRow(asg, WorkLine);
     }
   } else if (asg->Row() > WorkLine && asg->Row() - WorkLine <= NoBlocks(RollClassNo())) {
@@ -427,11 +479,7 @@ void AutoStaff() {
   const auto back = qScopeGuard([] {
     aMatch.clear();
     minMatch.clear();
-    if (Project) Project->fTaskTD = TPBlockRollClassAllocations;
-    FindTreeBranch();
-    InitialiseFormatDisplay();
-    CreateHeaderControls();
-    TPBlockRollClassAllocationsUnit::FormatDisplay();
+    BackToDisplay();
   });
   if (Project) Project->fTaskTD = TPAutoStaff;
   if (AutoStaffingAllocations(TPBlockRollClassAllocations)) NameListUnit::OpenSecondFormOnTask(TPAutoStaff);
@@ -440,6 +488,142 @@ void AutoStaff() {
 void LookaheadTest() {
   LookAhead(true, false);
   if (TAdvStringGrid* asg = GetAsg()) asg->Repaint();
+}
+
+void ListTPBlockRollClassAllocationsForColumn(TAdvStringGrid* asg, TGroupTD* AGroup, int APeriod) {
+  TRollClassTD* rc = TheRollClassTDObj();
+  if (!asg || !AGroup || !rc) return;
+  const int rcNo = rc->GetOrderNo(), col = APeriod + kFixedCols - 1;
+  const int oldWorkLine = WorkLine;
+  SetUpRollClasses(true);
+  AllocationGridsTD::SetUpCodes(rClassA, rcNo, NoBlocks(rcNo), true);
+  if (WorkLine != oldWorkLine || Entry(RCAllocationsIndex, rcNo) <= 0) {
+    const int row = asg->Row();
+    MainListColRow();
+    if (WorkLine != oldWorkLine) sgRow(asg, row + WorkLine - oldWorkLine);
+    return;
+  }
+  const bool holds = AGroup->IfBlockPeriodAllocated(PeriodTDObj(APeriod));
+  for (TClassGroupTD* cg : AGroup->GetListClassGroups()) {
+    const int row = Entry(RCAllocationsIndex, TBaseName::OrderNoOf(cg->GetRollClass()));
+    if (row <= 0 || row >= WorkLine) continue;
+    asg->SetCells(col, row, holds ? cg->Block() : QString());
+  }
+  for (TClassGroupTD* cg : AGroup->GetListClassGroups()) {
+    if (cg->GetRollClass() != rc) continue;
+    asg->SetCells(0, WorkLine + cg->GetBlockNo(), QString());
+    asg->SetCells(col, WorkLine, holds ? cg->Block() : QString());
+  }
+  WriteBlockAllocationRows(asg, rc);
+  asg->Repaint();
+  if (GetHeader()) lbl3(TPRollClassAllocationsUnit::LastBlockingOrAllocation());
+}
+
+void Sieve() {
+  if (TPRollClassAllocationsUnit::AskAndSieve(SieveAllocations)) FormatDisplay();
+}
+
+void SieveAllocations(bool SingleClassGroups, bool Meetings, bool RollClassGroups, bool AllGroups,
+                      bool AutomaticAllocations, const QStringList& ARollClasses, int ANameFormat) {
+  bool changed = false;
+  if (GroupTDList)
+    for (TGroupTD* group : GroupTDList->Records()) {
+      if (!group->_ListBlockPeriodsAllocated) continue;
+      bool chosen = false;
+      for (const TClassGroupTD* cg : group->GetListClassGroups())
+        chosen = chosen || ARollClasses.contains(TPRollClassAllocationsUnit::RollClassText(cg->GetRollClass(), ANameFormat));
+      if (!chosen) continue;
+      const bool all = AllGroups || (SingleClassGroups && group->GetListClasses().size() == 1) ||
+                       (RollClassGroups && group->GetListClassGroups().size() == 1);
+      if (!all && !AutomaticAllocations) continue;
+      const QList<TPeriodAllocatedTD*> pattern = group->_ListBlockPeriodsAllocated->ItemList();
+      for (auto a = pattern.crbegin(); a != pattern.crend(); ++a)
+        if (all || !(*a)->fManual) {
+          DeleteBlockAllocation(group, *a);
+          changed = true;
+        }
+    }
+  bool columns = false;
+  if (MeetingTDList)
+    for (TMeetingTD* meeting : MeetingTDList->Records()) {
+      if (Meetings && meeting->fColPeriod) {
+        meeting->SetColPeriod(nullptr);
+        changed = true;
+      }
+      columns = columns || meeting->fColPeriod;
+    }
+  if (PatternIsEmpty() && !columns) ResetPatternColumnOrder();
+  if (changed && Project) Project->SetDataHasChanged();
+}
+
+void BringOver() {
+  if (!MatchingCompleted()) {
+    ShowInfo("Two Roll Classes have to be selected and completely matched before they can be added to the Block "
+             "Allocation display.");
+    return;
+  }
+  if (!PatternIsEmpty() && !ShowQuestion("To proceed will replace the Blocking Plan, on this screen, according to your "
+                                         "matching matrix. Do you want to proceed?"))
+    return;
+  EmptyPattern();
+  if (Project) Project->SetDataHasChanged();
+  bool placed = false;
+  {
+    const ModalService::TBusyCursor hourglass;
+    placed = LayOutMatchedPairs() > 0;
+    if (placed) {
+      ResetPatternColumnOrder();
+      FormatDisplay();
+    }
+  }
+  if (!placed) MainListColRow();
+}
+
+void GetRollClassAllocations() {
+  const bool isEmpty = PatternIsEmpty();
+  if (const QString top = TopRollClassNotFullyAllocated(); !top.isEmpty()) {
+    ShowInfo("The top Roll Class " + top + " does not have all of its periods allocated.  Roll Class allocations "
+             "cannot be brought over until all periods are allocated.");
+    return;
+  }
+  if (!isEmpty && !ShowQuestion("Do you want to replace this Blocking Pattern with the Roll Class Allocations?")) return;
+  {
+    const ModalService::TBusyCursor hourglass;
+    CopyAllocationsIntoPattern();
+    if (Project) Project->SetDataHasChanged();
+  }
+  FormatDisplay();
+}
+
+void AutoBlocking() {
+  OnlyTopRC = false;
+  if (!FirstGroupToAutoBlock()) {
+    ShowInfo("Only Multi Class Groups that have not had all of their periods blocked can be considered. These groups "
+             "need to contain at least two teachers. There are no such groups.");
+    return;
+  }
+  AutoBlock = true;
+  if (!TPRollClassAllocationsUnit::TriplesAndQuadruplesMade()) {
+    AutoBlock = false;
+    return;
+  }
+  bool cleared = false;
+  const auto clear = [&cleared] {
+    if (!cleared) FirstGeneration::AutoClear();
+    cleared = true;
+  };
+  const auto finally = qScopeGuard([&clear] {
+    clear();
+    PossibleAA.clear();
+    AutoBlock = false;
+    BackToDisplay();
+  });
+  if (Project) Project->fTaskTD = TPAutoBlock;
+  FirstGeneration::AutoPrepare(false);
+  NameListUnit::OpenSecondFormOnTask(TPAutoBlock);
+  clear();
+  TakeAutoBlockResult();
+  if (Project) Project->SetDataHasChanged();
 }
 
 }  // namespace TPBlockRollClassAllocationsUnit
@@ -470,6 +654,10 @@ void InstallBlockRollClassAllocationsUnit() {
   action("TPBlockRollClassAllocationsUnit.ClashesHorizontal", [] { ClashesHorizontal(); });
   action("TimetableView", [] { TimetableView(); });
   action("TPBlockRollClassAllocationsUnit.AutoStaff", [] { AutoStaff(); });
+  action("TPBlockRollClassAllocationsUnit.Sieve", [] { TPBlockRollClassAllocationsUnit::Sieve(); });
+  action("TPBlockRollClassAllocationsUnit.BringOver", [] { TPBlockRollClassAllocationsUnit::BringOver(); });
+  action("GetRollClassAllocations", [] { GetRollClassAllocations(); });
+  action("AutoBlocking", [] { AutoBlocking(); });
   using TRule = TCellLookSlotsTD::TColourRule;
   BindTaskRoutine<TSignatureOfT<TRule>>("TPBlockRollClassAllocationsUnit.BrushColor",
                                         [](TAdvStringGrid* asg, int col, int row, const QString& text, TColor colour) {

@@ -86,7 +86,18 @@ bool AdjacentAllocationsMade() {
   return true;
 }
 
-// A group with periods still to allocate may have no quadruple or triple left to place.
+
+// Back on the display, formatted again.
+void BackToDisplay() {
+  if (Project) Project->fTaskTD = TPRollClassAllocations;
+  FindTreeBranch();
+  InitialiseFormatDisplay();
+  CreateHeaderControls();
+  FormatDisplay();
+}
+
+}  // namespace
+
 bool TriplesAndQuadruplesMade() {
   for (int g = 1; g <= NoGroupsTD(); ++g) {
     if (Entry(PeriodsRemForGrp, g) <= 0) continue;
@@ -100,17 +111,6 @@ bool TriplesAndQuadruplesMade() {
   }
   return true;
 }
-
-// Back on the display, formatted again.
-void BackToDisplay() {
-  if (Project) Project->fTaskTD = TPRollClassAllocations;
-  FindTreeBranch();
-  InitialiseFormatDisplay();
-  CreateHeaderControls();
-  FormatDisplay();
-}
-
-}  // namespace
 
 void LookaheadTest() {
   if (IgnoreHotKey) {

@@ -36,15 +36,6 @@ int Entry(const Array1DInteger& ATable, int AIndex) {
   return AIndex >= 0 && AIndex < int(ATable.size()) ? ATable[std::size_t(AIndex)] : 0;
 }
 
-QString RollClassText(const TRollClassTD* ARollClass, int AFormat) {
-  if (!ARollClass) return {};
-  switch (AFormat) {
-    case 0: return ARollClass->GetCode();
-    case 1: return ARollClass->GetName();
-    default: return ARollClass->NameFormatFull();
-  }
-}
-
 // The period a blocking column stands for: its period index, or the column's own number without one.
 TPeriodTD* PeriodOfColumn(const TPeriodTD* AColumn) {
   if (!AColumn) return nullptr;
@@ -114,24 +105,37 @@ namespace TPRollClassAllocationsUnit {
 
 void FreeSieveForm() { SieveForm.reset(); }
 
+QString RollClassText(const TRollClassTD* ARollClass, int AFormat) {
+  if (!ARollClass) return {};
+  switch (AFormat) {
+    case 0: return ARollClass->GetCode();
+    case 1: return ARollClass->GetName();
+    default: return ARollClass->NameFormatFull();
+  }
+}
+
+bool AskAndSieve(const TSieveRoutine& ASieve) {
+  QStringList chosen;
+  if (!SelectSLFromListType(chosen, ltRollClassTD) || chosen.isEmpty()) return false;
+  const int format = NameFormatIncExc();
+  TTPRollClassAllocationsSieveF* form = TPRollClassAllocationsSieveF();
+  form->FormActivate();
+  if (ModalService::ExecForm(*form) != mrOk) return false;
+  const ModalService::TBusyCursor hourglass;
+  ASieve(form->chkSingeClassGroups->isChecked(), form->chkMeetings->isChecked(),
+         form->chkSingleRollClassGroups->isChecked(), form->chkAllGroups->isChecked(),
+         form->chkAutomaticAllocations->isChecked(), chosen, format);
+  LastChanceIndex.clear();
+  LastChanceMessage.clear();
+  return true;
+}
+
 void Sieve() {
   if (IgnoreHotKey) {
     IgnoreHotKey = false;
     return;
   }
-  QStringList chosen;
-  if (!SelectSLFromListType(chosen, ltRollClassTD) || chosen.isEmpty()) return;
-  const int format = NameFormatIncExc();
-  TTPRollClassAllocationsSieveF* form = TPRollClassAllocationsSieveF();
-  form->FormActivate();
-  if (ModalService::ExecForm(*form) != mrOk) return;
-  const ModalService::TBusyCursor hourglass;
-  SieveAllocations(form->chkSingeClassGroups->isChecked(), form->chkMeetings->isChecked(),
-                   form->chkSingleRollClassGroups->isChecked(), form->chkAllGroups->isChecked(),
-                   form->chkAutomaticAllocations->isChecked(), chosen, format);
-  LastChanceIndex.clear();
-  LastChanceMessage.clear();
-  MainListColRow();
+  if (AskAndSieve(SieveAllocations)) MainListColRow();
 }
 
 void SieveAllocations(bool SingleClassGroups, bool Meetings, bool RollClassGroups, bool AllGroups,

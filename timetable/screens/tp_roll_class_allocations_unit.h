@@ -18,6 +18,7 @@ class QPlainTextEdit;
 class TAdvStringGrid;
 class TGroupTD;
 class TPeriodTD;
+class TRollClassTD;
 enum AllocateType : std::uint8_t;
 
 namespace TPRollClassAllocationsUnit {
@@ -74,12 +75,22 @@ void SieveAllocations(bool SingleClassGroups, bool Meetings, bool RollClassGroup
                       bool AutomaticAllocations, const QStringList& ARollClasses, int ANameFormat);
 void BringOver();
 void FreeSieveForm();
+// Asks for the roll classes to sieve and the sieve dialog's boxes, then, with the hourglass, sieves with
+// them (the roll classes' names in the picker's name format) and drops the lookahead advice. False when
+// either step was cancelled or nothing was chosen.
+using TSieveRoutine = void (*)(bool SingleClassGroups, bool Meetings, bool RollClassGroups, bool AllGroups,
+                               bool AutomaticAllocations, const QStringList& ARollClasses, int ANameFormat);
+bool AskAndSieve(const TSieveRoutine& ASieve);
+// The roll class's name in a picker's name format (0 code, 1 name, 2 name / code).
+QString RollClassText(const TRollClassTD* ARollClass, int AFormat);
 
 // The engine buttons (tp_roll_class_allocations_engines.cpp). Auto Allocate opens the auto-allocate task
 // and writes the engine's result back; Auto Staff shows the staffing proposal in the second form.
 void LookaheadTest();
 void AutoAllocate();
 void AutoStaff();
+// A group with periods still to place may have no quadruple or triple left; false after telling which.
+bool TriplesAndQuadruplesMade();
 
 // The button actions of the display that no unit binds yet: they do nothing and stay disabled.
 QStringList PendingRollClassAllocationsActions();

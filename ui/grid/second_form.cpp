@@ -281,6 +281,7 @@ bool OpenSecondForm() {
   ListOn = false;
   OkClicked = false;
   tcCaptions();
+  SetSgVisible(!Project || !Project->FindIfTaskUsesMemo());
   CreateButtons();
   Formatdisplay();
   if (header) {
@@ -369,6 +370,8 @@ void tcTabChange() {
   if (THeaderF* header = GetHeader()) header->FreeObjects();
   CreateButtons();
   Formatdisplay();
+  // The task's name follows the tab where a tab names it.
+  if (THeaderF* header = GetHeader()) header->lblTask->setText(BranchNameFromTask(true));
 }
 
 void SetSgVisible(bool ShowSg) {

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QLabel>
+#include <QTabBar>
 #include <map>
 #include <set>
 #include <utility>
@@ -14,6 +16,8 @@
 #include "files/xml/timetable/sample_task_fixture_test.h"
 #include "files/xml/timetable/staffing_sample_test.h"
 #include "core/messages.h"
+#include "core/number_date_utils.h"
+#include "platform/grid/adv_string_grid.h"
 #include "platform/modal_service.h"
 #include "testing/scripted_responder.h"
 #include "timetable/analysis/analysis_setup.h"
@@ -21,7 +25,10 @@
 #include "timetable/lookahead/match_values.h"
 #include "timetable/model/adjacent_allocation_td.h"
 #include "timetable/model/adjacent_runs_td.h"
+#include "timetable/model/class_group_td.h"
+#include "timetable/model/class_name_td.h"
 #include "timetable/model/class_td.h"
+#include "timetable/model/faculty_td.h"
 #include "timetable/model/group_list_td.h"
 #include "timetable/model/group_td.h"
 #include "timetable/model/period_records_td.h"
@@ -29,6 +36,7 @@
 #include "timetable/model/roll_class_td.h"
 #include "timetable/model/misc_td.h"
 #include "timetable/model/teacher_td.h"
+#include "timetable/model/yard_duty_session_td.h"
 #include "timetable/model/yard_duty_td.h"
 #include "platform/radio_group.h"
 #include "timetable/screens/ti_class_information_auto_staff.h"
@@ -38,6 +46,8 @@
 #include "timetable/staffing/auto_staff_state.h"
 #include "timetable/staffing/auto_staff_tables.h"
 #include "ui/frame/button_sets.h"
+#include "ui/frame/header_form.h"
+#include "ui/grid/a_string_grid_form_unit.h"
 #include "ui/grid/second_form.h"
 
 namespace {
@@ -264,6 +274,158 @@ TEST_F(EngineButtons, YardDutyAutoStaffStaffsTheDutyWithinItsTeacherLimitsAndCon
   EXPECT_EQ(YardDutyList()->Items(0)->GetTeacher()->GetCode(), code);
 }
 
+// Classes of one roll class sharing a class code under different teachers are "split" examples: the
+// question counts them up to eight, lists at most eight, and its answer is the result.
+TEST_F(EngineButtons, SplitClassesWithDifferentTeachersAreCountedAndListedUpToEight) {
+  struct TCase {
+    int rollClasses;
+    const char* phrase;
+    int listed;
+    int answer;
+  };
+  for (const TCase& t : {TCase{1, "There are 3 examples with", 3, mrYes}, TCase{3, "There are at least 8 examples with", 8, mrNo}}) {
+    SCOPED_TRACE(t.phrase);
+    ASSERT_TRUE(Open());
+    // In each of the first roll classes every class takes the class code of its first class.
+    int done = 0;
+    for (TRollClassTD* rc : RollClassTDList->Records()) {
+      if (done++ >= t.rollClasses) break;
+      TClassNameTD* name = nullptr;
+      for (TClassGroupTD* cg : ClassGroupTDList->Records())
+        if (cg->GetRollClass() == rc)
+          for (TClassTD* c : *cg->GetListClasses()) {
+            if (!name) name = c->GetClassName();
+            c->SetClassName(name);
+            c->SetFaculty(FacultyTDList->Item(0));
+          }
+    }
+    if (ClassListTD->isEmpty()) ClassListTD->CreateList();
+    QString asked;
+    Responder().AnswerWith([&asked, &t](const TModalRequest& r) {
+      asked = r.text;
+      return TModalReply{t.answer, false, {}};
+    });
+    EXPECT_EQ(NoSplitClassesWithDiffTeachers(), t.answer == mrYes);
+    EXPECT_TRUE(asked.startsWith("It is assumed that classes with the same class code, from the same Roll Class, will "
+                                 "be auto staffed with the same teacher. " +
+                                 QString::fromLatin1(t.phrase) + " more than one teacher taking \r\r"))
+        << asked.toStdString();
+    EXPECT_EQ(asked.count(")  "), t.listed);
+    EXPECT_TRUE(asked.endsWith(")  \rDo you still want to go ahead?"));
+  }
+}
+
+// Two duties at the same time in different areas, both unstaffed: the yard-duty list gives them one row
+// with a different teacher in each area's column; the load changes list no teacher unless yard-duty
+// changes are included, and then each teacher who gained a duty with that duty.
+TEST_F(EngineButtons, YardDutiesAtOneTimeShareARowAndTheirChangesListOnlyWhenIncluded) {
+  for (TTeacherTD* t : TeacherTDList->Records()) {
+    t->SetLoadProposed(MiscTD->fTeacherProposedLoad);
+    t->SetLoadMaxYD(100);
+  }
+  TYardDutyTD* duty = YardDutyList()->Items(0);
+  duty->SetTeacher(nullptr);
+  auto* area = new TYardDutyAreaTD("Quad", "QD", "", 1, YardDutyAreaTDList->Count() + 1);
+  YardDutyAreaTDList->Add(area);
+  YardDutyList()->Add(new TYardDutyTD(duty->GetYardDutySession(), area, duty->GetLoad(), ""));
+  Show(TPAllocateYardDuties);
+  TAdvStringGrid duties, changes, included;
+  AnswerAll(mrOk, [&] {
+    theYardDutyList(&duties);
+    TheLoads(&changes);
+    RegT->fTIIncludeYardDutyChanges = false;
+    loadComp(&changes);
+    RegT->fTIIncludeYardDutyChanges = true;
+    loadComp(&included);
+    SecondF->done(mrOk);
+    return mrOk;
+  });
+  CallTaskRoutine<TButtonRoutine>(QStringLiteral("TPYardDutyAllocationsUnit.AutoStaff"), 0);
+  Responder().Reset();
+  ASSERT_EQ(fForms, 1) << fMessages.join(" | ").toStdString();
+  ASSERT_EQ(duties.RowCount(), 2);
+  const int first = duty->GetArea()->GetOrderNo(), second = area->GetOrderNo();
+  EXPECT_EQ(duties.Cells(0, 1), duty->GetYardDutySession()->DayAndSessionNameListFormat());
+  EXPECT_NE(duties.Cells(first, 1), "-");
+  EXPECT_NE(duties.Cells(second, 1), "-");
+  EXPECT_NE(duties.Cells(first, 1), duties.Cells(second, 1));
+  EXPECT_EQ(changes.RowCount(), 1);
+  ASSERT_EQ(included.RowCount(), 5);
+  QStringList gained;
+  for (int r : {1, 3}) gained << included.Cells(3, r);
+  gained.sort();
+  const QString load = " " + DecimalWrite(duty->GetLoad());
+  QStringList expected{area->GetName() + load, duty->GetArea()->GetName() + load};
+  expected.sort();
+  EXPECT_EQ(gained, expected);
+}
+
+// The check report's obstacles for a duty left without a teacher: "Clash" for a teacher holding a duty of
+// another session record at the same time, "Already today" (one duty a day) for one holding a duty that
+// day; a duty of that day nobody holds or is proposed for flags no one.
+TEST_F(EngineButtons, TheCheckReportFlagsTeachersHoldingAnotherDutyAtThatTimeOrThatDay) {
+  for (TTeacherTD* t : TeacherTDList->Records()) {
+    t->SetLoadProposed(MiscTD->fTeacherProposedLoad);
+    t->SetLoadMaxYD(100);
+  }
+  RegT->fTPYardDutyOnePerDay = true;
+  TYardDutyTD* duty = YardDutyList()->Items(0);
+  duty->SetTeacher(nullptr);
+  TYardDutySessionTD* own = duty->GetYardDutySession();
+  TPeriodTD* later = nullptr;
+  for (TPeriodTD* p : PeriodTDList->Records())
+    if (p->GetDay() == own->GetPeriod()->GetDay() && p != own->GetPeriod()) later = p;
+  ASSERT_NE(later, nullptr);
+  const auto session = [](TPeriodTD* APeriod, bool APrecedes, int ANo) {
+    auto* s = new TYardDutySessionTD(APeriod, APrecedes, quint8(ANo), YardDutySessionTDList->Count() + 1, "", "", "");
+    YardDutySessionTDList->Add(s);
+    return s;
+  };
+  auto* area = new TYardDutyAreaTD("Quad", "QD", "", 1, YardDutyAreaTDList->Count() + 1);
+  YardDutyAreaTDList->Add(area);
+  const auto add = [&](TYardDutySessionTD* ASession, TYardDutyAreaTD* AArea, TTeacherTD* ATeacher) {
+    auto* d = new TYardDutyTD(ASession, AArea, duty->GetLoad(), "");
+    YardDutyList()->Add(d);
+    d->SetTeacher(ATeacher);
+  };
+  TTeacherTD* atThatTime = TeacherTDList->Item(0);
+  TTeacherTD* thatDay = TeacherTDList->Item(1);
+  add(session(own->GetPeriod(), own->GetPrecedes(), own->GetSessionNo()), area, atThatTime);
+  add(session(later, !own->GetPrecedes(), 1), duty->GetArea(), thatDay);
+  add(session(later, !own->GetPrecedes(), 2), area, nullptr);
+  Show(TPAllocateYardDuties);
+  QStringList report;
+  AnswerAll(mrOk, [&] {
+    // The run's proposals for the two open duties are taken back, as though it had found no one.
+    for (const int column : {StaffClassCount() + 1, StaffClassCount() + 4})
+      for (Array1DInteger& row : minMatch)
+        if (column < int(row.size())) row[std::size_t(column)] = 0;
+    autoStaffList();
+    report = slNotes ? *slNotes : QStringList();
+    slNotesClear();
+    SecondF->done(mrOk);
+    return mrOk;
+  });
+  CallTaskRoutine<TButtonRoutine>(QStringLiteral("TPYardDutyAllocationsUnit.AutoStaff"), 0);
+  Responder().Reset();
+  ASSERT_EQ(fForms, 1) << fMessages.join(" | ").toStdString();
+  const int heading = int(report.indexOf("YARD DUTIES WITHOUT TEACHERS"));
+  ASSERT_GE(heading, 0) << report.join("\n").toStdString();
+  // The first duty is listed first: a teacher's first line after the heading is his line for it.
+  const auto line = [&](const TTeacherTD* ATeacher) {
+    for (int k = heading + 1; k < report.size(); ++k)
+      if (report[k].contains("(" + ATeacher->GetCode() + ")")) return report[k];
+    return QString();
+  };
+  const QString first = line(atThatTime), second = line(thatDay), other = line(TeacherTDList->Item(2));
+  EXPECT_TRUE(first.contains("Clash   ")) << first.toStdString();
+  EXPECT_TRUE(first.contains("Already today    ")) << first.toStdString();
+  EXPECT_FALSE(second.contains("Clash   ")) << second.toStdString();
+  EXPECT_TRUE(second.contains("Already today    ")) << second.toStdString();
+  EXPECT_FALSE(other.contains("Clash   ")) << other.toStdString();
+  EXPECT_FALSE(other.contains("Already today    ")) << other.toStdString();
+}
+
 TEST_F(EngineButtons, YardDutyAutoStaffRefusesAnUnstaffedDutyWithoutLoad) {
   TYardDutyTD* duty = YardDutyList()->Items(0);
   duty->SetTeacher(nullptr);
@@ -321,6 +483,13 @@ TEST_F(AutoStaffButton, TheProposalShowsInTheSecondFormRestoresExactlyAndIsConfi
   AnswerAll(mrNo, [&] {
     EXPECT_EQ(Project->fTaskTD, TPAutoStaff);
     tabs = SecondFormTabCount();
+    // The form opens on the check report's tab with the grid hidden for its memo; the heading follows a new tab.
+    EXPECT_EQ(SecondFormTabIndex(), tabs - 1);
+    EXPECT_TRUE(GetASgForm()->isHidden());
+    EXPECT_TRUE(GetHeader()->lblTask->text().endsWith(SecondF->tc1->tabText(tabs - 1)));
+    SecondF->tc1->setCurrentIndex(0);
+    EXPECT_FALSE(GetASgForm()->isHidden());
+    EXPECT_TRUE(GetHeader()->lblTask->text().endsWith(SecondF->tc1->tabText(0))) << GetHeader()->lblTask->text().toStdString();
     for (const TClassTD* c : fTagged) proposed = proposed || ProposedTeacherNo(c->GetClassNo()) > 0;
     EXPECT_FALSE(TestRestoreTeachers());
     EXPECT_FALSE(hasRestored());
