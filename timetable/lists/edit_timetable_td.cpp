@@ -26,7 +26,7 @@
 #include "timetable/model/roll_class_td.h"
 #include "timetable/model/room_td.h"
 #include "timetable/model/teacher_td.h"
-#include "timetable/screens/edit_timetable_legends_td.h"
+#include "timetable/screens/tp_edit_timetable_unit.h"
 #include "timetable/screens/unit_legends_td.h"
 #include "ui/grid/a_string_grid_form_unit.h"
 
@@ -225,7 +225,7 @@ void ListTPEditTimetable(TAdvStringGrid* asg) {
         }
       }
   if (asg == GetAsg())
-    ColourLabels(flags.edit, flags.notAssigned, flags.clash, flags.blank, flags.seatDeficit, flags.shared);
+    TPEditTimetableUnit::ColourLabels(flags.edit, flags.notAssigned, flags.clash, flags.blank, flags.seatDeficit, flags.shared);
   asg->SetFixedRows(1);
   asg->SetFixedCols(1);
   sgAutoSizeColumnsTimetable(asg);
