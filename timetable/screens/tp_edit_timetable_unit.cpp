@@ -493,8 +493,9 @@ TColor BrushColorEditTimetable(TAdvStringGrid* asg, int ACol, int ARow, const QS
   return ADefault;
 }
 
-TColor FontColorEditTimetable(TAdvStringGrid* asg, int ACol, int ARow, const QString& AText, TColor ABrush) {
-  const TColor start = ColourDark(ABrush) ? clWhite : clWindowText;
+// AStart: the text colour the dispatcher chose for the cell's background.
+TColor FontColorEditTimetable(TAdvStringGrid* asg, int ACol, int ARow, const QString& AText, TColor AStart) {
+  const TColor start = AStart;
   if (!asg || !AText.endsWith(kEditMark)) return start;
   if (Repeated(asg, ACol, ARow, AText)) return kEditYellow;
   if (TClassTD* c = ClassAt(ACol, ARow))

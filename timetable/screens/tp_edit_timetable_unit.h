@@ -52,7 +52,8 @@ void RoomOnOffList();
 void TeacherOnOffList();
 
 TColor BrushColorEditTimetable(TAdvStringGrid* asg, int ACol, int ARow, const QString& AText, TColor ADefault);
-TColor FontColorEditTimetable(TAdvStringGrid* asg, int ACol, int ARow, const QString& AText, TColor ABrush);
+// AStart is the text colour chosen for the cell's background (white on a dark one).
+TColor FontColorEditTimetable(TAdvStringGrid* asg, int ACol, int ARow, const QString& AText, TColor AStart);
 // The header legends of the grid, one per flag that is set.
 void ColourLabels(bool AEdit, bool ANotAssigned, bool AClash, bool ABlank, bool ASeatDeficit, bool AShared);
 
