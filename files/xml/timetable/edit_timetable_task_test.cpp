@@ -18,7 +18,9 @@
 #include "timetable/model/room_td.h"
 #include "timetable/model/teacher_td.h"
 #include "platform/radio_group.h"
+#include "timetable/lists/edit_timetable_td.h"
 #include "timetable/screens/tp_edit_room_assign_form.h"
+#include "timetable/screens/tp_edit_timetable_on_off_unit.h"
 #include "timetable/screens/tp_edit_timetable_unit.h"
 
 namespace {
@@ -88,6 +90,45 @@ TEST_F(EditTimetableTask, TheSamplesTeacherEditIsShownBlankedAndUndone) {
   EXPECT_EQ(Cell(), edited->GetTeacher()->NameListFormat());
   ASSERT_TRUE(SaveAndReopen());
   EXPECT_TRUE(ClassOf(guid)->_ListClassTeacherEdits.IsEmpty());
+}
+
+// The teacher window of the edited class: assigning another teacher replaces the edit and moves one
+// period between the two teachers' rows in place; assigning the same teacher again takes the edit back.
+TEST_F(EditTimetableTask, TheTeacherWindowAssignsAndTogglesAnEditInPlace) {
+  TClassTD* edited = nullptr;
+  for (TClassTD* c : *ClassList())
+    if (!c->_ListClassTeacherEdits.IsEmpty()) edited = c;
+  ASSERT_NE(edited, nullptr);
+  TPeriodTD* period = edited->_ListClassTeacherEdits.First()->fPeriod;
+  TTeacherTD* held = edited->TeacherFromPeriod(period);
+  TTeacherTD* other = nullptr;
+  for (TTeacherTD* t : TeacherTDList->Records())
+    if (!other && t != held && t != edited->GetTeacher() && !ClassObjFromTeacherAndPeriod(t, period)) other = t;
+  ASSERT_NE(other, nullptr);
+  TheClassTDObj = edited;
+  Project->fTaskTD = TPEditTeacherOnOff;
+  ListTPEditTeacherOnOff(Asg());
+  const auto rowOf = [](const TTeacherTD* t) {
+    for (int row = 2; row < Asg()->RowCount(); ++row)
+      if (Asg()->Cells(0, row) == QString::number(t->GetOrderNo())) return row;
+    return -1;
+  };
+  const int col = 6 + period->GetOrderNo() - 1, heldRow = rowOf(held), otherRow = rowOf(other);
+  ASSERT_GE(heldRow, 2);
+  ASSERT_GE(otherRow, 2);
+  const int heldPds = Asg()->Ints(2, heldRow), otherPds = Asg()->Ints(2, otherRow);
+  Asg()->SetCol(col);
+  Asg()->SetRow(otherRow);
+  TPEditTimetableOnOffUnit::AssignTeacher();
+  EXPECT_EQ(edited->TeacherFromPeriod(period), other);
+  EXPECT_EQ(Asg()->Ints(2, heldRow), heldPds - 1);
+  EXPECT_EQ(Asg()->Ints(2, otherRow), otherPds + 1);
+  EXPECT_EQ(Asg()->Cells(col, otherRow), "A ");
+  EXPECT_EQ(Asg()->Cells(col, heldRow), "");
+  TPEditTimetableOnOffUnit::AssignTeacher();
+  EXPECT_EQ(edited->TeacherFromPeriod(period), edited->GetTeacher());
+  EXPECT_EQ(edited->TeacherEditForPeriod(period), nullptr);
+  TheClassTDObj = nullptr;
 }
 
 // Every room the run gave is free there, seats the class and is held by no other lesson of the period;
