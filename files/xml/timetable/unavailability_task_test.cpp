@@ -47,6 +47,46 @@ TEST_F(UnavailabilityTask, TheSamplesTeacherPeriodIsEditedThenDeleted) {
   EXPECT_EQ(Asg()->RowCount(), 1);
 }
 
+// Not at school over the sample's unavailable period: the record becomes not-at-school with the new
+// reason, and the adjustment is told.
+TEST_F(UnavailabilityTask, NotAtSchoolOverAnUnavailablePeriodAdjustsTheRecord) {
+  TTeacherTD* teacher = UnavailableTeacher();
+  ASSERT_NE(teacher, nullptr);
+  const int number = teacher->GetOrderNo();
+  const int period = teacher->GetListPeriodsUnavailable()->First()->GetPeriod()->GetOrderNo();
+  const QString code = teacher->GetCode();
+  CreateIncludeExcludeForm();
+  Show(TPTeachersUnavailable);
+  Responder().AnswerWith([code](const TModalRequest& request) {
+    auto* form = static_cast<TIncludeExcludeF*>(request.form);
+    form->BitBtnExcludeAllClick();
+    for (int i = 0; i < form->SrcList->count(); ++i)
+      form->SrcList->item(i)->setSelected(form->SrcList->item(i)->text().endsWith(code));
+    form->BitBtnIncludeClick();
+    TModalReply reply;
+    reply.modalResult = mrOk;
+    return reply;
+  });
+  Responder().AnswerWith([period](const TModalRequest&) {
+    SelectedItems = {period};
+    TModalReply reply;
+    reply.modalResult = mrOk;
+    return reply;
+  });
+  Responder().AnswerInput("Conference");
+  Responder().Answer(mrOk);
+  Click("AddTeachersN");
+  EXPECT_EQ(Responder().LastText(), "Where teachers were previously indicated as being unavailable or not at school "
+                                    "for the selected periods, these records have been adjusted for availability type "
+                                    "or reason.");
+  FreeIncludeExcludeForms();
+  ASSERT_TRUE(SaveAndReopen());
+  const TPeriodUnavailableTDList* records = TeacherTDObj(number)->GetListPeriodsUnavailable();
+  ASSERT_EQ(records->Count(), 1);
+  EXPECT_TRUE(records->First()->fNotAtSchool);
+  EXPECT_EQ(records->First()->fReason, "Conference");
+}
+
 // Periods 2 and 3 of the cycle for the first group, with the reason typed; the group list's included
 // flags are as they were afterwards.
 TEST_F(UnavailabilityTask, AGroupMadeUnavailableIsSavedWithItsReason) {
