@@ -134,10 +134,23 @@ TEST(TaskRoutines, TheProgramsUnitsBindOnlyDeclaredRoutinesAndTheRestIsListed) {
         "EditSessionLoad", "TIYardDutySessionsAndLoadsUnit.ReplicateFirstDay(true)",
         "TIYardDutySessionNamesUnit.CheckonClose", "TIYardDutySessionNamesUnit.ReplicateFirstDay", "SetColours"})
     EXPECT_FALSE(pending.contains(name)) << name;
+  // The edit timetable with its availability windows and room assignment, the RUR tasks and the
+  // unavailability tasks.
+  for (const char* name :
+       {"TPEditTimetableUnit.FormatDisplay", "TPEditTimetableUnit.BrushColorEditTimetable",
+        "TPEditTimetableUnit.FontColorEditTimetable", "TPEditTimetableUnit.OnClose", "TPEditTimetableUnit.sgClick",
+        "TPEditTimetableUnit.EditCell", "AssignRooms", "BlankCell", "UndoEdit", "UndoTeacherEdits", "RUROnOffList",
+        "TeacherOnOffList", "TPEditTimetableOnOffUnit.AssignRoom", "TPEditTimetableOnOffUnit.ONOFFSuppList",
+        "SortOnLoadDifference", "RemoveAllRoomsAssigned", "TPRURAllocationsUnit.FormatDisplay", "AllocateRoomOnOff",
+        "TPRURNumbersUnit.FormatDisplay", "TIRURsUnit.FindRURNo", "TIRURsUnit.CheckOnClose", "TIRURsUnit.EditRUR",
+        "CopyRUR", "DeleteAllRUR", "AddTeachers(false)", "TPTeachersUnavailableUnit.EditApply", "EditRoomReason",
+        "TPMeetingUnavailableUnit.DeleteAllMeetings", "AddGroups", "TPGroupsUnavailableUnit.EditApply",
+        "TPYardDutyAreasTeachersUnavailableUnit.Unavailable", "TPYardDutyAreasTeachersUnavailableUnit.QuickEditApply"})
+    EXPECT_FALSE(pending.contains(name)) << name;
+  for (const char* name : {"ColourLabelsTeacherEdit", "ColourLabelsRoomEdit"})
+    EXPECT_FALSE(PendingSecondFormSlots().contains(name)) << name;
   // The display's, the edit rules', the look rules' and the buttons' routines of units not built yet.
-  for (const char* name : {"TPEditTimetableUnit.FormatDisplay",
-                           "TPEditTimetableUnit.BrushColorEditTimetable", "AddItemShow(atBulletinMessage)"})
-    EXPECT_TRUE(pending.contains(name)) << name;
+  for (const char* name : {"AddItemShow(atBulletinMessage)"}) EXPECT_TRUE(pending.contains(name)) << name;
 
   RecordProperty("pending_task_routines", pending.join(" | ").toStdString());
   RecordProperty("pending_task_routine_count", int(pending.size()));

@@ -26,7 +26,7 @@
 #include "timetable/model/roll_class_td.h"
 #include "timetable/model/room_td.h"
 #include "timetable/model/teacher_td.h"
-#include "timetable/screens/edit_timetable_legends_td.h"
+#include "timetable/screens/tp_edit_timetable_unit.h"
 #include "timetable/screens/unit_legends_td.h"
 #include "ui/grid/a_string_grid_form_unit.h"
 
@@ -35,7 +35,6 @@ namespace {
 using namespace AllocationGridsTD;
 
 constexpr TColor kShareAll = 10530498;
-constexpr TColor kOtherItem = 65535;
 
 struct TEditFlags {
   bool edit = false, notAssigned = false, clash = false, blank = false, shared = false, seatDeficit = false;
@@ -67,7 +66,6 @@ void EditTimetableCells(TAdvStringGrid* asg, TClassTD* c, TPeriodTD* P, int col,
   TRoomTD* room = c->RoomFromPeriod(P);
   asg->SetCells(rc, row, ListFormat(room));
   if (c->RoomShareAll()) asg->SetColors(rc, row, kShareAll);
-  if (room != c->GetRoom()) asg->SetFontColors(rc, row, kOtherItem);
   if (!room && TMiscTD::NoSitesOf(MiscTD) > 1) asg->SetCells(rc, row, "Site #" + QString::number(c->GetSiteNo()));
   Updatelabels(asg, rc, row, room, c->RoomEditForPeriod(P), RmBlank, false, flags);
   if (Real(room, RmBlank)) {
@@ -85,7 +83,6 @@ void EditTimetableCells(TAdvStringGrid* asg, TClassTD* c, TPeriodTD* P, int col,
   TTeacherTD* teacher = c->TeacherFromPeriod(P);
   asg->SetCells(tc, row, ListFormat(teacher));
   if (c->TeacherShareAll()) asg->SetColors(tc, row, kShareAll);
-  if (teacher != c->GetTeacher()) asg->SetFontColors(tc, row, kOtherItem);
   Updatelabels(asg, tc, row, teacher, c->TeacherEditForPeriod(P), TchrBlank, false, flags);
   TPeriodUnavailableTD* away = Real(teacher, TchrBlank) ? UnavailableIn(*teacher->GetListPeriodsUnavailable(), P) : nullptr;
   TMeetingTD* meeting = Real(teacher, TchrBlank) && !away ? MeetingObjFromTeacherAndPeriod(teacher, P) : nullptr;
@@ -225,7 +222,7 @@ void ListTPEditTimetable(TAdvStringGrid* asg) {
         }
       }
   if (asg == GetAsg())
-    ColourLabels(flags.edit, flags.notAssigned, flags.clash, flags.blank, flags.seatDeficit, flags.shared);
+    TPEditTimetableUnit::ColourLabels(flags.edit, flags.notAssigned, flags.clash, flags.blank, flags.seatDeficit, flags.shared);
   asg->SetFixedRows(1);
   asg->SetFixedCols(1);
   sgAutoSizeColumnsTimetable(asg);

@@ -4,6 +4,7 @@
 
 #include <QLabel>
 
+#include "core/grid_utils.h"
 #include "core/number_date_utils.h"
 #include "core/the_number.h"
 #include "platform/grid/adv_string_grid.h"
@@ -75,7 +76,7 @@ TEST_F(EditTimetableGrids, OneDayWithEditsSharesClashesAndLegends) {
   EXPECT_EQ(main->Cells(3, 1), fT[0]->NameListFormat());
   EXPECT_EQ(main->Cells(3, 2), fT[0]->NameListFormat());
   EXPECT_EQ(main->Cells(6, 3), fT[2]->NameListFormat() + " ");  // an edited teacher ends in a blank
-  EXPECT_EQ(main->FontColors(6, 3), 65535);
+  EXPECT_TRUE(ColourDefault(main->FontColors(6, 3)));  // the edit timetable's text rule colours it
   EXPECT_EQ(main->Cells(5, 2), "");  // no room, one site
   EXPECT_EQ(main->Cells(8, 4), "<Blank>");
   EXPECT_EQ(main->Colors(8, 1), 10530498);

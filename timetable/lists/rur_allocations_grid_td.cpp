@@ -187,5 +187,5 @@ void ListTPRURAllocations(TAdvStringGrid* asg, bool blocking) {
   asg->SetFixedCols(5);
   asg->SetFixedRows(1);
   asg->AutoSizeColumns();
-  if (asg == GetAsg()) TPRURAllocationsUnit::ColourLegends(zero, insufficient, allocated, false, withDeficit);
+  if (asg == GetAsg()) TPRURAllocationsUnit::ColourLegends(zero, insufficient, allocated, withDeficit, false);
 }

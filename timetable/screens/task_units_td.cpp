@@ -17,6 +17,7 @@
 #include "timetable/screens/ti_parameters_general_unit.h"
 #include "timetable/screens/ti_period_details_unit.h"
 #include "timetable/screens/ti_requirements_unit.h"
+#include "timetable/screens/ti_rurs_unit.h"
 #include "timetable/screens/ti_same_teacher_unit.h"
 #include "timetable/screens/ti_teacher_faculties_unit.h"
 #include "timetable/screens/ti_teacher_faculty_loads_unit.h"
@@ -29,9 +30,15 @@
 #include "timetable/screens/tp_block_roll_class_allocations_unit.h"
 #include "timetable/screens/tp_check_allocations_unit.h"
 #include "timetable/screens/tp_clash_matrix_unit.h"
+#include "timetable/screens/tp_edit_timetable_on_off_unit.h"
+#include "timetable/screens/tp_edit_timetable_unit.h"
 #include "timetable/screens/tp_matching_matrix_unit.h"
 #include "timetable/screens/tp_meeting_allocations_unit.h"
 #include "timetable/screens/tp_roll_class_allocations_unit.h"
+#include "timetable/screens/tp_rur_allocations_unit.h"
+#include "timetable/screens/tp_rur_numbers_unit.h"
+#include "timetable/screens/tp_unavailable_units.h"
+#include "timetable/screens/tp_yard_duty_areas_teachers_unavailable_unit.h"
 #include "timetable/screens/tp_yard_duty_allocations_unit.h"
 #include "timetable/screens/tr_timetable_statistics_unit.h"
 
@@ -70,4 +77,11 @@ void InstallTimetableTaskUnits() {
   InstallBlockRollClassAllocationsUnit();
   InstallLookaheadNavigation();
   InstallTimetableStatisticsUnit();
+  InstallEditTimetableUnit();
+  InstallEditTimetableOnOffUnit();
+  InstallRURAllocationsUnit();
+  InstallUnavailableUnits();
+  InstallYardDutyAreasTeachersUnavailableUnit();
+  InstallRURsUnit();
+  InstallRURNumbersUnit();
 }
