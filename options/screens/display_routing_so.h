@@ -26,5 +26,16 @@ void ClipBoardPasteSO();
 bool AllowDropSO(int ACol);
 int DisplaySettingsSO();  // the dialog's modal result; 0 while the dialog is not installed
 
+// The display routines of a unit ("AUnit.FormatDisplay", "AUnit.ButtonsEnabled", "AUnit.SetColourLegends",
+// "AUnit.CheckOnClose", "AUnit.EditApply"); a null routine is left unbound.
+struct TUnitRoutinesSO {
+  void (*FormatDisplay)() = nullptr;
+  void (*ButtonsEnabled)() = nullptr;
+  void (*SetColourLegends)() = nullptr;
+  bool (*CheckOnClose)() = nullptr;
+  bool (*EditApply)(int ACol, int ARow, const QString& Value) = nullptr;
+};
+void BindUnitSO(const QString& AUnit, const TUnitRoutinesSO& ARoutines);
+
 // Binds the events above into the display module and the grid framework's options rules.
 void InstallOptionsDisplay();
