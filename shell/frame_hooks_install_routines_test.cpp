@@ -146,11 +146,11 @@ TEST(TaskRoutines, TheProgramsUnitsBindOnlyDeclaredRoutinesAndTheRestIsListed) {
 // The options information tasks' buttons are all bound but for the e-mail form, the import wizard and the
 // student file comparison, which wait for their own subsystems.
 TEST(TaskRoutines, TheOptionsInformationButtonsAreBound) {
+  InstallOptionsDisplay();  // as the program does: before the button tables declare their actions
   InstallTaskRoutines();
   InstallButtonSets();
   InstallAddItemRulesSO();
   InstallSortForm();
-  InstallOptionsDisplay();
   const QStringList pending = PendingTaskRoutines();
   const QStringList waiting = {"OpenEmailForm", "WizardShow(wtSOImport, 0)", "SIStudentNamesUnit.CompareFiles"};
   for (const TTaskSO task : {SIStudentNames, SIAssignStudentsToSets, SIOptionDetails, SIStudentPreferencesSummary,

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -100,6 +101,22 @@ public:
 
 TRulesSO* gRulesSO = nullptr;
 
+// Runs on every exit from the field, also when its text did not change (an empty code is filled then).
+class TLeaveFilter : public QObject {
+public:
+  TLeaveFilter(QLineEdit* AEdit, std::function<void()> ALeave) : QObject(AEdit), fLeave(std::move(ALeave)) {
+    AEdit->installEventFilter(this);
+    connect(AEdit, &QLineEdit::returnPressed, this, [this] { fLeave(); });
+  }
+  bool eventFilter(QObject*, QEvent* AEvent) override {
+    if (AEvent->type() == QEvent::FocusOut) fLeave();
+    return false;
+  }
+
+private:
+  std::function<void()> fLeave;
+};
+
 }  // namespace
 
 std::mt19937& StudentCodeRandom() {
@@ -179,7 +196,7 @@ TAddItemSOF::TAddItemSOF(QWidget* parent) : QWidget(parent) {
   }
   // Leaving an empty code fills it with a generated one that no student holds.
   const TAddItemField code = StudentFields[4];
-  connect(lbledtStudentsCode, &QLineEdit::editingFinished, this, [this, code] {
+  new TLeaveFilter(lbledtStudentsCode, [this, code] {
     if (lbledtStudentsCode->text().trimmed().isEmpty() && !QueryClose)
       lbledtStudentsCode->setText(FindStudentCode(lbledtStudentsLastName->text().trimmed(),
                                                   lbledtStudentsFirstName->text().trimmed()));
@@ -233,7 +250,7 @@ TAddItemSOF::TAddItemSOF(QWidget* parent) : QWidget(parent) {
   }
   // Leaving an empty option code fills it with the name's first three characters in capitals.
   const TAddItemField optionCode = OptionFields[1];
-  connect(lbledtOptionsCode, &QLineEdit::editingFinished, this, [this, optionCode] {
+  new TLeaveFilter(lbledtOptionsCode, [this, optionCode] {
     lbledtOptionsCode->setText(lbledtOptionsCode->text().trimmed());
     if (lbledtOptionsCode->text().isEmpty())
       lbledtOptionsCode->setText(lbledtOptionsName->text().trimmed().left(3).toUpper());

@@ -508,6 +508,11 @@ void BindUnitSO(const QString& AUnit, const TUnitRoutinesSO& ARoutines) {
   if (ARoutines.EditApply) BindTaskRoutine<TEdit>(name("EditApply"), ARoutines.EditApply);
 }
 
+void BindButtonSO(const QString& AName, std::function<void()> ARoutine) {
+  DeclareTaskRoutine<TButtonRoutine>(AName);
+  BindTaskRoutine<TButtonRoutine>(AName, [ARoutine = std::move(ARoutine)](int) { ARoutine(); });
+}
+
 void InstallOptionsDisplay() {
   DeclareDisplayRoutinesSO();
   DisplaySO.FormatDisplay = FormatDisplaySO;

@@ -5,6 +5,7 @@
 // bound its FormatDisplay shows its list (or memo) as it stands.
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 QStringList TaskUnitSlotNamesSO();  // every unit routine the display events call, sorted
 void DeclareDisplayRoutinesSO();
@@ -36,6 +37,8 @@ struct TUnitRoutinesSO {
   bool (*EditApply)(int ACol, int ARow, const QString& Value) = nullptr;
 };
 void BindUnitSO(const QString& AUnit, const TUnitRoutinesSO& ARoutines);
+// A unit's button routine, declared (the units bind before the button tables declare) and bound.
+void BindButtonSO(const QString& AName, std::function<void()> ARoutine);
 
 // Binds the events above into the display module and the grid framework's options rules.
 void InstallOptionsDisplay();

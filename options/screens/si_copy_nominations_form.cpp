@@ -11,6 +11,7 @@
 #include "options/model/indices_so.h"
 #include "options/model/option_so.h"
 #include "options/model/student_so.h"
+#include "options/screens/display_routing_so.h"
 #include "options/screens/option_lists_so.h"
 #include "options/screens/si_preference_summary_unit.h"
 #include "platform/modal_service.h"
@@ -97,5 +98,5 @@ void CopyNomination() {
 }  // namespace SIPreferenceSummaryUnit
 
 void InstallCopyNomination() {
-  BindTaskRoutine<TButtonRoutine>("CopyNomination", [](int) { SIPreferenceSummaryUnit::CopyNomination(); });
+  BindButtonSO("CopyNomination", SIPreferenceSummaryUnit::CopyNomination);
 }

@@ -336,10 +336,7 @@ void InstallOptionDetailsUnit() {
                                                    [](int, int, const QString& Value) {
                                                      return u::IfSubGridNoReductionOk(Value.trimmed().toInt());
                                                    });
-  const auto button = [](const QString& AName, std::function<void()> ARoutine) {
-    DeclareTaskRoutine<TButtonRoutine>(AName);
-    BindTaskRoutine<TButtonRoutine>(AName, [ARoutine](int) { ARoutine(); });
-  };
+  const auto button = BindButtonSO;
   button("SIOptionDetailsUnit.FindReplace", u::FindReplace);
   button("DeleteOption", u::DeleteOption);
   for (const char kind : {'I', 'D', 'E'})

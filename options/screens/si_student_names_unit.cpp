@@ -317,7 +317,7 @@ void EditSetName() {
 void InstallStudentNamesUnit() {
   namespace u = SIStudentNamesUnit;
   BindUnitSO("SIStudentNamesUnit", {u::FormatDisplay, u::ButtonsEnabled, u::SetColourLegends, u::CheckOnClose, u::EditApply});
-  BindTaskRoutine<TButtonRoutine>("SIStudentNamesUnit.DeleteStudent", [](int) { u::DeleteStudent(); });
-  BindTaskRoutine<TButtonRoutine>("DeleteStudentsInSet", [](int) { u::DeleteStudentsInSet(); });
-  BindTaskRoutine<TButtonRoutine>("EditSetName", [](int) { u::EditSetName(); });
+  BindButtonSO("SIStudentNamesUnit.DeleteStudent", u::DeleteStudent);
+  BindButtonSO("DeleteStudentsInSet", u::DeleteStudentsInSet);
+  BindButtonSO("EditSetName", u::EditSetName);
 }

@@ -137,8 +137,8 @@ void InstallStudentSetsUnit() {
   BindUnitSO("SIAssignStudentsToSetsUnit", {u::FormatDisplay, u::ButtonsEnabled});
   BindTaskRoutine<void()>("SIAssignStudentsToSetsUnit.PasteFromClipboard", u::PasteFromClipboard);
   BindTaskRoutine<void(int, int, const QString&)>("SIAssignStudentsToSetsUnit.QuickEditApply", u::AsgClick);
-  BindTaskRoutine<TButtonRoutine>("SetSummary", [](int) { u::SetSummary(); });
-  BindTaskRoutine<TButtonRoutine>("RollClassesFromGrid", [](int) { u::RollClassesFromGrid(); });
+  BindButtonSO("SetSummary", u::SetSummary);
+  BindButtonSO("RollClassesFromGrid", u::RollClassesFromGrid);
   BindUnitSO("SIGenderBalanceUnit", {SIGenderBalanceUnit::FormatDisplay});
   BindUnitSO("SIViewFileDataUnit", {SIViewFileDataUnit::FormatDisplay});
 }

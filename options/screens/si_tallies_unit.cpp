@@ -15,6 +15,7 @@
 #include "options/model/student_so.h"
 #include "options/screens/conflict_matrix_so.h"
 #include "options/screens/option_lists_so.h"
+#include "options/screens/display_routing_so.h"
 #include "platform/grid/adv_string_grid.h"
 #include "platform/modal_service.h"
 #include "timetable/screens/unit_legends_td.h"
@@ -384,10 +385,7 @@ void InstallTalliesUnit() {
   BindTaskRoutine<bool()>("SITalliesUnit.CheckOnClose", t::CheckOnClose);
   BindTaskRoutine<bool(int, int, const QString&)>("SITalliesUnit.EditApply", t::EditApply);
   BindTaskRoutine<void(int, int, const QString&)>("SITalliesUnit.QuickEditApply", t::QuickEditApply);
-  const auto button = [](const char* AName, void (*ARoutine)()) {
-    DeclareTaskRoutine<TButtonRoutine>(QString::fromLatin1(AName));
-    BindTaskRoutine<TButtonRoutine>(QString::fromLatin1(AName), [ARoutine](int) { ARoutine(); });
-  };
+  const auto button = [](const char* AName, void (*ARoutine)()) { BindButtonSO(QString::fromLatin1(AName), ARoutine); };
   button("CalcNoClasses", t::CalcNoClasses);
   button("CalcNoClassesAll", t::CalcNoClassesAll);
   button("CalcLines", t::CalcLines);

@@ -40,6 +40,7 @@
 #include "options/screens/develop_grid_same_lines_so.h"
 #include "options/screens/develop_grid_tests_so.h"
 #include "options/screens/sp_grid_edit_course_unit.h"
+#include "options/screens/display_routing_so.h"
 #include "platform/grid/adv_string_grid.h"
 #include "ui/dialogs/include_exclude_lists.h"
 #include "ui/frame/button_sets.h"
@@ -624,10 +625,7 @@ void InstallDevelopGridUnit() {
   BindTaskRoutine<void(int, int)>("SPDevelopGridUnit.sgClick", sgClick);
   BindTaskRoutine<TColor(TAdvStringGrid*, int, int, const QString&, TColor)>("SPDevelopGridUnit.BrushColor",
                                                                              SPDevelopGridUnit::BrushColor);
-  const auto button = [](const char* AName, void (*ARoutine)()) {
-    DeclareTaskRoutine<TButtonRoutine>(QString::fromLatin1(AName));
-    BindTaskRoutine<TButtonRoutine>(QString::fromLatin1(AName), [ARoutine](int) { ARoutine(); });
-  };
+  const auto button = [](const char* AName, void (*ARoutine)()) { BindButtonSO(QString::fromLatin1(AName), ARoutine); };
   button("CreateAuto(true)", [] { CreateAuto(1); });
   button("CreateExam", [] { CreateExam(); });
   button("SPDevelopGridUnit.AddClass", AddClass);

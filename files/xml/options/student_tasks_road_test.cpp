@@ -175,7 +175,7 @@ TEST_F(StudentTasksRoad, AnOptionAddedThroughTheDialogTakesItsCodeFromTheName) {
     EXPECT_EQ(f.lbledtOptionsMaxClassSize->text(), "Nil Max");
     EXPECT_GT(f.cbOptionsSpare->count(), 0);  // the faculties the option details show
     f.lbledtOptionsName->setText("Photography");
-    emit f.lbledtOptionsCode->editingFinished();
+    emit f.lbledtOptionsCode->returnPressed();  // leaving the code empty
     f.lbledtOptionsSubGrids->setText("2");
     f.cbOptionsGender->setCurrentIndex(1);
     f.cbOptionsSpare->setEditText("Arts");
