@@ -8,7 +8,12 @@
 #include "timetable/lists/cell_look_rules_td.h"
 #include "timetable/lists/display_routing_td.h"
 #include "timetable/screens/task_units_td.h"
+#include "options/engines/engine_hooks_so.h"
 #include "options/screens/add_item_rules_so.h"
+#include "options/screens/button_sets_so.h"
+#include "options/screens/display_routing_so.h"
+#include "options/screens/sp_develop_grid_unit.h"
+#include "ui/frame/button_sets.h"
 #include "timetable/screens/add_item_rules_td.h"
 #include "ui/dialogs/sort_form.h"
 #include "ui/frame/task_routines.h"
@@ -159,6 +164,34 @@ TEST(TaskRoutines, TheProgramsUnitsBindOnlyDeclaredRoutinesAndTheRestIsListed) {
   FreeAddItemRulesSO();
   FreeAddItemRulesTD();
   FreeSortForm();
+  UnbindTaskRoutines();
+}
+
+// The options information tasks' buttons are all bound but for the e-mail form, the import wizard and the
+// student file comparison, which wait for their own subsystems.
+TEST(TaskRoutines, TheOptionsInformationButtonsAreBound) {
+  InstallOptionsDisplay();  // as the program does: before the button tables declare their actions
+  InstallTaskRoutines();
+  InstallButtonSets();
+  InstallAddItemRulesSO();
+  InstallSortForm();
+  const QStringList pending = PendingTaskRoutines();
+  const QStringList waiting = {"OpenEmailForm", "WizardShow(wtSOImport, 0)", "SIStudentNamesUnit.CompareFiles"};
+  for (const TTaskSO task : {SIStudentNames, SIAssignStudentsToSets, SIOptionDetails, SIStudentPreferencesSummary,
+                             SIPreferencesMouse1, SIPreferencesMouse3, SIPreferencesKeyboard,
+                             SIStudentsNominatingOptions, SITallies, SIConflictMatrix}) {
+    const TTaskButtons* set = FindTaskButtons(ButtonTableSO(), task, -1);
+    ASSERT_TRUE(set) << int(task);
+    for (int i = 0; i < set->Count; ++i) {
+      const QString action = QString::fromLatin1(set->Rows[i].Action);
+      if (!waiting.contains(action)) EXPECT_FALSE(pending.contains(action)) << action.toStdString();
+    }
+  }
+  for (const QString& action : waiting) EXPECT_TRUE(pending.contains(action)) << action.toStdString();
+  FreeAddItemRulesSO();
+  FreeSortForm();
+  FreeDevelopGridLegend();
+  EngineHooksSO() = {};
   UnbindTaskRoutines();
 }
 

@@ -3,6 +3,7 @@
 #include "core/frame_hooks.h"
 #include "core/project.h"
 #include "options/model/reg_s.h"
+#include "core/student_tt.h"
 #include "options/model/student_so.h"
 
 namespace {
@@ -19,6 +20,21 @@ TSetType SetTypeFromTask() {
 TStudentSetList* StudentSetListFromTask() {
   if (!AssigningStudentsToSets()) return nullptr;
   return ModuleSetList(SO, SetTypeFromNumber(FrameHooks().HeaderRadioGroupIndex() + 1));
+}
+
+void PutIntoSet(TStudentTT* AStudent, TSetType AType, TStudentSet* ASet) {
+  if (!AStudent) return;
+  switch (AType) {
+    case stRollClass: AStudent->SetRollClassSet(ASet); break;
+    case stYearLevel: AStudent->SetYearLevelSet(ASet); break;
+    case stHouse: AStudent->SetHouseSet(ASet); break;
+    case stHomeGroup: AStudent->SetHomeGroupSet(ASet); break;
+    case stWebChoices: AStudent->SetWebChoicesSet(ASet); break;
+    case stSpareField1: AStudent->SetSpareField1(ASet); break;
+    case stSpareField2: AStudent->SetSpareField2(ASet); break;
+    case stSpareField3: AStudent->SetSpareField3(ASet); break;
+    case stNil: break;
+  }
 }
 
 void ClearStudentSOSets() {

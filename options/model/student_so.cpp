@@ -661,24 +661,6 @@ void TStudentSOList::SetIncludedFromListBox(const QListWidget* lb, int ANameForm
   for (int i = 0; i < Count(); ++i) Student(i)->fIncluded = names.contains(Student(i)->NameFormat(ANameFormat));
 }
 
-namespace {
-
-void PutIntoSet(TStudentSO* student, TSetType type, TStudentSet* set) {
-  switch (type) {
-    case stRollClass: student->SetRollClassSet(set); break;
-    case stYearLevel: student->SetYearLevelSet(set); break;
-    case stHouse: student->SetHouseSet(set); break;
-    case stHomeGroup: student->SetHomeGroupSet(set); break;
-    case stWebChoices: student->SetWebChoicesSet(set); break;
-    case stSpareField1: student->SetSpareField1(set); break;
-    case stSpareField2: student->SetSpareField2(set); break;
-    case stSpareField3: student->SetSpareField3(set); break;
-    default: break;
-  }
-}
-
-}  // namespace
-
 void TStudentSOList::ChangeSetSL(const QStringList& sl, const QString& ASetName) {
   const TSetType type = SetTypeFromTask();
   const TStudentSetList* sets = StudentSetListFromTask();

@@ -53,7 +53,7 @@ TEST_F(AddItemStudents, AnEmptyCodeIsGeneratedFromTheNamesAndNeverRepeatsOne) {
     f->lbledtStudentsLastName->setText(c.family);
     f->lbledtStudentsFirstName->setText(c.first);
     f->lbledtStudentsCode->clear();
-    emit f->lbledtStudentsCode->editingFinished();
+    emit f->lbledtStudentsCode->returnPressed();  // leaving the field
     EXPECT_TRUE(QRegularExpression(c.pattern).match(f->lbledtStudentsCode->text()).hasMatch())
         << f->lbledtStudentsCode->text().toStdString();
   }

@@ -24,6 +24,8 @@ const TButtonRow BtnSIStudentNames[] = {
     {"&Import Data", "Import", "Import",
      "Import changes, new records or delete records not contained in import file", "WizardShow(wtSOImport, 0)"},
     {"E&mail Students", "Email", "Email", "Email individual students", "OpenEmailForm"},
+    {"&Compare Files", "Compare", "Show", "Compare with student details in other files",
+     "SIStudentNamesUnit.CompareFiles"},
 };
 
 const TButtonRow BtnSIStudentsFileCompare[] = {

@@ -11,10 +11,14 @@
 #include "options/screens/cell_look_rules_so.h"
 #include "options/screens/list_so.h"
 #include "options/screens/si_option_constraints_unit.h"
+#include "options/screens/si_copy_nominations_form.h"
 #include "options/screens/si_option_details_unit.h"
+#include "options/screens/si_parameters_unit.h"
 #include "options/screens/si_preference_summary_unit.h"
 #include "options/screens/si_preferences_unit.h"
 #include "options/screens/si_prerequisites_unit.h"
+#include "options/screens/si_student_names_unit.h"
+#include "options/screens/si_student_sets_unit.h"
 #include "options/screens/si_tallies_unit.h"
 #include "options/screens/sp_develop_grid_unit.h"
 #include "platform/grid/adv_string_grid.h"
@@ -497,6 +501,15 @@ int DisplaySettingsSO() {
   return show ? show() : 0;
 }
 
+void BindUnitSO(const QString& AUnit, const TUnitRoutinesSO& ARoutines) {
+  const auto name = [&AUnit](const char* ARoutine) { return AUnit + '.' + QLatin1String(ARoutine); };
+  if (ARoutines.FormatDisplay) BindTaskRoutine<TVoid>(name("FormatDisplay"), ARoutines.FormatDisplay);
+  if (ARoutines.ButtonsEnabled) BindTaskRoutine<TVoid>(name("ButtonsEnabled"), ARoutines.ButtonsEnabled);
+  if (ARoutines.SetColourLegends) BindTaskRoutine<TVoid>(name("SetColourLegends"), ARoutines.SetColourLegends);
+  if (ARoutines.CheckOnClose) BindTaskRoutine<TCheck>(name("CheckOnClose"), ARoutines.CheckOnClose);
+  if (ARoutines.EditApply) BindTaskRoutine<TEdit>(name("EditApply"), ARoutines.EditApply);
+}
+
 void InstallOptionsDisplay() {
   DeclareDisplayRoutinesSO();
   DisplaySO.FormatDisplay = FormatDisplaySO;
@@ -527,4 +540,8 @@ void InstallOptionsDisplay() {
   InstallPreferenceSummaryUnit();
   InstallOptionConstraintsUnit();
   InstallPrerequisitesUnit();
+  InstallCopyNomination();
+  InstallParametersUnit();
+  InstallStudentNamesUnit();
+  InstallStudentSetsUnit();
 }

@@ -5,6 +5,7 @@
 // bound its FormatDisplay shows its list (or memo) as it stands.
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 QStringList TaskUnitSlotNamesSO();  // every unit routine the display events call, sorted
 void DeclareDisplayRoutinesSO();
@@ -25,6 +26,17 @@ void EscResponseSO();
 void ClipBoardPasteSO();
 bool AllowDropSO(int ACol);
 int DisplaySettingsSO();  // the dialog's modal result; 0 while the dialog is not installed
+
+// The display routines of a unit ("AUnit.FormatDisplay", "AUnit.ButtonsEnabled", "AUnit.SetColourLegends",
+// "AUnit.CheckOnClose", "AUnit.EditApply"); a null routine is left unbound.
+struct TUnitRoutinesSO {
+  void (*FormatDisplay)() = nullptr;
+  void (*ButtonsEnabled)() = nullptr;
+  void (*SetColourLegends)() = nullptr;
+  bool (*CheckOnClose)() = nullptr;
+  bool (*EditApply)(int ACol, int ARow, const QString& Value) = nullptr;
+};
+void BindUnitSO(const QString& AUnit, const TUnitRoutinesSO& ARoutines);
 
 // Binds the events above into the display module and the grid framework's options rules.
 void InstallOptionsDisplay();

@@ -16,8 +16,10 @@
 #include "options/model/option_so.h"
 #include "options/model/reg_s.h"
 #include "options/model/student_so.h"
+#include "options/screens/display_routing_so.h"
 #include "platform/grid/adv_string_grid.h"
 #include "timetable/screens/unit_legends_td.h"
+#include "ui/frame/button_actions.h"
 #include "ui/frame/button_sets.h"
 #include "ui/frame/task_buttons.h"
 #include "ui/frame/task_routines.h"
@@ -330,19 +332,12 @@ bool IfSubGridNoReductionOk(int NewNoSubGridsOn) {
 
 void InstallOptionDetailsUnit() {
   namespace u = SIOptionDetailsUnit;
-  BindTaskRoutine<void()>("SIOptionDetailsUnit.FormatDisplay", u::FormatDisplay);
-  BindTaskRoutine<void()>("SIOptionDetailsUnit.ButtonsEnabled", u::ButtonsEnabled);
-  BindTaskRoutine<void()>("SIOptionDetailsUnit.SetColourLegends", u::SetColourLegends);
-  BindTaskRoutine<bool()>("SIOptionDetailsUnit.CheckOnClose", u::CheckOnClose);
-  BindTaskRoutine<bool(int, int, const QString&)>("SIOptionDetailsUnit.EditApply", u::EditApply);
+  BindUnitSO("SIOptionDetailsUnit", {u::FormatDisplay, u::ButtonsEnabled, u::SetColourLegends, u::CheckOnClose, u::EditApply});
   BindTaskRoutine<bool(int, int, const QString&)>("SIOptionDetailsUnit.CellValidateSubGrids",
                                                    [](int, int, const QString& Value) {
                                                      return u::IfSubGridNoReductionOk(Value.trimmed().toInt());
                                                    });
-  const auto button = [](const QString& AName, std::function<void()> ARoutine) {
-    DeclareTaskRoutine<TButtonRoutine>(AName);
-    BindTaskRoutine<TButtonRoutine>(AName, [ARoutine](int) { ARoutine(); });
-  };
+  const auto button = BindButtonAction;
   button("SIOptionDetailsUnit.FindReplace", u::FindReplace);
   button("DeleteOption", u::DeleteOption);
   for (const char kind : {'I', 'D', 'E'})

@@ -15,8 +15,10 @@
 #include "options/model/reg_s.h"
 #include "options/model/student_so.h"
 #include "options/screens/option_lists_so.h"
+#include "options/screens/display_routing_so.h"
 #include "platform/grid/adv_string_grid.h"
 #include "timetable/screens/unit_legends_td.h"
+#include "ui/frame/button_actions.h"
 #include "ui/frame/button_sets.h"
 #include "ui/frame/header_form.h"
 #include "ui/frame/header_selection_labels.h"
@@ -192,10 +194,7 @@ void InstallPreferenceSummaryUnit() {
   BindTaskRoutine<void()>("SIPreferenceSummaryUnit.ButtonsEnabled", u::ButtonsEnabled);
   BindTaskRoutine<void()>("SIPreferenceSummaryUnit.SetColourLegends", u::SetColourLegends);
   BindTaskRoutine<bool(int, int, const QString&)>("SIPreferenceSummaryUnit.EditApply", u::EditApply);
-  const auto button = [](const char* AName, void (*ARoutine)()) {
-    DeclareTaskRoutine<TButtonRoutine>(QString::fromLatin1(AName));
-    BindTaskRoutine<TButtonRoutine>(QString::fromLatin1(AName), [ARoutine](int) { ARoutine(); });
-  };
+  const auto button = [](const char* AName, void (*ARoutine)()) { BindButtonAction(QString::fromLatin1(AName), ARoutine); };
   button("GlobalEntry", u::GlobalEntry);
   button("CopySubGridNomination", u::CopySubGridNomination);
   button("DeleteNominations", u::DeleteNominations);

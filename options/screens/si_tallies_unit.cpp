@@ -15,6 +15,7 @@
 #include "options/model/student_so.h"
 #include "options/screens/conflict_matrix_so.h"
 #include "options/screens/option_lists_so.h"
+#include "options/screens/display_routing_so.h"
 #include "platform/grid/adv_string_grid.h"
 #include "platform/modal_service.h"
 #include "timetable/screens/unit_legends_td.h"

@@ -40,6 +40,7 @@
 #include "options/screens/develop_grid_same_lines_so.h"
 #include "options/screens/develop_grid_tests_so.h"
 #include "options/screens/sp_grid_edit_course_unit.h"
+#include "options/screens/display_routing_so.h"
 #include "platform/grid/adv_string_grid.h"
 #include "ui/dialogs/include_exclude_lists.h"
 #include "ui/frame/button_actions.h"
