@@ -1,8 +1,8 @@
 #include "daily/lists/di_teacher_details_unit.h"
 
+#include "core/grid_utils.h"
 #include "core/messages.h"
 #include "core/number_date_utils.h"
-#include "core/grid_utils.h"
 #include "core/project.h"
 #include "core/str_helpers.h"
 #include "daily/lists/di_reasons_unit.h"
@@ -17,9 +17,9 @@
 #include "platform/grid/adv_string_grid.h"
 #include "timetable/lists/cell_look_common_td.h"
 #include "timetable/model/teacher_td.h"
+#include "ui/frame/button_sets.h"
 #include "ui/frame/header_controls.h"
 #include "ui/frame/header_form.h"
-#include "ui/frame/button_sets.h"
 #include "ui/frame/task_buttons.h"
 #include "ui/frame/task_routines.h"
 #include "ui/grid/a_string_grid_form_unit.h"
@@ -57,12 +57,6 @@ int EmergencyFieldOfColumn(int ACol) {
 }
 constexpr int kEmergencyPriority = 5;
 constexpr int kEmergencyEmail = 14;
-
-int CellColumnOf(TAdvStringGrid* asg, const QString& AHeading) {
-  for (int col = 0; col < asg->ColCount(); ++col)
-    if (asg->Cells(col, 0) == AHeading) return col;
-  return -1;
-}
 
 // The replacements the emergency teacher takes on the active date, with their statistics.
 void RemoveReplacementsTakenBy(TEmergencyTeacherDO* ATeacher) {
