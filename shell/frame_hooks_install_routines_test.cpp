@@ -2,6 +2,9 @@
 
 #include <cstdio>
 
+#include "daily/lists/di_reasons_unit.h"
+#include "daily/lists/di_teacher_details_unit.h"
+#include "daily/lists/di_unsupervised_classes_unit.h"
 #include "daily/model/calendar_do.h"
 #include "shell/button_sets_install.h"
 #include "shell/frame_hooks_install.h"
@@ -36,6 +39,9 @@ TEST(TaskRoutines, TheProgramsUnitsBindOnlyDeclaredRoutinesAndTheRestIsListed) {
   InstallSuppListRoutes();
   InstallSortForm();
   InstallTimetableCellLookRules();
+  InstallReasonsUnit();
+  InstallTeacherDetailsUnits();
+  InstallUnsupervisedClassesUnit();
   EXPECT_EQ(RefusedTaskRoutineBinds().mid(refused), QStringList());
 
   for (const QString& name : TaskUnitSlotNamesTD()) EXPECT_TRUE(TaskRoutineDeclared(name)) << name.toStdString();
@@ -154,8 +160,18 @@ TEST(TaskRoutines, TheProgramsUnitsBindOnlyDeclaredRoutinesAndTheRestIsListed) {
     EXPECT_FALSE(pending.contains(name)) << name;
   for (const char* name : {"ColourLabelsTeacherEdit", "ColourLabelsRoomEdit"})
     EXPECT_FALSE(PendingSecondFormSlots().contains(name)) << name;
-  // The display's, the edit rules', the look rules' and the buttons' routines of units not built yet.
-  for (const char* name : {"AddItemShow(atBulletinMessage)"}) EXPECT_TRUE(pending.contains(name)) << name;
+  // The daily information screens of reasons, teachers and unsupervised classes.
+  for (const char* name :
+       {"DIRoomAvailabilityReasonsUnit.FormatDisplay", "DIRoomAvailabilityReasonsUnit.ButtonsEnabled",
+        "DIRoomAvailabilityReasonsUnit.EditApply", "DeleteAvailabilityReason", "DITeacherDetailsUnit.FormatDisplay",
+        "DITeacherDetailsUnit.ButtonsEnabled", "DIEmergencyTeacherDetailsUnit.FormatDisplay",
+        "DIEmergencyTeacherDetailsUnit.ButtonsEnabled", "DIEmergencyTeacherDetailsUnit.EditApply",
+        "DIEmergencyTeacherDetailsUnit.ValidateEmergencyTeacherCode", "DIPreviousTeachersUnit.FormatDisplay",
+        "DIPreviousTeachersUnit.ButtonsEnabled", "DIUnsupervisedClassesUnit.AddClass", "DeleteRecord(true)"})
+    EXPECT_FALSE(pending.contains(name)) << name;
+  EXPECT_FALSE(pending.contains("AddItemShow(atBulletinMessage)"));
+  // Routines of parts not built yet stay listed.
+  EXPECT_TRUE(pending.contains("WizardShow(wtTDImport, 0)"));
 
   RecordProperty("pending_task_routines", pending.join(" | ").toStdString());
   RecordProperty("pending_task_routine_count", int(pending.size()));

@@ -1,7 +1,5 @@
 #include "daily/lists/di_reasons_unit.h"
 
-#include <QLabel>
-#include <QSet>
 
 #include "core/messages.h"
 #include "core/project.h"
@@ -19,7 +17,7 @@
 #include "timetable/model/period_yard_duty_session_td.h"
 #include "timetable/model/teacher_td.h"
 #include "ui/frame/button_sets.h"
-#include "ui/frame/header_form.h"
+#include "timetable/lists/cell_look_common_td.h"
 #include "ui/frame/task_buttons.h"
 #include "ui/frame/task_routines.h"
 #include "ui/grid/a_string_grid_form_unit.h"
@@ -40,17 +38,6 @@ TBaseNameList* ReasonList() {
 
 bool SameCode(const TBaseName* AReason, const TBaseName* ADeleted) {
   return AReason && ADeleted && AReason->GetCode() == ADeleted->GetCode();
-}
-
-bool DuplicateCodes(const TBaseNameList* AList) {
-  QSet<QString> codes;
-  for (const TBaseName* reason : *AList) {
-    const QString code = reason->GetCode().trimmed().toLower();
-    if (code.isEmpty()) continue;
-    if (codes.contains(code)) return true;
-    codes.insert(code);
-  }
-  return false;
 }
 
 // The reason of the grid's current row.
@@ -96,11 +83,16 @@ void RemoveStudentActivitiesUsing(const TBaseName* AReason, TReasonOf AReasonOf)
 
 namespace DIReasonsUnit {
 
+void FormatDisplay() {
+  MainList();
+  ButtonsEnabled();
+}
+
 void ButtonsEnabled() {
   const TBaseNameList* list = ReasonList();
   const int count = list ? list->Count() : 0;
   sbButtonEnabled(QStringLiteral("Delete"), count > 0);
-  sbButtonEnabled(QStringLiteral("Sort"), count > 1);
+  sbButtonEnabled(QStringLiteral("Sort"), count > (Task() == DIRoomAvailabilityReasons ? 0 : 1));
 }
 
 void EditApply(int ACol, int ARow, const QString& AValue) {
@@ -110,11 +102,7 @@ void EditApply(int ACol, int ARow, const QString& AValue) {
   switch (ACol) {
     case 1:
       reason->SetCode(AValue);
-      if (THeaderF* header = GetHeader(); header && !DuplicateCodes(list))
-        if (QLabel** slot = header->LblColourSlot(1); slot && *slot && !(*slot)->text().isEmpty()) {
-          (*slot)->clear();
-          (*slot)->hide();
-        }
+      RemoveDuplicateCodesLegend(list);
       break;
     case 2: reason->SetName(AValue); break;
     case 3:
@@ -157,6 +145,28 @@ void DeleteAbsenceReason() {
   DeleteReason(list, reason);
 }
 
+void DeleteAvailabilityReason() {
+  TRoomAvailabilityReasonDOList* list = RoomAvailabilityReasonList();
+  TBaseName* reason = CurrentReason(list);
+  if (!reason || !ShowQuestion(kDODeleteAvailabilityReason)) return;
+  TPeriodYardDutySessionDODAYList* sessions = PeriodYardDutySessionDAYList();
+  if (TRoomStatusList* rooms = RoomStatusList(); rooms && sessions)
+    for (int s = 0; s < sessions->Count(); ++s)
+      if (TRoomStatusRoomList* session = rooms->SessionList(sessions->Items(s)))
+        for (TRoomStatusDO* status : session->Values())
+          if (status && SameCode(status->GetAvailabilityReason(), reason)) status->fAvailabilityReason = nullptr;
+  RemoveStudentActivitiesUsing(reason, [](const TStudentActivityDO* a) { return a->fRoomAvailabilityReason; });
+  if (TRoomActivityDOList* activities = RoomActivityList())
+    for (int i = activities->Count() - 1; i >= 0; --i) {
+      TRoomActivityDO* activity = activities->Item(i);
+      if (!activity || !SameCode(activity->fAvailabilityReason, reason)) continue;
+      activity->RemoveRoomsStatus();
+      activities->Remove(activity);
+      delete activity;
+    }
+  DeleteReason(list, reason);
+}
+
 void DeleteCancelReason() {
   TCancelReasonDOList* list = CancelReasonList();
   TBaseName* reason = CurrentReason(list);
@@ -183,10 +193,15 @@ void DeleteCancelReason() {
 
 }  // namespace DIReasonsUnit
 
+void RemoveDuplicateCodesLegend(const TBaseNameList* AList) {
+  if (AList && !AList->IfDuplicateCodes()) LookTD::LegendRemove(1);
+}
+
 void InstallReasonsUnit() {
   using namespace DIReasonsUnit;
-  for (const char* unit : {"DIAbsenceReasonsUnit", "DICancellationReasonsUnit"}) {
+  for (const char* unit : {"DIAbsenceReasonsUnit", "DICancellationReasonsUnit", "DIRoomAvailabilityReasonsUnit"}) {
     const QString name = QString::fromLatin1(unit);
+    BindTaskRoutine<void()>(name + ".FormatDisplay", [] { FormatDisplay(); });
     BindTaskRoutine<void()>(name + ".ButtonsEnabled", [] { ButtonsEnabled(); });
     BindTaskRoutine<bool(int, int, const QString&)>(name + ".EditApply",
                                                     [](int ACol, int ARow, const QString& AValue) {
@@ -196,4 +211,5 @@ void InstallReasonsUnit() {
   }
   BindTaskRoutine<TButtonRoutine>(QStringLiteral("DeleteAbsenceReason"), [](int) { DeleteAbsenceReason(); });
   BindTaskRoutine<TButtonRoutine>(QStringLiteral("DeleteCancelReason"), [](int) { DeleteCancelReason(); });
+  BindTaskRoutine<TButtonRoutine>(QStringLiteral("DeleteAvailabilityReason"), [](int) { DeleteAvailabilityReason(); });
 }

@@ -7,8 +7,13 @@
 #include "daily/model/activity_kinds_do.h"
 #include "daily/model/cancellations_do.h"
 #include "daily/model/reason_do.h"
+#include "daily/model/room_do.h"
+#include "daily/model/room_status_do.h"
 #include "daily/model/teacher_absence_do.h"
 #include "testing/scripted_responder.h"
+#include "timetable/lists/cell_look_common_td.h"
+
+#include <QLabel>
 
 namespace {
 
@@ -75,6 +80,45 @@ TEST_F(DailyReasons, DeletingACancelReasonRemovesItsCancellations) {
   EXPECT_EQ(CancelReasonList()->Count(), 1);
 }
 
+TEST_F(DailyReasons, DeletingARoomAvailabilityReasonUndoesTheDaysRoomsAndRemovesItsActivities) {
+  Task(DIRoomAvailabilityReasons);
+  auto* repairs = Reasons(RoomAvailabilityReasonList(), new TRoomAvailabilityReasonDO("Repairs", "REP", "", 1),
+                          new TRoomAvailabilityReasonDO("Exams", "EXA", "", 2));
+  TRoomAvailabilityReasonDO* exams = RoomAvailabilityReasonList()->Item(1);
+  auto* hall = new TRoomDO("Hall", 1, 90, 1, "", "", "HALL");
+  RoomList()->Add(hall);
+  TRoomStatusList* statuses = RoomStatusList();
+  statuses->AddRoomAvailability(P(1), hall, repairs, false);
+  statuses->AddRoomAvailability(P(2), hall, repairs, true);
+  statuses->AddRoomAvailability(P(3), hall, exams, false);
+  StudentActivityList()->Add(
+      new TStudentActivityDO("Trip", "TRIP", nullptr, nullptr, repairs, false, true, false, false, false, 1, "s1"));
+  StudentActivityList()->Add(
+      new TStudentActivityDO("Camp", "CAMP", nullptr, nullptr, exams, false, true, false, false, false, 2, "s2"));
+  RoomActivityList()->Add(new TRoomActivityDO("Paint", "PNT", repairs, false, 1, "r1"));
+  RoomActivityList()->Add(new TRoomActivityDO("Tests", "TST", exams, false, 2, "r2"));
+  const auto reasonAt = [&](int period) {
+    const TRoomStatusDO* status = hall->RoomStatus(P(period));
+    return status ? TBaseName::CodeOf(status->GetAvailabilityReason()) : QString();
+  };
+
+  Responder().Answer(mrNo);
+  DIReasonsUnit::DeleteAvailabilityReason();
+  EXPECT_EQ(Responder().LastText(), kDODeleteAvailabilityReason);
+  EXPECT_EQ(RoomAvailabilityReasonList()->Count(), 2);
+  EXPECT_EQ(reasonAt(1), "REP");
+
+  Responder().Answer(mrYes);
+  DIReasonsUnit::DeleteAvailabilityReason();
+  ASSERT_EQ(RoomAvailabilityReasonList()->Count(), 1);
+  EXPECT_EQ(RoomAvailabilityReasonList()->Item(0)->GetOrderNo(), 1);
+  EXPECT_EQ(QStringList({reasonAt(1), reasonAt(2), reasonAt(3)}), QStringList({"", "", "EXA"}));
+  ASSERT_EQ(StudentActivityList()->Count(), 1);
+  EXPECT_EQ(StudentActivityList()->Item(0)->GetCode(), "CAMP");
+  ASSERT_EQ(RoomActivityList()->Count(), 1);
+  EXPECT_EQ(RoomActivityList()->Item(0)->GetCode(), "TST");
+}
+
 TEST_F(DailyReasons, EditsSetCodeNameAndCount) {
   Task(DITeacherAbsenceReasons);
   auto* sick = Reasons(AbsenceReasonList(), new TAbsenceReasonDO("Sick", "S", "", true, 1),
@@ -87,6 +131,20 @@ TEST_F(DailyReasons, EditsSetCodeNameAndCount) {
   EXPECT_FALSE(sick->fCounted);
   DIReasonsUnit::EditApply(3, 1, "Yes");
   EXPECT_TRUE(sick->fCounted);
+
+  // the duplicate-codes legend goes once the codes differ, and comes back with a new duplicate
+  const auto legend = [] {
+    QLabel** slot = HeaderF->LblColourSlot(1);
+    return slot && *slot && !(*slot)->isHidden() ? (*slot)->text() : QString();
+  };
+  DIReasonsUnit::EditApply(1, 1, "L");
+  LookTD::Legend(1, "Duplicate names/codes", clRed, clWhite);
+  DIReasonsUnit::EditApply(2, 1, "Leave too");
+  EXPECT_EQ(legend(), "Duplicate names/codes");  // still two "L"
+  DIReasonsUnit::EditApply(1, 1, "SK");
+  EXPECT_EQ(legend(), "");
+  LookTD::Legend(1, "Duplicate names/codes", clRed, clWhite);
+  EXPECT_EQ(legend(), "Duplicate names/codes");
 }
 
 }  // namespace

@@ -7,7 +7,14 @@
 #include "daily/lists/information_lists_do.h"
 #include "daily/model/emergency_teacher_do.h"
 #include "daily/model/teacher_do.h"
+#include "daily/model/misc_do.h"
+#include "daily/model/reg_d.h"
 #include "testing/scripted_responder.h"
+#include "timetable/lists/cell_look_common_td.h"
+#include "ui/frame/task_buttons.h"
+#include "ui/grid/grid_edit_modes.h"
+
+#include <QLabel>
 #include "ui/frame/task_change.h"
 
 namespace {
@@ -16,8 +23,21 @@ class DailyTeacherScreens : public TDailyListsTest {
 protected:
   void TearDown() override {
     DisplayDO = {};
+    FreeSbLists();
     TDailyListsTest::TearDown();
   }
+  static TEmergencyTeacherDO* Emergency(const QString& code) {
+    auto* t = new TEmergencyTeacherDO("Brown", "Bea", "", code, "", "", "", "", "", "", "", "", "", "", "", 0,
+                                      EmergencyTeacherList()->Count() + 1);
+    EmergencyTeacherList()->AddEmergencyTeacher(t);
+    return t;
+  }
+  int Column(const QString& heading) const { return int(Headings().indexOf(heading)); }
+  static QString Legend(int index) {
+    QLabel** slot = HeaderF->LblColourSlot(index);
+    return slot && *slot && !(*slot)->isHidden() ? (*slot)->text().trimmed() : QString();
+  }
+  static void Buttons(const QStringList& names) { sbDetails(names, names, {}, {}); }
 };
 
 TEST_F(DailyTeacherScreens, TeacherSettingsAndTheUncountedUnderload) {
@@ -77,6 +97,121 @@ TEST_F(DailyTeacherScreens, PreviousTeacherBecomesAnEmergencyTeacherAndBack) {
   DIPreviousTeachersUnit::CreateEmergencyTeacher();
   EXPECT_TRUE(Responder().LastText().startsWith("Are you sure you want to remove "));
   EXPECT_EQ(EmergencyTeacherList()->Count(), 0);
+}
+
+TEST_F(DailyTeacherScreens, EmergencyTeacherEditsGoByTheColumnsHeading) {
+  Task(DIEmergencyTeacherDetails);
+  MiscDO->fEmergencyTeacherSpareField1 = "Car";
+  RegD()->fShowDisplayFields = "111111111111111100";
+  TEmergencyTeacherDO* bb = Emergency("BB");
+  TEmergencyTeacherDO* cc = Emergency("CC");
+  ListDIEmergencyTeacherDetails(Grid());
+  ASSERT_EQ(Grid()->Cells(0, 2), "2");
+  Grid()->SetComboItems({"", "Ms", "Dr"});
+  const QString longNote(256, 'n');
+  struct {
+    const char* heading;
+    QString value;
+    std::function<QString(const TEmergencyTeacherDO*)> field;
+    QString expected;
+  } cases[] = {
+      {"Title", "ms", &TEmergencyTeacherDO::GetSalutation, "Ms"},  // the list's own entry
+      {"Title", "Prof", &TEmergencyTeacherDO::GetSalutation, "Prof"},
+      {"First Name", "Zoe", &TEmergencyTeacherDO::GetFirstName, "Zoe"},
+      {"Family Name", "Green", &TEmergencyTeacherDO::GetFamilyName, "Green"},
+      {"Priority", "7", [](const TEmergencyTeacherDO* t) { return QString::number(t->fPriority); }, "7"},
+      {"Post Code", "3000", [](const TEmergencyTeacherDO* t) { return t->fPostcode; }, "3000"},
+      {"Notes", "Call first", [](const TEmergencyTeacherDO* t) { return t->fNotes; }, "Call first"},
+      {"Notes", longNote, [](const TEmergencyTeacherDO* t) { return t->fNotes; }, "Call first"},  // too long
+      {"Car", "Blue", &TEmergencyTeacherDO::GetSpareField1, "Blue"},
+  };
+  for (const auto& c : cases) {
+    const int col = Column(c.heading);
+    ASSERT_GE(col, 2) << c.heading;
+    DIEmergencyTeacherDetailsUnit::EditApply(col, 2, c.value);
+    EXPECT_EQ(c.field(cc), c.expected) << c.heading;
+  }
+  EXPECT_TRUE(Grid()->ComboItems().contains("Prof"));
+  EXPECT_EQ(Grid()->Cells(1, 2), cc->GetName());
+  EXPECT_TRUE(cc->GetName().contains("Zoe"));
+  EXPECT_EQ(bb->GetFirstName(), "Bea");  // the row's teacher only
+
+  // a repeated code is kept under the first teacher's entry; the legend goes once the codes differ
+  const int code = Column("Code");
+  DIEmergencyTeacherDetailsUnit::EditApply(code, 2, "BB");
+  LookTD::Legend(1, "Duplicate codes", clRed, clWhite);
+  EXPECT_EQ(EmergencyTeacherList()->fCodeList.value("BB"), bb);
+  EXPECT_FALSE(EmergencyTeacherList()->fCodeList.contains("CC"));
+  EXPECT_EQ(Legend(1), "Duplicate codes");
+  DIEmergencyTeacherDetailsUnit::EditApply(code, 1, "AA");
+  EXPECT_EQ(EmergencyTeacherList()->fCodeList.value("BB"), cc);
+  EXPECT_EQ(EmergencyTeacherList()->fCodeList.value("AA"), bb);
+  EXPECT_EQ(Legend(1), "");
+}
+
+TEST_F(DailyTeacherScreens, EmergencyTeacherButtonsFollowTheColumnAndTheModes) {
+  Task(DIEmergencyTeacherDetails);
+  MiscDO->fEmergencyTeacherSpareField2 = "Car";
+  RegD()->fShowDisplayFields = "111111111111111010";
+  Emergency("BB");
+  Emergency("CC");
+  ListDIEmergencyTeacherDetails(Grid());
+  Buttons({"Add", "Delete", "QuickEdit", "Sort", "Email"});
+  const auto enabled = [](const char* name) { return ifsbButtonEnabled(name); };
+  for (const auto& [heading, quick] : {std::pair{"Priority", true}, {"Car", true}, {"Code", false}, {"Email", false}}) {
+    Grid()->SetCol(Column(heading));
+    DIEmergencyTeacherDetailsUnit::ButtonsEnabled();
+    EXPECT_EQ(enabled("QuickEdit"), quick) << heading;
+    EXPECT_TRUE(enabled("Sort") && enabled("Delete") && enabled("Email")) << heading;
+  }
+  Grid()->SetCol(Column("Priority"));
+  AsgQuickEditCol = Column("Priority");
+  DIEmergencyTeacherDetailsUnit::ButtonsEnabled();
+  EXPECT_FALSE(enabled("Sort") || enabled("Delete"));
+  EXPECT_TRUE(enabled("QuickEdit"));
+  AsgQuickEditCol = -1;
+  AsgAddMode = true;
+  DIEmergencyTeacherDetailsUnit::ButtonsEnabled();
+  EXPECT_FALSE(enabled("Sort") || enabled("Delete") || enabled("QuickEdit"));
+  EXPECT_TRUE(enabled("Email"));
+  AsgAddMode = false;
+  while (TEmergencyTeacherDO* t = EmergencyTeacherList()->Item(0)) {
+    EmergencyTeacherList()->RemoveEmergencyTeacher(t);
+    delete t;
+  }
+  DIEmergencyTeacherDetailsUnit::ButtonsEnabled();
+  EXPECT_FALSE(enabled("Sort") || enabled("Delete") || enabled("Email"));
+}
+
+TEST_F(DailyTeacherScreens, PreviousTeacherDeletedByTheGridsDeleteLeavesTheCodeIndex) {
+  Task(DIPreviousTeacherDetails);
+  Buttons({"Delete", "Edit"});
+  for (const char* code : {"AS", "BT"})
+    PreviousTeacherDOList->AddTeacher(new TTeacherDO("Smith", "Al", "", code, "", "", "", "", "", "", 1000, 0, -1, 0, 0,
+                                                     0, PreviousTeacherDOList->Count() + 1, false, false));
+  Emergency("BT");
+  ListDIPreviousTeacherDetails(Grid());
+  EXPECT_EQ(Legend(1), "Emergency Teacher");
+  EXPECT_TRUE(ifsbButtonEnabled("Delete") && ifsbButtonEnabled("Edit"));
+  Grid()->SetRow(1);
+  Responder().Answer(mrNo);
+  DeleteRecord(true);
+  EXPECT_EQ(Responder().LastText(), "Delete Teacher No 1?");
+  EXPECT_EQ(PreviousTeacherDOList->Count(), 2);
+  Responder().Answer(mrYes);
+  DeleteRecord(true);
+  ASSERT_EQ(PreviousTeacherDOList->Count(), 1);
+  EXPECT_EQ(PreviousTeacherDOList->TeacherFromCode("AS"), nullptr);
+  EXPECT_EQ(PreviousTeacherDOList->Items(0)->GetOrderNo(), 1);
+  EXPECT_EQ(Grid()->Cells(0, 1), "1");
+
+  Responder().Answer(mrYes);  // the last one, an emergency teacher as well
+  DeleteRecord(true);
+  EXPECT_TRUE(PreviousTeacherDOList->IsEmpty());
+  EXPECT_TRUE(PreviousTeacherDOList->SortedList().isEmpty());
+  EXPECT_EQ(Grid()->Cells(0, 0), "No previous teachers are recorded.");
+  EXPECT_FALSE(ifsbButtonEnabled("Delete") || ifsbButtonEnabled("Edit"));
+  EXPECT_EQ(Legend(1), "");
 }
 
 TEST_F(DailyTeacherScreens, RemovingAnEmergencyTeacherAsksByName) {

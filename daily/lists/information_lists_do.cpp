@@ -11,6 +11,7 @@
 #include "core/number_date_utils.h"
 #include "core/project.h"
 #include "core/reg_core.h"
+#include "daily/lists/di_teacher_details_unit.h"
 #include "daily/model/calendar_activity_do.h"
 #include "daily/model/calendar_do.h"
 #include "daily/model/emergency_teacher_do.h"
@@ -344,9 +345,20 @@ void ListDITeacherDetails(TAdvStringGrid* asg) {
 
 void ListDIPreviousTeacherDetails(TAdvStringGrid* asg) {
   TPreviousTeacherDOList* previous = PreviousTeacherList();
-  if (!ClearedFor(asg, !previous || previous->IsEmpty(), "No previous teachers are recorded.")) return;
-  const bool nameAndCode = RegCore && RegCore->fNameCodeFixedCol2;
+  // On the screen itself the legend and the buttons follow the list.
+  const bool screen = asg && asg == MainAsg() && Project && Project->GetTaskDO() == DIPreviousTeacherDetails;
   const TEmergencyTeacherDOList* emergency = EmergencyTeacherList();
+  if (screen) {
+    bool any = false;
+    if (previous && emergency)
+      for (const TBaseName* t : *previous) any = any || emergency->IsEmergencyTeacher(t->GetCode());
+    DIPreviousTeachersUnit::SetColourLegend(any);
+  }
+  if (!ClearedFor(asg, !previous || previous->IsEmpty(), "No previous teachers are recorded.")) {
+    if (screen) DIPreviousTeachersUnit::ButtonsEnabled();
+    return;
+  }
+  const bool nameAndCode = RegCore && RegCore->fNameCodeFixedCol2;
   WriteListing<TTeacherDO>(
       asg,
       {"No", "Teacher", "Proposed Load", "Actual Load", "Eligible", "Priority", "Uncounted", "Cycle Limit",
@@ -374,6 +386,7 @@ void ListDIPreviousTeacherDetails(TAdvStringGrid* asg) {
       2);
   asg->SetColWidths(13, 0);
   asg->SetColWidths(14, 0);
+  if (screen) DIPreviousTeachersUnit::ButtonsEnabled();
 }
 
 namespace {

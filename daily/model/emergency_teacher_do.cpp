@@ -182,6 +182,24 @@ void TEmergencyTeacherDOList::RemoveEmergencyTeacher(TEmergencyTeacherDO* AEmerg
     }
 }
 
+void TEmergencyTeacherDOList::ChangeCode(TEmergencyTeacherDO* AEmergencyTeacher, const QString& ACode) {
+  if (!AEmergencyTeacher || AEmergencyTeacher->GetCode() == ACode) return;
+  const QString old = AEmergencyTeacher->GetCode();
+  AEmergencyTeacher->SetCode(ACode);
+  ReindexCode(old, AEmergencyTeacher);
+  if (!fCodeList.contains(ACode)) fCodeList.insert(ACode, AEmergencyTeacher);
+}
+
+void TEmergencyTeacherDOList::ReindexCode(const QString& ACode, const TEmergencyTeacherDO* AGone) {
+  if (fCodeList.value(ACode) != AGone) return;
+  fCodeList.remove(ACode);
+  for (int i = 0; i < Count(); ++i)
+    if (TEmergencyTeacherDO* other = Item(i); other != AGone && other->GetCode() == ACode) {
+      fCodeList.insert(ACode, other);
+      return;
+    }
+}
+
 bool TEmergencyTeacherDOList::IfSpareField(int ANumber) const {
   if (ANumber < 1 || ANumber > 3) return false;
   for (int i = 0; i < Count(); ++i) {

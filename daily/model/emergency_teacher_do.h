@@ -51,11 +51,18 @@ public:
   void InsertEmergencyTeacher(int ARow, TEmergencyTeacherDO* AEmergencyTeacher);
   bool IsEmergencyTeacher(const QString& ACode) const { return fCodeList.contains(ACode); }
   void RemoveEmergencyTeacher(TEmergencyTeacherDO* AEmergencyTeacher);  // not freed
+  // The teacher's new code, with the code index kept in step: another teacher listed under the old code
+  // takes its place there.
+  void ChangeCode(TEmergencyTeacherDO* AEmergencyTeacher, const QString& ACode);
   bool IfSpareField(int ANumber) const;
   bool IfReplacementsTaken() const;
   void ResetNames();
 
   QHash<QString, TEmergencyTeacherDO*> fCodeList;
+
+private:
+  // The code no longer indexes that teacher: another listed under it, or none, takes the entry.
+  void ReindexCode(const QString& ACode, const TEmergencyTeacherDO* AGone);
 };
 
 extern TEmergencyTeacherDOList* EmergencyTeacherDOList;

@@ -115,10 +115,13 @@ void TPreviousTeacherDOList::AddTeacher(TTeacherDO* ATeacher) {
   fSortedList.insert(ATeacher->GetCode(), ATeacher);
 }
 
-void TPreviousTeacherDOList::RemoveTeacher(TTeacherDO* ATeacher) {
-  Remove(ATeacher);
-  const auto it = fSortedList.find(ATeacher ? ATeacher->GetCode() : QString());
-  if (it != fSortedList.end() && it.value() == ATeacher) fSortedList.erase(it);
+void TPreviousTeacherDOList::RemoveTeacher(TTeacherDO* ATeacher) { Remove(ATeacher); }
+
+void TPreviousTeacherDOList::Notify(TBaseName* Item, TListNotification Action) {
+  TBaseNameList::Notify(Item, Action);
+  if (Action == TListNotification::Added || !Item) return;
+  const auto it = fSortedList.find(Item->GetCode());
+  if (it != fSortedList.end() && it.value() == Item) fSortedList.erase(it);
 }
 
 void TPreviousTeacherDOList::Clear() {

@@ -127,6 +127,10 @@ public:
   TTeacherDO* TeacherFromCode(const QString& ACode) const { return fSortedList.value(ACode); }
   const QHash<QString, TTeacherDO*>& SortedList() const { return fSortedList; }
 
+protected:
+  // A teacher taken out by any of the list's operations leaves the code index too.
+  void Notify(TBaseName* Item, TListNotification Action) override;
+
 private:
   QHash<QString, TTeacherDO*> fSortedList;
 };

@@ -45,7 +45,16 @@ void Legend(int index, const QString& caption, TColor brush, TColor font) {
   } else if ((*slot)->text().isEmpty()) {
     (*slot)->setText(caption);
     (*slot)->setStyleSheet("color: " + fontColour.name() + "; background-color: " + brushColour.name());
+    (*slot)->show();
   }
+}
+
+void LegendRemove(int index) {
+  THeaderF* header = GetHeader();
+  QLabel** slot = header ? header->LblColourSlot(index) : nullptr;
+  if (!slot || !*slot) return;
+  (*slot)->clear();
+  (*slot)->hide();
 }
 
 bool ColumnLine(TAdvStringGrid* asg, int ACol, std::optional<bool> ARule) {

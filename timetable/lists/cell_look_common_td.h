@@ -71,6 +71,7 @@ bool ColumnLine(TAdvStringGrid* asg, int ACol, std::optional<bool> ARule);
 
 // Fills legend index (1-8) of the current header while it is missing or empty.
 void Legend(int index, const QString& caption, TColor brush, TColor font);
+void LegendRemove(int index);  // emptied and hidden until Legend fills it again
 QString DuplicateSessionLegend(TTaskTD other);
 int PeriodsInCycle();
 int HeaderView();        // the header's radio group index; -1 without one

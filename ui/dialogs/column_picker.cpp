@@ -10,6 +10,8 @@
 #include "platform/modal_service.h"
 #include "ui/frame/header_form.h"
 #include "core/project.h"
+#include "daily/model/misc_do.h"
+#include "daily/model/reg_d.h"
 #include "timetable/model/misc_td.h"
 #include "timetable/model/reg_t.h"
 #include "ui/grid/list_methods.h"
@@ -38,6 +40,16 @@ TColumnModule CurrentColumnModule() {
               RegT ? &RegT->fShowDisplayFields : nullptr,
               MiscTD ? Spare(MiscTD->fTeacherSpareField1, MiscTD->fTeacherSpareField2, MiscTD->fTeacherSpareField3)
                      : QStringList()};
+    case DOM: {
+      const TMiscDO* misc = GetMiscDO();
+      return {{"Title", "First Name", "Middle Name", "Family Name", "Code (Required)", "Priority", "Address",
+               "Suburb", "Post Code", "State", "Phone", "Mobile", "Other Phone", "Notes", "Email", "Spare Field 1",
+               "Spare Field 2", "Spare Field 3"},
+              &RegD()->fShowDisplayFields,
+              misc ? Spare(misc->fEmergencyTeacherSpareField1, misc->fEmergencyTeacherSpareField2,
+                           misc->fEmergencyTeacherSpareField3)
+                   : QStringList()};
+    }
     default: return {{}, nullptr, {}};
   }
 }

@@ -148,6 +148,27 @@ QList<TOwnEntry> ClassBoxTexts(TListType k, int format) {
   return entries;
 }
 
+// The class names of the current roll class's classes, each once; all of them to choose from.
+QList<TOwnEntry> RollClassClassNameBoxTexts(int format) {
+  QList<TOwnEntry> entries;
+  const TRollClassTD* rollClass = TheRollClassTDObj();
+  TClassGroupTDList* classGroups = ClassGroupList();
+  if (!rollClass || !classGroups) return entries;
+  QStringList seen;
+  for (TBaseName* item : *classGroups) {
+    auto* classGroup = static_cast<TClassGroupTD*>(item);
+    if (classGroup->GetRollClass() != rollClass) continue;
+    for (const TClassTD* aClass : classGroup->ListClasses()) {
+      if (!aClass || !aClass->GetClassName()) continue;
+      const QString text = TBaseName::NameFormatOf(aClass->GetClassName(), format);
+      if (Str::ControlIndexOf(seen, text) >= 0) continue;
+      seen << text;
+      entries << TOwnEntry{text, false};
+    }
+  }
+  return entries;
+}
+
 QList<TOwnEntry> LineNumberBoxTexts(const QStringList& sl) {
   QList<TOwnEntry> entries;
   for (int n = 1; n <= TMiscSO::IntegerValuesOf(MiscSO, 2); ++n)
@@ -196,11 +217,13 @@ QList<TOwnEntry> OptionsBoxTexts(TListType k, int format) {
 bool IsOptionsBoxKind(TListType k) { return In(k, {ltOptionSbSubGridSO, ltLinesOnGrid, ltLineTagSO, ltLinesSubGridOCSO}); }
 
 bool HasOwnBoxTexts(TListType k) {
-  return IsOptionsBoxKind(k) || In(k, {ltClassNameSameFacultyTD, ltSameTeacherFacultyClassesTD, ltLineIntegerSO});
+  return IsOptionsBoxKind(k) ||
+         In(k, {ltClassNameSameFacultyTD, ltSameTeacherFacultyClassesTD, ltLineIntegerSO, ltRollClassClassNameDO});
 }
 
 QList<TOwnEntry> OwnBoxTexts(TListType k, int format, const QStringList& sl) {
   if (IsOptionsBoxKind(k)) return OptionsBoxTexts(k, format);
+  if (k == ltRollClassClassNameDO) return RollClassClassNameBoxTexts(format);
   return k == ltLineIntegerSO ? LineNumberBoxTexts(sl) : ClassBoxTexts(k, format);
 }
 

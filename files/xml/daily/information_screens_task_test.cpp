@@ -4,18 +4,32 @@
 #include "daily/lists/di_reasons_unit.h"
 #include "daily/lists/di_teacher_details_unit.h"
 #include "daily/lists/di_timetable_days_unit.h"
+#include "daily/lists/di_unsupervised_classes_unit.h"
 #include "daily/lists/information_lists_do.h"
 #include "daily/model/activity_kinds_do.h"
+#include "daily/model/emergency_teacher_do.h"
+#include "daily/model/file_lists_do.h"
 #include "daily/model/reason_do.h"
+#include "daily/model/room_do.h"
+#include "daily/model/room_status_do.h"
 #include "daily/model/teacher_do.h"
 #include "daily/processing/calendar_dialogs_do.h"
 #include "files/xml/daily/sample_daily_fixture_test.h"
 #include "platform/grid/adv_string_grid.h"
+#include "timetable/model/class_group_td.h"
+#include "timetable/model/class_td.h"
 #include "timetable/model/day_td.h"
+#include "timetable/model/period_td.h"
+#include "timetable/model/period_yard_duty_session_td.h"
+#include "timetable/model/roll_class_td.h"
 #include "timetable/model/teacher_td.h"
+#include "ui/dialogs/include_exclude_form.h"
+#include "ui/dialogs/name_pick_form.h"
 #include "ui/grid/a_string_grid_form_unit.h"
+#include "ui/grid/grid_edit_modes.h"
 
 #include <QComboBox>
+#include <QListWidget>
 #include <QRadioButton>
 
 namespace {
@@ -24,13 +38,92 @@ class TSampleInformationScreensTest : public TSampleDailyTest {
 protected:
   void TearDown() override {
     FreeDISetTimetableDaysF();
+    FreeIncludeExcludeForms();
+    FreeNamePickF();
     TSampleDailyTest::TearDown();
   }
   bool SaveAndReopen() {
     if (!TSaveDOControl::SaveData(fFile, CalDO->GetActiveDate())) return false;
     return Open();
   }
+  static int Column(const QString& heading) {
+    for (int col = 0; col < GetAsg()->ColCount(); ++col)
+      if (GetAsg()->Cells(col, 0) == heading) return col;
+    return -1;
+  }
+  // The reason R5 is made unavailable with at period 4 of the active day; empty for none.
+  static QString RoomReasonAtPeriod4() {
+    auto* r5 = dynamic_cast<TRoomDO*>(RoomList()->ItemFromCode("R5"));
+    if (!r5) return "no R5";
+    for (TPeriodYardDutySessionTD* e : *PeriodYardDutySessionList())
+      if (!e->GetYardDutySession() && e->GetPeriod()->GetPeriodNo() == 4 && e->Day() == CalDO->ActiveDay()) {
+        const TRoomStatusDO* status = r5->RoomStatus(e);
+        return status ? TBaseName::CodeOf(status->GetAvailabilityReason()) : QString();
+      }
+    return "no period 4";
+  }
 };
+
+TEST_F(TSampleInformationScreensTest, EmergencyTeacherEditsUnsupervisedClassesAndADeletedRoomReasonAreKept) {
+  ASSERT_TRUE(SetDateData(false, Day(1, 7)));
+  ASSERT_EQ(RoomReasonAtPeriod4(), "REP");
+  Project->fTaskDO = DIRoomAvailabilityReasons;
+  ListDIRoomAvailabiltyReasons(GetAsg());
+  GetAsg()->SetRow(1);
+  Responder().Answer(mrYes);
+  DIReasonsUnit::DeleteAvailabilityReason();
+  EXPECT_EQ(RoomReasonAtPeriod4(), "");
+
+  Project->fTaskDO = DIEmergencyTeacherDetails;
+  ListDIEmergencyTeacherDetails(GetAsg());
+  ASSERT_EQ(GetAsg()->Cells(Column("Code"), 1), "EM1");
+  Responder().Answer(mrOk);
+  EXPECT_FALSE(DIEmergencyTeacherDetailsUnit::ValidateEmergencyTeacherCode(TeacherList()->Item(0)->GetCode()));
+  DIEmergencyTeacherDetailsUnit::EditApply(Column("Code"), 1, "EMX");
+  DIEmergencyTeacherDetailsUnit::EditApply(Column("Family Name"), 1, "Relieved");
+
+  Project->fTaskDO = DIUnsupervisedClasses;
+  const TRollClassTD* rollClass = RollClassList()->Item(0);
+  Responder().AnswerWith([rollClass](const TModalRequest& request) {
+    auto& form = *static_cast<TNamePickF*>(request.form);
+    form.cbNamePickClick(int(form.Entries().indexOf(rollClass->NameFormat(form.NameFormat()))));
+    return TModalReply{mrOk, false, {}};
+  });
+  Responder().AnswerWith([](const TModalRequest& request) {
+    static_cast<TIncludeExcludeF*>(request.form)->BitBtnIncludeAllClick();
+    return TModalReply{mrOk, false, {}};
+  });
+  DIUnsupervisedClassesUnit::AddClass();
+  const int classes = UnsupervisedClassDOList->Count();
+  ASSERT_GT(classes, 0);
+  const QString rollCode = rollClass->GetCode();
+
+  ASSERT_TRUE(SaveAndReopen()) << Responder().Texts().join("\n").toStdString();
+  ASSERT_TRUE(SetDateData(false, Day(1, 7)));
+  EXPECT_TRUE(RoomAvailabilityReasonDOList->IsEmpty());
+  EXPECT_EQ(RoomReasonAtPeriod4(), "");
+  ASSERT_EQ(EmergencyTeacherDOList->Count(), 2);
+  EXPECT_EQ(EmergencyTeacherDOList->Item(0)->GetCode(), "EMX");
+  EXPECT_EQ(EmergencyTeacherDOList->Item(0)->GetFamilyName(), "Relieved");
+  EXPECT_TRUE(EmergencyTeacherDOList->IsEmergencyTeacher("EMX"));
+  ASSERT_EQ(UnsupervisedClassDOList->Count(), classes);
+  for (const TClassTD* cls : *UnsupervisedClassDOList)
+    EXPECT_EQ(TBaseName::CodeOf(cls->GetClassGroup()->GetRollClass()), rollCode);
+}
+
+TEST_F(TSampleInformationScreensTest, ADeletedPreviousTeacherLeavesTheArchive) {
+  ASSERT_TRUE(SetDateData(false, Day(1, 19)));
+  ASSERT_NE(PreviousTeacherDOList->TeacherFromCode("T8"), nullptr);
+  Project->fTaskDO = DIPreviousTeacherDetails;
+  ListDIPreviousTeacherDetails(GetAsg());
+  GetAsg()->SetRow(PreviousTeacherDOList->OrderNoObject(PreviousTeacherDOList->TeacherFromCode("T8")));
+  Responder().Answer(mrYes);
+  DeleteRecord(true);
+  EXPECT_EQ(PreviousTeacherDOList->TeacherFromCode("T8"), nullptr);
+  ASSERT_TRUE(SaveAndReopen()) << Responder().Texts().join("\n").toStdString();
+  ASSERT_TRUE(SetDateData(false, Day(1, 19)));
+  EXPECT_EQ(PreviousTeacherDOList->TeacherFromCode("T8"), nullptr);
+}
 
 TEST_F(TSampleInformationScreensTest, ADeletedAbsenceReasonAndItsActivitiesStayGone) {
   ASSERT_GT(AbsenceReasonDOList->Count(), 0);
