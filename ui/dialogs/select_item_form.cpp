@@ -272,6 +272,13 @@ TSelectItemF::TSelectItemF(QWidget* parent) : QWidget(parent) {
   hide();
 }
 
+// The panes belong to their owner window: one freed with it is forgotten, not left dangling.
+TSelectItemF::~TSelectItemF() {
+  if (SelectItemF == this) SelectItemF = nullptr;
+  if (SelectItemF2 == this) SelectItemF2 = nullptr;
+  if (Select == this) Select = nullptr;
+}
+
 void TSelectItemF::FormCreate() {
   TStarting starting;
   const bool docked = !RegCore || RegCore->fSelectItemAlign;

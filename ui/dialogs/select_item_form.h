@@ -22,6 +22,7 @@ class TSelectItemF : public QWidget {
   Q_OBJECT
 public:
   explicit TSelectItemF(QWidget* parent = nullptr);
+  ~TSelectItemF() override;
 
   void FormCreate();
   void edtSearchChange();
