@@ -123,6 +123,23 @@ TEST(TaskRoutines, TheProgramsUnitsBindOnlyDeclaredRoutinesAndTheRestIsListed) {
         "EditSessionLoad", "TIYardDutySessionsAndLoadsUnit.ReplicateFirstDay(true)",
         "TIYardDutySessionNamesUnit.CheckonClose", "TIYardDutySessionNamesUnit.ReplicateFirstDay", "SetColours"})
     EXPECT_FALSE(pending.contains(name)) << name;
+  // The teacher and room allocation displays, the report displays, the linked student files and the
+  // students-to-classes screens.
+  for (const char* name :
+       {"TPTeacherAllocationsUnit.FormatDisplay", "TPTeacherAllocationsUnit.sgClick",
+        "TPTeacherAllocationsUnit.MakeUnAvailable", "TPTeacherAllocationsUnit.MakeUnAvailable(true)",
+        "TeachersUnavailable", "UnscheduledTeachers", "TeachersOnOffList", "TPRoomAllocationsUnit.FormatDisplay",
+        "TPRoomAllocationsUnit.MakeUnAvailable", "RoomsUnavailable", "UnscheduledRooms", "RoomsOnOffList",
+        "TRMasterTimetablesUnit.FormatDisplay", "TRMasterTimetablesUnit.BrushColorMasterTimetables",
+        "TRMasterTimetablesUnit.FontColorMasterTimetable", "TRClassListsUnit.FormatDisplay",
+        "TRYardDutyTimetableUnit.SetColourLegends", "TPCheckTimetableUnit.FormatDisplay",
+        "TRTimetableStatisticsUnit.SetColourLegends", "TIStudentFilesUnit.FormatDisplay",
+        "TIStudentFilesUnit.OnClose", "LinkStudentFile", "EditGridLines", "ImportGridClasses",
+        "UpdateSubjectNames(true)", "ImportClassesGoAhead", "TIStudentsToClassesUnit.PasteIt",
+        "TIStudentsToClassesUnit.QuickEdit", "TIStudentsToBandsUnit.Assign"})
+    EXPECT_FALSE(pending.contains(name)) << name;
+  for (const char* name : {"ColourLabelsTeacherEdit", "ColourLabelsRoomEdit"})
+    EXPECT_FALSE(PendingSecondFormSlots().contains(name)) << name;
   // The display's, the edit rules', the look rules' and the buttons' routines of units not built yet.
   for (const char* name : {"TPEditTimetableUnit.FormatDisplay",
                            "TPEditTimetableUnit.BrushColorEditTimetable", "AddItemShow(atBulletinMessage)"})

@@ -33,6 +33,13 @@
 #include "timetable/screens/tp_meeting_allocations_unit.h"
 #include "timetable/screens/tp_roll_class_allocations_unit.h"
 #include "timetable/screens/tp_yard_duty_allocations_unit.h"
+#include "timetable/screens/tp_teacher_allocations_unit.h"
+#include "timetable/screens/tp_room_allocations_unit.h"
+#include "timetable/screens/edit_on_off_legends_td.h"
+#include "timetable/screens/tr_master_timetables_unit.h"
+#include "timetable/screens/tr_report_units.h"
+#include "timetable/screens/ti_student_files_unit.h"
+#include "timetable/screens/ti_students_to_classes_unit.h"
 #include "timetable/screens/tr_timetable_statistics_unit.h"
 
 void InstallTimetableTaskUnits() {
@@ -70,4 +77,11 @@ void InstallTimetableTaskUnits() {
   InstallBlockRollClassAllocationsUnit();
   InstallLookaheadNavigation();
   InstallTimetableStatisticsUnit();
+  InstallTeacherAllocationsUnit();
+  InstallRoomAllocationsUnit();
+  InstallEditOnOffLegends();
+  InstallMasterTimetablesUnit();
+  InstallReportUnits();
+  InstallStudentFilesUnit();
+  InstallStudentsToClassesUnits();
 }
