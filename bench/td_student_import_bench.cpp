@@ -11,6 +11,7 @@
 #include "core/system_services.h"
 #include "files/xml/options/options_mapper.h"
 #include "platform/grid/adv_string_grid.h"
+#include "shell/frame_hooks_install.h"
 #include "timetable/lists/student_import_list_td.h"
 #include "timetable/model/class_group_td.h"
 #include "timetable/model/period_td.h"
@@ -28,10 +29,15 @@ public:
   TModalReply Respond(const TModalRequest&) override { return TModalReply{mrOk, false, {}}; }
 };
 
+// The school read afresh; its class groups cut to two periods each, so that every roll class has room for
+// the lines (the benchmark school fills its cycle).
 void ReadSchool(const QString& AFile) {
   FreeObjectsTD();
   CreateObjectsTD();
   if (!TReadTDControl::ReadData(AFile, false)) std::abort();
+  for (TClassGroupTD* classGroup : ClassGroupList()->Records())
+    if (classGroup->GetPeriods() > 2) classGroup->SetPeriods(2);
+  for (TRollClassTD* rollClass : RollClassList()->Records()) rollClass->ResetTotals();
 }
 
 // One class of one period on each line for every roll class that can take the lines.
@@ -70,6 +76,7 @@ void LinkOptionsFile(const QString& APath) {
   auto* file = new TStudentFileTD(APath, QString(), lines.join(','), GetGuid(QString()), StudentFileTDList->Count() + 1);
   StudentFileTDList->Add(file);
   TReadTDControl::ReadGridLines(file);
+  CreateTheNumberObject();
   SetTheNumber(file->GetOrderNo(), lnStudentFileTD);
 }
 
@@ -105,6 +112,7 @@ void ImportGridLines(benchmark::State& state, const QString& AFile) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  InstallFrameHooks();
   return td_bench::RunSchoolFileBenchmarks(argc, argv, {QStringLiteral("--large")},
                                            [](const QString& name, const QString& file) {
                                              benchmark::RegisterBenchmark(

@@ -136,7 +136,9 @@ TEST(TaskRoutines, TheProgramsUnitsBindOnlyDeclaredRoutinesAndTheRestIsListed) {
         "TRTimetableStatisticsUnit.SetColourLegends", "TIStudentFilesUnit.FormatDisplay",
         "TIStudentFilesUnit.OnClose", "LinkStudentFile", "EditGridLines", "ImportGridClasses",
         "UpdateSubjectNames(true)", "ImportClassesGoAhead", "TIStudentsToClassesUnit.PasteIt",
-        "TIStudentsToClassesUnit.QuickEdit", "TIStudentsToBandsUnit.Assign"})
+        "TIStudentsToClassesUnit.QuickEdit", "TIStudentsToBandsUnit.Assign", "TIClassesToStudentsUnit.AddClass",
+        "TIClassesToStudentsUnit.DeleteClass", "TIStudentsInCommonUnit.ListTIStudentsInCommon", "SelectGroupAndClass",
+        "TIStudentClassesSummaryUnit.FormatDisplay"})
     EXPECT_FALSE(pending.contains(name)) << name;
   for (const char* name : {"ColourLabelsTeacherEdit", "ColourLabelsRoomEdit"})
     EXPECT_FALSE(PendingSecondFormSlots().contains(name)) << name;

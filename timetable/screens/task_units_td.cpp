@@ -40,6 +40,8 @@
 #include "timetable/screens/tr_report_units.h"
 #include "timetable/screens/ti_student_files_unit.h"
 #include "timetable/screens/ti_students_to_classes_unit.h"
+#include "timetable/screens/ti_classes_to_students_unit.h"
+#include "timetable/screens/ti_students_in_common_unit.h"
 #include "timetable/screens/tr_timetable_statistics_unit.h"
 
 void InstallTimetableTaskUnits() {
@@ -84,4 +86,6 @@ void InstallTimetableTaskUnits() {
   InstallReportUnits();
   InstallStudentFilesUnit();
   InstallStudentsToClassesUnits();
+  InstallClassesToStudentsUnit();
+  InstallStudentsInCommonUnit();
 }
