@@ -106,7 +106,7 @@ bool FilesPresentUnit = false;
 QString ClassKey(const QString& AHeading) {
   QString key = AHeading.section(',', 0, 0).trimmed();
   const qsizetype cut = key.lastIndexOf(QLatin1String("  "));
-  if (cut >= 0) key = key.left(cut);
+  if (cut >= 0) key = key.left(cut).trimmed();
   return key;
 }
 

@@ -19,6 +19,7 @@
 #include "timetable/model/student_td.h"
 #include "timetable/model/teacher_td.h"
 #include "timetable/screens/roll_class_class_select_form.h"
+#include "timetable/screens/ti_students_to_classes_unit.h"
 #include "timetable/screens/tp_room_allocations_unit.h"
 #include "timetable/screens/tp_teacher_allocations_unit.h"
 
@@ -125,6 +126,20 @@ TEST_F(StudentClassesTask, AClassIsAddedToAStudentAndOnlyAnAddedClassIsDeleted) 
   EXPECT_EQ(student->_ListClassesE.Count(), 0);
   EXPECT_EQ(int(student->GetListClasses().size()), held);
   FreeRollClassClassSelectF();
+}
+
+// The class key of a students-to-classes heading: before the first comma, trimmed, cut before its last
+// double blank.
+TEST(StudentsToClassesHeadings, NameTheirClassesByRollClassAndClassCode) {
+  const struct {
+    const char* heading;
+    const char* key;
+  } cases[] = {{"7A 7ENG, T1 R1", "7A 7ENG"},
+               {"7A 7ENG   (2 groups), T1 R1", "7A 7ENG"},
+               {" 9A 9HIS, T7 R1", "9A 9HIS"},
+               {"Unassigned", "Unassigned"},
+               {"", ""}};
+  for (const auto& c : cases) EXPECT_EQ(TIStudentsToClassesUnit::ClassKey(c.heading), c.key) << c.heading;
 }
 
 }  // namespace
