@@ -169,6 +169,23 @@ TEST(TaskRoutines, TheProgramsUnitsBindOnlyDeclaredRoutinesAndTheRestIsListed) {
         "DIEmergencyTeacherDetailsUnit.ValidateEmergencyTeacherCode", "DIPreviousTeachersUnit.FormatDisplay",
         "DIPreviousTeachersUnit.ButtonsEnabled", "DIUnsupervisedClassesUnit.AddClass", "DeleteRecord(true)"})
     EXPECT_FALSE(pending.contains(name)) << name;
+  // The teacher and room allocation displays, the report displays, the linked student files and the
+  // students-to-classes screens.
+  for (const char* name :
+       {"TPTeacherAllocationsUnit.FormatDisplay", "TPTeacherAllocationsUnit.sgClick",
+        "TPTeacherAllocationsUnit.MakeUnAvailable", "TPTeacherAllocationsUnit.MakeUnAvailable(true)",
+        "TeachersUnavailable", "UnscheduledTeachers", "TeachersOnOffList", "TPRoomAllocationsUnit.FormatDisplay",
+        "TPRoomAllocationsUnit.MakeUnAvailable", "RoomsUnavailable", "UnscheduledRooms", "RoomsOnOffList",
+        "TRMasterTimetablesUnit.FormatDisplay", "TRMasterTimetablesUnit.BrushColorMasterTimetables",
+        "TRMasterTimetablesUnit.FontColorMasterTimetable", "TRClassListsUnit.FormatDisplay",
+        "TRYardDutyTimetableUnit.SetColourLegends", "TPCheckTimetableUnit.FormatDisplay",
+        "TRTimetableStatisticsUnit.SetColourLegends", "TIStudentFilesUnit.FormatDisplay",
+        "TIStudentFilesUnit.OnClose", "LinkStudentFile", "EditGridLines", "ImportGridClasses",
+        "UpdateSubjectNames(true)", "ImportClassesGoAhead", "TIStudentsToClassesUnit.PasteIt",
+        "TIStudentsToClassesUnit.QuickEdit", "TIStudentsToBandsUnit.Assign", "TIClassesToStudentsUnit.AddClass",
+        "TIClassesToStudentsUnit.DeleteClass", "TIStudentsInCommonUnit.ListTIStudentsInCommon", "SelectGroupAndClass",
+        "TIStudentClassesSummaryUnit.FormatDisplay"})
+    EXPECT_FALSE(pending.contains(name)) << name;
   EXPECT_FALSE(pending.contains("AddItemShow(atBulletinMessage)"));
   // Routines of parts not built yet stay listed.
   EXPECT_TRUE(pending.contains("WizardShow(wtTDImport, 0)"));

@@ -17,7 +17,7 @@
 #include "timetable/model/period_td.h"
 #include "timetable/model/roll_class_td.h"
 #include "timetable/model/student_file_td.h"
-#include "timetable/screens/ti_student_files_import_unit.h"
+#include "timetable/screens/ti_student_files_unit.h"
 #include "ui/grid/a_string_grid_form_unit.h"
 
 namespace {
@@ -52,8 +52,16 @@ bool LineIncluded(TStudentFileTD* AFile, int ALineNo) {
   return line && line->GetIncluded();
 }
 
-// The grid classes of the file, or none after a message when it cannot be read.
-std::unique_ptr<TClientDataSet> GridClasses(const QString& AName) {
+// Nothing to import: no records left from an earlier preview, and the Import button off.
+void NothingToImport(TAdvStringGrid* asg, const QString& AText) {
+  if (!AText.isEmpty()) sgNilData(asg, AText);
+  ImportRec.clear();
+  if (asg == GetAsg()) CheckImportStatus();
+}
+
+}  // namespace
+
+std::unique_ptr<TClientDataSet> GridClassesOfFile(const QString& AName) {
   try {
     if (QFileInfo(AName).suffix().compare(QLatin1String("sof9"), Qt::CaseInsensitive) == 0) {
       if (!OpenXmlCompareFile(AName, false)) return nullptr;
@@ -66,15 +74,6 @@ std::unique_ptr<TClientDataSet> GridClasses(const QString& AName) {
   }
 }
 
-// Nothing to import: no records left from an earlier preview, and the Import button off.
-void NothingToImport(TAdvStringGrid* asg, const QString& AText) {
-  if (!AText.isEmpty()) sgNilData(asg, AText);
-  ImportRec.clear();
-  if (asg == GetAsg()) CheckImportStatus();
-}
-
-}  // namespace
-
 void ListTIStudentFilesImport(TAdvStringGrid* asg) {
   if (!asg) return;
   sgClear(asg);
@@ -83,7 +82,7 @@ void ListTIStudentFilesImport(TAdvStringGrid* asg) {
   const QString name = file->GetFileNamePresent();
   if (!QFileInfo::exists(name)) return NothingToImport(asg, "File " + name + " is not available.");
   TCompareFileGuard closeFile;
-  const std::unique_ptr<TClientDataSet> grids = GridClasses(name);
+  const std::unique_ptr<TClientDataSet> grids = GridClassesOfFile(name);
   if (!grids) return NothingToImport(asg, QString());
   if (grids->RecordCount() == 0) return NothingToImport(asg, "File " + name + " has no grid classes to import.");
   sgGridHeadings({"No", "Record Import Status", "Line No", "Line Name", "Option Code", "Option Name", "BOS Code",

@@ -11,7 +11,7 @@
 #include "testing/scripted_responder.h"
 #include "timetable/model/model_fixture_test.h"
 #include "timetable/model/student_file_td.h"
-#include "timetable/screens/ti_student_files_import_unit.h"
+#include "timetable/screens/ti_student_files_unit.h"
 
 namespace {
 

@@ -20,6 +20,7 @@
 #include "timetable/model/period_td.h"
 #include "timetable/model/roll_class_td.h"
 #include "timetable/model/teacher_td.h"
+#include "timetable/screens/unit_legends_td.h"
 #include "ui/frame/header_form.h"
 #include "ui/frame/header_selection_labels.h"
 #include "ui/frame/task_routines.h"
@@ -201,6 +202,11 @@ void sgClick(int, int ARow) {
   SuppList();
 }
 
+void SetColourLegends() {
+  // No cell of the statistics has a colour with a meaning: no legend stands.
+  for (int legend = 1; legend <= 5; ++legend) UnitLegendTD(legend, false, QString(), clWindow, clBlack);
+}
+
 void OnClose() {
   const TTaskTD task = Project ? Project->GetTaskTD() : NilT;
   if (task == TRTeacherStatistics) {
@@ -374,4 +380,6 @@ void InstallTimetableStatisticsUnit() {
   BindTaskRoutine<TUnitRoutineTD>("TRTimetableStatisticsUnit.sgClick",
                                   [](const TUnitCallTD& ACall) { sgClick(ACall.col, ACall.row); });
   BindTaskRoutine<void()>("TRTimetableStatisticsUnit.OnClose", [] { OnClose(); });
+  BindTaskRoutine<TUnitRoutineTD>("TRTimetableStatisticsUnit.SetColourLegends",
+                                  [](const TUnitCallTD&) { SetColourLegends(); });
 }

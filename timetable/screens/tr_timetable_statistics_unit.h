@@ -30,6 +30,8 @@ void FreeStatisticsDictionaries();
 void FormatDisplay();
 void sgClick(int ACol, int ARow);
 void OnClose();
+// The statistics colour nothing that a legend explains: every legend is taken away.
+void SetColourLegends();
 
 // Whether the teacher's first included pair of the period is of another class.
 bool IfTeacherClashStatistics(const TTeacherTD* ATeacher, const TClassTD* AClass, const TPeriodTD* APeriod);

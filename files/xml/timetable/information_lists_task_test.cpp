@@ -16,7 +16,7 @@
 #include "timetable/lists/file_view_td.h"
 #include "timetable/lists/timetable_data_td.h"
 #include "timetable/model/student_file_td.h"
-#include "timetable/screens/ti_student_files_import_unit.h"
+#include "timetable/screens/ti_student_files_unit.h"
 #include "testing/scripted_responder.h"
 #include "ui/grid/a_string_grid_form_unit.h"
 #include "timetable/model/class_name_td.h"

@@ -15,6 +15,7 @@
 #include "core/the_number.h"
 #include "files/xml/options/options_mapper.h"
 #include "files/xml/options/read_so_control.h"
+#include "files/xml/timetable/linked_options_file_test.h"
 #include "files/xml/timetable/read_td_control.h"
 #include "files/xml/timetable/save_td_control.h"
 #include "files/xml/timetable/timetable_file_fixture_test.h"
@@ -596,35 +597,6 @@ TEST_F(TimetableFile, RefreshTakesTeachersAndRoomsFromTheFileAndRemovesTheGoneWi
   Responder().Answer(mrOk);
   EXPECT_FALSE(TReadTDControl::RefreshTeachersAndRooms(Temp("missing.tdf9")));
   EXPECT_EQ(Responder().LastText(), "An error occurred when opening " + Temp("missing.tdf9") + ".");
-}
-
-// The linked options file of the sample, beside it: its students replace the file's own copy.
-// ACaptions: the student spare-field captions of its settings.
-void WriteLinkedOptionsFile(const QString& path, const QString& firstName, const QStringList& ACaptions = {}) {
-  TSODataModelMapper mapper;
-  if (!ACaptions.isEmpty()) {
-    const OptionsXML::IXMLSettings settings = mapper.GetStudentOptionsDataModel().Get_Settings();
-    settings.Set_StudentSpareField1Name(ACaptions.value(0));
-    settings.Set_StudentSpareField2Name(ACaptions.value(1));
-    settings.Set_StudentSpareField3Name(ACaptions.value(2));
-  }
-  const auto known = mapper.AddStudent("{00000014-0000-4000-8000-000000000001}");
-  known.Set_StudentCode("S0001");
-  known.Set_FirstName(firstName);
-  known.Set_LastName("Number 1");
-  known.Set_RollClass("7A");
-  known.Set_Gender("M");
-  const auto added = mapper.AddStudent("{00000099-0000-4000-8000-000000000001}");
-  added.Set_StudentCode("S0100");
-  added.Set_FirstName("New");
-  added.Set_LastName("Arrival");
-  added.Set_RollClass("7C");
-  for (int n = 1; n <= 4; ++n) {
-    const auto line = mapper.AddLine(QString("{00000098-0000-4000-8000-00000000000%1}").arg(n));
-    line.Set_LineNo(n);
-    line.Set_Code(n == 4 ? QString("L4") : QString::number(n));
-  }
-  ASSERT_TRUE(mapper.Save(path));
 }
 
 TEST_F(TimetableFile, StudentsOfAPresentLinkedFileComeFromItAndAreReadAgainWhenItChanges) {

@@ -1,0 +1,145 @@
+// Road tests on a copy of the sample: unavailable periods switched on the teacher and room allocation
+// displays, and classes added to and deleted from a student by hand.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QPushButton>
+
+#include "files/xml/timetable/linked_options_file_test.h"
+#include "files/xml/timetable/sample_task_fixture_test.h"
+#include "testing/scripted_responder.h"
+#include "timetable/model/class_group_td.h"
+#include "timetable/model/class_name_td.h"
+#include "timetable/model/class_td.h"
+#include "timetable/model/period_records_td.h"
+#include "timetable/model/period_td.h"
+#include "timetable/model/roll_class_td.h"
+#include "timetable/model/room_td.h"
+#include "timetable/model/student_td.h"
+#include "timetable/model/teacher_td.h"
+#include "timetable/screens/roll_class_class_select_form.h"
+#include "timetable/screens/ti_students_to_classes_unit.h"
+#include "timetable/screens/tp_room_allocations_unit.h"
+#include "timetable/screens/tp_teacher_allocations_unit.h"
+
+namespace {
+
+using StudentClassesTask = TSampleTaskTest;
+
+// The first period column whose row 1 is empty.
+int FreeColumn() {
+  const TAdvStringGrid* asg = GetAsg();
+  for (int c = asg->FixedCols(); c < asg->ColCount(); ++c)
+    if (asg->Cells(c, 1).isEmpty()) return c;
+  return -1;
+}
+
+TEST_F(StudentClassesTask, UnavailablePeriodsAreSwitchedOnTheAllocationDisplays) {
+  SetTheNumber(1, lnTeacherTD);
+  Show(TPTeacherAllocations);
+  const int col = FreeColumn();
+  ASSERT_GT(col, 0);
+  TTeacherTD* teacher = TheTeacherTDObj();
+  TPeriodTD* period = PeriodTDObj(col - Asg()->FixedCols() + 1);
+  const int before = teacher->GetListPeriodsUnavailable()->Count();
+  Asg()->SetCol(col);
+  TPTeacherAllocationsUnit::MakeUnAvailable(true);
+  EXPECT_EQ(Asg()->Cells(col, 1), "N");
+  ASSERT_NE(teacher->PeriodUnavailableObjFromPeriod(period), nullptr);
+  EXPECT_TRUE(teacher->PeriodUnavailableObjFromPeriod(period)->fNotAtSchool);
+  // "U" on a not-at-school period removes it rather than changing its kind.
+  TPTeacherAllocationsUnit::MakeUnAvailable(false);
+  EXPECT_EQ(teacher->PeriodUnavailableObjFromPeriod(period), nullptr);
+  EXPECT_EQ(Asg()->Cells(col, 1), "");
+  TPTeacherAllocationsUnit::MakeUnAvailable(false);
+  EXPECT_EQ(teacher->GetListPeriodsUnavailable()->Count(), before + 1);
+
+  SetTheNumber(1, lnRoomTD);
+  Show(TPRoomAllocations);
+  const int roomCol = FreeColumn();
+  ASSERT_GT(roomCol, 0);
+  Asg()->SetCol(roomCol);
+  TPRoomAllocationsUnit::MakeUnAvailable();
+  EXPECT_EQ(Asg()->Cells(roomCol, 1), "U");
+
+  ASSERT_TRUE(SaveAndReopen());
+  EXPECT_EQ(TeacherList()->ItemFromNumber(1)->GetListPeriodsUnavailable()->Count(), before + 1);
+  EXPECT_TRUE(RoomList()->ItemFromNumber(1)->IfPeriodUnavailableFromPeriod(
+      PeriodTDObj(roomCol - Asg()->FixedCols() + 1)));
+  // At the blocking stage nothing is switched.
+  SetTheNumber(1, lnTeacherTD);
+  Show(TPBlockedTeacherAllocations);
+  const int count = TheTeacherTDObj()->GetListPeriodsUnavailable()->Count();
+  Asg()->SetCol(FreeColumn());
+  TPTeacherAllocationsUnit::MakeUnAvailable(true);
+  EXPECT_EQ(TheTeacherTDObj()->GetListPeriodsUnavailable()->Count(), count);
+}
+
+TEST_F(StudentClassesTask, AClassIsAddedToAStudentAndOnlyAnAddedClassIsDeleted) {
+  WriteLinkedOptionsFile(QFileInfo(fFile).absolutePath() + "/Options 2026.sof9", "Student");
+  ASSERT_TRUE(Open());
+  Show(TIClassesToStudents);
+  int row = 1;
+  while (row < Asg()->RowCount() && StudentTDList->ItemFromNumber(Asg()->Cells(0, row).toInt()) &&
+         StudentTDList->ItemFromNumber(Asg()->Cells(0, row).toInt())->GetCode() != "S0001")
+    ++row;
+  ASSERT_LT(row, Asg()->RowCount());
+  Asg()->SetRow(row);
+  TStudentTD* student = StudentTDList->ItemFromNumber(Asg()->Cells(0, row).toInt());
+  const int held = int(student->GetListClasses().size());
+  // Record 7B's 7ENG, then a code that names no class, and close.
+  Responder().AnswerWith([](const TModalRequest& request) {
+    auto* form = static_cast<TRollClassClassSelectF*>(request.form);
+    form->cbRollClass->setCurrentText("7B");
+    form->cbRollClassClick();
+    EXPECT_NE(form->cbClassNames->findText("7ENG"), -1);
+    form->cbClassNames->setCurrentText("7ENG");
+    form->BtnApply->click();
+    EXPECT_FALSE(form->BtnApply->isEnabled());
+    form->cbClassNames->setCurrentText("7ZZZ");
+    Responder().Answer(mrOk);
+    form->BtnOk->click();
+    return TModalReply{mrOk, false, {}};
+  });
+  Click("Assign");
+  EXPECT_EQ(Responder().LastText(), "7B 7ZZZ is not a valid Roll Class / Class Code combination.");
+  ASSERT_EQ(int(student->GetListClasses().size()), held + 1);
+  EXPECT_EQ(student->_ListClassesE.Count(), 1);
+  const TClassTD* added = student->_ListClassesE.First();
+  EXPECT_EQ(added->GetClassGroup()->GetRollClass()->GetCode(), "7B");
+
+  // The cells of the student's row: a core class stays, the added one goes.
+  Asg()->SetRow(row);
+  for (int c = 1; c < Asg()->ColCount(); ++c) {
+    const QString text = Asg()->Cells(c, row);
+    if (!text.endsWith(' ') || text.startsWith("7B ")) continue;
+    Asg()->SetCol(c);
+    Click("Delete");
+    EXPECT_EQ(student->_ListClassesE.Count(), 1) << text.toStdString();
+    break;
+  }
+  Asg()->SetRow(row);
+  for (int c = 1; c < Asg()->ColCount(); ++c)
+    if (Asg()->Cells(c, row).startsWith("7B 7ENG")) Asg()->SetCol(c);
+  Click("Delete");
+  EXPECT_EQ(student->_ListClassesE.Count(), 0);
+  EXPECT_EQ(int(student->GetListClasses().size()), held);
+  FreeRollClassClassSelectF();
+}
+
+// The class key of a students-to-classes heading: before the first comma, trimmed, cut before its last
+// double blank.
+TEST(StudentsToClassesHeadings, NameTheirClassesByRollClassAndClassCode) {
+  const struct {
+    const char* heading;
+    const char* key;
+  } cases[] = {{"7A 7ENG, T1 R1", "7A 7ENG"},
+               {"7A 7ENG   (2 groups), T1 R1", "7A 7ENG"},
+               {" 9A 9HIS, T7 R1", "9A 9HIS"},
+               {"Unassigned", "Unassigned"},
+               {"", ""}};
+  for (const auto& c : cases) EXPECT_EQ(TIStudentsToClassesUnit::ClassKey(c.heading), c.key) << c.heading;
+}
+
+}  // namespace
