@@ -162,6 +162,7 @@ const char* const kTeacherTypes[] = {"Teachers", "Emergency teachers"};
 const char* const kGridStudentLists[] = {"Are assigned class", "Missed option (include reserves)",
                                          "Missed option (exclude reserves)", "Missed line"};
 const char* const kOptionClassOrBOSCode[] = {"Option or Class only", "BOS Code only", "Option or Class AND BOS Code"};
+const char* const kOptionClassOrBOSCodeHint = "Option or class is selected in Display settings";
 
 const TRadioRow kRadioRows[] = {
   {SO, SIAssignStudentsToSets, kAnyTabRow, 1, "Select set type", Made(TItemSource::SetTypesAndSpareFields),
@@ -170,9 +171,9 @@ const TRadioRow kRadioRows[] = {
   {SO, SRGridStudentLists, kAnyTabRow, 1, "Show students in Supplementary List who:", Fixed(kGridStudentLists),
    &TRegS::fSRCoursesRGindex, false, TRadioAfter::SuppList},
   {SO, SRStudentClassesbyLine, kAnyTabRow, 1, "Show", Fixed(kOptionClassOrBOSCode),
-   &TRegS::fSRShowOptionClassOrBOSCode, false, TRadioAfter::MainList},
+   &TRegS::fSRShowOptionClassOrBOSCode, false, TRadioAfter::MainList, kOptionClassOrBOSCodeHint},
   {SO, SRStudentClassesbyPreference, kAnyTabRow, 1, "Show", Fixed(kOptionClassOrBOSCode),
-   &TRegS::fSRShowOptionClassOrBOSCode, false, TRadioAfter::MainList},
+   &TRegS::fSRShowOptionClassOrBOSCode, false, TRadioAfter::MainList, kOptionClassOrBOSCodeHint},
   {TD, TIPeriodDetails, kAnyTabRow, 1, "Select period detail item to display and edit", Fixed(kPeriodDetailItems),
    &TRegT::fTIPeriodDetailItem, false, TRadioAfter::PeriodDetailItem},
   {DOM, DRUnscheduledTeachers, kAnyTabRow, 1, "Show", Fixed(kTeacherTypes), &TRegD::fDRShowTeacherTypeIndex, true,
@@ -345,6 +346,7 @@ TRadioGroup* rg(int AGroup) {
     group->setTitle(QString::fromUtf8(row->caption));
     group->SetItems(items);
     group->SetItemIndex(StoredIndex(row->index));
+    group->setToolTip(row->hint ? QString::fromUtf8(row->hint) : QString());
     if (row->hidesSelectPane)
       if (TSelectItemF* pane = GetSelect()) pane->hide();
   }

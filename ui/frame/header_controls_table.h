@@ -72,6 +72,7 @@ struct TRadioRow {
   TIntSetting index;  // unset: starts at the first item and stores nothing
   bool hidesSelectPane;
   TRadioAfter after;
+  const char* hint = nullptr;
 };
 
 struct TSpinRow {
