@@ -192,9 +192,11 @@ void ButtonsEnabled() {
       {"Import", true},
   };
   for (const auto& button : buttons) sbButtonEnabled(QString::fromLatin1(button.name), button.enabled);
+  // The strip's switches and its lines label go grey with the option-group buttons.
   if (THeaderF* header = GetHeader())
-    for (QCheckBox* box : {header->chk1, header->chk2})
-      if (box) box->setEnabled(f.A);
+    for (QWidget* control : {static_cast<QWidget*>(header->chk1), static_cast<QWidget*>(header->chk2),
+                             static_cast<QWidget*>(header->lbl1)})
+      if (control) control->setEnabled(f.A);
 }
 
 void OnClose() {

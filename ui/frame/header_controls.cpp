@@ -187,8 +187,9 @@ const char* const kPeriodsOrYardDuties[] = {"Periods", "Yard duties"};
 constexpr const char* kSelectedDate = "Selected date: ";
 
 constexpr TRadioRow DateRadio(TTaskDO ATask, TItems AItems, int TRegD::*AIndex) {
-  return {DOM, ATask, kAnyTabRow, 1, kSelectedDate, AItems, AIndex, false, TRadioAfter::MainList, true};
+  return {DOM, ATask, kAnyTabRow, 1, kSelectedDate, AItems, AIndex, false, TRadioAfter::MainList, nullptr, true};
 }
+const char* const kOptionClassOrBOSCodeHint = "Option or class is selected in Display settings";
 
 const TRadioRow kRadioRows[] = {
   {SO, SIAssignStudentsToSets, kAnyTabRow, 1, "Select set type", Made(TItemSource::SetTypesAndSpareFields),
@@ -197,9 +198,9 @@ const TRadioRow kRadioRows[] = {
   {SO, SRGridStudentLists, kAnyTabRow, 1, "Show students in Supplementary List who:", Fixed(kGridStudentLists),
    &TRegS::fSRCoursesRGindex, false, TRadioAfter::SuppList},
   {SO, SRStudentClassesbyLine, kAnyTabRow, 1, "Show", Fixed(kOptionClassOrBOSCode),
-   &TRegS::fSRShowOptionClassOrBOSCode, false, TRadioAfter::MainList},
+   &TRegS::fSRShowOptionClassOrBOSCode, false, TRadioAfter::MainList, kOptionClassOrBOSCodeHint},
   {SO, SRStudentClassesbyPreference, kAnyTabRow, 1, "Show", Fixed(kOptionClassOrBOSCode),
-   &TRegS::fSRShowOptionClassOrBOSCode, false, TRadioAfter::MainList},
+   &TRegS::fSRShowOptionClassOrBOSCode, false, TRadioAfter::MainList, kOptionClassOrBOSCodeHint},
   {TD, TIPeriodDetails, kAnyTabRow, 1, "Select period detail item to display and edit", Fixed(kPeriodDetailItems),
    &TRegT::fTIPeriodDetailItem, false, TRadioAfter::PeriodDetailItem},
   {DOM, DRUnscheduledTeachers, kAnyTabRow, 1, "Show", Fixed(kTeacherTypes), &TRegD::fDRShowTeacherTypeIndex, true,
@@ -227,7 +228,7 @@ const TRadioRow kRadioRows[] = {
   {DOM, DPStudentActivityOrganise, kAnyTabRow, 2, "Organise Activity for", Fixed(kOrganiseFor),
    &TRegD::fDPShowActivityAllDays, false, TRadioAfter::MainListColRow},
   {DOM, DRUnscheduledTeachers, kAnyTabRow, 2, "Show", Fixed(kPeriodsOrYardDuties), {}, false, TRadioAfter::MainList,
-   false, &TRegD::fDRUnscheduledShowPeriods},
+   nullptr, false, &TRegD::fDRUnscheduledShowPeriods},
 };
 
 const TSpinRow kSpinRows[] = {
@@ -418,6 +419,7 @@ TRadioGroup* rg(int AGroup) {
     group->setTitle(RadioCaption(*row));
     group->SetItems(items);
     group->SetItemIndex(RadioIndex(*row));
+    group->setToolTip(row->hint ? QString::fromUtf8(row->hint) : QString());
     if (row->hidesSelectPane)
       if (TSelectItemF* pane = GetSelect()) pane->hide();
   }

@@ -75,6 +75,7 @@ struct TRadioRow {
   TIntSetting index;  // unset: starts at the first item and stores nothing
   bool hidesSelectPane;
   TRadioAfter after;
+  const char* hint = nullptr;
   bool dateCaption = false;  // the caption is followed by the active date
   TBoolSetting firstItem = {};  // instead of an index: true exactly while the first item is chosen
 };

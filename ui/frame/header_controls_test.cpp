@@ -171,8 +171,12 @@ TEST(HeaderControlTables, ExactRowsAndTheTabsTheyBelongTo) {
   EXPECT_EQ(FindComboRow(SO, SRTimetableFileClasses, kAnyTabRow, 1)->items.List(),
             FindComboRow(TD, TIClassesToStudents, kAnyTabRow, 1)->items.List());
   EXPECT_EQ(FindRadioRow(SO, SRGridStudentLists, kAnyTabRow, 1)->after, TRadioAfter::SuppList);
-  EXPECT_EQ(FindRadioRow(SO, SRStudentClassesbyPreference, kAnyTabRow, 1)->index.so,
-            &TRegS::fSRShowOptionClassOrBOSCode);
+  for (TTaskSO task : {SRStudentClassesbyLine, SRStudentClassesbyPreference}) {
+    const TRadioRow* show = FindRadioRow(SO, task, kAnyTabRow, 1);
+    EXPECT_EQ(show->index.so, &TRegS::fSRShowOptionClassOrBOSCode);
+    EXPECT_EQ(Text(show->hint), "Option or class is selected in Display settings");
+  }
+  EXPECT_EQ(FindRadioRow(SO, SRGridStudentLists, kAnyTabRow, 1)->hint, nullptr);
 
   EXPECT_EQ(FindComboRow(TD, TPBlockedRURAllocations, kAnyTabRow, 1)->items.List(),
             QStringList({"1. Sort by Roll Class", "2. Sort by Class", "3. Sort by Teacher",
@@ -353,7 +357,10 @@ TEST_F(HeaderControlsOnTheStrip, EveryTimetableTaskShowsTheControlsOfItsRows) {
     }
     const TRadioRow* radio = FindRadioRow(TD, task, kAnyTabRow, 1);
     EXPECT_EQ(bool(Header()->rg1), bool(radio));
-    if (radio) EXPECT_EQ(Header()->rg1->Items(), radio->items.List());
+    if (radio) {
+      EXPECT_EQ(Header()->rg1->Items(), radio->items.List());
+      EXPECT_EQ(Header()->rg1->toolTip(), Text(radio->hint));
+    }
     const TSpinRow* spin = FindSpinRow(task);
     EXPECT_EQ(bool(Header()->spe1), bool(spin));
     if (spin) {

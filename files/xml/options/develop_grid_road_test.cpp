@@ -1,5 +1,7 @@
 // The develop grid on the sample options file: shown, tested, saved and read back unchanged.
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QRegularExpression>
 #include <memory>
@@ -388,6 +390,39 @@ TEST_F(DevelopGridRoad, DeleteGridThenAutoCreateRebuildsTheGrid) {
   EXPECT_GE(placedAfter, placedBefore / 2) << placedBefore;
   asg = Show();
   for (TClassSO* c : RecordsAs<TClassSO>(ClassSOList)) EXPECT_TRUE(OnCell(asg, c)) << c->NameListFormat().toStdString();
+}
+
+TEST_F(DevelopGridRoad, TheStripsSwitchesAndLinesLabelAreEnabledOnAnOptionRowOfTheStandardDisplay) {
+  HeaderF = new THeaderF;  // freed by the fixture
+  Project->fTaskSO = SPDevelopGrid;
+  CreateHeaderControls();
+  TAdvStringGrid* asg = Show();
+  ASSERT_TRUE(HeaderF->chk1 && HeaderF->chk2 && HeaderF->lbl1);
+  EXPECT_TRUE(HeaderF->lbl1->text().contains(" line(s) and ")) << HeaderF->lbl1->text().toStdString();
+  const auto enabled = [] {
+    return QList<bool>{HeaderF->chk1->isEnabled(), HeaderF->chk2->isEnabled(), HeaderF->lbl1->isEnabled()};
+  };
+  const QList<bool> on{true, true, true}, off{false, false, false};
+  struct TCase {
+    const char* where;
+    int row, display;
+    QList<bool> expected;
+  };
+  const TCase cases[] = {
+      {"an option row", 1, 0, on},
+      {"the totals row", asg->RowCount() - 1, 0, off},
+      {"an option row of the condensed display", 1, 15, off},
+      {"an option row again", 1, 0, on},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.where);
+    RegS->fGridDevelopDisplay = c.display;
+    asg = Show();
+    asg->SetCol(asg->FixedCols());
+    asg->SetRow(c.row);
+    AsgCellClick(asg->FixedCols(), c.row);
+    EXPECT_EQ(enabled(), c.expected);
+  }
 }
 
 TEST_F(DevelopGridRoad, TheDisplayChosenOnTheStripSurvivesClosingAndReopening) {

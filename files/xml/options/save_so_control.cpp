@@ -424,6 +424,19 @@ bool ListDiffers(const TBaseNameList* list, const Coll& items, Differs differs) 
   return false;
 }
 
+// The same against the document's item of the record's identifier, for a list whose order the reading makes
+// anew (the classes are sorted by option group and line as they are read), so the file's order says nothing.
+template <class T, class Index, class Differs>
+bool ListDiffersByGuid(const TBaseNameList* list, int ACount, const Index& AIndex, Differs differs) {
+  if (!list) return false;
+  if (list->fChanged || list->Count() != ACount) return true;
+  for (T* record : RecordsAs<T>(list)) {
+    const auto item = AIndex.Value(record->GetGuid());
+    if (item.IsNull() || differs(record, item)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool TSaveSOControl::IfSaveSubjects() {
@@ -447,8 +460,8 @@ bool TSaveSOControl::IfSaveOptions() {
 }
 
 bool TSaveSOControl::IfSaveClasses() {
-  const IXMLClasses items = Mapper().GetStudentOptionsDataModel().Get_Classes();
-  return ListDiffers<TClassSO>(ClassSOList, items, [](TClassSO* c, const IXMLClasses_Class& i) {
+  const int count = Mapper().GetStudentOptionsDataModel().Get_Classes().Count();
+  return ListDiffersByGuid<TClassSO>(ClassSOList, count, Mapper().GetClassMapper(), [](TClassSO* c, const IXMLClasses_Class& i) {
     const QString sameID = c->GetSameClass() ? c->GetSameClass()->Guid() : QString();
     return i.Get_ClassID() != c->GetGuid() || i.Get_LineID() != GuidOf(c->GetLine()) ||
            i.Get_OptionID() != GuidOf(ClassOption(c)) || i.Get_MaxClassSize() != c->fClassSizeMax ||
