@@ -13,7 +13,12 @@
 class TFeasibilityPass {
 public:
   TFeasibilityPass(std::uint8_t AMode, int AHalfWay) : IneligibleTestOnly(AMode), HalfWay(AHalfWay) {}
+  TFeasibilityPass(const TFeasibilityPass&) = delete;
+  TFeasibilityPass& operator=(const TFeasibilityPass&) = delete;
+  // The working arrays are kept for the next pass's Run, which clears them first: a run has them as new.
+  ~TFeasibilityPass();
   DegreesOfFeasibility Run();
+  void TakeSpareArrays();
 
   // Arguments and sizes.
   const std::uint8_t IneligibleTestOnly;

@@ -32,17 +32,40 @@ int Count(const TBaseNameList* list) { return list ? list->Count() : 0; }
 
 
 // The teachers of a group or meeting by order number (a group's distinct teachers; a meeting's list).
-std::vector<std::vector<int>> GroupTeachers() {
+void GroupTeachers(std::vector<std::vector<int>>& list) {
   const int G = NoGroupsTD(), M = NoMeetingsTD();
-  std::vector<std::vector<int>> list(std::size_t(G + M + 2));
+  list.resize(std::size_t(G + M + 2));
+  for (std::vector<int>& teachers : list) teachers.clear();
   for (int g = 1; g <= G; ++g)
     for (TTeacherTD* t : GroupTDList->Item(g - 1)->GetListTeachers())
       if (t && t->GetOrderNo() >= 1) list[std::size_t(g)].push_back(t->GetOrderNo());
   for (int m = 1; m <= M; ++m)
     for (TTeacherTD* t : MeetingTDList->Item(m - 1)->_ListTeachers)
       if (t && t->GetOrderNo() >= 1) list[std::size_t(G + m)].push_back(t->GetOrderNo());
-  return list;
 }
+
+// The working arrays of the last pass, in the order of the lists below.
+struct TSpareArrays {
+  std::vector<Array2DInteger> twoD;
+  std::vector<Array1DInteger> oneD;
+  std::vector<std::vector<int>> teachersOf;
+};
+TSpareArrays& Spares() {
+  static TSpareArrays spares;
+  return spares;
+}
+
+Array2DInteger TFeasibilityPass::* const kWorking2D[] = {
+    &TFeasibilityPass::Mtrx, &TFeasibilityPass::Allocated, &TFeasibilityPass::MustAllocateDay,
+    &TFeasibilityPass::CountSingle, &TFeasibilityPass::CountDouble, &TFeasibilityPass::CountHalfDouble,
+    &TFeasibilityPass::CountMult, &TFeasibilityPass::PeriodCountMin, &TFeasibilityPass::PeriodCountMax,
+    &TFeasibilityPass::CountSames, &TFeasibilityPass::CountColoursAvail, &TFeasibilityPass::CountColoursLimit,
+    &TFeasibilityPass::TeachPeriodArray, &TFeasibilityPass::TeachDayArray, &TFeasibilityPass::TeachPeriodExtra,
+    &TFeasibilityPass::TeachDayExtra, &TFeasibilityPass::BlckNoCountLongCycle, &TFeasibilityPass::ColourBlockTotals,
+    &TFeasibilityPass::ColourPeriod};
+Array1DInteger TFeasibilityPass::* const kWorking1D[] = {&TFeasibilityPass::CountCol, &TFeasibilityPass::CountColDay,
+                                                        &TFeasibilityPass::CountBlockDay, &TFeasibilityPass::SetBlckCol,
+                                                        &TFeasibilityPass::SetBlckDay};
 
 QString ResourcePhrase(AllocateType TheType, int theNo) {
   if (IsTeacherKind(TheType)) return "by the Teacher " + TeacherTDList->Item(theNo - 1)->NameListFormat();
@@ -55,13 +78,38 @@ QString ResourcePhrase(AllocateType TheType, int theNo) {
 // ---------------------------------------------------------------------------------------------------
 // The pass
 
+TFeasibilityPass::~TFeasibilityPass() {
+  TSpareArrays& spares = Spares();
+  spares.twoD.clear();
+  spares.oneD.clear();
+  for (auto member : kWorking2D) spares.twoD.push_back(std::move(this->*member));
+  for (auto member : kWorking1D) spares.oneD.push_back(std::move(this->*member));
+  spares.teachersOf = std::move(fTeachersOf);
+}
+
+// Zero-filled, every array is as an empty one to the set-lengths that size it.
+void TFeasibilityPass::TakeSpareArrays() {
+  TSpareArrays& spares = Spares();
+  if (spares.twoD.size() == std::size(kWorking2D) && spares.oneD.size() == std::size(kWorking1D)) {
+    for (std::size_t i = 0; i < std::size(kWorking2D); ++i)
+      this->*kWorking2D[i] = Array2DIntegerInitialise(std::move(spares.twoD[i]));
+    for (std::size_t i = 0; i < std::size(kWorking1D); ++i)
+      this->*kWorking1D[i] = Array1DIntegerInitialise(std::move(spares.oneD[i]));
+    fTeachersOf = std::move(spares.teachersOf);
+  }
+  spares.twoD.clear();
+  spares.oneD.clear();
+  spares.teachersOf.clear();
+}
+
 DegreesOfFeasibility TFeasibilityPass::Run() {
+  TakeSpareArrays();
   MoreThan1DegFreeCount = 0;
   CountedMin = 0;
   LastCount = 0;
   LastIneligCount = 0;
   hasNotLCs = false;
-  fTeachersOf = GroupTeachers();
+  GroupTeachers(fTeachersOf);
   FindFullResources();
   fFullResourcesFound = true;
   GetTeachPeriodAndCommonDoubles();
@@ -314,10 +362,8 @@ void TFeasibilityPass::ReCountItUp() {
 
 void TFeasibilityPass::GetTeachPeriodAndCommonDoubles() {
   const int T = Count(TeacherTDList);
-  TeachPeriodArray = Array2DIntegerSetLength({}, T, P);
-  TeachDayArray = Array2DIntegerSetLength({}, T, D);
-  TeachPeriodExtra = Array2DIntegerSetLength({}, T, P);
-  TeachDayExtra = Array2DIntegerSetLength({}, T, D);
+  for (auto [a, columns] : {std::pair{&TeachPeriodArray, P}, {&TeachDayArray, D}, {&TeachPeriodExtra, P}, {&TeachDayExtra, D}})
+    *a = Array2DIntegerSetLength(Array2DIntegerInitialise(std::move(*a)), T, columns);
   for (int p = 1; p <= P; ++p) {
     if (At(PeriodLoad, p) < PeriodLoadMostUsedNo) continue;
     const int d = At(PeriodDay, p);
