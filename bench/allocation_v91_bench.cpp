@@ -4,6 +4,7 @@
 // 60 roll classes x 20 blocks, 150 teachers, 80 rooms. For each, three ordinary runs (preparation and
 // run) and three runs of the three-phase trial (the phases in turn, each result taken over before the
 // next): median and worst time, periods left and the engine's figures; and one recoding on its own.
+// --size NAME runs that size alone, each run once.
 // --school PATH reads that file, clears its unlocked allocations, runs the engine once and prints the
 // time, the periods placed and the periods left.
 #include <QCoreApplication>
@@ -172,8 +173,10 @@ int main(int argc, char** argv) {
   std::vector<char*> args;
   bool tiny = false;
   QString school;
+  const char* only = nullptr;
   for (int i = 0; i < argc; ++i) {
     if (std::strcmp(argv[i], "--tiny") == 0) tiny = true;
+    else if (std::strcmp(argv[i], "--size") == 0 && i + 1 < argc) only = argv[++i];
     else if (std::strcmp(argv[i], "--school") == 0 && i + 1 < argc) school = QString::fromLocal8Bit(argv[++i]);
     else if (std::strncmp(argv[i], "--benchmark", 11) != 0) args.push_back(argv[i]);
   }
@@ -188,7 +191,8 @@ int main(int argc, char** argv) {
     RunSchool(school);
   } else {
     for (const TSize& size : kSizes) {
-      RunSize(size, tiny ? 1 : 3);
+      if (only && std::strcmp(only, size.name) != 0) continue;
+      RunSize(size, tiny || only ? 1 : 3);
       if (tiny) break;
     }
   }

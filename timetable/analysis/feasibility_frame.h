@@ -13,7 +13,12 @@
 class TFeasibilityPass {
 public:
   TFeasibilityPass(std::uint8_t AMode, int AHalfWay) : IneligibleTestOnly(AMode), HalfWay(AHalfWay) {}
+  TFeasibilityPass(const TFeasibilityPass&) = delete;
+  TFeasibilityPass& operator=(const TFeasibilityPass&) = delete;
+  // The working arrays are kept for the next pass's Run, which clears them first: a run has them as new.
+  ~TFeasibilityPass();
   DegreesOfFeasibility Run();
+  void TakeSpareArrays();
 
   // Arguments and sizes.
   const std::uint8_t IneligibleTestOnly;
@@ -28,11 +33,11 @@ public:
     std::vector<int> Groups;
     // For each period, from OpenFrom[p] to OpenFrom[p + 1], the places in Groups of the groups open there.
     std::vector<int> OpenFrom, Open;
-    // Filled as groups are met: for group g from PartnersFrom[g] (-1 until met), for each place in Groups
-    // the range of Shared of a group that does not clash with g, or -1 -1 for one that does. Shared holds
-    // the room requirements the two share and the rooms they take there.
-    std::vector<int> PartnersFrom, Partners;
-    std::vector<std::pair<int, int>> Shared;
+    // Filled as groups are met (nothing it reads changes in a pass): for group g from LostFrom[g] (-1 until
+    // met) to LostTo[g], the periods, ascending, at which g is open, the resource is taken and none of the
+    // resource's groups open there can take its place beside g (a clash, or a room usage record overrun).
+    // Empty for the resource's own groups.
+    std::vector<int> LostFrom, LostTo, LostPeriods;
   };
   std::vector<TFullResource> fFullResources;
   bool fFullResourcesFound = false;  // found once for the whole pass
@@ -89,6 +94,9 @@ public:
   void deleteColours(int AGrpNo, int BlckNo, int theNo, int DyNo);
   int MtrxEligPerOnDay(int BlckNo, int DyNo) const;
   int MtrxDoubles(int BlckNo, int AGrpNo) const;
+  // The second periods of the doubles within each day, ascending: day d's from DayDoublesFrom[d] to
+  // DayDoublesFrom[d + 1]; found at the first count of the pass.
+  mutable std::vector<int> DayDoubles, DayDoublesFrom;
   bool DoublesCannotBeAllocatedElseWhere(int BlckNo, int TheDyNo, int Deficit) const;
   void SetUpCountBlockDay(int BlckNo);
   int getColTotals(int PrdNo1, int PrdNo2) const;
@@ -109,6 +117,7 @@ public:
 
   // Full-resource clashes and meetings.
   void AvoidClash(int theNo);
+  void FindLostPeriods(TFullResource& full, int g) const;
   void MeetingLastChance();
   bool FullResource(AllocateType K, int N) const;
   void FindFullResources();

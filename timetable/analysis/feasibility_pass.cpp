@@ -32,17 +32,40 @@ int Count(const TBaseNameList* list) { return list ? list->Count() : 0; }
 
 
 // The teachers of a group or meeting by order number (a group's distinct teachers; a meeting's list).
-std::vector<std::vector<int>> GroupTeachers() {
+void GroupTeachers(std::vector<std::vector<int>>& list) {
   const int G = NoGroupsTD(), M = NoMeetingsTD();
-  std::vector<std::vector<int>> list(std::size_t(G + M + 2));
+  list.resize(std::size_t(G + M + 2));
+  for (std::vector<int>& teachers : list) teachers.clear();
   for (int g = 1; g <= G; ++g)
     for (TTeacherTD* t : GroupTDList->Item(g - 1)->GetListTeachers())
       if (t && t->GetOrderNo() >= 1) list[std::size_t(g)].push_back(t->GetOrderNo());
   for (int m = 1; m <= M; ++m)
     for (TTeacherTD* t : MeetingTDList->Item(m - 1)->_ListTeachers)
       if (t && t->GetOrderNo() >= 1) list[std::size_t(G + m)].push_back(t->GetOrderNo());
-  return list;
 }
+
+// The working arrays of the last pass, in the order of the lists below.
+struct TSpareArrays {
+  std::vector<Array2DInteger> twoD;
+  std::vector<Array1DInteger> oneD;
+  std::vector<std::vector<int>> teachersOf;
+};
+TSpareArrays& Spares() {
+  static TSpareArrays spares;
+  return spares;
+}
+
+Array2DInteger TFeasibilityPass::* const kWorking2D[] = {
+    &TFeasibilityPass::Mtrx, &TFeasibilityPass::Allocated, &TFeasibilityPass::MustAllocateDay,
+    &TFeasibilityPass::CountSingle, &TFeasibilityPass::CountDouble, &TFeasibilityPass::CountHalfDouble,
+    &TFeasibilityPass::CountMult, &TFeasibilityPass::PeriodCountMin, &TFeasibilityPass::PeriodCountMax,
+    &TFeasibilityPass::CountSames, &TFeasibilityPass::CountColoursAvail, &TFeasibilityPass::CountColoursLimit,
+    &TFeasibilityPass::TeachPeriodArray, &TFeasibilityPass::TeachDayArray, &TFeasibilityPass::TeachPeriodExtra,
+    &TFeasibilityPass::TeachDayExtra, &TFeasibilityPass::BlckNoCountLongCycle, &TFeasibilityPass::ColourBlockTotals,
+    &TFeasibilityPass::ColourPeriod};
+Array1DInteger TFeasibilityPass::* const kWorking1D[] = {&TFeasibilityPass::CountCol, &TFeasibilityPass::CountColDay,
+                                                        &TFeasibilityPass::CountBlockDay, &TFeasibilityPass::SetBlckCol,
+                                                        &TFeasibilityPass::SetBlckDay};
 
 QString ResourcePhrase(AllocateType TheType, int theNo) {
   if (IsTeacherKind(TheType)) return "by the Teacher " + TeacherTDList->Item(theNo - 1)->NameListFormat();
@@ -55,13 +78,38 @@ QString ResourcePhrase(AllocateType TheType, int theNo) {
 // ---------------------------------------------------------------------------------------------------
 // The pass
 
+TFeasibilityPass::~TFeasibilityPass() {
+  TSpareArrays& spares = Spares();
+  spares.twoD.clear();
+  spares.oneD.clear();
+  for (auto member : kWorking2D) spares.twoD.push_back(std::move(this->*member));
+  for (auto member : kWorking1D) spares.oneD.push_back(std::move(this->*member));
+  spares.teachersOf = std::move(fTeachersOf);
+}
+
+// Zero-filled, every array is as an empty one to the set-lengths that size it.
+void TFeasibilityPass::TakeSpareArrays() {
+  TSpareArrays& spares = Spares();
+  if (spares.twoD.size() == std::size(kWorking2D) && spares.oneD.size() == std::size(kWorking1D)) {
+    for (std::size_t i = 0; i < std::size(kWorking2D); ++i)
+      this->*kWorking2D[i] = Array2DIntegerInitialise(std::move(spares.twoD[i]));
+    for (std::size_t i = 0; i < std::size(kWorking1D); ++i)
+      this->*kWorking1D[i] = Array1DIntegerInitialise(std::move(spares.oneD[i]));
+    fTeachersOf = std::move(spares.teachersOf);
+  }
+  spares.twoD.clear();
+  spares.oneD.clear();
+  spares.teachersOf.clear();
+}
+
 DegreesOfFeasibility TFeasibilityPass::Run() {
+  TakeSpareArrays();
   MoreThan1DegFreeCount = 0;
   CountedMin = 0;
   LastCount = 0;
   LastIneligCount = 0;
   hasNotLCs = false;
-  fTeachersOf = GroupTeachers();
+  GroupTeachers(fTeachersOf);
   FindFullResources();
   fFullResourcesFound = true;
   GetTeachPeriodAndCommonDoubles();
@@ -314,10 +362,8 @@ void TFeasibilityPass::ReCountItUp() {
 
 void TFeasibilityPass::GetTeachPeriodAndCommonDoubles() {
   const int T = Count(TeacherTDList);
-  TeachPeriodArray = Array2DIntegerSetLength({}, T, P);
-  TeachDayArray = Array2DIntegerSetLength({}, T, D);
-  TeachPeriodExtra = Array2DIntegerSetLength({}, T, P);
-  TeachDayExtra = Array2DIntegerSetLength({}, T, D);
+  for (auto [a, columns] : {std::pair{&TeachPeriodArray, P}, {&TeachDayArray, D}, {&TeachPeriodExtra, P}, {&TeachDayExtra, D}})
+    *a = Array2DIntegerSetLength(Array2DIntegerInitialise(std::move(*a)), T, columns);
   for (int p = 1; p <= P; ++p) {
     if (At(PeriodLoad, p) < PeriodLoadMostUsedNo) continue;
     const int d = At(PeriodDay, p);
@@ -445,10 +491,19 @@ int TFeasibilityPass::MtrxDoubles(int BlckNo, int AGrpNo) const {
     const int code = cells[std::size_t(p)];
     return code == 2 || code == 4 || code == 6;
   };
+  if (DayDoublesFrom.empty()) {
+    DayDoublesFrom.assign(std::size_t(D) + 2, 0);
+    for (int d = 1; d <= D; ++d) {
+      DayDoublesFrom[std::size_t(d)] = int(DayDoubles.size());
+      for (int p = FirstOfDay(d) + 1; p <= LastOfDay(d); ++p)
+        if (At(DoublePeriod, p)) DayDoubles.push_back(p);
+    }
+    DayDoublesFrom[std::size_t(D) + 1] = int(DayDoubles.size());
+  }
   int n = 0;
   for (int d = 1; d <= D; ++d)
-    for (int p = FirstOfDay(d) + 1; p <= LastOfDay(d); ++p) {
-      if (!At(DoublePeriod, p)) continue;
+    for (int i = DayDoublesFrom[std::size_t(d)]; i < DayDoublesFrom[std::size_t(d) + 1]; ++i) {
+      const int p = DayDoubles[std::size_t(i)];
       const int here = row[std::size_t(p)], before = row[std::size_t(p - 1)];
       if ((here > 1 && before > 1) || (here > 1 && placed(p - 1)) || (before > 1 && placed(p))) {
         ++n;
@@ -880,7 +935,8 @@ void TFeasibilityPass::FindFullResources() {
     for (int N = 1; N <= count; ++N) {
       if (!FullResource(K, N)) continue;
       TFullResource full{K, N, &At(counts, N), {}, {}, {}, {}, {}, {}};
-      full.PartnersFrom.assign(std::size_t(G + NoMeetingsTD() + 2), -1);
+      full.LostFrom.assign(std::size_t(G + NoMeetingsTD() + 2), -1);
+      full.LostTo.assign(std::size_t(G + NoMeetingsTD() + 2), -1);
       const int kBlocks = FindBlcksForRCRmOrTchr(K, N);
       for (int k = 1; k <= kBlocks; ++k) full.Groups.push_back(FindGrpfromRCRmOrTchr(K, N, k));
       full.OpenFrom.assign(std::size_t(P + 2), 0);
@@ -895,62 +951,61 @@ void TFeasibilityPass::FindFullResources() {
   }
 }
 
+void TFeasibilityPass::FindLostPeriods(TFullResource& full, int g) const {
+  const std::vector<int>& kGroups = full.Groups;
+  At(full.LostFrom, g) = At(full.LostTo, g) = int(full.LostPeriods.size());
+  // A group with nothing left to place has no open cell in the matrix during the pass.
+  if (At(PeriodsRemForGrp, g) <= 0 || std::find(kGroups.begin(), kGroups.end(), g) != kGroups.end()) return;
+  const int U = int(RURRoomLimit.size()) - 2;
+  // For each of the resource's groups: -1 when it clashes with g, else the room usage records the two share
+  // (from and to in shared, with the rooms they take there).
+  std::vector<std::pair<int, int>> partners;
+  std::vector<std::pair<int, int>> shared;
+  for (int g2 : kGroups) {
+    if (At(ArrayGroupClash, g2, g) != 4) {
+      partners.push_back({-1, -1});
+      continue;
+    }
+    const int from = int(shared.size());
+    if (g <= G && g2 <= G)
+      for (int r = 1; r <= U; ++r)
+        if (At(RURGroups, r, g) > 0 && At(RURGroups, r, g2) > 0)
+          shared.push_back({r, At(RURGroups, r, g) + At(RURGroups, r, g2)});
+    partners.push_back({from, int(shared.size())});
+  }
+  for (int p = 1; p <= P; ++p) {
+    if (At(PossibleAA, g, p) != 1 || At(*full.Counts, p) <= 0) continue;
+    bool lost = true;
+    for (int o = full.OpenFrom[std::size_t(p)]; o < full.OpenFrom[std::size_t(p + 1)] && lost; ++o) {
+      const auto [from, to] = partners[std::size_t(full.Open[std::size_t(o)])];
+      if (from < 0) continue;
+      bool overload = false;
+      for (int j = from; j < to && !overload; ++j) {
+        const auto [r, rooms] = shared[std::size_t(j)];
+        overload = At(RURPeriods, r, p) + rooms > At(RURRoomLimit, r);
+      }
+      if (!overload) lost = false;
+    }
+    if (lost) full.LostPeriods.push_back(p);
+  }
+  At(full.LostTo, g) = int(full.LostPeriods.size());
+}
+
 void TFeasibilityPass::AvoidClash(int theNo) {
   const bool wasFree = Result == MoreThanNoDegrees;
   const int blocks = FindBlcksForRCRmOrTchr(TheType, theNo);
-  const int U = int(RURRoomLimit.size()) - 2;
   std::vector<int> groups;
   for (int b = 1; b <= blocks; ++b) groups.push_back(FindGrpfromRCRmOrTchr(TheType, theNo, b));
-  // Each block's open periods, ascending; cells only close below, so each is tested again where used.
-  std::vector<int> open, openFrom(std::size_t(blocks + 2), 0);
-  for (int b = 1; b <= blocks; ++b) {
-    openFrom[std::size_t(b)] = int(open.size());
-    for (int p = 1; p <= P; ++p)
-      if (At(CountCol, p) > 0 && At(Mtrx, b, p) == 1) open.push_back(p);
-  }
-  openFrom[std::size_t(blocks + 1)] = int(open.size());
+  // A block's cell is open while its column counts it and it is 1 in the matrix; cells only close below.
   for (TFullResource& full : fFullResources) {
     const AllocateType K = full.Kind;
     const int N = full.No;
-    const std::vector<int>& kGroups = full.Groups;
     for (int b = 1; b <= blocks; ++b) {
-      const int from = openFrom[std::size_t(b)], to = openFrom[std::size_t(b + 1)];
-      if (from == to) continue;
       const int g = groups[std::size_t(b - 1)];
-      if (std::find(kGroups.begin(), kGroups.end(), g) != kGroups.end()) continue;
-      // The resource's groups that do not clash with g: only they can still take the resource's place.
-      if (At(full.PartnersFrom, g) < 0) {
-        At(full.PartnersFrom, g) = int(full.Partners.size());
-        for (int g2 : kGroups) {
-          if (At(ArrayGroupClash, g2, g) != 4) {
-            full.Partners.insert(full.Partners.end(), {-1, -1});
-            continue;
-          }
-          full.Partners.push_back(int(full.Shared.size()));
-          if (g <= G && g2 <= G)
-            for (int r = 1; r <= U; ++r)
-              if (At(RURGroups, r, g) > 0 && At(RURGroups, r, g2) > 0)
-                full.Shared.push_back({r, At(RURGroups, r, g) + At(RURGroups, r, g2)});
-          full.Partners.push_back(int(full.Shared.size()));
-        }
-      }
-      const int* partner = full.Partners.data() + At(full.PartnersFrom, g);
-      for (int i = from; i < to; ++i) {
-        const int p = open[std::size_t(i)];
+      if (At(full.LostFrom, g) < 0) FindLostPeriods(full, g);
+      for (int i = At(full.LostFrom, g), to = At(full.LostTo, g); i < to; ++i) {
+        const int p = full.LostPeriods[std::size_t(i)];
         if (At(CountCol, p) <= 0 || At(Mtrx, b, p) != 1) continue;
-        if (At(*full.Counts, p) <= 0) continue;
-        bool lost = true;
-        for (int o = full.OpenFrom[std::size_t(p)]; o < full.OpenFrom[std::size_t(p + 1)] && lost; ++o) {
-          const std::size_t k = std::size_t(full.Open[std::size_t(o)]);
-          if (partner[2 * k] < 0) continue;
-          bool overload = false;
-          for (int j = partner[2 * k]; j < partner[2 * k + 1] && !overload; ++j) {
-            const auto [r, rooms] = full.Shared[std::size_t(j)];
-            overload = At(RURPeriods, r, p) + rooms > At(RURRoomLimit, r);
-          }
-          if (!overload) lost = false;
-        }
-        if (!lost) continue;
         --At(CountCol, p);
         At(Mtrx, b, p) = 0;
         OtherRollClassRoomOrTeacher = true;

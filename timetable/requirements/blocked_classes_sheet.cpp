@@ -43,7 +43,7 @@ bool SameGroup(const TRequireRow& ARow, const TRequireRow& AData) {
 
 QString Lead(int ACount) { return ACount <= 3 ? QStringLiteral("They are ") : QStringLiteral("The first 3 are "); }
 
-void TestBlockedRow(TRequirementSheet& S, int j) {
+void TestBlockedRow(TRequirementSheet& S, int j, const TGroupCodes& ACodes) {
   TRequireRow& row = S.Row(j);
   const QString* f = row.Require;
   auto stop = [&](int AField, const QString& ARemark) {
@@ -56,7 +56,7 @@ void TestBlockedRow(TRequirementSheet& S, int j) {
   QList<TClassTD*> classes = getTheClassListFromCode(f[3], true, true, &missing);
   if (missing.count || classes.isEmpty())
     return stop(3, QString::number(missing.count) + " class code(s) are not recorded, they are:- " + missing.missing + ".");
-  TGroupTD* group = GroupObjFromCode(f[4]);
+  TGroupTD* group = ACodes.Find(f[4]);
   if (!group) return stop(4, QStringLiteral("The listed group is not recorded."));
   for (int k = int(classes.size()) - 1; k >= 0; --k)
     if (GroupOfClass(classes[k]) != group) classes.removeAt(k);
@@ -174,16 +174,20 @@ void TestBlockedRow(TRequirementSheet& S, int j) {
 
 }  // namespace
 
-TGroupTD* GroupObjFromCode(const QString& ACode) {
-  if (ClassGroupList())
-    for (TClassGroupTD* classGroup : ClassGroupList()->Records())
-      if (classGroup->RollClassCodeAndBlock() == ACode) return classGroup->GetGroup();
-  return nullptr;
+TGroupTD* TGroupCodes::Find(const QString& ACode) const {
+  if (!fFound && ClassGroupList())
+    for (TClassGroupTD* classGroup : ClassGroupList()->Records()) {
+      const QString code = classGroup->RollClassCodeAndBlock();
+      if (!fGroups.contains(code)) fGroups.insert(code, classGroup->GetGroup());
+    }
+  fFound = true;
+  return fGroups.value(ACode);
 }
 
-QString KeepClassesOfGroup(QList<TClassTD*>& AClasses, const QString& ACode, TGroupTD*& AGroup) {
+QString KeepClassesOfGroup(QList<TClassTD*>& AClasses, const QString& ACode, const TGroupCodes& ACodes,
+                           TGroupTD*& AGroup) {
   if (ACode.isEmpty()) return QStringLiteral("Entering the group code is mandatory.");
-  AGroup = GroupObjFromCode(ACode);
+  AGroup = ACodes.Find(ACode);
   if (!AGroup) return QStringLiteral("The listed group is not recorded.");
   AClasses.removeIf([&](const TClassTD* c) { return GroupOfClass(c) != AGroup; });
   return AClasses.isEmpty() ? QStringLiteral("There are no recorded classes that are required.") : QString();
@@ -209,5 +213,6 @@ void importBlockedClasses(TRequirementUpdate& AUpdate) {
 }
 
 void analyseBlockedClasses(TRequirementSheet& S, bool notConstraintReport) {
-  S.TestRows(notConstraintReport, [&](int j, TRequireRow&) { TestBlockedRow(S, j); });
+  const TGroupCodes codes;
+  S.TestRows(notConstraintReport, [&](int j, TRequireRow&) { TestBlockedRow(S, j, codes); });
 }

@@ -1,6 +1,9 @@
 #include "timetable/requirements/classes_sheet.h"
 
 #include <QSet>
+#include <algorithm>
+#include <map>
+#include <vector>
 
 #include "core/messages.h"
 #include "core/student_set.h"
@@ -31,6 +34,16 @@
 #include "timetable/requirements/requirement_lookups.h"
 
 namespace {
+
+// The classes each teacher and room takes at each period, as the lookups by teacher or room and period give
+// them (group list order, each class once), found in one walk of the groups when an analysis first
+// describes a clash. No edit happens while a sheet's rows are tested.
+struct TPeriodClasses {
+  bool found = false;
+  // By period order number: the teacher's or room's classes.
+  std::vector<std::map<const void*, QList<TClassTD*>>> teachers, rooms;
+};
+TPeriodClasses PeriodClasses;
 
 QString ClassCode(const TClassTD* AClass) { return AClass->GetClassName() ? AClass->GetClassName()->GetCode() : QString(); }
 QString ClassText(const TClassTD* AClass) { return TClassNameTD::NameListFormatOf(AClass->GetClassName()); }
@@ -99,7 +112,8 @@ bool TakeGender(QString& AText, QChar ALetter) {
 
 class TClassRowTest {
 public:
-  TClassRowTest(TRequirementSheet& S, int j) : S(S), j(j), row(S.Row(j)), f(row.Require) {}
+  TClassRowTest(TRequirementSheet& S, int j, const TGroupCodes& ACodes)
+      : S(S), j(j), row(S.Row(j)), f(row.Require), codes(ACodes) {}
 
   void Run() {
     if (f[3].isEmpty()) {
@@ -132,7 +146,7 @@ private:
       for (TClassTD* c : *ClassList())
         if (c->GetClassName() && c->GetClassName()->GetCode() == f[3]) classes << c;
     if (classes.isEmpty()) return Stop(QStringLiteral("There are no recorded classes that are required."));
-    const QString fault = KeepClassesOfGroup(classes, f[4], group);
+    const QString fault = KeepClassesOfGroup(classes, f[4], codes, group);
     if (!fault.isEmpty()) Stop(fault);
   }
 
@@ -327,6 +341,7 @@ private:
   int j;
   TRequireRow& row;
   const QString* f;
+  const TGroupCodes& codes;
   bool go = true;
   TGroupTD* group = nullptr;
   QList<TClassTD*> classes;
@@ -352,8 +367,10 @@ void importClasses(TRequirementUpdate& AUpdate, bool split) {
 
 void analyseClasses(TRequirementSheet& S, bool split, bool notConstraintReport) {
   prepareClassesAnalysis(split);
-  S.TestRows(notConstraintReport, [&](int j, TRequireRow&) { TClassRowTest(S, j).Run(); });
+  const TGroupCodes codes;
+  S.TestRows(notConstraintReport, [&](int j, TRequireRow&) { TClassRowTest(S, j, codes).Run(); });
   RURPeriods = Array2DIntegerInitialise(std::move(RURPeriods));
+  PeriodClasses = {};
 }
 
 namespace {
@@ -503,6 +520,66 @@ QString ClassLabel(const TClassTD* AClass) {
   return TClassGroupTD::RollClassCodeAndBlockOf(AClass->GetClassGroup()) + " (" + ClassText(AClass) + ")";
 }
 
+// The order number of the listed period that is the allocation's, 0 when none.
+int ListedPeriodNo(const TPeriodTD* APeriod) {
+  const TPeriodTDList* periods = PeriodList();
+  if (!APeriod || !periods) return 0;
+  const int p = APeriod->GetOrderNo();
+  if (p >= 1 && p <= periods->Count() && periods->Item(p - 1) == APeriod) return p;
+  for (int q = 1; q <= periods->Count(); ++q)
+    if (periods->Item(q - 1)->EqualTo(APeriod)) return q;
+  return 0;
+}
+
+void FindClassesAtPeriods() {
+  const TPeriodTDList* periods = PeriodList();
+  const int P = periods ? periods->Count() : 0;
+  PeriodClasses.teachers.assign(std::size_t(P) + 1, {});
+  PeriodClasses.rooms.assign(std::size_t(P) + 1, {});
+  PeriodClasses.found = true;
+  if (!GroupTDList) return;
+  auto add = [](QList<TClassTD*>& AList, TClassTD* c) {
+    if (!AList.contains(c)) AList.append(c);
+  };
+  for (TGroupTD* group : GroupTDList->Records()) {
+    std::vector<int> held;
+    for (const TPeriodAllocatedTD* a : group->_ListPeriodsAllocated)
+      if (const int p = ListedPeriodNo(a->fPeriod); p > 0 && std::find(held.begin(), held.end(), p) == held.end())
+        held.push_back(p);
+    if (held.empty()) continue;
+    // A group is looked at for a teacher or room it lists, or for any when one of its classes has edits.
+    bool teacherEdits = false, roomEdits = false;
+    for (const TClassTD* c : group->GetListClasses()) {
+      teacherEdits = teacherEdits || !c->_ListClassTeacherEdits.IsEmpty();
+      roomEdits = roomEdits || !c->_ListClassRoomEdits.IsEmpty();
+    }
+    const QList<TTeacherTD*>& groupTeachers = group->GetListTeachers();
+    const QList<TRoomTD*>& groupRooms = group->GetListRooms();
+    const QList<TClassGroupTD*> classGroups = group->GetListClassGroups();
+    for (int p : held) {
+      TPeriodTD* period = periods->Item(p - 1);
+      for (const TClassGroupTD* classGroup : classGroups)
+        for (TClassTD* c : classGroup->_ListClasses.ItemList()) {
+          if (!IfLessonHeld(c, period)) continue;
+          if (TTeacherTD* t = c->TeacherFromPeriod(period); t && (teacherEdits || groupTeachers.contains(t)))
+            add(PeriodClasses.teachers[std::size_t(p)][t], c);
+          if (TRoomTD* r = c->RoomFromPeriod(period); r && (roomEdits || groupRooms.contains(r)))
+            add(PeriodClasses.rooms[std::size_t(p)][r], c);
+        }
+    }
+  }
+}
+
+QList<TClassTD*> ClassesOfAt(bool ATeacher, const void* AResource, TPeriodTD* APeriod) {
+  const int p = APeriod->GetOrderNo();
+  if (p < 1 || p >= int(PeriodClasses.teachers.size()) || PeriodList()->Item(p - 1) != APeriod)
+    return ATeacher ? ClassListFromTeacherAndPeriod(static_cast<const TTeacherTD*>(AResource), APeriod)
+                    : ClassListFromRoomAndPeriod(static_cast<const TRoomTD*>(AResource), APeriod);
+  const auto& at = (ATeacher ? PeriodClasses.teachers : PeriodClasses.rooms)[std::size_t(p)];
+  const auto found = at.find(AResource);
+  return found == at.end() ? QList<TClassTD*>() : found->second;
+}
+
 // The clashes of the first class of the row given to a teacher or room that has another class at the period.
 // A class of the same group shares that teacher or room and is no clash.
 QString ClashAt(TPeriodTD* APeriod, const QList<TClassTD*>& AClasses) {
@@ -520,10 +597,13 @@ QString ClashAt(TPeriodTD* APeriod, const QList<TClassTD*>& AClasses) {
     QString text;
     TTeacherTD* teacher = c->TeacherFromPeriod(APeriod);
     TRoomTD* room = c->RoomFromPeriod(APeriod);
-    if (teacher && !c->TeacherShare() && At(TeachPer, teacher->GetOrderNo(), p) > 1)
-      text = describe(c, ClassListFromTeacherAndPeriod(teacher, APeriod), ": Teacher: " + teacher->GetCode());
-    else if (room && !c->RoomShare() && At(RoomPer, room->GetOrderNo(), p) >= 2)
-      text = describe(c, ClassListFromRoomAndPeriod(room, APeriod), ": Room: " + room->GetCode());
+    const bool teacherClash = teacher && !c->TeacherShare() && At(TeachPer, teacher->GetOrderNo(), p) > 1;
+    const bool roomClash = !teacherClash && room && !c->RoomShare() && At(RoomPer, room->GetOrderNo(), p) >= 2;
+    if ((teacherClash || roomClash) && !PeriodClasses.found) FindClassesAtPeriods();
+    if (teacherClash)
+      text = describe(c, ClassesOfAt(true, teacher, APeriod), ": Teacher: " + teacher->GetCode());
+    else if (roomClash)
+      text = describe(c, ClassesOfAt(false, room, APeriod), ": Room: " + room->GetCode());
     if (!text.isEmpty()) return text;
   }
   return {};
@@ -541,6 +621,7 @@ QString RURExceededAt(int p, int g) {
 
 void prepareClassesAnalysis(bool split) {
   SplitAnalysis = split;
+  PeriodClasses = {};
   GroupColour.clear();
   GetGroupValues();
   GetPeriodValues();

@@ -263,6 +263,41 @@ TEST_F(ClassCompromises, ClashesLoadsAndRoomUsageOfAllocatedGroups) {
     for (int used : row) EXPECT_EQ(used, 0);
 }
 
+// The partners of a clash are the classes that hold the teacher or room at the period, edits included, in
+// group order: EN1 is T1's by an edit at D1 1, where GE1's lesson is blanked; SC1 is in R1 by an edit at
+// D2 1.
+TEST_F(ClassCompromises, ClashPartnersFollowTheEditsOfThePeriod) {
+  MakeCycle(2, 2);
+  TTeacherTD* t1 = Teacher("T1");
+  TRoomTD* r1 = Room("R1");
+  TRoomTD* r2 = Room("R2");
+  TClassGroupTD* ma = Block(RollClass("7A"), 1, 2);
+  TClassGroupTD* en = Block(RollClass("7B"), 1, 1);
+  TClassGroupTD* ge = Block(RollClass("8A"), 1, 1);
+  TClassGroupTD* sc = Block(RollClass("7C"), 1, 1);
+  Class(ma, ClassName("MA1"), t1, r1);
+  TClassTD* english = Class(en, ClassName("EN1"), Teacher("T2"), r2);
+  TClassTD* geography = Class(ge, ClassName("GE1"), t1, Room("R3"));
+  TClassTD* science = Class(sc, ClassName("SC1"), Teacher("T3"), r2);
+  MakeGroups();
+  Hold(ma, {Period(1, 1), Period(2, 1)});
+  Hold(en, {Period(1, 1)});
+  Hold(ge, {Period(1, 1)});
+  Hold(sc, {Period(2, 1)});
+  english->ListClassTeacherEditsAdd(Period(1, 1), t1, "");
+  geography->ListClassNameEditsAdd(Period(1, 1), ClssNmBlank, "");
+  science->ListClassRoomEditsAdd(Period(2, 1), r1, false, "", "");
+
+  const QString teacher = ". Clash on: " + Code(1, 1) + ": Teacher: T1  ";
+  const QString room = ". Clash on: " + Code(2, 1) + ": Room: R1  ";
+  Expect(false, {
+                    {Row("MA1", "7A A"), Compromised,
+                     Code(1, 1) + ", " + Code(2, 1) + teacher + "7B A (EN1) clashes with 7A A (MA1) "},
+                    {Row("EN1", "7B A"), Compromised, Code(1, 1) + teacher + "7A A (MA1) clashes with 7B A (EN1) "},
+                    {Row("SC1", "7C A"), Compromised, Code(2, 1) + room + "7A A (MA1) clashes with 7C A (SC1) "},
+                });
+}
+
 // Ten (then nine) days of two periods, the first half ending with D5. With successive days tested: MA1 on
 // the last and first days, EN1 four periods in the first half, SC1 twice on D5, HI1 with a double held on
 // two days.

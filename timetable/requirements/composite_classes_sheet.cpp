@@ -87,7 +87,8 @@ bool SameFields(const TRequireRow& ARow, const TRequireRow& AData) {
 
 class TCompositeRowTest {
 public:
-  TCompositeRowTest(TRequirementSheet& S, int j) : S(S), j(j), row(S.Row(j)), f(row.Require) {}
+  TCompositeRowTest(TRequirementSheet& S, int j, const TGroupCodes& ACodes)
+      : S(S), j(j), row(S.Row(j)), f(row.Require), codes(ACodes) {}
 
   void Run() {
     if (f[3].isEmpty()) {
@@ -117,7 +118,7 @@ private:
     classes = getTheClassListFromCode(f[3], false, true, &missing);
     if (missing.count || classes.isEmpty())
       return Stop(QString::number(missing.count) + " class code(s) are not recorded, they are:- " + missing.missing + ".");
-    const QString fault = KeepClassesOfGroup(classes, f[4], group);
+    const QString fault = KeepClassesOfGroup(classes, f[4], codes, group);
     if (!fault.isEmpty()) Stop(fault);
   }
 
@@ -269,6 +270,7 @@ private:
   int j;
   TRequireRow& row;
   const QString* f;
+  const TGroupCodes& codes;
   bool go = true;
   TGroupTD* group = nullptr;
   QList<TClassTD*> classes;
@@ -317,5 +319,6 @@ void importCompositeClasses(TRequirementUpdate& AUpdate) {
 }
 
 void analyseCompositeClasses(TRequirementSheet& S, bool notConstraintReport) {
-  S.TestRows(notConstraintReport, [&](int j, TRequireRow&) { TCompositeRowTest(S, j).Run(); });
+  const TGroupCodes codes;
+  S.TestRows(notConstraintReport, [&](int j, TRequireRow&) { TCompositeRowTest(S, j, codes).Run(); });
 }
