@@ -222,6 +222,16 @@ TEST_F(ButtonSetsOnTheHeader, ATaskShowsItsSetUnlessItsDataIsAbsentAndAClickRuns
   EXPECT_TRUE(sbList().isEmpty());
 }
 
+TEST_F(ButtonSetsOnTheHeader, ButtonsFreedWithTheirHeaderLeaveTheList) {
+  AddDay();
+  TaskChangeTD(TIDayNames);
+  TsbList* list = &sbList();
+  ASSERT_EQ(list->Count(), 4);
+  delete HeaderF;  // its buttons go with it
+  EXPECT_TRUE(list->isEmpty());
+  list->Clear();  // frees nothing twice
+}
+
 TEST_F(ButtonSetsOnTheHeader, AClickCommitsTheCellBeingTypedBeforeItActs) {
   TGridFormsForTests forms;
   AddDay();

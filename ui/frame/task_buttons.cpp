@@ -3,6 +3,8 @@
 #include <QFontMetrics>
 #include <QLayout>
 
+#include <utility>
+
 #include "platform/grid/adv_string_grid.h"
 #include "ui/frame/header_form.h"
 #include "ui/frame/program_glyphs.h"
@@ -33,9 +35,14 @@ Tsb::Tsb(THeaderF* AHeader, const QString& ACaption, const QString& AName, const
   show();
 }
 
+Tsb::~Tsb() {
+  if (sbSOList) sbSOList->Remove(this);
+  if (sb2List) sb2List->Remove(this);
+}
+
 void TsbList::Clear() {
-  qDeleteAll(fButtons);
-  fButtons.clear();
+  const QList<Tsb*> buttons = std::exchange(fButtons, {});
+  qDeleteAll(buttons);
 }
 
 Tsb* TsbList::Find(const QString& AName) const {

@@ -18,18 +18,20 @@ class Tsb : public QToolButton {
 public:
   Tsb(THeaderF* AHeader, const QString& ACaption, const QString& AName, const QString& AHint,
       const QString& ABmp, int ATag);
+  ~Tsb() override;
   int Tag() const { return fTag; }
 
 private:
   int fTag;
 };
 
-// Owns its buttons: clearing or freeing the list frees them.
+// Owns its buttons: clearing or freeing the list frees them. A button freed with its header leaves the list.
 class TsbList {
 public:
   ~TsbList() { Clear(); }
   void Clear();
   void Add(Tsb* AButton) { fButtons.append(AButton); }
+  void Remove(Tsb* AButton) { fButtons.removeAll(AButton); }
   int Count() const { return int(fButtons.size()); }
   bool isEmpty() const { return fButtons.isEmpty(); }
   Tsb* Items(int AIndex) const { return fButtons.value(AIndex); }
