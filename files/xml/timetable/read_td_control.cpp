@@ -81,46 +81,77 @@ QString CodeKey(const QString& code, bool caseSensitive) {
 }
 
 // The records whose GUIDs are plain ASCII, by the GUID's bytes, for GUIDs read in place: open addressing
-// over a table at most half full, the first record in list order winning.
+// over a table at most half full, the first record in list order winning. Files mostly name records in list
+// order, so the record found last and the one after it are tried before the table.
 class TAsciiGuidTable {
 public:
   void Build(const TBaseNameList* list) {
+    const int count = list->Count();
     size_t size = 16;
-    while (size < size_t(list->Count()) * 2) size *= 2;
+    while (size < size_t(count) * 2) size *= 2;
     fSlots.assign(size, TSlot());
     fMask = size - 1;
+    fRecords.assign(size_t(count), nullptr);
+    fKeys.assign(size_t(count), std::string_view());
+    fWinner.assign(size_t(count), false);
+    fLast = 0;
+    std::vector<size_t> offsets(size_t(count) + 1, 0);
     fBytes.clear();
-    fBytes.reserve(size_t(list->Count()));
+    int i = 0;
     for (TBaseName* record : *list) {
       const QString& guid = record->fGuid;
-      if (std::any_of(guid.cbegin(), guid.cend(), [](QChar c) { return c.unicode() >= 0x80; })) continue;
-      fBytes.push_back(guid.toLatin1());
-      const std::string_view key(fBytes.back().constData(), size_t(fBytes.back().size()));
-      const quint64 hash = Hash(key);
+      offsets[size_t(i)] = fBytes.size();
+      if (std::none_of(guid.cbegin(), guid.cend(), [](QChar c) { return c.unicode() >= 0x80; })) {
+        fRecords[size_t(i)] = record;
+        for (const QChar c : guid) fBytes.push_back(char(c.unicode()));
+      }
+      ++i;
+    }
+    offsets[size_t(count)] = fBytes.size();
+    for (int i = 0; i < count; ++i) {
+      if (!fRecords[size_t(i)]) continue;
+      const std::string_view key(fBytes.data() + offsets[size_t(i)], offsets[size_t(i) + 1] - offsets[size_t(i)]);
+      fKeys[size_t(i)] = key;
+      const quint64 hash = KeyHash(key);
       size_t slot = hash & fMask;
-      for (; fSlots[slot].record; slot = (slot + 1) & fMask)
-        if (fSlots[slot].hash == hash && fSlots[slot].key == key) break;
-      if (!fSlots[slot].record) fSlots[slot] = TSlot{hash, key, record};
+      for (; fSlots[slot].position >= 0; slot = (slot + 1) & fMask)
+        if (fSlots[slot].hash == quint32(hash) && fKeys[size_t(fSlots[slot].position)] == key) break;
+      if (fSlots[slot].position < 0) {
+        fSlots[slot] = TSlot{quint32(hash), i};
+        fWinner[size_t(i)] = true;
+      }
     }
   }
   TBaseName* Find(std::string_view key) const {
     if (fSlots.empty()) return nullptr;
-    const quint64 hash = Hash(key);
-    for (size_t slot = hash & fMask; fSlots[slot].record; slot = (slot + 1) & fMask)
-      if (fSlots[slot].hash == hash && fSlots[slot].key == key) return fSlots[slot].record;
+    for (size_t position = fLast; position < fLast + 2 && position < fKeys.size(); ++position)
+      if (fWinner[position] && fKeys[position] == key) {
+        fLast = position;
+        return fRecords[position];
+      }
+    const quint64 hash = KeyHash(key);
+    for (size_t slot = hash & fMask; fSlots[slot].position >= 0; slot = (slot + 1) & fMask) {
+      const size_t position = size_t(fSlots[slot].position);
+      if (fSlots[slot].hash == quint32(hash) && fKeys[position] == key) {
+        fLast = position;
+        return fRecords[position];
+      }
+    }
     return nullptr;
   }
 
 private:
   struct TSlot {
-    quint64 hash = 0;
-    std::string_view key;
-    TBaseName* record = nullptr;
+    quint32 hash = 0;
+    int position = -1;  // in the list; -1: free
   };
-  static quint64 Hash(std::string_view key) { return KeyHash(key); }
   std::vector<TSlot> fSlots;
   size_t fMask = 0;
-  std::vector<QByteArray> fBytes;
+  std::vector<TBaseName*> fRecords;     // null where the GUID is not plain ASCII
+  std::vector<std::string_view> fKeys;  // into fBytes
+  std::vector<bool> fWinner;            // the first record of its GUID
+  std::string fBytes;
+  mutable size_t fLast = 0;
 };
 
 struct TListIndex {
