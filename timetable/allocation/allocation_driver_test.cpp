@@ -207,6 +207,25 @@ TEST_F(EngineRun, BlockingStopsOnceTheMultiTeacherGroupsAreDone) {
   EXPECT_GT(SumPeriodsLeft, 0) << "the single-teacher group waits for the roll-class grid";
 }
 
+// A reordered pattern: a block allocation's period names its column, and the column stands for the
+// period its index gives, as on the block display.
+TEST_F(EngineRun, ABlockAllocationOfAReorderedPatternStaysInItsColumn) {
+  Cycle(2);
+  TClassGroupTD* shared = Block("7A", 1, 2, "T1", "R1");
+  Class(shared, ClassName("7A-1b"), T("T2"), R("R2"));
+  MakeGroups();
+  // Columns 1, 2, 3 stand for periods 2, 3, 1.
+  Period(1, 1)->SetPeriodIndex(2);
+  Period(1, 2)->SetPeriodIndex(3);
+  Period(1, 3)->SetPeriodIndex(1);
+  shared->fGroup->ListBlockPeriodsAllocatedAdd(Period(1, 2), true, QString());
+  AutoBlock = true;
+  ASSERT_TRUE(AnalysisTablesSetUp(true, false));
+  AutoPrepare(false);
+  EXPECT_EQ(Code(shared, Column(1, 2)), 2);
+  EXPECT_EQ(ColumnPeriod(Column(1, 2)), 3);
+}
+
 TEST_F(EngineRun, TheEndMessages) {
   Cycle(1);
   Block("7A", 1, 2, "T1", "R1");

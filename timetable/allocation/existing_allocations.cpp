@@ -25,7 +25,9 @@ namespace FirstGeneration {
 
 namespace {
 
-int ColumnOf(const TPeriodTD* period) { return period ? At(ScalePeriod, period->GetOrderNo()) : 0; }
+// An allocation's period is its column: in blocking mode a block allocation's period names its pattern
+// column (ColumnPeriod gives the period the column stands for); otherwise columns are the periods.
+int ColumnOf(const TPeriodTD* period) { return period ? period->GetOrderNo() : 0; }
 
 void MakeAllocation(int GrpNo, int PrdNo, bool Manual, bool Locked) {
   if (PrdNo < 1) return;

@@ -172,7 +172,9 @@ void EditTeacherInYardDuty() {
   if (!duty) return buttons();
   const int C = Classes();
   const int s = duty->GetTeacher() ? TBaseName::OrderNoOf(duty->GetTeacher()) : MatchCell(0, C + i);
-  const TNamePick pick = PickNameFromListType(ltTeacherTD, s ? Display(TeacherNo(s)) : QStringLiteral(" "));
+  // The pick opens at the current choice in its own name format, or at no teacher (an empty text).
+  SetTheNumber(s, lnTeacherTD);
+  const TNamePick pick = PickNameFromListType(ltTeacherTD, s ? Display(TeacherNo(s)) : QString());
   if (!pick.Chosen() && pick.Kind != TNamePick::TKind::Empty) return buttons();
   TTeacherTD* picked = pick.Chosen() ? PickedTeacher(pick.Text) : nullptr;
   const int b = TBaseName::OrderNoOf(picked);

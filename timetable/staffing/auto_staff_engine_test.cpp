@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -7,10 +9,13 @@
 #include "timetable/analysis/analysis_state.h"
 #include "timetable/analysis/group_tables.h"
 #include "timetable/model/model_fixture_test.h"
+#include "platform/grid/adv_string_grid.h"
+#include "timetable/model/meeting_td.h"
 #include "timetable/model/misc_td.h"
 #include "timetable/model/same_teacher_td.h"
 #include "timetable/model/yard_duty_session_td.h"
 #include "timetable/model/yard_duty_td.h"
+#include "timetable/staffing/auto_staff_entries.h"
 #include "timetable/staffing/auto_staff_keep.h"
 #include "timetable/staffing/auto_staff_pretest.h"
 #include "timetable/staffing/auto_staff_run.h"
@@ -465,6 +470,19 @@ protected:
     theOtherStaffTest(result);
     return result;
   }
+  // A class code in blocks 1 .. n of one roll class: the pre-test joins the classes.
+  std::vector<TClassTD*> SplitClasses(TFacultyTD* f, int n) {
+    TRollClassTD* rc = RollClass("10");
+    TClassNameTD* phys = ClassName("PHY");
+    phys->SetFaculty(f);
+    std::vector<TClassTD*> classes;
+    for (int b = 1; b <= n; ++b) {
+      classes.push_back(Class(ClassGroup(rc, b, 2), phys));
+      classes.back()->SetFaculty(f);
+    }
+    rc->SetBlocks(n);
+    return classes;
+  }
   std::map<int, int> Proposal() const {
     std::map<int, int> proposal;
     for (int x = 1; x <= StaffClassCount(); ++x)
@@ -608,6 +626,129 @@ TEST_F(StaffRunTest, ASameTeacherSetNoTeacherCanTakeIsReportedInWords) {
   EXPECT_EQ(autoStaffString, "With the same teacher set no 1 none of the teacher(s) in the SCI faculty (A, B) were able "
                              "to take the class 81 A (SCI2). The combined loads (of these teacher(s)) are insufficient "
                              "to cover this class.");
+}
+
+TEST_F(StaffRunTest, AZeroLoadPassesOnlyWhereTheFirstMemberOfItsJoinCarriesIt) {
+  TFacultyTD* sci = Faculty("Science", "SCI");
+  const auto members = Members(sci, {2000, 2000});
+  const auto split = SplitClasses(sci, 2);
+  const auto lone = Group("11", 1, 3, {sci});
+  PreTest();
+  ASSERT_EQ(classJoin[split[0]->GetClassNo()][0], 2);
+  struct TCase {
+    const char* what;
+    int first, second, lone;
+    TTeacherTD* loneTeacher;
+    const char* refused;  // the code of the class refused, none when it passes
+  } cases[] = {
+      {"the second member of a join", 100, 0, 100, nullptr, nullptr},
+      {"the first member of a join", 0, 100, 100, nullptr, "PHY from the roll class 10"},
+      {"both members of a join", 0, 0, 100, nullptr, "PHY from the roll class 10"},
+      {"a class in no join", 100, 100, 0, nullptr, "from the roll class 111"},
+      {"a class with its teacher", 100, 100, 0, members[0], nullptr},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    split[0]->GetClassGroup()->SetLoad(c.first);
+    split[1]->GetClassGroup()->SetLoad(c.second);
+    lone[0]->GetClassGroup()->SetLoad(c.lone);
+    lone[0]->SetTeacher(c.loneTeacher);
+    Responder().Reset();
+    Responder().Answer(mrOk);
+    EXPECT_EQ(noZeroLoads(), c.refused == nullptr);
+    if (c.refused) {
+      EXPECT_TRUE(Responder().LastText().startsWith("Every class with the code ")) << Responder().LastText().toStdString();
+      EXPECT_TRUE(Responder().LastText().contains(QString::fromLatin1(c.refused) + " has a load value of zero"))
+          << Responder().LastText().toStdString();
+    } else {
+      EXPECT_EQ(Responder().PendingAnswers(), 1);
+    }
+  }
+  Responder().Reset();
+}
+
+// Joined classes cannot share a teacher when the pre-test holds them to different teachers, holds only one
+// of them, or keeps a taught member's teacher from an untaught one. A refusal gives every class back the
+// teacher recorded before the run; a pass leaves the classes alone.
+TEST_F(StaffRunTest, JoinedPairsThatCannotShareATeacherAreCountedListedUpToTwentyAndRestoreTheTeachers) {
+  TFacultyTD* sci = Faculty("Science", "SCI");
+  const auto members = Members(sci, {2000, 2000, 2000, 2000, 2000, 2000, 2000});
+  const auto split = SplitClasses(sci, 7);
+  TClassTD* other = Group("11", 1, 3, {sci})[0];
+  PreTest();
+  ASSERT_TRUE(autoStaffString.isEmpty()) << autoStaffString.toStdString();
+  ASSERT_EQ(classJoin[split[0]->GetClassNo()][0], 7);
+  const auto no = [&](int k) { return split[std::size_t(k)]->GetClassNo(); };
+  const auto hold = [&](int t, int k, Taking ATaking) { teacherCourse[members[std::size_t(t)]->GetOrderNo()][no(k)] = ATaking; };
+  struct TCase {
+    const char* what;
+    std::function<void()> setUp;
+    int pairs;
+  } cases[] = {
+      {"each member held to its own teacher", [&] { for (int k = 0; k < 7; ++k) hold(k, k, mustHave); }, 21},
+      {"one member held", [&] { hold(0, 0, mustHave); }, 6},
+      {"two members held to one teacher", [&] { hold(0, 0, mustHave), hold(0, 1, mustHave); }, 10},
+      {"taught members kept from an untaught one, either way round",
+       [&] {
+         split[0]->SetTeacher(members[0]);
+         hold(0, 2, mustNotHave);
+         split[4]->SetTeacher(members[1]);
+         hold(1, 3, mustNotHave);
+       },
+       2},
+      {"nothing held", [] {}, 0},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (auto& row : teacherCourse) std::fill(row.begin(), row.end(), unDecided);
+    for (TClassTD* s : split) s->SetTeacher(nullptr);
+    other->SetTeacher(members[6]);
+    c.setUp();
+    SetUpTeachStore();
+    teachFacAutoAlloc = Array2DIntegerSetLength({}, TeacherList()->Count(), FacultyList()->Count() + 1);
+    other->SetTeacher(nullptr);  // removed before the run
+    Responder().Reset();
+    Responder().Answer(mrOk);
+    EXPECT_EQ(splitsAndSames(), c.pairs == 0);
+    if (c.pairs == 0) {
+      EXPECT_EQ(Responder().PendingAnswers(), 1);
+      EXPECT_EQ(other->GetTeacher(), nullptr);
+      continue;
+    }
+    const QString shown = Responder().LastText();
+    EXPECT_TRUE(shown.startsWith("There are " + QString::number(c.pairs) +
+                                 " pair(s) of \"split\" classes which cannot have the same teacher.\r" +
+                                 (c.pairs > 20 ? "The first 20 of these are listed\r\r\t" : "\r\t")))
+        << shown.toStdString();
+    EXPECT_EQ(shown.count('\t'), std::min(c.pairs, 20));
+    EXPECT_TRUE(shown.contains("\t10 A (PHY)    10 ")) << shown.toStdString();
+    EXPECT_EQ(other->GetTeacher(), members[6]);
+    for (TClassTD* s : split) EXPECT_EQ(s->GetTeacher(), teachStore[std::size_t(s->GetClassNo())]);
+  }
+  Responder().Reset();
+}
+
+// A teacher who takes only a meeting is listed with it and its load; one with nothing keeps empty rows.
+TEST_F(StaffRunTest, TheLoadsListAMeetingOnlyTeacherWithHisMeetingAndLoad) {
+  TFacultyTD* sci = Faculty("Science", "SCI");
+  Members(sci, {1000});
+  Group("7", 1, 4, {sci});
+  TTeacherTD* chair = Teacher("M", 500);
+  TTeacherTD* idle = Teacher("N", 500);
+  auto* meeting = new TMeetingTD("Staff", "STF", "", 150, MeetingList()->Count() + 1);
+  MeetingList()->Add(meeting);
+  meeting->_ListTeachers.Add(chair);
+  RunFromModel();
+  TAdvStringGrid grid;
+  TheLoads(&grid);
+  const int m = chair->GetOrderNo(), n = idle->GetOrderNo();
+  EXPECT_EQ(grid.RowCount(), 2 * TeacherList()->Count() + 1);
+  EXPECT_EQ(grid.Cells(1, 2 * m - 1), chair->NameListFormat() + " 5.00/1.50");
+  EXPECT_EQ(grid.Cells(2, 2 * m - 1), meeting->NameListFormat() + "  1.50");
+  EXPECT_EQ(grid.Cells(1, 2 * n - 1), idle->NameListFormat() + " 5.00/0.00");
+  for (int col = 2; col < grid.ColCount(); ++col)
+    for (int row : {2 * n - 1, 2 * n}) EXPECT_EQ(grid.Cells(col, row), " ") << col << "," << row;
+  EXPECT_EQ(LoadNos[m], 150);
 }
 
 // An allocated timetable: each group placed at the given period.

@@ -240,6 +240,8 @@ bool splitsAndSames() {
   auto teacherNo = [&](int x) { return x >= 1 && x <= C && byNo[x] ? TBaseName::OrderNoOf(byNo[x]->GetTeacher()) : 0; };
   int pairs = 0;
   QString list;
+  // A later class's own list repeats pairs of the earlier class's list: each pair counts once.
+  std::set<std::pair<int, int>> seen;
   for (int l = 1; l < int(classJoin.size()); ++l) {
     const Array1DInteger& join = classJoin[l];
     if (join.empty()) continue;
@@ -251,7 +253,7 @@ bool splitsAndSames() {
         const int t2 = teacherNo(x2), t3 = teacherNo(x3);
         const bool apart = (t2 == 0 && t3 != 0 && MustNotHave(t3, x2)) || (t3 == 0 && t2 != 0 && MustNotHave(t2, x3)) ||
                            (t2 == 0 && t3 == 0 && TeacherCourseHave(x2, x3));
-        if (!apart) continue;
+        if (!apart || !seen.insert({x2, x3}).second) continue;
         if (++pairs <= 20) list += "\t" + ClassText(byNo[x2]) + "    " + ClassText(byNo[x3]) + "\r";
       }
   }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QTabBar>
 #include <map>
@@ -45,6 +46,7 @@
 #include "timetable/staffing/auto_staff_keep.h"
 #include "timetable/staffing/auto_staff_state.h"
 #include "timetable/staffing/auto_staff_tables.h"
+#include "ui/dialogs/name_pick_form.h"
 #include "ui/frame/button_sets.h"
 #include "ui/frame/header_form.h"
 #include "ui/grid/a_string_grid_form_unit.h"
@@ -424,6 +426,116 @@ TEST_F(EngineButtons, TheCheckReportFlagsTeachersHoldingAnotherDutyAtThatTimeOrT
   EXPECT_TRUE(second.contains("Already today    ")) << second.toStdString();
   EXPECT_FALSE(other.contains("Clash   ")) << other.toStdString();
   EXPECT_FALSE(other.contains("Already today    ")) << other.toStdString();
+}
+
+// Editing the proposal of the yard-duty tab, a second duty at the kept duty's time in another area: the
+// pick opens at the current choice; a teacher holding the other duty at that time is refused; a cancel
+// changes nothing; the blank entry takes the proposal away; once the kept teacher gives his duty to
+// another he may take this one, and the load changes then show him with neither duty.
+TEST_F(EngineButtons, EditingAYardDutyRefusesAClashTakesTheBlankEntryAndASwapShowsNeither) {
+  for (TTeacherTD* t : TeacherTDList->Records()) {
+    t->SetLoadProposed(MiscTD->fTeacherProposedLoad);
+    t->SetLoadMaxYD(100);
+  }
+  TYardDutyTD* kept = YardDutyList()->Items(0);
+  if (!kept->GetTeacher()) kept->SetTeacher(TeacherTDList->Item(0));
+  TTeacherTD* holder = kept->GetTeacher();
+  auto* area = new TYardDutyAreaTD("Quad", "QD", "", 1, YardDutyAreaTDList->Count() + 1);
+  YardDutyAreaTDList->Add(area);
+  auto* open = new TYardDutyTD(kept->GetYardDutySession(), area, kept->GetLoad(), "");
+  YardDutyList()->Add(open);
+  Show(TPAllocateYardDuties);
+  TTeacherTD* openedAt = nullptr;
+  const auto pick = [&](TTeacherTD* ATeacher, int AResult) {
+    fDialog = [ATeacher, AResult, &openedAt](QDialog* AForm) {
+      auto* form = qobject_cast<TNamePickF*>(AForm);
+      EXPECT_NE(form, nullptr);
+      if (!form) return int(mrCancel);
+      openedAt = static_cast<TTeacherTD*>(
+          TeacherTDList->ObjectFromNameFormatCaseSensitive(NamePickUnit::WithoutNotes(form->Text()), form->NameFormat()));
+      if (!ATeacher) {
+        form->cbNamePick->setCurrentIndex(-1);
+        form->cbNamePick->setEditText(QString());
+        return AResult;
+      }
+      const QStringList entries = form->Entries();
+      int index = -1;
+      for (int i = 0; i < entries.size(); ++i)
+        if (TeacherTDList->ObjectFromNameFormatCaseSensitive(NamePickUnit::WithoutNotes(entries[i]), form->NameFormat()) ==
+            ATeacher)
+          index = i;
+      EXPECT_GE(index, 0) << ATeacher->GetCode().toStdString();
+      form->cbNamePickClick(index);
+      return AResult;
+    };
+  };
+  TAdvStringGrid changes;
+  TTeacherTD *proposed = nullptr, *other = nullptr;
+  AnswerAll(mrOk, [&] {
+    const int C = StaffClassCount(), F = FacultyTDList->Count(), load = kept->GetLoad();
+    proposed = TeacherTDList->ItemFromNumber(ProposedTeacherNo(C + 2));
+    EXPECT_NE(proposed, nullptr);
+    EXPECT_NE(proposed, holder);
+    if (!proposed || proposed == holder) return int(mrOk);
+    for (TTeacherTD* t : TeacherTDList->Records())
+      if (t != holder && t != proposed) other = t;
+    const int proposedLoad = teachFacAutoAlloc[proposed->GetOrderNo()][F + 1];
+    SecondF->tc1->setCurrentIndex(1);
+    struct TStep {
+      const char* what;
+      TYardDutyTD* duty;
+      TTeacherTD* pick;
+      int result;
+      TTeacherTD* opensAt;
+      bool refused;
+      TTeacherTD* teacher;  // the duty's teacher after the step
+      TTeacherTD* shown;    // and its cell
+    } steps[] = {
+        {"the kept teacher at that time in another area", open, holder, mrOk, proposed, true, nullptr, proposed},
+        {"a cancelled pick", open, other, mrCancel, proposed, false, nullptr, proposed},
+        {"the blank entry", open, nullptr, mrOk, proposed, false, nullptr, nullptr},
+        {"the kept duty to another teacher", kept, other, mrOk, holder, false, other, other},
+        {"the kept teacher, now free at that time", open, holder, mrOk, nullptr, false, holder, holder},
+    };
+    for (const TStep& step : steps) {
+      SCOPED_TRACE(step.what);
+      const int i = step.duty == kept ? 1 : 2;
+      GetAsg()->FocusCell(step.duty->GetArea()->GetOrderNo(), 1);
+      pick(step.pick, step.result);
+      fMessages.clear();
+      CallTaskRoutine<TButtonRoutine>(QStringLiteral("EditTeacherInYardDuty"), 0);
+      EXPECT_EQ(openedAt, step.opensAt);
+      EXPECT_EQ(fMessages, step.refused ? QStringList{"This teacher is already taking another yard duty at the same time in "
+                                                      "another area."}
+                                        : QStringList());
+      EXPECT_EQ(step.duty->GetTeacher(), step.teacher);
+      EXPECT_EQ(ProposedTeacherNo(C + i), step.teacher ? step.teacher->GetOrderNo() : TBaseName::OrderNoOf(step.shown));
+      EXPECT_EQ(GetAsg()->Cells(step.duty->GetArea()->GetOrderNo(), 1), step.shown ? step.shown->NameListFormat() : "-");
+    }
+    EXPECT_EQ(teachFacAutoAlloc[proposed->GetOrderNo()][F + 1], proposedLoad - load);
+    TheLoads(nullptr);
+    RegT->fTIIncludeYardDutyChanges = true;
+    loadComp(&changes);
+    fDialog = nullptr;
+    fNextAnswer = mrYes;  // accept the staffing changes
+    SecondF->done(mrOk);
+    return int(mrOk);
+  });
+  CallTaskRoutine<TButtonRoutine>(QStringLiteral("TPYardDutyAllocationsUnit.AutoStaff"), 0);
+  Responder().Reset();
+  ASSERT_EQ(fForms, 1) << fMessages.join(" | ").toStdString();
+  ASSERT_NE(other, nullptr);
+  // Only the teacher given the kept duty changed; the kept teacher swapped one duty for another of its load.
+  ASSERT_EQ(changes.RowCount(), 3);
+  EXPECT_EQ(changes.Cells(0, 1), QString::number(other->GetOrderNo()));
+  EXPECT_EQ(changes.Cells(3, 1), kept->GetArea()->GetName() + " " + DecimalWrite(kept->GetLoad()));
+  const QString keptCode = other->GetCode(), openCode = holder->GetCode();
+  ASSERT_TRUE(SaveAndReopen());
+  ASSERT_EQ(YardDutyList()->Count(), 2);
+  ASSERT_NE(YardDutyList()->Items(0)->GetTeacher(), nullptr);
+  ASSERT_NE(YardDutyList()->Items(1)->GetTeacher(), nullptr);
+  EXPECT_EQ(YardDutyList()->Items(0)->GetTeacher()->GetCode(), keptCode);
+  EXPECT_EQ(YardDutyList()->Items(1)->GetTeacher()->GetCode(), openCode);
 }
 
 TEST_F(EngineButtons, YardDutyAutoStaffRefusesAnUnstaffedDutyWithoutLoad) {
