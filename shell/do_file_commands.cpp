@@ -8,7 +8,6 @@
 #include "core/number_date_utils.h"
 #include "core/project.h"
 #include "core/reg_core.h"
-#include "daily/lists/di_reminder_notes_unit.h"
 #include "daily/file/open_do.h"
 #include "daily/file/read_do_control.h"
 #include "daily/file/save_do_control.h"
@@ -92,7 +91,6 @@ void OpenDOFile(const QString& FileName, const QString& /*FileNameTD*/) {
   HomePageUpdateFileOpenItems();
   TaskChangeDO(DIDailyOrganiserModule);
   RegD()->ReadNameFormats();
-  DIReminderNotesUnit::ShowReminders();
 }
 
 void ChangeDOFile() {
@@ -161,7 +159,6 @@ bool ChangeDODate(double ADate, bool AExtendedRead) {
     return false;
   }
   HomePageUpdateModulePage(DOM, true);
-  if (loaded) DIReminderNotesUnit::ShowReminders();
   return loaded;
 }
 

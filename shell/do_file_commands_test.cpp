@@ -9,13 +9,18 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
+#include "core/number_date_utils.h"
 #include "core/text_utils.h"
+#include "daily/lists/di_calendar_parameters_unit.h"
+#include "daily/lists/display_routing_do.h"
 #include "daily/file/save_do_control.h"
 #include "daily/model/calendar_do.h"
 #include "daily/model/file_lists_do.h"
 #include "daily/model/teacher_do.h"
 #include "daily/processing/di_parameters_selection_form.h"
 #include "files/xml/daily/daily_mapper.h"
+#include "platform/grid/adv_string_grid.h"
+#include "platform/system_info.h"
 #include "timetable/model/methods_lookups_td.h"
 #include "timetable/model/roll_class_td.h"
 #include "timetable/model/teacher_td.h"
@@ -27,6 +32,9 @@
 #include "shell/file_selection.h"
 #include "shell/lock_files.h"
 #include "shell/recent_files.h"
+#include "ui/grid/a_string_grid_form.h"
+#include "ui/grid/grid_edit_modes.h"
+#include "ui/grid/second_form.h"
 
 namespace {
 
@@ -270,6 +278,111 @@ TEST_F(DailyFileCommands, ImportTakesTheChosenKindsTheOpenFileLacksAndReportsThe
   OpenDOFile(fFile);
   EXPECT_EQ(CalDO->ListCycleStartDates(), QList<TDate>{Day(1, 12)});
   EXPECT_EQ(DODataModelMapper().GetDailyOrganiserDataModel().Get_Dates().Count(), 5);
+}
+
+}  // namespace
+
+namespace {
+
+QString ShortDate(int ADate) { return DateFromDateValue(ADate).toString(Platform::ShortDateFormat()); }
+
+// A typed value carried through the grid's validate event, as the in-place editor sends it.
+bool Type(int col, int row, const QString& text) {
+  QString value = text;
+  bool valid = false;
+  AsgCellValidate(col, row, value, valid);
+  return valid;
+}
+
+TEST_F(DailyFileCommands, ANewFileTakesItsDatesFromTheParametersScreenAndKeepsThem) {
+  InstallDailyDisplay();
+  InstallCalendarParametersUnit();
+  asgF2 = new TAStringGridF;
+  SecondF = new TSecondF;
+  const QString path = Temp("new.dof9");
+
+  // Cancel on the parameters screen: no file.
+  Responder().AnswerWith([](const TModalRequest&) { return TModalReply{mrCancel, false, {}}; });
+  EXPECT_FALSE(FileNew(path, DO9));
+  EXPECT_FALSE(QFileInfo::exists(path));
+  EXPECT_TRUE(Project->GetFileDO().isEmpty());
+
+  const int published = Day(1, 5), start = Day(1, 12), end = Day(1, 12) + 200;
+  QStringList refusals;
+  bool stayedOpen = false;
+  Responder().Reset();
+  Responder().AnswerWith([&](const TModalRequest& request) {
+    EXPECT_EQ(request.form, SecondF);
+    EXPECT_EQ(Project->GetTaskDO(), DINewParameters);
+    TAdvStringGrid* g = GetAsg();
+    EXPECT_EQ(g, GetAsg2());
+    EXPECT_EQ(g->Cells(0, 1), "Start date for file");
+    EXPECT_EQ(g->Cells(1, 1), ShortDate(published));
+    const int requests = int(Responder().Requests().size());
+    Responder().Answer(mrOk);
+    EXPECT_FALSE(Type(1, 1, ShortDate(published - 7)));
+    Responder().Answer(mrOk);
+    EXPECT_TRUE(Type(1, 1, ShortDate(start)));
+    Responder().Answer(mrOk);
+    EXPECT_FALSE(Type(1, 3, ShortDate(start + 366)));
+    EXPECT_TRUE(Type(1, 3, ShortDate(end)));
+    for (int i = requests; i < Responder().Requests().size(); ++i) refusals << Responder().Requests()[i].text;
+    // After a refused edit the first OK only clears the refusal.
+    OkClick(true);
+    stayedOpen = !SecondFormUnit::OkClicked;
+    OkClick(true);
+    return TModalReply{SecondFormUnit::OkClicked ? mrOk : mrCancel, false, {}};
+  });
+  Responder().Answer(mrNo);  // no import
+  Responder().Answer(mrOk);  // the later-stage notice
+  ASSERT_TRUE(FileNew(path, DO9)) << Responder().Texts().join("|").toStdString();
+  EXPECT_EQ(refusals, QStringList({QString(kDOStartBeforePublished) + ShortDate(published) + ".", kDOEndTooLate}));
+  EXPECT_TRUE(stayedOpen);
+  EXPECT_EQ(CalDO->StartDate(), start);
+  EXPECT_EQ(CalDO->EndDate(), end);
+
+  Responder().Reset();
+  ASSERT_TRUE(FileCloseDO(true));
+  Responder().Answer(mrNo);
+  OpenDOFile(path);
+  ASSERT_EQ(Project->GetFileDO(), path) << Responder().Texts().join("\n").toStdString();
+  EXPECT_EQ(CalDO->StartDate(), start);
+  EXPECT_EQ(CalDO->EndDate(), end);
+  EXPECT_EQ(CalDO->GetActiveDate(), start);
+  delete SecondF;
+  SecondF = nullptr;
+  delete asgF2;
+  asgF2 = nullptr;
+}
+
+// Every date made active shows its notes once: on opening and on a date change, also after a save and reopen.
+TEST_F(DailyFileCommands, TheNotesOfADateShowOnceWhenItBecomesActive) {
+  Responder().Answer(mrNo);
+  OpenDOFile(fFile);
+  ASSERT_EQ(Project->GetFileDO(), fFile);
+  ASSERT_TRUE(AddReminderNoteDO("Buses leave at 8", Day(1, 7)));
+  ASSERT_TRUE(SaveDOFile(true));
+
+  Responder().Reset();
+  Responder().Answer(mrOk);
+  EXPECT_TRUE(ChangeDODate(Day(1, 6)));
+  EXPECT_EQ(Responder().Texts(), QStringList({"Date Reminder : Staff photo at recess."}));
+
+  Responder().Reset();
+  ASSERT_TRUE(FileCloseDO(true));
+  Responder().Answer(mrOk);
+  OpenDOFile(fFile);
+  ASSERT_EQ(CalDO->GetActiveDate(), Day(1, 6));
+  EXPECT_EQ(Responder().Texts(), QStringList({"Date Reminder : Staff photo at recess."}));
+
+  // Opened on another date than the one saved: the save question comes first.
+  Responder().Reset();
+  RegD()->fDIShowMultipleReminders = true;
+  Responder().Answer(mrNo);
+  Responder().Answer(mrOk);
+  EXPECT_TRUE(ChangeDODate(Day(1, 7)));
+  EXPECT_EQ(Responder().Texts(),
+            QStringList({"Save changes to sample.dof9?", "Date Reminders : \r\rBuses leave at 8."}));
 }
 
 }  // namespace

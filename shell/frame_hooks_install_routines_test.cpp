@@ -4,6 +4,7 @@
 
 #include "daily/lists/di_reasons_unit.h"
 #include "daily/lists/di_teacher_details_unit.h"
+#include "daily/lists/add_item_rules_do.h"
 #include "daily/lists/di_unsupervised_classes_unit.h"
 #include "daily/model/calendar_do.h"
 #include "shell/button_sets_install.h"
@@ -35,6 +36,7 @@ TEST(TaskRoutines, TheProgramsUnitsBindOnlyDeclaredRoutinesAndTheRestIsListed) {
   InstallTimetableTaskUnits();
   InstallAddItemRulesTD();
   InstallAddItemRulesSO();
+  InstallAddItemRulesDO();
   InstallSecondForm();
   InstallSuppListRoutes();
   InstallSortForm();
@@ -222,6 +224,7 @@ TEST(TaskRoutines, TheOptionsInformationButtonsAreBound) {
   }
   for (const QString& action : waiting) EXPECT_TRUE(pending.contains(action)) << action.toStdString();
   FreeAddItemRulesSO();
+  FreeAddItemRulesDO();
   FreeSortForm();
   FreeDevelopGridLegend();
   EngineHooksSO() = {};

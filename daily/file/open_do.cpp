@@ -1,5 +1,6 @@
 #include "daily/file/open_do.h"
 
+#include "core/frame_hooks.h"
 #include "core/messages.h"
 #include "core/project.h"
 #include "core/the_number.h"
@@ -23,6 +24,7 @@
 #include "daily/model/teacher_statistics_do.h"
 #include "daily/processing/di_reminder_notes_unit.h"
 #include "files/xml/daily/daily_mapper.h"
+#include "files/xml/daily/date_collection.h"
 #include "files/xml/timetable/read_td_control.h"
 #include "timetable/model/day_td.h"
 #include "timetable/model/misc_td.h"
@@ -56,11 +58,29 @@ void LetGoOfTimetableObjects() {
   FreePeriodYardDutySessionDAYLists();
 }
 
+// The calendar asks the open document which dates hold stored day data and queues the dates whose data
+// goes at the next save.
+void InstallDayDataHooks() {
+  FrameHooks().DODayData = [](const QString& ADateKey, QString* ADayCode) {
+    DailyXML::TDateMapper& dates = DODataModelMapper().GetDateMapper();
+    if (!dates.ContainsKey(ADateKey)) return false;
+    const std::shared_ptr<TDateCollection> date = dates.Items(ADateKey);
+    if (!date) return false;
+    if (ADayCode) *ADayCode = date->DateRef().Get_Day();
+    return true;
+  };
+  FrameHooks().DOQueueDateClear = [](int ADate) {
+    QList<int>& dates = TSaveDOControl::DateClearList();
+    if (!dates.contains(ADate)) dates.append(ADate);
+  };
+}
+
 }  // namespace
 
 void CreateObjectsDO() {
   CreateDailyObjects(DOM);
   InstallDailySavePredicates();
+  InstallDayDataHooks();
   delete DayDOList;
   DayDOList = new TDayTDList;
   if (!MiscTDDO) MiscTDDO = new TMiscTD;

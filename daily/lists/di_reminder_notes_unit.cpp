@@ -105,22 +105,6 @@ void CopyReminderNote(int ARow) {
   FormatDisplay();
 }
 
-void ShowReminders() {
-  if (!CalDO || !ReminderNoteDOList) return;
-  const int active = CalDO->GetActiveDate();
-  QStringList texts;
-  for (int i = 0; i < ReminderNoteDOList->Count(); ++i)
-    if (const TReminderNoteDO* note = ReminderNoteDOList->Item(i); note && note->fDate == active) texts << note->fNotice;
-  if (texts.isEmpty()) return;
-  if (!RegD()->fDIShowMultipleReminders) {
-    for (const QString& text : texts) ShowInfo("Date Reminder : " + text);
-    return;
-  }
-  QString combined = QStringLiteral("Date Reminders : \r");
-  for (const QString& text : texts) combined += "\r" + text;
-  ShowInfo(combined);
-}
-
 }  // namespace DIReminderNotesUnit
 
 void InstallReminderNotesUnit() {

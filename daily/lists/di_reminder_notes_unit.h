@@ -1,6 +1,6 @@
 #pragma once
-// The reminder notes screen: the notes' dates and texts, copies to other dates, deletion, and the notes
-// shown when their date becomes the active date.
+// The reminder notes screen: the notes' dates and texts, copies to other dates and deletion; the notes of a
+// date made active are shown by ShowReminders (daily/processing).
 #include <QString>
 
 namespace DIReminderNotesUnit {
@@ -13,8 +13,6 @@ void EditReminderNote(int ACol, int ARow);
 void DeleteReminder();
 // A new note with the row's text on the picked date.
 void CopyReminderNote(int ARow);
-// The notes of the active date, one box each or combined in one.
-void ShowReminders();
 }  // namespace DIReminderNotesUnit
 
 void InstallReminderNotesUnit();

@@ -5,6 +5,7 @@
 #include "daily/lists/daily_lists_fixture_test.h"
 #include "daily/lists/information_lists_do.h"
 #include "daily/model/file_lists_do.h"
+#include "daily/processing/di_reminder_notes_unit.h"
 #include "testing/scripted_responder.h"
 
 namespace {
@@ -33,16 +34,16 @@ protected:
 TEST_F(DailyReminderNotes, TheActiveDatesNotesShowOneByOneOrCombined) {
   Responder().Answer(mrOk);
   Responder().Answer(mrOk);
-  DIReminderNotesUnit::ShowReminders();
+  ShowReminders();
   EXPECT_EQ(Responder().Texts(), QStringList({"Date Reminder : Staff meeting.", "Date Reminder : Bring keys."}));
   Responder().Reset();
   RegD()->fDIShowMultipleReminders = true;
   Responder().Answer(mrOk);
-  DIReminderNotesUnit::ShowReminders();
+  ShowReminders();
   EXPECT_EQ(Responder().Texts(), QStringList({"Date Reminders : \r\rStaff meeting\rBring keys."}));
   Responder().Reset();
   CalDO->SetActiveDate(Date(2));
-  DIReminderNotesUnit::ShowReminders();
+  ShowReminders();
   EXPECT_TRUE(Responder().Texts().isEmpty());  // no note that day: no box
 }
 

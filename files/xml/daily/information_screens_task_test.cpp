@@ -157,8 +157,10 @@ TEST_F(TSampleInformationScreensTest, ASetDayAndATeachersPriorityAreKept) {
     reply.modalResult = mrOk;
     return reply;
   });
+  Responder().Answer(mrYes);  // 19 January holds stored data: go ahead
   Responder().Answer(mrOk);
   DITimetableDaysUnit::SetTimetableDays();
+  EXPECT_TRUE(Responder().Texts().join("\n").contains(FormattedDateFromDate(Day(1, 19))));
   ASSERT_NE(CalDO->ListStartDates().Find(date), nullptr);
 
   Project->fTaskDO = DITeacherDetails;
@@ -172,6 +174,26 @@ TEST_F(TSampleInformationScreensTest, ASetDayAndATeachersPriorityAreKept) {
   TTeacherDO* teacher = AsTeacherDO(static_cast<TTeacherTD*>(TeacherList()->ObjectFromCode(teacherCode)));
   ASSERT_NE(teacher, nullptr);
   EXPECT_EQ(teacher->fPriority, 42);
+}
+
+// The stored dates the closure moves are named in the question; No changes nothing, Yes closes and it is kept.
+TEST_F(TSampleInformationScreensTest, AClosureAsksNamingTheStoredDatesItMovesAndIsKept) {
+  Project->fTaskDO = DITimetableDays;
+  ListDITimetableDays(GetAsg());
+  GetAsg()->SetCol(3);
+  GetAsg()->SetRow(2);
+  const int closed = CalDO->DateFromDayAndWeekGrid(GetAsg(), 3, 2);
+  ASSERT_EQ(closed, Day(1, 14));
+  Responder().Answer(mrNo);
+  DITimetableDaysUnit::ClosureDay();
+  EXPECT_TRUE(Responder().LastText().contains(FormattedDateFromDate(Day(1, 19)))) << Responder().LastText().toStdString();
+  EXPECT_FALSE(Responder().LastText().contains(FormattedDateFromDate(Day(1, 7))));
+  EXPECT_FALSE(CalDO->IfClosureDate(closed));
+  Responder().Answer(mrYes);
+  DITimetableDaysUnit::ClosureDay();
+  ASSERT_TRUE(CalDO->IfClosureDate(closed));
+  ASSERT_TRUE(SaveAndReopen()) << Responder().Texts().join("\n").toStdString();
+  EXPECT_EQ(CalDO->ListClosureDates(), QList<TDate>{closed});
 }
 
 }  // namespace
