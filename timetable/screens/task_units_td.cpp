@@ -1,7 +1,6 @@
 #include "timetable/screens/task_units_td.h"
 
 #include "timetable/screens/auto_staff_unit.h"
-#include "timetable/screens/edit_on_off_legends_td.h"
 #include "timetable/screens/lookahead_navigation_td.h"
 #include "timetable/screens/name_list_unit_common.h"
 #include "timetable/screens/ti_adjacent_allocations_unit.h"
@@ -95,7 +94,6 @@ void InstallTimetableTaskUnits() {
   InstallRURNumbersUnit();
   InstallTeacherAllocationsUnit();
   InstallRoomAllocationsUnit();
-  InstallEditOnOffLegends();
   InstallMasterTimetablesUnit();
   InstallReportUnits();
   InstallStudentFilesUnit();
