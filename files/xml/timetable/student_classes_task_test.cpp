@@ -4,14 +4,24 @@
 
 #include <QComboBox>
 #include <QFileInfo>
+#include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
+
+#include <memory>
 
 #include "files/xml/timetable/linked_options_file_test.h"
 #include "files/xml/timetable/sample_task_fixture_test.h"
 #include "testing/scripted_responder.h"
+#include "timetable/model/methods_lookups_td.h"
+#include "ui/grid/a_string_grid_form_unit.h"
+#include "ui/grid/grid_edit_modes.h"
+#include "ui/dialogs/select_item_form.h"
 #include "timetable/model/class_group_td.h"
 #include "timetable/model/class_name_td.h"
 #include "timetable/model/class_td.h"
+#include "timetable/model/group_list_td.h"
+#include "timetable/model/group_td.h"
 #include "timetable/model/period_records_td.h"
 #include "timetable/model/period_td.h"
 #include "timetable/model/roll_class_td.h"
@@ -19,6 +29,7 @@
 #include "timetable/model/student_td.h"
 #include "timetable/model/teacher_td.h"
 #include "timetable/screens/roll_class_class_select_form.h"
+#include "timetable/screens/ti_students_in_common_unit.h"
 #include "timetable/screens/ti_students_to_classes_unit.h"
 #include "timetable/screens/tp_room_allocations_unit.h"
 #include "timetable/screens/tp_teacher_allocations_unit.h"
@@ -126,6 +137,74 @@ TEST_F(StudentClassesTask, AClassIsAddedToAStudentAndOnlyAnAddedClassIsDeleted) 
   EXPECT_EQ(student->_ListClassesE.Count(), 0);
   EXPECT_EQ(int(student->GetListClasses().size()), held);
   FreeRollClassClassSelectF();
+}
+
+// The sample's multi-class group, 9A 9SCI and 9B 9SCI: a student pasted in from "Unassigned", moved by
+// quick edit, and counted in common.
+TEST_F(StudentClassesTask, AStudentIsPastedAndQuickEditedIntoTheClassesOfAGroup) {
+  WriteLinkedOptionsFile(QFileInfo(fFile).absolutePath() + "/Options 2026.sof9", "Student");
+  ASSERT_TRUE(Open());
+  CreateSelectItemForms(nullptr);
+  const std::unique_ptr<TSelectItemF> pane1(SelectItemF), pane2(SelectItemF2);
+  const auto forget = qScopeGuard([] { SelectItemF = SelectItemF2 = nullptr; });
+  RegT->fcbTIStudentsInCourse = 1;  // all multi-class groups
+  TGroupTD* group = GroupList()->ItemFromNumber(1);
+  ASSERT_EQ(group->GetListClasses().size(), 2u);
+  SetTheNumber(group->GetOrderNo(), lnGroupTD);
+  Show(TIStudentsToClasses);
+  ASSERT_EQ(Asg()->Cells(1, 0), "Unassigned");
+  ASSERT_TRUE(Asg()->Cells(2, 0).startsWith("9A 9SCI, "));
+  ASSERT_TRUE(Asg()->Cells(3, 0).startsWith("9B 9SCI, "));
+  TClassTD* sciA = group->GetListClasses().at(0);
+  TClassTD* sciB = group->GetListClasses().at(1);
+  if (sciA->GetClassGroup()->GetRollClass()->GetCode() != "9A") std::swap(sciA, sciB);
+  TStudentTD* student = StudentTDList->Item(0);
+  const QString name = student->NameFull();
+  const QString code = student->GetCode();
+
+  // Cut from "Unassigned", pasted on 9A 9SCI: the class is added as "S", nothing removed.
+  *SLSelectedCells() = {name};
+  SLGridTopRow()->clear();
+  for (int c = 0; c < Asg()->ColCount(); ++c) *SLGridTopRow() << Asg()->Cells(c, 0);
+  AsgCutCol = 1;
+  Asg()->SetCol(2);
+  ClipBoardPaste();
+  EXPECT_EQ(student->TypeofClass(sciA), "S");
+  EXPECT_TRUE(SLSelectedCells()->isEmpty());
+  int row = 1;
+  while (row < Asg()->RowCount() && Asg()->Cells(2, row) != name) ++row;
+  ASSERT_LT(row, Asg()->RowCount());
+
+  // Quick edit from 9A 9SCI to 9B 9SCI moves the class.
+  AsgQuickEditCol = 3;
+  Asg()->SetCol(2);
+  Asg()->SetRow(row);
+  TIStudentsToClassesUnit::QuickEdit();
+  AsgQuickEditCol = -1;
+  EXPECT_EQ(Asg()->Cells(3, 1), name);
+  EXPECT_FALSE(student->GetListClasses().contains(sciA));
+  EXPECT_EQ(student->TypeofClass(sciB), "S");
+
+  ASSERT_TRUE(SaveAndReopen());
+  student = StudentTDList->ItemFromCode(code);
+  ASSERT_NE(student, nullptr);
+  group = GroupList()->ItemFromNumber(1);
+  int inA = 0, inB = 0;
+  for (const TClassTD* c : student->GetListClasses())
+    if (c->GetClassName() && c->GetClassName()->GetCode() == "9SCI")
+      ++(c->GetClassGroup()->GetRollClass()->GetCode() == "9B" ? inB : inA);
+  EXPECT_EQ(inA, 0);
+  EXPECT_EQ(inB, 1);
+
+  // For each 9SCI class of the group, the students each class of the group shares with it.
+  TIStudentsInCommonUnit::Group1Unit = group;
+  TIStudentsInCommonUnit::Group2Unit = group;
+  TIStudentsInCommonUnit::ClssNmUnit = static_cast<TClassNameTD*>(ClassNameList()->ObjectFromCodeCaseSensitive("9SCI"));
+  Show(TIStudentsInCommon);
+  QStringList rows;
+  for (int r = 1; r < Asg()->RowCount(); ++r)
+    rows << Asg()->Cells(0, r) + " " + Asg()->Cells(2, r) + " " + Asg()->Cells(3, r) + " " + Asg()->Cells(4, r);
+  EXPECT_EQ(rows, QStringList({"9A 9SCI 0 0", "9B 9SCI 1 0", "9A 9SCI 0 0", "9B 9SCI 1 1"}));
 }
 
 // The class key of a students-to-classes heading: before the first comma, trimmed, cut before its last

@@ -188,4 +188,37 @@ TEST_F(StudentFilesTask, AnImportThatWouldPassALimitChangesNothing) {
   EXPECT_EQ(ClassNameList()->Count(), names);
 }
 
+TEST_F(StudentFilesTask, SubjectNamesAndBOSCodesFollowTheLinkedFiles) {
+  const QString english = QFileInfo(fFile).absolutePath() + "/English.sof9";
+  WriteLinkedOptionsFile(english, "English", {},
+                         {{1, "ENG", "English Language", "E-7", "7ENG", "7A", "T1", "R1", 4},
+                          {1, "MAT", "Mathematics", "", "7MAT", "7B", "T2", "R2", 4}});
+  Show(TIStudentFiles);
+  AnswerLink(english, {"1"});
+  Click("Link");
+  ASSERT_EQ(StudentFileTDList->Count(), 2);
+  auto* eng = static_cast<TClassNameTD*>(ClassNameList()->ObjectFromCodeCaseSensitive("7ENG"));
+  ASSERT_NE(eng, nullptr);
+  const QString suffix = eng->GetSuffix();
+  // Declining the question changes nothing; 7MAT already has its subject and no BOS code.
+  Responder().Answer(mrNo);
+  TIStudentFilesUnit::UpdateSubjectNames(true);
+  EXPECT_EQ(Responder().LastText(), "Number of subject names to be updated: 2\r\rUpdate subject names?");
+  EXPECT_EQ(eng->GetSubjectName(), "English");
+  Responder().Answer(mrYes);
+  Responder().Answer(mrOk);
+  TIStudentFilesUnit::UpdateSubjectNames(true);
+  EXPECT_EQ(Responder().LastText(), "Subject names updated.");
+
+  ASSERT_TRUE(SaveAndReopen());
+  eng = static_cast<TClassNameTD*>(ClassNameList()->ObjectFromCodeCaseSensitive("7ENG"));
+  ASSERT_NE(eng, nullptr);
+  EXPECT_EQ(eng->GetSubjectName(), "English Language");
+  EXPECT_EQ(eng->GetName(), "English Language" + suffix);
+  EXPECT_EQ(eng->fBOSClassCode, "E-7");
+  Responder().Answer(mrOk);
+  TIStudentFilesUnit::UpdateSubjectNames(true);
+  EXPECT_EQ(Responder().LastText(), "No updating required.");
+}
+
 }  // namespace
