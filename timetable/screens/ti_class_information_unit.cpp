@@ -175,8 +175,6 @@ bool LegendShown(int AIndex) {
   return slot && *slot;
 }
 
-void Rebuild() { MainListColRow(); }
-
 QString LetterOfColumn(int ACol) { return QString(LetterFromNumber(ACol)); }
 
 QString RoomText(const TRoomTD* ARoom) { return ARoom ? ARoom->NameFormat(GetNameFormatFromListType(ltRoomTD)) : QString(); }

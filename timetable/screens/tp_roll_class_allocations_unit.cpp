@@ -149,14 +149,6 @@ bool LookaheadForThisRollClass() {
 
 int LastChance(int b, int p) { return Entry2(LastChanceIndex, b, p); }
 
-TGroupTD* GroupOfCell(TAdvStringGrid* asg, int ACol, int ARow, int* ABlock = nullptr) {
-  const int b = BlockOf(asg->Cells(ACol, ARow));
-  if (ABlock) *ABlock = b;
-  int rc = RollClassNo();
-  if (ARow < WorkLine) rc = Entry(ReverseRCAllocationsIndex, ARow);
-  return GroupObj(GroupOfBlock(rc, b));
-}
-
 // The allocation of the group at the period.
 TPeriodAllocatedTD* AllocationAt(TGroupTD* AGroup, const TPeriodTD* APeriod) {
   if (!AGroup || !APeriod) return nullptr;

@@ -42,11 +42,6 @@ int Faculties() { return FacultyList() ? FacultyList()->Count() : 0; }
 int YardDuties() { return YardDutyList() ? YardDutyList()->Count() : 0; }
 TTaskTD Task() { return Project ? Project->GetTaskTD() : NilT; }
 
-int ClassLoad(const TClassTD* c) {
-  const TClassGroupTD* cg = c->GetClassGroup();
-  return cg ? cg->GetPeriods() * cg->GetLoad() : 0;
-}
-
 int Proposed(int x) { return !minMatch.empty() && x >= 0 && x < int(minMatch[0].size()) ? minMatch[0][x] : 0; }
 
 TClassTD* ClassOfNo(int x) {
