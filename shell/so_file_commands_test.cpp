@@ -110,8 +110,7 @@ TEST_F(OptionsFileCommands, AnOpenedFileIsLockedRecentLinkedAndGoesWithTheClose)
   EXPECT_EQ(Responder().LastText(), "Reload the current file " + fFile + "?");
   EXPECT_EQ(Project->GetFileSO(), fFile);
 
-  // The sample's classes are not in the grid's order: the first save writes them so, the second nothing.
-  EXPECT_TRUE(SaveSOFile());
+  // Reading sorts the classes into the grid's order; matched by identifier they leave nothing to save.
   EXPECT_FALSE(SaveSOFile());
   EXPECT_TRUE(FileCloseSO());
   EXPECT_FALSE(QFileInfo::exists(DATFileName(fFile)));

@@ -57,9 +57,9 @@ void CreateSbLists() {
 }
 
 void FreeSbLists() {
-  delete sbSOList;
-  delete sb2List;
-  sbSOList = sb2List = nullptr;
+  // Each list is forgotten before it frees its buttons, which would otherwise leave it again.
+  delete std::exchange(sbSOList, nullptr);
+  delete std::exchange(sb2List, nullptr);
 }
 
 TsbList& sbList() {
