@@ -1,6 +1,7 @@
 // The information screens on the sample file: each edit saved and found again after reopening.
 #include "core/project.h"
 #include "daily/file/save_do_control.h"
+#include "daily/lists/add_item_rules_do.h"
 #include "daily/lists/di_reasons_unit.h"
 #include "daily/lists/di_teacher_details_unit.h"
 #include "daily/lists/di_timetable_days_unit.h"
@@ -10,12 +11,17 @@
 #include "daily/model/emergency_teacher_do.h"
 #include "daily/model/file_lists_do.h"
 #include "daily/model/reason_do.h"
+#include "daily/model/reg_d.h"
 #include "daily/model/room_do.h"
 #include "daily/model/room_status_do.h"
+#include "daily/model/teacher_absence_do.h"
 #include "daily/model/teacher_do.h"
+#include "daily/model/teacher_replacement_do.h"
+#include "daily/model/teacher_statistics_do.h"
 #include "daily/processing/calendar_dialogs_do.h"
 #include "files/xml/daily/sample_daily_fixture_test.h"
 #include "platform/grid/adv_string_grid.h"
+#include "platform/radio_group.h"
 #include "timetable/model/class_group_td.h"
 #include "timetable/model/class_td.h"
 #include "timetable/model/day_td.h"
@@ -23,12 +29,16 @@
 #include "timetable/model/period_yard_duty_session_td.h"
 #include "timetable/model/roll_class_td.h"
 #include "timetable/model/teacher_td.h"
+#include "ui/dialogs/add_item_form.h"
 #include "ui/dialogs/include_exclude_form.h"
 #include "ui/dialogs/name_pick_form.h"
 #include "ui/grid/a_string_grid_form_unit.h"
+#include "ui/frame/task_routines.h"
 #include "ui/grid/grid_edit_modes.h"
 
 #include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QListWidget>
 #include <QRadioButton>
 
@@ -37,6 +47,8 @@ namespace {
 class TSampleInformationScreensTest : public TSampleDailyTest {
 protected:
   void TearDown() override {
+    FreeAddItemRulesDO();
+    FreeDICycleStartDatesF();
     FreeDISetTimetableDaysF();
     FreeIncludeExcludeForms();
     FreeNamePickF();
@@ -194,6 +206,122 @@ TEST_F(TSampleInformationScreensTest, AClosureAsksNamingTheStoredDatesItMovesAnd
   ASSERT_TRUE(CalDO->IfClosureDate(closed));
   ASSERT_TRUE(SaveAndReopen()) << Responder().Texts().join("\n").toStdString();
   EXPECT_EQ(CalDO->ListClosureDates(), QList<TDate>{closed});
+}
+
+// A day edit on the calendar, a ticked cycle start date, a reason added through the dialog and a previous
+// teacher made an emergency teacher, each found again after reopening.
+TEST_F(TSampleInformationScreensTest, CalendarEditsAnAddedReasonAndANewEmergencyTeacherAreKept) {
+  Project->fTaskDO = DITimetableDays;
+  RegD()->fDITimetableDaysShow = true;
+  ListDITimetableDays(GetAsg());
+  const int edited = CalDO->DateFromDayAndWeekGrid(GetAsg(), 4, 6);  // Thursday of the third week
+  ASSERT_NE(edited, 0);
+  TDayTD* derived = CalDO->DayFromDate(edited);
+  TDayTD* other = DayList()->Item(derived == DayList()->Item(0) ? 1 : 0);
+  Responder().Answer(mrYes);
+  ASSERT_TRUE(DITimetableDaysUnit::ValidateCurrentDate(other->NameListFormat(), edited));
+  DITimetableDaysUnit::EditApply(4, 6, other->NameListFormat());
+  ASSERT_EQ(CalDO->DayFromDate(edited), other);
+
+  Project->fTaskDO = DICycleStartDates;
+  ListDITimetableDays(GetAsg());
+  const int cycleStart = CalDO->DateFromDayAndWeekGrid(GetAsg(), 1, 3);
+  ASSERT_NE(cycleStart, 0);
+  ASSERT_FALSE(CalDO->IfCycleStartDate(cycleStart));
+  DICycleStartDatesUnit::CheckBoxClick(1, 3, true);
+  ASSERT_TRUE(CalDO->IfCycleStartDate(cycleStart));
+
+  DeclareTaskRoutine<int()>(QStringLiteral("DISelectDateUnit.PickReminderDate"));
+  InstallAddItemRulesDO();
+  Project->fTaskDO = DITeacherAbsenceReasons;
+  ListDIAbsenceReasons(GetAsg());
+  GetAsg()->SetRow(GetAsg()->RowCount() - 1);
+  const int reasons = AbsenceReasonDOList->Count();
+  Responder().AnswerWith([](const TModalRequest&) {
+    AddItemDOF->findChild<QLineEdit*>("lbledtAbsenceCode")->setText("PD");
+    AddItemDOF->findChild<QLineEdit*>("lbledtAbsenceReason")->setText("Professional development");
+    AddItemF->btnSaveAndClose->click();
+    return TModalReply{AddItemF->result(), false, {}};
+  });
+  AddItemShow(atTeacherAbsencesReason);
+  ASSERT_EQ(AbsenceReasonDOList->Count(), reasons + 1);
+
+  ASSERT_TRUE(SetDateData(false, Day(1, 19)));
+  Project->fTaskDO = DIPreviousTeacherDetails;
+  ListDIPreviousTeacherDetails(GetAsg());
+  GetAsg()->SetRow(PreviousTeacherDOList->OrderNoObject(PreviousTeacherDOList->TeacherFromCode("T8")));
+  Responder().Answer(mrYes);
+  DIPreviousTeachersUnit::CreateEmergencyTeacher();
+  ASSERT_TRUE(EmergencyTeacherDOList->IsEmergencyTeacher("T8"));
+
+  const QString otherName = other->NameListFormat();
+  ASSERT_TRUE(SaveAndReopen()) << Responder().Texts().join("\n").toStdString();
+  ASSERT_NE(CalDO->DayFromDate(edited), nullptr);
+  EXPECT_EQ(CalDO->DayFromDate(edited)->NameListFormat(), otherName);
+  EXPECT_EQ(CalDO->ListDateAndDayEdits().size(), 1);
+  EXPECT_TRUE(CalDO->IfCycleStartDate(cycleStart));
+  ASSERT_EQ(AbsenceReasonDOList->Count(), reasons + 1);
+  const auto* added = static_cast<const TAbsenceReasonDO*>(AbsenceReasonDOList->ObjectFromCode("PD"));
+  ASSERT_NE(added, nullptr);
+  EXPECT_EQ(added->GetName(), "Professional development");
+  // T8 teaches on the opening date, so it is an emergency teacher only where it is a previous teacher.
+  ASSERT_TRUE(SetDateData(false, Day(1, 19)));
+  EXPECT_NE(EmergencyTeacherDOList->ObjectFromCode("T8"), nullptr);
+}
+
+// An absence reason in use on the active date: its absences go with their replacements and the statistics of
+// both, and nothing of it comes back after reopening.
+TEST_F(TSampleInformationScreensTest, ADeletedReasonInUseTakesItsReplacementsAndStatistics) {
+  ASSERT_TRUE(SetDateData(false, Day(1, 5)));
+  const TAbsenceReasonDO* reason = nullptr;
+  for (TTeacherReplacementDO* r : *TeacherReplacementDOList)
+    if (TBaseName::CodeOf(r->fAbsentTeacher) == "T5") {
+      auto* absent = AsTeacherDO(static_cast<TTeacherTD*>(TeacherList()->ObjectFromCode("T5")));
+      reason = TAbsenceStatus::GetAbsenceReason(absent->AbsenceStatus(r->fPeriodYardDutySession).get());
+    }
+  ASSERT_NE(reason, nullptr);
+  const QString code = reason->GetCode();
+  // Replacements of absences for the reason, by absent teacher and replacement teacher.
+  const auto affected = [&code] {
+    QList<std::pair<QString, QString>> found;
+    for (TTeacherReplacementDO* r : *TeacherReplacementDOList) {
+      auto* absent = AsTeacherDO(static_cast<TTeacherTD*>(r->fAbsentTeacher));
+      if (!absent) continue;
+      const auto status = absent->AbsenceStatus(r->fPeriodYardDutySession);
+      if (TBaseName::CodeOf(TAbsenceStatus::GetAbsenceReason(status.get())) == code)
+        found.append({absent->GetCode(), TBaseName::CodeOf(r->fReplacementTeacher)});
+    }
+    return found;
+  };
+  const auto before = affected();
+  ASSERT_FALSE(before.isEmpty());
+  const int absences = TeacherStatistics()->TaskCount("T5", TTaskType::Absence);
+  const QString taker = before.first().second;
+  const int takerReplacements = TeacherStatistics()->TaskCount(taker, TTaskType::Replacement);
+  int takenByTaker = 0;
+  for (const auto& [absentCode, replacementCode] : before) takenByTaker += replacementCode == taker;
+  const int replacements = TeacherReplacementDOList->Count();
+
+  Project->fTaskDO = DITeacherAbsenceReasons;
+  ListDIAbsenceReasons(GetAsg());
+  GetAsg()->SetRow(AbsenceReasonDOList->OrderNoObject(reason));
+  Responder().Answer(mrYes);
+  DIReasonsUnit::DeleteAbsenceReason();
+  ASSERT_EQ(AbsenceReasonDOList->ObjectFromCode(code), nullptr);
+  EXPECT_EQ(TeacherReplacementDOList->Count(), replacements - before.size());
+  EXPECT_LT(TeacherStatistics()->TaskCount("T5", TTaskType::Absence), absences);
+  EXPECT_EQ(TeacherStatistics()->TaskCount(taker, TTaskType::Replacement), takerReplacements - takenByTaker);
+  const int statsAbsences = TeacherStatistics()->TaskCount("T5", TTaskType::Absence);
+  const int statsReplacements = TeacherStatistics()->TaskCount(taker, TTaskType::Replacement);
+
+  ASSERT_TRUE(SaveAndReopen()) << Responder().Texts().join("\n").toStdString();
+  ASSERT_TRUE(SetDateData(false, Day(1, 5)));
+  EXPECT_EQ(AbsenceReasonDOList->ObjectFromCode(code), nullptr);
+  EXPECT_EQ(TeacherReplacementDOList->Count(), replacements - before.size());
+  EXPECT_EQ(TeacherStatistics()->TaskCount("T5", TTaskType::Absence), statsAbsences);
+  EXPECT_EQ(TeacherStatistics()->TaskCount(taker, TTaskType::Replacement), statsReplacements);
+  for (int i = 0; i < TeacherActivityDOList->Count(); ++i)
+    EXPECT_NE(TBaseName::CodeOf(TTeacherActivityDO::GetAbsenceReason(TeacherActivityDOList->Item(i))), code);
 }
 
 }  // namespace
