@@ -271,7 +271,7 @@ void Assign() {
   const TNamePick pick = PickNameFromListType(ltBandSetTD, QString());
   if (!pick.Chosen()) return;
   const auto* className = static_cast<const TClassNameTD*>(
-      ClassNameList()->ObjectFromNameFormat(pick.Text, GetNameFormatFromListType(ltClassNameTD)));
+      ClassNameList()->ObjectFromNameFormat(pick.Text, GetNameFormatFromListType(ltBandSetTD)));
   const TRollClassTD* rollClass = RollClassOfHeading(asg->Cells(asg->Col(), 0));
   if (!className || !rollClass || !StudentTDList) return;
   const QList<TClassTD*> classes = ListClassesFromRollClassAndBandsSetStr(rollClass, BandSetStr);

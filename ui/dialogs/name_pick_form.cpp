@@ -23,6 +23,7 @@
 #include "platform/grid/adv_string_grid.h"
 #include "platform/modal_service.h"
 #include "core/project.h"
+#include "timetable/model/band_td.h"
 #include "timetable/model/class_group_td.h"
 #include "timetable/model/class_name_td.h"
 #include "timetable/model/class_td.h"
@@ -121,6 +122,13 @@ QString Fill(QComboBox* cb, TListType AKind, int AFormat, int AAreaCode, bool AS
         for (TClassGroupTD* classGroup : group->GetListClassGroups())
           for (TClassTD* aClass : *classGroup->GetListClasses())
             if (aClass->GetClassName()) entries << aClass->GetClassName()->NameFormat(AFormat);
+      sorted = true;
+      break;
+    case ltBandSetTD:  // the class names of the chosen band set's classes
+      if (TBandSetTD* set = BandList() ? BandList()->BandSetFromStr(BandSetStr) : nullptr)
+        for (const TClassTD* aClass : set->GetListClasses())
+          if (aClass->GetClassName() && !entries.contains(aClass->GetClassName()->NameFormat(AFormat)))
+            entries << aClass->GetClassName()->NameFormat(AFormat);
       sorted = true;
       break;
     case ltTeacherInFacultyClassTD: {

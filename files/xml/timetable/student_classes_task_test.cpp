@@ -1,5 +1,6 @@
 // Road tests on a copy of the sample: unavailable periods switched on the teacher and room allocation
-// displays, and classes added to and deleted from a student by hand.
+// displays, classes added to and deleted from a student by hand, and students moved between the classes
+// of a multi-class group and of a band set.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -16,7 +17,9 @@
 #include "timetable/model/methods_lookups_td.h"
 #include "ui/grid/a_string_grid_form_unit.h"
 #include "ui/grid/grid_edit_modes.h"
+#include "ui/dialogs/name_pick_form.h"
 #include "ui/dialogs/select_item_form.h"
+#include "timetable/model/band_td.h"
 #include "timetable/model/class_group_td.h"
 #include "timetable/model/class_name_td.h"
 #include "timetable/model/class_td.h"
@@ -37,6 +40,16 @@
 namespace {
 
 using StudentClassesTask = TSampleTaskTest;
+
+// A name cut from one column of the display and pasted on another, as the grid's cut and paste do.
+void CutAndPaste(const QString& AName, int AFrom, int ATo) {
+  *SLSelectedCells() = {AName};
+  SLGridTopRow()->clear();
+  for (int c = 0; c < GetAsg()->ColCount(); ++c) *SLGridTopRow() << GetAsg()->Cells(c, 0);
+  AsgCutCol = AFrom;
+  GetAsg()->SetCol(ATo);
+  ClipBoardPaste();
+}
 
 // The first period column whose row 1 is empty.
 int FreeColumn() {
@@ -163,12 +176,7 @@ TEST_F(StudentClassesTask, AStudentIsPastedAndQuickEditedIntoTheClassesOfAGroup)
   const QString code = student->GetCode();
 
   // Cut from "Unassigned", pasted on 9A 9SCI: the class is added as "S", nothing removed.
-  *SLSelectedCells() = {name};
-  SLGridTopRow()->clear();
-  for (int c = 0; c < Asg()->ColCount(); ++c) *SLGridTopRow() << Asg()->Cells(c, 0);
-  AsgCutCol = 1;
-  Asg()->SetCol(2);
-  ClipBoardPaste();
+  CutAndPaste(name, 1, 2);
   EXPECT_EQ(student->TypeofClass(sciA), "S");
   EXPECT_TRUE(SLSelectedCells()->isEmpty());
   int row = 1;
@@ -205,6 +213,123 @@ TEST_F(StudentClassesTask, AStudentIsPastedAndQuickEditedIntoTheClassesOfAGroup)
   for (int r = 1; r < Asg()->RowCount(); ++r)
     rows << Asg()->Cells(0, r) + " " + Asg()->Cells(2, r) + " " + Asg()->Cells(3, r) + " " + Asg()->Cells(4, r);
   EXPECT_EQ(rows, QStringList({"9A 9SCI 0 0", "9B 9SCI 1 0", "9A 9SCI 0 0", "9B 9SCI 1 1"}));
+}
+
+// A band over 7A and 7B whose one set holds blocks A and B (7ENG, 7MAT) of each; 7B's block C class is
+// renamed 7ENG, so 7B 7ENG names two classes, one outside the set.
+class StudentsToBandsTask : public TSampleTaskTest {
+protected:
+  void SetUp() override {
+    TSampleTaskTest::SetUp();
+    WriteLinkedOptionsFile(QFileInfo(fFile).absolutePath() + "/Options 2026.sof9", "Student");
+    ASSERT_TRUE(Open());
+    CreateSelectItemForms(nullptr);
+    fPane1.reset(SelectItemF);
+    fPane2.reset(SelectItemF2);
+    BandTDList->Add(new TBandTD("1", "", 1));
+    BandTDList->AddBandSet(1, 1, ClassGroupObjFromRollClassCodeAndBlock("7A", "B"));
+    BandTDList->AddBandSet(1, 1, ClassGroupObjFromRollClassCodeAndBlock("7B", "B"));
+    Block("7B", "C")->SetClassName(static_cast<TClassNameTD*>(ClassNameList()->ObjectFromCodeCaseSensitive("7ENG")));
+    DiscardRollClassAndClassNameCodeDictionary();
+    RegT->fcbTIStudentsInBand = 1;  // all banded classes
+    fStudent = StudentTDList->ItemFromCode("S0001");
+    ASSERT_NE(fStudent, nullptr);
+    ASSERT_EQ(TStudentSet::NameOf(fStudent->GetRollClassSet()), "7A");
+  }
+  void TearDown() override {
+    fPane1.reset();
+    fPane2.reset();
+    SelectItemF = SelectItemF2 = nullptr;
+    FreeNamePickF();
+    TSampleTaskTest::TearDown();
+  }
+  static TClassTD* Block(const QString& ARollClass, const QString& ABlock) {
+    return ClassGroupObjFromRollClassCodeAndBlock(ARollClass, ABlock)->_ListClasses.First();
+  }
+  // The student's classes of a roll class by block and type, "A:B C:C"; only the banded ones on request.
+  QString Held(const QString& ARollClass, bool ABandedOnly = false) const {
+    QStringList held;
+    for (const TClassTD* c : fStudent->GetListClasses())
+      if (c->GetClassGroup()->GetRollClass()->GetCode() == ARollClass &&
+          (!ABandedOnly || fStudent->TypeofClass(c) == "B"))
+        held << c->GetClassGroup()->Block() + ":" + fStudent->TypeofClass(c);
+    held.sort();
+    return held.join(' ');
+  }
+  int RowOf(int ACol) const {
+    for (int r = 1; r < Asg()->RowCount(); ++r)
+      if (Asg()->Cells(ACol, r) == fStudent->NameFull()) return r;
+    return -1;
+  }
+  void Reopen() {
+    ASSERT_TRUE(SaveAndReopen());
+    fStudent = StudentTDList->ItemFromCode("S0001");
+  }
+
+  std::unique_ptr<TSelectItemF> fPane1, fPane2;
+  TStudentTD* fStudent = nullptr;
+};
+
+// Pasted from "Unassigned" into 7B, the student is banded in 7B's set classes with their like class;
+// a quick edit into 7A takes every 7B class of the set and its like classes away; a paste into
+// "Unassigned" leaves no banded class.
+TEST_F(StudentsToBandsTask, StudentsArePastedAndQuickEditedBetweenRollClasses) {
+  Show(TIStudentsToBands);
+  ASSERT_EQ(BandSetStr, GetBandSetStr(BandTDList->Item(0), BandTDList->Item(0)->_ListBandSets.Items(0)));
+  ASSERT_EQ(Asg()->Rows(0).mid(1), QStringList({"Unassigned", "7A", "7B"}));
+  ASSERT_GT(RowOf(1), 0);
+  EXPECT_EQ(Held("7A"), "A:C B:C C:C");
+
+  const auto paste = [this](int AFrom, int ATo) { CutAndPaste(fStudent->NameFull(), AFrom, ATo); };
+  paste(1, 3);
+  EXPECT_EQ(Held("7B"), "A:B B:B C:C");
+  EXPECT_GT(RowOf(3), 0);
+
+  AsgQuickEditCol = 2;
+  Asg()->SetCol(3);
+  Asg()->SetRow(RowOf(3));
+  TIStudentsToBandsUnit::QuickEdit();
+  AsgQuickEditCol = -1;
+  EXPECT_EQ(Held("7B"), "");
+  EXPECT_EQ(Held("7A"), "A:B B:B C:C");
+  EXPECT_EQ(Asg()->Cells(2, 1), fStudent->NameFull());
+
+  Reopen();
+  EXPECT_EQ(Held("7A", true), "A:B B:B");
+  EXPECT_EQ(Held("7B"), "");
+
+  Show(TIStudentsToBands);
+  ASSERT_GT(RowOf(2), 0);
+  paste(2, 1);
+  EXPECT_EQ(Held("7A", true), "");
+  EXPECT_GT(RowOf(1), 0);
+}
+
+// Assign gives the set's 7B classes to the students holding an option class of the picked class name.
+TEST_F(StudentsToBandsTask, AssignBandsTheStudentsOfAnOptionClass) {
+  fStudent->AddClass(Block("7A", "B"), "O");
+  Show(TIStudentsToBands);
+  const auto assign = [](const QString& ACode, bool AMessage) {
+    Responder().AnswerWith([ACode](const TModalRequest& request) {
+      auto& form = *static_cast<TNamePickF*>(request.form);
+      const TBaseName* named = ClassNameList()->ObjectFromCodeCaseSensitive(ACode);
+      form.cbNamePickClick(int(form.Entries().indexOf(named->NameFormat(form.NameFormat()))));
+      return TModalReply{mrOk, false, {}};
+    });
+    if (AMessage) Responder().Answer(mrOk);
+    Asg()->SetCol(3);
+    TIStudentsToBandsUnit::Assign();
+  };
+  assign("7ENG", true);
+  const auto* english = static_cast<const TClassNameTD*>(ClassNameList()->ObjectFromCodeCaseSensitive("7ENG"));
+  EXPECT_EQ(Responder().LastText(), "No students have been assigned to " + english->NameListFormat() + ".");
+  EXPECT_EQ(Held("7B"), "");
+
+  assign("7MAT", false);
+  EXPECT_EQ(Held("7B"), "A:B B:B");
+  EXPECT_GT(RowOf(3), 0);
+  Reopen();
+  EXPECT_EQ(Held("7B"), "A:B B:B");
 }
 
 // The class key of a students-to-classes heading: before the first comma, trimmed, cut before its last
