@@ -6,10 +6,10 @@
 #include <QString>
 #include <algorithm>
 #include <benchmark/benchmark.h>
-#include <ctime>
 #include <vector>
 
 #include "bench/td_bench_school.h"
+#include "bench/thread_cpu_time.h"
 #include "files/version8/compare_file.h"
 #include "files/version8/compare_tables.h"
 #include "platform/client_data_set.h"
@@ -18,16 +18,8 @@ namespace {
 
 QString gSchool;
 
-double ThreadSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values.empty() ? 0 : values[values.size() / 2];
-}
+using bench_time::Median;
+using bench_time::ThreadSeconds;
 
 double ModelRead() {
   FreeObjectsTD();

@@ -9,11 +9,11 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <benchmark/benchmark.h>
-#include <ctime>
 #include <cstdlib>
 #include <vector>
 
 #include "bench/td_bench_school.h"
+#include "bench/thread_cpu_time.h"
 #include "files/xml/timetable/read_td_control.h"
 #include "files/xml/timetable/save_td_control.h"
 #include "platform/xml/xml_element.h"
@@ -40,17 +40,8 @@ void Parse(benchmark::State& state, const QString& path) {
   for (auto _ : state) benchmark::DoNotOptimize(TXMLDocumentRef::LoadFromFile(path).DocumentElement());
 }
 
-// The CPU time of this thread, which a loaded machine disturbs less than the time on the clock.
-double ThreadSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values.empty() ? 0 : values[values.size() / 2];
-}
+using bench_time::Median;
+using bench_time::ThreadSeconds;
 
 // The read of a school, with the median read beside the median of as many parses of the same file taken
 // in turn with the reads ("x parse", in CPU time), so that the load of the machine weighs on both alike. Each starts with
