@@ -30,6 +30,7 @@
 #include "timetable/staffing/auto_staff_state.h"
 #include "timetable/staffing/auto_staff_tables.h"
 #include "ui/dialogs/name_pick_form.h"
+#include "ui/frame/button_actions.h"
 #include "ui/frame/button_sets.h"
 #include "ui/frame/task_buttons.h"
 #include "ui/frame/task_routines.h"
@@ -306,9 +307,7 @@ void InstallAutoStaffUnit() {
   unit("sgClick", [] { sgClick(); });
   unit("EditTeacherinClass", [] { EditTeacherinClass(); });
   unit("EditTeacherInYardDuty", [] { EditTeacherInYardDuty(); });
-  const auto action = [](const char* AName, std::function<void()> ARoutine) {
-    BindTaskRoutine<TButtonRoutine>(QString::fromLatin1(AName), [ARoutine](int) { ARoutine(); });
-  };
+  const auto action = BindButtonRoutine;
   action("RestoreTeachers(false)", [] { RestoreTeachersShown(); });
   action("EditTeacherinClass", [] { EditTeacherinClass(); });
   action("EditTeacherInYardDuty", [] { EditTeacherInYardDuty(); });

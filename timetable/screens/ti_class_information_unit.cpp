@@ -53,6 +53,7 @@
 #include "timetable/screens/unit_legends_td.h"
 #include "ui/dialogs/include_exclude_lists.h"
 #include "ui/dialogs/add_item_form.h"
+#include "ui/frame/button_actions.h"
 #include "ui/frame/button_sets.h"
 #include "ui/frame/header_controls.h"
 #include "ui/frame/header_form.h"
@@ -1372,9 +1373,7 @@ void InstallClassInformationUnit() {
                                                    FontBoldClassInformationTD);
   HeaderUnitRoutines.FillComboWithGroupColourOptions = FillComboWithGroupColourOptions;
   HeaderUnitRoutines.SetGroupColour = SetGroupColour;
-  const auto action = [](const char* AName, void (*ARoutine)()) {
-    BindTaskRoutine<TButtonRoutine>(AName, [ARoutine](int) { ARoutine(); });
-  };
+  const auto action = BindButtonRoutine;
   action("ShowAllCourses", ShowAllCourses);
   action("SetColours", SetColours);
   action("TIClassInformationUnit.DeleteClass", DeleteClass);

@@ -19,6 +19,7 @@
 #include "timetable/screens/name_list_unit_common.h"
 #include "timetable/screens/unit_legends_td.h"
 #include "ui/dialogs/include_exclude_lists.h"
+#include "ui/frame/button_actions.h"
 #include "ui/frame/button_sets.h"
 #include "ui/frame/header_form.h"
 #include "ui/frame/header_selection_labels.h"
@@ -294,9 +295,7 @@ void InstallClassNamesUnit() {
   NameListUnit::BindUnit("TIClassNamesUnit", FormatDisplay, ButtonsEnabled, SetColourLegends, EditApply);
   BindTaskRoutine<void(int, int, const QString&)>("TIClassNamesUnit.QuickEditApply", QuickEditApply);
   BindTaskRoutine<TUnitRoutineTD>("TIClassNamesUnit.sgClick", [](const TUnitCallTD&) { sgClick(); });
-  const auto action = [](const char* AName, void (*ARoutine)()) {
-    BindTaskRoutine<TButtonRoutine>(AName, [ARoutine](int) { ARoutine(); });
-  };
+  const auto action = BindButtonRoutine;
   action("SetSuffixLength", SetSuffixLength);
   action("RemoveUnusedClassNames", RemoveUnusedClassNames);
   action("TIClassNamesUnit.FindReplace", FindReplace);

@@ -16,6 +16,7 @@
 #include "timetable/screens/name_list_unit_common.h"
 #include "timetable/screens/unit_legends_td.h"
 #include "ui/dialogs/include_exclude_lists.h"
+#include "ui/frame/button_actions.h"
 #include "ui/frame/button_sets.h"
 #include "ui/frame/task_routines.h"
 #include "ui/grid/a_string_grid_form_unit.h"
@@ -227,9 +228,7 @@ void InstallRURsUnit() {
   BindTaskRoutine<bool()>("TIRURsUnit.CheckOnClose", [] { return TIRURsUnit::CheckOnClose(); });
   BindTaskRoutine<int(int)>("TIRURsUnit.FindRURNo", [](int ARow) { return FindRURNo(ARow); });
   BindTaskRoutine<TUnitRoutineTD>("TIRURsUnit.EditRUR", [](const TUnitCallTD&) { EditRUR(); });
-  const auto button = [](const char* AName, void (*ARoutine)()) {
-    BindTaskRoutine<TButtonRoutine>(AName, [ARoutine](int) { ARoutine(); });
-  };
+  const auto button = BindButtonRoutine;
   button("DeleteRUR", DeleteRUR);
   button("DeleteAllRUR", DeleteAllRUR);
   button("EditRUR", EditRUR);

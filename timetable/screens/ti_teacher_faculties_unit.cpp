@@ -16,6 +16,7 @@
 #include "timetable/screens/name_list_unit_common.h"
 #include "timetable/screens/unit_legends_td.h"
 #include "ui/dialogs/include_exclude_lists.h"
+#include "ui/frame/button_actions.h"
 #include "ui/frame/button_sets.h"
 #include "ui/frame/header_form.h"
 #include "ui/frame/header_selection_labels.h"
@@ -245,9 +246,7 @@ void InstallTeacherFacultiesUnit() {
                          std::function<bool(int, int, const QString&)>());
   BindTaskRoutine<TUnitRoutineTD>("TITeacherFacultiesUnit.SetColourlegend", [](const TUnitCallTD&) { SetColourlegend(); });
   BindTaskRoutine<TUnitRoutineTD>("TITeacherFacultiesUnit.EditLoadLimitMax", [](const TUnitCallTD&) { EditLoadLimitMax(); });
-  const auto action = [](const char* AName, void (*ARoutine)()) {
-    BindTaskRoutine<TButtonRoutine>(AName, [ARoutine](int) { ARoutine(); });
-  };
+  const auto action = BindButtonRoutine;
   action("SelectFaculties", SelectFaculties);
   action("EditLoadLimitMin", EditLoadLimitMin);
   action("EditLoadLimitMax", EditLoadLimitMax);

@@ -20,6 +20,7 @@
 #include "timetable/model/yard_duty_td.h"
 #include "timetable/screens/name_list_unit_common.h"
 #include "timetable/screens/unit_legends_td.h"
+#include "ui/frame/button_actions.h"
 #include "ui/frame/button_sets.h"
 #include "ui/frame/header_form.h"
 #include "ui/frame/task_buttons.h"
@@ -452,9 +453,7 @@ void InstallYardDutySessionsAndLoadsUnits() {
         "TIYardDutySessionsAndLoadsUnit.BrushColor", TIYardDutySessionsAndLoadsUnit::BrushColor);
     BindTaskRoutine<void()>("TIYardDutySessionsAndLoadsUnit.OnClose", [] { OnClose(); });
     BindTaskRoutine<void()>("TIYardDutySessionsAndLoadsUnit.DeleteLoad", [] { DeleteLoad(); });
-    const auto action = [](const char* AName, void (*ARoutine)()) {
-      BindTaskRoutine<TButtonRoutine>(AName, [ARoutine](int) { ARoutine(); });
-    };
+    const auto action = BindButtonRoutine;
     action("EditSessionLoad", EditSessionLoad);
     action("DeleteLoad", DeleteLoad);
     action("DeleteSessionLoad", DeleteSessionLoad);

@@ -39,6 +39,7 @@
 #include "timetable/staffing/auto_staff_entries.h"
 #include "timetable/staffing/auto_staff_state.h"
 #include "timetable/staffing/auto_staff_tables.h"
+#include "ui/frame/button_actions.h"
 #include "ui/frame/button_sets.h"
 #include "ui/frame/header_controls.h"
 #include "ui/frame/header_form.h"
@@ -645,9 +646,7 @@ void InstallBlockRollClassAllocationsUnit() {
                                            [](int& AKey, TShiftState AShift) {
                                              TPBlockRollClassAllocationsUnit::OnKeyDown(AKey, AShift);
                                            });
-  const auto action = [](const char* AName, std::function<void()> ARoutine) {
-    BindTaskRoutine<TButtonRoutine>(QString::fromLatin1(AName), [ARoutine](int) { ARoutine(); });
-  };
+  const auto action = BindButtonRoutine;
   action("TPBlockRollClassAllocationsUnit.AllocateGroupOnOff", [] { AllocateGroupOnOff(); });
   action("TPBlockRollClassAllocationsUnit.LookaheadTest", [] { LookaheadTest(); });
   action("TPBlockRollClassAllocationsUnit.ClashesVertical", [] { ClashesVertical(); });

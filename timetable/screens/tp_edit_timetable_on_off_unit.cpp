@@ -20,6 +20,7 @@
 #include "timetable/model/teacher_td.h"
 #include "timetable/screens/name_list_unit_common.h"
 #include "timetable/screens/unit_legends_td.h"
+#include "ui/frame/button_actions.h"
 #include "ui/frame/button_sets.h"
 #include "ui/frame/task_routines.h"
 #include "ui/grid/a_string_grid_form_unit.h"
@@ -248,9 +249,7 @@ void InstallEditTimetableOnOffUnit() {
   using namespace TPEditTimetableOnOffUnit;
   BindTaskRoutine<TUnitRoutineTD>("TPEditTimetableOnOffUnit.ButtonsEnabled", [](const TUnitCallTD&) { ButtonsEnabled(); });
   BindTaskRoutine<TUnitRoutineTD>("TPEditTimetableOnOffUnit.ONOFFSuppList", [](const TUnitCallTD&) { ONOFFSuppList(); });
-  const auto button = [](const char* AName, void (*ARoutine)()) {
-    BindTaskRoutine<TButtonRoutine>(AName, [ARoutine](int) { ARoutine(); });
-  };
+  const auto button = BindButtonRoutine;
   button("TPEditTimetableOnOffUnit.AssignTeacher", AssignTeacher);
   button("TPEditTimetableOnOffUnit.AssignRoom", AssignRoom);
   button("TPEditTimetableOnOffUnit.ShowTimetable", ShowTimetable);

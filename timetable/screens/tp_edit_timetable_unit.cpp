@@ -30,6 +30,7 @@
 #include "timetable/screens/name_list_unit_common.h"
 #include "timetable/screens/unit_legends_td.h"
 #include "ui/dialogs/name_pick_form.h"
+#include "ui/frame/button_actions.h"
 #include "ui/frame/button_sets.h"
 #include "ui/frame/header_form.h"
 #include "ui/frame/header_selection_labels.h"
@@ -528,9 +529,7 @@ void InstallEditTimetableUnit() {
       "TPEditTimetableUnit.BrushColorEditTimetable", BrushColorEditTimetable);
   BindTaskRoutine<TColor(TAdvStringGrid*, int, int, const QString&, TColor)>(
       "TPEditTimetableUnit.FontColorEditTimetable", FontColorEditTimetable);
-  const auto button = [](const char* AName, void (*ARoutine)()) {
-    BindTaskRoutine<TButtonRoutine>(AName, [ARoutine](int) { ARoutine(); });
-  };
+  const auto button = BindButtonRoutine;
   button("AssignRooms", AssignRooms);
   BindTaskRoutine<TButtonRoutine>("TPEditTimetableUnit.EditCell", [](int) { EditCell(); });
   button("BlankCell", BlankCell);

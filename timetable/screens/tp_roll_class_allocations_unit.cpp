@@ -45,6 +45,7 @@
 #include "timetable/model/room_td.h"
 #include "timetable/model/teacher_td.h"
 #include "timetable/screens/name_list_unit_common.h"
+#include "ui/frame/button_actions.h"
 #include "ui/grid/supp_list_form.h"
 #include "timetable/screens/tp_check_allocations_unit.h"
 #include "ui/dialogs/period_picker.h"
@@ -926,9 +927,7 @@ void InstallRollClassAllocationsUnit() {
   BindTaskRoutine<bool(bool, int, int, int, int)>(edit("QuickSwapDrag"), [](bool s, int r1, int r2, int c2, int c1) {
     return QuickSwapDrag(s, r1, r2, c2, c1);
   });
-  const auto action = [](const char* AName, std::function<void()> ARoutine) {
-    BindTaskRoutine<TButtonRoutine>(QString::fromLatin1(AName), [ARoutine](int) { ARoutine(); });
-  };
+  const auto action = BindButtonRoutine;
   action("TPRollClassAllocationsUnit.AllocateGroupOnOff", [] { AllocateGroupOnOff(); });
   action("GroupUnavailable", [] { GroupUnavailable(); });
   action("SwapAllocationsChoosePeriods", [] { SwapAllocationsChoosePeriods(); });

@@ -21,6 +21,7 @@
 #include "timetable/screens/name_list_unit_common.h"
 #include "ui/dialogs/include_exclude_lists.h"
 #include "ui/dialogs/period_picker.h"
+#include "ui/frame/button_actions.h"
 #include "ui/frame/button_sets.h"
 #include "ui/frame/task_routines.h"
 #include "ui/grid/a_string_grid_form_unit.h"
@@ -458,9 +459,7 @@ void EditReasonGroup() {
 }  // namespace TPGroupsUnavailableUnit
 
 void InstallUnavailableUnits() {
-  const auto button = [](const char* AName, const std::function<void()>& ARoutine) {
-    BindTaskRoutine<TButtonRoutine>(AName, [ARoutine](int) { ARoutine(); });
-  };
+  const auto button = BindButtonRoutine;
   {
     using namespace TPTeachersUnavailableUnit;
     NameListUnit::BindUnit("TPTeachersUnavailableUnit", {}, ButtonsEnabled, {}, EditApply);

@@ -26,6 +26,7 @@
 #include "timetable/screens/unit_legends_td.h"
 #include "ui/dialogs/name_pick_form.h"
 #include "ui/dialogs/select_item_form.h"
+#include "ui/frame/button_actions.h"
 #include "ui/frame/button_sets.h"
 #include "ui/frame/header_form.h"
 #include "ui/frame/header_selection_labels.h"
@@ -324,9 +325,7 @@ void InstallYardDutyAllocationsUnit() {
                                                   [](int c, int r, const QString& v) { QuickEditApply(c, r, v); });
   BindTaskRoutine<void(bool)>("TPYardDutyAllocationsUnit.TeacherUnavailable",
                               [](bool AValue) { TeacherUnavailable(AValue); });
-  const auto action = [](const char* AName, std::function<void()> ARoutine) {
-    BindTaskRoutine<TButtonRoutine>(QString::fromLatin1(AName), [ARoutine](int) { ARoutine(); });
-  };
+  const auto action = BindButtonRoutine;
   action("AllocateOnOff(true)", [] { AllocateOnOff(true); });
   action("DeleteAllAllocations", [] { DeleteAllAllocations(); });
   action("TeacherUnavailable(false)", [] { TeacherUnavailable(false); });

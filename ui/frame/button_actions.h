@@ -7,9 +7,13 @@
 
 #include "ui/frame/button_sets.h"
 
-// Declares the action and binds the routine to it.
-// Declared here as well, since units bind before the button tables declare their actions.
+// Binds the routine to an action the button tables declared; refused (and recorded) for one they did not.
+inline void BindButtonRoutine(const QString& AName, std::function<void()> ARoutine) {
+  BindTaskRoutine<TButtonRoutine>(AName, [ARoutine = std::move(ARoutine)](int) { ARoutine(); });
+}
+
+// Declares the action first, for units that bind before the button tables declare their actions.
 inline void BindButtonAction(const QString& AName, std::function<void()> ARoutine) {
   DeclareTaskRoutine<TButtonRoutine>(AName);
-  BindTaskRoutine<TButtonRoutine>(AName, [ARoutine = std::move(ARoutine)](int) { ARoutine(); });
+  BindButtonRoutine(AName, std::move(ARoutine));
 }
