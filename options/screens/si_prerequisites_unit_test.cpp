@@ -228,7 +228,7 @@ TEST_F(Prerequisites, TheSelectionTakesExactlyTheNumberAskedAndNeverTheOptionIts
     static_cast<TSIPrereqNumberF*>(r.form)->rgNumberOfPrereqs->SetItemIndex(0);
     return TModalReply{mrOk, false, QString()};
   });
-  Responder().AnswerWith([this](const TModalRequest& r) {
+  Responder().AnswerWith([](const TModalRequest& r) {
     auto* form = static_cast<TSIPrereqSelectF*>(r.form);
     form->sbClearClick();
     EXPECT_FALSE(form->sbClear->isEnabled());
