@@ -8,13 +8,22 @@
 #include "core/project.h"
 #include "options/engines/check_grid_so.h"
 #include "options/engines/check_information_so.h"
+#include "options/model/class_so.h"
+#include "options/model/indices_so.h"
+#include "options/model/methods_so.h"
 #include "options/model/misc_so.h"
+#include "options/model/option_so.h"
 #include "options/model/reg_s.h"
 #include "options/screens/constraint_lists_so.h"
 #include "options/screens/develop_grid_lists_so.h"
+#include "options/screens/class_report_lists_so.h"
+#include "options/screens/classes_by_line_so.h"
 #include "options/screens/file_view_so.h"
 #include "options/screens/option_lists_so.h"
+#include "options/screens/report_lists_so.h"
+#include "options/screens/result_lists_so.h"
 #include "options/screens/student_lists_so.h"
+#include "options/screens/student_sublists_so.h"
 #include "platform/grid/adv_string_grid.h"
 #include "ui/dialogs/data_absent.h"
 #include "ui/frame/header_form.h"
@@ -27,6 +36,21 @@
 namespace {
 
 using TGridList = void (*)(TAdvStringGrid*);
+
+// The students of a list: those nominating the current option, or the included students of the current
+// class.
+void ListStudentsOfTaskSO(TAdvStringGrid* asg) {
+  if (Project && Project->GetTaskSO() == SRStudentsAssignedClass) {
+    QList<TStudentSO*> students;
+    if (ClassStudentListSO)
+      if (const TClassSO* c = TheClassSOObj()) students = ClassStudentListSO->StudentListIncluded(c);
+    return ListStudentsFromList(asg, &students, nullptr, false);
+  }
+  const TOptionSbSO* option = TheOptionSbObj();
+  auto* students = new QList<TStudentSO*>;
+  if (option) *students = ListStudentsNominatingOptionSb(option, RegS && RegS->GetIncludeReservePreferences());
+  ListStudentsFromList(asg, students, nullptr, true);
+}
 
 struct TListRoutineSO {
   const char* name;
@@ -66,39 +90,39 @@ const TListRoutineSO kListRoutines[] = {
     {"ListSIStudentsPrerequisites", ListSIStudentsPrerequisites},
     {"ListSITallies", ListSITallies},
     {"ListSIViewPrerequisiteOptions", ListSIViewPrerequisiteOptions},
-    {"ListSOFileStatistics"},
-    {"ListSPAssignSummary"},
-    {"ListSPAssignToStudent"},
+    {"ListSOFileStatistics", ListSOFileStatistics},
+    {"ListSPAssignSummary", ListSPAssignSummary},
+    {"ListSPAssignToStudent", ListSPAssignToStudent},
     {"ListSPCompareNumberOfClasses"},
     {"ListSPCompareSuccessRate"},
     {"ListSPDevelopGrid", ListSPDevelopGrid},
     {"ListSPDevelopGridAllDetailsCondensed", ListSPDevelopGridAllDetailsCondensed},
     {"ListSPDevelopGridCurrentLine", ListSPDevelopGridCurrentLine},
     {"ListSPEditGridReport", ListSPEditGridReport},
-    {"ListSPMissedOptions"},
-    {"ListSPSPReserveAssigned"},
-    {"ListSPSetsDividedClass"},
-    {"ListSPSetsNotAssign"},
-    {"ListSPStudentsNotEnough"},
-    {"ListSPSuccessRate"},
+    {"ListSPMissedOptions", ListSPMissedOptions},
+    {"ListSPSPReserveAssigned", ListSPSPReserveAssigned},
+    {"ListSPSetsDividedClass", ListSPSetsDividedClass},
+    {"ListSPSetsNotAssign", ListSPSetsNotAssign},
+    {"ListSPStudentsNotEnough", ListSPStudentsNotEnough},
+    {"ListSPSuccessRate", ListSPSuccessRate},
     {"ListSRGridReport", ListSRGridReport},
-    {"ListSRGridStudentLists"},
-    {"ListSROptionsAssignedtoStudents"},
-    {"ListSRRoomClassesbyLine"},
-    {"ListSRSameStudentsClasses"},
-    {"ListSRStudentClassesbyLine"},
-    {"ListSRStudentClassesbyPreference"},
-    {"ListSRStudentCourses"},
-    {"ListSRStudentTimetable"},
-    {"ListSRStudentsAllOptions"},
-    {"ListSRStudentsAssignedClasses"},
-    {"ListSRStudentsAssignedOption"},
-    {"ListSRTaggedLines"},
-    {"ListSRTeacherClassesbyLine"},
-    {"ListSRTeacherDetails"},
-    {"ListSRTimetableFileClasses"},
+    {"ListSRGridStudentLists", ListSRGridStudentLists},
+    {"ListSROptionsAssignedtoStudents", ListSROptionsAssignedtoStudents},
+    {"ListSRRoomClassesbyLine", ListSRRoomClassesbyLine},
+    {"ListSRSameStudentsClasses", ListSRSameStudentsClasses},
+    {"ListSRStudentClassesbyLine", ListSRStudentClassesbyLine},
+    {"ListSRStudentClassesbyPreference", ListSRStudentClassesbyPreference},
+    {"ListSRStudentCourses", ListSRStudentCourses},
+    {"ListSRStudentTimetable", ListSRStudentTimetable},
+    {"ListSRStudentsAllOptions", ListSRStudentsAllOptions},
+    {"ListSRStudentsAssignedClasses", ListSRStudentsAssignedClasses},
+    {"ListSRStudentsAssignedOption", ListSRStudentsAssignedOption},
+    {"ListSRTaggedLines", ListSRTaggedLines},
+    {"ListSRTeacherClassesbyLine", ListSRTeacherClassesbyLine},
+    {"ListSRTeacherDetails", ListSRTeacherDetails},
+    {"ListSRTimetableFileClasses", ListSRTimetableFileClasses},
     // The students of a list: those nominating the current option, or the current class's.
-    {"ListStudentsFromList"},
+    {"ListStudentsFromList", ListStudentsOfTaskSO},
 };
 
 using L = std::array<const char*, 12>;

@@ -219,21 +219,14 @@ TEST_F(OptionsLists, TheStudentsSortGridComesFromTheOptionsLists) {
   DisplaySO = display;
 }
 
-// What the student and option lists still to come will fill; each of these tasks shows the empty display.
+// What the comparison lists still to come will fill; each of these tasks shows the empty display.
 TEST_F(OptionsLists, PendingListsAreTheOnesStillToBeWritten) {
   const QStringList expected = {
       "ListSICompareOptionsAssignedtoStudents",
       "ListSICompareStudentClasses", "ListSICompareStudentNames", "ListSICompareStudentNamesShowMissingStudents",
       "ListSICompareStudentOptions", "ListSICompareStudentOptionsAndClassesShortList", "ListSICompareTallies",
       "ListSICopmareOptionDetails", "ListSICopmareOptionDetailsShowMissingStudents",
-      "ListSIStudentsFileCompare", "ListSOFileStatistics", "ListSPAssignSummary", "ListSPAssignToStudent",
-      "ListSPCompareNumberOfClasses", "ListSPCompareSuccessRate", "ListSPMissedOptions", "ListSPSPReserveAssigned",
-      "ListSPSetsDividedClass", "ListSPSetsNotAssign", "ListSPStudentsNotEnough", "ListSPSuccessRate",
-      "ListSRGridStudentLists", "ListSROptionsAssignedtoStudents", "ListSRRoomClassesbyLine",
-      "ListSRSameStudentsClasses", "ListSRStudentClassesbyLine", "ListSRStudentClassesbyPreference",
-      "ListSRStudentCourses", "ListSRStudentTimetable", "ListSRStudentsAllOptions", "ListSRStudentsAssignedClasses",
-      "ListSRStudentsAssignedOption", "ListSRTaggedLines", "ListSRTeacherClassesbyLine", "ListSRTeacherDetails",
-      "ListSRTimetableFileClasses", "ListStudentsFromList"};
+      "ListSIStudentsFileCompare", "ListSPCompareNumberOfClasses", "ListSPCompareSuccessRate"};
   EXPECT_EQ(PendingOptionsLists(), expected);
 }
 
