@@ -20,7 +20,10 @@
 #include "options/screens/si_student_names_unit.h"
 #include "options/screens/si_student_sets_unit.h"
 #include "options/screens/si_tallies_unit.h"
+#include "options/screens/sp_assign_to_student_unit.h"
 #include "options/screens/sp_develop_grid_unit.h"
+#include "options/screens/sp_divide_students_unit.h"
+#include "options/screens/sp_sr_reports_unit.h"
 #include "platform/grid/adv_string_grid.h"
 #include "ui/dialogs/data_absent.h"
 #include "ui/frame/button_sets.h"
@@ -544,4 +547,7 @@ void InstallOptionsDisplay() {
   InstallParametersUnit();
   InstallStudentNamesUnit();
   InstallStudentSetsUnit();
+  InstallDivideStudentsUnit();
+  InstallAssignToStudentUnit();
+  InstallReportsUnits();
 }

@@ -661,7 +661,8 @@ void UpdateWithTheNumber() {
 
 bool FindIfOkToChangeSelectItem(const QString& AEntry) {
   if (ProjectModule() == SO && In(TaskSO(), {SIPreferencesMouse1, SIPreferencesMouse3})) return CheckOnClose();
-  if (ProjectModule() == SO && TaskSO() == SPAssignToStudent) return AEntry != GetItemName();
+  // The student may be left only through the assignment checks, asked only for another student.
+  if (ProjectModule() == SO && TaskSO() == SPAssignToStudent) return AEntry != GetItemName() && CheckOnClose();
   return true;
 }
 
