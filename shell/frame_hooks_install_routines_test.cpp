@@ -231,6 +231,36 @@ TEST(TaskRoutines, TheOptionsInformationButtonsAreBound) {
   UnbindTaskRoutines();
 }
 
+// The processing and report tasks' buttons and unit routines are bound but for the e-mail form, and the
+// divided-class form frees its class list when it closes.
+TEST(TaskRoutines, TheOptionsProcessingAndReportButtonsAreBound) {
+  InstallOptionsDisplay();
+  InstallTaskRoutines();
+  InstallButtonSets();
+  const QStringList pending = PendingTaskRoutines();
+  for (const TTaskSO task : {SPEditGridReport, SPStudentsNotEnough, SPReserveAssigned, SPMissedOptions,
+                             SPAssignToStudent, SPNotAssignStudents, SPDivideStudents, SPSetsNotAssign,
+                             SPSetsDividedClass, SRGridReport, SRStudentsAssignedClass, SROptionsAssignedtoStudents,
+                             SRStudentsAllOptions, SRStudentClassesbyLine, SRStudentClassesbyPreference,
+                             SRStudentsAssignedOption, SRStudentTimetables}) {
+    const TTaskButtons* set = FindTaskButtons(ButtonTableSO(), task, -1);
+    ASSERT_TRUE(set) << int(task);
+    for (int i = 0; i < set->Count; ++i) {
+      const QString action = QString::fromLatin1(set->Rows[i].Action);
+      if (action != QLatin1String("OpenEmailForm")) EXPECT_FALSE(pending.contains(action)) << action.toStdString();
+    }
+  }
+  for (const QString& name : TaskUnitSlotNamesSO())
+    if (name.startsWith("SPDivideStudentsUnit.") || name.startsWith("SPAssignToStudentUnit.") ||
+        name.startsWith("SPSRReportsUnit.") || name.startsWith("SPEditGridReportUnit."))
+      EXPECT_FALSE(pending.contains(name)) << name.toStdString();
+  EXPECT_FALSE(pending.contains("SPDivideStudentsUnit.BrushColorSetsDividedClass"));
+  EXPECT_FALSE(PendingSecondFormSlots().contains("ClassSOListTemp"));
+  FreeDevelopGridLegend();
+  EngineHooksSO() = {};
+  UnbindTaskRoutines();
+}
+
 // The calendar's edit-valid flag is the daily model's own: its second-form slot is bound at start-up.
 TEST(SecondFormSlotsOfTheDailyModel, TheCalendarEditFlagIsBound) {
   EXPECT_FALSE(PendingSecondFormSlots().contains("TCalendarDO.fEditValid"));

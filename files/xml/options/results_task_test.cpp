@@ -1,0 +1,190 @@
+// The result lists after Auto Assign on the sample, a student moved between two divided classes by cut and
+// paste, and one student's classes assigned by hand with the designed refusals; each saved and reopened.
+#include "core/the_number.h"
+#include "files/xml/options/sample_options_screens_fixture_test.h"
+#include "files/xml/options/save_so_control.h"
+#include "options/engines/auto_assign_so.h"
+#include "options/model/class_so.h"
+#include "options/model/line_so.h"
+#include "options/model/methods_so.h"
+#include "options/model/option_so.h"
+#include "options/model/reg_s.h"
+#include "options/model/student_so.h"
+#include "options/screens/sp_assign_to_student_unit.h"
+#include "platform/grid/adv_string_grid.h"
+#include "testing/scripted_responder.h"
+#include "ui/grid/a_string_grid_form_unit.h"
+#include "ui/grid/grid_edit_modes.h"
+
+namespace {
+
+class ResultsTask : public TSampleOptionsScreensTest {
+protected:
+  void SetUp() override {
+    TSampleOptionsScreensTest::SetUp();
+    for (int i = 0; i < 4; ++i) Responder().Answer(mrOk);
+    autoAssignToStudents(false, false);
+    Responder().Reset();
+  }
+  TAdvStringGrid* Show(TTaskSO ATask) {
+    Project->fTaskSO = ATask;
+    FormatDisplaySO();
+    return GetAsg();
+  }
+  void SaveAndReopen(const QString& AName) {
+    ASSERT_TRUE(TSaveSOControl::SaveData(fFolder + "/" + AName));
+    ASSERT_TRUE(Open(fFolder + "/" + AName));
+  }
+  static QList<TStudentSO*> Students() { return RecordsAs<TStudentSO>(StudentSOList); }
+  static int Column(TAdvStringGrid* asg, const QString& AHeading) {
+    for (int col = 0; col < asg->ColCount(); ++col)
+      if (asg->Cells(col, 0) == AHeading) return col;
+    return -1;
+  }
+};
+
+TEST_F(ResultsTask, TheResultListsAgreeWithTheAssignment) {
+  // students short of units, with preferences
+  int short_ = 0, reserves = 0;
+  QMap<int, std::pair<int, int>> perPref;  // preference number: assigned, not assigned
+  for (TStudentSO* s : Students()) {
+    const auto& prefs = s->ListPreferencesSO();
+    for (int p = 0; p < prefs.Count(); ++p) {
+      auto& [yes, no] = perPref[p + 1];
+      (prefs.Items(p)->GetClassSO() ? yes : no) += 1;
+    }
+    if (!s->GetIncluded() || prefs.Count() == 0) continue;
+    if (s->GetNoUnitsAssigned() < s->GetNoUnits()) ++short_;
+    bool reserve = false;
+    for (int p = 0; p < prefs.Count(); ++p) reserve = reserve || (s->IfPrefNoAReservePref(p + 1) && prefs.Items(p)->GetClassSO());
+    if (reserve) ++reserves;
+  }
+  TAdvStringGrid* asg = Show(SPStudentsNotEnough);
+  EXPECT_EQ(asg->RowCount() - 1, short_ == 0 ? 0 : short_);
+  asg = Show(SPReserveAssigned);
+  ASSERT_GT(reserves, 0);  // the sample needs reserves (the launcher's report says so)
+  EXPECT_EQ(asg->RowCount() - 1, reserves);
+  asg = Show(SPSuccessRate);
+  for (auto it = perPref.begin(); it != perPref.end(); ++it) {
+    const auto [yes, no] = it.value();
+    const QString rate = yes == 0 ? QStringLiteral("0%") : QString::number(yes * 10000 / (yes + no) / 100) + '%';
+    EXPECT_EQ(asg->Cells(1, it.key()), QString::number(yes)) << it.key();
+    EXPECT_EQ(asg->Cells(2, it.key()), QString::number(no)) << it.key();
+    EXPECT_EQ(asg->Cells(3, it.key()), rate) << it.key();
+  }
+  asg = Show(SPMissedOptions);
+  int missedTotal = 0;
+  for (int r = 1; r < asg->RowCount(); ++r) missedTotal += asg->Cells(2, r).toInt();
+  EXPECT_EQ(missedTotal == 0, short_ == 0);
+  // one row per included student in the line report, each class in its line's column
+  asg = Show(SRStudentClassesbyLine);
+  EXPECT_EQ(asg->RowCount() - 1, int(Students().size()));
+}
+
+TEST_F(ResultsTask, AStudentMovesBetweenTwoDividedClassesByCutAndPaste) {
+  // a class of the sample with students, given a divided partner on its line
+  TClassSO* from = nullptr;
+  for (TClassSO* c : RecordsAs<TClassSO>(ClassSOList))
+    if (c->GetLine() && c->GetLine()->GetIncluded() && c->OptionSb()->GetIncluded() && c->GetClassSizeActual() >= 2) {
+      from = c;
+      break;
+    }
+  ASSERT_TRUE(from);
+  TOptionSbSO* option = from->OptionSb();
+  option->SetNoLessons(option->GetNoLessons() + 1);
+  TOptionGrSO* lesson = OptionGrSOList->AddToList(option, OptionGrSOList->OptnGrObjLastFromOptnSb(option)->GetLessonNo() + 1);
+  ASSERT_TRUE(lesson);
+  OptionGrSOList->SortUpdate();
+  TClassSO* to = ClassSOList->AddClass(lesson, from->GetLine(), 40);
+  ASSERT_TRUE(to);
+  ClassSOList->SortUpdate();
+  const QString toGuid = to->GetGuid();
+
+  SetTheNumber(option->GetOrderNo(), lnOptionSbSO);
+  SetTheNumber(from->GetLine()->GetOrderNo(), lnLineSO);
+  TAdvStringGrid* asg = Show(SPSetsDividedClass);
+  const int fromCol = Column(asg, from->NameListFormat()), toCol = Column(asg, to->NameListFormat());
+  ASSERT_GT(fromCol, 0);
+  ASSERT_GT(toCol, 0);
+  const QString moved = asg->Cells(fromCol, 1);
+  ASSERT_FALSE(moved.isEmpty());
+  *SLSelectedCells() = {moved};  // what a cut of the cell leaves
+  AsgCutCol = fromCol;
+  asg->SetCol(toCol);
+  asg->SetRow(1);
+  ClipBoardPaste();
+  EXPECT_EQ(asg->Cells(toCol, 1), moved);
+
+  SaveAndReopen("Divided.sof9");
+  const TStudentSO* student = StudentSOList->ObjectFromNameFull(moved);
+  ASSERT_TRUE(student);
+  const TClassSO* held = student->ClassAssignedFromOptionSb(OptionSbObj(option->GetOrderNo()));
+  ASSERT_TRUE(held);
+  EXPECT_EQ(held->GetGuid(), toGuid);
+}
+
+TEST_F(ResultsTask, OneStudentsClassesAreAssignedByHandWithTheDesignedRefusals) {
+  RegS->fInteractiveLong = true;
+  TStudentSO* student = Students().first();
+  SetTheNumber(student->GetOrderNo(), lnStudentSO);
+  // an assigned class and a second class of its option on another line
+  const TPreferenceSO* held = nullptr;
+  for (const TPreferenceSO* p : student->ListPreferencesSO())
+    if (p->GetClassSO()) held = p;
+  ASSERT_TRUE(held);
+  TClassSO* other = nullptr;
+  for (TClassSO* c : RecordsAs<TClassSO>(ClassSOList))
+    if (c->OptionSb() == held->fOptionSb && c != held->GetClassSO() && c->GetLine()->GetIncluded()) other = c;
+  TAdvStringGrid* asg = Show(SPAssignToStudent);
+  const auto cellOf = [asg](const TClassSO* c) {
+    const int row = OrderNoRowSO(asg, c->GetOptionGr());
+    for (int col = 3; row > 0 && col < asg->ColCount(); ++col)
+      if (asg->Cells(col, 0) == c->GetLine()->NameAndTaggedLine()) return std::pair{col, row};
+    return std::pair{-1, -1};
+  };
+  if (other) {
+    const auto [col, row] = cellOf(other);
+    ASSERT_GT(col, 0);
+    asg->SetCol(col);
+    asg->SetRow(row);
+    Responder().Answer(mrOk);
+    SPAssignToStudentUnit::AssignClassOnOff();
+    EXPECT_EQ(Responder().LastText(),
+              "This option is assigned on Line " + held->GetClassSO()->GetLine()->NameListFormat() + ".");
+    EXPECT_FALSE(student->IfClassSOAssigned(other));
+  }
+  // the held class off, then on again at its maximum: No leaves it, Yes raises the maximum by exactly 1
+  TClassSO* c = held->GetClassSO();
+  const auto [col, row] = cellOf(c);
+  ASSERT_GT(col, 0);
+  asg->SetCol(col);
+  asg->SetRow(row);
+  SPAssignToStudentUnit::AssignClassOnOff();
+  EXPECT_FALSE(student->IfClassSOAssigned(c));
+  c->SetClassSizeActual(-1);
+  c->SetClassSizeMax(c->GetClassSizeActual());
+  const int maximum = c->GetClassSizeMax();
+  Responder().Answer(mrNo);
+  SPAssignToStudentUnit::AssignClassOnOff();
+  EXPECT_FALSE(student->IfClassSOAssigned(c));
+  EXPECT_EQ(c->GetClassSizeMax(), maximum);
+  Responder().Answer(mrYes);
+  SPAssignToStudentUnit::AssignClassOnOff();
+  EXPECT_TRUE(student->IfClassSOAssigned(c));
+  EXPECT_EQ(c->GetClassSizeMax(), maximum + 1);
+  EXPECT_TRUE(asg->Cells(col, row).endsWith(" (A)"));
+  const QString guid = c->GetGuid(), studentGuid = student->GetGuid();
+
+  SaveAndReopen("Assigned.sof9");
+  TStudentSO* reread = nullptr;
+  for (TStudentSO* s : Students())
+    if (s->GetGuid() == studentGuid) reread = s;
+  ASSERT_TRUE(reread);
+  bool holds = false;
+  for (const TPreferenceSO* p : reread->ListPreferencesSO()) holds = holds || (p->GetClassSO() && p->GetClassSO()->GetGuid() == guid);
+  EXPECT_TRUE(holds);
+  for (TClassSO* k : RecordsAs<TClassSO>(ClassSOList))
+    if (k->GetGuid() == guid) EXPECT_EQ(k->GetClassSizeMax(), maximum + 1);
+}
+
+}  // namespace
