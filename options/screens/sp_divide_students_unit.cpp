@@ -7,6 +7,7 @@
 #include "core/global_values.h"
 #include "core/messages.h"
 #include "core/project.h"
+#include "core/the_number.h"
 #include "options/engines/divide_students_so.h"
 #include "options/model/class_so.h"
 #include "options/model/methods_so.h"
@@ -87,6 +88,7 @@ void DivideStudents() {
   TClassSO* c = CursorClass();
   if (!c || !Project) return;
   if (!IfDividedOptionGr(c->GetOptionGr())) return ShowInfo(c->GetName() + " is not from a divided option.");
+  if (const TOptionSbSO* option = c->OptionSb()) SetTheNumber(option->GetOrderNo(), lnOptionSbSO);
   {
     const auto restore = qScopeGuard([task = Project->fTaskSO] {
       Project->fTaskSO = task;
