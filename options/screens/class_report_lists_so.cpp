@@ -14,6 +14,7 @@
 #include "options/model/reg_s.h"
 #include "options/model/student_so.h"
 #include "options/screens/develop_grid_lists_so.h"
+#include "options/screens/option_lists_so.h"
 #include "options/screens/student_sublists_so.h"
 #include "platform/grid/adv_string_grid.h"
 #include "timetable/screens/unit_legends_td.h"
@@ -32,14 +33,6 @@ QString ClassWithRollClass(const TClassSO* AClass) {
   const QString roll = AClass->GetRollClassCode();
   return Setting(&TRegS::fAddRollClassPrefix) && !roll.isEmpty() ? roll + ' ' + AClass->NameListFormat()
                                                                   : AClass->NameListFormat();
-}
-
-QList<TStudentSO*> IncludedStudents() {
-  QList<TStudentSO*> students;
-  if (StudentSOList)
-    for (int k = 0; k < StudentSOList->Count(); ++k)
-      if (TStudentSO* s = StudentSOList->Student(k); s->GetIncluded()) students << s;
-  return students;
 }
 
 // The optional course-list columns: teacher, room, periods, as the settings choose.
@@ -112,7 +105,7 @@ void ListSPSetsNotAssign(TAdvStringGrid* asg) {
   const TOptionSbSO* option = c ? c->OptionSb() : nullptr;
   int rows[3] = {0, 0, 0};
   if (option)
-    for (TStudentSO* s : IncludedStudents()) {
+    for (TStudentSO* s : IncludedStudentsSO()) {
       if (!s->IfOptionSbNominated(option, true) || s->IfClassSOAssigned(c)) continue;
       const int col = s->IfClassSONotToBeAssigned(c) ? 2 : 1;
       sgRowCountCheck(asg, ++rows[col]);
@@ -142,7 +135,7 @@ void ListSPSetsDividedClass(TAdvStringGrid* asg) {
   }
   bool placed = false, restricted = false;
   if (option)
-    for (TStudentSO* s : IncludedStudents()) {
+    for (TStudentSO* s : IncludedStudentsSO()) {
       if (!s->IfOptionSbNominated(option, true)) continue;
       for (TClassSO* c : classes) {
         if (s->IfClassSOAssigned(c)) {
@@ -187,7 +180,7 @@ void ListSRStudentsAssignedClasses(TAdvStringGrid* asg) {
   }
   QList<int> counts(classes.size() + 1, 0);
   int lastRow = 3;
-  for (TStudentSO* s : IncludedStudents())
+  for (TStudentSO* s : IncludedStudentsSO())
     for (const TPreferenceSO* p : s->ListPreferencesSO()) {
       const int col = columns.value(p->GetClassSO(), 0);
       if (col == 0) continue;
@@ -258,7 +251,7 @@ void ListSRStudentsAllOptions(TAdvStringGrid* asg) {
       asg->SetCells(k, row, ACells[k]);
     }
   };
-  for (TStudentSO* s : IncludedStudents()) {
+  for (TStudentSO* s : IncludedStudentsSO()) {
     if (s->ListPreferencesSO().Count() == 0) continue;
     writeRow(QStringList{"Pref No", s->NameFull(), "Assigned", UnitsHeading(s), "Line"} + optional);
     for (const TPreferenceSO* p : s->ListPreferencesSO()) {

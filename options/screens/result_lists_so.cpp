@@ -12,6 +12,7 @@
 #include "options/model/reg_s.h"
 #include "options/model/student_so.h"
 #include "options/screens/develop_grid_lists_so.h"
+#include "options/screens/option_lists_so.h"
 #include "options/screens/report_header_so.h"
 #include "platform/grid/adv_string_grid.h"
 #include "timetable/lists/list_methods_students.h"
@@ -23,14 +24,6 @@ namespace {
 bool SeparateColumns() { return RegS && RegS->fStudentNamesSeparateColumns; }
 
 QString Number(int AValue) { return QString::number(AValue); }
-
-QList<TStudentSO*> IncludedStudents() {
-  QList<TStudentSO*> students;
-  if (StudentSOList)
-    for (int k = 0; k < StudentSOList->Count(); ++k)
-      if (TStudentSO* s = StudentSOList->Student(k); s->GetIncluded()) students << s;
-  return students;
-}
 
 bool HasPreferences(const TStudentSO* AStudent) { return AStudent->ListPreferencesSO().Count() > 0; }
 
@@ -72,7 +65,7 @@ void ListSPStudentsNotEnough(TAdvStringGrid* asg) {
   const int n = NameHeadings(asg, "No");
   Headings(asg, n + 1, {"Units Nominated", "Units Required", "Units Assigned", "Units Missed"});
   int row = 0;
-  for (TStudentSO* s : IncludedStudents()) {
+  for (TStudentSO* s : IncludedStudentsSO()) {
     if (!HasPreferences(s) || s->GetNoUnitsAssigned() >= s->GetNoUnits()) continue;
     sgRowCountCheck(asg, ++row);
     StudentRow(asg, s, row);
@@ -111,7 +104,7 @@ void ListSPSPReserveAssigned(TAdvStringGrid* asg) {
   };
   QList<TListed> listed;
   int widestMissed = n, mostReserves = 0, withMissed = 0;
-  for (TStudentSO* s : IncludedStudents()) {
+  for (TStudentSO* s : IncludedStudentsSO()) {
     if (!HasPreferences(s)) continue;
     TListed entry{s, {}, {}};
     const auto& preferences = s->ListPreferencesSO();
@@ -167,7 +160,7 @@ void ListSPMissedOptions(TAdvStringGrid* asg) {
   asg->SetRowCount(1);
   const bool fullNames = RegCore && RegCore->fNameCodeFixedCol2;
   int rows = 0;
-  for (TStudentSO* s : IncludedStudents()) {
+  for (TStudentSO* s : IncludedStudentsSO()) {
     if (!HasPreferences(s) || s->GetNoUnitsAssigned() >= s->GetNoUnits()) continue;
     int total = s->GetNoUnitsAssigned();
     for (const TPreferenceSO* p : s->ListPreferencesSO()) {
@@ -255,7 +248,7 @@ void ListSPAssignSummary(TAdvStringGrid* asg) {
   const int n = NameHeadings(asg, "No");
   Headings(asg, n + 1, {"Units Required", "Units Assigned", "Unit Excess", "Reserves Used"});
   const bool classes = RegS && RegS->fSPAssignSummaryShowClassesAssigned;
-  const QList<TStudentSO*> students = IncludedStudents();
+  const QList<TStudentSO*> students = IncludedStudentsSO();
   asg->SetRowCount(int(students.size()) + 1);
   int widest = n + 4;
   for (int k = 0; k < students.size(); ++k) {
