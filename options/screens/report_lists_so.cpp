@@ -1,5 +1,6 @@
 #include "options/screens/report_lists_so.h"
 
+#include <QComboBox>
 #include <QStringList>
 
 #include "core/grid_utils.h"
@@ -25,6 +26,7 @@
 #include "timetable/model/room_td.h"
 #include "timetable/model/teacher_td.h"
 #include "timetable/screens/unit_legends_td.h"
+#include "ui/frame/header_form.h"
 #include "ui/grid/a_string_grid_form_unit.h"
 
 namespace {
@@ -186,7 +188,11 @@ void ListSRTimetableFileClasses(TAdvStringGrid* asg) {
   const bool separate = RegS && RegS->fStudentNamesSeparateColumns;
   sgGridHeadings({"No", "Student"}, asg);
   const int n = StudentNamesColHeadings(asg, separate);
-  const int choice = RegS ? RegS->fDisplayIndexTimetableFileClasses : 0;
+  // The kinds of class shown: the header's display choice, else the setting it keeps for the run.
+  const THeaderF* header = asg == GetAsg() ? GetHeader() : nullptr;
+  const int choice = header && header->cb1 && header->cb1->currentIndex() >= 0 ? header->cb1->currentIndex()
+                     : RegS                                                  ? RegS->fDisplayIndexTimetableFileClasses
+                                                                             : 0;
   bool met[5] = {false, false, false, false, false};
   static constexpr TColor kColours[4] = {clYellow, RGBToColor(225, 155, 169), clSkyBlue, clOlive};
   int row = 0;
