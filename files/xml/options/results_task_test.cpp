@@ -1,5 +1,8 @@
 // The result lists after Auto Assign on the sample, a student moved between two divided classes by cut and
 // paste, and one student's classes assigned by hand with the designed refusals; each saved and reopened.
+#include <QApplication>
+#include <QPixmap>
+
 #include "core/the_number.h"
 #include "files/xml/options/sample_options_screens_fixture_test.h"
 #include "files/xml/options/save_so_control.h"
@@ -36,6 +39,15 @@ protected:
     ASSERT_TRUE(Open(fFolder + "/" + AName));
   }
   static QList<TStudentSO*> Students() { return RecordsAs<TStudentSO>(StudentSOList); }
+  // With KESTRANE_SHOTS naming a folder, the grid form as it stands is saved there as a picture.
+  static void Shot(const QString& AName) {
+    const QString folder = qEnvironmentVariable("KESTRANE_SHOTS");
+    if (folder.isEmpty() || !asgF) return;
+    asgF->resize(1280, 720);
+    asgF->show();
+    QApplication::processEvents();
+    asgF->grab().save(folder + "/" + AName + ".png");
+  }
   static int Column(TAdvStringGrid* asg, const QString& AHeading) {
     for (int col = 0; col < asg->ColCount(); ++col)
       if (asg->Cells(col, 0) == AHeading) return col;
@@ -77,8 +89,12 @@ TEST_F(ResultsTask, TheResultListsAgreeWithTheAssignment) {
   for (int r = 1; r < asg->RowCount(); ++r) missedTotal += asg->Cells(2, r).toInt();
   EXPECT_EQ(missedTotal == 0, short_ == 0);
   // one row per included student in the line report, each class in its line's column
+  Shot("missed_options");
   asg = Show(SRStudentClassesbyLine);
   EXPECT_EQ(asg->RowCount() - 1, int(Students().size()));
+  Shot("classes_by_line");
+  Show(SPReserveAssigned);
+  Shot("reserve_assigned");
 }
 
 TEST_F(ResultsTask, AStudentMovesBetweenTwoDividedClassesByCutAndPaste) {
@@ -112,8 +128,10 @@ TEST_F(ResultsTask, AStudentMovesBetweenTwoDividedClassesByCutAndPaste) {
   AsgCutCol = fromCol;
   asg->SetCol(toCol);
   asg->SetRow(1);
+  Shot("divided_before_paste");
   ClipBoardPaste();
   EXPECT_EQ(asg->Cells(toCol, 1), moved);
+  Shot("divided_after_paste");
 
   SaveAndReopen("Divided.sof9");
   const TStudentSO* student = StudentSOList->ObjectFromNameFull(moved);
@@ -173,6 +191,7 @@ TEST_F(ResultsTask, OneStudentsClassesAreAssignedByHandWithTheDesignedRefusals) 
   EXPECT_TRUE(student->IfClassSOAssigned(c));
   EXPECT_EQ(c->GetClassSizeMax(), maximum + 1);
   EXPECT_TRUE(asg->Cells(col, row).endsWith(" (A)"));
+  Shot("assign_to_student");
   const QString guid = c->GetGuid(), studentGuid = student->GetGuid();
 
   SaveAndReopen("Assigned.sof9");
