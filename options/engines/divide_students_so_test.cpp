@@ -53,8 +53,8 @@ TEST_F(DivideStudents, AClassWithoutRoomForAllIsRefusedBeforeAnyoneMoves) {
   for (int k = 0; k < 23; ++k) Student("F" + QString::number(k), 1, {Sub(art)})->AssignClass(a2);
   Responder().Answer(mrOk);
   EXPECT_FALSE(PasteStudentsIntoDividedClass(NamesOf({students[0], students[1], students[2]}), a1, a2));
-  EXPECT_EQ(Responder().LastText(), "This change would exceed the maximum class size, 25,  specified for " +
-                                        a2->NameListFormat());
+  EXPECT_EQ(Responder().LastText(),  // ShowInfo closes the sentence
+            "This change would exceed the maximum class size, 25,  specified for " + a2->NameListFormat() + ".");
   for (int k = 0; k < 3; ++k) EXPECT_TRUE(students[k]->IfClassSOAssigned(a1));
   EXPECT_FALSE(DividedClassCanTake(a2, 3));
   EXPECT_TRUE(DividedClassCanTake(a2, 2));

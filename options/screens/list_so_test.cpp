@@ -191,7 +191,7 @@ TEST_F(OptionsLists, TheCheckTasksFillTheMemoAndPendingListsLeaveTheGridAsGiven)
   TheListMemoSO(&memo);
   EXPECT_FALSE(memo.toPlainText().isEmpty());
 
-  ASSERT_TRUE(PendingOptionsLists().contains("ListSPSuccessRate"));
+  ASSERT_TRUE(PendingOptionsLists().contains("ListSPCompareSuccessRate"));
   TAdvStringGrid* grid = MainAsg();
   grid->SetCells(1, 1, "kept");
   grid->SetFloatingFooterVisible(true);
@@ -199,7 +199,8 @@ TEST_F(OptionsLists, TheCheckTasksFillTheMemoAndPendingListsLeaveTheGridAsGiven)
   TheListAsgSO(grid);
   EXPECT_EQ(grid->Cells(1, 1), "kept");
   EXPECT_FALSE(grid->FloatingFooterVisible());
-  Task(SPSuccessRate);  // a list still to be written
+  Task(SIStudentsCompareFiles);  // a list still to be written
+  Tab(4);
   TheListAsgSO(grid);
   EXPECT_EQ(grid->ColCount(), 1);
   EXPECT_EQ(grid->Cells(0, 0), DefaultDisplayText());

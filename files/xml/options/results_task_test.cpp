@@ -115,6 +115,7 @@ TEST_F(ResultsTask, AStudentMovesBetweenTwoDividedClassesByCutAndPaste) {
   ASSERT_TRUE(to);
   ClassSOList->SortUpdate();
   const QString toGuid = to->GetGuid();
+  const int optionNo = option->GetOrderNo();  // the objects are remade on reopening
 
   SetTheNumber(option->GetOrderNo(), lnOptionSbSO);
   SetTheNumber(from->GetLine()->GetOrderNo(), lnLineSO);
@@ -136,7 +137,7 @@ TEST_F(ResultsTask, AStudentMovesBetweenTwoDividedClassesByCutAndPaste) {
   SaveAndReopen("Divided.sof9");
   const TStudentSO* student = StudentSOList->ObjectFromNameFull(moved);
   ASSERT_TRUE(student);
-  const TClassSO* held = student->ClassAssignedFromOptionSb(OptionSbObj(option->GetOrderNo()));
+  const TClassSO* held = student->ClassAssignedFromOptionSb(OptionSbObj(optionNo));
   ASSERT_TRUE(held);
   EXPECT_EQ(held->GetGuid(), toGuid);
 }
