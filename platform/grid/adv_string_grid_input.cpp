@@ -689,6 +689,7 @@ bool TAdvStringGrid::DragOver(int col, int row) {
 
 void TAdvStringGrid::DropText(int col, int row, const QString& text) {
   if (!fOleDropTarget || !IsInGrid(col, row)) return;
+  FocusCell(col, row);  // the drop cell becomes current, as a paste there expects
   if (OnOleDrop) OnOleDrop(col, row, text);
   else PasteText(col, row, text);
 }

@@ -627,6 +627,8 @@ TEST(AdvStringGrid, DragAndDropAskTheEventsOrPasteAtTheDrop) {
   grid.DropText(2, 1, "x");
   EXPECT_EQ(grid.Cells(2, 1), "2:1");
   EXPECT_EQ(drops, (std::vector<TGridCoord>{{2, 1}}));
+  EXPECT_EQ(grid.Col(), 2);  // a drop completed as a paste pastes where it fell
+  EXPECT_EQ(grid.Row(), 1);
 }
 
 TEST(AdvStringGrid, DirectEditAndDoubleClickAskTheViewForAnEditor) {

@@ -31,6 +31,7 @@ protected:
   }
   TAdvStringGrid* Show(TTaskSO ATask) {
     Project->fTaskSO = ATask;
+    InitialiseGrid();  // as the display does on a task change: cut and paste, drag and drop
     FormatDisplaySO();
     return GetAsg();
   }
@@ -134,12 +135,30 @@ TEST_F(ResultsTask, AStudentMovesBetweenTwoDividedClassesByCutAndPaste) {
   EXPECT_EQ(asg->Cells(toCol, 1), moved);
   Shot("divided_after_paste");
 
+  // a second student by drag and drop: the paste lands on the column it was dropped on
+  const QString dragged = asg->Cells(fromCol, 1);
+  ASSERT_FALSE(dragged.isEmpty());
+  asg->SetSelection({fromCol, 1, fromCol, 1});
+  ASSERT_TRUE(asg->BeginDrag(fromCol, 1));
+  *SLSelectedCells() = {dragged};  // what the drag start records when the header's Cut button stands (none here)
+  EXPECT_FALSE(asg->DragOver(fromCol, 2));  // its own column
+  EXPECT_FALSE(asg->DragOver(0, 1));
+  ASSERT_TRUE(asg->DragOver(toCol, 1));
+  asg->DropText(toCol, 1, dragged);
+  EXPECT_TRUE(asg->Cols(toCol).contains(dragged));
+  EXPECT_FALSE(asg->Cols(fromCol).contains(dragged));
+  Shot("divided_after_drop");
+
   SaveAndReopen("Divided.sof9");
   const TStudentSO* student = StudentSOList->ObjectFromNameFull(moved);
   ASSERT_TRUE(student);
   const TClassSO* held = student->ClassAssignedFromOptionSb(OptionSbObj(optionNo));
   ASSERT_TRUE(held);
   EXPECT_EQ(held->GetGuid(), toGuid);
+  const TStudentSO* second = StudentSOList->ObjectFromNameFull(dragged);
+  ASSERT_TRUE(second);
+  ASSERT_TRUE(second->ClassAssignedFromOptionSb(OptionSbObj(optionNo)));
+  EXPECT_EQ(second->ClassAssignedFromOptionSb(OptionSbObj(optionNo))->GetGuid(), toGuid);
 }
 
 TEST_F(ResultsTask, OneStudentsClassesAreAssignedByHandWithTheDesignedRefusals) {
