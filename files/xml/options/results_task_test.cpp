@@ -15,6 +15,7 @@
 #include "options/model/student_so.h"
 #include "options/screens/sp_assign_to_student_unit.h"
 #include "platform/grid/adv_string_grid.h"
+#include "platform/grid/adv_string_grid_view.h"
 #include "testing/scripted_responder.h"
 #include "ui/grid/a_string_grid_form_unit.h"
 #include "ui/grid/grid_edit_modes.h"
@@ -44,10 +45,12 @@ protected:
   static void Shot(const QString& AName) {
     const QString folder = qEnvironmentVariable("KESTRANE_SHOTS");
     if (folder.isEmpty() || !asgF) return;
-    asgF->resize(1280, 720);
+    QWidget* shown = asgF->CreateView();
     asgF->show();
+    shown->setVisible(true);
+    shown->resize(1280, 720);
     QApplication::processEvents();
-    asgF->grab().save(folder + "/" + AName + ".png");
+    shown->grab().save(folder + "/" + AName + ".png");
   }
   static int Column(TAdvStringGrid* asg, const QString& AHeading) {
     for (int col = 0; col < asg->ColCount(); ++col)
