@@ -16,11 +16,6 @@ protected:
     TOptionsModelTest::SetUp();
     Grid(1, 4);
   }
-  static QStringList Row(const TAdvStringGrid& grid, int row, int from = 0) {
-    QStringList cells;
-    for (int col = from; col < grid.ColCount(); ++col) cells << grid.Cells(col, row);
-    return cells;
-  }
   TAdvStringGrid fGrid;
 };
 
@@ -44,8 +39,8 @@ TEST_F(ClassReports, TheDividedClassListShowsEachClassAsAColumnAndKeepsTheirOrde
   ASSERT_EQ(ClassSOListTemp->Count(), 3);
   EXPECT_EQ(ClassSOListTemp->Items(0), c1);
   EXPECT_EQ(ClassSOListTemp->Items(2), c3);
-  EXPECT_EQ(Row(fGrid, 0), QStringList({"No", c1->NameListFormat(), c2->NameListFormat(), c3->NameListFormat()}));
-  EXPECT_EQ(Row(fGrid, 1), QStringList({"1", "", "", first->NameFull()}));
+  EXPECT_EQ(fGrid.Rows(0), QStringList({"No", c1->NameListFormat(), c2->NameListFormat(), c3->NameListFormat()}));
+  EXPECT_EQ(fGrid.Rows(1), QStringList({"1", "", "", first->NameFull()}));
   // nobody assigned: the message, but the columns are still known
   first->DeleteClassSO(c3);
   ListSPSetsDividedClass(&fGrid);
@@ -62,8 +57,8 @@ TEST_F(ClassReports, TaggedLinesShowOnceInNumberOrderAndRenumberOnlyWhenANumberM
   ListSRTaggedLines(&fGrid);
   EXPECT_FALSE(LineSOList->fChanged);
   ASSERT_EQ(fGrid.RowCount(), 2);
-  EXPECT_EQ(Row(fGrid, 0), QStringList({"Tag No", "Line 1", "Line 2", "Line 3"}));
-  EXPECT_EQ(Row(fGrid, 1), QStringList({"1", Line(1)->NameListFormat(), Line(2)->NameListFormat(),
+  EXPECT_EQ(fGrid.Rows(0), QStringList({"Tag No", "Line 1", "Line 2", "Line 3"}));
+  EXPECT_EQ(fGrid.Rows(1), QStringList({"1", Line(1)->NameListFormat(), Line(2)->NameListFormat(),
                                         Line(3)->NameListFormat()}));
   TLineSO* fourth = Line(4);
   fourth->SetOrderNo(9);
@@ -116,8 +111,8 @@ TEST_F(ClassReports, CoursesGroupStudentsByTheirAssignedOptionsInAnyOrder) {
   student("D", {0, 1});
   ListSRStudentCourses(&fGrid);
   ASSERT_EQ(fGrid.RowCount(), 3);
-  EXPECT_EQ(Row(fGrid, 1).mid(1, 4), QStringList({"2", "ART", "MAT", "MUS"}));
-  EXPECT_EQ(Row(fGrid, 2).mid(1, 5), QStringList({"1", "ART", "MAT", "MUS", "PHY"}));
+  EXPECT_EQ(fGrid.Rows(1).mid(1, 4), QStringList({"2", "ART", "MAT", "MUS"}));
+  EXPECT_EQ(fGrid.Rows(2).mid(1, 5), QStringList({"1", "ART", "MAT", "MUS", "PHY"}));
 }
 
 TEST_F(ClassReports, FileStatisticsOfAnEmptyFileAreAllZero) {

@@ -21,11 +21,6 @@ protected:
         return ClassSOList->Class(k);
     return Place(AOption, ALine);
   }
-  static QStringList Row(const TAdvStringGrid& grid, int row, int from = 0) {
-    QStringList cells;
-    for (int col = from; col < grid.ColCount(); ++col) cells << grid.Cells(col, row);
-    return cells;
-  }
   TAdvStringGrid fGrid;
 };
 
@@ -39,9 +34,9 @@ TEST_F(ResultLists, NotEnoughListsTheUnassignedPreferencesUntilTheUnitsAreReache
   Student("BOB", 1, {Sub(one)})->AssignClass(ClassOf(one, 2));  // enough units: not listed
   ListSPStudentsNotEnough(&fGrid);
   ASSERT_EQ(fGrid.RowCount(), 2);
-  EXPECT_EQ(Row(fGrid, 0), QStringList({"No", "Student", "Units Nominated", "Units Required", "Units Assigned",
+  EXPECT_EQ(fGrid.Rows(0), QStringList({"No", "Student", "Units Nominated", "Units Required", "Units Assigned",
                                         "Units Missed", "1", "2"}));
-  EXPECT_EQ(Row(fGrid, 1), QStringList({s->OrderNoStr(), s->NameFull(), "6", "4", "2", "2",
+  EXPECT_EQ(fGrid.Rows(1), QStringList({s->OrderNoStr(), s->NameFull(), "6", "4", "2", "2",
                                         Sub(one)->NameListFormatAndUnits(), Sub(two)->NameListFormatAndUnits()}));
   EXPECT_EQ(fGrid.FixedCols(), 2);
 }
@@ -58,12 +53,12 @@ TEST_F(ResultLists, SuccessRatesCutTheirPercentageAndNameTheUndefinedOverallRate
   }
   ListSPSuccessRate(&fGrid);
   ASSERT_EQ(fGrid.RowCount(), 7);
-  EXPECT_EQ(Row(fGrid, 1), QStringList({"1", "3", "1", "75%"}));
-  EXPECT_EQ(Row(fGrid, 2), QStringList({"2", "2", "1", "66%"}));
-  EXPECT_EQ(Row(fGrid, 3, 0).mid(0, 2), QStringList({"Preference Nominations Assigned", "5"}));
-  EXPECT_EQ(Row(fGrid, 4, 0).mid(0, 2), QStringList({"Preference Nominations (Excluding Reserves)", "7"}));
-  EXPECT_EQ(Row(fGrid, 5, 0).mid(0, 2), QStringList({"Total Preference Nominations", "7"}));
-  EXPECT_EQ(Row(fGrid, 6, 0).mid(0, 2), QStringList({"Overall Success Rate", "71%"}));
+  EXPECT_EQ(fGrid.Rows(1), QStringList({"1", "3", "1", "75%"}));
+  EXPECT_EQ(fGrid.Rows(2), QStringList({"2", "2", "1", "66%"}));
+  EXPECT_EQ(fGrid.Rows(3).mid(0, 2), QStringList({"Preference Nominations Assigned", "5"}));
+  EXPECT_EQ(fGrid.Rows(4).mid(0, 2), QStringList({"Preference Nominations (Excluding Reserves)", "7"}));
+  EXPECT_EQ(fGrid.Rows(5).mid(0, 2), QStringList({"Total Preference Nominations", "7"}));
+  EXPECT_EQ(fGrid.Rows(6).mid(0, 2), QStringList({"Overall Success Rate", "71%"}));
 
   // Assignments while no student has units to assign: no preference lies within the units.
   for (int k = 0; k < StudentSOList->Count(); ++k) StudentSOList->Student(k)->SetNoUnits(0);
@@ -81,9 +76,9 @@ TEST_F(ResultLists, AnAssignedReserveFollowsTheWidestMissedColumn) {
   Student("BOB", 2, {Sub(art), Sub(music)})->AssignClass(ClassOf(art, 2));  // no reserve: not listed
   ListSPSPReserveAssigned(&fGrid);
   ASSERT_EQ(fGrid.RowCount(), 2);
-  EXPECT_EQ(Row(fGrid, 0), QStringList({"No.", "Student", "Missed Option - 1", "Missed Option - 2",
+  EXPECT_EQ(fGrid.Rows(0), QStringList({"No.", "Student", "Missed Option - 1", "Missed Option - 2",
                                         "Reserve Assigned -  1"}));
-  EXPECT_EQ(Row(fGrid, 1, 2), QStringList({Sub(art)->NameListFormatAndUnits(), Sub(music)->NameListFormatAndUnits(),
+  EXPECT_EQ(fGrid.Rows(1).mid(2), QStringList({Sub(art)->NameListFormatAndUnits(), Sub(music)->NameListFormatAndUnits(),
                                            Sub(drama)->NameListFormatAndUnits() + " "}));
 }
 
@@ -94,9 +89,9 @@ TEST_F(ResultLists, AMissedOptionIsOneRowWithItsStudents) {
   Student("CAT", 1);  // no preferences
   ListSPMissedOptions(&fGrid);
   ASSERT_EQ(fGrid.RowCount(), 2);
-  EXPECT_EQ(Row(fGrid, 1), QStringList({Sub(art)->OrderNoStr(), Sub(art)->NameListFormat(), "2", a->NameFull(),
+  EXPECT_EQ(fGrid.Rows(1), QStringList({Sub(art)->OrderNoStr(), Sub(art)->NameListFormat(), "2", a->NameFull(),
                                         b->NameFull()}));
-  EXPECT_EQ(Row(fGrid, 0, 3), QStringList({"1", "2"}));
+  EXPECT_EQ(fGrid.Rows(0).mid(3), QStringList({"1", "2"}));
   // nobody missing anything
   a->AssignClass(ClassOf(art, 1));
   b->AssignClass(ClassOf(art, 1));
@@ -116,7 +111,7 @@ TEST_F(ResultLists, AssignToStudentShowsEachDividedClassRowWithTheSamePreference
   SetTheNumber(s->GetOrderNo(), lnStudentSO);
   ListSPAssignToStudent(&fGrid);
   ASSERT_EQ(fGrid.RowCount(), 4);
-  EXPECT_EQ(Row(fGrid, 1).mid(0, 3), QStringList({Group(music)->OrderNoStr(), Group(music)->GridName(), "1"}));
+  EXPECT_EQ(fGrid.Rows(1).mid(0, 3), QStringList({Group(music)->OrderNoStr(), Group(music)->GridName(), "1"}));
   EXPECT_EQ(fGrid.Cells(2, 2), "2 R");
   EXPECT_EQ(fGrid.Cells(2, 3), "2 R");
   EXPECT_EQ(fGrid.Cells(0, 3), Group(art, 1, 2)->OrderNoStr());
