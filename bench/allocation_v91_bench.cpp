@@ -4,12 +4,13 @@
 // 60 roll classes x 20 blocks, 150 teachers, 80 rooms. For each, three ordinary runs (preparation and
 // run) and three runs of the three-phase trial (the phases in turn, each result taken over before the
 // next): median and worst time, periods left and the engine's figures; and one recoding on its own.
-// --size NAME runs that size alone, each run once.
+// --size NAME runs that size alone, each run once. Each line ends with a hash of every cell code.
 // --school PATH reads that file, clears its unlocked allocations, runs the engine once and prints the
 // time, the periods placed and the periods left.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -69,10 +70,20 @@ void Prepare(bool ALocked) {
 
 int Placed() { return AllocatedCells(); }
 
+// Every cell code of the engine's state and the display copy, so that two builds' placements can be compared.
+std::uint64_t CellsHash() {
+  std::uint64_t hash = 14695981039346656037ull;
+  for (const Array2DByte* cells : {&PossibleAA, &PossibleMA})
+    for (const Array1DByte& row : *cells)
+      for (std::uint8_t code : row) hash = (hash ^ code) * 1099511628211ull;
+  return hash;
+}
+
 struct TRun {
   double seconds = 0;
   int left = 0, placed = 0, messages = 0;
   TEngineStatistics statistics;
+  std::uint64_t cells = 0;
 };
 
 void Print(const char* ASize, const char* AKind, std::vector<TRun> runs) {
@@ -85,7 +96,7 @@ void Print(const char* ASize, const char* AKind, std::vector<TRun> runs) {
             << ", step-backs " << s.stepBacks << ", repairs " << s.repairsCalled << '/' << s.repairsSucceeded
             << ", targeted " << s.targetedMovesTried << '/' << s.targetedMovesSucceeded << ", last tries "
             << s.lastTryCalls << ", best saves " << s.bestStateSaves << ", restores " << s.bestStateRestores
-            << ", recodings " << s.recodings << std::endl;
+            << ", recodings " << s.recodings << "; cells " << std::hex << median.cells << std::dec << std::endl;
 }
 
 TRun Ordinary() {
@@ -95,7 +106,7 @@ TRun Ordinary() {
   timer.start();
   Prepare(true);
   AutoStartV91();
-  TRun run{timer.nsecsElapsed() / 1e9, SumPeriodsLeft, Placed(), gDialogs.count, Statistics};
+  TRun run{timer.nsecsElapsed() / 1e9, SumPeriodsLeft, Placed(), gDialogs.count, Statistics, CellsHash()};
   AutoClearV91();
   return run;
 }
@@ -105,6 +116,7 @@ TRun Trial() {
   QElapsedTimer timer;
   gDialogs.count = 0;
   TEngineStatistics total;
+  std::uint64_t cells = 0;
   timer.start();
   for (int call = 0; call < 6; ++call) {
     Statistics = {};
@@ -117,12 +129,13 @@ TRun Trial() {
           &TEngineStatistics::lastTryCalls, &TEngineStatistics::bestStateSaves,
           &TEngineStatistics::bestStateRestores, &TEngineStatistics::recodings})
       total.*field += Statistics.*field;
+    cells = CellsHash();
     WriteEngineResultBack();
     const int phase = LastTrialReport().phase;
     AutoClearV91();
     if (phase >= 3) break;
   }
-  TRun run{timer.nsecsElapsed() / 1e9, SumPeriodsLeft, Placed(), gDialogs.count, total};
+  TRun run{timer.nsecsElapsed() / 1e9, SumPeriodsLeft, Placed(), gDialogs.count, total, cells};
   school_builder::ClearAllocations();
   return run;
 }
@@ -140,7 +153,9 @@ void RunSize(const TSize& ASize, int ARuns) {
   QElapsedTimer timer;
   timer.start();
   TryNewCoding(false, true);
-  std::cout << ASize.name << " one recoding: " << timer.nsecsElapsed() / 1e6 << " ms" << std::endl;
+  const double ms = timer.nsecsElapsed() / 1e6;
+  std::cout << ASize.name << " one recoding: " << ms << " ms; cells " << std::hex << CellsHash() << std::dec
+            << std::endl;
   AutoClearV91();
   if (ordinary.front().placed == 0) {
     std::cerr << ASize.name << ": the run placed nothing\n";

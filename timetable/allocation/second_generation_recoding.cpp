@@ -45,6 +45,12 @@ void ClashSymbol(int m, int x, int p) {
 void JudgeRollClass(int rc, int P) {
   const int blocks = FindBlcksForRCRmOrTchr(rClassA, rc), G = NoGroupsTD();
   if (!SetUpAllocationDisplay(rClassA, 1, blocks, rc, false, true)) return;
+  // The periods where a block of rc is allocated; only open cells close below, so this holds throughout.
+  std::vector<bool> taken(std::size_t(P + 2), false);
+  for (int k = 1; k <= blocks; ++k)
+    if (const int h = FindGrpfromRCRmOrTchr(rClassA, rc, k); h >= 1)
+      for (int p = 1; p <= P; ++p)
+        if (MA(h, p) == 2 || MA(h, p) == 3) taken[std::size_t(p)] = true;
   for (int b = 1; b <= blocks; ++b) {
     const int g = FindGrpfromRCRmOrTchr(rClassA, rc, b);
     if (g < 1 || g > G) continue;
@@ -52,13 +58,8 @@ void JudgeRollClass(int rc, int P) {
     for (int p = 1; p <= P; ++p) {
       const int code = At(AllocationCode, b, p);
       At(possibleAASymbol, g, p) = code;
-      if (MA(g, p) != 1) continue;
-      bool open = code == 0 && needs;
-      for (int k = 1; open && k <= blocks; ++k) {
-        const int h = FindGrpfromRCRmOrTchr(rClassA, rc, k);
-        if (k != b && h >= 1 && (MA(h, p) == 2 || MA(h, p) == 3)) open = false;
-      }
-      if (!open) MA(g, p) = 0;
+      // An open cell of g closes when its code is not 0, g is complete or another block is allocated there.
+      if (MA(g, p) == 1 && (code != 0 || !needs || taken[std::size_t(p)])) MA(g, p) = 0;
     }
     if (needs && At(PeriodsRemForGrp, g) == At(DoublesRemForGrp, g))
       for (int p = 1; p <= P; ++p) {
@@ -120,7 +121,7 @@ void TryNewCoding(bool most, bool locked) {
   if (int(possibleAASymbol.size()) != G + M + 2) possibleAASymbol = Array2DIntegerSetLength({}, G + M, P);
   getPossibleMAFromPossibleAA(false);
   if (!most) {
-    possibleAASymbol = Array2DIntegerSetLength({}, G + M, P);
+    possibleAASymbol = Array2DIntegerInitialise(Array2DIntegerSetLength(std::move(possibleAASymbol), G + M, P));
     for (int g = 1; g <= G + M; ++g)
       for (int p = 1; p <= P; ++p)
         if (AA(g, p) == 3 || AA(g, p) == 5) At(PossibleAA, g, p) = 1;

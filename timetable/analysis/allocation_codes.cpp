@@ -581,8 +581,8 @@ void TAllocationDisplay::Run() {
   M = NoMeetingsTD();
   P = NoPeriodsTD();
   D = NoDaysTD();
-  AllocationCode.clear();
-  AllocationCode = Array2DIntegerSetLength({}, FindBlcksForRCRmOrTchr(TheType, TheNo), P);
+  AllocationCode = Array2DIntegerInitialise(
+      Array2DIntegerSetLength(std::move(AllocationCode), FindBlcksForRCRmOrTchr(TheType, TheNo), P));
   Halfway = NoPeriodsHalfWay();
   BlckNoX = BlckHi;
   if (TheType == teacherA)

@@ -31,8 +31,10 @@ public:
     int No;
     const Array1DInteger* Counts;  // the resource's row of periods taken
     std::vector<int> Groups;
-    // For each period, from OpenFrom[p] to OpenFrom[p + 1], the places in Groups of the groups open there.
-    std::vector<int> OpenFrom, Open;
+    // For each period p, the set of places in Groups of the groups open there: Words bits from
+    // OpenSets[p * Words].
+    std::size_t Words = 0;
+    std::vector<std::uint64_t> OpenSets;
     // Filled as groups are met (nothing it reads changes in a pass): for group g from LostFrom[g] (-1 until
     // met) to LostTo[g], the periods, ascending, at which g is open, the resource is taken and none of the
     // resource's groups open there can take its place beside g (a clash, or a room usage record overrun).

@@ -4,6 +4,7 @@
 #include "timetable/analysis/feasibility_choice.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "core/base_lists.h"
 #include "timetable/analysis/colour_groups.h"
@@ -934,18 +935,17 @@ void TFeasibilityPass::FindFullResources() {
     const Array2DInteger& counts = IsRollClassKind(K) ? RCResourcePeriod : IsRoomKind(K) ? RResourcePeriod : TResourcePeriod;
     for (int N = 1; N <= count; ++N) {
       if (!FullResource(K, N)) continue;
-      TFullResource full{K, N, &At(counts, N), {}, {}, {}, {}, {}, {}};
+      TFullResource full{K, N, &At(counts, N), {}, 0, {}, {}, {}, {}};
       full.LostFrom.assign(std::size_t(G + NoMeetingsTD() + 2), -1);
       full.LostTo.assign(std::size_t(G + NoMeetingsTD() + 2), -1);
       const int kBlocks = FindBlcksForRCRmOrTchr(K, N);
       for (int k = 1; k <= kBlocks; ++k) full.Groups.push_back(FindGrpfromRCRmOrTchr(K, N, k));
-      full.OpenFrom.assign(std::size_t(P + 2), 0);
-      for (int p = 1; p <= P; ++p) {
-        full.OpenFrom[std::size_t(p)] = int(full.Open.size());
+      full.Words = (full.Groups.size() + 63) / 64;
+      full.OpenSets.assign(std::size_t(P + 2) * full.Words, 0);
+      for (int p = 1; p <= P; ++p)
         for (std::size_t k = 0; k < full.Groups.size(); ++k)
-          if (At(PossibleAA, full.Groups[k], p) == 1) full.Open.push_back(int(k));
-      }
-      full.OpenFrom[std::size_t(P + 1)] = int(full.Open.size());
+          if (At(PossibleAA, full.Groups[k], p) == 1)
+            full.OpenSets[std::size_t(p) * full.Words + k / 64] |= std::uint64_t(1) << (k % 64);
       fFullResources.push_back(std::move(full));
     }
   }
@@ -957,35 +957,39 @@ void TFeasibilityPass::FindLostPeriods(TFullResource& full, int g) const {
   // A group with nothing left to place has no open cell in the matrix during the pass.
   if (At(PeriodsRemForGrp, g) <= 0 || std::find(kGroups.begin(), kGroups.end(), g) != kGroups.end()) return;
   const int U = int(RURRoomLimit.size()) - 2;
-  // For each of the resource's groups: -1 when it clashes with g, else the room usage records the two share
-  // (from and to in shared, with the rooms they take there).
-  std::vector<std::pair<int, int>> partners;
+  // The resource's groups that do not clash with g: those that share no room usage record with it (any one
+  // open in a period takes g's place there), and those that do, with the records they share (from and to in
+  // shared, with the rooms the two take there).
+  const std::size_t W = full.Words;
+  std::vector<std::uint64_t> plain(W, 0), withRooms(W, 0);
+  std::vector<std::pair<int, int>> partners(kGroups.size(), {0, 0});
   std::vector<std::pair<int, int>> shared;
-  for (int g2 : kGroups) {
-    if (At(ArrayGroupClash, g2, g) != 4) {
-      partners.push_back({-1, -1});
-      continue;
-    }
+  for (std::size_t k = 0; k < kGroups.size(); ++k) {
+    const int g2 = kGroups[k];
+    if (At(ArrayGroupClash, g2, g) != 4) continue;
     const int from = int(shared.size());
     if (g <= G && g2 <= G)
       for (int r = 1; r <= U; ++r)
         if (At(RURGroups, r, g) > 0 && At(RURGroups, r, g2) > 0)
           shared.push_back({r, At(RURGroups, r, g) + At(RURGroups, r, g2)});
-    partners.push_back({from, int(shared.size())});
+    partners[k] = {from, int(shared.size())};
+    (from == int(shared.size()) ? plain : withRooms)[k / 64] |= std::uint64_t(1) << (k % 64);
   }
   for (int p = 1; p <= P; ++p) {
     if (At(PossibleAA, g, p) != 1 || At(*full.Counts, p) <= 0) continue;
+    const std::uint64_t* open = full.OpenSets.data() + std::size_t(p) * W;
     bool lost = true;
-    for (int o = full.OpenFrom[std::size_t(p)]; o < full.OpenFrom[std::size_t(p + 1)] && lost; ++o) {
-      const auto [from, to] = partners[std::size_t(full.Open[std::size_t(o)])];
-      if (from < 0) continue;
-      bool overload = false;
-      for (int j = from; j < to && !overload; ++j) {
-        const auto [r, rooms] = shared[std::size_t(j)];
-        overload = At(RURPeriods, r, p) + rooms > At(RURRoomLimit, r);
+    for (std::size_t w = 0; w < W && lost; ++w) lost = (open[w] & plain[w]) == 0;
+    for (std::size_t w = 0; w < W && lost; ++w)
+      for (std::uint64_t bits = open[w] & withRooms[w]; bits != 0 && lost; bits &= bits - 1) {
+        const auto [from, to] = partners[w * 64 + std::size_t(std::countr_zero(bits))];
+        bool overload = false;
+        for (int j = from; j < to && !overload; ++j) {
+          const auto [r, rooms] = shared[std::size_t(j)];
+          overload = At(RURPeriods, r, p) + rooms > At(RURRoomLimit, r);
+        }
+        if (!overload) lost = false;
       }
-      if (!overload) lost = false;
-    }
     if (lost) full.LostPeriods.push_back(p);
   }
   At(full.LostTo, g) = int(full.LostPeriods.size());
