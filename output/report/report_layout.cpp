@@ -343,7 +343,10 @@ void SetGridStyle(TReportLayout& L, TReportMeasure& measure, const TAdvStringGri
   const double headingLine = std::floor(measure.TextHeight(rules.HeadingFont));
   for (int r = 0; r < L.TRow; ++r) {
     if (L.Stacked) {
-      L.fontHeights[r] = m == -1 ? std::max(grid.RowHeights(r), line) : L.DEFAULTFONTHEIGHT;
+      int lines = 1;
+      if (m == -1)
+        for (int c = 0; c < L.TCol; ++c) lines = std::max(lines, LinesOf(grid.CellRef(c, r)));
+      L.fontHeights[r] = m == -1 ? lines * line : L.DEFAULTFONTHEIGHT;
       if (r == 1 || (r > 1 && grid.CellRef(0, r - 1) == QLatin1String("="))) L.fontHeights[r] = headingLine;
       continue;
     }

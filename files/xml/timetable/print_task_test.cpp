@@ -1,6 +1,7 @@
 // The print chain on the sample school: the teacher timetables through "Print Options" to paper (a
 // recording), to a PDF checked with poppler's tools, after a failure, from the notes form and over all
 // items.
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -71,6 +72,27 @@ protected:
     Run("pdftoppm", {"-r", "12", "-png", pdf, folder + "/page"});
     return int(QDir(folder).entryList({"page*.png"}, QDir::Files).size());
   }
+  // With KESTRANE_SHOT_DIR set: the dialog and the preview it opens, saved as pictures.
+  static void Shots(TPrintF* form) {
+    const QString folder = qEnvironmentVariable("KESTRANE_SHOT_DIR");
+    if (folder.isEmpty()) return;
+    form->resize(form->sizeHint());
+    form->show();
+    QApplication::processEvents();
+    form->grab().save(folder + "/print_options.png");
+    Responder().AnswerWith([folder](const TModalRequest& request) {
+      if (request.form) {
+        request.form->resize(1100, 800);
+        request.form->show();
+        for (int k = 0; k < 20; ++k) QApplication::processEvents();
+        request.form->grab().save(folder + "/print_preview.png");
+        request.form->hide();
+      }
+      return TModalReply{mrCancel, false, {}};
+    });
+    form->sbPreview->click();
+    form->hide();
+  }
   QString fFolder;
   Platform::TPrintRecording fRecording;
 };
@@ -100,6 +122,7 @@ TEST_F(PrintTask, TeacherTimetablesPrintToPaperAndPdfAndTheDisplayIsLeftAsItWas)
     form->edtlblTimetableNotice->setText("Week A from 3 February");
     form->SetTimetableNotice();
     fontBefore = form->lblMainFont->font();
+    Shots(form);
     RecordPaper(form);
 
     form->sbPrint->click();
