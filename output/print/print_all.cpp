@@ -26,13 +26,6 @@ TTaskTD TaskTD() { return Project ? Project->GetTaskTD() : NilT; }
 TTaskDO TaskDO() { return Project ? Project->GetTaskDO() : NilD; }
 TModule Module() { return Project ? Project->GetModule() : HP; }
 
-template <class T>
-bool In(T ATask, std::initializer_list<T> ATasks) {
-  for (T task : ATasks)
-    if (task == ATask) return true;
-  return false;
-}
-
 bool PickerShown() { return GetSelect() && FindIfShowSelectItem(); }
 int PickerItems() { return GetSelect() ? int(GetSelect()->Entries().size()) : 0; }
 int IncludedItems() {
@@ -48,21 +41,21 @@ int NumberofSheets() {
   if (GridSource == gsSuppAsg || GridSource == gsSuppMemo) {
     if (module == TD) {
       const TTaskTD task = TaskTD();
-      if (In(task, {TITeacherNames, TIUnscheduledDuties, TITeacherFaculties, TITeacherFacultyGroups, TIRoomNames,
+      if (TaskIn(task, {TITeacherNames, TIUnscheduledDuties, TITeacherFaculties, TITeacherFacultyGroups, TIRoomNames,
                     TIMRCGs, TITeacherFacultyLoads, TRIndividualTeacherTimetables, TRTeacherLoads, TRAllClassLists,
                     TRTeacherStatistics, TRRollClassStatistics}))
         return IncludedItems();
       if (task == TIClassDetails) return MainAsg() ? MainAsg()->RowCount() - 1 : 1;
-      if (In(task, {TIStudentsToClasses, TRTeacherClassLists, TRRoomClassLists, TRRollClassClassLists}))
+      if (TaskIn(task, {TIStudentsToClasses, TRTeacherClassLists, TRRoomClassLists, TRRollClassClassLists}))
         return MainCols() - 1;
     } else if (module == SO) {
       const TTaskSO task = TaskSO();
-      if (In(task, {SIStudentNames, SIStudentPreferencesSummary, SIPreferencesMouse1, SIPreferencesMouse3,
+      if (TaskIn(task, {SIStudentNames, SIStudentPreferencesSummary, SIPreferencesMouse1, SIPreferencesMouse3,
                     SPAssignedSummary}))
         return IncludedItems();
       if (task == SIOCNotNominated || task == SIOCNominated) return MainCols() - 1;
     } else if (module == DOM) {
-      if (In(TaskDO(), {DPTeachersAbsent, DRTeacherLessons, DRAbsentTeachers})) return IncludedItems();
+      if (TaskIn(TaskDO(), {DPTeachersAbsent, DRTeacherLessons, DRAbsentTeachers})) return IncludedItems();
     }
     return 1;
   }
@@ -74,7 +67,7 @@ int NumberofSheets() {
       const TTaskTD task = TaskTD();
       if (task == TIStudentsToClasses || task == TIStudentsToBands) return PickerItems();
       if (!PickerShown()) return 1;
-      if (In(task, {TRMasterTimetables, TRFacultyTimetables, TRRURTimetables}) && RegT && RegT->AllDaysOnPageTT())
+      if (TaskIn(task, {TRMasterTimetables, TRFacultyTimetables, TRRURTimetables}) && RegT && RegT->AllDaysOnPageTT())
         return 1;
       return IncludedItems();
     }
@@ -88,10 +81,10 @@ void SetTheNumberPrint(int No) {
   if (PickerShown()) {
     const QStringList entries = GetSelect()->Entries();
     if (GridSource == gsSuppAsg) {
-      if (In(TaskTD(), {TIStudentsToClasses, TIStudentsToBands, TRUnscheduledTeachers, TRUnscheduledRooms,
+      if (TaskIn(TaskTD(), {TIStudentsToClasses, TIStudentsToBands, TRUnscheduledTeachers, TRUnscheduledRooms,
                         TRTeacherClassLists, TRRoomClassLists, TRRollClassClassLists}))
         GlobalColumn = No;
-      else if (In(TaskTD(), {TRIndividualTeacherTimetables, TRAllClassLists}) && No <= entries.size())
+      else if (TaskIn(TaskTD(), {TRIndividualTeacherTimetables, TRAllClassLists}) && No <= entries.size())
         SetTheNumber(GetItemNo(entries[No - 1]), ListNumberTypeSelectFromTask());
       return;
     }
@@ -165,7 +158,7 @@ bool FindIfTaskNeedsNewPage() {
   switch (Module()) {
     case SO: return TaskSO() == SRStudentsAllOptions;
     case TD:
-      return In(TaskTD(), {TIClassInformation, TIClassDetails, TIRURs, TITeacherFacultyLoads,
+      return TaskIn(TaskTD(), {TIClassInformation, TIClassDetails, TIRURs, TITeacherFacultyLoads,
                            TRUnscheduledTeachersAllDays, TRTeacherPeriods, TRTeacherLoads, TRUnscheduledRoomsAllDays});
     case DOM: return TaskDO() == DPCancelLessons || TaskDO() == DPEditRooms;
     default: return false;
@@ -175,7 +168,7 @@ bool FindIfTaskNeedsNewPage() {
 bool FindIfTaskUseDaysInHeader() {
   if (Module() != TD || GridSource == gsSuppAsg) return false;
   const TTaskTD task = TaskTD();
-  if (In(task, {TPRollClassAllocations, TPTeacherAllocations, TPRoomAllocations, TPMeetingAllocations,
+  if (TaskIn(task, {TPRollClassAllocations, TPTeacherAllocations, TPRoomAllocations, TPMeetingAllocations,
                 TPRURAllocations, TPRURNumbers, TPEditTeacherOnOff, TPEditRoomOnOff, TPEditRUROnOff,
                 TPAllocateYardDuties}))
     return true;
@@ -188,7 +181,7 @@ bool FindIfTaskUsePeriodsInHeader() {
   const TTaskTD task = TaskTD();
   if (task == TPEditTimetable) return true;
   return RegT && !RegT->fCompressTT &&
-         In(task, {TPEditRoomTimetable, TPEditTeacherTimetable, TRMasterTimetables, TRFacultyTimetables,
+         TaskIn(task, {TPEditRoomTimetable, TPEditTeacherTimetable, TRMasterTimetables, TRFacultyTimetables,
                    TRRURTimetables, TRTeacherTimetables, TRTeacherPeriods, TRTeacherLoads, TRRoomTimetables,
                    TRClassTimetables});
 }
@@ -207,7 +200,7 @@ bool FindIfTaskToPrintEmailWithColorOnGrid() {
 bool FindIfTaskUseColumnForSuppList() {
   switch (Module()) {
     case SO:
-      return In(TaskSO(), {SIAssignStudentsToSets, SIStudentsNominatingOptions, SIOCNotNominated, SIOCNominated,
+      return TaskIn(TaskSO(), {SIAssignStudentsToSets, SIStudentsNominatingOptions, SIOCNotNominated, SIOCNominated,
                            SIOCMoreThan, SIOCLessThan, SIOCEqual, SIOCResources, SIOCJoins, SIOCExclusiveJoins,
                            SRStudentsAssignedClasses});
     case TD: return TaskTD() == TIStudentsToClasses;
@@ -221,7 +214,7 @@ bool FindIfTaskNeedsMainListInPrintAll(bool AStacked) {
   switch (Module()) {
     case SO: needs = TaskSO() == SRStudentTimetables; break;
     case TD:
-      needs = In(TaskTD(), {TPBlockRollClassAllocations, TPBlockedTeacherAllocations, TPBlockedRoomAllocations,
+      needs = TaskIn(TaskTD(), {TPBlockRollClassAllocations, TPBlockedTeacherAllocations, TPBlockedRoomAllocations,
                             TPRollClassAllocations, TPTeacherAllocations, TPRoomAllocations, TPMeetingAllocations,
                             TPRURAllocations, TPRURNumbers, TRMasterTimetables, TRFacultyTimetables, TRRURTimetables,
                             TRIndividualRollClassTimetables, TRTeacherTimetables, TRRoomTimetables,

@@ -65,21 +65,6 @@ struct TActivePrint {
   }
 };
 
-bool In(TTaskTD ATask, std::initializer_list<TTaskTD> ATasks) {
-  for (TTaskTD task : ATasks)
-    if (task == ATask) return true;
-  return false;
-}
-bool In(TTaskSO ATask, std::initializer_list<TTaskSO> ATasks) {
-  for (TTaskSO task : ATasks)
-    if (task == ATask) return true;
-  return false;
-}
-bool In(TTaskDO ATask, std::initializer_list<TTaskDO> ATasks) {
-  for (TTaskDO task : ATasks)
-    if (task == ATask) return true;
-  return false;
-}
 
 }  // namespace
 
@@ -104,7 +89,7 @@ void PrintGridClickSO(bool ShowPrintDialog) {
   if (task == SINotesForm) return PrintGridShowModal(gsNoteForm, psDefault, ShowPrintDialog);
   if (task == SPCheckInformation || task == SPCheckGrid) return PrintGridShowModal(gsMainMemo, psDefault, ShowPrintDialog);
   TPrintStyle style = psDefault;
-  if (In(task, {SITallies, SPAssignToStudent, SPNotAssignStudents, SPDivideStudents, SRGridReport, SRGridStudentLists,
+  if (TaskIn(task, {SITallies, SPAssignToStudent, SPNotAssignStudents, SPDivideStudents, SRGridReport, SRGridStudentLists,
                 SRStudentClassesbyLine, SRStudentClassesbyPreference, SRTeacherClassesbyLine, SRRoomClassesbyLine,
                 // These four print with the full grid always, whatever the previous print left.
                 SIGenderBalance, SIStudentPreferencesSummary, SIPreferencesMouse3, SPEditGridReport}))
@@ -117,10 +102,10 @@ void PrintGridClickSO(bool ShowPrintDialog) {
 void PrintGridClickTD(bool ShowPrintDialog) {
   const TTaskTD task = TaskTD();
   if (task == TINotesForm) return PrintGridShowModal(gsNoteForm, psDefault, ShowPrintDialog);
-  if (In(task, {TIStudentDataCheck, TPCheckBlockedAllocations, TPCheckAllocations}))
+  if (TaskIn(task, {TIStudentDataCheck, TPCheckBlockedAllocations, TPCheckAllocations}))
     return PrintGridShowModal(gsMainMemo, psDefault, ShowPrintDialog);
   TPrintStyle style = psDefault;
-  if (In(task, {TIClassDetails, TIBands, TIRURs, TIYardDutySessionsAndLoads, TPTighteningsByRooms,
+  if (TaskIn(task, {TIClassDetails, TIBands, TIRURs, TIYardDutySessionsAndLoads, TPTighteningsByRooms,
                 TPBlockRollClassAllocations, TPBlockedTeacherAllocations, TPBlockedTeachersOnOff,
                 TPBlockedRoomAllocations, TPBlockedMeetingAllocations, TPBlockedRURAllocations, TPBlockedRURNumbers,
                 TPRollClassAllocations, TPGroupsUnavailable, TPTeacherAllocations, TPTeachersOnOff, TPRoomAllocations,
@@ -129,11 +114,11 @@ void PrintGridClickTD(bool ShowPrintDialog) {
                 TRUnscheduledRoomsAllDays, TRRoomOnOffList, TRClassFrequencyLists, TRClassesMoreOneRoom,
                 TRTeacherClassLists, TRRoomClassLists, TRRollClassClassLists, TRAllClassLists}))
     style = psDrawPlus;
-  else if (In(task, {TIClassInformation, TITeacherFacultyLoads, TPEditTimetable, TRTeacherPeriods, TRTeacherLoads}))
+  else if (TaskIn(task, {TIClassInformation, TITeacherFacultyLoads, TPEditTimetable, TRTeacherPeriods, TRTeacherLoads}))
     style = psDrawOnly;
-  else if (In(task, {TRMasterTimetables, TRFacultyTimetables, TRRURTimetables}))
+  else if (TaskIn(task, {TRMasterTimetables, TRFacultyTimetables, TRRURTimetables}))
     style = PrintHooks().TimetableMultiLine && PrintHooks().TimetableMultiLine(GetAsg()) ? psDrawPlus : psDrawOnly;
-  else if (In(task, {TRTeacherTimetables, TRRoomTimetables, TRClassTimetables}))
+  else if (TaskIn(task, {TRTeacherTimetables, TRRoomTimetables, TRClassTimetables}))
     style = RegT && RegT->fCompressTT ? psDefault : psDrawOnly;
   else if (task == TRIndividualTeacherTimetables) {
     if (GlobalActiveEmail || !CheckTRIndividualTeacherTimetables()) return;
@@ -152,7 +137,7 @@ void PrintGridClickDO(bool ShowPrintDialog) {
     return;
   }
   TPrintStyle style = psDefault;
-  if (In(task, {DPCancelLessons, DRLessonCancellations, DRReplacementTeachers, DRMasterTimetables, DRBulletinPreview}))
+  if (TaskIn(task, {DPCancelLessons, DRLessonCancellations, DRReplacementTeachers, DRMasterTimetables, DRBulletinPreview}))
     style = psDrawPlus;
   else if (task == DPEditRooms)
     style = psDrawOnly;
@@ -183,12 +168,12 @@ void PrintGridClick2() {
     }
     case TD: {
       const TTaskTD task = TaskTD();
-      if (In(task, {TITeacherLoads, TPEditRoomTimetable, TPEditTeacherTimetable, TPEditRUROnOff})) style = psDrawPlus;
+      if (TaskIn(task, {TITeacherLoads, TPEditRoomTimetable, TPEditTeacherTimetable, TPEditRUROnOff})) style = psDrawPlus;
       else if (task == TIRoomAllotments) style = psDrawOnly;
-      else if (In(task, {TIAutoStaff, TPAutoStaff, TPAutoStaffYD})) {
+      else if (TaskIn(task, {TIAutoStaff, TPAutoStaff, TPAutoStaffYD})) {
         if (tab < 4) style = psDrawOnly;
         else source = gsMainMemo;
-      } else if (In(task, {TPRollClassClashesVertical, TPRollClassClashesVerticalPre, TPRollClassClashesHorizontalPre,
+      } else if (TaskIn(task, {TPRollClassClashesVertical, TPRollClassClashesVerticalPre, TPRollClassClashesHorizontalPre,
                            TPRollClassClashesHorizontal}))
         source = gsMainMemo;
       else if (task == TPBlockedRoomsOnOff || task == TPBlockedTeachersOnOff) source = gsMainAsg, style = psDrawPlus;
@@ -297,7 +282,7 @@ void FixTheColumnsInPrintGridTD(TAdvStringGrid* Asg) {
     const int row = Asg->RowCount();
     Asg->SetRowCount(row + 1);
     for (int col = 0; col < Asg->ColCount(); ++col) Asg->SetCells(col, row, Asg->Cells(col, 0));
-  } else if (In(task, {TRMasterTimetables, TRFacultyTimetables, TRRURTimetables}) && RegT && RegT->AllDaysOnPageTT()) {
+  } else if (TaskIn(task, {TRMasterTimetables, TRFacultyTimetables, TRRURTimetables}) && RegT && RegT->AllDaysOnPageTT()) {
     Asg->SetCells(0, 0, QString());
   }
 }
@@ -393,7 +378,7 @@ QString GetTableTitle(bool AExcelTab) {
       break;
     }
     case gsMainMemo:
-      if (In(TaskTD(), {TPRollClassClashesVertical, TPRollClassClashesVerticalPre, TPRollClassClashesHorizontalPre,
+      if (TaskIn(TaskTD(), {TPRollClassClashesVertical, TPRollClassClashesVerticalPre, TPRollClassClashesHorizontalPre,
                         TPRollClassClashesHorizontal})) {
         title = PrintHooks().BranchName ? PrintHooks().BranchName() : QString();
         title.remove(QStringLiteral("View "), Qt::CaseInsensitive);

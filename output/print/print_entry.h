@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <initializer_list>
 
 #include "core/task_names.h"
 
@@ -16,6 +17,14 @@ enum TPrintStyle { psDefault, psLines, psDrawOnly, psDrawPlus, psOther };
 enum TPrintType { ptPreview, ptExcel, ptWord, ptPdf };
 
 inline bool MemoSource(TGridSource source) { return source >= gsMainMemo && source <= gsNoteForm; }
+
+// The task is one of the tasks listed.
+template <class T>
+bool TaskIn(T ATask, std::initializer_list<T> ATasks) {
+  for (T task : ATasks)
+    if (task == ATask) return true;
+  return false;
+}
 
 extern TGridSource GridSource;
 extern TPrintStyle PrintStyle;
