@@ -1,6 +1,7 @@
 #include "output/print/print_entry.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -14,6 +15,7 @@
 #include "platform/grid/adv_string_grid.h"
 #include "platform/modal_service.h"
 #include "timetable/model/reg_t.h"
+#include "daily/model/reg_d.h"
 #include "ui/dialogs/data_absent.h"
 #include "ui/frame/header_form.h"
 #include "ui/frame/memo_form.h"
@@ -64,7 +66,6 @@ struct TActivePrint {
     GlobalSupListPrintQV = false;
   }
 };
-
 
 }  // namespace
 
@@ -288,17 +289,82 @@ void FixTheColumnsInPrintGridTD(TAdvStringGrid* Asg) {
 }
 
 void FixTheColumnsInPrintGridDO(TAdvStringGrid* Asg) {
-  if (!Asg) return;
-  const TTaskDO task = TaskDO();
+  if (!Asg || !Project) return;
+  TTaskDO task = TaskDO();
   if (task == DRBulletinMessage) {
-    if (Asg->ColCount() > 4) Asg->RemoveCols(3, 2);
-    else if (Asg->ColCount() > 3) Asg->RemoveCols(3, 1);
+    const int remove = std::min(2, Asg->ColCount() - 3);
+    if (remove > 0) Asg->RemoveCols(3, remove);
     return;
   }
+  // A bulletin prints its section's list.
+  const bool bulletin = task == DRBulletinPreview || Bulletins;
+  if (bulletin) {
+    const int section = Bulletins ? BulletinsCounter : (GetHeader() && GetHeader()->cb1 ? GetHeader()->cb1->currentIndex() + 1 : 0);
+    static const TTaskDO sections[] = {DRAbsentTeachers,          DPEmergencyTeacherActivities, DRLessonCancellations,
+                                       DRTeacherActivitiesReport, DRStudentActivitiesReport,    DPStudentAttendanceChanges,
+                                       DRReplacementTeachers,     DRRoomChanges};
+    if (section >= 1 && section <= 8) task = sections[section - 1];
+  }
+  const TRegD* reg = RegD();
+  const auto setting = [reg](bool TRegD::*AField) { return reg && reg->*AField; };
+  const auto drop = [Asg](std::initializer_list<const char*> AHeaders) {
+    for (const char* header : AHeaders) DeleteColumnByHeader(Asg, QString::fromLatin1(header));
+  };
+  const auto dropUnless = [&](bool TRegD::*AField, const char* AHeader) {
+    if (!setting(AField)) drop({AHeader});
+  };
   if (Asg->ColCount() > 1) {
     switch (task) {
-      case DPEmergencyTeacherActivities: DeleteColumnByHeader(Asg, QStringLiteral("No")); break;
-      case DRStudentCalendarActivityDetails: DeleteColumnByHeader(Asg, QStringLiteral("FileKey")); break;
+      case DPEmergencyTeacherActivities: drop({"No"}); break;
+      case DRLessonCancellations:
+        drop({"No", "RollClassOrder", "ClassOrder"});
+        dropUnless(&TRegD::fIncludeRollClasses, "Roll Class");
+        dropUnless(&TRegD::fIncludeCancellationReason, "Reason");
+        break;
+      case DRTeacherActivitiesReport:
+      case DRAbsentTeachers:
+        drop({"No"});
+        dropUnless(&TRegD::fIncludeAbsenceReason, "Absence Reason");
+        break;
+      case DRStudentActivitiesReport:
+        drop({"No"});
+        dropUnless(&TRegD::fIncludeAbsenceReason, "Absence Reason");
+        dropUnless(&TRegD::fIncludeCancellationReason, "Cancel Reason");
+        dropUnless(&TRegD::fIncludeRoomAvailaibility, "Room Available Reason");
+        dropUnless(&TRegD::fIncludeRollClasses, "Roll Classes");
+        if (bulletin)
+          drop({"Absence Reason", "Cancel Reason", "Cancel Lesson", "Room Available Reason", "Added Teachers",
+                "Added Rooms"});
+        break;
+      case DRRoomActivitiesReport:
+        drop({"No"});
+        dropUnless(&TRegD::fIncludeRoomAvailaibility, "Available Reason");
+        break;
+      case DRReplacementTeachers:
+        drop({"PeriodOrder", "RollClassOrder"});
+        dropUnless(&TRegD::fIncludeAbsenceReason, "Absent Reason");
+        drop({"PeriodOrder", "PeriodOrder", "PeriodOrder", "PeriodOrder", "PeriodOrder"});
+        dropUnless(&TRegD::fIncludeTeacherLoad, "Load");
+        dropUnless(&TRegD::fIncludeTeacherCount, "Count");
+        dropUnless(&TRegD::fIncludeReplacementNotes, "Notes");
+        dropUnless(&TRegD::fIncludeRollClasses, "Roll Class");
+        break;
+      case DRTeacherTimetables:
+      case DREmergencyTeacherTimetables:
+      case DRRoomTimetables:
+      case DRStudentTotalsReports:
+      case DRStudentTimetables: dropUnless(&TRegD::fIncludeRollClasses, "Roll Class"); break;
+      case DRRoomChanges:
+        drop({"PeriodOrdNo", "ClassOrderNo"});
+        dropUnless(&TRegD::fIncludeRollClasses, "Roll Class");
+        break;
+      case DRStudentCalendarActivityDetails: drop({"FileKey"}); break;
+      case DRTeacherTotalsReports:
+        drop({"OrderNo", "DateValue", "DateVal"});
+        dropUnless(&TRegD::fIncludeRollClasses, "Roll Class");
+        if (SecondTab() == 3 || SecondTab() == 5) drop({"File", "Type Order", "Period Order"});
+        if (reg && reg->fDRShowTeacherTypeIndex == 0) drop({"Cancellations"});
+        break;
       default: break;
     }
   }

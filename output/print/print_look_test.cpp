@@ -115,6 +115,43 @@ TEST(PrintMemo, MemoLinesFillTheGridLineByLine) {
   EXPECT_EQ(grid.ColCount(), 1);
 }
 
+TEST(PrintColumnFixes, DailyListsLoseTheirHelperColumnsByHeading) {
+  Project = new TProject;
+  Project->SetModule(DOM);
+  struct Case {
+    TTaskDO task;
+    QStringList headings, kept;
+  };
+  const Case cases[] = {
+      {DRBulletinMessage, {"A", "B", "C", "D", "E", "F"}, {"A", "B", "C", "F"}},
+      {DRLessonCancellations, {"No", "Date", "ClassOrder", "Roll Class", "Reason", "RollClassOrder", "Class"},
+       {"Date", "Class"}},
+      {DRRoomChanges, {"PeriodOrdNo", "Room", "ClassOrderNo", "Period"}, {"Room", "Period"}},
+      {DRStudentCalendarActivityDetails, {"Student", "FileKey"}, {"Student"}},
+      {DPCancelLessons, {"No", "Class"}, {"No", "Class"}},
+  };
+  for (const Case& c : cases) {
+    Project->fTaskDO = c.task;
+    TAdvStringGrid grid;
+    grid.SetColCount(int(c.headings.size()));
+    grid.SetRows(0, c.headings);
+    FixTheColumnsInPrintGridDO(&grid);
+    EXPECT_EQ(grid.Rows(0), c.kept) << int(c.task);
+  }
+  // A bulletin section with only its heading row: one column, an empty row, "Nil".
+  Bulletins = true;
+  Project->fTaskDO = DRBulletinPreview;
+  TAdvStringGrid section;
+  section.SetColCount(3);
+  section.SetRows(0, {"Teacher", "Period", "Reason"});
+  FixTheColumnsInPrintGridDO(&section);
+  Bulletins = false;
+  EXPECT_EQ(section.ColCount(), 1);
+  EXPECT_EQ(section.Cols(0), (QStringList{"", "Nil"}));
+  delete Project;
+  Project = nullptr;
+}
+
 TEST(PrintSettings, FirstUseDefaultsAndRememberedPerModule) {
   Project = new TProject;
   Project->SetModule(TD);
