@@ -28,7 +28,6 @@
 TGridSource GridSource = gsMainAsg;
 TPrintStyle PrintStyle = psDefault;
 QString TableTitle;
-bool Bulletins = false;
 bool BulletinsArray[9] = {};
 int BulletinsTotal = 0;
 int BulletinsCounter = 0;

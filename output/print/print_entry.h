@@ -29,7 +29,7 @@ bool TaskIn(T ATask, std::initializer_list<T> ATasks) {
 extern TGridSource GridSource;
 extern TPrintStyle PrintStyle;
 extern QString TableTitle;
-extern bool Bulletins;
+// Bulletins (core/global_values.h): true while a daily bulletin is printed.
 extern bool BulletinsArray[9];
 extern int BulletinsTotal;
 extern int BulletinsCounter;

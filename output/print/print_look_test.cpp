@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QSpinBox>
 
+#include "core/global_values.h"
 #include "core/project.h"
 #include "output/print/print_cell_look.h"
 #include "output/print/print_entry.h"
@@ -143,6 +144,7 @@ TEST(PrintColumnFixes, DailyListsLoseTheirHelperColumnsByHeading) {
   Project->fTaskDO = DRBulletinPreview;
   TAdvStringGrid section;
   section.SetColCount(3);
+  section.SetRowCount(1);
   section.SetRows(0, {"Teacher", "Period", "Reason"});
   FixTheColumnsInPrintGridDO(&section);
   Bulletins = false;
