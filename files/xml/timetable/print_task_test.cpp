@@ -199,13 +199,13 @@ TEST_F(PrintTask, TheNotesFormsPrintReachesTheDialogWithTheNotes) {
 }
 
 TEST_F(PrintTask, AllOverThreeTeachersGivesOwnPagesOrOneStackedGrid) {
-  Show(TRTeacherTimetables);
+  Show(TRIndividualTeacherTimetables);
   TBaseNameList* teachers = BaseListTask();
   ASSERT_NE(teachers, nullptr);
   ASSERT_GE(teachers->Count(), 3);
   teachers->SetIncluded(false);
   teachers->SetIncludedFromCode({teachers->Items(0)->GetCode(), teachers->Items(1)->GetCode(), teachers->Items(2)->GetCode()});
-  Show(TRTeacherTimetables);
+  Show(TRIndividualTeacherTimetables);
   ASSERT_EQ(GetSelect()->Entries().size(), 3);
   const int teacher = GetTheNumber(lnTeacherTD);
 
@@ -232,7 +232,12 @@ TEST_F(PrintTask, AllOverThreeTeachersGivesOwnPagesOrOneStackedGrid) {
   EXPECT_GE(headings.size(), 3) << headings.join('|').toStdString();
   EXPECT_GE(stackedPages, 1);
   EXPECT_LT(stackedPages, ownPages);
-  for (const QString& heading : headings) EXPECT_TRUE(stacked.contains(heading)) << heading.toStdString();
+  // Stacked, each teacher's title stands above the teacher's table (the notice only on own pages).
+  const QString notice = " " + MiscTD->fTimetableNotice.trimmed();
+  for (QString heading : headings) {
+    if (!notice.trimmed().isEmpty() && heading.endsWith(notice)) heading.chop(notice.size());
+    EXPECT_TRUE(stacked.contains(heading)) << heading.toStdString() << "\n" << stacked.mid(0, 12).join("|").toStdString();
+  }
   EXPECT_EQ(GetTheNumber(lnTeacherTD), teacher);
 }
 
