@@ -318,12 +318,16 @@ void TGridReport::DayHeading(const TAdvStringGrid& grid, double height) {
   if (!fLook.DrawCol(fCol) && fCol != groupLast) return;
   const int groupFirst = std::max(grid.FixedCols(), fL.GroupFirstCol(vPageCount));
   double left = fX, total = fL.fontWidths[fCol];
+  int first = fCol;
   for (int c = fCol - 1; c >= groupFirst && !fLook.DrawCol(c); --c) {
     left -= fL.fontWidths[c];
     total += fL.fontWidths[c];
+    first = c;
   }
-  QString text = fLook.DisplayHeading(fCol).trimmed();
-  if (text.isEmpty()) text = grid.CellRef(fCol, 0).trimmed();
+  // The heading stands in the span's first column that has one, on the display or else in the grid.
+  QString text;
+  for (int c = first; c <= fCol && text.isEmpty(); ++c) text = fLook.DisplayHeading(c).trimmed();
+  for (int c = first; c <= fCol && text.isEmpty(); ++c) text = grid.CellRef(c, 0).trimmed();
   DrawCell(grid, left, total, height, text, fCol, 0, true);
 }
 
