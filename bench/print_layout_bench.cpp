@@ -36,13 +36,16 @@ TGridMeasureRules Rules(const TReportSettings& settings) {
 
 TAdvStringGrid& TeacherGrid() {
   static TAdvStringGrid grid;
-  if (grid.RowCount() < 2) ListTITeacherNames(&grid);
+  static const bool listed = (ListTITeacherNames(&grid), true);
+  (void)listed;
   return grid;
 }
 
 TAdvStringGrid& MasterGrid() {
   static TAdvStringGrid grid;
-  if (grid.RowCount() < 2) {
+  static bool filled = false;
+  if (!filled) {
+    filled = true;
     const int classes = gTiny ? 6 : 60, periods = 50;
     grid.SetColCount(periods + 1);
     grid.SetRowCount(classes + 1);
