@@ -508,7 +508,7 @@ TReportSettings TPrintF::ReportSettings(TReportOutput AOutput) {
   TReportSettings s;
   s.SchoolFont = lblSchoolFont->font();
   s.HeadingFont = lblHeadingFont->font();
-  s.TableFont = lblMainFont->font();
+  s.TableFont = GetPrintFont();
   s.SchoolColour = SchoolColour;
   s.HeadingColour = HeadingColour;
   s.TableColour = MainColour;
@@ -528,6 +528,17 @@ TReportSettings TPrintF::ReportSettings(TReportOutput AOutput) {
   s.ShowColours = cbShowColours->isChecked();
   s.Output = AOutput;
   return s;
+}
+
+QFont TPrintF::GetPrintFont() const {
+  QFont font = lblMainFont->font();
+  if (chkFitPrintToPage->isHidden() || !chkFitPrintToPage->isChecked()) return font;
+  for (int row = std::min(12, font.pointSize() - 3); row >= 1; --row)
+    if (asgPreview->Cells(1, row) == QLatin1String("1") && asgPreview->Cells(2, row) == QLatin1String("1")) {
+      font.setPointSize(std::max(4, row + 3));
+      break;
+    }
+  return font;
 }
 
 // --- Assessment -----------------------------------------------------------------------------------

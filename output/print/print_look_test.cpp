@@ -154,6 +154,25 @@ TEST(PrintColumnFixes, DailyListsLoseTheirHelperColumnsByHeading) {
   Project = nullptr;
 }
 
+TEST(PrintSettings, FitToOnePageWideTakesTheLargestSizeThatFits) {
+  TPrintF form;
+  form.asgPreview->SetColCount(3);
+  form.asgPreview->SetRowCount(13);
+  for (int size = 4; size <= 15; ++size) {
+    form.asgPreview->SetCells(0, size - 3, QString::number(size));
+    form.asgPreview->SetCells(1, size - 3, "1");
+    form.asgPreview->SetCells(2, size - 3, size <= 7 ? "1" : "2");
+  }
+  form.lblMainFont->setFont(QFont("Verdana", 12));
+  form.chkFitPrintToPage->setChecked(true);
+  EXPECT_EQ(form.GetPrintFont().pointSize(), 7);
+  form.chkFitPrintToPage->setChecked(false);
+  EXPECT_EQ(form.GetPrintFont().pointSize(), 12);
+  form.chkFitPrintToPage->setChecked(true);
+  for (int row = 1; row <= 12; ++row) form.asgPreview->SetCells(2, row, "3");
+  EXPECT_EQ(form.GetPrintFont().pointSize(), 12);  // nothing fits: unchanged
+}
+
 TEST(PrintSettings, FirstUseDefaultsAndRememberedPerModule) {
   Project = new TProject;
   Project->SetModule(TD);
