@@ -23,6 +23,8 @@
 #include "ui/frame/task_routines.h"
 #include "ui/grid/second_form.h"
 #include "ui/grid/supp_list_form.h"
+#include "shell/print_install.h"
+#include "shell/file_seams.h"
 
 namespace {
 
@@ -44,6 +46,7 @@ TEST(TaskRoutines, TheProgramsUnitsBindOnlyDeclaredRoutinesAndTheRestIsListed) {
   InstallReasonsUnit();
   InstallTeacherDetailsUnits();
   InstallUnsupervisedClassesUnit();
+  InstallPrint();
   EXPECT_EQ(RefusedTaskRoutineBinds().mid(refused), QStringList());
 
   for (const QString& name : TaskUnitSlotNamesTD()) EXPECT_TRUE(TaskRoutineDeclared(name)) << name.toStdString();
@@ -55,8 +58,11 @@ TEST(TaskRoutines, TheProgramsUnitsBindOnlyDeclaredRoutinesAndTheRestIsListed) {
                            "ThirdRollClassClashInfo", "OkClick(true)", "AddItemShow(atStudents)",
                            "BlockLineDraw", "TIRequirementsUnit.checkDisplayBeforeLeaving", "addOnRow",
                            "deleteRow(false, false)", "createUpdateData", "DeleteTheFile", "theFileNo", "scaleRequire",
-                           "TIRequirementsUnit.ChangeToConstraintReport", "TIRequirementsUnit.getDetails"})
+                           "TIRequirementsUnit.ChangeToConstraintReport", "TIRequirementsUnit.getDetails",
+                           "GridSource"})
     EXPECT_FALSE(pending.contains(name)) << name;
+  // The print chain's slots of the supplementary list.
+  for (const char* name : {"GridSource", "PrintGridClickSupp"}) EXPECT_FALSE(PendingSuppListSlots().contains(name)) << name;
   // The allocation displays by hand: their display, edit, look and button routines.
   for (const char* name :
        {"TPRollClassAllocationsUnit.FormatDisplay", "TPRollClassAllocationsUnit.ButtonsEnabled",
@@ -200,6 +206,10 @@ TEST(TaskRoutines, TheProgramsUnitsBindOnlyDeclaredRoutinesAndTheRestIsListed) {
   FreeAddItemRulesTD();
   FreeSortForm();
   UnbindTaskRoutines();
+  FileSeams.PrintGridClick = nullptr;
+  FileSeams.PrintNotesShowModal = nullptr;
+  SuppListSlots().SetGridSource = nullptr;
+  SuppListSlots().PrintGridClickSupp = nullptr;
 }
 
 // The options information tasks' buttons are all bound but for the e-mail form, the import wizard and the

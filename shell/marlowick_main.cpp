@@ -16,6 +16,7 @@
 #include "shell/do_file_commands.h"
 #include "shell/file_seams.h"
 #include "shell/file_selection.h"
+#include "shell/print_install.h"
 #include "ui/frame/header_controls.h"
 #include "shell/home_page_form.h"
 #include "ui/frame/notes_form.h"
@@ -82,6 +83,7 @@ int main(int argc, char** argv) {
   InstallSecondForm();
   InstallSuppListRoutes();
   InstallSortForm();
+  InstallPrint();
   RegisterStartUpForm(
       "TSortF", [] {}, [] { FreeSortForm(); });
   RegisterStartUpForm(

@@ -21,7 +21,18 @@ TPrintSurface::TPrintSurface() {
   fDevice = fOwned.get();
 }
 
+TPrintSurface::TPrintSurface(TPrintRecording& recording) : TPrintSurface() { fRecording = &recording; }
+
 TPrintSurface::~TPrintSurface() { End(); }
+
+QStringList TPrintRecording::PageTexts(int page, bool footers) const {
+  QStringList result;
+  for (const TRecordedText& text : texts)
+    if (text.page == page && text.footer == footers) result << text.text;
+  return result;
+}
+
+void TPrintSurface::SetPageSize(const QPageSize& size) { fDevice->setPageSize(size); }
 
 void TPrintSurface::SetOrientation(QPageLayout::Orientation orientation) {
   fDevice->setPageOrientation(orientation);
@@ -35,6 +46,14 @@ QMarginsF TPrintSurface::Unprintable() const {
 
 bool TPrintSurface::Begin() {
   if (Active()) return true;
+  if (fRecording) {
+    fRecordingActive = true;
+    fPage = 1;
+    fRecording->pages = 1;
+    fRecording->pageWidth = PageWidth();
+    fRecording->pageHeight = PageHeight();
+    return true;
+  }
   QPageLayout layout = fDevice->pageLayout();
   layout.setUnits(QPageLayout::Millimeter);
   layout.setMode(QPageLayout::FullPageMode);
@@ -51,11 +70,15 @@ bool TPrintSurface::Begin() {
 void TPrintSurface::End() {
   if (!Active()) return;
   PrintFooters();
+  if (fRecordingActive) {
+    fRecordingActive = false;
+    return;
+  }
   fPainter->end();
   fPainter.reset();
 }
 
-bool TPrintSurface::Active() const { return fPainter && fPainter->isActive(); }
+bool TPrintSurface::Active() const { return fRecordingActive || (fPainter && fPainter->isActive()); }
 
 double TPrintSurface::PageWidth() const {
   return fDevice->pageLayout().fullRect(QPageLayout::Millimeter).width();
@@ -67,7 +90,8 @@ double TPrintSurface::PageHeight() const {
 
 void TPrintSurface::NewPage() {
   PrintFooters();
-  if (Active()) fDevice->newPage();
+  if (fRecordingActive) fRecording->pages = fPage + 1;
+  else if (Active()) fDevice->newPage();
   ++fPage;
 }
 
@@ -76,14 +100,18 @@ double TPrintSurface::Mm(double px) const { return px * 25.4 / fDevice->logicalD
 
 void TPrintSurface::SetFont(const QFont& font) {
   fFont = font;
-  if (Active()) fPainter->setFont(fFont);
+  if (fPainter && fPainter->isActive()) fPainter->setFont(fFont);
 }
 
 double TPrintSurface::TextWidth(const QString& text) const {
+  if (fMeasurer) return fMeasurer->TextWidth(text, fFont);
   return Mm(QFontMetricsF(fFont, fDevice).horizontalAdvance(text));
 }
 
-double TPrintSurface::FontLineHeight() const { return Mm(QFontMetricsF(fFont, fDevice).lineSpacing()); }
+double TPrintSurface::FontLineHeight() const {
+  if (fMeasurer) return fMeasurer->LineHeight(fFont);
+  return Mm(QFontMetricsF(fFont, fDevice).lineSpacing());
+}
 
 double TPrintSurface::LineHeight() const {
   return fLinesPerInch > 0 ? 25.4 / fLinesPerInch : FontLineHeight();
@@ -91,6 +119,10 @@ double TPrintSurface::LineHeight() const {
 
 void TPrintSurface::Text(double x, double top, const QString& text, const QColor& color) {
   if (!Active() || text.isEmpty()) return;
+  if (fRecordingActive) {
+    fRecording->texts.append({fPage, x, top, text, fFont, color, fInFooter});
+    return;
+  }
   fPainter->setFont(fFont);
   fPainter->setPen(color);
   const QFontMetricsF metrics(fFont, fDevice);
@@ -99,11 +131,19 @@ void TPrintSurface::Text(double x, double top, const QString& text, const QColor
 
 void TPrintSurface::FillRect(const QRectF& mm, const QColor& color) {
   if (!Active()) return;
+  if (fRecordingActive) {
+    fRecording->fills.append({fPage, mm, color});
+    return;
+  }
   fPainter->fillRect(QRectF(Px(mm.left()), Px(mm.top()), Px(mm.width()), Px(mm.height())), color);
 }
 
 void TPrintSurface::Line(double x1, double y1, double x2, double y2, int width, const QColor& color) {
   if (!Active() || width <= 0) return;
+  if (fRecordingActive) {
+    fRecording->lines.append({fPage, x1, y1, x2, y2, width, color});
+    return;
+  }
   QPen pen(color);
   pen.setWidthF(width * fDevice->logicalDpiY() / 600.0);
   pen.setCapStyle(Qt::SquareCap);
@@ -125,9 +165,11 @@ void TPrintSurface::PrintFooters() {
   if (!Active() || (fLeftFooter.isEmpty() && fRightFooter.isEmpty())) return;
   const QFont kept = fFont;
   fFont = fFooterFont;
+  fInFooter = true;
   const double top = PageHeight() - fFooterBottom - FontLineHeight();
   Text(fFooterLeft, top, fLeftFooter, Qt::black);
   Text(PageWidth() - fFooterRight - TextWidth(fRightFooter), top, fRightFooter, Qt::black);
+  fInFooter = false;
   fFont = kept;
 }
 

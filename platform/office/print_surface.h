@@ -3,12 +3,17 @@
 // printable part, text width and line height in the current font, text, filled rectangles, lines,
 // the two footers and new pages. Measuring and painting use the same device metrics, so a layout
 // worked out before painting matches the painted pages. Line widths are pixels of a 600-dpi page.
+// A measurer may stand in for the device's metrics (tests use fixed ones); a recording takes the
+// pages' texts, lines and fills instead of a device.
 #include <QColor>
 #include <QFont>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QRectF>
+#include <QList>
+#include <QPageSize>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class QPagedPaintDevice;
@@ -17,18 +22,60 @@ class QIODevice;
 
 namespace Platform {
 
+// Text measuring in millimetres.
+class TTextMeasurer {
+public:
+  virtual ~TTextMeasurer() = default;
+  virtual double TextWidth(const QString& text, const QFont& font) const = 0;
+  virtual double LineHeight(const QFont& font) const = 0;
+};
+
+// What a recording surface was asked to print, page by page (pages count from 1), in millimetres.
+struct TRecordedText {
+  int page = 0;
+  double x = 0, top = 0;
+  QString text;
+  QFont font;
+  QColor color;
+  bool footer = false;
+};
+struct TRecordedLine {
+  int page = 0;
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  int width = 0;
+  QColor color;
+};
+struct TRecordedFill {
+  int page = 0;
+  QRectF rect;
+  QColor color;
+};
+struct TPrintRecording {
+  int pages = 0;
+  double pageWidth = 0, pageHeight = 0;
+  QList<TRecordedText> texts;
+  QList<TRecordedLine> lines;
+  QList<TRecordedFill> fills;
+  QStringList PageTexts(int page, bool footers = false) const;  // in the order printed
+};
+
 class TPrintSurface {
 public:
   // Paints onto the device, which outlives the surface.
   explicit TPrintSurface(QPagedPaintDevice& device);
   // Measures and paints into nothing: an A4 PDF page written to a discarded buffer.
   TPrintSurface();
+  // Measures as the PDF page above and records into the recording instead of painting.
+  explicit TPrintSurface(TPrintRecording& recording);
   ~TPrintSurface();
   TPrintSurface(const TPrintSurface&) = delete;
   TPrintSurface& operator=(const TPrintSurface&) = delete;
 
   // Before Begin.
   void SetOrientation(QPageLayout::Orientation orientation);
+  void SetPageSize(const QPageSize& size);
+  // Null: the device's own metrics. The measurer outlives the surface.
+  void SetMeasurer(const TTextMeasurer* measurer) { fMeasurer = measurer; }
   QMarginsF Unprintable() const;  // the device's least margins, mm
 
   bool Begin();  // false when the device cannot be painted on
@@ -65,6 +112,10 @@ private:
   std::unique_ptr<QPagedPaintDevice> fOwned;
   QPagedPaintDevice* fDevice = nullptr;
   std::unique_ptr<QPainter> fPainter;
+  TPrintRecording* fRecording = nullptr;
+  bool fRecordingActive = false;
+  bool fInFooter = false;
+  const TTextMeasurer* fMeasurer = nullptr;
   QFont fFont;
   int fLinesPerInch = 0;
   int fPage = 0;

@@ -357,7 +357,7 @@ void ClearBalloonCellValues(TAdvStringGrid* asg) {
 }
 
 void ListCDS(TAdvStringGrid* asg, TClientDataSet* cds) {
-  TAdvStringGrid* grid = asg;  // the print grid takes it once printing exists
+  TAdvStringGrid* grid = asg;  // the display's grid, or the print grid while a print is prepared
   if (!grid) return;
   sgClear(grid);
   if (!cds || cds->RecordCount() == 0) {

@@ -27,6 +27,7 @@
 #include "platform/grid/adv_string_grid.h"
 #include "platform/grid/adv_string_grid_view.h"
 #include "platform/modal_service.h"
+#include "platform/office/print_recording_files.h"
 #include "platform/office/print_surface.h"
 #include "platform/registry.h"
 #include "viewers/version81/data/periods_days.h"
@@ -152,10 +153,9 @@ void PrepareSingleListing() {
 }
 
 // The report: the print grid laid out on the device, single or all listings.
-bool RenderReport(QPagedPaintDevice& device) {
+bool RenderReportOn(Platform::TPrintSurface& surface) {
   if (!GPrintF) return false;
   const TPrintSettings settings = GPrintF->Settings();
-  Platform::TPrintSurface surface(device);
   TTablePrinter printer(surface, settings, PrintGrid());
   printer.SchoolName = PrjctG->SchoolName();
   printer.Heading = gHeading;
@@ -174,6 +174,32 @@ bool RenderReport(QPagedPaintDevice& device) {
   printer.End();
   gLastAssessment = printer.Assessment();
   GPrintF->ShowPageAssessment(gLastAssessment, settings.TeacherLoadsAppendix, gAll, printer.WidePrintout());
+  return true;
+}
+
+bool RenderReport(QPagedPaintDevice& device) {
+  Platform::TPrintSurface surface(device);
+  return RenderReportOn(surface);
+}
+
+// The pages recorded on the printer's paper, then written as a web page or as plain text.
+bool WriteRecordedFile(TDestination destination, const QString& file) {
+  Platform::TPrintRecording recording;
+  Platform::TPrintSurface surface(recording);
+  surface.SetPageSize(Printer().pageLayout().pageSize());
+  const Platform::TTextGridMeasurer grid;
+  if (destination == TDestination::TextFile) {
+    surface.SetMeasurer(&grid);
+    surface.SetLinesPerInch(6);
+  }
+  if (!RenderReportOn(surface)) return false;
+  surface.End();
+  const QString text = destination == TDestination::HtmlFile
+                           ? Platform::RecordingAsHtml(recording, QStringLiteral("ReportPrinter Report"))
+                           : Platform::RecordingAsText(recording);
+  QString error;
+  if (!Platform::WriteWholeFile(file, text.toUtf8(), error)) return false;
+  gLastOutput = file;
   return true;
 }
 
@@ -197,6 +223,9 @@ bool Execute(TDestination destination, const QString& file = QString()) {
       if (done) gLastOutput = file;
       return done;
     }
+    case TDestination::HtmlFile:
+    case TDestination::TextFile:
+      return WriteRecordedFile(destination, file);
     case TDestination::Printer: {
       QPrinter& printer = Printer();
       printer.setDocName("ReportPrinter Report");
@@ -354,20 +383,22 @@ bool RunOutput(bool all, bool excel, TDestination destination) {
   return done;
 }
 
-bool RunOutputToPdf(bool all, const QString& path) {
+bool RunOutputToPdf(bool all, const QString& path) { return RunOutputToFile(all, path, TDestination::PdfFile); }
+
+bool RunOutputToFile(bool all, const QString& path, TDestination destination) {
   if (!all) {
     const TBusyRun busy;
     gAll = false;
     gExcel = false;
     PrepareSingleListing();
-    return Execute(TDestination::PdfFile, path);
+    return Execute(destination, path);
   }
   // An all-listings run asks its question first; the file is its destination.
   gAll = true;
   if (gListings <= 1) CountListings();
   const TCurrentItems kept = TCurrentItems::Take();
   if (gSource == TPrintSource::MainGrid) SetAllCurrentItemsToFirst();
-  const bool done = Execute(TDestination::PdfFile, path);
+  const bool done = Execute(destination, path);
   if (gSource == TPrintSource::MainGrid) kept.Restore();
   return done;
 }

@@ -23,7 +23,9 @@ enum class TPrintLayout;
 struct TPrintSettings;
 struct TPageAssessment;
 
-enum class TDestination { Preview, Printer, PdfFile, Silent };
+// The two text files take the recorded pages: a web page, and plain text of 10 characters and 6 lines
+// per inch.
+enum class TDestination { Preview, Printer, PdfFile, Silent, HtmlFile, TextFile };
 
 class TGPrintF : public QDialog {
   Q_OBJECT
@@ -83,6 +85,8 @@ void ShowPrintOptions(TPrintSource source, TPrintLayout layout);
 bool RunOutput(bool all, bool excel, TDestination destination = TDestination::Preview);
 // The listing in the print grid as a PDF file (the run's file destination).
 bool RunOutputToPdf(bool all, const QString& path);
+// The same to a PDF, a web page or a plain text file.
+bool RunOutputToFile(bool all, const QString& path, TDestination destination);
 int CountListings();
 void SelectListing(int i);
 void FillPrintGridForListing(int i);

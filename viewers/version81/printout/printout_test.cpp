@@ -210,6 +210,34 @@ TEST_F(Printout, APdfOfATeachersTimetableShowsTheListing) {
   EXPECT_GT(dark, 500);  // ruling and text
 }
 
+TEST_F(Printout, ATeachersTimetableAsAWebPageAndAsPlainText) {
+  RegG->SetPrintShowTeacherLoads(false);
+  ShowTeacherTimetable();
+  const QString folder = TestEnvironment::NewTempFolder();
+  OpenDialog([&] {
+    EXPECT_TRUE(RunOutputToFile(false, folder + "/teacher.html", TDestination::HtmlFile));
+    EXPECT_TRUE(RunOutputToFile(false, folder + "/teacher.txt", TDestination::TextFile));
+  });
+  // The first cells of the listing, as the grid shows them.
+  QStringList cells;
+  for (int col = 0; col < grid.ColCount() && cells.size() < 3; ++col)
+    if (!grid.Cells(col, 1).trimmed().isEmpty()) cells << grid.Cells(col, 1).trimmed();
+  ASSERT_FALSE(cells.isEmpty());
+  QFile html(folder + "/teacher.html");
+  ASSERT_TRUE(html.open(QIODevice::ReadOnly));
+  const QString page = QString::fromUtf8(html.readAll());
+  EXPECT_TRUE(page.startsWith("<!DOCTYPE html>"));
+  EXPECT_TRUE(page.contains(PrjctG->SchoolName().toHtmlEscaped()));
+  for (const QString& cell : cells) EXPECT_TRUE(page.contains(cell.toHtmlEscaped())) << cell.toStdString();
+  QFile txt(folder + "/teacher.txt");
+  ASSERT_TRUE(txt.open(QIODevice::ReadOnly));
+  const QStringList lines = QString::fromUtf8(txt.readAll()).split('\n');
+  EXPECT_TRUE(lines.join('\n').contains(PrjctG->SchoolName()));
+  for (const QString& cell : cells) EXPECT_TRUE(lines.join('\n').contains(cell)) << cell.toStdString();
+  // 10 characters an inch: a line across A4, even landscape, holds no more than 116 of them.
+  for (const QString& line : lines) EXPECT_LE(line.size(), 116) << line.toStdString();
+}
+
 // The pages of a PDF as pdftoppm draws them; empty when it is not installed.
 QList<QImage> RenderedPages(const QString& pdf) {
   const QString pdftoppm = QStandardPaths::findExecutable("pdftoppm");

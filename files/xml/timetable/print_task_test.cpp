@@ -1,0 +1,244 @@
+// The print chain on the sample school: the teacher timetables through "Print Options" to paper (a
+// recording), to a PDF checked with poppler's tools, after a failure, from the notes form and over all
+// items.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QCheckBox>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+
+#include "core/base_lists.h"
+#include "core/base_name_list.h"
+#include "core/global_values.h"
+#include "files/xml/timetable/sample_task_fixture_test.h"
+#include "output/print/print_all.h"
+#include "output/print/print_entry.h"
+#include "output/print/print_form.h"
+#include "platform/office/print_surface.h"
+#include "platform/radio_group.h"
+#include "shell/file_seams.h"
+#include "shell/print_install.h"
+#include "testing/scripted_responder.h"
+#include "timetable/model/misc_td.h"
+#include "ui/dialogs/select_item_form.h"
+#include "ui/frame/home_page_hooks.h"
+#include "ui/frame/notes_form.h"
+
+namespace {
+
+class PrintTask : public TSampleTaskTest {
+protected:
+  void SetUp() override {
+    TSampleTaskTest::SetUp();
+    CreateSelectItemForms(nullptr);
+    InstallPrint();
+    PrintHooks().SchoolName = [] { return QStringLiteral("Lakeside Secondary College"); };
+    HomePageHooks().PrintNotesShowModal = [] { CallSeam(FileSeams.PrintNotesShowModal); };
+    fFolder = TestEnvironment::NewTempFolder();
+  }
+  void TearDown() override {
+    FreePrintF();
+    OfficeOutputs() = TOfficeOutputs();
+    FileSeams.PrintGridClick = nullptr;
+    FileSeams.PrintNotesShowModal = nullptr;
+    HomePageHooks().PrintNotesShowModal = [] {};
+    delete SelectItemF;
+    delete SelectItemF2;
+    SelectItemF = SelectItemF2 = nullptr;
+    TSampleTaskTest::TearDown();
+  }
+  // Every page of the paper output recorded instead of printed.
+  void RecordPaper(TPrintF* form) {
+    form->RunOnDevice = [this](TReportOutput, const TReportSettings&,
+                               const std::function<bool(Platform::TPrintSurface&)>& prepare) {
+      fRecording = Platform::TPrintRecording();
+      Platform::TPrintSurface surface(fRecording);
+      const bool prepared = prepare(surface);
+      surface.End();
+      return prepared;
+    };
+  }
+  static QString Run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+  }
+  static int PdfPages(const QString& pdf, const QString& folder) {
+    Run("pdftoppm", {"-r", "12", "-png", pdf, folder + "/page"});
+    return int(QDir(folder).entryList({"page*.png"}, QDir::Files).size());
+  }
+  // With KESTRANE_SHOT_DIR set: the dialog and the preview it opens, saved as pictures.
+  static void Shots(TPrintF* form) {
+    const QString folder = qEnvironmentVariable("KESTRANE_SHOT_DIR");
+    if (folder.isEmpty()) return;
+    form->resize(form->sizeHint());
+    form->show();
+    QApplication::processEvents();
+    form->grab().save(folder + "/print_options.png");
+    Responder().AnswerWith([folder](const TModalRequest& request) {
+      if (request.form) {
+        request.form->resize(1100, 800);
+        request.form->show();
+        for (int k = 0; k < 20; ++k) QApplication::processEvents();
+        request.form->grab().save(folder + "/print_preview.png");
+        request.form->hide();
+      }
+      return TModalReply{mrCancel, false, {}};
+    });
+    form->sbPreview->click();
+    form->hide();
+  }
+  QString fFolder;
+  Platform::TPrintRecording fRecording;
+};
+
+TEST_F(PrintTask, TeacherTimetablesPrintToPaperAndPdfAndTheDisplayIsLeftAsItWas) {
+  Show(TRTeacherTimetables);
+  ASSERT_NE(GetSelect(), nullptr);
+  ASSERT_GE(GetSelect()->Entries().size(), 2);
+  const int teacher = GetTheNumber(lnTeacherTD);
+  const QString pdf = fFolder + "/teachers.pdf";
+  const QString failed = fFolder + "/failed.pdf";
+  OfficeOutputs().GetPrintPDFFileName = [&](bool) { return pdf; };
+
+  bool shown = false;
+  QFont fontBefore;
+  Responder().AnswerWith([&](const TModalRequest& request) {
+    auto* form = qobject_cast<TPrintF*>(request.form);
+    EXPECT_NE(form, nullptr);
+    if (!form) return TModalReply{mrCancel, false, {}};
+    shown = true;
+    EXPECT_EQ(form->windowTitle(), "Print Options");
+    EXPECT_GT(form->asgPrint->RowCount(), 1);  // filled by the timetable list builder
+    EXPECT_EQ(form->asgPreview->Cells(0, 1), "4");
+    EXPECT_FALSE(form->sbExcel->isEnabled());  // the office outputs are not there yet
+    form->rgPageOrientation->SetItemIndex(1);
+    form->ChkFootNote->setChecked(true);
+    form->edtlblTimetableNotice->setText("Week A from 3 February");
+    form->SetTimetableNotice();
+    fontBefore = form->lblMainFont->font();
+    Shots(form);
+    RecordPaper(form);
+
+    form->sbPrint->click();
+    EXPECT_GE(fRecording.pages, 1);
+    for (int page = 1; page <= fRecording.pages; ++page) {
+      const QStringList footers = fRecording.PageTexts(page, true);
+      EXPECT_EQ(footers.value(0), QString("Page %1").arg(page));
+      EXPECT_TRUE(footers.value(1).contains("sample.tdf9")) << footers.join('|').toStdString();
+    }
+    EXPECT_TRUE(fRecording.PageTexts(1).contains("Lakeside Secondary College"));
+
+    Responder().Answer(mrOk);  // "File saved successfully to ..."
+    form->sbPDF->click();
+    EXPECT_TRUE(Responder().LastText().startsWith("File saved successfully to \n")) << Responder().LastText().toStdString();
+
+    // A list builder that fails: the message, the display back, and no PDF.
+    OfficeOutputs().GetPrintPDFFileName = [&](bool) { return failed; };
+    ListRoutinesForTests.TheListAsg = [](TAdvStringGrid*) { throw std::runtime_error("The list could not be built"); };
+    Responder().Answer(mrOk);
+    form->sbPDF->click();
+    ListRoutinesForTests.TheListAsg = nullptr;
+    EXPECT_EQ(Responder().LastText(), "The list could not be built");
+    EXPECT_EQ(GridSource, gsMainAsg);
+    EXPECT_EQ(GetTheNumber(lnTeacherTD), teacher);
+    EXPECT_EQ(form->lblMainFont->font(), fontBefore);
+    return TModalReply{mrCancel, false, {}};
+  });
+  FileSeams.PrintGridClick();  // the header's Print and File > Print
+  ASSERT_TRUE(shown);
+  EXPECT_FALSE(GlobalActivePrint);
+  EXPECT_EQ(GetTheNumber(lnTeacherTD), teacher);
+  EXPECT_EQ(GridSource, gsMainAsg);
+  EXPECT_FALSE(QFile::exists(failed));
+  EXPECT_TRUE(QDir(fFolder).entryList({"failed*"}, QDir::Files).isEmpty());
+  EXPECT_EQ(MiscTD->fTimetableNotice, "Week A from 3 February");
+
+  // As many PDF pages as recorded ones; school, heading and notice printed, the footers not.
+  ASSERT_TRUE(QFile::exists(pdf));
+  EXPECT_EQ(PdfPages(pdf, fFolder), fRecording.pages);
+  const QString text = Run("pdftotext", {pdf, "-"});
+  EXPECT_TRUE(text.contains("Lakeside Secondary College")) << text.left(400).toStdString();
+  EXPECT_TRUE(text.contains("Week A from 3 February"));
+  EXPECT_TRUE(text.contains(TableTitle.left(8))) << TableTitle.toStdString();
+  EXPECT_FALSE(text.contains("Page 1"));
+  EXPECT_FALSE(text.contains("sample.tdf9"));
+
+  // Opened again: the settings as they were left.
+  Responder().AnswerWith([&](const TModalRequest& request) {
+    auto* form = qobject_cast<TPrintF*>(request.form);
+    EXPECT_EQ(form ? form->rgPageOrientation->ItemIndex() : -1, 1);
+    EXPECT_EQ(form ? form->edtlblTimetableNotice->text() : QString(), "Week A from 3 February");
+    return TModalReply{mrCancel, false, {}};
+  });
+  FileSeams.PrintGridClick();
+}
+
+TEST_F(PrintTask, TheNotesFormsPrintReachesTheDialogWithTheNotes) {
+  NotesF = new TNotesF;
+  NotesF->Memo1->setPlainText("Important information\nTeacher AB has no load\nRoom 12 unavailable");
+  Show(TRTeacherTimetables);
+  QStringList printed;
+  TGridSource source = gsMainAsg;
+  Responder().AnswerWith([&](const TModalRequest& request) {
+    if (auto* form = qobject_cast<TPrintF*>(request.form)) printed = form->asgPrint->Cols(0);
+    source = GridSource;
+    return TModalReply{mrCancel, false, {}};
+  });
+  NotesF->sbPrintClick();
+  delete NotesF;
+  NotesF = nullptr;
+  EXPECT_EQ(source, gsNoteForm);
+  EXPECT_EQ(printed, (QStringList{"Important information", "Teacher AB has no load", "Room 12 unavailable"}));
+  EXPECT_EQ(Project->fTaskTD, TRTeacherTimetables);
+}
+
+TEST_F(PrintTask, AllOverThreeTeachersGivesOwnPagesOrOneStackedGrid) {
+  Show(TRIndividualTeacherTimetables);
+  TBaseNameList* teachers = BaseListTask();
+  ASSERT_NE(teachers, nullptr);
+  ASSERT_GE(teachers->Count(), 3);
+  teachers->SetIncluded(false);
+  teachers->SetIncludedFromCode({teachers->Items(0)->GetCode(), teachers->Items(1)->GetCode(), teachers->Items(2)->GetCode()});
+  Show(TRIndividualTeacherTimetables);
+  ASSERT_EQ(GetSelect()->Entries().size(), 3);
+  const int teacher = GetTheNumber(lnTeacherTD);
+
+  int ownPages = 0, stackedPages = 0;
+  QStringList headings, stacked;
+  Responder().AnswerWith([&](const TModalRequest& request) {
+    auto* form = qobject_cast<TPrintF*>(request.form);
+    if (!form) return TModalReply{mrCancel, false, {}};
+    EXPECT_TRUE(form->sbPreviewAll->isVisibleTo(form));
+    RecordPaper(form);
+    Responder().Answer(mrYes);  // each listing on a different page
+    form->sbPrintAll->click();
+    ownPages = fRecording.pages;
+    for (int page = 1; page <= fRecording.pages; ++page) headings << fRecording.PageTexts(page).value(1);
+    Responder().Answer(mrNo);  // all stacked
+    form->sbPrintAll->click();
+    stackedPages = fRecording.pages;
+    for (int page = 1; page <= fRecording.pages; ++page) stacked << fRecording.PageTexts(page);
+    return TModalReply{mrCancel, false, {}};
+  });
+  FileSeams.PrintGridClick();
+  EXPECT_GE(ownPages, 3);
+  headings.removeDuplicates();
+  EXPECT_GE(headings.size(), 3) << headings.join('|').toStdString();
+  EXPECT_GE(stackedPages, 1);
+  EXPECT_LT(stackedPages, ownPages);
+  // Stacked, each teacher's title stands above the teacher's table (the notice only on own pages).
+  const QString notice = " " + MiscTD->fTimetableNotice.trimmed();
+  for (QString heading : headings) {
+    if (!notice.trimmed().isEmpty() && heading.endsWith(notice)) heading.chop(notice.size());
+    EXPECT_TRUE(stacked.contains(heading)) << heading.toStdString() << "\n" << stacked.mid(0, 12).join("|").toStdString();
+  }
+  EXPECT_EQ(GetTheNumber(lnTeacherTD), teacher);
+}
+
+}  // namespace

@@ -1,0 +1,231 @@
+#include "output/print/print_cell_look.h"
+
+#include "core/global_values.h"
+#include "core/project.h"
+#include "options/model/reg_s.h"
+#include "output/print/print_entry.h"
+#include "platform/grid/adv_string_grid.h"
+#include "timetable/model/reg_t.h"
+#include "ui/grid/a_string_grid_form_unit.h"
+#include "ui/grid/list_methods.h"
+#include "ui/grid/supp_list_form.h"
+
+namespace PrintLook {
+
+int Left = 0, Right = 0, Top = 0, Bottom = 0;
+
+namespace {
+
+constexpr TColor kPrintFixed = 0xE1FFFF;    // RGB(255,255,225)
+constexpr TColor kPrint3DLight = 0xE2EFF1;  // RGB(241,239,226)
+
+TTaskTD TaskTD() { return Project ? Project->GetTaskTD() : NilT; }
+TTaskSO TaskSO() { return Project ? Project->GetTaskSO() : NilS; }
+TTaskDO TaskDO() { return Project ? Project->GetTaskDO() : NilD; }
+TTaskQV TaskQV() { return Project ? Project->GetTaskQV() : NilG; }
+
+bool GridSourceOfScreen() { return GridSource == gsMainAsg || GridSource == gsSecondAsg; }
+
+// The colour kept in the display's own cell, for the tasks whose print copies it.
+bool ScreenCellColour(int col, int row, const TAdvStringGrid* Asg, TColor& colour) {
+  TAdvStringGrid* screen = MainAsg();
+  if (!screen || !Project) return false;
+  const bool body = col >= Asg->FixedCols() && row >= Asg->FixedRows();
+  bool copy = false;
+  switch (Project->GetModule()) {
+    case SO: copy = TaskSO() == SRTimetableFileClasses && col > 1; break;
+    case TD:
+      switch (TaskTD()) {
+        case TPMatchingMatrix: case TPBlockedTeacherAllocations: case TPBlockedRoomAllocations:
+        case TPBlockedMeetingAllocations: case TPTeacherAllocations: case TPRoomAllocations:
+        case TPMeetingAllocations: copy = body; break;
+        case TIClassesToStudents: case TRStudentClassesAllocations: copy = col > 1; break;
+        default: break;
+      }
+      break;
+    case DOM: copy = TaskDO() == DRMasterTimetables; break;
+    case QV:
+      copy = body && GridSource == gsMainAsg &&
+             (TaskQV() == GRTeacherTimetable || TaskQV() == GRStudentTimetable || TaskQV() == GRRoomTimetables ||
+              TaskQV() == GRMasterTimetable);
+      break;
+    default: break;
+  }
+  if (!copy) return false;
+  colour = screen->Colors(col, row);
+  if (colour == clDefault) colour = screen->Color();
+  return true;
+}
+
+}  // namespace
+
+TColor Printable(TColor colour, TColor fixedColour) {
+  if (colour == clInfoBk) return clWhite;
+  if (colour == fixedColour) return kPrintFixed;
+  if (colour == cl3DLight) return kPrint3DLight;
+  return colour;
+}
+
+TColor BrushColor(int Acol, int arow, TAdvStringGrid* Asg) {
+  if (!Asg) return clWhite;
+  TColor colour = Asg->IsFixedCell(Acol, arow) ? Asg->FixedColor() : Asg->Color();
+  if (GridSourceOfScreen()) colour = ::BrushColor(Asg, Acol, arow, colour);
+  else if (GridSource == gsSuppAsg) colour = BrushColorSuppList(Asg, Acol, arow, clInfoBk);
+  else colour = clInfoBk;
+  ScreenCellColour(Acol, arow, Asg, colour);
+  return Printable(colour, Asg->FixedColor());
+}
+
+TColor FontColor(int Acol, int arow, TAdvStringGrid* Asg, TColor background) {
+  if (!Asg) return clBlack;
+  const TTaskDO task = TaskDO();
+  if (GridSource == gsSuppAsg && (task == DPTeachersAbsent || task == DPRoomAvailability ||
+                                  task == DPAllocateTeacherReplacements || task == DPReassignRooms ||
+                                  task == DRTeacherSummary))
+    if (TAdvStringGrid* supp = GetSuppListAsg()) {
+      const TColor own = supp->FontColors(Acol, arow);
+      if (own != clDefault) return own;
+    }
+  return ::FontColor(Asg, Acol, arow, Asg->Cells(Acol, arow), background, Asg->Font().Color);
+}
+
+bool DrawCol(TAdvStringGrid* Asg, int Acol, int arow) {
+  if (PrintStyle == psDefault || PrintStyle == psLines || PrintStyle == psDrawPlus) return true;
+  if (!Asg) return true;
+  if (Acol < Asg->FixedCols() || Acol == Asg->ColCount() - 1) return true;
+  if (Project && Project->GetModule() == TD) {
+    const TTaskTD task = TaskTD();
+    const auto& hooks = PrintHooks();
+    if ((task == TRMasterTimetables || task == TRFacultyTimetables || task == TRRURTimetables) &&
+        hooks.TimetableFullNames && hooks.TimetableFullNames())
+      return true;
+    if ((task == TRRoomTimetables || task == TRIndividualRoomTimetables) && hooks.TimetableMultiLine &&
+        hooks.TimetableMultiLine(Asg))
+      return true;
+  }
+  return GridSourceOfScreen() && ::DrawCol(Asg, Acol, arow);
+}
+
+void SetLeftRight(TAdvStringGrid* Asg, int Acol, int arow, int nFirstCol, int nLastCol) {
+  (void)arow;
+  Left = Acol == nFirstCol ? 8 : 0;
+  if (Acol == nLastCol) {
+    Right = 8;
+  } else if (PrintStyle == psDrawPlus) {
+    // Outside the screen's grids a plain thin line.
+    Right = GridSourceOfScreen() && Asg && ::DrawCol(Asg, Acol, 0) ? 8 : 1;
+  } else {
+    Right = PrintLook::DrawCol(Asg, Acol, arow) ? 1 : 0;
+  }
+}
+
+void SetTopBottom(TAdvStringGrid* Asg, int Acol, int arow, int NFirstRow, int NLastRow) {
+  Bottom = PrintStyle == psDrawOnly ? 0 : 1;
+  Top = arow == NFirstRow ? 8 : 0;
+  if ((Asg && arow < Asg->FixedRows()) || arow == NLastRow) Bottom = 8;
+  if ((PrintStyle == psDrawOnly || PrintStyle == psDrawPlus) && Asg && ::DrawRow(Asg, Acol, arow))
+    Bottom = PrintStyle == psDrawPlus ? 8 : 1;
+}
+
+int MergedCells(TAdvStringGrid* Asg, int Acol, int arow, bool PreviewAll, bool Horiz) {
+  TAdvStringGrid* screen = MainAsg();
+  const bool mergedOnScreen = screen && screen->IsMergedCell(Acol, arow);
+  const bool mergedHere = PreviewAll && Asg && Asg->IsMergedCell(Acol, arow);
+  if (!mergedOnScreen && !mergedHere) return 0;
+  TAdvStringGrid* grid = PreviewAll ? Asg : screen;
+  if (!grid) return 0;
+  const TGridRect block = grid->MergedRect(Acol, arow);
+  int count = 0;
+  for (int k = 1;; ++k) {
+    const int col = Horiz ? Acol + k : Acol, row = Horiz ? arow : arow + k;
+    if (!grid->IsInGrid(col, row) || !grid->IsMergedCell(col, row) || grid->IsBaseCell(col, row)) break;
+    if (col > block.right || row > block.bottom) break;
+    ++count;
+  }
+  return count;
+}
+
+int GetPrintAsgRowsHeights(int h, bool AMultiLine, int ATableFontSize) {
+  if (!Project) return h;
+  const TModule module = Project->GetModule();
+  if (!AMultiLine) {
+    switch (module) {
+      case TD: {
+        const TTaskTD task = TaskTD();
+        return GlobalActiveEmail && (task == TRTeacherClassLists || task == TRRoomClassLists ||
+                                     task == TRRollClassClassLists || task == TRAllClassLists)
+                   ? -1
+                   : h;
+      }
+      case DOM: {
+        const TTaskDO task = TaskDO();
+        return task == DPTeachersAbsent || task == DPRoomAvailability || task == DPAllocateTeacherReplacements ||
+                       task == DPReassignRooms || task == DRTeacherSummary
+                   ? -1
+                   : h;
+      }
+      case QV: return TaskQV() == GRTeacherTimetable || TaskQV() == GREmergencyTeacherTimetable ? -1 : h;
+      default: return h;
+    }
+  }
+  switch (module) {
+    case SO:
+      if (TaskSO() == SRStudentTimetables) return RegS && (RegS->fOneRowTT) ? -1 : 3 * h;
+      return h;
+    case DOM:
+      switch (TaskDO()) {
+        case DRStudentsAtActivities: case DRActivityClassLists: case DRTeacherTimetables:
+        case DREmergencyTeacherTimetables: case DRRoomTimetables: case DRStudentTimetables: case DRBulletinPreview:
+          return -1;
+        default: return h;
+      }
+    case QV: return -1;
+    case TD: {
+      const TTaskTD task = TaskTD();
+      if ((IndividualTimetableTask() || (RegT && RegT->fOneRowTT)) && GridSource != gsSuppAsg) return -1;
+      switch (task) {
+        case TITeacherLoads: case TPClashMatrix: case TRMasterTimetables: case TRFacultyTimetables:
+        case TRRURTimetables: case TRMeetingsTimetable: case TRTeacherClassLists: case TRRoomClassLists:
+        case TRRollClassClassLists: case TRAllClassLists:
+          return -1;
+        case TIClassInformationShowAll:
+          if (ATableFontSize == 4 || ATableFontSize == 6 || ATableFontSize == 7) return 2 * h - 1;
+          if (ATableFontSize >= 8 && ATableFontSize <= 15) return 2 * h - 3;
+          return 2 * h;
+        case TRIndividualRollClassTimetables: case TRIndividualClassTimetables: case TRStudentTimetables:
+          return 3 * h;
+        default: return h;
+      }
+    }
+    default: return h;
+  }
+}
+
+}  // namespace PrintLook
+
+TCellBorders TPrintCellLook::Borders(const TAdvStringGrid& grid, int col, int row, int firstCol, int lastCol,
+                                     int firstRow, int lastRow) const {
+  auto* asg = const_cast<TAdvStringGrid*>(&grid);
+  PrintLook::SetLeftRight(asg, col, row, firstCol, lastCol);
+  PrintLook::SetTopBottom(asg, col, row, firstRow, lastRow);
+  return {PrintLook::Left, PrintLook::Right, PrintLook::Top, PrintLook::Bottom};
+}
+
+QColor TPrintCellLook::Background(const TAdvStringGrid& grid, int col, int row) const {
+  return ColorToQColor(PrintLook::BrushColor(col, row, const_cast<TAdvStringGrid*>(&grid)));
+}
+
+QColor TPrintCellLook::TextColour(const TAdvStringGrid& grid, int col, int row, const QColor& background) const {
+  return ColorToQColor(
+      PrintLook::FontColor(col, row, const_cast<TAdvStringGrid*>(&grid), QColorToColor(background)), clBlack);
+}
+
+bool TPrintCellLook::DrawCol(int col) const {
+  TAdvStringGrid* screen = MainAsg();
+  return screen && ::DrawCol(screen, col, 0);
+}
+
+QString TPrintCellLook::DisplayHeading(int col) const {
+  TAdvStringGrid* screen = MainAsg();
+  return screen ? screen->Cells(col, 0) : QString();
+}

@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+
+#include "core/global_values.h"
+#include "core/project.h"
+#include "output/print/print_cell_look.h"
+#include "output/print/print_entry.h"
+#include "output/print/print_form.h"
+#include "platform/grid/adv_string_grid.h"
+#include "platform/radio_group.h"
+#include "platform/registry.h"
+#include "ui/grid/grid_forms_for_tests.h"
+
+namespace {
+
+// The print grid over a screen grid whose rules draw a column line after column 1 and row lines under
+// rows 0 and 1.
+class PrintCellLook : public testing::Test {
+protected:
+  void SetUp() override {
+    Project = new TProject;
+    Project->SetModule(TD);
+    TGridModuleRules& rules = GridRules(TD);
+    rules.DrawCol = [](TAdvStringGrid*, int col) { return col == 1; };
+    rules.DrawRow = [](TAdvStringGrid*, int, int row) { return row == 0 || row == 1; };
+    TAdvStringGrid* screen = MainAsg();
+    screen->SetColCount(4);
+    screen->SetRowCount(4);
+    grid.SetColCount(4);
+    grid.SetRowCount(4);
+    grid.SetFixedRows(1);
+    grid.SetFixedCols(1);
+    GridSource = gsMainAsg;
+  }
+  void TearDown() override {
+    delete Project;
+    Project = nullptr;
+    PrintStyle = psDefault;
+  }
+  TCellBorders At(int col, int row, int firstCol = 0, int lastCol = 3, int firstRow = 0, int lastRow = 3) {
+    PrintLook::SetLeftRight(&grid, col, row, firstCol, lastCol);
+    PrintLook::SetTopBottom(&grid, col, row, firstRow, lastRow);
+    return {PrintLook::Left, PrintLook::Right, PrintLook::Top, PrintLook::Bottom};
+  }
+  TGridFormsForTests forms;
+  TAdvStringGrid grid;
+};
+
+TEST_F(PrintCellLook, BordersFollowTheStyleAndTheScreensLines) {
+  struct Case {
+    TPrintStyle style;
+    int col, row;
+    TCellBorders expected;
+  };
+  const Case cases[] = {
+      // A thin grid in a thick frame, thick under the headings.
+      {psDefault, 1, 1, {0, 1, 0, 1}},
+      {psDefault, 1, 0, {0, 1, 8, 8}},
+      {psDefault, 3, 3, {0, 8, 0, 8}},
+      {psDefault, 0, 2, {8, 1, 0, 1}},
+      // Only the screen's lines, thin, in a thick frame; a heading with a screen line under it is thin.
+      {psDrawOnly, 1, 1, {0, 1, 0, 1}},
+      {psDrawOnly, 2, 2, {0, 0, 0, 0}},
+      {psDrawOnly, 2, 0, {0, 0, 8, 1}},
+      // A thin grid everywhere, thick where the screen draws.
+      {psDrawPlus, 1, 2, {0, 8, 0, 1}},
+      {psDrawPlus, 2, 1, {0, 1, 0, 8}},
+  };
+  for (const Case& c : cases) {
+    PrintStyle = c.style;
+    const TCellBorders b = At(c.col, c.row);
+    EXPECT_EQ(std::make_tuple(b.Left, b.Right, b.Top, b.Bottom),
+              std::make_tuple(c.expected.Left, c.expected.Right, c.expected.Top, c.expected.Bottom))
+        << "style " << c.style << " cell " << c.col << "," << c.row;
+  }
+  // A block of one column or one row is framed on both sides.
+  PrintStyle = psDefault;
+  const TCellBorders column = At(2, 2, 2, 2);
+  EXPECT_EQ(column.Left, 8);
+  EXPECT_EQ(column.Right, 8);
+  const TCellBorders row = At(2, 2, 0, 3, 2, 2);
+  EXPECT_EQ(row.Top, 8);
+  EXPECT_EQ(row.Bottom, 8);
+  // Outside the screen's grids a plus-style inner column gets the fixed thin line.
+  PrintStyle = psDrawPlus;
+  GridSource = gsSuppAsg;
+  EXPECT_EQ(At(1, 2).Right, 1);
+}
+
+TEST_F(PrintCellLook, ScreenColoursPrintAsFixedColoursAndMergesCountTheirCells) {
+  GridRules(TD).BrushColor = [](TAdvStringGrid* asg, int col, int row, const QString&, TColor colour) {
+    return col == 2 && row == 2 ? asg->FixedColor() : col == 3 ? cl3DLight : colour;
+  };
+  grid.SetColor(clInfoBk);
+  EXPECT_EQ(PrintLook::BrushColor(2, 2, &grid), TColor(0xE1FFFF));  // RGB(255,255,225), a body cell too
+  EXPECT_EQ(PrintLook::BrushColor(3, 2, &grid), TColor(0xE2EFF1));  // RGB(241,239,226)
+  EXPECT_EQ(PrintLook::BrushColor(1, 2, &grid), clWhite);
+  MainAsg()->MergeCells(1, 1, 3, 1);
+  EXPECT_EQ(PrintLook::MergedCells(&grid, 1, 1, false, true), 2);
+  EXPECT_EQ(PrintLook::MergedCells(&grid, 1, 1, false, false), 0);
+  EXPECT_EQ(PrintLook::MergedCells(&grid, 1, 2, false, true), 0);
+}
+
+TEST(PrintMemo, MemoLinesFillTheGridLineByLine) {
+  TAdvStringGrid grid;
+  AssignMemoToGrid(&grid, {"Student data check", "", "line a", "line b", "last"}, gsMainMemo);
+  EXPECT_EQ(grid.Cols(0), (QStringList{"", "line a", "line b", "last", ""}));
+  AssignMemoToGrid(&grid, {"Title", ""}, gsMainMemo);
+  EXPECT_EQ(grid.Cols(0), (QStringList{"", ""}));
+  AssignMemoToGrid(&grid, {"Notes", "one", "two"}, gsNoteForm);
+  EXPECT_EQ(grid.Cols(0), (QStringList{"Notes", "one", "two"}));
+  EXPECT_EQ(grid.ColCount(), 1);
+}
+
+TEST(PrintColumnFixes, DailyListsLoseTheirHelperColumnsByHeading) {
+  Project = new TProject;
+  Project->SetModule(DOM);
+  struct Case {
+    TTaskDO task;
+    QStringList headings, kept;
+  };
+  const Case cases[] = {
+      {DRBulletinMessage, {"A", "B", "C", "D", "E", "F"}, {"A", "B", "C", "F"}},
+      {DRLessonCancellations, {"No", "Date", "ClassOrder", "Roll Class", "Reason", "RollClassOrder", "Class"},
+       {"Date", "Class"}},
+      {DRRoomChanges, {"PeriodOrdNo", "Room", "ClassOrderNo", "Period"}, {"Room", "Period"}},
+      {DRStudentCalendarActivityDetails, {"Student", "FileKey"}, {"Student"}},
+      {DPCancelLessons, {"No", "Class"}, {"No", "Class"}},
+  };
+  for (const Case& c : cases) {
+    Project->fTaskDO = c.task;
+    TAdvStringGrid grid;
+    grid.SetColCount(int(c.headings.size()));
+    grid.SetRows(0, c.headings);
+    FixTheColumnsInPrintGridDO(&grid);
+    EXPECT_EQ(grid.Rows(0), c.kept) << int(c.task);
+  }
+  // A bulletin section with only its heading row: one column, an empty row, "Nil".
+  Bulletins = true;
+  Project->fTaskDO = DRBulletinPreview;
+  TAdvStringGrid section;
+  section.SetColCount(3);
+  section.SetRowCount(1);
+  section.SetRows(0, {"Teacher", "Period", "Reason"});
+  FixTheColumnsInPrintGridDO(&section);
+  Bulletins = false;
+  EXPECT_EQ(section.ColCount(), 1);
+  EXPECT_EQ(section.Cols(0), (QStringList{"", "Nil"}));
+  delete Project;
+  Project = nullptr;
+}
+
+TEST(PrintSettings, FitToOnePageWideTakesTheLargestSizeThatFits) {
+  TPrintF form;
+  form.asgPreview->SetColCount(3);
+  form.asgPreview->SetRowCount(13);
+  for (int size = 4; size <= 15; ++size) {
+    form.asgPreview->SetCells(0, size - 3, QString::number(size));
+    form.asgPreview->SetCells(1, size - 3, "1");
+    form.asgPreview->SetCells(2, size - 3, size <= 7 ? "1" : "2");
+  }
+  form.lblMainFont->setFont(QFont("Verdana", 12));
+  form.chkFitPrintToPage->setChecked(true);
+  EXPECT_EQ(form.GetPrintFont().pointSize(), 7);
+  form.chkFitPrintToPage->setChecked(false);
+  EXPECT_EQ(form.GetPrintFont().pointSize(), 12);
+  form.chkFitPrintToPage->setChecked(true);
+  for (int row = 1; row <= 12; ++row) form.asgPreview->SetCells(2, row, "3");
+  EXPECT_EQ(form.GetPrintFont().pointSize(), 12);  // nothing fits: unchanged
+}
+
+TEST(PrintSettings, FirstUseDefaultsAndRememberedPerModule) {
+  Project = new TProject;
+  Project->SetModule(TD);
+  {
+    TPrintF form;
+    form.ReadRegistrySettings();
+    EXPECT_EQ(form.lblSchoolFont->text(), "Verdana 14");
+    EXPECT_EQ(form.lblHeadingFont->text(), "Verdana 12 bold");
+    EXPECT_EQ(form.lblMainFont->text(), "Verdana 10");
+    for (QSpinBox* margin : {form.ETopMargin, form.ELeftMargin, form.ERightMargin, form.EBottomMargin})
+      EXPECT_EQ(margin->value(), 10);
+    EXPECT_EQ(form.rgPageOrientation->ItemIndex(), 0);
+    for (QCheckBox* box : {form.ChkFootNote, form.cbShowColours, form.chkAppendTimetableNotice, form.chkExcelAsText})
+      EXPECT_TRUE(box->isChecked()) << box->text().toStdString();
+    form.rgPageOrientation->SetItemIndex(1);
+    form.ELeftMargin->setValue(22);
+    form.ChkFootNote->setChecked(false);
+    form.LblEditColWidth->setText("40");  // not stored while extra columns are off
+    form.WriteRegistrySettings();
+  }
+  {
+    TRegistry reg;
+    reg.OpenKey("\\Software\\Marlowick\\Kestrane\\Settings", true);
+    EXPECT_EQ(reg.ReadString("TD Print Orientation"), "1");
+    EXPECT_EQ(reg.ReadString("TD Print Database"), "0");
+    EXPECT_FALSE(reg.ValueExists("TD Print Extra Column Width"));
+    reg.WriteString("TD Print Main Font Size", "0");
+  }
+  TPrintF again;
+  again.ReadRegistrySettings();
+  EXPECT_EQ(again.rgPageOrientation->ItemIndex(), 1);
+  EXPECT_EQ(again.ELeftMargin->value(), 22);
+  EXPECT_FALSE(again.ChkFootNote->isChecked());
+  EXPECT_EQ(again.lblMainFont->font().pointSize(), 10);  // a stored size of 0 is 10
+  Project->SetModule(SO);
+  again.ReadRegistrySettings();  // another module keeps its own
+  EXPECT_EQ(again.rgPageOrientation->ItemIndex(), 0);
+  delete Project;
+  Project = nullptr;
+}
+
+}  // namespace

@@ -1,0 +1,99 @@
+#pragma once
+// The measured print grid in report units (96 per inch): column widths, row heights, the merge state of
+// every cell, the column groups that fit the print width and the row blocks that fit the print height.
+// Everything is measured on the output device, through the surface, so preview, paper and PDF agree.
+#include <QFont>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+class TAdvStringGrid;
+namespace Platform {
+class TPrintSurface;
+}
+
+constexpr double kReportUnitsPerMm = 3.77953;
+inline double ReportUnitsToMm(double units) { return units / kReportUnitsPerMm; }
+inline double MmToReportUnits(double mm) { return mm * kReportUnitsPerMm; }
+
+// Text measured on the surface's device (or its measurer), in report units; widths are cached per font.
+class TReportMeasure {
+public:
+  explicit TReportMeasure(Platform::TPrintSurface& surface) : fSurface(surface) {}
+  // The engine's width of a text.
+  double TextWidth2(const QFont& font, const QString& text);
+  // The label's width: whole units, one more at 6 points or less; an empty text measures as "Sample".
+  int TextWidth(const QFont& font, const QString& text);
+  // One line as the engine prints it: the font's line less 4 at 4, 5 and 7 points, 3 at 6, else 2.
+  double TextHeight(const QFont& font);
+  // The widest of the cell's lines (CR separated).
+  double MaxTextWidth(const QFont& font, const QString& value);
+  // Lines a text takes across the print width: its width div the whole width, plus one.
+  int Lines(const QFont& font, const QString& text, double printAreaWidth);
+
+private:
+  QHash<QString, double>& Cache(const QFont& font);
+  Platform::TPrintSurface& fSurface;
+  QHash<QString, QHash<QString, double>> fWidths;  // font key -> text -> width
+  QHash<QString, double> fHeights;
+  QString fLastKey;
+  QFont fLastFont;
+  QHash<QString, double>* fLastCache = nullptr;
+};
+
+// Stacked listings: every listing is a title row, its grid rows and a separator row ("=" in column 0).
+struct TStackedListings {
+  std::vector<int> GridCount;  // grid rows of each listing
+  QStringList Titles;          // the heading of each listing
+  int KeepCounter = -1;        // the listing the page breaking stands on
+  int KeepPageBreak = 0;       // the separator row chosen last
+};
+
+struct TReportLayout {
+  int TRow = 0, TCol = 0;
+  std::vector<double> fontWidths;   // per column
+  std::vector<double> fontHeights;  // per row
+  // Entries 0..n: columns of each horizontal group; entry TCol: n.
+  std::vector<int> ColPerPage;
+  std::vector<std::vector<unsigned char>> MergeCellArray;  // [row][col]: 0 plain, 1 first, 2 covered
+  int RPP = 0, RowBreak = 0;
+  double PrintAreaWidth = 0, PrintAreaHeight = 0;
+  double PageHeight = 0, TopMargin = 0, BottomMargin = 0;  // units
+  double TitleHeight = 0, HeadingHeight = 0, FooterHeight = 0;
+  double DEFAULTFONTHEIGHT = 0;
+  int DEFAULTFONTHEIGHTTOINT = 0;
+  bool ShowHideHeaders = true;
+  bool MultiLine = false;
+  bool Stacked = false;
+  TStackedListings Listings;
+  // A row under which the display draws a group line (page breaks move up to it); null when unused.
+  std::function<bool(int row)> GroupLineBelow;
+  bool IsSeparator(const TAdvStringGrid& grid, int row) const;
+
+  int GroupCount() const { return ColPerPage.empty() ? 0 : ColPerPage[TCol] + 1; }
+  int GroupFirstCol(int group) const;
+  int GroupOfCol(int col) const;
+  int BlockFirstRow() const { return ShowHideHeaders ? RowBreak - RPP : RowBreak - RPP + 1; }
+};
+
+// What measuring the grid takes from the task and the dialog.
+struct TGridMeasureRules {
+  QFont PrintFont, HeadingFont;
+  // The task's uniform row height given one line, or -1: each row as high as its own lines.
+  std::function<int(int line)> RowsHeight;
+  bool MemoSource = false;                 // memo and notes sources: one column across the print width
+  bool DaysOrPeriodsInHeader = false;      // column groups end at the display's day lines
+  std::function<bool(int col)> DrawCol;    // the display's line right of a column
+  std::function<int(int col, int row)> MergeState;  // from the display grid; null: none
+  int ExtraColumns = 0;                    // the last ones take ExtraColumnWidth
+  int ExtraColumnWidth = 25;
+};
+
+void CalculateColsPositinsDefaultStyle(TReportLayout& L);
+void CalculateColsPositins(TReportLayout& L, const std::function<bool(int col)>& ADrawCol);
+// The next page block after row Value (0 for the first).
+void SetRowsPerPages(TReportLayout& L, const TAdvStringGrid& grid, int Value);
+// Widths, heights, merges and column groups of the whole grid.
+void SetGridStyle(TReportLayout& L, TReportMeasure& measure, const TAdvStringGrid& grid, const TGridMeasureRules& rules);

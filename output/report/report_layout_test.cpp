@@ -1,0 +1,296 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "output/report/report_engine.h"
+#include "output/report/report_layout.h"
+#include "platform/grid/adv_string_grid.h"
+#include "platform/office/print_surface.h"
+
+namespace {
+
+// Fixed metrics: 2 mm a character, lines of 20 report units (18 once the 10-point correction is taken).
+class TFixedMetrics : public Platform::TTextMeasurer {
+public:
+  double TextWidth(const QString& text, const QFont&) const override { return 2.0 * text.size(); }
+  double LineHeight(const QFont&) const override { return ReportUnitsToMm(20); }
+};
+
+TReportLayout Columns(std::vector<double> widths, double area) {
+  TReportLayout L;
+  L.TCol = int(widths.size());
+  L.fontWidths = std::move(widths);
+  L.PrintAreaWidth = area;
+  return L;
+}
+
+TEST(ReportColumnGroups, PlainGroupsFillThePrintWidthAndNarrowTooWideColumns) {
+  struct Case {
+    const char* name;
+    std::vector<double> widths;
+    std::vector<int> groups;  // ColPerPage entries 0..TCol
+    std::vector<double> after;
+  };
+  const Case cases[] = {
+      {"five of 200 on 718", {200, 200, 200, 200, 200}, {3, 2, 0, 0, 0, 1}, {200, 200, 200, 200, 200}},
+      {"all fit", {100, 100, 100}, {3, 0, 0, 0}, {100, 100, 100}},
+      {"second too wide", {100, 900, 100}, {1, 2, 0, 1}, {100, 618, 100}},
+      {"first too wide: a page of its own", {900, 100}, {1, 1, 1}, {718, 100}},
+      {"a wide column after two", {300, 300, 800, 300}, {2, 1, 1, 0, 2}, {300, 300, 718, 300}},
+  };
+  for (const Case& c : cases) {
+    TReportLayout L = Columns(c.widths, 718);
+    CalculateColsPositinsDefaultStyle(L);
+    EXPECT_EQ(L.ColPerPage, c.groups) << c.name;
+    EXPECT_EQ(L.fontWidths, c.after) << c.name;
+  }
+}
+
+TEST(ReportColumnGroups, DayGroupsEndAtDayLinesOrFallBackToPlain) {
+  // Two days of three periods, 150 each, day lines after columns 2 and 5 (column 0 the heading).
+  TReportLayout L = Columns({100, 150, 150, 150, 150, 150, 150}, 718);
+  CalculateColsPositins(L, [](int col) { return col == 0 || col == 3 || col == 6; });
+  ASSERT_GE(L.GroupCount(), 2);
+  EXPECT_EQ(L.ColPerPage[0], 4);  // the heading and the first day whole
+  int total = 0;
+  for (int g = 0; g < L.GroupCount(); ++g) total += L.ColPerPage[g];
+  EXPECT_EQ(total, 7);
+  // No day line inside the overflowing group: the plain grouping.
+  TReportLayout plain = Columns({200, 200, 200, 200, 200}, 718);
+  CalculateColsPositins(plain, [](int) { return false; });
+  EXPECT_EQ(plain.ColPerPage, (std::vector<int>{3, 2, 0, 0, 0, 1}));
+}
+
+TEST(ReportRowBlocks, BlocksEndOnTheLastRowThatFits) {
+  TAdvStringGrid grid;
+  grid.SetRowCount(30);
+  struct Case {
+    const char* name;
+    int rows;
+    double pageHeight;  // with no margins, title, heading or footer this is the print height
+    int from, rpp, rowBreak;
+  };
+  const Case cases[] = {
+      {"rows 0 to 4 of 18 on 100", 30, 100, 0, 4, 4},
+      {"exactly full: the sixth row waits", 30, 90, 0, 4, 4},
+      {"all fit", 5, 400, 0, 5, 5},
+      {"the next block", 30, 100, 4, 4, 8},
+      {"a row higher than the page", 30, 10, 0, 1, 1},
+  };
+  for (const Case& c : cases) {
+    TReportLayout L;
+    L.TRow = c.rows;
+    L.fontHeights.assign(c.rows, 18);
+    L.PageHeight = c.pageHeight;
+    SetRowsPerPages(L, grid, c.from);
+    EXPECT_EQ(L.RPP, c.rpp) << c.name;
+    EXPECT_EQ(L.RowBreak, c.rowBreak) << c.name;
+  }
+}
+
+TEST(ReportRowBlocks, StackedListingsKeepWholeListingsOnAPage) {
+  // Listings of 10, 10 and 30 rows: row 0 empty, then title, rows and separator for each.
+  TAdvStringGrid grid;
+  grid.SetRowCount(57);
+  grid.SetColCount(3);
+  for (int separator : {12, 24, 56}) grid.SetCells(0, separator, "=");
+  TReportLayout L;
+  L.TRow = 57;
+  L.fontHeights.assign(57, 18);
+  L.PageHeight = 460;
+  L.Stacked = true;
+  L.ShowHideHeaders = false;
+  L.Listings.GridCount = {10, 10, 30};
+  SetRowsPerPages(L, grid, 0);
+  EXPECT_EQ(L.RowBreak, 23);  // rows 1 to 24: the first two listings whole
+  SetRowsPerPages(L, grid, L.RowBreak);
+  EXPECT_EQ(L.RowBreak, 47);  // rows 24 (hidden) to 48
+  SetRowsPerPages(L, grid, L.RowBreak);
+  EXPECT_EQ(L.RowBreak, 57);
+}
+
+TEST(ReportMeasure, LineAndWidthCorrectionsBySize) {
+  TFixedMetrics metrics;
+  Platform::TPrintSurface surface;
+  surface.SetMeasurer(&metrics);
+  TReportMeasure measure(surface);
+  const std::pair<int, double> heights[] = {{4, 16}, {5, 16}, {6, 17}, {7, 16}, {8, 18}, {10, 18}, {15, 18}};
+  for (const auto& [size, expected] : heights) {
+    QFont font(QStringLiteral("Verdana"), size);
+    EXPECT_NEAR(measure.TextHeight(font), expected, 1e-6) << size;
+  }
+  // 5 characters of 2 mm: 37.8 units; the label's width one more at 6 points and below.
+  EXPECT_EQ(measure.TextWidth(QFont(QStringLiteral("Verdana"), 10), "ABCDE"), 37);
+  EXPECT_EQ(measure.TextWidth(QFont(QStringLiteral("Verdana"), 6), "ABCDE"), 38);
+  EXPECT_EQ(measure.TextWidth(QFont(QStringLiteral("Verdana"), 10), ""), 45);  // "Sample"
+  EXPECT_NEAR(measure.MaxTextWidth(QFont(), QString("AB") + QChar(13) + "ABCD"), MmToReportUnits(8), 1e-6);
+}
+
+// --- The page walk on a recording ---------------------------------------------------------------
+
+struct TWalkFixture {
+  TFixedMetrics metrics;
+  Platform::TPrintRecording recording;
+  Platform::TPrintSurface surface{recording};
+  TReportSettings settings;
+  TReportCellLook look;
+  TGridMeasureRules rules;
+  struct TVisit {
+    int page, col, row;
+    bool heading;
+  };
+  std::vector<TVisit> visits;
+
+  TWalkFixture() {
+    surface.SetMeasurer(&metrics);
+    for (QFont* font : {&settings.SchoolFont, &settings.HeadingFont, &settings.TableFont})
+      *font = QFont(QStringLiteral("Verdana"), 10);
+    // A print height of 368 units: twenty rows of 18.
+    settings.TopMargin = 90;
+    settings.BottomMargin = 91;
+    settings.SchoolName = "Lakeside College";
+    settings.Heading = "Teacher [A] timetable";
+    settings.Output = TReportOutput::Preview;
+    rules.PrintFont = settings.TableFont;
+    rules.HeadingFont = settings.HeadingFont;
+  }
+  void Run(TAdvStringGrid& grid) {
+    TGridReport report(surface, settings, look, rules);
+    report.OnVisit = [this](int page, int col, int row, bool heading) { visits.push_back({page, col, row, heading}); };
+    ASSERT_TRUE(report.Print(grid));
+    report.Finish();
+  }
+};
+
+void Fill(TAdvStringGrid& grid, int cols, int rows, const QString& wide = QString()) {
+  grid.SetColCount(cols);
+  grid.SetRowCount(rows);
+  grid.SetFixedRows(1);
+  for (int c = 0; c < cols; ++c)
+    for (int r = 0; r < rows; ++r) grid.SetCells(c, r, r == 0 ? QString("H%1").arg(c) : QString("c%1r%2%3").arg(c).arg(r).arg(wide));
+}
+
+TEST(ReportPageWalk, CellsGoColumnByColumnInsideEachBlockWithTheHeadingRepeated) {
+  TWalkFixture f;
+  TAdvStringGrid grid;
+  Fill(grid, 3, 50);
+  f.Run(grid);
+  // Page 1: column 0 rows 0-19, then column 1, then column 2; page 2 starts with the heading slot.
+  ASSERT_GE(f.visits.size(), 60u);
+  for (int k = 0; k < 60; ++k) {
+    EXPECT_EQ(f.visits[k].page, 1) << k;
+    EXPECT_EQ(f.visits[k].col, k / 20) << k;
+    EXPECT_EQ(f.visits[k].row, k % 20) << k;
+  }
+  EXPECT_TRUE(f.visits[0].heading);
+  EXPECT_EQ(f.visits[60].page, 2);
+  EXPECT_TRUE(f.visits[60].heading);
+  EXPECT_EQ(f.visits[61].row, 20);
+  // The last block stops each column at the grid's last row.
+  EXPECT_EQ(f.visits.back().col, 2);
+  EXPECT_EQ(f.visits.back().row, 49);
+  EXPECT_EQ(f.recording.pages, 3);
+  for (int page = 1; page <= 3; ++page) {
+    const QStringList texts = f.recording.PageTexts(page);
+    EXPECT_TRUE(texts.contains("Lakeside College")) << page;
+    EXPECT_TRUE(texts.contains("Teacher |A| timetable")) << page;  // brackets print as bars
+    EXPECT_TRUE(texts.contains("H1")) << page;                       // the heading on every page
+    EXPECT_EQ(f.recording.PageTexts(page, true).value(0), QString("Page %1").arg(page));
+  }
+  EXPECT_TRUE(f.recording.PageTexts(1).contains("c2r19"));
+  EXPECT_FALSE(f.recording.PageTexts(1).contains("c2r20"));
+}
+
+TEST(ReportPageWalk, WideAndLongGridsRunAcrossTheColumnGroupsBeforeGoingDown) {
+  TWalkFixture f;
+  TAdvStringGrid grid;
+  Fill(grid, 2, 30, QString(55, QChar('x')));  // two columns, each more than half the print width
+  f.Run(grid);
+  ASSERT_EQ(f.recording.pages, 4);
+  // Block 1 group 1, block 1 group 2, block 2 group 1, block 2 group 2.
+  const std::pair<int, int> firstCellOfPage[] = {{0, 0}, {1, 0}, {0, 19}, {1, 19}};
+  for (int page = 1; page <= 4; ++page) {
+    const auto visit = std::find_if(f.visits.begin(), f.visits.end(), [&](const auto& v) { return v.page == page; });
+    ASSERT_NE(visit, f.visits.end()) << page;
+    EXPECT_EQ(visit->col, firstCellOfPage[page - 1].first) << page;
+    EXPECT_EQ(visit->row, firstCellOfPage[page - 1].second) << page;
+    EXPECT_TRUE(visit->heading) << page;
+    EXPECT_TRUE(f.recording.PageTexts(page).contains(QString("H%1").arg(page % 2 ? 0 : 1))) << page;
+  }
+}
+
+TEST(ReportPageWalk, PdfPagesHaveNoFootersAndLeaveTheTableBelowAGap) {
+  TWalkFixture f;
+  f.settings.Output = TReportOutput::Pdf;
+  f.settings.Footnote = "sample.tdf9 17/12/2026";
+  TAdvStringGrid grid;
+  Fill(grid, 2, 5);
+  f.Run(grid);
+  for (const auto& text : f.recording.texts) EXPECT_FALSE(text.footer) << text.text.toStdString();
+  TWalkFixture paper;
+  paper.settings.Footnote = "sample.tdf9 17/12/2026";
+  paper.Run(grid);
+  EXPECT_EQ(paper.recording.PageTexts(1, true), (QStringList{"Page 1", "sample.tdf9 17/12/2026"}));
+}
+
+TEST(ReportPageWalk, DoublePeriodsAndDayHeadingsMerge) {
+  class TDays : public TReportCellLook {
+  public:
+    bool DrawCol(int col) const override { return col == 0 || col == 2 || col == 4; }
+    QString DisplayHeading(int col) const override { return col == 2 ? "Monday" : col == 4 ? "Tuesday" : ""; }
+  };
+  TWalkFixture f;
+  TDays days;
+  TAdvStringGrid grid;
+  grid.SetColCount(5);
+  grid.SetRowCount(3);
+  grid.SetFixedRows(1);
+  grid.SetFixedCols(1);
+  const QStringList rows[] = {{"", "1", "2", "1", "2"}, {"Smith", "MA", "MA", "EN", ""}, {"Jones", "SC", "", "", "HI"}};
+  for (int r = 0; r < 3; ++r) grid.SetRows(r, rows[r]);
+  f.rules.MergeState = [](int col, int row) { return row == 1 && col == 1 ? 1 : row == 1 && col == 2 ? 2 : 0; };
+  TGridReport report(f.surface, f.settings, days, f.rules);
+  report.DayHeadings = true;
+  report.MergeDoubles = true;
+  ASSERT_TRUE(report.Print(grid));
+  report.Finish();
+  const QStringList texts = f.recording.PageTexts(1);
+  EXPECT_EQ(texts.count("MA"), 1);
+  EXPECT_EQ(texts.count("Monday"), 1);
+  EXPECT_EQ(texts.count("Tuesday"), 1);
+  // Centred across both periods of the double: further right than its first column's own text would be.
+  for (const auto& text : f.recording.texts)
+    if (text.text == "MA") {
+      const auto smith = std::find_if(f.recording.texts.begin(), f.recording.texts.end(),
+                                      [](const auto& t) { return t.text == "Smith"; });
+      EXPECT_GT(text.x, smith->x + 10);
+    }
+}
+
+TEST(ReportPdf, WrittenWholeOrNotAtAll) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("report.pdf");
+  TReportSettings settings;
+  QString error;
+  ASSERT_FALSE(WriteReportPdf(path, settings, [](Platform::TPrintSurface& s) { return s.Begin() && false; }, error));
+  EXPECT_FALSE(QFile::exists(path));
+  EXPECT_FALSE(error.isEmpty());
+  EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());  // no temporary file left either
+  QFile::remove(path);
+  ASSERT_TRUE(WriteReportPdf(path, settings,
+                             [](Platform::TPrintSurface& s) {
+                               if (!s.Begin()) return false;
+                               s.Text(20, 20, "Lakeside", Qt::black);
+                               return true;
+                             },
+                             error));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(file.read(5) == "%PDF-");
+}
+
+}  // namespace

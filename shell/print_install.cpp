@@ -1,0 +1,50 @@
+#include "shell/print_install.h"
+
+#include <QTabBar>
+
+#include "core/project.h"
+#include "daily/lists/list_do.h"
+#include "options/screens/list_so.h"
+#include "output/print/print_entry.h"
+#include "output/print/print_form.h"
+#include "platform/registry.h"
+#include "shell/file_seams.h"
+#include "shell/start_up.h"
+#include "timetable/lists/display_td.h"
+#include "timetable/lists/list_methods_timetable.h"
+#include "ui/grid/second_form.h"
+
+void InstallPrint() {
+  FileSeams.PrintGridClick = [] { PrintGridClick(); };
+  FileSeams.PrintNotesShowModal = [] { PrintNotesShowModal(); };
+  InstallPrintSlots();
+  TPrintHooks& hooks = PrintHooks();
+  hooks.ListTitle = [](TModule AModule, bool AExcelTab) {
+    switch (AModule) {
+      case SO: return TheListTitleSO(AExcelTab);
+      case TD: return TheListTitleTD(AExcelTab);
+      case DOM: return TheListTitleDO(AExcelTab);
+      default: return QString();
+    }
+  };
+  hooks.SchoolName = [] {
+    TRegistry reg;
+    return reg.OpenKeyReadOnly(QStringLiteral("\\Software\\Marlowick\\Kestrane\\Settings"))
+               ? reg.ReadString(QStringLiteral("School Name"))
+               : QString();
+  };
+  hooks.TimetableMultiLine = [](TAdvStringGrid* asg) { return asg && TimetableMultiLine(asg); };
+  hooks.TimetableFullNames = [] { return TimetableFullNames(); };
+  hooks.TimetableMergeDoubles = [] { return TimetableMergeDoubles(); };
+  hooks.SecondFormTabIndex = [] { return SecondF && SecondF->tc1 ? SecondF->tc1->currentIndex() : -1; };
+  hooks.DataFilePath = [] {
+    if (!Project) return QString();
+    switch (Project->GetModule()) {
+      case SO: return Project->GetFileSO();
+      case TD: return Project->GetFileTD();
+      case DOM: return Project->GetFileDO();
+      default: return QString();
+    }
+  };
+  RegisterStartUpForm("TPrintF", [] {}, [] { FreePrintF(); });
+}
