@@ -11,6 +11,7 @@
 #include "daily/lists/absence_lists_do.h"
 #include "daily/lists/information_lists_do.h"
 #include "daily/lists/replacement_grids_do.h"
+#include "daily/lists/teacher_day_timetables_do.h"
 #include "daily/model/activity_kinds_do.h"
 #include "daily/model/calendar_do.h"
 #include "daily/model/emergency_teacher_do.h"
@@ -110,7 +111,7 @@ const TListRoutineDO kListRoutines[] = {
     {"ListDRTeacherActivitiesReport"},
     {"ListDRTeacherChanges"},
     {"ListDRTeacherSummary"},
-    {"ListDRTeacherTimetables"},
+    {"ListDRTeacherTimetables", ListDRTeacherTimetables},
     {"ListDRTeacherTotals"},
     {"ListDRTeacherTotalsReport"},
     {"ListDRTeacherTotalsReportAbsences"},
@@ -275,7 +276,7 @@ constexpr TTaskListDO kTaskLists[] = {
   {DIPreviousTeacherDetails, L{"ListDIPreviousTeacherDetails"}, nullptr, nullptr, "Other Teachers"},
   {DIStudentList, L{"ListDIStudentList"}, nullptr, nullptr, "Student List"},
   {DIReminderNotes, L{"ListDIReminderNotes"}, nullptr, nullptr, "Reminders"},
-  {DPTeachersAbsent, L{"ListDPTeachersAbsent", ListDPTeachersAbsent}, nullptr, nullptr, nullptr,
+  {DPTeachersAbsent, L{"ListDPTeachersAbsent"}, nullptr, nullptr, nullptr,
    [](bool) { return OnDay("Teachers Absent for "); }},
   {DPTeacherActivities, L{"ListDPTeacherActivities"}, nullptr, nullptr, "Teacher Calendar Activities"},
   {DPEmergencyTeacherActivities, L{"ListDPEmergencyTeacherActivities"}, nullptr, nullptr, nullptr,
