@@ -22,7 +22,9 @@
 #include "daily/model/teacher_replacement_do.h"
 #include "daily/model/teacher_statistics_do.h"
 #include "platform/grid/adv_string_grid.h"
+#include "timetable/lists/list_methods_students.h"
 #include "timetable/model/class_td.h"
+#include "timetable/model/student_td.h"
 #include "timetable/model/methods_lookups_td.h"
 #include "timetable/model/period_td.h"
 #include "timetable/model/period_yard_duty_session_td.h"
@@ -802,6 +804,15 @@ void InstallAllocateTeacherReplacementsUnit() {
   BindTaskRoutine<bool()>(unit + "UseTop", [] { return UseTop; });
   DeclareTaskRoutine<bool()>(unit + "UseEmergency");
   BindTaskRoutine<bool()>(unit + "UseEmergency", [] { return UseEmergency; });
+  // The students of the row's class at its period, for the supplementary list.
+  DeclareTaskRoutine<void(TAdvStringGrid*)>(unit + "SuppListStudents");
+  BindTaskRoutine<void(TAdvStringGrid*)>(unit + "SuppListStudents", [](TAdvStringGrid* asg) {
+    const TPeriodYardDutySessionTD* session = FindPeriodYardDutySessionTop();
+    if (!asg || !TheClassDOObj || !session) return;
+    auto* list = new QList<TStudentTT*>;
+    for (TStudentTD* student : StudentListInClassDO(TheClassDOObj, session->GetPeriod())) list->append(student);
+    ListStudentList(asg, list, RegD()->fStudentNamesSeparateColumns, true);
+  });
   BindButtonAction(unit + "SelectReplacement", [] { SelectReplacement(); });
   BindButtonAction(unit + "sgDbClickTop(true)", [] { sgDbClickTop(true); });
   BindButtonAction(QStringLiteral("SetNotRequired"), [] { SetNotRequired(); });

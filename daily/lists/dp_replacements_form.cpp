@@ -27,6 +27,7 @@
 #include "ui/frame/home_page_hooks.h"
 #include "ui/frame/task_routines.h"
 #include "ui/grid/a_string_grid_form.h"
+#include "ui/grid/supp_list_form.h"
 
 TDPReplacementsF* DPReplacementsF = nullptr;
 TDPAllocateTeacherReplacementsLegendF* DPAllocateTeacherReplacementsLegendF = nullptr;
@@ -401,6 +402,9 @@ void CreateDPReplacementsF(QWidget* AOwner) {
                                      [] { return DPReplacementsF ? DPReplacementsF->asgTop : nullptr; });
   BindTaskRoutine<TAdvStringGrid*()>(QStringLiteral("TDPReplacementsF.asgBtm"),
                                      [] { return DPReplacementsF ? DPReplacementsF->asgBtm : nullptr; });
+  SuppListSlots().EmailStudentsActive = [] {
+    return DPReplacementsF && DPReplacementsF->isVisible() && DPReplacementsF->asgTop->Col() == ReplacementsTop::Students;
+  };
   BindTaskRoutine<void()>(QStringLiteral("TDPReplacementsF.Hide"), [] {
     if (DPReplacementsF) DPReplacementsF->CloseForm();
   });
@@ -413,6 +417,7 @@ void CreateDPReplacementsF(QWidget* AOwner) {
 }
 
 void FreeDPReplacementsF() {
+  SuppListSlots().EmailStudentsActive = nullptr;
   delete DPReplacementsF;
   DPReplacementsF = nullptr;
 }

@@ -11,6 +11,7 @@
 #include "daily/model/activity_queries_do.h"
 #include "daily/model/calendar_activity_do.h"
 #include "daily/model/calendar_do.h"
+#include "daily/model/emergency_teacher_do.h"
 #include "daily/model/cancellation_queries_do.h"
 #include "daily/model/cancellations_do.h"
 #include "daily/model/change_status_do.h"
@@ -370,4 +371,170 @@ void ListDRTeacherTimetables(TAdvStringGrid* asg) {
     ListWith(asg, RegG);
   else
     ListWith(asg, RegD());
+}
+
+void ListGRTeacherTimetablesNoChanges(TAdvStringGrid* asg, bool AIncludeYardDutySessions, bool AIncludeRollClasses,
+                                      bool AShowCompositesAndClashes) {
+  if (!asg) return;
+  sgClear(asg);
+  sgGridHeadings({"Period", "Roll Class", "Class", AIncludeYardDutySessions ? "Room / Area" : "Room", "Details"}, asg);
+  asg->SetColCount(5);
+  const TTeacherTD* teacher = TheTeacherTDObj();
+  bool multiLine = false;
+  auto add = [asg, &multiLine](int col, int row, const QString& value) {
+    if (value.isEmpty()) return;
+    const QString text = asg->Cells(col, row);
+    if (!text.isEmpty()) multiLine = true;
+    asg->SetCells(col, row, text.isEmpty() ? value : text + kCR + value);
+  };
+  int row = 0;
+  if (const TPeriodYardDutySessionDODAYList* day = PeriodYardDutySessionDAYList())
+    for (TPeriodYardDutySessionTD* session : *day) {
+      TYardDutySessionTD* yard = session->GetYardDutySession();
+      if (yard && !AIncludeYardDutySessions) continue;
+      ++row;
+      sgRowCountCheck(asg, row);
+      asg->SetCells(0, row, session->NameListFormat());
+      if (!teacher) continue;
+      if (yard) {
+        if (const TYardDutyTD* duty = YardDutyObjFromTeacherAndYardDutySession(teacher, yard); duty && duty->GetArea()) {
+          add(3, row, duty->GetArea()->NameListFormat());
+          add(4, row, QStringLiteral("Yard Duty"));
+        }
+        if (const TTeacherStatusDOTD* status = TTeacherDO::TeacherStatusDOTDOf(AsTeacherDO(const_cast<TTeacherTD*>(teacher)), session))
+          if (const TYardDutySessionUnavailableTD* unavailable = status->fYardDutySessionUnavailable)
+            add(4, row, unavailable->Reason(true));
+        continue;
+      }
+      TPeriodTD* period = session->GetPeriod();
+      QList<TClassTD*> classes = ClassListFromTeacherAndPeriod(teacher, period);
+      if (!AShowCompositesAndClashes && classes.size() > 1) classes = classes.mid(0, 1);
+      for (TClassTD* cls : classes) {
+        add(1, row, RollCode(cls));
+        add(2, row, ClassNameAt(cls, period));
+        add(3, row, RoomName(cls->RoomFromPeriod(period)));
+      }
+      if (const TMeetingTD* meeting = MeetingObjFromTeacherAndPeriod(teacher, period))
+        add(4, row, "Meeting: " + meeting->NameListFormat());
+      for (TPeriodUnavailableTD* unavailable : *const_cast<TTeacherTD*>(teacher)->GetListPeriodsUnavailable())
+        if (unavailable->fPeriod == period) add(4, row, unavailable->GetReason());
+    }
+  sgRowCount(asg, row);
+  if (multiLine) asg->SetMultiLineCells(true);
+  sgFormatListing(asg, row, 1, 1);
+  if (!AIncludeRollClasses) sgDeleteCol(asg, 1);
+}
+
+void ListGRTeacherTimetablesNoChanges(TAdvStringGrid* asg) {
+  if (ProjectModule() == QV && RegG)
+    ListGRTeacherTimetablesNoChanges(asg, RegG->fShowTeacherTimetableYardDuties, RegG->fIncludeRollClasses,
+                                     RegG->fShowTeacherCompositesAndClashes);
+  else
+    ListGRTeacherTimetablesNoChanges(asg, RegD()->fShowTeacherTimetableYardDuties, RegD()->fIncludeRollClasses,
+                                     RegD()->fShowTeacherCompositesAndClashes);
+}
+
+namespace {
+
+// Puts a value as the emergency teacher's list does: a new line after a change, else in its place, in blue.
+void Put(TAdvStringGrid* asg, int col, int row, const QString& value) {
+  if (IfDuplicateValue(asg, col, row, value)) return;
+  const QString text = asg->Cells(col, row);
+  if (asg->FontColors(col, row) == clBlue && !text.isEmpty())
+    asg->SetCells(col, row, text + kCR + value);
+  else
+    asg->SetCells(col, row, value);
+  asg->SetFontColors(col, row, clBlue);
+  if (col == 4 && asg->Cells(col, row).contains(kCR + value))
+    for (int c = 1; c <= 3; ++c) asg->SetCells(c, row, asg->Cells(c, row) + kCR + " ");
+  if (asg->Cells(col, row).contains(kCR)) asg->SetMultiLineCells(true);
+}
+
+}  // namespace
+
+void ListDREmergencyTeacherTimetables(TAdvStringGrid* asg, bool AIncludeYardDuties, bool AIncludeRollClasses,
+                                      bool AIncludePeriodLoad, bool AShowCompositesAndClashes) {
+  const TTeacherTDList* teachers = TeacherList();
+  if (!asg || !teachers || teachers->IsEmpty()) return;
+  sgClear(asg);
+  sgGridHeadings({"Period", "Roll Class", "Class", "Room", "Details / Changes"}, asg);
+  asg->SetColCount(5);
+  const TRoomTDList* rooms = RoomList();
+  const bool sites = rooms && rooms->NoSites() > 1;
+  auto roomSite = [sites](const TRoomTD* room) {
+    QString text = RoomName(room);
+    if (sites && room) text += " #" + QString::number(room->GetSiteNo());
+    return text;
+  };
+  TEmergencyTeacherDO* teacher = TheEmergencyTeacherDOObj();
+  const int date = CalDO ? CalDO->GetActiveDate() : 0;
+  int row = 0;
+  if (const TPeriodYardDutySessionDODAYList* day = PeriodYardDutySessionDAYList())
+    for (TPeriodYardDutySessionTD* session : *day) {
+      if (session->GetYardDutySession() && !AIncludeYardDuties) continue;
+      ++row;
+      sgRowCountCheck(asg, row);
+      QString caption = session->NameListFormat();
+      if (AIncludePeriodLoad) caption += " (" + DecimalWrite(session->Load()) + ")";
+      asg->SetCells(0, row, caption);
+      if (!teacher) continue;
+      asg->SetCells(4, row, teacher->TeacherStatusDOStr(false, session));
+      QList<TTeacherReplacementDO*> taken = TeacherReplacementListFromReplacementTeacherAndPeriodYardDutySession(teacher, session);
+      if (!AShowCompositesAndClashes && taken.size() > 1) taken = taken.mid(0, 1);
+      const TPeriodTD* period = session->GetPeriod();
+      for (TTeacherReplacementDO* rep : taken) {
+        const QString replaces = rep->fAbsentTeacher ? "Replaces teacher " + NameOf(rep->fAbsentTeacher) : QString();
+        if (session->GetYardDutySession() && rep->fYardDuty) {
+          Put(asg, 3, row, rep->fYardDuty->GetArea() ? rep->fYardDuty->GetArea()->NameListFormat() : QString());
+          if (!replaces.isEmpty()) Put(asg, 4, row, replaces);
+        } else if (!session->GetYardDutySession() && rep->fClass) {
+          TClassTD* C = rep->fClass;
+          if (ClassCancellationObjFromClassAndPeriod(C, period) ||
+              ClassCancelReasonObjFromPeriodAndAllStudentActivities(C, period))
+            continue;
+          Put(asg, 1, row, RollName(C));
+          Put(asg, 2, row, ClassNameAt(C, period));
+          const TRoomTD* dRoom = RoomForTheDay(C, session);
+          Put(asg, 3, row, roomSite(dRoom));
+          if (C->RoomFromPeriod(period) != dRoom) Put(asg, 4, row, "Room reassigned from " + RoomName(C->RoomFromPeriod(period)));
+          if (!replaces.isEmpty()) Put(asg, 4, row, replaces);
+        } else if (!rep->fActivityCode.isEmpty()) {
+          const TStudentActivityDOList* activities = StudentActivityList();
+          TStudentActivityDO* activity =
+              activities ? static_cast<TStudentActivityDO*>(activities->ObjectFromCode(rep->fActivityCode)) : nullptr;
+          if (!activity) continue;
+          Put(asg, 2, row, activity->NameListFormat());
+          if (const TDayActivityDO* dayActivity = activity->DayActivityObjFromDate(date)) {
+            const TLinkedTeacherRoomsDO* link = dayActivity->LinkedTeacherRoomsDOobjFromTeacher(teacher);
+            if (!link) link = dayActivity->LinkedTeacherRoomsDOobjFromReplacementTeacher(teacher, session);
+            if (link && link->fRoom) Put(asg, 3, row, RoomName(link->fRoom));
+          }
+          Put(asg, 4, row, QStringLiteral("Student Activity"));
+        }
+      }
+      CheckCarraigeReturns2(asg, row);
+      if (const TEmergencyTeacherActivityDO* activity =
+              EmergencyTeacherActivityObjFromTeacherAndPeriodYardDutySessionToday(teacher, session)) {
+        if (activity->fAvailable) {
+          const QString text = "Emergency teacher activity (" + activity->NameListFormat() + ")";
+          Put(asg, 4, row, asg->Cells(1, row).isEmpty() ? text + kCR + "Teacher available" : text);
+        } else {
+          Put(asg, 2, row, activity->NameListFormat());
+          Put(asg, 4, row, QStringLiteral("Emergency teacher activity - Teacher unavailable"));
+        }
+      }
+    }
+  sgFormatListing(asg, row, 1, 1);
+  if (!AIncludeRollClasses) sgDeleteCol(asg, 1);
+}
+
+void ListDREmergencyTeacherTimetables(TAdvStringGrid* asg) {
+  const bool supp = asg && asg == GetSuppListAsg();
+  if (ProjectModule() == QV && RegG)
+    ListDREmergencyTeacherTimetables(asg, supp || RegG->fShowTeacherTimetableYardDuties, RegG->fIncludeRollClasses,
+                                     RegG->fIncludePeriodLoad, supp || RegG->fShowTeacherCompositesAndClashes);
+  else
+    ListDREmergencyTeacherTimetables(asg, supp || RegD()->fShowEmergencyTeacherTimetableYardDuties,
+                                     RegD()->fIncludeRollClasses, RegD()->fIncludePeriodLoad,
+                                     supp || RegD()->fShowEmergencyTeacherCompositesAndClashes);
 }
