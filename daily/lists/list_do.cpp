@@ -9,6 +9,7 @@
 #include "core/project.h"
 #include "core/reg_core.h"
 #include "daily/lists/absence_lists_do.h"
+#include "daily/lists/change_lists_do.h"
 #include "daily/lists/information_lists_do.h"
 #include "daily/lists/replacement_grids_do.h"
 #include "daily/lists/teacher_day_timetables_do.h"
@@ -96,7 +97,7 @@ const TListRoutineDO kListRoutines[] = {
     {"ListDREmergencyTeacherTotalsReport"},
     {"ListDREmergencyTeachersAvailable"},
     {"ListDRLessonCancellations"},
-    {"ListDRReplacementTeachers"},
+    {"ListDRReplacementTeachers", ListDRReplacementTeachers},
     {"ListDRRoomActivitiesReport"},
     {"ListDRRoomChanges"},
     {"ListDRRoomTimetables"},

@@ -138,7 +138,9 @@ TEST_F(DailyDisplayDispatch, PendingListsAreExactlyTheRoutinesNotWritten) {
                             "ListDIRoomAvailabiltyReasons", "ListDITeacherDetails", "ListDIPreviousTeacherDetails",
                             "ListDIEmergencyTeacherDetails", "ListDIStudentList", "ListDIReminderNotes",
                             "ListDPTeachersAbsent", "ListDPAllocateTeacherReplacementsTop",
-                            "ListDPAllocateTeacherReplacementsBtm"}) {
+                            "ListDPAllocateTeacherReplacementsBtm", "ListDRTeacherTimetables",
+                            "ListGRTeacherTimetablesNoChanges", "ListDREmergencyTeacherTimetables",
+                            "ListDRReplacementTeachers"}) {
     EXPECT_FALSE(pending.contains(built)) << built;
     EXPECT_NE(GridListRoutineDO(built), nullptr) << built;
   }

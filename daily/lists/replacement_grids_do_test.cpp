@@ -1,5 +1,7 @@
 #include "daily/lists/replacement_grids_do.h"
 
+#include "daily/lists/change_lists_do.h"
+
 #include <gtest/gtest.h>
 
 #include "core/the_number.h"
@@ -231,6 +233,47 @@ TEST_F(ReplacementGrids, ChoosingNotRequiredAndDeletingKeepTheRecordsAndStatisti
   SetNotRequired();
   EXPECT_FALSE(TeacherReplacementObjFromAbsentTeacherAndPeriodYardDutySession(al, y));
   EXPECT_EQ(top.Cells(ReplacementsTop::ReplacementTeacher, TopRowOf("", "Oval")), "");
+}
+
+TEST_F(ReplacementGrids, TheDaysReplacementListShowsEachCoverInPeriodOrder) {
+  using namespace DPAllocateTeacherReplacementsUnit;
+  TAdvStringGrid list;
+  ListDRReplacementTeachers(&list, true, false, false, true, true, true, false);
+  EXPECT_EQ(list.Cells(0, 0), "Nil");
+  AbsentAllDay(al);
+  ListDPAllocateTeacherReplacementsTop(&top);
+  Click(TopRowOf("MA"));
+  btm.SetRow(BtmRowOf(de->NameListFormat()));
+  sgDbClickTop(false);
+  Click(TopRowOf("", "Oval"));
+  SetNotRequired();
+
+  ListDRReplacementTeachers(&list, true, false, false, true, true, true, false);
+  QStringList headings;
+  for (int col = 0; col < list.ColCount(); ++col) headings << list.Cells(col, 0);
+  EXPECT_EQ(headings, QStringList({"Period", "Room/Area", "Class", "Roll Class", "Absent Teacher",
+                                   "Replacement Teacher", "Absent Reason", "Load", "Count", "Notes"}));
+  ASSERT_EQ(list.RowCount(), 5);
+  EXPECT_EQ(Column(list, 2), QStringList({"MA", "SC", "", "EN"}));
+  EXPECT_EQ(Column(list, 1)[2], "Oval");
+  EXPECT_EQ(Column(list, 5), QStringList({de->NameListFormat(), "", "Not Required", ""}));
+  EXPECT_EQ(Column(list, 6), QStringList(4, course->NameListFormat()));
+  EXPECT_EQ(Column(list, 8), QStringList({"1.00", "0.0", "0.00", "0.0"}));  // no replacement: one decimal
+  EXPECT_EQ(list.ColWidths(3), 0);  // roll classes hidden, not removed
+  EXPECT_NE(list.Colors(1, 1), list.FixedColor());
+  EXPECT_EQ(list.Colors(1, 2), list.FixedColor());  // period bands alternate
+  EXPECT_NE(list.Colors(1, 3), list.FixedColor());
+
+  // Teacher first, sorted by replacement teacher, without the optional columns.
+  ListDRReplacementTeachers(&list, false, true, true, false, false, false, false);
+  headings.clear();
+  for (int col = 0; col < list.ColCount(); ++col) headings << list.Cells(col, 0);
+  EXPECT_EQ(headings, QStringList({"Replacement Teacher", "Period", "Room/Area", "Class", "Roll Class",
+                                   "Absent Teacher"}));
+  EXPECT_EQ(list.ColWidths(4), 0);
+  EXPECT_EQ(Column(list, 0).first(), "");
+  EXPECT_TRUE(Column(list, 0).contains(de->NameListFormat()));
+  EXPECT_NE(list.Colors(1, 2), list.FixedColor());  // no bands when sorted by teacher
 }
 
 TEST_F(ReplacementGrids, TheLowerPaneMustShowTheRowsSession) {

@@ -1,0 +1,241 @@
+#include "daily/lists/change_lists_do.h"
+
+#include <vector>
+
+#include "core/global_values.h"
+#include "core/grid_utils.h"
+#include "core/number_date_utils.h"
+#include "daily/model/activity_kinds_do.h"
+#include "daily/model/activity_queries_do.h"
+#include "daily/model/calendar_activity_do.h"
+#include "daily/model/calendar_do.h"
+#include "daily/model/change_status_do.h"
+#include "daily/model/emergency_teacher_do.h"
+#include "daily/model/file_lists_do.h"
+#include "daily/model/period_yard_duty_session_do.h"
+#include "daily/model/reason_do.h"
+#include "daily/model/reg_d.h"
+#include "daily/model/replacement_queries_do.h"
+#include "daily/model/room_status_do.h"
+#include "daily/model/teacher_do.h"
+#include "daily/model/teacher_replacement_do.h"
+#include "platform/grid/adv_string_grid.h"
+#include "timetable/model/class_group_td.h"
+#include "timetable/model/class_name_td.h"
+#include "timetable/model/class_td.h"
+#include "timetable/model/methods_lookups_td.h"
+#include "timetable/model/period_td.h"
+#include "timetable/model/period_yard_duty_session_td.h"
+#include "timetable/model/roll_class_td.h"
+#include "timetable/model/room_td.h"
+#include "timetable/model/teacher_td.h"
+#include "timetable/model/yard_duty_td.h"
+
+namespace {
+
+// Column places in the period-first layout; the teacher-first layout maps them by Col().
+enum TRepCol { cPeriod, cRoom, cClass, cRollClass, cAbsent, cReplacement, cReason, cLoad, cCount, cNotes, cPeriodOrder,
+               cRollOrder, cColCount };
+
+struct TRepRows {
+  TAdvStringGrid* asg;
+  bool teacherFirst;
+  int last = 0;
+
+  int Col(TRepCol c) const {
+    if (!teacherFirst || c > cReplacement) return c;
+    return c == cReplacement ? 0 : c + 1;
+  }
+  void Set(TRepCol c, int row, const QString& text) { asg->SetCells(Col(c), row, text); }
+  int Next(const TPeriodYardDutySessionTD* session) {
+    ++last;
+    sgRowCountCheck(asg, last);
+    Set(cPeriod, last, session->NameListFormat());
+    Set(cPeriodOrder, last, QString::number(session->GetOrderNo()));
+    return last;
+  }
+  // Load, count, note and teacher of a replacement; the session's load and "0.0" without one.
+  void Replacement(int row, const TTeacherReplacementDO* rep, int ASessionLoad) {
+    if (!rep) {
+      Set(cLoad, row, DecimalWrite(ASessionLoad));
+      Set(cCount, row, QStringLiteral("0.0"));
+      return;
+    }
+    Set(cLoad, row, DecimalWrite(rep->fLoad));
+    Set(cCount, row, DecimalWrite(rep->fCount));
+    Set(cNotes, row, rep->fNote);
+    if (rep->fNotRequired)
+      Set(cReplacement, row, QStringLiteral("Not Required"));
+    else if (rep->fReplacementTeacher)
+      Set(cReplacement, row, rep->fReplacementTeacher->NameListFormat());
+  }
+};
+
+QString ReasonText(const TAbsenceReasonDO* AReason) { return AReason ? AReason->NameListFormat() : QString(); }
+
+void TeacherRows(TRepRows& rows, TTeacherDO* teacher, TPeriodYardDutySessionTD* session) {
+  TChangeStatus* status = teacher->ChangeStatus(session, true);
+  if (!status || !(status->fAbsenceReason || !status->fDayActivityID.isEmpty() || status->IsTakingAReplacement()))
+    return;
+  const TPeriodTD* period = session->GetPeriod();
+  auto classRows = [&](const TClassStatusDictionary* list, bool AComposite) {
+    if (!list) return;
+    for (TClassChangeStatus* classStatus : list->Values()) {
+      TClassTD* cls = classStatus->fClass;
+      if (!cls || TUnsupervisedClassDOList::ContainsClass(UnsupervisedClassList(), cls, period)) continue;
+      const int row = rows.Next(session);
+      const TRoomStatusList* rooms = RoomStatusList();
+      TRoomStatusDO* roomStatus = rooms ? rooms->RoomStatusFromClassAndPeriod(cls, session) : nullptr;
+      bool original = false;
+      const TRoomTD* room = roomStatus ? TRoomStatusDO::CurrentRoom(roomStatus, cls, false, false, original)
+                                       : cls->RoomFromPeriod(period);
+      const TRollClassTD* roll = cls->GetClassGroup() ? cls->GetClassGroup()->GetRollClass() : nullptr;
+      rows.Set(cRoom, row, TRoomTD::NameListFormatOf(room));
+      rows.Set(cClass, row, TClassNameTD::NameListFormatOf(cls->ClassNameFromPeriod(period)));
+      rows.Set(cRollClass, row, TBaseName::CodeOf(roll));
+      rows.Set(cAbsent, row, teacher->NameListFormat());
+      const TAbsenceReasonDO* reason = status->fAbsenceReason;
+      if (!reason && !AComposite)
+        reason = TTeacherActivityDO::GetAbsenceReason(ActivityFromPeriodAndActiveDate(teacher, session, false));
+      rows.Set(cReason, row, ReasonText(reason));
+      const int rollOrder = TBaseName::OrderNoOf(roll);
+      rows.Set(cRollOrder, row, QString::number(rollOrder > 0 ? rollOrder : 0));
+      rows.Replacement(row, classStatus->fReplacement, session->Load());
+    }
+  };
+  classRows(status->fActiveClassList.get(), false);
+  if (TRegD::GetDRShowComposites(RegD())) classRows(status->fActiveCompositeClassList.get(), true);
+  if (TYardDutyChangeStatus* yard = status->fYardDuty.get())
+    if (yard->fYardDuty && !yard->fYardDutyCancellation) {
+      const int row = rows.Next(session);
+      const TYardDutyTD* duty = yard->fYardDuty;
+      rows.Set(cRoom, row, duty->GetArea() ? duty->GetArea()->NameListFormat() : QString());
+      rows.Set(cAbsent, row, teacher->NameListFormat());
+      rows.Set(cReason, row, ReasonText(status->fAbsenceReason));
+      rows.Set(cRollOrder, row, QStringLiteral("10000"));
+      rows.Replacement(row, yard->fReplacement, session->Load());
+    }
+}
+
+void ActivityRows(TRepRows& rows, TPeriodYardDutySessionTD* session) {
+  const TStudentActivityDOList* activities = StudentActivityList();
+  if (!activities || !CalDO) return;
+  for (int k = 0; k < activities->Count(); ++k) {
+    auto* activity = static_cast<TStudentActivityDO*>(activities->Items(k));
+    if (!activity->IfOnActiveDate()) continue;
+    TDayActivityDO* day = activity->DayActivityObjFromDate(CalDO->GetActiveDate());
+    if (!day || day->fAddTeachers < 1 || !day->HasPeriodYarddutySession(session)) continue;
+    for (TTeacherTT* placeholder : day->_ListAdditionalTeachers) {
+      const int row = rows.Next(session);
+      bool original = false;
+      const TLinkedTeacherRoomsDO* link = day->LinkedTeacherRoomsDOobjFromTeacher(placeholder);
+      const TRoomTD* room = link ? link->RoomFromPeriodYardDutySession(session, original)
+                                 : day->GetDefaultRoom(placeholder, session, original);
+      rows.Set(cRoom, row, TRoomTD::NameListFormatOf(room));
+      rows.Set(cClass, row, activity->NameListFormat());
+      rows.Set(cRollClass, row, activity->ActivityTypeStr());
+      rows.Set(cAbsent, row, placeholder->NameListFormat());
+      rows.Set(cRollOrder, row, QStringLiteral("10000"));
+      rows.Replacement(row,
+                       TeacherReplacementObjFromRefTeacherCodePeriodYardDutySessionAndActivityCode(
+                           placeholder->GetCode(), activity->GetCode(), session),
+                       session->Load());
+    }
+  }
+}
+
+int ColumnHeaded(const TAdvStringGrid* asg, const QString& AHeading) {
+  for (int col = 0; col < asg->ColCount(); ++col)
+    if (asg->Cells(col, 0) == AHeading) return col;
+  return -1;
+}
+
+void DeleteColumnHeaded(TAdvStringGrid* asg, const QString& AHeading) {
+  const int col = ColumnHeaded(asg, AHeading);
+  if (col >= 0) sgDeleteCol(asg, col);
+}
+
+}  // namespace
+
+void ListDRReplacementTeachers(TAdvStringGrid* asg, bool AIncludeAbsenceReasons, bool ASortByTeacher,
+                               bool AReplacementsTeacherFirstCol, bool AIncludeReplacementNotes,
+                               bool AIncludeTeacherCount, bool AIncludeTeacherLoad, bool AIncludeRollClasses) {
+  if (!asg) return;
+  sgClear(asg);
+  const QStringList periodFirst = {"Period", "Room/Area", "Class", "Roll Class", "Absent Teacher",
+                                   "Replacement Teacher", "Absent Reason", "Load", "Count", "Notes",
+                                   "PeriodOrder", "RollClassOrder"};
+  TRepRows rows{asg, AReplacementsTeacherFirstCol};
+  QStringList headings = periodFirst;
+  for (int c = 0; c < cColCount; ++c) headings[rows.Col(TRepCol(c))] = periodFirst[c];
+  sgGridHeadings(headings, asg);
+
+  const TPeriodYardDutySessionDODAYList* day = PeriodYardDutySessionDAYList();
+  const QList<TPeriodYardDutySessionTD*> sessions = day ? day->ItemList() : QList<TPeriodYardDutySessionTD*>();
+  for (TPeriodYardDutySessionTD* session : sessions) {
+    if (const TTeacherTDList* list = TeacherList())
+      for (TTeacherTD* t : list->Records())
+        if (TTeacherDO* teacher = AsTeacherDO(t); teacher && !dynamic_cast<TEmergencyTeacherDO*>(t))
+          TeacherRows(rows, teacher, session);
+    ActivityRows(rows, session);
+  }
+  if (rows.last == 0) {
+    sgNilData(asg, QStringLiteral("Nil"));
+    return;
+  }
+  sgFixedColsRowsColor(asg, 1, 1);
+  sgRowCount(asg, rows.last);
+
+  // Lower-cased name keys, so that names sort without regard to case.
+  asg->SetColCount(cColCount + 2);
+  for (int row = 1; row <= rows.last; ++row) {
+    asg->SetCells(12, row, asg->Cells(rows.Col(cAbsent), row).toLower());
+    asg->SetCells(13, row, asg->Cells(rows.Col(cReplacement), row).toLower());
+  }
+  std::vector<TSortIndex> keys;
+  if (ASortByTeacher) keys.push_back({13});
+  keys.push_back({rows.Col(cPeriodOrder)});
+  keys.push_back({rows.Col(cRollOrder)});
+  keys.push_back({rows.Col(cClass)});
+  keys.push_back({12});
+  try {
+    asg->SortByColumns(keys);
+  } catch (...) {
+    // the rows stay in build order
+  }
+  for (int row = 0; row <= rows.last; ++row) {
+    asg->SetCells(12, row, QString());
+    asg->SetCells(13, row, QString());
+  }
+  sgDeleteCol(asg, 13);
+  sgDeleteCol(asg, 12);
+  sgAutoSizeColumns(asg);
+
+  if (!AIncludeRollClasses) asg->SetColWidths(rows.Col(cRollClass), 0);
+  if (!AIncludeReplacementNotes) DeleteColumnHeaded(asg, "Notes");
+  if (!AIncludeTeacherCount) DeleteColumnHeaded(asg, "Count");
+  if (!AIncludeTeacherLoad) DeleteColumnHeaded(asg, "Load");
+  if (!AIncludeAbsenceReasons) DeleteColumnHeaded(asg, "Absent Reason");
+  DeleteColumnHeaded(asg, "PeriodOrder");
+  DeleteColumnHeaded(asg, "RollClassOrder");
+
+  // Period bands: the background toggles with each change of period.
+  if (!ASortByTeacher && rows.last >= 2) {
+    const int periodCol = AReplacementsTeacherFirstCol ? 1 : 0;
+    bool band = false;
+    for (int row = 2; row <= rows.last; ++row) {
+      if (asg->Cells(periodCol, row) != asg->Cells(periodCol, row - 1)) band = !band;
+      if (!band) continue;
+      const int target = Bulletins ? row - 1 : row;
+      for (int col = 1; col < asg->ColCount(); ++col) asg->SetColors(col, target, asg->FixedColor());
+    }
+  }
+}
+
+void ListDRReplacementTeachers(TAdvStringGrid* asg) {
+  const TRegD* reg = RegD();
+  if (!reg) return;
+  ListDRReplacementTeachers(asg, reg->fIncludeAbsenceReason, reg->fDPReplacementsSortByTeacher,
+                            reg->fDPReplacementsTeacherFirstCol, reg->fIncludeReplacementNotes,
+                            reg->fIncludeTeacherCount, reg->fIncludeTeacherLoad, reg->fIncludeRollClasses);
+}

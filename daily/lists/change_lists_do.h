@@ -1,0 +1,12 @@
+#pragma once
+
+// Part 19.130: the change lists of the active date (the cell helpers are in day_change_cells_do.h).
+
+class TAdvStringGrid;
+
+// Every replacement of the day, one row per class, yard duty or activity placeholder that needs cover.
+void ListDRReplacementTeachers(TAdvStringGrid* asg, bool AIncludeAbsenceReasons, bool ASortByTeacher,
+                               bool AReplacementsTeacherFirstCol, bool AIncludeReplacementNotes,
+                               bool AIncludeTeacherCount, bool AIncludeTeacherLoad, bool AIncludeRollClasses);
+// The same with the Dazer Ovurududo settings (task DRReplacementTeachers).
+void ListDRReplacementTeachers(TAdvStringGrid* asg);
