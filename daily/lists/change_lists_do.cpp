@@ -20,6 +20,7 @@
 #include "daily/model/teacher_do.h"
 #include "daily/model/teacher_replacement_do.h"
 #include "platform/grid/adv_string_grid.h"
+#include "ui/grid/grid_edit_modes.h"
 #include "timetable/model/class_group_td.h"
 #include "timetable/model/class_name_td.h"
 #include "timetable/model/class_td.h"
@@ -238,4 +239,28 @@ void ListDRReplacementTeachers(TAdvStringGrid* asg) {
   ListDRReplacementTeachers(asg, reg->fIncludeAbsenceReason, reg->fDPReplacementsSortByTeacher,
                             reg->fDPReplacementsTeacherFirstCol, reg->fIncludeReplacementNotes,
                             reg->fIncludeTeacherCount, reg->fIncludeTeacherLoad, reg->fIncludeRollClasses);
+}
+
+void ListDRBulletinMessageList(TAdvStringGrid* asg) {
+  if (!asg) return;
+  sgClear(asg);
+  const TBulletinDOList* list = BulletinList();
+  if ((!list || list->IsEmpty()) && !GetAsgAddMode()) {
+    sgNilData(asg, QStringLiteral("Nil"));
+    return;
+  }
+  sgGridHeadings({"No", "Title", "Message", "New Page", "Include in Bulletin"}, asg);
+  int row = 0;
+  if (list)
+    for (const TBulletinDO* bulletin : *list) {
+      ++row;
+      sgRowCountCheck(asg, row);
+      asg->SetCells(0, row, QString::number(row));
+      asg->SetCells(1, row, bulletin->fHeading);
+      asg->SetCells(2, row, bulletin->fFileName);
+      asg->SetCells(3, row, bulletin->fNewPage ? QStringLiteral("Yes") : QStringLiteral("No"));
+      asg->SetCells(4, row, bulletin->fBulletin ? QStringLiteral("Yes") : QStringLiteral("No"));
+    }
+  sgAutoSizeColumns(asg);
+  sgFixedColsRowsColor(asg, 1, 1);
 }

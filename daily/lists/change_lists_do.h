@@ -10,3 +10,5 @@ void ListDRReplacementTeachers(TAdvStringGrid* asg, bool AIncludeAbsenceReasons,
                                bool AIncludeTeacherCount, bool AIncludeTeacherLoad, bool AIncludeRollClasses);
 // The same with the Dazer Ovurududo settings (task DRReplacementTeachers).
 void ListDRReplacementTeachers(TAdvStringGrid* asg);
+// The bulletin's message sections: number, heading, file, new page, in bulletin ("Nil" when none).
+void ListDRBulletinMessageList(TAdvStringGrid* asg);

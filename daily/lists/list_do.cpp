@@ -90,7 +90,7 @@ const TListRoutineDO kListRoutines[] = {
     {"ListDPTeachersAbsent", ListDPTeachersAbsent},
     {"ListDRAbsentTeachers"},
     {"ListDRAjustmentHistory"},
-    {"ListDRBulletinMessageList"},
+    {"ListDRBulletinMessageList", ListDRBulletinMessageList},
     {"ListDRCheckLessonReplacements"},
     {"ListDREmergencyTeacherActivitiesReport"},
     {"ListDREmergencyTeacherTimetables", ListDREmergencyTeacherTimetables},

@@ -10,6 +10,7 @@
 #include "daily/lists/session_header_rows_do.h"
 #include "daily/model/change_status_do.h"
 #include "daily/model/emergency_teacher_do.h"
+#include "daily/model/file_lists_do.h"
 #include "daily/model/reason_do.h"
 #include "platform/grid/adv_string_grid.h"
 #include "daily/model/activity_kinds_do.h"
@@ -274,6 +275,21 @@ TEST_F(ReplacementGrids, TheDaysReplacementListShowsEachCoverInPeriodOrder) {
   EXPECT_EQ(Column(list, 0).first(), "");
   EXPECT_TRUE(Column(list, 0).contains(de->NameListFormat()));
   EXPECT_NE(list.Colors(1, 2), list.FixedColor());  // no bands when sorted by teacher
+}
+
+TEST_F(ReplacementGrids, TheBulletinMessagesListEachSectionOrNil) {
+  TAdvStringGrid list;
+  ListDRBulletinMessageList(&list);
+  EXPECT_EQ(list.Cells(0, 0), "Nil");
+  BulletinDOList->Add(new TBulletinDO(true, false, "Sport", "Boots", ""));
+  BulletinDOList->Add(new TBulletinDO(false, true, "Choir", "Hall", ""));
+  ListDRBulletinMessageList(&list);
+  ASSERT_EQ(list.RowCount(), 3);
+  EXPECT_EQ(list.Cells(4, 0), "Include in Bulletin");
+  for (int col = 0; col < 5; ++col) {
+    EXPECT_EQ(list.Cells(col, 1), QStringList({"1", "Sport", "Boots", "No", "Yes"})[col]);
+    EXPECT_EQ(list.Cells(col, 2), QStringList({"2", "Choir", "Hall", "Yes", "No"})[col]);
+  }
 }
 
 TEST_F(ReplacementGrids, TheLowerPaneMustShowTheRowsSession) {
