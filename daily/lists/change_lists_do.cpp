@@ -4,6 +4,7 @@
 
 #include "core/global_values.h"
 #include "core/grid_utils.h"
+#include "core/messages.h"
 #include "core/number_date_utils.h"
 #include "daily/model/activity_kinds_do.h"
 #include "daily/model/activity_queries_do.h"
@@ -202,7 +203,8 @@ void ListDRReplacementTeachers(TAdvStringGrid* asg, bool AIncludeAbsenceReasons,
   try {
     asg->SortByColumns(keys);
   } catch (...) {
-    // the rows stay in build order
+    // The rows stay in build order; the note says so rather than leaving it unseen.
+    slNotesAdd(QStringLiteral("The replacement teachers list could not be sorted: its rows are in the order they were found."));
   }
   for (int row = 0; row <= rows.last; ++row) {
     asg->SetCells(12, row, QString());

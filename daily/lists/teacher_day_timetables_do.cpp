@@ -1,8 +1,11 @@
 #include "daily/lists/teacher_day_timetables_do.h"
 
+#include <exception>
+
 #include <QList>
 
 #include "core/grid_utils.h"
+#include "core/messages.h"
 #include "core/number_date_utils.h"
 #include "core/project.h"
 #include "core/reg_g.h"
@@ -347,7 +350,15 @@ void ListDRTeacherTimetables(TAdvStringGrid* asg, bool AIncludeAbsenceReason, bo
       QString caption = session->NameListFormat();
       if (AIncludePeriodLoad) caption += " (" + DecimalWrite(session->Load()) + ")";
       asg->SetCells(0, row, caption);
-      if (teacher) builder.Row(row, teacher, session);
+      if (!teacher) continue;
+      // A row that fails is left as far as it got; the note names the teacher, so that no published day
+      // silently lacks a person's changes.
+      try {
+        builder.Row(row, teacher, session);
+      } catch (const std::exception& e) {
+        slNotesAdd("The day timetable of " + teacher->NameListFormat() + " at " + session->NameListFormat() +
+                   " could not be completed: " + QString::fromUtf8(e.what()));
+      }
     }
   sgFormatListing(asg, row, 1, 1);
   if (!AIncludeRollClasses) sgDeleteCol(asg, 1);
