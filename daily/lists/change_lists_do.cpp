@@ -266,3 +266,106 @@ void ListDRBulletinMessageList(TAdvStringGrid* asg) {
   sgAutoSizeColumns(asg);
   sgFixedColsRowsColor(asg, 1, 1);
 }
+
+namespace {
+
+void RoomChangeRow(TAdvStringGrid* asg, int& row, const TRoomStatusDO* roomStatus, const TClassStatusDO* classStatus,
+                   bool AOwnName, const TClassStatusDO* AAssignedFrom, bool AIncludePeriodLoad) {
+  TPeriodYardDutySessionTD* session = roomStatus->Session();
+  TClassTD* cls = classStatus->fClass;
+  const TPeriodTD* period = session ? session->GetPeriod() : nullptr;
+  ++row;
+  sgRowCountCheck(asg, row);
+  QString caption = session ? session->NameListFormat() : QString();
+  if (AIncludePeriodLoad && session) caption += " (" + DecimalWrite(session->Load()) + ")";
+  const TRollClassTD* roll = cls->GetClassGroup() ? cls->GetClassGroup()->GetRollClass() : nullptr;
+  bool original = false;
+  const TTeacherTT* teacher = classStatus->CurrentTeacher(original);
+  const TRoomTD* assigned = AAssignedFrom->CurrentRoom(false, false, original);
+  asg->SetCells(0, row, caption);
+  asg->SetCells(1, row, roll ? roll->NameListFormat() : QString());
+  asg->SetCells(2, row, TClassNameTD::NameListFormatOf(AOwnName ? cls->GetClassName() : cls->ClassNameFromPeriod(period)));
+  asg->SetCells(3, row, teacher ? teacher->NameListFormat() : QString());
+  asg->SetCells(4, row, TRoomTD::NameListFormatOf(roomStatus->Room()));
+  asg->SetCells(5, row, TRoomTD::NameListFormatOf(assigned));
+  asg->SetCells(6, row, QString::number(session ? session->GetOrderNo() : 0));
+  asg->SetCells(7, row, QString::number(cls->GetClassRow()));
+}
+
+bool CancelledByItsActivity(const TClassStatusDO* classStatus) {
+  const TDayActivityStatus* activity = classStatus->fDayActivityStatus;
+  return activity && activity->fClassCancellationStatusList.contains(const_cast<TClassStatusDO*>(classStatus));
+}
+
+}  // namespace
+
+void ListDRRoomChanges(TAdvStringGrid* asg, bool AIncludeRollClasses, bool AIncludePeriodLoad) {
+  if (!asg) return;
+  sgClear(asg);
+  sgGridHeadings({"Period", "Roll Class", "Class", "Teacher", "Timetabled Room", "Assigned Room", "PeriodOrdNo",
+                  "ClassOrderNo"},
+                 asg);
+  const bool composites = TRegD::GetDRShowComposites(RegD());
+  int row = 0;
+  const TRoomStatusList* rooms = RoomStatusList();
+  if (rooms)
+    for (TRoomStatusDO* roomStatus : rooms->GetReplacmentsAndEdits()) {
+      TPeriodYardDutySessionTD* session = roomStatus->Session();
+      const TPeriodTD* period = session ? session->GetPeriod() : nullptr;
+      const QList<TClassStatusDO*> classes = roomStatus->Classes().Values();
+      for (TClassStatusDO* classStatus : classes) {
+        TClassTD* cls = classStatus->fClass;
+        if (!cls) continue;
+        if (!classStatus->fLessonCancellationReason && !CancelledByItsActivity(classStatus) &&
+            (classStatus->fReplacement || classStatus->fRoomEdit || classStatus->fBlankEdit ||
+             classStatus->fDayActivityStatus)) {
+          if (!composites && IsClassStillComposite(cls, period, false)) continue;
+          RoomChangeRow(asg, row, roomStatus, classStatus, false, classStatus, AIncludePeriodLoad);
+        } else if (composites && cls->RoomShare()) {
+          // Only the first partner still composite is looked at.
+          for (TClassStatusDO* partner : classes)
+            if (partner->fClass && IsClassStillComposite(partner->fClass, period, false)) {
+              if (partner->fReplacement) RoomChangeRow(asg, row, roomStatus, classStatus, true, partner, AIncludePeriodLoad);
+              break;
+            }
+        }
+      }
+      if (const TRoomStatusDO* extra = roomStatus->fActivityExtraReplacement) {
+        ++row;
+        sgRowCountCheck(asg, row);
+        QString caption = session ? session->NameListFormat() : QString();
+        if (AIncludePeriodLoad && session) caption += " (" + DecimalWrite(session->Load()) + ")";
+        bool original = false;
+        const TTeacherTT* teacher = roomStatus->CurrentActivityTeacher(original);
+        const TDayActivityStatus* activity = roomStatus->fDayActivityStatus;
+        const TDayActivityDO* day = activity ? activity->fDayActivity : nullptr;
+        const TCalendarActivityDO* calendar = day ? day->ParentActivity() : nullptr;
+        asg->SetCells(0, row, caption);
+        asg->SetCells(1, row, QStringLiteral("Activity"));
+        asg->SetCells(2, row, calendar ? calendar->NameListFormat() : QString());
+        asg->SetCells(3, row, teacher ? teacher->NameListFormat() : QString());
+        asg->SetCells(4, row, TRoomTD::NameListFormatOf(roomStatus->Room()));
+        asg->SetCells(5, row, TRoomTD::NameListFormatOf(extra->Room()));
+        asg->SetCells(6, row, QString::number(session ? session->GetOrderNo() : 0));
+        asg->SetCells(7, row, QStringLiteral("10000"));
+      }
+    }
+  sgFormatListing(asg, row, 1, 1);
+  if (row == 0) {
+    sgNilData(asg, QStringLiteral("Nil"));
+    return;
+  }
+  try {
+    asg->SortByColumns({{6}, {7}});
+  } catch (...) {
+    slNotesAdd(QStringLiteral("The room changes list could not be sorted: its rows are in the order they were found."));
+  }
+  sgDeleteCol(asg, 7);
+  sgDeleteCol(asg, 6);
+  if (!AIncludeRollClasses) sgDeleteCol(asg, 1);
+}
+
+void ListDRRoomChanges(TAdvStringGrid* asg) {
+  const TRegD* reg = RegD();
+  if (reg) ListDRRoomChanges(asg, reg->fIncludeRollClasses, reg->fIncludePeriodLoad);
+}

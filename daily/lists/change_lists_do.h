@@ -12,3 +12,6 @@ void ListDRReplacementTeachers(TAdvStringGrid* asg, bool AIncludeAbsenceReasons,
 void ListDRReplacementTeachers(TAdvStringGrid* asg);
 // The bulletin's message sections: number, heading, file, new page, in bulletin ("Nil" when none).
 void ListDRBulletinMessageList(TAdvStringGrid* asg);
+// Every class or activity of the day given another room than its timetabled one.
+void ListDRRoomChanges(TAdvStringGrid* asg, bool AIncludeRollClasses, bool AIncludePeriodLoad);
+void ListDRRoomChanges(TAdvStringGrid* asg);  // with the Dazer Ovurududo settings (task DRRoomChanges)

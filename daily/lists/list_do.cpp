@@ -99,7 +99,7 @@ const TListRoutineDO kListRoutines[] = {
     {"ListDRLessonCancellations"},
     {"ListDRReplacementTeachers", ListDRReplacementTeachers},
     {"ListDRRoomActivitiesReport"},
-    {"ListDRRoomChanges"},
+    {"ListDRRoomChanges", ListDRRoomChanges},
     {"ListDRRoomTimetables"},
     {"ListDRStudentActivitiesReport"},
     {"ListDRStudentLessonChanges"},

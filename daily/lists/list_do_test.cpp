@@ -140,7 +140,7 @@ TEST_F(DailyDisplayDispatch, PendingListsAreExactlyTheRoutinesNotWritten) {
                             "ListDPTeachersAbsent", "ListDPAllocateTeacherReplacementsTop",
                             "ListDPAllocateTeacherReplacementsBtm", "ListDRTeacherTimetables",
                             "ListGRTeacherTimetablesNoChanges", "ListDREmergencyTeacherTimetables",
-                            "ListDRReplacementTeachers", "ListDRBulletinMessageList"}) {
+                            "ListDRReplacementTeachers", "ListDRBulletinMessageList", "ListDRRoomChanges"}) {
     EXPECT_FALSE(pending.contains(built)) << built;
     EXPECT_NE(GridListRoutineDO(built), nullptr) << built;
   }

@@ -4,6 +4,10 @@
 
 #include "core/reg_g.h"
 #include "core/the_number.h"
+#include "timetable/model/roll_class_td.h"
+#include "timetable/model/class_group_td.h"
+#include "core/number_date_utils.h"
+#include "daily/lists/change_lists_do.h"
 #include "daily/lists/day_change_cells_do.h"
 #include "daily/model/change_status_do.h"
 #include "daily/model/room_status_fixture_test.h"
@@ -103,6 +107,26 @@ TEST_F(TeacherDayTimetables, TheReplacementTeachersRowShowsTheReplacementAndTheR
   EXPECT_EQ(grid.FontColors(2, 1), clBlue);
   EXPECT_EQ(grid.Cells(3, 2), "");  // period 2: DE is free
   EXPECT_TRUE(grid.MultiLineCells());
+}
+
+TEST_F(TeacherDayTimetables, TheRoomChangesListGivesTheMovedClassOnce) {
+  ListDRRoomChanges(&grid, true, true);
+  ASSERT_EQ(grid.RowCount(), 2);
+  QStringList row, headings;
+  for (int col = 0; col < grid.ColCount(); ++col) {
+    headings << grid.Cells(col, 0);
+    row << grid.Cells(col, 1);
+  }
+  EXPECT_EQ(headings, QStringList({"Period", "Roll Class", "Class", "Teacher", "Timetabled Room", "Assigned Room"}));
+  EXPECT_EQ(row, QStringList({P(1)->NameListFormat() + " (" + DecimalWrite(P(1)->Load()) + ")",
+                              maths->GetClassGroup()->GetRollClass()->NameListFormat(), "MA", de->NameListFormat(),
+                              "R1", "R3"}));
+  ListDRRoomChanges(&grid, false, false);
+  EXPECT_EQ(grid.ColCount(), 5);
+  EXPECT_EQ(grid.Cells(0, 1), P(1)->NameListFormat());
+  Of(maths, 1)->ClearReplacement();
+  ListDRRoomChanges(&grid, false, false);
+  EXPECT_EQ(grid.Cells(0, 0), "Nil");
 }
 
 TEST_F(TeacherDayTimetables, TheAbsentTeachersRowNamesTheClassAndWhoTakesIt) {
