@@ -1,6 +1,6 @@
 #pragma once
 
-// Part 19.130: the change lists of the active date (the cell helpers are in day_change_cells_do.h).
+// The change lists of the active date (the cell helpers are in day_change_cells_do.h).
 
 class TAdvStringGrid;
 
