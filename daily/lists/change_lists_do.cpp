@@ -281,6 +281,11 @@ void RoomChangeRow(TAdvStringGrid* asg, int& row, const TRoomStatusDO* roomStatu
   const TRollClassTD* roll = cls->GetClassGroup() ? cls->GetClassGroup()->GetRollClass() : nullptr;
   bool original = false;
   const TTeacherTT* teacher = classStatus->CurrentTeacher(original);
+  if (!teacher && period)  // the absent teacher's class: whoever replaces them
+    if (const TTeacherReplacementDO* rep = TeacherReplacementObjFromAbsentTeacherAndPeriodYardDutySessionAndClass(
+            cls->TeacherFromPeriod(period), session, cls);
+        rep && !rep->fNotRequired)
+      teacher = rep->fReplacementTeacher;
   const TRoomTD* assigned = AAssignedFrom->CurrentRoom(false, false, original);
   asg->SetCells(0, row, caption);
   asg->SetCells(1, row, roll ? roll->NameListFormat() : QString());

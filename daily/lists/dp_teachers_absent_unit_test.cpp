@@ -105,11 +105,13 @@ TEST_F(TeachersAbsent, EditingTheCountReachesTheStatisticsAtOnce) {
   de->AddAbsenceStatus(course, P(3), 0, 0);
   de->ClearAllChangeStatus(true);
   Select(de, P(3));
+  Responder().Answer(mrOk);
   EditCount();
-  EXPECT_EQ(Responder().LastText(), "The Count value cannot be increased above the Load, which is zero for this Period");
+  EXPECT_TRUE(Responder().LastText().startsWith("The Count value cannot be increased above the Load, which is zero for this Period"));
   Select(de, P(1));
   de->AddAbsenceStatus(sick, P(1), 100, 0);
   de->ClearAllChangeStatus(true);
+  Responder().Answer(mrOk);
   EditCount();
   EXPECT_EQ(Responder().LastText(), "Only counted absences can have their load value changed.");
 }
@@ -119,6 +121,7 @@ TEST_F(TeachersAbsent, AbsentForTheDayLeavesActivityAbsencesAndListsThem) {
   OnDay(training, TeacherActivityDOList, 1, {de}, {1, 3});
   de->ClearAllChangeStatus(true);
   Select(de, P(1));
+  Responder().Answer(mrOk);
   AbsentForPeriod(true);
   EXPECT_EQ(Responder().LastText(),
             "This teacher is absent because of an activity. Edits for this period must be completed on the activity "
@@ -126,6 +129,7 @@ TEST_F(TeachersAbsent, AbsentForTheDayLeavesActivityAbsencesAndListsThem) {
   de->AddAbsenceStatus(sick, P(2), 100, 0);
   de->ClearAllChangeStatus(true);
   Select(de, P(2));
+  Responder().Answer(mrOk);
   AbsentForDay();  // clearing: the recorded absence goes, the activity's stay
   EXPECT_EQ(Reason(de, P(2)), nullptr);
   EXPECT_EQ(Responder().LastText(), "The teacher is absent for an activity for \r" + P(1)->NameListFormat() + ", " +

@@ -136,7 +136,7 @@ TEST_F(ReplacementGrids, AnAbsentTeacherGivesOneRowPerLessonAndYardDutyWithHidde
   ListDPAllocateTeacherReplacementsTop(&top);
   ASSERT_EQ(top.RowCount(), 5);
   EXPECT_EQ(Column(top, ReplacementsTop::Class), QStringList({"MA", "SC", "", "EN"}));
-  EXPECT_EQ(Column(top, ReplacementsTop::Room)[2], "Oval");
+  EXPECT_EQ(Column(top, ReplacementsTop::Room)[2], duty->GetArea()->NameListFormat());
   EXPECT_EQ(Column(top, ReplacementsTop::AbsentTeacher), QStringList(4, al->NameListFormat()));
   EXPECT_EQ(Column(top, ReplacementsTop::SessionPos), QStringList({"1", "2", "3", "4"}));
   EXPECT_EQ(top.Cells(ReplacementsTop::ClassNo, 1), maths->GroupRowID());
@@ -219,9 +219,9 @@ TEST_F(ReplacementGrids, ChoosingNotRequiredAndDeletingKeepTheRecordsAndStatisti
   EXPECT_EQ(TeacherStatistics()->GetTeachersCurrentCount("DE"), 150);
 
   // Not Required on the yard duty, then deleting the maths replacement.
-  Click(TopRowOf("", "Oval"));
+  Click(TopRowOf("", duty->GetArea()->NameListFormat()));
   SetNotRequired();
-  const int yard = TopRowOf("", "Oval");
+  const int yard = TopRowOf("", duty->GetArea()->NameListFormat());
   EXPECT_EQ(top.Cells(ReplacementsTop::ReplacementTeacher, yard), "Not Required");
   EXPECT_TRUE(TeacherReplacementObjFromAbsentTeacherAndPeriodYardDutySession(al, y));
   Click(TopRowOf("MA"));
@@ -230,10 +230,10 @@ TEST_F(ReplacementGrids, ChoosingNotRequiredAndDeletingKeepTheRecordsAndStatisti
   EXPECT_EQ(TeacherStatistics()->GetTeachersCurrentCount("DE"), 0);
   EXPECT_EQ(top.Cells(ReplacementsTop::ReplacementTeacher, TopRowOf("MA")), "");
   // Not Required again on its row takes the record away (it has no note).
-  Click(TopRowOf("", "Oval"));
+  Click(TopRowOf("", duty->GetArea()->NameListFormat()));
   SetNotRequired();
   EXPECT_FALSE(TeacherReplacementObjFromAbsentTeacherAndPeriodYardDutySession(al, y));
-  EXPECT_EQ(top.Cells(ReplacementsTop::ReplacementTeacher, TopRowOf("", "Oval")), "");
+  EXPECT_EQ(top.Cells(ReplacementsTop::ReplacementTeacher, TopRowOf("", duty->GetArea()->NameListFormat())), "");
 }
 
 TEST_F(ReplacementGrids, TheDaysReplacementListShowsEachCoverInPeriodOrder) {
@@ -246,7 +246,7 @@ TEST_F(ReplacementGrids, TheDaysReplacementListShowsEachCoverInPeriodOrder) {
   Click(TopRowOf("MA"));
   btm.SetRow(BtmRowOf(de->NameListFormat()));
   sgDbClickTop(false);
-  Click(TopRowOf("", "Oval"));
+  Click(TopRowOf("", duty->GetArea()->NameListFormat()));
   SetNotRequired();
 
   ListDRReplacementTeachers(&list, true, false, false, true, true, true, false);
@@ -256,7 +256,7 @@ TEST_F(ReplacementGrids, TheDaysReplacementListShowsEachCoverInPeriodOrder) {
                                    "Replacement Teacher", "Absent Reason", "Load", "Count", "Notes"}));
   ASSERT_EQ(list.RowCount(), 5);
   EXPECT_EQ(Column(list, 2), QStringList({"MA", "SC", "", "EN"}));
-  EXPECT_EQ(Column(list, 1)[2], "Oval");
+  EXPECT_EQ(Column(list, 1)[2], duty->GetArea()->NameListFormat());
   EXPECT_EQ(Column(list, 5), QStringList({de->NameListFormat(), "", "Not Required", ""}));
   EXPECT_EQ(Column(list, 6), QStringList(4, course->NameListFormat()));
   EXPECT_EQ(Column(list, 8), QStringList({"1.00", "0.0", "0.00", "0.0"}));  // no replacement: one decimal
@@ -299,6 +299,7 @@ TEST_F(ReplacementGrids, TheLowerPaneMustShowTheRowsSession) {
   Click(TopRowOf("MA"));
   ListDPAllocateTeacherReplacementsBtm(&btm, 1, true);  // the next session
   btm.SetRow(1);
+  Responder().Answer(mrOk);
   sgDbClickTop(false);
   ASSERT_EQ(Responder().Texts().size(), 1);
   EXPECT_EQ(Responder().Texts().first(), "The period displayed in the lower pane must be the same as the highlighted cell "
@@ -308,9 +309,10 @@ TEST_F(ReplacementGrids, TheLowerPaneMustShowTheRowsSession) {
 
 TEST_F(ReplacementGrids, ATeacherAtACalendarActivityIsRefusedWithTheActivityNamed) {
   using namespace DPAllocateTeacherReplacementsUnit;
-  auto* trip = new TTeacherActivityDO("Excursion", "EXC", course, 1, "");
+  auto* trip = new TTeacherActivityDO("Excursion", "EXC", nullptr, 1, "");
   OnDay(trip, TeacherActivityDOList, 1, {de}, {1});
   de->ClearAllChangeStatus(true);
+  Responder().Answer(mrOk);
   EXPECT_FALSE(ConfirmTeacherReplacement(de, P(1)));
   ASSERT_EQ(Responder().Texts().size(), 1);
   EXPECT_EQ(Responder().Texts().first(), "The teacher is at the calendar activity " + trip->NameListFormat() +

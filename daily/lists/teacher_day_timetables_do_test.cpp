@@ -9,6 +9,7 @@
 #include "core/number_date_utils.h"
 #include "daily/lists/change_lists_do.h"
 #include "daily/lists/day_change_cells_do.h"
+#include "daily/lists/the_numbers_fixture_test.h"
 #include "daily/model/change_status_do.h"
 #include "daily/model/room_status_fixture_test.h"
 #include "daily/model/teacher_absence_do.h"
@@ -59,8 +60,11 @@ TEST(DayChangeCells, CellsTakeTheChangeInBlueAndPadTheirLines) {
   EXPECT_EQ(grid.Cells(2, 1), "");
   EXPECT_EQ(grid.FontColors(2, 1), clBlue);
   EXPECT_FALSE(grid.MultiLineCells());
-  SetCells2(&grid, 3, 1, "MA" + CR + CR, "");
-  EXPECT_EQ(grid.Cells(3, 1), "MA" + CR + CR);
+  SetCells2(&grid, 3, 1, "MA " + CR + CR, "");  // one entry: trimmed
+  EXPECT_EQ(grid.Cells(3, 1), "MA");
+  EXPECT_FALSE(grid.MultiLineCells());
+  SetCells2(&grid, 3, 1, "MA" + CR + CR + "EN", "");  // several: the empty line stays
+  EXPECT_EQ(grid.Cells(3, 1), "MA" + CR + CR + "EN");
   EXPECT_TRUE(grid.MultiLineCells());
   CheckCarraigeReturns2(&grid, 1);
   EXPECT_EQ(grid.Cells(1, 1), "7A" + CR + CR);
@@ -93,6 +97,7 @@ protected:
   TTeacherDO *al = nullptr, *de = nullptr;
   TAbsenceReasonDO* sick = nullptr;
   TAdvStringGrid grid;
+  TTheNumbersForTests numbers;
 };
 
 TEST_F(TeacherDayTimetables, TheReplacementTeachersRowShowsTheReplacementAndTheRoomChangeInOneCell) {
