@@ -99,6 +99,7 @@ TEST_F(TSampleReliefTest, AbsenceReplacementNotRequiredAndDeletionSurviveSavingA
   Project->fTaskDO = DPTeachersAbsent;
   TTeacherDO* t2 = T("T2");
   ASSERT_TRUE(t2);
+  const QString t2Name = t2->NameListFormat();  // the teacher object is read anew on reopening
   TAbsenceReasonDO* counted = nullptr;
   for (int k = 0; k < AbsenceReasonDOList->Count(); ++k)
     if (AbsenceReasonDOList->Item(k)->fCounted) counted = AbsenceReasonDOList->Item(k);
@@ -144,7 +145,7 @@ TEST_F(TSampleReliefTest, AbsenceReplacementNotRequiredAndDeletionSurviveSavingA
   // Deleting the replacement brings its row back to needing one.
   int taken = -1;
   for (int row = 1; row < top.RowCount(); ++row)
-    if (top.Cells(ReplacementsTop::AbsentTeacher, row) == t2->NameListFormat() &&
+    if (top.Cells(ReplacementsTop::AbsentTeacher, row) == t2Name &&
         !top.Cells(ReplacementsTop::ReplacementTeacher, row).isEmpty() &&
         top.Cells(ReplacementsTop::ReplacementTeacher, row) != QLatin1String("Not Required"))
       taken = row;
@@ -159,7 +160,7 @@ TEST_F(TSampleReliefTest, AbsenceReplacementNotRequiredAndDeletionSurviveSavingA
   EXPECT_EQ(Statistics(codes), afterDelete);
   // The sample's own rows are still there.
   for (const QString& row : before)
-    if (!row.contains(t2->NameListFormat())) EXPECT_TRUE(rows.contains(row)) << row.toStdString();
+    if (!row.contains(t2Name)) EXPECT_TRUE(rows.contains(row)) << row.toStdString();
 }
 
 }  // namespace
