@@ -5,6 +5,8 @@
 #include "core/global_values.h"
 #include "core/grid_utils.h"
 #include "core/messages.h"
+#include "daily/lists/replacement_grids_do.h"
+#include "daily/lists/session_header_rows_do.h"
 #include "core/number_date_utils.h"
 #include "daily/model/activity_kinds_do.h"
 #include "daily/model/activity_queries_do.h"
@@ -120,30 +122,22 @@ void TeacherRows(TRepRows& rows, TTeacherDO* teacher, TPeriodYardDutySessionTD* 
 }
 
 void ActivityRows(TRepRows& rows, TPeriodYardDutySessionTD* session) {
-  const TStudentActivityDOList* activities = StudentActivityList();
-  if (!activities || !CalDO) return;
-  for (int k = 0; k < activities->Count(); ++k) {
-    auto* activity = static_cast<TStudentActivityDO*>(activities->Items(k));
-    if (!activity->IfOnActiveDate()) continue;
-    TDayActivityDO* day = activity->DayActivityObjFromDate(CalDO->GetActiveDate());
-    if (!day || day->fAddTeachers < 1 || !day->HasPeriodYarddutySession(session)) continue;
-    for (TTeacherTT* placeholder : day->_ListAdditionalTeachers) {
-      const int row = rows.Next(session);
-      bool original = false;
-      const TLinkedTeacherRoomsDO* link = day->LinkedTeacherRoomsDOobjFromTeacher(placeholder);
-      const TRoomTD* room = link ? link->RoomFromPeriodYardDutySession(session, original)
-                                 : day->GetDefaultRoom(placeholder, session, original);
-      rows.Set(cRoom, row, TRoomTD::NameListFormatOf(room));
-      rows.Set(cClass, row, activity->NameListFormat());
-      rows.Set(cRollClass, row, activity->ActivityTypeStr());
-      rows.Set(cAbsent, row, placeholder->NameListFormat());
-      rows.Set(cRollOrder, row, QStringLiteral("10000"));
-      rows.Replacement(row,
-                       TeacherReplacementObjFromRefTeacherCodePeriodYardDutySessionAndActivityCode(
-                           placeholder->GetCode(), activity->GetCode(), session),
-                       session->Load());
-    }
-  }
+  ForEachActivityPlaceholder(session, [&](TStudentActivityDO* activity, TDayActivityDO* day, TTeacherTT* placeholder) {
+    const int row = rows.Next(session);
+    bool original = false;
+    const TLinkedTeacherRoomsDO* link = day->LinkedTeacherRoomsDOobjFromTeacher(placeholder);
+    const TRoomTD* room = link ? link->RoomFromPeriodYardDutySession(session, original)
+                               : day->GetDefaultRoom(placeholder, session, original);
+    rows.Set(cRoom, row, TRoomTD::NameListFormatOf(room));
+    rows.Set(cClass, row, activity->NameListFormat());
+    rows.Set(cRollClass, row, activity->ActivityTypeStr());
+    rows.Set(cAbsent, row, placeholder->NameListFormat());
+    rows.Set(cRollOrder, row, QStringLiteral("10000"));
+    rows.Replacement(row,
+                     TeacherReplacementObjFromRefTeacherCodePeriodYardDutySessionAndActivityCode(
+                         placeholder->GetCode(), activity->GetCode(), session),
+                     session->Load());
+  });
 }
 
 int ColumnHeaded(const TAdvStringGrid* asg, const QString& AHeading) {
@@ -276,8 +270,7 @@ void RoomChangeRow(TAdvStringGrid* asg, int& row, const TRoomStatusDO* roomStatu
   const TPeriodTD* period = session ? session->GetPeriod() : nullptr;
   ++row;
   sgRowCountCheck(asg, row);
-  QString caption = session ? session->NameListFormat() : QString();
-  if (AIncludePeriodLoad && session) caption += " (" + DecimalWrite(session->Load()) + ")";
+  const QString caption = SessionCaption(session, AIncludePeriodLoad);
   const TRollClassTD* roll = cls->GetClassGroup() ? cls->GetClassGroup()->GetRollClass() : nullptr;
   bool original = false;
   const TTeacherTT* teacher = classStatus->CurrentTeacher(original);
@@ -338,8 +331,7 @@ void ListDRRoomChanges(TAdvStringGrid* asg, bool AIncludeRollClasses, bool AIncl
       if (const TRoomStatusDO* extra = roomStatus->fActivityExtraReplacement) {
         ++row;
         sgRowCountCheck(asg, row);
-        QString caption = session ? session->NameListFormat() : QString();
-        if (AIncludePeriodLoad && session) caption += " (" + DecimalWrite(session->Load()) + ")";
+        const QString caption = SessionCaption(session, AIncludePeriodLoad);
         bool original = false;
         const TTeacherTT* teacher = roomStatus->CurrentActivityTeacher(original);
         const TDayActivityStatus* activity = roomStatus->fDayActivityStatus;

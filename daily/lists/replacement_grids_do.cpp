@@ -42,6 +42,19 @@
 
 int DPReplacementsPeriodIndex = 0;
 
+void ForEachActivityPlaceholder(TPeriodYardDutySessionTD* ASession,
+                                const std::function<void(TStudentActivityDO*, TDayActivityDO*, TTeacherTT*)>& AVisit) {
+  const TStudentActivityDOList* activities = StudentActivityList();
+  if (!activities || !CalDO) return;
+  for (int k = 0; k < activities->Count(); ++k) {
+    auto* activity = static_cast<TStudentActivityDO*>(activities->Items(k));
+    if (!activity->IfOnActiveDate()) continue;
+    TDayActivityDO* day = activity->DayActivityObjFromDate(CalDO->GetActiveDate());
+    if (!day || day->fAddTeachers < 1 || !day->HasPeriodYarddutySession(ASession)) continue;
+    for (TTeacherTT* placeholder : day->_ListAdditionalTeachers) AVisit(activity, day, placeholder);
+  }
+}
+
 namespace {
 
 constexpr TColor kComposite = 0xA0AEC2;
@@ -242,20 +255,12 @@ void CollectSession(TTopRows& rows, TPeriodYardDutySessionTD* session, int ASess
       if (yard->fYardDuty && !yard->fYardDutyCancellation && !(onlyOpen && HasTeacher(yard->fReplacement)))
         SetClassReplacementListing2(rows, status, nullptr, false, ASessionNo, yard);
   }
-  const TStudentActivityDOList* activities = StudentActivityList();
-  if (!activities || !CalDO) return;
-  for (int k = 0; k < activities->Count(); ++k) {
-    auto* activity = static_cast<TStudentActivityDO*>(activities->Items(k));
-    if (!activity->IfOnActiveDate()) continue;
-    TDayActivityDO* day = activity->DayActivityObjFromDate(CalDO->GetActiveDate());
-    if (!day || day->fAddTeachers < 1 || !day->HasPeriodYarddutySession(session)) continue;
-    for (TTeacherTT* placeholder : day->_ListAdditionalTeachers) {
-      TTeacherReplacementDO* rep = TeacherReplacementObjFromRefTeacherCodePeriodYardDutySessionAndActivityCode(
-          placeholder->GetCode(), activity->GetCode(), session);
-      if (onlyOpen && HasTeacher(rep)) continue;
-      SetActivityReplacementListing(rows, activity, day, placeholder, rep, session, ASessionNo);
-    }
-  }
+  ForEachActivityPlaceholder(session, [&](TStudentActivityDO* activity, TDayActivityDO* day, TTeacherTT* placeholder) {
+    TTeacherReplacementDO* rep = TeacherReplacementObjFromRefTeacherCodePeriodYardDutySessionAndActivityCode(
+        placeholder->GetCode(), activity->GetCode(), session);
+    if (onlyOpen && HasTeacher(rep)) return;
+    SetActivityReplacementListing(rows, activity, day, placeholder, rep, session, ASessionNo);
+  });
 }
 
 // Sort keys of the upper grid for the chooser's text.

@@ -3,9 +3,18 @@
 // activity place of the active date that needs (or has) a replacement teacher, with its hidden key
 // columns, and the lower grid of the teachers free at the selected session, ranked.
 #include <QString>
+#include <functional>
 
 class TAdvStringGrid;
+class TDayActivityDO;
+class TPeriodYardDutySessionTD;
+class TStudentActivityDO;
 class TTeacherDO;
+class TTeacherTT;
+
+// Each additional-teacher placeholder of the student activities on the active date at the session.
+void ForEachActivityPlaceholder(TPeriodYardDutySessionTD* ASession,
+                                const std::function<void(TStudentActivityDO*, TDayActivityDO*, TTeacherTT*)>& AVisit);
 
 // Hidden key columns of the upper grid, read back by the replacement screen.
 namespace ReplacementsTop {

@@ -29,6 +29,12 @@ QString PeriodYardDutyNameAndLoad(const TPeriodYardDutySessionTD* ASession) {
   return ASession ? WithLoad(ASession->NameListFormat(), ASession->Load()) : QString();
 }
 
+QString SessionCaption(const TPeriodYardDutySessionTD* ASession, bool AIncludeLoad) {
+  if (!ASession) return QString();
+  return AIncludeLoad ? ASession->NameListFormat() + " (" + DecimalWrite(ASession->Load()) + ")"
+                      : ASession->NameListFormat();
+}
+
 QString PeriodNameAndLoad(const TPeriodTD* APeriod) {
   return APeriod ? WithLoad(APeriod->NameListFormat(), APeriod->GetLoad()) : QString();
 }

@@ -9,6 +9,8 @@ class TPeriodYardDutySessionTD;
 
 QString PeriodYardDutyNameAndLoad(const TPeriodYardDutySessionTD* ASession);
 QString PeriodNameAndLoad(const TPeriodTD* APeriod);
+// The session's name, followed by " (load)" when AIncludeLoad, whatever the settings.
+QString SessionCaption(const TPeriodYardDutySessionTD* ASession, bool AIncludeLoad);
 // Every session of the active day from AFirstCol on; the column count becomes AFirstCol + sessions.
 void sgPeriodYardDutySessionTopRow(TAdvStringGrid* asg, int AFirstCol);
 // Periods only; the column count becomes the last written column + the fixed columns (+ 1 without).

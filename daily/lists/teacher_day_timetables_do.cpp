@@ -6,6 +6,7 @@
 
 #include "core/grid_utils.h"
 #include "core/messages.h"
+#include "daily/lists/session_header_rows_do.h"
 #include "core/number_date_utils.h"
 #include "core/project.h"
 #include "core/reg_g.h"
@@ -347,9 +348,7 @@ void ListDRTeacherTimetables(TAdvStringGrid* asg, bool AIncludeAbsenceReason, bo
       if (session->GetYardDutySession() && !AIncludeYardDutySessions) continue;
       ++row;
       sgRowCountCheck(asg, row);
-      QString caption = session->NameListFormat();
-      if (AIncludePeriodLoad) caption += " (" + DecimalWrite(session->Load()) + ")";
-      asg->SetCells(0, row, caption);
+      asg->SetCells(0, row, SessionCaption(session, AIncludePeriodLoad));
       if (!teacher) continue;
       // A row that fails is left as far as it got; the note names the teacher, so that no published day
       // silently lacks a person's changes.
@@ -485,9 +484,7 @@ void ListDREmergencyTeacherTimetables(TAdvStringGrid* asg, bool AIncludeYardDuti
       if (session->GetYardDutySession() && !AIncludeYardDuties) continue;
       ++row;
       sgRowCountCheck(asg, row);
-      QString caption = session->NameListFormat();
-      if (AIncludePeriodLoad) caption += " (" + DecimalWrite(session->Load()) + ")";
-      asg->SetCells(0, row, caption);
+      asg->SetCells(0, row, SessionCaption(session, AIncludePeriodLoad));
       if (!teacher) continue;
       asg->SetCells(4, row, teacher->TeacherStatusDOStr(false, session));
       QList<TTeacherReplacementDO*> taken = TeacherReplacementListFromReplacementTeacherAndPeriodYardDutySession(teacher, session);
