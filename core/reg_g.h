@@ -36,6 +36,13 @@ public:
   int fStudentFirstNameFirst = 1;
   int fStudentFullMiddleName = 2;
   bool ShowRollClassCodeOnTT = false;
+  // Options of the day timetables the viewer shares with the daily module; not stored yet.
+  bool fIncludeAbsenceReason = false;
+  bool fIncludeCancellationReason = false;
+  bool fIncludeRollClasses = false;
+  bool fIncludePeriodLoad = false;
+  bool fShowTeacherTimetableYardDuties = true;
+  bool fShowTeacherCompositesAndClashes = false;
 };
 
 extern TRegG* RegG;

@@ -23,6 +23,7 @@ void InstallHomePageHooks() {
   THomePageHooks& hooks = HomePageHooks();
   hooks.HostHeaderAndTaskTree = HostHeaderAndTaskTree;
   hooks.HostMemoForm = HostMemoForm;
+  hooks.HostDisplay = HostDisplay;
   hooks.HomePageTabControl = HomePageTabControl;
   hooks.HomePageModulePanelShown = [](TModule AModule, bool AShown) {
     if (QWidget* panel = HomePageModulePanel(AModule)) panel->setVisible(AShown);

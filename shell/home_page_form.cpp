@@ -1197,6 +1197,12 @@ void HostMemoForm(TModule AModule) {
   if (page) InsertDisplay(page->displayRow, MemoF);  // the grid goes before it, the task tree after
 }
 
+void HostDisplay(TModule AModule, QWidget* ADisplay) {
+  if (!HomePageF || !ADisplay) return;
+  THomePageF::TModulePage* page = HomePageF->PageOf(AModule);
+  if (page && page->displayRow->indexOf(ADisplay) < 0) InsertDisplay(page->displayRow, ADisplay);
+}
+
 QTabBar* HomePageTabControl(TModule AModule) {
   if (!HomePageF) return nullptr;
   switch (AModule) {

@@ -202,6 +202,7 @@ QString HomePageFileLabel(const QString& APath);
 void ModuleDisplaySetChanged(TModule AModule);  // the main display set moves onto the module's page
 void HostHeaderAndTaskTree(TModule AModule);
 void HostMemoForm(TModule AModule);
+void HostDisplay(TModule AModule, QWidget* ADisplay);
 QTabBar* HomePageTabControl(TModule AModule);
 QWidget* HomePageModulePanel(TModule AModule);
 void HomePageDisplayAreaShown(TModule AModule, bool AShown);

@@ -40,6 +40,9 @@
 #include "ui/dialogs/progress_parallel_form.h"
 #include "ui/grid/grid_edit_modes.h"
 #include "daily/lists/di_reasons_unit.h"
+#include "daily/lists/dp_allocate_teacher_replacements_unit.h"
+#include "daily/lists/dp_replacements_form.h"
+#include "daily/lists/dp_teachers_absent_unit.h"
 #include "daily/lists/add_item_rules_do.h"
 #include "daily/lists/display_settings_dof.h"
 #include "daily/lists/di_reminder_notes_unit.h"
@@ -93,6 +96,13 @@ int main(int argc, char** argv) {
   RegisterStartUpForm(
       "TDisplaySettingsTDF", [] { CreateDisplaySettingsTDF(HomePageF); }, [] { FreeDisplaySettingsTDF(); });
   RegisterStartUpForm("TAddItemDOF", InstallAddItemRulesDO, FreeAddItemRulesDO);
+  InstallAllocateTeacherReplacementsUnit();
+  InstallTeachersAbsentUnit();
+  RegisterStartUpForm(
+      "TDPReplacementsF", [] { CreateDPReplacementsF(HomePageF); }, [] { FreeDPReplacementsF(); });
+  RegisterStartUpForm(
+      "TDPAllocateTeacherReplacementsLegendF", [] { CreateDPAllocateTeacherReplacementsLegendF(HomePageF); },
+      [] { FreeDPAllocateTeacherReplacementsLegendF(); });
   RegisterStartUpForm(
       "TDisplaySettingsDOF", [] { CreateDisplaySettingsDOF(HomePageF); }, [] { FreeDisplaySettingsDOF(); });
   RegisterStartUpForm(

@@ -1,6 +1,9 @@
 #pragma once
 // The daily day of the model tests with the main grid form and the header strip: the active date is
 // 1 February 2027, today 3 February, the file runs to 14 February over a two-day cycle.
+#include <memory>
+
+#include "daily/lists/the_numbers_fixture_test.h"
 #include "daily/model/daily_model_fixture_test.h"
 #include "platform/grid/adv_string_grid.h"
 #include "ui/frame/header_form.h"
@@ -15,12 +18,14 @@ protected:
     fForms = new TGridFormsForTests;
     HeaderF = new THeaderF;
     CalDO->fClock = [] { return Date(3); };
+    fNumbers = std::make_unique<TTheNumbersForTests>();
   }
   void TearDown() override {
     delete HeaderF;
     HeaderF = nullptr;
     delete fForms;
     UnbindTaskRoutines();
+    fNumbers.reset();
     TDailyDayTest::TearDown();
   }
   void Task(TTaskDO ATask) { Project->fTaskDO = ATask; }
@@ -33,4 +38,5 @@ protected:
   QStringList Headings() const { return Row(0); }
 
   TGridFormsForTests* fForms = nullptr;
+  std::unique_ptr<TTheNumbersForTests> fNumbers;
 };

@@ -8,7 +8,11 @@
 #include "core/number_date_utils.h"
 #include "core/project.h"
 #include "core/reg_core.h"
+#include "daily/lists/absence_lists_do.h"
+#include "daily/lists/change_lists_do.h"
 #include "daily/lists/information_lists_do.h"
+#include "daily/lists/replacement_grids_do.h"
+#include "daily/lists/teacher_day_timetables_do.h"
 #include "daily/model/activity_kinds_do.h"
 #include "daily/model/calendar_do.h"
 #include "daily/model/emergency_teacher_do.h"
@@ -66,8 +70,8 @@ const TListRoutineDO kListRoutines[] = {
     {"ListDITimetableDaysSummary", ListDITimetableDaysSummary},
     {"ListDIUnSupervisedClasses", ListDIUnSupervisedClasses},
     {"ListDPAdjustTeacherLoads"},
-    {"ListDPAllocateTeacherReplacementsBtm"},
-    {"ListDPAllocateTeacherReplacementsTop"},
+    {"ListDPAllocateTeacherReplacementsBtm", ListDPAllocateTeacherReplacementsBtm},
+    {"ListDPAllocateTeacherReplacementsTop", ListDPAllocateTeacherReplacementsTop},
     {"ListDPCancelLessons"},
     {"ListDPCancelYardDuties"},
     {"ListDPEmergencyTeacherActivities"},
@@ -83,19 +87,19 @@ const TListRoutineDO kListRoutines[] = {
     {"ListDPStudentAttendanceChanges"},
     {"ListDPStudentsAtActivity"},
     {"ListDPTeacherActivities"},
-    {"ListDPTeachersAbsent"},
+    {"ListDPTeachersAbsent", ListDPTeachersAbsent},
     {"ListDRAbsentTeachers"},
     {"ListDRAjustmentHistory"},
-    {"ListDRBulletinMessageList"},
+    {"ListDRBulletinMessageList", ListDRBulletinMessageList},
     {"ListDRCheckLessonReplacements"},
     {"ListDREmergencyTeacherActivitiesReport"},
-    {"ListDREmergencyTeacherTimetables"},
+    {"ListDREmergencyTeacherTimetables", ListDREmergencyTeacherTimetables},
     {"ListDREmergencyTeacherTotalsReport"},
     {"ListDREmergencyTeachersAvailable"},
     {"ListDRLessonCancellations"},
-    {"ListDRReplacementTeachers"},
+    {"ListDRReplacementTeachers", ListDRReplacementTeachers},
     {"ListDRRoomActivitiesReport"},
-    {"ListDRRoomChanges"},
+    {"ListDRRoomChanges", ListDRRoomChanges},
     {"ListDRRoomTimetables"},
     {"ListDRStudentActivitiesReport"},
     {"ListDRStudentLessonChanges"},
@@ -108,7 +112,7 @@ const TListRoutineDO kListRoutines[] = {
     {"ListDRTeacherActivitiesReport"},
     {"ListDRTeacherChanges"},
     {"ListDRTeacherSummary"},
-    {"ListDRTeacherTimetables"},
+    {"ListDRTeacherTimetables", ListDRTeacherTimetables},
     {"ListDRTeacherTotals"},
     {"ListDRTeacherTotalsReport"},
     {"ListDRTeacherTotalsReportAbsences"},
@@ -125,7 +129,7 @@ const TListRoutineDO kListRoutines[] = {
     {"ListGRActivityClassLists"},
     {"ListGRRoomTimetablesNoChanges"},
     {"ListGRStudentsAtActivities"},
-    {"ListGRTeacherTimetablesNoChanges"},
+    {"ListGRTeacherTimetablesNoChanges", ListGRTeacherTimetablesNoChanges},
     {"ListTRIndividualRoomTimetables"},
     {"ListTRIndividualTeacherTimetables"},
     {"ListTRMasterTimetable"},
@@ -433,6 +437,10 @@ TAdvStringGrid* ReplacementsTopGrid() {
   const auto grid = TaskRoutine<TAdvStringGrid*()>(QStringLiteral("TDPReplacementsF.asgTop"));
   return grid ? grid() : nullptr;
 }
+TAdvStringGrid* ReplacementsBtmGrid() {
+  const auto grid = TaskRoutine<TAdvStringGrid*()>(QStringLiteral("TDPReplacementsF.asgBtm"));
+  return grid ? grid() : nullptr;
+}
 int ReplacementsTopGridRows() {
   const TAdvStringGrid* top = ReplacementsTopGrid();
   return top ? top->RowCount() : 0;
@@ -530,9 +538,10 @@ void TheListAsgDO(TAdvStringGrid* asg) {
   asg->SetFloatingFooterVisible(false);
   const TTaskListDO& entry = TaskList(CurrentTask());
   if (entry.both) {
-    // The replacement screens fill their own form's grids.
-    for (const char* name : entry.lists)
-      if (name) CallListRoutine(name, nullptr, nullptr);
+    // The replacement screens fill their own form's grids: the upper, then the lower.
+    TAdvStringGrid* grids[] = {ReplacementsTopGrid(), ReplacementsBtmGrid()};
+    for (size_t k = 0; k < entry.lists.size() && k < 2; ++k)
+      if (entry.lists[k]) CallListRoutine(entry.lists[k], grids[k], nullptr);
     return;
   }
   const QString routine = CurrentListRoutineDO();

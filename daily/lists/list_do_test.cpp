@@ -136,11 +136,15 @@ TEST_F(DailyDisplayDispatch, PendingListsAreExactlyTheRoutinesNotWritten) {
   for (const char* built : {"ListDIParameters", "ListDITimetableDays", "ListDITimetableDaysSummary",
                             "ListDIUnSupervisedClasses", "ListDIAbsenceReasons", "ListDICancellationReasons",
                             "ListDIRoomAvailabiltyReasons", "ListDITeacherDetails", "ListDIPreviousTeacherDetails",
-                            "ListDIEmergencyTeacherDetails", "ListDIStudentList", "ListDIReminderNotes"}) {
+                            "ListDIEmergencyTeacherDetails", "ListDIStudentList", "ListDIReminderNotes",
+                            "ListDPTeachersAbsent", "ListDPAllocateTeacherReplacementsTop",
+                            "ListDPAllocateTeacherReplacementsBtm", "ListDRTeacherTimetables",
+                            "ListGRTeacherTimetablesNoChanges", "ListDREmergencyTeacherTimetables",
+                            "ListDRReplacementTeachers", "ListDRBulletinMessageList", "ListDRRoomChanges"}) {
     EXPECT_FALSE(pending.contains(built)) << built;
     EXPECT_NE(GridListRoutineDO(built), nullptr) << built;
   }
-  for (const char* later : {"ListDPTeachersAbsent", "ListDPAllocateTeacherReplacementsTop", "ListDRTeacherChanges",
+  for (const char* later : {"ListDRTeacherChanges",
                             "ListFileStatistics", "ListDRAjustmentHistory"})
     EXPECT_TRUE(pending.contains(later)) << later;
   // Every routine a task names is known: written, or listed as pending.

@@ -16,6 +16,8 @@ struct THomePageHooks {
   // row; and the memo form into its display row.
   std::function<void(TModule AModule)> HostHeaderAndTaskTree = [](TModule) {};
   std::function<void(TModule AModule)> HostMemoForm = [](TModule) {};
+  // The module's page takes a display of its own into the first place of its display row.
+  std::function<void(TModule AModule, QWidget* ADisplay)> HostDisplay = [](TModule, QWidget*) {};
   // The module page's tab bar of the task stages; null for the home page and the staff viewer.
   std::function<QTabBar*(TModule AModule)> HomePageTabControl = [](TModule) { return nullptr; };
   // Shows or hides the module page's own panel (file buttons, file state, task buttons).
