@@ -44,21 +44,21 @@ TExportPageSettings ReadExportSettings(TModule AModule) {
   settings.Caption = reg.ReadString("Export " + word + " File Type Text");
   const QString url = "Export " + word + " URL ";
   if (AModule == TD) {
-    SchoolID = reg.ReadString(url + "SchoolID");
-    UserName = EnDeCrypt(reg.ReadString(url + "UserName"));
-    PassWord = ReadSecret(reg, url + "PassWord");
-    LissVersion = reg.ReadString(url + "LissVersion");
-    UserAgent = reg.ReadString(url + "UserAgent");
-    ServerUrl = reg.ReadString(url + "Server");
+    ExportConnection.SchoolID = reg.ReadString(url + "SchoolID");
+    ExportConnection.UserName = EnDeCrypt(reg.ReadString(url + "UserName"));
+    ExportConnection.PassWord = ReadSecret(reg, url + "PassWord");
+    ExportConnection.LissVersion = reg.ReadString(url + "LissVersion");
+    ExportConnection.UserAgent = reg.ReadString(url + "UserAgent");
+    ExportConnection.ServerUrl = reg.ReadString(url + "Server");
     ExportCompassStartDate = ReadDate(reg, url + "Start Date");
     ExportCompassEndDate = ReadDate(reg, url + "End Date");
   } else if (AModule == DOM) {
-    SchoolID = reg.ReadString(url + "SchoolID");
-    UserName = EnDeCrypt(reg.ReadString(url + "UserName"));
-    PassWord = ReadSecret(reg, url + "PassWord");
-    ServerUrl = reg.ReadString(url + "Server");
-    LissVersion = QStringLiteral("12302");
-    UserAgent = QStringLiteral("Kestrane");
+    ExportConnection.SchoolID = reg.ReadString(url + "SchoolID");
+    ExportConnection.UserName = EnDeCrypt(reg.ReadString(url + "UserName"));
+    ExportConnection.PassWord = ReadSecret(reg, url + "PassWord");
+    ExportConnection.ServerUrl = reg.ReadString(url + "Server");
+    ExportConnection.LissVersion = QStringLiteral("12302");
+    ExportConnection.UserAgent = QStringLiteral("Kestrane");
     settings.IncludeReminders = reg.ReadBool(QStringLiteral("Export DO Include Reminders"), false);
   }
   if (reg.ValueExists(QStringLiteral("Export Delimiter")))
@@ -77,12 +77,12 @@ void WriteExportSettings(TModule AModule, const TExportPageSettings& ASettings) 
   reg.WriteString("Export " + word + " File Type Text", ASettings.Caption);
   const QString url = "Export " + word + " URL ";
   if (AModule == TD || AModule == DOM) {
-    reg.WriteString(url + "SchoolID", SchoolID);
-    reg.WriteString(url + "Server", ServerUrl);
-    reg.WriteString(url + "UserName", EnDeCrypt(UserName));
-    WriteSecret(reg, url + "PassWord", PassWord);
-    reg.WriteString(url + "LissVersion", LissVersion);
-    reg.WriteString(url + "UserAgent", UserAgent);
+    reg.WriteString(url + "SchoolID", ExportConnection.SchoolID);
+    reg.WriteString(url + "Server", ExportConnection.ServerUrl);
+    reg.WriteString(url + "UserName", EnDeCrypt(ExportConnection.UserName));
+    WriteSecret(reg, url + "PassWord", ExportConnection.PassWord);
+    reg.WriteString(url + "LissVersion", ExportConnection.LissVersion);
+    reg.WriteString(url + "UserAgent", ExportConnection.UserAgent);
   }
   if (AModule == TD) {
     reg.WriteString(url + "Start Date", QLocale().toString(ExportCompassStartDate, 'f', 6));

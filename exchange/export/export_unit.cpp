@@ -21,7 +21,7 @@
 TFileType FileTypeExport = ftNilExport;
 QString ExportFolder;
 QString VASSCandidateFile;
-QString SchoolID, UserName, PassWord, LissVersion, UserAgent, ServerUrl;
+TExportConnection ExportConnection;
 double ExportCompassStartDate = 0, ExportCompassEndDate = 0;
 TExportLines* slExportUnit = nullptr;
 TExportLines* sl2ExportUnit = nullptr;

@@ -13,7 +13,10 @@ extern TFileType FileTypeExport;
 extern QString ExportFolder;
 extern QString VASSCandidateFile;
 // Connection values of the online kinds, remembered per module.
-extern QString SchoolID, UserName, PassWord, LissVersion, UserAgent, ServerUrl;
+struct TExportConnection {
+  QString SchoolID, UserName, PassWord, LissVersion, UserAgent, ServerUrl;
+};
+extern TExportConnection ExportConnection;
 extern double ExportCompassStartDate, ExportCompassEndDate;
 // The working lists of one run; null between runs.
 extern TExportLines* slExportUnit;

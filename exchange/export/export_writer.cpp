@@ -78,9 +78,9 @@ bool TExportLines::AddDistinct(const QStringList& AFields, const QString& AKey) 
   return true;
 }
 
-void TExportLines::AddLiteral(const QString& ALine) { fLines.append({ALine, ALine, ALine}); }
+void TExportLines::AddLiteral(const QString& ALine) { fLines.append(TLine{ALine, ALine, ALine}); }
 
-void TExportLines::InsertLiteral(int AIndex, const QString& ALine) { fLines.insert(AIndex, {ALine, ALine, ALine}); }
+void TExportLines::InsertLiteral(int AIndex, const QString& ALine) { fLines.insert(AIndex, TLine{ALine, ALine, ALine}); }
 
 QStringList TExportLines::Lines() const {
   QStringList lines;
@@ -130,7 +130,7 @@ int CompareExportKeys(const QString& A, const QString& B) {
 }
 
 QString KeyNumber(int AValue) {
-  return AValue < 0 ? '-' + QStringLiteral("%1").arg(-AValue, 4, 10, QChar('0'))
+  return AValue < 0 ? QStringLiteral("-") + QStringLiteral("%1").arg(-AValue, 4, 10, QChar('0'))
                     : QStringLiteral("%1").arg(AValue, 4, 10, QChar('0'));
 }
 

@@ -41,6 +41,22 @@ QLineEdit* LabelledEdit(QWidget* AParent, QVBoxLayout* ALayout, const QString& A
   return edit;
 }
 
+// A label with its Browse button, and below them the read-only box that shows the choice.
+QLineEdit* BrowseRow(QWidget* APage, QVBoxLayout* ALayout, const QString& ALabel, const QString& AButton,
+                     QPushButton*& AButtonMade, const QString& AName) {
+  auto* row = new QHBoxLayout;
+  row->addWidget(new QLabel(ALabel, APage));
+  AButtonMade = new QPushButton(AButton, APage);
+  row->addWidget(AButtonMade);
+  ALayout->addLayout(row);
+  auto* edit = new QLineEdit(APage);
+  edit->setObjectName(AName);
+  edit->setReadOnly(true);
+  ALayout->addWidget(edit);
+  ALayout->addStretch(1);
+  return edit;
+}
+
 bool Filled(const QLineEdit* AEdit) { return AEdit && !AEdit->text().isEmpty(); }
 
 void SetPage(const QString& ATitle, const QString& ATask) {
@@ -237,16 +253,8 @@ TWizardExportF::TWizardExportF(QWidget* AParent) : QWidget(AParent) {
   text->setWordWrap(true);
   lds->addWidget(text);
   l1->addWidget(description);
-  auto* rowVass = new QHBoxLayout;
-  rowVass->addWidget(new QLabel(u"Click Browse and select the Candidate Number Generation File"_s, page1));
-  btnBrowseVASS = new QPushButton(u"B&rowse"_s, page1);
-  rowVass->addWidget(btnBrowseVASS);
-  l1->addLayout(rowVass);
-  EditCandidateFile = new QLineEdit(page1);
-  EditCandidateFile->setObjectName(u"EditCandidateFile"_s);
-  EditCandidateFile->setReadOnly(true);
-  l1->addWidget(EditCandidateFile);
-  l1->addStretch(1);
+  EditCandidateFile = BrowseRow(page1, l1, u"Click Browse and select the Candidate Number Generation File"_s,
+                                u"B&rowse"_s, btnBrowseVASS, u"EditCandidateFile"_s);
   pcExport->addWidget(page1);
   connect(btnBrowseVASS, &QPushButton::clicked, this, [] { BrowseVASSCandidateFile(); });
 
@@ -259,16 +267,8 @@ TWizardExportF::TWizardExportF(QWidget* AParent) : QWidget(AParent) {
   auto* page3 = new QWidget(pcExport);
   page3->setObjectName(u"tsExportFolder"_s);
   auto* l3 = new QVBoxLayout(page3);
-  auto* row3 = new QHBoxLayout;
-  row3->addWidget(new QLabel(u"Folder to hold export files (Click Browse to change folder)"_s, page3));
-  btnBrowseFolder = new QPushButton(u"B&rowse..."_s, page3);
-  row3->addWidget(btnBrowseFolder);
-  l3->addLayout(row3);
-  EditExportFolder = new QLineEdit(page3);
-  EditExportFolder->setObjectName(u"EditExportFolder"_s);
-  EditExportFolder->setReadOnly(true);
-  l3->addWidget(EditExportFolder);
-  l3->addStretch(1);
+  EditExportFolder = BrowseRow(page3, l3, u"Folder to hold export files (Click Browse to change folder)"_s,
+                               u"B&rowse..."_s, btnBrowseFolder, u"EditExportFolder"_s);
   pcExport->addWidget(page3);
   connect(btnBrowseFolder, &QPushButton::clicked, this, [this] { BrowseExportFolder(); });
 

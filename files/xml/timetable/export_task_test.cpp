@@ -37,7 +37,7 @@ void AnswerEverything(int ACount) {
   for (int i = 0; i < ACount; ++i)
     Responder().AnswerWith([](const TModalRequest& ARequest) {
       TModalReply reply;
-      reply.modalResult = ARequest.buttons & mbYes ? mrYes : mrOK;
+      reply.modalResult = ARequest.buttons & mbYes ? mrYes : mrOk;
       return reply;
     });
 }
