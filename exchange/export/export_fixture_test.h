@@ -75,13 +75,15 @@ protected:
     RoomList()->Add(fSalle);
     RoomList()->Add(fLab);
     auto* rollClass = new TRollClassTD("7A", "7A", "", "", 1);
+    auto* rollClass7B = new TRollClassTD("7B", "7B", "", "", 2);
     RollClassList()->Add(rollClass);
+    RollClassList()->Add(rollClass7B);
     auto* ma1 = new TClassNameTD("Maths 1", "MA1", "Mathematics", "MATH", "1", "", "", "", "", nullptr, 1);
     auto* ma2 = new TClassNameTD("Maths 2", "MA2", "Mathematics", "MATH", "2", "", "", "", "", nullptr, 2);
     ClassNameList()->Add(ma1);
     ClassNameList()->Add(ma2);
     auto* cg1 = new TClassGroupTD(rollClass, 1, 1, 100, 0, 0, 0, 3, 1, "", "");
-    auto* cg2 = new TClassGroupTD(rollClass, 2, 2, 100, 0, 0, 0, 2, 2, "", "");
+    auto* cg2 = new TClassGroupTD(rollClass7B, 2, 2, 100, 0, 0, 0, 2, 2, "", "");
     ClassGroupList()->Add(cg1);
     ClassGroupList()->Add(cg2);
     fC1 = cg1->AddClass(fBrown, fSalle, "", 1, 0, nullptr, ma1);

@@ -63,7 +63,9 @@ TEST_F(ExportGolden, EveryKindWritesItsFilesByteForByteAndTheSameTwice) {
     ASSERT_EQ(Listing(runs[0]), Listing(expected));
     for (const QString& name : Listing(expected)) {
       SCOPED_TRACE(name.toStdString());
-      EXPECT_EQ(Bytes(runs[0] + '/' + name), Bytes(expected + '/' + name));
+      // Compared as bytes shown one for one, so that a difference reads as text.
+      EXPECT_EQ(QString::fromLatin1(Bytes(runs[0] + '/' + name)).toStdString(),
+                QString::fromLatin1(Bytes(expected + '/' + name)).toStdString());
       EXPECT_EQ(Bytes(runs[1] + '/' + name), Bytes(runs[0] + '/' + name));
     }
   }
@@ -118,10 +120,10 @@ TEST_F(ExportGolden, NoMeetingsLeaveAnOlderMeetingFile) {
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.write("older");
   file.close();
-  MeetingList()->FreeItems();
+  while (MeetingList()->Count() > 0) MeetingList()->DeleteAndFree(MeetingList()->Item(0));
   EXPECT_TRUE(Dispatch(ftMeetingTxt));
   EXPECT_EQ(Bytes(fFolder + "/Meeting.txt"), QByteArray("older"));
-  YardDutyAreaList()->FreeItems();
+  while (YardDutyAreaList()->Count() > 0) YardDutyAreaList()->DeleteAndFree(YardDutyAreaList()->Item(0));
   EXPECT_FALSE(Dispatch(ftYardDutyRecords));  // its own answer: no areas, nothing written
   EXPECT_FALSE(QFile::exists(fFolder + "/TYDNames.txt"));
 }
