@@ -3,6 +3,7 @@
 
 #include "daily/processing/calendar_dialogs_do.h"
 #include "daily/processing/di_parameters_selection_form.h"
+#include "exchange/export/wizard_export_form.h"
 #include "exchange/export/wizard_frame.h"
 #include "shell/frame_hooks_install.h"
 #include "core/messages.h"
