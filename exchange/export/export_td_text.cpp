@@ -11,11 +11,11 @@
 #include "timetable/model/class_name_td.h"
 #include "timetable/model/class_td.h"
 #include "timetable/model/meeting_td.h"
-#include "timetable/model/methods_period_lookups_td.h"
 #include "timetable/model/period_records_td.h"
 #include "timetable/model/period_td.h"
 #include "timetable/model/roll_class_td.h"
 #include "timetable/model/room_td.h"
+#include "timetable/model/student_period_classes_td.h"
 #include "timetable/model/student_td.h"
 #include "timetable/model/teacher_td.h"
 #include "timetable/model/unscheduled_duty_td.h"
@@ -62,9 +62,11 @@ void ExportNStudTTtxt(bool, int, const QString& AFileName) {
   TExportLines lines(true, 0, TCommaRule::Corvelle);
   QList<TPeriodTD*> periods;
   for (TPeriodTD* period : PeriodList()->Records()) periods << period;
-  for (TStudentTD* student : StudentList()->Records())
+  TStudentPeriodClasses classes;
+  for (TStudentTD* student : StudentList()->Records()) {
+    classes.SetStudent(student);
     for (TPeriodTD* period : periods) {
-      TClassTD* aClass = ClassObjFromStudentAndPeriod(student, period);
+      TClassTD* aClass = classes.ClassAt(period);
       if (!aClass) continue;
       TClassNameTD* className = aClass->ClassNameFromPeriod(period);
       if (!className || className == ClssNmBlank) continue;
@@ -72,6 +74,7 @@ void ExportNStudTTtxt(bool, int, const QString& AFileName) {
                  className->GetCode(), Code(aClass->TeacherFromPeriod(period)), Code(aClass->RoomFromPeriod(period)),
                  Code(RollClassOfClass(aClass)), student->TypeofClass(aClass)});
     }
+  }
   lines.SortByKey();
   lines.InsertLiteral(0, ExportLine({"Student Name", "Student Code", "Day No", "Period No", "Class Code", "Teacher Code",
                                      "Room Code", "Roll Class Code", "Lesson Type"},

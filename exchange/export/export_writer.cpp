@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QSaveFile>
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "core/csv.h"
 #include "platform/windows1252.h"
@@ -94,15 +96,31 @@ bool TExportLines::Contains(const QString& ALine, Qt::CaseSensitivity ACase) con
                      [&](const TLine& line) { return line.line.compare(ALine, ACase) == 0; });
 }
 
-void TExportLines::SortByKey() {
-  std::stable_sort(fLines.begin(), fLines.end(),
-                   [](const TLine& a, const TLine& b) { return CompareExportKeys(a.key, b.key) < 0; });
+namespace {
+
+// The key with A to Z folded once, so that the sort compares plain code units.
+QString FoldedKey(const QString& AKey) {
+  QString folded = AKey;
+  for (QChar& c : folded) c = FoldAtoZ(c);
+  return folded;
 }
 
-void TExportLines::SortByFirstField() {
-  std::stable_sort(fLines.begin(), fLines.end(),
-                   [](const TLine& a, const TLine& b) { return CompareExportKeys(a.first, b.first) < 0; });
+}  // namespace
+
+void TExportLines::SortBy(QString TLine::*AKey) {
+  std::vector<std::pair<QString, qsizetype>> keys;
+  keys.reserve(std::size_t(fLines.size()));
+  for (qsizetype i = 0; i < fLines.size(); ++i) keys.emplace_back(FoldedKey(fLines.at(i).*AKey), i);
+  std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  QList<TLine> sorted;
+  sorted.reserve(fLines.size());
+  for (const auto& key : keys) sorted.append(std::move(fLines[key.second]));
+  fLines = std::move(sorted);
 }
+
+void TExportLines::SortByKey() { SortBy(&TLine::key); }
+
+void TExportLines::SortByFirstField() { SortBy(&TLine::first); }
 
 void TExportLines::Save(const QString& APath, TExportEncoding AEncoding) const {
   QString text;

@@ -65,6 +65,8 @@ private:
     QString key;
     QString first;
   };
+  void SortBy(QString TLine::*AKey);
+
   bool fQuoted = true;
   int fDelimiter = 0;
   TCommaRule fRule = TCommaRule::Rfc4180;

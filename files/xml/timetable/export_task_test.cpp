@@ -15,7 +15,9 @@
 #include "timetable/model/class_td.h"
 #include "timetable/model/group_td.h"
 #include "timetable/model/meeting_td.h"
+#include "timetable/model/methods_period_lookups_td.h"
 #include "timetable/model/period_td.h"
+#include "timetable/model/student_period_classes_td.h"
 #include "timetable/model/student_td.h"
 #include "timetable/model/teacher_td.h"
 
@@ -147,4 +149,20 @@ TEST_F(ExportTask, LissKindsStartBrackwellWithTheTablesArguments) {
     ASSERT_TRUE(args.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(args.readAll()), "[-path]\n[" + fFile + "]\n" + c.Arguments);
   }
+}
+
+// The student timetable's look-up of a student's class at a period answers as the model's own look-up, for
+// every student and period of the sample.
+TEST_F(ExportTask, TheStudentPeriodLookupAnswersAsTheModelDoes) {
+  TStudentPeriodClasses classes;
+  int found = 0;
+  for (TStudentTD* student : StudentList()->Records()) {
+    classes.SetStudent(student);
+    for (TPeriodTD* period : PeriodList()->Records()) {
+      TClassTD* expected = ClassObjFromStudentAndPeriod(student, period);
+      ASSERT_EQ(classes.ClassAt(period), expected) << student->GetCode().toStdString() << " " << period->GetOrderNo();
+      found += expected != nullptr;
+    }
+  }
+  EXPECT_GT(found, 0);
 }
