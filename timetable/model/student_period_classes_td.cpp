@@ -1,5 +1,7 @@
 #include "timetable/model/student_period_classes_td.h"
 
+#include <algorithm>
+
 #include "timetable/model/class_group_td.h"
 #include "timetable/model/class_name_td.h"
 #include "timetable/model/class_td.h"
@@ -25,10 +27,12 @@ TStudentPeriodClasses::TStudentPeriodClasses() {
       const TPeriodTD* period = group->_ListPeriodsAllocated.Items(i)->GetPeriod();
       TAtPeriod& at = fPeriods[period];
       for (TClassTD* c : classes) {
-        if (at.nameOf.contains(c)) continue;  // a group allocated twice at one period
+        if (at.indexOf.contains(c)) continue;  // a group allocated twice at one period
         TClassNameTD* name = c->ClassNameFromPeriod(period);
+        const int index = int(at.classes.size());
         at.classes.append({c, name});
-        at.nameOf.insert(c, name);
+        at.indexOf.insert(c, index);
+        if (name && name != ClssNmBlank) at.byName.insert({name, RollClassOfClass(c)}, index);
       }
     }
   }
@@ -36,12 +40,11 @@ TStudentPeriodClasses::TStudentPeriodClasses() {
 
 void TStudentPeriodClasses::SetStudent(TStudentTD* AStudent) {
   fStudent = AStudent;
-  fOwn.clear();
   fNames.clear();
   if (!AStudent) return;
   for (const TClassTD* c : AStudent->GetListClasses()) {
-    fOwn.insert(c);
-    fNames.insert({c->fClassName, RollClassOfClass(c)});
+    const TNameKey key{c->fClassName, RollClassOfClass(c)};
+    if (!fNames.contains(key)) fNames.append(key);
   }
 }
 
@@ -49,15 +52,21 @@ TClassTD* TStudentPeriodClasses::ClassAt(const TPeriodTD* APeriod) const {
   if (!fStudent || !APeriod) return nullptr;
   const auto at = fPeriods.constFind(APeriod);
   if (at == fPeriods.constEnd()) return nullptr;
+  // First the student's own classes taught at the period under their own class name; then, in the
+  // period's order, every class whose class name there the student takes in that class's roll class (the
+  // own classes of the first step among them).
   QList<TClassTD*> candidates;
   for (TClassTD* c : fStudent->GetListClasses()) {
-    const auto name = at->nameOf.constFind(c);
-    if (name != at->nameOf.constEnd() && *name == c->fClassName) candidates.append(c);
+    const int index = at->indexOf.value(c, -1);
+    if (index >= 0 && at->classes.at(index).second == c->fClassName) candidates.append(c);
   }
-  for (const auto& [c, name] : at->classes) {
-    if (!name || name == ClssNmBlank || candidates.contains(c)) continue;
-    if ((name == c->fClassName && fOwn.contains(c)) || fNames.contains({name, RollClassOfClass(c)}))
-      candidates.append(c);
+  QList<int> matches;
+  for (const TNameKey& key : fNames)
+    for (auto it = at->byName.constFind(key); it != at->byName.constEnd() && it.key() == key; ++it) matches << *it;
+  std::sort(matches.begin(), matches.end());
+  for (int index : matches) {
+    TClassTD* c = at->classes.at(index).first;
+    if (!candidates.contains(c)) candidates.append(c);
   }
   return PreferredClassOfStudent(fStudent, APeriod, candidates);
 }

@@ -20,14 +20,15 @@ public:
   TClassTD* ClassAt(const TPeriodTD* APeriod) const;
 
 private:
+  using TNameKey = std::pair<const TClassNameTD*, const TRollClassTD*>;
   struct TAtPeriod {
     QList<std::pair<TClassTD*, TClassNameTD*>> classes;  // in group-list order, with the class name there
-    QHash<const TClassTD*, TClassNameTD*> nameOf;
+    QHash<const TClassTD*, int> indexOf;
+    QMultiHash<TNameKey, int> byName;  // the classes by (class name there, roll class); blanks left out
   };
   QHash<const TPeriodTD*, TAtPeriod> fPeriods;
   TStudentTD* fStudent = nullptr;
-  QSet<const TClassTD*> fOwn;
-  QSet<std::pair<const TClassNameTD*, const TRollClassTD*>> fNames;
+  QList<TNameKey> fNames;  // (class name, roll class) of the student's classes, each once
 };
 
 // Of the candidates of a student at a period, the one ClassObjFromStudentAndPeriod picks.
