@@ -7,9 +7,10 @@
 
 namespace {
 
-// The two that earlier versions stored scrambled.
+// The ones that earlier versions stored scrambled.
 bool IsScrambledLegacy(const QString& name) {
-  return name == QLatin1String("ZOR Password") || name == QLatin1String("ZeziViro Password");
+  return name == QLatin1String("ZOR Password") || name == QLatin1String("ZeziViro Password") ||
+         name == QLatin1String("Export TD URL PassWord") || name == QLatin1String("Export DO URL PassWord");
 }
 
 }  // namespace

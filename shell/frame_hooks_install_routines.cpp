@@ -1,5 +1,6 @@
 #include "shell/frame_hooks_install.h"
 
+#include "exchange/export/wizard_frame.h"
 #include "daily/lists/button_sets_do.h"
 #include "options/screens/button_sets_so.h"
 #include "timetable/lists/cell_look_slots_td.h"
@@ -13,4 +14,9 @@ void InstallTaskRoutines() {
   DeclareTaskUnitEditRoutines();
   DeclareCellLookRoutinesTD();
   for (const TButtonTable* table : {&ButtonTableSO(), &ButtonTableTD(), &ButtonTableDO()}) DeclareButtonActions(*table);
+  // The task buttons that open a wizard.
+  BindTaskRoutine<TButtonRoutine>(QStringLiteral("WizardShow(wtTDImport, 0)"), [](int) { WizardShow(wtTDImport, 0); });
+  BindTaskRoutine<TButtonRoutine>(QStringLiteral("WizardShow(wtSOImport, 0)"), [](int) { WizardShow(wtSOImport, 0); });
+  BindTaskRoutine<TButtonRoutine>(QStringLiteral("WizardShow(wtUploadPublishedTimetable, 3)"),
+                                  [](int) { WizardShow(wtUploadPublishedTimetable, 3); });
 }

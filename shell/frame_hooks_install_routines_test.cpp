@@ -89,12 +89,12 @@ TEST(TaskRoutines, TheProgramsUnitsBindOnlyDeclaredRoutinesAndTheRestIsListed) {
   // The auto-allocate task's button and look.
   for (const char* name : {"AutoAllocations", "TPAutoAllocateUnit.BrushColor", "TPAutoAllocateUnit.FontColor"})
     EXPECT_FALSE(pending.contains(name)) << name;
-  // The develop grid's routines and buttons; its import waits for the options import wizard.
+  // The develop grid's routines and buttons; its import opens the options import wizard.
   for (const char* name : {"SPDevelopGridUnit.SameClassPick", "SPDevelopGridUnit.AddSameClass",
                            "SPDevelopGridUnit.EndSame", "SPDevelopGridUnit.SameClass", "SPDevelopGridUnit.TestAll",
                            "EditClass", "TagLine", "TagLevel", "LineMove(true)", "LineMove(false)"})
     EXPECT_FALSE(pending.contains(name)) << name;
-  EXPECT_TRUE(pending.contains("WizardShow(wtSOImport, 0)"));
+  EXPECT_FALSE(pending.contains("WizardShow(wtSOImport, 0)"));
   // The option-constraint and prerequisite tasks' routines and buttons.
   for (const char* name :
        {"SIOptionConstraintsUnit.FormatDisplay", "SIOptionConstraintsUnit.EditApplySubGrid",
@@ -113,7 +113,7 @@ TEST(TaskRoutines, TheProgramsUnitsBindOnlyDeclaredRoutinesAndTheRestIsListed) {
   for (const char* name : {"TestRestoreTeachers", "hasRestored", "ConfirmIt", "AutoStaffUnit.ButtonsEnabled"})
     EXPECT_FALSE(PendingSecondFormSlots().contains(name)) << name;
   EXPECT_FALSE(pending.contains("TIClassInformationUnit.AutoStaff"));
-  // The yard-duty allocations display; its import waits for the timetable import wizard.
+  // The yard-duty allocations display; its import opens the timetable import wizard.
   for (const char* name :
        {"TPYardDutyAllocationsUnit.FormatDisplay", "TPYardDutyAllocationsUnit.ButtonsEnabled",
         "TPYardDutyAllocationsUnit.sgClick", "TPYardDutyAllocationsUnit.sgDblClick",
@@ -121,7 +121,7 @@ TEST(TaskRoutines, TheProgramsUnitsBindOnlyDeclaredRoutinesAndTheRestIsListed) {
         "AllocateOnOff(true)", "DeleteAllAllocations", "TeacherUnavailable(false)", "TeacherUnavailable(true)",
         "DeleteTeacherAvailability", "AreasTeachersUnavailable", "TPYardDutyAllocationsUnit.AutoStaff"})
     EXPECT_FALSE(pending.contains(name)) << name;
-  EXPECT_TRUE(pending.contains("WizardShow(wtTDImport, 0)"));
+  EXPECT_FALSE(pending.contains("WizardShow(wtTDImport, 0)"));
   // The block allocation display's grid, edits and buttons.
   for (const char* name :
        {"TPBlockRollClassAllocationsUnit.FormatDisplay", "TPBlockRollClassAllocationsUnit.ButtonsEnabled",
@@ -195,8 +195,10 @@ TEST(TaskRoutines, TheProgramsUnitsBindOnlyDeclaredRoutinesAndTheRestIsListed) {
         "TIStudentClassesSummaryUnit.FormatDisplay"})
     EXPECT_FALSE(pending.contains(name)) << name;
   EXPECT_FALSE(pending.contains("AddItemShow(atBulletinMessage)"));
-  // Routines of parts not built yet stay listed.
-  EXPECT_TRUE(pending.contains("WizardShow(wtTDImport, 0)"));
+  // The wizard buttons open the wizard frame.
+  for (const char* name : {"WizardShow(wtTDImport, 0)", "WizardShow(wtSOImport, 0)",
+                           "WizardShow(wtUploadPublishedTimetable, 3)"})
+    EXPECT_FALSE(pending.contains(name)) << name;
 
   RecordProperty("pending_task_routines", pending.join(" | ").toStdString());
   RecordProperty("pending_task_routine_count", int(pending.size()));
@@ -212,8 +214,8 @@ TEST(TaskRoutines, TheProgramsUnitsBindOnlyDeclaredRoutinesAndTheRestIsListed) {
   SuppListSlots().PrintGridClickSupp = nullptr;
 }
 
-// The options information tasks' buttons are all bound but for the e-mail form, the import wizard and the
-// student file comparison, which wait for their own subsystems.
+// The options information tasks' buttons are all bound but for the e-mail form and the student file
+// comparison, which wait for their own subsystems.
 TEST(TaskRoutines, TheOptionsInformationButtonsAreBound) {
   InstallOptionsDisplay();  // as the program does: before the button tables declare their actions
   InstallTaskRoutines();
@@ -221,7 +223,7 @@ TEST(TaskRoutines, TheOptionsInformationButtonsAreBound) {
   InstallAddItemRulesSO();
   InstallSortForm();
   const QStringList pending = PendingTaskRoutines();
-  const QStringList waiting = {"OpenEmailForm", "WizardShow(wtSOImport, 0)", "SIStudentNamesUnit.CompareFiles"};
+  const QStringList waiting = {"OpenEmailForm", "SIStudentNamesUnit.CompareFiles"};
   for (const TTaskSO task : {SIStudentNames, SIAssignStudentsToSets, SIOptionDetails, SIStudentPreferencesSummary,
                              SIPreferencesMouse1, SIPreferencesMouse3, SIPreferencesKeyboard,
                              SIStudentsNominatingOptions, SITallies, SIConflictMatrix}) {

@@ -3,7 +3,9 @@
 #include <QWidget>
 
 #include "ui/frame/task_routines.h"
+#include "core/project.h"
 #include "daily/lists/di_calendar_parameters_unit.h"
+#include "exchange/export/export_unit.h"
 #include "daily/lists/display_routing_do.h"
 #include "daily/lists/list_do.h"
 #include "daily/model/calendar_do.h"
@@ -44,10 +46,20 @@ void InstallHomePageHooks() {
   hooks.PrintNotesShowModal = [] { CallSeam(FileSeams.PrintNotesShowModal); };
 }
 
+void InstallExportHooks() {
+  TExportHooks& hooks = ExportHooks();
+  hooks.SaveFileIfChanges = [] { return HomePageSaveFileIfChanges(QStringLiteral(" prior to exporting")); };
+  hooks.NotAvailableYet = NotAvailableYet;
+  hooks.QuickExportChanged = [] {
+    if (HomePageF) HomePageF->ShowQuickExport(Project && !Project->GetFileTD().isEmpty());
+  };
+}
+
 }  // namespace
 
 void InstallUiFrameHooks() {
   InstallHomePageHooks();
+  InstallExportHooks();
   // The module lists the list dispatcher and the sort dialog call.
   InstallOptionsLists();
   InstallOptionsDisplay();  // the options display events and edit rules

@@ -30,6 +30,8 @@
 
 #include "exchange/publish/configure_settings_form.h"
 #include "platform/elided_label.h"
+#include "exchange/export/export_unit.h"
+#include "exchange/export/wizard_frame.h"
 #include "core/messages.h"
 #include "core/task_branches.h"
 #include "platform/colors.h"
@@ -835,6 +837,17 @@ void THomePageF::UpdateModulePageSO(const QString& AFileName, const QString& ATi
   setWindowTitle(HomePageCaption());
 }
 
+void THomePageF::ShowQuickExport(bool AOpen) {
+  TModulePage* page = PageOf(TD);
+  if (!page || !page->lblQuickExport) return;
+  const QString quickExport = AOpen && RegT ? RegT->GetQuickExport() : QString();
+  page->lblQuickExport->setText(quickExport.isEmpty() ? QStringLiteral("Nil") : quickExport);
+  if (QPushButton* button = Button(TD, "Quick Export"))
+    button->setToolTip(quickExport.isEmpty() ? QStringLiteral("Admin System... (right click for export options)")
+                                             : QStringLiteral("Quick Export (right click for export options)"));
+  page->lblQuickExport->setToolTip(RegCore ? RegCore->GetDefaultExportFolder() : QString());
+}
+
 void THomePageF::UpdateModulePageTD(const QString& AFileName) {
   TModulePage* page = PageOf(TD);
   const bool open = !AFileName.isEmpty();
@@ -850,12 +863,7 @@ void THomePageF::UpdateModulePageTD(const QString& AFileName) {
     SetLabelColour(page->lblLink, kLabelColour);
     ShowFileLabel(page->lblBackup, QString());
   }
-  const QString quickExport = open && RegT ? RegT->GetQuickExport() : QString();
-  page->lblQuickExport->setText(quickExport.isEmpty() ? QStringLiteral("Nil") : quickExport);
-  if (QPushButton* button = Button(TD, "Quick Export"))
-    button->setToolTip(quickExport.isEmpty() ? QStringLiteral("Admin System... (right click for export options)")
-                                             : QStringLiteral("Quick Export (right click for export options)"));
-  page->lblQuickExport->setToolTip(RegCore ? RegCore->GetDefaultExportFolder() : QString());
+  ShowQuickExport(open);
   if (open) ShowPageByProgram(tsTDModule);
   setWindowTitle(HomePageCaption());
   if (open && (!PeriodTDList || PeriodTDList->Count() <= 1))
@@ -1153,6 +1161,10 @@ void THomePageF::FileButtonClick(TModule AModule, const QString& ACaption) {
     DISelectDateUnit::SelectDate();
   } else if (AModule == SO && ACaption == "Timetable File..." && HomePageNeighbours.LinkTimetableSO) {
     HomePageNeighbours.LinkTimetableSO();
+  } else if (AModule == SO && ACaption == "Export Data") {
+    WizardShow(wtSOExport, 0);
+  } else if (AModule == TD && ACaption == "Quick Export") {
+    QuickExport();
   } else {
     NotAvailableYet(ACaption);
   }

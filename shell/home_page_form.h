@@ -36,6 +36,7 @@ public:
   // Module page refresh after a file was opened, linked or closed; an empty path means no file.
   void UpdateModulePageSO(const QString& AFileName, const QString& ATimetableFileName);
   void UpdateModulePageTD(const QString& AFileName);
+  void ShowQuickExport(bool AOpen);  // the TD page's quick-export text and hints
   void UpdateModulePageDO(const QString& AFileName, const QString& ATimetableFileName);
   void LinkedStudentFilesCaption();
   // The recent-file pop-ups, the "Reopen File" list and the welcome page's labels of a module.

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include "exchange/export/export_unit.h"
+#include "exchange/export/wizard_frame.h"
 #include "core/task_branches.h"
 #include "platform/modal_service.h"
 #include "exchange/publish/configure_settings_form.h"
@@ -160,7 +162,10 @@ void THomePageF::CreateMainMenu() {
   mmExportData->setObjectName(QStringLiteral("mmExportData"));
   QAction* exportAction = mmFile->addAction(QStringLiteral("Export Data..."));
   exportAction->setObjectName(QStringLiteral("mmExportDataItem"));
-  connect(exportAction, &QAction::triggered, this, [] { NotAvailableYet(QStringLiteral("Export Data...")); });
+  connect(exportAction, &QAction::triggered, this, [] {
+    const TModule module = ProjectModule();
+    WizardShow(module == SO ? wtSOExport : module == DOM ? wtDOExport : wtTDExport, 0);
+  });
   mmExportToICal = mmFile->addMenu(QStringLiteral("Export to iCal"));
   mmExportToICal->addAction(QStringLiteral("Students"), this, later(QStringLiteral("Export to iCal")));
   mmExportToICal->addAction(QStringLiteral("Teachers"), this, later(QStringLiteral("Export to iCal")));
@@ -356,8 +361,8 @@ void THomePageF::pmExportUpdate() {
   const auto later = [](const QString& ACaption) { return [ACaption] { NotAvailableYet(ACaption); }; };
   if (module == TD) {
     const auto fill = [&](QMenu* AMenu) {
-      AMenu->addAction(QStringLiteral("Quick Export"), this, later(QStringLiteral("Quick Export")));
-      AMenu->addAction(QStringLiteral("Admin System..."), this, later(QStringLiteral("Admin System...")));
+      AMenu->addAction(QStringLiteral("Quick Export"), this, [] { QuickExport(); });
+      AMenu->addAction(QStringLiteral("Admin System..."), this, [] { WizardShow(wtTDExport, 0); });
       AMenu->addAction(QStringLiteral("Customise..."), this, [] {
         if (HomePageSaveFileIfChanges(QStringLiteral(" prior to exporting"))) NotAvailableYet(QStringLiteral("Customise..."));
       });
@@ -380,8 +385,8 @@ void THomePageF::pmExportUpdate() {
     page->pmExport = new QMenu(this);
     page->pmExport->setObjectName(QStringLiteral("pmCorvelle"));
     page->pmExport->addAction(QStringLiteral("Corvelle"), this, later(QStringLiteral("Corvelle")));
-    page->pmExport->addAction(QStringLiteral("Export Data..."), this, later(QStringLiteral("Export Data...")));
-    page->pmExport->addAction(QStringLiteral("Quick Export"), this, later(QStringLiteral("Quick Export")));
+    page->pmExport->addAction(QStringLiteral("Export Data..."), this, [] { WizardShow(wtDOExport, 0); });
+    page->pmExport->addAction(QStringLiteral("Quick Export"), this, [] { QuickExport(); });
   }
   for (TModule owner : {TD, DOM}) {
     TModulePage* page = PageOf(owner);

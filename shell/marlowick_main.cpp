@@ -3,6 +3,8 @@
 
 #include "daily/processing/calendar_dialogs_do.h"
 #include "daily/processing/di_parameters_selection_form.h"
+#include "exchange/export/wizard_export_form.h"
+#include "exchange/export/wizard_frame.h"
 #include "shell/frame_hooks_install.h"
 #include "core/messages.h"
 #include "platform/single_instance.h"
@@ -126,6 +128,10 @@ int main(int argc, char** argv) {
       "TPBarParallelF", [] { PBarParallelF(); }, [] { FreePBarParallelF(); });
   RegisterStartUpForm(
       "TNotesF", [] { NotesF = new TNotesF(HomePageF); }, [] { delete NotesF; });
+  RegisterStartUpForm(
+      "TWizardF", [] { CreateWizardF(HomePageF); }, [] { FreeWizardF(); });
+  RegisterStartUpForm(
+      "TWizardExportF", [] { CreateWizardExportF(WizardF); }, [] { FreeWizardExportF(); });
   RegisterStartUpForm(
       "TCloseModuleF", [] { CloseModuleF = new TCloseModuleF(HomePageF); },
       [] {

@@ -16,6 +16,7 @@
 #include "timetable/model/period_yard_duty_session_td.h"
 #include "timetable/model/roll_class_td.h"
 #include "timetable/model/room_td.h"
+#include "timetable/model/student_period_classes_td.h"
 #include "timetable/model/student_td.h"
 #include "timetable/model/teacher_td.h"
 #include "timetable/model/yard_duty_session_td.h"
@@ -240,19 +241,7 @@ QList<TClassTD*> ClassListFromStudentAndPeriod(TStudentTD* AStudent, const TPeri
 }
 
 TClassTD* ClassObjFromStudentAndPeriod(TStudentTD* AStudent, const TPeriodTD* APeriod) {
-  const QList<TClassTD*> candidates = ClassListFromStudentAndPeriod(AStudent, APeriod, true);
-  if (candidates.size() <= 1) return candidates.value(0);
-  for (const TRefList<TClassTD>* list :
-       {&AStudent->_ListClassesE, &AStudent->_ListClassesO, &AStudent->_ListClassesS, &AStudent->_ListClassesB}) {
-    TClassTD* last = nullptr;
-    for (TClassTD* c : candidates) {
-      if (!list->Contains(c)) continue;
-      if (c->ClassNameFromPeriod(APeriod) == c->fClassName) return c;
-      last = c;
-    }
-    if (last) return last;
-  }
-  return candidates.first();
+  return PreferredClassOfStudent(AStudent, APeriod, ClassListFromStudentAndPeriod(AStudent, APeriod, true));
 }
 
 TMeetingTD* MeetingObjFromTeacherAndPeriod(const TTeacherTD* ATeacher, const TPeriodTD* APeriod) {

@@ -1,0 +1,129 @@
+// Every kind of the export run through the dispatch over the fixture timetable, its files compared byte
+// for byte with the hand-written files under testdata/export/<kind>/.
+#include <QDir>
+#include <QFile>
+#include <functional>
+
+#include "exchange/export/export_fixture_test.h"
+#include "exchange/export/export_td_text.h"
+#include "testing/source_files.h"
+
+namespace {
+
+QByteArray Bytes(const QString& APath) {
+  QFile file(APath);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList Listing(const QString& AFolder) { return QDir(AFolder).entryList(QDir::Files, QDir::Name); }
+
+struct TGoldenCase {
+  const char* Folder;  // testdata/export/<Folder>
+  std::function<bool()> Run;
+};
+
+bool Dispatch(TFileType AKind) {
+  FileTypeExport = AKind;
+  return RunExportPasses();
+}
+
+}  // namespace
+
+using ExportGolden = TExportFixtureTest;
+
+TEST_F(ExportGolden, TheFixtureHoldsTheCommaTheQuoteAndTheCharactersOfBothEncodings) {
+  EXPECT_TRUE(fSalle->fNote.contains(',') && fSalle->fNote.contains('"'));
+  EXPECT_TRUE(fBrown->GetEmail().contains(',') && fBrown->GetEmail().contains('"'));
+  EXPECT_EQ(fSalle->GetName(), QStringLiteral("Salle é"));
+  EXPECT_TRUE(fArea->GetName().contains(QChar(0x0142)));
+}
+
+TEST_F(ExportGolden, EveryKindWritesItsFilesByteForByteAndTheSameTwice) {
+  const TGoldenCase cases[] = {
+      {"ftaSchool", [] { return Dispatch(ftaSchool); }},
+      {"ftMeetingTxt", [] { return Dispatch(ftMeetingTxt); }},
+      {"ftYardDutyRecords", [] { return Dispatch(ftYardDutyRecords); }},
+      {"ftV5Txt", [] { return Dispatch(ftV5Txt); }},
+      {"ExportYardDutyTxt",
+       [] {
+         ExportYardDutyTxt(false, 0);
+         return true;
+       }},
+  };
+  for (const TGoldenCase& c : cases) {
+    SCOPED_TRACE(c.Folder);
+    const QString expected = SourceTreeFile(QStringLiteral("testdata/export/") + c.Folder);
+    QStringList runs;
+    for (int run = 0; run < 2; ++run) {
+      ExportFolder = TestEnvironment::NewTempFolder();
+      ExportHooks().NewGuid = [n = 0]() mutable { return QStringLiteral("G%1").arg(++n); };
+      ASSERT_TRUE(c.Run()) << ExportFailure.toStdString();
+      runs << ExportFolder;
+    }
+    ASSERT_EQ(Listing(runs[0]), Listing(expected));
+    for (const QString& name : Listing(expected)) {
+      SCOPED_TRACE(name.toStdString());
+      // Compared as bytes shown one for one, so that a difference reads as text.
+      EXPECT_EQ(QString::fromLatin1(Bytes(runs[0] + '/' + name)).toStdString(),
+                QString::fromLatin1(Bytes(expected + '/' + name)).toStdString());
+      EXPECT_EQ(Bytes(runs[1] + '/' + name), Bytes(runs[0] + '/' + name));
+    }
+  }
+}
+
+// What the dispatch answers for the kinds that write nothing here, and that a failed write names its file.
+TEST_F(ExportGolden, KindsWithoutFilesFailWithTheirReason) {
+  struct TCase {
+    TFileType Kind;
+    const char* Failure;
+  } const cases[] = {
+      {ftNilExport, ""},
+      {ftKamar, "This export writes no files."},
+      {ftOsmery, "This export writes no files."},
+      {ftCASES21, "This export is not available yet."},
+      {ftEdumate, "This export is not available yet."},
+      {ftiCalStudents, "This export is not available yet."},
+      {ftLISSCompass, ""},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(ExportKind(c.Kind).Name);
+    EXPECT_FALSE(Dispatch(c.Kind));
+    EXPECT_EQ(ExportFailure, QString::fromUtf8(c.Failure));
+    EXPECT_EQ(FileTypeExport, c.Kind);
+    EXPECT_TRUE(Listing(ExportFolder).isEmpty());
+  }
+  ExportFolder = fFolder + "/missing";
+  EXPECT_FALSE(Dispatch(ftMeetingTxt));
+  EXPECT_TRUE(ExportFailure.startsWith("Could not write ")) << ExportFailure.toStdString();
+  EXPECT_TRUE(ExportFailure.contains("Meeting.txt"));
+}
+
+// Access databases cannot be written: the export says so, deletes no older file and leaves the kind as
+// chosen, so that a second Export press runs it again.
+TEST_F(ExportGolden, TheAccessExportDeletesNothingAndKeepsTheKind) {
+  Project->fFileTD = fFolder + "/School 2024.tdf9";
+  for (const QString& name : {QStringLiteral("School 2024.mdb"), QStringLiteral("TimetableTD.mdb")}) {
+    QFile file(fFolder + '/' + name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("old");
+  }
+  EXPECT_FALSE(Dispatch(ftAccess));
+  EXPECT_TRUE(ExportFailure.contains("cannot be written"));
+  EXPECT_EQ(FileTypeExport, ftAccess);
+  EXPECT_EQ(Bytes(fFolder + "/School 2024.mdb"), QByteArray("old"));
+  EXPECT_EQ(Bytes(fFolder + "/TimetableTD.mdb"), QByteArray("old"));
+}
+
+// Meeting.txt is not written, and an older one stays, when the timetable has no meetings.
+TEST_F(ExportGolden, NoMeetingsLeaveAnOlderMeetingFile) {
+  QFile file(fFolder + "/Meeting.txt");
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("older");
+  file.close();
+  while (MeetingList()->Count() > 0) MeetingList()->DeleteAndFree(MeetingList()->Item(0));
+  EXPECT_TRUE(Dispatch(ftMeetingTxt));
+  EXPECT_EQ(Bytes(fFolder + "/Meeting.txt"), QByteArray("older"));
+  while (YardDutyAreaList()->Count() > 0) YardDutyAreaList()->DeleteAndFree(YardDutyAreaList()->Item(0));
+  EXPECT_FALSE(Dispatch(ftYardDutyRecords));  // its own answer: no areas, nothing written
+  EXPECT_FALSE(QFile::exists(fFolder + "/TYDNames.txt"));
+}

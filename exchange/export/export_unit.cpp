@@ -1,0 +1,271 @@
+#include "exchange/export/export_unit.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QUuid>
+#include <memory>
+
+#include "core/messages.h"
+#include "core/project.h"
+#include "core/reg_core.h"
+#include "core/system_services.h"
+#include "exchange/export/export_settings.h"
+#include "exchange/export/export_td_text.h"
+#include "exchange/export/export_writer.h"
+#include "exchange/export/wizard_frame.h"
+#include "exchange/publish/export_data_check.h"
+#include "platform/modal_service.h"
+#include "timetable/model/reg_t.h"
+#include "timetable/model/student_td.h"
+
+TFileType FileTypeExport = ftNilExport;
+QString ExportFolder;
+QString VASSCandidateFile;
+TExportConnection ExportConnection;
+double ExportCompassStartDate = 0, ExportCompassEndDate = 0;
+TExportLines* slExportUnit = nullptr;
+TExportLines* sl2ExportUnit = nullptr;
+TExportLines* sl3ExportUnit = nullptr;
+TExportOptions ExportOptions;
+QString ExportFailure;
+
+namespace {
+
+const QString kNotAvailable = QStringLiteral("This export is not available yet.");
+const QString kNoFiles = QStringLiteral("This export writes no files.");
+
+// The working lists of one run, released when it ends.
+class TWorkingLists {
+public:
+  TWorkingLists() {
+    slExportUnit = &fLists[0];
+    sl2ExportUnit = &fLists[1];
+    sl3ExportUnit = &fLists[2];
+  }
+  ~TWorkingLists() { slExportUnit = sl2ExportUnit = sl3ExportUnit = nullptr; }
+
+private:
+  TExportLines fLists[3];
+};
+
+TModule CurrentModule() { return Project ? Project->GetModule() : TD; }
+
+QString OpenFileOfModule() {
+  if (!Project) return QString();
+  switch (Project->GetModule()) {
+    case SO: return Project->GetFileSO();
+    case TD: return Project->GetFileTD();
+    case DOM: return Project->GetFileDO();
+    default: return QString();
+  }
+}
+
+// Runs one exporter inside the pass's guard; a failure's reason is kept for the report.
+bool Guarded(const std::function<bool()>& ARun) {
+  try {
+    return ARun();
+  } catch (const TExportFileError& error) {
+    ExportFailure = "Could not write " + QDir::toNativeSeparators(error.Path()) + ".";
+  } catch (const std::exception& error) {
+    ExportFailure = QString::fromUtf8(error.what());
+  } catch (...) {
+    ExportFailure = QStringLiteral("An unexpected error ended the export.");
+  }
+  return false;
+}
+
+QString CloseQuestion(bool ADone) {
+  const QString question = ADone ? QStringLiteral("Export completed. Close Wizard?") : QStringLiteral("Export aborted. Close Wizard?");
+  return ADone || ExportFailure.isEmpty() ? question : ExportFailure + "\n\n" + question;
+}
+
+}  // namespace
+
+TExportHooks& ExportHooks() {
+  static TExportHooks hooks;
+  return hooks;
+}
+
+QString ExportNewGuid() {
+  if (ExportHooks().NewGuid) return ExportHooks().NewGuid();
+  return QUuid::createUuid().toString();
+}
+
+QHash<QString, TExporter>& Exporters() {
+  static QHash<QString, TExporter> exporters = {
+      {QStringLiteral("ExportNStudTTtxt"),
+       [](bool AHeader, int ADelimiter) {
+         ExportNStudTTtxt(AHeader, ADelimiter, QStringLiteral("NStudTT.txt"));
+         return true;
+       }},
+      {QStringLiteral("ExportASchool"),
+       [](bool, int) {
+         ExportASchool();
+         return true;
+       }},
+      {QStringLiteral("CreateV5TextFiles"),
+       [](bool, int) {
+         CreateV5TextFiles(QString(), true, true, true, true, false);
+         return true;
+       }},
+      {QStringLiteral("ExportMeetingTxt"),
+       [](bool AHeader, int ADelimiter) {
+         ExportMeetingTxt(AHeader, ADelimiter);
+         return true;
+       }},
+      {QStringLiteral("ExportYardDutyTables"), ExportYardDutyTables},
+      {QStringLiteral("ExportAccessFile"), [](bool, int) { return ExportAccessFile(OpenFileOfModule()); }},
+  };
+  return exporters;
+}
+
+bool ExportAvailable(TFileType AKind, TModule AModule) {
+  const TExportKind& kind = ExportKind(AKind);
+  if (kind.Answer == TAnswer::Later) return false;
+  if (kind.Answer != TAnswer::Run) return true;
+  const char* first = FirstExporter(kind, AModule);
+  if (first && !Exporters().contains(QLatin1String(first))) return false;
+  if (kind.Second && !Exporters().contains(QLatin1String(kind.Second))) return false;
+  return true;
+}
+
+bool ExportFROMTABLES() {
+  const TExportKind& kind = ExportKind(FileTypeExport);
+  switch (kind.Answer) {
+    case TAnswer::Later: ExportFailure = kNotAvailable; return false;
+    case TAnswer::NoFiles: ExportFailure = kNoFiles; return false;
+    case TAnswer::Brackwell:
+    case TAnswer::Nothing: return false;
+    case TAnswer::Run: break;
+  }
+  const char* name = FirstExporter(kind, CurrentModule());
+  if (!name) return false;
+  const TExporter exporter = Exporters().value(QLatin1String(name));
+  if (!exporter) {
+    ExportFailure = kNotAvailable;
+    return false;
+  }
+  bool header = kind.Header;
+  int delimiter = kind.Delimiter;
+  if (kind.Args == TArgs::HeaderBoxDelimiter || kind.Args == TArgs::HeaderBoxComma) {
+    header = ExportOptions.HeaderBox;
+    delimiter = kind.Args == TArgs::HeaderBoxDelimiter ? ExportOptions.Delimiter : 0;
+  }
+  return Guarded([&] {
+    const bool result = exporter(header, delimiter);
+    return kind.OwnResult || kind.Kind == ftAccess ? result : true;
+  });
+}
+
+bool ExportFROMCODE() {
+  const TExportKind& kind = ExportKind(FileTypeExport);
+  if (kind.Answer != TAnswer::Run || !kind.Second) return false;
+  const TExporter exporter = Exporters().value(QLatin1String(kind.Second));
+  if (!exporter) {
+    ExportFailure = kNotAvailable;
+    return false;
+  }
+  return Guarded([&] {
+    exporter(false, 0);
+    return true;
+  });
+}
+
+bool RunExportPasses() {
+  ExportFailure.clear();
+  const TFileType kind = FileTypeExport;
+  TWorkingLists lists;
+  const bool first = ExportFROMTABLES();
+  const bool second = ExportFROMCODE();
+  FileTypeExport = kind;  // a second Export press runs the same kind
+  if (first || second) ExportFailure.clear();
+  return first || second;
+}
+
+void ExportFiles(const std::function<void()>& ACloseWizard, const std::function<void(bool)>& ASetNextEnabled) {
+  if (!QFileInfo(ExportFolder).isDir()) {
+    ShowInfo(QStringLiteral("Click Browse and select the folder to save export files to and then click Export"));
+    return;
+  }
+  bool done = false;
+  {
+    ModalService::TBusyCursor busy;
+    ExportFailure.clear();
+    if (FileTypeExport == ftSentral) {
+      ExportFailure = kNotAvailable;
+    } else {
+      try {
+        if (FindIfDataConsistentForExport()) done = RunExportPasses();
+      } catch (...) {
+        ShowInfo(QStringLiteral("An error was encountered when creating the export files."));
+        done = false;
+      }
+    }
+  }
+  if (ASetNextEnabled) ASetNextEnabled(false);
+  if (ShowQuestion(CloseQuestion(done)) && ACloseWizard) ACloseWizard();
+}
+
+void QuickExport() {
+  if (!RegCore || !RegT) return;
+  const QString folder = RegCore->GetDefaultExportFolder();
+  if (!QFileInfo(folder).isDir()) {
+    ShowInfo(QStringLiteral("To use Quick Export first set the default Export Folder in Configure settings"));
+    RegT->fQuickExport.clear();
+  }
+  if (!ExportHooks().SaveFileIfChanges()) return;
+  const QString text = RegT->GetQuickExport();
+  if (text.isEmpty()) {
+    WizardShow(wtTDExport, 0);
+    return;
+  }
+  if (!FindIfDataConsistentForExport()) return;
+  ReadExportSettings(TD);
+  ModalService::TBusyCursor busy;
+  FileTypeExport = FileTypeFromCaption(text);
+  if (FileTypeExport == ftNilExport) {
+    WizardShow(wtTDExport, 0);
+    return;
+  }
+  if (IsLissKind(FileTypeExport)) {
+    StartBrackwell(FileTypeExport);
+    return;
+  }
+  ExportFolder = folder;
+  const bool done = RunExportPasses();
+  QString message = "Quick Export: " + text;
+  if (!done)
+    message += QStringLiteral(" files was not completed");
+  else if (FileTypeExport == ftSentral)
+    message += QStringLiteral(" files exported successfully.");
+  else
+    message += " files exported to " + QDir::toNativeSeparators(folder);
+  ShowInfo(done || ExportFailure.isEmpty() ? message : ExportFailure + "\n\n" + message);
+}
+
+bool CheckStudentCodes() {
+  if (CurrentModule() == TD && RegT && !RegT->fStudentAutoCodeNotify) return true;
+  TStudentTDList* students = StudentList();
+  if (!students || TStudentTDList::NoStudentsCodeAutoGenerated(students) == 0) return true;
+  slNotesClear();
+  for (TStudentTD* student : students->Records())
+    if (student->IfCodeAutoGenerated()) {
+      const TStudentSet* rollClass = student->GetRollClassSet();
+      slNotesAdd(student->GetName() + ", " + student->GetCode() + ", " + (rollClass ? rollClass->GetName() : QString()));
+    }
+  slNotesShow(false);
+  return ShowQuestion(QStringLiteral(
+      "The students listed have a student code in the same format as the automatic codes. Proceed with export?"));
+}
+
+bool ExportAccessFile(const QString&) {
+  // Access databases cannot be written here: say so and leave any existing .mdb file alone.
+  ExportFailure = QStringLiteral("Access files (*.mdb) cannot be written by this version of the program. No file was "
+                                 "written or deleted.");
+  return false;
+}
+
+void StartBrackwell(TFileType AKind) {
+  const TBrackwellCall call = BrackwellCallOf(AKind);
+  OpenBrackwell(nullptr, call.System, call.Json);
+}

@@ -1,0 +1,5 @@
+#include "exchange/export/wizard_convert_unit.h"
+
+void ConvertPageNext() {}
+void ConvertPageBack() {}
+void SetPanelsConvert() {}

@@ -1,0 +1,77 @@
+#pragma once
+// The export wizard's pages inside the wizard frame: the kind list with its options and description, the
+// VASS candidate file, the calendar page, the folder, the Sentral connection, the LISS connection and the
+// Teams field choice. The page flow and the remembered settings are here; the run is export_unit's.
+#include <QWidget>
+
+#include "core/task_names.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QStackedWidget;
+
+class TWizardExportF : public QWidget {
+public:
+  explicit TWizardExportF(QWidget* AParent);
+
+  enum { tsFileTypeExport, tsVASS, tsiCal, tsExportFolder, tsSentralExport, tsLISSExport, tsMicrosoftTeamsForEducation };
+
+  void SetFileTypes();
+  void ReadRegistrySettings();
+  void WriteRegistrySettings();
+  void SpecifyFileTypeExport();
+  void ShowFileDescription();
+  void FormatOptionsVisible();
+  void SetPanelsExport();
+  void SetButtonsEnabled();
+  void PageNext();
+  void PageBack();
+  void BrowseExportFolder();
+  bool NextAllowed() const;  // the frame's test whether Next may be pressed
+  int DelimiterIndex() const;
+
+  QStackedWidget* pcExport = nullptr;
+  QComboBox* cbFTypeExport = nullptr;
+  QWidget* pnlDelimiter = nullptr;
+  QCheckBox* chkFieldNamesFirstRow = nullptr;
+  QGroupBox* rgDelimiterExport = nullptr;
+  QRadioButton* rbDelimiter[3] = {};
+  QGroupBox* grpFilesDescription = nullptr;
+  QLabel* lblFileDescriptionExport = nullptr;
+  QCheckBox* chkStudentCodeAlert = nullptr;
+  QGroupBox* grpOsmery = nullptr;
+  QLineEdit* EditCandidateFile = nullptr;
+  QPushButton* btnBrowseVASS = nullptr;
+  QLineEdit* EditExportFolder = nullptr;
+  QPushButton* btnBrowseFolder = nullptr;
+  QLineEdit* lbledtServiceUrl = nullptr;
+  QLineEdit* lbledtSchoolId = nullptr;
+  QLineEdit* lbledtAuthKey = nullptr;
+  QCheckBox* chkFiddler = nullptr;
+  QLineEdit* lbledt2LISSVersion = nullptr;
+  QLineEdit* lbledt2LISSUserName = nullptr;
+  QLineEdit* lbledt2LISSSchoolId = nullptr;
+  QLineEdit* lbledt2LISSPassword = nullptr;
+  QLineEdit* lbledt2LISSServerUrl = nullptr;
+  QLineEdit* lbledt2LISSUserAgent = nullptr;
+
+protected:
+  void showEvent(QShowEvent* AEvent) override;
+
+private:
+  bool fIncludeReminders = false;
+};
+
+extern TWizardExportF* WizardExportF;
+void CreateWizardExportF(QWidget* AHost);
+void FreeWizardExportF();
+
+// The description of a kind in the module; empty where the kind has none.
+QString ExportDescription(int ACode, TModule AModule);
+// The VASS candidate-number file choice.
+void BrowseVASSCandidateFile();

@@ -1,0 +1,135 @@
+// The export wizard in its frame, driven as the user drives it.
+#include "exchange/export/wizard_frame.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+
+#include "exchange/export/export_fixture_test.h"
+#include "exchange/export/wizard_export_form.h"
+#include "exchange/import/import_unit.h"
+#include "platform/registry.h"
+#include "testing/scripted_responder.h"
+
+namespace {
+
+// Saves a picture of the frame when KESTRANE_SHOT_DIR names a folder.
+void Shot(const QString& AName) {
+  const QString folder = qEnvironmentVariable("KESTRANE_SHOT_DIR");
+  if (!folder.isEmpty()) WizardF->grab().save(QDir(folder).filePath(AName));
+}
+
+TModalReply Reply(int AResult) {
+  TModalReply reply;
+  reply.modalResult = AResult;
+  return reply;
+}
+
+}  // namespace
+
+class WizardFrame : public TExportFixtureTest {
+protected:
+  void SetUp() override {
+    TExportFixtureTest::SetUp();
+    Project->fFileTD = fFolder + "/School.tdf9";
+    RegCore->fDefaultExportFolder = fFolder;
+    CreateWizardF(nullptr);
+    CreateWizardExportF(WizardF);
+  }
+  void TearDown() override {
+    FreeWizardF();
+    TExportFixtureTest::TearDown();
+  }
+};
+
+TEST_F(WizardFrame, TheTimetableExportWizardMovesThroughItsPagesAndExports) {
+  QStringList seen;
+  Responder().AnswerWith([&](const TModalRequest& ARequest) {
+    EXPECT_EQ(ARequest.form, WizardF);
+    EXPECT_EQ(WizardF->windowTitle(), "Timetable File Export Wizard");
+    QComboBox* list = WizardExportF->cbFTypeExport;
+    QStringList captions;
+    for (int i = 0; i < list->count(); ++i) captions << list->itemText(i);
+    EXPECT_EQ(captions, ExportCaptions(TD));
+    seen << WizardF->LblPageTitle->text();
+    list->setCurrentIndex(list->findText("Meeting.txt"));
+    WizardExportF->SpecifyFileTypeExport();
+    EXPECT_EQ(WizardExportF->lblFileDescriptionExport->text(), "This item produces one text file: Meeting.txt.");
+    Shot("export-wizard-page0.png");
+    WizardF->BtnNext->click();
+    seen << WizardF->LblPageTitle->text() << WizardF->LblPageTask->text();
+    EXPECT_TRUE(WizardF->BtnBack->isEnabled());
+    EXPECT_EQ(WizardExportF->EditExportFolder->text(), fFolder);
+    Shot("export-wizard-folder.png");
+    WizardF->BtnBack->click();
+    seen << WizardF->LblPageTitle->text();
+    EXPECT_FALSE(WizardF->BtnBack->isEnabled());
+    WizardF->BtnNext->click();
+    WizardF->BtnNext->click();  // Export, then Yes closes the frame
+    EXPECT_FALSE(WizardShowing());
+    return Reply(mrCancel);
+  });
+  Responder().Answer(mrYes);  // the fixture's students come from no student file: go on
+  Responder().Answer(mrYes);  // close the wizard
+  WizardShow(wtTDExport, 0);
+  EXPECT_TRUE(Responder().Texts().at(1).startsWith("There are no Student Files recorded."));
+  EXPECT_EQ(Responder().LastText(), "Export completed. Close Wizard?");
+  EXPECT_EQ(seen, QStringList({"Select Data to Export", "Select Export Folder",
+                               "Select folder location for Meeting.txt files and then click Export.",
+                               "Select Data to Export"}));
+  EXPECT_TRUE(QFile::exists(fFolder + "/Meeting.txt"));
+  // Closing wrote the settings: the caption is the quick-export text now.
+  EXPECT_EQ(RegT->GetQuickExport(), "Meeting.txt");
+  TRegistry reg;
+  reg.OpenKey("\\Software\\Marlowick\\Kestrane\\Settings", false);
+  EXPECT_EQ(reg.ReadString("Export TD File Type Text"), "Meeting.txt");
+}
+
+// A kind whose exporter comes later says so on Next and stays on the first page.
+TEST_F(WizardFrame, ALaterKindSaysSoAndStays) {
+  Responder().AnswerWith([&](const TModalRequest&) {
+    QComboBox* list = WizardExportF->cbFTypeExport;
+    list->setCurrentIndex(list->findText("CASES21"));
+    WizardExportF->SpecifyFileTypeExport();
+    WizardF->BtnNext->click();
+    EXPECT_EQ(WizardExportF->pcExport->currentIndex(), int(TWizardExportF::tsFileTypeExport));
+    WizardF->BtnCancel->click();
+    return Reply(mrCancel);
+  });
+  Responder().Answer(mrOk);
+  WizardShow(wtTDExport, 0);
+  EXPECT_EQ(Responder().Requests().at(1).text, "This export is not available yet.");
+}
+
+TEST_F(WizardFrame, ImportAndUploadKindsAnswerUntilTheirPagesComeAndAFileMustBeOpen) {
+  QStringList commands;
+  ExportHooks().NotAvailableYet = [&](const QString& ACommand) { commands << ACommand; };
+  WizardShow(wtTDImport, 0);
+  EXPECT_EQ(commands, QStringList({"Timetable File Import Wizard"}));
+  Project->fFileTD.clear();
+  Responder().Answer(mrOk);
+  WizardShow(wtTDExport, 0);
+  EXPECT_EQ(Responder().LastText(), "You must open a file before selecting this Wizard.");
+  EXPECT_FALSE(WizardShowing());
+}
+
+// Only the file the Sentral download left behind is deleted when the frame closes.
+TEST_F(WizardFrame, ClosingDeletesOnlyTheDownloadedSentralFile) {
+  ImportFile = fFolder + "/chosen.csv";
+  QFile chosen(ImportFile);
+  ASSERT_TRUE(chosen.open(QIODevice::WriteOnly));
+  chosen.close();
+  FileTypeImport = ImportUnit::ftSentralImport;
+  ImportFileDownloaded = false;
+  CloseConnections();
+  EXPECT_TRUE(QFile::exists(ImportFile));
+  ImportFileDownloaded = true;
+  CloseConnections();
+  EXPECT_FALSE(QFile::exists(ImportFile));
+  FileTypeImport = ImportUnit::ftExcel;
+  ImportFile.clear();
+}

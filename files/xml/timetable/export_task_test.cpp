@@ -1,0 +1,168 @@
+// The sample school exported as the user exports it: the aSchool set and Meeting.txt read back with the
+// strict CSV reader, quick export of the stored kind, and the LISS kinds handed to Brackwell.
+#include <QDir>
+#include <QFile>
+
+#include "core/csv.h"
+#include "core/system_services.h"
+#include "exchange/export/export_kinds.h"
+#include "exchange/export/export_unit.h"
+#include "files/xml/timetable/sample_task_fixture_test.h"
+#include "platform/special_folders.h"
+#include "testing/scripted_responder.h"
+#include "timetable/model/class_group_td.h"
+#include "timetable/model/class_name_td.h"
+#include "timetable/model/class_td.h"
+#include "timetable/model/group_td.h"
+#include "timetable/model/meeting_td.h"
+#include "timetable/model/methods_period_lookups_td.h"
+#include "timetable/model/period_td.h"
+#include "timetable/model/student_period_classes_td.h"
+#include "timetable/model/student_td.h"
+#include "timetable/model/teacher_td.h"
+
+namespace {
+
+QList<QStringList> ReadCsv(const QString& APath, bool AUtf8) {
+  QFile file(APath);
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << APath.toStdString();
+  const QByteArray bytes = file.readAll();
+  QList<QStringList> records;
+  QString error;
+  EXPECT_TRUE(CsvReadAll(AUtf8 ? QString::fromUtf8(bytes) : QString::fromLatin1(bytes), ',', records, &error))
+      << error.toStdString();
+  return records;
+}
+
+// Every question of the data check answered Yes, every message OK.
+void AnswerEverything(int ACount) {
+  for (int i = 0; i < ACount; ++i)
+    Responder().AnswerWith([](const TModalRequest& ARequest) {
+      TModalReply reply;
+      reply.modalResult = ARequest.buttons & mbYes ? mrYes : mrOk;
+      return reply;
+    });
+}
+
+}  // namespace
+
+class ExportTask : public TSampleTaskTest {
+protected:
+  void SetUp() override {
+    TSampleTaskTest::SetUp();
+    RegT->fStudentAutoCodeNotify = false;
+    fFolder = TestEnvironment::NewTempFolder();
+    ExportFolder = fFolder;
+  }
+  void TearDown() override {
+    ExportHooks() = TExportHooks();
+    Platform::OverrideSpecialFolder(Platform::TSpecialFolder::ProgramFolder, QString());
+    TSampleTaskTest::TearDown();
+  }
+  QString fFolder;
+};
+
+TEST_F(ExportTask, TheASchoolFilesAndMeetingTxtReadBackRowForRow) {
+  FileTypeExport = ftaSchool;
+  ASSERT_TRUE(RunExportPasses()) << ExportFailure.toStdString();
+  FileTypeExport = ftMeetingTxt;
+  ASSERT_TRUE(RunExportPasses()) << ExportFailure.toStdString();
+
+  // One row per student and period at which one of the student's classes has a lesson.
+  int lessons = 0;
+  for (TStudentTD* student : StudentList()->Records())
+    for (TPeriodTD* period : PeriodList()->Records()) {
+      bool taught = false;
+      for (TClassTD* aClass : student->GetListClasses()) {
+        TClassNameTD* name = aClass->GetClassGroup()->GetGroup()->IfPeriodAllocated(period)
+                                 ? aClass->ClassNameFromPeriod(period)
+                                 : nullptr;
+        taught = taught || (name && name != ClssNmBlank);
+      }
+      lessons += taught;
+    }
+  ASSERT_GT(lessons, 0);
+  const QList<QStringList> students = ReadCsv(fFolder + "/NStudTT.txt", true);
+  ASSERT_EQ(students.size(), lessons + 1);
+  EXPECT_EQ(students.first(), QStringList({"Student Name", "Student Code", "Day No", "Period No", "Class Code",
+                                           "Teacher Code", "Room Code", "Roll Class Code", "Lesson Type"}));
+  for (const QStringList& row : students) ASSERT_EQ(row.size(), 9);
+  for (const char* name : {"NMeeting.txt", "NUnAvail.txt"}) EXPECT_TRUE(QFile::exists(fFolder + '/' + name)) << name;
+
+  // The meeting of three teachers gives three rows that differ only in the teacher code.
+  TMeetingTD* meeting = nullptr;
+  for (TMeetingTD* m : MeetingList()->Records())
+    if (m->GetPeriod() && TMeetingTD::GetListTeachers(m)->Count() == 3) meeting = m;
+  ASSERT_NE(meeting, nullptr);
+  QStringList codes;
+  for (const QStringList& row : ReadCsv(fFolder + "/Meeting.txt", false))
+    if (row.value(2) == meeting->GetName()) codes << row.value(3);
+  QStringList teachers;
+  for (TTeacherTD* teacher : *TMeetingTD::GetListTeachers(meeting)) teachers << teacher->GetCode();
+  EXPECT_EQ(codes, teachers);
+}
+
+TEST_F(ExportTask, QuickExportRepeatsTheStoredKindIntoTheDefaultFolderAfterOfferingToSave) {
+  const QString folder = TestEnvironment::NewTempFolder();
+  RegCore->fDefaultExportFolder = folder;
+  RegT->fQuickExport = QStringLiteral("Meeting.txt");
+  int offers = 0;
+  ExportHooks().SaveFileIfChanges = [&offers] { return ++offers > 0; };
+  AnswerEverything(4);
+  QuickExport();
+  EXPECT_EQ(offers, 1);
+  EXPECT_EQ(Responder().LastText(), "Quick Export: Meeting.txt files exported to " + QDir::toNativeSeparators(folder) + ".");
+  EXPECT_TRUE(QFile::exists(folder + "/Meeting.txt"));
+  Responder().Reset();
+
+  // Cancel at the offer to save ends the command.
+  QFile::remove(folder + "/Meeting.txt");
+  ExportHooks().SaveFileIfChanges = [] { return false; };
+  QuickExport();
+  EXPECT_FALSE(QFile::exists(folder + "/Meeting.txt"));
+}
+
+TEST_F(ExportTask, LissKindsStartBrackwellWithTheTablesArguments) {
+  Platform::OverrideSpecialFolder(Platform::TSpecialFolder::ProgramFolder, fFolder);
+  QFile script(fFolder + "/Brackwell1V0.exe");
+  ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+  script.write("#!/bin/sh\nfor a in \"$@\"; do printf '[%s]\\n' \"$a\"; done > \"$(dirname \"$0\")/args.txt\"\n");
+  script.close();
+  script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  RegCore->fDefaultExportFolder = fFolder;
+  const struct {
+    QString Caption;
+    QString Arguments;
+  } cases[] = {
+      {"Compass", "[-sms]\n[Compass]\n"},
+      {"Wonde (LISS)", "[-sms]\n[wonde]\n[-usejson]\n"},
+      {SaasyanCaption(), "[-sms]\n[Saasyan]\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Caption.toStdString());
+    QFile::remove(fFolder + "/args.txt");
+    RegT->fQuickExport = c.Caption;
+    AnswerEverything(4);
+    QuickExport();
+    Responder().Reset();
+    QFile args(fFolder + "/args.txt");
+    ASSERT_TRUE(args.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(args.readAll()), "[-path]\n[" + fFile + "]\n" + c.Arguments);
+  }
+}
+
+// The student timetable's look-up of a student's class at a period answers as the model's own look-up, for
+// every student and period of the sample.
+TEST_F(ExportTask, TheStudentPeriodLookupAnswersAsTheModelDoes) {
+  TStudentPeriodClasses classes;
+  int found = 0;
+  for (TStudentTD* student : StudentList()->Records()) {
+    classes.SetStudent(student);
+    for (TPeriodTD* period : PeriodList()->Records()) {
+      TClassTD* expected = ClassObjFromStudentAndPeriod(student, period);
+      ASSERT_EQ(classes.ClassAt(period), expected) << student->GetCode().toStdString() << " " << period->GetOrderNo();
+      found += expected != nullptr;
+    }
+  }
+  EXPECT_GT(found, 0);
+}
