@@ -10,11 +10,13 @@
 #include "options/engines/check_information_so.h"
 #include "options/model/misc_so.h"
 #include "options/model/reg_s.h"
+#include "options/screens/compare_lists_so.h"
 #include "options/screens/constraint_lists_so.h"
 #include "options/screens/develop_grid_lists_so.h"
 #include "options/screens/file_view_so.h"
 #include "options/screens/option_lists_so.h"
 #include "options/screens/student_lists_so.h"
+#include "options/screens/supp_lists_so.h"
 #include "platform/grid/adv_string_grid.h"
 #include "ui/dialogs/data_absent.h"
 #include "ui/frame/header_form.h"
@@ -38,16 +40,16 @@ const TListRoutineSO kListRoutines[] = {
     {"ListFileViewSO", ListFileViewSO},
     {"ListSIAddPrerequisites", ListSIAddPrerequisites},
     {"ListSIAssignStudentsToSets", ListSIAssignStudentsToSets},
-    {"ListSICompareOptionsAssignedtoStudents"},
-    {"ListSICompareStudentClasses"},
-    {"ListSICompareStudentNames"},
-    {"ListSICompareStudentNamesShowMissingStudents"},
-    {"ListSICompareStudentOptions"},
-    {"ListSICompareStudentOptionsAndClassesShortList"},
-    {"ListSICompareTallies"},
+    {"ListSICompareOptionsAssignedtoStudents", ListSICompareOptionsAssignedtoStudents},
+    {"ListSICompareStudentClasses", ListSICompareStudentClasses},
+    {"ListSICompareStudentNames", ListSICompareStudentNames},
+    {"ListSICompareStudentNamesShowMissingStudents", ListSICompareStudentNamesShowMissingStudents},
+    {"ListSICompareStudentOptions", ListSICompareStudentOptions},
+    {"ListSICompareStudentOptionsAndClassesShortList", ListSICompareStudentOptionsAndClassesShortList},
+    {"ListSICompareTallies", ListSICompareTallies},
     {"ListSIConflictMatrix", ListSIConflictMatrix},
-    {"ListSICopmareOptionDetails"},
-    {"ListSICopmareOptionDetailsShowMissingStudents"},
+    {"ListSICopmareOptionDetails", ListSICopmareOptionDetails},
+    {"ListSICopmareOptionDetailsShowMissingStudents", ListSICopmareOptionDetailsShowMissingStudents},
     {"ListSIGenderBalance", ListSIGenderBalance},
     {"ListSILinkPrerequisiteFiles", ListSILinkPrerequisiteFiles},
     {"ListSIOCSubGridConstraints", ListSIOCSubGridConstraints},
@@ -61,7 +63,7 @@ const TListRoutineSO kListRoutines[] = {
     {"ListSISetsSummary", ListSISetsSummary},
     {"ListSIStudentNames", ListSIStudentNames},
     {"ListSIStudentPreferencesSummary", ListSIStudentPreferencesSummary},
-    {"ListSIStudentsFileCompare"},
+    {"ListSIStudentsFileCompare", ListSIStudentsFileCompare},
     {"ListSIStudentsNominatingOptions", ListSIStudentsNominatingOptions},
     {"ListSIStudentsPrerequisites", ListSIStudentsPrerequisites},
     {"ListSITallies", ListSITallies},
@@ -69,8 +71,8 @@ const TListRoutineSO kListRoutines[] = {
     {"ListSOFileStatistics"},
     {"ListSPAssignSummary"},
     {"ListSPAssignToStudent"},
-    {"ListSPCompareNumberOfClasses"},
-    {"ListSPCompareSuccessRate"},
+    {"ListSPCompareNumberOfClasses", ListSPCompareNumberOfClasses},
+    {"ListSPCompareSuccessRate", ListSPCompareSuccessRate},
     {"ListSPDevelopGrid", ListSPDevelopGrid},
     {"ListSPDevelopGridAllDetailsCondensed", ListSPDevelopGridAllDetailsCondensed},
     {"ListSPDevelopGridCurrentLine", ListSPDevelopGridCurrentLine},
@@ -296,13 +298,12 @@ void TheListMemoSO(QPlainTextEdit* memo) {
   }
 }
 
-void TheSuppListSO(TAdvStringGrid*) {}
-
 void InstallOptionsLists() {
   TModuleLists& lists = *ModuleLists(SO);
   lists.TheListAsg = TheListAsgSO;
   lists.TheListMemo = TheListMemoSO;
   lists.TheSuppList = TheSuppListSO;
+  InstallSuppListsSO();
   // The students' sort grid serves only the sort dialog.
   lists.SortGridRoutine = [](const QString& AName) -> TGridListRoutine {
     if (AName == QLatin1String("ListSIStudentSort")) return ListSIStudentSort;

@@ -222,12 +222,8 @@ TEST_F(OptionsLists, TheStudentsSortGridComesFromTheOptionsLists) {
 // What the student and option lists still to come will fill; each of these tasks shows the empty display.
 TEST_F(OptionsLists, PendingListsAreTheOnesStillToBeWritten) {
   const QStringList expected = {
-      "ListSICompareOptionsAssignedtoStudents",
-      "ListSICompareStudentClasses", "ListSICompareStudentNames", "ListSICompareStudentNamesShowMissingStudents",
-      "ListSICompareStudentOptions", "ListSICompareStudentOptionsAndClassesShortList", "ListSICompareTallies",
-      "ListSICopmareOptionDetails", "ListSICopmareOptionDetailsShowMissingStudents",
-      "ListSIStudentsFileCompare", "ListSOFileStatistics", "ListSPAssignSummary", "ListSPAssignToStudent",
-      "ListSPCompareNumberOfClasses", "ListSPCompareSuccessRate", "ListSPMissedOptions", "ListSPSPReserveAssigned",
+      "ListSOFileStatistics", "ListSPAssignSummary", "ListSPAssignToStudent",
+      "ListSPMissedOptions", "ListSPSPReserveAssigned",
       "ListSPSetsDividedClass", "ListSPSetsNotAssign", "ListSPStudentsNotEnough", "ListSPSuccessRate",
       "ListSRGridStudentLists", "ListSROptionsAssignedtoStudents", "ListSRRoomClassesbyLine",
       "ListSRSameStudentsClasses", "ListSRStudentClassesbyLine", "ListSRStudentClassesbyPreference",
