@@ -25,15 +25,10 @@ public:
 int gIncluded = 0;
 
 void CompareStudentPreferences(benchmark::State& state) {
-  Project->fTaskSO = SIStudentsCompareFiles;
-  TAdvStringGrid grid;
-  for (auto _ : state) {
-    ListSICompareStudentOptions(&grid);
-    benchmark::DoNotOptimize(grid.ColWidths(1));
-  }
-  state.counters["rows"] = grid.RowCount();
-  if (grid.RowCount() != 2 * gIncluded + 1) state.SkipWithError("not every student listed");
+  OptionsListBench(state, SIStudentsCompareFiles, ListSICompareStudentOptions, 2 * gIncluded);
   // Every student of the second file is found: no Selected row is empty.
+  TAdvStringGrid grid;
+  ListSICompareStudentOptions(&grid);
   for (int row = 2; row < grid.RowCount(); row += 2)
     if (grid.Cells(4, row).isEmpty() && !grid.Cells(4, row - 1).isEmpty())
       return state.SkipWithError("a student was not matched");
