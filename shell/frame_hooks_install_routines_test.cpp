@@ -214,8 +214,8 @@ TEST(TaskRoutines, TheProgramsUnitsBindOnlyDeclaredRoutinesAndTheRestIsListed) {
   SuppListSlots().PrintGridClickSupp = nullptr;
 }
 
-// The options information tasks' buttons are all bound but for the e-mail form and the student file
-// comparison, which wait for their own subsystems.
+// The options information tasks' buttons are all bound but for the e-mail form, which waits for its own
+// subsystem; so are the student file comparison's buttons, look and slots.
 TEST(TaskRoutines, TheOptionsInformationButtonsAreBound) {
   InstallOptionsDisplay();  // as the program does: before the button tables declare their actions
   InstallTaskRoutines();
@@ -223,7 +223,7 @@ TEST(TaskRoutines, TheOptionsInformationButtonsAreBound) {
   InstallAddItemRulesSO();
   InstallSortForm();
   const QStringList pending = PendingTaskRoutines();
-  const QStringList waiting = {"OpenEmailForm", "SIStudentNamesUnit.CompareFiles"};
+  const QStringList waiting = {"OpenEmailForm"};
   for (const TTaskSO task : {SIStudentNames, SIAssignStudentsToSets, SIOptionDetails, SIStudentPreferencesSummary,
                              SIPreferencesMouse1, SIPreferencesMouse3, SIPreferencesKeyboard,
                              SIStudentsNominatingOptions, SITallies, SIConflictMatrix}) {
@@ -235,6 +235,13 @@ TEST(TaskRoutines, TheOptionsInformationButtonsAreBound) {
     }
   }
   for (const QString& action : waiting) EXPECT_TRUE(pending.contains(action)) << action.toStdString();
+  for (const char* name : {"SIStudentNamesUnit.CompareFiles", "LinkStudentCompareFile", "RemoveStudentCompareFile",
+                           "SelectStudentCompareFile", "SIStudentsCompareFilesUnit.BrushColor",
+                           "SIStudentsCompareFilesUnit.sgClick", "SIStudentsCompareFilesUnit.sgDblClick",
+                           "SIStudentsCompareFilesUnit.ButtonsEnabled"})
+    EXPECT_FALSE(pending.contains(name)) << name;
+  for (const char* name : {"GetStudentCompareFile", "SIStudentsCompareFiles.ButtonsEnabled"})
+    EXPECT_FALSE(PendingSecondFormSlots().contains(name)) << name;
   FreeAddItemRulesSO();
   FreeAddItemRulesDO();
   FreeSortForm();

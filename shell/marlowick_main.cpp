@@ -47,6 +47,7 @@
 #include "daily/lists/dp_teachers_absent_unit.h"
 #include "daily/lists/add_item_rules_do.h"
 #include "daily/lists/display_settings_dof.h"
+#include "options/screens/display_settings_sof.h"
 #include "daily/lists/di_reminder_notes_unit.h"
 #include "daily/lists/di_teacher_details_unit.h"
 #include "daily/lists/di_unsupervised_classes_unit.h"
@@ -107,6 +108,8 @@ int main(int argc, char** argv) {
       [] { FreeDPAllocateTeacherReplacementsLegendF(); });
   RegisterStartUpForm(
       "TDisplaySettingsDOF", [] { CreateDisplaySettingsDOF(HomePageF); }, [] { FreeDisplaySettingsDOF(); });
+  RegisterStartUpForm(
+      "TDisplaySettingsSOF", [] { CreateDisplaySettingsSOF(HomePageF); }, [] { FreeDisplaySettingsSOF(); });
   RegisterStartUpForm(
       "TColumnDisplayF", [] { CreateColumnDisplayF(HomePageF); }, [] { FreeColumnDisplayF(); });
   RegisterStartUpForm(

@@ -34,7 +34,7 @@ TDisplaySettingsDOF* DisplaySettingsDOF = nullptr;
 namespace {
 
 constexpr int kFormats = 12;
-constexpr int kCode = 0, kName = 1, kBoth = 2;
+constexpr int kCode = 0, kBoth = 2;
 
 TTaskDO CurrentTask() { return Project ? Project->GetTaskDO() : NilD; }
 
@@ -48,23 +48,10 @@ bool InformationOrProcessStage() {
   return stage == 1 || stage == 2;
 }
 
-// A "Name" choice turns to "Both" where the names repeat; true when it turned.
-bool NameWithDuplicates(QButtonGroup* AGroup, bool ARepeats) {
-  if (!ARepeats || ItemIndex(AGroup) != kName) return false;
-  SetItemIndex(AGroup, kBoth);
-  return true;
-}
+bool NameWithDuplicates(QButtonGroup* AGroup, bool ARepeats) { return TDisplaySettingsTDF::NameToBoth(AGroup, ARepeats); }
 
-// A row of three unlabelled choices (code, name, both) whose ids are the item numbers.
 QButtonGroup* RadioRow(QWidget* AOwner, QGridLayout* AGrid, int ARow, const QString& ACaption) {
-  auto* group = new QButtonGroup(AOwner);
-  AGrid->addWidget(new QLabel(ACaption, AOwner), ARow, 0);
-  for (int i = 0; i < 3; ++i) {
-    auto* button = new QRadioButton(AOwner);
-    group->addButton(button, i);
-    AGrid->addWidget(button, ARow, i + 1);
-  }
-  return group;
+  return TDisplaySettingsTDF::NameFormatRow(AOwner, AGrid, ARow, ACaption);
 }
 
 void AddBoxes(QWidget* AOwner, QLayout* ALayout, std::initializer_list<std::pair<QCheckBox**, const char*>> ABoxes) {
@@ -361,15 +348,9 @@ void TDisplaySettingsDOF::chkStudentNamesSeparateColumnsClick() {
 void CreateDisplaySettingsDOF(QWidget* AOwner) {
   if (DisplaySettingsDOF) return;
   DisplaySettingsDOF = new TDisplaySettingsDOF(AOwner);
-  DeclareTaskRoutine<int()>("TDisplaySettingsDOF.ShowModal");
-  BindTaskRoutine<int()>("TDisplaySettingsDOF.ShowModal", [] {
-    if (!DisplaySettingsDOF) return 0;
-    DisplaySettingsDOF->FormShow();
-    const int result = ModalService::ExecForm(*DisplaySettingsDOF);
-    DisplaySettingsDOF->FormClose(result);
-    if (FindIfShowSelectItem()) lblSelectedItemCaption(SelectItemListTypeUnit());
-    return result;
-  });
+  BindDisplaySettingsDialog(
+      "TDisplaySettingsDOF.ShowModal", [] { return DisplaySettingsDOF; }, [] { DisplaySettingsDOF->FormShow(); },
+      [](int AResult) { DisplaySettingsDOF->FormClose(AResult); });
 }
 
 void FreeDisplaySettingsDOF() {

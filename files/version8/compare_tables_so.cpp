@@ -11,20 +11,20 @@ int comparefileNumberSO = 0;
 QList<bool> isReadFileArraySO;
 bool isObjectDictionaryDefinedSO = false;
 int StdnSuccessRatCounter = 0;
-QHash<int, TCompareStrings> StdnOptionsListForComparing;
-QHash<int, TCompareStrings> StdnClassesListForComparing;
+QHash<int, TCompareItems> StdnOptionsListForComparing;
+QHash<int, TCompareItems> StdnClassesListForComparing;
 QHash<int, TComparePreferenceCounts> StdnSuccessRateAssignForComparing;
 QHash<int, TComparePreferenceCounts> StdnSuccessRateNotAssignForComparing;
 QHash<int, TCompareCounts> StdnTalliesIncludeForComparing;
 QHash<int, TCompareCounts> StdnTalliesExcludeForComparing;
 QHash<int, TCompareCounts> StdnCompareNumberOfClassesForComparing;
-QHash<int, QStringList> StudentsForComparing;
+QHash<int, QList<QStringList>> StudentsForComparing;
 
 namespace {
 
 // The tables of the file being read.
 struct TFileTables {
-  TCompareStrings options, classes;
+  TCompareItems options, classes;
   TComparePreferenceCounts assigned, notAssigned;
   TCompareCounts include, exclude, numberOfClasses;
 };
@@ -95,18 +95,17 @@ TFileTables ReadStudentOptionsAndClasses(TSODataModelMapper& AFile) {
       }
     }
     if (!hasStudent) return;
-    t.options[studentKey] = options.join(',');
-    t.classes[studentKey] = classes.join(',');
+    t.options[studentKey] = options;
+    t.classes[studentKey] = classes;
   });
   return t;
 }
 
-QStringList ReadStudentsForComapring(TSODataModelMapper& AFile) {
-  QStringList students;
+QList<QStringList> ReadStudentsForComapring(TSODataModelMapper& AFile) {
+  QList<QStringList> students;
   AFile.GetStudentMapper().ForEachItem([&](const IXMLStudents_Student& s) {
     students << QStringList{Text(s, "LastName").toString(), Text(s, "FirstName").toString(),
-                            Text(s, "PreferredName").toString(), Text(s, "MiddleName").toString()}
-                    .join(',');
+                            Text(s, "PreferredName").toString(), Text(s, "MiddleName").toString()};
   });
   return students;
 }
@@ -118,7 +117,9 @@ QString Suffix(const QString& AText, int ASubgrids, int ASubgridNo) {
 }
 
 QString StudentCompareKey(const QString& AFirstName, const QString& AMiddleName, const QString& ALastName) {
-  return AFirstName + AMiddleName + ALastName;
+  // A name read from a document or entered can never hold a NUL, so the parts cannot run into each other.
+  const QChar separator(u'\0');
+  return AFirstName + separator + AMiddleName + separator + ALastName;
 }
 
 void CreateObjectsCompareSO() {

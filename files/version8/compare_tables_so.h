@@ -7,9 +7,34 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
+#include <utility>
 
-using TCompareStrings = QHash<QString, QString>;
-using TCompareCounts = QHash<QString, int>;
+// Per student, three items per preference in the file's order; kept as items (not one comma-joined text)
+// so that a comma in an option's name cannot shift the items after it.
+using TCompareItems = QHash<QString, QStringList>;
+// Counts by option key ("code,name"), the keys kept in the order the file first gave them.
+class TCompareCounts {
+public:
+  TCompareCounts() = default;
+  TCompareCounts(std::initializer_list<std::pair<QString, int>> AItems) {
+    for (const auto& [key, count] : AItems) (*this)[key] = count;
+  }
+  int& operator[](const QString& AKey) {
+    if (!fValues.contains(AKey)) fKeys << AKey;
+    return fValues[AKey];
+  }
+  bool contains(const QString& AKey) const { return fValues.contains(AKey); }
+  int value(const QString& AKey) const { return fValues.value(AKey); }
+  const QStringList& keys() const { return fKeys; }
+  int size() const { return int(fKeys.size()); }
+  bool isEmpty() const { return fKeys.isEmpty(); }
+  bool operator==(const TCompareCounts& AOther) const { return fKeys == AOther.fKeys && fValues == AOther.fValues; }
+
+private:
+  QStringList fKeys;
+  QHash<QString, int> fValues;
+};
 using TComparePreferenceCounts = QMap<int, int>;  // preference number to count
 
 extern int comparefileNumberSO;
@@ -18,14 +43,17 @@ extern bool isObjectDictionaryDefinedSO;
 extern int StdnSuccessRatCounter;  // the preferences of the file read last
 
 // By file number.
-extern QHash<int, TCompareStrings> StdnOptionsListForComparing;  // student key to options string
-extern QHash<int, TCompareStrings> StdnClassesListForComparing;  // student key to classes string
+// Student key to class identifier, option code, option name (both with the sub-grid suffix).
+extern QHash<int, TCompareItems> StdnOptionsListForComparing;
+// Student key to class identifier, class code, option name without the suffix (the last two empty when
+// unassigned).
+extern QHash<int, TCompareItems> StdnClassesListForComparing;
 extern QHash<int, TComparePreferenceCounts> StdnSuccessRateAssignForComparing;
 extern QHash<int, TComparePreferenceCounts> StdnSuccessRateNotAssignForComparing;
 extern QHash<int, TCompareCounts> StdnTalliesIncludeForComparing;  // option key to preferences
 extern QHash<int, TCompareCounts> StdnTalliesExcludeForComparing;  // ... numbered beyond the default units
 extern QHash<int, TCompareCounts> StdnCompareNumberOfClassesForComparing;  // option key to its lessons
-extern QHash<int, QStringList> StudentsForComparing;  // "last,first,preferred,middle" in file order
+extern QHash<int, QList<QStringList>> StudentsForComparing;  // last, first, preferred, middle; file order
 
 // Every file unread, the tables empty; FreeObjectsCompareSO empties them and marks them undefined.
 void CreateObjectsCompareSO();
@@ -39,5 +67,6 @@ bool ReadDataCompareSO(const QString& AFileName, bool compareFileName, int fileI
 
 // The text with " S" and the sub-grid number after it when the subject has more than one sub-grid.
 QString Suffix(const QString& AText, int ASubgrids, int ASubgridNo);
-// The key a compared student is matched by: first, middle and last name run together.
+// The key a compared student is matched by: first, middle and last name, kept apart by a character no
+// name holds, letter case counting. It is never stored.
 QString StudentCompareKey(const QString& AFirstName, const QString& AMiddleName, const QString& ALastName);

@@ -71,18 +71,18 @@ TEST_F(OptionsComparisonTables, AFileGivesItsStudentsStringsTalliesAndClassCount
   EXPECT_EQ(isReadFileArraySO, QList<bool>({false, true, false}));
   // An option of sub-grid 2 of a subject of three sub-grids is suffixed; one of a single sub-grid is not.
   EXPECT_EQ(StdnCompareNumberOfClassesForComparing[1], TCompareCounts({{"MAT S2,Maths S2", 4}, {"ART,Art", 2}}));
-  const TCompareStrings options = StdnOptionsListForComparing[1];
-  EXPECT_EQ(options.value("AnnBell"), "C1,MAT S2,Maths S2,,ART,Art");
-  EXPECT_EQ(StdnClassesListForComparing[1].value("AnnBell"), "C1,MA2A,Maths,,,");
-  EXPECT_EQ(options.value("CyJDee"), ",ART,Art");
-  EXPECT_FALSE(options.contains("EmEve"));  // the option of the only preference is not in the file
+  const TCompareItems options = StdnOptionsListForComparing[1];
+  EXPECT_EQ(options.value(StudentCompareKey("Ann", "", "Bell")), QStringList({"C1", "MAT S2", "Maths S2", "", "ART", "Art"}));
+  EXPECT_EQ(StdnClassesListForComparing[1].value(StudentCompareKey("Ann", "", "Bell")), QStringList({"C1", "MA2A", "Maths", "", "", ""}));
+  EXPECT_EQ(options.value(StudentCompareKey("Cy", "J", "Dee")), QStringList({"", "ART", "Art"}));
+  EXPECT_FALSE(options.contains(StudentCompareKey("Em", "", "Eve")));  // the option of the only preference is not in the file
   // Default units 6: preference 7 counts in both tallies, preference 6 in the include tally alone.
   EXPECT_EQ(StdnTalliesIncludeForComparing[1], TCompareCounts({{"MAT S2,Maths S2", 1}, {"ART,Art", 2}}));
   EXPECT_EQ(StdnTalliesExcludeForComparing[1], TCompareCounts({{"MAT S2,Maths S2", 0}, {"ART,Art", 1}}));
   EXPECT_EQ(StdnSuccessRateAssignForComparing[1], TComparePreferenceCounts({{1, 1}}));
   EXPECT_EQ(StdnSuccessRateNotAssignForComparing[1], TComparePreferenceCounts({{6, 1}, {7, 1}}));
   EXPECT_EQ(StdnSuccessRatCounter, 4);
-  EXPECT_EQ(StudentsForComparing[1], QStringList({"Bell,Ann,,", "Dee,Cy,CJ,J", "Eve,Em,,"}));
+  EXPECT_EQ(StudentsForComparing[1], QList<QStringList>({{"Bell", "Ann", "", ""}, {"Dee", "Cy", "CJ", "J"}, {"Eve", "Em", "", ""}}));
 }
 
 TEST_F(OptionsComparisonTables, TwoLinkedFilesKeepTheirOwnTables) {
@@ -92,10 +92,9 @@ TEST_F(OptionsComparisonTables, TwoLinkedFilesKeepTheirOwnTables) {
   EXPECT_EQ(StdnCompareNumberOfClassesForComparing[1].size(), 2);
   EXPECT_EQ(StdnCompareNumberOfClassesForComparing[2], TCompareCounts({{"ART,Art", 5}}));
   // Students of the same names share one entry: the later one's strings.
-  EXPECT_EQ(StdnOptionsListForComparing[2], TCompareStrings({{"AnnBell", ",ART,Art,,ART,Art"}}));
+  EXPECT_EQ(StdnOptionsListForComparing[2], TCompareItems({{StudentCompareKey("Ann", "", "Bell"), {"", "ART", "Art", "", "ART", "Art"}}}));
   EXPECT_EQ(StdnTalliesExcludeForComparing[2], TCompareCounts({{"ART,Art", 3}}));  // no settings: limit 0
-  EXPECT_EQ(StdnOptionsListForComparing[1].value("AnnBell"), "C1,MAT S2,Maths S2,,ART,Art");
-  EXPECT_EQ(StudentCompareKey("Ann", "", "Bell"), "AnnBell");
+  EXPECT_EQ(StdnOptionsListForComparing[1].value(StudentCompareKey("Ann", "", "Bell")), QStringList({"C1", "MAT S2", "Maths S2", "", "ART", "Art"}));
 }
 
 TEST_F(OptionsComparisonTables, WhatIsNotAnOptionsFileOrNotALinkedNumberIsNotRead) {
@@ -110,6 +109,24 @@ TEST_F(OptionsComparisonTables, WhatIsNotAnOptionsFileOrNotALinkedNumberIsNotRea
   FreeObjectsCompareSO();
   EXPECT_FALSE(ReadDataCompareSO(first, true, 1, 10));
   EXPECT_FALSE(isObjectDictionaryDefinedSO);
+}
+
+// Names whose parts run together the same way stay two students; letter case still counts.
+TEST(StudentCompareKeys, KeepTheNamePartsApart) {
+  struct Case {
+    QStringList a, b;  // first, middle, family
+    bool same;
+  };
+  const Case cases[] = {
+      {{"Ann", "", "aLee"}, {"Anna", "", "Lee"}, false},
+      {{"Ann", "a", "Lee"}, {"Anna", "", "Lee"}, false},
+      {{"Ann", "", "Lee"}, {"", "Ann", "Lee"}, false},
+      {{"Ann", "", "Lee"}, {"ann", "", "Lee"}, false},
+      {{"Ann", "M", "Lee"}, {"Ann", "M", "Lee"}, true},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(StudentCompareKey(c.a[0], c.a[1], c.a[2]) == StudentCompareKey(c.b[0], c.b[1], c.b[2]), c.same)
+        << c.a.join('|').toStdString() << " / " << c.b.join('|').toStdString();
 }
 
 }  // namespace

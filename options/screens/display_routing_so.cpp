@@ -19,6 +19,7 @@
 #include "options/screens/si_prerequisites_unit.h"
 #include "options/screens/si_student_names_unit.h"
 #include "options/screens/si_student_sets_unit.h"
+#include "options/screens/si_students_compare_files_unit.h"
 #include "options/screens/si_tallies_unit.h"
 #include "options/screens/sp_assign_to_student_unit.h"
 #include "options/screens/sp_develop_grid_unit.h"
@@ -546,6 +547,7 @@ void InstallOptionsDisplay() {
   InstallCopyNomination();
   InstallParametersUnit();
   InstallStudentNamesUnit();
+  InstallStudentsCompareFilesUnit();
   InstallStudentSetsUnit();
   InstallDivideStudentsUnit();
   InstallAssignToStudentUnit();

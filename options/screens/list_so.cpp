@@ -14,6 +14,7 @@
 #include "options/model/misc_so.h"
 #include "options/model/option_so.h"
 #include "options/model/reg_s.h"
+#include "options/screens/compare_lists_so.h"
 #include "options/screens/constraint_lists_so.h"
 #include "options/screens/develop_grid_lists_so.h"
 #include "options/screens/class_report_lists_so.h"
@@ -24,6 +25,7 @@
 #include "options/screens/result_lists_so.h"
 #include "options/screens/student_lists_so.h"
 #include "options/screens/student_sublists_so.h"
+#include "options/screens/supp_lists_so.h"
 #include "platform/grid/adv_string_grid.h"
 #include "ui/dialogs/data_absent.h"
 #include "ui/frame/header_form.h"
@@ -62,16 +64,16 @@ const TListRoutineSO kListRoutines[] = {
     {"ListFileViewSO", ListFileViewSO},
     {"ListSIAddPrerequisites", ListSIAddPrerequisites},
     {"ListSIAssignStudentsToSets", ListSIAssignStudentsToSets},
-    {"ListSICompareOptionsAssignedtoStudents"},
-    {"ListSICompareStudentClasses"},
-    {"ListSICompareStudentNames"},
-    {"ListSICompareStudentNamesShowMissingStudents"},
-    {"ListSICompareStudentOptions"},
-    {"ListSICompareStudentOptionsAndClassesShortList"},
-    {"ListSICompareTallies"},
+    {"ListSICompareOptionsAssignedtoStudents", ListSICompareOptionsAssignedtoStudents},
+    {"ListSICompareStudentClasses", ListSICompareStudentClasses},
+    {"ListSICompareStudentNames", ListSICompareStudentNames},
+    {"ListSICompareStudentNamesShowMissingStudents", ListSICompareStudentNamesShowMissingStudents},
+    {"ListSICompareStudentOptions", ListSICompareStudentOptions},
+    {"ListSICompareStudentOptionsAndClassesShortList", ListSICompareStudentOptionsAndClassesShortList},
+    {"ListSICompareTallies", ListSICompareTallies},
     {"ListSIConflictMatrix", ListSIConflictMatrix},
-    {"ListSICopmareOptionDetails"},
-    {"ListSICopmareOptionDetailsShowMissingStudents"},
+    {"ListSICopmareOptionDetails", ListSICopmareOptionDetails},
+    {"ListSICopmareOptionDetailsShowMissingStudents", ListSICopmareOptionDetailsShowMissingStudents},
     {"ListSIGenderBalance", ListSIGenderBalance},
     {"ListSILinkPrerequisiteFiles", ListSILinkPrerequisiteFiles},
     {"ListSIOCSubGridConstraints", ListSIOCSubGridConstraints},
@@ -85,7 +87,7 @@ const TListRoutineSO kListRoutines[] = {
     {"ListSISetsSummary", ListSISetsSummary},
     {"ListSIStudentNames", ListSIStudentNames},
     {"ListSIStudentPreferencesSummary", ListSIStudentPreferencesSummary},
-    {"ListSIStudentsFileCompare"},
+    {"ListSIStudentsFileCompare", ListSIStudentsFileCompare},
     {"ListSIStudentsNominatingOptions", ListSIStudentsNominatingOptions},
     {"ListSIStudentsPrerequisites", ListSIStudentsPrerequisites},
     {"ListSITallies", ListSITallies},
@@ -93,8 +95,8 @@ const TListRoutineSO kListRoutines[] = {
     {"ListSOFileStatistics", ListSOFileStatistics},
     {"ListSPAssignSummary", ListSPAssignSummary},
     {"ListSPAssignToStudent", ListSPAssignToStudent},
-    {"ListSPCompareNumberOfClasses"},
-    {"ListSPCompareSuccessRate"},
+    {"ListSPCompareNumberOfClasses", ListSPCompareNumberOfClasses},
+    {"ListSPCompareSuccessRate", ListSPCompareSuccessRate},
     {"ListSPDevelopGrid", ListSPDevelopGrid},
     {"ListSPDevelopGridAllDetailsCondensed", ListSPDevelopGridAllDetailsCondensed},
     {"ListSPDevelopGridCurrentLine", ListSPDevelopGridCurrentLine},
@@ -320,13 +322,12 @@ void TheListMemoSO(QPlainTextEdit* memo) {
   }
 }
 
-void TheSuppListSO(TAdvStringGrid*) {}
-
 void InstallOptionsLists() {
   TModuleLists& lists = *ModuleLists(SO);
   lists.TheListAsg = TheListAsgSO;
   lists.TheListMemo = TheListMemoSO;
   lists.TheSuppList = TheSuppListSO;
+  InstallSuppListsSO();
   // The students' sort grid serves only the sort dialog.
   lists.SortGridRoutine = [](const QString& AName) -> TGridListRoutine {
     if (AName == QLatin1String("ListSIStudentSort")) return ListSIStudentSort;

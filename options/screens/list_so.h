@@ -13,6 +13,7 @@ class TAdvStringGrid;
 void TheListAsgSO(TAdvStringGrid* asg);
 // The two check tasks' reports; every other task leaves the memo empty.
 void TheListMemoSO(QPlainTextEdit* memo);
+// The supplementary list of the current task and selected cell into the grid (supp_lists_so.cpp).
 void TheSuppListSO(TAdvStringGrid* asg);
 // The title of the current task's list: the full one, or the short one worksheet tabs and file names take.
 QString TheListTitleSO(bool AExcelTab);

@@ -220,15 +220,7 @@ TEST_F(OptionsLists, TheStudentsSortGridComesFromTheOptionsLists) {
   DisplaySO = display;
 }
 
-// What the comparison lists still to come will fill; each of these tasks shows the empty display.
-TEST_F(OptionsLists, PendingListsAreTheOnesStillToBeWritten) {
-  const QStringList expected = {
-      "ListSICompareOptionsAssignedtoStudents",
-      "ListSICompareStudentClasses", "ListSICompareStudentNames", "ListSICompareStudentNamesShowMissingStudents",
-      "ListSICompareStudentOptions", "ListSICompareStudentOptionsAndClassesShortList", "ListSICompareTallies",
-      "ListSICopmareOptionDetails", "ListSICopmareOptionDetailsShowMissingStudents",
-      "ListSIStudentsFileCompare", "ListSPCompareNumberOfClasses", "ListSPCompareSuccessRate"};
-  EXPECT_EQ(PendingOptionsLists(), expected);
-}
+// Every list an options task names is written.
+TEST_F(OptionsLists, NoListIsPending) { EXPECT_EQ(PendingOptionsLists(), QStringList()); }
 
 }  // namespace

@@ -69,6 +69,37 @@ void TDisplaySettingsTDF::SetItemIndex(QButtonGroup* AGroup, int AIndex) {
   AGroup->setExclusive(true);
 }
 
+QButtonGroup* TDisplaySettingsTDF::NameFormatRow(QWidget* AOwner, QGridLayout* AGrid, int ARow, const QString& ACaption) {
+  auto* group = new QButtonGroup(AOwner);
+  AGrid->addWidget(new QLabel(ACaption, AOwner), ARow, 0);
+  for (int i = 0; i < 3; ++i) {
+    auto* button = new QRadioButton(AOwner);
+    group->addButton(button, i);
+    AGrid->addWidget(button, ARow, i + 1);
+  }
+  return group;
+}
+
+bool TDisplaySettingsTDF::NameToBoth(QButtonGroup* AGroup, bool ARepeats) {
+  if (!ARepeats || ItemIndex(AGroup) != 1) return false;
+  SetItemIndex(AGroup, 2);
+  return true;
+}
+
+void BindDisplaySettingsDialog(const QString& ARoutine, std::function<QDialog*()> ADialog,
+                               std::function<void()> AFormShow, std::function<void(int)> AFormClose) {
+  DeclareTaskRoutine<int()>(ARoutine);
+  BindTaskRoutine<int()>(ARoutine, [ADialog, AFormShow, AFormClose] {
+    QDialog* dialog = ADialog();
+    if (!dialog) return 0;
+    AFormShow();
+    const int result = ModalService::ExecForm(*dialog);
+    AFormClose(result);
+    if (FindIfShowSelectItem()) lblSelectedItemCaption(SelectItemListTypeUnit());
+    return result;
+  });
+}
+
 TDisplaySettingsTDF::TDisplaySettingsTDF(QWidget* parent) : QDialog(parent) {
   setObjectName("TDisplaySettingsTDF");
   setWindowTitle("Display Settings - Duzivaruz Aduvirerada Module");

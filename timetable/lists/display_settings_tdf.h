@@ -6,8 +6,11 @@
 
 #include "core/list_kinds.h"
 
+#include <functional>
+
 class QButtonGroup;
 class QCheckBox;
+class QGridLayout;
 class QPushButton;
 
 class TDisplaySettingsTDF : public QDialog {
@@ -52,6 +55,10 @@ public:
   // The chosen item of a group (-1 for none), and choosing one (-1 clears the group).
   static int ItemIndex(const QButtonGroup* AGroup);
   static void SetItemIndex(QButtonGroup* AGroup, int AIndex);
+  // A row of three unlabelled choices (code, name, both) whose ids are the item numbers.
+  static QButtonGroup* NameFormatRow(QWidget* AOwner, QGridLayout* AGrid, int ARow, const QString& ACaption);
+  // A "Name" choice turns to "Both" where the names repeat; true when it turned.
+  static bool NameToBoth(QButtonGroup* AGroup, bool ARepeats);
 
 private:
   QButtonGroup* NameFormatGroup(int APosition) const;  // 1-based, in the string's order
@@ -63,3 +70,8 @@ extern TDisplaySettingsTDF* DisplaySettingsTDF;
 // Made once at start-up; binds the dialog to the display's pop-up menu entry.
 void CreateDisplaySettingsTDF(QWidget* AOwner);
 void FreeDisplaySettingsTDF();
+
+// Binds the dialog to the "<class>.ShowModal" routine of a module's display settings: filled on show,
+// stored by its close with the modal result, then the selected-item label follows.
+void BindDisplaySettingsDialog(const QString& ARoutine, std::function<QDialog*()> ADialog,
+                               std::function<void()> AFormShow, std::function<void(int)> AFormClose);
