@@ -29,6 +29,7 @@
 #include "timetable/model/period_td.h"
 #include "timetable/model/roll_class_td.h"
 #include "timetable/model/room_td.h"
+#include "timetable/model/student_file_td.h"
 #include "timetable/model/student_td.h"
 #include "timetable/model/teacher_td.h"
 #include "timetable/screens/roll_class_class_select_form.h"
@@ -150,6 +151,27 @@ TEST_F(StudentClassesTask, AClassIsAddedToAStudentAndOnlyAnAddedClassIsDeleted) 
   EXPECT_EQ(student->_ListClassesE.Count(), 0);
   EXPECT_EQ(int(student->GetListClasses().size()), held);
   FreeRollClassClassSelectF();
+}
+
+// With the linked file present the stored core classes are not read back but given again from the roll
+// class's class groups: each student keeps them over saving and reopening.
+TEST_F(StudentClassesTask, CoreClassesAreKeptOverSavingAndReopeningWithTheLinkedFile) {
+  WriteLinkedOptionsFile(QFileInfo(fFile).absolutePath() + "/Options 2026.sof9", "Student");
+  ASSERT_TRUE(Open());
+  ASSERT_FALSE(StudentFileTDList->FileAbsent());
+  const auto cores = [] {
+    QStringList held;
+    for (const TStudentTD* student : StudentTDList->Records())
+      for (const TClassTD* c : student->_ListClassesC)
+        held << student->GetCode() + " " + c->GetClassGroup()->GetRollClass()->GetCode() + " " +
+                    c->GetClassName()->GetCode();
+    held.sort();
+    return held;
+  };
+  const QStringList before = cores();
+  ASSERT_FALSE(before.isEmpty());
+  ASSERT_TRUE(SaveAndReopen());
+  EXPECT_EQ(cores(), before);
 }
 
 // The sample's multi-class group, 9A 9SCI and 9B 9SCI: a student pasted in from "Unassigned", moved by
