@@ -713,8 +713,7 @@ TEditorType EditorTypeDO(TAdvStringGrid* asg, int col, int row) {
       break;
     case DICycleStartDates:
     case DPActivityDates:
-      // With one row per week the check boxes stand on every date row; a text editor there would edit the date.
-      if (evenFrom2 || asg->HasCheckBox(col, row)) return edDataCheckBox;
+      if (evenFrom2) return edDataCheckBox;
       break;
     case DITeacherAbsenceReasons:
       if (col == 3) return edComboList;

@@ -521,11 +521,6 @@ TEST_F(GridForm, EditorTypesOfTimetableTasks) {
     Fill(12, 12);
     EXPECT_EQ(CellEditorType(asg, c.col, c.row), c.expected);
   }
-  // A date cell holding its check box, as every row has them with one row per week.
-  Project->fTaskDO = DICycleStartDates;
-  Fill(12, 12);
-  asg->AddCheckBox(1, 3, false);
-  EXPECT_EQ(CellEditorType(asg, 1, 3), edDataCheckBox);
 }
 
 }  // namespace
