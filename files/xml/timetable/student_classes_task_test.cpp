@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
 
@@ -17,6 +18,7 @@
 #include "timetable/model/methods_lookups_td.h"
 #include "ui/grid/a_string_grid_form_unit.h"
 #include "ui/grid/grid_edit_modes.h"
+#include "ui/grid/supp_list_form.h"
 #include "ui/dialogs/name_pick_form.h"
 #include "ui/dialogs/select_item_form.h"
 #include "timetable/model/band_td.h"
@@ -99,6 +101,28 @@ TEST_F(StudentClassesTask, UnavailablePeriodsAreSwitchedOnTheAllocationDisplays)
   Asg()->SetCol(FreeColumn());
   TPTeacherAllocationsUnit::MakeUnAvailable(true);
   EXPECT_EQ(TheTeacherTDObj()->GetListPeriodsUnavailable()->Count(), count);
+}
+
+// A click on a clash cell of the teacher allocations shows why it clashes in the supplementary pane.
+TEST_F(StudentClassesTask, AClashCellShowsItsReportInTheSupplementaryPane) {
+  SetTheNumber(1, lnTeacherTD);
+  Show(TPTeacherAllocations);
+  int col = -1, row = -1;
+  for (int r = 2; r < Asg()->RowCount() && col < 0; ++r)
+    for (int c = Asg()->FixedCols(); c < Asg()->ColCount(); ++c)
+      if (Asg()->Cells(c, r) == "X" && Asg()->Cells(0, r) != "Meeting") {
+        col = c;
+        row = r;
+        break;
+      }
+  ASSERT_GT(col, 0);
+  GetSuppList()->hide();
+  Asg()->SetCol(col);
+  Asg()->SetRow(row);
+  TPTeacherAllocationsUnit::sgClick(col, row);
+  EXPECT_TRUE(GetSuppList()->isVisibleTo(GetSuppList()->parentWidget()));
+  ASSERT_NE(GetSuppListMemo(), nullptr);
+  EXPECT_FALSE(GetSuppListMemo()->toPlainText().trimmed().isEmpty());
 }
 
 TEST_F(StudentClassesTask, AClassIsAddedToAStudentAndOnlyAnAddedClassIsDeleted) {
