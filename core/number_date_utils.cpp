@@ -188,15 +188,6 @@ bool DigitsOnly(const QString& text) {
   return true;
 }
 
-int FullYear(int year, int digits) {
-  if (digits > 2) return year;
-  // Within fifty years of today.
-  const int centuryBase = QDate::currentDate().year() - 50;
-  int full = year + centuryBase / 100 * 100;
-  if (full < centuryBase) full += 100;
-  return full;
-}
-
 }  // namespace
 
 bool TryStrToTime(const QString& text, QTime& time) {
@@ -223,7 +214,10 @@ bool TryStrToTime(const QString& text, QTime& time) {
   return time.isValid();
 }
 
-bool TryStrToDate(const QString& text, QDate& date) {
+namespace {
+
+// Day, month and year as numbers, in the short date format's order and separator.
+bool NumericDate(const QString& text, QDate& date) {
   const QStringList parts = text.trimmed().split(Platform::DateSeparator());
   if (parts.size() < 2 || parts.size() > 3) return false;
   for (const QString& part : parts)
@@ -236,11 +230,22 @@ bool TryStrToDate(const QString& text, QDate& date) {
     const QString value = parts.at(index++);
     if (part == 'd') day = value.toInt();
     if (part == 'M') month = value.toInt();
-    if (part == 'y') year = FullYear(value.toInt(), int(value.size()));
+    if (part == 'y') year = Platform::FullYear(value.toInt(), int(value.size()));
   }
   const QDate found(year, month, day);
   if (!found.isValid()) return false;
   date = found;
+  return true;
+}
+
+}  // namespace
+
+bool TryStrToDate(const QString& text, QDate& date) {
+  if (NumericDate(text, date)) return true;
+  // The short date format itself, as dates are written (it may name the month).
+  const QDate written = Platform::DateFromShortFormat(text);
+  if (!written.isValid()) return false;
+  date = written;
   return true;
 }
 

@@ -6,6 +6,7 @@
 #include "core/global_values.h"
 #include "core/input_boxes.h"
 #include "core/project.h"
+#include "platform/system_info.h"
 #include "testing/scripted_responder.h"
 
 namespace {
@@ -96,6 +97,24 @@ TEST(Dates, OlderFilesAreReadTolerantly) {
   EXPECT_FALSE(TryStrToDate("31/02/2025", date));
   EXPECT_TRUE(TryStrToDate("5/6", date));
   EXPECT_EQ(date, QDate(QDate::currentDate().year(), 6, 5));
+}
+
+// Every date the system writes in the short date format reads back, also where the format names the month.
+TEST(Dates, ShortDatesAsWrittenReadBack) {
+  const QLocale kept;
+  for (const QLocale& locale : {QLocale(QLocale::English, QLocale::Australia), QLocale::c(),
+                                QLocale(QLocale::English, QLocale::UnitedStates)}) {
+    QLocale::setDefault(locale);
+    SCOPED_TRACE(locale.name().toStdString());
+    for (const QDate& written : {QDate(2025, 1, 7), QDate(2026, 12, 31)}) {
+      QDate date;
+      EXPECT_TRUE(TryStrToDate(written.toString(Platform::ShortDateFormat()), date));
+      EXPECT_EQ(date, written);
+    }
+    QDate date;
+    EXPECT_FALSE(TryStrToDate("7 Jab 2025", date));
+  }
+  QLocale::setDefault(kept);
 }
 
 class InputBoxes : public testing::Test {

@@ -38,4 +38,20 @@ QChar DateSeparator() {
   return QChar('/');
 }
 
+int FullYear(int year, int digits) {
+  if (digits > 2) return year;
+  const int centuryBase = QDate::currentDate().year() - 50;
+  int full = year + centuryBase / 100 * 100;
+  if (full < centuryBase) full += 100;
+  return full;
+}
+
+QDate DateFromShortFormat(const QString& text) {
+  const QString format = ShortDateFormat();
+  QDate date = QDate::fromString(text.trimmed(), format);
+  if (date.isValid() && !format.contains(QLatin1String("yyyy")))
+    date = QDate(FullYear(date.year() % 100, 2), date.month(), date.day());
+  return date;
+}
+
 }  // namespace Platform

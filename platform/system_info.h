@@ -17,5 +17,9 @@ QString LongDateFormat();
 QString TimeFormat();
 QChar DecimalSeparator();
 QChar DateSeparator();
+// A year of two digits taken within fifty years of today; other years as they are.
+int FullYear(int year, int digits);
+// A date written in the short date format (the cell and editor text of dates); invalid when it is not.
+QDate DateFromShortFormat(const QString& text);
 
 }  // namespace Platform

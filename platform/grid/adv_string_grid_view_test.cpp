@@ -313,15 +313,20 @@ TEST_F(GridView, EachEditorKindGetsItsEditor) {
     EXPECT_EQ(view->EditorWidget(), nullptr);
   }
 
+  // The picker shows the grid's format; the cell holds the short date (d/M/yy here) both ways, and a cell
+  // in the grid's own format still opens at its date.
   kind = edDateEdit;
-  grid.SetCells(colTeacher, 7, "03/02/2025");
-  grid.ShowInplaceEdit();
-  auto* date = qobject_cast<QDateEdit*>(view->EditorWidget());
-  ASSERT_NE(date, nullptr);
-  EXPECT_EQ(date->date(), QDate(2025, 2, 3));
-  date->setDate(QDate(2025, 12, 24));
-  SendKey(date, Qt::Key_Return);
-  EXPECT_EQ(grid.Cells(colTeacher, 7), "24/12/2025");
+  for (const char* held : {"3/2/25", "03/02/2025"}) {
+    grid.SetCells(colTeacher, 7, held);
+    grid.ShowInplaceEdit();
+    auto* date = qobject_cast<QDateEdit*>(view->EditorWidget());
+    ASSERT_NE(date, nullptr);
+    EXPECT_EQ(date->displayFormat(), "dd/MM/yyyy");
+    EXPECT_EQ(date->date(), QDate(2025, 2, 3)) << held;
+    date->setDate(QDate(2025, 12, 24));
+    SendKey(date, Qt::Key_Return);
+    EXPECT_EQ(grid.Cells(colTeacher, 7), "24/12/25");
+  }
 
   kind = edEditBtn;
   grid.OnEllipsClick = [](int, int, QString& value) { value += " (picked)"; };
@@ -330,7 +335,7 @@ TEST_F(GridView, EachEditorKindGetsItsEditor) {
   ASSERT_NE(box, nullptr);
   box->findChild<QAbstractButton*>()->click();
   SendKey(box->findChild<QLineEdit*>(), Qt::Key_Return);
-  EXPECT_EQ(grid.Cells(colTeacher, 7), "24/12/2025 (picked)");
+  EXPECT_EQ(grid.Cells(colTeacher, 7), "24/12/25 (picked)");
 }
 
 // A message shown through the modal service as the program shows it, closed by the user.

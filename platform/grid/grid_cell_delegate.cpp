@@ -17,6 +17,7 @@
 #include "platform/grid/adv_string_grid_view.h"
 #include "platform/grid/grid_table_model.h"
 #include "platform/grid/grid_text_metrics.h"
+#include "platform/system_info.h"
 
 namespace {
 
@@ -34,7 +35,8 @@ QLineEdit* TextPartOf(QWidget* editor) {
 
 QString EditorText(QWidget* editor, const TAdvStringGrid& grid) {
   if (auto* combo = qobject_cast<QComboBox*>(editor)) return combo->currentText();
-  if (auto* date = qobject_cast<QDateEdit*>(editor)) return date->date().toString(grid.DateFormat());
+  // The picker shows the grid's date format; the cell gets the short date, as dates are read back.
+  if (auto* date = qobject_cast<QDateEdit*>(editor)) return date->date().toString(Platform::ShortDateFormat());
   if (QLineEdit* line = TextPartOf(editor)) return line->text();
   return QString();
 }
@@ -248,7 +250,8 @@ void TGridCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index)
     if (combo->isEditable()) combo->setEditText(text);
     else combo->setCurrentIndex(combo->findText(text));
   } else if (auto* date = qobject_cast<QDateEdit*>(editor)) {
-    const QDate value = QDate::fromString(text, grid->DateFormat());
+    QDate value = Platform::DateFromShortFormat(text);
+    if (!value.isValid()) value = QDate::fromString(text, grid->DateFormat());
     date->setDate(value.isValid() ? value : QDate::currentDate());
   } else if (QLineEdit* line = TextPartOf(editor)) {
     line->setText(text);

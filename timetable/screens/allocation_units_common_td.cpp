@@ -69,8 +69,7 @@ void ShowCellDetails(AllocateType AType, int ANo, int ABlock, int ACol, int ARow
       return;
     }
     slNotesClear();
-    ReportClash(AType, PeriodTDObj(p), ABlock, Cell2(AllocationCode, ABlock, p), ABlocking);
-    SuppListShowMemo(slNotes);
+    ReportClash(AType, PeriodTDObj(p), ABlock, Cell2(AllocationCode, ABlock, p), ABlocking);  // shows the notes
     return;
   }
   const bool sameKind = IsTeacherKind(AType) ? IsTeacherKind(TheLAType) : IsRoomKind(TheLAType);

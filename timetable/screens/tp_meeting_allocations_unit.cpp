@@ -159,8 +159,7 @@ void sgClick() {
   for (int b = 1, n = FindBlcksForRCRmOrTchr(teacherA, t); b <= n; ++b)
     if (FindGrpfromRCRmOrTchr(teacherA, t, b) == meetingRow) {
       slNotesClear();
-      ReportClash(teacherA, PeriodTDObj(col), b, code, BlockedTask());
-      SuppListShowMemo(slNotes);
+      ReportClash(teacherA, PeriodTDObj(col), b, code, BlockedTask());  // shows the notes
       return;
     }
 }

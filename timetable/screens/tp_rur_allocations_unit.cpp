@@ -153,8 +153,7 @@ void sgClick() {
         SetUpAllocationDisplayOld(rClassA, block, block, rc, Blocking);
       if (cell != QLatin1String("A")) {
         slNotesClear();
-        ReportClash(rClassA, PeriodTDObj(p), block, Entry2(AllocationCode, block, p), Blocking);
-        SuppListShowMemo(slNotes);
+        ReportClash(rClassA, PeriodTDObj(p), block, Entry2(AllocationCode, block, p), Blocking);  // shows the notes
       } else {
         SuppList();
       }

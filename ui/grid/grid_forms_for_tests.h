@@ -16,8 +16,8 @@ public:
     SetSuppList(false);
   }
   ~TGridFormsForTests() {
+    delete SuppListF;  // first: a shown pane is a child of the grid form
     delete asgF;
-    delete SuppListF;
     asgF = nullptr;
     SuppListF = nullptr;
     ListRoutinesForTests = {};

@@ -340,7 +340,11 @@ void OnFormActivate() {
   if (ProjectModule() != QV)
     if (TAStringGridF* form = GetASgForm(); form && form->isVisible()) {
       if (TAdvStringGridView* view = form->View()) view->setFocus();
+      // The clipboard settings reset the grid's options; an edit mode the form's list set stays usable.
+      TAdvStringGrid* asg = GetAsg();
+      const bool editing = asg && asg->HasOption(goEditing);
       InitialiseCutAndPaste(Project && Project->FindIfTaskUsesCutAndPaste());
+      if (editing) asg->AddOption(goEditing);
     }
   // Once per opening: the message box itself re-activates the form when it closes.
   if (ProjectModule() == DOM && TaskDONow() == DINewParameters && !SecondF->fActivateInfoShown) {

@@ -40,6 +40,7 @@
 #include "timetable/model/reg_t.h"
 #include "timetable/model/student_file_td.h"
 #include "ui/dialogs/select_item_form.h"
+#include "platform/grid/adv_string_grid.h"
 #include "ui/grid/a_string_grid_form_unit.h"
 #include "ui/grid/supp_list_form.h"
 
@@ -337,6 +338,36 @@ TEST_F(SecondForm, TheFirstOkOfAnInvalidCalendarEditOnlyMarksItValid) {
   EXPECT_TRUE(openAfterFirst);
   EXPECT_FALSE(openAfterSecond);
   EXPECT_TRUE(valid);
+  Project->SetModule(TD);
+}
+
+// Activation re-applies the clipboard settings; the edit mode of the form's list must stay usable, and a
+// quick edit (editing off while the mode waits) must stay as it is.
+TEST_F(SecondForm, ActivationKeepsTheGridsEditingState) {
+  Project->SetModule(DOM);
+  Project->fTaskDO = DINewParameters;
+  bool editingAfterActivation = false, quickEditingAfterActivation = true, modeKept = false;
+  Responder().AnswerWith([&](const TModalRequest&) {
+    Responder().Answer(mrOk);  // the "Begin by setting..." message
+    SecondF->show();
+    SetAsgEditMode(true);
+    OnFormActivate();
+    editingAfterActivation = GetAsg()->HasOption(goEditing);
+    modeKept = AsgEditMode;
+    AsgQuickEditCol = 1;
+    GetAsg()->RemoveOption(goEditing);
+    OnFormActivate();
+    quickEditingAfterActivation = GetAsg()->HasOption(goEditing);
+    AsgQuickEditCol = -1;
+    SecondF->hide();
+    TModalReply reply;
+    reply.modalResult = mrCancel;
+    return reply;
+  });
+  OpenSecondForm();
+  EXPECT_TRUE(editingAfterActivation);
+  EXPECT_TRUE(modeKept);
+  EXPECT_FALSE(quickEditingAfterActivation);
   Project->SetModule(TD);
 }
 

@@ -16,6 +16,10 @@
 #include "timetable/model/period_records_td.h"
 #include "timetable/model/period_td.h"
 #include "timetable/model/roll_class_td.h"
+#include "timetable/model/class_td.h"
+#include "timetable/model/teacher_td.h"
+#include "core/number_date_utils.h"
+#include "timetable/model/reg_t.h"
 #include "timetable/model/student_file_td.h"
 #include "timetable/model/task_branches_td.h"
 #include "timetable/screens/tr_master_timetables_unit.h"
@@ -135,6 +139,38 @@ TEST_F(ReportsTask, StudentReportsWarnWhileALinkedFileIsAbsentOrTheDataCheckHasA
                                                       " for important information on student data that requires "
                                                       "attention."
                                                 : QString());
+}
+
+// As taught, the teacher and roll-class statistics follow an allocation taken away, also after saving and
+// reopening.
+TEST_F(ReportsTask, TheStatisticsFollowAChangedAllocation) {
+  RegT->fTRStatisticsInfoStage = false;
+  const TTeacherTD* teacher = fFirst->_ListClasses.First()->GetTeacher();
+  ASSERT_NE(teacher, nullptr);
+  const QString teacherNo = QString::number(teacher->GetOrderNo());
+  const QString rollClassNo = QString::number(fFirst->GetRollClass()->GetOrderNo());
+  // Column 3 (teaching load, class load) of the row whose order number is given.
+  const auto load = [&](TTaskTD ATask, const QString& ANo) {
+    Show(ATask);
+    for (int r = 1; r < Asg()->RowCount(); ++r)
+      if (Asg()->Cells(0, r) == ANo) return DecimalRead(Asg()->Cells(3, r));
+    ADD_FAILURE() << "no row " << ANo.toStdString();
+    return -1;
+  };
+  const int teaching = load(TRTeacherStatistics, teacherNo);
+  const int classLoad = load(TRRollClassStatistics, rollClassNo);
+  ASSERT_GT(teaching, 0);
+  ASSERT_GT(classLoad, 0);
+
+  fGroup->DeletePeriodObjAllocated(fPeriod);
+  const int teachingAfter = load(TRTeacherStatistics, teacherNo);
+  const int classLoadAfter = load(TRRollClassStatistics, rollClassNo);
+  EXPECT_LT(teachingAfter, teaching);
+  EXPECT_LT(classLoadAfter, classLoad);
+
+  ASSERT_TRUE(SaveAndReopen());
+  EXPECT_EQ(load(TRTeacherStatistics, teacherNo), teachingAfter);
+  EXPECT_EQ(load(TRRollClassStatistics, rollClassNo), classLoadAfter);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
 
@@ -17,6 +18,7 @@
 #include "timetable/model/methods_lookups_td.h"
 #include "ui/grid/a_string_grid_form_unit.h"
 #include "ui/grid/grid_edit_modes.h"
+#include "ui/grid/supp_list_form.h"
 #include "ui/dialogs/name_pick_form.h"
 #include "ui/dialogs/select_item_form.h"
 #include "timetable/model/band_td.h"
@@ -29,6 +31,7 @@
 #include "timetable/model/period_td.h"
 #include "timetable/model/roll_class_td.h"
 #include "timetable/model/room_td.h"
+#include "timetable/model/student_file_td.h"
 #include "timetable/model/student_td.h"
 #include "timetable/model/teacher_td.h"
 #include "timetable/screens/roll_class_class_select_form.h"
@@ -100,6 +103,28 @@ TEST_F(StudentClassesTask, UnavailablePeriodsAreSwitchedOnTheAllocationDisplays)
   EXPECT_EQ(TheTeacherTDObj()->GetListPeriodsUnavailable()->Count(), count);
 }
 
+// A click on a clash cell of the teacher allocations shows why it clashes in the supplementary pane.
+TEST_F(StudentClassesTask, AClashCellShowsItsReportInTheSupplementaryPane) {
+  SetTheNumber(1, lnTeacherTD);
+  Show(TPTeacherAllocations);
+  int col = -1, row = -1;
+  for (int r = 2; r < Asg()->RowCount() && col < 0; ++r)
+    for (int c = Asg()->FixedCols(); c < Asg()->ColCount(); ++c)
+      if (Asg()->Cells(c, r) == "X" && Asg()->Cells(0, r) != "Meeting") {
+        col = c;
+        row = r;
+        break;
+      }
+  ASSERT_GT(col, 0);
+  GetSuppList()->hide();
+  Asg()->SetCol(col);
+  Asg()->SetRow(row);
+  TPTeacherAllocationsUnit::sgClick(col, row);
+  EXPECT_TRUE(GetSuppList()->isVisibleTo(GetSuppList()->parentWidget()));
+  ASSERT_NE(GetSuppListMemo(), nullptr);
+  EXPECT_FALSE(GetSuppListMemo()->toPlainText().trimmed().isEmpty());
+}
+
 TEST_F(StudentClassesTask, AClassIsAddedToAStudentAndOnlyAnAddedClassIsDeleted) {
   WriteLinkedOptionsFile(QFileInfo(fFile).absolutePath() + "/Options 2026.sof9", "Student");
   ASSERT_TRUE(Open());
@@ -150,6 +175,27 @@ TEST_F(StudentClassesTask, AClassIsAddedToAStudentAndOnlyAnAddedClassIsDeleted) 
   EXPECT_EQ(student->_ListClassesE.Count(), 0);
   EXPECT_EQ(int(student->GetListClasses().size()), held);
   FreeRollClassClassSelectF();
+}
+
+// With the linked file present the stored core classes are not read back but given again from the roll
+// class's class groups: each student keeps them over saving and reopening.
+TEST_F(StudentClassesTask, CoreClassesAreKeptOverSavingAndReopeningWithTheLinkedFile) {
+  WriteLinkedOptionsFile(QFileInfo(fFile).absolutePath() + "/Options 2026.sof9", "Student");
+  ASSERT_TRUE(Open());
+  ASSERT_FALSE(StudentFileTDList->FileAbsent());
+  const auto cores = [] {
+    QStringList held;
+    for (const TStudentTD* student : StudentTDList->Records())
+      for (const TClassTD* c : student->_ListClassesC)
+        held << student->GetCode() + " " + c->GetClassGroup()->GetRollClass()->GetCode() + " " +
+                    c->GetClassName()->GetCode();
+    held.sort();
+    return held;
+  };
+  const QStringList before = cores();
+  ASSERT_FALSE(before.isEmpty());
+  ASSERT_TRUE(SaveAndReopen());
+  EXPECT_EQ(cores(), before);
 }
 
 // The sample's multi-class group, 9A 9SCI and 9B 9SCI: a student pasted in from "Unassigned", moved by
