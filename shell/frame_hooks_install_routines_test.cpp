@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "daily/lists/di_reasons_unit.h"
+#include "daily/lists/dp_calendar_activities_unit.h"
 #include "daily/lists/di_teacher_details_unit.h"
 #include "daily/lists/add_item_rules_do.h"
 #include "daily/lists/di_unsupervised_classes_unit.h"
@@ -42,6 +43,7 @@ TEST(TaskRoutines, TheProgramsUnitsBindOnlyDeclaredRoutinesAndTheRestIsListed) {
   InstallSortForm();
   InstallTimetableCellLookRules();
   InstallReasonsUnit();
+  InstallCalendarActivitiesUnit();
   InstallTeacherDetailsUnits();
   InstallUnsupervisedClassesUnit();
   EXPECT_EQ(RefusedTaskRoutineBinds().mid(refused), QStringList());
@@ -191,6 +193,13 @@ TEST(TaskRoutines, TheProgramsUnitsBindOnlyDeclaredRoutinesAndTheRestIsListed) {
   EXPECT_FALSE(pending.contains("AddItemShow(atBulletinMessage)"));
   // Routines of parts not built yet stay listed.
   EXPECT_TRUE(pending.contains("WizardShow(wtTDImport, 0)"));
+  // The calendar activity tasks, their dialog's date picker and its check boxes.
+  for (const char* name : {"AddActivity", "DeleteActivity", "EditActivity", "CopyActivity", "SortActivities",
+                           "DPCalendarActivitiesUnit.OkDates(true)", "DPCalendarActivitiesUnit.OkDates(false)",
+                           "DPCalendarActivitiesUnit.FormatDisplay", "DPCalendarActivitiesUnit.EditActivity",
+                           "DPActivityDatesUnit.CheckBoxClick"})
+    EXPECT_FALSE(pending.contains(name)) << name;
+  EXPECT_FALSE(PendingSecondFormSlots().contains("OkDates"));
 
   RecordProperty("pending_task_routines", pending.join(" | ").toStdString());
   RecordProperty("pending_task_routine_count", int(pending.size()));

@@ -39,6 +39,7 @@
 #include "ui/dialogs/progress_parallel_form.h"
 #include "ui/grid/grid_edit_modes.h"
 #include "daily/lists/di_reasons_unit.h"
+#include "daily/lists/dp_calendar_activities_unit.h"
 #include "daily/lists/add_item_rules_do.h"
 #include "daily/lists/display_settings_dof.h"
 #include "daily/lists/di_reminder_notes_unit.h"
@@ -68,6 +69,7 @@ int main(int argc, char** argv) {
   InstallSelectDateUnit();
   InstallTimetableDaysUnit();
   InstallReasonsUnit();
+  InstallCalendarActivitiesUnit();
   InstallReminderNotesUnit();
   InstallTeacherDetailsUnits();
   InstallUnsupervisedClassesUnit();
@@ -91,6 +93,8 @@ int main(int argc, char** argv) {
   RegisterStartUpForm(
       "TDisplaySettingsTDF", [] { CreateDisplaySettingsTDF(HomePageF); }, [] { FreeDisplaySettingsTDF(); });
   RegisterStartUpForm("TAddItemDOF", InstallAddItemRulesDO, FreeAddItemRulesDO);
+  RegisterStartUpForm(
+      "TDPCalendarActivitiesEditF", [] { DPCalendarActivitiesEditF(); }, [] { FreeDPCalendarActivitiesEditF(); });
   RegisterStartUpForm(
       "TDisplaySettingsDOF", [] { CreateDisplaySettingsDOF(HomePageF); }, [] { FreeDisplaySettingsDOF(); });
   RegisterStartUpForm(

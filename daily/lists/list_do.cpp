@@ -8,6 +8,7 @@
 #include "core/number_date_utils.h"
 #include "core/project.h"
 #include "core/reg_core.h"
+#include "daily/lists/activity_lists_do.h"
 #include "daily/lists/information_lists_do.h"
 #include "daily/model/activity_kinds_do.h"
 #include "daily/model/calendar_do.h"
@@ -70,19 +71,23 @@ const TListRoutineDO kListRoutines[] = {
     {"ListDPAllocateTeacherReplacementsTop"},
     {"ListDPCancelLessons"},
     {"ListDPCancelYardDuties"},
-    {"ListDPEmergencyTeacherActivities"},
+    {"ListDPEmergencyTeacherActivities", ListDPEmergencyTeacherActivities},
     {"ListDPEmergencyTeacherAvailability"},
     {"ListDPGaugeTeacherRequirements"},
-    {"ListDPLinkTeacherRooms"},
+    {"ListDPLinkTeacherRooms", ListDPLinkTeacherRooms},
     {"ListDPReassignRoomsBtm"},
     {"ListDPReassignRoomsTop"},
-    {"ListDPRoomActivities"},
+    {"ListDPRoomActivities", ListDPRoomActivities},
     {"ListDPRoomAvailability"},
-    {"ListDPStudentActivities"},
-    {"ListDPStudentActivityOrganise"},
+    {"ListDPStudentActivities", ListDPStudentActivities},
+    {"ListDPStudentActivityOrganise", ListDPStudentActivityOrganise},
     {"ListDPStudentAttendanceChanges"},
-    {"ListDPStudentsAtActivity"},
-    {"ListDPTeacherActivities"},
+    {"ListDPStudentsAtActivity", ListDPStudentsAtActivity},
+    {"ListDPTeacherActivities", ListDPTeacherActivities},
+    {"ListDPTeacherActivitiesSort", ListDPTeacherActivitiesSort},
+    {"ListDPEmergencyTeacherActivitiesSort", ListDPEmergencyTeacherActivitiesSort},
+    {"ListDPStudentActivitiesSort", ListDPStudentActivitiesSort},
+    {"ListDPRoomActivitiesSort", ListDPRoomActivitiesSort},
     {"ListDPTeachersAbsent"},
     {"ListDRAbsentTeachers"},
     {"ListDRAjustmentHistory"},
@@ -122,9 +127,9 @@ const TListRoutineDO kListRoutines[] = {
     {"ListDRPublishTimetables"},
     {"ListFileStatistics"},
     {"ListFileViewDO"},
-    {"ListGRActivityClassLists"},
+    {"ListGRActivityClassLists", ListGRActivityClassLists},
     {"ListGRRoomTimetablesNoChanges"},
-    {"ListGRStudentsAtActivities"},
+    {"ListGRStudentsAtActivities", ListGRStudentsAtActivities},
     {"ListGRTeacherTimetablesNoChanges"},
     {"ListTRIndividualRoomTimetables"},
     {"ListTRIndividualTeacherTimetables"},
