@@ -4,6 +4,7 @@
 
 #include "daily/lists/di_reasons_unit.h"
 #include "daily/lists/dp_calendar_activities_unit.h"
+#include "daily/lists/dp_student_activity_organise_unit.h"
 #include "daily/lists/di_teacher_details_unit.h"
 #include "daily/lists/add_item_rules_do.h"
 #include "daily/lists/di_unsupervised_classes_unit.h"
@@ -44,6 +45,7 @@ TEST(TaskRoutines, TheProgramsUnitsBindOnlyDeclaredRoutinesAndTheRestIsListed) {
   InstallTimetableCellLookRules();
   InstallReasonsUnit();
   InstallCalendarActivitiesUnit();
+  InstallStudentActivityOrganiseUnit();
   InstallTeacherDetailsUnits();
   InstallUnsupervisedClassesUnit();
   EXPECT_EQ(RefusedTaskRoutineBinds().mid(refused), QStringList());
@@ -197,7 +199,9 @@ TEST(TaskRoutines, TheProgramsUnitsBindOnlyDeclaredRoutinesAndTheRestIsListed) {
   for (const char* name : {"AddActivity", "DeleteActivity", "EditActivity", "CopyActivity", "SortActivities",
                            "DPCalendarActivitiesUnit.OkDates(true)", "DPCalendarActivitiesUnit.OkDates(false)",
                            "DPCalendarActivitiesUnit.FormatDisplay", "DPCalendarActivitiesUnit.EditActivity",
-                           "DPActivityDatesUnit.CheckBoxClick"})
+                           "DPActivityDatesUnit.CheckBoxClick", "LinkTeachersRooms", "AssignStudents",
+                           "DPStudentActivityOrganiseUnit.AddStudents", "DPStudentsAtActivityUnit.ClipBoardPaste",
+                           "DPLinkTeachersAndRoomsUnit.ClipBoardPaste", "DPStudentsAtActivityUnit.QuickEditApply"})
     EXPECT_FALSE(pending.contains(name)) << name;
   EXPECT_FALSE(PendingSecondFormSlots().contains("OkDates"));
 

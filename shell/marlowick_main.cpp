@@ -40,6 +40,7 @@
 #include "ui/grid/grid_edit_modes.h"
 #include "daily/lists/di_reasons_unit.h"
 #include "daily/lists/dp_calendar_activities_unit.h"
+#include "daily/lists/dp_student_activity_organise_unit.h"
 #include "daily/lists/add_item_rules_do.h"
 #include "daily/lists/display_settings_dof.h"
 #include "daily/lists/di_reminder_notes_unit.h"
@@ -70,6 +71,7 @@ int main(int argc, char** argv) {
   InstallTimetableDaysUnit();
   InstallReasonsUnit();
   InstallCalendarActivitiesUnit();
+  InstallStudentActivityOrganiseUnit();
   InstallReminderNotesUnit();
   InstallTeacherDetailsUnits();
   InstallUnsupervisedClassesUnit();

@@ -23,8 +23,6 @@
 
 #include <QLabel>
 
-TDayActivityDO* LinkTR_DayActivity = nullptr;
-
 namespace {
 
 QString ShortDate(int ADate) { return ADate > 0 ? DateFromDateValue(ADate).toString(Platform::ShortDateFormat()) : QString(); }

@@ -23,8 +23,6 @@ void ListGRActivityClassLists(TAdvStringGrid* asg);
 // Label 1 of the header: the bold seat-deficit note.
 void AddSeatDeficitLabel();
 
-// The day of a student activity the link and student displays organise; set by the organise screen.
-extern TDayActivityDO* LinkTR_DayActivity;
 
 inline constexpr char kDONoTeachersOrRoomsToLink[] = "This student activity has no teachers or rooms to link.";
 inline constexpr char kDOSeatDeficitMark[] = "  *";

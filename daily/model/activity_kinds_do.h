@@ -137,3 +137,8 @@ void TheStudentActivityDOObj(TStudentActivityDO* AStudentActivity);
 TCalendarActivityList* CalendarActivityList();
 // Looked for among the student, teacher, room and emergency-teacher activities, in that order.
 TCalendarActivityDO* CalendarActivityFromCode(const QString& ACode);
+
+// The student's roll class (its roll-class set) is one of the list's, by code.
+bool InRollClasses(const TStudentTD* AStudent, const QList<TRollClassTD*>& ARollClasses);
+// The day of a student activity that the link and student organising screens work on.
+extern TDayActivityDO* LinkTR_DayActivity;
