@@ -1,5 +1,6 @@
 #include "daily/lists/activity_lists_do.h"
 
+#include <QRegularExpression>
 #include <functional>
 
 #include "core/grid_utils.h"
@@ -10,6 +11,9 @@
 #include "daily/model/calendar_do.h"
 #include "daily/model/reason_do.h"
 #include "daily/model/reg_d.h"
+#include "daily/model/replacement_queries_do.h"
+#include "daily/model/room_status_do.h"
+#include "daily/model/teacher_replacement_do.h"
 #include "daily/model/teacher_do.h"
 #include "daily/model/teacher_names_do.h"
 #include "platform/grid/adv_string_grid.h"
@@ -456,5 +460,160 @@ void ListDPStudentsAtActivity(TAdvStringGrid* asg) {
   if (seatDeficit) AddSeatDeficitLabel();
   NumberRows(asg);
   sgFixedColsRowsColor(asg, 1, 1);
+  sgAutoSizeColumns(asg);
+}
+
+// ---- student activity class lists -----------------------------------------------------------------------
+
+namespace {
+
+const QStringList kClassListHeadings{"Activity", "Duration", "Teacher", "Room", "No"};
+
+QString Lines(const QStringList& AParts) { return AParts.join(QChar(13)); }
+
+bool Contains(const QString& ACell, const QString& AText) { return ACell.contains(AText, Qt::CaseInsensitive); }
+
+void AddLine(TAdvStringGrid* asg, int ACol, int ARow, const QString& AText, bool& AMultiLine) {
+  const QString cell = asg->Cells(ACol, ARow);
+  if (AText.isEmpty() || Contains(cell, AText)) return;
+  asg->SetCells(ACol, ARow, cell.isEmpty() ? AText : cell + QChar(13) + AText);
+  AMultiLine = true;
+}
+
+bool WholeActivityTeacher(const TDayActivityDO* ADay, const TTeacherTT* ATeacher) {
+  if (!ADay || !ATeacher) return false;
+  for (const TTeacherDO* t : ADay->_ListTeachers)
+    if (t->GetCode() == ATeacher->GetCode()) return true;
+  return false;
+}
+
+void ClassListLayout(TAdvStringGrid* asg, int ACols) {
+  sgClear(asg);
+  asg->SetColCount(ACols);
+  asg->SetRowCount(6);
+  for (int row = 0; row < kClassListHeadings.size(); ++row) asg->SetCells(0, row, kClassListHeadings.at(row));
+}
+
+}  // namespace
+
+void ListGRStudentsAtActivities(TAdvStringGrid* asg) {
+  if (!asg) return;
+  TStudentActivityDO* activity = TheStudentActivityDOObj();
+  const int date = CalDO ? CalDO->GetActiveDate() : 0;
+  if (!activity) return sgNilData(asg, QStringLiteral("There are no students assigned to this activity"));
+  TDayActivityDO* day = activity->DayActivityObjFromDate(date);
+  ClassListLayout(asg, 2);
+  bool multiLine = false, whole = false;
+  asg->SetCells(1, 0, activity->GetName());
+  asg->SetCells(1, 1, activity->PeriodYardDutyNamesFromDate(date));
+  QStringList teachers;
+  for (QString name : activity->TeacherNamesFromDate(date).split(QRegularExpression(QStringLiteral("[,\r\n]")),
+                                                                   Qt::SkipEmptyParts)) {
+    name = name.trimmed();
+    const TBaseName* teacher = TeacherList() ? TeacherList()->ObjectFromCode(name) : nullptr;
+    if (!teacher && TeacherList()) teacher = TeacherList()->ObjectFromNameListFormat(name);
+    const bool atWhole = day && teacher && WholeActivityTeacher(day, static_cast<const TTeacherTT*>(teacher));
+    whole |= atWhole;
+    teachers << (atWhole ? name + "*" : name);
+  }
+  QStringList rooms;
+  for (QString name : activity->RoomNamesFromDate(date).split(QRegularExpression(QStringLiteral("[,\r\n]")),
+                                                               Qt::SkipEmptyParts)) {
+    rooms << name.trimmed() + "*";
+    whole = true;
+  }
+  multiLine = teachers.size() > 1 || rooms.size() > 1;
+  asg->SetCells(1, 2, Lines(teachers));
+  asg->SetCells(1, 3, Lines(rooms));
+  if (whole) lbl1(QStringLiteral("* Whole of Activity"));
+  // Rooms a room replacement gives the activity.
+  for (const TRoomStatusDO* status : RoomStatusList()->GetReplacments()) {
+    const TDayActivityDO* of = status->fDayActivityStatus ? status->fDayActivityStatus->fDayActivity : nullptr;
+    if (!of || of->ParentActivity() != activity || !status->fActivityExtraReplacement) continue;
+    if (const TRoomTD* room = status->fActivityExtraReplacement->fRoom)
+      AddLine(asg, 1, 3, room->NameListFormat(), multiLine);
+  }
+  if (day && day->_ListAdditionalTeachers.Count() > 0)
+    for (const TTeacherTT* placeholder : day->_ListAdditionalTeachers)
+      for (const TPeriodYardDutySessionTD* session : day->_ListPeriodYardDutySessions) {
+        const TTeacherReplacementDO* rep = TeacherReplacementObjFromRefTeacherCodePeriodYardDutySessionAndActivityCode(
+            placeholder->GetCode(), activity->GetCode(), session);
+        if (const TTeacherTT* by = TTeacherReplacementDO::GetReplacementTeacher(rep)) {
+          AddLine(asg, 1, 2, by->NameListFormat(), multiLine);
+          continue;
+        }
+        for (const TLinkedTeacherRoomsDO* link : day->_ListLinkedTeacherRooms)
+          if (link->fTeacher) AddLine(asg, 1, 2, link->fTeacher->NameListFormat(), multiLine);
+      }
+  asg->SetCells(1, 4, QStringLiteral("Students"));
+  const QList<TStudentTD*> students = activity->ListStudentsFromDate(date);
+  if (students.isEmpty()) return sgNilData(asg, QStringLiteral("There are no students assigned to this activity"));
+  for (int i = 0; i < students.size(); ++i) {
+    sgRowCountCheck(asg, 5 + i);
+    asg->SetCells(1, 5 + i, students.at(i)->NameFull());
+  }
+  asg->SetRowCount(5 + int(students.size()));
+  sgFixedColsRowsColor(asg, 1, 5);
+  for (int i = 0; i < students.size(); ++i) asg->SetCells(0, 5 + i, QString::number(i + 1));
+  sgAutoSizeColumns(asg);
+  if (multiLine) {
+    asg->SetMultiLineCells(true);
+    asg->AutoSizeRows();
+  }
+}
+
+void ListGRActivityClassLists(TAdvStringGrid* asg) {
+  if (!asg) return;
+  const QString none = QStringLiteral("Students not assigned to teachers/rooms.");
+  TStudentActivityDO* activity = TheStudentActivityDOObj();
+  const int date = CalDO ? CalDO->GetActiveDate() : 0;
+  TDayActivityDO* day = activity ? activity->DayActivityObjFromDate(date) : nullptr;
+  if (!day || day->_ListLinkedTeacherRooms.Count() == 0) return sgNilData(asg, none);
+  ClassListLayout(asg, 1);
+  bool anyStudent = false;
+  int lastRow = 5;
+  for (const TPeriodYardDutySessionTD* session : day->_ListPeriodYardDutySessions)
+    for (const TLinkedTeacherRoomsDO* link : day->_ListLinkedTeacherRooms) {
+      TTeacherTT* teacher = link->TeacherFromPeriodYardDutySession(session);
+      bool original = true;
+      TRoomTD* room = link->RoomFromPeriodYardDutySession(session, original);
+      const QString teacherText = teacher ? teacher->NameListFormat() : QStringLiteral("No teacher assigned");
+      const QString roomText = room ? room->NameListFormat() : QStringLiteral("No room assigned");
+      int col = -1;
+      for (int c = 1; c < asg->ColCount() && col < 0; ++c) {
+        const auto same = [&](int row, const QString& text) {
+          return asg->Cells(c, row).compare(text, Qt::CaseInsensitive) == 0;
+        };
+        if (teacher) {
+          if (same(2, teacherText) && same(3, roomText)) col = c;
+        } else if (room) {
+          if (same(3, roomText) && same(2, teacherText)) col = c;
+        } else if (same(0, activity->GetName())) {
+          col = c;
+        }
+      }
+      const bool whole = WholeActivityTeacher(day, teacher);
+      if (col < 0) {
+        col = asg->ColCount();
+        asg->SetColCount(col + 1);
+        asg->SetCells(col, 0, activity->GetName());
+        asg->SetCells(col, 1, whole ? activity->PeriodYardDutyNamesFromDate(date) : session->NameListFormat());
+        asg->SetCells(col, 2, teacherText);
+        asg->SetCells(col, 3, roomText);
+        asg->SetCells(col, 4, QStringLiteral("Students"));
+        for (int i = 0; i < link->_ListStudents.size(); ++i) {
+          sgRowCountCheck(asg, 5 + i);
+          asg->SetCells(col, 5 + i, link->_ListStudents.at(i)->NameFull());
+          lastRow = std::max(lastRow, 5 + i);
+          anyStudent = true;
+        }
+      } else if (!whole) {
+        asg->SetCells(col, 1, asg->Cells(col, 1) + ", " + session->NameListFormat());
+      }
+    }
+  if (!anyStudent) return sgNilData(asg, none);
+  asg->SetRowCount(lastRow + 1);
+  sgFixedColsRowsColor(asg, 1, 5);
+  for (int row = 5; row <= lastRow; ++row) asg->SetCells(0, row, QString::number(row - 4));
   sgAutoSizeColumns(asg);
 }
