@@ -658,6 +658,7 @@ TCalendarActivityDO* CAObjfromArow(int ARow) {
 void FormatDisplay() {
   ListEditActive = false;
   MainList();
+  ColourLegends();
   ButtonsEnabled();
 }
 
@@ -944,6 +945,7 @@ void AddActivity() {
   f->setWindowTitle("Add " + KindCaption());
   if (ModalService::ExecForm(*f) != mrOk) return;
   WriteBack(true);
+  ClearDayActivityListForToday();  // the new activity joins today's activities
   ColourLegends();
   ButtonsEnabled();
   ShowInfo(QString::fromLatin1(kDOActivityChangesFlow));
@@ -1151,12 +1153,13 @@ void SelectDates() {
     }
   } restore;
   OpenSecondForm();
-  if (!DatesHandled) OkDates(true);
+  ApplyDates(true);  // a close other than Cancel accepts the dates
 }
 
-void OkDates(bool AOk) {
+// OK or Cancel of the date picker on the working copy, once per opening.
+void ApplyDates(bool AOk) {
   TCalendarActivityDO* copy = FindCAObj();
-  if (!DatesOpen || !copy || DatesHandled) return CloseDatePicker();
+  if (!DatesOpen || !copy || DatesHandled) return;
   DatesHandled = true;
   if (AOk) {
     qDeleteAll(RemovedDays);
@@ -1172,6 +1175,10 @@ void OkDates(bool AOk) {
   }
   AddedDays.clear();
   if (EditForm) ListEdit();
+}
+
+void OkDates(bool AOk) {
+  ApplyDates(AOk);
   CloseDatePicker();
 }
 
@@ -1355,7 +1362,5 @@ void InstallCalendarActivitiesUnit() {
                                           if (!asg || !CalDO) return;
                                           CAObjAddRemoveDate(AState, CalDO->DateFromDayAndWeekGrid(asg, ACol, ARow));
                                         });
-  SecondFormSlots().OkDates = [] {
-    if (DatesOpen && !DatesHandled) OkDates(true);
-  };
+  SecondFormSlots().OkDates = [] { ApplyDates(true); };
 }

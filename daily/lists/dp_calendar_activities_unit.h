@@ -85,6 +85,7 @@ void edtNameExit();
 // Day editing; days are numbered from 1 as the rows of the dialog's grid.
 void SelectDates();
 void OkDates(bool AOk);
+void ApplyDates(bool AOk);  // OkDates without closing the picker; once per opening
 void CAObjAddRemoveDate(bool AAdd, int ADate);
 bool IfCAObjContainsDate(int ADate);
 void SelectPeriods(int ARow);

@@ -18,6 +18,7 @@
 #include "daily/model/calendar_do.h"
 #include "daily/model/reg_d.h"
 #include "daily/model/teacher_do.h"
+#include "platform/colors.h"
 #include "platform/grid/adv_string_grid.h"
 #include "platform/modal_service.h"
 #include "platform/system_info.h"
@@ -325,6 +326,13 @@ namespace DPStudentActivityOrganiseUnit {
 
 void FormatDisplay() {
   MainList();
+  TAdvStringGrid* asg = Grid();
+  if (asg && CalDO && asg->RowCount() > 1) {
+    if (CalDO->GridHasPastDates(asg, 3)) LookTD::Legend(1, QStringLiteral(" Completed "), RGBToColor(255, 234, 255), clBlack);
+    if (CalDO->GridHasTodayDate(asg, 3)) LookTD::Legend(2, QStringLiteral(" Today "), clWindow, clBlack);
+    if (CalDO->GridHasSelectedDate(asg, 3)) LookTD::Legend(3, QStringLiteral(" Selected date "), clMoneyGreen, clBlack);
+    if (CalDO->GridHasFutureDates(asg, 3)) LookTD::Legend(4, QStringLiteral(" In future "), clSkyBlue, clBlack);
+  }
   SetDayAct();
   ButtonsEnabled();
 }
