@@ -21,6 +21,7 @@
 #include "timetable/model/period_yard_duty_session_td.h"
 #include "timetable/model/roll_class_td.h"
 #include "timetable/model/student_td.h"
+#include "ui/grid/a_string_grid_form.h"
 #include "ui/grid/a_string_grid_form_unit.h"
 #include "ui/grid/list_methods.h"
 
@@ -32,6 +33,19 @@
 using namespace DPCalendarActivitiesUnit;
 
 namespace {
+
+// With KESTRANE_SHOTS set to a folder, the dialog and the main grid are saved there as pictures.
+void Shot(QWidget* AWidget, const QString& AName) {
+  const QString folder = qEnvironmentVariable("KESTRANE_SHOTS");
+  if (folder.isEmpty() || !AWidget) return;
+  AWidget->resize(AWidget->size().expandedTo(QSize(900, 300)));
+  AWidget->grab().save(folder + "/" + AName + ".png");
+}
+void ShotGrid(const QString& AName) {
+  if (!asgF) return;
+  asgF->CreateView();
+  Shot(asgF, AName);
+}
 
 TModalReply Reply(int AResult) {
   TModalReply reply;
@@ -103,6 +117,9 @@ TEST_F(TSampleCalendarActivitiesTest, AStudentActivityCancelsItsLessonsMovesWith
     SAObj->SetRollClassList(&rollClasses);
     f->rbCancelAll->click();
     f->cbLessonCancellationCode->setCurrentIndex(f->cbLessonCancellationCode->findText(reason));
+    f->edtRollClassesSelected->setText(SAObj->RollClasses());
+    ListEdit();
+    Shot(f, "01-add-student-activity-dialog");
     return Reply(PressOk(f));
   });
   Responder().Answer(mrOk);
@@ -113,6 +130,7 @@ TEST_F(TSampleCalendarActivitiesTest, AStudentActivityCancelsItsLessonsMovesWith
   EXPECT_TRUE(Cancelled7A(1));
   EXPECT_TRUE(Cancelled7A(2));
   EXPECT_FALSE(Cancelled7A(3));
+  ShotGrid("02-student-activities-after-add");
   const QString dayGuid = museum->_ListDayActivity.Items(0)->GetGuid();
 
   // Cancel leaves the activity and the day as they were.
@@ -139,6 +157,10 @@ TEST_F(TSampleCalendarActivitiesTest, AStudentActivityCancelsItsLessonsMovesWith
   EXPECT_FALSE(Cancelled7A(1));
   EXPECT_TRUE(Cancelled7A(2));
   EXPECT_TRUE(Cancelled7A(3));
+  RegD()->fDPShowActivitiyDetail = true;
+  MainList();
+  ShotGrid("03-student-activities-detail-after-edit");
+  RegD()->fDPShowActivitiyDetail = false;
   EXPECT_EQ(museum->_ListDayActivity.Items(0)->GetGuid(), dayGuid);  // a student activity keeps its days
 
   // Students of 7A with a teacher-room link, then saved and read again.
