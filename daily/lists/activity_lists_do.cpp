@@ -97,13 +97,6 @@ void Write(TAdvStringGrid* asg, const TActivityListing& AListing, bool ADetail) 
   sgAutoSizeColumns(asg);
 }
 
-template <class L>
-QList<TCalendarActivityDO*> Activities(L* AList) {
-  QList<TCalendarActivityDO*> out;
-  if (AList)
-    for (int i = 0; i < AList->Count(); ++i) out << AList->Item(i);
-  return out;
-}
 
 QStringList Head(TCalendarActivityDO* a) {
   return {QString::number(a->GetOrderNo()), a->GetName(), a->GetCode(), a->Dates(), a->DayNames()};
@@ -186,7 +179,7 @@ void AddSeatDeficitLabel() {
 
 void ListDPTeacherActivities(TAdvStringGrid* asg) {
   TActivityListing l;
-  l.activities = Activities(TeacherActivityList());
+  l.activities = ActivitiesOf(TeacherActivityList());
   l.emptyText = QStringLiteral("No teacher activities have been entered.");
   l.displayIndex = RegD()->fDisplayIndexTeacherActivities;
   l.summaryHeadings = {"No", "Activity Name", "Code", "Dates", "Days", "Absence Reason", "Type"};
@@ -206,7 +199,7 @@ void ListDPTeacherActivities(TAdvStringGrid* asg) {
 
 void ListDPEmergencyTeacherActivities(TAdvStringGrid* asg) {
   TActivityListing l;
-  l.activities = Activities(EmergencyTeacherActivityList());
+  l.activities = ActivitiesOf(EmergencyTeacherActivityList());
   l.emptyText = QStringLiteral("No emergency teacher activities have been entered.");
   l.displayIndex = RegD()->fDisplayIndexEmergencyTeacherActivities;
   l.summaryHeadings = {"No", "Activity Name", "Code", "Dates", "Days", "Available", "Type"};
@@ -224,7 +217,7 @@ void ListDPEmergencyTeacherActivities(TAdvStringGrid* asg) {
 
 void ListDPStudentActivities(TAdvStringGrid* asg) {
   TActivityListing l;
-  l.activities = Activities(StudentActivityList());
+  l.activities = ActivitiesOf(StudentActivityList());
   l.emptyText = QStringLiteral("No student activities have been entered.");
   l.displayIndex = RegD()->fDisplayIndexStudentActivities;
   l.summaryHeadings = {"No", "Activity Name", "Code", "Dates", "Days", "Cancel Lessons", "Roll Classes", "Type"};
@@ -252,7 +245,7 @@ void ListDPStudentActivities(TAdvStringGrid* asg) {
 
 void ListDPRoomActivities(TAdvStringGrid* asg) {
   TActivityListing l;
-  l.activities = Activities(RoomActivityList());
+  l.activities = ActivitiesOf(RoomActivityList());
   l.emptyText = QStringLiteral("No room activities have been entered.");
   l.displayIndex = RegD()->fDisplayIndexRoomActivities;
   l.summaryHeadings = {"No", "Activity Name", "Code", "Dates", "Days", "Available", "Type"};
@@ -271,7 +264,7 @@ void ListDPRoomActivities(TAdvStringGrid* asg) {
 
 void ListDPStudentActivityOrganise(TAdvStringGrid* asg) {
   TActivityListing l;
-  l.activities = Activities(StudentActivityList());
+  l.activities = ActivitiesOf(StudentActivityList());
   l.emptyText = QStringLiteral("No student activities have been entered.");
   l.displayIndex = RegD()->fDisplayIndexStudentActivities;
   l.summaryHeadings = {"No",   "Activity Name",  "Code",          "Dates",          "Days",
@@ -301,7 +294,7 @@ void ListDPStudentActivityOrganise(TAdvStringGrid* asg) {
 }
 
 void ListDPTeacherActivitiesSort(TAdvStringGrid* asg) {
-  const QList<TCalendarActivityDO*> activities = Activities(TeacherActivityList());
+  const QList<TCalendarActivityDO*> activities = ActivitiesOf(TeacherActivityList());
   if (!RegD()->fDPShowActivitiyDetail)
     return WriteSort(asg, activities, {"No", "Activity Name", "Code", "First Date", "Last Date"},
                      [](TCalendarActivityDO* a) {
@@ -328,7 +321,7 @@ void ListDPTeacherActivitiesSort(TAdvStringGrid* asg) {
 }
 
 void ListDPEmergencyTeacherActivitiesSort(TAdvStringGrid* asg) {
-  WriteSort(asg, Activities(EmergencyTeacherActivityList()), {"No", "Activity Name", "Code", "First Date", "Last Date"},
+  WriteSort(asg, ActivitiesOf(EmergencyTeacherActivityList()), {"No", "Activity Name", "Code", "First Date", "Last Date"},
             [](TCalendarActivityDO* a) {
               return QStringList{QString::number(a->GetOrderNo()), a->GetName(), a->GetCode(), FirstDate(a),
                                  LastDate(a)};
@@ -336,7 +329,7 @@ void ListDPEmergencyTeacherActivitiesSort(TAdvStringGrid* asg) {
 }
 
 void ListDPStudentActivitiesSort(TAdvStringGrid* asg) {
-  WriteSort(asg, Activities(StudentActivityList()), {"No", "Student Activity", "Start Date", "End Date"},
+  WriteSort(asg, ActivitiesOf(StudentActivityList()), {"No", "Student Activity", "Start Date", "End Date"},
             [](TCalendarActivityDO* a) {
               return QStringList{QString::number(a->GetOrderNo()), a->GetName() + " / " + a->GetCode(), FirstDate(a),
                                  LastDate(a)};
@@ -344,7 +337,7 @@ void ListDPStudentActivitiesSort(TAdvStringGrid* asg) {
 }
 
 void ListDPRoomActivitiesSort(TAdvStringGrid* asg) {
-  WriteSort(asg, Activities(RoomActivityList()), {"No", "Room Activity", "Start Date", "End Date"},
+  WriteSort(asg, ActivitiesOf(RoomActivityList()), {"No", "Room Activity", "Start Date", "End Date"},
             [](TCalendarActivityDO* a) {
               return QStringList{QString::number(a->GetOrderNo()), a->GetName() + " / " + a->GetCode(), FirstDate(a),
                                  LastDate(a)};

@@ -142,3 +142,12 @@ TCalendarActivityDO* CalendarActivityFromCode(const QString& ACode);
 bool InRollClasses(const TStudentTD* AStudent, const QList<TRollClassTD*>& ARollClasses);
 // The day of a student activity that the link and student organising screens work on.
 extern TDayActivityDO* LinkTR_DayActivity;
+
+// The activities of one of the lists above, in list order, as calendar activities; none for no list.
+template <class L>
+QList<TCalendarActivityDO*> ActivitiesOf(const L* AList) {
+  QList<TCalendarActivityDO*> out;
+  if (AList)
+    for (int i = 0; i < AList->Count(); ++i) out << AList->Item(i);
+  return out;
+}

@@ -23,13 +23,6 @@ QString ListName(const T* AItem) {
   return AItem ? AItem->NameListFormat() : QString();
 }
 
-template <class L>
-QList<TCalendarActivityDO*> Activities(L* AList) {
-  QList<TCalendarActivityDO*> out;
-  if (AList)
-    for (int i = 0; i < AList->Count(); ++i) out << AList->Item(i);
-  return out;
-}
 
 // Every pair of overlapping days: a day D of AActivity and a day E of another activity B of the list
 // with D's date and a session in common. AVisit answers false to stop.
@@ -81,23 +74,23 @@ bool RoomClash(TCalendarActivityDO* AActivity, const QList<TCalendarActivityDO*>
 }  // namespace
 
 bool IfTeacherActivityClashFromTAS(TCalendarActivityDO* AActivity, bool Prompt) {
-  return TeacherClash(AActivity, Activities(TeacherActivityList()), Prompt);
+  return TeacherClash(AActivity, ActivitiesOf(TeacherActivityList()), Prompt);
 }
 
 bool IfTeacherActivityClashFromSAS(TCalendarActivityDO* AActivity, bool Prompt) {
-  return TeacherClash(AActivity, Activities(StudentActivityList()), Prompt);
+  return TeacherClash(AActivity, ActivitiesOf(StudentActivityList()), Prompt);
 }
 
 bool IfRoomClashFromTAS(TCalendarActivityDO* AActivity, bool Prompt) {
-  return RoomClash(AActivity, Activities(TeacherActivityList()), QStringLiteral("Teacher"), Prompt);
+  return RoomClash(AActivity, ActivitiesOf(TeacherActivityList()), QStringLiteral("Teacher"), Prompt);
 }
 
 bool IfRoomClashFromSAS(TCalendarActivityDO* AActivity, bool Prompt) {
-  return RoomClash(AActivity, Activities(StudentActivityList()), QStringLiteral("Student"), Prompt);
+  return RoomClash(AActivity, ActivitiesOf(StudentActivityList()), QStringLiteral("Student"), Prompt);
 }
 
 bool IfRoomClashFromRAS(TCalendarActivityDO* AActivity, bool Prompt) {
-  return RoomClash(AActivity, Activities(RoomActivityList()), QStringLiteral("Room"), Prompt);
+  return RoomClash(AActivity, ActivitiesOf(RoomActivityList()), QStringLiteral("Room"), Prompt);
 }
 
 bool IfTeacherOtherClashFromTAS(TCalendarActivityDO* AActivity, bool Prompt) {
