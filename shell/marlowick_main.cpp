@@ -98,6 +98,8 @@ int main(int argc, char** argv) {
   RegisterStartUpForm(
       "TDPCalendarActivitiesEditF", [] { DPCalendarActivitiesEditF(); }, [] { FreeDPCalendarActivitiesEditF(); });
   RegisterStartUpForm(
+      "TDPLinkedStudentWarningF", [] {}, [] {});  // made afresh for every paste
+  RegisterStartUpForm(
       "TDisplaySettingsDOF", [] { CreateDisplaySettingsDOF(HomePageF); }, [] { FreeDisplaySettingsDOF(); });
   RegisterStartUpForm(
       "TColumnDisplayF", [] { CreateColumnDisplayF(HomePageF); }, [] { FreeColumnDisplayF(); });
