@@ -11,6 +11,7 @@
 #include "core/the_number.h"
 #include "daily/lists/activity_lists_do.h"
 #include "daily/lists/daily_lists_fixture_test.h"
+#include "daily/lists/list_do.h"
 #include "daily/model/activity_kinds_do.h"
 #include "daily/model/reason_do.h"
 #include "daily/model/room_do.h"
@@ -35,6 +36,7 @@ protected:
   void SetUp() override {
     TDailyListsTest::SetUp();
     InstallCalendarActivitiesUnit();
+    InstallDailyLists();
     InstallSortForm();
     fSick = new TAbsenceReasonDO("Sick", "SK", "", true, 1);
     fCourse = new TAbsenceReasonDO("Course", "CO", "", true, 2);

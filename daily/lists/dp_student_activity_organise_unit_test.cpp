@@ -7,6 +7,7 @@
 
 #include "daily/lists/activity_lists_do.h"
 #include "daily/lists/daily_lists_fixture_test.h"
+#include "daily/lists/list_do.h"
 #include "daily/model/activity_kinds_do.h"
 #include "daily/model/room_do.h"
 #include "testing/scripted_responder.h"
@@ -27,6 +28,7 @@ protected:
   void SetUp() override {
     TDailyListsTest::SetUp();
     InstallStudentActivityOrganiseUnit();
+    InstallDailyLists();
     Build();
     fTrip = new TStudentActivityDO("Trip", "TRIP", nullptr, nullptr, nullptr, false, false, false, false, false, 1, "");
     fDay = OnDay(fTrip, StudentActivityList(), 1, {}, {1});
