@@ -51,6 +51,7 @@ protected:
   void TearDown() override {
     FreeDPCalendarActivitiesEditF();
     FreeSortForm();
+    FreeIncludeExcludeForms();
     TDailyListsTest::TearDown();
   }
   // Shows the task's list with the cursor on the row.
@@ -155,8 +156,9 @@ TEST_F(CalendarActivities, TheOtherCommitmentsWarningListsAbsencesAndNoKeepsTheD
   day->_ListPeriodYardDutySessions = {P(1), P(2)};
   day->_ListTeachers = {fAnn};
   f->cbTeacherAbsenceCode->setCurrentIndex(1);
-  const QString lines = "\r" + fAnn->NameListFormat() + " is absent (Sick) at " + P(1)->NameListFormat() + "\r" +
-                        fAnn->NameListFormat() + " is absent (Sick) at " + P(2)->NameListFormat();
+  const QString sick = " is absent (" + fSick->NameListFormat() + ") at ";
+  const QString lines = "\r" + fAnn->NameListFormat() + sick + P(1)->NameListFormat() + "\r" + fAnn->NameListFormat() +
+                        sick + P(2)->NameListFormat();
   Responder().Answer(mrNo);
   EXPECT_FALSE(CanCloseEditForm());
   EXPECT_EQ(Responder().LastText(),
@@ -209,7 +211,7 @@ TEST_F(CalendarActivities, EditWritesBackOnlyOnOk) {
     auto* f = static_cast<TDPCalendarActivitiesEditF*>(r.form);
     EXPECT_EQ(f->windowTitle(), "Edit Teacher Activity");
     EXPECT_EQ(f->edtName->text(), "Course");
-    EXPECT_EQ(f->cbTeacherAbsenceCode->currentText(), "Sick");
+    EXPECT_EQ(f->cbTeacherAbsenceCode->currentData().toString(), fSick->GetGuid());
     f->edtName->setText("Changed");
     return Reply(mrCancel);
   });

@@ -11,6 +11,7 @@
 #include "daily/model/activity_kinds_do.h"
 #include "daily/model/room_do.h"
 #include "testing/scripted_responder.h"
+#include "ui/dialogs/include_exclude_form.h"
 #include "timetable/model/student_td.h"
 #include "ui/grid/a_string_grid_form_unit.h"
 #include "ui/grid/list_methods.h"
@@ -38,6 +39,7 @@ protected:
   void TearDown() override {
     LinkTR_DayActivity = nullptr;
     SLSelectedCells()->clear();
+    FreeIncludeExcludeForms();
     TDailyListsTest::TearDown();
   }
   TRoomDO* Room(const QString& code, int seats) {

@@ -13,6 +13,7 @@
 #include "daily/model/teacher_do.h"
 #include "files/xml/daily/sample_daily_fixture_test.h"
 #include "platform/grid/adv_string_grid.h"
+#include "ui/dialogs/include_exclude_form.h"
 #include "timetable/model/class_td.h"
 #include "timetable/model/day_td.h"
 #include "timetable/model/methods_further_td.h"
@@ -62,6 +63,7 @@ protected:
   }
   void TearDown() override {
     FreeDPCalendarActivitiesEditF();
+    FreeIncludeExcludeForms();
     TSampleDailyTest::TearDown();
   }
   bool SaveAndReopen() {
@@ -107,6 +109,7 @@ TEST_F(TSampleCalendarActivitiesTest, AStudentActivityCancelsItsLessonsMovesWith
   ASSERT_NE(At(3), nullptr);
   ASSERT_FALSE(Cancelled7A(1));
   const QString reason = CancelReasonDOList->Item(0)->GetName();
+  const QString reasonGuid = CancelReasonDOList->Item(0)->GetGuid();
   Show(DPStudentActivities, 1);
   Responder().AnswerWith([&](const TModalRequest& r) {
     auto* f = static_cast<TDPCalendarActivitiesEditF*>(r.form);
@@ -116,7 +119,7 @@ TEST_F(TSampleCalendarActivitiesTest, AStudentActivityCancelsItsLessonsMovesWith
     const QList<TRollClassTD*> rollClasses{RollClassList()->ItemFromCode("7A")};
     SAObj->SetRollClassList(&rollClasses);
     f->rbCancelAll->click();
-    f->cbLessonCancellationCode->setCurrentIndex(f->cbLessonCancellationCode->findText(reason));
+    f->cbLessonCancellationCode->setCurrentIndex(f->cbLessonCancellationCode->findData(reasonGuid));
     f->edtRollClassesSelected->setText(SAObj->RollClasses());
     ListEdit();
     Shot(f, "01-add-student-activity-dialog");
@@ -147,7 +150,7 @@ TEST_F(TSampleCalendarActivitiesTest, AStudentActivityCancelsItsLessonsMovesWith
   Responder().AnswerWith([&](const TModalRequest& r) {
     auto* f = static_cast<TDPCalendarActivitiesEditF*>(r.form);
     EXPECT_TRUE(f->rbCancelAll->isChecked());
-    EXPECT_EQ(f->cbLessonCancellationCode->currentText(), reason);
+    EXPECT_EQ(f->cbLessonCancellationCode->currentData().toString(), reasonGuid);
     ActiveDayAt({2, 3});
     return Reply(PressOk(f));
   });
