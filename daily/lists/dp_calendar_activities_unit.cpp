@@ -1070,6 +1070,7 @@ void DeleteActivity() {
       list->DeleteObject(activity);
       break;
   }
+  delete activity;  // the list lets go of its item without freeing it
   MainListColRow();
   ButtonsEnabled();
 }

@@ -10,6 +10,7 @@
 #include "daily/lists/list_do.h"
 #include "daily/model/activity_kinds_do.h"
 #include "daily/model/room_do.h"
+#include "core/the_number.h"
 #include "testing/scripted_responder.h"
 #include "ui/dialogs/include_exclude_form.h"
 #include "timetable/model/student_td.h"
@@ -33,6 +34,8 @@ protected:
     Build();
     fTrip = new TStudentActivityDO("Trip", "TRIP", nullptr, nullptr, nullptr, false, false, false, false, false, 1, "");
     fDay = OnDay(fTrip, StudentActivityList(), 1, {}, {1});
+    StudentActivityList()->OrderNoUpdate();
+    CreateTheNumberObject();  // the current student activity is kept by its number
     LinkTR_DayActivity = fDay;
     TheStudentActivityDOObj(fTrip);
   }
@@ -40,6 +43,7 @@ protected:
     LinkTR_DayActivity = nullptr;
     SLSelectedCells()->clear();
     FreeIncludeExcludeForms();
+    FreeTheNumberObject();
     TDailyListsTest::TearDown();
   }
   TRoomDO* Room(const QString& code, int seats) {
@@ -186,7 +190,7 @@ TEST_F(OrganiseStudentActivities, MultipleDaysCopiesTheFirstDaysWorkToTheOtherDa
   auto* link = new TLinkedTeacherRoomsDO(QString(), fDay, a, s);
   link->_ListStudents = fDay->_ListStudents;
   fDay->_ListLinkedTeacherRooms.Add(link);
-  EXPECT_EQ(DPStudentActivityOrganiseUnit::ActivityLinkTeacherRoomTitle(),
+  EXPECT_EQ(DPStudentActivityOrganiseUnit::ActivityLinkTeacherRoomTitle().toStdString(),
             "Supplementary Task: Link Teachers and Rooms in Student Activity - Trip for all days.");
   DPStudentActivityOrganiseUnit::LinkTeachersRooms();
   EXPECT_EQ(Project->GetTaskDO(), DPStudentActivityOrganise);
@@ -201,7 +205,7 @@ TEST_F(OrganiseStudentActivities, AddingStudentsNeedsRollClasses) {
   Grid()->SetRow(1);
   Responder().Answer(mrOk);
   DPStudentActivityOrganiseUnit::AddStudents();
-  EXPECT_EQ(Responder().LastText(), "This student activity has no roll classes specified in [9A] Student Activities.");
+  EXPECT_EQ(Responder().LastText().toStdString(), "This student activity has no roll classes specified in [9A] Student Activities.");
 }
 
 }  // namespace

@@ -75,6 +75,14 @@ protected:
       if (!e->GetYardDutySession() && e->GetPeriod()->GetPeriodNo() == n && e->Day() == CalDO->ActiveDay()) return e;
     return nullptr;
   }
+  // The periods of the active date at which 7A has lessons.
+  static QList<int> Taught7A() {
+    QList<int> periods;
+    for (int n = 1; At(n); ++n)
+      for (TClassTD* c : ClassListFromRollClass(RollClassList()->ItemFromCode("7A")))
+        if (RoomStatusList()->RoomStatusFromClassAndPeriod(c, At(n)) && !periods.contains(n)) periods << n;
+    return periods;
+  }
   // Whether every lesson of 7A at period n of the active date is cancelled (false without lessons).
   static bool Cancelled7A(int n) {
     int lessons = 0, cancelled = 0;
@@ -106,8 +114,11 @@ protected:
 };
 
 TEST_F(TSampleCalendarActivitiesTest, AStudentActivityCancelsItsLessonsMovesWithItsPeriodsAndIsKept) {
-  ASSERT_NE(At(3), nullptr);
-  ASSERT_FALSE(Cancelled7A(1));
+  // Three periods at which 7A is taught: the activity takes the first two, then moves to the last two.
+  const QList<int> taught = Taught7A();
+  ASSERT_GE(taught.size(), 3);
+  const int p1 = taught[0], p2 = taught[1], p3 = taught[2];
+  ASSERT_FALSE(Cancelled7A(p1));
   const QString reason = CancelReasonDOList->Item(0)->GetName();
   const QString reasonGuid = CancelReasonDOList->Item(0)->GetGuid();
   Show(DPStudentActivities, 1);
@@ -115,7 +126,7 @@ TEST_F(TSampleCalendarActivitiesTest, AStudentActivityCancelsItsLessonsMovesWith
     auto* f = static_cast<TDPCalendarActivitiesEditF*>(r.form);
     f->edtName->setText("Museum");
     f->EdtCode->setText("MUS");
-    ActiveDayAt({1, 2});
+    ActiveDayAt({p1, p2});
     const QList<TRollClassTD*> rollClasses{RollClassList()->ItemFromCode("7A")};
     SAObj->SetRollClassList(&rollClasses);
     f->rbCancelAll->click();
@@ -130,36 +141,36 @@ TEST_F(TSampleCalendarActivitiesTest, AStudentActivityCancelsItsLessonsMovesWith
   ASSERT_EQ(Responder().PendingAnswers(), 0) << Responder().Texts().join("\n").toStdString();
   TStudentActivityDO* museum = StudentActivityDOList->Item(StudentActivityDOList->Count() - 1);
   ASSERT_EQ(museum->GetCode(), "MUS");
-  EXPECT_TRUE(Cancelled7A(1));
-  EXPECT_TRUE(Cancelled7A(2));
-  EXPECT_FALSE(Cancelled7A(3));
+  EXPECT_TRUE(Cancelled7A(p1));
+  EXPECT_TRUE(Cancelled7A(p2));
+  EXPECT_FALSE(Cancelled7A(p3));
   ShotGrid("02-student-activities-after-add");
   const QString dayGuid = museum->_ListDayActivity.Items(0)->GetGuid();
 
   // Cancel leaves the activity and the day as they were.
   Show(DPStudentActivities, StudentActivityDOList->Count());
   Responder().AnswerWith([&](const TModalRequest&) {
-    ActiveDayAt({2, 3});
+    ActiveDayAt({p2, p3});
     return Reply(mrCancel);
   });
   EditActivity();
-  EXPECT_TRUE(Cancelled7A(1));
-  EXPECT_FALSE(Cancelled7A(3));
+  EXPECT_TRUE(Cancelled7A(p1));
+  EXPECT_FALSE(Cancelled7A(p3));
 
   // Edited to periods 2-3: period 1 is taught again.
   Responder().AnswerWith([&](const TModalRequest& r) {
     auto* f = static_cast<TDPCalendarActivitiesEditF*>(r.form);
     EXPECT_TRUE(f->rbCancelAll->isChecked());
     EXPECT_EQ(f->cbLessonCancellationCode->currentData().toString(), reasonGuid);
-    ActiveDayAt({2, 3});
+    ActiveDayAt({p2, p3});
     return Reply(PressOk(f));
   });
   Responder().Answer(mrOk);
   EditActivity();
   ASSERT_EQ(Responder().PendingAnswers(), 0) << Responder().Texts().join("\n").toStdString();
-  EXPECT_FALSE(Cancelled7A(1));
-  EXPECT_TRUE(Cancelled7A(2));
-  EXPECT_TRUE(Cancelled7A(3));
+  EXPECT_FALSE(Cancelled7A(p1));
+  EXPECT_TRUE(Cancelled7A(p2));
+  EXPECT_TRUE(Cancelled7A(p3));
   RegD()->fDPShowActivitiyDetail = true;
   MainList();
   ShotGrid("03-student-activities-detail-after-edit");
@@ -180,6 +191,7 @@ TEST_F(TSampleCalendarActivitiesTest, AStudentActivityCancelsItsLessonsMovesWith
   link->_ListStudents = day->_ListStudents.mid(0, 1);
   day->_ListLinkedTeacherRooms.Add(link);
   const QString student = day->_ListStudents.first()->GetCode();
+  const QString roomCode = room->GetCode();  // the rooms are read again
   const int students = int(day->_ListStudents.size());
 
   ASSERT_TRUE(SaveAndReopen()) << Responder().Texts().join("\n").toStdString();
@@ -192,15 +204,15 @@ TEST_F(TSampleCalendarActivitiesTest, AStudentActivityCancelsItsLessonsMovesWith
   TDayActivityDO* readDay = read->_ListDayActivity.Items(0);
   EXPECT_EQ(readDay->GetGuid(), dayGuid);
   EXPECT_EQ(PeriodYardDutyNamesFromOneDay(readDay->_ListPeriodYardDutySessions),
-            PeriodYardDutyNamesFromOneDay({At(2), At(3)}));
+            PeriodYardDutyNamesFromOneDay({At(p2), At(p3)}));
   EXPECT_EQ(readDay->_ListStudents.size(), students);
   ASSERT_EQ(readDay->_ListLinkedTeacherRooms.Count(), 1);
   const TLinkedTeacherRoomsDO* readLink = readDay->_ListLinkedTeacherRooms.Items(0);
-  EXPECT_EQ(TBaseName::CodeOf(readLink->fRoom), room->GetCode());
+  EXPECT_EQ(TBaseName::CodeOf(readLink->fRoom), roomCode);
   ASSERT_EQ(readLink->_ListStudents.size(), 1);
   EXPECT_EQ(readLink->_ListStudents.first()->GetCode(), student);
-  EXPECT_FALSE(Cancelled7A(1));
-  EXPECT_TRUE(Cancelled7A(3));
+  EXPECT_FALSE(Cancelled7A(p1));
+  EXPECT_TRUE(Cancelled7A(p3));
 }
 
 TEST_F(TSampleCalendarActivitiesTest, ATeacherActivityMakesItsTeachersAbsentAndARoomActivityTakesItsRoom) {
@@ -215,9 +227,11 @@ TEST_F(TSampleCalendarActivitiesTest, ATeacherActivityMakesItsTeachersAbsentAndA
     f->cbTeacherAbsenceCode->setCurrentIndex(0);
     return Reply(PressOk(f));
   });
-  Responder().Answer(mrYes);  // proceed past whatever the teacher has at period 4
+  // Yes past whatever the teacher has at period 4, if anything, and OK to what follows.
+  Responder().Answer(mrYes);
   Responder().Answer(mrOk);
   AddActivity();
+  Responder().Reset();
   EXPECT_TRUE(IfTeacherAbsentAtCalendarActivityPeriodYardDutySessionToday(teacher, At(4)));
   EXPECT_FALSE(IfTeacherAbsentAtCalendarActivityPeriodYardDutySessionToday(teacher, At(3)));
 
