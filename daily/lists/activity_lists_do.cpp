@@ -82,6 +82,7 @@ void Write(TAdvStringGrid* asg, const TActivityListing& AListing, bool ADetail) 
       if (!day || !day->VisibleByDate(AListing.displayIndex)) continue;
       sgRowCountCheck(asg, ++row);
       asg->SetRows(row, AListing.detailRow(activity, date));
+      SetCellDate(asg, 3, row, date);  // the colour rule reads the date kept beside the text
       if (date == theDate)
         for (int col = 1; col <= AListing.lastBoldCol && col < asg->ColCount(); ++col)
           asg->SetFontStyles(col, row, TFontStyles(fsBold));
@@ -313,6 +314,7 @@ void ListDPTeacherActivitiesSort(TAdvStringGrid* asg) {
       sgRowCountCheck(asg, ++row);
       asg->SetRows(row, {QString::number(a->GetOrderNo()), a->GetName(), a->GetCode(), ShortDate(date),
                          QString::number(row)});
+      SetCellDate(asg, 3, row, date);
     }
   asg->SetRowCount(std::max(2, row + 1));
   sgFixedColsRowsColor(asg, 1, 1);

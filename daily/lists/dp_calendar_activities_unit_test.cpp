@@ -371,6 +371,7 @@ TEST_F(CalendarActivities, TheActivityListsShowSummaryAndDetailRowsAndFilterByTh
   Show(DPStudentActivities);
   ASSERT_EQ(Grid()->RowCount(), 2);  // only the active date's row of the trip
   EXPECT_EQ(Row(1).at(6), fAnn->NameListFormat());
+  EXPECT_EQ(CellDate(Grid(), 3, 1), Date(1));  // kept beside the text for the date colours
   StudentActivityList()->FreeAll();
   Show(DPStudentActivities);
   EXPECT_EQ(Grid()->Cells(0, 0), "No student activities have been entered.");

@@ -327,7 +327,8 @@ void FreeSortForm() {
 }
 
 void InstallSortForm() {
-  for (int kind = srNil + 1; kind <= srEmergencyTeacherActivitiesDO; ++kind) {
+  // The activity kinds are sorted through their screens' "SortActivities" button, not a "Sort(...)" routine.
+  for (int kind = srNil + 1; kind < srTeacherActivitiesDO; ++kind) {
     const auto type = TSortType(kind);
     if (!SortUnit::HasSortGrid(type)) continue;
     BindTaskRoutine<TButtonRoutine>(QStringLiteral("Sort(%1)").arg(QLatin1String(kSortKinds[kind].slot)),
