@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "daily/lists/di_reasons_unit.h"
+#include "daily/lists/dp_calendar_activities_unit.h"
+#include "daily/lists/dp_student_activity_organise_unit.h"
 #include "daily/lists/di_teacher_details_unit.h"
 #include "daily/lists/add_item_rules_do.h"
 #include "daily/lists/di_unsupervised_classes_unit.h"
@@ -44,6 +46,8 @@ TEST(TaskRoutines, TheProgramsUnitsBindOnlyDeclaredRoutinesAndTheRestIsListed) {
   InstallSortForm();
   InstallTimetableCellLookRules();
   InstallReasonsUnit();
+  InstallCalendarActivitiesUnit();
+  InstallStudentActivityOrganiseUnit();
   InstallTeacherDetailsUnits();
   InstallUnsupervisedClassesUnit();
   InstallPrint();
@@ -199,6 +203,15 @@ TEST(TaskRoutines, TheProgramsUnitsBindOnlyDeclaredRoutinesAndTheRestIsListed) {
   for (const char* name : {"WizardShow(wtTDImport, 0)", "WizardShow(wtSOImport, 0)",
                            "WizardShow(wtUploadPublishedTimetable, 3)"})
     EXPECT_FALSE(pending.contains(name)) << name;
+  // The calendar activity tasks, their dialog's date picker and its check boxes.
+  for (const char* name : {"AddActivity", "DeleteActivity", "EditActivity", "CopyActivity", "SortActivities",
+                           "DPCalendarActivitiesUnit.OkDates(true)", "DPCalendarActivitiesUnit.OkDates(false)",
+                           "DPCalendarActivitiesUnit.FormatDisplay", "DPCalendarActivitiesUnit.EditActivity",
+                           "DPActivityDatesUnit.CheckBoxClick", "LinkTeachersRooms", "AssignStudents",
+                           "DPStudentActivityOrganiseUnit.AddStudents", "DPStudentsAtActivityUnit.ClipBoardPaste",
+                           "DPLinkTeachersAndRoomsUnit.ClipBoardPaste", "DPStudentsAtActivityUnit.QuickEditApply"})
+    EXPECT_FALSE(pending.contains(name)) << name;
+  EXPECT_FALSE(PendingSecondFormSlots().contains("OkDates"));
 
   RecordProperty("pending_task_routines", pending.join(" | ").toStdString());
   RecordProperty("pending_task_routine_count", int(pending.size()));

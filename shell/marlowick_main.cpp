@@ -43,7 +43,9 @@
 #include "ui/grid/grid_edit_modes.h"
 #include "daily/lists/di_reasons_unit.h"
 #include "daily/lists/dp_allocate_teacher_replacements_unit.h"
+#include "daily/lists/dp_calendar_activities_unit.h"
 #include "daily/lists/dp_replacements_form.h"
+#include "daily/lists/dp_student_activity_organise_unit.h"
 #include "daily/lists/dp_teachers_absent_unit.h"
 #include "daily/lists/add_item_rules_do.h"
 #include "daily/lists/display_settings_dof.h"
@@ -75,6 +77,8 @@ int main(int argc, char** argv) {
   InstallSelectDateUnit();
   InstallTimetableDaysUnit();
   InstallReasonsUnit();
+  InstallCalendarActivitiesUnit();
+  InstallStudentActivityOrganiseUnit();
   InstallReminderNotesUnit();
   InstallTeacherDetailsUnits();
   InstallUnsupervisedClassesUnit();
@@ -106,6 +110,10 @@ int main(int argc, char** argv) {
   RegisterStartUpForm(
       "TDPAllocateTeacherReplacementsLegendF", [] { CreateDPAllocateTeacherReplacementsLegendF(HomePageF); },
       [] { FreeDPAllocateTeacherReplacementsLegendF(); });
+  RegisterStartUpForm(
+      "TDPCalendarActivitiesEditF", [] { DPCalendarActivitiesEditF(); }, [] { FreeDPCalendarActivitiesEditF(); });
+  RegisterStartUpForm(
+      "TDPLinkedStudentWarningF", [] {}, [] {});  // made afresh for every paste
   RegisterStartUpForm(
       "TDisplaySettingsDOF", [] { CreateDisplaySettingsDOF(HomePageF); }, [] { FreeDisplaySettingsDOF(); });
   RegisterStartUpForm(

@@ -9,6 +9,7 @@
 #include "core/project.h"
 #include "core/reg_core.h"
 #include "daily/lists/absence_lists_do.h"
+#include "daily/lists/activity_lists_do.h"
 #include "daily/lists/change_lists_do.h"
 #include "daily/lists/information_lists_do.h"
 #include "daily/lists/replacement_grids_do.h"
@@ -74,19 +75,23 @@ const TListRoutineDO kListRoutines[] = {
     {"ListDPAllocateTeacherReplacementsTop", ListDPAllocateTeacherReplacementsTop},
     {"ListDPCancelLessons"},
     {"ListDPCancelYardDuties"},
-    {"ListDPEmergencyTeacherActivities"},
+    {"ListDPEmergencyTeacherActivities", ListDPEmergencyTeacherActivities},
     {"ListDPEmergencyTeacherAvailability"},
     {"ListDPGaugeTeacherRequirements"},
-    {"ListDPLinkTeacherRooms"},
+    {"ListDPLinkTeacherRooms", ListDPLinkTeacherRooms},
     {"ListDPReassignRoomsBtm"},
     {"ListDPReassignRoomsTop"},
-    {"ListDPRoomActivities"},
+    {"ListDPRoomActivities", ListDPRoomActivities},
     {"ListDPRoomAvailability"},
-    {"ListDPStudentActivities"},
-    {"ListDPStudentActivityOrganise"},
+    {"ListDPStudentActivities", ListDPStudentActivities},
+    {"ListDPStudentActivityOrganise", ListDPStudentActivityOrganise},
     {"ListDPStudentAttendanceChanges"},
-    {"ListDPStudentsAtActivity"},
-    {"ListDPTeacherActivities"},
+    {"ListDPStudentsAtActivity", ListDPStudentsAtActivity},
+    {"ListDPTeacherActivities", ListDPTeacherActivities},
+    {"ListDPTeacherActivitiesSort", ListDPTeacherActivitiesSort},
+    {"ListDPEmergencyTeacherActivitiesSort", ListDPEmergencyTeacherActivitiesSort},
+    {"ListDPStudentActivitiesSort", ListDPStudentActivitiesSort},
+    {"ListDPRoomActivitiesSort", ListDPRoomActivitiesSort},
     {"ListDPTeachersAbsent", ListDPTeachersAbsent},
     {"ListDRAbsentTeachers"},
     {"ListDRAjustmentHistory"},
@@ -126,9 +131,9 @@ const TListRoutineDO kListRoutines[] = {
     {"ListDRPublishTimetables"},
     {"ListFileStatistics"},
     {"ListFileViewDO"},
-    {"ListGRActivityClassLists"},
+    {"ListGRActivityClassLists", ListGRActivityClassLists},
     {"ListGRRoomTimetablesNoChanges"},
-    {"ListGRStudentsAtActivities"},
+    {"ListGRStudentsAtActivities", ListGRStudentsAtActivities},
     {"ListGRTeacherTimetablesNoChanges", ListGRTeacherTimetablesNoChanges},
     {"ListTRIndividualRoomTimetables"},
     {"ListTRIndividualTeacherTimetables"},

@@ -155,9 +155,9 @@ TEST_F(DailyDisplayDispatch, PendingListsAreExactlyTheRoutinesNotWritten) {
   EXPECT_FALSE(PendingSuppListSlots().contains("TheSuppListTitleDO"));
   // The sort dialog finds the daily lists it sorts.
   for (TSortType kind : {srAbsenceReasonDO, srCancelReasonDO, srRoomAvailablityReasonDO, srEmergencyTeachersDO,
-                         srTeachersDO, srStudentsDO})
+                         srTeachersDO, srStudentsDO, srTeacherActivitiesDO, srEmergencyTeacherActivitiesDO,
+                         srStudentActivitiesDO, srRoomActivitiesDO})
     EXPECT_TRUE(SortUnit::HasSortGrid(kind)) << kind;
-  EXPECT_FALSE(SortUnit::HasSortGrid(srTeacherActivitiesDO));
 }
 
 TEST_F(DailyDisplayDispatch, ATaskWithoutAListLeavesTheGridAsPrepared) {

@@ -43,13 +43,15 @@ T* ByNumber(TList* AList, int AOrderNo, TListNumber AKind) {
   return AList->Item(AOrderNo - 1);
 }
 
+}  // namespace
+
+TDayActivityDO* LinkTR_DayActivity = nullptr;
+
 bool InRollClasses(const TStudentTD* AStudent, const QList<TRollClassTD*>& ARollClasses) {
-  const QString name = TStudentSet::NameOf(AStudent->GetRollClassSet());
+  const QString name = AStudent ? TStudentSet::NameOf(AStudent->GetRollClassSet()) : QString();
   return std::any_of(ARollClasses.begin(), ARollClasses.end(),
                      [&](const TRollClassTD* r) { return r->GetCode() == name; });
 }
-
-}  // namespace
 
 // --- records -----------------------------------------------------------------------------------------
 

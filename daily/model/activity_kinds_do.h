@@ -137,3 +137,17 @@ void TheStudentActivityDOObj(TStudentActivityDO* AStudentActivity);
 TCalendarActivityList* CalendarActivityList();
 // Looked for among the student, teacher, room and emergency-teacher activities, in that order.
 TCalendarActivityDO* CalendarActivityFromCode(const QString& ACode);
+
+// The student's roll class (its roll-class set) is one of the list's, by code.
+bool InRollClasses(const TStudentTD* AStudent, const QList<TRollClassTD*>& ARollClasses);
+// The day of a student activity that the link and student organising screens work on.
+extern TDayActivityDO* LinkTR_DayActivity;
+
+// The activities of one of the lists above, in list order, as calendar activities; none for no list.
+template <class L>
+QList<TCalendarActivityDO*> ActivitiesOf(const L* AList) {
+  QList<TCalendarActivityDO*> out;
+  if (AList)
+    for (int i = 0; i < AList->Count(); ++i) out << AList->Item(i);
+  return out;
+}

@@ -190,7 +190,7 @@ TBaseNameList* ModuleBaseListListType(TListType AListType) {
            {StudentActivityDOList, {ltStudentActivityDO}},
            {RoomActivityDOList, {ltRoomActivityDO}},
            {RoomDOList, {ltRoomDO}},
-           {StudentDOList, {ltStudentDO}}},
+           {StudentDOList, {ltStudentDO, ltStudentAtActivityDO}}},
           nullptr);
     case QV:
       return TaskTableValue<TListType, TBaseNameList*>(

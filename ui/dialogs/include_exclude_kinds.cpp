@@ -20,6 +20,7 @@
 #include "options/model/misc_so.h"
 #include "options/model/option_so.h"
 #include "core/project.h"
+#include "daily/model/activity_kinds_do.h"
 #include "timetable/model/class_group_td.h"
 #include "timetable/model/class_name_td.h"
 #include "timetable/model/class_td.h"
@@ -276,6 +277,14 @@ QList<TBaseName*> RecordsOf(TListType k) {
   QList<TBaseName*> records = RecordsOfList(BaseListListType(k));
   if (In(k, {ltStudentTD, ltStudentDO}))  // only students of a student file take part
     records.removeIf([](const TBaseName* item) { return !static_cast<const TStudentTD*>(item)->fFilePresent; });
+  if (k == ltStudentAtActivityDO) {  // the students of the organised activity's roll classes
+    const auto* activity =
+        LinkTR_DayActivity ? dynamic_cast<const TStudentActivityDO*>(LinkTR_DayActivity->ParentActivity()) : nullptr;
+    const QList<TRollClassTD*> rollClasses = activity ? activity->ListOfRollClasses() : QList<TRollClassTD*>();
+    records.removeIf([&](const TBaseName* item) {
+      return !InRollClasses(static_cast<const TStudentTD*>(item), rollClasses);
+    });
+  }
   return records;
 }
 

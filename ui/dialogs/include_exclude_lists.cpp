@@ -20,6 +20,7 @@
 #include "ui/frame/header_selection_labels.h"
 #include "core/project.h"
 #include "core/reg_core.h"
+#include "daily/model/calendar_activity_do.h"
 #include "timetable/model/class_group_td.h"
 #include "timetable/model/class_name_td.h"
 #include "timetable/model/day_td.h"
@@ -415,6 +416,12 @@ void SetIncludedFromListBoxListType() {
 
 // ---- quick picks -------------------------------------------------------------------------------------
 
+namespace {
+bool IsActivityKind(TListType k) {
+  return In(k, {ltTeacherActivityDO, ltEmergencyTeacherActivityDO, ltStudentActivityDO, ltRoomActivityDO});
+}
+}  // namespace
+
 void SetComboBoxes(TIncludeExcludeF* form, TListType k) {
   for (QComboBox* cb : {form->cb1, form->cb2, form->cb3}) {
     cb->clear();
@@ -459,6 +466,10 @@ void SetComboBoxes(TIncludeExcludeF* form, TListType k) {
     Offer(form->cb1, QStringLiteral("All Lines"), LineEntries(LineSOList->Count()));
     if (TMiscSO::NoSubGridsOf(MiscS()) > 1) Offer(form->cb2, allSubGrids, SubGridEntries());
   }
+  if (IsActivityKind(k))
+    Offer(form->cb1, QStringLiteral("<No Selection>"),
+          {QStringLiteral("Hide Completed Activities"), QStringLiteral("Activities on Selected Date"),
+           QStringLiteral("Activities on Today")});
   if (IsPeriodPickKind(k)) {
     if (CountOf(DayTDList) > 1) Offer(form->cb1, QStringLiteral("<No Day Selected>"), NamesByOrderNo(DayTDList));
     QStringList numbers;
@@ -515,6 +526,12 @@ bool QuickPickHolds(TListType k, const TIncludeExcludeF* form, const QComboBox* 
     const auto* period = static_cast<TPeriodTD*>(item);
     if (cb == form->cb2) return period->GetPeriodNo() == pick;
     return period->GetDay() && period->GetDay()->GetOrderNo() == pick;
+  }
+  if (IsActivityKind(k)) {
+    auto* activity = static_cast<TCalendarActivityDO*>(item);
+    if (pick == 1) return !TCalendarActivityDO::IfCompleted(activity);
+    if (pick == 2) return TCalendarActivityDO::IfOnActiveDate(activity);
+    return TCalendarActivityDO::IfOnTheDate(activity);
   }
   if (In(k, {ltClassNameTD, ltClassNameQV})) {
     auto* className = static_cast<TClassNameTD*>(item);

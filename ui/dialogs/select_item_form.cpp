@@ -25,6 +25,7 @@
 #include "core/the_number.h"
 #include "ui/frame/header_form.h"
 #include "core/project.h"
+#include "daily/model/calendar_activity_do.h"
 #include "core/reg_core.h"
 #include "ui/frame/home_page_hooks.h"
 #include "ui/frame/task_tree_td.h"
@@ -567,6 +568,18 @@ void ShowSelectItemRequirements() {
   ShowFileInspectionList(QStringLiteral("Requirements"), RequirementSheetNames(), false);
 }
 
+namespace {
+// The included student activities that take place on the active date.
+QStringList FillComboboxWithStudentActivitiesToday(const TBaseNameList* AList, int AFormat) {
+  QStringList entries;
+  if (AList)
+    for (TBaseName* item : *AList)
+      if (item && item->GetIncluded() && TCalendarActivityDO::IfOnActiveDate(static_cast<TCalendarActivityDO*>(item)))
+        entries << item->NameFormat(AFormat);
+  return entries;
+}
+}  // namespace
+
 void FillComboBox(bool AUpdateNumber) {
   TSelectItemF* pane = GetSelect();
   if (!pane) return;
@@ -586,6 +599,8 @@ void FillComboBox(bool AUpdateNumber) {
   StudentSelectDisplay = true;
   const QStringList entries = ListTypeUnit == ltGroupMultiClassTD || ListTypeUnit == ltBandSetTD
                                   ? GroupOrBandSetEntries()
+                              : ListTypeUnit == ltStudentActivityDO
+                                  ? FillComboboxWithStudentActivitiesToday(PaneList(), ListNameFormatValueUnit)
                                   : IncludedEntries(PaneList(), ListNameFormatValueUnit);
   {
     TStarting starting;

@@ -90,7 +90,7 @@ TGridListRoutine Builder(TSortType ASortType) {
   if (ASortType > srEmergencyTeacherActivitiesDO) return nullptr;
   const QString name = QString::fromLatin1(kSortKinds[ASortType].builder);
   const bool timetable = name.startsWith(QLatin1String("ListTI"));
-  const bool daily = name.startsWith(QLatin1String("ListDI"));
+  const bool daily = name.startsWith(QLatin1String("ListDI")) || name.startsWith(QLatin1String("ListDP"));
   if (!timetable && !daily && !name.startsWith(QLatin1String("ListSI"))) return nullptr;
   const TModuleLists* lists = ModuleLists(timetable ? TD : daily ? DOM : SO);
   return lists->SortGridRoutine ? lists->SortGridRoutine(name) : nullptr;
@@ -279,7 +279,11 @@ TSortOutcome SortList() {
   if (!list) return TSortOutcome::Mismatch;
   const TAdvStringGrid* asg = SortF->asgSort;
   QStringList numbers;
-  for (int row = 0; row < asg->RowCount(); ++row) numbers << asg->Cells(0, row);
+  for (int row = 0; row < asg->RowCount(); ++row) {
+    // The teacher activities' detail view lists an activity once per date: its first row places it.
+    if (SortTypeUnit == srTeacherActivitiesDO && row > 0 && numbers.mid(1).contains(asg->Cells(0, row))) continue;
+    numbers << asg->Cells(0, row);
+  }
   TSortOutcome outcome = TSortOutcome::Mismatch;
   if (numbers.size() == list->Count() + 1) {
     QList<int> before;
@@ -323,7 +327,8 @@ void FreeSortForm() {
 }
 
 void InstallSortForm() {
-  for (int kind = srNil + 1; kind <= srEmergencyTeacherActivitiesDO; ++kind) {
+  // The activity kinds are sorted through their screens' "SortActivities" button, not a "Sort(...)" routine.
+  for (int kind = srNil + 1; kind < srTeacherActivitiesDO; ++kind) {
     const auto type = TSortType(kind);
     if (!SortUnit::HasSortGrid(type)) continue;
     BindTaskRoutine<TButtonRoutine>(QStringLiteral("Sort(%1)").arg(QLatin1String(kSortKinds[kind].slot)),

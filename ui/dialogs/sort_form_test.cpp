@@ -156,9 +156,9 @@ TEST_F(SortDialog, AnEmptyListCannotBeConfirmed) {
 
 TEST_F(SortDialog, TheModuleListsFillTheSortGridsTheyHave) {
   for (TSortType kind : {srTeachersTD, srDaysTD, srRoomsTD, srStudentsSO, srOptionsRwSO, srTeachersDO,
-                         srAbsenceReasonDO})
+                         srAbsenceReasonDO, srTeacherActivitiesDO, srEmergencyTeacherActivitiesDO})
     EXPECT_TRUE(SortUnit::HasSortGrid(kind)) << int(kind);
-  for (TSortType kind : {srNil, srTeacherActivitiesDO}) EXPECT_FALSE(SortUnit::HasSortGrid(kind)) << int(kind);
+  EXPECT_FALSE(SortUnit::HasSortGrid(srNil));
 }
 
 }  // namespace
