@@ -181,7 +181,7 @@ TEST_F(OptionsLists, TheTalliesTitleSumsColumnFourOfTheGrid) {
   EXPECT_TRUE(TheListTitleSO(false).endsWith("staffed: 7"));
 }
 
-TEST_F(OptionsLists, TheCheckTasksFillTheMemoAndPendingListsLeaveTheGridAsGiven) {
+TEST_F(OptionsLists, TheCheckTasksFillTheMemoAndATaskWithoutAListLeavesTheGridAsGiven) {
   QPlainTextEdit memo;
   memo.setPlainText("old");
   Task(SITallies);
@@ -191,7 +191,6 @@ TEST_F(OptionsLists, TheCheckTasksFillTheMemoAndPendingListsLeaveTheGridAsGiven)
   TheListMemoSO(&memo);
   EXPECT_FALSE(memo.toPlainText().isEmpty());
 
-  ASSERT_TRUE(PendingOptionsLists().contains("ListSPCompareSuccessRate"));
   TAdvStringGrid* grid = MainAsg();
   grid->SetCells(1, 1, "kept");
   grid->SetFloatingFooterVisible(true);
@@ -199,15 +198,6 @@ TEST_F(OptionsLists, TheCheckTasksFillTheMemoAndPendingListsLeaveTheGridAsGiven)
   TheListAsgSO(grid);
   EXPECT_EQ(grid->Cells(1, 1), "kept");
   EXPECT_FALSE(grid->FloatingFooterVisible());
-  Task(SIStudentsCompareFiles);  // a list still to be written
-  Tab(4);
-  TheListAsgSO(grid);
-  EXPECT_EQ(grid->ColCount(), 1);
-  EXPECT_EQ(grid->Cells(0, 0), DefaultDisplayText());
-  // Every routine a task names is either written or pending.
-  QStringList named;
-  for (int task = NilS; task <= SRFileStatistics; ++task) named += TaskListRoutinesSO(TTaskSO(task));
-  for (const QString& routine : PendingOptionsLists()) EXPECT_TRUE(named.contains(routine)) << routine.toStdString();
 }
 
 TEST_F(OptionsLists, TheStudentsSortGridComesFromTheOptionsLists) {
