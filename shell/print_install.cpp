@@ -37,14 +37,6 @@ void InstallPrint() {
   hooks.TimetableFullNames = [] { return TimetableFullNames(); };
   hooks.TimetableMergeDoubles = [] { return TimetableMergeDoubles(); };
   hooks.SecondFormTabIndex = [] { return SecondF && SecondF->tc1 ? SecondF->tc1->currentIndex() : -1; };
-  hooks.DataFilePath = [] {
-    if (!Project) return QString();
-    switch (Project->GetModule()) {
-      case SO: return Project->GetFileSO();
-      case TD: return Project->GetFileTD();
-      case DOM: return Project->GetFileDO();
-      default: return QString();
-    }
-  };
+  hooks.DataFilePath = [] { return Project ? Project->GetFileName() : QString(); };
   RegisterStartUpForm("TPrintF", [] {}, [] { FreePrintF(); });
 }

@@ -50,15 +50,7 @@ private:
 
 TModule CurrentModule() { return Project ? Project->GetModule() : TD; }
 
-QString OpenFileOfModule() {
-  if (!Project) return QString();
-  switch (Project->GetModule()) {
-    case SO: return Project->GetFileSO();
-    case TD: return Project->GetFileTD();
-    case DOM: return Project->GetFileDO();
-    default: return QString();
-  }
-}
+QString OpenFileOfModule() { return Project ? Project->GetFileName() : QString(); }
 
 // Runs one exporter inside the pass's guard; a failure's reason is kept for the report.
 bool Guarded(const std::function<bool()>& ARun) {
