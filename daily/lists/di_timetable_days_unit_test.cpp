@@ -10,6 +10,7 @@
 #include "daily/lists/display_routing_do.h"
 #include "daily/lists/information_lists_do.h"
 #include "ui/frame/button_sets.h"
+#include "ui/frame/task_change.h"
 #include "daily/processing/calendar_dialogs_do.h"
 #include "timetable/model/day_td.h"
 #include <QComboBox>
@@ -124,6 +125,35 @@ TEST_F(DailyTimetableDays, TickingACycleStartDateAndItsLegend) {
   EXPECT_FALSE(CalDO->IfCycleStartDate(Date(8)));
   EXPECT_EQ(legend(7), QString());
   EXPECT_EQ(legend(5), " School closed ");
+}
+
+// As the user clicks, through the grid in edit mode: each click on a date's box ticks or clears it, on week
+// rows of either parity, and no text editor opens over the date to take the next click.
+TEST_F(DailyTimetableDays, EachClickOnADatesBoxTicksOrClearsIt) {
+  struct TEditorWatch : TGridListener {
+    void GridEditorRequested(int, int) override { asked = true; }
+    bool asked = false;
+  } watch;
+  InstallDailyDisplay();
+  InstallTimetableDaysUnit();
+  Task(DICycleStartDates);
+  ListDITimetableDays(Grid());
+  SetAsgEditMode(true);
+  Grid()->AddListener(&watch);
+  const struct {
+    int col, row, day;
+  } cells[] = {{2, 1, 2}, {1, 2, 8}};  // Tuesday 2 and Monday 8 February
+  for (const auto& c : cells)
+    for (bool ticked : {true, false, true}) {
+      const QPoint box = Grid()->CheckBoxRect(c.col, c.row).center();
+      Grid()->MouseDown(mbLeft, 0, box.x(), box.y());
+      Grid()->MouseUp(mbLeft, 0, box.x(), box.y());
+      EXPECT_EQ(CalDO->IfCycleStartDate(Date(c.day)), ticked) << c.day;
+      EXPECT_EQ(Grid()->CheckBoxState(c.col, c.row), ticked) << c.day;
+    }
+  EXPECT_FALSE(watch.asked);
+  Grid()->RemoveListener(&watch);
+  DisplayDO = {};
 }
 
 TEST_F(DailyTimetableDays, DayEditsAskFirstAndRevertToTheDerivedDay) {

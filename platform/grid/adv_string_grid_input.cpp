@@ -24,6 +24,16 @@ void SetClipboardText(const QString& text) {
   else PrivateClipboard() = text;
 }
 
+// The can-click and click events of a cell; true when the cell is still there and takes input.
+bool CellClickEvents(TAdvStringGrid& grid, int col, int row) {
+  if (!grid.IsInGrid(col, row)) return false;
+  bool allow = true;
+  if (grid.OnCanClickCell) grid.OnCanClickCell(col, row, allow);
+  if (!allow) return false;
+  if (grid.OnClickCell) grid.OnClickCell(col, row);
+  return grid.IsInGrid(col, row) && !grid.IsFixedCell(col, row);
+}
+
 TGridRect Normalised(TGridCoord a, TGridCoord b) {
   return {std::min(a.col, b.col), std::min(a.row, b.row), std::max(a.col, b.col), std::max(a.row, b.row)};
 }
@@ -518,26 +528,29 @@ void TAdvStringGrid::MouseUp(TMouseButton button, TShiftState shift, int x, int 
   const TGridCoord cell = MouseToCell(x, y);
   if (button != mbLeft || !cell.IsValid() || !(cell == fMouseDownCell)) return;
   const TGridCoord base = BaseCell(cell.col, cell.row);
+  bool itemHit = false;
   if (HasCheckBox(base.col, base.row) && CheckBoxRect(base.col, base.row).contains(x, y)) {
+    itemHit = true;
     ToggleCheckBox(base.col, base.row);
   } else if (HasRadio(base.col, base.row)) {
     const int items = int(RadioItems(base.col, base.row).size());
     for (int i = 0; i < items; ++i)
-      if (RadioItemRect(base.col, base.row, i).contains(x, y)) RadioClick(base.col, base.row, i);
+      if (RadioItemRect(base.col, base.row, i).contains(x, y)) {
+        itemHit = true;
+        RadioClick(base.col, base.row, i);
+      }
   }
   if (!IsInGrid(base.col, base.row)) return;  // an event rebuilt the grid
-  ClickCell(base.col, base.row, shift);
+  // A box or radio item took the click: the cell's events hear of it, but it neither toggles the box a
+  // second time nor opens an editor over it.
+  if (itemHit) CellClickEvents(*this, base.col, base.row);
+  else ClickCell(base.col, base.row, shift);
   if (base.row < fFixedRows) HeadingClick(base.col, shift);
 }
 
 void TAdvStringGrid::ClickCell(int col, int row, TShiftState shift) {
   (void)shift;
-  if (!IsInGrid(col, row)) return;
-  bool allow = true;
-  if (OnCanClickCell) OnCanClickCell(col, row, allow);
-  if (!allow) return;
-  if (OnClickCell) OnClickCell(col, row);
-  if (!IsInGrid(col, row) || IsFixedCell(col, row)) return;
+  if (!CellClickEvents(*this, col, row)) return;
   if (EditorTypeOf(col, row) == edDataCheckBox) {
     if (HasCheckBox(col, row)) ToggleCheckBox(col, row);
   } else if (fDirectEdit && col == fCol && row == fRow) {

@@ -652,6 +652,50 @@ TEST(AdvStringGrid, DirectEditAndDoubleClickAskTheViewForAnEditor) {
   grid.RemoveListener(&listener);
 }
 
+// In edit mode with direct edit, as the editable lists run: a click on a cell's check box toggles it once,
+// also where the cell's editor is the data check box, and opens no editor over the box, so the next click
+// on the same box reaches it again.
+TEST(AdvStringGrid, ABoxClickTogglesOnceAndOpensNoEditor) {
+  for (TEditorType editor : {edNormal, edDataCheckBox}) {
+    SCOPED_TRACE(int(editor));
+    TAdvStringGrid grid;
+    Fill(grid, 3, 3);
+    grid.SetDefaultColWidth(50);
+    grid.SetDefaultRowHeight(44);  // room for two radio items
+    grid.AddOption(goEditing);
+    grid.SetDirectEdit(true);
+    grid.AddCheckBox(2, 2, false);
+    grid.AddRadio(1, 2, 0, {"A", "B"});
+    grid.OnGetEditorType = [editor](int col, int, TEditorType& type) {
+      if (col == 2) type = editor;
+    };
+    std::vector<bool> ticks;
+    int clicks = 0;
+    grid.OnCheckBoxClick = [&](int, int, bool state) { ticks.push_back(state); };
+    grid.OnClickCell = [&](int, int) { ++clicks; };
+    TRecordingListener listener;
+    grid.AddListener(&listener);
+    const auto click = [&grid](QPoint p) {
+      grid.MouseDown(mbLeft, 0, p.x(), p.y());
+      grid.MouseUp(mbLeft, 0, p.x(), p.y());
+    };
+    for (int i = 0; i < 3; ++i) click(grid.CheckBoxRect(2, 2).center());
+    EXPECT_EQ(ticks, (std::vector<bool>{true, false, true}));
+    EXPECT_TRUE(grid.CheckBoxState(2, 2));
+    EXPECT_EQ(clicks, 3);  // the cell's click event still runs
+    EXPECT_FALSE(listener.editorAt.IsValid());
+    click(grid.RadioItemRect(1, 2, 1).center());
+    click(grid.RadioItemRect(1, 2, 1).center());
+    EXPECT_EQ(grid.RadioIndex(1, 2), 1);
+    EXPECT_FALSE(listener.editorAt.IsValid());
+    // Beside the box a data check box cell still toggles, and a text cell opens its editor.
+    click(grid.CellRect(2, 2).center() + QPoint(15, 0));
+    EXPECT_EQ(grid.CheckBoxState(2, 2), editor != edDataCheckBox);
+    EXPECT_EQ(listener.editorAt.IsValid(), editor == edNormal);
+    grid.RemoveListener(&listener);
+  }
+}
+
 TEST(AdvStringGrid, BatchedUpdatesTellTheListenerOnce) {
   TAdvStringGrid grid;
   TRecordingListener listener;

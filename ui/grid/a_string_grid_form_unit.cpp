@@ -713,7 +713,8 @@ TEditorType EditorTypeDO(TAdvStringGrid* asg, int col, int row) {
       break;
     case DICycleStartDates:
     case DPActivityDates:
-      if (evenFrom2) return edDataCheckBox;
+      // A date cell with its box is ticked in place: a text editor there would edit the date.
+      if (evenFrom2 || asg->HasCheckBox(col, row)) return edDataCheckBox;
       break;
     case DITeacherAbsenceReasons:
       if (col == 3) return edComboList;

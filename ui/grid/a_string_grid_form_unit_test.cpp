@@ -521,6 +521,11 @@ TEST_F(GridForm, EditorTypesOfTimetableTasks) {
     Fill(12, 12);
     EXPECT_EQ(CellEditorType(asg, c.col, c.row), c.expected);
   }
+  // A date cell of an odd row holding its box.
+  Project->fTaskDO = DICycleStartDates;
+  Fill(12, 12);
+  asg->AddCheckBox(1, 3, false);
+  EXPECT_EQ(CellEditorType(asg, 1, 3), edDataCheckBox);
 }
 
 }  // namespace
