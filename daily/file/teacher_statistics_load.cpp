@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "daily/file/archive_manager.h"
 #include "daily/model/activity_kinds_do.h"
 #include "daily/model/calendar_do.h"
 #include "daily/model/change_status_do.h"
@@ -57,22 +58,38 @@ void EachRecord(const TIndex& index, F file) {
     index.ForEachItem(visit);
 }
 
-void LoadAbsences(TTeacherStatistics& s, TDateCollection& d, const TDateAndDayDO* date, bool active) {
+// The session of a stored absence on a date with that day.
+TPeriodYardDutySessionTD* AbsenceSession(const IXMLTeacherAbsences_TeacherAbsence& r, const TDayTD* day) {
   TPeriodYardDutySessionTDList* timeline = PeriodYardDutySessionList();
+  if (!timeline || !day) return nullptr;
+  TPeriodYardDutySessionTD* session = timeline->ObjFromTimeframeOrderNo(r.Get_TimeframeOrderNo());
+  if (session && !SameDayCode(session->Day(), day)) session = nullptr;
+  const int isYardDuty = r.Get_IsYardDuty();
+  if (!session && isYardDuty > 0)
+    session = timeline->SessionOnlyObjectFromCode(day, r.Get_PeriodCode(), r.Get_SessionNo(), isYardDuty == 1);
+  else if (!session && isYardDuty == 0)
+    session = timeline->PeriodOnlyObjectFromCode(day, r.Get_PeriodCode());
+  else if (!session && r.Get_PeriodNo() != -1) {
+    session = PeriodYardDutySessionObjFromDayPeriodNoSessionNumberAndPrecedes(day, r.Get_PeriodNo(), r.Get_SessionNo(),
+                                                                             r.Get_Precedes());
+    if (session && !SameDayCode(session->Day(), day)) session = nullptr;
+  }
+  return session;
+}
+
+TPeriodYardDutySessionTD* ReplacementSession(const IXMLPeriodReplacements_PeriodReplacement& r, const TDayTD* day) {
+  return StoredEntryOfDay(day, r.Get_PeriodCode(), r.Get_PeriodNo(), 0, false);
+}
+
+TPeriodYardDutySessionTD* ReplacementSession(const IXMLYardDutyReplacements_YardDutyReplacement& r, const TDayTD* day) {
+  return PeriodYardDutySessionObjFromDayPeriodCodeSessionNumberAndPrecedes(day, r.Get_PeriodCode(), r.Get_SessionNo(),
+                                                                          r.Get_Precedes());
+}
+
+void LoadAbsences(TTeacherStatistics& s, TDateCollection& d, const TDateAndDayDO* date, bool active) {
   const TDayTD* day = date->fDay;
   EachRecord(d.GetTeacherAbsenceMapper(), [&](const IXMLTeacherAbsences_TeacherAbsence& r) {
-    TPeriodYardDutySessionTD* session = timeline->ObjFromTimeframeOrderNo(r.Get_TimeframeOrderNo());
-    if (session && !SameDayCode(session->Day(), day)) session = nullptr;
-    const int isYardDuty = r.Get_IsYardDuty();
-    if (!session && isYardDuty > 0)
-      session = timeline->SessionOnlyObjectFromCode(day, r.Get_PeriodCode(), r.Get_SessionNo(), isYardDuty == 1);
-    else if (!session && isYardDuty == 0)
-      session = timeline->PeriodOnlyObjectFromCode(day, r.Get_PeriodCode());
-    else if (!session && r.Get_PeriodNo() != -1) {
-      session = PeriodYardDutySessionObjFromDayPeriodNoSessionNumberAndPrecedes(day, r.Get_PeriodNo(), r.Get_SessionNo(),
-                                                                               r.Get_Precedes());
-      if (session && !SameDayCode(session->Day(), day)) session = nullptr;
-    }
+    TPeriodYardDutySessionTD* session = AbsenceSession(r, day);
     if (!session) return;
     const QString code = r.Get_TeacherCode();
     TTeacherDO* teacher = Teacher(code);
@@ -132,7 +149,7 @@ void LoadReplacements(TTeacherStatistics& s, TDateCollection& d, const TDateAndD
   const TDayTD* day = date->fDay;
   EachRecord(d.GetPeriodReplacementMapper(), [&](const IXMLPeriodReplacements_PeriodReplacement& r) {
     if (r.Get_IsComposites()) return;
-    TPeriodYardDutySessionTD* session = StoredEntryOfDay(day, r.Get_PeriodCode(), r.Get_PeriodNo(), 0, false);
+    TPeriodYardDutySessionTD* session = ReplacementSession(r, day);
     if (!session) return;
     TScheduledTask task(TTaskType::Replacement, r.Get_Load(), r.Get_Count());
     task.fIndexValue = r.Get_Index();
@@ -151,8 +168,7 @@ void LoadReplacements(TTeacherStatistics& s, TDateCollection& d, const TDateAndD
       if (taken->NeedsDuplicate()) s.SetReplacementDuplicate(code, session, true);
   });
   EachRecord(d.GetYardDutyReplacementMapper(), [&](const IXMLYardDutyReplacements_YardDutyReplacement& r) {
-    TPeriodYardDutySessionTD* session = PeriodYardDutySessionObjFromDayPeriodCodeSessionNumberAndPrecedes(
-        day, r.Get_PeriodCode(), r.Get_SessionNo(), r.Get_Precedes());
+    TPeriodYardDutySessionTD* session = ReplacementSession(r, day);
     if (!session) return;
     TScheduledTask task(TTaskType::Replacement, r.Get_Load(), r.Get_Count());
     task.fInLieuValue = r.Get_InLieu();
@@ -206,7 +222,74 @@ void LoadActivityAbsences(TTeacherStatistics& s, TList* list) {
   for (TBaseName* item : *list) s.AddOrRemoveActivityAbsence(static_cast<TCalendarActivityDO*>(item), true);
 }
 
+// Last to first, the replacements of one family made for the absence of that teacher at that session (not
+// those of an activity), with their statistics.
+template <class TFamily>
+void RemoveReplacementsFor(const TFamily& family, const QString& teacher, const TPeriodYardDutySessionTD* session,
+                           const TDateAndDayDO* date, TTeacherStatistics* s) {
+  for (int i = family.Count() - 1; i >= 0; --i) {
+    try {
+      const auto r = typename TFamily::TItem(family.GetNode(i));
+      if (r.Get_ReferenceTeacherCode() != teacher || !r.Get_ActivityCode().isEmpty()) continue;
+      const TPeriodYardDutySessionTD* at = ReplacementSession(r, date->fDay);
+      if (!at || !at->EqualTo(session)) continue;
+      if (s) s->RemoveTask(r.Get_ReplacementTeacherCode(), date, at, TTaskType::Replacement);
+      family.Delete(i);
+    } catch (...) {
+    }
+  }
+}
+
 }  // namespace
+
+int RemoveStoredAbsencesOfReason(TDODataModelMapper& m, const TBaseName* AReason) {
+  if (!AReason || !AbsenceReasonDOList || !CalDO) return 0;
+  TTeacherStatistics* s = TeacherStatistics();
+  int removed = 0;
+  TDateMapper& dates = m.GetDateMapper();
+  for (const QString& key : dates.fKeyList) {
+    const std::shared_ptr<TDateCollection> d = dates.Value(key);
+    if (!d || d->DateRef().IsNull()) continue;
+    int value = 0;
+    try {
+      value = int(d->DateRef().Get_Date());
+    } catch (...) {
+      continue;
+    }
+    if (value == CalDO->GetActiveDate()) {
+      // The model holds the active date's; of its records only those kept aside go back as they stand.
+      removed += int(ArchiveManager().fTeacherAbsences.removeIf([&](const IXMLTeacherAbsences_TeacherAbsence& r) {
+        try {
+          return AbsenceReasonDOList->ObjectFromGuid(r.Get_TeacherAbsenceReasonID()) == AReason;
+        } catch (...) {
+          return false;
+        }
+      }));
+      continue;
+    }
+    const TDateAndDayDO* date = CalDO->DateAndDayDOObjFromDate(value);
+    const IXMLDates_Date ref = d->DateRef();
+    const auto absences = ref.Get_TeacherAbsences();
+    int before = removed;
+    for (int i = absences.Count() - 1; i >= 0; --i) {
+      try {
+        const IXMLTeacherAbsences_TeacherAbsence r = absences.Get_TeacherAbsence(i);
+        if (AbsenceReasonDOList->ObjectFromGuid(r.Get_TeacherAbsenceReasonID()) != AReason) continue;
+        const QString teacher = r.Get_TeacherCode();
+        if (const TPeriodYardDutySessionTD* session = date && date->fDay ? AbsenceSession(r, date->fDay) : nullptr) {
+          RemoveReplacementsFor(ref.Get_PeriodReplacements(), teacher, session, date, s);
+          RemoveReplacementsFor(ref.Get_YardDutyReplacements(), teacher, session, date, s);
+          if (s) s->RemoveTask(teacher, date, session, TTaskType::Absence);
+        }
+        absences.Delete(i);
+        ++removed;
+      } catch (...) {
+      }
+    }
+    if (removed != before) d->LoadXMLData();
+  }
+  return removed;
+}
 
 void LoadTimetableData(TTeacherStatistics& s) {
   if (!CalDO) return;

@@ -3,6 +3,7 @@
 
 #include "core/messages.h"
 #include "core/project.h"
+#include "daily/file/teacher_statistics_load.h"
 #include "daily/model/activity_kinds_do.h"
 #include "daily/model/cancellations_do.h"
 #include "daily/model/period_yard_duty_session_do.h"
@@ -13,6 +14,7 @@
 #include "daily/model/teacher_replacement_do.h"
 #include "daily/model/teacher_statistics_do.h"
 #include "platform/grid/adv_string_grid.h"
+#include "files/xml/daily/daily_mapper.h"
 #include "timetable/model/class_td.h"
 #include "timetable/model/period_yard_duty_session_td.h"
 #include "timetable/model/teacher_td.h"
@@ -131,6 +133,9 @@ void DeleteAbsenceReason() {
             teacher->DeleteAbsenceStatus(absence, session);
         }
     }
+  // The question promises every record: the absences stored for other dates go too, or they would name a
+  // reason the file no longer has.
+  RemoveStoredAbsencesOfReason(DODataModelMapper(), reason);
   RemoveStudentActivitiesUsing(reason, [](const TStudentActivityDO* a) { return a->fAbsenceReason; });
   if (TTeacherActivityDOList* activities = TeacherActivityList())
     for (int i = activities->Count() - 1; i >= 0; --i) {

@@ -8,8 +8,8 @@ void FormatDisplay();
 void ButtonsEnabled();
 // The reason of the row: column 1 its code, 2 its name, 3 (absence reasons) whether it counts.
 void EditApply(int ACol, int ARow, const QString& AValue);
-// After the question: the reason of the current row with its absences of the active date, the teacher
-// and student activities using it, their replacements and statistics.
+// After the question: the reason of the current row with its absences of every stored date and of the
+// active date, the teacher and student activities using it, their replacements and statistics.
 void DeleteAbsenceReason();
 // After the question: the reason of the current row with its lesson and yard-duty cancellations of the
 // active date and the student activities using it.

@@ -37,6 +37,7 @@
 #include "ui/grid/grid_edit_modes.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QListWidget>
@@ -322,6 +323,37 @@ TEST_F(TSampleInformationScreensTest, ADeletedReasonInUseTakesItsReplacementsAnd
   EXPECT_EQ(TeacherStatistics()->TaskCount(taker, TTaskType::Replacement), statsReplacements);
   for (int i = 0; i < TeacherActivityDOList->Count(); ++i)
     EXPECT_NE(TBaseName::CodeOf(TTeacherActivityDO::GetAbsenceReason(TeacherActivityDOList->Item(i))), code);
+}
+
+// Deleted while another date is open: the reason's absences stored for every other date go with the
+// replacements made for them and the statistics of both, so after reopening no record names the reason.
+TEST_F(TSampleInformationScreensTest, ADeletedReasonLeavesNoAbsenceOnAnyDate) {
+  ASSERT_TRUE(SetDateData(false, Day(1, 19)));
+  const TBaseName* reason = AbsenceReasonDOList->ObjectFromCode("SL");
+  ASSERT_NE(reason, nullptr);
+  const QString guid = reason->GetGuid();
+  // 5 January: T6 replaces T5 at period 1 and T4 at recess, both absent for the reason.
+  const int t6Replacements = TeacherStatistics()->TaskCount("T6", TTaskType::Replacement);
+  ASSERT_GE(t6Replacements, 2);
+  ASSERT_GT(TeacherStatistics()->TaskCount("T5", TTaskType::Absence), 0);
+  Project->fTaskDO = DITeacherAbsenceReasons;
+  ListDIAbsenceReasons(GetAsg());
+  GetAsg()->SetRow(AbsenceReasonDOList->OrderNoObject(reason));
+  Responder().Answer(mrYes);
+  DIReasonsUnit::DeleteAbsenceReason();
+  ASSERT_EQ(AbsenceReasonDOList->ObjectFromCode("SL"), nullptr);
+  EXPECT_EQ(TeacherStatistics()->TaskCount("T6", TTaskType::Replacement), t6Replacements - 2);
+  EXPECT_EQ(TeacherStatistics()->TaskCount("T5", TTaskType::Absence), 0);
+
+  ASSERT_TRUE(SaveAndReopen()) << Responder().Texts().join("\n").toStdString();
+  QFile saved(fFile);
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  const QByteArray text = saved.readAll();
+  EXPECT_FALSE(text.contains(guid.toUtf8()));
+  EXPECT_TRUE(text.contains("<TeacherCode>T6</TeacherCode>"));  // 7 January's absence of the other reason stays
+  EXPECT_EQ(TeacherStatistics()->TaskCount("T6", TTaskType::Replacement), t6Replacements - 2);
+  ASSERT_TRUE(SetDateData(false, Day(1, 5)));
+  EXPECT_EQ(TeacherReplacementDOList->Count(), 0);
 }
 
 }  // namespace
