@@ -1,6 +1,7 @@
 #include "exchange/export/wizard_convert_unit.h"
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <exception>
 
+#include "core/frame_hooks.h"
 #include "core/messages.h"
 #include "core/progress.h"
 #include "core/project.h"
@@ -284,6 +286,8 @@ void SetPanelsConvert() {
     WizardF->LblPageTask->setText(task);
   }
   WizardF->LblPageTask->setFixedWidth(500);
+  // The whole task shows, however many lines it wraps to, whatever the page below asks for.
+  WizardF->LblPageTask->setMinimumHeight(WizardF->LblPageTask->heightForWidth(500));
   SetButtonsEnabled();
 }
 
@@ -322,9 +326,37 @@ void SelectFileToConvert() {
   SelectConversionFolder(RegCore ? RegCore->GetDefaultFolder() : QString());
 }
 
+namespace {
+
+// The wizard keeps itself on top of the other windows; the notes a converted file brings are shown above
+// it while the files are converted, not behind it where they cannot be seen or closed.
+class TNotesAboveWizard {
+public:
+  TNotesAboveWizard() : notes(FrameHooks().NotesF()) {
+    if (!notes || notes->isVisible()) {
+      notes = nullptr;
+      return;
+    }
+    onTop = notes->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    if (!onTop) notes->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+  }
+  ~TNotesAboveWizard() {
+    if (notes && !onTop && !notes->isVisible()) notes->setWindowFlag(Qt::WindowStaysOnTopHint, false);
+  }
+  TNotesAboveWizard(const TNotesAboveWizard&) = delete;
+  TNotesAboveWizard& operator=(const TNotesAboveWizard&) = delete;
+
+private:
+  QDialog* notes = nullptr;
+  bool onTop = false;
+};
+
+}  // namespace
+
 void ConvertFile() {
   if (!WizardConvertF) return;
   ModalService::TBusyCursor busy;
+  const TNotesAboveWizard notesAbove;
   const int tab = ConvertHooks().HomePageTab();
   if (WizardF) WizardF->BtnNext->setEnabled(false);
   const QStringList files = WizardConvertF->SelectedFiles();
