@@ -6,6 +6,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 
 #include "core/messages.h"
@@ -22,6 +23,7 @@
 #include "timetable/model/faculty_td.h"
 #include "timetable/model/group_list_td.h"
 #include "timetable/model/group_td.h"
+#include "timetable/model/student_file_td.h"
 #include "timetable/model/meeting_td.h"
 #include "timetable/model/misc_td.h"
 #include "timetable/model/objects_td.h"
@@ -129,6 +131,12 @@ TEST_F(ConvertFiles, TheSampleSchoolConvertsWithItsStudentsGuidsAndScaledLoads) 
   ASSERT_NE(science, nullptr);
   EXPECT_EQ(science->TeacherLoadMax(TeacherList()->ItemFromCode("T1")), 2000);
   EXPECT_EQ(GetMiscTD()->fTeacherProposedLoad, 2000);
+
+  // The linked options file is the converted one beside the converted timetable.
+  ASSERT_EQ(StudentFileTDList->Count(), 1);
+  EXPECT_TRUE(StudentFileTDList->Item(0)->fFilePresent);
+  EXPECT_EQ(QFileInfo(StudentFileTDList->Item(0)->GetFileNamePresent()).absoluteFilePath(),
+            QFileInfo(fTarget + "/school.sof9").absoluteFilePath());
 
   const QHash<QString, QString> optionGuids = OptionsStudents("school.sof9");
   ASSERT_EQ(StudentList()->Count(), 40);

@@ -80,7 +80,8 @@ TEST_F(VersionEightReaders, TheTimetableReaderNotesWhatItCannotCarryOver) {
   ASSERT_EQ(TeacherFileTDList->Count(), 1);
   EXPECT_EQ(TeacherFileTDList->Item(0)->GetName(), "Last year.tdf9");
   ASSERT_EQ(StudentFileTDList->Count(), 1);
-  EXPECT_TRUE(StudentFileTDList->Item(0)->GetFileName().endsWith("Options 2026.sof9"));
+  EXPECT_EQ(StudentFileTDList->Item(0)->GetFileName(), "school.sof9");
+  EXPECT_FALSE(StudentFileTDList->Item(0)->fFilePresent);  // only the version-8 options file is beside it
   EXPECT_TRUE(StudentCheckAlertActiveTD);
   ASSERT_NE(slNotes, nullptr);  // no notes form here: the notes stay collected, headed by the path
   ASSERT_GE(slNotes->size(), 3);

@@ -385,7 +385,8 @@ def tenth(value):
 
 def school_timetable_tables(path):
     """The sample school in version 8: loads as a tenth and faculty limits as a hundredth. The one difference
-    that version 8 forces: the yard duty's load 25 is stored as 3, so it comes back as 30."""
+    that version 8 forces: the yard duty's load 25 is stored as 3, so it comes back as 30. Its linked options file
+    is school.sofx, the options file beside it."""
     f = school_records(path)
     by = lambda fam, key: {r[key]: r for r in f[fam]}
     days, periods = f["Days"], f["Periods"]
@@ -555,7 +556,7 @@ def school_timetable_tables(path):
     sf = f["StudentFiles"][0]
     t.append(table("TSOFiles", [("MyGuid", GUID), ("File Name", TEXT, 255), ("Line Numbers", TEXT, 255),
                                 ("File No", LONG)],
-                   [{"MyGuid": sf["StudentFileID"], "File Name": sf["FileName"].replace(".sof9", ".sofx"),
+                   [{"MyGuid": sf["StudentFileID"], "File Name": "school.sofx",
                      "Line Numbers": sf["Lines"], "File No": 1}]))
     students = by("Students", "StudentID")
     t.append(table("CDetail", [("MyGuid", GUID), ("Student Name", TEXT, 180), ("First Name", TEXT, 60),
