@@ -248,7 +248,7 @@ bool ImportParametersDO() {
     if (path.endsWith(QLatin1String(".dofx"), Qt::CaseInsensitive)) {
       QStringList kinds;
       for (const TImportKind* kind : chosen) kinds << QString::fromLatin1(kind->caption);
-      if (ImportParametersDOV8(path, kinds)) imported = kinds;
+      imported = ImportParametersDOV8(path, kinds);
     } else {
       imported = ImportVersion9(path, chosen);
     }
@@ -263,6 +263,22 @@ bool ImportParametersDO() {
   }
   FormatDisplay();
   return !ordered.isEmpty();
+}
+
+QString GetTimetableFileDOV8() {
+  const QString path = GetFilesF()->OpenDialog(FileTypeOpenDialog(TD8), QStringLiteral("Link Timetable File"),
+                                               QString(), DefaultFolder());
+  if (path.isEmpty() || (Project && path == Project->GetFileDOTD()) ||
+      !path.endsWith(QLatin1String(".tdfx"), Qt::CaseInsensitive))
+    return {};
+  return path;
+}
+
+void ChangeTimetableFileDOV8() {
+  const QString path = GetTimetableFileDOV8();
+  if (path.isEmpty() || !CheckTimetableFileDOV8(path)) return;
+  // Reading the daily file again would not take the chosen timetable: its dates use the published files.
+  ShowInfo(QStringLiteral("The Dazer Ovurududo file keeps using the published timetable files of its folder."));
 }
 
 void NewDOFile() {

@@ -21,6 +21,10 @@ bool ChangeDODate(double ADate, bool AExtendedRead = false);
 // Imports the chosen kinds of parameters (those the open file holds none of) from another daily file;
 // true when an import was reported.
 bool ImportParametersDO();
+// The home page's "Timetable File..." of the daily module: a version-8 timetable chosen for the open daily
+// file. The file keeps using the published timetables of its folder; a timetable with too few days is refused.
+QString GetTimetableFileDOV8();
+void ChangeTimetableFileDOV8();
 // Asks for the name of a new daily file and creates it.
 void NewDOFile();
 // The daily steps of creating a new file, before it is written: a published timetable for the file's

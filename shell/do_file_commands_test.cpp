@@ -21,6 +21,7 @@
 #include "files/xml/daily/daily_mapper.h"
 #include "platform/grid/adv_string_grid.h"
 #include "platform/system_info.h"
+#include "timetable/model/day_td.h"
 #include "timetable/model/methods_lookups_td.h"
 #include "timetable/model/roll_class_td.h"
 #include "timetable/model/teacher_td.h"
@@ -383,6 +384,40 @@ TEST_F(DailyFileCommands, TheNotesOfADateShowOnceWhenItBecomesActive) {
   EXPECT_TRUE(ChangeDODate(Day(1, 7)));
   EXPECT_EQ(Responder().Texts(),
             QStringList({"Save changes to sample.dof9?", "Date Reminders : \r\rBuses leave at 8."}));
+}
+
+// A version-8 timetable chosen for the daily file: one with fewer days than the file's is refused, one with
+// enough days is checked and the file keeps using the published timetables of its folder; neither is altered.
+TEST_F(DailyFileCommands, AVersionEightTimetableIsCheckedForItsDaysAndThePublishedFilesStay) {
+  Responder().Answer(mrNo);
+  OpenDOFile(fFile);
+  ASSERT_EQ(Project->GetFileDO(), fFile);
+  const QString published = Project->GetFileDOTD();
+  ASSERT_EQ(DayList()->Count(), 5);
+  const QString twoDays = Temp("two days.tdfx"), fiveDays = Temp("school.tdfx");
+  ASSERT_TRUE(QFile::copy(SourceTreeFile("testdata/version8/sample.tdfx"), twoDays));
+  ASSERT_TRUE(QFile::copy(SourceTreeFile("testdata/version8/school.tdfx"), fiveDays));
+  QFile::setPermissions(twoDays, QFile::ReadOwner | QFile::WriteOwner);
+  QFile::setPermissions(fiveDays, QFile::ReadOwner | QFile::WriteOwner);
+
+  Responder().Reset();
+  AnswerOpenDialog(twoDays);
+  Responder().Answer(mrOk);
+  ChangeTimetableFileDOV8();
+  EXPECT_TRUE(Responder().LastText().startsWith(
+      "This Dazer Ovurududo file cannot be linked to the nominated Timetable file because the number of days"))
+      << Responder().LastText().toStdString();
+
+  Responder().Reset();
+  AnswerOpenDialog(fiveDays);
+  Responder().Answer(mrOk);
+  ChangeTimetableFileDOV8();
+  EXPECT_EQ(Responder().LastText(), "The Dazer Ovurududo file keeps using the published timetable files of its folder.");
+  EXPECT_EQ(Project->GetFileDOTD(), published);
+  EXPECT_EQ(DayList()->Count(), 5);
+  QFile twoFile(twoDays), source(SourceTreeFile("testdata/version8/sample.tdfx"));
+  ASSERT_TRUE(twoFile.open(QIODevice::ReadOnly) && source.open(QIODevice::ReadOnly));
+  EXPECT_EQ(twoFile.readAll(), source.readAll());
 }
 
 }  // namespace

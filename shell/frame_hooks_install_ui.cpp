@@ -1,11 +1,17 @@
 #include "shell/frame_hooks_install.h"
 
+#include <QTabWidget>
 #include <QWidget>
 
 #include "ui/frame/task_routines.h"
 #include "core/project.h"
 #include "daily/lists/di_calendar_parameters_unit.h"
 #include "exchange/export/export_unit.h"
+#include "exchange/export/wizard_convert_unit.h"
+#include "exchange/export/wizard_frame.h"
+#include "exchange/publish/vantrell_upload.h"
+#include "shell/file_selection.h"
+#include "shell/lock_files.h"
 #include "daily/lists/display_routing_do.h"
 #include "daily/lists/list_do.h"
 #include "daily/model/calendar_do.h"
@@ -53,6 +59,19 @@ void InstallExportHooks() {
   hooks.QuickExportChanged = [] {
     if (HomePageF) HomePageF->ShowQuickExport(Project && !Project->GetFileTD().isEmpty());
   };
+  TConvertHooks& convert = ConvertHooks();
+  convert.ValidExtension = [](const QString& AFileName) {
+    return FileFilterCheck(WizardType == wtConvert ? SOTD8Convert : DOBoth, AFileName, true);
+  };
+  convert.FileNotInUse = FileNotInUse;
+  convert.HomePageTab = [] { return HomePageF ? HomePageF->pc1->currentIndex() : -1; };
+  convert.RestoreHomePage = [](int ATab) {
+    if (!HomePageF) return;
+    if (ATab >= 0) HomePageF->pc1->setCurrentIndex(ATab);
+    HomePageF->raise();
+    HomePageF->activateWindow();
+  };
+  VantrellNotAvailableYet() = NotAvailableYet;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 
 #include "core/messages.h"
+#include "files/version8/files_ado.h"
 #include "core/system_services.h"
 #include "daily/file/archive_manager.h"
 #include "platform/modal_service.h"
@@ -101,12 +102,8 @@ QString PresentOrBeside(const QString& AStoredPath, const QString& AFolder) {
 void mmSaveToV8Click() {
   const TModule module = ProjectModule();
   if (module != SO && module != TD) return;
-  if (!QFileInfo::exists(QDir(QCoreApplication::applicationDirPath()).filePath("Kestrane.mdb"))) {
-    ShowInfo("To create a V8 file, the file template Kestrane.mdb must be installed with the application. This "
-             "file is available from Marlowick.");
-    return;
-  }
-  NotAvailableYet(QStringLiteral("Save To V8 Format..."));
+  // Version-8 files cannot be written here: nothing of the open file is prepared or changed.
+  ShowInfo(QString::fromLatin1(kAccessWriteUnavailable));
 }
 
 void Viewdata1Click() {

@@ -6,6 +6,12 @@
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
+#include "timetable/model/teacher_td.h"
+
+#include "files/xml/timetable/save_td_control.h"
+
+#include "files/version8/files_ado.h"
+
 #include "shell/home_page_fixture_test.h"
 
 #include "core/data_folders.h"
@@ -150,12 +156,15 @@ TEST_F(HomePageCommands, TheUpdaterShortcutIsOpenedOrMissing) {
   Platform::OverrideSpecialFolder(Platform::TSpecialFolder::AppData, QString());
 }
 
-TEST_F(HomePageCommands, SaveToVersion8NeedsItsTemplate) {
+TEST_F(HomePageCommands, SaveToVersion8SaysItIsNotAvailableAndChangesNothing) {
   OpenTimetable();
+  const bool changed = IfListsTDChanged();
+  const int teachers = TeacherList()->Count();
   Responder().Answer(mrOk);
   mmSaveToV8Click();
-  EXPECT_EQ(Responder().LastText(), "To create a V8 file, the file template Kestrane.mdb must be installed with the "
-                                    "application. This file is available from Marlowick.");
+  EXPECT_EQ(Responder().LastText(), QString::fromLatin1(kAccessWriteUnavailable));
+  EXPECT_EQ(IfListsTDChanged(), changed);
+  EXPECT_EQ(TeacherList()->Count(), teachers);
   HomePageF->SelectPage(3);
   mmSaveToV8Click();  // nothing for the daily module
   EXPECT_EQ(Responder().Requests().size(), 1);

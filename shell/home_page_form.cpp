@@ -42,6 +42,7 @@
 #include "shell/about_form.h"
 #include "shell/file_selection.h"
 #include "ui/frame/header_form.h"
+#include "shell/do_file_commands.h"
 #include "shell/do_select_date.h"
 #include "shell/home_page_commands.h"
 #include "shell/file_close.h"
@@ -62,6 +63,7 @@
 #include "ui/dialogs/select_item_form.h"
 #include "ui/grid/a_string_grid_form.h"
 #include "ui/grid/a_string_grid_form_unit.h"
+#include "daily/model/calendar_do.h"
 #include "ui/grid/second_form.h"
 #include "ui/grid/supp_list_form.h"
 
@@ -1122,7 +1124,14 @@ void THomePageF::RequirementsClick() {
   TaskChangeTD(TIRequirements);
 }
 
-void THomePageF::PublishedTimetablesClick() { NotAvailableYet(QStringLiteral("Published Timetables")); }
+void THomePageF::PublishedTimetablesClick() {
+  if (!Project || !CalDO) return;
+  // The list shows in the second form; the daily module stays at its task.
+  const TTaskDO task = Project->fTaskDO;
+  Project->fTaskDO = DRPublishedTimetables;
+  OpenSecondForm();
+  Project->fTaskDO = task;
+}
 
 void THomePageF::TaskButtonClick(TModule AModule, int ATask) {
   switch (AModule) {
@@ -1159,6 +1168,8 @@ void THomePageF::FileButtonClick(TModule AModule, const QString& ACaption) {
     PublishedTimetablesClick();
   } else if (AModule == DOM && ACaption == "Date") {
     DISelectDateUnit::SelectDate();
+  } else if (AModule == DOM && ACaption == "Timetable File...") {
+    ChangeTimetableFileDOV8();
   } else if (AModule == SO && ACaption == "Timetable File..." && HomePageNeighbours.LinkTimetableSO) {
     HomePageNeighbours.LinkTimetableSO();
   } else if (AModule == SO && ACaption == "Export Data") {

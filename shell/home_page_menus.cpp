@@ -97,8 +97,7 @@ void THomePageF::CreateMainMenu() {
     if (Project) Project->SetModule(HP);
     NotAvailableYet(QStringLiteral("Upload V9 to Vantrell"));
   });
-  mmFile->addAction(QStringLiteral("Convert Files from V8 to V9 Format"), this,
-                    later(QStringLiteral("Convert Files from V8 to V9 Format")));
+  mmFile->addAction(QStringLiteral("Convert Files from V8 to V9 Format"), this, [] { WizardShow(wtConvert, 1); });
   mmFile->addSeparator();
   const QString lastUsed[3] = {QStringLiteral("Open Last Used Student File"),
                                QStringLiteral("Open Last Used Timetable File"),

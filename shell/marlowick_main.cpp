@@ -3,6 +3,7 @@
 
 #include "daily/processing/calendar_dialogs_do.h"
 #include "daily/processing/di_parameters_selection_form.h"
+#include "exchange/export/wizard_convert_form.h"
 #include "exchange/export/wizard_export_form.h"
 #include "exchange/export/wizard_frame.h"
 #include "shell/frame_hooks_install.h"
@@ -143,6 +144,8 @@ int main(int argc, char** argv) {
       "TWizardF", [] { CreateWizardF(HomePageF); }, [] { FreeWizardF(); });
   RegisterStartUpForm(
       "TWizardExportF", [] { CreateWizardExportF(WizardF); }, [] { FreeWizardExportF(); });
+  RegisterStartUpForm(
+      "TWizardConvertF", [] { CreateWizardConvertF(WizardF); }, [] { FreeWizardConvertF(); });
   RegisterStartUpForm(
       "TCloseModuleF", [] { CloseModuleF = new TCloseModuleF(HomePageF); },
       [] {

@@ -115,7 +115,7 @@ const QStringList& StartUpFormOrder() {
       "TDisplaySettingsSOF", "TSortF", "TNamePickF", "TIncludeExcludeStudentsF", "TSIPrereqSelectF",
       "TSPGridEditCourseF", "TDisplaySettingsTDF", "TTIClassInformationResetColoursF", "TDisplaySettingsDOF",
       "TNotesF", "TDPCalendarActivitiesEditF", "TPrintF", "TDPReplacementsF", "TTIStaffAutoSelectOptionF",
-      "TTPRollClassAllocationsSieveF", "TConfigureSettingsF", "TWizardF", "TWizardImportF", "TWizardExportF",
+      "TTPRollClassAllocationsSieveF", "TConfigureSettingsF", "TWizardF", "TWizardImportF", "TWizardExportF", "TWizardConvertF",
       "TTPRollClassAllocationsLegendF", "TDPDateF", "TDPDateDayCheckF", "TDPAllocateTeacherReplacementsLegendF",
       "TViewFileF", "TCloseModuleF", "TSelectPeriodsF", "TPublishTimetableForm",
       "TTITimetablePublishValidationForm", "TExportConfigureF", "TDISetTimetableDaysF", "TDICycleStartDatesF",

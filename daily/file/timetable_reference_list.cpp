@@ -83,6 +83,12 @@ const TTimetableReference* TTimetableReferenceSet::Item(const QString& APublishK
   return found == fItems.end() ? nullptr : found->second.get();
 }
 
+QList<const TTimetableReference*> TTimetableReferenceSet::Items() const {
+  QList<const TTimetableReference*> items;
+  for (const auto& [key, item] : fItems) items << item.get();
+  return items;
+}
+
 void TTimetableReferenceList::ClearList() {
   fSets.clear();
   fsortedList.clear();

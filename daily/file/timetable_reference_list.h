@@ -5,6 +5,7 @@
 // date is the newest publication of the greatest start date not after it; it stays in effect up to the day
 // before the next start date.
 #include <QMap>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <map>
@@ -43,6 +44,7 @@ public:
   bool AddItem(std::unique_ptr<TTimetableReference> item);
   int Count() const { return int(fItems.size()); }
   const TTimetableReference* Item(const QString& APublishKey) const;
+  QList<const TTimetableReference*> Items() const;  // by publish key
 
   TTimetableReference* fcurrentTimetableReference = nullptr;
 

@@ -11,6 +11,7 @@
 #include "daily/lists/absence_lists_do.h"
 #include "daily/lists/activity_lists_do.h"
 #include "daily/lists/change_lists_do.h"
+#include "daily/lists/file_view_lists_do.h"
 #include "daily/lists/information_lists_do.h"
 #include "daily/lists/replacement_grids_do.h"
 #include "daily/lists/teacher_day_timetables_do.h"
@@ -128,9 +129,9 @@ const TListRoutineDO kListRoutines[] = {
     {"ListDRUnscheduledEmergencyTeachers"},
     {"ListDRUnscheduledRooms"},
     {"ListDRUnscheduledTeachers"},
-    {"ListDRPublishTimetables"},
-    {"ListFileStatistics"},
-    {"ListFileViewDO"},
+    {"ListDRPublishTimetables", ListDRPublishTimetables},
+    {"ListFileStatistics", ListFileStatistics},
+    {"ListFileViewDO", ListFileViewDO},
     {"ListGRActivityClassLists", ListGRActivityClassLists},
     {"ListGRRoomTimetablesNoChanges"},
     {"ListGRStudentsAtActivities", ListGRStudentsAtActivities},
@@ -139,7 +140,7 @@ const TListRoutineDO kListRoutines[] = {
     {"ListTRIndividualTeacherTimetables"},
     {"ListTRMasterTimetable"},
     {"ListTRStudentTimetable"},
-    {"ListTeacherUnCountedRepsCycle"},
+    {"ListTeacherUnCountedRepsCycle", ListTeacherUnCountedRepsCycle},
     {"TimetableDataListDO"},
 };
 

@@ -140,12 +140,13 @@ TEST_F(DailyDisplayDispatch, PendingListsAreExactlyTheRoutinesNotWritten) {
                             "ListDPTeachersAbsent", "ListDPAllocateTeacherReplacementsTop",
                             "ListDPAllocateTeacherReplacementsBtm", "ListDRTeacherTimetables",
                             "ListGRTeacherTimetablesNoChanges", "ListDREmergencyTeacherTimetables",
-                            "ListDRReplacementTeachers", "ListDRBulletinMessageList", "ListDRRoomChanges"}) {
+                            "ListDRReplacementTeachers", "ListDRBulletinMessageList", "ListDRRoomChanges",
+                            "ListFileStatistics", "ListFileViewDO", "ListTeacherUnCountedRepsCycle",
+                            "ListDRPublishTimetables"}) {
     EXPECT_FALSE(pending.contains(built)) << built;
     EXPECT_NE(GridListRoutineDO(built), nullptr) << built;
   }
-  for (const char* later : {"ListDRTeacherChanges",
-                            "ListFileStatistics", "ListDRAjustmentHistory"})
+  for (const char* later : {"ListDRTeacherChanges", "ListDRAjustmentHistory"})
     EXPECT_TRUE(pending.contains(later)) << later;
   // Every routine a task names is known: written, or listed as pending.
   for (int task = 0; task <= DRPublishedTimetables; ++task)

@@ -14,6 +14,7 @@
 #include "core/project.h"
 #include "core/reg_core.h"
 #include "exchange/export/export_unit.h"
+#include "exchange/export/wizard_convert_form.h"
 #include "exchange/export/wizard_convert_unit.h"
 #include "exchange/export/wizard_export_form.h"
 #include "exchange/import/import_unit.h"
@@ -148,6 +149,7 @@ void CreateWizardF(QWidget* AParent) {
 
 void FreeWizardF() {
   FreeWizardExportF();
+  FreeWizardConvertF();
   delete WizardF;
   WizardF = nullptr;
 }
@@ -196,8 +198,17 @@ void WizardShow(TWizardType AKind, int ADefaultPageIndex) {
         ShowInfo(QStringLiteral("Close files before using the converter."));
         return;
       }
-      ExportHooks().NotAvailableYet(ImportCommandOf(AKind));
-      return;
+      // Uploading to the online data store is not available yet, so its wizard is not opened.
+      if (IsUploadKind(AKind) || !WizardConvertF) {
+        ExportHooks().NotAvailableYet(ImportCommandOf(AKind));
+        return;
+      }
+      WizardType = AKind;
+      WizardF->setWindowTitle(ImportCommandOf(AKind));
+      WizardF->BtnNext->setText(QStringLiteral("&Next >"));
+      WizardConvertF->pcConvert->setCurrentIndex(ADefaultPageIndex);
+      WizardF->HostPageForm(WizardConvertF);
+      SetPanelsConvert();
     }
   }
   if (FrameOpen) {

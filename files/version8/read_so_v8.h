@@ -23,6 +23,13 @@ void PrerequisitesUpdate(bool Apply);
 void ReadPrerequisiteFileOptionNames();
 void ReadPrerequisiteLinkedFilesOptionsAssigned();
 
+// Reads a version-8 options file (".sofx") into the options model, which must exist and be empty; with
+// Convert the prerequisite lists are not refreshed first. The file is only read. False when it cannot be
+// opened or a table cannot be read.
+bool OpenSOFileV8(const QString& FileName, bool Convert);
+// Sets the GUID, lessons and lines of the sub-grid option with that code, when there is one.
+void AddTallies(const QString& ACode, const QString& AGuid, int ANoLines, int ANoLessons);
+
 // Set once the assignments of the linked prerequisite files have been read.
 extern bool PrerequisitesRead;
 

@@ -334,8 +334,7 @@ TEST_F(ReadSOControl, TheOpenFileLeadsThePrerequisiteFiles) {
   EXPECT_EQ(PrerequisiteFileList->Items(0)->GetFileName(), "Options.sof9");
   EXPECT_EQ(PrerequisiteFileList->Items(0)->ListOptionSbPrereq().Count(), OptionSbSOList->Count());
   EXPECT_EQ(Sub(OptionRwSOList->Option(0))->ListPrerequisites().Count(), 1);
-  EXPECT_EQ(PendingVersion8Routines(),
-            QStringList({"ReadPrerequisiteFileOptionNames (.sofx files)", "ImportParametersDOV8"}));
+  EXPECT_TRUE(PendingVersion8Routines().isEmpty());
 }
 
 TEST_F(ReadSOControl, TheCheckedInRepairAndSkipFilesReadAsTheySay) {

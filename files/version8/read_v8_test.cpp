@@ -1,0 +1,105 @@
+// Reading version-8 options and timetable files into the models.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "core/messages.h"
+#include "core/project.h"
+#include "files/version8/files_ado.h"
+#include "files/version8/read_so_v8.h"
+#include "files/version8/read_td_v8.h"
+#include "options/model/line_so.h"
+#include "options/model/misc_so.h"
+#include "options/model/objects_so.h"
+#include "options/model/option_so.h"
+#include "options/model/student_file_so.h"
+#include "options/model/student_so.h"
+#include "testing/scripted_responder.h"
+#include "testing/source_files.h"
+#include "testing/test_environment.h"
+#include "timetable/model/objects_td.h"
+#include "timetable/model/student_file_td.h"
+#include "timetable/model/yard_duty_td.h"
+
+namespace {
+
+QString Fixture(const char* AName) { return SourceTreeFile(QStringLiteral("testdata/version8/") + AName); }
+
+}  // namespace
+
+class VersionEightReaders : public testing::Test {
+protected:
+  void SetUp() override { Project = new TProject; }
+  void TearDown() override {
+    FreeObjectsSO();
+    FreeObjectsTD();
+    for (TADOType kind : {adoSO, adoTD, adoDO, adoTemp}) {
+      SetADOConnections(kind);
+      ADOCloseConnection();
+    }
+    SetADOConnections(adoNil);
+    delete slNotes;
+    slNotes = nullptr;
+    delete Project;
+    Project = nullptr;
+  }
+};
+
+// Lines keep rising sub-grid numbers; an option on two sub-grids keeps its prerequisite, which names it by
+// the option's code, its sub-grid and the GUID of its tally.
+TEST_F(VersionEightReaders, TheOptionsReaderKeepsPrerequisitesOfAnOptionOnTwoSubGrids) {
+  Project->SetModule(SO);
+  CreateObjectsSO();
+  ASSERT_TRUE(OpenSOFileV8(Fixture("school.sofx"), true));
+  EXPECT_EQ(Project->GetFileSO(), Fixture("school.sofx"));
+  EXPECT_EQ(StudentSOList->Count(), 40);
+  ASSERT_EQ(LineSOList->Count(), 3);
+  EXPECT_EQ(LineSOList->Line(2)->GetSubGridNo(), 2);
+  EXPECT_EQ(MiscSO->fGridNoLinesProposed, 4);
+  auto* english2 = static_cast<TOptionSbSO*>(OptionSbSOList->ObjectFromCode("ENG S2"));
+  auto* english1 = static_cast<TOptionSbSO*>(OptionSbSOList->ObjectFromCode("ENG S1"));
+  auto* maths = static_cast<TOptionSbSO*>(OptionSbSOList->ObjectFromCode("MAT"));
+  ASSERT_NE(english2, nullptr);
+  ASSERT_NE(english1, nullptr);
+  ASSERT_NE(maths, nullptr);
+  EXPECT_EQ(english2->GetGuid(), "{8B000000-0000-4000-8000-0000000004B2}");  // from the tally
+  EXPECT_EQ(english2->ListPrerequisites().Count(), 1);
+  EXPECT_EQ(english1->ListPrerequisites().Count(), 0);
+  EXPECT_EQ(maths->ListPrerequisites().Count(), 1);
+  EXPECT_EQ(english2->GetPrereqTypeOf(), 1);
+}
+
+// The sample school's notes: the yard duty's session names revert; a comparison file of version 8 is not
+// carried over; the linked options file is the version-9 name.
+TEST_F(VersionEightReaders, TheTimetableReaderNotesWhatItCannotCarryOver) {
+  Project->SetModule(TD);
+  CreateObjectsTD();
+  ASSERT_TRUE(OpenTDFileV8(Fixture("school.tdfx")));
+  EXPECT_EQ(Project->GetFileTD(), Fixture("school.tdfx"));
+  ASSERT_EQ(TeacherFileTDList->Count(), 1);
+  EXPECT_EQ(TeacherFileTDList->Item(0)->GetName(), "Last year.tdf9");
+  ASSERT_EQ(StudentFileTDList->Count(), 1);
+  EXPECT_EQ(StudentFileTDList->Item(0)->GetFileName(), "school.sof9");
+  EXPECT_FALSE(StudentFileTDList->Item(0)->fFilePresent);  // only the version-8 options file is beside it
+  EXPECT_TRUE(StudentCheckAlertActiveTD);
+  ASSERT_NE(slNotes, nullptr);  // no notes form here: the notes stay collected, headed by the path
+  ASSERT_GE(slNotes->size(), 3);
+  EXPECT_EQ(slNotes->at(0), Fixture("school.tdfx"));
+  EXPECT_TRUE(slNotes->contains("YARD DUTY SESSION NAMES"));
+  EXPECT_FALSE(slNotes->contains("EDIT TIMETABLE"));  // the one edit falls on an allocation
+  EXPECT_EQ(YardDutyList()->Count(), 1);
+}
+
+TEST_F(VersionEightReaders, AFileThatIsNotADatabaseReadsNothing) {
+  Project->SetModule(TD);
+  CreateObjectsTD();
+  EXPECT_FALSE(OpenTDFileV8(Fixture("damaged.tdfx")));
+  EXPECT_FALSE(OpenTDFileV8(Fixture("missing.tdfx")));
+  Project->SetModule(SO);
+  CreateObjectsSO();
+  EXPECT_FALSE(OpenSOFileV8(Fixture("damaged.tdfx"), true));
+  EXPECT_EQ(slIndexOfCaseSensitive(nullptr, "a"), -1);
+  const QStringList codes = {"7a", "7A"};
+  EXPECT_EQ(slIndexOfCaseSensitive(&codes, "7A"), 1);
+}
