@@ -93,11 +93,12 @@ void FormatDisplay() {
   lblSelected2(ltOptionSbSO);
   lblSelected3(ltLineSO);
   StudentLabel();
-  UnitLegendTD(1, true, "Not assigned", clWhite, clBlack);
   MainList();
 }
 
 void ColourLegends() {
+  // Every list build frees the legends, so the standing one is set here with the others.
+  UnitLegendTD(1, true, "Not assigned", clWhite, clBlack);
   TStudentSO* student = Student();
   UnitLegendTD(2, student && student->NoClassesAssigned() > 0, "Assigned (A)", clYellow, clBlack);
   UnitLegendTD(3, student && !student->ListClassesNotToBeAssigned().IsEmpty(), "Do not assign (N)", clRed, clWhite);

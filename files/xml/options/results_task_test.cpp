@@ -234,8 +234,9 @@ TEST_F(ResultsTask, OneStudentsClassesAreAssignedByHandWithTheDesignedRefusals) 
     if (k->GetGuid() == guid) EXPECT_EQ(k->GetClassSizeMax(), maximum + 1);
 }
 
-// After a hand assignment the header's two student labels give the new figures; a change of student
-// that the checks refuse keeps the student and puts the select-item pane back on it.
+// The hand assignment shows its standing "Not assigned" legend, and after a change the header's two
+// student labels give the new figures; a change of student that the checks refuse keeps the student and
+// puts the select-item pane back on it.
 TEST_F(ResultsTask, ARefusedChangeOfStudentLeavesThePaneOnTheStudentShown) {
   HeaderF = new THeaderF;
   SelectItemF = new TSelectItemF;
@@ -256,6 +257,8 @@ TEST_F(ResultsTask, ARefusedChangeOfStudentLeavesThePaneOnTheStudentShown) {
   TStudentSO* student = Students().first();
   SetTheNumber(student->GetOrderNo(), lnStudentSO);
   TAdvStringGrid* asg = Show(SPAssignToStudent);
+  ASSERT_TRUE(*HeaderF->LblColourSlot(1));
+  EXPECT_EQ((*HeaderF->LblColourSlot(1))->text(), " Not assigned ");
   // a class on a line where the student already holds a class of another option
   const TClassSO* held = nullptr;
   TClassSO* second = nullptr;
