@@ -28,8 +28,6 @@
 #include "ui/dialogs/progress_form.h"
 #include "ui/grid/a_string_grid_form_unit.h"
 
-bool SaveTDActive = false;
-
 namespace {
 
 QString DefaultFolder() { return RegCore ? RegCore->GetDefaultFolder() : QString(); }

@@ -3,7 +3,7 @@
 // commands, and saving the open file with its backups.
 #include <QString>
 
-extern bool SaveTDActive;  // while SaveTDFile runs; some leave checks skip their checks then
+#include "files/xml/timetable/save_td_control.h"  // SaveTDActive, set while SaveTDFile runs
 
 // Closes the open timetable file and reads the named one into a new model; a new file's settings are not
 // read. A failed read closes the file again.

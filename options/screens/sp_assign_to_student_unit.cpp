@@ -15,6 +15,7 @@
 #include "options/model/reg_s.h"
 #include "options/model/student_so.h"
 #include "options/screens/develop_grid_lists_so.h"
+#include "options/screens/report_header_so.h"
 #include "platform/grid/adv_string_grid.h"
 #include "timetable/screens/unit_legends_td.h"
 #include "ui/dialogs/select_item_form.h"
@@ -92,11 +93,12 @@ void FormatDisplay() {
   lblSelected2(ltOptionSbSO);
   lblSelected3(ltLineSO);
   StudentLabel();
-  UnitLegendTD(1, true, "Not assigned", clWhite, clBlack);
   MainList();
 }
 
 void ColourLegends() {
+  // Every list build frees the legends, so the standing one is set here with the others.
+  UnitLegendTD(1, true, "Not assigned", clWhite, clBlack);
   TStudentSO* student = Student();
   UnitLegendTD(2, student && student->NoClassesAssigned() > 0, "Assigned (A)", clYellow, clBlack);
   UnitLegendTD(3, student && !student->ListClassesNotToBeAssigned().IsEmpty(), "Do not assign (N)", clRed, clWhite);
@@ -133,6 +135,8 @@ void WriteGridValue() {
   TAdvStringGrid* asg = GetAsg();
   if (!asg) return;
   StudentLabel();
+  // The list's label of the student gives periods and units too: it follows the change as well.
+  if (TStudentSO* student = Student()) ReportLabelSO(1, student->LabelStr());
   const int col = asg->Col(), row = asg->Row();
   ASubListNamesGrdClss(asg);
   sgAutoSizeColumns(asg);

@@ -7,6 +7,7 @@
 #include "core/messages.h"
 #include "platform/grid/adv_string_grid.h"
 #include "core/project.h"
+#include "core/the_number.h"
 #include "ui/frame/task_buttons.h"
 #include "ui/frame/task_tree.h"
 #include "timetable/lists/task_unit_edit_slots_td.h"
@@ -22,6 +23,7 @@
 #include "ui/grid/grid_edit_modes.h"
 #include "ui/grid/list_methods.h"
 #include "ui/grid/second_form.h"
+#include "ui/grid/supp_list_form.h"
 
 namespace NameListUnit {
 
@@ -60,10 +62,26 @@ void ChangedRebuild() {
 }
 
 void OpenSecondFormOnTask(TTaskTD ATask) {
-  // The task tree follows the focus to the form and must come back to the task's own node.
-  const auto restore = qScopeGuard([task = Project->fTaskTD] {
+  // The form switches the grid, the header and the supplementary pane to its own and clears the pane
+  // on the way in and out, and its task moves the current items as the user works in it. Afterwards
+  // the task tree's node, the current items, the selected cell and a pane that was showing come back.
+  TAdvStringGrid* asg = GetAsg();
+  const int col = asg ? asg->Col() : 0, row = asg ? asg->Row() : 0;
+  const TSuppListF* pane = GetSuppList();
+  const bool paneShown = pane && !pane->isHidden();
+  QList<std::pair<TTheNumber*, int>> numbers;
+  if (TheNumberList)
+    for (int kind = lnNil + 1; kind < kListNumberCount; ++kind)
+      if (TTheNumber* entry = TheNumberList->Entry(TListNumber(kind))) numbers.append({entry, entry->fTheNumber});
+  const auto restore = qScopeGuard([&, task = Project->fTaskTD] {
     Project->fTaskTD = task;
     FindTreeBranch();
+    for (const auto& [entry, number] : numbers) entry->fTheNumber = number;
+    if (asg && asg == GetAsg() && col < asg->ColCount() && row < asg->RowCount()) {
+      asg->SetCol(col);
+      asg->SetRow(row);
+    }
+    if (paneShown) SuppList();
   });
   Project->fTaskTD = ATask;
   OpenSecondForm();

@@ -39,8 +39,9 @@ void ShowModesActive();
 // The timetable is changed and the display rebuilt keeping the cursor cell.
 void ChangedRebuild();
 
-// Shows the second form on ATask, then puts the current task and its task-tree node back, also when the
-// form ends by an error.
+// Shows the second form on ATask, then puts back the current task and its task-tree node, the current
+// items, the selected cell and the supplementary pane when it was showing, also when the form ends by an
+// error.
 void OpenSecondFormOnTask(TTaskTD ATask);
 
 // Binds a unit's display routines under "AUnit.FormatDisplay", "AUnit.ButtonsEnabled" and

@@ -12,6 +12,7 @@
 #include "core/str_helpers.h"
 #include "core/the_number.h"
 #include "platform/grid/adv_string_grid.h"
+#include "files/xml/timetable/save_td_control.h"
 #include "timetable/model/class_name_td.h"
 #include "timetable/model/class_td.h"
 #include "timetable/model/day_td.h"
@@ -154,7 +155,7 @@ void ButtonsEnabled() {
 
 void OnClose() {
   TAdvStringGrid* asg = GetAsg();
-  if (!asg) return;
+  if (!asg || SaveTDActive) return;
   if (TRollClassTD* rc = GetRollClass(asg->Row())) SetTheNumber(rc->GetOrderNo(), lnRollClassTD);
 }
 

@@ -6,6 +6,7 @@
 #include "core/list_kinds.h"
 #include "core/project.h"
 #include "core/the_number.h"
+#include "files/xml/timetable/save_td_control.h"
 #include "platform/grid/adv_string_grid.h"
 #include "timetable/model/class_group_td.h"
 #include "timetable/model/class_name_td.h"
@@ -208,6 +209,7 @@ void SetColourLegends() {
 }
 
 void OnClose() {
+  if (SaveTDActive) return;  // the save comes back to the same statistics
   const TTaskTD task = Project ? Project->GetTaskTD() : NilT;
   if (task == TRTeacherStatistics) {
     gTeacherInfo.clear();

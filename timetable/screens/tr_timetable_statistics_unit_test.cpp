@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "files/xml/timetable/save_td_control.h"
+
 #include "timetable/lists/display_routing_td.h"
 #include "timetable/lists/task_unit_edit_slots_td.h"
 #include "timetable/model/class_name_allocations_td.h"
@@ -121,8 +123,15 @@ TEST_F(TimetableStatistics, LeavingATaskFreesTheTablesItBuilt) {
   EXPECT_FALSE(RollClassClassListInfo(a).isEmpty());
   EXPECT_EQ(ClassLoadfromTeacherStatsFinalDirectory(ma, t1, true), 0);  // read without building the table
 
+  // Left for a save, the task keeps its tables.
   buildAll();
   Project->fTaskTD = TRRollClassStatistics;
+  SaveTDActive = true;
+  OnClose();
+  SaveTDActive = false;
+  EXPECT_FALSE(RollClassClassListInfo(a).isEmpty());
+  EXPECT_NE(ClassLoadfromTeacherStatsFinalDirectory(ma, t1, true), 0);
+
   OnClose();
   EXPECT_TRUE(RollClassClassListInfo(a).isEmpty());
   EXPECT_FALSE(TeacherClassListInfo(t1).isEmpty());

@@ -714,8 +714,11 @@ void RespondToComboClick() {
     DetailsStep();
   } else if (FileView) {
     MainList();
-  } else if (FindIfShowSelectItem() && FindIfOkToChangeSelectItem(pane->Text())) {
-    DetailsStep();
+  } else if (FindIfShowSelectItem()) {
+    if (FindIfOkToChangeSelectItem(pane->Text()))
+      DetailsStep();
+    else
+      UpdateWithTheNumber();  // refused: the pane names the item still shown again
   }
 }
 

@@ -2,7 +2,10 @@
 // paste, and one student's classes assigned by hand with the designed refusals; each saved and reopened.
 #include <QApplication>
 #include <QPixmap>
+#include <QLabel>
+#include <QScopeGuard>
 
+#include "core/reg_core.h"
 #include "core/the_number.h"
 #include "files/xml/options/sample_options_screens_fixture_test.h"
 #include "files/xml/options/save_so_control.h"
@@ -17,6 +20,8 @@
 #include "platform/grid/adv_string_grid.h"
 #include "platform/grid/adv_string_grid_view.h"
 #include "testing/scripted_responder.h"
+#include "ui/dialogs/select_item_form.h"
+#include "ui/frame/header_form.h"
 #include "ui/grid/a_string_grid_form_unit.h"
 #include "ui/grid/grid_edit_modes.h"
 
@@ -227,6 +232,67 @@ TEST_F(ResultsTask, OneStudentsClassesAreAssignedByHandWithTheDesignedRefusals) 
   EXPECT_TRUE(holds);
   for (TClassSO* k : RecordsAs<TClassSO>(ClassSOList))
     if (k->GetGuid() == guid) EXPECT_EQ(k->GetClassSizeMax(), maximum + 1);
+}
+
+// The hand assignment shows its standing "Not assigned" legend, and after a change the header's two
+// student labels give the new figures; a change of student that the checks refuse keeps the student and
+// puts the select-item pane back on it.
+TEST_F(ResultsTask, ARefusedChangeOfStudentLeavesThePaneOnTheStudentShown) {
+  HeaderF = new THeaderF;
+  SelectItemF = new TSelectItemF;
+  SelectItemF->FormCreate();
+  SetSelect(false);
+  RegCore = new TRegCore;
+  RegCore->fSelectItemShow = true;
+  const auto freeForms = qScopeGuard([] {
+    delete SelectItemF;
+    SelectItemF = nullptr;
+    SetSelect(false);
+    delete HeaderF;
+    HeaderF = nullptr;
+    delete RegCore;
+    RegCore = nullptr;
+  });
+  RegS->fInteractiveLong = true;
+  TStudentSO* student = Students().first();
+  SetTheNumber(student->GetOrderNo(), lnStudentSO);
+  TAdvStringGrid* asg = Show(SPAssignToStudent);
+  ASSERT_TRUE(*HeaderF->LblColourSlot(1));
+  EXPECT_EQ((*HeaderF->LblColourSlot(1))->text(), " Not assigned ");
+  // a class on a line where the student already holds a class of another option
+  const TClassSO* held = nullptr;
+  TClassSO* second = nullptr;
+  for (const TPreferenceSO* p : student->ListPreferencesSO())
+    if (!second && p->GetClassSO())
+      for (TClassSO* c : RecordsAs<TClassSO>(ClassSOList))
+        if (!second && c->GetLine() == p->GetClassSO()->GetLine() && c->OptionSb() != p->fOptionSb &&
+            !student->ClassAssignedFromOptionSb(c->OptionSb()) && c->GetClassSizeActual() < c->GetClassSizeMax()) {
+          held = p->GetClassSO();
+          second = c;
+        }
+  ASSERT_TRUE(second);
+  const int row = OrderNoRowSO(asg, second->GetOptionGr());
+  int col = -1;
+  for (int k = 3; row > 0 && k < asg->ColCount(); ++k)
+    if (asg->Cells(k, 0) == second->GetLine()->NameAndTaggedLine()) col = k;
+  ASSERT_GT(col, 0);
+  asg->SetCol(col);
+  asg->SetRow(row);
+  SPAssignToStudentUnit::AssignClassOnOff();
+  ASSERT_TRUE(student->IfClassSOAssigned(second));
+  ASSERT_TRUE(HeaderF->lbl1);
+  EXPECT_EQ(HeaderF->lbl1->text(), ' ' + student->LabelStr().trimmed() + ' ');
+
+  const QString shown = SelectItemF->Text();
+  const QStringList entries = SelectItemF->Entries();
+  ASSERT_GE(entries.size(), 2);
+  SelectItemF->SetText(entries.at(entries.indexOf(shown) == 0 ? 1 : 0));
+  Responder().Answer(mrOk);
+  RespondToComboClick();
+  EXPECT_EQ(Responder().LastText(),
+            "You can have only one option assigned in each line. Check line " + held->GetLine()->NameListFormat() + ".");
+  EXPECT_EQ(GetTheNumber(lnStudentSO), student->GetOrderNo());
+  EXPECT_EQ(SelectItemF->Text(), shown);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QHash>
+#include <QLabel>
 
 #include "files/xml/timetable/sample_task_fixture_test.h"
 #include "testing/scripted_responder.h"
@@ -15,6 +16,7 @@
 #include "timetable/model/methods_counts_td.h"
 #include "timetable/model/methods_period_lookups_td.h"
 #include "timetable/model/period_td.h"
+#include "timetable/model/roll_class_td.h"
 #include "timetable/model/room_td.h"
 #include "timetable/model/teacher_td.h"
 #include "platform/radio_group.h"
@@ -90,6 +92,64 @@ TEST_F(EditTimetableTask, TheSamplesTeacherEditIsShownBlankedAndUndone) {
   EXPECT_EQ(Cell(), edited->GetTeacher()->NameListFormat());
   ASSERT_TRUE(SaveAndReopen());
   EXPECT_TRUE(ClassOf(guid)->_ListClassTeacherEdits.IsEmpty());
+}
+
+// Leaving the task makes the roll class of the cursor's row current, except when it is left for a save.
+TEST_F(EditTimetableTask, LeavingTakesTheCursorsRollClassUnlessSaving) {
+  Show(TPEditTimetable);
+  const int row = Asg()->RowCount() - 1;
+  TRollClassTD* rollClass = GetRollClass(row);
+  ASSERT_NE(rollClass, nullptr);
+  ASSERT_GT(rollClass->GetOrderNo(), 1);
+  for (const bool saving : {true, false}) {
+    SetTheNumber(1, lnRollClassTD);
+    Asg()->SetRow(row);
+    SaveTDActive = saving;
+    OnClose();
+    SaveTDActive = false;
+    EXPECT_EQ(GetTheNumber(lnRollClassTD), saving ? 1 : rollClass->GetOrderNo()) << "saving " << saving;
+  }
+}
+
+// The room window of the cursor's lesson opens in the second form; when it closes the edit timetable has
+// its cell, its current room and its supplementary pane back, also after the user moved to another room.
+TEST_F(EditTimetableTask, TheRoomWindowGivesBackTheCellTheRoomAndThePane) {
+  TSecondDisplaySet second;
+  TClassTD* lesson = nullptr;
+  TPeriodTD* period = nullptr;
+  for (TPeriodTD* p : PeriodList()->Records())
+    WalkAllocatedClasses(p, [&](TClassTD* c) {
+      if (!lesson && c->RoomFromPeriod(p) && c->RoomFromPeriod(p) != RmBlank) {
+        lesson = c;
+        period = p;
+      }
+      return lesson != nullptr;
+    });
+  ASSERT_NE(lesson, nullptr);
+  TRoomTD* room = lesson->RoomFromPeriod(period);
+  ShowAt(period, lesson, 1);
+  sgClick();
+  TAdvStringGrid* pane = GetSuppListAsg();
+  const QString title = GetSuppList()->lbl->text();
+  const QStringList shown = pane->Rows(1);
+  ASSERT_EQ(title, "Room Timetable: " + room->NameListFormat());
+  ASSERT_GT(pane->RowCount(), 2);
+  TTaskTD during = NilT;
+  Responder().AnswerWith([&](const TModalRequest&) {
+    during = Project->fTaskTD;
+    SetTheNumber(room->GetOrderNo() == 1 ? 2 : 1, lnRoomTD);  // a click on another room's row
+    return TModalReply{mrCancel, false, {}};
+  });
+  Click("RoomList");
+  EXPECT_EQ(during, TPEditRoomOnOff);
+  EXPECT_EQ(Project->fTaskTD, TPEditTimetable);
+  EXPECT_EQ(GetAsg(), MainAsg());
+  EXPECT_EQ(Asg()->Col(), fCol);
+  EXPECT_EQ(Asg()->Row(), fRow);
+  EXPECT_EQ(GetTheNumber(lnRoomTD), room->GetOrderNo());
+  EXPECT_FALSE(GetSuppList()->isHidden());
+  EXPECT_EQ(GetSuppList()->lbl->text(), title);
+  EXPECT_EQ(pane->Rows(1), shown);
 }
 
 // The teacher window of the edited class: assigning another teacher replaces the edit and moves one

@@ -770,6 +770,8 @@ QString DateText(const QDateTime& value) {
 
 }  // namespace
 
+bool SaveTDActive = false;
+
 bool IfListsTDChanged() {
   if (Project && Project->fDataHasChangedTD) return true;
   for (const TBaseNameList* list : ChangeFlaggedLists())

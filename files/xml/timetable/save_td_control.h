@@ -35,6 +35,9 @@ public:
   static bool IfSavePublishedTimetables();
 };
 
+// True while the open timetable file is being saved: a task left for the save skips its own follow-ups.
+extern bool SaveTDActive;
+
 // Whether any change flag of the timetable is set; ResetListsTDChanges clears them all.
 bool IfListsTDChanged();
 void ResetListsTDChanges();
