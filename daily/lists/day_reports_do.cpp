@@ -1,6 +1,7 @@
 #include "daily/lists/day_reports_do.h"
 
 #include <QList>
+#include <memory>
 
 #include "core/base_name.h"
 #include "core/list_controls.h"
@@ -485,7 +486,7 @@ private:
   }
 
   void Activities(TTeacherTT* teacher, TPeriodYardDutySessionTD* S, bool AEmergency) {
-    const TCalendarActivityList* activities = CalendarActivityList();
+    const std::unique_ptr<TCalendarActivityList> activities(CalendarActivityList());
     if (!activities) return;
     for (int i = 0; i < activities->Count(); ++i) {
       TCalendarActivityDO* activity = activities->Item(i);
