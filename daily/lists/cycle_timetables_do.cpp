@@ -168,7 +168,10 @@ void CycleFrame(TAdvStringGrid* asg, bool AYardDuties) {
 void CycleFinish(TAdvStringGrid* asg) {
   UpdateTimetablePeriodYardDutySessionNamesFromRawCodes(asg);
   sgAutoSizeColumnsTimetable(asg);
-  TimetableRowHeightMultiLine(asg);
+  if (asg->MultiLineCells())
+    TimetableRowHeightMultiLine(asg);
+  else
+    sgDefaultRowHeight(asg);  // heights left from an earlier multi-line display
   TimetableColWidthMergeCells(asg);
   asg->SetFixedCols(1);
   asg->SetFixedRows(1);

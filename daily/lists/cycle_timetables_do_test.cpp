@@ -68,9 +68,11 @@ TEST_F(CycleTimetables, TheAbsentTeachersCycleMarksTheAbsenceWithItsReason) {
   const auto [col2, row2] = Find("R1");
   ASSERT_GE(col2, 1);
   EXPECT_NE(grid.FontColors(col2, row2), TColor(0xFF0000));
+  EXPECT_GT(grid.RowHeights(row), grid.DefaultRowHeight());
   RegD()->fOneRowTT = true;  // one-row cells join their entries with a blank
   ShowTeacher(al, true, true);
   EXPECT_NE(Find("Absent Sick").first, -1);
+  for (int r = 0; r < grid.RowCount(); ++r) EXPECT_EQ(grid.RowHeights(r), grid.DefaultRowHeight()) << r;
 }
 
 TEST_F(CycleTimetables, TheMasterTimetableShowsTheDaysTeacherRoomAndCancellations) {
