@@ -43,6 +43,16 @@ public:
   bool fIncludePeriodLoad = false;
   bool fShowTeacherTimetableYardDuties = true;
   bool fShowTeacherCompositesAndClashes = false;
+  bool fShowStudentTimetableClashes = false;
+  bool fShowStudentTimetableYardDuties = true;
+  bool fShowSharedRoomsAndClashes = false;
+  bool fShowRoomTimetableYardDuties = true;
+  bool fIncludeRoomAvailaibility = false;
+  bool fOneRowTT = false;
+  bool fDisplayTeacherTimetableWithoutChanges = false;
+  bool fDisplayRoomTimetableWithoutChanges = false;
+  bool fDisplayStudentTimetableWithoutChanges = false;
+  bool fDisplayFreeTodayWithoutChanges = false;
 };
 
 extern TRegG* RegG;

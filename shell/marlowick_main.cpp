@@ -43,6 +43,7 @@
 #include "ui/dialogs/progress_parallel_form.h"
 #include "ui/grid/grid_edit_modes.h"
 #include "daily/lists/di_reasons_unit.h"
+#include "daily/lists/dr_bulletins_unit.h"
 #include "daily/lists/dp_allocate_teacher_replacements_unit.h"
 #include "daily/lists/dp_calendar_activities_unit.h"
 #include "daily/lists/dp_replacements_form.h"
@@ -78,6 +79,7 @@ int main(int argc, char** argv) {
   InstallSelectDateUnit();
   InstallTimetableDaysUnit();
   InstallReasonsUnit();
+  InstallBulletinsUnit();
   InstallCalendarActivitiesUnit();
   InstallStudentActivityOrganiseUnit();
   InstallReminderNotesUnit();

@@ -11,9 +11,14 @@
 #include "daily/lists/absence_lists_do.h"
 #include "daily/lists/activity_lists_do.h"
 #include "daily/lists/change_lists_do.h"
+#include "daily/lists/cycle_timetables_do.h"
+#include "daily/lists/day_change_summaries_do.h"
+#include "daily/lists/day_reports_do.h"
+#include "daily/lists/day_summary_reports_do.h"
 #include "daily/lists/file_view_lists_do.h"
 #include "daily/lists/information_lists_do.h"
 #include "daily/lists/replacement_grids_do.h"
+#include "daily/lists/student_room_day_timetables_do.h"
 #include "daily/lists/teacher_day_timetables_do.h"
 #include "daily/model/activity_kinds_do.h"
 #include "daily/model/calendar_do.h"
@@ -58,7 +63,7 @@ struct TListRoutineDO {
 
 // Every routine the dispatch and the supplementary list name; one not written yet has no entry point.
 const TListRoutineDO kListRoutines[] = {
-    {"CreateListRUnscheduledTeachersForPeriod"},
+    {"CreateListRUnscheduledTeachersForPeriod", ListRUnscheduledTeachersForPeriod},
     {"ListDIAbsenceReasons", ListDIAbsenceReasons},
     {"ListDICancellationReasons", ListDICancellationReasons},
     {"ListDIEmergencyTeacherDetails", ListDIEmergencyTeacherDetails},
@@ -86,7 +91,7 @@ const TListRoutineDO kListRoutines[] = {
     {"ListDPRoomAvailability"},
     {"ListDPStudentActivities", ListDPStudentActivities},
     {"ListDPStudentActivityOrganise", ListDPStudentActivityOrganise},
-    {"ListDPStudentAttendanceChanges"},
+    {"ListDPStudentAttendanceChanges", ListDPStudentAttendanceChanges},
     {"ListDPStudentsAtActivity", ListDPStudentsAtActivity},
     {"ListDPTeacherActivities", ListDPTeacherActivities},
     {"ListDPTeacherActivitiesSort", ListDPTeacherActivitiesSort},
@@ -94,29 +99,29 @@ const TListRoutineDO kListRoutines[] = {
     {"ListDPStudentActivitiesSort", ListDPStudentActivitiesSort},
     {"ListDPRoomActivitiesSort", ListDPRoomActivitiesSort},
     {"ListDPTeachersAbsent", ListDPTeachersAbsent},
-    {"ListDRAbsentTeachers"},
-    {"ListDRAjustmentHistory"},
+    {"ListDRAbsentTeachers", ListDRAbsentTeachers},
+    {"ListDRAjustmentHistory", ListDRAjustmentHistory},
     {"ListDRBulletinMessageList", ListDRBulletinMessageList},
-    {"ListDRCheckLessonReplacements"},
-    {"ListDREmergencyTeacherActivitiesReport"},
+    {"ListDRCheckLessonReplacements", nullptr, ListDRCheckLessonReplacements},
+    {"ListDREmergencyTeacherActivitiesReport", ListDREmergencyTeacherActivitiesReport},
     {"ListDREmergencyTeacherTimetables", ListDREmergencyTeacherTimetables},
     {"ListDREmergencyTeacherTotalsReport"},
-    {"ListDREmergencyTeachersAvailable"},
-    {"ListDRLessonCancellations"},
+    {"ListDREmergencyTeachersAvailable", ListDREmergencyTeachersAvailable},
+    {"ListDRLessonCancellations", ListDRLessonCancellations},
     {"ListDRReplacementTeachers", ListDRReplacementTeachers},
-    {"ListDRRoomActivitiesReport"},
+    {"ListDRRoomActivitiesReport", ListDRRoomActivitiesReport},
     {"ListDRRoomChanges", ListDRRoomChanges},
-    {"ListDRRoomTimetables"},
-    {"ListDRStudentActivitiesReport"},
-    {"ListDRStudentLessonChanges"},
-    {"ListDRStudentTimetables"},
-    {"ListDRStudentTimetablesNoChanges"},
+    {"ListDRRoomTimetables", ListDRRoomTimetables},
+    {"ListDRStudentActivitiesReport", ListDRStudentActivitiesReport},
+    {"ListDRStudentLessonChanges", ListDRStudentLessonChanges},
+    {"ListDRStudentTimetables", ListDRStudentTimetables},
+    {"ListDRStudentTimetablesNoChanges", ListDRStudentTimetablesNoChanges},
     {"ListDRStudentTotals"},
     {"ListDRStudentTotalsReportRollClassTotals"},
     {"ListDRStudentTotalsReportStudentActivityDetails"},
     {"ListDRStudentTotalsReportStudentTotals"},
-    {"ListDRTeacherActivitiesReport"},
-    {"ListDRTeacherChanges"},
+    {"ListDRTeacherActivitiesReport", ListDRTeacherActivitiesReport},
+    {"ListDRTeacherChanges", nullptr, ListDRTeacherChanges},
     {"ListDRTeacherSummary"},
     {"ListDRTeacherTimetables", ListDRTeacherTimetables},
     {"ListDRTeacherTotals"},
@@ -126,20 +131,20 @@ const TListRoutineDO kListRoutines[] = {
     {"ListDRTeacherTotalsReportActivities"},
     {"ListDRTeacherTotalsReportReplacements"},
     {"ListDRTeacherTotalsReportSummary"},
-    {"ListDRUnscheduledEmergencyTeachers"},
-    {"ListDRUnscheduledRooms"},
-    {"ListDRUnscheduledTeachers"},
+    {"ListDRUnscheduledEmergencyTeachers", ListDRUnscheduledEmergencyTeachers},
+    {"ListDRUnscheduledRooms", ListDRUnscheduledRooms},
+    {"ListDRUnscheduledTeachers", ListDRUnscheduledTeachers},
     {"ListDRPublishTimetables", ListDRPublishTimetables},
     {"ListFileStatistics", ListFileStatistics},
     {"ListFileViewDO", ListFileViewDO},
     {"ListGRActivityClassLists", ListGRActivityClassLists},
-    {"ListGRRoomTimetablesNoChanges"},
+    {"ListGRRoomTimetablesNoChanges", ListGRRoomTimetablesNoChanges},
     {"ListGRStudentsAtActivities", ListGRStudentsAtActivities},
     {"ListGRTeacherTimetablesNoChanges", ListGRTeacherTimetablesNoChanges},
-    {"ListTRIndividualRoomTimetables"},
-    {"ListTRIndividualTeacherTimetables"},
-    {"ListTRMasterTimetable"},
-    {"ListTRStudentTimetable"},
+    {"ListTRIndividualRoomTimetables", ListTRIndividualRoomTimetablesDO},
+    {"ListTRIndividualTeacherTimetables", ListTRIndividualTeacherTimetablesDO},
+    {"ListTRMasterTimetable", ListTRMasterTimetableDO},
+    {"ListTRStudentTimetable", ListTRStudentTimetableDO},
     {"ListTeacherUnCountedRepsCycle", ListTeacherUnCountedRepsCycle},
     {"TimetableDataListDO"},
 };
@@ -537,6 +542,11 @@ QStringList PendingDailyLists() {
 TGridListRoutineDO GridListRoutineDO(const QString& AName) {
   const TListRoutineDO* routine = ListRoutine(AName);
   return routine ? routine->grid : nullptr;
+}
+
+bool MemoListRoutineDO(const QString& AName) {
+  const TListRoutineDO* routine = ListRoutine(AName);
+  return routine && routine->memo;
 }
 
 void TheListAsgDO(TAdvStringGrid* asg) {

@@ -30,3 +30,5 @@ QStringList PendingDailyLists();
 using TGridListRoutineDO = void (*)(TAdvStringGrid*);
 // The written grid routine of that name; null for any other name.
 TGridListRoutineDO GridListRoutineDO(const QString& AName);
+// Whether a memo routine of that name is written.
+bool MemoListRoutineDO(const QString& AName);

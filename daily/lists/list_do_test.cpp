@@ -146,12 +146,27 @@ TEST_F(DailyDisplayDispatch, PendingListsAreExactlyTheRoutinesNotWritten) {
     EXPECT_FALSE(pending.contains(built)) << built;
     EXPECT_NE(GridListRoutineDO(built), nullptr) << built;
   }
-  for (const char* later : {"ListDRTeacherChanges", "ListDRAjustmentHistory"})
+  for (const char* built : {"ListDRStudentTimetables", "ListDRStudentTimetablesNoChanges", "ListDRRoomTimetables",
+                            "ListGRRoomTimetablesNoChanges", "ListDRAbsentTeachers", "ListDREmergencyTeachersAvailable",
+                            "ListDRLessonCancellations", "ListDRTeacherActivitiesReport",
+                            "ListDRStudentActivitiesReport", "ListDPStudentAttendanceChanges",
+                            "ListDREmergencyTeacherActivitiesReport", "ListDRRoomActivitiesReport",
+                            "ListDRUnscheduledTeachers", "ListDRUnscheduledEmergencyTeachers", "ListDRUnscheduledRooms",
+                            "ListDRStudentLessonChanges", "ListDRAjustmentHistory",
+                            "CreateListRUnscheduledTeachersForPeriod", "ListTRMasterTimetable",
+                            "ListTRIndividualTeacherTimetables", "ListTRIndividualRoomTimetables",
+                            "ListTRStudentTimetable"}) {
+    EXPECT_FALSE(pending.contains(built)) << built;
+    EXPECT_NE(GridListRoutineDO(built), nullptr) << built;
+  }
+  for (const char* memo : {"ListDRCheckLessonReplacements", "ListDRTeacherChanges"})
+    EXPECT_TRUE(!pending.contains(memo) && MemoListRoutineDO(memo)) << memo;
+  for (const char* later : {"ListDRTeacherTotals", "TimetableDataListDO"})
     EXPECT_TRUE(pending.contains(later)) << later;
   // Every routine a task names is known: written, or listed as pending.
   for (int task = 0; task <= DRPublishedTimetables; ++task)
     for (const QString& name : TaskListRoutinesDO(TTaskDO(task)))
-      EXPECT_TRUE(pending.contains(name) || GridListRoutineDO(name)) << name.toStdString();
+      EXPECT_TRUE(pending.contains(name) || GridListRoutineDO(name) || MemoListRoutineDO(name)) << name.toStdString();
   EXPECT_FALSE(TaskHasListDO(DRTeacherLessons));
   EXPECT_FALSE(PendingSuppListSlots().contains("TheSuppListTitleDO"));
   // The sort dialog finds the daily lists it sorts.

@@ -11,6 +11,7 @@
 #include "core/project.h"
 #include "core/reg_g.h"
 #include "daily/lists/day_change_cells_do.h"
+#include "daily/lists/day_timetable_texts_do.h"
 #include "daily/model/activity_kinds_do.h"
 #include "daily/model/activity_queries_do.h"
 #include "daily/model/calendar_activity_do.h"
@@ -93,27 +94,9 @@ QString NameOf(const TTeacherTT* ATeacher) { return ATeacher ? ATeacher->NameLis
 QString NameOf(const TBaseName* ARecord) { return TBaseName::NameOf(ARecord); }
 QString RoomName(const TRoomTD* ARoom) { return TRoomTD::NameListFormatOf(ARoom); }
 
-QString RollCode(const TClassTD* AClass) {
-  const TRollClassTD* roll = AClass && AClass->GetClassGroup() ? AClass->GetClassGroup()->GetRollClass() : nullptr;
-  return TBaseName::CodeOf(roll);
-}
-QString RollName(const TClassTD* AClass) {
-  const TRollClassTD* roll = AClass && AClass->GetClassGroup() ? AClass->GetClassGroup()->GetRollClass() : nullptr;
-  return roll ? roll->NameListFormat() : QString();
-}
-QString ClassNameAt(TClassTD* AClass, const TPeriodTD* APeriod) {
-  return TClassNameTD::NameListFormatOf(AClass->ClassNameFromPeriod(APeriod));
-}
-
-// The room the class uses at the session for the day: its room status's current room, else the timetabled room.
-TRoomTD* RoomForTheDay(TClassTD* AClass, TPeriodYardDutySessionTD* ASession) {
-  const TRoomStatusList* rooms = RoomStatusList();
-  if (TRoomStatusDO* status = rooms ? rooms->RoomStatusFromClassAndPeriod(AClass, ASession) : nullptr) {
-    bool original = false;
-    return TRoomStatusDO::CurrentRoom(status, AClass, false, false, original);
-  }
-  return AClass->RoomFromPeriod(ASession->GetPeriod());
-}
+QString RollCode(const TClassTD* AClass) { return DayRollCode(AClass); }
+QString RollName(const TClassTD* AClass) { return DayRollName(AClass); }
+QString ClassNameAt(TClassTD* AClass, const TPeriodTD* APeriod) { return DayClassNameAt(AClass, APeriod); }
 
 class TBuilder {
 public:
