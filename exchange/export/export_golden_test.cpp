@@ -86,6 +86,11 @@ TEST_F(ExportGolden, EveryKindWritesItsFilesByteForByteAndTheSameTwice) {
       {"ftSEQTA", [] { return Dispatch(ftSEQTA); }},
       {"ftHumanEdge", [] { return Dispatch(ftHumanEdge); }},
       {"ftEdumate", [] { return Dispatch(ftEdumate); }},
+      {"ftLearningField", [] { return Dispatch(ftLearningField); }},
+      {"ftCanvas", [] { return DispatchReplying(ftCanvas, mrYes); }},
+      {"ftCanvas-course", [] { return DispatchReplying(ftCanvas, mrNo); }},
+      {"ftSchoolBox", [] { return DispatchAnswering(ftSchoolBox, {"Main", "Term 1", "29/01/2024", "12/04/2024", "1"}); }},
+      {"ftReadCloud", [] { return DispatchAnswering(ftReadCloud, {"school.example"}); }},
       {"ftDenbigh", [] { return DispatchReplying(ftDenbigh, mrYes); }},
       {"ExportYardDutyTxt",
        [] {

@@ -187,7 +187,9 @@ bool ExportSchoolbox(bool, int) {
     for (TGroupTD* group : GroupList()->Records()) {
       if (!group->IfPeriodAllocated(period)) continue;
       for (TClassTD* aClass : group->GetListClasses()) {
+        // The blank placeholder writes as no class name, empty code and title.
         const TClassNameTD* className = aClass->ClassNameFromPeriod(period);
+        if (className == ClssNmBlank) className = nullptr;
         timetable.Add({campus, title, DayNoStr(period), period->GetName(), Code(className),
                        className ? className->GetSubjectName() : QString(), Code(aClass->RoomFromPeriod(period)),
                        Code(aClass->TeacherFromPeriod(period))});

@@ -1,0 +1,128 @@
+// The school-system exporters' questions, their cancelled and refused answers, and their failures, over the
+// export fixture; the files themselves are compared in the golden test.
+#include <QDir>
+#include <QFile>
+
+#include "exchange/export/export_fixture_test.h"
+#include "exchange/export/targets/quilt_selection_export.h"
+#include "exchange/export/targets/target_helpers.h"
+#include "platform/registry.h"
+#include "testing/scripted_responder.h"
+
+namespace {
+
+QStringList Listing(const QString& AFolder) { return QDir(AFolder).entryList(QDir::Files, QDir::Name); }
+
+bool Dispatch(TFileType AKind) {
+  FileTypeExport = AKind;
+  return RunExportPasses();
+}
+
+}  // namespace
+
+TEST(SchoolExporters, CasesClassNumbersComeFromTheSuffix) {
+  const struct {
+    const char* Suffix;
+    const char* Number;
+  } cases[] = {{"01", "1"}, {"12", "12"}, {"B", "2"}, {"b", "28"}, {"0", "1"}, {"", "1"}, {"-", "1"}, {"3x", "55"}};
+  for (const auto& c : cases) EXPECT_EQ(CasesClassNumber(c.Suffix), QString(c.Number)) << c.Suffix;
+}
+
+using SchoolExportersRun = TExportFixtureTest;
+
+// A cancelled question ends the export as aborted, with no file written and nothing remembered.
+TEST_F(SchoolExportersRun, ACancelledQuestionWritesNothing) {
+  const struct {
+    TFileType Kind;
+    std::function<void()> Answers;
+  } cases[] = {
+      {ftCESA,
+       [] {
+         Responder().AnswerInput("1234");
+         Responder().AnswerInputCancel();
+         Responder().Answer(mrOk);  // "You must confirm ..."
+       }},
+      {ftDaisyEPlanner, [] { Responder().AnswerInputCancel(); }},
+      {ftMyEDiary,
+       [] {
+         Responder().AnswerInput("Term 1");
+         Responder().AnswerInput("1/02/2024");
+         Responder().AnswerInputCancel();
+         Responder().Answer(mrOk);  // "Export cancelled"
+       }},
+      {ftCanvas, [] { Responder().Answer(mrCancel); }},
+      {ftSchoolBox,
+       [] {
+         Responder().AnswerInput("Main");
+         Responder().AnswerInputCancel();
+       }},
+      {ftReadCloud, [] { Responder().AnswerInputCancel(); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(ExportKind(c.Kind).Name);
+    ExportFolder = TestEnvironment::NewTempFolder();
+    c.Answers();
+    EXPECT_FALSE(Dispatch(c.Kind));
+    EXPECT_EQ(Responder().PendingAnswers(), 0);
+    EXPECT_TRUE(Listing(ExportFolder).isEmpty());
+  }
+  EXPECT_EQ(Responder().Texts().filter("You must confirm the School Number and School Year").size(), 1);
+  for (const char* value : {"CESA School Number", "CESA School Year", "EDiary Export Semester", "Schoolbox Term Campus"})
+    EXPECT_EQ(ReadExportSetting(value, "unset"), "unset") << value;
+}
+
+// An end date before the start date is refused and asked again; only the start date is remembered, and the
+// next export's end-date question starts from it.
+TEST_F(SchoolExportersRun, MyEDiaryRefusesAnEndBeforeTheStart) {
+  Responder().AnswerInput("Term 2");
+  Responder().AnswerInput("15/04/2024");
+  Responder().AnswerInput("1/04/2024");
+  Responder().Answer(mrOk);
+  Responder().AnswerInput("28/06/2024");
+  ASSERT_TRUE(Dispatch(ftMyEDiary));
+  EXPECT_TRUE(Responder().Texts().contains("The end date cannot be earlier than the start date."));
+  EXPECT_EQ(ReadExportSetting("EDiary Export Semester"), "Term 2");
+  EXPECT_EQ(ReadExportSetting("EDiary Start Date"), "2024-04-15");
+  Responder().Reset();
+  Responder().AnswerInput("Term 2");
+  Responder().AnswerInput("16/04/2024");
+  Responder().AnswerInputCancel();
+  Responder().Answer(mrOk);
+  EXPECT_FALSE(Dispatch(ftMyEDiary));
+  EXPECT_EQ(Responder().Requests().at(1).inputValue, "15/4/24");
+  EXPECT_EQ(Responder().Requests().at(2).inputValue, "16/4/24");  // the end follows a later start
+}
+
+// Schoolbox: a stored date that is no date offers today; a period time that is no time fails the export
+// before any of the three files is written.
+TEST_F(SchoolExportersRun, SchoolboxStartsFromTodayAndWritesAllOrNothing) {
+  ExportClock() = [] { return QDate(2024, 3, 4); };
+  WriteExportSetting("Schoolbox Term Start Date", "not a date");
+  fPeriod[3]->SetFinishTime(QStringLiteral("11:75"));
+  for (const char* answer : {"Main", "Term 1", "", "12/04/2024", "1"}) {
+    if (QByteArray(answer).isEmpty())
+      Responder().AnswerWith([](const TModalRequest& ARequest) {
+        EXPECT_EQ(ARequest.inputValue, "4/3/24");
+        TModalReply reply;
+        reply.modalResult = mrOk;
+        reply.inputValue = ARequest.inputValue;
+        return reply;
+      });
+    else
+      Responder().AnswerInput(answer);
+  }
+  EXPECT_FALSE(Dispatch(ftSchoolBox));
+  EXPECT_TRUE(ExportFailure.contains("11:75")) << ExportFailure.toStdString();
+  EXPECT_TRUE(Listing(ExportFolder).isEmpty());
+  ExportClock() = nullptr;
+}
+
+// A file that cannot be written ends the run with its name; the files before it stay, none after it is
+// written.
+TEST_F(SchoolExportersRun, AFileThatCannotBeWrittenEndsTheRun) {
+  ASSERT_TRUE(QDir(ExportFolder).mkdir("Subjects.csv"));
+  EXPECT_FALSE(Dispatch(ftAccelerus));
+  EXPECT_TRUE(ExportFailure.startsWith("Could not write ")) << ExportFailure.toStdString();
+  EXPECT_TRUE(ExportFailure.contains("Subjects.csv"));
+  EXPECT_EQ(Listing(ExportFolder), QStringList({"Classes.csv"}));
+}
