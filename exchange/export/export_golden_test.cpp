@@ -74,7 +74,7 @@ TEST_F(ExportGolden, EveryKindWritesItsFilesByteForByteAndTheSameTwice) {
       {"ftMyEDiary",
        [] {
          // The end date before the start is refused and asked again.
-         ExportClock() = [] { return QDate(2024, 2, 5); };
+         ExportClock() = [] { return QDateTime(QDate(2024, 2, 5), QTime(8, 30, 15)); };
          Responder().AnswerInput("Term 1");
          Responder().AnswerInput("1/02/2024");
          Responder().AnswerInput("30/01/2024");
@@ -91,6 +91,15 @@ TEST_F(ExportGolden, EveryKindWritesItsFilesByteForByteAndTheSameTwice) {
       {"ftCanvas-course", [] { return DispatchReplying(ftCanvas, mrNo); }},
       {"ftSchoolBox", [] { return DispatchAnswering(ftSchoolBox, {"Main", "Term 1", "29/01/2024", "12/04/2024", "1"}); }},
       {"ftReadCloud", [] { return DispatchAnswering(ftReadCloud, {"school.example"}); }},
+      {"ftiSAMS", [] { return DispatchAnswering(ftiSAMS, {"0"}); }},
+      {"ftiSAMS-format4", [] { return DispatchAnswering(ftiSAMS, {"4"}); }},
+      {"ftPASS", [] { return Dispatch(ftPASS); }},
+      {"ftSeemis",
+       [] {
+         ExportClock() = [] { return QDateTime(QDate(2024, 2, 5), QTime(8, 30, 15)); };
+         ExportVersionHook() = [] { return QStringLiteral("9.0.0.1"); };
+         return DispatchAnswering(ftSeemis, {"Final Timetable", "5/02/2024"});
+       }},
       {"ftDenbigh", [] { return DispatchReplying(ftDenbigh, mrYes); }},
       {"ExportYardDutyTxt",
        [] {
@@ -118,6 +127,7 @@ TEST_F(ExportGolden, EveryKindWritesItsFilesByteForByteAndTheSameTwice) {
     }
   }
   ExportClock() = nullptr;
+  ExportVersionHook() = nullptr;
 }
 
 // What the dispatch answers for the kinds that write nothing here, and that a failed write names its file.

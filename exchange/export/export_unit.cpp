@@ -17,6 +17,7 @@
 #include "exchange/export/targets/deltalink_denbigh_export.h"
 #include "exchange/export/targets/edumate_export.h"
 #include "exchange/export/targets/human_edge_export.h"
+#include "exchange/export/targets/isams_pass_seemis_export.h"
 #include "exchange/export/targets/learning_platform_export.h"
 #include "exchange/export/targets/managebac_export.h"
 #include "exchange/export/targets/planner_export.h"
@@ -145,6 +146,9 @@ QHash<QString, TExporter>& Exporters() {
       {QStringLiteral("ExportCanvas"), ExportCanvas},
       {QStringLiteral("ExportSchoolbox"), ExportSchoolbox},
       {QStringLiteral("ExportReadCloud"), ExportReadCloud},
+      {QStringLiteral("ExportiSAMS"), ExportiSAMS},
+      {QStringLiteral("ExportPASS"), Ran<ExportPASS>},
+      {QStringLiteral("ExportSeemis"), ExportSeemis},
       {QStringLiteral("ExportEdumate"),
        [](bool, int) {
          ExportEdumate();

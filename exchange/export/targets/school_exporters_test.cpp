@@ -57,6 +57,13 @@ TEST_F(SchoolExportersRun, ACancelledQuestionWritesNothing) {
          Responder().AnswerInputCancel();
        }},
       {ftReadCloud, [] { Responder().AnswerInputCancel(); }},
+      {ftiSAMS, [] { Responder().AnswerInputCancel(); }},
+      {ftSeemis,
+       [] {
+         Responder().AnswerInput("Final Timetable");
+         Responder().AnswerInputCancel();
+         Responder().Answer(mrOk);  // "Export aborted"
+       }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(ExportKind(c.Kind).Name);
@@ -67,7 +74,8 @@ TEST_F(SchoolExportersRun, ACancelledQuestionWritesNothing) {
     EXPECT_TRUE(Listing(ExportFolder).isEmpty());
   }
   EXPECT_EQ(Responder().Texts().filter("You must confirm the School Number and School Year").size(), 1);
-  for (const char* value : {"CESA School Number", "CESA School Year", "EDiary Export Semester", "Schoolbox Term Campus"})
+  for (const char* value :
+       {"CESA School Number", "CESA School Year", "EDiary Export Semester", "Schoolbox Term Campus", "iSAMS SetCode"})
     EXPECT_EQ(ReadExportSetting(value, "unset"), "unset") << value;
 }
 
@@ -96,7 +104,7 @@ TEST_F(SchoolExportersRun, MyEDiaryRefusesAnEndBeforeTheStart) {
 // Schoolbox: a stored date that is no date offers today; a period time that is no time fails the export
 // before any of the three files is written.
 TEST_F(SchoolExportersRun, SchoolboxStartsFromTodayAndWritesAllOrNothing) {
-  ExportClock() = [] { return QDate(2024, 3, 4); };
+  ExportClock() = [] { return QDateTime(QDate(2024, 3, 4), QTime(8, 30, 15)); };
   WriteExportSetting("Schoolbox Term Start Date", "not a date");
   fPeriod[3]->SetFinishTime(QStringLiteral("11:75"));
   for (const char* answer : {"Main", "Term 1", "", "12/04/2024", "1"}) {
@@ -125,4 +133,28 @@ TEST_F(SchoolExportersRun, AFileThatCannotBeWrittenEndsTheRun) {
   EXPECT_TRUE(ExportFailure.startsWith("Could not write ")) << ExportFailure.toStdString();
   EXPECT_TRUE(ExportFailure.contains("Subjects.csv"));
   EXPECT_EQ(Listing(ExportFolder), QStringList({"Classes.csv"}));
+}
+
+// PASS writes a lesson with only a room; SEEMIS masks each day to the longest day's length.
+TEST_F(SchoolExportersRun, PassKeepsARoomOnlyLessonAndSeemisMasksShortDays) {
+  fC2->ListClassTeacherEditsAdd(fPeriod[3], TchrBlank, "");
+  fC2->ListClassNameEditsAdd(fPeriod[3], ClssNmBlank, "");
+  ASSERT_TRUE(Dispatch(ftPASS));
+  QFile pass(ExportFolder + "/TBTRB.DAT");
+  ASSERT_TRUE(pass.open(QIODevice::ReadOnly));
+  const QByteArray written = pass.readAll();
+  EXPECT_TRUE(written.contains(",3,,LB,\r\n")) << written.toStdString();
+  EXPECT_TRUE(written.contains(",3,WA,SE,MA1\r\n"));
+
+  DayList()->Item(1)->SetPeriods(2);
+  Responder().AnswerInput("Final Timetable");
+  Responder().AnswerInput("5/02/2024");
+  ASSERT_TRUE(Dispatch(ftSeemis));
+  QFile seemis(ExportFolder + "/SEEMIS.csv");
+  ASSERT_TRUE(seemis.open(QIODevice::ReadOnly));
+  const QList<QByteArray> lines = seemis.readAll().split('\n');
+  ASSERT_GE(lines.size(), 5);
+  EXPECT_EQ(lines.at(2), "2,3,pBpBp\r");
+  EXPECT_EQ(lines.at(3), "Dy,MO,yyy\r");
+  EXPECT_EQ(lines.at(4), "Dy,TU,yyn\r");
 }

@@ -1,9 +1,12 @@
 #include "exchange/export/targets/target_helpers.h"
 
+#include <QCoreApplication>
+
 #include "core/base_name.h"
 #include "core/student_set.h"
 #include "exchange/export/export_unit.h"
 #include "exchange/export/export_writer.h"
+#include "platform/file_version.h"
 #include "platform/registry.h"
 
 namespace {
@@ -65,9 +68,23 @@ void WriteExportSetting(const QString& AValueName, const QString& AValue) {
 
 QString SchoolName() { return ReadExportSetting(QStringLiteral("School Name")); }
 
-std::function<QDate()>& ExportClock() {
-  static std::function<QDate()> clock;
+std::function<QDateTime()>& ExportClock() {
+  static std::function<QDateTime()> clock;
   return clock;
 }
 
-QDate ExportToday() { return ExportClock() ? ExportClock()() : QDate::currentDate(); }
+QDateTime ExportNow() { return ExportClock() ? ExportClock()() : QDateTime::currentDateTime(); }
+
+QDate ExportToday() { return ExportNow().date(); }
+
+std::function<QString()>& ExportVersionHook() {
+  static std::function<QString()> version;
+  return version;
+}
+
+QString ExportProgramVersion() {
+  if (ExportVersionHook()) return ExportVersionHook()();
+  int parts[4] = {0, 0, 0, 0};
+  if (!Platform::ExecutableFileVersion(QCoreApplication::applicationFilePath(), parts)) return QStringLiteral("Unknown");
+  return QStringLiteral("%1.%2.%3.%4").arg(parts[0]).arg(parts[1]).arg(parts[2]).arg(parts[3]);
+}

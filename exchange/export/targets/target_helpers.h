@@ -2,6 +2,7 @@
 // What the school-system exporters share beyond the writer and the walks: the files of the export folder,
 // the remembered settings read and written apart from a prompt, and the installation's school name.
 #include <QDate>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -46,6 +47,10 @@ void WriteExportSetting(const QString& AValueName, const QString& AValue);
 // The school's name as the installation knows it ("School Name" of the user's settings).
 QString SchoolName();
 
-// Today's date; tests set the clock.
+// Today's date and the time now; tests set the clock.
 QDate ExportToday();
-std::function<QDate()>& ExportClock();
+QDateTime ExportNow();
+std::function<QDateTime()>& ExportClock();
+// The running program's version, "9.2.0.15" or "Unknown"; tests set it.
+QString ExportProgramVersion();
+std::function<QString()>& ExportVersionHook();
