@@ -100,6 +100,7 @@ TEST_F(ExportGolden, EveryKindWritesItsFilesByteForByteAndTheSameTwice) {
          ExportVersionHook() = [] { return QStringLiteral("9.0.0.1"); };
          return DispatchAnswering(ftSeemis, {"Final Timetable", "5/02/2024"});
        }},
+      {"fteWorkspace", [] { return Dispatch(fteWorkspace); }},
       {"ftDenbigh", [] { return DispatchReplying(ftDenbigh, mrYes); }},
       {"ExportYardDutyTxt",
        [] {

@@ -16,6 +16,7 @@
 #include "exchange/export/targets/cesa_export.h"
 #include "exchange/export/targets/deltalink_denbigh_export.h"
 #include "exchange/export/targets/edumate_export.h"
+#include "exchange/export/targets/eworkspace_export.h"
 #include "exchange/export/targets/human_edge_export.h"
 #include "exchange/export/targets/isams_pass_seemis_export.h"
 #include "exchange/export/targets/learning_platform_export.h"
@@ -149,6 +150,8 @@ QHash<QString, TExporter>& Exporters() {
       {QStringLiteral("ExportiSAMS"), ExportiSAMS},
       {QStringLiteral("ExportPASS"), Ran<ExportPASS>},
       {QStringLiteral("ExportSeemis"), ExportSeemis},
+      {QStringLiteral("ExportEWorkspaceTD"), Ran<ExportEWorkspaceTD>},
+      {QStringLiteral("ExportEWorkspaceDO"), Ran<ExportEWorkspaceDO>},
       {QStringLiteral("ExportEdumate"),
        [](bool, int) {
          ExportEdumate();

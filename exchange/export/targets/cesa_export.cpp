@@ -1,5 +1,7 @@
 #include "exchange/export/targets/cesa_export.h"
 
+#include <QHash>
+
 #include "core/global_values.h"
 #include "core/input_boxes.h"
 #include "core/messages.h"
@@ -41,11 +43,23 @@ QStringList TeacherNames(const TTeacherTD* ATeacher) {
   return {ATeacher ? ATeacher->GetFirstName() : QString(), ATeacher ? ATeacher->GetFamilyName() : QString()};
 }
 
-void AddDuty(TExportLines& ALines, const TTeacherTD* ATeacher, const QString& AWhat, int ALoad) {
-  ALines.Add(Lead() + QStringList{ATeacher->GetCode()} + TeacherNames(ATeacher) +
-             QStringList{AWhat, Number(ALoad), Number(ATeacher->GetLoadProposed()), Number(ATeacher->LoadInfo()),
-                         SchoolName()});
-}
+// The duty rows of one run: each teacher's loads and the school's name taken once.
+class TDutyRows {
+public:
+  void Add(const TTeacherTD* ATeacher, const QString& AWhat, int ALoad) {
+    auto loads = fLoads.constFind(ATeacher);
+    if (loads == fLoads.cend())
+      loads = fLoads.insert(ATeacher, {Number(ATeacher->GetLoadProposed()), Number(ATeacher->LoadInfo())});
+    fLines.Add(Lead() + QStringList{ATeacher->GetCode()} + TeacherNames(ATeacher) +
+               QStringList{AWhat, Number(ALoad), loads->first, loads->second, fSchool});
+  }
+  const TExportLines& Lines() const { return fLines; }
+
+private:
+  TExportLines fLines = CesaLines();
+  QHash<const TTeacherTD*, QPair<QString, QString>> fLoads;
+  QString fSchool = SchoolName();
+};
 
 }  // namespace
 
@@ -82,6 +96,7 @@ bool ExportCESA(bool, int) {
 
   lines.Clear();
   TExportLines timetable = CesaLines();
+  const QString school = SchoolName();
   ForEachLessonByAllocation([&](const TLesson& ALesson) {
     lines.Add(Lead() + QStringList{ALesson.ClassName->GetCode(), Code(ALesson.Teacher)} + TeacherNames(ALesson.Teacher) +
               QStringList{QStringLiteral("T")});
@@ -93,7 +108,7 @@ bool ExportCESA(bool, int) {
                                        className->GetCode(), Code(ALesson.Teacher), Code(ALesson.Room),
                                        Name(ALesson.Room), className->GetName(), className->GetSubjectCode(),
                                        className->GetSuffix(), Name(className->GetFaculty()), Number(period->GetLoad()),
-                                       SchoolName()},
+                                       school},
                   DayPeriodKey(RawDayNo(period), PeriodNo(period)));
   });
   lines.SortByKey();
@@ -105,19 +120,19 @@ bool ExportCESA(bool, int) {
 
 bool ExportCESA2() {
   if (CESASchoolNumber.isEmpty()) return false;
-  TExportLines lines = CesaLines();
+  TDutyRows lines;
   // A duty without a teacher has no one to report it for.
   for (TUnscheduledDutyTD* duty : UnscheduledDutyList()->Records())
-    if (const TTeacherTD* teacher = TUnscheduledDutyTD::GetTeacher(duty)) AddDuty(lines, teacher, duty->GetName(), duty->fLoad);
+    if (const TTeacherTD* teacher = TUnscheduledDutyTD::GetTeacher(duty)) lines.Add(teacher, duty->GetName(), duty->fLoad);
   ForEachLessonByClass([&](const TLesson& ALesson) {
     if (!ALesson.Teacher) return;
     const TClassGroupTD* classGroup = ALesson.Class->GetClassGroup();
-    AddDuty(lines, ALesson.Teacher, ALesson.ClassName->GetCode(), classGroup ? classGroup->GetLoad() : 0);
+    lines.Add(ALesson.Teacher, ALesson.ClassName->GetCode(), classGroup ? classGroup->GetLoad() : 0);
   });
   for (TYardDutyTD* duty : *YardDutyList())
-    if (!Code(duty->GetTeacher()).isEmpty()) AddDuty(lines, duty->GetTeacher(), Name(duty->GetArea()), duty->GetLoad());
+    if (!Code(duty->GetTeacher()).isEmpty()) lines.Add(duty->GetTeacher(), Name(duty->GetArea()), duty->GetLoad());
   for (TMeetingTD* meeting : MeetingList()->Records())
-    for (TTeacherTD* teacher : *TMeetingTD::GetListTeachers(meeting)) AddDuty(lines, teacher, meeting->GetName(), meeting->fLoad);
-  SaveCodePage(lines, QStringLiteral("TeacherDuty.txt"));
+    for (TTeacherTD* teacher : *TMeetingTD::GetListTeachers(meeting)) lines.Add(teacher, meeting->GetName(), meeting->fLoad);
+  SaveCodePage(lines.Lines(), QStringLiteral("TeacherDuty.txt"));
   return true;
 }
