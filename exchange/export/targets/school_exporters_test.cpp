@@ -4,10 +4,13 @@
 #include <QFile>
 
 #include "exchange/export/export_fixture_test.h"
+#include "exchange/export/targets/eworkspace_export.h"
 #include "exchange/export/targets/quilt_selection_export.h"
 #include "exchange/export/targets/target_helpers.h"
+#include "platform/client_data_set.h"
 #include "platform/registry.h"
 #include "testing/scripted_responder.h"
+#include "testing/source_files.h"
 
 namespace {
 
@@ -157,4 +160,43 @@ TEST_F(SchoolExportersRun, PassKeepsARoomOnlyLessonAndSeemisMasksShortDays) {
   EXPECT_EQ(lines.at(2), "2,3,pBpBp\r");
   EXPECT_EQ(lines.at(3), "Dy,MO,yyy\r");
   EXPECT_EQ(lines.at(4), "Dy,TU,yyn\r");
+}
+
+// A dataset's file: its field names, then each distinct record once, commas inside values as blanks, dates
+// short, booleans as words; one without records still writes its header, over an older file of that name.
+TEST_F(SchoolExportersRun, EWorkspaceDatasetFilesKeepTheirHeaderAndDropCommas) {
+  TClientDataSet absences(QStringList{"Date", "Teacher", "Notes", "Absence Counted"});
+  absences.AppendRecord({QDate(2024, 3, 4), "BR", "ill, at home", true});
+  absences.AppendRecord({QDate(2024, 3, 4), "BR", "ill, at home", true});
+  absences.AppendRecord({QDate(2024, 3, 5), "NG", "course", false});
+  SaveDataSetCsv(absences, "Teacher Absences");
+  TClientDataSet cancellations(QStringList{"Date", "Class Code"});
+  QFile older(ExportFolder + "/Lesson Cancellations.csv");
+  ASSERT_TRUE(older.open(QIODevice::WriteOnly));
+  older.write("Date,Class Code\r\n1/1/24,OLD\r\n");
+  older.close();
+  SaveDataSetCsv(cancellations, "Lesson Cancellations");
+  const auto bytes = [this](const char* AName) {
+    QFile file(ExportFolder + '/' + AName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  };
+  EXPECT_EQ(bytes("Teacher Absences.csv"),
+            "Date,Teacher,Notes,Absence Counted\r\n4/3/24,BR,ill  at home,True\r\n5/3/24,NG,course,False\r\n");
+  EXPECT_EQ(bytes("Lesson Cancellations.csv"), "Date,Class Code\r\n");
+}
+
+// The daily variant writes its five files from the daily file, each with its header line.
+TEST_F(SchoolExportersRun, EWorkspaceFromTheDailyFileWritesItsFiveFiles) {
+  const QString daily = ExportFolder + "/../sample.dof9";
+  ASSERT_TRUE(QFile::copy(SourceTreeFile("testdata/daily/sample.dof9"), daily));
+  Project->SetModule(DOM);
+  Project->fFileDO = daily;
+  EXPECT_TRUE(Dispatch(fteWorkspace)) << ExportFailure.toStdString();
+  Project->SetModule(TD);
+  EXPECT_EQ(Listing(ExportFolder), QStringList({"Absences base on Activites.csv", "Lesson Cancellations.csv", "Teacher Absences.csv",
+                                                "Teacher Period Replacements.csv",
+                                                "Teacher Yard Duty Session Replacements.csv"}));
+  QFile replacements(ExportFolder + "/Teacher Period Replacements.csv");
+  ASSERT_TRUE(replacements.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(replacements.readLine().startsWith("Date,Day No,Day Code,Period No,Period Code,Roll Class Code,Class Code"));
 }

@@ -1,5 +1,8 @@
 #include "exchange/export/targets/seqta_export.h"
 
+#include <QHash>
+#include <QSet>
+
 #include "core/number_date_utils.h"
 #include "core/student_set.h"
 #include "exchange/export/export_td_text.h"
@@ -10,7 +13,9 @@
 #include "timetable/model/class_td.h"
 #include "timetable/model/day_td.h"
 #include "timetable/model/faculty_td.h"
+#include "timetable/model/class_group_td.h"
 #include "timetable/model/group_list_td.h"
+#include "timetable/model/group_td.h"
 #include "timetable/model/meeting_td.h"
 #include "timetable/model/period_records_td.h"
 #include "timetable/model/period_td.h"
@@ -31,6 +36,33 @@ void SaveWithHeader(TExportLines& ALines, const QString& AHeader, const QString&
 }
 
 QString FacultyName(const TClassNameTD* AClassName) { return AClassName ? Name(AClassName->GetFaculty()) : QString(); }
+
+// Every teacher's final load as TTeacherTD::LoadFinal gives it, with the class part found in one pass over
+// the allocations instead of a search per teacher and period: a teacher's class at a period is the first
+// class, groups in list order, that the teacher takes there.
+QHash<const TTeacherTD*, int> FinalLoads() {
+  QHash<const TTeacherTD*, qint64> classLoads;
+  QSet<const TTeacherTD*> placed;
+  for (const TPeriodTD* period : PeriodList()->Records()) {
+    placed.clear();
+    for (TGroupTD* group : GroupList()->Records()) {
+      if (!group->IfPeriodAllocated(period)) continue;
+      for (TClassTD* aClass : group->GetListClasses()) {
+        const TTeacherTD* teacher = aClass->TeacherFromPeriod(period);
+        if (!teacher || placed.contains(teacher)) continue;
+        placed.insert(teacher);
+        const TClassNameTD* className = aClass->ClassNameFromPeriod(period);
+        if (className && className != ClssNmBlank && aClass->GetClassGroup())
+          classLoads[teacher] += aClass->GetClassGroup()->GetLoad();
+      }
+    }
+  }
+  QHash<const TTeacherTD*, int> loads;
+  for (const TTeacherTD* teacher : TeacherList()->Records())
+    loads.insert(teacher, LoadFromSum(qint64(teacher->GetYardDutyLoadFinal()) + teacher->GetMeetingLoadFinal() +
+                                      teacher->GetUnscheduledDutyLoad() + LoadFromSum(classLoads.value(teacher))));
+  return loads;
+}
 
 void AddUnavailable(TExportLines& ALines, const QString& AType, const QString& ACode, const TPeriodUnavailableTD* AItem) {
   ALines.Add({AType, ACode, DayNoStr(AItem->GetPeriod()), Number(PeriodNo(AItem->GetPeriod()))});
@@ -80,9 +112,10 @@ void ExportSEQTA(bool AHeader, int ADelimiter) {
   SaveWithHeader(lines, QuotedHeader(QStringLiteral("Faculty Code, Faculty Name")), QStringLiteral("Faculties.txt"));
 
   lines.Clear();
+  const QHash<const TTeacherTD*, int> finalLoads = FinalLoads();
   for (const TTeacherTD* teacher : TeacherList()->Records())
     AddMixed(lines, {teacher->GetCode(), teacher->GetName(), DecimalWrite(teacher->GetLoadProposed()),
-                     DecimalWrite(teacher->LoadFinal())},
+                     DecimalWrite(finalLoads.value(teacher))},
              {2, 3});
   SaveWithHeader(lines, QuotedHeader(QStringLiteral("Teacher Code,Teacher Name,Proposed Load,Load")),
                  QStringLiteral("Teachers.txt"));
