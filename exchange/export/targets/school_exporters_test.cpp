@@ -200,3 +200,36 @@ TEST_F(SchoolExportersRun, EWorkspaceFromTheDailyFileWritesItsFiveFiles) {
   ASSERT_TRUE(replacements.open(QIODevice::ReadOnly));
   EXPECT_TRUE(replacements.readLine().startsWith("Date,Day No,Day Code,Period No,Period Code,Roll Class Code,Class Code"));
 }
+
+// Denbigh's year-level prefix: on, 7A's classes carry "12" before their class and subject codes and 7B's,
+// without a year level, stay as they are; off, no code changes.
+TEST_F(SchoolExportersRun, DenbighPutsTheYearLevelBeforeCodesWhenAsked) {
+  auto* year12 = new TYearLevelTD("Year 12", "12", "", 1);
+  YearLevelList()->Add(year12);
+  RollClassList()->Item(0)->SetYearLevel(year12);
+  const auto read = [](const QString& APath) {
+    QFile file(APath);
+    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
+  };
+  Responder().Answer(mrYes);
+  ASSERT_TRUE(Dispatch(ftDenbigh));
+  EXPECT_EQ(read(ExportFolder + "/StudentCourse.txt"), "\"S001\",\"12MA1\"\r\n\"S002\",\"12MA1\"\r\n\"S002\",\"MA1\"\r\n");
+  EXPECT_EQ(read(ExportFolder + "/ClassDetails.csv"),
+            "\"12MA1\",\"12MATH\",\"Mathematics\",\"12\",\"BR\",\"\"\r\n\"MA2\",\"MATH\",\"Mathematics\",\"\",\"NG\",\"\"\r\n");
+  EXPECT_TRUE(read(ExportFolder + "/Timetable.txt").startsWith("\"12MA1\",\"1\",\"1\",\"SE\",\"BR\"\r\n"));
+  Responder().Answer(mrNo);
+  ASSERT_TRUE(Dispatch(ftDenbigh));
+  EXPECT_FALSE(read(ExportFolder + "/StudentCourse.csv").contains("12MA1"));
+}
+
+// Accelerus names one teacher column per class of the class name with the most classes.
+TEST_F(SchoolExportersRun, AccelerusAddsATeacherColumnPerSharedClass) {
+  ClassGroupList()->Item(0)->AddClass(fWalesa, fLab, "", 1, 2, nullptr, ClassNameList()->Item(0));
+  ASSERT_TRUE(Dispatch(ftAccelerus));
+  QFile file(ExportFolder + "/Classes.csv");
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QList<QByteArray> lines = file.readAll().split('\n');
+  EXPECT_EQ(lines.at(0), "Class Code,Subject Code,Class Name,Teacher,Teacher 2,Teacher 3\r");
+  EXPECT_EQ(lines.at(1).count(','), 5);
+  EXPECT_EQ(lines.at(2), "MA2,MATH,Mathematics,NG\r");
+}
