@@ -6,6 +6,9 @@
 
 #include "exchange/export/export_fixture_test.h"
 #include "exchange/export/export_td_text.h"
+#include "platform/registry.h"
+#include "testing/scripted_responder.h"
+#include "exchange/export/targets/target_helpers.h"
 #include "testing/source_files.h"
 
 namespace {
@@ -27,6 +30,21 @@ bool Dispatch(TFileType AKind) {
   return RunExportPasses();
 }
 
+// The school's name the installation knows, and the prompts answered in turn.
+bool DispatchAnswering(TFileType AKind, const QStringList& AAnswers) {
+  TRegistry reg;
+  reg.OpenKey(QStringLiteral("\\Software\\Marlowick\\Kestrane\\Settings"), true);
+  reg.WriteString(QStringLiteral("School Name"), QStringLiteral("Kestrane High"));
+  for (const QString& answer : AAnswers) Responder().AnswerInput(answer);
+  return Dispatch(AKind);
+}
+
+// The kind's one question answered with AReply.
+bool DispatchReplying(TFileType AKind, int AReply) {
+  Responder().Answer(AReply);
+  return Dispatch(AKind);
+}
+
 }  // namespace
 
 using ExportGolden = TExportFixtureTest;
@@ -44,6 +62,46 @@ TEST_F(ExportGolden, EveryKindWritesItsFilesByteForByteAndTheSameTwice) {
       {"ftMeetingTxt", [] { return Dispatch(ftMeetingTxt); }},
       {"ftYardDutyRecords", [] { return Dispatch(ftYardDutyRecords); }},
       {"ftV5Txt", [] { return Dispatch(ftV5Txt); }},
+      {"ftCASES21", [] { return Dispatch(ftCASES21); }},
+      {"ftStudyTurf", [] { return Dispatch(ftStudyTurf); }},
+      {"ftCESA", [] { return DispatchAnswering(ftCESA, {"1234", "2024"}); }},
+      {"ftAccelerus", [] { return Dispatch(ftAccelerus); }},
+      {"ftApp4Students", [] { return Dispatch(ftApp4Students); }},
+      {"ftDaisyEPlanner", [] { return DispatchAnswering(ftDaisyEPlanner, {"2"}); }},
+      {"ftManageBac", [] { return Dispatch(ftManageBac); }},
+      {"ftDeltaLink", [] { return Dispatch(ftDeltaLink); }},
+      {"ftDESIRE2LEARN", [] { return DispatchReplying(ftDESIRE2LEARN, mrYes); }},
+      {"ftMyEDiary",
+       [] {
+         // The end date before the start is refused and asked again.
+         ExportClock() = [] { return QDateTime(QDate(2024, 2, 5), QTime(8, 30, 15)); };
+         Responder().AnswerInput("Term 1");
+         Responder().AnswerInput("1/02/2024");
+         Responder().AnswerInput("30/01/2024");
+         Responder().Answer(mrOk);
+         Responder().AnswerInput("28/06/2024");
+         return Dispatch(ftMyEDiary);
+       }},
+      {"ftSYNERGY", [] { return Dispatch(ftSYNERGY); }},
+      {"ftSEQTA", [] { return Dispatch(ftSEQTA); }},
+      {"ftHumanEdge", [] { return Dispatch(ftHumanEdge); }},
+      {"ftEdumate", [] { return Dispatch(ftEdumate); }},
+      {"ftLearningField", [] { return Dispatch(ftLearningField); }},
+      {"ftCanvas", [] { return DispatchReplying(ftCanvas, mrYes); }},
+      {"ftCanvas-course", [] { return DispatchReplying(ftCanvas, mrNo); }},
+      {"ftSchoolBox", [] { return DispatchAnswering(ftSchoolBox, {"Main", "Term 1", "29/01/2024", "12/04/2024", "1"}); }},
+      {"ftReadCloud", [] { return DispatchAnswering(ftReadCloud, {"school.example"}); }},
+      {"ftiSAMS", [] { return DispatchAnswering(ftiSAMS, {"0"}); }},
+      {"ftiSAMS-format4", [] { return DispatchAnswering(ftiSAMS, {"4"}); }},
+      {"ftPASS", [] { return Dispatch(ftPASS); }},
+      {"ftSeemis",
+       [] {
+         ExportClock() = [] { return QDateTime(QDate(2024, 2, 5), QTime(8, 30, 15)); };
+         ExportVersionHook() = [] { return QStringLiteral("9.0.0.1"); };
+         return DispatchAnswering(ftSeemis, {"Final Timetable", "5/02/2024"});
+       }},
+      {"fteWorkspace", [] { return Dispatch(fteWorkspace); }},
+      {"ftDenbigh", [] { return DispatchReplying(ftDenbigh, mrYes); }},
       {"ExportYardDutyTxt",
        [] {
          ExportYardDutyTxt(false, 0);
@@ -69,6 +127,8 @@ TEST_F(ExportGolden, EveryKindWritesItsFilesByteForByteAndTheSameTwice) {
       EXPECT_EQ(Bytes(runs[1] + '/' + name), Bytes(runs[0] + '/' + name));
     }
   }
+  ExportClock() = nullptr;
+  ExportVersionHook() = nullptr;
 }
 
 // What the dispatch answers for the kinds that write nothing here, and that a failed write names its file.
@@ -80,8 +140,6 @@ TEST_F(ExportGolden, KindsWithoutFilesFailWithTheirReason) {
       {ftNilExport, ""},
       {ftKamar, "This export writes no files."},
       {ftOsmery, "This export writes no files."},
-      {ftCASES21, "This export is not available yet."},
-      {ftEdumate, "This export is not available yet."},
       {ftiCalStudents, "This export is not available yet."},
       {ftLISSCompass, ""},
   };

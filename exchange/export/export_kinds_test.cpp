@@ -62,7 +62,8 @@ TEST(ExportKinds, TheTimetableKindsStillToComeAreListed) {
   EXPECT_FALSE(later.contains("ftMeetingTxt"));
   EXPECT_FALSE(later.contains("ftYardDutyRecords"));
   EXPECT_FALSE(later.contains("ftLISSCompass"));  // handed to Brackwell, not dispatched
-  EXPECT_TRUE(later.contains("ftEdumate"));
+  EXPECT_FALSE(later.contains("ftEdumate"));
+  EXPECT_TRUE(later.contains("ftTASS"));
   EXPECT_TRUE(later.contains("ftExcel"));
   EXPECT_TRUE(later.contains("ftSentral"));
   RecordProperty("later_kinds", later.join(' ').toStdString());

@@ -12,6 +12,20 @@
 #include "exchange/export/export_settings.h"
 #include "exchange/export/export_td_text.h"
 #include "exchange/export/export_writer.h"
+#include "exchange/export/targets/accelerus_export.h"
+#include "exchange/export/targets/cesa_export.h"
+#include "exchange/export/targets/deltalink_denbigh_export.h"
+#include "exchange/export/targets/edumate_export.h"
+#include "exchange/export/targets/eworkspace_export.h"
+#include "exchange/export/targets/human_edge_export.h"
+#include "exchange/export/targets/isams_pass_seemis_export.h"
+#include "exchange/export/targets/learning_platform_export.h"
+#include "exchange/export/targets/managebac_export.h"
+#include "exchange/export/targets/planner_export.h"
+#include "exchange/export/targets/roster_export.h"
+#include "exchange/export/targets/seqta_export.h"
+#include "exchange/export/targets/synergetic_export.h"
+#include "exchange/export/targets/quilt_selection_export.h"
 #include "exchange/export/wizard_frame.h"
 #include "exchange/publish/export_data_check.h"
 #include "platform/modal_service.h"
@@ -66,6 +80,13 @@ bool Guarded(const std::function<bool()>& ARun) {
   return false;
 }
 
+// An exporter without a result of its own, as the dispatch calls it.
+template <void (*AExporter)(bool, int)>
+bool Ran(bool AHeader, int ADelimiter) {
+  AExporter(AHeader, ADelimiter);
+  return true;
+}
+
 QString CloseQuestion(bool ADone) {
   const QString question = ADone ? QStringLiteral("Export completed. Close Wizard?") : QStringLiteral("Export aborted. Close Wizard?");
   return ADone || ExportFailure.isEmpty() ? question : ExportFailure + "\n\n" + question;
@@ -107,6 +128,35 @@ QHash<QString, TExporter>& Exporters() {
        }},
       {QStringLiteral("ExportYardDutyTables"), ExportYardDutyTables},
       {QStringLiteral("ExportAccessFile"), [](bool, int) { return ExportAccessFile(OpenFileOfModule()); }},
+      {QStringLiteral("ExportCASES21"), Ran<ExportCASES21>},
+      {QStringLiteral("ExportStudyTurf"), Ran<ExportStudyTurf>},
+      {QStringLiteral("ExportCESA"), ExportCESA},
+      {QStringLiteral("ExportCESA2"), [](bool, int) { return ExportCESA2(); }},
+      {QStringLiteral("ExportAccelerus"), Ran<ExportAccelerus>},
+      {QStringLiteral("ExportApp4Students"), Ran<ExportApp4Students>},
+      {QStringLiteral("ExportDaisyEPlanner"), ExportDaisyEPlanner},
+      {QStringLiteral("ExportManageBac"), Ran<ExportManageBac>},
+      {QStringLiteral("ExportDeltaLink"), Ran<ExportDeltaLink>},
+      {QStringLiteral("ExportDenbigh"), Ran<ExportDenbigh>},
+      {QStringLiteral("ExportDESIRE2LEARN"), Ran<ExportDESIRE2LEARN>},
+      {QStringLiteral("ExportMyEDiary"), ExportMyEDiary},
+      {QStringLiteral("ExportSynergy"), Ran<ExportSynergy>},
+      {QStringLiteral("ExportSEQTA"), Ran<ExportSEQTA>},
+      {QStringLiteral("ExportHumanEdge"), Ran<ExportHumanEdge>},
+      {QStringLiteral("ExportLearningField"), Ran<ExportLearningField>},
+      {QStringLiteral("ExportCanvas"), ExportCanvas},
+      {QStringLiteral("ExportSchoolbox"), ExportSchoolbox},
+      {QStringLiteral("ExportReadCloud"), ExportReadCloud},
+      {QStringLiteral("ExportiSAMS"), ExportiSAMS},
+      {QStringLiteral("ExportPASS"), Ran<ExportPASS>},
+      {QStringLiteral("ExportSeemis"), ExportSeemis},
+      {QStringLiteral("ExportEWorkspaceTD"), Ran<ExportEWorkspaceTD>},
+      {QStringLiteral("ExportEWorkspaceDO"), Ran<ExportEWorkspaceDO>},
+      {QStringLiteral("ExportEdumate"),
+       [](bool, int) {
+         ExportEdumate();
+         return true;
+       }},
   };
   return exporters;
 }
@@ -157,10 +207,7 @@ bool ExportFROMCODE() {
     ExportFailure = kNotAvailable;
     return false;
   }
-  return Guarded([&] {
-    exporter(false, 0);
-    return true;
-  });
+  return Guarded([&] { return exporter(false, 0); });
 }
 
 bool RunExportPasses() {

@@ -66,23 +66,68 @@ void TExportLines::SetFormat(bool AQuoted, int ADelimiter, TCommaRule ARule) {
   fRule = ARule;
 }
 
+void TExportLines::Clear() {
+  fLines.clear();
+  Forget();
+}
+
+void TExportLines::Forget() {
+  fSeenFolded.clear();
+  fSeenExact.clear();
+  fFoldedKept = fExactKept = false;
+}
+
+bool TExportLines::Seen(const QString& ALine, bool AExact) {
+  QSet<QString>& seen = AExact ? fSeenExact : fSeenFolded;
+  bool& kept = AExact ? fExactKept : fFoldedKept;
+  if (!kept) {
+    seen.reserve(fLines.size());
+    for (const TLine& line : fLines) seen.insert(AExact ? line.line : line.line.toCaseFolded());
+    kept = true;
+  }
+  return seen.contains(AExact ? ALine : ALine.toCaseFolded());
+}
+
 void TExportLines::Add(const QStringList& AFields, const QString& AKey) {
   TLine line;
   line.line = ExportLine(AFields, fQuoted, fDelimiter, fRule);
   line.key = AKey.isEmpty() ? line.line : AKey;
   line.first = AFields.isEmpty() ? QString() : ExportField(AFields.first(), fQuoted, fDelimiter, fRule);
+  Remember(line.line);
   fLines.append(std::move(line));
 }
 
 bool TExportLines::AddDistinct(const QStringList& AFields, const QString& AKey) {
-  if (Contains(ExportLine(AFields, fQuoted, fDelimiter, fRule), Qt::CaseInsensitive)) return false;
+  if (Seen(ExportLine(AFields, fQuoted, fDelimiter, fRule), false)) return false;
   Add(AFields, AKey);
   return true;
 }
 
-void TExportLines::AddLiteral(const QString& ALine) { fLines.append(TLine{ALine, ALine, ALine}); }
+bool TExportLines::AddExactDistinct(const QStringList& AFields, const QString& AKey) {
+  if (Seen(ExportLine(AFields, fQuoted, fDelimiter, fRule), true)) return false;
+  Add(AFields, AKey);
+  return true;
+}
 
-void TExportLines::InsertLiteral(int AIndex, const QString& ALine) { fLines.insert(AIndex, TLine{ALine, ALine, ALine}); }
+void TExportLines::Remember(const QString& ALine) {
+  if (fFoldedKept) fSeenFolded.insert(ALine.toCaseFolded());
+  if (fExactKept) fSeenExact.insert(ALine);
+}
+
+void TExportLines::AddLiteral(const QString& ALine) {
+  Remember(ALine);
+  fLines.append(TLine{ALine, ALine, ALine});
+}
+
+void TExportLines::AddFormed(const QString& ALine, const QString& AKey, const QString& AFirstField) {
+  Remember(ALine);
+  fLines.append(TLine{ALine, AKey.isEmpty() ? ALine : AKey, AFirstField});
+}
+
+void TExportLines::InsertLiteral(int AIndex, const QString& ALine) {
+  Remember(ALine);
+  fLines.insert(AIndex, TLine{ALine, ALine, ALine});
+}
 
 QStringList TExportLines::Lines() const {
   QStringList lines;

@@ -2,6 +2,7 @@
 // The one path by which every exporter writes its files: rows of fields, formed into lines by a quoting
 // and comma rule, ordered by a stable key sort and written with CR LF in the Windows code page or UTF-8.
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <stdexcept>
@@ -41,15 +42,21 @@ public:
   void Add(const QStringList& AFields, const QString& AKey = QString());
   // The row only when no equal line is held, compared ignoring letter case (distinct in the file).
   bool AddDistinct(const QStringList& AFields, const QString& AKey = QString());
+  // The row only when no line of exactly that text is held.
+  bool AddExactDistinct(const QStringList& AFields, const QString& AKey = QString());
   // A line written as it stands (a literal header).
   void AddLiteral(const QString& ALine);
+  // A line formed by the caller (fields quoted one by one), with its sort key and formed first field.
+  void AddFormed(const QString& ALine, const QString& AKey, const QString& AFirstField);
   void InsertLiteral(int AIndex, const QString& ALine);
-  void Clear() { fLines.clear(); }
+  void Clear();
   int Count() const { return int(fLines.size()); }
   bool IsEmpty() const { return fLines.isEmpty(); }
   QString Line(int AIndex) const { return fLines.at(AIndex).line; }
   QStringList Lines() const;
   bool Contains(const QString& ALine, Qt::CaseSensitivity ACase) const;
+  // Whether a line of that text is held, exactly or ignoring letter case, through the hash sets.
+  bool Holds(const QString& ALine, bool AExact) { return Seen(ALine, AExact); }
 
   // Stable sorts: by the key (the formed line when none was given), or by the line's first field. Keys are
   // compared with the letters A to Z folded to upper case and every other character by its code.
@@ -66,11 +73,18 @@ private:
     QString first;
   };
   void SortBy(QString TLine::*AKey);
+  // Hash sets of the lines held, folded or exact, for the distinct adds; filled on first use and kept up
+  // by every add, so that a distinct add never scans the list.
+  bool Seen(const QString& ALine, bool AExact);
+  void Remember(const QString& ALine);
+  void Forget();
 
   bool fQuoted = true;
   int fDelimiter = 0;
   TCommaRule fRule = TCommaRule::Rfc4180;
   QList<TLine> fLines;
+  QSet<QString> fSeenFolded, fSeenExact;
+  bool fFoldedKept = false, fExactKept = false;
 };
 
 // The key ordering of the sorts: less than, equal or above 0.

@@ -78,6 +78,29 @@ TEST(ExportWriter, SortsAreStableAndFoldOnlyAToZ) {
   EXPECT_EQ(distinct.Count(), 1);
 }
 
+// Distinct adds see every line held, however it came, and forget them when the list is cleared; the exact
+// test tells letter case apart.
+TEST(ExportWriter, DistinctAddsSeeEveryLineHeld) {
+  TExportLines lines(false, 0, TCommaRule::Rfc4180);
+  lines.Add({"S1", "MA"});
+  lines.AddLiteral("Header");
+  EXPECT_FALSE(lines.AddExactDistinct({"S1", "MA"}));
+  EXPECT_TRUE(lines.AddExactDistinct({"s1", "MA"}));
+  EXPECT_FALSE(lines.AddDistinct({"S1", "ma"}));
+  EXPECT_FALSE(lines.AddDistinct({"HEADER"}));
+  lines.SortByKey();
+  lines.Add({"T2"});
+  EXPECT_FALSE(lines.AddExactDistinct({"T2"}));
+  EXPECT_FALSE(lines.AddDistinct({"t2"}));
+  lines.InsertLiteral(0, "Top");
+  EXPECT_FALSE(lines.AddExactDistinct({"Top"}));
+  EXPECT_EQ(lines.Count(), 5);
+  lines.Clear();
+  EXPECT_TRUE(lines.AddExactDistinct({"S1", "MA"}));
+  EXPECT_TRUE(lines.AddDistinct({"T2"}));
+  EXPECT_EQ(lines.Lines(), QStringList({"S1,MA", "T2"}));
+}
+
 // Every line ends in CR LF; the code page writes "é" as one byte and "ł" as "?", UTF-8 has no BOM; a file
 // that cannot be written raises the error that names it.
 TEST(ExportWriter, FilesEndLinesWithCrLfInTheirEncoding) {

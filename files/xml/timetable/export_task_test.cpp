@@ -1,12 +1,16 @@
 // The sample school exported as the user exports it: the aSchool set and Meeting.txt read back with the
 // strict CSV reader, quick export of the stored kind, and the LISS kinds handed to Brackwell.
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 
 #include "core/csv.h"
 #include "core/system_services.h"
 #include "exchange/export/export_kinds.h"
 #include "exchange/export/export_unit.h"
+#include "exchange/export/wizard_export_form.h"
+#include "exchange/export/wizard_frame.h"
 #include "files/xml/timetable/sample_task_fixture_test.h"
 #include "platform/special_folders.h"
 #include "testing/scripted_responder.h"
@@ -165,4 +169,46 @@ TEST_F(ExportTask, TheStudentPeriodLookupAnswersAsTheModelDoes) {
     }
   }
   EXPECT_GT(found, 0);
+}
+
+// "Canvas" chosen in the wizard and its question answered: its files, each read back by the strict reader
+// with as many fields on every line as its header names. A file that cannot be written then ends the run
+// with its name, and no file after it is written.
+TEST_F(ExportTask, CanvasChosenInTheWizardWritesFilesThatReadBack) {
+  Project->fFileTD = fFolder + "/sample.tdf9";
+  RegCore->fDefaultExportFolder = fFolder;
+  CreateWizardF(nullptr);
+  CreateWizardExportF(WizardF);
+  Responder().AnswerWith([&](const TModalRequest&) {
+    QComboBox* list = WizardExportF->cbFTypeExport;
+    list->setCurrentIndex(list->findText("Canvas"));
+    WizardExportF->SpecifyFileTypeExport();
+    const QString shots = qEnvironmentVariable("KESTRANE_SHOT_DIR");
+    if (!shots.isEmpty()) WizardF->grab().save(QDir(shots).filePath("export-wizard-canvas.png"));
+    WizardF->BtnNext->click();
+    WizardF->BtnNext->click();  // Export
+    TModalReply reply;
+    reply.modalResult = mrCancel;
+    return reply;
+  });
+  AnswerEverything(12);  // the data check, "Yes - Section per class", "Export completed. Close Wizard?"
+  WizardShow(wtTDExport, 0);
+  FreeWizardF();
+  EXPECT_TRUE(Responder().Texts().contains("Export completed. Close Wizard?")) << Responder().Texts().join('|').toStdString();
+  for (const char* name : {"enroll_students.csv", "enroll_teachers.csv", "courses.csv", "sections.csv"}) {
+    SCOPED_TRACE(name);
+    const QList<QStringList> records = ReadCsv(fFolder + '/' + name, false);
+    ASSERT_GT(records.size(), 1);
+    for (const QStringList& record : records) ASSERT_EQ(record.size(), records.first().size());
+  }
+
+  const QString folder = TestEnvironment::NewTempFolder();
+  ExportFolder = folder;
+  ASSERT_TRUE(QDir(folder).mkdir("enroll_teachers.csv"));
+  Responder().Reset();
+  Responder().Answer(mrYes);
+  FileTypeExport = ftCanvas;
+  EXPECT_FALSE(RunExportPasses());
+  EXPECT_TRUE(ExportFailure.contains("enroll_teachers.csv")) << ExportFailure.toStdString();
+  EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList({"enroll_students.csv"}));
 }
