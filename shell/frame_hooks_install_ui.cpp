@@ -6,6 +6,8 @@
 #include "core/project.h"
 #include "daily/lists/di_calendar_parameters_unit.h"
 #include "exchange/export/export_unit.h"
+#include "exchange/import/wizard_import_form.h"
+#include "ui/grid/list_methods.h"
 #include "daily/lists/display_routing_do.h"
 #include "daily/lists/list_do.h"
 #include "daily/model/calendar_do.h"
@@ -55,11 +57,20 @@ void InstallExportHooks() {
   };
 }
 
+void InstallImportHooks() {
+  TImportHooks& hooks = ImportHooks();
+  hooks.SaveFile = [](TModule AModule) { HomePageSaveFile(AModule); };
+  hooks.RefreshDisplay = [] {
+    if (Project && Project->GetModule() != HP) MainList();
+  };
+}
+
 }  // namespace
 
 void InstallUiFrameHooks() {
   InstallHomePageHooks();
   InstallExportHooks();
+  InstallImportHooks();
   // The module lists the list dispatcher and the sort dialog call.
   InstallOptionsLists();
   InstallOptionsDisplay();  // the options display events and edit rules

@@ -1,0 +1,295 @@
+// Teachers of the sample school imported as the user imports them: the wizard opened from the teacher
+// names task, the columns of a workbook linked, the rows marked new, changed and the same, the changes
+// and new teachers applied, the unmatched teachers deleted and the saved file read again; the same rows
+// from the tab, ";" and .xls sources, the comparison's case rules, and a source folder left as it was.
+#include <QDir>
+#include <QFile>
+
+#include "exchange/export/wizard_frame.h"
+#include "exchange/import/import_compare.h"
+#include "exchange/import/import_fields.h"
+#include "exchange/import/import_readers.h"
+#include "exchange/import/import_sources.h"
+#include "exchange/import/import_td_basic.h"
+#include "exchange/import/import_unit.h"
+#include "exchange/import/wizard_import_form.h"
+#include "files/xml/timetable/sample_task_fixture_test.h"
+#include "platform/client_data_set.h"
+#include "platform/file_services.h"
+#include "platform/office/workbook.h"
+#include "platform/radio_group.h"
+#include "testing/scripted_responder.h"
+#include "timetable/model/teacher_td.h"
+#include "ui/frame/button_sets.h"
+#include "ui/frame/task_routines.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTableWidget>
+
+using namespace ImportUnit;
+
+namespace {
+
+// The teacher rows of testdata/import: T1 and T3 to T6 as in the file (T1's e-mail in capitals), t2's
+// family name in lower case, T4 with a load, and a new teacher N1; T7 and T8 are not in the source.
+const QList<QStringList> kRows = {
+  {"Code", "Family Name", "First Name", "Title", "Email", "Load"},
+  {"T1", "Teacher1", "Ann", "Mr", "T1@SCHOOL.EXAMPLE", ""},
+  {"t2", "teacher2", "Bill", "Ms", "t2@school.example", ""},
+  {"T3", "Teacher3", "Carol", "Mr", "t3@school.example", ""},
+  {"T4", "Teacher4", "Dev", "Ms", "t4@school.example", "12.5"},
+  {"T5", "Teacher5", "Erin", "Mr", "t5@school.example", ""},
+  {"T6", "Teacher6", "Frank", "Ms", "t6@school.example", ""},
+  {"N1", "Newman, Jr", "Nora", "Dr", "nora@school.example", "3"}};
+
+// Field number to source column: code, family and first name, title, proposed load, e-mail.
+const QMap<int, int> kLinks = {{1, 0}, {2, 1}, {3, 2}, {5, 3}, {6, 5}, {12, 4}};
+
+QMap<QString, QString> FolderState(const QString& AFolder) {
+  QMap<QString, QString> state;
+  for (const QString& name : QDir(AFolder).entryList(QDir::Files | QDir::Hidden))
+    state.insert(name, Platform::FileMD5(QDir(AFolder).filePath(name)));
+  return state;
+}
+
+TTeacherTD* Teacher(const QString& ACode) {
+  for (TBaseName* item : *TeacherTDList)
+    if (item->GetCode() == ACode) return static_cast<TTeacherTD*>(item);
+  return nullptr;
+}
+
+void SaveShot(QWidget* AWidget, const QString& AName) {
+  const QString folder = qEnvironmentVariable("KESTRANE_SHOT_DIR");
+  if (!folder.isEmpty()) AWidget->grab().save(QDir(folder).filePath(AName));
+}
+
+}  // namespace
+
+class ImportTask : public TSampleTaskTest {
+protected:
+  void SetUp() override {
+    TSampleTaskTest::SetUp();
+    fSources = TestEnvironment::NewTempFolder();
+    CreateWizardF(nullptr);
+    CreateWizardImportF(WizardF);
+    BindTaskRoutine<TButtonRoutine>(QStringLiteral("WizardShow(wtTDImport, 0)"), [](int) { WizardShow(wtTDImport, 0); });
+  }
+  void TearDown() override {
+    FreeImportTables();
+    ClearComparison();
+    ClearFieldNames();
+    FreeWizardF();
+    ImportHooks() = TImportHooks();
+    TSampleTaskTest::TearDown();
+  }
+  QString WriteWorkbook() {
+    Platform::TWorkbook book;
+    book.AddSheet("Notes").SetValue(0, 0, "Not this one");
+    Platform::TWorkbookSheet& sheet = book.AddSheet("Staff");
+    for (int r = 0; r < kRows.size(); ++r)
+      for (int c = 0; c < kRows[r].size(); ++c) sheet.SetValue(r, c, kRows[r][c]);
+    const QString path = QDir(fSources).filePath("Staff.xlsx");
+    EXPECT_TRUE(book.Save(path));
+    return path;
+  }
+  // Links the columns of the table in force by kLinks and compares, as the field page does.
+  void LinkAndCompare() {
+    InfoType = itTeachersTD;
+    SetTTFieldNames();
+    for (auto it = kLinks.cbegin(); it != kLinks.cend(); ++it) TTFieldNames[it.key()] = DisplayName(it.value());
+    FieldMatchNo = NoFieldsToMatch;
+    ASSERT_TRUE(CompareFiles(true));
+  }
+  // Compares the source table with the fields linked to its columns by name.
+  void CompareLinked(const QMap<int, QString>& ALinks) {
+    IfCDS = false;
+    InfoType = itTeachersTD;
+    FileTypeImport = ftCSV;
+    SetTTFieldNames();
+    for (auto it = ALinks.cbegin(); it != ALinks.cend(); ++it) TTFieldNames[it.key()] = it.value();
+    ASSERT_TRUE(CompareFiles(true));
+  }
+  QString fSources;
+};
+
+TEST_F(ImportTask, TeachersFromAWorkbookAreComparedImportedDeletedAndSaved) {
+  const QString workbook = WriteWorkbook();
+  const QMap<QString, QString> before = FolderState(fSources);
+  Show(TITeacherNames);
+  bool compared = false;
+  Responder().AnswerWith([&](const TModalRequest& ARequest) {
+    EXPECT_EQ(ARequest.form, WizardF);
+    EXPECT_EQ(WizardF->windowTitle(), "Timetable File Import Wizard");
+    TWizardImportF* form = WizardImportF;
+    EXPECT_EQ(form->lbInfoTypeImport->currentItem()->text(), "Teachers");
+    EXPECT_EQ(WizardF->LblPageTitle->text(), "Data to be Imported");
+    form->PageNext();
+    form->cbFileTypeImport->setCurrentIndex(form->cbFileTypeImport->findText("Excel file (*.xls, *.xlsx)"));
+    form->FileTypeImportClick();
+    form->PageNext();
+    EXPECT_EQ(form->pcImport->currentIndex(), TWizardImportF::tsBrowseImport);
+    EXPECT_FALSE(WizardF->BtnNext->isEnabled());
+    form->ChooseImportFile(workbook);
+    EXPECT_TRUE(WizardF->BtnNext->isEnabled());
+    form->PageNext();
+    EXPECT_EQ(form->pcImport->currentIndex(), TWizardImportF::tsExcelWorksheetImport);
+    form->cbWorksheet->setCurrentIndex(form->cbWorksheet->findText("Staff"));
+    form->cbWorkSheetClickResponse();
+    form->PageNext();
+    EXPECT_EQ(form->lblFieldName->text(), "Teacher Code");
+    EXPECT_EQ(form->lblMandatory->text(), "(Required)");
+    // Nothing linked yet to a mandatory field: Next waits.
+    EXPECT_FALSE(WizardF->BtnNext->isEnabled());
+    int guard = 0;
+    while (form->pcImport->currentIndex() == TWizardImportF::tsFieldNamesImport && guard++ < 30) {
+      if (kLinks.contains(FieldMatchNo)) form->GridColumnClick(kLinks.value(FieldMatchNo));
+      form->PageNext();
+    }
+    EXPECT_EQ(form->pcImport->currentIndex(), TWizardImportF::tsImport);
+    EXPECT_EQ(WizardF->LblPageTitle->text(), "Compare Current File with Import File");
+    EXPECT_EQ(form->lblNewCount->text(), "1");
+    EXPECT_EQ(form->lblChangedCount->text(), "2");
+    EXPECT_EQ(form->lblSameCount->text(), "4");
+    EXPECT_EQ(form->lblDeleteCount->text(), "2");
+    EXPECT_TRUE(form->BtnDeleteRecords->isVisibleTo(form));
+    // Rows: T1 same, t2 changed, ..., T4 changed, N1 new.
+    EXPECT_EQ(form->DBGrid1->rowCount(), 7);
+    if (form->DBGrid1->rowCount() < 7) return TModalReply{};
+    EXPECT_EQ(form->DBGrid1->item(1, 0)->background().color(), QColor(166, 202, 240));
+    EXPECT_EQ(form->DBGrid1->item(3, 0)->background().color(), QColor(166, 202, 240));
+    EXPECT_EQ(form->DBGrid1->item(6, 0)->background().color(), QColor(192, 220, 192));
+    EXPECT_NE(form->DBGrid1->item(0, 0)->background().color(), QColor(166, 202, 240));
+    WizardF->resize(760, 640);
+    SaveShot(WizardF, "import_comparison.png");
+    compared = true;
+
+    Responder().Answer(mrNo);  // "Import completed. Close Wizard?"
+    form->BtnImportChanges->click();
+    Responder().Answer(mrNo);
+    form->BtnImportNew->click();
+    Responder().Answer(mrYes);  // "This will permanently delete ..."
+    Responder().Answer(mrYes);  // "Deletion completed. Close Wizard?"
+    form->BtnDeleteRecords->click();
+    TModalReply reply;
+    reply.modalResult = mrCancel;
+    return reply;
+  });
+  Click("Import");  // "&Import Data"
+  ASSERT_TRUE(compared);
+  QStringList texts;
+  for (const TModalRequest& request : Responder().Requests()) texts << request.text;
+  EXPECT_TRUE(texts.contains("Import completed. Close Wizard?"));
+  EXPECT_TRUE(texts.contains("Deletion completed. Close Wizard?"));
+  EXPECT_FALSE(texts.contains("No records were eligible for importing."));
+  EXPECT_FALSE(WizardShowing());
+  // The wizard's state is cleared when it closes.
+  EXPECT_TRUE(ImportFile.isEmpty());
+  EXPECT_EQ(FieldMatchNo, 0);
+  EXPECT_FALSE(ADOTableWiz);
+
+  auto check = [] {
+    ASSERT_EQ(TeacherTDList->Count(), 7);
+    EXPECT_EQ(Teacher("T2")->GetFamilyName(), "teacher2");
+    EXPECT_EQ(Teacher("T4")->GetLoadProposed(), 1250);
+    ASSERT_NE(Teacher("N1"), nullptr);
+    EXPECT_EQ(Teacher("N1")->GetFamilyName(), "Newman  Jr");  // commas leave names through the name filter
+    EXPECT_EQ(Teacher("N1")->GetSalutation(), "Dr");
+    EXPECT_EQ(Teacher("N1")->GetLoadProposed(), 300);
+    EXPECT_EQ(Teacher("T7"), nullptr);
+    EXPECT_EQ(Teacher("T8"), nullptr);
+    EXPECT_EQ(Teacher("T1")->GetEmail(), "t1@school.example");
+  };
+  check();
+  EXPECT_TRUE(Project->GetDataHasChanged());
+  ASSERT_TRUE(SaveAndReopen());
+  check();
+  EXPECT_EQ(FolderState(fSources), before);
+}
+
+TEST_F(ImportTask, TheTabSemicolonAndOldWorkbookSourcesMarkTheSameRows) {
+  struct TSource {
+    const char* file;
+    TFileType type;
+    int delimiter;
+    bool header;
+  };
+  const TSource sources[] = {{"teachers_tab.txt", ftTxt, 1, true},
+                             {"teachers_semicolon.txt", ftTxt, 3, false},
+                             {"teachers.xls", ftExcel, 0, true}};
+  for (const TSource& source : sources) {
+    SCOPED_TRACE(source.file);
+    const QString path = QDir(fSources).filePath(source.file);
+    ASSERT_TRUE(QFile::copy(SourceTreeFile(QStringLiteral("testdata/import/") + source.file), path));
+    const QMap<QString, QString> before = FolderState(fSources);
+    ImportFile = path;
+    ImportFolder = fSources;
+    FileTypeImport = source.type;
+    DelimiterChoice = source.delimiter;
+    FirstRowNames = source.header;
+    if (source.type == ftExcel) {
+      ASSERT_EQ(ViewExcelSheetsa(path), 1);
+      ASSERT_TRUE(ConnectToExcel(path, false));
+    } else {
+      ASSERT_TRUE(ConnectToTextADO(path, false));
+    }
+    EXPECT_EQ(RecordCount(), 7);
+    LinkAndCompare();
+    EXPECT_EQ(NoRecordsNew, 1);
+    EXPECT_EQ(NoRecordsChanged, 2);
+    EXPECT_EQ(NoRecordsSame, 4);
+    EXPECT_EQ(slCodesCurrentFile, (QStringList{"T7", "T8"}));
+    EXPECT_TRUE(RecordChanged[2]);  // t2: the family name's case counts, the code's does not
+    EXPECT_FALSE(RecordChanged[1]);  // T1: the e-mail's case does not count
+    EXPECT_TRUE(RecordNew[7]);
+    EXPECT_EQ(FolderState(fSources), before);
+    FreeImportTables();
+    ClearComparison();
+    QFile::remove(path);
+  }
+  FirstRowNames = true;
+  DelimiterChoice = 0;
+}
+
+TEST_F(ImportTask, ComparisonFollowsEachFieldsRulesAndCurrentCodes) {
+  ADOTableWiz = std::make_unique<TClientDataSet>(
+    QStringList{"Code", "Family", "First", "Email", "Load", "Days", "Spare2"});
+  ADOTableWiz->AppendRecord({"T1", "Teacher1", "Ann", "T1@School.Example", "", "", "x"});  // same
+  ADOTableWiz->AppendRecord({"T2", "Teacher2", "bill", "t2@school.example", "0.00", "0", ""});  // first name's case
+  ADOTableWiz->AppendRecord({"T3", "Teacher3", "Carol", "t3@school.example", "", "abc", ""});  // same: days read 0
+  ADOTableWiz->AppendRecord({"T4", "Teacher4", "Dev", "t4@school.example", "0.01", "", ""});   // load differs
+  ADOTableWiz->AppendRecord({"", "Nobody", "None", "", "", "", ""});                      // no key: skipped
+  // A code changed in the file is found only under its new code.
+  Teacher("T5")->SetCode("T5X");
+  ADOTableWiz->AppendRecord({"T5", "Teacher5", "Erin", "t5@school.example", "", "", ""});
+  ADOTableWiz->AppendRecord({"t5x", "Teacher5", "Erin", "t5@school.example", "", "", ""});
+  // Spare field 2 counts only with a spare-field-1 column.
+  CompareLinked({{1, "Code"}, {2, "Family"}, {3, "First"}, {6, "Load"}, {7, "Days"}, {12, "Email"}, {14, "Spare2"}});
+  EXPECT_EQ(NoRecordsChanged, 2);
+  EXPECT_TRUE(RecordChanged[2]);
+  EXPECT_TRUE(RecordChanged[4]);
+  EXPECT_EQ(NoRecordsNew, 1);
+  EXPECT_TRUE(RecordNew[6]);
+  EXPECT_FALSE(RecordNew[7]);
+  EXPECT_FALSE(RecordNew[5] || RecordChanged[5]);
+  EXPECT_FALSE(slCodesCurrentFile.contains("T5X"));
+  EXPECT_TRUE(slCodesCurrentFile.contains("T6"));
+}
+
+TEST_F(ImportTask, NewTeachersAreCheckedBeforeAnyIsAddedAndTheFileStaysAsItWas) {
+  ADOTableWiz = std::make_unique<TClientDataSet>(QStringList{"Code", "Family", "First"});
+  ADOTableWiz->AppendRecord({"N1", "Newman", "Nora"});
+  ADOTableWiz->AppendRecord({"N2", "", "Ned"});  // no family name
+  CompareLinked({{1, "Code"}, {2, "Family"}, {3, "First"}});
+  ASSERT_EQ(NoRecordsNew, 2);
+  const int count = TeacherTDList->Count();
+  Project->SetDataHasChanged(false);
+  Responder().Answer(mrOk);
+  EXPECT_FALSE(ImportNewTeachersTD());
+  EXPECT_TRUE(Responder().LastText().contains("N2"));
+  EXPECT_EQ(TeacherTDList->Count(), count);
+  EXPECT_FALSE(Project->GetDataHasChanged());
+}
