@@ -8,6 +8,7 @@
 #include "core/text_utils.h"
 #include "exchange/import/import_fields.h"
 #include "exchange/import/import_readers.h"
+#include "exchange/import/import_so_students.h"
 #include "exchange/import/import_td_basic.h"
 #include "exchange/import/import_unit.h"
 
@@ -22,6 +23,7 @@ int NoRecordsSame = 0;
 int NoRecordsDelete = 0;
 QStringList slCodesCurrentFile;
 bool ComparisonDone = false;
+bool ImportDeleteAborted = false;
 
 void RecordStatusArraysSetlengthAndInitialise() {
   const int size = RecordCount() + 2;
@@ -86,6 +88,18 @@ void RemoveCurrentCode(const QString& ACode) {
   if (at >= 0) slCodesCurrentFile.removeAt(at);
 }
 
+QList<int> ChosenRecords(const QList<bool>& AMarks) {
+  QList<int> chosen;
+  for (FirstRecord(); !IfEOF(); NextRecord())
+    if (RecordNo() < AMarks.size() && AMarks[RecordNo()]) chosen += RecordNo();
+  return chosen;
+}
+
+void GoToRecord(int ARecNo) {
+  FirstRecord();
+  while (!IfEOF() && RecordNo() < ARecNo) NextRecord();
+}
+
 void ClearComparison() {
   RecordNew.clear();
   RecordChanged.clear();
@@ -119,6 +133,7 @@ bool CompareFiles(bool AComparisonPageShown) {
       SetTableFieldsNames();
       switch (InfoType) {
         case itTeachersTD: CompareTDTeachers(); break;
+        case itStudentsSO: CompareSOStudents(); break;
         default: known = false; break;
       }
     }

@@ -19,6 +19,8 @@ extern int NoRecordsSame;
 extern int NoRecordsDelete;
 // The open file's codes no source record matched: the delete candidates.
 extern QStringList slCodesCurrentFile;
+// Set when the user declined a deletion after seeing what it would delete.
+extern bool ImportDeleteAborted;
 // Whether the last comparison ran for the kind in force.
 extern bool ComparisonDone;
 // The page the last connection asks the wizard to show; -1 for none.
@@ -50,6 +52,11 @@ private:
 };
 void FillCodesCurrentFile(const TBaseNameList& AList);
 void RemoveCurrentCode(const QString& ACode);
+
+// The records the last comparison marked, in record order.
+QList<int> ChosenRecords(const QList<bool>& AMarks);
+// Makes the record of that number (1-based) current.
+void GoToRecord(int ARecNo);
 
 // Whether "Delete Records" is offered for the kind after the comparison.
 bool DeleteButtonOffered();

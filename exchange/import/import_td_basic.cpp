@@ -30,19 +30,6 @@ bool TeacherSame(const TTeacherTD* ATeacher) {
           CompareFieldString(SpareField3Tchr, ATeacher->fSpareField3));
 }
 
-// The records the last comparison marked, in record order, that the import of that kind applies.
-QList<int> ChosenRecords(const QList<bool>& AMarks) {
-  QList<int> chosen;
-  for (FirstRecord(); !IfEOF(); NextRecord())
-    if (RecordNo() < AMarks.size() && AMarks[RecordNo()]) chosen += RecordNo();
-  return chosen;
-}
-
-void GoToRecord(int ARecNo) {
-  FirstRecord();
-  while (!IfEOF() && RecordNo() < ARecNo) NextRecord();
-}
-
 void SetChanged() {
   if (TeacherTDList) TeacherTDList->SetChanged(true);
   if (Project) Project->SetDataHasChanged(true);

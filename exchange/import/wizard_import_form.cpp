@@ -27,6 +27,7 @@
 #include "exchange/import/import_fields.h"
 #include "exchange/import/import_readers.h"
 #include "exchange/import/import_sources.h"
+#include "exchange/import/import_so_students.h"
 #include "exchange/import/import_td_basic.h"
 #include "exchange/import/import_unit.h"
 #include "exchange/publish/sentral_import_export.h"
@@ -888,6 +889,7 @@ namespace {
 bool RunImportNew() {
   switch (InfoType) {
     case itTeachersTD: return ImportNewTeachersTD();
+    case itStudentsSO: return ImportNewStudentsSO();
     default: return false;
   }
 }
@@ -895,6 +897,7 @@ bool RunImportNew() {
 bool RunImportChanges() {
   switch (InfoType) {
     case itTeachersTD: return ImportChangesTeachersTD();
+    case itStudentsSO: return ImportChangesStudentsSO();
     default: return false;
   }
 }
@@ -902,6 +905,7 @@ bool RunImportChanges() {
 bool RunDelete() {
   switch (InfoType) {
     case itTeachersTD: return DeleteCurrentTeachersTDV9();
+    case itStudentsSO: return DeleteCurrentStudentsSOV9();
     default: return false;
   }
 }
@@ -957,14 +961,19 @@ void TWizardImportF::ImportDeleteClickResponse() {
                                    "import file. Do you wish to continue?")))
     return;
   bool result = false;
+  ImportDeleteAborted = false;
   {
     ModalService::TBusyCursor busy;
     result = RunDelete();
   }
   AfterImport(result);
+  const bool aborted = ImportDeleteAborted;
+  ImportDeleteAborted = false;
   if (result) {
     BtnDeleteRecords->setEnabled(false);
     ImportCompleted(this, 1);
+  } else if (aborted) {
+    ImportCompleted(this, 2);
   } else {
     ShowInfo(QStringLiteral("No records were eligible for deleting."));
   }
