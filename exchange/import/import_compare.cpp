@@ -134,6 +134,7 @@ bool CompareFiles(bool AComparisonPageShown) {
       switch (InfoType) {
         case itTeachersTD: CompareTDTeachers(); break;
         case itStudentsSO: CompareSOStudents(); break;
+        case itPreferencesSO: CompareSOPreferences(); break;
         default: known = false; break;
       }
     }

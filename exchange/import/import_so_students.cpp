@@ -1,6 +1,7 @@
 #include "exchange/import/import_so_students.h"
 
 #include <QSet>
+#include <algorithm>
 
 #include "core/messages.h"
 #include "core/project.h"
@@ -10,6 +11,7 @@
 #include "exchange/import/import_unit.h"
 #include "options/model/methods_so.h"
 #include "options/model/misc_so.h"
+#include "options/model/option_so.h"
 #include "options/model/student_sets_so.h"
 #include "options/model/student_so.h"
 #include "platform/guid.h"
@@ -198,4 +200,106 @@ bool DeleteCurrentStudentsSOV9() {
   SetChanged();
   StudentSOList->ResetOrderNo();
   return true;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Preferences.
+
+namespace {
+
+// The record numbers in the order of the preference-number field when it is linked, else as they are.
+QList<int> PreferenceOrder() {
+  QList<QPair<int, int>> order;
+  for (FirstRecord(); !IfEOF(); NextRecord())
+    order.append({PrefNoPrefs.isEmpty() ? 0 : IntegerRead(PrefNoPrefs, 0), RecordNo()});
+  std::stable_sort(order.begin(), order.end(), [](const auto& A, const auto& B) { return A.first < B.first; });
+  QList<int> records;
+  for (const auto& entry : order) records += entry.second;
+  return records;
+}
+
+TOptionSbSO* PreferenceOption() {
+  if (!OptionSbSOList) return nullptr;
+  const QString option = StringReadCheck(OptnCodePrefs);
+  if (option.isEmpty()) return nullptr;
+  if (auto* found = static_cast<TOptionSbSO*>(OptionSbSOList->ObjectFromCode(option))) return found;
+  if (!OptnSubGridNoPrefs.isEmpty())
+    if (TOptionSbSO* found =
+          OptionSbSOList->OptnSbObjFromOptnRwCodeAndSubGridNo(option, IntegerRead(OptnSubGridNoPrefs, 1)))
+      return found;
+  return static_cast<TOptionSbSO*>(OptionSbSOList->ObjectFromName(option));
+}
+
+TStudentSO* PreferenceStudent(const TCodeIndex& AIndex) {
+  return static_cast<TStudentSO*>(AIndex.Find(StringReadCheck(StdntCodePrefs)));
+}
+
+}  // namespace
+
+void CompareSOPreferences() {
+  if (!StudentSOList) return;
+  const TCodeIndex students(*StudentSOList);
+  bool studentMissing = false, optionMissing = false;
+  for (int recNo : PreferenceOrder()) {
+    GoToRecord(recNo);
+    if (StringReadCheck(StdntCodePrefs).isEmpty()) continue;
+    TStudentSO* student = PreferenceStudent(students);
+    if (!student) {
+      studentMissing = true;
+      continue;
+    }
+    TOptionSbSO* option = PreferenceOption();
+    if (!option) {
+      optionMissing = true;
+      continue;
+    }
+    if (!student->IfOptionSbNominated(option, true)) {
+      RecordStatusUpdate(false, true, recNo);
+    } else if (!PrefNoPrefs.isEmpty() &&
+               !student->IfOptionSbNominatedAtPrefNo(option, IntegerRead(PrefNoPrefs, 0))) {
+      RecordStatusUpdate(true, false, recNo);
+    }
+  }
+  if (studentMissing)
+    ShowInfo(QStringLiteral("One or more students in the import file are not recorded in the current file."));
+  if (optionMissing)
+    ShowInfo(QStringLiteral("One or more option codes in the import file are not recorded in the current file.  "
+                            "Check that options in the import file match those in the current file, including the "
+                            "number of sub-grids each option can be placed on."));
+}
+
+bool ImportNewPreferencesSO() {
+  if (!StudentSOList) return false;
+  const TCodeIndex students(*StudentSOList);
+  bool any = false;
+  for (int recNo : PreferenceOrder()) {
+    if (recNo >= RecordNew.size() || !RecordNew[recNo]) continue;
+    GoToRecord(recNo);
+    TStudentSO* student = PreferenceStudent(students);
+    TOptionSbSO* option = PreferenceOption();
+    if (!student || !option || student->IfOptionSbNominated(option, true)) continue;
+    student->InsertPref(option, PrefNoPrefs.isEmpty() ? 0 : IntegerRead(PrefNoPrefs, 0));
+    any = true;
+  }
+  if (any) SetChanged();
+  return any;
+}
+
+bool ImportChangesPreferencesSO() {
+  if (!StudentSOList) return false;
+  const TCodeIndex students(*StudentSOList);
+  bool any = false;
+  for (int recNo : PreferenceOrder()) {
+    if (recNo >= RecordChanged.size() || !RecordChanged[recNo]) continue;
+    GoToRecord(recNo);
+    TStudentSO* student = PreferenceStudent(students);
+    TOptionSbSO* option = PreferenceOption();
+    const int prefNo = IntegerRead(PrefNoPrefs, 0);
+    if (!student || !option || prefNo < 1 || prefNo > student->Preferences().Count()) continue;
+    student->Preferences().Items(prefNo - 1)->fOptionSb = option;
+    student->ResetUnits();
+    any = true;
+  }
+  if (any) SetChanged();
+  return any;
 }

@@ -5,3 +5,7 @@ void CompareSOStudents();
 bool ImportNewStudentsSO();
 bool ImportChangesStudentsSO();
 bool DeleteCurrentStudentsSOV9();
+
+void CompareSOPreferences();
+bool ImportNewPreferencesSO();
+bool ImportChangesPreferencesSO();

@@ -890,6 +890,7 @@ bool RunImportNew() {
   switch (InfoType) {
     case itTeachersTD: return ImportNewTeachersTD();
     case itStudentsSO: return ImportNewStudentsSO();
+    case itPreferencesSO: return ImportNewPreferencesSO();
     default: return false;
   }
 }
@@ -898,6 +899,7 @@ bool RunImportChanges() {
   switch (InfoType) {
     case itTeachersTD: return ImportChangesTeachersTD();
     case itStudentsSO: return ImportChangesStudentsSO();
+    case itPreferencesSO: return ImportChangesPreferencesSO();
     default: return false;
   }
 }

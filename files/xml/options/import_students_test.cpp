@@ -13,6 +13,7 @@
 #include "exchange/import/import_unit.h"
 #include "files/xml/options/sample_options_fixture_test.h"
 #include "files/xml/options/save_so_control.h"
+#include "options/model/option_so.h"
 #include "options/model/student_so.h"
 #include "platform/file_services.h"
 #include "testing/scripted_responder.h"
@@ -110,4 +111,42 @@ TEST_F(ImportStudents, AStudentCsvIsComparedImportedDeletedAndSaved) {
   EXPECT_TRUE(Student(changed.first())->GetFamilyName().endsWith(" Changed"));
   EXPECT_EQ(Platform::FileMD5(file.fileName()), md5);
   EXPECT_EQ(QDir(source).entryList(QDir::Files), QStringList{"Student.csv"});
+}
+
+TEST_F(ImportStudents, PreferencesAreMarkedByNominationAndInsertedAtTheirNumber) {
+  TStudentSO* student = StudentSOList->Student(0);
+  ASSERT_GE(student->Preferences().Count(), 2);
+  TOptionSbSO* first = student->Preferences().Items(0)->fOptionSb;
+  TOptionSbSO* fresh = nullptr;
+  for (TBaseName* item : *OptionSbSOList)
+    if (!fresh && !student->IfOptionSbNominated(static_cast<TOptionSbSO*>(item), true))
+      fresh = static_cast<TOptionSbSO*>(item);
+  ASSERT_NE(fresh, nullptr);
+  const QString code = student->GetCode();
+  QString text = CsvLine({"StudentCode", "OptionCode", "SubGridNo", "PreferenceNo"}, TCsvQuote::Needed);
+  text += CsvLine({code, first->GetCode(), "", "1"}, TCsvQuote::Needed);   // the same
+  text += CsvLine({code, first->GetCode(), "", "2"}, TCsvQuote::Needed);   // nominated at another number
+  text += CsvLine({code, fresh->GetCode(), "", "1"}, TCsvQuote::Needed);   // new
+  text += CsvLine({"NOBODY", fresh->GetCode(), "", "1"}, TCsvQuote::Needed);
+  const QString source = TestEnvironment::NewTempFolder();
+  QFile file(QDir(source).filePath("preference.CSV"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(text.toUtf8());
+  file.close();
+  InfoType = itPreferencesSO;
+  FileTypeImport = ftPCSV;
+  ImportFile = file.fileName();
+  ImportFolder = source;
+  Responder().Answer(mrOk);
+  ASSERT_TRUE(ConnectToPrefrencCSV());
+  EXPECT_EQ(Responder().LastText(), "One or more students in the import file are not recorded in the current file.");
+  EXPECT_EQ(NoRecordsNew, 1);
+  EXPECT_EQ(NoRecordsChanged, 1);
+  EXPECT_TRUE(RecordNew[3]);
+  EXPECT_TRUE(RecordChanged[2]);
+  const int before = student->Preferences().Count();
+  ASSERT_TRUE(ImportNewPreferencesSO());
+  EXPECT_EQ(student->Preferences().Count(), before + 1);
+  EXPECT_EQ(student->Preferences().Items(0)->fOptionSb, fresh);
+  EXPECT_EQ(student->Preferences().Items(1)->fOptionSb, first);
 }
