@@ -133,6 +133,8 @@ bool CompareFiles(bool AComparisonPageShown) {
       SetTableFieldsNames();
       switch (InfoType) {
         case itTeachersTD: CompareTDTeachers(); break;
+        case itRoomsTD: CompareTDRooms(); break;
+        case itYearLevelsTD: CompareTDYearLevels(); break;
         case itStudentsSO: CompareSOStudents(); break;
         case itPreferencesSO: CompareSOPreferences(); break;
         default: known = false; break;

@@ -8,6 +8,8 @@
 #include "exchange/import/import_fields.h"
 #include "exchange/import/import_readers.h"
 #include "timetable/model/methods_removal_td.h"
+#include "timetable/model/roll_class_td.h"
+#include "timetable/model/room_td.h"
 #include "timetable/model/teacher_td.h"
 
 namespace {
@@ -152,5 +154,134 @@ bool DeleteCurrentTeachersTDV9() {
   if (!doomed.isEmpty()) SetChanged();
   TeacherTDList->ResetOrderNo();
   TeacherTDList->ReKeyNameDictionary();
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Rooms and year levels.
+
+namespace {
+
+template <class TList>
+void Renew(TList* AList) {
+  AList->SetChanged(true);
+  if (Project) Project->SetDataHasChanged(true);
+  AList->ResetOrderNo();
+  if (AList->IfDuplicateCodes())
+    ShowInfo(QStringLiteral("There are duplicate codes. This must be changed in the relevant task display."));
+  slNotesShow(true);
+}
+
+// The codes of the chosen records are checked before any record is added: none empty, none in use.
+bool NewCodesFree(const TBaseNameList& AList, const QList<int>& AChosen, const QString& ACodeField) {
+  QSet<QString> codes;
+  for (const TBaseName* item : AList) codes.insert(item->GetCode().trimmed().toLower());
+  for (int recNo : AChosen) {
+    GoToRecord(recNo);
+    const QString code = StringReadCheck(ACodeField);
+    if (code.isEmpty() || codes.contains(code.toLower())) {
+      ShowInfo("The record " + (code.isEmpty() ? QString::number(recNo) : code) +
+               " cannot be imported: its code is empty or used already. Nothing was imported.");
+      return false;
+    }
+    codes.insert(code.toLower());
+  }
+  return true;
+}
+
+}  // namespace
+
+void CompareTDRooms() {
+  if (!RoomTDList) return;
+  FillCodesCurrentFile(*RoomTDList);
+  const TCodeIndex index(*RoomTDList);
+  for (FirstRecord(); !IfEOF(); NextRecord()) {
+    const QString code = StringReadCheck(CodeRm);
+    if (code.isEmpty()) continue;
+    auto* room = static_cast<TRoomTD*>(index.Find(code));
+    bool same = true;
+    if (room) {
+      same = CompareFieldStringCheck(NameRm, room->GetName()) && CompareFieldInteger(SeatsRm, room->GetSeats()) &&
+             CompareFieldString(NotesRm, room->fNote) && CompareFieldInteger(SiteNoRm, room->GetSiteNo());
+      RemoveCurrentCode(room->GetCode());
+    }
+    RecordStatusUpdate(room != nullptr, same, RecordNo());
+  }
+}
+
+bool ImportNewRoomsTD() {
+  if (!RoomTDList) return false;
+  const QList<int> chosen = ChosenRecords(RecordNew);
+  if (!NewCodesFree(*RoomTDList, chosen, CodeRm)) return false;
+  for (int recNo : chosen) {
+    GoToRecord(recNo);
+    RoomTDList->Add(new TRoomTD(StringReadCheck(NameRm), 0, IntegerRead(SeatsRm, 0), IntegerRead(SiteNoRm, 1),
+                                QString(), StringRead(NotesRm), StringReadCheck(CodeRm)));
+  }
+  if (!chosen.isEmpty()) Renew(RoomTDList);
+  return true;
+}
+
+bool ImportChangesRoomsTD() {
+  if (!RoomTDList) return false;
+  const QList<int> chosen = ChosenRecords(RecordChanged);
+  const TCodeIndex index(*RoomTDList);
+  for (int recNo : chosen) {
+    GoToRecord(recNo);
+    auto* room = static_cast<TRoomTD*>(index.Find(StringReadCheck(CodeRm)));
+    if (!room) continue;
+    if (!NameRm.isEmpty()) room->SetName(StringReadCheck(NameRm));
+    if (!SeatsRm.isEmpty()) room->SetSeats(IntegerRead(SeatsRm, 0));
+    if (!NotesRm.isEmpty()) room->SetNote(StringRead(NotesRm));
+    if (!SiteNoRm.isEmpty()) room->SetSiteNo(IntegerRead(SiteNoRm, 1));
+  }
+  if (!chosen.isEmpty()) {
+    RoomTDList->SetChanged(true);
+    if (Project) Project->SetDataHasChanged(true);
+  }
+  slNotesShow(true);
+  return true;
+}
+
+bool DeleteCurrentRoomsTDV9() {
+  if (!RoomTDList) return false;
+  const TCodeIndex index(*RoomTDList);
+  QList<TRoomTD*> doomed;
+  for (const QString& code : slCodesCurrentFile)
+    if (auto* room = static_cast<TRoomTD*>(index.Find(code))) doomed += room;
+  for (int i = int(doomed.size()) - 1; i >= 0; --i) DeleteRoomObjFromLists(doomed[i]);
+  slCodesCurrentFile.clear();
+  NoRecordsDelete = 0;
+  if (!doomed.isEmpty()) {
+    RoomTDList->SetChanged(true);
+    if (Project) Project->SetDataHasChanged(true);
+  }
+  RoomTDList->ResetOrderNo();
+  return true;
+}
+
+void CompareTDYearLevels() {
+  if (!YearLevelTDList) return;
+  FillCodesCurrentFile(*YearLevelTDList);
+  const TCodeIndex index(*YearLevelTDList);
+  for (FirstRecord(); !IfEOF(); NextRecord()) {
+    const QString code = StringReadCheck(CodeYL);
+    if (code.isEmpty()) continue;
+    TBaseName* level = index.Find(code);
+    if (level) RemoveCurrentCode(level->GetCode());
+    RecordStatusUpdate(level != nullptr, true, RecordNo());
+  }
+}
+
+bool ImportNewYearLevelsTD() {
+  if (!YearLevelTDList) return false;
+  const QList<int> chosen = ChosenRecords(RecordNew);
+  if (!NewCodesFree(*YearLevelTDList, chosen, CodeYL)) return false;
+  for (int recNo : chosen) {
+    GoToRecord(recNo);
+    const QString code = StringReadCheck(CodeYL);
+    YearLevelTDList->Add(new TYearLevelTD(QString(), code, QString(), 0));
+  }
+  if (!chosen.isEmpty()) Renew(YearLevelTDList);
   return true;
 }

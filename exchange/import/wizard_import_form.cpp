@@ -889,6 +889,8 @@ namespace {
 bool RunImportNew() {
   switch (InfoType) {
     case itTeachersTD: return ImportNewTeachersTD();
+    case itRoomsTD: return ImportNewRoomsTD();
+    case itYearLevelsTD: return ImportNewYearLevelsTD();
     case itStudentsSO: return ImportNewStudentsSO();
     case itPreferencesSO: return ImportNewPreferencesSO();
     default: return false;
@@ -898,6 +900,7 @@ bool RunImportNew() {
 bool RunImportChanges() {
   switch (InfoType) {
     case itTeachersTD: return ImportChangesTeachersTD();
+    case itRoomsTD: return ImportChangesRoomsTD();
     case itStudentsSO: return ImportChangesStudentsSO();
     case itPreferencesSO: return ImportChangesPreferencesSO();
     default: return false;
@@ -907,6 +910,7 @@ bool RunImportChanges() {
 bool RunDelete() {
   switch (InfoType) {
     case itTeachersTD: return DeleteCurrentTeachersTDV9();
+    case itRoomsTD: return DeleteCurrentRoomsTDV9();
     case itStudentsSO: return DeleteCurrentStudentsSOV9();
     default: return false;
   }

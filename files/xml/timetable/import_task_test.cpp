@@ -19,6 +19,8 @@
 #include "platform/office/workbook.h"
 #include "platform/radio_group.h"
 #include "testing/scripted_responder.h"
+#include "timetable/model/roll_class_td.h"
+#include "timetable/model/room_td.h"
 #include "timetable/model/teacher_td.h"
 #include "ui/frame/button_sets.h"
 #include "ui/frame/task_routines.h"
@@ -292,4 +294,44 @@ TEST_F(ImportTask, NewTeachersAreCheckedBeforeAnyIsAddedAndTheFileStaysAsItWas) 
   EXPECT_TRUE(Responder().LastText().contains("N2"));
   EXPECT_EQ(TeacherTDList->Count(), count);
   EXPECT_FALSE(Project->GetDataHasChanged());
+}
+
+TEST_F(ImportTask, RoomsComeFromTheirFixedLayoutAndYearLevelsFromTheirCodes) {
+  ASSERT_TRUE(QFile::copy(SourceTreeFile("testdata/import/Room.csv"), QDir(fSources).filePath("room.csv")));
+  const int rooms = RoomTDList->Count();
+  ImportFolder = fSources;
+  ImportFile = QDir(fSources).filePath("room.csv");
+  FileTypeImport = ftRCSV;
+  InfoType = itRoomsTD;
+  ASSERT_TRUE(ConnectToRoomCSV());
+  EXPECT_EQ(NoRecordsNew, 1);
+  EXPECT_EQ(slCodesCurrentFile.size(), rooms);
+  ASSERT_TRUE(ImportNewRoomsTD());
+  auto* room = static_cast<TRoomTD*>(RoomTDList->ObjectFromCode("R9"));
+  ASSERT_NE(room, nullptr);
+  EXPECT_EQ(room->GetSeats(), 30);
+  EXPECT_EQ(room->fNote, "Lab, upstairs");
+  EXPECT_EQ(room->GetSiteNo(), 1);
+  ASSERT_TRUE(DeleteCurrentRoomsTDV9());
+  EXPECT_EQ(RoomTDList->Count(), 1);
+  ASSERT_TRUE(SaveAndReopen());
+  EXPECT_EQ(RoomTDList->Count(), 1);
+  ASSERT_NE(RoomTDList->ObjectFromCode("R9"), nullptr);
+
+  ADOTableWiz = std::make_unique<TClientDataSet>(QStringList{"Level"});
+  const QString existing = YearLevelTDList->Count() > 0 ? YearLevelTDList->Items(0)->GetCode() : QString("7");
+  ADOTableWiz->AppendRecord({existing.toLower()});
+  ADOTableWiz->AppendRecord({"13"});
+  InfoType = itYearLevelsTD;
+  FileTypeImport = ftCSV;
+  IfCDS = false;
+  SetTTFieldNames();
+  TTFieldNames[1] = "Level";
+  ASSERT_TRUE(CompareFiles(true));
+  EXPECT_EQ(NoRecordsNew, YearLevelTDList->Count() > 0 ? 1 : 2);
+  EXPECT_EQ(NoRecordsChanged, 0);
+  const int levels = YearLevelTDList->Count();
+  ASSERT_TRUE(ImportNewYearLevelsTD());
+  EXPECT_EQ(YearLevelTDList->Count(), levels + NoRecordsNew);
+  ASSERT_NE(YearLevelTDList->ObjectFromCode("13"), nullptr);
 }
