@@ -134,6 +134,9 @@ bool CompareFiles(bool AComparisonPageShown) {
       switch (InfoType) {
         case itTeachersTD: CompareTDTeachers(); break;
         case itRoomsTD: CompareTDRooms(); break;
+        case itDayNamesTD: CompareTDDayNames(); break;
+        case itRollClassesTD: CompareTDRollClasses(); break;
+        case itFacultiesTD: CompareTDFaculties(); break;
         case itYearLevelsTD: CompareTDYearLevels(); break;
         case itStudentsSO: CompareSOStudents(); break;
         case itPreferencesSO: CompareSOPreferences(); break;

@@ -8,7 +8,10 @@
 #include "exchange/import/import_fields.h"
 #include "exchange/import/import_readers.h"
 #include "timetable/model/methods_removal_td.h"
+#include "timetable/model/day_td.h"
+#include "timetable/model/faculty_td.h"
 #include "timetable/model/roll_class_td.h"
+#include "timetable/model/task_branches_td.h"
 #include "timetable/model/room_td.h"
 #include "timetable/model/teacher_td.h"
 
@@ -283,5 +286,167 @@ bool ImportNewYearLevelsTD() {
     YearLevelTDList->Add(new TYearLevelTD(QString(), code, QString(), 0));
   }
   if (!chosen.isEmpty()) Renew(YearLevelTDList);
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Day names, roll classes and faculties.
+
+namespace {
+
+void MarkChanged(TBaseNameList* AList) {
+  AList->SetChanged(true);
+  if (Project) Project->SetDataHasChanged(true);
+}
+
+// The faculty of the record: by code, or by name when the code is empty.
+TFacultyTD* FacultyOfRecord(const TCodeIndex& AIndex) {
+  const QString code = StringReadCheck(CodeFclty);
+  if (!code.isEmpty()) return static_cast<TFacultyTD*>(AIndex.Find(code));
+  const QString name = StringReadCheck(NameFclty);
+  return name.isEmpty() ? nullptr : static_cast<TFacultyTD*>(FacultyTDList->ObjectFromName(name));
+}
+
+}  // namespace
+
+void CompareTDDayNames() {
+  if (!DayTDList) return;
+  const TCodeIndex index(*DayTDList);
+  for (FirstRecord(); !IfEOF(); NextRecord()) {
+    const QString code = StringReadCheck(CodeDy);
+    if (code.isEmpty()) continue;
+    TBaseName* day = index.Find(code);
+    const bool same = !day || (CompareFieldStringCheck(NameDy, day->GetName()) &&
+                               CompareFieldStringCheck(CodeDy, day->GetCode()));
+    RecordStatusUpdate(day != nullptr, same, RecordNo());
+  }
+}
+
+bool ImportNewDayNamesTD() {
+  if (!DayTDList) return false;
+  const QList<int> chosen = ChosenRecords(RecordNew);
+  if (!NewCodesFree(*DayTDList, chosen, CodeDy)) return false;
+  for (int recNo : chosen) {
+    GoToRecord(recNo);
+    DayTDList->AddToList(StringReadCheck(NameDy), StringReadCheck(CodeDy), 0, 0, QString());
+  }
+  if (!chosen.isEmpty()) Renew(DayTDList);
+  return true;
+}
+
+bool ImportChangesDayNamesTD() {
+  if (!DayTDList) return false;
+  const QList<int> chosen = ChosenRecords(RecordChanged);
+  const TCodeIndex index(*DayTDList);
+  for (int recNo : chosen) {
+    GoToRecord(recNo);
+    TBaseName* day = index.Find(StringReadCheck(CodeDy));
+    if (day && !NameDy.isEmpty()) day->SetName(StringReadCheck(NameDy));
+  }
+  if (!chosen.isEmpty()) MarkChanged(DayTDList);
+  slNotesShow(true);
+  return true;
+}
+
+void CompareTDRollClasses() {
+  if (!RollClassTDList) return;
+  FillCodesCurrentFile(*RollClassTDList);
+  const TCodeIndex index(*RollClassTDList);
+  for (FirstRecord(); !IfEOF(); NextRecord()) {
+    const QString code = StringReadCheck(CodeRC);
+    if (code.isEmpty()) continue;
+    auto* rollClass = static_cast<TRollClassTD*>(index.Find(code));
+    bool same = true;
+    if (rollClass) {
+      const TYearLevelTD* level = rollClass->GetYearLevel();
+      same = CompareFieldStringCheck(NameRC, rollClass->GetName()) &&
+             CompareFieldStringCheck(YearLevelRC, level ? level->GetCode() : QString());
+      RemoveCurrentCode(rollClass->GetCode());
+    }
+    RecordStatusUpdate(rollClass != nullptr, same, RecordNo());
+  }
+}
+
+bool ImportNewRollClassesTD() {
+  if (!RollClassTDList) return false;
+  const QList<int> chosen = ChosenRecords(RecordNew);
+  if (!NewCodesFree(*RollClassTDList, chosen, CodeRC)) return false;
+  for (int recNo : chosen) {
+    GoToRecord(recNo);
+    RollClassTDList->Add(new TRollClassTD(StringReadCheck(NameRC), StringReadCheck(CodeRC),
+                                          StringReadCheck(YearLevelRC), QString(), 0));
+  }
+  if (!chosen.isEmpty()) Renew(RollClassTDList);
+  return true;
+}
+
+bool ImportChangesRollClassesTD() {
+  if (!RollClassTDList) return false;
+  const QList<int> chosen = ChosenRecords(RecordChanged);
+  const TCodeIndex index(*RollClassTDList);
+  for (int recNo : chosen) {
+    GoToRecord(recNo);
+    auto* rollClass = static_cast<TRollClassTD*>(index.Find(StringReadCheck(CodeRC)));
+    if (!rollClass) continue;
+    if (!NameRC.isEmpty()) rollClass->SetName(StringReadCheck(NameRC));
+    if (!YearLevelRC.isEmpty() && YearLevelTDList)
+      if (auto* level = static_cast<TYearLevelTD*>(YearLevelTDList->ObjectFromCode(StringReadCheck(YearLevelRC))))
+        rollClass->SetYearLevel(level);
+  }
+  if (!chosen.isEmpty()) MarkChanged(RollClassTDList);
+  slNotesShow(true);
+  return true;
+}
+
+void CompareTDFaculties() {
+  if (!FacultyTDList) return;
+  FillCodesCurrentFile(*FacultyTDList);
+  const TCodeIndex index(*FacultyTDList);
+  for (FirstRecord(); !IfEOF(); NextRecord()) {
+    if (StringReadCheck(CodeFclty).isEmpty() && StringReadCheck(NameFclty).isEmpty()) continue;
+    TFacultyTD* faculty = FacultyOfRecord(index);
+    bool same = true;
+    if (faculty) {
+      same = CompareFieldStringCheck(NameFclty, faculty->GetName()) &&
+             CompareFieldStringCheck(CodeFclty, faculty->GetCode()) &&
+             CompareFieldLoad(LoadLimitFclty, faculty->GetLoadLimit());
+      RemoveCurrentCode(faculty->GetCode());
+    }
+    RecordStatusUpdate(faculty != nullptr, same, RecordNo());
+  }
+}
+
+bool ImportNewFacultiesTD() {
+  if (!FacultyTDList) return false;
+  const QList<int> chosen = ChosenRecords(RecordNew);
+  for (int recNo : chosen) {
+    GoToRecord(recNo);
+    if (StringReadCheck(CodeFclty).isEmpty() && StringReadCheck(NameFclty).isEmpty()) continue;
+    FacultyTDList->Add(new TFacultyTD(StringReadCheck(NameFclty), 0, LoadRead(LoadLimitFclty), QString(), QString(),
+                                      StringReadCheck(CodeFclty)));
+  }
+  if (chosen.isEmpty()) return true;
+  MarkChanged(FacultyTDList);
+  FacultyTDList->ResetOrderNo();
+  if (FacultyTDList->IfDuplicateCodes())
+    ShowInfo("There are duplicate faculty codes. This must be changed in " + BranchLabelFromTaskTD(TIFacultyNames));
+  slNotesShow(true);
+  return true;
+}
+
+bool ImportChangesFacultiesTD() {
+  if (!FacultyTDList) return false;
+  const QList<int> chosen = ChosenRecords(RecordChanged);
+  const TCodeIndex index(*FacultyTDList);
+  for (int recNo : chosen) {
+    GoToRecord(recNo);
+    TFacultyTD* faculty = FacultyOfRecord(index);
+    if (!faculty) continue;
+    if (!StringReadCheck(CodeFclty).isEmpty()) faculty->SetCode(StringReadCheck(CodeFclty));
+    if (!StringReadCheck(NameFclty).isEmpty()) faculty->SetName(StringReadCheck(NameFclty));
+    if (!LoadLimitFclty.isEmpty()) faculty->SetLoadLimit(LoadRead(LoadLimitFclty));
+  }
+  if (!chosen.isEmpty()) MarkChanged(FacultyTDList);
+  slNotesShow(true);
   return true;
 }

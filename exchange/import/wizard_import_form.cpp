@@ -25,6 +25,7 @@
 #include "exchange/import/import_checks.h"
 #include "exchange/import/import_compare.h"
 #include "exchange/import/import_fields.h"
+#include "exchange/import/import_filter.h"
 #include "exchange/import/import_readers.h"
 #include "exchange/import/import_sources.h"
 #include "exchange/import/import_so_students.h"
@@ -35,6 +36,7 @@
 #include "platform/modal_service.h"
 #include "platform/radio_group.h"
 #include "platform/registry.h"
+#include "ui/dialogs/include_exclude_form.h"
 
 using namespace ImportUnit;
 
@@ -229,7 +231,8 @@ TWizardImportF::TWizardImportF(QWidget* AParent) : QWidget(AParent) {
   nw->setFixedSize(14, 14);
   nw->setStyleSheet(QStringLiteral("background: rgb(192,220,192)"));
   s->addWidget(nw, 1, 2);
-  s->addWidget(new QLabel(QStringLiteral("Select additional filter (new records)"), summary), 4, 0);
+  lblFilterCaption = new QLabel(QStringLiteral("Select additional filter (new records)"), summary);
+  s->addWidget(lblFilterCaption, 4, 0);
   cbFilter = new QComboBox(summary);
   cbFilter->setObjectName(QStringLiteral("cbFilter"));
   s->addWidget(cbFilter, 4, 1, 1, 2);
@@ -249,6 +252,7 @@ TWizardImportF::TWizardImportF(QWidget* AParent) : QWidget(AParent) {
   }
   s->addLayout(buttons, 5, 0, 1, 3);
   p6->addWidget(summary);
+  connect(cbFilter, &QComboBox::activated, this, [this] { SelectFilterOptions(); });
   connect(BtnImportNew, &QPushButton::clicked, this, [this] { ImportNewClickResponse(); });
   connect(BtnImportChanges, &QPushButton::clicked, this, [this] { ImportChangesClickResponse(); });
   connect(BtnDeleteRecords, &QPushButton::clicked, this, [this] { ImportDeleteClickResponse(); });
@@ -551,6 +555,46 @@ void TWizardImportF::StepB() {
   GoToPage(tsImport);
   CompareFiles(true);
   ShowSummary();
+  cbFilterAddItems();
+}
+
+void TWizardImportF::cbFilterAddItems() {
+  const bool offered = FilterOffered();
+  cbFilter->setVisible(offered);
+  lblFilterCaption->setVisible(offered);
+  if (!offered) return;
+  cbFilter->clear();
+  cbFilter->addItems(FilterItems());
+  cbFilter->setCurrentIndex(0);
+  FilterFieldName.clear();
+  FilterFieldNo = 0;
+}
+
+void TWizardImportF::SelectFilterOptions() {
+  if (cbFilter->currentIndex() <= 0) {
+    ClearFilterSet();
+  } else {
+    FilterFieldNo = cbFilter->currentIndex();
+    FilterFieldName = cbFilter->currentText();
+    TIncludeExcludeF dialog(WizardF);
+    dialog.SrcList->clear();
+    dialog.DstList->clear();
+    dialog.chkSort->hide();
+    dialog.SetNameFormatItems(QString(), {});
+    dialog.DstList->addItems(FilterValues(FilterFieldName));
+    dialog.UpdateButtons();
+    if (ModalService::ExecForm(dialog) == mrOk && dialog.DstList->count() > 0) {
+      for (int i = 0; i < dialog.DstList->count(); ++i) slFilter += dialog.DstList->item(i)->text();
+      const int passing = FindNoRecordsPassFilter();
+      ShowInfo("No of records included in filter: " + QString::number(passing));
+      SetFilterSet(FilterFieldName, slFilter);
+    } else {
+      slFilter.clear();
+      ClearFilterSet();
+    }
+  }
+  ShowSummary();
+  SetDBGrid();
 }
 
 void TWizardImportF::PageNext() {
@@ -602,11 +646,17 @@ void TWizardImportF::PageNext() {
         }
       } else if (FileTypeImport == ftSCSV || FileTypeImport == ftEngageSCSV) {
         if (CompareReady()) StepB(); else StepA();
-        if (FileTypeImport == ftSCSV ? ConnectToStudentCSV() : ConnectToEngageStudentsCSV()) ShowSummary();
+        if (FileTypeImport == ftSCSV ? ConnectToStudentCSV() : ConnectToEngageStudentsCSV()) {
+          ShowSummary();
+          cbFilterAddItems();
+        }
         GoToPage(tsImport);
       } else if (IsVersion9Type(FileTypeImport) || FileTypeImport == ftDOFX) {
         GoToPage(tsImport);
-        if (ConnectToV9File(ImportFile)) ShowSummary();
+        if (ConnectToV9File(ImportFile)) {
+          ShowSummary();
+          cbFilterAddItems();
+        }
       } else if (FileTypeImport == ftDayMap) {
         if (ConnectDayMap()) {
           GoToPage(tsImport);
@@ -642,7 +692,10 @@ void TWizardImportF::PageNext() {
           default: break;
         }
         GoToPage(connected ? tsImport : tsFileTypeImport);
-        if (connected) ShowSummary();
+        if (connected) {
+          ShowSummary();
+          cbFilterAddItems();
+        }
       }
       break;
     case tsDelimiterImport:
@@ -712,6 +765,7 @@ void TWizardImportF::OnClose() {
   if (WizardF) WizardF->BtnNext->setText(QStringLiteral("&Next >"));
   ClearFieldNames();
   ClearComparison();
+  FreeFilter();
   FreeImportTables();
   ImportFile.clear();
   ImportFolder.clear();
@@ -890,6 +944,9 @@ bool RunImportNew() {
   switch (InfoType) {
     case itTeachersTD: return ImportNewTeachersTD();
     case itRoomsTD: return ImportNewRoomsTD();
+    case itDayNamesTD: return ImportNewDayNamesTD();
+    case itRollClassesTD: return ImportNewRollClassesTD();
+    case itFacultiesTD: return ImportNewFacultiesTD();
     case itYearLevelsTD: return ImportNewYearLevelsTD();
     case itStudentsSO: return ImportNewStudentsSO();
     case itPreferencesSO: return ImportNewPreferencesSO();
@@ -901,6 +958,9 @@ bool RunImportChanges() {
   switch (InfoType) {
     case itTeachersTD: return ImportChangesTeachersTD();
     case itRoomsTD: return ImportChangesRoomsTD();
+    case itDayNamesTD: return ImportChangesDayNamesTD();
+    case itRollClassesTD: return ImportChangesRollClassesTD();
+    case itFacultiesTD: return ImportChangesFacultiesTD();
     case itStudentsSO: return ImportChangesStudentsSO();
     case itPreferencesSO: return ImportChangesPreferencesSO();
     default: return false;

@@ -58,6 +58,8 @@ public:
   void SetColColours();
   void GridColumnClick(int AColumn);
   void ShowSummary();
+  void cbFilterAddItems();
+  void SelectFilterOptions();
   void ImportNewClickResponse();
   void ImportChangesClickResponse();
   void ImportDeleteClickResponse();
@@ -86,6 +88,7 @@ public:
   QLabel* lblDeleteCaption = nullptr;
   QLabel* lblDeleteCount = nullptr;
   QComboBox* cbFilter = nullptr;
+  QLabel* lblFilterCaption = nullptr;
   QPushButton* BtnImportChanges = nullptr;
   QPushButton* BtnImportNew = nullptr;
   QPushButton* BtnDeleteRecords = nullptr;

@@ -8,6 +8,7 @@
 #include "exchange/export/wizard_frame.h"
 #include "exchange/import/import_compare.h"
 #include "exchange/import/import_fields.h"
+#include "exchange/import/import_filter.h"
 #include "exchange/import/import_readers.h"
 #include "exchange/import/import_sources.h"
 #include "exchange/import/import_td_basic.h"
@@ -19,6 +20,7 @@
 #include "platform/office/workbook.h"
 #include "platform/radio_group.h"
 #include "testing/scripted_responder.h"
+#include "timetable/model/faculty_td.h"
 #include "timetable/model/roll_class_td.h"
 #include "timetable/model/room_td.h"
 #include "timetable/model/teacher_td.h"
@@ -334,4 +336,59 @@ TEST_F(ImportTask, RoomsComeFromTheirFixedLayoutAndYearLevelsFromTheirCodes) {
   ASSERT_TRUE(ImportNewYearLevelsTD());
   EXPECT_EQ(YearLevelTDList->Count(), levels + NoRecordsNew);
   ASSERT_NE(YearLevelTDList->ObjectFromCode("13"), nullptr);
+}
+
+TEST_F(ImportTask, AFilterNarrowsTheComparisonToTheChosenValues) {
+  const QString path = QDir(fSources).filePath("teachers_tab.txt");
+  ASSERT_TRUE(QFile::copy(SourceTreeFile("testdata/import/teachers_tab.txt"), path));
+  FileTypeImport = ftTxt;
+  DelimiterChoice = 1;
+  ASSERT_TRUE(ConnectToTextADO(path, false));
+  LinkAndCompare();
+  ASSERT_TRUE(FilterOffered());
+  EXPECT_EQ(FilterItems().first(), "< No filter selected >");
+  EXPECT_EQ(FilterValues("Title"), (QStringList{"Mr", "Ms", "Dr"}));
+  FilterFieldNo = 4;
+  FilterFieldName = "Title";
+  slFilter = QStringList{"ms", "DR"};
+  EXPECT_EQ(FindNoRecordsPassFilter(), 3);  // t2 and T4 changed, N1 new
+  SetFilterSet(FilterFieldName, slFilter);
+  EXPECT_EQ(RecordCount(), 4);
+  EXPECT_EQ(NoRecordsNew, 1);
+  EXPECT_EQ(NoRecordsChanged, 2);
+  ClearFilterSet();
+  EXPECT_EQ(RecordCount(), 7);
+  EXPECT_EQ(NoRecordsSame, 4);
+  DelimiterChoice = 0;
+}
+
+TEST_F(ImportTask, FacultiesAreFoundByCodeOrByNameWhenTheCodeIsEmpty) {
+  ADOTableWiz = std::make_unique<TClientDataSet>(QStringList{"Code", "Name", "Limit"});
+  ADOTableWiz->AppendRecord({"SCI", "Science", ""});            // the same
+  ADOTableWiz->AppendRecord({"HUM", "Humanities and Arts", ""});  // changed name
+  ADOTableWiz->AppendRecord({"", "Science", "2.5"});            // by name: the limit differs
+  ADOTableWiz->AppendRecord({"MTH", "Mathematics", "10"});      // new
+  ADOTableWiz->AppendRecord({"", "", "1"});                     // neither: skipped
+  IfCDS = false;
+  InfoType = itFacultiesTD;
+  FileTypeImport = ftCSV;
+  SetTTFieldNames();
+  TTFieldNames[1] = "Code";
+  TTFieldNames[2] = "Name";
+  TTFieldNames[3] = "Limit";
+  ASSERT_TRUE(CompareFiles(true));
+  EXPECT_EQ(NoRecordsNew, 1);
+  EXPECT_EQ(NoRecordsChanged, 2);
+  EXPECT_TRUE(RecordChanged[2] && RecordChanged[3] && RecordNew[4]);
+  const int faculties = FacultyTDList->Count();
+  ASSERT_TRUE(ImportNewFacultiesTD());
+  ASSERT_TRUE(ImportChangesFacultiesTD());
+  EXPECT_EQ(FacultyTDList->Count(), faculties + 1);
+  auto* maths = static_cast<TFacultyTD*>(FacultyTDList->ObjectFromCode("MTH"));
+  ASSERT_NE(maths, nullptr);
+  EXPECT_EQ(maths->GetLoadLimit(), 1000);
+  EXPECT_EQ(FacultyTDList->ObjectFromCode("HUM")->GetName(), "Humanities and Arts");
+  EXPECT_EQ(static_cast<TFacultyTD*>(FacultyTDList->ObjectFromCode("SCI"))->GetLoadLimit(), 250);
+  ASSERT_TRUE(SaveAndReopen());
+  ASSERT_NE(FacultyTDList->ObjectFromCode("MTH"), nullptr);
 }
