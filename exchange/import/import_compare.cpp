@@ -137,6 +137,7 @@ bool CompareFiles(bool AComparisonPageShown) {
         case itDayNamesTD: CompareTDDayNames(); break;
         case itRollClassesTD: CompareTDRollClasses(); break;
         case itFacultiesTD: CompareTDFaculties(); break;
+        case itMeetingsTD: CompareTDMeetings(); break;
         case itYearLevelsTD: CompareTDYearLevels(); break;
         case itStudentsSO: CompareSOStudents(); break;
         case itPreferencesSO: CompareSOPreferences(); break;

@@ -10,6 +10,7 @@
 #include "timetable/model/methods_removal_td.h"
 #include "timetable/model/day_td.h"
 #include "timetable/model/faculty_td.h"
+#include "timetable/model/meeting_td.h"
 #include "timetable/model/roll_class_td.h"
 #include "timetable/model/task_branches_td.h"
 #include "timetable/model/room_td.h"
@@ -447,6 +448,56 @@ bool ImportChangesFacultiesTD() {
     if (!LoadLimitFclty.isEmpty()) faculty->SetLoadLimit(LoadRead(LoadLimitFclty));
   }
   if (!chosen.isEmpty()) MarkChanged(FacultyTDList);
+  slNotesShow(true);
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Meetings.
+
+namespace {
+
+TMeetingTD* MeetingOfRecord(const TCodeIndex& AIndex) {
+  const QString code = StringReadCheck(CodeMtng);
+  if (!code.isEmpty()) return static_cast<TMeetingTD*>(AIndex.Find(code));
+  const QString name = StringReadCheck(NameMtng);
+  return name.isEmpty() ? nullptr : static_cast<TMeetingTD*>(MeetingTDList->ObjectFromName(name));
+}
+
+}  // namespace
+
+void CompareTDMeetings() {
+  if (!MeetingTDList) return;
+  FillCodesCurrentFile(*MeetingTDList);
+  const TCodeIndex index(*MeetingTDList);
+  for (FirstRecord(); !IfEOF(); NextRecord()) {
+    if (StringReadCheck(CodeMtng).isEmpty() && StringReadCheck(NameMtng).isEmpty()) continue;
+    TMeetingTD* meeting = MeetingOfRecord(index);
+    bool same = true;
+    if (meeting) {
+      same = CompareFieldStringCheck(NameMtng, meeting->GetName()) &&
+             CompareFieldStringCheck(CodeMtng, meeting->GetCode()) && CompareFieldLoad(LoadMtng, meeting->fLoad);
+      RemoveCurrentCode(meeting->GetCode());
+    }
+    RecordStatusUpdate(meeting != nullptr, same, RecordNo());
+  }
+}
+
+bool ImportNewMeetingsTD() {
+  if (!MeetingTDList) return false;
+  const QList<int> chosen = ChosenRecords(RecordNew);
+  for (int recNo : chosen) {
+    GoToRecord(recNo);
+    if (StringReadCheck(CodeMtng).isEmpty() && StringReadCheck(NameMtng).isEmpty()) continue;
+    // The meeting makes its own name and code where the record has none.
+    MeetingTDList->Add(new TMeetingTD(StringReadCheck(NameMtng), StringReadCheck(CodeMtng), QString(),
+                                      LoadRead(LoadMtng), MeetingTDList->Count() + 1));
+  }
+  if (chosen.isEmpty()) return true;
+  MarkChanged(MeetingTDList);
+  MeetingTDList->ResetOrderNo();
+  if (MeetingTDList->IfDuplicateCodes())
+    ShowInfo("There are duplicate meeting codes. This must be changed in " + BranchLabelFromTaskTD(TIMeetings));
   slNotesShow(true);
   return true;
 }

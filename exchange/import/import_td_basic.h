@@ -20,3 +20,5 @@ bool ImportChangesRollClassesTD();
 void CompareTDFaculties();
 bool ImportNewFacultiesTD();
 bool ImportChangesFacultiesTD();
+void CompareTDMeetings();
+bool ImportNewMeetingsTD();

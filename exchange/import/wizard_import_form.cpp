@@ -947,6 +947,7 @@ bool RunImportNew() {
     case itDayNamesTD: return ImportNewDayNamesTD();
     case itRollClassesTD: return ImportNewRollClassesTD();
     case itFacultiesTD: return ImportNewFacultiesTD();
+    case itMeetingsTD: return ImportNewMeetingsTD();
     case itYearLevelsTD: return ImportNewYearLevelsTD();
     case itStudentsSO: return ImportNewStudentsSO();
     case itPreferencesSO: return ImportNewPreferencesSO();

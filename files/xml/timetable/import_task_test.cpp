@@ -21,6 +21,7 @@
 #include "platform/radio_group.h"
 #include "testing/scripted_responder.h"
 #include "timetable/model/faculty_td.h"
+#include "timetable/model/meeting_td.h"
 #include "timetable/model/roll_class_td.h"
 #include "timetable/model/room_td.h"
 #include "timetable/model/teacher_td.h"
@@ -391,4 +392,29 @@ TEST_F(ImportTask, FacultiesAreFoundByCodeOrByNameWhenTheCodeIsEmpty) {
   EXPECT_EQ(static_cast<TFacultyTD*>(FacultyTDList->ObjectFromCode("SCI"))->GetLoadLimit(), 250);
   ASSERT_TRUE(SaveAndReopen());
   ASSERT_NE(FacultyTDList->ObjectFromCode("MTH"), nullptr);
+}
+
+TEST_F(ImportTask, MeetingsWithANameOnlyGetACodeAndRowsWithNeitherAreIgnored) {
+  ADOTableWiz = std::make_unique<TClientDataSet>(QStringList{"Code", "Name", "Load"});
+  ADOTableWiz->AppendRecord({"", "Pastoral Care", "1.5"});
+  ADOTableWiz->AppendRecord({"", "", "2"});
+  IfCDS = false;
+  InfoType = itMeetingsTD;
+  FileTypeImport = ftCSV;
+  SetTTFieldNames();
+  TTFieldNames[1] = "Code";
+  TTFieldNames[2] = "Name";
+  TTFieldNames[3] = "Load";
+  ASSERT_TRUE(CompareFiles(true));
+  EXPECT_EQ(NoRecordsNew, 1);
+  const int meetings = MeetingTDList->Count();
+  ASSERT_TRUE(ImportNewMeetingsTD());
+  ASSERT_EQ(MeetingTDList->Count(), meetings + 1);
+  auto* added = static_cast<TMeetingTD*>(MeetingTDList->ObjectFromName("Pastoral Care"));
+  ASSERT_NE(added, nullptr);
+  EXPECT_FALSE(added->GetCode().isEmpty());
+  EXPECT_EQ(added->fLoad, 150);
+  // Compared again, the meeting is found by its name.
+  ASSERT_TRUE(CompareFiles(true));
+  EXPECT_EQ(NoRecordsNew, 0);
 }
