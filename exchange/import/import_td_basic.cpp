@@ -15,6 +15,7 @@
 #include "timetable/model/task_branches_td.h"
 #include "timetable/model/room_td.h"
 #include "timetable/model/teacher_td.h"
+#include "timetable/model/unscheduled_duty_td.h"
 
 namespace {
 
@@ -498,6 +499,71 @@ bool ImportNewMeetingsTD() {
   MeetingTDList->ResetOrderNo();
   if (MeetingTDList->IfDuplicateCodes())
     ShowInfo("There are duplicate meeting codes. This must be changed in " + BranchLabelFromTaskTD(TIMeetings));
+  slNotesShow(true);
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Unscheduled duties.
+
+void CompareTDUnscheduledDuties() {
+  if (!UnscheduledDutyTDList) return;
+  slNotesClear();
+  FillCodesCurrentFile(*UnscheduledDutyTDList);
+  const TCodeIndex index(*UnscheduledDutyTDList);
+  const TCodeIndex teachers(*TeacherTDList);
+  for (FirstRecord(); !IfEOF(); NextRecord()) {
+    const QString code = StringReadCheck(CodeNonTTDty);
+    if (code.isEmpty()) continue;
+    const QString teacherCode = StringReadCheck(TeacherCodeNonTTDty);
+    if (!teacherCode.isEmpty() && !teachers.Find(teacherCode))
+      slNotesAdd("Teacher  " + teacherCode + " is not recorded in the current file");
+    auto* duty = static_cast<TUnscheduledDutyTD*>(index.Find(code));
+    bool same = true;
+    if (duty) {
+      const TTeacherTD* teacher = TUnscheduledDutyTD::GetTeacher(duty);
+      same = CompareFieldStringCheck(NameNonTTDty, duty->GetName()) && CompareFieldLoad(LoadNonTTDty, duty->fLoad) &&
+             CompareFieldStringCheck(TeacherCodeNonTTDty, teacher ? teacher->GetCode() : QString());
+      RemoveCurrentCode(duty->GetCode());
+    }
+    RecordStatusUpdate(duty != nullptr, same, RecordNo());
+  }
+  if (slNotes && !slNotes->isEmpty()) {
+    slNotes->prepend(QStringLiteral("UNSCHEDULED DUTY INCONSISTENCIES"));
+    slNotesShow(true);
+  }
+}
+
+bool ImportNewUnscheduledDutiesTD() {
+  if (!UnscheduledDutyTDList) return false;
+  const QList<int> chosen = ChosenRecords(RecordNew);
+  if (!NewCodesFree(*UnscheduledDutyTDList, chosen, CodeNonTTDty)) return false;
+  for (int recNo : chosen) {
+    GoToRecord(recNo);
+    auto* duty = new TUnscheduledDutyTD(StringReadCheck(NameNonTTDty), StringReadCheck(CodeNonTTDty),
+                                        StringReadCheck(TeacherCodeNonTTDty), QString(), LoadRead(LoadNonTTDty), 0);
+    UnscheduledDutyTDList->Add(duty);
+    if (TTeacherTD* teacher = TUnscheduledDutyTD::GetTeacher(duty)) teacher->SetUnscheduledDutyLoad(-1);
+  }
+  if (!chosen.isEmpty()) Renew(UnscheduledDutyTDList);
+  return true;
+}
+
+bool ImportChangesUnscheduledDutiesTD() {
+  if (!UnscheduledDutyTDList) return false;
+  const QList<int> chosen = ChosenRecords(RecordChanged);
+  const TCodeIndex index(*UnscheduledDutyTDList);
+  const TCodeIndex teachers(*TeacherTDList);
+  for (int recNo : chosen) {
+    GoToRecord(recNo);
+    auto* duty = static_cast<TUnscheduledDutyTD*>(index.Find(StringReadCheck(CodeNonTTDty)));
+    if (!duty) continue;
+    if (!NameNonTTDty.isEmpty()) duty->SetName(StringReadCheck(NameNonTTDty));
+    if (!LoadNonTTDty.isEmpty()) duty->SetLoad(LoadRead(LoadNonTTDty));
+    if (!TeacherCodeNonTTDty.isEmpty())
+      duty->SetTeacher(static_cast<TTeacherTD*>(teachers.Find(StringReadCheck(TeacherCodeNonTTDty))));
+  }
+  if (!chosen.isEmpty()) MarkChanged(UnscheduledDutyTDList);
   slNotesShow(true);
   return true;
 }

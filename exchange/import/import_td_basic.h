@@ -22,3 +22,6 @@ bool ImportNewFacultiesTD();
 bool ImportChangesFacultiesTD();
 void CompareTDMeetings();
 bool ImportNewMeetingsTD();
+void CompareTDUnscheduledDuties();
+bool ImportNewUnscheduledDutiesTD();
+bool ImportChangesUnscheduledDutiesTD();

@@ -948,6 +948,7 @@ bool RunImportNew() {
     case itRollClassesTD: return ImportNewRollClassesTD();
     case itFacultiesTD: return ImportNewFacultiesTD();
     case itMeetingsTD: return ImportNewMeetingsTD();
+    case itUnscheduledDutiesTD: return ImportNewUnscheduledDutiesTD();
     case itYearLevelsTD: return ImportNewYearLevelsTD();
     case itStudentsSO: return ImportNewStudentsSO();
     case itPreferencesSO: return ImportNewPreferencesSO();
@@ -962,6 +963,7 @@ bool RunImportChanges() {
     case itDayNamesTD: return ImportChangesDayNamesTD();
     case itRollClassesTD: return ImportChangesRollClassesTD();
     case itFacultiesTD: return ImportChangesFacultiesTD();
+    case itUnscheduledDutiesTD: return ImportChangesUnscheduledDutiesTD();
     case itStudentsSO: return ImportChangesStudentsSO();
     case itPreferencesSO: return ImportChangesPreferencesSO();
     default: return false;

@@ -25,6 +25,8 @@
 #include "timetable/model/roll_class_td.h"
 #include "timetable/model/room_td.h"
 #include "timetable/model/teacher_td.h"
+#include "timetable/model/unscheduled_duty_td.h"
+#include "core/messages.h"
 #include "ui/frame/button_sets.h"
 #include "ui/frame/task_routines.h"
 
@@ -417,4 +419,33 @@ TEST_F(ImportTask, MeetingsWithANameOnlyGetACodeAndRowsWithNeitherAreIgnored) {
   // Compared again, the meeting is found by its name.
   ASSERT_TRUE(CompareFiles(true));
   EXPECT_EQ(NoRecordsNew, 0);
+}
+
+TEST_F(ImportTask, UnscheduledDutiesNoteUnknownTeachersAndTakeTheirTeacher) {
+  ADOTableWiz = std::make_unique<TClientDataSet>(QStringList{"Code", "Name", "Load", "Teacher"});
+  ADOTableWiz->AppendRecord({"LIB", "Library", "1", "T1"});
+  ADOTableWiz->AppendRecord({"BUS", "Bus duty", "0.5", "ZZ"});
+  IfCDS = false;
+  InfoType = itUnscheduledDutiesTD;
+  FileTypeImport = ftCSV;
+  SetTTFieldNames();
+  TTFieldNames[1] = "Code";
+  TTFieldNames[2] = "Name";
+  TTFieldNames[3] = "Load";
+  TTFieldNames[4] = "Teacher";
+  QStringList notes;
+  ASSERT_TRUE(CompareFiles(true));
+  ASSERT_NE(slNotes, nullptr);
+  notes = *slNotes;
+  EXPECT_EQ(notes, (QStringList{"UNSCHEDULED DUTY INCONSISTENCIES", "Teacher  ZZ is not recorded in the current file"}));
+  slNotesClear();
+  EXPECT_EQ(NoRecordsNew, 2);
+  ASSERT_TRUE(ImportNewUnscheduledDutiesTD());
+  auto* library = static_cast<TUnscheduledDutyTD*>(UnscheduledDutyTDList->ObjectFromCode("LIB"));
+  ASSERT_NE(library, nullptr);
+  EXPECT_EQ(TUnscheduledDutyTD::GetTeacher(library), Teacher("T1"));
+  EXPECT_EQ(library->fLoad, 100);
+  auto* bus = static_cast<TUnscheduledDutyTD*>(UnscheduledDutyTDList->ObjectFromCode("BUS"));
+  ASSERT_NE(bus, nullptr);
+  EXPECT_EQ(TUnscheduledDutyTD::GetTeacher(bus), nullptr);
 }
