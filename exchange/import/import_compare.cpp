@@ -138,6 +138,7 @@ bool CompareFiles(bool AComparisonPageShown) {
         case itRollClassesTD: CompareTDRollClasses(); break;
         case itFacultiesTD: CompareTDFaculties(); break;
         case itMeetingsTD: CompareTDMeetings(); break;
+        case itFacultyGroupsTD: CompareTDFacultyGroups(); break;
         case itUnscheduledDutiesTD: CompareTDUnscheduledDuties(); break;
         case itYearLevelsTD: CompareTDYearLevels(); break;
         case itStudentsSO: CompareSOStudents(); break;

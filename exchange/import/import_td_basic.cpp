@@ -16,6 +16,7 @@
 #include "timetable/model/room_td.h"
 #include "timetable/model/teacher_td.h"
 #include "timetable/model/unscheduled_duty_td.h"
+#include "platform/guid.h"
 
 namespace {
 
@@ -564,6 +565,74 @@ bool ImportChangesUnscheduledDutiesTD() {
       duty->SetTeacher(static_cast<TTeacherTD*>(teachers.Find(StringReadCheck(TeacherCodeNonTTDty))));
   }
   if (!chosen.isEmpty()) MarkChanged(UnscheduledDutyTDList);
+  slNotesShow(true);
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Faculty groups.
+
+namespace {
+
+TFacultyGroupTD* FacultyGroupOfRecord(const TCodeIndex& AIndex) {
+  const QString code = StringReadCheck(CodeFcltyGroups);
+  if (!code.isEmpty()) return static_cast<TFacultyGroupTD*>(AIndex.Find(code));
+  const QString name = StringReadCheck(NameFcltyGroups);
+  return name.isEmpty() ? nullptr : static_cast<TFacultyGroupTD*>(FacultyGroupTDList->ObjectFromName(name));
+}
+
+}  // namespace
+
+void CompareTDFacultyGroups() {
+  if (!FacultyGroupTDList) return;
+  const TCodeIndex index(*FacultyGroupTDList);
+  for (FirstRecord(); !IfEOF(); NextRecord()) {
+    if (StringReadCheck(CodeFcltyGroups).isEmpty() && StringReadCheck(NameFcltyGroups).isEmpty()) continue;
+    TFacultyGroupTD* group = FacultyGroupOfRecord(index);
+    const bool same = !group || (CompareFieldStringCheck(NameFcltyGroups, group->GetName()) &&
+                                 CompareFieldStringCheck(CodeFcltyGroups, group->GetCode()));
+    RecordStatusUpdate(group != nullptr, same, RecordNo());
+  }
+}
+
+bool ImportNewFacultyGroupsTD() {
+  if (!FacultyGroupTDList) return false;
+  const QList<int> chosen = ChosenRecords(RecordNew);
+  bool added = false;
+  for (int recNo : chosen) {
+    GoToRecord(recNo);
+    if (StringReadCheck(CodeFcltyGroups).isEmpty() && StringReadCheck(NameFcltyGroups).isEmpty()) continue;
+    // Looked up again: an earlier row of the import may have added it.
+    if (FacultyGroupOfRecord(TCodeIndex(*FacultyGroupTDList))) continue;
+    QString guid = StringReadCheck(QStringLiteral("FacultyGroupID"));
+    if (guid.isEmpty()) guid = Platform::NewGuidText();
+    FacultyGroupTDList->Add(new TFacultyGroupTD(StringReadCheck(NameFcltyGroups), 0, guid, StringReadCheck(CodeFcltyGroups)));
+    added = true;
+  }
+  if (!added) return true;
+  MarkChanged(FacultyGroupTDList);
+  FacultyGroupTDList->ResetOrderNo();
+  if (FacultyGroupTDList->IfDuplicateCodes())
+    ShowInfo("There are duplicate faculty group codes. This must be changed in " +
+             BranchLabelFromTaskTD(TIFacultyGroups));
+  slNotesShow(true);
+  return true;
+}
+
+bool ImportChangesFacultyGroupsTD() {
+  if (!FacultyGroupTDList) return false;
+  const QList<int> chosen = ChosenRecords(RecordChanged);
+  const TCodeIndex index(*FacultyGroupTDList);
+  for (int recNo : chosen) {
+    GoToRecord(recNo);
+    TFacultyGroupTD* group = FacultyGroupOfRecord(index);
+    if (!group) continue;
+    if (!NameFcltyGroups.isEmpty() && !StringReadCheck(NameFcltyGroups).isEmpty())
+      group->SetName(StringReadCheck(NameFcltyGroups));
+    if (!CodeFcltyGroups.isEmpty() && !StringReadCheck(CodeFcltyGroups).isEmpty())
+      group->SetCode(StringReadCheck(CodeFcltyGroups));
+  }
+  if (!chosen.isEmpty()) MarkChanged(FacultyGroupTDList);
   slNotesShow(true);
   return true;
 }

@@ -25,3 +25,6 @@ bool ImportNewMeetingsTD();
 void CompareTDUnscheduledDuties();
 bool ImportNewUnscheduledDutiesTD();
 bool ImportChangesUnscheduledDutiesTD();
+void CompareTDFacultyGroups();
+bool ImportNewFacultyGroupsTD();
+bool ImportChangesFacultyGroupsTD();

@@ -948,6 +948,7 @@ bool RunImportNew() {
     case itRollClassesTD: return ImportNewRollClassesTD();
     case itFacultiesTD: return ImportNewFacultiesTD();
     case itMeetingsTD: return ImportNewMeetingsTD();
+    case itFacultyGroupsTD: return ImportNewFacultyGroupsTD();
     case itUnscheduledDutiesTD: return ImportNewUnscheduledDutiesTD();
     case itYearLevelsTD: return ImportNewYearLevelsTD();
     case itStudentsSO: return ImportNewStudentsSO();
@@ -963,6 +964,7 @@ bool RunImportChanges() {
     case itDayNamesTD: return ImportChangesDayNamesTD();
     case itRollClassesTD: return ImportChangesRollClassesTD();
     case itFacultiesTD: return ImportChangesFacultiesTD();
+    case itFacultyGroupsTD: return ImportChangesFacultyGroupsTD();
     case itUnscheduledDutiesTD: return ImportChangesUnscheduledDutiesTD();
     case itStudentsSO: return ImportChangesStudentsSO();
     case itPreferencesSO: return ImportChangesPreferencesSO();

@@ -449,3 +449,24 @@ TEST_F(ImportTask, UnscheduledDutiesNoteUnknownTeachersAndTakeTheirTeacher) {
   ASSERT_NE(bus, nullptr);
   EXPECT_EQ(TUnscheduledDutyTD::GetTeacher(bus), nullptr);
 }
+
+TEST_F(ImportTask, FacultyGroupsRepeatedInTheImportAreAddedOnce) {
+  ADOTableWiz = std::make_unique<TClientDataSet>(QStringList{"Code", "Name"});
+  ADOTableWiz->AppendRecord({"ACAD", "Academic Studies"});  // changed name
+  ADOTableWiz->AppendRecord({"ART", "Arts"});
+  ADOTableWiz->AppendRecord({"ART", "Arts"});
+  IfCDS = false;
+  InfoType = itFacultyGroupsTD;
+  FileTypeImport = ftCSV;
+  SetTTFieldNames();
+  TTFieldNames[1] = "Code";
+  TTFieldNames[2] = "Name";
+  ASSERT_TRUE(CompareFiles(true));
+  EXPECT_EQ(NoRecordsNew, 2);
+  EXPECT_EQ(NoRecordsChanged, 1);
+  const int groups = FacultyGroupTDList->Count();
+  ASSERT_TRUE(ImportNewFacultyGroupsTD());
+  ASSERT_TRUE(ImportChangesFacultyGroupsTD());
+  EXPECT_EQ(FacultyGroupTDList->Count(), groups + 1);
+  EXPECT_EQ(FacultyGroupTDList->ObjectFromCode("ACAD")->GetName(), "Academic Studies");
+}
