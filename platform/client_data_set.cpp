@@ -32,6 +32,27 @@ QVariant TClientDataSet::FieldValue(const QString& AFieldName) const {
   return fRecords[fRecNo][field];
 }
 
+QVariant TClientDataSet::FieldValueAt(int AIndex) const {
+  if (AIndex < 0 || AIndex >= FieldCount() || Eof()) return QVariant();
+  return fRecords[fRecNo][AIndex];
+}
+
+void TClientDataSet::EmptyDataSet() {
+  fRecords.clear();
+  fRecNo = 0;
+}
+
+bool TClientDataSet::Locate(const QString& AFieldName, const QString& AValue) {
+  const int field = FieldIndex(AFieldName);
+  if (field < 0) return false;
+  for (int i = 0; i < fRecords.size(); ++i)
+    if (fRecords[i][field].toString().compare(AValue, Qt::CaseInsensitive) == 0) {
+      fRecNo = i;
+      return true;
+    }
+  return false;
+}
+
 void TClientDataSet::Append() {
   AppendRecord({});
   fRecNo = RecordCount() - 1;

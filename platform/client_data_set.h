@@ -36,6 +36,17 @@ public:
   bool Eof() const { return fRecNo >= RecordCount(); }
   // The current record's value of the field; null when there is no such field or no current record.
   QVariant FieldValue(const QString& AFieldName) const;
+  // The same by 0-based field position.
+  QVariant FieldValueAt(int AIndex) const;
+  int RecNo() const { return fRecNo; }  // 0-based; RecordCount() at the end
+  // The 0-based position of the field, by name without regard to case; -1 when there is none.
+  int IndexOfField(const QString& AFieldName) const { return FieldIndex(AFieldName); }
+  const QVariantList& Record(int AIndex) const { return fRecords[AIndex]; }
+  // Removes every record; the fields stay.
+  void EmptyDataSet();
+  // Makes the first record whose field equals the text (without regard to case) current; false, with the
+  // cursor unchanged, when none does.
+  bool Locate(const QString& AFieldName, const QString& AValue);
 
   // A new empty record at the end, made current.
   void Append();

@@ -9,9 +9,11 @@
 #include "exchange/export/export_unit.h"
 #include "exchange/export/wizard_convert_unit.h"
 #include "exchange/export/wizard_frame.h"
+#include "exchange/import/wizard_import_form.h"
 #include "exchange/publish/vantrell_upload.h"
 #include "shell/file_selection.h"
 #include "shell/lock_files.h"
+#include "ui/grid/list_methods.h"
 #include "daily/lists/display_routing_do.h"
 #include "daily/lists/list_do.h"
 #include "daily/model/calendar_do.h"
@@ -74,11 +76,20 @@ void InstallExportHooks() {
   VantrellNotAvailableYet() = NotAvailableYet;
 }
 
+void InstallImportHooks() {
+  TImportHooks& hooks = ImportHooks();
+  hooks.SaveFile = [](TModule AModule) { HomePageSaveFile(AModule); };
+  hooks.RefreshDisplay = [] {
+    if (Project && Project->GetModule() != HP) MainList();
+  };
+}
+
 }  // namespace
 
 void InstallUiFrameHooks() {
   InstallHomePageHooks();
   InstallExportHooks();
+  InstallImportHooks();
   // The module lists the list dispatcher and the sort dialog call.
   InstallOptionsLists();
   InstallOptionsDisplay();  // the options display events and edit rules

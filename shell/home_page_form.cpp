@@ -1174,6 +1174,8 @@ void THomePageF::FileButtonClick(TModule AModule, const QString& ACaption) {
     HomePageNeighbours.LinkTimetableSO();
   } else if (AModule == SO && ACaption == "Export Data") {
     WizardShow(wtSOExport, 0);
+  } else if (AModule == SO && ACaption == "Import Data") {
+    WizardShow(wtSOImport, 0);
   } else if (AModule == TD && ACaption == "Quick Export") {
     QuickExport();
   } else {

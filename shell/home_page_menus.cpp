@@ -155,7 +155,7 @@ void THomePageF::CreateMainMenu() {
     if (ProjectModule() == DOM)
       ImportParametersDO();
     else
-      NotAvailableYet(mmImportData->text());
+      WizardShow(ProjectModule() == SO ? wtSOImport : wtTDImport, 0);
   });
   mmExportData = new QMenu(QStringLiteral("Export Data..."), this);
   mmExportData->setObjectName(QStringLiteral("mmExportData"));

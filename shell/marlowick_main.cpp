@@ -6,6 +6,7 @@
 #include "exchange/export/wizard_convert_form.h"
 #include "exchange/export/wizard_export_form.h"
 #include "exchange/export/wizard_frame.h"
+#include "exchange/import/wizard_import_form.h"
 #include "shell/frame_hooks_install.h"
 #include "core/messages.h"
 #include "platform/single_instance.h"
@@ -144,6 +145,8 @@ int main(int argc, char** argv) {
       "TNotesF", [] { NotesF = new TNotesF(HomePageF); }, [] { delete NotesF; });
   RegisterStartUpForm(
       "TWizardF", [] { CreateWizardF(HomePageF); }, [] { FreeWizardF(); });
+  RegisterStartUpForm(
+      "TWizardImportF", [] { CreateWizardImportF(WizardF); }, [] { FreeWizardImportF(); });
   RegisterStartUpForm(
       "TWizardExportF", [] { CreateWizardExportF(WizardF); }, [] { FreeWizardExportF(); });
   RegisterStartUpForm(

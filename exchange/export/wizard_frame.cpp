@@ -18,6 +18,7 @@
 #include "exchange/export/wizard_convert_unit.h"
 #include "exchange/export/wizard_export_form.h"
 #include "exchange/import/import_unit.h"
+#include "exchange/import/wizard_import_form.h"
 #include "files/version8/files_ado.h"
 #include "platform/modal_service.h"
 
@@ -150,6 +151,7 @@ void CreateWizardF(QWidget* AParent) {
 void FreeWizardF() {
   FreeWizardExportF();
   FreeWizardConvertF();
+  FreeWizardImportF();
   delete WizardF;
   WizardF = nullptr;
 }
@@ -172,10 +174,13 @@ void WizardShow(TWizardType AKind, int ADefaultPageIndex) {
     ModalService::TBusyCursor busy;
     if (IsImportKind(AKind)) {
       if (!CheckFileOpen(ModuleOfKind(AKind))) return;
-      ExportHooks().NotAvailableYet(ImportCommandOf(AKind));
-      return;
-    }
-    if (IsExportKind(AKind)) {
+      if (!WizardImportF) return;
+      WizardType = AKind;
+      WizardF->setWindowTitle(ImportCommandOf(AKind));
+      WizardImportF->pcImport->setCurrentIndex(ADefaultPageIndex);
+      WizardF->HostPageForm(WizardImportF);
+      ImportReadRegistrySettings();
+    } else if (IsExportKind(AKind)) {
       if (!CheckFileOpen(ModuleOfKind(AKind))) return;
       if (!ExportHooks().SaveFileIfChanges()) return;
       WizardType = AKind;
@@ -260,7 +265,7 @@ void OnCloseResponse() {
 }
 
 bool checkExportImport() {
-  if (IsImportKind(WizardType)) return !ImportFolder.isEmpty();
+  if (IsImportKind(WizardType)) return WizardImportF && WizardImportF->NextAllowed();
   if (IsExportKind(WizardType) && WizardExportF) return WizardExportF->NextAllowed();
   return true;
 }

@@ -105,11 +105,11 @@ TEST_F(WizardFrame, ALaterKindSaysSoAndStays) {
   EXPECT_EQ(Responder().Requests().at(1).text, "This export is not available yet.");
 }
 
-TEST_F(WizardFrame, ImportAndUploadKindsAnswerUntilTheirPagesComeAndAFileMustBeOpen) {
+TEST_F(WizardFrame, ConvertAndUploadKindsAnswerUntilTheirPagesComeAndAFileMustBeOpen) {
   QStringList commands;
   ExportHooks().NotAvailableYet = [&](const QString& ACommand) { commands << ACommand; };
-  WizardShow(wtTDImport, 0);
-  EXPECT_EQ(commands, QStringList({"Timetable File Import Wizard"}));
+  WizardShow(wtConvert, 0);
+  EXPECT_EQ(commands, QStringList({"Convert File Wizard"}));
   Project->fFileTD.clear();
   Responder().Answer(mrOk);
   WizardShow(wtTDExport, 0);

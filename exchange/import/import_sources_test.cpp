@@ -1,0 +1,246 @@
+// The import sources read into tables, the file-type rules and the readers over the table in force.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "core/project.h"
+#include "exchange/import/import_fields.h"
+#include "exchange/import/import_readers.h"
+#include "exchange/import/import_sources.h"
+#include "exchange/import/import_unit.h"
+#include "platform/client_data_set.h"
+#include "platform/office/sheet_reader.h"
+#include "platform/office/workbook.h"
+#include "testing/scripted_responder.h"
+#include "testing/source_files.h"
+#include "testing/test_environment.h"
+
+using namespace ImportUnit;
+
+namespace {
+
+QString Write(const QString& AFolder, const QString& AName, const QByteArray& ABytes) {
+  const QString path = QDir(AFolder).filePath(AName);
+  QFile file(path);
+  EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(ABytes);
+  return path;
+}
+
+QStringList Column(TClientDataSet& ATable, int AColumn) {
+  QStringList values;
+  for (ATable.First(); !ATable.Eof(); ATable.Next()) values += ATable.FieldValueAt(AColumn).toString();
+  return values;
+}
+
+QStringList Names(const TClientDataSet& ATable) {
+  QStringList names;
+  for (int i = 0; i < ATable.FieldCount(); ++i) names += ATable.FieldName(i);
+  return names;
+}
+
+class ImportSources : public testing::Test {
+protected:
+  void SetUp() override {
+    Project = new TProject;
+    Project->SetModule(TD);
+    fFolder = TestEnvironment::NewTempFolder();
+  }
+  void TearDown() override {
+    FreeImportTables();
+    ClearFieldNames();
+    IfCDS = false;
+    DelimiterChoice = 0;
+    FirstRowNames = true;
+    delete Project;
+    Project = nullptr;
+  }
+  QString fFolder;
+};
+
+}  // namespace
+
+TEST(ImportFileTypes, EachKindOffersItsOwnSourcesSorted) {
+  const QStringList options = FileTypeCaptionsOf(SO, itOptionsSO);
+  EXPECT_EQ(options, (QStringList{"CSV file (*.csv)", "Excel file (*.xls, *.xlsx)", "Option.csv", "Sentral",
+                                  "Text file (*.txt)", "Text file format (*.*)", "Zarered Iderovu V9 file (*.sof9)",
+                                  "ZOR - Subjects"}));
+  const QStringList rooms = FileTypeCaptionsOf(TD, itRoomsTD);
+  for (const char* absent : {"Compass", "Sentral", "iWise"}) EXPECT_FALSE(rooms.contains(absent)) << absent;
+  EXPECT_TRUE(rooms.contains("Room.csv"));
+  EXPECT_EQ(FileTypeCaptionsOf(SO, itGridSO), QStringList{"Zarered Iderovu V9 file (*.sof9)"});
+  EXPECT_TRUE(ForcedVersion9(SO, itGridSO));
+  EXPECT_TRUE(ForcedVersion9(TD, itStudentClassesTD));
+  EXPECT_FALSE(ForcedVersion9(TD, itTeachersTD));
+  // A caption of another module leaves the type as it was.
+  TFileType type = ftCSV;
+  EXPECT_FALSE(FileTypeFromCaption(TD, "Student.csv", type));
+  EXPECT_EQ(type, ftCSV);
+  EXPECT_TRUE(FileTypeFromCaption(TD, "Teacher.csv", type));
+  EXPECT_EQ(type, ftTCSV);
+  EXPECT_EQ(InfoCaptionOfTask(TD, TITeacherNames), "Teachers");
+  EXPECT_EQ(InfoCaptionOfTask(TD, TIDayNames), "Day Names");
+  EXPECT_FALSE(InfoTypeCaptionsOf(TD).contains("Day Names"));
+}
+
+TEST(ImportFileTypes, FilesSuitTheirTypeWhateverTheCaseOfTheirExtension) {
+  const QString folder = TestEnvironment::NewTempFolder();
+  struct TCase {
+    TModule module;
+    TFileType type;
+    const char* name;
+    bool suits;
+  };
+  const TCase cases[] = {
+    {TD, ftExcel, "Staff.XLSX", true},  // refused as designed; extensions are caseless here
+    {TD, ftExcel, "Staff.XLS", true},   {TD, ftExcel, "Staff.xlsx", true}, {TD, ftExcel, "Staff.csv", false},
+    {TD, ftTxt, "Staff.TXT", true},     {TD, ftCSV, "Staff.txt", false},   {TD, ftTCSV, "teacher.CSV", true},
+    {TD, ftTCSV, "Teachers.csv", false}, {SO, ftSCSV, "STUDENT.csv", true}, {TD, ftTDF9, "other.TDF9", true},
+    {TD, ftTDF9, "other.sof9", false},  {DOM, ftDOF9, "day.dof9", true},   {TD, ftTxtAll, "anything.dat", true}};
+  for (const TCase& test : cases) {
+    const QString path = Write(folder, test.name, "x");
+    EXPECT_EQ(FileSuitsType(test.module, test.type, path, false), test.suits) << test.name;
+    QFile::remove(path);
+  }
+  EXPECT_FALSE(FileSuitsType(TD, ftCSV, QDir(folder).filePath("missing.csv"), true));
+  EXPECT_FALSE(FileSuitsType(TD, ftSentralImport, Write(folder, "s.csv", "x"), false));
+  EXPECT_EQ(ExcelTypeOfFile(ftExcel, "a/b.XLSX"), ftExcelx);
+  EXPECT_EQ(ExcelTypeOfFile(ftExcelx, "a/b.xls"), ftExcel);
+}
+
+TEST_F(ImportSources, DelimitedTextKeepsQuotedDelimitersAndNamesColumnsAsTheDriverDoes) {
+  std::unique_ptr<TClientDataSet> table;
+  // Tab-separated, quoted commas, doubled quotes, a blank and a repeated title, a "." in a title.
+  const QString text = "Code\tName\t\tCode\tE.mail\r\nT1\t\"Smith, Ann\"\t\tx\t\"a\"\"b\"\r\n";
+  ASSERT_TRUE(ReadDelimitedText(text, QLatin1Char('\t'), true, table));
+  EXPECT_EQ(Names(*table), (QStringList{"Code", "Name", "F3", "F4", "E#mail"}));
+  EXPECT_EQ(Column(*table, 1), QStringList{"Smith, Ann"});
+  EXPECT_EQ(Column(*table, 4), QStringList{"a\"b"});
+  // ";" without a header: every row is data, columns F1, F2 ...
+  ASSERT_TRUE(ReadDelimitedText("T1;Ann\nT2;Bill\n", QLatin1Char(';'), false, table));
+  EXPECT_EQ(Names(*table), (QStringList{"F1", "F2"}));
+  EXPECT_EQ(Column(*table, 0), (QStringList{"T1", "T2"}));
+  QString error;
+  EXPECT_FALSE(ReadDelimitedText("a,\"b\n", QLatin1Char(','), true, table, &error));
+  EXPECT_FALSE(error.isEmpty());
+}
+
+TEST_F(ImportSources, ATextFileNameOfMoreThanSixtyFourCharactersIsRefused) {
+  const QString ok = Write(fFolder, QString(60, 'a') + ".txt", "Code\nT1\n");
+  const QString tooLong = Write(fFolder, QString(61, 'b') + ".txt", "Code\nT1\n");
+  FileTypeImport = ftTxt;
+  EXPECT_TRUE(ConnectToTextADO(ok, false));
+  EXPECT_EQ(RecordCount(), 1);
+  Responder().Answer(mrOk);
+  EXPECT_FALSE(ConnectToTextADO(tooLong, false));
+  EXPECT_EQ(Responder().LastText(), "Text file name must be no more than 60 characters to be imported. The file name " +
+                                        QString(61, 'b') + ".txt is too long.");
+}
+
+TEST_F(ImportSources, WorkbooksGiveTheirSheetNamesAndCellTexts) {
+  Platform::TWorkbook book;
+  Platform::TWorkbookSheet& staff = book.AddSheet("Staff");
+  staff.SetValue(0, 0, "Code");
+  staff.SetValue(0, 1, "Load");
+  staff.SetValue(0, 3, "Note");
+  staff.SetValue(1, 0, "T1");
+  staff.SetValue(1, 1, "2.5");
+  staff.SetValue(1, 3, "Smith, \"Ann\"");
+  staff.SetValue(3, 0, "T2");
+  book.AddSheet("Rooms").SetValue(0, 0, "R1");
+  const QString path = QDir(fFolder).filePath("Staff.XLSX");
+  ASSERT_TRUE(book.Save(path));
+  QStringList names;
+  ASSERT_TRUE(Platform::ReadWorkbookSheetNames(path, names));
+  EXPECT_EQ(names, (QStringList{"Staff", "Rooms"}));
+  QList<QStringList> rows;
+  ASSERT_TRUE(Platform::ReadWorkbookSheet(path, "Staff", rows));
+  ASSERT_EQ(rows.size(), 4);
+  EXPECT_EQ(rows[1], (QStringList{"T1", "2.5", "", "Smith, \"Ann\""}));
+  EXPECT_TRUE(rows[2].isEmpty());
+  EXPECT_EQ(rows[3], QStringList{"T2"});
+  QString error;
+  EXPECT_FALSE(Platform::ReadWorkbookSheet(path, "Nope", rows, &error));
+  EXPECT_FALSE(Platform::ReadWorkbookSheetNames(Write(fFolder, "bad.xlsx", "not a zip"), names, &error));
+}
+
+TEST_F(ImportSources, TheOldWorkbookFormatReadsThroughFreeXL) {
+  QStringList names;
+  const QString path = SourceTreeFile("testdata/import/teachers.xls");
+  ASSERT_TRUE(Platform::ReadWorkbookSheetNames(path, names));
+  EXPECT_EQ(names, QStringList{"Teachers"});
+  QList<QStringList> rows;
+  ASSERT_TRUE(Platform::ReadWorkbookSheet(path, "Teachers", rows));
+  ASSERT_GE(rows.size(), 2);
+  EXPECT_EQ(rows[0].value(0), "Code");
+  EXPECT_EQ(rows[1].value(0), "T1");
+}
+
+TEST_F(ImportSources, ReadersGiveDefaultsForMissingAndFaultyValues) {
+  ADOTableWiz = std::make_unique<TClientDataSet>(QStringList{"Code", "Days", "Load", "Off", "Name"});
+  ADOTableWiz->AppendRecord({" T1\t", "12a", "7.25", "Yes", QString("a") + QChar(0xA0) + "b"});
+  ADOTableWiz->AppendRecord({"T2", "-99999", QVariant(), "0", QVariant()});
+  ADOTableWiz->AppendRecord({"T3", " 4 ", "3", "TRUE", "x"});
+  IfCDS = false;
+  FirstRecord();
+  EXPECT_EQ(StringRead("Code"), "T1");
+  EXPECT_EQ(IntegerRead("Days", 5), 5);
+  EXPECT_EQ(LoadRead("Load"), 725);
+  EXPECT_TRUE(BooleanRead("Off"));
+  EXPECT_EQ(StringRead("Name"), "a b");
+  EXPECT_EQ(StringRead("Missing"), "");
+  EXPECT_EQ(IntegerRead("Missing", 3), 3);
+  NextRecord();
+  EXPECT_EQ(RecordNo(), 2);
+  EXPECT_EQ(IntegerRead("Days", 5), 5);
+  EXPECT_EQ(LoadRead("Load"), 0);
+  EXPECT_FALSE(BooleanRead("Off"));
+  NextRecord();
+  EXPECT_EQ(IntegerRead("Days", 5), 4);
+  // A version-9 table holds hundredths already.
+  cdsImport = std::make_unique<TClientDataSet>(QStringList{"Load"});
+  cdsImport->AppendRecord({725});
+  IfCDS = true;
+  FirstRecord();
+  EXPECT_EQ(LoadRead("Load"), 725);
+}
+
+TEST_F(ImportSources, FixedLayoutsAreReadUnderTheirOwnNameAndColumnsAndLeaveTheFolderAlone) {
+  const QString chosen = Write(fFolder, "TEACHER.CSV",
+                               "ignored,header\r\nT9,Nine,Nina,,Dr,1.5,1,2,0,0,nine@x\r\n");
+  ImportFolder = fFolder;
+  ImportFile = chosen;
+  FileTypeImport = ftTCSV;
+  InfoType = itTeachersTD;
+  const QStringList before = QDir(fFolder).entryList(QDir::Files);
+  ConnectToTeacherCSV();
+  ASSERT_TRUE(ADOTableWiz);
+  EXPECT_EQ(ADOTableWiz->FieldName(0), "TeacherCode");
+  EXPECT_EQ(ADOTableWiz->RecordCount(), 1);
+  EXPECT_EQ(CodeTchr, "TeacherCode");
+  FirstRecord();
+  EXPECT_EQ(StringRead(LastNameTchr), "Nine");
+  EXPECT_EQ(LoadRead(PropLoadTchr), 150);
+  EXPECT_EQ(QDir(fFolder).entryList(QDir::Files), before);
+  ImportFolder.clear();
+  ImportFile.clear();
+}
+
+TEST_F(ImportSources, FieldCountsAndLabelsFollowTheKind) {
+  InfoType = itTalliesSO;
+  Project->SetModule(SO);
+  SetTTFieldNames();
+  EXPECT_EQ(NoFieldsToMatch, 4);
+  EXPECT_EQ(NoMandatoryFields, 2);
+  EXPECT_EQ(FieldMatchNo, 1);
+  const TFieldLabel lines = FieldLabelOf(SO, itTalliesSO, 0, 3);
+  EXPECT_EQ(lines.label, "Number of Grid Lines");
+  EXPECT_TRUE(lines.required);
+  EXPECT_FALSE(FieldLabelOf(SO, itTalliesSO, 0, 4).required);
+  EXPECT_EQ(FieldCountsOf(TD, itCoursesTD, 0).fields, 13);
+  EXPECT_EQ(FieldCountsOf(SO, itPreferencesSO, 1).fields, 2);
+  EXPECT_EQ(FieldLabelOf(SO, itPreferencesSO, 1, 2).hint, "(Click first column with Option codes or names)");
+  EXPECT_EQ(FieldLabelOf(TD, itFacultyClassesTD, 0, 2).hint, "(Click first column with Class codes)");
+  EXPECT_TRUE(FieldLabelOf(SO, itStudentClassesSO, 0, 2).required);
+}

@@ -1,0 +1,122 @@
+// The import wizard's pages in their frame, stepped as the user steps them, on an open timetable and an
+// open options file without records.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStackedWidget>
+
+#include "core/project.h"
+#include "core/reg_core.h"
+#include "exchange/export/wizard_frame.h"
+#include "exchange/import/import_fields.h"
+#include "exchange/import/import_readers.h"
+#include "exchange/import/import_unit.h"
+#include "exchange/import/wizard_import_form.h"
+#include "platform/registry.h"
+#include "testing/scripted_responder.h"
+#include "testing/test_environment.h"
+
+using namespace ImportUnit;
+
+class WizardImport : public testing::Test {
+protected:
+  void SetUp() override {
+    Project = new TProject;
+    Project->SetModule(TD);
+    RegCore = new TRegCore;
+    fFolder = TestEnvironment::NewTempFolder();
+    Project->fFileTD = fFolder + "/School.tdf9";
+    Project->fFileSO = fFolder + "/School.sof9";
+    CreateWizardF(nullptr);
+    CreateWizardImportF(WizardF);
+  }
+  void TearDown() override {
+    FreeWizardF();
+    delete RegCore;
+    RegCore = nullptr;
+    delete Project;
+    Project = nullptr;
+  }
+  // Runs the wizard of the kind; the steps are taken inside its modal run.
+  void Run(TWizardType AKind, const std::function<void(TWizardImportF*)>& ASteps) {
+    Responder().AnswerWith([&](const TModalRequest&) {
+      ASteps(WizardImportF);
+      TModalReply reply;
+      reply.modalResult = mrCancel;
+      return reply;
+    });
+    WizardShow(AKind, 0);
+  }
+  void Choose(TWizardImportF* AForm, const QString& ACaption) {
+    AForm->cbFileTypeImport->setCurrentIndex(AForm->cbFileTypeImport->findText(ACaption));
+    AForm->FileTypeImportClick();
+  }
+  QString fFolder;
+};
+
+TEST_F(WizardImport, TheFilePageWaitsForAFileOfTheTypeAndBackFromTheFieldsClosesTheSource) {
+  const QString text = fFolder + "/Staff.TXT";
+  QFile file(text);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("Code\tName\r\nT1\tAnn\r\n");
+  file.close();
+  Run(wtTDImport, [&](TWizardImportF* form) {
+    EXPECT_EQ(WizardF->windowTitle(), "Timetable File Import Wizard");
+    EXPECT_EQ(form->lbInfoTypeImport->currentItem()->text(), "Period Details");
+    form->lbInfoTypeImport->setCurrentRow(form->lbInfoTypeImport->row(
+      form->lbInfoTypeImport->findItems("Teachers", Qt::MatchExactly).first()));
+    form->InfoTypeImportClick();
+    EXPECT_EQ(InfoType, itTeachersTD);
+    form->PageNext();
+    Choose(form, "CSV file (*.csv)");
+    form->PageNext();
+    EXPECT_EQ(WizardF->LblPageTitle->text(), "Select File to Import");
+    EXPECT_FALSE(WizardF->BtnNext->isEnabled());
+    form->ChooseImportFile(text);  // a text file is not a CSV file
+    EXPECT_FALSE(WizardF->BtnNext->isEnabled());
+    form->PageBack();
+    Choose(form, "Text file (*.txt)");
+    form->PageNext();
+    form->ChooseImportFile(text);
+    EXPECT_TRUE(WizardF->BtnNext->isEnabled());
+    form->PageNext();
+    EXPECT_EQ(form->pcImport->currentIndex(), TWizardImportF::tsDelimiterImport);
+    form->rgDelimiterClickResponse();
+    form->PageNext();
+    EXPECT_EQ(form->pcImport->currentIndex(), TWizardImportF::tsFieldNamesImport);
+    EXPECT_EQ(form->lblFieldName->text(), "Teacher Code");
+    ASSERT_TRUE(ADOTableWiz);
+    form->PageBack();
+    EXPECT_EQ(form->pcImport->currentIndex(), TWizardImportF::tsBrowseImport);
+    EXPECT_FALSE(ADOTableWiz);
+    EXPECT_EQ(FieldMatchNo, 0);
+  });
+  EXPECT_FALSE(WizardShowing());
+  EXPECT_TRUE(ImportFile.isEmpty());
+  // The file type chosen last is remembered for the module.
+  TRegistry reg;
+  reg.OpenKey("\\Software\\Marlowick\\Kestrane\\Settings", false);
+  EXPECT_EQ(reg.ReadString("Import TD File Type Text"), "Text file (*.txt)");
+}
+
+TEST_F(WizardImport, GridInTheOptionsModuleCanComeOnlyFromAnOptionsFile) {
+  Project->SetModule(SO);
+  Run(wtSOImport, [&](TWizardImportF* form) {
+    EXPECT_EQ(WizardF->windowTitle(), "Student File Import Wizard");
+    form->lbInfoTypeImport->setCurrentRow(form->lbInfoTypeImport->row(
+      form->lbInfoTypeImport->findItems("Grid", Qt::MatchExactly).first()));
+    form->GetInfoType();
+    form->SetFileTypes();
+    Responder().Answer(mrOk);  // said on entering the file-type page
+    form->PageNext();
+    EXPECT_EQ(form->cbFileTypeImport->currentText(), "Zarered Iderovu V9 file (*.sof9)");
+    EXPECT_EQ(FileTypeImport, ftSOF9);
+  });
+  EXPECT_EQ(Responder().Requests().back().text, "You can import Grid records from *.sof9 files only.");
+}

@@ -1,0 +1,23 @@
+#pragma once
+// Reads the worksheets of a workbook as rows of cell texts: ".xlsx" through the zip reader and the XML
+// layer (sheet names, shared and inline strings, the stored value of each cell; no formula is worked
+// out), ".xls" through libfreexl. Rows and columns missing between cells read as empty texts.
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+namespace Platform {
+
+// The worksheet names in workbook order; false, with the reason, when the file cannot be read.
+bool ReadWorkbookSheetNames(const QString& path, QStringList& names, QString* error = nullptr);
+// The cells of the named worksheet; rows end at their last cell with a value.
+bool ReadWorkbookSheet(const QString& path, const QString& sheetName, QList<QStringList>& rows,
+                       QString* error = nullptr);
+// The ".xlsx" reading of both over the archive's entries: the names always, the rows of the named sheet
+// when rows is given.
+bool ReadXlsxEntries(const QMap<QString, QByteArray>& entries, const QString& sheetName, QStringList& names,
+                     QList<QStringList>* rows, QString* error = nullptr);
+
+}  // namespace Platform
