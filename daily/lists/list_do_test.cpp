@@ -140,7 +140,10 @@ TEST_F(DailyDisplayDispatch, PendingListsAreExactlyTheRoutinesNotWritten) {
                             "ListDPTeachersAbsent", "ListDPAllocateTeacherReplacementsTop",
                             "ListDPAllocateTeacherReplacementsBtm", "ListDRTeacherTimetables",
                             "ListGRTeacherTimetablesNoChanges", "ListDREmergencyTeacherTimetables",
-                            "ListDRReplacementTeachers", "ListDRBulletinMessageList", "ListDRRoomChanges"}) {
+                            "ListDRReplacementTeachers", "ListDRBulletinMessageList", "ListDRRoomChanges",
+                            "ListDRTeacherSummary", "ListDPRoomAvailability", "ListDPCancelLessons",
+                            "ListDPCancelYardDuties", "ListDPEmergencyTeacherAvailability",
+                            "ListDPGaugeTeacherRequirements", "ListDPAdjustTeacherLoads"}) {
     EXPECT_FALSE(pending.contains(built)) << built;
     EXPECT_NE(GridListRoutineDO(built), nullptr) << built;
   }
