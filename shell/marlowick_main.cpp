@@ -46,6 +46,7 @@
 #include "daily/lists/dp_calendar_activities_unit.h"
 #include "daily/lists/dp_replacements_form.h"
 #include "daily/lists/dp_student_activity_organise_unit.h"
+#include "daily/lists/dp_adjust_teacher_loads_unit.h"
 #include "daily/lists/dp_emergency_availability_unit.h"
 #include "daily/lists/dp_teachers_absent_unit.h"
 #include "daily/lists/add_item_rules_do.h"
@@ -107,6 +108,7 @@ int main(int argc, char** argv) {
   InstallAllocateTeacherReplacementsUnit();
   InstallTeachersAbsentUnit();
   InstallEmergencyTeacherAvailabilityUnit();
+  InstallAdjustTeacherLoadsUnit();
   RegisterStartUpForm(
       "TDPReplacementsF", [] { CreateDPReplacementsF(HomePageF); }, [] { FreeDPReplacementsF(); });
   RegisterStartUpForm(
