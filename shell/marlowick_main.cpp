@@ -49,6 +49,8 @@
 #include "daily/lists/dp_calendar_activities_unit.h"
 #include "daily/lists/dp_replacements_form.h"
 #include "daily/lists/dp_student_activity_organise_unit.h"
+#include "daily/lists/dp_adjust_teacher_loads_unit.h"
+#include "daily/lists/dp_emergency_availability_unit.h"
 #include "daily/lists/dp_teachers_absent_unit.h"
 #include "daily/lists/add_item_rules_do.h"
 #include "daily/lists/display_settings_dof.h"
@@ -109,6 +111,8 @@ int main(int argc, char** argv) {
   RegisterStartUpForm("TAddItemDOF", InstallAddItemRulesDO, FreeAddItemRulesDO);
   InstallAllocateTeacherReplacementsUnit();
   InstallTeachersAbsentUnit();
+  InstallEmergencyTeacherAvailabilityUnit();
+  InstallAdjustTeacherLoadsUnit();
   RegisterStartUpForm(
       "TDPReplacementsF", [] { CreateDPReplacementsF(HomePageF); }, [] { FreeDPReplacementsF(); });
   RegisterStartUpForm(

@@ -6,6 +6,8 @@
 #include "daily/lists/the_numbers_fixture_test.h"
 #include "daily/model/daily_model_fixture_test.h"
 #include "platform/grid/adv_string_grid.h"
+#include "timetable/model/yard_duty_session_td.h"
+#include "timetable/model/yard_duty_td.h"
 #include "ui/frame/header_form.h"
 #include "ui/frame/task_routines.h"
 #include "ui/grid/grid_edit_modes.h"
@@ -36,6 +38,17 @@ protected:
     return cells;
   }
   QStringList Headings() const { return Row(0); }
+  // The teacher's Oval duty at lunch, after period 2; the lunch session is returned.
+  static TYardDutySessionTD* LunchOvalDuty(TTeacherTD* ATeacher) {
+    auto* oval = new TYardDutyAreaTD("Oval", "OV", "", 1, 1);
+    YardDutyAreaList()->Add(oval);
+    auto* lunch = new TYardDutySessionTD(PeriodList()->Item(1), false, 1, 1, "", "", "Lunch");
+    YardDutySessionList()->Add(lunch);
+    auto* duty = new TYardDutyTD(lunch, oval, 50, "");
+    duty->fTeacher = ATeacher;
+    YardDutyList()->Add(duty);
+    return lunch;
+  }
 
   TGridFormsForTests* fForms = nullptr;
   std::unique_ptr<TTheNumbersForTests> fNumbers;

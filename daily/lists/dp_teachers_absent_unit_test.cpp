@@ -25,13 +25,7 @@ protected:
     de = Teacher("DE");
     for (TTeacherTD* t : TeacherList()->Records()) t->fIncluded = true;
     Lesson(RollClass("7A"), "MA", al, {1});
-    auto* oval = new TYardDutyAreaTD("Oval", "OV", "", 1, 1);
-    YardDutyAreaList()->Add(oval);
-    auto* lunch = new TYardDutySessionTD(PeriodList()->Item(1), false, 1, 1, "", "", "Lunch");
-    YardDutySessionList()->Add(lunch);
-    auto* duty = new TYardDutyTD(lunch, oval, 50, "");
-    duty->fTeacher = al;
-    YardDutyList()->Add(duty);
+    TYardDutySessionTD* lunch = LunchOvalDuty(al);
     Build();
     y = PeriodYardDutyObjFromYardDutySessionObjInDAYList(lunch);
     course = new TAbsenceReasonDO("Course", "CO", "", true, 1);

@@ -142,7 +142,10 @@ TEST_F(DailyDisplayDispatch, PendingListsAreExactlyTheRoutinesNotWritten) {
                             "ListGRTeacherTimetablesNoChanges", "ListDREmergencyTeacherTimetables",
                             "ListDRReplacementTeachers", "ListDRBulletinMessageList", "ListDRRoomChanges",
                             "ListFileStatistics", "ListFileViewDO", "ListTeacherUnCountedRepsCycle",
-                            "ListDRPublishTimetables"}) {
+                            "ListDRPublishTimetables",
+                            "ListDRTeacherSummary", "ListDPRoomAvailability", "ListDPCancelLessons",
+                            "ListDPCancelYardDuties", "ListDPEmergencyTeacherAvailability",
+                            "ListDPGaugeTeacherRequirements", "ListDPAdjustTeacherLoads"}) {
     EXPECT_FALSE(pending.contains(built)) << built;
     EXPECT_NE(GridListRoutineDO(built), nullptr) << built;
   }

@@ -552,7 +552,7 @@ void ListDPAllocateTeacherReplacementsBtm(TAdvStringGrid* asg, int AOffset, bool
         asg->SetCells(s + 1, row, text);
         if (sessions[s]->GetYardDutySession()) asg->SetColors(s + 1, row, clCream);
         if (s == index) asg->SetColors(s + 1, row, clMoneyGreen);
-        if (!text.isEmpty()) AddBalloon(s + 1, row, teacher->TeacherStatusDOStr(true, sessions[s]));
+        if (balloons && !text.isEmpty()) AddBalloon(s + 1, row, teacher->TeacherStatusDOStr(true, sessions[s]));
       }
       asg->SetCells(colTeacher, row, TeacherText(teacher) + " (Emerg)");
       WriteStatistics(row, teacher->GetCode(), true, nullptr);
@@ -590,7 +590,8 @@ void ListDPAllocateTeacherReplacementsBtm(TAdvStringGrid* asg, int AOffset, bool
         colour = TAbsenceReasonDO::GetCounted(status->fAbsenceReason) ? clBlue : clAqua;
       if (colour != clWindow) asg->SetColors(s + 1, row, colour);
       if (!text.isEmpty()) {
-        AddBalloon(s + 1, row, teacher->TeacherStatusDOStr(true, true, true, session, status));
+        // The long text walks the teacher's classes: made only when balloons show.
+        if (balloons) AddBalloon(s + 1, row, teacher->TeacherStatusDOStr(true, true, true, session, status));
         if (sites) {
           const TRoomTD* room = status && status->fPrimaryClass
                                     ? status->fPrimaryClass->fClass->RoomFromPeriod(session->GetPeriod())

@@ -16,6 +16,7 @@
 #include "daily/model/activity_kinds_do.h"
 #include "daily/model/replacement_queries_do.h"
 #include "testing/scripted_responder.h"
+#include "ui/dialogs/name_pick_form.h"
 #include "timetable/model/yard_duty_session_td.h"
 
 namespace {
@@ -317,6 +318,35 @@ TEST_F(ReplacementGrids, ATeacherAtACalendarActivityIsRefusedWithTheActivityName
   ASSERT_EQ(Responder().Texts().size(), 1);
   EXPECT_EQ(Responder().Texts().first(), "The teacher is at the calendar activity " + trip->NameListFormat() +
                                           " during this period.");
+}
+
+TEST_F(ReplacementGrids, TheSelectListOffersEmergencyTeachersAndPutsTheBusyAfterASeparator) {
+  using namespace DPAllocateTeacherReplacementsUnit;
+  AbsentAllDay(al);
+  ListDPAllocateTeacherReplacementsTop(&top);
+  Click(TopRowOf("MA"));
+  QStringList offered;
+  int format = 0;
+  Responder().AnswerWith([&](const TModalRequest& request) {
+    auto& form = *static_cast<TNamePickF*>(request.form);
+    offered = form.Entries();
+    format = form.NameFormat();
+    form.cbNamePickClick(0);
+    return TModalReply{mrOk, false, {}};
+  });
+  SelectReplacement();
+  // Period 1: EM is available, DE is free; EX, AL (absent), BO (teaching) and CY (on leave) are not.
+  ASSERT_EQ(offered.size(), 7) << offered.join('|').toStdString();
+  EXPECT_EQ(offered.mid(0, 3), QStringList({em->NameFormat(format) + "  (Emergency) (Available)", de->NameFormat(format),
+                                            "   --- Not Available ---"}));
+  EXPECT_EQ(offered[3], ex->NameFormat(format) + "  (Emergency) (Not Available)");
+  EXPECT_EQ(offered[4], al->NameFormat(format) + "  (Absent own lesson)");
+  EXPECT_EQ(offered[5], bo->NameFormat(format) + "  (Own lesson)");
+  EXPECT_TRUE(offered[6].startsWith(cy->NameFormat(format) + "  (")) << offered[6].toStdString();
+  const TTeacherReplacementDO* taken = TeacherReplacementObjFromAbsentTeacherAndPeriodYardDutySession(al, P(1));
+  ASSERT_NE(taken, nullptr);
+  EXPECT_EQ(taken->fReplacementTeacher, em);
+  FreeNamePickF();
 }
 
 TEST_F(ReplacementGrids, SessionCaptionsCarryTheLoadOnlyWhenAsked) {

@@ -23,6 +23,9 @@
 #include "platform/grid/adv_string_grid.h"
 #include "platform/modal_service.h"
 #include "core/project.h"
+#include "daily/model/emergency_teacher_do.h"
+#include "daily/model/period_yard_duty_session_do.h"
+#include "daily/model/teacher_do.h"
 #include "timetable/model/band_td.h"
 #include "timetable/model/class_group_td.h"
 #include "timetable/model/class_name_td.h"
@@ -99,9 +102,48 @@ QStringList ColumnTexts(TAdvStringGrid* asg) {
   return texts;
 }
 
+// The current period or yard-duty session of the active day, none outside it.
+TPeriodYardDutySessionTD* CurrentDaySession() {
+  const TPeriodYardDutySessionDODAYList* day = PeriodYardDutySessionDAYList();
+  const int number = GetTheNumber(lnPeriodYardDutySessionDayDO);
+  return day && number >= 1 && number <= day->Count() ? day->Items(number - 1) : nullptr;
+}
+
+// The emergency teachers and teachers at the session: available ones first, each group in list order.
+QStringList FreeTeachersAndEmergency(int AFormat, int AAreaCode, bool ASorted) {
+  QStringList available, notAvailable;
+  TPeriodYardDutySessionTD* session = CurrentDaySession();
+  if (TEmergencyTeacherDOList* emergency = EmergencyTeacherList())
+    for (int k = 0; k < emergency->Count(); ++k) {
+      const TEmergencyTeacherDO* teacher = emergency->Item(k);
+      const QString name = teacher->NameFormat(AFormat);
+      const QString status = session ? teacher->NameListTeacherStatus(session).fStatusValue : QString();
+      if (status.isEmpty())
+        available << name + "  (Emergency)";
+      else if (status == QLatin1String("Available"))
+        available << name + "  (Emergency) (Available)";
+      else
+        notAvailable << name + "  (Emergency) (" + status + ")";
+    }
+  QString areaCode;
+  if (AAreaCode > 0 && YardDutyAreaList())
+    areaCode = TBaseName::CodeOf(YardDutyAreaList()->ObjectFromOrderNo(AAreaCode));
+  if (TTeacherTDList* teachers = TeacherList())
+    for (TTeacherTD* t : teachers->Records()) {
+      TTeacherDO* teacher = AsTeacherDO(t);
+      if (!teacher) continue;
+      const QString status = session ? teacher->StatusSetStrFromPeriodYardDutySession(session, areaCode) : QString();
+      if (status.isEmpty())
+        available << teacher->NameFormat(AFormat);
+      else
+        notAvailable << teacher->NameFormat(AFormat) + "  (" + status + ")";
+    }
+  if (!notAvailable.isEmpty() && !ASorted) available << kNotAvailableSeparator;
+  return available + notAvailable;
+}
+
 // Fills the combo; answers the entry to pre-select directly, empty for none.
 QString Fill(QComboBox* cb, TListType AKind, int AFormat, int AAreaCode, bool ASorted) {
-  (void)AAreaCode;
   QStringList entries;
   QString current;
   bool inUse = false;
@@ -213,6 +255,10 @@ QString Fill(QComboBox* cb, TListType AKind, int AFormat, int AAreaCode, bool AS
         if (TRoomTD* room = TheRoomTDObj()) current = room->NameFormat(AFormat);
       break;
     }
+    case ltTeacherAndEmergFreeDO:
+      entries = FreeTeachersAndEmergency(AFormat, AAreaCode, sorted);
+      if (TTeacherDO* teacher = TheTeacherDOObj()) current = teacher->NameFormat(AFormat);
+      break;
     default:
       if (TBaseNameList* list = BaseListListType(AKind)) list->FillCombobox(cb, AFormat), entries = ComboItemTexts(cb);
       break;
