@@ -14,6 +14,7 @@
 #include "exchange/export/export_td_text.h"
 #include "exchange/export/export_writer.h"
 #include "exchange/export/targets/apple_school_manager_export.h"
+#include "exchange/export/targets/class_membership_export.h"
 #include "exchange/export/targets/eminerva_millennium_export.h"
 #include "exchange/export/targets/learning_roster_export.h"
 #include "exchange/export/targets/markbook_smreports_export.h"
@@ -178,6 +179,11 @@ QHash<QString, TExporter>& Exporters() {
       {QStringLiteral("ExporteLockersStudywiz"), ExporteLockersStudywiz},
       {QStringLiteral("ExportGradeXpert"), ExportGradeXpert},
       {QStringLiteral("ExportVivoMiles"), ExportVivoMiles},
+      {QStringLiteral("ExportJacaranda"), ExportJacaranda},
+      {QStringLiteral("ExportAtomi"), ExportAtomi},
+      {QStringLiteral("ExportEdge"), ExportEdge},
+      {QStringLiteral("ExportCampionEducation"), ExportCampionEducation},
+      {QStringLiteral("ExportFaronicsInsight"), ExportFaronicsInsight},
   };
   return exporters;
 }

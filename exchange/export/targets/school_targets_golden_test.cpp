@@ -123,6 +123,20 @@ TEST_F(SchoolTargets, EveryKindWritesItsFilesByteForByteAndTheSameTwice) {
       {ftStudywiz, none},
       {ftGradeXpert, none},
       {ftVivoMiles, none},
+      {ftJacaranda, [] { Responder().AnswerInput(QStringLiteral("Green School Kew")); }},
+      {ftAtomi, none},
+      {ftEdge,
+       [] {
+         Responder().AnswerInput(QStringLiteral("KHS"));
+         Responder().AnswerInput(QStringLiteral("1/2/2026"));
+         Responder().AnswerInput(QStringLiteral("30/6/2026"));
+       }},
+      {ftCampionEducation,
+       [] {
+         Responder().AnswerInput(QStringLiteral("1/1/2026"));
+         Responder().AnswerInput(QStringLiteral("31/12/2026"));
+       }},
+      {ftFaronicsInsight, none},
       {ftVASS,
        [this] {
          for (TClassNameTD* className : ClassNameList()->Records())

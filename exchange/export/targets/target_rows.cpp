@@ -45,3 +45,11 @@ QString RawRow(const QStringList& AFields) {
   }
   return fields.join(QLatin1Char(','));
 }
+
+QString TypedFileName(const QString& ATyped) {
+  QString name = ATyped;
+  name.remove(QLatin1Char('/')).remove(QLatin1Char('\\')).remove(QLatin1Char(':'));
+  while (name.contains(QStringLiteral(".."))) name.replace(QStringLiteral(".."), QStringLiteral("."));
+  name = name.trimmed();
+  return name == u"." ? QString() : name;
+}

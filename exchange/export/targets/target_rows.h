@@ -8,6 +8,10 @@
 class TBaseName;
 class TExportLines;
 
+// A name the user typed as the name of a file in the export folder: separators and ".." taken out;
+// empty when nothing is left.
+QString TypedFileName(const QString& ATyped);
+
 // Replaces the file of that name in the export folder.
 void WriteExportFile(const TExportLines& ALines, const QString& AName, bool AUtf8 = false);
 

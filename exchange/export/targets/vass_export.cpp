@@ -50,8 +50,7 @@ int CandidateLine(const QStringList& ALines, const TProgramRow& ARow) {
 QString VASSFileName(const QString& ATyped) {
   QString name = ATyped;
   if (!name.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive)) name = name.remove(QLatin1Char('.')) + QStringLiteral(".txt");
-  name.remove(QLatin1Char('/')).remove(QLatin1Char('\\')).remove(QLatin1Char(':'));
-  while (name.contains(QStringLiteral(".."))) name.replace(QStringLiteral(".."), QStringLiteral("."));
+  name = TypedFileName(name);
   const QString base = name.left(name.size() - 4).trimmed();
   return base.isEmpty() || base == u"." ? QString() : name;
 }
