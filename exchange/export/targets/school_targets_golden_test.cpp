@@ -6,7 +6,12 @@
 #include <functional>
 
 #include "exchange/export/export_fixture_test.h"
+#include "core/messages.h"
+#include "exchange/export/targets/target_rows.h"
+#include "exchange/export/targets/timetable_message_export.h"
+#include "exchange/export/targets/vass_export.h"
 #include "platform/registry.h"
+#include "platform/xml/xml_document.h"
 #include "testing/scripted_responder.h"
 #include "testing/source_files.h"
 
@@ -163,4 +168,117 @@ TEST_F(SchoolTargets, EveryKindWritesItsFilesByteForByteAndTheSameTwice) {
     c.After();
     EXPECT_EQ(Responder().PendingAnswers(), 0) << ExportKind(c.Kind).Name;
   }
+}
+
+// A teacher code with "&" and a room with "ç" load back from the message as they stand; the file holds
+// Latin-1 letters as bytes and the others as character references.
+TEST_F(SchoolTargets, TheTimetableMessageKeepsEveryCharacterAndLoadsAgain) {
+  fBrown->SetCode(QStringLiteral("A&B"));
+  fSalle->SetName(QStringLiteral("Garçon"));
+  ASSERT_TRUE(Dispatch(ftCivica)) << ExportFailure.toStdString();
+  const QByteArray bytes = Bytes(fFolder + "/RM IntegrisG2.xml");
+  EXPECT_TRUE(bytes.startsWith("<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>"));
+  EXPECT_TRUE(bytes.contains("<Description>Gar\xE7on</Description>"));
+  EXPECT_TRUE(bytes.contains("RefId=\"A&amp;B\""));
+  EXPECT_TRUE(bytes.contains("Wa&#322;&#281;sa"));
+  TXMLDocument message;
+  TXMLError error;
+  ASSERT_TRUE(message.LoadFromBytes(bytes, &error)) << error.Text().toStdString();
+  const TXMLNode basic = message.DocumentElement().ChildNode("BasicData");
+  EXPECT_EQ(basic.ChildNode("TTTeacherList").Item("TTTeacher", 0).ChildText("Code"), QStringLiteral("A&B"));
+  EXPECT_EQ(basic.ChildNode("TTRoomList").Item("TTRoom", 0).ChildText("Description"), QStringLiteral("Garçon"));
+  EXPECT_EQ(message.DocumentElement().ChildNode("Schedule").ChildNode("LessonList").Item("Lesson", 0)
+                .ChildNode("TeacherList").ChildText("TTTeacherRefId"),
+            QStringLiteral("A&B"));
+  EXPECT_EQ(DayIdentifier(9), QStringLiteral("DY09"));
+  EXPECT_EQ(DayIdentifier(12), QStringLiteral("DY12"));
+}
+
+// A yard-duty area on a site the timetable does not have: the export goes on, the area is named in the
+// notes and its campus code is left empty.
+TEST_F(SchoolTargets, SimonLeavesTheCampusOfAnUnknownSiteEmptyAndSaysWhere) {
+  fArea->fSiteNo = 7;
+  Responder().AnswerInput(QStringLiteral("2"));
+  Responder().AnswerInput(QStringLiteral("NORTH"));
+  Responder().AnswerInput(QStringLiteral("SOUTH"));
+  ASSERT_TRUE(Dispatch(ftSIMON)) << ExportFailure.toStdString();
+  EXPECT_EQ(Bytes(fFolder + "/YardDuty.txt"), QByteArray("1,Lunch,Boisko Bia?e,NG,\r\n1,Lunch,Boisko Bia?e,,\r\n"));
+  ASSERT_TRUE(slNotes);
+  EXPECT_TRUE(slNotes->join('\n').contains("Yard duty area BB has site 7")) << slNotes->join('\n').toStdString();
+  EXPECT_TRUE(QFile::exists(fFolder + "/StudentSubjectChoices[Sem2].txt"));
+  EXPECT_TRUE(Bytes(fFolder + "/Timetable.txt").contains(",LB,NG,SOUTH\r\n"));
+  // Cancelling the semester ends the export before anything is written.
+  ExportFolder = TestEnvironment::NewTempFolder();
+  Responder().AnswerInputCancel();
+  EXPECT_FALSE(Dispatch(ftSIMON));
+  EXPECT_TRUE(Listing(ExportFolder).isEmpty());
+}
+
+// Typed file names stay inside the export folder; one that names nothing is refused.
+TEST_F(SchoolTargets, TypedFileNamesStayInTheExportFolder) {
+  const struct {
+    const char* Typed;
+    const char* Vass;
+  } cases[] = {
+      {"Programs.2024", "Programs2024.txt"}, {"PROGRAMS.TXT", "PROGRAMS.TXT"}, {"../../up", "up.txt"},
+      {"a\\..\\..\\b.txt", "a.b.txt"},        {"/", ""},                       {"..txt", "txt.txt"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(VASSFileName(QString::fromUtf8(c.Typed)), QString::fromUtf8(c.Vass)) << c.Typed;
+  EXPECT_EQ(TypedFileName(QStringLiteral("../Kew/School")), QStringLiteral("KewSchool"));
+
+  // An empty Jacaranda name writes no ".csv".
+  Responder().AnswerInput(QString());
+  Responder().Answer(mrOk);
+  EXPECT_FALSE(Dispatch(ftJacaranda));
+  EXPECT_TRUE(Responder().LastText().contains("names no file"));
+  EXPECT_TRUE(Listing(fFolder).isEmpty());
+}
+
+// The candidate file: none chosen writes nothing and succeeds; one that cannot be read is a message.
+TEST_F(SchoolTargets, VassWithoutAReadableCandidateFileWritesNothing) {
+  VASSCandidateFile = fFolder + "/missing.vass";
+  Responder().AnswerInput(QStringLiteral("12345"));
+  Responder().AnswerInput(QStringLiteral("Programs.txt"));
+  Responder().Answer(mrOk);
+  EXPECT_FALSE(Dispatch(ftVASS));
+  EXPECT_TRUE(Responder().LastText().startsWith("The candidate number file ")) << Responder().LastText().toStdString();
+  EXPECT_TRUE(Listing(fFolder).isEmpty());
+  VASSCandidateFile.clear();
+
+  Responder().AnswerInput(QStringLiteral("12345"));
+  Responder().AnswerInputCancel();
+  Responder().Answer(mrOk);
+  EXPECT_FALSE(Dispatch(ftVASS));
+  EXPECT_EQ(Responder().LastText(), "You must enter the SVCAA School Code and File Name to create export file.");
+}
+
+// Dates are checked: Campion asks again until the text is a date; a cancelled Apple location id says why
+// and the export counts as failed.
+TEST_F(SchoolTargets, PromptsCheckTheirAnswersAndCancelFails) {
+  Responder().AnswerInput(QStringLiteral("next term"));
+  Responder().Answer(mrOk);
+  Responder().AnswerInput(QStringLiteral("3/2/2026"));
+  Responder().AnswerInputCancel();
+  EXPECT_FALSE(Dispatch(ftCampionEducation));
+  EXPECT_EQ(Responder().Texts(), QStringList({"Start Date", "Enter a valid date.", "Start Date", "End Date"}));
+  EXPECT_FALSE(QFile::exists(fFolder + "/CampionTimetableDatabaseStructure1.csv"));
+
+  Responder().AnswerInputCancel();
+  Responder().Answer(mrOk);
+  EXPECT_FALSE(Dispatch(ftAppleSchoolManager));
+  EXPECT_EQ(Responder().LastText(), "You must confirm the location_id to proceed creating the export files.");
+  EXPECT_FALSE(QFile::exists(fFolder + "/classes.csv"));
+  // The id entered once is offered the next time.
+  Responder().AnswerInput(QStringLiteral("LOC-9"));
+  ASSERT_TRUE(Dispatch(ftAppleSchoolManager));
+  QString offered;
+  Responder().AnswerWith([&](const TModalRequest& ARequest) {
+    offered = ARequest.inputValue;
+    TModalReply reply;
+    reply.modalResult = mrOk;
+    reply.inputValue = ARequest.inputValue;
+    return reply;
+  });
+  ASSERT_TRUE(Dispatch(ftAppleSchoolManager));
+  EXPECT_EQ(offered, QStringLiteral("LOC-9"));
 }

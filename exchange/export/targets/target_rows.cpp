@@ -50,6 +50,6 @@ QString TypedFileName(const QString& ATyped) {
   QString name = ATyped;
   name.remove(QLatin1Char('/')).remove(QLatin1Char('\\')).remove(QLatin1Char(':'));
   while (name.contains(QStringLiteral(".."))) name.replace(QStringLiteral(".."), QStringLiteral("."));
-  name = name.trimmed();
-  return name == u"." ? QString() : name;
+  while (name.startsWith(QLatin1Char('.'))) name.remove(0, 1);
+  return name.trimmed();
 }

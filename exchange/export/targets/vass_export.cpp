@@ -48,11 +48,9 @@ int CandidateLine(const QStringList& ALines, const TProgramRow& ARow) {
 }  // namespace
 
 QString VASSFileName(const QString& ATyped) {
-  QString name = ATyped;
+  QString name = TypedFileName(ATyped);
   if (!name.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive)) name = name.remove(QLatin1Char('.')) + QStringLiteral(".txt");
-  name = TypedFileName(name);
-  const QString base = name.left(name.size() - 4).trimmed();
-  return base.isEmpty() || base == u"." ? QString() : name;
+  return name.chopped(4).trimmed().isEmpty() ? QString() : name;
 }
 
 bool ExportVASS(bool, int) {

@@ -1,14 +1,19 @@
 // The sample school exported as the user exports it: the aSchool set and Meeting.txt read back with the
 // strict CSV reader, quick export of the stored kind, and the LISS kinds handed to Brackwell.
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 
 #include "core/csv.h"
 #include "core/system_services.h"
 #include "exchange/export/export_kinds.h"
 #include "exchange/export/export_unit.h"
+#include "exchange/export/wizard_export_form.h"
+#include "exchange/export/wizard_frame.h"
 #include "files/xml/timetable/sample_task_fixture_test.h"
 #include "platform/special_folders.h"
+#include "platform/xml/xml_document.h"
 #include "testing/scripted_responder.h"
 #include "timetable/model/class_group_td.h"
 #include "timetable/model/class_name_td.h"
@@ -17,6 +22,7 @@
 #include "timetable/model/meeting_td.h"
 #include "timetable/model/methods_period_lookups_td.h"
 #include "timetable/model/period_td.h"
+#include "timetable/model/room_td.h"
 #include "timetable/model/student_period_classes_td.h"
 #include "timetable/model/student_td.h"
 #include "timetable/model/teacher_td.h"
@@ -165,4 +171,50 @@ TEST_F(ExportTask, TheStudentPeriodLookupAnswersAsTheModelDoes) {
     }
   }
   EXPECT_GT(found, 0);
+}
+
+// "Civica" chosen in the timetable export wizard writes one timetable message that loads again and lists
+// every teacher, room and class name of the sample.
+TEST_F(ExportTask, TheCivicaMessageFromTheWizardListsEveryTeacherRoomAndClass) {
+  RegCore->fDefaultExportFolder = fFolder;
+  CreateWizardF(nullptr);
+  CreateWizardExportF(WizardF);
+  Responder().AnswerWith([&](const TModalRequest&) {
+    QComboBox* list = WizardExportF->cbFTypeExport;
+    list->setCurrentIndex(list->findText("Civica"));
+    WizardExportF->SpecifyFileTypeExport();
+    WizardF->BtnNext->click();
+    WizardF->BtnNext->click();  // Export
+    TModalReply reply;
+    reply.modalResult = mrCancel;
+    return reply;
+  });
+  AnswerEverything(12);
+  WizardShow(wtTDExport, 0);
+  FreeWizardF();
+  EXPECT_TRUE(Responder().Texts().contains("Export completed. Close Wizard?")) << Responder().Texts().join('\n').toStdString();
+  Responder().Reset();  // the answers the run did not need
+
+  TXMLDocument message;
+  TXMLError error;
+  ASSERT_TRUE(message.LoadFromFile(fFolder + "/RM IntegrisG2.xml", &error)) << error.Text().toStdString();
+  const TXMLNode basic = message.DocumentElement().ChildNode("BasicData");
+  const auto refIds = [](const TXMLNode& AList, const char* AItem) {
+    QStringList ids;
+    for (const TXMLNode item : AList.Items(AItem)) ids << item.Attribute("RefId");
+    return ids;
+  };
+  QStringList teachers, rooms, classNames;
+  for (TTeacherTD* teacher : TeacherList()->Records()) teachers << teacher->GetCode();
+  for (TRoomTD* room : RoomList()->Records()) rooms << room->GetCode();
+  for (TClassGroupTD* classGroup : ClassGroupList()->Records())
+    for (TClassTD* aClass : *classGroup->GetListClasses())
+      if (aClass->GetClassName() && !classNames.contains(aClass->GetClassName()->GetCode(), Qt::CaseInsensitive))
+        classNames << aClass->GetClassName()->GetCode();
+  ASSERT_FALSE(teachers.isEmpty() || rooms.isEmpty() || classNames.isEmpty());
+  EXPECT_EQ(refIds(basic.ChildNode("TTTeacherList"), "TTTeacher"), teachers + QStringList{"n/s"});
+  EXPECT_EQ(refIds(basic.ChildNode("TTRoomList"), "TTRoom"), rooms + QStringList{"n/s"});
+  EXPECT_EQ(refIds(message.DocumentElement().ChildNode("Curriculum").ChildNode("TeachingGroupList"), "TeachingGroup"),
+            classNames);
+  EXPECT_GT(message.DocumentElement().ChildNode("Schedule").ChildNode("LessonList").ItemCount("Lesson"), 0);
 }
