@@ -24,16 +24,10 @@ namespace {
 
 const QString kSettingsKey = QStringLiteral("\\Software\\Marlowick\\Kestrane\\Settings");
 
-// One student's board-coded class: the twelve pipe-separated fields.
-struct TProgramRow {
-  QString StudentCode, Family, First, Middle;
-  QStringList Tail;  // fields 8 to 12
-};
-
 QString Field(const QString& ALine, int ANo) { return strCharType(strCharType(ALine, Pipe, true, ANo - 1), Pipe, false, 1); }
 
 // The candidate line of the student: by code in the second field, else by the names; none gives -1.
-int CandidateLine(const QStringList& ALines, const TProgramRow& ARow) {
+int CandidateLine(const QStringList& ALines, const TVASSProgram& ARow) {
   for (int i = 1; i < ALines.size(); ++i) {
     const QString& line = ALines.at(i);
     const QString second = line.count(QLatin1Char('|')) >= 2 ? Field(line, 2) : QString();
@@ -46,6 +40,18 @@ int CandidateLine(const QStringList& ALines, const TProgramRow& ARow) {
 }
 
 }  // namespace
+
+QStringList VASSCandidateLines(const QByteArray& AFile) {
+  return Platform::DecodeWindows1252(AFile).split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
+}
+
+QString VASSOutputLine(const QStringList& ACandidates, const QString& ASchool, const TVASSProgram& AProgram) {
+  const int found = CandidateLine(ACandidates, AProgram);
+  if (found < 0) return QString();
+  const QString& line = ACandidates.at(found);
+  const QString candidate = line.count(QLatin1Char('|')) >= 5 ? strCharType(line, Pipe, false, 5) : line;
+  return QLatin1Char('|') + ASchool + QLatin1Char('|') + candidate + QLatin1Char('|') + AProgram.Tail.join(QLatin1Char('|'));
+}
 
 QString VASSFileName(const QString& ATyped) {
   QString name = TypedFileName(ATyped);
@@ -89,16 +95,16 @@ bool ExportVASS(bool, int) {
              QStringLiteral(" could not be read, so no VASS file was written."));
     return false;
   }
-  const QStringList lines = Platform::DecodeWindows1252(candidates.readAll()).split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
+  const QStringList lines = VASSCandidateLines(candidates.readAll());
   reg.WriteString(QStringLiteral("VASS VCAA Code"), school);
   reg.WriteString(QStringLiteral("VASS File"), fileName);
 
-  QList<TProgramRow> programs;
+  QList<TVASSProgram> programs;
   TRowSet taken;
   ForEachEnrolment([&](TStudentTD* AStudent, TClassTD* AClass) {
     const TClassNameTD* className = AClass->GetClassName();
     if (!className || className->fBOSClassCode.isEmpty()) return;
-    TProgramRow row{AStudent->GetCode(), AStudent->GetFamilyName(), AStudent->GetFirstName(), AStudent->GetMiddleName(),
+    TVASSProgram row{AStudent->GetCode(), AStudent->GetFamilyName(), AStudent->GetFirstName(), AStudent->GetMiddleName(),
                     {className->fBOSClassCode, className->fBOSCode2, QString(), school, className->fBOSCode3}};
     const QString whole = QStringList{QString(), school, QString(), row.StudentCode, row.Family, row.First, row.Middle}.join(
                               QLatin1Char('|')) + QLatin1Char('|') + row.Tail.join(QLatin1Char('|'));
@@ -106,12 +112,9 @@ bool ExportVASS(bool, int) {
   });
 
   TExportLines output;
-  for (const TProgramRow& row : programs) {
-    const int found = CandidateLine(lines, row);
-    if (found < 0) continue;
-    const QString& line = lines.at(found);
-    const QString candidate = line.count(QLatin1Char('|')) >= 5 ? strCharType(line, Pipe, false, 5) : line;
-    output.AddLiteral(QLatin1Char('|') + school + QLatin1Char('|') + candidate + QLatin1Char('|') + row.Tail.join(QLatin1Char('|')));
+  for (const TVASSProgram& row : programs) {
+    const QString line = VASSOutputLine(lines, school, row);
+    if (!line.isEmpty()) output.AddLiteral(line);
   }
   WriteExportFile(output, fileName);
   return true;
