@@ -12,6 +12,7 @@
 #include "exchange/export/targets/vass_export.h"
 #include "platform/registry.h"
 #include "platform/xml/xml_document.h"
+#include "timetable/model/methods_period_lookups_td.h"
 #include "testing/scripted_responder.h"
 #include "testing/source_files.h"
 
@@ -281,4 +282,15 @@ TEST_F(SchoolTargets, PromptsCheckTheirAnswersAndCancelFails) {
   });
   ASSERT_TRUE(Dispatch(ftAppleSchoolManager));
   EXPECT_EQ(offered, QStringLiteral("LOC-9"));
+}
+
+// The export's look-up of a student's classes at a period answers as the model's own.
+TEST_F(SchoolTargets, TheStudentPeriodLookupAnswersAsTheModelDoes) {
+  fC3->ListClassNameEditsAdd(fPeriod[5], ClassNameList()->Item(1), "");
+  const TStudentPeriodClassLists lookUp;
+  for (TStudentTD* student : StudentList()->Records())
+    for (TPeriodTD* period : PeriodList()->Records())
+      for (const bool clashes : {false, true})
+        EXPECT_EQ(lookUp.Of(student, period, clashes), ClassListFromStudentAndPeriod(student, period, clashes))
+            << student->GetCode().toStdString() << ' ' << period->GetOrderNo();
 }

@@ -19,7 +19,6 @@
 #include "timetable/model/day_td.h"
 #include "timetable/model/group_list_td.h"
 #include "timetable/model/meeting_td.h"
-#include "timetable/model/methods_period_lookups_td.h"
 #include "timetable/model/misc_td.h"
 #include "timetable/model/period_records_td.h"
 #include "timetable/model/period_td.h"
@@ -203,10 +202,11 @@ bool ExportSIMON(bool, int) {
 bool ExportXunoSuite(bool, int) {
   const bool sites = TMiscTD::NoSitesOf(GetMiscTD()) >= 2;
   TExportLines lessons(true, 0, TCommaRule::Rfc4180);
+  const TStudentPeriodClassLists lookUp;
   for (TStudentTD* student : StudentList()->Records())
     for (TPeriodTD* period : PeriodList()->Records()) {
       bool closed = false;
-      for (TClassTD* aClass : ClassListFromStudentAndPeriod(student, period, true)) {
+      for (TClassTD* aClass : lookUp.Of(student, period, true)) {
         TClassNameTD* className = aClass->ClassNameFromPeriod(period);
         if (!student->IfClassAssigned(aClass, className) || closed) continue;
         const TRoomTD* room = RealRoom(aClass->RoomFromPeriod(period));

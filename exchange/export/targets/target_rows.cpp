@@ -5,6 +5,12 @@
 #include "core/base_name.h"
 #include "exchange/export/export_unit.h"
 #include "exchange/export/export_writer.h"
+#include "timetable/model/class_group_td.h"
+#include "timetable/model/class_td.h"
+#include "timetable/model/group_list_td.h"
+#include "timetable/model/group_td.h"
+#include "timetable/model/period_records_td.h"
+#include "timetable/model/student_td.h"
 
 QString CodeText(const TBaseName* ARecord) { return TBaseName::CodeOf(ARecord); }
 
@@ -52,4 +58,33 @@ QString TypedFileName(const QString& ATyped) {
   while (name.contains(QStringLiteral(".."))) name.replace(QStringLiteral(".."), QStringLiteral("."));
   while (name.startsWith(QLatin1Char('.'))) name.remove(0, 1);
   return name.trimmed();
+}
+
+TStudentPeriodClassLists::TStudentPeriodClassLists() {
+  for (TGroupTD* group : GroupList()->Records())
+    for (int i = 0; i < group->_ListPeriodsAllocated.Count(); ++i) {
+      QList<TGroupTD*>& groups = fGroups[group->_ListPeriodsAllocated.Items(i)->GetPeriod()];
+      if (groups.isEmpty() || groups.last() != group) groups << group;
+    }
+}
+
+QList<TClassTD*> TStudentPeriodClassLists::Of(TStudentTD* AStudent, const TPeriodTD* APeriod, bool AIncludeClashes) const {
+  QList<TClassTD*> result;
+  if (!AStudent || !APeriod) return result;
+  for (TClassTD* aClass : AStudent->GetListClasses()) {
+    const TClassGroupTD* classGroup = aClass->GetClassGroup();
+    const TGroupTD* group = classGroup ? classGroup->GetGroup() : nullptr;
+    if (!group || !group->IfPeriodAllocated(APeriod)) continue;
+    if (aClass->ClassNameFromPeriod(APeriod) == aClass->GetClassName()) {
+      result.append(aClass);
+      if (!AIncludeClashes) return result;
+    }
+  }
+  for (TGroupTD* group : fGroups.value(APeriod))
+    for (TClassTD* aClass : group->GetListClasses()) {
+      if (result.contains(aClass) || !AStudent->IfClassAssigned(aClass, aClass->ClassNameFromPeriod(APeriod))) continue;
+      result.append(aClass);
+      if (!AIncludeClashes) break;
+    }
+  return result;
 }

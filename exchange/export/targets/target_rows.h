@@ -1,16 +1,33 @@
 #pragma once
 // Small pieces the school-system targets share: a record's code and name as export text, and a set that
 // makes rows distinct in a file or per student without scanning the rows already taken.
+#include <QHash>
+#include <QList>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 
 class TBaseName;
+class TClassTD;
+class TGroupTD;
+class TPeriodTD;
+class TStudentTD;
 class TExportLines;
 
 // A name the user typed as the name of a file in the export folder: separators and ".." taken out;
 // empty when nothing is left.
 QString TypedFileName(const QString& ATyped);
+
+// The classes of a student at a period as the model's look-up of them finds them, with the groups
+// allocated at each period found once for the whole export.
+class TStudentPeriodClassLists {
+public:
+  TStudentPeriodClassLists();
+  QList<TClassTD*> Of(TStudentTD* AStudent, const TPeriodTD* APeriod, bool AIncludeClashes) const;
+
+private:
+  QHash<const TPeriodTD*, QList<TGroupTD*>> fGroups;
+};
 
 // Replaces the file of that name in the export folder.
 void WriteExportFile(const TExportLines& ALines, const QString& AName, bool AUtf8 = false);

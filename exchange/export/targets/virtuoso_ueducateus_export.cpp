@@ -8,7 +8,6 @@
 #include "timetable/model/class_name_td.h"
 #include "timetable/model/class_td.h"
 #include "timetable/model/day_td.h"
-#include "timetable/model/methods_period_lookups_td.h"
 #include "timetable/model/period_td.h"
 #include "timetable/model/roll_class_td.h"
 #include "timetable/model/room_td.h"
@@ -87,9 +86,10 @@ bool ExportuEducateUs() {
                 QStringLiteral("Timetable Details.csv"));
 
   TRawRows students;
+  const TStudentPeriodClassLists lookUp;
   for (TStudentTD* student : StudentList()->Records())
     for (TPeriodTD* period : PeriodList()->Records())
-      for (TClassTD* aClass : ClassListFromStudentAndPeriod(student, period, false)) {
+      for (TClassTD* aClass : lookUp.Of(student, period, false)) {
         const TClassNameTD* className = aClass->GetClassName();
         students.Add(QStringList{student->GetCode(), TStudentSet::NameOf(student->GetRollClassSet()), CodeText(className),
                                  NameText(className), CodeText(RollClassOfClass(aClass)), CodeText(aClass->GetRoom()),
