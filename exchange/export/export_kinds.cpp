@@ -108,7 +108,7 @@ const QList<TExportKind>& ExportKinds() {
     {ftEngage, "ftEngage", {{u"Engage"_s, mTD}}, "ExportEngage", nullptr, nullptr, TArgs::Fixed, false, 0, false, TAnswer::Run},
     {ftEngageYD, "ftEngageYD", {{u"EngageYD"_s, mTD}}, "ExportEngageYD", nullptr, nullptr, TArgs::Fixed, false, 0, false, TAnswer::Run},
     {ftSEQTA, "ftSEQTA", {{u"SEQTA"_s, mTD}}, "ExportSEQTA", nullptr, nullptr, TArgs::Fixed, false, 0, false, TAnswer::Run},
-    {ftAppleSchoolManager, "ftAppleSchoolManager", {{u"Apple School Manager"_s, mTD}}, "ExportAppleSchoolManager", nullptr, nullptr, TArgs::Fixed, false, 0, false, TAnswer::Run},
+    {ftAppleSchoolManager, "ftAppleSchoolManager", {{u"Apple School Manager"_s, mTD}}, "ExportAppleSchoolManager", nullptr, nullptr, TArgs::Fixed, false, 0, true, TAnswer::Run},
     {ftEducationPerfect, "ftEducationPerfect", {{u"Education Perfect"_s, mTD}}, "ExportEducationPerfect", nullptr, nullptr, TArgs::Fixed, true, 0, false, TAnswer::Run},
     {ftMicroSoftTeamsForEducation, "ftMicroSoftTeamsForEducation", {{u"Microsoft Teams for Education"_s, mTD}}, "MSExport", nullptr, nullptr, TArgs::Fixed, true, 0, false, TAnswer::Run},
     {ftCampionEducation, "ftCampionEducation", {{u"Campion Education"_s, mTD}}, "ExportCampionEducation", nullptr, nullptr, TArgs::Fixed, true, 0, true, TAnswer::Run},

@@ -1,5 +1,6 @@
 #include "exchange/export/export_unit.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QUuid>
@@ -13,22 +14,39 @@
 #include "exchange/export/export_td_text.h"
 #include "exchange/export/export_writer.h"
 #include "exchange/export/targets/accelerus_export.h"
+#include "exchange/export/targets/apple_school_manager_export.h"
 #include "exchange/export/targets/cesa_export.h"
+#include "exchange/export/targets/class_membership_export.h"
 #include "exchange/export/targets/deltalink_denbigh_export.h"
 #include "exchange/export/targets/edumate_export.h"
+#include "exchange/export/targets/eminerva_millennium_export.h"
 #include "exchange/export/targets/eworkspace_export.h"
 #include "exchange/export/targets/human_edge_export.h"
 #include "exchange/export/targets/isams_pass_seemis_export.h"
+#include "exchange/export/targets/learning_app_roster_export.h"
 #include "exchange/export/targets/learning_platform_export.h"
+#include "exchange/export/targets/learning_roster_export.h"
 #include "exchange/export/targets/managebac_export.h"
+#include "exchange/export/targets/markbook_smreports_export.h"
+#include "exchange/export/targets/parent_reporting_export.h"
 #include "exchange/export/targets/planner_export.h"
+#include "exchange/export/targets/quad_schoolpro_maze_export.h"
+#include "exchange/export/targets/quilt_selection_export.h"
+#include "exchange/export/targets/reporting_export.h"
+#include "exchange/export/targets/reportmaker_masterfile_export.h"
 #include "exchange/export/targets/roster_export.h"
 #include "exchange/export/targets/seqta_export.h"
+#include "exchange/export/targets/simon_xuno_export.h"
 #include "exchange/export/targets/synergetic_export.h"
-#include "exchange/export/targets/quilt_selection_export.h"
+#include "exchange/export/targets/timetable_feed_export.h"
+#include "exchange/export/targets/timetable_message_export.h"
+#include "exchange/export/targets/vass_export.h"
+#include "exchange/export/targets/virtuoso_ueducateus_export.h"
 #include "exchange/export/wizard_frame.h"
 #include "exchange/publish/export_data_check.h"
+#include "platform/file_version.h"
 #include "platform/modal_service.h"
+#include "platform/registry.h"
 #include "timetable/model/reg_t.h"
 #include "timetable/model/student_td.h"
 
@@ -104,6 +122,22 @@ QString ExportNewGuid() {
   return QUuid::createUuid().toString();
 }
 
+QDateTime ExportNow() { return ExportHooks().Now ? ExportHooks().Now() : QDateTime::currentDateTime(); }
+
+QString ExportProgramVersion() {
+  if (ExportHooks().ProgramVersion) return ExportHooks().ProgramVersion();
+  int parts[4] = {0, 0, 0, 0};
+  if (!Platform::ExecutableFileVersion(QCoreApplication::applicationFilePath(), parts)) return QStringLiteral("Unknown");
+  return QStringLiteral("%1.%2.%3.%4").arg(parts[0]).arg(parts[1]).arg(parts[2]).arg(parts[3]);
+}
+
+QString ExportSchoolName() {
+  TRegistry reg;
+  return reg.OpenKeyReadOnly(QStringLiteral("\\Software\\Marlowick\\Kestrane\\Settings"))
+             ? reg.ReadString(QStringLiteral("School Name"))
+             : QString();
+}
+
 QHash<QString, TExporter>& Exporters() {
   static QHash<QString, TExporter> exporters = {
       {QStringLiteral("ExportNStudTTtxt"),
@@ -157,6 +191,49 @@ QHash<QString, TExporter>& Exporters() {
          ExportEdumate();
          return true;
        }},
+      {QStringLiteral("ExportEMinerva"), ExportEMinerva},
+      {QStringLiteral("ExportMillennium"), ExportMillennium},
+      {QStringLiteral("ExportLearningPoint"), ExportLearningPoint},
+      {QStringLiteral("ExportVirtuoso"), [](bool, int) { return ExportVirtuoso(); }},
+      {QStringLiteral("ExportuEducateUs"), [](bool, int) { return ExportuEducateUs(); }},
+      {QStringLiteral("ExportEdrolo"), ExportEdrolo},
+      {QStringLiteral("ExportSPA"), ExportSPA},
+      {QStringLiteral("ExportLiteratu"), ExportLiteratu},
+      {QStringLiteral("ExportEducationPerfect"), ExportEducationPerfect},
+      {QStringLiteral("ExportPivotProfessionalLearning"), ExportPivotProfessionalLearning},
+      {QStringLiteral("ExportAppleSchoolManager"), ExportAppleSchoolManager},
+      {QStringLiteral("ExportMyExtras"), ExportMyExtras},
+      {QStringLiteral("ExportSchoolEdge"), ExportSchoolEdge},
+      {QStringLiteral("ExportRoomBookingSystem"), ExportRoomBookingSystem},
+      {QStringLiteral("ExportEngage"), ExportEngage},
+      {QStringLiteral("ExportEngageYD"), ExportEngageYD},
+      {QStringLiteral("ExportReportCard"), ExportReportCard},
+      {QStringLiteral("ExportSTAR"), ExportSTAR},
+      {QStringLiteral("ExportSwift"), ExportSwift},
+      {QStringLiteral("ExportSIMON"), ExportSIMON},
+      {QStringLiteral("ExportXunoSuite"), ExportXunoSuite},
+      {QStringLiteral("ExportVASS"), ExportVASS},
+      {QStringLiteral("ExportRMIntegrisG2"), ExportRMIntegrisG2},
+      {QStringLiteral("ExportMarkbook"), ExportMarkbook},
+      {QStringLiteral("ExportSMReports"), ExportSMReports},
+      {QStringLiteral("ExportQuad"), ExportQuad},
+      {QStringLiteral("ExportSchoolPro"), ExportSchoolPro},
+      {QStringLiteral("ExportMAZE"), ExportMAZE},
+      {QStringLiteral("ExportReportMaker"), ExportReportMaker},
+      {QStringLiteral("ExportMasterFile"), ExportMasterFile},
+      {QStringLiteral("ExportLMBR"), ExportLMBR},
+      {QStringLiteral("ExportReportCard3"), ExportReportCard3},
+      {QStringLiteral("ExportParentTeacherOnLine"), ExportParentTeacherOnLine},
+      {QStringLiteral("ExportParentPaperWork"), ExportParentPaperWork},
+      {QStringLiteral("ExportClassMate"), ExportClassMate},
+      {QStringLiteral("ExporteLockersStudywiz"), ExporteLockersStudywiz},
+      {QStringLiteral("ExportGradeXpert"), ExportGradeXpert},
+      {QStringLiteral("ExportVivoMiles"), ExportVivoMiles},
+      {QStringLiteral("ExportJacaranda"), ExportJacaranda},
+      {QStringLiteral("ExportAtomi"), ExportAtomi},
+      {QStringLiteral("ExportEdge"), ExportEdge},
+      {QStringLiteral("ExportCampionEducation"), ExportCampionEducation},
+      {QStringLiteral("ExportFaronicsInsight"), ExportFaronicsInsight},
   };
   return exporters;
 }

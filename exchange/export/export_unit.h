@@ -1,6 +1,7 @@
 #pragma once
 // The export run: the chosen kind and folder, the working lists, the dispatch of a kind to its exporters,
 // the wizard's Export step, quick export, the student-code check and the Access export.
+#include <QDateTime>
 #include <QHash>
 #include <QString>
 #include <functional>
@@ -41,9 +42,17 @@ struct TExportHooks {
   std::function<void(const QString& ACommand)> NotAvailableYet = [](const QString&) {};
   // A new GUID text for rows that get one per run.
   std::function<QString()> NewGuid;
+  // The clock of the files that stamp a date, a time or a year.
+  std::function<QDateTime()> Now;
+  // The program's version text, "a.b.c.d" or "Unknown".
+  std::function<QString()> ProgramVersion;
 };
 TExportHooks& ExportHooks();
 QString ExportNewGuid();
+QDateTime ExportNow();
+QString ExportProgramVersion();
+// The school-name setting.
+QString ExportSchoolName();
 
 // An exporter as the dispatch calls it, with the header flag and delimiter kind of the target table.
 using TExporter = std::function<bool(bool AHeader, int ADelimiter)>;

@@ -24,6 +24,8 @@
 #include "timetable/model/student_period_classes_td.h"
 #include "timetable/model/student_td.h"
 #include "timetable/model/teacher_td.h"
+#include "platform/xml/xml_document.h"
+#include "timetable/model/room_td.h"
 
 namespace {
 
@@ -211,4 +213,50 @@ TEST_F(ExportTask, CanvasChosenInTheWizardWritesFilesThatReadBack) {
   EXPECT_FALSE(RunExportPasses());
   EXPECT_TRUE(ExportFailure.contains("enroll_teachers.csv")) << ExportFailure.toStdString();
   EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList({"enroll_students.csv"}));
+}
+
+// "Civica" chosen in the timetable export wizard writes one timetable message that loads again and lists
+// every teacher, room and class name of the sample.
+TEST_F(ExportTask, TheCivicaMessageFromTheWizardListsEveryTeacherRoomAndClass) {
+  RegCore->fDefaultExportFolder = fFolder;
+  CreateWizardF(nullptr);
+  CreateWizardExportF(WizardF);
+  Responder().AnswerWith([&](const TModalRequest&) {
+    QComboBox* list = WizardExportF->cbFTypeExport;
+    list->setCurrentIndex(list->findText("Civica"));
+    WizardExportF->SpecifyFileTypeExport();
+    WizardF->BtnNext->click();
+    WizardF->BtnNext->click();  // Export
+    TModalReply reply;
+    reply.modalResult = mrCancel;
+    return reply;
+  });
+  AnswerEverything(12);
+  WizardShow(wtTDExport, 0);
+  FreeWizardF();
+  EXPECT_TRUE(Responder().Texts().contains("Export completed. Close Wizard?")) << Responder().Texts().join('\n').toStdString();
+  Responder().Reset();  // the answers the run did not need
+
+  TXMLDocument message;
+  TXMLError error;
+  ASSERT_TRUE(message.LoadFromFile(fFolder + "/RM IntegrisG2.xml", &error)) << error.Text().toStdString();
+  const TXMLNode basic = message.DocumentElement().ChildNode("BasicData");
+  const auto refIds = [](const TXMLNode& AList, const char* AItem) {
+    QStringList ids;
+    for (const TXMLNode item : AList.Items(AItem)) ids << item.Attribute("RefId");
+    return ids;
+  };
+  QStringList teachers, rooms, classNames;
+  for (TTeacherTD* teacher : TeacherList()->Records()) teachers << teacher->GetCode();
+  for (TRoomTD* room : RoomList()->Records()) rooms << room->GetCode();
+  for (TClassGroupTD* classGroup : ClassGroupList()->Records())
+    for (TClassTD* aClass : *classGroup->GetListClasses())
+      if (aClass->GetClassName() && !classNames.contains(aClass->GetClassName()->GetCode(), Qt::CaseInsensitive))
+        classNames << aClass->GetClassName()->GetCode();
+  ASSERT_FALSE(teachers.isEmpty() || rooms.isEmpty() || classNames.isEmpty());
+  EXPECT_EQ(refIds(basic.ChildNode("TTTeacherList"), "TTTeacher"), teachers + QStringList{"n/s"});
+  EXPECT_EQ(refIds(basic.ChildNode("TTRoomList"), "TTRoom"), rooms + QStringList{"n/s"});
+  EXPECT_EQ(refIds(message.DocumentElement().ChildNode("Curriculum").ChildNode("TeachingGroupList"), "TeachingGroup"),
+            classNames);
+  EXPECT_GT(message.DocumentElement().ChildNode("Schedule").ChildNode("LessonList").ItemCount("Lesson"), 0);
 }

@@ -1,0 +1,90 @@
+#include "exchange/export/targets/target_rows.h"
+
+#include <algorithm>
+
+#include "core/base_name.h"
+#include "exchange/export/export_unit.h"
+#include "exchange/export/export_writer.h"
+#include "timetable/model/class_group_td.h"
+#include "timetable/model/class_td.h"
+#include "timetable/model/group_list_td.h"
+#include "timetable/model/group_td.h"
+#include "timetable/model/period_records_td.h"
+#include "timetable/model/student_td.h"
+
+QString CodeText(const TBaseName* ARecord) { return TBaseName::CodeOf(ARecord); }
+
+QString NameText(const TBaseName* ARecord) { return TBaseName::NameOf(ARecord); }
+
+bool TRowSet::Take(const QString& ARow) {
+  const QString key = fIgnoreCase ? ARow.toCaseFolded() : ARow;
+  if (fRows.contains(key)) return false;
+  fRows.insert(key);
+  return true;
+}
+
+void WriteExportFile(const TExportLines& ALines, const QString& AName, bool AUtf8) {
+  const QString path = ExportPath(ExportFolder, AName);
+  DeleteExportFile(path);
+  ALines.Save(path, AUtf8 ? TExportEncoding::Utf8 : TExportEncoding::CodePage);
+}
+
+void TRawRows::Write(const QString& AHeader, const QString& AName) const {
+  QList<std::pair<QString, QString>> rows;
+  rows.reserve(fRows.size());
+  for (const QString& row : fRows) rows.append({row.section(QLatin1Char(','), 0, 0), row});
+  std::stable_sort(rows.begin(), rows.end(),
+                   [](const auto& a, const auto& b) { return CompareExportKeys(a.first, b.first) < 0; });
+  TExportLines lines;
+  lines.AddLiteral(AHeader);
+  for (const auto& row : rows) lines.AddLiteral(row.second);
+  WriteExportFile(lines, AName);
+}
+
+QString RawRow(const QStringList& AFields) {
+  QStringList fields;
+  fields.reserve(AFields.size());
+  for (QString value : AFields) {
+    value.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    value.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    fields << value.replace(QLatin1Char(','), QLatin1Char(';'));
+  }
+  return fields.join(QLatin1Char(','));
+}
+
+QString TypedFileName(const QString& ATyped) {
+  QString name = ATyped;
+  name.remove(QLatin1Char('/')).remove(QLatin1Char('\\')).remove(QLatin1Char(':'));
+  while (name.contains(QStringLiteral(".."))) name.replace(QStringLiteral(".."), QStringLiteral("."));
+  while (name.startsWith(QLatin1Char('.'))) name.remove(0, 1);
+  return name.trimmed();
+}
+
+TStudentPeriodClassLists::TStudentPeriodClassLists() {
+  for (TGroupTD* group : GroupList()->Records())
+    for (int i = 0; i < group->_ListPeriodsAllocated.Count(); ++i) {
+      QList<TGroupTD*>& groups = fGroups[group->_ListPeriodsAllocated.Items(i)->GetPeriod()];
+      if (groups.isEmpty() || groups.last() != group) groups << group;
+    }
+}
+
+QList<TClassTD*> TStudentPeriodClassLists::Of(TStudentTD* AStudent, const TPeriodTD* APeriod, bool AIncludeClashes) const {
+  QList<TClassTD*> result;
+  if (!AStudent || !APeriod) return result;
+  for (TClassTD* aClass : AStudent->GetListClasses()) {
+    const TClassGroupTD* classGroup = aClass->GetClassGroup();
+    const TGroupTD* group = classGroup ? classGroup->GetGroup() : nullptr;
+    if (!group || !group->IfPeriodAllocated(APeriod)) continue;
+    if (aClass->ClassNameFromPeriod(APeriod) == aClass->GetClassName()) {
+      result.append(aClass);
+      if (!AIncludeClashes) return result;
+    }
+  }
+  for (TGroupTD* group : fGroups.value(APeriod))
+    for (TClassTD* aClass : group->GetListClasses()) {
+      if (result.contains(aClass) || !AStudent->IfClassAssigned(aClass, aClass->ClassNameFromPeriod(APeriod))) continue;
+      result.append(aClass);
+      if (!AIncludeClashes) break;
+    }
+  return result;
+}
