@@ -28,9 +28,22 @@ QChar FoldAtoZ(QChar c) {
   return u >= u'a' && u <= u'z' ? QChar(char16_t(u - 32)) : c;
 }
 
-}  // namespace
+// Whether a value holds anything the field rules change: a "<Blank>", a line break, a comma, a quote or the
+// delimiter. Most values hold none of these and are written as they stand.
+bool NeedsForming(const QString& AValue, QChar ADelimiter) {
+  for (const QChar c : AValue)
+    if (c == u'<' || c == u'\r' || c == u'\n' || c == u',' || c == u'"' || c == ADelimiter) return true;
+  return false;
+}
 
-QString ExportField(const QString& AValue, bool AQuoted, int ADelimiter, TCommaRule ARule) {
+void AppendField(QString& ALine, const QString& AValue, bool AQuoted, int ADelimiter, TCommaRule ARule) {
+  const QChar delimiter = DelimiterChar(ADelimiter);
+  if (!NeedsForming(AValue, delimiter)) {
+    if (AQuoted) ALine += QLatin1Char('"');
+    ALine += AValue;
+    if (AQuoted) ALine += QLatin1Char('"');
+    return;
+  }
   QString value = AValue;
   value.remove(QStringLiteral("<Blank>"));
   if (AQuoted) {
@@ -38,23 +51,37 @@ QString ExportField(const QString& AValue, bool AQuoted, int ADelimiter, TCommaR
       value = LineBreaksToBlanks(value);
       value.replace(',', ';');
     }
-    return CsvField(value, TCsvQuote::Always, DelimiterChar(ADelimiter));
+    ALine += CsvField(value, TCsvQuote::Always, delimiter);
+    return;
   }
   value = LineBreaksToBlanks(value);
-  const QChar delimiter = DelimiterChar(ADelimiter);
   value.replace(delimiter, ADelimiter == 0 ? QChar(';') : QChar(' '));
   if (ARule == TCommaRule::Corvelle) value.replace(',', ';');
-  return value;
+  ALine += value;
 }
 
-QString ExportLine(const QStringList& AFields, bool AQuoted, int ADelimiter, TCommaRule ARule) {
+// The formed line; AFirst, when given, takes the first field as formed.
+QString FormLine(const QStringList& AFields, bool AQuoted, int ADelimiter, TCommaRule ARule, QString* AFirst) {
   QString line;
   const QChar delimiter = DelimiterChar(ADelimiter);
   for (int i = 0; i < AFields.size(); ++i) {
     if (i > 0) line += delimiter;
-    line += ExportField(AFields.at(i), AQuoted, ADelimiter, ARule);
+    AppendField(line, AFields.at(i), AQuoted, ADelimiter, ARule);
+    if (i == 0 && AFirst) *AFirst = line;
   }
   return line;
+}
+
+}  // namespace
+
+QString ExportField(const QString& AValue, bool AQuoted, int ADelimiter, TCommaRule ARule) {
+  QString field;
+  AppendField(field, AValue, AQuoted, ADelimiter, ARule);
+  return field;
+}
+
+QString ExportLine(const QStringList& AFields, bool AQuoted, int ADelimiter, TCommaRule ARule) {
+  return FormLine(AFields, AQuoted, ADelimiter, ARule, nullptr);
 }
 
 TExportFileError::TExportFileError(const QString& APath)
@@ -90,9 +117,8 @@ bool TExportLines::Seen(const QString& ALine, bool AExact) {
 
 void TExportLines::Add(const QStringList& AFields, const QString& AKey) {
   TLine line;
-  line.line = ExportLine(AFields, fQuoted, fDelimiter, fRule);
+  line.line = FormLine(AFields, fQuoted, fDelimiter, fRule, &line.first);
   line.key = AKey.isEmpty() ? line.line : AKey;
-  line.first = AFields.isEmpty() ? QString() : ExportField(AFields.first(), fQuoted, fDelimiter, fRule);
   Remember(line.line);
   fLines.append(std::move(line));
 }

@@ -242,6 +242,9 @@ void TGroupTD::CalculatePeriodsRemainingToBeAllocated() {
 
 bool TGroupTD::IfPeriodAllocated(const TPeriodTD* APeriod) const {
   if (!APeriod) return false;
+  // The period itself first: pointers are cheap, and an allocation at it is by far the commonest answer.
+  for (const TPeriodAllocatedTD* allocation : _ListPeriodsAllocated)
+    if (allocation->fPeriod == APeriod) return true;
   for (const TPeriodAllocatedTD* allocation : _ListPeriodsAllocated)
     if (allocation->fPeriod && allocation->fPeriod->EqualTo(APeriod)) return true;
   return false;

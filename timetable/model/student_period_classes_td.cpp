@@ -1,5 +1,7 @@
 #include "timetable/model/student_period_classes_td.h"
 
+#include <QSet>
+#include <QVarLengthArray>
 #include <algorithm>
 
 #include "timetable/model/class_group_td.h"
@@ -21,58 +23,82 @@ const TRollClassTD* RollClassOfClass(const TClassTD* AClass) {
 TStudentPeriodClasses::TStudentPeriodClasses() {
   const TGroupTDList* groups = GroupList();
   if (!groups) return;
+  QHash<const TClassTD*, QSet<int>> periodsOfClass;  // a group allocated twice at one period counts once
   for (TGroupTD* group : groups->Records()) {
     const QList<TClassTD*> classes = group->GetListClasses();
     for (int i = 0; i < group->_ListPeriodsAllocated.Count(); ++i) {
       const TPeriodTD* period = group->_ListPeriodsAllocated.Items(i)->GetPeriod();
-      TAtPeriod& at = fPeriods[period];
+      auto number = fPeriodNumbers.constFind(period);
+      if (number == fPeriodNumbers.constEnd()) {
+        number = fPeriodNumbers.insert(period, int(fPeriods.size()));
+        fPeriods.append(TAtPeriod());
+      }
+      TAtPeriod& at = fPeriods[*number];
       for (TClassTD* c : classes) {
-        if (at.indexOf.contains(c)) continue;  // a group allocated twice at one period
+        QSet<int>& seen = periodsOfClass[c];
+        if (seen.contains(*number)) continue;
+        seen.insert(*number);
         TClassNameTD* name = c->ClassNameFromPeriod(period);
-        const int index = int(at.classes.size());
+        const TSlot slot{*number, int(at.classes.size())};
         at.classes.append({c, name});
-        at.indexOf.insert(c, index);
-        if (name && name != ClssNmBlank) at.byName.insert({name, RollClassOfClass(c)}, index);
+        fSlotsOfClass[c].append(slot);
+        if (name && name != ClssNmBlank) fSlotsOfName[{name, RollClassOfClass(c)}].append(slot);
       }
     }
   }
+  fStudentAt.resize(fPeriods.size());
 }
 
 void TStudentPeriodClasses::SetStudent(TStudentTD* AStudent) {
-  fStudent = AStudent;
-  fNames.clear();
-  if (!AStudent) return;
-  for (const TClassTD* c : AStudent->GetListClasses()) {
-    const TNameKey key{c->fClassName, RollClassOfClass(c)};
-    if (!fNames.contains(key)) fNames.append(key);
+  for (int number : fTouched) {
+    fStudentAt[number].own.clear();
+    fStudentAt[number].matched.clear();
   }
+  fTouched.clear();
+  fStudent = AStudent;
+  if (!AStudent) return;
+  const auto touch = [this](int ANumber) -> TStudentAt& {
+    TStudentAt& at = fStudentAt[ANumber];
+    if (at.own.isEmpty() && at.matched.isEmpty()) fTouched.append(ANumber);
+    return at;
+  };
+  QList<TNameKey> names;  // (class name, roll class) of the student's classes, each once
+  for (TClassTD* c : AStudent->GetListClasses()) {
+    const TNameKey key{c->fClassName, RollClassOfClass(c)};
+    if (!names.contains(key)) names.append(key);
+    for (const TSlot& slot : fSlotsOfClass.value(c))
+      if (fPeriods.at(slot.period).classes.at(slot.index).second == c->fClassName) touch(slot.period).own.append(c);
+  }
+  for (const TNameKey& key : names)
+    for (const TSlot& slot : fSlotsOfName.value(key)) touch(slot.period).matched.append(slot.index);
 }
 
 TClassTD* TStudentPeriodClasses::ClassAt(const TPeriodTD* APeriod) const {
   if (!fStudent || !APeriod) return nullptr;
-  const auto at = fPeriods.constFind(APeriod);
-  if (at == fPeriods.constEnd()) return nullptr;
+  const int number = fPeriodNumbers.value(APeriod, -1);
+  if (number < 0) return nullptr;
   // First the student's own classes taught at the period under their own class name; then, in the
   // period's order, every class whose class name there the student takes in that class's roll class (the
   // own classes of the first step among them).
-  QList<TClassTD*> candidates;
-  for (TClassTD* c : fStudent->GetListClasses()) {
-    const int index = at->indexOf.value(c, -1);
-    if (index >= 0 && at->classes.at(index).second == c->fClassName) candidates.append(c);
+  const TStudentAt& at = fStudentAt.at(number);
+  if (at.matched.isEmpty()) return PreferredClassOfStudent(fStudent, APeriod, std::span<TClassTD* const>(at.own.data(), at.own.size()));
+  QVarLengthArray<TClassTD*, 8> candidates(at.own.cbegin(), at.own.cend());
+  QVarLengthArray<int, 8> matched(at.matched.cbegin(), at.matched.cend());
+  std::sort(matched.begin(), matched.end());
+  for (int index : matched) {
+    TClassTD* c = fPeriods.at(number).classes.at(index).first;
+    if (std::find(candidates.cbegin(), candidates.cend(), c) == candidates.cend()) candidates.append(c);
   }
-  QList<int> matches;
-  for (const TNameKey& key : fNames)
-    for (auto it = at->byName.constFind(key); it != at->byName.constEnd() && it.key() == key; ++it) matches << *it;
-  std::sort(matches.begin(), matches.end());
-  for (int index : matches) {
-    TClassTD* c = at->classes.at(index).first;
-    if (!candidates.contains(c)) candidates.append(c);
-  }
-  return PreferredClassOfStudent(fStudent, APeriod, candidates);
+  return PreferredClassOfStudent(fStudent, APeriod, std::span<TClassTD* const>(candidates.data(), candidates.size()));
 }
 
 TClassTD* PreferredClassOfStudent(TStudentTD* AStudent, const TPeriodTD* APeriod, const QList<TClassTD*>& ACandidates) {
-  if (ACandidates.size() <= 1) return ACandidates.value(0);
+  return PreferredClassOfStudent(AStudent, APeriod, std::span<TClassTD* const>(ACandidates.constData(), ACandidates.size()));
+}
+
+TClassTD* PreferredClassOfStudent(TStudentTD* AStudent, const TPeriodTD* APeriod, std::span<TClassTD* const> ACandidates) {
+  if (ACandidates.empty()) return nullptr;
+  if (ACandidates.size() == 1) return ACandidates.front();
   for (const TRefList<TClassTD>* list :
        {&AStudent->_ListClassesE, &AStudent->_ListClassesO, &AStudent->_ListClassesS, &AStudent->_ListClassesB}) {
     TClassTD* last = nullptr;
@@ -83,5 +109,5 @@ TClassTD* PreferredClassOfStudent(TStudentTD* AStudent, const TPeriodTD* APeriod
     }
     if (last) return last;
   }
-  return ACandidates.first();
+  return ACandidates.front();
 }

@@ -4,7 +4,8 @@
 // and each student's classes once, instead of at every (student, period) pair.
 #include <QHash>
 #include <QList>
-#include <QSet>
+#include <QVarLengthArray>
+#include <span>
 #include <utility>
 
 class TClassNameTD;
@@ -21,15 +22,28 @@ public:
 
 private:
   using TNameKey = std::pair<const TClassNameTD*, const TRollClassTD*>;
+  struct TSlot {
+    int period;  // dense number of the period
+    int index;   // the class's place among the period's classes
+  };
   struct TAtPeriod {
     QList<std::pair<TClassTD*, TClassNameTD*>> classes;  // in group-list order, with the class name there
-    QHash<const TClassTD*, int> indexOf;
-    QMultiHash<TNameKey, int> byName;  // the classes by (class name there, roll class); blanks left out
   };
-  QHash<const TPeriodTD*, TAtPeriod> fPeriods;
+  // The current student's finds at one period: own classes there under their own name, and the places of
+  // the classes matched by (class name, roll class).
+  struct TStudentAt {
+    QVarLengthArray<TClassTD*, 4> own;
+    QVarLengthArray<int, 4> matched;
+  };
+  QHash<const TPeriodTD*, int> fPeriodNumbers;
+  QList<TAtPeriod> fPeriods;
+  QHash<const TClassTD*, QList<TSlot>> fSlotsOfClass;
+  QHash<TNameKey, QList<TSlot>> fSlotsOfName;  // by (class name there, roll class); blanks left out
   TStudentTD* fStudent = nullptr;
-  QList<TNameKey> fNames;  // (class name, roll class) of the student's classes, each once
+  QList<TStudentAt> fStudentAt;  // one a period
+  QList<int> fTouched;           // the periods of fStudentAt the current student filled
 };
 
 // Of the candidates of a student at a period, the one ClassObjFromStudentAndPeriod picks.
+TClassTD* PreferredClassOfStudent(TStudentTD* AStudent, const TPeriodTD* APeriod, std::span<TClassTD* const> ACandidates);
 TClassTD* PreferredClassOfStudent(TStudentTD* AStudent, const TPeriodTD* APeriod, const QList<TClassTD*>& ACandidates);
