@@ -1,12 +1,10 @@
 #include "exchange/export/targets/target_helpers.h"
 
-#include <QCoreApplication>
 
 #include "core/base_name.h"
 #include "core/student_set.h"
 #include "exchange/export/export_unit.h"
 #include "exchange/export/export_writer.h"
-#include "platform/file_version.h"
 #include "platform/registry.h"
 
 namespace {
@@ -66,25 +64,11 @@ void WriteExportSetting(const QString& AValueName, const QString& AValue) {
   reg.WriteString(AValueName, AValue);
 }
 
-QString SchoolName() { return ReadExportSetting(QStringLiteral("School Name")); }
+QString SchoolName() { return ExportSchoolName(); }
 
-std::function<QDateTime()>& ExportClock() {
-  static std::function<QDateTime()> clock;
-  return clock;
-}
-
-QDateTime ExportNow() { return ExportClock() ? ExportClock()() : QDateTime::currentDateTime(); }
+// The clock and the version are the export framework's hooks, seen from here under the exporters' names.
+std::function<QDateTime()>& ExportClock() { return ExportHooks().Now; }
 
 QDate ExportToday() { return ExportNow().date(); }
 
-std::function<QString()>& ExportVersionHook() {
-  static std::function<QString()> version;
-  return version;
-}
-
-QString ExportProgramVersion() {
-  if (ExportVersionHook()) return ExportVersionHook()();
-  int parts[4] = {0, 0, 0, 0};
-  if (!Platform::ExecutableFileVersion(QCoreApplication::applicationFilePath(), parts)) return QStringLiteral("Unknown");
-  return QStringLiteral("%1.%2.%3.%4").arg(parts[0]).arg(parts[1]).arg(parts[2]).arg(parts[3]);
-}
+std::function<QString()>& ExportVersionHook() { return ExportHooks().ProgramVersion; }

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <functional>
 
+#include "exchange/export/export_unit.h"  // ExportNow, ExportProgramVersion, ExportSchoolName
+
 class TBaseName;
 class TExportLines;
 class TStudentSet;
@@ -49,8 +51,6 @@ QString SchoolName();
 
 // Today's date and the time now; tests set the clock.
 QDate ExportToday();
-QDateTime ExportNow();
 std::function<QDateTime()>& ExportClock();
-// The running program's version, "9.2.0.15" or "Unknown"; tests set it.
-QString ExportProgramVersion();
+// The running program's version hook ("9.2.0.15" or "Unknown" from ExportProgramVersion); tests set it.
 std::function<QString()>& ExportVersionHook();
