@@ -92,6 +92,30 @@ TClassTD* TStudentPeriodClasses::ClassAt(const TPeriodTD* APeriod) const {
   return PreferredClassOfStudent(fStudent, APeriod, std::span<TClassTD* const>(candidates.data(), candidates.size()));
 }
 
+QList<TClassTD*> TStudentPeriodClasses::ClassesAt(const TPeriodTD* APeriod, bool AIncludeClashes) const {
+  QList<TClassTD*> result;
+  if (!fStudent || !APeriod) return result;
+  const int number = fPeriodNumbers.value(APeriod, -1);
+  if (number < 0) return result;
+  const TStudentAt& at = fStudentAt.at(number);
+  if (!AIncludeClashes && !at.own.isEmpty()) return {at.own.front()};
+  for (TClassTD* c : at.own) result.append(c);
+  QVarLengthArray<int, 8> matched(at.matched.cbegin(), at.matched.cend());
+  std::sort(matched.begin(), matched.end());
+  // The places follow the groups' order, each group's classes together; without clashes only the first
+  // class of each group counts.
+  const TGroupTD* groupDone = nullptr;
+  for (int index : matched) {
+    TClassTD* c = fPeriods.at(number).classes.at(index).first;
+    const TGroupTD* group = c->fClassGroup ? c->fClassGroup->fGroup : nullptr;
+    if (!AIncludeClashes && group && group == groupDone) continue;
+    if (result.contains(c)) continue;
+    result.append(c);
+    groupDone = group;
+  }
+  return result;
+}
+
 TClassTD* PreferredClassOfStudent(TStudentTD* AStudent, const TPeriodTD* APeriod, const QList<TClassTD*>& ACandidates) {
   return PreferredClassOfStudent(AStudent, APeriod, std::span<TClassTD* const>(ACandidates.constData(), ACandidates.size()));
 }

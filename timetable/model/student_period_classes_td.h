@@ -18,7 +18,10 @@ class TStudentPeriodClasses {
 public:
   TStudentPeriodClasses();  // the current module's groups as they are allocated now
   void SetStudent(TStudentTD* AStudent);
+  TStudentTD* Student() const { return fStudent; }
   TClassTD* ClassAt(const TPeriodTD* APeriod) const;
+  // The student's classes at the period as ClassListFromStudentAndPeriod lists them.
+  QList<TClassTD*> ClassesAt(const TPeriodTD* APeriod, bool AIncludeClashes) const;
 
 private:
   using TNameKey = std::pair<const TClassNameTD*, const TRollClassTD*>;

@@ -60,31 +60,7 @@ QString TypedFileName(const QString& ATyped) {
   return name.trimmed();
 }
 
-TStudentPeriodClassLists::TStudentPeriodClassLists() {
-  for (TGroupTD* group : GroupList()->Records())
-    for (int i = 0; i < group->_ListPeriodsAllocated.Count(); ++i) {
-      QList<TGroupTD*>& groups = fGroups[group->_ListPeriodsAllocated.Items(i)->GetPeriod()];
-      if (groups.isEmpty() || groups.last() != group) groups << group;
-    }
-}
-
 QList<TClassTD*> TStudentPeriodClassLists::Of(TStudentTD* AStudent, const TPeriodTD* APeriod, bool AIncludeClashes) const {
-  QList<TClassTD*> result;
-  if (!AStudent || !APeriod) return result;
-  for (TClassTD* aClass : AStudent->GetListClasses()) {
-    const TClassGroupTD* classGroup = aClass->GetClassGroup();
-    const TGroupTD* group = classGroup ? classGroup->GetGroup() : nullptr;
-    if (!group || !group->IfPeriodAllocated(APeriod)) continue;
-    if (aClass->ClassNameFromPeriod(APeriod) == aClass->GetClassName()) {
-      result.append(aClass);
-      if (!AIncludeClashes) return result;
-    }
-  }
-  for (TGroupTD* group : fGroups.value(APeriod))
-    for (TClassTD* aClass : group->GetListClasses()) {
-      if (result.contains(aClass) || !AStudent->IfClassAssigned(aClass, aClass->ClassNameFromPeriod(APeriod))) continue;
-      result.append(aClass);
-      if (!AIncludeClashes) break;
-    }
-  return result;
+  if (fClasses.Student() != AStudent) fClasses.SetStudent(AStudent);
+  return fClasses.ClassesAt(APeriod, AIncludeClashes);
 }

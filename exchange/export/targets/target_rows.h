@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "timetable/model/student_period_classes_td.h"
+
 class TBaseName;
 class TClassTD;
 class TGroupTD;
@@ -18,17 +20,15 @@ class TExportLines;
 // empty when nothing is left.
 QString TypedFileName(const QString& ATyped);
 
-// The classes of a student at a period as the model's look-up of them finds them, with the groups
-// allocated at each period found once for the whole export.
+// The classes of a student at a period as the model's look-up of them finds them, with the classes
+// allocated at each period indexed once for the whole export.
 class TStudentPeriodClassLists {
 public:
-  TStudentPeriodClassLists();
   QList<TClassTD*> Of(TStudentTD* AStudent, const TPeriodTD* APeriod, bool AIncludeClashes) const;
 
 private:
-  QHash<const TPeriodTD*, QList<TGroupTD*>> fGroups;
+  mutable TStudentPeriodClasses fClasses;  // follows the student asked for; fastest student by student
 };
-
 // Replaces the file of that name in the export folder.
 void WriteExportFile(const TExportLines& ALines, const QString& AName, bool AUtf8 = false);
 
