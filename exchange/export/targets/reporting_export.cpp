@@ -1,5 +1,8 @@
 #include "exchange/export/targets/reporting_export.h"
 
+#include <QHash>
+#include <QSet>
+
 #include "exchange/export/export_walks.h"
 #include "exchange/export/export_writer.h"
 #include "exchange/export/targets/target_rows.h"
@@ -163,13 +166,32 @@ bool ExportSwift(bool, int) {
   // One row per typed class of a student at each period its group is allocated; the first field is the
   // year level of the class's roll class, and the rows are sorted on it.
   QList<std::pair<QString, QString>> rows;
-  for (TStudentTD* student : StudentList()->Records())
+  // The periods each group is allocated at, tested once per group rather than once per student.
+  QHash<const TGroupTD*, QSet<const TPeriodTD*>> periodsOfGroup;
+  const auto allocatedAt = [&](const TGroupTD* AGroup) -> QSet<const TPeriodTD*> {
+    auto found = periodsOfGroup.find(AGroup);
+    if (found == periodsOfGroup.end()) {
+      QSet<const TPeriodTD*> periods;
+      for (const TPeriodTD* period : PeriodList()->Records())
+        if (AGroup->IfPeriodAllocated(period)) periods.insert(period);
+      found = periodsOfGroup.insert(AGroup, periods);
+    }
+    return *found;
+  };
+  for (TStudentTD* student : StudentList()->Records()) {
+    // The student's typed classes with a group, in the student's order.
+    QList<std::pair<TClassTD*, QSet<const TPeriodTD*>>> typed;  // the sets are shared, not copied
+    for (TClassTD* aClass : student->GetListClasses()) {
+      const TClassGroupTD* classGroup = aClass->GetClassGroup();
+      const TGroupTD* group = classGroup ? classGroup->GetGroup() : nullptr;
+      if (group && Typed(student, aClass)) typed.append({aClass, allocatedAt(group)});
+    }
+    if (typed.isEmpty()) continue;
     for (TPeriodTD* period : PeriodList()->Records()) {
       TRowSet periodRows;
-      for (TClassTD* aClass : student->GetListClasses()) {
+      for (const auto& [aClass, periods] : typed) {
+        if (!periods.contains(period)) continue;
         const TClassGroupTD* classGroup = aClass->GetClassGroup();
-        const TGroupTD* group = classGroup ? classGroup->GetGroup() : nullptr;
-        if (!Typed(student, aClass) || !group || !group->IfPeriodAllocated(period)) continue;
         const TClassNameTD* className = aClass->GetClassName();
         const QString yearLevel = CodeText(YearLevelOfClass(aClass));
         const QString subject = SubjectCode(className);
@@ -188,6 +210,7 @@ bool ExportSwift(bool, int) {
         if (periodRows.Take(row)) rows.append({QuotedField(yearLevel), row});
       }
     }
+  }
   std::stable_sort(rows.begin(), rows.end(),
                    [](const auto& a, const auto& b) { return CompareExportKeys(a.first, b.first) < 0; });
   TExportLines lessons;
