@@ -1,8 +1,10 @@
 #include "exchange/export/targets/reporting_export.h"
 
+#include <QFile>
 #include <QHash>
 #include <QSet>
 
+#include "exchange/export/export_unit.h"
 #include "exchange/export/export_walks.h"
 #include "exchange/export/export_writer.h"
 #include "exchange/export/targets/target_rows.h"
@@ -178,6 +180,28 @@ bool ExportSwift(bool, int) {
     }
     return *found;
   };
+  // What a row takes from its period and from its class, formed once.
+  struct TPeriodText {
+    QString day, periodNo, dayNo;
+  };
+  QList<TPeriodText> periodTexts;
+  for (TPeriodTD* period : PeriodList()->Records())
+    periodTexts.append({QuotedField(CodeText(period->GetDay())), QString::number(PeriodNo(period)), DayNoStr(period)});
+  struct TClassText {
+    QString yearLevel, code, subject, subjectQuoted, block, name;
+  };
+  QHash<const TClassTD*, TClassText> classTexts;
+  const auto classText = [&](const TClassTD* AClass) -> TClassText {
+    auto found = classTexts.constFind(AClass);
+    if (found != classTexts.constEnd()) return *found;
+    const TClassNameTD* className = AClass->GetClassName();
+    const QString subject = SubjectCode(className);
+    return classTexts.insert(AClass, {QuotedField(CodeText(YearLevelOfClass(AClass))), QuotedField(CodeText(className)),
+                                      subject, QuotedAsItIs(subject),
+                                      QuotedAsItIs(QString::number(AClass->GetClassGroup()->GetBlockNo())),
+                                      QuotedField(NameText(className))}).value();
+  };
+  const QChar comma(u',');
   for (TStudentTD* student : StudentList()->Records()) {
     // The student's typed classes with a group, in the student's order.
     QList<std::pair<TClassTD*, QSet<const TPeriodTD*>>> typed;  // the sets are shared, not copied
@@ -187,27 +211,28 @@ bool ExportSwift(bool, int) {
       if (group && Typed(student, aClass)) typed.append({aClass, allocatedAt(group)});
     }
     if (typed.isEmpty()) continue;
+    const QString studentCode = QuotedField(student->GetCode());
+    int p = 0;
     for (TPeriodTD* period : PeriodList()->Records()) {
+      const TPeriodText& at = periodTexts.at(p++);
       TRowSet periodRows;
-      for (const auto& [aClass, periods] : typed) {
-        if (!periods.contains(period)) continue;
-        const TClassGroupTD* classGroup = aClass->GetClassGroup();
-        const TClassNameTD* className = aClass->GetClassName();
-        const QString yearLevel = CodeText(YearLevelOfClass(aClass));
-        const QString subject = SubjectCode(className);
+      for (const auto& [aClass, allocated] : typed) {
+        if (!allocated.contains(period)) continue;
+        const TClassText text = classText(aClass);
         const QString teacher = CodeText(aClass->TeacherFromPeriod(period));
         const QString room = CodeText(aClass->RoomFromPeriod(period));
-        const QString periodNo = QString::number(PeriodNo(period));
-        const QString row =
-            QStringList{QuotedField(yearLevel), QuotedField(student->GetCode()), QuotedField(CodeText(period->GetDay())),
-                        QuotedField(CodeText(className)), periodNo, QStringLiteral("\" \""), QuotedAsItIs(subject),
-                        QuotedAsItIs(teacher), QuotedAsItIs(room), DayNoStr(period), periodNo,
-                        QuotedAsItIs(QString::number(classGroup->GetBlockNo())),
-                        QuotedField(subject + QLatin1Char(' ') + teacher),
-                        QuotedField(subject + QLatin1Char(' ') + teacher + QLatin1Char(' ') + room),
-                        QuotedField(NameText(className))}
-                .join(QLatin1Char(','));
-        if (periodRows.Take(row)) rows.append({QuotedField(yearLevel), row});
+        const QString withTeacher = text.subject + QLatin1Char(' ') + teacher;
+        const QString fields[] = {text.yearLevel, studentCode, at.day, text.code, at.periodNo, QStringLiteral("\" \""),
+                                  text.subjectQuoted, QuotedAsItIs(teacher), QuotedAsItIs(room), at.dayNo, at.periodNo,
+                                  text.block, QuotedField(withTeacher), QuotedField(withTeacher + QLatin1Char(' ') + room),
+                                  text.name};
+        QString row;
+        row.reserve(200);
+        for (const QString& field : fields) {
+          if (&field != fields) row += comma;
+          row += field;
+        }
+        if (periodRows.Take(row)) rows.append({text.yearLevel, row});
       }
     }
   }
@@ -218,6 +243,9 @@ bool ExportSwift(bool, int) {
                                   "blockHeader,ClassWRoom,Class,subjectname")));
   for (const auto& row : rows) lessons.AddLiteral(row.second);
   WriteExportFile(lessons, QStringLiteral("SWIFTB.csv"));
-  WriteExportFile(lessons, QStringLiteral("SWIFTC.csv"));
+  // The second file holds the same lines: copied, not formed and encoded again.
+  const QString second = ExportPath(ExportFolder, QStringLiteral("SWIFTC.csv"));
+  DeleteExportFile(second);
+  if (!QFile::copy(ExportPath(ExportFolder, QStringLiteral("SWIFTB.csv")), second)) throw TExportFileError(second);
   return true;
 }

@@ -294,3 +294,23 @@ TEST_F(SchoolTargets, TheStudentPeriodLookupAnswersAsTheModelDoes) {
         EXPECT_EQ(lookUp.Of(student, period, clashes), ClassListFromStudentAndPeriod(student, period, clashes))
             << student->GetCode().toStdString() << ' ' << period->GetOrderNo();
 }
+
+// A row set refuses a row it holds, ignoring letter case unless told otherwise, from the second row on as from
+// the first (the first is keyed only when a second arrives).
+TEST(TargetRowSet, RefusesRowsItHoldsFromTheFirstOn) {
+  TRowSet rows;
+  EXPECT_TRUE(rows.Take("A,b"));
+  EXPECT_FALSE(rows.Take("a,B"));
+  EXPECT_TRUE(rows.Take("c"));
+  EXPECT_FALSE(rows.Take("A,B"));
+  EXPECT_FALSE(rows.Take("C"));
+  rows.Clear();
+  EXPECT_TRUE(rows.Take("a,b"));
+  EXPECT_TRUE(rows.Take(QString()));
+  EXPECT_FALSE(rows.Take(QString()));
+
+  TRowSet exact(false);
+  EXPECT_TRUE(exact.Take("A"));
+  EXPECT_TRUE(exact.Take("a"));
+  EXPECT_FALSE(exact.Take("A"));
+}

@@ -17,7 +17,14 @@ QString CodeText(const TBaseName* ARecord) { return TBaseName::CodeOf(ARecord); 
 QString NameText(const TBaseName* ARecord) { return TBaseName::NameOf(ARecord); }
 
 bool TRowSet::Take(const QString& ARow) {
-  const QString key = fIgnoreCase ? ARow.toCaseFolded() : ARow;
+  if (!fHasFirst) {
+    fFirst = ARow;
+    fHasFirst = true;
+    return true;
+  }
+  const auto keyOf = [this](const QString& ARowText) { return fIgnoreCase ? ARowText.toCaseFolded() : ARowText; };
+  if (fRows.isEmpty()) fRows.insert(keyOf(fFirst));  // the second row: key the first now
+  const QString key = keyOf(ARow);
   if (fRows.contains(key)) return false;
   fRows.insert(key);
   return true;

@@ -59,10 +59,17 @@ public:
   explicit TRowSet(bool AIgnoreCase = true) : fIgnoreCase(AIgnoreCase) {}
   // True when the row was not held yet; it is held from now on.
   bool Take(const QString& ARow);
-  void Clear() { fRows.clear(); }
+  void Clear() {
+    fRows.clear();
+    fFirst = QString();
+    fHasFirst = false;
+  }
 
 private:
   bool fIgnoreCase;
+  // The first row is held as it came and keyed only when a second arrives: most sets hold one row.
+  QString fFirst;
+  bool fHasFirst = false;
   QSet<QString> fRows;
 };
 
