@@ -4,11 +4,16 @@
 // hold a comma and a quote), two class names of one subject, a blanked lesson and a teacher edit, a student
 // with two classes of one class name, a meeting with and one without a period, unavailabilities, a yard
 // duty with and one without a teacher, and an unscheduled duty.
+#include <QDir>
+#include <QFile>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "core/project.h"
 #include "core/reg_core.h"
+#include "exchange/export/export_kinds.h"
 #include "exchange/export/export_unit.h"
+#include "testing/source_files.h"
 #include "testing/test_environment.h"
 #include "timetable/model/class_group_td.h"
 #include "timetable/model/class_name_td.h"
@@ -137,3 +142,37 @@ protected:
   TClassTD *fC1 = nullptr, *fC2 = nullptr, *fC3 = nullptr;
   TYardDutyAreaTD* fArea = nullptr;
 };
+
+inline QByteArray ExportTestBytes(const QString& APath) {
+  QFile file(APath);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+inline QStringList ExportTestListing(const QString& AFolder) { return QDir(AFolder).entryList(QDir::Files, QDir::Name); }
+
+inline bool ExportTestDispatch(TFileType AKind) {
+  FileTypeExport = AKind;
+  return RunExportPasses();
+}
+
+// Runs an export twice into fresh folders, with identifiers numbered by AGuidFormat ("G%1"), and compares the
+// first run byte for byte with testdata/export/<AFolder>/ and the second with the first.
+inline void ExpectGoldenExport(const char* AFolder, const QString& AGuidFormat, const std::function<bool()>& ARun) {
+  SCOPED_TRACE(AFolder);
+  const QString expected = SourceTreeFile(QStringLiteral("testdata/export/") + AFolder);
+  QStringList runs;
+  for (int run = 0; run < 2; ++run) {
+    ExportFolder = TestEnvironment::NewTempFolder();
+    ExportHooks().NewGuid = [AGuidFormat, n = 0]() mutable { return AGuidFormat.arg(++n); };
+    ASSERT_TRUE(ARun()) << ExportFailure.toStdString();
+    runs << ExportFolder;
+  }
+  ASSERT_EQ(ExportTestListing(runs[0]), ExportTestListing(expected));
+  for (const QString& name : ExportTestListing(expected)) {
+    SCOPED_TRACE(name.toStdString());
+    // Compared as bytes shown one for one, so that a difference reads as text.
+    EXPECT_EQ(QString::fromLatin1(ExportTestBytes(runs[0] + '/' + name)).toStdString(),
+              QString::fromLatin1(ExportTestBytes(expected + '/' + name)).toStdString());
+    EXPECT_EQ(ExportTestBytes(runs[1] + '/' + name), ExportTestBytes(runs[0] + '/' + name));
+  }
+}

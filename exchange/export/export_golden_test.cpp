@@ -13,22 +13,10 @@
 
 namespace {
 
-QByteArray Bytes(const QString& APath) {
-  QFile file(APath);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QStringList Listing(const QString& AFolder) { return QDir(AFolder).entryList(QDir::Files, QDir::Name); }
-
 struct TGoldenCase {
   const char* Folder;  // testdata/export/<Folder>
   std::function<bool()> Run;
 };
-
-bool Dispatch(TFileType AKind) {
-  FileTypeExport = AKind;
-  return RunExportPasses();
-}
 
 // The school's name the installation knows, and the prompts answered in turn.
 bool DispatchAnswering(TFileType AKind, const QStringList& AAnswers) {
@@ -36,13 +24,13 @@ bool DispatchAnswering(TFileType AKind, const QStringList& AAnswers) {
   reg.OpenKey(QStringLiteral("\\Software\\Marlowick\\Kestrane\\Settings"), true);
   reg.WriteString(QStringLiteral("School Name"), QStringLiteral("Kestrane High"));
   for (const QString& answer : AAnswers) Responder().AnswerInput(answer);
-  return Dispatch(AKind);
+  return ExportTestDispatch(AKind);
 }
 
 // The kind's one question answered with AReply.
 bool DispatchReplying(TFileType AKind, int AReply) {
   Responder().Answer(AReply);
-  return Dispatch(AKind);
+  return ExportTestDispatch(AKind);
 }
 
 }  // namespace
@@ -58,18 +46,18 @@ TEST_F(ExportGolden, TheFixtureHoldsTheCommaTheQuoteAndTheCharactersOfBothEncodi
 
 TEST_F(ExportGolden, EveryKindWritesItsFilesByteForByteAndTheSameTwice) {
   const TGoldenCase cases[] = {
-      {"ftaSchool", [] { return Dispatch(ftaSchool); }},
-      {"ftMeetingTxt", [] { return Dispatch(ftMeetingTxt); }},
-      {"ftYardDutyRecords", [] { return Dispatch(ftYardDutyRecords); }},
-      {"ftV5Txt", [] { return Dispatch(ftV5Txt); }},
-      {"ftCASES21", [] { return Dispatch(ftCASES21); }},
-      {"ftStudyTurf", [] { return Dispatch(ftStudyTurf); }},
+      {"ftaSchool", [] { return ExportTestDispatch(ftaSchool); }},
+      {"ftMeetingTxt", [] { return ExportTestDispatch(ftMeetingTxt); }},
+      {"ftYardDutyRecords", [] { return ExportTestDispatch(ftYardDutyRecords); }},
+      {"ftV5Txt", [] { return ExportTestDispatch(ftV5Txt); }},
+      {"ftCASES21", [] { return ExportTestDispatch(ftCASES21); }},
+      {"ftStudyTurf", [] { return ExportTestDispatch(ftStudyTurf); }},
       {"ftCESA", [] { return DispatchAnswering(ftCESA, {"1234", "2024"}); }},
-      {"ftAccelerus", [] { return Dispatch(ftAccelerus); }},
-      {"ftApp4Students", [] { return Dispatch(ftApp4Students); }},
+      {"ftAccelerus", [] { return ExportTestDispatch(ftAccelerus); }},
+      {"ftApp4Students", [] { return ExportTestDispatch(ftApp4Students); }},
       {"ftDaisyEPlanner", [] { return DispatchAnswering(ftDaisyEPlanner, {"2"}); }},
-      {"ftManageBac", [] { return Dispatch(ftManageBac); }},
-      {"ftDeltaLink", [] { return Dispatch(ftDeltaLink); }},
+      {"ftManageBac", [] { return ExportTestDispatch(ftManageBac); }},
+      {"ftDeltaLink", [] { return ExportTestDispatch(ftDeltaLink); }},
       {"ftDESIRE2LEARN", [] { return DispatchReplying(ftDESIRE2LEARN, mrYes); }},
       {"ftMyEDiary",
        [] {
@@ -80,27 +68,27 @@ TEST_F(ExportGolden, EveryKindWritesItsFilesByteForByteAndTheSameTwice) {
          Responder().AnswerInput("30/01/2024");
          Responder().Answer(mrOk);
          Responder().AnswerInput("28/06/2024");
-         return Dispatch(ftMyEDiary);
+         return ExportTestDispatch(ftMyEDiary);
        }},
-      {"ftSYNERGY", [] { return Dispatch(ftSYNERGY); }},
-      {"ftSEQTA", [] { return Dispatch(ftSEQTA); }},
-      {"ftHumanEdge", [] { return Dispatch(ftHumanEdge); }},
-      {"ftEdumate", [] { return Dispatch(ftEdumate); }},
-      {"ftLearningField", [] { return Dispatch(ftLearningField); }},
+      {"ftSYNERGY", [] { return ExportTestDispatch(ftSYNERGY); }},
+      {"ftSEQTA", [] { return ExportTestDispatch(ftSEQTA); }},
+      {"ftHumanEdge", [] { return ExportTestDispatch(ftHumanEdge); }},
+      {"ftEdumate", [] { return ExportTestDispatch(ftEdumate); }},
+      {"ftLearningField", [] { return ExportTestDispatch(ftLearningField); }},
       {"ftCanvas", [] { return DispatchReplying(ftCanvas, mrYes); }},
       {"ftCanvas-course", [] { return DispatchReplying(ftCanvas, mrNo); }},
       {"ftSchoolBox", [] { return DispatchAnswering(ftSchoolBox, {"Main", "Term 1", "29/01/2024", "12/04/2024", "1"}); }},
       {"ftReadCloud", [] { return DispatchAnswering(ftReadCloud, {"school.example"}); }},
       {"ftiSAMS", [] { return DispatchAnswering(ftiSAMS, {"0"}); }},
       {"ftiSAMS-format4", [] { return DispatchAnswering(ftiSAMS, {"4"}); }},
-      {"ftPASS", [] { return Dispatch(ftPASS); }},
+      {"ftPASS", [] { return ExportTestDispatch(ftPASS); }},
       {"ftSeemis",
        [] {
          ExportClock() = [] { return QDateTime(QDate(2024, 2, 5), QTime(8, 30, 15)); };
          ExportVersionHook() = [] { return QStringLiteral("9.0.0.1"); };
          return DispatchAnswering(ftSeemis, {"Final Timetable", "5/02/2024"});
        }},
-      {"fteWorkspace", [] { return Dispatch(fteWorkspace); }},
+      {"fteWorkspace", [] { return ExportTestDispatch(fteWorkspace); }},
       {"ftDenbigh", [] { return DispatchReplying(ftDenbigh, mrYes); }},
       {"ExportYardDutyTxt",
        [] {
@@ -108,25 +96,7 @@ TEST_F(ExportGolden, EveryKindWritesItsFilesByteForByteAndTheSameTwice) {
          return true;
        }},
   };
-  for (const TGoldenCase& c : cases) {
-    SCOPED_TRACE(c.Folder);
-    const QString expected = SourceTreeFile(QStringLiteral("testdata/export/") + c.Folder);
-    QStringList runs;
-    for (int run = 0; run < 2; ++run) {
-      ExportFolder = TestEnvironment::NewTempFolder();
-      ExportHooks().NewGuid = [n = 0]() mutable { return QStringLiteral("G%1").arg(++n); };
-      ASSERT_TRUE(c.Run()) << ExportFailure.toStdString();
-      runs << ExportFolder;
-    }
-    ASSERT_EQ(Listing(runs[0]), Listing(expected));
-    for (const QString& name : Listing(expected)) {
-      SCOPED_TRACE(name.toStdString());
-      // Compared as bytes shown one for one, so that a difference reads as text.
-      EXPECT_EQ(QString::fromLatin1(Bytes(runs[0] + '/' + name)).toStdString(),
-                QString::fromLatin1(Bytes(expected + '/' + name)).toStdString());
-      EXPECT_EQ(Bytes(runs[1] + '/' + name), Bytes(runs[0] + '/' + name));
-    }
-  }
+  for (const TGoldenCase& c : cases) ExpectGoldenExport(c.Folder, QStringLiteral("G%1"), c.Run);
   ExportClock() = nullptr;
   ExportVersionHook() = nullptr;
 }
@@ -145,13 +115,13 @@ TEST_F(ExportGolden, KindsWithoutFilesFailWithTheirReason) {
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(ExportKind(c.Kind).Name);
-    EXPECT_FALSE(Dispatch(c.Kind));
+    EXPECT_FALSE(ExportTestDispatch(c.Kind));
     EXPECT_EQ(ExportFailure, QString::fromUtf8(c.Failure));
     EXPECT_EQ(FileTypeExport, c.Kind);
-    EXPECT_TRUE(Listing(ExportFolder).isEmpty());
+    EXPECT_TRUE(ExportTestListing(ExportFolder).isEmpty());
   }
   ExportFolder = fFolder + "/missing";
-  EXPECT_FALSE(Dispatch(ftMeetingTxt));
+  EXPECT_FALSE(ExportTestDispatch(ftMeetingTxt));
   EXPECT_TRUE(ExportFailure.startsWith("Could not write ")) << ExportFailure.toStdString();
   EXPECT_TRUE(ExportFailure.contains("Meeting.txt"));
 }
@@ -165,11 +135,11 @@ TEST_F(ExportGolden, TheAccessExportDeletesNothingAndKeepsTheKind) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("old");
   }
-  EXPECT_FALSE(Dispatch(ftAccess));
+  EXPECT_FALSE(ExportTestDispatch(ftAccess));
   EXPECT_TRUE(ExportFailure.contains("cannot be written"));
   EXPECT_EQ(FileTypeExport, ftAccess);
-  EXPECT_EQ(Bytes(fFolder + "/School 2024.mdb"), QByteArray("old"));
-  EXPECT_EQ(Bytes(fFolder + "/TimetableTD.mdb"), QByteArray("old"));
+  EXPECT_EQ(ExportTestBytes(fFolder + "/School 2024.mdb"), QByteArray("old"));
+  EXPECT_EQ(ExportTestBytes(fFolder + "/TimetableTD.mdb"), QByteArray("old"));
 }
 
 // Meeting.txt is not written, and an older one stays, when the timetable has no meetings.
@@ -179,9 +149,9 @@ TEST_F(ExportGolden, NoMeetingsLeaveAnOlderMeetingFile) {
   file.write("older");
   file.close();
   while (MeetingList()->Count() > 0) MeetingList()->DeleteAndFree(MeetingList()->Item(0));
-  EXPECT_TRUE(Dispatch(ftMeetingTxt));
-  EXPECT_EQ(Bytes(fFolder + "/Meeting.txt"), QByteArray("older"));
+  EXPECT_TRUE(ExportTestDispatch(ftMeetingTxt));
+  EXPECT_EQ(ExportTestBytes(fFolder + "/Meeting.txt"), QByteArray("older"));
   while (YardDutyAreaList()->Count() > 0) YardDutyAreaList()->DeleteAndFree(YardDutyAreaList()->Item(0));
-  EXPECT_FALSE(Dispatch(ftYardDutyRecords));  // its own answer: no areas, nothing written
+  EXPECT_FALSE(ExportTestDispatch(ftYardDutyRecords));  // its own answer: no areas, nothing written
   EXPECT_FALSE(QFile::exists(fFolder + "/TYDNames.txt"));
 }

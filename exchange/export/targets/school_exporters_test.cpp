@@ -12,17 +12,6 @@
 #include "testing/scripted_responder.h"
 #include "testing/source_files.h"
 
-namespace {
-
-QStringList Listing(const QString& AFolder) { return QDir(AFolder).entryList(QDir::Files, QDir::Name); }
-
-bool Dispatch(TFileType AKind) {
-  FileTypeExport = AKind;
-  return RunExportPasses();
-}
-
-}  // namespace
-
 TEST(SchoolExporters, CasesClassNumbersComeFromTheSuffix) {
   const struct {
     const char* Suffix;
@@ -72,9 +61,9 @@ TEST_F(SchoolExportersRun, ACancelledQuestionWritesNothing) {
     SCOPED_TRACE(ExportKind(c.Kind).Name);
     ExportFolder = TestEnvironment::NewTempFolder();
     c.Answers();
-    EXPECT_FALSE(Dispatch(c.Kind));
+    EXPECT_FALSE(ExportTestDispatch(c.Kind));
     EXPECT_EQ(Responder().PendingAnswers(), 0);
-    EXPECT_TRUE(Listing(ExportFolder).isEmpty());
+    EXPECT_TRUE(ExportTestListing(ExportFolder).isEmpty());
   }
   EXPECT_EQ(Responder().Texts().filter("You must confirm the School Number and School Year").size(), 1);
   for (const char* value :
@@ -90,7 +79,7 @@ TEST_F(SchoolExportersRun, MyEDiaryRefusesAnEndBeforeTheStart) {
   Responder().AnswerInput("1/04/2024");
   Responder().Answer(mrOk);
   Responder().AnswerInput("28/06/2024");
-  ASSERT_TRUE(Dispatch(ftMyEDiary));
+  ASSERT_TRUE(ExportTestDispatch(ftMyEDiary));
   EXPECT_TRUE(Responder().Texts().contains("The end date cannot be earlier than the start date."));
   EXPECT_EQ(ReadExportSetting("EDiary Export Semester"), "Term 2");
   EXPECT_EQ(ReadExportSetting("EDiary Start Date"), "2024-04-15");
@@ -99,7 +88,7 @@ TEST_F(SchoolExportersRun, MyEDiaryRefusesAnEndBeforeTheStart) {
   Responder().AnswerInput("16/04/2024");
   Responder().AnswerInputCancel();
   Responder().Answer(mrOk);
-  EXPECT_FALSE(Dispatch(ftMyEDiary));
+  EXPECT_FALSE(ExportTestDispatch(ftMyEDiary));
   EXPECT_EQ(Responder().Requests().at(1).inputValue, "15/4/24");
   EXPECT_EQ(Responder().Requests().at(2).inputValue, "16/4/24");  // the end follows a later start
 }
@@ -122,9 +111,9 @@ TEST_F(SchoolExportersRun, SchoolboxStartsFromTodayAndWritesAllOrNothing) {
     else
       Responder().AnswerInput(answer);
   }
-  EXPECT_FALSE(Dispatch(ftSchoolBox));
+  EXPECT_FALSE(ExportTestDispatch(ftSchoolBox));
   EXPECT_TRUE(ExportFailure.contains("11:75")) << ExportFailure.toStdString();
-  EXPECT_TRUE(Listing(ExportFolder).isEmpty());
+  EXPECT_TRUE(ExportTestListing(ExportFolder).isEmpty());
   ExportClock() = nullptr;
 }
 
@@ -132,17 +121,17 @@ TEST_F(SchoolExportersRun, SchoolboxStartsFromTodayAndWritesAllOrNothing) {
 // written.
 TEST_F(SchoolExportersRun, AFileThatCannotBeWrittenEndsTheRun) {
   ASSERT_TRUE(QDir(ExportFolder).mkdir("Subjects.csv"));
-  EXPECT_FALSE(Dispatch(ftAccelerus));
+  EXPECT_FALSE(ExportTestDispatch(ftAccelerus));
   EXPECT_TRUE(ExportFailure.startsWith("Could not write ")) << ExportFailure.toStdString();
   EXPECT_TRUE(ExportFailure.contains("Subjects.csv"));
-  EXPECT_EQ(Listing(ExportFolder), QStringList({"Classes.csv"}));
+  EXPECT_EQ(ExportTestListing(ExportFolder), QStringList({"Classes.csv"}));
 }
 
 // PASS writes a lesson with only a room; SEEMIS masks each day to the longest day's length.
 TEST_F(SchoolExportersRun, PassKeepsARoomOnlyLessonAndSeemisMasksShortDays) {
   fC2->ListClassTeacherEditsAdd(fPeriod[3], TchrBlank, "");
   fC2->ListClassNameEditsAdd(fPeriod[3], ClssNmBlank, "");
-  ASSERT_TRUE(Dispatch(ftPASS));
+  ASSERT_TRUE(ExportTestDispatch(ftPASS));
   QFile pass(ExportFolder + "/TBTRB.DAT");
   ASSERT_TRUE(pass.open(QIODevice::ReadOnly));
   const QByteArray written = pass.readAll();
@@ -152,7 +141,7 @@ TEST_F(SchoolExportersRun, PassKeepsARoomOnlyLessonAndSeemisMasksShortDays) {
   DayList()->Item(1)->SetPeriods(2);
   Responder().AnswerInput("Final Timetable");
   Responder().AnswerInput("5/02/2024");
-  ASSERT_TRUE(Dispatch(ftSeemis));
+  ASSERT_TRUE(ExportTestDispatch(ftSeemis));
   QFile seemis(ExportFolder + "/SEEMIS.csv");
   ASSERT_TRUE(seemis.open(QIODevice::ReadOnly));
   const QList<QByteArray> lines = seemis.readAll().split('\n');
@@ -191,9 +180,9 @@ TEST_F(SchoolExportersRun, EWorkspaceFromTheDailyFileWritesItsFiveFiles) {
   ASSERT_TRUE(QFile::copy(SourceTreeFile("testdata/daily/sample.dof9"), daily));
   Project->SetModule(DOM);
   Project->fFileDO = daily;
-  EXPECT_TRUE(Dispatch(fteWorkspace)) << ExportFailure.toStdString();
+  EXPECT_TRUE(ExportTestDispatch(fteWorkspace)) << ExportFailure.toStdString();
   Project->SetModule(TD);
-  EXPECT_EQ(Listing(ExportFolder), QStringList({"Absences base on Activites.csv", "Lesson Cancellations.csv", "Teacher Absences.csv",
+  EXPECT_EQ(ExportTestListing(ExportFolder), QStringList({"Absences base on Activites.csv", "Lesson Cancellations.csv", "Teacher Absences.csv",
                                                 "Teacher Period Replacements.csv",
                                                 "Teacher Yard Duty Session Replacements.csv"}));
   QFile replacements(ExportFolder + "/Teacher Period Replacements.csv");
@@ -212,20 +201,20 @@ TEST_F(SchoolExportersRun, DenbighPutsTheYearLevelBeforeCodesWhenAsked) {
     return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
   };
   Responder().Answer(mrYes);
-  ASSERT_TRUE(Dispatch(ftDenbigh));
+  ASSERT_TRUE(ExportTestDispatch(ftDenbigh));
   EXPECT_EQ(read(ExportFolder + "/StudentCourse.txt"), "\"S001\",\"12MA1\"\r\n\"S002\",\"12MA1\"\r\n\"S002\",\"MA1\"\r\n");
   EXPECT_EQ(read(ExportFolder + "/ClassDetails.csv"),
             "\"12MA1\",\"12MATH\",\"Mathematics\",\"12\",\"BR\",\"\"\r\n\"MA2\",\"MATH\",\"Mathematics\",\"\",\"NG\",\"\"\r\n");
   EXPECT_TRUE(read(ExportFolder + "/Timetable.txt").startsWith("\"12MA1\",\"1\",\"1\",\"SE\",\"BR\"\r\n"));
   Responder().Answer(mrNo);
-  ASSERT_TRUE(Dispatch(ftDenbigh));
+  ASSERT_TRUE(ExportTestDispatch(ftDenbigh));
   EXPECT_FALSE(read(ExportFolder + "/StudentCourse.csv").contains("12MA1"));
 }
 
 // Accelerus names one teacher column per class of the class name with the most classes.
 TEST_F(SchoolExportersRun, AccelerusAddsATeacherColumnPerSharedClass) {
   ClassGroupList()->Item(0)->AddClass(fWalesa, fLab, "", 1, 2, nullptr, ClassNameList()->Item(0));
-  ASSERT_TRUE(Dispatch(ftAccelerus));
+  ASSERT_TRUE(ExportTestDispatch(ftAccelerus));
   QFile file(ExportFolder + "/Classes.csv");
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const QList<QByteArray> lines = file.readAll().split('\n');

@@ -16,22 +16,6 @@
 #include "testing/scripted_responder.h"
 #include "testing/source_files.h"
 
-namespace {
-
-QByteArray Bytes(const QString& APath) {
-  QFile file(APath);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QStringList Listing(const QString& AFolder) { return QDir(AFolder).entryList(QDir::Files, QDir::Name); }
-
-bool Dispatch(TFileType AKind) {
-  FileTypeExport = AKind;
-  return RunExportPasses();
-}
-
-}  // namespace
-
 class SchoolTargets : public TExportFixtureTest {
 protected:
   void SetUp() override {
@@ -54,22 +38,7 @@ protected:
 
   // Runs the kind twice into fresh folders and compares both runs with the expected folder.
   void ExpectGolden(const char* AFolder, const std::function<bool()>& ARun) {
-    SCOPED_TRACE(AFolder);
-    const QString expected = SourceTreeFile(QStringLiteral("testdata/export/") + AFolder);
-    QStringList runs;
-    for (int run = 0; run < 2; ++run) {
-      ExportFolder = TestEnvironment::NewTempFolder();
-      ExportHooks().NewGuid = [n = 0]() mutable { return QStringLiteral("{G%1}").arg(++n); };
-      ASSERT_TRUE(ARun()) << ExportFailure.toStdString();
-      runs << ExportFolder;
-    }
-    ASSERT_EQ(Listing(runs[0]), Listing(expected));
-    for (const QString& name : Listing(expected)) {
-      SCOPED_TRACE(name.toStdString());
-      EXPECT_EQ(QString::fromLatin1(Bytes(runs[0] + '/' + name)).toStdString(),
-                QString::fromLatin1(Bytes(expected + '/' + name)).toStdString());
-      EXPECT_EQ(Bytes(runs[1] + '/' + name), Bytes(runs[0] + '/' + name));
-    }
+    ExpectGoldenExport(AFolder, QStringLiteral("{G%1}"), ARun);
   }
 
   TYearLevelTD *fYear7 = nullptr, *fYear10 = nullptr;
@@ -164,7 +133,7 @@ TEST_F(SchoolTargets, EveryKindWritesItsFilesByteForByteAndTheSameTwice) {
     EXPECT_TRUE(ExportAvailable(c.Kind, TD)) << ExportKind(c.Kind).Name;
     ExpectGolden(ExportKind(c.Kind).Name, [&c] {
       c.Script();
-      return Dispatch(c.Kind);
+      return ExportTestDispatch(c.Kind);
     });
     c.After();
     EXPECT_EQ(Responder().PendingAnswers(), 0) << ExportKind(c.Kind).Name;
@@ -176,8 +145,8 @@ TEST_F(SchoolTargets, EveryKindWritesItsFilesByteForByteAndTheSameTwice) {
 TEST_F(SchoolTargets, TheTimetableMessageKeepsEveryCharacterAndLoadsAgain) {
   fBrown->SetCode(QStringLiteral("A&B"));
   fSalle->SetName(QStringLiteral("Garçon"));
-  ASSERT_TRUE(Dispatch(ftCivica)) << ExportFailure.toStdString();
-  const QByteArray bytes = Bytes(fFolder + "/RM IntegrisG2.xml");
+  ASSERT_TRUE(ExportTestDispatch(ftCivica)) << ExportFailure.toStdString();
+  const QByteArray bytes = ExportTestBytes(fFolder + "/RM IntegrisG2.xml");
   EXPECT_TRUE(bytes.startsWith("<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>"));
   EXPECT_TRUE(bytes.contains("<Description>Gar\xE7on</Description>"));
   EXPECT_TRUE(bytes.contains("RefId=\"A&amp;B\""));
@@ -202,17 +171,17 @@ TEST_F(SchoolTargets, SimonLeavesTheCampusOfAnUnknownSiteEmptyAndSaysWhere) {
   Responder().AnswerInput(QStringLiteral("2"));
   Responder().AnswerInput(QStringLiteral("NORTH"));
   Responder().AnswerInput(QStringLiteral("SOUTH"));
-  ASSERT_TRUE(Dispatch(ftSIMON)) << ExportFailure.toStdString();
-  EXPECT_EQ(Bytes(fFolder + "/YardDuty.txt"), QByteArray("1,Lunch,Boisko Bia?e,NG,\r\n1,Lunch,Boisko Bia?e,,\r\n"));
+  ASSERT_TRUE(ExportTestDispatch(ftSIMON)) << ExportFailure.toStdString();
+  EXPECT_EQ(ExportTestBytes(fFolder + "/YardDuty.txt"), QByteArray("1,Lunch,Boisko Bia?e,NG,\r\n1,Lunch,Boisko Bia?e,,\r\n"));
   ASSERT_TRUE(slNotes);
   EXPECT_TRUE(slNotes->join('\n').contains("Yard duty area BB has site 7")) << slNotes->join('\n').toStdString();
   EXPECT_TRUE(QFile::exists(fFolder + "/StudentSubjectChoices[Sem2].txt"));
-  EXPECT_TRUE(Bytes(fFolder + "/Timetable.txt").contains(",LB,NG,SOUTH\r\n"));
+  EXPECT_TRUE(ExportTestBytes(fFolder + "/Timetable.txt").contains(",LB,NG,SOUTH\r\n"));
   // Cancelling the semester ends the export before anything is written.
   ExportFolder = TestEnvironment::NewTempFolder();
   Responder().AnswerInputCancel();
-  EXPECT_FALSE(Dispatch(ftSIMON));
-  EXPECT_TRUE(Listing(ExportFolder).isEmpty());
+  EXPECT_FALSE(ExportTestDispatch(ftSIMON));
+  EXPECT_TRUE(ExportTestListing(ExportFolder).isEmpty());
 }
 
 // Typed file names stay inside the export folder; one that names nothing is refused.
@@ -230,9 +199,9 @@ TEST_F(SchoolTargets, TypedFileNamesStayInTheExportFolder) {
   // An empty Jacaranda name writes no ".csv".
   Responder().AnswerInput(QString());
   Responder().Answer(mrOk);
-  EXPECT_FALSE(Dispatch(ftJacaranda));
+  EXPECT_FALSE(ExportTestDispatch(ftJacaranda));
   EXPECT_TRUE(Responder().LastText().contains("names no file"));
-  EXPECT_TRUE(Listing(fFolder).isEmpty());
+  EXPECT_TRUE(ExportTestListing(fFolder).isEmpty());
 }
 
 // The candidate file: none chosen writes nothing and succeeds; one that cannot be read is a message.
@@ -241,15 +210,15 @@ TEST_F(SchoolTargets, VassWithoutAReadableCandidateFileWritesNothing) {
   Responder().AnswerInput(QStringLiteral("12345"));
   Responder().AnswerInput(QStringLiteral("Programs.txt"));
   Responder().Answer(mrOk);
-  EXPECT_FALSE(Dispatch(ftVASS));
+  EXPECT_FALSE(ExportTestDispatch(ftVASS));
   EXPECT_TRUE(Responder().LastText().startsWith("The candidate number file ")) << Responder().LastText().toStdString();
-  EXPECT_TRUE(Listing(fFolder).isEmpty());
+  EXPECT_TRUE(ExportTestListing(fFolder).isEmpty());
   VASSCandidateFile.clear();
 
   Responder().AnswerInput(QStringLiteral("12345"));
   Responder().AnswerInputCancel();
   Responder().Answer(mrOk);
-  EXPECT_FALSE(Dispatch(ftVASS));
+  EXPECT_FALSE(ExportTestDispatch(ftVASS));
   EXPECT_EQ(Responder().LastText(), "You must enter the SVCAA School Code and File Name to create export file.");
 }
 
@@ -260,18 +229,18 @@ TEST_F(SchoolTargets, PromptsCheckTheirAnswersAndCancelFails) {
   Responder().Answer(mrOk);
   Responder().AnswerInput(QStringLiteral("3/2/2026"));
   Responder().AnswerInputCancel();
-  EXPECT_FALSE(Dispatch(ftCampionEducation));
+  EXPECT_FALSE(ExportTestDispatch(ftCampionEducation));
   EXPECT_EQ(Responder().Texts(), QStringList({"Start Date", "Enter a valid date.", "Start Date", "End Date"}));
   EXPECT_FALSE(QFile::exists(fFolder + "/CampionTimetableDatabaseStructure1.csv"));
 
   Responder().AnswerInputCancel();
   Responder().Answer(mrOk);
-  EXPECT_FALSE(Dispatch(ftAppleSchoolManager));
+  EXPECT_FALSE(ExportTestDispatch(ftAppleSchoolManager));
   EXPECT_EQ(Responder().LastText(), "You must confirm the location_id to proceed creating the export files.");
   EXPECT_FALSE(QFile::exists(fFolder + "/classes.csv"));
   // The id entered once is offered the next time.
   Responder().AnswerInput(QStringLiteral("LOC-9"));
-  ASSERT_TRUE(Dispatch(ftAppleSchoolManager));
+  ASSERT_TRUE(ExportTestDispatch(ftAppleSchoolManager));
   QString offered;
   Responder().AnswerWith([&](const TModalRequest& ARequest) {
     offered = ARequest.inputValue;
@@ -280,7 +249,7 @@ TEST_F(SchoolTargets, PromptsCheckTheirAnswersAndCancelFails) {
     reply.inputValue = ARequest.inputValue;
     return reply;
   });
-  ASSERT_TRUE(Dispatch(ftAppleSchoolManager));
+  ASSERT_TRUE(ExportTestDispatch(ftAppleSchoolManager));
   EXPECT_EQ(offered, QStringLiteral("LOC-9"));
 }
 
