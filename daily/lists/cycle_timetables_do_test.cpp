@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "core/the_number.h"
+#include "daily/lists/away_teacher_fixture_test.h"
 #include "daily/lists/the_numbers_fixture_test.h"
 #include "daily/model/cancellations_do.h"
 #include "daily/model/reg_d.h"
-#include "daily/model/room_status_fixture_test.h"
 #include "daily/model/teacher_absence_do.h"
 #include "platform/grid/adv_string_grid.h"
 
@@ -14,21 +14,8 @@ namespace {
 
 const QString CR(QChar(13));
 
-// AL's maths (7A, R1, periods 1-2 of day 1) goes to DE at period 1 while AL is away, and moves to R3.
-class CycleTimetables : public RoomStatuses {
+class CycleTimetables : public AwayTeacherReplaced {
 protected:
-  void SetUp() override {
-    RoomStatuses::SetUp();
-    al = AsTeacherDO(maths->GetTeacher());
-    de = Teacher("DE");
-    sick = new TAbsenceReasonDO("Sick", "SI", "", false, 1);
-    AbsenceReasonDOList->Add(sick);
-    al->AddAbsenceStatus(sick, P(1), 100, 0);
-    TDailyDayTest::Replace(maths, al, de, 1);
-    RoomStatuses::Replace(maths, 2);
-    al->ClearAllChangeStatus(true);
-    de->ClearAllChangeStatus(true);
-  }
   void ShowTeacher(TTeacherDO* teacher, bool changes, bool reasons = false) {
     SetTheNumber(TeacherList()->IndexOf(teacher) + 1, lnTeacherDO);
     ListTRIndividualTeacherTimetablesDO(&grid, false, changes, reasons, false, false);
@@ -41,8 +28,6 @@ protected:
     return {-1, -1};
   }
 
-  TTeacherDO *al = nullptr, *de = nullptr;
-  TAbsenceReasonDO* sick = nullptr;
   TAdvStringGrid grid;
   TTheNumbersForTests numbers;
 };

@@ -9,9 +9,9 @@
 #include "core/number_date_utils.h"
 #include "daily/lists/change_lists_do.h"
 #include "daily/lists/day_change_cells_do.h"
+#include "daily/lists/away_teacher_fixture_test.h"
 #include "daily/lists/the_numbers_fixture_test.h"
 #include "daily/model/change_status_do.h"
-#include "daily/model/room_status_fixture_test.h"
 #include "daily/model/teacher_absence_do.h"
 #include "platform/grid/adv_string_grid.h"
 
@@ -75,27 +75,12 @@ TEST(DayChangeCells, CellsTakeTheChangeInBlueAndPadTheirLines) {
   EXPECT_FALSE(IfDuplicateValue(&grid, 1, 1, "7"));
 }
 
-// AL's maths (7A, R1, periods 1-2) goes to DE at period 1 while AL is away, and moves to R3.
-class TeacherDayTimetables : public RoomStatuses {
+class TeacherDayTimetables : public AwayTeacherReplaced {
 protected:
-  void SetUp() override {
-    RoomStatuses::SetUp();
-    al = AsTeacherDO(TeacherList()->Item(0));
-    de = Teacher("DE");
-    sick = new TAbsenceReasonDO("Sick", "SI", "", false, 1);
-    AbsenceReasonDOList->Add(sick);
-    al->AddAbsenceStatus(sick, P(1), 100, 0);
-    TDailyDayTest::Replace(maths, al, de, 1);
-    RoomStatuses::Replace(maths, 2);
-    al->ClearAllChangeStatus(true);
-    de->ClearAllChangeStatus(true);
-  }
   void Show(TTeacherDO* teacher, bool rollClasses = false) {
     SetTheNumber(TeacherList()->IndexOf(teacher) + 1, lnTeacherDO);
     ListDRTeacherTimetables(&grid, false, false, rollClasses, false, false, false);
   }
-  TTeacherDO *al = nullptr, *de = nullptr;
-  TAbsenceReasonDO* sick = nullptr;
   TAdvStringGrid grid;
   TTheNumbersForTests numbers;
 };
