@@ -129,6 +129,7 @@ void TDayActivityDO::RemoveRoomsStatus() {
   for (TRoomTD* extra : _ListAdditionalRooms) statuses->ClearRoomStatus(extra);
   for (TPeriodYardDutySessionTD* session : _ListPeriodYardDutySessions)
     for (TRoomTD* room : _ListRooms) statuses->RemoveRoomActivity(session, room);
+  statuses->RemoveDayActivityStatuses(this);
 }
 
 void TDayActivityDO::CleanOutAbsencesAndCancellations() {

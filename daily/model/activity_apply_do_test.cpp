@@ -50,6 +50,33 @@ TEST_F(ApplyingActivities, AnActivityTakesItsRoomsAndLessonsAndGivesThemBack) {
   EXPECT_EQ(Status(1, 3)->fDayActivityStatus, list->DayActivityStatus(day->GetGuid(), P(3)));
 }
 
+// An accepted edit copies new days (same GUIDs) over the old ones, which are freed: no room or lesson may
+// keep a status that names a freed day.
+TEST_F(ApplyingActivities, AnEditCopiedOverTheOldDaysLeavesNoStatusNamingThem) {
+  trip->CreateRoomsStatus(true);
+  TStudentActivityDO copy("Trip", "TRIP", nullptr, cancel, closed, false, true, false, true, false, 1, "");
+  copy.CopyFromSA(trip, true);
+  copy._ListDayActivity.Items(0)->_ListPeriodYardDutySessions = {P(2), P(3)};
+
+  trip->RemoveRoomsStatus();
+  trip->CopyFromSA(&copy, true);
+  trip->CreateRoomsStatus(true);
+  list->UpdateActivityCancellation();
+
+  TDayActivityDO* edited = trip->_ListDayActivity.Items(0);
+  EXPECT_EQ(Status(2, 1)->fDayActivityStatus, nullptr);
+  EXPECT_EQ(Of(maths, 1)->fDayActivityStatus, nullptr);
+  EXPECT_EQ(Of(maths, 1)->fLessonCancellationReason, nullptr);
+  for (int p : {2, 3}) {
+    TDayActivityStatus* status = list->DayActivityStatus(edited->GetGuid(), P(p));
+    ASSERT_NE(status, nullptr) << p;
+    EXPECT_EQ(status->fDayActivity, edited) << p;
+    EXPECT_EQ(Status(2, p)->fDayActivityStatus, status) << p;
+  }
+  EXPECT_EQ(list->DayActivityStatus(edited->GetGuid(), P(1)), nullptr);
+  EXPECT_EQ(Of(maths, 2)->fLessonCancellationReason, cancel);
+}
+
 TEST_F(ApplyingActivities, TheActivitySupersedesAbsencesAndCancellations) {
   auto* al = static_cast<TTeacherDO*>(maths->GetTeacher());
   day->_ListTeachers = {al};

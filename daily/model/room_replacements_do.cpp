@@ -261,6 +261,22 @@ void TRoomStatusList::RemoveDayActivity(TDayActivityDO* ADayActivity, TPeriodYar
   for (auto it = rooms.crbegin(); it != rooms.crend(); ++it) RemoveRoomActivity(APeriodYardDutySession, (*it)->Room());
 }
 
+void TRoomStatusList::RemoveDayActivityStatuses(const TDayActivityDO* ADayActivity) {
+  if (!ADayActivity) return;
+  const QString guid = ADayActivity->GetGuid();
+  const TDayActivityPeriodSList* sessions = fDayActivityStatusList->Value(guid);
+  if (!sessions) return;
+  for (TDayActivityStatus* status : sessions->Values()) {
+    for (TRoomStatusDO* room : QList<TRoomStatusDO*>(status->fRoomStatusList)) {
+      RemoveDayActivityRoom(room);
+      room->fIsExtra = false;
+    }
+    for (TClassStatusDO* lesson : QList<TClassStatusDO*>(status->fClassCancellationStatusList))
+      RemoveDayActivityClass(lesson);
+  }
+  fDayActivityStatusList->Remove(guid);
+}
+
 TDayActivityStatus* TRoomStatusList::DayActivityStatus(const QString& AGuid,
                                                        const TPeriodYardDutySessionTD* APeriodYardDutySession) const {
   return fDayActivityStatusList->GetDayActivityStatus(AGuid, APeriodYardDutySession);

@@ -295,6 +295,8 @@ public:
   void RemoveDayActivityRoom(TRoomStatusDO* ARoomStatus);
   void RemoveDayActivityClass(TClassStatusDO* AClassStatus);
   void RemoveDayActivity(TDayActivityDO* ADayActivity, TPeriodYardDutySessionTD* APeriodYardDutySession);
+  // Drops every status of the day activity, letting go of its rooms and lessons (before the day is freed).
+  void RemoveDayActivityStatuses(const TDayActivityDO* ADayActivity);
   TDayActivityStatus* DayActivityStatus(const QString& AGuid,
                                         const TPeriodYardDutySessionTD* APeriodYardDutySession) const;
   void UpdateActivityCancellation();
