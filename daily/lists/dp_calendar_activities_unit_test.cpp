@@ -18,6 +18,7 @@
 #include "daily/model/teacher_absence_do.h"
 #include "testing/scripted_responder.h"
 #include "ui/dialogs/include_exclude_form.h"
+#include "ui/dialogs/include_exclude_lists.h"
 #include "ui/dialogs/sort_form.h"
 #include "ui/grid/list_methods.h"
 
@@ -375,6 +376,43 @@ TEST_F(CalendarActivities, TheActivityListsShowSummaryAndDetailRowsAndFilterByTh
   StudentActivityList()->FreeAll();
   Show(DPStudentActivities);
   EXPECT_EQ(Grid()->Cells(0, 0), "No student activities have been entered.");
+}
+
+// The activities' quick picks of the include and exclude lists: those of the selected date, those of today.
+TEST_F(CalendarActivities, TheQuickPicksKeepTheActivitiesOfTheSelectedDateOrOfToday) {
+  auto* trip = new TStudentActivityDO("Trip", "TRIP", nullptr, nullptr, nullptr, false, false, false, false, false, 1, "");
+  OnDay(trip, StudentActivityList(), 1, {}, {1});
+  auto* gala = new TStudentActivityDO("Gala", "GALA", nullptr, nullptr, nullptr, false, false, false, false, false, 2, "");
+  OnDay(gala, StudentActivityList(), 3, {}, {1});
+  auto* camp = new TStudentActivityDO("Camp", "CAMP", nullptr, nullptr, nullptr, false, false, false, false, false, 3, "");
+  OnDay(camp, StudentActivityList(), 4, {}, {1});
+  Show(DPStudentActivities);
+  const auto texts = [](const QListWidget* AList) {
+    QStringList result;
+    for (int i = 0; i < AList->count(); ++i) result << AList->item(i)->text().section(' ', 0, 0);
+    result.sort();
+    return result;
+  };
+  QStringList offered;
+  QMap<int, QStringList> selected;
+  Responder().AnswerWith([&](const TModalRequest& r) {
+    auto* form = static_cast<TIncludeExcludeF*>(r.form);
+    for (int i = 0; i < form->cb1->count(); ++i) offered << form->cb1->itemText(i);
+    selected[-1] = texts(form->DstList);
+    for (int pick : {2, 3, 0}) {
+      form->cb1->setCurrentIndex(pick);
+      QuickPickIncluded(form, form->cb1);
+      selected[pick] = texts(form->DstList);
+    }
+    return Reply(mrCancel);
+  });
+  SelectItemsFromListType(ltStudentActivityDO);
+  EXPECT_EQ(offered, (QStringList{"<No Selection>", "Hide Completed Activities", "Activities on Selected Date",
+                                  "Activities on Today"}));
+  EXPECT_EQ(selected[2], QStringList{"TRIP"});
+  EXPECT_EQ(selected[3], QStringList{"GALA"});
+  EXPECT_EQ(selected[0], (QStringList{"CAMP", "GALA", "TRIP"}));
+  EXPECT_EQ(selected[-1], selected[0]);
 }
 
 }  // namespace
