@@ -502,6 +502,7 @@ void CancelYardDuty() {
         TeacherStatistics()->RemoveYardDutyCancellation(changed->GetTeacher()->GetCode(), entry);
       asg->RemoveComment(col, row);
       cancellations->Remove(cancellation);
+      DPCancelLessonsUnit::ResetReplacementInlieuValues(AsTeacherDO(changed->GetTeacher()));
     }
   } else if (TCancelReasonDO* reason = PickCancelReason()) {
     changed = YardDutyObjFromTeacherAreaAndYardDutySession(text, area, sessionText);

@@ -13,6 +13,8 @@
 #include "daily/model/replacement_queries_do.h"
 #include "daily/model/room_do.h"
 #include "daily/model/room_status_do.h"
+#include "daily/model/teacher_replacement_do.h"
+#include "daily/model/teacher_statistics_do.h"
 #include "testing/scripted_responder.h"
 #include "timetable/model/mrcg_td.h"
 #include "ui/dialogs/name_pick_form.h"
@@ -194,6 +196,28 @@ TEST_F(CancelLessons, ALessonIsCancelledWithAPickedReasonAndItsReplacementAndRes
                            "DPCancelLessonsUnit.ButtonsEnabled", "DPCancelLessonsUnit.sgDblClick",
                            "DPCancelYardDutiesUnit.FormatDisplay", "DPCancelYardDutiesUnit.CancelYardDuty"})
     EXPECT_FALSE(PendingTaskRoutines().contains(name)) << name;
+}
+
+TEST_F(CancelLessons, RestoringALessonRecountsTheTeachersReplacementsWithoutItsCredit) {
+  RegD()->fDPCancelLessonCompositeWarn = false;
+  TTeacherStatistics* statistics = TeacherStatistics();
+  statistics->AddTask("AL", CalDO->DateAndDayDOObjFromDate(CalDO->GetActiveDate()), P(1),
+                      TScheduledTask(TTaskType::Lesson, P(1)->Load()));
+  Select(maths, 1);
+  Pick(wet);
+  CancelClass();
+  ASSERT_EQ(statistics->GetTeachersInLieu("AL"), P(1)->Load());
+  // AL covers BO's longer art lesson at period 3, partly on the credit.
+  Period(3)->fLoad = P(1)->Load() + 50;
+  int inLieu = 0;
+  const int count = statistics->CalculateCount("AL", P(3)->Load(), inLieu);
+  ASSERT_EQ(count, 50);
+  auto* cover = new TTeacherReplacementDO(art, nullptr, P(3), bo, al, "", "", "", "", 0, count, inLieu, 0, false);
+  TeacherReplacementDOList->Add(cover);
+  statistics->AddReplacement("AL", P(3), count, cover->fLoad, inLieu);
+  CancelClass();  // restored: the credit is gone before the replacement is counted again
+  EXPECT_EQ(statistics->GetTeachersInLieu("AL"), 0);
+  EXPECT_EQ(cover->fCount, P(3)->Load());
 }
 
 TEST_F(CancelLessons, TheReasonOfTheClassAtAnotherPeriodIsTakenWithoutTheDialog) {
