@@ -331,6 +331,39 @@ TEST_F(CancelLessons, TheRollClassCommandsAskAboutMRCGAndCompositeLessonsAndCanc
   EXPECT_EQ(Responder().PendingAnswers(), 0);
 }
 
+TEST_F(CancelLessons, CompositePartnersInAnotherRollClassJoinOnlyAfterYesToTheCompositeQuestion) {
+  sport7c->SetTeacher(cy);  // the MRCG's two sport classes now share CY
+  for (TClassTD* lesson : {sport7b, sport7c}) lesson->ResetTeacherShareValues();
+  ASSERT_TRUE(sport7c->TeacherShareAll());
+  const QString cancel = "This roll class contains composite classes.\rYes - Cancel composite lessons in other roll "
+                         "classes.\rNo - Cancel lessons in this roll class only.";
+  const struct {
+    bool warn;
+    int answer;
+    QStringList cancelled;
+  } cases[] = {{true, mrYes, {"SP@1", "SQ@1"}}, {true, mrNo, {"SP@1"}}, {false, 0, {"SP@1"}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.answer);
+    RegD()->fDPCancelLessonCompositeWarn = c.warn;
+    Select(sport7b, 1);
+    Pick(wet);
+    Responder().Answer(mrYes);  // the MRCG question: 7B's MRCG lesson takes part
+    if (c.warn) Responder().Answer(c.answer);
+    CancelRollClassOrPeriod(0);
+    if (c.warn) EXPECT_EQ(Responder().LastText(), cancel);
+    EXPECT_EQ(CancelledLessons(), c.cancelled);
+    EXPECT_EQ(Load(cy), int(c.cancelled.size()) * P(1)->Load());
+    // Restoring with the partners; the last restores 7B's lesson alone.
+    RegD()->fDPCancelLessonCompositeWarn = true;
+    Responder().Answer(mrYes);
+    Responder().Answer(mrYes);
+    CancelRollClassOrPeriod(0);
+    EXPECT_TRUE(CancelledLessons().isEmpty());
+    EXPECT_EQ(Load(cy), 0);
+    EXPECT_EQ(Responder().PendingAnswers(), 0);
+  }
+}
+
 TEST_F(CancelLessons, TheMRCGCommandCoversEveryClassOfTheMRCGAtThePeriod) {
   Select(maths, 1);
   Responder().Answer(mrOk);
