@@ -9,6 +9,7 @@
 #include "core/number_date_utils.h"
 #include "core/project.h"
 #include "core/reg_core.h"
+#include "daily/lists/dp_cancel_lessons_unit.h"
 #include "daily/lists/replacement_grids_do.h"
 #include "daily/lists/session_header_rows_do.h"
 #include "daily/model/activity_kinds_do.h"
@@ -384,8 +385,8 @@ void ListDPCancelLessons(TAdvStringGrid* asg) {
     asg->MergeCells(col, 0, 3, 1);
   }
   asg->SetColCount(1 + 3 * periods);
-  bool mrcg = false, cancelled = false, noTeacher = false, shared = false, noRoom = false, seats = false,
-       roomEdit = false, change = false;
+  bool mrcg = false, cancelled = false, teacherAbsent = false, availabilityChange = false, shared = false,
+       noRoom = false, seats = false, roomEdit = false, change = false;
   const TRoomStatusList* statuses = RoomStatusList();
   QStringList rollCodes;
   if (TGroupTDList* groups = GroupList())
@@ -427,7 +428,12 @@ void ListDPCancelLessons(TAdvStringGrid* asg) {
             if (editRooms && teacher && !dynamic_cast<const TEmergencyTeacherDO*>(teacher) &&
                 TeacherAbsentAt(dynamic_cast<TTeacherTD*>(const_cast<TTeacherTT*>(teacher)), session)) {
               teacherText.clear();
-              noTeacher = true;
+              teacherAbsent = true;
+            }
+            if (!editRooms) {
+              teacherAbsent = teacherAbsent || TeacherAbsentAt(timetabledTeacher, session);
+              const TRoomStatusDO* roomStatus = statuses ? statuses->RoomStatusFromClassAndPeriod(cls, session) : nullptr;
+              if (roomStatus && (roomStatus->MadeAvailable() || roomStatus->MadeCanNotUse())) availabilityChange = true;
             }
             if (!room) noRoom = true;
             if ((cls->RoomShare() && room == timetabledRoom) || (cls->TeacherShareAll() && teacher == timetabledTeacher))
@@ -450,15 +456,8 @@ void ListDPCancelLessons(TAdvStringGrid* asg) {
         }
       }
   asg->Repaint();
-  ShowLegend(1, mrcg, "Lesson in multi roll class group (MRCG)", clSilver, clBlack);
-  ShowLegend(2, cancelled, "Lesson cancelled", clYellow, clBlack);
-  ShowLegend(3, editRooms && noTeacher, "No teacher", clSkyBlue, clBlack);
-  ShowLegend(4, shared, "Composite class or shared room", kComposite, clBlack);
-  ShowLegend(5, noRoom, "No room assigned", clMoneyGreen, clBlack);
-  ShowLegend(6, seats, "Bold *: Room seat deficit", clWhite, clBlack, true);
-  ShowLegend(7, roomEdit, "Bold blue: Room edit", clWhite, clBlue, true);
-  // Slot 8 is the cell rules' clash legend; the change legend shares it only in the edit-rooms task.
-  if (editRooms && change) ShowLegend(8, true, "Teacher or room change", clWhite, clBlue);
+  DPCancelLessonsUnit::Colourlegends(mrcg, cancelled, availabilityChange, shared, noRoom, seats, teacherAbsent, change,
+                                     roomEdit, editRooms);
   sgAutoSizeColumns(asg);
   asg->SetFixedCols(1);
   asg->SetFixedRows(1);

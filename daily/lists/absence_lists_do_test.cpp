@@ -206,7 +206,7 @@ TEST_F(AbsenceLists, TheCancelLessonsGridHasABlockPerPeriodAndMarksCancellations
   EXPECT_TRUE(Grid()->Comment(1, dramaRow).startsWith("Cancel Reason: ")) << Grid()->Comment(1, dramaRow).toStdString();
   EXPECT_EQ(LegendText(2), "Lesson cancelled");
   EXPECT_EQ(LegendText(5), "No room assigned");  // drama has none
-  EXPECT_EQ(LegendText(6), "Bold *: Room seat deficit");
+  EXPECT_EQ(HeaderF->lbl1->text(), "Bold *: Room seat deficit");
   EXPECT_EQ(Grid()->FixedCols(), 1);
 }
 
@@ -218,10 +218,10 @@ TEST_F(AbsenceLists, TheEditRoomsGridShowsTheDaysTeacherAndEmptiesAnAbsentOne) {
   ListDPCancelLessons(Grid());
   EXPECT_EQ(Grid()->Cells(3, maths->GetClassRow()), "");
   EXPECT_EQ(Grid()->Cells(2, split->GetClassRow()), rooms[0]->NameListFormat());
-  EXPECT_EQ(LegendText(7), "Bold blue: Room edit");
+  EXPECT_EQ(HeaderF->lbl2->text(), "Bold blue: Room edit");
   EXPECT_EQ(Grid()->Cells(3, art->GetClassRow()), bo->NameListFormat());
   EXPECT_EQ(LegendText(3), "No teacher");
-  EXPECT_EQ(LegendText(8), "Teacher or room change");  // the edit of split's room below
+  EXPECT_EQ(HeaderF->lbl3->text(), "Teacher or room change");  // the edit of split's room below
   // The replacement teacher takes the absent teacher's place.
   Replace(maths, al, de, 1);
   ListDPCancelLessons(Grid());

@@ -330,6 +330,18 @@ bool RoomNeedsAttention(const TLessonCell& ACell) {
          !status->GetTakingOwnReplacement() && !status->fRoomEdit && !status->fReplacement;
 }
 
+bool RoomAvailabilityChanged(const TLessonCell& ACell) {
+  const TRoomStatusList* statuses = RoomStatusList();
+  const TRoomStatusDO* status = statuses ? statuses->RoomStatusFromClassAndPeriod(ACell.clss, ACell.session) : nullptr;
+  return status && (status->MadeAvailable() || status->MadeCanNotUse());
+}
+
+bool TeacherAbsent(const TLessonCell& ACell) {
+  TTeacherDO* teacher = AsTeacherDO(ACell.clss->TeacherFromPeriod(ACell.period));
+  const std::unique_ptr<TAbsenceStatus> status = teacher ? teacher->AbsenceStatus(ACell.session) : nullptr;
+  return TAbsenceStatus::GetAbsenceReason(status.get()) != nullptr;
+}
+
 std::optional<TColor> LessonBrush(TTaskDO ATask, TAdvStringGrid* asg, int ACol, int ARow, const QString& AText) {
   if (ARow < 1 || ACol < 1) return {};
   const int classCol = ACol - (ACol - 1) % 3;
@@ -349,6 +361,10 @@ std::optional<TColor> LessonBrush(TTaskDO ATask, TAdvStringGrid* asg, int ACol, 
   if (ATask == DPEditRooms && cell.clss) {
     if (room && RoomNeedsAttention(cell)) return clMoneyGreen;
     if (teacher && TeacherAbsentWithoutReplacement(cell)) return clSkyBlue;
+  }
+  if (ATask == DPCancelLessons && cell.clss && cell.session) {
+    if (room && RoomAvailabilityChanged(cell)) return clBlue;
+    if (teacher && TeacherAbsent(cell)) return clBlue;
   }
   return colour;
 }
