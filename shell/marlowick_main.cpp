@@ -51,6 +51,7 @@
 #include "daily/lists/dp_student_activity_organise_unit.h"
 #include "daily/lists/dp_adjust_teacher_loads_unit.h"
 #include "daily/lists/dp_emergency_availability_unit.h"
+#include "daily/lists/dp_student_attendance_changes_unit.h"
 #include "daily/lists/dp_teachers_absent_unit.h"
 #include "daily/lists/add_item_rules_do.h"
 #include "daily/lists/display_settings_dof.h"
@@ -113,6 +114,7 @@ int main(int argc, char** argv) {
   InstallTeachersAbsentUnit();
   InstallEmergencyTeacherAvailabilityUnit();
   InstallAdjustTeacherLoadsUnit();
+  InstallStudentAttendanceChangesUnit();
   RegisterStartUpForm(
       "TDPReplacementsF", [] { CreateDPReplacementsF(HomePageF); }, [] { FreeDPReplacementsF(); });
   RegisterStartUpForm(
