@@ -43,6 +43,7 @@
 #include "ui/dialogs/progress_form.h"
 #include "ui/dialogs/progress_parallel_form.h"
 #include "ui/grid/grid_edit_modes.h"
+#include "daily/lists/di_conflicts_form.h"
 #include "daily/lists/di_reasons_unit.h"
 #include "daily/lists/dr_bulletins_unit.h"
 #include "daily/lists/dp_allocate_teacher_replacements_unit.h"
@@ -141,6 +142,8 @@ int main(int argc, char** argv) {
       "TDICycleStartDatesF", [] { CreateDICycleStartDatesF(HomePageF); }, [] { FreeDICycleStartDatesF(); });
   RegisterStartUpForm(
       "TDIParametersSelectionF", [] { CreateDIParametersSelectionF(HomePageF); }, [] { FreeDIParametersSelectionF(); });
+  RegisterStartUpForm(
+      "TConflictsForm", [] { ConflictsForm(); }, [] { FreeConflictsForm(); });
   RegisterStartUpForm(
       "TPBarF", [] { PBarF(); }, [] { FreePBarF(); });
   RegisterStartUpForm(
