@@ -6,6 +6,7 @@
 #include "exchange/export/wizard_convert_form.h"
 #include "exchange/export/wizard_export_form.h"
 #include "exchange/export/wizard_frame.h"
+#include "exchange/publish/class_cover_form.h"
 #include "exchange/import/wizard_import_form.h"
 #include "shell/frame_hooks_install.h"
 #include "core/messages.h"
@@ -116,6 +117,7 @@ int main(int argc, char** argv) {
   InstallEmergencyTeacherAvailabilityUnit();
   InstallAdjustTeacherLoadsUnit();
   InstallStudentAttendanceChangesUnit();
+  InstallClassCoverLink();
   RegisterStartUpForm(
       "TDPReplacementsF", [] { CreateDPReplacementsF(HomePageF); }, [] { FreeDPReplacementsF(); });
   RegisterStartUpForm(
