@@ -14,6 +14,7 @@
 #include "exchange/export/export_unit.h"
 #include "exchange/export/wizard_frame.h"
 #include "core/task_branches.h"
+#include "daily/lists/di_conflicts_form.h"
 #include "platform/modal_service.h"
 #include "exchange/publish/configure_settings_form.h"
 #include "shell/about_form.h"
@@ -141,7 +142,10 @@ void THomePageF::CreateMainMenu() {
   mmViewFile->addAction(QStringLiteral("View Xml File"), this, [] { Viewdata1Click(); });
   mmViewFile->addAction(QStringLiteral("View File Data"), this, [] { Viewxmlfile1Click(); });
   mmViewFile->addAction(QStringLiteral("View Timetable Data"), this, [] { ViewFileTimetableData1Click(); });
-  mmViewConflicts = mmFile->addAction(QStringLiteral("View Conflicts"), this, later(QStringLiteral("View Conflicts")));
+  mmViewConflicts = mmFile->addAction(QStringLiteral("View Conflicts"), this, [this] {
+    ShowConflicts();
+    UpdateFileOpenItems();  // cleared conflicts leave nothing to view
+  });
   mmFile->addSeparator();
   mmFile->addAction(QStringLiteral("Print"), this, [] {
     if (FileSeams.PrintGridClick)

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include "ui/frame/image_lists_form.h"
 #include "core/project.h"
 #include "daily/file/archive_manager.h"
+#include "daily/lists/di_conflicts_form.h"
 #include "core/reg_core.h"
 #include "shell/start_up.h"
 #include "ui/frame/task_change.h"
@@ -123,7 +125,22 @@ TEST_F(HomePageMenus, ViewConflictsFollowsTheDailyArchive) {
   HomePageF->SelectPage(3);
   HomePageF->UpdateFileOpenItems();
   EXPECT_TRUE(HomePageF->mmViewConflicts->isEnabled());
-  ArchiveManager().ClearAllIssues();
+  // The item lists the conflicts; once they are cleared it is off.
+  QString listed;
+  Responder().AnswerWith([&listed](const TModalRequest& request) {
+    auto* form = dynamic_cast<TConflictsForm*>(request.form);
+    EXPECT_TRUE(form);
+    if (!form) return TModalReply{mrCancel, false, {}};
+    listed = form->Memo1->toPlainText();
+    Responder().Answer(mrOk);
+    form->btn1Click();
+    return TModalReply{mrCancel, false, {}};
+  });
+  HomePageF->mmViewConflicts->trigger();
+  EXPECT_TRUE(listed.startsWith("There is an issue(s) with the following attendence changes.\n")) << listed.toStdString();
+  EXPECT_FALSE(ArchiveManager().HasIssues());
+  EXPECT_FALSE(HomePageF->mmViewConflicts->isEnabled());
+  FreeConflictsForm();
   Project->fFileDO.clear();
 }
 

@@ -6,6 +6,7 @@
 #include "exchange/export/wizard_convert_form.h"
 #include "exchange/export/wizard_export_form.h"
 #include "exchange/export/wizard_frame.h"
+#include "exchange/publish/class_cover_form.h"
 #include "exchange/import/wizard_import_form.h"
 #include "shell/frame_hooks_install.h"
 #include "core/messages.h"
@@ -43,6 +44,7 @@
 #include "ui/dialogs/progress_form.h"
 #include "ui/dialogs/progress_parallel_form.h"
 #include "ui/grid/grid_edit_modes.h"
+#include "daily/lists/di_conflicts_form.h"
 #include "daily/lists/di_reasons_unit.h"
 #include "daily/lists/dr_bulletins_unit.h"
 #include "daily/lists/dp_allocate_teacher_replacements_unit.h"
@@ -52,6 +54,7 @@
 #include "daily/lists/dp_adjust_teacher_loads_unit.h"
 #include "daily/lists/dp_cancel_lessons_unit.h"
 #include "daily/lists/dp_emergency_availability_unit.h"
+#include "daily/lists/dp_student_attendance_changes_unit.h"
 #include "daily/lists/dp_teachers_absent_unit.h"
 #include "daily/lists/add_item_rules_do.h"
 #include "daily/lists/display_settings_dof.h"
@@ -115,6 +118,8 @@ int main(int argc, char** argv) {
   InstallEmergencyTeacherAvailabilityUnit();
   InstallAdjustTeacherLoadsUnit();
   InstallCancelLessonsUnits();
+  InstallStudentAttendanceChangesUnit();
+  InstallClassCoverLink();
   RegisterStartUpForm(
       "TDPReplacementsF", [] { CreateDPReplacementsF(HomePageF); }, [] { FreeDPReplacementsF(); });
   RegisterStartUpForm(
@@ -141,6 +146,8 @@ int main(int argc, char** argv) {
       "TDICycleStartDatesF", [] { CreateDICycleStartDatesF(HomePageF); }, [] { FreeDICycleStartDatesF(); });
   RegisterStartUpForm(
       "TDIParametersSelectionF", [] { CreateDIParametersSelectionF(HomePageF); }, [] { FreeDIParametersSelectionF(); });
+  RegisterStartUpForm(
+      "TConflictsForm", [] { ConflictsForm(); }, [] { FreeConflictsForm(); });
   RegisterStartUpForm(
       "TPBarF", [] { PBarF(); }, [] { FreePBarF(); });
   RegisterStartUpForm(

@@ -119,8 +119,8 @@ const QStringList& StartUpFormOrder() {
       "TTPRollClassAllocationsLegendF", "TDPDateF", "TDPDateDayCheckF", "TDPAllocateTeacherReplacementsLegendF",
       "TViewFileF", "TCloseModuleF", "TSelectPeriodsF", "TPublishTimetableForm",
       "TTITimetablePublishValidationForm", "TExportConfigureF", "TDISetTimetableDaysF", "TDICycleStartDatesF",
-      "TTPEditRoomAssignF", "TDIParametersSelectionF", "TStringGridAndMemoF", "TColumnDisplayF", "TAddItemDOF",
-      "TAddItemF", "TAddItemSOF", "TAddItemTDF", "TDPLinkedStudentWarningF", "TConfigureCorvelleF",
+      "TTPEditRoomAssignF", "TDIParametersSelectionF", "TConflictsForm", "TStringGridAndMemoF", "TColumnDisplayF",
+      "TAddItemDOF", "TAddItemF", "TAddItemSOF", "TAddItemTDF", "TDPLinkedStudentWarningF", "TConfigureCorvelleF",
       "TDPReAssignRoomLegendF", "TCorvelleFolderBrowseF", "TAStringGridBottomF", "TIncludeExcludeF",
       "TmarqueeProgressF", "TPBarParallelF", "TActiveVantrellF", "THelpCenterConnectF", "THelpCenterSupportF",
       "TEmailF", "TEmailDataToSupportF", "TClassCoverF", "THarrowgateF", "THttpF"};

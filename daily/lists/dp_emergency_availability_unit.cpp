@@ -7,6 +7,7 @@
 #include "platform/grid/adv_string_grid.h"
 #include "timetable/model/period_yard_duty_session_td.h"
 #include "ui/frame/button_actions.h"
+#include "ui/frame/header_controls.h"
 #include "ui/frame/task_buttons.h"
 #include "ui/frame/task_routines.h"
 #include "ui/frame/task_tree_do.h"
@@ -121,6 +122,7 @@ void ToggleDay(bool AAvailable) {
 }  // namespace
 
 void FormatDisplay() {
+  lblLegend();  // "Open ClassCover"
   MainList();
   ButtonsEnabled();
 }

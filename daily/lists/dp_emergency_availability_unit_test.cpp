@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
+
 #include "daily/lists/absence_lists_do.h"
 #include "daily/lists/daily_lists_fixture_test.h"
 #include "daily/model/activity_kinds_do.h"
@@ -12,6 +14,7 @@
 #include "testing/scripted_responder.h"
 #include "timetable/model/yard_duty_session_td.h"
 #include "timetable/model/yard_duty_td.h"
+#include "ui/frame/header_form.h"
 #include "ui/frame/task_buttons.h"
 #include "ui/frame/task_tree_do.h"
 
@@ -138,6 +141,12 @@ TEST_F(EmergencyAvailability, ASessionOfAnActivityRefusesBothSessionTogglesButNo
   EXPECT_EQ(Available(), Day());
   EXPECT_EQ(Cell(P(3)), "X");  // the activity still decides there
   EXPECT_EQ(Cell(P(2)), "");
+}
+
+TEST_F(EmergencyAvailability, TheHeaderOffersClassCover) {
+  FormatDisplay();
+  ASSERT_TRUE(HeaderF->lblLegend);
+  EXPECT_EQ(HeaderF->lblLegend->text().trimmed(), "Open ClassCover");
 }
 
 TEST_F(EmergencyAvailability, TheTogglesAreEnabledOnlyInTheSessionColumns) {

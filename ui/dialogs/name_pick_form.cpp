@@ -25,6 +25,7 @@
 #include "core/project.h"
 #include "daily/model/emergency_teacher_do.h"
 #include "daily/model/period_yard_duty_session_do.h"
+#include "daily/model/students_at_period_do.h"
 #include "daily/model/teacher_do.h"
 #include "timetable/model/band_td.h"
 #include "timetable/model/class_group_td.h"
@@ -39,6 +40,7 @@
 #include "timetable/model/period_records_td.h"
 #include "timetable/model/period_td.h"
 #include "timetable/model/reg_t.h"
+#include "timetable/model/roll_class_td.h"
 #include "timetable/model/room_td.h"
 #include "timetable/model/teacher_td.h"
 #include "timetable/model/yard_duty_session_td.h"
@@ -255,6 +257,12 @@ QString Fill(QComboBox* cb, TListType AKind, int AFormat, int AAreaCode, bool AS
         if (TRoomTD* room = TheRoomTDObj()) current = room->NameFormat(AFormat);
       break;
     }
+    case ltClassStudentsPeriodDO:  // the current roll class's classes at the current period, with students
+      FillComboWithClassAndNoStudentsInRollclassAndPeriod(cb, TheRollClassTDObj(), ThePeriodTDObj());
+      entries = ComboItemTexts(cb);
+      for (const QString& entry : entries)
+        if (!TextValueUnit.isEmpty() && WithoutNotes(entry) == TextValueUnit) current = entry;
+      break;
     case ltTeacherAndEmergFreeDO:
       entries = FreeTeachersAndEmergency(AFormat, AAreaCode, sorted);
       if (TTeacherDO* teacher = TheTeacherDOObj()) current = teacher->NameFormat(AFormat);
