@@ -59,6 +59,7 @@
 #include "daily/lists/di_teacher_details_unit.h"
 #include "daily/lists/di_unsupervised_classes_unit.h"
 #include "daily/lists/di_timetable_days_unit.h"
+#include "daily/lists/dr_report_units.h"
 #include "daily/lists/dr_student_totals_unit.h"
 #include "shell/do_select_date.h"
 #include "ui/grid/second_form.h"
@@ -85,6 +86,7 @@ int main(int argc, char** argv) {
   InstallReasonsUnit();
   InstallBulletinsUnit();
   InstallStudentTotalsUnit();
+  InstallReportUnitsDO();
   InstallCalendarActivitiesUnit();
   InstallStudentActivityOrganiseUnit();
   InstallReminderNotesUnit();
