@@ -50,6 +50,7 @@ namespace {
 // The name columns of the student reports: separate columns unless full names are forced; their number.
 int StudentNameHeadings(TAdvStringGrid* asg, bool& ASeparate) {
   ASeparate = !(RegCore && RegCore->fNameCodeFixedCol2) && RegD()->fStudentNamesSeparateColumns;
+  sgColCountCheck(asg, 2);
   if (!ASeparate) {
     asg->SetCells(1, 0, QStringLiteral("Student"));
     return 1;

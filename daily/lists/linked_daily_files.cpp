@@ -18,6 +18,7 @@
 #include "ui/dialogs/file_dialogs.h"
 #include "ui/frame/home_page_hooks.h"
 #include "ui/frame/task_buttons.h"
+#include "ui/frame/task_tree.h"
 #include "ui/grid/a_string_grid_form_unit.h"
 #include "ui/grid/second_form.h"
 
@@ -125,6 +126,7 @@ bool ViewReports(TTaskDO AReportsTask, TTaskDO AFilesTask, const std::function<v
   if (!Project) return false;
   const auto restore = qScopeGuard([AFilesTask] {
     Project->fTaskDO = AFilesTask;
+    FindTreeBranch();
     FormatDisplayDO();
   });
   Project->fTaskDO = AReportsTask;

@@ -188,12 +188,14 @@ TEST_F(StudentTotals, ReportsListTheTotals) {
   EXPECT_EQ(Row(4).mid(1), QStringList({"Roll class 8B", "0.00"}));
   EXPECT_EQ(Row(asg->RowCount() - 1), QStringList({"", "Total", "21.00"}));
 
+  asg->SetColCount(1);
   ListDRStudentTotalsReportStudentTotals(asg);
   EXPECT_EQ(Row(0), QStringList({"No", "Student", "Roll Class", "Activities Periods"}));
   ASSERT_EQ(asg->RowCount(), 5);
   EXPECT_EQ(Row(1).mid(2), QStringList({"7A", "5.00"}));
   EXPECT_EQ(Row(2).mid(2), QStringList({"7B", "4.00"}));
 
+  asg->SetColCount(1);
   ListDRStudentTotalsReportStudentActivityDetails(asg);
   EXPECT_EQ(Row(0), QStringList({"No", "Student", "Activity", "Date", "Period Load", "Activity Periods"}));
   ASSERT_EQ(asg->RowCount(),
