@@ -5,14 +5,17 @@
 #include "core/messages.h"
 #include "daily/file/daily_binding.h"
 #include "daily/lists/dr_student_totals_unit.h"
+#include "daily/lists/linked_daily_files.h"
 #include "daily/lists/student_totals_do.h"
 #include "daily/model/file_lists_do.h"
 #include "files/xml/daily/daily_mapper.h"
 #include "files/xml/daily/sample_daily_fixture_test.h"
 #include "platform/grid/adv_string_grid.h"
+#include "platform/guid.h"
 #include "platform/system_info.h"
 #include "ui/frame/button_sets.h"
 #include "ui/frame/task_routines.h"
+#include "ui/grid/a_string_grid_form_unit.h"
 #include "ui/grid/grid_forms_for_tests.h"
 
 using namespace DailyXML;
@@ -244,7 +247,20 @@ TEST_F(StudentTotals, LinkedFilesScreen) {
   DRStudentTotalsUnit::EditApply(3, 2, DateFromDateValue(Day(1, 13)).toString(Platform::ShortDateFormat()));
   EXPECT_EQ(static_cast<TFileUsedDO*>(FileUsedDOList->ObjectFromGuid("{B}"))->fEndDate, Day(1, 13));
 
-  for (TBaseName* link : *FileUsedDOList) FileUsedDOList->DeleteObject(link), delete link;
+  // A new link is numbered after every link of either type and takes the file's dates.
+  ASSERT_TRUE(LinkedDailyFiles::LinkPath(fFirst, "S"));
+  const auto* added = static_cast<TFileUsedDO*>(FileUsedDOList->Items(FileUsedDOList->Count() - 1));
+  EXPECT_EQ(added->GetOrderNo(), 4);
+  EXPECT_EQ(added->TypeOf(), "S");
+  EXPECT_EQ(added->fStartDate, CalDO->StartDate());
+  EXPECT_EQ(added->fEndDate, CalDO->EndDate());
+  EXPECT_TRUE(Platform::IsGuidText(added->GetGuid()));
+
+  while (FileUsedDOList->Count() > 0) {
+    TBaseName* link = FileUsedDOList->Items(0);
+    FileUsedDOList->DeleteObject(link);
+    delete link;
+  }
   ListDRStudentTotals(asg);
   EXPECT_EQ(asg->Cells(0, 0), "No files have been linked");
 }
@@ -265,6 +281,7 @@ TEST_F(StudentTotals, AnUnreadableLinkedFileIsNamedAndMarked) {
   Responder().Answer(mrOk);
   DRStudentTotalsUnit::ViewReports();
   EXPECT_EQ(Project->GetTaskDO(), DRStudentCalendarActivityDetails);
+  EXPECT_TRUE(GetAsgEditMode());
   ASSERT_EQ(Responder().Texts().size(), 1);
   EXPECT_TRUE(Responder().Texts().first().startsWith("The linked file " + fSecond +
                                                      " could not be read and is marked \"File not available\". "))
