@@ -52,6 +52,7 @@ void InstallHomePageHooks() {
       NotAvailableYet(QStringLiteral("Print"));
   };
   hooks.PrintNotesShowModal = [] { CallSeam(FileSeams.PrintNotesShowModal); };
+  hooks.FileNameCheck = FileNameCheck;
 }
 
 void InstallExportHooks() {

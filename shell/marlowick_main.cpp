@@ -63,6 +63,8 @@
 #include "daily/lists/di_teacher_details_unit.h"
 #include "daily/lists/di_unsupervised_classes_unit.h"
 #include "daily/lists/di_timetable_days_unit.h"
+#include "daily/lists/dr_report_units.h"
+#include "daily/lists/dr_student_totals_unit.h"
 #include "shell/do_select_date.h"
 #include "ui/grid/second_form.h"
 #include "ui/grid/supp_list_form.h"
@@ -87,6 +89,8 @@ int main(int argc, char** argv) {
   InstallTimetableDaysUnit();
   InstallReasonsUnit();
   InstallBulletinsUnit();
+  InstallStudentTotalsUnit();
+  InstallReportUnitsDO();
   InstallCalendarActivitiesUnit();
   InstallStudentActivityOrganiseUnit();
   InstallReminderNotesUnit();

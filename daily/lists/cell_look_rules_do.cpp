@@ -458,11 +458,11 @@ std::optional<TColor> Brush(TTaskDO ATask, TAdvStringGrid* asg, int ACol, int AR
       if (ARow < 1 || ACol != 4) return {};
       const int value = DecimalRead(AText.trimmed());
       if (value >= 100) {
-        Legend(1, QStringLiteral("Excess"), clMoneyGreen, clBlack);
+        Legend(1, QStringLiteral(" Excess "), clMoneyGreen, clBlack);
         return clMoneyGreen;
       }
       if (value < 0) {
-        Legend(2, QStringLiteral("Shortfall"), cRose, clBlack);
+        Legend(2, QStringLiteral(" Shortfall "), cRose, clBlack);
         return cRose;
       }
       return {};

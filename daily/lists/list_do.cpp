@@ -15,6 +15,7 @@
 #include "daily/lists/day_change_summaries_do.h"
 #include "daily/lists/day_reports_do.h"
 #include "daily/lists/day_summary_reports_do.h"
+#include "daily/lists/dr_student_totals_unit.h"
 #include "daily/lists/file_view_lists_do.h"
 #include "daily/lists/information_lists_do.h"
 #include "daily/lists/replacement_grids_do.h"
@@ -116,10 +117,10 @@ const TListRoutineDO kListRoutines[] = {
     {"ListDRStudentLessonChanges", ListDRStudentLessonChanges},
     {"ListDRStudentTimetables", ListDRStudentTimetables},
     {"ListDRStudentTimetablesNoChanges", ListDRStudentTimetablesNoChanges},
-    {"ListDRStudentTotals"},
-    {"ListDRStudentTotalsReportRollClassTotals"},
-    {"ListDRStudentTotalsReportStudentActivityDetails"},
-    {"ListDRStudentTotalsReportStudentTotals"},
+    {"ListDRStudentTotals", ListDRStudentTotals},
+    {"ListDRStudentTotalsReportRollClassTotals", ListDRStudentTotalsReportRollClassTotals},
+    {"ListDRStudentTotalsReportStudentActivityDetails", ListDRStudentTotalsReportStudentActivityDetails},
+    {"ListDRStudentTotalsReportStudentTotals", ListDRStudentTotalsReportStudentTotals},
     {"ListDRTeacherActivitiesReport", ListDRTeacherActivitiesReport},
     {"ListDRTeacherChanges", nullptr, ListDRTeacherChanges},
     {"ListDRTeacherSummary", ListDRTeacherSummary},

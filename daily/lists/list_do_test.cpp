@@ -162,6 +162,9 @@ TEST_F(DailyDisplayDispatch, PendingListsAreExactlyTheRoutinesNotWritten) {
     EXPECT_FALSE(pending.contains(built)) << built;
     EXPECT_NE(GridListRoutineDO(built), nullptr) << built;
   }
+  for (const char* built : {"ListDRStudentTotals", "ListDRStudentTotalsReportRollClassTotals",
+                            "ListDRStudentTotalsReportStudentTotals", "ListDRStudentTotalsReportStudentActivityDetails"})
+    EXPECT_TRUE(!pending.contains(built) && GridListRoutineDO(built)) << built;
   for (const char* memo : {"ListDRCheckLessonReplacements", "ListDRTeacherChanges"})
     EXPECT_TRUE(!pending.contains(memo) && MemoListRoutineDO(memo)) << memo;
   for (const char* later : {"ListDRTeacherTotals", "TimetableDataListDO"})

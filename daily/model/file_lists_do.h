@@ -60,6 +60,7 @@ public:
 
   QString fFileName;
   int fStartDate, fEndDate;
+  bool fReadFailed = false;  // unstored: the file could not be read at the report command
 
 private:
   QString fTypeOf;  // "T" teacher totals, "S" student totals

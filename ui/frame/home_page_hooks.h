@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "core/task_names.h"
+#include "ui/dialogs/file_dialogs.h"
 
 class QTabBar;
 class QWidget;
@@ -35,6 +36,10 @@ struct THomePageHooks {
   // Printing the current grid, and the notes from a notes task.
   std::function<void()> PrintGridClick = [] {};
   std::function<void()> PrintNotesShowModal = [] {};
+  // The shared check of a chosen file: it exists and has the kind's extension, each failure told.
+  std::function<bool(const QString& AFileName, TFileFilter AFilter)> FileNameCheck = [](const QString&, TFileFilter) {
+    return false;
+  };
 };
 
 THomePageHooks& HomePageHooks();
