@@ -50,6 +50,8 @@
 #include "daily/lists/dp_replacements_form.h"
 #include "daily/lists/dp_student_activity_organise_unit.h"
 #include "daily/lists/dp_adjust_teacher_loads_unit.h"
+#include "daily/lists/dp_edit_rooms_unit.h"
+#include "daily/lists/dp_room_availability_unit.h"
 #include "daily/lists/dp_emergency_availability_unit.h"
 #include "daily/lists/dp_teachers_absent_unit.h"
 #include "daily/lists/add_item_rules_do.h"
@@ -113,6 +115,8 @@ int main(int argc, char** argv) {
   InstallTeachersAbsentUnit();
   InstallEmergencyTeacherAvailabilityUnit();
   InstallAdjustTeacherLoadsUnit();
+  InstallRoomAvailabilityUnit();
+  InstallEditRoomsUnit();
   RegisterStartUpForm(
       "TDPReplacementsF", [] { CreateDPReplacementsF(HomePageF); }, [] { FreeDPReplacementsF(); });
   RegisterStartUpForm(

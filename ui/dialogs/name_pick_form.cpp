@@ -25,6 +25,8 @@
 #include "core/project.h"
 #include "daily/model/emergency_teacher_do.h"
 #include "daily/model/period_yard_duty_session_do.h"
+#include "daily/model/room_do.h"
+#include "daily/model/room_status_do.h"
 #include "daily/model/teacher_do.h"
 #include "timetable/model/band_td.h"
 #include "timetable/model/class_group_td.h"
@@ -142,6 +144,22 @@ QStringList FreeTeachersAndEmergency(int AFormat, int AAreaCode, bool ASorted) {
   return available + notAvailable;
 }
 
+// Every room with its seat deficit and its state at the current session: the free ones first, then the rooms
+// in use (after a separator unless sorted).
+QStringList RoomsWithStatus(int AFormat, bool ASorted) {
+  QStringList free, inUse;
+  const TPeriodYardDutySessionTD* session = CurrentDaySession();
+  if (TRoomTDList* rooms = RoomList())
+    for (TRoomTD* room : rooms->Records()) {
+      TRoomStatusDO* status = session ? RoomStatusOf(room, session) : nullptr;
+      const QString entry = room->NameFormat(AFormat) + SeatNote(room) + (status ? status->ComboBoxStatusText() : QString());
+      const auto* daily = dynamic_cast<const TRoomDO*>(room);
+      (!session || (daily ? daily->IsRoomFree(session) : !status) ? free : inUse) << entry;
+    }
+  if (!inUse.isEmpty() && !ASorted) free << kInUseSeparator;
+  return free + inUse;
+}
+
 // Fills the combo; answers the entry to pre-select directly, empty for none.
 QString Fill(QComboBox* cb, TListType AKind, int AFormat, int AAreaCode, bool ASorted) {
   QStringList entries;
@@ -255,6 +273,9 @@ QString Fill(QComboBox* cb, TListType AKind, int AFormat, int AAreaCode, bool AS
         if (TRoomTD* room = TheRoomTDObj()) current = room->NameFormat(AFormat);
       break;
     }
+    case ltRoomFreeSeatsDO:
+      entries = RoomsWithStatus(AFormat, sorted);
+      break;
     case ltTeacherAndEmergFreeDO:
       entries = FreeTeachersAndEmergency(AFormat, AAreaCode, sorted);
       if (TTeacherDO* teacher = TheTeacherDOObj()) current = teacher->NameFormat(AFormat);
