@@ -46,7 +46,7 @@ void Rebuild() {
 }
 
 void MakeCurrent(const TLessonCell& ALesson) {
-  TheClassTDObj = ALesson.clss;
+  TheClassDOObj = ALesson.clss;
   SetTheNumber(ALesson.period->GetOrderNo(), lnPeriodDO);
   if (const TPeriodYardDutySessionDODAYList* day = PeriodYardDutySessionDAYList()) {
     const int index = int(day->ItemList().indexOf(ALesson.session));

@@ -86,13 +86,13 @@ QString InUseNote(const TPeriodUnavailableTD* AUnavailable) {
 }
 
 // The students counted for a room's seats: the current class's in its lesson, else the caller's number.
-int StudentsForSeats() {
-  const int inLesson = TheClassTDObj ? TheClassTDObj->GetNoStudentsTimetabledLesson() : 0;
+int StudentsForSeats(const TClassTD* ACurrentClass = TheClassTDObj) {
+  const int inLesson = ACurrentClass ? ACurrentClass->GetNoStudentsTimetabledLesson() : 0;
   return inLesson > 0 ? inLesson : GlobalInteger;
 }
 
-QString SeatNote(const TRoomTD* ARoom) {
-  const int students = StudentsForSeats();
+QString SeatNote(const TRoomTD* ARoom, const TClassTD* ACurrentClass = TheClassTDObj) {
+  const int students = StudentsForSeats(ACurrentClass);
   const int deficit = students > 0 ? ARoom->SeatDeficit(students) : 0;
   return deficit > 0 ? "  (seat deficit: " + QString::number(deficit) + ")" : QString();
 }
@@ -152,7 +152,8 @@ QStringList RoomsWithStatus(int AFormat, bool ASorted) {
   if (TRoomTDList* rooms = RoomList())
     for (TRoomTD* room : rooms->Records()) {
       TRoomStatusDO* status = session ? RoomStatusOf(room, session) : nullptr;
-      const QString entry = room->NameFormat(AFormat) + SeatNote(room) + (status ? status->ComboBoxStatusText() : QString());
+      const QString entry =
+          room->NameFormat(AFormat) + SeatNote(room, TheClassDOObj) + (status ? status->ComboBoxStatusText() : QString());
       const auto* daily = dynamic_cast<const TRoomDO*>(room);
       (!session || (daily ? daily->IsRoomFree(session) : !status) ? free : inUse) << entry;
     }
