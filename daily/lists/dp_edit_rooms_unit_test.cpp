@@ -59,9 +59,6 @@ protected:
       return TModalReply{mrOk, false, {}};
     });
   }
-  static void CancelPick() {
-    Responder().AnswerWith([](const TModalRequest&) { return TModalReply{mrCancel, false, {}}; });
-  }
   TClassStatusDO* Of(TClassTD* lesson, int period) const {
     return RoomStatusList()->RoomStatusFromClassAndPeriod(lesson, P(period))->GetClassStatus(ClassKey(lesson));
   }
@@ -109,7 +106,12 @@ TEST_F(EditRooms, AnEditMovesTheLessonAndDropsItsReplacementAndAnUnfinishedReEdi
     SCOPED_TRACE(stop.label);
     const qsizetype asked = Responder().Requests().size();
     if (stop.inUseAnswer == mrNone)
-      CancelPick();
+      // The dialog opens on the lesson's edited room.
+      Responder().AnswerWith([this](const TModalRequest& request) {
+        auto& form = *static_cast<TNamePickF*>(request.form);
+        EXPECT_EQ(NamePickUnit::WithoutNotes(form.Text()), rooms[2]->NameFormat(form.NameFormat()));
+        return TModalReply{mrCancel, false, {}};
+      });
     else
       Pick(rooms[3]);
     if (stop.inUseAnswer != mrNone) Responder().Answer(stop.inUseAnswer);

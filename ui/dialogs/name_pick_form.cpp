@@ -145,8 +145,9 @@ QStringList FreeTeachersAndEmergency(int AFormat, int AAreaCode, bool ASorted) {
 }
 
 // Every room with its seat deficit and its state at the current session: the free ones first, then the rooms
-// in use (after a separator unless sorted).
-QStringList RoomsWithStatus(int AFormat, bool ASorted) {
+// in use (after a separator unless sorted). The entry of the room the preset names, in the room list format,
+// is the one to pre-select.
+QStringList RoomsWithStatus(int AFormat, bool ASorted, QString& ACurrent) {
   QStringList free, inUse;
   const TPeriodYardDutySessionTD* session = CurrentDaySession();
   if (TRoomTDList* rooms = RoomList())
@@ -156,6 +157,8 @@ QStringList RoomsWithStatus(int AFormat, bool ASorted) {
           room->NameFormat(AFormat) + SeatNote(room, TheClassDOObj) + (status ? status->ComboBoxStatusText() : QString());
       const auto* daily = dynamic_cast<const TRoomDO*>(room);
       (!session || (daily ? daily->IsRoomFree(session) : !status) ? free : inUse) << entry;
+      if (!TextValueUnit.isEmpty() && room->NameListFormat().compare(TextValueUnit, Qt::CaseInsensitive) == 0)
+        ACurrent = entry;
     }
   if (!inUse.isEmpty() && !ASorted) free << kInUseSeparator;
   return free + inUse;
@@ -275,7 +278,7 @@ QString Fill(QComboBox* cb, TListType AKind, int AFormat, int AAreaCode, bool AS
       break;
     }
     case ltRoomFreeSeatsDO:
-      entries = RoomsWithStatus(AFormat, sorted);
+      entries = RoomsWithStatus(AFormat, sorted, current);
       break;
     case ltTeacherAndEmergFreeDO:
       entries = FreeTeachersAndEmergency(AFormat, AAreaCode, sorted);
@@ -564,6 +567,11 @@ void SetText() {
 void SetItemIndex(QComboBox* cb, const QString& AText) {
   const QString wanted = AText.isEmpty() ? TextValueUnit : AText;
   if (wanted.isEmpty()) return;
+  for (int i = 0; i < cb->count(); ++i)
+    if (cb->itemText(i) == wanted) {
+      cb->setCurrentIndex(i);
+      return;
+    }
   for (int i = 0; i < cb->count(); ++i) {
     QString entry = cb->itemText(i);
     for (const char* note : {"  (in use)", "  (seat deficit: ", "  (Emergency"})
