@@ -53,6 +53,8 @@
 #include "daily/lists/dp_student_activity_organise_unit.h"
 #include "daily/lists/dp_adjust_teacher_loads_unit.h"
 #include "daily/lists/dp_cancel_lessons_unit.h"
+#include "daily/lists/dp_edit_rooms_unit.h"
+#include "daily/lists/dp_room_availability_unit.h"
 #include "daily/lists/dp_emergency_availability_unit.h"
 #include "daily/lists/dp_student_attendance_changes_unit.h"
 #include "daily/lists/dp_teachers_absent_unit.h"
@@ -124,6 +126,8 @@ int main(int argc, char** argv) {
   InstallCancelLessonsUnits();
   InstallStudentAttendanceChangesUnit();
   InstallClassCoverLink();
+  InstallRoomAvailabilityUnit();
+  InstallEditRoomsUnit();
   RegisterStartUpForm(
       "TDPReplacementsF", [] { CreateDPReplacementsF(HomePageF); }, [] { FreeDPReplacementsF(); });
   RegisterStartUpForm(

@@ -47,6 +47,8 @@
 #include "timetable/model/yard_duty_td.h"
 #include "ui/dialogs/select_item_form.h"
 #include "ui/frame/header_form.h"
+#include "ui/grid/list_methods.h"
+#include "ui/grid/supp_list_form.h"
 
 namespace {
 
@@ -693,4 +695,13 @@ void ListDPAdjustTeacherLoads(TAdvStringGrid* asg) {
   FinishGrid(asg, row, 2);
   asg->SetColWidths(3, 0);
   asg->SetColWidths(4, 0);
+}
+
+void SuppListAtSessionColumn(int ACol) {
+  SuppList();
+  if (TAdvStringGrid* supp = GetSuppListAsg())
+    if (ACol - 1 >= 1 && ACol - 1 < supp->RowCount()) {
+      supp->SetRow(ACol - 1);
+      if (supp->ColCount() > 2) supp->SetCol(2);
+    }
 }

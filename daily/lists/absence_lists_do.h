@@ -13,5 +13,7 @@ void ListDPCancelYardDuties(TAdvStringGrid* asg);
 void ListDPEmergencyTeacherAvailability(TAdvStringGrid* asg);
 void ListDPGaugeTeacherRequirements(TAdvStringGrid* asg);
 void ListDPAdjustTeacherLoads(TAdvStringGrid* asg);
+// The supplementary list rebuilt with the row of a session grid's column current (column - 1, its column 2).
+void SuppListAtSessionColumn(int ACol);
 // The header's selected-item label for teachers or emergency teachers, by the teacher-kind setting.
 void SetSelectionType();

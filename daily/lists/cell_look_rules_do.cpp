@@ -12,6 +12,7 @@
 #include "core/project.h"
 #include "core/teacher_tt.h"
 #include "core/text_utils.h"
+#include "daily/lists/dp_edit_rooms_unit.h"
 #include "daily/model/activity_kinds_do.h"
 #include "daily/model/calendar_activity_do.h"
 #include "daily/model/calendar_do.h"
@@ -271,11 +272,7 @@ std::optional<TColor> EmergencyAvailabilityBrush(TAdvStringGrid* asg, int ACol, 
 
 // ---- lesson grids -----------------------------------------------------------------------------------------
 
-struct TLessonCell {
-  TPeriodTD* period = nullptr;
-  TPeriodYardDutySessionTD* session = nullptr;
-  TClassTD* clss = nullptr;
-};
+}  // namespace
 
 TLessonCell LessonCell(int ACol, int ARow) {
   TLessonCell cell;
@@ -285,6 +282,8 @@ TLessonCell LessonCell(int ACol, int ARow) {
   cell.clss = ClassObjFromPeriodAndClassRow(cell.period, ARow);
   return cell;
 }
+
+namespace {
 
 bool LessonCancelled(const TLessonCell& ACell) {
   return ACell.clss && (ClassCancellationObjFromClassAndPeriod(ACell.clss, ACell.period) ||
@@ -353,7 +352,10 @@ std::optional<TColor> LessonBrush(TTaskDO ATask, TAdvStringGrid* asg, int ACol, 
     if (cell.clss->GetClassGroup() && cell.clss->GetClassGroup()->GetMRCG()) colour = clSilver;
   }
   const bool room = ACol % 3 == 2, teacher = ACol % 3 == 0;
-  if (cell.clss && ((room && cell.clss->RoomShare()) || (teacher && cell.clss->TeacherShareAll()))) return cTaupe;
+  // A lesson moved by a room edit no longer shares the room it left.
+  const bool roomShared = room && (ATask == DPEditRooms ? DPEditRoomsUnit::RoomShare(cell.clss, cell.period)
+                                                        : cell.clss && cell.clss->RoomShare());
+  if (cell.clss && (roomShared || (teacher && cell.clss->TeacherShareAll()))) return cTaupe;
   if (LessonClash(ATask, asg, ACol, ARow, AText)) {
     Legend(8, QStringLiteral("Timetable clash"), clRed, clWhite);
     return clRed;

@@ -6,6 +6,8 @@
 #include "platform/colors.h"
 
 class TAdvStringGrid;
+class TClassTD;
+class TPeriodTD;
 class TPeriodYardDutySessionTD;
 class TRoomTD;
 
@@ -25,6 +27,15 @@ bool DrawRowDO(TAdvStringGrid* asg, int ARow);
 bool DrawColDO(TAdvStringGrid* asg, int ACol);
 // The colour of a date cell against today and the active date, with its legend.
 TColor ColourDatesDO(int ADate);
+
+// The lesson of a cell of the lesson grid: three columns per period (class, room, teacher) after the roll
+// class column, the class found from the period and the grid row; what is not found stays null.
+struct TLessonCell {
+  TPeriodTD* period = nullptr;
+  TPeriodYardDutySessionTD* session = nullptr;
+  TClassTD* clss = nullptr;
+};
+TLessonCell LessonCell(int ACol, int ARow);
 
 // Binds them into the grid framework.
 void InstallDailyCellLookRules();

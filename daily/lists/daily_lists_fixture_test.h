@@ -5,6 +5,7 @@
 
 #include "daily/lists/the_numbers_fixture_test.h"
 #include "daily/model/daily_model_fixture_test.h"
+#include "daily/model/room_do.h"
 #include "platform/grid/adv_string_grid.h"
 #include "timetable/model/yard_duty_session_td.h"
 #include "timetable/model/yard_duty_td.h"
@@ -38,6 +39,17 @@ protected:
     return cells;
   }
   QStringList Headings() const { return Row(0); }
+  // Included daily rooms of 30 seats with those codes, added to the room list in order.
+  static QList<TRoomDO*> IncludedRooms(const QStringList& codes) {
+    QList<TRoomDO*> rooms;
+    for (const QString& code : codes) {
+      auto* room = new TRoomDO(code, RoomList()->Count() + 1, 30, 1, "", "", code);
+      room->fIncluded = true;
+      RoomList()->Add(room);
+      rooms.append(room);
+    }
+    return rooms;
+  }
   // The teacher's Oval duty at lunch, after period 2; the lunch session is returned.
   static TYardDutySessionTD* LunchOvalDuty(TTeacherTD* ATeacher) {
     auto* oval = new TYardDutyAreaTD("Oval", "OV", "", 1, 1);

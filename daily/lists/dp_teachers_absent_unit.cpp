@@ -130,12 +130,7 @@ void ButtonsEnabled() {
 
 void sgClick(int ACol, int ARow) {
   if (TTeacherDO* teacher = SelectedTeacher()) SetTheNumber(teacher->GetOrderNo(), lnTeacherDO);
-  SuppList();
-  if (TAdvStringGrid* supp = GetSuppListAsg())
-    if (ACol - 1 >= 1 && ACol - 1 < supp->RowCount()) {
-      supp->SetRow(ACol - 1);
-      if (supp->ColCount() > 2) supp->SetCol(2);
-    }
+  SuppListAtSessionColumn(ACol);
   ButtonsEnabled();
   TeacherOrderNoUnit = ARow;
 }

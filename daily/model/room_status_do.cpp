@@ -119,11 +119,10 @@ void TClassStatusDO::AddEdit(TRoomTD* ARoom) {
 }
 
 void TClassStatusDO::ClearEdit() {
-  if (fRoomEdit) {
-    if (fRoomEditDOList)
-      if (TRoomEditDO* edit = fRoomEditDOList->ObjFromPeriodAndClass(Session(), fClass)) fRoomEditDOList->Remove(edit);
-    DropRoomEditLink();
-  }
+  // A blank edit has its record in the list too.
+  if ((fRoomEdit || fBlankEdit) && fRoomEditDOList)
+    if (TRoomEditDO* edit = fRoomEditDOList->ObjFromPeriodAndClass(Session(), fClass)) fRoomEditDOList->Remove(edit);
+  DropRoomEditLink();
   fBlankEdit = false;
 }
 

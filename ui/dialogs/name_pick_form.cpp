@@ -26,6 +26,8 @@
 #include "daily/model/emergency_teacher_do.h"
 #include "daily/model/period_yard_duty_session_do.h"
 #include "daily/model/students_at_period_do.h"
+#include "daily/model/room_do.h"
+#include "daily/model/room_status_do.h"
 #include "daily/model/teacher_do.h"
 #include "timetable/model/band_td.h"
 #include "timetable/model/class_group_td.h"
@@ -86,13 +88,13 @@ QString InUseNote(const TPeriodUnavailableTD* AUnavailable) {
 }
 
 // The students counted for a room's seats: the current class's in its lesson, else the caller's number.
-int StudentsForSeats() {
-  const int inLesson = TheClassTDObj ? TheClassTDObj->GetNoStudentsTimetabledLesson() : 0;
+int StudentsForSeats(const TClassTD* ACurrentClass = TheClassTDObj) {
+  const int inLesson = ACurrentClass ? ACurrentClass->GetNoStudentsTimetabledLesson() : 0;
   return inLesson > 0 ? inLesson : GlobalInteger;
 }
 
-QString SeatNote(const TRoomTD* ARoom) {
-  const int students = StudentsForSeats();
+QString SeatNote(const TRoomTD* ARoom, const TClassTD* ACurrentClass = TheClassTDObj) {
+  const int students = StudentsForSeats(ACurrentClass);
   const int deficit = students > 0 ? ARoom->SeatDeficit(students) : 0;
   return deficit > 0 ? "  (seat deficit: " + QString::number(deficit) + ")" : QString();
 }
@@ -142,6 +144,26 @@ QStringList FreeTeachersAndEmergency(int AFormat, int AAreaCode, bool ASorted) {
     }
   if (!notAvailable.isEmpty() && !ASorted) available << kNotAvailableSeparator;
   return available + notAvailable;
+}
+
+// Every room with its seat deficit and its state at the current session: the free ones first, then the rooms
+// in use (after a separator unless sorted). The entry of the room the preset names, in the room list format,
+// is the one to pre-select.
+QStringList RoomsWithStatus(int AFormat, bool ASorted, QString& ACurrent) {
+  QStringList free, inUse;
+  const TPeriodYardDutySessionTD* session = CurrentDaySession();
+  if (TRoomTDList* rooms = RoomList())
+    for (TRoomTD* room : rooms->Records()) {
+      TRoomStatusDO* status = session ? RoomStatusOf(room, session) : nullptr;
+      const QString entry =
+          room->NameFormat(AFormat) + SeatNote(room, TheClassDOObj) + (status ? status->ComboBoxStatusText() : QString());
+      const auto* daily = dynamic_cast<const TRoomDO*>(room);
+      (!session || (daily ? daily->IsRoomFree(session) : !status) ? free : inUse) << entry;
+      if (!TextValueUnit.isEmpty() && room->NameListFormat().compare(TextValueUnit, Qt::CaseInsensitive) == 0)
+        ACurrent = entry;
+    }
+  if (!inUse.isEmpty() && !ASorted) free << kInUseSeparator;
+  return free + inUse;
 }
 
 // Fills the combo; answers the entry to pre-select directly, empty for none.
@@ -262,6 +284,9 @@ QString Fill(QComboBox* cb, TListType AKind, int AFormat, int AAreaCode, bool AS
       entries = ComboItemTexts(cb);
       for (const QString& entry : entries)
         if (!TextValueUnit.isEmpty() && WithoutNotes(entry) == TextValueUnit) current = entry;
+      break;
+    case ltRoomFreeSeatsDO:
+      entries = RoomsWithStatus(AFormat, sorted, current);
       break;
     case ltTeacherAndEmergFreeDO:
       entries = FreeTeachersAndEmergency(AFormat, AAreaCode, sorted);
@@ -550,6 +575,11 @@ void SetText() {
 void SetItemIndex(QComboBox* cb, const QString& AText) {
   const QString wanted = AText.isEmpty() ? TextValueUnit : AText;
   if (wanted.isEmpty()) return;
+  for (int i = 0; i < cb->count(); ++i)
+    if (cb->itemText(i) == wanted) {
+      cb->setCurrentIndex(i);
+      return;
+    }
   for (int i = 0; i < cb->count(); ++i) {
     QString entry = cb->itemText(i);
     for (const char* note : {"  (in use)", "  (seat deficit: ", "  (Emergency"})
