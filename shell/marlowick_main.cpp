@@ -50,6 +50,7 @@
 #include "daily/lists/dp_replacements_form.h"
 #include "daily/lists/dp_student_activity_organise_unit.h"
 #include "daily/lists/dp_adjust_teacher_loads_unit.h"
+#include "daily/lists/dp_reassign_rooms_unit.h"
 #include "daily/lists/dp_emergency_availability_unit.h"
 #include "daily/lists/dp_teachers_absent_unit.h"
 #include "daily/lists/add_item_rules_do.h"
@@ -113,11 +114,14 @@ int main(int argc, char** argv) {
   InstallTeachersAbsentUnit();
   InstallEmergencyTeacherAvailabilityUnit();
   InstallAdjustTeacherLoadsUnit();
+  InstallReassignRoomsUnit();
   RegisterStartUpForm(
       "TDPReplacementsF", [] { CreateDPReplacementsF(HomePageF); }, [] { FreeDPReplacementsF(); });
   RegisterStartUpForm(
       "TDPAllocateTeacherReplacementsLegendF", [] { CreateDPAllocateTeacherReplacementsLegendF(HomePageF); },
       [] { FreeDPAllocateTeacherReplacementsLegendF(); });
+  RegisterStartUpForm(
+      "TDPReAssignRoomLegendF", [] { CreateDPReAssignRoomLegendF(HomePageF); }, [] { FreeDPReAssignRoomLegendF(); });
   RegisterStartUpForm(
       "TDPCalendarActivitiesEditF", [] { DPCalendarActivitiesEditF(); }, [] { FreeDPCalendarActivitiesEditF(); });
   RegisterStartUpForm(

@@ -25,6 +25,7 @@
 #include "core/project.h"
 #include "daily/model/emergency_teacher_do.h"
 #include "daily/model/period_yard_duty_session_do.h"
+#include "daily/model/room_status_do.h"
 #include "daily/model/teacher_do.h"
 #include "timetable/model/band_td.h"
 #include "timetable/model/class_group_td.h"
@@ -84,13 +85,13 @@ QString InUseNote(const TPeriodUnavailableTD* AUnavailable) {
 }
 
 // The students counted for a room's seats: the current class's in its lesson, else the caller's number.
-int StudentsForSeats() {
-  const int inLesson = TheClassTDObj ? TheClassTDObj->GetNoStudentsTimetabledLesson() : 0;
+int StudentsForSeats(const TClassTD* AClass = TheClassTDObj) {
+  const int inLesson = AClass ? AClass->GetNoStudentsTimetabledLesson() : 0;
   return inLesson > 0 ? inLesson : GlobalInteger;
 }
 
-QString SeatNote(const TRoomTD* ARoom) {
-  const int students = StudentsForSeats();
+QString SeatNote(const TRoomTD* ARoom, int AStudents = StudentsForSeats()) {
+  const int students = AStudents;
   const int deficit = students > 0 ? ARoom->SeatDeficit(students) : 0;
   return deficit > 0 ? "  (seat deficit: " + QString::number(deficit) + ")" : QString();
 }
@@ -140,6 +141,27 @@ QStringList FreeTeachersAndEmergency(int AFormat, int AAreaCode, bool ASorted) {
     }
   if (!notAvailable.isEmpty() && !ASorted) available << kNotAvailableSeparator;
   return available + notAvailable;
+}
+
+// Every room with its state at the current session of the day for the current daily class: the rooms
+// free there first, then those in use.
+QStringList RoomsAtDaySession(int AFormat, bool ASorted) {
+  QStringList available, inUse;
+  TPeriodYardDutySessionTD* session = CurrentDaySession();
+  const int students = StudentsForSeats(TheClassDOObj);
+  if (TRoomTDList* rooms = RoomList())
+    for (TRoomTD* room : rooms->Records()) {
+      QString entry = room->NameFormat(AFormat) + SeatNote(room, students);
+      TRoomStatusDO* status = RoomStatusOf(room, session);
+      if (!status) {
+        available << entry;
+        continue;
+      }
+      entry += status->ComboBoxStatusText();
+      (status->GetAvailability() ? available : inUse) << entry;
+    }
+  if (!inUse.isEmpty() && !ASorted) available << kInUseSeparator;
+  return available + inUse;
 }
 
 // Fills the combo; answers the entry to pre-select directly, empty for none.
@@ -255,6 +277,7 @@ QString Fill(QComboBox* cb, TListType AKind, int AFormat, int AAreaCode, bool AS
         if (TRoomTD* room = TheRoomTDObj()) current = room->NameFormat(AFormat);
       break;
     }
+    case ltRoomFreeSeatsDO: entries = RoomsAtDaySession(AFormat, sorted); break;
     case ltTeacherAndEmergFreeDO:
       entries = FreeTeachersAndEmergency(AFormat, AAreaCode, sorted);
       if (TTeacherDO* teacher = TheTeacherDOObj()) current = teacher->NameFormat(AFormat);
