@@ -8,6 +8,9 @@
 #include "daily/lists/daily_lists_fixture_test.h"
 #include "daily/lists/replacement_grids_do.h"
 #include "daily/lists/room_reassign_grids_do.h"
+#include "daily/model/activity_kinds_do.h"
+#include "daily/model/emergency_teacher_do.h"
+#include "daily/model/file_lists_do.h"
 #include "daily/model/reason_do.h"
 #include "daily/model/room_do.h"
 #include "daily/model/room_status_do.h"
@@ -314,6 +317,42 @@ TEST_F(ReassignRooms, SelectingFromTheFullListChecksTheRoomItIsGiven) {
   SelectReplacement();
   EXPECT_EQ(Responder().LastText(), "The class, 7A (top grid), has a replacement room.");
   EXPECT_EQ(Responder().PendingAnswers(), 0);
+}
+
+TEST_F(ReassignRooms, AReplacedTeacherShowsInBlueMarkedWhenAnEmergencyTeacher) {
+  Unusable(0, 1);
+  auto* em = new TEmergencyTeacherDO("Relief", "EM", "", "EM", "", "", "", "", "", "", "", "", "", "", "", 10, 1);
+  EmergencyTeacherDOList->AddEmergencyTeacher(em);
+  Replace(maths, TeacherList()->ItemFromCode("AL"), em, 1);
+  ListDPReassignRoomsTop(&top);
+  EXPECT_EQ(top.Cells(Col::Teacher, 1), em->NameListFormat());
+  EXPECT_EQ(top.FontColors(Col::Teacher, 1), clBlue);
+  EXPECT_EQ(top.Cells(Col::IsEmergency, 1), "1");
+}
+
+TEST_F(ReassignRooms, AnActivityNeedingAnExtraRoomTakesOneBelowAndLosesItByDelete) {
+  auto* trip = new TStudentActivityDO("Trip", "TRIP", nullptr, nullptr, nullptr, false, false, false, true, false, 1, "");
+  TDayActivityDO* day = OnDay(trip, StudentActivityDOList, 1, {}, {1});
+  day->SetAddRooms(1);
+  RoomStatusList()->AddRoomActivity(P(1), day->_ListAdditionalRooms.Items(0), day, true);
+  TRoomStatusDO* need = RoomStatusList()->GetStatusFromKeys(SessionKey(P(1)), RoomKey(day->_ListAdditionalRooms.Items(0)));
+  ASSERT_TRUE(need && need->RequiresAnExtraReplacement());
+  Select("Activity", 1);
+  EXPECT_EQ(top.Cells(Col::RollClass, 1), trip->NameListFormat());
+  EXPECT_EQ(top.Cells(Col::IsExtra, 1), day->GetGuid());
+  EXPECT_EQ(top.Cells(Col::RollClassOrder, 1), "10000");
+  EXPECT_EQ(top.Cells(Col::Students, 1), "");
+  EXPECT_EQ(Column(btm, BtmRoomCol()), QStringList({"R3", "R5"}));
+  PickBtm("R3");
+  sgDbClickTop(false);
+  ASSERT_TRUE(need->fActivityExtraReplacement);
+  EXPECT_EQ(need->fActivityExtraReplacement->Room(), rooms[2]);
+  EXPECT_EQ(top.Cells(Col::AssignedRoom, 1), "R3");
+  EXPECT_TRUE(EditApply(Col::Notes, 1, "Bring the projector"));
+  EXPECT_EQ(need->fActivityNote, "Bring the projector");
+  Select("Activity", 1);
+  sgDbClickTop(true);
+  EXPECT_EQ(need->fActivityExtraReplacement, nullptr);
 }
 
 TEST_F(ReassignRooms, ANoteEditedOnTheRowGoesToItsLesson) {

@@ -81,6 +81,15 @@ void AddLessonRow(TRoomRows& rows, TClassStatusDO* cs, int ASessionNo, bool ASti
   const TPeriodTD* period = status->Session() ? status->Session()->GetPeriod() : nullptr;
   const int row = rows.Next();
   WriteSessionKeys(asg, row, status, ASessionNo);
+  // Black unless shaded; the teacher's own colour is written after.
+  const bool shaded = AStillComposite || APartOfComposite;
+  for (int col = Col::Class; col <= Col::TimetabledRoom; ++col) {
+    if (shaded)
+      asg->SetColors(col, row, kComposite);
+    else
+      asg->SetFontColors(col, row, clBlack);
+  }
+  rows.composite = rows.composite || shaded;
   const TRollClassTD* roll = cls->GetClassGroup() ? cls->GetClassGroup()->GetRollClass() : nullptr;
   asg->SetCells(Col::Class, row, TClassNameTD::NameListFormatOf(cls->ClassNameFromPeriod(period)));
   asg->SetCells(Col::RollClass, row, roll ? roll->NameListFormat() : QString());
@@ -109,14 +118,6 @@ void AddLessonRow(TRoomRows& rows, TClassStatusDO* cs, int ASessionNo, bool ASti
     WriteAssigned(asg, row, cs->fRoomEdit, cs->fRoomEdit->IsTakingOwnReplacement());
   }
   asg->SetCells(Col::IsComposite, row, composite ? "1" : "0");
-  const bool shaded = AStillComposite || APartOfComposite;
-  for (int col = Col::Class; col <= Col::TimetabledRoom; ++col) {
-    if (shaded)
-      asg->SetColors(col, row, kComposite);
-    else
-      asg->SetFontColors(col, row, clBlack);
-  }
-  rows.composite = rows.composite || shaded;
   asg->SetColors(Col::AssignedRoom, row, AStillComposite ? kComposite : clMoneyGreen);
 }
 
