@@ -1,13 +1,12 @@
 // A room made unusable on the sample file: one of its lessons given a replacement room on the room
 // reassignment screen, saved, and found again after reopening.
 #include "core/project.h"
-#include "daily/file/save_do_control.h"
 #include "daily/lists/dp_reassign_rooms_unit.h"
 #include "daily/lists/room_reassign_grids_do.h"
 #include "daily/model/period_yard_duty_session_do.h"
 #include "daily/model/reason_do.h"
 #include "daily/model/room_status_do.h"
-#include "files/xml/daily/sample_daily_fixture_test.h"
+#include "files/xml/daily/replacements_form_fixture_test.h"
 #include "platform/grid/adv_string_grid.h"
 #include "timetable/model/class_td.h"
 #include "timetable/model/period_yard_duty_session_td.h"
@@ -18,24 +17,11 @@ namespace {
 
 namespace Col = ReassignRoomsTop;
 
-class TSampleRoomReassignTest : public TSampleDailyTest {
+class TSampleRoomReassignTest : public TSampleReplacementsFormTest {
 protected:
   void SetUp() override {
-    TSampleDailyTest::SetUp();
-    BindGrids();
+    TSampleReplacementsFormTest::SetUp();
     Project->fTaskDO = DPReassignRooms;
-  }
-  void BindGrids() {
-    for (const char* grid : {"TDPReplacementsF.asgTop", "TDPReplacementsF.asgBtm"})
-      DeclareTaskRoutine<TAdvStringGrid*()>(QString::fromLatin1(grid));
-    BindTaskRoutine<TAdvStringGrid*()>("TDPReplacementsF.asgTop", [this] { return &top; });
-    BindTaskRoutine<TAdvStringGrid*()>("TDPReplacementsF.asgBtm", [this] { return &btm; });
-  }
-  bool SaveAndReopen() {
-    if (!TSaveDOControl::SaveData(fFile, CalDO->GetActiveDate())) return false;
-    if (!Open()) return false;
-    BindGrids();
-    return true;
   }
   // The first room of the day holding a lesson that runs, and its session.
   static std::pair<TPeriodYardDutySessionTD*, TRoomTD*> RoomWithALesson() {
@@ -51,8 +37,6 @@ protected:
       if (top.Cells(Col::SessionKey, row) == ASessionKey && top.Cells(Col::RoomId, row) == ARoomKey) return row;
     return -1;
   }
-
-  TAdvStringGrid top, btm;
 };
 
 TEST_F(TSampleRoomReassignTest, AReplacementRoomIsSeenByTheSaveTestAndSurvivesReopening) {
