@@ -292,6 +292,7 @@ void SelectReplacement() {
   RebuildTop();
   FindNextRep();
   ButtonsEnabled();
+  RebuildBtm();  // the room given is no longer free there
 }
 
 bool EditApply(int ACol, int ARow, const QString& AValue) {

@@ -8,7 +8,9 @@
 #include "daily/lists/daily_lists_fixture_test.h"
 #include "daily/lists/replacement_grids_do.h"
 #include "daily/lists/room_reassign_grids_do.h"
+#include "core/model_facts.h"
 #include "daily/model/activity_kinds_do.h"
+#include "daily/model/objects_do.h"
 #include "daily/model/emergency_teacher_do.h"
 #include "daily/model/file_lists_do.h"
 #include "daily/model/reason_do.h"
@@ -131,7 +133,11 @@ TEST_F(ReassignRooms, WithNothingToReassignBothGridsSayNoAllocations) {
 }
 
 TEST_F(ReassignRooms, AnUnusableRoomListsItsLessonWithTheKeysTheScreenReadsBack) {
+  TModelFacts facts;
+  FillDailyModelFacts(facts);
+  EXPECT_FALSE(TModelFacts::Flag(facts.fRoomReplacementsToday));
   Unusable(0, 1);
+  EXPECT_TRUE(TModelFacts::Flag(facts.fRoomReplacementsToday)) << "the screen has something to show";
   ListDPReassignRoomsTop(&top);
   ASSERT_EQ(top.RowCount(), 2);
   EXPECT_EQ(top.Cells(Col::Class, 1), "MA");
@@ -317,6 +323,17 @@ TEST_F(ReassignRooms, SelectingFromTheFullListChecksTheRoomItIsGiven) {
   SelectReplacement();
   EXPECT_EQ(Responder().LastText(), "The class, 7A (top grid), has a replacement room.");
   EXPECT_EQ(Responder().PendingAnswers(), 0);
+}
+
+TEST_F(ReassignRooms, AFreeRoomFromTheFullListIsGivenWithoutAQuestionAndLeavesTheLowerGrid) {
+  Unusable(0, 1);
+  Select("MA", 1);
+  ASSERT_TRUE(Column(btm, BtmRoomCol()).contains("R5"));
+  PickFromList(rooms[4]);
+  SelectReplacement();
+  EXPECT_EQ(Responder().Requests().size(), 1) << "the pick only";
+  EXPECT_EQ(Replacement(maths, 1), "R5");
+  EXPECT_FALSE(Column(btm, BtmRoomCol()).contains("R5"));
 }
 
 TEST_F(ReassignRooms, AReplacedTeacherShowsInBlueMarkedWhenAnEmergencyTeacher) {
