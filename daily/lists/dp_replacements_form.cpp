@@ -16,6 +16,7 @@
 
 #include "core/project.h"
 #include "core/the_number.h"
+#include "daily/lists/cell_look_rules_do.h"
 #include "daily/lists/dp_allocate_teacher_replacements_unit.h"
 #include "daily/lists/dp_reassign_rooms_unit.h"
 #include "daily/lists/replacement_grids_do.h"
@@ -166,6 +167,14 @@ TDPReplacementsF::TDPReplacementsF(QWidget* AParent)
       DPReassignRoomsUnit::sgClickBtm();
     else
       sgClickBtm();
+  };
+  // The room task's lower grid takes its colours from the daily cell rules: each room's state at each
+  // session, the shown session's column highlighted.
+  asgBtm->OnGetCellColor = [this](int ACol, int ARow, TGridDrawState, TColor& brush, TGridFont& font) {
+    if (!RoomTask() || ARow < asgBtm->FixedRows() || ACol < asgBtm->FixedCols()) return;
+    const QString text = asgBtm->Cells(ACol, ARow);
+    brush = BrushColorDO(asgBtm, ACol, ARow, text, brush);
+    font.Color = FontColorDO(asgBtm, ACol, ARow, text, brush);
   };
   asgBtm->OnDblClickCell = [](int, int) {
     if (RoomTask())
