@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QLabel>
 
 #include "core/the_number.h"
+#include "daily/lists/button_sets_do.h"
 #include "daily/lists/daily_lists_fixture_test.h"
 #include "daily/lists/replacement_grids_do.h"
 #include "daily/lists/room_reassign_grids_do.h"
@@ -21,6 +23,8 @@
 #include "timetable/model/class_group_td.h"
 #include "timetable/model/class_name_td.h"
 #include "ui/dialogs/name_pick_form.h"
+#include "ui/frame/button_sets.h"
+#include "ui/frame/header_controls.h"
 
 namespace {
 
@@ -370,6 +374,32 @@ TEST_F(ReassignRooms, AnActivityNeedingAnExtraRoomTakesOneBelowAndLosesItByDelet
   Select("Activity", 1);
   sgDbClickTop(true);
   EXPECT_EQ(need->fActivityExtraReplacement, nullptr);
+}
+
+TEST_F(ReassignRooms, TheTaskButtonsAndTheSortChoiceReachTheScreen) {
+  InstallReassignRoomsUnit();
+  maths->fNoStudents = 5;  // R3 stays free below
+  Unusable(0, 1);
+  Select("MA", 1);
+  PickBtm("R5");
+  Responder().Answer(mrCancel);
+  ClickTaskButton(ButtonTableDO(), DPReassignRooms, 0);  // "Select": the row is waiting, the pick opens
+  ASSERT_EQ(Responder().Requests().size(), 1);
+  EXPECT_EQ(Replacement(maths, 1), "");
+  sgDbClickTop(false);
+  ASSERT_EQ(Replacement(maths, 1), "R5");
+  ClickTaskButton(ButtonTableDO(), DPReassignRooms, 1);  // "Delete"
+  EXPECT_EQ(Replacement(maths, 1), "");
+  // The sort choice is stored, the grids rebuilt and the upper click run again: the lower grid follows it.
+  Unusable(3, 1);
+  ListDPReassignRoomsTop(&top);
+  btm.Clear();
+  HeaderF->CbCreate(1, "Sort by column");
+  HeaderF->cb1->addItems({"1. Sort by Period", "5. Sort by Timetabled room"});
+  HeaderF->cb1->setCurrentIndex(1);
+  CbOnClick(1);
+  EXPECT_EQ(RegD()->fDPReplacementsSortRoomTop, "5. Sort by Timetabled room");
+  EXPECT_EQ(btm.Cells(0, 0), "Period");
 }
 
 TEST_F(ReassignRooms, ANoteEditedOnTheRowGoesToItsLesson) {
