@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 
 #include "core/the_number.h"
 #include "daily/lists/button_sets_do.h"
 #include "daily/lists/daily_lists_fixture_test.h"
+#include "daily/lists/dp_replacements_form.h"
 #include "daily/lists/replacement_grids_do.h"
 #include "daily/lists/room_reassign_grids_do.h"
 #include "core/model_facts.h"
@@ -400,6 +403,37 @@ TEST_F(ReassignRooms, TheTaskButtonsAndTheSortChoiceReachTheScreen) {
   CbOnClick(1);
   EXPECT_EQ(RegD()->fDPReplacementsSortRoomTop, "5. Sort by Timetabled room");
   EXPECT_EQ(btm.Cells(0, 0), "Period");
+}
+
+TEST_F(ReassignRooms, TheTwoPaneFormServesTheRoomTaskWhileItIsCurrent) {
+  TDPReplacementsF form;
+  form.ShowForTask();
+  QStringList sorts;
+  for (int k = 0; k < form.cbSortColBtm->count(); ++k) sorts << form.cbSortColBtm->itemText(k);
+  EXPECT_EQ(sorts, QStringList({"1. Sort by Rooms (default)", "2. Sort by Available Rooms", "3. Sort by Seats"}));
+  EXPECT_EQ(form.cbSortColBtm->currentIndex(), 0) << "the default \"1. Rooms\" names no item";
+  EXPECT_TRUE(form.rgFacultyHighLight->isHidden());
+  EXPECT_TRUE(form.sbDisplay->isHidden());
+  // The form's own grids: a click on the upper row and the sort choice rebuild the room grids.
+  BindTaskRoutine<TAdvStringGrid*()>("TDPReplacementsF.asgTop", [&form] { return form.asgTop; });
+  BindTaskRoutine<TAdvStringGrid*()>("TDPReplacementsF.asgBtm", [&form] { return form.asgBtm; });
+  maths->fNoStudents = 0;
+  Unusable(0, 1);
+  ListDPReassignRoomsTop(form.asgTop);
+  form.asgTop->SetRow(1);
+  form.asgTop->OnClickCell(Col::Class, 1);
+  const int n = PeriodYardDutySessionDAYList()->Count();
+  ASSERT_EQ(form.asgBtm->Cells(n + 1, 0), "Available Rooms");
+  rooms[4]->SetSeats(50);
+  form.SortChanged(2);
+  EXPECT_EQ(RegD()->fDPReplacementsSortRoomBtm, "3. Sort by Seats");
+  EXPECT_EQ(form.asgBtm->Cells(n + 1, 1), "R5");
+  // The lower grid's colours come from the daily cell rules: the shown session's column is highlighted.
+  TColor brush = clWindow;
+  TGridFont font;
+  form.asgBtm->OnGetCellColor(1, 1, TGridDrawState{}, brush, font);
+  EXPECT_EQ(brush, clMoneyGreen);
+  form.CloseForm();
 }
 
 TEST_F(ReassignRooms, ANoteEditedOnTheRowGoesToItsLesson) {
