@@ -55,6 +55,7 @@
 #include "daily/lists/dp_cancel_lessons_unit.h"
 #include "daily/lists/dp_edit_rooms_unit.h"
 #include "daily/lists/dp_room_availability_unit.h"
+#include "daily/lists/dp_reassign_rooms_unit.h"
 #include "daily/lists/dp_emergency_availability_unit.h"
 #include "daily/lists/dp_student_attendance_changes_unit.h"
 #include "daily/lists/dp_teachers_absent_unit.h"
@@ -128,11 +129,14 @@ int main(int argc, char** argv) {
   InstallClassCoverLink();
   InstallRoomAvailabilityUnit();
   InstallEditRoomsUnit();
+  InstallReassignRoomsUnit();
   RegisterStartUpForm(
       "TDPReplacementsF", [] { CreateDPReplacementsF(HomePageF); }, [] { FreeDPReplacementsF(); });
   RegisterStartUpForm(
       "TDPAllocateTeacherReplacementsLegendF", [] { CreateDPAllocateTeacherReplacementsLegendF(HomePageF); },
       [] { FreeDPAllocateTeacherReplacementsLegendF(); });
+  RegisterStartUpForm(
+      "TDPReAssignRoomLegendF", [] { CreateDPReAssignRoomLegendF(HomePageF); }, [] { FreeDPReAssignRoomLegendF(); });
   RegisterStartUpForm(
       "TDPCalendarActivitiesEditF", [] { DPCalendarActivitiesEditF(); }, [] { FreeDPCalendarActivitiesEditF(); });
   RegisterStartUpForm(

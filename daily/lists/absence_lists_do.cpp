@@ -106,11 +106,6 @@ void ShowLegend(int ASlot, bool AShown, const QString& ACaption, TColor ABrush, 
   }
 }
 
-QList<TPeriodYardDutySessionTD*> DaySessions() {
-  const TPeriodYardDutySessionDODAYList* day = PeriodYardDutySessionDAYList();
-  return day ? day->ItemList() : QList<TPeriodYardDutySessionTD*>();
-}
-
 // The session colour of a teacher's cell in the absence grids: yard-duty session, then an activity or a
 // counted or uncounted absence; the flags say which occurred.
 struct TAbsenceColours {

@@ -807,11 +807,7 @@ void InstallAllocateTeacherReplacementsUnit() {
   // The students of the row's class at its period, for the supplementary list.
   DeclareTaskRoutine<void(TAdvStringGrid*)>(unit + "SuppListStudents");
   BindTaskRoutine<void(TAdvStringGrid*)>(unit + "SuppListStudents", [](TAdvStringGrid* asg) {
-    const TPeriodYardDutySessionTD* session = FindPeriodYardDutySessionTop();
-    if (!asg || !TheClassDOObj || !session) return;
-    auto* list = new QList<TStudentTT*>;
-    for (TStudentTD* student : StudentListInClassDO(TheClassDOObj, session->GetPeriod())) list->append(student);
-    ListStudentList(asg, list, RegD()->fStudentNamesSeparateColumns, true);
+    ListCurrentClassStudents(asg, FindPeriodYardDutySessionTop());
   });
   BindButtonAction(unit + "SelectReplacement", [] { SelectReplacement(); });
   BindButtonAction(unit + "sgDbClickTop(true)", [] { sgDbClickTop(true); });

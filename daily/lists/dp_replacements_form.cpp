@@ -16,8 +16,11 @@
 
 #include "core/project.h"
 #include "core/the_number.h"
+#include "daily/lists/cell_look_rules_do.h"
 #include "daily/lists/dp_allocate_teacher_replacements_unit.h"
+#include "daily/lists/dp_reassign_rooms_unit.h"
 #include "daily/lists/replacement_grids_do.h"
+#include "daily/lists/room_reassign_grids_do.h"
 #include "daily/model/period_yard_duty_session_do.h"
 #include "daily/model/reg_d.h"
 #include "platform/grid/adv_string_grid.h"
@@ -31,6 +34,7 @@
 
 TDPReplacementsF* DPReplacementsF = nullptr;
 TDPAllocateTeacherReplacementsLegendF* DPAllocateTeacherReplacementsLegendF = nullptr;
+TDPReAssignRoomLegendF* DPReAssignRoomLegendF = nullptr;
 
 namespace {
 
@@ -38,6 +42,10 @@ const QStringList kTeacherSorts = {"1. Sort by Teachers (default)", "2. Sort by 
                                    "4. Sort by Index", "5. Sort by In Lieu", "6. Sort by U/Cy", "7. Sort by U",
                                    "8. Sort by UR", "9. Sort by C", "10. Sort by C+U", "11. Sort by TC",
                                    "12. Sort by CL", "13. Sort by OL"};
+const QStringList kRoomSorts = {"1. Sort by Rooms (default)", "2. Sort by Available Rooms", "3. Sort by Seats"};
+
+// The form serves the room reassignment task while it is current, else the teacher replacement task.
+bool RoomTask() { return Project && Project->GetTaskDO() == DPReassignRooms; }
 
 QPushButton* SpeedButton(QWidget* AParent, const QString& ACaption, const QString& AHint) {
   auto* button = new QPushButton(ACaption, AParent);
@@ -57,7 +65,15 @@ bool IsYardDutyAt(int APosition) {
 }
 
 bool HasTopRows(const TAdvStringGrid* asg) {
-  return asg && asg->RowCount() > 1 && !asg->Cells(ReplacementsTop::SessionPos, 1).isEmpty();
+  const int col = RoomTask() ? ReassignRoomsTop::SessionPos : ReplacementsTop::SessionPos;
+  return asg && asg->RowCount() > 1 && asg->ColCount() > col && !asg->Cells(col, 1).isEmpty();
+}
+
+void ShowTaskLegend() {
+  if (RoomTask())
+    ShowReAssignRoomLegend();
+  else
+    ShowLegendForm(QString(), false);
 }
 
 }  // namespace
@@ -107,21 +123,38 @@ TDPReplacementsF::TDPReplacementsF(QWidget* AParent)
   connect(sbDisplay, &QPushButton::clicked, this, [this] {
     if (ShowColumnChoice()) RebuildBtm();
   });
-  connect(lblLegend, &QLabel::linkActivated, this, [] { ShowLegendForm(QString(), false); });
+  connect(lblLegend, &QLabel::linkActivated, this, [] { ShowTaskLegend(); });
   auto* shortcut = new QShortcut(QKeySequence(QStringLiteral("Ctrl+L")), this);
-  connect(shortcut, &QShortcut::activated, this, [] { ShowLegendForm(QString(), false); });
+  connect(shortcut, &QShortcut::activated, this, [] { ShowTaskLegend(); });
 
-  asgTop->OnClickCell = [](int, int) { sgClickTop(); };
+  asgTop->OnClickCell = [](int, int) {
+    if (RoomTask())
+      DPReassignRoomsUnit::sgClickTop();
+    else
+      sgClickTop();
+  };
   asgTop->OnDblClickCell = [](int ACol, int) {
-    if (ACol != ReplacementsTop::Count && ACol != ReplacementsTop::Notes) sgDbClickTop(true);
+    if (ACol == ReplacementsTop::Count || ACol == ReplacementsTop::Notes) return;
+    if (RoomTask())
+      DPReassignRoomsUnit::sgDbClickTop(true);
+    else
+      sgDbClickTop(true);
   };
   asgTop->OnCanEditCell = [this](int ACol, int ARow, bool& canEdit) {
     using namespace ReplacementsTop;
+    if (RoomTask()) {
+      canEdit = ACol == ReassignRoomsTop::Notes;
+      return;
+    }
     canEdit = ACol == Notes || (ACol == Count && !asgTop->Cells(RepId, ARow).isEmpty() &&
                                 asgTop->Cells(IsComposite, ARow) != QLatin1String("1") &&
                                 !asgTop->Cells(ReplacementTeacher, ARow).isEmpty());
   };
   asgTop->OnCellValidate = [this](int ACol, int ARow, QString& value, bool& valid) {
+    if (RoomTask()) {
+      valid = DPReassignRoomsUnit::EditApply(ACol, ARow, value);
+      return;
+    }
     valid = EditApply(ACol, ARow, value);
     if (!valid) return;
     ListDPAllocateTeacherReplacementsTop(asgTop);
@@ -129,8 +162,26 @@ TDPReplacementsF::TDPReplacementsF(QWidget* AParent)
     sgClickTop();
     if (ARow < asgTop->RowCount()) value = asgTop->Cells(ACol, ARow);
   };
-  asgBtm->OnClickCell = [](int, int) { sgClickBtm(); };
-  asgBtm->OnDblClickCell = [](int, int) { sgDbClickTop(false); };
+  asgBtm->OnClickCell = [](int, int) {
+    if (RoomTask())
+      DPReassignRoomsUnit::sgClickBtm();
+    else
+      sgClickBtm();
+  };
+  // The room task's lower grid takes its colours from the daily cell rules: each room's state at each
+  // session, the shown session's column highlighted.
+  asgBtm->OnGetCellColor = [this](int ACol, int ARow, TGridDrawState, TColor& brush, TGridFont& font) {
+    if (!RoomTask() || ARow < asgBtm->FixedRows() || ACol < asgBtm->FixedCols()) return;
+    const QString text = asgBtm->Cells(ACol, ARow);
+    brush = BrushColorDO(asgBtm, ACol, ARow, text, brush);
+    font.Color = FontColorDO(asgBtm, ACol, ARow, text, brush);
+  };
+  asgBtm->OnDblClickCell = [](int, int) {
+    if (RoomTask())
+      DPReassignRoomsUnit::sgDbClickTop(false);
+    else
+      sgDbClickTop(false);
+  };
   hide();
 }
 
@@ -144,12 +195,14 @@ TDPReplacementsF::~TDPReplacementsF() {
 
 void TDPReplacementsF::ShowForTask() {
   const TRegD* reg = RegD();
+  const bool rooms = RoomTask();
+  const QStringList& sorts = rooms ? kRoomSorts : kTeacherSorts;
   cbSortColBtm->clear();
-  cbSortColBtm->addItems(kTeacherSorts);
-  const int index = kTeacherSorts.indexOf(reg->fDPReplacementsSortTeacherBtm);
+  cbSortColBtm->addItems(sorts);
+  const int index = sorts.indexOf(rooms ? reg->fDPReplacementsSortRoomBtm : reg->fDPReplacementsSortTeacherBtm);
   cbSortColBtm->setCurrentIndex(index >= 0 ? index : 0);
-  rgFacultyHighLight->show();
-  sbDisplay->show();
+  rgFacultyHighLight->setVisible(!rooms);
+  sbDisplay->setVisible(!rooms);
   (reg->fDPShowInFaculty ? rbFaculty : rbFacultyGroup)->setChecked(true);
   HomePageHooks().HostDisplay(DOM, this);
   if (asgF) asgF->hide();
@@ -173,7 +226,10 @@ int TDPReplacementsF::ShownPosition() const {
 }
 
 void TDPReplacementsF::RebuildBtm() {
-  ListDPAllocateTeacherReplacementsBtm(asgBtm, DPReplacementsPeriodIndex, HasTopRows(asgTop));
+  if (RoomTask())
+    ListDPReassignRoomsBtm(asgBtm, DPReplacementsPeriodIndex, HasTopRows(asgTop));
+  else
+    ListDPAllocateTeacherReplacementsBtm(asgBtm, DPReplacementsPeriodIndex, HasTopRows(asgTop));
   ValidateNextPreviousButtons();
 }
 
@@ -215,7 +271,8 @@ void TDPReplacementsF::SamePeriod() {
 
 void TDPReplacementsF::SortChanged(int AIndex) {
   if (AIndex < 0 || AIndex >= cbSortColBtm->count()) return;
-  RegD()->fDPReplacementsSortTeacherBtm = cbSortColBtm->itemText(AIndex);
+  (RoomTask() ? RegD()->fDPReplacementsSortRoomBtm : RegD()->fDPReplacementsSortTeacherBtm) =
+      cbSortColBtm->itemText(AIndex);
   RebuildBtm();
 }
 
@@ -378,6 +435,24 @@ TDPAllocateTeacherReplacementsLegendF::TDPAllocateTeacherReplacementsLegendF(QWi
   gbEmergency->hide();
 }
 
+TDPReAssignRoomLegendF::TDPReAssignRoomLegendF(QWidget* AParent) : QDialog(AParent) {
+  setWindowTitle(QStringLiteral("Room Replacements Legend"));
+  setModal(false);
+  auto* layout = new QHBoxLayout(this);
+  layout->addWidget(Group(this, "Codes",
+                          {{nullptr, "E: Room edit"}, {nullptr, "L: Normal lesson"}, {nullptr, "R: Room reassign"}}));
+  layout->addWidget(Group(this, "Colour Guide",
+                          {{"#FFFF00", "Lesson cancelled"},
+                           {"#00FFFF", "Room made available"},
+                           {"#FF0000", "Room made unavailable"}}));
+}
+
+void ShowReAssignRoomLegend() {
+  if (!DPReAssignRoomLegendF) CreateDPReAssignRoomLegendF(DPReplacementsF);
+  DPReAssignRoomLegendF->show();
+  DPReAssignRoomLegendF->raise();
+}
+
 void ShowLegendForm(const QString& ATitle, bool AEmergency) {
   if (!DPAllocateTeacherReplacementsLegendF) CreateDPAllocateTeacherReplacementsLegendF(DPReplacementsF);
   TDPAllocateTeacherReplacementsLegendF* form = DPAllocateTeacherReplacementsLegendF;
@@ -433,4 +508,13 @@ void CreateDPAllocateTeacherReplacementsLegendF(QWidget* AOwner) {
 void FreeDPAllocateTeacherReplacementsLegendF() {
   delete DPAllocateTeacherReplacementsLegendF;
   DPAllocateTeacherReplacementsLegendF = nullptr;
+}
+
+void CreateDPReAssignRoomLegendF(QWidget* AOwner) {
+  if (!DPReAssignRoomLegendF) DPReAssignRoomLegendF = new TDPReAssignRoomLegendF(AOwner);
+}
+
+void FreeDPReAssignRoomLegendF() {
+  delete DPReAssignRoomLegendF;
+  DPReAssignRoomLegendF = nullptr;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The two-pane replacements form of the teacher replacement screen, its column choice for the lower
-// pane and the legend window of the replacement and teacher-summary displays.
+// The two-pane replacements form of the teacher replacement and room reassignment screens, its column
+// choice for the lower pane and the legend windows of the replacement, teacher-summary and room displays.
 #include <QDialog>
 #include <QWidget>
 
@@ -19,7 +19,7 @@ public:
   explicit TDPReplacementsF(QWidget* AParent = nullptr);
   ~TDPReplacementsF() override;
 
-  void ShowForTask();  // the strip for the replacement task, then shown in the daily page
+  void ShowForTask();  // the strip for the current task, then shown in the daily page
   void CloseForm();    // both grids cleared, the main grid back
   void ValidateNextPreviousButtons();
   void NextPeriod();
@@ -66,11 +66,18 @@ public:
   QGroupBox* gbEmergency = nullptr;
 };
 
+class TDPReAssignRoomLegendF : public QDialog {
+public:
+  explicit TDPReAssignRoomLegendF(QWidget* AParent = nullptr);
+};
+
 extern TDPReplacementsF* DPReplacementsF;
 extern TDPAllocateTeacherReplacementsLegendF* DPAllocateTeacherReplacementsLegendF;
+extern TDPReAssignRoomLegendF* DPReAssignRoomLegendF;
 
 // The legend window with the title (empty: "Teacher Replacements Legend"), teacher or emergency guide.
 void ShowLegendForm(const QString& ATitle, bool AEmergency);
+void ShowReAssignRoomLegend();
 // True after OK; the settings then hold the boxes.
 bool ShowColumnChoice();
 
@@ -78,3 +85,5 @@ void CreateDPReplacementsF(QWidget* AOwner);
 void FreeDPReplacementsF();
 void CreateDPAllocateTeacherReplacementsLegendF(QWidget* AOwner);
 void FreeDPAllocateTeacherReplacementsLegendF();
+void CreateDPReAssignRoomLegendF(QWidget* AOwner);
+void FreeDPReAssignRoomLegendF();

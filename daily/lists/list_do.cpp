@@ -19,6 +19,7 @@
 #include "daily/lists/file_view_lists_do.h"
 #include "daily/lists/information_lists_do.h"
 #include "daily/lists/replacement_grids_do.h"
+#include "daily/lists/room_reassign_grids_do.h"
 #include "daily/lists/student_room_day_timetables_do.h"
 #include "daily/lists/teacher_day_timetables_do.h"
 #include "daily/model/activity_kinds_do.h"
@@ -86,8 +87,8 @@ const TListRoutineDO kListRoutines[] = {
     {"ListDPEmergencyTeacherAvailability", ListDPEmergencyTeacherAvailability},
     {"ListDPGaugeTeacherRequirements", ListDPGaugeTeacherRequirements},
     {"ListDPLinkTeacherRooms", ListDPLinkTeacherRooms},
-    {"ListDPReassignRoomsBtm"},
-    {"ListDPReassignRoomsTop"},
+    {"ListDPReassignRoomsBtm", ListDPReassignRoomsBtm},
+    {"ListDPReassignRoomsTop", ListDPReassignRoomsTop},
     {"ListDPRoomActivities", ListDPRoomActivities},
     {"ListDPRoomAvailability", ListDPRoomAvailability},
     {"ListDPStudentActivities", ListDPStudentActivities},

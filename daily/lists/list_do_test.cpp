@@ -145,7 +145,8 @@ TEST_F(DailyDisplayDispatch, PendingListsAreExactlyTheRoutinesNotWritten) {
                             "ListDRPublishTimetables",
                             "ListDRTeacherSummary", "ListDPRoomAvailability", "ListDPCancelLessons",
                             "ListDPCancelYardDuties", "ListDPEmergencyTeacherAvailability",
-                            "ListDPGaugeTeacherRequirements", "ListDPAdjustTeacherLoads"}) {
+                            "ListDPGaugeTeacherRequirements", "ListDPAdjustTeacherLoads", "ListDPReassignRoomsTop",
+                            "ListDPReassignRoomsBtm"}) {
     EXPECT_FALSE(pending.contains(built)) << built;
     EXPECT_NE(GridListRoutineDO(built), nullptr) << built;
   }

@@ -27,6 +27,7 @@
 #include "daily/model/teacher_statistics_do.h"
 #include "platform/grid/adv_string_grid.h"
 #include "timetable/lists/cell_look_common_td.h"
+#include "timetable/lists/list_methods_students.h"
 #include "timetable/model/class_group_td.h"
 #include "timetable/model/class_name_td.h"
 #include "timetable/model/class_td.h"
@@ -36,6 +37,7 @@
 #include "timetable/model/period_yard_duty_session_td.h"
 #include "timetable/model/roll_class_td.h"
 #include "timetable/model/room_td.h"
+#include "timetable/model/student_td.h"
 #include "timetable/model/teacher_td.h"
 #include "timetable/model/yard_duty_td.h"
 #include "ui/frame/task_routines.h"
@@ -59,11 +61,6 @@ namespace {
 
 constexpr TColor kComposite = 0xA0AEC2;
 constexpr TColor kAllocated = 0xA99BE1;
-
-QList<TPeriodYardDutySessionTD*> DaySessions() {
-  const TPeriodYardDutySessionDODAYList* day = PeriodYardDutySessionDAYList();
-  return day ? day->ItemList() : QList<TPeriodYardDutySessionTD*>();
-}
 
 QString OrderNoText(const TBaseName* ARecord) {
   const int no = TBaseName::OrderNoOf(ARecord);
@@ -280,16 +277,6 @@ std::vector<TSortIndex> TopSortKeys(const TAdvStringGrid* asg, const QString& AC
   return keys;
 }
 
-// Numbers compare as numbers in the named columns, whatever else a column holds.
-void SortNumeric(TAdvStringGrid* asg, const std::vector<TSortIndex>& AKeys, const QSet<int>& ANumeric) {
-  const auto previous = asg->OnGetFormat;
-  asg->OnGetFormat = [&ANumeric](int col, TSortStyle& style) {
-    if (ANumeric.contains(col)) style = ssNumeric;
-  };
-  asg->SortByColumns(AKeys);
-  asg->OnGetFormat = previous;
-}
-
 // ---- the lower grid ------------------------------------------------------------------------------------
 
 QString Hundredths(int AValue) { return DecimalWrite(AValue); }
@@ -360,6 +347,22 @@ void ListDPAllocateTeacherReplacementsTop(TAdvStringGrid* asg) {
     LookTD::Legend(1, QStringLiteral("Composite class"), kComposite, clBlack);
   else
     LookTD::LegendRemove(1);
+}
+
+void ListCurrentClassStudents(TAdvStringGrid* asg, const TPeriodYardDutySessionTD* ASession) {
+  if (!asg || !TheClassDOObj || !ASession) return;
+  auto* list = new QList<TStudentTT*>;
+  for (TStudentTD* student : StudentListInClassDO(TheClassDOObj, ASession->GetPeriod())) list->append(student);
+  ListStudentList(asg, list, RegD()->fStudentNamesSeparateColumns, true);
+}
+
+void SortNumeric(TAdvStringGrid* asg, const std::vector<TSortIndex>& AKeys, const QSet<int>& ANumeric) {
+  const auto previous = asg->OnGetFormat;
+  asg->OnGetFormat = [&ANumeric](int col, TSortStyle& style) {
+    if (ANumeric.contains(col)) style = ssNumeric;
+  };
+  asg->SortByColumns(AKeys);
+  asg->OnGetFormat = previous;
 }
 
 int RoundHalfEven(double AValue) {

@@ -2,10 +2,13 @@
 // The two grids of the teacher replacement screen: the upper grid of every lesson, yard duty and
 // activity place of the active date that needs (or has) a replacement teacher, with its hidden key
 // columns, and the lower grid of the teachers free at the selected session, ranked.
+#include <QSet>
 #include <QString>
 #include <functional>
+#include <vector>
 
 class TAdvStringGrid;
+struct TSortIndex;
 class TDayActivityDO;
 class TPeriodYardDutySessionTD;
 class TStudentActivityDO;
@@ -30,6 +33,12 @@ void ListDPAllocateTeacherReplacementsTop(TAdvStringGrid* asg);
 void ListDPAllocateTeacherReplacementsBtm(TAdvStringGrid* asg);
 // The offset is that of the period buttons; the flag (the upper grid has rows) is not used.
 void ListDPAllocateTeacherReplacementsBtm(TAdvStringGrid* asg, int AOffset, bool ATopHasRows);
+
+// The students of the current daily class at the session, for the replacement screens' supplementary list.
+void ListCurrentClassStudents(TAdvStringGrid* asg, const TPeriodYardDutySessionTD* ASession);
+
+// Sorts by the keys; numbers compare as numbers in the named columns, whatever else a column holds.
+void SortNumeric(TAdvStringGrid* asg, const std::vector<TSortIndex>& AKeys, const QSet<int>& ANumeric);
 
 // Nearest integer, halves to the even neighbour.
 int RoundHalfEven(double AValue);

@@ -18,12 +18,12 @@ QString WithLoad(const QString& AName, int ALoad) {
   return AName + " (" + DecimalWrite(ALoad) + ")";
 }
 
+}  // namespace
+
 QList<TPeriodYardDutySessionTD*> DaySessions() {
   const TPeriodYardDutySessionDODAYList* day = PeriodYardDutySessionDAYList();
   return day ? day->ItemList() : QList<TPeriodYardDutySessionTD*>();
 }
-
-}  // namespace
 
 QString PeriodYardDutyNameAndLoad(const TPeriodYardDutySessionTD* ASession) {
   return ASession ? WithLoad(ASession->NameListFormat(), ASession->Load()) : QString();

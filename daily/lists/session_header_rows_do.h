@@ -1,12 +1,15 @@
 #pragma once
 // Captions of the active day's sessions (name, and in the daily module the load when asked for) and the
 // heading rows of the grids with one column per session.
+#include <QList>
 #include <QString>
 
 class TAdvStringGrid;
 class TPeriodTD;
 class TPeriodYardDutySessionTD;
 
+// The periods and yard-duty sessions of the active day in day order; none without the day's list.
+QList<TPeriodYardDutySessionTD*> DaySessions();
 QString PeriodYardDutyNameAndLoad(const TPeriodYardDutySessionTD* ASession);
 QString PeriodNameAndLoad(const TPeriodTD* APeriod);
 // The session's name, followed by " (load)" when AIncludeLoad, whatever the settings.

@@ -146,6 +146,7 @@ void FillDailyModelFacts(TModelFacts& AFacts) {
   AFacts.fClassCancellationsDO = [] { return CountOf(ClassCancellationDOList); };
   AFacts.fTeachersAbsentThisDay = [] { return IfTeachersAbsentThisDay(); };
   AFacts.fTeacherOrStudentActivityThisDay = [] { return IfTeacherOrStudentActivityThisDay(); };
+  AFacts.fRoomReplacementsToday = [] { return CalDO && !RoomStatusList()->GetReplacments().isEmpty(); };
   AFacts.fLessonsCancelledToday = [] { return StudentActivityList() && StudentActivityList()->LessonsCancelledToday(); };
   AFacts.fStudentActivityOnActiveDate = [] { return StudentActivityList() && StudentActivityList()->IfOnActiveDate(); };
   AFacts.fEmergencyReplacementsTaken = [] {

@@ -15,7 +15,7 @@
 #include "daily/model/teacher_do.h"
 #include "daily/model/teacher_replacement_do.h"
 #include "daily/model/teacher_statistics_do.h"
-#include "files/xml/daily/sample_daily_fixture_test.h"
+#include "files/xml/daily/replacements_form_fixture_test.h"
 #include "platform/grid/adv_string_grid.h"
 #include "timetable/model/period_yard_duty_session_td.h"
 #include "timetable/model/teacher_td.h"
@@ -27,27 +27,11 @@ namespace {
 
 using namespace DPAllocateTeacherReplacementsUnit;
 
-class TSampleReliefTest : public TSampleDailyTest {
+class TSampleReliefTest : public TSampleReplacementsFormTest {
 protected:
-  void SetUp() override {
-    TSampleDailyTest::SetUp();
-    BindGrids();
-  }
   void TearDown() override {
     FreeNamePickF();
-    TSampleDailyTest::TearDown();
-  }
-  void BindGrids() {
-    for (const char* grid : {"TDPReplacementsF.asgTop", "TDPReplacementsF.asgBtm"})
-      DeclareTaskRoutine<TAdvStringGrid*()>(QString::fromLatin1(grid));
-    BindTaskRoutine<TAdvStringGrid*()>("TDPReplacementsF.asgTop", [this] { return &top; });
-    BindTaskRoutine<TAdvStringGrid*()>("TDPReplacementsF.asgBtm", [this] { return &btm; });
-  }
-  bool SaveAndReopen() {
-    if (!TSaveDOControl::SaveData(fFile, CalDO->GetActiveDate())) return false;
-    if (!Open()) return false;
-    BindGrids();
-    return true;
+    TSampleReplacementsFormTest::TearDown();
   }
   TTeacherDO* T(const QString& code) { return AsTeacherDO(TeacherList()->ItemFromCode(code)); }
   TPeriodYardDutySessionTD* Session(int APosition) { return PeriodYardDutySessionDAYList()->Items(APosition - 1); }
@@ -85,8 +69,6 @@ protected:
         return row;
     return -1;
   }
-
-  TAdvStringGrid top, btm;
 };
 
 TEST_F(TSampleReliefTest, AbsenceReplacementNotRequiredAndDeletionSurviveSavingAndReopening) {
