@@ -20,6 +20,7 @@
 #include "daily/lists/replacement_grids_do.h"
 #include "daily/lists/student_room_day_timetables_do.h"
 #include "daily/lists/teacher_day_timetables_do.h"
+#include "daily/lists/timetable_data_do.h"
 #include "daily/model/activity_kinds_do.h"
 #include "daily/model/calendar_do.h"
 #include "daily/model/emergency_teacher_do.h"
@@ -146,7 +147,7 @@ const TListRoutineDO kListRoutines[] = {
     {"ListTRMasterTimetable", ListTRMasterTimetableDO},
     {"ListTRStudentTimetable", ListTRStudentTimetableDO},
     {"ListTeacherUnCountedRepsCycle", ListTeacherUnCountedRepsCycle},
-    {"TimetableDataListDO"},
+    {"TimetableDataListDO", TimetableDataListDO},
 };
 
 const TListRoutineDO* ListRoutine(const QString& AName) {
