@@ -16,6 +16,7 @@
 #include "ui/grid/list_methods.h"
 #include "daily/lists/display_routing_do.h"
 #include "daily/lists/list_do.h"
+#include "daily/lists/timetable_data_do.h"
 #include "daily/model/calendar_do.h"
 #include "options/screens/display_routing_so.h"
 #include "options/screens/list_so.h"
@@ -75,6 +76,10 @@ void InstallExportHooks() {
     HomePageF->activateWindow();
   };
   VantrellNotAvailableYet() = NotAvailableYet;
+  // The timetable-data text export of the open module, into the chosen folder.
+  Exporters().insert(QStringLiteral("ExportCSVTimetableData"), [](bool AHeader, int) {
+    return ProjectModule() == DOM ? ExportTimetableDataDO(ExportFolder, AHeader) : ExportTimetableDataTD(ExportFolder, AHeader);
+  });
 }
 
 void InstallImportHooks() {

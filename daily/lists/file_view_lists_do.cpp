@@ -22,6 +22,7 @@
 #include "files/xml/xml_errors.h"
 #include "platform/client_data_set.h"
 #include "platform/colors.h"
+#include "output/email/email_data_to_support_form.h"
 #include "platform/grid/adv_string_grid.h"
 #include "platform/system_info.h"
 #include "timetable/lists/cell_look_common_td.h"
@@ -215,8 +216,14 @@ void ListDRPublishTimetables(TAdvStringGrid* asg) {
   asg->SetColWidths(4, 0);
   asg->SetColWidths(5, 0);
   if (!GlobalActiveEmail) return;
-  // The send-data-to-support dialog picks its files here: the current timetable comes checked.
+  // The send-data-to-support dialog picks its files here: the current timetable comes checked, and the
+  // others can be chosen only when the issue goes beyond the selected date.
   asg->SetCells(6, 0, QStringLiteral("Files Selected"));
+  const bool moreThanSelectedDay = EmailDataMoreThanSelectedDay();
   for (int r = 1; r <= row; ++r)
-    if (asg->Colors(1, r) == clMoneyGreen) asg->AddCheckBox(6, r, true);
+    if (asg->Colors(1, r) == clMoneyGreen)
+      asg->AddCheckBox(6, r, true);
+    else if (moreThanSelectedDay)
+      asg->AddCheckBox(6, r, false);
+  asg->AutoSizeCol(6);
 }

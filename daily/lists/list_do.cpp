@@ -22,6 +22,7 @@
 #include "daily/lists/room_reassign_grids_do.h"
 #include "daily/lists/student_room_day_timetables_do.h"
 #include "daily/lists/teacher_day_timetables_do.h"
+#include "daily/lists/timetable_data_do.h"
 #include "daily/model/activity_kinds_do.h"
 #include "daily/model/calendar_do.h"
 #include "daily/model/emergency_teacher_do.h"
@@ -148,7 +149,7 @@ const TListRoutineDO kListRoutines[] = {
     {"ListTRMasterTimetable", ListTRMasterTimetableDO},
     {"ListTRStudentTimetable", ListTRStudentTimetableDO},
     {"ListTeacherUnCountedRepsCycle", ListTeacherUnCountedRepsCycle},
-    {"TimetableDataListDO"},
+    {"TimetableDataListDO", TimetableDataListDO},
 };
 
 const TListRoutineDO* ListRoutine(const QString& AName) {

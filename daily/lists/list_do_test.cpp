@@ -142,7 +142,7 @@ TEST_F(DailyDisplayDispatch, PendingListsAreExactlyTheRoutinesNotWritten) {
                             "ListGRTeacherTimetablesNoChanges", "ListDREmergencyTeacherTimetables",
                             "ListDRReplacementTeachers", "ListDRBulletinMessageList", "ListDRRoomChanges",
                             "ListFileStatistics", "ListFileViewDO", "ListTeacherUnCountedRepsCycle",
-                            "ListDRPublishTimetables",
+                            "ListDRPublishTimetables", "TimetableDataListDO",
                             "ListDRTeacherSummary", "ListDPRoomAvailability", "ListDPCancelLessons",
                             "ListDPCancelYardDuties", "ListDPEmergencyTeacherAvailability",
                             "ListDPGaugeTeacherRequirements", "ListDPAdjustTeacherLoads", "ListDPReassignRoomsTop",
@@ -168,7 +168,7 @@ TEST_F(DailyDisplayDispatch, PendingListsAreExactlyTheRoutinesNotWritten) {
     EXPECT_TRUE(!pending.contains(built) && GridListRoutineDO(built)) << built;
   for (const char* memo : {"ListDRCheckLessonReplacements", "ListDRTeacherChanges"})
     EXPECT_TRUE(!pending.contains(memo) && MemoListRoutineDO(memo)) << memo;
-  for (const char* later : {"ListDRTeacherTotals", "TimetableDataListDO"})
+  for (const char* later : {"ListDRTeacherTotals"})
     EXPECT_TRUE(pending.contains(later)) << later;
   // Every routine a task names is known: written, or listed as pending.
   for (int task = 0; task <= DRPublishedTimetables; ++task)

@@ -1,48 +1,70 @@
 #pragma once
-// Other timetable files read for comparison, one set of tables per linked file (its index is its
-// order number - 1): the classes with their roll class, block, periods, teacher and room, the
-// meetings, yard duties, unscheduled duties and faculties of each teacher code, and the loads the file
-// stores for each teacher. Nothing is written back to the files.
-#include <QList>
-#include <QString>
-#include <QStringList>
+// Other timetable files read for the teacher comparison: one slot per linked comparison file (its order
+// number - 1), each holding timetable objects of its own, built from that file and linked only to each
+// other, so that nothing of the open timetable changes. Nothing is written back to the files.
+#include <memory>
 #include <vector>
 
-class TTeacherTD;
+class QString;
+class TClassGroupTDList;
+class TClassListTD;
+class TClassNameTDList;
+class TFacultyTDList;
+class TMeetingTDList;
+class TPeriodTDList;
+class TRollClassTDList;
+class TRoomTDList;
+class TTeacherTDList;
+class TUnscheduledDutyTDList;
+class TYardDutyAreaTDList;
+class TYardDutySessionTDList;
+class TYardDutyTDList;
 
-struct TCompareClassTD {
-  QString rollClassCode, block, classNameCode, teacherCode, roomCode;
-  int periods = 0;
-  int load = 0;  // hundredths of a period, per period
-};
-struct TCompareGroupingTD {  // a meeting or a faculty with its teachers' codes
-  QString name;
-  QStringList teacherCodes;
-};
-struct TCompareYardDutyTD {
-  QString areaName, teacherCode;
-};
-struct TCompareUnscheduledDutyTD {
-  QString name;
-  TTeacherTD* teacher = nullptr;  // the open file's teacher with the duty teacher's code or name
-};
-struct TCompareTeacherTD {
-  QString code;
-  int actualLoad = 0, finalLoad = 0;
-};
+template <class T>
+using TCompareArray = std::vector<std::unique_ptr<T>>;
 
+extern int arrayCount;
+extern bool isObjectArrayDefinedTD;
 extern std::vector<bool> isReadFileArrayTD;
-extern std::vector<QList<TCompareClassTD>> ClassListTDCompareArray;
-extern std::vector<QList<TCompareGroupingTD>> MeetingTDListCompareArray;
-extern std::vector<QList<TCompareYardDutyTD>> YardDutyTDListCompareArray;
-extern std::vector<QList<TCompareUnscheduledDutyTD>> UnscheduledDutyTDListCompareArray;
-extern std::vector<QList<TCompareGroupingTD>> FacultyTDListCompareArray;
-extern std::vector<QList<TCompareTeacherTD>> TeacherTDListCompareArray;
-extern std::vector<QList<TCompareTeacherTD>> TeacherDOListCompareArray;
+extern TCompareArray<TTeacherTDList> TeacherTDListCompareArray;
+// The load copy: each teacher again, its days-unavailable number holding the file's actual load and its
+// periods-unavailable number the final load.
+extern TCompareArray<TTeacherTDList> TeacherDOListCompareArray;
+extern TCompareArray<TFacultyTDList> FacultyTDListCompareArray;
+extern TCompareArray<TMeetingTDList> MeetingTDListCompareArray;
+extern TCompareArray<TUnscheduledDutyTDList> UnscheduledDutyTDListCompareArray;
+extern TCompareArray<TYardDutyTDList> YardDutyTDListCompareArray;
+// Every class of the slot's class groups; it does not own them.
+extern TCompareArray<TClassListTD> ClassListTDCompareArray;
+extern TCompareArray<TRollClassTDList> RollClassTDListCompareArray;
+extern TCompareArray<TClassGroupTDList> ClassGroupTDListCompareArray;
+extern TCompareArray<TClassNameTDList> ClassNameTDListCompareArray;
+extern TCompareArray<TRoomTDList> RoomTDListCompareArray;
+extern TCompareArray<TPeriodTDList> PeriodTDListCompareArray;
+extern TCompareArray<TYardDutyAreaTDList> YardDutyAreaTDListCompareArray;
+extern TCompareArray<TYardDutySessionTDList> YardDutySessionTDListCompareArray;
 
-// Tables for ACount files, all unread.
-void CreateObjectsCompareTD(int ACount);
+// One empty, unread slot per linked comparison file; slots made before are released first.
+void CreateObjectsCompareTD();
+// Releases every slot made.
 void FreeObjectsCompareTD();
-// Reads the file into the tables of the index (growing them when needed); false when it cannot be
-// opened as a version-9 timetable or a family cannot be read. A file read once is not read again.
-bool ReadDataCompareTD(const QString& AFileName, int ACompare, int AIndex);
+// Reads the timetable file into the slot; true when it opened as a version-9 timetable and every family
+// was read. A slot index outside the slots made reads nothing.
+bool ReadDataCompareTD(const QString& filePath, bool compareFileName, int fileIndex);
+
+// The family readers, each into the slot of the open comparison file; each starts its family afresh.
+bool ReadRollClasses(int fileIndex);
+bool ReadFaculties(int fileIndex);
+bool ReadTeachers(int fileIndex);
+bool ReadUnscheduledDuties(int fileIndex);
+bool ReadMeetings(int fileIndex);
+bool ReadMeetingTeachers(int fileIndex);
+bool ReadRooms(int fileIndex);
+bool ReadClasses(int fileIndex);
+bool ReadFacultyTeachers(int fileIndex);
+bool ReadClassGroups(int fileIndex);
+bool ReadCourses(int fileIndex);
+bool ReadPeriods(int fileIndex);
+bool ReadYardDutyAreas(int fileIndex);
+bool ReadYardDutySessions(int fileIndex);
+bool ReadYardDuties(int fileIndex);

@@ -44,6 +44,22 @@ bool SamePath(const QString& A, const QString& B) {
 }
 int IndexOf(const TTeacherFileTD* AFile) { return AFile->GetOrderNo() - 1; }
 
+// The file's comparison slot, read first when it has not been read since the files last changed; none
+// when the file cannot be read.
+const TClassListTD* ReadSlot(const TTeacherFileTD* AFile, const QString& APath) {
+  const int index = IndexOf(AFile);
+  if (index < 0) return nullptr;
+  if (!isObjectArrayDefinedTD || index >= arrayCount) CreateObjectsCompareTD();
+  if (index >= arrayCount) return nullptr;
+  if (!isReadFileArrayTD[size_t(index)] && !ReadDataCompareTD(APath, true, index)) return nullptr;
+  return ClassListTDCompareArray[size_t(index)].get();
+}
+
+QString TeacherCode(const TClassTD* AClass) { return TBaseName::CodeOf(AClass->GetTeacher()); }
+bool SameCode(const TTeacherTD* A, const QString& ACode) {
+  return A && A->GetCode().compare(ACode, Qt::CaseInsensitive) == 0;
+}
+
 // A file of another format: the message, and the grid left empty.
 bool Version9(TAdvStringGrid* asg, const QString& APath) {
   if (APath.endsWith(QLatin1String(".tdf9"), Qt::CaseInsensitive)) return true;
@@ -129,8 +145,8 @@ bool BuildAllotments(TAdvStringGrid* asg) {
   if (!file) return false;
   const QString path = PathRead(file);
   if (!Exists(path) || !Version9(asg, path)) return false;
-  if (!ReadDataCompareTD(path, 1, IndexOf(file))) return false;
-  const QList<TCompareClassTD>& other = ClassListTDCompareArray[std::size_t(IndexOf(file))];
+  const TClassListTD* other = ReadSlot(file, path);
+  if (!other) return false;
   const QList<TClassTD*> classes = OpenClasses();
   int row = 0;
   bool any = false;
@@ -140,8 +156,9 @@ bool BuildAllotments(TAdvStringGrid* asg) {
     for (const TClassTD* c : classes)
       if (c->GetTeacher() == teacher && c->GetClassGroup())
         open.Add(PairText(RollClassCode(c), TBaseName::CodeOf(c->GetClassName())), c->GetClassGroup()->GetPeriods());
-    for (const TCompareClassTD& c : other)
-      if (c.teacherCode == teacher->GetCode()) theirs.Add(PairText(c.rollClassCode, c.classNameCode), c.periods);
+    for (const TClassTD* c : *other)
+      if (TeacherCode(c) == teacher->GetCode() && c->GetClassGroup())
+        theirs.Add(PairText(RollClassCode(c), TBaseName::CodeOf(c->GetClassName())), c->GetClassGroup()->GetPeriods());
     CancelItems(open, theirs);
     any = any || !open.names.isEmpty() || !theirs.names.isEmpty();
     sgRowCountCheck(asg, row + 2);
@@ -166,48 +183,45 @@ struct TDetailEntries {
   int classLoad = 0;
 };
 
-TDetailEntries OpenFileEntries(const TTeacherTD* ATeacher) {
+// The teacher's classes, meetings, yard and unscheduled duties and faculties among one file's objects;
+// the teacher is found by code.
+TDetailEntries FileEntries(const QString& ACode, const QList<TClassTD*>& AClasses, const TMeetingTDList* AMeetings,
+                           const TYardDutyTDList* AYardDuties, const TUnscheduledDutyTDList* AUnscheduledDuties,
+                           const TFacultyTDList* AFaculties) {
   TDetailEntries entries;
-  for (const TClassTD* c : OpenClasses()) {
+  const auto mine = [&](const TTeacherTD* ATeacher) { return SameCode(ATeacher, ACode); };
+  for (const TClassTD* c : AClasses) {
     const TClassGroupTD* cg = c->GetClassGroup();
-    if (c->GetTeacher() != ATeacher || !cg) continue;
+    if (!mine(c->GetTeacher()) || !cg) continue;
     const int load = cg->GetPeriods() * cg->GetLoad();
     entries.classLoad += load;
     entries.lines << cg->RollClassCodeAndBlock() + ", " + TBaseName::CodeOf(c->GetClassName()) + ", Room: " +
                          TBaseName::CodeOf(c->GetRoom()) + ", Periods: " + QString::number(cg->GetPeriods()) +
                          ", Load: " + DecimalWrite(load);
   }
-  for (const TMeetingTD* meeting : ItemsOf(MeetingTDList))
-    if (meeting->HasTeacher(ATeacher)) entries.lines << "Meeting: " + meeting->GetName();
-  if (YardDutyList())
-    for (const TYardDutyTD* duty : *YardDutyList())
-      if (duty->GetTeacher() == ATeacher && duty->GetArea()) entries.lines << "Yard Duty: " + duty->GetArea()->GetName();
-  for (const TUnscheduledDutyTD* duty : ItemsOf(UnscheduledDutyTDList))
-    if (TUnscheduledDutyTD::GetTeacher(duty) == ATeacher) entries.lines << "Unscheduled Duty: " + duty->GetName();
-  for (const TFacultyTD* faculty : ItemsOf(FacultyTDList))
-    if (faculty->_ListTeachers.Contains(ATeacher)) entries.lines << "Faculty: " + faculty->GetName();
+  for (const TMeetingTD* meeting : ItemsOf(AMeetings))
+    if (std::any_of(meeting->_ListTeachers.begin(), meeting->_ListTeachers.end(), mine))
+      entries.lines << "Meeting: " + meeting->GetName();
+  if (AYardDuties)
+    for (const TYardDutyTD* duty : *AYardDuties)
+      if (mine(duty->GetTeacher()) && duty->GetArea()) entries.lines << "Yard Duty: " + duty->GetArea()->GetName();
+  for (const TUnscheduledDutyTD* duty : ItemsOf(AUnscheduledDuties))
+    if (mine(TUnscheduledDutyTD::GetTeacher(duty))) entries.lines << "Unscheduled Duty: " + duty->GetName();
+  for (const TFacultyTD* faculty : ItemsOf(AFaculties))
+    if (std::any_of(faculty->_ListTeachers.begin(), faculty->_ListTeachers.end(), mine))
+      entries.lines << "Faculty: " + faculty->GetName();
   return entries;
 }
 
-TDetailEntries OtherFileEntries(std::size_t AIndex, const TTeacherTD* ATeacher) {
-  TDetailEntries entries;
-  const QString code = ATeacher->GetCode();
-  for (const TCompareClassTD& c : ClassListTDCompareArray[AIndex]) {
-    if (c.teacherCode != code) continue;
-    const int load = c.periods * c.load;
-    entries.classLoad += load;
-    entries.lines << c.rollClassCode + ' ' + c.block + ", " + c.classNameCode + ", Room: " + c.roomCode +
-                         ", Periods: " + QString::number(c.periods) + ", Load: " + DecimalWrite(load);
-  }
-  for (const TCompareGroupingTD& meeting : MeetingTDListCompareArray[AIndex])
-    if (meeting.teacherCodes.contains(code)) entries.lines << "Meeting: " + meeting.name;
-  for (const TCompareYardDutyTD& duty : YardDutyTDListCompareArray[AIndex])
-    if (duty.teacherCode == code) entries.lines << "Yard Duty: " + duty.areaName;
-  for (const TCompareUnscheduledDutyTD& duty : UnscheduledDutyTDListCompareArray[AIndex])
-    if (duty.teacher == ATeacher) entries.lines << "Unscheduled Duty: " + duty.name;
-  for (const TCompareGroupingTD& faculty : FacultyTDListCompareArray[AIndex])
-    if (faculty.teacherCodes.contains(code)) entries.lines << "Faculty: " + faculty.name;
-  return entries;
+TDetailEntries OpenFileEntries(const TTeacherTD* ATeacher) {
+  return FileEntries(ATeacher->GetCode(), OpenClasses(), MeetingTDList, YardDutyList(), UnscheduledDutyTDList,
+                     FacultyTDList);
+}
+
+TDetailEntries OtherFileEntries(const TClassListTD& AClasses, std::size_t AIndex, const TTeacherTD* ATeacher) {
+  return FileEntries(ATeacher->GetCode(), AClasses, MeetingTDListCompareArray[AIndex].get(),
+                     YardDutyTDListCompareArray[AIndex].get(), UnscheduledDutyTDListCompareArray[AIndex].get(),
+                     FacultyTDListCompareArray[AIndex].get());
 }
 
 QString LoadHeading(const QString& AFileName, int ALoad) {
@@ -267,20 +281,21 @@ void ListTITeachersCompareClasses(TAdvStringGrid* asg) {
   {
     // A file that is not there is said so, not shown as one with the same classes.
     const QString path = PathRead(file);
-    if (!Exists(path) || !Version9(asg, path) || !ReadDataCompareTD(path, 1, IndexOf(file))) return;
-    const QList<TCompareClassTD>& other = ClassListTDCompareArray[std::size_t(IndexOf(file))];
+    if (!Exists(path) || !Version9(asg, path)) return;
+    const TClassListTD* other = ReadSlot(file, path);
+    if (!other) return;
     QSet<QString> otherPairs, openPairs;
-    for (const TCompareClassTD& c : other)
-      if (!c.classNameCode.isEmpty()) otherPairs.insert(PairText(c.rollClassCode, c.classNameCode));
+    for (const TClassTD* c : *other)
+      if (c->GetClassName()) otherPairs.insert(PairText(RollClassCode(c), c->GetClassName()->GetCode()));
     for (const TClassTD* c : OpenClasses()) {
       if (!c->GetClassName()) continue;
       const QString pair = PairText(RollClassCode(c), c->GetClassName()->GetCode());
       openPairs.insert(pair);
       if (!otherPairs.contains(pair)) mine << pair;
     }
-    for (const TCompareClassTD& c : other)
-      if (!c.classNameCode.isEmpty() && !openPairs.contains(PairText(c.rollClassCode, c.classNameCode)))
-        theirs << PairText(c.rollClassCode, c.classNameCode);
+    for (const TClassTD* c : *other)
+      if (c->GetClassName() && !openPairs.contains(PairText(RollClassCode(c), c->GetClassName()->GetCode())))
+        theirs << PairText(RollClassCode(c), c->GetClassName()->GetCode());
   }
   if (mine.isEmpty() && theirs.isEmpty()) {
     sgNilData(asg, "The classes with teachers are the same in both files.");
@@ -333,8 +348,9 @@ void ListTITeachersCompareAllotmentsDetails(TAdvStringGrid* asg) {
   for (const TTeacherFileTD* file : LinkedFiles()) {
     const QString path = PathRead(file);
     if (!Version9(asg, path)) return;
-    if (!file->GetFileOrProxyPresent() || !ReadDataCompareTD(path, 1, IndexOf(file))) continue;
-    const TDetailEntries other = OtherFileEntries(std::size_t(IndexOf(file)), teacher);
+    const TClassListTD* classes = file->GetFileOrProxyPresent() ? ReadSlot(file, path) : nullptr;
+    if (!classes) continue;
+    const TDetailEntries other = OtherFileEntries(*classes, std::size_t(IndexOf(file)), teacher);
     ++col;
     asg->SetColCount(col + 1);
     for (int row = 1; row < asg->RowCount(); ++row) asg->SetCells(col, row, QString());
@@ -385,15 +401,15 @@ void ListTITeachersCompareLoads(TAdvStringGrid* asg) {
   for (const TTeacherFileTD* file : LinkedFiles()) {
     const QString path = PathRead(file);
     if (!Version9(asg, path)) return;
-    if (!file->GetFileOrProxyPresent() || !ReadDataCompareTD(path, 1, IndexOf(file))) continue;
+    if (!file->GetFileOrProxyPresent() || !ReadSlot(file, path)) continue;
     ++col;
     asg->SetColCount(col + 1);
     asg->SetCells(col, 0, FileName(path));
     QList<qint64> values(teachers.size(), 0);
-    for (const TCompareTeacherTD& t : TeacherTDListCompareArray[std::size_t(IndexOf(file))])
+    // The load copy holds the actual load as its days unavailable and the final load as its periods.
+    for (const TTeacherTD* t : ItemsOf(TeacherDOListCompareArray[std::size_t(IndexOf(file))].get()))
       for (int k = 0; k < teachers.size(); ++k)
-        if (teachers[k]->GetCode().compare(t.code, Qt::CaseInsensitive) == 0)
-          values[k] += finalStage ? t.finalLoad : t.actualLoad;
+        if (SameCode(teachers[k], t->GetCode())) values[k] += finalStage ? t->fPeriodsUnavailable : t->fDaysUnavailable;
     for (int k = 0; k < teachers.size(); ++k) {
       asg->SetCells(col, k + 1, DecimalWrite(int(values[k])));
       weighted[k] += values[k] * file->fWeight;

@@ -253,22 +253,22 @@ const TTable kTables[] = {
     {"Master Timetable Cycle", ListMasterTimetableCycle},
 };
 
-// One sheet: the grid's rows from the heading row (or the first data row) as comma-separated lines; no
-// file when there is nothing to write.
-bool WriteSheet(TAdvStringGrid* asg, const QString& AFolder, const QString& ASheet, bool NameHeader) {
-  QString text;
+}  // namespace
+
+bool WriteTimetableDataSheet(TAdvStringGrid* asg, const QString& AFolder, const QString& ATable, bool NameHeader,
+                             bool AHeadingsAlone) {
+  if (!AHeadingsAlone && asg->RowCount() < 2) return true;
+  QByteArray text;
   for (int row = NameHeader ? 0 : 1; row < asg->RowCount(); ++row)
-    text += CsvLine(asg->Rows(row), TCsvQuote::BlankOrLess);
-  if (text.isEmpty() || asg->RowCount() < 2) return true;
-  QSaveFile file(QDir(AFolder).filePath(ASheet + QStringLiteral(".csv")));
-  if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit()) {
-    ShowError("The table \"" + ASheet + "\" could not be exported: " + file.errorString());
+    text += CsvLine(asg->Rows(row), TCsvQuote::BlankOrLess).toUtf8();
+  if (text.isEmpty()) return true;
+  QSaveFile file(QDir(AFolder).filePath(ATable + QStringLiteral(".csv")));
+  if (!file.open(QIODevice::WriteOnly) || file.write(text) < 0 || !file.commit()) {
+    ShowError("The table \"" + ATable + "\" could not be exported: " + file.errorString());
     return false;
   }
   return true;
 }
-
-}  // namespace
 
 const QStringList& TimetableDataTableNamesTD() {
   static const QStringList names = [] {
@@ -334,7 +334,7 @@ bool ExportTimetableDataTD(const QString& AExportFolder, bool NameHeader, TTimet
   for (const TTable& table : kTables) {
     sgClear(&grid);
     table.routine(&grid);
-    if (!WriteSheet(&grid, AExportFolder, QString::fromLatin1(table.name), NameHeader)) return false;
+    if (!WriteTimetableDataSheet(&grid, AExportFolder, QString::fromLatin1(table.name), NameHeader, false)) return false;
   }
   return true;
 }

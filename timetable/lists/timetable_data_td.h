@@ -3,9 +3,12 @@
 // or as the tables of a database file.
 #include <QStringList>
 
+#include "exchange/export/export_kinds.h"
+
 class TAdvStringGrid;
 
-enum TTimetableDataExportTD { ftCSVTimetableData, ftAccessTimetabledata };
+// The export kinds it writes: ftCSVTimetableData or ftAccessTimetabledata.
+using TTimetableDataExportTD = TFileType;
 
 const QStringList& TimetableDataTableNamesTD();  // in export order
 // Builds the named table in the grid; false for a name that is none of them (exactly).
@@ -17,5 +20,10 @@ bool TimetableDataListTD(TAdvStringGrid* asg2);
 // the reason, at the first failure.
 bool ExportTimetableDataTD(const QString& AExportFolder, bool NameHeader,
                            TTimetableDataExportTD AKind = ftCSVTimetableData);
+// One table as text: the grid's rows from the heading row (or the first data row) as comma-separated
+// lines in "<table>.csv" of the folder, written only when a line is made, and with AHeadingsAlone false
+// only when the table has rows. False after a message naming the table.
+bool WriteTimetableDataSheet(TAdvStringGrid* asg, const QString& AFolder, const QString& ATable, bool NameHeader,
+                             bool AHeadingsAlone);
 // Ends a database export: its progress form closes (the export runs it on every way out).
 void CloseTimetableDataTD();

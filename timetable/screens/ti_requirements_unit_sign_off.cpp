@@ -108,7 +108,7 @@ void CompareFiles() {
   TeacherFileTDList->Add(new TTeacherFileTD(first, QString(), GetGuid(QString()), 10, 1));
   if (QFileInfo::exists(second)) TeacherFileTDList->Add(new TTeacherFileTD(second, QString(), GetGuid(QString()), 10, 2));
   SetTheNumber(1, lnTeacherFileTD);
-  if (isReadFileArrayTD.empty()) CreateObjectsCompareTD(TeacherFileTDList->Count() + 1);
+  CreateObjectsCompareTD();  // slots read for other files before must not be shown
   const bool editMode = GetAsgEditMode();
   struct TAfter {
     QList<TBaseName*> linked;

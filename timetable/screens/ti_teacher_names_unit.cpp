@@ -189,7 +189,7 @@ void TeacherLoads() {
 }
 
 void CompareFiles() {
-  if (isReadFileArrayTD.empty()) CreateObjectsCompareTD((TeacherFileTDList ? TeacherFileTDList->Count() : 0) + 1);
+  CreateObjectsCompareTD();  // slots read for other files before must not be shown
   struct TAfter {
     ~TAfter() {
       if (SelectItemF2) SelectItemF2->hide();

@@ -40,7 +40,7 @@ TTeacherFileTD* FileOfCursor() {
 }
 
 void ArraysFitFiles() {
-  if (isReadFileArrayTD.size() < std::size_t(FileCount() + 1)) CreateObjectsCompareTD(FileCount() + 1);
+  if (!isObjectArrayDefinedTD || arrayCount < FileCount()) CreateObjectsCompareTD();
 }
 
 bool LegendShown(int AIndex) {
@@ -145,7 +145,7 @@ void RemoveTeacherCompareFile() {
   if (file && ShowQuestion("Remove link to file number " + QString::number(GetAsg()->Row()))) {
     FreeObjectsCompareTD();
     TeacherFileTDList->DeleteAndFree(file);
-    CreateObjectsCompareTD(FileCount() + 1);
+    CreateObjectsCompareTD();
     SetTheNumberFromFileExists();
     if (Project) Project->SetDataHasChanged();
   }

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QVariant>
 
+#include "core/number_date_utils.h"
 #include "core/progress.h"
 #include "core/project.h"
 #include "exchange/export/export_td_text.h"
@@ -37,7 +38,11 @@ void SaveFresh(const TExportLines& ALines, const QString& AFileName) {
   SaveCodePage(ALines, AFileName);
 }
 
-QString DataSetText(const QVariant& AValue) {
+// A value as text; a date field's day number is a date like any other.
+QString DataSetText(const QVariant& AValue, const TCDSField* AField) {
+  if (AField && AField->type == TCDSFieldType::Date && !AValue.isNull() && AValue.canConvert<double>() &&
+      AValue.typeId() != QMetaType::QDate && AValue.typeId() != QMetaType::QDateTime)
+    return DateTimeFromValue(AValue.toDouble()).date().toString(Platform::ShortDateFormat());
   switch (AValue.typeId()) {
     case QMetaType::QDate: return AValue.toDate().toString(Platform::ShortDateFormat());
     case QMetaType::QDateTime: return AValue.toDateTime().date().toString(Platform::ShortDateFormat());
@@ -120,7 +125,7 @@ void SaveDataSetCsv(TClientDataSet& ADataSet, const QString& AName) {
   lines.AddLiteral(line(names));
   for (ADataSet.First(); !ADataSet.Eof(); ADataSet.Next()) {
     QStringList values;
-    for (const QString& name : names) values << DataSetText(ADataSet.FieldValue(name));
+    for (const QString& name : names) values << DataSetText(ADataSet.FieldValue(name), ADataSet.Field(name));
     const QString text = line(values);
     if (!lines.Holds(text, true)) lines.AddLiteral(text);
   }

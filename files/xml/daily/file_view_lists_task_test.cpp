@@ -2,7 +2,11 @@
 // replacements and the published timetables of its folder.
 #include "daily/lists/file_view_lists_do.h"
 
+#include <QRadioButton>
+
+#include "core/global_values.h"
 #include "files/xml/daily/sample_daily_fixture_test.h"
+#include "output/email/email_data_to_support_form.h"
 #include "platform/colors.h"
 #include "platform/grid/adv_string_grid.h"
 #include "ui/dialogs/select_item_form.h"
@@ -45,6 +49,28 @@ TEST_F(TSampleDailyTest, ThePublishedTimetablesAreColouredAgainstTheActiveDatesT
   EXPECT_EQ(grid.Colors(3, 2), clSkyBlue);
   EXPECT_EQ(grid.ColWidths(4), 0);
   EXPECT_EQ(grid.ColWidths(5), 0);
+}
+
+// For the send-data-to-support dialog: the full paths as the sort keys, and check boxes by its option.
+TEST_F(TSampleDailyTest, ForSupportTheCurrentTimetableIsCheckedAndTheOthersOfferedOnlyBeyondTheSelectedDate) {
+  TEmailDataToSupportF dialog;
+  EmailDataToSupportF = &dialog;
+  GlobalActiveEmail = true;
+  for (const bool more : {false, true}) {
+    (more ? dialog.rbtnMoreThanSelectedDay : dialog.rbtnSelectedDay)->setChecked(true);
+    TAdvStringGrid grid;
+    ListDRPublishTimetables(&grid);
+    ASSERT_EQ(grid.RowCount(), 3);
+    EXPECT_EQ(grid.Cells(6, 0), "Files Selected");
+    EXPECT_TRUE(grid.Cells(5, 1).endsWith("sample.ptf9")) << grid.Cells(5, 1).toStdString();
+    EXPECT_TRUE(grid.HasCheckBox(6, 1));
+    EXPECT_TRUE(grid.CheckBoxState(6, 1));
+    EXPECT_EQ(grid.HasCheckBox(6, 2), more);
+    EXPECT_FALSE(grid.CheckBoxState(6, 2));
+    EXPECT_GT(grid.ColWidths(6), 0);
+  }
+  GlobalActiveEmail = false;
+  EmailDataToSupportF = nullptr;
 }
 
 TEST_F(TSampleDailyTest, TheFileViewShowsTheChosenTableOfTheOpenFile) {

@@ -220,7 +220,7 @@ TEST_F(TeacherNamesTask, CompareFilesShowTheLinkedFileNotPresentAndComeBackToThe
   bool tables = false;
   Responder().AnswerWith([&](const TModalRequest&) {
     during = Project->fTaskTD;
-    tables = !isReadFileArrayTD.empty();
+    tables = isObjectArrayDefinedTD;
     if (GetAsg() && GetAsg()->RowCount() > 1) row = GetAsg()->Rows(1);
     return TModalReply{mrCancel, false, {}};
   });
@@ -236,7 +236,7 @@ TEST_F(TeacherNamesTask, CompareFilesShowTheLinkedFileNotPresentAndComeBackToThe
   EXPECT_TRUE(row.contains("Not Present")) << row.join('|').toStdString();
   EXPECT_EQ(Project->fTaskTD, TITeacherNames);
   EXPECT_EQ(GetAsg(), MainAsg());
-  EXPECT_TRUE(isReadFileArrayTD.empty());
+  EXPECT_FALSE(isObjectArrayDefinedTD);
   EXPECT_TRUE(GetAsgEditMode());
   EXPECT_EQ(Asg()->RowCount(), 9);
   FreeSbLists();  // the compare task's buttons stand on the second form, which goes first
@@ -285,7 +285,8 @@ TEST_F(TeacherNamesTask, LinkingATimetableFileRefusesTheOpenFileARepeatAndOtherK
   EXPECT_EQ(linked->GetOrderNo(), 2);
   EXPECT_TRUE(linked->GetFileOrProxyPresent());
   EXPECT_EQ(TheTeacherFileTDObj(), linked);  // the only present file becomes the selected one
-  EXPECT_GE(isReadFileArrayTD.size(), std::size_t(3));
+  EXPECT_TRUE(isObjectArrayDefinedTD);
+  EXPECT_EQ(arrayCount, 2);
   FreeObjectsCompareTD();
   ASSERT_TRUE(SaveAndReopen());
   ASSERT_EQ(TeacherFileTDList->Count(), 2);
