@@ -57,7 +57,7 @@ bool TUnsupervisedClassDOList::ContainsClass(const TUnsupervisedClassDOList* ALi
   return false;
 }
 
-bool TFileUsedDO::IsAvailable() const { return QFileInfo::exists(fFileName); }
+bool TFileUsedDO::IsAvailable() const { return !fReadFailed && QFileInfo::exists(fFileName); }
 
 int TFileUsedDOList::TeacherFileCount() const {
   return int(std::count_if(begin(), end(), [](const TBaseName* f) { return static_cast<const TFileUsedDO*>(f)->TypeOf() == "T"; }));
