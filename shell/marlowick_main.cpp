@@ -59,6 +59,7 @@
 #include "daily/lists/di_teacher_details_unit.h"
 #include "daily/lists/di_unsupervised_classes_unit.h"
 #include "daily/lists/di_timetable_days_unit.h"
+#include "daily/lists/dr_teacher_totals_unit.h"
 #include "shell/do_select_date.h"
 #include "ui/grid/second_form.h"
 #include "ui/grid/supp_list_form.h"
@@ -86,6 +87,7 @@ int main(int argc, char** argv) {
   InstallCalendarActivitiesUnit();
   InstallStudentActivityOrganiseUnit();
   InstallReminderNotesUnit();
+  InstallTeacherTotalsUnit();
   InstallTeacherDetailsUnits();
   InstallUnsupervisedClassesUnit();
   InstallButtonSets();

@@ -98,7 +98,10 @@ void LinkFile(const QString& ATypeOf) {
 }
 
 void RemoveFile() {
-  if (TFileUsedDO* link = LinkOfRow(CurrentRow())) FileUsedDOList->DeleteObject(link);
+  if (TFileUsedDO* link = LinkOfRow(CurrentRow())) {
+    FileUsedDOList->DeleteObject(link);  // renumbers the rest; the record is the caller's to free
+    delete link;
+  }
   MainList();
 }
 

@@ -20,6 +20,7 @@
 #include "daily/lists/replacement_grids_do.h"
 #include "daily/lists/student_room_day_timetables_do.h"
 #include "daily/lists/teacher_day_timetables_do.h"
+#include "daily/lists/teacher_totals_reports_do.h"
 #include "daily/model/activity_kinds_do.h"
 #include "daily/model/calendar_do.h"
 #include "daily/model/emergency_teacher_do.h"
@@ -105,7 +106,7 @@ const TListRoutineDO kListRoutines[] = {
     {"ListDRCheckLessonReplacements", nullptr, ListDRCheckLessonReplacements},
     {"ListDREmergencyTeacherActivitiesReport", ListDREmergencyTeacherActivitiesReport},
     {"ListDREmergencyTeacherTimetables", ListDREmergencyTeacherTimetables},
-    {"ListDREmergencyTeacherTotalsReport"},
+    {"ListDREmergencyTeacherTotalsReport", ListDREmergencyTeacherTotalsReport},
     {"ListDREmergencyTeachersAvailable", ListDREmergencyTeachersAvailable},
     {"ListDRLessonCancellations", ListDRLessonCancellations},
     {"ListDRReplacementTeachers", ListDRReplacementTeachers},
@@ -124,13 +125,13 @@ const TListRoutineDO kListRoutines[] = {
     {"ListDRTeacherChanges", nullptr, ListDRTeacherChanges},
     {"ListDRTeacherSummary", ListDRTeacherSummary},
     {"ListDRTeacherTimetables", ListDRTeacherTimetables},
-    {"ListDRTeacherTotals"},
-    {"ListDRTeacherTotalsReport"},
-    {"ListDRTeacherTotalsReportAbsences"},
-    {"ListDRTeacherTotalsReportAbsencesYD"},
-    {"ListDRTeacherTotalsReportActivities"},
-    {"ListDRTeacherTotalsReportReplacements"},
-    {"ListDRTeacherTotalsReportSummary"},
+    {"ListDRTeacherTotals", ListDRTeacherTotals},
+    {"ListDRTeacherTotalsReport", ListDRTeacherTotalsReport},
+    {"ListDRTeacherTotalsReportAbsences", ListDRTeacherTotalsReportAbsences},
+    {"ListDRTeacherTotalsReportAbsencesYD", ListDRTeacherTotalsReportAbsencesYD},
+    {"ListDRTeacherTotalsReportActivities", ListDRTeacherTotalsReportActivities},
+    {"ListDRTeacherTotalsReportReplacements", ListDRTeacherTotalsReportReplacements},
+    {"ListDRTeacherTotalsReportSummary", ListDRTeacherTotalsReportSummary},
     {"ListDRUnscheduledEmergencyTeachers", ListDRUnscheduledEmergencyTeachers},
     {"ListDRUnscheduledRooms", ListDRUnscheduledRooms},
     {"ListDRUnscheduledTeachers", ListDRUnscheduledTeachers},

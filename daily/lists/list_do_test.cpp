@@ -164,8 +164,14 @@ TEST_F(DailyDisplayDispatch, PendingListsAreExactlyTheRoutinesNotWritten) {
   }
   for (const char* memo : {"ListDRCheckLessonReplacements", "ListDRTeacherChanges"})
     EXPECT_TRUE(!pending.contains(memo) && MemoListRoutineDO(memo)) << memo;
-  for (const char* later : {"ListDRTeacherTotals", "TimetableDataListDO"})
-    EXPECT_TRUE(pending.contains(later)) << later;
+  for (const char* built : {"ListDRTeacherTotals", "ListDRTeacherTotalsReport", "ListDREmergencyTeacherTotalsReport",
+                            "ListDRTeacherTotalsReportAbsences", "ListDRTeacherTotalsReportAbsencesYD",
+                            "ListDRTeacherTotalsReportReplacements", "ListDRTeacherTotalsReportActivities",
+                            "ListDRTeacherTotalsReportSummary"}) {
+    EXPECT_FALSE(pending.contains(built)) << built;
+    EXPECT_NE(GridListRoutineDO(built), nullptr) << built;
+  }
+  for (const char* later : {"TimetableDataListDO"}) EXPECT_TRUE(pending.contains(later)) << later;
   // Every routine a task names is known: written, or listed as pending.
   for (int task = 0; task <= DRPublishedTimetables; ++task)
     for (const QString& name : TaskListRoutinesDO(TTaskDO(task)))
