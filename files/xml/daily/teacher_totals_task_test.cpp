@@ -8,12 +8,16 @@
 #include "daily/lists/linked_daily_files.h"
 #include "daily/lists/teacher_totals_reports_do.h"
 #include "daily/model/file_lists_do.h"
+#include "daily/model/reason_do.h"
 #include "daily/model/reg_d.h"
 #include "files/xml/daily/daily_mapper.h"
 #include "files/xml/daily/sample_daily_fixture_test.h"
 #include "files/xml/xml_binding.h"
 #include "platform/grid/adv_string_grid.h"
 #include "core/the_number.h"
+#include "platform/system_info.h"
+#include "ui/grid/a_string_grid_form_unit.h"
+#include "ui/grid/list_methods.h"
 #include "timetable/model/period_td.h"
 #include "timetable/model/period_yard_duty_session_td.h"
 #include "timetable/model/teacher_td.h"
@@ -40,6 +44,7 @@ protected:
     return link;
   }
   static TTeacherTotalsList& Totals() { return TTeacherTotalsList::List(); }
+  static QString ShortDateOf(int ADate) { return DateFromDateValue(ADate).toString(Platform::ShortDateFormat()); }
   static QByteArray Document() { return XMLBinding::Serialise(DODataModelMapper().GetDailyOrganiserDataModel().GetOwnerDocument()); }
 
   QString fLinkA, fLinkB;
@@ -144,6 +149,22 @@ TEST_F(TTeacherTotalsTaskTest, TheReportsShowTheTotalsPerTeacherAndDate) {
   for (int row = 1; row < grid.RowCount(); ++row)
     if (!grid.Cells(1, row).isEmpty()) ++rows;
   EXPECT_EQ(rows, 2);  // T6's two counted replacements; the emergency teacher's is neither a teacher's nor counted
+
+  ListDRTeacherTotalsReportAbsencesYD(&grid);
+  EXPECT_EQ(grid.Cells(4, 0), "YD Session");
+  EXPECT_EQ(grid.Cells(1, 1), TeacherList()->ItemFromCode("T4")->NameListFormat());
+  EXPECT_EQ(grid.Cells(2, 1), ShortDateOf(Day(1, 5)));
+  EXPECT_EQ(grid.RowCount(), 2);
+
+  ListDRTeacherTotalsReportActivities(&grid);
+  ASSERT_EQ(grid.RowCount(), 2);
+  EXPECT_EQ(grid.Cells(1, 1), TeacherList()->ItemFromCode("T7")->NameListFormat());
+  EXPECT_EQ(grid.Cells(2, 1), "TeacherAct");
+  EXPECT_EQ(grid.Cells(5, 1), static_cast<TReasonDO*>(AbsenceReasonDOList->ObjectFromCode("PD"))->NameListFormat());
+
+  ListDREmergencyTeacherTotalsReport(&grid);
+  EXPECT_EQ(grid.ColCount(), 12);  // no allowance or limits for emergency teachers
+  EXPECT_EQ(grid.Cells(9, 1), "1.00");  // EM1's uncounted replacement
 
   SetTheNumber(TeacherList()->ItemFromCode("T6")->GetOrderNo(), lnTeacherDO);
   ListDRTeacherTotalsReportSummary(&grid);
@@ -257,6 +278,29 @@ TEST_F(TTeacherTotalsScreenTest, TheOpenFileLinkedToItselfIsOfferedForSavingFirs
   EXPECT_FALSE(LinkedDailyFiles::ViewReports(DRTeacherTotalsReports, DRTeacherTotalsFiles, [&] { loaded = true; }));
   EXPECT_FALSE(loaded);
   EXPECT_EQ(asked, QStringList({fFile + "|prior to viewing reports"}));
+}
+
+TEST_F(TTeacherTotalsScreenTest, RowCommandsActOnTheLinkNumberedInTheRow) {
+  Link(fLinkA, Day(1, 5), Day(1, 20), "S");
+  TFileUsedDO* first = Link(fLinkA, Day(1, 5), Day(1, 20));
+  TFileUsedDO* second = Link(fLinkB, Day(1, 5), Day(1, 20));
+  Project->fTaskDO = DRTeacherTotalsFiles;
+  MainList();
+  TAdvStringGrid* asg = GetAsg();
+  ASSERT_NE(asg, nullptr);
+  ASSERT_EQ(asg->Cells(0, 2), "3");
+  // A start date after the end date is refused by the cell rules; an accepted one is stored.
+  LinkedDailyFiles::EditApply(2, 2, ShortDateOf(Day(1, 7)));
+  EXPECT_EQ(second->fStartDate, Day(1, 7));
+  EXPECT_EQ(first->fStartDate, Day(1, 5));
+  LinkedDailyFiles::EditApply(3, 1, ShortDateOf(Day(1, 9)));
+  EXPECT_EQ(first->fEndDate, Day(1, 9));
+  asg->SetRow(1);
+  LinkedDailyFiles::RemoveFile();
+  ASSERT_EQ(FileUsedDOList->Count(), 2);
+  EXPECT_EQ(FileUsedDOList->Items(1), second);
+  EXPECT_EQ(second->GetOrderNo(), 2);
+  EXPECT_EQ(asg->Cells(0, 1), "2");
 }
 
 TEST_F(TTeacherTotalsScreenTest, LinksAreNumberedAfterEveryLinkAndTheListShowsOneType) {
