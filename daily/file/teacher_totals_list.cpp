@@ -14,6 +14,7 @@
 #include "daily/model/reason_do.h"
 #include "daily/model/teacher_do.h"
 #include "files/xml/daily/daily_mapper.h"
+#include "files/xml/xml_errors.h"
 #include "timetable/model/class_name_td.h"
 #include "timetable/model/class_td.h"
 #include "timetable/model/day_td.h"
@@ -65,6 +66,15 @@ T* ByGuid(TBaseNameList* AList, const QString& AGuid) {
 
 int WholeDate(double AValue) { return int(std::floor(AValue)); }
 
+// A record with a value that cannot be read is skipped, as the daily reader skips records that do not fit.
+template <class F>
+void IfReadable(F AFile) {
+  try {
+    AFile();
+  } catch (const EXMLError&) {
+  }
+}
+
 QString ReasonCode(const TAbsenceReasonDO* AReason) { return TBaseName::CodeOf(AReason); }
 bool Counts(const TAbsenceReasonDO* AReason) { return AReason && AReason->GetIncluded(); }
 
@@ -91,40 +101,45 @@ TAbsence::TAbsence(const TDayTD* ADay, TAbsenceReasonDO* AAbsenceReason, const I
 }
 
 TCancellation::TCancellation(const QString& AFileName, int ALoad, const IXMLClasscancellation_ClassCancellation& ACancellation)
-    : fCancellation(ACancellation), fLoad(ALoad) {
+    : fCancellation(ACancellation), fLoad(ALoad), fTimeframeOrderNo(ACancellation.Get_TimeframeOrderNo()),
+      fClassGroupRowID(ACancellation.Get_ClassGroupRowID()) {
   fFileName = AFileName;
 }
 
 TReplacement::TReplacement(TPeriodYardDutySessionTD* APeriodYDSession, const IXMLPeriodReplacements_PeriodReplacement& r)
-    : fPeriodReplacement(r), fPeriodYardDutySession(APeriodYDSession) {}
+    : fPeriodReplacement(r), fPeriodYardDutySession(APeriodYDSession) {
+  ReadNode();
+}
 
 TReplacement::TReplacement(TPeriodYardDutySessionTD* APeriodYDSession,
                            const IXMLYardDutyReplacements_YardDutyReplacement& r)
-    : fYardDutyReplacement(r), fPeriodYardDutySession(APeriodYDSession) {}
-
-#define KS_REPLACEMENT_FIELD(Get, Empty)                                 \
-  (IsPeriodReplacement()     ? fPeriodReplacement.Get()                  \
-   : IsYardDutyReplacement() ? fYardDutyReplacement.Get()                \
-                             : Empty)
-
-QString TReplacement::ReferenceTeacherCode() const { return KS_REPLACEMENT_FIELD(Get_ReferenceTeacherCode, QString()); }
-QString TReplacement::ReplacementTeacherCode() const {
-  return KS_REPLACEMENT_FIELD(Get_ReplacementTeacherCode, QString());
+    : fYardDutyReplacement(r), fPeriodYardDutySession(APeriodYDSession) {
+  ReadNode();
 }
-QString TReplacement::Notes() const { return KS_REPLACEMENT_FIELD(Get_Notes, QString()); }
-int TReplacement::Load() const { return KS_REPLACEMENT_FIELD(Get_Load, 0); }
-int TReplacement::Count() const { return KS_REPLACEMENT_FIELD(Get_Count, 0); }
-int TReplacement::InLieu() const { return NotOwnReplacement() ? KS_REPLACEMENT_FIELD(Get_InLieu, 0) : 0; }
-#undef KS_REPLACEMENT_FIELD
 
-bool TReplacement::NotOwnReplacement() const {
-  if (IsPeriodReplacement())
-    return fPeriodReplacement.Get_ReplacementTeacherCode() != fPeriodReplacement.Get_ReferenceTeacherCode() &&
-           fPeriodReplacement.Get_DuplicateReplacementID().isEmpty();
-  if (IsYardDutyReplacement())
-    return fYardDutyReplacement.Get_ReplacementTeacherCode() != fYardDutyReplacement.Get_ReferenceTeacherCode();
-  return true;
+void TReplacement::ReadNode() {
+  const auto read = [this](const auto& node) {
+    if (node.IsNull()) return;
+    fReferenceTeacherCode = node.Get_ReferenceTeacherCode();
+    fReplacementTeacherCode = node.Get_ReplacementTeacherCode();
+    fNotes = node.Get_Notes();
+    fLoad = node.Get_Load();
+    fCount = node.Get_Count();
+    fInLieu = node.Get_InLieu();
+    fNotOwn = fReplacementTeacherCode != fReferenceTeacherCode;
+  };
+  read(fPeriodReplacement);
+  read(fYardDutyReplacement);
+  if (IsPeriodReplacement() && !fPeriodReplacement.Get_DuplicateReplacementID().isEmpty()) fNotOwn = false;
 }
+
+QString TReplacement::ReferenceTeacherCode() const { return fReferenceTeacherCode; }
+QString TReplacement::ReplacementTeacherCode() const { return fReplacementTeacherCode; }
+QString TReplacement::Notes() const { return fNotes; }
+int TReplacement::Load() const { return fLoad; }
+int TReplacement::Count() const { return fCount; }
+int TReplacement::InLieu() const { return fNotOwn ? fInLieu : 0; }
+bool TReplacement::NotOwnReplacement() const { return fNotOwn; }
 
 int TReplacement::Uncount() const { return NotOwnReplacement() ? Load() - (Count() + InLieu()) : 0; }
 
@@ -224,14 +239,13 @@ void TFileTotalsItem::AddAbsence(const QString& AFileName, const TDayTD* ADay, T
 
 bool TFileTotalsItem::HasCancellation(int ATimeframeOrderNo) const {
   return std::any_of(fCancellations.begin(), fCancellations.end(), [&](const auto& c) {
-    return c->fCancellation.Get_TimeframeOrderNo() == ATimeframeOrderNo;
+    return c->fTimeframeOrderNo == ATimeframeOrderNo;
   });
 }
 
 bool TFileTotalsItem::HasCancellation(int ATimeframeOrderNo, const QString& AClassGroupRowID) const {
   return std::any_of(fCancellations.begin(), fCancellations.end(), [&](const auto& c) {
-    return c->fCancellation.Get_TimeframeOrderNo() == ATimeframeOrderNo &&
-           c->fCancellation.Get_ClassGroupRowID() == AClassGroupRowID;
+    return c->fTimeframeOrderNo == ATimeframeOrderNo && c->fClassGroupRowID == AClassGroupRowID;
   });
 }
 
@@ -342,10 +356,18 @@ int TFileTotalsItem::Cancellations() const {
 }
 
 int TFileTotalsItem::AdjustmentsTotal() const {
-  return fLoadAdjustment.IsNull() ? 0 : fLoadAdjustment.Get_Load() + fLoadAdjustment.Get_Count();
+  return fLoadAdjustment.IsNull() ? 0 : fAdjustmentLoad + fAdjustmentCount;
 }
 
-int TFileTotalsItem::AdjustmentsCounted() const { return fLoadAdjustment.IsNull() ? 0 : fLoadAdjustment.Get_Count(); }
+int TFileTotalsItem::AdjustmentsCounted() const { return fLoadAdjustment.IsNull() ? 0 : fAdjustmentCount; }
+
+void TFileTotalsItem::AddAdjustment(const IXMLLoadAdjustments_LoadAdjustment& ALoadAdjustment) {
+  const int load = ALoadAdjustment.Get_Load();
+  const int count = ALoadAdjustment.Get_Count();
+  fLoadAdjustment = ALoadAdjustment;
+  fAdjustmentLoad = load;
+  fAdjustmentCount = count;
+}
 
 int TFileTotalsItem::PeriodsAbsentTotalOnReason(const TAbsenceReasonDO* AAbsenceReason) const {
   const QString code = ReasonCode(AAbsenceReason);
@@ -756,10 +778,12 @@ struct TTeacherTotalsList::TLoadFile {
       LoadCancellation(d, ADate, day);
       LoadReplacements(d, ADate, day);
     });
+    // The window's dates that the open calendar gives a timetable day: only those with an activity day
+    // of the file can add anything, so only they are looked up (a window may span years).
     if (CalDO && fLink.fStartDate <= fLink.fEndDate) {
       PrepareActivities();
-      for (int d = fLink.fStartDate; d <= fLink.fEndDate; ++d)
-        if (TDayTD* day = CalDO->DayFromDate(d)) LoadCalendarActivities(d, day);
+      for (const auto& [date, days] : fActivityDays)
+        if (TDayTD* day = CalDO->DayFromDate(date)) LoadCalendarActivities(date, day);
     }
     for (const auto& r : fUnknownActivityReplacements) NameUnknownActivity(*r);
   }
@@ -767,30 +791,37 @@ struct TTeacherTotalsList::TLoadFile {
   void LoadAbsences(TDateCollection& d, TTotalsDate ADate, TDayTD* ADay) {
     const TTeacherAbsenceReasonMapper& reasons = fMapper.GetTeacherAbsenceReasonMapper();
     d.GetTeacherAbsenceMapper().ForEachList([&](const auto& list) {
-      for (const IXMLTeacherAbsences_TeacherAbsence& r : list) {
-        TAbsenceReasonDO* reason = nullptr;
-        const IXMLTeacherAbsenceReasons_TeacherAbsenceReason linked = reasons.Value(r.Get_TeacherAbsenceReasonID());
-        if (!linked.IsNull()) reason = ByCodeOrName<TAbsenceReasonDO>(AbsenceReasonDOList, linked.Get_Code());
-        if (TFileTotalsItem* item = ItemOf(r.Get_TeacherCode(), ADate, ADay)) item->AddAbsence(fPath, ADay, reason, r);
-      }
+      for (const IXMLTeacherAbsences_TeacherAbsence& r : list)
+        IfReadable([&] {
+          TAbsenceReasonDO* reason = nullptr;
+          const IXMLTeacherAbsenceReasons_TeacherAbsenceReason linked = reasons.Value(r.Get_TeacherAbsenceReasonID());
+          if (!linked.IsNull()) reason = ByCodeOrName<TAbsenceReasonDO>(AbsenceReasonDOList, linked.Get_Code());
+          if (TFileTotalsItem* item = ItemOf(r.Get_TeacherCode(), ADate, ADay)) item->AddAbsence(fPath, ADay, reason, r);
+        });
     });
   }
 
   void LoadAdjustments(TDateCollection& d, TTotalsDate ADate, TDayTD* ADay) {
     d.GetLoadAdjustmentMapper().ForEachList([&](const auto& list) {
       for (const IXMLLoadAdjustments_LoadAdjustment& r : list)
-        if (TFileTotalsItem* item = ItemOf(r.Get_TeacherCode(), ADate, ADay)) item->AddAdjustment(r);
+        IfReadable([&] {
+          if (TFileTotalsItem* item = ItemOf(r.Get_TeacherCode(), ADate, ADay)) item->AddAdjustment(r);
+        });
     });
   }
 
   void LoadCancellation(TDateCollection& d, TTotalsDate ADate, TDayTD* ADay) {
     if (!Timeline()) return;
     d.GetClassCancellationMapper().ForEachItem([&](const IXMLClasscancellation_ClassCancellation& r) {
-      const TPeriodYardDutySessionTD* S = Timeline()->ObjFromTimeframeOrderNo(r.Get_TimeframeOrderNo());
-      if (!S) return;
-      if (TFileTotalsItem* item = ItemOf(r.Get_TeacherCode(), ADate, ADay))
-        item->AddCancellation(std::make_unique<TCancellation>(fPath, S->Load(), r));
+      IfReadable([&] { LoadCancellationItem(r, ADate, ADay); });
     });
+  }
+
+  void LoadCancellationItem(const IXMLClasscancellation_ClassCancellation& r, TTotalsDate ADate, TDayTD* ADay) {
+    const TPeriodYardDutySessionTD* S = Timeline()->ObjFromTimeframeOrderNo(r.Get_TimeframeOrderNo());
+    if (!S) return;
+    if (TFileTotalsItem* item = ItemOf(r.Get_TeacherCode(), ADate, ADay))
+      item->AddCancellation(std::make_unique<TCancellation>(fPath, S->Load(), r));
   }
 
   static bool IsCompositeClass(const IXMLPeriodReplacements_PeriodReplacement& r, const TDayTD* ADay) {
@@ -830,41 +861,50 @@ struct TTeacherTotalsList::TLoadFile {
 
   void LoadReplacements(TDateCollection& d, TTotalsDate ADate, TDayTD* ADay) {
     d.GetPeriodReplacementMapper().ForEachItem([&](const IXMLPeriodReplacements_PeriodReplacement& r) {
-      auto rep = std::make_shared<TReplacement>(LessonOfDay(ADay, r.Get_PeriodCode()), r);
-      rep->fIsComposite = r.Get_IsComposites();
-      const QString rowId = r.Get_ClassGroupRowID();
-      if (!rowId.isEmpty()) {
-        rep->fClass = ClassObjFromClassGroupRowID(rowId);
-      } else {
-        rep->fRollClass = ByCodeOrName<TRollClassTD>(RollClassList(), r.Get_RollClassCode());
-        if (rep->fRollClass) rep->fClass = ClassObjFromRollClassAndClassCode(rep->fRollClass, r.Get_ClassCode());
-      }
-      if (rep->fClass) rep->fRoom = rep->fClass->GetRoom();
-      if (!rep->fIsComposite) rep->fIsComposite = IsCompositeClass(r, ADay);
-      if (const TDateTotalsList* absent = fTree.Find(r.Get_ReferenceTeacherCode()))
-        if (const TTotalsFileList* date = absent->Find(ADate))
-          if (const TFileTotalsItem* item = date->Find(fKey))
-            if (item->HasCancellation(r.Get_TimeframeOrderNo(), rowId)) return;
-      rep->fFileName = fPath;
-      bool known = false;
-      if (!StudentActivity(*rep, r.Get_ActivityCode(), ADate, &known)) return;
-      Credit(rep, ADate, ADay);
+      IfReadable([&] { LoadPeriodReplacement(r, ADate, ADay); });
     });
     d.GetYardDutyReplacementMapper().ForEachItem([&](const IXMLYardDutyReplacements_YardDutyReplacement& r) {
-      auto rep = std::make_shared<TReplacement>(
-          SessionOfDay(ADay, r.Get_YardDutyCode(), r.Get_SessionNo(), r.Get_Precedes()), r);
-      if (!rep->fPeriodYardDutySession)
-        rep->fPeriodYardDutySession = SessionOfDay(ADay, r.Get_PeriodCode(), r.Get_SessionNo(), r.Get_Precedes());
-      if (YardDutyList() && ADay)
-        rep->fYardDuty = YardDutyList()->GetYardDutyFromDayCodesTeacherSessionName(
-            ADay->GetCode(), r.Get_ReferenceTeacherCode(), r.Get_YardDutyCode(), r.Get_PeriodCode(), r.Get_SessionNo(),
-            r.Get_Precedes());
-      rep->fFileName = fPath;
-      bool known = false;
-      if (!StudentActivity(*rep, r.Get_ActivityCode(), ADate, &known)) return;
-      if (!known && !r.Get_ActivityCode().isEmpty()) fUnknownActivityReplacements << rep;
-      Credit(rep, ADate, ADay);
+      IfReadable([&] { LoadYardDutyReplacement(r, ADate, ADay); });
     });
+  }
+
+  void LoadPeriodReplacement(const IXMLPeriodReplacements_PeriodReplacement& r, TTotalsDate ADate, TDayTD* ADay) {
+    auto rep = std::make_shared<TReplacement>(LessonOfDay(ADay, r.Get_PeriodCode()), r);
+    rep->fIsComposite = r.Get_IsComposites();
+    const QString rowId = r.Get_ClassGroupRowID();
+    if (!rowId.isEmpty()) {
+      rep->fClass = ClassObjFromClassGroupRowID(rowId);
+    } else {
+      rep->fRollClass = ByCodeOrName<TRollClassTD>(RollClassList(), r.Get_RollClassCode());
+      if (rep->fRollClass) rep->fClass = ClassObjFromRollClassAndClassCode(rep->fRollClass, r.Get_ClassCode());
+    }
+    if (rep->fClass) rep->fRoom = rep->fClass->GetRoom();
+    if (!rep->fIsComposite) rep->fIsComposite = IsCompositeClass(r, ADay);
+    if (const TDateTotalsList* absent = fTree.Find(r.Get_ReferenceTeacherCode()))
+      if (const TTotalsFileList* date = absent->Find(ADate))
+        if (const TFileTotalsItem* item = date->Find(fKey))
+          if (item->HasCancellation(r.Get_TimeframeOrderNo(), rowId)) return;
+    rep->fFileName = fPath;
+    bool known = false;
+    if (!StudentActivity(*rep, r.Get_ActivityCode(), ADate, &known)) return;
+    Credit(rep, ADate, ADay);
+  }
+
+  void LoadYardDutyReplacement(const IXMLYardDutyReplacements_YardDutyReplacement& r, TTotalsDate ADate,
+                               TDayTD* ADay) {
+    auto rep = std::make_shared<TReplacement>(
+        SessionOfDay(ADay, r.Get_YardDutyCode(), r.Get_SessionNo(), r.Get_Precedes()), r);
+    if (!rep->fPeriodYardDutySession)
+      rep->fPeriodYardDutySession = SessionOfDay(ADay, r.Get_PeriodCode(), r.Get_SessionNo(), r.Get_Precedes());
+    if (YardDutyList() && ADay)
+      rep->fYardDuty = YardDutyList()->GetYardDutyFromDayCodesTeacherSessionName(
+          ADay->GetCode(), r.Get_ReferenceTeacherCode(), r.Get_YardDutyCode(), r.Get_PeriodCode(), r.Get_SessionNo(),
+          r.Get_Precedes());
+    rep->fFileName = fPath;
+    bool known = false;
+    if (!StudentActivity(*rep, r.Get_ActivityCode(), ADate, &known)) return;
+    if (!known && !r.Get_ActivityCode().isEmpty()) fUnknownActivityReplacements << rep;
+    Credit(rep, ADate, ADay);
   }
 
   // ---- calendar activities of the linked file
@@ -884,36 +924,40 @@ struct TTeacherTotalsList::TLoadFile {
           fDayLinks.emplace(link.Get_CalendarActivityDayID(), link);
         });
     fMapper.GetCalendarActivityMapper().ForEachItem([&](const IXMLCalendarActivities_CalendarActivity& a) {
-      const int type = a.Get_ActivityType();
-      if (type != 0 && type != 1) return;
-      fTree.fCalendarActivityList.try_emplace(a.Get_Code());
-      const auto* days = fMapper.GetCalendarActivityDayMapper().Value(a.Get_CalendarActivityID());
-      if (!days || days->Count() == 0) return;
-      TActivityDay entry;
-      entry.activity = a;
-      bool first = true;
-      for (const IXMLCalendarActivityDays_CalendarActivityDay& day : *days) {
-        const int date = WholeDate(day.Get_Date());
-        entry.start = first ? date : std::min(entry.start, date);
-        entry.end = first ? date : std::max(entry.end, date);
-        first = false;
-      }
-      QString names;
-      if (const auto* rolls = fMapper.GetCalendarActivityRollClassMapper().Value(a.Get_CalendarActivityID())) {
-        for (const IXMLCalendarActivityRollClasses_CalendarActivityRollClass& roll : *rolls) {
-          const TRollClassTD* rollClass = RollClassList() ? RollClassList()->ItemFromCode(roll.Get_RollClassCode()) : nullptr;
-          names += TBaseName::NameOf(rollClass) + ", ";
-        }
-        names.chop(2);
-      }
-      entry.rollClasses = names;
-      for (const IXMLCalendarActivityDays_CalendarActivityDay& day : *days) {
-        const int date = WholeDate(day.Get_Date());
-        if (date < fLink.fStartDate || date > fLink.fEndDate) continue;
-        entry.day = day;
-        fActivityDays[date].append(entry);
-      }
+      IfReadable([&] { PrepareActivity(a); });
     });
+  }
+
+  void PrepareActivity(const IXMLCalendarActivities_CalendarActivity& a) {
+    const int type = a.Get_ActivityType();
+    if (type != 0 && type != 1) return;
+    fTree.fCalendarActivityList.try_emplace(a.Get_Code());
+    const auto* days = fMapper.GetCalendarActivityDayMapper().Value(a.Get_CalendarActivityID());
+    if (!days || days->Count() == 0) return;
+    TActivityDay entry;
+    entry.activity = a;
+    bool first = true;
+    for (const IXMLCalendarActivityDays_CalendarActivityDay& day : *days) {
+      const int date = WholeDate(day.Get_Date());
+      entry.start = first ? date : std::min(entry.start, date);
+      entry.end = first ? date : std::max(entry.end, date);
+      first = false;
+    }
+    QString names;
+    if (const auto* rolls = fMapper.GetCalendarActivityRollClassMapper().Value(a.Get_CalendarActivityID())) {
+      for (const IXMLCalendarActivityRollClasses_CalendarActivityRollClass& roll : *rolls) {
+        const TRollClassTD* rollClass = RollClassList() ? RollClassList()->ItemFromCode(roll.Get_RollClassCode()) : nullptr;
+        names += TBaseName::NameOf(rollClass) + ", ";
+      }
+      names.chop(2);
+    }
+    entry.rollClasses = names;
+    for (const IXMLCalendarActivityDays_CalendarActivityDay& day : *days) {
+      const int date = WholeDate(day.Get_Date());
+      if (date < fLink.fStartDate || date > fLink.fEndDate) continue;
+      entry.day = day;
+      fActivityDays[date].append(entry);
+    }
   }
 
   TPeriodYardDutySessionTD* ActivityYardDuty(const IXMLCalendarActivityYardDuties_CalendarActivityYardDuty& r,
@@ -928,44 +972,44 @@ struct TTeacherTotalsList::TLoadFile {
   }
 
   void LoadCalendarActivities(TTotalsDate ADate, TDayTD* ADay) {
-    const auto at = fActivityDays.find(ADate);
-    if (at == fActivityDays.end()) return;
-    for (const TActivityDay& entry : at->second) {
-      const IXMLCalendarActivities_CalendarActivity& a = entry.activity;
-      const QString dayId = entry.day.Get_CalendarActivityDayID();
-      auto sessions = std::make_shared<TSessionList>();
-      int load = 0;
-      const auto add = [&](TPeriodYardDutySessionTD* S) {
-        if (!S) return;
-        sessions->append(S);
-        load += S->Load();
-      };
-      if (const auto* periods = fMapper.GetCalendarActivityPeriodMapper().Value(dayId))
-        for (const IXMLCalendarActivityPeriods_CalendarActivityPeriod& p : *periods) add(LessonOfDay(ADay, p.Get_PeriodCode()));
-      if (const auto* duties = fMapper.GetCalendarActivityYardDutyMapper().Value(dayId))
-        for (const IXMLCalendarActivityYardDuties_CalendarActivityYardDuty& y : *duties)
-          add(ActivityYardDuty(y, ADay, a.Get_ActivityType() == 0));
-      const auto link = fDayLinks.find(dayId);
-      if (link != fDayLinks.end())
-        fTree.fCalendarActivityTeacherRoomList.try_emplace(link->second.Get_TeacherCodeLink(), link->second.Get_RoomCodeLink());
-      const QString description = PeriodYardDutyListDescription(*sessions, 0);
-      auto* cancelReason = ByGuid<TCancelReasonDO>(CancelReasonDOList, a.Get_LessonCancelReasonID());
-      auto* absenceReason = ByGuid<TAbsenceReasonDO>(AbsenceReasonDOList, a.Get_AbsenceReasonID());
-      if (const auto* teachers = fMapper.GetCalendarActivityTeacherMapper().Value(dayId))
-        for (const IXMLCalendarActivityTeachers_CalendarActivityTeacher& t : *teachers)
-          if (TFileTotalsItem* item = ItemOf(t.Get_TeacherCode(), ADate, ADay))
-            item->AddCalendarActivity(std::make_unique<TCalendarActivity>(
-                fPath, a.Get_Name(), cancelReason, absenceReason, entry.rollClasses, description, a.Get_ActivityType(),
-                load, entry.start, entry.end, sessions));
-      for (int i = 1; i <= entry.day.Get_AddTeachers(); ++i) {
-        const QString code = "Add Tchr " + QString::number(i);
-        if (!fTree.fCalendarActivityTeacherList.count(code))
-          fTree.fCalendarActivityTeacherList[code] = std::make_unique<TTeacherTT>(
-              QString(), QString(), "Additional Teacher " + QString::number(i), QString(), code, QString(), QString(),
-              QString(), QString(), QString(), 0);
-        QStringList& codes = fTree.fCalendarActivityList[a.Get_Code()];
-        if (!codes.contains(code)) codes << code;
-      }
+    for (const TActivityDay& entry : fActivityDays[ADate]) IfReadable([&] { LoadActivityDay(entry, ADate, ADay); });
+  }
+
+  void LoadActivityDay(const TActivityDay& entry, TTotalsDate ADate, TDayTD* ADay) {
+    const IXMLCalendarActivities_CalendarActivity& a = entry.activity;
+    const QString dayId = entry.day.Get_CalendarActivityDayID();
+    auto sessions = std::make_shared<TSessionList>();
+    int load = 0;
+    const auto add = [&](TPeriodYardDutySessionTD* S) {
+      if (!S) return;
+      sessions->append(S);
+      load += S->Load();
+    };
+    if (const auto* periods = fMapper.GetCalendarActivityPeriodMapper().Value(dayId))
+      for (const IXMLCalendarActivityPeriods_CalendarActivityPeriod& p : *periods) add(LessonOfDay(ADay, p.Get_PeriodCode()));
+    if (const auto* duties = fMapper.GetCalendarActivityYardDutyMapper().Value(dayId))
+      for (const IXMLCalendarActivityYardDuties_CalendarActivityYardDuty& y : *duties)
+        add(ActivityYardDuty(y, ADay, a.Get_ActivityType() == 0));
+    const auto link = fDayLinks.find(dayId);
+    if (link != fDayLinks.end())
+      fTree.fCalendarActivityTeacherRoomList.try_emplace(link->second.Get_TeacherCodeLink(), link->second.Get_RoomCodeLink());
+    const QString description = PeriodYardDutyListDescription(*sessions, 0);
+    auto* cancelReason = ByGuid<TCancelReasonDO>(CancelReasonDOList, a.Get_LessonCancelReasonID());
+    auto* absenceReason = ByGuid<TAbsenceReasonDO>(AbsenceReasonDOList, a.Get_AbsenceReasonID());
+    if (const auto* teachers = fMapper.GetCalendarActivityTeacherMapper().Value(dayId))
+      for (const IXMLCalendarActivityTeachers_CalendarActivityTeacher& t : *teachers)
+        if (TFileTotalsItem* item = ItemOf(t.Get_TeacherCode(), ADate, ADay))
+          item->AddCalendarActivity(std::make_unique<TCalendarActivity>(
+              fPath, a.Get_Name(), cancelReason, absenceReason, entry.rollClasses, description, a.Get_ActivityType(),
+              load, entry.start, entry.end, sessions));
+    for (int i = 1; i <= entry.day.Get_AddTeachers(); ++i) {
+      const QString code = "Add Tchr " + QString::number(i);
+      if (!fTree.fCalendarActivityTeacherList.count(code))
+        fTree.fCalendarActivityTeacherList[code] = std::make_unique<TTeacherTT>(
+            QString(), QString(), "Additional Teacher " + QString::number(i), QString(), code, QString(), QString(),
+            QString(), QString(), QString(), 0);
+      QStringList& codes = fTree.fCalendarActivityList[a.Get_Code()];
+      if (!codes.contains(code)) codes << code;
     }
   }
 

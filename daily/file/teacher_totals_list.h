@@ -58,6 +58,9 @@ public:
 
   DailyXML::IXMLClasscancellation_ClassCancellation fCancellation;
   int fLoad = 0;
+  // Read from the node when the record is made.
+  int fTimeframeOrderNo = 0;
+  QString fClassGroupRowID;
 };
 
 class TReplacement : public TFileData {
@@ -102,6 +105,14 @@ public:
   TTeacherTT* fActivityTeacher = nullptr;
   TRoomTD* fActivityRoom = nullptr;
   bool fIsComposite = false;
+
+private:
+  void ReadNode();
+  // The node's values, read when the record is made, so that a value that cannot be read skips the record
+  // at loading instead of failing a report.
+  QString fReferenceTeacherCode, fReplacementTeacherCode, fNotes;
+  int fLoad = 0, fCount = 0, fInLieu = 0;
+  bool fNotOwn = true;
 };
 
 using TSessionList = QList<TPeriodYardDutySessionTD*>;
@@ -198,9 +209,7 @@ class TFileTotalsItem {
 public:
   void AddAbsence(const QString& AFileName, const TDayTD* ADay, TAbsenceReasonDO* AAbsenceReason,
                   const DailyXML::IXMLTeacherAbsences_TeacherAbsence& AAbsenceData);
-  void AddAdjustment(const DailyXML::IXMLLoadAdjustments_LoadAdjustment& ALoadAdjustment) {
-    fLoadAdjustment = ALoadAdjustment;
-  }
+  void AddAdjustment(const DailyXML::IXMLLoadAdjustments_LoadAdjustment& ALoadAdjustment);
   void AddCancellation(std::unique_ptr<TCancellation> ACancelationData) {
     fCancellations.push_back(std::move(ACancelationData));
   }
@@ -239,6 +248,7 @@ public:
   std::vector<std::unique_ptr<TAbsence>> fPeriodAbsenceList;
   std::vector<std::unique_ptr<TAbsence>> fYardDutyAbsenceList;
   DailyXML::IXMLLoadAdjustments_LoadAdjustment fLoadAdjustment;
+  int fAdjustmentLoad = 0, fAdjustmentCount = 0;  // the adjustment's values, read when it is added
   std::vector<std::unique_ptr<TCancellation>> fCancellations;
   std::vector<std::shared_ptr<TReplacement>> fReplacements;
   std::vector<std::unique_ptr<TCalendarActivity>> fActivitities;

@@ -2,6 +2,7 @@
 // selections over composite replacements, replacements of a teacher's own class, and the summary lines.
 #include "daily/file/teacher_totals_list.h"
 
+#include <functional>
 #include <memory>
 
 #include "daily/model/daily_model_fixture_test.h"
@@ -27,8 +28,10 @@ protected:
   TPeriodYardDutySessionTD* S(int APeriod) { return fSessions[size_t(APeriod - 1)].get(); }
 
   std::shared_ptr<TReplacement> Replacement(int APeriod, int ALoad, int ACount, int AInLieu, bool AComposite = false,
-                                            const QString& AReplacing = "T1", const QString& AAbsent = "T2") {
+                                            const QString& AReplacing = "T1", const QString& AAbsent = "T2",
+                                            const std::function<void(DailyXML::IXMLPeriodReplacements_PeriodReplacement&)>& AMore = {}) {
     auto node = fDate->AddPeriodReplacement(QString());
+    if (AMore) AMore(node);
     node.Set_ReplacementTeacherCode(AReplacing);
     node.Set_ReferenceTeacherCode(AAbsent);
     node.Set_Load(ALoad);
@@ -89,8 +92,9 @@ TEST_F(TTeacherTotalsQueriesTest, CompositeRepeatsAreTakenOnceByTheLoadAndNeverB
 TEST_F(TTeacherTotalsQueriesTest, AReplacementOfTheTeachersOwnClassOrADuplicateCountsForNothing) {
   TFileTotalsItem item;
   const auto own = Replacement(1, 100, 50, 20, false, "T1", "T1");
-  auto duplicate = Replacement(2, 100, 50, 20);
-  duplicate->fPeriodReplacement.Set_DuplicateReplacementID("{00000000-0000-4000-8000-000000000001}");
+  const auto duplicate = Replacement(2, 100, 50, 20, false, "T1", "T2", [](auto& node) {
+    node.Set_DuplicateReplacementID("{00000000-0000-4000-8000-000000000001}");
+  });
   item.AddReplacement(own);
   item.AddReplacement(duplicate);
   EXPECT_EQ(item.ReplacementsTotal(), 0);
@@ -164,8 +168,7 @@ TEST_F(TTeacherTotalsQueriesTest, AdjustmentsAndTheDaysOfAbsenceOverDatesAndFile
 TEST_F(TTeacherTotalsQueriesTest, SummaryLinesOfAFileItem) {
   TFileTotalsItem item;
   item.fPeriodAbsenceList.push_back(Absence(nullptr, &fSick, 100, 0));
-  auto taken = Replacement(3, 100, 100, 0);
-  taken->fPeriodReplacement.Set_Notes("Bring books");
+  const auto taken = Replacement(3, 100, 100, 0, false, "T1", "T2", [](auto& node) { node.Set_Notes("Bring books"); });
   item.AddReplacement(taken);
   const TSummaryList lines = item.GetSummaryData("K", 46027, nullptr);
   ASSERT_EQ(lines.size(), 2);

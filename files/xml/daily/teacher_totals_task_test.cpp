@@ -212,6 +212,27 @@ TEST_F(TTeacherTotalsTaskTest, OlderAbsenceRecordsAreFiledByTheSessionTheirKindN
   ASSERT_EQ(t3->fPeriodAbsenceList.size(), 1u);
 }
 
+TEST_F(TTeacherTotalsTaskTest, ARecordWithAnUnreadableValueIsSkippedAndTheRestCounted) {
+  QFile file(fLinkA);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  QByteArray text = file.readAll();
+  file.close();
+  // T6's replacement at period 1 on the 5th: its load is no number.
+  const QByteArray replacement = "<ReplacementTeacherCode>T6</ReplacementTeacherCode><Load>100</Load>";
+  ASSERT_TRUE(text.contains(replacement));
+  text.replace(replacement, "<ReplacementTeacherCode>T6</ReplacementTeacherCode><Load>1=0</Load>");
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  file.write(text);
+  file.close();
+  Link(fLinkA, Day(1, 5), Day(1, 20));
+  Totals().LoadData(FileUsedDOList);
+  EXPECT_EQ(Totals().ReplacementsTotal("T6"), 25);  // recess alone
+  EXPECT_EQ(Totals().LessonsReplaced("T5"), 100);   // period 3 alone
+  TAdvStringGrid grid;
+  ListDRTeacherTotalsReportReplacements(&grid);
+  EXPECT_EQ(grid.Cells(4, 1), TTeacherTotalsList::List().Teacher("T6")->GetReplacementsList().first().fFiles.first().first()->PeriodYDSession());
+}
+
 class TTeacherTotalsScreenTest : public TTeacherTotalsTaskTest {
 protected:
   void SetUp() override {
