@@ -824,16 +824,22 @@ struct TTeacherTotalsList::TLoadFile {
       item->AddCancellation(std::make_unique<TCancellation>(fPath, S->Load(), r));
   }
 
-  static bool IsCompositeClass(const IXMLPeriodReplacements_PeriodReplacement& r, const TDayTD* ADay) {
+  // The absent teacher's classes at a period, found once per file (the search walks every group).
+  std::map<std::pair<const TTeacherTD*, TPeriodTD*>, QList<TClassTD*>> fTeacherClasses;
+
+  bool IsCompositeClass(const IXMLPeriodReplacements_PeriodReplacement& r, const TDayTD* ADay) {
     const TTeacherTD* absent = TeacherList() ? TeacherList()->ItemFromCode(r.Get_ReferenceTeacherCode()) : nullptr;
     if (!absent) return false;
     TPeriodYardDutySessionTD* S = DayEntryByNumber(ADay, r.Get_PeriodNo(), 0, false);
     if (!S) S = SessionOfDay(ADay, r.Get_PeriodCode(), 0, false);
     TPeriodTD* period = S ? S->GetPeriod() : nullptr;
     if (!period) return false;
-    for (TClassTD* c : ClassListFromTeacherAndPeriod(absent, period))
-      if (c->GetClassName() && c->GetClassName()->GetCode() == r.Get_ClassCode() && c->TeacherShareForPeriod(period))
-        return true;
+    const auto key = std::make_pair(absent, period);
+    auto at = fTeacherClasses.find(key);
+    if (at == fTeacherClasses.end()) at = fTeacherClasses.emplace(key, ClassListFromTeacherAndPeriod(absent, period)).first;
+    const QString classCode = r.Get_ClassCode();
+    for (TClassTD* c : at->second)
+      if (c->GetClassName() && c->GetClassName()->GetCode() == classCode) return c->TeacherShareForPeriod(period);
     return false;
   }
 
