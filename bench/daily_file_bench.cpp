@@ -11,6 +11,7 @@
 #include <iostream>
 
 #include "bench/bench_args.h"
+#include "bench/daily_bench_file.h"
 #include "bench/td_bench_school.h"
 #include "core/number_date_utils.h"
 #include "core/project.h"
@@ -61,25 +62,9 @@ int main(int argc, char** argv) {
   QCoreApplication app(args.count, args.data());
   td_bench::TNoDialogs responder;
   ModalService::SetResponder(&responder);
-  ModalService::SetBusyCursorHook({[] { return false; }, [](bool) {}});
   QTemporaryDir folder;
-  QStringList arguments = {SourceTreeFile("testdata/daily/make_daily.py"), folder.path(), QStringLiteral("--bench")};
-  if (args.tiny) arguments << QStringLiteral("--tiny");
-  if (QProcess::execute(QStringLiteral("python3"), arguments) != 0) {
-    std::cerr << "the daily file could not be made\n";
-    return 1;
-  }
-  gFile = folder.filePath(QStringLiteral("bench.dof9"));
-  Project = new TProject;
-  Project->SetModule(DOM);
-  RegCore = new TRegCore;
-  RegCore->fDOTimetableArchiveFolder = folder.filePath(QStringLiteral("published"));
-  RegCore->fDOCurrentDate = QDateTime(QDate(2026, 1, 5), QTime(0, 0));
-  if (!TReadDOControl::ReadData(gFile, 0)) {
-    std::cerr << "the daily file could not be read\n";
-    return 1;
-  }
-  Project->SetFileDO(gFile);
+  gFile = daily_bench::OpenBenchDailyFile(folder.path(), args.tiny);
+  if (gFile.isEmpty()) return 1;
   gDates = {DateValueFromDate(QDate(2026, 1, 6)), DateValueFromDate(QDate(2026, 1, 7))};
   benchmark::RegisterBenchmark("DailyFile/DateChange", DateChange)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("DailyFile/Save", Save)->Unit(benchmark::kMillisecond);
@@ -87,13 +72,6 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&args.count, args.data());
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  FreeObjectsDO();
-  FreeRegD();
-  delete RegT;
-  RegT = nullptr;
-  delete RegCore;
-  RegCore = nullptr;
-  delete Project;
-  Project = nullptr;
+  daily_bench::FreeBenchDaily();
   return 0;
 }

@@ -8,6 +8,7 @@
 #include "daily/lists/di_teacher_details_unit.h"
 #include "daily/lists/add_item_rules_do.h"
 #include "daily/lists/di_unsupervised_classes_unit.h"
+#include "daily/lists/dr_teacher_totals_unit.h"
 #include "daily/model/calendar_do.h"
 #include "shell/button_sets_install.h"
 #include "shell/frame_hooks_install.h"
@@ -50,6 +51,7 @@ TEST(TaskRoutines, TheProgramsUnitsBindOnlyDeclaredRoutinesAndTheRestIsListed) {
   InstallStudentActivityOrganiseUnit();
   InstallTeacherDetailsUnits();
   InstallUnsupervisedClassesUnit();
+  InstallTeacherTotalsUnit();
   InstallPrint();
   EXPECT_EQ(RefusedTaskRoutineBinds().mid(refused), QStringList());
 
@@ -99,6 +101,12 @@ TEST(TaskRoutines, TheProgramsUnitsBindOnlyDeclaredRoutinesAndTheRestIsListed) {
                            "EditClass", "TagLine", "TagLevel", "LineMove(true)", "LineMove(false)"})
     EXPECT_FALSE(pending.contains(name)) << name;
   EXPECT_FALSE(pending.contains("WizardShow(wtSOImport, 0)"));
+  // The teacher totals screen: its display and the four buttons.
+  for (const char* name : {"DRTeacherTotalsUnit.FormatDisplay", "DRTeacherTotalsUnit.ButtonsEnabled",
+                           "DRTeacherTotalsUnit.EditApply", "DRTeacherTotalsUnit.LinkFile",
+                           "DRTeacherTotalsUnit.RemoveFile", "DRTeacherTotalsUnit.EditFile",
+                           "DRTeacherTotalsUnit.ViewReports"})
+    EXPECT_FALSE(pending.contains(name)) << name;
   // The option-constraint and prerequisite tasks' routines and buttons.
   for (const char* name :
        {"SIOptionConstraintsUnit.FormatDisplay", "SIOptionConstraintsUnit.EditApplySubGrid",

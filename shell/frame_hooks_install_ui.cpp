@@ -11,6 +11,7 @@
 #include "exchange/export/wizard_frame.h"
 #include "exchange/import/wizard_import_form.h"
 #include "exchange/publish/vantrell_upload.h"
+#include "shell/file_close.h"
 #include "shell/file_selection.h"
 #include "shell/lock_files.h"
 #include "ui/grid/list_methods.h"
@@ -54,6 +55,7 @@ void InstallHomePageHooks() {
   };
   hooks.PrintNotesShowModal = [] { CallSeam(FileSeams.PrintNotesShowModal); };
   hooks.FileNameCheck = FileNameCheck;
+  hooks.SaveFileIfChanges = SaveFileIfChanges;
 }
 
 void InstallExportHooks() {

@@ -68,6 +68,7 @@
 #include "daily/lists/di_timetable_days_unit.h"
 #include "daily/lists/dr_report_units.h"
 #include "daily/lists/dr_student_totals_unit.h"
+#include "daily/lists/dr_teacher_totals_unit.h"
 #include "shell/do_select_date.h"
 #include "ui/grid/second_form.h"
 #include "ui/grid/supp_list_form.h"
@@ -97,6 +98,7 @@ int main(int argc, char** argv) {
   InstallCalendarActivitiesUnit();
   InstallStudentActivityOrganiseUnit();
   InstallReminderNotesUnit();
+  InstallTeacherTotalsUnit();
   InstallTeacherDetailsUnits();
   InstallUnsupervisedClassesUnit();
   InstallButtonSets();

@@ -1,28 +1,56 @@
 #include "daily/file/linked_daily_file.h"
 
+#include <cmath>
+
 #include "daily/model/file_lists_do.h"
 #include "files/xml/daily/daily_mapper.h"
-#include "files/xml/xml_errors.h"
+
+ELinkedDailyFileError::ELinkedDailyFileError(const QString& AFileName, const QString& AFileKey, const QString& AReason)
+    : std::runtime_error(("The linked file " + AFileName + " could not be read: " + AReason).toStdString()),
+      fFileName(AFileName), fFileKey(AFileKey), fReason(AReason) {}
 
 QList<TFileUsedDO*> LinkedFilesOfType(const QString& ATypeOf) {
   QList<TFileUsedDO*> links;
-  if (FileUsedDOList)
-    for (TBaseName* record : *FileUsedDOList)
-      if (auto* link = static_cast<TFileUsedDO*>(record); link->TypeOf() == ATypeOf) links.append(link);
+  if (!FileUsedDOList) return links;
+  for (TBaseName* item : *FileUsedDOList) {
+    auto* link = static_cast<TFileUsedDO*>(item);
+    if (link->TypeOf() == ATypeOf) links.append(link);
+  }
   return links;
 }
 
 TFileUsedDO* LinkedFileFromKey(const QString& AFileKey) {
-  if (!FileUsedDOList || AFileKey.isEmpty()) return nullptr;
-  return static_cast<TFileUsedDO*>(FileUsedDOList->ObjectFromGuid(AFileKey));
+  return FileUsedDOList && !AFileKey.isEmpty() ? static_cast<TFileUsedDO*>(FileUsedDOList->ObjectFromGuid(AFileKey))
+                                               : nullptr;
 }
 
 std::unique_ptr<TDODataModelMapper> OpenLinkedDailyFile(const TFileUsedDO& ALink) {
   auto mapper = std::make_unique<TDODataModelMapper>();
   try {
     mapper->Open(ALink.fFileName);
-  } catch (const EXMLError& e) {
-    throw ELinkedDailyFileError(ALink.fFileName, ALink.GetGuid(), e.Message());
+  } catch (const std::exception& e) {
+    throw ELinkedDailyFileError(ALink.fFileName, ALink.GetGuid(), QString::fromUtf8(e.what()));
+  } catch (...) {
+    throw ELinkedDailyFileError(ALink.fFileName, ALink.GetGuid(), QStringLiteral("not a daily file"));
   }
   return mapper;
+}
+
+void ForEachLinkedDate(TDODataModelMapper& AMapper, const TFileUsedDO& ALink, const TLinkedDateVisit& AVisit) {
+  if (ALink.fStartDate > ALink.fEndDate) return;
+  AMapper.GetDateMapper().ForEachItem([&](const std::shared_ptr<TDateCollection>& dateData) {
+    if (!dateData) return;
+    const DailyXML::IXMLDates_Date ref = dateData->DateRef();
+    if (ref.IsNull()) return;
+    double stored = 0;
+    try {
+      stored = ref.Get_Date();
+    } catch (...) {
+      return;
+    }
+    const int date = int(std::floor(stored));
+    if (date < ALink.fStartDate || date > ALink.fEndDate) return;
+    dateData->LoadXMLData();
+    AVisit(date, ref.Get_Day(), *dateData);
+  });
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The screens of the daily files linked for the totals: the list of links of one type, linking, editing
-// and removing a link, its dates, and opening the reports over the linked files.
+// The screens of the daily files linked for the teacher and student totals: the list of links of one type,
+// linking, re-pointing and removing a file, editing its date window, and the command that loads the
+// totals and opens their reports.
 #include <QString>
 #include <functional>
 
@@ -9,20 +10,28 @@
 class TAdvStringGrid;
 
 namespace LinkedDailyFiles {
-// Headings "No", "File", "Start Date", "End Date", "File Status" (and the hidden "FileKey" with AKeyColumn);
-// one row per link of the type, "File present" on yellow or "File not available" on red.
+
+// "No", "File", "Start Date", "End Date", "File Status" (and a hidden "FileKey" with the link's GUID when
+// AKeyColumn); one row per link of the type in list order; "No files have been linked" without any.
 void ListLinkedFiles(TAdvStringGrid* asg, const QString& ATypeOf, bool AKeyColumn);
-// The open-file dialog for a daily file; empty when nothing, or nothing valid, was chosen.
+
+// The chosen daily file, once the shell's file-name check passed; empty otherwise. Edit mode goes back on.
 QString RetrieveLinkFile();
-void LinkFile(const QString& ATypeOf);
+// A new link of the type to the file: numbered after every link of any type, the open calendar's dates as
+// its window, a new GUID. False for an empty path.
 bool LinkPath(const QString& APath, const QString& ATypeOf);
-// These act on the link whose order number stands in column 0 of the current row.
+void LinkFile(const QString& ATypeOf);
+// The link numbered in column 0 of the current row.
 void RemoveFile();
 void EditFile();
-void EditApply(int ACol, int ARow, const QString& AValue);  // column 2 start date, 3 end date
+bool EditPath(int ALinkNo, const QString& APath);
+// Column 2 the start date, column 3 the end date, as short date text; the link numbered in the row.
+void EditApply(int ACol, int ARow, const QString& AValue);
 void ButtonsEnabled(int ALinkCount);
-// The task becomes AReportsTask, ALoad runs and the second form shows the reports; afterwards, or when a
-// linked file cannot be read (it is named and marked not available), the task is AFilesTask again.
-// True when the reports were shown.
+
+// Loads the totals and shows the reports task in the second form; afterwards, also after a failure, the
+// files task is current again and edit mode is on. A linked file that cannot be read is named in a message
+// and marked not available, and the reports do not open. True when the reports were shown.
 bool ViewReports(TTaskDO AReportsTask, TTaskDO AFilesTask, const std::function<void()>& ALoad);
+
 }  // namespace LinkedDailyFiles

@@ -23,6 +23,7 @@
 #include "daily/lists/student_room_day_timetables_do.h"
 #include "daily/lists/teacher_day_timetables_do.h"
 #include "daily/lists/timetable_data_do.h"
+#include "daily/lists/teacher_totals_reports_do.h"
 #include "daily/model/activity_kinds_do.h"
 #include "daily/model/calendar_do.h"
 #include "daily/model/emergency_teacher_do.h"
@@ -108,7 +109,7 @@ const TListRoutineDO kListRoutines[] = {
     {"ListDRCheckLessonReplacements", nullptr, ListDRCheckLessonReplacements},
     {"ListDREmergencyTeacherActivitiesReport", ListDREmergencyTeacherActivitiesReport},
     {"ListDREmergencyTeacherTimetables", ListDREmergencyTeacherTimetables},
-    {"ListDREmergencyTeacherTotalsReport"},
+    {"ListDREmergencyTeacherTotalsReport", ListDREmergencyTeacherTotalsReport},
     {"ListDREmergencyTeachersAvailable", ListDREmergencyTeachersAvailable},
     {"ListDRLessonCancellations", ListDRLessonCancellations},
     {"ListDRReplacementTeachers", ListDRReplacementTeachers},
@@ -127,13 +128,13 @@ const TListRoutineDO kListRoutines[] = {
     {"ListDRTeacherChanges", nullptr, ListDRTeacherChanges},
     {"ListDRTeacherSummary", ListDRTeacherSummary},
     {"ListDRTeacherTimetables", ListDRTeacherTimetables},
-    {"ListDRTeacherTotals"},
-    {"ListDRTeacherTotalsReport"},
-    {"ListDRTeacherTotalsReportAbsences"},
-    {"ListDRTeacherTotalsReportAbsencesYD"},
-    {"ListDRTeacherTotalsReportActivities"},
-    {"ListDRTeacherTotalsReportReplacements"},
-    {"ListDRTeacherTotalsReportSummary"},
+    {"ListDRTeacherTotals", ListDRTeacherTotals},
+    {"ListDRTeacherTotalsReport", ListDRTeacherTotalsReport},
+    {"ListDRTeacherTotalsReportAbsences", ListDRTeacherTotalsReportAbsences},
+    {"ListDRTeacherTotalsReportAbsencesYD", ListDRTeacherTotalsReportAbsencesYD},
+    {"ListDRTeacherTotalsReportActivities", ListDRTeacherTotalsReportActivities},
+    {"ListDRTeacherTotalsReportReplacements", ListDRTeacherTotalsReportReplacements},
+    {"ListDRTeacherTotalsReportSummary", ListDRTeacherTotalsReportSummary},
     {"ListDRUnscheduledEmergencyTeachers", ListDRUnscheduledEmergencyTeachers},
     {"ListDRUnscheduledRooms", ListDRUnscheduledRooms},
     {"ListDRUnscheduledTeachers", ListDRUnscheduledTeachers},

@@ -168,8 +168,13 @@ TEST_F(DailyDisplayDispatch, PendingListsAreExactlyTheRoutinesNotWritten) {
     EXPECT_TRUE(!pending.contains(built) && GridListRoutineDO(built)) << built;
   for (const char* memo : {"ListDRCheckLessonReplacements", "ListDRTeacherChanges"})
     EXPECT_TRUE(!pending.contains(memo) && MemoListRoutineDO(memo)) << memo;
-  for (const char* later : {"ListDRTeacherTotals"})
-    EXPECT_TRUE(pending.contains(later)) << later;
+  for (const char* built : {"ListDRTeacherTotals", "ListDRTeacherTotalsReport", "ListDREmergencyTeacherTotalsReport",
+                            "ListDRTeacherTotalsReportAbsences", "ListDRTeacherTotalsReportAbsencesYD",
+                            "ListDRTeacherTotalsReportReplacements", "ListDRTeacherTotalsReportActivities",
+                            "ListDRTeacherTotalsReportSummary"}) {
+    EXPECT_FALSE(pending.contains(built)) << built;
+    EXPECT_NE(GridListRoutineDO(built), nullptr) << built;
+  }
   // Every routine a task names is known: written, or listed as pending.
   for (int task = 0; task <= DRPublishedTimetables; ++task)
     for (const QString& name : TaskListRoutinesDO(TTaskDO(task)))

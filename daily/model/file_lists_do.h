@@ -56,11 +56,12 @@ public:
       : TBaseName(QString(), QString(), AGuid, AOrderNo), fFileName(AFileName), fStartDate(AStartDate),
         fEndDate(AEndDate), fTypeOf(ATypeOf) {}
   const QString& TypeOf() const { return fTypeOf; }
+  // The file exists and did not fail to read at the last report command.
   bool IsAvailable() const;
 
   QString fFileName;
   int fStartDate, fEndDate;
-  bool fReadFailed = false;  // unstored: the file could not be read at the report command
+  bool fReadFailed = false;  // not stored; cleared when the link gets a new path
 
 private:
   QString fTypeOf;  // "T" teacher totals, "S" student totals

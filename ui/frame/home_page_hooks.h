@@ -36,9 +36,14 @@ struct THomePageHooks {
   // Printing the current grid, and the notes from a notes task.
   std::function<void()> PrintGridClick = [] {};
   std::function<void()> PrintNotesShowModal = [] {};
-  // The shared check of a chosen file: it exists and has the kind's extension, each failure told.
+  // The shell's check of a chosen file name (it must exist and be of the kind, each failure with its own
+  // message), and its offer to save the open file before a command reads it from disk (false: cancelled).
   std::function<bool(const QString& AFileName, TFileFilter AFilter)> FileNameCheck = [](const QString&, TFileFilter) {
     return false;
+  };
+  std::function<bool(const QString& AFileName, const QString& ATail)> SaveFileIfChanges = [](const QString&,
+                                                                                             const QString&) {
+    return true;  // no home page: nothing is open to save
   };
 };
 

@@ -283,8 +283,7 @@ TEST_F(StudentTotals, AnUnreadableLinkedFileIsNamedAndMarked) {
   EXPECT_EQ(Project->GetTaskDO(), DRStudentCalendarActivityDetails);
   EXPECT_TRUE(GetAsgEditMode());
   ASSERT_EQ(Responder().Texts().size(), 1);
-  EXPECT_TRUE(Responder().Texts().first().startsWith("The linked file " + fSecond +
-                                                     " could not be read and is marked \"File not available\". "))
+  EXPECT_TRUE(Responder().Texts().first().startsWith("The linked file " + fSecond + " could not be read"))
       << Responder().Texts().first().toStdString();
   auto* link = static_cast<TFileUsedDO*>(FileUsedDOList->ObjectFromGuid("{B}"));
   EXPECT_FALSE(link->IsAvailable());
