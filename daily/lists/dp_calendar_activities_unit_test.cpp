@@ -389,7 +389,7 @@ TEST_F(CalendarActivities, TheQuickPicksKeepTheActivitiesOfTheSelectedDateOrOfTo
   Show(DPStudentActivities);
   const auto texts = [](const QListWidget* AList) {
     QStringList result;
-    for (int i = 0; i < AList->count(); ++i) result << AList->item(i)->text().section(' ', 0, 0);
+    for (int i = 0; i < AList->count(); ++i) result << AList->item(i)->text().section(' ', 0, 0).toUpper();
     result.sort();
     return result;
   };

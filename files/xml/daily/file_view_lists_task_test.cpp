@@ -3,6 +3,8 @@
 #include "daily/lists/file_view_lists_do.h"
 
 #include <QRadioButton>
+#include <QScopeGuard>
+#include <memory>
 
 #include "core/global_values.h"
 #include "files/xml/daily/sample_daily_fixture_test.h"
@@ -75,6 +77,8 @@ TEST_F(TSampleDailyTest, ForSupportTheCurrentTimetableIsCheckedAndTheOthersOffer
 
 TEST_F(TSampleDailyTest, TheFileViewShowsTheChosenTableOfTheOpenFile) {
   CreateSelectItemForms(nullptr);
+  const std::unique_ptr<TSelectItemF> pane1(SelectItemF), pane2(SelectItemF2);
+  const auto forget = qScopeGuard([] { SelectItemF = SelectItemF2 = nullptr; });
   GetSelect()->SetEntries({"Teacher Absence Reasons", "Emergency Teachers", "Nothing"});
   GetSelect()->SetText("Emergency Teachers");
   TAdvStringGrid grid;
