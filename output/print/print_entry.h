@@ -49,6 +49,8 @@ struct TPrintHooks {
   std::function<bool()> TimetableFullNames, TimetableMergeDoubles;
   std::function<int()> SecondFormTabIndex;      // -1 without a second form
   std::function<QString()> DataFilePath;        // the current module's data file
+  std::function<void(int ARow)> ClassOfRowCurrent;  // TIClassDetails: the class of a screen row
+  std::function<bool()> BlockingInProgress;       // the roll-class display works on blocking columns
 };
 TPrintHooks& PrintHooks();
 

@@ -24,6 +24,9 @@
 #include "shell/print_install.h"
 #include "testing/scripted_responder.h"
 #include "timetable/model/misc_td.h"
+#include "timetable/model/rur_td.h"
+#include "timetable/model/teacher_td.h"
+#include "core/the_number.h"
 #include "ui/dialogs/select_item_form.h"
 #include "ui/frame/home_page_hooks.h"
 #include "ui/frame/notes_form.h"
@@ -239,6 +242,62 @@ TEST_F(PrintTask, AllOverThreeTeachersGivesOwnPagesOrOneStackedGrid) {
     EXPECT_TRUE(stacked.contains(heading)) << heading.toStdString() << "\n" << stacked.mid(0, 12).join("|").toStdString();
   }
   EXPECT_EQ(GetTheNumber(lnTeacherTD), teacher);
+}
+
+// Item k of an "All" output made current by the task's own rule: teachers past blank rows, two screen
+// rows per RUR, a statistics row's number, and the faculty lists counted by their transpose setting.
+TEST_F(PrintTask, MakingItemKCurrentFollowsTheTasksRowRule) {
+  ASSERT_GE(TeacherList()->Count(), 5);
+  TAdvStringGrid* screen = Asg();
+  Project->fTaskTD = TITeacherFacultyLoads;
+  screen->SetColCount(3);
+  screen->SetRowCount(7);
+  for (int row = 0; row < 7; ++row) screen->SetCells(0, row, QString());
+  screen->SetCells(0, 1, "3");
+  screen->SetCells(0, 4, "5");  // rows 2 and 3 blank between the teachers
+  screen->SetCells(0, 5, "2");
+  const auto teacherAfter = [](int No) {
+    SetTheNumberPrint(No);
+    return GetTheNumber(lnTeacherTD);
+  };
+  const int third = TeacherList()->IndexNoObject(TeacherList()->ObjectFromNumber(3)) + 1;
+  const int fifth = TeacherList()->IndexNoObject(TeacherList()->ObjectFromNumber(5)) + 1;
+  const int second = TeacherList()->IndexNoObject(TeacherList()->ObjectFromNumber(2)) + 1;
+  EXPECT_EQ(teacherAfter(1), third);
+  EXPECT_EQ(LastNo, 1);
+  EXPECT_EQ(teacherAfter(2), fifth);
+  EXPECT_EQ(LastNo, 4);
+  EXPECT_EQ(teacherAfter(3), second);
+  EXPECT_EQ(LastNo, 5);
+
+  Project->fTaskTD = TRTeacherStatistics;
+  screen->SetCells(0, 2, "4");
+  SetTheNumberPrint(2);
+  EXPECT_EQ(GetTheNumber(lnTeacherTD), 4);
+
+  // Two screen rows per RUR.
+  Project->fTaskTD = TIRURs;
+  while (RURTDList->Count() < 3)
+    RURTDList->Add(new TRURTD(QString(), QString(), QString(), RURTDList->Count() + 1));
+  for (const auto& [No, rur] : std::vector<std::pair<int, int>>{{5, 3}, {4, 2}, {1, 1}, {2, 1}}) {
+    SetTheNumberPrint(No);
+    EXPECT_EQ(GetTheNumber(lnRURTD), rur) << No;
+  }
+
+  // The faculty lists count columns while transposed, rows otherwise; their supplementary list goes by
+  // column only while transposed.
+  Project->fTaskTD = TITeachersInFaculties;
+  GridSource = gsSuppAsg;
+  screen->SetFixedCols(1);
+  screen->SetFixedRows(1);
+  RegT->fTIStaffingFacultyTeachersTranspose = true;
+  EXPECT_EQ(NumberofSheets(), 2);
+  RegT->fTIStaffingFacultyTeachersTranspose = false;
+  EXPECT_EQ(NumberofSheets(), 6);
+  GlobalRow = 0;
+  SetTheNumberPrint(4);
+  EXPECT_EQ(GlobalRow, 4);
+  GridSource = gsMainAsg;
 }
 
 }  // namespace
