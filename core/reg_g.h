@@ -1,5 +1,6 @@
 #pragma once
 // The staff viewer's settings. Only what the shared code reads is here yet.
+#include <QFont>
 #include <QMap>
 #include <QString>
 
@@ -53,6 +54,9 @@ public:
   bool fDisplayRoomTimetableWithoutChanges = false;
   bool fDisplayStudentTimetableWithoutChanges = false;
   bool fDisplayFreeTodayWithoutChanges = false;
+  // The printout's fonts and orientation (true portrait); a font nothing was set on is unset.
+  QFont fSchoolFont, fHeadingFont, fMainFont;
+  bool fPageOrientation = false;
 };
 
 extern TRegG* RegG;

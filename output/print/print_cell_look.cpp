@@ -212,6 +212,8 @@ TCellBorders TPrintCellLook::Borders(const TAdvStringGrid& grid, int col, int ro
 }
 
 QColor TPrintCellLook::Background(const TAdvStringGrid& grid, int col, int row) const {
+  // A bulletin section's rows sit one below their list's (its title row was put above).
+  if (Bulletins && row >= 1) --row;
   return ColorToQColor(PrintLook::BrushColor(col, row, const_cast<TAdvStringGrid*>(&grid)));
 }
 

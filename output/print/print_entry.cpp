@@ -78,7 +78,9 @@ void PrintGridClick() {
   switch (Project->GetModule()) {
     case SO: return PrintGridClickSO(true);
     case TD: return PrintGridClickTD(true);
-    case DOM: return PrintGridClickDO(true);
+    case DOM:
+      LoadBulletinsArray();
+      return PrintGridClickDO(true);
     case QV: return PrintGridClickQV(true);
     default: return;
   }
@@ -216,6 +218,23 @@ void PrintNotesShowModal() {
   TActivePrint active;
   PrintGridShowModal(gsNoteForm, psDefault, true);
 }
+
+void LoadBulletinsArray() {
+  static constexpr bool TRegD::*kSections[9] = {
+      &TRegD::fDRBulletinTeachersAbsences,          &TRegD::fDRBulletinEmergTeachers,
+      &TRegD::fDRBulletinlessonCancellations,       &TRegD::fDRBulletinTeacherActivities,
+      &TRegD::fDRBulletinStudentActivities,         &TRegD::fDRBulletinStudentAttendanceChanges,
+      &TRegD::fDRBulletinTeacherReplacements,       &TRegD::fDRBulletinRoomChanges,
+      &TRegD::fDRBulletinMessages};
+  const TRegD* reg = RegD();
+  BulletinsTotal = 0;
+  for (int k = 0; k < 9; ++k) {
+    BulletinsArray[k] = reg && reg->*kSections[k];
+    if (BulletinsArray[k]) ++BulletinsTotal;
+  }
+}
+
+bool BulletinSectionsWalk() { return TaskRoutineBound(QString::fromLatin1(kPrintStringGridBulletins)); }
 
 bool CheckTRIndividualTeacherTimetables() {
   if (RegT && RegT->fPrintShowTeacherLoads) return true;
@@ -415,6 +434,8 @@ void PrintStringGrid(TAdvStringGrid* Asg) {
         const QString message = module == SO ? DataAbsentMessageSO() : module == TD ? DataAbsentMessageTD()
                                 : module == DOM ? DataAbsentMessageDO() : QString();
         sgNilData(Asg, message);
+      } else if (module == DOM && Bulletins && BulletinSectionsWalk()) {
+        CallTaskRoutine<void(TAdvStringGrid*)>(QString::fromLatin1(kPrintStringGridBulletins), Asg);
       } else {
         TheListAsg(Asg);
       }
@@ -475,4 +496,5 @@ void InstallPrintSlots() {
   supp.SetGridSource = [](int source) { GridSource = TGridSource(source); };
   supp.PrintGridClickSupp = [](bool memo) { PrintGridClickSupp(memo); };
   BindTaskRoutine<int()>(QStringLiteral("GridSource"), std::function<int()>([] { return int(GridSource); }));
+  DeclareTaskRoutine<void(TAdvStringGrid*)>(QString::fromLatin1(kPrintStringGridBulletins));
 }

@@ -23,6 +23,7 @@
 #include "core/messages.h"
 #include "core/project.h"
 #include "core/reg_core.h"
+#include "core/reg_g.h"
 #include "core/the_number.h"
 #include "core/base_lists.h"
 #include "options/model/misc_so.h"
@@ -384,8 +385,20 @@ void TPrintF::ReadRegistrySettings() {
   if (Project && Project->GetModule() == QV) {
     // The viewer's own fonts, once per run; its print settings are never stored here.
     if (fStartup) {
-      for (QLabel* label : {lblSchoolFont, lblHeadingFont, lblMainFont}) label->setFont(QFont(QStringLiteral("Verdana"), 10));
-      rgPageOrientation->SetItemIndex(0);
+      const std::pair<QLabel*, const QFont*> fonts[] = {{lblSchoolFont, RegG ? &RegG->fSchoolFont : nullptr},
+                                                        {lblHeadingFont, RegG ? &RegG->fHeadingFont : nullptr},
+                                                        {lblMainFont, RegG ? &RegG->fMainFont : nullptr}};
+      for (const auto& [label, own] : fonts) {
+        QFont font(QStringLiteral("Verdana"), 10);
+        if (own && own->resolveMask() != 0) {
+          font.setFamily(own->family());
+          font.setPointSize(own->pointSize() > 0 ? own->pointSize() : 10);
+          font.setBold(own->bold());
+          font.setItalic(own->italic());
+        }
+        label->setFont(font);
+      }
+      rgPageOrientation->SetItemIndex(RegG && RegG->fPageOrientation ? 0 : 1);
       fStartup = false;
     }
     UpdateFontLabelCaptions();
@@ -586,6 +599,7 @@ void TPrintF::asgPreviewClickCell(int col, int row) {
 
 TPrintStateGuard::TPrintStateGuard(TPrintF& form) : fForm(form) {
   PrivGridSource = GridSource;
+  if (Bulletins) BulletinsCounter = 0;
   if (TAdvStringGrid* screen = MainAsg()) {
     GlobalColumn = screen->Col();
     GlobalRow = screen->Row();
@@ -783,12 +797,22 @@ bool TPrintF::PrepareReport(Platform::TPrintSurface& surface, const TReportSetti
     const int width = LblEditColWidth->text().toInt(&ok);
     rules.ExtraColumnWidth = ok ? width : 25;
   }
+  // A bulletin's sections one after another on one report, each under its title.
+  const bool sections = Bulletins && BulletinSectionsWalk();
+  if (sections) rules.BulletinSection = [] { return BulletinsCounter; };
   TGridReport report(surface, settings, look, rules);
   report.DayHeadings = rules.DaysOrPeriodsInHeader;
   report.MergeDoubles = merges;
   report.Layout().ShowHideHeaders = !MemoSource(GridSource);
   bool supplementary = FindIfTaskToPrintSuppListOnGrid();
-  report.SecondPass = [&supplementary](TAdvStringGrid& grid) {
+  if (sections) report.SectionTitle = [] { return GetTableTitle(true); };
+  report.SecondPass = [&supplementary, sections](TAdvStringGrid& grid) {
+    if (sections) {
+      // The next switched-on section follows on the same report; none after the messages.
+      if (BulletinsCounter == 0 || BulletinsCounter >= 9 || BulletinsTotal <= 1) return false;
+      PrintStringGrid(&grid);
+      return BulletinsCounter != 0;
+    }
     if (!supplementary) return false;
     supplementary = false;
     GridSource = gsSuppAsg;

@@ -7,6 +7,7 @@
 
 #include "core/global_values.h"
 #include "core/project.h"
+#include "core/reg_g.h"
 #include "output/print/print_cell_look.h"
 #include "output/print/print_entry.h"
 #include "output/print/print_form.h"
@@ -210,6 +211,41 @@ TEST(PrintSettings, FirstUseDefaultsAndRememberedPerModule) {
   Project->SetModule(SO);
   again.ReadRegistrySettings();  // another module keeps its own
   EXPECT_EQ(again.rgPageOrientation->ItemIndex(), 0);
+  delete Project;
+  Project = nullptr;
+}
+
+// The staff viewer prints with its own fonts and orientation, read once per run and never stored.
+TEST(PrintSettings, TheViewerTakesItsOwnFontsOnce) {
+  Project = new TProject;
+  Project->SetModule(QV);
+  RegG = new TRegG;
+  RegG->fSchoolFont = QFont("Tahoma", 16);
+  RegG->fHeadingFont = QFont("Arial", 11);
+  RegG->fHeadingFont.setBold(true);
+  RegG->fPageOrientation = false;  // landscape
+  {
+    TRegistry reg;
+    reg.OpenKey("\\Software\\Marlowick\\Kestrane\\Settings", true);
+    reg.DeleteValue("QV Print Orientation");
+  }
+  TPrintF form;
+  form.ReadRegistrySettings();
+  EXPECT_EQ(form.lblSchoolFont->text(), "Tahoma 16");
+  EXPECT_EQ(form.lblHeadingFont->text(), "Arial 11 bold");
+  EXPECT_EQ(form.lblMainFont->text(), "Verdana 10");        // unset: the default
+  EXPECT_EQ(form.rgPageOrientation->ItemIndex(), 1);
+  RegG->fSchoolFont = QFont("Courier", 8);
+  form.rgPageOrientation->SetItemIndex(0);
+  form.ReadRegistrySettings();
+  EXPECT_EQ(form.lblSchoolFont->text(), "Tahoma 16");
+  EXPECT_EQ(form.rgPageOrientation->ItemIndex(), 0);
+  form.WriteRegistrySettings();
+  TRegistry reg;
+  reg.OpenKey("\\Software\\Marlowick\\Kestrane\\Settings", true);
+  EXPECT_FALSE(reg.ValueExists("QV Print Orientation"));
+  delete RegG;
+  RegG = nullptr;
   delete Project;
   Project = nullptr;
 }

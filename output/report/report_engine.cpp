@@ -187,7 +187,10 @@ void TGridReport::First(TAdvStringGrid& grid, bool again) {
     return;
   }
   const double line = std::max(1.0, fMeasure.TextHeight(fSettings.TableFont));
-  const int rowsLeft = int(std::floor((fL.PrintAreaHeight - fY) / line));
+  int rowsLeft = int(std::floor((fL.PrintAreaHeight - fY) / line));
+  // The messages' rows are taller than a line: the last one counts for as many lines as it takes.
+  if (Bulletin() && fRules.BulletinSection() == 9 && !fL.fontHeights.empty() && fL.fontHeights[0] > 0)
+    rowsLeft -= int(fL.fontHeights.back() / fL.fontHeights[0]) + 1;
   if (rowsLeft < fL.TRow) {
     NewPage();
     fKeepCurY = 0;
@@ -257,10 +260,13 @@ void TGridReport::Value(TAdvStringGrid& grid) {
   const int lastCol = std::min(fL.TCol - 1, firstCol + std::max(1, fL.ColPerPage[std::min(vPageCount, fL.TCol)]) - 1);
   const bool headingSlot = fL.ShowHideHeaders && fRow == fL.RowBreak - fL.RPP;
   if (OnVisit) OnVisit(fSurface.PageNumber(), fCol, fRow, headingSlot);
+  // A bulletin section without its table (a lone empty cell) prints nothing.
+  if (Bulletin() && grid.RowCount() == 1) return;
   const double width = fL.fontWidths[fCol];
   if (headingSlot) {
     fY = Base();
     const double height = fL.fontHeights.empty() ? 0 : fL.fontHeights[0];
+    if (Bulletin()) return SectionTitleRow();
     if (DayHeadings && fCol >= grid.FixedCols()) return DayHeading(grid, height);
     DrawCell(grid, fX, width, height, grid.CellRef(fCol, 0).trimmed(), fCol, 0, false);
     return;
@@ -309,6 +315,21 @@ void TGridReport::Value(TAdvStringGrid& grid) {
     }
   }
   DrawCell(grid, fX, width, height, text, fCol, fRow, false);
+}
+
+void TGridReport::SectionTitleRow() {
+  // Column 0 spans the print width in the heading font; the other columns of row 0 stay hidden.
+  if (fCol != 0) return;
+  const QString title = SectionTitle ? SectionTitle().trimmed() : QString();
+  if (title.isEmpty()) return;
+  fSurface.SetFont(fSettings.HeadingFont);
+  const double top = fSettings.TopMargin + ReportUnitsToMm(fL.TitleHeight + fL.HeadingHeight + fY);
+  const double line = ReportUnitsToMm(std::floor(fMeasure.TextHeight(fSettings.HeadingFont)));
+  double y = top;
+  for (const QString& part : WrapText(fMeasure, fSettings.HeadingFont, title, std::floor(fL.PrintAreaWidth))) {
+    fSurface.Text(fSettings.LeftMargin + ReportUnitsToMm(1), y, part, fSettings.HeadingColour);
+    y += line;
+  }
 }
 
 void TGridReport::DayHeading(const TAdvStringGrid& grid, double height) {
@@ -360,7 +381,9 @@ void TGridReport::DrawCell(const TAdvStringGrid& grid, double x, double width, d
   const int firstCol = fL.GroupFirstCol(vPageCount);
   const int lastCol = std::min(fL.TCol - 1, firstCol + std::max(1, fL.ColPerPage[std::min(vPageCount, fL.TCol)]) - 1);
   const int firstRow = fL.ShowHideHeaders ? 0 : fL.BlockFirstRow();
-  const TCellBorders b = fLook.Borders(grid, lookCol, lookRow, firstCol, lastCol, firstRow, BlockLastRow());
+  TCellBorders b = fLook.Borders(grid, lookCol, lookRow, firstCol, lastCol, firstRow, BlockLastRow());
+  // A bulletin section's table starts under a heavy line.
+  if (Bulletin() && lookRow == 1) b.Top = 8;
   const auto side = [&](int flag, double x1, double y1, double x2, double y2) {
     if (flag == 1) fSurface.Line(x1, y1, x2, y2, LinePixels(1), kFrameGrey);
     else if (flag == 8) fSurface.Line(x1, y1, x2, y2, LinePixels(1.5), Qt::black);

@@ -77,6 +77,8 @@ public:
   // At the end of a grid: refills it with a further table printed on the same report (the
   // supplementary list); false when there is none.
   std::function<bool(TAdvStringGrid& grid)> SecondPass;
+  // While a bulletin prints (the rules' BulletinSection): the section's title, shown across row 0.
+  std::function<QString()> SectionTitle;
   // Every record, in the order visited: the page, the cell, and whether it is a block's heading slot.
   std::function<void(int page, int col, int row, bool heading)> OnVisit;
 
@@ -99,6 +101,8 @@ private:
   void DrawFrame();
   double Base() const { return fKeepCurY + fReportHeaderHeightStart + fReportTextFontHeight; }
   int BlockLastRow() const;
+  bool Bulletin() const { return bool(fRules.BulletinSection); }
+  void SectionTitleRow();
   int FirstDataRow() const { return fL.BlockFirstRow() + (fL.ShowHideHeaders ? 1 : 0); }
 
   Platform::TPrintSurface& fSurface;

@@ -350,6 +350,17 @@ void SetGridStyle(TReportLayout& L, TReportMeasure& measure, const TAdvStringGri
       if (r == 1 || (r > 1 && grid.CellRef(0, r - 1) == QLatin1String("="))) L.fontHeights[r] = headingLine;
       continue;
     }
+    if (rules.BulletinSection && m >= 0) {
+      // A section's title row in the heading font; the messages grow with their text.
+      const QString& text = grid.CellRef(0, r);
+      if (r == 0)
+        L.fontHeights[r] = measure.Lines(rules.HeadingFont, text, L.PrintAreaWidth) * headingLine + 2;
+      else if (rules.BulletinSection() == 9)
+        L.fontHeights[r] = measure.Lines(rules.PrintFont, text, L.PrintAreaWidth) * line + 2;
+      else
+        L.fontHeights[r] = m;
+      continue;
+    }
     if (rules.MemoSource) {
       const QString& text = grid.CellRef(0, r);
       const bool heading = r >= 1 && grid.CellRef(0, r - 1).isEmpty() && !text.isEmpty();

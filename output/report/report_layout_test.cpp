@@ -237,6 +237,107 @@ TEST(ReportPageWalk, PdfPagesHaveNoFootersAndLeaveTheTableBelowAGap) {
   EXPECT_EQ(paper.recording.PageTexts(1, true), (QStringList{"Page 1", "sample.tdf9 17/12/2026"}));
 }
 
+// A bulletin section as the print grid holds it: an empty title row, the list's headings, its rows.
+void FillSection(TAdvStringGrid& grid, int section, int rows) {
+  Fill(grid, 3, rows + 2);
+  for (int c = 0; c < 3; ++c) {
+    grid.SetCells(c, 0, QString());
+    grid.SetCells(c, 1, QString("S%1H%2").arg(section).arg(c));
+  }
+}
+
+TEST(ReportPageWalk, BulletinSectionsFollowOneAnotherUnderTheirTitles) {
+  const auto run = [](const std::vector<std::pair<int, int>>& sections, TWalkFixture& f) {
+    std::size_t next = 0;
+    int section = sections[0].first;
+    f.rules.BulletinSection = [&section] { return section; };
+    TGridReport report(f.surface, f.settings, f.look, f.rules);
+    report.SectionTitle = [&section] { return QString("Section %1").arg(section); };
+    report.SecondPass = [&](TAdvStringGrid& grid) {
+      if (++next >= sections.size()) return false;
+      section = sections[next].first;
+      FillSection(grid, section, sections[next].second);
+      return true;
+    };
+    TAdvStringGrid grid;
+    FillSection(grid, section, sections[0].second);
+    ASSERT_TRUE(report.Print(grid));
+    report.Finish();
+  };
+  {
+    // Short sections share the page, each title once across the width, the list's headings under it.
+    TWalkFixture f;
+    run({{2, 3}, {5, 2}, {9, 1}}, f);
+    EXPECT_EQ(f.recording.pages, 1);
+    const QStringList texts = f.recording.PageTexts(1);
+    const int s2 = int(texts.indexOf("Section 2")), s5 = int(texts.indexOf("Section 5")), s9 = int(texts.indexOf("Section 9"));
+    EXPECT_TRUE(s2 >= 0 && s2 < s5 && s5 < s9) << texts.join('|').toStdString();
+    EXPECT_EQ(texts.count("Section 5"), 1);
+    EXPECT_GT(texts.indexOf("S5H0"), s5);
+    EXPECT_GT(texts.lastIndexOf("c2r2"), s9);
+    // The list's headings stand under a heavy line; the title row has none.
+    const auto heavyAbove = [&f](const QString& text) {
+      const auto t = std::find_if(f.recording.texts.begin(), f.recording.texts.end(),
+                                  [&](const Platform::TRecordedText& r) { return r.text == text; });
+      return std::any_of(f.recording.lines.begin(), f.recording.lines.end(), [&](const Platform::TRecordedLine& l) {
+        return l.y1 == l.y2 && std::abs(l.y1 - t->top) < 0.01 && l.color == QColor(Qt::black);
+      });
+    };
+    EXPECT_TRUE(heavyAbove("S2H1"));
+    EXPECT_TRUE(heavyAbove("S9H1"));
+    EXPECT_FALSE(heavyAbove("Section 2"));
+  }
+  {
+    // A section that does not fit in the rows left starts a new page, title and all.
+    TWalkFixture f;
+    run({{1, 12}, {3, 10}}, f);
+    EXPECT_EQ(f.recording.pages, 2);
+    EXPECT_TRUE(f.recording.PageTexts(1).contains("Section 1"));
+    EXPECT_FALSE(f.recording.PageTexts(1).contains("Section 3"));
+    EXPECT_TRUE(f.recording.PageTexts(2).contains("Section 3"));
+    EXPECT_TRUE(f.recording.PageTexts(2).contains("S3H2"));
+  }
+  {
+    // No section at all: the lone empty cell prints nothing.
+    TWalkFixture f;
+    f.rules.BulletinSection = [] { return 0; };
+    TAdvStringGrid grid;
+    grid.SetColCount(1);
+    grid.SetRowCount(1);
+    TGridReport report(f.surface, f.settings, f.look, f.rules);
+    ASSERT_TRUE(report.Print(grid));
+    report.Finish();
+    EXPECT_TRUE(f.recording.lines.isEmpty());
+    EXPECT_FALSE(f.recording.PageTexts(1).contains("Section 0"));
+  }
+}
+
+// The messages section grows each row with its text; other sections keep one line a row.
+TEST(ReportMeasure, BulletinRowsTakeTheTitleAndMessageLines) {
+  TFixedMetrics metrics;
+  Platform::TPrintSurface surface;
+  surface.SetMeasurer(&metrics);
+  TReportMeasure measure(surface);
+  TReportLayout L;
+  L.PrintAreaWidth = 400;
+  TGridMeasureRules rules;
+  rules.PrintFont = rules.HeadingFont = QFont(QStringLiteral("Verdana"), 10);
+  rules.RowsHeight = [](int line) { return line; };
+  int section = 9;
+  rules.BulletinSection = [&section] { return section; };
+  TAdvStringGrid grid;
+  grid.SetColCount(2);
+  grid.SetRowCount(3);
+  grid.SetCells(0, 0, QString(60, QChar('T')));  // 453 units: two lines of the heading font
+  grid.SetCells(0, 1, "Title");
+  grid.SetCells(0, 2, QString(120, QChar('m')));  // 907 units: three lines
+  SetGridStyle(L, measure, grid, rules);
+  EXPECT_EQ(L.fontHeights, (std::vector<double>{2 * 18 + 2, 18 + 2, 3 * 18 + 2}));
+  section = 2;
+  SetGridStyle(L, measure, grid, rules);
+  EXPECT_EQ(L.fontHeights, (std::vector<double>{2 * 18 + 2, 18, 18}));
+}
+
 TEST(ReportPageWalk, DoublePeriodsAndDayHeadingsMerge) {
   class TDays : public TReportCellLook {
   public:
