@@ -264,11 +264,21 @@ void TGridReport::Value(TAdvStringGrid& grid) {
   if (Bulletin() && grid.RowCount() == 1) return;
   const double width = fL.fontWidths[fCol];
   if (headingSlot) {
+    // Past the first block, a grid of several heading rows repeats all of them, the data below.
+    const int fixedRows = std::min(grid.FixedRows(), fL.TRow);
+    const bool repeatAll = fixedRows > 1 && fRow >= fixedRows && !Bulletin();
+    fReportTextFontHeight = 0;
     fY = Base();
     const double height = fL.fontHeights.empty() ? 0 : fL.fontHeights[0];
     if (Bulletin()) return SectionTitleRow();
-    if (DayHeadings && fCol >= grid.FixedCols()) return DayHeading(grid, height);
-    DrawCell(grid, fX, width, height, grid.CellRef(fCol, 0).trimmed(), fCol, 0, false);
+    if (DayHeadings && fCol >= grid.FixedCols()) DayHeading(grid, height);
+    else DrawCell(grid, fX, width, height, grid.CellRef(fCol, 0).trimmed(), fCol, 0, false);
+    if (!repeatAll) return;
+    for (int r = 1; r < fixedRows; ++r) {
+      fY += fL.fontHeights[r - 1];
+      DrawCell(grid, fX, width, fL.fontHeights[r], grid.CellRef(fCol, r).trimmed(), fCol, r, false);
+    }
+    fReportTextFontHeight = fL.RepeatedHeadingHeight(grid);
     return;
   }
   const bool blockFirst = fRow == fL.RowBreak - fL.RPP + 1;

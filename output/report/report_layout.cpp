@@ -210,11 +210,18 @@ void CalculateColsPositins(TReportLayout& L, const std::function<bool(int col)>&
 
 // --- Row blocks -----------------------------------------------------------------------------------
 
+double TReportLayout::RepeatedHeadingHeight(const TAdvStringGrid& grid) const {
+  double height = 0;
+  for (int r = 1; r < std::min(grid.FixedRows(), int(fontHeights.size())); ++r) height += fontHeights[r];
+  return height;
+}
+
 void SetRowsPerPages(TReportLayout& L, const TAdvStringGrid& grid, int Value) {
   L.PrintAreaHeight = L.PageHeight - (L.TopMargin + L.BottomMargin + L.TitleHeight + L.HeadingHeight + L.FooterHeight);
   L.RPP = 0;
   int k = Value;
-  double height = 0;
+  // A later block makes room for the heading rows it repeats.
+  double height = Value > 0 && L.ShowHideHeaders && !L.Stacked ? L.RepeatedHeadingHeight(grid) : 0;
   while (height <= L.PrintAreaHeight) {
     if (k > L.TRow - 1) {
       k -= 1;

@@ -71,6 +71,8 @@ struct TReportLayout {
   // A row under which the display draws a group line (page breaks move up to it); null when unused.
   std::function<bool(int row)> GroupLineBelow;
   bool IsSeparator(const TAdvStringGrid& grid, int row) const;
+  // The heading rows after the first, printed again at the top of every block but the first.
+  double RepeatedHeadingHeight(const TAdvStringGrid& grid) const;
 
   int GroupCount() const { return ColPerPage.empty() ? 0 : ColPerPage[TCol] + 1; }
   int GroupFirstCol(int group) const;

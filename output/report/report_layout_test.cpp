@@ -237,6 +237,40 @@ TEST(ReportPageWalk, PdfPagesHaveNoFootersAndLeaveTheTableBelowAGap) {
   EXPECT_EQ(paper.recording.PageTexts(1, true), (QStringList{"Page 1", "sample.tdf9 17/12/2026"}));
 }
 
+TEST(ReportPageWalk, SeveralHeadingRowsRepeatAtTheTopOfEveryBlock) {
+  TWalkFixture f;
+  TAdvStringGrid grid;
+  Fill(grid, 2, 60);
+  grid.SetFixedRows(3);
+  for (int c = 0; c < 2; ++c) {
+    grid.SetCells(c, 1, QString("F1c%1").arg(c));
+    grid.SetCells(c, 2, QString("F2c%1").arg(c));
+  }
+  f.Run(grid);
+  ASSERT_GE(f.recording.pages, 3);
+  const double bottom = f.recording.pageHeight - f.settings.BottomMargin;
+  for (int page = 1; page <= f.recording.pages; ++page) {
+    const QStringList texts = f.recording.PageTexts(page);
+    for (const char* heading : {"H0", "F1c0", "F2c0", "H1", "F1c1", "F2c1"})
+      EXPECT_EQ(texts.count(heading), 1) << page << heading;
+    // The heading rows stand in order above the block's first data row, and no row runs past the page.
+    double h0 = -1, f1 = -1, f2 = -1, firstData = 1e9, lowest = 0;
+    for (const Platform::TRecordedText& t : f.recording.texts) {
+      if (t.page != page || t.footer || t.x > f.settings.LeftMargin + 20) continue;
+      if (t.text == "H0") h0 = t.top;
+      else if (t.text == "F1c0") f1 = t.top;
+      else if (t.text == "F2c0") f2 = t.top;
+      else if (t.text.startsWith("c0r")) firstData = std::min(firstData, t.top), lowest = std::max(lowest, t.top);
+    }
+    EXPECT_TRUE(h0 < f1 && f1 < f2 && f2 < firstData) << page << " " << h0 << " " << f1 << " " << f2 << " " << firstData;
+    EXPECT_LT(lowest + ReportUnitsToMm(18), bottom + 0.01) << page;
+  }
+  // Every data row printed once.
+  QStringList all;
+  for (int page = 1; page <= f.recording.pages; ++page) all << f.recording.PageTexts(page);
+  for (int r = 3; r < 60; ++r) EXPECT_EQ(all.count(QString("c1r%1").arg(r)), 1) << r;
+}
+
 // A bulletin section as the print grid holds it: an empty title row, the list's headings, its rows.
 void FillSection(TAdvStringGrid& grid, int section, int rows) {
   Fill(grid, 3, rows + 2);
