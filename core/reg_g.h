@@ -26,6 +26,7 @@ public:
   bool fDisplayRoomTodaysTimetable = false;
   bool fDisplayPhotos = false;
   QString fPhotoLocation;  // the photo folder; empty when none is set
+  QString fLogoImage;      // the logo of the viewer's PDF printouts; empty when none is set
   int fStudentPerRow = 1;  // photo columns, 1 to 10
   bool fTaskTreeShow = true;
   bool fSuppListShow = true;

@@ -27,6 +27,8 @@
 #include "core/the_number.h"
 #include "core/base_lists.h"
 #include "options/model/misc_so.h"
+#include "options/model/student_so.h"
+#include "timetable/model/student_td.h"
 #include "output/print/print_all.h"
 #include "output/print/print_cell_look.h"
 #include "output/print/print_entry.h"
@@ -98,6 +100,32 @@ QPushButton* Button(QWidget* parent, const QString& caption, const char* name) {
 }
 
 TTaskTD TaskTD() { return Project ? Project->GetTaskTD() : NilT; }
+TTaskSO TaskSO() { return Project ? Project->GetTaskSO() : NilS; }
+
+// The table heading of a single table or of one listing on its own pages: a student's timetable and
+// the student lists of the options module name their student.
+QString TaskHeading(const QString& ATitle, TReportOutput AOutput) {
+  const TModule module = Project ? Project->GetModule() : HP;
+  if (GridSource == gsMainAsg && ((module == SO && TaskSO() == SRStudentTimetables) ||
+                                  (module == TD && TaskTD() == TRStudentTimetables))) {
+    TStudentTD* student = module == SO ? TheStudentSOObj() : TheStudentTDObj();
+    if (student) return QStringLiteral("Student Timetable : ") + student->GetFullName();
+    return ATitle;
+  }
+  if (GridSource != gsSuppAsg || module != SO) return ATitle;
+  const TStudentSO* student = TheStudentSOObj();
+  if (!student) return ATitle;
+  const QString name = student->GetFamilyName() + QLatin1Char(' ') + student->GetFirstName();
+  switch (TaskSO()) {
+    case SIStudentPreferencesSummary: return QStringLiteral("Preferences for ") + name;
+    case SPAssignToStudent: return QStringLiteral("Assigned Preferences for ") + name;
+    case SROptionsAssignedtoStudents: return QStringLiteral("Assigned Options for ") + name;
+    case SRStudentClassesbyLine:
+      return QStringLiteral("Classes Assigned by Line for ") + (AOutput == TReportOutput::Email ? student->GetName() : name);
+    case SRStudentClassesbyPreference: return QStringLiteral("Classes Assigned by Preference for ") + name;
+    default: return ATitle;
+  }
+}
 
 // Grid sources that the assessment and the column measuring apply to.
 bool GridSourceMeasured() { return GridSource == gsMainAsg || GridSource == gsSuppAsg || GridSource == gsSecondAsg; }
@@ -533,14 +561,27 @@ TReportSettings TPrintF::ReportSettings(TReportOutput AOutput) {
   const bool viewer = Project && Project->GetModule() == QV;
   s.PageSize = PageSizeOf(viewer || !RegCore ? 9 : RegCore->fPageSize);
   s.SchoolName = PrintHooks().SchoolName ? PrintHooks().SchoolName() : QString();
-  QString heading = TableTitle.trimmed();
-  const QString notice = GetTimetableNotice(false).trimmed();
-  if (chkAppendTimetableNotice->isChecked() && !notice.isEmpty()) heading += QLatin1Char(' ') + notice;
-  s.Heading = heading;
+  s.Heading = ReportHeading(AOutput);
+  if (AOutput == TReportOutput::Email) {
+    s.HeadingColour = Qt::white;
+    s.HeadingFill = QColor(0, 99, 254);
+  }
+  // The logo: the e-mail logo on e-mails, the viewer's own on its PDF files.
+  if (!viewer && AOutput == TReportOutput::Email && RegCore) s.LogoFile = RegCore->fEmailLogo;
+  else if (viewer && AOutput == TReportOutput::Pdf && RegG) s.LogoFile = RegG->fLogoImage;
+  if (FindIfTaskToPrintEmailWithColorOnGrid()) s.HeadingExtra = 12;
+  s.CompactFrame = Project && Project->GetModule() == TD && TaskTD() == TIClassInformationShowAll;
   s.Footnote = GetFooter();
   s.ShowColours = cbShowColours->isChecked();
   s.Output = AOutput;
   return s;
+}
+
+QString TPrintF::ReportHeading(TReportOutput AOutput) {
+  QString heading = TaskHeading(TableTitle.trimmed(), AOutput).trimmed();
+  const QString notice = GetTimetableNotice(false).trimmed();
+  if (chkAppendTimetableNotice->isChecked() && !notice.isEmpty()) heading += QLatin1Char(' ') + notice;
+  return heading;
 }
 
 QFont TPrintF::GetPrintFont() const {
@@ -832,11 +873,7 @@ bool TPrintF::PrepareReport(Platform::TPrintSurface& surface, const TReportSetti
     supplementary = FindIfTaskToPrintSuppListOnGrid();
     sgClear(asgPrint);
     CreatePrintAllLists(asgPrint, k);
-    TReportSettings own = settings;
-    QString heading = TableTitle.trimmed();
-    const QString notice = GetTimetableNotice(false).trimmed();
-    if (chkAppendTimetableNotice->isChecked() && !notice.isEmpty()) heading += QLatin1Char(' ') + notice;
-    report.SetHeading(heading);
+    report.SetHeading(ReportHeading(settings.Output));
     if (!report.Print(*GetPrintAsg())) return false;
   }
   report.Finish();

@@ -1,6 +1,7 @@
 #include "output/report/report_engine.h"
 
 #include <QFileInfo>
+#include <QImage>
 #include <QPagedPaintDevice>
 #include <QPdfWriter>
 #include <QSaveFile>
@@ -13,6 +14,7 @@
 namespace {
 
 const QColor kFrameGrey(128, 128, 128);
+constexpr double kLogoWidth = 150, kLogoHeight = 84;  // units
 
 // Line widths of the surface are pixels of a 600-dpi page; a report unit is 600 / 96 of them.
 int LinePixels(double units) { return std::max(1, int(std::lround(units * 600.0 / 96.0))); }
@@ -79,13 +81,19 @@ void TGridReport::InitialRreport(const TAdvStringGrid& grid) {
   // The school's name, then the table heading with square brackets printed as bars.
   fTitleLines = WrapText(fMeasure, fSettings.SchoolFont, fSettings.SchoolName, area);
   fL.TitleHeight = fMeasure.Lines(fSettings.SchoolFont, fSettings.SchoolName, area) *
-                       std::floor(fMeasure.TextHeight(fSettings.SchoolFont)) + 6;
+                       std::floor(fMeasure.TextHeight(fSettings.SchoolFont)) + (fSettings.CompactFrame ? 2 : 6);
   QString heading = fSettings.Heading.trimmed();
   const int headingLines = fMeasure.Lines(fSettings.HeadingFont, heading, area);
   heading.replace(QLatin1Char('['), QLatin1Char('|')).replace(QLatin1Char(']'), QLatin1Char('|'));
   fHeadingLines = heading.isEmpty() ? QStringList() : WrapText(fMeasure, fSettings.HeadingFont, heading, area);
-  fL.HeadingHeight =
-      heading.isEmpty() ? 0 : headingLines * std::floor(fMeasure.TextHeight(fSettings.HeadingFont)) + 4;
+  fL.HeadingHeight = heading.isEmpty() ? 0
+                                        : headingLines * std::floor(fMeasure.TextHeight(fSettings.HeadingFont)) +
+                                              (fSettings.CompactFrame ? 2 : 4);
+  // A logo only when its file can be read; the heading grows by its height.
+  fLogo = QImage();
+  if (!fSettings.LogoFile.isEmpty() && QFileInfo::exists(fSettings.LogoFile)) fLogo.load(fSettings.LogoFile);
+  if (!fLogo.isNull()) fL.HeadingHeight += kLogoHeight;
+  fL.HeadingHeight += fSettings.HeadingExtra;
 
   // The footnote, smaller a point at a time while wider than the print area, never below 4 points.
   QFont footFont = fSettings.TableFont;
@@ -118,6 +126,13 @@ void TGridReport::DrawFrame() {
   }
   top = fSettings.TopMargin + ReportUnitsToMm(fL.TitleHeight);
   const double headingLine = ReportUnitsToMm(std::floor(fMeasure.TextHeight(fSettings.HeadingFont)));
+  if (fSettings.HeadingFill.isValid() && !fHeadingLines.isEmpty())
+    fSurface.FillRect(QRectF(fSettings.LeftMargin, top, ReportUnitsToMm(fL.PrintAreaWidth), headingLine * fHeadingLines.size()),
+                      fSettings.HeadingFill);
+  if (!fLogo.isNull())
+    fSurface.Picture(QRectF(fSettings.LeftMargin + ReportUnitsToMm(fL.PrintAreaWidth - kLogoWidth), fSettings.TopMargin,
+                            ReportUnitsToMm(kLogoWidth), ReportUnitsToMm(kLogoHeight)),
+                     fLogo);
   fSurface.SetFont(fSettings.HeadingFont);
   for (const QString& line : fHeadingLines) {
     fSurface.Text(fSettings.LeftMargin, top, line, fSettings.HeadingColour);

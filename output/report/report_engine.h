@@ -6,6 +6,7 @@
 // files written to a temporary file and renamed only when whole.
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QPageSize>
 #include <QString>
 #include <functional>
@@ -29,6 +30,10 @@ struct TReportSettings {
   QPageSize PageSize = QPageSize(QPageSize::A4);
   QString SchoolName;
   QString Heading;   // the table title, the notice appended when asked
+  QColor HeadingFill;       // behind the heading across the print width; invalid: none
+  QString LogoFile;         // a picture at the right of the heading; empty: none
+  double HeadingExtra = 0;  // units of room added under the heading
+  bool CompactFrame = false;  // title and heading with 2 units of room each
   QString Footnote;  // empty: no footnote
   bool ShowColours = true;
   TReportOutput Output = TReportOutput::Preview;
@@ -117,6 +122,7 @@ private:
   int fRow = 0, fCol = 0, vPageCount = 0, vColPrePageCounter = 0;
   double fX = 0, fY = 0, fKeepCurY = 0, fReportHeaderHeightStart = 0, fReportTextFontHeight = 0;
   bool ISEOF = false;
+  QImage fLogo;
 };
 
 // The QPdfWriter or printer pages of a report, set to the settings' paper and orientation.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QDir>
+#include <QImage>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -269,6 +270,46 @@ TEST(ReportPageWalk, SeveralHeadingRowsRepeatAtTheTopOfEveryBlock) {
   QStringList all;
   for (int page = 1; page <= f.recording.pages; ++page) all << f.recording.PageTexts(page);
   for (int r = 3; r < 60; ++r) EXPECT_EQ(all.count(QString("c1r%1").arg(r)), 1) << r;
+}
+
+// An e-mail's heading is white on blue with the logo at its right; a logo file that is missing prints
+// nothing and takes no room.
+TEST(ReportPageWalk, TheEmailHeadingCarriesItsColoursAndTheLogo) {
+  QTemporaryDir dir;
+  const QString logo = dir.filePath("logo.png");
+  QImage picture(60, 30, QImage::Format_RGB32);
+  picture.fill(Qt::red);
+  ASSERT_TRUE(picture.save(logo));
+  const auto tableTop = [](TWalkFixture& f) {
+    for (const Platform::TRecordedText& t : f.recording.texts)
+      if (t.text == "H0") return t.top;
+    return -1.0;
+  };
+  TAdvStringGrid grid;
+  Fill(grid, 2, 4);
+  TWalkFixture plain;
+  plain.settings.Output = TReportOutput::Email;
+  plain.settings.LogoFile = dir.filePath("missing.png");
+  plain.Run(grid);
+  EXPECT_TRUE(plain.recording.pictures.isEmpty());
+
+  TWalkFixture email;
+  email.settings.Output = TReportOutput::Email;
+  email.settings.LogoFile = logo;
+  email.settings.HeadingColour = Qt::white;
+  email.settings.HeadingFill = QColor(0, 99, 254);
+  email.Run(grid);
+  ASSERT_EQ(email.recording.pictures.size(), 1);
+  EXPECT_EQ(email.recording.pictures[0].size, QSize(60, 30));
+  EXPECT_NEAR(email.recording.pictures[0].rect.right(), email.recording.pageWidth - email.settings.RightMargin, 0.01);
+  EXPECT_NEAR(tableTop(email) - tableTop(plain), ReportUnitsToMm(84), 0.01);
+  const auto heading = std::find_if(email.recording.texts.begin(), email.recording.texts.end(),
+                                    [](const Platform::TRecordedText& t) { return t.text == "Teacher |A| timetable"; });
+  ASSERT_NE(heading, email.recording.texts.end());
+  EXPECT_EQ(heading->color, QColor(Qt::white));
+  EXPECT_TRUE(std::any_of(email.recording.fills.begin(), email.recording.fills.end(), [&](const Platform::TRecordedFill& r) {
+    return r.color == QColor(0, 99, 254) && r.rect.contains(QPointF(heading->x + 1, heading->top + 0.5));
+  }));
 }
 
 // A bulletin section as the print grid holds it: an empty title row, the list's headings, its rows.

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QCheckBox>
@@ -25,6 +26,8 @@
 #include "testing/scripted_responder.h"
 #include "timetable/model/misc_td.h"
 #include "timetable/model/rur_td.h"
+#include "timetable/model/student_td.h"
+#include "core/reg_core.h"
 #include "timetable/model/teacher_td.h"
 #include "core/the_number.h"
 #include "ui/dialogs/select_item_form.h"
@@ -298,6 +301,30 @@ TEST_F(PrintTask, MakingItemKCurrentFollowsTheTasksRowRule) {
   SetTheNumberPrint(4);
   EXPECT_EQ(GlobalRow, 4);
   GridSource = gsMainAsg;
+}
+
+// A student's timetable is headed by the student's name; the e-mail logo goes on e-mails only, and an
+// e-mail's heading is white on blue.
+TEST_F(PrintTask, StudentTimetableHeadingAndTheEmailLogo) {
+  Show(TRStudentTimetables);
+  TStudentTD* student = TheStudentTDObj();
+  ASSERT_NE(student, nullptr);
+  TPrintF* form = GetPrintF();
+  GridSource = gsMainAsg;
+  TableTitle = "Student Timetable";
+  form->chkAppendTimetableNotice->setChecked(false);
+  EXPECT_EQ(form->ReportSettings(TReportOutput::Preview).Heading, "Student Timetable : " + student->GetFullName());
+  const QString logo = fFolder + "/logo.png";
+  QImage(8, 8, QImage::Format_RGB32).save(logo);
+  RegCore->fEmailLogo = logo;
+  const TReportSettings email = form->ReportSettings(TReportOutput::Email);
+  EXPECT_EQ(email.LogoFile, logo);
+  EXPECT_EQ(email.HeadingColour, QColor(Qt::white));
+  EXPECT_EQ(email.HeadingFill, QColor(0, 99, 254));
+  EXPECT_TRUE(form->ReportSettings(TReportOutput::Pdf).LogoFile.isEmpty());
+  EXPECT_FALSE(form->ReportSettings(TReportOutput::Pdf).HeadingFill.isValid());
+  Project->fTaskTD = TRTeacherTimetables;
+  EXPECT_EQ(form->ReportSettings(TReportOutput::Preview).Heading, "Student Timetable");
 }
 
 }  // namespace
