@@ -331,8 +331,15 @@ void PrintAllGridsInSamePage(TAdvStringGrid* APrint, TAdvStringGrid* ATmp) {
     for (int r = R; r < R + t + 2; ++r)
       for (int c = 0; c < APrint->ColCount(); ++c) APrint->SetCells(c, r, QString());
     // Row R is the item's title row (the report prints its heading there), then its table and the separator.
-    for (int r = 0; r < t; ++r)
-      for (int c = 0; c < ATmp->ColCount(); ++c) APrint->SetCells(c, R + 1 + r, ATmp->Cells(c, r));
+    const bool photos = Project && Project->FindIfTaskeDisplayPhoto();
+    for (int r = 0; r < t; ++r) {
+      for (int c = 0; c < ATmp->ColCount(); ++c) {
+        APrint->SetCells(c, R + 1 + r, ATmp->Cells(c, r));
+        if (photos && ATmp->HasPicture(c, r)) APrint->AddPicture(c, R + 1 + r, *ATmp->Picture(c, r));
+      }
+      // A photo row keeps its height.
+      if (photos) APrint->SetRowHeights(R + 1 + r, ATmp->RowHeights(r));
+    }
     const int separator = R + t + 1;
     APrint->SetCells(0, separator, QStringLiteral("="));
     APrint->SetCells(1 < APrint->ColCount() ? 1 : 0, separator, QString::number(s));

@@ -611,6 +611,7 @@ void TPrintF::PageLayoutChange() {
   TGridMeasureRules rules;
   rules.PrintFont = settings.TableFont;
   rules.HeadingFont = settings.HeadingFont;
+  rules.Photos = Project && Project->FindIfTaskeDisplayPhoto();
   rules.DaysOrPeriodsInHeader = FindIfTaskUseDaysInHeader() || FindIfTaskUsePeriodsInHeader();
   rules.DrawCol = [&look](int col) { return look.DrawCol(col); };
   TGridReport report(surface, settings, look, rules);
@@ -787,6 +788,8 @@ bool TPrintF::RunReport(TReportOutput AOutput, bool PrintAllPage, const QString&
     TGridMeasureRules rules;
     rules.PrintFont = settings.TableFont;
     rules.HeadingFont = settings.HeadingFont;
+  rules.Photos = Project && Project->FindIfTaskeDisplayPhoto();
+    rules.Photos = Project && Project->FindIfTaskeDisplayPhoto();
     rules.RowsHeight = [](int) { return -1; };
     TReportSettings own = settings;
     own.Heading.clear();
@@ -817,6 +820,7 @@ bool TPrintF::PrepareReport(Platform::TPrintSurface& surface, const TReportSetti
   TGridMeasureRules rules;
   rules.PrintFont = settings.TableFont;
   rules.HeadingFont = settings.HeadingFont;
+  rules.Photos = Project && Project->FindIfTaskeDisplayPhoto();
   rules.MemoSource = MemoSource(GridSource);
   rules.DaysOrPeriodsInHeader = FindIfTaskUseDaysInHeader() || FindIfTaskUsePeriodsInHeader();
   rules.DrawCol = [&look](int col) { return look.DrawCol(col); };

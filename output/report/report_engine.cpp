@@ -402,6 +402,12 @@ void TGridReport::DrawCell(const TAdvStringGrid& grid, double x, double width, d
       y += line;
     }
   }
+  // A photo above the text, at its own size.
+  if (fRules.Photos)
+    if (const QImage* photo = grid.Picture(lookCol, lookRow); photo && !photo->isNull())
+      fSurface.Picture(QRectF(left + ReportUnitsToMm(5), top + ReportUnitsToMm(fL.DEFAULTFONTHEIGHTTOINT),
+                              ReportUnitsToMm(photo->width()), ReportUnitsToMm(photo->height())),
+                       *photo);
   if (!frame) return;
   const int firstCol = fL.GroupFirstCol(vPageCount);
   const int lastCol = std::min(fL.TCol - 1, firstCol + std::max(1, fL.ColPerPage[std::min(vPageCount, fL.TCol)]) - 1);

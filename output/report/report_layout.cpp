@@ -354,6 +354,12 @@ void SetGridStyle(TReportLayout& L, TReportMeasure& measure, const TAdvStringGri
       if (m == -1)
         for (int c = 0; c < L.TCol; ++c) lines = std::max(lines, LinesOf(grid.CellRef(c, r)));
       L.fontHeights[r] = m == -1 ? lines * line : L.DEFAULTFONTHEIGHT;
+      if (rules.Photos)
+        for (int c = 1; c < L.TCol; ++c)
+          if (grid.HasPicture(c, r)) {
+            L.fontHeights[r] = grid.RowHeights(r);
+            break;
+          }
       if (r == 1 || (r > 1 && grid.CellRef(0, r - 1) == QLatin1String("="))) L.fontHeights[r] = headingLine;
       continue;
     }
@@ -374,6 +380,12 @@ void SetGridStyle(TReportLayout& L, TReportMeasure& measure, const TAdvStringGri
       const QFont& font = heading ? rules.HeadingFont : rules.PrintFont;
       const double oneLine = heading ? headingLine : std::floor(L.DEFAULTFONTHEIGHT);
       L.fontHeights[r] = measure.Lines(font, text, L.PrintAreaWidth) * oneLine;
+      continue;
+    }
+    if (m == -1 && rules.Photos) {
+      bool photo = false;
+      for (int c = 0; c < L.TCol && !photo; ++c) photo = grid.HasPicture(c, r);
+      L.fontHeights[r] = photo ? grid.RowHeights(r) : line;
       continue;
     }
     if (m == -1) {

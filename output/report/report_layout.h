@@ -89,6 +89,8 @@ struct TGridMeasureRules {
   bool DaysOrPeriodsInHeader = false;      // column groups end at the display's day lines
   std::function<bool(int col)> DrawCol;    // the display's line right of a column
   std::function<int(int col, int row)> MergeState;  // from the display grid; null: none
+  // The task shows photos: a row holding one keeps the grid's height, and the photo prints.
+  bool Photos = false;
   // While a bulletin prints: the section being printed (1-9); null for any other print.
   std::function<int()> BulletinSection;
   int ExtraColumns = 0;                    // the last ones take ExtraColumnWidth

@@ -312,6 +312,32 @@ TEST(ReportPageWalk, TheEmailHeadingCarriesItsColoursAndTheLogo) {
   }));
 }
 
+// With photos, a row holding one keeps the grid's height and prints it under its first line.
+TEST(ReportPageWalk, PhotosPrintAtTheirOwnSizeInRowsOfTheirHeight) {
+  TWalkFixture f;
+  f.rules.Photos = true;
+  f.rules.RowsHeight = [](int) { return -1; };
+  TAdvStringGrid grid;
+  Fill(grid, 3, 4);
+  QImage photo(40, 50, QImage::Format_RGB32);
+  photo.fill(Qt::blue);
+  grid.AddPicture(1, 2, photo);
+  grid.SetRowHeights(2, 70);
+  TGridReport report(f.surface, f.settings, f.look, f.rules);
+  ASSERT_TRUE(report.Print(grid));
+  report.Finish();
+  EXPECT_EQ(report.Layout().fontHeights, (std::vector<double>{18, 18, 70, 18}));
+  ASSERT_EQ(f.recording.pictures.size(), 1);
+  const QRectF& rect = f.recording.pictures[0].rect;
+  EXPECT_NEAR(rect.width(), ReportUnitsToMm(40), 0.01);
+  EXPECT_NEAR(rect.height(), ReportUnitsToMm(50), 0.01);
+  const auto text = std::find_if(f.recording.texts.begin(), f.recording.texts.end(),
+                                 [](const Platform::TRecordedText& t) { return t.text == "c1r2"; });
+  ASSERT_NE(text, f.recording.texts.end());
+  EXPECT_NEAR(rect.top() - text->top, ReportUnitsToMm(18), 0.01);
+  EXPECT_NEAR(rect.left() - text->x, ReportUnitsToMm(4), 0.01);  // 5 from the cell's edge, the text 1
+}
+
 // A bulletin section as the print grid holds it: an empty title row, the list's headings, its rows.
 void FillSection(TAdvStringGrid& grid, int section, int rows) {
   Fill(grid, 3, rows + 2);
