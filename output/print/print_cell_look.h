@@ -32,6 +32,9 @@ public:
                        int lastRow) const override;
   QColor Background(const TAdvStringGrid& grid, int col, int row) const override;
   QColor TextColour(const TAdvStringGrid& grid, int col, int row, const QColor& background) const override;
+  // Check boxes and radio items of the parameter displays print as words; the daily text reports
+  // keep their spacing.
+  QString Value(const TAdvStringGrid& grid, int col, int row) const override;
   bool DrawCol(int col) const override;
   QString DisplayHeading(int col) const override;
 };

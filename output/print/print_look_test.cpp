@@ -14,6 +14,7 @@
 #include "platform/grid/adv_string_grid.h"
 #include "platform/radio_group.h"
 #include "platform/registry.h"
+#include "ui/frame/header_form.h"
 #include "ui/grid/grid_forms_for_tests.h"
 
 namespace {
@@ -104,6 +105,35 @@ TEST_F(PrintCellLook, ScreenColoursPrintAsFixedColoursAndMergesCountTheirCells) 
   EXPECT_EQ(PrintLook::MergedCells(&grid, 1, 1, false, true), 2);
   EXPECT_EQ(PrintLook::MergedCells(&grid, 1, 1, false, false), 0);
   EXPECT_EQ(PrintLook::MergedCells(&grid, 1, 2, false, true), 0);
+}
+
+// Check boxes and radio items of the display print as words.
+TEST_F(PrintCellLook, CheckBoxesAndRadioItemsPrintAsWords) {
+  TAdvStringGrid* screen = MainAsg();
+  grid.SetCells(1, 1, "x");
+  grid.SetCells(2, 1, "x");
+  screen->AddCheckBox(1, 1, true);
+  screen->AddCheckBox(2, 1, false);
+  THeaderF header;
+  HeaderF = &header;
+  header.rg1Create()->SetItems({"Names", "Codes", "Loads", "Site moves", "Doubles", "Triples", "Quadruples", "Times"});
+  Project->fTaskTD = TIPeriodDetails;
+  TPrintCellLook look;
+  for (const auto& [mode, word] : std::vector<std::pair<int, QString>>{{3, "Move"}, {4, "Double"}, {5, "Triple"}, {6, "Quadruple"}}) {
+    header.rg1->SetItemIndex(mode);
+    EXPECT_EQ(look.Value(grid, 1, 1), word);
+    EXPECT_EQ(look.Value(grid, 2, 1), "");
+  }
+  HeaderF = nullptr;
+  Project->SetModule(SO);
+  Project->fTaskSO = SIParameters;
+  screen->AddRadio(3, 2, true, {"None", "Some", "All"}, 1);
+  grid.SetCells(3, 2, "ignored");
+  EXPECT_EQ(look.Value(grid, 1, 1), "x");
+  EXPECT_EQ(look.Value(grid, 2, 1), "");
+  EXPECT_EQ(look.Value(grid, 3, 2), "Some");
+  grid.SetCells(0, 3, " <Blank> ");
+  EXPECT_EQ(look.Value(grid, 0, 3), "");
 }
 
 TEST(PrintMemo, MemoLinesFillTheGridLineByLine) {

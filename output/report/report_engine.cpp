@@ -54,6 +54,11 @@ QColor TReportCellLook::Background(const TAdvStringGrid&, int, int) const { retu
 
 QColor TReportCellLook::TextColour(const TAdvStringGrid&, int, int, const QColor&) const { return Qt::black; }
 
+QString TReportCellLook::Value(const TAdvStringGrid& grid, int col, int row) const {
+  const QString text = grid.CellRef(col, row).trimmed();
+  return text == QLatin1String("<Blank>") ? QString() : text;
+}
+
 // --- The report -----------------------------------------------------------------------------------
 
 TGridReport::TGridReport(Platform::TPrintSurface& surface, const TReportSettings& settings,
@@ -309,8 +314,7 @@ void TGridReport::Value(TAdvStringGrid& grid) {
     }
   }
   if (fL.IsSeparator(grid, fRow)) return;
-  QString text = grid.CellRef(fCol, fRow).trimmed();
-  if (text == QLatin1String("<Blank>")) text.clear();
+  QString text = fLook.Value(grid, fCol, fRow);
   const double height = fL.fontHeights[fRow];
   const bool inBody = fCol >= grid.FixedCols() && fRow >= grid.FixedRows();
   if (fL.Stacked && (fRow == 1 || (fRow > 1 && grid.CellRef(0, fRow - 1) == QLatin1String("=")))) {

@@ -53,6 +53,8 @@ public:
                                int lastRow) const;
   virtual QColor Background(const TAdvStringGrid& grid, int col, int row) const;
   virtual QColor TextColour(const TAdvStringGrid& grid, int col, int row, const QColor& background) const;
+  // The text a cell prints: trimmed, "<Blank>" as nothing.
+  virtual QString Value(const TAdvStringGrid& grid, int col, int row) const;
   // Day headings: the display's line right of a column, and the display's heading of a column.
   virtual bool DrawCol(int col) const { (void)col; return false; }
   virtual QString DisplayHeading(int col) const { (void)col; return QString(); }
