@@ -127,6 +127,21 @@ QString TaskHeading(const QString& ATitle, TReportOutput AOutput) {
   }
 }
 
+// What the current task changes in measuring its table.
+void TaskMeasureRules(TGridMeasureRules& rules) {
+  if (!Project) return;
+  const TModule module = Project->GetModule();
+  rules.Photos = Project->FindIfTaskeDisplayPhoto();
+  if (module == DOM && Project->GetTaskDO() == DRBulletinMessage) rules.TextColumn = 2;
+  if (module != TD) return;
+  rules.HeadingUnderBlocks = TaskTD() == TIClassInformationShowAll;
+  // A heading row the display shows on several lines keeps them.
+  if (TaskTD() == TIStudentsToClasses && GridSource == gsMainAsg)
+    if (TAdvStringGrid* screen = MainAsg(); screen && screen->RowCount() > 0)
+      for (int c = 0; c < screen->ColCount(); ++c)
+        rules.HeadingRowLines = std::max(rules.HeadingRowLines, int(screen->Cells(c, 0).count(QChar(13))) + 1);
+}
+
 // Grid sources that the assessment and the column measuring apply to.
 bool GridSourceMeasured() { return GridSource == gsMainAsg || GridSource == gsSuppAsg || GridSource == gsSecondAsg; }
 
@@ -611,7 +626,7 @@ void TPrintF::PageLayoutChange() {
   TGridMeasureRules rules;
   rules.PrintFont = settings.TableFont;
   rules.HeadingFont = settings.HeadingFont;
-  rules.Photos = Project && Project->FindIfTaskeDisplayPhoto();
+  TaskMeasureRules(rules);
   rules.DaysOrPeriodsInHeader = FindIfTaskUseDaysInHeader() || FindIfTaskUsePeriodsInHeader();
   rules.DrawCol = [&look](int col) { return look.DrawCol(col); };
   TGridReport report(surface, settings, look, rules);
@@ -774,10 +789,14 @@ bool TPrintF::RunReport(TReportOutput AOutput, bool PrintAllPage, const QString&
   // Each item on its own pages, or all stacked: asked before anything is prepared.
   bool stacked = false;
   if (PrintAllPage) {
-    const TTaskTD task = TaskTD();
+    const TModule module = Project ? Project->GetModule() : HP;
+    const TTaskTD task = module == TD ? TaskTD() : NilT;
     if (!SetDiffPage(NumberofSheets())) return false;
+    // Class lists never share pages, nor the daily teacher totals' per-file tabs.
+    const int tab = PrintHooks().SecondFormTabIndex ? PrintHooks().SecondFormTabIndex() : -1;
     if (!DiffPage && (task == TRTeacherClassLists || task == TRRoomClassLists || task == TRRollClassClassLists ||
-                      task == TRAllClassLists || (task == TIStudentsToClasses && GridSource == gsMainAsg)))
+                      task == TRAllClassLists || (task == TIStudentsToClasses && GridSource == gsMainAsg) ||
+                      (module == DOM && Project->GetTaskDO() == DRTeacherTotalsReports && (tab == 3 || tab == 5))))
       DiffPage = true;
     stacked = !DiffPage;
   }
@@ -788,7 +807,6 @@ bool TPrintF::RunReport(TReportOutput AOutput, bool PrintAllPage, const QString&
     TGridMeasureRules rules;
     rules.PrintFont = settings.TableFont;
     rules.HeadingFont = settings.HeadingFont;
-  rules.Photos = Project && Project->FindIfTaskeDisplayPhoto();
     rules.Photos = Project && Project->FindIfTaskeDisplayPhoto();
     rules.RowsHeight = [](int) { return -1; };
     TReportSettings own = settings;
@@ -820,7 +838,7 @@ bool TPrintF::PrepareReport(Platform::TPrintSurface& surface, const TReportSetti
   TGridMeasureRules rules;
   rules.PrintFont = settings.TableFont;
   rules.HeadingFont = settings.HeadingFont;
-  rules.Photos = Project && Project->FindIfTaskeDisplayPhoto();
+  TaskMeasureRules(rules);
   rules.MemoSource = MemoSource(GridSource);
   rules.DaysOrPeriodsInHeader = FindIfTaskUseDaysInHeader() || FindIfTaskUsePeriodsInHeader();
   rules.DrawCol = [&look](int col) { return look.DrawCol(col); };

@@ -344,6 +344,13 @@ void TGridReport::Value(TAdvStringGrid& grid) {
     }
   }
   DrawCell(grid, fX, width, height, text, fCol, fRow, false);
+  if (fL.HeadingUnderBlocks && fRow == fL.RowBreak && fRow < fL.TRow - 1) {
+    // The column heading again under a block that the next page continues.
+    const double keep = fY;
+    fY += height;
+    DrawCell(grid, fX, width, fL.fontHeights[0], grid.CellRef(fCol, 0).trimmed(), fCol, 0, false);
+    fY = keep;
+  }
 }
 
 void TGridReport::SectionTitleRow() {

@@ -284,6 +284,10 @@ void SetRowsPerPages(TReportLayout& L, const TAdvStringGrid& grid, int Value) {
     L.RPP = L.TRow - Value;
     L.RowBreak = L.TRow;
   }
+  if (L.HeadingUnderBlocks && L.RPP > 1 && L.RowBreak < L.TRow) {
+    L.RowBreak -= 1;
+    L.RPP -= 1;
+  }
   if (L.GroupLineBelow && !L.Stacked && L.RowBreak < L.TRow) {
     for (int r = L.RowBreak, up = 0; r >= 1 && up < L.RPP - 1; --r, ++up)
       if (L.GroupLineBelow(r)) {
@@ -310,6 +314,7 @@ int LinesOf(const QString& text) { return int(text.count(QChar(13))) + 1; }
 void SetGridStyle(TReportLayout& L, TReportMeasure& measure, const TAdvStringGrid& grid, const TGridMeasureRules& rules) {
   L.TRow = grid.RowCount();
   L.TCol = grid.ColCount();
+  L.HeadingUnderBlocks = rules.HeadingUnderBlocks;
   L.fontWidths.assign(L.TCol, 0);
   L.ColPerPage.assign(L.TCol + 1, 0);
   L.fontHeights.assign(L.TRow, 0);
@@ -340,6 +345,11 @@ void SetGridStyle(TReportLayout& L, TReportMeasure& measure, const TAdvStringGri
   }
   if (rules.ExtraColumns > 0)
     for (int c = std::max(0, L.TCol - rules.ExtraColumns); c < L.TCol; ++c) L.fontWidths[c] = rules.ExtraColumnWidth;
+  if (rules.TextColumn >= 2 && rules.TextColumn < L.TCol && L.fontWidths[rules.TextColumn] > L.PrintAreaWidth) {
+    double before = 0;
+    for (int c = 0; c < rules.TextColumn; ++c) before += L.fontWidths[c];
+    L.fontWidths[rules.TextColumn] = std::max(0.0, L.PrintAreaWidth - before);
+  }
 
   if (rules.DaysOrPeriodsInHeader) CalculateColsPositins(L, rules.DrawCol);
   else CalculateColsPositinsDefaultStyle(L);
@@ -392,8 +402,12 @@ void SetGridStyle(TReportLayout& L, TReportMeasure& measure, const TAdvStringGri
       int lines = 1;
       for (int c = 0; c < L.TCol; ++c) lines = std::max(lines, LinesOf(grid.CellRef(c, r)));
       L.fontHeights[r] = lines * line;
+    } else if (rules.TextColumn >= 0 && rules.TextColumn < L.TCol) {
+      L.fontHeights[r] = measure.Lines(rules.PrintFont, grid.CellRef(rules.TextColumn, r), L.PrintAreaWidth) * line + 2;
+    } else if (r == 0) {
+      L.fontHeights[r] = rules.HeadingRowLines > 1 ? rules.HeadingRowLines * line : line;
     } else {
-      L.fontHeights[r] = r == 0 ? line : m;
+      L.fontHeights[r] = rules.HeadingUnderBlocks && r == L.TRow - 1 ? line : m;
     }
   }
   L.MultiLine = grid.MultiLineCells();

@@ -338,6 +338,47 @@ TEST(ReportPageWalk, PhotosPrintAtTheirOwnSizeInRowsOfTheirHeight) {
   EXPECT_NEAR(rect.left() - text->x, ReportUnitsToMm(4), 0.01);  // 5 from the cell's edge, the text 1
 }
 
+// The messages list's text column stays inside the page and sets each row's height.
+TEST(ReportMeasure, AMessageColumnKeepsInsideThePageAndSetsTheRowHeights) {
+  TFixedMetrics metrics;
+  Platform::TPrintSurface surface;
+  surface.SetMeasurer(&metrics);
+  TReportMeasure measure(surface);
+  TReportLayout L;
+  L.PrintAreaWidth = 400;
+  TGridMeasureRules rules;
+  rules.PrintFont = rules.HeadingFont = QFont(QStringLiteral("Verdana"), 10);
+  rules.RowsHeight = [](int line) { return line; };
+  rules.TextColumn = 2;
+  TAdvStringGrid grid;
+  grid.SetColCount(3);
+  grid.SetRowCount(3);
+  grid.SetRows(0, {"No", "Title", "Message"});
+  grid.SetRows(1, {"1", "Fire drill", QString(120, QChar('m'))});  // 907 units: three lines
+  grid.SetRows(2, {"2", "Assembly", "Hall"});
+  SetGridStyle(L, measure, grid, rules);
+  EXPECT_NEAR(L.fontWidths[0] + L.fontWidths[1] + L.fontWidths[2], 400, 1e-6);
+  EXPECT_EQ(L.fontHeights, (std::vector<double>{18 + 2, 3 * 18 + 2, 18 + 2}));
+}
+
+// A task that repeats its headings under each block ends the block a row early for them.
+TEST(ReportPageWalk, HeadingsRepeatedUnderEveryBlockButTheLast) {
+  TWalkFixture f;
+  f.rules.HeadingUnderBlocks = true;
+  TAdvStringGrid grid;
+  Fill(grid, 2, 50);
+  f.Run(grid);
+  ASSERT_EQ(f.recording.pages, 3);
+  QStringList all;
+  for (int page = 1; page <= 3; ++page) {
+    const QStringList texts = f.recording.PageTexts(page);
+    EXPECT_EQ(texts.count("H1"), page < 3 ? 2 : 1) << page;
+    all << texts;
+  }
+  for (int r = 1; r < 50; ++r) EXPECT_EQ(all.count(QString("c0r%1").arg(r)), 1) << r;
+  EXPECT_FALSE(f.recording.PageTexts(1).contains("c0r19"));  // the block gave its last row to the headings
+}
+
 // A bulletin section as the print grid holds it: an empty title row, the list's headings, its rows.
 void FillSection(TAdvStringGrid& grid, int section, int rows) {
   Fill(grid, 3, rows + 2);
