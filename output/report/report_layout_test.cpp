@@ -338,17 +338,26 @@ TEST(ReportPageWalk, PhotosPrintAtTheirOwnSizeInRowsOfTheirHeight) {
   EXPECT_NEAR(rect.left() - text->x, ReportUnitsToMm(4), 0.01);  // 5 from the cell's edge, the text 1
 }
 
-// The messages list's text column stays inside the page and sets each row's height.
-TEST(ReportMeasure, AMessageColumnKeepsInsideThePageAndSetsTheRowHeights) {
+// Measuring on fixed metrics: a print width of 400 units, 10-point fonts, one line a row.
+struct TMeasureFixture {
   TFixedMetrics metrics;
   Platform::TPrintSurface surface;
-  surface.SetMeasurer(&metrics);
-  TReportMeasure measure(surface);
+  TReportMeasure measure{surface};
   TReportLayout L;
-  L.PrintAreaWidth = 400;
   TGridMeasureRules rules;
-  rules.PrintFont = rules.HeadingFont = QFont(QStringLiteral("Verdana"), 10);
-  rules.RowsHeight = [](int line) { return line; };
+  TMeasureFixture() {
+    surface.SetMeasurer(&metrics);
+    L.PrintAreaWidth = 400;
+    rules.PrintFont = rules.HeadingFont = QFont(QStringLiteral("Verdana"), 10);
+    rules.RowsHeight = [](int line) { return line; };
+  }
+};
+
+// The messages list's text column stays inside the page and sets each row's height.
+TEST(ReportMeasure, AMessageColumnKeepsInsideThePageAndSetsTheRowHeights) {
+  TMeasureFixture m;
+  TReportLayout& L = m.L;
+  TGridMeasureRules& rules = m.rules;
   rules.TextColumn = 2;
   TAdvStringGrid grid;
   grid.SetColCount(3);
@@ -356,7 +365,7 @@ TEST(ReportMeasure, AMessageColumnKeepsInsideThePageAndSetsTheRowHeights) {
   grid.SetRows(0, {"No", "Title", "Message"});
   grid.SetRows(1, {"1", "Fire drill", QString(120, QChar('m'))});  // 907 units: three lines
   grid.SetRows(2, {"2", "Assembly", "Hall"});
-  SetGridStyle(L, measure, grid, rules);
+  SetGridStyle(L, m.measure, grid, rules);
   EXPECT_NEAR(L.fontWidths[0] + L.fontWidths[1] + L.fontWidths[2], 400, 1e-6);
   EXPECT_EQ(L.fontHeights, (std::vector<double>{18 + 2, 3 * 18 + 2, 18 + 2}));
 }
@@ -456,15 +465,9 @@ TEST(ReportPageWalk, BulletinSectionsFollowOneAnotherUnderTheirTitles) {
 
 // The messages section grows each row with its text; other sections keep one line a row.
 TEST(ReportMeasure, BulletinRowsTakeTheTitleAndMessageLines) {
-  TFixedMetrics metrics;
-  Platform::TPrintSurface surface;
-  surface.SetMeasurer(&metrics);
-  TReportMeasure measure(surface);
-  TReportLayout L;
-  L.PrintAreaWidth = 400;
-  TGridMeasureRules rules;
-  rules.PrintFont = rules.HeadingFont = QFont(QStringLiteral("Verdana"), 10);
-  rules.RowsHeight = [](int line) { return line; };
+  TMeasureFixture m;
+  TReportLayout& L = m.L;
+  TGridMeasureRules& rules = m.rules;
   int section = 9;
   rules.BulletinSection = [&section] { return section; };
   TAdvStringGrid grid;
@@ -473,10 +476,10 @@ TEST(ReportMeasure, BulletinRowsTakeTheTitleAndMessageLines) {
   grid.SetCells(0, 0, QString(60, QChar('T')));  // 453 units: two lines of the heading font
   grid.SetCells(0, 1, "Title");
   grid.SetCells(0, 2, QString(120, QChar('m')));  // 907 units: three lines
-  SetGridStyle(L, measure, grid, rules);
+  SetGridStyle(L, m.measure, grid, rules);
   EXPECT_EQ(L.fontHeights, (std::vector<double>{2 * 18 + 2, 18 + 2, 3 * 18 + 2}));
   section = 2;
-  SetGridStyle(L, measure, grid, rules);
+  SetGridStyle(L, m.measure, grid, rules);
   EXPECT_EQ(L.fontHeights, (std::vector<double>{2 * 18 + 2, 18, 18}));
 }
 
