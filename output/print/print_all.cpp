@@ -340,14 +340,32 @@ void PrintAllGridsInSamePage(TAdvStringGrid* APrint, TAdvStringGrid* ATmp) {
       // A photo row keeps its height.
       if (photos) APrint->SetRowHeights(R + 1 + r, ATmp->RowHeights(r));
     }
-    const int separator = R + t + 1;
-    APrint->SetCells(0, separator, QStringLiteral("="));
-    APrint->SetCells(1 < APrint->ColCount() ? 1 : 0, separator, QString::number(s));
-    if (APrint->ColCount() > 2) APrint->SetCells(2, separator, QString::number(t));
     PrintAllInOnePageHeader << TableTitle;
-    PrintAllInOnePageGridCount[s - 1] = t;
     fixedRows = ATmp->FixedRows();
     fixedCols = ATmp->FixedCols();
+    // The item's supplementary list under its table, after an empty row.
+    int last = t;
+    if (FindIfTaskToPrintSuppListOnGrid()) {
+      const TGridSource source = GridSource;
+      GridSource = gsSuppAsg;
+      sgClear(ATmp);
+      PrintStringGrid(ATmp);
+      GridSource = source;
+      const int first = R + t + 2, rows = ATmp->RowCount();
+      if (APrint->ColCount() < ATmp->ColCount()) APrint->SetColCount(ATmp->ColCount());
+      APrint->SetRowCount(first + rows + 1);
+      for (int r = R + t + 1; r < APrint->RowCount(); ++r)
+        for (int c = 0; c < APrint->ColCount(); ++c) APrint->SetCells(c, r, QString());
+      for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < ATmp->ColCount(); ++c) APrint->SetCells(c, first + r, ATmp->Cells(c, r));
+      last = rows;
+    }
+    // The listing's rows as the page breaking counts them: its title row up to the row before its separator.
+    const int separator = APrint->RowCount() - 1;
+    PrintAllInOnePageGridCount[s - 1] = separator - R - 1;
+    APrint->SetCells(0, separator, QStringLiteral("="));
+    APrint->SetCells(1 < APrint->ColCount() ? 1 : 0, separator, QString::number(s));
+    if (APrint->ColCount() > 2) APrint->SetCells(2, separator, QString::number(last));
   }
   APrint->SetFixedCols(std::min(fixedCols, APrint->ColCount() - 1));
   APrint->SetFixedRows(std::min(fixedRows, APrint->RowCount() - 1));

@@ -327,4 +327,41 @@ TEST_F(PrintTask, StudentTimetableHeadingAndTheEmailLogo) {
   EXPECT_EQ(form->ReportSettings(TReportOutput::Preview).Heading, "Student Timetable");
 }
 
+// Stacked, each teacher's loads follow the teacher's timetable, inside the listing's separator.
+TEST_F(PrintTask, StackedListingsCarryEachItemsSupplementaryList) {
+  RegCore->fSuppListShow = true;
+  RegT->fPrintShowTeacherLoads = true;
+  Show(TRIndividualTeacherTimetables);
+  TBaseNameList* teachers = BaseListTask();
+  ASSERT_GE(teachers->Count(), 3);
+  teachers->SetIncluded(false);
+  teachers->SetIncludedFromCode({teachers->Items(0)->GetCode(), teachers->Items(1)->GetCode(), teachers->Items(2)->GetCode()});
+  Show(TRIndividualTeacherTimetables);
+  ASSERT_EQ(NumberofSheets(), 3);
+  TPrintF* form = GetPrintF();
+  GridSource = gsMainAsg;
+  PrintAllGridsInSamePage(form->asgPrint, form->asgPrintTmp);
+  const TAdvStringGrid& stacked = *form->asgPrint;
+  ASSERT_EQ(PrintAllInOnePageGridCount.size(), 3u);
+  int separator = 0;
+  for (int k = 1; k <= 3; ++k) {
+    // The listing's separator where the page breaking expects it.
+    separator += PrintAllInOnePageGridCount[k - 1] + 2;
+    ASSERT_LT(separator, stacked.RowCount());
+    EXPECT_EQ(stacked.Cells(0, separator), "=") << k;
+    EXPECT_EQ(stacked.Cells(1, separator), QString::number(k));
+    // Its last rows are the teacher's supplementary list.
+    SetTheNumberPrint(k);
+    TAdvStringGrid supp;
+    GridSource = gsSuppAsg;
+    PrintStringGrid(&supp);
+    GridSource = gsMainAsg;
+    ASSERT_GT(supp.RowCount(), 1);
+    EXPECT_EQ(stacked.Cells(2, separator), QString::number(supp.RowCount()));
+    for (int r = 0; r < supp.RowCount(); ++r)
+      for (int c = 0; c < supp.ColCount(); ++c)
+        EXPECT_EQ(stacked.Cells(c, separator - supp.RowCount() + r), supp.Cells(c, r)) << k << " " << c << " " << r;
+  }
+}
+
 }  // namespace
