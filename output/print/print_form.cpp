@@ -17,6 +17,7 @@
 #include <QTime>
 #include <QVBoxLayout>
 #include <stdexcept>
+#include <utility>
 
 #include "core/global_values.h"
 #include "core/grid_utils.h"
@@ -27,6 +28,7 @@
 #include "core/the_number.h"
 #include "core/base_lists.h"
 #include "options/model/misc_so.h"
+#include "options/model/reg_s.h"
 #include "options/model/student_so.h"
 #include "timetable/model/student_td.h"
 #include "output/print/print_all.h"
@@ -665,10 +667,23 @@ TPrintStateGuard::TPrintStateGuard(TPrintF& form) : fForm(form) {
   fRow = GlobalRow;
   if (GridSource == gsMainAsg && GetSelect() && FindIfShowSelectItem()) fItem = GetSelect()->Text();
   fTableFont = form.lblMainFont->font();
+  if (FindIfTaskToPrintEmailWithColorOnGrid()) {
+    const bool so = Project && Project->GetModule() == SO;
+    if (so && RegS) fMergeDoubles = &RegS->fMergeDoubles, fOneRowTT = &RegS->fOneRowTT;
+    else if (!so && RegT) fMergeDoubles = &RegT->fMergeDoubles, fOneRowTT = &RegT->fOneRowTT;
+    if (fMergeDoubles) {
+      fKeptMergeDoubles = std::exchange(*fMergeDoubles, false);
+      fKeptOneRowTT = std::exchange(*fOneRowTT, false);
+    }
+  }
 }
 
 TPrintStateGuard::~TPrintStateGuard() {
   GridSource = PrivGridSource;
+  if (fMergeDoubles) {
+    *fMergeDoubles = fKeptMergeDoubles;
+    *fOneRowTT = fKeptOneRowTT;
+  }
   fForm.lblMainFont->setFont(fTableFont);
   fForm.UpdateFontLabelCaptions();
   GlobalActivePDF = false;

@@ -109,4 +109,8 @@ private:
   int fColumn = 0, fRow = 0;
   QString fItem;
   QFont fTableFont;
+  // A colour student timetable prints unmerged, one item a row; the settings come back after.
+  bool* fMergeDoubles = nullptr;
+  bool* fOneRowTT = nullptr;
+  bool fKeptMergeDoubles = false, fKeptOneRowTT = false;
 };

@@ -305,7 +305,7 @@ TEST_F(PrintTask, MakingItemKCurrentFollowsTheTasksRowRule) {
 
 // A student's timetable is headed by the student's name; the e-mail logo goes on e-mails only, and an
 // e-mail's heading is white on blue.
-TEST_F(PrintTask, StudentTimetableHeadingAndTheEmailLogo) {
+TEST_F(PrintTask, StudentTimetableHeadingTheEmailLogoAndTheColourCopysSettings) {
   Show(TRStudentTimetables);
   TStudentTD* student = TheStudentTDObj();
   ASSERT_NE(student, nullptr);
@@ -323,7 +323,19 @@ TEST_F(PrintTask, StudentTimetableHeadingAndTheEmailLogo) {
   EXPECT_EQ(email.HeadingFill, QColor(0, 99, 254));
   EXPECT_TRUE(form->ReportSettings(TReportOutput::Pdf).LogoFile.isEmpty());
   EXPECT_FALSE(form->ReportSettings(TReportOutput::Pdf).HeadingFill.isValid());
+  // To PDF the colour timetable prints unmerged, one item a row; the settings come back after.
+  RegT->fMergeDoubles = RegT->fOneRowTT = true;
+  GlobalActivePDF = true;
+  {
+    TPrintStateGuard guard(*form);
+    EXPECT_FALSE(RegT->fMergeDoubles);
+    EXPECT_FALSE(RegT->fOneRowTT);
+  }
+  EXPECT_TRUE(RegT->fMergeDoubles);
+  EXPECT_TRUE(RegT->fOneRowTT);
+  EXPECT_FALSE(GlobalActivePDF);
   Project->fTaskTD = TRTeacherTimetables;
+  TableTitle = "Student Timetable";
   EXPECT_EQ(form->ReportSettings(TReportOutput::Preview).Heading, "Student Timetable");
 }
 
