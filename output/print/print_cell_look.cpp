@@ -203,6 +203,15 @@ int GetPrintAsgRowsHeights(int h, bool AMultiLine, int ATableFontSize) {
   }
 }
 
+bool IfDrawRowsFullLine() {
+  if (!Project || Project->GetModule() != TD) return true;
+  const TTaskTD task = TaskTD();
+  if (task == TRMasterTimetables || task == TRIndividualTeacherTimetables || task == TRIndividualRoomTimetables)
+    return false;
+  if (task == TRFacultyTimetables || task == TRRURTimetables) return RegT && RegT->CompressTTVertical();
+  return true;
+}
+
 }  // namespace PrintLook
 
 TCellBorders TPrintCellLook::Borders(const TAdvStringGrid& grid, int col, int row, int firstCol, int lastCol,

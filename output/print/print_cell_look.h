@@ -20,6 +20,8 @@ bool DrawCol(TAdvStringGrid* Asg, int Acol, int arow);
 void SetLeftRight(TAdvStringGrid* Asg, int Acol, int arow, int nFirstCol, int nLastCol);
 void SetTopBottom(TAdvStringGrid* Asg, int Acol, int arow, int NFirstRow, int NLastRow);
 int MergedCells(TAdvStringGrid* Asg, int Acol, int arow, bool PreviewAll, bool Horiz);
+// The spreadsheet draws a line under every row; the timetables that run down the page do not.
+bool IfDrawRowsFullLine();
 // The printed table's row height given one line h, or -1: each row as high as its own content.
 int GetPrintAsgRowsHeights(int h, bool AMultiLine, int ATableFontSize);
 

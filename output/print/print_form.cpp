@@ -603,6 +603,8 @@ QString TPrintF::ReportHeading(TReportOutput AOutput) {
 
 QFont TPrintF::GetPrintFont() const {
   QFont font = lblMainFont->font();
+  // A mailed colour student timetable is set small in a serif face.
+  if (GlobalActiveEmail && FindIfTaskToPrintEmailWithColorOnGrid()) return QFont(QStringLiteral("Times New Roman"), 8);
   if (chkFitPrintToPage->isHidden() || !chkFitPrintToPage->isChecked()) return font;
   for (int row = std::min(12, font.pointSize() - 3); row >= 1; --row)
     if (asgPreview->Cells(1, row) == QLatin1String("1") && asgPreview->Cells(2, row) == QLatin1String("1")) {

@@ -14,6 +14,7 @@
 #include "platform/grid/adv_string_grid.h"
 #include "platform/radio_group.h"
 #include "platform/registry.h"
+#include "timetable/model/reg_t.h"
 #include "ui/frame/header_form.h"
 #include "ui/grid/grid_forms_for_tests.h"
 
@@ -105,6 +106,20 @@ TEST_F(PrintCellLook, ScreenColoursPrintAsFixedColoursAndMergesCountTheirCells) 
   EXPECT_EQ(PrintLook::MergedCells(&grid, 1, 1, false, true), 2);
   EXPECT_EQ(PrintLook::MergedCells(&grid, 1, 1, false, false), 0);
   EXPECT_EQ(PrintLook::MergedCells(&grid, 1, 2, false, true), 0);
+}
+
+TEST_F(PrintCellLook, SpreadsheetRowLinesExceptTheTimetablesRunningDown) {
+  RegT = new TRegT;
+  for (const auto& [task, lines] : std::vector<std::pair<TTaskTD, bool>>{
+           {TRMasterTimetables, false}, {TRIndividualTeacherTimetables, false}, {TRIndividualRoomTimetables, false},
+           {TRFacultyTimetables, RegT->CompressTTVertical()}, {TRTeacherTimetables, true}}) {
+    Project->fTaskTD = task;
+    EXPECT_EQ(PrintLook::IfDrawRowsFullLine(), lines) << int(task);
+  }
+  Project->SetModule(SO);
+  EXPECT_TRUE(PrintLook::IfDrawRowsFullLine());
+  delete RegT;
+  RegT = nullptr;
 }
 
 // Check boxes and radio items of the display print as words.
