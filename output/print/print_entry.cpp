@@ -15,7 +15,9 @@
 #include "platform/grid/adv_string_grid.h"
 #include "platform/modal_service.h"
 #include "timetable/model/reg_t.h"
+#include "daily/model/misc_do.h"
 #include "daily/model/reg_d.h"
+#include "core/reg_g.h"
 #include "ui/dialogs/data_absent.h"
 #include "ui/frame/header_form.h"
 #include "ui/frame/memo_form.h"
@@ -397,6 +399,12 @@ void FixTheColumnsInPrintGridDO(TAdvStringGrid* Asg) {
 
 void FixTheColumnsInPrintGridQV(TAdvStringGrid* Asg) {
   if (!Asg) return;
+  if (TaskQV() == GRStudentList && RegG && RegG->fDisplayPhotos) {
+    // The photo list prints without headings: an empty row of no height is its fixed row.
+    Asg->InsertRows(0, 1);
+    Asg->SetRowHeights(0, 0);
+    Asg->SetFixedRows(1);
+  }
   if (TaskQV() == GRViewFiles) DeleteColumnByHeader(Asg, QStringLiteral("Date2"));
 }
 
@@ -439,6 +447,7 @@ void PrintStringGrid(TAdvStringGrid* Asg) {
       } else {
         TheListAsg(Asg);
       }
+      if (module == DOM && TaskDO() == DITimetableDaysSummary) Asg->SetFloatingFooterVisible(false);
       break;
   }
   if (!MemoSource(GridSource)) {
@@ -454,6 +463,15 @@ void PrintStringGrid(TAdvStringGrid* Asg) {
 QString GetTableTitle(bool AExcelTab) {
   if (!Project) return QString();
   const TModule module = Project->GetModule();
+  // A bulletin section's short name.
+  if (Bulletins && AExcelTab && BulletinsCounter >= 1 && BulletinsCounter <= 9) {
+    static const char* const kSections[] = {"Teacher Absences",  "Emergency Teachers",   "Lesson Cancellations",
+                                            "Teacher Activities", "Student Activities",  "Student Attendance Changes",
+                                            "Replacement Teachers", "Room Changes",       "Messages"};
+    if (BulletinsCounter == 2 && MiscDO && !MiscDO->fEmergencyTeacherName.trimmed().isEmpty())
+      return MiscDO->fEmergencyTeacherName.trimmed();
+    return QString::fromLatin1(kSections[BulletinsCounter - 1]);
+  }
   QString title;
   switch (GridSource) {
     case gsSuppAsg:

@@ -716,6 +716,11 @@ void TPrintF::PrintClickRespose(bool APrintAll) {
     switch (prtType) {
       case ptPreview: PrintData(APrintAll, false, QString(), true); break;
       case ptExcel:
+        // A sheet has no drawn day headings: the display's heading row goes into the table.
+        if (FindIfTaskUseDaysInHeader() || FindIfTaskUsePeriodsInHeader())
+          if (TAdvStringGrid* screen = MainAsg())
+            for (int c = asgPrint->FixedCols(); c < std::min(asgPrint->ColCount(), screen->ColCount()); ++c)
+              asgPrint->SetCells(c, 0, screen->Cells(c, 0));
         if (OfficeOutputs().ExcelPrint) OfficeOutputs().ExcelPrint();
         break;
       case ptWord:

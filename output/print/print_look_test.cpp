@@ -8,6 +8,7 @@
 #include "core/global_values.h"
 #include "core/project.h"
 #include "core/reg_g.h"
+#include "daily/model/misc_do.h"
 #include "output/print/print_cell_look.h"
 #include "output/print/print_entry.h"
 #include "output/print/print_form.h"
@@ -196,6 +197,21 @@ TEST(PrintColumnFixes, DailyListsLoseTheirHelperColumnsByHeading) {
   Bulletins = false;
   EXPECT_EQ(section.ColCount(), 1);
   EXPECT_EQ(section.Cols(0), (QStringList{"", "Nil"}));
+  // A section's short name; the emergency teachers' is the daily file's own when it has one.
+  Bulletins = true;
+  MiscDO = new TMiscDO;
+  for (const auto& [counter, title] : std::vector<std::pair<int, QString>>{
+           {1, "Teacher Absences"}, {2, "Emergency Teachers"}, {6, "Student Attendance Changes"}, {9, "Messages"}}) {
+    BulletinsCounter = counter;
+    EXPECT_EQ(GetTableTitle(true), title) << counter;
+  }
+  MiscDO->SetEmergencyTeacherName(" Relief Staff ");
+  BulletinsCounter = 2;
+  EXPECT_EQ(GetTableTitle(true), "Relief Staff");
+  delete MiscDO;
+  MiscDO = nullptr;
+  BulletinsCounter = 0;
+  Bulletins = false;
   delete Project;
   Project = nullptr;
 }
