@@ -135,6 +135,7 @@ void TaskMeasureRules(TGridMeasureRules& rules) {
   const TModule module = Project->GetModule();
   rules.Photos = Project->FindIfTaskeDisplayPhoto();
   if (module == DOM && Project->GetTaskDO() == DRBulletinMessage) rules.TextColumn = 2;
+  rules.BlockRowHeadsNext = module == SO && Project->GetTaskSO() == SRStudentsAllOptions;
   if (module != TD) return;
   rules.HeadingUnderBlocks = TaskTD() == TIClassInformationShowAll;
   // A heading row the display shows on several lines keeps them.

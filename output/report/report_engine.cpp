@@ -292,6 +292,8 @@ void TGridReport::Value(TAdvStringGrid& grid) {
     const double height = fL.fontHeights.empty() ? 0 : fL.fontHeights[0];
     if (Bulletin()) return SectionTitleRow();
     if (DayHeadings && fCol >= grid.FixedCols()) DayHeading(grid, height);
+    else if (fRules.BlockRowHeadsNext && fRow > 0)
+      DrawCell(grid, fX, width, height, grid.CellRef(fCol, fRow).trimmed(), fCol, 0, false);
     else DrawCell(grid, fX, width, height, grid.CellRef(fCol, 0).trimmed(), fCol, 0, false);
     if (!repeatAll) return;
     for (int r = 1; r < fixedRows; ++r) {
@@ -314,6 +316,7 @@ void TGridReport::Value(TAdvStringGrid& grid) {
     }
   }
   if (fL.IsSeparator(grid, fRow)) return;
+  if (fRules.BlockRowHeadsNext && fRow == fL.RowBreak && fRow < fL.TRow - 1) return;
   QString text = fLook.Value(grid, fCol, fRow);
   const double height = fL.fontHeights[fRow];
   const bool inBody = fCol >= grid.FixedCols() && fRow >= grid.FixedRows();
@@ -426,6 +429,7 @@ void TGridReport::DrawCell(const TAdvStringGrid& grid, double x, double width, d
   TCellBorders b = fLook.Borders(grid, lookCol, lookRow, firstCol, lastCol, firstRow, BlockLastRow());
   // A bulletin section's table starts under a heavy line.
   if (Bulletin() && lookRow == 1) b.Top = 8;
+  if (fRules.BlockRowHeadsNext && lookRow == fL.RowBreak - 1 && fL.RowBreak < fL.TRow - 1) b.Bottom = 8;
   const auto side = [&](int flag, double x1, double y1, double x2, double y2) {
     if (flag == 1) fSurface.Line(x1, y1, x2, y2, LinePixels(1), kFrameGrey);
     else if (flag == 8) fSurface.Line(x1, y1, x2, y2, LinePixels(1.5), Qt::black);

@@ -97,6 +97,8 @@ struct TGridMeasureRules {
   int HeadingRowLines = 0;
   // Every block but the last ends a row early and repeats the column headings under it.
   bool HeadingUnderBlocks = false;
+  // A block's last row heads the next block instead: hidden in its own, under a heavy line.
+  bool BlockRowHeadsNext = false;
   // The task shows photos: a row holding one keeps the grid's height, and the photo prints.
   bool Photos = false;
   // While a bulletin prints: the section being printed (1-9); null for any other print.

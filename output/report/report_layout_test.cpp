@@ -388,6 +388,29 @@ TEST(ReportPageWalk, HeadingsRepeatedUnderEveryBlockButTheLast) {
   EXPECT_FALSE(f.recording.PageTexts(1).contains("c0r19"));  // the block gave its last row to the headings
 }
 
+// The all-options list carries each block's last row over to head the next block.
+TEST(ReportPageWalk, ABlocksLastRowHeadsTheNextBlock) {
+  TWalkFixture f;
+  f.rules.BlockRowHeadsNext = true;
+  TAdvStringGrid grid;
+  Fill(grid, 2, 50);
+  f.Run(grid);
+  ASSERT_EQ(f.recording.pages, 3);
+  const QStringList page1 = f.recording.PageTexts(1), page2 = f.recording.PageTexts(2);
+  EXPECT_TRUE(page1.contains("H0"));
+  EXPECT_FALSE(page1.contains("c0r19"));
+  EXPECT_FALSE(page2.contains("H0"));
+  EXPECT_EQ(page2.count("c0r19"), 1);
+  // The row above the carried one closes its block with a heavy line.
+  const auto text = std::find_if(f.recording.texts.begin(), f.recording.texts.end(),
+                                 [](const Platform::TRecordedText& t) { return t.text == "c0r18"; });
+  ASSERT_NE(text, f.recording.texts.end());
+  const double below = text->top + ReportUnitsToMm(18);
+  EXPECT_TRUE(std::any_of(f.recording.lines.begin(), f.recording.lines.end(), [&](const Platform::TRecordedLine& l) {
+    return l.page == 1 && l.y1 == l.y2 && std::abs(l.y1 - below) < 0.01 && l.color == QColor(Qt::black);
+  }));
+}
+
 // A bulletin section as the print grid holds it: an empty title row, the list's headings, its rows.
 void FillSection(TAdvStringGrid& grid, int section, int rows) {
   Fill(grid, 3, rows + 2);
