@@ -165,6 +165,16 @@ struct TWalkFixture {
     ASSERT_TRUE(report.Print(grid));
     report.Finish();
   }
+  void RunFilled(int cols, int rows);
+  // Whether a heavy (black) line runs across at the top of the first text printed so, moved down by.
+  bool HeavyLineAt(const QString& text, double down = 0) const {
+    const auto t = std::find_if(recording.texts.begin(), recording.texts.end(),
+                                [&](const Platform::TRecordedText& r) { return r.text == text; });
+    if (t == recording.texts.end()) return false;
+    return std::any_of(recording.lines.begin(), recording.lines.end(), [&](const Platform::TRecordedLine& l) {
+      return l.page == t->page && l.y1 == l.y2 && std::abs(l.y1 - (t->top + down)) < 0.01 && l.color == QColor(Qt::black);
+    });
+  }
 };
 
 void Fill(TAdvStringGrid& grid, int cols, int rows, const QString& wide = QString()) {
@@ -173,6 +183,12 @@ void Fill(TAdvStringGrid& grid, int cols, int rows, const QString& wide = QStrin
   grid.SetFixedRows(1);
   for (int c = 0; c < cols; ++c)
     for (int r = 0; r < rows; ++r) grid.SetCells(c, r, r == 0 ? QString("H%1").arg(c) : QString("c%1r%2%3").arg(c).arg(r).arg(wide));
+}
+
+void TWalkFixture::RunFilled(int cols, int rows) {
+  TAdvStringGrid grid;
+  Fill(grid, cols, rows);
+  Run(grid);
 }
 
 TEST(ReportPageWalk, CellsGoColumnByColumnInsideEachBlockWithTheHeadingRepeated) {
@@ -374,9 +390,7 @@ TEST(ReportMeasure, AMessageColumnKeepsInsideThePageAndSetsTheRowHeights) {
 TEST(ReportPageWalk, HeadingsRepeatedUnderEveryBlockButTheLast) {
   TWalkFixture f;
   f.rules.HeadingUnderBlocks = true;
-  TAdvStringGrid grid;
-  Fill(grid, 2, 50);
-  f.Run(grid);
+  f.RunFilled(2, 50);
   ASSERT_EQ(f.recording.pages, 3);
   QStringList all;
   for (int page = 1; page <= 3; ++page) {
@@ -392,9 +406,7 @@ TEST(ReportPageWalk, HeadingsRepeatedUnderEveryBlockButTheLast) {
 TEST(ReportPageWalk, ABlocksLastRowHeadsTheNextBlock) {
   TWalkFixture f;
   f.rules.BlockRowHeadsNext = true;
-  TAdvStringGrid grid;
-  Fill(grid, 2, 50);
-  f.Run(grid);
+  f.RunFilled(2, 50);
   ASSERT_EQ(f.recording.pages, 3);
   const QStringList page1 = f.recording.PageTexts(1), page2 = f.recording.PageTexts(2);
   EXPECT_TRUE(page1.contains("H0"));
@@ -402,13 +414,7 @@ TEST(ReportPageWalk, ABlocksLastRowHeadsTheNextBlock) {
   EXPECT_FALSE(page2.contains("H0"));
   EXPECT_EQ(page2.count("c0r19"), 1);
   // The row above the carried one closes its block with a heavy line.
-  const auto text = std::find_if(f.recording.texts.begin(), f.recording.texts.end(),
-                                 [](const Platform::TRecordedText& t) { return t.text == "c0r18"; });
-  ASSERT_NE(text, f.recording.texts.end());
-  const double below = text->top + ReportUnitsToMm(18);
-  EXPECT_TRUE(std::any_of(f.recording.lines.begin(), f.recording.lines.end(), [&](const Platform::TRecordedLine& l) {
-    return l.page == 1 && l.y1 == l.y2 && std::abs(l.y1 - below) < 0.01 && l.color == QColor(Qt::black);
-  }));
+  EXPECT_TRUE(f.HeavyLineAt("c0r18", ReportUnitsToMm(18)));
 }
 
 // A bulletin section as the print grid holds it: an empty title row, the list's headings, its rows.
@@ -450,16 +456,9 @@ TEST(ReportPageWalk, BulletinSectionsFollowOneAnotherUnderTheirTitles) {
     EXPECT_GT(texts.indexOf("S5H0"), s5);
     EXPECT_GT(texts.lastIndexOf("c2r2"), s9);
     // The list's headings stand under a heavy line; the title row has none.
-    const auto heavyAbove = [&f](const QString& text) {
-      const auto t = std::find_if(f.recording.texts.begin(), f.recording.texts.end(),
-                                  [&](const Platform::TRecordedText& r) { return r.text == text; });
-      return std::any_of(f.recording.lines.begin(), f.recording.lines.end(), [&](const Platform::TRecordedLine& l) {
-        return l.y1 == l.y2 && std::abs(l.y1 - t->top) < 0.01 && l.color == QColor(Qt::black);
-      });
-    };
-    EXPECT_TRUE(heavyAbove("S2H1"));
-    EXPECT_TRUE(heavyAbove("S9H1"));
-    EXPECT_FALSE(heavyAbove("Section 2"));
+    EXPECT_TRUE(f.HeavyLineAt("S2H1"));
+    EXPECT_TRUE(f.HeavyLineAt("S9H1"));
+    EXPECT_FALSE(f.HeavyLineAt("Section 2"));
   }
   {
     // A section that does not fit in the rows left starts a new page, title and all.
