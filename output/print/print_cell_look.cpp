@@ -172,7 +172,12 @@ int GetPrintAsgRowsHeights(int h, bool AMultiLine, int ATableFontSize) {
   }
   switch (module) {
     case SO:
-      if (TaskSO() == SRStudentTimetables) return RegS && (RegS->fOneRowTT) ? -1 : 3 * h;
+      if (TaskSO() == SRStudentTimetables) return RegS && (RegS->fOneRowTT || RegS->fShowClassClashes) ? -1 : 3 * h;
+      // Classes with their teachers or rooms take more than a line.
+      if (TaskSO() == SRStudentClassesbyLine)
+        return RegS && (RegS->fShowTeachersClassesByLine || RegS->fShowRoomsClassesByLine) ? -1 : h;
+      if (TaskSO() == SRStudentClassesbyPreference)
+        return RegS && (RegS->fShowTeachersClassesByPref || RegS->fShowRoomsClassesByPref) ? -1 : h;
       return h;
     case DOM:
       switch (TaskDO()) {

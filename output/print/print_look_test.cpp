@@ -9,6 +9,7 @@
 #include "core/project.h"
 #include "core/reg_g.h"
 #include "daily/model/misc_do.h"
+#include "options/model/reg_s.h"
 #include "output/print/print_cell_look.h"
 #include "output/print/print_entry.h"
 #include "output/print/print_form.h"
@@ -121,6 +122,28 @@ TEST_F(PrintCellLook, SpreadsheetRowLinesExceptTheTimetablesRunningDown) {
   EXPECT_TRUE(PrintLook::IfDrawRowsFullLine());
   delete RegT;
   RegT = nullptr;
+}
+
+// The options module's multi-line tables: as high as their content where they show more than a line.
+TEST_F(PrintCellLook, StudentTablesTakeTheirOwnHeightWhenTheyShowMore) {
+  Project->SetModule(SO);
+  RegS = new TRegS;
+  const auto height = [](TTaskSO task) {
+    Project->fTaskSO = task;
+    return PrintLook::GetPrintAsgRowsHeights(18, true, 10);
+  };
+  RegS->fOneRowTT = RegS->fShowClassClashes = false;
+  EXPECT_EQ(height(SRStudentTimetables), 54);
+  RegS->fShowClassClashes = true;
+  EXPECT_EQ(height(SRStudentTimetables), -1);
+  EXPECT_EQ(height(SRStudentClassesbyLine), 18);
+  RegS->fShowRoomsClassesByLine = true;
+  EXPECT_EQ(height(SRStudentClassesbyLine), -1);
+  EXPECT_EQ(height(SRStudentClassesbyPreference), 18);
+  RegS->fShowTeachersClassesByPref = true;
+  EXPECT_EQ(height(SRStudentClassesbyPreference), -1);
+  delete RegS;
+  RegS = nullptr;
 }
 
 // Check boxes and radio items of the display print as words.
