@@ -1,5 +1,6 @@
 #pragma once
 // The staff viewer's settings. Only what the shared code reads is here yet.
+#include <QFont>
 #include <QMap>
 #include <QString>
 
@@ -25,6 +26,7 @@ public:
   bool fDisplayRoomTodaysTimetable = false;
   bool fDisplayPhotos = false;
   QString fPhotoLocation;  // the photo folder; empty when none is set
+  QString fLogoImage;      // the logo of the viewer's PDF printouts; empty when none is set
   int fStudentPerRow = 1;  // photo columns, 1 to 10
   bool fTaskTreeShow = true;
   bool fSuppListShow = true;
@@ -53,6 +55,9 @@ public:
   bool fDisplayRoomTimetableWithoutChanges = false;
   bool fDisplayStudentTimetableWithoutChanges = false;
   bool fDisplayFreeTodayWithoutChanges = false;
+  // The printout's fonts and orientation (true portrait); a font nothing was set on is unset.
+  QFont fSchoolFont, fHeadingFont, fMainFont;
+  bool fPageOrientation = false;
 };
 
 extern TRegG* RegG;

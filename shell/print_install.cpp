@@ -12,6 +12,9 @@
 #include "shell/start_up.h"
 #include "timetable/lists/display_td.h"
 #include "timetable/lists/list_methods_timetable.h"
+#include "timetable/model/class_td.h"
+#include "timetable/screens/ti_class_details_unit.h"
+#include "timetable/screens/tp_roll_class_allocations_unit.h"
 #include "ui/grid/second_form.h"
 
 void InstallPrint() {
@@ -38,5 +41,9 @@ void InstallPrint() {
   hooks.TimetableMergeDoubles = [] { return TimetableMergeDoubles(); };
   hooks.SecondFormTabIndex = [] { return SecondF && SecondF->tc1 ? SecondF->tc1->currentIndex() : -1; };
   hooks.DataFilePath = [] { return Project ? Project->GetFileName() : QString(); };
+  hooks.ClassOfRowCurrent = [](int ARow) {
+    if (TClassTD* aClass = TIClassDetailsUnit::FindClassObjFromRow(ARow)) TheClassTDObj = aClass;
+  };
+  hooks.BlockingInProgress = [] { return TPRollClassAllocationsUnit::Blocking; };
   RegisterStartUpForm("TPrintF", [] {}, [] { FreePrintF(); });
 }

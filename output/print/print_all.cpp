@@ -11,7 +11,18 @@
 #include "output/print/print_entry.h"
 #include "platform/grid/adv_string_grid.h"
 #include "platform/modal_service.h"
+#include "timetable/model/band_td.h"
+#include "timetable/model/class_group_td.h"
+#include "timetable/model/class_name_td.h"
+#include "timetable/model/class_td.h"
+#include "timetable/model/day_td.h"
+#include "timetable/model/methods_lookups_td.h"
+#include "timetable/model/period_td.h"
 #include "timetable/model/reg_t.h"
+#include "timetable/model/roll_class_td.h"
+#include "timetable/model/room_td.h"
+#include "timetable/model/rur_td.h"
+#include "timetable/model/teacher_td.h"
 #include "ui/dialogs/select_item_form.h"
 #include "ui/grid/a_string_grid_form_unit.h"
 #include "ui/grid/list_methods.h"
@@ -33,14 +44,31 @@ int IncludedItems() {
   return list ? list->NoIncluded() : 0;
 }
 int MainCols() { return MainAsg() ? MainAsg()->ColCount() : 1; }
+int CurrentCol() { return MainAsg() ? MainAsg()->Col() : 0; }
+bool FacultyTranspose(TTaskTD ATask) {
+  if (!RegT) return false;
+  if (ATask == TITeachersInFaculties) return RegT->fTIStaffingFacultyTeachersTranspose;
+  if (ATask == TIClassesInFaculty) return RegT->fTIStaffingFacultyClassesTranspose;
+  return false;
+}
 
 }  // namespace
 
 int NumberofSheets() {
   const TModule module = Module();
   if (GridSource == gsSuppAsg || GridSource == gsSuppMemo) {
+    if (Project && Project->FindIfTaskListsgCols() && module != QV) {
+      const TTaskTD task = TaskTD();
+      TAdvStringGrid* main = MainAsg();
+      if (module == TD && main && (task == TITeachersInFaculties || task == TIClassesInFaculty)) {
+        if (FacultyTranspose(task)) return main->ColCount() - main->FixedCols();
+        return main->RowCount() - main->FixedRows();
+      }
+      return MainCols() - 1;
+    }
     if (module == TD) {
       const TTaskTD task = TaskTD();
+      if (task == TIFacultyNames) return CurrentCol() == 3 || CurrentCol() == 4 ? IncludedItems() : 1;
       if (TaskIn(task, {TITeacherNames, TIUnscheduledDuties, TITeacherFaculties, TITeacherFacultyGroups, TIRoomNames,
                     TIMRCGs, TITeacherFacultyLoads, TRIndividualTeacherTimetables, TRTeacherLoads, TRAllClassLists,
                     TRTeacherStatistics, TRRollClassStatistics}))
@@ -76,28 +104,194 @@ int NumberofSheets() {
   }
 }
 
-void SetTheNumberPrint(int No) {
-  if (No == 0) No = 1;
-  if (PickerShown()) {
-    const QStringList entries = GetSelect()->Entries();
-    if (GridSource == gsSuppAsg) {
-      if (TaskIn(TaskTD(), {TIStudentsToClasses, TIStudentsToBands, TRUnscheduledTeachers, TRUnscheduledRooms,
-                        TRTeacherClassLists, TRRoomClassLists, TRRollClassClassLists}))
-        GlobalColumn = No;
-      else if (TaskIn(TaskTD(), {TRIndividualTeacherTimetables, TRAllClassLists}) && No <= entries.size())
-        SetTheNumber(GetItemNo(entries[No - 1]), ListNumberTypeSelectFromTask());
-      return;
+namespace {
+
+// The number the list stored for screen row ARow, made current for the kind.
+void RowItemCurrent(int ARow, TListNumber AKind) {
+  if (TBaseNameList* list = BaseList(AKind))
+    if (TBaseName* item = list->ObjectFromsgCol0Number(ARow)) SetTheNumber(list->IndexNoObject(item) + 1, AKind);
+}
+
+void RecordCurrent(const TBaseName* ARecord, TListNumber AKind) {
+  if (ARecord && ARecord->GetOrderNo() > 0) SetTheNumber(ARecord->GetOrderNo(), AKind);
+}
+
+int HeadingCols() { return MainAsg() ? MainAsg()->FixedCols() : 0; }
+QString MainCell(int ACol, int ARow) {
+  TAdvStringGrid* asg = MainAsg();
+  return asg && ACol < asg->ColCount() && ARow < asg->RowCount() ? asg->Cells(ACol, ARow) : QString();
+}
+
+// The main grid's current column as the current period, and that period's day as the current day.
+void PeriodColumnCurrent(bool AWithinPeriods = false) {
+  const int period = CurrentCol() - HeadingCols() + 1;
+  if (period < 1 || (AWithinPeriods && PeriodList() && period > PeriodList()->Count())) return;
+  SetTheNumber(period, lnPeriodTD);
+  if (const TPeriodTD* p = ThePeriodTDObj()) RecordCurrent(p->GetDay(), lnDayTD);
+}
+
+// A row naming a class (its class-group row identifier): that class, its roll class and class group.
+bool ClassRowCurrent(const QString& ARowId, bool AClassName) {
+  TClassTD* aClass = ClassObjFromClassGroupRowID(ARowId.trimmed());
+  if (!aClass) return false;
+  TheClassTDObj = aClass;
+  if (TClassGroupTD* group = aClass->GetClassGroup()) {
+    RecordCurrent(group->GetRollClass(), lnRollClassTD);
+    RecordCurrent(group, lnClassGroupTD);
+  }
+  if (AClassName) RecordCurrent(aClass->GetClassName(), lnClassNameTD);
+  return true;
+}
+
+// The picker's entry No made current for the task's picker kind.
+void PickerEntryCurrent(const QStringList& AEntries, int No) {
+  if (No <= AEntries.size()) SetTheNumber(GetItemNo(AEntries[No - 1]), ListNumberTypeSelectFromTask());
+}
+
+void SetTheNumberPrintPicker(int No) {
+  const QStringList entries = GetSelect()->Entries();
+  const TModule module = Module();
+  if (GridSource == gsSuppAsg) {
+    const TTaskTD task = TaskTD();
+    if (module == TD && task == TIClassDetails) {
+      if (PrintHooks().ClassOfRowCurrent) PrintHooks().ClassOfRowCurrent(No);
+    } else if (module == TD && TaskIn(task, {TIStudentsToClasses, TIStudentsToBands, TRUnscheduledTeachers,
+                                          TRUnscheduledRooms, TRTeacherClassLists, TRRoomClassLists,
+                                          TRRollClassClassLists})) {
+      GlobalColumn = No;
+    } else if (module == TD && TaskIn(task, {TRIndividualTeacherTimetables, TRAllClassLists})) {
+      PickerEntryCurrent(entries, No);
+    } else if (module == SO && TaskIn(TaskSO(), {SIPreferencesMouse1, SIPreferencesMouse3})) {
+      GlobalRow = No;
+      if (No <= entries.size()) {
+        GetSelect()->SetText(entries[No - 1]);
+        SetTheNumber(GetItemNo(entries[No - 1]), lnStudentSO);
+        RespondToComboClick();
+      }
     }
-    if (GridSource == gsMainAsg || GridSource == gsSecondAsg) GlobalRow = No;
-    if (No <= entries.size()) SetTheNumber(GetItemNo(entries[No - 1]), ListNumberTypeSelectFromTask());
     return;
   }
+  if (GridSource == gsMainAsg || GridSource == gsSecondAsg) {
+    GlobalRow = No;
+    if (module == TD && TaskTD() == TIStudentsToBands) {
+      if (No <= entries.size()) BandSetStr = entries[No - 1];
+      return;
+    }
+  }
+  PickerEntryCurrent(entries, No);
+}
+
+void SetTheNumberPrintRow(int No) {
+  if (Module() == SO) {
+    const TTaskSO task = TaskSO();
+    if (task == SPEditGridReport) {
+      GlobalRow = No;
+      RowItemCurrent(No, lnClassSO);
+    } else if (Project && Project->FindIfTaskStudentList()) {
+      RowItemCurrent(No, lnStudentSO);
+    } else {
+      RowItemCurrent(No, ListNumberTypeRowFromTask());
+    }
+    return;
+  }
+  if (Module() == DOM) {
+    RowItemCurrent(No, TaskDO() == DPTeachersAbsent ? lnTeacherDO : ListNumberTypeRowFromTask());
+    return;
+  }
+  if (Module() != TD) {
+    RowItemCurrent(No, ListNumberTypeRowFromTask());
+    return;
+  }
+  const TTaskTD task = TaskTD();
+  const int past = CurrentCol() - HeadingCols();
+  switch (task) {
+    case TIFacultyNames:
+      if ((past >= 2 && past <= 4) || past == 6) RowItemCurrent(No, lnFacultyTD);
+      return;
+    case TIFacultyGroupList:
+      if (past >= 2 && past <= 5 && MainCell(CurrentCol(), No).trimmed().toInt() > 0) RowItemCurrent(No, lnFacultyGroupTD);
+      return;
+    case TITeachersCompareFiles: {
+      const int tab = PrintHooks().SecondFormTabIndex ? PrintHooks().SecondFormTabIndex() : -1;
+      if (tab == 4 || tab == 5) SetTheNumber(No, lnTeacherTD);
+      return;
+    }
+    case TIUnscheduledDuties:
+      SetTheNumber(No, lnUnscheduledDutyTD);
+      if (TeacherList()) RecordCurrent(TeacherList()->ObjectFromNameFormat(MainCell(4, No), GetNameFormat(lfTeacherTD)),
+                                       lnTeacherTD);
+      return;
+    case TIClassDetails:
+      if (MainCell(4, No).trimmed().toInt() > 0 && PrintHooks().ClassOfRowCurrent) PrintHooks().ClassOfRowCurrent(No);
+      return;
+    case TIRURs:
+      if (No > 0) SetTheNumber(No % 2 ? No / 2 + 1 : No / 2, lnRURTD);
+      return;
+    case TITeachersInFaculties:
+    case TIClassesInFaculty:
+      if (!FacultyTranspose(task)) GlobalRow = No;
+      return;
+    case TITeacherFacultyLoads:
+    case TRTeacherLoads: {
+      TAdvStringGrid* asg = MainAsg();
+      if (No == 1) {
+        LastNo = 1;
+      } else if (asg) {
+        int row = LastNo + 1;
+        while (row < asg->RowCount() - 1 && asg->Cells(0, row).trimmed().isEmpty()) ++row;
+        LastNo = row;
+      }
+      RowItemCurrent(LastNo, lnTeacherTD);
+      return;
+    }
+    case TPBlockRollClassAllocations:
+    case TPMeetingAllocations: PeriodColumnCurrent(); return;
+    case TPBlockedTeacherAllocations:
+    case TPBlockedRoomAllocations:
+    case TPTeacherAllocations:
+    case TPRoomAllocations:
+      PeriodColumnCurrent();
+      if (MainCell(0, No).contains(QLatin1String(" ("))) ClassRowCurrent(MainCell(0, No), false);
+      return;
+    case TPBlockedRURAllocations:
+    case TPRURAllocations: {
+      PeriodColumnCurrent(true);
+      const TRURTD* rur = TheRURTDObj();
+      const int rooms = rur ? int(rur->_ListRooms.Count()) : 0;
+      const int rows = MainAsg() ? MainAsg()->RowCount() : 0;
+      if (No < rows - rooms) ClassRowCurrent(MainCell(0, No), true);
+      else if (RoomList())
+        RecordCurrent(RoomList()->ObjectFromNameFormat(MainCell(0, No), GetNameFormat(lfRoomTD)), lnRoomTD);
+      return;
+    }
+    case TPRollClassAllocations: {
+      const bool blocking = PrintHooks().BlockingInProgress && PrintHooks().BlockingInProgress();
+      if (No > 0 && CurrentCol() >= HeadingCols() && !blocking) PeriodColumnCurrent();
+      return;
+    }
+    case TPRURNumbers:
+      PeriodColumnCurrent();
+      if (RollClassList()) RecordCurrent(RollClassList()->ObjectFromCode(MainCell(0, No).trimmed()), lnRollClassTD);
+      return;
+    case TPCheckTimetable:
+      if (DayList()) RecordCurrent(DayList()->ObjectFromNameFormat(MainCell(1, No), GetNameFormat(lfDayTD)), lnDayTD);
+      return;
+    case TRTeacherStatistics: SetTheNumber(MainCell(0, No).trimmed().toInt(), lnTeacherTD); return;
+    case TRRollClassStatistics: SetTheNumber(MainCell(0, No).trimmed().toInt(), lnRollClassTD); return;
+    default: RowItemCurrent(No, ListNumberTypeRowFromTask()); return;
+  }
+}
+
+}  // namespace
+
+void SetTheNumberPrint(int No) {
+  if (No == 0) No = 1;
+  if (PickerShown()) return SetTheNumberPrintPicker(No);
   if (FindIfTaskUseColumnForSuppList()) {
     GlobalColumn = No;
     return;
   }
-  if (TBaseNameList* list = BaseList(ListNumberTypeRowFromTask()))
-    if (TBaseName* item = list->ObjectFromsgCol0Number(No)) SetTheNumber(list->IndexNoObject(item) + 1, ListNumberTypeRowFromTask());
+  SetTheNumberPrintRow(No);
 }
 
 TAdvStringGrid* CreatePrintAllLists(TAdvStringGrid* Asg, int ASheet) {
@@ -137,16 +331,41 @@ void PrintAllGridsInSamePage(TAdvStringGrid* APrint, TAdvStringGrid* ATmp) {
     for (int r = R; r < R + t + 2; ++r)
       for (int c = 0; c < APrint->ColCount(); ++c) APrint->SetCells(c, r, QString());
     // Row R is the item's title row (the report prints its heading there), then its table and the separator.
-    for (int r = 0; r < t; ++r)
-      for (int c = 0; c < ATmp->ColCount(); ++c) APrint->SetCells(c, R + 1 + r, ATmp->Cells(c, r));
-    const int separator = R + t + 1;
-    APrint->SetCells(0, separator, QStringLiteral("="));
-    APrint->SetCells(1 < APrint->ColCount() ? 1 : 0, separator, QString::number(s));
-    if (APrint->ColCount() > 2) APrint->SetCells(2, separator, QString::number(t));
+    const bool photos = Project && Project->FindIfTaskeDisplayPhoto();
+    for (int r = 0; r < t; ++r) {
+      for (int c = 0; c < ATmp->ColCount(); ++c) {
+        APrint->SetCells(c, R + 1 + r, ATmp->Cells(c, r));
+        if (photos && ATmp->HasPicture(c, r)) APrint->AddPicture(c, R + 1 + r, *ATmp->Picture(c, r));
+      }
+      // A photo row keeps its height.
+      if (photos) APrint->SetRowHeights(R + 1 + r, ATmp->RowHeights(r));
+    }
     PrintAllInOnePageHeader << TableTitle;
-    PrintAllInOnePageGridCount[s - 1] = t;
     fixedRows = ATmp->FixedRows();
     fixedCols = ATmp->FixedCols();
+    // The item's supplementary list under its table, after an empty row.
+    int last = t;
+    if (FindIfTaskToPrintSuppListOnGrid()) {
+      const TGridSource source = GridSource;
+      GridSource = gsSuppAsg;
+      sgClear(ATmp);
+      PrintStringGrid(ATmp);
+      GridSource = source;
+      const int first = R + t + 2, rows = ATmp->RowCount();
+      if (APrint->ColCount() < ATmp->ColCount()) APrint->SetColCount(ATmp->ColCount());
+      APrint->SetRowCount(first + rows + 1);
+      for (int r = R + t + 1; r < APrint->RowCount(); ++r)
+        for (int c = 0; c < APrint->ColCount(); ++c) APrint->SetCells(c, r, QString());
+      for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < ATmp->ColCount(); ++c) APrint->SetCells(c, first + r, ATmp->Cells(c, r));
+      last = rows;
+    }
+    // The listing's rows as the page breaking counts them: its title row up to the row before its separator.
+    const int separator = APrint->RowCount() - 1;
+    PrintAllInOnePageGridCount[s - 1] = separator - R - 1;
+    APrint->SetCells(0, separator, QStringLiteral("="));
+    APrint->SetCells(1 < APrint->ColCount() ? 1 : 0, separator, QString::number(s));
+    if (APrint->ColCount() > 2) APrint->SetCells(2, separator, QString::number(last));
   }
   APrint->SetFixedCols(std::min(fixedCols, APrint->ColCount() - 1));
   APrint->SetFixedRows(std::min(fixedRows, APrint->RowCount() - 1));

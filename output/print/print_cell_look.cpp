@@ -5,7 +5,9 @@
 #include "options/model/reg_s.h"
 #include "output/print/print_entry.h"
 #include "platform/grid/adv_string_grid.h"
+#include "platform/radio_group.h"
 #include "timetable/model/reg_t.h"
+#include "ui/frame/header_form.h"
 #include "ui/grid/a_string_grid_form_unit.h"
 #include "ui/grid/list_methods.h"
 #include "ui/grid/supp_list_form.h"
@@ -170,7 +172,12 @@ int GetPrintAsgRowsHeights(int h, bool AMultiLine, int ATableFontSize) {
   }
   switch (module) {
     case SO:
-      if (TaskSO() == SRStudentTimetables) return RegS && (RegS->fOneRowTT) ? -1 : 3 * h;
+      if (TaskSO() == SRStudentTimetables) return RegS && (RegS->fOneRowTT || RegS->fShowClassClashes) ? -1 : 3 * h;
+      // Classes with their teachers or rooms take more than a line.
+      if (TaskSO() == SRStudentClassesbyLine)
+        return RegS && (RegS->fShowTeachersClassesByLine || RegS->fShowRoomsClassesByLine) ? -1 : h;
+      if (TaskSO() == SRStudentClassesbyPreference)
+        return RegS && (RegS->fShowTeachersClassesByPref || RegS->fShowRoomsClassesByPref) ? -1 : h;
       return h;
     case DOM:
       switch (TaskDO()) {
@@ -201,6 +208,15 @@ int GetPrintAsgRowsHeights(int h, bool AMultiLine, int ATableFontSize) {
   }
 }
 
+bool IfDrawRowsFullLine() {
+  if (!Project || Project->GetModule() != TD) return true;
+  const TTaskTD task = TaskTD();
+  if (task == TRMasterTimetables || task == TRIndividualTeacherTimetables || task == TRIndividualRoomTimetables)
+    return false;
+  if (task == TRFacultyTimetables || task == TRRURTimetables) return RegT && RegT->CompressTTVertical();
+  return true;
+}
+
 }  // namespace PrintLook
 
 TCellBorders TPrintCellLook::Borders(const TAdvStringGrid& grid, int col, int row, int firstCol, int lastCol,
@@ -212,12 +228,40 @@ TCellBorders TPrintCellLook::Borders(const TAdvStringGrid& grid, int col, int ro
 }
 
 QColor TPrintCellLook::Background(const TAdvStringGrid& grid, int col, int row) const {
+  // A bulletin section's rows sit one below their list's (its title row was put above).
+  if (Bulletins && row >= 1) --row;
   return ColorToQColor(PrintLook::BrushColor(col, row, const_cast<TAdvStringGrid*>(&grid)));
 }
 
 QColor TPrintCellLook::TextColour(const TAdvStringGrid& grid, int col, int row, const QColor& background) const {
   return ColorToQColor(
       PrintLook::FontColor(col, row, const_cast<TAdvStringGrid*>(&grid), QColorToColor(background)), clBlack);
+}
+
+QString TPrintCellLook::Value(const TAdvStringGrid& grid, int col, int row) const {
+  const TModule module = Project ? Project->GetModule() : HP;
+  if (module == DOM && (Project->GetTaskDO() == DRCheckLessonReplacements || Project->GetTaskDO() == DRTeacherChanges)) {
+    const QString text = grid.CellRef(col, row);
+    return text == QLatin1String("<Blank>") ? QString() : text;
+  }
+  const QString text = TReportCellLook::Value(grid, col, row);
+  const TAdvStringGrid* screen = MainAsg();
+  if (!screen || col >= screen->ColCount() || row >= screen->RowCount()) return text;
+  const bool parameters = (module == SO && Project->GetTaskSO() == SIParameters) ||
+                          (module == DOM && Project->GetTaskDO() == DICalendarParameters);
+  if (parameters) {
+    if (screen->HasCheckBox(col, row)) return screen->CheckBoxState(col, row) ? text : QString();
+    if (screen->HasRadio(col, row)) return screen->RadioItems(col, row).value(screen->RadioIndex(col, row));
+    return text;
+  }
+  if (module == TD && Project->GetTaskTD() == TIPeriodDetails && screen->HasCheckBox(col, row)) {
+    if (!screen->CheckBoxState(col, row)) return QString();
+    const THeaderF* header = GetHeader();
+    const int mode = header && header->rg1 ? header->rg1->ItemIndex() : -1;
+    static const char* const kWords[] = {"Move", "Double", "Triple", "Quadruple"};
+    return mode >= 3 && mode <= 6 ? QString::fromLatin1(kWords[mode - 3]) : text;
+  }
+  return text;
 }
 
 bool TPrintCellLook::DrawCol(int col) const {

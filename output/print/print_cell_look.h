@@ -20,6 +20,8 @@ bool DrawCol(TAdvStringGrid* Asg, int Acol, int arow);
 void SetLeftRight(TAdvStringGrid* Asg, int Acol, int arow, int nFirstCol, int nLastCol);
 void SetTopBottom(TAdvStringGrid* Asg, int Acol, int arow, int NFirstRow, int NLastRow);
 int MergedCells(TAdvStringGrid* Asg, int Acol, int arow, bool PreviewAll, bool Horiz);
+// The spreadsheet draws a line under every row; the timetables that run down the page do not.
+bool IfDrawRowsFullLine();
 // The printed table's row height given one line h, or -1: each row as high as its own content.
 int GetPrintAsgRowsHeights(int h, bool AMultiLine, int ATableFontSize);
 
@@ -32,6 +34,9 @@ public:
                        int lastRow) const override;
   QColor Background(const TAdvStringGrid& grid, int col, int row) const override;
   QColor TextColour(const TAdvStringGrid& grid, int col, int row, const QColor& background) const override;
+  // Check boxes and radio items of the parameter displays print as words; the daily text reports
+  // keep their spacing.
+  QString Value(const TAdvStringGrid& grid, int col, int row) const override;
   bool DrawCol(int col) const override;
   QString DisplayHeading(int col) const override;
 };

@@ -15,7 +15,9 @@
 #include "platform/grid/adv_string_grid.h"
 #include "platform/modal_service.h"
 #include "timetable/model/reg_t.h"
+#include "daily/model/misc_do.h"
 #include "daily/model/reg_d.h"
+#include "core/reg_g.h"
 #include "ui/dialogs/data_absent.h"
 #include "ui/frame/header_form.h"
 #include "ui/frame/memo_form.h"
@@ -78,7 +80,9 @@ void PrintGridClick() {
   switch (Project->GetModule()) {
     case SO: return PrintGridClickSO(true);
     case TD: return PrintGridClickTD(true);
-    case DOM: return PrintGridClickDO(true);
+    case DOM:
+      LoadBulletinsArray();
+      return PrintGridClickDO(true);
     case QV: return PrintGridClickQV(true);
     default: return;
   }
@@ -216,6 +220,23 @@ void PrintNotesShowModal() {
   TActivePrint active;
   PrintGridShowModal(gsNoteForm, psDefault, true);
 }
+
+void LoadBulletinsArray() {
+  static constexpr bool TRegD::*kSections[9] = {
+      &TRegD::fDRBulletinTeachersAbsences,          &TRegD::fDRBulletinEmergTeachers,
+      &TRegD::fDRBulletinlessonCancellations,       &TRegD::fDRBulletinTeacherActivities,
+      &TRegD::fDRBulletinStudentActivities,         &TRegD::fDRBulletinStudentAttendanceChanges,
+      &TRegD::fDRBulletinTeacherReplacements,       &TRegD::fDRBulletinRoomChanges,
+      &TRegD::fDRBulletinMessages};
+  const TRegD* reg = RegD();
+  BulletinsTotal = 0;
+  for (int k = 0; k < 9; ++k) {
+    BulletinsArray[k] = reg && reg->*kSections[k];
+    if (BulletinsArray[k]) ++BulletinsTotal;
+  }
+}
+
+bool BulletinSectionsWalk() { return TaskRoutineBound(QString::fromLatin1(kPrintStringGridBulletins)); }
 
 bool CheckTRIndividualTeacherTimetables() {
   if (RegT && RegT->fPrintShowTeacherLoads) return true;
@@ -378,6 +399,12 @@ void FixTheColumnsInPrintGridDO(TAdvStringGrid* Asg) {
 
 void FixTheColumnsInPrintGridQV(TAdvStringGrid* Asg) {
   if (!Asg) return;
+  if (TaskQV() == GRStudentList && RegG && RegG->fDisplayPhotos) {
+    // The photo list prints without headings: an empty row of no height is its fixed row.
+    Asg->InsertRows(0, 1);
+    Asg->SetRowHeights(0, 0);
+    Asg->SetFixedRows(1);
+  }
   if (TaskQV() == GRViewFiles) DeleteColumnByHeader(Asg, QStringLiteral("Date2"));
 }
 
@@ -415,9 +442,12 @@ void PrintStringGrid(TAdvStringGrid* Asg) {
         const QString message = module == SO ? DataAbsentMessageSO() : module == TD ? DataAbsentMessageTD()
                                 : module == DOM ? DataAbsentMessageDO() : QString();
         sgNilData(Asg, message);
+      } else if (module == DOM && Bulletins && BulletinSectionsWalk()) {
+        CallTaskRoutine<void(TAdvStringGrid*)>(QString::fromLatin1(kPrintStringGridBulletins), Asg);
       } else {
         TheListAsg(Asg);
       }
+      if (module == DOM && TaskDO() == DITimetableDaysSummary) Asg->SetFloatingFooterVisible(false);
       break;
   }
   if (!MemoSource(GridSource)) {
@@ -433,6 +463,15 @@ void PrintStringGrid(TAdvStringGrid* Asg) {
 QString GetTableTitle(bool AExcelTab) {
   if (!Project) return QString();
   const TModule module = Project->GetModule();
+  // A bulletin section's short name.
+  if (Bulletins && AExcelTab && BulletinsCounter >= 1 && BulletinsCounter <= 9) {
+    static const char* const kSections[] = {"Teacher Absences",  "Emergency Teachers",   "Lesson Cancellations",
+                                            "Teacher Activities", "Student Activities",  "Student Attendance Changes",
+                                            "Replacement Teachers", "Room Changes",       "Messages"};
+    if (BulletinsCounter == 2 && MiscDO && !MiscDO->fEmergencyTeacherName.trimmed().isEmpty())
+      return MiscDO->fEmergencyTeacherName.trimmed();
+    return QString::fromLatin1(kSections[BulletinsCounter - 1]);
+  }
   QString title;
   switch (GridSource) {
     case gsSuppAsg:
@@ -475,4 +514,5 @@ void InstallPrintSlots() {
   supp.SetGridSource = [](int source) { GridSource = TGridSource(source); };
   supp.PrintGridClickSupp = [](bool memo) { PrintGridClickSupp(memo); };
   BindTaskRoutine<int()>(QStringLiteral("GridSource"), std::function<int()>([] { return int(GridSource); }));
+  DeclareTaskRoutine<void(TAdvStringGrid*)>(QString::fromLatin1(kPrintStringGridBulletins));
 }

@@ -49,6 +49,8 @@ struct TPrintHooks {
   std::function<bool()> TimetableFullNames, TimetableMergeDoubles;
   std::function<int()> SecondFormTabIndex;      // -1 without a second form
   std::function<QString()> DataFilePath;        // the current module's data file
+  std::function<void(int ARow)> ClassOfRowCurrent;  // TIClassDetails: the class of a screen row
+  std::function<bool()> BlockingInProgress;       // the roll-class display works on blocking columns
 };
 TPrintHooks& PrintHooks();
 
@@ -77,6 +79,13 @@ bool CheckTRIndividualTeacherTimetables();
 
 // Fills the grid from the current source and sets TableTitle.
 void PrintStringGrid(TAdvStringGrid* Asg);
+// The bulletin's next switched-on section into the grid, BulletinsCounter stepped to it (0 after the
+// last): the routine "PrintStringGridBulletins", bound by the bulletin print. While it is unbound a
+// bulletin prints the section on screen only.
+inline constexpr char kPrintStringGridBulletins[] = "PrintStringGridBulletins";
+bool BulletinSectionsWalk();
+// The nine bulletin settings of the daily module into BulletinsArray, and how many are on.
+void LoadBulletinsArray();
 void AssignMemoToGrid(TAdvStringGrid* Asg, const QStringList& lines, TGridSource source);
 void FixTheColumnsInPrintGridTD(TAdvStringGrid* Asg);
 void FixTheColumnsInPrintGridDO(TAdvStringGrid* Asg);

@@ -17,15 +17,20 @@
 #include <QTime>
 #include <QVBoxLayout>
 #include <stdexcept>
+#include <utility>
 
 #include "core/global_values.h"
 #include "core/grid_utils.h"
 #include "core/messages.h"
 #include "core/project.h"
 #include "core/reg_core.h"
+#include "core/reg_g.h"
 #include "core/the_number.h"
 #include "core/base_lists.h"
 #include "options/model/misc_so.h"
+#include "options/model/reg_s.h"
+#include "options/model/student_so.h"
+#include "timetable/model/student_td.h"
 #include "output/print/print_all.h"
 #include "output/print/print_cell_look.h"
 #include "output/print/print_entry.h"
@@ -97,6 +102,48 @@ QPushButton* Button(QWidget* parent, const QString& caption, const char* name) {
 }
 
 TTaskTD TaskTD() { return Project ? Project->GetTaskTD() : NilT; }
+TTaskSO TaskSO() { return Project ? Project->GetTaskSO() : NilS; }
+
+// The table heading of a single table or of one listing on its own pages: a student's timetable and
+// the student lists of the options module name their student.
+QString TaskHeading(const QString& ATitle, TReportOutput AOutput) {
+  const TModule module = Project ? Project->GetModule() : HP;
+  if (GridSource == gsMainAsg && ((module == SO && TaskSO() == SRStudentTimetables) ||
+                                  (module == TD && TaskTD() == TRStudentTimetables))) {
+    TStudentTD* student = module == SO ? TheStudentSOObj() : TheStudentTDObj();
+    if (student) return QStringLiteral("Student Timetable : ") + student->GetFullName();
+    return ATitle;
+  }
+  if (GridSource != gsSuppAsg || module != SO) return ATitle;
+  const TStudentSO* student = TheStudentSOObj();
+  if (!student) return ATitle;
+  const QString name = student->GetFamilyName() + QLatin1Char(' ') + student->GetFirstName();
+  switch (TaskSO()) {
+    case SIStudentPreferencesSummary: return QStringLiteral("Preferences for ") + name;
+    case SPAssignToStudent: return QStringLiteral("Assigned Preferences for ") + name;
+    case SROptionsAssignedtoStudents: return QStringLiteral("Assigned Options for ") + name;
+    case SRStudentClassesbyLine:
+      return QStringLiteral("Classes Assigned by Line for ") + (AOutput == TReportOutput::Email ? student->GetName() : name);
+    case SRStudentClassesbyPreference: return QStringLiteral("Classes Assigned by Preference for ") + name;
+    default: return ATitle;
+  }
+}
+
+// What the current task changes in measuring its table.
+void TaskMeasureRules(TGridMeasureRules& rules) {
+  if (!Project) return;
+  const TModule module = Project->GetModule();
+  rules.Photos = Project->FindIfTaskeDisplayPhoto();
+  if (module == DOM && Project->GetTaskDO() == DRBulletinMessage) rules.TextColumn = 2;
+  rules.BlockRowHeadsNext = module == SO && Project->GetTaskSO() == SRStudentsAllOptions;
+  if (module != TD) return;
+  rules.HeadingUnderBlocks = TaskTD() == TIClassInformationShowAll;
+  // A heading row the display shows on several lines keeps them.
+  if (TaskTD() == TIStudentsToClasses && GridSource == gsMainAsg)
+    if (TAdvStringGrid* screen = MainAsg(); screen && screen->RowCount() > 0)
+      for (int c = 0; c < screen->ColCount(); ++c)
+        rules.HeadingRowLines = std::max(rules.HeadingRowLines, int(screen->Cells(c, 0).count(QChar(13))) + 1);
+}
 
 // Grid sources that the assessment and the column measuring apply to.
 bool GridSourceMeasured() { return GridSource == gsMainAsg || GridSource == gsSuppAsg || GridSource == gsSecondAsg; }
@@ -384,8 +431,20 @@ void TPrintF::ReadRegistrySettings() {
   if (Project && Project->GetModule() == QV) {
     // The viewer's own fonts, once per run; its print settings are never stored here.
     if (fStartup) {
-      for (QLabel* label : {lblSchoolFont, lblHeadingFont, lblMainFont}) label->setFont(QFont(QStringLiteral("Verdana"), 10));
-      rgPageOrientation->SetItemIndex(0);
+      const std::pair<QLabel*, const QFont*> fonts[] = {{lblSchoolFont, RegG ? &RegG->fSchoolFont : nullptr},
+                                                        {lblHeadingFont, RegG ? &RegG->fHeadingFont : nullptr},
+                                                        {lblMainFont, RegG ? &RegG->fMainFont : nullptr}};
+      for (const auto& [label, own] : fonts) {
+        QFont font(QStringLiteral("Verdana"), 10);
+        if (own && own->resolveMask() != 0) {
+          font.setFamily(own->family());
+          font.setPointSize(own->pointSize() > 0 ? own->pointSize() : 10);
+          font.setBold(own->bold());
+          font.setItalic(own->italic());
+        }
+        label->setFont(font);
+      }
+      rgPageOrientation->SetItemIndex(RegG && RegG->fPageOrientation ? 0 : 1);
       fStartup = false;
     }
     UpdateFontLabelCaptions();
@@ -520,18 +579,33 @@ TReportSettings TPrintF::ReportSettings(TReportOutput AOutput) {
   const bool viewer = Project && Project->GetModule() == QV;
   s.PageSize = PageSizeOf(viewer || !RegCore ? 9 : RegCore->fPageSize);
   s.SchoolName = PrintHooks().SchoolName ? PrintHooks().SchoolName() : QString();
-  QString heading = TableTitle.trimmed();
-  const QString notice = GetTimetableNotice(false).trimmed();
-  if (chkAppendTimetableNotice->isChecked() && !notice.isEmpty()) heading += QLatin1Char(' ') + notice;
-  s.Heading = heading;
+  s.Heading = ReportHeading(AOutput);
+  if (AOutput == TReportOutput::Email) {
+    s.HeadingColour = Qt::white;
+    s.HeadingFill = QColor(0, 99, 254);
+  }
+  // The logo: the e-mail logo on e-mails, the viewer's own on its PDF files.
+  if (!viewer && AOutput == TReportOutput::Email && RegCore) s.LogoFile = RegCore->fEmailLogo;
+  else if (viewer && AOutput == TReportOutput::Pdf && RegG) s.LogoFile = RegG->fLogoImage;
+  if (FindIfTaskToPrintEmailWithColorOnGrid()) s.HeadingExtra = 12;
+  s.CompactFrame = Project && Project->GetModule() == TD && TaskTD() == TIClassInformationShowAll;
   s.Footnote = GetFooter();
   s.ShowColours = cbShowColours->isChecked();
   s.Output = AOutput;
   return s;
 }
 
+QString TPrintF::ReportHeading(TReportOutput AOutput) {
+  QString heading = TaskHeading(TableTitle.trimmed(), AOutput).trimmed();
+  const QString notice = GetTimetableNotice(false).trimmed();
+  if (chkAppendTimetableNotice->isChecked() && !notice.isEmpty()) heading += QLatin1Char(' ') + notice;
+  return heading;
+}
+
 QFont TPrintF::GetPrintFont() const {
   QFont font = lblMainFont->font();
+  // A mailed colour student timetable is set small in a serif face.
+  if (GlobalActiveEmail && FindIfTaskToPrintEmailWithColorOnGrid()) return QFont(QStringLiteral("Times New Roman"), 8);
   if (chkFitPrintToPage->isHidden() || !chkFitPrintToPage->isChecked()) return font;
   for (int row = std::min(12, font.pointSize() - 3); row >= 1; --row)
     if (asgPreview->Cells(1, row) == QLatin1String("1") && asgPreview->Cells(2, row) == QLatin1String("1")) {
@@ -557,6 +631,7 @@ void TPrintF::PageLayoutChange() {
   TGridMeasureRules rules;
   rules.PrintFont = settings.TableFont;
   rules.HeadingFont = settings.HeadingFont;
+  TaskMeasureRules(rules);
   rules.DaysOrPeriodsInHeader = FindIfTaskUseDaysInHeader() || FindIfTaskUsePeriodsInHeader();
   rules.DrawCol = [&look](int col) { return look.DrawCol(col); };
   TGridReport report(surface, settings, look, rules);
@@ -586,6 +661,7 @@ void TPrintF::asgPreviewClickCell(int col, int row) {
 
 TPrintStateGuard::TPrintStateGuard(TPrintF& form) : fForm(form) {
   PrivGridSource = GridSource;
+  if (Bulletins) BulletinsCounter = 0;
   if (TAdvStringGrid* screen = MainAsg()) {
     GlobalColumn = screen->Col();
     GlobalRow = screen->Row();
@@ -594,10 +670,23 @@ TPrintStateGuard::TPrintStateGuard(TPrintF& form) : fForm(form) {
   fRow = GlobalRow;
   if (GridSource == gsMainAsg && GetSelect() && FindIfShowSelectItem()) fItem = GetSelect()->Text();
   fTableFont = form.lblMainFont->font();
+  if (FindIfTaskToPrintEmailWithColorOnGrid()) {
+    const bool so = Project && Project->GetModule() == SO;
+    if (so && RegS) fMergeDoubles = &RegS->fMergeDoubles, fOneRowTT = &RegS->fOneRowTT;
+    else if (!so && RegT) fMergeDoubles = &RegT->fMergeDoubles, fOneRowTT = &RegT->fOneRowTT;
+    if (fMergeDoubles) {
+      fKeptMergeDoubles = std::exchange(*fMergeDoubles, false);
+      fKeptOneRowTT = std::exchange(*fOneRowTT, false);
+    }
+  }
 }
 
 TPrintStateGuard::~TPrintStateGuard() {
   GridSource = PrivGridSource;
+  if (fMergeDoubles) {
+    *fMergeDoubles = fKeptMergeDoubles;
+    *fOneRowTT = fKeptOneRowTT;
+  }
   fForm.lblMainFont->setFont(fTableFont);
   fForm.UpdateFontLabelCaptions();
   GlobalActivePDF = false;
@@ -628,6 +717,11 @@ void TPrintF::PrintClickRespose(bool APrintAll) {
     switch (prtType) {
       case ptPreview: PrintData(APrintAll, false, QString(), true); break;
       case ptExcel:
+        // A sheet has no drawn day headings: the display's heading row goes into the table.
+        if (FindIfTaskUseDaysInHeader() || FindIfTaskUsePeriodsInHeader())
+          if (TAdvStringGrid* screen = MainAsg())
+            for (int c = asgPrint->FixedCols(); c < std::min(asgPrint->ColCount(), screen->ColCount()); ++c)
+              asgPrint->SetCells(c, 0, screen->Cells(c, 0));
         if (OfficeOutputs().ExcelPrint) OfficeOutputs().ExcelPrint();
         break;
       case ptWord:
@@ -718,10 +812,14 @@ bool TPrintF::RunReport(TReportOutput AOutput, bool PrintAllPage, const QString&
   // Each item on its own pages, or all stacked: asked before anything is prepared.
   bool stacked = false;
   if (PrintAllPage) {
-    const TTaskTD task = TaskTD();
+    const TModule module = Project ? Project->GetModule() : HP;
+    const TTaskTD task = module == TD ? TaskTD() : NilT;
     if (!SetDiffPage(NumberofSheets())) return false;
+    // Class lists never share pages, nor the daily teacher totals' per-file tabs.
+    const int tab = PrintHooks().SecondFormTabIndex ? PrintHooks().SecondFormTabIndex() : -1;
     if (!DiffPage && (task == TRTeacherClassLists || task == TRRoomClassLists || task == TRRollClassClassLists ||
-                      task == TRAllClassLists || (task == TIStudentsToClasses && GridSource == gsMainAsg)))
+                      task == TRAllClassLists || (task == TIStudentsToClasses && GridSource == gsMainAsg) ||
+                      (module == DOM && Project->GetTaskDO() == DRTeacherTotalsReports && (tab == 3 || tab == 5))))
       DiffPage = true;
     stacked = !DiffPage;
   }
@@ -732,6 +830,7 @@ bool TPrintF::RunReport(TReportOutput AOutput, bool PrintAllPage, const QString&
     TGridMeasureRules rules;
     rules.PrintFont = settings.TableFont;
     rules.HeadingFont = settings.HeadingFont;
+    rules.Photos = Project && Project->FindIfTaskeDisplayPhoto();
     rules.RowsHeight = [](int) { return -1; };
     TReportSettings own = settings;
     own.Heading.clear();
@@ -762,6 +861,7 @@ bool TPrintF::PrepareReport(Platform::TPrintSurface& surface, const TReportSetti
   TGridMeasureRules rules;
   rules.PrintFont = settings.TableFont;
   rules.HeadingFont = settings.HeadingFont;
+  TaskMeasureRules(rules);
   rules.MemoSource = MemoSource(GridSource);
   rules.DaysOrPeriodsInHeader = FindIfTaskUseDaysInHeader() || FindIfTaskUsePeriodsInHeader();
   rules.DrawCol = [&look](int col) { return look.DrawCol(col); };
@@ -783,12 +883,22 @@ bool TPrintF::PrepareReport(Platform::TPrintSurface& surface, const TReportSetti
     const int width = LblEditColWidth->text().toInt(&ok);
     rules.ExtraColumnWidth = ok ? width : 25;
   }
+  // A bulletin's sections one after another on one report, each under its title.
+  const bool sections = Bulletins && BulletinSectionsWalk();
+  if (sections) rules.BulletinSection = [] { return BulletinsCounter; };
   TGridReport report(surface, settings, look, rules);
   report.DayHeadings = rules.DaysOrPeriodsInHeader;
   report.MergeDoubles = merges;
   report.Layout().ShowHideHeaders = !MemoSource(GridSource);
   bool supplementary = FindIfTaskToPrintSuppListOnGrid();
-  report.SecondPass = [&supplementary](TAdvStringGrid& grid) {
+  if (sections) report.SectionTitle = [] { return GetTableTitle(true); };
+  report.SecondPass = [&supplementary, sections](TAdvStringGrid& grid) {
+    if (sections) {
+      // The next switched-on section follows on the same report; none after the messages.
+      if (BulletinsCounter == 0 || BulletinsCounter >= 9 || BulletinsTotal <= 1) return false;
+      PrintStringGrid(&grid);
+      return BulletinsCounter != 0;
+    }
     if (!supplementary) return false;
     supplementary = false;
     GridSource = gsSuppAsg;
@@ -808,11 +918,7 @@ bool TPrintF::PrepareReport(Platform::TPrintSurface& surface, const TReportSetti
     supplementary = FindIfTaskToPrintSuppListOnGrid();
     sgClear(asgPrint);
     CreatePrintAllLists(asgPrint, k);
-    TReportSettings own = settings;
-    QString heading = TableTitle.trimmed();
-    const QString notice = GetTimetableNotice(false).trimmed();
-    if (chkAppendTimetableNotice->isChecked() && !notice.isEmpty()) heading += QLatin1Char(' ') + notice;
-    report.SetHeading(heading);
+    report.SetHeading(ReportHeading(settings.Output));
     if (!report.Print(*GetPrintAsg())) return false;
   }
   report.Finish();

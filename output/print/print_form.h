@@ -72,6 +72,8 @@ public:
   // prints it. False when nothing was output (cancelled or failed).
   bool PrintData(bool PrintAllPage, bool ExportPDF, const QString& ExportFileName, bool ShowPrintPreview);
   TReportSettings ReportSettings(TReportOutput AOutput);
+  // The table heading for the output, the timetable notice appended when asked.
+  QString ReportHeading(TReportOutput AOutput);
   // The table font; with "Fit to one page wide" the largest size at or below it that the assessment
   // puts on one page each way (unchanged when none, never below 4).
   QFont GetPrintFont() const;
@@ -107,4 +109,8 @@ private:
   int fColumn = 0, fRow = 0;
   QString fItem;
   QFont fTableFont;
+  // A colour student timetable prints unmerged, one item a row; the settings come back after.
+  bool* fMergeDoubles = nullptr;
+  bool* fOneRowTT = nullptr;
+  bool fKeptMergeDoubles = false, fKeptOneRowTT = false;
 };

@@ -7,12 +7,17 @@
 
 #include "core/global_values.h"
 #include "core/project.h"
+#include "core/reg_g.h"
+#include "daily/model/misc_do.h"
+#include "options/model/reg_s.h"
 #include "output/print/print_cell_look.h"
 #include "output/print/print_entry.h"
 #include "output/print/print_form.h"
 #include "platform/grid/adv_string_grid.h"
 #include "platform/radio_group.h"
 #include "platform/registry.h"
+#include "timetable/model/reg_t.h"
+#include "ui/frame/header_form.h"
 #include "ui/grid/grid_forms_for_tests.h"
 
 namespace {
@@ -105,6 +110,71 @@ TEST_F(PrintCellLook, ScreenColoursPrintAsFixedColoursAndMergesCountTheirCells) 
   EXPECT_EQ(PrintLook::MergedCells(&grid, 1, 2, false, true), 0);
 }
 
+TEST_F(PrintCellLook, SpreadsheetRowLinesExceptTheTimetablesRunningDown) {
+  RegT = new TRegT;
+  for (const auto& [task, lines] : std::vector<std::pair<TTaskTD, bool>>{
+           {TRMasterTimetables, false}, {TRIndividualTeacherTimetables, false}, {TRIndividualRoomTimetables, false},
+           {TRFacultyTimetables, RegT->CompressTTVertical()}, {TRTeacherTimetables, true}}) {
+    Project->fTaskTD = task;
+    EXPECT_EQ(PrintLook::IfDrawRowsFullLine(), lines) << int(task);
+  }
+  Project->SetModule(SO);
+  EXPECT_TRUE(PrintLook::IfDrawRowsFullLine());
+  delete RegT;
+  RegT = nullptr;
+}
+
+// The options module's multi-line tables: as high as their content where they show more than a line.
+TEST_F(PrintCellLook, StudentTablesTakeTheirOwnHeightWhenTheyShowMore) {
+  Project->SetModule(SO);
+  RegS = new TRegS;
+  const auto height = [](TTaskSO task) {
+    Project->fTaskSO = task;
+    return PrintLook::GetPrintAsgRowsHeights(18, true, 10);
+  };
+  RegS->fOneRowTT = RegS->fShowClassClashes = false;
+  EXPECT_EQ(height(SRStudentTimetables), 54);
+  RegS->fShowClassClashes = true;
+  EXPECT_EQ(height(SRStudentTimetables), -1);
+  EXPECT_EQ(height(SRStudentClassesbyLine), 18);
+  RegS->fShowRoomsClassesByLine = true;
+  EXPECT_EQ(height(SRStudentClassesbyLine), -1);
+  EXPECT_EQ(height(SRStudentClassesbyPreference), 18);
+  RegS->fShowTeachersClassesByPref = true;
+  EXPECT_EQ(height(SRStudentClassesbyPreference), -1);
+  delete RegS;
+  RegS = nullptr;
+}
+
+// Check boxes and radio items of the display print as words.
+TEST_F(PrintCellLook, CheckBoxesAndRadioItemsPrintAsWords) {
+  TAdvStringGrid* screen = MainAsg();
+  grid.SetCells(1, 1, "x");
+  grid.SetCells(2, 1, "x");
+  screen->AddCheckBox(1, 1, true);
+  screen->AddCheckBox(2, 1, false);
+  THeaderF header;
+  HeaderF = &header;
+  header.rg1Create()->SetItems({"Names", "Codes", "Loads", "Site moves", "Doubles", "Triples", "Quadruples", "Times"});
+  Project->fTaskTD = TIPeriodDetails;
+  TPrintCellLook look;
+  for (const auto& [mode, word] : std::vector<std::pair<int, QString>>{{3, "Move"}, {4, "Double"}, {5, "Triple"}, {6, "Quadruple"}}) {
+    header.rg1->SetItemIndex(mode);
+    EXPECT_EQ(look.Value(grid, 1, 1), word);
+    EXPECT_EQ(look.Value(grid, 2, 1), "");
+  }
+  HeaderF = nullptr;
+  Project->SetModule(SO);
+  Project->fTaskSO = SIParameters;
+  screen->AddRadio(3, 2, true, {"None", "Some", "All"}, 1);
+  grid.SetCells(3, 2, "ignored");
+  EXPECT_EQ(look.Value(grid, 1, 1), "x");
+  EXPECT_EQ(look.Value(grid, 2, 1), "");
+  EXPECT_EQ(look.Value(grid, 3, 2), "Some");
+  grid.SetCells(0, 3, " <Blank> ");
+  EXPECT_EQ(look.Value(grid, 0, 3), "");
+}
+
 TEST(PrintMemo, MemoLinesFillTheGridLineByLine) {
   TAdvStringGrid grid;
   AssignMemoToGrid(&grid, {"Student data check", "", "line a", "line b", "last"}, gsMainMemo);
@@ -150,6 +220,21 @@ TEST(PrintColumnFixes, DailyListsLoseTheirHelperColumnsByHeading) {
   Bulletins = false;
   EXPECT_EQ(section.ColCount(), 1);
   EXPECT_EQ(section.Cols(0), (QStringList{"", "Nil"}));
+  // A section's short name; the emergency teachers' is the daily file's own when it has one.
+  Bulletins = true;
+  MiscDO = new TMiscDO;
+  for (const auto& [counter, title] : std::vector<std::pair<int, QString>>{
+           {1, "Teacher Absences"}, {2, "Emergency Teachers"}, {6, "Student Attendance Changes"}, {9, "Messages"}}) {
+    BulletinsCounter = counter;
+    EXPECT_EQ(GetTableTitle(true), title) << counter;
+  }
+  MiscDO->SetEmergencyTeacherName(" Relief Staff ");
+  BulletinsCounter = 2;
+  EXPECT_EQ(GetTableTitle(true), "Relief Staff");
+  delete MiscDO;
+  MiscDO = nullptr;
+  BulletinsCounter = 0;
+  Bulletins = false;
   delete Project;
   Project = nullptr;
 }
@@ -210,6 +295,41 @@ TEST(PrintSettings, FirstUseDefaultsAndRememberedPerModule) {
   Project->SetModule(SO);
   again.ReadRegistrySettings();  // another module keeps its own
   EXPECT_EQ(again.rgPageOrientation->ItemIndex(), 0);
+  delete Project;
+  Project = nullptr;
+}
+
+// The staff viewer prints with its own fonts and orientation, read once per run and never stored.
+TEST(PrintSettings, TheViewerTakesItsOwnFontsOnce) {
+  Project = new TProject;
+  Project->SetModule(QV);
+  RegG = new TRegG;
+  RegG->fSchoolFont = QFont("Tahoma", 16);
+  RegG->fHeadingFont = QFont("Arial", 11);
+  RegG->fHeadingFont.setBold(true);
+  RegG->fPageOrientation = false;  // landscape
+  {
+    TRegistry reg;
+    reg.OpenKey("\\Software\\Marlowick\\Kestrane\\Settings", true);
+    reg.DeleteValue("QV Print Orientation");
+  }
+  TPrintF form;
+  form.ReadRegistrySettings();
+  EXPECT_EQ(form.lblSchoolFont->text(), "Tahoma 16");
+  EXPECT_EQ(form.lblHeadingFont->text(), "Arial 11 bold");
+  EXPECT_EQ(form.lblMainFont->text(), "Verdana 10");        // unset: the default
+  EXPECT_EQ(form.rgPageOrientation->ItemIndex(), 1);
+  RegG->fSchoolFont = QFont("Courier", 8);
+  form.rgPageOrientation->SetItemIndex(0);
+  form.ReadRegistrySettings();
+  EXPECT_EQ(form.lblSchoolFont->text(), "Tahoma 16");
+  EXPECT_EQ(form.rgPageOrientation->ItemIndex(), 0);
+  form.WriteRegistrySettings();
+  TRegistry reg;
+  reg.OpenKey("\\Software\\Marlowick\\Kestrane\\Settings", true);
+  EXPECT_FALSE(reg.ValueExists("QV Print Orientation"));
+  delete RegG;
+  RegG = nullptr;
   delete Project;
   Project = nullptr;
 }

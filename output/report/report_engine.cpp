@@ -1,6 +1,7 @@
 #include "output/report/report_engine.h"
 
 #include <QFileInfo>
+#include <QImage>
 #include <QPagedPaintDevice>
 #include <QPdfWriter>
 #include <QSaveFile>
@@ -13,6 +14,7 @@
 namespace {
 
 const QColor kFrameGrey(128, 128, 128);
+constexpr double kLogoWidth = 150, kLogoHeight = 84;  // units
 
 // Line widths of the surface are pixels of a 600-dpi page; a report unit is 600 / 96 of them.
 int LinePixels(double units) { return std::max(1, int(std::lround(units * 600.0 / 96.0))); }
@@ -52,6 +54,11 @@ QColor TReportCellLook::Background(const TAdvStringGrid&, int, int) const { retu
 
 QColor TReportCellLook::TextColour(const TAdvStringGrid&, int, int, const QColor&) const { return Qt::black; }
 
+QString TReportCellLook::Value(const TAdvStringGrid& grid, int col, int row) const {
+  const QString text = grid.CellRef(col, row).trimmed();
+  return text == QLatin1String("<Blank>") ? QString() : text;
+}
+
 // --- The report -----------------------------------------------------------------------------------
 
 TGridReport::TGridReport(Platform::TPrintSurface& surface, const TReportSettings& settings,
@@ -79,13 +86,19 @@ void TGridReport::InitialRreport(const TAdvStringGrid& grid) {
   // The school's name, then the table heading with square brackets printed as bars.
   fTitleLines = WrapText(fMeasure, fSettings.SchoolFont, fSettings.SchoolName, area);
   fL.TitleHeight = fMeasure.Lines(fSettings.SchoolFont, fSettings.SchoolName, area) *
-                       std::floor(fMeasure.TextHeight(fSettings.SchoolFont)) + 6;
+                       std::floor(fMeasure.TextHeight(fSettings.SchoolFont)) + (fSettings.CompactFrame ? 2 : 6);
   QString heading = fSettings.Heading.trimmed();
   const int headingLines = fMeasure.Lines(fSettings.HeadingFont, heading, area);
   heading.replace(QLatin1Char('['), QLatin1Char('|')).replace(QLatin1Char(']'), QLatin1Char('|'));
   fHeadingLines = heading.isEmpty() ? QStringList() : WrapText(fMeasure, fSettings.HeadingFont, heading, area);
-  fL.HeadingHeight =
-      heading.isEmpty() ? 0 : headingLines * std::floor(fMeasure.TextHeight(fSettings.HeadingFont)) + 4;
+  fL.HeadingHeight = heading.isEmpty() ? 0
+                                        : headingLines * std::floor(fMeasure.TextHeight(fSettings.HeadingFont)) +
+                                              (fSettings.CompactFrame ? 2 : 4);
+  // A logo only when its file can be read; the heading grows by its height.
+  fLogo = QImage();
+  if (!fSettings.LogoFile.isEmpty() && QFileInfo::exists(fSettings.LogoFile)) fLogo.load(fSettings.LogoFile);
+  if (!fLogo.isNull()) fL.HeadingHeight += kLogoHeight;
+  fL.HeadingHeight += fSettings.HeadingExtra;
 
   // The footnote, smaller a point at a time while wider than the print area, never below 4 points.
   QFont footFont = fSettings.TableFont;
@@ -118,6 +131,13 @@ void TGridReport::DrawFrame() {
   }
   top = fSettings.TopMargin + ReportUnitsToMm(fL.TitleHeight);
   const double headingLine = ReportUnitsToMm(std::floor(fMeasure.TextHeight(fSettings.HeadingFont)));
+  if (fSettings.HeadingFill.isValid() && !fHeadingLines.isEmpty())
+    fSurface.FillRect(QRectF(fSettings.LeftMargin, top, ReportUnitsToMm(fL.PrintAreaWidth), headingLine * fHeadingLines.size()),
+                      fSettings.HeadingFill);
+  if (!fLogo.isNull())
+    fSurface.Picture(QRectF(fSettings.LeftMargin + ReportUnitsToMm(fL.PrintAreaWidth - kLogoWidth), fSettings.TopMargin,
+                            ReportUnitsToMm(kLogoWidth), ReportUnitsToMm(kLogoHeight)),
+                     fLogo);
   fSurface.SetFont(fSettings.HeadingFont);
   for (const QString& line : fHeadingLines) {
     fSurface.Text(fSettings.LeftMargin, top, line, fSettings.HeadingColour);
@@ -187,7 +207,10 @@ void TGridReport::First(TAdvStringGrid& grid, bool again) {
     return;
   }
   const double line = std::max(1.0, fMeasure.TextHeight(fSettings.TableFont));
-  const int rowsLeft = int(std::floor((fL.PrintAreaHeight - fY) / line));
+  int rowsLeft = int(std::floor((fL.PrintAreaHeight - fY) / line));
+  // The messages' rows are taller than a line: the last one counts for as many lines as it takes.
+  if (Bulletin() && fRules.BulletinSection() == 9 && !fL.fontHeights.empty() && fL.fontHeights[0] > 0)
+    rowsLeft -= int(fL.fontHeights.back() / fL.fontHeights[0]) + 1;
   if (rowsLeft < fL.TRow) {
     NewPage();
     fKeepCurY = 0;
@@ -257,12 +280,27 @@ void TGridReport::Value(TAdvStringGrid& grid) {
   const int lastCol = std::min(fL.TCol - 1, firstCol + std::max(1, fL.ColPerPage[std::min(vPageCount, fL.TCol)]) - 1);
   const bool headingSlot = fL.ShowHideHeaders && fRow == fL.RowBreak - fL.RPP;
   if (OnVisit) OnVisit(fSurface.PageNumber(), fCol, fRow, headingSlot);
+  // A bulletin section without its table (a lone empty cell) prints nothing.
+  if (Bulletin() && grid.RowCount() == 1) return;
   const double width = fL.fontWidths[fCol];
   if (headingSlot) {
+    // Past the first block, a grid of several heading rows repeats all of them, the data below.
+    const int fixedRows = std::min(grid.FixedRows(), fL.TRow);
+    const bool repeatAll = fixedRows > 1 && fRow >= fixedRows && !Bulletin();
+    fReportTextFontHeight = 0;
     fY = Base();
     const double height = fL.fontHeights.empty() ? 0 : fL.fontHeights[0];
-    if (DayHeadings && fCol >= grid.FixedCols()) return DayHeading(grid, height);
-    DrawCell(grid, fX, width, height, grid.CellRef(fCol, 0).trimmed(), fCol, 0, false);
+    if (Bulletin()) return SectionTitleRow();
+    if (DayHeadings && fCol >= grid.FixedCols()) DayHeading(grid, height);
+    else if (fRules.BlockRowHeadsNext && fRow > 0)
+      DrawCell(grid, fX, width, height, grid.CellRef(fCol, fRow).trimmed(), fCol, 0, false);
+    else DrawCell(grid, fX, width, height, grid.CellRef(fCol, 0).trimmed(), fCol, 0, false);
+    if (!repeatAll) return;
+    for (int r = 1; r < fixedRows; ++r) {
+      fY += fL.fontHeights[r - 1];
+      DrawCell(grid, fX, width, fL.fontHeights[r], grid.CellRef(fCol, r).trimmed(), fCol, r, false);
+    }
+    fReportTextFontHeight = fL.RepeatedHeadingHeight(grid);
     return;
   }
   const bool blockFirst = fRow == fL.RowBreak - fL.RPP + 1;
@@ -278,8 +316,8 @@ void TGridReport::Value(TAdvStringGrid& grid) {
     }
   }
   if (fL.IsSeparator(grid, fRow)) return;
-  QString text = grid.CellRef(fCol, fRow).trimmed();
-  if (text == QLatin1String("<Blank>")) text.clear();
+  if (fRules.BlockRowHeadsNext && fRow == fL.RowBreak && fRow < fL.TRow - 1) return;
+  QString text = fLook.Value(grid, fCol, fRow);
   const double height = fL.fontHeights[fRow];
   const bool inBody = fCol >= grid.FixedCols() && fRow >= grid.FixedRows();
   if (fL.Stacked && (fRow == 1 || (fRow > 1 && grid.CellRef(0, fRow - 1) == QLatin1String("=")))) {
@@ -309,6 +347,28 @@ void TGridReport::Value(TAdvStringGrid& grid) {
     }
   }
   DrawCell(grid, fX, width, height, text, fCol, fRow, false);
+  if (fL.HeadingUnderBlocks && fRow == fL.RowBreak && fRow < fL.TRow - 1) {
+    // The column heading again under a block that the next page continues.
+    const double keep = fY;
+    fY += height;
+    DrawCell(grid, fX, width, fL.fontHeights[0], grid.CellRef(fCol, 0).trimmed(), fCol, 0, false);
+    fY = keep;
+  }
+}
+
+void TGridReport::SectionTitleRow() {
+  // Column 0 spans the print width in the heading font; the other columns of row 0 stay hidden.
+  if (fCol != 0) return;
+  const QString title = SectionTitle ? SectionTitle().trimmed() : QString();
+  if (title.isEmpty()) return;
+  fSurface.SetFont(fSettings.HeadingFont);
+  const double top = fSettings.TopMargin + ReportUnitsToMm(fL.TitleHeight + fL.HeadingHeight + fY);
+  const double line = ReportUnitsToMm(std::floor(fMeasure.TextHeight(fSettings.HeadingFont)));
+  double y = top;
+  for (const QString& part : WrapText(fMeasure, fSettings.HeadingFont, title, std::floor(fL.PrintAreaWidth))) {
+    fSurface.Text(fSettings.LeftMargin + ReportUnitsToMm(1), y, part, fSettings.HeadingColour);
+    y += line;
+  }
 }
 
 void TGridReport::DayHeading(const TAdvStringGrid& grid, double height) {
@@ -356,11 +416,20 @@ void TGridReport::DrawCell(const TAdvStringGrid& grid, double x, double width, d
       y += line;
     }
   }
+  // A photo above the text, at its own size.
+  if (fRules.Photos)
+    if (const QImage* photo = grid.Picture(lookCol, lookRow); photo && !photo->isNull())
+      fSurface.Picture(QRectF(left + ReportUnitsToMm(5), top + ReportUnitsToMm(fL.DEFAULTFONTHEIGHTTOINT),
+                              ReportUnitsToMm(photo->width()), ReportUnitsToMm(photo->height())),
+                       *photo);
   if (!frame) return;
   const int firstCol = fL.GroupFirstCol(vPageCount);
   const int lastCol = std::min(fL.TCol - 1, firstCol + std::max(1, fL.ColPerPage[std::min(vPageCount, fL.TCol)]) - 1);
   const int firstRow = fL.ShowHideHeaders ? 0 : fL.BlockFirstRow();
-  const TCellBorders b = fLook.Borders(grid, lookCol, lookRow, firstCol, lastCol, firstRow, BlockLastRow());
+  TCellBorders b = fLook.Borders(grid, lookCol, lookRow, firstCol, lastCol, firstRow, BlockLastRow());
+  // A bulletin section's table starts under a heavy line.
+  if (Bulletin() && lookRow == 1) b.Top = 8;
+  if (fRules.BlockRowHeadsNext && lookRow == fL.RowBreak - 1 && fL.RowBreak < fL.TRow - 1) b.Bottom = 8;
   const auto side = [&](int flag, double x1, double y1, double x2, double y2) {
     if (flag == 1) fSurface.Line(x1, y1, x2, y2, LinePixels(1), kFrameGrey);
     else if (flag == 8) fSurface.Line(x1, y1, x2, y2, LinePixels(1.5), Qt::black);

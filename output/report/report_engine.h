@@ -6,6 +6,7 @@
 // files written to a temporary file and renamed only when whole.
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QPageSize>
 #include <QString>
 #include <functional>
@@ -29,6 +30,10 @@ struct TReportSettings {
   QPageSize PageSize = QPageSize(QPageSize::A4);
   QString SchoolName;
   QString Heading;   // the table title, the notice appended when asked
+  QColor HeadingFill;       // behind the heading across the print width; invalid: none
+  QString LogoFile;         // a picture at the right of the heading; empty: none
+  double HeadingExtra = 0;  // units of room added under the heading
+  bool CompactFrame = false;  // title and heading with 2 units of room each
   QString Footnote;  // empty: no footnote
   bool ShowColours = true;
   TReportOutput Output = TReportOutput::Preview;
@@ -48,6 +53,8 @@ public:
                                int lastRow) const;
   virtual QColor Background(const TAdvStringGrid& grid, int col, int row) const;
   virtual QColor TextColour(const TAdvStringGrid& grid, int col, int row, const QColor& background) const;
+  // The text a cell prints: trimmed, "<Blank>" as nothing.
+  virtual QString Value(const TAdvStringGrid& grid, int col, int row) const;
   // Day headings: the display's line right of a column, and the display's heading of a column.
   virtual bool DrawCol(int col) const { (void)col; return false; }
   virtual QString DisplayHeading(int col) const { (void)col; return QString(); }
@@ -77,6 +84,8 @@ public:
   // At the end of a grid: refills it with a further table printed on the same report (the
   // supplementary list); false when there is none.
   std::function<bool(TAdvStringGrid& grid)> SecondPass;
+  // While a bulletin prints (the rules' BulletinSection): the section's title, shown across row 0.
+  std::function<QString()> SectionTitle;
   // Every record, in the order visited: the page, the cell, and whether it is a block's heading slot.
   std::function<void(int page, int col, int row, bool heading)> OnVisit;
 
@@ -99,6 +108,8 @@ private:
   void DrawFrame();
   double Base() const { return fKeepCurY + fReportHeaderHeightStart + fReportTextFontHeight; }
   int BlockLastRow() const;
+  bool Bulletin() const { return bool(fRules.BulletinSection); }
+  void SectionTitleRow();
   int FirstDataRow() const { return fL.BlockFirstRow() + (fL.ShowHideHeaders ? 1 : 0); }
 
   Platform::TPrintSurface& fSurface;
@@ -113,6 +124,7 @@ private:
   int fRow = 0, fCol = 0, vPageCount = 0, vColPrePageCounter = 0;
   double fX = 0, fY = 0, fKeepCurY = 0, fReportHeaderHeightStart = 0, fReportTextFontHeight = 0;
   bool ISEOF = false;
+  QImage fLogo;
 };
 
 // The QPdfWriter or printer pages of a report, set to the settings' paper and orientation.

@@ -210,11 +210,18 @@ void CalculateColsPositins(TReportLayout& L, const std::function<bool(int col)>&
 
 // --- Row blocks -----------------------------------------------------------------------------------
 
+double TReportLayout::RepeatedHeadingHeight(const TAdvStringGrid& grid) const {
+  double height = 0;
+  for (int r = 1; r < std::min(grid.FixedRows(), int(fontHeights.size())); ++r) height += fontHeights[r];
+  return height;
+}
+
 void SetRowsPerPages(TReportLayout& L, const TAdvStringGrid& grid, int Value) {
   L.PrintAreaHeight = L.PageHeight - (L.TopMargin + L.BottomMargin + L.TitleHeight + L.HeadingHeight + L.FooterHeight);
   L.RPP = 0;
   int k = Value;
-  double height = 0;
+  // A later block makes room for the heading rows it repeats.
+  double height = Value > 0 && L.ShowHideHeaders && !L.Stacked ? L.RepeatedHeadingHeight(grid) : 0;
   while (height <= L.PrintAreaHeight) {
     if (k > L.TRow - 1) {
       k -= 1;
@@ -277,6 +284,10 @@ void SetRowsPerPages(TReportLayout& L, const TAdvStringGrid& grid, int Value) {
     L.RPP = L.TRow - Value;
     L.RowBreak = L.TRow;
   }
+  if (L.HeadingUnderBlocks && L.RPP > 1 && L.RowBreak < L.TRow) {
+    L.RowBreak -= 1;
+    L.RPP -= 1;
+  }
   if (L.GroupLineBelow && !L.Stacked && L.RowBreak < L.TRow) {
     for (int r = L.RowBreak, up = 0; r >= 1 && up < L.RPP - 1; --r, ++up)
       if (L.GroupLineBelow(r)) {
@@ -303,6 +314,7 @@ int LinesOf(const QString& text) { return int(text.count(QChar(13))) + 1; }
 void SetGridStyle(TReportLayout& L, TReportMeasure& measure, const TAdvStringGrid& grid, const TGridMeasureRules& rules) {
   L.TRow = grid.RowCount();
   L.TCol = grid.ColCount();
+  L.HeadingUnderBlocks = rules.HeadingUnderBlocks;
   L.fontWidths.assign(L.TCol, 0);
   L.ColPerPage.assign(L.TCol + 1, 0);
   L.fontHeights.assign(L.TRow, 0);
@@ -333,6 +345,11 @@ void SetGridStyle(TReportLayout& L, TReportMeasure& measure, const TAdvStringGri
   }
   if (rules.ExtraColumns > 0)
     for (int c = std::max(0, L.TCol - rules.ExtraColumns); c < L.TCol; ++c) L.fontWidths[c] = rules.ExtraColumnWidth;
+  if (rules.TextColumn >= 2 && rules.TextColumn < L.TCol && L.fontWidths[rules.TextColumn] > L.PrintAreaWidth) {
+    double before = 0;
+    for (int c = 0; c < rules.TextColumn; ++c) before += L.fontWidths[c];
+    L.fontWidths[rules.TextColumn] = std::max(0.0, L.PrintAreaWidth - before);
+  }
 
   if (rules.DaysOrPeriodsInHeader) CalculateColsPositins(L, rules.DrawCol);
   else CalculateColsPositinsDefaultStyle(L);
@@ -347,7 +364,24 @@ void SetGridStyle(TReportLayout& L, TReportMeasure& measure, const TAdvStringGri
       if (m == -1)
         for (int c = 0; c < L.TCol; ++c) lines = std::max(lines, LinesOf(grid.CellRef(c, r)));
       L.fontHeights[r] = m == -1 ? lines * line : L.DEFAULTFONTHEIGHT;
+      if (rules.Photos)
+        for (int c = 1; c < L.TCol; ++c)
+          if (grid.HasPicture(c, r)) {
+            L.fontHeights[r] = grid.RowHeights(r);
+            break;
+          }
       if (r == 1 || (r > 1 && grid.CellRef(0, r - 1) == QLatin1String("="))) L.fontHeights[r] = headingLine;
+      continue;
+    }
+    if (rules.BulletinSection && m >= 0) {
+      // A section's title row in the heading font; the messages grow with their text.
+      const QString& text = grid.CellRef(0, r);
+      if (r == 0)
+        L.fontHeights[r] = measure.Lines(rules.HeadingFont, text, L.PrintAreaWidth) * headingLine + 2;
+      else if (rules.BulletinSection() == 9)
+        L.fontHeights[r] = measure.Lines(rules.PrintFont, text, L.PrintAreaWidth) * line + 2;
+      else
+        L.fontHeights[r] = m;
       continue;
     }
     if (rules.MemoSource) {
@@ -358,12 +392,22 @@ void SetGridStyle(TReportLayout& L, TReportMeasure& measure, const TAdvStringGri
       L.fontHeights[r] = measure.Lines(font, text, L.PrintAreaWidth) * oneLine;
       continue;
     }
+    if (m == -1 && rules.Photos) {
+      bool photo = false;
+      for (int c = 0; c < L.TCol && !photo; ++c) photo = grid.HasPicture(c, r);
+      L.fontHeights[r] = photo ? grid.RowHeights(r) : line;
+      continue;
+    }
     if (m == -1) {
       int lines = 1;
       for (int c = 0; c < L.TCol; ++c) lines = std::max(lines, LinesOf(grid.CellRef(c, r)));
       L.fontHeights[r] = lines * line;
+    } else if (rules.TextColumn >= 0 && rules.TextColumn < L.TCol) {
+      L.fontHeights[r] = measure.Lines(rules.PrintFont, grid.CellRef(rules.TextColumn, r), L.PrintAreaWidth) * line + 2;
+    } else if (r == 0) {
+      L.fontHeights[r] = rules.HeadingRowLines > 1 ? rules.HeadingRowLines * line : line;
     } else {
-      L.fontHeights[r] = r == 0 ? line : m;
+      L.fontHeights[r] = rules.HeadingUnderBlocks && r == L.TRow - 1 ? line : m;
     }
   }
   L.MultiLine = grid.MultiLineCells();

@@ -67,10 +67,13 @@ struct TReportLayout {
   bool ShowHideHeaders = true;
   bool MultiLine = false;
   bool Stacked = false;
+  bool HeadingUnderBlocks = false;  // from the measure rules
   TStackedListings Listings;
   // A row under which the display draws a group line (page breaks move up to it); null when unused.
   std::function<bool(int row)> GroupLineBelow;
   bool IsSeparator(const TAdvStringGrid& grid, int row) const;
+  // The heading rows after the first, printed again at the top of every block but the first.
+  double RepeatedHeadingHeight(const TAdvStringGrid& grid) const;
 
   int GroupCount() const { return ColPerPage.empty() ? 0 : ColPerPage[TCol] + 1; }
   int GroupFirstCol(int group) const;
@@ -87,6 +90,19 @@ struct TGridMeasureRules {
   bool DaysOrPeriodsInHeader = false;      // column groups end at the display's day lines
   std::function<bool(int col)> DrawCol;    // the display's line right of a column
   std::function<int(int col, int row)> MergeState;  // from the display grid; null: none
+  // The messages list: each row as high as this column's text lines, the column no wider than the
+  // print width the columns before it leave; -1 for other tasks.
+  int TextColumn = -1;
+  // The display's heading row takes this many lines; 0 or 1: one line.
+  int HeadingRowLines = 0;
+  // Every block but the last ends a row early and repeats the column headings under it.
+  bool HeadingUnderBlocks = false;
+  // A block's last row heads the next block instead: hidden in its own, under a heavy line.
+  bool BlockRowHeadsNext = false;
+  // The task shows photos: a row holding one keeps the grid's height, and the photo prints.
+  bool Photos = false;
+  // While a bulletin prints: the section being printed (1-9); null for any other print.
+  std::function<int()> BulletinSection;
   int ExtraColumns = 0;                    // the last ones take ExtraColumnWidth
   int ExtraColumnWidth = 25;
 };

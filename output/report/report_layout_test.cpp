@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QDir>
+#include <QImage>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -164,6 +165,16 @@ struct TWalkFixture {
     ASSERT_TRUE(report.Print(grid));
     report.Finish();
   }
+  void RunFilled(int cols, int rows);
+  // Whether a heavy (black) line runs across at the top of the first text printed so, moved down by.
+  bool HeavyLineAt(const QString& text, double down = 0) const {
+    const auto t = std::find_if(recording.texts.begin(), recording.texts.end(),
+                                [&](const Platform::TRecordedText& r) { return r.text == text; });
+    if (t == recording.texts.end()) return false;
+    return std::any_of(recording.lines.begin(), recording.lines.end(), [&](const Platform::TRecordedLine& l) {
+      return l.page == t->page && l.y1 == l.y2 && std::abs(l.y1 - (t->top + down)) < 0.01 && l.color == QColor(Qt::black);
+    });
+  }
 };
 
 void Fill(TAdvStringGrid& grid, int cols, int rows, const QString& wide = QString()) {
@@ -172,6 +183,12 @@ void Fill(TAdvStringGrid& grid, int cols, int rows, const QString& wide = QStrin
   grid.SetFixedRows(1);
   for (int c = 0; c < cols; ++c)
     for (int r = 0; r < rows; ++r) grid.SetCells(c, r, r == 0 ? QString("H%1").arg(c) : QString("c%1r%2%3").arg(c).arg(r).arg(wide));
+}
+
+void TWalkFixture::RunFilled(int cols, int rows) {
+  TAdvStringGrid grid;
+  Fill(grid, cols, rows);
+  Run(grid);
 }
 
 TEST(ReportPageWalk, CellsGoColumnByColumnInsideEachBlockWithTheHeadingRepeated) {
@@ -235,6 +252,257 @@ TEST(ReportPageWalk, PdfPagesHaveNoFootersAndLeaveTheTableBelowAGap) {
   paper.settings.Footnote = "sample.tdf9 17/12/2026";
   paper.Run(grid);
   EXPECT_EQ(paper.recording.PageTexts(1, true), (QStringList{"Page 1", "sample.tdf9 17/12/2026"}));
+}
+
+TEST(ReportPageWalk, SeveralHeadingRowsRepeatAtTheTopOfEveryBlock) {
+  TWalkFixture f;
+  TAdvStringGrid grid;
+  Fill(grid, 2, 60);
+  grid.SetFixedRows(3);
+  for (int c = 0; c < 2; ++c) {
+    grid.SetCells(c, 1, QString("F1c%1").arg(c));
+    grid.SetCells(c, 2, QString("F2c%1").arg(c));
+  }
+  f.Run(grid);
+  ASSERT_GE(f.recording.pages, 3);
+  const double bottom = f.recording.pageHeight - f.settings.BottomMargin;
+  for (int page = 1; page <= f.recording.pages; ++page) {
+    const QStringList texts = f.recording.PageTexts(page);
+    for (const char* heading : {"H0", "F1c0", "F2c0", "H1", "F1c1", "F2c1"})
+      EXPECT_EQ(texts.count(heading), 1) << page << heading;
+    // The heading rows stand in order above the block's first data row, and no row runs past the page.
+    double h0 = -1, f1 = -1, f2 = -1, firstData = 1e9, lowest = 0;
+    for (const Platform::TRecordedText& t : f.recording.texts) {
+      if (t.page != page || t.footer || t.x > f.settings.LeftMargin + 20) continue;
+      if (t.text == "H0") h0 = t.top;
+      else if (t.text == "F1c0") f1 = t.top;
+      else if (t.text == "F2c0") f2 = t.top;
+      else if (t.text.startsWith("c0r")) firstData = std::min(firstData, t.top), lowest = std::max(lowest, t.top);
+    }
+    EXPECT_TRUE(h0 < f1 && f1 < f2 && f2 < firstData) << page << " " << h0 << " " << f1 << " " << f2 << " " << firstData;
+    EXPECT_LT(lowest + ReportUnitsToMm(18), bottom + 0.01) << page;
+  }
+  // Every data row printed once.
+  QStringList all;
+  for (int page = 1; page <= f.recording.pages; ++page) all << f.recording.PageTexts(page);
+  for (int r = 3; r < 60; ++r) EXPECT_EQ(all.count(QString("c1r%1").arg(r)), 1) << r;
+}
+
+// An e-mail's heading is white on blue with the logo at its right; a logo file that is missing prints
+// nothing and takes no room.
+TEST(ReportPageWalk, TheEmailHeadingCarriesItsColoursAndTheLogo) {
+  QTemporaryDir dir;
+  const QString logo = dir.filePath("logo.png");
+  QImage picture(60, 30, QImage::Format_RGB32);
+  picture.fill(Qt::red);
+  ASSERT_TRUE(picture.save(logo));
+  const auto tableTop = [](TWalkFixture& f) {
+    for (const Platform::TRecordedText& t : f.recording.texts)
+      if (t.text == "H0") return t.top;
+    return -1.0;
+  };
+  TAdvStringGrid grid;
+  Fill(grid, 2, 4);
+  TWalkFixture plain;
+  plain.settings.Output = TReportOutput::Email;
+  plain.settings.LogoFile = dir.filePath("missing.png");
+  plain.Run(grid);
+  EXPECT_TRUE(plain.recording.pictures.isEmpty());
+
+  TWalkFixture email;
+  email.settings.Output = TReportOutput::Email;
+  email.settings.LogoFile = logo;
+  email.settings.HeadingColour = Qt::white;
+  email.settings.HeadingFill = QColor(0, 99, 254);
+  email.Run(grid);
+  ASSERT_EQ(email.recording.pictures.size(), 1);
+  EXPECT_EQ(email.recording.pictures[0].size, QSize(60, 30));
+  EXPECT_NEAR(email.recording.pictures[0].rect.right(), email.recording.pageWidth - email.settings.RightMargin, 0.01);
+  EXPECT_NEAR(tableTop(email) - tableTop(plain), ReportUnitsToMm(84), 0.01);
+  const auto heading = std::find_if(email.recording.texts.begin(), email.recording.texts.end(),
+                                    [](const Platform::TRecordedText& t) { return t.text == "Teacher |A| timetable"; });
+  ASSERT_NE(heading, email.recording.texts.end());
+  EXPECT_EQ(heading->color, QColor(Qt::white));
+  EXPECT_TRUE(std::any_of(email.recording.fills.begin(), email.recording.fills.end(), [&](const Platform::TRecordedFill& r) {
+    return r.color == QColor(0, 99, 254) && r.rect.contains(QPointF(heading->x + 1, heading->top + 0.5));
+  }));
+}
+
+// With photos, a row holding one keeps the grid's height and prints it under its first line.
+TEST(ReportPageWalk, PhotosPrintAtTheirOwnSizeInRowsOfTheirHeight) {
+  TWalkFixture f;
+  f.rules.Photos = true;
+  f.rules.RowsHeight = [](int) { return -1; };
+  TAdvStringGrid grid;
+  Fill(grid, 3, 4);
+  QImage photo(40, 50, QImage::Format_RGB32);
+  photo.fill(Qt::blue);
+  grid.AddPicture(1, 2, photo);
+  grid.SetRowHeights(2, 70);
+  TGridReport report(f.surface, f.settings, f.look, f.rules);
+  ASSERT_TRUE(report.Print(grid));
+  report.Finish();
+  EXPECT_EQ(report.Layout().fontHeights, (std::vector<double>{18, 18, 70, 18}));
+  ASSERT_EQ(f.recording.pictures.size(), 1);
+  const QRectF& rect = f.recording.pictures[0].rect;
+  EXPECT_NEAR(rect.width(), ReportUnitsToMm(40), 0.01);
+  EXPECT_NEAR(rect.height(), ReportUnitsToMm(50), 0.01);
+  const auto text = std::find_if(f.recording.texts.begin(), f.recording.texts.end(),
+                                 [](const Platform::TRecordedText& t) { return t.text == "c1r2"; });
+  ASSERT_NE(text, f.recording.texts.end());
+  EXPECT_NEAR(rect.top() - text->top, ReportUnitsToMm(18), 0.01);
+  EXPECT_NEAR(rect.left() - text->x, ReportUnitsToMm(4), 0.01);  // 5 from the cell's edge, the text 1
+}
+
+// Measuring on fixed metrics: a print width of 400 units, 10-point fonts, one line a row.
+struct TMeasureFixture {
+  TFixedMetrics metrics;
+  Platform::TPrintSurface surface;
+  TReportMeasure measure{surface};
+  TReportLayout L;
+  TGridMeasureRules rules;
+  TMeasureFixture() {
+    surface.SetMeasurer(&metrics);
+    L.PrintAreaWidth = 400;
+    rules.PrintFont = rules.HeadingFont = QFont(QStringLiteral("Verdana"), 10);
+    rules.RowsHeight = [](int line) { return line; };
+  }
+};
+
+// The messages list's text column stays inside the page and sets each row's height.
+TEST(ReportMeasure, AMessageColumnKeepsInsideThePageAndSetsTheRowHeights) {
+  TMeasureFixture m;
+  TReportLayout& L = m.L;
+  TGridMeasureRules& rules = m.rules;
+  rules.TextColumn = 2;
+  TAdvStringGrid grid;
+  grid.SetColCount(3);
+  grid.SetRowCount(3);
+  grid.SetRows(0, {"No", "Title", "Message"});
+  grid.SetRows(1, {"1", "Fire drill", QString(120, QChar('m'))});  // 907 units: three lines
+  grid.SetRows(2, {"2", "Assembly", "Hall"});
+  SetGridStyle(L, m.measure, grid, rules);
+  EXPECT_NEAR(L.fontWidths[0] + L.fontWidths[1] + L.fontWidths[2], 400, 1e-6);
+  EXPECT_EQ(L.fontHeights, (std::vector<double>{18 + 2, 3 * 18 + 2, 18 + 2}));
+}
+
+// A task that repeats its headings under each block ends the block a row early for them.
+TEST(ReportPageWalk, HeadingsRepeatedUnderEveryBlockButTheLast) {
+  TWalkFixture f;
+  f.rules.HeadingUnderBlocks = true;
+  f.RunFilled(2, 50);
+  ASSERT_EQ(f.recording.pages, 3);
+  QStringList all;
+  for (int page = 1; page <= 3; ++page) {
+    const QStringList texts = f.recording.PageTexts(page);
+    EXPECT_EQ(texts.count("H1"), page < 3 ? 2 : 1) << page;
+    all << texts;
+  }
+  for (int r = 1; r < 50; ++r) EXPECT_EQ(all.count(QString("c0r%1").arg(r)), 1) << r;
+  EXPECT_FALSE(f.recording.PageTexts(1).contains("c0r19"));  // the block gave its last row to the headings
+}
+
+// The all-options list carries each block's last row over to head the next block.
+TEST(ReportPageWalk, ABlocksLastRowHeadsTheNextBlock) {
+  TWalkFixture f;
+  f.rules.BlockRowHeadsNext = true;
+  f.RunFilled(2, 50);
+  ASSERT_EQ(f.recording.pages, 3);
+  const QStringList page1 = f.recording.PageTexts(1), page2 = f.recording.PageTexts(2);
+  EXPECT_TRUE(page1.contains("H0"));
+  EXPECT_FALSE(page1.contains("c0r19"));
+  EXPECT_FALSE(page2.contains("H0"));
+  EXPECT_EQ(page2.count("c0r19"), 1);
+  // The row above the carried one closes its block with a heavy line.
+  EXPECT_TRUE(f.HeavyLineAt("c0r18", ReportUnitsToMm(18)));
+}
+
+// A bulletin section as the print grid holds it: an empty title row, the list's headings, its rows.
+void FillSection(TAdvStringGrid& grid, int section, int rows) {
+  Fill(grid, 3, rows + 2);
+  for (int c = 0; c < 3; ++c) {
+    grid.SetCells(c, 0, QString());
+    grid.SetCells(c, 1, QString("S%1H%2").arg(section).arg(c));
+  }
+}
+
+TEST(ReportPageWalk, BulletinSectionsFollowOneAnotherUnderTheirTitles) {
+  const auto run = [](const std::vector<std::pair<int, int>>& sections, TWalkFixture& f) {
+    std::size_t next = 0;
+    int section = sections[0].first;
+    f.rules.BulletinSection = [&section] { return section; };
+    TGridReport report(f.surface, f.settings, f.look, f.rules);
+    report.SectionTitle = [&section] { return QString("Section %1").arg(section); };
+    report.SecondPass = [&](TAdvStringGrid& grid) {
+      if (++next >= sections.size()) return false;
+      section = sections[next].first;
+      FillSection(grid, section, sections[next].second);
+      return true;
+    };
+    TAdvStringGrid grid;
+    FillSection(grid, section, sections[0].second);
+    ASSERT_TRUE(report.Print(grid));
+    report.Finish();
+  };
+  {
+    // Short sections share the page, each title once across the width, the list's headings under it.
+    TWalkFixture f;
+    run({{2, 3}, {5, 2}, {9, 1}}, f);
+    EXPECT_EQ(f.recording.pages, 1);
+    const QStringList texts = f.recording.PageTexts(1);
+    const int s2 = int(texts.indexOf("Section 2")), s5 = int(texts.indexOf("Section 5")), s9 = int(texts.indexOf("Section 9"));
+    EXPECT_TRUE(s2 >= 0 && s2 < s5 && s5 < s9) << texts.join('|').toStdString();
+    EXPECT_EQ(texts.count("Section 5"), 1);
+    EXPECT_GT(texts.indexOf("S5H0"), s5);
+    EXPECT_GT(texts.lastIndexOf("c2r2"), s9);
+    // The list's headings stand under a heavy line; the title row has none.
+    EXPECT_TRUE(f.HeavyLineAt("S2H1"));
+    EXPECT_TRUE(f.HeavyLineAt("S9H1"));
+    EXPECT_FALSE(f.HeavyLineAt("Section 2"));
+  }
+  {
+    // A section that does not fit in the rows left starts a new page, title and all.
+    TWalkFixture f;
+    run({{1, 12}, {3, 10}}, f);
+    EXPECT_EQ(f.recording.pages, 2);
+    EXPECT_TRUE(f.recording.PageTexts(1).contains("Section 1"));
+    EXPECT_FALSE(f.recording.PageTexts(1).contains("Section 3"));
+    EXPECT_TRUE(f.recording.PageTexts(2).contains("Section 3"));
+    EXPECT_TRUE(f.recording.PageTexts(2).contains("S3H2"));
+  }
+  {
+    // No section at all: the lone empty cell prints nothing.
+    TWalkFixture f;
+    f.rules.BulletinSection = [] { return 0; };
+    TAdvStringGrid grid;
+    grid.SetColCount(1);
+    grid.SetRowCount(1);
+    TGridReport report(f.surface, f.settings, f.look, f.rules);
+    ASSERT_TRUE(report.Print(grid));
+    report.Finish();
+    EXPECT_TRUE(f.recording.lines.isEmpty());
+    EXPECT_FALSE(f.recording.PageTexts(1).contains("Section 0"));
+  }
+}
+
+// The messages section grows each row with its text; other sections keep one line a row.
+TEST(ReportMeasure, BulletinRowsTakeTheTitleAndMessageLines) {
+  TMeasureFixture m;
+  TReportLayout& L = m.L;
+  TGridMeasureRules& rules = m.rules;
+  int section = 9;
+  rules.BulletinSection = [&section] { return section; };
+  TAdvStringGrid grid;
+  grid.SetColCount(2);
+  grid.SetRowCount(3);
+  grid.SetCells(0, 0, QString(60, QChar('T')));  // 453 units: two lines of the heading font
+  grid.SetCells(0, 1, "Title");
+  grid.SetCells(0, 2, QString(120, QChar('m')));  // 907 units: three lines
+  SetGridStyle(L, m.measure, grid, rules);
+  EXPECT_EQ(L.fontHeights, (std::vector<double>{2 * 18 + 2, 18 + 2, 3 * 18 + 2}));
+  section = 2;
+  SetGridStyle(L, m.measure, grid, rules);
+  EXPECT_EQ(L.fontHeights, (std::vector<double>{2 * 18 + 2, 18, 18}));
 }
 
 TEST(ReportPageWalk, DoublePeriodsAndDayHeadingsMerge) {

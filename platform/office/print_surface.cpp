@@ -1,6 +1,7 @@
 #include "platform/office/print_surface.h"
 
 #include <QBuffer>
+#include <QImage>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -136,6 +137,15 @@ void TPrintSurface::FillRect(const QRectF& mm, const QColor& color) {
     return;
   }
   fPainter->fillRect(QRectF(Px(mm.left()), Px(mm.top()), Px(mm.width()), Px(mm.height())), color);
+}
+
+void TPrintSurface::Picture(const QRectF& mm, const QImage& image) {
+  if (!Active() || image.isNull()) return;
+  if (fRecordingActive) {
+    fRecording->pictures.append({fPage, mm, image.size()});
+    return;
+  }
+  fPainter->drawImage(QRectF(Px(mm.left()), Px(mm.top()), Px(mm.width()), Px(mm.height())), image);
 }
 
 void TPrintSurface::Line(double x1, double y1, double x2, double y2, int width, const QColor& color) {

@@ -10,6 +10,7 @@
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QRectF>
+#include <QSize>
 #include <QList>
 #include <QPageSize>
 #include <QString>
@@ -19,6 +20,7 @@
 class QPagedPaintDevice;
 class QPainter;
 class QIODevice;
+class QImage;
 
 namespace Platform {
 
@@ -50,12 +52,18 @@ struct TRecordedFill {
   QRectF rect;
   QColor color;
 };
+struct TRecordedPicture {
+  int page = 0;
+  QRectF rect;
+  QSize size;  // the picture's own pixels
+};
 struct TPrintRecording {
   int pages = 0;
   double pageWidth = 0, pageHeight = 0;
   QList<TRecordedText> texts;
   QList<TRecordedLine> lines;
   QList<TRecordedFill> fills;
+  QList<TRecordedPicture> pictures;
   QStringList PageTexts(int page, bool footers = false) const;  // in the order printed
 };
 
@@ -98,6 +106,8 @@ public:
   void Text(double x, double top, const QString& text, const QColor& color);
   void FillRect(const QRectF& mm, const QColor& color);
   void Line(double x1, double y1, double x2, double y2, int width, const QColor& color = Qt::black);
+  // The picture scaled into the rectangle.
+  void Picture(const QRectF& mm, const QImage& image);
 
   // Printed at the foot of every page as it ends, in the font set with them.
   void SetFooters(const QString& left, const QString& right, const QFont& font, double leftMargin,

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QCheckBox>
@@ -24,6 +25,11 @@
 #include "shell/print_install.h"
 #include "testing/scripted_responder.h"
 #include "timetable/model/misc_td.h"
+#include "timetable/model/rur_td.h"
+#include "timetable/model/student_td.h"
+#include "core/reg_core.h"
+#include "timetable/model/teacher_td.h"
+#include "core/the_number.h"
 #include "ui/dialogs/select_item_form.h"
 #include "ui/frame/home_page_hooks.h"
 #include "ui/frame/notes_form.h"
@@ -239,6 +245,135 @@ TEST_F(PrintTask, AllOverThreeTeachersGivesOwnPagesOrOneStackedGrid) {
     EXPECT_TRUE(stacked.contains(heading)) << heading.toStdString() << "\n" << stacked.mid(0, 12).join("|").toStdString();
   }
   EXPECT_EQ(GetTheNumber(lnTeacherTD), teacher);
+}
+
+// Item k of an "All" output made current by the task's own rule: teachers past blank rows, two screen
+// rows per RUR, a statistics row's number, and the faculty lists counted by their transpose setting.
+TEST_F(PrintTask, MakingItemKCurrentFollowsTheTasksRowRule) {
+  ASSERT_GE(TeacherList()->Count(), 5);
+  TAdvStringGrid* screen = Asg();
+  Project->fTaskTD = TITeacherFacultyLoads;
+  screen->SetColCount(3);
+  screen->SetRowCount(7);
+  for (int row = 0; row < 7; ++row) screen->SetCells(0, row, QString());
+  screen->SetCells(0, 1, "3");
+  screen->SetCells(0, 4, "5");  // rows 2 and 3 blank between the teachers
+  screen->SetCells(0, 5, "2");
+  const auto teacherAfter = [](int No) {
+    SetTheNumberPrint(No);
+    return GetTheNumber(lnTeacherTD);
+  };
+  const int third = TeacherList()->IndexNoObject(TeacherList()->ObjectFromNumber(3)) + 1;
+  const int fifth = TeacherList()->IndexNoObject(TeacherList()->ObjectFromNumber(5)) + 1;
+  const int second = TeacherList()->IndexNoObject(TeacherList()->ObjectFromNumber(2)) + 1;
+  EXPECT_EQ(teacherAfter(1), third);
+  EXPECT_EQ(LastNo, 1);
+  EXPECT_EQ(teacherAfter(2), fifth);
+  EXPECT_EQ(LastNo, 4);
+  EXPECT_EQ(teacherAfter(3), second);
+  EXPECT_EQ(LastNo, 5);
+
+  Project->fTaskTD = TRTeacherStatistics;
+  screen->SetCells(0, 2, "4");
+  SetTheNumberPrint(2);
+  EXPECT_EQ(GetTheNumber(lnTeacherTD), 4);
+
+  // Two screen rows per RUR.
+  Project->fTaskTD = TIRURs;
+  while (RURTDList->Count() < 3)
+    RURTDList->Add(new TRURTD(QString(), QString(), QString(), RURTDList->Count() + 1));
+  for (const auto& [No, rur] : std::vector<std::pair<int, int>>{{5, 3}, {4, 2}, {1, 1}, {2, 1}}) {
+    SetTheNumberPrint(No);
+    EXPECT_EQ(GetTheNumber(lnRURTD), rur) << No;
+  }
+
+  // The faculty lists count columns while transposed, rows otherwise; their supplementary list goes by
+  // column only while transposed.
+  Project->fTaskTD = TITeachersInFaculties;
+  GridSource = gsSuppAsg;
+  screen->SetFixedCols(1);
+  screen->SetFixedRows(1);
+  RegT->fTIStaffingFacultyTeachersTranspose = true;
+  EXPECT_EQ(NumberofSheets(), 2);
+  RegT->fTIStaffingFacultyTeachersTranspose = false;
+  EXPECT_EQ(NumberofSheets(), 6);
+  GlobalRow = 0;
+  SetTheNumberPrint(4);
+  EXPECT_EQ(GlobalRow, 4);
+  GridSource = gsMainAsg;
+}
+
+// A student's timetable is headed by the student's name; the e-mail logo goes on e-mails only, and an
+// e-mail's heading is white on blue.
+TEST_F(PrintTask, StudentTimetableHeadingTheEmailLogoAndTheColourCopysSettings) {
+  Show(TRStudentTimetables);
+  TStudentTD* student = TheStudentTDObj();
+  ASSERT_NE(student, nullptr);
+  TPrintF* form = GetPrintF();
+  GridSource = gsMainAsg;
+  TableTitle = "Student Timetable";
+  form->chkAppendTimetableNotice->setChecked(false);
+  EXPECT_EQ(form->ReportSettings(TReportOutput::Preview).Heading, "Student Timetable : " + student->GetFullName());
+  const QString logo = fFolder + "/logo.png";
+  QImage(8, 8, QImage::Format_RGB32).save(logo);
+  RegCore->fEmailLogo = logo;
+  const TReportSettings email = form->ReportSettings(TReportOutput::Email);
+  EXPECT_EQ(email.LogoFile, logo);
+  EXPECT_EQ(email.HeadingColour, QColor(Qt::white));
+  EXPECT_EQ(email.HeadingFill, QColor(0, 99, 254));
+  EXPECT_TRUE(form->ReportSettings(TReportOutput::Pdf).LogoFile.isEmpty());
+  EXPECT_FALSE(form->ReportSettings(TReportOutput::Pdf).HeadingFill.isValid());
+  // To PDF the colour timetable prints unmerged, one item a row; the settings come back after.
+  RegT->fMergeDoubles = RegT->fOneRowTT = true;
+  GlobalActivePDF = true;
+  {
+    TPrintStateGuard guard(*form);
+    EXPECT_FALSE(RegT->fMergeDoubles);
+    EXPECT_FALSE(RegT->fOneRowTT);
+  }
+  EXPECT_TRUE(RegT->fMergeDoubles);
+  EXPECT_TRUE(RegT->fOneRowTT);
+  EXPECT_FALSE(GlobalActivePDF);
+  Project->fTaskTD = TRTeacherTimetables;
+  TableTitle = "Student Timetable";
+  EXPECT_EQ(form->ReportSettings(TReportOutput::Preview).Heading, "Student Timetable");
+}
+
+// Stacked, each teacher's loads follow the teacher's timetable, inside the listing's separator.
+TEST_F(PrintTask, StackedListingsCarryEachItemsSupplementaryList) {
+  RegCore->fSuppListShow = true;
+  RegT->fPrintShowTeacherLoads = true;
+  Show(TRIndividualTeacherTimetables);
+  TBaseNameList* teachers = BaseListTask();
+  ASSERT_GE(teachers->Count(), 3);
+  teachers->SetIncluded(false);
+  teachers->SetIncludedFromCode({teachers->Items(0)->GetCode(), teachers->Items(1)->GetCode(), teachers->Items(2)->GetCode()});
+  Show(TRIndividualTeacherTimetables);
+  ASSERT_EQ(NumberofSheets(), 3);
+  TPrintF* form = GetPrintF();
+  GridSource = gsMainAsg;
+  PrintAllGridsInSamePage(form->asgPrint, form->asgPrintTmp);
+  const TAdvStringGrid& stacked = *form->asgPrint;
+  ASSERT_EQ(PrintAllInOnePageGridCount.size(), 3u);
+  int separator = 0;
+  for (int k = 1; k <= 3; ++k) {
+    // The listing's separator where the page breaking expects it.
+    separator += PrintAllInOnePageGridCount[k - 1] + 2;
+    ASSERT_LT(separator, stacked.RowCount());
+    EXPECT_EQ(stacked.Cells(0, separator), "=") << k;
+    EXPECT_EQ(stacked.Cells(1, separator), QString::number(k));
+    // Its last rows are the teacher's supplementary list.
+    SetTheNumberPrint(k);
+    TAdvStringGrid supp;
+    GridSource = gsSuppAsg;
+    PrintStringGrid(&supp);
+    GridSource = gsMainAsg;
+    ASSERT_GT(supp.RowCount(), 1);
+    EXPECT_EQ(stacked.Cells(2, separator), QString::number(supp.RowCount()));
+    for (int r = 0; r < supp.RowCount(); ++r)
+      for (int c = 0; c < supp.ColCount(); ++c)
+        EXPECT_EQ(stacked.Cells(c, separator - supp.RowCount() + r), supp.Cells(c, r)) << k << " " << c << " " << r;
+  }
 }
 
 }  // namespace
