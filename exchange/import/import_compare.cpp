@@ -10,6 +10,7 @@
 #include "exchange/import/import_readers.h"
 #include "exchange/import/import_so_students.h"
 #include "exchange/import/import_td_basic.h"
+#include "exchange/import/import_td_classes.h"
 #include "exchange/import/import_unit.h"
 
 using namespace ImportUnit;
@@ -141,6 +142,7 @@ bool CompareFiles(bool AComparisonPageShown) {
         case itFacultyGroupsTD: CompareTDFacultyGroups(); break;
         case itUnscheduledDutiesTD: CompareTDUnscheduledDuties(); break;
         case itYearLevelsTD: CompareTDYearLevels(); break;
+        case itClassNamesTD: CompareTDClassNames(); break;
         case itStudentsSO: CompareSOStudents(); break;
         case itPreferencesSO: CompareSOPreferences(); break;
         default: known = false; break;

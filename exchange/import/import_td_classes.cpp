@@ -1,0 +1,266 @@
+#include "exchange/import/import_td_classes.h"
+
+#include <QHash>
+#include <QSet>
+
+#include "core/messages.h"
+#include "core/project.h"
+#include "exchange/import/import_compare.h"
+#include "exchange/import/import_fields.h"
+#include "exchange/import/import_readers.h"
+#include "platform/guid.h"
+#include "timetable/model/class_group_td.h"
+#include "timetable/model/class_name_td.h"
+#include "timetable/model/class_td.h"
+#include "timetable/model/faculty_td.h"
+#include "timetable/model/room_td.h"
+#include "timetable/model/teacher_td.h"
+
+namespace {
+
+// Class names by their exact code: the list looks class codes up with regard to case.
+QHash<QString, TClassNameTD*> ClassNamesByCode() {
+  QHash<QString, TClassNameTD*> index;
+  if (!ClassNameTDList) return index;
+  index.reserve(ClassNameTDList->Count());
+  for (TBaseName* item : *ClassNameTDList) {
+    const QString code = item->GetCode().trimmed();
+    if (!code.isEmpty() && !index.contains(code)) index.insert(code, static_cast<TClassNameTD*>(item));
+  }
+  return index;
+}
+
+QString CodeOrApostrophes(const TBaseName* AItem) { return AItem ? AItem->GetCode() : QStringLiteral("''"); }
+
+template <class T>
+QString JoinedCodes(const QList<T*>& AItems) {
+  QStringList codes;
+  for (const T* item : AItems) codes += CodeOrApostrophes(item);
+  return codes.join(QStringLiteral(", "));
+}
+
+bool TeacherAtClass(const TClassNameTD* AClassName, const QString& ACode) {
+  for (const TTeacherTD* teacher : AClassName->GetListTeachers())
+    if (teacher && teacher->GetCode() == ACode) return true;
+  return false;
+}
+
+bool RoomAtClass(const TClassNameTD* AClassName, const QString& ACode) {
+  for (const TRoomTD* room : AClassName->GetListRooms())
+    if (room && room->GetCode() == ACode) return true;
+  return false;
+}
+
+bool ClassNameSame(const TClassNameTD* AClassName, const QString& ATeacherCode, const QString& ARoomCode) {
+  if (!CompareFieldStringCheck(NameClssNm, AClassName->GetName()) ||
+      !CompareFieldStringCheck(CodeSClssNm, AClassName->fSubjectCode) ||
+      !CompareFieldStringCheck(NameSClssNm, AClassName->fSubjectName) ||
+      !CompareFieldStringCheck(SuffixClssNm, AClassName->fSuffix))
+    return false;
+  if (FacultyTDList && FacultyTDList->Count() > 0) {
+    const TFacultyTD* faculty = AClassName->fFaculty;
+    if (!CompareFieldStringCheck(FacultyNameClssNm, faculty ? faculty->GetName() : QString()) &&
+        !CompareFieldStringCheck(FacultyNameClssNm, faculty ? faculty->GetCode() : QString()))
+      return false;
+  }
+  if (!CompareFieldStringCheck(BOSClassCodeClssNm, AClassName->fBOSClassCode) ||
+      !CompareFieldStringCheck(BOSCode2ClssNm, AClassName->fBOSCode2) ||
+      !CompareFieldStringCheck(BOSCode3ClssNm, AClassName->fBOSCode3))
+    return false;
+  if (!TchrCodeClssNm.isEmpty() && !TeacherAtClass(AClassName, ATeacherCode)) return false;
+  if (!RmCodeClssNm.isEmpty() && !RoomAtClass(AClassName, ARoomCode)) return false;
+  return true;
+}
+
+// What the import gives each class name: its distinct teachers (or rooms) in the order met, and the last.
+template <class T>
+struct TGiven {
+  QHash<const TClassNameTD*, QList<T*>> distinct;
+  QHash<const TClassNameTD*, T*> last;
+  QList<const TClassNameTD*> order;
+  void Add(const TClassNameTD* AClassName, T* AItem) {
+    auto it = distinct.find(AClassName);
+    if (it == distinct.end()) {
+      order += AClassName;
+      it = distinct.insert(AClassName, {});
+    }
+    if (!it->contains(AItem)) it->append(AItem);
+    last.insert(AClassName, AItem);
+  }
+};
+
+template <class T>
+void NoteManyGiven(const TGiven<T>& AGiven, const QString& AWord) {
+  for (const TClassNameTD* className : AGiven.order) {
+    const QList<T*>& items = AGiven.distinct.value(className);
+    if (items.size() < 2) continue;
+    slNotesAdd("Class " + className->GetCode() + " has been assigned " + QString::number(items.size()) + " " + AWord +
+               "s (" + JoinedCodes(items) + ") in the import file, and will be assigned 1 " + AWord + " (" +
+               CodeOrApostrophes(AGiven.last.value(className)) + ") in the current file.");
+  }
+}
+
+void MarkClassNamesChanged() {
+  ClassNameTDList->SetChanged(true);
+  if (Project) Project->SetDataHasChanged(true);
+}
+
+// A teacher or room column holding several codes names none of them: the classes keep theirs.
+bool SeveralCodes(const QString& AValue, const QString& AClassCode, const QString& AWord) {
+  if (!AValue.contains(QLatin1Char(','))) return false;
+  slNotesAdd("Class " + AClassCode + " has several " + AWord + " codes (" + AValue + ") in the import file: no " +
+             AWord + " has been assigned to its classes.");
+  return true;
+}
+
+// Every class of that class-name code gets the teacher of the import's teacher column and the room of
+// its room column, each when linked and holding a single code (none when no record has the code).
+void AssignTeacherAndRoom(const QString& AClassCode) {
+  if (!ClassGroupTDList) return;
+  const bool teacherLinked = !TchrCodeClssNm.isEmpty();
+  const bool roomLinked = !RmCodeClssNm.isEmpty();
+  const QString teacherCode = teacherLinked ? StringRead(TchrCodeClssNm) : QString();
+  const QString roomCode = roomLinked ? StringRead(RmCodeClssNm) : QString();
+  const bool setTeacher = teacherLinked && !SeveralCodes(teacherCode, AClassCode, QStringLiteral("teacher"));
+  const bool setRoom = roomLinked && !SeveralCodes(roomCode, AClassCode, QStringLiteral("room"));
+  if (!setTeacher && !setRoom) return;
+  auto* teacher = setTeacher ? static_cast<TTeacherTD*>(TCodeIndex(*TeacherTDList).Find(teacherCode)) : nullptr;
+  auto* room = setRoom ? static_cast<TRoomTD*>(TCodeIndex(*RoomTDList).Find(roomCode)) : nullptr;
+  for (TBaseName* item : *ClassGroupTDList)
+    for (TClassTD* aClass : static_cast<TClassGroupTD*>(item)->ListClasses()) {
+      TClassNameTD* className = aClass->GetClassName();
+      if (!className || className->GetCode() != AClassCode) continue;
+      if (setTeacher) aClass->SetTeacher(teacher);
+      if (setRoom) aClass->SetRoom(room);
+      className->Reset();
+    }
+}
+
+}  // namespace
+
+void CompareTDClassNames() {
+  if (!ClassNameTDList || !TeacherTDList || !RoomTDList) return;
+  slNotesClear();
+  const QHash<QString, TClassNameTD*> classNames = ClassNamesByCode();
+  const TCodeIndex teachers(*TeacherTDList);
+  const TCodeIndex rooms(*RoomTDList);
+  const bool teacherLinked = !TchrCodeClssNm.isEmpty();
+  const bool roomLinked = !RmCodeClssNm.isEmpty();
+  QStringList importCodes;
+  QSet<QString> importKeys;
+  TGiven<TTeacherTD> teachersGiven;
+  TGiven<TRoomTD> roomsGiven;
+  for (FirstRecord(); !IfEOF(); NextRecord()) {
+    const QString code = StringReadCheck(CodeClssNm);
+    if (code.isEmpty()) continue;
+    if (!importKeys.contains(code.toLower())) {
+      importKeys.insert(code.toLower());
+      importCodes += code;
+    }
+    TClassNameTD* className = classNames.value(code, nullptr);
+    const QString teacherCode = teacherLinked ? StringRead(TchrCodeClssNm) : QString();
+    const QString roomCode = roomLinked ? StringRead(RmCodeClssNm) : QString();
+    const bool same = className && ClassNameSame(className, teacherCode, roomCode);
+    if (teacherLinked) {
+      auto* teacher = static_cast<TTeacherTD*>(teachers.Find(teacherCode));
+      if (!teacherCode.isEmpty() && !teacher)
+        slNotesAdd("Teacher  " + teacherCode + " is not recorded in the current file");
+      else if (className)
+        teachersGiven.Add(className, teacher);
+    }
+    if (roomLinked) {
+      auto* room = static_cast<TRoomTD*>(rooms.Find(roomCode));
+      if (!roomCode.isEmpty() && !room)
+        slNotesAdd("Room  " + roomCode + " is not recorded in the current file");
+      else if (className)
+        roomsGiven.Add(className, room);
+    }
+    RecordStatusUpdate(className != nullptr, same, RecordNo());
+  }
+  for (const QString& code : importCodes)
+    if (!classNames.contains(code)) slNotesAdd("Class " + code + " is not recorded in the current file");
+  for (TBaseName* item : *ClassNameTDList)
+    if (!importKeys.contains(item->GetCode().trimmed().toLower()))
+      slNotesAdd("Class " + item->GetCode() + " is not recorded in the import file");
+  if (teacherLinked) NoteManyGiven(teachersGiven, QStringLiteral("teacher"));
+  if (roomLinked) NoteManyGiven(roomsGiven, QStringLiteral("room"));
+  if (slNotes && !slNotes->isEmpty()) slNotes->prepend(QStringLiteral("CLASS INCONSISTENCIES"));
+}
+
+bool ImportNewClassNamesTD() {
+  if (!ClassNameTDList || !TeacherTDList || !RoomTDList) return false;
+  const QList<int> chosen = ChosenRecords(RecordNew);
+  NoRecordsNew = int(chosen.size());
+  // Every chosen record is checked before any class name is added; a code repeated in the import makes
+  // one class name, from its first row.
+  QHash<QString, TClassNameTD*> classNames = ClassNamesByCode();
+  QList<int> creating;
+  QSet<QString> codes;
+  for (int recNo : chosen) {
+    GoToRecord(recNo);
+    const QString code = StringReadCheck(CodeClssNm);
+    if (code.isEmpty() || codes.contains(code)) continue;
+    if (classNames.contains(code)) {
+      ShowInfo("The record " + code + " cannot be imported: its class code is used already. Nothing was imported.");
+      return false;
+    }
+    codes.insert(code);
+    creating += recNo;
+  }
+  for (int recNo : creating) {
+    GoToRecord(recNo);
+    const QString code = StringReadCheck(CodeClssNm);
+    auto* faculty = FacultyTDList ? static_cast<TFacultyTD*>(FacultyTDList->ObjectFromCodeOrName(
+                                      StringReadCheck(FacultyNameClssNm)))
+                                  : nullptr;
+    ClassNameTDList->Add(new TClassNameTD(StringReadCheck(NameClssNm), code, StringReadCheck(NameSClssNm),
+                                          StringReadCheck(CodeSClssNm), StringReadCheck(SuffixClssNm),
+                                          StringReadCheck(BOSClassCodeClssNm), StringReadCheck(BOSCode2ClssNm),
+                                          StringReadCheck(BOSCode3ClssNm), Platform::NewGuidText(), faculty, 0));
+    AssignTeacherAndRoom(code);
+  }
+  if (creating.isEmpty()) return true;
+  MarkClassNamesChanged();
+  ClassNameTDList->ResetOrderNo();
+  if (ClassNameTDList->IfDuplicateCodesCaseSensitive())
+    ShowInfo(QStringLiteral("There are duplicate codes. This must be changed in the relevant task display."));
+  slNotesShow(true);
+  return true;
+}
+
+bool ImportChangesClassNamesTD() {
+  if (!ClassNameTDList || !TeacherTDList || !RoomTDList) return false;
+  const QList<int> chosen = ChosenRecords(RecordChanged);
+  const QHash<QString, TClassNameTD*> classNames = ClassNamesByCode();
+  QList<TClassNameTD*> found;
+  for (int recNo : chosen) {
+    GoToRecord(recNo);
+    TClassNameTD* className = classNames.value(StringReadCheck(CodeClssNm), nullptr);
+    if (!className) {
+      ShowInfo("The record " + StringReadCheck(CodeClssNm) +
+               " cannot be imported: its class name is not in the file. Nothing was imported.");
+      return false;
+    }
+    found += className;
+  }
+  slNotesClear();
+  for (int i = 0; i < chosen.size(); ++i) {
+    GoToRecord(chosen[i]);
+    TClassNameTD* className = found[i];
+    if (!NameClssNm.isEmpty()) className->SetName(StringReadCheck(NameClssNm));
+    if (!CodeSClssNm.isEmpty()) className->SetSubjectCode(StringReadCheck(CodeSClssNm));
+    if (!NameSClssNm.isEmpty()) className->SetSubjectName(StringReadCheck(NameSClssNm));
+    if (!SuffixClssNm.isEmpty()) className->SetSuffix(StringReadCheck(SuffixClssNm));
+    if (!FacultyNameClssNm.isEmpty())
+      className->SetFaculty(FacultyTDList ? static_cast<TFacultyTD*>(FacultyTDList->ObjectFromName(
+                                              StringReadCheck(FacultyNameClssNm)))
+                                          : nullptr);
+    if (!BOSClassCodeClssNm.isEmpty()) className->fBOSClassCode = StringReadCheck(BOSClassCodeClssNm);
+    if (!BOSCode2ClssNm.isEmpty()) className->fBOSCode2 = StringReadCheck(BOSCode2ClssNm);
+    if (!BOSCode3ClssNm.isEmpty()) className->fBOSCode3 = StringReadCheck(BOSCode3ClssNm);
+    AssignTeacherAndRoom(className->GetCode());
+  }
+  if (!chosen.isEmpty()) MarkClassNamesChanged();
+  slNotesShow(true);
+  return true;
+}

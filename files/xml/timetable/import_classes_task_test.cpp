@@ -1,0 +1,172 @@
+// The sample school's class structure imported as the user imports it: class names with their teachers
+// and rooms, their inconsistencies noted; class information making class groups and classes; students
+// placed into the classes of a second timetable file.
+#include <QDir>
+#include <QPlainTextEdit>
+
+#include "core/frame_hooks.h"
+#include "core/messages.h"
+#include "exchange/export/wizard_frame.h"
+#include "exchange/import/import_compare.h"
+#include "exchange/import/import_fields.h"
+#include "exchange/import/import_readers.h"
+#include "exchange/import/import_sources.h"
+#include "exchange/import/import_td_classes.h"
+#include "exchange/import/import_unit.h"
+#include "files/xml/timetable/sample_task_fixture_test.h"
+#include "platform/client_data_set.h"
+#include "testing/scripted_responder.h"
+#include "timetable/model/class_group_td.h"
+#include "timetable/model/class_name_td.h"
+#include "timetable/model/class_td.h"
+#include "timetable/model/faculty_td.h"
+#include "timetable/model/roll_class_td.h"
+#include "timetable/model/room_td.h"
+#include "timetable/model/student_td.h"
+#include "timetable/model/teacher_td.h"
+
+using namespace ImportUnit;
+
+namespace {
+
+TClassNameTD* ClassName(const QString& ACode) {
+  for (TBaseName* item : *ClassNameTDList)
+    if (item->GetCode() == ACode) return static_cast<TClassNameTD*>(item);
+  return nullptr;
+}
+
+// The teacher codes of the classes of that class-name code, in class-group order.
+QStringList ClassTeachers(const QString& ACode) {
+  QStringList codes;
+  for (TBaseName* item : *ClassGroupTDList)
+    for (const TClassTD* aClass : static_cast<TClassGroupTD*>(item)->ListClasses())
+      if (aClass->GetClassName() && aClass->GetClassName()->GetCode() == ACode)
+        codes += aClass->GetTeacher() ? aClass->GetTeacher()->GetCode() : QStringLiteral("-");
+  return codes;
+}
+
+QStringList Notes() { return slNotes ? *slNotes : QStringList(); }
+
+// The notes an import showed at its end, or left when there is no notes form to show them in.
+QString ShownNotes() {
+  QPlainTextEdit* memo = FrameHooks().NotesMemo();
+  return (memo ? memo->toPlainText() : QString()) + Notes().join(QLatin1Char('\n'));
+}
+
+}  // namespace
+
+class ImportClassesTask : public TSampleTaskTest {
+protected:
+  void TearDown() override {
+    FreeImportTables();
+    ClearComparison();
+    ClearFieldNames();
+    slNotesClear();
+    TSampleTaskTest::TearDown();
+  }
+  // Compares the table in force for that kind with the fields linked to its columns by name.
+  void CompareLinked(TInfoType AType, const QMap<int, QString>& ALinks) {
+    IfCDS = false;
+    InfoType = AType;
+    FileTypeImport = ftCSV;
+    SetTTFieldNames();
+    for (auto it = ALinks.cbegin(); it != ALinks.cend(); ++it) TTFieldNames[it.key()] = it.value();
+    ASSERT_TRUE(CompareFiles(true));
+  }
+};
+
+TEST_F(ImportClassesTask, ClassNamesAreMarkedNotedChangedAndAdded) {
+  ADOTableWiz = std::make_unique<TClientDataSet>(
+    QStringList{"Code", "Subject", "Name", "Subject Name", "Faculty", "Teacher", "Room"});
+  struct TRow {
+    QStringList values;
+    TRecordMark mark;
+  };
+  const TRow rows[] = {
+    {{"7ENG", "7ENG", "English", "English", "Humanities", "T1", "R1"}, TRecordMark::Same},
+    {{"8sci", "8sci", "Science", "Science", "SCI", "T1", "R5"}, TRecordMark::New},  // the class code's case counts
+    {{"7MAT", "7MAT", "Maths", "Maths", "SCI", "T2", "R2"}, TRecordMark::Changed},
+    {{"7SCI", "7SCI", "Science", "Science", "SCI", "T3", "R3"}, TRecordMark::Same},  // the faculty by its code
+    {{"8ENG", "8ENG", "English", "English", "HUM", "T9", "R3"}, TRecordMark::Changed},  // no such teacher
+    {{"9ENG", "9ENG", "English", "English", "HUM", "T1", "R5"}, TRecordMark::Changed},  // none of its teachers
+    {{"9ENG", "9ENG", "English", "English", "HUM", "T2", "R5"}, TRecordMark::Changed},
+    {{"9ENG", "9ENG", "English", "English", "HUM", "T1", "R5"}, TRecordMark::Changed},
+    {{"ART", "ART", "Art", "Art", "HUM", "T1, T2", ""}, TRecordMark::New},
+    {{"", "", "Nothing", "", "", "", ""}, TRecordMark::Same},  // no code: skipped
+  };
+  for (const TRow& row : rows) {
+    QVariantList values;
+    for (const QString& value : row.values) values += value;
+    ADOTableWiz->AppendRecord(values);
+  }
+  CompareLinked(itClassNamesTD, {{1, "Code"}, {2, "Subject"}, {3, "Name"}, {4, "Subject Name"}, {6, "Faculty"},
+                                 {10, "Teacher"}, {11, "Room"}});
+  for (int r = 0; r < int(std::size(rows)); ++r) EXPECT_EQ(RecordMarkOf(r + 1), rows[r].mark) << "row " << r + 1;
+  EXPECT_EQ(NoRecordsNew, 2);
+  EXPECT_EQ(NoRecordsChanged, 5);
+  const QStringList notes = Notes();
+  ASSERT_FALSE(notes.isEmpty());
+  EXPECT_EQ(notes.first(), "CLASS INCONSISTENCIES");
+  for (const char* line :
+       {"Teacher  T9 is not recorded in the current file", "Class 8sci is not recorded in the current file",
+        "Class ART is not recorded in the current file", "Class 8MAT is not recorded in the import file",
+        "Class 9ENG has been assigned 2 teachers (T1, T2) in the import file, and will be assigned 1 teacher (T1) in "
+        "the current file."})
+    EXPECT_TRUE(notes.contains(line)) << line;
+  // Codes met in the import are told apart without regard to case.
+  EXPECT_FALSE(notes.contains("Class 8SCI is not recorded in the import file"));
+  EXPECT_TRUE(notes.contains("Teacher  T1, T2 is not recorded in the current file"));
+  // One room given: no note of rooms.
+  for (const QString& line : notes) EXPECT_FALSE(line.contains(" rooms (")) << line.toStdString();
+  slNotesClear();
+
+  const int count = ClassNameTDList->Count();
+  Project->SetDataHasChanged(false);
+  ASSERT_TRUE(ImportNewClassNamesTD());
+  EXPECT_EQ(ClassNameTDList->Count(), count + 2);
+  ASSERT_NE(ClassName("8sci"), nullptr);
+  EXPECT_NE(ClassName("8SCI"), ClassName("8sci"));
+  ASSERT_NE(ClassName("ART"), nullptr);
+  EXPECT_EQ(ClassName("ART")->GetName(), "Art");
+  EXPECT_EQ(ClassName("ART")->fFaculty, FacultyTDList->ObjectFromCode("HUM"));
+  // Two teacher codes in one cell name no teacher; the notes say so.
+  EXPECT_TRUE(ShownNotes().contains(
+    "Class ART has several teacher codes (T1, T2) in the import file: no teacher has been assigned to its classes."));
+
+  ASSERT_TRUE(ImportChangesClassNamesTD());
+  EXPECT_EQ(ClassName("7MAT")->GetName(), "Maths");
+  EXPECT_EQ(ClassName("7MAT")->fFaculty, nullptr);  // changes look the faculty up by its name only
+  EXPECT_EQ(ClassTeachers("8ENG"), (QStringList{"-", "-"}));  // an unknown teacher leaves the classes none
+  EXPECT_EQ(ClassTeachers("9ENG"), (QStringList{"T1", "T1"}));
+  EXPECT_EQ(ClassTeachers("7ENG"), (QStringList{"T1", "T4"}));  // same rows are not applied
+  EXPECT_TRUE(Project->GetDataHasChanged());
+  ASSERT_TRUE(SaveAndReopen());
+  ASSERT_NE(ClassName("ART"), nullptr);
+  EXPECT_EQ(ClassName("7MAT")->GetName(), "Maths");
+  EXPECT_EQ(ClassTeachers("9ENG"), (QStringList{"T1", "T1"}));
+}
+
+TEST_F(ImportClassesTask, ClassNameImportsAreRefusedWholeWhenARecordNoLongerFits) {
+  ADOTableWiz = std::make_unique<TClientDataSet>(QStringList{"Code", "Name"});
+  ADOTableWiz->AppendRecord({"ART", "Art"});
+  ADOTableWiz->AppendRecord({"DRA", "Drama"});
+  ADOTableWiz->AppendRecord({"7MAT", "Maths"});
+  CompareLinked(itClassNamesTD, {{1, "Code"}, {3, "Name"}});
+  ASSERT_EQ(NoRecordsNew, 2);
+  ASSERT_EQ(NoRecordsChanged, 1);
+  // Since the comparison, DRA was added and 7MAT renamed.
+  ClassNameTDList->Add(new TClassNameTD("Drama", "DRA", "", "", "", "", "", "", "", nullptr, 0));
+  ClassName("7MAT")->SetCode("7MATH");
+  const int count = ClassNameTDList->Count();
+  Project->SetDataHasChanged(false);
+  Responder().Answer(mrOk);
+  EXPECT_FALSE(ImportNewClassNamesTD());
+  EXPECT_TRUE(Responder().LastText().contains("DRA"));
+  EXPECT_EQ(ClassNameTDList->Count(), count);
+  EXPECT_EQ(ClassName("ART"), nullptr);
+  Responder().Answer(mrOk);
+  EXPECT_FALSE(ImportChangesClassNamesTD());
+  EXPECT_TRUE(Responder().LastText().contains("7MAT"));
+  EXPECT_EQ(ClassName("7MATH")->GetName(), "Mathematics");
+  EXPECT_FALSE(Project->GetDataHasChanged());
+}
