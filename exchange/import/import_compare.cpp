@@ -143,6 +143,7 @@ bool CompareFiles(bool AComparisonPageShown) {
         case itUnscheduledDutiesTD: CompareTDUnscheduledDuties(); break;
         case itYearLevelsTD: CompareTDYearLevels(); break;
         case itClassNamesTD: CompareTDClassNames(); break;
+        case itStudentClassesTD: CompareTDStudentClasses(); break;
         case itStudentsSO: CompareSOStudents(); break;
         case itPreferencesSO: CompareSOPreferences(); break;
         default: known = false; break;

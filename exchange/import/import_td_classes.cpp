@@ -9,11 +9,15 @@
 #include "exchange/import/import_fields.h"
 #include "exchange/import/import_readers.h"
 #include "platform/guid.h"
+#include "platform/modal_service.h"
 #include "timetable/model/class_group_td.h"
 #include "timetable/model/class_name_td.h"
 #include "timetable/model/class_td.h"
 #include "timetable/model/faculty_td.h"
+#include "timetable/model/methods_lookups_td.h"
 #include "timetable/model/room_td.h"
+#include "timetable/model/student_data_check_td.h"
+#include "timetable/model/student_td.h"
 #include "timetable/model/teacher_td.h"
 
 namespace {
@@ -261,6 +265,74 @@ bool ImportChangesClassNamesTD() {
     AssignTeacherAndRoom(className->GetCode());
   }
   if (!chosen.isEmpty()) MarkClassNamesChanged();
+  slNotesShow(true);
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Student classes, read from a second timetable file under its own column names.
+
+namespace {
+
+// The timetable's students by GUID and by code, for the record in force.
+class TStudentFinder {
+public:
+  TStudentFinder() : fCodes(*StudentTDList) {
+    fGuids.reserve(StudentTDList->Count());
+    for (TBaseName* item : *StudentTDList)
+      if (!item->GetGuid().isEmpty()) fGuids.insert(item->GetGuid(), static_cast<TStudentTD*>(item));
+  }
+  TStudentTD* Find() const {
+    const QString guid = StringRead(QStringLiteral("StudentGuid"));
+    if (TStudentTD* student = guid.isEmpty() ? nullptr : fGuids.value(guid, nullptr)) return student;
+    return static_cast<TStudentTD*>(fCodes.Find(StringRead(QStringLiteral("Student Code"))));
+  }
+
+private:
+  QHash<QString, TStudentTD*> fGuids;
+  TCodeIndex fCodes;
+};
+
+QString LessonType() { return StringRead(QStringLiteral("Lesson Type")); }
+
+}  // namespace
+
+void CompareTDStudentClasses() {
+  if (!StudentTDList) return;
+  ModalService::TBusyCursor busy;
+  const TStudentFinder students;
+  for (FirstRecord(); !IfEOF(); NextRecord()) {
+    const QString type = LessonType();
+    if (type.startsWith(QLatin1Char('C')) || type.startsWith(QLatin1Char('O'))) continue;
+    if (!students.Find()) continue;
+    RecordNew[RecordNo()] = true;
+    ++NoRecordsNew;
+  }
+}
+
+bool ImportNewStudentClassesTD() {
+  if (!StudentTDList) return false;
+  const QList<int> chosen = ChosenRecords(RecordNew);
+  NoRecordsNew = int(chosen.size());
+  // The students' elective classes are replaced by the import's, never just cleared.
+  if (chosen.isEmpty()) return true;
+  StudentTDList->ClearESandBClasses();
+  const TStudentFinder students;
+  for (int recNo : chosen) {
+    GoToRecord(recNo);
+    TStudentTD* student = students.Find();
+    if (!student) continue;
+    const QString rollClassCode = StringRead(QStringLiteral("Roll Class Code"));
+    const QString classCode = StringRead(QStringLiteral("Class Code"));
+    if (rollClassCode.isEmpty() || classCode.isEmpty()) continue;
+    const QList<TClassTD*> classes = ClassListFromRollClassCodeAndClassNameCode(rollClassCode, classCode).Copy();
+    const QString type = LessonType();
+    for (TClassTD* aClass : classes)
+      if (!student->GetListClasses().contains(aClass)) student->AddClass(aClass, type);
+  }
+  StudentTDList->SetChanged(true);
+  if (Project) Project->SetDataHasChanged(true);
+  RemoveStudentsFromClassesIneligible();
   slNotesShow(true);
   return true;
 }

@@ -5,3 +5,5 @@
 void CompareTDClassNames();
 bool ImportNewClassNamesTD();
 bool ImportChangesClassNamesTD();
+void CompareTDStudentClasses();
+bool ImportNewStudentClassesTD();

@@ -953,6 +953,7 @@ bool RunImportNew() {
     case itUnscheduledDutiesTD: return ImportNewUnscheduledDutiesTD();
     case itYearLevelsTD: return ImportNewYearLevelsTD();
     case itClassNamesTD: return ImportNewClassNamesTD();
+    case itStudentClassesTD: return ImportNewStudentClassesTD();
     case itStudentsSO: return ImportNewStudentsSO();
     case itPreferencesSO: return ImportNewPreferencesSO();
     default: return false;

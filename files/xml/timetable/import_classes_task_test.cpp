@@ -20,6 +20,7 @@
 #include "timetable/model/class_name_td.h"
 #include "timetable/model/class_td.h"
 #include "timetable/model/faculty_td.h"
+#include "timetable/model/methods_lookups_td.h"
 #include "timetable/model/roll_class_td.h"
 #include "timetable/model/room_td.h"
 #include "timetable/model/student_td.h"
@@ -169,4 +170,60 @@ TEST_F(ImportClassesTask, ClassNameImportsAreRefusedWholeWhenARecordNoLongerFits
   EXPECT_TRUE(Responder().LastText().contains("7MAT"));
   EXPECT_EQ(ClassName("7MATH")->GetName(), "Mathematics");
   EXPECT_FALSE(Project->GetDataHasChanged());
+}
+
+TEST_F(ImportClassesTask, StudentClassesReplaceTheStudentsElectiveClasses) {
+  // S0003's elective class from before goes.
+  TStudentTD* before = static_cast<TStudentTD*>(StudentTDList->ObjectFromCode("S0003"));
+  const QList<TClassTD*> elective = ClassListFromRollClassCodeAndClassNameCode("7A", "7ENG").Copy();
+  ASSERT_FALSE(elective.isEmpty());
+  before->AddClass(elective.first(), "E");
+  ASSERT_EQ(before->ClassType(elective.first()), "E");
+  ADOTableWiz = std::make_unique<TClientDataSet>(
+    QStringList{"Student Code", "Student Name", "Roll Class Code", "Class Code", "Lesson Type", "StudentGuid"});
+  struct TRow {
+    QStringList values;
+    bool isNew;
+  };
+  const TRow rows[] = {
+    {{"", "", "7B", "7MAT", "E", "{00000014-0000-4000-8000-000000000001}"}, true},  // by its GUID
+    {{"S0002", "", "8A", "8ENG", "B", ""}, true},                                     // by its code
+    {{"S0003", "", "8A", "8SCI", "C", ""}, false},                                    // core and option
+    {{"S0004", "", "8A", "8MAT", "O", ""}, false},                                    // lessons are never new
+    {{"ZZZ", "", "8A", "8MAT", "E", ""}, false},                                      // no such student
+    {{"S0005", "", "", "7MAT", "E", "{no-such-guid}"}, true},                         // no roll class: nothing added
+    {{"s0006", "", "7B", "7SCI", "", ""}, true},  // the code's case does not count; no type is no skip
+  };
+  for (const TRow& row : rows) {
+    QVariantList values;
+    for (const QString& value : row.values) values += value;
+    ADOTableWiz->AppendRecord(values);
+  }
+  CompareLinked(itStudentClassesTD, {});
+  for (int r = 0; r < int(std::size(rows)); ++r)
+    EXPECT_EQ(RecordMarkOf(r + 1), rows[r].isNew ? TRecordMark::New : TRecordMark::Same) << "row " << r + 1;
+  EXPECT_EQ(NoRecordsNew, 4);
+  Project->SetDataHasChanged(false);
+  auto typesOf = [](const QString& ACode) {
+    QStringList types;
+    auto* student = static_cast<TStudentTD*>(StudentTDList->ObjectFromCode(ACode));
+    for (TClassTD* aClass : student->GetListClasses())
+      types += aClass->MRCGorRollClassCode() + " " + aClass->GetClassName()->GetCode() + ":" +
+               student->ClassType(aClass);
+    types.sort();
+    return types;
+  };  const QStringList fifth = typesOf("S0005");
+  ASSERT_TRUE(ImportNewStudentClassesTD());
+  EXPECT_TRUE(Project->GetDataHasChanged());
+
+  EXPECT_EQ(typesOf("S0001"), (QStringList{"7A 7ENG:C", "7A 7MAT:C", "7A 7SCI:C", "7B 7MAT:E"}));
+  EXPECT_EQ(typesOf("S0002").size(), 4);
+  EXPECT_TRUE(typesOf("S0002").join(",").contains("8A 8ENG:"));
+  EXPECT_EQ(typesOf("S0003"), (QStringList{"8A 8ENG:C", "8A 8MAT:C", "8A 8SCI:C"}));
+  // The import lists every lesson but the core and option ones: a split class it lacks goes.
+  EXPECT_TRUE(fifth.contains("9SCI 9SCI:S"));
+  EXPECT_EQ(typesOf("S0005"), (QStringList{"9A 9ENG:C", "9A 9MAT:C"}));
+  ASSERT_TRUE(SaveAndReopen());
+  EXPECT_EQ(typesOf("S0001"), (QStringList{"7A 7ENG:C", "7A 7MAT:C", "7A 7SCI:C", "7B 7MAT:E"}));
+  EXPECT_EQ(typesOf("S0003"), (QStringList{"8A 8ENG:C", "8A 8MAT:C", "8A 8SCI:C"}));
 }
