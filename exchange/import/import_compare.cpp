@@ -101,15 +101,6 @@ void GoToRecord(int ARecNo) {
   while (!IfEOF() && RecordNo() < ARecNo) NextRecord();
 }
 
-void ClearComparison() {
-  RecordNew.clear();
-  RecordChanged.clear();
-  RecordFilterChanged.clear();
-  NoRecordsNew = NoRecordsChanged = NoRecordsSame = NoRecordsDelete = 0;
-  slCodesCurrentFile.clear();
-  ComparisonDone = false;
-}
-
 namespace {
 
 // Records with at least one value, of the table in force.
@@ -120,6 +111,23 @@ int NonEmptyRecords() {
 }
 
 }  // namespace
+
+void RecordStatusSetForNewRecsOnly() {
+  for (FirstRecord(); !IfEOF(); NextRecord())
+    if (RecordNo() < RecordNew.size()) RecordNew[RecordNo()] = true;
+  NoRecordsNew = NonEmptyRecords();
+  NoRecordsChanged = 0;
+}
+
+void ClearComparison() {
+  RecordNew.clear();
+  RecordChanged.clear();
+  RecordFilterChanged.clear();
+  NoRecordsNew = NoRecordsChanged = NoRecordsSame = NoRecordsDelete = 0;
+  slCodesCurrentFile.clear();
+  ComparisonDone = false;
+}
+
 
 bool CompareFiles(bool AComparisonPageShown) {
   NoRecordsNew = 0;
@@ -144,6 +152,7 @@ bool CompareFiles(bool AComparisonPageShown) {
         case itYearLevelsTD: CompareTDYearLevels(); break;
         case itClassNamesTD: CompareTDClassNames(); break;
         case itStudentClassesTD: CompareTDStudentClasses(); break;
+        case itCoursesTD: CompareTDCourses(); break;
         case itStudentsSO: CompareSOStudents(); break;
         case itPreferencesSO: CompareSOPreferences(); break;
         default: known = false; break;

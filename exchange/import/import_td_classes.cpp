@@ -8,13 +8,17 @@
 #include "exchange/import/import_compare.h"
 #include "exchange/import/import_fields.h"
 #include "exchange/import/import_readers.h"
+#include "platform/client_data_set.h"
 #include "platform/guid.h"
 #include "platform/modal_service.h"
+#include "ui/dialogs/select_item_form.h"
 #include "timetable/model/class_group_td.h"
 #include "timetable/model/class_name_td.h"
 #include "timetable/model/class_td.h"
 #include "timetable/model/faculty_td.h"
+#include "timetable/model/group_list_td.h"
 #include "timetable/model/methods_lookups_td.h"
+#include "timetable/model/roll_class_td.h"
 #include "timetable/model/room_td.h"
 #include "timetable/model/student_data_check_td.h"
 #include "timetable/model/student_td.h"
@@ -128,16 +132,13 @@ void AssignTeacherAndRoom(const QString& AClassCode) {
   const bool setTeacher = teacherLinked && !SeveralCodes(teacherCode, AClassCode, QStringLiteral("teacher"));
   const bool setRoom = roomLinked && !SeveralCodes(roomCode, AClassCode, QStringLiteral("room"));
   if (!setTeacher && !setRoom) return;
-  auto* teacher = setTeacher ? static_cast<TTeacherTD*>(TCodeIndex(*TeacherTDList).Find(teacherCode)) : nullptr;
-  auto* room = setRoom ? static_cast<TRoomTD*>(TCodeIndex(*RoomTDList).Find(roomCode)) : nullptr;
-  for (TBaseName* item : *ClassGroupTDList)
-    for (TClassTD* aClass : static_cast<TClassGroupTD*>(item)->ListClasses()) {
-      TClassNameTD* className = aClass->GetClassName();
-      if (!className || className->GetCode() != AClassCode) continue;
-      if (setTeacher) aClass->SetTeacher(teacher);
-      if (setRoom) aClass->SetRoom(room);
-      className->Reset();
-    }
+  if (setTeacher)
+    ClassGroupTDList->AssignTeacherToClassCode(static_cast<TTeacherTD*>(TCodeIndex(*TeacherTDList).Find(teacherCode)),
+                                               AClassCode);
+  if (setRoom)
+    ClassGroupTDList->AssignRoomToClassCode(static_cast<TRoomTD*>(TCodeIndex(*RoomTDList).Find(roomCode)), AClassCode);
+  for (TBaseName* item : *ClassNameTDList)
+    if (item->GetCode() == AClassCode) static_cast<TClassNameTD*>(item)->Reset();
 }
 
 }  // namespace
@@ -334,5 +335,117 @@ bool ImportNewStudentClassesTD() {
   if (Project) Project->SetDataHasChanged(true);
   RemoveStudentsFromClassesIneligible();
   slNotesShow(true);
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Class information: one row per class of a roll class's block.
+
+void CompareTDCourses() { RecordStatusSetForNewRecsOnly(); }
+
+namespace {
+
+// The block number of a group letter: A (or a) is 1, B 2 ...; 0 for anything but one letter.
+int BlockNumber(const QString& AGroup) {
+  if (AGroup.size() != 1) return 0;
+  const QChar letter = AGroup.at(0).toUpper();
+  return letter >= QLatin1Char('A') && letter <= QLatin1Char('Z') ? letter.unicode() - 'A' + 1 : 0;
+}
+
+bool IfLowerCaseValues() {
+  for (FirstRecord(); !IfEOF(); NextRecord())
+    if (StringRead(GroupClss) == QLatin1String("a")) return true;
+  return false;
+}
+
+// Orders a table source by roll class, then row and group; false when a field to sort on is missing.
+bool SortClassInformation() {
+  TClientDataSet* table = CurrentImportTable();
+  if (!table || IfCDS) return true;
+  QStringList fields{RollClssClss};
+  if (!RowClss.isEmpty()) fields += RowClss;
+  if (!IfLowerCaseValues()) fields += GroupClss;
+  for (const QString& field : fields)
+    if (field.isEmpty() || table->IndexOfField(field) < 0) return false;
+  table->SetIndexFieldNames(fields.join(QLatin1Char(';')));
+  return true;
+}
+
+TRollClassTD* RollClassOfRecord() {
+  return static_cast<TRollClassTD*>(RollClassTDList->ObjectFromCode(StringReadCheck(RollClssClss)));
+}
+
+}  // namespace
+
+bool ImportNewClassInformationTD() {
+  if (!RollClassTDList || !ClassGroupTDList || !ClassNameTDList || !TeacherTDList || !RoomTDList) return false;
+  NoRecordsNew = int(ChosenRecords(RecordNew).size());
+  if (!SortClassInformation() &&
+      !ShowQuestion(QStringLiteral("A sort of the data was not possible. This may be because one or more field names "
+                                   "may have a space at the start or end of the name. This may result in the classes "
+                                   "appearing out of row order in one or more groups. Do you want to proceed?")))
+    return false;
+  const QList<int> chosen = ChosenRecords(RecordNew);
+  // Every chosen record is checked before anything is added.
+  for (int recNo : chosen) {
+    GoToRecord(recNo);
+    if (StringReadCheck(RollClssClss).isEmpty() || BlockNumber(StringReadCheck(GroupClss)) == 0 ||
+        StringRead(ClassCodeClss).isEmpty()) {
+      ShowInfo("The record " + QString::number(recNo) +
+               " cannot be imported: it needs a roll class code, a group letter and a class code. Nothing was "
+               "imported.");
+      return false;
+    }
+  }
+  if (chosen.isEmpty()) return true;
+  for (int recNo : chosen) {
+    GoToRecord(recNo);
+    const QString rollClassCode = StringReadCheck(RollClssClss);
+    const int block = BlockNumber(StringReadCheck(GroupClss));
+    TRollClassTD* rollClass = RollClassOfRecord();
+    if (rollClass && ClassGroupObjFromRollClassAndBlockNo(rollClass, block)) continue;
+    const int load = LoadClss.isEmpty() ? -1 : LoadRead(LoadClss);
+    if (!rollClass)
+      RollClassTDList->Add(new TRollClassTD(rollClassCode, rollClassCode, QString(), QString(),
+                                            RollClassTDList->Count() + 1));
+    AddClassGroup(rollClassCode, QString(QChar(u'A' + block - 1)), QString(), 0, IntegerRead(ColourClss, 0), load,
+                  IntegerRead(QuadruplesClss, 0), IntegerRead(TriplesClss, 0), IntegerRead(DoublesClss, 0),
+                  IntegerRead(PeriodClss, 1), block);
+  }
+  if (GroupTDList) GroupTDList->UpdateList();
+  QHash<QString, TClassNameTD*> classNames = ClassNamesByCode();
+  const TCodeIndex teachers(*TeacherTDList);
+  const TCodeIndex rooms(*RoomTDList);
+  for (int recNo : chosen) {
+    GoToRecord(recNo);
+    TRollClassTD* rollClass = RollClassOfRecord();
+    TClassGroupTD* classGroup =
+      rollClass ? ClassGroupObjFromRollClassAndBlockNo(rollClass, BlockNumber(StringReadCheck(GroupClss))) : nullptr;
+    if (!classGroup) continue;
+    const QString classCode = StringRead(ClassCodeClss);
+    TClassNameTD* className = classNames.value(classCode, nullptr);
+    if (!className) {
+      className = new TClassNameTD(QString(), classCode, QString(), QString(), QString(), QString(), QString(),
+                                   QString(), Platform::NewGuidText(), nullptr, 0);
+      ClassNameTDList->Add(className);
+      classNames.insert(classCode, className);
+    }
+    auto* faculty = FacultyTDList ? static_cast<TFacultyTD*>(FacultyTDList->ObjectFromCodeOrName(
+                                      StringReadCheck(FacultyClss)))
+                                  : nullptr;
+    classGroup->AddClass(static_cast<TTeacherTD*>(teachers.Find(StringReadCheck(TeacherClss))),
+                         static_cast<TRoomTD*>(rooms.Find(StringReadCheck(RoomClss))), Platform::NewGuidText(),
+                         IntegerRead(SiteNoClss, 1), 0, faculty, className);
+    className->Reset();
+  }
+  for (TBaseNameList* list : std::initializer_list<TBaseNameList*>{RollClassTDList, ClassGroupTDList, ClassNameTDList})
+    list->SetChanged(true);
+  if (Project) Project->SetDataHasChanged(true);
+  if (StudentTDList && StudentTDList->Count() > 1) {
+    StudentTDList->CoreClasses();
+    StudentTDList->SplitClasses();
+    if (RemoveStudentsFromClassesIneligible()) slNotesShow(true);
+  }
+  ShowSelectItem(ltRollClassTD, true);
   return true;
 }

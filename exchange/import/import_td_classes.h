@@ -7,3 +7,5 @@ bool ImportNewClassNamesTD();
 bool ImportChangesClassNamesTD();
 void CompareTDStudentClasses();
 bool ImportNewStudentClassesTD();
+void CompareTDCourses();
+bool ImportNewClassInformationTD();

@@ -954,6 +954,7 @@ bool RunImportNew() {
     case itYearLevelsTD: return ImportNewYearLevelsTD();
     case itClassNamesTD: return ImportNewClassNamesTD();
     case itStudentClassesTD: return ImportNewStudentClassesTD();
+    case itCoursesTD: return ImportNewClassInformationTD();
     case itStudentsSO: return ImportNewStudentsSO();
     case itPreferencesSO: return ImportNewPreferencesSO();
     default: return false;

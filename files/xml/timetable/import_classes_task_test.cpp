@@ -63,6 +63,12 @@ protected:
     ClearComparison();
     ClearFieldNames();
     slNotesClear();
+    InfoType = itStudentsSO;
+    FileTypeImport = ftExcel;
+    IfCDS = false;
+    // The wizard's road test starts from a wizard that never linked a field.
+    FieldMatchNo = 0;
+    ImportPageRequest = -1;
     TSampleTaskTest::TearDown();
   }
   // Compares the table in force for that kind with the fields linked to its columns by name.
@@ -226,4 +232,62 @@ TEST_F(ImportClassesTask, StudentClassesReplaceTheStudentsElectiveClasses) {
   ASSERT_TRUE(SaveAndReopen());
   EXPECT_EQ(typesOf("S0001"), (QStringList{"7A 7ENG:C", "7A 7MAT:C", "7A 7SCI:C", "7B 7MAT:E"}));
   EXPECT_EQ(typesOf("S0003"), (QStringList{"8A 8ENG:C", "8A 8MAT:C", "8A 8SCI:C"}));
+}
+
+TEST_F(ImportClassesTask, ClassInformationMakesRollClassesClassGroupsAndClassesInRowOrder) {
+  const QStringList columns{"Roll", "Group", "Class", "Periods", "Teacher", "Room", "Faculty", "Row"};
+  const QMap<int, QString> links = {{1, "Roll"},    {2, "Group"}, {3, "Class"},    {5, "Periods"},
+                                    {10, "Teacher"}, {11, "Faculty"}, {12, "Room"}, {14, "Row"}};
+  // A row without a group letter refuses the whole import.
+  ADOTableWiz = std::make_unique<TClientDataSet>(columns);
+  ADOTableWiz->AppendRecord({"7A", "D", "7ART", "2", "T1", "R1", "HUM", "1"});
+  ADOTableWiz->AppendRecord({"7A", "", "7DRA", "2", "T2", "R2", "HUM", "2"});
+  CompareLinked(itCoursesTD, links);
+  EXPECT_EQ(NoRecordsNew, 2);
+  const int groups = ClassGroupTDList->Count();
+  Responder().Answer(mrOk);
+  EXPECT_FALSE(ImportNewClassInformationTD());
+  EXPECT_TRUE(Responder().LastText().contains("group letter"));
+  EXPECT_EQ(ClassGroupTDList->Count(), groups);
+  EXPECT_EQ(ClassName("7ART"), nullptr);
+  FreeImportTables();
+  ClearComparison();
+
+  ADOTableWiz = std::make_unique<TClientDataSet>(columns);
+  ADOTableWiz->AppendRecord({"7A", "D", "7DRA", "2", "T2", "R2", "Humanities", "2"});  // row 2 before row 1
+  ADOTableWiz->AppendRecord({"7A", "D", "7ART", "2", "T1", "R1", "HUM", "1"});
+  ADOTableWiz->AppendRecord({"10A", "A", "10ENG", "5", "T3", "R3", "", "1"});         // a new roll class
+  ADOTableWiz->AppendRecord({"7A", "A", "7ENG", "", "T4", "R4", "", "2"});            // an existing block
+  CompareLinked(itCoursesTD, links);
+  EXPECT_EQ(NoRecordsNew, 4);
+  EXPECT_EQ(NoRecordsChanged, 0);
+  const int rollClasses = RollClassTDList->Count();
+  Project->SetDataHasChanged(false);
+  ASSERT_TRUE(ImportNewClassInformationTD());
+  EXPECT_TRUE(Project->GetDataHasChanged());
+  auto classesOf = [](const QString& ARollClassAndBlock) {
+    QStringList codes;
+    auto* group = ClassGroupObjFromRollClassCodeAndBlockStr(ARollClassAndBlock);
+    if (!group) return QStringList{"none"};
+    for (const TClassTD* aClass : group->ListClasses())
+      codes += aClass->GetClassName()->GetCode() + "/" + (aClass->GetTeacher() ? aClass->GetTeacher()->GetCode() : "-") +
+               "/" + (aClass->GetRoom() ? aClass->GetRoom()->GetCode() : "-") + "/" +
+               (aClass->GetFaculty() ? aClass->GetFaculty()->GetCode() : "-");
+    return codes;
+  };
+  auto check = [&] {
+    EXPECT_EQ(ClassGroupTDList->Count(), groups + 2);
+    EXPECT_EQ(RollClassTDList->Count(), rollClasses + 1);
+    ASSERT_NE(RollClassTDList->ObjectFromCode("10A"), nullptr);
+    EXPECT_EQ(classesOf("7A D").join(",").toStdString(), std::string("7ART/T1/R1/HUM,7DRA/T2/R2/HUM"));
+    EXPECT_EQ(classesOf("10A A").join(",").toStdString(), std::string("10ENG/T3/R3/-"));
+    EXPECT_EQ(classesOf("7A A").join(",").toStdString(), std::string("7ENG/T1/R1/-,7ENG/T4/R4/-"));
+    EXPECT_EQ(ClassGroupObjFromRollClassCodeAndBlockStr("7A D")->GetPeriods(), 2);
+    EXPECT_EQ(ClassGroupObjFromRollClassCodeAndBlockStr("10A A")->GetPeriods(), 5);
+    ASSERT_NE(ClassName("10ENG"), nullptr);
+    EXPECT_EQ(ClassName("10ENG")->TeacherCodesStr(), "T3");
+  };
+  check();
+  ASSERT_TRUE(SaveAndReopen());
+  check();
 }
