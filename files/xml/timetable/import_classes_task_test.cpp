@@ -2,7 +2,13 @@
 // and rooms, their inconsistencies noted; class information making class groups and classes; students
 // placed into the classes of a second timetable file.
 #include <QDir>
+#include <QLabel>
+#include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QComboBox>
+#include <QTableWidget>
 
 #include "core/frame_hooks.h"
 #include "core/messages.h"
@@ -13,9 +19,13 @@
 #include "exchange/import/import_sources.h"
 #include "exchange/import/import_td_classes.h"
 #include "exchange/import/import_unit.h"
+#include "exchange/import/wizard_import_form.h"
 #include "files/xml/timetable/sample_task_fixture_test.h"
 #include "platform/client_data_set.h"
+#include "platform/office/workbook.h"
 #include "testing/scripted_responder.h"
+#include "ui/frame/button_sets.h"
+#include "ui/frame/task_routines.h"
 #include "timetable/model/class_group_td.h"
 #include "timetable/model/class_name_td.h"
 #include "timetable/model/class_td.h"
@@ -290,4 +300,84 @@ TEST_F(ImportClassesTask, ClassInformationMakesRollClassesClassGroupsAndClassesI
   check();
   ASSERT_TRUE(SaveAndReopen());
   check();
+}
+
+TEST_F(ImportClassesTask, ClassNamesFromAWorkbookThroughTheWizard) {
+  CreateWizardF(nullptr);
+  CreateWizardImportF(WizardF);
+  BindTaskRoutine<TButtonRoutine>(QStringLiteral("WizardShow(wtTDImport, 0)"), [](int) { WizardShow(wtTDImport, 0); });
+  const QList<QStringList> sheetRows = {{"Class", "Subject", "Name", "Teacher"},
+                                        {"7ENG", "7ENG", "English", "T1"},
+                                        {"7MAT", "7MAT", "Maths", "T2"},
+                                        {"ART", "ART", "Art", "T3"}};
+  Platform::TWorkbook book;
+  Platform::TWorkbookSheet& sheet = book.AddSheet("Classes");
+  for (int r = 0; r < sheetRows.size(); ++r)
+    for (int c = 0; c < sheetRows[r].size(); ++c) sheet.SetValue(r, c, sheetRows[r][c]);
+  const QString workbook = QDir(TestEnvironment::NewTempFolder()).filePath("Classes.xlsx");
+  ASSERT_TRUE(book.Save(workbook));
+  // Field number to column: class code, subject code, subject name, teacher code.
+  const QMap<int, int> links = {{1, 0}, {2, 1}, {4, 2}, {10, 3}};
+  Show(TITeacherNames);
+  bool compared = false;
+  Responder().AnswerWith([&](const TModalRequest&) {
+    TWizardImportF* form = WizardImportF;
+    const int row = int(form->lbInfoTypeImport->row(
+      form->lbInfoTypeImport->findItems("Class and Subject Details", Qt::MatchExactly).value(0)));
+    EXPECT_GE(row, 0);
+    form->lbInfoTypeImport->setCurrentRow(row);
+    form->InfoTypeImportClick();
+    form->PageNext();
+    form->cbFileTypeImport->setCurrentIndex(form->cbFileTypeImport->findText("Excel file (*.xls, *.xlsx)"));
+    form->FileTypeImportClick();
+    form->PageNext();
+    form->ChooseImportFile(workbook);
+    form->PageNext();
+    form->cbWorksheet->setCurrentIndex(form->cbWorksheet->findText("Classes"));
+    form->cbWorkSheetClickResponse();
+    form->PageNext();
+    EXPECT_EQ(form->lblFieldName->text(), "Class Code");
+    int guard = 0;
+    while (form->pcImport->currentIndex() == TWizardImportF::tsFieldNamesImport && guard++ < 30) {
+      if (links.contains(FieldMatchNo)) form->GridColumnClick(links.value(FieldMatchNo));
+      form->PageNext();
+    }
+    EXPECT_EQ(form->pcImport->currentIndex(), TWizardImportF::tsImport);
+    EXPECT_EQ(form->lblNewCount->text(), "1");
+    EXPECT_EQ(form->lblChangedCount->text(), "1");  // 7MAT: its subject name
+    EXPECT_EQ(form->lblSameCount->text(), "1");
+    EXPECT_FALSE(form->BtnDeleteRecords->isVisibleTo(form));
+    EXPECT_TRUE(ShownNotes().contains("Class 7SCI is not recorded in the import file"));
+    EXPECT_TRUE(form->BtnImportNew->isEnabled());
+    EXPECT_TRUE(form->BtnImportChanges->isEnabled());
+    if (form->DBGrid1->rowCount() >= 3) {
+      EXPECT_EQ(form->DBGrid1->item(1, 0)->background().color(), QColor(166, 202, 240));
+      EXPECT_EQ(form->DBGrid1->item(2, 0)->background().color(), QColor(192, 220, 192));
+    }
+    WizardF->resize(760, 640);
+    if (const QString folder = qEnvironmentVariable("KESTRANE_SHOT_DIR"); !folder.isEmpty())
+      WizardF->grab().save(QDir(folder).filePath("import_class_names.png"));
+    compared = true;
+    Responder().Answer(mrNo);  // "Import completed. Close Wizard?"
+    form->BtnImportChanges->click();
+    Responder().Answer(mrYes);
+    form->BtnImportNew->click();
+    TModalReply reply;
+    reply.modalResult = mrCancel;
+    return reply;
+  });
+  Click("Import");  // "&Import Data"
+  ASSERT_TRUE(compared);
+  QStringList texts;
+  for (const TModalRequest& request : Responder().Requests()) texts << request.text;
+  EXPECT_FALSE(texts.contains("No records were eligible for importing."));
+  EXPECT_FALSE(texts.contains("The comparison of Class and Subject Details is not available yet."));
+  EXPECT_FALSE(WizardShowing());
+  FreeWizardF();
+  ASSERT_NE(ClassName("ART"), nullptr);
+  EXPECT_EQ(ClassName("7MAT")->fSubjectName, "Maths");
+  EXPECT_EQ(ClassTeachers("7MAT"), (QStringList{"T2", "T2"}));
+  ASSERT_TRUE(SaveAndReopen());
+  ASSERT_NE(ClassName("ART"), nullptr);
+  EXPECT_EQ(ClassName("7MAT")->fSubjectName, "Maths");
 }
