@@ -385,10 +385,14 @@ bool ImportNewClassInformationTD() {
                                    "may have a space at the start or end of the name. This may result in the classes "
                                    "appearing out of row order in one or more groups. Do you want to proceed?")))
     return false;
-  const QList<int> chosen = ChosenRecords(RecordNew);
-  // Every chosen record is checked before anything is added.
-  for (int recNo : chosen) {
+  // Every chosen record is checked before anything is added; a blank row is passed over.
+  QList<int> chosen;
+  for (int recNo : ChosenRecords(RecordNew)) {
     GoToRecord(recNo);
+    if (StringReadCheck(RollClssClss).isEmpty() && StringReadCheck(GroupClss).isEmpty() &&
+        StringRead(ClassCodeClss).isEmpty())
+      continue;
+    chosen += recNo;
     if (StringReadCheck(RollClssClss).isEmpty() || BlockNumber(StringReadCheck(GroupClss)) == 0 ||
         StringRead(ClassCodeClss).isEmpty()) {
       ShowInfo("The record " + QString::number(recNo) +

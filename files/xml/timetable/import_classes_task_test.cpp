@@ -268,8 +268,9 @@ TEST_F(ImportClassesTask, ClassInformationMakesRollClassesClassGroupsAndClassesI
   ADOTableWiz->AppendRecord({"7A", "D", "7ART", "2", "T1", "R1", "HUM", "1"});
   ADOTableWiz->AppendRecord({"10A", "A", "10ENG", "5", "T3", "R3", "", "1"});         // a new roll class
   ADOTableWiz->AppendRecord({"7A", "A", "7ENG", "", "T4", "R4", "", "2"});            // an existing block
+  ADOTableWiz->AppendRecord({"", "", "", "", "", "", "", "3"});                     // a blank row: passed over
   CompareLinked(itCoursesTD, links);
-  EXPECT_EQ(NoRecordsNew, 4);
+  EXPECT_EQ(NoRecordsNew, 5);
   EXPECT_EQ(NoRecordsChanged, 0);
   const int rollClasses = RollClassTDList->Count();
   Project->SetDataHasChanged(false);
@@ -300,6 +301,32 @@ TEST_F(ImportClassesTask, ClassInformationMakesRollClassesClassGroupsAndClassesI
   check();
   ASSERT_TRUE(SaveAndReopen());
   check();
+}
+
+TEST_F(ImportClassesTask, ClassInformationInLowerCaseGroupsIsSortedByRowAndAFailedSortAsks) {
+  auto load = [this](const QString& ARowField) {
+    FreeImportTables();
+    ClearComparison();
+    ADOTableWiz = std::make_unique<TClientDataSet>(QStringList{"Roll", "Group", "Class", "Row"});
+    ADOTableWiz->AppendRecord({"7A", "a", "7ART", "2"});
+    ADOTableWiz->AppendRecord({"7A", "a", "7DRA", "1"});
+    CompareLinked(itCoursesTD, {{1, "Roll"}, {2, "Group"}, {3, "Class"}, {14, ARowField}});
+  };
+  auto codesOf7AA = [] {
+    QStringList codes;
+    for (const TClassTD* aClass : ClassGroupObjFromRollClassCodeAndBlockStr("7A A")->ListClasses())
+      codes += aClass->GetClassName()->GetCode();
+    return codes;
+  };
+  // A row field the table lacks: the sort fails and the user is asked.
+  load("Row No");
+  Responder().Answer(mrNo);
+  EXPECT_FALSE(ImportNewClassInformationTD());
+  EXPECT_TRUE(Responder().LastText().startsWith("A sort of the data was not possible."));
+  EXPECT_EQ(codesOf7AA(), QStringList{"7ENG"});
+  load("Row");
+  ASSERT_TRUE(ImportNewClassInformationTD());
+  EXPECT_EQ(codesOf7AA(), (QStringList{"7ENG", "7DRA", "7ART"}));
 }
 
 TEST_F(ImportClassesTask, ClassNamesFromAWorkbookThroughTheWizard) {
