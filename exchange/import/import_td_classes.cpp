@@ -317,7 +317,15 @@ bool ImportNewStudentClassesTD() {
   NoRecordsNew = int(chosen.size());
   // The students' elective classes are replaced by the import's, never just cleared.
   if (chosen.isEmpty()) return true;
-  StudentTDList->ClearESandBClasses();
+  // Only the classes of types E and B make way: split and core classes are never in the import.
+  for (TBaseName* item : *StudentTDList) {
+    auto* student = static_cast<TStudentTD*>(item);
+    if (student->_ListClassesE.Count() > 0) student->fListClassesEChanged = true;
+    if (student->_ListClassesB.Count() > 0) student->fListClassesBChanged = true;
+    student->_ListClassesE.Clear();
+    student->_ListClassesB.Clear();
+    student->DiscardListClasses();
+  }
   const TStudentFinder students;
   for (int recNo : chosen) {
     GoToRecord(recNo);

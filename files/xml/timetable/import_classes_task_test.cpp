@@ -236,12 +236,43 @@ TEST_F(ImportClassesTask, StudentClassesReplaceTheStudentsElectiveClasses) {
   EXPECT_EQ(typesOf("S0002").size(), 4);
   EXPECT_TRUE(typesOf("S0002").join(",").contains("8A 8ENG:"));
   EXPECT_EQ(typesOf("S0003"), (QStringList{"8A 8ENG:C", "8A 8MAT:C", "8A 8SCI:C"}));
-  // The import lists every lesson but the core and option ones: a split class it lacks goes.
+  // Split and core classes stay.
   EXPECT_TRUE(fifth.contains("9SCI 9SCI:S"));
-  EXPECT_EQ(typesOf("S0005"), (QStringList{"9A 9ENG:C", "9A 9MAT:C"}));
+  EXPECT_EQ(typesOf("S0005"), fifth);
   ASSERT_TRUE(SaveAndReopen());
   EXPECT_EQ(typesOf("S0001"), (QStringList{"7A 7ENG:C", "7A 7MAT:C", "7A 7SCI:C", "7B 7MAT:E"}));
   EXPECT_EQ(typesOf("S0003"), (QStringList{"8A 8ENG:C", "8A 8MAT:C", "8A 8SCI:C"}));
+}
+
+TEST_F(ImportClassesTask, StudentClassesComeFromASecondTimetableFile) {
+  // The sample itself as the source: it holds core lessons only, none of them new, and the students keep
+  // their core and split classes.
+  const QString source = QDir(TestEnvironment::NewTempFolder()).filePath("other.TDF9");
+  ASSERT_TRUE(QFile::copy(SourceTreeFile("testdata/timetable/sample.tdf9"), source));
+  auto* student = static_cast<TStudentTD*>(StudentTDList->ObjectFromCode("S0005"));
+  const QList<TClassTD*> before = student->GetListClasses();
+  InfoType = itStudentClassesTD;
+  FileTypeImport = ftTDF9;
+  SetTTFieldNames();
+  ASSERT_TRUE(ConnectToV9File(source));
+  ASSERT_TRUE(ComparisonDone);
+  EXPECT_EQ(RecordCount(), 120);
+  EXPECT_EQ(NoRecordsNew, 0);
+  // One lesson of S0005 made an elective in another roll class in the source.
+  ASSERT_TRUE(cdsImport);
+  for (cdsImport->First(); !cdsImport->Eof(); cdsImport->Next())
+    if (cdsImport->FieldValue("Student Code").toString() == "S0005") {
+      cdsImport->SetFieldValue("Lesson Type", "E");
+      cdsImport->SetFieldValue("Roll Class Code", "9B");
+      cdsImport->SetFieldValue("Class Code", "9ENG");
+      cdsImport->Post();
+      break;
+    }
+  ASSERT_TRUE(CompareFiles(true));
+  EXPECT_EQ(NoRecordsNew, 1);
+  ASSERT_TRUE(ImportNewStudentClassesTD());
+  EXPECT_EQ(student->GetListClasses().size(), before.size() + 1);
+  for (TClassTD* aClass : before) EXPECT_TRUE(student->GetListClasses().contains(aClass));
 }
 
 TEST_F(ImportClassesTask, ClassInformationMakesRollClassesClassGroupsAndClassesInRowOrder) {
