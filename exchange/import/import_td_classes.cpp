@@ -123,23 +123,25 @@ bool SeveralCodes(const QString& AValue, const QString& AClassCode, const QStrin
 
 // Every class of that class-name code gets the teacher of the import's teacher column and the room of
 // its room column, each when linked and holding a single code (none when no record has the code).
-void AssignTeacherAndRoom(const QString& AClassCode) {
-  if (!ClassGroupTDList) return;
-  const bool teacherLinked = !TchrCodeClssNm.isEmpty();
-  const bool roomLinked = !RmCodeClssNm.isEmpty();
-  const QString teacherCode = teacherLinked ? StringRead(TchrCodeClssNm) : QString();
-  const QString roomCode = roomLinked ? StringRead(RmCodeClssNm) : QString();
-  const bool setTeacher = teacherLinked && !SeveralCodes(teacherCode, AClassCode, QStringLiteral("teacher"));
-  const bool setRoom = roomLinked && !SeveralCodes(roomCode, AClassCode, QStringLiteral("room"));
-  if (!setTeacher && !setRoom) return;
-  if (setTeacher)
-    ClassGroupTDList->AssignTeacherToClassCode(static_cast<TTeacherTD*>(TCodeIndex(*TeacherTDList).Find(teacherCode)),
-                                               AClassCode);
-  if (setRoom)
-    ClassGroupTDList->AssignRoomToClassCode(static_cast<TRoomTD*>(TCodeIndex(*RoomTDList).Find(roomCode)), AClassCode);
-  for (TBaseName* item : *ClassNameTDList)
-    if (item->GetCode() == AClassCode) static_cast<TClassNameTD*>(item)->Reset();
-}
+class TClassAssigner {
+public:
+  TClassAssigner() : fTeachers(*TeacherTDList), fRooms(*RoomTDList) {}
+  void Assign(TClassNameTD* AClassName) const {
+    if (!ClassGroupTDList) return;
+    const QString code = AClassName->GetCode();
+    const QString teacherCode = TchrCodeClssNm.isEmpty() ? QString() : StringRead(TchrCodeClssNm);
+    const QString roomCode = RmCodeClssNm.isEmpty() ? QString() : StringRead(RmCodeClssNm);
+    if (!TchrCodeClssNm.isEmpty() && !SeveralCodes(teacherCode, code, QStringLiteral("teacher")))
+      ClassGroupTDList->AssignTeacherToClassCode(static_cast<TTeacherTD*>(fTeachers.Find(teacherCode)), code);
+    if (!RmCodeClssNm.isEmpty() && !SeveralCodes(roomCode, code, QStringLiteral("room")))
+      ClassGroupTDList->AssignRoomToClassCode(static_cast<TRoomTD*>(fRooms.Find(roomCode)), code);
+    AClassName->Reset();
+  }
+
+private:
+  TCodeIndex fTeachers;
+  TCodeIndex fRooms;
+};
 
 }  // namespace
 
@@ -212,17 +214,19 @@ bool ImportNewClassNamesTD() {
     codes.insert(code);
     creating += recNo;
   }
+  const TClassAssigner assigner;
   for (int recNo : creating) {
     GoToRecord(recNo);
     const QString code = StringReadCheck(CodeClssNm);
     auto* faculty = FacultyTDList ? static_cast<TFacultyTD*>(FacultyTDList->ObjectFromCodeOrName(
                                       StringReadCheck(FacultyNameClssNm)))
                                   : nullptr;
-    ClassNameTDList->Add(new TClassNameTD(StringReadCheck(NameClssNm), code, StringReadCheck(NameSClssNm),
-                                          StringReadCheck(CodeSClssNm), StringReadCheck(SuffixClssNm),
-                                          StringReadCheck(BOSClassCodeClssNm), StringReadCheck(BOSCode2ClssNm),
-                                          StringReadCheck(BOSCode3ClssNm), Platform::NewGuidText(), faculty, 0));
-    AssignTeacherAndRoom(code);
+    auto* className = new TClassNameTD(StringReadCheck(NameClssNm), code, StringReadCheck(NameSClssNm),
+                                       StringReadCheck(CodeSClssNm), StringReadCheck(SuffixClssNm),
+                                       StringReadCheck(BOSClassCodeClssNm), StringReadCheck(BOSCode2ClssNm),
+                                       StringReadCheck(BOSCode3ClssNm), Platform::NewGuidText(), faculty, 0);
+    ClassNameTDList->Add(className);
+    assigner.Assign(className);
   }
   if (creating.isEmpty()) return true;
   MarkClassNamesChanged();
@@ -249,6 +253,7 @@ bool ImportChangesClassNamesTD() {
     found += className;
   }
   slNotesClear();
+  const TClassAssigner assigner;
   for (int i = 0; i < chosen.size(); ++i) {
     GoToRecord(chosen[i]);
     TClassNameTD* className = found[i];
@@ -263,7 +268,7 @@ bool ImportChangesClassNamesTD() {
     if (!BOSClassCodeClssNm.isEmpty()) className->fBOSClassCode = StringReadCheck(BOSClassCodeClssNm);
     if (!BOSCode2ClssNm.isEmpty()) className->fBOSCode2 = StringReadCheck(BOSCode2ClssNm);
     if (!BOSCode3ClssNm.isEmpty()) className->fBOSCode3 = StringReadCheck(BOSCode3ClssNm);
-    AssignTeacherAndRoom(className->GetCode());
+    assigner.Assign(className);
   }
   if (!chosen.isEmpty()) MarkClassNamesChanged();
   slNotesShow(true);
