@@ -10,6 +10,7 @@
 #include "exchange/import/import_readers.h"
 #include "exchange/import/import_so_students.h"
 #include "exchange/import/import_td_basic.h"
+#include "exchange/import/import_td_classes.h"
 #include "exchange/import/import_unit.h"
 
 using namespace ImportUnit;
@@ -100,15 +101,6 @@ void GoToRecord(int ARecNo) {
   while (!IfEOF() && RecordNo() < ARecNo) NextRecord();
 }
 
-void ClearComparison() {
-  RecordNew.clear();
-  RecordChanged.clear();
-  RecordFilterChanged.clear();
-  NoRecordsNew = NoRecordsChanged = NoRecordsSame = NoRecordsDelete = 0;
-  slCodesCurrentFile.clear();
-  ComparisonDone = false;
-}
-
 namespace {
 
 // Records with at least one value, of the table in force.
@@ -119,6 +111,23 @@ int NonEmptyRecords() {
 }
 
 }  // namespace
+
+void RecordStatusSetForNewRecsOnly() {
+  for (FirstRecord(); !IfEOF(); NextRecord())
+    if (RecordNo() < RecordNew.size()) RecordNew[RecordNo()] = true;
+  NoRecordsNew = NonEmptyRecords();
+  NoRecordsChanged = 0;
+}
+
+void ClearComparison() {
+  RecordNew.clear();
+  RecordChanged.clear();
+  RecordFilterChanged.clear();
+  NoRecordsNew = NoRecordsChanged = NoRecordsSame = NoRecordsDelete = 0;
+  slCodesCurrentFile.clear();
+  ComparisonDone = false;
+}
+
 
 bool CompareFiles(bool AComparisonPageShown) {
   NoRecordsNew = 0;
@@ -141,6 +150,9 @@ bool CompareFiles(bool AComparisonPageShown) {
         case itFacultyGroupsTD: CompareTDFacultyGroups(); break;
         case itUnscheduledDutiesTD: CompareTDUnscheduledDuties(); break;
         case itYearLevelsTD: CompareTDYearLevels(); break;
+        case itClassNamesTD: CompareTDClassNames(); break;
+        case itStudentClassesTD: CompareTDStudentClasses(); break;
+        case itCoursesTD: CompareTDCourses(); break;
         case itStudentsSO: CompareSOStudents(); break;
         case itPreferencesSO: CompareSOPreferences(); break;
         default: known = false; break;

@@ -32,6 +32,8 @@ bool CompareFiles(bool AComparisonPageShown);
 void ClearComparison();
 void RecordStatusArraysSetlengthAndInitialise();
 void RecordStatusUpdate(bool CodeSame, bool OtherSame, int RecNo);
+// For kinds only ever added: every record new.
+void RecordStatusSetForNewRecsOnly();
 
 // True when the linked field (none linked: true) holds the open file's value.
 bool CompareFieldStringCheck(const QString& AFieldName, const QString& AValue);  // case counts

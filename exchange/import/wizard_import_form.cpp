@@ -30,6 +30,7 @@
 #include "exchange/import/import_sources.h"
 #include "exchange/import/import_so_students.h"
 #include "exchange/import/import_td_basic.h"
+#include "exchange/import/import_td_classes.h"
 #include "exchange/import/import_unit.h"
 #include "exchange/publish/sentral_import_export.h"
 #include "platform/client_data_set.h"
@@ -951,6 +952,9 @@ bool RunImportNew() {
     case itFacultyGroupsTD: return ImportNewFacultyGroupsTD();
     case itUnscheduledDutiesTD: return ImportNewUnscheduledDutiesTD();
     case itYearLevelsTD: return ImportNewYearLevelsTD();
+    case itClassNamesTD: return ImportNewClassNamesTD();
+    case itStudentClassesTD: return ImportNewStudentClassesTD();
+    case itCoursesTD: return ImportNewClassInformationTD();
     case itStudentsSO: return ImportNewStudentsSO();
     case itPreferencesSO: return ImportNewPreferencesSO();
     default: return false;
@@ -966,6 +970,7 @@ bool RunImportChanges() {
     case itFacultiesTD: return ImportChangesFacultiesTD();
     case itFacultyGroupsTD: return ImportChangesFacultyGroupsTD();
     case itUnscheduledDutiesTD: return ImportChangesUnscheduledDutiesTD();
+    case itClassNamesTD: return ImportChangesClassNamesTD();
     case itStudentsSO: return ImportChangesStudentsSO();
     case itPreferencesSO: return ImportChangesPreferencesSO();
     default: return false;
