@@ -9,6 +9,7 @@
 #include "core/project.h"
 #include "core/the_number.h"
 #include "daily/lists/replacement_grids_do.h"
+#include "daily/lists/replacements_form_grids.h"
 #include "daily/model/activity_kinds_do.h"
 #include "daily/model/activity_queries_do.h"
 #include "daily/model/calendar_activity_do.h"
@@ -51,10 +52,6 @@ namespace {
 
 namespace Col = ReplacementsTop;
 
-TAdvStringGrid* Grid(const char* AName) {
-  const auto grid = TaskRoutine<TAdvStringGrid*()>(QString::fromLatin1(AName));
-  return grid ? grid() : nullptr;
-}
 
 using std::clamp;
 
@@ -180,13 +177,7 @@ void RemoveWithStats(TTeacherReplacementDO* ARecord) {
 }
 
 // Rebuilds the upper grid, keeping the selected row where it was.
-void RebuildTop() {
-  TAdvStringGrid* top = TopGrid();
-  if (!top) return;
-  const int row = top->Row();
-  ListDPAllocateTeacherReplacementsTop(top);
-  if (top->RowCount() > 1) top->SetRow(std::clamp(row, 1, top->RowCount() - 1));
-}
+void RebuildTop() { RebuildKeepingRow(TopGrid(), ListDPAllocateTeacherReplacementsTop); }
 
 // Moves to the first row at or below the selected one whose replacement teacher is empty.
 void FindNextRep() {
@@ -307,8 +298,8 @@ void RemoveTeacherOfRow(TTeacherReplacementDO* ARecord) {
 
 }  // namespace
 
-TAdvStringGrid* TopGrid() { return Grid("TDPReplacementsF.asgTop"); }
-TAdvStringGrid* BtmGrid() { return Grid("TDPReplacementsF.asgBtm"); }
+TAdvStringGrid* TopGrid() { return ReplacementsTopGrid(); }
+TAdvStringGrid* BtmGrid() { return ReplacementsBtmGrid(); }
 
 TCountValues BuildCountData(TPeriodYardDutySessionTD* ASession, TYardDutyTD* AYardDuty, TClassTD* AClass,
                             TTeacherTT* ATeacher) {

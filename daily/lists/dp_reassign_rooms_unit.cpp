@@ -7,6 +7,7 @@
 #include "core/project.h"
 #include "core/the_number.h"
 #include "daily/lists/replacement_grids_do.h"
+#include "daily/lists/replacements_form_grids.h"
 #include "daily/lists/room_reassign_grids_do.h"
 #include "daily/lists/session_header_rows_do.h"
 #include "daily/model/period_yard_duty_session_do.h"
@@ -31,12 +32,8 @@ namespace {
 
 namespace Col = ReassignRoomsTop;
 
-TAdvStringGrid* Grid(const char* AName) {
-  const auto grid = TaskRoutine<TAdvStringGrid*()>(QString::fromLatin1(AName));
-  return grid ? grid() : nullptr;
-}
-TAdvStringGrid* TopGrid() { return Grid("TDPReplacementsF.asgTop"); }
-TAdvStringGrid* BtmGrid() { return Grid("TDPReplacementsF.asgBtm"); }
+TAdvStringGrid* TopGrid() { return ReplacementsTopGrid(); }
+TAdvStringGrid* BtmGrid() { return ReplacementsBtmGrid(); }
 
 bool TopHasRows(const TAdvStringGrid* top) {
   return top && top->RowCount() > 1 && top->ColCount() == Col::ColCount && !top->Cells(Col::SessionPos, 1).isEmpty();
@@ -114,13 +111,7 @@ void LinkExtraRoom(TRoomStatusDO* AStatus, TRoomTD* ARoom) {
 }
 
 // Rebuilds the upper grid, keeping the selected row where it was.
-void RebuildTop() {
-  TAdvStringGrid* top = TopGrid();
-  if (!top) return;
-  const int row = top->Row();
-  ListDPReassignRoomsTop(top);
-  if (top->RowCount() > 1) top->SetRow(std::clamp(row, 1, top->RowCount() - 1));
-}
+void RebuildTop() { RebuildKeepingRow(TopGrid(), ListDPReassignRoomsTop); }
 
 void RebuildBtm() { ListDPReassignRoomsBtm(BtmGrid(), DPReplacementsPeriodIndex, TopHasRows(TopGrid())); }
 

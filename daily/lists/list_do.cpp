@@ -19,6 +19,7 @@
 #include "daily/lists/file_view_lists_do.h"
 #include "daily/lists/information_lists_do.h"
 #include "daily/lists/replacement_grids_do.h"
+#include "daily/lists/replacements_form_grids.h"
 #include "daily/lists/room_reassign_grids_do.h"
 #include "daily/lists/student_room_day_timetables_do.h"
 #include "daily/lists/teacher_day_timetables_do.h"
@@ -448,14 +449,6 @@ QString ClassName() {
 }
 
 // The replacements form and its screens, reached through their unit routines.
-TAdvStringGrid* ReplacementsTopGrid() {
-  const auto grid = TaskRoutine<TAdvStringGrid*()>(QStringLiteral("TDPReplacementsF.asgTop"));
-  return grid ? grid() : nullptr;
-}
-TAdvStringGrid* ReplacementsBtmGrid() {
-  const auto grid = TaskRoutine<TAdvStringGrid*()>(QStringLiteral("TDPReplacementsF.asgBtm"));
-  return grid ? grid() : nullptr;
-}
 int ReplacementsTopGridRows() {
   const TAdvStringGrid* top = ReplacementsTopGrid();
   return top ? top->RowCount() : 0;
