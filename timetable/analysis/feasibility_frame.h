@@ -35,6 +35,8 @@ public:
     // OpenSets[p * Words].
     std::size_t Words = 0;
     std::vector<std::uint64_t> OpenSets;
+    // The periods, ascending, at which the resource is taken and none of its groups is open.
+    std::vector<int> TakenWithNoneOpen;
     // Filled as groups are met (nothing it reads changes in a pass): for group g from LostFrom[g] (-1 until
     // met) to LostTo[g], the periods, ascending, at which g is open, the resource is taken and none of the
     // resource's groups open there can take its place beside g (a clash, or a room usage record overrun).
@@ -43,6 +45,13 @@ public:
   };
   std::vector<TFullResource> fFullResources;
   bool fFullResourcesFound = false;  // found once for the whole pass
+  // Group g's room usage records, ascending, with the rooms it takes in each; found when first asked.
+  const std::vector<std::pair<int, int>>& RoomRecordsOf(int g) const;
+  mutable std::vector<std::vector<std::pair<int, int>>> fRoomRecordsOf;
+  mutable std::vector<std::uint8_t> fRoomRecordsFound;
+  // Scratch of FindLostPeriods, kept to spare an allocation per call.
+  mutable std::vector<std::uint64_t> fPlainScratch, fWithRoomsScratch;
+  mutable std::vector<std::pair<int, int>> fPartnersScratch, fSharedScratch;
 
   // Frame scalars.
   DegreesOfFeasibility Result = MoreThanNoDegrees;

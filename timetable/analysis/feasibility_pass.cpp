@@ -4,6 +4,7 @@
 #include "timetable/analysis/feasibility_choice.h"
 
 #include <algorithm>
+#include <numeric>
 #include <bit>
 
 #include "core/base_lists.h"
@@ -935,7 +936,7 @@ void TFeasibilityPass::FindFullResources() {
     const Array2DInteger& counts = IsRollClassKind(K) ? RCResourcePeriod : IsRoomKind(K) ? RResourcePeriod : TResourcePeriod;
     for (int N = 1; N <= count; ++N) {
       if (!FullResource(K, N)) continue;
-      TFullResource full{K, N, &At(counts, N), {}, 0, {}, {}, {}, {}};
+      TFullResource full{K, N, &At(counts, N), {}, 0, {}, {}, {}, {}, {}};
       full.LostFrom.assign(std::size_t(G + NoMeetingsTD() + 2), -1);
       full.LostTo.assign(std::size_t(G + NoMeetingsTD() + 2), -1);
       const int kBlocks = FindBlcksForRCRmOrTchr(K, N);
@@ -946,9 +947,30 @@ void TFeasibilityPass::FindFullResources() {
         for (std::size_t k = 0; k < full.Groups.size(); ++k)
           if (At(PossibleAA, full.Groups[k], p) == 1)
             full.OpenSets[std::size_t(p) * full.Words + k / 64] |= std::uint64_t(1) << (k % 64);
+      for (int p = 1; p <= P; ++p) {
+        const auto open = full.OpenSets.begin() + std::ptrdiff_t(std::size_t(p) * full.Words);
+        if (At(*full.Counts, p) > 0 && std::all_of(open, open + std::ptrdiff_t(full.Words), [](std::uint64_t w) { return w == 0; }))
+          full.TakenWithNoneOpen.push_back(p);
+      }
       fFullResources.push_back(std::move(full));
     }
   }
+}
+
+const std::vector<std::pair<int, int>>& TFeasibilityPass::RoomRecordsOf(int g) const {
+  if (fRoomRecordsFound.empty()) {
+    fRoomRecordsFound.assign(std::size_t(G + 2), 0);
+    fRoomRecordsOf.resize(std::size_t(G + 2));
+  }
+  std::vector<std::pair<int, int>>& records = fRoomRecordsOf[std::size_t(g)];
+  if (!fRoomRecordsFound[std::size_t(g)]) {
+    fRoomRecordsFound[std::size_t(g)] = 1;
+    records.clear();
+    const int U = int(RURRoomLimit.size()) - 2;
+    for (int r = 1; r <= U; ++r)
+      if (const int rooms = At(RURGroups, r, g); rooms > 0) records.push_back({r, rooms});
+  }
+  return records;
 }
 
 void TFeasibilityPass::FindLostPeriods(TFullResource& full, int g) const {
@@ -956,24 +978,43 @@ void TFeasibilityPass::FindLostPeriods(TFullResource& full, int g) const {
   At(full.LostFrom, g) = At(full.LostTo, g) = int(full.LostPeriods.size());
   // A group with nothing left to place has no open cell in the matrix during the pass.
   if (At(PeriodsRemForGrp, g) <= 0 || std::find(kGroups.begin(), kGroups.end(), g) != kGroups.end()) return;
-  const int U = int(RURRoomLimit.size()) - 2;
   // The resource's groups that do not clash with g: those that share no room usage record with it (any one
   // open in a period takes g's place there), and those that do, with the records they share (from and to in
   // shared, with the rooms the two take there).
   const std::size_t W = full.Words;
-  std::vector<std::uint64_t> plain(W, 0), withRooms(W, 0);
-  std::vector<std::pair<int, int>> partners(kGroups.size(), {0, 0});
-  std::vector<std::pair<int, int>> shared;
+  std::vector<std::uint64_t>& plain = fPlainScratch;
+  std::vector<std::uint64_t>& withRooms = fWithRoomsScratch;
+  std::vector<std::pair<int, int>>& partners = fPartnersScratch;
+  std::vector<std::pair<int, int>>& shared = fSharedScratch;
+  plain.assign(W, 0);
+  withRooms.assign(W, 0);
+  partners.assign(kGroups.size(), {0, 0});
+  shared.clear();
+  const std::vector<std::pair<int, int>>* mine = g <= G ? &RoomRecordsOf(g) : nullptr;
   for (std::size_t k = 0; k < kGroups.size(); ++k) {
     const int g2 = kGroups[k];
     if (At(ArrayGroupClash, g2, g) != 4) continue;
     const int from = int(shared.size());
-    if (g <= G && g2 <= G)
-      for (int r = 1; r <= U; ++r)
-        if (At(RURGroups, r, g) > 0 && At(RURGroups, r, g2) > 0)
-          shared.push_back({r, At(RURGroups, r, g) + At(RURGroups, r, g2)});
+    if (mine && !mine->empty() && g2 <= G) {
+      const std::vector<std::pair<int, int>>& theirs = RoomRecordsOf(g2);
+      for (std::size_t i = 0, j = 0; i < mine->size() && j < theirs.size();) {
+        if ((*mine)[i].first < theirs[j].first) ++i;
+        else if (theirs[j].first < (*mine)[i].first) ++j;
+        else shared.push_back({(*mine)[i].first, (*mine)[i++].second + theirs[j++].second});
+      }
+    }
     partners[k] = {from, int(shared.size())};
     (from == int(shared.size()) ? plain : withRooms)[k / 64] |= std::uint64_t(1) << (k % 64);
+  }
+  // Most often every group of the resource can stand beside g: g then loses only the periods where none of
+  // them is open.
+  if (shared.empty() && std::accumulate(plain.begin(), plain.end(), std::size_t(0), [](std::size_t n, std::uint64_t w) {
+        return n + std::size_t(std::popcount(w));
+      }) == kGroups.size()) {
+    for (const int p : full.TakenWithNoneOpen)
+      if (At(PossibleAA, g, p) == 1) full.LostPeriods.push_back(p);
+    At(full.LostTo, g) = int(full.LostPeriods.size());
+    return;
   }
   for (int p = 1; p <= P; ++p) {
     if (At(PossibleAA, g, p) != 1 || At(*full.Counts, p) <= 0) continue;
