@@ -233,7 +233,9 @@ TEmailKind EmailKindFor(const TEmailCase& c, int ATeacherType) {
         case DRTeacherChanges:
         case DRBulletinPreview: return TEmailKind::TeacherDO;
         case DIEmergencyTeacherDetails: return TEmailKind::EmergencyTeacherDO;
-        case DRTeacherTotalsReports: return ATeacherType == 1 ? TEmailKind::EmergencyTeacherDO : TEmailKind::TeacherDO;
+        case DRTeacherTotalsReports:
+          if (!TotalsTab(c)) return TEmailKind::None;
+          return ATeacherType == 1 ? TEmailKind::EmergencyTeacherDO : TEmailKind::TeacherDO;
         case DIStudentList:
         case DPAllocateTeacherReplacements:
         case DPReassignRooms: return TEmailKind::StudentDO;

@@ -53,6 +53,7 @@ TEST(EmailRecipients, ListTypesAndSubjectFollowTheTask) {
   EXPECT_EQ(EmailKindFor({TD, TRStudentTimetables, 2, -1}, 0), TEmailKind::StudentTD);
   EXPECT_EQ(EmailKindFor({DOM, DRTeacherTotalsReports, 0, 3}, 1), TEmailKind::EmergencyTeacherDO);
   EXPECT_EQ(EmailKindFor({DOM, DRStudentTimetables, 0, -1}, 0), TEmailKind::None);
+  EXPECT_EQ(EmailKindFor({DOM, DRTeacherTotalsReports, 0, 2}, 0), TEmailKind::None);
 }
 
 class EmailRecipientsDaily : public testing::Test {
@@ -119,7 +120,8 @@ TEST_F(EmailRecipientsDaily, ByNameStartsWithEveryTeacher) {
   Project->fTaskDO = DITeacherDetails;  // chosen by name: every teacher to start with
   InitalEmailForm();
   SetUpEmailSelection();
-  EXPECT_EQ(EmailListSl, (QStringList{"T1", "T2", "T3"}));
+  ASSERT_EQ(EmailListSl.size(), 3);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(EmailListSl[i], TeacherDOList->Items(i)->NameFormat(SLItemIndex));
   EXPECT_EQ(Labels.SelectList, "Teachers selected: All (3)");
 
   Project->fTaskDO = DPTeachersAbsent;  // no e-mail of its own from the supplementary list
