@@ -405,6 +405,7 @@ void TEmailF::EmailFormShow() {
   pnlPersonalise->setVisible(Labels.RecipientsShown);
   cbbSelectField->clear();
   for (const QString& field : Fields.split(';', Qt::SkipEmptyParts)) cbbSelectField->addItem(field);
+  cbbSelectField->setCurrentIndex(-1);  // no field chosen until the user picks one
   btnInsert->setEnabled(false);
   SetUpEmailSelection();
   ApplyLabels();
