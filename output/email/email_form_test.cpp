@@ -15,6 +15,7 @@
 #include "core/reg_core.h"
 #include "testing/scripted_responder.h"
 #include "testing/test_environment.h"
+#include "ui/dialogs/email_rules.h"
 #include "ui/frame/task_routines.h"
 
 namespace {
@@ -119,6 +120,21 @@ TEST_F(EmailForm, TheLogoSettingFollowsTheForm) {
   fForm->btnLogo->click();
   EXPECT_EQ(fForm->edtLogo->text(), "");
   EXPECT_EQ(RegCore->fEmailLogo, "");
+}
+
+// Teachers of the options module have their addresses in the linked timetable: without one, no form.
+TEST_F(EmailForm, AnOptionsFileWithoutATimetableMailsNoTeacher) {
+  Project->SetModule(SO);
+  Project->fTaskSO = SRGridReport;
+  Responder().Answer(mrOk);
+  OpenEmailForm(0);
+  ASSERT_EQ(Responder().Requests().size(), 1);
+  EXPECT_EQ(Responder().LastText(),
+            "Full Reports cannot be emailed unless a Timetable file with email addresses is linked.  Link a valid "
+            "Timetable file on the Zarered Iderovu Home Page.");
+  EXPECT_EQ(emainButtonIndex, 0);
+  EXPECT_FALSE(GlobalActiveEmail);
+  emainButtonIndex = 0;
 }
 
 }  // namespace
