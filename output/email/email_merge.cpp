@@ -244,7 +244,7 @@ QString HtmlColorName(TColor AColour) {
   for (const auto& [colour, name] : named)
     if (colour == rgb) return QString::fromLatin1(name);
   quint8 r = 0, g = 0, b = 0;
-  ColorToRGB(rgb, r, g, b);
+  MailMergeUnit::ColorToRGB(rgb, r, g, b);
   return QStringLiteral("#%1%2%3")
       .arg(uint(r), 2, 16, QLatin1Char('0'))
       .arg(uint(g), 2, 16, QLatin1Char('0'))
@@ -298,6 +298,8 @@ QString ReplaceHTMLValue(const QTextDocument& ADocument, const TBaseName* ARecor
   return html;
 }
 
+namespace MailMergeUnit {
+
 TColor BrushColor(const TAdvStringGrid* AGrid, int ACol, int ARow, TColor ADefault) {
   if (!AGrid || ACol <= 0 || ARow <= 0 || ACol >= AGrid->ColCount() || GlobalGridColors.isEmpty()) return ADefault;
   const int row = ARow - 1, pair = (ACol - 1) / 2;
@@ -324,3 +326,5 @@ void ColorToRGB(TColor AColour, quint8& ARed, quint8& AGreen, quint8& ABlue) {
   AGreen = quint8((AColour >> 8) & 0xFF);
   ABlue = quint8((AColour >> 16) & 0xFF);
 }
+
+}  // namespace MailMergeUnit

@@ -45,8 +45,11 @@ QString ReplaceSubjectValue(const QString& ASubject, const TBaseName* ARecord, b
 QString ReplaceHTMLValue(const QTextDocument& ADocument, const TBaseName* ARecord, const QString& ASubjectText,
                          QString& ASubject);
 
-// Grid cells whose data columns come in pairs, tinted from GlobalGridColors.
+// Grid cells whose data columns come in pairs, tinted from GlobalGridColors. In a namespace of their own:
+// the screens have a BrushColor, and the platform a ColorToRGB, of their own.
+namespace MailMergeUnit {
 TColor BrushColor(const TAdvStringGrid* AGrid, int ACol, int ARow, TColor ADefault);
 TColor GetCellColor(int ARowIndex, int APairIndex, bool ALighter);
 TColor LighterColor(TColor AColour, int APercent);
 void ColorToRGB(TColor AColour, quint8& ARed, quint8& AGreen, quint8& ABlue);
+}  // namespace MailMergeUnit

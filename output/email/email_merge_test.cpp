@@ -141,6 +141,7 @@ TEST_F(EmailMergeTeacher, TheBodyIsMergedAndItsLinesBroken) {
 }
 
 TEST(EmailMerge, CellColoursComeInPairs) {
+  using namespace MailMergeUnit;
   EXPECT_EQ(LighterColor(clBtnFace, 60), clBtnFace);
   EXPECT_EQ(LighterColor(RGBToColor(0, 100, 255), 60), RGBToColor(153, 193, 255));
   TAdvStringGrid grid;
