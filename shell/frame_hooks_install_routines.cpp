@@ -3,6 +3,7 @@
 #include "exchange/export/wizard_frame.h"
 #include "daily/lists/button_sets_do.h"
 #include "options/screens/button_sets_so.h"
+#include "output/email/email_form.h"
 #include "timetable/lists/cell_look_slots_td.h"
 #include "timetable/lists/display_routing_td.h"
 #include "timetable/lists/task_unit_edit_slots_td.h"
@@ -19,4 +20,6 @@ void InstallTaskRoutines() {
   BindTaskRoutine<TButtonRoutine>(QStringLiteral("WizardShow(wtSOImport, 0)"), [](int) { WizardShow(wtSOImport, 0); });
   BindTaskRoutine<TButtonRoutine>(QStringLiteral("WizardShow(wtUploadPublishedTimetable, 3)"),
                                   [](int) { WizardShow(wtUploadPublishedTimetable, 3); });
+  // Every e-mail button opens the compose form with its own index.
+  BindTaskRoutine<TButtonRoutine>(QStringLiteral("OpenEmailForm"), [](int ATag) { OpenEmailForm(ATag); });
 }

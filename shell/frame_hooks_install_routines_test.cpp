@@ -12,6 +12,7 @@
 #include "daily/model/calendar_do.h"
 #include "shell/button_sets_install.h"
 #include "shell/frame_hooks_install.h"
+#include "output/email/email_form.h"
 #include "timetable/lists/cell_look_rules_td.h"
 #include "timetable/lists/display_routing_td.h"
 #include "timetable/screens/task_units_td.h"
@@ -65,10 +66,13 @@ TEST(TaskRoutines, TheProgramsUnitsBindOnlyDeclaredRoutinesAndTheRestIsListed) {
                            "BlockLineDraw", "TIRequirementsUnit.checkDisplayBeforeLeaving", "addOnRow",
                            "deleteRow(false, false)", "createUpdateData", "DeleteTheFile", "theFileNo", "scaleRequire",
                            "TIRequirementsUnit.ChangeToConstraintReport", "TIRequirementsUnit.getDetails",
-                           "GridSource"})
+                           "GridSource", "OpenEmailForm"})
     EXPECT_FALSE(pending.contains(name)) << name;
-  // The print chain's slots of the supplementary list.
-  for (const char* name : {"GridSource", "PrintGridClickSupp"}) EXPECT_FALSE(PendingSuppListSlots().contains(name)) << name;
+  // Sending waits for the mail layer.
+  EXPECT_TRUE(pending.contains(kEmailSendRun));
+  // The print chain's and the e-mail form's slots of the supplementary list.
+  for (const char* name : {"GridSource", "PrintGridClickSupp", "OpenEmailForm"})
+    EXPECT_FALSE(PendingSuppListSlots().contains(name)) << name;
   // The allocation displays by hand: their display, edit, look and button routines.
   for (const char* name :
        {"TPRollClassAllocationsUnit.FormatDisplay", "TPRollClassAllocationsUnit.ButtonsEnabled",
@@ -235,8 +239,8 @@ TEST(TaskRoutines, TheProgramsUnitsBindOnlyDeclaredRoutinesAndTheRestIsListed) {
   SuppListSlots().PrintGridClickSupp = nullptr;
 }
 
-// The options information tasks' buttons are all bound but for the e-mail form, which waits for its own
-// subsystem; so are the student file comparison's buttons, look and slots.
+// The options information tasks' buttons are all bound, the e-mail buttons too; so are the student file
+// comparison's buttons, look and slots.
 TEST(TaskRoutines, TheOptionsInformationButtonsAreBound) {
   InstallOptionsDisplay();  // as the program does: before the button tables declare their actions
   InstallTaskRoutines();
@@ -244,7 +248,6 @@ TEST(TaskRoutines, TheOptionsInformationButtonsAreBound) {
   InstallAddItemRulesSO();
   InstallSortForm();
   const QStringList pending = PendingTaskRoutines();
-  const QStringList waiting = {"OpenEmailForm"};
   for (const TTaskSO task : {SIStudentNames, SIAssignStudentsToSets, SIOptionDetails, SIStudentPreferencesSummary,
                              SIPreferencesMouse1, SIPreferencesMouse3, SIPreferencesKeyboard,
                              SIStudentsNominatingOptions, SITallies, SIConflictMatrix}) {
@@ -252,10 +255,9 @@ TEST(TaskRoutines, TheOptionsInformationButtonsAreBound) {
     ASSERT_TRUE(set) << int(task);
     for (int i = 0; i < set->Count; ++i) {
       const QString action = QString::fromLatin1(set->Rows[i].Action);
-      if (!waiting.contains(action)) EXPECT_FALSE(pending.contains(action)) << action.toStdString();
+      EXPECT_FALSE(pending.contains(action)) << action.toStdString();
     }
   }
-  for (const QString& action : waiting) EXPECT_TRUE(pending.contains(action)) << action.toStdString();
   for (const char* name : {"SIStudentNamesUnit.CompareFiles", "LinkStudentCompareFile", "RemoveStudentCompareFile",
                            "SelectStudentCompareFile", "SIStudentsCompareFilesUnit.BrushColor",
                            "SIStudentsCompareFilesUnit.sgClick", "SIStudentsCompareFilesUnit.sgDblClick",
@@ -271,8 +273,8 @@ TEST(TaskRoutines, TheOptionsInformationButtonsAreBound) {
   UnbindTaskRoutines();
 }
 
-// The processing and report tasks' buttons and unit routines are bound but for the e-mail form, and the
-// divided-class form frees its class list when it closes.
+// The processing and report tasks' buttons and unit routines are bound, and the divided-class form frees its
+// class list when it closes.
 TEST(TaskRoutines, TheOptionsProcessingAndReportButtonsAreBound) {
   InstallOptionsDisplay();
   InstallTaskRoutines();
@@ -287,7 +289,7 @@ TEST(TaskRoutines, TheOptionsProcessingAndReportButtonsAreBound) {
     ASSERT_TRUE(set) << int(task);
     for (int i = 0; i < set->Count; ++i) {
       const QString action = QString::fromLatin1(set->Rows[i].Action);
-      if (action != QLatin1String("OpenEmailForm")) EXPECT_FALSE(pending.contains(action)) << action.toStdString();
+      EXPECT_FALSE(pending.contains(action)) << action.toStdString();
     }
   }
   for (const QString& name : TaskUnitSlotNamesSO())

@@ -8,6 +8,7 @@
 #include "exchange/export/wizard_frame.h"
 #include "exchange/publish/class_cover_form.h"
 #include "exchange/import/wizard_import_form.h"
+#include "output/email/email_form.h"
 #include "shell/frame_hooks_install.h"
 #include "core/messages.h"
 #include "platform/single_instance.h"
@@ -113,6 +114,8 @@ int main(int argc, char** argv) {
   InstallSuppListRoutes();
   InstallSortForm();
   InstallPrint();
+  RegisterStartUpForm(
+      "TEmailF", [] { CreateEmailF(HomePageF); }, [] { FreeEmailF(); });
   RegisterStartUpForm(
       "TSortF", [] {}, [] { FreeSortForm(); });
   RegisterStartUpForm(

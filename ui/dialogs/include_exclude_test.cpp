@@ -522,7 +522,8 @@ namespace {
 TEST_F(IncludeExcludeSelection, AnEmailSelectionKeepsItsNameFormatFromOneSelectionToTheNext) {
   (*ListNameFormatDictionary)[lfTeacherTD] = 1;
   GlobalActiveEmail = true;
-  SetEmailSelectionLeavesMainList(true);
+  Project->fTaskTD = TRIndividualTeacherTimetables;
+  emainButtonIndex = 0;  // "Email Full Report": the teachers are chosen by name
   SLItemIndex = 2;  // the e-mail form's list is written as "name / code"
   QStringList sl{Teacher(0)->NameFormat(2)};
   Responder().AnswerWith([](const TModalRequest& request) {
@@ -541,8 +542,9 @@ TEST_F(IncludeExcludeSelection, AnEmailSelectionKeepsItsNameFormatFromOneSelecti
   });
   EXPECT_FALSE(SelectSLFromListType(sl, ltTeacherTD));
 
-  // Without it, a caller's list is read in the stored format and comes back as 0.
-  SetEmailSelectionLeavesMainList(false);
+  // Chosen through the included flags ("Email Teachers"), a caller's list is read in the stored format and
+  // comes back as 0.
+  emainButtonIndex = 1;
   SLItemIndex = 2;
   sl = QStringList{Teacher(2)->NameFormat(1)};
   Responder().AnswerWith([](const TModalRequest& request) {
@@ -552,6 +554,7 @@ TEST_F(IncludeExcludeSelection, AnEmailSelectionKeepsItsNameFormatFromOneSelecti
   ASSERT_TRUE(SelectSLFromListType(sl, ltTeacherTD));
   EXPECT_EQ(SLItemIndex, 0);
   GlobalActiveEmail = false;
+  emainButtonIndex = 0;
 }
 
 }  // namespace
