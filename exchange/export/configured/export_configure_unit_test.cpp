@@ -158,3 +158,27 @@ TEST_F(ExportConfigureUnit, ClosingAfterAChangeAsksAndCancelKeepsTheChanges) {
   FormatDisplay();
   EXPECT_EQ(NoSettings, 0);  // nothing was saved
 }
+
+TEST_F(ExportConfigureUnit, AFileNameThatLeavesTheExportFolderIsRefused) {
+  NewSetting("Office");
+  C().asg->FocusCell(3, 2);
+  const struct {
+    const char* typed;
+    const char* kept;
+    bool refused;
+  } cases[] = {{"../Timetable.txt", "Timetable.txt", true},
+               {"sub/Timetable.txt", "Timetable.txt", true},
+               {"", "Timetable.txt", false},
+               {" Lessons.csv ", "Lessons.csv", false}};
+  for (const auto& c : cases) {
+    Responder().AnswerInput(c.typed);
+    if (c.refused) Responder().Answer(mrOk);
+    FileNameEdit();
+    EXPECT_EQ(ECTimetableDetails->Setting(1)->fFileName, c.kept) << c.typed;
+    EXPECT_EQ(C().asg->Cells(3, 1), c.kept);
+    EXPECT_EQ(Responder().PendingAnswers(), 0);
+  }
+  EXPECT_TRUE(Responder().Texts().contains(
+      "The file name ../Timetable.txt cannot be used: it must name a file in the export folder, without \\ / : * ? \" < > | "
+      "or \"..\"."));
+}
