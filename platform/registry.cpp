@@ -82,8 +82,10 @@ TRegistry::TRegistry() {
 
 TRegistry::~TRegistry() { Flush(); }
 
-void TRegistry::Flush() {
-  if (fSettings) fSettings->sync();
+bool TRegistry::Flush() {
+  if (!fSettings) return false;
+  fSettings->sync();
+  return fSettings->status() == QSettings::NoError;
 }
 
 QString TRegistry::EncodeName(const QString& name) {

@@ -40,8 +40,9 @@ public:
   bool ReadBool(const QString& name, bool defaultValue = false) const;
   void WriteBool(const QString& name, bool value);
 
-  // Writes pending changes to the store now (also done when the object goes).
-  void Flush();
+  // Writes pending changes to the store now (also done when the object goes). False when the store could
+  // not be written; the store then keeps what it held before.
+  bool Flush();
 
   // Escaping of one key or value name for the INI store, and its inverse.
   static QString EncodeName(const QString& name);

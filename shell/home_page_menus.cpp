@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include "exchange/export/configured/export_configure_form.h"
 #include "exchange/export/export_unit.h"
 #include "exchange/export/wizard_frame.h"
 #include "core/task_branches.h"
@@ -367,7 +368,7 @@ void THomePageF::pmExportUpdate() {
       AMenu->addAction(QStringLiteral("Quick Export"), this, [] { QuickExport(); });
       AMenu->addAction(QStringLiteral("Admin System..."), this, [] { WizardShow(wtTDExport, 0); });
       AMenu->addAction(QStringLiteral("Customise..."), this, [] {
-        if (HomePageSaveFileIfChanges(QStringLiteral(" prior to exporting"))) NotAvailableYet(QStringLiteral("Customise..."));
+        if (HomePageSaveFileIfChanges(QStringLiteral(" prior to exporting"))) ShowExportConfigureDisplay();
       });
       AMenu->addAction(QStringLiteral("Publish Timetable Today"), this, [] {
         if (HomePageSaveFileIfChanges(QStringLiteral(" prior to exporting")))

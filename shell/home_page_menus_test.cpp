@@ -21,6 +21,8 @@
 #include "core/reg_core.h"
 #include "shell/start_up.h"
 #include "ui/frame/task_change.h"
+#include "exchange/export/configured/export_config.h"
+#include "exchange/export/configured/export_configure_form.h"
 #include "testing/scripted_responder.h"
 #include "testing/test_environment.h"
 #include "timetable/model/day_td.h"
@@ -183,6 +185,31 @@ TEST_F(HomePageMenus, ExportMenusAreBuiltPerModule) {
   EXPECT_EQ(HomePageF->mmImportData->text(), "Import Data...");
   HomePageF->SelectPage(3);
   EXPECT_EQ(Captions(HomePageF->PageOf(DOM)->pmExport), QStringList({"Corvelle", "Export Data...", "Quick Export"}));
+}
+
+TEST_F(HomePageMenus, CustomiseOffersToSaveThenOpensTheConfiguredExportEditor) {
+  CreateObjectsTD();
+  Project->fFileTD = NewFile("School.tdf9");
+  HomePageF->SelectPage(2);
+  for (QMenu* menu : {HomePageF->mmExportData, HomePageF->PageOf(TD)->pmExport}) {
+    QAction* customise = Item(menu, "Customise...");
+    ASSERT_TRUE(customise);
+    QString opened;
+    Responder().AnswerWith([&opened](const TModalRequest& ARequest) {
+      if (auto* form = dynamic_cast<TExportConfigureF*>(ARequest.form)) opened = form->windowTitle();
+      TModalReply reply;
+      reply.modalResult = mrCancel;
+      return reply;
+    });
+    customise->trigger();
+    EXPECT_EQ(opened, "Customise Export Files");
+    EXPECT_EQ(EC, nullptr);  // the model goes with the dialog
+  }
+  FileHasChanges(TD);
+  Responder().Answer(mrCancel);
+  Item(HomePageF->mmExportData, "Customise...")->trigger();
+  EXPECT_EQ(Responder().LastText(), "Save changes to School.tdf9 prior to exporting?");
+  FreeExportConfigureF();
 }
 
 TEST_F(HomePageMenus, ReopenFileListsTheCurrentModulesRecentFiles) {

@@ -3,6 +3,7 @@
 
 #include "daily/processing/calendar_dialogs_do.h"
 #include "daily/processing/di_parameters_selection_form.h"
+#include "exchange/export/configured/export_configure_form.h"
 #include "exchange/export/wizard_convert_form.h"
 #include "exchange/export/wizard_export_form.h"
 #include "exchange/export/wizard_frame.h"
@@ -181,6 +182,8 @@ int main(int argc, char** argv) {
       "TWizardExportF", [] { CreateWizardExportF(WizardF); }, [] { FreeWizardExportF(); });
   RegisterStartUpForm(
       "TWizardConvertF", [] { CreateWizardConvertF(WizardF); }, [] { FreeWizardConvertF(); });
+  RegisterStartUpForm(
+      "TExportConfigureF", [] { CreateExportConfigureF(HomePageF); }, [] { FreeExportConfigureF(); });
   RegisterStartUpForm(
       "TCloseModuleF", [] { CloseModuleF = new TCloseModuleF(HomePageF); },
       [] {
