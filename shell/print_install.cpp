@@ -5,6 +5,7 @@
 #include "core/project.h"
 #include "daily/lists/list_do.h"
 #include "options/screens/list_so.h"
+#include "output/office/pdf_file_names.h"
 #include "output/print/print_entry.h"
 #include "output/print/print_form.h"
 #include "platform/registry.h"
@@ -21,6 +22,7 @@ void InstallPrint() {
   FileSeams.PrintGridClick = [] { PrintGridClick(); };
   FileSeams.PrintNotesShowModal = [] { PrintNotesShowModal(); };
   InstallPrintSlots();
+  InstallPdfOutput();
   TPrintHooks& hooks = PrintHooks();
   hooks.ListTitle = [](TModule AModule, bool AExcelTab) {
     switch (AModule) {
