@@ -5,6 +5,7 @@
 #include "core/project.h"
 #include "daily/lists/list_do.h"
 #include "options/screens/list_so.h"
+#include "output/office/excel_output.h"
 #include "output/office/pdf_file_names.h"
 #include "output/print/print_entry.h"
 #include "output/print/print_form.h"
@@ -23,6 +24,7 @@ void InstallPrint() {
   FileSeams.PrintNotesShowModal = [] { PrintNotesShowModal(); };
   InstallPrintSlots();
   InstallPdfOutput();
+  InstallExcelOutput();
   TPrintHooks& hooks = PrintHooks();
   hooks.ListTitle = [](TModule AModule, bool AExcelTab) {
     switch (AModule) {
