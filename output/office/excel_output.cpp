@@ -417,12 +417,11 @@ void ExcelPrintSuppListOnGrid(TExcelRun& run) {
 
 void ExcelFooters(TExcelRun& run) { run.Sheet().SetFooters(QStringLiteral("Page &P of &N"), PrintF->GetFooter()); }
 
-void CreateWorksheetTabLabels(TExcelRun& run) {
+void CreateWorksheetTabLabels(TExcelRun& run, const TExcelItems& AItems) {
   const int column = GlobalColumn, row = GlobalRow;
   run.tablabels.clear();
   for (int i = 1; i <= run.NoSheets; ++i) {
-    SetTheNumberPrint(i);
-    const QString label = WorksheetTabLabel(i, GetTableTitle(true).left(31), run.tablabels);
+    const QString label = WorksheetTabLabel(i, AItems.TabTitle(i).left(31), run.tablabels);
     run.tablabels << label;
     // A name the workbook holds already, letter case ignored, is refused: the sheet keeps its number.
     bool taken = false;
@@ -481,15 +480,36 @@ QString GetSchoolName() { return PrintHooks().SchoolName ? PrintHooks().SchoolNa
 
 bool ExcelConnect(bool ExcelAll) {
   if (!PrintF) return false;
-  TExcelRun run;
-  run.NoSheets = std::max(1, NumberofSheets());
-  if (ExcelAll && run.NoSheets > kMaxSheets) {
-    if (!ShowQuestion("Excel has a maximum of 255 worksheets. You have requested " + QString::number(run.NoSheets) +
+  int NoSheets = std::max(1, NumberofSheets());
+  if (ExcelAll && NoSheets > kMaxSheets) {
+    if (!ShowQuestion("Excel has a maximum of 255 worksheets. You have requested " + QString::number(NoSheets) +
                       " worksheets. The extra sheets will be excluded. Do you want to proceed?"))
       return false;
-    run.NoSheets = kMaxSheets;
+    NoSheets = kMaxSheets;
   }
-  if (!ExcelAll || run.NoSheets == 1) {
+  if (!ExcelAll || NoSheets == 1) return ExcelExport(1, false, {});
+  if (!SetDiffPage(NoSheets)) return false;
+  const TListNumber kind = ListNumberTypeSelectFromTask();
+  const int current = kind != lnNil ? GetTheNumber(kind) : 0;
+  TExcelItems items;
+  items.TabTitle = [](int i) {
+    SetTheNumberPrint(i);
+    return GetTableTitle(true);
+  };
+  items.Fill = [](int i) {
+    sgClear(PrintF->asgPrint);
+    GridSource = PrivGridSource;
+    CreatePrintAllLists(PrintF->asgPrint, i);
+  };
+  const bool opened = ExcelExport(NoSheets, true, items);
+  if (current > 0) SetTheNumber(current, kind);
+  return opened;
+}
+
+bool ExcelExport(int NoSheets, bool ExcelAll, const TExcelItems& AItems) {
+  TExcelRun run;
+  run.NoSheets = NoSheets;
+  if (!ExcelAll || NoSheets == 1) {
     run.book.AddSheet(QStringLiteral("Sheet1"));
     if (ExcelGrid(run, true, true, false, 1)) {
       ExcelPrintSuppListOnGrid(run);
@@ -497,15 +517,9 @@ bool ExcelConnect(bool ExcelAll) {
     }
     return OpenBook(run);
   }
-  if (!SetDiffPage(run.NoSheets)) return false;
-  const TListNumber kind = ListNumberTypeSelectFromTask();
-  const int current = kind != lnNil ? GetTheNumber(kind) : 0;
-  const auto reselect = [&] {
-    if (current > 0) SetTheNumber(current, kind);
-  };
   if (DiffPage) {
     for (int i = 1; i <= run.NoSheets; ++i) run.book.AddSheet("Sheet" + QString::number(i));
-    CreateWorksheetTabLabels(run);
+    CreateWorksheetTabLabels(run, AItems);
   } else {
     run.book.AddSheet(QStringLiteral("Sheet1"));
   }
@@ -513,24 +527,15 @@ bool ExcelConnect(bool ExcelAll) {
   stringCancel = QStringLiteral("printing");
   PBarF()->PBarSetUpCancelResponse(QStringLiteral("Exporting..."), QString(), true, run.NoSheets);
   for (int i = 1; i <= run.NoSheets; ++i) {
-    if (Cancelled()) {
-      reselect();
-      return Aborted();
-    }
+    if (Cancelled()) return Aborted();
     PBarF()->PBarPosUpSubHeading("Please wait while exporting excel sheets no (" + QString::number(i) + " of " +
                                  QString::number(run.NoSheets) + ")...");
-    sgClear(PrintF->asgPrint);
-    GridSource = PrivGridSource;
-    CreatePrintAllLists(PrintF->asgPrint, i);
-    if (!ExcelGrid(run, true, true, true, i)) {
-      reselect();
-      return Aborted();
-    }
+    AItems.Fill(i);
+    if (!ExcelGrid(run, true, true, true, i)) return Aborted();
     ExcelPrintSuppListOnGrid(run);
     ExcelFooters(run);
   }
   PBarF()->Close();
-  reselect();
   return OpenBook(run);
 }
 

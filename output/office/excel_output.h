@@ -13,6 +13,13 @@ class QImage;
 // False when nothing was opened (cancelled, refused or failed).
 bool ExcelPrint(bool ExcelAll);
 bool ExcelConnect(bool ExcelAll);
+// The export once the items are counted and DiffPage decided: item i's title for its tab and item i
+// put into the print grid. With one item or without ExcelAll, the print grid as it is.
+struct TExcelItems {
+  std::function<QString(int AItem)> TabTitle;
+  std::function<void(int AItem)> Fill;
+};
+bool ExcelExport(int NoSheets, bool ExcelAll, const TExcelItems& AItems);
 
 // The tab label of item SheetNo from its title, after the labels of the items before it.
 QString WorksheetTabLabel(int SheetNo, const QString& AText, const QStringList& ALabels);
