@@ -182,6 +182,16 @@ TEST_F(WorkbookOutputTask, ATeachersEmailPdfHasNoPageNumberNorFootnote) {
   EXPECT_FALSE(text.contains("sample.tdf9"));
   EXPECT_EQ(GridSource, gsMainAsg);
 
+  // One report of all teachers for everybody: made once, each teacher on own pages, nobody asked.
+  EmailPrintState().emainButtonIndex = 0;
+  EmailPrintState().FindIfEmailFullReport = [] { return true; };
+  const QString full = PreparePDFFilesForEmailAttachments(second);
+  EXPECT_TRUE(full.endsWith("/Individual Teacher Timetables.pdf")) << full.toStdString();  // a question fails the test
+  const QString all = Run("pdftotext", {full, "-"});
+  for (const QString& code : fCodes) EXPECT_TRUE(all.contains("Teacher Timetable: " + code)) << all.left(400).toStdString();
+  EXPECT_FALSE(all.contains("Page 1"));
+  EmailPrintState().FindIfEmailFullReport = nullptr;
+
   // The same table on paper carries both.
   Platform::TPrintRecording recording;
   form->RunOnDevice = [&](TReportOutput, const TReportSettings&, const std::function<bool(Platform::TPrintSurface&)>& prepare) {
