@@ -213,6 +213,8 @@ void OwnWidths(TWorkbookSheet& sheet, const TBlock& b) {
   TReportMeasure measure(surface);
   const double letter = measure.TextWidth2(PrintF->GetPrintFont(), QStringLiteral("A"));
   for (int c = 1; c < b.cols; ++c) sheet.SetColumnWidth(c, letter + Grid().ColWidths(c) / kReportUnitsPerMm / 2);
+  // Then fitted: a column with text takes its text's width, an empty one keeps its own.
+  sheet.AutoFitColumns(b.first, 0, b.Last(), b.cols - 1);
 }
 
 void SetExcelColumnWidth(TExcelRun& run, const TBlock& b) {

@@ -2,7 +2,10 @@
 // workbook with one sheet per teacher or all teachers on one sheet, read back from the file; and one
 // teacher's e-mail PDF, which carries neither page number nor footnote.
 #include <QCheckBox>
+#include <QApplication>
 #include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFile>
 #include <QProcess>
 #include <QPushButton>
@@ -85,6 +88,15 @@ protected:
     QFile::remove(folder + "/" + name);
     QFile::copy(path, folder + "/" + name);
   }
+  static void Grab(QWidget* widget, const QString& name) {
+    const QString folder = qEnvironmentVariable("KESTRANE_SHOT_DIR");
+    if (folder.isEmpty()) return;
+    widget->resize(widget->sizeHint().expandedTo(QSize(900, 500)));
+    widget->show();
+    for (int k = 0; k < 10; ++k) QApplication::processEvents();
+    widget->grab().save(folder + "/" + name);
+    widget->hide();
+  }
   static QString Run(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.start(program, arguments);
@@ -97,6 +109,7 @@ protected:
 TEST_F(WorkbookOutputTask, ExcelAllWritesOneSheetPerTeacherOrAllOnOneSheet) {
   ThreeTeachers();
   const int teacher = GetTheNumber(lnTeacherTD);
+  QString proposed;
   QStringList titles, headingTitles;
   for (int k = 1; k <= 3; ++k) {
     SetTheNumberPrint(k);
@@ -113,7 +126,25 @@ TEST_F(WorkbookOutputTask, ExcelAllWritesOneSheetPerTeacherOrAllOnOneSheet) {
     form->sbExcelAll->click();
     Responder().Answer(mrNo);  // all on one sheet
     form->sbExcelAll->click();
+    Grab(form, "print_options.png");
+
+    // "PD&F": the save dialog proposes the current teacher's timetable in the dated attachments folder.
+    Responder().AnswerWith([&](const TModalRequest& request) {
+      auto* dialog = qobject_cast<QFileDialog*>(request.form);
+      EXPECT_NE(dialog, nullptr);
+      if (!dialog) return TModalReply{mrCancel, false, {}};
+      EXPECT_EQ(dialog->windowTitle(), "New PDF File: Type File name then click Save");
+      proposed = dialog->selectedFiles().value(0);
+      Grab(dialog, "pdf_save_dialog.png");
+      return TModalReply{mrCancel, false, {}};
+    });
+    form->sbPDF->click();
   });
+  const TTeacherTD* current = TheTeacherTDObj();
+  ASSERT_NE(current, nullptr);
+  EXPECT_TRUE(proposed.endsWith("/Email Attachments/TD/" + QFileInfo(proposed).dir().dirName() + "/Teacher Timetable " +
+                                current->NameListFormat() + ".pdf"))
+      << proposed.toStdString();
   ASSERT_EQ(fOpened.size(), 2);
   Keep(fOpened[0], "teachers_own_sheets.xlsx");
   Keep(fOpened[1], "teachers_one_sheet.xlsx");
