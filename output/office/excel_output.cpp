@@ -425,10 +425,17 @@ void CreateWorksheetTabLabels(TExcelRun& run, const TExcelItems& AItems) {
   for (int i = 1; i <= run.NoSheets; ++i) {
     const QString label = WorksheetTabLabel(i, AItems.TabTitle(i).left(31), run.tablabels);
     run.tablabels << label;
-    // A name the workbook holds already, letter case ignored, is refused: the sheet keeps its number.
-    bool taken = false;
-    for (int k = 0; k < i - 1; ++k) taken |= run.book.Sheet(k).Name().compare(label, Qt::CaseInsensitive) == 0;
-    run.book.Sheet(i - 1).SetName(taken ? "Sheet" + QString::number(i) : label);
+    // A name the workbook holds already, letter case ignored, is refused: the sheet keeps its number
+    // (and a further one while that is taken too).
+    const auto taken = [&](const QString& name) {
+      for (int k = 0; k < i - 1; ++k)
+        if (run.book.Sheet(k).Name().compare(name, Qt::CaseInsensitive) == 0) return true;
+      return false;
+    };
+    QString name = label;
+    for (int extra = 1; taken(name); ++extra)
+      name = "Sheet" + QString::number(i) + (extra == 1 ? QString() : " " + QString::number(extra));
+    run.book.Sheet(i - 1).SetName(name);
   }
   GlobalColumn = column;
   GlobalRow = row;
@@ -470,7 +477,7 @@ QString PhotoFileName(const QString& AFolder, const QString& ACode) {
   return QDir(AFolder).filePath(name + QStringLiteral(".JPG"));
 }
 
-QString strExcelCheck(const QString& AText) { return Platform::WorksheetTabLabel(StrCheck(AText, false), 1, {}); }
+QString strExcelCheck(const QString& AText) { return Platform::CleanSheetName(StrCheck(AText, false)); }
 
 QString WorksheetTabLabel(int SheetNo, const QString& AText, const QStringList& ALabels) {
   return Platform::WorksheetTabLabel(StrCheck(AText, false), SheetNo, ALabels);

@@ -113,6 +113,31 @@ TEST_F(ExcelOutput, ScreenColoursHeadingsAndRulingReachTheSheet) {
   EXPECT_TRUE(styles.select_node("//border/left[@style='thin']"));
 }
 
+TEST_F(ExcelOutput, EachItemsSheetTakesItsLabelUnlessTheWorkbookHoldsItAlready) {
+  const QStringList titles{"Sheet2", "sheet2", "Roll Class: 7A/7B"};
+  TExcelItems items;
+  items.TabTitle = [&](int i) { return titles[i - 1]; };
+  items.Fill = [&](int i) {
+    PrintF->asgPrint->SetColCount(2);
+    PrintF->asgPrint->SetRowCount(2);
+    PrintF->asgPrint->SetCells(1, 1, "item " + QString::number(i));
+    TableTitle = titles[i - 1];
+  };
+  DiffPage = true;
+  const bool opened = ExcelExport(3, true, items);
+  DiffPage = false;
+  ASSERT_TRUE(opened);
+  QStringList names;
+  ASSERT_TRUE(Platform::ReadWorkbookSheetNames(fOpened, names));
+  EXPECT_EQ(names, (QStringList{"Sheet2", "Sheet2 2", " 7A 7B"}));
+  for (int i = 1; i <= 3; ++i) {
+    const QList<QStringList> rows = Rows(names[i - 1]);
+    ASSERT_EQ(rows.size(), 4);
+    EXPECT_EQ(rows[1].value(0), titles[i - 1]);
+    EXPECT_EQ(rows[3].value(1), "item " + QString::number(i));
+  }
+}
+
 TEST(ExcelPhotoFiles, ACodeNamesAFileInThePhotoFolderOnly) {
   const std::pair<const char*, const char*> cases[] = {
       {"S123", "/p/S123.JPG"}, {"../../etc/x", "/p/etcx.JPG"}, {"a\\b:c", "/p/abc.JPG"},

@@ -13,8 +13,7 @@ QString ColumnLetters(int number) {
   return letters;
 }
 
-QString WorksheetTabLabel(const QString& checkedTitle, int number, const QStringList& earlier) {
-  const QString fallback = "Sheet#" + QString::number(number);
+QString CleanSheetName(const QString& checkedTitle) {
   QString name = checkedTitle;
   name.replace(u'/', u' ');
   for (const char* prefix : {"Roll Class:", "Class:", "Clss:", "Teacher:", "Room:"}) name.remove(QLatin1String(prefix));
@@ -22,6 +21,12 @@ QString WorksheetTabLabel(const QString& checkedTitle, int number, const QString
     return c == '\'' || c == '*' || c == ',' || c == ':' || c == '?' || c == '[' || c == '\\' || c == ']';
   });
   if (name == QLatin1String("History")) name += ' ';
+  return name;
+}
+
+QString WorksheetTabLabel(const QString& checkedTitle, int number, const QStringList& earlier) {
+  const QString fallback = "Sheet#" + QString::number(number);
+  QString name = CleanSheetName(checkedTitle);
   if (name.isEmpty()) return fallback;
   name = name.left(31);
   if (!earlier.contains(name)) return name;
