@@ -6,6 +6,8 @@
 #include "daily/lists/list_do.h"
 #include "options/screens/list_so.h"
 #include "output/email/email_form.h"
+#include "output/office/excel_output.h"
+#include "output/office/pdf_file_names.h"
 #include "output/print/print_entry.h"
 #include "output/print/print_form.h"
 #include "platform/registry.h"
@@ -22,6 +24,8 @@ void InstallPrint() {
   FileSeams.PrintGridClick = [] { PrintGridClick(); };
   FileSeams.PrintNotesShowModal = [] { PrintNotesShowModal(); };
   InstallPrintSlots();
+  InstallPdfOutput();
+  InstallExcelOutput();
   InstallEmailForm();
   TPrintHooks& hooks = PrintHooks();
   hooks.ListTitle = [](TModule AModule, bool AExcelTab) {

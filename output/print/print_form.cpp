@@ -30,6 +30,7 @@
 #include "options/model/misc_so.h"
 #include "options/model/reg_s.h"
 #include "options/model/student_so.h"
+#include "output/office/pdf_file_names.h"
 #include "timetable/model/student_td.h"
 #include "output/print/print_all.h"
 #include "output/print/print_cell_look.h"
@@ -814,7 +815,12 @@ bool TPrintF::RunReport(TReportOutput AOutput, bool PrintAllPage, const QString&
   if (PrintAllPage) {
     const TModule module = Project ? Project->GetModule() : HP;
     const TTaskTD task = module == TD ? TaskTD() : NilT;
-    if (!SetDiffPage(NumberofSheets())) return false;
+    // One report of all recipients for everybody: each item on its own pages, nobody asked.
+    const TEmailPrintState& email = EmailPrintState();
+    if (AOutput == TReportOutput::Email && email.FindIfEmailFullReport && email.FindIfEmailFullReport())
+      DiffPage = true;
+    else if (!SetDiffPage(NumberofSheets()))
+      return false;
     // Class lists never share pages, nor the daily teacher totals' per-file tabs.
     const int tab = PrintHooks().SecondFormTabIndex ? PrintHooks().SecondFormTabIndex() : -1;
     if (!DiffPage && (task == TRTeacherClassLists || task == TRRoomClassLists || task == TRRollClassClassLists ||

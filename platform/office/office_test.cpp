@@ -7,6 +7,7 @@
 #include <pugixml.hpp>
 
 #include "platform/office/print_surface.h"
+#include "platform/office/sheet_names.h"
 #include "platform/office/temporary_copy.h"
 #include "platform/office/workbook.h"
 #include "platform/office/zip_reader.h"
@@ -14,6 +15,35 @@
 
 namespace Platform {
 namespace {
+
+TEST(SheetNames, ColumnLettersRunToTheLastColumn) {
+  const std::pair<int, const char*> cases[] = {{-3, "A"},    {0, "A"},      {1, "A"},      {26, "Z"},
+                                               {27, "AA"},   {52, "AZ"},    {53, "BA"},    {702, "ZZ"},
+                                               {703, "AAA"}, {728, "AAZ"},  {16384, "XFD"}, {20000, "XFD"}};
+  for (const auto& [number, letters] : cases) EXPECT_EQ(ColumnLetters(number), letters) << number;
+}
+
+TEST(SheetNames, TabLabelsAreCleanedShortAndUnique) {
+  const QString long28 = QString(28, 'x');
+  struct Case {
+    QString title;
+    int number;
+    QStringList earlier;
+    QString label;
+  };
+  const Case cases[] = {
+      {"Roll Class: 7A/7B", 1, {}, " 7A 7B"},
+      {"Teacher: AB [Smith]", 1, {}, " AB Smith"},
+      {"History", 2, {}, "History "},
+      {"", 3, {}, "Sheet#3"},
+      {"?*:", 4, {}, "Sheet#4"},
+      {QString(40, 'y'), 1, {}, QString(31, 'y')},
+      {"Maths", 2, {"Maths"}, "Maths 2"},
+      {long28, 2, {long28}, "Sheet#2"},
+      {"maths", 2, {"Maths"}, "maths"},  // exact comparison
+  };
+  for (const Case& c : cases) EXPECT_EQ(WorksheetTabLabel(c.title, c.number, c.earlier), c.label) << c.title.toStdString();
+}
 
 pugi::xml_document Parse(const QByteArray& xml) {
   pugi::xml_document doc;

@@ -78,7 +78,9 @@ void TWorkbookSheet::AutoFitColumns(int row1, int col1, int row2, int col2) {
       });
       if (spansOut || found->style.HAlign == TCellHAlign::CentreAcross) continue;
       const double scale = found->style.Font.Size / 11.0 * (found->style.Font.Bold ? 1.1 : 1.0);
-      widest = std::max(widest, found->value.size() * scale + 1);
+      qsizetype longest = 0;  // a cell of several lines is as wide as its longest
+      for (const QStringView line : QStringView(found->value).split(QChar(10))) longest = std::max(longest, line.size());
+      widest = std::max(widest, longest * scale + 1);
     }
     if (widest > 0) fWidths[c] = std::min(255.0, widest);
   }
@@ -150,7 +152,7 @@ uint8_t EdgeStyle(TCellEdge edge) {
 size_t StyleHash(const TCellStyle& s) {
   return qHashMulti(0, s.Font.Name, s.Font.Size, s.Font.Rgb, s.Font.Bold, s.Font.Italic, s.Font.StrikeOut,
                     s.Font.Underline, s.Filled, s.FillRgb, int(s.Left), int(s.Top), int(s.Right), int(s.Bottom),
-                    int(s.HAlign), s.VCentre, s.Text);
+                    int(s.HAlign), s.VCentre, s.VTop, s.Wrap, s.Text);
 }
 
 // One libxlsxwriter format per distinct style.
@@ -180,7 +182,11 @@ public:
     format_set_bottom(f, EdgeStyle(s.Bottom));
     if (s.HAlign == TCellHAlign::Left) format_set_align(f, LXW_ALIGN_LEFT);
     if (s.HAlign == TCellHAlign::CentreAcross) format_set_align(f, LXW_ALIGN_CENTER_ACROSS);
-    if (s.VCentre) format_set_align(f, LXW_ALIGN_VERTICAL_CENTER);
+    if (s.VCentre)
+      format_set_align(f, LXW_ALIGN_VERTICAL_CENTER);
+    else if (s.VTop)
+      format_set_align(f, LXW_ALIGN_VERTICAL_TOP);
+    if (s.Wrap) format_set_text_wrap(f);
     if (s.Text) format_set_num_format(f, "@");
     fByHash[hash].append({s, f});
     return f;

@@ -31,6 +31,8 @@ struct TCellStyle {
   TCellEdge Left = TCellEdge::None, Top = TCellEdge::None, Right = TCellEdge::None, Bottom = TCellEdge::None;
   TCellHAlign HAlign = TCellHAlign::General;
   bool VCentre = false;
+  bool VTop = false;  // at the top of the cell; VCentre wins
+  bool Wrap = false;  // lines broken at line feeds and at the column's width
   bool Text = false;  // kept as text even when it looks like a number
   bool operator==(const TCellStyle&) const = default;
 };

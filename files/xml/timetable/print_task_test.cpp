@@ -122,7 +122,7 @@ TEST_F(PrintTask, TeacherTimetablesPrintToPaperAndPdfAndTheDisplayIsLeftAsItWas)
     EXPECT_EQ(form->windowTitle(), "Print Options");
     EXPECT_GT(form->asgPrint->RowCount(), 1);  // filled by the timetable list builder
     EXPECT_EQ(form->asgPreview->Cells(0, 1), "4");
-    EXPECT_FALSE(form->sbExcel->isEnabled());  // the office outputs are not there yet
+    EXPECT_TRUE(form->sbExcel->isEnabled());
     form->rgPageOrientation->SetItemIndex(1);
     form->ChkFootNote->setChecked(true);
     form->edtlblTimetableNotice->setText("Week A from 3 February");

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "platform/grid/adv_string_grid.h"
+#include "platform/office/sheet_names.h"
 #include "platform/office/temporary_copy.h"
 #include "platform/office/workbook.h"
 #include "platform/process_runner.h"
@@ -276,12 +277,8 @@ void Appendix(TExcelRun& run) {
 }  // namespace
 
 QString ExcelColumnLetters(int number) {
-  if (number <= 0) return QStringLiteral("A");
-  if (number >= 703) return QStringLiteral("ZZ");
-  QString letters;
-  if (number > 26) letters += QChar('A' + (number - 1) / 26 - 1);
-  letters += QChar('A' + (number - 1) % 26);
-  return letters;
+  // The viewer's letters stop at two.
+  return number >= 703 ? QStringLiteral("ZZ") : Platform::ColumnLetters(number);
 }
 
 Platform::TWorkbookFont WorkbookFont(const QFont& font) {
@@ -296,15 +293,7 @@ Platform::TWorkbookFont WorkbookFont(const QFont& font) {
 }
 
 QString ExcelSheetName(const QString& shortTitle, int i, const QStringList& earlier) {
-  QString name = CleanNameOrCode(shortTitle.left(31), false);
-  name.replace(u'/', u' ');
-  for (const char* text : {"Roll Class:", "Class:", "Clss:", "Teacher:", "Room:"}) name.remove(QLatin1String(text));
-  for (const QChar c : QStringLiteral("'*,:?[\\]")) name.remove(c);
-  if (name == "History") name = "History ";
-  if (name.isEmpty()) return "Sheet#" + QString::number(i);
-  if (name.size() >= 32) name = name.left(31);
-  if (earlier.contains(name)) name = name.size() < 27 ? name + ' ' + QString::number(i) : "Sheet#" + QString::number(i);
-  return name;
+  return Platform::WorksheetTabLabel(CleanNameOrCode(shortTitle.left(31), false), i, earlier);
 }
 
 bool ExcelOutput(bool all) {
