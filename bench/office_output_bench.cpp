@@ -1,14 +1,20 @@
 // Office output. The workbook case: 150 teacher timetables of 50 rows by 12 columns, with screen
 // colours and double lessons merged across columns, one sheet per teacher, through "E&xcel All" from
-// the filled print grid to the saved file (--tiny: 5 teachers).
+// the filled print grid to the saved file (--tiny: 5 teachers). The mail case: a mail-merge run of 200
+// recipients (--tiny: 5), each mail with its merged subject and body, the logo by Content-ID and a 50 KB
+// attachment of its own, built and handed to the fake transport on the run's sending thread.
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include "bench/bench_args.h"
 #include "core/global_values.h"
 #include "core/project.h"
+#include "output/email/mail_run.h"
+#include "output/email/mail_transport.h"
 #include "output/office/excel_output.h"
 #include "output/print/print_entry.h"
 #include "output/print/print_form.h"
@@ -88,6 +94,47 @@ void WorkbookOfTeacherTimetables(benchmark::State& state) {
 
 BENCHMARK(WorkbookOfTeacherTimetables)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
+QTemporaryDir* gFolder = nullptr;
+
+QString WriteFile(const QString& AName, const QByteArray& AData) {
+  const QString path = QDir(gFolder->path()).filePath(AName);
+  QFile file(path);
+  if (file.open(QIODevice::WriteOnly)) file.write(AData);
+  return path;
+}
+
+void MergedMailRun(benchmark::State& state) {
+  const int count = gTiny ? 5 : 200;
+  TMailRunRequest request;
+  request.sender = "office@school.example";
+  request.replyTo = "replies@school.example";
+  request.logoPath = WriteFile("crest.png", QByteArray(6000, 'L'));
+  QByteArray pdf(50 * 1024, '\0');
+  for (int i = 0; i < pdf.size(); ++i) pdf[i] = char((i * 7919) >> 3);
+  QStringList attachments;
+  for (int i = 0; i < count; ++i) {
+    request.recipients.append({QStringLiteral("Teacher %1").arg(i), QStringLiteral("t%1@school.example").arg(i), i});
+    attachments << WriteFile(QStringLiteral("Teacher %1.pdf").arg(i), pdf);
+  }
+  request.prepare = [&attachments](const TMailRecipient& ARecipient, int, TPreparedMail& AMail, QString&) {
+    AMail.subject = "Timetable for " + ARecipient.name;
+    AMail.htmlBody = "<p>Dear " + ARecipient.name.toHtmlEscaped() + ",</p><p>Your timetable is attached.</p>";
+    AMail.attachments = {attachments[ARecipient.index]};
+    return true;
+  };
+  qint64 sent = 0;
+  for (auto _ : state) {
+    auto transport = std::make_unique<TFakeMailTransport>();
+    const std::shared_ptr<TFakeMailLog> log = transport->Log();
+    TMailRun run(std::move(transport));
+    if (!run.Run(request) || log->Sent().size() != count) state.SkipWithError("the run did not send every mail");
+    sent += log->Sent().size();
+  }
+  state.counters["mails"] = benchmark::Counter(double(sent), benchmark::Counter::kIsRate);
+}
+
+BENCHMARK(MergedMailRun)->Unit(benchmark::kMillisecond);
+
 // A benchmark shows no dialog.
 class TNoDialogs : public TModalResponder {
 public:
@@ -102,6 +149,8 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(args.count, args.data());
   TNoDialogs responder;
+  QTemporaryDir folder;
+  gFolder = &folder;
   ModalService::SetResponder(&responder);
   benchmark::Initialize(&args.count, args.data());
   benchmark::RunSpecifiedBenchmarks();

@@ -35,6 +35,8 @@ const TValue kModuleValues[] = {
     {"KN SuppList Default Width", &TRegCore::fAlignDefaultWidth, 200},
     {"SMTP Connection", &TRegCore::fSMTPConnection},
     {"SMTP PortNumber", &TRegCore::fSMTPPortNumber, 25},
+    {"SMTP Security", &TRegCore::fSMTPSecurity, 0},
+    {"SMTP User Name", &TRegCore::fSMTPUserName},
     {"Email Address", &TRegCore::fEmailAddress},
     {"Email Logo", &TRegCore::fEmailLogo},
     {"DO Timetable Archive Folder", &TRegCore::fDOTimetableArchiveFolder},
@@ -172,6 +174,7 @@ void TRegCore::ReadSettingsKey(TRegistry& reg) {
   fLISSPassword = ReadSecret(reg, "LISS Password");
   fFreshDeskPassword = ReadSecret(reg, "ZeziViro Password");
   fZORPassword = ReadSecret(reg, "ZOR Password");
+  fSMTPPassword = ReadSecret(reg, "SMTP Password");
   // The installation's defaults stand until a value is stored.
   if (reg.ValueExists("ZOR Path")) fZORPath = reg.ReadString("ZOR Path");
   fZORSystemToken = ReadSecret(reg, "ZOR System Token", fZORSystemToken);
@@ -232,6 +235,7 @@ void TRegCore::WriteModuleGroup(TRegistry& reg) {
   WriteSecret(reg, "Sentral Authentication Code", fSentralAuthenticationCode);
   WriteSecret(reg, "LISS Password", fLISSPassword);
   WriteSecret(reg, "ZeziViro Password", fFreshDeskPassword);
+  WriteSecret(reg, "SMTP Password", fSMTPPassword);
 }
 
 void TRegCore::WriteAlwaysWritten(TRegistry& reg) {

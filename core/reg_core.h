@@ -76,6 +76,9 @@ public:
   QString fQVDataFolder, fQVProgramFolder;
   QString fQVConfigureV9, fQVConfigureV81;
   QString fSMTPConnection, fEmailAddress;
+  // How the SMTP connection is secured (0 STARTTLS, 1 TLS, 2 none) and its login; the password is a secret.
+  int fSMTPSecurity = 0;
+  QString fSMTPUserName, fSMTPPassword;
   QString fPublishedTimetablesLocation;
   QString fMicroSoftProvider;
   int fFormColourItemIndex = 0;

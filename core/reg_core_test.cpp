@@ -58,6 +58,8 @@ QV Program==qv-program
 QV Program Folder Same As Published Data=1=0
 SMTP Connection==smtp
 SMTP PortNumber=25=20
+SMTP Security=0=2
+SMTP User Name==mail-user
 Sentral Academic Period==2026
 Sentral School ID==sentral-school
 Sentral Server URL==sentral-url
@@ -172,7 +174,7 @@ TEST_F(UserSettings, EveryStoredValueIsReadAndWrittenUnderItsName) {
       "LISS Publish Bell Times=1", "Set Fiddler Proxy=1", "Append Student Display Settings=1",
       "SO Student First Name First=11", "SO Student Full Middle Name=12", "SO Show BOS Code=13",
       "TD Teacher Full Middle Name=14", "KN Select Item Height=15", "KN Select Item Left=16",
-      "KN Select Item Top=17", "KN Select Item Width=18", "KN SuppList Default Width=19", "SMTP PortNumber=20",
+      "KN Select Item Top=17", "KN Select Item Width=18", "KN SuppList Default Width=19", "SMTP PortNumber=20", "SMTP Security=2", "SMTP User Name=mail-user",
       "Default Grid Display Font=21", "Font Size Main Grid=22", "ICal Student Format=23",
       "ICal Teacher Format=24", "ZOR Change Url=25", "DO Current Date=45000.5", "LISS Start Date=45001.25",
       "LISS End Date=45002"};
@@ -206,12 +208,14 @@ TEST_F(UserSettings, SurviveARestartWithSecretsKeptApart) {
     settings.fZORPassword = "zor-pw";
     settings.fFreshDeskPassword = "desk-pw";
     settings.fZORSystemSecret = "secret";
+    settings.fSMTPPassword = "smtp-pw";
+    settings.fSMTPSecurity = 1;
     settings.fLISSStartDAte = QDateTime(QDate(2025, 2, 3), QTime(12, 0));
     settings.ListAlignRecords.append({"Room Details", 5, 6, 300, 200});
     settings.WriteRegistry();
   }
   for (const char* name : {"LISS Password", "Sentral Authentication Code", "ZOR Password", "ZeziViro Password",
-                           "ZOR System Secret", "ZOR System Token"}) {
+                           "ZOR System Secret", "ZOR System Token", "SMTP Password"}) {
     bool exists = true;
     Read(kSettings, name, &exists);
     EXPECT_FALSE(exists) << name;
@@ -226,6 +230,8 @@ TEST_F(UserSettings, SurviveARestartWithSecretsKeptApart) {
   EXPECT_EQ(again.fZORPassword, "zor-pw");
   EXPECT_EQ(again.fFreshDeskPassword, "desk-pw");
   EXPECT_EQ(again.fZORSystemSecret, "secret");
+  EXPECT_EQ(again.fSMTPPassword, "smtp-pw");
+  EXPECT_EQ(again.fSMTPSecurity, 1);
   EXPECT_EQ(again.fLISSStartDAte, QDateTime(QDate(2025, 2, 3), QTime(12, 0)));
   ASSERT_EQ(again.ListAlignRecords.size(), 1);
   EXPECT_EQ(again.ListAlignRecords[0].fWidth, 300);

@@ -15,6 +15,7 @@
 #include "core/messages.h"
 #include "core/reg_core.h"
 #include "core/system_services.h"
+#include "output/email/fixed_mails.h"
 #include "platform/modal_service.h"
 #include "platform/registry.h"
 
@@ -88,8 +89,10 @@ TConfigureSettingsF::TConfigureSettingsF(QWidget* AParent) : QDialog(AParent) {
     ++item;
   }
   btnEmailLocations = Button(QStringLiteral("Email Locations to a Colleague"), tsFileLocationsPage, "btnEmailLocations");
-  connect(btnEmailLocations, &QPushButton::clicked, this,
-          [] { NotAvailable(QStringLiteral("Email Locations to a Colleague")); });
+  connect(btnEmailLocations, &QPushButton::clicked, this, [this] {
+    EmailLocationstoaColleauge(
+        2, {FolderText(edtProjectFolder), FolderText(edtBackupFolder), FolderText(edtExportFolder)});
+  });
   files->addWidget(btnEmailLocations, 0, Qt::AlignLeft);
   files->addWidget(new QLabel(QStringLiteral("Note: Changes take effect immediately"), tsFileLocationsPage));
   files->addStretch();
@@ -189,8 +192,11 @@ TConfigureSettingsF::TConfigureSettingsF(QWidget* AParent) : QDialog(AParent) {
           [] { NotAvailable(QStringLiteral("Install V9 Corvelle and Create Desktop Shortcut")); });
   connect(btnInstallV81, &QPushButton::clicked, this,
           [] { NotAvailable(QStringLiteral("Install V8.1 Corvelle and Create Desktop Shortcut")); });
-  connect(btnEmailPublishedLocations, &QPushButton::clicked, this,
-          [] { NotAvailable(QStringLiteral("Email Locations to a Colleague")); });
+  connect(btnEmailPublishedLocations, &QPushButton::clicked, this, [this] {
+    EmailLocationstoaColleauge(1, {FolderText(edtPublishedTimetablesLocations),
+                                   RegCore ? RegCore->GetQVDataFolder() : QString(),
+                                   RegCore ? RegCore->GetQVProgramFolder() : QString()});
+  });
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();

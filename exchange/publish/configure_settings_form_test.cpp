@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,7 +13,9 @@
 #include "core/project.h"
 #include "core/reg_core.h"
 #include "exchange/publish/configure_settings_form.h"
+#include "platform/process_runner.h"
 #include "platform/registry.h"
+#include "testing/mime_reader.h"
 #include "testing/scripted_responder.h"
 #include "testing/test_environment.h"
 
@@ -108,6 +111,35 @@ TEST_F(ConfigureSettings, CancelStoresNothingAndIndexThreeOpensThePublishedPage)
   EXPECT_FALSE(programBrowse);
   TRegistry reg;
   EXPECT_FALSE(reg.OpenKeyReadOnly(kSettings) && reg.ValueExists("Default backup folder"));
+}
+
+// Without a mail account the locations mail opens as an unsent message, listing the page's edits.
+TEST_F(ConfigureSettings, EmailLocationsOpensTheMailOfThePage) {
+  QStringList opened;
+  Platform::SetOpenDocumentHook([&](const QString& APath) {
+    opened << APath;
+    return true;
+  });
+  Run(
+      [&](TConfigureSettingsF* form) {
+        form->edtProjectFolder->setText("/srv/projects");
+        form->edtBackupFolder->setText("/srv/backups");
+        form->edtExportFolder->setText("/srv/exports");
+        form->btnEmailLocations->click();
+      },
+      &TConfigureSettingsF::CancelBtn);
+  ConfigureFileLocations(TConfigureSettingsF::tsFileLocations);
+  Platform::SetOpenDocumentHook({});
+  ASSERT_EQ(opened.size(), 1);
+  QFile file(opened[0]);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const TMimePart mail = ParseMime(file.readAll());
+  EXPECT_EQ(mail.Header("subject"), "File Locations");
+  const QString body = QString::fromUtf8(mail.Leaves().first()->body);
+  EXPECT_TRUE(body.contains("<b>Timetable Project Folder</b><br>Browse to:  /srv/projects<br><br><b>Backup Folder"
+                            "</b><br>Browse to:  /srv/backups<br><br><b>Export Folder</b><br>Browse to: /srv/exports "
+                            "<br><br>"))
+      << body.toStdString();
 }
 
 }  // namespace
