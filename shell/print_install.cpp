@@ -3,6 +3,8 @@
 #include <QTabBar>
 
 #include "core/project.h"
+#include "daily/lists/change_lists_do.h"
+#include "daily/lists/dr_bulletins_unit.h"
 #include "daily/lists/list_do.h"
 #include "options/screens/list_so.h"
 #include "output/print/print_entry.h"
@@ -45,5 +47,7 @@ void InstallPrint() {
     if (TClassTD* aClass = TIClassDetailsUnit::FindClassObjFromRow(ARow)) TheClassTDObj = aClass;
   };
   hooks.BlockingInProgress = [] { return TPRollClassAllocationsUnit::Blocking; };
+  hooks.BulletinSection = [](int ASection, TAdvStringGrid* asg) { ListBulletinSection(asg, ASection); };
+  hooks.BulletinMessageList = [](TAdvStringGrid* asg) { ListDRBulletinMessageList(asg); };
   RegisterStartUpForm("TPrintF", [] {}, [] { FreePrintF(); });
 }

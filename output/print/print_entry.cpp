@@ -11,6 +11,7 @@
 #include "core/messages.h"
 #include "core/project.h"
 #include "options/model/reg_s.h"
+#include "output/print/bulletins.h"
 #include "output/print/print_form.h"
 #include "platform/grid/adv_string_grid.h"
 #include "platform/modal_service.h"
@@ -515,4 +516,6 @@ void InstallPrintSlots() {
   supp.PrintGridClickSupp = [](bool memo) { PrintGridClickSupp(memo); };
   BindTaskRoutine<int()>(QStringLiteral("GridSource"), std::function<int()>([] { return int(GridSource); }));
   DeclareTaskRoutine<void(TAdvStringGrid*)>(QString::fromLatin1(kPrintStringGridBulletins));
+  BindTaskRoutine<void(TAdvStringGrid*)>(QString::fromLatin1(kPrintStringGridBulletins),
+                                         [](TAdvStringGrid* Asg) { PrintStringGridBulletins(Asg); });
 }
