@@ -7,6 +7,7 @@
 #include "daily/lists/dr_bulletins_unit.h"
 #include "daily/lists/list_do.h"
 #include "options/screens/list_so.h"
+#include "output/office/word_output.h"
 #include "output/print/print_entry.h"
 #include "output/print/print_form.h"
 #include "platform/registry.h"
@@ -23,6 +24,7 @@ void InstallPrint() {
   FileSeams.PrintGridClick = [] { PrintGridClick(); };
   FileSeams.PrintNotesShowModal = [] { PrintNotesShowModal(); };
   InstallPrintSlots();
+  InstallWordOutput();
   TPrintHooks& hooks = PrintHooks();
   hooks.ListTitle = [](TModule AModule, bool AExcelTab) {
     switch (AModule) {

@@ -11,7 +11,8 @@
 namespace DocxChecks {
 
 inline bool Parse(const QByteArray& bytes, pugi::xml_document& doc) {
-  return doc.load_buffer(bytes.constData(), size_t(bytes.size()));
+  // Blank runs are text too.
+  return doc.load_buffer(bytes.constData(), size_t(bytes.size()), pugi::parse_default | pugi::parse_ws_pcdata);
 }
 
 // Empty when the package keeps the rules: "[Content_Types].xml" first, a content type for every part,
@@ -60,6 +61,9 @@ inline QStringList PackageFaults(const QString& path, QMap<QString, QByteArray>*
   if (QString(body.last_child().name()) != "w:sectPr") faults << "w:sectPr is not last in w:body";
   return faults;
 }
+
+// Lines for comparing in a test, one a line.
+inline std::string Joined(const QStringList& lines) { return lines.join('\n').toStdString(); }
 
 inline QString Text(pugi::xml_node node) {
   QString text;

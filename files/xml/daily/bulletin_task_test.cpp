@@ -1,9 +1,22 @@
-// The sample daily file's bulletin: its document's name from the active day and date.
+// The sample daily file's bulletin: its document's name from the active day and date, and the document
+// written for the staff viewers or shown unsaved.
+#include <QApplication>
 #include <QLocale>
+#include <QPushButton>
 
+#include "core/global_values.h"
+#include "core/reg_core.h"
 #include "daily/model/calendar_do.h"
+#include "daily/model/reg_d.h"
 #include "files/xml/daily/sample_daily_fixture_test.h"
+#include "output/office/word_output.h"
 #include "output/print/bulletins.h"
+#include "output/print/print_entry.h"
+#include "output/print/print_form.h"
+#include "platform/process_runner.h"
+#include "platform/radio_group.h"
+#include "shell/print_install.h"
+#include "testing/docx_package_checks.h"
 #include "timetable/model/day_td.h"
 
 namespace {
@@ -13,12 +26,91 @@ protected:
   void SetUp() override {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::Australia));
     TSampleDailyTest::SetUp();
+    InstallPrint();
+    PrintHooks().SchoolName = [] { return QStringLiteral("Lakeside Secondary College"); };
+    Platform::SetOpenDocumentHook([this](const QString& path) {
+      fOpened << path;
+      return true;
+    });
+    fViewers = TestEnvironment::NewTempFolder();
+    RegCore->SetQVDataFolder(fViewers);
+    Project->fTaskDO = DRBulletinPreview;
   }
   void TearDown() override {
+    Bulletins = false;
+    Platform::SetOpenDocumentHook({});
+    FreePrintF();
+    OfficeOutputs() = TOfficeOutputs();
     TSampleDailyTest::TearDown();
     QLocale::setDefault(QLocale::c());
   }
+  // "Print Options" for the bulletin and its Word button, the two questions answered.
+  void WordBulletinFromTheDialog(bool forTheViewers) {
+    Bulletins = true;
+    LoadBulletinsArray();
+    TPrintF* form = GetPrintF();
+    form->FormShow();
+    ASSERT_TRUE(form->sbWord->isVisibleTo(form));
+    ASSERT_TRUE(form->sbWord->isEnabled());
+    form->rgPageOrientation->SetItemIndex(0);
+    Responder().Reset();
+    Responder().Answer(forTheViewers ? mrYes : mrNo);  // "Save Word file to Corvelle?"
+    Responder().Answer(mrYes);                          // landscape
+    form->sbWordClick();
+    Bulletins = false;
+  }
+  QString fViewers;
+  QStringList fOpened;
 };
+
+TEST_F(TSampleBulletinTest, TheBulletinIsSavedForTheViewersUnderItsNameWithATablePerSection) {
+  TRegD* reg = RegD();
+  for (bool TRegD::*section : {&TRegD::fDRBulletinTeachersAbsences, &TRegD::fDRBulletinEmergTeachers,
+                               &TRegD::fDRBulletinlessonCancellations, &TRegD::fDRBulletinTeacherActivities,
+                               &TRegD::fDRBulletinStudentActivities, &TRegD::fDRBulletinStudentAttendanceChanges,
+                               &TRegD::fDRBulletinTeacherReplacements, &TRegD::fDRBulletinRoomChanges,
+                               &TRegD::fDRBulletinMessages})
+    reg->*section = false;
+  reg->fDRBulletinTeachersAbsences = reg->fDRBulletinTeacherReplacements = reg->fDRBulletinMessages = true;
+  WordBulletinFromTheDialog(true);
+  EXPECT_EQ(DocxChecks::Joined(Responder().Texts()),
+            DocxChecks::Joined({"Save Word file to Corvelle?",
+                                "Landscape page orientation is recommended. Do you want to change to Landscape?"}));
+  const QString saved = fViewers + "/Bulletin Monday 5_1_26.docx";
+  ASSERT_EQ(fOpened, QStringList({saved}));
+  QMap<QString, QByteArray> entries;
+  EXPECT_EQ(DocxChecks::PackageFaults(saved, &entries), QStringList());
+  const QStringList body = DocxChecks::BodyLines(entries["word/document.xml"]);
+  ASSERT_GE(body.size(), 4);
+  EXPECT_EQ(body[0], "Lakeside Secondary College");
+  EXPECT_TRUE(body[1].startsWith("Bulletin Mon : ")) << body[1].toStdString();
+  // The sections in order, each a title over its table.
+  QStringList titles;
+  for (int k = 1; k + 1 < body.size(); ++k)
+    if (!body[k].startsWith('[') && body[k + 1].startsWith('[')) titles << body[k];
+  EXPECT_EQ(DocxChecks::Joined(titles), DocxChecks::Joined(QStringList{"Teacher Absences", "Replacement Teachers", "Messages"}));
+  EXPECT_TRUE(entries["word/document.xml"].contains("w:orient=\"landscape\""));
+  EXPECT_TRUE(entries.contains("word/footer1.xml"));
+  EXPECT_EQ(GetPrintF()->rgPageOrientation->ItemIndex(), 1);
+
+  // Saved again it replaces the first.
+  fOpened.clear();
+  WordBulletinFromTheDialog(true);
+  EXPECT_EQ(fOpened, QStringList({saved}));
+  EXPECT_EQ(QDir(fViewers).entryList(QDir::Files), QStringList({"Bulletin Monday 5_1_26.docx"}));
+}
+
+TEST_F(TSampleBulletinTest, DecliningTheViewersCopyShowsAnUnsavedDocumentAndLeavesNoFile) {
+  const QString backup = TestEnvironment::NewTempFolder();
+  RegCore->fDefaultBackupFolder = backup;
+  WordBulletinFromTheDialog(false);
+  ASSERT_EQ(fOpened.size(), 1);
+  EXPECT_FALSE(fOpened[0].startsWith(fViewers));
+  EXPECT_TRUE(fOpened[0].endsWith("/Bulletin Monday 5_1_26.docx")) << fOpened[0].toStdString();
+  EXPECT_EQ(DocxChecks::PackageFaults(fOpened[0]), QStringList());
+  EXPECT_TRUE(QDir(fViewers).entryList(QDir::Files).isEmpty());
+  EXPECT_TRUE(QDir(backup).entryList(QDir::Files).isEmpty());
+}
 
 TEST_F(TSampleBulletinTest, TheDocumentNameComesFromTheActiveDayAndDateAndStaysInItsFolder) {
   ASSERT_TRUE(CalDO && CalDO->ActiveDay());
