@@ -12,6 +12,7 @@
 #include "core/project.h"
 #include "options/model/reg_s.h"
 #include "output/print/bulletins.h"
+#include "output/print/person_print_forms.h"
 #include "output/print/print_form.h"
 #include "platform/grid/adv_string_grid.h"
 #include "platform/modal_service.h"
@@ -429,6 +430,8 @@ void PrintStringGrid(TAdvStringGrid* Asg) {
     case gsSuppAsg: {
       sgClear(Asg);
       if (module == QV) TheSuppListQV(Asg);
+      else if (module == SO && GlobalActiveEmail && TaskIn(TaskSO(), {SRStudentClassesbyLine, SRStudentClassesbyPreference}))
+        SRStudentClassesbyLineEmailStudent(Asg);
       else if (TModuleLists* lists = ModuleLists(module); lists && lists->TheSuppList) lists->TheSuppList(Asg);
       break;
     }

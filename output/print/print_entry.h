@@ -63,6 +63,7 @@ struct TOfficeOutputs {
   std::function<bool()> WordConnect;                           // the print grid or memo to a document
   std::function<QString(bool AMultiple)> GetPrintPDFFileName;  // the PDF file name asked for; empty: none
   std::function<void(int AButton)> OpenEmailForm;
+  std::function<TAdvStringGrid*()> StudentTimeTableGrid;  // the e-mail form's colour copy of a timetable
 };
 TOfficeOutputs& OfficeOutputs();
 
