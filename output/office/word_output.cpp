@@ -7,6 +7,7 @@
 
 #include "core/global_values.h"
 #include "core/messages.h"
+#include "core/progress.h"
 #include "core/project.h"
 #include "core/reg_core.h"
 #include "daily/model/reg_d.h"
@@ -114,7 +115,10 @@ void WordMemo(Platform::TDocxDocument& doc) {
   headings();
   const QStringList lines = SourceMemoLines(MemoSource(GridSource) ? GridSource : gsMainMemo);
   const int count = int(lines.size());
+  const bool changes = Project && Project->GetModule() == DOM && Project->GetTaskDO() == DRTeacherChanges;
+  if (changes) Progress().PBarSetUp(QStringLiteral("Bulletin"), QStringLiteral("Please wait while printing word ..."), count);
   for (int k = 1; k < count; ++k) {
+    if (changes) Progress().PBarPosUp();
     if (FindIfNewpage(k > 4 && k < count - 1, lines[k])) {
       doc.AddPageBreak();
       headings();
@@ -122,6 +126,7 @@ void WordMemo(Platform::TDocxDocument& doc) {
     doc.AddParagraph(lines[k], lines[k - 1].isEmpty() ? heading : table);
   }
   doc.AddParagraph(QString(), table);
+  if (changes) Progress().Close();
 }
 
 void CreateTable(Platform::TDocxDocument& doc, TAdvStringGrid* grid) {

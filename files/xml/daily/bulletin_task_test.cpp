@@ -7,12 +7,14 @@
 #include "core/global_values.h"
 #include "core/reg_core.h"
 #include "daily/model/calendar_do.h"
+#include "daily/model/misc_do.h"
 #include "daily/model/reg_d.h"
 #include "files/xml/daily/sample_daily_fixture_test.h"
 #include "output/office/word_output.h"
 #include "output/print/bulletins.h"
 #include "output/print/print_entry.h"
 #include "output/print/print_form.h"
+#include "platform/office/print_surface.h"
 #include "platform/process_runner.h"
 #include "platform/radio_group.h"
 #include "shell/print_install.h"
@@ -24,7 +26,6 @@ namespace {
 class TSampleBulletinTest : public TSampleDailyTest {
 protected:
   void SetUp() override {
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::Australia));
     TSampleDailyTest::SetUp();
     InstallPrint();
     PrintHooks().SchoolName = [] { return QStringLiteral("Lakeside Secondary College"); };
@@ -42,7 +43,6 @@ protected:
     FreePrintF();
     OfficeOutputs() = TOfficeOutputs();
     TSampleDailyTest::TearDown();
-    QLocale::setDefault(QLocale::c());
   }
   // "Print Options" for the bulletin and its Word button, the two questions answered.
   void WordBulletinFromTheDialog(bool forTheViewers) {
@@ -59,19 +59,76 @@ protected:
     form->sbWordClick();
     Bulletins = false;
   }
+  // Every section off but these.
+  static void Sections(std::initializer_list<bool TRegD::*> on) {
+    TRegD* reg = RegD();
+    for (bool TRegD::*section : {&TRegD::fDRBulletinTeachersAbsences, &TRegD::fDRBulletinEmergTeachers,
+                                 &TRegD::fDRBulletinlessonCancellations, &TRegD::fDRBulletinTeacherActivities,
+                                 &TRegD::fDRBulletinStudentActivities, &TRegD::fDRBulletinStudentAttendanceChanges,
+                                 &TRegD::fDRBulletinTeacherReplacements, &TRegD::fDRBulletinRoomChanges,
+                                 &TRegD::fDRBulletinMessages})
+      reg->*section = false;
+    for (bool TRegD::*section : on) reg->*section = true;
+  }
   QString fViewers;
   QStringList fOpened;
 };
 
+TEST_F(TSampleBulletinTest, ThePreviewHoldsTheSwitchedOnSectionsOneAfterAnotherUnderTheirTitles) {
+  Sections({&TRegD::fDRBulletinTeachersAbsences, &TRegD::fDRBulletinEmergTeachers,
+            &TRegD::fDRBulletinTeacherReplacements});
+  Bulletins = true;
+  LoadBulletinsArray();
+  TPrintF* form = GetPrintF();
+  Platform::TPrintRecording recording;
+  const auto device = form->RunOnDevice;
+  form->RunOnDevice = [&recording](TReportOutput, const TReportSettings&,
+                                   const std::function<bool(Platform::TPrintSurface&)>& prepare) {
+    recording = Platform::TPrintRecording();
+    Platform::TPrintSurface surface(recording);
+    const bool prepared = prepare(surface);
+    surface.End();
+    return prepared;
+  };
+  form->FormShow();
+  EXPECT_EQ(BulletinsCounter, 1);  // the dialog's grid holds the first section
+  form->sbPreviewClick();
+  QStringList texts;
+  for (int page = 1; page <= recording.pages; ++page) texts << recording.PageTexts(page);
+  // The daily file names its emergency teachers.
+  const qsizetype absences = texts.indexOf("Teacher Absences"), absent = texts.indexOf("T4"),
+                  emergency = texts.indexOf(MiscDO->fEmergencyTeacherName.trimmed()),
+                  replacements = texts.indexOf("Replacement Teachers");
+  EXPECT_TRUE(absences >= 0 && absences < absent && absent < emergency && emergency < replacements)
+      << DocxChecks::Joined(texts.mid(0, 40));
+  EXPECT_FALSE(texts.contains("Room Changes"));
+
+  // With KESTRANE_SHOT_DIR set: the dialog and the preview it opens, as pictures.
+  const QString folder = qEnvironmentVariable("KESTRANE_SHOT_DIR");
+  if (!folder.isEmpty()) {
+    form->RunOnDevice = device;
+    form->resize(form->sizeHint());
+    form->show();
+    QApplication::processEvents();
+    form->grab().save(folder + "/bulletin_print_options.png");
+    Responder().AnswerWith([folder](const TModalRequest& request) {
+      if (request.form) {
+        request.form->resize(1100, 800);
+        request.form->show();
+        for (int k = 0; k < 20; ++k) QApplication::processEvents();
+        request.form->grab().save(folder + "/bulletin_preview.png");
+        request.form->hide();
+      }
+      return TModalReply{mrCancel, false, {}};
+    });
+    form->sbPreviewClick();
+    form->hide();
+  }
+  Bulletins = false;
+}
+
 TEST_F(TSampleBulletinTest, TheBulletinIsSavedForTheViewersUnderItsNameWithATablePerSection) {
-  TRegD* reg = RegD();
-  for (bool TRegD::*section : {&TRegD::fDRBulletinTeachersAbsences, &TRegD::fDRBulletinEmergTeachers,
-                               &TRegD::fDRBulletinlessonCancellations, &TRegD::fDRBulletinTeacherActivities,
-                               &TRegD::fDRBulletinStudentActivities, &TRegD::fDRBulletinStudentAttendanceChanges,
-                               &TRegD::fDRBulletinTeacherReplacements, &TRegD::fDRBulletinRoomChanges,
-                               &TRegD::fDRBulletinMessages})
-    reg->*section = false;
-  reg->fDRBulletinTeachersAbsences = reg->fDRBulletinTeacherReplacements = reg->fDRBulletinMessages = true;
+  Sections({&TRegD::fDRBulletinTeachersAbsences, &TRegD::fDRBulletinTeacherReplacements, &TRegD::fDRBulletinMessages});
   WordBulletinFromTheDialog(true);
   EXPECT_EQ(DocxChecks::Joined(Responder().Texts()),
             DocxChecks::Joined({"Save Word file to Corvelle?",
