@@ -19,6 +19,7 @@
 #include "platform/radio_group.h"
 #include "shell/print_install.h"
 #include "testing/docx_package_checks.h"
+#include "testing/print_form_checks.h"
 #include "timetable/model/day_td.h"
 
 namespace {
@@ -82,14 +83,7 @@ TEST_F(TSampleBulletinTest, ThePreviewHoldsTheSwitchedOnSectionsOneAfterAnotherU
   TPrintF* form = GetPrintF();
   Platform::TPrintRecording recording;
   const auto device = form->RunOnDevice;
-  form->RunOnDevice = [&recording](TReportOutput, const TReportSettings&,
-                                   const std::function<bool(Platform::TPrintSurface&)>& prepare) {
-    recording = Platform::TPrintRecording();
-    Platform::TPrintSurface surface(recording);
-    const bool prepared = prepare(surface);
-    surface.End();
-    return prepared;
-  };
+  PrintFormChecks::RecordPaper(form, recording);
   form->FormShow();
   EXPECT_EQ(BulletinsCounter, 1);  // the dialog's grid holds the first section
   form->sbPreviewClick();
@@ -103,27 +97,8 @@ TEST_F(TSampleBulletinTest, ThePreviewHoldsTheSwitchedOnSectionsOneAfterAnotherU
       << DocxChecks::Joined(texts.mid(0, 40));
   EXPECT_FALSE(texts.contains("Room Changes"));
 
-  // With KESTRANE_SHOT_DIR set: the dialog and the preview it opens, as pictures.
-  const QString folder = qEnvironmentVariable("KESTRANE_SHOT_DIR");
-  if (!folder.isEmpty()) {
-    form->RunOnDevice = device;
-    form->resize(form->sizeHint());
-    form->show();
-    QApplication::processEvents();
-    form->grab().save(folder + "/bulletin_print_options.png");
-    Responder().AnswerWith([folder](const TModalRequest& request) {
-      if (request.form) {
-        request.form->resize(1100, 800);
-        request.form->show();
-        for (int k = 0; k < 20; ++k) QApplication::processEvents();
-        request.form->grab().save(folder + "/bulletin_preview.png");
-        request.form->hide();
-      }
-      return TModalReply{mrCancel, false, {}};
-    });
-    form->sbPreviewClick();
-    form->hide();
-  }
+  form->RunOnDevice = device;
+  PrintFormChecks::Shots(form, QStringLiteral("bulletin_"));
   Bulletins = false;
 }
 
