@@ -10,6 +10,7 @@
 #include "output/print/print_form.h"
 #include "platform/docx/docx_document.h"
 #include "platform/grid/adv_string_grid.h"
+#include "platform/process_runner.h"
 #include "testing/docx_package_checks.h"
 #include "testing/test_environment.h"
 #include "ui/frame/memo_form.h"
@@ -100,6 +101,27 @@ TEST_F(WordOutputTest, EachTeacherAfterTheFifthLineButNotTheLastStartsAPageWhenT
   EXPECT_TRUE(FindIfNewpage(true, "Teacher: A"));
   Project->fTaskDO = DRCheckLessonReplacements;
   EXPECT_FALSE(FindIfNewpage(true, "Teacher: A"));
+}
+
+TEST_F(WordOutputTest, TheWordButtonOpensTheMemoAsAnUnsavedDocumentNamedAfterItsTitle) {
+  InstallWordOutput();
+  PrintHooks().SchoolName = [] { return QStringLiteral("Hill School"); };
+  QStringList opened;
+  Platform::SetOpenDocumentHook([&opened](const QString& path) {
+    opened << path;
+    return true;
+  });
+  GetMemo()->setPlainText("Teacher Changes\nTeacher: Ames");
+  GetPrintF()->sbWordClick();
+  Platform::SetOpenDocumentHook({});
+  OfficeOutputs().WordConnect = nullptr;
+  PrintHooks().SchoolName = nullptr;
+  ASSERT_EQ(opened.size(), 1);
+  EXPECT_TRUE(opened[0].endsWith("/Teacher Changes.docx")) << opened[0].toStdString();
+  QMap<QString, QByteArray> entries;
+  EXPECT_EQ(DocxChecks::PackageFaults(opened[0], &entries), QStringList());
+  EXPECT_EQ(Joined(DocxChecks::BodyLines(entries["word/document.xml"])),
+            Joined(QStringList{"Hill School", "Teacher Changes", "Teacher: Ames", ""}));
 }
 
 TEST_F(WordOutputTest, BulletinTableCellsKeepTheirCommasAsSemicolonsAndAnEmptyLastCellStays) {

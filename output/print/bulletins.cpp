@@ -41,8 +41,9 @@ void DRBulletinMessageList(TAdvStringGrid* Asg) {
 QString BulletinFileName() {
   const TDayTD* day = CalDO ? CalDO->ActiveDay() : nullptr;
   if (!day) return QString();
+  // The date as the staff viewer writes it, so that it finds the document under this name.
   QString name = QStringLiteral("Bulletin ") + day->GetName() + QStringLiteral(": ") +
-                 DateFromDateValue(CalDO->ActiveDate()).toString(Platform::ShortDateFormat());
+                 DateFromDateValue(CalDO->ActiveDate()).toString(QString::fromLatin1(Platform::kViewerShortDateFormat));
   name.replace(u'/', u'_');
   name.remove(u':');
   // A day name may hold anything: the name never leads out of its folder.

@@ -12,8 +12,8 @@ void PrintStringGridBulletins(TAdvStringGrid* Asg);
 void ListBulletinsItems(int BulletinsIndex, TAdvStringGrid* Asg);
 // The messages included in the bulletin: their title and text.
 void DRBulletinMessageList(TAdvStringGrid* Asg);
-// "Bulletin <active day> <active date>" with "/" as "_", no ":", no path separator and no "..";
-// empty when no active day is known.
+// "Bulletin <active day> <active date>" (the date in the staff viewer's format) with "/" as "_", no
+// ":", no path separator and no ".."; empty when no active day is known.
 QString BulletinFileName();
 // One page of the teacher changes (lines split at carriage returns) into the print grid.
 void PrintDRTeacherChanges(const QString& AVlue);

@@ -1,7 +1,6 @@
 // The sample daily file's bulletin: its document's name from the active day and date, and the document
 // written for the staff viewers or shown unsaved.
 #include <QApplication>
-#include <QLocale>
 #include <QPushButton>
 
 #include "core/global_values.h"
@@ -108,7 +107,7 @@ TEST_F(TSampleBulletinTest, TheBulletinIsSavedForTheViewersUnderItsNameWithATabl
   EXPECT_EQ(DocxChecks::Joined(Responder().Texts()),
             DocxChecks::Joined({"Save Word file to Corvelle?",
                                 "Landscape page orientation is recommended. Do you want to change to Landscape?"}));
-  const QString saved = fViewers + "/Bulletin Monday 5_1_26.docx";
+  const QString saved = fViewers + "/Bulletin Monday 5_01_2026.docx";
   ASSERT_EQ(fOpened, QStringList({saved}));
   QMap<QString, QByteArray> entries;
   EXPECT_EQ(DocxChecks::PackageFaults(saved, &entries), QStringList());
@@ -129,7 +128,7 @@ TEST_F(TSampleBulletinTest, TheBulletinIsSavedForTheViewersUnderItsNameWithATabl
   fOpened.clear();
   WordBulletinFromTheDialog(true);
   EXPECT_EQ(fOpened, QStringList({saved}));
-  EXPECT_EQ(QDir(fViewers).entryList(QDir::Files), QStringList({"Bulletin Monday 5_1_26.docx"}));
+  EXPECT_EQ(QDir(fViewers).entryList(QDir::Files), QStringList({"Bulletin Monday 5_01_2026.docx"}));
 }
 
 TEST_F(TSampleBulletinTest, DecliningTheViewersCopyShowsAnUnsavedDocumentAndLeavesNoFile) {
@@ -138,7 +137,7 @@ TEST_F(TSampleBulletinTest, DecliningTheViewersCopyShowsAnUnsavedDocumentAndLeav
   WordBulletinFromTheDialog(false);
   ASSERT_EQ(fOpened.size(), 1);
   EXPECT_FALSE(fOpened[0].startsWith(fViewers));
-  EXPECT_TRUE(fOpened[0].endsWith("/Bulletin Monday 5_1_26.docx")) << fOpened[0].toStdString();
+  EXPECT_TRUE(fOpened[0].endsWith("/Bulletin Monday 5_01_2026.docx")) << fOpened[0].toStdString();
   EXPECT_EQ(DocxChecks::PackageFaults(fOpened[0]), QStringList());
   EXPECT_TRUE(QDir(fViewers).entryList(QDir::Files).isEmpty());
   EXPECT_TRUE(QDir(backup).entryList(QDir::Files).isEmpty());
@@ -147,7 +146,8 @@ TEST_F(TSampleBulletinTest, DecliningTheViewersCopyShowsAnUnsavedDocumentAndLeav
 TEST_F(TSampleBulletinTest, TheDocumentNameComesFromTheActiveDayAndDateAndStaysInItsFolder) {
   ASSERT_TRUE(CalDO && CalDO->ActiveDay());
   TDayTD* day = CalDO->ActiveDay();
-  const QString date = QLocale().toString(QDate(2026, 1, 5), QLocale::ShortFormat).replace('/', '_');
+  // The date as the staff viewer writes it, whatever the machine's format: the viewer finds the file.
+  const QString date = "5_01_2026";
   struct Case {
     QString dayName, name;
   };
@@ -161,7 +161,7 @@ TEST_F(TSampleBulletinTest, TheDocumentNameComesFromTheActiveDayAndDateAndStaysI
     day->SetName(c.dayName);
     EXPECT_EQ(BulletinFileName(), c.name) << c.dayName.toStdString();
   }
-  EXPECT_EQ(cases[0].name, "Bulletin Monday 5_1_26");
+  EXPECT_EQ(cases[0].name, "Bulletin Monday 5_01_2026");
 }
 
 }  // namespace
