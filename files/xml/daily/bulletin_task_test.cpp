@@ -16,6 +16,7 @@
 #include "platform/office/print_surface.h"
 #include "platform/process_runner.h"
 #include "platform/radio_group.h"
+#include "platform/save_file_dialog.h"
 #include "shell/print_install.h"
 #include "testing/docx_package_checks.h"
 #include "testing/print_form_checks.h"
@@ -45,7 +46,7 @@ protected:
     TSampleDailyTest::TearDown();
   }
   // "Print Options" for the bulletin and its Word button, the two questions answered.
-  void WordBulletinFromTheDialog(bool forTheViewers) {
+  void WordBulletinFromTheDialog(bool forTheViewers, bool saveFails = false) {
     Bulletins = true;
     LoadBulletinsArray();
     TPrintF* form = GetPrintF();
@@ -56,6 +57,7 @@ protected:
     Responder().Reset();
     Responder().Answer(forTheViewers ? mrYes : mrNo);  // "Save Word file to Corvelle?"
     Responder().Answer(mrYes);                          // landscape
+    if (saveFails) Responder().Answer(mrOk);            // "Saving Aborted. ..."
     form->sbWordClick();
     Bulletins = false;
   }
@@ -129,6 +131,32 @@ TEST_F(TSampleBulletinTest, TheBulletinIsSavedForTheViewersUnderItsNameWithATabl
   WordBulletinFromTheDialog(true);
   EXPECT_EQ(fOpened, QStringList({saved}));
   EXPECT_EQ(QDir(fViewers).entryList(QDir::Files), QStringList({"Bulletin Monday 5_01_2026.docx"}));
+}
+
+TEST_F(TSampleBulletinTest, AViewersFolderThatCannotBeWrittenAsksForAnotherPlace) {
+  RegCore->fQVDataFolder = fViewers + "/gone";  // set, but not there
+  const QString chosen = TestEnvironment::NewTempFolder() + "/mine";
+  for (const bool cancel : {true, false}) {
+    fOpened.clear();
+    QStringList asked;
+    Platform::SetSaveFilePathHook([&](const QString& caption, const QString& suggested) {
+      asked << caption << suggested;
+      return cancel ? QString() : chosen;
+    });
+    WordBulletinFromTheDialog(true, true);
+    Platform::SetSaveFilePathHook({});
+    ASSERT_EQ(Responder().Texts().size(), 3);
+    EXPECT_TRUE(Responder().Texts()[2].startsWith("Saving Aborted. A Word file with name " + fViewers +
+                                                  "/gone/Bulletin Monday 5_01_2026.docx may be open"));
+    EXPECT_EQ(DocxChecks::Joined(asked),
+              DocxChecks::Joined({"New Microsoft Word Document File: Type File name then click Save",
+                                  fViewers + "/gone/Bulletin Monday 5_01_2026.docx"}));
+    ASSERT_EQ(fOpened.size(), 1);
+    // Cancelled: an unsaved copy is shown; otherwise the chosen file, given its extension.
+    if (cancel) EXPECT_TRUE(fOpened[0].endsWith("/Bulletin Monday 5_01_2026.docx") && !fOpened[0].startsWith(fViewers));
+    else EXPECT_EQ(fOpened[0], chosen + ".docx");
+    EXPECT_EQ(DocxChecks::PackageFaults(fOpened[0]), QStringList());
+  }
 }
 
 TEST_F(TSampleBulletinTest, DecliningTheViewersCopyShowsAnUnsavedDocumentAndLeavesNoFile) {
