@@ -15,6 +15,12 @@
 
 namespace Platform {
 
+QString FileNameWithoutSeparators(const QString& name) {
+  QString clean = name;
+  clean.remove(u'/').remove(u'\\').remove(QStringLiteral(".."));
+  return clean.trimmed();
+}
+
 bool IsFileInUse(const QString& fileName) {
   if (!QFileInfo::exists(fileName)) return false;
 #ifdef Q_OS_WIN

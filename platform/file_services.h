@@ -8,6 +8,9 @@ namespace Platform {
 // A missing file is not in use; any failure to open it exclusively for reading and writing is "in use".
 bool IsFileInUse(const QString& fileName);
 
+// The name with every "/", "\\" and ".." taken out, trimmed: joined to a folder it stays inside it.
+QString FileNameWithoutSeparators(const QString& name);
+
 QDateTime FileModified(const QString& fileName);  // invalid when the file is missing
 QDateTime FileCreated(const QString& fileName);   // birth time where the file system keeps one, else modified
 bool SetFileModified(const QString& fileName, const QDateTime& when);

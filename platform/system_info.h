@@ -17,6 +17,9 @@ QString LongDateFormat();
 QString TimeFormat();
 QChar DecimalSeparator();
 QChar DateSeparator();
+// The date format of the staff viewer, whatever the machine's; the names of the files it looks for
+// (the day's bulletin document) carry their dates in it.
+inline constexpr char kViewerShortDateFormat[] = "d/MM/yyyy";
 // A year of two digits taken within fifty years of today; other years as they are.
 int FullYear(int year, int digits);
 // A date written in the short date format (the cell and editor text of dates); invalid when it is not.

@@ -3,11 +3,14 @@
 #include <QTabBar>
 
 #include "core/project.h"
+#include "daily/lists/change_lists_do.h"
+#include "daily/lists/dr_bulletins_unit.h"
 #include "daily/lists/list_do.h"
 #include "options/screens/list_so.h"
 #include "output/email/email_form.h"
 #include "output/office/excel_output.h"
 #include "output/office/pdf_file_names.h"
+#include "output/office/word_output.h"
 #include "output/print/print_entry.h"
 #include "output/print/print_form.h"
 #include "platform/registry.h"
@@ -27,6 +30,7 @@ void InstallPrint() {
   InstallPdfOutput();
   InstallExcelOutput();
   InstallEmailForm();
+  InstallWordOutput();
   TPrintHooks& hooks = PrintHooks();
   hooks.ListTitle = [](TModule AModule, bool AExcelTab) {
     switch (AModule) {
@@ -51,5 +55,7 @@ void InstallPrint() {
     if (TClassTD* aClass = TIClassDetailsUnit::FindClassObjFromRow(ARow)) TheClassTDObj = aClass;
   };
   hooks.BlockingInProgress = [] { return TPRollClassAllocationsUnit::Blocking; };
+  hooks.BulletinSection = [](int ASection, TAdvStringGrid* asg) { ListBulletinSection(asg, ASection); };
+  hooks.BulletinMessageList = [](TAdvStringGrid* asg) { ListDRBulletinMessageList(asg); };
   RegisterStartUpForm("TPrintF", [] {}, [] { FreePrintF(); });
 }

@@ -11,6 +11,8 @@
 #include "core/messages.h"
 #include "core/project.h"
 #include "options/model/reg_s.h"
+#include "output/print/bulletins.h"
+#include "output/print/person_print_forms.h"
 #include "output/print/print_form.h"
 #include "platform/grid/adv_string_grid.h"
 #include "platform/modal_service.h"
@@ -428,6 +430,8 @@ void PrintStringGrid(TAdvStringGrid* Asg) {
     case gsSuppAsg: {
       sgClear(Asg);
       if (module == QV) TheSuppListQV(Asg);
+      else if (module == SO && GlobalActiveEmail && TaskIn(TaskSO(), {SRStudentClassesbyLine, SRStudentClassesbyPreference}))
+        SRStudentClassesbyLineEmailStudent(Asg);
       else if (TModuleLists* lists = ModuleLists(module); lists && lists->TheSuppList) lists->TheSuppList(Asg);
       break;
     }
@@ -515,4 +519,6 @@ void InstallPrintSlots() {
   supp.PrintGridClickSupp = [](bool memo) { PrintGridClickSupp(memo); };
   BindTaskRoutine<int()>(QStringLiteral("GridSource"), std::function<int()>([] { return int(GridSource); }));
   DeclareTaskRoutine<void(TAdvStringGrid*)>(QString::fromLatin1(kPrintStringGridBulletins));
+  BindTaskRoutine<void(TAdvStringGrid*)>(QString::fromLatin1(kPrintStringGridBulletins),
+                                         [](TAdvStringGrid* Asg) { PrintStringGridBulletins(Asg); });
 }

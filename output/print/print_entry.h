@@ -51,6 +51,8 @@ struct TPrintHooks {
   std::function<QString()> DataFilePath;        // the current module's data file
   std::function<void(int ARow)> ClassOfRowCurrent;  // TIClassDetails: the class of a screen row
   std::function<bool()> BlockingInProgress;       // the roll-class display works on blocking columns
+  std::function<void(int ASection, TAdvStringGrid*)> BulletinSection;  // a bulletin's day-change list, 1-8
+  std::function<void(TAdvStringGrid*)> BulletinMessageList;           // the daily bulletin message list
 };
 TPrintHooks& PrintHooks();
 
@@ -61,6 +63,7 @@ struct TOfficeOutputs {
   std::function<bool()> WordConnect;                           // the print grid or memo to a document
   std::function<QString(bool AMultiple)> GetPrintPDFFileName;  // the PDF file name asked for; empty: none
   std::function<void(int AButton)> OpenEmailForm;
+  std::function<TAdvStringGrid*()> StudentTimeTableGrid;  // the e-mail form's colour copy of a timetable
 };
 TOfficeOutputs& OfficeOutputs();
 
@@ -80,7 +83,7 @@ bool CheckTRIndividualTeacherTimetables();
 // Fills the grid from the current source and sets TableTitle.
 void PrintStringGrid(TAdvStringGrid* Asg);
 // The bulletin's next switched-on section into the grid, BulletinsCounter stepped to it (0 after the
-// last): the routine "PrintStringGridBulletins", bound by the bulletin print. While it is unbound a
+// last): the routine "PrintStringGridBulletins", bound by InstallPrintSlots. While it is unbound a
 // bulletin prints the section on screen only.
 inline constexpr char kPrintStringGridBulletins[] = "PrintStringGridBulletins";
 bool BulletinSectionsWalk();

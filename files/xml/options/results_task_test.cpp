@@ -1,10 +1,14 @@
 // The result lists after Auto Assign on the sample, a student moved between two divided classes by cut and
 // paste, and one student's classes assigned by hand with the designed refusals; each saved and reopened.
+// One student's classes as the e-mail run prints them, by line and by preference.
 #include <QApplication>
 #include <QPixmap>
 #include <QLabel>
 #include <QScopeGuard>
 
+#include "core/global_values.h"
+#include "output/print/person_print_forms.h"
+#include "output/print/print_entry.h"
 #include "core/reg_core.h"
 #include "core/the_number.h"
 #include "files/xml/options/sample_options_screens_fixture_test.h"
@@ -56,6 +60,21 @@ protected:
     shown->resize(1280, 720);
     QApplication::processEvents();
     shown->grab().save(folder + "/" + AName + ".png");
+  }
+  // A student with a class on an included line for at least two preferences.
+  static TStudentSO* StudentWithClasses() {
+    for (TStudentSO* s : Students()) {
+      int placed = 0;
+      for (const TPreferenceSO* p : s->ListPreferencesSO())
+        if (p->GetClassSO() && p->GetClassSO()->GetLine() && p->GetClassSO()->GetLine()->GetIncluded()) ++placed;
+      if (placed >= 2) return s;
+    }
+    return nullptr;
+  }
+  static int RowOfText(const TAdvStringGrid& grid, const QString& text) {
+    for (int r = 1; r < grid.RowCount(); ++r)
+      if (grid.Cells(0, r) == text) return r;
+    return -1;
   }
   static int Column(TAdvStringGrid* asg, const QString& AHeading) {
     for (int col = 0; col < asg->ColCount(); ++col)
@@ -293,6 +312,72 @@ TEST_F(ResultsTask, ARefusedChangeOfStudentLeavesThePaneOnTheStudentShown) {
             "You can have only one option assigned in each line. Check line " + held->GetLine()->NameListFormat() + ".");
   EXPECT_EQ(GetTheNumber(lnStudentSO), student->GetOrderNo());
   EXPECT_EQ(SelectItemF->Text(), shown);
+}
+
+// By line each class stands in its line's row, by preference in its preference's, and the print takes this
+// table only while mailing.
+TEST_F(ResultsTask, OneStudentsClassesPrintForTheMailByLineAndByPreference) {
+  const auto reset = qScopeGuard([] {
+    GlobalActiveEmail = false;
+    GridSource = gsMainAsg;
+  });
+  TStudentSO* student = StudentWithClasses();
+  ASSERT_TRUE(student);
+  TAdvStringGrid grid;
+  SetTheNumber(student->GetOrderNo(), lnStudentSO);
+  RegS->fShowTeachersClassesByLine = true;
+  RegS->fShowRoomsClassesByLine = false;
+  TAdvStringGrid* screen = Show(SRStudentClassesbyLine);
+  // Through the print entry, as the e-mail run fills the supplementary source.
+  GlobalActiveEmail = true;
+  GridSource = gsSuppAsg;
+  PrintStringGrid(&grid);
+  ASSERT_EQ(grid.ColCount(), 4);
+  EXPECT_EQ(grid.Cells(0, 0), "Line");
+  EXPECT_EQ(grid.Cells(1, 0), "Class");
+  EXPECT_EQ(grid.Cells(2, 0), "Units");
+  EXPECT_EQ(grid.Cells(3, 0), "Teacher");
+  EXPECT_EQ(grid.RowCount() - 1, screen->ColCount() - screen->FixedCols());
+  int placed = 0;
+  for (const TPreferenceSO* p : student->ListPreferencesSO()) {
+    const TClassSO* c = p->GetClassSO();
+    if (!c || !c->GetLine() || !c->GetLine()->GetIncluded()) continue;
+    const int row = RowOfText(grid, c->GetLine()->NameAndTaggedLine());
+    ASSERT_GT(row, 0) << c->GetLine()->NameAndTaggedLine().toStdString();
+    EXPECT_EQ(grid.Cells(1, row), c->ClassOrOptionName());
+    EXPECT_EQ(grid.Cells(2, row), QString::number(c->OptionRw()->GetNoUnits()));
+    EXPECT_EQ(grid.Cells(3, row), c->GetTeacherNameFormat());
+    ++placed;
+  }
+  EXPECT_GE(placed, 2);
+
+  // Not mailing: the supplementary list as the display has it.
+  GlobalActiveEmail = false;
+  PrintStringGrid(&grid);
+  EXPECT_NE(grid.Cells(0, 0), "Line");
+
+  RegS->fShowTeachersClassesByPref = RegS->fShowRoomsClassesByPref = false;
+  Show(SRStudentClassesbyPreference);
+  for (const int mode : {0, 2}) {
+    RegS->fSRShowOptionClassOrBOSCode = mode;
+    SRStudentClassesbyLineEmailStudent(&grid);
+    ASSERT_EQ(grid.ColCount(), 3);
+    EXPECT_EQ(grid.Cells(0, 0), "Preference");
+    for (const TPreferenceSO* p : student->ListPreferencesSO()) {
+      const TClassSO* c = p->GetClassSO();
+      if (!c || p->fOrderNo < 1) continue;
+      ASSERT_LT(p->fOrderNo, grid.RowCount());
+      const QString name = c->ClassOrOptionName();
+      EXPECT_EQ(grid.Cells(1, p->fOrderNo), mode == 0 ? name : name + " / " + c->OptionRw()->GetBOSCode());
+    }
+  }
+  RegS->fSRShowOptionClassOrBOSCode = 0;
+
+  // A student who nominated nothing.
+  student->Preferences().Clear();
+  SRStudentClassesbyLineEmailStudent(&grid);
+  EXPECT_EQ(grid.RowCount(), 1);
+  EXPECT_EQ(grid.Cells(0, 0), "The student has no preference nominations.");
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "platform/radio_group.h"
 #include "shell/file_seams.h"
 #include "shell/print_install.h"
+#include "testing/print_form_checks.h"
 #include "testing/scripted_responder.h"
 #include "timetable/model/misc_td.h"
 #include "timetable/model/rur_td.h"
@@ -58,16 +59,7 @@ protected:
     TSampleTaskTest::TearDown();
   }
   // Every page of the paper output recorded instead of printed.
-  void RecordPaper(TPrintF* form) {
-    form->RunOnDevice = [this](TReportOutput, const TReportSettings&,
-                               const std::function<bool(Platform::TPrintSurface&)>& prepare) {
-      fRecording = Platform::TPrintRecording();
-      Platform::TPrintSurface surface(fRecording);
-      const bool prepared = prepare(surface);
-      surface.End();
-      return prepared;
-    };
-  }
+  void RecordPaper(TPrintF* form) { PrintFormChecks::RecordPaper(form, fRecording); }
   static QString Run(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.start(program, arguments);
@@ -77,27 +69,6 @@ protected:
   static int PdfPages(const QString& pdf, const QString& folder) {
     Run("pdftoppm", {"-r", "12", "-png", pdf, folder + "/page"});
     return int(QDir(folder).entryList({"page*.png"}, QDir::Files).size());
-  }
-  // With KESTRANE_SHOT_DIR set: the dialog and the preview it opens, saved as pictures.
-  static void Shots(TPrintF* form) {
-    const QString folder = qEnvironmentVariable("KESTRANE_SHOT_DIR");
-    if (folder.isEmpty()) return;
-    form->resize(form->sizeHint());
-    form->show();
-    QApplication::processEvents();
-    form->grab().save(folder + "/print_options.png");
-    Responder().AnswerWith([folder](const TModalRequest& request) {
-      if (request.form) {
-        request.form->resize(1100, 800);
-        request.form->show();
-        for (int k = 0; k < 20; ++k) QApplication::processEvents();
-        request.form->grab().save(folder + "/print_preview.png");
-        request.form->hide();
-      }
-      return TModalReply{mrCancel, false, {}};
-    });
-    form->sbPreview->click();
-    form->hide();
   }
   QString fFolder;
   Platform::TPrintRecording fRecording;
@@ -128,7 +99,7 @@ TEST_F(PrintTask, TeacherTimetablesPrintToPaperAndPdfAndTheDisplayIsLeftAsItWas)
     form->edtlblTimetableNotice->setText("Week A from 3 February");
     form->SetTimetableNotice();
     fontBefore = form->lblMainFont->font();
-    Shots(form);
+    PrintFormChecks::Shots(form, QString());
     RecordPaper(form);
 
     form->sbPrint->click();

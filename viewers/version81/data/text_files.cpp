@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <climits>
 
+#include "platform/file_services.h"
 #include "platform/text_file.h"
 
 namespace corvelle {
@@ -13,9 +14,7 @@ QString PublishedFilePath(const QString& folder, const QString& name) {
 }
 
 QString FileInsideFolder(const QString& folder, const QString& name) {
-  QString clean = name;
-  clean.remove(u'/').remove(u'\\').remove(QStringLiteral(".."));
-  clean = clean.trimmed();
+  const QString clean = Platform::FileNameWithoutSeparators(name);
   if (folder.isEmpty() || clean.isEmpty()) return QString();
   const QString found = PublishedFilePath(folder, clean);
   const QString path = found.isEmpty() ? QDir(folder).filePath(clean) : found;

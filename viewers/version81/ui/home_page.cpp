@@ -18,6 +18,7 @@
 
 #include "platform/modal_service.h"
 #include "platform/process_runner.h"
+#include "platform/system_info.h"
 #include "viewers/version81/data/viewer_messages.h"
 #include "viewers/version81/global_objects.h"
 #include "viewers/version81/published_files_loader.h"
@@ -88,7 +89,7 @@ TAHomePageQVF::TAHomePageQVF(QWidget* parent) : QMainWindow(parent) {
   CreateCoreObjects();
   CreateObjectsG();
   CreateFormPanels();
-  SetShortDateFormat("d/MM/yyyy");
+  SetShortDateFormat(QString::fromLatin1(Platform::kViewerShortDateFormat));
   ReadPublishedTextFiles();
   pmTasks();
   SetHomePageButtonTexts();
