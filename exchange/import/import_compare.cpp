@@ -8,6 +8,7 @@
 #include "core/text_utils.h"
 #include "exchange/import/import_fields.h"
 #include "exchange/import/import_readers.h"
+#include "exchange/import/import_so_grid.h"
 #include "exchange/import/import_so_students.h"
 #include "exchange/import/import_td_basic.h"
 #include "exchange/import/import_td_classes.h"
@@ -155,6 +156,8 @@ bool CompareFiles(bool AComparisonPageShown) {
         case itCoursesTD: CompareTDCourses(); break;
         case itStudentsSO: CompareSOStudents(); break;
         case itPreferencesSO: CompareSOPreferences(); break;
+        case itStudentCodesSO: CompareSOStudentCodes(); break;
+        case itStudentClassesSO: CompareSOStudentClasses(); break;
         default: known = false; break;
       }
     }

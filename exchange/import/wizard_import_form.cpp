@@ -28,6 +28,7 @@
 #include "exchange/import/import_filter.h"
 #include "exchange/import/import_readers.h"
 #include "exchange/import/import_sources.h"
+#include "exchange/import/import_so_grid.h"
 #include "exchange/import/import_so_students.h"
 #include "exchange/import/import_td_basic.h"
 #include "exchange/import/import_td_classes.h"
@@ -973,6 +974,8 @@ bool RunImportChanges() {
     case itClassNamesTD: return ImportChangesClassNamesTD();
     case itStudentsSO: return ImportChangesStudentsSO();
     case itPreferencesSO: return ImportChangesPreferencesSO();
+    case itStudentCodesSO: return ImportChangesStudentCodeSO();
+    case itStudentClassesSO: return ImportChangesStudentClassesSO();
     default: return false;
   }
 }

@@ -1,0 +1,240 @@
+// The sample options file's grid lines, grid classes, student classes and student codes imported: rows
+// marked changed, new or left alone, the marked rows applied, refused imports leaving the file as it was,
+// and the saved file read again.
+#include "exchange/import/import_compare.h"
+#include "exchange/import/import_fields.h"
+#include "exchange/import/import_readers.h"
+#include "exchange/import/import_so_grid.h"
+#include "exchange/import/import_unit.h"
+#include "files/xml/options/sample_options_fixture_test.h"
+#include "files/xml/options/save_so_control.h"
+#include "options/model/class_so.h"
+#include "options/model/line_so.h"
+#include "options/model/methods_so.h"
+#include "options/model/option_so.h"
+#include "options/model/student_so.h"
+#include "platform/client_data_set.h"
+#include "testing/scripted_responder.h"
+
+using namespace ImportUnit;
+
+namespace {
+
+TStudentSO* Student(const QString& ACode) {
+  return static_cast<TStudentSO*>(StudentSOList->ObjectFromCodeCaseSensitive(ACode));
+}
+
+void AppendRows(TClientDataSet& ATable, const QList<QStringList>& ARows) {
+  for (const QStringList& row : ARows) {
+    QVariantList values;
+    for (const QString& value : row) values += value;
+    ATable.AppendRecord(values);
+  }
+}
+
+}  // namespace
+
+class ImportGrid : public TSampleOptionsTest {
+protected:
+  void TearDown() override {
+    FreeImportTables();
+    ClearComparison();
+    ClearFieldNames();
+    slNotesClear();
+    InfoType = itStudentsSO;
+    FileTypeImport = ftExcel;
+    IfCDS = false;
+    DataFormatIndex = 0;
+    TSampleOptionsTest::TearDown();
+  }
+  // Compares the source table for that kind with its fields linked to the columns by name.
+  void CompareLinked(TInfoType AType, const QMap<int, QString>& ALinks) {
+    IfCDS = false;
+    InfoType = AType;
+    FileTypeImport = ftCSV;
+    SetTTFieldNames();
+    for (auto it = ALinks.cbegin(); it != ALinks.cend(); ++it) TTFieldNames[it.key()] = it.value();
+    ASSERT_TRUE(CompareFiles(true));
+  }
+  bool SaveAndReopen() { return TSaveSOControl::SaveData(fFile) && Open(fFile); }
+};
+
+TEST_F(ImportGrid, StudentCodesAreGivenToStudentsFoundByTheirNames) {
+  ASSERT_GE(StudentSOList->Count(), 4);
+  TStudentSO* s[4];
+  for (int i = 0; i < 4; ++i) s[i] = StudentSOList->Student(i);
+  const QString codes[4] = {s[0]->GetCode(), s[1]->GetCode(), s[2]->GetCode(), s[3]->GetCode()};
+  ADOTableWiz = std::make_unique<TClientDataSet>(QStringList{"Code", "Family", "First", "Middle"});
+  struct TRow {
+    QStringList values;
+    TRecordMark mark;
+  };
+  const TRow rows[] = {
+    {{codes[0], s[0]->GetFamilyName(), s[0]->GetFirstName(), ""}, TRecordMark::Same},
+    {{codes[1].toLower() + "x", s[1]->GetFamilyName().toUpper(), s[1]->GetFirstName(), ""}, TRecordMark::Changed},
+    {{"", s[2]->GetFamilyName(), s[2]->GetFirstName(), ""}, TRecordMark::Same},  // no code: skipped
+    {{"NEW3", s[3]->GetFamilyName(), s[3]->GetFirstName(), ""}, TRecordMark::Changed},
+    {{"NOBODY", "Nobody", "At All", ""}, TRecordMark::Same},
+  };
+  for (const TRow& row : rows) AppendRows(*ADOTableWiz, {row.values});
+  Responder().Answer(mrOk);
+  CompareLinked(itStudentCodesSO, {{1, "Code"}, {2, "Family"}, {3, "First"}, {4, "Middle"}});
+  EXPECT_EQ(Responder().LastText(), "One or more students in the import file are not recorded in the current file.");
+  for (int r = 0; r < int(std::size(rows)); ++r) EXPECT_EQ(RecordMarkOf(r + 1), rows[r].mark) << "row " << r + 1;
+  EXPECT_EQ(NoRecordsNew, 0);
+  EXPECT_EQ(NoRecordsChanged, 2);
+  EXPECT_TRUE(slCodesCurrentFile.isEmpty());
+  EXPECT_FALSE(DeleteButtonOffered());
+
+  // A code differing only in case is a change too.
+  ADOTableWiz = std::make_unique<TClientDataSet>(QStringList{"Code", "Family", "First", "Middle"});
+  AppendRows(*ADOTableWiz, {{codes[0].toLower(), s[0]->GetFamilyName(), s[0]->GetFirstName(), ""}});
+  CompareLinked(itStudentCodesSO, {{1, "Code"}, {2, "Family"}, {3, "First"}, {4, "Middle"}});
+  ASSERT_NE(codes[0], codes[0].toLower());
+  EXPECT_EQ(NoRecordsChanged, 1);
+
+  ADOTableWiz = std::make_unique<TClientDataSet>(QStringList{"Code", "Family", "First", "Middle"});
+  for (const TRow& row : rows) AppendRows(*ADOTableWiz, {row.values});
+  Responder().Answer(mrOk);
+  CompareLinked(itStudentCodesSO, {{1, "Code"}, {2, "Family"}, {3, "First"}, {4, "Middle"}});
+  Project->SetDataHasChanged(false);
+  ASSERT_TRUE(ImportChangesStudentCodeSO());
+  EXPECT_EQ(s[1]->GetCode(), codes[1].toLower() + "x");
+  EXPECT_EQ(s[3]->GetCode(), "NEW3");
+  EXPECT_EQ(s[2]->GetCode(), codes[2]);
+  EXPECT_TRUE(Project->GetDataHasChanged());
+  ASSERT_TRUE(SaveAndReopen());
+  EXPECT_NE(Student("NEW3"), nullptr);
+  EXPECT_NE(Student(codes[1].toLower() + "x"), nullptr);
+  EXPECT_EQ(Student(codes[3]), nullptr);
+}
+
+TEST_F(ImportGrid, StudentCodesAreRefusedWholeWhenAStudentIsNoLongerFound) {
+  TStudentSO* first = StudentSOList->Student(0);
+  TStudentSO* second = StudentSOList->Student(1);
+  const QString firstCode = first->GetCode();
+  ADOTableWiz = std::make_unique<TClientDataSet>(QStringList{"Code", "Family", "First"});
+  AppendRows(*ADOTableWiz, {{"C1", first->GetFamilyName(), first->GetFirstName()},
+                            {"C2", second->GetFamilyName(), second->GetFirstName()}});
+  CompareLinked(itStudentCodesSO, {{1, "Code"}, {2, "Family"}, {3, "First"}});
+  ASSERT_EQ(NoRecordsChanged, 2);
+  second->SetFamilyName("Renamed Since");
+  Project->SetDataHasChanged(false);
+  Responder().Answer(mrOk);
+  EXPECT_FALSE(ImportChangesStudentCodeSO());
+  EXPECT_TRUE(Responder().LastText().contains("no longer in the file")) << Responder().LastText().toStdString();
+  EXPECT_EQ(first->GetCode(), firstCode);
+  EXPECT_FALSE(Project->GetDataHasChanged());
+}
+
+namespace {
+
+// A class whose code no other class holds, on the line given (any line for null), other than AOther.
+TClassSO* UniqueClass(const TLineSO* ALine = nullptr, const TClassSO* AOther = nullptr) {
+  for (int i = 0; i < ClassSOList->Count(); ++i) {
+    TClassSO* aClass = ClassSOList->Class(i);
+    if (aClass == AOther || (ALine && aClass->GetLine() != ALine)) continue;
+    int same = 0;
+    for (int j = 0; j < ClassSOList->Count(); ++j)
+      if (ClassSOList->Class(j)->GetCode().compare(aClass->GetCode(), Qt::CaseInsensitive) == 0) ++same;
+    if (same == 1) return aClass;
+  }
+  return nullptr;
+}
+
+void Place(TStudentSO* AStudent, TClassSO* AClass) {
+  if (!AStudent->IfOptionSbNominated(AClass->OptionSb(), true)) AStudent->InsertPref(AClass->OptionSb(), 0);
+  AStudent->AssignClass(AClass);
+}
+
+}  // namespace
+
+TEST_F(ImportGrid, StudentClassesAreMarkedAndAssignedWithinTheClassLimits) {
+  // Two classes of one line, given codes of their own: the student in the first moves to the second.
+  TClassSO* roomy = nullptr;
+  TClassSO* held = nullptr;
+  for (int i = 0; i < ClassSOList->Count() && !held; ++i)
+    for (int j = i + 1; j < ClassSOList->Count() && !held; ++j)
+      if (ClassSOList->Class(i)->GetLine() == ClassSOList->Class(j)->GetLine()) {
+        roomy = ClassSOList->Class(i);
+        held = ClassSOList->Class(j);
+      }
+  ASSERT_NE(held, nullptr);
+  roomy->SetCode("ROOMY");
+  held->SetCode("HELD");
+  TStudentSO* mover = StudentSOList->Student(0);
+  TStudentSO* stayer = StudentSOList->Student(1);
+  TStudentSO* loser = StudentSOList->Student(2);
+  TStudentSO* later = StudentSOList->Student(3);
+  Place(mover, held);
+  Place(stayer, roomy);
+  Place(loser, held);
+  for (TStudentSO* student : {mover, loser, later}) student->DeleteClassSO(roomy);
+  held->SetClassSizeMax(100);
+  roomy->SetClassSizeMax(roomy->GetClassSizeActual() + 1);  // room for one more
+  ADOTableWiz = std::make_unique<TClientDataSet>(QStringList{"Student", "Class"});
+  struct TRow {
+    QStringList values;
+    TRecordMark mark;
+  };
+  const TRow rows[] = {
+    {{stayer->GetCode(), roomy->GetCode()}, TRecordMark::Same},   // assigned already
+    {{mover->GetCode(), roomy->GetCode().toLower()}, TRecordMark::Changed},
+    {{"", roomy->GetCode()}, TRecordMark::Same},                  // no student code: skipped
+    {{"ZZZ-NOBODY", roomy->GetCode()}, TRecordMark::Changed},     // not in the file
+    {{mover->GetCode(), "NO-SUCH-CLASS"}, TRecordMark::Same},
+    {{stayer->GetCode(), ""}, TRecordMark::Same},
+    {{loser->GetCode(), roomy->GetCode()}, TRecordMark::Changed},  // no room left after the mover
+    {{later->GetCode(), roomy->GetCode()}, TRecordMark::Changed},  // refused without asking again
+  };
+  for (const TRow& row : rows) AppendRows(*ADOTableWiz, {row.values});
+  Responder().Answer(mrOk);
+  CompareLinked(itStudentClassesSO, {{1, "Student"}, {2, "Class"}});
+  EXPECT_EQ(Responder().LastText(), "One or more students in the import file are not recorded in the current file.");
+  for (int r = 0; r < int(std::size(rows)); ++r) EXPECT_EQ(RecordMarkOf(r + 1), rows[r].mark) << "row " << r + 1;
+  EXPECT_EQ(NoRecordsChanged, 4);
+
+  Project->SetDataHasChanged(false);
+  // The sample repeats class codes: the question comes first; then the full class's question, answered No.
+  Responder().Answer(mrYes);
+  Responder().Answer(mrNo);
+  ASSERT_TRUE(ImportChangesStudentClassesSO());
+  EXPECT_EQ(Responder().LastText(), "Is it ok to ignore maximum class size limits?");
+  EXPECT_TRUE(mover->IfClassSOAssigned(roomy));
+  EXPECT_FALSE(mover->IfClassSOAssigned(held));
+  // The loser's class on that line went; the full class was not given.
+  EXPECT_FALSE(loser->IfClassSOAssigned(held));
+  EXPECT_FALSE(loser->IfClassSOAssigned(roomy));
+  EXPECT_FALSE(later->IfClassSOAssigned(roomy));
+  EXPECT_EQ(Responder().PendingAnswers(), 0);
+  EXPECT_TRUE(Project->GetDataHasChanged());
+  const QString roomyGuid = roomy->GetGuid(), heldGuid = held->GetGuid();
+  ASSERT_TRUE(SaveAndReopen());
+  auto classGuids = [](TStudentSO* AStudent) {
+    QStringList guids;
+    for (const TPreferenceSO* p : AStudent->ListPreferencesSO())
+      if (p->fClassSO) guids += p->fClassSO->GetGuid();
+    return guids;
+  };
+  EXPECT_TRUE(classGuids(StudentSOList->Student(0)).contains(roomyGuid));
+  EXPECT_FALSE(classGuids(StudentSOList->Student(0)).contains(heldGuid));
+  EXPECT_FALSE(classGuids(StudentSOList->Student(2)).contains(heldGuid));
+  EXPECT_FALSE(classGuids(StudentSOList->Student(2)).contains(roomyGuid));
+}
+
+TEST_F(ImportGrid, StudentClassesNeedTheUsersYesToRepeatedClassCodes) {
+  TClassSO* aClass = UniqueClass();
+  ASSERT_NE(aClass, nullptr);
+  TStudentSO* student = StudentSOList->Student(0);
+  student->DeleteClassSO(aClass);
+  ADOTableWiz = std::make_unique<TClientDataSet>(QStringList{"Student", "Class"});
+  AppendRows(*ADOTableWiz, {{student->GetCode(), aClass->GetCode()}});
+  CompareLinked(itStudentClassesSO, {{1, "Student"}, {2, "Class"}});
+  ASSERT_EQ(NoRecordsChanged, 1);
+  ASSERT_TRUE(ClassSOList->IfDuplicateCodes());
+  Project->SetDataHasChanged(false);
+  Responder().Answer(mrNo);
+  EXPECT_FALSE(ImportChangesStudentClassesSO());
+  EXPECT_FALSE(student->IfClassSOAssigned(aClass));
+  EXPECT_FALSE(Project->GetDataHasChanged());
+}
