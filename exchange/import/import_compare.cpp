@@ -158,6 +158,7 @@ bool CompareFiles(bool AComparisonPageShown) {
         case itPreferencesSO: CompareSOPreferences(); break;
         case itStudentCodesSO: CompareSOStudentCodes(); break;
         case itStudentClassesSO: CompareSOStudentClasses(); break;
+        case itLinesSO: CompareSOLines(); break;
         default: known = false; break;
       }
     }

@@ -1,6 +1,9 @@
 #include "exchange/import/import_so_grid.h"
 
 #include <QHash>
+#include <QSet>
+#include <algorithm>
+#include <stdexcept>
 
 #include "core/frame_hooks.h"
 #include "core/messages.h"
@@ -12,6 +15,9 @@
 #include "exchange/import/import_readers.h"
 #include "exchange/import/import_unit.h"
 #include "options/model/class_so.h"
+#include "options/model/line_so.h"
+#include "options/model/methods_so.h"
+#include "options/model/misc_so.h"
 #include "options/model/student_so.h"
 
 using namespace ImportUnit;
@@ -50,6 +56,14 @@ private:
   }
   QHash<QString, QList<TStudentSO*>> fIndex;
 };
+
+// An apply step that failed after the checks: the records applied so far stay, and the user is told.
+bool ApplyFailed(int AApplied, int ARecNo) {
+  ShowInfo("The import stopped at record " + QString::number(ARecNo) + ": " + QString::number(AApplied) +
+           " records were imported before it.");
+  if (AApplied > 0) SetChanged();
+  return false;
+}
 
 TStudentSO* StudentFromCodeRecord(const TStudentNameIndex& AIndex) {
   return AIndex.Find(StringReadCheck(StdntFirstNameCode), StringReadCheck(StdntMiddleNameCode),
@@ -170,4 +184,128 @@ bool ImportChangesStudentClassesSO() {
   if (changed) SetChanged();
   slNotesShow(true);
   return any;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Grid lines, found by their number.
+
+namespace {
+
+TLineSO* LineNumbered(int ALineNo) {
+  if (!LineSOList) return nullptr;
+  if (ALineNo >= 1 && ALineNo <= LineSOList->Count() && LineSOList->Line(ALineNo - 1)->GetOrderNo() == ALineNo)
+    return LineSOList->Line(ALineNo - 1);
+  for (int i = 0; i < LineSOList->Count(); ++i)
+    if (LineSOList->Line(i)->GetOrderNo() == ALineNo) return LineSOList->Line(i);
+  return nullptr;
+}
+
+int TagNo(const TLineSO* ALine) { return ALine && ALine->GetLineTag() ? ALine->GetLineTag()->GetOrderNo() : 0; }
+
+// The tag of the record's "Line Tag No" (0: none); a line is never its own tag.
+void SetTagFromRecord(TLineSO* ALine) {
+  TLineSO* tag = LineNumbered(IntegerRead(QStringLiteral("Line Tag No"), 0));
+  ALine->SetLineTag(tag == ALine ? nullptr : tag);
+}
+
+void LinesImported() {
+  SetSubGridLinesNOSFromLines();
+  LineSOList->CheckDuplicateCodes();
+}
+
+}  // namespace
+
+void CompareSOLines() {
+  if (!LineSOList || LineSOList->Count() == 0) return;
+  for (FirstRecord(); !IfEOF(); NextRecord()) {
+    const TLineSO* line = LineNumbered(IntegerRead(QStringLiteral("Line No"), 1));
+    const bool same = line && CompareFieldStringCheck(QStringLiteral("Line Code"), line->GetCode()) &&
+                      CompareFieldStringCheck(QStringLiteral("Line Name"), line->GetName()) &&
+                      CompareFieldInteger(QStringLiteral("SubGrid No"), line->GetSubGridNo()) &&
+                      CompareFieldInteger(QStringLiteral("Line No"), line->GetOrderNo()) &&
+                      CompareFieldInteger(QStringLiteral("Line Tag No"), TagNo(line));
+    RecordStatusUpdate(line != nullptr, same, RecordNo());
+  }
+}
+
+bool ImportNewLinesSO() {
+  if (!LineSOList) return false;
+  slNotesClear();
+  const QList<int> chosen = ChosenRecords(RecordNew);
+  QSet<int> numbers;
+  for (int recNo : chosen) {
+    GoToRecord(recNo);
+    const int lineNo = IntegerRead(QStringLiteral("Line No"), 1);
+    if (LineNumbered(lineNo) || numbers.contains(lineNo)) {
+      ShowInfo("Line " + QString::number(lineNo) + " is already in the file or more than once in the import. "
+               "Nothing was imported.");
+      return false;
+    }
+    numbers.insert(lineNo);
+  }
+  QList<TLineSO*> created;
+  try {
+    for (int recNo : chosen) {
+      GoToRecord(recNo);
+      const int subGrid = IntegerRead(QStringLiteral("Subgrid No"), 1);
+      const int lineNo = IntegerRead(QStringLiteral("Line No"), 1);
+      auto* line = new TLineSO(StringReadCheck(QStringLiteral("Line Code")), StringReadCheck(QStringLiteral("Line Name")),
+                               lineNo, 0, subGrid, StringReadCheck(QStringLiteral("LineGuid")));
+      LineSOList->Add(line);
+      created += line;
+      if (MiscSO) {
+        MiscSO->fGridNoLinesProposed = std::max(MiscSO->fGridNoLinesProposed, lineNo);
+        if (MiscSO->GetNoSubGrids() < subGrid) MiscSO->SetNoSubgrids(subGrid);
+      }
+    }
+    // Tags last: a new line may be tagged to a line made after it.
+    for (int i = 0; i < chosen.size(); ++i) {
+      GoToRecord(chosen[i]);
+      SetTagFromRecord(created[i]);
+    }
+  } catch (const std::exception&) {
+    LinesImported();
+    LineSOList->SortOnOrderNo();
+    return ApplyFailed(int(created.size()), chosen.value(created.size()));
+  }
+  LinesImported();
+  LineSOList->SortOnOrderNo();
+  if (!created.isEmpty()) SetChanged();
+  slNotesShow(true);
+  return !created.isEmpty();
+}
+
+bool ImportChangesLinesSO() {
+  if (!LineSOList) return false;
+  const QList<int> chosen = ChosenRecords(RecordChanged);
+  QList<TLineSO*> lines;
+  for (int recNo : chosen) {
+    GoToRecord(recNo);
+    TLineSO* line = LineNumbered(IntegerRead(QStringLiteral("Line No"), 1));
+    if (!line) {
+      ShowInfo("Line " + QString::number(IntegerRead(QStringLiteral("Line No"), 1)) +
+               " is no longer in the file. Nothing was imported.");
+      return false;
+    }
+    lines += line;
+  }
+  int applied = 0;
+  try {
+    for (; applied < chosen.size(); ++applied) {
+      GoToRecord(chosen[applied]);
+      TLineSO* line = lines[applied];
+      const QString code = StringReadCheck(QStringLiteral("Line Code"));
+      const QString name = StringReadCheck(QStringLiteral("Line Name"));
+      line->SetCode(code);
+      line->SetName(name.isEmpty() ? code : name);
+      line->SetSubGridNo(IntegerRead(QStringLiteral("SubGrid No"), 1));
+      SetTagFromRecord(line);
+    }
+  } catch (const std::exception&) {
+    LinesImported();
+    return ApplyFailed(applied, chosen.value(applied));
+  }
+  LinesImported();
+  if (applied > 0) SetChanged();
+  return applied > 0;
 }

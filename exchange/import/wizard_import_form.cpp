@@ -958,6 +958,7 @@ bool RunImportNew() {
     case itCoursesTD: return ImportNewClassInformationTD();
     case itStudentsSO: return ImportNewStudentsSO();
     case itPreferencesSO: return ImportNewPreferencesSO();
+    case itLinesSO: return ImportNewLinesSO();
     default: return false;
   }
 }
@@ -976,6 +977,7 @@ bool RunImportChanges() {
     case itPreferencesSO: return ImportChangesPreferencesSO();
     case itStudentCodesSO: return ImportChangesStudentCodeSO();
     case itStudentClassesSO: return ImportChangesStudentClassesSO();
+    case itLinesSO: return ImportChangesLinesSO();
     default: return false;
   }
 }

@@ -238,3 +238,86 @@ TEST_F(ImportGrid, StudentClassesNeedTheUsersYesToRepeatedClassCodes) {
   EXPECT_FALSE(student->IfClassSOAssigned(aClass));
   EXPECT_FALSE(Project->GetDataHasChanged());
 }
+
+namespace {
+
+// A version-9 options file's table in force, with the records given.
+void UseFileTable(TInfoType AType, const QStringList& AFields, const QList<QVariantList>& ARecords) {
+  cdsImport = std::make_unique<TClientDataSet>(AFields);
+  for (const QVariantList& record : ARecords) cdsImport->AppendRecord(record);
+  InfoType = AType;
+  FileTypeImport = ftSOF9;
+  IfCDS = true;
+  DataSourceShowsCDS = true;
+}
+
+const QStringList kLineFields{"Line Code", "SubGrid No", "Line Name", "Line No", "Line Tag No", "LineGuid"};
+
+QString LineText(int ALineNo) {
+  const TLineSO* line = LineSOList->Line(ALineNo - 1);
+  return line->GetCode() + "|" + line->GetName() + "|" + QString::number(line->GetSubGridNo()) + "|" +
+         (line->GetLineTag() ? line->GetLineTag()->GetCode() : QString());
+}
+
+}  // namespace
+
+TEST_F(ImportGrid, GridLinesAreMarkedChangedAndAddedWithTheirTags) {
+  ASSERT_EQ(LineSOList->Count(), 8);
+  const QVariant none;
+  struct TRow {
+    QVariantList values;
+    TRecordMark mark;
+  };
+  const TRow rows[] = {
+    {{"L1", 1, "Line 1", 1, none, ""}, TRecordMark::Same},
+    {{"L2x", 1, "Line 2", 2, none, ""}, TRecordMark::Changed},
+    {{"L3", 1, "Line 3", 3, 4, ""}, TRecordMark::Same},
+    {{"L4", 1, "Line 4", 4, 1, ""}, TRecordMark::Changed},   // another tag
+    {{"L5", 1, "Line 5", 5, none, ""}, TRecordMark::Changed},  // another sub-grid
+    {{"l6", 2, "Line 6", 6, none, ""}, TRecordMark::Changed},  // the code's case counts
+    {{"7", 2, "", 7, none, ""}, TRecordMark::Changed},         // a number: stored as no code
+    {{"L9", 2, "Line 9", 9, 10, "{00000029-0000-4000-8000-0000000000a9}"}, TRecordMark::New},
+    {{"L10", 2, "Line 10", 10, none, ""}, TRecordMark::New},
+  };
+  QList<QVariantList> records;
+  for (const TRow& row : rows) records += row.values;
+  UseFileTable(itLinesSO, kLineFields, records);
+  ASSERT_TRUE(CompareFiles(true));
+  for (int r = 0; r < int(std::size(rows)); ++r) EXPECT_EQ(RecordMarkOf(r + 1), rows[r].mark) << "row " << r + 1;
+  EXPECT_EQ(NoRecordsNew, 2);
+  EXPECT_EQ(NoRecordsChanged, 5);
+
+  Project->SetDataHasChanged(false);
+  ASSERT_TRUE(ImportChangesLinesSO());
+  EXPECT_EQ(LineText(2), "L2x|Line 2|1|");
+  EXPECT_EQ(LineText(4), "L4|Line 4|1|L1");
+  EXPECT_EQ(LineText(5), "L5|Line 5|1|");
+  EXPECT_EQ(LineText(6), "l6|Line 6|2|");
+  EXPECT_EQ(LineText(7), "7|7|2|");  // neither code nor name stored: both read the number
+  EXPECT_TRUE(LineSOList->Line(6)->fCode.isEmpty());
+  ASSERT_TRUE(ImportNewLinesSO());
+  ASSERT_EQ(LineSOList->Count(), 10);
+  EXPECT_EQ(LineText(9), "L9|Line 9|2|L10");
+  EXPECT_EQ(LineText(10), "L10|Line 10|2|");
+  EXPECT_EQ(LineSOList->Line(8)->GetGuid(), "{00000029-0000-4000-8000-0000000000a9}");
+  EXPECT_GE(MiscSO->fGridNoLinesProposed, 10);
+  EXPECT_TRUE(Project->GetDataHasChanged());
+  ASSERT_TRUE(SaveAndReopen());
+  ASSERT_EQ(LineSOList->Count(), 10);
+  EXPECT_EQ(LineText(4), "L4|Line 4|1|L1");
+  EXPECT_EQ(LineText(9), "L9|Line 9|2|L10");
+}
+
+TEST_F(ImportGrid, NewLinesAreRefusedWholeWhenTheirNumberIsTakenSinceTheComparison) {
+  UseFileTable(itLinesSO, kLineFields,
+               {{"L9", 2, "Line 9", 9, QVariant(), ""}, {"L10", 2, "Line 10", 10, QVariant(), ""}});
+  ASSERT_TRUE(CompareFiles(true));
+  ASSERT_EQ(NoRecordsNew, 2);
+  LineSOList->Add(new TLineSO("X", "Extra", 9, 0, 2, QString()));
+  Project->SetDataHasChanged(false);
+  Responder().Answer(mrOk);
+  EXPECT_FALSE(ImportNewLinesSO());
+  EXPECT_TRUE(Responder().LastText().startsWith("Line 9 is already in the file"));
+  EXPECT_EQ(LineSOList->Count(), 9);
+  EXPECT_FALSE(Project->GetDataHasChanged());
+}
