@@ -159,6 +159,7 @@ bool CompareFiles(bool AComparisonPageShown) {
         case itStudentCodesSO: CompareSOStudentCodes(); break;
         case itStudentClassesSO: CompareSOStudentClasses(); break;
         case itLinesSO: CompareSOLines(); break;
+        case itGridSO: CompareSOGrids(); break;
         default: known = false; break;
       }
     }

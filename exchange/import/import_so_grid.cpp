@@ -14,10 +14,13 @@
 #include "exchange/import/import_fields.h"
 #include "exchange/import/import_readers.h"
 #include "exchange/import/import_unit.h"
+#include "options/engines/conflict_so.h"
 #include "options/model/class_so.h"
 #include "options/model/line_so.h"
 #include "options/model/methods_so.h"
 #include "options/model/misc_so.h"
+#include "options/model/option_so.h"
+#include "platform/client_data_set.h"
 #include "options/model/student_so.h"
 
 using namespace ImportUnit;
@@ -307,5 +310,136 @@ bool ImportChangesLinesSO() {
   }
   LinesImported();
   if (applied > 0) SetChanged();
+  return applied > 0;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The grid: classes of the options' lesson groups on the lines.
+
+namespace {
+
+const QString kOptionCode = QStringLiteral("Option Code");
+
+// The option per sub-grid of the record; null when the file lacks the option or its sub-grid.
+TOptionSbSO* GridRecordOptionSb(const TCodeIndex& AOptions) {
+  const auto* option = static_cast<TOptionRwSO*>(AOptions.Find(StringReadCheck(kOptionCode)));
+  return option ? OptionSbSOObjectFromOptionRwAndSubgridNo(option, IntegerRead(QStringLiteral("SubGrid No"), 1))
+                : nullptr;
+}
+
+// A line made for a number the file does not hold, named by that number, at the end of the list.
+TLineSO* AppendGridLine(int AName, int ASubGridNo, int ALineNo) {
+  auto* line = new TLineSO(QString(), QString::number(AName), ALineNo, 0, ASubGridNo, QString());
+  LineSOList->Add(line);
+  return line;
+}
+
+void JoinSameClassGroup(TClassSO* AClass, const QString& AGuid) {
+  if (!SameClassSOList) return;
+  TSameClassSO* group = SameClassSOList->ObjFromGuid(AGuid);
+  if (group == AClass->GetSameClass() && group) return;
+  // A class is in one group at most: it leaves the one it was in.
+  if (TSameClassSO* old = AClass->GetSameClass()) old->_ListClasses.removeOne(AClass);
+  if (group) {
+    group->AddClass(AClass);
+  } else {
+    SameClassSOList->Add(new TSameClassSO(AClass, AGuid));
+  }
+}
+
+}  // namespace
+
+void CompareSOGrids() {
+  if (!OptionRwSOList || OptionRwSOList->Count() == 0) return;
+  if (!IfCDS && ADOTableWiz && ADOTableWiz->IndexOfField(QStringLiteral("Class No")) >= 0)
+    ADOTableWiz->SetIndexFieldNames(QStringLiteral("Class No"));
+  const TCodeIndex options(*OptionRwSOList);
+  for (FirstRecord(); !IfEOF(); NextRecord()) {
+    if (StringReadCheck(kOptionCode).isEmpty()) continue;
+    TOptionSbSO* optionSb = GridRecordOptionSb(options);
+    if (!optionSb) {
+      RecordStatusUpdate(true, false, RecordNo());
+      continue;
+    }
+    if (optionSb->NoNominations(true, true) == 0) {
+      if (!slNotes || slNotes->isEmpty())
+        slNotesAdd(QStringLiteral("No student nominated the following options. Class information will not be "
+                                  "imported for these options:"));
+      slNotesAdd("   " + optionSb->GetOptionRw()->NameFormatFull());
+      continue;
+    }
+    const TOptionGrSO* group =
+      OptionGrObjectFromOptnSbSubGridAndNoLessonNo(optionSb, IntegerRead(QStringLiteral("Lesson No"), 1));
+    TLineSO* line = LineNumbered(IntegerRead(QStringLiteral("Line No"), 1));
+    const TClassSO* aClass = group && line ? ClassSOObjectFromOptionGrAndLine(group, line) : nullptr;
+    bool same = aClass != nullptr;
+    if (same && aClass->GetSameClass())
+      same = CompareFieldString(QStringLiteral("Same As"), aClass->GetSameClass()->Guid());
+    if (same) same = CompareFieldInteger(QStringLiteral("Tag Level"), aClass->GetTagLevel());
+    RecordStatusUpdate(true, same, RecordNo());
+  }
+}
+
+bool ImportChangesGridSO() {
+  if (!OptionRwSOList || !OptionSbSOList || !OptionGrSOList || !LineSOList || !ClassSOList) return false;
+  OptionSbSOList->SortUpdate();
+  const TCodeIndex options(*OptionRwSOList);
+  int applied = 0, failedAt = 0;
+  {
+    TConflictSOScope engine;
+    try {
+      for (int recNo : ChosenRecords(RecordChanged)) {
+        failedAt = recNo;
+        GoToRecord(recNo);
+        TOptionSbSO* optionSb = GridRecordOptionSb(options);
+        if (!optionSb) continue;
+        const int subGrid = IntegerRead(QStringLiteral("SubGrid No"), 1);
+        const int lessonNo = IntegerRead(QStringLiteral("Lesson No"), 1);
+        const int lineNo = IntegerRead(QStringLiteral("Line No"), 1);
+        TLineSO* line = LineNumbered(lineNo);
+        if (!line) {
+          line = AppendGridLine(lineNo, subGrid, LineSOList->Count() + 1);
+          LineSOList->OrderNoUpdate();
+        }
+        TOptionGrSO* group = OptionGrObjectFromOptnSbSubGridAndNoLessonNo(optionSb, lessonNo);
+        if (!group) group = OptionGrSOList->AddToList(optionSb, lessonNo);
+        engine->SetPossibleValuesForAllOptnSb();
+        if (!engine->FindIfPossibleForOptnSb(optionSb, line->GetOrderNo())) continue;
+        TClassSO* aClass = ClassSOObjectFromOptionGrAndLine(group, line);
+        if (!aClass) {
+          const TOptionRwSO* option = optionSb->GetOptionRw();
+          aClass = new TClassSO(option->GetName(), option->GetCode(), QString(), QString(), QString(), QString(),
+                                QString(), QString(), group, line, nullptr, 1, optionSb->GetSubGridNo(), lessonNo, 0,
+                                IntegerRead(QStringLiteral("Maximum Class Size"), 0), false);
+          ClassSOList->Add(aClass);
+          line->AddToListClasses(aClass);
+        }
+        aClass->SetCode(StringReadCheck(QStringLiteral("Class Code")));
+        aClass->SetTeacherCode(StringReadCheck(QStringLiteral("Teacher Code")));
+        aClass->SetRollClassCode(StringReadCheck(QStringLiteral("Roll Class Code")));
+        aClass->SetRoomCode(StringReadCheck(QStringLiteral("Room Code")));
+        aClass->SetNoPeriods(IntegerRead(QStringLiteral("Periods"), 1));
+        const int tagNo = IntegerRead(QStringLiteral("Line Tag No"), 0);
+        if (tagNo > 0) {
+          TLineSO* tag = LineNumbered(tagNo);
+          if (!tag) tag = AppendGridLine(tagNo, subGrid, IntegerRead(QStringLiteral("Line Tag No"), 1));
+          if (tag != line) line->SetLineTag(tag);
+        }
+        aClass->SetTagLevel(line->GetLineTag() ? IntegerRead(QStringLiteral("Tag Level"), 0) : 0);
+        const QString sameAs = StringRead(QStringLiteral("Same As"));
+        if (!sameAs.isEmpty()) JoinSameClassGroup(aClass, sameAs);
+        ++applied;
+      }
+      failedAt = 0;
+    } catch (const std::exception&) {
+    }
+  }
+  OptionGrSOList->SortUpdate();
+  LineSOList->CheckNamesAndCodes();
+  LineSOList->SortOnOrderNo();
+  ClassSOList->SortUpdate();
+  if (failedAt > 0) return ApplyFailed(applied, failedAt);
+  if (applied > 0) SetChanged();
+  slNotesShow(true);
   return applied > 0;
 }

@@ -978,6 +978,7 @@ bool RunImportChanges() {
     case itStudentCodesSO: return ImportChangesStudentCodeSO();
     case itStudentClassesSO: return ImportChangesStudentClassesSO();
     case itLinesSO: return ImportChangesLinesSO();
+    case itGridSO: return ImportChangesGridSO();
     default: return false;
   }
 }

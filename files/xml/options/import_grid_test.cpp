@@ -8,6 +8,7 @@
 #include "exchange/import/import_unit.h"
 #include "files/xml/options/sample_options_fixture_test.h"
 #include "files/xml/options/save_so_control.h"
+#include "options/engines/conflict_so.h"
 #include "options/model/class_so.h"
 #include "options/model/line_so.h"
 #include "options/model/methods_so.h"
@@ -320,4 +321,128 @@ TEST_F(ImportGrid, NewLinesAreRefusedWholeWhenTheirNumberIsTakenSinceTheComparis
   EXPECT_TRUE(Responder().LastText().startsWith("Line 9 is already in the file"));
   EXPECT_EQ(LineSOList->Count(), 9);
   EXPECT_FALSE(Project->GetDataHasChanged());
+}
+
+namespace {
+
+const QStringList kGridFields{"Option Code", "SubGrid No", "Line No",    "Lesson No", "Maximum Class Size",
+                              "Class Code",  "Teacher Code", "Roll Class Code", "Room Code", "Periods",
+                              "Same As",     "Tag Level",  "Line Tag No"};
+
+// The class as a grid record of a version-9 options file holds it.
+QVariantList GridRecord(const TClassSO* AClass) {
+  const TLineSO* line = AClass->GetLine();
+  return {AClass->OptionRw()->GetCode(),   AClass->OptionSb()->GetSubGridNo(),
+          line->GetOrderNo(),              AClass->LessonNo(),
+          AClass->GetClassSizeMax(),       AClass->GetCode(),
+          AClass->GetTeacherCode(),        AClass->GetRollClassCode(),
+          AClass->GetRoomCode(),           AClass->GetNoPeriods(),
+          AClass->GetSameClass() ? AClass->GetSameClass()->Guid() : QString(),
+          AClass->GetTagLevel(),           line->GetLineTag() ? line->GetLineTag()->GetOrderNo() : 0};
+}
+
+TClassSO* ClassWithGuid(const QString& AGuid) { return static_cast<TClassSO*>(ClassSOList->ObjectFromGuid(AGuid)); }
+
+}  // namespace
+
+TEST_F(ImportGrid, GridClassesAreMarkedChangedAndPlacedOnTheirLines) {
+  // A nominated option and a line without a class of it that the grid engine allows.
+  TOptionSbSO* placed = nullptr;
+  TLineSO* freeLine = nullptr;
+  {
+    TConflictSOScope engine;
+    engine->SetPossibleValuesForAllOptnSb();
+    for (int i = 0; i < OptionSbSOList->Count() && !placed; ++i) {
+      TOptionSbSO* optionSb = OptionSbSOList->OptionSb(i);
+      TOptionGrSO* group = OptionGrObjectFromOptnSbSubGridAndNoLessonNo(optionSb, 1);
+      if (!group || optionSb->NoNominations(true, true) == 0) continue;
+      for (int l = 0; l < LineSOList->Count() && !placed; ++l)
+        if (!ClassSOObjectFromOptionGrAndLine(group, LineSOList->Line(l)) &&
+            engine->FindIfPossibleForOptnSb(optionSb, l + 1)) {
+          placed = optionSb;
+          freeLine = LineSOList->Line(l);
+        }
+    }
+  }
+  ASSERT_NE(placed, nullptr);
+  TSameClassSO* grouped = nullptr;
+  for (TSameClassSO* group : SameClassSOList->ItemList())
+    if (group->_ListClasses.size() >= 2) grouped = group;
+  ASSERT_NE(grouped, nullptr);
+  TClassSO* inGroup = grouped->_ListClasses.first();
+  ASSERT_TRUE(AddOptionRwSO("Unchosen", "UNCH", "", "B", "", "", 1, 1, 20, 0, false, false));
+
+  struct TRow {
+    QVariantList values;
+    TRecordMark mark;
+  };
+  QList<TRow> rows;
+  for (int i = 0; i < ClassSOList->Count(); ++i) rows += {GridRecord(ClassSOList->Class(i)), TRecordMark::Same};
+  TClassSO* tagged = nullptr;
+  for (int i = 0; i < ClassSOList->Count() && !tagged; ++i)
+    if (ClassSOList->Class(i)->GetLine()->GetLineTag() && ClassSOList->Class(i) != inGroup) {
+      tagged = ClassSOList->Class(i);
+      rows[i].values[11] = tagged->GetTagLevel() + 1;
+      rows[i].values[5] = "TAGGED";
+      rows[i].mark = TRecordMark::Changed;
+    }
+  ASSERT_NE(tagged, nullptr);
+  const int inGroupRow = ClassSOList->IndexOf(inGroup);
+  rows[inGroupRow].values[10] = "{00000077-0000-4000-8000-000000000001}";
+  rows[inGroupRow].mark = TRecordMark::Changed;
+  QVariantList fresh = {placed->GetOptionRw()->GetCode(), placed->GetSubGridNo(), freeLine->GetOrderNo(), 1, 25,
+                        "FRESH", "T9", "7A", "R9", 3, "", 0, 0};
+  rows += {fresh, TRecordMark::Changed};
+  QVariantList unknown = fresh;
+  unknown[0] = "NO-SUCH-OPTION";
+  rows += {unknown, TRecordMark::Changed};
+  QVariantList blank = fresh;
+  blank[0] = "";
+  rows += {blank, TRecordMark::Same};  // no option code: skipped
+  QVariantList unchosen = fresh;
+  unchosen[0] = "UNCH";
+  unchosen[1] = 1;
+  rows += {unchosen, TRecordMark::Same};  // nobody nominated it: noted only
+  rows += {GridRecord(ClassSOList->Class(0)), TRecordMark::Same};  // still compared after those
+
+  QList<QVariantList> records;
+  for (const TRow& row : rows) records += row.values;
+  UseFileTable(itGridSO, kGridFields, records);
+  ASSERT_TRUE(CompareFiles(true));
+  for (int r = 0; r < rows.size(); ++r) EXPECT_EQ(RecordMarkOf(r + 1), rows[r].mark) << "row " << r + 1;
+  EXPECT_EQ(NoRecordsNew, 0);
+  EXPECT_EQ(NoRecordsChanged, 4);
+  ASSERT_NE(slNotes, nullptr);
+  EXPECT_EQ(*slNotes, (QStringList{"No student nominated the following options. Class information will not be "
+                                   "imported for these options:",
+                                   "   Unchosen / UNCH"}));
+  slNotesClear();
+
+  const int classes = ClassSOList->Count();
+  const QString taggedGuid = tagged->GetGuid(), inGroupGuid = inGroup->GetGuid();
+  const int taggedLevel = tagged->GetTagLevel();
+  Project->SetDataHasChanged(false);
+  ASSERT_TRUE(ImportChangesGridSO());
+  EXPECT_EQ(ClassSOList->Count(), classes + 1);
+  TClassSO* made = ClassSOObjectFromOptionGrAndLine(OptionGrObjectFromOptnSbSubGridAndNoLessonNo(placed, 1), freeLine);
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->GetCode(), "FRESH");
+  EXPECT_EQ(made->GetTeacherCode(), "T9");
+  EXPECT_EQ(made->GetRoomCode(), "R9");
+  EXPECT_EQ(made->GetNoPeriods(), 3);
+  EXPECT_EQ(made->GetClassSizeMax(), 25);
+  EXPECT_EQ(tagged->GetTagLevel(), taggedLevel + 1);
+  EXPECT_EQ(tagged->GetCode(), "TAGGED");
+  ASSERT_NE(inGroup->GetSameClass(), nullptr);
+  EXPECT_EQ(inGroup->GetSameClass()->Guid(), "{00000077-0000-4000-8000-000000000001}");
+  EXPECT_FALSE(grouped->_ListClasses.contains(inGroup));
+  EXPECT_TRUE(Project->GetDataHasChanged());
+
+  const QString madeGuid = made->GetGuid();
+  ASSERT_TRUE(SaveAndReopen());
+  EXPECT_EQ(ClassSOList->Count(), classes + 1);
+  ASSERT_NE(ClassWithGuid(madeGuid), nullptr);
+  EXPECT_EQ(ClassWithGuid(madeGuid)->GetCode(), "FRESH");
+  EXPECT_EQ(ClassWithGuid(taggedGuid)->GetTagLevel(), taggedLevel + 1);
+  ASSERT_NE(ClassWithGuid(inGroupGuid)->GetSameClass(), nullptr);
 }
