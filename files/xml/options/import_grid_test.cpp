@@ -1,11 +1,19 @@
 // The sample options file's grid lines, grid classes, student classes and student codes imported: rows
 // marked changed, new or left alone, the marked rows applied, refused imports leaving the file as it was,
 // and the saved file read again.
+#include <QListWidget>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QLabel>
+
+#include "core/reg_core.h"
+#include "exchange/export/wizard_frame.h"
 #include "exchange/import/import_compare.h"
 #include "exchange/import/import_fields.h"
 #include "exchange/import/import_readers.h"
 #include "exchange/import/import_so_grid.h"
 #include "exchange/import/import_unit.h"
+#include "exchange/import/wizard_import_form.h"
 #include "files/xml/options/sample_options_fixture_test.h"
 #include "files/xml/options/save_so_control.h"
 #include "options/engines/conflict_so.h"
@@ -445,4 +453,72 @@ TEST_F(ImportGrid, GridClassesAreMarkedChangedAndPlacedOnTheirLines) {
   EXPECT_EQ(ClassWithGuid(madeGuid)->GetCode(), "FRESH");
   EXPECT_EQ(ClassWithGuid(taggedGuid)->GetTagLevel(), taggedLevel + 1);
   ASSERT_NE(ClassWithGuid(inGroupGuid)->GetSameClass(), nullptr);
+}
+
+TEST_F(ImportGrid, LinesOfAnotherOptionsFileComeThroughTheWizard) {
+  // Another options file: line 2 with a new code, a ninth line tagged to line 1.
+  QByteArray text = XMLTestFiles::Read(fFile);
+  ASSERT_TRUE(text.contains("<Code>L2</Code>"));
+  text.replace("<Code>L2</Code>", "<Code>L2B</Code>");
+  const QByteArray ninth = "<Line><LineID>{00000029-0000-4000-8000-000000000009}</LineID><Code>L9</Code><Name>Line 9"
+                           "</Name><SubgridNo>2</SubgridNo><LineNo>9</LineNo><ClassNo>0</ClassNo><LineTagID>"
+                           "{00000029-0000-4000-8000-000000000001}</LineTagID></Line>";
+  const int end = text.lastIndexOf("</Line>");
+  ASSERT_GT(end, 0);
+  text.insert(end + 7, ninth);
+  const QString source = TestEnvironment::NewTempFolder();
+  XMLTestFiles::Write(source, "Other.sof9", text);
+  const QString other = source + "/Other.sof9";
+  const QByteArray bytes = XMLTestFiles::Read(other);
+
+  RegCore = new TRegCore;
+  CreateWizardF(nullptr);
+  CreateWizardImportF(WizardF);
+  bool compared = false;
+  Responder().AnswerWith([&](const TModalRequest& ARequest) {
+    EXPECT_EQ(ARequest.form, WizardF);
+    TWizardImportF* form = WizardImportF;
+    form->lbInfoTypeImport->setCurrentRow(
+      form->lbInfoTypeImport->row(form->lbInfoTypeImport->findItems("Lines", Qt::MatchExactly).first()));
+    form->InfoTypeImportClick();
+    EXPECT_EQ(InfoType, itLinesSO);
+    Responder().Answer(mrOk);  // "Lines information can be imported from another *.sof9 file only."
+    form->PageNext();
+    EXPECT_EQ(FileTypeImport, ftSOF9);
+    form->PageNext();
+    EXPECT_EQ(form->pcImport->currentIndex(), TWizardImportF::tsBrowseImport);
+    form->ChooseImportFile(other);
+    form->PageNext();
+    EXPECT_EQ(form->pcImport->currentIndex(), TWizardImportF::tsImport);
+    EXPECT_EQ(form->lblNewCount->text(), "1");
+    EXPECT_EQ(form->lblChangedCount->text(), "1");
+    EXPECT_EQ(form->lblSameCount->text(), "7");
+    EXPECT_FALSE(form->BtnDeleteRecords->isVisibleTo(form));
+    compared = true;
+    Responder().Answer(mrNo);  // "Import completed. Close Wizard?"
+    form->BtnImportChanges->click();
+    Responder().Answer(mrYes);
+    form->BtnImportNew->click();
+    TModalReply reply;
+    reply.modalResult = mrCancel;
+    return reply;
+  });
+  WizardShow(wtSOImport, 0);
+  FreeWizardF();
+  delete RegCore;
+  RegCore = nullptr;
+  ASSERT_TRUE(compared);
+  QStringList texts;
+  for (const TModalRequest& request : Responder().Requests()) texts << request.text;
+  EXPECT_EQ(texts.count("Import completed. Close Wizard?"), 2);
+  EXPECT_FALSE(texts.contains("No records were eligible for importing."));
+  EXPECT_FALSE(WizardShowing());
+  ASSERT_EQ(LineSOList->Count(), 9);
+  EXPECT_EQ(LineText(2), "L2B|Line 2|1|");
+  EXPECT_EQ(LineText(9), "L9|Line 9|2|L1");
+  EXPECT_TRUE(Project->GetDataHasChanged());
+  ASSERT_TRUE(SaveAndReopen());
+  ASSERT_EQ(LineSOList->Count(), 9);
+  EXPECT_EQ(LineText(9), "L9|Line 9|2|L1");
+  EXPECT_EQ(XMLTestFiles::Read(other), bytes);
 }
