@@ -21,6 +21,7 @@
 #include "daily/model/calendar_do.h"
 #include "options/screens/display_routing_so.h"
 #include "options/screens/list_so.h"
+#include "options/screens/si_option_details_unit.h"
 #include "shell/file_backups.h"
 #include "shell/file_seams.h"
 #include "shell/home_page_commands.h"
@@ -90,6 +91,7 @@ void InstallImportHooks() {
   hooks.RefreshDisplay = [] {
     if (Project && Project->GetModule() != HP) MainList();
   };
+  hooks.OptionMayBeDeleted = [](TOptionRwSO* AOption) { return SIOptionDetailsUnit::IfOptionRwOkToDelete(AOption, false); };
 }
 
 }  // namespace

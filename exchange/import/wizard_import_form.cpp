@@ -29,6 +29,7 @@
 #include "exchange/import/import_readers.h"
 #include "exchange/import/import_sources.h"
 #include "exchange/import/import_so_grid.h"
+#include "exchange/import/import_so_options.h"
 #include "exchange/import/import_so_students.h"
 #include "exchange/import/import_td_basic.h"
 #include "exchange/import/import_td_classes.h"
@@ -959,6 +960,7 @@ bool RunImportNew() {
     case itStudentsSO: return ImportNewStudentsSO();
     case itPreferencesSO: return ImportNewPreferencesSO();
     case itLinesSO: return ImportNewLinesSO();
+    case itOptionsSO: return ImportNewOptionsSO();
     default: return false;
   }
 }
@@ -979,6 +981,8 @@ bool RunImportChanges() {
     case itStudentClassesSO: return ImportChangesStudentClassesSO();
     case itLinesSO: return ImportChangesLinesSO();
     case itGridSO: return ImportChangesGridSO();
+    case itOptionsSO: return ImportChangesOptionsSO();
+    case itTalliesSO: return ImportChangesTalliesSO();
     default: return false;
   }
 }
@@ -988,6 +992,7 @@ bool RunDelete() {
     case itTeachersTD: return DeleteCurrentTeachersTDV9();
     case itRoomsTD: return DeleteCurrentRoomsTDV9();
     case itStudentsSO: return DeleteCurrentStudentsSOV9();
+    case itOptionsSO: return DeleteCurrentOptionsSOV9();
     default: return false;
   }
 }
