@@ -27,6 +27,7 @@
 #include "shell/home_page_commands.h"
 #include "shell/home_page_form.h"
 #include "timetable/lists/display_td.h"
+#include "timetable/screens/ti_period_details_unit.h"
 #include "ui/frame/home_page_hooks.h"
 #include "ui/grid/second_form.h"
 
@@ -91,6 +92,7 @@ void InstallImportHooks() {
   hooks.RefreshDisplay = [] {
     if (Project && Project->GetModule() != HP) MainList();
   };
+  hooks.PeriodDetailsCheckOnClose = [] { TIPeriodDetailsUnit::CheckOnClose(); };
   hooks.OptionMayBeDeleted = [](TOptionRwSO* AOption) { return SIOptionDetailsUnit::IfOptionRwOkToDelete(AOption, false); };
 }
 

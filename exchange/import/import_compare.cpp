@@ -190,6 +190,7 @@ bool CompareFiles(bool AComparisonPageShown) {
         case itGridSO: CompareSOGrids(); break;
         case itOptionsSO: CompareSOOptions(); break;
         case itTalliesSO: CompareSOTallies(); break;
+        case itPeriodDetailsTD: CompareTDPeriodDetails(); break;
         default: known = false; break;
       }
     }

@@ -961,6 +961,7 @@ bool RunImportNew() {
     case itPreferencesSO: return ImportNewPreferencesSO();
     case itLinesSO: return ImportNewLinesSO();
     case itOptionsSO: return ImportNewOptionsSO();
+    case itPeriodDetailsTD: return ImportNewPeriodDetailsTD();
     default: return false;
   }
 }
@@ -983,6 +984,7 @@ bool RunImportChanges() {
     case itGridSO: return ImportChangesGridSO();
     case itOptionsSO: return ImportChangesOptionsSO();
     case itTalliesSO: return ImportChangesTalliesSO();
+    case itPeriodDetailsTD: return ImportChangesPeriodDetailsTD();
     default: return false;
   }
 }

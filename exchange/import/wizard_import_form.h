@@ -129,5 +129,7 @@ struct TImportHooks {
   std::function<void()> RefreshDisplay = [] {};
   // Whether the option may be deleted: it belongs to no option constraint. Until installed, none may.
   std::function<bool(TOptionRwSO*)> OptionMayBeDeleted = [](TOptionRwSO*) { return false; };
+  // The period-details task's check on leaving it, run after new periods were added.
+  std::function<void()> PeriodDetailsCheckOnClose = [] {};
 };
 TImportHooks& ImportHooks();
