@@ -23,6 +23,7 @@
 #include "options/model/option_so.h"
 #include "options/model/student_so.h"
 #include "platform/client_data_set.h"
+#include "testing/import_state_for_tests.h"
 #include "testing/scripted_responder.h"
 
 using namespace ImportUnit;
@@ -46,14 +47,7 @@ void AppendRows(TClientDataSet& ATable, const QList<QStringList>& ARows) {
 class ImportGrid : public TSampleOptionsTest {
 protected:
   void TearDown() override {
-    FreeImportTables();
-    ClearComparison();
-    ClearFieldNames();
-    slNotesClear();
-    InfoType = itStudentsSO;
-    FileTypeImport = ftExcel;
-    IfCDS = false;
-    DataFormatIndex = 0;
+    ResetImportStateForTests();
     TSampleOptionsTest::TearDown();
   }
   // Compares the source table for that kind with its fields linked to the columns by name.

@@ -12,6 +12,7 @@
 #include "options/model/option_so.h"
 #include "options/screens/si_option_details_unit.h"
 #include "platform/client_data_set.h"
+#include "testing/import_state_for_tests.h"
 #include "testing/scripted_responder.h"
 
 using namespace ImportUnit;
@@ -32,13 +33,8 @@ QStringList OptionRow(const TOptionRwSO* AOption) {
 class ImportOptions : public TSampleOptionsTest {
 protected:
   void TearDown() override {
-    FreeImportTables();
-    ClearComparison();
-    ClearFieldNames();
-    slNotesClear();
+    ResetImportStateForTests();
     ImportHooks() = TImportHooks();
-    InfoType = itStudentsSO;
-    FileTypeImport = ftExcel;
     TSampleOptionsTest::TearDown();
   }
   void CompareRows(TInfoType AType, const QStringList& AColumns, const QList<QStringList>& ARows) {

@@ -9,6 +9,7 @@
 #include "exchange/import/import_unit.h"
 #include "files/xml/timetable/sample_task_fixture_test.h"
 #include "platform/client_data_set.h"
+#include "testing/import_state_for_tests.h"
 #include "testing/scripted_responder.h"
 #include "timetable/model/day_td.h"
 #include "timetable/model/period_td.h"
@@ -30,13 +31,7 @@ TPeriodTD* Period(int ADayNo, int APeriodNo) {
 class ImportTDKinds : public TSampleTaskTest {
 protected:
   void TearDown() override {
-    FreeImportTables();
-    ClearComparison();
-    ClearFieldNames();
-    slNotesClear();
-    InfoType = itStudentsSO;
-    FileTypeImport = ftExcel;
-    IfCDS = false;
+    ResetImportStateForTests();
     TSampleTaskTest::TearDown();
   }
   // Compares the rows for that kind, field n linked to the column at n in the links (none for "").
