@@ -13,6 +13,7 @@
 #include "exchange/import/import_so_students.h"
 #include "exchange/import/import_td_basic.h"
 #include "exchange/import/import_td_classes.h"
+#include "exchange/import/import_td_links.h"
 #include "exchange/import/import_unit.h"
 
 using namespace ImportUnit;
@@ -191,6 +192,10 @@ bool CompareFiles(bool AComparisonPageShown) {
         case itOptionsSO: CompareSOOptions(); break;
         case itTalliesSO: CompareSOTallies(); break;
         case itPeriodDetailsTD: CompareTDPeriodDetails(); break;
+        case itFacultyGroupFacultiesTD: CompareTDFacultyGroupFaculties(); break;
+        case itMeetingTeachersTD: CompareTDMeetingTeachers(); break;
+        case itFacultyTeachersTD: CompareTDFacultyTeachers(); break;
+        case itFacultyClassesTD: CompareTDFacultyClasses(); break;
         default: known = false; break;
       }
     }

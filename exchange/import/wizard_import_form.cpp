@@ -33,6 +33,7 @@
 #include "exchange/import/import_so_students.h"
 #include "exchange/import/import_td_basic.h"
 #include "exchange/import/import_td_classes.h"
+#include "exchange/import/import_td_links.h"
 #include "exchange/import/import_unit.h"
 #include "exchange/publish/sentral_import_export.h"
 #include "platform/client_data_set.h"
@@ -962,6 +963,10 @@ bool RunImportNew() {
     case itLinesSO: return ImportNewLinesSO();
     case itOptionsSO: return ImportNewOptionsSO();
     case itPeriodDetailsTD: return ImportNewPeriodDetailsTD();
+    case itFacultyGroupFacultiesTD: return ImportNewFacultyGroupFacultiesTD();
+    case itMeetingTeachersTD: return ImportNewMeetingTeachersTD();
+    case itFacultyTeachersTD: return ImportNewFacultyTeachersTD();
+    case itFacultyClassesTD: return ImportNewFacultyClassesTD();
     default: return false;
   }
 }

@@ -11,7 +11,12 @@
 #include "platform/client_data_set.h"
 #include "testing/import_state_for_tests.h"
 #include "testing/scripted_responder.h"
+#include "exchange/import/import_td_links.h"
+#include "timetable/model/class_name_td.h"
 #include "timetable/model/day_td.h"
+#include "timetable/model/faculty_td.h"
+#include "timetable/model/meeting_td.h"
+#include "timetable/model/teacher_td.h"
 #include "timetable/model/period_td.h"
 
 using namespace ImportUnit;
@@ -112,4 +117,95 @@ TEST_F(ImportTDKinds, NewPeriodsAreRefusedWholeWhenOneIsRepeated) {
   EXPECT_TRUE(Responder().LastText().contains("day 2, period 8")) << Responder().LastText().toStdString();
   EXPECT_EQ(PeriodTDList->Count(), count);
   EXPECT_FALSE(Project->GetDataHasChanged());
+}
+
+namespace {
+
+struct TLinkRow {
+  QStringList values;
+  TRecordMark mark;
+};
+
+}  // namespace
+
+TEST_F(ImportTDKinds, LinksAreNewWhenBothRecordsExistAndAreNotLinkedYet) {
+  auto* sci = static_cast<TFacultyTD*>(FacultyTDList->ObjectFromCode("SCI"));
+  auto* hum = static_cast<TFacultyTD*>(FacultyTDList->ObjectFromCode("HUM"));
+  auto teacher = [](const QString& ACode) { return static_cast<TTeacherTD*>(TeacherTDList->ObjectFromCode(ACode)); };
+  ASSERT_TRUE(sci && hum && teacher("T1") && teacher("T3"));
+  ASSERT_TRUE(sci->_ListTeachers.Contains(teacher("T1")));
+  auto run = [&](TInfoType AKind, const QStringList& ALinks, const QList<TLinkRow>& ARows, bool (*AImport)()) {
+    QList<QStringList> values;
+    for (const TLinkRow& row : ARows) values += row.values;
+    CompareRows(AKind, ALinks, values);
+    int marked = 0;
+    for (int r = 0; r < ARows.size(); ++r) {
+      EXPECT_EQ(RecordMarkOf(r + 1), ARows[r].mark) << InfoTypeCaption(AKind).toStdString() << " row " << r + 1;
+      marked += ARows[r].mark == TRecordMark::New;
+    }
+    EXPECT_EQ(NoRecordsNew, marked);
+    EXPECT_EQ(NoRecordsChanged, 0);
+    EXPECT_TRUE(AImport());
+  };
+
+  run(itFacultyTeachersTD, {"Faculty", "Teacher"},
+      {{{"SCI", "T1"}, TRecordMark::Same},
+       {{"Science", "T2"}, TRecordMark::New},  // the faculty by its name
+       {{"hum", "t3"}, TRecordMark::New},      // codes case aside
+       {{"NOFAC", "T2"}, TRecordMark::Same},
+       {{"HUM", "T99"}, TRecordMark::Same}},
+      ImportNewFacultyTeachersTD);
+  EXPECT_TRUE(sci->_ListTeachers.Contains(teacher("T2")));
+  EXPECT_TRUE(hum->_ListTeachers.Contains(teacher("T3")));
+
+  auto* staff = static_cast<TMeetingTD*>(MeetingTDList->ObjectFromCode("STAFF"));
+  ASSERT_NE(staff, nullptr);
+  QString member, outsider;
+  for (TBaseName* item : *TeacherTDList)
+    (staff->HasTeacher(static_cast<TTeacherTD*>(item)) ? member : outsider) = item->GetCode();
+  ASSERT_FALSE(member.isEmpty() || outsider.isEmpty());
+  run(itMeetingTeachersTD, {"Meeting", "Teacher"},
+      {{{"STAFF", member}, TRecordMark::Same}, {{"Staff meeting", outsider}, TRecordMark::New}},
+      ImportNewMeetingTeachersTD);
+  EXPECT_TRUE(staff->HasTeacher(teacher(outsider)));
+
+  auto className = [](const QString& ACode) {
+    return static_cast<TClassNameTD*>(ClassNameTDList->ObjectFromCodeCaseSensitive(ACode));
+  };
+  ASSERT_TRUE(className("7MAT") && className("7SCI"));
+  className("7MAT")->SetFaculty(hum);
+  className("7SCI")->SetFaculty(sci);
+  run(itFacultyClassesTD, {"Faculty", "Class"},
+      {{{"SCI", "7MAT"}, TRecordMark::New},  // another faculty
+       {{"SCI", "7SCI"}, TRecordMark::Same},
+       {{"HUM", "7sci"}, TRecordMark::Same}},  // the class code's case counts
+      ImportNewFacultyClassesTD);
+  EXPECT_EQ(className("7MAT")->GetFaculty(), sci);
+  EXPECT_EQ(className("7SCI")->GetFaculty(), sci);
+
+  // A faculty of no group joins the group; one of another group stays there.
+  ASSERT_TRUE(AddFacultyTD("Arts", "ART", QString(), 0, 0));
+  auto* art = static_cast<TFacultyTD*>(FacultyTDList->ObjectFromCode("ART"));
+  auto* other = new TFacultyGroupTD("Other", 0, QString(), "OTH");
+  FacultyGroupTDList->Add(other);
+  auto* academic = static_cast<TFacultyGroupTD*>(FacultyGroupTDList->ObjectFromCode("ACAD"));
+  ASSERT_TRUE(art && academic && academic->_ListFaculties.Contains(hum));
+  run(itFacultyGroupFacultiesTD, {"Group", "Faculty"},
+      {{{"ACAD", "SCI"}, TRecordMark::Same}, {{"Academic", "ART"}, TRecordMark::New}, {{"OTH", "HUM"}, TRecordMark::New}},
+      ImportNewFacultyGroupFacultiesTD);
+  EXPECT_TRUE(academic->_ListFaculties.Contains(art));
+  EXPECT_EQ(art->GetFacultyGroup(), academic);
+  EXPECT_EQ(hum->GetFacultyGroup(), academic);
+  EXPECT_FALSE(other->_ListFaculties.Contains(hum));
+
+  EXPECT_TRUE(Project->GetDataHasChanged());
+  ASSERT_TRUE(SaveAndReopen());
+  sci = static_cast<TFacultyTD*>(FacultyTDList->ObjectFromCode("SCI"));
+  hum = static_cast<TFacultyTD*>(FacultyTDList->ObjectFromCode("HUM"));
+  EXPECT_TRUE(sci->_ListTeachers.Contains(teacher("T2")));
+  EXPECT_TRUE(hum->_ListTeachers.Contains(teacher("T3")));
+  EXPECT_TRUE(static_cast<TMeetingTD*>(MeetingTDList->ObjectFromCode("STAFF"))->HasTeacher(teacher(outsider)));
+  EXPECT_EQ(className("7MAT")->GetFaculty(), sci);
+  EXPECT_EQ(static_cast<TFacultyTD*>(FacultyTDList->ObjectFromCode("ART"))->GetFacultyGroup(),
+            FacultyGroupTDList->ObjectFromCode("ACAD"));
 }
