@@ -13,6 +13,7 @@
 #include "exchange/import/import_so_students.h"
 #include "exchange/import/import_td_basic.h"
 #include "exchange/import/import_td_classes.h"
+#include "exchange/import/import_td_duties.h"
 #include "exchange/import/import_td_links.h"
 #include "exchange/import/import_unit.h"
 
@@ -196,6 +197,9 @@ bool CompareFiles(bool AComparisonPageShown) {
         case itMeetingTeachersTD: CompareTDMeetingTeachers(); break;
         case itFacultyTeachersTD: CompareTDFacultyTeachers(); break;
         case itFacultyClassesTD: CompareTDFacultyClasses(); break;
+        case itTeachersUnavailableTD: CompareTDTeachersUnavailable(); break;
+        case itYardDutyAreasTD: CompareTDYardDutyAreas(); break;
+        case itTeachersUnavailableYardAreasTD: CompareTDTeacherYardAreasUnavailable(); break;
         default: known = false; break;
       }
     }

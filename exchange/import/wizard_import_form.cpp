@@ -33,6 +33,7 @@
 #include "exchange/import/import_so_students.h"
 #include "exchange/import/import_td_basic.h"
 #include "exchange/import/import_td_classes.h"
+#include "exchange/import/import_td_duties.h"
 #include "exchange/import/import_td_links.h"
 #include "exchange/import/import_unit.h"
 #include "exchange/publish/sentral_import_export.h"
@@ -967,6 +968,9 @@ bool RunImportNew() {
     case itMeetingTeachersTD: return ImportNewMeetingTeachersTD();
     case itFacultyTeachersTD: return ImportNewFacultyTeachersTD();
     case itFacultyClassesTD: return ImportNewFacultyClassesTD();
+    case itTeachersUnavailableTD: return ImportNewTeachersUnavailableTD();
+    case itYardDutyAreasTD: return ImportNewYardDutyAreasTD();
+    case itTeachersUnavailableYardAreasTD: return ImportNewTeachersUnavailableYardAreasTD();
     default: return false;
   }
 }
@@ -990,6 +994,8 @@ bool RunImportChanges() {
     case itOptionsSO: return ImportChangesOptionsSO();
     case itTalliesSO: return ImportChangesTalliesSO();
     case itPeriodDetailsTD: return ImportChangesPeriodDetailsTD();
+    case itTeachersUnavailableTD: return ImportChangesTeachersUnavailableTD();
+    case itYardDutyAreasTD: return ImportChangesYardDutyAreasTD();
     default: return false;
   }
 }

@@ -11,12 +11,15 @@
 #include "platform/client_data_set.h"
 #include "testing/import_state_for_tests.h"
 #include "testing/scripted_responder.h"
+#include "exchange/import/import_td_duties.h"
 #include "exchange/import/import_td_links.h"
 #include "timetable/model/class_name_td.h"
 #include "timetable/model/day_td.h"
 #include "timetable/model/faculty_td.h"
 #include "timetable/model/meeting_td.h"
+#include "timetable/model/period_records_td.h"
 #include "timetable/model/teacher_td.h"
+#include "timetable/model/yard_duty_td.h"
 #include "timetable/model/period_td.h"
 
 using namespace ImportUnit;
@@ -121,10 +124,11 @@ TEST_F(ImportTDKinds, NewPeriodsAreRefusedWholeWhenOneIsRepeated) {
 
 namespace {
 
-struct TLinkRow {
+struct TRow {
   QStringList values;
   TRecordMark mark;
 };
+using TLinkRow = TRow;
 
 }  // namespace
 
@@ -208,4 +212,91 @@ TEST_F(ImportTDKinds, LinksAreNewWhenBothRecordsExistAndAreNotLinkedYet) {
   EXPECT_EQ(className("7MAT")->GetFaculty(), sci);
   EXPECT_EQ(static_cast<TFacultyTD*>(FacultyTDList->ObjectFromCode("ART"))->GetFacultyGroup(),
             FacultyGroupTDList->ObjectFromCode("ACAD"));
+}
+
+TEST_F(ImportTDKinds, TeacherUnavailabilitiesAreComparedByTeacherPeriodReasonAndType) {
+  auto teacher = [](const QString& ACode) { return static_cast<TTeacherTD*>(TeacherTDList->ObjectFromCode(ACode)); };
+  for (const char* code : {"T1", "T2", "T3"}) teacher(code)->GetListPeriodsUnavailable()->Clear();
+  teacher("T1")->ListPeriodsUnavailableAdd(Period(1, 1), "Meeting", false);
+  teacher("T2")->ListPeriodsUnavailableAdd(Period(1, 2), "Not at school", true);
+  teacher("T3")->ListPeriodsUnavailableAdd(Period(1, 3), "Sport", false);
+  const TRow rows[] = {
+    {{"T1", "1", "1", "Meeting", "U"}, TRecordMark::Same},
+    {{"T2", "1", "2", "Not at school", "N"}, TRecordMark::Same},
+    {{"T3", "1", "3", "Sport", "N"}, TRecordMark::Changed},  // now not at school
+    {{"T1", "1", "1", "meeting", "U"}, TRecordMark::Changed},  // the reason's case counts
+    {{"t1", "2", "1", "Course", "Not At School"}, TRecordMark::New},
+    {{"T1", "9", "1", "Nowhere", "N"}, TRecordMark::New},  // no such period: adds nothing
+    {{"T99", "1", "1", "Meeting", "U"}, TRecordMark::Same},  // no such teacher: not marked
+  };
+  QList<QStringList> values;
+  for (const TRow& row : rows) values += row.values;
+  CompareRows(itTeachersUnavailableTD, {"Teacher", "Day", "Period", "Reason", "Type"}, values);
+  for (int r = 0; r < int(std::size(rows)); ++r) EXPECT_EQ(RecordMarkOf(r + 1), rows[r].mark) << "row " << r + 1;
+  EXPECT_EQ(NoRecordsNew, 2);
+  EXPECT_EQ(NoRecordsChanged, 2);
+
+  Project->SetDataHasChanged(false);
+  ASSERT_TRUE(ImportChangesTeachersUnavailableTD());
+  EXPECT_TRUE(teacher("T3")->PeriodUnavailableObjFromPeriod(Period(1, 3))->fNotAtSchool);
+  EXPECT_EQ(teacher("T1")->PeriodUnavailableObjFromPeriod(Period(1, 1))->fReason, "Meeting");  // reasons stay
+  ASSERT_TRUE(ImportNewTeachersUnavailableTD());
+  EXPECT_EQ(teacher("T1")->GetListPeriodsUnavailable()->Count(), 2);
+  ASSERT_NE(teacher("T1")->PeriodUnavailableObjFromPeriod(Period(2, 1)), nullptr);
+  EXPECT_TRUE(teacher("T1")->PeriodUnavailableObjFromPeriod(Period(2, 1))->fNotAtSchool);
+  EXPECT_TRUE(Project->GetDataHasChanged());
+  ASSERT_TRUE(SaveAndReopen());
+  ASSERT_NE(teacher("T1")->PeriodUnavailableObjFromPeriod(Period(2, 1)), nullptr);
+  EXPECT_EQ(teacher("T1")->PeriodUnavailableObjFromPeriod(Period(2, 1))->fReason, "Course");
+  EXPECT_TRUE(teacher("T3")->PeriodUnavailableObjFromPeriod(Period(1, 3))->fNotAtSchool);
+}
+
+TEST_F(ImportTDKinds, YardDutyAreasAreKnownByNameAndTeachersMadeUnavailableForThem) {
+  ASSERT_EQ(YardDutyAreaTDList->Count(), 1);
+  const TRow areaRows[] = {
+    {{"Oval", "OV", "1"}, TRecordMark::Same},
+    {{"oval", "ov", "1"}, TRecordMark::Changed},  // the name case aside, the code's case counting
+    {{"Canteen", "", "1"}, TRecordMark::New},
+    {{"", "X", "1"}, TRecordMark::Same},  // no name: skipped
+  };
+  QList<QStringList> values;
+  for (const TRow& row : areaRows) values += row.values;
+  CompareRows(itYardDutyAreasTD, {"Name", "Code", "Site"}, values);
+  for (int r = 0; r < int(std::size(areaRows)); ++r)
+    EXPECT_EQ(RecordMarkOf(r + 1), areaRows[r].mark) << "row " << r + 1;
+  Project->SetDataHasChanged(false);
+  ASSERT_TRUE(ImportChangesYardDutyAreasTD());
+  EXPECT_EQ(YardDutyAreaTDList->Item(0)->GetCode(), "ov");
+  ASSERT_TRUE(ImportNewYardDutyAreasTD());
+  ASSERT_EQ(YardDutyAreaTDList->Count(), 2);
+  EXPECT_EQ(YardDutyAreaTDList->Item(1)->GetName(), "Canteen");
+  EXPECT_FALSE(YardDutyAreaTDList->Item(1)->GetCode().isEmpty());  // made from the name
+
+  auto teacher = [](const QString& ACode) { return static_cast<TTeacherTD*>(TeacherTDList->ObjectFromCode(ACode)); };
+  teacher("T1")->_ListUnavailableYardDutyAreas.Clear();
+  CompareRows(itTeachersUnavailableYardAreasTD, {"Area", "Teacher"},
+              {{"Canteen", "T1"}, {"Nowhere", "T1"}, {"Oval", "T99"}});
+  EXPECT_EQ(RecordMarkOf(1), TRecordMark::New);
+  EXPECT_EQ(RecordMarkOf(2), TRecordMark::New);  // no such area: new, and adds nothing
+  EXPECT_EQ(RecordMarkOf(3), TRecordMark::Same);
+  ASSERT_TRUE(ImportNewTeachersUnavailableYardAreasTD());
+  EXPECT_EQ(teacher("T1")->_ListUnavailableYardDutyAreas.Count(), 1);
+  EXPECT_TRUE(Project->GetDataHasChanged());
+  ASSERT_TRUE(SaveAndReopen());
+  ASSERT_EQ(YardDutyAreaTDList->Count(), 2);
+  EXPECT_EQ(YardDutyAreaTDList->Item(0)->GetCode(), "ov");
+  ASSERT_EQ(teacher("T1")->_ListUnavailableYardDutyAreas.Count(), 1);
+  EXPECT_EQ(teacher("T1")->_ListUnavailableYardDutyAreas.Items(0)->GetName(), "Canteen");
+}
+
+TEST_F(ImportTDKinds, NewYardDutyAreasAreRefusedWholeWhenANameRepeats) {
+  CompareRows(itYardDutyAreasTD, {"Name", "Code", "Site"}, {{"Canteen", "CA", "1"}, {"Gate", "GA", "1"},
+                                                           {"canteen", "C2", "1"}});
+  ASSERT_EQ(NoRecordsNew, 3);
+  Project->SetDataHasChanged(false);
+  Responder().Answer(mrOk);
+  EXPECT_FALSE(ImportNewYardDutyAreasTD());
+  EXPECT_TRUE(Responder().LastText().contains("canteen"));
+  EXPECT_EQ(YardDutyAreaTDList->Count(), 1);
+  EXPECT_FALSE(Project->GetDataHasChanged());
 }
