@@ -6,6 +6,7 @@
 #include "exchange/import/import_fields.h"
 #include "exchange/import/import_readers.h"
 #include "exchange/import/import_unit.h"
+#include "platform/client_data_set.h"
 
 inline void ResetImportStateForTests() {
   FreeImportTables();
@@ -17,4 +18,15 @@ inline void ResetImportStateForTests() {
   IfCDS = false;
   DataSourceShowsCDS = false;
   DataFormatIndex = 0;
+}
+
+// A version-9 file's table of that kind in force, with the records given.
+inline void UseFileTableForTests(ImportUnit::TInfoType AType, ImportUnit::TFileType AFileType,
+                                 const QStringList& AFields, const QList<QVariantList>& ARecords) {
+  cdsImport = std::make_unique<TClientDataSet>(AFields);
+  for (const QVariantList& record : ARecords) cdsImport->AppendRecord(record);
+  InfoType = AType;
+  FileTypeImport = AFileType;
+  IfCDS = true;
+  DataSourceShowsCDS = true;
 }

@@ -200,6 +200,10 @@ bool CompareFiles(bool AComparisonPageShown) {
         case itTeachersUnavailableTD: CompareTDTeachersUnavailable(); break;
         case itYardDutyAreasTD: CompareTDYardDutyAreas(); break;
         case itTeachersUnavailableYardAreasTD: CompareTDTeacherYardAreasUnavailable(); break;
+        case itYardDutySessionsTD: CompareTDYardDuties(false); break;
+        case itYardDutyTeacherAllocationsTD: CompareTDYardDuties(true); break;
+        case itYardDutySessionNamesTD: CompareTDYardDutySessionNames(); break;
+        case itYardDutySessionsTeacherUnavailableTD: CompareTDYardDutySessionsTeacherUnavailable(); break;
         default: known = false; break;
       }
     }

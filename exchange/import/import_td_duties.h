@@ -12,3 +12,15 @@ bool ImportChangesYardDutyAreasTD();
 
 void CompareTDTeacherYardAreasUnavailable();
 bool ImportNewTeachersUnavailableYardAreasTD();
+
+// Yard-duty sessions with their loads (false) or the teachers allocated to their duties (true).
+void CompareTDYardDuties(bool AAllocations);
+bool ImportNewYardDutySessionTD();
+bool ImportChangesYardDutySessionTD(bool AAllocations);
+
+void CompareTDYardDutySessionNames();
+bool ImportChangesYardDutySessionNamesTD();
+
+void CompareTDYardDutySessionsTeacherUnavailable();
+bool ImportNewTYardDutySessionTeachersUnavailableTD();
+bool ImportChangesYardDutySessionTeachersUnavailableTD();

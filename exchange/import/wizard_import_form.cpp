@@ -971,6 +971,8 @@ bool RunImportNew() {
     case itTeachersUnavailableTD: return ImportNewTeachersUnavailableTD();
     case itYardDutyAreasTD: return ImportNewYardDutyAreasTD();
     case itTeachersUnavailableYardAreasTD: return ImportNewTeachersUnavailableYardAreasTD();
+    case itYardDutySessionsTD: return ImportNewYardDutySessionTD();
+    case itYardDutySessionsTeacherUnavailableTD: return ImportNewTYardDutySessionTeachersUnavailableTD();
     default: return false;
   }
 }
@@ -996,6 +998,10 @@ bool RunImportChanges() {
     case itPeriodDetailsTD: return ImportChangesPeriodDetailsTD();
     case itTeachersUnavailableTD: return ImportChangesTeachersUnavailableTD();
     case itYardDutyAreasTD: return ImportChangesYardDutyAreasTD();
+    case itYardDutySessionsTD: return ImportChangesYardDutySessionTD(false);
+    case itYardDutyTeacherAllocationsTD: return ImportChangesYardDutySessionTD(true);
+    case itYardDutySessionNamesTD: return ImportChangesYardDutySessionNamesTD();
+    case itYardDutySessionsTeacherUnavailableTD: return ImportChangesYardDutySessionTeachersUnavailableTD();
     default: return false;
   }
 }

@@ -244,14 +244,8 @@ TEST_F(ImportGrid, StudentClassesNeedTheUsersYesToRepeatedClassCodes) {
 
 namespace {
 
-// A version-9 options file's table in force, with the records given.
 void UseFileTable(TInfoType AType, const QStringList& AFields, const QList<QVariantList>& ARecords) {
-  cdsImport = std::make_unique<TClientDataSet>(AFields);
-  for (const QVariantList& record : ARecords) cdsImport->AppendRecord(record);
-  InfoType = AType;
-  FileTypeImport = ftSOF9;
-  IfCDS = true;
-  DataSourceShowsCDS = true;
+  UseFileTableForTests(AType, ftSOF9, AFields, ARecords);
 }
 
 const QStringList kLineFields{"Line Code", "SubGrid No", "Line Name", "Line No", "Line Tag No", "LineGuid"};

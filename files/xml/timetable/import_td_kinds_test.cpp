@@ -19,6 +19,7 @@
 #include "timetable/model/meeting_td.h"
 #include "timetable/model/period_records_td.h"
 #include "timetable/model/teacher_td.h"
+#include "timetable/model/yard_duty_session_td.h"
 #include "timetable/model/yard_duty_td.h"
 #include "timetable/model/period_td.h"
 
@@ -299,4 +300,128 @@ TEST_F(ImportTDKinds, NewYardDutyAreasAreRefusedWholeWhenANameRepeats) {
   EXPECT_TRUE(Responder().LastText().contains("canteen"));
   EXPECT_EQ(YardDutyAreaTDList->Count(), 1);
   EXPECT_FALSE(Project->GetDataHasChanged());
+}
+
+namespace {
+
+const QStringList kDutyFields{"Day No",       "Period No",    "Load Fraction", "Teacher Code", "Precedes", "Session No",
+                              "Session Name", "Session Code", "Area Name",     "Area Code",    "Unavailable"};
+
+// A yard-duty record of a version-9 timetable: day, period, load, teacher, session name, area name and
+// code, and the unavailable flag; the session is number 1 after the period.
+QVariantList Duty(int ADay, int APeriod, const QVariant& ALoad, const QString& ATeacher, const QString& AName,
+                  const QString& AAreaName, const QString& AAreaCode, bool AUnavailable = false) {
+  return {ADay, APeriod, ALoad, ATeacher, false, 1, AName, "Recess", AAreaName, AAreaCode, AUnavailable};
+}
+
+TYardDutyTD* DutyAt(int ADayNo, int APeriodNo) {
+  for (TYardDutyTD* duty : *YardDutyTDList)
+    if (duty->GetYardDutySession()->GetPeriod() == Period(ADayNo, APeriodNo)) return duty;
+  return nullptr;
+}
+
+}  // namespace
+
+TEST_F(ImportTDKinds, YardDutySessionsAndAllocationsAreKnownByPeriodSessionAndArea) {
+  TYardDutyTD* recess = DutyAt(1, 3);
+  ASSERT_NE(recess, nullptr);
+  ASSERT_NE(recess->GetTeacher(), nullptr);
+  const int load = recess->GetLoad();
+  const QString teacher = recess->GetTeacher()->GetCode();
+  const QString other = teacher == "T2" ? "T3" : "T2";
+  const QVariant none;
+  struct TDutyRow {
+    QVariantList values;
+    TRecordMark mark;
+  };
+  const TDutyRow sessions[] = {
+    {Duty(1, 3, load, "T9", "Recess", "Oval", "OV"), TRecordMark::Same},  // the teacher is not compared
+    {Duty(1, 3, load + 5, teacher, "Recess", "Oval", "OV"), TRecordMark::Changed},
+    {Duty(1, 3, load, teacher, "Recess", "Gate", "OV"), TRecordMark::Same},  // code and name disagree: skipped
+    {Duty(2, 3, 30, teacher, "Recess", "Oval", "OV"), TRecordMark::New},
+    {Duty(2, 4, none, teacher, "Recess", "oval", "ov"), TRecordMark::New},  // no load: adds nothing
+  };
+  QList<QVariantList> records;
+  for (const TDutyRow& row : sessions) records += row.values;
+  UseFileTableForTests(itYardDutySessionsTD, ftTDF9, kDutyFields, records);
+  ASSERT_TRUE(CompareFiles(true));
+  for (int r = 0; r < int(std::size(sessions)); ++r)
+    EXPECT_EQ(RecordMarkOf(r + 1), sessions[r].mark) << "session row " << r + 1;
+  const int duties = YardDutyTDList->Count();
+  Project->SetDataHasChanged(false);
+  ASSERT_TRUE(ImportChangesYardDutySessionTD(false));
+  EXPECT_EQ(recess->GetLoad(), load + 5);
+  EXPECT_EQ(recess->GetTeacher()->GetCode(), teacher);
+  ASSERT_TRUE(ImportNewYardDutySessionTD());
+  EXPECT_EQ(YardDutyTDList->Count(), duties + 1);
+  ASSERT_NE(DutyAt(2, 3), nullptr);
+  EXPECT_EQ(DutyAt(2, 3)->GetLoad(), 30);
+  EXPECT_EQ(DutyAt(2, 3)->GetTeacher(), nullptr);  // new sessions never take a teacher
+  EXPECT_EQ(DutyAt(2, 4), nullptr);
+  EXPECT_TRUE(Project->GetDataHasChanged());
+
+  ClearComparison();
+  const TDutyRow allocations[] = {
+    {Duty(1, 3, 99, other, "Recess", "Oval", "OV"), TRecordMark::Changed},  // the load is not compared
+    {Duty(2, 3, 30, "", "Recess", "Oval", "OV"), TRecordMark::Same},
+    {Duty(3, 3, 30, other, "Recess", "Oval", "OV"), TRecordMark::Same},  // no such duty: skipped
+  };
+  records.clear();
+  for (const TDutyRow& row : allocations) records += row.values;
+  UseFileTableForTests(itYardDutyTeacherAllocationsTD, ftTDF9, kDutyFields, records);
+  ASSERT_TRUE(CompareFiles(true));
+  for (int r = 0; r < int(std::size(allocations)); ++r)
+    EXPECT_EQ(RecordMarkOf(r + 1), allocations[r].mark) << "allocation row " << r + 1;
+  ASSERT_TRUE(ImportChangesYardDutySessionTD(true));
+  EXPECT_EQ(recess->GetTeacher()->GetCode(), other);
+  EXPECT_EQ(recess->GetLoad(), load + 5);
+
+  ASSERT_TRUE(SaveAndReopen());
+  ASSERT_NE(DutyAt(2, 3), nullptr);
+  EXPECT_EQ(DutyAt(2, 3)->GetLoad(), 30);
+  EXPECT_EQ(DutyAt(1, 3)->GetLoad(), load + 5);
+  EXPECT_EQ(DutyAt(1, 3)->GetTeacher()->GetCode(), other);
+}
+
+TEST_F(ImportTDKinds, YardDutySessionNamesAndTeacherUnavailabilitiesFollowTheirSessions) {
+  UseFileTableForTests(itYardDutySessionNamesTD, ftTDF9, kDutyFields,
+                       {Duty(1, 3, 25, "", "Recess", "Oval", "OV"), Duty(1, 3, 25, "", "Morning Recess", "Oval", "OV"),
+                        Duty(1, 5, 25, "", "Lunch", "Oval", "OV")});
+  ASSERT_TRUE(CompareFiles(true));
+  EXPECT_EQ(RecordMarkOf(1), TRecordMark::Same);
+  EXPECT_EQ(RecordMarkOf(2), TRecordMark::Changed);
+  EXPECT_EQ(RecordMarkOf(3), TRecordMark::New);
+  Project->SetDataHasChanged(false);
+  ASSERT_TRUE(ImportChangesYardDutySessionNamesTD());
+  const TYardDutySessionTD* session = DutyAt(1, 3)->GetYardDutySession();
+  EXPECT_EQ(session->GetSessionName(), "Morning Recess");
+  EXPECT_TRUE(Project->GetDataHasChanged());
+
+  auto* t1 = static_cast<TTeacherTD*>(TeacherTDList->ObjectFromCode("T1"));
+  t1->ListYardDutySessionsUnavailableDeleteAll();
+  ClearComparison();
+  UseFileTableForTests(itYardDutySessionsTeacherUnavailableTD, ftTDF9, kDutyFields,
+                       {Duty(1, 3, 25, "T1", "", "", "", true), Duty(1, 5, 25, "T1", "", "", "", true),
+                        Duty(1, 3, 25, "T99", "", "", "", true)});
+  ASSERT_TRUE(CompareFiles(true));
+  EXPECT_EQ(RecordMarkOf(1), TRecordMark::New);
+  EXPECT_EQ(RecordMarkOf(2), TRecordMark::New);  // no such session: new, and adds nothing
+  EXPECT_EQ(RecordMarkOf(3), TRecordMark::Same);
+  ASSERT_TRUE(ImportNewTYardDutySessionTeachersUnavailableTD());
+  ASSERT_EQ(t1->_ListYardDutySessionsUnavailable.Count(), 1);
+  EXPECT_TRUE(t1->_ListYardDutySessionsUnavailable.Items(0)->fNotAtSchool);
+
+  ClearComparison();
+  UseFileTableForTests(itYardDutySessionsTeacherUnavailableTD, ftTDF9, kDutyFields,
+                       {Duty(1, 3, 25, "T1", "", "", "", false)});
+  ASSERT_TRUE(CompareFiles(true));
+  EXPECT_EQ(RecordMarkOf(1), TRecordMark::Changed);
+  ASSERT_TRUE(ImportChangesYardDutySessionTeachersUnavailableTD());
+  EXPECT_FALSE(t1->_ListYardDutySessionsUnavailable.Items(0)->fNotAtSchool);
+
+  ASSERT_TRUE(SaveAndReopen());
+  EXPECT_EQ(DutyAt(1, 3)->GetYardDutySession()->GetSessionName(), "Morning Recess");
+  t1 = static_cast<TTeacherTD*>(TeacherTDList->ObjectFromCode("T1"));
+  ASSERT_EQ(t1->_ListYardDutySessionsUnavailable.Count(), 1);
+  EXPECT_FALSE(t1->_ListYardDutySessionsUnavailable.Items(0)->fNotAtSchool);
 }
