@@ -1,16 +1,27 @@
 // The sample school's period details, and the other timetable kinds of plain records and links, imported
 // from a linked table: rows marked new, changed and the same, the marked rows applied, refused imports
 // leaving the file as it was, and the saved file read again.
+#include <QComboBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QLabel>
+
 #include "core/messages.h"
+#include "exchange/export/wizard_frame.h"
 #include "exchange/import/import_compare.h"
 #include "exchange/import/import_fields.h"
 #include "exchange/import/import_readers.h"
 #include "exchange/import/import_td_basic.h"
 #include "exchange/import/import_unit.h"
+#include "exchange/import/wizard_import_form.h"
+#include "files/xml/xml_test_files.h"
 #include "files/xml/timetable/sample_task_fixture_test.h"
 #include "platform/client_data_set.h"
 #include "testing/import_state_for_tests.h"
 #include "testing/scripted_responder.h"
+#include "ui/frame/button_sets.h"
+#include "ui/frame/task_routines.h"
 #include "exchange/import/import_td_duties.h"
 #include "exchange/import/import_td_links.h"
 #include "timetable/model/class_name_td.h"
@@ -424,4 +435,99 @@ TEST_F(ImportTDKinds, YardDutySessionNamesAndTeacherUnavailabilitiesFollowTheirS
   t1 = static_cast<TTeacherTD*>(TeacherTDList->ObjectFromCode("T1"));
   ASSERT_EQ(t1->_ListYardDutySessionsUnavailable.Count(), 1);
   EXPECT_FALSE(t1->_ListYardDutySessionsUnavailable.Items(0)->fNotAtSchool);
+}
+
+namespace {
+
+// Another timetable file: the sample with its texts replaced, each at its first place.
+QString OtherTimetable(const QList<QPair<QByteArray, QByteArray>>& AReplacements) {
+  QByteArray text = XMLTestFiles::Read(SourceTreeFile("testdata/timetable/sample.tdf9"));
+  for (const auto& [from, to] : AReplacements) {
+    const qsizetype at = text.indexOf(from);
+    EXPECT_GE(at, 0) << from.toStdString();
+    if (at >= 0) text.replace(at, from.size(), to);
+  }
+  const QString folder = TestEnvironment::NewTempFolder();
+  XMLTestFiles::Write(folder, "Other.tdf9", text);
+  return folder + "/Other.tdf9";
+}
+
+}  // namespace
+
+class ImportTDKindsWizard : public ImportTDKinds {
+protected:
+  // Runs the wizard from the teacher names task on that kind and version-9 file up to the comparison page,
+  // checks its counts (new, changed, same), then imports the changes and the new records.
+  void ImportThroughTheWizard(const QString& AKind, const QString& AFile, const QStringList& ACounts) {
+    CreateWizardF(nullptr);
+    CreateWizardImportF(WizardF);
+    BindTaskRoutine<TButtonRoutine>(QStringLiteral("WizardShow(wtTDImport, 0)"), [](int) { WizardShow(wtTDImport, 0); });
+    Show(TITeacherNames);
+    const QByteArray bytes = XMLTestFiles::Read(AFile);
+    bool compared = false;
+    Responder().AnswerWith([&](const TModalRequest&) {
+      TWizardImportF* form = WizardImportF;
+      const int row =
+        int(form->lbInfoTypeImport->row(form->lbInfoTypeImport->findItems(AKind, Qt::MatchExactly).value(0)));
+      EXPECT_GE(row, 0);
+      form->lbInfoTypeImport->setCurrentRow(row);
+      form->InfoTypeImportClick();
+      form->PageNext();
+      form->cbFileTypeImport->setCurrentIndex(form->cbFileTypeImport->findText("Duzivaruz Aduvirerada V9 file (*.tdf9)"));
+      form->FileTypeImportClick();
+      form->PageNext();
+      form->ChooseImportFile(AFile);
+      form->PageNext();
+      EXPECT_EQ(form->pcImport->currentIndex(), TWizardImportF::tsImport);
+      EXPECT_EQ((QStringList{form->lblNewCount->text(), form->lblChangedCount->text(), form->lblSameCount->text()}),
+                ACounts);
+      compared = true;
+      // "Import completed. Close Wizard?": No after the changes when new records are left.
+      const bool newLeft = form->BtnImportNew->isEnabled();
+      EXPECT_EQ(newLeft, ACounts[0] != "0");
+      Responder().Answer(newLeft ? mrNo : mrYes);
+      form->BtnImportChanges->click();
+      if (newLeft) {
+        Responder().Answer(mrYes);
+        form->BtnImportNew->click();
+      }
+      TModalReply reply;
+      reply.modalResult = mrCancel;
+      return reply;
+    });
+    Click("Import");  // "&Import Data"
+    EXPECT_TRUE(compared);
+    QStringList texts;
+    for (const TModalRequest& request : Responder().Requests()) texts << request.text;
+    EXPECT_EQ(texts.count("Import completed. Close Wizard?"), ACounts[0] != "0" ? 2 : 1);
+    EXPECT_FALSE(texts.contains("No records were eligible for importing."));
+    EXPECT_FALSE(WizardShowing());
+    FreeWizardF();
+    EXPECT_EQ(XMLTestFiles::Read(AFile), bytes);
+  }
+};
+
+TEST_F(ImportTDKindsWizard, PeriodDetailsOfAnotherTimetableComeThroughTheWizard) {
+  // Monday's second period with a new code; nothing new.
+  const QString other = OtherTimetable({{"<Code>P2</Code>", "<Code>P2X</Code>"}});
+  const int count = PeriodTDList->Count();
+  ImportThroughTheWizard("Period Details", other, {"0", "1", QString::number(count - 1)});
+  EXPECT_EQ(Period(1, 2)->GetCode(), "P2X");
+  ASSERT_TRUE(SaveAndReopen());
+  EXPECT_EQ(Period(1, 2)->GetCode(), "P2X");
+  EXPECT_EQ(Period(2, 2)->GetCode(), "P2");
+}
+
+TEST_F(ImportTDKindsWizard, YardDutyAreasOfAnotherTimetableComeThroughTheWizard) {
+  const QString other = OtherTimetable(
+    {{"<Code>OV</Code>", "<Code>OX</Code>"},
+     {"</YardDutyArea>", "</YardDutyArea><YardDutyArea><YardDutyAreaID>{0000000C-0000-4000-8000-000000000002}"
+                         "</YardDutyAreaID><Code>CA</Code><Name>Canteen</Name><Site>1</Site></YardDutyArea>"}});
+  ImportThroughTheWizard("Yard Duty Area Names", other, {"1", "1", "0"});
+  ASSERT_EQ(YardDutyAreaTDList->Count(), 2);
+  EXPECT_EQ(YardDutyAreaTDList->Item(0)->GetCode(), "OX");
+  EXPECT_EQ(YardDutyAreaTDList->Item(1)->GetCode(), "CA");
+  ASSERT_TRUE(SaveAndReopen());
+  ASSERT_EQ(YardDutyAreaTDList->Count(), 2);
+  EXPECT_EQ(YardDutyAreaTDList->Item(1)->GetName(), "Canteen");
 }
