@@ -1,6 +1,7 @@
 // The sample options file's grid lines, grid classes, student classes and student codes imported: rows
 // marked changed, new or left alone, the marked rows applied, refused imports leaving the file as it was,
 // and the saved file read again.
+#include <QDir>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -482,6 +483,9 @@ TEST_F(ImportGrid, LinesOfAnotherOptionsFileComeThroughTheWizard) {
     EXPECT_EQ(form->lblChangedCount->text(), "1");
     EXPECT_EQ(form->lblSameCount->text(), "7");
     EXPECT_FALSE(form->BtnDeleteRecords->isVisibleTo(form));
+    WizardF->resize(760, 640);
+    if (const QString folder = qEnvironmentVariable("KESTRANE_SHOT_DIR"); !folder.isEmpty())
+      WizardF->grab().save(QDir(folder).filePath("import_lines.png"));
     compared = true;
     Responder().Answer(mrNo);  // "Import completed. Close Wizard?"
     form->BtnImportChanges->click();

@@ -2,6 +2,7 @@
 // from a linked table: rows marked new, changed and the same, the marked rows applied, refused imports
 // leaving the file as it was, and the saved file read again.
 #include <QComboBox>
+#include <QDir>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -481,6 +482,9 @@ protected:
       EXPECT_EQ(form->pcImport->currentIndex(), TWizardImportF::tsImport);
       EXPECT_EQ((QStringList{form->lblNewCount->text(), form->lblChangedCount->text(), form->lblSameCount->text()}),
                 ACounts);
+      WizardF->resize(760, 640);
+      if (const QString folder = qEnvironmentVariable("KESTRANE_SHOT_DIR"); !folder.isEmpty())
+        WizardF->grab().save(QDir(folder).filePath("import_" + AKind.toLower().replace(' ', '_') + ".png"));
       compared = true;
       // "Import completed. Close Wizard?": No after the changes when new records are left.
       const bool newLeft = form->BtnImportNew->isEnabled();
