@@ -25,6 +25,7 @@
 #include "options/model/student_so.h"
 #include "platform/client_data_set.h"
 #include "testing/import_state_for_tests.h"
+#include "testing/import_wizard_for_tests.h"
 #include "testing/scripted_responder.h"
 
 using namespace ImportUnit;
@@ -463,45 +464,21 @@ TEST_F(ImportGrid, LinesOfAnotherOptionsFileComeThroughTheWizard) {
   RegCore = new TRegCore;
   CreateWizardF(nullptr);
   CreateWizardImportF(WizardF);
-  bool compared = false;
-  Responder().AnswerWith([&](const TModalRequest& ARequest) {
-    EXPECT_EQ(ARequest.form, WizardF);
-    TWizardImportF* form = WizardImportF;
-    form->lbInfoTypeImport->setCurrentRow(
-      form->lbInfoTypeImport->row(form->lbInfoTypeImport->findItems("Lines", Qt::MatchExactly).first()));
-    form->InfoTypeImportClick();
-    EXPECT_EQ(InfoType, itLinesSO);
-    Responder().Answer(mrOk);  // "Lines information can be imported from another *.sof9 file only."
-    form->PageNext();
-    EXPECT_EQ(FileTypeImport, ftSOF9);
-    form->PageNext();
-    EXPECT_EQ(form->pcImport->currentIndex(), TWizardImportF::tsBrowseImport);
-    form->ChooseImportFile(other);
-    form->PageNext();
-    EXPECT_EQ(form->pcImport->currentIndex(), TWizardImportF::tsImport);
-    EXPECT_EQ(form->lblNewCount->text(), "1");
-    EXPECT_EQ(form->lblChangedCount->text(), "1");
-    EXPECT_EQ(form->lblSameCount->text(), "7");
-    EXPECT_FALSE(form->BtnDeleteRecords->isVisibleTo(form));
-    WizardF->resize(760, 640);
-    if (const QString folder = qEnvironmentVariable("KESTRANE_SHOT_DIR"); !folder.isEmpty())
-      WizardF->grab().save(QDir(folder).filePath("import_lines.png"));
-    compared = true;
-    Responder().Answer(mrNo);  // "Import completed. Close Wizard?"
-    form->BtnImportChanges->click();
-    Responder().Answer(mrYes);
-    form->BtnImportNew->click();
-    TModalReply reply;
-    reply.modalResult = mrCancel;
-    return reply;
-  });
-  WizardShow(wtSOImport, 0);
+  QStringList texts;
+  const bool compared = ImportThroughWizardForTests(
+    "Lines", "", other,
+    [](TWizardImportF* form) {
+      EXPECT_EQ(FileTypeImport, ftSOF9);
+      EXPECT_EQ(form->lblNewCount->text(), "1");
+      EXPECT_EQ(form->lblChangedCount->text(), "1");
+      EXPECT_EQ(form->lblSameCount->text(), "7");
+      EXPECT_FALSE(form->BtnDeleteRecords->isVisibleTo(form));
+    },
+    [] { WizardShow(wtSOImport, 0); }, texts);
   FreeWizardF();
   delete RegCore;
   RegCore = nullptr;
   ASSERT_TRUE(compared);
-  QStringList texts;
-  for (const TModalRequest& request : Responder().Requests()) texts << request.text;
   EXPECT_EQ(texts.count("Import completed. Close Wizard?"), 2);
   EXPECT_FALSE(texts.contains("No records were eligible for importing."));
   EXPECT_FALSE(WizardShowing());

@@ -1,6 +1,7 @@
 // The sample options file's options and tallies imported from a linked table: rows marked new, changed
 // and the same, the marked rows applied, the options the source lacks deleted unless a constraint holds
 // them, and the saved file read again.
+#include "core/reg_core.h"
 #include "exchange/import/import_compare.h"
 #include "exchange/import/import_fields.h"
 #include "exchange/import/import_readers.h"
@@ -9,10 +10,12 @@
 #include "exchange/import/wizard_import_form.h"
 #include "files/xml/options/sample_options_fixture_test.h"
 #include "files/xml/options/save_so_control.h"
+#include "files/xml/xml_test_files.h"
 #include "options/model/option_so.h"
 #include "options/screens/si_option_details_unit.h"
 #include "platform/client_data_set.h"
 #include "testing/import_state_for_tests.h"
+#include "testing/import_wizard_for_tests.h"
 #include "testing/scripted_responder.h"
 
 using namespace ImportUnit;
@@ -172,4 +175,38 @@ TEST_F(ImportOptions, TalliesAreChangedForOptionsPerSubGridTheFileHolds) {
   const QString guid = second->GetGuid();
   ASSERT_TRUE(SaveAndReopen());
   EXPECT_EQ(static_cast<TOptionSbSO*>(OptionSbSOList->ObjectFromGuid(guid))->GetNoLines(), changed[2].toInt());
+}
+
+TEST_F(ImportOptions, OptionsOfAnotherOptionsFileComeThroughTheWizard) {
+  // Another options file: English renamed; nothing new.
+  QByteArray text = XMLTestFiles::Read(fFile);
+  ASSERT_TRUE(text.contains("<SubjectName>English</SubjectName>"));
+  text.replace("<SubjectName>English</SubjectName>", "<SubjectName>English Language</SubjectName>");
+  const QString source = TestEnvironment::NewTempFolder();
+  XMLTestFiles::Write(source, "Other.sof9", text);
+  const int total = OptionRwSOList->Count();
+  RegCore = new TRegCore;
+  CreateWizardF(nullptr);
+  CreateWizardImportF(WizardF);
+  QStringList texts;
+  const bool compared = ImportThroughWizardForTests(
+    "Options", "Zarered Iderovu V9 file (*.sof9)", source + "/Other.sof9",
+    [&](TWizardImportF* form) {
+      EXPECT_EQ(form->lblNewCount->text(), "0");
+      EXPECT_EQ(form->lblChangedCount->text(), "1");
+      EXPECT_EQ(form->lblSameCount->text(), QString::number(total - 1));
+      EXPECT_FALSE(form->BtnDeleteRecords->isVisibleTo(form));  // the source holds every option
+    },
+    [] { WizardShow(wtSOImport, 0); }, texts);
+  FreeWizardF();
+  delete RegCore;
+  RegCore = nullptr;
+  ASSERT_TRUE(compared);
+  EXPECT_EQ(texts.count("Import completed. Close Wizard?"), 1);
+  EXPECT_FALSE(texts.contains("No records were eligible for importing."));
+  ASSERT_NE(Option("ENG"), nullptr);
+  EXPECT_EQ(Option("ENG")->GetName(), "English Language");
+  ASSERT_TRUE(SaveAndReopen());
+  EXPECT_EQ(Option("ENG")->GetName(), "English Language");
+  EXPECT_EQ(OptionRwSOList->Count(), total);
 }

@@ -20,6 +20,7 @@
 #include "files/xml/timetable/sample_task_fixture_test.h"
 #include "platform/client_data_set.h"
 #include "testing/import_state_for_tests.h"
+#include "testing/import_wizard_for_tests.h"
 #include "testing/scripted_responder.h"
 #include "ui/frame/button_sets.h"
 #include "ui/frame/task_routines.h"
@@ -465,44 +466,14 @@ protected:
     BindTaskRoutine<TButtonRoutine>(QStringLiteral("WizardShow(wtTDImport, 0)"), [](int) { WizardShow(wtTDImport, 0); });
     Show(TITeacherNames);
     const QByteArray bytes = XMLTestFiles::Read(AFile);
-    bool compared = false;
-    Responder().AnswerWith([&](const TModalRequest&) {
-      TWizardImportF* form = WizardImportF;
-      const int row =
-        int(form->lbInfoTypeImport->row(form->lbInfoTypeImport->findItems(AKind, Qt::MatchExactly).value(0)));
-      EXPECT_GE(row, 0);
-      form->lbInfoTypeImport->setCurrentRow(row);
-      form->InfoTypeImportClick();
-      form->PageNext();
-      form->cbFileTypeImport->setCurrentIndex(form->cbFileTypeImport->findText("Duzivaruz Aduvirerada V9 file (*.tdf9)"));
-      form->FileTypeImportClick();
-      form->PageNext();
-      form->ChooseImportFile(AFile);
-      form->PageNext();
-      EXPECT_EQ(form->pcImport->currentIndex(), TWizardImportF::tsImport);
-      EXPECT_EQ((QStringList{form->lblNewCount->text(), form->lblChangedCount->text(), form->lblSameCount->text()}),
-                ACounts);
-      WizardF->resize(760, 640);
-      if (const QString folder = qEnvironmentVariable("KESTRANE_SHOT_DIR"); !folder.isEmpty())
-        WizardF->grab().save(QDir(folder).filePath("import_" + AKind.toLower().replace(' ', '_') + ".png"));
-      compared = true;
-      // "Import completed. Close Wizard?": No after the changes when new records are left.
-      const bool newLeft = form->BtnImportNew->isEnabled();
-      EXPECT_EQ(newLeft, ACounts[0] != "0");
-      Responder().Answer(newLeft ? mrNo : mrYes);
-      form->BtnImportChanges->click();
-      if (newLeft) {
-        Responder().Answer(mrYes);
-        form->BtnImportNew->click();
-      }
-      TModalReply reply;
-      reply.modalResult = mrCancel;
-      return reply;
-    });
-    Click("Import");  // "&Import Data"
-    EXPECT_TRUE(compared);
     QStringList texts;
-    for (const TModalRequest& request : Responder().Requests()) texts << request.text;
+    EXPECT_TRUE(ImportThroughWizardForTests(
+      AKind, "Duzivaruz Aduvirerada V9 file (*.tdf9)", AFile,
+      [&](TWizardImportF* form) {
+        EXPECT_EQ((QStringList{form->lblNewCount->text(), form->lblChangedCount->text(), form->lblSameCount->text()}),
+                  ACounts);
+      },
+      [this] { Click("Import"); }, texts));  // "&Import Data"
     EXPECT_EQ(texts.count("Import completed. Close Wizard?"), ACounts[0] != "0" ? 2 : 1);
     EXPECT_FALSE(texts.contains("No records were eligible for importing."));
     EXPECT_FALSE(WizardShowing());
