@@ -8,6 +8,7 @@
 #include "exchange/import/import_compare.h"
 #include "exchange/import/import_fields.h"
 #include "exchange/import/import_readers.h"
+#include "exchange/import/import_unit.h"
 #include "platform/client_data_set.h"
 #include "timetable/model/methods_further_td.h"
 #include "timetable/model/methods_period_lookups_td.h"
@@ -27,8 +28,10 @@ void TeachersChanged() {
 
 // ---- unavailable periods
 
-// The unavailability type means not at school when it is exactly "N" or "Not At School".
+// The unavailability type means not at school when it is exactly "N" or "Not At School". A version-9
+// timetable holds the flag "Unavailable" instead, false for not at school.
 bool NotAtSchoolOfRecord() {
+  if (FileTypeImport == ImportUnit::ftTDF9) return !TypeOfTchrUnavail.isEmpty() && !BooleanRead(TypeOfTchrUnavail);
   const QString type = StringRead(TypeOfTchrUnavail).trimmed();
   return type == QLatin1String("N") || type == QLatin1String("Not At School");
 }

@@ -259,10 +259,21 @@ TEST_F(ImportTDKinds, TeacherUnavailabilitiesAreComparedByTeacherPeriodReasonAnd
   ASSERT_NE(teacher("T1")->PeriodUnavailableObjFromPeriod(Period(2, 1)), nullptr);
   EXPECT_TRUE(teacher("T1")->PeriodUnavailableObjFromPeriod(Period(2, 1))->fNotAtSchool);
   EXPECT_TRUE(Project->GetDataHasChanged());
+  // A version-9 timetable holds the flag "Unavailable", false for not at school.
+  ClearComparison();
+  UseFileTableForTests(itTeachersUnavailableTD, ftTDF9, {"Unavailable", "Teacher Code", "Day No", "Period No", "Reason"},
+                       {{false, "T2", 1, 2, "Not at school"}, {true, "T3", 1, 3, "Sport"}});
+  ASSERT_TRUE(CompareFiles(true));
+  EXPECT_EQ(RecordMarkOf(1), TRecordMark::Same);
+  EXPECT_EQ(RecordMarkOf(2), TRecordMark::Changed);
+  ASSERT_TRUE(ImportChangesTeachersUnavailableTD());
+  EXPECT_FALSE(teacher("T3")->PeriodUnavailableObjFromPeriod(Period(1, 3))->fNotAtSchool);
+  EXPECT_TRUE(teacher("T2")->PeriodUnavailableObjFromPeriod(Period(1, 2))->fNotAtSchool);
+
   ASSERT_TRUE(SaveAndReopen());
   ASSERT_NE(teacher("T1")->PeriodUnavailableObjFromPeriod(Period(2, 1)), nullptr);
   EXPECT_EQ(teacher("T1")->PeriodUnavailableObjFromPeriod(Period(2, 1))->fReason, "Course");
-  EXPECT_TRUE(teacher("T3")->PeriodUnavailableObjFromPeriod(Period(1, 3))->fNotAtSchool);
+  EXPECT_FALSE(teacher("T3")->PeriodUnavailableObjFromPeriod(Period(1, 3))->fNotAtSchool);
 }
 
 TEST_F(ImportTDKinds, YardDutyAreasAreKnownByNameAndTeachersMadeUnavailableForThem) {
