@@ -1077,6 +1077,8 @@ void TWizardImportF::ImportDeleteClickResponse() {
   ImportDeleteAborted = false;
   if (result) {
     BtnDeleteRecords->setEnabled(false);
+    // The count shows the records that stayed (options a constraint holds).
+    lblDeleteCount->setText(QString::number(slCodesCurrentFile.size()));
     ImportCompleted(this, 1);
   } else if (aborted) {
     ImportCompleted(this, 2);
