@@ -2,11 +2,13 @@
 // marked changed, new or left alone, the marked rows applied, refused imports leaving the file as it was,
 // and the saved file read again.
 #include <QDir>
+#include <QPlainTextEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QLabel>
 
+#include "core/frame_hooks.h"
 #include "core/reg_core.h"
 #include "exchange/export/wizard_frame.h"
 #include "exchange/import/import_compare.h"
@@ -171,10 +173,12 @@ TEST_F(ImportGrid, StudentClassesAreMarkedAndAssignedWithinTheClassLimits) {
   TStudentSO* stayer = StudentSOList->Student(1);
   TStudentSO* loser = StudentSOList->Student(2);
   TStudentSO* later = StudentSOList->Student(3);
+  TStudentSO* barred = StudentSOList->Student(4);
   Place(mover, held);
   Place(stayer, roomy);
   Place(loser, held);
-  for (TStudentSO* student : {mover, loser, later}) student->DeleteClassSO(roomy);
+  for (TStudentSO* student : {mover, loser, later, barred}) student->DeleteClassSO(roomy);
+  barred->ListClassesNotToBeAssigned().Add(roomy);
   held->SetClassSizeMax(100);
   roomy->SetClassSizeMax(roomy->GetClassSizeActual() + 1);  // room for one more
   ADOTableWiz = std::make_unique<TClientDataSet>(QStringList{"Student", "Class"});
@@ -191,13 +195,14 @@ TEST_F(ImportGrid, StudentClassesAreMarkedAndAssignedWithinTheClassLimits) {
     {{stayer->GetCode(), ""}, TRecordMark::Same},
     {{loser->GetCode(), roomy->GetCode()}, TRecordMark::Changed},  // no room left after the mover
     {{later->GetCode(), roomy->GetCode()}, TRecordMark::Changed},  // refused without asking again
+    {{barred->GetCode(), roomy->GetCode()}, TRecordMark::Changed},  // not to be assigned: noted only
   };
   for (const TRow& row : rows) AppendRows(*ADOTableWiz, {row.values});
   Responder().Answer(mrOk);
   CompareLinked(itStudentClassesSO, {{1, "Student"}, {2, "Class"}});
   EXPECT_EQ(Responder().LastText(), "One or more students in the import file are not recorded in the current file.");
   for (int r = 0; r < int(std::size(rows)); ++r) EXPECT_EQ(RecordMarkOf(r + 1), rows[r].mark) << "row " << r + 1;
-  EXPECT_EQ(NoRecordsChanged, 4);
+  EXPECT_EQ(NoRecordsChanged, 5);
 
   Project->SetDataHasChanged(false);
   // The sample repeats class codes: the question comes first; then the full class's question, answered No.
@@ -211,6 +216,11 @@ TEST_F(ImportGrid, StudentClassesAreMarkedAndAssignedWithinTheClassLimits) {
   EXPECT_FALSE(loser->IfClassSOAssigned(held));
   EXPECT_FALSE(loser->IfClassSOAssigned(roomy));
   EXPECT_FALSE(later->IfClassSOAssigned(roomy));
+  EXPECT_FALSE(barred->IfClassSOAssigned(roomy));
+  QPlainTextEdit* memo = FrameHooks().NotesMemo();
+  const QString notes = (memo ? memo->toPlainText() : QString()) + (slNotes ? slNotes->join('\n') : QString());
+  EXPECT_TRUE(notes.contains("Student " + barred->GetName() + " has class ROOMY  to be NOT assigned."))
+    << notes.toStdString();
   EXPECT_EQ(Responder().PendingAnswers(), 0);
   EXPECT_TRUE(Project->GetDataHasChanged());
   const QString roomyGuid = roomy->GetGuid(), heldGuid = held->GetGuid();
