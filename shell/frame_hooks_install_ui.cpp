@@ -21,11 +21,13 @@
 #include "daily/model/calendar_do.h"
 #include "options/screens/display_routing_so.h"
 #include "options/screens/list_so.h"
+#include "options/screens/si_option_details_unit.h"
 #include "shell/file_backups.h"
 #include "shell/file_seams.h"
 #include "shell/home_page_commands.h"
 #include "shell/home_page_form.h"
 #include "timetable/lists/display_td.h"
+#include "timetable/screens/ti_period_details_unit.h"
 #include "ui/frame/home_page_hooks.h"
 #include "ui/grid/second_form.h"
 
@@ -90,6 +92,8 @@ void InstallImportHooks() {
   hooks.RefreshDisplay = [] {
     if (Project && Project->GetModule() != HP) MainList();
   };
+  hooks.PeriodDetailsCheckOnClose = [] { TIPeriodDetailsUnit::CheckOnClose(); };
+  hooks.OptionMayBeDeleted = [](TOptionRwSO* AOption) { return SIOptionDetailsUnit::IfOptionRwOkToDelete(AOption, false); };
 }
 
 }  // namespace

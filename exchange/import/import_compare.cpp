@@ -8,9 +8,13 @@
 #include "core/text_utils.h"
 #include "exchange/import/import_fields.h"
 #include "exchange/import/import_readers.h"
+#include "exchange/import/import_so_grid.h"
+#include "exchange/import/import_so_options.h"
 #include "exchange/import/import_so_students.h"
 #include "exchange/import/import_td_basic.h"
 #include "exchange/import/import_td_classes.h"
+#include "exchange/import/import_td_duties.h"
+#include "exchange/import/import_td_links.h"
 #include "exchange/import/import_unit.h"
 
 using namespace ImportUnit;
@@ -89,6 +93,33 @@ void RemoveCurrentCode(const QString& ACode) {
   if (at >= 0) slCodesCurrentFile.removeAt(at);
 }
 
+void KeepUnmatchedCodes(const QSet<QString>& AMatched) {
+  QStringList left;
+  for (const QString& code : slCodesCurrentFile)
+    if (!AMatched.contains(code)) left += code;
+  slCodesCurrentFile = left;
+}
+
+bool NewRecordsToCreate(const TBaseNameList& AList, const QString& ACodeField, const QString& AKind,
+                        const std::function<bool()>& AQualifies, QList<int>& ARecords) {
+  ARecords.clear();
+  QSet<QString> codes;
+  for (const TBaseName* item : AList) codes.insert(item->GetCode().trimmed().toLower());
+  for (int recNo : ChosenRecords(RecordNew)) {
+    GoToRecord(recNo);
+    if (!AQualifies()) continue;
+    const QString code = StringReadCheck(ACodeField);
+    if (codes.contains(code.trimmed().toLower())) {
+      ShowInfo("The " + AKind + " code " + code + " is used more than once. Nothing was imported.");
+      ARecords.clear();
+      return false;
+    }
+    codes.insert(code.trimmed().toLower());
+    ARecords += recNo;
+  }
+  return true;
+}
+
 QList<int> ChosenRecords(const QList<bool>& AMarks) {
   QList<int> chosen;
   for (FirstRecord(); !IfEOF(); NextRecord())
@@ -155,6 +186,24 @@ bool CompareFiles(bool AComparisonPageShown) {
         case itCoursesTD: CompareTDCourses(); break;
         case itStudentsSO: CompareSOStudents(); break;
         case itPreferencesSO: CompareSOPreferences(); break;
+        case itStudentCodesSO: CompareSOStudentCodes(); break;
+        case itStudentClassesSO: CompareSOStudentClasses(); break;
+        case itLinesSO: CompareSOLines(); break;
+        case itGridSO: CompareSOGrids(); break;
+        case itOptionsSO: CompareSOOptions(); break;
+        case itTalliesSO: CompareSOTallies(); break;
+        case itPeriodDetailsTD: CompareTDPeriodDetails(); break;
+        case itFacultyGroupFacultiesTD: CompareTDFacultyGroupFaculties(); break;
+        case itMeetingTeachersTD: CompareTDMeetingTeachers(); break;
+        case itFacultyTeachersTD: CompareTDFacultyTeachers(); break;
+        case itFacultyClassesTD: CompareTDFacultyClasses(); break;
+        case itTeachersUnavailableTD: CompareTDTeachersUnavailable(); break;
+        case itYardDutyAreasTD: CompareTDYardDutyAreas(); break;
+        case itTeachersUnavailableYardAreasTD: CompareTDTeacherYardAreasUnavailable(); break;
+        case itYardDutySessionsTD: CompareTDYardDuties(false); break;
+        case itYardDutyTeacherAllocationsTD: CompareTDYardDuties(true); break;
+        case itYardDutySessionNamesTD: CompareTDYardDutySessionNames(); break;
+        case itYardDutySessionsTeacherUnavailableTD: CompareTDYardDutySessionsTeacherUnavailable(); break;
         default: known = false; break;
       }
     }

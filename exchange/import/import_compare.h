@@ -2,6 +2,8 @@
 // Comparing the source's records with the open file: each record marked new, changed or the same, and
 // the open file's records the source lacks offered for deletion.
 #include <QHash>
+#include <QSet>
+#include <functional>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -54,6 +56,13 @@ private:
 };
 void FillCodesCurrentFile(const TBaseNameList& AList);
 void RemoveCurrentCode(const QString& ACode);
+// Drops the matched codes from the delete candidates in one pass.
+void KeepUnmatchedCodes(const QSet<QString>& AMatched);
+// The records marked new that AQualifies passes, when none repeats a code of the list or of another such
+// record (trimmed, case aside); otherwise says which code ("The <kind> code ... is used more than once")
+// and answers false.
+bool NewRecordsToCreate(const TBaseNameList& AList, const QString& ACodeField, const QString& AKind,
+                        const std::function<bool()>& AQualifies, QList<int>& ARecords);
 
 // The records the last comparison marked, in record order.
 QList<int> ChosenRecords(const QList<bool>& AMarks);

@@ -84,30 +84,17 @@ void CompareSOStudents() {
     RecordStatusUpdate(student != nullptr, same, RecordNo());
   }
   // One pass over the candidates keeps thousands of students quick.
-  QStringList left;
-  for (const QString& code : slCodesCurrentFile)
-    if (!matched.contains(code)) left += code;
-  slCodesCurrentFile = left;
+  KeepUnmatchedCodes(matched);
 }
 
 bool ImportNewStudentsSO() {
   if (!StudentSOList) return false;
-  const QList<int> chosen = ChosenRecords(RecordNew);
-  QSet<QString> codes;
-  for (const TBaseName* item : *StudentSOList) codes.insert(item->GetCode().trimmed().toLower());
+  // A row without a family or first name creates nothing, as designed; a repeated code is refused.
   QList<int> creatable;
-  for (int recNo : chosen) {
-    GoToRecord(recNo);
-    const QString code = StringReadCheck(CodeStdnt);
-    // A row without a family or first name creates nothing, as designed; a repeated code is refused.
-    if (StringReadCheck(FamilyNameStdnt).isEmpty() || StringReadCheck(FirstNameStdnt).isEmpty()) continue;
-    if (codes.contains(code.toLower())) {
-      ShowInfo("The student code " + code + " is used more than once. Nothing was imported.");
-      return false;
-    }
-    codes.insert(code.toLower());
-    creatable += recNo;
-  }
+  if (!NewRecordsToCreate(*StudentSOList, CodeStdnt, QStringLiteral("student"), [] {
+        return !StringReadCheck(FamilyNameStdnt).isEmpty() && !StringReadCheck(FirstNameStdnt).isEmpty();
+      }, creatable))
+    return false;
   if (creatable.isEmpty()) return false;
   CheckForSpareFields();
   for (int recNo : creatable) {

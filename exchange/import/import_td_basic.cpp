@@ -1,5 +1,7 @@
 #include "exchange/import/import_td_basic.h"
 
+#include <QHash>
+#include <QPair>
 #include <QSet>
 
 #include "core/messages.h"
@@ -7,10 +9,13 @@
 #include "exchange/import/import_compare.h"
 #include "exchange/import/import_fields.h"
 #include "exchange/import/import_readers.h"
+#include "exchange/import/wizard_import_form.h"
+#include "platform/client_data_set.h"
 #include "timetable/model/methods_removal_td.h"
 #include "timetable/model/day_td.h"
 #include "timetable/model/faculty_td.h"
 #include "timetable/model/meeting_td.h"
+#include "timetable/model/period_td.h"
 #include "timetable/model/roll_class_td.h"
 #include "timetable/model/task_branches_td.h"
 #include "timetable/model/room_td.h"
@@ -633,6 +638,133 @@ bool ImportChangesFacultyGroupsTD() {
       group->SetCode(StringReadCheck(CodeFcltyGroups));
   }
   if (!chosen.isEmpty()) MarkChanged(FacultyGroupTDList);
+  slNotesShow(true);
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Period details: a period is known by its day number and its number in the day.
+
+namespace {
+
+using TPeriodKey = QPair<const TDayTD*, int>;
+
+QHash<TPeriodKey, TPeriodTD*> PeriodsByDayAndNumber() {
+  QHash<TPeriodKey, TPeriodTD*> index;
+  if (!PeriodTDList) return index;
+  for (TBaseName* item : *PeriodTDList) {
+    auto* period = static_cast<TPeriodTD*>(item);
+    const TPeriodKey key{period->GetDay(), period->GetPeriodNo()};
+    if (!index.contains(key)) index.insert(key, period);
+  }
+  return index;
+}
+
+// The record's day and period number; the day null when the timetable has no day of that number or the
+// period number is not above 0.
+TPeriodKey PeriodKeyOfRecord() {
+  const int dayNo = IntegerRead(PrdDyNo, 0), periodNo = IntegerRead(PrdPrdNo, 0);
+  const TDayTD* day = DayTDList && dayNo >= 1 && dayNo <= DayTDList->Count() && periodNo > 0
+                          ? DayTDList->Item(dayNo - 1)
+                          : nullptr;
+  return {day, periodNo};
+}
+
+bool PeriodSame(const TPeriodTD* APeriod) {
+  return CompareFieldBoolean(PrdDbls, APeriod->GetDoubles()) && CompareFieldBoolean(PrdTrpls, APeriod->GetTriples()) &&
+         CompareFieldBoolean(PrdQdrs, APeriod->GetQuadruples()) && CompareFieldLoad(PrdLd, APeriod->GetLoad()) &&
+         CompareFieldBoolean(PrdSiteM, APeriod->GetSiteMove()) && CompareFieldStringCheck(PrdNme, APeriod->GetName()) &&
+         CompareFieldStringCheck(PrdCde, APeriod->GetCode()) &&
+         CompareFieldStringCheck(PrdStartTime, APeriod->GetStartTime()) &&
+         CompareFieldStringCheck(PrdFinishTime, APeriod->GetFinishTime());
+}
+
+QString DayAndPeriodText() { return "day " + StringRead(PrdDyNo) + ", period " + StringRead(PrdPrdNo); }
+
+void PeriodsChanged() {
+  PeriodTDList->SetChanged(true);
+  if (Project) Project->SetDataHasChanged(true);
+}
+
+}  // namespace
+
+void CompareTDPeriodDetails() {
+  if (!PeriodTDList || !DayTDList) return;
+  // A source table is read in day and period order.
+  if (!IfCDS && ADOTableWiz) ADOTableWiz->SetIndexFieldNames(PrdDyNo + QLatin1Char(';') + PrdPrdNo);
+  const QHash<TPeriodKey, TPeriodTD*> periods = PeriodsByDayAndNumber();
+  for (FirstRecord(); !IfEOF(); NextRecord()) {
+    const TPeriodKey key = PeriodKeyOfRecord();
+    if (!key.first) continue;
+    const TPeriodTD* period = periods.value(key, nullptr);
+    RecordStatusUpdate(period != nullptr, !period || PeriodSame(period), RecordNo());
+  }
+}
+
+bool ImportNewPeriodDetailsTD() {
+  if (!PeriodTDList || !DayTDList) return false;
+  const QList<int> chosen = ChosenRecords(RecordNew);
+  QHash<TPeriodKey, TPeriodTD*> periods = PeriodsByDayAndNumber();
+  QList<int> creatable;
+  QSet<TPeriodKey> seen;
+  for (int recNo : chosen) {
+    GoToRecord(recNo);
+    const TPeriodKey key = PeriodKeyOfRecord();
+    if (!key.first) continue;
+    if (periods.contains(key) || seen.contains(key)) {
+      ShowInfo("The period of " + DayAndPeriodText() +
+               " is in the file already or more than once in the import. Nothing was imported.");
+      return false;
+    }
+    seen.insert(key);
+    creatable += recNo;
+  }
+  if (creatable.isEmpty()) return false;
+  for (int recNo : creatable) {
+    GoToRecord(recNo);
+    PeriodTDList->Add(new TPeriodTD(StringReadCheck(PrdNme), 0, PrdLd.isEmpty() ? -1 : LoadRead(PrdLd),
+                                    IntegerRead(PrdIndx, 0), IntegerRead(PrdPrdNo, 0), IntegerRead(PrdDyNo, 0),
+                                    BooleanRead(PrdSiteM), BooleanRead(PrdQdrs), BooleanRead(PrdTrpls),
+                                    BooleanRead(PrdDbls), StringReadCheck(PrdFinishTime),
+                                    StringReadCheck(PrdStartTime), QString(), StringReadCheck(PrdCde)));
+  }
+  PeriodTDList->SortList();
+  PeriodsChanged();
+  ImportHooks().PeriodDetailsCheckOnClose();
+  slNotesShow(true);
+  return true;
+}
+
+bool ImportChangesPeriodDetailsTD() {
+  if (!PeriodTDList || !DayTDList) return false;
+  const QList<int> chosen = ChosenRecords(RecordChanged);
+  const QHash<TPeriodKey, TPeriodTD*> periods = PeriodsByDayAndNumber();
+  QList<TPeriodTD*> found;
+  for (int recNo : chosen) {
+    GoToRecord(recNo);
+    TPeriodTD* period = periods.value(PeriodKeyOfRecord(), nullptr);
+    if (!period) {
+      ShowInfo("The period of " + DayAndPeriodText() + " is no longer in the file. Nothing was imported.");
+      return false;
+    }
+    found += period;
+  }
+  if (chosen.isEmpty()) return false;
+  for (int i = 0; i < chosen.size(); ++i) {
+    GoToRecord(chosen[i]);
+    TPeriodTD* period = found[i];
+    if (!PrdNme.isEmpty()) period->SetName(StringReadCheck(PrdNme));
+    if (!PrdCde.isEmpty()) period->SetCode(StringReadCheck(PrdCde));
+    if (!PrdDbls.isEmpty()) period->SetDoubles(BooleanRead(PrdDbls));
+    if (!PrdTrpls.isEmpty()) period->SetTriples(BooleanRead(PrdTrpls));
+    if (!PrdQdrs.isEmpty()) period->SetQuadruples(BooleanRead(PrdQdrs));
+    if (!PrdSiteM.isEmpty()) period->SetSiteMove(BooleanRead(PrdSiteM));
+    if (!PrdLd.isEmpty()) period->SetLoad(LoadRead(PrdLd));
+    if (!PrdIndx.isEmpty()) period->SetPeriodIndex(IntegerRead(PrdIndx, 0));
+    if (!PrdStartTime.isEmpty()) period->SetStartTime(StringReadCheck(PrdStartTime));
+    if (!PrdFinishTime.isEmpty()) period->SetFinishTime(StringReadCheck(PrdFinishTime));
+  }
+  PeriodsChanged();
   slNotesShow(true);
   return true;
 }

@@ -28,3 +28,6 @@ bool ImportChangesUnscheduledDutiesTD();
 void CompareTDFacultyGroups();
 bool ImportNewFacultyGroupsTD();
 bool ImportChangesFacultyGroupsTD();
+void CompareTDPeriodDetails();
+bool ImportNewPeriodDetailsTD();
+bool ImportChangesPeriodDetailsTD();

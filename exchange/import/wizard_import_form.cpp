@@ -28,9 +28,13 @@
 #include "exchange/import/import_filter.h"
 #include "exchange/import/import_readers.h"
 #include "exchange/import/import_sources.h"
+#include "exchange/import/import_so_grid.h"
+#include "exchange/import/import_so_options.h"
 #include "exchange/import/import_so_students.h"
 #include "exchange/import/import_td_basic.h"
 #include "exchange/import/import_td_classes.h"
+#include "exchange/import/import_td_duties.h"
+#include "exchange/import/import_td_links.h"
 #include "exchange/import/import_unit.h"
 #include "exchange/publish/sentral_import_export.h"
 #include "platform/client_data_set.h"
@@ -957,6 +961,18 @@ bool RunImportNew() {
     case itCoursesTD: return ImportNewClassInformationTD();
     case itStudentsSO: return ImportNewStudentsSO();
     case itPreferencesSO: return ImportNewPreferencesSO();
+    case itLinesSO: return ImportNewLinesSO();
+    case itOptionsSO: return ImportNewOptionsSO();
+    case itPeriodDetailsTD: return ImportNewPeriodDetailsTD();
+    case itFacultyGroupFacultiesTD: return ImportNewFacultyGroupFacultiesTD();
+    case itMeetingTeachersTD: return ImportNewMeetingTeachersTD();
+    case itFacultyTeachersTD: return ImportNewFacultyTeachersTD();
+    case itFacultyClassesTD: return ImportNewFacultyClassesTD();
+    case itTeachersUnavailableTD: return ImportNewTeachersUnavailableTD();
+    case itYardDutyAreasTD: return ImportNewYardDutyAreasTD();
+    case itTeachersUnavailableYardAreasTD: return ImportNewTeachersUnavailableYardAreasTD();
+    case itYardDutySessionsTD: return ImportNewYardDutySessionTD();
+    case itYardDutySessionsTeacherUnavailableTD: return ImportNewTYardDutySessionTeachersUnavailableTD();
     default: return false;
   }
 }
@@ -973,6 +989,19 @@ bool RunImportChanges() {
     case itClassNamesTD: return ImportChangesClassNamesTD();
     case itStudentsSO: return ImportChangesStudentsSO();
     case itPreferencesSO: return ImportChangesPreferencesSO();
+    case itStudentCodesSO: return ImportChangesStudentCodeSO();
+    case itStudentClassesSO: return ImportChangesStudentClassesSO();
+    case itLinesSO: return ImportChangesLinesSO();
+    case itGridSO: return ImportChangesGridSO();
+    case itOptionsSO: return ImportChangesOptionsSO();
+    case itTalliesSO: return ImportChangesTalliesSO();
+    case itPeriodDetailsTD: return ImportChangesPeriodDetailsTD();
+    case itTeachersUnavailableTD: return ImportChangesTeachersUnavailableTD();
+    case itYardDutyAreasTD: return ImportChangesYardDutyAreasTD();
+    case itYardDutySessionsTD: return ImportChangesYardDutySessionTD(false);
+    case itYardDutyTeacherAllocationsTD: return ImportChangesYardDutySessionTD(true);
+    case itYardDutySessionNamesTD: return ImportChangesYardDutySessionNamesTD();
+    case itYardDutySessionsTeacherUnavailableTD: return ImportChangesYardDutySessionTeachersUnavailableTD();
     default: return false;
   }
 }
@@ -982,6 +1011,7 @@ bool RunDelete() {
     case itTeachersTD: return DeleteCurrentTeachersTDV9();
     case itRoomsTD: return DeleteCurrentRoomsTDV9();
     case itStudentsSO: return DeleteCurrentStudentsSOV9();
+    case itOptionsSO: return DeleteCurrentOptionsSOV9();
     default: return false;
   }
 }
@@ -1047,6 +1077,8 @@ void TWizardImportF::ImportDeleteClickResponse() {
   ImportDeleteAborted = false;
   if (result) {
     BtnDeleteRecords->setEnabled(false);
+    // The count shows the records that stayed (options a constraint holds).
+    lblDeleteCount->setText(QString::number(slCodesCurrentFile.size()));
     ImportCompleted(this, 1);
   } else if (aborted) {
     ImportCompleted(this, 2);

@@ -13,6 +13,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class TOptionRwSO;
 class QStackedWidget;
 class QTableWidget;
 class QVBoxLayout;
@@ -126,5 +127,9 @@ struct TImportHooks {
   std::function<void(TModule)> SaveFile = [](TModule) {};
   // Brings the main display up to date after an import or when the wizard closes.
   std::function<void()> RefreshDisplay = [] {};
+  // Whether the option may be deleted: it belongs to no option constraint. Until installed, none may.
+  std::function<bool(TOptionRwSO*)> OptionMayBeDeleted = [](TOptionRwSO*) { return false; };
+  // The period-details task's check on leaving it, run after new periods were added.
+  std::function<void()> PeriodDetailsCheckOnClose = [] {};
 };
 TImportHooks& ImportHooks();
