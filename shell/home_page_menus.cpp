@@ -17,6 +17,7 @@
 #include "daily/lists/di_conflicts_form.h"
 #include "platform/modal_service.h"
 #include "exchange/publish/configure_settings_form.h"
+#include "exchange/publish/publish_timetable_form.h"
 #include "shell/about_form.h"
 #include "shell/do_file_commands.h"
 #include "shell/file_seams.h"
@@ -370,8 +371,7 @@ void THomePageF::pmExportUpdate() {
         if (HomePageSaveFileIfChanges(QStringLiteral(" prior to exporting"))) NotAvailableYet(QStringLiteral("Customise..."));
       });
       AMenu->addAction(QStringLiteral("Publish Timetable Today"), this, [] {
-        if (HomePageSaveFileIfChanges(QStringLiteral(" prior to exporting")))
-          NotAvailableYet(QStringLiteral("Publish Timetable Today"));
+        if (HomePageSaveFileIfChanges(QStringLiteral(" prior to exporting"))) PublishTimetableForm()->PublishTimetable();
       });
       AMenu->addAction(QStringLiteral("V8.1 Corvelle..."), this, later(QStringLiteral("V8.1 Corvelle...")));
     };
