@@ -45,22 +45,7 @@ QList<TClassTD*> Classes() {
   return classes ? QList<TClassTD*>(*classes) : QList<TClassTD*>();
 }
 
-// One file of the set: its sub-heading and step, its header and rows, then written over any old file.
-class TCorvelleFile {
-public:
-  TCorvelleFile(const QString& AName, const QStringList& AColumns) : fName(AName), fLines(CorvelleLines()) {
-    Progress().PBarCaption(AName);
-    Progress().PBarPosUp();
-    fLines.AddLiteral(CorvelleHeader(AColumns));
-  }
-  void Add(const QStringList& AFields) { fLines.Add(AFields); }
-  void AddDistinct(const QStringList& AFields) { fLines.AddExactDistinct(AFields); }
-  void Save() const { fLines.Save(ExportPath(ExportFolder, fName), TExportEncoding::CodePage); }
-
-private:
-  QString fName;
-  TExportLines fLines;
-};
+using TCorvelleFile = TCorvelleTextFile;
 
 QStringList TimetableColumns() {
   return {"Teacher Code", "Room Code", "Day No", "Period No", "Roll Class Code", "Class Code"};
@@ -209,9 +194,16 @@ void WriteSentralMeetingTimetable() {
 
 }  // namespace
 
-TExportLines CorvelleLines() { return TExportLines(true, 0, TCommaRule::Corvelle); }
-
 QString CorvelleHeader(const QStringList& AColumns) { return ExportLine(AColumns, true, 0, TCommaRule::Corvelle); }
+
+TCorvelleTextFile::TCorvelleTextFile(const QString& AName, const QStringList& AColumns, bool AQuoted, int AFormatType)
+    : fName(AName), fLines(AQuoted, AFormatType, TCommaRule::Corvelle) {
+  Progress().PBarCaption(AName);
+  Progress().PBarPosUp();
+  if (!AColumns.isEmpty()) fLines.AddLiteral(CorvelleHeader(AColumns));
+}
+
+void TCorvelleTextFile::Save() const { fLines.Save(ExportPath(ExportFolder, fName), TExportEncoding::CodePage); }
 
 void ExportCorvelleTDV81(bool ANameHeader, int AFormatType, bool ADirect) {
   if (ADirect) {

@@ -13,6 +13,21 @@
 // be written raises TExportFileError.
 void ExportCorvelleTDV81(bool ANameHeader, int AFormatType, bool ADirect);
 
-// The row form of the set: fields quoted, "<Blank>" removed, a comma inside a value written as ";".
-TExportLines CorvelleLines();
+// The header row of a file of the set: the column names quoted, joined by commas.
 QString CorvelleHeader(const QStringList& AColumns);
+
+// One file of the set: its progress sub-heading and step, its header (none for no columns) and rows,
+// written into ExportFolder over any old file. Rows are quoted with commas unless the caller asks otherwise;
+// "<Blank>" is removed and a comma inside a value becomes ";".
+class TCorvelleTextFile {
+public:
+  TCorvelleTextFile(const QString& AName, const QStringList& AColumns, bool AQuoted = true, int AFormatType = 0);
+  void Add(const QStringList& AFields) { fLines.Add(AFields); }
+  void AddDistinct(const QStringList& AFields) { fLines.AddExactDistinct(AFields); }  // exact text
+  void AddLiteral(const QString& ALine) { fLines.AddLiteral(ALine); }
+  void Save() const;
+
+private:
+  QString fName;
+  TExportLines fLines;
+};
