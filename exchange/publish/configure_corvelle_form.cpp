@@ -170,14 +170,17 @@ TConfigureCorvelleF::TConfigureCorvelleF(QWidget* AParent) : QDialog(AParent) {
     checks(page, grid, row, kListChecks, 2);
     auto* formats = new QGroupBox(QStringLiteral("Name Format"), page);
     auto* formatGrid = new QGridLayout(formats);
-    formatGrid->addWidget(new QLabel(QStringLiteral("Code  Name  Both"), formats), 0, 1, 1, 3);
+    int headingCol = 1;
+    for (const char* heading : {"Code", "Name", "Both"})
+      formatGrid->addWidget(new QLabel(QString::fromLatin1(heading), formats), 0, headingCol++);
     int formatRow = 1;
     for (const char* kind : kNameFormatsShown)
       fChoices.insert(QStringLiteral("Name Format ") + kind,
                       RadioRow(formats, formatGrid, formatRow++, QString::fromLatin1(kind), {"", "", ""}));
     rgResetAll = RadioRow(formats, formatGrid, formatRow, QStringLiteral("Reset - ALL"), {"", "", ""});
+    formatGrid->setRowStretch(formatRow + 1, 1);
     connect(rgResetAll, &QButtonGroup::idClicked, this, [this](int AColumn) { ResetAll(AColumn); });
-    grid->addWidget(formats, row++, 0, 1, 4);
+    grid->addWidget(formats, row, 0, 1, 2);
     auto* general = new QGroupBox(QStringLiteral("General"), page);
     auto* generalGrid = new QGridLayout(general);
     int generalRow = 0;
@@ -185,9 +188,9 @@ TConfigureCorvelleF::TConfigureCorvelleF(QWidget* AParent) : QDialog(AParent) {
     auto* bulletin = new QGroupBox(QStringLiteral("Bulletin Items"), general);
     auto* bulletinGrid = new QGridLayout(bulletin);
     int bulletinRow = 0;
-    checks(bulletin, bulletinGrid, bulletinRow, kBulletinChecks, 2);
+    checks(bulletin, bulletinGrid, bulletinRow, kBulletinChecks, 1);
     generalGrid->addWidget(bulletin, generalRow, 0);
-    grid->addWidget(general, row++, 0, 1, 4);
+    grid->addWidget(general, row++, 2, 1, 2);
     pc->addTab(page, QStringLiteral("Display Settings"));
     connect(Check("Student Names Separate Columns"), &QCheckBox::toggled, this, [this] { SeparateColumnsClick(); });
   }
@@ -223,6 +226,7 @@ TConfigureCorvelleF::TConfigureCorvelleF(QWidget* AParent) : QDialog(AParent) {
   auto* photoGrid = new QGridLayout(photoPage);
   pc->addTab(photoPage, QStringLiteral("Photo Settings"));
   QHash<QGridLayout*, int> rows;
+  rows[printerGrid] = 3;  // the three fonts come first
   for (const TChoiceKey& c : ChoiceKeys()) {
     const QString key = QString::fromLatin1(c.key);
     QWidget* page = pages.value(&kNames).first;
@@ -232,11 +236,12 @@ TConfigureCorvelleF::TConfigureCorvelleF(QWidget* AParent) : QDialog(AParent) {
     if (c.section == &kFonts) page = printerPage, grid = printerGrid;
     fChoices.insert(key, RadioRow(page, grid, rows[grid]++, captions.value(key), c.choices));
   }
+  int fontRow = 0;
   for (const char* prefix : kFontPrefixes) {
     auto* label = new QLabel(printerPage);
     fFonts.insert(QString::fromLatin1(prefix), label);
     auto* choose = new QPushButton(QStringLiteral("Choose Font ..."), printerPage);
-    const int row = rows[printerGrid]++;
+    const int row = fontRow++;
     printerGrid->addWidget(label, row, 0, 1, 2);
     printerGrid->addWidget(choose, row, 2);
     const QString name = QString::fromLatin1(prefix);
@@ -289,6 +294,7 @@ TConfigureCorvelleF::TConfigureCorvelleF(QWidget* AParent) : QDialog(AParent) {
       RegCore->fEmailLogo.clear();
     });
   }
+  for (QGridLayout* grid : rows.keys()) grid->setRowStretch(rows.value(grid), 1);
   auto* buttons = new QHBoxLayout;
   auto* locations = new QLabel(QStringLiteral("<a href=\"#\">Configure Data and Folder Locations</a>"), this);
   buttons->addWidget(locations);
