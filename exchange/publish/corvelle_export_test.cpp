@@ -125,12 +125,21 @@ TEST_F(CorvelleExport, TheDailyTextLeavesTheRollClassSettingAsItWas) {
     ExportCorvelleDOText(true, 0);
     EXPECT_EQ(RegD()->fIncludeRollClasses, setting);
   }
-  // Only the installed day-change reports fill their bulletin sections; the others keep their title.
+  // Each day-change report fills its section, a comma in a cell written as ";"; the two reports still to
+  // come leave their section with its title alone.
   const QStringList bulletin = Lines(Data("NBulletn.txt"));
   for (const char* title : {"$Teacher Absences?", "$Lesson Cancellations?", "$Teacher Calendar Activities?",
                             "$Student Calendar Activities?", "$Student Attendance Changes?", "$Replacement Teachers?",
                             "$Room Changes?"})
     EXPECT_TRUE(bulletin.contains(title)) << title;
+  const int absences = int(bulletin.indexOf("$Teacher Absences?"));
+  ASSERT_GE(absences, 0);
+  const QString heading = bulletin.value(absences + 1);
+  EXPECT_TRUE(heading.startsWith('"') && heading.endsWith('"')) << heading.toStdString();
+  EXPECT_TRUE(bulletin.contains(R"("5","T5","P1; P3")")) << bulletin.join("\n").toStdString();
+  EXPECT_EQ(PendingCorvelleBulletinReports(), QStringList({"ListDRReplacementTeachers", "ListDRRoomChanges"}));
+  EXPECT_EQ(bulletin.indexOf("$Replacement Teachers?") + 1, bulletin.indexOf("$Room Changes?"));
+  EXPECT_EQ(bulletin.last(), "$Room Changes?");
 }
 
 }  // namespace

@@ -151,13 +151,15 @@ const char* const kBulletinSections[][3] = {
 void WriteBulletin() {
   TDailyFile file(QStringLiteral("NBulletn.txt"), {}, true, 0);
   file.AddLiteral(QStringLiteral("$Bulletin Summary?"));
-  TAdvStringGrid* grid = GetAsg2();
+  // The second display form's grid, as the reports are built for it; a grid of our own without that form.
+  TAdvStringGrid own;
+  TAdvStringGrid* grid = GetAsg2() ? GetAsg2() : &own;
   for (const auto& section : kBulletinSections) {
     Progress().PBarCaption(QString::fromLatin1(section[2]));
     Progress().PBarPosUp();
     file.AddLiteral(QString::fromLatin1(section[0]));
     const auto report = CorvelleBulletinReports().value(QString::fromLatin1(section[1]));
-    if (!report || !grid) continue;
+    if (!report) continue;
     report(grid);
     FixTheColumnsInPrintGridDO(grid);
     for (int row = 0; row < grid->RowCount(); ++row) {
@@ -233,14 +235,12 @@ void ExportCorvelleDOText(bool ANameHeader, int AFormatType) {
   }
   {
     TDailyFile file(QStringLiteral("NTRTimeTCH.txt"), TimetableColumns(), true, 0);
-    TClassListTD* classes = ClassList();
-    for (TPeriodTD* period : PeriodList()->Records())
-      for (TClassTD* aClass : classes ? *classes : TClassListTD()) {
-        TLesson lesson;
-        if (!LessonAt(aClass, period, lesson)) continue;
-        file.Add({Code(TeacherFromPeriodDO(aClass, period)), Code(RoomOfTheDay(aClass, period, false)),
-                  DayNoStr(period), Number(PeriodNo(period)), Code(RollClassOfClass(aClass)), lesson.ClassName->GetCode()});
-      }
+    ForEachLessonByPeriod([&](const TLesson& ALesson) {
+      TClassTD* aClass = ALesson.Class;
+      const TPeriodTD* period = ALesson.Period;
+      file.Add({Code(TeacherFromPeriodDO(aClass, period)), Code(RoomOfTheDay(aClass, period, false)), DayNoStr(period),
+                Number(PeriodNo(period)), Code(RollClassOfClass(aClass)), ALesson.ClassName->GetCode()});
+    });
     file.Save();
   }
   {

@@ -1,5 +1,8 @@
 #include "exchange/publish/corvelle_text_td.h"
 
+#include <QVector>
+#include <algorithm>
+
 #include "core/base_name.h"
 #include "core/messages.h"
 #include "core/progress.h"
@@ -16,6 +19,7 @@
 #include "timetable/model/day_td.h"
 #include "timetable/model/faculty_td.h"
 #include "timetable/model/group_list_td.h"
+#include "timetable/model/group_td.h"
 #include "timetable/model/meeting_td.h"
 #include "timetable/model/period_records_td.h"
 #include "timetable/model/period_td.h"
@@ -40,6 +44,50 @@ QList<TPeriodTD*> Periods() {
   return periods;
 }
 
+}  // namespace
+
+TPeriodIndex::TPeriodIndex() {
+  for (TPeriodTD* period : PeriodList()->Records()) {
+    fIndex.insert(period, int(fPeriods.size()));
+    fPeriods << period;
+  }
+}
+
+int TPeriodIndex::Of(const TPeriodTD* APeriod) const {
+  const auto found = fIndex.constFind(APeriod);
+  if (found != fIndex.cend()) return *found;
+  for (int i = 0; i < fPeriods.size(); ++i)
+    if (fPeriods[i]->EqualTo(APeriod)) return i;
+  return -1;
+}
+
+void TPeriodIndex::ForEachLesson(TClassTD* AClass, const std::function<void(int, const TLesson&)>& AVisit) const {
+  const TClassGroupTD* classGroup = AClass ? AClass->GetClassGroup() : nullptr;
+  const TGroupTD* group = classGroup ? classGroup->GetGroup() : nullptr;
+  if (!group) return;
+  QList<int> periods;
+  for (const TPeriodAllocatedTD* allocation : group->_ListPeriodsAllocated)
+    if (const int at = Of(allocation->fPeriod); at >= 0 && !periods.contains(at)) periods << at;
+  std::sort(periods.begin(), periods.end());
+  for (const int at : periods) {
+    TLesson lesson;
+    if (LessonAt(AClass, fPeriods[at], lesson)) AVisit(at, lesson);
+  }
+}
+
+void ForEachLessonByPeriod(const TLessonVisit& AVisit) {
+  TClassListTD* classes = ClassList();
+  if (!classes) return;
+  const TPeriodIndex index;
+  QVector<QList<TLesson>> lessons(index.Count());
+  for (TClassTD* aClass : *classes)
+    index.ForEachLesson(aClass, [&](int APeriod, const TLesson& ALesson) { lessons[APeriod] << ALesson; });
+  for (const QList<TLesson>& period : lessons)
+    for (const TLesson& lesson : period) AVisit(lesson);
+}
+
+namespace {
+
 QList<TClassTD*> Classes() {
   TClassListTD* classes = ClassList();
   return classes ? QList<TClassTD*>(*classes) : QList<TClassTD*>();
@@ -53,14 +101,10 @@ QStringList TimetableColumns() {
 
 // The rows of "NTRTimeT.txt": period by period, the lessons of the working class list.
 void AddTeacherTimetableRows(TCorvelleFile& AFile) {
-  const QList<TClassTD*> classes = Classes();
-  for (TPeriodTD* period : Periods())
-    for (TClassTD* aClass : classes) {
-      TLesson lesson;
-      if (!LessonAt(aClass, period, lesson)) continue;
-      AFile.Add({Code(lesson.Teacher), Code(lesson.Room), DayNoStr(period), Number(PeriodNo(period)),
-                 Code(RollClassOfClass(aClass)), lesson.ClassName->GetCode()});
-    }
+  ForEachLessonByPeriod([&](const TLesson& ALesson) {
+    AFile.Add({Code(ALesson.Teacher), Code(ALesson.Room), DayNoStr(ALesson.Period), Number(PeriodNo(ALesson.Period)),
+               Code(RollClassOfClass(ALesson.Class)), ALesson.ClassName->GetCode()});
+  });
 }
 
 void WriteTimetableFiles() {
@@ -166,16 +210,19 @@ void WriteTimetableFiles() {
   {
     TCorvelleFile file(QStringLiteral("NStudClass.txt"), {"Lesson Roll Class Code", "Class Code", "Student Name",
                                                           "Student Code", "Teacher Code", "Expr1005", "Room Code"});
-    const QList<TPeriodTD*> periods = Periods();
-    for (TPeriodTD* period : periods)
-      for (TStudentTD* student : StudentList()->Records())
-        for (TClassTD* aClass : student->GetListClasses()) {
-          TLesson lesson;
-          if (!LessonAt(aClass, period, lesson) || !student->IfClassAssigned(aClass, lesson.ClassName)) continue;
-          file.AddDistinct({Code(RollClassOfClass(aClass)), lesson.ClassName->GetCode(), student->GetName(),
-                            student->GetCode(), Code(lesson.Teacher),
-                            Code(YearLevelOfClass(aClass)) + lesson.ClassName->GetCode(), Code(lesson.Room)});
-        }
+    // Period by period, then student by student: each student's lessons are put under their periods first.
+    const TPeriodIndex index;
+    QVector<QList<QStringList>> rows(index.Count());
+    for (TStudentTD* student : StudentList()->Records())
+      for (TClassTD* aClass : student->GetListClasses())
+        index.ForEachLesson(aClass, [&](int APeriod, const TLesson& ALesson) {
+          if (!student->IfClassAssigned(aClass, ALesson.ClassName)) return;
+          rows[APeriod] << QStringList{Code(RollClassOfClass(aClass)), ALesson.ClassName->GetCode(), student->GetName(),
+                                       student->GetCode(), Code(ALesson.Teacher),
+                                       Code(YearLevelOfClass(aClass)) + ALesson.ClassName->GetCode(), Code(ALesson.Room)};
+        });
+    for (const QList<QStringList>& period : rows)
+      for (const QStringList& row : period) file.AddDistinct(row);
     file.Save();
   }
 }

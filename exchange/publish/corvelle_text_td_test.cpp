@@ -8,6 +8,8 @@
 #include "exchange/export/export_unit.h"
 #include "files/xml/timetable/sample_task_fixture_test.h"
 #include "testing/scripted_responder.h"
+#include "exchange/export/export_walks.h"
+#include "timetable/model/period_td.h"
 #include "timetable/model/room_td.h"
 #include "timetable/model/teacher_td.h"
 #include "viewers/version81/corvelle_test_fixture.h"
@@ -63,6 +65,16 @@ TEST_F(CorvelleTextTD, WritesTheSetInTheViewersForm) {
   const QStringList timetable = Lines(File("NTRTimeT.txt"));
   ASSERT_GT(timetable.size(), 1);
   for (const QString& line : timetable.mid(1)) EXPECT_EQ(line.count("\",\""), 5) << line.toStdString();
+  // Period by period, in the period list's order.
+  QList<QPair<int, int>> order;
+  for (TPeriodTD* period : PeriodList()->Records()) order << qMakePair(DayNoStr(period).toInt(), PeriodNo(period));
+  int last = 0;
+  for (const QString& line : timetable.mid(1)) {
+    const QStringList fields = QString(line).remove('"').split(',');
+    const int at = int(order.indexOf(qMakePair(fields[2].toInt(), fields[3].toInt())));
+    EXPECT_GE(at, last) << line.toStdString();
+    last = at;
+  }
   // Without the header flag only the meeting file loses its header.
   ExportCorvelleTDV81(false, 0, false);
   EXPECT_EQ(Lines(File("NRoomCF.txt"))[0], R"("Room Code","Room Name")");
