@@ -326,7 +326,7 @@ bool PrepareNewDOFile(const QString& APath) {
   } else {
     MiscDO->flocalMode = false;
     MiscDO->fDefaultArchivePath = CleanPath(found == 3 ? folder : archive) + "\\";
-    ok = TPublishTimetableForm::LoadTempDays() && NewFileParameters();
+    ok = TPublishTimetableDays::LoadTempDays() && NewFileParameters();
   }
   if (!ok) FreeObjectsDO();
   return ok;

@@ -15,7 +15,11 @@
 #include "shell/file_selection.h"
 #include "shell/lock_files.h"
 #include "ui/grid/list_methods.h"
+#include "daily/lists/day_change_summaries_do.h"
 #include "daily/lists/display_routing_do.h"
+#include "exchange/publish/corvelle_export.h"
+#include "exchange/publish/corvelle_text_do.h"
+#include "exchange/publish/corvelle_text_td.h"
 #include "daily/lists/list_do.h"
 #include "daily/lists/timetable_data_do.h"
 #include "daily/model/calendar_do.h"
@@ -28,6 +32,7 @@
 #include "shell/home_page_form.h"
 #include "timetable/lists/display_td.h"
 #include "timetable/screens/ti_period_details_unit.h"
+#include "ui/frame/button_sets.h"
 #include "ui/frame/home_page_hooks.h"
 #include "ui/grid/second_form.h"
 
@@ -80,6 +85,28 @@ void InstallExportHooks() {
     HomePageF->activateWindow();
   };
   VantrellNotAvailableYet() = NotAvailableYet;
+  // The staff viewers' data folder and the version-8.1 text files.
+  Exporters().insert(QStringLiteral("ExportCorvelleTD"), [](bool AHeader, int ADelimiter) {
+    return ExportCorvelleTD(AHeader, ADelimiter, false);
+  });
+  Exporters().insert(QStringLiteral("ExportCorvelleDO"), [](bool AHeader, int ADelimiter) {
+    return ExportCorvelleDO(AHeader, ADelimiter, false);
+  });
+  Exporters().insert(QStringLiteral("ExportCorvelleTDV81"), [](bool AHeader, int ADelimiter) {
+    ExportCorvelleTDV81(AHeader, ADelimiter, false);
+    return true;
+  });
+  BindTaskRoutine<TButtonRoutine>(QStringLiteral("ExportCorvelleTDV81(true, 0, true)"), [](int) { ExportCorvelleV81Command(); });
+  // The day-change reports of the version-8.1 bulletin file.
+  auto& bulletin = CorvelleBulletinReports();
+  bulletin.insert(QStringLiteral("ListDRAbsentTeachers"), [](TAdvStringGrid* asg) { ListDRAbsentTeachers(asg); });
+  bulletin.insert(QStringLiteral("ListDRLessonCancellations"), [](TAdvStringGrid* asg) { ListDRLessonCancellations(asg); });
+  bulletin.insert(QStringLiteral("ListDRTeacherActivitiesReport"),
+                  [](TAdvStringGrid* asg) { ListDRTeacherActivitiesReport(asg); });
+  bulletin.insert(QStringLiteral("ListDRStudentActivitiesReport"),
+                  [](TAdvStringGrid* asg) { ListDRStudentActivitiesBulletin(asg); });
+  bulletin.insert(QStringLiteral("ListDPStudentAttendanceChanges"),
+                  [](TAdvStringGrid* asg) { ListDPStudentAttendanceChanges(asg); });
   // The timetable-data text export of the open module, into the chosen folder.
   Exporters().insert(QStringLiteral("ExportCSVTimetableData"), [](bool AHeader, int) {
     return ProjectModule() == DOM ? ExportTimetableDataDO(ExportFolder, AHeader) : ExportTimetableDataTD(ExportFolder, AHeader);

@@ -28,6 +28,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "exchange/publish/configure_corvelle_form.h"
 #include "exchange/publish/configure_settings_form.h"
 #include "platform/elided_label.h"
 #include "exchange/export/export_unit.h"
@@ -581,15 +582,12 @@ void THomePageF::CreateWelcomePage() {
       LinkLabel(QStringLiteral("Configure File Locations"), configure, "lblConfigureFileLocations");
   for (QLabel* link : {lblConfigureSettings, lblConfigureCorvelle, lblConfigureFileLocations}) {
     configureLayout->addWidget(link);
-    const QString caption = link->objectName() == "lblConfigureSettings"   ? QStringLiteral("Configure Settings")
-                            : link->objectName() == "lblConfigureCorvelle" ? QStringLiteral("Configure Corvelle")
-                                                                           : QStringLiteral("Configure File Locations");
     if (link == lblConfigureSettings)
       connect(link, &QLabel::linkActivated, this, [] { ConfigureSettings(); });
     else if (link == lblConfigureFileLocations)
       connect(link, &QLabel::linkActivated, this, [] { ConfigureFileLocations(TConfigureSettingsF::tsFileLocations); });
     else
-      connect(link, &QLabel::linkActivated, this, [caption] { NotAvailableYet(caption); });
+      connect(link, &QLabel::linkActivated, this, [] { ConfigureCorvelle(); });
   }
   grid->addWidget(configure, 4, 0, 1, 2);
   GrdPnlWelcome->adjustSize();

@@ -17,7 +17,10 @@
 #include "core/task_branches.h"
 #include "daily/lists/di_conflicts_form.h"
 #include "platform/modal_service.h"
+#include "exchange/publish/configure_corvelle_form.h"
 #include "exchange/publish/configure_settings_form.h"
+#include "exchange/publish/corvelle_export.h"
+#include "exchange/publish/publish_timetable_form.h"
 #include "shell/about_form.h"
 #include "shell/do_file_commands.h"
 #include "shell/file_seams.h"
@@ -186,7 +189,7 @@ void THomePageF::CreateMainMenu() {
   mmFile->addAction(QStringLiteral("Configure File Locations"), this,
                     [] { ConfigureFileLocations(TConfigureSettingsF::tsFileLocations); });
   mmFile->addAction(QStringLiteral("Configure Settings"), this, [] { ConfigureSettings(); });
-  mmFile->addAction(QStringLiteral("Configure Corvelle"), this, later(QStringLiteral("Configure Corvelle")));
+  mmFile->addAction(QStringLiteral("Configure Corvelle"), this, [] { ConfigureCorvelle(); });
   mmFile->addAction(QStringLiteral("Check for Updates"), this, [] { CheckForUpdat(); });
   mmFile->addSeparator();
   mmFile->addAction(QStringLiteral("Close Program"), this, &QWidget::close);
@@ -362,7 +365,6 @@ void THomePageF::pmExportUpdate() {
   exportItem->setMenu(static_cast<QMenu*>(nullptr));
   const TModule module = ProjectModule();
   mmImportData->setText(module == DOM ? QStringLiteral("Import Parameters") : QStringLiteral("Import Data..."));
-  const auto later = [](const QString& ACaption) { return [ACaption] { NotAvailableYet(ACaption); }; };
   if (module == TD) {
     const auto fill = [&](QMenu* AMenu) {
       AMenu->addAction(QStringLiteral("Quick Export"), this, [] { QuickExport(); });
@@ -371,10 +373,9 @@ void THomePageF::pmExportUpdate() {
         if (HomePageSaveFileIfChanges(QStringLiteral(" prior to exporting"))) ShowExportConfigureDisplay();
       });
       AMenu->addAction(QStringLiteral("Publish Timetable Today"), this, [] {
-        if (HomePageSaveFileIfChanges(QStringLiteral(" prior to exporting")))
-          NotAvailableYet(QStringLiteral("Publish Timetable Today"));
+        if (HomePageSaveFileIfChanges(QStringLiteral(" prior to exporting"))) PublishTimetableForm()->PublishTimetable();
       });
-      AMenu->addAction(QStringLiteral("V8.1 Corvelle..."), this, later(QStringLiteral("V8.1 Corvelle...")));
+      AMenu->addAction(QStringLiteral("V8.1 Corvelle..."), this, [] { ExportCorvelleV81Command(); });
     };
     fill(mmExportData);
     exportItem->setMenu(mmExportData);
@@ -388,7 +389,7 @@ void THomePageF::pmExportUpdate() {
     delete page->pmExport;
     page->pmExport = new QMenu(this);
     page->pmExport->setObjectName(QStringLiteral("pmCorvelle"));
-    page->pmExport->addAction(QStringLiteral("Corvelle"), this, later(QStringLiteral("Corvelle")));
+    page->pmExport->addAction(QStringLiteral("Corvelle"), this, [] { ExportCorvelleDirect(); });
     page->pmExport->addAction(QStringLiteral("Export Data..."), this, [] { WizardShow(wtDOExport, 0); });
     page->pmExport->addAction(QStringLiteral("Quick Export"), this, [] { QuickExport(); });
   }

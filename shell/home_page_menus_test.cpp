@@ -225,8 +225,8 @@ TEST_F(HomePageMenus, ReopenFileListsTheCurrentModulesRecentFiles) {
 
 TEST_F(HomePageMenus, CommandsOfLaterPartsSaySoAndTheViewMenuTogglesPanes) {
   Responder().Answer(mrOk);
-  Item(HomePageF->mmFile, "Configure Corvelle")->trigger();
-  EXPECT_EQ(Responder().LastText(), "Configure Corvelle is not available yet.");
+  Item(HomePageF->mmEdit, "Find...")->trigger();
+  EXPECT_EQ(Responder().LastText(), "Find... is not available yet.");
   const bool tree = RegCore->fTaskTreeShow;
   Item(HomePageF->mmView, "Show Task Tree Pane")->trigger();
   EXPECT_EQ(RegCore->fTaskTreeShow, !tree);

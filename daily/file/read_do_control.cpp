@@ -222,7 +222,7 @@ bool TReadDOControl::ReadData(const QString& filePath, double /*date*/) {
     return false;
   }
 
-  const bool daysLoaded = TPublishTimetableForm::LoadTempDays();
+  const bool daysLoaded = TPublishTimetableDays::LoadTempDays();
   ReadTimetableDays();
   bool ok = daysLoaded && ValidateTimetableDays() && ReadCalendarSettings(false) && ReadCycleDates() &&
             ReadTeacherAbsenceReasons() && ReadLessonCancelReasons() && ReadRoomAvailabilityReasons() &&

@@ -28,16 +28,6 @@ QString DayClassNameAt(TClassTD* AClass, const TPeriodTD* APeriod) {
   return AClass ? TClassNameTD::NameListFormatOf(AClass->ClassNameFromPeriod(APeriod)) : QString();
 }
 
-TRoomTD* RoomForTheDay(TClassTD* AClass, const TPeriodYardDutySessionTD* ASession, bool AIgnoreCancellation) {
-  if (!AClass || !ASession) return nullptr;
-  const TRoomStatusList* rooms = RoomStatusList();
-  if (TRoomStatusDO* status = rooms ? rooms->RoomStatusFromClassAndPeriod(AClass, ASession) : nullptr) {
-    bool original = false;
-    return TRoomStatusDO::CurrentRoom(status, AClass, AIgnoreCancellation, false, original);
-  }
-  return AClass->RoomFromPeriod(ASession->GetPeriod());
-}
-
 QList<TPeriodYardDutySessionTD*> DaySessionsToday() {
   QList<TPeriodYardDutySessionTD*> sessions;
   if (const TPeriodYardDutySessionDODAYList* day = PeriodYardDutySessionDAYList())

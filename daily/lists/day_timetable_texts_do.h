@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+#include "daily/model/room_status_do.h"  // RoomForTheDay
+
 class TClassTD;
 class TPeriodTD;
 class TPeriodYardDutySessionTD;
@@ -13,9 +15,6 @@ class TTeacherDO;
 QString DayRollCode(const TClassTD* AClass);
 QString DayRollName(const TClassTD* AClass);
 QString DayClassNameAt(TClassTD* AClass, const TPeriodTD* APeriod);
-// The room the class uses at the session for the day: its room status's current room, else the timetabled
-// room. With AIgnoreCancellation a cancelled lesson still gives the room it would have used.
-TRoomTD* RoomForTheDay(TClassTD* AClass, const TPeriodYardDutySessionTD* ASession, bool AIgnoreCancellation = false);
 // The active day's periods and yard-duty sessions in day order.
 QList<TPeriodYardDutySessionTD*> DaySessionsToday();
 // The daily teachers of the current module's teacher list, in list order.

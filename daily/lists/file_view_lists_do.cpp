@@ -16,7 +16,7 @@
 #include "daily/model/reason_do.h"
 #include "daily/model/teacher_do.h"
 #include "daily/model/teacher_statistics_do.h"
-#include "exchange/publish/publish_stamps.h"
+#include "exchange/publish/published_names.h"
 #include "files/version8/compare_file.h"
 #include "files/version8/second_file_do_tables.h"
 #include "files/xml/xml_errors.h"
@@ -159,8 +159,8 @@ void ListDRPublishTimetables(TAdvStringGrid* asg) {
   const TTimetableReferenceList& references = TimetableReferenceList();
   const TTimetableReference* current = CalDO ? references.GetTimetableOnDate(CalDO->GetActiveDate()) : nullptr;
   if (!current) return;
-  const QDate start0 = BuildDate(current->fStartTime).date();
-  const QDateTime publish0 = BuildDate(current->fPublishDate);
+  const QDate start0 = TTITimetablePublishValidationForm::BuildDate(current->fStartTime).date();
+  const QDateTime publish0 = TTITimetablePublishValidationForm::BuildDate(current->fPublishDate);
   struct TShade {
     TColor colour;
     const char* legend;
@@ -178,8 +178,8 @@ void ListDRPublishTimetables(TAdvStringGrid* asg) {
     for (const TTimetableReference* reference : set->Items()) {
       ++row;
       sgRowCountCheck(asg, row);
-      const QDate start = BuildDate(reference->fStartTime).date();
-      const QDateTime publish = BuildDate(reference->fPublishDate);
+      const QDate start = TTITimetablePublishValidationForm::BuildDate(reference->fStartTime).date();
+      const QDateTime publish = TTITimetablePublishValidationForm::BuildDate(reference->fPublishDate);
       asg->SetCells(1, row, reference->ShortName());
       asg->SetCells(2, row, start.toString(Platform::ShortDateFormat()));
       asg->SetCells(3, row, QLocale().toString(publish, QLocale::ShortFormat));

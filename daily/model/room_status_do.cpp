@@ -82,6 +82,16 @@ TRoomDO* RoomDOObj(int AOrderNo) {
 
 // ---- rooms -------------------------------------------------------------------------------------------------
 
+TRoomTD* RoomForTheDay(TClassTD* AClass, const TPeriodYardDutySessionTD* ASession, bool AIgnoreCancellation) {
+  if (!AClass || !ASession) return nullptr;
+  const TRoomStatusList* rooms = RoomStatusList();
+  if (TRoomStatusDO* status = rooms ? rooms->RoomStatusFromClassAndPeriod(AClass, ASession) : nullptr) {
+    bool original = false;
+    return TRoomStatusDO::CurrentRoom(status, AClass, AIgnoreCancellation, false, original);
+  }
+  return AClass->RoomFromPeriod(ASession->GetPeriod());
+}
+
 TRoomStatusDO* RoomStatusOf(const TRoomTD* ARoom, const TPeriodYardDutySessionTD* APeriodYardDutySession) {
   return fRoomStatusList && APeriodYardDutySession
              ? fRoomStatusList->GetStatusFromKeys(SessionKey(APeriodYardDutySession), RoomKey(ARoom))

@@ -337,6 +337,9 @@ TRoomStatusList* RoomStatusList();
 void ClearRoomStatusList();
 // The room's status at the session in the day's statuses; null when none is recorded.
 TRoomStatusDO* RoomStatusOf(const TRoomTD* ARoom, const TPeriodYardDutySessionTD* APeriodYardDutySession);
+// The room the class uses at the session for the day: its room status's current room, else the timetabled
+// room. With AIgnoreCancellation a cancelled lesson still gives the room it would have used.
+TRoomTD* RoomForTheDay(TClassTD* AClass, const TPeriodYardDutySessionTD* ASession, bool AIgnoreCancellation = false);
 TRoomEditDOList* RoomEditDOList();
 // The current module's room edits: the daily module's, or the viewer's (made when missing); none elsewhere.
 TRoomEditDOList* RoomEditList();

@@ -14,15 +14,24 @@
 namespace {
 
 QString PublishedFolder() {
+  if (ProjectModule() == QV) return ViewerDataLocation() ? CleanPath(ViewerDataLocation()()) : QString();
   const TMiscDO* misc = GetMiscDO();
   return misc ? CleanPath(misc->fDefaultArchivePath) : QString();
 }
 
+QString DaysPath(const QString& AFolder) {
+  return AFolder.isEmpty() ? QString() : QDir(AFolder).filePath(QString::fromLatin1(kTimetableDaysFile));
+}
+
 }  // namespace
 
-bool TPublishTimetableForm::LoadTempDays() {
-  const QString folder = PublishedFolder();
-  const QString path = folder.isEmpty() ? QString() : QDir(folder).filePath("TimetableDays.xml");
+std::function<QString()>& ViewerDataLocation() {
+  static std::function<QString()> location;
+  return location;
+}
+
+bool TPublishTimetableDays::LoadTempDays() {
+  const QString path = DaysPath(PublishedFolder());
   TDayTDList* days = DayList();
   bool loaded = false;
   if (!path.isEmpty() && QFileInfo(path).isFile()) {
@@ -41,11 +50,37 @@ bool TPublishTimetableForm::LoadTempDays() {
     int orderNo = 0;
     DODayDataModelMapper().GetDODayMapper().ForEachItem([&](const DayListXML::IXMLDays_Day& day) {
       ++orderNo;
-      days->AddToList(day.Get_Name(), day.Get_Code(), orderNo, 0,
-                      GetNewGuid());
+      days->AddToList(day.Get_Name(), day.Get_Code(), orderNo, 7, GetNewGuid());
     });
   }
   return true;
 }
 
-QStringList PendingPublishRoutines() { return {"LoadTempDays"}; }
+bool TPublishTimetableDays::ValidateDays(const QString& ABaseFolder) {
+  const QString path = DaysPath(CleanPath(ABaseFolder));
+  const TDayTDList* days = DayList();
+  const int count = days ? days->Count() : 0;
+  try {
+    if (!QFileInfo(path).exists()) {
+      fDODayDataModelMapper = std::make_unique<TDODayDataModelMapper>();
+      for (int i = 0; i < count; ++i) {
+        const TDayTD* day = days->Item(i);
+        DODayDataModelMapper().AddDODay(day->GetCode()).Set_Name(day->GetName());
+      }
+      return DODayDataModelMapper().Save(path);
+    }
+    TDODayDataModelMapper& mapper = DODayDataModelMapper();
+    mapper.Open(path);
+    QStringList codes, names;
+    mapper.GetDODayMapper().ForEachItem([&](const DayListXML::IXMLDays_Day& day) {
+      codes << day.Get_Code();
+      names << day.Get_Name();
+    });
+    if (codes.size() != count) return false;
+    for (int i = 0; i < count; ++i)
+      if (codes[i] != days->Item(i)->GetCode() || names[i] != days->Item(i)->GetName()) return false;
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
