@@ -79,9 +79,9 @@ void InstallExportHooks() {
   };
   VantrellNotAvailableYet() = NotAvailableYet;
   // The timetable-data text export of the open module, into the chosen folder.
-  Exporters().insert(QStringLiteral("ExportCSVTimetableData"), [](bool AHeader, int) {
-    return ProjectModule() == DOM ? ExportTimetableDataDO(ExportFolder, AHeader) : ExportTimetableDataTD(ExportFolder, AHeader);
-  });
+  hooks.TimetableData = [](const QString& AFolder, bool AHeader) {
+    return ProjectModule() == DOM ? ExportTimetableDataDO(AFolder, AHeader) : ExportTimetableDataTD(AFolder, AHeader);
+  };
 }
 
 void InstallImportHooks() {

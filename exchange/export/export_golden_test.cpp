@@ -33,6 +33,15 @@ bool DispatchReplying(TFileType AKind, int AReply) {
   return ExportTestDispatch(AKind);
 }
 
+// The module's tables from the small saved timetable, with the page's delimiter choice.
+bool DispatchSavedTables(TFileType AKind, int ADelimiter) {
+  Project->fFileTD = SourceTreeFile(QStringLiteral("testdata/export/inputs/tables.tdf9"));
+  ExportOptions.Delimiter = ADelimiter;
+  const bool done = ExportTestDispatch(AKind);
+  ExportOptions = TExportOptions();
+  return done;
+}
+
 }  // namespace
 
 using ExportGolden = TExportFixtureTest;
@@ -90,6 +99,8 @@ TEST_F(ExportGolden, EveryKindWritesItsFilesByteForByteAndTheSameTwice) {
        }},
       {"fteWorkspace", [] { return ExportTestDispatch(fteWorkspace); }},
       {"ftDenbigh", [] { return DispatchReplying(ftDenbigh, mrYes); }},
+      {"ftCSV", [] { return DispatchSavedTables(ftCSV, 0); }},
+      {"ftTxt-tab", [] { return DispatchSavedTables(ftTxt, 1); }},
       {"ExportYardDutyTxt",
        [] {
          ExportYardDutyTxt(false, 0);
