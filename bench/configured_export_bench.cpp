@@ -1,0 +1,48 @@
+// The flat table exports of a large timetable: the module's tables read from its saved file and written as
+// one workbook. The school is made by testdata/timetable/make_school.py (--tiny: a small one); the model
+// is open on the same file, so that the tables find their periods, students and groups.
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <vector>
+
+#include "bench/td_bench_school.h"
+#include "bench/thread_cpu_time.h"
+#include "exchange/export/export_unit.h"
+#include "exchange/export/tables/generic_table_exports.h"
+
+namespace {
+
+QString gSchool;
+
+using bench_time::Median;
+using bench_time::ThreadSeconds;
+
+void ModuleTableWorkbook(benchmark::State& state) {
+  FreeObjectsTD();
+  FreeTDDataModelMapper();
+  CreateObjectsTD();
+  if (!TReadTDControl::ReadData(gSchool, false)) std::abort();
+  Project->fFileTD = gSchool;
+  QTemporaryDir folder;
+  ExportFolder = folder.path();
+  FileTypeExport = ftExcel;
+  std::vector<double> runs;
+  for (auto _ : state) {
+    const double start = ThreadSeconds();
+    if (!ExportExcelFile(gSchool)) std::abort();
+    runs.push_back(ThreadSeconds() - start);
+  }
+  state.counters["workbook kB"] = double(QFileInfo(ExcelWorkbookPath(gSchool)).size()) / 1024;
+  state.counters["median s"] = Median(runs);
+}
+
+BENCHMARK(ModuleTableWorkbook)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return td_bench::RunSchoolFileBenchmarks(argc, argv, {QStringLiteral("--large")},
+                                           [](const QString&, const QString& file) { gSchool = file; });
+}
