@@ -6,7 +6,10 @@
 
 #include "exchange/export/export_fixture_test.h"
 #include "exchange/export/export_td_text.h"
+#include "exchange/export/tables/edsas_tables.h"
 #include "platform/registry.h"
+#include "timetable/model/faculty_td.h"
+#include "timetable/model/rur_td.h"
 #include "testing/scripted_responder.h"
 #include "exchange/export/targets/target_helpers.h"
 #include "testing/source_files.h"
@@ -40,6 +43,22 @@ bool DispatchSavedTables(TFileType AKind, int ADelimiter) {
   const bool done = ExportTestDispatch(AKind);
   ExportOptions = TExportOptions();
   return done;
+}
+
+// A year level, a faculty with a teacher, an unavailable period of a group and a room usage record with one
+// teacher and two rooms, once.
+void AddEdsasRecords() {
+  if (YearLevelList()->Count() > 0) return;
+  YearLevelList()->Add(new TYearLevelTD("Year 7", "7", "", 1));
+  auto* faculty = new TFacultyTD("Maths, Science", 1, 4000, "", "", "MS");
+  FacultyList()->Add(faculty);
+  faculty->AddTeacherAndLoadLimits(TeacherList()->Item(0), 2500, 0);
+  TGroupTD* group = GroupList()->Item(0);
+  group->ListPeriodsUnavailableAdd(PeriodList()->Item(5), "Assembly");
+  auto* rur = new TRURTD("Labs", "LABS", "", 1);
+  rur->AddTeacher(TeacherList()->Item(1));
+  for (int i = 0; i < RoomList()->Count(); ++i) rur->AddRoom(RoomList()->Item(i));
+  RURTDList->Add(rur);
 }
 
 }  // namespace
@@ -108,6 +127,13 @@ TEST_F(ExportGolden, EveryKindWritesItsFilesByteForByteAndTheSameTwice) {
        }},
   };
   for (const TGoldenCase& c : cases) ExpectGoldenExport(c.Folder, QStringLiteral("G%1"), c.Run);
+  // Last, since it adds the records the other kinds' files do not show.
+  ExpectGoldenExport("EDSAS-tables", QStringLiteral("G%1"), [] {
+    AddEdsasRecords();
+    ExportClock() = [] { return QDateTime(QDate(2024, 2, 5), QTime(8, 30, 15)); };
+    CreateExportEDSASFiles(ExportFolder);
+    return true;
+  });
   ExportClock() = nullptr;
   ExportVersionHook() = nullptr;
 }
