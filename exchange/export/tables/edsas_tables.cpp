@@ -1,4 +1,5 @@
 #include "exchange/export/tables/edsas_tables.h"
+#include "exchange/export/tables/table_lines.h"
 
 #include <QStringList>
 
@@ -7,7 +8,6 @@
 #include "exchange/export/export_unit.h"
 #include "exchange/export/export_walks.h"
 #include "exchange/export/export_writer.h"
-#include "platform/system_info.h"
 #include "timetable/model/band_td.h"
 #include "timetable/model/class_group_td.h"
 #include "timetable/model/class_name_td.h"
@@ -32,65 +32,12 @@
 
 namespace {
 
+using namespace TableLines;
 using TRows = QStringList;
 
-QString N(int AValue) { return QString::number(AValue); }
-QString Flag(bool AValue) { return ExportBoolToStr(AValue, false); }
-QString Code(const TBaseName* ARecord) { return TBaseName::CodeOf(ARecord); }
-QString Name(const TBaseName* ARecord) { return TBaseName::NameOf(ARecord); }
-QString OrderNo(const TBaseName* ARecord) { return TBaseName::OrderNoStrOf(ARecord); }
-QString DayOrderNo(const TPeriodTD* APeriod) { return DayNoStr(APeriod); }
-
-QString Quoted(const QStringList& AFields) { return ExportLine(AFields, true, 0, TCommaRule::Rfc4180); }
-QString Plain(const QStringList& AFields) { return ExportLine(AFields, false, 0, TCommaRule::Rfc4180); }
-// The fields quoted but those at the positions listed.
-QString Mixed(const QStringList& AFields, const QList<int>& ABare) {
-  QStringList fields;
-  for (int i = 0; i < AFields.size(); ++i) fields << ExportField(AFields.at(i), !ABare.contains(i), 0, TCommaRule::Rfc4180);
-  return fields.join(u',');
-}
-QString InQuotes(const QString& AText) { return u'"' + AText + u'"'; }
-
-QString RollCode(const TClassGroupTD* AClassGroup) { return Code(AClassGroup ? AClassGroup->GetRollClass() : nullptr); }
-QString Block(const TClassGroupTD* AClassGroup) { return AClassGroup ? AClassGroup->Block() : QString(); }
-
-int NoSites() { return TMiscTD::NoSitesOf(MiscTD); }
-
-// The room of a class at a period, or for a class without one "#" and its site where the school has sites.
-QString RoomAt(TClassTD* AClass, const TPeriodTD* APeriod) {
-  if (TRoomTD* room = AClass->RoomFromPeriod(APeriod)) return room->GetCode();
-  return NoSites() >= 2 ? "#" + N(AClass->GetSiteNo()) : QString();
-}
-
 void Write(const QString& AFolder, const QString& ATable, const QString& AHeader, const TRows& ARows) {
-  TExportLines lines;
-  lines.AddLiteral(AHeader);
-  for (const QString& row : ARows) lines.AddLiteral(row);
-  const QString csv = ExportPath(AFolder, ATable + ".csv");
-  DeleteExportFile(csv);
-  lines.Save(csv, TExportEncoding::CodePage);
-  TExportLines rows;
-  for (const QString& row : ARows) rows.AddLiteral(row);
-  const QString txt = ExportPath(AFolder, ATable + ".txt");
-  DeleteExportFile(txt);
-  rows.Save(txt, TExportEncoding::CodePage);
-}
-
-QString Header(const QString& ANames) { return Quoted(ANames.split(u',')); }
-
-// Every allocated period of every group with each of its class groups.
-template <class TVisit>
-void ForEachAllocation(TVisit AVisit) {
-  for (TGroupTD* group : GroupList()->Records())
-    for (int i = 0; i < group->_ListPeriodsAllocated.Count(); ++i) {
-      TPeriodAllocatedTD* allocation = group->_ListPeriodsAllocated.Items(i);
-      for (TClassGroupTD* classGroup : group->GetListClassGroups()) AVisit(allocation->GetPeriod(), classGroup);
-    }
-}
-
-QString DateTimeText(const QDateTime& AWhen) {
-  const QString date = AWhen.date().toString(Platform::ShortDateFormat());
-  return AWhen.time() == QTime(0, 0) ? date : date + u' ' + AWhen.time().toString(QStringLiteral("hh:mm:ss"));
+  WriteLines(ExportPath(AFolder, ATable + ".csv"), QStringList{AHeader} + ARows);
+  WriteLines(ExportPath(AFolder, ATable + ".txt"), ARows);
 }
 
 }  // namespace
@@ -121,8 +68,8 @@ void CreateExportEDSASFiles(const QString& AFolder) {
   }
   table("ECLesson", "Student Name,Student Code,Roll Class Code,Lesson Roll Class Code,Class Code,Lesson Type");
 
-  ForEachAllocation([&](TPeriodTD* APeriod, TClassGroupTD* AClassGroup) {
-    rows << Mixed({Block(AClassGroup), RollCode(AClassGroup), DayOrderNo(APeriod), N(PeriodNo(APeriod))}, {2, 3});
+  ForEachAllocation([&](TPeriodTD* APeriod, TClassGroupTD* AClassGroup, bool) {
+    rows << Mixed({Block(AClassGroup), RollCode(AClassGroup), DayNoStr(APeriod), N(PeriodNo(APeriod))}, {2, 3});
   });
   table("ETAlloc", "Roll Class Block,Roll Class Code,Day No,Period No");
 
@@ -161,13 +108,13 @@ void CreateExportEDSASFiles(const QString& AFolder) {
                       QString::fromLatin1(AType)});
     };
     for (TClassTD* aClass : *classGroup->GetListClasses())
-      for (TClassRoomEditTD* e : aClass->_ListClassRoomEdits) edit(aClass, e->fPeriod, DayOrderNo(e->fPeriod), Code(e->fRoom), "R");
+      for (TClassRoomEditTD* e : aClass->_ListClassRoomEdits) edit(aClass, e->fPeriod, DayNoStr(e->fPeriod), Code(e->fRoom), "R");
     for (TClassTD* aClass : *classGroup->GetListClasses())
       for (TClassTeacherEditTD* e : aClass->_ListClassTeacherEdits)
         edit(aClass, e->fPeriod, N(RawDayNo(e->fPeriod)), Code(e->fTeacher), "T");
     for (TClassTD* aClass : *classGroup->GetListClasses())
       for (TClassNameEditTD* e : aClass->_ListClassNameEdits)
-        edit(aClass, e->fPeriod, DayOrderNo(e->fPeriod), Code(e->fClassName), "C");
+        edit(aClass, e->fPeriod, DayNoStr(e->fPeriod), Code(e->fClassName), "C");
   }
   table("ETEdit", "Item Type,Day No,Period No,Roll Class Code,Row,Item Code,Roll Class Block");
 
@@ -182,7 +129,7 @@ void CreateExportEDSASFiles(const QString& AFolder) {
   for (TGroupTD* group : GroupList()->Records())
     for (TPeriodUnavailableTD* unavailable : group->_ListPeriodsUnavailable)
       for (TClassGroupTD* classGroup : group->GetListClassGroups())
-        rows << Mixed({Block(classGroup), RollCode(classGroup), DayOrderNo(unavailable->GetPeriod()),
+        rows << Mixed({Block(classGroup), RollCode(classGroup), DayNoStr(unavailable->GetPeriod()),
                        N(PeriodNo(unavailable->GetPeriod()))},
                       {2, 3});
   table("ETGUnAvail", "Roll Class Block,Roll Class Code,Day No,Period No");
@@ -200,7 +147,7 @@ void CreateExportEDSASFiles(const QString& AFolder) {
     const TPeriodTD* period = meeting->GetPeriod();
     if (!period) continue;
     for (TTeacherTD* teacher : meeting->_ListTeachers)
-      rows << Quoted({OrderNo(meeting), meeting->GetName(), teacher->GetCode(), N(meeting->fLoad), DayOrderNo(period),
+      rows << Quoted({OrderNo(meeting), meeting->GetName(), teacher->GetCode(), N(meeting->fLoad), DayNoStr(period),
                       N(PeriodNo(period))});
   }
   table("ETMeeting", "Meeting No,Meeting Name,Teacher Code,Meeting Load,Day No,Period No");
@@ -235,24 +182,15 @@ void CreateExportEDSASFiles(const QString& AFolder) {
   RoomList()->SortOnOrderNo();
   table("ETRoom", "Room Code,Room Name,Site No,Room Seats,Room Notes");
 
-  for (TGroupTD* group : GroupList()->Records())
-    for (int i = 0; i < group->_ListPeriodsAllocated.Count(); ++i) {
-      TPeriodTD* period = group->_ListPeriodsAllocated.Items(i)->GetPeriod();
-      for (TClassGroupTD* classGroup : group->GetListClassGroups()) {
-        const TOwnedList<TClassTD>& classes = classGroup->ListClasses();
-        if (classes.IsEmpty()) continue;
-        const QString top = N(classes.Items(0)->GetClassRow());
-        const QString bottom = N(classes.Items(classes.Count() - 1)->GetClassRow());
-        for (TClassTD* aClass : classes) {
-          TClassNameTD* className = aClass->ClassNameFromPeriod(period);
-          if (!className || className == ClssNmBlank) continue;
-          rows << Mixed({DayOrderNo(period), N(PeriodNo(period)), RollCode(classGroup), className->GetCode(),
-                         RoomAt(aClass, period), Code(aClass->TeacherFromPeriod(period)), N(aClass->GetClassRow()), top,
-                         bottom, N(period->GetLoad()), N(classGroup->GetBlockNo())},
-                        {0, 1, 6, 9});
-        }
-      }
-    }
+  ForEachAllocation([&](TPeriodTD* APeriod, TClassGroupTD* AClassGroup, bool) {
+    ForEachLessonOfClassGroup(AClassGroup, APeriod, [&](TClassTD* AClass, const QString& ATop, const QString& ABottom) {
+      rows << Mixed({DayNoStr(APeriod), N(PeriodNo(APeriod)), RollCode(AClassGroup),
+                     Code(AClass->ClassNameFromPeriod(APeriod)), RoomAt(AClass, APeriod),
+                     Code(AClass->TeacherFromPeriod(APeriod)), N(AClass->GetClassRow()), ATop, ABottom,
+                     N(APeriod->GetLoad()), N(AClassGroup->GetBlockNo())},
+                    {0, 1, 6, 9});
+    });
+  });
   table("ETTable", "Day No,Period No,Roll Class Code,Class Code,Room Code,Teacher Code,Row,Top Row,Bottom Row,Load,Block");
 
   for (TTeacherTD* teacher : TeacherList()->Records())
@@ -265,7 +203,7 @@ void CreateExportEDSASFiles(const QString& AFolder) {
 
   const auto unavailable = [&](const TBaseName* AOwner, TPeriodUnavailableTD* AEntry) {
     rows << Quoted({AEntry->fNotAtSchool ? QStringLiteral("N") : QStringLiteral("U"), Code(AOwner),
-                    DayOrderNo(AEntry->GetPeriod()), N(PeriodNo(AEntry->GetPeriod())), AEntry->GetReason()});
+                    DayNoStr(AEntry->GetPeriod()), N(PeriodNo(AEntry->GetPeriod())), AEntry->GetReason()});
   };
   for (TTeacherTD* teacher : TeacherList()->Records())
     for (TPeriodUnavailableTD* entry : *teacher->GetListPeriodsUnavailable()) unavailable(teacher, entry);
@@ -300,7 +238,7 @@ void CreateExportEDSASFiles(const QString& AFolder) {
   for (TYardDutyTD* duty : *YardDutyList()) {
     const TYardDutySessionTD* session = duty->GetYardDutySession();
     const TPeriodTD* period = session ? session->GetPeriod() : nullptr;
-    rows << QStringList{DayOrderNo(period),
+    rows << QStringList{DayNoStr(period),
                         N(PeriodNo(period)),
                         N(duty->GetLoad()),
                         InQuotes(Code(duty->GetTeacher())),
