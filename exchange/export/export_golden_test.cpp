@@ -9,6 +9,7 @@
 #include "exchange/export/tables/edsas_tables.h"
 #include "platform/registry.h"
 #include "timetable/model/faculty_td.h"
+#include "timetable/model/misc_td.h"
 #include "timetable/model/rur_td.h"
 #include "testing/scripted_responder.h"
 #include "exchange/export/targets/target_helpers.h"
@@ -59,6 +60,32 @@ void AddEdsasRecords() {
   rur->AddTeacher(TeacherList()->Item(1));
   for (int i = 0; i < RoomList()->Count(); ++i) rur->AddRoom(RoomList()->Item(i));
   RURTDList->Add(rur);
+}
+
+// Every record's GUID a fixed one, and the last allocation's time, once: the model makes both anew.
+void FixRecordGuids() {
+  if (TeacherList()->Item(0)->fGuid.startsWith("{R")) return;
+  int n = 0;
+  const auto fix = [&n](const TBase* ARecord) { ARecord->fGuid = QStringLiteral("{R%1}").arg(++n, 2, 10, QChar('0')); };
+  for (const TBase* r : TeacherList()->Records()) fix(r);
+  for (const TBase* r : RoomList()->Records()) fix(r);
+  for (const TBase* r : RollClassList()->Records()) fix(r);
+  for (const TBase* r : ClassNameList()->Records()) fix(r);
+  for (TClassGroupTD* cg : ClassGroupList()->Records()) {
+    fix(cg);
+    for (TClassTD* c : *cg->GetListClasses()) {
+      fix(c);
+      for (const TBase* e : c->_ListClassTeacherEdits) fix(e);
+      for (const TBase* e : c->_ListClassNameEdits) fix(e);
+    }
+  }
+  for (const TBase* r : PeriodList()->Records()) fix(r);
+  for (const TBase* r : DayList()->Records()) fix(r);
+  for (const TBase* r : StudentList()->Records()) fix(r);
+  for (const TBase* r : UnscheduledDutyList()->Records()) fix(r);
+  for (const TBase* r : YearLevelList()->Records()) fix(r);
+  for (const TBase* r : FacultyList()->Records()) fix(r);
+  MiscTD->fLastAllocation = QDateTime(QDate(2024, 2, 5), QTime(8, 30, 15));
 }
 
 }  // namespace
@@ -133,6 +160,10 @@ TEST_F(ExportGolden, EveryKindWritesItsFilesByteForByteAndTheSameTwice) {
     ExportClock() = [] { return QDateTime(QDate(2024, 2, 5), QTime(8, 30, 15)); };
     CreateExportEDSASFiles(ExportFolder);
     return true;
+  });
+  ExpectGoldenExport("ftHTML", QStringLiteral("G%1"), [] {
+    FixRecordGuids();
+    return ExportTestDispatch(ftHTML);
   });
   ExportClock() = nullptr;
   ExportVersionHook() = nullptr;

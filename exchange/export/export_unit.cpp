@@ -167,6 +167,7 @@ QHash<QString, TExporter>& Exporters() {
       {QStringLiteral("ExportTextFiles"), ExportTextFiles},
       {QStringLiteral("ExportCSVFiles"), ExportCSVFiles},
       {QStringLiteral("ExportCSVTimetableData"), ExportCSVTimetableData},
+      {QStringLiteral("ExportHTMLFiles"), ExportHTMLFiles},
       {QStringLiteral("ExportCASES21"), Ran<ExportCASES21>},
       {QStringLiteral("ExportStudyTurf"), Ran<ExportStudyTurf>},
       {QStringLiteral("ExportCESA"), ExportCESA},

@@ -104,7 +104,7 @@ void CreateExportEDSASFiles(const QString& AFolder) {
   for (TClassGroupTD* classGroup : ClassGroupList()->Records()) {
     const auto edit = [&](TClassTD* AClass, const TPeriodTD* APeriod, const QString& ADayNo, const QString& AItem,
                           const char* AType) {
-      rows << Quoted({N(AClass->GetClassRow()), ADayNo, N(PeriodNo(APeriod)), RollCode(classGroup), AItem, Block(classGroup),
+      rows << Quoted({N(AClass->GetRow()), ADayNo, N(PeriodNo(APeriod)), RollCode(classGroup), AItem, Block(classGroup),
                       QString::fromLatin1(AType)});
     };
     for (TClassTD* aClass : *classGroup->GetListClasses())

@@ -30,7 +30,7 @@ QString Mixed(const QStringList& AFields, const QList<int>& ABare) {
   return fields.join(u',');
 }
 
-QString InQuotes(const QString& AText) { return u'"' + AText + u'"'; }
+QString InQuotes(const QString& AText) { return ExportField(AText, true, 0, TCommaRule::Rfc4180); }
 QString Header(const QString& ANames) { return Quoted(ANames.split(u',')); }
 
 QString RollCode(const TClassGroupTD* AClassGroup) { return Code(AClassGroup ? AClassGroup->GetRollClass() : nullptr); }

@@ -23,7 +23,7 @@ QString OrderNo(const TBaseName* ARecord);  // "0" for 0 or less, or no record
 QString Quoted(const QStringList& AFields);  // every field in double quotes
 QString Plain(const QStringList& AFields);   // no field quoted
 QString Mixed(const QStringList& AFields, const QList<int>& ABare);  // quoted but at the positions listed
-QString InQuotes(const QString& AText);
+QString InQuotes(const QString& AText);  // one quoted field: inner quotes doubled, "<Blank>" removed
 QString Header(const QString& ANames);  // the names, separated by commas, each quoted
 
 QString RollCode(const TClassGroupTD* AClassGroup);
