@@ -78,6 +78,7 @@ bool TTeacher(TLines& sl) {
   sl << Header("MyGuid,Teacher Code,Last Name,First Name,Middle Name,Salutation,Days Unavailable,Periods Unavailable,"
                "Proposed Allotment,Proposed Load,Actual Load,Final Load,Max Yard Duty Load,Teacher No,Periods Off,Email,"
                "Teacher Name");
+  TeacherList()->UpdateAllLoadValues();  // every teacher's loads in one pass over the classes and allocations
   for (TTeacherTD* t : TeacherList()->Records())
     sl << Quoted({t->GetGuid(), t->GetCode(), t->GetFamilyName(), t->GetFirstName(), t->GetMiddleName(), t->GetSalutation(),
                   N(t->fDaysUnavailable), N(t->fPeriodsUnavailable), N(t->GetLoadProposed() / 10), N(t->GetLoadProposed()),
