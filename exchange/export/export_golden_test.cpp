@@ -147,6 +147,17 @@ TEST_F(ExportGolden, EveryKindWritesItsFilesByteForByteAndTheSameTwice) {
       {"ftDenbigh", [] { return DispatchReplying(ftDenbigh, mrYes); }},
       {"ftCSV", [] { return DispatchSavedTables(ftCSV, 0); }},
       {"ftTxt-tab", [] { return DispatchSavedTables(ftTxt, 1); }},
+      {"ftSCourseTTable-tab",
+       [] {
+         ExportOptions = {true, 1};
+         const bool done = ExportTestDispatch(ftSCourseTTable);
+         ExportOptions = TExportOptions();
+         return done;
+       }},
+      {"ftPrincipal", [] { return ExportTestDispatch(ftPrincipal); }},
+      {"ftPCSchool", [] { return ExportTestDispatch(ftPCSchool); }},
+      {"ftTASS", [] { return DispatchReplying(ftTASS, mrNo); }},
+      {"ftTASS-loads", [] { return DispatchReplying(ftTASS, mrYes); }},
       {"ExportYardDutyTxt",
        [] {
          ExportYardDutyTxt(false, 0);

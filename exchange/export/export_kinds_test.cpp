@@ -63,7 +63,7 @@ TEST(ExportKinds, TheTimetableKindsStillToComeAreListed) {
   EXPECT_FALSE(later.contains("ftYardDutyRecords"));
   EXPECT_FALSE(later.contains("ftLISSCompass"));  // handed to Brackwell, not dispatched
   EXPECT_FALSE(later.contains("ftEdumate"));
-  EXPECT_TRUE(later.contains("ftTASS"));
+  EXPECT_FALSE(later.contains("ftTASS"));
   EXPECT_FALSE(later.contains("ftExcel"));
   EXPECT_TRUE(later.contains("ftSentral"));
   RecordProperty("later_kinds", later.join(' ').toStdString());

@@ -14,6 +14,7 @@
 #include "exchange/export/export_td_text.h"
 #include "exchange/export/export_writer.h"
 #include "exchange/export/tables/generic_table_exports.h"
+#include "exchange/export/tables/scourse_ttable_export.h"
 #include "exchange/export/targets/accelerus_export.h"
 #include "exchange/export/targets/apple_school_manager_export.h"
 #include "exchange/export/targets/cesa_export.h"
@@ -168,6 +169,9 @@ QHash<QString, TExporter>& Exporters() {
       {QStringLiteral("ExportCSVFiles"), ExportCSVFiles},
       {QStringLiteral("ExportCSVTimetableData"), ExportCSVTimetableData},
       {QStringLiteral("ExportHTMLFiles"), ExportHTMLFiles},
+      {QStringLiteral("ExportSCourseTTable"), ExportSCourseTTable},
+      {QStringLiteral("ExportTASS"), ExportTASS},
+      {QStringLiteral("ExportEDSAS"), [](bool, int) { return ExportEDSAS(); }},
       {QStringLiteral("ExportCASES21"), Ran<ExportCASES21>},
       {QStringLiteral("ExportStudyTurf"), Ran<ExportStudyTurf>},
       {QStringLiteral("ExportCESA"), ExportCESA},
