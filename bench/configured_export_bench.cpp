@@ -1,15 +1,25 @@
-// The configured exports. Student timetables (kind 3) with ten fields over 1,500 students of 40 lessons
-// each (60 roll classes of 25 students, 8 classes of 5 periods in each roll class; --tiny: 75 students).
-#include <QCoreApplication>
+// The flat table exports and the configured exports. The flat tables of a large timetable: the module's
+// tables read from its saved file and written as one workbook, and the version-8 layout tables built from the
+// open timetable; the school is made by testdata/timetable/make_school.py (--tiny: a small one) and the model
+// is open on the same file, so that the tables find their periods, students and groups. The configured
+// student timetables (kind 3) with ten fields over 1,500 students of 40 lessons each (60 roll classes of 25
+// students, 8 classes of 5 periods in each roll class; --tiny: 75 students), on a school made in memory.
+#include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <cstring>
+#include <vector>
 
-#include "bench/bench_args.h"
 #include "bench/td_bench_school.h"
+#include "bench/thread_cpu_time.h"
 #include "core/project.h"
 #include "exchange/export/configured/export_config.h"
 #include "exchange/export/configured/export_config_files.h"
+#include "exchange/export/export_unit.h"
 #include "exchange/export/export_writer.h"
+#include "exchange/export/tables/generic_table_exports.h"
+#include "exchange/export/tables/layout_tables_v8.h"
 #include "timetable/model/class_group_td.h"
 #include "timetable/model/class_name_td.h"
 #include "timetable/model/class_td.h"
@@ -25,8 +35,52 @@
 
 namespace {
 
+QString gSchool;
 bool gTiny = false;
-QTemporaryDir* gFolder = nullptr;
+
+using bench_time::Median;
+using bench_time::ThreadSeconds;
+
+void ModuleTableWorkbook(benchmark::State& state) {
+  FreeObjectsTD();
+  FreeTDDataModelMapper();
+  CreateObjectsTD();
+  if (!TReadTDControl::ReadData(gSchool, false)) std::abort();
+  Project->fFileTD = gSchool;
+  QTemporaryDir folder;
+  ExportFolder = folder.path();
+  FileTypeExport = ftExcel;
+  std::vector<double> runs;
+  for (auto _ : state) {
+    const double start = ThreadSeconds();
+    if (!ExportExcelFile(gSchool)) std::abort();
+    runs.push_back(ThreadSeconds() - start);
+  }
+  state.counters["first s"] = runs.front();
+  state.counters["workbook kB"] = double(QFileInfo(ExcelWorkbookPath(gSchool)).size()) / 1024;
+  state.counters["median s"] = Median(runs);
+}
+
+BENCHMARK(ModuleTableWorkbook)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void LayoutTablesV8(benchmark::State& state) {
+  FreeObjectsTD();
+  FreeTDDataModelMapper();
+  CreateObjectsTD();
+  if (!TReadTDControl::ReadData(gSchool, false)) std::abort();
+  QTemporaryDir folder;
+  std::vector<double> runs;
+  for (auto _ : state) {
+    const double start = ThreadSeconds();
+    if (!ExportAllFileTypes(ftHTML, folder.path(), false, 0)) std::abort();
+    runs.push_back(ThreadSeconds() - start);
+  }
+  state.counters["files"] = double(QDir(folder.path()).entryList(QDir::Files).size());
+  state.counters["first s"] = runs.front();  // the model works out its loads and rows on the first
+  state.counters["median s"] = Median(runs);
+}
+
+BENCHMARK(LayoutTablesV8)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Ten days of eight periods; each roll class has eight class groups of five periods, at periods of their
 // own, and every student of the roll class takes all eight classes.
@@ -88,6 +142,11 @@ void MakeSchool(int ARollClasses, int AStudentsEach) {
 }
 
 void StudentTimetables(benchmark::State& state) {
+  FreeObjectsTD();
+  FreeTDDataModelMapper();
+  CreateObjectsTD();
+  MakeSchool(gTiny ? 3 : 60, 25);
+  QTemporaryDir folder;
   CreateObjects();
   InitialiseExportFileSpecs();
   slSettingNames = new QStringList{"Bench"};
@@ -104,7 +163,7 @@ void StudentTimetables(benchmark::State& state) {
   setting->SortList();
   qint64 lines = 0;
   for (auto _ : state) {
-    const TConfiguredExportResult result = WriteConfiguredExportFiles(gFolder->path());
+    const TConfiguredExportResult result = WriteConfiguredExportFiles(folder.path());
     if (!result.FailedPath.isEmpty()) state.SkipWithError("the file could not be written");
     benchmark::DoNotOptimize(result.FlatFiles.size());
   }
@@ -118,27 +177,12 @@ void StudentTimetables(benchmark::State& state) {
   DestroyObjects();
 }
 
-}  // namespace
-
 BENCHMARK(StudentTimetables)->Unit(benchmark::kMillisecond);
 
+}  // namespace
+
 int main(int argc, char** argv) {
-  TBenchArgs args(argc, argv);
-  gTiny = args.tiny;
-  QCoreApplication app(args.count, args.data());
-  td_bench::TNoDialogs responder;
-  ModalService::SetResponder(&responder);
-  QTemporaryDir folder;
-  gFolder = &folder;
-  Project = new TProject;
-  Project->SetModule(TD);
-  CreateObjectsTD();
-  MakeSchool(gTiny ? 3 : 60, 25);
-  benchmark::Initialize(&args.count, args.data());
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  FreeObjectsTD();
-  delete Project;
-  Project = nullptr;
-  return 0;
+  for (int i = 1; i < argc; ++i) gTiny = gTiny || std::strcmp(argv[i], "--tiny") == 0;
+  return td_bench::RunSchoolFileBenchmarks(argc, argv, {QStringLiteral("--large")},
+                                           [](const QString&, const QString& file) { gSchool = file; });
 }

@@ -108,9 +108,9 @@ void InstallExportHooks() {
   bulletin.insert(QStringLiteral("ListDPStudentAttendanceChanges"),
                   [](TAdvStringGrid* asg) { ListDPStudentAttendanceChanges(asg); });
   // The timetable-data text export of the open module, into the chosen folder.
-  Exporters().insert(QStringLiteral("ExportCSVTimetableData"), [](bool AHeader, int) {
-    return ProjectModule() == DOM ? ExportTimetableDataDO(ExportFolder, AHeader) : ExportTimetableDataTD(ExportFolder, AHeader);
-  });
+  hooks.TimetableData = [](const QString& AFolder, bool AHeader) {
+    return ProjectModule() == DOM ? ExportTimetableDataDO(AFolder, AHeader) : ExportTimetableDataTD(AFolder, AHeader);
+  };
 }
 
 void InstallImportHooks() {

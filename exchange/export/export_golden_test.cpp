@@ -6,7 +6,11 @@
 
 #include "exchange/export/export_fixture_test.h"
 #include "exchange/export/export_td_text.h"
+#include "exchange/export/tables/edsas_tables.h"
 #include "platform/registry.h"
+#include "timetable/model/faculty_td.h"
+#include "timetable/model/misc_td.h"
+#include "timetable/model/rur_td.h"
 #include "testing/scripted_responder.h"
 #include "exchange/export/targets/target_helpers.h"
 #include "testing/source_files.h"
@@ -31,6 +35,57 @@ bool DispatchAnswering(TFileType AKind, const QStringList& AAnswers) {
 bool DispatchReplying(TFileType AKind, int AReply) {
   Responder().Answer(AReply);
   return ExportTestDispatch(AKind);
+}
+
+// The module's tables from the small saved timetable, with the page's delimiter choice.
+bool DispatchSavedTables(TFileType AKind, int ADelimiter) {
+  Project->fFileTD = SourceTreeFile(QStringLiteral("testdata/export/inputs/tables.tdf9"));
+  ExportOptions.Delimiter = ADelimiter;
+  const bool done = ExportTestDispatch(AKind);
+  ExportOptions = TExportOptions();
+  return done;
+}
+
+// A year level, a faculty with a teacher, an unavailable period of a group and a room usage record with one
+// teacher and two rooms, once.
+void AddEdsasRecords() {
+  if (YearLevelList()->Count() > 0) return;
+  YearLevelList()->Add(new TYearLevelTD("Year 7", "7", "", 1));
+  auto* faculty = new TFacultyTD("Maths, Science", 1, 4000, "", "", "MS");
+  FacultyList()->Add(faculty);
+  faculty->AddTeacherAndLoadLimits(TeacherList()->Item(0), 2500, 0);
+  TGroupTD* group = GroupList()->Item(0);
+  group->ListPeriodsUnavailableAdd(PeriodList()->Item(5), "Assembly");
+  auto* rur = new TRURTD("Labs", "LABS", "", 1);
+  rur->AddTeacher(TeacherList()->Item(1));
+  for (int i = 0; i < RoomList()->Count(); ++i) rur->AddRoom(RoomList()->Item(i));
+  RURTDList->Add(rur);
+}
+
+// Every record's GUID a fixed one, and the last allocation's time, once: the model makes both anew.
+void FixRecordGuids() {
+  if (TeacherList()->Item(0)->fGuid.startsWith("{R")) return;
+  int n = 0;
+  const auto fix = [&n](const TBase* ARecord) { ARecord->fGuid = QStringLiteral("{R%1}").arg(++n, 2, 10, QChar('0')); };
+  for (const TBase* r : TeacherList()->Records()) fix(r);
+  for (const TBase* r : RoomList()->Records()) fix(r);
+  for (const TBase* r : RollClassList()->Records()) fix(r);
+  for (const TBase* r : ClassNameList()->Records()) fix(r);
+  for (TClassGroupTD* cg : ClassGroupList()->Records()) {
+    fix(cg);
+    for (TClassTD* c : *cg->GetListClasses()) {
+      fix(c);
+      for (const TBase* e : c->_ListClassTeacherEdits) fix(e);
+      for (const TBase* e : c->_ListClassNameEdits) fix(e);
+    }
+  }
+  for (const TBase* r : PeriodList()->Records()) fix(r);
+  for (const TBase* r : DayList()->Records()) fix(r);
+  for (const TBase* r : StudentList()->Records()) fix(r);
+  for (const TBase* r : UnscheduledDutyList()->Records()) fix(r);
+  for (const TBase* r : YearLevelList()->Records()) fix(r);
+  for (const TBase* r : FacultyList()->Records()) fix(r);
+  MiscTD->fLastAllocation = QDateTime(QDate(2024, 2, 5), QTime(8, 30, 15));
 }
 
 }  // namespace
@@ -90,6 +145,19 @@ TEST_F(ExportGolden, EveryKindWritesItsFilesByteForByteAndTheSameTwice) {
        }},
       {"fteWorkspace", [] { return ExportTestDispatch(fteWorkspace); }},
       {"ftDenbigh", [] { return DispatchReplying(ftDenbigh, mrYes); }},
+      {"ftCSV", [] { return DispatchSavedTables(ftCSV, 0); }},
+      {"ftTxt-tab", [] { return DispatchSavedTables(ftTxt, 1); }},
+      {"ftSCourseTTable-tab",
+       [] {
+         ExportOptions = {true, 1};
+         const bool done = ExportTestDispatch(ftSCourseTTable);
+         ExportOptions = TExportOptions();
+         return done;
+       }},
+      {"ftPrincipal", [] { return ExportTestDispatch(ftPrincipal); }},
+      {"ftPCSchool", [] { return ExportTestDispatch(ftPCSchool); }},
+      {"ftTASS", [] { return DispatchReplying(ftTASS, mrNo); }},
+      {"ftTASS-loads", [] { return DispatchReplying(ftTASS, mrYes); }},
       {"ExportYardDutyTxt",
        [] {
          ExportYardDutyTxt(false, 0);
@@ -97,6 +165,17 @@ TEST_F(ExportGolden, EveryKindWritesItsFilesByteForByteAndTheSameTwice) {
        }},
   };
   for (const TGoldenCase& c : cases) ExpectGoldenExport(c.Folder, QStringLiteral("G%1"), c.Run);
+  // Last, since it adds the records the other kinds' files do not show.
+  ExpectGoldenExport("EDSAS-tables", QStringLiteral("G%1"), [] {
+    AddEdsasRecords();
+    ExportClock() = [] { return QDateTime(QDate(2024, 2, 5), QTime(8, 30, 15)); };
+    CreateExportEDSASFiles(ExportFolder);
+    return true;
+  });
+  ExpectGoldenExport("ftHTML", QStringLiteral("G%1"), [] {
+    FixRecordGuids();
+    return ExportTestDispatch(ftHTML);
+  });
   ExportClock() = nullptr;
   ExportVersionHook() = nullptr;
 }

@@ -12,10 +12,10 @@ QString SaasyanCaption() {
 const QList<TExportKind>& ExportKinds() {
   static const QList<TExportKind> kinds = {
     {ftNilExport, "ftNilExport", {}, nullptr, nullptr, nullptr, TArgs::None, false, 0, false, TAnswer::Nothing},
-    {ftExcel, "ftExcel", {{u"Excel (*.xls)"_s, mSO|mTD|mDO}}, "ExportExcelFile", nullptr, nullptr, TArgs::OpenFile, false, 0, false, TAnswer::Run},
-    {ftTxt, "ftTxt", {{u"Text files (*.txt)"_s, mSO|mTD}}, "ExportTextFiles", nullptr, nullptr, TArgs::HeaderBoxDelimiter, false, 0, false, TAnswer::Run},
-    {ftHTML, "ftHTML", {{u"HTML files (*.htm)"_s, 0}}, "ExportHTMLFiles", nullptr, nullptr, TArgs::HeaderBoxComma, false, 0, false, TAnswer::Run},
-    {ftCSV, "ftCSV", {{u"CSV files (*.csv)"_s, mSO|mTD|mDO}}, "ExportCSVFiles", nullptr, nullptr, TArgs::HeaderBoxComma, false, 0, false, TAnswer::Run},
+    {ftExcel, "ftExcel", {{u"Excel (*.xls)"_s, mSO|mTD|mDO}}, "ExportExcelFile", nullptr, nullptr, TArgs::OpenFile, false, 0, true, TAnswer::Run},
+    {ftTxt, "ftTxt", {{u"Text files (*.txt)"_s, mSO|mTD}}, "ExportTextFiles", nullptr, nullptr, TArgs::HeaderBoxDelimiter, false, 0, true, TAnswer::Run},
+    {ftHTML, "ftHTML", {{u"HTML files (*.htm)"_s, 0}}, "ExportHTMLFiles", nullptr, nullptr, TArgs::HeaderBoxComma, false, 0, true, TAnswer::Run},
+    {ftCSV, "ftCSV", {{u"CSV files (*.csv)"_s, mSO|mTD|mDO}}, "ExportCSVFiles", nullptr, nullptr, TArgs::HeaderBoxComma, false, 0, true, TAnswer::Run},
     {ftCSVTimetableData, "ftCSVTimetableData", {{u"CSV Timetable Data (*.csv)"_s, mTD|mDO}}, "ExportCSVTimetableData", nullptr, nullptr, TArgs::HeaderBoxComma, false, 0, true, TAnswer::Run},
     {ftCorvelle, "ftCorvelle", {{u"V8.1 Corvelle"_s, mTD}}, "ExportCorvelleTD", "ExportCorvelleDO", nullptr, TArgs::Fixed, true, 0, false, TAnswer::Run},
     {ftCASES21, "ftCASES21", {{u"CASES21"_s, mTD}}, "ExportCASES21", nullptr, nullptr, TArgs::Fixed, false, 0, false, TAnswer::Run},

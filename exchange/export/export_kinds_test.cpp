@@ -63,8 +63,8 @@ TEST(ExportKinds, TheTimetableKindsStillToComeAreListed) {
   EXPECT_FALSE(later.contains("ftYardDutyRecords"));
   EXPECT_FALSE(later.contains("ftLISSCompass"));  // handed to Brackwell, not dispatched
   EXPECT_FALSE(later.contains("ftEdumate"));
-  EXPECT_TRUE(later.contains("ftTASS"));
-  EXPECT_TRUE(later.contains("ftExcel"));
+  EXPECT_FALSE(later.contains("ftTASS"));
+  EXPECT_FALSE(later.contains("ftExcel"));
   EXPECT_TRUE(later.contains("ftSentral"));
   RecordProperty("later_kinds", later.join(' ').toStdString());
   std::printf("Export kinds still to come (%d): %s\n", int(later.size()), qPrintable(later.join(", ")));

@@ -13,6 +13,8 @@
 #include "exchange/export/export_settings.h"
 #include "exchange/export/export_td_text.h"
 #include "exchange/export/export_writer.h"
+#include "exchange/export/tables/generic_table_exports.h"
+#include "exchange/export/tables/scourse_ttable_export.h"
 #include "exchange/export/targets/accelerus_export.h"
 #include "exchange/export/targets/apple_school_manager_export.h"
 #include "exchange/export/targets/cesa_export.h"
@@ -162,6 +164,14 @@ QHash<QString, TExporter>& Exporters() {
        }},
       {QStringLiteral("ExportYardDutyTables"), ExportYardDutyTables},
       {QStringLiteral("ExportAccessFile"), [](bool, int) { return ExportAccessFile(OpenFileOfModule()); }},
+      {QStringLiteral("ExportExcelFile"), [](bool, int) { return ExportExcelFile(OpenFileOfModule()); }},
+      {QStringLiteral("ExportTextFiles"), ExportTextFiles},
+      {QStringLiteral("ExportCSVFiles"), ExportCSVFiles},
+      {QStringLiteral("ExportCSVTimetableData"), ExportCSVTimetableData},
+      {QStringLiteral("ExportHTMLFiles"), ExportHTMLFiles},
+      {QStringLiteral("ExportSCourseTTable"), ExportSCourseTTable},
+      {QStringLiteral("ExportTASS"), ExportTASS},
+      {QStringLiteral("ExportEDSAS"), [](bool, int) { return ExportEDSAS(); }},
       {QStringLiteral("ExportCASES21"), Ran<ExportCASES21>},
       {QStringLiteral("ExportStudyTurf"), Ran<ExportStudyTurf>},
       {QStringLiteral("ExportCESA"), ExportCESA},

@@ -46,6 +46,8 @@ struct TExportHooks {
   std::function<QDateTime()> Now;
   // The program's version text, "a.b.c.d" or "Unknown".
   std::function<QString()> ProgramVersion;
+  // The open module's timetable data as text sheets in the folder; false after its message.
+  std::function<bool(const QString& AFolder, bool AHeader)> TimetableData;
 };
 TExportHooks& ExportHooks();
 QString ExportNewGuid();

@@ -69,6 +69,8 @@ TEST(Workbook, NumbersTextMergesAndSheetsComeBackFromTheFile) {
   first.InsertPicture(6, 1, QImage(4, 4, QImage::Format_RGB32));
   first.SetFooters("Page &P of &N", "file & date");
   book.AddSheet("Rooms").SetValue(0, 0, "R1");
+  book.InsertSheet(1, "Days");
+  book.InsertSheet(9, "Notes");  // past the end: last
   const QString path = TestEnvironment::NewTempFolder() + "/out.xlsx";
   QString error;
   ASSERT_TRUE(book.Save(path, &error)) << error.toStdString();
@@ -78,7 +80,7 @@ TEST(Workbook, NumbersTextMergesAndSheetsComeBackFromTheFile) {
   const auto workbook = Parse(entries.value("xl/workbook.xml"));
   QStringList names;
   for (const auto& sheet : workbook.select_nodes("//sheet")) names << sheet.node().attribute("name").value();
-  EXPECT_EQ(names, (QStringList{"Teachers", "Rooms"}));
+  EXPECT_EQ(names, (QStringList{"Teachers", "Days", "Rooms", "Notes"}));
 
   const auto sheet = Parse(entries.value("xl/worksheets/sheet1.xml"));
   const auto cell = [&](const char* ref) { return sheet.select_node(QString("//c[@r='%1']").arg(ref).toUtf8()).node(); };

@@ -1,6 +1,7 @@
 #include "platform/office/workbook.h"
 
 #include <QBuffer>
+#include <algorithm>
 #include <QHash>
 #include <QRegularExpression>
 #include <xlsxwriter.h>
@@ -131,6 +132,12 @@ TWorkbook::~TWorkbook() = default;
 TWorkbookSheet& TWorkbook::AddSheet(const QString& name) {
   fSheets.push_back(std::make_unique<TWorkbookSheet>(name));
   return *fSheets.back();
+}
+
+TWorkbookSheet& TWorkbook::InsertSheet(int index, const QString& name) {
+  index = std::clamp(index, 0, int(fSheets.size()));
+  auto it = fSheets.insert(fSheets.begin() + index, std::make_unique<TWorkbookSheet>(name));
+  return **it;
 }
 
 TWorkbookSheet* TWorkbook::SheetNamed(const QString& name) {

@@ -107,6 +107,8 @@ public:
   TWorkbook();
   ~TWorkbook();
   TWorkbookSheet& AddSheet(const QString& name);  // at the end
+  // A new sheet at that position (0 first), the later sheets moving one on; clamped to the ends.
+  TWorkbookSheet& InsertSheet(int index, const QString& name);
   int SheetCount() const { return int(fSheets.size()); }
   TWorkbookSheet& Sheet(int index) { return *fSheets.at(index); }
   TWorkbookSheet* SheetNamed(const QString& name);  // exact name; null when none

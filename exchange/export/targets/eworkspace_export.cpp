@@ -38,19 +38,6 @@ void SaveFresh(const TExportLines& ALines, const QString& AFileName) {
   SaveCodePage(ALines, AFileName);
 }
 
-// A value as text; a date field's day number is a date like any other.
-QString DataSetText(const QVariant& AValue, const TCDSField* AField) {
-  if (AField && AField->type == TCDSFieldType::Date && !AValue.isNull() && AValue.canConvert<double>() &&
-      AValue.typeId() != QMetaType::QDate && AValue.typeId() != QMetaType::QDateTime)
-    return DateTimeFromValue(AValue.toDouble()).date().toString(Platform::ShortDateFormat());
-  switch (AValue.typeId()) {
-    case QMetaType::QDate: return AValue.toDate().toString(Platform::ShortDateFormat());
-    case QMetaType::QDateTime: return AValue.toDateTime().date().toString(Platform::ShortDateFormat());
-    case QMetaType::Bool: return AValue.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-    default: return AValue.toString();
-  }
-}
-
 }  // namespace
 
 void ExportEWorkspaceTD(bool AQuoted, int ADelimiter) {
@@ -112,6 +99,19 @@ void ExportEWorkspaceTD(bool AQuoted, int ADelimiter) {
   SaveFresh(plain, QStringLiteral("StaffMeetings.csv"));
 
   ExportYardDutyTxt(AQuoted, ADelimiter);
+}
+
+// A value as text; a date field's day number is a date like any other.
+QString DataSetText(const QVariant& AValue, const TCDSField* AField) {
+  if (AField && AField->type == TCDSFieldType::Date && !AValue.isNull() && AValue.canConvert<double>() &&
+      AValue.typeId() != QMetaType::QDate && AValue.typeId() != QMetaType::QDateTime)
+    return DateTimeFromValue(AValue.toDouble()).date().toString(Platform::ShortDateFormat());
+  switch (AValue.typeId()) {
+    case QMetaType::QDate: return AValue.toDate().toString(Platform::ShortDateFormat());
+    case QMetaType::QDateTime: return AValue.toDateTime().date().toString(Platform::ShortDateFormat());
+    case QMetaType::Bool: return AValue.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    default: return AValue.toString();
+  }
 }
 
 void SaveDataSetCsv(TClientDataSet& ADataSet, const QString& AName) {

@@ -4,7 +4,9 @@
 // replacements over all dates.
 #include <QString>
 
+class QVariant;
 class TClientDataSet;
+struct TCDSField;
 
 void ExportEWorkspaceTD(bool AQuoted, int ADelimiter);
 void ExportEWorkspaceDO(bool AHeader, int ADelimiter);
@@ -13,3 +15,5 @@ void ExportEWorkspaceDO(bool AHeader, int ADelimiter);
 // booleans as True and False, a comma inside a value as a blank), each distinct line once, nothing quoted.
 // A dataset without records writes its header line alone, so that no older file of the name stays.
 void SaveDataSetCsv(TClientDataSet& ADataSet, const QString& AName);
+// A dataset value as the export files write it: dates in the short date format, booleans as True and False.
+QString DataSetText(const QVariant& AValue, const TCDSField* AField);

@@ -1,0 +1,105 @@
+#include "exchange/export/tables/excel_workbook_writer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <memory>
+
+#include "platform/office/workbook.h"
+
+namespace {
+
+std::unique_ptr<Platform::TWorkbook> Workbook;
+int SheetNumber = 0;
+
+bool EndsItem(QChar c) { return c == u',' || c == u'\r' || c == u'\n'; }
+
+}  // namespace
+
+void CreateExcelFile(const QString&) {
+  Workbook = std::make_unique<Platform::TWorkbook>();
+  SheetNumber = 0;
+}
+
+int ExcelSheetNumber() { return SheetNumber; }
+
+QStringList ExcelLineItems(const QString& ALine) {
+  QStringList items;
+  QString item;
+  bool quoted = false, started = false;
+  for (const QChar c : ALine) {
+    if (!quoted && EndsItem(c)) {
+      items << item;
+      item.clear();
+      started = false;
+      continue;
+    }
+    if (!started && !quoted && (c == u' ' || c == u'\t')) continue;
+    started = true;
+    if (c == u'"') quoted = !quoted;
+    item += c;
+  }
+  items << item;
+  return items;
+}
+
+// Same rule as the viewer's sheet names where they meet: what a sheet name cannot hold goes, then the cut.
+QString ExcelTableSheetName(const QString& ATableName) {
+  QString name = ATableName;
+  for (const QChar c : QStringLiteral("[]:*?/\\")) name.remove(c);
+  name = name.left(31).trimmed();
+  if (name.startsWith(u'\'')) name.remove(0, 1);
+  if (name.endsWith(u'\'')) name.chop(1);
+  return name;
+}
+
+bool CreateSheet(const QString& ASheetName, const QStringList& ALines) {
+  if (!Workbook) return false;
+  QString name = ExcelTableSheetName(ASheetName);
+  if (name.isEmpty()) name = "Sheet" + QString::number(SheetNumber + 1);
+  // A workbook holds a name once, letter case ignored.
+  for (int n = 2; [&] {
+         for (int i = 0; i < Workbook->SheetCount(); ++i)
+           if (Workbook->Sheet(i).Name().compare(name, Qt::CaseInsensitive) == 0) return true;
+         return false;
+       }(); ++n)
+    name = name.left(31 - 4) + QStringLiteral(" (%1)").arg(n);
+  // Each new sheet goes before the active one, which is the sheet added last.
+  Platform::TWorkbookSheet& sheet = Workbook->InsertSheet(0, name);
+  Workbook->SetActiveSheet(0);
+  ++SheetNumber;
+  if (ALines.isEmpty()) return true;
+  const int columns = int(ExcelLineItems(ALines.first()).size());
+  for (int row = 0; row < ALines.size(); ++row) {
+    const QStringList items = ExcelLineItems(ALines.at(row));
+    for (int col = 0; col < columns; ++col) sheet.SetValue(row, col, col < items.size() ? items.at(col) : QString());
+  }
+  const int lastRow = int(ALines.size()) - 1;
+  sheet.ChangeStyle(0, 0, lastRow, columns - 1, [](Platform::TCellStyle& s) { s.Text = true; });
+  sheet.AutoFitColumns(0, 0, lastRow, columns - 1);
+  return true;
+}
+
+bool CloseExcelFile(const QString& APath, QString* AError) {
+  const std::unique_ptr<Platform::TWorkbook> book = std::move(Workbook);
+  SheetNumber = 0;
+  if (!book) {
+    if (AError) *AError = QStringLiteral("No workbook was started.");
+    return false;
+  }
+  const QFileInfo target(APath);
+  const QString part = target.dir().filePath(QStringLiteral("~") + target.fileName() + QStringLiteral(".part"));
+  QFile::remove(part);
+  QString error;
+  if (!book->Save(part, &error)) {
+    QFile::remove(part);
+    if (AError) *AError = error.isEmpty() ? "Could not write " + QDir::toNativeSeparators(APath) + "." : error;
+    return false;
+  }
+  if ((target.exists() && !QFile::remove(APath)) || !QFile::rename(part, APath)) {
+    QFile::remove(part);
+    if (AError) *AError = "Could not write " + QDir::toNativeSeparators(APath) + ".";
+    return false;
+  }
+  return true;
+}
