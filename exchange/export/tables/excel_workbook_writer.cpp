@@ -43,7 +43,7 @@ QStringList ExcelLineItems(const QString& ALine) {
   return items;
 }
 
-// Same rule as the viewer's sheet names where they meet: what a sheet name cannot hold goes, then the cut.
+// A table's sheet name: what a sheet name cannot hold goes, then the cut to 31 characters.
 QString ExcelTableSheetName(const QString& ATableName) {
   QString name = ATableName;
   for (const QChar c : QStringLiteral("[]:*?/\\")) name.remove(c);
