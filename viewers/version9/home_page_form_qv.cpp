@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTabBar>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -280,7 +281,8 @@ void THomePageFormQV::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (fShown) return;
   fShown = true;
-  FormShow();
+  // Loading shows its messages over the painted window.
+  QTimer::singleShot(0, this, &THomePageFormQV::FormShow);
 }
 
 void THomePageFormQV::closeEvent(QCloseEvent* event) {
@@ -312,6 +314,11 @@ bool THomePageFormQV::eventFilter(QObject* watched, QEvent* event) {
     if (!KeepMenuOpen) pnlMenuItems->hide();
   } else if (event->type() == QEvent::KeyPress && watched != this) {
     auto* key = static_cast<QKeyEvent*>(event);
+    auto* entry = qobject_cast<QPushButton*>(watched);
+    if (entry && entry->parentWidget() == pnlMenuItems && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+      ClickMenuRespose(entry);
+      return true;
+    }
     if (key->key() == Qt::Key_Escape || (key->modifiers() == Qt::AltModifier && key->key() >= Qt::Key_1 &&
                                          key->key() <= Qt::Key_6)) {
       keyPressEvent(key);
