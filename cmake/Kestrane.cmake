@@ -36,6 +36,11 @@ endfunction()
 # One test executable per top folder, from its *_test.cpp files.
 function(kestrane_tests folder)
   file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*_test.cpp)
+  # CorvelleIX's tests run on the shared library, which cannot be linked beside Corvelle's own: both
+  # define the viewer settings class and its global.
+  if(folder STREQUAL "viewers")
+    list(FILTER tests EXCLUDE REGEX "/viewers/version9/")
+  endif()
   if(NOT tests)
     return()
   endif()

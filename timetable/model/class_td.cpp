@@ -545,7 +545,7 @@ QString TClassTD::RollClassClassOrSubjectFromPeriod(const TPeriodTD* APeriod, bo
   switch (ProjectModule()) {
     case TD: show = RegT && RegT->fShowRollClassCodeOnTT; break;
     case DOM: show = RegD()->fIncludeRollClasses; break;
-    case QV: show = RegG && RegG->ShowRollClassCodeOnTT; break;
+    case QV: show = RegG && RegG->fShowRollClassCodeOnTT; break;
     default: break;
   }
   return show ? MRCGorRollClassCode() + (AMultiLine ? "\r" : " ") + text : text;

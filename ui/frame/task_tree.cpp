@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "core/task_branches.h"
+#include "core/task_branches_qv.h"
 #include "platform/help_topics.h"
 #include "ui/frame/header_form.h"
 #include "ui/frame/home_page_hooks.h"
@@ -133,8 +134,17 @@ bool TTaskTreeF::eventFilter(QObject* watched, QEvent* event) {
 
 void TTaskTreeF::CreateTree(const TTaskBranchList& AList) {
   tv->clear();
-  const QList<int> images = AList.Images();
-  const QList<QIcon>& icons = ImageListsF ? ImageListsF->imgNumbersAndLetters : QList<QIcon>();
+  // The viewer numbers its headings 1, 2 ... and letters their children from 26 on.
+  const bool viewer = fModule == QV;
+  const QList<int> images = viewer ? TreeImagesQV() : AList.Images();
+  QList<QIcon> icons;
+  if (ImageListsF && viewer) {
+    icons << QIcon() << ImageListsF->imgGreenNumbers;
+    while (icons.size() < 26) icons << QIcon();
+    icons << ImageListsF->imgGreenLetters;
+  } else if (ImageListsF) {
+    icons = ImageListsF->imgNumbersAndLetters;
+  }
   QTreeWidgetItem* heading = nullptr;
   for (int i = 0; i < AList.Count(); ++i) {
     const TTreeBranch& branch = AList.Branch(i);
@@ -148,7 +158,7 @@ void TTaskTreeF::CreateTree(const TTaskBranchList& AList) {
     item->setData(0, Qt::UserRole, i);
     if (images[i] < icons.size()) item->setIcon(0, icons[images[i]]);
   }
-  if (RegCore && RegCore->fTaskTreeExpand) tv->expandAll();
+  if (viewer || (RegCore && RegCore->fTaskTreeExpand)) tv->expandAll();
 }
 
 void TTaskTreeF::SelectNode(int AIndex) {
@@ -175,6 +185,7 @@ const TTaskBranchList* TaskBranchListOf(TModule AModule) {
     case SO: return &TaskBranchSOList();
     case TD: return &TaskBranchTDList();
     case DOM: return &TaskBranchDOList();
+    case QV: CreateTaskBranchQVList(); return TaskBranchQVList;
     default: return nullptr;
   }
 }
@@ -184,6 +195,7 @@ QString BranchNameFromTask(bool AFullName) {
     case SO: return BranchNameFromTaskSO(AFullName);
     case TD: return BranchNameFromTaskTD(AFullName);
     case DOM: return BranchNameFromTaskDO(AFullName);
+    case QV: return BranchNameFromTaskQV(AFullName);
     default: return QString();
   }
 }
@@ -214,6 +226,11 @@ void SelectTask(const QString& aBranchName) {
       if (task != Project->fTaskDO) TaskChangeDO(task);
       break;
     }
+    case QV: {
+      const TTaskQV task = TaskQVFromBranchName(aBranchName);
+      if (task != Project->fTaskQV) TaskChangeQV(task);
+      break;
+    }
     default: break;
   }
 }
@@ -238,7 +255,7 @@ void FillTabLabels(QTabBar* ATabControl, TModule AModule) {
 
 void SetHomePageTabControlLabels() {
   const TModule module = ProjectModule();
-  if (module == SO || module == TD || module == DOM) FillTabLabels(HomePageHooks().HomePageTabControl(module), module);
+  if (module != HP) FillTabLabels(HomePageHooks().HomePageTabControl(module), module);
 }
 
 void TestAllTasks() {

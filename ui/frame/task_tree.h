@@ -36,7 +36,7 @@ extern TTaskTreeF* TaskTreeDO;
 
 // Builds the three trees into their panes (those that exist); once at start-up.
 void TreeCreate();
-const TTaskBranchList* TaskBranchListOf(TModule AModule);  // null for HP and QV
+const TTaskBranchList* TaskBranchListOf(TModule AModule);  // null for HP
 int CurrentTaskOf(TModule AModule);  // the module's current task as its enumeration number; 0 without a project
 
 // The current module's routines.

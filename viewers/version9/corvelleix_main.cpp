@@ -1,0 +1,27 @@
+// CorvelleIX: refuses a second copy, creates the main window and runs the message loop.
+#include <QApplication>
+
+#include "core/messages.h"
+#include "platform/single_instance.h"
+#include "platform/window_services.h"
+#include "viewers/version9/home_page_form_qv.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("CorvelleIX");
+  QApplication::setOrganizationName("Marlowick");
+  QApplication::setApplicationDisplayName("Corvelle Version 9");
+
+  Platform::TSingleInstanceGuard guard("THomePageFormQV");
+  if (guard.AnotherCopyRuns()) {
+    ShowInfo("A copy of Corvelle Version 9 is already open.");
+    return 0;
+  }
+
+  THomePageFormQV form;
+  QObject::connect(&guard, &Platform::TSingleInstanceGuard::ActivationRequested, &form,
+                   [&form] { Platform::BringWindowToFront(&form); });
+  form.FormCreate();
+  form.show();
+  return app.exec();
+}

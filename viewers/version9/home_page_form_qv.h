@@ -1,0 +1,77 @@
+#pragma once
+// CorvelleIX's main window: the home-page buttons with their drop-down task menus, the information
+// labels, the main menu, the task tree pane and the tabs under the display.
+#include <QColor>
+#include <QDate>
+#include <QList>
+#include <QMainWindow>
+
+#include "core/task_names.h"
+#include "platform/colors.h"
+
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QTabBar;
+
+// Not attending; the change and cancellation colours are the daily lists' clGreenQV and clRedQV.
+extern TColor clYellowQV;
+
+class THomePageFormQV : public QMainWindow {
+  Q_OBJECT
+public:
+  explicit THomePageFormQV(QWidget* parent = nullptr);
+  ~THomePageFormQV() override;
+
+  void FormCreate();
+  void FormShow();
+  void FormClose();
+  // The drop-down of the home-page button with that tag (1 Timetables ... 6 Bulletin).
+  void btnClick(int ATag);
+  void CreateMenuItems(TTaskQV ATask);
+  void ClickMenuRespose(QWidget* ASender);
+  void UpdateDateAndDaylabels(const QDate& AActiveDate, const QString& ADayName, const QString& ADataPath);
+  void tcQVChange(int AIndex);
+
+  QWidget* pnlToolbar = nullptr;
+  QWidget* pnlButtonsContainer = nullptr;
+  QWidget* pnlButtons = nullptr;
+  QList<QPushButton*> buttons;  // tags 1 to 6 in order
+  QWidget* pnlInfo = nullptr;
+  QLabel* lblTimetableDateAndDay = nullptr;
+  QLabel* lblUpdateInfo = nullptr;
+  QLabel* lblVersionNumber = nullptr;
+  QWidget* pnlImage = nullptr;
+  QGroupBox* grp1 = nullptr;
+  QLabel* lblFileName = nullptr;
+  QLabel* lblDateHeading = nullptr;
+  QLabel* lblDayHeading = nullptr;
+  QLabel* lblQVNotUpdatedToday = nullptr;
+  QLabel* lblCorvelleModule = nullptr;
+  QFrame* pnlMenuItems = nullptr;
+  QTabBar* tcQV = nullptr;
+  QWidget* tcControlContainer = nullptr;
+  QMenu* mnuEdit = nullptr;
+  QMenu* mnuView = nullptr;
+  int lastItem = -1;
+  bool KeepMenuOpen = false;
+  int itemNo = 0;
+  int maxWidth = 0;
+
+protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+  void CreateMenus();
+  bool fShown = false;
+};
+
+extern THomePageFormQV* HomePageFormQV;
+
+// Creates the project when absent (module HP) and the task history.
+void CreateCoreObjectsQV();
