@@ -203,7 +203,7 @@ protected:
     const QString folder = qEnvironmentVariable("KESTRANE_SHOT_DIR");
     if (folder.isEmpty()) return;
     AWidget->show();
-    AWidget->btnShowSummary->click();
+    if (!AName.contains("test")) AWidget->btnShowSummary->click();  // the form itself after a test send
     for (int k = 0; k < 10; ++k) QApplication::processEvents();
     AWidget->grab().save(folder + "/" + AName);
     AWidget->btnCloseClick();
