@@ -29,6 +29,7 @@
 #include "output/email/email_send.h"
 #include "output/email/fixed_mails.h"
 #include "output/email/mail_account.h"
+#include "output/email/mail_draft_form.h"
 #include "output/office/pdf_file_names.h"
 #include "output/print/print_all.h"
 #include "output/print/print_entry.h"
@@ -620,6 +621,7 @@ void InstallEmailForm() {
     else
       btnSendClickResponse();
   });
+  SetShowMailDraftHook([](const TMailMessage& ADraft) { return ShowMailDraftForm(ADraft); });
   EmailPrintState().FindIfEmailFullReport = [] { return FindIfEmailFullReport(); };
   EmailPrintState().IfEmailSOTDinSO = [] { return IfEmailSOTDinSO(); };
   SuppListSlots().OpenEmailForm = [](int AButton) { OpenEmailForm(AButton); };

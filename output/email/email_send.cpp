@@ -145,6 +145,10 @@ void ShowSummary(const TMailRunSummary& ASummary, const QStringList& ANotSelecte
 
 void SetMailTransportFactory(TMailTransportFactory AFactory) { TransportFactory() = std::move(AFactory); }
 
+std::unique_ptr<IMailTransport> NewMailRunTransport(const TMailAccount& AAccount) {
+  return TransportFactory() ? TransportFactory()(AAccount) : NewSmtpTransport(AAccount);
+}
+
 bool EmailRunActive() { return TEmailRunScope::Active != nullptr; }
 
 void CancelEmailRun() {
@@ -304,9 +308,7 @@ bool SendEmail(bool TestEmail) {
                                      true, TestEmail ? 2 : qMax(1, GlobalEmailsCount));
     if (TestEmail) progress->PBarPosition(progress->Max() / 2);
 
-    std::unique_ptr<IMailTransport> transport =
-        TransportFactory() ? TransportFactory()(account) : NewSmtpTransport(account);
-    TMailRun run(std::move(transport));
+    TMailRun run(NewMailRunTransport(account));
     scope.Run = &run;
     QObject::connect(
         &run, &TMailRun::RecipientStarted, &run,

@@ -30,3 +30,4 @@ void CancelEmailRun();
 // Where a run's mails go; null: the account's SMTP server.
 using TMailTransportFactory = std::function<std::unique_ptr<IMailTransport>(const TMailAccount& AAccount)>;
 void SetMailTransportFactory(TMailTransportFactory AFactory);
+std::unique_ptr<IMailTransport> NewMailRunTransport(const TMailAccount& AAccount);
