@@ -32,6 +32,7 @@
 #include "testing/scripted_responder.h"
 #include "timetable/model/teacher_td.h"
 #include "ui/dialogs/include_exclude_lists.h"
+#include "ui/dialogs/progress_form.h"
 #include "ui/dialogs/select_item_form.h"
 #include "ui/frame/task_routines.h"
 #include "ui/grid/supp_list_form.h"
@@ -333,6 +334,50 @@ TEST_F(EmailSending, AServerRefusingMidRunEndsTheRunWithItsReport) {
   EXPECT_TRUE(confirmation->text.contains("Number of emails sent: 1"));
   EXPECT_TRUE(confirmation->text.contains("Number of emails not sent: "));
   EXPECT_TRUE(confirmation->text.contains("Sending stopped: ")) << confirmation->text.toStdString();
+}
+
+// Cancel pressed while the first mail goes: the question comes before each further mail; Yes stops the run
+// after the mail in hand and shows no confirmation, No goes on.
+TEST_F(EmailSending, CancellingAsksBeforeEachFurtherMail) {
+  // Presses Cancel on the progress form once the first mail has been handed over.
+  struct TCancellingTransport : TFakeMailTransport {
+    bool Send(const TMailEnvelope& AEnvelope, const QByteArray& AMessage, QString& AError) override {
+      const bool ok = TFakeMailTransport::Send(AEnvelope, AMessage, AError);
+      if (++fMails == 1) QMetaObject::invokeMethod(qApp, [] { Responsecancel = true; }, Qt::QueuedConnection);
+      return ok;
+    }
+    int fMails = 0;
+  };
+  struct TCase {
+    int answer;
+    int questions, sent;
+    bool confirmed;
+  };
+  const int mails = int(MailOrder().size());
+  const int recipients = mails + 1;  // one has no address
+  for (const TCase& c : {TCase{mrYes, 1, 2, false}, TCase{mrNo, recipients - 1, mails, true}}) {
+    SCOPED_TRACE(c.answer);
+    Responder().Reset();
+    std::shared_ptr<TFakeMailLog> log;
+    SetMailTransportFactory([&log](const TMailAccount&) {
+      auto transport = std::make_unique<TCancellingTransport>();
+      log = transport->Log();
+      return transport;
+    });
+    TLoopbackSmtpServer server({});
+    ASSERT_TRUE(server.Start());
+    SendFrom(server, false, [&] {
+      Responder().Answer(mrYes);
+      for (int k = 0; k < c.questions; ++k) Responder().Answer(c.answer);
+      if (c.confirmed) Responder().Answer(mrOk);
+    });
+    EXPECT_EQ(Responder().Texts().count("Do you want to cancel Sending Email"), c.questions);
+    ASSERT_TRUE(log);
+    EXPECT_EQ(log->Sent().size(), c.sent);
+    EXPECT_EQ(fSent.size(), c.sent);
+    EXPECT_EQ(Confirmation() != nullptr, c.confirmed);
+    EXPECT_EQ(Responder().PendingAnswers(), 0);
+  }
 }
 
 }  // namespace
