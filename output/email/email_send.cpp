@@ -271,7 +271,7 @@ bool SendEmail(bool TestEmail) {
   TMailRunRequest request;
   TMailRunSummary summary;
   QStringList notSelected;
-  bool ok = false;
+  bool ok = false, closed = false;
   {
     TEmailRunScope scope;
     mainBodyText = f->redtBody->toPlainText();
@@ -327,8 +327,10 @@ bool SendEmail(bool TestEmail) {
     ok = run.Run(std::move(request));
     summary = run.Summary();
     scope.Run = nullptr;
+    closed = scope.FormClosed;
   }
-  if (EmailF != f) return ok;
+  // A form closed mid-run shows nothing more.
+  if (closed || EmailF != f) return false;
   ShowSummary(summary, notSelected);
   if (!mainBodyText.isEmpty()) f->redtBody->setPlainText(mainBodyText);
   if (!summary.cancelled) {

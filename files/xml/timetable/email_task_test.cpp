@@ -182,7 +182,7 @@ protected:
     });
     Click(AButton);
     EXPECT_FALSE(fShowOneAfterRun);
-    EXPECT_TRUE(fEmailAfterRun);  // the form is still open
+    EXPECT_EQ(fEmailAfterRun, fOpenAfterRun);  // while the form is open
     EXPECT_FALSE(GlobalActiveEmail);
     EXPECT_FALSE(EmailPrintState().ActiveEmailShowOneInFullReport);
     EXPECT_FALSE(EmailRunActive());
@@ -223,7 +223,7 @@ protected:
 
   QList<bool> fIncluded;
   int fNumber = 0;
-  bool fShowOneAfterRun = true, fEmailAfterRun = false;
+  bool fShowOneAfterRun = true, fEmailAfterRun = false, fOpenAfterRun = true;
   QStringList fSent, fNoAddress, fNotSelected;
 };
 
@@ -337,30 +337,41 @@ TEST_F(EmailSending, AServerRefusingMidRunEndsTheRunWithItsReport) {
 }
 
 // Cancel pressed while the first mail goes: the question comes before each further mail; Yes stops the run
-// after the mail in hand and shows no confirmation, No goes on.
+// after the mail in hand and shows no confirmation, No goes on. Closing the form stops it before the next
+// mail starts.
 TEST_F(EmailSending, CancellingAsksBeforeEachFurtherMail) {
   // Presses Cancel on the progress form once the first mail has been handed over.
   struct TCancellingTransport : TFakeMailTransport {
     bool Send(const TMailEnvelope& AEnvelope, const QByteArray& AMessage, QString& AError) override {
       const bool ok = TFakeMailTransport::Send(AEnvelope, AMessage, AError);
-      if (++fMails == 1) QMetaObject::invokeMethod(qApp, [] { Responsecancel = true; }, Qt::QueuedConnection);
+      if (++fMails == 1) QMetaObject::invokeMethod(qApp, fPress, Qt::QueuedConnection);
       return ok;
     }
+    std::function<void()> fPress;
     int fMails = 0;
   };
   struct TCase {
+    bool closeForm;  // the form is closed instead
     int answer;
     int questions, sent;
     bool confirmed;
   };
   const int mails = int(MailOrder().size());
   const int recipients = mails + 1;  // one has no address
-  for (const TCase& c : {TCase{mrYes, 1, 2, false}, TCase{mrNo, recipients - 1, mails, true}}) {
+  for (const TCase& c : {TCase{false, mrYes, 1, 2, false}, TCase{false, mrNo, recipients - 1, mails, true},
+                         TCase{true, mrNone, 0, 1, false}}) {
     SCOPED_TRACE(c.answer);
+    fOpenAfterRun = !c.closeForm;
     Responder().Reset();
     std::shared_ptr<TFakeMailLog> log;
-    SetMailTransportFactory([&log](const TMailAccount&) {
+    SetMailTransportFactory([&log, &c](const TMailAccount&) {
       auto transport = std::make_unique<TCancellingTransport>();
+      transport->fPress = [close = c.closeForm] {
+        if (close)
+          EmailF->EmailFormClose();
+        else
+          Responsecancel = true;
+      };
       log = transport->Log();
       return transport;
     });
@@ -374,7 +385,7 @@ TEST_F(EmailSending, CancellingAsksBeforeEachFurtherMail) {
     EXPECT_EQ(Responder().Texts().count("Do you want to cancel Sending Email"), c.questions);
     ASSERT_TRUE(log);
     EXPECT_EQ(log->Sent().size(), c.sent);
-    EXPECT_EQ(fSent.size(), c.sent);
+    EXPECT_EQ(fSent.size(), c.closeForm ? 0 : c.sent);  // a closed form shows no summary
     EXPECT_EQ(Confirmation() != nullptr, c.confirmed);
     EXPECT_EQ(Responder().PendingAnswers(), 0);
   }
