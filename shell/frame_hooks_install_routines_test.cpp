@@ -66,10 +66,8 @@ TEST(TaskRoutines, TheProgramsUnitsBindOnlyDeclaredRoutinesAndTheRestIsListed) {
                            "BlockLineDraw", "TIRequirementsUnit.checkDisplayBeforeLeaving", "addOnRow",
                            "deleteRow(false, false)", "createUpdateData", "DeleteTheFile", "theFileNo", "scaleRequire",
                            "TIRequirementsUnit.ChangeToConstraintReport", "TIRequirementsUnit.getDetails",
-                           "GridSource", "OpenEmailForm"})
+                           "GridSource", "OpenEmailForm", kEmailSendRun})
     EXPECT_FALSE(pending.contains(name)) << name;
-  // Sending waits for the mail layer.
-  EXPECT_TRUE(pending.contains(kEmailSendRun));
   // The print chain's and the e-mail form's slots of the supplementary list.
   for (const char* name : {"GridSource", "PrintGridClickSupp", "OpenEmailForm"})
     EXPECT_FALSE(PendingSuppListSlots().contains(name)) << name;

@@ -26,6 +26,11 @@
 #include "core/reg_core.h"
 #include "output/email/email_merge.h"
 #include "output/email/email_recipients.h"
+#include "output/email/email_send.h"
+#include "output/email/fixed_mails.h"
+#include "output/email/mail_account.h"
+#include "output/email/mail_draft_form.h"
+#include "output/office/pdf_file_names.h"
 #include "output/print/print_all.h"
 #include "output/print/print_entry.h"
 #include "platform/grid/adv_string_grid.h"
@@ -418,7 +423,9 @@ void TEmailF::EmailFormShow() {
 void TEmailF::EmailFormClose() {
   if (!fShown) return;
   fShown = false;
+  CancelEmailRun();
   GlobalActiveEmail = false;
+  EmailPrintState().ActiveEmailShowOneInFullReport = false;
   NamePickUnit::ListNameFormatValueUnit = quint8(fSavedNameFormat);
   if (Project && Project->GetModule() == TD && Project->GetTaskTD() == TRStudentTimetables)
     NamePickUnit::ListNameFormatUnit = lfStudentTD;
@@ -583,10 +590,7 @@ void FreeEmailF() {
   EmailF = nullptr;
 }
 
-QStringList EmailSenderAccounts() {
-  const QString address = RegCore ? RegCore->fEmailAddress.trimmed() : QString();
-  return address.isEmpty() ? QStringList() : QStringList{address};
-}
+QStringList EmailSenderAccounts() { return MailSenderEntries(MailAccountFromSettings()); }
 
 void OpenEmailForm(int Tag) {
   if (ProjectModule() == TD && Project->GetTaskTD() == TRIndividualTeacherTimetables &&
@@ -598,7 +602,12 @@ void OpenEmailForm(int Tag) {
                             "Link a valid Timetable file on the Zarered Iderovu Home Page."));
     return;
   }
+  if (const QString problem = MailAccountProblem(MailAccountFromSettings()); !problem.isEmpty()) {
+    ShowInfo(problem);
+    return;
+  }
   CreateEmailF(nullptr);
+  EmailPrintState().emainButtonIndex = emainButtonIndex;
   EmailF->EmailFormShow();
   ModalService::ExecForm(*EmailF);
   EmailF->EmailFormClose();
@@ -606,6 +615,15 @@ void OpenEmailForm(int Tag) {
 
 void InstallEmailForm() {
   DeclareTaskRoutine<TEmailSendRoutine>(QString::fromLatin1(kEmailSendRun));
+  BindTaskRoutine<TEmailSendRoutine>(QString::fromLatin1(kEmailSendRun), [](bool ATest) {
+    if (ATest)
+      btnSendVerifyClickResponse();
+    else
+      btnSendClickResponse();
+  });
+  SetShowMailDraftHook([](const TMailMessage& ADraft) { return ShowMailDraftForm(ADraft); });
+  EmailPrintState().FindIfEmailFullReport = [] { return FindIfEmailFullReport(); };
+  EmailPrintState().IfEmailSOTDinSO = [] { return IfEmailSOTDinSO(); };
   SuppListSlots().OpenEmailForm = [](int AButton) { OpenEmailForm(AButton); };
   OfficeOutputs().OpenEmailForm = [](int AButton) { OpenEmailForm(AButton); };
 }

@@ -57,20 +57,25 @@ TEST_F(EmailForm, ShowingOffersTheConfiguredSender) {
   fForm->EmailFormClose();
   EXPECT_FALSE(GlobalActiveEmail);
 
+  // The sender is the account's, once it can send.
   RegCore->fEmailAddress = "office@school.test";
+  fForm->EmailFormShow();
+  EXPECT_EQ(fForm->cbbSendersEmail->count(), 0);
+  fForm->EmailFormClose();
+  RegCore->fSMTPConnection = "smtp.school.test";
   fForm->EmailFormShow();
   EXPECT_EQ(fForm->cbbSendersEmail->currentText(), "office@school.test");
   EXPECT_EQ(fForm->edtReplies->text(), "office@school.test");
   EXPECT_TRUE(fForm->btnSend->isEnabled());
-  // Sending waits for the mail layer and says so.
-  Responder().Answer(mrOk);
+  // The test button asks the test address first, offering the sender.
+  Responder().AnswerInputCancel();
+  EmailF = fForm;
   fForm->btnSendVerify->click();
-  EXPECT_EQ(Responder().LastText(), "Sending e-mail is not available yet.");
-  bool test = false;
-  ASSERT_TRUE(BindTaskRoutine<TEmailSendRoutine>(kEmailSendRun, [&](bool ATest) { test = ATest; }));
-  fForm->btnSendVerify->click();
-  EXPECT_TRUE(test);
-  UnbindTaskRoutine(kEmailSendRun);
+  EmailF = nullptr;
+  ASSERT_FALSE(Responder().Requests().isEmpty());
+  EXPECT_EQ(Responder().Requests().back().caption, "Enter Test Email Address");
+  EXPECT_EQ(Responder().LastText(), "Send example of email to this address:");
+  EXPECT_EQ(Responder().Requests().back().inputValue, "office@school.test");
 }
 
 TEST_F(EmailForm, FieldsGoIntoTheBodyAndTheSubject) {

@@ -2,11 +2,16 @@
 // STARTTLS, and the drafts opened for the user.
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
 #include <gtest/gtest.h>
 
 #include "core/project.h"
 #include "core/reg_core.h"
+#include "output/email/email_form.h"
+#include "output/email/email_send.h"
 #include "output/email/fixed_mails.h"
+#include "output/email/mail_draft_form.h"
 #include "output/email/mail_account.h"
 #include "output/email/mail_run.h"
 #include "output/email/mail_transport.h"
@@ -15,6 +20,7 @@
 #include "platform/secret_store.h"
 #include "testing/loopback_smtp.h"
 #include "testing/mime_reader.h"
+#include "testing/scripted_responder.h"
 #include "testing/test_environment.h"
 
 namespace {
@@ -370,6 +376,54 @@ TEST_F(MailDrafts, WithAnAccountTheDraftGoesToTheComposeDialog) {
   EXPECT_EQ(shown[0].fromAddress, "office@school.example");
   EXPECT_FALSE(shown[0].unsent);
   EXPECT_TRUE(shown[0].htmlBody.contains("<b>Export Folder</b><br>Browse to: /export <br><br>"));
+}
+
+// Installed by the program, the compose dialog shows the support mail; what the user sends goes through the
+// account, and a mail without a valid recipient does not leave.
+TEST_F(MailDrafts, TheComposeDialogSendsTheDraftThroughTheAccount) {
+  RegCore = new TRegCore;
+  RegCore->fSMTPConnection = "smtp.school.example";
+  RegCore->fEmailAddress = "office@school.example";
+  auto fake = std::make_shared<std::shared_ptr<TFakeMailLog>>();
+  SetMailTransportFactory([fake](const TMailAccount&) {
+    auto transport = std::make_unique<TFakeMailTransport>();
+    *fake = transport->Log();
+    return transport;
+  });
+  InstallEmailForm();
+  const QString archive = WriteFile(TestEnvironment::NewTempFolder(), "Support.zip", "PK");
+  bool shown = false;
+  Responder().AnswerWith([&](const TModalRequest& ARequest) {
+    auto* form = dynamic_cast<TMailDraftF*>(ARequest.form);
+    EXPECT_NE(form, nullptr);
+    if (!form) return TModalReply{};
+    shown = true;
+    EXPECT_EQ(form->edtFrom->text(), "office@school.example");
+    EXPECT_EQ(form->lstAttachments->item(0)->text(), "Support.zip");
+    form->edtTo->setText("not an address");
+    Responder().Answer(mrOk);
+    EXPECT_FALSE(form->SendClick());
+    EXPECT_EQ(Responder().LastText(), "Please enter a valid email.");
+    form->edtTo->setText("help@maker.example");
+    EXPECT_TRUE(form->SendClick());
+    TModalReply reply;
+    reply.modalResult = form->result();
+    return reply;
+  });
+  EXPECT_TRUE(SendSupportEmail(archive));
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(fOpened.isEmpty());  // no unsent file
+  ASSERT_TRUE(*fake);
+  const QList<TFakeMailLog::TSent> sent = (*fake)->Sent();
+  ASSERT_EQ(sent.size(), 1);
+  EXPECT_EQ(sent[0].envelope.to, QStringList{"help@maker.example"});
+  EXPECT_EQ(sent[0].envelope.from, "office@school.example");
+  const TMimePart mail = ParseMime(sent[0].message);
+  bool attached = false;
+  for (const TMimePart* part : mail.Leaves())
+    attached |= part->Parameter("content-disposition", "filename") == "Support.zip" && part->body == "PK";
+  EXPECT_TRUE(attached);
+  SetMailTransportFactory(nullptr);
 }
 
 }  // namespace

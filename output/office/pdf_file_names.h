@@ -13,7 +13,9 @@ class TBaseName;
 // functions answer false and do nothing.
 struct TEmailPrintState {
   int emainButtonIndex = 0;                     // the e-mail button pressed on the form
-  bool ActiveEmailShowOneInFullReport = false;  // one recipient shown per attachment
+  bool ActiveEmailShowOneInFullReport = false;  // one recipient shown per attachment; up for a run's length
+  bool EmailFullReportPdfFileIsCreated = false;  // the run's full report is still to be made
+  QString SendTestEmail;                        // a test run's address; empty for a real run
   TBaseName* GlobalselectObj = nullptr;         // the recipient being served
   std::function<bool()> FindIfEmailFullReport;  // one report of all recipients goes to everybody
   std::function<bool()> IfEmailSOTDinSO;        // the student options mail goes to students
