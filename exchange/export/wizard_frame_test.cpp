@@ -93,7 +93,7 @@ TEST_F(WizardFrame, TheTimetableExportWizardMovesThroughItsPagesAndExports) {
 TEST_F(WizardFrame, ALaterKindSaysSoAndStays) {
   Responder().AnswerWith([&](const TModalRequest&) {
     QComboBox* list = WizardExportF->cbFTypeExport;
-    list->setCurrentIndex(list->findText("V8.1 Corvelle"));
+    list->setCurrentIndex(list->findText("Sentral"));
     WizardExportF->SpecifyFileTypeExport();
     WizardF->BtnNext->click();
     EXPECT_EQ(WizardExportF->pcExport->currentIndex(), int(TWizardExportF::tsFileTypeExport));
