@@ -191,16 +191,33 @@ namespace {
 
 pugi::xml_node NodeOf(const TXMLHandleEntry* entry) { return pugi::xml_node(entry ? entry->node : nullptr); }
 
-// The element's text in place: "" for an empty element; none unless it is one text (or CDATA) node.
-TXMLTextState TextIn(pugi::xml_node element, const char** text) {
+// A node tested for null in place: pugixml's own test is a call into the library, and the readers make
+// several for every field of every record.
+class TNode : public pugi::xml_node {
+public:
+  explicit TNode(pugi::xml_node node) : pugi::xml_node(node) {}
+  bool Null() const { return !_root; }
+};
+
+// The text of an element whose first child is AFirst: "" for an empty element; none unless it is one text
+// (or CDATA) node.
+TXMLTextState TextFrom(pugi::xml_node first, const char** text) {
   *text = "";
-  if (!element) return TXMLTextState::Missing;
-  const pugi::xml_node first = element.first_child();
-  if (!first) return TXMLTextState::Text;
-  if (first.next_sibling() || (first.type() != pugi::node_pcdata && first.type() != pugi::node_cdata))
+  if (TNode(first).Null()) return TXMLTextState::Text;
+  const pugi::xml_node_type type = first.type();
+  if ((type != pugi::node_pcdata && type != pugi::node_cdata) || !TNode(first.next_sibling()).Null())
     return TXMLTextState::NotSingleText;
   *text = first.value();
   return TXMLTextState::Text;
+}
+
+// The element's text in place, as TextFrom gives it; missing without the element.
+TXMLTextState TextIn(pugi::xml_node element, const char** text) {
+  if (TNode(element).Null()) {
+    *text = "";
+    return TXMLTextState::Missing;
+  }
+  return TextFrom(element.first_child(), text);
 }
 
 TXMLTextState TextOf(pugi::xml_node element, QString* text) {
@@ -400,7 +417,7 @@ void TXMLElement::ReadChildTexts(const char* const* names, int count, TXMLFieldV
   for (int i = 0; i < count; ++i) views[i] = TXMLFieldView();
   const pugi::xml_node node = NodeOf(fEntry);
   size_t position = 0;
-  for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
+  for (pugi::xml_node child = node.first_child(); !TNode(child).Null(); child = child.next_sibling()) {
     const char* name = child.name();
     if (!*name) continue;  // text between the fields
     int field = -1;
@@ -421,8 +438,9 @@ void TXMLElement::ReadChildTexts(const char* const* names, int count, TXMLFieldV
     if (field < 0 || views[field].state != TXMLTextState::Missing) continue;
     TXMLFieldView& view = views[field];
     const char* text;
-    view.state = TextIn(child, &text);
-    if (view.state == TXMLTextState::Text && child.first_child()) {
+    const pugi::xml_node first = child.first_child();
+    view.state = TextFrom(first, &text);
+    if (view.state == TXMLTextState::Text && !TNode(first).Null()) {
       view.text = text;
       view.size = qsizetype(std::strlen(text));
     }

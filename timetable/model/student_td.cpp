@@ -51,7 +51,8 @@ void PutIn(TRefList<TClassTD>& list, TClassTD* c) {
 
 // While the core classes of every student are made in one pass, which changes neither the class groups nor
 // the bands: each roll class's class groups of one class outside an MRCG, in list order, and whether a
-// roll class is in a band, each found once instead of once a student.
+// roll class is in a band, and the classes of each class's roll class and class name, each found once
+// instead of once a student.
 class TCoreClassTables {
  public:
   TCoreClassTables() {
@@ -75,12 +76,20 @@ class TCoreClassTables {
     if (found == fActive->fInBand.constEnd()) found = fActive->fInBand.insert(rollClass, IfRollClassInAnyBand(rollClass));
     return *found;
   }
+  static QList<TClassTD*> Like(const TClassTD* c) {
+    if (!fActive) return ClassListFromClassObjARollClassAndClassNameCodes(c).Copy();
+    auto found = fActive->fLike.constFind(c);
+    if (found == fActive->fLike.constEnd())
+      found = fActive->fLike.insert(c, ClassListFromClassObjARollClassAndClassNameCodes(c).Copy());
+    return *found;
+  }
 
  private:
   static inline TCoreClassTables* fActive = nullptr;
   TCoreClassTables* fOuter = fActive;
   QHash<QString, QList<TBaseName*>> fSingleGroups;
   mutable QHash<const TRollClassTD*, bool> fInBand;
+  mutable QHash<const TClassTD*, QList<TClassTD*>> fLike;
 };
 
 }  // namespace
@@ -227,7 +236,7 @@ void TStudentTD::AddCoreClasses() {
       continue;
     TClassTD* only = classGroup->_ListClasses.First();
     if (only->fStudentOptionsClass || TCoreClassTables::InAnyBand(classGroup->fRollClass)) continue;
-    const QList<TClassTD*> like = ClassListFromClassObjARollClassAndClassNameCodes(only).Copy();
+    const QList<TClassTD*> like = TCoreClassTables::Like(only);
     bool passOver = false;
     for (const TClassTD* c : like) passOver = passOver || (c->fStudentOptionsClass && !_ListClassesO.Contains(c));
     if (passOver) continue;

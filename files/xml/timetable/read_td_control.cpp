@@ -981,6 +981,7 @@ public:
     if (fError) std::rethrow_exception(fError);
     return fText;
   }
+  bool Failed() const { return bool(fError); }
 
 private:
   QString fText;
@@ -997,15 +998,34 @@ bool TReadTDControl::ReadBands() {
     bands->SortBandSetListClassGroups();
     return true;
   }
-  // The class groups' roll classes and blocks, and the roll classes' codes, by GUID as their indexes would
-  // give them, read in one walk each without filing the two families.
+  // The class groups the bands name; all of them where a band's class group cannot be read, so that the
+  // error comes where it always has.
+  QSet<QString> named;
+  bool all = false;
+  try {
+    for (const QString& key : family.fKeyList)
+      for (const auto& r : family.Items(key)) named.insert(r.Get_ClassGroupID());
+  } catch (const EXMLError&) {
+    all = true;
+  }
+  // Those class groups' roll classes and blocks, and their roll classes' codes, by GUID as their indexes
+  // would give them, read in one walk each without filing the two families.
   QHash<QString, std::pair<TKeptText, TKeptText>> classGroups;
+  QSet<QString> namedRollClasses;
   WalkRecords<TClassGroupMapper>([&](const IXMLClassGroups_ClassGroup& r, int) {
-    classGroups.insert(r.Get_ClassGroupID(), {TKeptText(r, r.f_RollClassID), TKeptText(r, r.f_RollClassBlock)});
+    const QString id = r.Get_ClassGroupID();
+    if (!all && !named.contains(id)) return;
+    const TKeptText rollClass(r, r.f_RollClassID);
+    if (rollClass.Failed())
+      all = true;
+    else
+      namedRollClasses.insert(rollClass.Text());
+    classGroups.insert(id, {rollClass, TKeptText(r, r.f_RollClassBlock)});
   });
   QHash<QString, TKeptText> rollClasses;
   WalkRecords<TRollClassMapper>([&](const IXMLRollClasses_RollClass& r, int) {
-    rollClasses.insert(r.Get_RollClassID(), TKeptText(r, r.f_Code));
+    const QString id = r.Get_RollClassID();
+    if (all || namedRollClasses.contains(id)) rollClasses.insert(id, TKeptText(r, r.f_Code));
   });
   QSet<QString> placed;  // roll-class code and block of every class group placed so far
   // The class groups by roll-class code and block, the first in list order winning, as
