@@ -607,7 +607,6 @@ void OpenEmailForm(int Tag) {
     return;
   }
   CreateEmailF(nullptr);
-  EmailPrintState().emainButtonIndex = emainButtonIndex;
   EmailF->EmailFormShow();
   ModalService::ExecForm(*EmailF);
   EmailF->EmailFormClose();

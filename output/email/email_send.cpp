@@ -69,7 +69,6 @@ public:
     TEmailPrintState& state = EmailPrintState();
     state.ActiveEmailShowOneInFullReport = false;
     state.EmailFullReportPdfFileIsCreated = false;
-    state.GlobalselectObj = nullptr;
     state.SendTestEmail.clear();
     EmailRecipients::GlobalselectObj = nullptr;
     EmailRecipients::emailList.clear();
@@ -220,7 +219,6 @@ bool SendingEmailsList(const TMailRecipient& ARecipient, int APosition, TPrepare
                           ? EmailRecipients::emailList[ARecipient.index]
                           : nullptr;
   EmailRecipients::GlobalselectObj = record;
-  state.GlobalselectObj = record;
   if (person || TestShowsNoItem()) SetTheNumberPDF(record);
   AMail.address = record ? GetEmail(record) : QString();
 

@@ -20,6 +20,7 @@
 #include "daily/model/reg_d.h"
 #include "options/model/reg_s.h"
 #include "options/model/student_sets_so.h"
+#include "output/email/email_recipients.h"
 #include "output/print/print_all.h"
 #include "output/print/print_entry.h"
 #include "output/print/print_form.h"
@@ -28,6 +29,7 @@
 #include "timetable/model/room_td.h"
 #include "timetable/model/student_td.h"
 #include "timetable/model/teacher_td.h"
+#include "ui/dialogs/email_rules.h"
 #include "ui/dialogs/file_dialogs.h"
 #include "ui/frame/header_form.h"
 #include "ui/grid/a_string_grid_form_unit.h"
@@ -45,7 +47,7 @@ namespace {
 
 TModule Module() { return Project ? Project->GetModule() : HP; }
 bool Email() { return GlobalActiveEmail; }
-int Kind() { return EmailPrintState().emainButtonIndex; }
+int Kind() { return emainButtonIndex; }
 bool FullReport() { return EmailPrintState().FindIfEmailFullReport && EmailPrintState().FindIfEmailFullReport(); }
 
 bool SuppSource() {
@@ -461,7 +463,7 @@ QString PreparePDFFilesForEmailAttachments(TBaseName* ARecipient) {
   TEmailPrintState& state = EmailPrintState();
   const TPrintStyle keptStyle = PrintStyle;
   const TGridSource keptSource = GridSource;
-  state.GlobalselectObj = ARecipient;
+  EmailRecipients::GlobalselectObj = ARecipient;
   const bool teacherChanges = Module() == DOM && Project->GetTaskDO() == DRTeacherChanges;
   QString path;
   if (teacherChanges) {

@@ -10,13 +10,12 @@
 class TBaseName;
 
 // What the e-mail run tells the print side; the e-mail form keeps it while a run is on. Unbound
-// functions answer false and do nothing.
+// functions answer false and do nothing. The button pressed and the recipient being served are the
+// e-mail form's own globals (`emainButtonIndex`, `EmailRecipients::GlobalselectObj`).
 struct TEmailPrintState {
-  int emainButtonIndex = 0;                     // the e-mail button pressed on the form
   bool ActiveEmailShowOneInFullReport = false;  // one recipient shown per attachment; up for a run's length
   bool EmailFullReportPdfFileIsCreated = false;  // the run's full report is still to be made
   QString SendTestEmail;                        // a test run's address; empty for a real run
-  TBaseName* GlobalselectObj = nullptr;         // the recipient being served
   std::function<bool()> FindIfEmailFullReport;  // one report of all recipients goes to everybody
   std::function<bool()> IfEmailSOTDinSO;        // the student options mail goes to students
   // The bulletin side: one teacher's change pages (order number, +10000 for an emergency teacher),

@@ -1,4 +1,5 @@
 #include "output/office/pdf_file_names.h"
+#include "ui/dialogs/email_rules.h"
 
 #include <gtest/gtest.h>
 
@@ -103,7 +104,7 @@ TEST_F(PdfFileNames, TimetableNamesFollowTheTaskTheButtonAndTheMailKind) {
   for (const Case& c : cases) {
     Project->fTaskTD = c.task;
     GlobalActiveEmail = c.email;
-    EmailPrintState().emainButtonIndex = c.kind;
+    emainButtonIndex = c.kind;
     GridSource = c.source;
     EXPECT_EQ(GetPrintPDFFileNameTD(c.all), QString::fromUtf8(c.name))
         << int(c.task) << " all " << c.all << " email " << c.email << " kind " << c.kind;

@@ -16,6 +16,7 @@
 #include "files/xml/timetable/sample_task_fixture_test.h"
 #include "output/office/excel_output.h"
 #include "output/office/pdf_file_names.h"
+#include "ui/dialogs/email_rules.h"
 #include "output/print/print_all.h"
 #include "output/print/print_entry.h"
 #include "output/print/print_form.h"
@@ -195,7 +196,7 @@ TEST_F(WorkbookOutputTask, ATeachersEmailPdfHasNoPageNumberNorFootnote) {
   TPrintF* form = GetPrintF();
   form->ChkFootNote->setChecked(true);
   GlobalActiveEmail = true;
-  EmailPrintState().emainButtonIndex = 1;
+  emainButtonIndex = 1;
   EmailPrintState().ActiveEmailShowOneInFullReport = true;
   TTeacherTD* second = TeacherList()->ObjectFromCode(fCodes[1]) ? static_cast<TTeacherTD*>(TeacherList()->ObjectFromCode(fCodes[1])) : nullptr;
   ASSERT_NE(second, nullptr);
@@ -214,7 +215,7 @@ TEST_F(WorkbookOutputTask, ATeachersEmailPdfHasNoPageNumberNorFootnote) {
   EXPECT_EQ(GridSource, gsMainAsg);
 
   // One report of all teachers for everybody: made once, each teacher on own pages, nobody asked.
-  EmailPrintState().emainButtonIndex = 0;
+  emainButtonIndex = 0;
   EmailPrintState().FindIfEmailFullReport = [] { return true; };
   const QString full = PreparePDFFilesForEmailAttachments(second);
   EXPECT_TRUE(full.endsWith("/Individual Teacher Timetables.pdf")) << full.toStdString();  // a question fails the test
