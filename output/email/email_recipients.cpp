@@ -408,10 +408,11 @@ void PrepareEmailList(QStringList& ANotSelected) {
   GlobalEmailsCount = int(emailList.size());
 }
 
-void SelectTeacherChanges(const QStringList& ALines) {
+namespace {
+
+// One text per teacher from the "Teacher:" blocks; the teachers found go to the lists given.
+void SplitTeacherChanges(const QStringList& ALines, QStringList* ATeachers, QStringList* AEmergencyTeachers) {
   TeacherChanges.clear();
-  EmailListSl.clear();
-  EmailListSlEmergencyTeacher.clear();
   const TBaseNameList* emergency = BaseListListType(ltEmergencyTeacherDO);
   const TBaseNameList* teachers = BaseListListType(ltTeacherDO);
   const auto find = [](const TBaseNameList* list, const QString& name) -> TBaseName* {
@@ -424,11 +425,11 @@ void SelectTeacherChanges(const QStringList& ALines) {
     int key = 0;
     if (TBaseName* e = find(emergency, name)) {
       key = kEmergencyKey + e->GetOrderNo();
-      AddUnique(EmailListSlEmergencyTeacher, NameOf(e));
+      if (AEmergencyTeachers) AddUnique(*AEmergencyTeachers, NameOf(e));
     } else {
       TBaseName* t = find(teachers, name);
       key = t ? t->GetOrderNo() : 0;
-      AddUnique(EmailListSl, NameOf(t));
+      if (ATeachers) AddUnique(*ATeachers, NameOf(t));
     }
     TeacherChanges[key] << block.join('\r');
   };
@@ -448,7 +449,19 @@ void SelectTeacherChanges(const QStringList& ALines) {
   for (const auto& entry : TeacherChanges) TeacherChangesSortKeys << entry.first;  // a map keeps its keys ascending
 }
 
-void SelectTeacherChanges() {
+QStringList MemoLines() {
   const QPlainTextEdit* memo = GetMemo();
-  SelectTeacherChanges(memo ? memo->toPlainText().split('\n') : QStringList());
+  return memo ? memo->toPlainText().split('\n') : QStringList();
 }
+
+}  // namespace
+
+void SelectTeacherChanges(const QStringList& ALines) {
+  EmailListSl.clear();
+  EmailListSlEmergencyTeacher.clear();
+  SplitTeacherChanges(ALines, &EmailListSl, &EmailListSlEmergencyTeacher);
+}
+
+void TeacherChangePages(const QStringList& ALines) { SplitTeacherChanges(ALines, nullptr, nullptr); }
+
+void SelectTeacherChanges() { SelectTeacherChanges(MemoLines()); }

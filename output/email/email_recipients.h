@@ -71,3 +71,5 @@ void PrepareEmailList(QStringList& ANotSelected);
 // emergency teachers' names into EmailListSlEmergencyTeacher.
 void SelectTeacherChanges(const QStringList& ALines);
 void SelectTeacherChanges();  // the display's memo
+// The per-teacher texts alone, for printing one teacher per page: the e-mail selection is left as it is.
+void TeacherChangePages(const QStringList& ALines);

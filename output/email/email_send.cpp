@@ -15,7 +15,6 @@
 #include "core/project.h"
 #include "core/text_utils.h"
 #include "core/the_number.h"
-#include "daily/model/reg_d.h"
 #include "output/email/email_form.h"
 #include "output/email/email_merge.h"
 #include "output/email/email_recipients.h"
@@ -24,6 +23,7 @@
 #include "output/email/mail_transport.h"
 #include "output/email/mime_message.h"
 #include "output/office/pdf_file_names.h"
+#include "output/print/bulletins.h"
 #include "output/print/print_all.h"
 #include "output/print/print_entry.h"
 #include "output/print/print_form.h"
@@ -69,6 +69,7 @@ public:
     TEmailPrintState& state = EmailPrintState();
     state.ActiveEmailShowOneInFullReport = false;
     state.EmailFullReportPdfFileIsCreated = false;
+    state.TeacherChangesKey = -1;
     state.SendTestEmail.clear();
     EmailRecipients::GlobalselectObj = nullptr;
     EmailRecipients::emailList.clear();
@@ -120,7 +121,7 @@ bool TestShowsNoItem() {
              ((task == SRStudentClassesbyLine || task == SRStudentClassesbyPreference) && button == 1);
     }
     case TD: return TeacherLoadsTask() && button == 1;
-    case DOM: return Project->GetTaskDO() == DRTeacherChanges && RegD() && RegD()->fDRTeacherChangesNewPage != 0;
+    case DOM: return TeacherChangesOnOwnPages();
     default: return false;
   }
 }

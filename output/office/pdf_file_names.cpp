@@ -21,6 +21,8 @@
 #include "options/model/reg_s.h"
 #include "options/model/student_sets_so.h"
 #include "output/email/email_recipients.h"
+#include "output/print/bulletins.h"
+#include "output/print/person_print_forms.h"
 #include "output/print/print_all.h"
 #include "output/print/print_entry.h"
 #include "output/print/print_form.h"
@@ -86,8 +88,6 @@ QString ScreenHeading(int ACol) {
 }
 
 QString Date() { return CalDO ? FormattedDateFromDate(CalDO->ActiveDate()) : QString(); }
-
-bool TeacherChangesNewPage() { return RegD() && RegD()->fDRTeacherChangesNewPage != 0; }
 
 QString ByKind(std::initializer_list<std::pair<int, const char*>> AKinds) {
   for (const auto& [kind, name] : AKinds)
@@ -265,7 +265,7 @@ QString GetPrintPDFFileNameDO(bool PDFAll) {
   const bool allOrEmail = PDFAll || Email();
   switch (task) {
     case DRTeacherChanges:
-      return TeacherChangesNewPage() ? QStringLiteral("Individual Teacher Changes") : QStringLiteral("Teacher Changes ");
+      return TeacherChangesOnOwnPages() ? QStringLiteral("Individual Teacher Changes") : QStringLiteral("Teacher Changes ");
     case DRTeacherTimetables: return allOrEmail ? "Teacher Timetables " + Date() : QString();
     case DREmergencyTeacherTimetables: return allOrEmail ? "Emergency Teacher Timetables " + Date() : QString();
     case DRRoomTimetables: return allOrEmail ? "Room Timetables " + Date() : QString();
@@ -411,12 +411,13 @@ void SetTheNumberPDF(TBaseName* ARecipient) {
           case DRBulletinPreview: select = false; break;
           case DRTeacherChanges:
             GridSource = gsMainMemo;
-            select = TeacherChangesNewPage();
-            if (select && state.PrintDRTeacherChangesForEmail) {
+            select = TeacherChangesOnOwnPages();
+            if (select) {
+              // The recipient's own change pages make the report.
               int number = TBaseName::OrderNoOf(ARecipient);
               if (ARecipient && EmergencyTeacherDOList && EmergencyTeacherDOList->IsEmergencyTeacher(ARecipient->GetCode()))
                 number += 10000;
-              state.PrintDRTeacherChangesForEmail(number);
+              state.TeacherChangesKey = number;
             }
             break;
           case DRTeacherTotalsReports: {
@@ -469,7 +470,7 @@ QString PreparePDFFilesForEmailAttachments(TBaseName* ARecipient) {
   if (teacherChanges) {
     form->prtType = ptPdf;
     GridSource = gsMainMemo;
-    path = GetPDFFileName(TeacherChangesNewPage());
+    path = GetPDFFileName(TeacherChangesOnOwnPages());
   } else {
     path = GetPDFFileName(NumberofSheets() > 1);
   }
@@ -483,7 +484,7 @@ QString PreparePDFFilesForEmailAttachments(TBaseName* ARecipient) {
   } restore{keptStyle, keptSource};
   if (path.isEmpty()) return QString();
   PrintStringGrid(form->asgPrint);
-  if (FindIfTaskToPrintEmailWithColorOnGrid() && state.SetEmailFormatToPrint) state.SetEmailFormatToPrint();
+  SetEmailFormatToPrint(form->asgPrint);
   bool written = false;
   if (FullReport()) {
     form->prtType = ptPdf;

@@ -18,10 +18,9 @@ struct TEmailPrintState {
   QString SendTestEmail;                        // a test run's address; empty for a real run
   std::function<bool()> FindIfEmailFullReport;  // one report of all recipients goes to everybody
   std::function<bool()> IfEmailSOTDinSO;        // the student options mail goes to students
-  // The bulletin side: one teacher's change pages (order number, +10000 for an emergency teacher),
-  // and the e-mail look of a coloured student timetable.
-  std::function<void(int AOrderNo)> PrintDRTeacherChangesForEmail;
-  std::function<void()> SetEmailFormatToPrint;
+  // The teacher whose change pages an e-mail PDF holds (order number, +10000 for an emergency
+  // teacher) when that report prints one teacher per page; -1 outside a run.
+  int TeacherChangesKey = -1;
 };
 TEmailPrintState& EmailPrintState();
 

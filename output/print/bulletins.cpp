@@ -2,10 +2,14 @@
 
 #include "core/grid_utils.h"
 #include "core/number_date_utils.h"
+#include "core/project.h"
 #include "core/text_utils.h"
 #include "daily/model/calendar_do.h"
+#include "daily/model/reg_d.h"
+#include "output/email/email_recipients.h"
 #include "output/print/print_entry.h"
 #include "output/print/print_form.h"
+#include "output/report/report_engine.h"
 #include "platform/file_services.h"
 #include "platform/grid/adv_string_grid.h"
 #include "platform/system_info.h"
@@ -62,3 +66,19 @@ void PrintDRTeacherChanges(TAdvStringGrid* Asg, const QString& AVlue) {
 }
 
 void PrintDRTeacherChanges(const QString& AVlue) { PrintDRTeacherChanges(GetPrintF()->asgPrint, AVlue); }
+
+bool TeacherChangesOnOwnPages() {
+  return Project && Project->GetModule() == DOM && Project->GetTaskDO() == DRTeacherChanges && RegD() &&
+         RegD()->fDRTeacherChangesNewPage != 0;
+}
+
+bool PrintDRTeacherChangesForEmail(TGridReport& report, TAdvStringGrid* Asg, int aindex) {
+  if (!Asg) return false;
+  const auto entry = EmailRecipients::TeacherChanges.find(aindex);
+  if (entry == EmailRecipients::TeacherChanges.end()) return true;
+  for (const QString& text : entry->second) {
+    PrintDRTeacherChanges(Asg, text);
+    if (!report.Print(*Asg)) return false;
+  }
+  return true;
+}

@@ -4,6 +4,7 @@
 #include <QString>
 
 class TAdvStringGrid;
+class TGridReport;
 
 // The next switched-on section after BulletinsCounter into the grid, the counter stepped to it; after
 // the last the counter is 0 and the grid one empty cell.
@@ -18,3 +19,9 @@ QString BulletinFileName();
 // One page of the teacher changes (lines split at carriage returns) into the print grid.
 void PrintDRTeacherChanges(const QString& AVlue);
 void PrintDRTeacherChanges(TAdvStringGrid* Asg, const QString& AVlue);
+// The daily teacher-changes report prints one teacher per page (the daily setting, on that task).
+bool TeacherChangesOnOwnPages();
+// Every page of one teacher's changes (key: order number, 10000 + order number for an emergency
+// teacher) onto the report through the grid, each text from a new page. A key without changes prints
+// nothing; false when the report cannot be printed.
+bool PrintDRTeacherChangesForEmail(TGridReport& report, TAdvStringGrid* Asg, int aindex);

@@ -8,6 +8,7 @@
 #include "core/project.h"
 #include "core/reg_core.h"
 #include "core/the_number.h"
+#include "output/print/person_print_forms.h"
 #include "output/print/print_entry.h"
 #include "platform/grid/adv_string_grid.h"
 #include "platform/modal_service.h"
@@ -297,6 +298,7 @@ void SetTheNumberPrint(int No) {
 TAdvStringGrid* CreatePrintAllLists(TAdvStringGrid* Asg, int ASheet) {
   SetTheNumberPrint(ASheet);
   PrintStringGrid(Asg);
+  SetEmailFormatToPrint(Asg);
   FindIfTaskNeedsMainListInPrintAll(false);
   return Asg;
 }

@@ -11,6 +11,7 @@
 #include "core/messages.h"
 #include "core/project.h"
 #include "options/model/reg_s.h"
+#include "output/email/email_recipients.h"
 #include "output/print/bulletins.h"
 #include "output/print/person_print_forms.h"
 #include "output/print/print_form.h"
@@ -261,6 +262,8 @@ QStringList SourceMemoLines(TGridSource source) {
 
 void AssignMemoToGrid(TAdvStringGrid* Asg, const QStringList& lines, TGridSource source) {
   if (!Asg) return;
+  // One teacher per page: the report prints the texts themselves.
+  if (source == gsMainMemo && TeacherChangesOnOwnPages()) return TeacherChangePages(lines);
   sgClear(Asg);
   Asg->SetFixedRows(0);
   Asg->SetFixedCols(0);

@@ -32,6 +32,9 @@
 #include "options/model/student_so.h"
 #include "output/office/pdf_file_names.h"
 #include "timetable/model/student_td.h"
+#include "output/email/email_recipients.h"
+#include "output/print/bulletins.h"
+#include "output/print/person_print_forms.h"
 #include "output/print/print_all.h"
 #include "output/print/print_cell_look.h"
 #include "output/print/print_entry.h"
@@ -733,6 +736,7 @@ void TPrintF::PrintClickRespose(bool APrintAll) {
         const QString name = OfficeOutputs().GetPrintPDFFileName
                                  ? OfficeOutputs().GetPrintPDFFileName(APrintAll && NumberofSheets() > 1)
                                  : QString();
+        SetEmailFormatToPrint(asgPrint);
         if (!name.isEmpty()) PrintData(APrintAll, true, name, false);
         break;
       }
@@ -913,6 +917,15 @@ bool TPrintF::PrepareReport(Platform::TPrintSurface& surface, const TReportSetti
   };
   TAdvStringGrid* grid = GetPrintAsg();
   if (!grid) return false;
+  if (!PrintAllPage && TeacherChangesOnOwnPages() && GridSource == gsMainMemo) {
+    // A mailed report holds its recipient's pages; printed, every teacher's in key order.
+    const int key = EmailPrintState().TeacherChangesKey;
+    const QList<int> keys = GlobalActiveEmail ? QList<int>{key} : EmailRecipients::TeacherChangesSortKeys;
+    for (int k : keys)
+      if (!PrintDRTeacherChangesForEmail(report, grid, k)) return false;
+    report.Finish();
+    return true;
+  }
   if (!PrintAllPage) {
     const bool printed = report.Print(*grid);
     report.Finish();

@@ -1,6 +1,8 @@
 // The sample daily file's bulletin: its document's name from the active day and date, and the document
 // written for the staff viewers or shown unsaved.
 #include <QApplication>
+#include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 
 #include "core/global_values.h"
@@ -8,7 +10,9 @@
 #include "daily/model/calendar_do.h"
 #include "daily/model/misc_do.h"
 #include "daily/model/reg_d.h"
+#include "timetable/model/teacher_td.h"
 #include "files/xml/daily/sample_daily_fixture_test.h"
+#include "output/office/pdf_file_names.h"
 #include "output/office/word_output.h"
 #include "output/print/bulletins.h"
 #include "output/print/print_entry.h"
@@ -21,6 +25,7 @@
 #include "testing/docx_package_checks.h"
 #include "testing/print_form_checks.h"
 #include "timetable/model/day_td.h"
+#include "ui/frame/memo_form.h"
 
 namespace {
 
@@ -190,6 +195,49 @@ TEST_F(TSampleBulletinTest, TheDocumentNameComesFromTheActiveDayAndDateAndStaysI
     EXPECT_EQ(BulletinFileName(), c.name) << c.dayName.toStdString();
   }
   EXPECT_EQ(cases[0].name, "Bulletin Monday 5_01_2026");
+}
+
+TEST_F(TSampleBulletinTest, TeacherChangesPrintATeacherAPageAndAMailedCopyHoldsItsOwnTeacherOnly) {
+  TMemoF memo;
+  MemoF = &memo;
+  Project->fTaskDO = DRTeacherChanges;
+  RegD()->fDRTeacherChangesNewPage = 1;
+  GridSource = gsMainMemo;
+  memo.Memo->setPlainText("Teacher Changes\n\nTeacher: T2\nP3 Room 12\nTeacher: T1\nP1 Relief for 7A\n");
+  TPrintF* form = GetPrintF();
+  Platform::TPrintRecording recording;
+  PrintFormChecks::RecordPaper(form, recording);
+  form->FormShow();
+  form->sbPreviewClick();
+  // Printed: every teacher on pages of his own, in the order of the teachers' list.
+  ASSERT_EQ(recording.pages, 2);
+  const QStringList first = recording.PageTexts(1), second = recording.PageTexts(2);
+  EXPECT_TRUE(first.contains("Teacher: T1") && first.contains("P1 Relief for 7A")) << first.join('|').toStdString();
+  EXPECT_FALSE(first.contains("Teacher: T2"));
+  EXPECT_TRUE(second.contains("Teacher: T2") && second.contains("P3 Room 12")) << second.join('|').toStdString();
+  EXPECT_FALSE(second.contains("Teacher: T1"));
+
+  // Mailed: the recipient's pages alone.
+  const TBaseName* t2 = TeacherDOList->ObjectFromCode("T2");
+  ASSERT_NE(t2, nullptr);
+  GlobalActiveEmail = true;
+  EmailPrintState().TeacherChangesKey = t2->GetOrderNo();
+  const QString pdf = TestEnvironment::NewTempFolder() + "/T2.pdf";
+  PrintStringGrid(form->asgPrint);
+  EXPECT_TRUE(form->PrintData(false, true, pdf, false));
+  GlobalActiveEmail = false;
+  EmailPrintState().TeacherChangesKey = -1;
+  QProcess text;
+  text.start("pdftotext", {pdf, "-"});
+  text.waitForFinished(60000);
+  const QString mailed = QString::fromUtf8(text.readAllStandardOutput());
+  EXPECT_TRUE(mailed.contains("Teacher: T2") && mailed.contains("P3 Room 12")) << mailed.toStdString();
+  EXPECT_FALSE(mailed.contains("Teacher: T1"));
+
+  RegD()->fDRTeacherChangesNewPage = 0;
+  GridSource = gsMainAsg;
+  FreePrintF();
+  MemoF = nullptr;
 }
 
 }  // namespace

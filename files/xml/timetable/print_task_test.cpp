@@ -21,6 +21,7 @@
 #include "output/print/print_form.h"
 #include "platform/office/print_surface.h"
 #include "platform/radio_group.h"
+#include "files/xml/timetable/linked_options_file_test.h"
 #include "shell/file_seams.h"
 #include "shell/print_install.h"
 #include "testing/print_form_checks.h"
@@ -308,6 +309,33 @@ TEST_F(PrintTask, StudentTimetableHeadingTheEmailLogoAndTheColourCopysSettings) 
   Project->fTaskTD = TRTeacherTimetables;
   TableTitle = "Student Timetable";
   EXPECT_EQ(form->ReportSettings(TReportOutput::Preview).Heading, "Student Timetable");
+}
+
+// To PDF with screen colours, a student timetable leaves its colour copy for the e-mail form.
+TEST_F(PrintTask, AColourStudentTimetableToPdfMakesTheColourCopy) {
+  // The students come from the sample's options file linked beside the copy.
+  WriteLinkedOptionsFile(QFileInfo(fFile).absolutePath() + "/Options 2026.sof9", "Student");
+  ASSERT_TRUE(Open());
+  Show(TRStudentTimetables);
+  TPrintF* form = GetPrintF();
+  GridSource = gsMainAsg;
+  TAdvStringGrid copy;
+  OfficeOutputs().StudentTimeTableGrid = [&copy] { return &copy; };
+  const QString pdf = fFolder + "/student.pdf";
+  OfficeOutputs().GetPrintPDFFileName = [&](bool) { return pdf; };
+  form->cbShowColours->setChecked(true);
+  form->prtType = ptPdf;
+  GlobalActivePDF = true;
+  Responder().Answer(mrOk);  // "File saved successfully to ..."
+  form->PrintClickRespose(false);
+  GlobalActivePDF = false;
+  EXPECT_TRUE(QFile::exists(pdf));
+  const TAdvStringGrid* screen = MainAsg();
+  ASSERT_NE(screen, nullptr);
+  ASSERT_GT(screen->ColCount(), 2);
+  ASSERT_EQ(copy.ColCount(), screen->ColCount());
+  for (int col = 1; col < screen->ColCount(); ++col)
+    EXPECT_EQ(copy.Cells(col, 1), screen->Cells(col, 1).section(QChar(13), 0, 0)) << col;
 }
 
 // Stacked, each teacher's loads follow the teacher's timetable, inside the listing's separator.
