@@ -31,6 +31,7 @@
 #include "timetable/model/teacher_td.h"
 #include "ui/dialogs/include_exclude_lists.h"
 #include "ui/dialogs/progress_form.h"
+#include "ui/dialogs/select_item_form.h"
 #include "ui/grid/a_string_grid_form_unit.h"
 #include "ui/grid/list_methods.h"
 
@@ -100,10 +101,13 @@ private:
   QList<bool> fTeachersIncluded;
 };
 
-// The recipient a test mail is merged for: the current row of the main grid, the first for the memo.
+// The recipient a test mail is merged for: the item found in the picker while it shows, the first for
+// the memo, else the current row of the main grid.
 int TestRecipientIndex(int ACount) {
   int index = 0;
-  if (GridSource != gsMainMemo) {
+  if (const TSelectItemF* select = GetSelect(); select && select->isVisible()) {
+    index = select->cbFind->currentRow();
+  } else if (GridSource != gsMainMemo) {
     const TAdvStringGrid* grid = MainAsg();
     index = grid ? grid->Row() - grid->FixedRows() : 0;
   }

@@ -318,6 +318,26 @@ TEST_F(EmailSending, ATestSendReachesOnlyTheTestAddress) {
   ASSERT_NE(Confirmation(), nullptr);
 }
 
+// With the picker showing, the test mail is merged for the item found there.
+TEST_F(EmailSending, ATestSendWithThePickerShowingMergesItsFoundItem) {
+  TSelectItemF* select = GetSelect();
+  ASSERT_NE(select, nullptr);
+  select->show();
+  ASSERT_GE(select->cbFind->count(), 3);
+  select->cbFind->setCurrentRow(2);
+  TLoopbackSmtpServer server({});
+  ASSERT_TRUE(server.Start());
+  SendFrom(server, true, [] {
+    Responder().AnswerInput("check@lakeside.test");
+    Responder().Answer(mrOk);
+  });
+  select->hide();
+  ASSERT_EQ(server.Received.size(), 1);
+  EXPECT_EQ(server.Received[0].to, QStringList{"check@lakeside.test"});
+  // The third teacher, although he has no address of his own.
+  EXPECT_EQ(fSent, QStringList{TeacherTDList->Items(2)->NameFormat(SLItemIndex)});
+}
+
 TEST_F(EmailSending, AServerRefusingMidRunEndsTheRunWithItsReport) {
   TLoopbackSmtpServer server({true, 2});
   ASSERT_TRUE(server.Start());
