@@ -88,7 +88,7 @@ void SRStudentClassesbyLineEmailStudent(TAdvStringGrid* Asg) {
 
 void SetEmailFormatToPrint(TAdvStringGrid* Asg, TAdvStringGrid* AStudentTimeTableGrid) {
   if (!Asg || (GridSource != gsMainAsg && GridSource != gsSecondAsg)) return;
-  if (!PrintF || !PrintF->cbShowColours->isChecked() || !FindIfTaskToPrintEmailWithColorOnGrid()) return;
+  if (!EmailColourTimetable()) return;
   if (TAdvStringGrid* copy = AStudentTimeTableGrid) {
     sgClear(copy);
     copy->SetColCount(Asg->ColCount());
@@ -103,6 +103,10 @@ void SetEmailFormatToPrint(TAdvStringGrid* Asg, TAdvStringGrid* AStudentTimeTabl
     Asg->InsertCols(col, 1);
     Asg->SetColWidths(col, 3);
   }
+}
+
+bool EmailColourTimetable() {
+  return PrintF && PrintF->cbShowColours->isChecked() && FindIfTaskToPrintEmailWithColorOnGrid();
 }
 
 void SetEmailFormatToPrint(TAdvStringGrid* Asg) {

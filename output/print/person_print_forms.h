@@ -9,4 +9,7 @@ void SRStudentClassesbyLineEmailStudent(TAdvStringGrid* Asg);
 // For a colour student timetable from the screen: the first line of every body cell into the e-mail
 // form's timetable grid, coloured there, and a 3-pixel spacer column before each of columns 1 on.
 void SetEmailFormatToPrint(TAdvStringGrid* Asg);
+// A colour student timetable printed to PDF or mail with "Show screen colours" ticked: the e-mail look,
+// spacer columns and all.
+bool EmailColourTimetable();
 void SetEmailFormatToPrint(TAdvStringGrid* Asg, TAdvStringGrid* AStudentTimeTableGrid);

@@ -3,6 +3,7 @@
 #include "core/global_values.h"
 #include "core/project.h"
 #include "options/model/reg_s.h"
+#include "output/print/person_print_forms.h"
 #include "output/print/print_entry.h"
 #include "platform/grid/adv_string_grid.h"
 #include "platform/radio_group.h"
@@ -224,7 +225,13 @@ TCellBorders TPrintCellLook::Borders(const TAdvStringGrid& grid, int col, int ro
   auto* asg = const_cast<TAdvStringGrid*>(&grid);
   PrintLook::SetLeftRight(asg, col, row, firstCol, lastCol);
   PrintLook::SetTopBottom(asg, col, row, firstRow, lastRow);
-  return {PrintLook::Left, PrintLook::Right, PrintLook::Top, PrintLook::Bottom};
+  TCellBorders borders{PrintLook::Left, PrintLook::Right, PrintLook::Top, PrintLook::Bottom};
+  // A mailed colour timetable: a line under every cell, none right of the spacer columns.
+  if (!MemoSource(GridSource) && EmailColourTimetable()) {
+    borders.Bottom = std::max(borders.Bottom, 1);
+    borders.Right = col % 2 == 1 && col != lastCol ? 0 : std::max(borders.Right, 1);
+  }
+  return borders;
 }
 
 QColor TPrintCellLook::Background(const TAdvStringGrid& grid, int col, int row) const {

@@ -27,6 +27,7 @@
 #include "core/reg_g.h"
 #include "core/the_number.h"
 #include "core/base_lists.h"
+#include "daily/model/reg_d.h"
 #include "options/model/misc_so.h"
 #include "options/model/reg_s.h"
 #include "options/model/student_so.h"
@@ -134,14 +135,46 @@ QString TaskHeading(const QString& ATitle, TReportOutput AOutput) {
 }
 
 // What the current task changes in measuring its table.
+// The screen grid's column as characters: the rows from 1 down to the first empty cell, the last one
+// deciding; -1 when the column has none.
+int CharactersDownToFirstEmpty(const TAdvStringGrid* screen, int col) {
+  int characters = -1;
+  if (!screen || col >= screen->ColCount()) return characters;
+  for (int row = 1; row < screen->RowCount() && !screen->Cells(col, row).isEmpty(); ++row)
+    characters = int(screen->Cells(col, row).size());
+  return characters;
+}
+
 void TaskMeasureRules(TGridMeasureRules& rules) {
   if (!Project) return;
   const TModule module = Project->GetModule();
   rules.Photos = Project->FindIfTaskeDisplayPhoto();
+  if (module == DOM && Project->GetTaskDO() == DRTeacherChanges) {
+    rules.TeacherChangesMemo = true;
+    rules.TeacherChangesBold = RegD() && RegD()->fDRTeacherChangesNewPage != 0;
+  }
+  int details = 0;
+  for (TStudentDetail detail : {TStudentDetail::Code, TStudentDetail::Gender, TStudentDetail::RollClass,
+                                TStudentDetail::YearLevel, TStudentDetail::House, TStudentDetail::HomeGroup,
+                                TStudentDetail::BOSCode, TStudentDetail::SpareField1, TStudentDetail::SpareField2,
+                                TStudentDetail::SpareField3})
+    details += Project->ShowStudentDetail(detail) ? 1 : 0;
+  rules.StudentDetailColumns = details >= 2;
+  rules.SpacerColumns = EmailColourTimetable();
   if (module == DOM && Project->GetTaskDO() == DRBulletinMessage) rules.TextColumn = 2;
   rules.BlockRowHeadsNext = module == SO && Project->GetTaskSO() == SRStudentsAllOptions;
   if (module != TD) return;
-  rules.HeadingUnderBlocks = TaskTD() == TIClassInformationShowAll;
+  const TTaskTD task = TaskTD();
+  rules.HeadingUnderBlocks = task == TIClassInformationShowAll;
+  rules.FirstTwoLines = task == TIClassInformationShowAll;
+  rules.FirstColumnLikeNext = task == TPAllocateYardDuties;
+  // The uncompressed on/off lists: a column per period, sized by its characters.
+  if (RegT && ((task == TRTeacherOnOffList && !RegT->fCompressTeacherOnOffDisplay) ||
+               (task == TRRoomOnOffList && !RegT->fCompressRoomOnOffDisplay))) {
+    rules.CharactersOfColumn = [](int col) { return CharactersDownToFirstEmpty(MainAsg(), col); };
+    if (const TAdvStringGrid* screen = MainAsg(); screen && screen->ColCount() > 0 && screen->RowCount() > 0)
+      rules.LastHeading = screen->Cells(screen->ColCount() - 1, 0);
+  }
   // A heading row the display shows on several lines keeps them.
   if (TaskTD() == TIStudentsToClasses && GridSource == gsMainAsg)
     if (TAdvStringGrid* screen = MainAsg(); screen && screen->RowCount() > 0)

@@ -96,6 +96,29 @@ TEST_F(PrintCellLook, BordersFollowTheStyleAndTheScreensLines) {
   EXPECT_EQ(At(1, 2).Right, 1);
 }
 
+// A colour student timetable to PDF with screen colours: a line under every cell and none right of the
+// spacer columns; without screen colours the style's lines.
+TEST_F(PrintCellLook, AColourStudentTimetableLeavesItsSpacerColumnsOpen) {
+  Project->fTaskTD = TRStudentTimetables;
+  GlobalActivePDF = true;
+  TPrintF* form = GetPrintF();
+  form->cbShowColours->setChecked(true);
+  TPrintCellLook look;
+  const auto at = [&](int col, int row) {
+    const TCellBorders b = look.Borders(grid, col, row, 0, 3, 0, 3);
+    return std::make_pair(b.Right, b.Bottom);
+  };
+  PrintStyle = psDrawOnly;
+  EXPECT_EQ(at(1, 2), std::make_pair(0, 1));  // a spacer: open on the right, lined under
+  EXPECT_EQ(at(2, 2), std::make_pair(1, 1));
+  EXPECT_EQ(at(3, 2), std::make_pair(8, 1));  // the frame
+  form->cbShowColours->setChecked(false);
+  EXPECT_EQ(at(1, 1), std::make_pair(1, 1));
+  EXPECT_EQ(at(2, 2), std::make_pair(0, 0));
+  GlobalActivePDF = false;
+  FreePrintF();
+}
+
 TEST_F(PrintCellLook, ScreenColoursPrintAsFixedColoursAndMergesCountTheirCells) {
   GridRules(TD).BrushColor = [](TAdvStringGrid* asg, int col, int row, const QString&, TColor colour) {
     return col == 2 && row == 2 ? asg->FixedColor() : col == 3 ? cl3DLight : colour;

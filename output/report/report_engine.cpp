@@ -405,9 +405,16 @@ void TGridReport::DrawCell(const TAdvStringGrid& grid, double x, double width, d
   }
   if (background.isValid() && background != QColor(Qt::white)) fSurface.FillRect(QRectF(left, top, w, h), background);
   if (!text.isEmpty()) {
-    fSurface.SetFont(fSettings.TableFont);
+    // A memo's heading lines in the heading font and its colour.
+    const TReportLayout::TMemoFont kind =
+        lookRow < int(fL.MemoFonts.size()) ? fL.MemoFonts[lookRow] : TReportLayout::mfTable;
+    QFont font = kind == TReportLayout::mfHeading ? fSettings.HeadingFont : fSettings.TableFont;
+    if (kind == TReportLayout::mfTableBold) font.setBold(true);
+    if (kind == TReportLayout::mfHeading) colour = fSettings.HeadingColour;
+    fSurface.SetFont(font);
     const QStringList lines = text.split(QChar(13));
-    const double line = ReportUnitsToMm(fL.DEFAULTFONTHEIGHT);
+    const double line = ReportUnitsToMm(kind == TReportLayout::mfHeading ? std::floor(fMeasure.TextHeight(font))
+                                                                         : fL.DEFAULTFONTHEIGHT);
     double y = top;
     for (const QString& part : lines) {
       double tx = left + ReportUnitsToMm(1);

@@ -318,6 +318,7 @@ void SetGridStyle(TReportLayout& L, TReportMeasure& measure, const TAdvStringGri
   L.fontWidths.assign(L.TCol, 0);
   L.ColPerPage.assign(L.TCol + 1, 0);
   L.fontHeights.assign(L.TRow, 0);
+  L.MemoFonts.assign(rules.MemoSource ? L.TRow : 0, TReportLayout::mfTable);
   if (!L.Stacked) {
     L.MergeCellArray.assign(L.TRow, std::vector<unsigned char>(L.TCol, 0));
     if (rules.MergeState)
@@ -329,7 +330,10 @@ void SetGridStyle(TReportLayout& L, TReportMeasure& measure, const TAdvStringGri
   const int line = L.DEFAULTFONTHEIGHTTOINT;
 
   // Column widths: the widest trimmed line of the column in the print font.
-  const int padding = L.Stacked ? -6 : 2;
+  const int padding = L.Stacked ? -6 : rules.StudentDetailColumns && rules.PrintFont.pointSize() == 10 ? 12 : 2;
+  const int fixedCols = std::min(grid.FixedCols(), L.TCol);
+  const auto padded = [padding](double width) { return std::max(0.0, width + 2 * TAdvStringGrid::CellTextInset + padding); };
+  double widestBefore = 0;  // of the column before, unpadded
   for (int c = 0; c < L.TCol; ++c) {
     if (rules.MemoSource) {
       L.fontWidths[c] = L.PrintAreaWidth;
@@ -338,11 +342,32 @@ void SetGridStyle(TReportLayout& L, TReportMeasure& measure, const TAdvStringGri
     double widest = 0;
     for (int r = 0; r < L.TRow; ++r) {
       const QString& text = grid.CellRef(c, r);
-      if (text.isEmpty()) continue;
-      widest = std::max(widest, measure.MaxTextWidth(rules.PrintFont, text.trimmed()));
+      if (text.isEmpty()) {
+        // An empty cell that a display merge covers is as wide as the column before.
+        if (c >= 2 && rules.MergeState && rules.MergeState(c, r) != 0) widest = std::max(widest, widestBefore);
+        continue;
+      }
+      if (rules.FirstTwoLines) {
+        const QStringList lines = text.split(QChar(13));
+        for (int k = 0; k < std::min<int>(2, int(lines.size())); ++k)
+          widest = std::max(widest, measure.TextWidth2(rules.PrintFont, lines[k].trimmed()));
+      } else {
+        widest = std::max(widest, measure.MaxTextWidth(rules.PrintFont, text.trimmed()));
+      }
     }
-    L.fontWidths[c] = std::max(0.0, widest + 2 * TAdvStringGrid::CellTextInset + padding);
+    widestBefore = widest;
+    L.fontWidths[c] = padded(widest);
+    if (c >= fixedCols && rules.CharactersOfColumn)
+      if (const int characters = rules.CharactersOfColumn(c); characters >= 0)
+        L.fontWidths[c] = characters * measure.TextWidth2(rules.PrintFont, QStringLiteral("H"));
   }
+  if (rules.CharactersOfColumn && L.TCol > fixedCols && !rules.LastHeading.isEmpty())
+    L.fontWidths[L.TCol - 1] =
+        std::max(L.fontWidths[L.TCol - 1], measure.TextWidth2(rules.PrintFont, rules.LastHeading.trimmed()));
+  if (rules.FirstColumnLikeNext && fixedCols + 1 < L.TCol) L.fontWidths[fixedCols] = L.fontWidths[fixedCols + 1];
+  if (rules.SpacerColumns)
+    for (int c = fixedCols; c < L.TCol; ++c)
+      if (c % 2 == 1) L.fontWidths[c] = 3;
   if (rules.ExtraColumns > 0)
     for (int c = std::max(0, L.TCol - rules.ExtraColumns); c < L.TCol; ++c) L.fontWidths[c] = rules.ExtraColumnWidth;
   if (rules.TextColumn >= 2 && rules.TextColumn < L.TCol && L.fontWidths[rules.TextColumn] > L.PrintAreaWidth) {
@@ -386,7 +411,15 @@ void SetGridStyle(TReportLayout& L, TReportMeasure& measure, const TAdvStringGri
     }
     if (rules.MemoSource) {
       const QString& text = grid.CellRef(0, r);
+      if (rules.TeacherChangesMemo) {
+        if (r == 1) L.MemoFonts[r] = rules.TeacherChangesBold ? TReportLayout::mfTableBold : TReportLayout::mfTable;
+        L.fontHeights[r] = r == 1 && L.TRow > 2 ? measure.Lines(rules.HeadingFont, text, L.PrintAreaWidth) * headingLine
+                           : r == 0 || r == 1 ? line
+                                              : measure.Lines(rules.PrintFont, text, L.PrintAreaWidth) * line;
+        continue;
+      }
       const bool heading = r >= 1 && grid.CellRef(0, r - 1).isEmpty() && !text.isEmpty();
+      if (heading) L.MemoFonts[r] = TReportLayout::mfHeading;
       const QFont& font = heading ? rules.HeadingFont : rules.PrintFont;
       const double oneLine = heading ? headingLine : std::floor(L.DEFAULTFONTHEIGHT);
       L.fontHeights[r] = measure.Lines(font, text, L.PrintAreaWidth) * oneLine;

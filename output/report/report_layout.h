@@ -58,6 +58,8 @@ struct TReportLayout {
   // Entries 0..n: columns of each horizontal group; entry TCol: n.
   std::vector<int> ColPerPage;
   std::vector<std::vector<unsigned char>> MergeCellArray;  // [row][col]: 0 plain, 1 first, 2 covered
+  enum TMemoFont : unsigned char { mfTable, mfHeading, mfTableBold };
+  std::vector<TMemoFont> MemoFonts;  // memo sources, per row
   int RPP = 0, RowBreak = 0;
   double PrintAreaWidth = 0, PrintAreaHeight = 0;
   double PageHeight = 0, TopMargin = 0, BottomMargin = 0;  // units
@@ -105,6 +107,23 @@ struct TGridMeasureRules {
   std::function<int()> BulletinSection;
   int ExtraColumns = 0;                    // the last ones take ExtraColumnWidth
   int ExtraColumnWidth = 25;
+  // At least two of the optional student columns are shown: in a 10-point print font every column gets
+  // 12 units of room instead of 2 (stacked listings always take -6).
+  bool StudentDetailColumns = false;
+  // A cell is as wide as the wider of its first two trimmed lines (the class information shown whole).
+  bool FirstTwoLines = false;
+  // A mailed colour timetable: from the first non-fixed column on, the odd columns are 3-unit spacers.
+  bool SpacerColumns = false;
+  // The first non-fixed column is as wide as the column after it.
+  bool FirstColumnLikeNext = false;
+  // The characters a non-fixed column is sized for (each as wide as "H"), or -1 to measure it; the last
+  // column is then at least as wide as LastHeading.
+  std::function<int(int col)> CharactersOfColumn;
+  QString LastHeading;
+  // The teacher-changes memo: no heading lines but the first teacher's, in the table font (bold when
+  // every teacher has a page of his own) under a heading line's height.
+  bool TeacherChangesMemo = false;
+  bool TeacherChangesBold = false;
 };
 
 void CalculateColsPositinsDefaultStyle(TReportLayout& L);

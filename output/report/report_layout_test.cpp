@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include <QDir>
 #include <QImage>
@@ -368,6 +369,88 @@ struct TMeasureFixture {
     rules.RowsHeight = [](int line) { return line; };
   }
 };
+
+// The column rules some tasks give, on one grid of a fixed column and four others.
+TEST(ReportMeasure, TaskColumnRulesSizeTheirColumns) {
+  const double unit = MmToReportUnits(2);  // one character
+  const double room = 2 * TAdvStringGrid::CellTextInset;
+  struct Case {
+    const char* name;
+    std::function<void(TGridMeasureRules&)> rule;
+    std::function<void(TAdvStringGrid&)> change;
+    std::vector<double> expected;  // less the cell insets
+  };
+  const Case cases[] = {
+      {"measured", {}, {}, {2 * unit + 2, 3 * unit + 2, 1 * unit + 2, 4 * unit + 2, 2 * unit + 2}},
+      {"student detail columns at 10 points", [](TGridMeasureRules& r) { r.StudentDetailColumns = true; }, {},
+       {2 * unit + 12, 3 * unit + 12, 1 * unit + 12, 4 * unit + 12, 2 * unit + 12}},
+      {"first two lines", [](TGridMeasureRules& r) { r.FirstTwoLines = true; },
+       [](TAdvStringGrid& g) { g.SetCells(1, 1, QString("AB") + QChar(13) + "ABCD" + QChar(13) + "ABCDEFGH"); },
+       {2 * unit + 2, 4 * unit + 2, 1 * unit + 2, 4 * unit + 2, 2 * unit + 2}},
+      {"spacer columns", [](TGridMeasureRules& r) { r.SpacerColumns = true; }, {},
+       {2 * unit + 2, 3 - room, 1 * unit + 2, 3 - room, 2 * unit + 2}},
+      {"first column like the next", [](TGridMeasureRules& r) { r.FirstColumnLikeNext = true; }, {},
+       {2 * unit + 2, 1 * unit + 2, 1 * unit + 2, 4 * unit + 2, 2 * unit + 2}},
+      {"characters, the last at least its heading",
+       [](TGridMeasureRules& r) {
+         r.CharactersOfColumn = [](int col) { return col == 3 ? -1 : 5; };
+         r.LastHeading = "Period 12";
+       },
+       {}, {2 * unit + 2, 5 * unit - room, 5 * unit - room, 4 * unit + 2, 9 * unit - room}},
+      {"an empty merged cell as wide as the column before",
+       [](TGridMeasureRules& r) { r.MergeState = [](int col, int row) { return col == 2 && row == 2 ? 2 : 0; }; },
+       [](TAdvStringGrid& g) { g.SetCells(2, 2, QString()); },
+       {2 * unit + 2, 3 * unit + 2, 3 * unit + 2, 4 * unit + 2, 2 * unit + 2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TMeasureFixture m;
+    TAdvStringGrid grid;
+    grid.SetColCount(5);
+    grid.SetRowCount(3);
+    grid.SetFixedCols(1);
+    grid.SetRows(0, {"T", "Mon", "A", "Tue", "B"});
+    grid.SetRows(1, {"T1", "7A", "B", "WXYZ", "CD"});
+    grid.SetRows(2, {"T2", "8BC", "C", "W", "E"});
+    if (c.rule) c.rule(m.rules);
+    if (c.change) c.change(grid);
+    SetGridStyle(m.L, m.measure, grid, m.rules);
+    ASSERT_EQ(m.L.fontWidths.size(), c.expected.size());
+    for (size_t k = 0; k < c.expected.size(); ++k) EXPECT_NEAR(m.L.fontWidths[k], c.expected[k] + room, 1e-6) << k;
+  }
+}
+
+// A memo's line after an empty one is a heading line; the teacher-changes memo has one heading line, the
+// first teacher's, in the table font.
+TEST(ReportMeasure, MemoHeadingLinesAndTheTeacherChangesMemo) {
+  using F = TReportLayout::TMemoFont;
+  struct Case {
+    bool teacherChanges, bold;
+    std::vector<F> fonts;
+    std::vector<double> heights;
+  };
+  // Heading font 12 points: lines of 18 units too, on the fixed metrics.
+  const Case cases[] = {
+      {false, false, {F::mfTable, F::mfHeading, F::mfTable, F::mfTable, F::mfHeading}, {18, 18, 18, 18, 18}},
+      {true, false, {F::mfTable, F::mfTable, F::mfTable, F::mfTable, F::mfTable}, {18, 18, 18, 18, 18}},
+      {true, true, {F::mfTable, F::mfTableBold, F::mfTable, F::mfTable, F::mfTable}, {18, 18, 18, 18, 18}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.teacherChanges << c.bold);
+    TMeasureFixture m;
+    m.rules.MemoSource = true;
+    m.rules.TeacherChangesMemo = c.teacherChanges;
+    m.rules.TeacherChangesBold = c.bold;
+    m.rules.HeadingFont = QFont(QStringLiteral("Verdana"), 12);
+    TAdvStringGrid grid;
+    grid.SetColCount(1);
+    grid.SetRowCount(5);
+    for (int r = 0; r < 5; ++r) grid.SetCells(0, r, QStringList{"", "Teacher: T1", "P1 7A", "", "Teacher: T2"}[r]);
+    SetGridStyle(m.L, m.measure, grid, m.rules);
+    EXPECT_EQ(m.L.MemoFonts, c.fonts);
+    EXPECT_EQ(m.L.fontHeights, c.heights);
+  }
+}
 
 // The messages list's text column stays inside the page and sets each row's height.
 TEST(ReportMeasure, AMessageColumnKeepsInsideThePageAndSetsTheRowHeights) {

@@ -216,6 +216,10 @@ TEST_F(TSampleBulletinTest, TeacherChangesPrintATeacherAPageAndAMailedCopyHoldsI
   EXPECT_FALSE(first.contains("Teacher: T2"));
   EXPECT_TRUE(second.contains("Teacher: T2") && second.contains("P3 Room 12")) << second.join('|').toStdString();
   EXPECT_FALSE(second.contains("Teacher: T1"));
+  // The teacher's line in the table font, bold; his changes plain.
+  for (const Platform::TRecordedText& text : recording.texts)
+    if (text.text == "Teacher: T1" || text.text == "P1 Relief for 7A")
+      EXPECT_EQ(text.font.bold(), text.text == "Teacher: T1") << text.text.toStdString();
 
   // Mailed: the recipient's pages alone.
   const TBaseName* t2 = TeacherDOList->ObjectFromCode("T2");
