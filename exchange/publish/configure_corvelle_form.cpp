@@ -23,10 +23,10 @@
 #include "core/system_services.h"
 #include "exchange/export/export_unit.h"
 #include "exchange/publish/configure_settings_form.h"
+#include "exchange/publish/viewer_deployment.h"
 #include "platform/ini_file.h"
 #include "platform/ini_writer.h"
 #include "platform/modal_service.h"
-#include "platform/program_names.h"
 
 namespace {
 
@@ -344,7 +344,7 @@ void TConfigureCorvelleF::FormActivate() {
 }
 
 void TConfigureCorvelleF::ReadIniFiles() {
-  const QString viewer = Platform::ExecutableFileName(QStringLiteral("CorvelleIX"));
+  const QString viewer = ViewerProgramFileName(true);
   if (RegCore->GetQVProgramFolder().isEmpty()) RegCore->SetQVProgramFolder(DefaultViewerProgramFolder());
   if (RegCore->fQVConfigureV9.isEmpty()) RegCore->fQVConfigureV9 = QDir(RegCore->GetQVProgramFolder()).filePath(viewer);
   if (!QFileInfo::exists(RegCore->fQVConfigureV9)) {
@@ -464,9 +464,11 @@ void ConfigureCorvelle() {
   ModalService::ExecForm(*form);
 }
 
-bool UpdateNetFilesIni() {
-  TIniWriter ini(IniPath());
-  ini.WriteString(kLocations, "Program Location", RegCore->GetQVProgramFolder());
-  ini.WriteString(kLocations, "Data Location", RegCore->GetQVDataFolder());
+bool UpdateNetFilesIni() { return UpdateNetFilesIni(RegCore->GetQVProgramFolder(), RegCore->GetQVDataFolder()); }
+
+bool UpdateNetFilesIni(const QString& AProgramFolder, const QString& ADataFolder) {
+  TIniWriter ini(QDir(AProgramFolder).filePath(QString::fromLatin1(kNetFilesIni)));
+  ini.WriteString(kLocations, "Program Location", AProgramFolder);
+  ini.WriteString(kLocations, "Data Location", ADataFolder);
   return ini.UpdateFile();
 }

@@ -11,7 +11,7 @@
 
 #include "core/reg_core.h"
 #include "platform/ini_file.h"
-#include "platform/program_names.h"
+#include "exchange/publish/viewer_deployment.h"
 #include "testing/scripted_responder.h"
 #include "testing/test_environment.h"
 #include "viewers/version81/corvelle_test_fixture.h"
@@ -33,7 +33,7 @@ protected:
     fData = corvelle::fixture::MakeDataFolder();
     RegCore->SetQVProgramFolder(fProgram);
     RegCore->fQVDataFolder = fData;
-    RegCore->fQVConfigureV9 = QDir(fProgram).filePath(Platform::ExecutableFileName("CorvelleIX"));
+    RegCore->fQVConfigureV9 = QDir(fProgram).filePath(ViewerProgramFileName(true));
     QFile(RegCore->fQVConfigureV9).open(QIODevice::WriteOnly);
     fIni = QDir(fProgram).filePath("NetFiles.Ini");
     QFile file(fIni);
