@@ -95,9 +95,16 @@ bool HasExtension(const QString& AFileName, const char* AExtension) {
   return AFileName.endsWith(QLatin1String(AExtension), Qt::CaseInsensitive);
 }
 
+// A recorded path that names an existing file; a relative one names none (it would depend on the current
+// folder).
+bool RecordedFileExists(const QString& AFileName) {
+  const QFileInfo info(AFileName);
+  return !AFileName.isEmpty() && info.isAbsolute() && info.isFile();
+}
+
 // The file itself when it exists, else its name in AFolder when that exists, else nothing.
 QString PresentOrIn(const QString& AFileName, const QString& AFolder) {
-  if (!AFileName.isEmpty() && QFileInfo(AFileName).isFile()) return AFileName;
+  if (RecordedFileExists(AFileName)) return AFileName;
   const QString beside = QDir(AFolder).filePath(PathFileName(AFileName));
   return !PathFileName(AFileName).isEmpty() && QFileInfo(beside).isFile() ? beside : QString();
 }
@@ -643,7 +650,7 @@ QStringList TConfigureSettingsF::ZipFileList() {
   } else if (HasExtension(FileToZip, ".tdf9")) {
     if (OpenXmlCompareFile(FileToZip, false))
       for (const QString& options : ReadTDFiles()) {
-        if (QFileInfo(options).isFile()) {
+        if (RecordedFileExists(options)) {
           add(options);
           continue;
         }

@@ -14,6 +14,7 @@
 
 #include "core/data_folders.h"
 #include "core/project.h"
+#include "core/task_names.h"
 #include "core/reg_core.h"
 #include "daily/file/timetable_reference_list.h"
 #include "exchange/publish/configure_settings_form.h"
@@ -336,7 +337,18 @@ TEST_F(ConfigureSettings, AFileToZipBringsTheFilesItNeeds) {
   timetable.replace("<FileName>Options 2026.sof9</FileName>", "<FileName>/gone/Options 2026.sofx</FileName>");
   Write(folder + "/School.tdf9", timetable);
   Write(folder + "/Options 2026.sof9", "options");
-  form->SetFileToZip(folder + "/School.tdf9");
+  // The most recent timetable file is one click away.
+  ConfigureSettingsHooks().RecentFiles = [&](int AModule) {
+    return AModule == TD ? QStringList({folder + "/School.tdf9", "/older.tdf9"}) : QStringList();
+  };
+  form->FormActivate();
+  EXPECT_FALSE(form->btnLastStudentFile->isEnabled());
+  ASSERT_TRUE(form->btnLastTimetableFile->isEnabled());
+  EXPECT_EQ(form->btnLastTimetableFile->toolTip(), Native(folder + "/School.tdf9"));
+  form->btnLastTimetableFile->click();
+  ConfigureSettingsHooks() = TConfigureSettingsHooks();
+  EXPECT_EQ(form->FileToZip, folder + "/School.tdf9");
+  EXPECT_TRUE(form->btnZipFile->isEnabled());
   EXPECT_EQ(Names(form->ZipFileList()), QStringList({"School.tdf9", "Options 2026.sof9"}));
   // An options file takes its linked timetable, found beside it.
   ASSERT_TRUE(QFile::copy(SourceTreeFile("testdata/options/sample.sof9"), folder + "/Options.sof9"));
