@@ -783,10 +783,13 @@ void ShowPages(TConfigureSettingsF* AForm, const QList<int>& APages, int AActive
                               "Published File Locations", "Archive Data", " Export"};
   QTabWidget* pc = AForm->pc;
   while (pc->count()) pc->removeTab(0);
+  // A page left out stays a child of the tab widget; hidden, it does not show through the others.
+  for (QWidget* page : pages) page->hide();
   for (int page : APages) pc->addTab(pages[page], captions[page]);
   AForm->PageActiveIndex = AActive;
   AForm->FormActivate();
   pc->setCurrentWidget(pages[AActive]);
+  AForm->adjustSize();  // the one instance shows other pages each time
   ModalService::ExecForm(*AForm);
 }
 

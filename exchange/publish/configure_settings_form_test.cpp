@@ -191,6 +191,8 @@ TEST_F(ConfigureSettings, SettingsShowTheirPagesAndOKStoresNameFormatsAndExportF
       [&](TConfigureSettingsF* form) {
         for (int i = 0; i < form->pc->count(); ++i) tabs << form->pc->tabText(i);
         EXPECT_EQ(form->pc->currentWidget(), form->tsStudentNamesFormatPage);
+        for (QWidget* page : {form->tsFileLocationsPage, form->tsPublishedFileLocationsPage, form->tsExportPage})
+          EXPECT_FALSE(page->isVisibleTo(form));  // only the current page shows
         studentOrder = form->rgStudentNames->ItemIndex();
         teacherTitle = form->rgTeacherTitle->ItemIndex();
         EXPECT_FALSE(form->edtBOSFile->isEnabled());
