@@ -2,7 +2,6 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -138,7 +137,7 @@ QButtonGroup* RadioRow(QWidget* AParent, QGridLayout* AGrid, int ARow, const QSt
 
 }  // namespace
 
-QString DefaultViewerProgramFolder() { return QDir(QCoreApplication::applicationDirPath()).filePath("Corvelle"); }
+QString DefaultViewerProgramFolder() { return QFileInfo(ViewerProgramSource(true)).absolutePath(); }
 
 TConfigureCorvelleF::TConfigureCorvelleF(QWidget* AParent) : QDialog(AParent) {
   setObjectName(QStringLiteral("TConfigureCorvelleF"));

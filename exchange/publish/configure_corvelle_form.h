@@ -56,5 +56,5 @@ void ConfigureCorvelle();  // shows the dialog
 bool UpdateNetFilesIni();  // the folders of RegCore
 bool UpdateNetFilesIni(const QString& AProgramFolder, const QString& ADataFolder);
 
-// Where the program folder defaults to: the "Corvelle" folder beside our own program.
+// Where the program folder defaults to: the folder of the installed viewers, beside our own program.
 QString DefaultViewerProgramFolder();

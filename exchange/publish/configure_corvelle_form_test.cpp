@@ -132,4 +132,26 @@ TEST_F(ConfigureCorvelle, TheDialogsRules) {
   EXPECT_EQ(form->FontLabel("School")->text(), "Tahoma 12  Bold");
 }
 
+// A program folder without the viewer falls back to the installed viewers' folder beside our program.
+TEST_F(ConfigureCorvelle, AFolderWithoutTheViewerFallsBackToTheInstalledOne) {
+  const QString installed = TestEnvironment::NewTempFolder();
+  ViewerDeploymentHooks().InstalledFolder = [installed] { return installed; };
+  for (bool present : {true, false}) {
+    SCOPED_TRACE(present ? "installed" : "not installed");
+    QFile::remove(QDir(installed).filePath(ViewerProgramFileName(true)));
+    if (present) QFile(QDir(installed).filePath(ViewerProgramFileName(true))).open(QIODevice::WriteOnly);
+    RegCore->SetQVProgramFolder(TestEnvironment::NewTempFolder());
+    RegCore->fQVConfigureV9.clear();
+    Responder().Reset();
+    if (!present) Responder().Answer(mrOk);
+    ConfigureCorvelleF()->ReadIniFiles();
+    EXPECT_EQ(RegCore->GetQVProgramFolder(), installed);
+    EXPECT_EQ(RegCore->fQVConfigureV9, QDir(installed).filePath(ViewerProgramFileName(true)));
+    EXPECT_EQ(Responder().LastText(), present ? QString()
+                                              : QString("This computer does not have an installed version of Corvelle "
+                                                        "V9. You may change settings except for the Program Location."));  // with the message's full stop
+  }
+  ViewerDeploymentHooks() = TViewerDeploymentHooks();
+}
+
 }  // namespace
