@@ -55,7 +55,8 @@ bool DeployViewerProgram(bool AV9, const QString& AProgramFolder, const QString&
     return false;
   }
   bool movedAside = false;
-  if (QFileInfo::exists(target)) {
+  const bool hadTarget = QFileInfo::exists(target);
+  if (hadTarget) {
     RemoveIfThere(moved);
     movedAside = QFile::rename(target, moved);
     if (!movedAside && !QFile::remove(target)) {
@@ -71,9 +72,11 @@ bool DeployViewerProgram(bool AV9, const QString& AProgramFolder, const QString&
     }
   }
   if (!QFile::rename(fresh, target)) {
-    if (movedAside) QFile::rename(moved, target);
+    const bool restored = !hadTarget || (movedAside && QFile::rename(moved, target));
     RemoveIfThere(fresh);
-    ShowInfo(notCopied);
+    ShowInfo(restored ? notCopied
+                      : QStringLiteral("The file ") + ShownName(AV9) + QStringLiteral(" could not be copied to ") +
+                            QDir::toNativeSeparators(AProgramFolder) + QStringLiteral("."));
     return false;
   }
   if (movedAside) QFile::remove(moved);
