@@ -11,9 +11,12 @@
 #include "exchange/export/wizard_frame.h"
 #include "exchange/import/wizard_import_form.h"
 #include "exchange/publish/vantrell_upload.h"
+#include "exchange/publish/configure_settings_form.h"
+#include "exchange/publish/viewer_deployment.h"
 #include "shell/file_close.h"
 #include "shell/file_selection.h"
 #include "shell/lock_files.h"
+#include "shell/recent_files.h"
 #include "ui/grid/list_methods.h"
 #include "daily/lists/day_change_summaries_do.h"
 #include "daily/lists/display_routing_do.h"
@@ -85,6 +88,12 @@ void InstallExportHooks() {
     HomePageF->activateWindow();
   };
   VantrellNotAvailableYet() = NotAvailableYet;
+  // The settings dialog's recent files and the viewer deployment's in-use check.
+  ConfigureSettingsHooks().RecentFiles = [](int AModule) {
+    const TMRUFiles* files = MRUFilesOf(TModule(AModule));
+    return files ? files->fsl : QStringList();
+  };
+  ViewerDeploymentHooks().FileNotInUse = FileNotInUse;
   // The staff viewers' data folder and the version-8.1 text files.
   Exporters().insert(QStringLiteral("ExportCorvelleTD"), [](bool AHeader, int ADelimiter) {
     return ExportCorvelleTD(AHeader, ADelimiter, false);

@@ -2,7 +2,6 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -23,10 +22,10 @@
 #include "core/system_services.h"
 #include "exchange/export/export_unit.h"
 #include "exchange/publish/configure_settings_form.h"
+#include "exchange/publish/viewer_deployment.h"
 #include "platform/ini_file.h"
 #include "platform/ini_writer.h"
 #include "platform/modal_service.h"
-#include "platform/program_names.h"
 
 namespace {
 
@@ -138,7 +137,7 @@ QButtonGroup* RadioRow(QWidget* AParent, QGridLayout* AGrid, int ARow, const QSt
 
 }  // namespace
 
-QString DefaultViewerProgramFolder() { return QDir(QCoreApplication::applicationDirPath()).filePath("Corvelle"); }
+QString DefaultViewerProgramFolder() { return QFileInfo(ViewerProgramSource(true)).absolutePath(); }
 
 TConfigureCorvelleF::TConfigureCorvelleF(QWidget* AParent) : QDialog(AParent) {
   setObjectName(QStringLiteral("TConfigureCorvelleF"));
@@ -344,7 +343,7 @@ void TConfigureCorvelleF::FormActivate() {
 }
 
 void TConfigureCorvelleF::ReadIniFiles() {
-  const QString viewer = Platform::ExecutableFileName(QStringLiteral("CorvelleIX"));
+  const QString viewer = ViewerProgramFileName(true);
   if (RegCore->GetQVProgramFolder().isEmpty()) RegCore->SetQVProgramFolder(DefaultViewerProgramFolder());
   if (RegCore->fQVConfigureV9.isEmpty()) RegCore->fQVConfigureV9 = QDir(RegCore->GetQVProgramFolder()).filePath(viewer);
   if (!QFileInfo::exists(RegCore->fQVConfigureV9)) {
@@ -464,9 +463,11 @@ void ConfigureCorvelle() {
   ModalService::ExecForm(*form);
 }
 
-bool UpdateNetFilesIni() {
-  TIniWriter ini(IniPath());
-  ini.WriteString(kLocations, "Program Location", RegCore->GetQVProgramFolder());
-  ini.WriteString(kLocations, "Data Location", RegCore->GetQVDataFolder());
+bool UpdateNetFilesIni() { return UpdateNetFilesIni(RegCore->GetQVProgramFolder(), RegCore->GetQVDataFolder()); }
+
+bool UpdateNetFilesIni(const QString& AProgramFolder, const QString& ADataFolder) {
+  TIniWriter ini(QDir(AProgramFolder).filePath(QString::fromLatin1(kNetFilesIni)));
+  ini.WriteString(kLocations, "Program Location", AProgramFolder);
+  ini.WriteString(kLocations, "Data Location", ADataFolder);
   return ini.UpdateFile();
 }

@@ -53,7 +53,8 @@ void ConfigureCorvelle();  // shows the dialog
 
 // The viewer program folder's settings file after a viewer was deployed: the two locations replaced in
 // place, every other setting kept. False when the file cannot be written.
-bool UpdateNetFilesIni();
+bool UpdateNetFilesIni();  // the folders of RegCore
+bool UpdateNetFilesIni(const QString& AProgramFolder, const QString& ADataFolder);
 
-// Where the program folder defaults to: the "Corvelle" folder beside our own program.
+// Where the program folder defaults to: the folder of the installed viewers, beside our own program.
 QString DefaultViewerProgramFolder();

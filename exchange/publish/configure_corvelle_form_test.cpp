@@ -11,7 +11,7 @@
 
 #include "core/reg_core.h"
 #include "platform/ini_file.h"
-#include "platform/program_names.h"
+#include "exchange/publish/viewer_deployment.h"
 #include "testing/scripted_responder.h"
 #include "testing/test_environment.h"
 #include "viewers/version81/corvelle_test_fixture.h"
@@ -33,7 +33,7 @@ protected:
     fData = corvelle::fixture::MakeDataFolder();
     RegCore->SetQVProgramFolder(fProgram);
     RegCore->fQVDataFolder = fData;
-    RegCore->fQVConfigureV9 = QDir(fProgram).filePath(Platform::ExecutableFileName("CorvelleIX"));
+    RegCore->fQVConfigureV9 = QDir(fProgram).filePath(ViewerProgramFileName(true));
     QFile(RegCore->fQVConfigureV9).open(QIODevice::WriteOnly);
     fIni = QDir(fProgram).filePath("NetFiles.Ini");
     QFile file(fIni);
@@ -130,6 +130,28 @@ TEST_F(ConfigureCorvelle, TheDialogsRules) {
   bold.setBold(true);
   form->SetFontLabel("School", bold);
   EXPECT_EQ(form->FontLabel("School")->text(), "Tahoma 12  Bold");
+}
+
+// A program folder without the viewer falls back to the installed viewers' folder beside our program.
+TEST_F(ConfigureCorvelle, AFolderWithoutTheViewerFallsBackToTheInstalledOne) {
+  const QString installed = TestEnvironment::NewTempFolder();
+  ViewerDeploymentHooks().InstalledFolder = [installed] { return installed; };
+  for (bool present : {true, false}) {
+    SCOPED_TRACE(present ? "installed" : "not installed");
+    QFile::remove(QDir(installed).filePath(ViewerProgramFileName(true)));
+    if (present) QFile(QDir(installed).filePath(ViewerProgramFileName(true))).open(QIODevice::WriteOnly);
+    RegCore->SetQVProgramFolder(TestEnvironment::NewTempFolder());
+    RegCore->fQVConfigureV9.clear();
+    Responder().Reset();
+    if (!present) Responder().Answer(mrOk);
+    ConfigureCorvelleF()->ReadIniFiles();
+    EXPECT_EQ(RegCore->GetQVProgramFolder(), installed);
+    EXPECT_EQ(RegCore->fQVConfigureV9, QDir(installed).filePath(ViewerProgramFileName(true)));
+    EXPECT_EQ(Responder().LastText(), present ? QString()
+                                              : QString("This computer does not have an installed version of Corvelle "
+                                                        "V9. You may change settings except for the Program Location."));  // with the message's full stop
+  }
+  ViewerDeploymentHooks() = TViewerDeploymentHooks();
 }
 
 }  // namespace
