@@ -15,6 +15,7 @@
 #include "exchange/publish/publish_timetable_form.h"
 #include "platform/office/zip_reader.h"
 #include "testing/loopback_http.h"
+#include "testing/source_files.h"
 
 namespace {
 
@@ -294,6 +295,37 @@ TEST_F(DataStore, AnArchiveRecordCarriesTheUploadAndTheStartDate) {
   EXPECT_FALSE(store->TimetableArchiveTD("230101120000_230105_Main.ptf9"));
   server.On("POST", "/api/timetableArchive/tdarchives", 200, "[]");
   EXPECT_FALSE(store->TimetableArchiveTD("230101120000_230105_Main.ptf9"));
+}
+
+TEST_F(DataStore, DailyFilesGoUpThenIntoTheFolderAndGetACalendar) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("Term.dof9");
+  ASSERT_TRUE(QFile::copy(SourceTreeFile("testdata/daily/sample.dof9"), path));
+  SignIn();
+  store->fDailyOrganiserFolderID = 12;
+  store->fArchiveGroupID = 4;
+  server.On("POST", "/api/SystemIO/dofs/compressed", 200, R"({"ID":31})");
+  server.On("POST", "/api/SystemIO/dofs/31/copy/12", 200, R"({"ID":32})");
+  server.On("POST", "/api/DailyOrganiser/calendars", 200, R"([{"ID":3,"ArchiveGroupID":6}])");
+  ASSERT_TRUE(store->UploadDailyOrganiserFile(path));
+  EXPECT_EQ(KeysOf(server.Requests.last().body), QStringList({"FileName", "FileVersion", "FolderId", "FileData"}));
+  EXPECT_EQ(ObjectOf(server.Requests.last().body)["FileName"].toString(), "Term.dof9");
+  EXPECT_FALSE(QFileInfo::exists(dir.filePath("Term.Zip")));
+  ASSERT_TRUE(store->CopyDailyOrganiserFileToDailyOrganiserFolder());
+  EXPECT_EQ(store->fDOFID, 32);
+  ASSERT_TRUE(store->DailyOrganiserCalendars(path));
+  EXPECT_EQ(store->fArchiveGroupID, 6);
+  const QByteArray body = server.Requests.last().body;
+  EXPECT_EQ(KeysOf(body), QStringList({"ArchiveGroupID", "Continuous", "DOFID", "EndDate", "FirstTimetableDayOrderNo",
+                                       "Initialised", "IsPublished", "Name", "StartDate", "UseFriday", "UseMonday",
+                                       "UseSaturday", "UseSunday", "UseThursday", "UseTuesday", "UseWednesday"}));
+  const QJsonObject sent = ObjectOf(body);
+  EXPECT_EQ(sent["ArchiveGroupID"].toInt(), 4);
+  EXPECT_EQ(sent["DOFID"].toInt(), 32);
+  EXPECT_EQ(sent["Name"].toString(), "Term");
+  EXPECT_EQ(sent["StartDate"].toString(), GenerateJsonDate(QDateTime(QDate(2026, 1, 5), QTime(0, 0))));
+  EXPECT_EQ(sent["EndDate"].toString(), GenerateJsonDate(QDateTime(QDate(2026, 5, 5), QTime(0, 0))));
+  EXPECT_TRUE(sent["UseSunday"].toBool());
 }
 
 TEST(PublishItems, FilesAreSortedByKindAndReported) {
