@@ -1,6 +1,7 @@
 #include "exchange/online/class_cover_form.h"
 
 #include <QCryptographicHash>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -42,17 +43,17 @@ TClassCoverF::TClassCoverF(QWidget* AParent) : QDialog(AParent) {
   grpLogin = new QGroupBox(this);
   auto* login = new QVBoxLayout(grpLogin);
   lbledtUserName = new QLineEdit(grpLogin);
-  lbledtUserName->setPlaceholderText(QStringLiteral("User Name"));
   lbledtAccessKey = new QLineEdit(grpLogin);
-  lbledtAccessKey->setPlaceholderText(QStringLiteral("Access Key"));
   lbledtAccessKey->setEchoMode(QLineEdit::Password);
   lbledtAccessKey->setStyleSheet(QStringLiteral("lineedit-password-character: 9679;"));  // "●"
   imgLogin = new QToolButton(grpLogin);
   imgLogin->setObjectName(QStringLiteral("imgLogin"));
   imgLogin->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
   imgLogin->setIconSize(QSize(48, 48));
-  login->addWidget(lbledtUserName);
-  login->addWidget(lbledtAccessKey);
+  auto* fields = new QFormLayout;
+  fields->addRow(QStringLiteral("User Name"), lbledtUserName);
+  fields->addRow(QStringLiteral("Access Key"), lbledtAccessKey);
+  login->addLayout(fields);
   login->addWidget(imgLogin, 0, Qt::AlignRight);
   grpLogin->hide();
   wbClassCover = new QTextBrowser(this);
