@@ -8,10 +8,13 @@
 #include <QJsonDocument>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <QCheckBox>
 #include <QTimeZone>
 
 #include "core/developer_mode.h"
 #include "core/reg_core.h"
+#include "exchange/export/wizard_export_form.h"
+#include "exchange/import/wizard_import_form.h"
 #include "exchange/online/json_helpers.h"
 #include "testing/loopback_http.h"
 #include "testing/scripted_responder.h"
@@ -315,6 +318,14 @@ TEST(DebuggingProxy, OnlyDeveloperModeWithTheSettingUsesIt) {
       reg.fSetFiddlerProxy = setting;
       EXPECT_EQ(UseDebuggingProxy(), master && setting) << master << setting;
     }
+  // The wizards offer the switch only in developer mode.
+  for (const bool master : {false, true}) {
+    SetMasterAccess(master);
+    TWizardImportF import(nullptr);
+    TWizardExportF exportForm(nullptr);
+    EXPECT_EQ(import.chkFiddler->isHidden(), !master);
+    EXPECT_EQ(exportForm.chkFiddler->isHidden(), !master);
+  }
   SetMasterAccess(false);
   RegCore = oldReg;
 }
