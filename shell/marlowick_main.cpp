@@ -7,7 +7,9 @@
 #include "exchange/export/wizard_convert_form.h"
 #include "exchange/export/wizard_export_form.h"
 #include "exchange/export/wizard_frame.h"
-#include "exchange/publish/class_cover_form.h"
+#include "exchange/online/timetable_data_store.h"
+#include "shell/home_page_commands.h"
+#include "exchange/online/class_cover_form.h"
 #include "exchange/import/wizard_import_form.h"
 #include "output/email/email_form.h"
 #include "shell/frame_hooks_install.h"
@@ -133,6 +135,9 @@ int main(int argc, char** argv) {
   InstallCancelLessonsUnits();
   InstallStudentAttendanceChangesUnit();
   InstallClassCoverLink();
+  RegisterStartUpForm(
+      "TClassCoverF", [] { GetClassCoverF(); }, [] { FreeClassCoverF(); });
+  HomePageNeighbours.AuthenticateVantrell = AuthenticateVantrell;
   InstallRoomAvailabilityUnit();
   InstallEditRoomsUnit();
   InstallReassignRoomsUnit();

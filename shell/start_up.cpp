@@ -1,9 +1,11 @@
 #include "shell/start_up.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMap>
 
+#include "core/developer_mode.h"
 #include "core/messages.h"
 #include "core/the_number.h"
 #include "platform/modal_service.h"
@@ -21,6 +23,7 @@ int ParamValue = -1;
 
 void CreateCoreObjectsTT() {
   if (!Project) Project = new TProject;
+  if (QCoreApplication::instance()) SetMasterAccess(QCoreApplication::arguments().contains(QStringLiteral("--developer")));
   Project->SetModule(HP);
   if (!RegCore) RegCore = new TRegCore;
 }

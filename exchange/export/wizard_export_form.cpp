@@ -15,6 +15,7 @@
 
 #include "core/grid_utils.h"
 #include "core/messages.h"
+#include "core/developer_mode.h"
 #include "core/project.h"
 #include "core/reg_core.h"
 #include "core/system_services.h"
@@ -285,6 +286,7 @@ TWizardExportF::TWizardExportF(QWidget* AParent) : QWidget(AParent) {
   lbledtAuthKey->setEchoMode(QLineEdit::Password);
   chkFiddler = new QCheckBox(u"Make HTTPS Traffic visible to Fiddler."_s, sentral);
   ls->addWidget(chkFiddler);
+  chkFiddler->setVisible(HasMasterAccess());  // developer mode only
   l4->addWidget(sentral);
   l4->addStretch(1);
   pcExport->addWidget(page4);

@@ -18,6 +18,7 @@
 
 #include "core/data_folders.h"
 #include "core/messages.h"
+#include "core/developer_mode.h"
 #include "core/project.h"
 #include "core/reg_core.h"
 #include "core/system_services.h"
@@ -280,6 +281,7 @@ TWizardImportF::TWizardImportF(QWidget* AParent) : QWidget(AParent) {
   edtSentralYear = edit(QStringLiteral("Academic Year"));
   chkFiddler = new QCheckBox(QStringLiteral("Make HTTPS Traffic visible to Fiddler."), grpSentral);
   g7->addWidget(chkFiddler);
+  chkFiddler->setVisible(HasMasterAccess());  // developer mode only
   p7->addWidget(grpSentral);
   p7->addStretch(1);
 

@@ -16,7 +16,9 @@
 
 #include "core/messages.h"
 #include "ui/dialogs/liss_request.h"
+#include "core/developer_mode.h"
 #include "core/reg_core.h"
+#include "platform/http_setup.h"
 
 TmarqueeProgressF* marqueeProgressF = nullptr;
 QString _url;
@@ -69,7 +71,7 @@ private:
   static void Post(const QByteArray& ABody) {
     const THttpClientSettings& client = *_HTTPControl;
     QNetworkAccessManager manager;
-    if (client.useProxy) manager.setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), 8888));
+    Platform::ApplyDebuggingProxy(manager, client.useProxy);
     QNetworkRequest request{QUrl(_url)};
     request.setRawHeader("Accept", client.accept.toUtf8());
     request.setHeader(QNetworkRequest::UserAgentHeader, client.userAgent);
@@ -118,7 +120,7 @@ TmarqueeProgressF::TmarqueeProgressF(QWidget* parent) : QDialog(parent) {
 void TmarqueeProgressF::InitialiseHttp(const QString& AUserAgent) {
   idhtp1 = THttpClientSettings();
   idhtp1.userAgent = AUserAgent;
-  idhtp1.useProxy = RegCore && RegCore->fSetFiddlerProxy;
+  idhtp1.useProxy = UseDebuggingProxy();
 }
 
 QString ProcessingResponses() {
