@@ -76,3 +76,39 @@ inline QByteArray LissRecordsAnswer(const QList<QList<TLissMember>>& ARecords) {
   }
   return out + "</data></array></value></param></params></methodResponse>";
 }
+
+#include <QMap>
+#include <QString>
+#include <pugixml.hpp>
+
+// A request as its tests read it: the named parameters (name -> type and text) and the structs of its
+// array, each member as "name" -> "text".
+struct TLissRequest {
+  QMap<QString, QString> named;  // "name" -> "type:text"
+  QList<QMap<QString, QString>> records;
+  QStringList memberOrder;  // the first record's member names in order
+  static TLissRequest Read(const QString& AText) {
+    TLissRequest request;
+    pugi::xml_document document;
+    const QByteArray bytes = AText.toUtf8();
+    document.load_buffer(bytes.constData(), size_t(bytes.size()));
+    for (pugi::xml_node param : document.child("methodCall").child("params").children("param")) {
+      const pugi::xml_node value = param.child("value");
+      if (param.child("name")) {
+        const pugi::xml_node scalar = value.first_child();
+        request.named.insert(QString::fromUtf8(param.child_value("name")),
+                             QString::fromUtf8(scalar.name()) + ':' + QString::fromUtf8(scalar.child_value()));
+      }
+      for (pugi::xml_node record : value.child("array").child("data").children("value")) {
+        QMap<QString, QString> members;
+        for (pugi::xml_node member : record.child("struct").children("member")) {
+          const QString name = QString::fromUtf8(member.child_value("name"));
+          members.insert(name, QString::fromUtf8(member.child("value").first_child().child_value()));
+          if (request.records.isEmpty()) request.memberOrder << name;
+        }
+        request.records << members;
+      }
+    }
+    return request;
+  }
+};
