@@ -43,6 +43,7 @@ void CopyExportPage() {
 }  // namespace
 
 bool PeriodTimesUsable() {
+  if (!PeriodList()) return false;
   for (const TPeriodTD* period : PeriodList()->Records()) {
     QTime start, finish;
     if (!TryStrToTime(period->GetStartTime(), start) || !TryStrToTime(period->GetFinishTime(), finish) ||

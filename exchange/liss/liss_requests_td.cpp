@@ -12,7 +12,6 @@
 #include "exchange/export/export_walks.h"
 #include "exchange/liss/liss_client.h"
 #include "platform/guid.h"
-#include "platform/system_info.h"
 #include "timetable/model/class_group_td.h"
 #include "timetable/model/class_name_td.h"
 #include "timetable/model/class_td.h"
@@ -47,8 +46,9 @@ QString ClassCodeText(const TClassNameTD* AClassName) {
 QString NewGuidTextWithoutDashes() { return Platform::NewGuidText().remove('-'); }
 
 QString AcademicYearText() {
+  // The year itself: a short date format with a two-digit year would leave "2/26" in its last four places.
   const QDateTime start = RegCore ? RegCore->fLISSStartDAte : QDateTime();
-  return start.date().toString(Platform::ShortDateFormat()).right(4);
+  return start.isValid() ? QString::number(start.date().year()) : QString();
 }
 
 void GetStudents() { Getter(); }

@@ -9,7 +9,7 @@ class TClassNameTD;
 QString ClassCodeText(const TClassNameTD* AClassName);
 // A new GUID in braces, upper-case, without its dashes.
 QString NewGuidTextWithoutDashes();
-// The last four characters of the LISS start date in the short date format.
+// The four-digit year of the LISS start date.
 QString AcademicYearText();
 
 void GetStudents();
