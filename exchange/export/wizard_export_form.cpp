@@ -21,6 +21,7 @@
 #include "exchange/export/export_settings.h"
 #include "exchange/export/export_unit.h"
 #include "exchange/export/wizard_frame.h"
+#include "exchange/liss/liss_exchange.h"
 #include "options/model/reg_s.h"
 #include "timetable/model/reg_t.h"
 #include "timetable/model/task_branches_td.h"
@@ -30,6 +31,9 @@ using namespace Qt::Literals::StringLiterals;
 TWizardExportF* WizardExportF = nullptr;
 
 namespace {
+
+// The LISS kinds this program exchanges with itself; the others go to Brackwell.
+bool IsDirectLissKind(TFileType AKind) { return AKind == ftLISSiWise || AKind == ftLISSCompass; }
 
 TModule Module() { return Project ? Project->GetModule() : TD; }
 
@@ -289,7 +293,7 @@ TWizardExportF::TWizardExportF(QWidget* AParent) : QWidget(AParent) {
   l4->addStretch(1);
   pcExport->addWidget(page4);
 
-  // Page 5: a direct LISS connection (the LISS kinds hand over to Brackwell instead).
+  // Page 5: a direct LISS connection for iWise and Compass (the other LISS kinds hand over to Brackwell).
   auto* page5 = new QWidget(pcExport);
   page5->setObjectName(u"tsLISSExport"_s);
   auto* l5 = new QVBoxLayout(page5);
@@ -403,6 +407,9 @@ void TWizardExportF::SetPanelsExport() {
     case tsSentralExport:
       SetPage(u"Transfer Export Files to Sentral"_s, u"Enter the connection details to publish data directly to Sentral"_s);
       break;
+    case tsLISSExport:
+      SetPage(u"Transfer Export Data to LISS"_s, u"Enter the connection details to publish data directly to LISS"_s);
+      break;
     case tsMicrosoftTeamsForEducation:
       SetPage(u"Microsoft CSV files for School Data Sync"_s, u"Use School Data Sync to import student data."_s);
       break;
@@ -422,6 +429,10 @@ void TWizardExportF::PageNext() {
   const TModule module = Module();
   switch (pcExport->currentIndex()) {
     case tsFileTypeExport:
+      if (IsDirectLissKind(FileTypeExport)) {
+        ShowLissConnection();
+        break;
+      }
       if (IsLissKind(FileTypeExport)) {
         StartBrackwell(FileTypeExport);
         CloseWizard();
@@ -446,6 +457,14 @@ void TWizardExportF::PageNext() {
       if (!WizardShowing()) return;
       break;
     case tsMicrosoftTeamsForEducation: pcExport->setCurrentIndex(tsExportFolder); break;
+    case tsLISSExport: {
+      const bool done = LissImportExport(false);
+      if (ShowQuestion(done ? u"Export completed. Close Wizard?"_s : u"Export aborted. Close Wizard?"_s)) {
+        CloseWizard();
+        return;
+      }
+      break;
+    }
     default: break;
   }
   const bool nextEnabled = WizardF->BtnNext->isEnabled();
@@ -460,6 +479,7 @@ void TWizardExportF::PageBack() {
     page = page == tsExportFolder ? tsMicrosoftTeamsForEducation : tsFileTypeExport;
   } else {
     if (page == tsSentralExport && FileTypeExport == ftSentral) page = tsFileTypeExport;
+    if (page == tsLISSExport) page = tsFileTypeExport + 1;
     if (page > 0) {
       --page;
       if (page == tsiCal && FileTypeExport != ftiCalStudents && FileTypeExport != ftiCalTeachers) --page;
@@ -479,6 +499,18 @@ void TWizardExportF::BrowseExportFolder() {
   EditExportFolder->setText(folder);
   EditExportFolder->setToolTip(folder);
   WizardF->BtnNext->setEnabled(!ExportFolder.isEmpty());
+}
+
+void TWizardExportF::ShowLissConnection() {
+  if (RegCore) {
+    lbledt2LISSVersion->setText(RegCore->fLISSVersion);
+    lbledt2LISSUserName->setText(RegCore->fLISSUserName);
+    lbledt2LISSSchoolId->setText(RegCore->fLISSSchoolID);
+    lbledt2LISSPassword->setText(RegCore->fLISSPassword);
+    lbledt2LISSServerUrl->setText(RegCore->fLISSServerUrl);
+    lbledt2LISSUserAgent->setText(RegCore->fLISSUserAgent);
+  }
+  pcExport->setCurrentIndex(tsLISSExport);
 }
 
 bool TWizardExportF::NextAllowed() const {

@@ -59,6 +59,8 @@ public:
   QLineEdit* lbledt2LISSPassword = nullptr;
   QLineEdit* lbledt2LISSServerUrl = nullptr;
   QLineEdit* lbledt2LISSUserAgent = nullptr;
+  // The LISS page, filled from the LISS settings.
+  void ShowLissConnection();
 
 protected:
   void showEvent(QShowEvent* AEvent) override;

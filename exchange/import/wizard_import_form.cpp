@@ -36,6 +36,7 @@
 #include "exchange/import/import_td_duties.h"
 #include "exchange/import/import_td_links.h"
 #include "exchange/import/import_unit.h"
+#include "exchange/liss/liss_exchange.h"
 #include "exchange/publish/sentral_import_export.h"
 #include "platform/client_data_set.h"
 #include "platform/modal_service.h"
@@ -66,8 +67,12 @@ QString ModuleWord() {
   return Module() == SO ? QStringLiteral("SO") : Module() == DOM ? QStringLiteral("DO") : QStringLiteral("TD");
 }
 
+// A LISS server is read into the same source table, so the fields of both are matched alike.
+bool IsDirectLissImport(TFileType AType) { return AType == ftLISSCompassImport || AType == ftLISSiWiseImport; }
+
 bool IsLinkedSource(TFileType AType) {
-  return AType == ftExcel || AType == ftExcelx || AType == ftTxt || AType == ftTxtAll || AType == ftCSV;
+  return AType == ftExcel || AType == ftExcelx || AType == ftTxt || AType == ftTxtAll || AType == ftCSV ||
+         IsDirectLissImport(AType);
 }
 
 bool IsFixedTextLayout(TFileType AType) {
@@ -612,9 +617,23 @@ void TWizardImportF::PageNext() {
       const TFileType type = FileTypeImport;
       const char* system = nullptr;
       bool json = false;
+      if (IsDirectLissImport(type)) {
+        if (ShowQuestion(QStringLiteral("You should save your changes before updating your data with LISS. Do you "
+                                        "want to save now?")))
+          ImportHooks().SaveFile(Module());
+        cdsImport.reset();
+        DataSourceShowsCDS = false;
+        if (!LissImportExport(true)) {
+          ShowInfo(QStringLiteral("There was no data returned by the server."));
+          CloseWizard();
+          return;
+        }
+        GoToPage(tsFieldNamesImport);
+        FieldMatchNo = 0;
+        StepA();
+        break;
+      }
       switch (type) {
-        case ftLISSCompassImport: system = "Compass"; break;
-        case ftLISSiWiseImport:
         case ftLISSImport: system = "iWise"; break;
         case ftLISSTASSImport:
         case ftLISSJSONImport: system = "tass", json = true; break;
