@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -304,6 +305,14 @@ TWizardExportF::TWizardExportF(QWidget* AParent) : QWidget(AParent) {
   lbledt2LISSPassword->setEchoMode(QLineEdit::Password);
   lbledt2LISSServerUrl = LabelledEdit(page5, l5, u"Server URL"_s, u"lbledt2LISSServerUrl"_s);
   lbledt2LISSUserAgent = LabelledEdit(page5, l5, u"User Agent"_s, u"lbledt2LISSUserAgent"_s);
+  for (QDateEdit** picker : {&dtpLISSStartDate, &dtpLISSEndDate}) {
+    const bool start = picker == &dtpLISSStartDate;
+    l5->addWidget(new QLabel(start ? u"Start Date"_s : u"End Date"_s, page5));
+    *picker = new QDateEdit(page5);
+    (*picker)->setObjectName(start ? u"dtpLISSStartDate"_s : u"dtpLISSEndDate"_s);
+    (*picker)->setCalendarPopup(true);
+    l5->addWidget(*picker);
+  }
   l5->addStretch(1);
   pcExport->addWidget(page5);
 
@@ -509,6 +518,8 @@ void TWizardExportF::ShowLissConnection() {
     lbledt2LISSPassword->setText(RegCore->fLISSPassword);
     lbledt2LISSServerUrl->setText(RegCore->fLISSServerUrl);
     lbledt2LISSUserAgent->setText(RegCore->fLISSUserAgent);
+    dtpLISSStartDate->setDate(RegCore->fLISSStartDAte.date());
+    dtpLISSEndDate->setDate(RegCore->fLISSEndDate.date());
   }
   pcExport->setCurrentIndex(tsLISSExport);
 }

@@ -1,6 +1,8 @@
 #include "exchange/liss/liss_exchange.h"
 
+#include <QDateEdit>
 #include <QLineEdit>
+#include <QStackedWidget>
 #include <QTime>
 #include <memory>
 
@@ -31,13 +33,15 @@ bool PublishLong(TMethodCall AMethod, const QString& ATitle) {
 
 // The export page's connection, when the export wizard shows it.
 void CopyExportPage() {
-  if (!WizardExportF || !RegCore || !WizardExportF->lbledt2LISSServerUrl) return;
+  if (!WizardExportF || !RegCore || WizardExportF->pcExport->currentIndex() != TWizardExportF::tsLISSExport) return;
   RegCore->fLISSServerUrl = WizardExportF->lbledt2LISSServerUrl->text();
   RegCore->fLISSUserAgent = WizardExportF->lbledt2LISSUserAgent->text();
   RegCore->fLISSSchoolID = WizardExportF->lbledt2LISSSchoolId->text();
   RegCore->fLISSUserName = WizardExportF->lbledt2LISSUserName->text();
   RegCore->fLISSPassword = WizardExportF->lbledt2LISSPassword->text();
   RegCore->fLISSVersion = WizardExportF->lbledt2LISSVersion->text();
+  RegCore->fLISSStartDAte = QDateTime(WizardExportF->dtpLISSStartDate->date(), QTime(0, 0));
+  RegCore->fLISSEndDate = QDateTime(WizardExportF->dtpLISSEndDate->date(), QTime(0, 0));
 }
 
 }  // namespace

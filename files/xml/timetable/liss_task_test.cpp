@@ -1,13 +1,18 @@
 // Road tests of the LISS exchange on the sample timetable against a loopback server: the Compass export
-// posts the timetable through the marquee form's worker, and a Compass teacher import reaches the
-// field-matching page of the import wizard.
+// posts the timetable through the marquee form's worker, the export wizard's LISS page runs an iWise
+// export, and a Compass teacher import reaches the field-matching page of the import wizard.
 #include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QLabel>
 #include <QStackedWidget>
 
 #include "core/reg_core.h"
 #include "exchange/export/export_unit.h"
 #include "exchange/export/export_walks.h"
+#include "exchange/export/wizard_export_form.h"
 #include "exchange/export/wizard_frame.h"
 #include "exchange/import/import_fields.h"
 #include "exchange/import/import_readers.h"
@@ -61,6 +66,42 @@ TEST_F(LissTask, TheCompassExportPostsTheSampleTimetableThroughTheWorker) {
             (QStringList{"DayNumber", "Period", "ClassCode", "TeacherId", "RoomId", "RoomCode", "TtStructure"}));
   EXPECT_EQ(timetable.named.value("timetableId"), "int:1");
   EXPECT_TRUE(fServer.Bodies()[2].contains("<methodName>liss.publishTimetable</methodName>"));
+}
+
+TEST_F(LissTask, TheExportWizardsLissPageTakesTheConnectionForTheRun) {
+  RegCore->fLISSPublishBellTimes = false;
+  RegCore->fLISSPublishClasses = true;
+  CreateWizardF(nullptr);
+  CreateWizardExportF(WizardF);
+  fServer.Reply(LissRecordsAnswer({{{"Result", "string", "ok"}}}));
+  bool shown = false;
+  Responder().AnswerWith([&](const TModalRequest&) {
+    QComboBox* list = WizardExportF->cbFTypeExport;
+    list->setCurrentIndex(list->findText("iWise"));
+    WizardExportF->SpecifyFileTypeExport();
+    WizardF->BtnNext->click();
+    EXPECT_EQ(WizardExportF->pcExport->currentIndex(), TWizardExportF::tsLISSExport);
+    EXPECT_EQ(WizardExportF->lbledt2LISSServerUrl->text(), fServer.Url());
+    WizardExportF->lbledt2LISSSchoolId->setText("S2");  // changed on the page
+    WizardExportF->dtpLISSStartDate->setDate(QDate(2027, 1, 28));
+    WizardF->resize(760, 640);
+    if (const QString folder = qEnvironmentVariable("KESTRANE_SHOT_DIR"); !folder.isEmpty())
+      WizardF->grab().save(QDir(folder).filePath("export_liss_page.png"));
+    Responder().Answer(mrYes);  // "Export completed. Close Wizard?"
+    WizardF->BtnNext->click();
+    shown = true;
+    TModalReply reply;
+    reply.modalResult = mrCancel;
+    return reply;
+  });
+  WizardShow(wtTDExport, 0);
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(Responder().Texts().contains("Export completed. Close Wizard?"));
+  EXPECT_EQ(RegCore->fLISSSchoolID, "S2");
+  ASSERT_EQ(fServer.Bodies().size(), 1);
+  const TLissRequest classes = TLissRequest::Read(QString::fromUtf8(fServer.Bodies()[0]));
+  EXPECT_EQ(classes.named.value("academicYear"), "int:2027");
+  EXPECT_TRUE(fServer.Bodies()[0].contains("<string>S2</string>"));
 }
 
 TEST_F(LissTask, ACompassTeacherImportFillsTheFieldMatchingPage) {
