@@ -11,6 +11,7 @@
 #include "platform/client_data_set.h"
 #include "testing/scripted_responder.h"
 #include "timetable/model/model_fixture_test.h"
+#include "timetable/model/yard_duty_session_td.h"
 #include "timetable/model/yard_duty_td.h"
 #include "ui/dialogs/marquee_progress_form.h"
 
@@ -102,6 +103,12 @@ TEST_F(LissExchange, TimetableMembershipsRoomsAndBellTimesCarryTheModel) {
   group->GetGroup()->AllocatePeriod(Period(2, 1), true);
   TStudentTD* ann = Student("Ann", "7A");
   ann->AddClass(english, "C");
+  // A duty at recess, before the first day's second period: the session stands for that period.
+  auto* area = new TYardDutyAreaTD("Oval", "OV", "", 1, 1);
+  YardDutyAreaList()->Add(area);
+  auto* recess = new TYardDutySessionTD(PeriodList()->Item(1), true, 1, 1, "", "", "Recess");
+  YardDutySessionList()->Add(recess);
+  YardDutyList()->Add(new TYardDutyTD(recess, area, 20, ""));
   CreatePeriodYardDutySessionList();
 
   const TLissRequest timetable = TLissRequest::Read(CreateXmlRequest(mcPublishTimetable));
@@ -124,9 +131,9 @@ TEST_F(LissExchange, TimetableMembershipsRoomsAndBellTimesCarryTheModel) {
   Responder().Answer(mrOk);
   const TLissRequest bells = TLissRequest::Read(CreateXmlRequest(mcPublishBellTimes));
   QStringList sent;
-  for (const auto& r : bells.records) sent << r.value("DayNumber") + " " + r.value("Period");
-  EXPECT_EQ(sent, (QStringList{"1 Day 1 Period 1", "2 Day 1 Period 2"}));
-  EXPECT_EQ(Responder().LastText(), "Period 1\rPeriod 2.");
+  for (const auto& r : bells.records) sent << r.value("DayNumber") + " " + r.value("Period") + " " + r.value("DayName");
+  EXPECT_EQ(sent, (QStringList{"1 Day 1 Period 1 Period 1", "2 Day 1 Period 2 " + recess->DayAndSessionNameListFormat()}));
+  EXPECT_EQ(Responder().LastText(), "Period 1\r" + recess->DayAndSessionNameListFormat() + ".");
 }
 
 TEST_F(LissExchange, IWiseExportsStopAtTheFirstAnswerWithoutRecords) {
