@@ -13,6 +13,7 @@
 #include "exchange/export/export_unit.h"
 #include "exchange/export/wizard_export_form.h"
 #include "exchange/import/import_unit.h"
+#include "exchange/import/wizard_import_form.h"
 #include "exchange/liss/liss_client.h"
 #include "timetable/model/period_td.h"
 #include "ui/dialogs/marquee_progress_form.h"
@@ -44,6 +45,17 @@ void CopyExportPage() {
   RegCore->fLISSEndDate = QDateTime(WizardExportF->dtpLISSEndDate->date(), QTime(0, 0));
 }
 
+// The import page's connection, when the import wizard shows it.
+void CopyImportPage() {
+  if (!WizardImportF || !RegCore || WizardImportF->pcImport->currentIndex() != TWizardImportF::tsLISSConnection) return;
+  RegCore->fLISSServerUrl = WizardImportF->edtLISSServerURL->text();
+  RegCore->fLISSUserAgent = WizardImportF->edtLISSUserAgent->text();
+  RegCore->fLISSSchoolID = WizardImportF->edtLISSSchoolID->text();
+  RegCore->fLISSUserName = WizardImportF->edtLISSUserName->text();
+  RegCore->fLISSPassword = WizardImportF->edtLISSPassword->text();
+  RegCore->fLISSVersion = WizardImportF->edtLISSVersion->text();
+}
+
 }  // namespace
 
 bool PeriodTimesUsable() {
@@ -59,7 +71,10 @@ bool PeriodTimesUsable() {
 
 bool LissImportExport(bool AImport) {
   if (!RegCore) return false;
-  if (!AImport) CopyExportPage();
+  if (AImport)
+    CopyImportPage();
+  else
+    CopyExportPage();
   if (Project) ExportFolder = RegCore->GetDefaultFolder();
   initialLISS(RegCore->fLISSSchoolID, RegCore->fLISSUserName, RegCore->fLISSPassword, RegCore->fLISSServerUrl,
               RegCore->fLISSUserAgent, RegCore->fLISSVersion);

@@ -119,10 +119,20 @@ TEST_F(LissTask, ACompassTeacherImportFillsTheFieldMatchingPage) {
     form->FileTypeImportClick();
     Responder().Answer(mrNo);  // not saved first
     form->PageNext();
+    EXPECT_EQ(form->pcImport->currentIndex(), TWizardImportF::tsLISSConnection);
+    EXPECT_EQ(form->edtLISSServerURL->text(), fServer.Url());
+    EXPECT_TRUE(WizardF->BtnNext->isEnabled());
+    form->edtLISSSchoolID->clear();
+    EXPECT_FALSE(WizardF->BtnNext->isEnabled());
+    form->edtLISSSchoolID->setText("S7");
+    form->PageNext();
     EXPECT_EQ(form->pcImport->currentIndex(), TWizardImportF::tsFieldNamesImport);
     EXPECT_EQ(SourceFieldNames(), (QStringList{"TeacherCode", "FamilyName"}));
     EXPECT_EQ(RecordCount(), 2);
     EXPECT_FALSE(form->lblFieldName->text().isEmpty());
+    WizardF->resize(760, 640);
+    if (const QString folder = qEnvironmentVariable("KESTRANE_SHOT_DIR"); !folder.isEmpty())
+      WizardF->grab().save(QDir(folder).filePath("import_liss_fields.png"));
     matched = true;
     TModalReply reply;
     reply.modalResult = mrCancel;
@@ -132,6 +142,8 @@ TEST_F(LissTask, ACompassTeacherImportFillsTheFieldMatchingPage) {
   EXPECT_TRUE(matched);
   ASSERT_EQ(fServer.Bodies().size(), 1);
   EXPECT_TRUE(fServer.Bodies()[0].contains("<methodName>liss.getTeachers</methodName>"));
+  EXPECT_TRUE(fServer.Bodies()[0].contains("<string>S7</string>"));
+  EXPECT_EQ(RegCore->fLISSSchoolID, "S7");
 }
 
 }  // namespace
