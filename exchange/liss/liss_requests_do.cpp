@@ -26,6 +26,7 @@
 #include "timetable/model/class_td.h"
 #include "timetable/model/group_list_td.h"
 #include "timetable/model/group_td.h"
+#include "timetable/model/methods_period_lookups_td.h"
 #include "timetable/model/period_td.h"
 #include "timetable/model/period_yard_duty_session_td.h"
 #include "timetable/model/room_td.h"
@@ -194,12 +195,13 @@ void PublishTimetableDO() {
   AddParametersArray();
   const QList<TPeriodYardDutySessionTD*> timeline = DayTimeline();
   for (TTeacherDO* teacher : DailyTeachers()) {
-    // One row per entry of the day, numbered from 1; the classes the teacher takes at a period.
+    // One row per entry of the day, numbered from 1; the teacher's timetabled classes at a period (the day's
+    // replacements and cancellations go with the daily deltas).
     for (int r = 1; r <= timeline.size(); ++r) {
       TPeriodYardDutySessionTD* entry = timeline[r - 1];
       if (entry->GetYardDutySession() || !entry->GetPeriod()) continue;
       TPeriodTD* period = entry->GetPeriod();
-      for (TClassTD* aClass : ClassListFromTeacherAndPeriodDO(teacher, period)) {
+      for (TClassTD* aClass : ClassListFromTeacherAndPeriod(teacher, period)) {
         const TClassNameTD* className = aClass->ClassNameFromPeriod(period);
         if (!className || className == ClssNmBlank) continue;
         const TRoomTD* room = aClass->RoomFromPeriod(period);

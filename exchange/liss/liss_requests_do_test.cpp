@@ -133,6 +133,7 @@ TEST_F(LissDailyRequests, AbsencesByReasonAndOnlyStudentEvents) {
 }
 
 TEST_F(LissDailyRequests, TheDaysTimetableHasOneStructPerLessonOfEachTeacher) {
+  Replace(maths, al, de, 1);  // a replacement goes with the deltas, not the timetable
   const TLissRequest request = Built(mcPublishTimetable);
   QStringList rows;
   for (const auto& r : request.records) rows << r.value("TeacherId") + "@" + r.value("DayNumber") + ":" + r.value("ClassCode");
