@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -22,6 +23,7 @@
 #include "exchange/export/export_settings.h"
 #include "exchange/export/export_unit.h"
 #include "exchange/export/wizard_frame.h"
+#include "exchange/liss/liss_exchange.h"
 #include "options/model/reg_s.h"
 #include "timetable/model/reg_t.h"
 #include "timetable/model/task_branches_td.h"
@@ -31,6 +33,9 @@ using namespace Qt::Literals::StringLiterals;
 TWizardExportF* WizardExportF = nullptr;
 
 namespace {
+
+// The LISS kinds this program exchanges with itself; the others go to Brackwell.
+bool IsDirectLissKind(TFileType AKind) { return AKind == ftLISSiWise || AKind == ftLISSCompass; }
 
 TModule Module() { return Project ? Project->GetModule() : TD; }
 
@@ -291,7 +296,7 @@ TWizardExportF::TWizardExportF(QWidget* AParent) : QWidget(AParent) {
   l4->addStretch(1);
   pcExport->addWidget(page4);
 
-  // Page 5: a direct LISS connection (the LISS kinds hand over to Brackwell instead).
+  // Page 5: a direct LISS connection for iWise and Compass (the other LISS kinds hand over to Brackwell).
   auto* page5 = new QWidget(pcExport);
   page5->setObjectName(u"tsLISSExport"_s);
   auto* l5 = new QVBoxLayout(page5);
@@ -302,6 +307,14 @@ TWizardExportF::TWizardExportF(QWidget* AParent) : QWidget(AParent) {
   lbledt2LISSPassword->setEchoMode(QLineEdit::Password);
   lbledt2LISSServerUrl = LabelledEdit(page5, l5, u"Server URL"_s, u"lbledt2LISSServerUrl"_s);
   lbledt2LISSUserAgent = LabelledEdit(page5, l5, u"User Agent"_s, u"lbledt2LISSUserAgent"_s);
+  for (QDateEdit** picker : {&dtpLISSStartDate, &dtpLISSEndDate}) {
+    const bool start = picker == &dtpLISSStartDate;
+    l5->addWidget(new QLabel(start ? u"Start Date"_s : u"End Date"_s, page5));
+    *picker = new QDateEdit(page5);
+    (*picker)->setObjectName(start ? u"dtpLISSStartDate"_s : u"dtpLISSEndDate"_s);
+    (*picker)->setCalendarPopup(true);
+    l5->addWidget(*picker);
+  }
   l5->addStretch(1);
   pcExport->addWidget(page5);
 
@@ -405,6 +418,9 @@ void TWizardExportF::SetPanelsExport() {
     case tsSentralExport:
       SetPage(u"Transfer Export Files to Sentral"_s, u"Enter the connection details to publish data directly to Sentral"_s);
       break;
+    case tsLISSExport:
+      SetPage(u"Transfer Export Data to LISS"_s, u"Enter the connection details to publish data directly to LISS"_s);
+      break;
     case tsMicrosoftTeamsForEducation:
       SetPage(u"Microsoft CSV files for School Data Sync"_s, u"Use School Data Sync to import student data."_s);
       break;
@@ -424,6 +440,10 @@ void TWizardExportF::PageNext() {
   const TModule module = Module();
   switch (pcExport->currentIndex()) {
     case tsFileTypeExport:
+      if (IsDirectLissKind(FileTypeExport)) {
+        ShowLissConnection();
+        break;
+      }
       if (IsLissKind(FileTypeExport)) {
         StartBrackwell(FileTypeExport);
         CloseWizard();
@@ -448,6 +468,14 @@ void TWizardExportF::PageNext() {
       if (!WizardShowing()) return;
       break;
     case tsMicrosoftTeamsForEducation: pcExport->setCurrentIndex(tsExportFolder); break;
+    case tsLISSExport: {
+      const bool done = LissImportExport(false);
+      if (ShowQuestion(done ? u"Export completed. Close Wizard?"_s : u"Export aborted. Close Wizard?"_s)) {
+        CloseWizard();
+        return;
+      }
+      break;
+    }
     default: break;
   }
   const bool nextEnabled = WizardF->BtnNext->isEnabled();
@@ -462,6 +490,7 @@ void TWizardExportF::PageBack() {
     page = page == tsExportFolder ? tsMicrosoftTeamsForEducation : tsFileTypeExport;
   } else {
     if (page == tsSentralExport && FileTypeExport == ftSentral) page = tsFileTypeExport;
+    if (page == tsLISSExport) page = tsFileTypeExport + 1;
     if (page > 0) {
       --page;
       if (page == tsiCal && FileTypeExport != ftiCalStudents && FileTypeExport != ftiCalTeachers) --page;
@@ -481,6 +510,20 @@ void TWizardExportF::BrowseExportFolder() {
   EditExportFolder->setText(folder);
   EditExportFolder->setToolTip(folder);
   WizardF->BtnNext->setEnabled(!ExportFolder.isEmpty());
+}
+
+void TWizardExportF::ShowLissConnection() {
+  if (RegCore) {
+    lbledt2LISSVersion->setText(RegCore->fLISSVersion);
+    lbledt2LISSUserName->setText(RegCore->fLISSUserName);
+    lbledt2LISSSchoolId->setText(RegCore->fLISSSchoolID);
+    lbledt2LISSPassword->setText(RegCore->fLISSPassword);
+    lbledt2LISSServerUrl->setText(RegCore->fLISSServerUrl);
+    lbledt2LISSUserAgent->setText(RegCore->fLISSUserAgent);
+    dtpLISSStartDate->setDate(RegCore->fLISSStartDAte.date());
+    dtpLISSEndDate->setDate(RegCore->fLISSEndDate.date());
+  }
+  pcExport->setCurrentIndex(tsLISSExport);
 }
 
 bool TWizardExportF::NextAllowed() const {

@@ -8,6 +8,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QDateEdit;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -59,6 +60,10 @@ public:
   QLineEdit* lbledt2LISSPassword = nullptr;
   QLineEdit* lbledt2LISSServerUrl = nullptr;
   QLineEdit* lbledt2LISSUserAgent = nullptr;
+  QDateEdit* dtpLISSStartDate = nullptr;
+  QDateEdit* dtpLISSEndDate = nullptr;
+  // The LISS page, filled from the LISS settings.
+  void ShowLissConnection();
 
 protected:
   void showEvent(QShowEvent* AEvent) override;

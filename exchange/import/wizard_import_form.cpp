@@ -37,6 +37,7 @@
 #include "exchange/import/import_td_duties.h"
 #include "exchange/import/import_td_links.h"
 #include "exchange/import/import_unit.h"
+#include "exchange/liss/liss_exchange.h"
 #include "exchange/publish/sentral_import_export.h"
 #include "platform/client_data_set.h"
 #include "platform/modal_service.h"
@@ -67,8 +68,12 @@ QString ModuleWord() {
   return Module() == SO ? QStringLiteral("SO") : Module() == DOM ? QStringLiteral("DO") : QStringLiteral("TD");
 }
 
+// A LISS server is read into the same source table, so the fields of both are matched alike.
+bool IsDirectLissImport(TFileType AType) { return AType == ftLISSCompassImport || AType == ftLISSiWiseImport; }
+
 bool IsLinkedSource(TFileType AType) {
-  return AType == ftExcel || AType == ftExcelx || AType == ftTxt || AType == ftTxtAll || AType == ftCSV;
+  return AType == ftExcel || AType == ftExcelx || AType == ftTxt || AType == ftTxtAll || AType == ftCSV ||
+         IsDirectLissImport(AType);
 }
 
 bool IsFixedTextLayout(TFileType AType) {
@@ -285,6 +290,27 @@ TWizardImportF::TWizardImportF(QWidget* AParent) : QWidget(AParent) {
   p7->addWidget(grpSentral);
   p7->addStretch(1);
 
+  QVBoxLayout* p8 = Page(pcImport, page);
+  auto* grpLISS = new QGroupBox(QStringLiteral("LISS Data Connection Details"), page);
+  auto* g8 = new QVBoxLayout(grpLISS);
+  auto lissEdit = [&](const QString& ACaption, const QString& AName) {
+    g8->addWidget(new QLabel(ACaption, grpLISS));
+    auto* line = new QLineEdit(grpLISS);
+    line->setObjectName(AName);
+    g8->addWidget(line);
+    connect(line, &QLineEdit::textChanged, this, [this] { SetButtonsEnabled(); });
+    return line;
+  };
+  edtLISSServerURL = lissEdit(QStringLiteral("Server URL"), QStringLiteral("edtLISSServerURL"));
+  edtLISSUserAgent = lissEdit(QStringLiteral("User Agent"), QStringLiteral("edtLISSUserAgent"));
+  edtLISSSchoolID = lissEdit(QStringLiteral("School ID"), QStringLiteral("edtLISSSchoolID"));
+  edtLISSUserName = lissEdit(QStringLiteral("User Name"), QStringLiteral("edtLISSUserName"));
+  edtLISSPassword = lissEdit(QStringLiteral("Password"), QStringLiteral("edtLISSPassword"));
+  edtLISSPassword->setEchoMode(QLineEdit::Password);
+  edtLISSVersion = lissEdit(QStringLiteral("LISS Version"), QStringLiteral("edtLISSVersion"));
+  p8->addWidget(grpLISS);
+  p8->addStretch(1);
+
   DBGrid1 = new QTableWidget(this);
   DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
   DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -489,13 +515,17 @@ void TWizardImportF::SetPanelsImport() {
       title = QStringLiteral("Compare Current File with Import File");
       task = "Import " + kind + " data from the import file to the current file.";
       break;
-    case tsSentralConnection:
+    case tsLISSConnection:
+    case tsSentralConnection: {
       title = QStringLiteral("Enter Data Connection Details");
-      task = InfoType == itOptionsSO ? "Enter the connection details to retrieve option data directly from Sentral."
-             : InfoType == itTeachersTD ? "Enter the connection details to retrieve teacher data directly from Sentral."
-             : InfoType == itRoomsTD    ? "Enter the connection details to retrieve rooms data directly from Sentral."
-                                        : "Enter the connection details to retrieve student data directly from Sentral.";
+      const QString data = InfoType == itOptionsSO    ? QStringLiteral("option")
+                           : InfoType == itTeachersTD ? QStringLiteral("teacher")
+                           : InfoType == itRoomsTD    ? QStringLiteral("rooms")
+                                                      : QStringLiteral("student");
+      task = "Enter the connection details to retrieve " + data + " data directly from " +
+             (pcImport->currentIndex() == tsLISSConnection ? "LISS." : "Sentral.");
       break;
+    }
   }
   if (WizardF) {
     WizardF->LblPageTitle->setText(title);
@@ -527,6 +557,10 @@ bool TWizardImportF::NextAllowed() const {
   const int page = pcImport->currentIndex();
   if (page > tsFileTypeImport && FileTypeImport == ftSentralImport) return SentralConnectionFilled();
   if (page == tsBrowseImport) return FindIfFileImportTypeOk(ImportFile);
+  if (page == tsLISSConnection)
+    return !edtLISSServerURL->text().trimmed().isEmpty() && !edtLISSUserAgent->text().trimmed().isEmpty() &&
+           !edtLISSSchoolID->text().trimmed().isEmpty() && !edtLISSUserName->text().trimmed().isEmpty() &&
+           !edtLISSPassword->text().isEmpty() && !edtLISSVersion->text().trimmed().isEmpty();
   if (page == tsFieldNamesImport) return FieldNextAllowed();
   return page != tsImport;
 }
@@ -614,9 +648,22 @@ void TWizardImportF::PageNext() {
       const TFileType type = FileTypeImport;
       const char* system = nullptr;
       bool json = false;
+      if (IsDirectLissImport(type)) {
+        if (ShowQuestion(QStringLiteral("You should save your changes before updating your data with LISS. Do you "
+                                        "want to save now?")))
+          ImportHooks().SaveFile(Module());
+        if (RegCore) {
+          edtLISSServerURL->setText(RegCore->fLISSServerUrl);
+          edtLISSUserAgent->setText(RegCore->fLISSUserAgent);
+          edtLISSSchoolID->setText(RegCore->fLISSSchoolID);
+          edtLISSUserName->setText(RegCore->fLISSUserName);
+          edtLISSPassword->setText(RegCore->fLISSPassword);
+          edtLISSVersion->setText(RegCore->fLISSVersion);
+        }
+        GoToPage(tsLISSConnection);
+        break;
+      }
       switch (type) {
-        case ftLISSCompassImport: system = "Compass"; break;
-        case ftLISSiWiseImport:
         case ftLISSImport: system = "iWise"; break;
         case ftLISSTASSImport:
         case ftLISSJSONImport: system = "tass", json = true; break;
@@ -713,6 +760,18 @@ void TWizardImportF::PageNext() {
         if (CompareReady()) StepB(); else StepA();
       }
       break;
+    case tsLISSConnection:
+      cdsImport.reset();
+      DataSourceShowsCDS = false;
+      if (!LissImportExport(true)) {
+        ShowInfo(QStringLiteral("There was no data returned by the server."));
+        CloseWizard();
+        return;
+      }
+      GoToPage(tsFieldNamesImport);
+      FieldMatchNo = 0;
+      StepA();
+      break;
     case tsSentralConnection:
       if (SentralImportExport(true)) {
         if (!ConnectToTextADO(ImportFile, true) || RecordCount() == 0) {
@@ -741,6 +800,15 @@ void TWizardImportF::PageBack() {
     if (page == tsDelimiterImport || page == tsImport) GoToPage(tsSentralConnection);
     else if (page == tsSentralConnection) GoToPage(tsFileTypeImport);
     else if (page > tsInfoTypeImport) GoToPage(page - 1);
+  } else if (IsDirectLissImport(FileTypeImport) && page <= tsFileTypeImport) {
+    if (page > tsInfoTypeImport) GoToPage(page - 1);
+  } else if (IsDirectLissImport(FileTypeImport) && page == tsLISSConnection) {
+    GoToPage(tsFileTypeImport);
+  } else if (IsDirectLissImport(FileTypeImport) && !(page == tsFieldNamesImport && FieldMatchNo > 1)) {
+    GoToPage(tsLISSConnection);  // the server is asked again from there
+    DataSourceShowsCDS = false;
+    FreeImportTables();
+    ClearComparison();
   } else if (page == tsFieldNamesImport && FieldMatchNo > 1) {
     for (int n = FieldMatchNo; n <= NoFieldsToMatch + 1 && n < TTFieldNames.size(); ++n) TTFieldNames[n].clear();
     --FieldMatchNo;
@@ -848,7 +916,7 @@ void TWizardImportF::rgDelimiterClickResponse() {
 // The preview grid and the summary.
 
 void TWizardImportF::HostGrid(int APage) {
-  QVBoxLayout* host = APage >= 0 && APage < 8 ? fGridHosts[APage] : nullptr;
+  QVBoxLayout* host = APage >= 0 && APage < 9 ? fGridHosts[APage] : nullptr;
   if (!host) {
     DBGrid1->hide();
     return;

@@ -25,7 +25,7 @@ public:
 
   enum {
     tsInfoTypeImport, tsFileTypeImport, tsBrowseImport, tsExcelWorksheetImport, tsFieldNamesImport,
-    tsDelimiterImport, tsImport, tsSentralConnection
+    tsDelimiterImport, tsImport, tsSentralConnection, tsLISSConnection
   };
 
   void ReadRegistrySettings();
@@ -98,6 +98,13 @@ public:
   QLineEdit* edtSentralAuthKey = nullptr;
   QLineEdit* edtSentralYear = nullptr;
   QCheckBox* chkFiddler = nullptr;
+  // The LISS page: endpoint URL, user agent, school ID, user name, password and LISS version.
+  QLineEdit* edtLISSServerURL = nullptr;
+  QLineEdit* edtLISSUserAgent = nullptr;
+  QLineEdit* edtLISSSchoolID = nullptr;
+  QLineEdit* edtLISSUserName = nullptr;
+  QLineEdit* edtLISSPassword = nullptr;
+  QLineEdit* edtLISSVersion = nullptr;
 
 protected:
   void showEvent(QShowEvent* AEvent) override;
@@ -111,7 +118,7 @@ private:
   void AfterImport(bool AResult);
   void RunImportButton(bool (*ARun)(), QPushButton* AButton);
 
-  QVBoxLayout* fGridHosts[8] = {};
+  QVBoxLayout* fGridHosts[9] = {};
   QWidget* fFormatPanel = nullptr;
 };
 

@@ -1,35 +1,16 @@
 #include "ui/dialogs/liss_request.h"
 
-#include <QHash>
-#include <QMutex>
+#include <atomic>
 
 namespace {
 
-QMutex& BuildersLock() {
-  static QMutex lock;
-  return lock;
-}
-
-QHash<int, std::function<QString()>>& Builders() {
-  static QHash<int, std::function<QString()>> builders;
-  return builders;
-}
+std::atomic<QString (*)(int)> gBuilder{nullptr};
 
 }  // namespace
 
-QString CreateXmlRequest(int APostContent) {
-  std::function<QString()> builder;
-  {
-    QMutexLocker locker(&BuildersLock());
-    builder = Builders().value(APostContent);
-  }
-  return builder ? builder() : QString();
+QString CreateXmlRequest(int AMethod) {
+  QString (*builder)(int) = gBuilder.load();
+  return builder ? builder(AMethod) : QString();
 }
 
-void RegisterXmlRequest(int APostContent, std::function<QString()> ABuilder) {
-  QMutexLocker locker(&BuildersLock());
-  if (ABuilder)
-    Builders().insert(APostContent, std::move(ABuilder));
-  else
-    Builders().remove(APostContent);
-}
+void InstallLissRequestBuilder(QString (*ABuilder)(int AMethod)) { gBuilder.store(ABuilder); }

@@ -1,10 +1,10 @@
 #pragma once
-// The request documents of the LISS exchange, one per request kind. The exchange's methods register the
-// builder of their kind; building runs on the worker thread of the marquee form, so a builder reads only
-// data that stays unchanged while the post runs.
+// The request documents of the LISS exchange for the marquee form's post thread. The LISS client installs
+// its builder when an exchange starts; building runs on the post thread, so the builder reads only data
+// that stays unchanged while the post runs.
 #include <QString>
-#include <functional>
 
-// The request text for the kind; empty when no method of that kind is known (nothing is then posted).
-QString CreateXmlRequest(int APostContent);
-void RegisterXmlRequest(int APostContent, std::function<QString()> ABuilder);  // null removes it
+// The request text of the method; empty when no client is installed or the method is unknown (nothing is
+// then posted).
+QString CreateXmlRequest(int AMethod);
+void InstallLissRequestBuilder(QString (*ABuilder)(int AMethod));

@@ -6,6 +6,7 @@
 #include <QTcpSocket>
 #include <gtest/gtest.h>
 
+#include "exchange/liss/liss_client.h"
 #include "ui/dialogs/liss_request.h"
 #include "testing/scripted_responder.h"
 #include "ui/dialogs/marquee_progress_form.h"
@@ -213,23 +214,26 @@ private:
 
 class MarqueePost : public ::testing::Test {
 protected:
-  void SetUp() override { RegisterXmlRequest(7, [] { return QStringLiteral("<Request>Zoë</Request>"); }); }
-  void TearDown() override {
-    RegisterXmlRequest(7, nullptr);
-    FreeMarqueeProgressF();
-  }
+  // A real LISS exchange; the rooms request carries the authorisation without a model.
+  void SetUp() override { initialLISS("Zoë's school", "user", "pw", "", "Marlowick", "12302"); }
+  void TearDown() override { FreeMarqueeProgressF(); }
 };
 
 TEST_F(MarqueePost, TheRequestIsPostedAsUtf8AndTheAnswerKept) {
   TLoopbackServer server(200, "<Response>ok</Response>");
-  ASSERT_TRUE(ExecuteWebPost("Marlowick", server.Url(), 7, "Sending timetable", "Exchange"));
+  ASSERT_TRUE(ExecuteWebPost("Marlowick", server.Url(), mcPublishRooms, "Sending timetable", "Exchange"));
   EXPECT_EQ(_webResponse, "<Response>ok</Response>");
+  const QString rooms = CreateXmlRequest(mcPublishRooms);
+  const QByteArray body = rooms.toUtf8();
+  EXPECT_NE(body.size(), rooms.size());  // the length counts bytes
   const QByteArray request = server.Request();
   EXPECT_TRUE(request.startsWith("POST /liss HTTP/1.1"));
   EXPECT_TRUE(request.contains("Content-Type: text/xml; charset=utf-8")) << request.toStdString();
   EXPECT_TRUE(request.contains("User-Agent: Marlowick"));
-  EXPECT_TRUE(request.contains("Content-Length: 23\r\n"));  // bytes, not characters
-  EXPECT_TRUE(request.endsWith(QStringLiteral("<Request>Zoë</Request>").toUtf8()));
+  EXPECT_TRUE(request.contains("Content-Length: " + QByteArray::number(body.size()) + "\r\n"));
+  EXPECT_TRUE(request.endsWith(body));
+  EXPECT_TRUE(rooms.contains("<methodName>liss.publishRooms</methodName>"));
+  EXPECT_TRUE(rooms.contains("<string>Zoë's school</string>"));
   EXPECT_EQ(marqueeProgressF->mmo1->toPlainText(),
             "Sending timetable\nCreating XML Data for Transport over the web.\nXML Document Data Created: 0MB. \n"
             "Transmitting Data Now...\nData transfer successful.");
@@ -238,7 +242,7 @@ TEST_F(MarqueePost, TheRequestIsPostedAsUtf8AndTheAnswerKept) {
 
 TEST_F(MarqueePost, AFailedPostSaysWhyAndLeavesNoAnswer) {
   TLoopbackServer good(200, "<Response>old</Response>");
-  ASSERT_TRUE(ExecuteWebPost("Marlowick", good.Url(), 7, "First", "Exchange"));
+  ASSERT_TRUE(ExecuteWebPost("Marlowick", good.Url(), mcHello, "First", "Exchange"));
   const struct {
     const char* name;
     int kind;
@@ -246,9 +250,9 @@ TEST_F(MarqueePost, AFailedPostSaysWhyAndLeavesNoAnswer) {
     const char* scheme;
     const char* cause;  // part of the message after the timeout text
   } cases[] = {
-      {"an error status", 7, 500, "http", "status 500"},
-      {"no request of that kind", 8, 200, "http", "no request to send"},
-      {"a server without TLS", 7, 200, "https", ""},
+      {"an error status", mcHello, 500, "http", "status 500"},
+      {"no request of that kind", 99, 200, "http", "no request to send"},
+      {"a server without TLS", mcHello, 200, "https", ""},
   };
   for (const auto& c : cases) {
     TLoopbackServer server(c.status, "<Response>new</Response>");
@@ -261,11 +265,11 @@ TEST_F(MarqueePost, AFailedPostSaysWhyAndLeavesNoAnswer) {
 }
 
 TEST_F(MarqueePost, TheRequestSizeIsShownInWholeMegabytes) {
-  RegisterXmlRequest(9, [] { return QString(2500000, 'a'); });
+  InstallLissRequestBuilder([](int) { return QString(2500000, 'a'); });
   TLoopbackServer server(200, "ok");
   ASSERT_TRUE(ExecuteWebPost("Marlowick", server.Url(), 9, "Big", "Exchange"));
   EXPECT_TRUE(marqueeProgressF->mmo1->toPlainText().contains("XML Document Data Created: 2MB. \nTransmitting"));
-  RegisterXmlRequest(9, nullptr);
+  InstallLissRequestBuilder(nullptr);
 }
 
 }  // namespace
