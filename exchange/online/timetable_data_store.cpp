@@ -7,13 +7,14 @@
 #include <QRandomGenerator>
 #include <QSet>
 #include <stdexcept>
-#include <zip.h>
+
 
 #include "core/reg_core.h"
 #include "exchange/online/json_helpers.h"
 #include "exchange/publish/publish_timetable_form.h"
 #include "files/version8/second_file_do_tables.h"
 #include "platform/system_info.h"
+#include "platform/zip_writer.h"
 #include "timetable/model/misc_td.h"
 
 TTimetableDataStore* TimetableDataStore = nullptr;
@@ -76,21 +77,12 @@ QString ZipBeside(const QString& APath) {
   const QFileInfo info(APath);
   if (!info.isFile()) throw std::runtime_error(("Cannot open file \"" + APath + "\".").toStdString());
   const QString archive = info.dir().filePath(info.completeBaseName() + QStringLiteral(".Zip"));
-  QFile::remove(archive);
-  int error = 0;
-  zip_t* zip = zip_open(QFile::encodeName(archive).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-  if (!zip) throw std::runtime_error(("Cannot create the archive \"" + archive + "\".").toStdString());
-  zip_source_t* source = zip_source_file(zip, QFile::encodeName(APath).constData(), 0, -1);
-  if (!source || zip_file_add(zip, info.fileName().toUtf8().constData(), source, ZIP_FL_ENC_UTF_8) < 0) {
-    if (source) zip_source_free(source);
-    zip_discard(zip);
-    throw std::runtime_error(("Cannot add \"" + APath + "\" to its archive.").toStdString());
-  }
-  if (zip_close(zip) < 0) {
-    zip_discard(zip);
-    QFile::remove(archive);
-    throw std::runtime_error(("Cannot write the archive \"" + archive + "\".").toStdString());
-  }
+  Platform::TZipEntry entry;
+  entry.name = info.fileName();
+  entry.sourceFile = APath;
+  QString error;
+  if (!Platform::WriteZipFile(archive, {entry}, Platform::TZipLevel::Default, &error))
+    throw std::runtime_error(("Cannot write the archive \"" + archive + "\": " + error).toStdString());
   return archive;
 }
 
