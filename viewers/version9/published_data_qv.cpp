@@ -157,7 +157,9 @@ std::shared_ptr<TDateCollection> setCalDOActiveDate() {
   return latest ? choose(keys.last(), latest) : nullptr;
 }
 
-bool ReadDOandTDFiles(const QString& AFolder) {
+namespace {
+
+bool ReadDailyFileAndTimetable(const QString& AFolder) {
   NewTimetableReferenceList();
   CreateObjectsQVDO();
   Progress().PBarSetUp(QStringLiteral("Please Wait..."), QStringLiteral("Loading Corvelle Data..."), 10);
@@ -165,11 +167,7 @@ bool ReadDOandTDFiles(const QString& AFolder) {
     Progress().Close();
     return AResult;
   };
-  try {
-    if (!DODataModelMapper().Open(Project ? Project->GetFileQV() : QString())) return done(false);
-  } catch (...) {
-    return done(false);
-  }
+  if (!DODataModelMapper().Open(Project ? Project->GetFileQV() : QString())) return done(false);
   Progress().PBarPosUp();
   TimetableReferenceList().FindAValidTimetable(AFolder, AFolder, AFolder);
   Progress().PBarPosUp();
@@ -204,6 +202,18 @@ bool ReadDOandTDFiles(const QString& AFolder) {
   done(false);
   ShowInfo(kNoData);
   return false;
+}
+
+}  // namespace
+
+bool ReadDOandTDFiles(const QString& AFolder) {
+  // A value the readers cannot convert ends the read like any other failure.
+  try {
+    return ReadDailyFileAndTimetable(AFolder);
+  } catch (...) {
+    Progress().Close();
+    return false;
+  }
 }
 
 bool ReadTDFileOnly(const QString& APath) {

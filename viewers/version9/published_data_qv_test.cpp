@@ -221,6 +221,14 @@ TEST_F(PublishedDataQV, FailuresShowTheirMessagesAndLeaveNoData) {
        },
        {"There is no data available for Corvelle.\nPlease contact your timetabler.\n\nOne or more",
         "No data is available to Corvelle"}},
+      {"a daily value that is no number",
+       [](PublishedDataQV& t) {
+         for (const QString& name : {kDays, kSampleTT}) t.CopyViewer(name, 1);
+         QFile sample(SourceTreeFile(kViewer + kSampleDO));
+         ASSERT_TRUE(sample.open(QIODevice::ReadOnly));
+         t.Write(kSampleDO, sample.readAll().replace("<CycleLimit>-1</CycleLimit>", "<CycleLimit>-1?</CycleLimit>"));
+       },
+       {"No data is available to Corvelle"}},
       {"broken daily file",
        [](PublishedDataQV& t) {
          for (const QString& name : {kDays, kSampleTT, kBrokenDO}) t.CopyViewer(name, 1);
