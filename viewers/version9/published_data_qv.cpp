@@ -16,11 +16,15 @@
 #include "daily/file/archive_manager.h"
 #include "daily/file/read_do_control.h"
 #include "daily/file/timetable_reference_list.h"
+#include "daily/model/activity_kinds_do.h"
 #include "daily/model/calendar_do.h"
 #include "daily/model/cancellations_do.h"
 #include "daily/model/class_composite_do.h"
+#include "daily/model/emergency_teacher_do.h"
 #include "daily/model/objects_do.h"
+#include "daily/model/reason_do.h"
 #include "daily/model/room_status_do.h"
+#include "daily/model/teacher_do.h"
 #include "files/xml/daily/daily_mapper.h"
 #include "files/xml/day_list/day_list_mapper.h"
 #include "files/xml/day_list/published_days.h"
@@ -29,6 +33,7 @@
 #include "files/xml/timetable/timetable_mapper.h"
 #include "timetable/model/objects_td.h"
 #include "timetable/model/student_td.h"
+#include "timetable/model/yard_duty_td.h"
 #include "viewers/version9/home_page_form_qv.h"
 
 namespace {
@@ -50,6 +55,28 @@ const QString kMissingFolder = QStringLiteral(
     "go to the Dazer Ovurududo module Home Page and click Corvelle.");
 
 bool gObjectsMade = false;
+
+template <class T>
+int CountOf(const T* AList) {
+  return AList ? AList->Count() : 0;
+}
+
+// What the shell asks of the model (whether a task has data, the active date) answered from the viewer's lists.
+void FillViewerModelFacts() {
+  FillDailyModelFacts(ModelFacts);
+  ModelFacts.fStudentsQV = [] { return CountOf(StudentQVList); };
+  ModelFacts.fPreviousTeachersDO = [] { return CountOf(PreviousTeacherQVList); };
+  ModelFacts.fAbsenceReasonsDO = [] { return CountOf(AbsenceReasonQVList); };
+  ModelFacts.fCancelReasonsDO = [] { return CountOf(CancelReasonQVList); };
+  ModelFacts.fRoomAvailabilityReasonsDO = [] { return CountOf(RoomAvailabilityReasonQVList); };
+  ModelFacts.fEmergencyTeachersDO = [] { return CountOf(EmergencyTeacherQVList); };
+  ModelFacts.fYardDutiesDO = [] { return CountOf(YardDutyQVList); };
+  ModelFacts.fStudentActivitiesDO = [] { return CountOf(StudentActivityQVList); };
+  ModelFacts.fTeacherActivitiesDO = [] { return CountOf(TeacherActivityQVList); };
+  ModelFacts.fEmergencyTeacherActivitiesDO = [] { return CountOf(EmergencyTeacherActivityQVList); };
+  ModelFacts.fRoomActivitiesDO = [] { return CountOf(RoomActivityQVList); };
+  ModelFacts.fClassCancellationsDO = [] { return CountOf(ClassCancellationQVList); };
+}
 
 QString FindNewestFile(const QString& AFolder, const QString& APattern) {
   const QFileInfoList files = QDir(AFolder).entryInfoList({APattern}, QDir::Files, QDir::Name);
@@ -107,7 +134,7 @@ void CreateObjectsQVDO() {
   CalDO = new TCalendarDO;
   CalDO->fClock = ViewerClockQV();
   CreateDailyObjects(QV);
-  FillDailyModelFacts(ModelFacts);
+  FillViewerModelFacts();
   delete DayQVList;
   DayQVList = new TDayTDList;
   fDODataModelMapper.reset();
@@ -126,6 +153,7 @@ void CreateObjectsQVTD() {
   YardDutyCancellationQVList = new TYardDutyCancellationDOList;
   CreateTheNumberObject();
   CreateTimetableObjects(QV);
+  FillViewerModelFacts();
   gObjectsMade = true;
 }
 

@@ -17,6 +17,8 @@
 #include "daily/model/teacher_do.h"
 #include "daily/model/teacher_replacement_do.h"
 #include "files/xml/daily/daily_mapper.h"
+#include "ui/dialogs/data_absent.h"
+#include "core/task_names.h"
 #include "testing/scripted_responder.h"
 #include "testing/source_files.h"
 #include "testing/test_environment.h"
@@ -107,6 +109,11 @@ TEST_F(PublishedDataQV, TimetableOnlyReadsTheNewestPublishedTimetable) {
                   static_cast<TStudentTD*>(StudentQVList->Items(i))->GetFamilyName(), Qt::CaseInsensitive),
               0);
   EXPECT_TRUE(RegG->fFirstListItemActive);
+  // Without a calendar the day's tasks have no data; the timetable's have.
+  Project->fTaskQV = GRStudentList;
+  EXPECT_FALSE(IfDataAbsentQV());
+  Project->fTaskQV = GRBulletins;
+  EXPECT_TRUE(IfDataAbsentQV());
 }
 
 TEST_F(PublishedDataQV, TheSampleDayIsReadWithItsTimetable) {
@@ -147,6 +154,12 @@ TEST_F(PublishedDataQV, TheSampleDayIsReadWithItsTimetable) {
   EXPECT_EQ(AbsenceReasonQVList->Count(), 2);
   // Nothing is read later: the document mappers are gone.
   EXPECT_EQ(fDODataModelMapper, nullptr);
+  // The tasks see the viewer's data and its day.
+  for (const TTaskQV task : {GRTeacherTimetable, GREmergencyTeacherTimetable, GRStudentList, GRStudentsAtActivities,
+                             GRBulletins}) {
+    Project->fTaskQV = task;
+    EXPECT_FALSE(IfDataAbsentQV()) << int(task);
+  }
 }
 
 TEST_F(PublishedDataQV, TheFilesAndTheActiveDateChosen) {
