@@ -15,6 +15,7 @@
 #include <cstdlib>
 
 #include "bench/bench_args.h"
+#include "bench/no_dialogs.h"
 #include "platform/modal_service.h"
 #include "platform/windows1252.h"
 #include "viewers/version81/data/students.h"
@@ -25,14 +26,7 @@
 namespace corvelle_bench {
 
 // Any message means the folder did not load as it should.
-class TNoDialogs : public TModalResponder {
-public:
-  TModalReply Respond(const TModalRequest& request) override {
-    lastText = request.text;
-    return {mrOk, false, {}};
-  }
-  QString lastText;
-};
+using TNoDialogs = TNoDialogsResponder;
 
 // A published file: a header line and quoted rows, CR LF after every line, Windows-1252 or UTF-8.
 inline void WriteFile(const QString& folder, const QString& name, const QString& header,

@@ -55,6 +55,40 @@ using namespace DailyXML;
 
 namespace {
 
+// The lists of the module being read: the staff viewer's own, else the daily module's.
+bool InViewer() { return Project && Project->GetModule() == QV; }
+template <class T>
+T* Pick(T* ADaily, T* AViewer) {
+  return InViewer() ? AViewer : ADaily;
+}
+TMiscDO* ModuleMisc() { return Pick(MiscDO, MiscDOQV); }
+TDayTDList* ModuleDays() { return Pick(DayDOList, DayQVList); }
+TAbsenceReasonDOList* ModuleAbsenceReasons() { return Pick(AbsenceReasonDOList, AbsenceReasonQVList); }
+TCancelReasonDOList* ModuleCancelReasons() { return Pick(CancelReasonDOList, CancelReasonQVList); }
+TRoomAvailabilityReasonDOList* ModuleRoomAvailabilityReasons() {
+  return Pick(RoomAvailabilityReasonDOList, RoomAvailabilityReasonQVList);
+}
+TBulletinDOList* ModuleBulletins() { return Pick(BulletinDOList, BulletinQVList); }
+TEmergencyTeacherDOList* ModuleEmergencyTeachers() { return Pick(EmergencyTeacherDOList, EmergencyTeacherQVList); }
+TPreviousTeacherDOList* ModulePreviousTeachers() { return Pick(PreviousTeacherDOList, PreviousTeacherQVList); }
+TTeacherActivityDOList* ModuleTeacherActivities() { return Pick(TeacherActivityDOList, TeacherActivityQVList); }
+TStudentActivityDOList* ModuleStudentActivities() { return Pick(StudentActivityDOList, StudentActivityQVList); }
+TRoomActivityDOList* ModuleRoomActivities() { return Pick(RoomActivityDOList, RoomActivityQVList); }
+TEmergencyTeacherActivityDOList* ModuleEmergencyTeacherActivities() {
+  return Pick(EmergencyTeacherActivityDOList, EmergencyTeacherActivityQVList);
+}
+TTeacherReplacementDOList* ModuleTeacherReplacements() {
+  return Pick(TeacherReplacementDOList, TeacherReplacementQVList);
+}
+TClassCancellationDOList* ModuleClassCancellations() { return Pick(ClassCancellationDOList, ClassCancellationQVList); }
+TYardDutyCancellationDOList* ModuleYardDutyCancellations() {
+  return Pick(YardDutyCancellationDOList, YardDutyCancellationQVList);
+}
+TUnsupervisedClassDOList* ModuleUnsupervisedClasses() {
+  return Pick(UnsupervisedClassDOList, UnsupervisedClassQVList);
+}
+TRoomEditDOList* ModuleRoomEdits() { return InViewer() ? RoomEditList() : RoomEditDOList(); }
+
 void ShowPlain(const QString& text) { ModalService::Message(TMsgDlgType::mtCustom, text, mbOK, mbOK); }
 
 int DayNumber(double value) { return int(value); }
@@ -157,7 +191,7 @@ void DropChangeStatus(TTeacherTT* teacher) {
 }
 
 TEmergencyTeacherDO* EmergencyTeacher(const QString& code) {
-  return EmergencyTeacherDOList && !code.isEmpty() ? EmergencyTeacherDOList->fCodeList.value(code) : nullptr;
+  return ModuleEmergencyTeachers() && !code.isEmpty() ? ModuleEmergencyTeachers()->fCodeList.value(code) : nullptr;
 }
 
 template <class TRecord>
@@ -168,8 +202,8 @@ TTeacherReplacementDO* AddReplacement(const TRecord& r, const QString& guid, TCl
                                                 r.Get_ReferenceTeacherCode(), r.Get_Load(), r.Get_Count(),
                                                 r.Get_InLieu(), r.Get_Index(), r.Get_NotRequired());
   replacement->SetDupReplacementId(r.Get_DuplicateReplacementID());
-  if (TeacherReplacementDOList)
-    TeacherReplacementDOList->Add(replacement);
+  if (ModuleTeacherReplacements())
+    ModuleTeacherReplacements()->Add(replacement);
   else
     delete replacement;
   DropChangeStatus(absent);
@@ -210,15 +244,15 @@ bool TReadDOControl::ReadData(const QString& filePath, double /*date*/) {
   const QString localFolder = QFileInfo(filePath).absolutePath();
   const int found = TimetableReferenceList().FindAValidTimetable(stored, configured, localFolder);
   if (found == 2)
-    MiscDO->fDefaultArchivePath = CleanPath(configured) + "\\";
+    ModuleMisc()->fDefaultArchivePath = CleanPath(configured) + "\\";
   else if (found == 3)
-    MiscDO->fDefaultArchivePath = CleanPath(localFolder) + "\\";
+    ModuleMisc()->fDefaultArchivePath = CleanPath(localFolder) + "\\";
   else
-    MiscDO->fDefaultArchivePath = stored;
-  MiscDO->flocalMode = found == 3;
-  const QString folder = CleanPath(MiscDO->fDefaultArchivePath);
+    ModuleMisc()->fDefaultArchivePath = stored;
+  ModuleMisc()->flocalMode = found == 3;
+  const QString folder = CleanPath(ModuleMisc()->fDefaultArchivePath);
   if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
-    ShowPlain(kDOPublishedFolderMissing + MiscDO->fDefaultArchivePath);
+    ShowPlain(kDOPublishedFolderMissing + ModuleMisc()->fDefaultArchivePath);
     return false;
   }
 
@@ -232,9 +266,9 @@ bool TReadDOControl::ReadData(const QString& filePath, double /*date*/) {
     if (RegCore->fDOOpenToday && first != 0) first = CalDO->GetTheDate();
     CalDO->SetActiveDate(first);
     ok = SetDateData(true, GetNextValidDate(CalDO->GetActiveDate()));
-    if (ok && TeacherReplacementDOList) {
-      TeacherReplacementDOList->ValidateDuplicateReplacements();
-      TeacherReplacementDOList->CleanOutAllActivityReplacements();
+    if (ok && ModuleTeacherReplacements()) {
+      ModuleTeacherReplacements()->ValidateDuplicateReplacements();
+      ModuleTeacherReplacements()->CleanOutAllActivityReplacements();
     }
   }
   ResetDataChanges();
@@ -246,10 +280,54 @@ bool TReadDOControl::ReadData(const QString& filePath, double /*date*/) {
 
 // ---- loading a date -----------------------------------------------------------------------------------------
 
+namespace {
+
+// What a date reads once its timetable is in: the day's timeline and statuses, the teachers' details and
+// archives, the calendar activities, the unsupervised classes and the date's own families, stopping at the
+// first that fails. The daily module also sets aside emergency teachers who are now timetable teachers.
+bool ReadDayAgainstTimetable(TDateCollection* d, bool AReadCycleDates, bool AInDaily) {
+  using R = TReadDOControl;
+  CreatePeriodYardDutySessionDODAYList();
+  TeacherStatusDOTDSET();
+  RoomStatusList()->ReadInRoomTimetableData();
+  bool ok = true;
+  const auto run = [&](auto reader) {
+    if (ok) ok = reader() && ok;
+  };
+  if (AReadCycleDates) run(R::ReadCycleDates);
+  run(R::ReadTeacherDetails);
+  if (ModuleTeacherReplacements()) ModuleTeacherReplacements()->Clear();
+  if (AInDaily) ConsolidateEmergencyTeachers();
+  run(R::ReadTeacherArchives);
+  RenewClassCompositeListDO();
+  run(R::ReadCalendarActivities);
+  run(R::ReadUnsupervisedClasses);
+  run([d] { return R::ReadTeacherAbsences(d); });
+  run([d] { return R::ReadEmergencyTeacherUnavailables(d); });
+  run([d] { return R::ReadLessonCancellations(d); });
+  run([d] { return R::ReadYardDutyCancellations(d); });
+  run([d] { return R::ReadPeriodReplacements(d); });
+  run([d] { return R::ReadYardDutyReplacements(d); });
+  run([d] { return R::ReadLoadAdjustments(d); });
+  run([d] { return R::ReadRoomAvailables(d); });
+  run([d] { return R::ReadAttendenceChanges(d); });
+  run([d] { return R::ReadRoomEdits(d); });
+  run([d] { return R::ReadRoomReplacements(d); });
+  if (ok) {
+    if (AInDaily) ProcessEmergencyTeachers();
+    if (ModuleTeacherReplacements()) ModuleTeacherReplacements()->ValidateDuplicateReplacements();
+    R::ResetDateChanges();
+    if (TRoomStatusList* rooms = RoomStatusList()) rooms->UpdateActivityCancellation();
+  }
+  return ok;
+}
+
+}  // namespace
+
 std::unique_ptr<TDateDataStatus> TReadDOControl::ReadDate(int date, bool extendedRead) {
   Progress().PBarSetUp("Please Wait...", "Loading Timetable Data...", 12);
   Progress().PBarPosition(1);
-  if (ClassCancellationDOList) ClassCancellationDOList->Clear();
+  if (ModuleClassCancellations()) ModuleClassCancellations()->Clear();
   ClearRoomStatusList();
 
   const QString key = DODateKey(date);
@@ -265,41 +343,36 @@ std::unique_ptr<TDateDataStatus> TReadDOControl::ReadDate(int date, bool extende
     return status;
   }
   Progress().PBarPosition(9);
-  CreatePeriodYardDutySessionDODAYList();
-  TeacherStatusDOTDSET();
-  RoomStatusList()->ReadInRoomTimetableData();
-  TDateCollection* d = dateData.get();
-  bool& ok = status->fStatus;
-  const auto run = [&](auto reader) {
-    if (ok) ok = reader() && ok;
-  };
-  if (extendedRead) run(ReadCycleDates);
-  run(ReadTeacherDetails);
-  if (TeacherReplacementDOList) TeacherReplacementDOList->Clear();
-  ConsolidateEmergencyTeachers();
-  run(ReadTeacherArchives);
-  RenewClassCompositeListDO();
-  run(ReadCalendarActivities);
-  run(ReadUnsupervisedClasses);
-  run([d] { return ReadTeacherAbsences(d); });
-  run([d] { return ReadEmergencyTeacherUnavailables(d); });
-  run([d] { return ReadLessonCancellations(d); });
-  run([d] { return ReadYardDutyCancellations(d); });
-  run([d] { return ReadPeriodReplacements(d); });
-  run([d] { return ReadYardDutyReplacements(d); });
-  run([d] { return ReadLoadAdjustments(d); });
-  run([d] { return ReadRoomAvailables(d); });
-  run([d] { return ReadAttendenceChanges(d); });
-  run([d] { return ReadRoomEdits(d); });
-  run([d] { return ReadRoomReplacements(d); });
-  if (ok) {
-    ProcessEmergencyTeachers();
-    if (TeacherReplacementDOList) TeacherReplacementDOList->ValidateDuplicateReplacements();
-    ResetDateChanges();
-    if (TRoomStatusList* rooms = RoomStatusList()) rooms->UpdateActivityCancellation();
-  }
+  status->fStatus = ReadDayAgainstTimetable(dateData.get(), extendedRead, true);
   Progress().PBarPosition(12);
   Progress().Close();
+  return status;
+}
+
+std::unique_ptr<TDateDataStatus> TReadDOControl::ReadDateQV(TDateCollection* dateData, const QString& timetablePath) {
+  auto status = std::make_unique<TDateDataStatus>();
+  status->fTimetablePath = timetablePath;
+  if (!dateData || !CalDO) return status;
+  // The timetable brings its own days: the calendar lets go of the published day list's.
+  CalDO->SetActiveDay(nullptr);
+  CalDO->ClearDateAndDayLists(true);
+  bool read = false;
+  try {
+    read = TReadTDControl::ReadDataQV(timetablePath);
+  } catch (...) {
+    read = false;
+  }
+  if (!read) return status;
+  bool& ok = status->fStatus;
+  ok = ReadCalendarSettings(false) && ReadCycleDates();
+  if (!ok) return status;
+  CalDO->ResetActiveDay();
+  const TDate active = CalDO->GetActiveDate();
+  status->fDate = active;
+  if (MiscDOQV) MiscDOQV->fDay = CalDO->DayFromDate(active);
+  if (ClassCancellationQVList) ClassCancellationQVList->Clear();
+  ClearRoomStatusList();
+  ok = ReadDayAgainstTimetable(dateData, false, false);
   return status;
 }
 
@@ -332,7 +405,7 @@ std::unique_ptr<TDateDataStatus> TReadDOControl::ReadTimetableData() {
         return status;
       }
       status->fDate = active;
-      if (MiscDO) MiscDO->fDay = CalDO->DayFromDate(active);
+      if (ModuleMisc()) ModuleMisc()->fDay = CalDO->DayFromDate(active);
       AdjustForDuplicateNames();
     }
   }
@@ -379,7 +452,7 @@ bool TReadDOControl::ReadTimetableDays() {
 bool ValidateTimetableDays() {
   const TDayTDList* stored = DayDOCompareList;
   if (!stored || stored->Count() == 0) return true;
-  const TDayTDList* published = DayDOList;
+  const TDayTDList* published = ModuleDays();
   bool same = published && published->Count() == stored->Count();
   for (int i = 0; same && i < stored->Count(); ++i) {
     const TDayTD* day = stored->Item(i);
@@ -421,12 +494,12 @@ bool TReadDOControl::ReadCalendarSettings(bool OnlySpareFields) {
                           s.Get_UseWednesday(), s.Get_UseThursday(), s.Get_UseFriday(), s.Get_UseSaturday()};
     for (int weekday = 1; weekday <= 7; ++weekday) CalDO->SetDayUsed(weekday, used[weekday]);
   }
-  if (MiscDO) {
-    MiscDO->SetEmergencyTeacherSpareField1(s.Get_EmergencyTeacherSpareFieldName1());
-    MiscDO->SetEmergencyTeacherSpareField2(s.Get_EmergencyTeacherSpareFieldName2());
-    MiscDO->SetEmergencyTeacherSpareField3(s.Get_EmergencyTeacherSpareFieldName3());
+  if (ModuleMisc()) {
+    ModuleMisc()->SetEmergencyTeacherSpareField1(s.Get_EmergencyTeacherSpareFieldName1());
+    ModuleMisc()->SetEmergencyTeacherSpareField2(s.Get_EmergencyTeacherSpareFieldName2());
+    ModuleMisc()->SetEmergencyTeacherSpareField3(s.Get_EmergencyTeacherSpareFieldName3());
     const QString name = s.Get_EmergencyTeacherName().trimmed();
-    MiscDO->SetEmergencyTeacherName(name.isEmpty() ? QStringLiteral("Emergency Teacher") : name);
+    ModuleMisc()->SetEmergencyTeacherName(name.isEmpty() ? QStringLiteral("Emergency Teacher") : name);
   }
   return true;
 }
@@ -467,37 +540,37 @@ bool TReadDOControl::ReadCycleDates() {
 }
 
 bool TReadDOControl::ReadTeacherAbsenceReasons() {
-  if (!AbsenceReasonDOList) return true;
+  if (!ModuleAbsenceReasons()) return true;
   Walk(Mapper().GetTeacherAbsenceReasonMapper(), [](const IXMLTeacherAbsenceReasons_TeacherAbsenceReason& r) {
-    AbsenceReasonDOList->Add(new TAbsenceReasonDO(r.Get_Name(), r.Get_Code(), r.Get_TeacherAbsenceReasonID(),
-                                                  r.Get_Counted(), AbsenceReasonDOList->Count() + 1));
+    ModuleAbsenceReasons()->Add(new TAbsenceReasonDO(r.Get_Name(), r.Get_Code(), r.Get_TeacherAbsenceReasonID(),
+                                                  r.Get_Counted(), ModuleAbsenceReasons()->Count() + 1));
   });
   return true;
 }
 
 bool TReadDOControl::ReadLessonCancelReasons() {
-  if (!CancelReasonDOList) return true;
+  if (!ModuleCancelReasons()) return true;
   Walk(Mapper().GetCancelReasonMapper(), [](const IXMLCancelReasons_CancelReason& r) {
-    CancelReasonDOList->Add(
-        new TCancelReasonDO(r.Get_Name(), r.Get_Code(), r.Get_CancelReasonID(), CancelReasonDOList->Count() + 1));
+    ModuleCancelReasons()->Add(
+        new TCancelReasonDO(r.Get_Name(), r.Get_Code(), r.Get_CancelReasonID(), ModuleCancelReasons()->Count() + 1));
   });
   return true;
 }
 
 bool TReadDOControl::ReadRoomAvailabilityReasons() {
-  if (!RoomAvailabilityReasonDOList) return true;
+  if (!ModuleRoomAvailabilityReasons()) return true;
   Walk(Mapper().GetRoomAvailabilityReasonMapper(), [](const IXMLRoomAvailabilityReasons_RoomAvailabilityReason& r) {
-    RoomAvailabilityReasonDOList->Add(new TRoomAvailabilityReasonDO(
-        r.Get_Name(), r.Get_Code(), r.Get_RoomAvailablityReasonID(), RoomAvailabilityReasonDOList->Count() + 1));
+    ModuleRoomAvailabilityReasons()->Add(new TRoomAvailabilityReasonDO(
+        r.Get_Name(), r.Get_Code(), r.Get_RoomAvailablityReasonID(), ModuleRoomAvailabilityReasons()->Count() + 1));
   });
   return true;
 }
 
 bool TReadDOControl::ReadEmergencyTeachers() {
-  if (!EmergencyTeacherDOList) return true;
+  if (!ModuleEmergencyTeachers()) return true;
   int orderNo = 0;
   Walk(Mapper().GetEmergencyTeacherMapper(), [&](const IXMLEmergencyTeachers_EmergencyTeacher& r) {
-    if (EmergencyTeacherDOList->IsEmergencyTeacher(r.Get_Code())) return;
+    if (ModuleEmergencyTeachers()->IsEmergencyTeacher(r.Get_Code())) return;
     auto* teacher = new TEmergencyTeacherDO(
         r.Get_LastName(), r.Get_FirstName(), r.Get_MiddleName(), r.Get_Code(), r.Get_Salutation(), r.Get_Email(),
         r.Get_EmergencyTeacherID(), r.Get_Address(), r.Get_Suburb(), r.Get_State(), r.Get_Notes(), r.Get_Phone(),
@@ -505,19 +578,19 @@ bool TReadDOControl::ReadEmergencyTeachers() {
     teacher->fSpareField1 = r.Get_SpareField1();
     teacher->fSpareField2 = r.Get_SpareField2();
     teacher->fSpareField3 = r.Get_SpareField3();
-    if (EmergencyTeacherDOList->AddEmergencyTeacher(teacher))
+    if (ModuleEmergencyTeachers()->AddEmergencyTeacher(teacher))
       ++orderNo;
     else
       delete teacher;
   });
-  EmergencyTeacherDOList->OrderNoUpdate();
+  ModuleEmergencyTeachers()->OrderNoUpdate();
   return true;
 }
 
 bool TReadDOControl::ReadBulletins() {
-  if (!BulletinDOList) return true;
+  if (!ModuleBulletins()) return true;
   Walk(Mapper().GetBulletinMapper(), [](const IXMLBulletins_Bulletin& r) {
-    BulletinDOList->Add(
+    ModuleBulletins()->Add(
         new TBulletinDO(r.Get_IsBulletin(), r.Get_NewPage(), r.Get_Heading(), r.Get_FileName(), r.Get_BulletinID()));
   });
   return true;
@@ -562,8 +635,8 @@ bool TReadDOControl::ReadTeacherDetails() {
 }
 
 bool TReadDOControl::ReadTeacherArchives() {
-  if (!PreviousTeacherDOList) return true;
-  PreviousTeacherDOList->Clear();
+  if (!ModulePreviousTeachers()) return true;
+  ModulePreviousTeachers()->Clear();
   int orderNo = 0;
   Walk(Mapper().GetTeacherArchiveMapper(), [&](const IXMLTeacherArchives_TeacherArchive& r) {
     TTeacherDO* teacher = TimetableTeacher(r.Get_Code());
@@ -580,7 +653,7 @@ bool TReadDOControl::ReadTeacherArchives() {
                                r.Get_MaxYardDutyLoad(), r.Get_DaysUnavailable(), r.Get_PeriodsUnavailable(),
                                ++orderNo, r.Get_PeriodsOff(), r.Get_ConsecutivePeriods());
       copyDetails(teacher);
-      PreviousTeacherDOList->AddTeacher(teacher);
+      ModulePreviousTeachers()->AddTeacher(teacher);
     }
     teacher->SetFinalLoad(r.Get_FinalLoad());
   });
@@ -588,7 +661,7 @@ bool TReadDOControl::ReadTeacherArchives() {
 }
 
 bool TReadDOControl::ReadUnsupervisedClasses() {
-  TUnsupervisedClassDOList* list = UnsupervisedClassDOList;
+  TUnsupervisedClassDOList* list = ModuleUnsupervisedClasses();
   if (!list) return true;
   list->Clear();
   const auto add = [list](TClassTD* c) {
@@ -672,7 +745,7 @@ void ReadActivityEntries(TDayActivityDO* day, bool teacherActivity) {
 // name a previous teacher, kept with the day.
 void ReadActivityPeople(TDayActivityDO* day, TActivityTypeDO kind) {
   const auto archived = [day](const QString& code) {
-    TTeacherDO* previous = PreviousTeacherDOList ? PreviousTeacherDOList->TeacherFromCode(code) : nullptr;
+    TTeacherDO* previous = ModulePreviousTeachers() ? ModulePreviousTeachers()->TeacherFromCode(code) : nullptr;
     if (previous && !day->_ListArchiveTeachers.contains(previous)) day->_ListArchiveTeachers.append(previous);
   };
   if (kind != caRoom)
@@ -712,36 +785,36 @@ TCalendarActivityDO* NewActivity(const IXMLCalendarActivities_CalendarActivity& 
   const QString name = r.Get_Name(), code = r.Get_Code(), guid = r.Get_CalendarActivityID();
   switch (r.Get_ActivityType()) {
     case 0: {
-      auto* a = new TTeacherActivityDO(name, code, ReasonFromGuid<TAbsenceReasonDO>(AbsenceReasonDOList, r.Get_AbsenceReasonID()),
-                                       TeacherActivityDOList->Count() + 1, guid);
-      TeacherActivityDOList->Add(a);
+      auto* a = new TTeacherActivityDO(name, code, ReasonFromGuid<TAbsenceReasonDO>(ModuleAbsenceReasons(), r.Get_AbsenceReasonID()),
+                                       ModuleTeacherActivities()->Count() + 1, guid);
+      ModuleTeacherActivities()->Add(a);
       return a;
     }
     case 1: {
       auto* a = new TStudentActivityDO(
-          name, code, ReasonFromGuid<TAbsenceReasonDO>(AbsenceReasonDOList, r.Get_AbsenceReasonID()),
-          ReasonFromGuid<TCancelReasonDO>(CancelReasonDOList, r.Get_LessonCancelReasonID()),
-          ReasonFromGuid<TRoomAvailabilityReasonDO>(RoomAvailabilityReasonDOList, r.Get_RoomAvailabilityReasonID()),
+          name, code, ReasonFromGuid<TAbsenceReasonDO>(ModuleAbsenceReasons(), r.Get_AbsenceReasonID()),
+          ReasonFromGuid<TCancelReasonDO>(ModuleCancelReasons(), r.Get_LessonCancelReasonID()),
+          ReasonFromGuid<TRoomAvailabilityReasonDO>(ModuleRoomAvailabilityReasons(), r.Get_RoomAvailabilityReasonID()),
           r.Get_TeachersAbsent(), r.Get_RoomsUnavailable(), r.Get_CancelMRCGs(), r.Get_CancelLessons(),
-          r.Get_CancelComposites(), StudentActivityDOList->Count() + 1, guid);
+          r.Get_CancelComposites(), ModuleStudentActivities()->Count() + 1, guid);
       if (const auto* rolls = Mapper().GetCalendarActivityRollClassMapper().Value(guid))
         for (const IXMLCalendarActivityRollClasses_CalendarActivityRollClass& rc : *rolls)
           if (TRollClassTD* roll = RollClassList() ? RollClassList()->ItemFromCode(rc.Get_RollClassCode()) : nullptr)
             if (!a->_ListRollClasses.contains(roll)) a->_ListRollClasses.append(roll);
-      StudentActivityDOList->Add(a);
+      ModuleStudentActivities()->Add(a);
       return a;
     }
     case 2: {
       auto* a = new TRoomActivityDO(name, code,
-                                    ReasonFromGuid<TRoomAvailabilityReasonDO>(RoomAvailabilityReasonDOList, r.Get_AbsenceReasonID()),
-                                    r.Get_Available(), RoomActivityDOList->Count() + 1, guid);
-      RoomActivityDOList->Add(a);
+                                    ReasonFromGuid<TRoomAvailabilityReasonDO>(ModuleRoomAvailabilityReasons(), r.Get_AbsenceReasonID()),
+                                    r.Get_Available(), ModuleRoomActivities()->Count() + 1, guid);
+      ModuleRoomActivities()->Add(a);
       return a;
     }
     case 3: {
       auto* a = new TEmergencyTeacherActivityDO(name, code, r.Get_Note(), guid, r.Get_Available(),
-                                                EmergencyTeacherActivityDOList->Count() + 1);
-      EmergencyTeacherActivityDOList->Add(a);
+                                                ModuleEmergencyTeacherActivities()->Count() + 1);
+      ModuleEmergencyTeacherActivities()->Add(a);
       return a;
     }
     default: return nullptr;
@@ -790,7 +863,7 @@ void ReadTeacherRoomLinks() {
   Walk(Mapper().GetCalendarActivityTeacherRoomLinkMapper(),
        [](const IXMLCalendarActivityTeacherRoomLinks_CalendarActivityTeacherRoomLink& r) {
          auto* activity =
-             StudentActivityDOList ? static_cast<TStudentActivityDO*>(StudentActivityDOList->ObjectFromGuid(r.Get_CalendarActivityID()))
+             ModuleStudentActivities() ? static_cast<TStudentActivityDO*>(ModuleStudentActivities()->ObjectFromGuid(r.Get_CalendarActivityID()))
                                    : nullptr;
          TDayActivityDO* day = activity ? activity->DayActivityObjFromGuid(r.Get_CalendarActivityDayID()) : nullptr;
          if (!day) return;
@@ -833,8 +906,8 @@ void ReadActivityStudents() {
     const QString key = records.Items(0).Get_CalendarActivityTeacherRoomLinkID();
     if (links.ContainsKey(key)) {
       const IXMLCalendarActivityTeacherRoomLinks_CalendarActivityTeacherRoomLink link = links.Items(key);
-      auto* activity = StudentActivityDOList
-                           ? static_cast<TStudentActivityDO*>(StudentActivityDOList->ObjectFromGuid(link.Get_CalendarActivityID()))
+      auto* activity = ModuleStudentActivities()
+                           ? static_cast<TStudentActivityDO*>(ModuleStudentActivities()->ObjectFromGuid(link.Get_CalendarActivityID()))
                            : nullptr;
       if (!activity) {
         for (const auto& r : records) TArchiveManager::Keep(archive.fCalendarActivityStudents, r, aeStudent);
@@ -846,8 +919,8 @@ void ReadActivityStudents() {
         for (const auto& r : records) addTo(target->_ListStudents, student(r));
       return;
     }
-    if (!StudentActivityDOList) return;
-    for (TBaseName* item : *StudentActivityDOList)
+    if (!ModuleStudentActivities()) return;
+    for (TBaseName* item : *ModuleStudentActivities())
       if (TDayActivityDO* day = static_cast<TStudentActivityDO*>(item)->DayActivityObjFromGuid(key))
         for (const auto& r : records) addTo(day->_ListStudents, student(r));
   });
@@ -857,8 +930,8 @@ void ReadActivityStudents() {
 
 bool TReadDOControl::ReadCalendarActivities() {
   ClearActivityAndTeacherChangeStatus();
-  if (!FreedList(TeacherActivityDOList) || !FreedList(StudentActivityDOList) || !FreedList(RoomActivityDOList) ||
-      !FreedList(EmergencyTeacherActivityDOList))
+  if (!FreedList(ModuleTeacherActivities()) || !FreedList(ModuleStudentActivities()) || !FreedList(ModuleRoomActivities()) ||
+      !FreedList(ModuleEmergencyTeacherActivities()))
     return true;
   Walk(Mapper().GetCalendarActivityMapper(), [](const IXMLCalendarActivities_CalendarActivity& r) {
     if (TCalendarActivityDO* activity = NewActivity(r)) ReadActivityDays(activity);
@@ -892,8 +965,8 @@ bool TReadDOControl::ReadTeacherAbsences(TDateCollection* dateData) {
       return;
     }
     if (TTeacherStatusDO::GetAbsenceReason(teacher->TeacherStatusDO(entry))) return;
-    auto* reason = AbsenceReasonDOList
-                       ? static_cast<TAbsenceReasonDO*>(AbsenceReasonDOList->ObjectFromGuid(r.Get_TeacherAbsenceReasonID()))
+    auto* reason = ModuleAbsenceReasons()
+                       ? static_cast<TAbsenceReasonDO*>(ModuleAbsenceReasons()->ObjectFromGuid(r.Get_TeacherAbsenceReasonID()))
                        : nullptr;
     int count = 0;
     if (!entry->GetYardDutySession() && TAbsenceReasonDO::GetCounted(reason)) {
@@ -910,8 +983,8 @@ bool TReadDOControl::ReadEmergencyTeacherUnavailables(TDateCollection* dateData)
   TArchiveManager& archive = ArchiveManager();
   archive.fEmergencyTeacherAvailables.clear();
   archive.fEmergencyTeacherYardDutyAvailables.clear();
-  if (!EmergencyTeacherDOList) return true;
-  for (TBaseName* item : *EmergencyTeacherDOList) {
+  if (!ModuleEmergencyTeachers()) return true;
+  for (TBaseName* item : *ModuleEmergencyTeachers()) {
     auto* teacher = static_cast<TEmergencyTeacherDO*>(item);
     teacher->_ListPeriodYardDutySessionAvailable.clear();
     teacher->_ListPeriodYardDutySessionUnavailable.clear();
@@ -922,7 +995,7 @@ bool TReadDOControl::ReadEmergencyTeacherUnavailables(TDateCollection* dateData)
     if (!list.contains(entry)) list.append(entry);
   };
   const auto teacherOf = [](const QString& guid) {
-    return static_cast<TEmergencyTeacherDO*>(EmergencyTeacherDOList->ObjectFromGuid(guid));
+    return static_cast<TEmergencyTeacherDO*>(ModuleEmergencyTeachers()->ObjectFromGuid(guid));
   };
   Walk(dateData->GetEmergencyTeacherAvailableMapper(),
        [&](const IXMLEmergencyTeacherAvailables_EmergencyTeacherAvailable& r) {
@@ -948,16 +1021,16 @@ bool TReadDOControl::ReadEmergencyTeacherUnavailables(TDateCollection* dateData)
 bool TReadDOControl::ReadLessonCancellations(TDateCollection* dateData) {
   TArchiveManager& archive = ArchiveManager();
   archive.fLessonCancellations.clear();
-  if (ClassCancellationDOList) ClassCancellationDOList->Clear();
+  if (ModuleClassCancellations()) ModuleClassCancellations()->Clear();
   Walk(dateData->GetLessonCancellationMapper(), [&](const IXMLLessonCancellations_LessonCancellation& r) {
     TPeriodYardDutySessionTD* entry = PeriodEntry(r.Get_PeriodNo(), r.Get_PeriodCode());
     const TClassMatch match = ClassFromCodes(r.Get_ClassGroupRowID(), r.Get_RollClassCode(), r.Get_ClassCode());
     if (entry && match.rollClass && match.theClass) {
-      auto* reason = CancelReasonDOList
-                         ? static_cast<TCancelReasonDO*>(CancelReasonDOList->ObjectFromGuid(r.Get_CancelReasonID()))
+      auto* reason = ModuleCancelReasons()
+                         ? static_cast<TCancelReasonDO*>(ModuleCancelReasons()->ObjectFromGuid(r.Get_CancelReasonID()))
                          : nullptr;
-      if (ClassCancellationDOList)
-        ClassCancellationDOList->Add(new TClassCancellationDO(match.theClass, entry->GetPeriod(), reason, GetNewGuid()));
+      if (ModuleClassCancellations())
+        ModuleClassCancellations()->Add(new TClassCancellationDO(match.theClass, entry->GetPeriod(), reason, GetNewGuid()));
       RoomStatusList()->AddCancellation(match.theClass, entry, reason);
       return;
     }
@@ -977,10 +1050,10 @@ bool TReadDOControl::ReadYardDutyCancellations(TDateCollection* dateData) {
             : YardDutyFromNoTeacherSessionName(r.Get_TeacherCode(), r.Get_PeriodNo(), r.Get_SessionNo(),
                                                r.Get_Precedes());
     if (!duty) return TArchiveManager::Keep(archive.fYardDutyCancellations, r, aeYardDuty);
-    auto* reason = CancelReasonDOList
-                       ? static_cast<TCancelReasonDO*>(CancelReasonDOList->ObjectFromGuid(r.Get_CancelReasonID()))
+    auto* reason = ModuleCancelReasons()
+                       ? static_cast<TCancelReasonDO*>(ModuleCancelReasons()->ObjectFromGuid(r.Get_CancelReasonID()))
                        : nullptr;
-    if (YardDutyCancellationDOList) YardDutyCancellationDOList->Add(new TYardDutyCancellationDO(duty, reason, GetNewGuid()));
+    if (ModuleYardDutyCancellations()) ModuleYardDutyCancellations()->Add(new TYardDutyCancellationDO(duty, reason, GetNewGuid()));
   });
   return true;
 }
@@ -1143,8 +1216,8 @@ bool TReadDOControl::ReadRoomAvailables(TDateCollection* dateData) {
                                                                                 r.Get_SessionNo(), r.Get_Precedes());
     }
     if (!entry) return TArchiveManager::Keep(archive.fRoomAvailables, r, aePeriodOrYardduty);
-    auto* reason = RoomAvailabilityReasonDOList ? static_cast<TRoomAvailabilityReasonDO*>(
-                                                      RoomAvailabilityReasonDOList->ObjectFromGuid(r.Get_RoomAvailablityReasonID()))
+    auto* reason = ModuleRoomAvailabilityReasons() ? static_cast<TRoomAvailabilityReasonDO*>(
+                                                      ModuleRoomAvailabilityReasons()->ObjectFromGuid(r.Get_RoomAvailablityReasonID()))
                                                 : nullptr;
     if (reason) RoomStatusList()->AddRoomAvailability(entry, room, reason, r.Get_Available());
   });
@@ -1176,7 +1249,7 @@ bool TReadDOControl::ReadAttendenceChanges(TDateCollection* dateData) {
 bool TReadDOControl::ReadRoomEdits(TDateCollection* dateData) {
   TArchiveManager& archive = ArchiveManager();
   archive.fRoomEdits.clear();
-  TRoomEditDOList* edits = RoomEditDOList();
+  TRoomEditDOList* edits = ModuleRoomEdits();
   if (edits) edits->Clear();
   Walk(dateData->GetRoomEditMapper(), [&](const IXMLRoomEdits_RoomEdit& r) {
     TPeriodYardDutySessionTD* entry = PeriodEntry(r.Get_PeriodNo(), r.Get_PeriodCode());
@@ -1228,18 +1301,18 @@ bool TReadDOControl::ReadRoomReplacements(TDateCollection* dateData) {
 // ---- change flags -------------------------------------------------------------------------------------------
 
 void TReadDOControl::ResetDataChanges() {
-  ClearChanged(AbsenceReasonDOList);
-  ClearChanged(CancelReasonDOList);
-  ClearChanged(RoomAvailabilityReasonDOList);
-  ClearChanged(EmergencyTeacherDOList);
-  ClearChanged(PreviousTeacherDOList);
+  ClearChanged(ModuleAbsenceReasons());
+  ClearChanged(ModuleCancelReasons());
+  ClearChanged(ModuleRoomAvailabilityReasons());
+  ClearChanged(ModuleEmergencyTeachers());
+  ClearChanged(ModulePreviousTeachers());
   ClearChanged(ReminderNoteDOList);
 }
 
 void TReadDOControl::ResetDateChanges() {
-  ClearChanged(TeacherActivityDOList);
-  ClearChanged(StudentActivityDOList);
-  ClearChanged(RoomActivityDOList);
-  ClearChanged(EmergencyTeacherActivityDOList);
+  ClearChanged(ModuleTeacherActivities());
+  ClearChanged(ModuleStudentActivities());
+  ClearChanged(ModuleRoomActivities());
+  ClearChanged(ModuleEmergencyTeacherActivities());
   ClearChanged(TeacherList());
 }

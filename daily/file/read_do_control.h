@@ -31,6 +31,9 @@ public:
   static bool ReadData(const QString& filePath, double date);
   static std::unique_ptr<TDateDataStatus> ReadDate(int date, bool extendedRead);
   static std::unique_ptr<TDateDataStatus> ReadTimetableData();
+  // The staff viewer's one read: the published timetable in effect on the calendar's active date, then that
+  // date's families. The daily-side objects and the file-wide families are read already.
+  static std::unique_ptr<TDateDataStatus> ReadDateQV(TDateCollection* dateData, const QString& timetablePath);
   // 0 no stored structure or the same, 1 only yard-duty session counts differ, 2 period counts differ.
   static int ValidateTimetableStructure();
   static bool ReadTimetableDays();

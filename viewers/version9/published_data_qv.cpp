@@ -4,14 +4,36 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 #include "core/messages.h"
+#include "core/model_facts.h"
+#include "core/number_date_utils.h"
+#include "core/progress.h"
 #include "core/project.h"
 #include "core/reg_g.h"
 #include "core/the_number.h"
+#include "daily/file/archive_manager.h"
+#include "daily/file/read_do_control.h"
+#include "daily/file/timetable_reference_list.h"
+#include "daily/model/activity_kinds_do.h"
+#include "daily/model/calendar_do.h"
+#include "daily/model/cancellations_do.h"
+#include "daily/model/class_composite_do.h"
+#include "daily/model/emergency_teacher_do.h"
+#include "daily/model/objects_do.h"
+#include "daily/model/reason_do.h"
+#include "daily/model/room_status_do.h"
+#include "daily/model/teacher_do.h"
+#include "files/xml/daily/daily_mapper.h"
+#include "files/xml/day_list/day_list_mapper.h"
+#include "files/xml/day_list/published_days.h"
 #include "files/xml/timetable/read_td_control.h"
+#include "timetable/model/day_td.h"
 #include "files/xml/timetable/timetable_mapper.h"
 #include "timetable/model/objects_td.h"
 #include "timetable/model/student_td.h"
+#include "timetable/model/yard_duty_td.h"
 #include "viewers/version9/home_page_form_qv.h"
 
 namespace {
@@ -33,6 +55,28 @@ const QString kMissingFolder = QStringLiteral(
     "go to the Dazer Ovurududo module Home Page and click Corvelle.");
 
 bool gObjectsMade = false;
+
+template <class T>
+int CountOf(const T* AList) {
+  return AList ? AList->Count() : 0;
+}
+
+// What the shell asks of the model (whether a task has data, the active date) answered from the viewer's lists.
+void FillViewerModelFacts() {
+  FillDailyModelFacts(ModelFacts);
+  ModelFacts.fStudentsQV = [] { return CountOf(StudentQVList); };
+  ModelFacts.fPreviousTeachersDO = [] { return CountOf(PreviousTeacherQVList); };
+  ModelFacts.fAbsenceReasonsDO = [] { return CountOf(AbsenceReasonQVList); };
+  ModelFacts.fCancelReasonsDO = [] { return CountOf(CancelReasonQVList); };
+  ModelFacts.fRoomAvailabilityReasonsDO = [] { return CountOf(RoomAvailabilityReasonQVList); };
+  ModelFacts.fEmergencyTeachersDO = [] { return CountOf(EmergencyTeacherQVList); };
+  ModelFacts.fYardDutiesDO = [] { return CountOf(YardDutyQVList); };
+  ModelFacts.fStudentActivitiesDO = [] { return CountOf(StudentActivityQVList); };
+  ModelFacts.fTeacherActivitiesDO = [] { return CountOf(TeacherActivityQVList); };
+  ModelFacts.fEmergencyTeacherActivitiesDO = [] { return CountOf(EmergencyTeacherActivityQVList); };
+  ModelFacts.fRoomActivitiesDO = [] { return CountOf(RoomActivityQVList); };
+  ModelFacts.fClassCancellationsDO = [] { return CountOf(ClassCancellationQVList); };
+}
 
 QString FindNewestFile(const QString& AFolder, const QString& APattern) {
   const QFileInfoList files = QDir(AFolder).entryInfoList({APattern}, QDir::Files, QDir::Name);
@@ -75,21 +119,133 @@ void SortStudents() {
 
 }  // namespace
 
+std::function<int()>& ViewerClockQV() {
+  static std::function<int()> clock;
+  return clock;
+}
+
 QString FindDOFile(const QString& AFolder) { return FindNewestFile(AFolder, QStringLiteral("*.pdof9")); }
 
 QString FindTDFile(const QString& AFolder) { return FindNewestFile(AFolder, QStringLiteral("*.ptf9")); }
 
-bool ReadDOandTDFiles(const QString&) {
-  // Pending: the viewer's daily read (its daily-side lists, the active-date rule and the day's changes with
-  // the timetable of that date) is not available yet.
-  ShowInfo(QStringLiteral("Reading the published Dazer Ovurududo file is not available yet."));
+void CreateObjectsQVDO() {
+  CreateTheNumberObject();
+  delete CalDO;
+  CalDO = new TCalendarDO;
+  CalDO->fClock = ViewerClockQV();
+  CreateDailyObjects(QV);
+  FillViewerModelFacts();
+  delete DayQVList;
+  DayQVList = new TDayTDList;
+  fDODataModelMapper.reset();
+  gObjectsMade = true;
+}
+
+void CreateObjectsQVTD() {
+  // The timetable's own days, yard-duty cancellations and student sets take the place of any made before.
+  if (CalDO) {
+    CalDO->SetActiveDay(nullptr);
+    CalDO->ClearDateAndDayLists(true);
+  }
+  delete DayQVList;
+  DayQVList = nullptr;
+  delete YardDutyCancellationQVList;
+  YardDutyCancellationQVList = new TYardDutyCancellationDOList;
+  CreateTheNumberObject();
+  CreateTimetableObjects(QV);
+  FillViewerModelFacts();
+  gObjectsMade = true;
+}
+
+std::shared_ptr<TDateCollection> setCalDOActiveDate() {
+  if (!CalDO) return nullptr;
+  DailyXML::TDateMapper& dates = DODataModelMapper().GetDateMapper();
+  QStringList keys = dates.fKeyList;
+  std::sort(keys.begin(), keys.end());
+  const int today = DODateKey(CalDO->fClock ? CalDO->fClock() : TodayDateValue()).toInt();
+  const QString stored = DODateKey(DODataModelMapper().GetDailyOrganiserDataModel().Get_Settings().Get_ActiveDate());
+  const auto choose = [](const QString& key, const std::shared_ptr<TDateCollection>& date) {
+    date->LoadXMLData();
+    CalDO->SetActiveDate(DateOfStartKey(key));
+    return date;
+  };
+  for (auto key = keys.crbegin(); key != keys.crend(); ++key)
+    if (*key == stored)
+      if (std::shared_ptr<TDateCollection> date = dates.Value(*key)) return choose(*key, date);
+  // A later date with changes: the latest of them.
+  for (auto key = keys.crbegin(); key != keys.crend(); ++key) {
+    if (key->toInt() <= today) continue;
+    std::shared_ptr<TDateCollection> date = dates.Value(*key);
+    if (!date) continue;
+    date->LoadXMLData();
+    if (date->HasData()) return choose(*key, date);
+  }
+  if (keys.isEmpty()) return nullptr;
+  std::shared_ptr<TDateCollection> latest = dates.Value(keys.last());
+  return latest ? choose(keys.last(), latest) : nullptr;
+}
+
+namespace {
+
+bool ReadDailyFileAndTimetable(const QString& AFolder) {
+  NewTimetableReferenceList();
+  CreateObjectsQVDO();
+  Progress().PBarSetUp(QStringLiteral("Please Wait..."), QStringLiteral("Loading Corvelle Data..."), 10);
+  const auto done = [](bool AResult) {
+    Progress().Close();
+    return AResult;
+  };
+  if (!DODataModelMapper().Open(Project ? Project->GetFileQV() : QString())) return done(false);
+  Progress().PBarPosUp();
+  TimetableReferenceList().FindAValidTimetable(AFolder, AFolder, AFolder);
+  Progress().PBarPosUp();
+  ViewerDataLocation() = [AFolder] { return AFolder; };
+  using R = TReadDOControl;
+  bool ok = TPublishTimetableDays::LoadTempDays() && R::ReadTimetableDays() && ValidateTimetableDays() &&
+            R::ReadCalendarSettings(false) && R::ReadCycleDates() && R::ReadTeacherAbsenceReasons() &&
+            R::ReadLessonCancelReasons() && R::ReadRoomAvailabilityReasons() && R::ReadEmergencyTeachers() &&
+            R::ReadBulletins();
+  Progress().PBarPosUp();
+  if (!ok) return done(false);
+  const std::shared_ptr<TDateCollection> date = setCalDOActiveDate();
+  Progress().PBarPosUp();
+  if (!date) return done(false);
+  if (TimetableReferenceList().Count() == 0) {
+    done(false);
+    ShowInfo(kNoData);
+    return false;
+  }
+  const QString timetable = TimetableReferenceList().GetCurrentTimetablePath(StartKeyOfDate(CalDO->GetActiveDate()));
+  if (!timetable.isEmpty() && QFileInfo(timetable).isFile()) {
+    if (Project) {
+      Project->SetFileQVTD(timetable);
+      Project->fFileDOTDArchive = timetable;
+    }
+    CreateObjectsQVTD();
+    Progress().PBarPosUp();
+    const std::unique_ptr<TDateDataStatus> status = TReadDOControl::ReadDateQV(date.get(), timetable);
+    Progress().PBarPosUp();
+    if (status->Status()) return done(true);
+  }
+  done(false);
+  ShowInfo(kNoData);
   return false;
 }
 
+}  // namespace
+
+bool ReadDOandTDFiles(const QString& AFolder) {
+  // A value the readers cannot convert ends the read like any other failure.
+  try {
+    return ReadDailyFileAndTimetable(AFolder);
+  } catch (...) {
+    Progress().Close();
+    return false;
+  }
+}
+
 bool ReadTDFileOnly(const QString& APath) {
-  CreateTheNumberObject();
-  CreateTimetableObjects(QV);
-  gObjectsMade = true;
+  CreateObjectsQVTD();
   // The reader lets a malformed file's error through; here it is a failed read like any other.
   try {
     return TReadTDControl::ReadDataQV(APath);
@@ -117,14 +273,21 @@ bool OpenQVFile(const QString& ADataLocation) {
     if (Project) Project->SetFileQV(timetable);
     result = !timetable.isEmpty() && ReadTDFileOnly(timetable);
   }
+  // Everything the displays need is in the lists now.
   FreeTDDataModelMapper();
+  fDODataModelMapper.reset();
+  fDODayDataModelMapper.reset();
   if (!result) {
     ShowInfo(QStringLiteral("No data is available to Corvelle"));
     // Nothing half-read stays behind: the viewer is left without data.
     FreeDataObjectsQV();
     return false;
   }
-  if (HomePageFormQV) HomePageFormQV->UpdateDateAndDaylabels(QDate(), QString(), Project ? Project->GetFileQV() : QString());
+  if (HomePageFormQV) {
+    const QDate active = CalDO ? DateFromDateValue(CalDO->GetActiveDate()) : QDate();
+    const QString day = CalDO && CalDO->ActiveDay() ? CalDO->ActiveDay()->GetName() : QString();
+    HomePageFormQV->UpdateDateAndDaylabels(active, day, Project ? Project->GetFileQV() : QString());
+  }
   if (RegG) RegG->fFirstListItemActive = true;
   SortStudents();
   return true;
@@ -132,7 +295,21 @@ bool OpenQVFile(const QString& ADataLocation) {
 
 void FreeDataObjectsQV() {
   if (!gObjectsMade) return;
+  // The day's statuses and composites name timetable records: they go first.
+  ClearRoomStatusList();
+  FreeClassCompositeListDO();
+  FreeDailyObjects(QV);
+  delete CalDO;
+  CalDO = nullptr;
   FreeTimetableObjects(QV);
+  delete DayDOCompareList;
+  DayDOCompareList = nullptr;
+  ArchiveManager().ClearAllIssues();
+  NewTimetableReferenceList();
+  FreeTDDataModelMapper();
+  fDODataModelMapper.reset();
+  fDODayDataModelMapper.reset();
+  ViewerDataLocation() = nullptr;
   FreeTheNumberObject();
   gObjectsMade = false;
 }

@@ -5,11 +5,24 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include "core/number_date_utils.h"
 #include "core/project.h"
 #include "core/reg_g.h"
+#include "daily/model/activity_kinds_do.h"
+#include "daily/model/calendar_do.h"
+#include "daily/model/cancellations_do.h"
+#include "daily/model/emergency_teacher_do.h"
+#include "daily/model/reason_do.h"
+#include "daily/model/room_status_do.h"
+#include "daily/model/teacher_do.h"
+#include "daily/model/teacher_replacement_do.h"
+#include "files/xml/daily/daily_mapper.h"
+#include "ui/dialogs/data_absent.h"
+#include "core/task_names.h"
 #include "testing/scripted_responder.h"
 #include "testing/source_files.h"
 #include "testing/test_environment.h"
+#include "timetable/model/day_td.h"
 #include "timetable/model/student_td.h"
 #include "timetable/model/teacher_td.h"
 
@@ -18,6 +31,21 @@ namespace {
 const QString kPublished = QStringLiteral("testdata/daily/published/");
 const QString kEarly = QStringLiteral("251220090000_260105_sample.ptf9");
 const QString kLate = QStringLiteral("260116090000_260119_sample.ptf9");
+// The viewer's sample folder and its variants.
+const QString kViewer = QStringLiteral("testdata/viewer9/");
+const QString kDays = QStringLiteral("TimetableDays.xml");
+const QString kSampleTT = QStringLiteral("251220090000_260105_sample.ptf9");
+const QString kSampleDO = QStringLiteral("260105_sample.pdof9");
+const QString kLaterTT = QStringLiteral("variants/260109090000_260112_sample.ptf9");
+const QString kOlderDO = QStringLiteral("variants/260102_older.pdof9");
+const QString kBrokenDO = QStringLiteral("variants/260105_broken.pdof9");
+
+int Day(int AMonth, int ADay) { return DateValueFromDate(QDate(2026, AMonth, ADay)); }
+
+bool ChangesQVFreed() {
+  return !CalDO && !TeacherQVList && !StudentQVList && !DayQVList && !EmergencyTeacherQVList &&
+         !TeacherReplacementQVList && !ClassCancellationQVList && !StudentActivityQVList && !fDODataModelMapper;
+}
 
 class PublishedDataQV : public ::testing::Test {
 public:
@@ -29,6 +57,7 @@ public:
   }
   void TearDown() override {
     FreeObjectsQV();
+    ViewerClockQV() = nullptr;
     delete Project;
     Project = nullptr;
     Responder().Reset();
@@ -41,6 +70,9 @@ public:
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
     file.setFileTime(QDateTime(QDate(2026, 1, 20), QTime(8, minute)), QFileDevice::FileModificationTime);
   }
+  // A file of the viewer's sample folder, under its own name.
+  void CopyViewer(const QString& AName, int AMinute) { Copy(kViewer + AName, QFileInfo(AName).fileName(), AMinute); }
+  QString Path(const QString& AName) const { return QDir(fFolder).filePath(QFileInfo(AName).fileName()); }
   void Write(const QString& name, const QByteArray& bytes) {
     QFile file(QDir(fFolder).filePath(name));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -77,6 +109,111 @@ TEST_F(PublishedDataQV, TimetableOnlyReadsTheNewestPublishedTimetable) {
                   static_cast<TStudentTD*>(StudentQVList->Items(i))->GetFamilyName(), Qt::CaseInsensitive),
               0);
   EXPECT_TRUE(RegG->fFirstListItemActive);
+  // Without a calendar the day's tasks have no data; the timetable's have.
+  Project->fTaskQV = GRStudentList;
+  EXPECT_FALSE(IfDataAbsentQV());
+  Project->fTaskQV = GRBulletins;
+  EXPECT_TRUE(IfDataAbsentQV());
+}
+
+TEST_F(PublishedDataQV, TheSampleDayIsReadWithItsTimetable) {
+  ViewerClockQV() = [] { return Day(1, 5); };
+  for (const QString& name : {kDays, kSampleTT, kSampleDO}) CopyViewer(name, 1);
+  ASSERT_TRUE(OpenQVFile(fFolder)) << Responder().Texts().join("\n").toStdString();
+  EXPECT_TRUE(Responder().Texts().isEmpty()) << Responder().Texts().join("\n").toStdString();
+  EXPECT_EQ(Project->GetFileQV(), Path(kSampleDO));
+  EXPECT_EQ(Project->GetFileQVTD(), Path(kSampleTT));
+  EXPECT_EQ(Project->fFileDOTDArchive, Path(kSampleTT));
+  ASSERT_NE(CalDO, nullptr);
+  EXPECT_EQ(CalDO->GetActiveDate(), Day(1, 5));
+  ASSERT_NE(CalDO->ActiveDay(), nullptr);
+  EXPECT_EQ(CalDO->ActiveDay()->GetName(), "Monday");
+  ASSERT_EQ(StudentQVList->Count(), 40);
+  for (int i = 0; i < StudentQVList->Count(); ++i)
+    EXPECT_FALSE(static_cast<TStudentTD*>(StudentQVList->Items(i))->GetListClasses().isEmpty()) << i;
+  // The day: T5 absent and replaced, a cancelled lesson, a room change, an attendance change, an activity.
+  TTeacherDO* absent = AsTeacherDO(TeacherQVList->ItemFromCode("T5"));
+  ASSERT_NE(absent, nullptr);
+  EXPECT_GT(absent->ActiveAbsenceStatusTotal(), 0);
+  int byT6 = 0;
+  for (TTeacherReplacementDO* r : *TeacherReplacementQVList)
+    if (r->fAbsentTeacher && r->fAbsentTeacher->GetCode() == "T5" && r->fReplacementTeacher &&
+        r->fReplacementTeacher->GetCode() == "T6")
+      ++byT6;
+  EXPECT_EQ(byT6, 1);
+  EXPECT_EQ(TeacherReplacementQVList->Count(), 3);
+  EXPECT_EQ(ClassCancellationQVList->Count(), 1);
+  EXPECT_EQ(RoomEditList()->Count(), 1);
+  int attendance = 0;
+  for (int i = 0; i < StudentQVList->Count(); ++i)
+    if (const auto& changes = static_cast<TStudentTD*>(StudentQVList->Items(i))->_ListAttendanceChanges)
+      attendance += changes->Count();
+  EXPECT_EQ(attendance, 1);
+  EXPECT_EQ(StudentActivityQVList->Count(), 1);
+  EXPECT_EQ(EmergencyTeacherQVList->Count(), 2);
+  EXPECT_EQ(AbsenceReasonQVList->Count(), 2);
+  // Nothing is read later: the document mappers are gone.
+  EXPECT_EQ(fDODataModelMapper, nullptr);
+  // The tasks see the viewer's data and its day.
+  for (const TTaskQV task : {GRTeacherTimetable, GREmergencyTeacherTimetable, GRStudentList, GRStudentsAtActivities,
+                             GRBulletins}) {
+    Project->fTaskQV = task;
+    EXPECT_FALSE(IfDataAbsentQV()) << int(task);
+  }
+}
+
+TEST_F(PublishedDataQV, TheFilesAndTheActiveDateChosen) {
+  struct Case {
+    const char* name;
+    QList<QPair<QString, int>> files;  // with the minute of their last write
+    int today;
+    QString daily, timetable;
+    int active;
+  };
+  const Case cases[] = {
+      {"the newer of two daily files", {{kDays, 1}, {kSampleTT, 1}, {kSampleDO, 3}, {kOlderDO, 2}}, Day(1, 5),
+       kSampleDO, kSampleTT, Day(1, 5)},
+      {"the stored date when it is held, even when it is not today", {{kDays, 1}, {kSampleTT, 1}, {kSampleDO, 3}},
+       Day(3, 2), kSampleDO, kSampleTT, Day(1, 5)},
+      {"a stored date without entry: the latest later date with changes",
+       {{kDays, 1}, {kSampleTT, 1}, {kSampleDO, 2}, {kOlderDO, 3}}, Day(1, 4), kOlderDO, kSampleTT, Day(1, 20)},
+      {"no later date with changes: the latest date", {{kDays, 1}, {kSampleTT, 1}, {kOlderDO, 3}}, Day(1, 25),
+       kOlderDO, kSampleTT, Day(1, 30)},
+      {"the timetable that started before the active date", {{kDays, 1}, {kSampleTT, 1}, {kLaterTT, 1}, {kSampleDO, 1}},
+       Day(1, 5), kSampleDO, kSampleTT, Day(1, 5)},
+      {"the later timetable once it has started", {{kDays, 1}, {kSampleTT, 1}, {kLaterTT, 1}, {kOlderDO, 1}},
+       Day(1, 4), kOlderDO, kLaterTT, Day(1, 20)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fFolder = TestEnvironment::NewTempFolder();
+    for (const auto& [name, minute] : c.files) CopyViewer(name, minute);
+    ViewerClockQV() = [today = c.today] { return today; };
+    Responder().Reset();
+    ASSERT_TRUE(OpenQVFile(fFolder)) << Responder().Texts().join("\n").toStdString();
+    EXPECT_EQ(Project->GetFileQV(), Path(c.daily));
+    EXPECT_EQ(Project->GetFileQVTD(), Path(c.timetable));
+    EXPECT_EQ(CalDO->GetActiveDate(), c.active);
+    // The later timetable renamed T8 to T9.
+    EXPECT_EQ(TeacherQVList->ItemFromCode("T9") != nullptr, c.timetable == kLaterTT);
+    EXPECT_EQ(StudentQVList->Count(), 40);
+    FreeObjectsQV();
+    RegG = new TRegG;
+  }
+}
+
+TEST_F(PublishedDataQV, OnlyTheDatesTheRuleLooksAtAreLoaded) {
+  Copy(kViewer + kOlderDO, "older.pdof9", 1);
+  CreateObjectsQVDO();
+  ASSERT_TRUE(DODataModelMapper().Open(Path("older.pdof9")));
+  CalDO->fClock = [] { return Day(1, 19); };
+  const std::shared_ptr<TDateCollection> chosen = setCalDOActiveDate();
+  ASSERT_TRUE(chosen);
+  EXPECT_EQ(DODateKey(chosen->DateRef().Get_Date()), "260120");
+  DailyXML::TDateMapper& dates = DODataModelMapper().GetDateMapper();
+  EXPECT_TRUE(dates.Value("260120")->HasIndex(DailyXML::TDODateFamily::TeacherAbsences));
+  for (const char* key : {"260105", "260106", "260107", "260119"})
+    EXPECT_FALSE(dates.Value(key)->HasIndex(DailyXML::TDODateFamily::TeacherAbsences)) << key;
 }
 
 TEST_F(PublishedDataQV, FailuresShowTheirMessagesAndLeaveNoData) {
@@ -91,6 +228,25 @@ TEST_F(PublishedDataQV, FailuresShowTheirMessagesAndLeaveNoData) {
        {"There is no data available for Corvelle.\nPlease contact your timetabler.\n\nOne or more"}},
       {"broken timetable", [](PublishedDataQV& t) { t.Write("broken.ptf9", "<Timetable><Days>"); },
        {"No data is available to Corvelle"}},
+      {"every timetable starts after the active date",
+       [](PublishedDataQV& t) {
+         for (const QString& name : {kDays, kLaterTT, kSampleDO}) t.CopyViewer(name, 1);
+       },
+       {"There is no data available for Corvelle.\nPlease contact your timetabler.\n\nOne or more",
+        "No data is available to Corvelle"}},
+      {"a daily value that is no number",
+       [](PublishedDataQV& t) {
+         for (const QString& name : {kDays, kSampleTT}) t.CopyViewer(name, 1);
+         QFile sample(SourceTreeFile(kViewer + kSampleDO));
+         ASSERT_TRUE(sample.open(QIODevice::ReadOnly));
+         t.Write(kSampleDO, sample.readAll().replace("<CycleLimit>-1</CycleLimit>", "<CycleLimit>-1?</CycleLimit>"));
+       },
+       {"No data is available to Corvelle"}},
+      {"broken daily file",
+       [](PublishedDataQV& t) {
+         for (const QString& name : {kDays, kSampleTT, kBrokenDO}) t.CopyViewer(name, 1);
+       },
+       {"No data is available to Corvelle"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -101,9 +257,9 @@ TEST_F(PublishedDataQV, FailuresShowTheirMessagesAndLeaveNoData) {
     EXPECT_FALSE(OpenQVFile(fFolder));
     const QStringList texts = Responder().Texts();
     ASSERT_GE(texts.size(), c.texts.size());
-    EXPECT_TRUE(texts.last().startsWith(c.texts.last())) << texts.last().toStdString();
-    EXPECT_EQ(TeacherQVList, nullptr);
-    EXPECT_EQ(StudentQVList, nullptr);
+    for (int i = 0; i < c.texts.size(); ++i)
+      EXPECT_TRUE(texts[texts.size() - c.texts.size() + i].startsWith(c.texts[i])) << texts.join("\n").toStdString();
+    EXPECT_TRUE(ChangesQVFreed());
   }
 }
 
