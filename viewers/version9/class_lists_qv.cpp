@@ -160,8 +160,11 @@ void ClassColumnToday(TAdvStringGrid* asg, int col, TClassTD* c, TPeriodYardDuty
       legends.NotAttending();
     }
   }
-  TTeacherTT* teacherToday = TeacherFromPeriodDO(c, period);
+  // The replacement is looked up once; the teacher today is its teacher, else the timetabled one.
+  const TTeacherReplacementDO* replacement = TeacherReplacementObjFromClassAndPeriod(c, period);
   TTeacherTD* timetabled = c->TeacherFromPeriod(period);
+  TTeacherTT* teacherToday = TTeacherReplacementDO::GetReplacementTeacher(replacement);
+  if (!teacherToday) teacherToday = timetabled;
   TRoomTD* roomToday = RoomForTheDay(c, entry, true);
   asg->SetCells(col, rPeriod, period->DayAndPeriodNameListFormat());
   asg->SetCells(col, rRollClass, RollClassText(c));
@@ -170,8 +173,7 @@ void ClassColumnToday(TAdvStringGrid* asg, int col, TClassTD* c, TPeriodYardDuty
   asg->SetCells(col, rRoom, TRoomTD::NameListFormatOf(roomToday));
   asg->SetCells(col, rStudents, "Students");
   if (TeacherText(teacherToday) != TeacherText(timetabled)) {
-    if (TTeacherReplacementDO::GetReplacementTeacher(TeacherReplacementObjFromClassAndPeriod(c, period)))
-      asg->SetColors(col, rClass, clGreenQV);
+    if (TTeacherReplacementDO::GetReplacementTeacher(replacement)) asg->SetColors(col, rClass, clGreenQV);
     asg->SetColors(col, rTeacher, clGreenQV);
     legends.Change();
   } else if (Project->GetTaskQV() != GREmergencyTeacherClassLists) {
@@ -251,12 +253,14 @@ void ListGRClassListsToday(TAdvStringGrid* asg) {
   Labels(asg, {"Period", "Roll Class", "Class", "Teacher", "Room", "No"});
   TLegends legends;
   int columns = 0;
+  // The lessons a teacher takes today come without the cancelled ones already.
+  const bool uncancelled = Project->GetTaskQV() == GRTeacherClassLists || Project->GetTaskQV() == GREmergencyTeacherClassLists;
   if (TPeriodYardDutySessionDODAYList* today = PeriodYardDutySessionDAYList())
     for (TPeriodYardDutySessionTD* entry : *today) {
       TPeriodTD* period = entry->GetPeriod();
       if (entry->GetYardDutySession() || !period) continue;
       for (TClassTD* c : ClassesToday(period)) {
-        if (ClassCancelReasonObjFromClassAndPeriod(c, period, true)) continue;
+        if (!uncancelled && ClassCancelReasonObjFromClassAndPeriod(c, period, true)) continue;
         ClassColumnToday(asg, ++columns, c, entry, legends);
       }
     }

@@ -1,5 +1,6 @@
 #include "viewers/version9/methods_qv.h"
 
+#include <QHash>
 #include <QSet>
 
 #include "core/base_lists.h"
@@ -29,6 +30,7 @@
 #include "timetable/model/roll_class_td.h"
 #include "timetable/model/room_td.h"
 #include "timetable/model/student_td.h"
+#include "timetable/model/teacher_td.h"
 #include "timetable/model/yard_duty_td.h"
 
 namespace {
@@ -213,9 +215,28 @@ QList<TStudentTD*> StudentListInClassListDO(const QList<TClassTD*>& AClasses, co
 
 QList<TClassTD*> ClassListFromTeacherReplacementAndPeriodDO(const TTeacherTT* ATeacher, const TPeriodTD* APeriod) {
   QList<TClassTD*> result;
-  if (!ATeacher) return result;
-  for (TClassTD* c : ClassListFromTeacherAndPeriodDO(ATeacher, APeriod))
-    if (!ClassCancelReasonObjFromClassAndPeriod(c, APeriod, true) && IfLessonHeld(c, APeriod)) result.append(c);
+  if (!ATeacher || !APeriod) return result;
+  // Only the person's own lessons there and the lessons of the replacements they take can be theirs. The
+  // first replacement of each class row at the period decides who takes it, as TeacherFromPeriodDO does.
+  QList<TClassTD*> candidates;
+  if (const auto* own = dynamic_cast<const TTeacherTD*>(ATeacher)) candidates = ClassListFromTeacherAndPeriod(own, APeriod);
+  QHash<QString, const TTeacherReplacementDO*> firstOfRow;
+  if (const TTeacherReplacementDOList* replacements = TeacherReplacementList())
+    for (const TTeacherReplacementDO* r : *replacements) {
+      const TPeriodTD* at = r->fPeriodYardDutySession ? r->fPeriodYardDutySession->GetPeriod() : nullptr;
+      if (!r->fClass || !at || !at->EqualTo(APeriod)) continue;
+      const QString row = r->fClass->GroupRowID();
+      if (!firstOfRow.contains(row)) firstOfRow.insert(row, r);
+      if (r->fReplacementTeacher == ATeacher && GroupAllocatedAt(r->fClass, APeriod) && !candidates.contains(r->fClass))
+        candidates.append(r->fClass);
+    }
+  for (TClassTD* c : candidates) {
+    const TTeacherTT* replacing = firstOfRow.isEmpty() ? nullptr
+                                  : TTeacherReplacementDO::GetReplacementTeacher(firstOfRow.value(c->GroupRowID()));
+    const TTeacherTT* takes = replacing ? replacing : c->TeacherFromPeriod(APeriod);
+    if (takes == ATeacher && !ClassCancelReasonObjFromClassAndPeriod(c, APeriod, true) && IfLessonHeld(c, APeriod))
+      result.append(c);
+  }
   return result;
 }
 

@@ -7,7 +7,7 @@ namespace {
 
 // AL teaches 7A maths in R1 at D1P1, D1P2 and D2P1; BO teaches 7B art in R2 at D1P1; a second maths class
 // of 7B (BO, R2) meets at D1P3; 7C drama (AL) at D1P3 is blanked there by a class-name edit. Ann takes
-// 7A maths, Ben 7B art and maths, Cat 7A maths and 7B art.
+// 7A maths, Ben 7B art and maths, Cat 7A maths and 7B art. AL has the Oval duty at lunch after D1P2.
 class ViewerLookups : public TViewerDayTest {
 protected:
   void SetUp() override {
@@ -23,6 +23,13 @@ protected:
     ann = Student("Ann", {maths});
     ben = Student("Ben", {art, maths7B});
     cat = Student("Cat", {maths, art});
+    auto* oval = new TYardDutyAreaTD("Oval", "OV", "", 1, 1);
+    YardDutyAreaList()->Add(oval);
+    auto* lunch = new TYardDutySessionTD(Period(1, 2), false, 1, 1, "", "", "Lunch");
+    YardDutySessionList()->Add(lunch);
+    duty = new TYardDutyTD(lunch, oval, 50, "");
+    duty->fTeacher = al;
+    YardDutyList()->Add(duty);
     Build();
   }
   void BlankDrama() {
@@ -42,6 +49,7 @@ protected:
   TRoomDO *r1 = nullptr, *r2 = nullptr;
   TClassTD *maths = nullptr, *art = nullptr, *maths7B = nullptr, *drama = nullptr;
   TStudentTD *ann = nullptr, *ben = nullptr, *cat = nullptr;
+  TYardDutyTD* duty = nullptr;
   TClassNameTD* fBlank = nullptr;
 };
 
@@ -172,6 +180,7 @@ TEST_F(ViewerLookups, TeacherChangesOfTheDay) {
       {"room change of one lesson", [this] { MoveRoom(maths, 2, r2); }, true},
       {"takes a replacement", [this] { Replace(art, bo, al, 1); }, true},
       {"is replaced", [this] { Replace(maths, al, bo, 2); }, true},
+      {"yard duty cancelled", [this] { YardDutyCancellationList()->Add(new TYardDutyCancellationDO(duty, wet, "")); }, true},
       {"another teacher's change", [this] { Cancel(art, 1); }, false},
   };
   for (const Case& c : cases) {
