@@ -1,6 +1,7 @@
 #include "viewers/version9/class_lists_qv.h"
 
 #include "daily/lists/cycle_timetables_do.h"
+#include "daily/model/emergency_teacher_do.h"
 #include "viewers/version9/home_page_form_qv.h"
 #include "viewers/version9/viewer_day_fixture_test.h"
 
@@ -127,6 +128,22 @@ TEST_F(ClassLists, TodayShowsTheReplacementAndTheRoomChangeInGreen) {
   ListGRClassListsToday(Grid());
   EXPECT_EQ(Grid()->ColCount(), 2);
   EXPECT_EQ(Grid()->Cells(1, 0), PD(1, 2));
+}
+
+TEST_F(ClassLists, TodayOfAnEmergencyTeacherHoldsTheLessonsTheyCover) {
+  auto* relief = new TEmergencyTeacherDO("Relief", "Sam", "", "RF", "", "", "", "", "", "", "", "", "", "", "", 100, 1);
+  EmergencyTeacherList()->AddEmergencyTeacher(relief);
+  TheNumberList->SetTheNumber(1, lnEmergencyTeacherQV);
+  Project->fTaskQV = GREmergencyTeacherClassLists;
+  ListGRClassListsToday(Grid());
+  EXPECT_EQ(Grid()->Cells(0, 0), "There are no classes to display.");
+
+  Absent(bo, 1);
+  Replace(art, bo, relief, 1);
+  ListGRClassListsToday(Grid());
+  EXPECT_EQ(Grid()->ColCount(), 2);
+  EXPECT_EQ(Column(1).mid(0, 5), QStringList({PD(1, 1), RC("7B"), N("AR"), relief->NameListFormat(), R(r2)}));
+  EXPECT_EQ(Grid()->Colors(1, 3), clGreenQV);
 }
 
 TEST_F(ClassLists, TodayAnUncoveredAbsenceLeavesTheTeacherCellEmptyAndACancelledClassHasNoColumn) {
