@@ -104,8 +104,12 @@ bool ChangesAt(TTeacherDO* ATeacher, TPeriodYardDutySessionTD* AEntry) {
   for (const TTeacherReplacementDO* taken :
        TeacherReplacementListFromReplacementTeacherAndPeriodYardDutySession(ATeacher, AEntry))
     if ((IsYardDutyEntry(AEntry) && taken->fYardDuty) || taken->fClass) return true;
-  if (TTeacherReplacementDO::GetClass(TeacherReplacementObjFromAbsentTeacherAndPeriodYardDutySession(ATeacher, AEntry)))
-    return true;
+  // Any replacement of the teacher's with a class there, not only the first one of the entry.
+  if (const TTeacherReplacementDOList* replacements = TeacherReplacementList())
+    for (const TTeacherReplacementDO* r : *replacements)
+      if (r->fClass && TBaseName::CodeOf(r->fAbsentTeacher) == ATeacher->GetCode() && r->fPeriodYardDutySession &&
+          r->fPeriodYardDutySession->EqualTo(AEntry))
+        return true;
   if (lesson && !IsYardDutyEntry(AEntry)) {
     const TRoomTD* today = RoomForTheDay(lesson, AEntry, true);
     const TRoomTD* timetabledRoom = lesson->RoomFromPeriod(period);

@@ -180,6 +180,13 @@ TEST_F(ViewerLookups, TeacherChangesOfTheDay) {
       {"room change of one lesson", [this] { MoveRoom(maths, 2, r2); }, true},
       {"takes a replacement", [this] { Replace(art, bo, al, 1); }, true},
       {"is replaced", [this] { Replace(maths, al, bo, 2); }, true},
+      {"is replaced after an activity's replacement of the same entry",
+       [this] {
+         TeacherReplacementList()->Add(
+             new TTeacherReplacementDO(nullptr, nullptr, P(2), al, bo, "TRIP", "", "", "", 0, 100, 0, 0, false));
+         Replace(maths, al, nullptr, 2);
+       },
+       true},
       {"yard duty cancelled", [this] { YardDutyCancellationList()->Add(new TYardDutyCancellationDO(duty, wet, "")); }, true},
       {"another teacher's change", [this] { Cancel(art, 1); }, false},
   };
