@@ -1,6 +1,8 @@
 #include "viewers/version9/select_list_view_items_unit.h"
 
 #include <QColor>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <algorithm>
 
 #include "core/project.h"
@@ -188,4 +190,14 @@ int GetNumberOfSelected() {
   for (int row = 0; row < PickerItems().Count(); ++row)
     if (PickerItems().IsChecked(row)) ++count;
   return count;
+}
+
+void UpdateFormWidth() {
+  const QFontMetrics metrics(QGuiApplication::font());
+  const QString format = FindIfTaskUaseNameFamilyAndCode(Project ? Project->GetTaskQV() : NilG)
+                             ? QStringLiteral("First Name / Family Name / Code")
+                             : QStringLiteral("Name / Code");
+  const int widest = std::max(metrics.horizontalAdvance(maxItemText), metrics.horizontalAdvance(format)) + 30;
+  PickerControls().fWidth = std::max(220, widest);
+  PickerRefresh();
 }

@@ -107,3 +107,5 @@ bool FindIfTaskUaseNameFamilyAndCode(TTaskQV ATask);
 bool FindIfTaskUseLabelSelectedItems(TTaskQV ATask);
 bool FindIfTaskReusesListViews();
 int GetNumberOfSelected();
+// The pane's width: at least 220, the widest item text and the widest name-format choice, plus 30.
+void UpdateFormWidth();
