@@ -114,8 +114,6 @@ public:
   ~TPreparing() { Progress().Close(); }
 };
 
-QString GuidOfRecord(const TBaseName* ARecord) { return ARecord ? ARecord->GetGuid() : QString(); }
-
 }  // namespace
 
 void SetChangeLookUpsQV(const TChangeLookUpsQV& ALookUps) { gLookUps = ALookUps; }

@@ -102,6 +102,37 @@ using TPickerRefresh = void (*)();
 void SetPickerRefresh(TPickerRefresh ARefresh);
 void PickerRefresh();
 
+// --- Routines of the pane ---------------------------------------------------------------------------
+void InitialListItemsForm();   // prepares the pane for the current task
+void InitialCheckBoxes();
+void UpdateNameFormatComboBoxes();
+void ComboNameFormatResponse(int AIndex);
+void SetSelectLabel();
+void SelectLabelItemClick();
+// The text filter: the key pressed (a Qt::Key), the new text, and the clear button.
+void edtSearchKeyDown(int AKey);
+void edtSearchChange(const QString& AText);
+void EditSearchChange();
+void deleteItems(const QString& AFilter);  // drops the items whose caption does not contain it, any case
+void btnClearFilterClick();
+// Selection.
+void lvClick();
+void ListViewItemClick();
+void ResponseToListViewItemChecked(const QString& ACode, bool ASelected);
+void lvKeyDown(int AKey);
+void lvDblClick();
+void ListViewItemDoubleClick();
+void lvItemChecked(int ARow);
+bool SelectDeselectItem(int ARow);
+int GetPreviousItemsSelected();  // the nearest checked item before the selected one, else the last; -1
+enum class TPickerBox { SelectAll, Changes };
+void Checkbox1ClickResponse(TPickerBox ASender);
+void chkSelAllClick(bool AChecked);
+void chkSelChangesClick(bool AChecked);
+void SortUpdate(bool ASort);
+void chkSortingClick(bool AChecked);
+void cbNameFormatClick(int AIndex);
+
 bool ListView1CheckBoxesVisible();  // the picker never shows check boxes here
 bool FindIfTaskUaseNameFamilyAndCode(TTaskQV ATask);
 bool FindIfTaskUseLabelSelectedItems(TTaskQV ATask);
