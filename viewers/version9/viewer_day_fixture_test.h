@@ -5,10 +5,12 @@
 
 #include <memory>
 
+#include "core/model_facts.h"
 #include "core/number_date_utils.h"
 #include "core/project.h"
 #include "core/reg_g.h"
 #include "core/the_number.h"
+#include "daily/lists/cycle_timetables_do.h"
 #include "daily/model/calendar_do.h"
 #include "daily/model/cancellations_do.h"
 #include "daily/model/objects_do.h"
@@ -43,8 +45,13 @@ protected:
     CreateDailyObjects(QV);
     fForms = std::make_unique<TGridFormsForTests>();
     CalDO = new TCalendarDO;
+    // What the loading fills in for the shell's data-absent test.
+    fSavedFacts = ModelFacts;
+    FillDailyModelFacts(ModelFacts);
+    ModelFacts.fStudentsQV = [] { return StudentList() ? StudentList()->Count() : 0; };
   }
   void TearDown() override {
+    ModelFacts = fSavedFacts;
     FreeListViewStringLists();
     SetChangeLookUpsQV({});
     ClearRoomStatusList();
@@ -116,4 +123,5 @@ protected:
   }
 
   std::unique_ptr<TGridFormsForTests> fForms;
+  TModelFacts fSavedFacts;
 };
