@@ -1,5 +1,6 @@
 #include "viewers/version9/list_views_qv.h"
 
+#include <QHash>
 #include <QLabel>
 #include <functional>
 
@@ -14,6 +15,7 @@
 #include "daily/model/activity_kinds_do.h"
 #include "daily/model/calendar_do.h"
 #include "daily/model/cancellation_queries_do.h"
+#include "daily/model/cancellations_do.h"
 #include "daily/model/emergency_teacher_do.h"
 #include "daily/model/period_yard_duty_session_do.h"
 #include "daily/model/replacement_queries_do.h"
@@ -71,16 +73,68 @@ bool IsPeriodEntry(const TPeriodYardDutySessionTD* AEntry) {
   return AEntry && AEntry->GetPeriod() && !AEntry->GetYardDutySession();
 }
 
-bool Cancelled(TClassTD* AClass, const TPeriodTD* APeriod) {
-  return ClassCancelReasonObjFromClassAndPeriod(AClass, APeriod, true) != nullptr;
-}
+// The day's cancellations and replacements are found by the class's group row and the period: a class
+// and period that none of them names needs no look-up, which walks the whole list. Built for each
+// changed list.
+class TDayIndex {
+public:
+  TDayIndex() {
+    // The first cancellation of a class and period gives its reason, as the look-up does.
+    if (const TClassCancellationDOList* cancellations = ClassCancellationList())
+      for (const TClassCancellationDO* cancellation : *cancellations)
+        if (cancellation->fClass) {
+          const QString key = CancelKey(cancellation->fClass, TBaseName::CodeOf(cancellation->fPeriod));
+          if (!fCancelled.contains(key)) fCancelled.insert(key, cancellation->fCancelReason);
+        }
+    if (const TTeacherReplacementDOList* replacements = TeacherReplacementList())
+      for (const TTeacherReplacementDO* replacement : *replacements) {
+        const TPeriodTD* period = replacement->fPeriodYardDutySession ? replacement->fPeriodYardDutySession->GetPeriod()
+                                                                      : nullptr;
+        if (!replacement->fClass || !period) continue;
+        // Periods are the same by GUID or by code.
+        const QString row = replacement->fClass->GroupRowID();
+        fReplaced.insert(Key(row, period->GetGuid()));
+        fReplaced.insert(Key(row, period->fCode));
+      }
+    const TStudentActivityDOList* activities = StudentActivityList();
+    fActivities = activities && activities->IfOnActiveDate();
+  }
+  bool Cancelled(TClassTD* AClass, const TPeriodTD* APeriod) {
+    if (fCancelled.value(CancelKey(AClass, TBaseName::CodeOf(APeriod)))) return true;
+    return fActivities && ClassCancelReasonObjFromPeriodAndAllStudentActivities(AClass, APeriod);
+  }
+  TTeacherReplacementDO* Replacement(TClassTD* AClass, const TPeriodTD* APeriod) {
+    return Replaced(AClass, APeriod) ? TeacherReplacementObjFromClassAndPeriod(AClass, APeriod) : nullptr;
+  }
+  bool TeacherChanged(TClassTD* AClass, const TPeriodTD* APeriod) {
+    return Replaced(AClass, APeriod) && TeacherFromPeriodDO(AClass, APeriod) != AClass->TeacherFromPeriod(APeriod);
+  }
+
+private:
+  static QString Key(const QString& ARow, const QString& APeriod) { return ARow + QChar(u'\n') + APeriod; }
+  // A cancellation names the class by its roll class and group row.
+  QString CancelKey(const TClassTD* AClass, const QString& APeriod) {
+    const TClassGroupTD* group = AClass->GetClassGroup();
+    return Key(TBaseName::CodeOf(group ? group->GetRollClass() : nullptr) + QChar(u'\n') + Row(AClass), APeriod);
+  }
+  bool Replaced(const TClassTD* AClass, const TPeriodTD* APeriod) {
+    if (fReplaced.isEmpty() || !APeriod) return false;
+    const QString& row = Row(AClass);
+    return fReplaced.contains(Key(row, APeriod->GetGuid())) || fReplaced.contains(Key(row, APeriod->fCode));
+  }
+  const QString& Row(const TClassTD* AClass) {
+    auto at = fRows.find(AClass);
+    if (at == fRows.end()) at = fRows.insert(AClass, AClass->GroupRowID());
+    return *at;
+  }
+  QHash<QString, const TCancelReasonDO*> fCancelled;
+  QSet<QString> fReplaced;
+  QHash<const TClassTD*, QString> fRows;
+  bool fActivities = false;
+};
 
 bool RoomChanged(TClassTD* AClass, TPeriodYardDutySessionTD* AEntry) {
   return RoomForTheDay(AClass, AEntry) != AClass->RoomFromPeriod(AEntry->GetPeriod());
-}
-
-bool TeacherChanged(TClassTD* AClass, const TPeriodTD* APeriod) {
-  return TeacherFromPeriodDO(AClass, APeriod) != AClass->TeacherFromPeriod(APeriod);
 }
 
 // Each class of a group allocated in a period of the active day, with that entry.
@@ -126,11 +180,11 @@ void CreateSlStudentsChanged() {
   SlStudentsChanged = new TGuidSet;
   if (!HasActiveDate() || !StudentList()) return;
   QSet<const TClassTD*> changedClasses;
+  TDayIndex day;
   ForEachClassToday([&](TClassTD* cls, TPeriodYardDutySessionTD* entry) {
     if (changedClasses.contains(cls)) return;
     const TPeriodTD* period = entry->GetPeriod();
-    if (Cancelled(cls, period) ||
-        TTeacherReplacementDO::GetReplacementTeacher(TeacherReplacementObjFromClassAndPeriod(cls, period)) ||
+    if (day.Cancelled(cls, period) || TTeacherReplacementDO::GetReplacementTeacher(day.Replacement(cls, period)) ||
         RoomChanged(cls, entry))
       changedClasses.insert(cls);
   });
@@ -190,6 +244,7 @@ void CreateSlRoomsChanged() {
       for (TClassTD* cls : {change.fClassNew, change.fClassNormal})
         if (cls) attendance.insert(RoomForTheDay(cls, entry));
     });
+  TDayIndex day;
   const auto changedIn = [&](TRoomTD* room, TPeriodYardDutySessionTD* entry) {
     if (const auto* dailyRoom = dynamic_cast<const TRoomDO*>(room))
       if (TRoomStatusDO::IfChanges(dailyRoom->RoomStatus(entry), QString())) return true;
@@ -198,7 +253,7 @@ void CreateSlRoomsChanged() {
     if (gLookUps.TeacherReplacementObjFromRoomAndPeriod && gLookUps.TeacherReplacementObjFromRoomAndPeriod(room, period))
       return true;
     for (TClassTD* cls : ClassListFromRoomAndPeriod(room, period))
-      if (Cancelled(cls, period) || RoomForTheDay(cls, entry) != room) return true;
+      if (day.Cancelled(cls, period) || RoomForTheDay(cls, entry) != room) return true;
     if (gLookUps.ClassListFromRoomAndPeriodDO)
       for (TClassTD* cls : gLookUps.ClassListFromRoomAndPeriodDO(room, period))
         if (cls->RoomFromPeriod(period) != room) return true;
@@ -222,9 +277,9 @@ void CreateSlRoomsChanged() {
 namespace {
 
 // A class of the active day that is cancelled or has another teacher or room today than timetabled.
-bool ClassChangedToday(TClassTD* AClass, TPeriodYardDutySessionTD* AEntry) {
+bool ClassChangedToday(TDayIndex& ADay, TClassTD* AClass, TPeriodYardDutySessionTD* AEntry) {
   const TPeriodTD* period = AEntry->GetPeriod();
-  return Cancelled(AClass, period) || TeacherChanged(AClass, period) || RoomChanged(AClass, AEntry);
+  return ADay.Cancelled(AClass, period) || ADay.TeacherChanged(AClass, period) || RoomChanged(AClass, AEntry);
 }
 
 }  // namespace
@@ -238,8 +293,9 @@ void CreateSlRollClassClassesChanged() {
       if (const TRollClassTD* rollClass = classGroup->GetRollClass())
         slRollClassClassesChanged->insert(rollClass->GetGuid());
   };
+  TDayIndex day;
   ForEachClassToday([&](TClassTD* cls, TPeriodYardDutySessionTD* entry) {
-    if (ClassChangedToday(cls, entry)) add(cls);
+    if (ClassChangedToday(day, cls, entry)) add(cls);
   });
   ForEachAttendanceChange([&](const TStudentAttendanceChangeDO& change) { add(change.fClassNew); });
 }
@@ -248,8 +304,9 @@ void CreateSlClassClassesChanged() {
   if (slClassClassesChanged) return;
   TPreparing preparing;
   slClassClassesChanged = new TGuidSet;
+  TDayIndex day;
   ForEachClassToday([&](TClassTD* cls, TPeriodYardDutySessionTD* entry) {
-    if (!ClassChangedToday(cls, entry)) return;
+    if (!ClassChangedToday(day, cls, entry)) return;
     if (const TClassNameTD* name = cls->ClassNameFromPeriod(entry->GetPeriod()))
       slClassClassesChanged->insert(name->GetGuid());
   });
