@@ -139,10 +139,9 @@ int main(int argc, char** argv) {
   td_bench::TNoDialogs responder;
   ModalService::SetResponder(&responder);
   ModalService::SetBusyCursorHook({[] { return false; }, [](bool) {}});
-  QTemporaryDir folder;
-  const QString file = folder.filePath("school.ptf9");
-  if (QProcess::execute(QStringLiteral("python3"), {SourceTreeFile("testdata/timetable/make_school.py"), file,
-                                                    args.tiny ? QStringLiteral("--tiny") : QStringLiteral("--large")}) != 0) {
+  const QTemporaryDir folder;
+  const QString file = td_bench::MakeSchoolFile(folder, args.tiny ? "--tiny" : "--large", "school.ptf9");
+  if (file.isEmpty()) {
     std::cerr << "the school could not be made\n";
     return 1;
   }
