@@ -129,6 +129,18 @@ TEST_F(PickerQV, SortOffRestoresTheFillersOrderAndTicks) {
   EXPECT_FALSE(initializeList);
 }
 
+TEST_F(PickerQV, NameFormatChoiceRecaptionsTheList) {
+  Enter(GRTeacherTimetable);
+  EXPECT_EQ(PickerControls().fNameFormats.size(), 5);
+  cbNameFormatClick(4);
+  ASSERT_GT(PickerItems().Count(), 0);
+  for (int row = 0; row < PickerItems().Count(); ++row)
+    EXPECT_EQ(PickerItems().Item(row).fCaption, PickerItems().Item(row).fCode);
+  EXPECT_EQ(PickerControls().fNameFormatIndex, 4);
+  Enter(GRRoomTimetables);
+  EXPECT_EQ(PickerControls().fNameFormats, (QStringList{"Code", "Name", "Name / Code"}));
+}
+
 TEST_F(PickerQV, WidthNeverBelowTheMinimum) {
   Enter(GRRoomTimetables);
   EXPECT_GE(PickerControls().fWidth, 220);
