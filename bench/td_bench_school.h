@@ -77,6 +77,16 @@ inline int RunTeacherBenchmarks(int argc, char** argv, TTaskTD ATask) {
   return RunInTimetableModule(args, ATask, [teachers] { MakeTeacherSchool(teachers); });
 }
 
+// A school of make_school.py with the size option ("--large", "--tiny" ...) written into the folder; empty
+// when it could not be made.
+inline QString MakeSchoolFile(const QTemporaryDir& AFolder, const QString& ASize, const QString& AName) {
+  const QString file = AFolder.filePath(AName);
+  if (QProcess::execute(QStringLiteral("python3"),
+                        {SourceTreeFile("testdata/timetable/make_school.py"), file, ASize}) != 0)
+    return QString();
+  return file;
+}
+
 // The run of a benchmark over made schools: each of ASizes (a size option of make_school.py, empty for the
 // sample; --tiny on the command line stands for them all) made into <name>.tdf9 in a temporary folder, the
 // name being the option without its dashes or "sample"; ARegister registers the benchmarks of each school

@@ -253,8 +253,13 @@ bool JPEGOptions(QImage& Image, const QString& FileName, TJPEGScale PhotoSize, b
   if (full.isValid() && divisor > 1)
     reader.setScaledSize(QSize(std::max(1, (full.width() + divisor - 1) / divisor),
                                std::max(1, (full.height() + divisor - 1) / divisor)));
+  // A photo comes from a shared folder: one whose picture would need more memory than a photo ever
+  // does is refused before it is decoded.
+  constexpr qint64 kMaxPhotoBytes = 64LL * 1024 * 1024;
+  const QSize target = reader.scaledSize().isValid() ? reader.scaledSize() : full;
+  const bool tooLarge = target.isValid() && qint64(target.width()) * target.height() * 4 > kMaxPhotoBytes;
   QImage loaded;
-  if (!reader.read(&loaded)) {
+  if (tooLarge || !reader.read(&loaded)) {
     Image = QImage();
     ShowInfo(QStringLiteral("Error with loading jpg file."));
     return false;

@@ -187,6 +187,24 @@ TEST(SystemRoutines, PhotosLoadScaledAndGrey) {
   EXPECT_FALSE(JPEGOptions(shown, folder + "/broken.jpg", jsHalf, false));
   EXPECT_EQ(Responder().LastText(), "Error with loading jpg file.");
   EXPECT_TRUE(shown.isNull());
+
+  // A header that claims 5000 by 5000 pixels is refused before anything is decoded.
+  QFile small(folder + "/SMI.jpg");
+  ASSERT_TRUE(small.open(QIODevice::ReadOnly));
+  QByteArray bytes = small.readAll();
+  const int frame = int(bytes.indexOf(QByteArray("\xFF\xC0", 2)));
+  ASSERT_GT(frame, 0);
+  for (int at : {frame + 5, frame + 7}) {
+    bytes[at] = char(0x13);
+    bytes[at + 1] = char(0x88);
+  }
+  QFile huge(folder + "/huge.jpg");
+  ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+  huge.write(bytes);
+  huge.close();
+  Responder().Answer(mrOk);
+  EXPECT_FALSE(JPEGOptions(shown, folder + "/huge.jpg", jsFullSize, false));
+  EXPECT_EQ(Responder().LastText(), "Error with loading jpg file.");
 }
 
 TEST(SystemRoutines, FolderDialogs) {

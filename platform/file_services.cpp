@@ -21,6 +21,14 @@ QString FileNameWithoutSeparators(const QString& name) {
   return clean.trimmed();
 }
 
+bool FileHasExtension(const QString& fileName, std::initializer_list<const char*> extensions) {
+  for (const char* extension : extensions) {
+    const QLatin1String tail(extension);
+    if (fileName.size() > tail.size() && fileName.endsWith(tail, Qt::CaseInsensitive)) return true;
+  }
+  return false;
+}
+
 bool IsFileInUse(const QString& fileName) {
   if (!QFileInfo::exists(fileName)) return false;
 #ifdef Q_OS_WIN

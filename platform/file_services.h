@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <initializer_list>
 
 namespace Platform {
 
@@ -10,6 +11,9 @@ bool IsFileInUse(const QString& fileName);
 
 // The name with every "/", "\\" and ".." taken out, trimmed: joined to a folder it stays inside it.
 QString FileNameWithoutSeparators(const QString& name);
+
+// The name ends in one of the extensions (each with its dot, ".docx"), compared without regard to case.
+bool FileHasExtension(const QString& fileName, std::initializer_list<const char*> extensions);
 
 QDateTime FileModified(const QString& fileName);  // invalid when the file is missing
 QDateTime FileCreated(const QString& fileName);   // birth time where the file system keeps one, else modified

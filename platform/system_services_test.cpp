@@ -64,6 +64,16 @@ TEST(SystemServices, UtcOffsetFollowsDaylightSavingPerDate) {
   EXPECT_EQ(Platform::UtcOffsetMinutesOn(QDate(2026, 7, 15), "Australia/Brisbane"), 10 * 60);
 }
 
+TEST(SystemServices, FileExtensionsMatchInAnyCase) {
+  struct Case {
+    const char* name;
+    bool matches;
+  } cases[] = {{"report.pdf", true}, {"REPORT.PDF", true}, {"Report.Pdf", true}, {"report.pdfx", false},
+               {"report_pdf", false}, {".pdf", false}, {"notes.DOCX", true}, {"a.doc.txt", false}};
+  for (const Case& c : cases)
+    EXPECT_EQ(Platform::FileHasExtension(c.name, {".pdf", ".doc", ".docx"}), c.matches) << c.name;
+}
+
 TEST(SystemServices, FileInUse) {
   const QString folder = TestEnvironment::NewTempFolder();
   EXPECT_FALSE(Platform::IsFileInUse(folder + "/missing.tdf9"));

@@ -18,6 +18,7 @@
 #include "platform/access_database.h"
 #include "files/version8/second_file_so_tables.h"
 #include "platform/client_data_set.h"
+#include "platform/file_services.h"
 #include "platform/office/sheet_reader.h"
 #include "platform/text_file.h"
 #include "platform/windows1252.h"
@@ -264,8 +265,7 @@ std::unique_ptr<TClientDataSet> ReadVersion9Table() {
 
 bool ConnectToV9File(const QString& AFileName) {
   if (AFileName.isEmpty()) return false;
-  const QString suffix = QFileInfo(AFileName).suffix().toLower();
-  if (suffix != QLatin1String("sof9") && suffix != QLatin1String("tdf9")) {
+  if (!Platform::FileHasExtension(AFileName, {".sof9", ".tdf9"})) {
     ShowError("The file " + AFileName + " does not exist.");
     ImportPageRequest = 2;
     return false;

@@ -1,9 +1,9 @@
 #include "platform/office/sheet_reader.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <freexl.h>
 
+#include "platform/file_services.h"
 #include "platform/office/zip_reader.h"
 #include "platform/xml/xml_document.h"
 
@@ -19,7 +19,7 @@ bool Fail(QString* error, const QString& reason) {
   return false;
 }
 
-bool IsXls(const QString& path) { return QFileInfo(path).suffix().compare(QLatin1String("xls"), Qt::CaseInsensitive) == 0; }
+bool IsXls(const QString& path) { return Platform::FileHasExtension(path, {".xls"}); }
 
 // "C12" gives column 2 and row 11 (0-based); false for a malformed reference.
 bool CellPosition(const QString& ref, int& row, int& col) {

@@ -22,6 +22,7 @@
 #include "core/in_list.h"
 #include "core/messages.h"
 #include "core/student_set.h"
+#include "core/student_tt.h"
 #include "core/the_number.h"
 #include "ui/frame/header_form.h"
 #include "core/project.h"
@@ -824,8 +825,10 @@ void lblSelectedItemCaption(TListType AListType) {
   THeaderF* header = GetHeader();
   if (!header) return;
   QLabel* label = header->lblSelectedItemCreate();
+  // The staff viewer's picker is its own pane: its label is written whatever this pane holds.
+  const bool viewer = ProjectModule() == QV;
   TSelectItemF* pane = GetSelect();
-  if (!pane || pane->cbFind->count() == 0) {
+  if (!viewer && (!pane || pane->cbFind->count() == 0)) {
     label->clear();
     return;
   }
@@ -839,8 +842,12 @@ void lblSelectedItemCaption(TListType AListType) {
   if (AListType != ltNil && AListType != ltBandSetTD) {
     TBaseNameList* list = BaseListListType(AListType);
     const TListNumber kind = ListNumberFromListType(AListType);
-    const TBaseName* item = list ? list->ObjectFromNumber(GetTheNumber(kind)) : nullptr;
-    if (item) text += " " + item->NameFormat(AListType == ltRURTD ? 2 : GetNameFormatFromListType(AListType));
+    TBaseName* item = list ? list->ObjectFromNumber(GetTheNumber(kind)) : nullptr;
+    if (viewer && AListType == ltStudentQV) {
+      if (auto* student = dynamic_cast<TStudentTT*>(item)) text += " " + student->GetFullName();
+    } else if (item) {
+      text += " " + item->NameFormat(AListType == ltRURTD ? 2 : GetNameFormatFromListType(AListType));
+    }
   }
   label->setText(text + "  ");
 }

@@ -4,6 +4,7 @@
 #include "core/messages.h"
 #include "platform/single_instance.h"
 #include "platform/window_services.h"
+#include "viewers/version9/format_display_qv.h"
 #include "viewers/version9/home_page_form_qv.h"
 
 int main(int argc, char** argv) {
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
   THomePageFormQV form;
   QObject::connect(&guard, &Platform::TSingleInstanceGuard::ActivationRequested, &form,
                    [&form] { Platform::BringWindowToFront(&form); });
+  InstallDisplayQV();
   form.FormCreate();
   form.show();
   return app.exec();

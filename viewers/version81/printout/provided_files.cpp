@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "platform/file_services.h"
 #include "platform/modal_service.h"
 #include "platform/office/temporary_copy.h"
 #include "platform/process_runner.h"
@@ -38,14 +39,11 @@ void OpenCopy(const QString& path, const char* missingProgram) {
 }  // namespace
 
 bool ProvidedFileKindOf(const QString& fileName, TProvidedFileKind& kind) {
-  const int dot = int(fileName.lastIndexOf(u'.'));
-  if (dot < 0) return false;
-  const QString extension = fileName.mid(dot).toLower();
-  if (extension == ".xls" || extension == ".xlsx")
+  if (Platform::FileHasExtension(fileName, {".xls", ".xlsx"}))
     kind = TProvidedFileKind::Excel;
-  else if (extension == ".doc" || extension == ".docx")
+  else if (Platform::FileHasExtension(fileName, {".doc", ".docx"}))
     kind = TProvidedFileKind::Word;
-  else if (extension == ".pdf")
+  else if (Platform::FileHasExtension(fileName, {".pdf"}))
     kind = TProvidedFileKind::Pdf;
   else
     return false;
