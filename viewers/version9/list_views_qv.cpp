@@ -41,6 +41,7 @@
 #include "ui/dialogs/select_item_form.h"
 #include "ui/frame/header_form.h"
 #include "ui/grid/a_string_grid_form_unit.h"
+#include "viewers/version9/methods_qv.h"
 #include "viewers/version9/select_list_view_items_unit.h"
 
 TGuidSet* SlTeachersChanged = nullptr;
@@ -54,7 +55,7 @@ bool ChangedToday = false;
 
 namespace {
 
-TChangeLookUpsQV gLookUps;
+TChangeLookUpsQV gLookUps = DefaultChangeLookUpsQV();
 
 TTaskQV CurrentTask() { return Project ? Project->GetTaskQV() : NilG; }
 
@@ -171,6 +172,18 @@ public:
 }  // namespace
 
 void SetChangeLookUpsQV(const TChangeLookUpsQV& ALookUps) { gLookUps = ALookUps; }
+
+TChangeLookUpsQV DefaultChangeLookUpsQV() {
+  TChangeLookUpsQV lookUps;
+  lookUps.IfTeacherChanges = [](TTeacherDO* ATeacher) { return IfTeacherChanges(ATeacher); };
+  lookUps.TeacherReplacementObjFromRoomAndPeriod = [](TRoomTD* ARoom, TPeriodTD* APeriod) {
+    return TeacherReplacementObjFromRoomAndPeriod(ARoom, APeriod);
+  };
+  lookUps.ClassListFromRoomAndPeriodDO = [](TRoomTD* ARoom, TPeriodTD* APeriod) {
+    return ClassListFromRoomAndPeriodDO(ARoom, APeriod);
+  };
+  return lookUps;
+}
 
 // --- Changed lists ----------------------------------------------------------------------------------
 

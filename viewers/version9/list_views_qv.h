@@ -15,7 +15,8 @@ class TRoomTD;
 class TTeacherDO;
 class TTeacherReplacementDO;
 
-// The look-ups over the active day that the marks use, from the viewer's look-up unit.
+// The look-ups over the active day that the marks use: the viewer's own look-ups unless a test sets
+// others.
 struct TChangeLookUpsQV {
   // Anything in the teacher's active day differs from the timetable.
   bool (*IfTeacherChanges)(TTeacherDO* ATeacher) = nullptr;
@@ -25,6 +26,7 @@ struct TChangeLookUpsQV {
   QList<TClassTD*> (*ClassListFromRoomAndPeriodDO)(TRoomTD* ARoom, TPeriodTD* APeriod) = nullptr;
 };
 void SetChangeLookUpsQV(const TChangeLookUpsQV& ALookUps);
+TChangeLookUpsQV DefaultChangeLookUpsQV();
 
 // GUIDs of the records changed today; null until built.
 using TGuidSet = QSet<QString>;

@@ -35,6 +35,7 @@
 #include "timetable/model/student_td.h"
 #include "timetable/model/yard_duty_td.h"
 #include "viewers/version9/home_page_form_qv.h"
+#include "viewers/version9/list_views_qv.h"
 
 namespace {
 
@@ -294,6 +295,7 @@ bool OpenQVFile(const QString& ADataLocation) {
 }
 
 void FreeDataObjectsQV() {
+  FreeListViewStringLists();  // the changed-today marks of this data set
   if (!gObjectsMade) return;
   // The day's statuses and composites name timetable records: they go first.
   ClearRoomStatusList();

@@ -53,7 +53,7 @@ protected:
   void TearDown() override {
     ModelFacts = fSavedFacts;
     FreeListViewStringLists();
-    SetChangeLookUpsQV({});
+    SetChangeLookUpsQV(DefaultChangeLookUpsQV());
     ClearRoomStatusList();
     fForms.reset();
     delete CalDO;
