@@ -10,6 +10,8 @@
 
 namespace Platform {
 
+struct TZipEntry;
+
 struct TDocxFont {
   QString Name = QStringLiteral("Arial");
   int Size = 10;  // points
@@ -41,6 +43,7 @@ public:
   bool Save(const QString& path, QString* error = nullptr) const;
 
 private:
+  QList<TZipEntry> Parts() const;
   struct TData;
   std::unique_ptr<TData> d;
 };
