@@ -41,6 +41,7 @@ TEmailDataToSupportF::TEmailDataToSupportF(QWidget* AParent) : QDialog(AParent) 
   auto* layout = new QVBoxLayout(this);
   pnlContainer = new QWidget(this);
   pnlContainer->setMinimumSize(720, 260);
+  (new QVBoxLayout(pnlContainer))->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(pnlContainer, 1);
   auto* dateRow = new QHBoxLayout;
   lblSelectedDate = new QLabel(QStringLiteral("   Selected date:  "), this);
@@ -145,6 +146,7 @@ void EmailDataToSupportShow() {
     if (SecondF) {
       SecondF->FormClose();
       SecondF->hide();
+      dialog->pnlContainer->layout()->removeWidget(SecondF);
       SecondF->setParent(secondParent, secondFlags);
     }
     GlobalActiveEmail = emailActive;
@@ -157,6 +159,7 @@ void EmailDataToSupportShow() {
   dialog->FormShow();
   if (SecondF) {
     SecondF->setParent(dialog->pnlContainer);
+    dialog->pnlContainer->layout()->addWidget(SecondF);
     OpenSecondForm();
   }
   const TDate active = CalDO ? CalDO->GetActiveDate() : 0;
