@@ -111,6 +111,8 @@ struct TFrameHooks {
   std::function<void()> LinkedStudentFilesCaption = [] {};
   // The timetable file command: saves the open file when it has changes; true when it was written.
   std::function<bool()> SaveTDFile = [] { return false; };
+  // After the timetable file was written to APath: its corruption copy and its automatic backups.
+  std::function<void(const QString& APath)> BackupSavedTDFile = [](const QString&) {};
 };
 
 TFrameHooks& FrameHooks();

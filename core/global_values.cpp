@@ -19,4 +19,5 @@ bool Bulletins = false;
 int GlobalEmailsCount = 0;
 QString GlobalDefaultPrinterName;
 QString GlobalZipFileName;
+QStringList GlobalZipFilesList;
 QString GlobalSelectDateAndTime;

@@ -3,6 +3,7 @@
 // their answers here for the caller to read.
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 extern QString GlobalString;
 extern QString GlobalString2;
@@ -23,4 +24,5 @@ extern bool Bulletins;  // raised while the daily bulletin is printed
 extern int GlobalEmailsCount;
 extern QString GlobalDefaultPrinterName;
 extern QString GlobalZipFileName;
+extern QStringList GlobalZipFilesList;  // the files to zip for support
 extern QString GlobalSelectDateAndTime;  // a date or time a picker hands to its caller

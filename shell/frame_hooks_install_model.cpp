@@ -32,6 +32,7 @@ void InstallModelFrameHooks() {
     if (HomePageF) HomePageF->LinkedStudentFilesCaption();
   };
   hooks.SaveTDFile = [] { return SaveTDFile(); };
+  hooks.BackupSavedTDFile = BackupSavedTDFile;
   RequirementsFileCopy = FileCopyTo;
   InstallProgress(&PBarProgress());
   InstallModelFactsSO();

@@ -66,7 +66,9 @@ TEST(TaskRoutines, TheProgramsUnitsBindOnlyDeclaredRoutinesAndTheRestIsListed) {
                            "BlockLineDraw", "TIRequirementsUnit.checkDisplayBeforeLeaving", "addOnRow",
                            "deleteRow(false, false)", "createUpdateData", "DeleteTheFile", "theFileNo", "scaleRequire",
                            "TIRequirementsUnit.ChangeToConstraintReport", "TIRequirementsUnit.getDetails",
-                           "GridSource", "OpenEmailForm", kEmailSendRun})
+                           "GridSource", "OpenEmailForm", kEmailSendRun, "TRPublishHistoryUnit.FormatDisplay",
+                           "TRPublishHistoryUnit.ButtonsEnabled", "TRPublishHistoryUnit.EditApply", "PublishTimetable",
+                           "DeleteArchiveFile", "DeleteAllArchiveFiles"})
     EXPECT_FALSE(pending.contains(name)) << name;
   // The print chain's and the e-mail form's slots of the supplementary list.
   for (const char* name : {"GridSource", "PrintGridClickSupp", "OpenEmailForm"})

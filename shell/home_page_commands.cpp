@@ -6,8 +6,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 
+#include "core/global_values.h"
 #include "core/messages.h"
+#include "exchange/publish/configure_settings_form.h"
 #include "files/version8/files_ado.h"
 #include "core/system_services.h"
 #include "daily/file/archive_manager.h"
@@ -25,6 +29,8 @@
 #include "ui/frame/task_change.h"
 #include "shell/view_file_form.h"
 #include "options/model/student_file_so.h"
+#include "output/email/email_data_to_support_form.h"
+#include "output/email/fixed_mails.h"
 #include "timetable/model/student_file_td.h"
 
 THomePageNeighbours HomePageNeighbours;
@@ -203,8 +209,22 @@ void mmEmailDataToSupportClick() {
   if (!HomePageSaveFileIfChanges(QStringLiteral("prior to exporting"))) return done();
   const QStringList files = SupportMailFiles();
   if (files.isEmpty()) return done();
-  if (SupportMailArchive().isEmpty()) return done();
-  NotAvailableYet(QStringLiteral("Email Data to Support"));
+  const QString name = QFileInfo(SupportMailArchive()).fileName();
+  if (name.isEmpty()) return done();
+  GlobalZipFilesList = files;
+  const auto forget = qScopeGuard([] { GlobalZipFilesList.clear(); });
+  if (ProjectModule() == DOM) {
+    EmailDataToSupportShow();
+    if (GlobalZipFilesList.isEmpty()) return done();  // closed without sending
+  }
+  // The archive lives only until the mail is sent or its dialog closed.
+  QTemporaryDir folder;
+  if (!folder.isValid()) {
+    ShowInfo(QStringLiteral("Zip file not created."));
+    return done();
+  }
+  const QString archive = QDir(folder.path()).filePath(name);
+  if (TConfigureSettingsF::CreateArshiveFile(archive, false, GlobalZipFilesList)) SendSupportEmail(archive);
   done();
 }
 

@@ -61,6 +61,7 @@
 #include "timetable/model/period_td.h"
 #include "timetable/model/reg_t.h"
 #include "timetable/model/student_file_td.h"
+#include "timetable/screens/tr_publish_history_unit.h"
 #include "ui/dialogs/select_item_form.h"
 #include "ui/grid/a_string_grid_form.h"
 #include "ui/grid/a_string_grid_form_unit.h"
@@ -1162,6 +1163,8 @@ void THomePageF::FileButtonClick(TModule AModule, const QString& ACaption) {
     HomePageSaveAndBackup();
   } else if (ACaption == "Email Data to Support") {
     mmEmailDataToSupportClick();
+  } else if (AModule == TD && ACaption == "Publish Timetable") {
+    PublishTimetablePrepare();
   } else if (ACaption == "Published Timetables") {
     PublishedTimetablesClick();
   } else if (AModule == DOM && ACaption == "Date") {

@@ -21,6 +21,7 @@
 #include "exchange/publish/configure_settings_form.h"
 #include "exchange/publish/corvelle_export.h"
 #include "exchange/publish/publish_timetable_form.h"
+#include "timetable/screens/tr_publish_history_unit.h"
 #include "shell/about_form.h"
 #include "shell/do_file_commands.h"
 #include "shell/file_seams.h"
@@ -177,7 +178,7 @@ void THomePageF::CreateMainMenu() {
   mmExportToICal->addAction(QStringLiteral("Students"), this, later(QStringLiteral("Export to iCal")));
   mmExportToICal->addAction(QStringLiteral("Teachers"), this, later(QStringLiteral("Export to iCal")));
   mmPublishTimetable =
-      mmFile->addAction(QStringLiteral("Publish Timetable"), this, later(QStringLiteral("Publish Timetable")));
+      mmFile->addAction(QStringLiteral("Publish Timetable"), this, [] { PublishTimetablePrepare(); });
   mmFile->addSeparator();
   mmFile->addAction(QStringLiteral("Osmery Manager"), this,
                     [] { OpenWebPage(QStringLiteral("Osmery Service"), QStringLiteral("/management")); });

@@ -15,6 +15,7 @@
 #include "shell/home_page_commands.h"
 #include "shell/home_page_form.h"
 #include "ui/frame/image_lists_form.h"
+#include "core/global_values.h"
 #include "core/project.h"
 #include "daily/file/archive_manager.h"
 #include "daily/lists/di_conflicts_form.h"
@@ -210,6 +211,31 @@ TEST_F(HomePageMenus, CustomiseOffersToSaveThenOpensTheConfiguredExportEditor) {
   Item(HomePageF->mmExportData, "Customise...")->trigger();
   EXPECT_EQ(Responder().LastText(), "Save changes to School.tdf9 prior to exporting?");
   FreeExportConfigureF();
+}
+
+// The menu item and the timetable page's button show the publish history in the second form.
+TEST_F(HomePageMenus, PublishTimetableShowsThePublishHistory) {
+  CreateObjectsTD();
+  Project->fFileTD = NewFile("School.tdf9");
+  Responder().Answer(mrOk);  // the empty timetable's message on its page
+  HomePageF->SelectPage(2);
+  HomePageF->UpdateModulePageTD(Project->fFileTD);
+  Project->fTaskTD = TITeacherNames;
+  for (const std::function<void()>& press :
+       std::initializer_list<std::function<void()>>{[] { Item(HomePageF->mmFile, "Publish Timetable")->trigger(); },
+                                                    [] { HomePageF->Button(TD, "Publish Timetable")->click(); }}) {
+    bool shown = false;
+    Responder().AnswerWith([&shown](const TModalRequest& ARequest) {
+      shown = ARequest.kind == TModalRequest::Kind::Form && Project->fTaskTD == TRPublishHistory && GlobalBoolean;
+      TModalReply reply;
+      reply.modalResult = mrCancel;
+      return reply;
+    });
+    press();
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(GlobalBoolean);
+    EXPECT_EQ(Project->fTaskTD, TITeacherNames);
+  }
 }
 
 TEST_F(HomePageMenus, ReopenFileListsTheCurrentModulesRecentFiles) {

@@ -109,6 +109,11 @@ void NewTDFile() {
   });
 }
 
+void BackupSavedTDFile(const QString& APath) {
+  ProtectData(QFileInfo(APath).fileName(), TD);
+  FileAutoBackup(APath);
+}
+
 bool SaveTDFile() {
   struct TActive {
     TActive() { SaveTDActive = true; }
@@ -129,10 +134,7 @@ bool SaveTDFile() {
         path = info.dir().filePath((dot < 0 ? name : name.left(dot)) + ".tdf9");
       }
       result = TSaveTDControl::SaveData(path);
-      if (result) {
-        ProtectData(QFileInfo(path).fileName(), TD);
-        FileAutoBackup(path);
-      }
+      if (result) BackupSavedTDFile(path);
     }
   } catch (...) {
     ShowInfo("Error SaveTDFile.");

@@ -13,6 +13,8 @@ void NewTDFile();     // the new command
 // Saves the open file when it has changes, then writes its corruption copy and automatic backup. True
 // only when the file was written.
 bool SaveTDFile();
+// The copies made after the timetable file was written: the corruption copy and the automatic backups.
+void BackupSavedTDFile(const QString& APath);
 
 // Fills in the timetable module's file operations for the shell.
 void InstallTimetableFileSeams();

@@ -167,6 +167,8 @@ void ListTRPublishHistory(TAdvStringGrid* asg2) {
                          Above0(entry->fPublishDate) ? DateText(entry->fPublishDate) : QString(),
                          Above0(entry->fStartDate) ? StartText(entry->fStartDate) : QString(), entry->fFolder,
                          entry->fPublishedTimetableGroup, entry->fQVFolder, entry->fComments});
+    // The row's own record: two publications within one second share their archive name.
+    asg2->SetObjects(1, rows, const_cast<TPublishedTimetable*>(entry));
     for (int col : {0, 1, 2, 3, 4, 6}) asg2->AddBalloon(col, rows, QString(), asg2->Cells(col, rows));
     asg2->AddBalloon(7, rows, QString(), entry->fComments);
     anyFolder = anyFolder || !entry->fFolder.isEmpty();

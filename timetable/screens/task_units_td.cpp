@@ -47,6 +47,7 @@
 #include "timetable/screens/tp_yard_duty_allocations_unit.h"
 #include "timetable/screens/tp_yard_duty_areas_teachers_unavailable_unit.h"
 #include "timetable/screens/tr_master_timetables_unit.h"
+#include "timetable/screens/tr_publish_history_unit.h"
 #include "timetable/screens/tr_report_units.h"
 #include "timetable/screens/tr_timetable_statistics_unit.h"
 
@@ -95,6 +96,7 @@ void InstallTimetableTaskUnits() {
   InstallTeacherAllocationsUnit();
   InstallRoomAllocationsUnit();
   InstallMasterTimetablesUnit();
+  InstallPublishHistoryUnit();
   InstallReportUnits();
   InstallStudentFilesUnit();
   InstallStudentsToClassesUnits();

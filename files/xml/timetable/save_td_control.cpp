@@ -4,7 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
-#include <QMultiHash>
+#include <QHash>
 #include <QSet>
 #include <algorithm>
 #include <functional>
@@ -952,21 +952,24 @@ bool TSaveTDControl::IfSaveTimetableEdit() {
 bool TSaveTDControl::IfSavePublishedTimetables() {
   const auto& loaded = Loaded().GetPublishedTimetablesMapper();
   const TPublishedTimetableList* history = PublishedTimetablesList();
-  QMultiHash<QString, IXMLPublishedTimetables_PublishedTimetable> byArchive;
+  // Records are paired with the stored ones in order: two publications within one second share a name.
+  QHash<QString, QList<IXMLPublishedTimetables_PublishedTimetable>> byArchive;
   for (const QString& key : loaded.fKeyList) {
     const auto item = loaded.Items(key);
-    byArchive.insert(item.Get_ArchiveName(), item);
+    byArchive[item.Get_ArchiveName()].append(item);
   }
+  QHash<QString, int> used;
   for (int i = 0; i < history->Count(); ++i) {
     const TPublishedTimetable* p = history->Items(i);
-    for (auto it = byArchive.constFind(p->fArchiveName); it != byArchive.cend() && it.key() == p->fArchiveName; ++it) {
-      const auto& item = it.value();
-      if (item.Get_Comments() != p->fComments || item.Get_Deleted() != p->fDeleted ||
-          item.Get_PublishDate() != Serial(p->fPublishDate) ||
-          item.Get_PublishedTimetableGroup() != p->fPublishedTimetableGroup ||
-          item.Get_StartDate() != Serial(p->fStartDate))
-        return true;
-    }
+    const QList<IXMLPublishedTimetables_PublishedTimetable> stored = byArchive.value(p->fArchiveName);
+    const int n = used[p->fArchiveName]++;
+    if (n >= stored.size()) continue;
+    const auto& item = stored[n];
+    if (item.Get_Comments() != p->fComments || item.Get_Deleted() != p->fDeleted ||
+        item.Get_PublishDate() != Serial(p->fPublishDate) ||
+        item.Get_PublishedTimetableGroup() != p->fPublishedTimetableGroup ||
+        item.Get_StartDate() != Serial(p->fStartDate))
+      return true;
   }
   return false;
 }
