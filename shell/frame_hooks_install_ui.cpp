@@ -18,6 +18,7 @@
 #include "shell/lock_files.h"
 #include "shell/recent_files.h"
 #include "ui/grid/list_methods.h"
+#include "daily/lists/change_lists_do.h"
 #include "daily/lists/day_change_summaries_do.h"
 #include "daily/lists/display_routing_do.h"
 #include "exchange/publish/corvelle_export.h"
@@ -116,6 +117,8 @@ void InstallExportHooks() {
                   [](TAdvStringGrid* asg) { ListDRStudentActivitiesBulletin(asg); });
   bulletin.insert(QStringLiteral("ListDPStudentAttendanceChanges"),
                   [](TAdvStringGrid* asg) { ListDPStudentAttendanceChanges(asg); });
+  bulletin.insert(QStringLiteral("ListDRReplacementTeachers"), [](TAdvStringGrid* asg) { ListDRReplacementTeachers(asg); });
+  bulletin.insert(QStringLiteral("ListDRRoomChanges"), [](TAdvStringGrid* asg) { ListDRRoomChanges(asg); });
   // The timetable-data text export of the open module, into the chosen folder.
   hooks.TimetableData = [](const QString& AFolder, bool AHeader) {
     return ProjectModule() == DOM ? ExportTimetableDataDO(AFolder, AHeader) : ExportTimetableDataTD(AFolder, AHeader);

@@ -137,9 +137,18 @@ TEST_F(CorvelleExport, TheDailyTextLeavesTheRollClassSettingAsItWas) {
   const QString heading = bulletin.value(absences + 1);
   EXPECT_TRUE(heading.startsWith('"') && heading.endsWith('"')) << heading.toStdString();
   EXPECT_TRUE(bulletin.contains(R"("5","T5","P1; P3")")) << bulletin.join("\n").toStdString();
-  EXPECT_EQ(PendingCorvelleBulletinReports(), QStringList({"ListDRReplacementTeachers", "ListDRRoomChanges"}));
-  EXPECT_EQ(bulletin.indexOf("$Replacement Teachers?") + 1, bulletin.indexOf("$Room Changes?"));
-  EXPECT_EQ(bulletin.last(), "$Room Changes?");
+  EXPECT_EQ(PendingCorvelleBulletinReports(), QStringList());
+  // The sample day's replacement of T5 by T6 under its title, rows quoted.
+  const qsizetype replacements = bulletin.indexOf("$Replacement Teachers?"), rooms = bulletin.indexOf("$Room Changes?");
+  ASSERT_GE(replacements, 0);
+  ASSERT_GT(rooms, replacements + 1);
+  bool t6 = false;
+  for (qsizetype k = replacements + 1; k < rooms; ++k) {
+    EXPECT_TRUE(bulletin[k].startsWith('"') && bulletin[k].endsWith('"')) << bulletin[k].toStdString();
+    t6 = t6 || bulletin[k].contains("T6");
+  }
+  EXPECT_TRUE(t6) << bulletin.mid(replacements, rooms - replacements).join("\n").toStdString();
+  EXPECT_GT(bulletin.size(), rooms + 1);  // the room changes' heading row at least
 }
 
 }  // namespace
