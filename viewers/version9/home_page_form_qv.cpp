@@ -384,8 +384,8 @@ void THomePageFormQV::CreateFormPanels() {
   TaskTree->CreateTree(*TaskBranchQVList);
   if (RegG) RegG->ReadNameFormats();
 
-  // Not aligned: it floats over the display area, centred, until the shell places it.
-  SuppListF = new TSuppListF(tcQVPage);
+  // Inside the display area, in the grid form: a docked pane takes its strip from the grid, not the window.
+  SuppListF = new TSuppListF(asgF);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect desk = screen->availableGeometry();
     SuppListF->setGeometry(desk.x() + (desk.width() - SuppListF->width()) / 2, desk.y() + (desk.height() - 600) / 2,
