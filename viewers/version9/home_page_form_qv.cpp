@@ -37,6 +37,7 @@
 #include "core/reg_g.h"
 #include "core/task_branches_qv.h"
 #include "daily/lists/cycle_timetables_do.h"
+#include "ui/frame/forget_owned.h"
 #include "ui/frame/home_page_hooks.h"
 #include "ui/frame/image_lists_form.h"
 #include "ui/frame/task_change.h"
@@ -204,35 +205,23 @@ THomePageFormQV::THomePageFormQV(QWidget* parent) : QMainWindow(parent) {
   CreateMenus();
 }
 
-namespace {
-// A shared pane's global, cleared when the pane is one of this window's own.
-template <class T>
-void ForgetPane(const QObject* AOwner, T*& AGlobal) {
-  for (const QObject* o = AGlobal; o; o = o->parent())
-    if (o == AOwner) {
-      AGlobal = nullptr;
-      return;
-    }
-}
-}  // namespace
-
 THomePageFormQV::~THomePageFormQV() {
   if (HomePageFormQV == this) HomePageFormQV = nullptr;
-  ForgetPane(this, SecondF);
-  ForgetPane(this, asgF);
-  ForgetPane(this, asgF2);
-  ForgetPane(this, HeaderF);
-  ForgetPane(this, HeaderF2);
-  ForgetPane(this, MemoF);
-  ForgetPane(this, MemoF2);
-  ForgetPane(this, SuppListF);
-  ForgetPane(this, SuppListF2);
-  ForgetPane(this, BottomGridF);
-  ForgetPane(this, SelectListViewItemsF);
-  ForgetPane(this, SelectItemF);
-  ForgetPane(this, SelectItemF2);
-  ForgetPane(this, ImageListsF);
-  ForgetPane(this, AboutF);
+  ForgetOwned(this, SecondF);
+  ForgetOwned(this, asgF);
+  ForgetOwned(this, asgF2);
+  ForgetOwned(this, HeaderF);
+  ForgetOwned(this, HeaderF2);
+  ForgetOwned(this, MemoF);
+  ForgetOwned(this, MemoF2);
+  ForgetOwned(this, SuppListF);
+  ForgetOwned(this, SuppListF2);
+  ForgetOwned(this, BottomGridF);
+  ForgetOwned(this, SelectListViewItemsF);
+  ForgetOwned(this, SelectItemF);
+  ForgetOwned(this, SelectItemF2);
+  ForgetOwned(this, ImageListsF);
+  ForgetOwned(this, AboutF);
   TaskTree = nullptr;
   SetSelect(false);
   SetMemoForm(false);

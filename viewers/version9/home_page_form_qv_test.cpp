@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFrame>
+#include <QLabel>
+#include <QMenuBar>
 #include <QLayout>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -15,6 +17,7 @@
 #include "testing/scripted_responder.h"
 #include "testing/source_files.h"
 #include "testing/test_environment.h"
+#include "shell/about_form.h"
 #include "ui/dialogs/progress_form.h"
 #include "ui/frame/header_form.h"
 #include "ui/frame/memo_form.h"
@@ -120,6 +123,29 @@ TEST_F(HomePageFormQVTest, AFailedLoadLeavesTheHomePageWithItsButtonsDisabled) {
   EXPECT_FALSE(progress->Visible());
   EXPECT_TRUE(SelectListViewItemsF->parentWidget() == fForm->tcQVPage);
   EXPECT_EQ(fForm->tcQVPage->layout()->indexOf(SelectListViewItemsF), -1);  // docked only after a load
+}
+
+TEST_F(HomePageFormQVTest, AboutNamesTheViewerAndTheSchoolOfItsDataFolder) {
+  QFile school(QDir(fFolder).filePath("NSchoolName.txt"));
+  ASSERT_TRUE(school.open(QIODevice::WriteOnly));
+  school.write("School\nHillside College\n");
+  school.close();
+  fForm->FormCreate();
+  QString application, name;
+  Responder().AnswerWith([&](const TModalRequest& request) {
+    if (auto* about = qobject_cast<TAboutF*>(request.form)) {
+      application = about->lblApplication->text();
+      name = about->lblSchoolName->text();
+    }
+    return TModalReply{mrOk};
+  });
+  QAction* action = nullptr;
+  for (QAction* a : fForm->menuBar()->findChildren<QAction*>())
+    if (a->text() == "About Corvelle") action = a;
+  ASSERT_NE(action, nullptr);
+  action->trigger();
+  EXPECT_EQ(application, "Corvelle Version 9");
+  EXPECT_EQ(name, "Hillside College");
 }
 
 TEST(MainGridCaptionQV, DataFileBlankAndTimetableName) {
