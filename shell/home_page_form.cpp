@@ -47,6 +47,7 @@
 #include "shell/do_select_date.h"
 #include "shell/home_page_commands.h"
 #include "shell/file_close.h"
+#include "ui/frame/forget_owned.h"
 #include "ui/frame/image_lists_form.h"
 #include "ui/frame/memo_form.h"
 #include "core/model_facts.h"
@@ -265,18 +266,6 @@ THomePageF::THomePageF(QWidget* parent) : QMainWindow(parent) {
   const QRect area = display ? display->availableGeometry() : QRect(0, 0, 1280, 720);
   resize(qMin(1280, area.width()), qMin(720, area.height() - 40));
 }
-
-namespace {
-// Forgets a global pane that goes with the home page.
-template <class T>
-void ForgetOwned(const QObject* AOwner, T*& AGlobal) {
-  for (const QObject* o = AGlobal; o; o = o->parent())
-    if (o == AOwner) {
-      AGlobal = nullptr;
-      return;
-    }
-}
-}  // namespace
 
 // The panes it owns go with it.
 THomePageF::~THomePageF() {

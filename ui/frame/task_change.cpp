@@ -262,6 +262,10 @@ void ShowPanels() {
       if (Project->fTaskDO == DIDailyOrganiserModule) g = 0, m = -1, p = 1;
       else g = 1, m = -1, p = 0;
       break;
+    case QV:
+      if (Project->fTaskQV == GICorvelleModule) g = 0, m = 0, p = 1;
+      else g = 1, m = 0, p = 0;
+      break;
     default: return;
   }
   show(grid, g);

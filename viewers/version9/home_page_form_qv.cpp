@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -18,11 +19,25 @@
 #include <QVBoxLayout>
 
 #include "core/frame_hooks.h"
+#include "shell/about_form.h"
+#include "ui/dialogs/progress_form.h"
+#include "ui/dialogs/select_item_form.h"
+#include "ui/frame/header_form.h"
+#include "ui/frame/memo_form.h"
+#include "ui/frame/task_buttons.h"
+#include "ui/grid/a_string_grid_form.h"
+#include "ui/grid/bottom_grid_form.h"
+#include "ui/grid/list_methods.h"
+#include "ui/grid/second_form.h"
+#include "ui/grid/supp_list_form.h"
+#include "viewers/version9/select_list_view_items_form.h"
+#include "viewers/version9/select_list_view_items_unit.h"
 #include "core/next_prev_task.h"
 #include "core/project.h"
 #include "core/reg_g.h"
 #include "core/task_branches_qv.h"
 #include "daily/lists/cycle_timetables_do.h"
+#include "ui/frame/forget_owned.h"
 #include "ui/frame/home_page_hooks.h"
 #include "ui/frame/image_lists_form.h"
 #include "ui/frame/task_change.h"
@@ -124,8 +139,11 @@ THomePageFormQV::THomePageFormQV(QWidget* parent) : QMainWindow(parent) {
   pnlToolbar->installEventFilter(this);
   layout->addWidget(pnlToolbar);
 
-  auto* body = new QHBoxLayout;
-  pnlImage = new QWidget(central);
+  tcQVPage = new QWidget(central);
+  tcQVPage->setObjectName(QStringLiteral("tcQVPage"));
+  auto* body = new QHBoxLayout(tcQVPage);
+  body->setContentsMargins(0, 0, 0, 0);
+  pnlImage = new QWidget(tcQVPage);
   pnlImage->installEventFilter(this);
   auto* page = new QVBoxLayout(pnlImage);
   auto* pnl1 = new QWidget(pnlImage);
@@ -154,11 +172,18 @@ THomePageFormQV::THomePageFormQV(QWidget* parent) : QMainWindow(parent) {
   page->addWidget(grp1);
   page->addStretch();
   body->addWidget(pnlImage, 1);
-  TaskTree = new TTaskTreeF(QV, central);
+  pnlDisplay = new QWidget(tcQVPage);
+  pnlDisplay->setObjectName(QStringLiteral("pnlDisplay"));
+  auto* display = new QVBoxLayout(pnlDisplay);
+  display->setContentsMargins(0, 0, 0, 0);
+  display->setSpacing(0);
+  pnlDisplay->hide();
+  body->addWidget(pnlDisplay, 1);
+  TaskTree = new TTaskTreeF(QV, tcQVPage);
   TaskTree->setFixedWidth(260);
   TaskTree->hide();
   body->addWidget(TaskTree);
-  layout->addLayout(body, 1);
+  layout->addWidget(tcQVPage, 1);
 
   tcQV = new QTabBar(central);
   tcQV->setObjectName(QStringLiteral("tcQV"));
@@ -182,7 +207,24 @@ THomePageFormQV::THomePageFormQV(QWidget* parent) : QMainWindow(parent) {
 
 THomePageFormQV::~THomePageFormQV() {
   if (HomePageFormQV == this) HomePageFormQV = nullptr;
+  ForgetOwned(this, SecondF);
+  ForgetOwned(this, asgF);
+  ForgetOwned(this, asgF2);
+  ForgetOwned(this, HeaderF);
+  ForgetOwned(this, HeaderF2);
+  ForgetOwned(this, MemoF);
+  ForgetOwned(this, MemoF2);
+  ForgetOwned(this, SuppListF);
+  ForgetOwned(this, SuppListF2);
+  ForgetOwned(this, BottomGridF);
+  ForgetOwned(this, SelectListViewItemsF);
+  ForgetOwned(this, SelectItemF);
+  ForgetOwned(this, SelectItemF2);
+  ForgetOwned(this, ImageListsF);
+  ForgetOwned(this, AboutF);
   TaskTree = nullptr;
+  SetSelect(false);
+  SetMemoForm(false);
 }
 
 void THomePageFormQV::CreateMenus() {
@@ -192,12 +234,30 @@ void THomePageFormQV::CreateMenus() {
   print->setShortcut(QKeySequence(QStringLiteral("Ctrl+P")));
   print->setEnabled(false);
   connect(print, &QAction::triggered, this, [] { HomePageHooks().PrintGridClick(); });
+  file->addAction(QStringLiteral("Print Supplementary List"))->setVisible(false);
   file->addAction(QStringLiteral("Close Program"), QKeySequence(QStringLiteral("Alt+F4")), this, &QWidget::close);
+  // Hidden in the menu; its key still works, through the window.
+  QAction* activate = file->addAction(QStringLiteral("Activate Menus"));
+  activate->setVisible(false);
+  auto* activateKey = new QAction(this);
+  activateKey->setShortcut(QKeySequence(Qt::Key_F10));
+  connect(activateKey, &QAction::triggered, this, &THomePageFormQV::ActivateMenus);
+  addAction(activateKey);
 
   mnuEdit = menuBar()->addMenu(QStringLiteral("Edit"));
   mnuEdit->addAction(QStringLiteral("Find..."))->setShortcut(QKeySequence(QStringLiteral("Ctrl+F")));
-  mnuEdit->addAction(QStringLiteral("Temporary Sort on Column A - Z"));
-  mnuEdit->addAction(QStringLiteral("Temporary Sort on Column Z - A"));
+  QAction* findItem = mnuEdit->addAction(QStringLiteral("Find Item..."));
+  findItem->setShortcut(QKeySequence(QStringLiteral("Ctrl+Alt+P")));
+  findItem->setVisible(false);
+  mnuEdit->addAction(QStringLiteral("Temporary Sort on Name"))->setVisible(false);
+  mnuEdit->addAction(QStringLiteral("Temporary Sort on Code"))->setVisible(false);
+  mnuEdit->addAction(QStringLiteral("Temporary Sort on Column A - Z"), this, [] {
+    if (!initializeList) SortUpdate(true);
+  });
+  // Back to the order the list was filled in; there is no descending sort.
+  mnuEdit->addAction(QStringLiteral("Temporary Sort on Column Z - A"), this, [] {
+    if (!initializeList) SortUpdate(false);
+  });
   mnuEdit->addAction(QStringLiteral("Refresh Display"));
   mnuEdit->setEnabled(false);
 
@@ -216,6 +276,27 @@ void THomePageFormQV::CreateMenus() {
     if (RegG) RegG->fTaskTreeShow = on;
     if (TaskTree && Project && Project->fTaskQV != GICorvelleModule) TaskTree->setVisible(on);
   });
+  mnuView->addAction(QStringLiteral("Show Supplementary List (if applicable)"))->setShortcut(QKeySequence(Qt::Key_F4));
+  QAction* picker = mnuView->addAction(QStringLiteral("Show Select Item Pane (if applicable)"));
+  picker->setCheckable(true);
+  picker->setChecked(true);
+  mnuView->addAction(QStringLiteral("Refresh"))->setShortcut(QKeySequence(Qt::Key_F5));
+  const std::pair<const char*, Qt::Key> moves[] = {{"Select Item", Qt::Key_F6},
+                                                   {"&First Item", Qt::Key_F7},
+                                                   {"&Next Item", Qt::Key_F8},
+                                                   {"&Previous Item", Qt::Key_F9},
+                                                   {"&Last Item", Qt::Key_F10}};
+  for (const auto& [caption, key] : moves) {
+    QAction* move = mnuView->addAction(QString::fromUtf8(caption));
+    move->setShortcut(QKeySequence(key));
+    move->setEnabled(false);
+  }
+  // Left disabled until the viewer's display settings dialog exists.
+  QAction* settings = mnuView->addAction(QStringLiteral("&Display Settings"));
+  settings->setObjectName(QStringLiteral("DisplaySettings"));
+  settings->setShortcut(QKeySequence(QStringLiteral("Ctrl+D")));
+  settings->setEnabled(false);
+  settings->setToolTip(QStringLiteral("The display settings dialog is not available yet."));
   QMenu* size = mnuView->addMenu(QStringLiteral("Grid font size"));
   const std::pair<const char*, const char*> sizes[] = {{"Small", "Ctrl+7"}, {"Medium", "Ctrl+8"}, {"Large", "Ctrl+9"}};
   for (int i = 0; i < 3; ++i)
@@ -224,7 +305,10 @@ void THomePageFormQV::CreateMenus() {
   mnuView->setEnabled(false);
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
-  help->addAction(QStringLiteral("About Corvelle"));
+  help->addAction(QStringLiteral("About Corvelle"), this, [] {
+    AboutViewerDataLocation = RegG ? RegG->fDataLocation : QString();
+    ShowAboutForm();
+  });
 }
 
 void THomePageFormQV::FormCreate() {
@@ -237,10 +321,15 @@ void THomePageFormQV::FormCreate() {
     RegG->ReadIniFiles(QCoreApplication::applicationDirPath());
   }
   CreateCoreObjectsQV();
-  if (!ImageListsF) ImageListsF = new TImageListsF(this);
-  Project->SetModule(QV);
-  CreateTaskBranchQVList();
-  TaskTree->CreateTree(*TaskBranchQVList);
+  CreateFormPanels();
+  FrameHooks().ApplyMainGridFontSize = ApplyMainGridFontSize;
+  FrameHooks().MainListColRow = [] { MainListColRow(); };
+  HomePageHooks().HomePageModulePanelShown = [](TModule AModule, bool AShown) {
+    if (AModule == QV && HomePageFormQV) HomePageFormQV->pnlImage->setVisible(AShown);
+  };
+  HomePageHooks().HomePageDisplayAreaShown = [](TModule AModule, bool AShown) {
+    if (AModule == QV && HomePageFormQV) HomePageFormQV->pnlDisplay->setVisible(AShown);
+  };
   FrameHooks().GetHomePageForm = [] { return static_cast<QWidget*>(HomePageFormQV); };
   HomePageHooks().HomePageTabControl = [](TModule AModule) {
     return AModule == QV && HomePageFormQV ? HomePageFormQV->tcQV : nullptr;
@@ -253,22 +342,104 @@ void THomePageFormQV::FormCreate() {
   if (const QScreen* screen = QGuiApplication::primaryScreen()) setGeometry(screen->availableGeometry());
 }
 
+void THomePageFormQV::CreateFormPanels() {
+  SecondF = new TSecondF(this);
+  SecondF->setWindowTitle(QStringLiteral("Supplementary Task"));
+  asgF = new TAStringGridF(pnlDisplay);
+  asgF->setObjectName(QStringLiteral("asgF"));
+  asgF->CreateView();
+  asgF2 = new TAStringGridF(SecondF->tc1Page);
+  asgF2->CreateView();
+  SecondF->tc1Layout->addWidget(asgF2);
+  HeaderF = new THeaderF(pnlDisplay);
+  HeaderF2 = new THeaderF(SecondF->tc1Page);
+  HeaderF2->setObjectName(QStringLiteral("HeaderF2"));
+  SecondF->tc1Layout->insertWidget(0, HeaderF2);
+  HeaderF->hide();
+  MemoF = new TMemoF(pnlDisplay);
+  MemoF2 = new TMemoF(SecondF->tc1Page);
+  MemoF2->setObjectName(QStringLiteral("MemoF2"));
+  SecondF->tc1Layout->addWidget(MemoF2);
+  MemoF->hide();
+  asgF->hide();
+  auto* display = static_cast<QVBoxLayout*>(pnlDisplay->layout());
+  display->addWidget(HeaderF);
+  display->addWidget(asgF, 1);
+  display->addWidget(MemoF, 1);
+  if (!ImageListsF) ImageListsF = new TImageListsF(this);
+
+  Project->SetModule(QV);
+  CreateTaskBranchQVList();
+  TaskTree->CreateTree(*TaskBranchQVList);
+  if (RegG) RegG->ReadNameFormats();
+
+  // Inside the display area, in the grid form: a docked pane takes its strip from the grid, not the window.
+  SuppListF = new TSuppListF(asgF);
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect desk = screen->availableGeometry();
+    SuppListF->setGeometry(desk.x() + (desk.width() - SuppListF->width()) / 2, desk.y() + (desk.height() - 600) / 2,
+                           SuppListF->width(), 600);
+  } else {
+    SuppListF->resize(SuppListF->width(), 600);
+  }
+  SuppListF2 = new TSuppListF(asgF2);
+  SuppListF->hide();
+  SuppListF2->hide();
+  CreateSbLists();
+  for (THeaderF* header : {HeaderF, HeaderF2}) header->sbSuppList->setText(QStringLiteral("ON"));
+  CreateSelectItemForms(this);
+  BottomGridF = new TBottomGridF(asgF);
+  CreateSelectListViewItemsForm(tcQVPage)->hide();
+  if (!AboutF) AboutF = new TAboutF(this);
+}
+
+void THomePageFormQV::DockPanes() {
+  auto* body = static_cast<QHBoxLayout*>(tcQVPage->layout());
+  if (SelectListViewItemsF && body->indexOf(SelectListViewItemsF) != 0) body->insertWidget(0, SelectListViewItemsF);
+  if (BottomGridF && asgF && asgF->layout() && asgF->layout()->indexOf(BottomGridF) < 0) {
+    asgF->layout()->addWidget(BottomGridF);
+    BottomGridF->setContentsMargins(4, 4, 4, 4);
+  }
+}
+
 void THomePageFormQV::FormShow() {
+  fShown = true;
+  TPBarF* progress = PBarF();
+  progress->PBarSetUp(QStringLiteral("Corvelle Version 9"), QStringLiteral("Please wait while loading data..."), 10);
+  progress->PBarPosUp();
   const bool loaded = OpenQVFile(RegG ? RegG->fDataLocation : QString());
   if (loaded) {
     TaskChangeQV(GRTeacherTimetable);
+    progress->PBarPosUp();
+    HeaderF->sbHelp->hide();
+    HeaderF->sbSuppList->hide();
+    DockPanes();
+    asgF->setWindowTitle(MainGridCaptionQV(Project->GetFileQV(), Project->GetFileQVTD()));
+    if (RegG) RegG->SetFontSizeMainGrid(0);
   } else {
     pnlInfo->hide();
     pnlButtonsContainer->setEnabled(false);
     tcControlContainer->hide();
   }
+  progress->Close();
   raise();
   activateWindow();
   TaskChangeQV(GICorvelleModule);
   mnuEdit->setEnabled(true);
   mnuView->setEnabled(true);
+  asgF->hide();
+  PickerControls().fPickerVisible = false;
+  if (SelectListViewItemsF) SelectListViewItemsF->hide();
   if (TaskTree) TaskTree->hide();
   showMaximized();
+}
+
+void THomePageFormQV::ActivateMenus() {
+  if (pnlButtonsContainer->isEnabled() && !buttons.isEmpty()) buttons.first()->setFocus();
+}
+
+QString MainGridCaptionQV(const QString& ADataFile, const QString& ATimetableFile) {
+  return ADataFile + ' ' + (ATimetableFile.isEmpty() ? QString() : QFileInfo(ATimetableFile).fileName());
 }
 
 void THomePageFormQV::FormClose() {

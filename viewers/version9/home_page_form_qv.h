@@ -34,6 +34,10 @@ public:
   void ClickMenuRespose(QWidget* ASender);
   void UpdateDateAndDaylabels(const QDate& AActiveDate, const QString& ADayName, const QString& ADataPath);
   void tcQVChange(int AIndex);
+  // The display panes: the second form, both grid forms, header strips and memo forms, the
+  // supplementary lists, the bottom grid form and the item picker.
+  void CreateFormPanels();
+  void ActivateMenus();  // focus on the first home-page button while the buttons are enabled
 
   QWidget* pnlToolbar = nullptr;
   QWidget* pnlButtonsContainer = nullptr;
@@ -52,6 +56,8 @@ public:
   QLabel* lblCorvelleModule = nullptr;
   QFrame* pnlMenuItems = nullptr;
   QTabBar* tcQV = nullptr;
+  QWidget* tcQVPage = nullptr;  // the area above the tabs: picker, home page or display, task tree
+  QWidget* pnlDisplay = nullptr;  // header strip, grid form and memo form of the current task
   QWidget* tcControlContainer = nullptr;
   QMenu* mnuEdit = nullptr;
   QMenu* mnuView = nullptr;
@@ -68,10 +74,14 @@ protected:
 
 private:
   void CreateMenus();
+  void DockPanes();  // the picker at the left of the display, the bottom grid form inside the grid form
   bool fShown = false;
 };
 
 extern THomePageFormQV* HomePageFormQV;
+
+// The main grid form's caption: the data file, a blank and the name of the timetable file in use.
+QString MainGridCaptionQV(const QString& ADataFile, const QString& ATimetableFile);
 
 // Creates the project when absent (module HP) and the task history.
 void CreateCoreObjectsQV();

@@ -1,0 +1,165 @@
+#include "viewers/version9/home_page_form_qv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QMenuBar>
+#include <QLayout>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include "core/project.h"
+#include "core/reg_g.h"
+#include "core/task_branches_qv.h"
+#include "testing/scripted_responder.h"
+#include "testing/source_files.h"
+#include "testing/test_environment.h"
+#include "shell/about_form.h"
+#include "ui/dialogs/progress_form.h"
+#include "ui/frame/header_form.h"
+#include "ui/frame/memo_form.h"
+#include "ui/frame/task_tree.h"
+#include "ui/grid/a_string_grid_form.h"
+#include "ui/grid/bottom_grid_form.h"
+#include "ui/grid/second_form.h"
+#include "ui/grid/supp_list_form.h"
+#include "viewers/version9/format_display_qv.h"
+#include "viewers/version9/published_data_qv.h"
+#include "viewers/version9/select_list_view_items_form.h"
+
+namespace {
+
+class HomePageFormQVTest : public ::testing::Test {
+public:
+  void SetUp() override {
+    InstallDisplayQV();
+    fFolder = TestEnvironment::NewTempFolder();
+    RegG = new TRegG;
+    RegG->fDataLocation = fFolder;
+    fForm = new THomePageFormQV;
+  }
+  void TearDown() override {
+    fForm->FormClose();
+    delete fForm;
+    delete Project;
+    Project = nullptr;
+    Responder().Reset();
+  }
+  void CopySample() {
+    for (const char* name : {"TimetableDays.xml", "251220090000_260105_sample.ptf9", "260105_sample.pdof9"})
+      ASSERT_TRUE(QFile::copy(SourceTreeFile(QStringLiteral("testdata/viewer9/") + name),
+                              QDir(fFolder).filePath(QString::fromUtf8(name))));
+  }
+  // The drop-down entry of the button with that tag that opens the task.
+  QPushButton* MenuEntry(int ATag, TTaskQV ATask) {
+    fForm->btnClick(ATag);
+    for (auto* entry : fForm->pnlMenuItems->findChildren<QPushButton*>())
+      if (MenuTaskOfBranchQV(entry->property("tag").toInt()) == ATask) return entry;
+    return nullptr;
+  }
+  QString fFolder;
+  THomePageFormQV* fForm = nullptr;
+};
+
+TEST_F(HomePageFormQVTest, StartsOnTheHomePageWithThePanesMadeAndShowsATaskWithThePickerDocked) {
+  CopySample();
+  fForm->FormCreate();
+  ASSERT_TRUE(SecondF && asgF && asgF2 && HeaderF && HeaderF2 && MemoF && MemoF2 && SuppListF && SuppListF2 &&
+              BottomGridF && SelectListViewItemsF);
+  EXPECT_EQ(SecondF->windowTitle(), "Supplementary Task");
+  EXPECT_TRUE(SecondF->isAncestorOf(asgF2) && SecondF->isAncestorOf(HeaderF2) && SecondF->isAncestorOf(MemoF2));
+  EXPECT_TRUE(fForm->pnlDisplay->isAncestorOf(asgF) && fForm->pnlDisplay->isAncestorOf(HeaderF));
+  EXPECT_TRUE(fForm->tcQVPage->isAncestorOf(SuppListF));
+  EXPECT_EQ(SuppListF->height(), 600);
+  EXPECT_EQ(Project->GetModule(), QV);
+  EXPECT_GT(TaskTree->tv->topLevelItemCount(), 0);
+
+  fForm->FormShow();
+  EXPECT_TRUE(Responder().Texts().isEmpty()) << Responder().Texts().join("\n").toStdString();
+  EXPECT_FALSE(PBarF()->Visible());
+  // The home page: display, picker and tree hidden, buttons enabled.
+  EXPECT_EQ(Project->GetTaskQV(), GICorvelleModule);
+  EXPECT_TRUE(asgF->isHidden());
+  EXPECT_TRUE(SelectListViewItemsF->isHidden());
+  EXPECT_TRUE(TaskTree->isHidden());
+  EXPECT_TRUE(fForm->pnlImage->isVisibleTo(fForm));
+  EXPECT_TRUE(fForm->pnlButtonsContainer->isEnabled());
+  EXPECT_TRUE(HeaderF->sbHelp->isHidden());
+  EXPECT_TRUE(HeaderF->sbSuppList->isHidden());
+  EXPECT_EQ(asgF->windowTitle(), QDir(fFolder).filePath("260105_sample.pdof9") + " 251220090000_260105_sample.ptf9");
+  EXPECT_EQ(RegG->fFontSizeMainGrid, 0);
+  EXPECT_TRUE(asgF->isAncestorOf(BottomGridF));
+
+  QPushButton* entry = MenuEntry(1, GRTeacherTimetable);
+  ASSERT_NE(entry, nullptr);
+  fForm->ClickMenuRespose(entry);
+  EXPECT_EQ(Project->GetTaskQV(), GRTeacherTimetable);
+  EXPECT_TRUE(asgF->isVisibleTo(fForm));
+  EXPECT_TRUE(HeaderF->isVisibleTo(fForm));
+  EXPECT_FALSE(fForm->pnlImage->isVisibleTo(fForm));
+  EXPECT_TRUE(SelectListViewItemsF->isVisibleTo(fForm));
+  auto* body = fForm->tcQVPage->layout();
+  EXPECT_EQ(body->indexOf(SelectListViewItemsF), 0);  // at the left of the display
+  EXPECT_FALSE(fForm->pnlMenuItems->isVisible());
+}
+
+TEST_F(HomePageFormQVTest, AFailedLoadLeavesTheHomePageWithItsButtonsDisabled) {
+  fForm->FormCreate();
+  for (int i = 0; i < 4; ++i) Responder().Answer(1);
+  fForm->FormShow();
+  EXPECT_FALSE(Responder().Texts().isEmpty());
+  EXPECT_EQ(Project->GetTaskQV(), GICorvelleModule);
+  EXPECT_FALSE(fForm->pnlButtonsContainer->isEnabled());
+  EXPECT_TRUE(fForm->pnlInfo->isHidden());
+  EXPECT_TRUE(asgF->isHidden());
+  // Loading ran under the progress form, closed afterwards.
+  const TPBarF* progress = PBarF();
+  EXPECT_EQ(progress->Caption(), "Corvelle Version 9");
+  EXPECT_EQ(progress->SubHeading(), "Please wait while loading data...");
+  EXPECT_EQ(progress->Max(), 10 + 3);
+  EXPECT_FALSE(progress->Visible());
+  EXPECT_TRUE(SelectListViewItemsF->parentWidget() == fForm->tcQVPage);
+  EXPECT_EQ(fForm->tcQVPage->layout()->indexOf(SelectListViewItemsF), -1);  // docked only after a load
+}
+
+TEST_F(HomePageFormQVTest, AboutNamesTheViewerAndTheSchoolOfItsDataFolder) {
+  QFile school(QDir(fFolder).filePath("NSchoolName.txt"));
+  ASSERT_TRUE(school.open(QIODevice::WriteOnly));
+  school.write("School\nHillside College\n");
+  school.close();
+  fForm->FormCreate();
+  QString application, name;
+  Responder().AnswerWith([&](const TModalRequest& request) {
+    if (auto* about = qobject_cast<TAboutF*>(request.form)) {
+      application = about->lblApplication->text();
+      name = about->lblSchoolName->text();
+    }
+    return TModalReply{mrOk};
+  });
+  QAction* action = nullptr;
+  for (QAction* a : fForm->menuBar()->findChildren<QAction*>())
+    if (a->text() == "About Corvelle") action = a;
+  ASSERT_NE(action, nullptr);
+  action->trigger();
+  EXPECT_EQ(application, "Corvelle Version 9");
+  EXPECT_EQ(name, "Hillside College");
+}
+
+TEST(MainGridCaptionQV, DataFileBlankAndTimetableName) {
+  const struct {
+    const char* data;
+    const char* timetable;
+    const char* caption;
+  } cases[] = {
+      {"/d/260105_sample.pdof9", "/d/251220090000_260105_sample.ptf9",
+       "/d/260105_sample.pdof9 251220090000_260105_sample.ptf9"},
+      {"/d/251220090000_260105_sample.ptf9", "", "/d/251220090000_260105_sample.ptf9 "},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(MainGridCaptionQV(QString::fromUtf8(c.data), QString::fromUtf8(c.timetable)), c.caption) << c.data;
+}
+
+}  // namespace
