@@ -1,10 +1,8 @@
 #include "platform/docx/docx_document.h"
 
-#include <zip.h>
+#include "platform/zip_writer.h"
 
-#include <QSaveFile>
 #include <array>
-#include <ctime>
 #include <pugixml.hpp>
 
 namespace Platform {
@@ -264,69 +262,14 @@ QByteArray TDocxDocument::Package(QString* error) const {
                   relationships({{"rId1", "http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles",
                                   "styles.xml"}})});
 
-  const auto fail = [error](const char* what, zip_error_t* ze) {
-    if (error) *error = QString::fromLatin1(what) + QStringLiteral(": ") + QString::fromUtf8(zip_error_strerror(ze));
-    zip_error_fini(ze);
-    return QByteArray();
-  };
-  zip_error_t ze;
-  zip_error_init(&ze);
-  zip_source_t* source = zip_source_buffer_create(nullptr, 0, 0, &ze);
-  if (!source) return fail("the package could not be started", &ze);
-  zip_t* archive = zip_open_from_source(source, ZIP_TRUNCATE, &ze);
-  if (!archive) {
-    zip_source_free(source);
-    return fail("the package could not be started", &ze);
-  }
-  zip_source_keep(source);
-  // Every entry stamped 1 January 2000, local time as zip stores it.
-  std::tm stamp{};
-  stamp.tm_year = 100;
-  stamp.tm_mday = 1;
-  stamp.tm_isdst = -1;
-  const time_t when = std::mktime(&stamp);
-  for (const auto& [name, bytes] : parts) {
-    zip_source_t* entry = zip_source_buffer(archive, bytes.constData(), zip_uint64_t(bytes.size()), 0);
-    const zip_int64_t index = entry ? zip_file_add(archive, name.toUtf8().constData(), entry, ZIP_FL_ENC_UTF_8) : -1;
-    if (index < 0) {
-      if (entry) zip_source_free(entry);
-      zip_error_set(&ze, zip_error_code_zip(zip_get_error(archive)), 0);
-      zip_discard(archive);
-      zip_source_free(source);
-      return fail("a part could not be added", &ze);
-    }
-    zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_DEFLATE, 6);
-    zip_file_set_mtime(archive, zip_uint64_t(index), when, 0);
-  }
-  // The parts' bytes stay alive until the archive is written.
-  if (zip_close(archive) != 0) {
-    zip_error_set(&ze, zip_error_code_zip(zip_get_error(archive)), 0);
-    zip_discard(archive);
-    zip_source_free(source);
-    return fail("the package could not be written", &ze);
-  }
-  QByteArray package;
-  zip_stat_t stat;
-  if (zip_source_stat(source, &stat) == 0 && zip_source_open(source) == 0) {
-    package.resize(qsizetype(stat.size));
-    const zip_int64_t read = zip_source_read(source, package.data(), stat.size);
-    zip_source_close(source);
-    if (read != zip_int64_t(stat.size)) package.clear();
-  }
-  zip_source_free(source);
-  if (package.isEmpty() && error) *error = QStringLiteral("the package could not be read back");
-  return package;
+  QList<TZipEntry> entries;
+  for (const auto& [name, bytes] : parts) entries.append({name, bytes, {}, {}});
+  return ZipPackage(entries, TZipLevel::Default, error);
 }
 
 bool TDocxDocument::Save(const QString& path, QString* error) const {
   const QByteArray package = Package(error);
-  if (package.isEmpty()) return false;
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(package) != package.size() || !file.commit()) {
-    if (error) *error = file.errorString();
-    return false;
-  }
-  return true;
+  return !package.isEmpty() && SaveZipPackage(path, package, error);
 }
 
 }  // namespace Platform
