@@ -3,6 +3,7 @@
 // VASS candidate file, the calendar page, the folder, the Sentral connection, the LISS connection and the
 // Teams field choice. The page flow and the remembered settings are here; the run is export_unit's.
 #include <QWidget>
+#include <memory>
 
 #include "core/task_names.h"
 
@@ -14,6 +15,9 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QStackedWidget;
+
+class TAdvStringGrid;
+class TRadioGroup;
 
 class TWizardExportF : public QWidget {
 public:
@@ -52,6 +56,7 @@ public:
   QLineEdit* lbledtServiceUrl = nullptr;
   QLineEdit* lbledtSchoolId = nullptr;
   QLineEdit* lbledtAuthKey = nullptr;
+  QLineEdit* lbledtAcademicYear = nullptr;
   QCheckBox* chkFiddler = nullptr;
   QLineEdit* lbledt2LISSVersion = nullptr;
   QLineEdit* lbledt2LISSUserName = nullptr;
@@ -59,6 +64,11 @@ public:
   QLineEdit* lbledt2LISSPassword = nullptr;
   QLineEdit* lbledt2LISSServerUrl = nullptr;
   QLineEdit* lbledt2LISSUserAgent = nullptr;
+  TRadioGroup* rgrpFieldNames = nullptr;
+  QLabel* pnlSelectFields = nullptr;
+  QCheckBox* chkSelectAll = nullptr;
+  std::unique_ptr<TAdvStringGrid> asgMicrososftTeamsForEducation;
+  ~TWizardExportF() override;
 
 protected:
   void showEvent(QShowEvent* AEvent) override;

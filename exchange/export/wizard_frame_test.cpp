@@ -91,6 +91,7 @@ TEST_F(WizardFrame, TheTimetableExportWizardMovesThroughItsPagesAndExports) {
 
 // A kind whose exporter comes later says so on Next and stays on the first page.
 TEST_F(WizardFrame, ALaterKindSaysSoAndStays) {
+  const TExporter sentral = Exporters().take("SentralImportExport");
   Responder().AnswerWith([&](const TModalRequest&) {
     QComboBox* list = WizardExportF->cbFTypeExport;
     list->setCurrentIndex(list->findText("Sentral"));
@@ -103,6 +104,7 @@ TEST_F(WizardFrame, ALaterKindSaysSoAndStays) {
   Responder().Answer(mrOk);
   WizardShow(wtTDExport, 0);
   EXPECT_EQ(Responder().Requests().at(1).text, "This export is not available yet.");
+  Exporters().insert("SentralImportExport", sentral);
 }
 
 TEST_F(WizardFrame, ConvertAndUploadKindsAnswerUntilTheirPagesComeAndAFileMustBeOpen) {
