@@ -12,8 +12,10 @@
 #include "exchange/export/export_fixture_test.h"
 #include "exchange/export/wizard_export_form.h"
 #include "exchange/import/import_unit.h"
+#include "exchange/links/harrowgate_form.h"
 #include "platform/registry.h"
 #include "testing/scripted_responder.h"
+#include "testing/test_environment.h"
 
 namespace {
 
@@ -105,6 +107,61 @@ TEST_F(WizardFrame, ALaterKindSaysSoAndStays) {
   WizardShow(wtTDExport, 0);
   EXPECT_EQ(Responder().Requests().at(1).text, "This export is not available yet.");
   Exporters().insert("SentralImportExport", sentral);
+}
+
+// The Sentral page takes the stored connection, runs Harrowgate with its output in the window's memo and
+// closes the wizard after the archive went.
+TEST_F(WizardFrame, TheSentralPageSendsThroughHarrowgate) {
+  QFile timetable(Project->fFileTD);
+  ASSERT_TRUE(timetable.open(QIODevice::WriteOnly));
+  timetable.write("timetable");
+  timetable.close();
+  const QString bin = TestEnvironment::NewTempFolder();
+  SetHarrowgateFolder(bin);
+  QFile program(HarrowgateProgram());
+  ASSERT_TRUE(program.open(QIODevice::WriteOnly));
+  program.write("#!/bin/sh\necho \"Sending $8\"\necho Accepted by the server\nexit 0\n");
+  program.close();
+  program.setPermissions(program.permissions() | QFileDevice::ExeOwner);
+  RegCore->fSentralServerURL = "https://sentral.example/api";
+  RegCore->fSentralSchoolID = "1234";
+  RegCore->fSentralAuthenticationCode = "secret";
+  QStringList memo;
+  Responder().AnswerWith([&](const TModalRequest&) {
+    QComboBox* list = WizardExportF->cbFTypeExport;
+    list->setCurrentIndex(list->findText("Sentral"));
+    WizardExportF->SpecifyFileTypeExport();
+    WizardF->BtnNext->click();
+    EXPECT_EQ(WizardExportF->pcExport->currentIndex(), int(TWizardExportF::tsSentralExport));
+    EXPECT_EQ(WizardExportF->lbledtSchoolId->text(), "1234");
+    WizardExportF->lbledtAcademicYear->setText("2027");
+    Shot("export-wizard-sentral.png");
+    Responder().AnswerWith([&](const TModalRequest& ARequest) {
+      auto* form = qobject_cast<THarrowgateF*>(ARequest.form);
+      EXPECT_NE(form, nullptr);
+      form->resize(560, 300);
+      TModalReply reply;
+      reply.modalResult = form->exec();
+      memo = form->MemoLines();
+      if (const QString folder = qEnvironmentVariable("KESTRANE_SHOT_DIR"); !folder.isEmpty())
+        form->grab().save(QDir(folder).filePath("harrowgate-export.png"));
+      return reply;
+    });
+    Responder().Answer(mrOk);  // "Exporting Data Complete"
+    WizardF->BtnNext->click();
+    EXPECT_FALSE(WizardShowing());
+    return Reply(mrCancel);
+  });
+  WizardShow(wtTDExport, 0);
+  const QString archive = QDir::toNativeSeparators(fFolder + "/1234_kestrane_data_import.zip");
+  EXPECT_EQ(memo.join('\n').toStdString(), ("Preparing connection to Sentral...\nSending " + archive +
+                                             "\nAccepted by the server\nCommunications with Sentral Concluded")
+                                                .toStdString());
+  EXPECT_EQ(Responder().LastText(), "Exporting Data Complete");
+  EXPECT_EQ(RegCore->fSentralAcademicPeriod, "2027");
+  EXPECT_EQ(RegCore->GetDefaultExportFolder(), fFolder);
+  FreeHarrowgateF();
+  SetHarrowgateFolder(QString());
 }
 
 TEST_F(WizardFrame, ConvertAndUploadKindsAnswerUntilTheirPagesComeAndAFileMustBeOpen) {

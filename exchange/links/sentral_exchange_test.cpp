@@ -28,15 +28,19 @@ QByteArray ReadFile(const QString& APath) {
 }
 
 // Runs the Harrowgate window as the modal service would; with AClose the test presses "&Close" once it is
-// enabled (a finished run that does not close itself).
-void AnswerHarrowgate(bool AClose, bool* AClosedItself = nullptr) {
-  Responder().AnswerWith([AClose, AClosedItself](const TModalRequest& ARequest) {
+// enabled (a finished run that does not close itself), after saving a picture of the window under AShot
+// when KESTRANE_SHOT_DIR names a folder.
+void AnswerHarrowgate(bool AClose, bool* AClosedItself = nullptr, const QString& AShot = QString()) {
+  Responder().AnswerWith([AClose, AClosedItself, AShot](const TModalRequest& ARequest) {
     auto* form = qobject_cast<THarrowgateF*>(ARequest.form);
     EXPECT_NE(form, nullptr);
     QTimer poll;
     if (AClose) {
-      QObject::connect(&poll, &QTimer::timeout, form, [form] {
-        if (form->btn1->isEnabled()) form->btn1->click();
+      QObject::connect(&poll, &QTimer::timeout, form, [form, AShot] {
+        if (!form->btn1->isEnabled()) return;
+        const QString folder = qEnvironmentVariable("KESTRANE_SHOT_DIR");
+        if (!folder.isEmpty() && !AShot.isEmpty()) form->grab().save(QDir(folder).filePath(AShot));
+        form->btn1->click();
       });
       poll.start(20);
     }
@@ -142,7 +146,7 @@ TEST_F(SentralExchange, AFailedRunLeavesTheWindowOpenAndImportsNothing) {
     if (c.install) FakeHarrowgate(ImportArchive("Students.csv", "Code\r\nS1\r\n") + "\necho working", c.exit);
     InfoType = ImportUnit::itStudentsSO;
     ImportFile.clear();
-    AnswerHarrowgate(true);
+    AnswerHarrowgate(true, nullptr, QString("harrowgate-%1.png").arg(c.install ? "exit3" : "missing"));
     EXPECT_FALSE(SentralImport());
     EXPECT_TRUE(ImportFile.isEmpty());
     const QStringList memo = Memo();
