@@ -1,6 +1,7 @@
 // The export wizard in its frame, driven as the user drives it.
 #include "exchange/export/wizard_frame.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -13,6 +14,9 @@
 #include "exchange/export/wizard_export_form.h"
 #include "exchange/import/import_unit.h"
 #include "exchange/links/harrowgate_form.h"
+#include "exchange/links/teams_export.h"
+#include "platform/grid/adv_string_grid.h"
+#include "platform/radio_group.h"
 #include "platform/registry.h"
 #include "testing/scripted_responder.h"
 #include "testing/test_environment.h"
@@ -162,6 +166,40 @@ TEST_F(WizardFrame, TheSentralPageSendsThroughHarrowgate) {
   EXPECT_EQ(RegCore->GetDefaultExportFolder(), fFolder);
   FreeHarrowgateF();
   SetHarrowgateFolder(QString());
+}
+
+// The Teams page maps the chosen file's columns; the export then writes the six files.
+TEST_F(WizardFrame, TheTeamsPageMapsFieldsAndTheExportWritesTheSixFiles) {
+  Responder().AnswerWith([&](const TModalRequest&) {
+    QComboBox* list = WizardExportF->cbFTypeExport;
+    list->setCurrentIndex(list->findText("Microsoft Teams for Education"));
+    WizardExportF->SpecifyFileTypeExport();
+    WizardF->BtnNext->click();
+    EXPECT_EQ(WizardExportF->pcExport->currentIndex(), int(TWizardExportF::tsMicrosoftTeamsForEducation));
+    EXPECT_EQ(WizardF->LblPageTitle->text(), "Microsoft CSV files for School Data Sync");
+    TAdvStringGrid* grid = WizardExportF->asgMicrososftTeamsForEducation.get();
+    EXPECT_EQ(grid->RowCount(), 18);
+    EXPECT_EQ(grid->Cells(2, 2), "School Name");
+    WizardExportF->rgrpFieldNames->SetItemIndex(tgStudent);
+    emit WizardExportF->rgrpFieldNames->Click();
+    EXPECT_EQ(grid->RowCount(), 15);
+    EXPECT_EQ(grid->Cells(2, 5), "FirstNameInitial&Surname");
+    EXPECT_EQ(WizardExportF->chkSelectAll->checkState(), Qt::PartiallyChecked);
+    EXPECT_EQ(WizardExportF->pnlSelectFields->text(), "Mapping fields ...");
+    WizardF->resize(760, 640);
+    Shot("export-wizard-teams.png");
+    WizardF->BtnNext->click();
+    EXPECT_EQ(WizardExportF->pcExport->currentIndex(), int(TWizardExportF::tsExportFolder));
+    WizardF->BtnNext->click();  // Export, then Yes closes the frame
+    return Reply(mrCancel);
+  });
+  Responder().Answer(mrYes);  // the fixture's students come from no student file: go on
+  Responder().Answer(mrYes);  // close the wizard
+  WizardShow(wtTDExport, 0);
+  EXPECT_EQ(Responder().LastText(), "Export completed. Close Wizard?");
+  EXPECT_EQ(ExportTestListing(fFolder),
+            QStringList({"School.csv", "Section.csv", "Student.csv", "StudentEnrollment.csv", "Teacher.csv",
+                         "TeacherRoster.csv"}));
 }
 
 TEST_F(WizardFrame, ConvertAndUploadKindsAnswerUntilTheirPagesComeAndAFileMustBeOpen) {

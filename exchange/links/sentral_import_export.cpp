@@ -123,6 +123,8 @@ bool SentralImport() {
     return false;
   }
   const QString folder = Download()->path();
+  ImportFile.clear();
+  ImportFileDownloaded = false;
   RunHarrowgate(RegCore->fSentralServerURL, RegCore->fSentralAuthenticationCode, RegCore->fSentralSchoolID, true,
                 QDir::toNativeSeparators(folder));
   if (HarrowgateF().exitCode != 0) return false;
