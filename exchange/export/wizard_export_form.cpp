@@ -542,7 +542,10 @@ void TWizardExportF::BrowseExportFolder() {
 }
 
 bool TWizardExportF::NextAllowed() const {
-  if (FileTypeExport == ftSentral) return Filled(lbledtServiceUrl) && Filled(lbledtSchoolId) && Filled(lbledtAuthKey);
+  // The connection is asked for on the Sentral page itself.
+  if (FileTypeExport == ftSentral)
+    return pcExport->currentIndex() != tsSentralExport ||
+           (Filled(lbledtServiceUrl) && Filled(lbledtSchoolId) && Filled(lbledtAuthKey));
   if (FileTypeExport == ftLISSiWise || FileTypeExport == ftLISSCompass)
     return Filled(lbledt2LISSVersion) && Filled(lbledt2LISSUserName) && Filled(lbledt2LISSSchoolId) &&
            Filled(lbledt2LISSPassword) && Filled(lbledt2LISSServerUrl) && Filled(lbledt2LISSUserAgent);

@@ -128,17 +128,21 @@ TEST_F(WizardFrame, TheSentralPageSendsThroughHarrowgate) {
   program.close();
   program.setPermissions(program.permissions() | QFileDevice::ExeOwner);
   RegCore->fSentralServerURL = "https://sentral.example/api";
-  RegCore->fSentralSchoolID = "1234";
-  RegCore->fSentralAuthenticationCode = "secret";
   QStringList memo;
   Responder().AnswerWith([&](const TModalRequest&) {
     QComboBox* list = WizardExportF->cbFTypeExport;
     list->setCurrentIndex(list->findText("Sentral"));
     WizardExportF->SpecifyFileTypeExport();
+    // The connection is asked for on the next page, not before.
+    EXPECT_TRUE(WizardExportF->NextAllowed());
     WizardF->BtnNext->click();
     EXPECT_EQ(WizardExportF->pcExport->currentIndex(), int(TWizardExportF::tsSentralExport));
-    EXPECT_EQ(WizardExportF->lbledtSchoolId->text(), "1234");
+    EXPECT_EQ(WizardExportF->lbledtServiceUrl->text(), "https://sentral.example/api");
+    EXPECT_FALSE(WizardExportF->NextAllowed());
+    WizardExportF->lbledtSchoolId->setText("1234");
+    WizardExportF->lbledtAuthKey->setText("secret");
     WizardExportF->lbledtAcademicYear->setText("2027");
+    EXPECT_TRUE(WizardExportF->NextAllowed());
     Shot("export-wizard-sentral.png");
     Responder().AnswerWith([&](const TModalRequest& ARequest) {
       auto* form = qobject_cast<THarrowgateF*>(ARequest.form);
@@ -163,6 +167,7 @@ TEST_F(WizardFrame, TheSentralPageSendsThroughHarrowgate) {
                                                 .toStdString());
   EXPECT_EQ(Responder().LastText(), "Exporting Data Complete");
   EXPECT_EQ(RegCore->fSentralAcademicPeriod, "2027");
+  EXPECT_EQ(RegCore->fSentralSchoolID, "1234");
   EXPECT_EQ(RegCore->GetDefaultExportFolder(), fFolder);
   FreeHarrowgateF();
   SetHarrowgateFolder(QString());
