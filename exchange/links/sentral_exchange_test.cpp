@@ -201,12 +201,15 @@ TEST_F(SentralExchange, AFailedExportAsksWhetherToCloseTheWizard) {
   Project->fFileTD = fFolder + "/School.tdf9";
   WriteFile(Project->fFileTD, "timetable");
   FakeHarrowgate("echo refused", 2);
+  // An export folder given relative to the working folder still hands Harrowgate a full path.
+  ExportFolder = QDir::current().relativeFilePath(fFolder);
   AnswerHarrowgate(true);
   Responder().Answer(mrNo);
   bool closed = false;
   EXPECT_TRUE(SentralExport("https://sentral.example/api", "code", "1234", [&] { closed = true; }));
   EXPECT_EQ(Responder().LastText(), "Exporting data to Sentral was unsuccessful. Do you wish to close the wizard?");
   EXPECT_FALSE(closed);
+  EXPECT_EQ(QDir::fromNativeSeparators(Arguments().value(7)), QDir(fFolder).filePath("1234_kestrane_data_import.zip"));
 }
 
 TEST_F(SentralExchange, ChunkTextStopsAtZeroAndTrimsControls) {

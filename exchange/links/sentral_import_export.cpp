@@ -1,5 +1,6 @@
 #include "exchange/links/sentral_import_export.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -79,6 +80,8 @@ void RunHarrowgate(const QString& AServerURL, const QString& ACode, const QStrin
     form.ImportData(APath);
   else
     form.ExportData(APath);
+  // The messages that follow belong to the wizard, not to the window just closed.
+  if (WizardF && WizardF->isVisible()) QApplication::setActiveWindow(WizardF);
 }
 
 }  // namespace
@@ -205,7 +208,7 @@ bool SentralExport(const QString& AServerURL, const QString& AAuthenticationCode
       ExportCorvelleTD(true, 0, true);
     const QString stem = ExportArchiveStem(module);
     const QString staging = stem.isEmpty() ? QString() : QDir(ExportFolder).filePath(stem);
-    const QString archive = stem.isEmpty() ? QString() : staging + QStringLiteral(".zip");
+    const QString archive = stem.isEmpty() ? QString() : QFileInfo(staging + QStringLiteral(".zip")).absoluteFilePath();
     try {
       const QStringList files = FindExportFile(ExportFolder);
       if (!archive.isEmpty() && QFileInfo::exists(archive) && !QFile::remove(archive))
