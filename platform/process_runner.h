@@ -15,6 +15,13 @@ struct TProcessOutcome {
 // and discarded so that it never blocks on a full pipe.
 TProcessOutcome RunProgramAndWait(const QString& program, const QStringList& arguments);
 
+// Runs a program and waits, without time limit, for it to end, handing its standard and error output
+// (merged) to AChunk as it comes, in reads of at most AChunkSize bytes. Standard input stays this
+// process's. Blocks the calling thread: call it on a worker thread when a window must stay live.
+TProcessOutcome RunProgramStreaming(const QString& program, const QStringList& arguments,
+                                    const std::function<void(const QByteArray& chunk)>& AChunk,
+                                    int AChunkSize = 255);
+
 // Starts a program and returns at once; false when it cannot be started.
 bool StartProgramDetached(const QString& program, const QStringList& arguments);
 

@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "platform/file_services.h"
@@ -54,6 +55,24 @@ TEST(SystemServices, FailedProgramStartIsReported) {
   const Platform::TProcessOutcome ran = Platform::RunProgramAndWait("/bin/sh", {"-c", "echo hello; exit 3"});
   EXPECT_TRUE(ran.started);
   EXPECT_EQ(ran.exitCode, 3);
+}
+
+TEST(SystemServices, StreamedOutputComesInBoundedChunksOfBothChannels) {
+  QByteArray all;
+  int largest = 0;
+  const Platform::TProcessOutcome ran = Platform::RunProgramStreaming(
+      "/bin/sh", {"-c", "printf '%0600d' 0; printf err >&2; exit 4"}, [&](const QByteArray& AChunk) {
+        all += AChunk;
+        largest = std::max(largest, int(AChunk.size()));
+      });
+  EXPECT_TRUE(ran.started);
+  EXPECT_EQ(ran.exitCode, 4);
+  EXPECT_EQ(all, QByteArray(600, '0') + "err");
+  EXPECT_LE(largest, 255);
+
+  const Platform::TProcessOutcome missing = Platform::RunProgramStreaming(
+      TestEnvironment::NewTempFolder() + "/no-such-program", {}, [](const QByteArray&) { ADD_FAILURE(); });
+  EXPECT_FALSE(missing.started);
 }
 
 TEST(SystemServices, UtcOffsetFollowsDaylightSavingPerDate) {

@@ -65,7 +65,8 @@ TEST(ExportKinds, TheTimetableKindsStillToComeAreListed) {
   EXPECT_FALSE(later.contains("ftEdumate"));
   EXPECT_FALSE(later.contains("ftTASS"));
   EXPECT_FALSE(later.contains("ftExcel"));
-  EXPECT_TRUE(later.contains("ftSentral"));
+  EXPECT_FALSE(later.contains("ftSentral"));
+  EXPECT_FALSE(later.contains("ftMicroSoftTeamsForEducation"));
   RecordProperty("later_kinds", later.join(' ').toStdString());
   std::printf("Export kinds still to come (%d): %s\n", int(later.size()), qPrintable(later.join(", ")));
 }

@@ -45,6 +45,8 @@
 #include "exchange/export/targets/vass_export.h"
 #include "exchange/export/targets/virtuoso_ueducateus_export.h"
 #include "exchange/export/wizard_frame.h"
+#include "exchange/links/sentral_import_export.h"
+#include "exchange/links/teams_export.h"
 #include "exchange/publish/export_data_check.h"
 #include "platform/file_version.h"
 #include "platform/modal_service.h"
@@ -142,6 +144,13 @@ QString ExportSchoolName() {
 
 QHash<QString, TExporter>& Exporters() {
   static QHash<QString, TExporter> exporters = {
+      // Quick export sends with the stored connection.
+      {QStringLiteral("SentralImportExport"),
+       [](bool, int) {
+         return RegCore && SentralExport(RegCore->fSentralServerURL, RegCore->fSentralAuthenticationCode,
+                                         RegCore->fSentralSchoolID);
+       }},
+      {QStringLiteral("MSExport"), [](bool, int) { return MSExport(); }},
       {QStringLiteral("ExportNStudTTtxt"),
        [](bool AHeader, int ADelimiter) {
          ExportNStudTTtxt(AHeader, ADelimiter, QStringLiteral("NStudTT.txt"));
@@ -317,15 +326,11 @@ void ExportFiles(const std::function<void()>& ACloseWizard, const std::function<
   {
     ModalService::TBusyCursor busy;
     ExportFailure.clear();
-    if (FileTypeExport == ftSentral) {
-      ExportFailure = kNotAvailable;
-    } else {
-      try {
-        if (FindIfDataConsistentForExport()) done = RunExportPasses();
-      } catch (...) {
-        ShowInfo(QStringLiteral("An error was encountered when creating the export files."));
-        done = false;
-      }
+    try {
+      if (FindIfDataConsistentForExport()) done = RunExportPasses();
+    } catch (...) {
+      ShowInfo(QStringLiteral("An error was encountered when creating the export files."));
+      done = false;
     }
   }
   if (ASetNextEnabled) ASetNextEnabled(false);

@@ -24,7 +24,12 @@
 #include "exchange/export/export_unit.h"
 #include "exchange/export/wizard_frame.h"
 #include "exchange/liss/liss_exchange.h"
+#include "exchange/links/sentral_import_export.h"
+#include "exchange/links/teams_export.h"
 #include "options/model/reg_s.h"
+#include "platform/grid/adv_string_grid.h"
+#include "platform/grid/adv_string_grid_view.h"
+#include "platform/radio_group.h"
 #include "timetable/model/reg_t.h"
 #include "timetable/model/task_branches_td.h"
 
@@ -289,6 +294,7 @@ TWizardExportF::TWizardExportF(QWidget* AParent) : QWidget(AParent) {
   lbledtSchoolId = LabelledEdit(sentral, ls, u"School ID"_s, u"lbledtSchoolId"_s);
   lbledtAuthKey = LabelledEdit(sentral, ls, u"Authentication Key"_s, u"lbledtAuthKey"_s);
   lbledtAuthKey->setEchoMode(QLineEdit::Password);
+  lbledtAcademicYear = LabelledEdit(sentral, ls, u"Academic Year"_s, u"lbledtAcademicYear"_s);
   chkFiddler = new QCheckBox(u"Make HTTPS Traffic visible to Fiddler."_s, sentral);
   ls->addWidget(chkFiddler);
   chkFiddler->setVisible(HasMasterAccess());  // developer mode only
@@ -318,10 +324,52 @@ TWizardExportF::TWizardExportF(QWidget* AParent) : QWidget(AParent) {
   l5->addStretch(1);
   pcExport->addWidget(page5);
 
-  // Page 6: the Teams field choice (filled by the Teams export when it comes).
+  // Page 6: the Teams field choice: the file, its columns and the program value behind each.
   auto* page6 = new QWidget(pcExport);
   page6->setObjectName(u"tsMicrosoftTeamsForEducation"_s);
+  auto* l6 = new QHBoxLayout(page6);
+  rgrpFieldNames = new TRadioGroup(page6);
+  rgrpFieldNames->setObjectName(u"rgrpFieldNames"_s);
+  rgrpFieldNames->setTitle(u"Select CSV file to select fields ..."_s);
+  rgrpFieldNames->SetItems({u"School"_s, u"Section"_s, u"Student"_s, u"Teacher"_s});
+  l6->addWidget(rgrpFieldNames, 0, Qt::AlignTop);
+  auto* fields = new QVBoxLayout;
+  pnlSelectFields = new QLabel(page6);
+  pnlSelectFields->setObjectName(u"pnlSelectFields"_s);
+  fields->addWidget(pnlSelectFields);
+  chkSelectAll = new QCheckBox(u"Select All"_s, page6);
+  chkSelectAll->setObjectName(u"chkSelectAll"_s);
+  fields->addWidget(chkSelectAll);
+  asgMicrososftTeamsForEducation = std::make_unique<TAdvStringGrid>();
+  TAdvStringGrid* asg = asgMicrososftTeamsForEducation.get();
+  auto* asgView = new TAdvStringGridView(asg, page6);
+  asgView->setObjectName(u"asgMicrososftTeamsForEducation"_s);
+  fields->addWidget(asgView, 1);
+  l6->addLayout(fields, 1);
   pcExport->addWidget(page6);
+  TeamsPage() = {rgrpFieldNames, chkSelectAll, pnlSelectFields, asg};
+  asg->OnCanEditCell = [](int ACol, int ARow, bool& ACanEdit) {
+    ACanEdit = asgMicrososftTeamsForEducationCanEditCellRespose(ACol, ARow);
+  };
+  asg->OnGetEditorType = [](int ACol, int ARow, TEditorType& AEditor) {
+    if (ACol == 0) AEditor = edDataCheckBox;
+    if (ACol != 2) return;
+    AEditor = edComboList;
+    FillComboBox(ARow);
+  };
+  asg->OnCheckBoxClick = [](int ACol, int ARow, bool AState) {
+    asgMicrososftTeamsForEducationCheckBoxChangeResponse(ACol, ARow, AState);
+  };
+  asg->OnEditingDone = [asg](int ACol, int ARow) {
+    if (ACol == 2) SelectItemIndexComboBox(ARow, asg->Cells(ACol, ARow));
+  };
+  connect(chkSelectAll, &QCheckBox::clicked, this, [] { chkSelectAllClickResponse(); });
+  connect(rgrpFieldNames, &TRadioGroup::Click, this, [] { rgrpFieldNamesClickResopnse(); });
+}
+
+TWizardExportF::~TWizardExportF() {
+  if (TeamsPage().asgMicrososftTeamsForEducation == asgMicrososftTeamsForEducation.get()) TeamsPage() = {};
+  ClearData();
 }
 
 void TWizardExportF::showEvent(QShowEvent* AEvent) {
@@ -417,12 +465,20 @@ void TWizardExportF::SetPanelsExport() {
       break;
     case tsSentralExport:
       SetPage(u"Transfer Export Files to Sentral"_s, u"Enter the connection details to publish data directly to Sentral"_s);
+      if (RegCore) {
+        lbledtServiceUrl->setText(RegCore->fSentralServerURL);
+        lbledtSchoolId->setText(RegCore->fSentralSchoolID);
+        lbledtAuthKey->setText(RegCore->fSentralAuthenticationCode);
+        lbledtAcademicYear->setText(RegCore->fSentralAcademicPeriod);
+      }
       break;
     case tsLISSExport:
       SetPage(u"Transfer Export Data to LISS"_s, u"Enter the connection details to publish data directly to LISS"_s);
       break;
     case tsMicrosoftTeamsForEducation:
       SetPage(u"Microsoft CSV files for School Data Sync"_s, u"Use School Data Sync to import student data."_s);
+      if (rgrpFieldNames->ItemIndex() < 0) rgrpFieldNames->SetItemIndex(tgSchool);
+      rgrpFieldNamesClickResopnse();
       break;
     default: break;
   }
@@ -476,6 +532,10 @@ void TWizardExportF::PageNext() {
       }
       break;
     }
+    case tsSentralExport:
+      SentralImportExport(false, [] { CloseWizard(); });
+      if (!WizardShowing()) return;
+      break;
     default: break;
   }
   const bool nextEnabled = WizardF->BtnNext->isEnabled();
@@ -527,7 +587,10 @@ void TWizardExportF::ShowLissConnection() {
 }
 
 bool TWizardExportF::NextAllowed() const {
-  if (FileTypeExport == ftSentral) return Filled(lbledtServiceUrl) && Filled(lbledtSchoolId) && Filled(lbledtAuthKey);
+  // The connection is asked for on the Sentral page itself.
+  if (FileTypeExport == ftSentral)
+    return pcExport->currentIndex() != tsSentralExport ||
+           (Filled(lbledtServiceUrl) && Filled(lbledtSchoolId) && Filled(lbledtAuthKey));
   if (FileTypeExport == ftLISSiWise || FileTypeExport == ftLISSCompass)
     return Filled(lbledt2LISSVersion) && Filled(lbledt2LISSUserName) && Filled(lbledt2LISSSchoolId) &&
            Filled(lbledt2LISSPassword) && Filled(lbledt2LISSServerUrl) && Filled(lbledt2LISSUserAgent);

@@ -3,6 +3,7 @@
 // VASS candidate file, the calendar page, the folder, the Sentral connection, the LISS connection and the
 // Teams field choice. The page flow and the remembered settings are here; the run is export_unit's.
 #include <QWidget>
+#include <memory>
 
 #include "core/task_names.h"
 
@@ -15,6 +16,9 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QStackedWidget;
+
+class TAdvStringGrid;
+class TRadioGroup;
 
 class TWizardExportF : public QWidget {
 public:
@@ -53,6 +57,7 @@ public:
   QLineEdit* lbledtServiceUrl = nullptr;
   QLineEdit* lbledtSchoolId = nullptr;
   QLineEdit* lbledtAuthKey = nullptr;
+  QLineEdit* lbledtAcademicYear = nullptr;
   QCheckBox* chkFiddler = nullptr;
   QLineEdit* lbledt2LISSVersion = nullptr;
   QLineEdit* lbledt2LISSUserName = nullptr;
@@ -64,6 +69,11 @@ public:
   QDateEdit* dtpLISSEndDate = nullptr;
   // The LISS page, filled from the LISS settings.
   void ShowLissConnection();
+  TRadioGroup* rgrpFieldNames = nullptr;
+  QLabel* pnlSelectFields = nullptr;
+  QCheckBox* chkSelectAll = nullptr;
+  std::unique_ptr<TAdvStringGrid> asgMicrososftTeamsForEducation;
+  ~TWizardExportF() override;
 
 protected:
   void showEvent(QShowEvent* AEvent) override;

@@ -19,6 +19,7 @@
 #include "exchange/export/wizard_export_form.h"
 #include "exchange/import/import_unit.h"
 #include "exchange/import/wizard_import_form.h"
+#include "exchange/links/sentral_import_export.h"
 #include "files/version8/files_ado.h"
 #include "platform/modal_service.h"
 
@@ -250,12 +251,14 @@ void CloseConnections() {
   ADOCloseConnection();
   SetADOConnections(adoNil);
   if (WizardF) WizardF->BtnNext->setText(QStringLiteral("&Next >"));
-  // Only the file a Sentral download left behind is removed, never one the user chose.
+  // Only the file a Sentral download left behind is removed, never one the user chose, and the
+  // download's folder goes with it.
   if (FileTypeImport == ImportUnit::ftSentralImport && !ImportFile.isEmpty() && ImportFileDownloaded &&
       QFile::exists(ImportFile)) {
     QFile::remove(ImportFile);
     ImportFileDownloaded = false;
   }
+  DiscardSentralDownload();
 }
 
 void OnCloseResponse() {

@@ -1,6 +1,7 @@
 // The export wizard in its frame, driven as the user drives it.
 #include "exchange/export/wizard_frame.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -12,8 +13,13 @@
 #include "exchange/export/export_fixture_test.h"
 #include "exchange/export/wizard_export_form.h"
 #include "exchange/import/import_unit.h"
+#include "exchange/links/harrowgate_form.h"
+#include "exchange/links/teams_export.h"
+#include "platform/grid/adv_string_grid.h"
+#include "platform/radio_group.h"
 #include "platform/registry.h"
 #include "testing/scripted_responder.h"
+#include "testing/test_environment.h"
 
 namespace {
 
@@ -91,6 +97,7 @@ TEST_F(WizardFrame, TheTimetableExportWizardMovesThroughItsPagesAndExports) {
 
 // A kind whose exporter comes later says so on Next and stays on the first page.
 TEST_F(WizardFrame, ALaterKindSaysSoAndStays) {
+  const TExporter sentral = Exporters().take("SentralImportExport");
   Responder().AnswerWith([&](const TModalRequest&) {
     QComboBox* list = WizardExportF->cbFTypeExport;
     list->setCurrentIndex(list->findText("Sentral"));
@@ -103,6 +110,101 @@ TEST_F(WizardFrame, ALaterKindSaysSoAndStays) {
   Responder().Answer(mrOk);
   WizardShow(wtTDExport, 0);
   EXPECT_EQ(Responder().Requests().at(1).text, "This export is not available yet.");
+  Exporters().insert("SentralImportExport", sentral);
+}
+
+// The Sentral page takes the stored connection, runs Harrowgate with its output in the window's memo and
+// closes the wizard after the archive went.
+TEST_F(WizardFrame, TheSentralPageSendsThroughHarrowgate) {
+  QFile timetable(Project->fFileTD);
+  ASSERT_TRUE(timetable.open(QIODevice::WriteOnly));
+  timetable.write("timetable");
+  timetable.close();
+  const QString bin = TestEnvironment::NewTempFolder();
+  SetHarrowgateFolder(bin);
+  QFile program(HarrowgateProgram());
+  ASSERT_TRUE(program.open(QIODevice::WriteOnly));
+  program.write("#!/bin/sh\necho \"Sending $8\"\necho Accepted by the server\nexit 0\n");
+  program.close();
+  program.setPermissions(program.permissions() | QFileDevice::ExeOwner);
+  RegCore->fSentralServerURL = "https://sentral.example/api";
+  QStringList memo;
+  Responder().AnswerWith([&](const TModalRequest&) {
+    QComboBox* list = WizardExportF->cbFTypeExport;
+    list->setCurrentIndex(list->findText("Sentral"));
+    WizardExportF->SpecifyFileTypeExport();
+    // The connection is asked for on the next page, not before.
+    EXPECT_TRUE(WizardExportF->NextAllowed());
+    WizardF->BtnNext->click();
+    EXPECT_EQ(WizardExportF->pcExport->currentIndex(), int(TWizardExportF::tsSentralExport));
+    EXPECT_EQ(WizardExportF->lbledtServiceUrl->text(), "https://sentral.example/api");
+    EXPECT_FALSE(WizardExportF->NextAllowed());
+    WizardExportF->lbledtSchoolId->setText("1234");
+    WizardExportF->lbledtAuthKey->setText("secret");
+    WizardExportF->lbledtAcademicYear->setText("2027");
+    EXPECT_TRUE(WizardExportF->NextAllowed());
+    Shot("export-wizard-sentral.png");
+    Responder().AnswerWith([&](const TModalRequest& ARequest) {
+      auto* form = qobject_cast<THarrowgateF*>(ARequest.form);
+      EXPECT_NE(form, nullptr);
+      form->resize(560, 300);
+      TModalReply reply;
+      reply.modalResult = form->exec();
+      memo = form->MemoLines();
+      if (const QString folder = qEnvironmentVariable("KESTRANE_SHOT_DIR"); !folder.isEmpty())
+        form->grab().save(QDir(folder).filePath("harrowgate-export.png"));
+      return reply;
+    });
+    Responder().Answer(mrOk);  // "Exporting Data Complete"
+    WizardF->BtnNext->click();
+    EXPECT_FALSE(WizardShowing());
+    return Reply(mrCancel);
+  });
+  WizardShow(wtTDExport, 0);
+  const QString archive = QDir::toNativeSeparators(fFolder + "/1234_kestrane_data_import.zip");
+  EXPECT_EQ(memo.join('\n').toStdString(), ("Preparing connection to Sentral...\nSending " + archive +
+                                             "\nAccepted by the server\nCommunications with Sentral Concluded")
+                                                .toStdString());
+  EXPECT_EQ(Responder().LastText(), "Exporting Data Complete");
+  EXPECT_EQ(RegCore->fSentralAcademicPeriod, "2027");
+  EXPECT_EQ(RegCore->fSentralSchoolID, "1234");
+  EXPECT_EQ(RegCore->GetDefaultExportFolder(), fFolder);
+  FreeHarrowgateF();
+  SetHarrowgateFolder(QString());
+}
+
+// The Teams page maps the chosen file's columns; the export then writes the six files.
+TEST_F(WizardFrame, TheTeamsPageMapsFieldsAndTheExportWritesTheSixFiles) {
+  Responder().AnswerWith([&](const TModalRequest&) {
+    QComboBox* list = WizardExportF->cbFTypeExport;
+    list->setCurrentIndex(list->findText("Microsoft Teams for Education"));
+    WizardExportF->SpecifyFileTypeExport();
+    WizardF->BtnNext->click();
+    EXPECT_EQ(WizardExportF->pcExport->currentIndex(), int(TWizardExportF::tsMicrosoftTeamsForEducation));
+    EXPECT_EQ(WizardF->LblPageTitle->text(), "Microsoft CSV files for School Data Sync");
+    TAdvStringGrid* grid = WizardExportF->asgMicrososftTeamsForEducation.get();
+    EXPECT_EQ(grid->RowCount(), 18);
+    EXPECT_EQ(grid->Cells(2, 2), "School Name");
+    WizardExportF->rgrpFieldNames->SetItemIndex(tgStudent);
+    emit WizardExportF->rgrpFieldNames->Click();
+    EXPECT_EQ(grid->RowCount(), 15);
+    EXPECT_EQ(grid->Cells(2, 5), "FirstNameInitial&Surname");
+    EXPECT_EQ(WizardExportF->chkSelectAll->checkState(), Qt::PartiallyChecked);
+    EXPECT_EQ(WizardExportF->pnlSelectFields->text(), "Mapping fields ...");
+    WizardF->resize(760, 640);
+    Shot("export-wizard-teams.png");
+    WizardF->BtnNext->click();
+    EXPECT_EQ(WizardExportF->pcExport->currentIndex(), int(TWizardExportF::tsExportFolder));
+    WizardF->BtnNext->click();  // Export, then Yes closes the frame
+    return Reply(mrCancel);
+  });
+  Responder().Answer(mrYes);  // the fixture's students come from no student file: go on
+  Responder().Answer(mrYes);  // close the wizard
+  WizardShow(wtTDExport, 0);
+  EXPECT_EQ(Responder().LastText(), "Export completed. Close Wizard?");
+  EXPECT_EQ(ExportTestListing(fFolder),
+            QStringList({"School.csv", "Section.csv", "Student.csv", "StudentEnrollment.csv", "Teacher.csv",
+                         "TeacherRoster.csv"}));
 }
 
 TEST_F(WizardFrame, ConvertAndUploadKindsAnswerUntilTheirPagesComeAndAFileMustBeOpen) {

@@ -38,7 +38,7 @@
 #include "exchange/import/import_td_links.h"
 #include "exchange/import/import_unit.h"
 #include "exchange/liss/liss_exchange.h"
-#include "exchange/publish/sentral_import_export.h"
+#include "exchange/links/sentral_import_export.h"
 #include "platform/client_data_set.h"
 #include "platform/modal_service.h"
 #include "platform/radio_group.h"
@@ -277,6 +277,7 @@ TWizardImportF::TWizardImportF(QWidget* AParent) : QWidget(AParent) {
     g7->addWidget(new QLabel(ACaption, grpSentral));
     auto* line = new QLineEdit(grpSentral);
     g7->addWidget(line);
+    connect(line, &QLineEdit::textChanged, this, [this] { SetButtonsEnabled(); });
     return line;
   };
   edtSentralURL = edit(QStringLiteral("URL"));
@@ -447,6 +448,11 @@ bool TWizardImportF::FindIfFileImportTypeOk(const QString& AFileName) const {
 }
 
 bool SentralConnectionFilled() {
+  if (WizardImportF && WizardImportF->edtSentralURL) {
+    const auto filled = [](const QLineEdit* AEdit) { return !AEdit->text().trimmed().isEmpty(); };
+    return filled(WizardImportF->edtSentralURL) && filled(WizardImportF->edtSentralSchoolID) &&
+           filled(WizardImportF->edtSentralAuthKey) && filled(WizardImportF->edtSentralYear);
+  }
   return RegCore && !RegCore->fSentralServerURL.isEmpty() && !RegCore->fSentralSchoolID.isEmpty() &&
          !RegCore->fSentralAuthenticationCode.isEmpty() && !RegCore->fSentralAcademicPeriod.isEmpty();
 }
@@ -573,6 +579,13 @@ void TWizardImportF::SetButtonsEnabled() {
 
 void TWizardImportF::GoToPage(int APage) {
   if (APage == tsBrowseImport) edtImportFile->setText(QFileInfo(ImportFile).fileName());
+  if (APage == tsSentralConnection && RegCore) {
+    edtSentralURL->setText(RegCore->fSentralServerURL);
+    edtSentralSchoolID->setText(RegCore->fSentralSchoolID);
+    edtSentralAuthKey->setText(RegCore->fSentralAuthenticationCode);
+    edtSentralYear->setText(RegCore->fSentralAcademicPeriod);
+    chkFiddler->setChecked(RegCore->fSetFiddlerProxy);
+  }
   pcImport->setCurrentIndex(APage);
 }
 

@@ -18,6 +18,9 @@
 #include "exchange/import/import_readers.h"
 #include "exchange/import/import_unit.h"
 #include "exchange/import/wizard_import_form.h"
+#include "exchange/links/harrowgate_form.h"
+#include "exchange/links/sentral_import_export.h"
+#include "platform/zip_writer.h"
 #include "platform/registry.h"
 #include "testing/scripted_responder.h"
 #include "testing/test_environment.h"
@@ -119,4 +122,52 @@ TEST_F(WizardImport, GridInTheOptionsModuleCanComeOnlyFromAnOptionsFile) {
     EXPECT_EQ(FileTypeImport, ftSOF9);
   });
   EXPECT_EQ(Responder().Requests().back().text, "You can import Grid records from *.sof9 files only.");
+}
+
+// The Sentral connection is asked for on its own page; Next runs Harrowgate, whose archive's CSV becomes the
+// file to import, and the download folder goes when the wizard closes.
+TEST_F(WizardImport, SentralDownloadsTheKindsFileThroughHarrowgate) {
+  const QString bin = TestEnvironment::NewTempFolder();
+  SetHarrowgateFolder(bin);
+  QString error;
+  ASSERT_TRUE(Platform::WriteZipFile(bin + "/download.zip", {{"Teachers.csv", "Code,Name\r\nT1,Ann\r\n", {}, {}}},
+                                     Platform::TZipLevel::Default, &error));
+  QFile program(HarrowgateProgram());
+  ASSERT_TRUE(program.open(QIODevice::WriteOnly));
+  program.write(("#!/bin/sh\necho fetched\ncp '" + bin + "/download.zip' \"$8/_kestrane_data_impport.zip\"\n").toUtf8());
+  program.close();
+  program.setPermissions(program.permissions() | QFileDevice::ExeOwner);
+  RegCore->fSentralServerURL = "https://sentral.example/api";
+  QString download;
+  Run(wtTDImport, [&](TWizardImportF* form) {
+    form->lbInfoTypeImport->setCurrentRow(form->lbInfoTypeImport->row(
+        form->lbInfoTypeImport->findItems("Teachers", Qt::MatchExactly).first()));
+    form->InfoTypeImportClick();
+    form->PageNext();
+    Choose(form, "Sentral");
+    form->PageNext();
+    EXPECT_EQ(form->pcImport->currentIndex(), TWizardImportF::tsSentralConnection);
+    EXPECT_EQ(form->edtSentralURL->text(), "https://sentral.example/api");
+    EXPECT_FALSE(WizardF->BtnNext->isEnabled());
+    form->edtSentralSchoolID->setText("1234");
+    form->edtSentralAuthKey->setText("secret");
+    form->edtSentralYear->setText("2027");
+    EXPECT_TRUE(WizardF->BtnNext->isEnabled());
+    Responder().AnswerWith([](const TModalRequest& ARequest) {
+      TModalReply reply;
+      reply.modalResult = ARequest.form->exec();  // closes itself on exit code 0
+      return reply;
+    });
+    form->PageNext();
+    download = SentralDownloadFolder();
+    EXPECT_EQ(form->pcImport->currentIndex(), TWizardImportF::tsDelimiterImport);
+    EXPECT_EQ(ImportFile, download + "/Teachers.csv");
+    EXPECT_EQ(RegCore->fSentralSchoolID, "1234");
+    WizardF->BtnCancel->click();
+  });
+  EXPECT_FALSE(WizardShowing());
+  EXPECT_FALSE(download.isEmpty());
+  EXPECT_FALSE(QDir(download).exists());
+  FreeHarrowgateF();
+  SetHarrowgateFolder(QString());
 }
