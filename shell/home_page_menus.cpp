@@ -174,8 +174,15 @@ void THomePageF::CreateMainMenu() {
     WizardShow(module == SO ? wtSOExport : module == DOM ? wtDOExport : wtTDExport, 0);
   });
   mmExportToICal = mmFile->addMenu(QStringLiteral("Export to iCal"));
-  mmExportToICal->addAction(QStringLiteral("Students"), this, later(QStringLiteral("Export to iCal")));
-  mmExportToICal->addAction(QStringLiteral("Teachers"), this, later(QStringLiteral("Export to iCal")));
+  // Straight to the calendar page of the export wizard.
+  mmExportToICal->addAction(QStringLiteral("Students"), this, [] {
+    FileTypeExport = ftiCalStudents;
+    WizardShow(wtDOExport, 2);
+  });
+  mmExportToICal->addAction(QStringLiteral("Teachers"), this, [] {
+    FileTypeExport = ftiCalTeachers;
+    WizardShow(wtDOExport, 2);
+  });
   mmPublishTimetable =
       mmFile->addAction(QStringLiteral("Publish Timetable"), this, later(QStringLiteral("Publish Timetable")));
   mmFile->addSeparator();

@@ -45,6 +45,7 @@
 #include "exchange/export/targets/vass_export.h"
 #include "exchange/export/targets/virtuoso_ueducateus_export.h"
 #include "exchange/export/wizard_frame.h"
+#include "exchange/links/ical_export.h"
 #include "exchange/publish/export_data_check.h"
 #include "platform/file_version.h"
 #include "platform/modal_service.h"
@@ -244,6 +245,14 @@ QHash<QString, TExporter>& Exporters() {
       {QStringLiteral("ExportEdge"), ExportEdge},
       {QStringLiteral("ExportCampionEducation"), ExportCampionEducation},
       {QStringLiteral("ExportFaronicsInsight"), ExportFaronicsInsight},
+      // The header flag picks the students' files.
+      {QStringLiteral("ExportiCal"),
+       [](bool AStudents, int) {
+         QString error;
+         const bool ok = AStudents ? UpdateStudentTimetables(&error) : UpdateTeacherTimetables(&error);
+         if (!ok) ExportFailure = error;
+         return ok;
+       }},
   };
   return exporters;
 }

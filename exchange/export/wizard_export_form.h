@@ -32,6 +32,12 @@ public:
   void PageNext();
   void PageBack();
   void BrowseExportFolder();
+  // The calendar page: prepared for the teacher or the student files, its choices, and its run.
+  void SetiCalExport();
+  void SetNameFormat(int AIndex);
+  void SelectClickReponse();
+  void BrowseICalFolder();
+  void RunICalExport();
   bool NextAllowed() const;  // the frame's test whether Next may be pressed
   int DelimiterIndex() const;
 
@@ -59,6 +65,17 @@ public:
   QLineEdit* lbledt2LISSPassword = nullptr;
   QLineEdit* lbledt2LISSServerUrl = nullptr;
   QLineEdit* lbledt2LISSUserAgent = nullptr;
+  QPushButton* lblSelected = nullptr;
+  QGroupBox* rgNameStructure = nullptr;
+  QRadioButton* rbNameStructure[3] = {};
+  QLabel* lblICalFolder = nullptr;
+  QLineEdit* EditICalFolder = nullptr;
+  QPushButton* btnSelectICalFolder = nullptr;
+  QCheckBox* chkExportTimetable = nullptr;
+  QCheckBox* chkExportActivities = nullptr;
+  QCheckBox* chkExportChanges = nullptr;
+  QCheckBox* chkIncludeReminders = nullptr;
+  QLabel* lblICalWarning = nullptr;
 
 protected:
   void showEvent(QShowEvent* AEvent) override;

@@ -219,6 +219,10 @@ QString StudentChangesText(TStudentTD* AStudent, TEntry* AEntry) {
 template <class TList, class F>
 bool ForEachPerson(TList* AList, const QString& AFolder, int AFormat, F AKindsOf, QString* error) {
   if (!AList) return true;
+  if (AFolder.isEmpty()) {
+    if (error) *error = QStringLiteral("No folder is set for the iCal files.");
+    return false;
+  }
   const QList<TDateEntries> dates = ICalChoices.Timetable ? TimetableDates() : QList<TDateEntries>();
   Progress().PBarSetUp(QStringLiteral("Exporting ics files"), QStringLiteral("Please wait while we create the ics files ..."),
                        AList->Count());

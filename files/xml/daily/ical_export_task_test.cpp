@@ -7,6 +7,16 @@
 #include <QTemporaryDir>
 
 #include "core/reg_core.h"
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+
+#include "exchange/export/export_unit.h"
+#include "exchange/export/wizard_export_form.h"
+#include "exchange/export/wizard_frame.h"
 #include "exchange/links/ical_export.h"
 #include "exchange/links/ical_file.h"
 
@@ -102,6 +112,41 @@ TEST_F(TICalExportTest, TheChoicesAndTheNameFormatPickTheFiles) {
   for (const QString& name : files) EXPECT_TRUE(name.endsWith("-Activities.ics")) << name.toStdString();
   EXPECT_TRUE(QRegularExpression("^T\\d+ \\S.*-Activities\\.ics$").match(files.first()).hasMatch())
       << files.first().toStdString();
+}
+
+// File > Export to iCal > Teachers opens the calendar page; Export writes the ticked kinds and closes.
+TEST_F(TICalExportTest, TheCalendarPageOfTheWizardRunsTheExport) {
+  CreateWizardF(nullptr);
+  CreateWizardExportF(WizardF);
+  RegCore->fICalTeacherFormat = 1;
+  QStringList seen;
+  Responder().AnswerWith([&](const TModalRequest&) {
+    TWizardExportF* page = WizardExportF;
+    seen << WizardF->LblPageTitle->text() << page->lblICalFolder->text() << page->EditICalFolder->text()
+         << page->rbNameStructure[1]->text() << WizardF->BtnNext->text();
+    EXPECT_EQ(page->pcExport->currentIndex(), int(TWizardExportF::tsiCal));
+    EXPECT_TRUE(page->rbNameStructure[1]->isChecked());
+    EXPECT_FALSE(page->lblICalWarning->isVisible());
+    EXPECT_TRUE(WizardF->BtnNext->isEnabled());
+    page->rbNameStructure[0]->click();
+    page->chkExportChanges->setChecked(false);
+    page->chkExportActivities->setChecked(false);
+    page->chkIncludeReminders->setChecked(true);
+    WizardF->BtnNext->click();
+    return TModalReply{};
+  });
+  FileTypeExport = ftiCalTeachers;
+  WizardShow(wtDOExport, 2);
+  FreeWizardF();
+  EXPECT_EQ(seen, (QStringList{"Select iCal Teacher Files Export Folder", "iCal Teacher Files Export Folder", fOut.path(),
+                               "Teachers Name Only", "&Export"}));
+  EXPECT_EQ(RegCore->fICalTeacherFormat, 0);
+  const QStringList files = QDir(fOut.path()).entryList({"*.ics"});
+  ASSERT_FALSE(files.isEmpty());
+  for (const QString& name : files) EXPECT_TRUE(QRegularExpression("^T\\d+-Timetable\\.ics$").match(name).hasMatch()) << name.toStdString();
+  TICalFile file(QString(), fOut.filePath(files.first()), true);
+  ASSERT_FALSE(file.calendar->events.empty());
+  EXPECT_TRUE(file.calendar->events.front()->lines.contains("TRIGGER:-PT1440M"));
 }
 
 }  // namespace
