@@ -14,6 +14,7 @@
 #include "exchange/export/configured/export_configure_form.h"
 #include "exchange/export/export_unit.h"
 #include "exchange/export/wizard_frame.h"
+#include "exchange/online/help_center.h"
 #include "core/task_branches.h"
 #include "daily/lists/di_conflicts_form.h"
 #include "platform/modal_service.h"
@@ -258,6 +259,8 @@ void THomePageF::CreateMainMenu() {
 
   mmHelp = bar->addMenu(QStringLiteral("Help"));
   mmHelp->addAction(QStringLiteral("Version 9 Help"), this, [] { ShowHelpFromTask(); });
+  mmHelp->addAction(QStringLiteral("Send Support Ticket..."), this, [] { ShowHelpCenterSupport(); });
+  mmHelp->addAction(QStringLiteral("Help & Support Sign In..."), this, [] { ShowHelpCenterConnect(); });
   mmHelp->addAction(QStringLiteral("About Version 9"), this, [] { ShowAboutForm(); });
 }
 
