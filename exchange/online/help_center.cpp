@@ -314,6 +314,7 @@ void THelpCenterSupportF::FormShow() {
     edtEmail->setText(RegCore->fFreshDeskEmail);
   }
   sgStatus->hide();
+  lvFiles->hide();
   totalUploadFileSize = 0;
   const QString archive = CreateSendDataToSupportResponse();
   if (!archive.isEmpty()) AddItemToListView(archive);
@@ -362,6 +363,7 @@ void THelpCenterSupportF::AddItemToListView(const QString& APath) {
     lvFilesSend << APath;
   }
   if (lvFiles->topLevelItemCount() > 0) {
+    lvFiles->show();
     sgStatus->show();
     sgStatus->setFixedHeight(54);
   }

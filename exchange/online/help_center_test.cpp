@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -147,6 +149,13 @@ TEST_F(HelpCenterTest, TheFormsMarksPriorityAndModuleRules) {
   EXPECT_TRUE(form.markType->property("valid").toBool());
   form.cbbPriority->setCurrentIndex(form.cbbPriority->findText("Urgent – school cannot operate"));
   EXPECT_EQ(form.Ticket().Priority, 4);
+  const QString shots = qEnvironmentVariable("KESTRANE_SHOT_DIR");
+  if (!shots.isEmpty()) {
+    form.show();
+    QApplication::processEvents();
+    form.grab().save(QDir(shots).filePath("help_desk_ticket.png"));
+    form.hide();
+  }
 
   Project->SetModule(HP);
   Responder().Answer(mrOk);
