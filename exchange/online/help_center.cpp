@@ -29,11 +29,13 @@
 #include "exchange/export/export_unit.h"
 #include "exchange/online/http_communication.h"
 #include "exchange/online/json_helpers.h"
+#include "options/model/student_file_so.h"
 #include "platform/modal_service.h"
 #include "platform/process_runner.h"
 #include "platform/registry.h"
 #include "platform/special_folders.h"
 #include "platform/system_info.h"
+#include "timetable/model/student_file_td.h"
 
 THelpCenterSupportF* HelpCenterSupportF = nullptr;
 THelpCenterConnectF* HelpCenterConnectF = nullptr;
@@ -199,8 +201,26 @@ QString CreateSendDataToSupportResponse() {
   const QString dataFile = CurrentDataFile();
   if (dataFile.isEmpty() || !QFileInfo(dataFile).isFile()) return QString();
   QStringList files = {dataFile};
+  const QString dataFolder = QFileInfo(dataFile).absolutePath();
+  // A linked file where it is, else one of its name beside the data file; no path twice.
+  const auto addLinked = [&](const QString& APath) {
+    QString found = QFileInfo(APath).isFile() ? APath : QString();
+    if (found.isEmpty() && !APath.isEmpty()) {
+      const QString beside = QDir(dataFolder).filePath(FileNamePartOfLink(APath));
+      if (QFileInfo(beside).isFile()) found = beside;
+    }
+    if (!found.isEmpty() && !files.contains(found)) files << found;
+  };
+  if (module == SO && dataFile.endsWith(QLatin1String(".sof9"), Qt::CaseInsensitive) && StudentFileSOList)
+    for (int i = 0; i < StudentFileSOList->Count(); ++i)
+      if (const TStudentFileSO* file = StudentFileSOList->File(i)) addLinked(file->GetFileName());
+  if (module == TD && dataFile.endsWith(QLatin1String(".tdf9"), Qt::CaseInsensitive)) {
+    if (StudentFileTDList)
+      for (TStudentFileTD* file : StudentFileTDList->Records()) addLinked(file->fFileName);
+    if (TeacherFileTDList)
+      for (TTeacherFileTD* file : TeacherFileTDList->Records()) addLinked(file->fFileName);
+  }
   if (module == DOM) {
-    const QString dataFolder = QFileInfo(dataFile).absolutePath();
     const QString published = QDir(dataFolder).filePath(QStringLiteral("Published"));
     const QString archive = RegCore ? RegCore->fDOTimetableArchiveFolder : QString();
     const QString folder = FolderHolding(QStringLiteral("TimetableDays.xml"), {published, dataFolder, archive});

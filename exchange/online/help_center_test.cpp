@@ -14,12 +14,14 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextEdit>
-#include <QThread>
 #include <QTreeWidget>
+#include <zip.h>
 
 #include "core/project.h"
 #include "core/reg_core.h"
 #include "testing/loopback_http.h"
+#include "testing/loopback_http_thread.h"
+#include "timetable/model/student_file_td.h"
 #include "testing/scripted_responder.h"
 
 namespace {
@@ -137,6 +139,33 @@ TEST_F(HelpCenterTest, AttachmentsStayWithinTheLimitAndAreNotAddedTwice) {
   EXPECT_EQ(form.lvFiles->topLevelItemCount(), 2);
 }
 
+TEST_F(HelpCenterTest, TheDataArchiveHoldsTheTimetableAndItsLinkedFilesFoundBesideIt) {
+  std::unique_ptr<TTeacherFileTDList> ownList;
+  if (!TeacherFileTDList) {
+    ownList = std::make_unique<TTeacherFileTDList>();
+    TeacherFileTDList = ownList.get();
+  }
+  const int before = TeacherFileTDList->Count();
+  auto* staff = new TTeacherFileTD("Staff", "S", "", 1, before + 1);
+  staff->fFileName = "/no/such/folder/Staff.tdf9";
+  TeacherFileTDList->Add(staff);
+  auto* gone = new TTeacherFileTD("Gone", "G", "", 1, before + 2);
+  gone->fFileName = "/no/such/folder/Gone.tdf9";
+  TeacherFileTDList->Add(gone);
+  WriteFile(fDir.filePath("Staff.tdf9"), 10);
+  const QString archive = CreateSendDataToSupportResponse();
+  while (TeacherFileTDList->Count() > before) TeacherFileTDList->DeleteIndex(TeacherFileTDList->Count() - 1);
+  if (ownList) TeacherFileTDList = nullptr;
+  ASSERT_EQ(archive, fDir.filePath("School.Zip"));
+  int error = 0;
+  zip_t* zip = zip_open(QFile::encodeName(archive).constData(), ZIP_RDONLY, &error);
+  ASSERT_NE(zip, nullptr);
+  QStringList names;
+  for (zip_int64_t i = 0; i < zip_get_num_entries(zip, 0); ++i) names << QString::fromUtf8(zip_get_name(zip, i, 0));
+  zip_close(zip);
+  EXPECT_EQ(names, (QStringList{"School.tdf9", "Staff.tdf9"}));
+}
+
 TEST_F(HelpCenterTest, TheFormsMarksPriorityAndModuleRules) {
   THelpCenterSupportF form;
   form.FormShow();
@@ -167,43 +196,19 @@ TEST_F(HelpCenterTest, TheFormsMarksPriorityAndModuleRules) {
 
 // A ticket with files goes to the console program, which passes it on to the help desk.
 TEST_F(HelpCenterTest, ATicketWithAnAttachmentReachesTheHelpDeskThroughTheConsoleProgram) {
-  // The console program blocks this thread, so the help desk answers on one of its own.
-  QThread thread;
-  thread.start();
-  QObject context;
-  context.moveToThread(&thread);
-  TLoopbackHttpServer* desk = nullptr;
-  QMetaObject::invokeMethod(&context, [&] {
-    desk = new TLoopbackHttpServer;
-    desk->Start();
-    desk->On("POST", "/api/v2/tickets", 201, "{}");
-  }, Qt::BlockingQueuedConnection);
-  const QString script = fDir.filePath("tillory");
-  {
-    QFile out(script);
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write("#!/bin/sh\n"
-              "printf '%s\\n' \"$@\" > \"$0.args\"\n"
-              "set -- -s -o /dev/null -F \"subject=<$0.subject\" -F \"attachments[]=@$4\" -F \"priority=$5\" \"$TILLORY_DESK/api/v2/tickets\"\n"
-              "exec curl \"$@\"\n");
-  }
-  QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  TLoopbackHttpThread desk;  // the console program blocks this thread
+  desk.Run([&] { desk.fServer->On("POST", "/api/v2/tickets", 201, "{}"); });
+  const QString script = WriteFakeTillory(fDir.path(), desk.BaseUrl());
+  ASSERT_FALSE(script.isEmpty());
   OverrideTilloryProgram(script);
-  qputenv("TILLORY_DESK", desk->BaseUrl().toUtf8());
   const QString attachment = fDir.filePath("notes.txt");
   {
     QFile out(attachment);
     ASSERT_TRUE(out.open(QIODevice::WriteOnly));
     out.write("attached bytes");
   }
-  TTicket ticket = Ticket();
-  {
-    QFile out(script + ".subject");
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write(ticket.Subject.toUtf8());
-  }
+  const TTicket ticket = Ticket();
   CreateTicketWithAttachments(ticket, {attachment});
-  qunsetenv("TILLORY_DESK");
 
   QFile args(script + ".args");
   ASSERT_TRUE(args.open(QIODevice::ReadOnly));
@@ -214,13 +219,7 @@ TEST_F(HelpCenterTest, ATicketWithAnAttachmentReachesTheHelpDeskThroughTheConsol
   EXPECT_EQ(lines.mid(2, 2), (QStringList{ticket.Email, attachment}));
   EXPECT_EQ(lines.last().isEmpty() ? lines[lines.size() - 2] : lines.last(), ticket.Type);
 
-  QList<TLoopbackHttpServer::TRequest> requests;
-  QMetaObject::invokeMethod(&context, [&] {
-    requests = desk->Requests;
-    delete desk;
-  }, Qt::BlockingQueuedConnection);
-  thread.quit();
-  thread.wait();
+  const auto requests = desk.Requests();
   ASSERT_EQ(requests.size(), 1);
   EXPECT_EQ(requests[0].path, "/api/v2/tickets");
   EXPECT_TRUE(requests[0].body.contains("attached bytes"));
