@@ -154,7 +154,10 @@ TEST_F(HelpCenterTest, TheDataArchiveHoldsTheTimetableAndItsLinkedFilesFoundBesi
   TeacherFileTDList->Add(gone);
   WriteFile(fDir.filePath("Staff.tdf9"), 10);
   const QString archive = CreateSendDataToSupportResponse();
-  while (TeacherFileTDList->Count() > before) TeacherFileTDList->DeleteIndex(TeacherFileTDList->Count() - 1);
+  for (TTeacherFileTD* file : {staff, gone}) {
+    TeacherFileTDList->Remove(file);
+    delete file;
+  }
   if (ownList) TeacherFileTDList = nullptr;
   ASSERT_EQ(archive, fDir.filePath("School.Zip"));
   int error = 0;
