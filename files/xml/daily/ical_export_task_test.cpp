@@ -128,6 +128,8 @@ TEST_F(TICalExportTest, TheCalendarPageOfTheWizardRunsTheExport) {
     EXPECT_TRUE(page->rbNameStructure[1]->isChecked());
     EXPECT_FALSE(page->lblICalWarning->isVisible());
     EXPECT_TRUE(WizardF->BtnNext->isEnabled());
+    const QString shots = qEnvironmentVariable("KESTRANE_SHOT_DIR");
+    if (!shots.isEmpty()) WizardF->grab().save(QDir(shots).filePath("ical_wizard_page.png"));
     page->rbNameStructure[0]->click();
     page->chkExportChanges->setChecked(false);
     page->chkExportActivities->setChecked(false);
