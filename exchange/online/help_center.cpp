@@ -36,6 +36,7 @@
 #include "platform/special_folders.h"
 #include "platform/system_info.h"
 #include "timetable/model/student_file_td.h"
+#include "ui/frame/home_page_hooks.h"
 
 THelpCenterSupportF* HelpCenterSupportF = nullptr;
 THelpCenterConnectF* HelpCenterConnectF = nullptr;
@@ -199,7 +200,9 @@ QString CreateSendDataToSupportResponse() {
     return QString();
   }
   const QString dataFile = CurrentDataFile();
-  if (dataFile.isEmpty() || !QFileInfo(dataFile).isFile()) return QString();
+  if (dataFile.isEmpty() || !HomePageHooks().SaveFileIfChanges(dataFile, QStringLiteral(" prior to exporting")) ||
+      !QFileInfo(dataFile).isFile())
+    return QString();
   QStringList files = {dataFile};
   const QString dataFolder = QFileInfo(dataFile).absolutePath();
   // A linked file where it is, else one of its name beside the data file; no path twice.

@@ -22,6 +22,7 @@
 #include "testing/loopback_http.h"
 #include "testing/loopback_http_thread.h"
 #include "timetable/model/student_file_td.h"
+#include "ui/frame/home_page_hooks.h"
 #include "testing/scripted_responder.h"
 
 namespace {
@@ -153,6 +154,16 @@ TEST_F(HelpCenterTest, TheDataArchiveHoldsTheTimetableAndItsLinkedFilesFoundBesi
   gone->fFileName = "/no/such/folder/Gone.tdf9";
   TeacherFileTDList->Add(gone);
   WriteFile(fDir.filePath("Staff.tdf9"), 10);
+  // Refusing to save the changed file first makes no archive.
+  const auto save = HomePageHooks().SaveFileIfChanges;
+  QString asked;
+  HomePageHooks().SaveFileIfChanges = [&](const QString& AFile, const QString& ATail) {
+    asked = AFile + "|" + ATail;
+    return false;
+  };
+  EXPECT_TRUE(CreateSendDataToSupportResponse().isEmpty());
+  EXPECT_EQ(asked, Project->fFileTD + "| prior to exporting");
+  HomePageHooks().SaveFileIfChanges = save;
   const QString archive = CreateSendDataToSupportResponse();
   for (TTeacherFileTD* file : {staff, gone}) {
     TeacherFileTDList->Remove(file);
