@@ -14,6 +14,7 @@
 #include "exchange/export/configured/export_configure_form.h"
 #include "exchange/export/export_unit.h"
 #include "exchange/export/wizard_frame.h"
+#include "exchange/online/help_center.h"
 #include "core/task_branches.h"
 #include "daily/lists/di_conflicts_form.h"
 #include "platform/modal_service.h"
@@ -175,8 +176,15 @@ void THomePageF::CreateMainMenu() {
     WizardShow(module == SO ? wtSOExport : module == DOM ? wtDOExport : wtTDExport, 0);
   });
   mmExportToICal = mmFile->addMenu(QStringLiteral("Export to iCal"));
-  mmExportToICal->addAction(QStringLiteral("Students"), this, later(QStringLiteral("Export to iCal")));
-  mmExportToICal->addAction(QStringLiteral("Teachers"), this, later(QStringLiteral("Export to iCal")));
+  // Straight to the calendar page of the export wizard.
+  mmExportToICal->addAction(QStringLiteral("Students"), this, [] {
+    FileTypeExport = ftiCalStudents;
+    WizardShow(wtDOExport, 2);
+  });
+  mmExportToICal->addAction(QStringLiteral("Teachers"), this, [] {
+    FileTypeExport = ftiCalTeachers;
+    WizardShow(wtDOExport, 2);
+  });
   mmPublishTimetable =
       mmFile->addAction(QStringLiteral("Publish Timetable"), this, [] { PublishTimetablePrepare(); });
   mmFile->addSeparator();
@@ -252,6 +260,8 @@ void THomePageF::CreateMainMenu() {
 
   mmHelp = bar->addMenu(QStringLiteral("Help"));
   mmHelp->addAction(QStringLiteral("Version 9 Help"), this, [] { ShowHelpFromTask(); });
+  mmHelp->addAction(QStringLiteral("Send Support Ticket..."), this, [] { ShowHelpCenterSupport(); });
+  mmHelp->addAction(QStringLiteral("Help & Support Sign In..."), this, [] { ShowHelpCenterConnect(); });
   mmHelp->addAction(QStringLiteral("About Version 9"), this, [] { ShowAboutForm(); });
 }
 

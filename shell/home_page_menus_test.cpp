@@ -55,7 +55,8 @@ TEST_F(HomePageMenus, TheMainMenuHasItsDesignedItems) {
   EXPECT_EQ(Captions(HomePageF->mmViewFile), QStringList({"View Xml File", "View File Data", "View Timetable Data"}));
   EXPECT_EQ(HomePageF->mmInteractiveGridDisplay->actions().size(), 11);
   EXPECT_FALSE(HomePageF->mmInteractiveGridDisplay->menuAction()->isVisible());
-  EXPECT_EQ(Captions(HomePageF->mmHelp), QStringList({"Version 9 Help", "About Version 9"}));
+  EXPECT_EQ(Captions(HomePageF->mmHelp), QStringList({"Version 9 Help", "Send Support Ticket...",
+                                                      "Help & Support Sign In...", "About Version 9"}));
   for (const char* item : {"Upload V9 to Vantrell", "Open Last Used Timetable File", "Copy File ...",
                            "Save and Backup", "Save As Exam...", "Save To V8 Format...", "Print", "Import Data...",
                            "Export Data...", "Publish Timetable", "Configure Corvelle", "Check for Updates",

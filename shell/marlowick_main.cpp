@@ -10,6 +10,7 @@
 #include "exchange/online/timetable_data_store.h"
 #include "shell/home_page_commands.h"
 #include "exchange/online/class_cover_form.h"
+#include "exchange/online/help_center.h"
 #include "exchange/import/wizard_import_form.h"
 #include "output/email/email_form.h"
 #include "shell/frame_hooks_install.h"
@@ -137,6 +138,8 @@ int main(int argc, char** argv) {
   InstallClassCoverLink();
   RegisterStartUpForm(
       "TClassCoverF", [] { GetClassCoverF(); }, [] { FreeClassCoverF(); });
+  RegisterStartUpForm("THelpCenterConnectF", CreateHelpCenterConnectF, FreeHelpCenterConnectF);
+  RegisterStartUpForm("THelpCenterSupportF", CreateHelpCenterSupportF, FreeHelpCenterSupportF);
   HomePageNeighbours.AuthenticateVantrell = AuthenticateVantrell;
   InstallRoomAvailabilityUnit();
   InstallEditRoomsUnit();

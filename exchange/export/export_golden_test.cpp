@@ -189,7 +189,7 @@ TEST_F(ExportGolden, KindsWithoutFilesFailWithTheirReason) {
       {ftNilExport, ""},
       {ftKamar, "This export writes no files."},
       {ftOsmery, "This export writes no files."},
-      {ftiCalStudents, "This export is not available yet."},
+      {ftiCalStudents, "No folder is set for the iCal files."},
       {ftLISSCompass, ""},
   };
   for (const TCase& c : cases) {

@@ -47,6 +47,7 @@
 #include "exchange/export/wizard_frame.h"
 #include "exchange/links/sentral_import_export.h"
 #include "exchange/links/teams_export.h"
+#include "exchange/links/ical_export.h"
 #include "exchange/publish/export_data_check.h"
 #include "platform/file_version.h"
 #include "platform/modal_service.h"
@@ -253,6 +254,14 @@ QHash<QString, TExporter>& Exporters() {
       {QStringLiteral("ExportEdge"), ExportEdge},
       {QStringLiteral("ExportCampionEducation"), ExportCampionEducation},
       {QStringLiteral("ExportFaronicsInsight"), ExportFaronicsInsight},
+      // The header flag picks the students' files.
+      {QStringLiteral("ExportiCal"),
+       [](bool AStudents, int) {
+         QString error;
+         const bool ok = AStudents ? UpdateStudentTimetables(&error) : UpdateTeacherTimetables(&error);
+         if (!ok) ExportFailure = error;
+         return ok;
+       }},
   };
   return exporters;
 }

@@ -23,14 +23,19 @@
 #include "exchange/export/export_settings.h"
 #include "exchange/export/export_unit.h"
 #include "exchange/export/wizard_frame.h"
-#include "exchange/liss/liss_exchange.h"
+#include "exchange/links/ical_export.h"
 #include "exchange/links/sentral_import_export.h"
 #include "exchange/links/teams_export.h"
+#include "exchange/liss/liss_exchange.h"
 #include "options/model/reg_s.h"
 #include "platform/grid/adv_string_grid.h"
 #include "platform/grid/adv_string_grid_view.h"
 #include "platform/radio_group.h"
+#include "timetable/model/period_yard_duty_session_td.h"
 #include "timetable/model/reg_t.h"
+#include "timetable/model/student_td.h"
+#include "timetable/model/teacher_td.h"
+#include "ui/dialogs/include_exclude_lists.h"
 #include "timetable/model/task_branches_td.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -269,10 +274,50 @@ TWizardExportF::TWizardExportF(QWidget* AParent) : QWidget(AParent) {
   pcExport->addWidget(page1);
   connect(btnBrowseVASS, &QPushButton::clicked, this, [] { BrowseVASSCandidateFile(); });
 
-  // Page 2: the calendar files (filled by the calendar export when it comes).
+  // Page 2: the calendar files.
   auto* page2 = new QWidget(pcExport);
   page2->setObjectName(u"tsiCal"_s);
+  auto* l2 = new QVBoxLayout(page2);
+  lblSelected = new QPushButton(u"s1"_s, page2);
+  lblSelected->setObjectName(u"lblSelected"_s);
+  lblSelected->setFlat(true);
+  l2->addWidget(lblSelected);
+  rgNameStructure = new QGroupBox(u"iCal File Name Structure "_s, page2);
+  auto* lns = new QHBoxLayout(rgNameStructure);
+  for (int i = 0; i < 3; ++i) {
+    rbNameStructure[i] = new QRadioButton(rgNameStructure);
+    lns->addWidget(rbNameStructure[i]);
+    connect(rbNameStructure[i], &QRadioButton::clicked, this, [this, i] { SetNameFormat(i); });
+  }
+  l2->addWidget(rgNameStructure);
+  EditICalFolder = BrowseRow(page2, l2, QString(), u"Select Folder"_s, btnSelectICalFolder, u"EditICalFolder"_s);
+  lblICalFolder = qobject_cast<QLabel*>(l2->itemAt(l2->count() - 3)->layout()->itemAt(0)->widget());
+  delete l2->takeAt(l2->count() - 1);  // the stretch goes below the groups
+  auto* types = new QGroupBox(u"Calendar Types"_s, page2);
+  auto* lt = new QHBoxLayout(types);
+  chkExportTimetable = new QCheckBox(u"Timetable"_s, types);
+  chkExportActivities = new QCheckBox(u"Calendar Activities"_s, types);
+  chkExportChanges = new QCheckBox(u"Daily Changes"_s, types);
+  for (QCheckBox* box : {chkExportTimetable, chkExportActivities, chkExportChanges}) {
+    box->setChecked(true);
+    lt->addWidget(box);
+  }
+  l2->addWidget(types);
+  auto* reminder = new QGroupBox(u"Reminder"_s, page2);
+  auto* lrm = new QHBoxLayout(reminder);
+  chkIncludeReminders = new QCheckBox(u"Include Reminders"_s, reminder);
+  chkIncludeReminders->setChecked(true);
+  lrm->addWidget(chkIncludeReminders);
+  l2->addWidget(reminder);
+  lblICalWarning = new QLabel(u"The current published timetable cannot be used to create iCal data as one or more \n"
+                              "periods are missing start and end times. "_s,
+                              page2);
+  lblICalWarning->setAlignment(Qt::AlignCenter);
+  l2->addWidget(lblICalWarning);
+  l2->addStretch(1);
   pcExport->addWidget(page2);
+  connect(lblSelected, &QPushButton::clicked, this, [this] { SelectClickReponse(); });
+  connect(btnSelectICalFolder, &QPushButton::clicked, this, [this] { BrowseICalFolder(); });
 
   // Page 3: the folder.
   auto* page3 = new QWidget(pcExport);
@@ -460,6 +505,7 @@ void TWizardExportF::SetPanelsExport() {
       SetPage(u"Select Data to Export"_s, u"Select the type of file you would like to Export your data to."_s);
       break;
     case tsVASS: SetPage(u"VASS File"_s, u"Where is your Candidate Number Generation file?"_s); break;
+    case tsiCal: SetiCalExport(); return;
     case tsExportFolder:
       SetPage(u"Select Export Folder"_s, "Select folder location for " + caption + " files and then click Export.");
       break;
@@ -536,6 +582,7 @@ void TWizardExportF::PageNext() {
       SentralImportExport(false, [] { CloseWizard(); });
       if (!WizardShowing()) return;
       break;
+    case tsiCal: RunICalExport(); return;
     default: break;
   }
   const bool nextEnabled = WizardF->BtnNext->isEnabled();
@@ -586,7 +633,77 @@ void TWizardExportF::ShowLissConnection() {
   pcExport->setCurrentIndex(tsLISSExport);
 }
 
+namespace {
+
+bool ForTeachers() { return FileTypeExport == ftiCalTeachers; }
+
+TBaseNameList* ICalList() {
+  if (ForTeachers()) return TeacherList();
+  return StudentList();
+}
+
+}  // namespace
+
+void TWizardExportF::SetiCalExport() {
+  const bool teachers = ForTeachers();
+  const QString who = teachers ? u"Teachers"_s : u"Students"_s;
+  SetPage(teachers ? u"Select iCal Teacher Files Export Folder"_s : u"Select iCal Student Files Export Folder"_s,
+          teachers ? u"Select folder location for the selected teachers iCal calendar files."_s
+                   : u"Select folder location for the selected students iCal calendar files."_s);
+  const QString names[3] = {who + u" Code Only"_s, who + u" Name Only"_s, who + u" Code and Name"_s};
+  for (int i = 0; i < 3; ++i) rbNameStructure[i]->setText(names[i]);
+  const int format = RegCore ? (teachers ? RegCore->fICalTeacherFormat : RegCore->fICalStudentFormat) : 0;
+  rbNameStructure[format >= 0 && format < 3 ? format : 0]->setChecked(true);
+  lblICalFolder->setText(teachers ? u"iCal Teacher Files Export Folder"_s : u"iCal Student Files Export Folder"_s);
+  EditICalFolder->setText(RegCore ? (teachers ? RegCore->fICalTeacherFolder : RegCore->fICalStudentFolder) : QString());
+  chkIncludeReminders->setChecked(fIncludeReminders);
+  if (TBaseNameList* list = ICalList())
+    lblSelected->setText(list->SelectedLabel(ListTypeStr(teachers ? ltTeacherDO : ltStudentDO)));
+  const TPeriodYardDutySessionTDList* timeline = PeriodYardDutySessionList();
+  const bool warn = !timeline || !timeline->HasPeriodYardDutyTimes();
+  lblICalWarning->setVisible(warn);
+  WizardF->BtnNext->setText(u"&Export"_s);
+  for (QWidget* w : std::initializer_list<QWidget*>{rgNameStructure, lblICalFolder, EditICalFolder, btnSelectICalFolder,
+                                                   lblSelected, chkExportTimetable, chkExportActivities,
+                                                   chkExportChanges, chkIncludeReminders})
+    w->setEnabled(!warn);
+  WizardF->BtnBack->setEnabled(true);
+  WizardF->BtnNext->setEnabled(!warn && Filled(EditICalFolder));
+  const int item = cbFTypeExport->findText(teachers ? u"iCal Teachers"_s : u"iCal Students"_s);
+  cbFTypeExport->setCurrentIndex(item >= 0 ? item : 0);
+}
+
+void TWizardExportF::SetNameFormat(int AIndex) {
+  if (!RegCore) return;
+  (ForTeachers() ? RegCore->fICalTeacherFormat : RegCore->fICalStudentFormat) = AIndex;
+}
+
+void TWizardExportF::SelectClickReponse() {
+  const bool teachers = ForTeachers();
+  SelectItemsFromListType(teachers ? ltTeacherDO : ltStudentDO);
+  if (TBaseNameList* list = ICalList())
+    lblSelected->setText(list->SelectedLabel(ListTypeStr(teachers ? ltTeacherDO : ltStudentDO)));
+}
+
+void TWizardExportF::BrowseICalFolder() {
+  const QString folder = BrowseForFolder(u"Choose folder to hold ixport files"_s, ExportFolder);
+  EditICalFolder->setText(folder);
+  if (RegCore) (ForTeachers() ? RegCore->fICalTeacherFolder : RegCore->fICalStudentFolder) = folder;
+  WizardF->BtnNext->setEnabled(!folder.isEmpty());
+}
+
+void TWizardExportF::RunICalExport() {
+  ICalChoices = {chkExportTimetable->isChecked(), chkExportChanges->isChecked(), chkExportActivities->isChecked(),
+                 chkIncludeReminders->isChecked()};
+  fIncludeReminders = ICalChoices.Reminders;
+  QString error;
+  const bool ok = ForTeachers() ? UpdateTeacherTimetables(&error) : UpdateStudentTimetables(&error);
+  if (!ok) ShowError(error);
+  CloseWizard();
+}
+
 bool TWizardExportF::NextAllowed() const {
+  if (FileTypeExport == ftiCalStudents || FileTypeExport == ftiCalTeachers) return Filled(EditICalFolder);
   // The connection is asked for on the Sentral page itself.
   if (FileTypeExport == ftSentral)
     return pcExport->currentIndex() != tsSentralExport ||

@@ -37,6 +37,12 @@ public:
   void PageNext();
   void PageBack();
   void BrowseExportFolder();
+  // The calendar page: prepared for the teacher or the student files, its choices, and its run.
+  void SetiCalExport();
+  void SetNameFormat(int AIndex);
+  void SelectClickReponse();
+  void BrowseICalFolder();
+  void RunICalExport();
   bool NextAllowed() const;  // the frame's test whether Next may be pressed
   int DelimiterIndex() const;
 
@@ -74,6 +80,17 @@ public:
   QCheckBox* chkSelectAll = nullptr;
   std::unique_ptr<TAdvStringGrid> asgMicrososftTeamsForEducation;
   ~TWizardExportF() override;
+  QPushButton* lblSelected = nullptr;
+  QGroupBox* rgNameStructure = nullptr;
+  QRadioButton* rbNameStructure[3] = {};
+  QLabel* lblICalFolder = nullptr;
+  QLineEdit* EditICalFolder = nullptr;
+  QPushButton* btnSelectICalFolder = nullptr;
+  QCheckBox* chkExportTimetable = nullptr;
+  QCheckBox* chkExportActivities = nullptr;
+  QCheckBox* chkExportChanges = nullptr;
+  QCheckBox* chkIncludeReminders = nullptr;
+  QLabel* lblICalWarning = nullptr;
 
 protected:
   void showEvent(QShowEvent* AEvent) override;

@@ -11,10 +11,10 @@
 
 #include "core/reg_core.h"
 #include "exchange/online/json_helpers.h"
+#include "exchange/publish/configure_settings_form.h"
 #include "exchange/publish/publish_timetable_form.h"
 #include "files/version8/second_file_do_tables.h"
 #include "platform/system_info.h"
-#include "platform/zip_writer.h"
 #include "timetable/model/misc_td.h"
 
 TTimetableDataStore* TimetableDataStore = nullptr;
@@ -74,15 +74,9 @@ QString PublishGroupSetting() { return RegCore ? RegCore->fZORPublishTimetableGr
 // The file zipped into an archive beside it, with the same name and the extension ".Zip"; an earlier
 // archive of that name is replaced.
 QString ZipBeside(const QString& APath) {
-  const QFileInfo info(APath);
-  if (!info.isFile()) throw std::runtime_error(("Cannot open file \"" + APath + "\".").toStdString());
-  const QString archive = info.dir().filePath(info.completeBaseName() + QStringLiteral(".Zip"));
-  Platform::TZipEntry entry;
-  entry.name = info.fileName();
-  entry.sourceFile = APath;
-  QString error;
-  if (!Platform::WriteZipFile(archive, {entry}, Platform::TZipLevel::Default, &error))
-    throw std::runtime_error(("Cannot write the archive \"" + archive + "\": " + error).toStdString());
+  if (!QFileInfo(APath).isFile()) throw std::runtime_error(("Cannot open file \"" + APath + "\".").toStdString());
+  const QString archive = TConfigureSettingsF::CreateZipFile(APath);
+  if (!QFileInfo::exists(archive)) throw std::runtime_error(("Cannot write the archive \"" + archive + "\".").toStdString());
   return archive;
 }
 

@@ -1,18 +1,25 @@
 // The sample school's online links as the user follows them: the welcome page's Vantrell link signs in to
-// a loopback data store and keeps the credentials, and the ClassCover link opens its booking page.
+// a loopback data store and keeps the credentials, the ClassCover link opens its booking page, and a support
+// ticket with the sample attached reaches a loopback help desk.
 #include <QApplication>
 #include <QDir>
+#include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTextEdit>
 #include <QUrlQuery>
 
 #include "daily/model/reg_d.h"
 #include "exchange/online/class_cover_form.h"
+#include "exchange/online/help_center.h"
 #include "exchange/online/timetable_data_store.h"
 #include "files/xml/timetable/sample_task_fixture_test.h"
 #include "platform/process_runner.h"
 #include "shell/active_vantrell_form.h"
 #include "shell/home_page_commands.h"
 #include "testing/loopback_http.h"
+#include "testing/loopback_http_thread.h"
 #include "testing/scripted_responder.h"
 
 namespace {
@@ -104,4 +111,40 @@ TEST_F(OnlineTask, ClassCoverOpensItsBookingPage) {
   EXPECT_TRUE(fOpened[0].startsWith("https://book.classcover.example/frames/?email=office%40school.example&token="));
   EXPECT_EQ(QUrlQuery(QUrl(fOpened[0])).queryItemValue("booking_ref"), "MyTestRef1");
   EXPECT_EQ(RegD()->fClassCoverUsername, "office@school.example");
+}
+
+TEST_F(OnlineTask, ASupportTicketWithTheSampleAttachedReachesTheHelpDesk) {
+  TLoopbackHttpThread desk;  // the console program blocks this thread while it sends
+  desk.Run([&] { desk.fServer->On("POST", "/api/v2/tickets", 201, "{}"); });
+  const QString folder = QFileInfo(fFile).absolutePath();
+  OverrideTilloryProgram(WriteFakeTillory(folder, desk.BaseUrl()));
+  RegCore->fDefaultBackupFolder = folder;
+  RegCore->fFreshDeskEmail = "office@school.example";
+  Responder().AnswerWith([](const TModalRequest& request) {
+    auto* form = static_cast<THelpCenterSupportF*>(request.form);
+    FillAndShoot(form, "help_desk_ticket.png", [form] {
+      form->edtSubject->setText("Clash in \"7A\"");
+      form->edtDescrip->setPlainText("2A Student Names: <two rows>");
+      form->cbbPriority->setCurrentIndex(form->cbbPriority->findText("High – no workaround"));
+    });
+    form->imgSubmit->click();
+    return TModalReply{mrOk, false, {}};
+  });
+  ShowHelpCenterSupport();
+  OverrideTilloryProgram(QString());
+  FreeHelpCenterSupportF();
+
+  const auto requests = desk.Requests();
+  ASSERT_EQ(requests.size(), 1);
+  const QByteArray body = requests[0].body;
+  EXPECT_TRUE(body.contains("filename=\"sample.Zip\"")) << body.left(400).toStdString();
+  EXPECT_TRUE(body.contains("Clash in \"7A\""));
+  QFile args(QDir(folder).filePath("tillory.args"));
+  ASSERT_TRUE(args.open(QIODevice::ReadOnly));
+  const QStringList lines = QString::fromUtf8(args.readAll()).split('\n');
+  ASSERT_GE(lines.size(), 6);
+  EXPECT_EQ(lines[0], "Clash in \"7A\"");
+  EXPECT_TRUE(lines[1].endsWith("<b>Ticket Description: </b>2A Student Names: &lt;two rows&gt;"));
+  EXPECT_EQ(lines.mid(2, 3), (QStringList{"office@school.example", QDir(folder).filePath("sample.Zip"), "3"}));
+  EXPECT_EQ(RegCore->fFreshDeskEmail, "office@school.example");
 }
