@@ -20,6 +20,7 @@
 #include "ui/grid/a_string_grid_form.h"
 #include "ui/grid/a_string_grid_form_unit.h"
 #include "ui/grid/list_methods.h"
+#include "viewers/version9/dbl_click_qv.h"
 #include "viewers/version9/list_dispatch_qv.h"
 #include "viewers/version9/list_views_qv.h"
 #include "viewers/version9/select_list_view_items_unit.h"
@@ -387,6 +388,7 @@ void Spe1OnChangeQV(const QString& AText) {
 
 void InstallDisplayQV() {
   InstallListDispatchQV();
+  InstallDblClickQV();
   DisplayQV.FormatDisplay = FormatDisplayQV;
   DisplayQV.sbButtonsEnabled = sbButtonsEnabledQV;
   TGridModuleRules& rules = GridRules(QV);

@@ -171,13 +171,6 @@ QString CellOfLabel(const TAdvStringGrid* asg, const QString& ALabel, int ACol) 
   return QString();
 }
 
-QString OneLine(QString AText) {
-  AText.replace(QStringLiteral("\r\n"), QStringLiteral(", "));
-  AText.replace(QChar('\r'), QStringLiteral(", "));
-  AText.replace(QChar('\n'), QStringLiteral(", "));
-  return AText;
-}
-
 // The text after AKey in AText up to the next ";" (or the end); empty without the key.
 QString PartAfter(const QString& AText, const QString& AKey) {
   const int at = AText.indexOf(AKey);
@@ -194,16 +187,6 @@ QString ListFormatAgain(const TList* AList, const QString& AText) {
   return found ? found->NameListFormat() : AText;
 }
 
-bool OpenedFromADisplayWithClassLists(TTaskQV ATask) {
-  switch (ATask) {
-    case GRTeacherTimetable: case GREmergencyTeacherTimetable: case GRTeacherClassLists:
-    case GREmergencyTeacherClassLists: case GRRoomClassLists: case GRClassLists: case GRRollClassClassLists:
-    case GRRoomTimetables: case GRStudentsAtActivities: case GRActivityClassLists:
-      return true;
-    default: return false;
-  }
-}
-
 QString ClickedColumnTitle() {
   const QString details = ClassDetailsOfColumn(MainAsg(), GlobalColumn);
   return details.isEmpty() ? GlobalString : details;
@@ -218,6 +201,23 @@ QString SafeFileStem(const QString& ACode) {
 }
 
 }  // namespace
+
+bool OpensClassLists(TTaskQV ATask) {
+  switch (ATask) {
+    case GRTeacherTimetable: case GREmergencyTeacherTimetable: case GRTeacherClassLists:
+    case GREmergencyTeacherClassLists: case GRRoomClassLists: case GRClassLists: case GRRollClassClassLists:
+    case GRRoomTimetables: case GRStudentsAtActivities: case GRActivityClassLists:
+      return true;
+    default: return false;
+  }
+}
+
+QString OneLine(QString AText) {
+  AText.replace(QStringLiteral("\r\n"), QStringLiteral(", "));
+  AText.replace(QChar('\r'), QStringLiteral(", "));
+  AText.replace(QChar('\n'), QStringLiteral(", "));
+  return AText;
+}
 
 bool CheckToShowData() {
   const TTaskQV task = Task();
@@ -315,7 +315,7 @@ QString TheListTitleQV(bool AExcelTab) {
     case GRClassListASG: return AExcelTab ? QStringLiteral("Class List") : ClickedColumnTitle();
     case GRClassListClass: {
       if (AExcelTab) return QStringLiteral("Class List");
-      if (Project && OpenedFromADisplayWithClassLists(Project->fTaskQVPrevious)) return ClassListDetails();
+      if (Project && OpensClassLists(Project->fTaskQVPrevious)) return ClassListDetails();
       const QString details = ClickedColumnTitle();
       return GlobalBoolean2 ? details + " " + date : details;
     }

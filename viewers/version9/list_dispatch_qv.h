@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include "core/task_names.h"
+
 class TAdvStringGrid;
 class QImage;
 class TClassTD;
@@ -24,6 +26,10 @@ QString TheSuppListTitleQV(bool AExcelTab);
 // The hint shown above the picker; empty for most tasks.
 QString ListTitleDescription();
 
+// The displays whose double click opens a class or activity list in the second form.
+bool OpensClassLists(TTaskQV ATask);
+// A cell's text on one line: every line break becomes ", ".
+QString OneLine(QString AText);
 // The title of a clicked class column: its roll class, class, teacher, room and period rows of column 0.
 QString ClassDetailsOfColumn(const TAdvStringGrid* asg, int ACol);
 // "Class List: " class "; Teacher: " teacher "; Room: " room, rebuilt from GlobalString and TheClassQVObj.
