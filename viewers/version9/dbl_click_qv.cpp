@@ -1,6 +1,7 @@
 #include "viewers/version9/dbl_click_qv.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QFileInfo>
 
 #include "core/global_values.h"
@@ -9,6 +10,8 @@
 #include "core/reg_g.h"
 #include "core/task_branches_qv.h"
 #include "core/the_number.h"
+#include "daily/model/activity_kinds_do.h"
+#include "daily/model/calendar_activity_do.h"
 #include "daily/model/calendar_do.h"
 #include "daily/model/emergency_teacher_do.h"
 #include "daily/model/period_yard_duty_session_do.h"
@@ -146,6 +149,44 @@ bool PeriodClasses(TTaskQV ATask, TPeriodTD* APeriod, bool AActiveDate, const TD
   }
 }
 
+// The student activity a timetable cell names, or null. ATeacherActivity: the cell names an activity
+// that is not a student activity.
+TStudentActivityDO* ActivityOfCell(const TAdvStringGrid* asg, int ACol, int ARow, bool ATodaysTimetable,
+                                   bool& ATeacherActivity) {
+  ATeacherActivity = false;
+  const TStudentActivityDOList* activities = StudentActivityList();
+  if (!activities) return nullptr;
+  QString name;
+  if (ATodaysTimetable) {
+    if (!asg->Cells(asg->ColCount() - 1, ARow).contains(QStringLiteral("Student activity"), Qt::CaseInsensitive))
+      return nullptr;
+    for (const QString& heading : {QStringLiteral("Class"), QStringLiteral("Class / Activity")})
+      for (int col = 0; col < asg->ColCount() && name.isEmpty(); ++col)
+        if (asg->Cells(col, 0) == heading) name = asg->Cells(col, ARow);
+    if (name.isEmpty()) return nullptr;
+  } else {
+    const QString cell = asg->Cells(ACol, ARow);
+    if (!cell.startsWith(QStringLiteral("Activity"), Qt::CaseInsensitive)) return nullptr;
+    const int lastBreak = std::max(cell.lastIndexOf(QChar('\r')), cell.lastIndexOf(QChar('\n')));
+    name = cell.mid(lastBreak + 1).trimmed();
+    ATeacherActivity = true;
+  }
+  auto* activity = static_cast<TStudentActivityDO*>(
+      activities->ObjectFromNameFormat(name, RegG->GetNameFormat(lfStudentActivityQV)));
+  if (activity) ATeacherActivity = false;
+  return activity;
+}
+
+// The code of the teacher, emergency teacher or room whose timetable was clicked.
+QString TimetableItemCode(TTaskQV ATask) {
+  switch (ATask) {
+    case GRTeacherTimetable: return TBaseName::CodeOf(TheTeacherTDObj());
+    case GREmergencyTeacherTimetable: return TBaseName::CodeOf(TheEmergencyTeacherDOObj());
+    case GRRoomTimetables: return TBaseName::CodeOf(TheRoomTDObj());
+    default: return QString();
+  }
+}
+
 // A copy of the file opened with the program the desktop gives it; false after the message.
 bool OpenCopy(const QString& AFile, const QString& AFailure) {
   const QString copy = Platform::TemporaryCopy(AFile);
@@ -174,10 +215,31 @@ bool SetTheNumberTimetable(TAdvStringGrid* asg, TTaskQV ATask, bool ATodaysTimet
   const TDayTD* day = ATodaysTimetable ? (CalDO ? CalDO->ActiveDay() : nullptr) : DayTDObj(transposed ? col : row);
   if (!day) return false;
   TPeriodTD* period = PeriodObjFromDayAndPeriodNameFormat(day, periodText, RegG->GetNameFormatTask(lfPeriodQV, ATask));
-  // Yard-duty sessions and student activities have no class list here.
-  if (!period) return false;
+  const bool isSession =
+      !period && PeriodYardDutySessionObjFromDayAndPeriodYardDutySessionNameListFormat(day, periodText);
+  if (!period && !isSession) return false;
   const bool activeDate = CalDO && CalDO->GetActiveDate() > 0;
-  if (activeDate) GlobalString = periodText;
+  TStudentActivityDO* activity = nullptr;
+  if (activeDate) {
+    GlobalString = periodText;
+    bool teacherActivity = false;
+    activity = ActivityOfCell(asg, col, row, ATodaysTimetable, teacherActivity);
+    if (teacherActivity) {
+      ShowInfo(QStringLiteral("This is a teacher activity. There is no student list to display"));
+      return false;
+    }
+  }
+  if (activity) {
+    const TDayActivityDO* dayActivity = activity->DayActivityObjFromDate(CalDO->GetActiveDate());
+    if (!dayActivity) return false;
+    if (TheNumberList) TheNumberList->SetTheNumber(activity->GetOrderNo(), lnStudentActivityQV);
+    GlobalBoolean = !dayActivity->ListLinkedTeacherRoomsFromType(2).isEmpty();
+    Project->fTaskQV = GRClassListActivity;
+    GlobalString = "Student Activity: " + activity->NameListFormat();
+    GlobalString2 = TimetableItemCode(ATask);
+    return true;
+  }
+  if (!period) return false;
   QList<TClassTD*> classes;
   if (!PeriodClasses(ATask, period, activeDate, day, classes)) return false;
   if (classes.isEmpty()) {

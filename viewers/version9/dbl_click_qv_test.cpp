@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "daily/model/activity_kinds_do.h"
 #include "daily/model/emergency_teacher_do.h"
 #include "platform/process_runner.h"
 #include "timetable/model/class_name_td.h"
@@ -109,6 +110,34 @@ TEST_F(DblClickQV, AFailingSecondFormStillLowersTheGlobals) {
   Build();
   OpenSecondFormQV() = [] () -> bool { throw std::runtime_error("closed"); };
   EXPECT_THROW(Click(1, 1), std::runtime_error);
+  ExpectLowered(GRTeacherTimetable);
+}
+
+TEST_F(DblClickQV, AStudentActivityPeriodOpensTheActivity) {
+  ASSERT_EQ(StudentActivityQVList->Count(), 1);
+  auto* activity = static_cast<TStudentActivityDO*>(StudentActivityQVList->Items(0));
+  Select(Teacher("T2"), lnTeacherQV, TeacherList());
+  Show(GRTeacherTimetable);
+  RegG->fDisplayTeacherTodaysTimetable = true;
+  TAdvStringGrid* asg = Build();
+  // The day's timetable marks the period and names the activity in its class column.
+  asg->SetCells(1, 5, activity->NameFormat(RegG->GetNameFormat(lfStudentActivityQV)));
+  asg->SetCells(asg->ColCount() - 1, 5, "Student activity");
+  Click(1, 5);
+  ASSERT_EQ(fOpened.size(), 1);
+  EXPECT_EQ(fOpened[0].task, GRClassListActivity);
+  EXPECT_EQ(fOpened[0].title, "Student Activity: " + activity->NameListFormat());
+  EXPECT_EQ(GlobalString2, "T2");
+  ExpectLowered(GRTeacherTimetable);
+  // In the cycle a cell naming an activity that no student activity has is a teacher activity.
+  RegG->fDisplayTeacherTodaysTimetable = false;
+  asg = Build();
+  asg->SetCells(5, 1, "Activity\rStaff Day");
+  Responder().Answer(mrOk);
+  Click(5, 1);
+  EXPECT_EQ(fOpened.size(), 1);
+  ASSERT_EQ(Responder().Texts().size(), 1);
+  EXPECT_TRUE(Responder().Texts()[0].startsWith("This is a teacher activity. There is no student list to display"));
   ExpectLowered(GRTeacherTimetable);
 }
 
