@@ -203,11 +203,19 @@ void QVDisplaysFormatDisplay() {
 void GRBulletinsFormatDisplay() {
   const TTaskQV task = Task();
   RegG->fFirstListItemActive = true;
+  THeaderF* header = GetHeader();
+  if (const QString description = ListsQV::ListTitleDescription(); !description.isEmpty() && header) {
+    lbl1(description);
+    if (header->lbl1) {
+      QFont font = header->lbl1->font();
+      font.setItalic(true);
+      header->lbl1->setFont(font);
+    }
+  }
   TPickerItemsModel& lv = PickerItems();
   lv.SetCheckBoxes(false);
   lv.Clear();
   initializeList = true;
-  THeaderF* header = GetHeader();
   QLabel* selected = header ? header->lblSelectedItemCreate() : nullptr;
   const QStringList& members = task == GRBulletins ? ListBulletinMember : ListFileMember;
   for (const QString& member : members) lv.Add(member, member, clBlack, false);
