@@ -182,12 +182,12 @@ int ClassInformationRow(const TAdvStringGrid* asg, int acol) {
 }  // namespace
 
 TModuleLists* ModuleLists(TModule AModule) {
-  static TModuleLists lists[3];
+  static TModuleLists lists[4];
   switch (AModule) {
     case SO: return &lists[0];
     case TD: return &lists[1];
     case DOM: return &lists[2];
-    case QV:
+    case QV: return &lists[3];
     case HP: break;
   }
   return nullptr;
@@ -379,8 +379,13 @@ void ListCDS(TAdvStringGrid* asg, TClientDataSet* cds) {
   sgAutoSizeColumns(grid);
 }
 
-void TheListAsgQV(TAdvStringGrid*) {}
-void TheSuppListQV(TAdvStringGrid*) {}
+void TheListAsgQV(TAdvStringGrid* asg) {
+  if (const TModuleLists* lists = ModuleLists(QV); lists->TheListAsg) lists->TheListAsg(asg);
+}
+
+void TheSuppListQV(TAdvStringGrid* asg) {
+  if (const TModuleLists* lists = ModuleLists(QV); lists->TheSuppList) lists->TheSuppList(asg);
+}
 
 bool ActiveRowShowTask() {
   if (!Project) return false;

@@ -27,7 +27,7 @@ struct TModuleLists {
   // The routine that fills the sort dialog's grid, by its list name; null for a name the module lacks.
   std::function<TGridListRoutine(const QString& AName)> SortGridRoutine;
 };
-// The lists of SO, TD or DOM; null for the home page and the staff viewer.
+// The lists of SO, TD, DOM or the staff viewer; null for the home page.
 TModuleLists* ModuleLists(TModule AModule);
 
 // --- Display building ---------------------------------------------------------------------------------
@@ -48,7 +48,7 @@ void SetRowAndColFocus();
 bool DisplayFromBottom(TAdvStringGrid* asg);
 bool ActiveRowShowTask();
 void ClearColourLabels();
-// The staff viewer's builders; empty in the main program.
+// The staff viewer's builders, through its entry of ModuleLists; empty in the main program.
 void TheListAsgQV(TAdvStringGrid* asg);
 void TheSuppListQV(TAdvStringGrid* asg);
 

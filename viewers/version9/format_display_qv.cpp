@@ -20,6 +20,8 @@
 #include "ui/grid/a_string_grid_form.h"
 #include "ui/grid/a_string_grid_form_unit.h"
 #include "ui/grid/list_methods.h"
+#include "viewers/version9/dbl_click_qv.h"
+#include "viewers/version9/list_dispatch_qv.h"
 #include "viewers/version9/list_views_qv.h"
 #include "viewers/version9/select_list_view_items_unit.h"
 
@@ -201,11 +203,19 @@ void QVDisplaysFormatDisplay() {
 void GRBulletinsFormatDisplay() {
   const TTaskQV task = Task();
   RegG->fFirstListItemActive = true;
+  THeaderF* header = GetHeader();
+  if (const QString description = ListsQV::ListTitleDescription(); !description.isEmpty() && header) {
+    lbl1(description);
+    if (header->lbl1) {
+      QFont font = header->lbl1->font();
+      font.setItalic(true);
+      header->lbl1->setFont(font);
+    }
+  }
   TPickerItemsModel& lv = PickerItems();
   lv.SetCheckBoxes(false);
   lv.Clear();
   initializeList = true;
-  THeaderF* header = GetHeader();
   QLabel* selected = header ? header->lblSelectedItemCreate() : nullptr;
   const QStringList& members = task == GRBulletins ? ListBulletinMember : ListFileMember;
   for (const QString& member : members) lv.Add(member, member, clBlack, false);
@@ -385,6 +395,8 @@ void Spe1OnChangeQV(const QString& AText) {
 }
 
 void InstallDisplayQV() {
+  InstallListDispatchQV();
+  InstallDblClickQV();
   DisplayQV.FormatDisplay = FormatDisplayQV;
   DisplayQV.sbButtonsEnabled = sbButtonsEnabledQV;
   TGridModuleRules& rules = GridRules(QV);
