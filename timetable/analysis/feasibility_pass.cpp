@@ -2,6 +2,7 @@
 
 #include "timetable/analysis/feasibility_frame.h"
 #include "timetable/analysis/feasibility_choice.h"
+#include "timetable/analysis/feasibility_memo.h"
 
 #include <algorithm>
 #include <numeric>
@@ -1662,6 +1663,8 @@ bool getAllocation(AllocateType TheType, int theNo, int PrdNo, int GrpNo) {
 }
 
 DegreesOfFeasibility AllocationFeasibility(std::uint8_t IneligibleTestOnly, int HalfWay) {
-  TFeasibilityPass pass(IneligibleTestOnly, HalfWay);
-  return pass.Run();
+  return RememberedFeasibility(IneligibleTestOnly, HalfWay, [](std::uint8_t AMode, int AHalfWay) {
+    TFeasibilityPass pass(AMode, AHalfWay);
+    return pass.Run();
+  });
 }
