@@ -4,7 +4,8 @@
 // 60 roll classes x 20 blocks, 150 teachers, 80 rooms. For each, three ordinary runs (preparation and
 // run) and three runs of the three-phase trial (the phases in turn, each result taken over before the
 // next): median and worst time, periods left and the engine's figures; and one recoding on its own.
-// --size NAME runs that size alone, each run once. Each line ends with a hash of every cell code.
+// --size NAME runs that size alone, each run once. --check runs every remembered feasibility pass again
+// and counts those that differ. Each line ends with a hash of every cell code.
 // --school PATH reads that file, clears its unlocked allocations, runs the engine once and prints the
 // time, the periods placed and the periods left.
 #include <QCoreApplication>
@@ -29,6 +30,7 @@
 #include "timetable/allocation/second_generation_state.h"
 #include "timetable/allocation/second_generation_trial.h"
 #include "timetable/analysis/analysis_setup.h"
+#include "timetable/analysis/feasibility_memo.h"
 #include "timetable/analysis/match_tables.h"
 #include "timetable/lookahead/allocations_setup.h"
 #include "timetable/lookahead/engine_write_back.h"
@@ -84,6 +86,7 @@ struct TRun {
   int left = 0, placed = 0, messages = 0;
   TEngineStatistics statistics;
   std::uint64_t cells = 0;
+  TFeasibilityMemoStatistics memo;
 };
 
 void Print(const char* ASize, const char* AKind, std::vector<TRun> runs) {
@@ -96,7 +99,9 @@ void Print(const char* ASize, const char* AKind, std::vector<TRun> runs) {
             << ", step-backs " << s.stepBacks << ", repairs " << s.repairsCalled << '/' << s.repairsSucceeded
             << ", targeted " << s.targetedMovesTried << '/' << s.targetedMovesSucceeded << ", last tries "
             << s.lastTryCalls << ", best saves " << s.bestStateSaves << ", restores " << s.bestStateRestores
-            << ", recodings " << s.recodings << "; cells " << std::hex << median.cells << std::dec << std::endl;
+            << ", recodings " << s.recodings << "; passes remembered " << median.memo.hits << " of "
+            << median.memo.hits + median.memo.misses << ", differing " << median.memo.mismatches << "; cells "
+            << std::hex << median.cells << std::dec << std::endl;
 }
 
 TRun Ordinary() {
@@ -106,7 +111,8 @@ TRun Ordinary() {
   timer.start();
   Prepare(true);
   AutoStartV91();
-  TRun run{timer.nsecsElapsed() / 1e9, SumPeriodsLeft, Placed(), gDialogs.count, Statistics, CellsHash()};
+  TRun run{timer.nsecsElapsed() / 1e9, SumPeriodsLeft, Placed(), gDialogs.count,
+           Statistics, CellsHash(), FeasibilityMemoStatistics()};
   AutoClearV91();
   return run;
 }
@@ -116,6 +122,7 @@ TRun Trial() {
   QElapsedTimer timer;
   gDialogs.count = 0;
   TEngineStatistics total;
+  TFeasibilityMemoStatistics memo;
   std::uint64_t cells = 0;
   timer.start();
   for (int call = 0; call < 6; ++call) {
@@ -129,13 +136,16 @@ TRun Trial() {
           &TEngineStatistics::lastTryCalls, &TEngineStatistics::bestStateSaves,
           &TEngineStatistics::bestStateRestores, &TEngineStatistics::recodings})
       total.*field += Statistics.*field;
+    memo.hits += FeasibilityMemoStatistics().hits;
+    memo.misses += FeasibilityMemoStatistics().misses;
+    memo.mismatches += FeasibilityMemoStatistics().mismatches;
     cells = CellsHash();
     WriteEngineResultBack();
     const int phase = LastTrialReport().phase;
     AutoClearV91();
     if (phase >= 3) break;
   }
-  TRun run{timer.nsecsElapsed() / 1e9, SumPeriodsLeft, Placed(), gDialogs.count, total, cells};
+  TRun run{timer.nsecsElapsed() / 1e9, SumPeriodsLeft, Placed(), gDialogs.count, total, cells, memo};
   school_builder::ClearAllocations();
   return run;
 }
@@ -191,6 +201,7 @@ int main(int argc, char** argv) {
   const char* only = nullptr;
   for (int i = 0; i < argc; ++i) {
     if (std::strcmp(argv[i], "--tiny") == 0) tiny = true;
+    else if (std::strcmp(argv[i], "--check") == 0) CheckFeasibilityMemo = true;
     else if (std::strcmp(argv[i], "--size") == 0 && i + 1 < argc) only = argv[++i];
     else if (std::strcmp(argv[i], "--school") == 0 && i + 1 < argc) school = QString::fromLocal8Bit(argv[++i]);
     else if (std::strncmp(argv[i], "--benchmark", 11) != 0) args.push_back(argv[i]);

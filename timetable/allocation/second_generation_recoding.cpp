@@ -126,8 +126,12 @@ void TryNewCoding(bool most, bool locked) {
       for (int p = 1; p <= P; ++p)
         if (AA(g, p) == 3 || AA(g, p) == 5) At(PossibleAA, g, p) = 1;
   }
-  for (int rc = 1; rc <= RC; ++rc)
-    if (locked || At(RCLotAct, rc) > 0) JudgeRollClass(rc, P);
+  {
+    // Judging a roll class only closes open cells, so every roll class sees the same allocated ones.
+    TAllocatedCellsFixed fixed;
+    for (int rc = 1; rc <= RC; ++rc)
+      if (locked || At(RCLotAct, rc) > 0) JudgeRollClass(rc, P);
+  }
   for (int m = 1; m <= M; ++m) JudgeMeeting(m, P);
   for (int g = 1; g <= G + M; ++g)
     for (int p = 1; p <= P; ++p)

@@ -59,6 +59,8 @@ TEST_F(SecondGenerationRun, APlantedSchoolIsFilledCompletelyCleanlyAndAlikeEachT
     EXPECT_EQ(Statistics.periodsPlaced, fPlanted.groupPeriods);
     EXPECT_EQ(Faults(), "");
     EXPECT_EQ(Statistics.countMismatches, 0);
+    EXPECT_EQ(FeasibilityMemoStatistics().mismatches, 0);
+    EXPECT_GT(FeasibilityMemoStatistics().hits, 0);
     EXPECT_EQ(PossibleMA, possibleMABkup) << "the display copy is put back";
     const Array2DByte first = PossibleAA;
     Prepare(false);
@@ -83,6 +85,7 @@ TEST_F(SecondGenerationRun, EveryRunIsCleanRepeatableAndNoWorseThanItsBestState)
     Run(shape);
     EXPECT_EQ(Faults(), "");
     EXPECT_EQ(Statistics.countMismatches, 0);
+    EXPECT_EQ(FeasibilityMemoStatistics().mismatches, 0);
     EXPECT_LE(SumPeriodsLeft, sumPeriodsLow);
     const Array2DByte first = PossibleAA;
     const TEngineStatistics stats = Statistics;

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "timetable/analysis/analysis_state.h"
+#include "timetable/analysis/feasibility_memo.h"
 
 namespace SecondGeneration {
 
@@ -62,6 +63,7 @@ public:
 
 private:
   bool fRefused = false;
+  TFeasibilityMemo fMemo;
 };
 
 void InitialiseTheData();

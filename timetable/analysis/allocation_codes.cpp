@@ -27,6 +27,25 @@ namespace {
 
 bool HasBit(int code, int bit) { return (code / bit) % 2 == 1; }
 
+// What the set-ups share while the allocated cells are held fixed, with the sizes it was found for.
+struct TFixedCells {
+  int holds = 0;
+  bool groupsFound = false, roomsFound = false;
+  int G = 0, P = 0, U = 0;
+  std::vector<std::vector<int>> allocatedGroups;
+  Array2DInteger roomsTaken;
+  void Forget() {
+    groupsFound = roomsFound = false;
+    allocatedGroups.clear();
+    roomsTaken.clear();
+  }
+  bool Fits(int AG, int AP, int AU) const { return G == AG && P == AP && U == AU; }
+};
+TFixedCells& FixedCells() {
+  static TFixedCells cells;
+  return cells;
+}
+
 // One set-up of the codes of a resource: its arguments, the per-call working values and the checks
 // of both rule sets.
 class TAllocationDisplay {
@@ -90,6 +109,9 @@ private:
   Array2DInteger RURAlready, TeacherPeriod;
   // Read often, the same for the whole call (PossibleMA does not change during it):
   std::vector<std::vector<int>> fAllocatedGroups;  // [column]: the groups allocated there, in list order
+  // fAllocatedGroups and RURAlready, or what the set-ups share while the allocated cells are held fixed.
+  const std::vector<std::vector<int>>* fAllocated = &fAllocatedGroups;
+  const Array2DInteger* fRoomsTaken = &RURAlready;
   std::vector<bool> fOfShownRollClass;             // [group]: a roll-class display's roll class is among its own
   Array1DInteger fOn;                              // [column]: ThisGroupOn for the resource, allocated codes
   TBandTD* fBandDone = nullptr;                    // the band whose band tables this call has filled
@@ -98,21 +120,27 @@ private:
 
 void TAllocationDisplay::prepareforRURs() {
   const int U = RURTDList ? RURTDList->Count() : 0;
-  RURAlready = Array2DIntegerSetLength({}, U, P);
-  if (U == 0) return;
+  TFixedCells& fixed = FixedCells();
+  // Every group's usage counts in the 9.1 rules: the same for every resource while the cells are fixed.
+  const bool share = !Old && fixed.holds > 0 && fixed.Fits(G, P, U);
+  fRoomsTaken = share ? &fixed.roomsTaken : &RURAlready;
+  if (share && fixed.roomsFound) return;
+  Array2DInteger& taken = share ? fixed.roomsTaken : RURAlready;
+  taken = Array2DIntegerSetLength({}, U, P);
   auto add = [&](int g) {
     for (int r = 1; r <= U; ++r) {
       const int rooms = RURGroups.at(std::size_t(r)).at(std::size_t(g));
       if (rooms <= 0) continue;
       for (int c = 1; c <= P; ++c)
-        if (AllocatedIn(g, c)) RURAlready.at(std::size_t(r)).at(std::size_t(c)) += rooms;
+        if (AllocatedIn(g, c)) taken.at(std::size_t(r)).at(std::size_t(c)) += rooms;
     }
   };
   if (Old) {
-    for (int b = BlckLo; b <= BlckNoX; ++b) add(GroupOf(b));
+    for (int b = BlckLo; b <= BlckNoX && U > 0; ++b) add(GroupOf(b));
   } else {
-    for (int g = 1; g <= G; ++g) add(g);
+    for (int g = 1; g <= G && U > 0; ++g) add(g);
   }
+  fixed.roomsFound = fixed.roomsFound || share;
 }
 
 void TAllocationDisplay::checkRURsClashesAndLoads(int b, int g) {
@@ -129,7 +157,7 @@ void TAllocationDisplay::checkRURsClashesAndLoads(int b, int g) {
       if (AllocatedIn(g, c)) {
         if (used > limit) UpDateCode(b, c, acRUR);
       } else if (!Old || PossibleMA.at(std::size_t(g)).at(std::size_t(c)) == 0) {
-        if (used + need > limit + RURAlready.at(std::size_t(r)).at(std::size_t(c))) UpDateCode(b, c, acRUR);
+        if (used + need > limit + fRoomsTaken->at(std::size_t(r)).at(std::size_t(c))) UpDateCode(b, c, acRUR);
       }
     }
     if (canCheckSpread && (cg ? cg->GetLoad() : 0) != PeriodLoad.at(std::size_t(PeriodOf(c)))) UpDateCode(b, c, acLoad);
@@ -139,7 +167,7 @@ void TAllocationDisplay::checkRURsClashesAndLoads(int b, int g) {
 void TAllocationDisplay::RollClassAllocationCodesNew(int g, int b, int c) {
   // The table is symmetric: g's row is read for [h][g].
   const Array1DInteger& clashes = ArrayGroupClash.at(std::size_t(g));
-  for (int h : fAllocatedGroups.at(std::size_t(c))) {
+  for (int h : fAllocated->at(std::size_t(c))) {
     if (h == g) continue;
     if (BlckLo != BlckHi && fOfShownRollClass.at(std::size_t(h))) continue;
     const int clash = clashes.at(std::size_t(h));
@@ -589,10 +617,22 @@ void TAllocationDisplay::Run() {
     while (BlckNoX > 0 && GroupOf(BlckNoX) > G) --BlckNoX;
   canCheckSpread = !Blocking || IfPeriodsIndexedForBlocks();
   GetScaledPeriods(Blocking && canCheckSpread);
-  fAllocatedGroups.assign(std::size_t(P + 2), {});
-  for (int h = 1; h <= G; ++h)
-    for (int c = 1; c <= P; ++c)
-      if (AllocatedIn(h, c)) fAllocatedGroups.at(std::size_t(c)).push_back(h);
+  TFixedCells& fixed = FixedCells();
+  if (fixed.holds > 0 && !fixed.groupsFound && !fixed.roomsFound) {
+    fixed.G = G;
+    fixed.P = P;
+    fixed.U = RURTDList ? RURTDList->Count() : 0;
+  }
+  const bool share = fixed.holds > 0 && fixed.Fits(G, P, RURTDList ? RURTDList->Count() : 0);
+  fAllocated = share ? &fixed.allocatedGroups : &fAllocatedGroups;
+  if (!share || !fixed.groupsFound) {
+    std::vector<std::vector<int>>& groups = share ? fixed.allocatedGroups : fAllocatedGroups;
+    groups.assign(std::size_t(P + 2), {});
+    for (int h = 1; h <= G; ++h)
+      for (int c = 1; c <= P; ++c)
+        if (AllocatedIn(h, c)) groups.at(std::size_t(c)).push_back(h);
+    fixed.groupsFound = fixed.groupsFound || share;
+  }
   fOfShownRollClass.assign(std::size_t(G + M + 2), false);
   if (TRollClassTD* shown = TheType == rClassA || TheType == RClassDayA ? RollClassTDObj(TheNo) : nullptr)
     for (int h = 1; h <= G; ++h) fOfShownRollClass.at(std::size_t(h)) = GroupTDObj(h)->GetListRollClasses().contains(shown);
@@ -617,6 +657,14 @@ bool SetUpCodes(AllocateType TheType, int BlckLo, int BlckHi, int TheNo, bool Bl
 }
 
 }  // namespace
+
+TAllocatedCellsFixed::TAllocatedCellsFixed() {
+  if (FixedCells().holds++ == 0) FixedCells().Forget();
+}
+
+TAllocatedCellsFixed::~TAllocatedCellsFixed() {
+  if (--FixedCells().holds == 0) FixedCells().Forget();
+}
 
 bool SetUpAllocationDisplay(AllocateType TheType, int BlckLo, int BlckHi, int TheNo, bool Blocking, bool) {
   return SetUpCodes(TheType, BlckLo, BlckHi, TheNo, Blocking, false);

@@ -140,6 +140,37 @@ TEST_P(AllocationCodeReasons, GiveTheirBitAndLetterUnderBothRuleSets) {
   }
 }
 
+// Held fixed, the set-ups of every resource in turn share what the first of them found: each resource's
+// codes are as set up alone.
+TEST_P(AllocationCodeReasons, AreAlikeWhenTheSetUpsShareTheAllocatedCells) {
+  const TCodeCase& c = kCases[GetParam()];
+  c.make(*this);
+  SetUpForCodes();
+  const struct {
+    AllocateType type;
+    int count;
+  } kinds[] = {{rClassA, RollClassTDList->Count()}, {teacherA, TeacherTDList->Count()}, {roomA, RoomTDList->Count()}};
+  for (bool old : {false, true}) {
+    auto each = [&](const std::function<void(AllocateType, int)>& f) {
+      for (const auto& k : kinds)
+        for (int no = 1; no <= k.count; ++no) {
+          const int blocks = FindBlcksForRCRmOrTchr(k.type, no);
+          ASSERT_TRUE(old ? SetUpAllocationDisplayOld(k.type, 1, blocks, no, false)
+                          : SetUpAllocationDisplay(k.type, 1, blocks, no, false, false));
+          f(k.type, no);
+        }
+    };
+    std::vector<Array2DInteger> alone;
+    each([&](AllocateType, int) { alone.push_back(AllocationCode); });
+    TAllocatedCellsFixed fixed;
+    std::size_t i = 0;
+    each([&](AllocateType type, int no) {
+      EXPECT_EQ(AllocationCode, alone.at(i++)) << c.reason << (old ? " (older rules)" : "") << ", kind " << int(type)
+                                               << " " << no;
+    });
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(EachReason, AllocationCodeReasons, testing::Range(0, int(std::size(kCases))),
                          [](const testing::TestParamInfo<int>& info) {
                            QString name = QString::fromLatin1(kCases[info.param].reason);

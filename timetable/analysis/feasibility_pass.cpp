@@ -2,6 +2,7 @@
 
 #include "timetable/analysis/feasibility_frame.h"
 #include "timetable/analysis/feasibility_choice.h"
+#include "timetable/analysis/feasibility_memo.h"
 
 #include <algorithm>
 #include <numeric>
@@ -991,9 +992,11 @@ void TFeasibilityPass::FindLostPeriods(TFullResource& full, int g) const {
   partners.assign(kGroups.size(), {0, 0});
   shared.clear();
   const std::vector<std::pair<int, int>>* mine = g <= G ? &RoomRecordsOf(g) : nullptr;
+  // The clash table is symmetric: g's row is read for [g2][g].
+  const Array1DInteger& clashes = At(ArrayGroupClash, g);
   for (std::size_t k = 0; k < kGroups.size(); ++k) {
     const int g2 = kGroups[k];
-    if (At(ArrayGroupClash, g2, g) != 4) continue;
+    if (At(clashes, g2) != 4) continue;
     const int from = int(shared.size());
     if (mine && !mine->empty() && g2 <= G) {
       const std::vector<std::pair<int, int>>& theirs = RoomRecordsOf(g2);
@@ -1662,6 +1665,8 @@ bool getAllocation(AllocateType TheType, int theNo, int PrdNo, int GrpNo) {
 }
 
 DegreesOfFeasibility AllocationFeasibility(std::uint8_t IneligibleTestOnly, int HalfWay) {
-  TFeasibilityPass pass(IneligibleTestOnly, HalfWay);
-  return pass.Run();
+  return RememberedFeasibility(IneligibleTestOnly, HalfWay, [](std::uint8_t AMode, int AHalfWay) {
+    TFeasibilityPass pass(AMode, AHalfWay);
+    return pass.Run();
+  });
 }

@@ -1,0 +1,260 @@
+#include "timetable/analysis/feasibility_memo.h"
+
+#include <algorithm>
+#include <deque>
+
+#include "timetable/allocation/second_generation_state.h"
+#include "timetable/lookahead/match_values.h"
+
+bool CheckFeasibilityMemo = false;
+
+namespace {
+
+std::uint8_t CellClass(std::uint8_t ACode) {
+  switch (ACode) {
+    case 0: case 3: case 5: return 0;
+    case 2: case 4: case 6: return 2;
+    default: return ACode;
+  }
+}
+
+// The cells as the pass sees them: it tells open cells, allocated ones (2, 4, 6) and the rest (0, 3, 5)
+// apart and no more, so a step confirmed or still open is the same position to it.
+void TakeCells(Array2DByte& ATo) {
+  ATo.resize(PossibleAA.size());
+  for (std::size_t g = 0; g < PossibleAA.size(); ++g) {
+    const Array1DByte& from = PossibleAA[g];
+    Array1DByte& to = ATo[g];
+    to.resize(from.size());
+    for (std::size_t p = 0; p < from.size(); ++p) to[p] = CellClass(from[p]);
+  }
+}
+
+bool SameCells(const Array2DByte& AKept) {
+  if (AKept.size() != PossibleAA.size()) return false;
+  for (std::size_t g = 0; g < PossibleAA.size(); ++g) {
+    const Array1DByte& now = PossibleAA[g];
+    const Array1DByte& kept = AKept[g];
+    if (kept.size() != now.size()) return false;
+    for (std::size_t p = 0; p < now.size(); ++p)
+      if (kept[p] != CellClass(now[p])) return false;
+  }
+  return true;
+}
+
+// What a run changes and the pass only reads (besides the cells).
+struct TPassInputs {
+  std::uint8_t mode = 0, autoTrial = 0;
+  int halfWay = 0, lastSize = 0, sumDoublesLeft = 0, periodLoadMostUsedNo = 0, noColorGroups = 0, blockDimension = 0;
+  bool onlyTopRC = false, ninePointOne = false, autoBlock = false;
+  Array2DByte cells;
+  Array1DInteger periodsRem, doublesRem, triplesRem, quadsRem;
+  Array1DInteger tLotAct, rLotAct, rcLotAct, tLotMax, rLotMax, rcLotMax, bandPeriodsAlloc, periodLoad;
+  Array2DInteger tPeriods, rPeriods, rcPeriods, rurPeriods, remainMax, remainMin, minMatch, maxMatch;
+
+  // Each kept field with the live value it is kept from.
+  template <class F> void Fields(std::uint8_t AMode, int AHalfWay, F&& f) {
+    const int lastNow = int(LastAllocate.size());
+    f(mode, AMode);
+    f(halfWay, AHalfWay);
+    f(lastSize, lastNow);
+    f(autoTrial, AutoTrial);
+    f(sumDoublesLeft, SecondGeneration::SumDoublesLeft);
+    f(periodLoadMostUsedNo, PeriodLoadMostUsedNo);
+    f(noColorGroups, NoColorGroups);
+    f(blockDimension, BlockDimension);
+    f(onlyTopRC, OnlyTopRC);
+    f(ninePointOne, NinePointOneTD);
+    f(autoBlock, AutoBlock);
+    f(periodsRem, PeriodsRemForGrp);
+    f(doublesRem, DoublesRemForGrp);
+    f(triplesRem, TriplesRemForGrp);
+    f(quadsRem, QuadsRemForGrp);
+    f(tLotAct, TLotAct);
+    f(rLotAct, RLotAct);
+    f(rcLotAct, RCLotAct);
+    f(tLotMax, TLotMax);
+    f(rLotMax, RLotMax);
+    f(rcLotMax, RCLotMax);
+    f(bandPeriodsAlloc, BandPeriodsAlloc);
+    f(periodLoad, PeriodLoad);
+    f(tPeriods, TResourcePeriod);
+    f(rPeriods, RResourcePeriod);
+    f(rcPeriods, RCResourcePeriod);
+    f(rurPeriods, RURPeriods);
+    f(remainMax, RemainMaxTeachDay);
+    f(remainMin, RemainMinTeachDay);
+    f(minMatch, MinMatch);
+    f(maxMatch, MaxMatch);
+  }
+  void Take(std::uint8_t AMode, int AHalfWay) {
+    Fields(AMode, AHalfWay, [](auto& kept, const auto& now) { kept = now; });
+    TakeCells(cells);
+  }
+  bool Holds(std::uint8_t AMode, int AHalfWay) {
+    bool same = true;
+    Fields(AMode, AHalfWay, [&same](const auto& kept, const auto& now) { same = same && kept == now; });
+    return same && SameCells(cells);
+  }
+};
+
+// Entries 1..n of two record lists alike (an entry past either list's end counts only if past both).
+bool SameRecords(const std::vector<AllocRecord>& a, const std::vector<AllocRecord>& b, int n) {
+  for (std::size_t k = 1; k <= std::size_t(std::max(n, 0)); ++k) {
+    if ((k < a.size()) != (k < b.size())) return false;
+    if (k >= a.size()) break;
+    const AllocRecord &x = a[k], &y = b[k];
+    if (x.AllocType != y.AllocType || x.AllocNumber != y.AllocNumber || x.AllocGroup != y.AllocGroup ||
+        x.AllocPeriod != y.AllocPeriod)
+      return false;
+  }
+  return true;
+}
+
+// What the pass both reads and writes.
+struct TPassCarried {
+  std::uint8_t feasibilityValue = 0;
+  int noInfeasibilities = 0, theLANo = 0, degfreedom = 0, qVal = 0, pVal = 0, gVal = 0, oVal = 0;
+  AllocateType theLAType = teacherA;
+  TBlockSet blocks;
+  Array1DInteger spreadCheck;
+  std::vector<AllocRecord> notes;  // read up to noInfeasibilities
+
+  template <class F> void Fields(F&& f) {
+    f(feasibilityValue, FeasibilityValue);
+    f(noInfeasibilities, NoInfeasibilities);
+    f(theLANo, TheLANo);
+    f(theLAType, TheLAType);
+    f(degfreedom, ::degfreedom);
+    f(qVal, QVal);
+    f(pVal, PVal);
+    f(gVal, GVal);
+    f(oVal, OVal);
+    f(blocks, setBlcks);
+    f(spreadCheck, PeriodSpreadCheck);
+  }
+  void Take() {
+    Fields([](auto& kept, const auto& live) { kept = live; });
+    notes = nonAllocate;
+  }
+  void Give() {
+    Fields([](const auto& kept, auto& live) { live = kept; });
+    nonAllocate = notes;
+  }
+  bool Holds() {
+    bool same = true;
+    Fields([&same](const auto& kept, const auto& live) { same = same && kept == live; });
+    return same && SameRecords(notes, nonAllocate, noInfeasibilities);
+  }
+};
+
+// What the pass writes: its answer, the forced and ineligible records and the free choices.
+struct TPassOutputs {
+  DegreesOfFeasibility result = NotFeasible;
+  int lastCount = 0, lastIneligCount = 0, moreThanCount = 0;
+  std::vector<AllocRecord> last;  // entries 0 to the larger count: the records past the counts are never read
+  std::vector<AllocRecord> moreThan;
+  TPassCarried carried;
+
+  void Take(DegreesOfFeasibility AResult) {
+    result = AResult;
+    lastCount = LastCount;
+    lastIneligCount = LastIneligCount;
+    moreThanCount = MoreThan1DegFreeCount;
+    const std::size_t used = std::min(LastAllocate.size(), std::size_t(std::max({lastCount, lastIneligCount, 0}) + 1));
+    last.assign(LastAllocate.begin(), LastAllocate.begin() + std::ptrdiff_t(used));
+    moreThan = MoreThan1DegFreeAllocate;
+    carried.Take();
+  }
+  DegreesOfFeasibility Give() {
+    LastCount = lastCount;
+    LastIneligCount = lastIneligCount;
+    MoreThan1DegFreeCount = moreThanCount;
+    std::copy(last.begin(), last.end(), LastAllocate.begin());
+    MoreThan1DegFreeAllocate = moreThan;
+    carried.Give();
+    return result;
+  }
+  bool Holds(DegreesOfFeasibility AResult) {
+    return result == AResult && lastCount == LastCount && lastIneligCount == LastIneligCount &&
+           moreThanCount == MoreThan1DegFreeCount && SameRecords(last, LastAllocate, int(last.size()) - 1) &&
+           SameRecords(moreThan, MoreThan1DegFreeAllocate, moreThanCount) && carried.Holds();
+  }
+};
+
+struct TEntry {
+  std::uint64_t hash = 0;
+  TPassInputs inputs;
+  TPassCarried before;
+  TPassOutputs outputs;
+};
+
+// Enough for the positions a step and its step-backs come back to; the oldest goes first.
+constexpr std::size_t kEntries = 64;
+
+struct TMemo {
+  int holds = 0;
+  std::deque<TEntry> entries;
+  TFeasibilityMemoStatistics statistics;
+};
+TMemo& Memo() {
+  static TMemo memo;
+  return memo;
+}
+
+std::uint64_t LiveHash(std::uint8_t AMode) {
+  std::uint64_t h = 14695981039346656037ull;
+  auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
+  mix(AMode);
+  mix(std::uint64_t(SecondGeneration::SumDoublesLeft));
+  mix(FeasibilityValue);
+  mix(std::uint64_t(NoInfeasibilities));
+  for (const Array1DByte& row : PossibleAA)
+    for (std::uint8_t code : row) mix(CellClass(code));
+  return h;
+}
+
+}  // namespace
+
+TFeasibilityMemo::TFeasibilityMemo() {
+  TMemo& memo = Memo();
+  fOuter = memo.holds++ == 0;
+  if (fOuter) {
+    memo.entries.clear();
+    memo.statistics = {};
+  }
+}
+
+TFeasibilityMemo::~TFeasibilityMemo() {
+  TMemo& memo = Memo();
+  if (--memo.holds == 0) memo.entries.clear();
+}
+
+const TFeasibilityMemoStatistics& FeasibilityMemoStatistics() { return Memo().statistics; }
+
+DegreesOfFeasibility RememberedFeasibility(std::uint8_t AMode, int AHalfWay,
+                                           DegreesOfFeasibility (*APass)(std::uint8_t, int)) {
+  TMemo& memo = Memo();
+  if (memo.holds == 0 || AMode > 1) return APass(AMode, AHalfWay);
+  const std::uint64_t hash = LiveHash(AMode);
+  for (TEntry& known : memo.entries) {
+    if (known.hash != hash || !known.inputs.Holds(AMode, AHalfWay) || !known.before.Holds()) continue;
+    ++memo.statistics.hits;
+    if (!CheckFeasibilityMemo) return known.outputs.Give();
+    const DegreesOfFeasibility result = APass(AMode, AHalfWay);
+    if (!known.outputs.Holds(result) || !known.inputs.Holds(AMode, AHalfWay)) ++memo.statistics.mismatches;
+    return result;
+  }
+  ++memo.statistics.misses;
+  TEntry entry;
+  entry.hash = hash;
+  entry.inputs.Take(AMode, AHalfWay);
+  entry.before.Take();
+  const DegreesOfFeasibility result = APass(AMode, AHalfWay);
+  entry.outputs.Take(result);
+  // The memo takes the pass to leave what it only reads as it was.
+  if (CheckFeasibilityMemo && !entry.inputs.Holds(AMode, AHalfWay)) ++memo.statistics.mismatches;
+  if (memo.entries.size() == kEntries) memo.entries.pop_front();
+  memo.entries.push_back(std::move(entry));
+  return result;
+}

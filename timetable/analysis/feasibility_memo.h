@@ -1,0 +1,38 @@
+#pragma once
+// Remembered feasibility passes. An engine step often comes back to a position it has analysed before
+// (a candidate tried again after every other failed, a step taken back): while a memo is held, a pass
+// in mode 0 or 1 whose inputs equal those of an earlier pass gives that pass's answer and outputs again
+// without running. The inputs are the cells, the counts and the switches a run changes; the tables a run
+// leaves alone (groups, clashes, colours, days) are taken as fixed while the memo is held, so a memo
+// belongs to one run and is let go before the tables are set up again.
+#include <cstdint>
+
+#include "timetable/analysis/analysis_state.h"
+
+struct TFeasibilityMemoStatistics {
+  int hits = 0;
+  int misses = 0;
+  int mismatches = 0;  // checked hits whose pass, run again, gave something else
+};
+
+// Held for the length of a run; nested holds share the outer one's memo.
+class TFeasibilityMemo {
+public:
+  TFeasibilityMemo();
+  ~TFeasibilityMemo();
+  TFeasibilityMemo(const TFeasibilityMemo&) = delete;
+  TFeasibilityMemo& operator=(const TFeasibilityMemo&) = delete;
+
+private:
+  bool fOuter = false;
+};
+
+// When set, a remembered pass runs again all the same, its outputs are the ones it gives, and each
+// difference from the remembered outputs is counted (tests set it).
+extern bool CheckFeasibilityMemo;
+// Counts since the last reset; an outer hold resets them.
+const TFeasibilityMemoStatistics& FeasibilityMemoStatistics();
+
+// The pass in the given mode, through the memo while one is held and the mode is 0 or 1.
+DegreesOfFeasibility RememberedFeasibility(std::uint8_t AMode, int AHalfWay,
+                                           DegreesOfFeasibility (*APass)(std::uint8_t, int));

@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+#include "timetable/allocation/second_generation_state.h"
+#include "timetable/analysis/feasibility_memo.h"
+#include "timetable/analysis/feasibility_test_school.h"
+
+namespace {
+
+// 7A and 8A leave free choices and T1 a forced allocation, so a pass writes each kind of output.
+class FeasibilityMemo : public TFeasibilityTest {
+public:
+  void SetUp() override {
+    TFeasibilityTest::SetUp();
+    MakeCycle(5, 2);
+    Block("7A", 1, 2, "T1", "R1");
+    fSecond = Block("7A", 2, 2, "T2", "R2");
+    fThird = Block("8A", 1, 3, "T1", "R2");
+    Prepare();
+  }
+  void TearDown() override {
+    CheckFeasibilityMemo = false;
+    TFeasibilityTest::TearDown();
+  }
+  struct TOutputs {
+    DegreesOfFeasibility result;
+    int lastCount, lastIneligCount, moreThanCount, noInfeasibilities;
+    std::uint8_t feasibilityValue;
+    std::vector<AllocRecord> last, moreThan;
+    bool operator==(const TOutputs&) const = default;
+  };
+  static TOutputs Pass(int mode) {
+    LastCount = LastIneligCount = 0;
+    const DegreesOfFeasibility result = Run(mode);
+    const auto take = [](const TAllocRecord& list, int n) {
+      return std::vector<AllocRecord>(list.begin() + 1, list.begin() + 1 + std::max(n, 0));
+    };
+    return {result, LastCount, LastIneligCount, MoreThan1DegFreeCount, NoInfeasibilities, FeasibilityValue,
+            take(LastAllocate, std::max(LastCount, LastIneligCount)),
+            take(MoreThan1DegFreeAllocate, MoreThan1DegFreeCount)};
+  }
+  // What an earlier pass left behind, so that a remembered answer must put back every output itself.
+  static void Scribble() {
+    for (AllocRecord& r : LastAllocate) r = {putA, 99, 99, 99};
+    MoreThan1DegFreeAllocate.assign(MoreThan1DegFreeAllocate.size(), {putA, 99, 99, 99});
+    LastCount = LastIneligCount = 7;
+    MoreThan1DegFreeCount = 3;
+  }
+  // The state one pass hands the next (the blocks it marked, the resource it named), as a first pass
+  // leaves it; every case starts from it.
+  void Settle(int mode) {
+    ResetResults();
+    Pass(mode);
+    fBlocks = setBlcks;
+    fSpread = PeriodSpreadCheck;
+    fType = TheLAType;
+  }
+  void Start() {
+    ResetResults();
+    setBlcks = fBlocks;
+    PeriodSpreadCheck = fSpread;
+    TheLAType = fType;
+  }
+  TClassGroupTD* fSecond = nullptr;
+  TClassGroupTD* fThird = nullptr;
+  TBlockSet fBlocks;
+  Array1DInteger fSpread;
+  AllocateType fType = teacherA;
+};
+
+TEST_F(FeasibilityMemo, ARepeatedPositionGivesTheRememberedOutputsAndAnyChangedInputRunsThePassAgain) {
+  LastAllocate.assign(std::size_t(NoGroupsTD() * NoPeriodsTD() + 2), {});
+  const int g = G(fSecond), h = G(fThird);
+  Place(fThird, 1);
+  Close(fSecond, {10});
+  ASSERT_EQ(At(PossibleAA, h, 1), 2);
+  ASSERT_EQ(At(PossibleAA, g, 10), 3);
+  const struct {
+    const char* change;
+    std::function<void()> apply, undo;
+    bool remembered;
+  } cases[] = {
+      {"nothing", [] {}, [] {}, true},
+      {"a cell allocated in the open step", [h] { At(PossibleAA, h, 1) = 4; }, [h] { At(PossibleAA, h, 1) = 2; }, true},
+      {"a cell closed in the open step", [g] { At(PossibleAA, g, 10) = 5; }, [g] { At(PossibleAA, g, 10) = 3; }, true},
+      {"an open cell closed", [g] { At(PossibleAA, g, 3) = 3; }, [g] { At(PossibleAA, g, 3) = 1; }, false},
+      {"a group's periods left", [h] { ++At(PeriodsRemForGrp, h); }, [h] { --At(PeriodsRemForGrp, h); }, false},
+      {"a teacher's periods to place", [] { ++At(TLotAct, 1); }, [] { --At(TLotAct, 1); }, false},
+      {"a room's periods taken", [] { ++At(RResourcePeriod, 2, 4); }, [] { --At(RResourcePeriod, 2, 4); }, false},
+      {"the doubles left", [] { ++SecondGeneration::SumDoublesLeft; }, [] { --SecondGeneration::SumDoublesLeft; }, false},
+      {"the trial stage", [] { AutoTrial = 3; }, [] { AutoTrial = 0; }, false},
+      {"the top roll class alone", [] { OnlyTopRC = true; }, [] { OnlyTopRC = false; }, false},
+      {"the blocks marked", [] { setBlcks.Include(1); }, [] { setBlcks.Clear(); }, false},
+      {"an infeasibility noted before", [] { FeasibilityValue = 2; }, [] { FeasibilityValue = 0; }, false},
+  };
+  for (int mode : {0, 1}) {
+    Settle(mode);
+    TFeasibilityMemo memo;
+    Start();
+    const TOutputs first = Pass(mode);
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.change) + ", mode " + std::to_string(mode));
+      Start();
+      Scribble();
+      c.apply();
+      const int hits = FeasibilityMemoStatistics().hits;
+      const TOutputs again = Pass(mode);
+      EXPECT_EQ(FeasibilityMemoStatistics().hits - hits, c.remembered ? 1 : 0);
+      c.undo();
+      if (c.remembered) EXPECT_TRUE(again == first);
+    }
+  }
+  EXPECT_EQ(FeasibilityMemoStatistics().mismatches, 0);
+}
+
+TEST_F(FeasibilityMemo, OnlyHeldMemosAndTheEngineModesRemember) {
+  LastAllocate.assign(std::size_t(NoGroupsTD() * NoPeriodsTD() + 2), {});
+  SizeLastChanceTables();
+  const struct {
+    const char* name;
+    bool held;
+    int mode;
+    int hits;
+  } cases[] = {{"no memo", false, 0, 0}, {"held, mode 0", true, 0, 1}, {"held, mode 2", true, 2, 0}, {"held, mode 3", true, 3, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Settle(c.mode);
+    std::optional<TFeasibilityMemo> memo;
+    if (c.held) memo.emplace();
+    const int before = FeasibilityMemoStatistics().hits;
+    for (int k = 0; k < 2; ++k) {
+      Start();
+      Pass(c.mode);
+    }
+    EXPECT_EQ(FeasibilityMemoStatistics().hits - before, c.hits);
+  }
+}
+
+// Checked, a remembered pass runs again: a rule that read an input the memo does not compare would show
+// as a difference.
+TEST_F(FeasibilityMemo, ACheckedMemoRunsThePassAgainAndCountsNoDifference) {
+  LastAllocate.assign(std::size_t(NoGroupsTD() * NoPeriodsTD() + 2), {});
+  CheckFeasibilityMemo = true;
+  Settle(0);
+  TFeasibilityMemo memo;
+  Start();
+  const TOutputs first = Pass(0);
+  Start();
+  Scribble();
+  EXPECT_TRUE(Pass(0) == first);
+  EXPECT_EQ(FeasibilityMemoStatistics().hits, 1);
+  EXPECT_EQ(FeasibilityMemoStatistics().mismatches, 0);
+  // Behind the memo's back, a table it takes as fixed for the run (R2's blocks in the other order): another
+  // answer, which the check reports.
+  const int r2 = R("R2")->GetOrderNo();
+  std::swap(At(GroupNoFromRm, r2, 1), At(GroupNoFromRm, r2, 2));
+  Start();
+  const TOutputs differing = Pass(0);
+  std::swap(At(GroupNoFromRm, r2, 1), At(GroupNoFromRm, r2, 2));
+  EXPECT_FALSE(differing == first);
+  EXPECT_EQ(FeasibilityMemoStatistics().hits, 2);
+  EXPECT_EQ(FeasibilityMemoStatistics().mismatches, 1);
+}
+
+}  // namespace
