@@ -4,8 +4,8 @@
 #include "core/messages.h"
 #include "platform/single_instance.h"
 #include "platform/window_services.h"
-#include "viewers/version9/format_display_qv.h"
 #include "viewers/version9/home_page_form_qv.h"
+#include "viewers/version9/install_qv.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
   THomePageFormQV form;
   QObject::connect(&guard, &Platform::TSingleInstanceGuard::ActivationRequested, &form,
                    [&form] { Platform::BringWindowToFront(&form); });
-  InstallDisplayQV();
+  InstallCorvelleIX();
   form.FormCreate();
   form.show();
   return app.exec();

@@ -27,6 +27,7 @@ protected:
     TViewerFolderTest::SetUp();
     RegG->fDataLocation = fFolder;
     SelectDay(1);
+    fInstalledOpen = OpenSecondFormQV();
     OpenSecondFormQV() = [this] {
       TOpened opened;
       opened.task = Project->fTaskQV;
@@ -47,7 +48,7 @@ protected:
     });
   }
   void TearDown() override {
-    OpenSecondFormQV() = nullptr;
+    OpenSecondFormQV() = fInstalledOpen;
     Platform::SetOpenDocumentHook(nullptr);
     TViewerFolderTest::TearDown();
   }
@@ -67,6 +68,7 @@ protected:
   }
   static QString T(const QString& ACode) { return Teacher(ACode)->NameListFormat(); }
   static QString R(const QString& ACode) { return RoomList()->ItemFromCode(ACode)->NameListFormat(); }
+  std::function<bool()> fInstalledOpen;
   QList<TOpened> fOpened;
   QStringList fDocuments;
   bool fDocumentsOpen = true;

@@ -395,6 +395,9 @@ void Spe1OnChangeQV(const QString& AText) {
 }
 
 void InstallDisplayQV() {
+  static bool installed = false;  // the header handlers wrap the ones before them: once only
+  if (installed) return;
+  installed = true;
   InstallListDispatchQV();
   InstallDblClickQV();
   DisplayQV.FormatDisplay = FormatDisplayQV;

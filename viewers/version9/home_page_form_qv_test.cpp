@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
+#include <QListView>
 #include <QMenuBar>
 #include <QLayout>
 #include <QToolButton>
@@ -13,6 +14,7 @@
 
 #include "core/project.h"
 #include "core/reg_g.h"
+#include "core/the_number.h"
 #include "core/task_branches_qv.h"
 #include "testing/scripted_responder.h"
 #include "testing/source_files.h"
@@ -22,13 +24,16 @@
 #include "ui/frame/header_form.h"
 #include "ui/frame/memo_form.h"
 #include "ui/frame/task_tree.h"
+#include "platform/grid/adv_string_grid.h"
 #include "ui/grid/a_string_grid_form.h"
+#include "ui/grid/a_string_grid_form_unit.h"
 #include "ui/grid/bottom_grid_form.h"
 #include "ui/grid/second_form.h"
 #include "ui/grid/supp_list_form.h"
 #include "viewers/version9/format_display_qv.h"
 #include "viewers/version9/published_data_qv.h"
 #include "viewers/version9/select_list_view_items_form.h"
+#include "viewers/version9/select_list_view_items_unit.h"
 
 namespace {
 
@@ -104,6 +109,17 @@ TEST_F(HomePageFormQVTest, StartsOnTheHomePageWithThePanesMadeAndShowsATaskWithT
   auto* body = fForm->tcQVPage->layout();
   EXPECT_EQ(body->indexOf(SelectListViewItemsF), 0);  // at the left of the display
   EXPECT_FALSE(fForm->pnlMenuItems->isVisible());
+
+  // Clicking a teacher in the picker shows that teacher's timetable.
+  auto* view = SelectListViewItemsF->findChild<QListView*>();
+  ASSERT_NE(view, nullptr);
+  int row = -1;
+  for (int r = 0; r < PickerItems().Count(); ++r)
+    if (PickerItems().Item(r).fCode.trimmed() == "T5") row = r;
+  ASSERT_GE(row, 0);
+  emit view->clicked(view->model()->index(row, 0));
+  EXPECT_EQ(GetTheNumber(lnTeacherQV), row + 1);
+  EXPECT_EQ(MainAsg()->Cells(1, 1), "9ENG\rR5 ");
 }
 
 TEST_F(HomePageFormQVTest, AFailedLoadLeavesTheHomePageWithItsButtonsDisabled) {

@@ -42,6 +42,7 @@ protected:
     fNumbers = std::make_unique<TTheNumbersForTests>();
     fForms = std::make_unique<TGridFormsForTests>();
     HeaderF = new THeaderF;
+    fInstalledLists = *ModuleLists(QV);
     InstallListDispatchQV();
   }
   void TearDown() override {
@@ -49,7 +50,7 @@ protected:
     HeaderF = nullptr;
     fForms.reset();
     fNumbers.reset();
-    *ModuleLists(QV) = TModuleLists();
+    *ModuleLists(QV) = fInstalledLists;  // as the viewer's installation left it
     FreeObjectsQV();
     ViewerClockQV() = nullptr;
     delete RegG;
@@ -88,5 +89,6 @@ protected:
   QString fFolder;
   std::unique_ptr<TTheNumbersForTests> fNumbers;
   std::unique_ptr<TGridFormsForTests> fForms;
+  TModuleLists fInstalledLists;
 };
 

@@ -1,0 +1,9 @@
+#include "viewers/version9/install_qv.h"
+
+#include "shell/frame_hooks_install.h"
+#include "viewers/version9/format_display_qv.h"
+
+void InstallCorvelleIX() {
+  InstallFrameHooks();
+  InstallDisplayQV();
+}

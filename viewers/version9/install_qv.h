@@ -1,0 +1,5 @@
+#pragma once
+
+// Everything CorvelleIX installs at start-up: the shared frame hooks, then the viewer's display routines.
+// The viewer's tests run with the same installation.
+void InstallCorvelleIX();
