@@ -407,8 +407,12 @@ void ListViewItemClick() {
     return;
   }
   if (row < 0 || lv.Count() == 0) return;
-  if (lv.CheckBoxes() && (!lv.IsChecked(row) || row == itemSelected)) return;
-  ResponseToListViewItemChecked(lv.Item(row).fCode, lv.IsChecked(row));
+  if (!lv.CheckBoxes()) {  // without check boxes the clicked item is the one to show
+    ResponseToListViewItemChecked(lv.Item(row).fCode, true);
+    return;
+  }
+  if (!lv.IsChecked(row) || row == itemSelected) return;
+  ResponseToListViewItemChecked(lv.Item(row).fCode, true);
 }
 
 void ResponseToListViewItemChecked(const QString& ACode, bool ASelected) {

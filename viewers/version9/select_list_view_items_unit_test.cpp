@@ -7,7 +7,9 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include "core/base_lists.h"
 #include "daily/lists/cycle_timetables_do.h"
+#include "ui/grid/a_string_grid_form_unit.h"
 #include "platform/grid/adv_string_grid.h"
 #include "timetable/model/room_td.h"
 #include "timetable/model/teacher_td.h"
@@ -109,6 +111,29 @@ TEST_F(PickerQV, ArrowKeysMoveTheCurrentItemWithinTheList) {
   lvKeyDown(Qt::Key_Down);
   EXPECT_EQ(lv.Selected(), lv.Count() - 1);
   EXPECT_EQ(GetTheNumber(lnTeacherQV), number);
+}
+
+// The list shows no check boxes, so a click shows the clicked item whatever check the filler gave it.
+TEST_F(PickerQV, AClickMakesTheClickedItemCurrentInEveryTask) {
+  StartDay();
+  const struct {
+    TTaskQV task;
+    TListNumber number;
+  } cases[] = {{GRTeacherTimetable, lnTeacherQV}, {GRTeacherClassLists, lnTeacherQV},
+               {GRRoomClassLists, lnRoomQV},      {GRStudentTimetable, lnStudentQV},
+               {GRClassLists, lnClassNameQV},     {GRRollClassClassLists, lnRollClassQV}};
+  for (const auto& c : cases) {
+    Enter(c.task);
+    TPickerItemsModel& lv = PickerItems();
+    ASSERT_GT(lv.Count(), 1) << int(c.task);
+    const int row = lv.Count() - 1;
+    lv.SetSelected(row);
+    lvClick();
+    const TBaseNameList* list = BaseList(c.number);
+    ASSERT_NE(list, nullptr) << int(c.task);
+    EXPECT_EQ(list->Items(GetTheNumber(c.number) - 1)->fCode.trimmed(), lv.Item(row).fCode) << int(c.task);
+    EXPECT_GT(GetAsg()->RowCount(), 1) << int(c.task) << ": the display was cleared";
+  }
 }
 
 TEST_F(PickerQV, SortOffRestoresTheFillersOrderAndTicks) {
