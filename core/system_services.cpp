@@ -255,7 +255,9 @@ bool JPEGOptions(QImage& Image, const QString& FileName, TJPEGScale PhotoSize, b
                                std::max(1, (full.height() + divisor - 1) / divisor)));
   // A photo comes from a shared folder: one whose picture would need more memory than a photo ever
   // does is refused before it is decoded.
-  constexpr qint64 kMaxPhotoBytes = 64LL * 1024 * 1024;
+  constexpr int kMaxPhotoMB = 64;
+  constexpr qint64 kMaxPhotoBytes = qint64(kMaxPhotoMB) * 1024 * 1024;
+  reader.setAllocationLimit(kMaxPhotoMB);
   const QSize target = reader.scaledSize().isValid() ? reader.scaledSize() : full;
   const bool tooLarge = target.isValid() && qint64(target.width()) * target.height() * 4 > kMaxPhotoBytes;
   QImage loaded;

@@ -1,13 +1,18 @@
 #include "viewers/version9/dbl_click_qv.h"
 
+#include <QDir>
+#include <QImage>
+
 #include <stdexcept>
 
 #include "daily/model/activity_kinds_do.h"
+#include "daily/model/calendar_do.h"
 #include "daily/model/emergency_teacher_do.h"
 #include "platform/process_runner.h"
 #include "timetable/model/class_name_td.h"
 #include "timetable/model/class_td.h"
 #include "timetable/model/room_td.h"
+#include "timetable/model/student_td.h"
 #include "viewers/version9/bulletin_lists_qv.h"
 #include "viewers/version9/viewer_folder_fixture_test.h"
 
@@ -18,7 +23,8 @@ struct TOpened {
   TTaskQV task = NilG, previous = NilG;
   QString title, listTitle;
   bool fromChanges = false;
-  int classes = 0, students = 0;
+  int classes = 0, students = 0, pictures = 0;
+  QString firstCell;
 };
 
 class DblClickQV : public TViewerFolderTest {
@@ -38,6 +44,9 @@ protected:
       TAdvStringGrid list;
       TheListAsg(&list);
       opened.students = list.RowCount() - list.FixedRows();
+      for (int row = 0; row < list.RowCount(); ++row)
+        for (int col = 0; col < list.ColCount(); ++col) opened.pictures += list.HasPicture(col, row);
+      opened.firstCell = list.Cells(list.FixedRows() > 0 ? 1 : 0, list.FixedRows());
       opened.listTitle = ListsQV::TheListTitleQV(false);
       fOpened << opened;
       return true;
@@ -105,6 +114,35 @@ TEST_F(DblClickQV, ATeacherPeriodOpensItsClassListAndLowersEveryGlobal) {
   EXPECT_TRUE(Responder().Texts().isEmpty());
 }
 
+TEST_F(DblClickQV, APeriodOpensAPhotoBoardOfItsClass) {
+  Select(Teacher("T6"), lnTeacherQV, TeacherList());
+  Show(GRTeacherTimetable);
+  RegG->fDisplayTeacherTodaysTimetable = true;
+  Build();
+  Click(1, 1);
+  ASSERT_EQ(fOpened.size(), 1);
+  const int students = fOpened[0].students;
+  ASSERT_GT(students, 1);
+  EXPECT_EQ(fOpened[0].pictures, 0);
+  // The same class as photos, three to a row: one photo per student, the first name in the top left.
+  const QString photos = TestEnvironment::NewTempFolder();
+  for (const TStudentTD* student : StudentList()->Records()) {
+    QImage image(6, 4, QImage::Format_RGB32);
+    image.fill(Qt::gray);
+    ASSERT_TRUE(image.save(QDir(photos).filePath(student->GetCode() + ".jpg"), "JPG"));
+  }
+  RegG->fPhotoLocation = photos;
+  RegG->fDisplayPhotos = true;
+  RegG->fStudentPerRow = 3;
+  Build();
+  Click(1, 1);
+  ASSERT_EQ(fOpened.size(), 2);
+  EXPECT_EQ(fOpened[1].pictures, students);
+  EXPECT_EQ(fOpened[1].students, (students + 2) / 3);
+  EXPECT_EQ(fOpened[1].firstCell, fOpened[0].firstCell);
+  ExpectLowered(GRTeacherTimetable);
+}
+
 TEST_F(DblClickQV, AFailingSecondFormStillLowersTheGlobals) {
   Select(Teacher("T6"), lnTeacherQV, TeacherList());
   Show(GRTeacherTimetable);
@@ -129,6 +167,11 @@ TEST_F(DblClickQV, AStudentActivityPeriodOpensTheActivity) {
   ASSERT_EQ(fOpened.size(), 1);
   EXPECT_EQ(fOpened[0].task, GRClassListActivity);
   EXPECT_EQ(fOpened[0].title, "Student Activity: " + activity->NameListFormat());
+  // The activity has no teacher-room links: its students of the day are listed.
+  const QList<TStudentTD*> students = activity->ListStudentsFromDate(CalDO->GetActiveDate());
+  ASSERT_FALSE(students.isEmpty());
+  EXPECT_EQ(fOpened[0].students, int(students.size()));
+  EXPECT_EQ(fOpened[0].firstCell, students.first()->NameFull());
   EXPECT_EQ(GlobalString2, "T2");
   ExpectLowered(GRTeacherTimetable);
   // In the cycle a cell naming an activity that no student activity has is a teacher activity.

@@ -24,7 +24,6 @@
 #include "output/print/print_entry.h"
 #include "platform/grid/adv_string_grid.h"
 #include "timetable/lists/individual_timetables_td.h"
-#include "timetable/lists/list_methods_students.h"
 #include "timetable/lists/master_timetables_td.h"
 #include "timetable/lists/teacher_timetables_td.h"
 #include "timetable/model/class_name_td.h"
@@ -44,6 +43,7 @@
 #include "viewers/version9/free_lists_qv.h"
 #include "viewers/version9/methods_qv.h"
 #include "viewers/version9/select_list_view_items_unit.h"
+#include "viewers/version9/student_lists_qv.h"
 #include "viewers/version9/teacher_supp_list_qv.h"
 
 QList<TClassTD*> ClassTDListTemp;
@@ -100,12 +100,6 @@ void ListBulletinItem(TAdvStringGrid* asg) {
     case 8: ListDRBulletinMessageList(asg); break;
     default: break;
   }
-}
-
-// A student list as photos or as names; photo boards are not built yet, so names are shown.
-void ListStudents(TAdvStringGrid* asg, const QList<TStudentTD*>& AStudents) {
-  auto* list = new QList<TStudentTT*>(AStudents.begin(), AStudents.end());
-  ListStudentList(asg, list, RegG->fStudentNamesSeparateColumns, true);
 }
 
 // The students named in column GlobalColumn of the main grid, below its fixed rows.
@@ -238,8 +232,8 @@ void TheListAsgQV(TAdvStringGrid* asg) {
       case GRTeachersFree: ListGRTeachersFree(asg); break;
       case GRStudentsFree: ListGRStudentsFree(asg); break;
       case GRRoomsFree: ListGRRoomsFree(asg); break;
-      case GRClassListASG: ListStudents(asg, StudentsOfClickedColumn()); break;
-      case GRClassListClass: ListStudents(asg, StudentListInClassListDO(ClassTDListTemp, ThePeriodTDObj())); break;
+      case GRClassListASG: ListStudentsPhotosOrList(asg, StudentsOfClickedColumn()); break;
+      case GRClassListClass: ListStudentsPhotosOrList(asg, StudentListInClassListDO(ClassTDListTemp, ThePeriodTDObj())); break;
       case GRStudentTimetable: ListStudentTimetable(asg); break;
       case GRTeacherClassLists:
       case GRRoomClassLists:
@@ -254,15 +248,12 @@ void TheListAsgQV(TAdvStringGrid* asg) {
       case GRBulletinsInWord: ListGRBulletinsInWord(asg); break;
       case GRViewFiles: ListGRViewFiles(asg); break;
       case GRClassListActivity:
-        // The activity's own class lists; the students at one activity period come with the student lists.
         if (GlobalBoolean) ListGRActivityClassLists(asg);
-        else sgNilData(asg, QStringLiteral("Students at an activity period are not available yet."));
+        else ListGRStudentsAtActivityPeriod(asg);
         break;
-      case GRStudentTeachers:
-      case GRRollClassStudentList:
-      case GRStudentList:
-        sgNilData(asg, QStringLiteral("Student lists and photos are not available yet."));
-        break;
+      case GRStudentTeachers: ListGRStudentTeachers(asg); break;
+      case GRRollClassStudentList: ListStudentsInRollClassSelected(asg); break;
+      case GRStudentList: ListGRStudentList(asg); break;
       case NilG: case HPG: case GICorvelleModule: case GRClassListsForAll: case GRRollClassTimetable: break;
     }
   }
@@ -400,15 +391,21 @@ QString ListTitleDescription() {
   }
 }
 
-QString PhotoPathQV() {
+QString PhotoPathOfCodeQV(const QString& ACode) {
   if (!RegG || RegG->fPhotoLocation.isEmpty()) return QString();
-  QString code;
-  if (Task() == GRTeacherTimetable) code = Code(TheTeacherTDObj());
-  else if (Task() == GRStudentTimetable) code = Code(TheStudentTDObj());
-  else return QString();
-  const QString stem = SafeFileStem(code);
+  const QString stem = SafeFileStem(ACode);
   if (stem.isEmpty()) return QString();
-  return QDir(RegG->fPhotoLocation).filePath(stem + ".jpg");
+  const QDir folder(RegG->fPhotoLocation);
+  const QString lower = folder.filePath(stem + ".jpg");
+  if (QFileInfo::exists(lower)) return lower;
+  const QString upper = folder.filePath(stem + ".JPG");
+  return QFileInfo::exists(upper) ? upper : lower;
+}
+
+QString PhotoPathQV() {
+  if (Task() == GRTeacherTimetable) return PhotoPathOfCodeQV(Code(TheTeacherTDObj()));
+  if (Task() == GRStudentTimetable) return PhotoPathOfCodeQV(Code(TheStudentTDObj()));
+  return QString();
 }
 
 namespace {

@@ -35,8 +35,10 @@ QString ClassDetailsOfColumn(const TAdvStringGrid* asg, int ACol);
 // "Class List: " class "; Teacher: " teacher "; Room: " room, rebuilt from GlobalString and TheClassQVObj.
 QString ClassListDetails();
 
-// The photo of the selected teacher or student: a file named by its code inside the photo folder; empty
-// for other tasks, without a folder, or when the code cannot name a file there.
+// The photo file of a teacher's or student's code inside the photo folder (".jpg", or ".JPG" when only
+// that one exists); empty without a folder or when the code cannot name a file there.
+QString PhotoPathOfCodeQV(const QString& ACode);
+// The photo of the selected teacher or student; empty for other tasks.
 QString PhotoPathQV();
 // Loads the photo (a broken file says "Image file is corrupted.") and puts the grid's current row on
 // the active day.
