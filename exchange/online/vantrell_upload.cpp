@@ -78,7 +78,7 @@ void UpdateMessage(const QString& AMessasge, int APercent, bool AError) {
                                          : QString());
   }
   QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-  if (WizardF) WizardF->raise();
+  if (WizardF && WizardF->isVisible()) WizardF->raise();
   Pause(300);
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -40,6 +41,16 @@ QStringList Column(const QTableWidget* AGrid, int AColumn) {
   for (int r = 0; r < AGrid->rowCount(); ++r)
     cells << (AGrid->item(r, AColumn) ? AGrid->item(r, AColumn)->text() : QString());
   return cells;
+}
+
+// Saves a picture of the wizard when KESTRANE_SHOT_DIR names a folder.
+void Shot(const QString& AName) {
+  const QString folder = qEnvironmentVariable("KESTRANE_SHOT_DIR");
+  if (folder.isEmpty()) return;
+  WizardF->show();
+  for (int k = 0; k < 10; ++k) QApplication::processEvents();
+  WizardF->grab().save(QDir(folder).filePath(AName));
+  WizardF->hide();
 }
 
 }  // namespace
@@ -179,6 +190,7 @@ TEST_F(VantrellUpload, APublishedTimetableReplacesTheArchiveOfItsStartDateAfterI
     ChooseType(2);
     EXPECT_EQ(WizardConvertF->pcConvert->currentIndex(), TWizardConvertF::tsPublishTimetableFiles);
     seen = Column(WizardConvertF->asgSelectFiles, 1);
+    Shot("upload_files_page.png");
     EXPECT_EQ(WizardConvertF->lblSelectedFiles->text(), "1 file(s) were selectd.");
     ClickNext();
     EXPECT_EQ(WizardConvertF->pcConvert->currentIndex(), TWizardConvertF::tsPublishedTimetableGroup);
@@ -186,6 +198,7 @@ TEST_F(VantrellUpload, APublishedTimetableReplacesTheArchiveOfItsStartDateAfterI
     EXPECT_EQ(WizardConvertF->edtPublishedTimetableGroup->text(), "Main");  // from the archive folder's name
     EXPECT_EQ(WizardConvertF->lblTotalFilesUploading->text(), "Total File(s) uploading (1)");
     EXPECT_EQ(WizardConvertF->lblTotal->text(), QString::number(QFileInfo(newer).size()));
+    Shot("upload_report.png");
     Responder().Answer(mrYes);  // replace the archive of that date
     Responder().Answer(mrNo);   // keep the wizard open
     ClickNext();
