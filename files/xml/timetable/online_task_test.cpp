@@ -151,14 +151,7 @@ TEST_F(OnlineTask, ThePublishHistorysVantrellButtonPublishesTheSampleAndUploadsI
   InstallTaskRoutines();
   CreateWizardF(nullptr);
   CreateWizardConvertF(WizardF);
-  const auto shoot = [](const QString& AName) {
-    const QString folder = qEnvironmentVariable("KESTRANE_SHOT_DIR");
-    if (folder.isEmpty()) return;
-    WizardF->show();
-    for (int k = 0; k < 10; ++k) QApplication::processEvents();
-    WizardF->grab().save(QDir(folder).filePath(AName));
-    WizardF->hide();
-  };
+  const auto shoot = [](const QString& AName) { FillAndShoot(WizardF, AName, [] {}); };
   QStringList schools;
   Responder().AnswerWith([&](const TModalRequest&) {
     for (int i = 0; i < WizardConvertF->chkListBoxSchools->count(); ++i)
