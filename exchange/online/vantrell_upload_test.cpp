@@ -233,23 +233,24 @@ TEST_F(VantrellUpload, ARunStopsBeforeItChangesWhatTheStoreHolds) {
     int type;  // 0 both, 1 daily only, 2 timetables only
     std::function<void(TLoopbackHttpServer&)> store;
     QList<int> answers;
-    QString shown;  // the start of the first message
+    QStringList shown;  // the messages after the wizard's own
     QStringList writes;
     QList<int> pauses;
+    bool unreadable = false;  // the ticked file goes before the upload
   };
   const QString day = Daily("day.dof9");
   const TCase cases[] = {
-      {"No to the same-date question", 2, [](TLoopbackHttpServer&) {}, {mrNo}, kSameDate, {}, {100}},
+      {"No to the same-date question", 2, [](TLoopbackHttpServer&) {}, {mrNo}, {kSameDate}, {}, {100}},
       {"a failed upload keeps the old archive", 2,
        [](TLoopbackHttpServer& AStore) { AStore.On("POST", "/api/SystemIO/tdfs/compressed", 500, "{}"); },
-       {mrYes}, kSameDate, {"POST /api/SystemIO/tdfs/compressed"}, {100, 5000, 5000, 10000, 10000}},
+       {mrYes}, {kSameDate}, {"POST /api/SystemIO/tdfs/compressed"}, {100, 5000, 5000, 10000, 10000}},
       {"a daily file already in the store", 1,
        [](TLoopbackHttpServer& AStore) {
          AStore.On("GET", "/api/SystemIO/files", 200, R"([{"id":6,"name":"day.dof9"}])");
        },
        {mrOk},
-       "Dazer Ovurududo file(s) with the same name already exist in Vantrell.\r\rClose the upload wizard, rename "
-       "the following file(s) then upload again.\r\r1- " + day,
+       {"Dazer Ovurududo file(s) with the same name already exist in Vantrell.\r\rClose the upload wizard, rename "
+        "the following file(s) then upload again.\r\r1- " + day},
        {}, {}},
       {"a group without archives", 1,
        [](TLoopbackHttpServer& AStore) {
@@ -257,14 +258,19 @@ TEST_F(VantrellUpload, ARunStopsBeforeItChangesWhatTheStoreHolds) {
                    R"([{"ID":70,"Name":"230105_Main.ptf9","TDFID":5,"GroupName":"Other"}])");
        },
        {mrOk},
-       "There are no published timetables in this Published Timetable Group.  So the Dazer Ovurududo was not "
-       "uploaded.\r\rPlease upload a published timetable file to this group or choose another group before trying "
-       "to upload again.",
+       {"There are no published timetables in this Published Timetable Group.  So the Dazer Ovurududo was not "
+        "uploaded.\r\rPlease upload a published timetable file to this group or choose another group before trying "
+        "to upload again."},
        {}, {5000}},
-      {"a daily file uploaded and linked to a new calendar", 1, [](TLoopbackHttpServer&) {}, {mrYes}, kDone,
+      {"a daily file uploaded and linked to a new calendar", 1, [](TLoopbackHttpServer&) {}, {mrYes}, {kDone},
        {"POST /api/SystemIO/dofs/compressed", "POST /api/DailyOrganiser/calendars"}, {5000, 5000, 5000, 5000}},
+      {"a file that cannot be read", 2, [](TLoopbackHttpServer&) {}, {mrYes, mrOk},
+       {kSameDate, "An error occurred with the uploading of 230102090000_230105_Main.ptf9. The file may be being "
+                   "used by another application. Uploading aborted at this point. Please try uploading this file "
+                   "again."},
+       {}, {100, 5000, 5000, 10000, 10000}, true},
   };
-  Published("230102090000_230105_Main.ptf9");
+  const QString ticked = Published("230102090000_230105_Main.ptf9");
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.name);
     fStore.Requests.clear();
@@ -278,15 +284,14 @@ TEST_F(VantrellUpload, ARunStopsBeforeItChangesWhatTheStoreHolds) {
       if (c.type == 1) WizardConvertF->AddFile(day);
       ClickNext();
       for (int answer : c.answers) Responder().Answer(answer);
+      if (c.unreadable) QFile::remove(ticked);
       ClickNext();
       page = WizardConvertF->pcConvert->currentIndex();
     });
-    const QStringList texts = Responder().Texts();
-    ASSERT_GE(texts.size(), 2);
-    EXPECT_EQ(texts[1], c.shown);
+    EXPECT_EQ(Responder().Texts().mid(1), c.shown);
     EXPECT_EQ(Writes(), c.writes);
     EXPECT_EQ(Pauses(), c.pauses);
-    EXPECT_EQ(page, c.shown.startsWith("Dazer") ? TWizardConvertF::tsSelectFiles
+    EXPECT_EQ(page, c.shown[0].startsWith("Dazer") ? TWizardConvertF::tsSelectFiles
                                                 : TWizardConvertF::tsPublishedTimetableGroup);
     for (const auto& request : fStore.Requests)
       if (request.method == "POST" && request.path == "/api/DailyOrganiser/calendars") {
