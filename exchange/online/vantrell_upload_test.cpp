@@ -225,7 +225,7 @@ TEST_F(VantrellUpload, APublishedTimetableReplacesTheArchiveOfItsStartDateAfterI
   EXPECT_EQ(TimetableDataStore, nullptr);  // released with the wizard
 }
 
-// Each run that stops early, and a daily file's run: what the user is told and what the store is asked to
+// Each run that stops early, and the runs that upload: what the user is told and what the store is asked to
 // change.
 TEST_F(VantrellUpload, ARunStopsBeforeItChangesWhatTheStoreHolds) {
   struct TCase {
@@ -264,6 +264,11 @@ TEST_F(VantrellUpload, ARunStopsBeforeItChangesWhatTheStoreHolds) {
        {}, {5000}},
       {"a daily file uploaded and linked to a new calendar", 1, [](TLoopbackHttpServer&) {}, {mrYes}, {kDone},
        {"POST /api/SystemIO/dofs/compressed", "POST /api/DailyOrganiser/calendars"}, {5000, 5000, 5000, 5000}},
+      {"both kinds: the timetable first, then the daily file", 0, [](TLoopbackHttpServer&) {}, {mrYes, mrYes},
+       {kSameDate, kDone},
+       {"POST /api/SystemIO/tdfs/compressed", "POST /api/timetableArchive/tdarchives", "DELETE /api/SystemIO/tdfs/5",
+        "POST /api/SystemIO/dofs/compressed", "POST /api/DailyOrganiser/calendars"},
+       {100, 5000, 5000, 10000, 10000, 1000, 2000, 5000, 5000, 5000, 5000}},
       {"a file that cannot be read", 2, [](TLoopbackHttpServer&) {}, {mrYes, mrOk},
        {kSameDate, "An error occurred with the uploading of 230102090000_230105_Main.ptf9. The file may be being "
                    "used by another application. Uploading aborted at this point. Please try uploading this file "
@@ -281,8 +286,9 @@ TEST_F(VantrellUpload, ARunStopsBeforeItChangesWhatTheStoreHolds) {
     RunWizard([&] {
       ClickNext();
       ChooseType(c.type);
-      if (c.type == 1) WizardConvertF->AddFile(day);
+      if (c.type != 2) WizardConvertF->AddFile(day);
       ClickNext();
+      if (c.type == 0) ClickNext();  // from the daily files to the published timetables
       for (int answer : c.answers) Responder().Answer(answer);
       if (c.unreadable) QFile::remove(ticked);
       ClickNext();
