@@ -10,7 +10,6 @@
 #include "exchange/export/wizard_convert_unit.h"
 #include "exchange/export/wizard_frame.h"
 #include "exchange/import/wizard_import_form.h"
-#include "exchange/publish/vantrell_upload.h"
 #include "exchange/publish/configure_settings_form.h"
 #include "exchange/publish/viewer_deployment.h"
 #include "shell/file_close.h"
@@ -88,7 +87,6 @@ void InstallExportHooks() {
     HomePageF->raise();
     HomePageF->activateWindow();
   };
-  VantrellNotAvailableYet() = NotAvailableYet;
   // The settings dialog's recent files and the viewer deployment's in-use check.
   ConfigureSettingsHooks().RecentFiles = [](int AModule) {
     const TMRUFiles* files = MRUFilesOf(TModule(AModule));

@@ -102,7 +102,7 @@ void THomePageF::CreateMainMenu() {
   mmFile = bar->addMenu(QStringLiteral("File"));
   mmFile->addAction(QStringLiteral("Upload V9 to Vantrell"), this, [] {
     if (Project) Project->SetModule(HP);
-    NotAvailableYet(QStringLiteral("Upload V9 to Vantrell"));
+    WizardShow(wtUploadTDSDO, 3);
   });
   mmFile->addAction(QStringLiteral("Convert Files from V8 to V9 Format"), this, [] { WizardShow(wtConvert, 1); });
   mmFile->addSeparator();

@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
@@ -24,6 +25,8 @@
 #include "ui/frame/task_change.h"
 #include "exchange/export/configured/export_config.h"
 #include "exchange/export/configured/export_configure_form.h"
+#include "exchange/export/wizard_convert_form.h"
+#include "exchange/export/wizard_frame.h"
 #include "testing/scripted_responder.h"
 #include "testing/test_environment.h"
 #include "timetable/model/day_td.h"
@@ -261,3 +264,32 @@ TEST_F(HomePageMenus, CommandsOfLaterPartsSaySoAndTheViewMenuTogglesPanes) {
 }
 
 }  // namespace
+
+// File > "Upload V9 to Vantrell" opens the upload wizard on the welcome page, once Vantrell is activated
+// and no file is open.
+TEST_F(HomePageMenus, UploadV9ToVantrellOpensTheUploadWizard) {
+  CreateWizardF(nullptr);
+  CreateWizardConvertF(WizardF);
+  QAction* upload = Item(HomePageF->mmFile, "Upload V9 to Vantrell");
+  ASSERT_TRUE(upload);
+  Responder().Answer(mrOk);
+  upload->trigger();
+  EXPECT_EQ(Responder().LastText(), "Please Activate Vantrell in Welcome Page.");
+  RegCore->fZORPath = "http://127.0.0.1:9";  // nothing listens: the sign-in fails and lists no school
+  RegCore->fZORSystemToken = "0F1E2D3C-4B5A-6978-8796-A5B4C3D2E1F0";
+  RegCore->fZORSystemSecret = "ABCDEF01-2345-6789-ABCD-EF0123456789";
+  RegCore->fZORUserName = "office";
+  RegCore->fZORPassword = "Right1";
+  QString title;
+  int page = -1;
+  Responder().AnswerWith([&](const TModalRequest&) {
+    title = WizardF->windowTitle();
+    page = WizardConvertF->pcConvert->currentIndex();
+    return TModalReply{mrCancel, false, {}};
+  });
+  upload->trigger();
+  EXPECT_EQ(title, "Upload to Vantrell Wizard");
+  EXPECT_EQ(page, TWizardConvertF::tsMultipleSchool);
+  EXPECT_EQ(Project->GetModule(), HP);
+  FreeWizardF();
+}

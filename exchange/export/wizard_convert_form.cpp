@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -22,6 +23,7 @@
 #include "core/system_services.h"
 #include "exchange/export/wizard_convert_unit.h"
 #include "exchange/export/wizard_frame.h"
+#include "exchange/online/vantrell_upload.h"
 
 TWizardConvertF* WizardConvertF = nullptr;
 
@@ -101,6 +103,9 @@ TWizardConvertF::TWizardConvertF(QWidget* AParent) : QWidget(AParent) {
   chkListBoxSchools = new QListWidget(page);
   l->addWidget(lblCurrentSchool);
   l->addWidget(chkListBoxSchools, 1);
+  connect(chkListBoxSchools, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
+    if (item && item->checkState() == Qt::Checked) chkListBoxSchoolsClick(chkListBoxSchools->row(item));
+  });
 
   page = NewPage(pcConvert, l, "tsPublishedTimetableGroup");
   l->addWidget(new QLabel(QStringLiteral("Published Timetable Group in Vantrell"), page));
@@ -116,8 +121,22 @@ TWizardConvertF::TWizardConvertF(QWidget* AParent) : QWidget(AParent) {
   chkSavePublishedfileforversion9DailyOrganiser =
       new QCheckBox(QStringLiteral("Save Published file for Version 9 Dazer Ovurududo"), page);
   l->addWidget(chkSavePublishedfileforversion9DailyOrganiser);
-  l->addWidget(new QLabel(QStringLiteral("Total File(s) uploading"), page));
-  l->addWidget(new QLabel(QStringLiteral("Remaining file(s) to upload"), page));
+  pnlReport = new QFrame(page);
+  pnlReport->setObjectName(QStringLiteral("pnlReport"));
+  auto* report = new QGridLayout(pnlReport);
+  report->setContentsMargins(0, 0, 0, 0);
+  lblTotalFilesUploading = new QLabel(QStringLiteral("Total File(s) uploading"), pnlReport);
+  lblTotlaSize = new QLabel(pnlReport);
+  lblTotal = new QLabel(pnlReport);
+  lblRemainingFilesToUpload = new QLabel(QStringLiteral("Remaining file(s) to upload"), pnlReport);
+  lblTotalLeft = new QLabel(pnlReport);
+  report->addWidget(lblTotalFilesUploading, 0, 0);
+  report->addWidget(lblTotlaSize, 0, 1);
+  report->addWidget(lblTotal, 0, 2);
+  report->addWidget(lblRemainingFilesToUpload, 1, 0);
+  report->addWidget(lblTotalLeft, 1, 1);
+  report->setColumnStretch(2, 1);
+  l->addWidget(pnlReport);
   l->addStretch(1);
   connect(btnShowPublishedTimetableGroup, &QPushButton::clicked, this, [this] { btnShowPublishedTimetableGroupClick(); });
   connect(cbbPublishedTimetableGroup, QOverload<int>::of(&QComboBox::activated), this,
@@ -221,6 +240,10 @@ void TWizardConvertF::chkSavePublishedfileforversion9DailyOrganiserClick() {
         "can be published.\r\rPlease go to the Welcome Page - Configure File Locations - Published File Locations "
         "and specify a location."));
   }
+}
+
+void TWizardConvertF::chkListBoxSchoolsClick(int ARow) {
+  if (chkListBoxSchools->count() > 1) SchoolTicked(ARow);
 }
 
 void CreateWizardConvertF(QWidget* AHost) {

@@ -38,6 +38,7 @@ public:
   void btnShowPublishedTimetableGroupClick();
   void cbbPublishedTimetableGroupCloseUp();
   void chkSavePublishedfileforversion9DailyOrganiserClick();
+  void chkListBoxSchoolsClick(int ARow);
 
   QStackedWidget* pcConvert = nullptr;
   QRadioButton* rdGroupSelectFileType[3] = {};
@@ -52,6 +53,12 @@ public:
   QLabel* lblCurrentSchool = nullptr;
   QListWidget* chkListBoxSchools = nullptr;
   QCheckBox* chkSavePublishedfileforversion9DailyOrganiser = nullptr;
+  QFrame* pnlReport = nullptr;
+  QLabel* lblTotalFilesUploading = nullptr;
+  QLabel* lblTotal = nullptr;
+  QLabel* lblTotlaSize = nullptr;
+  QLabel* lblTotalLeft = nullptr;
+  QLabel* lblRemainingFilesToUpload = nullptr;
   QLineEdit* edtPublishedTimetableGroup = nullptr;
   QPushButton* btnShowPublishedTimetableGroup = nullptr;
   QComboBox* cbbPublishedTimetableGroup = nullptr;

@@ -21,7 +21,7 @@
 #include "core/system_services.h"
 #include "exchange/export/wizard_convert_form.h"
 #include "exchange/export/wizard_frame.h"
-#include "exchange/publish/vantrell_upload.h"
+#include "exchange/online/vantrell_upload.h"
 #include "files/version8/read_so_v8.h"
 #include "files/version8/read_td_v8.h"
 #include "files/xml/options/save_so_control.h"
@@ -377,6 +377,7 @@ void ConvertFile() {
 void ConvertPageNext() {
   if (!WizardConvertF) return;
   if (NextCaptionIs(QStringLiteral("&Convert")) || NextCaptionIs(QStringLiteral("&Upload"))) {
+    if (!IsConverter() && RegCore) RegCore->fZORPublishTimetableGroup = WizardConvertF->edtPublishedTimetableGroup->text();
     if (IsConverter())
       ConvertFile();
     else if (WizardType == wtUploadTDSDO)

@@ -6,8 +6,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStackedWidget>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "core/messages.h"
@@ -20,6 +23,7 @@
 #include "exchange/import/import_unit.h"
 #include "exchange/import/wizard_import_form.h"
 #include "exchange/links/sentral_import_export.h"
+#include "exchange/online/timetable_data_store.h"
 #include "files/version8/files_ado.h"
 #include "platform/modal_service.h"
 
@@ -52,6 +56,32 @@ QString ImportCommandOf(TWizardType AKind) {
     case wtConvert: return QStringLiteral("Convert File Wizard");
     default: return QStringLiteral("Upload to Vantrell Wizard");
   }
+}
+
+// The store and the item list live while an upload wizard is open.
+void OpenUploadStore() {
+  if (!TimetableDataStore) TimetableDataStore = new TTimetableDataStore;
+  if (!PublishItems) PublishItems = new TPublishItems;
+  PublishItems->Clear();
+}
+
+void ReleaseUploadStore() {
+  delete TimetableDataStore;
+  TimetableDataStore = nullptr;
+  delete PublishItems;
+  PublishItems = nullptr;
+  if (!WizardConvertF) return;
+  WizardConvertF->lbFilesSelectedMin->clear();
+  WizardConvertF->lbFilesSelectedFull->clear();
+  for (QRadioButton* button : WizardConvertF->rdGroupSelectFileType) {
+    button->setAutoExclusive(false);
+    button->setChecked(false);
+    button->setAutoExclusive(true);
+  }
+  WizardConvertF->asgSelectFiles->clear();
+  WizardConvertF->asgSelectFiles->setRowCount(1);
+  WizardConvertF->asgSelectFiles->setColumnCount(4);
+  WizardConvertF->pnlProgress->hide();
 }
 
 }  // namespace
@@ -204,17 +234,23 @@ void WizardShow(TWizardType AKind, int ADefaultPageIndex) {
         ShowInfo(QStringLiteral("Close files before using the converter."));
         return;
       }
-      // Uploading to the online data store is not available yet, so its wizard is not opened.
-      if (IsUploadKind(AKind) || !WizardConvertF) {
+      if (!WizardConvertF) {
         ExportHooks().NotAvailableYet(ImportCommandOf(AKind));
         return;
       }
       WizardType = AKind;
+      if (IsUploadKind(AKind)) OpenUploadStore();
       WizardF->setWindowTitle(ImportCommandOf(AKind));
       WizardF->BtnNext->setText(QStringLiteral("&Next >"));
+      WizardConvertF->pnlProgress->hide();
       WizardConvertF->pcConvert->setCurrentIndex(ADefaultPageIndex);
       WizardF->HostPageForm(WizardConvertF);
       SetPanelsConvert();
+      // A failed read of the first page closes the wizard before it is shown.
+      if (IsUploadKind(AKind) && WizardType == wtNil) {
+        ReleaseUploadStore();
+        return;
+      }
     }
   }
   if (FrameOpen) {
@@ -226,6 +262,7 @@ void WizardShow(TWizardType AKind, int ADefaultPageIndex) {
   WizardF->activateWindow();
   ModalService::ExecForm(*WizardF);
   CloseWizard();
+  if (IsUploadKind(AKind)) ReleaseUploadStore();
 }
 
 void ClickBack() {

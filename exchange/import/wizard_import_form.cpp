@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -970,7 +971,14 @@ void TWizardImportF::SetDBGrid() {
     }
   }
   table->First();
-  DBGrid1->resizeColumnsToContents();
+  if (IsDirectLissImport(FileTypeImport)) {
+    // A LISS table's columns are as wide as their names, whatever the values.
+    const QFontMetrics metrics(font());
+    for (int c = 0; c < titles.size(); ++c)
+      DBGrid1->setColumnWidth(c, qMax(50, metrics.horizontalAdvance(titles[c]) + 10));
+  } else {
+    DBGrid1->resizeColumnsToContents();
+  }
   if (page == tsFieldNamesImport) SetColColours();
 }
 

@@ -4,12 +4,14 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFontMetrics>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTableWidget>
 
 #include "core/project.h"
 #include "core/reg_core.h"
@@ -20,6 +22,7 @@
 #include "exchange/import/wizard_import_form.h"
 #include "exchange/links/harrowgate_form.h"
 #include "exchange/links/sentral_import_export.h"
+#include "platform/client_data_set.h"
 #include "platform/zip_writer.h"
 #include "platform/registry.h"
 #include "testing/scripted_responder.h"
@@ -170,4 +173,38 @@ TEST_F(WizardImport, SentralDownloadsTheKindsFileThroughHarrowgate) {
   EXPECT_FALSE(QDir(download).exists());
   FreeHarrowgateF();
   SetHarrowgateFolder(QString());
+}
+
+// A table read from a LISS server shows its columns as wide as their names plus 10, at least 50, however
+// long the values; a table from a file is sized to its contents.
+TEST_F(WizardImport, LissColumnsAreAsWideAsTheirNames) {
+  const QString longValue = QStringLiteral("A family name much longer than any heading");
+  const QFontMetrics metrics(WizardImportF->font());
+  const int nameWide = metrics.horizontalAdvance("TeacherFamilyNameAsWritten") + 10;
+  struct TCase {
+    TFileType type;
+    QList<int> widths;  // -1: wider than the value
+  };
+  const TCase cases[] = {
+      {ftLISSCompassImport, {50, nameWide}},
+      {ftLISSiWiseImport, {50, nameWide}},
+      {ftCSV, {-1, -1}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(int(c.type));
+    FileTypeImport = c.type;
+    ADOTableWiz = std::make_unique<TClientDataSet>(QStringList{"ID", "TeacherFamilyNameAsWritten"});
+    ADOTableWiz->AppendRecord({longValue, longValue});
+    WizardImportF->pcImport->setCurrentIndex(TWizardImportF::tsFieldNamesImport);
+    WizardImportF->SetDBGrid();
+    ASSERT_EQ(WizardImportF->DBGrid1->columnCount(), 2);
+    for (int col = 0; col < 2; ++col) {
+      if (c.widths[col] == -1)
+        EXPECT_GT(WizardImportF->DBGrid1->columnWidth(col), metrics.horizontalAdvance(longValue));
+      else
+        EXPECT_EQ(WizardImportF->DBGrid1->columnWidth(col), c.widths[col]);
+    }
+  }
+  ADOTableWiz.reset();
+  FileTypeImport = ftExcel;
 }

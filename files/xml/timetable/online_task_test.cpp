@@ -1,17 +1,32 @@
 // The sample school's online links as the user follows them: the welcome page's Vantrell link signs in to
-// a loopback data store and keeps the credentials, the ClassCover link opens its booking page, and a support
-// ticket with the sample attached reaches a loopback help desk.
+// a loopback data store and keeps the credentials, the publish history's Vantrell button publishes the
+// sample and uploads it to that store, the ClassCover link opens its booking page, and a support ticket
+// with the sample attached reaches a loopback help desk.
 #include <QApplication>
 #include <QDir>
 #include <QComboBox>
+#include <QCheckBox>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QStackedWidget>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QUrlQuery>
 
 #include "daily/model/reg_d.h"
+#include "exchange/export/wizard_convert_form.h"
+#include "exchange/export/wizard_frame.h"
 #include "exchange/online/class_cover_form.h"
+#include "exchange/online/json_helpers.h"
+#include "exchange/online/vantrell_upload.h"
+#include "exchange/publish/publish_timetable_form.h"
+#include "shell/frame_hooks_install.h"
+#include "timetable/model/misc_td.h"
 #include "exchange/online/help_center.h"
 #include "exchange/online/timetable_data_store.h"
 #include "files/xml/timetable/sample_task_fixture_test.h"
@@ -91,6 +106,109 @@ TEST_F(OnlineTask, TheVantrellLinkSignsInToTheStoreAndKeepsTheCredentials) {
   const QByteArray expected = "Basic " + (RegCore->fZORSystemToken.toLower() + ":" +
                                           RegCore->fZORSystemSecret.toLower()).toUtf8().toBase64();
   EXPECT_EQ(fStore.Requests.last().Header("Authorization"), expected);
+}
+
+// The publish history's "Publish Timetable for Vantrell": the wizard signs in and lists the schools, the
+// group page takes the published folder's name, and "&Upload" publishes the sample, finds the store's
+// archive of the same start date, uploads the new file under a new name, registers it and only then
+// removes the old archive's file. The local published file goes, as "Save Published file" is not ticked.
+TEST_F(OnlineTask, ThePublishHistorysVantrellButtonPublishesTheSampleAndUploadsIt) {
+  const QString published = QFileInfo(fFile).absolutePath() + "/Published";
+  QDir().mkpath(published);
+  RegCore->fDOTimetableArchiveFolder = published;
+  MiscTD->fDefaultDOArchivePath = published;
+  RegCore->fZORUserName = "office";
+  RegCore->fZORPassword = "Right1";
+  PublishClock() = [] { return QDateTime(QDate(2026, 2, 2), QTime(9, 30)); };
+  VantrellPause() = [](int) {};
+  fStore.Handler = [](const TLoopbackHttpServer::TRequest& ARequest) {
+    const QString call = ARequest.method + " " + ARequest.path;
+    TLoopbackHttpServer::TReply reply;
+    if (call == "POST /api/Authentication/AuthenticateUser")
+      reply.body = R"({"Response":0,"SessionIdentifier":"S-1"})";
+    else if (call == "GET /api/Schools")
+      reply.body = R"([{"id":1,"name":"Sample High"},{"id":2,"name":"Sample Junior"}])";
+    else if (call == "GET /api/Authentication/CurrentSchool")
+      reply.body = R"({"ID":1,"Name":"Sample High"})";
+    else if (call == "GET /api/Folders/PublishedGroups")
+      reply.body = R"([{"ID":3,"Name":"Published"}])";
+    else if (call == "GET /api/SystemIO/files")
+      reply.body = R"([{"id":5,"name":"old.ptf9"}])";
+    else if (call == "GET /api/Settings/publishedTimetablesFolder")
+      reply.body = R"("17")";
+    else if (call == "POST /api/TimetableArchive/TDArchives/Paged")  // an archive of the new file's start date
+      reply.body = QString(R"([{"ID":70,"Name":"%1_Sample.ptf9","TDFID":5,"GroupName":"Published"}])")
+                       .arg(PubTimetable ? PubTimetable->fArchiveName.mid(13, 6) : QString())
+                       .toUtf8();
+    else if (call == "POST /api/SystemIO/tdfs/compressed")
+      reply.body = R"({"ID":40})";
+    else if (call == "POST /api/timetableArchive/tdarchives")
+      reply.body = R"([{"ID":41}])";
+    else if (call != "DELETE /api/SystemIO/tdfs/5")
+      reply.status = 404;
+    return reply;
+  };
+  InstallTaskRoutines();
+  CreateWizardF(nullptr);
+  CreateWizardConvertF(WizardF);
+  const auto shoot = [](const QString& AName) { FillAndShoot(WizardF, AName, [] {}); };
+  QStringList schools;
+  Responder().AnswerWith([&](const TModalRequest&) {
+    for (int i = 0; i < WizardConvertF->chkListBoxSchools->count(); ++i)
+      schools << WizardConvertF->chkListBoxSchools->item(i)->text();
+    EXPECT_EQ(WizardConvertF->lblCurrentSchool->text(), "Current school is :  Sample High");
+    shoot("upload_school_page.png");
+    ClickNext();
+    EXPECT_EQ(WizardConvertF->pcConvert->currentIndex(), TWizardConvertF::tsPublishedTimetableGroup);
+    EXPECT_EQ(WizardConvertF->edtPublishedTimetableGroup->text(), "Published");
+    EXPECT_TRUE(WizardConvertF->chkSavePublishedfileforversion9DailyOrganiser->isVisibleTo(WizardConvertF));
+    shoot("upload_group_page.png");
+    Responder().Answer(mrYes);  // replace the archive of that start date
+    Responder().AnswerWith([&](const TModalRequest&) {
+      shoot("upload_done.png");
+      return TModalReply{mrYes, false, {}};  // close the wizard
+    });
+    ClickNext();
+    return TModalReply{mrCancel, false, {}};
+  });
+  Show(TRPublishHistory);
+  Click("PublishdtoDatastore");
+  PublishClock() = nullptr;
+  VantrellPause() = nullptr;
+
+  EXPECT_EQ(schools, QStringList({"Sample High", "Sample Junior"}));
+  ASSERT_NE(PubTimetable, nullptr);
+  const QString name = PubTimetable->fArchiveName;
+  EXPECT_TRUE(name.startsWith("260202093000_")) << name.toStdString();
+  EXPECT_EQ(fStore.Calls(),
+            QStringList({"POST /api/Authentication/AuthenticateUser", "GET /api/Schools",
+                         "GET /api/Authentication/CurrentSchool", "GET /api/Folders/PublishedGroups",
+                         "GET /api/SystemIO/files", "GET /api/Settings/publishedTimetablesFolder",
+                         "POST /api/TimetableArchive/TDArchives/Paged", "GET /api/Folders/PublishedGroups",
+                         "POST /api/SystemIO/tdfs/compressed", "POST /api/timetableArchive/tdarchives",
+                         "DELETE /api/SystemIO/tdfs/5", "GET /api/Folders/PublishedGroups"}));
+  const auto body = [this](const QString& APath) {
+    for (const auto& request : fStore.Requests)
+      if (request.path == APath) return QJsonDocument::fromJson(request.body);
+    return QJsonDocument();
+  };
+  const QJsonObject upload = body("/api/SystemIO/tdfs/compressed").object();
+  EXPECT_TRUE(upload["FileName"].toString().startsWith(QString(name).remove(".ptf9") + "_"));
+  EXPECT_EQ(upload["DisplayName"].toString(), name.mid(13));
+  EXPECT_GT(upload["FileData"].toArray().size(), 100);
+  const QJsonObject archive = body("/api/timetableArchive/tdarchives").array().first().toObject();
+  EXPECT_EQ(archive["TDFID"].toInt(), 40);
+  EXPECT_EQ(archive["ArchiveGroupID"].toInt(), 3);
+  EXPECT_EQ(archive["GroupName"].toString(), "Published");
+  EXPECT_EQ(archive["FolderId"].toInt(), 17);
+  const qint64 start = DateTimeToUNIXTimeFAST(QDateTime(PubTimetable->fStartDate.date(), QTime(0, 0)));
+  EXPECT_TRUE(archive["StartDate"].toString().contains("Date(" + QString::number(start) + "000"))
+      << archive["StartDate"].toString().toStdString();
+  EXPECT_TRUE(Responder().LastText().startsWith("Your current timetable is being published to Vantrell. It will start on "))
+      << Responder().LastText().toStdString();
+  EXPECT_FALSE(QFile::exists(QDir(published).filePath(name)));
+  EXPECT_EQ(TimetableDataStore, nullptr);
+  FreeWizardF();
 }
 
 TEST_F(OnlineTask, ClassCoverOpensItsBookingPage) {
