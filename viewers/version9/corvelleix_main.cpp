@@ -2,10 +2,12 @@
 #include <QApplication>
 
 #include "core/messages.h"
+#include "output/print/print_form.h"
 #include "platform/single_instance.h"
 #include "platform/window_services.h"
 #include "viewers/version9/format_display_qv.h"
 #include "viewers/version9/home_page_form_qv.h"
+#include "viewers/version9/print_install_qv.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -23,7 +25,11 @@ int main(int argc, char** argv) {
   QObject::connect(&guard, &Platform::TSingleInstanceGuard::ActivationRequested, &form,
                    [&form] { Platform::BringWindowToFront(&form); });
   InstallDisplayQV();
+  InstallPrintQV();
   form.FormCreate();
+  GetPrintF();  // the print options form, created with the start-up forms
   form.show();
-  return app.exec();
+  const int result = app.exec();
+  FreePrintF();
+  return result;
 }

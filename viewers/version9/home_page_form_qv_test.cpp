@@ -26,7 +26,12 @@
 #include "ui/grid/bottom_grid_form.h"
 #include "ui/grid/second_form.h"
 #include "ui/grid/supp_list_form.h"
+#include "output/print/print_entry.h"
+#include "output/print/print_form.h"
+#include "ui/frame/home_page_hooks.h"
+#include "viewers/version9/display_settings_qv_form.h"
 #include "viewers/version9/format_display_qv.h"
+#include "viewers/version9/print_install_qv.h"
 #include "viewers/version9/published_data_qv.h"
 #include "viewers/version9/select_list_view_items_form.h"
 
@@ -104,6 +109,41 @@ TEST_F(HomePageFormQVTest, StartsOnTheHomePageWithThePanesMadeAndShowsATaskWithT
   auto* body = fForm->tcQVPage->layout();
   EXPECT_EQ(body->indexOf(SelectListViewItemsF), 0);  // at the left of the display
   EXPECT_FALSE(fForm->pnlMenuItems->isVisible());
+}
+
+TEST_F(HomePageFormQVTest, PrintAndDisplaySettingsOpenTheirDialogsOnceATaskIsShown) {
+  InstallPrintQV();
+  CopySample();
+  fForm->FormCreate();
+  fForm->FormShow();
+  const auto action = [this](const QString& AText) -> QAction* {
+    for (QAction* item : fForm->menuBar()->findChildren<QAction*>())
+      if (item->text() == AText) return item;
+    return nullptr;
+  };
+  QAction* print = action("Print");
+  QAction* settings = action("&Display Settings");
+  ASSERT_TRUE(print && settings);
+  EXPECT_EQ(print->shortcut(), QKeySequence("Ctrl+P"));
+  EXPECT_EQ(settings->shortcut(), QKeySequence("Ctrl+D"));
+  fForm->ClickMenuRespose(MenuEntry(1, GRTeacherTimetable));
+  ASSERT_EQ(Project->GetTaskQV(), GRTeacherTimetable);
+  EXPECT_TRUE(print->isEnabled());
+  EXPECT_TRUE(settings->isEnabled());
+  QStringList forms;
+  const auto record = [&forms](const TModalRequest& request) {
+    forms << (request.form ? request.form->metaObject()->className() : "");
+    return TModalReply{mrCancel, false, {}};
+  };
+  Responder().AnswerWith(record);
+  print->trigger();
+  Responder().AnswerWith(record);
+  settings->trigger();
+  EXPECT_EQ(forms, (QStringList{"TPrintF", "TDisplaySettingsQVF"}));
+  EXPECT_NE(DisplaySettingsQVF, nullptr);
+  FreePrintF();
+  HomePageHooks().PrintGridClick = [] {};
+  OfficeOutputs() = TOfficeOutputs();
 }
 
 TEST_F(HomePageFormQVTest, AFailedLoadLeavesTheHomePageWithItsButtonsDisabled) {
