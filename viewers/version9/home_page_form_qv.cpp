@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QTabBar>
 #include <QTimer>
 #include <QTreeWidget>
@@ -355,6 +356,11 @@ void THomePageFormQV::CreateFormPanels() {
   HeaderF2->setObjectName(QStringLiteral("HeaderF2"));
   SecondF->tc1Layout->insertWidget(0, HeaderF2);
   HeaderF->hide();
+  // The main menu owns the keys the header strip also binds (Ctrl+P, Ctrl+D, Ctrl+7 to Ctrl+9); two
+  // owners of one key in a window would leave it to neither.
+  for (QShortcut* key : HeaderF->findChildren<QShortcut*>())
+    for (const QAction* item : menuBar()->findChildren<QAction*>())
+      if (!item->shortcut().isEmpty() && item->shortcut() == key->key()) key->setEnabled(false);
   MemoF = new TMemoF(pnlDisplay);
   MemoF2 = new TMemoF(SecondF->tc1Page);
   MemoF2->setObjectName(QStringLiteral("MemoF2"));

@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QPushButton>
+#include <QShortcut>
 #include <gtest/gtest.h>
 
 #include "core/project.h"
@@ -126,6 +127,11 @@ TEST_F(HomePageFormQVTest, PrintAndDisplaySettingsOpenTheirDialogsOnceATaskIsSho
   ASSERT_TRUE(print && settings);
   EXPECT_EQ(print->shortcut(), QKeySequence("Ctrl+P"));
   EXPECT_EQ(settings->shortcut(), QKeySequence("Ctrl+D"));
+  // Each key of the menu has that one owner in the window, or Qt would leave it to neither.
+  for (const QShortcut* key : fForm->findChildren<QShortcut*>())
+    if (key->isEnabled() && key->parentWidget() && key->parentWidget()->window() == fForm)
+      for (const QKeySequence& menuKey : {print->shortcut(), settings->shortcut()})
+        EXPECT_NE(key->key(), menuKey) << key->key().toString().toStdString();
   fForm->ClickMenuRespose(MenuEntry(1, GRTeacherTimetable));
   ASSERT_EQ(Project->GetTaskQV(), GRTeacherTimetable);
   EXPECT_TRUE(print->isEnabled());
