@@ -1,8 +1,9 @@
 // The staff viewer's picker on the large school (make_school.py --large: 150 teachers, 80 rooms, 2,000
 // students) with a busy active day: every fifth class of the day cancelled, every seventh given another
 // room, every eleventh a replacement teacher and a tenth of the students moved between classes. Measured:
-// building all the changed-today lists, and one filter keystroke over the students (the worst kind, a
-// Backspace: the list is refilled and filtered again). --tiny uses the tiny school.
+// building all the changed-today lists, one filter keystroke over the students (the worst kind, a
+// Backspace: the list is refilled and filtered again), and the student timetable display (the cycle's
+// and the active day's with its changes). --tiny uses the tiny school.
 #include <QApplication>
 #include <QDate>
 #include <QProcess>
@@ -14,8 +15,10 @@
 #include "bench/bench_args.h"
 #include "bench/td_bench_school.h"
 #include "core/number_date_utils.h"
+#include "core/frame_hooks.h"
 #include "core/project.h"
 #include "core/reg_g.h"
+#include "core/the_number.h"
 #include "daily/model/calendar_do.h"
 #include "daily/model/cancellations_do.h"
 #include "daily/model/objects_do.h"
@@ -24,7 +27,9 @@
 #include "daily/model/room_status_do.h"
 #include "daily/model/teacher_replacement_do.h"
 #include "daily/model/teacher_status_do_td.h"
+#include "platform/grid/adv_string_grid.h"
 #include "testing/source_files.h"
+#include "timetable/lists/module_base_lists.h"
 #include "timetable/model/class_td.h"
 #include "timetable/model/day_td.h"
 #include "timetable/model/group_list_td.h"
@@ -36,6 +41,7 @@
 #include "timetable/model/student_td.h"
 #include "timetable/model/teacher_td.h"
 #include "timetable/model/yard_duty_td.h"
+#include "viewers/version9/list_dispatch_qv.h"
 #include "viewers/version9/list_views_qv.h"
 #include "viewers/version9/published_data_qv.h"
 #include "viewers/version9/select_list_view_items_unit.h"
@@ -112,6 +118,28 @@ void StudentFilterKeystroke(benchmark::State& state) {
   if (all != StudentList()->Count()) state.SkipWithError("not one item per student");
 }
 
+// The display of the student with the most classes: 0 the cycle's timetable, 1 the active day's with
+// its changes.
+void StudentTimetableDisplay(benchmark::State& state) {
+  Project->fTaskQV = GRStudentTimetable;
+  RegG->fDisplayStudentTodaysTimetable = state.range(0) == 1;
+  int busiest = 0;
+  for (int k = 0; k < StudentList()->Count(); ++k)
+    if (static_cast<TStudentTD*>(StudentList()->Items(k))->GetListClasses().size() >
+        static_cast<TStudentTD*>(StudentList()->Items(busiest))->GetListClasses().size())
+      busiest = k;
+  SetTheNumber(busiest + 1, lnStudentQV);
+  SetTheNumber(1, lnDayQV);
+  TAdvStringGrid grid;
+  for (auto _ : state) {
+    ListsQV::TheListAsgQV(&grid);
+    benchmark::DoNotOptimize(grid.RowCount());
+  }
+  state.counters["rows"] = grid.RowCount();
+  state.counters["classes"] = double(static_cast<TStudentTD*>(StudentList()->Items(busiest))->GetListClasses().size());
+  if (grid.RowCount() < 2) state.SkipWithError("no timetable was built");
+}
+
 // One list alone, to see where the time of all of them goes.
 template <void (*Create)(), TGuidSet** List>
 void ChangedList(benchmark::State& state) {
@@ -129,6 +157,7 @@ BENCHMARK(ChangedList<CreateSlRoomsChanged, &SlRoomsChanged>)->Unit(benchmark::k
 BENCHMARK(ChangedList<CreateSlRollClassClassesChanged, &slRollClassClassesChanged>)->Unit(benchmark::kMillisecond);
 BENCHMARK(ChangedList<CreateSlClassClassesChanged, &slClassClassesChanged>)->Unit(benchmark::kMillisecond);
 BENCHMARK(StudentFilterKeystroke)->Unit(benchmark::kMillisecond);
+BENCHMARK(StudentTimetableDisplay)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -154,6 +183,8 @@ int main(int argc, char** argv) {
   }
   CreateDailyObjects(QV);
   CalDO = new TCalendarDO;
+  CreateTheNumberObject();
+  FrameHooks().BaseList = ModuleBaseList;
   BusyDay();
   benchmark::Initialize(&args.count, args.data());
   benchmark::RunSpecifiedBenchmarks();
@@ -165,6 +196,7 @@ int main(int argc, char** argv) {
   FreePeriodYardDutySessionDAYLists();
   FreeDailyObjects(QV);
   FreeObjectsQV();
+  FreeTheNumberObject();
   delete Project;
   Project = nullptr;
   return 0;

@@ -229,7 +229,6 @@ QString CreateEmailPath() {
   // Without a backup folder the attachments go below the Documents folder, never into the root folder.
   if (base.isEmpty()) base = GetMyDocDir() + "/Timetable Data/Backups";
   QString folder = base + "/Email Attachments";
-  QDir().mkdir(folder);
   switch (ProjectModule()) {
     case SO: folder += "/SO"; break;
     case TD: folder += "/TD"; break;
@@ -237,10 +236,9 @@ QString CreateEmailPath() {
     case QV: folder += "/QV"; break;
     case HP: break;
   }
-  QDir().mkdir(folder);
   const QString today = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat).replace('/', '-');
   folder += '/' + today;
-  QDir().mkdir(folder);
+  QDir().mkpath(folder);  // every missing level, the backup folder's own among them
   return folder;
 }
 

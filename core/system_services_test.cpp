@@ -159,6 +159,7 @@ TEST(SystemRoutines, EmailAttachmentFolderPerModuleAndDay) {
   RegCore = new TRegCore;
   Project->SetModule(QV);
   EXPECT_EQ(CreateEmailPath(), GetMyDocDir() + "/Timetable Data/Backups/Email Attachments/QV/" + today);
+  EXPECT_TRUE(QDir(GetMyDocDir() + "/Timetable Data/Backups/Email Attachments/QV/" + today).exists());
   delete RegCore;
   RegCore = nullptr;
   delete Project;

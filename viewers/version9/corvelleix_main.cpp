@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include "core/messages.h"
+#include "output/print/print_form.h"
 #include "platform/single_instance.h"
 #include "platform/window_services.h"
 #include "viewers/version9/home_page_form_qv.h"
@@ -24,6 +25,9 @@ int main(int argc, char** argv) {
                    [&form] { Platform::BringWindowToFront(&form); });
   InstallCorvelleIX();
   form.FormCreate();
+  GetPrintF();  // the print options form, created with the start-up forms
   form.show();
-  return app.exec();
+  const int result = app.exec();
+  FreePrintF();
+  return result;
 }

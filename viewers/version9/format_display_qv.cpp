@@ -11,6 +11,7 @@
 #include "core/system_services.h"
 #include "daily/model/calendar_do.h"
 #include "platform/grid/adv_string_grid.h"
+#include "platform/modal_service.h"
 #include "ui/dialogs/data_absent.h"
 #include "ui/dialogs/select_item_form.h"
 #include "ui/frame/header_controls.h"
@@ -21,6 +22,7 @@
 #include "ui/grid/a_string_grid_form_unit.h"
 #include "ui/grid/list_methods.h"
 #include "viewers/version9/dbl_click_qv.h"
+#include "viewers/version9/display_settings_qv_form.h"
 #include "viewers/version9/list_dispatch_qv.h"
 #include "viewers/version9/list_views_qv.h"
 #include "viewers/version9/select_list_view_items_unit.h"
@@ -394,6 +396,13 @@ void Spe1OnChangeQV(const QString& AText) {
   MainListColRow();
 }
 
+void DisplaySettingsQV() {
+  if (ShowDisplaySettingsQVF() != mrOk || IfDataAbsentQV()) return;
+  const TTaskQV task = Task();
+  if (!BulletinOrFiles(task) && task != GRStudentList && task != GRBulletinsInWord)
+    lblSelectedItemCaption(SelectListTypeFromTask());
+}
+
 void InstallDisplayQV() {
   static bool installed = false;  // the header handlers wrap the ones before them: once only
   if (installed) return;
@@ -402,6 +411,7 @@ void InstallDisplayQV() {
   InstallDblClickQV();
   DisplayQV.FormatDisplay = FormatDisplayQV;
   DisplayQV.sbButtonsEnabled = sbButtonsEnabledQV;
+  DisplayQV.DisplaySettings = DisplaySettingsQV;
   TGridModuleRules& rules = GridRules(QV);
   rules.DrawRow = [](TAdvStringGrid* grid, int, int row) { return DrawRowQV(grid, row); };
   rules.DrawCol = DrawColQV;

@@ -23,6 +23,8 @@ void ButtonsEnabled();              // the tool bar wide and the item buttons sh
 void EnableDisableButtons(bool AOn);
 void AdjustButtonsWidth(bool AExtend);  // the header's right-hand tool bar: 600 wide, else 300
 QString DataAbsentMessageQV();
+// The display settings dialog, modal; the shared command then refreshes the display.
+void DisplaySettingsQV();
 bool ClearToSelect(const QString& AText);
 
 bool DrawRowQV(TAdvStringGrid* AGrid, int ARow);

@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QTabBar>
 #include <QTimer>
 #include <QTreeWidget>
@@ -42,6 +43,7 @@
 #include "ui/frame/image_lists_form.h"
 #include "ui/frame/task_change.h"
 #include "ui/frame/task_tree.h"
+#include "viewers/version9/display_settings_qv_form.h"
 #include "viewers/version9/home_page_labels_qv.h"
 #include "viewers/version9/published_data_qv.h"
 
@@ -222,6 +224,7 @@ THomePageFormQV::~THomePageFormQV() {
   ForgetOwned(this, SelectItemF2);
   ForgetOwned(this, ImageListsF);
   ForgetOwned(this, AboutF);
+  ForgetOwned(this, DisplaySettingsQVF);
   TaskTree = nullptr;
   SetSelect(false);
   SetMemoForm(false);
@@ -291,12 +294,9 @@ void THomePageFormQV::CreateMenus() {
     move->setShortcut(QKeySequence(key));
     move->setEnabled(false);
   }
-  // Left disabled until the viewer's display settings dialog exists.
-  QAction* settings = mnuView->addAction(QStringLiteral("&Display Settings"));
+  QAction* settings = mnuView->addAction(QStringLiteral("&Display Settings"), this, [] { DisplaySettings(); });
   settings->setObjectName(QStringLiteral("DisplaySettings"));
   settings->setShortcut(QKeySequence(QStringLiteral("Ctrl+D")));
-  settings->setEnabled(false);
-  settings->setToolTip(QStringLiteral("The display settings dialog is not available yet."));
   QMenu* size = mnuView->addMenu(QStringLiteral("Grid font size"));
   const std::pair<const char*, const char*> sizes[] = {{"Small", "Ctrl+7"}, {"Medium", "Ctrl+8"}, {"Large", "Ctrl+9"}};
   for (int i = 0; i < 3; ++i)
@@ -356,6 +356,11 @@ void THomePageFormQV::CreateFormPanels() {
   HeaderF2->setObjectName(QStringLiteral("HeaderF2"));
   SecondF->tc1Layout->insertWidget(0, HeaderF2);
   HeaderF->hide();
+  // The main menu owns the keys the header strip also binds (Ctrl+P, Ctrl+D, Ctrl+7 to Ctrl+9); two
+  // owners of one key in a window would leave it to neither.
+  for (QShortcut* key : HeaderF->findChildren<QShortcut*>())
+    for (const QAction* item : menuBar()->findChildren<QAction*>())
+      if (!item->shortcut().isEmpty() && item->shortcut() == key->key()) key->setEnabled(false);
   MemoF = new TMemoF(pnlDisplay);
   MemoF2 = new TMemoF(SecondF->tc1Page);
   MemoF2->setObjectName(QStringLiteral("MemoF2"));
@@ -390,6 +395,7 @@ void THomePageFormQV::CreateFormPanels() {
   CreateSelectItemForms(this);
   BottomGridF = new TBottomGridF(asgF);
   CreateSelectListViewItemsForm(tcQVPage)->hide();
+  CreateDisplaySettingsQVF(this);
   if (!AboutF) AboutF = new TAboutF(this);
 }
 

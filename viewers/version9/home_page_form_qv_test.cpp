@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QPushButton>
+#include <QShortcut>
 #include <gtest/gtest.h>
 
 #include "core/project.h"
@@ -30,7 +31,12 @@
 #include "ui/grid/bottom_grid_form.h"
 #include "ui/grid/second_form.h"
 #include "ui/grid/supp_list_form.h"
+#include "output/print/print_entry.h"
+#include "output/print/print_form.h"
+#include "ui/frame/home_page_hooks.h"
+#include "viewers/version9/display_settings_qv_form.h"
 #include "viewers/version9/format_display_qv.h"
+#include "viewers/version9/print_install_qv.h"
 #include "viewers/version9/published_data_qv.h"
 #include "viewers/version9/select_list_view_items_form.h"
 #include "viewers/version9/select_list_view_items_unit.h"
@@ -120,6 +126,46 @@ TEST_F(HomePageFormQVTest, StartsOnTheHomePageWithThePanesMadeAndShowsATaskWithT
   emit view->clicked(view->model()->index(row, 0));
   EXPECT_EQ(GetTheNumber(lnTeacherQV), row + 1);
   EXPECT_EQ(MainAsg()->Cells(1, 1), "9ENG\rR5 ");
+}
+
+TEST_F(HomePageFormQVTest, PrintAndDisplaySettingsOpenTheirDialogsOnceATaskIsShown) {
+  InstallPrintQV();
+  CopySample();
+  fForm->FormCreate();
+  fForm->FormShow();
+  const auto action = [this](const QString& AText) -> QAction* {
+    for (QAction* item : fForm->menuBar()->findChildren<QAction*>())
+      if (item->text() == AText) return item;
+    return nullptr;
+  };
+  QAction* print = action("Print");
+  QAction* settings = action("&Display Settings");
+  ASSERT_TRUE(print && settings);
+  EXPECT_EQ(print->shortcut(), QKeySequence("Ctrl+P"));
+  EXPECT_EQ(settings->shortcut(), QKeySequence("Ctrl+D"));
+  // Each key of the menu has that one owner in the window, or Qt would leave it to neither.
+  for (const QShortcut* key : fForm->findChildren<QShortcut*>())
+    if (key->isEnabled() && key->parentWidget() && key->parentWidget()->window() == fForm)
+      for (const QKeySequence& menuKey : {print->shortcut(), settings->shortcut()})
+        EXPECT_NE(key->key(), menuKey) << key->key().toString().toStdString();
+  fForm->ClickMenuRespose(MenuEntry(1, GRTeacherTimetable));
+  ASSERT_EQ(Project->GetTaskQV(), GRTeacherTimetable);
+  EXPECT_TRUE(print->isEnabled());
+  EXPECT_TRUE(settings->isEnabled());
+  QStringList forms;
+  const auto record = [&forms](const TModalRequest& request) {
+    forms << (request.form ? request.form->metaObject()->className() : "");
+    return TModalReply{mrCancel, false, {}};
+  };
+  Responder().AnswerWith(record);
+  print->trigger();
+  Responder().AnswerWith(record);
+  settings->trigger();
+  EXPECT_EQ(forms, (QStringList{"TPrintF", "TDisplaySettingsQVF"}));
+  EXPECT_NE(DisplaySettingsQVF, nullptr);
+  FreePrintF();
+  HomePageHooks().PrintGridClick = [] {};
+  OfficeOutputs() = TOfficeOutputs();
 }
 
 TEST_F(HomePageFormQVTest, AFailedLoadLeavesTheHomePageWithItsButtonsDisabled) {

@@ -2,8 +2,10 @@
 
 #include "shell/frame_hooks_install.h"
 #include "viewers/version9/format_display_qv.h"
+#include "viewers/version9/print_install_qv.h"
 
 void InstallCorvelleIX() {
   InstallFrameHooks();
   InstallDisplayQV();
+  InstallPrintQV();
 }
