@@ -7,6 +7,7 @@
 #include "core/messages.h"
 #include "core/project.h"
 #include "core/reg_core.h"
+#include "core/reg_g.h"
 #include "core/the_number.h"
 #include "output/print/person_print_forms.h"
 #include "output/print/print_entry.h"
@@ -408,7 +409,11 @@ bool FindIfTaskUsePeriodsInHeader() {
 }
 
 bool FindIfTaskToPrintSuppListOnGrid() {
-  if (GridSource != gsMainAsg || !RegCore || !RegCore->fSuppListShow) return false;
+  if (GridSource != gsMainAsg) return false;
+  if (Module() == QV)  // the viewer's own settings
+    return RegG && RegG->fSuppListShow && Project->GetTaskQV() == GRTeacherTimetable &&
+           !RegG->fDisplayTeacherTodaysTimetable && RegG->fDutiesAndLoadsOnPrintout;
+  if (!RegCore || !RegCore->fSuppListShow) return false;
   return Module() == TD && TaskTD() == TRIndividualTeacherTimetables && RegT && RegT->fPrintShowTeacherLoads;
 }
 

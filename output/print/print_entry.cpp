@@ -485,7 +485,11 @@ QString GetTableTitle(bool AExcelTab) {
     case gsSuppMemo: {
       const TSuppListSlots& s = SuppListSlots();
       const auto& slot = module == SO ? s.TheSuppListTitleSO : module == TD ? s.TheSuppListTitleTD : s.TheSuppListTitleDO;
-      if (slot && module != QV) title = slot(AExcelTab);
+      if (module == QV) {
+        if (PrintHooks().SuppListTitleQV) title = PrintHooks().SuppListTitleQV(AExcelTab);
+      } else if (slot) {
+        title = slot(AExcelTab);
+      }
       break;
     }
     case gsMainMemo:

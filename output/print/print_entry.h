@@ -43,6 +43,7 @@ extern bool GlobalSupListPrintQVFirst;
 // entry answers the empty text or false.
 struct TPrintHooks {
   std::function<QString(TModule AModule, bool AExcelTab)> ListTitle;  // TheListTitleSO/TD/DO/QV
+  std::function<QString(bool AExcelTab)> SuppListTitleQV;            // the staff viewer's supplementary list
   std::function<QString()> SchoolName;
   std::function<QString()> BranchName;          // the current task's branch in the task tree
   std::function<bool(TAdvStringGrid*)> TimetableMultiLine;

@@ -442,4 +442,5 @@ void InstallListDispatchQV() {
     if (AModule == QV) return ListsQV::TheListTitleQV(AExcelTab);
     return main ? main(AModule, AExcelTab) : QString();
   };
+  hooks.SuppListTitleQV = [](bool AExcelTab) { return ListsQV::TheSuppListTitleQV(AExcelTab); };
 }

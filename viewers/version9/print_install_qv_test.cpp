@@ -23,6 +23,7 @@
 #include "timetable/model/room_td.h"
 #include "ui/dialogs/file_dialogs.h"
 #include "ui/frame/home_page_hooks.h"
+#include "viewers/version9/list_dispatch_qv.h"
 #include "viewers/version9/viewer_folder_fixture_test.h"
 
 namespace {
@@ -96,6 +97,46 @@ TEST_F(PrintQV, ATeacherTimetablePrintsWithTheViewersFontsOrientationAndSchool) 
   EXPECT_TRUE(printed.join("|").contains(Teacher("T6")->GetCode())) << printed.join("|").toStdString();
   const QStringList footers = fRecording.PageTexts(1, true);
   EXPECT_TRUE(footers.join("|").contains("260105_sample.pdof9")) << footers.join("|").toStdString();
+}
+
+// "Duties and loads on printout" prints the cycle timetable's supplementary list under it.
+TEST_F(PrintQV, DutiesAndLoadsFollowTheCycleTimetableOnThePrintout) {
+  RegG->fDisplayTeacherTodaysTimetable = false;
+  Build();
+  const auto printed = [this] {
+    Platform::TPrintRecording recording;
+    Responder().AnswerWith([&](const TModalRequest& request) {
+      auto* form = qobject_cast<TPrintF*>(request.form);
+      if (!form) return TModalReply{mrCancel, false, {}};
+      PrintFormChecks::RecordPaper(form, recording);
+      form->sbPrint->click();
+      return TModalReply{mrCancel, false, {}};
+    });
+    HomePageHooks().PrintGridClick();
+    QStringList texts;
+    for (int page = 1; page <= recording.pages; ++page) texts << recording.PageTexts(page);
+    return texts.join("|");
+  };
+  const struct {
+    bool onPrintout, today;
+    bool listed;
+  } cases[] = {{true, false, true}, {false, false, false}, {true, true, false}};
+  for (const auto& c : cases) {
+    RegG->fDutiesAndLoadsOnPrintout = c.onPrintout;
+    RegG->fDisplayTeacherTodaysTimetable = c.today;
+    Build();
+    const QString text = printed();
+    EXPECT_EQ(text.contains("Class / Duty"), c.listed) << c.onPrintout << c.today << " " << text.toStdString();
+  }
+  // A supplementary list printed alone takes the viewer's own title.
+  Select(Teacher("T6"), lnTeacherQV, TeacherList());
+  Show(GRTeacherClassLists);
+  Build();
+  GlobalColumn = 1;
+  GridSource = gsSuppAsg;
+  EXPECT_FALSE(GetTableTitle(false).isEmpty());
+  EXPECT_EQ(GetTableTitle(false), ListsQV::TheSuppListTitleQV(false).trimmed());
+  GridSource = gsMainAsg;
 }
 
 TEST_F(PrintQV, PdfGoesThroughThePrintChainUnderTheViewersName) {
