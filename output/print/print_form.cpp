@@ -869,15 +869,21 @@ bool TPrintF::RunReport(TReportOutput AOutput, bool PrintAllPage, const QString&
   if (stacked) PrintAllGridsInSamePage(asgPrint, asgPrintTmp);
   std::function<bool(Platform::TPrintSurface&)> run = [&, stacked](Platform::TPrintSurface& surface) {
     if (!stacked) return PrepareReport(surface, settings, PrintAllPage);
-    TPrintCellLook look;
+    TStackedCellLook look(PrintAllInOnePageCellProperties);
     TGridMeasureRules rules;
     rules.PrintFont = settings.TableFont;
     rules.HeadingFont = settings.HeadingFont;
     rules.Photos = Project && Project->FindIfTaskeDisplayPhoto();
     rules.RowsHeight = [](int) { return -1; };
+    rules.DaysOrPeriodsInHeader = FindIfTaskUseDaysInHeader() || FindIfTaskUsePeriodsInHeader();
+    rules.DrawCol = [&look](int col) { return look.DrawCol(col); };
+    const bool merges = PrintHooks().TimetableMergeDoubles && PrintHooks().TimetableMergeDoubles() && !TimetableTranspose();
+    if (merges) rules.MergeState = [&look](int col, int row) { return look.MergeState(col, row); };
     TReportSettings own = settings;
     own.Heading.clear();
     TGridReport report(surface, own, look, rules);
+    report.DayHeadings = rules.DaysOrPeriodsInHeader;
+    report.MergeDoubles = merges;
     report.Layout().Stacked = true;
     report.Layout().ShowHideHeaders = false;
     report.Layout().Listings = TStackedListings();

@@ -291,7 +291,7 @@ void TGridReport::Value(TAdvStringGrid& grid) {
     fY = Base();
     const double height = fL.fontHeights.empty() ? 0 : fL.fontHeights[0];
     if (Bulletin()) return SectionTitleRow();
-    if (DayHeadings && fCol >= grid.FixedCols()) DayHeading(grid, height);
+    if (DayHeadings && fCol >= grid.FixedCols()) DayHeading(grid, height, 0);
     else if (fRules.BlockRowHeadsNext && fRow > 0)
       DrawCell(grid, fX, width, height, grid.CellRef(fCol, fRow).trimmed(), fCol, 0, false);
     else DrawCell(grid, fX, width, height, grid.CellRef(fCol, 0).trimmed(), fCol, 0, false);
@@ -320,7 +320,7 @@ void TGridReport::Value(TAdvStringGrid& grid) {
   QString text = fLook.Value(grid, fCol, fRow);
   const double height = fL.fontHeights[fRow];
   const bool inBody = fCol >= grid.FixedCols() && fRow >= grid.FixedRows();
-  if (fL.Stacked && (fRow == 1 || (fRow > 1 && grid.CellRef(0, fRow - 1) == QLatin1String("=")))) {
+  if (fL.IsListingTitleRow(grid, fRow)) {
     // A listing's title row: its heading across the print width.
     if (fCol != 0) return;
     const QStringList& titles = fL.Listings.Titles;
@@ -332,6 +332,9 @@ void TGridReport::Value(TAdvStringGrid& grid) {
                   fSettings.HeadingColour);
     return;
   }
+  // Each stacked listing's heading row under the day headings the report draws itself.
+  if (fL.Stacked && DayHeadings && fCol >= grid.FixedCols() && fL.IsListingHeadingRow(grid, fRow))
+    return DayHeading(grid, height, fRow);
   if (MergeDoubles && inBody && fRow < int(fL.MergeCellArray.size())) {
     const int state = fL.MergeCellArray[fRow][fCol];
     if (state == 2 && fCol > firstCol) {
@@ -371,7 +374,7 @@ void TGridReport::SectionTitleRow() {
   }
 }
 
-void TGridReport::DayHeading(const TAdvStringGrid& grid, double height) {
+void TGridReport::DayHeading(const TAdvStringGrid& grid, double height, int lookRow) {
   // A day's heading spans its columns; it is drawn at the day's last column, back to the line before.
   const int groupLast =
       std::min(fL.TCol - 1, fL.GroupFirstCol(vPageCount) + fL.ColPerPage[std::min(vPageCount, fL.TCol)] - 1);
@@ -387,8 +390,8 @@ void TGridReport::DayHeading(const TAdvStringGrid& grid, double height) {
   // The heading stands in the span's first column that has one, on the display or else in the grid.
   QString text;
   for (int c = first; c <= fCol && text.isEmpty(); ++c) text = fLook.DisplayHeading(c).trimmed();
-  for (int c = first; c <= fCol && text.isEmpty(); ++c) text = grid.CellRef(c, 0).trimmed();
-  DrawCell(grid, left, total, height, text, fCol, 0, true);
+  for (int c = first; c <= fCol && text.isEmpty(); ++c) text = grid.CellRef(c, lookRow).trimmed();
+  DrawCell(grid, left, total, height, text, fCol, lookRow, true);
 }
 
 void TGridReport::DrawCell(const TAdvStringGrid& grid, double x, double width, double height, const QString& text,
@@ -437,14 +440,17 @@ void TGridReport::DrawCell(const TAdvStringGrid& grid, double x, double width, d
   // A bulletin section's table starts under a heavy line.
   if (Bulletin() && lookRow == 1) b.Top = 8;
   if (fRules.BlockRowHeadsNext && lookRow == fL.RowBreak - 1 && fL.RowBreak < fL.TRow - 1) b.Bottom = 8;
-  const auto side = [&](int flag, double x1, double y1, double x2, double y2) {
-    if (flag == 1) fSurface.Line(x1, y1, x2, y2, LinePixels(1), kFrameGrey);
-    else if (flag == 8) fSurface.Line(x1, y1, x2, y2, LinePixels(1.5), Qt::black);
+  const auto side = [&](TCellBorders::TSide which, double x1, double y1, double x2, double y2) {
+    const int flag = b.Flag(which);
+    if (flag != 1 && flag != 8) return;
+    const double width = b.Widths[which] > 0 ? b.Widths[which] : flag == 8 ? 1.5 : 1;
+    const QColor colour = b.Colours[which].isValid() ? b.Colours[which] : flag == 8 ? QColor(Qt::black) : kFrameGrey;
+    fSurface.Line(x1, y1, x2, y2, LinePixels(width), colour);
   };
-  side(b.Left, left, top, left, top + h);
-  side(b.Top, left, top, left + w, top);
-  side(b.Right, left + w, top, left + w, top + h);
-  side(b.Bottom, left, top + h, left + w, top + h);
+  side(TCellBorders::bLeft, left, top, left, top + h);
+  side(TCellBorders::bTop, left, top, left + w, top);
+  side(TCellBorders::bRight, left + w, top, left + w, top + h);
+  side(TCellBorders::bBottom, left, top + h, left + w, top + h);
 }
 
 // --- Assessment -----------------------------------------------------------------------------------

@@ -40,9 +40,23 @@ struct TReportSettings {
   bool FootersShown() const { return Output == TReportOutput::Paper || Output == TReportOutput::Preview; }
 };
 
-// Border weights of a cell: 0 none, 1 thin, 8 thick.
+// Border weights of a cell: 0 none, 1 thin, 8 thick. A side may take its own width (units) and colour
+// instead of its weight's; a width of 0 keeps the weight's.
 struct TCellBorders {
+  TCellBorders() = default;
+  TCellBorders(int ALeft, int ARight, int ATop, int ABottom) : Left(ALeft), Right(ARight), Top(ATop), Bottom(ABottom) {}
   int Left = 0, Right = 0, Top = 0, Bottom = 0;
+  enum TSide { bLeft, bRight, bTop, bBottom };
+  double Widths[4] = {0, 0, 0, 0};
+  QColor Colours[4];
+  int& Flag(TSide side) { return side == bLeft ? Left : side == bRight ? Right : side == bTop ? Top : Bottom; }
+  // A line shown on the side at the width and colour given.
+  void Show(TSide side, double width, const QColor& colour = QColor()) {
+    Flag(side) = 1;
+    Widths[side] = width;
+    Colours[side] = colour;
+  }
+  void Hide(TSide side) { Flag(side) = 0; }
 };
 
 // What the report asks the print side about the look of the grid's cells.
@@ -104,7 +118,7 @@ private:
   void Value(TAdvStringGrid& grid);
   void DrawCell(const TAdvStringGrid& grid, double x, double width, double height, const QString& text, int lookCol,
                 int lookRow, bool centred, bool frame = true);
-  void DayHeading(const TAdvStringGrid& grid, double height);
+  void DayHeading(const TAdvStringGrid& grid, double height, int lookRow);
   void DrawFrame();
   double Base() const { return fKeepCurY + fReportHeaderHeightStart + fReportTextFontHeight; }
   int BlockLastRow() const;

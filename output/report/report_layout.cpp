@@ -66,6 +66,14 @@ bool TReportLayout::IsSeparator(const TAdvStringGrid& grid, int row) const {
   return Stacked && grid.CellRef(0, row) == QLatin1String("=");
 }
 
+bool TReportLayout::IsListingTitleRow(const TAdvStringGrid& grid, int row) const {
+  return Stacked && (row == 1 || (row > 1 && IsSeparator(grid, row - 1)));
+}
+
+bool TReportLayout::IsListingHeadingRow(const TAdvStringGrid& grid, int row) const {
+  return Stacked && (row == 2 || (row > 2 && IsSeparator(grid, row - 2)));
+}
+
 int TReportLayout::GroupFirstCol(int group) const {
   int first = 0;
   for (int g = 0; g < group && g < TCol; ++g) first += ColPerPage[g];
@@ -319,12 +327,11 @@ void SetGridStyle(TReportLayout& L, TReportMeasure& measure, const TAdvStringGri
   L.ColPerPage.assign(L.TCol + 1, 0);
   L.fontHeights.assign(L.TRow, 0);
   L.MemoFonts.assign(rules.MemoSource ? L.TRow : 0, TReportLayout::mfTable);
-  if (!L.Stacked) {
-    L.MergeCellArray.assign(L.TRow, std::vector<unsigned char>(L.TCol, 0));
-    if (rules.MergeState)
-      for (int r = 0; r < L.TRow; ++r)
-        for (int c = 0; c < L.TCol; ++c) L.MergeCellArray[r][c] = (unsigned char)rules.MergeState(c, r);
-  }
+  // Stacked listings give their stored merge marks through the same rule.
+  L.MergeCellArray.assign(L.TRow, std::vector<unsigned char>(L.TCol, 0));
+  if (rules.MergeState)
+    for (int r = 0; r < L.TRow; ++r)
+      for (int c = 0; c < L.TCol; ++c) L.MergeCellArray[r][c] = (unsigned char)rules.MergeState(c, r);
   L.DEFAULTFONTHEIGHT = measure.TextHeight(rules.PrintFont);
   L.DEFAULTFONTHEIGHTTOINT = int(std::floor(L.DEFAULTFONTHEIGHT));
   const int line = L.DEFAULTFONTHEIGHTTOINT;
@@ -395,7 +402,7 @@ void SetGridStyle(TReportLayout& L, TReportMeasure& measure, const TAdvStringGri
             L.fontHeights[r] = grid.RowHeights(r);
             break;
           }
-      if (r == 1 || (r > 1 && grid.CellRef(0, r - 1) == QLatin1String("="))) L.fontHeights[r] = headingLine;
+      if (L.IsListingTitleRow(grid, r)) L.fontHeights[r] = headingLine;
       continue;
     }
     if (rules.BulletinSection && m >= 0) {

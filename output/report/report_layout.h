@@ -74,6 +74,9 @@ struct TReportLayout {
   // A row under which the display draws a group line (page breaks move up to it); null when unused.
   std::function<bool(int row)> GroupLineBelow;
   bool IsSeparator(const TAdvStringGrid& grid, int row) const;
+  // Stacked: a listing's title row (row 1 or the row after a separator), and its grid's heading row.
+  bool IsListingTitleRow(const TAdvStringGrid& grid, int row) const;
+  bool IsListingHeadingRow(const TAdvStringGrid& grid, int row) const;
   // The heading rows after the first, printed again at the top of every block but the first.
   double RepeatedHeadingHeight(const TAdvStringGrid& grid) const;
 

@@ -588,12 +588,14 @@ TEST(ReportMeasure, BulletinRowsTakeTheTitleAndMessageLines) {
   EXPECT_EQ(L.fontHeights, (std::vector<double>{2 * 18 + 2, 18, 18}));
 }
 
+// Two days of two periods after a heading column, their names on the display.
+class TDays : public TReportCellLook {
+public:
+  bool DrawCol(int col) const override { return col == 0 || col == 2 || col == 4; }
+  QString DisplayHeading(int col) const override { return col == 2 ? "Monday" : col == 4 ? "Tuesday" : ""; }
+};
+
 TEST(ReportPageWalk, DoublePeriodsAndDayHeadingsMerge) {
-  class TDays : public TReportCellLook {
-  public:
-    bool DrawCol(int col) const override { return col == 0 || col == 2 || col == 4; }
-    QString DisplayHeading(int col) const override { return col == 2 ? "Monday" : col == 4 ? "Tuesday" : ""; }
-  };
   TWalkFixture f;
   TDays days;
   TAdvStringGrid grid;
@@ -620,6 +622,54 @@ TEST(ReportPageWalk, DoublePeriodsAndDayHeadingsMerge) {
                                       [](const auto& t) { return t.text == "Smith"; });
       EXPECT_GT(text.x, smith->x + 10);
     }
+}
+
+// Stacked listings: each listing's title across the page, its heading row under the day headings the
+// report draws, its double periods merged by their stored marks; separators print nothing.
+TEST(ReportPageWalk, StackedListingsDrawEachListingsDayHeadings) {
+  TWalkFixture f;
+  TDays days;
+  TAdvStringGrid grid;
+  grid.SetColCount(5);
+  grid.SetRowCount(9);
+  const QStringList rows[] = {{}, {}, {"T", "", "", "", ""}, {"Smith", "MA", "MA", "EN", ""}, {"=", "1", "1"},
+                              {}, {"T", "", "", "", ""}, {"Jones", "SC", "SC", "", "HI"}, {"=", "2", "1"}};
+  for (int r = 0; r < 9; ++r) grid.SetRows(r, rows[r]);
+  grid.SetFixedRows(1);
+  grid.SetFixedCols(1);
+  f.rules.MergeState = [](int col, int row) { return row == 3 || row == 7 ? col == 1 ? 1 : col == 2 ? 2 : 0 : 0; };
+  f.rules.DaysOrPeriodsInHeader = true;
+  f.rules.DrawCol = [&days](int col) { return days.DrawCol(col); };
+  TGridReport report(f.surface, f.settings, days, f.rules);
+  report.DayHeadings = true;
+  report.MergeDoubles = true;
+  report.Layout().Stacked = true;
+  report.Layout().ShowHideHeaders = false;
+  report.Layout().Listings.GridCount = {2, 2};
+  report.Layout().Listings.Titles = {"Smith's timetable", "Jones's timetable"};
+  ASSERT_TRUE(report.Print(grid));
+  report.Finish();
+  ASSERT_EQ(f.recording.pages, 1);
+  const QStringList texts = f.recording.PageTexts(1);
+  for (const char* once : {"Smith's timetable", "Jones's timetable", "MA", "SC", "EN", "HI"})
+    EXPECT_EQ(texts.count(once), 1) << once;
+  EXPECT_EQ(texts.count("Monday"), 2);
+  EXPECT_EQ(texts.count("Tuesday"), 2);
+  EXPECT_EQ(texts.count("T"), 2);
+  EXPECT_FALSE(texts.contains("="));
+  // Each listing's day headings stand above its own rows.
+  const auto tops = [&](const QString& text) {
+    std::vector<double> found;
+    for (const auto& t : f.recording.texts)
+      if (t.text == text) found.push_back(t.top);
+    std::sort(found.begin(), found.end());
+    return found;
+  };
+  const std::vector<double> monday = tops("Monday");
+  ASSERT_EQ(monday.size(), 2u);
+  EXPECT_LT(monday[0], tops("Smith")[0]);
+  EXPECT_GT(monday[1], tops("Smith")[0]);
+  EXPECT_LT(monday[1], tops("Jones")[0]);
 }
 
 TEST(ReportPdf, WrittenWholeOrNotAtAll) {
