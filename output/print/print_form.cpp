@@ -162,6 +162,12 @@ void TaskMeasureRules(TGridMeasureRules& rules) {
   rules.StudentDetailColumns = details >= 2;
   rules.SpacerColumns = EmailColourTimetable();
   if (module == DOM && Project->GetTaskDO() == DRBulletinMessage) rules.TextColumn = 2;
+  // The teacher summary's last ten days under one heading.
+  if (module == DOM && Project->GetTaskDO() == DRTeacherSummary && RegD()) {
+    rules.SpannedHeading = RegD()->fShowLast10Uncounted ? QStringLiteral("Last 10 days (uncounted) ")
+                                                        : QStringLiteral("Last 10 days ");
+    rules.SpannedColumns = 10;
+  }
   rules.BlockRowHeadsNext = module == SO && Project->GetTaskSO() == SRStudentsAllOptions;
   if (module != TD) return;
   const TTaskTD task = TaskTD();

@@ -291,7 +291,9 @@ void TGridReport::Value(TAdvStringGrid& grid) {
     fY = Base();
     const double height = fL.fontHeights.empty() ? 0 : fL.fontHeights[0];
     if (Bulletin()) return SectionTitleRow();
-    if (DayHeadings && fCol >= grid.FixedCols()) DayHeading(grid, height, 0);
+    const int spanFirst = SpanFirst(grid);
+    if (spanFirst >= 0 && fCol >= spanFirst && fCol < spanFirst + fRules.SpannedColumns) SpannedHeadingCell(grid, spanFirst, height);
+    else if (DayHeadings && fCol >= grid.FixedCols()) DayHeading(grid, height, 0);
     else if (fRules.BlockRowHeadsNext && fRow > 0)
       DrawCell(grid, fX, width, height, grid.CellRef(fCol, fRow).trimmed(), fCol, 0, false);
     else DrawCell(grid, fX, width, height, grid.CellRef(fCol, 0).trimmed(), fCol, 0, false);
@@ -392,6 +394,30 @@ void TGridReport::DayHeading(const TAdvStringGrid& grid, double height, int look
   for (int c = first; c <= fCol && text.isEmpty(); ++c) text = fLook.DisplayHeading(c).trimmed();
   for (int c = first; c <= fCol && text.isEmpty(); ++c) text = grid.CellRef(c, lookRow).trimmed();
   DrawCell(grid, left, total, height, text, fCol, lookRow, true);
+}
+
+int TGridReport::SpanFirst(const TAdvStringGrid& grid) const {
+  if (fRules.SpannedHeading.isEmpty() || fRules.SpannedColumns < 1) return -1;
+  for (int c = 0; c < fL.TCol; ++c)
+    if (fLook.DisplayHeading(c) == fRules.SpannedHeading) return c;
+  for (int c = 0; c < fL.TCol; ++c)
+    if (grid.CellRef(c, 0) == fRules.SpannedHeading) return c;
+  return -1;
+}
+
+void TGridReport::SpannedHeadingCell(const TAdvStringGrid& grid, int first, double height) {
+  // Drawn once, at the run's last column on the page, back to its first; the columns before print nothing.
+  const int groupFirst = fL.GroupFirstCol(vPageCount);
+  const int groupLast =
+      std::min(fL.TCol - 1, groupFirst + fL.ColPerPage[std::min(vPageCount, fL.TCol)] - 1);
+  const int last = std::min({first + fRules.SpannedColumns - 1, groupLast, fL.TCol - 1});
+  if (fCol != last) return;
+  double left = fX, total = fL.fontWidths[fCol];
+  for (int c = fCol - 1; c >= std::max(first, groupFirst); --c) {
+    left -= fL.fontWidths[c];
+    total += fL.fontWidths[c];
+  }
+  DrawCell(grid, left, total, height, fRules.SpannedHeading.trimmed(), fCol, 0, true);
 }
 
 void TGridReport::DrawCell(const TAdvStringGrid& grid, double x, double width, double height, const QString& text,

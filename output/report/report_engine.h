@@ -119,6 +119,9 @@ private:
   void DrawCell(const TAdvStringGrid& grid, double x, double width, double height, const QString& text, int lookCol,
                 int lookRow, bool centred, bool frame = true);
   void DayHeading(const TAdvStringGrid& grid, double height, int lookRow);
+  // The spanned heading's columns, or -1 when there is none.
+  int SpanFirst(const TAdvStringGrid& grid) const;
+  void SpannedHeadingCell(const TAdvStringGrid& grid, int first, double height);
   void DrawFrame();
   double Base() const { return fKeepCurY + fReportHeaderHeightStart + fReportTextFontHeight; }
   int BlockLastRow() const;

@@ -349,6 +349,7 @@ void SetGridStyle(TReportLayout& L, TReportMeasure& measure, const TAdvStringGri
     double widest = 0;
     for (int r = 0; r < L.TRow; ++r) {
       const QString& text = grid.CellRef(c, r);
+      if (r == 0 && !rules.SpannedHeading.isEmpty() && text == rules.SpannedHeading) continue;
       if (text.isEmpty()) {
         // An empty cell that a display merge covers is as wide as the column before.
         if (c >= 2 && rules.MergeState && rules.MergeState(c, r) != 0) widest = std::max(widest, widestBefore);

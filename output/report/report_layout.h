@@ -123,6 +123,10 @@ struct TGridMeasureRules {
   // column is then at least as wide as LastHeading.
   std::function<int(int col)> CharactersOfColumn;
   QString LastHeading;
+  // A run of columns under one heading: the first whose display heading (or heading cell) is the text
+  // and the columns after it, SpannedColumns in all. Heading cells of that text are not measured.
+  QString SpannedHeading;
+  int SpannedColumns = 0;
   // The teacher-changes memo: no heading lines but the first teacher's, in the table font (bold when
   // every teacher has a page of his own) under a heading line's height.
   bool TeacherChangesMemo = false;

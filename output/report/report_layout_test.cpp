@@ -672,6 +672,49 @@ TEST(ReportPageWalk, StackedListingsDrawEachListingsDayHeadings) {
   EXPECT_LT(monday[1], tops("Jones")[0]);
 }
 
+// The teacher summary's last ten days print under one heading, centred over the ten columns, which draw
+// no heading of their own; the body keeps its columns.
+TEST(ReportPageWalk, TenColumnsUnderOneSpannedHeading) {
+  class TSummary : public TReportCellLook {
+  public:
+    QString DisplayHeading(int col) const override { return col >= 2 && col <= 11 ? "Last 10 days " : ""; }
+  };
+  TWalkFixture f;
+  TSummary look;
+  TAdvStringGrid grid;
+  grid.SetColCount(13);
+  grid.SetRowCount(3);
+  grid.SetFixedRows(1);
+  grid.SetFixedCols(1);
+  for (int c = 0; c < 13; ++c) {
+    grid.SetCells(c, 0, c < 2 ? QString("H%1").arg(c) : c < 12 ? QString("Last 10 days ") : QString("TC"));
+    for (int r = 1; r < 3; ++r) grid.SetCells(c, r, QString::number(c % 10));
+  }
+  f.rules.SpannedHeading = "Last 10 days ";
+  f.rules.SpannedColumns = 10;
+  TGridReport report(f.surface, f.settings, look, f.rules);
+  ASSERT_TRUE(report.Print(grid));
+  report.Finish();
+  ASSERT_EQ(f.recording.pages, 1);
+  const QStringList texts = f.recording.PageTexts(1);
+  EXPECT_EQ(texts.count("Last 10 days"), 1);
+  EXPECT_EQ(texts.count("TC"), 1);
+  EXPECT_EQ(texts.count("6"), 2);
+  double heading = -1, first = -1, last = -1;
+  for (const auto& t : f.recording.texts) {
+    if (t.text == "Last 10 days") heading = t.x;
+    if (t.text == "2" && first < 0) first = t.x;
+    if (t.text == "1" && t.x > first && first >= 0) last = t.x;
+  }
+  EXPECT_GT(heading, first + 5);  // centred over the run, not at its first column
+  EXPECT_LT(heading, last);
+  // No line between the run's columns in the heading row.
+  const auto h1 = std::find_if(f.recording.texts.begin(), f.recording.texts.end(), [](const auto& t) { return t.text == "H1"; });
+  ASSERT_NE(h1, f.recording.texts.end());
+  for (const auto& l : f.recording.lines)
+    if (l.x1 == l.x2 && l.y1 <= h1->top + 0.1 && l.y2 > h1->top + 0.1) EXPECT_FALSE(l.x1 > first + 1 && l.x1 < heading) << l.x1;
+}
+
 TEST(ReportPdf, WrittenWholeOrNotAtAll) {
   QTemporaryDir dir;
   const QString path = dir.filePath("report.pdf");
