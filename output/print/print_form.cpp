@@ -883,6 +883,7 @@ bool TPrintF::RunReport(TReportOutput AOutput, bool PrintAllPage, const QString&
     rules.RowsHeight = [](int) { return -1; };
     rules.DaysOrPeriodsInHeader = FindIfTaskUseDaysInHeader() || FindIfTaskUsePeriodsInHeader();
     rules.DrawCol = [&look](int col) { return look.DrawCol(col); };
+    rules.ListingHeadingAcross = Project && Project->GetModule() == TD && TaskTD() == TPAllocateYardDuties;
     const bool merges = PrintHooks().TimetableMergeDoubles && PrintHooks().TimetableMergeDoubles() && !TimetableTranspose();
     if (merges) rules.MergeState = [&look](int col, int row) { return look.MergeState(col, row); };
     TReportSettings own = settings;

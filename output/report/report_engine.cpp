@@ -292,7 +292,8 @@ void TGridReport::Value(TAdvStringGrid& grid) {
     const double height = fL.fontHeights.empty() ? 0 : fL.fontHeights[0];
     if (Bulletin()) return SectionTitleRow();
     const int spanFirst = SpanFirst(grid);
-    if (spanFirst >= 0 && fCol >= spanFirst && fCol < spanFirst + fRules.SpannedColumns) SpannedHeadingCell(grid, spanFirst, height);
+    if (spanFirst >= 0 && fCol >= spanFirst && fCol < spanFirst + fRules.SpannedColumns)
+      SpannedHeadingCell(grid, spanFirst, spanFirst + fRules.SpannedColumns - 1, height, fRules.SpannedHeading.trimmed(), 0);
     else if (DayHeadings && fCol >= grid.FixedCols()) DayHeading(grid, height, 0);
     else if (fRules.BlockRowHeadsNext && fRow > 0)
       DrawCell(grid, fX, width, height, grid.CellRef(fCol, fRow).trimmed(), fCol, 0, false);
@@ -334,9 +335,17 @@ void TGridReport::Value(TAdvStringGrid& grid) {
                   fSettings.HeadingColour);
     return;
   }
-  // Each stacked listing's heading row under the day headings the report draws itself.
-  if (fL.Stacked && DayHeadings && fCol >= grid.FixedCols() && fL.IsListingHeadingRow(grid, fRow))
-    return DayHeading(grid, height, fRow);
+  // Each stacked listing's heading row: one heading across, or the day headings the report draws itself.
+  if (fCol >= grid.FixedCols() && fL.IsListingHeadingRow(grid, fRow)) {
+    if (fRules.ListingHeadingAcross)
+      return SpannedHeadingCell(grid, grid.FixedCols(), fL.TCol - 1, height,
+                                grid.CellRef(grid.FixedCols(), fRow).trimmed(), fRow, [](TCellBorders& b) {
+                                  b.Show(TCellBorders::bTop, 1.5, Qt::black);
+                                  b.Show(TCellBorders::bRight, 1.5, Qt::black);
+                                  b.Show(TCellBorders::bBottom, 1, Qt::black);
+                                });
+    if (DayHeadings) return DayHeading(grid, height, fRow);
+  }
   if (MergeDoubles && inBody && fRow < int(fL.MergeCellArray.size())) {
     const int state = fL.MergeCellArray[fRow][fCol];
     if (state == 2 && fCol > firstCol) {
@@ -405,23 +414,24 @@ int TGridReport::SpanFirst(const TAdvStringGrid& grid) const {
   return -1;
 }
 
-void TGridReport::SpannedHeadingCell(const TAdvStringGrid& grid, int first, double height) {
-  // Drawn once, at the run's last column on the page, back to its first; the columns before print nothing.
+void TGridReport::SpannedHeadingCell(const TAdvStringGrid& grid, int first, int last, double height,
+                                     const QString& text, int lookRow,
+                                     const std::function<void(TCellBorders&)>& frameChange) {
   const int groupFirst = fL.GroupFirstCol(vPageCount);
   const int groupLast =
       std::min(fL.TCol - 1, groupFirst + fL.ColPerPage[std::min(vPageCount, fL.TCol)] - 1);
-  const int last = std::min({first + fRules.SpannedColumns - 1, groupLast, fL.TCol - 1});
-  if (fCol != last) return;
+  if (fCol != std::min({last, groupLast, fL.TCol - 1})) return;
   double left = fX, total = fL.fontWidths[fCol];
   for (int c = fCol - 1; c >= std::max(first, groupFirst); --c) {
     left -= fL.fontWidths[c];
     total += fL.fontWidths[c];
   }
-  DrawCell(grid, left, total, height, fRules.SpannedHeading.trimmed(), fCol, 0, true);
+  DrawCell(grid, left, total, height, text, fCol, lookRow, true, true, frameChange);
 }
 
 void TGridReport::DrawCell(const TAdvStringGrid& grid, double x, double width, double height, const QString& text,
-                           int lookCol, int lookRow, bool centred, bool frame) {
+                           int lookCol, int lookRow, bool centred, bool frame,
+                           const std::function<void(TCellBorders&)>& frameChange) {
   if (width <= 0) return;
   const double left = fSettings.LeftMargin + ReportUnitsToMm(x);
   const double top = fSettings.TopMargin + ReportUnitsToMm(fL.TitleHeight + fL.HeadingHeight + fY);
@@ -466,6 +476,7 @@ void TGridReport::DrawCell(const TAdvStringGrid& grid, double x, double width, d
   // A bulletin section's table starts under a heavy line.
   if (Bulletin() && lookRow == 1) b.Top = 8;
   if (fRules.BlockRowHeadsNext && lookRow == fL.RowBreak - 1 && fL.RowBreak < fL.TRow - 1) b.Bottom = 8;
+  if (frameChange) frameChange(b);
   const auto side = [&](TCellBorders::TSide which, double x1, double y1, double x2, double y2) {
     const int flag = b.Flag(which);
     if (flag != 1 && flag != 8) return;

@@ -116,12 +116,17 @@ private:
   void First(TAdvStringGrid& grid, bool again);
   void Next(TAdvStringGrid& grid);
   void Value(TAdvStringGrid& grid);
+  // The frame is the look's, adjusted by frameChange when given.
   void DrawCell(const TAdvStringGrid& grid, double x, double width, double height, const QString& text, int lookCol,
-                int lookRow, bool centred, bool frame = true);
+                int lookRow, bool centred, bool frame = true,
+                const std::function<void(TCellBorders&)>& frameChange = {});
   void DayHeading(const TAdvStringGrid& grid, double height, int lookRow);
   // The spanned heading's columns, or -1 when there is none.
   int SpanFirst(const TAdvStringGrid& grid) const;
-  void SpannedHeadingCell(const TAdvStringGrid& grid, int first, double height);
+  // One heading over the columns first to last (within the page's group), drawn at the last of them;
+  // the others print nothing.
+  void SpannedHeadingCell(const TAdvStringGrid& grid, int first, int last, double height, const QString& text,
+                          int lookRow, const std::function<void(TCellBorders&)>& frameChange = {});
   void DrawFrame();
   double Base() const { return fKeepCurY + fReportHeaderHeightStart + fReportTextFontHeight; }
   int BlockLastRow() const;

@@ -127,6 +127,8 @@ struct TGridMeasureRules {
   // and the columns after it, SpannedColumns in all. Heading cells of that text are not measured.
   QString SpannedHeading;
   int SpannedColumns = 0;
+  // Stacked: each listing's heading row prints its first non-fixed heading across all non-fixed columns.
+  bool ListingHeadingAcross = false;
   // The teacher-changes memo: no heading lines but the first teacher's, in the table font (bold when
   // every teacher has a page of his own) under a heading line's height.
   bool TeacherChangesMemo = false;

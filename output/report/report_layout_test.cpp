@@ -625,51 +625,78 @@ TEST(ReportPageWalk, DoublePeriodsAndDayHeadingsMerge) {
 }
 
 // Stacked listings: each listing's title across the page, its heading row under the day headings the
-// report draws, its double periods merged by their stored marks; separators print nothing.
-TEST(ReportPageWalk, StackedListingsDrawEachListingsDayHeadings) {
-  TWalkFixture f;
-  TDays days;
-  TAdvStringGrid grid;
-  grid.SetColCount(5);
-  grid.SetRowCount(9);
-  const QStringList rows[] = {{}, {}, {"T", "", "", "", ""}, {"Smith", "MA", "MA", "EN", ""}, {"=", "1", "1"},
-                              {}, {"T", "", "", "", ""}, {"Jones", "SC", "SC", "", "HI"}, {"=", "2", "1"}};
-  for (int r = 0; r < 9; ++r) grid.SetRows(r, rows[r]);
-  grid.SetFixedRows(1);
-  grid.SetFixedCols(1);
-  f.rules.MergeState = [](int col, int row) { return row == 3 || row == 7 ? col == 1 ? 1 : col == 2 ? 2 : 0 : 0; };
-  f.rules.DaysOrPeriodsInHeader = true;
-  f.rules.DrawCol = [&days](int col) { return days.DrawCol(col); };
-  TGridReport report(f.surface, f.settings, days, f.rules);
-  report.DayHeadings = true;
-  report.MergeDoubles = true;
-  report.Layout().Stacked = true;
-  report.Layout().ShowHideHeaders = false;
-  report.Layout().Listings.GridCount = {2, 2};
-  report.Layout().Listings.Titles = {"Smith's timetable", "Jones's timetable"};
-  ASSERT_TRUE(report.Print(grid));
-  report.Finish();
-  ASSERT_EQ(f.recording.pages, 1);
-  const QStringList texts = f.recording.PageTexts(1);
-  for (const char* once : {"Smith's timetable", "Jones's timetable", "MA", "SC", "EN", "HI"})
-    EXPECT_EQ(texts.count(once), 1) << once;
-  EXPECT_EQ(texts.count("Monday"), 2);
-  EXPECT_EQ(texts.count("Tuesday"), 2);
-  EXPECT_EQ(texts.count("T"), 2);
-  EXPECT_FALSE(texts.contains("="));
-  // Each listing's day headings stand above its own rows.
-  const auto tops = [&](const QString& text) {
-    std::vector<double> found;
-    for (const auto& t : f.recording.texts)
-      if (t.text == text) found.push_back(t.top);
-    std::sort(found.begin(), found.end());
-    return found;
+// report draws (or, for the yard duties, its first non-fixed heading across all the non-fixed columns,
+// framed black), its double periods merged by their stored marks; separators print nothing.
+TEST(ReportPageWalk, StackedListingsDrawEachListingsHeadings) {
+  struct Case {
+    bool across;
+    std::vector<std::pair<const char*, int>> counts;  // texts and how often each prints
   };
-  const std::vector<double> monday = tops("Monday");
-  ASSERT_EQ(monday.size(), 2u);
-  EXPECT_LT(monday[0], tops("Smith")[0]);
-  EXPECT_GT(monday[1], tops("Smith")[0]);
-  EXPECT_LT(monday[1], tops("Jones")[0]);
+  const Case cases[] = {
+      {false, {{"Monday", 2}, {"Tuesday", 2}, {"Duties", 0}}},
+      {true, {{"Monday", 0}, {"Tuesday", 0}, {"Duties", 2}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.across);
+    TWalkFixture f;
+    TDays days;
+    TAdvStringGrid grid;
+    grid.SetColCount(5);
+    grid.SetRowCount(9);
+    const QStringList rows[] = {{}, {}, {"T", "Duties", "", "", ""}, {"Smith", "MA", "MA", "EN", ""}, {"=", "1", "1"},
+                                {}, {"T", "Duties", "", "", ""}, {"Jones", "SC", "SC", "", "HI"}, {"=", "2", "1"}};
+    for (int r = 0; r < 9; ++r) grid.SetRows(r, rows[r]);
+    grid.SetFixedRows(1);
+    grid.SetFixedCols(1);
+    f.rules.MergeState = [](int col, int row) { return row == 3 || row == 7 ? col == 1 ? 1 : col == 2 ? 2 : 0 : 0; };
+    f.rules.DaysOrPeriodsInHeader = true;
+    f.rules.DrawCol = [&days](int col) { return days.DrawCol(col); };
+    f.rules.ListingHeadingAcross = c.across;
+    TGridReport report(f.surface, f.settings, days, f.rules);
+    report.DayHeadings = true;
+    report.MergeDoubles = true;
+    report.Layout().Stacked = true;
+    report.Layout().ShowHideHeaders = false;
+    report.Layout().Listings.GridCount = {2, 2};
+    report.Layout().Listings.Titles = {"Smith's timetable", "Jones's timetable"};
+    ASSERT_TRUE(report.Print(grid));
+    report.Finish();
+    ASSERT_EQ(f.recording.pages, 1);
+    const QStringList texts = f.recording.PageTexts(1);
+    for (const char* once : {"Smith's timetable", "Jones's timetable", "MA", "SC", "EN", "HI"})
+      EXPECT_EQ(texts.count(once), 1) << once;
+    for (const auto& [text, count] : c.counts) EXPECT_EQ(texts.count(text), count) << text;
+    EXPECT_EQ(texts.count("T"), 2);
+    EXPECT_FALSE(texts.contains("="));
+    // Each listing's headings stand above its own rows.
+    const auto tops = [&](const QString& text) {
+      std::vector<double> found;
+      for (const auto& t : f.recording.texts)
+        if (t.text == text) found.push_back(t.top);
+      std::sort(found.begin(), found.end());
+      return found;
+    };
+    const std::vector<double> headings = tops(c.across ? "Duties" : "Monday");
+    ASSERT_EQ(headings.size(), 2u);
+    EXPECT_LT(headings[0], tops("Smith")[0]);
+    EXPECT_GT(headings[1], tops("Smith")[0]);
+    EXPECT_LT(headings[1], tops("Jones")[0]);
+    if (!c.across) continue;
+    // Across: centred over the four columns under a heavy top line that runs their whole width.
+    EXPECT_TRUE(f.HeavyLineAt("Duties"));
+    const auto find = [&](const char* text) {
+      return *std::find_if(f.recording.texts.begin(), f.recording.texts.end(), [&](const auto& t) { return t.text == text; });
+    };
+    const Platform::TRecordedText duties = find("Duties"), en = find("EN"), smith = find("Smith");
+    int spans = 0;
+    for (const auto& l : f.recording.lines)
+      if (l.y1 == l.y2 && std::abs(l.y1 - duties.top) < 0.01 && l.color == QColor(Qt::black) && l.x1 > smith.x + 1) {
+        ++spans;
+        EXPECT_LT(l.x1, duties.x - 2);
+        EXPECT_GT(l.x2, en.x);
+      }
+    EXPECT_EQ(spans, 1);
+  }
 }
 
 // The teacher summary's last ten days print under one heading, centred over the ten columns, which draw
