@@ -219,7 +219,15 @@ bool IfDrawRowsFullLine() {
   return true;
 }
 
+void EmailTimetableFrame(TCellBorders& ABorders) {
+  if (!GlobalActiveEmail || !IndividualTimetableTask()) return;
+  for (TCellBorders::TSide side : {TCellBorders::bLeft, TCellBorders::bRight, TCellBorders::bTop, TCellBorders::bBottom})
+    if (ABorders.Flag(side) == 1 || ABorders.Flag(side) == 8) ABorders.Show(side, 1.5, Qt::black);
+}
+
 }  // namespace PrintLook
+
+using PrintLook::EmailTimetableFrame;
 
 TCellBorders TPrintCellLook::Borders(const TAdvStringGrid& grid, int col, int row, int firstCol, int lastCol,
                                      int firstRow, int lastRow) const {
@@ -232,6 +240,7 @@ TCellBorders TPrintCellLook::Borders(const TAdvStringGrid& grid, int col, int ro
     borders.Bottom = std::max(borders.Bottom, 1);
     borders.Right = col % 2 == 1 && col != lastCol ? 0 : std::max(borders.Right, 1);
   }
+  EmailTimetableFrame(borders);
   return borders;
 }
 
@@ -319,6 +328,7 @@ TCellBorders TStackedCellLook::Borders(const TAdvStringGrid& grid, int col, int 
                                     TPTeacherAllocations, TPRoomAllocations, TPMeetingAllocations}) &&
       (b.Bottom == 1 || b.Bottom == 8))
     b.Widths[TCellBorders::bBottom] = 0.5;
+  EmailTimetableFrame(b);
   return b;
 }
 

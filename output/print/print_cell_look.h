@@ -27,6 +27,8 @@ int MergedCells(TAdvStringGrid* Asg, int Acol, int arow, bool PreviewAll, bool H
 bool IfDrawRowsFullLine();
 // The printed table's row height given one line h, or -1: each row as high as its own content.
 int GetPrintAsgRowsHeights(int h, bool AMultiLine, int ATableFontSize);
+// An individual timetable sent by e-mail: every line it shows black and 1.5 wide.
+void EmailTimetableFrame(TCellBorders& ABorders);
 
 }  // namespace PrintLook
 

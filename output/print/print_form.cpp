@@ -891,6 +891,7 @@ bool TPrintF::RunReport(TReportOutput AOutput, bool PrintAllPage, const QString&
     TGridReport report(surface, own, look, rules);
     report.DayHeadings = rules.DaysOrPeriodsInHeader;
     report.MergeDoubles = merges;
+    report.EmailOffsets = settings.Output == TReportOutput::Email && IndividualTimetableTask();
     report.Layout().Stacked = true;
     report.Layout().ShowHideHeaders = false;
     report.Layout().Listings = TStackedListings();
@@ -945,6 +946,7 @@ bool TPrintF::PrepareReport(Platform::TPrintSurface& surface, const TReportSetti
   TGridReport report(surface, settings, look, rules);
   report.DayHeadings = rules.DaysOrPeriodsInHeader;
   report.MergeDoubles = merges;
+  report.EmailOffsets = settings.Output == TReportOutput::Email && IndividualTimetableTask();
   report.Layout().ShowHideHeaders = !MemoSource(GridSource);
   bool supplementary = FindIfTaskToPrintSuppListOnGrid();
   if (sections) report.SectionTitle = [] { return GetTableTitle(true); };

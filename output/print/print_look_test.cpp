@@ -120,6 +120,45 @@ TEST_F(PrintCellLook, AColourStudentTimetableLeavesItsSpacerColumnsOpen) {
   FreePrintF();
 }
 
+// An individual timetable sent by e-mail shows its lines black and 1.5 wide, plain or stacked; printed
+// or for other tasks the lines keep their weights.
+TEST_F(PrintCellLook, AnEmailedIndividualTimetableFramesItsCellsHeavily) {
+  std::vector<QStringList> properties(4, QStringList{"00110clWhite-clBlack", "08001clWhite-clBlack", "", ""});
+  TStackedCellLook stacked(properties);
+  TPrintCellLook plain;
+  struct Case {
+    TTaskTD task;
+    bool email;
+    bool heavy;
+  };
+  const Case cases[] = {
+      {TRIndividualTeacherTimetables, true, true},
+      {TRIndividualTeacherTimetables, false, false},
+      {TRTeacherTimetables, true, false},
+  };
+  for (const Case& c : cases) {
+    Project->fTaskTD = c.task;
+    GlobalActiveEmail = c.email;
+    for (const TReportCellLook* look : {static_cast<const TReportCellLook*>(&plain), static_cast<const TReportCellLook*>(&stacked)}) {
+      const TCellBorders b = look->Borders(grid, look == &plain ? 2 : 0, 1, 0, 3, 0, 3);
+      SCOPED_TRACE(testing::Message() << int(c.task) << " " << c.email << (look == &plain ? " plain" : " stacked"));
+      const int flags[] = {b.Left, b.Right, b.Top, b.Bottom};
+      int shown = 0;
+      for (int side = 0; side < 4; ++side) {
+        if (flags[side] == 0) {
+          EXPECT_EQ(b.Widths[side], 0);
+          continue;
+        }
+        ++shown;
+        EXPECT_EQ(b.Widths[side], c.heavy ? 1.5 : 0);
+        EXPECT_EQ(b.Colours[side], c.heavy ? QColor(Qt::black) : QColor());
+      }
+      EXPECT_EQ(shown, 2);
+    }
+  }
+  GlobalActiveEmail = false;
+}
+
 TEST_F(PrintCellLook, ScreenColoursPrintAsFixedColoursAndMergesCountTheirCells) {
   GridRules(TD).BrushColor = [](TAdvStringGrid* asg, int col, int row, const QString&, TColor colour) {
     return col == 2 && row == 2 ? asg->FixedColor() : col == 3 ? cl3DLight : colour;

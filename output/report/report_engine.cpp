@@ -118,6 +118,7 @@ void TGridReport::InitialRreport(const TAdvStringGrid& grid) {
 
 void TGridReport::Measure(TAdvStringGrid& grid) {
   SetGridStyle(fL, fMeasure, grid, fRules);
+  fL.RowGap = EmailOffsets ? 1.5 : 0;
   SetRowsPerPages(fL, grid, 0);
 }
 
@@ -230,6 +231,14 @@ void TGridReport::Walk(TAdvStringGrid& grid) {
 }
 
 void TGridReport::Next(TAdvStringGrid& grid) {
+  NextRecord(grid);
+  if (EmailOffsets && !ISEOF) {
+    fY += 1.5;
+    fX += 0.1;
+  }
+}
+
+void TGridReport::NextRecord(TAdvStringGrid& grid) {
   const bool blockEnd = fL.ShowHideHeaders ? fRow == fL.RowBreak : fRow == fL.RowBreak + 1;
   const auto nextColumn = [&] {
     ++fCol;
@@ -289,6 +298,10 @@ void TGridReport::Value(TAdvStringGrid& grid) {
     const bool repeatAll = fixedRows > 1 && fRow >= fixedRows && !Bulletin();
     fReportTextFontHeight = 0;
     fY = Base();
+    if (EmailOffsets) {
+      fY -= 1.5;
+      fX += 0.1;
+    }
     const double height = fL.fontHeights.empty() ? 0 : fL.fontHeights[0];
     if (Bulletin()) return SectionTitleRow();
     const int spanFirst = SpanFirst(grid);

@@ -95,6 +95,9 @@ public:
   // Merged headings over day columns; double periods merged across columns (not transposed).
   bool DayHeadings = false;
   bool MergeDoubles = false;
+  // E-mailed individual timetables: every record moves the next 1.5 units down and 0.1 right (the heading
+  // slot 1.5 up), so the cells' heavy frames stand apart.
+  bool EmailOffsets = false;
   // At the end of a grid: refills it with a further table printed on the same report (the
   // supplementary list); false when there is none.
   std::function<bool(TAdvStringGrid& grid)> SecondPass;
@@ -115,6 +118,7 @@ private:
   void Walk(TAdvStringGrid& grid);
   void First(TAdvStringGrid& grid, bool again);
   void Next(TAdvStringGrid& grid);
+  void NextRecord(TAdvStringGrid& grid);
   void Value(TAdvStringGrid& grid);
   // The frame is the look's, adjusted by frameChange when given.
   void DrawCell(const TAdvStringGrid& grid, double x, double width, double height, const QString& text, int lookCol,

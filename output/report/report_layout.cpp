@@ -235,7 +235,7 @@ void SetRowsPerPages(TReportLayout& L, const TAdvStringGrid& grid, int Value) {
       k -= 1;
       break;
     }
-    height += L.fontHeights[k];
+    height += L.fontHeights[k] + (k > Value ? L.RowGap : 0);
     if (height <= L.PrintAreaHeight) ++k;
   }
   const double overshoot = height - L.PrintAreaHeight;

@@ -64,6 +64,7 @@ struct TReportLayout {
   double PrintAreaWidth = 0, PrintAreaHeight = 0;
   double PageHeight = 0, TopMargin = 0, BottomMargin = 0;  // units
   double TitleHeight = 0, HeadingHeight = 0, FooterHeight = 0;
+  double RowGap = 0;  // units a block leaves between its rows
   double DEFAULTFONTHEIGHT = 0;
   int DEFAULTFONTHEIGHTTOINT = 0;
   bool ShowHideHeaders = true;

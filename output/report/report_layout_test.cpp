@@ -255,6 +255,44 @@ TEST(ReportPageWalk, PdfPagesHaveNoFootersAndLeaveTheTableBelowAGap) {
   EXPECT_EQ(paper.recording.PageTexts(1, true), (QStringList{"Page 1", "sample.tdf9 17/12/2026"}));
 }
 
+// E-mailed individual timetables: each record moves the next 1.5 units down and 0.1 right, the heading
+// 1.5 up, and the blocks make room for the gaps.
+TEST(ReportPageWalk, EmailOffsetsSetTheCellsApart) {
+  const auto run = [](TWalkFixture& f, bool offsets) {
+    TAdvStringGrid grid;
+    Fill(grid, 2, 40);
+    TGridReport report(f.surface, f.settings, f.look, f.rules);
+    report.EmailOffsets = offsets;
+    ASSERT_TRUE(report.Print(grid));
+    report.Finish();
+  };
+  TWalkFixture plain, mailed;
+  run(plain, false);
+  run(mailed, true);
+  const auto at = [](const TWalkFixture& f, const QString& text) {
+    const auto t = std::find_if(f.recording.texts.begin(), f.recording.texts.end(), [&](const auto& r) { return r.text == text; });
+    return t == f.recording.texts.end() ? QPointF(-1, -1) : QPointF(t->x, t->top);
+  };
+  const double unit = ReportUnitsToMm(1);
+  EXPECT_NEAR(at(mailed, "H0").y(), at(plain, "H0").y() - 1.5 * unit, 1e-6);
+  EXPECT_NEAR(at(mailed, "c0r1").y(), at(plain, "c0r1").y(), 1e-6);
+  EXPECT_NEAR(at(mailed, "c0r3").y() - at(mailed, "c0r2").y(), 19.5 * unit, 1e-6);
+  EXPECT_NEAR(at(mailed, "c0r3").x() - at(mailed, "c0r2").x(), 0.1 * unit, 1e-6);
+  EXPECT_GT(at(mailed, "c1r1").x(), at(plain, "c1r1").x());
+  // Fewer rows a page, none past the bottom margin, every row printed once.
+  EXPECT_GE(mailed.recording.pages, plain.recording.pages);
+  const double bottom = mailed.recording.pageHeight - mailed.settings.BottomMargin;
+  QStringList all;
+  for (const auto& t : mailed.recording.texts) {
+    if (t.footer) continue;
+    EXPECT_LT(t.top + 18 * unit, bottom + 0.01) << t.text.toStdString();
+    all << t.text;
+  }
+  for (int r = 1; r < 40; ++r) EXPECT_EQ(all.count(QString("c1r%1").arg(r)), 1) << r;
+  EXPECT_TRUE(plain.recording.PageTexts(1).contains("c0r19"));
+  EXPECT_FALSE(mailed.recording.PageTexts(1).contains("c0r19"));
+}
+
 TEST(ReportPageWalk, SeveralHeadingRowsRepeatAtTheTopOfEveryBlock) {
   TWalkFixture f;
   TAdvStringGrid grid;
