@@ -248,6 +248,20 @@ void SetTheNumberPrintPicker(int No) {
       if (No <= entries.size()) BandSetStr = entries[No - 1];
       return;
     }
+    // The student timetables resolve their entry as a student's name, whatever the pane shows.
+    TListNameFormat format = lfNil;
+    if (module == SO && TaskSO() == SRStudentTimetables && GetSelect()->chkAppendDisplaySettings->isChecked())
+      format = lfStudentSO;
+    else if (module == TD && TaskTD() == TRStudentTimetables)
+      format = lfStudentTD;
+    if (format != lfNil) {
+      struct TKeep {
+        TListNameFormat kept;
+        ~TKeep() { SwapItemNameFormat(kept); }
+      } keep{SwapItemNameFormat(format)};
+      PickerEntryCurrent(entries, No);
+      return;
+    }
   }
   PickerEntryCurrent(entries, No);
 }

@@ -339,6 +339,25 @@ TEST_F(PrintTask, AColourStudentTimetableToPdfMakesTheColourCopy) {
     EXPECT_EQ(copy.Cells(col, 1), screen->Cells(col, 1).section(QChar(13), 0, 0)) << col;
 }
 
+// Item k of the student timetables is the picker's entry k read as a student's name, whatever kind the
+// pane shows for the moment; the pane keeps its kind.
+TEST_F(PrintTask, StudentTimetableItemsResolveAsStudentsWhateverThePaneShows) {
+  WriteLinkedOptionsFile(QFileInfo(fFile).absolutePath() + "/Options 2026.sof9", "Student");
+  ASSERT_TRUE(Open());
+  Show(TRStudentTimetables);
+  GridSource = gsMainAsg;
+  const QStringList entries = GetSelect()->Entries();
+  ASSERT_GE(entries.size(), 2);
+  const int second = GetItemNo(entries[1]);
+  ASSERT_GT(second, 0);
+  SetTheNumberPrint(1);
+  ASSERT_NE(GetTheNumber(lnStudentTD), second);
+  const TListNameFormat shown = SwapItemNameFormat(lfGroupTD);  // entries would be read as group codes
+  SetTheNumberPrint(2);
+  EXPECT_EQ(GetTheNumber(lnStudentTD), second);
+  EXPECT_EQ(SwapItemNameFormat(shown), lfGroupTD);
+}
+
 // Stacked, each teacher's loads follow the teacher's timetable, inside the listing's separator.
 TEST_F(PrintTask, StackedListingsCarryEachItemsSupplementaryList) {
   RegCore->fSuppListShow = true;
