@@ -153,6 +153,8 @@ int NumberofSheets() {
                     SPAssignedSummary}))
         return IncludedItems();
       if (task == SIOCNotNominated || task == SIOCNominated) return MainCols() - 1;
+      // A listing per class row of the report (item k is the class of row k).
+      if (task == SPEditGridReport) return MainAsg() ? std::max(1, MainAsg()->RowCount() - 1) : 1;
     } else if (module == DOM) {
       if (TaskIn(TaskDO(), {DPTeachersAbsent, DRTeacherLessons, DRAbsentTeachers})) return IncludedItems();
     }

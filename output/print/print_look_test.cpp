@@ -309,6 +309,29 @@ TEST_F(PrintCellLook, StackedCellsTakeTheirStoredLookAndTheColourTimetableItsOwn
   FreePrintF();
 }
 
+// The supplementary lists of "All" outputs: one listing per item of the main grid's rows or columns.
+TEST_F(PrintCellLook, SupplementaryListingsCountTheMainGridsItems) {
+  Project->SetModule(SO);
+  GridSource = gsSuppAsg;
+  TAdvStringGrid* screen = MainAsg();
+  screen->SetColCount(4);
+  screen->SetRowCount(7);
+  struct Case {
+    TTaskSO task;
+    int sheets;
+  };
+  // The class report: a listing per class row; the nomination lists one per option column.
+  const Case cases[] = {{SPEditGridReport, 6}, {SIOCNominated, 3}, {SIOCNotNominated, 3}, {SIOptionDetails, 1}};
+  for (const Case& c : cases) {
+    Project->fTaskSO = c.task;
+    EXPECT_EQ(NumberofSheets(), c.sheets) << int(c.task);
+  }
+  Project->fTaskSO = SPEditGridReport;
+  SetTheNumberPrint(4);
+  EXPECT_EQ(GlobalRow, 4);
+  GridSource = gsMainAsg;
+}
+
 // Check boxes and radio items of the display print as words.
 TEST_F(PrintCellLook, CheckBoxesAndRadioItemsPrintAsWords) {
   TAdvStringGrid* screen = MainAsg();
