@@ -435,11 +435,16 @@ void TGridReport::SpannedHeadingCell(const TAdvStringGrid& grid, int first, int 
       std::min(fL.TCol - 1, groupFirst + fL.ColPerPage[std::min(vPageCount, fL.TCol)] - 1);
   if (fCol != std::min({last, groupLast, fL.TCol - 1})) return;
   double left = fX, total = fL.fontWidths[fCol];
-  for (int c = fCol - 1; c >= std::max(first, groupFirst); --c) {
+  const int start = std::max(first, groupFirst);
+  for (int c = fCol - 1; c >= start; --c) {
     left -= fL.fontWidths[c];
     total += fL.fontWidths[c];
   }
-  DrawCell(grid, left, total, height, text, fCol, lookRow, true, true, frameChange);
+  // A run that starts the page takes the page's frame on its left.
+  DrawCell(grid, left, total, height, text, fCol, lookRow, true, true, [&](TCellBorders& b) {
+    if (start == groupFirst) b.Left = 8;
+    if (frameChange) frameChange(b);
+  });
 }
 
 void TGridReport::DrawCell(const TAdvStringGrid& grid, double x, double width, double height, const QString& text,

@@ -778,6 +778,21 @@ TEST(ReportPageWalk, TenColumnsUnderOneSpannedHeading) {
   ASSERT_NE(h1, f.recording.texts.end());
   for (const auto& l : f.recording.lines)
     if (l.x1 == l.x2 && l.y1 <= h1->top + 0.1 && l.y2 > h1->top + 0.1) EXPECT_FALSE(l.x1 > first + 1 && l.x1 < heading) << l.x1;
+
+  // A page too narrow for the run: each page's part under the heading, the second framed on its left.
+  TWalkFixture narrow;
+  narrow.settings.RightMargin = 160;
+  TGridReport split(narrow.surface, narrow.settings, look, f.rules);
+  ASSERT_TRUE(split.Print(grid));
+  split.Finish();
+  ASSERT_EQ(narrow.recording.pages, 2);
+  for (int page = 1; page <= 2; ++page) EXPECT_EQ(narrow.recording.PageTexts(page).count("Last 10 days"), 1) << page;
+  const auto second = std::find_if(narrow.recording.texts.begin(), narrow.recording.texts.end(),
+                                   [](const auto& t) { return t.page == 2 && t.text == "Last 10 days"; });
+  EXPECT_TRUE(std::any_of(narrow.recording.lines.begin(), narrow.recording.lines.end(), [&](const auto& l) {
+    return l.page == 2 && l.x1 == l.x2 && std::abs(l.x1 - narrow.settings.LeftMargin) < 0.01 && l.y1 <= second->top + 0.1 &&
+           l.y2 > second->top + 0.1 && l.color == QColor(Qt::black);
+  }));
 }
 
 TEST(ReportPdf, WrittenWholeOrNotAtAll) {
