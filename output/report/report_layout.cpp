@@ -339,7 +339,12 @@ void SetGridStyle(TReportLayout& L, TReportMeasure& measure, const TAdvStringGri
   // Column widths: the widest trimmed line of the column in the print font.
   const int padding = L.Stacked ? -6 : rules.StudentDetailColumns && rules.PrintFont.pointSize() == 10 ? 12 : 2;
   const int fixedCols = std::min(grid.FixedCols(), L.TCol);
-  const auto padded = [padding](double width) { return std::max(0.0, width + 2 * TAdvStringGrid::CellTextInset + padding); };
+  // The text prints a unit in from the cell's left edge: a column keeps at least a unit either side of it
+  // (the stacked listings' -6 would otherwise make each column exactly as wide as its text).
+  const auto padded = [padding](double width) {
+    return width <= 0 ? std::max(0.0, 2.0 * TAdvStringGrid::CellTextInset + padding)
+                      : std::max(width + 2, width + 2 * TAdvStringGrid::CellTextInset + padding);
+  };
   double widestBefore = 0;  // of the column before, unpadded
   for (int c = 0; c < L.TCol; ++c) {
     if (rules.MemoSource) {

@@ -440,22 +440,33 @@ TEST(ReportMeasure, TaskColumnRulesSizeTheirColumns) {
        [](TAdvStringGrid& g) { g.SetCells(2, 2, QString()); },
        {2 * unit + 2, 3 * unit + 2, 3 * unit + 2, 4 * unit + 2, 2 * unit + 2}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    TMeasureFixture m;
-    TAdvStringGrid grid;
+  const auto fill = [](TAdvStringGrid& grid) {
     grid.SetColCount(5);
     grid.SetRowCount(3);
     grid.SetFixedCols(1);
     grid.SetRows(0, {"T", "Mon", "A", "Tue", "B"});
     grid.SetRows(1, {"T1", "7A", "B", "WXYZ", "CD"});
     grid.SetRows(2, {"T2", "8BC", "C", "W", "E"});
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TMeasureFixture m;
+    TAdvStringGrid grid;
+    fill(grid);
     if (c.rule) c.rule(m.rules);
     if (c.change) c.change(grid);
     SetGridStyle(m.L, m.measure, grid, m.rules);
     ASSERT_EQ(m.L.fontWidths.size(), c.expected.size());
     for (size_t k = 0; k < c.expected.size(); ++k) EXPECT_NEAR(m.L.fontWidths[k], c.expected[k] + room, 1e-6) << k;
   }
+  // Stacked listings take 6 units less, but keep a unit either side of the widest text.
+  TMeasureFixture m;
+  m.L.Stacked = true;
+  TAdvStringGrid grid;
+  fill(grid);
+  SetGridStyle(m.L, m.measure, grid, m.rules);
+  const std::vector<double> expected = {2 * unit + 2, 3 * unit + 2, 1 * unit + 2, 4 * unit + 2, 2 * unit + 2};
+  for (size_t k = 0; k < expected.size(); ++k) EXPECT_NEAR(m.L.fontWidths[k], expected[k], 1e-6) << k;
 }
 
 // A memo's line after an empty one is a heading line; the teacher-changes memo has one heading line, the
