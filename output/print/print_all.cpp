@@ -9,8 +9,11 @@
 #include "core/reg_core.h"
 #include "core/reg_g.h"
 #include "core/the_number.h"
+#include "output/email/email_merge.h"
 #include "output/print/person_print_forms.h"
+#include "output/print/print_cell_look.h"
 #include "output/print/print_entry.h"
+#include "output/print/print_form.h"
 #include "platform/grid/adv_string_grid.h"
 #include "platform/modal_service.h"
 #include "timetable/model/band_td.h"
@@ -29,8 +32,75 @@
 #include "ui/grid/a_string_grid_form_unit.h"
 #include "ui/grid/list_methods.h"
 
+#include <QCheckBox>
+
 QStringList PrintAllInOnePageHeader;
 std::vector<int> PrintAllInOnePageGridCount;
+std::vector<QStringList> PrintAllInOnePageCellProperties;
+
+// --- Stored cell looks ----------------------------------------------------------------------------
+
+namespace {
+
+struct TNamedColour {
+  TColor colour;
+  const char* name;
+};
+constexpr TNamedColour kColourNames[] = {
+    {clBlack, "clBlack"},   {clMaroon, "clMaroon"}, {clGreen, "clGreen"},     {clOlive, "clOlive"},
+    {clNavy, "clNavy"},     {clPurple, "clPurple"}, {clTeal, "clTeal"},       {clGray, "clGray"},
+    {clSilver, "clSilver"}, {clRed, "clRed"},       {clLime, "clLime"},       {clYellow, "clYellow"},
+    {clBlue, "clBlue"},     {clFuchsia, "clFuchsia"}, {clAqua, "clAqua"},     {clWhite, "clWhite"},
+    {clMoneyGreen, "clMoneyGreen"}, {clSkyBlue, "clSkyBlue"}, {clCream, "clCream"}, {clMedGray, "clMedGray"},
+    {clNone, "clNone"},     {clDefault, "clDefault"}, {clInfoBk, "clInfoBk"}, {cl3DLight, "cl3DLight"},
+    {clBtnFace, "clBtnFace"}, {clWindow, "clWindow"}, {clWindowText, "clWindowText"},
+};
+
+int Digit(const QString& AText, int AIndex) {
+  const QChar c = AIndex < AText.size() ? AText[AIndex] : QChar();
+  return c.isDigit() ? c.digitValue() : 0;
+}
+
+}  // namespace
+
+QString PrintColourText(TColor AColour) {
+  for (const TNamedColour& named : kColourNames)
+    if (named.colour == AColour) return QString::fromLatin1(named.name);
+  return QLatin1Char('$') + QStringLiteral("%1").arg(quint32(AColour), 8, 16, QLatin1Char('0')).toUpper();
+}
+
+TColor PrintTextToColour(const QString& AText, TColor ADefault) {
+  const QString text = AText.trimmed();
+  for (const TNamedColour& named : kColourNames)
+    if (text.compare(QLatin1String(named.name), Qt::CaseInsensitive) == 0) return named.colour;
+  if (!text.startsWith(QLatin1Char('$')) || text.size() != 9) return ADefault;
+  bool ok = false;
+  const quint32 value = text.mid(1).toUInt(&ok, 16);
+  return ok ? TColor(value) : ADefault;
+}
+
+QString CellPropertyText(const TPrintCellProperty& AProperty) {
+  const auto digit = [](int v) { return QString::number(std::clamp(v, 0, 9)); };
+  return digit(AProperty.Merge) + digit(AProperty.Left) + digit(AProperty.Right) + digit(AProperty.Top) +
+         digit(AProperty.Bottom) + PrintColourText(AProperty.Background) + QLatin1Char('-') +
+         PrintColourText(AProperty.Text);
+}
+
+bool ReadCellProperty(const QString& AText, TPrintCellProperty& AProperty) {
+  AProperty = TPrintCellProperty();
+  if (AText.isEmpty()) return false;
+  AProperty.Merge = Digit(AText, 0);
+  AProperty.Left = Digit(AText, 1);
+  AProperty.Right = Digit(AText, 2);
+  AProperty.Top = Digit(AText, 3);
+  AProperty.Bottom = Digit(AText, 4);
+  // The colour texts hold no "-" of their own.
+  const QString colours = AText.mid(5);
+  const int dash = int(colours.indexOf(QLatin1Char('-')));
+  AProperty.Background = PrintTextToColour(dash < 0 ? colours : colours.left(dash), clWhite);
+  AProperty.Text = dash < 0 ? clBlack : PrintTextToColour(colours.mid(dash + 1), clBlack);
+  return true;
+}
 
 namespace {
 
@@ -84,6 +154,8 @@ int NumberofSheets() {
                     SPAssignedSummary}))
         return IncludedItems();
       if (task == SIOCNotNominated || task == SIOCNominated) return MainCols() - 1;
+      // A listing per class row of the report (item k is the class of row k).
+      if (task == SPEditGridReport) return MainAsg() ? std::max(1, MainAsg()->RowCount() - 1) : 1;
     } else if (module == DOM) {
       if (TaskIn(TaskDO(), {DPTeachersAbsent, DRTeacherLessons, DRAbsentTeachers})) return IncludedItems();
     }
@@ -177,6 +249,20 @@ void SetTheNumberPrintPicker(int No) {
     GlobalRow = No;
     if (module == TD && TaskTD() == TIStudentsToBands) {
       if (No <= entries.size()) BandSetStr = entries[No - 1];
+      return;
+    }
+    // The student timetables resolve their entry as a student's name, whatever the pane shows.
+    TListNameFormat format = lfNil;
+    if (module == SO && TaskSO() == SRStudentTimetables && GetSelect()->chkAppendDisplaySettings->isChecked())
+      format = lfStudentSO;
+    else if (module == TD && TaskTD() == TRStudentTimetables)
+      format = lfStudentTD;
+    if (format != lfNil) {
+      struct TKeep {
+        TListNameFormat kept;
+        ~TKeep() { SwapItemNameFormat(kept); }
+      } keep{SwapItemNameFormat(format)};
+      PickerEntryCurrent(entries, No);
       return;
     }
   }
@@ -312,6 +398,88 @@ bool SetDiffPage(int NoSheets) {
   return true;
 }
 
+namespace {
+
+bool ShowScreenColours() { return PrintF && PrintF->cbShowColours->isChecked(); }
+
+// The merge mark of a cell from the screen's grid: 2 covered, 1 the first cell of a merge running the
+// timetable's way, else 0.
+int ScreenMergeMark(int ACol, int ARow) {
+  const TAdvStringGrid* screen = MainAsg();
+  if (!screen || !screen->IsInGrid(ACol, ARow) || !screen->IsMergedCell(ACol, ARow)) return 0;
+  if (!screen->IsBaseCell(ACol, ARow)) return 2;
+  const TGridRect rect = screen->MergedRect(ACol, ARow);
+  return (TimetableTranspose() ? rect.bottom > rect.top : rect.right > rect.left) ? 1 : 0;
+}
+
+// The stored look of every cell of a listing's grid: weights over the whole grid, the screen's colours
+// when they are printed, the heading row pale yellow when asked (a supplementary list).
+std::vector<QStringList> CellProperties(TAdvStringGrid* ATmp, bool APaleHeading) {
+  const int cols = ATmp->ColCount(), rows = ATmp->RowCount();
+  const bool colours = ShowScreenColours();
+  const bool colourTimetable = FindIfTaskToPrintEmailWithColorOnGrid();
+  std::vector<QStringList> properties(rows);
+  for (int r = 0; r < rows; ++r) {
+    QStringList& row = properties[r];
+    for (int c = 0; c < cols; ++c) {
+      TPrintCellProperty p;
+      PrintLook::SetLeftRight(ATmp, c, r, 0, cols - 1);
+      PrintLook::SetTopBottom(ATmp, c, r, 0, rows - 1);
+      p.Left = PrintLook::Left, p.Right = PrintLook::Right, p.Top = PrintLook::Top, p.Bottom = PrintLook::Bottom;
+      if (colours) {
+        if (colourTimetable && !ATmp->IsFixedCell(c, r))
+          p.Background = MailMergeUnit::BrushColor(ATmp, c, r, ATmp->Color());
+        else
+          p.Background = PrintLook::BrushColor(c, r, ATmp);
+      }
+      if (APaleHeading && r == 0) p.Background = RGBToColor(255, 255, 225);
+      p.Text = PrintLook::FontColor(c, r, ATmp, p.Background);
+      // Heading rows are never merged: the report draws their merged headings itself.
+      if (r > 0 && !(colourTimetable && colours)) p.Merge = ScreenMergeMark(c, r);
+      row << CellPropertyText(p);
+    }
+  }
+  return properties;
+}
+
+// The heading row's cells the stacked grid keeps: all of them, or, where the report draws the day or
+// period names itself, the heading columns (and the columns the task prints of its own).
+bool HeadingCellKept(const TAdvStringGrid* ATmp, int ACol) {
+  if (!FindIfTaskUseDaysInHeader() && !FindIfTaskUsePeriodsInHeader()) return true;
+  const int fixedCols = ATmp->FixedCols();
+  if (ACol < fixedCols) return true;
+  const TTaskTD task = TaskTD();
+  if (task == TPRURAllocations) return ACol >= (PeriodList() ? PeriodList()->Count() : 0) + 4;
+  return task == TPAllocateYardDuties && ACol == fixedCols;
+}
+
+// Copies a listing's grid into the stacked grid from row AFirst on, with its stored looks.
+void AppendListing(TAdvStringGrid* APrint, TAdvStringGrid* ATmp, int AFirst, bool AHeadingRule, bool APaleHeading) {
+  const std::vector<QStringList> properties = CellProperties(ATmp, APaleHeading);
+  const bool photos = Project && Project->FindIfTaskeDisplayPhoto();
+  if (int(PrintAllInOnePageCellProperties.size()) < AFirst + ATmp->RowCount())
+    PrintAllInOnePageCellProperties.resize(AFirst + ATmp->RowCount());
+  for (int r = 0; r < ATmp->RowCount(); ++r) {
+    QStringList& stored = PrintAllInOnePageCellProperties[AFirst + r];
+    while (stored.size() < ATmp->ColCount()) stored << QString();
+    for (int c = 0; c < ATmp->ColCount(); ++c) {
+      if (r > 0 || !AHeadingRule || HeadingCellKept(ATmp, c)) APrint->SetCells(c, AFirst + r, ATmp->Cells(c, r));
+      stored[c] = properties[r][c];
+      if (photos && ATmp->HasPicture(c, r)) APrint->AddPicture(c, AFirst + r, *ATmp->Picture(c, r));
+    }
+    // A photo row keeps its height.
+    if (photos) APrint->SetRowHeights(AFirst + r, ATmp->RowHeights(r));
+  }
+}
+
+// Rows from AFirst on, emptied in every column.
+void ClearRowsFrom(TAdvStringGrid* APrint, int AFirst) {
+  for (int r = AFirst; r < APrint->RowCount(); ++r)
+    for (int c = 0; c < APrint->ColCount(); ++c) APrint->SetCells(c, r, QString());
+}
+
+}  // namespace
+
 void PrintAllGridsInSamePage(TAdvStringGrid* APrint, TAdvStringGrid* ATmp) {
   if (!APrint || !ATmp) return;
   sgClear(APrint);
@@ -322,6 +490,7 @@ void PrintAllGridsInSamePage(TAdvStringGrid* APrint, TAdvStringGrid* ATmp) {
   SheetCounter = NumberofSheets();
   PrintAllInOnePageHeader.clear();
   PrintAllInOnePageGridCount.assign(SheetCounter, 0);
+  PrintAllInOnePageCellProperties.clear();
   int fixedRows = 0, fixedCols = 0;
   for (int s = 1; s <= SheetCounter; ++s) {
     SheetNo = s;
@@ -331,18 +500,9 @@ void PrintAllGridsInSamePage(TAdvStringGrid* APrint, TAdvStringGrid* ATmp) {
     const int t = ATmp->RowCount();
     if (APrint->ColCount() < ATmp->ColCount()) APrint->SetColCount(ATmp->ColCount());
     APrint->SetRowCount(R + t + 2);
-    for (int r = R; r < R + t + 2; ++r)
-      for (int c = 0; c < APrint->ColCount(); ++c) APrint->SetCells(c, r, QString());
+    ClearRowsFrom(APrint, R);
     // Row R is the item's title row (the report prints its heading there), then its table and the separator.
-    const bool photos = Project && Project->FindIfTaskeDisplayPhoto();
-    for (int r = 0; r < t; ++r) {
-      for (int c = 0; c < ATmp->ColCount(); ++c) {
-        APrint->SetCells(c, R + 1 + r, ATmp->Cells(c, r));
-        if (photos && ATmp->HasPicture(c, r)) APrint->AddPicture(c, R + 1 + r, *ATmp->Picture(c, r));
-      }
-      // A photo row keeps its height.
-      if (photos) APrint->SetRowHeights(R + 1 + r, ATmp->RowHeights(r));
-    }
+    AppendListing(APrint, ATmp, R + 1, true, false);
     PrintAllInOnePageHeader << TableTitle;
     fixedRows = ATmp->FixedRows();
     fixedCols = ATmp->FixedCols();
@@ -353,14 +513,12 @@ void PrintAllGridsInSamePage(TAdvStringGrid* APrint, TAdvStringGrid* ATmp) {
       GridSource = gsSuppAsg;
       sgClear(ATmp);
       PrintStringGrid(ATmp);
-      GridSource = source;
       const int first = R + t + 2, rows = ATmp->RowCount();
       if (APrint->ColCount() < ATmp->ColCount()) APrint->SetColCount(ATmp->ColCount());
       APrint->SetRowCount(first + rows + 1);
-      for (int r = R + t + 1; r < APrint->RowCount(); ++r)
-        for (int c = 0; c < APrint->ColCount(); ++c) APrint->SetCells(c, r, QString());
-      for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < ATmp->ColCount(); ++c) APrint->SetCells(c, first + r, ATmp->Cells(c, r));
+      ClearRowsFrom(APrint, R + t + 1);
+      AppendListing(APrint, ATmp, first, false, true);
+      GridSource = source;
       last = rows;
     }
     // The listing's rows as the page breaking counts them: its title row up to the row before its separator.
@@ -370,6 +528,7 @@ void PrintAllGridsInSamePage(TAdvStringGrid* APrint, TAdvStringGrid* ATmp) {
     APrint->SetCells(1 < APrint->ColCount() ? 1 : 0, separator, QString::number(s));
     if (APrint->ColCount() > 2) APrint->SetCells(2, separator, QString::number(last));
   }
+  PrintAllInOnePageCellProperties.resize(APrint->RowCount());
   APrint->SetFixedCols(std::min(fixedCols, APrint->ColCount() - 1));
   APrint->SetFixedRows(std::min(fixedRows, APrint->RowCount() - 1));
 }

@@ -6,11 +6,30 @@
 #include <QStringList>
 #include <vector>
 
+#include "platform/colors.h"
+
 class TAdvStringGrid;
 
 // The stacked listings of the last PrintAllGridsInSamePage: one heading and one row count each.
 extern QStringList PrintAllInOnePageHeader;
 extern std::vector<int> PrintAllInOnePageGridCount;
+// The stored look of every cell of the stacked grid, by row and column (empty: no lines, white).
+extern std::vector<QStringList> PrintAllInOnePageCellProperties;
+
+// A cell's stored look: the merge mark (0 none, 1 first cell, 2 covered), the border weights, colours.
+struct TPrintCellProperty {
+  int Merge = 0;
+  int Left = 0, Right = 0, Top = 0, Bottom = 0;
+  TColor Background = clWhite, Text = clBlack;
+};
+// The mark, the four weights a digit each, the background's colour text, "-" and the text's.
+QString CellPropertyText(const TPrintCellProperty& AProperty);
+// False for an empty text; an unreadable mark or weight reads as 0, an unreadable colour as white
+// behind and black in front.
+bool ReadCellProperty(const QString& AText, TPrintCellProperty& AProperty);
+// A colour as text: the standard colour's name ("clWhite") or "$" and eight hexadecimal digits.
+QString PrintColourText(TColor AColour);
+TColor PrintTextToColour(const QString& AText, TColor ADefault);
 
 int NumberofSheets();
 void SetTheNumberPrint(int No);

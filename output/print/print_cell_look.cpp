@@ -4,6 +4,7 @@
 #include "core/project.h"
 #include "options/model/reg_s.h"
 #include "output/print/person_print_forms.h"
+#include "output/print/print_all.h"
 #include "output/print/print_entry.h"
 #include "platform/grid/adv_string_grid.h"
 #include "platform/radio_group.h"
@@ -218,7 +219,15 @@ bool IfDrawRowsFullLine() {
   return true;
 }
 
+void EmailTimetableFrame(TCellBorders& ABorders) {
+  if (!GlobalActiveEmail || !IndividualTimetableTask()) return;
+  for (TCellBorders::TSide side : {TCellBorders::bLeft, TCellBorders::bRight, TCellBorders::bTop, TCellBorders::bBottom})
+    if (ABorders.Flag(side) == 1 || ABorders.Flag(side) == 8) ABorders.Show(side, 1.5, Qt::black);
+}
+
 }  // namespace PrintLook
+
+using PrintLook::EmailTimetableFrame;
 
 TCellBorders TPrintCellLook::Borders(const TAdvStringGrid& grid, int col, int row, int firstCol, int lastCol,
                                      int firstRow, int lastRow) const {
@@ -231,6 +240,7 @@ TCellBorders TPrintCellLook::Borders(const TAdvStringGrid& grid, int col, int ro
     borders.Bottom = std::max(borders.Bottom, 1);
     borders.Right = col % 2 == 1 && col != lastCol ? 0 : std::max(borders.Right, 1);
   }
+  EmailTimetableFrame(borders);
   return borders;
 }
 
@@ -279,4 +289,57 @@ bool TPrintCellLook::DrawCol(int col) const {
 QString TPrintCellLook::DisplayHeading(int col) const {
   TAdvStringGrid* screen = MainAsg();
   return screen ? screen->Cells(col, 0) : QString();
+}
+
+// --- Stacked listings -----------------------------------------------------------------------------
+
+QString TStackedCellLook::Property(int col, int row) const {
+  if (row < 0 || row >= int(fProperties.size())) return QString();
+  return fProperties[row].value(col);
+}
+
+int TStackedCellLook::MergeState(int col, int row) const {
+  TPrintCellProperty p;
+  return ReadCellProperty(Property(col, row), p) && p.Merge <= 2 ? p.Merge : 0;
+}
+
+TCellBorders TStackedCellLook::Borders(const TAdvStringGrid& grid, int col, int row, int, int, int, int) const {
+  TCellBorders b;
+  TPrintCellProperty p;
+  if (!ReadCellProperty(Property(col, row), p)) return b;
+  const auto separator = [&](int r) { return r >= 0 && r < grid.RowCount() && grid.CellRef(0, r) == QLatin1String("="); };
+  if (EmailColourTimetable()) {
+    // A line under every cell but between equal ones, the spacer columns open on the right, a line over
+    // each listing's heading row.
+    const int lastCol = grid.ColCount() - 1;
+    b.Show(TCellBorders::bBottom, 1);
+    if (row + 1 < grid.RowCount() - 1 &&
+        grid.CellRef(col, row + 1).compare(grid.CellRef(col, row), Qt::CaseInsensitive) == 0)
+      b.Hide(TCellBorders::bBottom);
+    if (col == 0) b.Left = 1;
+    if (col % 2 == 0 || col == lastCol) b.Show(TCellBorders::bRight, 1, Qt::black);
+    if (row == 2 || separator(row - 2)) b.Top = 1;
+    return b;
+  }
+  b.Left = p.Left, b.Right = p.Right, b.Top = p.Top, b.Bottom = p.Bottom;
+  // The allocation lists' heading columns: a fine line under each row but a listing's last.
+  if (Project && Project->GetModule() == TD && col < grid.FixedCols() && !separator(row + 1) &&
+      TaskIn(Project->GetTaskTD(), {TPBlockedTeacherAllocations, TPBlockedRoomAllocations, TPBlockedMeetingAllocations,
+                                    TPTeacherAllocations, TPRoomAllocations, TPMeetingAllocations}) &&
+      (b.Bottom == 1 || b.Bottom == 8))
+    b.Widths[TCellBorders::bBottom] = 0.5;
+  EmailTimetableFrame(b);
+  return b;
+}
+
+QColor TStackedCellLook::Background(const TAdvStringGrid&, int col, int row) const {
+  TPrintCellProperty p;
+  ReadCellProperty(Property(col, row), p);
+  return ColorToQColor(p.Background);
+}
+
+QColor TStackedCellLook::TextColour(const TAdvStringGrid&, int col, int row, const QColor&) const {
+  TPrintCellProperty p;
+  ReadCellProperty(Property(col, row), p);
+  return ColorToQColor(p.Text, clBlack);
 }

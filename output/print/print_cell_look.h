@@ -2,6 +2,9 @@
 // How a printed cell looks: its four border weights by the print style, its printable background and
 // text colours from the screen's rules, how far a merge reaches, the task's row height, and the report's
 // look object that asks all of these.
+#include <QStringList>
+#include <vector>
+
 #include "output/report/report_engine.h"
 #include "platform/colors.h"
 
@@ -24,6 +27,8 @@ int MergedCells(TAdvStringGrid* Asg, int Acol, int arow, bool PreviewAll, bool H
 bool IfDrawRowsFullLine();
 // The printed table's row height given one line h, or -1: each row as high as its own content.
 int GetPrintAsgRowsHeights(int h, bool AMultiLine, int ATableFontSize);
+// An individual timetable sent by e-mail: every line it shows black and 1.5 wide.
+void EmailTimetableFrame(TCellBorders& ABorders);
 
 }  // namespace PrintLook
 
@@ -39,4 +44,20 @@ public:
   QString Value(const TAdvStringGrid& grid, int col, int row) const override;
   bool DrawCol(int col) const override;
   QString DisplayHeading(int col) const override;
+};
+
+// Stacked listings: each cell's frame and colours as stored when the listings were stacked.
+class TStackedCellLook : public TPrintCellLook {
+public:
+  explicit TStackedCellLook(const std::vector<QStringList>& AProperties) : fProperties(AProperties) {}
+  TCellBorders Borders(const TAdvStringGrid& grid, int col, int row, int firstCol, int lastCol, int firstRow,
+                       int lastRow) const override;
+  QColor Background(const TAdvStringGrid& grid, int col, int row) const override;
+  QColor TextColour(const TAdvStringGrid& grid, int col, int row, const QColor& background) const override;
+  // The stored merge mark: 0 none, 1 the first cell, 2 covered.
+  int MergeState(int col, int row) const;
+
+private:
+  QString Property(int col, int row) const;
+  const std::vector<QStringList>& fProperties;
 };

@@ -162,6 +162,12 @@ void TaskMeasureRules(TGridMeasureRules& rules) {
   rules.StudentDetailColumns = details >= 2;
   rules.SpacerColumns = EmailColourTimetable();
   if (module == DOM && Project->GetTaskDO() == DRBulletinMessage) rules.TextColumn = 2;
+  // The teacher summary's last ten days under one heading.
+  if (module == DOM && Project->GetTaskDO() == DRTeacherSummary && RegD()) {
+    rules.SpannedHeading = RegD()->fShowLast10Uncounted ? QStringLiteral("Last 10 days (uncounted) ")
+                                                        : QStringLiteral("Last 10 days ");
+    rules.SpannedColumns = 10;
+  }
   rules.BlockRowHeadsNext = module == SO && Project->GetTaskSO() == SRStudentsAllOptions;
   if (module != TD) return;
   const TTaskTD task = TaskTD();
@@ -869,15 +875,23 @@ bool TPrintF::RunReport(TReportOutput AOutput, bool PrintAllPage, const QString&
   if (stacked) PrintAllGridsInSamePage(asgPrint, asgPrintTmp);
   std::function<bool(Platform::TPrintSurface&)> run = [&, stacked](Platform::TPrintSurface& surface) {
     if (!stacked) return PrepareReport(surface, settings, PrintAllPage);
-    TPrintCellLook look;
+    TStackedCellLook look(PrintAllInOnePageCellProperties);
     TGridMeasureRules rules;
     rules.PrintFont = settings.TableFont;
     rules.HeadingFont = settings.HeadingFont;
     rules.Photos = Project && Project->FindIfTaskeDisplayPhoto();
     rules.RowsHeight = [](int) { return -1; };
+    rules.DaysOrPeriodsInHeader = FindIfTaskUseDaysInHeader() || FindIfTaskUsePeriodsInHeader();
+    rules.DrawCol = [&look](int col) { return look.DrawCol(col); };
+    rules.ListingHeadingAcross = Project && Project->GetModule() == TD && TaskTD() == TPAllocateYardDuties;
+    const bool merges = PrintHooks().TimetableMergeDoubles && PrintHooks().TimetableMergeDoubles() && !TimetableTranspose();
+    if (merges) rules.MergeState = [&look](int col, int row) { return look.MergeState(col, row); };
     TReportSettings own = settings;
     own.Heading.clear();
     TGridReport report(surface, own, look, rules);
+    report.DayHeadings = rules.DaysOrPeriodsInHeader;
+    report.MergeDoubles = merges;
+    report.EmailOffsets = settings.Output == TReportOutput::Email && IndividualTimetableTask();
     report.Layout().Stacked = true;
     report.Layout().ShowHideHeaders = false;
     report.Layout().Listings = TStackedListings();
@@ -932,6 +946,7 @@ bool TPrintF::PrepareReport(Platform::TPrintSurface& surface, const TReportSetti
   TGridReport report(surface, settings, look, rules);
   report.DayHeadings = rules.DaysOrPeriodsInHeader;
   report.MergeDoubles = merges;
+  report.EmailOffsets = settings.Output == TReportOutput::Email && IndividualTimetableTask();
   report.Layout().ShowHideHeaders = !MemoSource(GridSource);
   bool supplementary = FindIfTaskToPrintSuppListOnGrid();
   if (sections) report.SectionTitle = [] { return GetTableTitle(true); };

@@ -10,6 +10,7 @@
 #include "core/reg_g.h"
 #include "daily/model/misc_do.h"
 #include "options/model/reg_s.h"
+#include "output/print/print_all.h"
 #include "output/print/print_cell_look.h"
 #include "output/print/print_entry.h"
 #include "output/print/print_form.h"
@@ -119,6 +120,45 @@ TEST_F(PrintCellLook, AColourStudentTimetableLeavesItsSpacerColumnsOpen) {
   FreePrintF();
 }
 
+// An individual timetable sent by e-mail shows its lines black and 1.5 wide, plain or stacked; printed
+// or for other tasks the lines keep their weights.
+TEST_F(PrintCellLook, AnEmailedIndividualTimetableFramesItsCellsHeavily) {
+  std::vector<QStringList> properties(4, QStringList{"00110clWhite-clBlack", "08001clWhite-clBlack", "", ""});
+  TStackedCellLook stacked(properties);
+  TPrintCellLook plain;
+  struct Case {
+    TTaskTD task;
+    bool email;
+    bool heavy;
+  };
+  const Case cases[] = {
+      {TRIndividualTeacherTimetables, true, true},
+      {TRIndividualTeacherTimetables, false, false},
+      {TRTeacherTimetables, true, false},
+  };
+  for (const Case& c : cases) {
+    Project->fTaskTD = c.task;
+    GlobalActiveEmail = c.email;
+    for (const TReportCellLook* look : {static_cast<const TReportCellLook*>(&plain), static_cast<const TReportCellLook*>(&stacked)}) {
+      const TCellBorders b = look->Borders(grid, look == &plain ? 2 : 0, 1, 0, 3, 0, 3);
+      SCOPED_TRACE(testing::Message() << int(c.task) << " " << c.email << (look == &plain ? " plain" : " stacked"));
+      const int flags[] = {b.Left, b.Right, b.Top, b.Bottom};
+      int shown = 0;
+      for (int side = 0; side < 4; ++side) {
+        if (flags[side] == 0) {
+          EXPECT_EQ(b.Widths[side], 0);
+          continue;
+        }
+        ++shown;
+        EXPECT_EQ(b.Widths[side], c.heavy ? 1.5 : 0);
+        EXPECT_EQ(b.Colours[side], c.heavy ? QColor(Qt::black) : QColor());
+      }
+      EXPECT_EQ(shown, 2);
+    }
+  }
+  GlobalActiveEmail = false;
+}
+
 TEST_F(PrintCellLook, ScreenColoursPrintAsFixedColoursAndMergesCountTheirCells) {
   GridRules(TD).BrushColor = [](TAdvStringGrid* asg, int col, int row, const QString&, TColor colour) {
     return col == 2 && row == 2 ? asg->FixedColor() : col == 3 ? cl3DLight : colour;
@@ -167,6 +207,129 @@ TEST_F(PrintCellLook, StudentTablesTakeTheirOwnHeightWhenTheyShowMore) {
   EXPECT_EQ(height(SRStudentClassesbyPreference), -1);
   delete RegS;
   RegS = nullptr;
+}
+
+// The stored look of a stacked cell reads back as written: standard colours by name, others in hex.
+TEST(PrintStackedLook, CellPropertiesReadBackAsWritten) {
+  struct Case {
+    TPrintCellProperty property;
+    const char* text;
+  };
+  const Case cases[] = {
+      {{0, 8, 1, 8, 1, clWhite, clBlack}, "08181clWhite-clBlack"},
+      {{2, 0, 0, 0, 8, RGBToColor(255, 255, 225), clNavy}, "20008$00E1FFFF-clNavy"},
+      {{1, 1, 1, 1, 1, clInfoBk, RGBToColor(1, 2, 3)}, "11111clInfoBk-$00030201"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CellPropertyText(c.property), c.text);
+    TPrintCellProperty read;
+    ASSERT_TRUE(ReadCellProperty(c.text, read)) << c.text;
+    EXPECT_EQ(std::make_tuple(read.Merge, read.Left, read.Right, read.Top, read.Bottom, read.Background, read.Text),
+              std::make_tuple(c.property.Merge, c.property.Left, c.property.Right, c.property.Top, c.property.Bottom,
+                              c.property.Background, c.property.Text))
+        << c.text;
+  }
+  TPrintCellProperty read;
+  EXPECT_FALSE(ReadCellProperty("", read));
+  ASSERT_TRUE(ReadCellProperty("x1", read));  // unreadable: no merge, no colours of its own
+  EXPECT_EQ(std::make_tuple(read.Merge, read.Left, read.Background, read.Text), std::make_tuple(0, 1, clWhite, clBlack));
+}
+
+// Stacked listings take their frames and colours from the stored looks; a colour student timetable draws
+// a line under every cell but between equal ones, closes only its data columns on the right, and a line
+// over each listing's heading row.
+TEST_F(PrintCellLook, StackedCellsTakeTheirStoredLookAndTheColourTimetableItsOwnFrame) {
+  // Row 0 empty; listing 1: title row 1, heading row 2, rows 3-4, separator 5; listing 2 from row 6.
+  TAdvStringGrid stacked;
+  stacked.SetColCount(4);
+  stacked.SetRowCount(11);
+  stacked.SetFixedRows(1);
+  stacked.SetFixedCols(1);
+  const QStringList rows[] = {{}, {}, {"", "", "Mon", ""}, {"1", "", "MA", "EN"}, {"2", "", "ma", "SC"}, {"=", "1", "3"},
+                              {}, {"", "", "Mon", ""}, {"1", "", "HI", "HI"}, {"2", "", "HI", "EN"}, {"=", "2", "3"}};
+  for (int r = 0; r < 11; ++r) stacked.SetRows(r, rows[r]);
+  std::vector<QStringList> properties(11);
+  for (int r = 2; r < 11; ++r)
+    if (r != 5 && r != 6 && r != 10)
+      for (int c = 0; c < 4; ++c) properties[r] << QString("0%1%2%3%4clYellow-clRed").arg(c == 0 ? 8 : 0).arg(c == 3 ? 8 : 1).arg(r == 2 ? 8 : 0).arg(1);
+  TStackedCellLook look(properties);
+  struct Side {
+    int flag;
+    double width;
+    QColor colour;
+  };
+  struct Case {
+    bool colourTimetable;
+    int col, row;
+    Side left, right, top, bottom;
+  };
+  const QColor none;
+  const Case cases[] = {
+      // Stored: the listing's own weights.
+      {false, 0, 3, {8, 0, none}, {1, 0, none}, {0, 0, none}, {1, 0, none}},
+      {false, 3, 2, {0, 0, none}, {8, 0, none}, {8, 0, none}, {1, 0, none}},
+      {false, 1, 6, {0, 0, none}, {0, 0, none}, {0, 0, none}, {0, 0, none}},  // no stored look: no lines
+      // The colour timetable: the first column closed left, spacers (odd columns) open on the right.
+      {true, 0, 2, {1, 0, none}, {1, 1, Qt::black}, {1, 0, none}, {1, 1, none}},
+      {true, 1, 3, {0, 0, none}, {0, 0, none}, {0, 0, none}, {0, 1, none}},  // an empty spacer over another
+      {true, 2, 3, {0, 0, none}, {1, 1, Qt::black}, {0, 0, none}, {0, 1, none}},  // "MA" over "ma": no line
+      {true, 3, 3, {0, 0, none}, {1, 1, Qt::black}, {0, 0, none}, {1, 1, none}},  // the last column closed
+      {true, 2, 7, {0, 0, none}, {1, 1, Qt::black}, {1, 0, none}, {1, 1, none}},  // two below a separator
+      {true, 2, 8, {0, 0, none}, {1, 1, Qt::black}, {0, 0, none}, {0, 1, none}},
+      {true, 2, 9, {0, 0, none}, {1, 1, Qt::black}, {0, 0, none}, {1, 1, none}},  // the listing's last row
+  };
+  TPrintF* form = GetPrintF();
+  GlobalActivePDF = true;
+  for (const Case& c : cases) {
+    Project->fTaskTD = c.colourTimetable ? TRStudentTimetables : TRTeacherTimetables;
+    form->cbShowColours->setChecked(c.colourTimetable);
+    const TCellBorders b = look.Borders(stacked, c.col, c.row, 0, 3, 0, 10);
+    const Side expected[] = {c.left, c.right, c.top, c.bottom};
+    const int flags[] = {b.Left, b.Right, b.Top, b.Bottom};
+    for (int side = 0; side < 4; ++side) {
+      SCOPED_TRACE(testing::Message() << c.colourTimetable << " cell " << c.col << "," << c.row << " side " << side);
+      EXPECT_EQ(flags[side], expected[side].flag);
+      if (!expected[side].flag) continue;
+      EXPECT_EQ(b.Widths[side], expected[side].width);
+      EXPECT_EQ(b.Colours[side], expected[side].colour);
+    }
+  }
+  // The stored colours, white and black where nothing was stored.
+  EXPECT_EQ(look.Background(stacked, 1, 3), QColor(Qt::yellow));
+  EXPECT_EQ(look.TextColour(stacked, 1, 3, Qt::yellow), QColor(Qt::red));
+  EXPECT_EQ(look.Background(stacked, 1, 6), QColor(Qt::white));
+  EXPECT_EQ(look.TextColour(stacked, 1, 6, Qt::white), QColor(Qt::black));
+  // The allocation lists' heading column: a fine line under each row but the listing's last.
+  Project->fTaskTD = TPTeacherAllocations;
+  form->cbShowColours->setChecked(false);
+  EXPECT_EQ(look.Borders(stacked, 0, 3, 0, 3, 0, 10).Widths[TCellBorders::bBottom], 0.5);
+  EXPECT_EQ(look.Borders(stacked, 0, 4, 0, 3, 0, 10).Widths[TCellBorders::bBottom], 0);
+  EXPECT_EQ(look.Borders(stacked, 1, 3, 0, 3, 0, 10).Widths[TCellBorders::bBottom], 0);
+  GlobalActivePDF = false;
+  FreePrintF();
+}
+
+// The supplementary lists of "All" outputs: one listing per item of the main grid's rows or columns.
+TEST_F(PrintCellLook, SupplementaryListingsCountTheMainGridsItems) {
+  Project->SetModule(SO);
+  GridSource = gsSuppAsg;
+  TAdvStringGrid* screen = MainAsg();
+  screen->SetColCount(4);
+  screen->SetRowCount(7);
+  struct Case {
+    TTaskSO task;
+    int sheets;
+  };
+  // The class report: a listing per class row; the nomination lists one per option column.
+  const Case cases[] = {{SPEditGridReport, 6}, {SIOCNominated, 3}, {SIOCNotNominated, 3}, {SIOptionDetails, 1}};
+  for (const Case& c : cases) {
+    Project->fTaskSO = c.task;
+    EXPECT_EQ(NumberofSheets(), c.sheets) << int(c.task);
+  }
+  Project->fTaskSO = SPEditGridReport;
+  SetTheNumberPrint(4);
+  EXPECT_EQ(GlobalRow, 4);
+  GridSource = gsMainAsg;
 }
 
 // Check boxes and radio items of the display print as words.

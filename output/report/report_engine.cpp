@@ -118,6 +118,7 @@ void TGridReport::InitialRreport(const TAdvStringGrid& grid) {
 
 void TGridReport::Measure(TAdvStringGrid& grid) {
   SetGridStyle(fL, fMeasure, grid, fRules);
+  fL.RowGap = EmailOffsets ? 1.5 : 0;
   SetRowsPerPages(fL, grid, 0);
 }
 
@@ -230,6 +231,14 @@ void TGridReport::Walk(TAdvStringGrid& grid) {
 }
 
 void TGridReport::Next(TAdvStringGrid& grid) {
+  NextRecord(grid);
+  if (EmailOffsets && !ISEOF) {
+    fY += 1.5;
+    fX += 0.1;
+  }
+}
+
+void TGridReport::NextRecord(TAdvStringGrid& grid) {
   const bool blockEnd = fL.ShowHideHeaders ? fRow == fL.RowBreak : fRow == fL.RowBreak + 1;
   const auto nextColumn = [&] {
     ++fCol;
@@ -289,9 +298,16 @@ void TGridReport::Value(TAdvStringGrid& grid) {
     const bool repeatAll = fixedRows > 1 && fRow >= fixedRows && !Bulletin();
     fReportTextFontHeight = 0;
     fY = Base();
+    if (EmailOffsets) {
+      fY -= 1.5;
+      fX += 0.1;
+    }
     const double height = fL.fontHeights.empty() ? 0 : fL.fontHeights[0];
     if (Bulletin()) return SectionTitleRow();
-    if (DayHeadings && fCol >= grid.FixedCols()) DayHeading(grid, height);
+    const int spanFirst = SpanFirst(grid);
+    if (spanFirst >= 0 && fCol >= spanFirst && fCol < spanFirst + fRules.SpannedColumns)
+      SpannedHeadingCell(grid, spanFirst, spanFirst + fRules.SpannedColumns - 1, height, fRules.SpannedHeading.trimmed(), 0);
+    else if (DayHeadings && fCol >= grid.FixedCols()) DayHeading(grid, height, 0);
     else if (fRules.BlockRowHeadsNext && fRow > 0)
       DrawCell(grid, fX, width, height, grid.CellRef(fCol, fRow).trimmed(), fCol, 0, false);
     else DrawCell(grid, fX, width, height, grid.CellRef(fCol, 0).trimmed(), fCol, 0, false);
@@ -320,7 +336,7 @@ void TGridReport::Value(TAdvStringGrid& grid) {
   QString text = fLook.Value(grid, fCol, fRow);
   const double height = fL.fontHeights[fRow];
   const bool inBody = fCol >= grid.FixedCols() && fRow >= grid.FixedRows();
-  if (fL.Stacked && (fRow == 1 || (fRow > 1 && grid.CellRef(0, fRow - 1) == QLatin1String("=")))) {
+  if (fL.IsListingTitleRow(grid, fRow)) {
     // A listing's title row: its heading across the print width.
     if (fCol != 0) return;
     const QStringList& titles = fL.Listings.Titles;
@@ -331,6 +347,17 @@ void TGridReport::Value(TAdvStringGrid& grid) {
                   fSettings.TopMargin + ReportUnitsToMm(fL.TitleHeight + fL.HeadingHeight + fY), text,
                   fSettings.HeadingColour);
     return;
+  }
+  // Each stacked listing's heading row: one heading across, or the day headings the report draws itself.
+  if (fCol >= grid.FixedCols() && fL.IsListingHeadingRow(grid, fRow)) {
+    if (fRules.ListingHeadingAcross)
+      return SpannedHeadingCell(grid, grid.FixedCols(), fL.TCol - 1, height,
+                                grid.CellRef(grid.FixedCols(), fRow).trimmed(), fRow, [](TCellBorders& b) {
+                                  b.Show(TCellBorders::bTop, 1.5, Qt::black);
+                                  b.Show(TCellBorders::bRight, 1.5, Qt::black);
+                                  b.Show(TCellBorders::bBottom, 1, Qt::black);
+                                });
+    if (DayHeadings) return DayHeading(grid, height, fRow);
   }
   if (MergeDoubles && inBody && fRow < int(fL.MergeCellArray.size())) {
     const int state = fL.MergeCellArray[fRow][fCol];
@@ -371,7 +398,7 @@ void TGridReport::SectionTitleRow() {
   }
 }
 
-void TGridReport::DayHeading(const TAdvStringGrid& grid, double height) {
+void TGridReport::DayHeading(const TAdvStringGrid& grid, double height, int lookRow) {
   // A day's heading spans its columns; it is drawn at the day's last column, back to the line before.
   const int groupLast =
       std::min(fL.TCol - 1, fL.GroupFirstCol(vPageCount) + fL.ColPerPage[std::min(vPageCount, fL.TCol)] - 1);
@@ -387,12 +414,42 @@ void TGridReport::DayHeading(const TAdvStringGrid& grid, double height) {
   // The heading stands in the span's first column that has one, on the display or else in the grid.
   QString text;
   for (int c = first; c <= fCol && text.isEmpty(); ++c) text = fLook.DisplayHeading(c).trimmed();
-  for (int c = first; c <= fCol && text.isEmpty(); ++c) text = grid.CellRef(c, 0).trimmed();
-  DrawCell(grid, left, total, height, text, fCol, 0, true);
+  for (int c = first; c <= fCol && text.isEmpty(); ++c) text = grid.CellRef(c, lookRow).trimmed();
+  DrawCell(grid, left, total, height, text, fCol, lookRow, true);
+}
+
+int TGridReport::SpanFirst(const TAdvStringGrid& grid) const {
+  if (fRules.SpannedHeading.isEmpty() || fRules.SpannedColumns < 1) return -1;
+  for (int c = 0; c < fL.TCol; ++c)
+    if (fLook.DisplayHeading(c) == fRules.SpannedHeading) return c;
+  for (int c = 0; c < fL.TCol; ++c)
+    if (grid.CellRef(c, 0) == fRules.SpannedHeading) return c;
+  return -1;
+}
+
+void TGridReport::SpannedHeadingCell(const TAdvStringGrid& grid, int first, int last, double height,
+                                     const QString& text, int lookRow,
+                                     const std::function<void(TCellBorders&)>& frameChange) {
+  const int groupFirst = fL.GroupFirstCol(vPageCount);
+  const int groupLast =
+      std::min(fL.TCol - 1, groupFirst + fL.ColPerPage[std::min(vPageCount, fL.TCol)] - 1);
+  if (fCol != std::min({last, groupLast, fL.TCol - 1})) return;
+  double left = fX, total = fL.fontWidths[fCol];
+  const int start = std::max(first, groupFirst);
+  for (int c = fCol - 1; c >= start; --c) {
+    left -= fL.fontWidths[c];
+    total += fL.fontWidths[c];
+  }
+  // A run that starts the page takes the page's frame on its left.
+  DrawCell(grid, left, total, height, text, fCol, lookRow, true, true, [&](TCellBorders& b) {
+    if (start == groupFirst) b.Left = 8;
+    if (frameChange) frameChange(b);
+  });
 }
 
 void TGridReport::DrawCell(const TAdvStringGrid& grid, double x, double width, double height, const QString& text,
-                           int lookCol, int lookRow, bool centred, bool frame) {
+                           int lookCol, int lookRow, bool centred, bool frame,
+                           const std::function<void(TCellBorders&)>& frameChange) {
   if (width <= 0) return;
   const double left = fSettings.LeftMargin + ReportUnitsToMm(x);
   const double top = fSettings.TopMargin + ReportUnitsToMm(fL.TitleHeight + fL.HeadingHeight + fY);
@@ -437,14 +494,18 @@ void TGridReport::DrawCell(const TAdvStringGrid& grid, double x, double width, d
   // A bulletin section's table starts under a heavy line.
   if (Bulletin() && lookRow == 1) b.Top = 8;
   if (fRules.BlockRowHeadsNext && lookRow == fL.RowBreak - 1 && fL.RowBreak < fL.TRow - 1) b.Bottom = 8;
-  const auto side = [&](int flag, double x1, double y1, double x2, double y2) {
-    if (flag == 1) fSurface.Line(x1, y1, x2, y2, LinePixels(1), kFrameGrey);
-    else if (flag == 8) fSurface.Line(x1, y1, x2, y2, LinePixels(1.5), Qt::black);
+  if (frameChange) frameChange(b);
+  const auto side = [&](TCellBorders::TSide which, double x1, double y1, double x2, double y2) {
+    const int flag = b.Flag(which);
+    if (flag != 1 && flag != 8) return;
+    const double width = b.Widths[which] > 0 ? b.Widths[which] : flag == 8 ? 1.5 : 1;
+    const QColor colour = b.Colours[which].isValid() ? b.Colours[which] : flag == 8 ? QColor(Qt::black) : kFrameGrey;
+    fSurface.Line(x1, y1, x2, y2, LinePixels(width), colour);
   };
-  side(b.Left, left, top, left, top + h);
-  side(b.Top, left, top, left + w, top);
-  side(b.Right, left + w, top, left + w, top + h);
-  side(b.Bottom, left, top + h, left + w, top + h);
+  side(TCellBorders::bLeft, left, top, left, top + h);
+  side(TCellBorders::bTop, left, top, left + w, top);
+  side(TCellBorders::bRight, left + w, top, left + w, top + h);
+  side(TCellBorders::bBottom, left, top + h, left + w, top + h);
 }
 
 // --- Assessment -----------------------------------------------------------------------------------

@@ -40,9 +40,23 @@ struct TReportSettings {
   bool FootersShown() const { return Output == TReportOutput::Paper || Output == TReportOutput::Preview; }
 };
 
-// Border weights of a cell: 0 none, 1 thin, 8 thick.
+// Border weights of a cell: 0 none, 1 thin, 8 thick. A side may take its own width (units) and colour
+// instead of its weight's; a width of 0 keeps the weight's.
 struct TCellBorders {
+  TCellBorders() = default;
+  TCellBorders(int ALeft, int ARight, int ATop, int ABottom) : Left(ALeft), Right(ARight), Top(ATop), Bottom(ABottom) {}
   int Left = 0, Right = 0, Top = 0, Bottom = 0;
+  enum TSide { bLeft, bRight, bTop, bBottom };
+  double Widths[4] = {0, 0, 0, 0};
+  QColor Colours[4];
+  int& Flag(TSide side) { return side == bLeft ? Left : side == bRight ? Right : side == bTop ? Top : Bottom; }
+  // A line shown on the side at the width and colour given.
+  void Show(TSide side, double width, const QColor& colour = QColor()) {
+    Flag(side) = 1;
+    Widths[side] = width;
+    Colours[side] = colour;
+  }
+  void Hide(TSide side) { Flag(side) = 0; }
 };
 
 // What the report asks the print side about the look of the grid's cells.
@@ -81,6 +95,9 @@ public:
   // Merged headings over day columns; double periods merged across columns (not transposed).
   bool DayHeadings = false;
   bool MergeDoubles = false;
+  // E-mailed individual timetables: every record moves the next 1.5 units down and 0.1 right (the heading
+  // slot 1.5 up), so the cells' heavy frames stand apart.
+  bool EmailOffsets = false;
   // At the end of a grid: refills it with a further table printed on the same report (the
   // supplementary list); false when there is none.
   std::function<bool(TAdvStringGrid& grid)> SecondPass;
@@ -101,10 +118,19 @@ private:
   void Walk(TAdvStringGrid& grid);
   void First(TAdvStringGrid& grid, bool again);
   void Next(TAdvStringGrid& grid);
+  void NextRecord(TAdvStringGrid& grid);
   void Value(TAdvStringGrid& grid);
+  // The frame is the look's, adjusted by frameChange when given.
   void DrawCell(const TAdvStringGrid& grid, double x, double width, double height, const QString& text, int lookCol,
-                int lookRow, bool centred, bool frame = true);
-  void DayHeading(const TAdvStringGrid& grid, double height);
+                int lookRow, bool centred, bool frame = true,
+                const std::function<void(TCellBorders&)>& frameChange = {});
+  void DayHeading(const TAdvStringGrid& grid, double height, int lookRow);
+  // The spanned heading's columns, or -1 when there is none.
+  int SpanFirst(const TAdvStringGrid& grid) const;
+  // One heading over the columns first to last (within the page's group), drawn at the last of them;
+  // the others print nothing.
+  void SpannedHeadingCell(const TAdvStringGrid& grid, int first, int last, double height, const QString& text,
+                          int lookRow, const std::function<void(TCellBorders&)>& frameChange = {});
   void DrawFrame();
   double Base() const { return fKeepCurY + fReportHeaderHeightStart + fReportTextFontHeight; }
   int BlockLastRow() const;

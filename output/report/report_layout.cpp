@@ -66,6 +66,14 @@ bool TReportLayout::IsSeparator(const TAdvStringGrid& grid, int row) const {
   return Stacked && grid.CellRef(0, row) == QLatin1String("=");
 }
 
+bool TReportLayout::IsListingTitleRow(const TAdvStringGrid& grid, int row) const {
+  return Stacked && (row == 1 || (row > 1 && IsSeparator(grid, row - 1)));
+}
+
+bool TReportLayout::IsListingHeadingRow(const TAdvStringGrid& grid, int row) const {
+  return Stacked && (row == 2 || (row > 2 && IsSeparator(grid, row - 2)));
+}
+
 int TReportLayout::GroupFirstCol(int group) const {
   int first = 0;
   for (int g = 0; g < group && g < TCol; ++g) first += ColPerPage[g];
@@ -227,7 +235,7 @@ void SetRowsPerPages(TReportLayout& L, const TAdvStringGrid& grid, int Value) {
       k -= 1;
       break;
     }
-    height += L.fontHeights[k];
+    height += L.fontHeights[k] + (k > Value ? L.RowGap : 0);
     if (height <= L.PrintAreaHeight) ++k;
   }
   const double overshoot = height - L.PrintAreaHeight;
@@ -319,12 +327,11 @@ void SetGridStyle(TReportLayout& L, TReportMeasure& measure, const TAdvStringGri
   L.ColPerPage.assign(L.TCol + 1, 0);
   L.fontHeights.assign(L.TRow, 0);
   L.MemoFonts.assign(rules.MemoSource ? L.TRow : 0, TReportLayout::mfTable);
-  if (!L.Stacked) {
-    L.MergeCellArray.assign(L.TRow, std::vector<unsigned char>(L.TCol, 0));
-    if (rules.MergeState)
-      for (int r = 0; r < L.TRow; ++r)
-        for (int c = 0; c < L.TCol; ++c) L.MergeCellArray[r][c] = (unsigned char)rules.MergeState(c, r);
-  }
+  // Stacked listings give their stored merge marks through the same rule.
+  L.MergeCellArray.assign(L.TRow, std::vector<unsigned char>(L.TCol, 0));
+  if (rules.MergeState)
+    for (int r = 0; r < L.TRow; ++r)
+      for (int c = 0; c < L.TCol; ++c) L.MergeCellArray[r][c] = (unsigned char)rules.MergeState(c, r);
   L.DEFAULTFONTHEIGHT = measure.TextHeight(rules.PrintFont);
   L.DEFAULTFONTHEIGHTTOINT = int(std::floor(L.DEFAULTFONTHEIGHT));
   const int line = L.DEFAULTFONTHEIGHTTOINT;
@@ -332,7 +339,12 @@ void SetGridStyle(TReportLayout& L, TReportMeasure& measure, const TAdvStringGri
   // Column widths: the widest trimmed line of the column in the print font.
   const int padding = L.Stacked ? -6 : rules.StudentDetailColumns && rules.PrintFont.pointSize() == 10 ? 12 : 2;
   const int fixedCols = std::min(grid.FixedCols(), L.TCol);
-  const auto padded = [padding](double width) { return std::max(0.0, width + 2 * TAdvStringGrid::CellTextInset + padding); };
+  // The text prints a unit in from the cell's left edge: a column keeps at least a unit either side of it
+  // (the stacked listings' -6 would otherwise make each column exactly as wide as its text).
+  const auto padded = [padding](double width) {
+    return width <= 0 ? std::max(0.0, 2.0 * TAdvStringGrid::CellTextInset + padding)
+                      : std::max(width + 2, width + 2 * TAdvStringGrid::CellTextInset + padding);
+  };
   double widestBefore = 0;  // of the column before, unpadded
   for (int c = 0; c < L.TCol; ++c) {
     if (rules.MemoSource) {
@@ -342,6 +354,7 @@ void SetGridStyle(TReportLayout& L, TReportMeasure& measure, const TAdvStringGri
     double widest = 0;
     for (int r = 0; r < L.TRow; ++r) {
       const QString& text = grid.CellRef(c, r);
+      if (r == 0 && !rules.SpannedHeading.isEmpty() && text == rules.SpannedHeading) continue;
       if (text.isEmpty()) {
         // An empty cell that a display merge covers is as wide as the column before.
         if (c >= 2 && rules.MergeState && rules.MergeState(c, r) != 0) widest = std::max(widest, widestBefore);
@@ -395,7 +408,7 @@ void SetGridStyle(TReportLayout& L, TReportMeasure& measure, const TAdvStringGri
             L.fontHeights[r] = grid.RowHeights(r);
             break;
           }
-      if (r == 1 || (r > 1 && grid.CellRef(0, r - 1) == QLatin1String("="))) L.fontHeights[r] = headingLine;
+      if (L.IsListingTitleRow(grid, r)) L.fontHeights[r] = headingLine;
       continue;
     }
     if (rules.BulletinSection && m >= 0) {

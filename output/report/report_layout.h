@@ -64,6 +64,7 @@ struct TReportLayout {
   double PrintAreaWidth = 0, PrintAreaHeight = 0;
   double PageHeight = 0, TopMargin = 0, BottomMargin = 0;  // units
   double TitleHeight = 0, HeadingHeight = 0, FooterHeight = 0;
+  double RowGap = 0;  // units a block leaves between its rows
   double DEFAULTFONTHEIGHT = 0;
   int DEFAULTFONTHEIGHTTOINT = 0;
   bool ShowHideHeaders = true;
@@ -74,6 +75,9 @@ struct TReportLayout {
   // A row under which the display draws a group line (page breaks move up to it); null when unused.
   std::function<bool(int row)> GroupLineBelow;
   bool IsSeparator(const TAdvStringGrid& grid, int row) const;
+  // Stacked: a listing's title row (row 1 or the row after a separator), and its grid's heading row.
+  bool IsListingTitleRow(const TAdvStringGrid& grid, int row) const;
+  bool IsListingHeadingRow(const TAdvStringGrid& grid, int row) const;
   // The heading rows after the first, printed again at the top of every block but the first.
   double RepeatedHeadingHeight(const TAdvStringGrid& grid) const;
 
@@ -120,6 +124,12 @@ struct TGridMeasureRules {
   // column is then at least as wide as LastHeading.
   std::function<int(int col)> CharactersOfColumn;
   QString LastHeading;
+  // A run of columns under one heading: the first whose display heading (or heading cell) is the text
+  // and the columns after it, SpannedColumns in all. Heading cells of that text are not measured.
+  QString SpannedHeading;
+  int SpannedColumns = 0;
+  // Stacked: each listing's heading row prints its first non-fixed heading across all non-fixed columns.
+  bool ListingHeadingAcross = false;
   // The teacher-changes memo: no heading lines but the first teacher's, in the table font (bold when
   // every teacher has a page of his own) under a heading line's height.
   bool TeacherChangesMemo = false;

@@ -255,6 +255,44 @@ TEST(ReportPageWalk, PdfPagesHaveNoFootersAndLeaveTheTableBelowAGap) {
   EXPECT_EQ(paper.recording.PageTexts(1, true), (QStringList{"Page 1", "sample.tdf9 17/12/2026"}));
 }
 
+// E-mailed individual timetables: each record moves the next 1.5 units down and 0.1 right, the heading
+// 1.5 up, and the blocks make room for the gaps.
+TEST(ReportPageWalk, EmailOffsetsSetTheCellsApart) {
+  const auto run = [](TWalkFixture& f, bool offsets) {
+    TAdvStringGrid grid;
+    Fill(grid, 2, 40);
+    TGridReport report(f.surface, f.settings, f.look, f.rules);
+    report.EmailOffsets = offsets;
+    ASSERT_TRUE(report.Print(grid));
+    report.Finish();
+  };
+  TWalkFixture plain, mailed;
+  run(plain, false);
+  run(mailed, true);
+  const auto at = [](const TWalkFixture& f, const QString& text) {
+    const auto t = std::find_if(f.recording.texts.begin(), f.recording.texts.end(), [&](const auto& r) { return r.text == text; });
+    return t == f.recording.texts.end() ? QPointF(-1, -1) : QPointF(t->x, t->top);
+  };
+  const double unit = ReportUnitsToMm(1);
+  EXPECT_NEAR(at(mailed, "H0").y(), at(plain, "H0").y() - 1.5 * unit, 1e-6);
+  EXPECT_NEAR(at(mailed, "c0r1").y(), at(plain, "c0r1").y(), 1e-6);
+  EXPECT_NEAR(at(mailed, "c0r3").y() - at(mailed, "c0r2").y(), 19.5 * unit, 1e-6);
+  EXPECT_NEAR(at(mailed, "c0r3").x() - at(mailed, "c0r2").x(), 0.1 * unit, 1e-6);
+  EXPECT_GT(at(mailed, "c1r1").x(), at(plain, "c1r1").x());
+  // Fewer rows a page, none past the bottom margin, every row printed once.
+  EXPECT_GE(mailed.recording.pages, plain.recording.pages);
+  const double bottom = mailed.recording.pageHeight - mailed.settings.BottomMargin;
+  QStringList all;
+  for (const auto& t : mailed.recording.texts) {
+    if (t.footer) continue;
+    EXPECT_LT(t.top + 18 * unit, bottom + 0.01) << t.text.toStdString();
+    all << t.text;
+  }
+  for (int r = 1; r < 40; ++r) EXPECT_EQ(all.count(QString("c1r%1").arg(r)), 1) << r;
+  EXPECT_TRUE(plain.recording.PageTexts(1).contains("c0r19"));
+  EXPECT_FALSE(mailed.recording.PageTexts(1).contains("c0r19"));
+}
+
 TEST(ReportPageWalk, SeveralHeadingRowsRepeatAtTheTopOfEveryBlock) {
   TWalkFixture f;
   TAdvStringGrid grid;
@@ -402,22 +440,33 @@ TEST(ReportMeasure, TaskColumnRulesSizeTheirColumns) {
        [](TAdvStringGrid& g) { g.SetCells(2, 2, QString()); },
        {2 * unit + 2, 3 * unit + 2, 3 * unit + 2, 4 * unit + 2, 2 * unit + 2}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    TMeasureFixture m;
-    TAdvStringGrid grid;
+  const auto fill = [](TAdvStringGrid& grid) {
     grid.SetColCount(5);
     grid.SetRowCount(3);
     grid.SetFixedCols(1);
     grid.SetRows(0, {"T", "Mon", "A", "Tue", "B"});
     grid.SetRows(1, {"T1", "7A", "B", "WXYZ", "CD"});
     grid.SetRows(2, {"T2", "8BC", "C", "W", "E"});
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TMeasureFixture m;
+    TAdvStringGrid grid;
+    fill(grid);
     if (c.rule) c.rule(m.rules);
     if (c.change) c.change(grid);
     SetGridStyle(m.L, m.measure, grid, m.rules);
     ASSERT_EQ(m.L.fontWidths.size(), c.expected.size());
     for (size_t k = 0; k < c.expected.size(); ++k) EXPECT_NEAR(m.L.fontWidths[k], c.expected[k] + room, 1e-6) << k;
   }
+  // Stacked listings take 6 units less, but keep a unit either side of the widest text.
+  TMeasureFixture m;
+  m.L.Stacked = true;
+  TAdvStringGrid grid;
+  fill(grid);
+  SetGridStyle(m.L, m.measure, grid, m.rules);
+  const std::vector<double> expected = {2 * unit + 2, 3 * unit + 2, 1 * unit + 2, 4 * unit + 2, 2 * unit + 2};
+  for (size_t k = 0; k < expected.size(); ++k) EXPECT_NEAR(m.L.fontWidths[k], expected[k], 1e-6) << k;
 }
 
 // A memo's line after an empty one is a heading line; the teacher-changes memo has one heading line, the
@@ -588,12 +637,14 @@ TEST(ReportMeasure, BulletinRowsTakeTheTitleAndMessageLines) {
   EXPECT_EQ(L.fontHeights, (std::vector<double>{2 * 18 + 2, 18, 18}));
 }
 
+// Two days of two periods after a heading column, their names on the display.
+class TDays : public TReportCellLook {
+public:
+  bool DrawCol(int col) const override { return col == 0 || col == 2 || col == 4; }
+  QString DisplayHeading(int col) const override { return col == 2 ? "Monday" : col == 4 ? "Tuesday" : ""; }
+};
+
 TEST(ReportPageWalk, DoublePeriodsAndDayHeadingsMerge) {
-  class TDays : public TReportCellLook {
-  public:
-    bool DrawCol(int col) const override { return col == 0 || col == 2 || col == 4; }
-    QString DisplayHeading(int col) const override { return col == 2 ? "Monday" : col == 4 ? "Tuesday" : ""; }
-  };
   TWalkFixture f;
   TDays days;
   TAdvStringGrid grid;
@@ -620,6 +671,139 @@ TEST(ReportPageWalk, DoublePeriodsAndDayHeadingsMerge) {
                                       [](const auto& t) { return t.text == "Smith"; });
       EXPECT_GT(text.x, smith->x + 10);
     }
+}
+
+// Stacked listings: each listing's title across the page, its heading row under the day headings the
+// report draws (or, for the yard duties, its first non-fixed heading across all the non-fixed columns,
+// framed black), its double periods merged by their stored marks; separators print nothing.
+TEST(ReportPageWalk, StackedListingsDrawEachListingsHeadings) {
+  struct Case {
+    bool across;
+    std::vector<std::pair<const char*, int>> counts;  // texts and how often each prints
+  };
+  const Case cases[] = {
+      {false, {{"Monday", 2}, {"Tuesday", 2}, {"Duties", 0}}},
+      {true, {{"Monday", 0}, {"Tuesday", 0}, {"Duties", 2}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.across);
+    TWalkFixture f;
+    TDays days;
+    TAdvStringGrid grid;
+    grid.SetColCount(5);
+    grid.SetRowCount(9);
+    const QStringList rows[] = {{}, {}, {"T", "Duties", "", "", ""}, {"Smith", "MA", "MA", "EN", ""}, {"=", "1", "1"},
+                                {}, {"T", "Duties", "", "", ""}, {"Jones", "SC", "SC", "", "HI"}, {"=", "2", "1"}};
+    for (int r = 0; r < 9; ++r) grid.SetRows(r, rows[r]);
+    grid.SetFixedRows(1);
+    grid.SetFixedCols(1);
+    f.rules.MergeState = [](int col, int row) { return row == 3 || row == 7 ? col == 1 ? 1 : col == 2 ? 2 : 0 : 0; };
+    f.rules.DaysOrPeriodsInHeader = true;
+    f.rules.DrawCol = [&days](int col) { return days.DrawCol(col); };
+    f.rules.ListingHeadingAcross = c.across;
+    TGridReport report(f.surface, f.settings, days, f.rules);
+    report.DayHeadings = true;
+    report.MergeDoubles = true;
+    report.Layout().Stacked = true;
+    report.Layout().ShowHideHeaders = false;
+    report.Layout().Listings.GridCount = {2, 2};
+    report.Layout().Listings.Titles = {"Smith's timetable", "Jones's timetable"};
+    ASSERT_TRUE(report.Print(grid));
+    report.Finish();
+    ASSERT_EQ(f.recording.pages, 1);
+    const QStringList texts = f.recording.PageTexts(1);
+    for (const char* once : {"Smith's timetable", "Jones's timetable", "MA", "SC", "EN", "HI"})
+      EXPECT_EQ(texts.count(once), 1) << once;
+    for (const auto& [text, count] : c.counts) EXPECT_EQ(texts.count(text), count) << text;
+    EXPECT_EQ(texts.count("T"), 2);
+    EXPECT_FALSE(texts.contains("="));
+    // Each listing's headings stand above its own rows.
+    const auto tops = [&](const QString& text) {
+      std::vector<double> found;
+      for (const auto& t : f.recording.texts)
+        if (t.text == text) found.push_back(t.top);
+      std::sort(found.begin(), found.end());
+      return found;
+    };
+    const std::vector<double> headings = tops(c.across ? "Duties" : "Monday");
+    ASSERT_EQ(headings.size(), 2u);
+    EXPECT_LT(headings[0], tops("Smith")[0]);
+    EXPECT_GT(headings[1], tops("Smith")[0]);
+    EXPECT_LT(headings[1], tops("Jones")[0]);
+    if (!c.across) continue;
+    // Across: centred over the four columns under a heavy top line that runs their whole width.
+    EXPECT_TRUE(f.HeavyLineAt("Duties"));
+    const auto find = [&](const char* text) {
+      return *std::find_if(f.recording.texts.begin(), f.recording.texts.end(), [&](const auto& t) { return t.text == text; });
+    };
+    const Platform::TRecordedText duties = find("Duties"), en = find("EN"), smith = find("Smith");
+    int spans = 0;
+    for (const auto& l : f.recording.lines)
+      if (l.y1 == l.y2 && std::abs(l.y1 - duties.top) < 0.01 && l.color == QColor(Qt::black) && l.x1 > smith.x + 1) {
+        ++spans;
+        EXPECT_LT(l.x1, duties.x - 2);
+        EXPECT_GT(l.x2, en.x);
+      }
+    EXPECT_EQ(spans, 1);
+  }
+}
+
+// The teacher summary's last ten days print under one heading, centred over the ten columns, which draw
+// no heading of their own; the body keeps its columns.
+TEST(ReportPageWalk, TenColumnsUnderOneSpannedHeading) {
+  class TSummary : public TReportCellLook {
+  public:
+    QString DisplayHeading(int col) const override { return col >= 2 && col <= 11 ? "Last 10 days " : ""; }
+  };
+  TWalkFixture f;
+  TSummary look;
+  TAdvStringGrid grid;
+  grid.SetColCount(13);
+  grid.SetRowCount(3);
+  grid.SetFixedRows(1);
+  grid.SetFixedCols(1);
+  for (int c = 0; c < 13; ++c) {
+    grid.SetCells(c, 0, c < 2 ? QString("H%1").arg(c) : c < 12 ? QString("Last 10 days ") : QString("TC"));
+    for (int r = 1; r < 3; ++r) grid.SetCells(c, r, QString::number(c % 10));
+  }
+  f.rules.SpannedHeading = "Last 10 days ";
+  f.rules.SpannedColumns = 10;
+  TGridReport report(f.surface, f.settings, look, f.rules);
+  ASSERT_TRUE(report.Print(grid));
+  report.Finish();
+  ASSERT_EQ(f.recording.pages, 1);
+  const QStringList texts = f.recording.PageTexts(1);
+  EXPECT_EQ(texts.count("Last 10 days"), 1);
+  EXPECT_EQ(texts.count("TC"), 1);
+  EXPECT_EQ(texts.count("6"), 2);
+  double heading = -1, first = -1, last = -1;
+  for (const auto& t : f.recording.texts) {
+    if (t.text == "Last 10 days") heading = t.x;
+    if (t.text == "2" && first < 0) first = t.x;
+    if (t.text == "1" && t.x > first && first >= 0) last = t.x;
+  }
+  EXPECT_GT(heading, first + 5);  // centred over the run, not at its first column
+  EXPECT_LT(heading, last);
+  // No line between the run's columns in the heading row.
+  const auto h1 = std::find_if(f.recording.texts.begin(), f.recording.texts.end(), [](const auto& t) { return t.text == "H1"; });
+  ASSERT_NE(h1, f.recording.texts.end());
+  for (const auto& l : f.recording.lines)
+    if (l.x1 == l.x2 && l.y1 <= h1->top + 0.1 && l.y2 > h1->top + 0.1) EXPECT_FALSE(l.x1 > first + 1 && l.x1 < heading) << l.x1;
+
+  // A page too narrow for the run: each page's part under the heading, the second framed on its left.
+  TWalkFixture narrow;
+  narrow.settings.RightMargin = 160;
+  TGridReport split(narrow.surface, narrow.settings, look, f.rules);
+  ASSERT_TRUE(split.Print(grid));
+  split.Finish();
+  ASSERT_EQ(narrow.recording.pages, 2);
+  for (int page = 1; page <= 2; ++page) EXPECT_EQ(narrow.recording.PageTexts(page).count("Last 10 days"), 1) << page;
+  const auto second = std::find_if(narrow.recording.texts.begin(), narrow.recording.texts.end(),
+                                   [](const auto& t) { return t.page == 2 && t.text == "Last 10 days"; });
+  EXPECT_TRUE(std::any_of(narrow.recording.lines.begin(), narrow.recording.lines.end(), [&](const auto& l) {
+    return l.page == 2 && l.x1 == l.x2 && std::abs(l.x1 - narrow.settings.LeftMargin) < 0.01 && l.y1 <= second->top + 0.1 &&
+           l.y2 > second->top + 0.1 && l.color == QColor(Qt::black);
+  }));
 }
 
 TEST(ReportPdf, WrittenWholeOrNotAtAll) {

@@ -1,6 +1,8 @@
 #include "core/frame_hooks.h"
 #include "ui/dialogs/select_item_form.h"
 
+#include <utility>
+
 #include <QAction>
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -652,6 +654,8 @@ int GetItemNo(const QString& AEntry) {
   const int number = list->NumberFromNameFormat(AEntry, ListNameFormatValueUnit);
   return number > 0 ? number : list->NumberFromNameOrCode(AEntry);
 }
+
+TListNameFormat SwapItemNameFormat(TListNameFormat AFormat) { return std::exchange(ListNameFormatUnit, AFormat); }
 
 void UpdateWithTheNumber() {
   TSelectItemF* pane = GetSelect();

@@ -78,6 +78,8 @@ void FillComboBox(bool AUpdateNumber);
 void UpdateWithTheNumber();
 QString GetItemName();
 int GetItemNo(const QString& AEntry);
+// Sets the pane's name-format kind for the moment (entries resolved as that kind's); answers the old one.
+TListNameFormat SwapItemNameFormat(TListNameFormat AFormat);
 void RespondToComboClick();
 bool FindIfOkToChangeSelectItem(const QString& AEntry);
 

@@ -15,6 +15,7 @@
 #include "core/base_lists.h"
 #include "core/base_name_list.h"
 #include "core/global_values.h"
+#include "timetable/model/reg_t.h"
 #include "files/xml/timetable/sample_task_fixture_test.h"
 #include "output/print/print_all.h"
 #include "output/print/print_entry.h"
@@ -338,6 +339,25 @@ TEST_F(PrintTask, AColourStudentTimetableToPdfMakesTheColourCopy) {
     EXPECT_EQ(copy.Cells(col, 1), screen->Cells(col, 1).section(QChar(13), 0, 0)) << col;
 }
 
+// Item k of the student timetables is the picker's entry k read as a student's name, whatever kind the
+// pane shows for the moment; the pane keeps its kind.
+TEST_F(PrintTask, StudentTimetableItemsResolveAsStudentsWhateverThePaneShows) {
+  WriteLinkedOptionsFile(QFileInfo(fFile).absolutePath() + "/Options 2026.sof9", "Student");
+  ASSERT_TRUE(Open());
+  Show(TRStudentTimetables);
+  GridSource = gsMainAsg;
+  const QStringList entries = GetSelect()->Entries();
+  ASSERT_GE(entries.size(), 2);
+  const int second = GetItemNo(entries[1]);
+  ASSERT_GT(second, 0);
+  SetTheNumberPrint(1);
+  ASSERT_NE(GetTheNumber(lnStudentTD), second);
+  const TListNameFormat shown = SwapItemNameFormat(lfGroupTD);  // entries would be read as group codes
+  SetTheNumberPrint(2);
+  EXPECT_EQ(GetTheNumber(lnStudentTD), second);
+  EXPECT_EQ(SwapItemNameFormat(shown), lfGroupTD);
+}
+
 // Stacked, each teacher's loads follow the teacher's timetable, inside the listing's separator.
 TEST_F(PrintTask, StackedListingsCarryEachItemsSupplementaryList) {
   RegCore->fSuppListShow = true;
@@ -373,6 +393,60 @@ TEST_F(PrintTask, StackedListingsCarryEachItemsSupplementaryList) {
       for (int c = 0; c < supp.ColCount(); ++c)
         EXPECT_EQ(stacked.Cells(c, separator - supp.RowCount() + r), supp.Cells(c, r)) << k << " " << c << " " << r;
   }
+}
+
+// Stacked, timetables with period names in their heading keep only the heading columns of each
+// listing's heading row (the report draws the names over each listing) and store every cell's look.
+TEST_F(PrintTask, StackedTimetablesStoreEachCellsLookAndLeaveTheirPeriodNamesToTheReport) {
+  RegT->fCompressTT = false;
+  Show(TRTeacherTimetables);
+  TBaseNameList* teachers = BaseListTask();
+  ASSERT_GE(teachers->Count(), 2);
+  teachers->SetIncluded(false);
+  teachers->SetIncludedFromCode({teachers->Items(0)->GetCode(), teachers->Items(1)->GetCode()});
+  Show(TRTeacherTimetables);
+  ASSERT_EQ(NumberofSheets(), 2);
+  TPrintF* form = GetPrintF();
+  GridSource = gsMainAsg;
+  ASSERT_TRUE(FindIfTaskUsePeriodsInHeader());
+  PrintAllGridsInSamePage(form->asgPrint, form->asgPrintTmp);
+  const TAdvStringGrid& stacked = *form->asgPrint;
+  const TAdvStringGrid* screen = MainAsg();
+  ASSERT_EQ(int(PrintAllInOnePageCellProperties.size()), stacked.RowCount());
+  const int fixedCols = screen->FixedCols();
+  ASSERT_GT(screen->ColCount(), fixedCols);
+  int heading = 2;
+  for (int k = 1; k <= 2; ++k) {
+    SCOPED_TRACE(k);
+    const int separator = heading + PrintAllInOnePageGridCount[k - 1];
+    ASSERT_EQ(stacked.Cells(0, separator), "=");
+    for (int c = 0; c < screen->ColCount(); ++c)
+      EXPECT_EQ(stacked.Cells(c, heading), c < fixedCols ? screen->Cells(c, 0) : QString()) << c;
+    // Every cell of the listing has its look, framed heavily round the listing; the separator none.
+    const int lastCol = screen->ColCount() - 1;
+    for (int r = heading; r < separator; ++r)
+      for (int c = 0; c <= lastCol; ++c) {
+        TPrintCellProperty p;
+        ASSERT_TRUE(ReadCellProperty(PrintAllInOnePageCellProperties[r].value(c), p)) << c << "," << r;
+        if (c == 0) EXPECT_EQ(p.Left, 8) << r;
+        if (c == lastCol) EXPECT_EQ(p.Right, 8) << r;
+        if (r == heading) EXPECT_EQ(p.Top, 8) << c;
+        if (r == separator - 1) EXPECT_EQ(p.Bottom, 8) << c;
+      }
+    TPrintCellProperty none;
+    EXPECT_FALSE(ReadCellProperty(PrintAllInOnePageCellProperties[separator].value(0), none));
+    heading = separator + 2;
+  }
+  // Printed stacked, each listing gets the screen's period names over its own rows.
+  QString name;
+  for (int c = fixedCols; c < screen->ColCount() && name.isEmpty(); ++c) name = screen->Cells(c, 0).trimmed();
+  ASSERT_FALSE(name.isEmpty());
+  RecordPaper(form);
+  Responder().Answer(mrNo);  // all stacked
+  form->sbPrintAllClick();
+  QStringList texts;
+  for (int page = 1; page <= fRecording.pages; ++page) texts << fRecording.PageTexts(page);
+  EXPECT_GE(texts.count(name), 2) << texts.join('|').toStdString();
 }
 
 }  // namespace
