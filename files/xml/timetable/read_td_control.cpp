@@ -291,8 +291,7 @@ void WalkSimple(const M& family, F visit) {
 template <class M, class F>
 void WalkRecords(F visit) {
   int position = 0;
-  TXMLRecordReader<typename M::TItem> reader;
-  Mapper().ForEachItem(M::kFamily, [&](const TXMLElement& item) { visit(reader.Read(item), ++position); });
+  Mapper().ForEachRecord<M>([&](const typename M::TItem& record) { visit(record, ++position); });
 }
 
 
