@@ -54,10 +54,7 @@ bool OrdinaryText(const TXMLField& key) {
 }
 
 bool KeyReadInPlace(TXMLTextState state, const char* text, qsizetype size) {
-  if (state == TXMLTextState::NotSingleText) return false;
-  for (qsizetype i = 0; i < size; ++i)
-    if (static_cast<unsigned char>(text[i]) >= 0x80) return false;
-  return true;
+  return state != TXMLTextState::NotSingleText && XMLBinding::IsAscii(text, size);
 }
 
 // The positions of the walk's items in the order a freshly filed index gives them, from their keys in

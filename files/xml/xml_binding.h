@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QString>
 #include <array>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -186,6 +187,17 @@ QByteArray Serialise(const TXMLDocumentRef& document);
 // The field of that element among count fields; none when there is no such field.
 const TXMLField* FindField(const TXMLField* fields, int count, const char* element);
 
+// Whether the size bytes of text are all plain ASCII; eight a step.
+inline bool IsAscii(const char* text, qsizetype size) {
+  quint64 high = 0;
+  for (; size >= 8; text += 8, size -= 8) {
+    quint64 word;
+    std::memcpy(&word, text, 8);
+    high |= word;
+  }
+  for (; size > 0; ++text, --size) high |= quint8(*text);
+  return (high & 0x8080808080808080ull) == 0;
+}
 
 }  // namespace XMLBinding
 

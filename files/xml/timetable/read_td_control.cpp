@@ -263,11 +263,15 @@ T* ByCode(const TNameListOf<T>* list, const QString& code) {
 // read step, while no class comes or goes.
 QHash<QString, TClassTD*> ClassesByGuid() {
   QHash<QString, TClassTD*> classes;
-  if (const TClassGroupTDList* classGroups = ClassGroupList())
+  if (const TClassGroupTDList* classGroups = ClassGroupList()) {
+    qsizetype count = 0;
+    for (const TClassGroupTD* group : classGroups->Records()) count += group->ListClasses().Count();
+    classes.reserve(count);
     for (int i = classGroups->Count() - 1; i >= 0; --i) {
       const TOwnedList<TClassTD>& groupClasses = classGroups->Item(i)->ListClasses();
       for (int j = groupClasses.Count() - 1; j >= 0; --j) classes.insert(groupClasses.Items(j)->GetGuid(), groupClasses.Items(j));
     }
+  }
   return classes;
 }
 
