@@ -47,67 +47,111 @@ QString KeyOf(const TXMLBoundNode& item, const TXMLField* key) {
   return item.ReadText(*key);
 }
 
+namespace {
+
+bool OrdinaryText(const TXMLField& key) {
+  return key.type == TXMLValueType::Text && key.access == TXMLAccess::Ordinary;
+}
+
+bool KeyReadInPlace(TXMLTextState state, const char* text, qsizetype size) {
+  return state != TXMLTextState::NotSingleText && XMLBinding::IsAscii(text, size);
+}
+
+// The positions of the walk's items in the order a freshly filed index gives them, from their keys in
+// document order; with no keys, every item under a key of its own.
+std::vector<int> WalkOrder(const std::vector<std::string_view>& keys, size_t count, bool keyed, bool simple) {
+  std::vector<int> order;
+  if (!keyed) {
+    order.resize(count);
+    for (int i = 0; i < int(count); ++i) order[size_t(i)] = i;
+    return order;
+  }
+  // Each key's first position (open addressing over a table at most half full), and the key's items
+  // chained in document order after it.
+  size_t size = 16;
+  while (size < count * 2) size *= 2;
+  const size_t mask = size - 1;
+  struct TSlot {
+    quint64 hash;
+    int first;  // -1: free
+  };
+  std::vector<TSlot> firsts(size, TSlot{0, -1});
+  std::vector<int> next(count, -1), last(count, -1);
+  std::vector<int> firstOfKeys;
+  for (int i = 0; i < int(count); ++i) {
+    const std::string_view key = keys[size_t(i)];
+    const quint64 hash = KeyHash(key);
+    size_t slot = hash & mask;
+    while (firsts[slot].first >= 0 && !(firsts[slot].hash == hash && keys[size_t(firsts[slot].first)] == key))
+      slot = (slot + 1) & mask;
+    if (firsts[slot].first < 0) {
+      firsts[slot] = TSlot{hash, i};
+      firstOfKeys.push_back(i);
+      last[size_t(i)] = i;
+    } else {
+      const int first = firsts[slot].first;
+      next[size_t(last[size_t(first)])] = i;
+      last[size_t(first)] = i;
+    }
+  }
+  order.reserve(count);
+  for (const int first : firstOfKeys) {
+    if (simple) {
+      order.push_back(last[size_t(first)]);
+    } else {
+      for (int i = first; i >= 0; i = next[size_t(i)]) order.push_back(i);
+    }
+  }
+  return order;
+}
+
+[[noreturn]] void ChangedWhileRead() {
+  throw EXMLNodeError(QStringLiteral("The document changed while its items were read"));
+}
+
+}  // namespace
+
 bool WalkUnfiled(const TXMLElement& parent, const char* collection, const char* item, const TXMLField* key, bool simple,
                  const TItemVisitor& visit) {
-  if (key && (key->type != TXMLValueType::Text || key->access != TXMLAccess::Ordinary)) return false;
+  if (key && !OrdinaryText(*key)) return false;
   const TXMLElement items = parent.ChildElement(collection);
   std::vector<TXMLKeyedChild> children;
   const quint64 stamp = items.KeyedChildren(item, key ? key->element : "", &children);
-  // Without a key element every item is filed under a key of its own.
-  std::vector<int> order;  // positions in children, in the order of the walk
+  std::vector<std::string_view> keys;
   if (key) {
+    keys.reserve(children.size());
     for (const TXMLKeyedChild& child : children) {
-      if (child.keyState == TXMLTextState::NotSingleText) return false;
-      for (qsizetype i = 0; i < child.keySize; ++i)
-        if (static_cast<unsigned char>(child.key[i]) >= 0x80) return false;
+      if (!KeyReadInPlace(child.keyState, child.key, child.keySize)) return false;
+      keys.emplace_back(child.key, size_t(child.keySize));
     }
-    // Each key's first position (open addressing over a table at most half full), and the key's items
-    // chained in document order after it.
-    size_t size = 16;
-    while (size < children.size() * 2) size *= 2;
-    const size_t mask = size - 1;
-    struct TSlot {
-      quint64 hash;
-      int first;  // -1: free
-    };
-    std::vector<TSlot> firsts(size, TSlot{0, -1});
-    const auto keyOf = [&](int i) {
-      return std::string_view(children[size_t(i)].key, size_t(children[size_t(i)].keySize));
-    };
-    std::vector<int> next(children.size(), -1), last(children.size(), -1);
-    std::vector<int> keys;
-    for (int i = 0; i < int(children.size()); ++i) {
-      const std::string_view key = keyOf(i);
-      const quint64 hash = KeyHash(key);
-      size_t slot = hash & mask;
-      while (firsts[slot].first >= 0 && !(firsts[slot].hash == hash && keyOf(firsts[slot].first) == key))
-        slot = (slot + 1) & mask;
-      if (firsts[slot].first < 0) {
-        firsts[slot] = TSlot{hash, i};
-        keys.push_back(i);
-        last[size_t(i)] = i;
-      } else {
-        const int first = firsts[slot].first;
-        next[size_t(last[size_t(first)])] = i;
-        last[size_t(first)] = i;
-      }
-    }
-    order.reserve(children.size());
-    for (const int first : keys) {
-      if (simple) {
-        order.push_back(last[size_t(first)]);
-      } else {
-        for (int i = first; i >= 0; i = next[size_t(i)]) order.push_back(i);
-      }
-    }
-  } else {
-    order.resize(children.size());
-    for (int i = 0; i < int(children.size()); ++i) order[size_t(i)] = i;
   }
-  for (const int i : order) {
+  for (const int i : WalkOrder(keys, children.size(), key != nullptr, simple)) {
     const TXMLElement element = items.KeyedChild(children[size_t(i)], stamp);
-    if (element.IsNull()) throw EXMLNodeError(QStringLiteral("The document changed while its items were read"));
+    if (element.IsNull()) ChangedWhileRead();
     visit(element);
+  }
+  return true;
+}
+
+bool WalkUnfiledRecords(const TXMLElement& parent, const char* collection, const char* item, const TXMLField* fields,
+                        const char* const* names, int count, int key, bool simple, const TRecordVisitor& visit) {
+  if (key >= 0 && !OrdinaryText(fields[key])) return false;
+  const TXMLElement items = parent.ChildElement(collection);
+  std::vector<const void*> children;
+  std::vector<TXMLFieldView> views;
+  const quint64 stamp = items.ReadChildRecords(item, names, count, &children, &views);
+  std::vector<std::string_view> keys;
+  if (key >= 0) {
+    keys.reserve(children.size());
+    for (size_t i = 0; i < children.size(); ++i) {
+      const TXMLFieldView& view = views[i * size_t(count) + size_t(key)];
+      if (!KeyReadInPlace(view.state, view.text, view.size)) return false;
+      keys.push_back(view.text ? std::string_view(view.text, size_t(view.size)) : std::string_view());
+    }
+  }
+  for (const int i : WalkOrder(keys, children.size(), key >= 0, simple)) {
+    if (!items.UnchangedSince(stamp)) ChangedWhileRead();
+    visit(TRecordAt{nullptr, &items, children[size_t(i)], stamp, views.data() + size_t(i) * size_t(count)});
   }
   return true;
 }

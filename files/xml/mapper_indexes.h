@@ -131,17 +131,29 @@ void IndexItems(TIndexSlots<N>& indexes, int family, const TXMLElement& parent, 
 }
 
 // A call on each item of a walk.
-class TItemVisitor {
+template <class A>
+class TVisitorOf {
 public:
   template <class F>
-  explicit TItemVisitor(F& visit)
-      : fVisit(&visit), fCall([](void* f, const TXMLElement& item) { (*static_cast<F*>(f))(item); }) {}
-  void operator()(const TXMLElement& item) const { fCall(fVisit, item); }
+  explicit TVisitorOf(F& visit) : fVisit(&visit), fCall([](void* f, const A& item) { (*static_cast<F*>(f))(item); }) {}
+  void operator()(const A& item) const { fCall(fVisit, item); }
 
 private:
   void* fVisit;
-  void (*fCall)(void*, const TXMLElement&);
+  void (*fCall)(void*, const A&);
 };
+using TItemVisitor = TVisitorOf<TXMLElement>;
+
+// A record met on a walk, with the texts of its family's fields (in the order of the fields): its element,
+// or, where it has none yet, the walk's parent and the record as TXMLElement::ReadChildRecords gives it.
+struct TRecordAt {
+  const TXMLElement* element;
+  const TXMLElement* parent;
+  const void* child;
+  quint64 stamp;
+  const TXMLFieldView* views;
+};
+using TRecordVisitor = TVisitorOf<TRecordAt>;
 
 // Visits the items of a family in the order a walk of its index, freshly filed by IndexItems, gives them:
 // keys in the order of their first item; of a simple family the last item under each key, of a complex
@@ -150,6 +162,10 @@ private:
 // that is not a single text, a key of other than ASCII characters).
 bool WalkUnfiled(const TXMLElement& parent, const char* collection, const char* item, const TXMLField* key, bool simple,
                  const TItemVisitor& visit);
+// The same walk over records, each with its fields (count of them, named names) read in one pass; key is
+// the key's position among the fields, or -1 where the family has no key element.
+bool WalkUnfiledRecords(const TXMLElement& parent, const char* collection, const char* item, const TXMLField* fields,
+                        const char* const* names, int count, int key, bool simple, const TRecordVisitor& visit);
 
 }  // namespace MapperDetail
 

@@ -136,9 +136,7 @@ bool TXMLBoundNode::ReadAsciiText(const TXMLField& field, std::string_view* text
   if (field.type != TXMLValueType::Text || field.access != TXMLAccess::Ordinary) return false;
   const char* data;
   qsizetype size;
-  if (TextView(field, &data, &size) == TXMLTextState::NotSingleText) return false;
-  for (qsizetype i = 0; i < size; ++i)
-    if (static_cast<unsigned char>(data[i]) >= 0x80) return false;
+  if (TextView(field, &data, &size) == TXMLTextState::NotSingleText || !XMLBinding::IsAscii(data, size)) return false;
   *text = std::string_view(data, size_t(size));
   return true;
 }
@@ -148,9 +146,7 @@ namespace {
 // The text of a present field read in place, blanks around it left out, where it is plain ASCII; the
 // conversions below take such a text as ToInteger and ToBoolean do, and leave anything else to them.
 bool PlainText(TXMLTextState state, const char* data, qsizetype size, std::string_view* text) {
-  if (state != TXMLTextState::Text) return false;
-  for (qsizetype i = 0; i < size; ++i)
-    if (static_cast<unsigned char>(data[i]) >= 0x80) return false;
+  if (state != TXMLTextState::Text || !XMLBinding::IsAscii(data, size)) return false;
   const auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
   while (size > 0 && blank(data[size - 1])) --size;
   while (size > 0 && blank(*data)) ++data, --size;

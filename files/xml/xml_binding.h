@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QString>
 #include <array>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -48,21 +49,35 @@ public:
   // A record whose fields (count of them, from fields) have been read into views (see TXMLRecordReader).
   TXMLBoundNode(const TXMLElement& node, const TXMLFieldView* views, const TXMLField* fields, int count)
       : fNode(node), fViews(views), fViewFields(fields), fViewCount(count) {}
+  // The same of a record met on a walk of its parent's children (TXMLElement::ReadChildRecords): its
+  // element is looked up only when asked for, and is null once the document has changed.
+  TXMLBoundNode(const TXMLElement& parent, const void* child, quint64 stamp, const TXMLFieldView* views,
+                const TXMLField* fields, int count)
+      : fParent(parent), fChild(child), fStamp(stamp), fViews(views), fViewFields(fields), fViewCount(count) {}
   // A copy reads from the document: the views hold only for the record in hand.
-  TXMLBoundNode(const TXMLBoundNode& other) : fNode(other.fNode), fParent(other.fParent), fName(other.fName) {}
+  TXMLBoundNode(const TXMLBoundNode& other)
+      : fNode(other.fChild ? other.Node() : other.fNode), fParent(other.fChild ? TXMLElement() : other.fParent),
+        fName(other.fName) {}
   TXMLBoundNode& operator=(const TXMLBoundNode& other) {
-    fNode = other.fNode;
-    fParent = other.fParent;
+    if (this == &other) return *this;
+    fNode = other.fChild ? other.Node() : other.fNode;
+    fParent = other.fChild ? TXMLElement() : other.fParent;
     fName = other.fName;
+    fChild = nullptr;
+    fStamp = 0;
     fViews = nullptr;
     fViewFields = nullptr;
     fViewCount = 0;
     return *this;
   }
 
-  TXMLElement Node() const { return fName ? fParent.ChildElement(fName) : fNode; }
+  TXMLElement Node() const {
+    return fName ? fParent.ChildElement(fName) : fChild ? fParent.ChildOfWalk(fChild, fStamp) : fNode;
+  }
   bool IsNull() const { return Node().IsNull(); }
-  bool IsRemoved() const { return fName ? fParent.IsRemoved() : fNode.IsRemoved(); }
+  bool IsRemoved() const {
+    return fName ? fParent.IsRemoved() : fChild ? fParent.IsRemoved() || Node().IsNull() : fNode.IsRemoved();
+  }
   bool operator==(const TXMLBoundNode& other) const { return Node() == other.Node(); }
   TXMLDocumentRef GetOwnerDocument() const { return Node().OwnerDocument(); }
 
@@ -97,6 +112,8 @@ private:
   TXMLElement fNode;
   TXMLElement fParent;
   const char* fName = nullptr;
+  const void* fChild = nullptr;  // of fParent, while the document is as it was at fStamp
+  quint64 fStamp = 0;
   const TXMLFieldView* fViews = nullptr;
   const TXMLField* fViewFields = nullptr;
   int fViewCount = 0;
@@ -169,6 +186,18 @@ TXMLElement LoadDocumentFromBytes(const QByteArray& bytes, const char* rootName,
 QByteArray Serialise(const TXMLDocumentRef& document);
 // The field of that element among count fields; none when there is no such field.
 const TXMLField* FindField(const TXMLField* fields, int count, const char* element);
+
+// Whether the size bytes of text are all plain ASCII; eight a step.
+inline bool IsAscii(const char* text, qsizetype size) {
+  quint64 high = 0;
+  for (; size >= 8; text += 8, size -= 8) {
+    quint64 word;
+    std::memcpy(&word, text, 8);
+    high |= word;
+  }
+  for (; size > 0; ++text, --size) high |= quint8(*text);
+  return (high & 0x8080808080808080ull) == 0;
+}
 
 }  // namespace XMLBinding
 

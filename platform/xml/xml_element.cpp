@@ -94,6 +94,7 @@ public:
   TNodeRegistry registry;
   quint64 structureStamp = 1;  // moves on whenever an element is added or removed
   quint64 positionStamp = 1;   // moves on when an element is inserted before others or removed
+  quint64 changeStamp = 1;     // moves on before every change
 
   TXMLElement Handle(pugi::xml_node node) {
     if (!node || node.type() != pugi::node_element) return TXMLElement();
@@ -128,6 +129,7 @@ public:
 
   // Before any change: the call waiting for the first one runs, once.
   void Changing() {
+    ++changeStamp;
     if (!beforeChange) return;
     const auto call = std::exchange(beforeChange, nullptr);
     call(beforeChangeContext);
@@ -412,10 +414,10 @@ int TXMLElement::IndexAmongSiblings(const char* name) const {
   return index;
 }
 
-void TXMLElement::ReadChildTexts(const char* const* names, int count, TXMLFieldView* views,
-                                 std::vector<int>* order) const {
+namespace {
+
+void ReadTexts(pugi::xml_node node, const char* const* names, int count, TXMLFieldView* views, std::vector<int>* order) {
   for (int i = 0; i < count; ++i) views[i] = TXMLFieldView();
-  const pugi::xml_node node = NodeOf(fEntry);
   size_t position = 0;
   for (pugi::xml_node child = node.first_child(); !TNode(child).Null(); child = child.next_sibling()) {
     const char* name = child.name();
@@ -446,6 +448,33 @@ void TXMLElement::ReadChildTexts(const char* const* names, int count, TXMLFieldV
     }
   }
 }
+
+}  // namespace
+
+void TXMLElement::ReadChildTexts(const char* const* names, int count, TXMLFieldView* views,
+                                 std::vector<int>* order) const {
+  ReadTexts(NodeOf(fEntry), names, count, views, order);
+}
+
+quint64 TXMLElement::ReadChildRecords(const char* name, const char* const* names, int count,
+                                      std::vector<const void*>* children, std::vector<TXMLFieldView>* views) const {
+  if (IsNull()) return 0;
+  std::vector<int> order;
+  for (pugi::xml_node child = NodeOf(fEntry).child(name); !TNode(child).Null(); child = child.next_sibling(name)) {
+    children->push_back(child.internal_object());
+    const size_t at = views->size();
+    views->resize(at + size_t(count));
+    ReadTexts(child, names, count, views->data() + at, &order);
+  }
+  return fEntry->doc->changeStamp;
+}
+
+TXMLElement TXMLElement::ChildOfWalk(const void* child, quint64 stamp) const {
+  if (!UnchangedSince(stamp)) return TXMLElement();
+  return fEntry->doc->Handle(pugi::xml_node(static_cast<pugi::xml_node_struct*>(const_cast<void*>(child))));
+}
+
+bool TXMLElement::UnchangedSince(quint64 stamp) const { return !IsNull() && stamp == fEntry->doc->changeStamp; }
 
 TXMLTextState TXMLElement::Text(QString* text) const { return TextOf(NodeOf(fEntry), text); }
 

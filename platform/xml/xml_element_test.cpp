@@ -293,4 +293,37 @@ TEST(XmlElement, KeyedChildrenGiveTheirKeysInPlace) {
   EXPECT_TRUE(root.KeyedChild(children[0], stamp).IsNull());
 }
 
+// A walk of records: every child of the name with its fields read as ReadChildTexts reads them, no handle
+// made; a child's element is handed out only while the document is unchanged, a change of text included.
+TEST(XmlElement, ChildRecordsAreReadInOneWalk) {
+  TXMLDocumentRef document =
+      Parse("<R><I><A>1</A><B>2</B></I><X><A>7</A></X><I><B>3</B>gap<A>x<y/></A></I><I/></R>");
+  const TXMLElement root = document.DocumentElement();
+  const char* const names[] = {"A", "B"};
+  std::vector<const void*> children;
+  std::vector<TXMLFieldView> views;
+  const int handled = document.HandledNodeCount();
+  const quint64 stamp = root.ReadChildRecords("I", names, 2, &children, &views);
+  EXPECT_EQ(document.HandledNodeCount(), handled);
+  ASSERT_EQ(children.size(), 3u);
+  ASSERT_EQ(views.size(), 6u);
+  std::vector<int> order;
+  for (int i = 0; i < 3; ++i) {
+    const TXMLElement child = root.ChildOfWalk(children[size_t(i)], stamp);
+    EXPECT_EQ(child, root.ChildElementAt("I", i)) << i;
+    TXMLFieldView one[2];
+    child.ReadChildTexts(names, 2, one, &order);
+    for (int f = 0; f < 2; ++f) {
+      const TXMLFieldView& view = views[size_t(i * 2 + f)];
+      EXPECT_EQ(view.state, one[f].state) << i << f;
+      EXPECT_EQ(QByteArray(view.text, view.size), QByteArray(one[f].text, one[f].size)) << i << f;
+    }
+  }
+  EXPECT_EQ(views[2].state, TXMLTextState::NotSingleText);
+  EXPECT_TRUE(root.UnchangedSince(stamp));
+  root.ChildElement("I").ChildElement("A").SetText("9");  // a text alone: no element comes or goes
+  EXPECT_FALSE(root.UnchangedSince(stamp));
+  EXPECT_TRUE(root.ChildOfWalk(children[0], stamp).IsNull());
+}
+
 }  // namespace

@@ -96,18 +96,28 @@ public:
     fWinner.assign(size_t(count), false);
     fLast = 0;
     std::vector<size_t> offsets(size_t(count) + 1, 0);
-    fBytes.clear();
+    size_t total = 0;
+    for (const TBaseName* record : *list) total += size_t(record->fGuid.size());
+    fBytes.resize(total);
+    char* out = fBytes.data();
     int i = 0;
     for (TBaseName* record : *list) {
       const QString& guid = record->fGuid;
-      offsets[size_t(i)] = fBytes.size();
-      if (std::none_of(guid.cbegin(), guid.cend(), [](QChar c) { return c.unicode() >= 0x80; })) {
+      offsets[size_t(i)] = size_t(out - fBytes.data());
+      const auto* in = reinterpret_cast<const char16_t*>(guid.utf16());
+      const qsizetype size = guid.size();
+      char16_t high = 0;
+      for (qsizetype k = 0; k < size; ++k) {
+        high |= in[k];
+        out[k] = char(in[k]);
+      }
+      if (high < 0x80) {
         fRecords[size_t(i)] = record;
-        for (const QChar c : guid) fBytes.push_back(char(c.unicode()));
+        out += size;
       }
       ++i;
     }
-    offsets[size_t(count)] = fBytes.size();
+    offsets[size_t(count)] = size_t(out - fBytes.data());
     for (int i = 0; i < count; ++i) {
       if (!fRecords[size_t(i)]) continue;
       const std::string_view key(fBytes.data() + offsets[size_t(i)], offsets[size_t(i) + 1] - offsets[size_t(i)]);
@@ -253,11 +263,15 @@ T* ByCode(const TNameListOf<T>* list, const QString& code) {
 // read step, while no class comes or goes.
 QHash<QString, TClassTD*> ClassesByGuid() {
   QHash<QString, TClassTD*> classes;
-  if (const TClassGroupTDList* classGroups = ClassGroupList())
+  if (const TClassGroupTDList* classGroups = ClassGroupList()) {
+    qsizetype count = 0;
+    for (const TClassGroupTD* group : classGroups->Records()) count += group->ListClasses().Count();
+    classes.reserve(count);
     for (int i = classGroups->Count() - 1; i >= 0; --i) {
       const TOwnedList<TClassTD>& groupClasses = classGroups->Item(i)->ListClasses();
       for (int j = groupClasses.Count() - 1; j >= 0; --j) classes.insert(groupClasses.Items(j)->GetGuid(), groupClasses.Items(j));
     }
+  }
   return classes;
 }
 
@@ -281,8 +295,7 @@ void WalkSimple(const M& family, F visit) {
 template <class M, class F>
 void WalkRecords(F visit) {
   int position = 0;
-  TXMLRecordReader<typename M::TItem> reader;
-  Mapper().ForEachItem(M::kFamily, [&](const TXMLElement& item) { visit(reader.Read(item), ++position); });
+  Mapper().ForEachRecord<M>([&](const typename M::TItem& record) { visit(record, ++position); });
 }
 
 

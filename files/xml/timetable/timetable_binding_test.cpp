@@ -216,6 +216,33 @@ TEST(TimetableBinding, ARecordReadInOnePassReadsAsTheDocument) {
   EXPECT_EQ(copy.Get_Code(), "Q1");
 }
 
+// A record met on a walk of records reads from its texts; its element is found when asked for, a copy of it
+// reads from the document, and after a change only the copy still finds its element.
+TEST(TimetableBinding, ARecordOfAWalkFindsItsElementWhileTheDocumentIsUnchanged) {
+  IXMLTimetableDevelopmentData root =
+      Document("<Periods><Period><Code>P1</Code><Load>150</Load></Period><Period><Code>P2</Code></Period></Periods>");
+  using P = IXMLPeriods_Period;
+  const TXMLElement periods = root.Get_Periods().CollectionElement();
+  std::vector<const char*> names;
+  for (int i = 0; i < P::kFieldCount; ++i) names.push_back(P::kFields[i].element);
+  std::vector<const void*> children;
+  std::vector<TXMLFieldView> views;
+  const quint64 stamp = periods.ReadChildRecords("Period", names.data(), P::kFieldCount, &children, &views);
+  ASSERT_EQ(children.size(), 2u);
+  const P second(periods, children[1], stamp, views.data() + P::kFieldCount, P::kFields, P::kFieldCount);
+  EXPECT_EQ(second.Get_Code(), "P2");
+  EXPECT_EQ(second.Node(), root.Get_Periods().Get_Period(1).Node());
+  EXPECT_FALSE(second.IsRemoved());
+  const P copy = second;
+  root.Get_Periods().Get_Period(1).Set_Code("Q2");
+  EXPECT_EQ(copy.Get_Code(), "Q2");
+  EXPECT_EQ(copy.Node(), root.Get_Periods().Get_Period(1).Node());
+  EXPECT_TRUE(second.Node().IsNull());
+  P assigned;
+  assigned = copy;
+  EXPECT_EQ(assigned.Get_Code(), "Q2");
+}
+
 TEST(TimetableBinding, AnElementHoldingMoreThanOneTextCannotBeReadOrWritten) {
   IXMLTimetableDevelopmentData root =
       Document("<Rooms><Room><Code>A<b/>B</Code><Seats><![CDATA[24]]></Seats></Room></Rooms>");

@@ -1,6 +1,8 @@
 #include "files/xml/timetable/timetable_mapper.h"
 
+#include <algorithm>
 #include <array>
+#include <vector>
 #include <utility>
 
 #include "core/system_services.h"
@@ -73,6 +75,41 @@ void TTDDataModelMapper::WalkFamily(TTDFamily family, const MapperDetail::TItemV
       for (const TXMLElement& item : items) visit(item);
     });
   }
+}
+
+namespace {
+
+// The element names of each family's fields, in the order of its fields.
+const char* const* FieldNames(TTDFamily family) {
+  static const std::array<std::vector<const char*>, kTDFamilyCount> names = [] {
+    std::array<std::vector<const char*>, kTDFamilyCount> all;
+    for (int i = 0; i < kTDFamilyCount; ++i)
+      for (int j = 0; j < kTDFamilies[i].fieldCount; ++j) all[size_t(i)].push_back(kTDFamilies[i].fields[j].element);
+    return all;
+  }();
+  return names[size_t(family)].data();
+}
+
+}  // namespace
+
+void TTDDataModelMapper::WalkFamilyRecords(TTDFamily family, const MapperDetail::TRecordVisitor& visit) {
+  const TTDFamilyInfo& info = TDFamilyInfo(family);
+  const char* const* names = FieldNames(family);
+  if (fPending[int(family)]) {
+    const TXMLField* key = info.keyElement ? TDField(family, info.keyElement) : nullptr;
+    if (MapperDetail::WalkUnfiledRecords(fTimetableDevelopmentDataModel.Node(), info.collection, info.item,
+                                         info.fields, names, info.fieldCount, key ? int(key - info.fields) : -1,
+                                         info.kind == TTDIndexKind::Simple, visit))
+      return;
+  }
+  FilePending(family);
+  std::vector<TXMLFieldView> views(size_t(std::max(1, info.fieldCount)));
+  std::vector<int> order;
+  auto item = [&](const TXMLElement& element) {
+    element.ReadChildTexts(names, info.fieldCount, views.data(), &order);
+    visit(MapperDetail::TRecordAt{&element, nullptr, nullptr, 0, views.data()});
+  };
+  WalkFamily(family, MapperDetail::TItemVisitor(item));
 }
 
 IXMLTimetableDevelopmentData TTDDataModelMapper::GetTimetableDevelopmentDataModel() {

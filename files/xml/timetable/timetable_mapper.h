@@ -81,6 +81,20 @@ public:
   void ForEachItem(TTDFamily family, F visit) {
     WalkFamily(family, MapperDetail::TItemVisitor(visit));
   }
+  // The same walk of the family of mapper M, each record given as its item interface with every field read
+  // in one pass over the record's children; the record reads from those texts while the visit lasts, a
+  // copy of it from the document.
+  template <class M, class F>
+  void ForEachRecord(F visit) {
+    using T = typename M::TItem;
+    auto record = [&](const MapperDetail::TRecordAt& at) {
+      if (at.element)
+        visit(T(*at.element, at.views, T::kFields, T::kFieldCount));
+      else
+        visit(T(*at.parent, at.child, at.stamp, at.views, T::kFields, T::kFieldCount));
+    };
+    WalkFamilyRecords(M::kFamily, MapperDetail::TRecordVisitor(record));
+  }
 
 private:
   template <class C>
@@ -89,6 +103,7 @@ private:
     return fIndexes.Collection<C>(int(family));
   }
   void WalkFamily(TTDFamily family, const MapperDetail::TItemVisitor& visit);
+  void WalkFamilyRecords(TTDFamily family, const MapperDetail::TRecordVisitor& visit);
   void FilePending(TTDFamily family) {
     if (fPending[int(family)]) FileFamily(family);
   }

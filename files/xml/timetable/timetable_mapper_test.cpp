@@ -105,6 +105,19 @@ QList<int> WalkOrder(TTDDataModelMapper& mapper, TTDFamily family) {
   return places;
 }
 
+// The same of a walk of records, each record's first field read from the walk as from its element.
+template <class M>
+QList<int> RecordOrder(TTDDataModelMapper& mapper) {
+  using T = typename M::TItem;
+  QList<int> places;
+  const char* item = TDFamilyInfo(M::kFamily).item;
+  mapper.ForEachRecord<M>([&](const T& record) {
+    EXPECT_EQ(record.ReadText(T::kFields[0]), T(record.Node()).ReadText(T::kFields[0]));
+    places << record.Node().IndexAmongSiblings(item);
+  });
+  return places;
+}
+
 // A walk before the family is filed gives the items in the order of the filed index, and files nothing;
 // where only filing tells the order or the fault, the walk files the family and gives what filing gives.
 TEST_F(TimetableMapper, WalksGiveTheOrderOfTheFiledIndexWithoutFilingIt) {
@@ -116,12 +129,17 @@ TEST_F(TimetableMapper, WalksGiveTheOrderOfTheFiledIndexWithoutFilingIt) {
     TTDFamily family;
     QList<int> order;
     bool filed;
+    QList<int> (*records)(TTDDataModelMapper&);
   } cases[] = {
-      {TTDFamily::Teachers, {2, 1, 3}, false},              // a repeated key: the later item, at the first one's place
-      {TTDFamily::TeacherUnavailables, {0, 2, 1}, false},   // a key's items together, in document order
-      {TTDFamily::PublishedTimetables, {0, 1}, false},      // no key: every item in document order
-      {TTDFamily::Rooms, {2, 1}, true},                     // keys beyond ASCII are compared as filing does
-      {TTDFamily::Days, {}, false},
+      // a repeated key: the later item, at the first one's place
+      {TTDFamily::Teachers, {2, 1, 3}, false, RecordOrder<TTeacherMapper>},
+      // a key's items together, in document order
+      {TTDFamily::TeacherUnavailables, {0, 2, 1}, false, RecordOrder<TTeacherUnavailableMapper>},
+      // no key: every item in document order
+      {TTDFamily::PublishedTimetables, {0, 1}, false, RecordOrder<TPublishedTimetablesMapper>},
+      // keys beyond ASCII are compared as filing does
+      {TTDFamily::Rooms, {2, 1}, true, RecordOrder<TRoomMapper>},
+      {TTDFamily::Days, {}, false, RecordOrder<TDayMapper>},
   };
   for (const auto& c : cases) {
     TTDDataModelMapper walked;
@@ -130,6 +148,9 @@ TEST_F(TimetableMapper, WalksGiveTheOrderOfTheFiledIndexWithoutFilingIt) {
     EXPECT_EQ(WalkOrder(walked, c.family), c.order) << TDFamilyInfo(c.family).collection;
     EXPECT_EQ(walked.GetTimetableDevelopmentDataModel().GetOwnerDocument().HandledNodeCount() > handled, c.filed)
         << TDFamilyInfo(c.family).collection;
+    TTDDataModelMapper walkedRecords;
+    ASSERT_TRUE(walkedRecords.Open(path, true));
+    EXPECT_EQ(c.records(walkedRecords), c.order) << TDFamilyInfo(c.family).collection;
     TTDDataModelMapper filed;
     ASSERT_TRUE(filed.Open(path, true));
     filed.GetTeacherMapper();
@@ -138,6 +159,7 @@ TEST_F(TimetableMapper, WalksGiveTheOrderOfTheFiledIndexWithoutFilingIt) {
     filed.GetRoomMapper();
     filed.GetDayMapper();
     EXPECT_EQ(WalkOrder(filed, c.family), c.order) << TDFamilyInfo(c.family).collection;
+    EXPECT_EQ(c.records(filed), c.order) << TDFamilyInfo(c.family).collection;
   }
 
   // A key of more than one text fails the walk as it fails filing.
@@ -145,6 +167,9 @@ TEST_F(TimetableMapper, WalksGiveTheOrderOfTheFiledIndexWithoutFilingIt) {
   TTDDataModelMapper walked;
   ASSERT_TRUE(walked.Open(broken, false));
   EXPECT_THROW(WalkOrder(walked, TTDFamily::Days), EXMLNodeError);
+  TTDDataModelMapper walkedRecords;
+  ASSERT_TRUE(walkedRecords.Open(broken, false));
+  EXPECT_THROW(RecordOrder<TDayMapper>(walkedRecords), EXMLNodeError);
   TTDDataModelMapper filed;
   ASSERT_TRUE(filed.Open(broken, false));
   EXPECT_THROW(filed.GetDayMapper(), EXMLNodeError);
