@@ -1,8 +1,15 @@
 // The viewer's displays reached the way the window reaches them: the task change, then a click in
 // the picker or on the header's boxes.
+#include <QListView>
 #include <gtest/gtest.h>
 
+#include "core/messages.h"
 #include "platform/grid/adv_string_grid.h"
+#include "ui/grid/grid_edit_modes.h"
+#include "ui/grid/supp_list_form.h"
+#include "viewers/version9/format_display_qv.h"
+#include "viewers/version9/home_page_form_qv.h"
+#include "viewers/version9/select_list_view_items_form.h"
 #include "ui/frame/task_change.h"
 #include "daily/lists/cycle_timetables_do.h"
 #include "viewers/version9/viewer_folder_fixture_test.h"
@@ -49,6 +56,70 @@ TEST_F(ScreenEntriesQV, CycleTimetablesShowTheDaysChanges) {
   asg = Pick(GRTeacherTimetable, "T1");
   EXPECT_NE(asg->Colors(p4, mon), clRedQV);
   EXPECT_EQ(CycleCell(Pick(GRTeacherTimetable, "T6"), "Mon", "P1"), "");
+}
+
+}  // namespace
+
+namespace {
+
+// The viewer's own window on a copy of the sample folder, started and showing the teacher timetables.
+class WindowEntriesQV : public ::testing::Test {
+protected:
+  void SetUp() override {
+    InstallDisplayQV();
+    fFolder = TestEnvironment::NewTempFolder();
+    for (const char* name : {"TimetableDays.xml", "251220090000_260105_sample.ptf9", "260105_sample.pdof9"})
+      ASSERT_TRUE(QFile::copy(SourceTreeFile(QStringLiteral("testdata/viewer9/") + name),
+                              QDir(fFolder).filePath(QString::fromUtf8(name))));
+    RegG = new TRegG;
+    RegG->fDataLocation = fFolder;
+    fForm = new THomePageFormQV;
+    fForm->FormCreate();
+    fForm->FormShow();
+    ASSERT_TRUE(Responder().Texts().isEmpty()) << Responder().Texts().join("\n").toStdString();
+  }
+  void TearDown() override {
+    fForm->FormClose();
+    delete fForm;
+    delete Project;
+    Project = nullptr;
+    Responder().Reset();
+  }
+  // A click on the picker's item of that code, as the list view reports it.
+  static void ClickItem(const QString& ACode) {
+    auto* view = SelectListViewItemsF->findChild<QListView*>();
+    ASSERT_NE(view, nullptr);
+    for (int r = 0; r < PickerItems().Count(); ++r)
+      if (PickerItems().Item(r).fCode.trimmed() == ACode) {
+        emit view->clicked(view->model()->index(r, 0));
+        return;
+      }
+    ADD_FAILURE() << "no picker item " << ACode.toStdString();
+  }
+  static QString SuppListText() {
+    QStringList rows;
+    if (const TAdvStringGrid* supp = GetSuppListAsg())
+      for (int row = 0; row < supp->RowCount(); ++row) rows << supp->Rows(row).join("|");
+    return rows.join("\n");
+  }
+  QString fFolder;
+  THomePageFormQV* fForm = nullptr;
+};
+
+// A class list opened and closed in the second form leaves the teacher's supplementary list in place.
+TEST_F(WindowEntriesQV, ClosingAClassListKeepsTheSupplementaryList) {
+  TaskChangeQV(GRTeacherTimetable);
+  ClickItem("T6");
+  const QString before = SuppListText();
+  ASSERT_TRUE(before.contains("Classes")) << before.toStdString();
+  TAdvStringGrid* asg = GetAsg();
+  asg->SetCol(1);
+  asg->SetRow(1);
+  Responder().Answer(mrOk);
+  AsgDblClick(1, 1);
+  EXPECT_EQ(Project->fTaskQV, GRTeacherTimetable);
+  EXPECT_EQ(GetSuppListAsg(), SuppListF->asg);
+  EXPECT_EQ(SuppListText(), before);
 }
 
 }  // namespace
