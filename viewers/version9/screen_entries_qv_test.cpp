@@ -5,6 +5,7 @@
 
 #include "core/messages.h"
 #include "platform/grid/adv_string_grid.h"
+#include "platform/grid/grid_text_metrics.h"
 #include "ui/grid/grid_edit_modes.h"
 #include "ui/grid/supp_list_form.h"
 #include "viewers/version9/format_display_qv.h"
@@ -56,6 +57,17 @@ TEST_F(ScreenEntriesQV, CycleTimetablesShowTheDaysChanges) {
   asg = Pick(GRTeacherTimetable, "T1");
   EXPECT_NE(asg->Colors(p4, mon), clRedQV);
   EXPECT_EQ(CycleCell(Pick(GRTeacherTimetable, "T6"), "Mon", "P1"), "");
+}
+
+// Today's timetable gives a period two lines of changes; its row shows both whole, with the cell's margins.
+TEST_F(ScreenEntriesQV, ARowOfTwoLineChangesShowsBothLines) {
+  RegG->fDisplayTeacherTodaysTimetable = true;
+  const TAdvStringGrid* asg = Pick(GRTeacherTimetable, "T6");
+  ASSERT_EQ(asg->Cells(0, 1), "P1");
+  ASSERT_EQ(asg->Cells(asg->ColCount() - 1, 1), "Replaces teacher T5\rRoom reassigned from R5");
+  const int line = asg->TextMetrics().LineHeight(asg->Font());
+  EXPECT_GE(asg->RowHeights(1), 2 * line + 2 * kCellTextMarginV);
+  EXPECT_EQ(asg->RowHeights(3), asg->DefaultRowHeight());  // an empty period keeps one line
 }
 
 }  // namespace
