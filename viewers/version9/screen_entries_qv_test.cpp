@@ -59,6 +59,16 @@ TEST_F(ScreenEntriesQV, CycleTimetablesShowTheDaysChanges) {
   EXPECT_EQ(CycleCell(Pick(GRTeacherTimetable, "T6"), "Mon", "P1"), "");
 }
 
+// S0003 is moved from 8ENG to 9ENG at P1 only; 9ENG meets again at P4, where S0003's 8SCI is cancelled.
+TEST_F(ScreenEntriesQV, AStudentsMoveChangesOnlyItsPeriod) {
+  TAdvStringGrid* asg = Pick(GRStudentTimetable, "S0003");
+  EXPECT_TRUE(CycleCell(asg, "Mon", "P1").contains("9ENG")) << CycleCell(asg, "Mon", "P1").toStdString();
+  const QString p4 = CycleCell(asg, "Mon", "P4");
+  EXPECT_TRUE(p4.contains("Cancelled")) << p4.toStdString();
+  EXPECT_FALSE(p4.contains("9ENG")) << p4.toStdString();
+  EXPECT_EQ(asg->Colors(4, 1), clRedQV);
+}
+
 // Today's timetable gives a period two lines of changes; its row shows both whole, with the cell's margins.
 TEST_F(ScreenEntriesQV, ARowOfTwoLineChangesShowsBothLines) {
   RegG->fDisplayTeacherTodaysTimetable = true;
