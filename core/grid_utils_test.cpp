@@ -206,7 +206,7 @@ TEST_F(GridUtils, FormatListingFixesCountsSizesAndRows) {
   EXPECT_EQ(asg->FixedCols(), 1);
   EXPECT_EQ(asg->RowCount(), 4);
   EXPECT_EQ(asg->ColWidths(1), 5 * 7 + kPadding);
-  EXPECT_EQ(asg->RowHeights(1), std::max(asg->DefaultRowHeight(), 30));
+  EXPECT_EQ(asg->RowHeights(1), std::max(asg->DefaultRowHeight(), 30 + 2 * kCellTextMarginV));  // two lines
 }
 
 TEST_F(GridUtils, NumberOfLinesIsTheMostOfAnyCell) {
@@ -473,7 +473,7 @@ TEST_F(GridUtils, TwoColumnViewsOfAColumnAndOfARow) {
   EXPECT_EQ(pane->Cols(0), (QStringList{"Teacher", "1", "2"}));
   EXPECT_EQ(pane->Cols(1), (QStringList{"Load", "2.00", "3\r1"}));
   EXPECT_TRUE(pane->MultiLineCells());
-  EXPECT_EQ(pane->RowHeights(2), std::max(pane->DefaultRowHeight(), 30));
+  EXPECT_EQ(pane->RowHeights(2), std::max(pane->DefaultRowHeight(), 30 + 2 * kCellTextMarginV));
   EXPECT_EQ(pane->FixedCols(), 1);
   EXPECT_EQ(pane->FixedRows(), 1);
 

@@ -541,7 +541,10 @@ void ListTRStudentTimetableDO(TAdvStringGrid* asg, bool AIncludeCancellationReas
         QList<TClassTD*> classes = ClassListFromStudentAndPeriod(student, P, true);
         if (today && student->_ListAttendanceChanges)
           for (const TStudentAttendanceChangeDO* change : *student->_ListAttendanceChanges) {
-            if (change->fDate != active || !change->fClassNew || !IsClassOnThisPeriod(change->fClassNew, P)) continue;
+            // A move is for its own period, even where the new class meets again that day.
+            if (change->fDate != active || !change->fClassNew || (change->fPeriod && change->fPeriod != P) ||
+                !IsClassOnThisPeriod(change->fClassNew, P))
+              continue;
             if (!classes.contains(change->fClassNew)) {
               if (AShowClashes || classes.isEmpty())
                 classes.append(change->fClassNew);

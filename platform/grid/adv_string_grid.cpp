@@ -779,7 +779,8 @@ void TAdvStringGrid::AutoSizeRow(int row, int padding) {
   int height = 0;
   for (int col = 0; col < fColCount; ++col) {
     if (IsHiddenColumn(col) || CellSpan(col, row).rows > 1) continue;
-    height = std::max(height, CellTextHeight(col, row));
+    // The cell paints its text inside its margins, so a row holds them as well as the lines.
+    if (const int text = CellTextHeight(col, row); text > 0) height = std::max(height, text + 2 * kCellTextMarginV);
   }
   if (int(fRowHeights.size()) <= row) fRowHeights.resize(size_t(row + 1), -1);
   fRowHeights[size_t(row)] = std::max(fDefaultRowHeight, height + padding);

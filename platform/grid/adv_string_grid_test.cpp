@@ -251,7 +251,7 @@ TEST(AdvStringGrid, AutoSizingMeasuresThroughTheMetricsHook) {
   grid.AutoSizeCol(3, 0);
   EXPECT_EQ(grid.ColWidths(3), 15 * 7);
   grid.AutoSizeRow(1, 2);
-  EXPECT_EQ(grid.RowHeights(1), 2 * 15 + 2);
+  EXPECT_EQ(grid.RowHeights(1), 2 * 15 + 2 * kCellTextMarginV + 2);  // the lines inside the cell's margins
   grid.AutoSizeRow(2, 2);
   EXPECT_EQ(grid.RowHeights(2), grid.DefaultRowHeight());  // never below the default
   grid.HideColumn(1);

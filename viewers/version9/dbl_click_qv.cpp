@@ -258,10 +258,13 @@ bool SetTheNumberTimetable(TAdvStringGrid* asg, TTaskQV ATask, bool ATodaysTimet
   return true;
 }
 
-void ClassListsDblClick() {
+namespace {
+
+// True when the second form was opened (and has closed again).
+bool OpenClassListInSecondForm() {
   TAdvStringGrid* asg = GetAsg();
   const TTaskQV task = Task();
-  if (!asg || !RegG || asg->RowCount() <= 1 || !ListsQV::OpensClassLists(task)) return;
+  if (!asg || !RegG || asg->RowCount() <= 1 || !ListsQV::OpensClassLists(task)) return false;
   TSecondFormTaskQV secondFormTask;
   const bool today = RegG->DisplayTodaysTimetable();
   Project->fTaskQVPrevious = task;
@@ -270,7 +273,7 @@ void ClassListsDblClick() {
   GlobalString2.clear();
   GlobalInteger = 0;
   if (IsTimetableTask(task) ? !SetTheNumberTimetable(asg, task, today) : !ColumnNamesAStudent(asg, asg->Col()))
-    return;
+    return false;
   GlobalColumn = asg->Col();
   if (!IsTimetableTask(task)) GlobalString = ClassListColumnTitle(asg, task, GlobalColumn);
   if (task == GRStudentsAtActivities || task == GRActivityClassLists) GlobalBoolean2 = true;
@@ -278,6 +281,15 @@ void ClassListsDblClick() {
   TheListTitleQV = GlobalString;
   if (OpenSecondFormQV()) OpenSecondFormQV()();
   else OpenSecondForm();
+  return true;
+}
+
+}  // namespace
+
+void ClassListsDblClick() {
+  // Opening the second form empties the main display's supplementary list: build it again for the task
+  // shown once more.
+  if (OpenClassListInSecondForm()) DisplaySuppList();
 }
 
 void ShowBulletinInWord() {

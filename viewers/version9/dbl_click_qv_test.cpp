@@ -100,8 +100,8 @@ TEST_F(DblClickQV, ATeacherPeriodOpensItsClassListAndLowersEveryGlobal) {
   EXPECT_EQ(fOpened[0].title, today);
   EXPECT_EQ(fOpened[0].listTitle, today);
   ExpectLowered(GRTeacherTimetable);
-  // The cycle: Tuesday, not the active day, lists the timetabled 9MAT at P3; Monday P1 is empty and
-  // opens nothing.
+  // The cycle: Tuesday, not the active day, lists the timetabled 9MAT at P3; Monday, the active day,
+  // shows and opens the day's 9ENG at P1; Monday P3 is empty and opens nothing.
   RegG->fDisplayTeacherTodaysTimetable = false;
   Build();
   Click(3, 2);
@@ -109,7 +109,11 @@ TEST_F(DblClickQV, ATeacherPeriodOpensItsClassListAndLowersEveryGlobal) {
   EXPECT_FALSE(fOpened[1].fromChanges);
   EXPECT_EQ(fOpened[1].title, "Class List: 9MAT; Teacher: " + T("T6") + "; Room: " + R("R6"));
   Click(1, 1);
-  EXPECT_EQ(fOpened.size(), 2);
+  ASSERT_EQ(fOpened.size(), 3);
+  EXPECT_TRUE(fOpened[2].fromChanges);
+  EXPECT_EQ(fOpened[2].title, today);
+  Click(3, 1);
+  EXPECT_EQ(fOpened.size(), 3);
   ExpectLowered(GRTeacherTimetable);
   EXPECT_TRUE(Responder().Texts().isEmpty());
 }

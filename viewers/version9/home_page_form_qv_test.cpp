@@ -125,7 +125,8 @@ TEST_F(HomePageFormQVTest, StartsOnTheHomePageWithThePanesMadeAndShowsATaskWithT
   ASSERT_GE(row, 0);
   emit view->clicked(view->model()->index(row, 0));
   EXPECT_EQ(GetTheNumber(lnTeacherQV), row + 1);
-  EXPECT_EQ(MainAsg()->Cells(1, 1), "9ENG\rR5 ");
+  EXPECT_EQ(MainAsg()->Cells(1, 1), "Absent");  // T5's 9ENG on the active Monday
+  EXPECT_EQ(MainAsg()->Cells(4, 2), "9ENG\rR5");
 }
 
 TEST_F(HomePageFormQVTest, PrintAndDisplaySettingsOpenTheirDialogsOnceATaskIsShown) {

@@ -15,6 +15,7 @@
 #include "core/task_branches_qv.h"
 #include "daily/lists/activity_lists_do.h"
 #include "daily/lists/change_lists_do.h"
+#include "daily/lists/cycle_timetables_do.h"
 #include "daily/lists/day_change_summaries_do.h"
 #include "daily/lists/student_room_day_timetables_do.h"
 #include "daily/lists/teacher_day_timetables_do.h"
@@ -23,9 +24,6 @@
 #include "daily/model/emergency_teacher_do.h"
 #include "output/print/print_entry.h"
 #include "platform/grid/adv_string_grid.h"
-#include "timetable/lists/individual_timetables_td.h"
-#include "timetable/lists/master_timetables_td.h"
-#include "timetable/lists/teacher_timetables_td.h"
 #include "timetable/model/class_name_td.h"
 #include "timetable/model/class_td.h"
 #include "timetable/model/day_td.h"
@@ -114,7 +112,9 @@ QList<TStudentTD*> StudentsOfClickedColumn() {
 void ListTeacherTimetable(TAdvStringGrid* asg) {
   const TRegG& g = *RegG;
   if (!g.fDisplayTeacherTodaysTimetable) {
-    ListTRIndividualTeacherTimetables(asg);
+    ListTRIndividualTeacherTimetablesDO(asg, g.fShowTeacherYardDuties, !g.fDisplayTeacherTimetableWithoutChanges,
+                                        g.fShowAbsenceReasons, g.fShowCancellationReasons,
+                                        g.fShowCompositesAndClashes);
     SetPictures(asg);
   } else if (g.fDisplayTeacherTimetableWithoutChanges) {
     ListGRTeacherTimetablesNoChanges(asg, g.fShowTeacherYardDuties, g.fShowRollClassCodeOnTT,
@@ -128,7 +128,8 @@ void ListTeacherTimetable(TAdvStringGrid* asg) {
 void ListStudentTimetable(TAdvStringGrid* asg) {
   const TRegG& g = *RegG;
   if (!g.fDisplayStudentTodaysTimetable)
-    ListTRStudentTimetable(asg);
+    ListTRStudentTimetableDO(asg, g.fShowCancellationReasons, !g.fDisplayStudentTimetableWithoutChanges,
+                             g.fShowStudentYardDuties, g.fShowStudentTimetableClashes);
   else if (g.fDisplayStudentTimetableWithoutChanges)
     ListDRStudentTimetablesNoChanges(asg, g.fShowRollClassCodeOnTT, false, g.fShowStudentYardDuties,
                                      g.fShowStudentTimetableClashes);
@@ -141,7 +142,9 @@ void ListStudentTimetable(TAdvStringGrid* asg) {
 void ListRoomTimetable(TAdvStringGrid* asg) {
   const TRegG& g = *RegG;
   if (!g.fDisplayRoomTodaysTimetable)
-    ListTRIndividualRoomTimetables(asg);
+    ListTRIndividualRoomTimetablesDO(asg, g.fShowCancellationReasons, g.fShowRoomAvailabilityReason,
+                                     !g.fDisplayRoomTimetableWithoutChanges, g.fShowRoomYardDuties,
+                                     g.fShowSharedRoomsAndClashes);
   else if (g.fDisplayRoomTimetableWithoutChanges)
     ListGRRoomTimetablesNoChanges(asg, g.fShowRollClassCodeOnTT, g.fShowRoomYardDuties, g.fShowSharedRoomsAndClashes);
   else
@@ -243,7 +246,7 @@ void TheListAsgQV(TAdvStringGrid* asg) {
       case GRRoomTimetables: ListRoomTimetable(asg); break;
       case GRStudentsAtActivities: ListGRStudentsAtActivities(asg); break;
       case GRActivityClassLists: ListGRActivityClassLists(asg); break;
-      case GRMasterTimetable: ListTRMasterTimetable(asg); break;
+      case GRMasterTimetable: ListTRMasterTimetableDO(asg); break;
       case GRBulletins: ListBulletinItem(asg); break;
       case GRBulletinsInWord: ListGRBulletinsInWord(asg); break;
       case GRViewFiles: ListGRViewFiles(asg); break;
