@@ -359,7 +359,7 @@ void TGridReport::Value(TAdvStringGrid& grid) {
                                 });
     if (DayHeadings) return DayHeading(grid, height, fRow);
   }
-  if (MergeDoubles && inBody && fRow < int(fL.MergeCellArray.size())) {
+  if (MergeDoubles && inBody && fRow < int(fL.MergeCellArray.size()) && !fRules.MergesDown) {
     const int state = fL.MergeCellArray[fRow][fCol];
     if (state == 2 && fCol > firstCol) {
       // A covered cell: the first cell's text centred across both.

@@ -673,6 +673,54 @@ TEST(ReportPageWalk, DoublePeriodsAndDayHeadingsMerge) {
     }
 }
 
+// A transposed timetable merges its doubles down rows: each covered cell prints its own text in its own
+// place, plain or stacked, and nothing spans across the columns.
+TEST(ReportPageWalk, TransposedDoublesKeepEachCellsOwnText) {
+  struct Case {
+    bool stacked;
+    std::vector<QStringList> rows;
+    int first;  // the row of the double's first cell
+  };
+  const Case cases[] = {
+      {false, {{"", "Mon", "Tue"}, {"P1", "MA", "EN"}, {"P2", "MA", "SC"}, {"P3", "", "HI"}}, 1},
+      {true,
+       {{}, {}, {"", "Mon", "Tue"}, {"P1", "MA", "EN"}, {"P2", "MA", "SC"}, {"P3", "", "HI"}, {"=", "1", "4"}},
+       3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stacked);
+    TWalkFixture f;
+    TAdvStringGrid grid;
+    grid.SetColCount(3);
+    grid.SetRowCount(int(c.rows.size()));
+    for (int r = 0; r < int(c.rows.size()); ++r) grid.SetRows(r, c.rows[r]);
+    grid.SetFixedRows(1);
+    grid.SetFixedCols(1);
+    const int first = c.first;
+    f.rules.MergeState = [first](int col, int row) { return col == 1 && row == first ? 1 : col == 1 && row == first + 1 ? 2 : 0; };
+    f.rules.MergesDown = true;
+    TGridReport report(f.surface, f.settings, f.look, f.rules);
+    report.MergeDoubles = true;
+    if (c.stacked) {
+      report.Layout().Stacked = true;
+      report.Layout().ShowHideHeaders = false;
+      report.Layout().Listings.GridCount = {4};
+      report.Layout().Listings.Titles = {"7A's timetable"};
+    }
+    ASSERT_TRUE(report.Print(grid));
+    report.Finish();
+    const QStringList texts = f.recording.PageTexts(1);
+    EXPECT_EQ(texts.count("MA"), 2);
+    EXPECT_EQ(texts.count("P2"), 1);  // not drawn again over the double
+    std::vector<Platform::TRecordedText> ma;
+    for (const auto& t : f.recording.texts)
+      if (t.text == "MA") ma.push_back(t);
+    ASSERT_EQ(ma.size(), 2u);
+    EXPECT_DOUBLE_EQ(ma[0].x, ma[1].x);
+    EXPECT_GT(std::abs(ma[0].top - ma[1].top), 1);
+  }
+}
+
 // Stacked listings: each listing's title across the page, its heading row under the day headings the
 // report draws (or, for the yard duties, its first non-fixed heading across all the non-fixed columns,
 // framed black), its double periods merged by their stored marks; separators print nothing.
