@@ -3,6 +3,7 @@
 #include "core/global_values.h"
 #include "core/project.h"
 #include "options/model/reg_s.h"
+#include "output/email/email_merge.h"
 #include "output/print/person_print_forms.h"
 #include "output/print/print_all.h"
 #include "output/print/print_entry.h"
@@ -245,12 +246,16 @@ TCellBorders TPrintCellLook::Borders(const TAdvStringGrid& grid, int col, int ro
 }
 
 QColor TPrintCellLook::Background(const TAdvStringGrid& grid, int col, int row) const {
+  // A mailed colour timetable's body takes the mail's pair colours.
+  if (EmailColourTimetable() && !grid.IsFixedCell(col, row))
+    return ColorToQColor(MailMergeUnit::BrushColor(&grid, col, row, grid.Color()));
   // A bulletin section's rows sit one below their list's (its title row was put above).
   if (Bulletins && row >= 1) --row;
   return ColorToQColor(PrintLook::BrushColor(col, row, const_cast<TAdvStringGrid*>(&grid)));
 }
 
 QColor TPrintCellLook::TextColour(const TAdvStringGrid& grid, int col, int row, const QColor& background) const {
+  if (EmailColourTimetable()) return Qt::black;
   return ColorToQColor(
       PrintLook::FontColor(col, row, const_cast<TAdvStringGrid*>(&grid), QColorToColor(background)), clBlack);
 }

@@ -884,8 +884,9 @@ bool TPrintF::RunReport(TReportOutput AOutput, bool PrintAllPage, const QString&
     rules.DaysOrPeriodsInHeader = FindIfTaskUseDaysInHeader() || FindIfTaskUsePeriodsInHeader();
     rules.DrawCol = [&look](int col) { return look.DrawCol(col); };
     rules.ListingHeadingAcross = Project && Project->GetModule() == TD && TaskTD() == TPAllocateYardDuties;
-    const bool merges = PrintHooks().TimetableMergeDoubles && PrintHooks().TimetableMergeDoubles() && !TimetableTranspose();
+    const bool merges = PrintHooks().TimetableMergeDoubles && PrintHooks().TimetableMergeDoubles();
     if (merges) rules.MergeState = [&look](int col, int row) { return look.MergeState(col, row); };
+    rules.MergesDown = TimetableTranspose();
     TReportSettings own = settings;
     own.Heading.clear();
     TGridReport report(surface, own, look, rules);
@@ -927,7 +928,8 @@ bool TPrintF::PrepareReport(Platform::TPrintSurface& surface, const TReportSetti
     TAdvStringGrid* grid = GetPrintAsg();
     return PrintLook::GetPrintAsgRowsHeights(line, grid && grid->MultiLineCells(), tableSize);
   };
-  const bool merges = PrintHooks().TimetableMergeDoubles && PrintHooks().TimetableMergeDoubles() && !TimetableTranspose();
+  const bool merges = PrintHooks().TimetableMergeDoubles && PrintHooks().TimetableMergeDoubles();
+  rules.MergesDown = TimetableTranspose();
   if (merges && GridSource != gsSuppAsg)
     rules.MergeState = [](int col, int row) {
       TAdvStringGrid* screen = MainAsg();

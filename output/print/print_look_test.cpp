@@ -6,6 +6,7 @@
 #include <QSpinBox>
 
 #include "core/global_values.h"
+#include "core/grid_utils.h"
 #include "core/project.h"
 #include "core/reg_g.h"
 #include "daily/model/misc_do.h"
@@ -117,6 +118,50 @@ TEST_F(PrintCellLook, AColourStudentTimetableLeavesItsSpacerColumnsOpen) {
   EXPECT_EQ(at(1, 1), std::make_pair(1, 1));
   EXPECT_EQ(at(2, 2), std::make_pair(0, 0));
   GlobalActivePDF = false;
+  FreePrintF();
+}
+
+// A colour student timetable to PDF with screen colours: body cells take the mail's pair colours (the
+// second of a pair lighter, past the colours the grid's own), every text black; headings keep the screen's
+// colours. Without screen colours, or printed, the screen's colours and text colours stand.
+TEST_F(PrintCellLook, AColourStudentTimetablesBodyTakesTheMailsColoursInBlack) {
+  Project->fTaskTD = TRStudentTimetables;
+  TGridModuleRules& rules = GridRules(TD);
+  rules.BrushColor = [](TAdvStringGrid*, int, int, const QString&, TColor) { return RGBToColor(0, 160, 0); };
+  rules.FontColor = [](TAdvStringGrid*, int, int, const QString&, TColor, TColor) { return RGBToColor(255, 0, 0); };
+  GlobalGridColors = {{RGBToColor(200, 0, 0), RGBToColor(0, 0, 200)}};
+  grid.SetColor(RGBToColor(250, 250, 250));
+  for (int r = 0; r < 4; ++r) grid.SetRows(r, {"Day", "MA", "7A", "EN"});
+  TPrintF* form = GetPrintF();
+  struct Case {
+    bool pdf, colours;
+    int col, row;
+    QColor background, text;
+  };
+  const QColor screen(0, 160, 0), red(255, 0, 0), black(Qt::black);
+  const Case cases[] = {
+      {true, true, 1, 1, QColor(200, 0, 0), black},
+      {true, true, 2, 1, QColor(233, 153, 153), black},  // 60% lighter
+      {true, true, 3, 1, QColor(0, 0, 200), black},
+      {true, true, 1, 2, QColor(250, 250, 250), black},  // no colours for the row: the grid's own
+      {true, true, 0, 1, screen, black},                 // headings: the screen's
+      {true, true, 1, 0, screen, black},
+      {true, false, 1, 1, screen, red},
+      {false, true, 1, 1, screen, red},
+  };
+  TPrintCellLook look;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "pdf " << c.pdf << " colours " << c.colours << " cell " << c.col << "," << c.row);
+    GlobalActivePDF = c.pdf;
+    form->cbShowColours->setChecked(c.colours);
+    const QColor background = look.Background(grid, c.col, c.row);
+    EXPECT_EQ(background, c.background);
+    EXPECT_EQ(look.TextColour(grid, c.col, c.row, background), c.text);
+  }
+  GlobalActivePDF = false;
+  GlobalGridColors.clear();
+  rules.BrushColor = nullptr;
+  rules.FontColor = nullptr;
   FreePrintF();
 }
 

@@ -361,14 +361,18 @@ void TGridReport::Value(TAdvStringGrid& grid) {
   }
   if (MergeDoubles && inBody && fRow < int(fL.MergeCellArray.size())) {
     const int state = fL.MergeCellArray[fRow][fCol];
-    if (state == 2 && fCol > firstCol) {
-      // A covered cell: the first cell's text centred across both.
+    // A PDF or mail shows a merge's text from its next cell: the one below when merges run down rows.
+    const bool toFile = fSettings.Output == TReportOutput::Pdf || fSettings.Output == TReportOutput::Email;
+    const int nextCol = fRules.MergesDown ? fCol : fCol + 1, nextRow = fRules.MergesDown ? fRow + 1 : fRow;
+    if (toFile && state == 1 && nextCol < fL.TCol && nextRow < fL.TRow) text = fLook.Value(grid, nextCol, nextRow);
+    if (!fRules.MergesDown && state == 2 && fCol > firstCol) {
+      // A covered cell: the merge's text centred across both.
       const double previous = fL.fontWidths[fCol - 1];
-      DrawCell(grid, fX - previous, previous + width, height, grid.CellRef(fCol - 1, fRow).trimmed(), fCol, fRow,
-               true);
+      DrawCell(grid, fX - previous, previous + width, height,
+               toFile ? text : grid.CellRef(fCol - 1, fRow).trimmed(), fCol, fRow, true);
       return;
     }
-    if (state == 1 && fCol < lastCol && fL.MergeCellArray[fRow][fCol + 1] == 2) {
+    if (!fRules.MergesDown && state == 1 && fCol < lastCol && fL.MergeCellArray[fRow][fCol + 1] == 2) {
       DrawCell(grid, fX, width, height, QString(), fCol, fRow, false);
       return;
     }

@@ -92,7 +92,7 @@ public:
   // The pages each table font size from 4 to 15 takes; the table font is left as it was.
   std::vector<TAssessmentRow> PageLayout(TAdvStringGrid& grid);
 
-  // Merged headings over day columns; double periods merged across columns (not transposed).
+  // Merged headings over day columns; double periods merged (across columns, or down rows by the rules).
   bool DayHeadings = false;
   bool MergeDoubles = false;
   // E-mailed individual timetables: every record moves the next 1.5 units down and 0.1 right (the heading

@@ -357,7 +357,7 @@ void SetGridStyle(TReportLayout& L, TReportMeasure& measure, const TAdvStringGri
       if (r == 0 && !rules.SpannedHeading.isEmpty() && text == rules.SpannedHeading) continue;
       if (text.isEmpty()) {
         // An empty cell that a display merge covers is as wide as the column before.
-        if (c >= 2 && rules.MergeState && rules.MergeState(c, r) != 0) widest = std::max(widest, widestBefore);
+        if (c >= 2 && rules.MergeState && !rules.MergesDown && rules.MergeState(c, r) != 0) widest = std::max(widest, widestBefore);
         continue;
       }
       if (rules.FirstTwoLines) {

@@ -96,6 +96,8 @@ struct TGridMeasureRules {
   bool DaysOrPeriodsInHeader = false;      // column groups end at the display's day lines
   std::function<bool(int col)> DrawCol;    // the display's line right of a column
   std::function<int(int col, int row)> MergeState;  // from the display grid; null: none
+  // A transposed timetable's merges run down rows: each covered cell keeps its own text and width.
+  bool MergesDown = false;
   // The messages list: each row as high as this column's text lines, the column no wider than the
   // print width the columns before it leave; -1 for other tasks.
   int TextColumn = -1;

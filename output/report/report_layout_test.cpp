@@ -673,6 +673,96 @@ TEST(ReportPageWalk, DoublePeriodsAndDayHeadingsMerge) {
     }
 }
 
+// A transposed timetable merges its doubles down rows: each covered cell prints its own text in its own
+// place, plain or stacked, and nothing spans across the columns.
+TEST(ReportPageWalk, TransposedDoublesKeepEachCellsOwnText) {
+  struct Case {
+    bool stacked;
+    std::vector<QStringList> rows;
+    int first;  // the row of the double's first cell
+  };
+  const Case cases[] = {
+      {false, {{"", "Mon", "Tue"}, {"P1", "MA", "EN"}, {"P2", "MA", "SC"}, {"P3", "", "HI"}}, 1},
+      {true,
+       {{}, {}, {"", "Mon", "Tue"}, {"P1", "MA", "EN"}, {"P2", "MA", "SC"}, {"P3", "", "HI"}, {"=", "1", "4"}},
+       3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stacked);
+    TWalkFixture f;
+    TAdvStringGrid grid;
+    grid.SetColCount(3);
+    grid.SetRowCount(int(c.rows.size()));
+    for (int r = 0; r < int(c.rows.size()); ++r) grid.SetRows(r, c.rows[r]);
+    grid.SetFixedRows(1);
+    grid.SetFixedCols(1);
+    const int first = c.first;
+    f.rules.MergeState = [first](int col, int row) { return col == 1 && row == first ? 1 : col == 1 && row == first + 1 ? 2 : 0; };
+    f.rules.MergesDown = true;
+    TGridReport report(f.surface, f.settings, f.look, f.rules);
+    report.MergeDoubles = true;
+    if (c.stacked) {
+      report.Layout().Stacked = true;
+      report.Layout().ShowHideHeaders = false;
+      report.Layout().Listings.GridCount = {4};
+      report.Layout().Listings.Titles = {"7A's timetable"};
+    }
+    ASSERT_TRUE(report.Print(grid));
+    report.Finish();
+    const QStringList texts = f.recording.PageTexts(1);
+    EXPECT_EQ(texts.count("MA"), 2);
+    EXPECT_EQ(texts.count("P2"), 1);  // not drawn again over the double
+    std::vector<Platform::TRecordedText> ma;
+    for (const auto& t : f.recording.texts)
+      if (t.text == "MA") ma.push_back(t);
+    ASSERT_EQ(ma.size(), 2u);
+    EXPECT_DOUBLE_EQ(ma[0].x, ma[1].x);
+    EXPECT_GT(std::abs(ma[0].top - ma[1].top), 1);
+  }
+}
+
+// A merge's text comes from its first cell on paper and in the preview, from its next cell (the one below
+// when merges run down rows) in a PDF or a mail; across columns it prints once over both cells.
+TEST(ReportPageWalk, MergedDoublesTakeTheirTextByOutput) {
+  struct Case {
+    TReportOutput output;
+    bool down;
+    int first, next;  // how often the first cell's and the next cell's texts print
+  };
+  const Case cases[] = {
+      {TReportOutput::Preview, false, 1, 0}, {TReportOutput::Paper, false, 1, 0},
+      {TReportOutput::Pdf, false, 0, 1},     {TReportOutput::Email, false, 0, 1},
+      {TReportOutput::Preview, true, 1, 1},  {TReportOutput::Pdf, true, 0, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << int(c.output) << " down " << c.down);
+    TWalkFixture f;
+    f.settings.Output = c.output;
+    TAdvStringGrid grid;
+    grid.SetColCount(4);
+    grid.SetRowCount(4);
+    grid.SetFixedRows(1);
+    grid.SetFixedCols(1);
+    const QStringList rows[] = {{"", "P1", "P2", "P3"}, {"Smith", "MA", "MAx", "EN"}, {"Jones", "SC", "", "HI"}, {}};
+    const QStringList down[] = {{"", "Mon", "Tue", "Wed"}, {"P1", "MA", "EN", "HI"}, {"P2", "MAx", "SC", ""}, {}};
+    for (int r = 0; r < 4; ++r) grid.SetRows(r, c.down ? down[r] : rows[r]);
+    const bool d = c.down;
+    f.rules.MergeState = [d](int col, int row) {
+      if (d) return col == 1 && row == 1 ? 1 : col == 1 && row == 2 ? 2 : 0;
+      return row == 1 && col == 1 ? 1 : row == 1 && col == 2 ? 2 : 0;
+    };
+    f.rules.MergesDown = c.down;
+    TGridReport report(f.surface, f.settings, f.look, f.rules);
+    report.MergeDoubles = true;
+    ASSERT_TRUE(report.Print(grid));
+    report.Finish();
+    const QStringList texts = f.recording.PageTexts(1);
+    EXPECT_EQ(texts.count("MA"), c.first);
+    EXPECT_EQ(texts.count("MAx"), c.next);
+    for (const char* other : {"EN", "SC", "HI", "Smith"}) EXPECT_LE(texts.count(other), 1) << other;
+  }
+}
+
 // Stacked listings: each listing's title across the page, its heading row under the day headings the
 // report draws (or, for the yard duties, its first non-fixed heading across all the non-fixed columns,
 // framed black), its double periods merged by their stored marks; separators print nothing.

@@ -415,6 +415,9 @@ TEST_F(PrintTask, StackedTimetablesStoreEachCellsLookAndLeaveTheirPeriodNamesToT
   ASSERT_EQ(int(PrintAllInOnePageCellProperties.size()), stacked.RowCount());
   const int fixedCols = screen->FixedCols();
   ASSERT_GT(screen->ColCount(), fixedCols);
+  bool headingMerged = false;
+  for (int c = fixedCols; c < screen->ColCount(); ++c) headingMerged = headingMerged || screen->IsMergedCell(c, 0);
+  EXPECT_TRUE(headingMerged);
   int heading = 2;
   for (int k = 1; k <= 2; ++k) {
     SCOPED_TRACE(k);
@@ -431,6 +434,9 @@ TEST_F(PrintTask, StackedTimetablesStoreEachCellsLookAndLeaveTheirPeriodNamesToT
         if (c == 0) EXPECT_EQ(p.Left, 8) << r;
         if (c == lastCol) EXPECT_EQ(p.Right, 8) << r;
         if (r == heading) EXPECT_EQ(p.Top, 8) << c;
+        // The heading row carries no merge mark, though the screen merges its day headings: the report
+        // draws those itself.
+        if (r == heading) EXPECT_EQ(p.Merge, 0) << c;
         if (r == separator - 1) EXPECT_EQ(p.Bottom, 8) << c;
       }
     TPrintCellProperty none;
