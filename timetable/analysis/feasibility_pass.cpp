@@ -937,11 +937,18 @@ void TFeasibilityPass::FindFullResources() {
     const Array2DInteger& counts = IsRollClassKind(K) ? RCResourcePeriod : IsRoomKind(K) ? RResourcePeriod : TResourcePeriod;
     for (int N = 1; N <= count; ++N) {
       if (!FullResource(K, N)) continue;
-      TFullResource full{K, N, &At(counts, N), {}, 0, {}, {}, {}, {}, {}};
+      TFullResource full{K, N, &At(counts, N), {}, 0, {}, {}, {}, {}, {}, {}, {}};
       full.LostFrom.assign(std::size_t(G + NoMeetingsTD() + 2), -1);
       full.LostTo.assign(std::size_t(G + NoMeetingsTD() + 2), -1);
       const int kBlocks = FindBlcksForRCRmOrTchr(K, N);
       for (int k = 1; k <= kBlocks; ++k) full.Groups.push_back(FindGrpfromRCRmOrTchr(K, N, k));
+      full.GroupRows.assign(RowWords(), 0);
+      full.RoomRecords.assign(RURRoomLimit.size(), 0);
+      for (const int g : full.Groups) {
+        full.GroupRows.at(std::size_t(g) / 64) |= std::uint64_t(1) << (g % 64);
+        if (g <= G)
+          for (const auto& [r, rooms] : RoomRecordsOf(g)) At(full.RoomRecords, r) = 1;
+      }
       full.Words = (full.Groups.size() + 63) / 64;
       full.OpenSets.assign(std::size_t(P + 2) * full.Words, 0);
       for (int p = 1; p <= P; ++p)
@@ -979,6 +986,25 @@ void TFeasibilityPass::FindLostPeriods(TFullResource& full, int g) const {
   At(full.LostFrom, g) = At(full.LostTo, g) = int(full.LostPeriods.size());
   // A group with nothing left to place has no open cell in the matrix during the pass.
   if (At(PeriodsRemForGrp, g) <= 0 || std::find(kGroups.begin(), kGroups.end(), g) != kGroups.end()) return;
+  auto loseWhereNoneOpen = [&] {
+    for (const int p : full.TakenWithNoneOpen)
+      if (At(PossibleAA, g, p) == 1) full.LostPeriods.push_back(p);
+    At(full.LostTo, g) = int(full.LostPeriods.size());
+  };
+  // Most often every group of the resource can stand beside g, sharing no room usage record with it: g
+  // then loses only the periods where none of them is open.
+  {
+    const std::uint64_t* apart = ApartRows(g, full.GroupRows.size(), fApartScratch);
+    bool besideAll = true;
+    for (std::size_t w = 0; w < full.GroupRows.size() && besideAll; ++w) besideAll = (full.GroupRows[w] & ~apart[w]) == 0;
+    if (besideAll && g <= G)
+      for (const auto& [r, rooms] : RoomRecordsOf(g))
+        if (At(full.RoomRecords, r)) besideAll = false;
+    if (besideAll) {
+      loseWhereNoneOpen();
+      return;
+    }
+  }
   // The resource's groups that do not clash with g: those that share no room usage record with it (any one
   // open in a period takes g's place there), and those that do, with the records they share (from and to in
   // shared, with the rooms the two take there).
@@ -1009,14 +1035,10 @@ void TFeasibilityPass::FindLostPeriods(TFullResource& full, int g) const {
     partners[k] = {from, int(shared.size())};
     (from == int(shared.size()) ? plain : withRooms)[k / 64] |= std::uint64_t(1) << (k % 64);
   }
-  // Most often every group of the resource can stand beside g: g then loses only the periods where none of
-  // them is open.
   if (shared.empty() && std::accumulate(plain.begin(), plain.end(), std::size_t(0), [](std::size_t n, std::uint64_t w) {
         return n + std::size_t(std::popcount(w));
       }) == kGroups.size()) {
-    for (const int p : full.TakenWithNoneOpen)
-      if (At(PossibleAA, g, p) == 1) full.LostPeriods.push_back(p);
-    At(full.LostTo, g) = int(full.LostPeriods.size());
+    loseWhereNoneOpen();
     return;
   }
   for (int p = 1; p <= P; ++p) {
