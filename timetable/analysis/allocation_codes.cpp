@@ -119,6 +119,7 @@ private:
   int fClashesOf = -1;
   std::vector<std::uint64_t> fClashBits;
   std::vector<int> fClashMeetings;
+  std::vector<std::pair<int, int>> fRecordsScratch;
   const Array2DInteger* fRoomsTaken = &RURAlready;
   std::vector<bool> fOfShownRollClass;             // [group]: a roll-class display's roll class is among its own
   Array1DInteger fOn;                              // [column]: ThisGroupOn for the resource, allocated codes
@@ -155,11 +156,15 @@ void TAllocationDisplay::checkRURsClashesAndLoads(int b, int g) {
   const int U = RURTDList ? RURTDList->Count() : 0;
   TGroupTD* group = GroupTDObj(g);
   const TClassGroupTD* cg = group ? group->ClassGroup() : nullptr;
+  // The room usage records g takes rooms in, ascending, with the rooms.
+  std::vector<std::pair<int, int>>& records = fRecordsScratch;
+  records.clear();
+  for (int r = 1; r <= U; ++r)
+    if (const int need = RURGroups.at(std::size_t(r)).at(std::size_t(g)); need > 0) records.push_back({r, need});
   for (int c = 1; c <= P; ++c) {
     if (!HasBit(Code(b, c), acClash)) RollClassAllocationCodesNew(g, b, c);
-    for (int r = 1; r <= U && !HasBit(Code(b, c), acRUR); ++r) {
-      const int need = RURGroups.at(std::size_t(r)).at(std::size_t(g));
-      if (need <= 0) continue;
+    for (const auto& [r, need] : records) {
+      if (HasBit(Code(b, c), acRUR)) break;
       const int used = RURPeriods.at(std::size_t(r)).at(std::size_t(c));
       const int limit = RURRoomLimit.at(std::size_t(r));
       if (AllocatedIn(g, c)) {
