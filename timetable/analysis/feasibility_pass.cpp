@@ -993,21 +993,19 @@ void TFeasibilityPass::FindLostPeriods(TFullResource& full, int g) const {
   };
   // Most often every group of the resource can stand beside g, sharing no room usage record with it: g
   // then loses only the periods where none of them is open.
-  {
-    const std::uint64_t* apart = ApartRows(g, full.GroupRows.size(), fApartScratch);
-    bool besideAll = true;
-    for (std::size_t w = 0; w < full.GroupRows.size() && besideAll; ++w) besideAll = (full.GroupRows[w] & ~apart[w]) == 0;
-    if (besideAll && g <= G)
-      for (const auto& [r, rooms] : RoomRecordsOf(g))
-        if (At(full.RoomRecords, r)) besideAll = false;
-    if (besideAll) {
-      loseWhereNoneOpen();
-      return;
-    }
+  const std::uint64_t* apart = ApartRows(g, full.GroupRows.size(), fApartScratch);
+  bool roomsApart = true, groupsApart = true;
+  if (g <= G)
+    for (const auto& [r, rooms] : RoomRecordsOf(g))
+      if (At(full.RoomRecords, r)) roomsApart = false;
+  for (std::size_t w = 0; w < full.GroupRows.size() && groupsApart; ++w) groupsApart = (full.GroupRows[w] & ~apart[w]) == 0;
+  if (roomsApart && groupsApart) {
+    loseWhereNoneOpen();
+    return;
   }
   // The resource's groups that do not clash with g: those that share no room usage record with it (any one
   // open in a period takes g's place there), and those that do, with the records they share (from and to in
-  // shared, with the rooms the two take there).
+  // shared, with the rooms the two take there). With no record in common, all are of the first kind.
   const std::size_t W = full.Words;
   std::vector<std::uint64_t>& plain = fPlainScratch;
   std::vector<std::uint64_t>& withRooms = fWithRoomsScratch;
@@ -1020,7 +1018,11 @@ void TFeasibilityPass::FindLostPeriods(TFullResource& full, int g) const {
   const std::vector<std::pair<int, int>>* mine = g <= G ? &RoomRecordsOf(g) : nullptr;
   // The clash table is symmetric: g's row is read for [g2][g].
   const Array1DInteger& clashes = At(ArrayGroupClash, g);
-  for (std::size_t k = 0; k < kGroups.size(); ++k) {
+  for (std::size_t k = 0; k < kGroups.size() && roomsApart; ++k) {
+    const std::size_t g2 = std::size_t(kGroups[k]);
+    plain[k / 64] |= ((apart[g2 / 64] >> (g2 % 64)) & 1) << (k % 64);
+  }
+  for (std::size_t k = 0; k < kGroups.size() && !roomsApart; ++k) {
     const int g2 = kGroups[k];
     if (At(clashes, g2) != 4) continue;
     const int from = int(shared.size());
