@@ -427,6 +427,8 @@ void TAllocationDisplay::checkConsecutivePeriodsAndTeacherOff(int b, int g) {
   const int off = MiscTD ? MiscTD->fPeriodsTeacherOff : 0;
   if ((!consecutive && off <= 0) || g > G) return;
   TGroupTD* group = GroupTDObj(g);
+  // Sized when first needed: most schools use neither rule.
+  if (TeacherPeriod.empty()) TeacherPeriod = Array2DIntegerSetLength({}, TeacherTDList ? TeacherTDList->Count() : 0, P);
   TeacherPeriod = Array2DIntegerInitialise(std::move(TeacherPeriod));
   QList<int> teachers;
   for (TTeacherTD* t : group->GetListTeachers())
@@ -611,7 +613,6 @@ void TAllocationDisplay::GroupChecks() {
 }
 
 void TAllocationDisplay::RunNew() {
-  TeacherPeriod = Array2DIntegerSetLength({}, TeacherTDList ? TeacherTDList->Count() : 0, P);
   GroupChecks();
   TeacherPeriod.clear();
   if (TheType == teacherA && M > 0) checkMeetings();
