@@ -45,7 +45,14 @@ public:
     // Groups by row number, bits of RowWords words; and the room usage records [r] of those that are groups.
     std::vector<std::uint64_t> GroupRows;
     std::vector<std::uint8_t> RoomRecords;
+    std::vector<std::uint64_t> Taken;  // the periods it is taken in, bits of PeriodWords words
   };
+  std::size_t PeriodWords() const { return std::size_t(P) / 64 + 1; }
+  // Row g's open periods (cell 1), bits of PeriodWords words; found when first asked (the cells do not
+  // change in a pass).
+  const std::uint64_t* OpenPeriodsOf(int g) const;
+  mutable std::vector<std::uint64_t> fOpenPeriods;
+  mutable std::vector<std::uint8_t> fOpenPeriodsFound;
   std::size_t RowWords() const { return std::size_t(G + NoMeetingsTD()) / 64 + 1; }
   std::vector<TFullResource> fFullResources;
   bool fFullResourcesFound = false;  // found once for the whole pass

@@ -937,7 +937,7 @@ void TFeasibilityPass::FindFullResources() {
     const Array2DInteger& counts = IsRollClassKind(K) ? RCResourcePeriod : IsRoomKind(K) ? RResourcePeriod : TResourcePeriod;
     for (int N = 1; N <= count; ++N) {
       if (!FullResource(K, N)) continue;
-      TFullResource full{K, N, &At(counts, N), {}, 0, {}, {}, {}, {}, {}, {}, {}};
+      TFullResource full{K, N, &At(counts, N), {}, 0, {}, {}, {}, {}, {}, {}, {}, {}};
       full.LostFrom.assign(std::size_t(G + NoMeetingsTD() + 2), -1);
       full.LostTo.assign(std::size_t(G + NoMeetingsTD() + 2), -1);
       const int kBlocks = FindBlcksForRCRmOrTchr(K, N);
@@ -955,6 +955,9 @@ void TFeasibilityPass::FindFullResources() {
         for (std::size_t k = 0; k < full.Groups.size(); ++k)
           if (At(PossibleAA, full.Groups[k], p) == 1)
             full.OpenSets[std::size_t(p) * full.Words + k / 64] |= std::uint64_t(1) << (k % 64);
+      full.Taken.assign(PeriodWords(), 0);
+      for (int p = 1; p <= P; ++p)
+        if (At(*full.Counts, p) > 0) full.Taken[std::size_t(p) / 64] |= std::uint64_t(1) << (p % 64);
       for (int p = 1; p <= P; ++p) {
         const auto open = full.OpenSets.begin() + std::ptrdiff_t(std::size_t(p) * full.Words);
         if (At(*full.Counts, p) > 0 && std::all_of(open, open + std::ptrdiff_t(full.Words), [](std::uint64_t w) { return w == 0; }))
@@ -979,6 +982,21 @@ const std::vector<std::pair<int, int>>& TFeasibilityPass::RoomRecordsOf(int g) c
       if (const int rooms = At(RURGroups, r, g); rooms > 0) records.push_back({r, rooms});
   }
   return records;
+}
+
+const std::uint64_t* TFeasibilityPass::OpenPeriodsOf(int g) const {
+  const std::size_t PW = PeriodWords();
+  if (fOpenPeriodsFound.empty()) {
+    fOpenPeriodsFound.assign(PossibleAA.size(), 0);
+    fOpenPeriods.assign(PossibleAA.size() * PW, 0);
+  }
+  std::uint64_t* bits = &fOpenPeriods.at(std::size_t(g) * PW);
+  if (!fOpenPeriodsFound.at(std::size_t(g))) {
+    fOpenPeriodsFound[std::size_t(g)] = 1;
+    const Array1DByte& cells = At(PossibleAA, g);
+    for (int p = 1; p <= P; ++p) bits[std::size_t(p) / 64] |= std::uint64_t(cells.at(std::size_t(p)) == 1) << (p % 64);
+  }
+  return bits;
 }
 
 void TFeasibilityPass::FindLostPeriods(TFullResource& full, int g) const {
@@ -1043,22 +1061,25 @@ void TFeasibilityPass::FindLostPeriods(TFullResource& full, int g) const {
     loseWhereNoneOpen();
     return;
   }
-  for (int p = 1; p <= P; ++p) {
-    if (At(PossibleAA, g, p) != 1 || At(*full.Counts, p) <= 0) continue;
-    const std::uint64_t* open = full.OpenSets.data() + std::size_t(p) * W;
-    bool lost = true;
-    for (std::size_t w = 0; w < W && lost; ++w) lost = (open[w] & plain[w]) == 0;
-    for (std::size_t w = 0; w < W && lost; ++w)
-      for (std::uint64_t bits = open[w] & withRooms[w]; bits != 0 && lost; bits &= bits - 1) {
-        const auto [from, to] = partners[w * 64 + std::size_t(std::countr_zero(bits))];
-        bool overload = false;
-        for (int j = from; j < to && !overload; ++j) {
-          const auto [r, rooms] = shared[std::size_t(j)];
-          overload = At(RURPeriods, r, p) + rooms > At(RURRoomLimit, r);
+  const std::uint64_t* openOfG = OpenPeriodsOf(g);
+  for (std::size_t pw = 0; pw < full.Taken.size(); ++pw) {
+    for (std::uint64_t candidates = openOfG[pw] & full.Taken[pw]; candidates != 0; candidates &= candidates - 1) {
+      const int p = int(pw * 64) + std::countr_zero(candidates);
+      const std::uint64_t* open = full.OpenSets.data() + std::size_t(p) * W;
+      bool lost = true;
+      for (std::size_t w = 0; w < W && lost; ++w) lost = (open[w] & plain[w]) == 0;
+      for (std::size_t w = 0; w < W && lost; ++w)
+        for (std::uint64_t bits = open[w] & withRooms[w]; bits != 0 && lost; bits &= bits - 1) {
+          const auto [from, to] = partners[w * 64 + std::size_t(std::countr_zero(bits))];
+          bool overload = false;
+          for (int j = from; j < to && !overload; ++j) {
+            const auto [r, rooms] = shared[std::size_t(j)];
+            overload = At(RURPeriods, r, p) + rooms > At(RURRoomLimit, r);
+          }
+          if (!overload) lost = false;
         }
-        if (!overload) lost = false;
-      }
-    if (lost) full.LostPeriods.push_back(p);
+      if (lost) full.LostPeriods.push_back(p);
+    }
   }
   At(full.LostTo, g) = int(full.LostPeriods.size());
 }
