@@ -74,9 +74,14 @@ void JudgeRollClass(int rc, int P) {
 void JudgeMeeting(int mNo, int P) {
   const int G = NoGroupsTD(), M = NoMeetingsTD(), m = G + mNo;
   TMeetingTD* meeting = MeetingTDList->Item(mNo - 1);
+  // The rows that clash with the meeting in any way, in row order: no other row changes its cells.
+  std::vector<int> clashing;
+  const Array1DInteger& kinds = At(ArrayGroupClash, m);
+  for (int x = 1; x <= G + M; ++x)
+    if (At(kinds, x) != xdoesNotClash) clashing.push_back(x);
   if (TPeriodTD* fixed = meeting->GetPeriod()) {
     const int f = fixed->GetOrderNo();
-    for (int x = 1; x <= G + M; ++x)
+    for (int x : clashing)
       if (MA(x, f) == 1) ClashSymbol(m, x, f);
     return;
   }
@@ -85,7 +90,7 @@ void JudgeMeeting(int mNo, int P) {
     if (t) CloseOpen(*t->GetListPeriodsUnavailable(), m);
   for (int p = 1; p <= P; ++p) {
     if (MA(m, p) != 1) continue;
-    for (int x = 1; x <= G + M; ++x)
+    for (int x : clashing)
       if (MA(x, p) == 2 || MA(x, p) == 3) ClashSymbol(m, x, p);
   }
 }

@@ -1,5 +1,6 @@
 #include "timetable/analysis/allocation_codes.h"
 
+#include <bit>
 #include <stdexcept>
 
 #include "core/messages.h"
@@ -32,11 +33,11 @@ struct TFixedCells {
   int holds = 0;
   bool groupsFound = false, roomsFound = false;
   int G = 0, P = 0, U = 0;
-  std::vector<std::vector<int>> allocatedGroups;
+  std::vector<std::uint64_t> allocatedBits;
   Array2DInteger roomsTaken;
   void Forget() {
     groupsFound = roomsFound = false;
-    allocatedGroups.clear();
+    allocatedBits.clear();
     roomsTaken.clear();
   }
   bool Fits(int AG, int AP, int AU) const { return G == AG && P == AP && U == AU; }
@@ -81,6 +82,7 @@ private:
   void prepareforRURs();
   void checkRURsClashesAndLoads(int b, int g);
   void RollClassAllocationCodesNew(int g, int b, int c);
+  void FindClashesOf(int g);
   void checkUnavailables(int b, TGroupTD* group);
   void RollClassAllocationCodesSiteMoveLocal(int b, TGroupTD* group);
   void MeetingTeachersUnavailable(int b, int k);
@@ -108,9 +110,16 @@ private:
   int fGroup = 0;  // the group DayNum looks at
   Array2DInteger RURAlready, TeacherPeriod;
   // Read often, the same for the whole call (PossibleMA does not change during it):
-  std::vector<std::vector<int>> fAllocatedGroups;  // [column]: the groups allocated there, in list order
-  // fAllocatedGroups and RURAlready, or what the set-ups share while the allocated cells are held fixed.
-  const std::vector<std::vector<int>>* fAllocated = &fAllocatedGroups;
+  std::vector<std::uint64_t> fAllocatedBitsOwn;  // [column]: the groups allocated there, fWords words of bits
+  // fAllocatedBitsOwn and RURAlready, or what the set-ups share while the allocated cells are held fixed.
+  const std::vector<std::uint64_t>* fAllocatedBits = &fAllocatedBitsOwn;
+  std::size_t fWords = 0;
+  // The groups (bits) and meetings that clash with fClashesOf in any way, without itself and, for a
+  // display of several blocks, without the groups of the shown roll class.
+  int fClashesOf = -1;
+  std::vector<std::uint64_t> fClashBits;
+  std::vector<int> fClashMeetings;
+  std::vector<std::pair<int, int>> fRecordsScratch;
   const Array2DInteger* fRoomsTaken = &RURAlready;
   std::vector<bool> fOfShownRollClass;             // [group]: a roll-class display's roll class is among its own
   Array1DInteger fOn;                              // [column]: ThisGroupOn for the resource, allocated codes
@@ -147,11 +156,15 @@ void TAllocationDisplay::checkRURsClashesAndLoads(int b, int g) {
   const int U = RURTDList ? RURTDList->Count() : 0;
   TGroupTD* group = GroupTDObj(g);
   const TClassGroupTD* cg = group ? group->ClassGroup() : nullptr;
+  // The room usage records g takes rooms in, ascending, with the rooms.
+  std::vector<std::pair<int, int>>& records = fRecordsScratch;
+  records.clear();
+  for (int r = 1; r <= U; ++r)
+    if (const int need = RURGroups.at(std::size_t(r)).at(std::size_t(g)); need > 0) records.push_back({r, need});
   for (int c = 1; c <= P; ++c) {
     if (!HasBit(Code(b, c), acClash)) RollClassAllocationCodesNew(g, b, c);
-    for (int r = 1; r <= U && !HasBit(Code(b, c), acRUR); ++r) {
-      const int need = RURGroups.at(std::size_t(r)).at(std::size_t(g));
-      if (need <= 0) continue;
+    for (const auto& [r, need] : records) {
+      if (HasBit(Code(b, c), acRUR)) break;
       const int used = RURPeriods.at(std::size_t(r)).at(std::size_t(c));
       const int limit = RURRoomLimit.at(std::size_t(r));
       if (AllocatedIn(g, c)) {
@@ -164,29 +177,55 @@ void TAllocationDisplay::checkRURsClashesAndLoads(int b, int g) {
   }
 }
 
-void TAllocationDisplay::RollClassAllocationCodesNew(int g, int b, int c) {
+void TAllocationDisplay::FindClashesOf(int g) {
+  fClashesOf = g;
+  fClashBits.assign(fWords, 0);
+  fClashMeetings.clear();
   // The table is symmetric: g's row is read for [h][g].
   const Array1DInteger& clashes = ArrayGroupClash.at(std::size_t(g));
-  for (int h : fAllocated->at(std::size_t(c))) {
-    if (h == g) continue;
-    if (BlckLo != BlckHi && fOfShownRollClass.at(std::size_t(h))) continue;
-    const int clash = clashes.at(std::size_t(h));
-    if (clash == xDoesClash) {
-      UpDateCode(b, c, acClash);
+  const bool skipShown = BlckLo != BlckHi;
+  for (int h = 1; h <= G; ++h)
+    if (h != g && !(skipShown && fOfShownRollClass.at(std::size_t(h))) && clashes.at(std::size_t(h)) < xwillNotClash)
+      fClashBits[std::size_t(h) / 64] |= std::uint64_t(1) << (h % 64);
+  for (int k = G + 1; k <= G + M; ++k)
+    if (k != g && clashes.at(std::size_t(k)) < xwillNotClash) fClashMeetings.push_back(k);
+}
+
+void TAllocationDisplay::RollClassAllocationCodesNew(int g, int b, int c) {
+  if (g != fClashesOf) FindClashesOf(g);
+  const Array1DInteger& clashes = ArrayGroupClash.at(std::size_t(g));
+  // The allocated groups that clash with g, in list order: the first decides the code; a clash of every
+  // kind ends the look, and a second one of a teacher or room makes the cell a clash as well.
+  const std::uint64_t* allocated = fAllocatedBits->data() + std::size_t(c) * fWords;
+  int first = 0;
+  bool more = false;
+  for (std::size_t w = 0; w < fWords; ++w) {
+    std::uint64_t bits = allocated[w] & fClashBits[w];
+    if (bits == 0) continue;
+    if (first == 0) {
+      first = int(w * 64) + std::countr_zero(bits);
+      bits &= bits - 1;
+    }
+    if (bits != 0) {
+      more = true;
       break;
     }
-    if (clash == xTeacherClash || clash == xRoomClash)
-      UpDateCode(b, c, Code(b, c) == 0 ? (clash == xTeacherClash ? acOneTeacher : acOneRoom) : acClash);
   }
-  if (M == 0 || HasBit(Code(b, c), acClash)) return;
-  for (int k = G + 1; k <= G + M; ++k) {
-    if (k == g) continue;
-    const int clash = clashes.at(std::size_t(k));
-    if (clash < xwillNotClash && PossibleMA.at(std::size_t(k)).at(std::size_t(c)) == 2) {
-      UpDateCode(b, c, Code(b, c) == 0 && clash == xTeacherClash ? acOneTeacher : acClash);
-      return;
+  if (first != 0) {
+    const int clash = clashes.at(std::size_t(first));
+    if (clash == xDoesClash) {
+      UpDateCode(b, c, acClash);
+    } else {
+      UpDateCode(b, c, Code(b, c) == 0 ? (clash == xTeacherClash ? acOneTeacher : acOneRoom) : acClash);
+      if (more) UpDateCode(b, c, acClash);
     }
   }
+  if (M == 0 || HasBit(Code(b, c), acClash)) return;
+  for (int k : fClashMeetings)
+    if (PossibleMA.at(std::size_t(k)).at(std::size_t(c)) == 2) {
+      UpDateCode(b, c, Code(b, c) == 0 && clashes.at(std::size_t(k)) == xTeacherClash ? acOneTeacher : acClash);
+      return;
+    }
 }
 
 void TAllocationDisplay::checkUnavailables(int b, TGroupTD* group) {
@@ -388,6 +427,8 @@ void TAllocationDisplay::checkConsecutivePeriodsAndTeacherOff(int b, int g) {
   const int off = MiscTD ? MiscTD->fPeriodsTeacherOff : 0;
   if ((!consecutive && off <= 0) || g > G) return;
   TGroupTD* group = GroupTDObj(g);
+  // Sized when first needed: most schools use neither rule.
+  if (TeacherPeriod.empty()) TeacherPeriod = Array2DIntegerSetLength({}, TeacherTDList ? TeacherTDList->Count() : 0, P);
   TeacherPeriod = Array2DIntegerInitialise(std::move(TeacherPeriod));
   QList<int> teachers;
   for (TTeacherTD* t : group->GetListTeachers())
@@ -572,7 +613,6 @@ void TAllocationDisplay::GroupChecks() {
 }
 
 void TAllocationDisplay::RunNew() {
-  TeacherPeriod = Array2DIntegerSetLength({}, TeacherTDList ? TeacherTDList->Count() : 0, P);
   GroupChecks();
   TeacherPeriod.clear();
   if (TheType == teacherA && M > 0) checkMeetings();
@@ -624,13 +664,14 @@ void TAllocationDisplay::Run() {
     fixed.U = RURTDList ? RURTDList->Count() : 0;
   }
   const bool share = fixed.holds > 0 && fixed.Fits(G, P, RURTDList ? RURTDList->Count() : 0);
-  fAllocated = share ? &fixed.allocatedGroups : &fAllocatedGroups;
+  fAllocatedBits = share ? &fixed.allocatedBits : &fAllocatedBitsOwn;
+  fWords = std::size_t(G) / 64 + 1;
   if (!share || !fixed.groupsFound) {
-    std::vector<std::vector<int>>& groups = share ? fixed.allocatedGroups : fAllocatedGroups;
-    groups.assign(std::size_t(P + 2), {});
+    std::vector<std::uint64_t>& bits = share ? fixed.allocatedBits : fAllocatedBitsOwn;
+    bits.assign(std::size_t(P + 2) * fWords, 0);
     for (int h = 1; h <= G; ++h)
       for (int c = 1; c <= P; ++c)
-        if (AllocatedIn(h, c)) groups.at(std::size_t(c)).push_back(h);
+        if (AllocatedIn(h, c)) bits[std::size_t(c) * fWords + std::size_t(h) / 64] |= std::uint64_t(1) << (h % 64);
     fixed.groupsFound = fixed.groupsFound || share;
   }
   fOfShownRollClass.assign(std::size_t(G + M + 2), false);

@@ -178,6 +178,31 @@ INSTANTIATE_TEST_SUITE_P(EachReason, AllocationCodeReasons, testing::Range(0, in
                            return QStringLiteral("%1_%2").arg(info.param).arg(name).toStdString();
                          });
 
+// 7A block 2 (T1 in R1) in a column where two clashing groups are allocated: the first in list order
+// decides; a teacher's clash there leaves the full clash after it as a second bit, a full clash ends
+// the look.
+TEST_F(AllocationCodes, TheFirstClashingGroupInListOrderDecidesTheCode) {
+  const struct {
+    const char* what;
+    TClassGroupTD* AllocationCodes::*first;
+    TClassGroupTD* AllocationCodes::*second;
+    int code;
+  } cases[] = {
+      {"a shared teacher, then a full clash", &AllocationCodes::b2, &AllocationCodes::b3, acOneTeacher | acClash},
+      {"a full clash, then a shared room", &AllocationCodes::b3, &AllocationCodes::e1, acClash},
+      {"a shared teacher, then a shared room", &AllocationCodes::b2, &AllocationCodes::e1, acOneTeacher | acClash},
+  };
+  for (const auto& c : cases) {
+    for (TGroupTD* group : GroupTDList->Records())
+      while (group->_ListPeriodsAllocated.Count() > 0) group->DeletePeriodAllocation(group->_ListPeriodsAllocated.Items(0));
+    ASSERT_LT(G(this->*c.first), G(this->*c.second)) << c.what;
+    Allocate(this->*c.first, 1, 1);
+    Allocate(this->*c.second, 1, 1);
+    for (bool old : {false, true})
+      EXPECT_EQ(Codes(old, rClassA, 1, 2, 1).code, c.code) << c.what << (old ? " (older rules)" : "");
+  }
+}
+
 TEST_F(AllocationCodes, TheLookaheadMarksShowLettersInLowerCaseButA) {
   Allocate(b3, 1, 1);
   Allocate(a3, 1, 2);

@@ -42,7 +42,18 @@ public:
     // resource's groups open there can take its place beside g (a clash, or a room usage record overrun).
     // Empty for the resource's own groups.
     std::vector<int> LostFrom, LostTo, LostPeriods;
+    // Groups by row number, bits of RowWords words; and the room usage records [r] of those that are groups.
+    std::vector<std::uint64_t> GroupRows;
+    std::vector<std::uint8_t> RoomRecords;
+    std::vector<std::uint64_t> Taken;  // the periods it is taken in, bits of PeriodWords words
   };
+  std::size_t PeriodWords() const { return std::size_t(P) / 64 + 1; }
+  // Row g's open periods (cell 1), bits of PeriodWords words; found when first asked (the cells do not
+  // change in a pass).
+  const std::uint64_t* OpenPeriodsOf(int g) const;
+  mutable std::vector<std::uint64_t> fOpenPeriods;
+  mutable std::vector<std::uint8_t> fOpenPeriodsFound;
+  std::size_t RowWords() const { return std::size_t(G + NoMeetingsTD()) / 64 + 1; }
   std::vector<TFullResource> fFullResources;
   bool fFullResourcesFound = false;  // found once for the whole pass
   // Group g's room usage records, ascending, with the rooms it takes in each; found when first asked.
@@ -52,6 +63,7 @@ public:
   // Scratch of FindLostPeriods, kept to spare an allocation per call.
   mutable std::vector<std::uint64_t> fPlainScratch, fWithRoomsScratch;
   mutable std::vector<std::pair<int, int>> fPartnersScratch, fSharedScratch;
+  mutable std::vector<std::uint64_t> fApartScratch;
 
   // Frame scalars.
   DegreesOfFeasibility Result = MoreThanNoDegrees;

@@ -5,6 +5,7 @@
 
 #include "timetable/allocation/second_generation_state.h"
 #include "timetable/lookahead/match_values.h"
+#include "timetable/model/group_clash_td.h"
 
 bool CheckFeasibilityMemo = false;
 
@@ -196,6 +197,7 @@ struct TMemo {
   int holds = 0;
   std::deque<TEntry> entries;
   TFeasibilityMemoStatistics statistics;
+  std::vector<std::vector<std::uint64_t>> apart;  // [g]: ApartRows, empty until found
 };
 TMemo& Memo() {
   static TMemo memo;
@@ -221,13 +223,38 @@ TFeasibilityMemo::TFeasibilityMemo() {
   fOuter = memo.holds++ == 0;
   if (fOuter) {
     memo.entries.clear();
+    memo.apart.clear();
     memo.statistics = {};
   }
 }
 
 TFeasibilityMemo::~TFeasibilityMemo() {
   TMemo& memo = Memo();
-  if (--memo.holds == 0) memo.entries.clear();
+  if (--memo.holds == 0) {
+    memo.entries.clear();
+    memo.apart.clear();
+  }
+}
+
+const std::uint64_t* ApartRows(int g, std::size_t AWords, std::vector<std::uint64_t>& AScratch) {
+  TMemo& memo = Memo();
+  std::vector<std::uint64_t>* known =
+      memo.holds > 0 && std::size_t(g) < memo.apart.size() ? &memo.apart[std::size_t(g)] : nullptr;
+  const bool found = known && known->size() == AWords;
+  if (found && !CheckFeasibilityMemo) return known->data();
+  const int rows = NoGroupsTD() + NoMeetingsTD();
+  AScratch.assign(AWords, 0);
+  const Array1DInteger& clashes = ArrayGroupClash.at(std::size_t(g));
+  for (int x = 1; x <= rows; ++x)
+    AScratch.at(std::size_t(x) / 64) |= std::uint64_t(clashes.at(std::size_t(x)) == xdoesNotClash) << (x % 64);
+  if (memo.holds == 0) return AScratch.data();
+  if (found) {
+    if (*known != AScratch) ++memo.statistics.mismatches;
+    return AScratch.data();
+  }
+  if (memo.apart.size() < std::size_t(rows) + 2) memo.apart.resize(std::size_t(rows) + 2);
+  memo.apart.at(std::size_t(g)) = AScratch;
+  return memo.apart[std::size_t(g)].data();
 }
 
 const TFeasibilityMemoStatistics& FeasibilityMemoStatistics() { return Memo().statistics; }

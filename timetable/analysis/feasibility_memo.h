@@ -6,6 +6,7 @@
 // leaves alone (groups, clashes, colours, days) are taken as fixed while the memo is held, so a memo
 // belongs to one run and is let go before the tables are set up again.
 #include <cstdint>
+#include <vector>
 
 #include "timetable/analysis/analysis_state.h"
 
@@ -36,3 +37,8 @@ const TFeasibilityMemoStatistics& FeasibilityMemoStatistics();
 // The pass in the given mode, through the memo while one is held and the mode is 0 or 1.
 DegreesOfFeasibility RememberedFeasibility(std::uint8_t AMode, int AHalfWay,
                                            DegreesOfFeasibility (*APass)(std::uint8_t, int));
+
+// The rows (groups and meetings, 1 to G + M) whose clash with row g is none, as bits by row number in
+// AWords words. While a memo is held it is found once a hold, the clash table being fixed; otherwise,
+// and always in the checked mode (where a remembered row that differs counts), it is found into AScratch.
+const std::uint64_t* ApartRows(int g, std::size_t AWords, std::vector<std::uint64_t>& AScratch);

@@ -164,4 +164,43 @@ TEST_F(FeasibilityMemo, ACheckedMemoRunsThePassAgainAndCountsNoDifference) {
   EXPECT_EQ(FeasibilityMemoStatistics().mismatches, 1);
 }
 
+// The rows apart from a group (no clash with it) are remembered for a hold, which takes the clash table as
+// fixed: changed behind its back, only the checked mode sees the change, and counts it.
+TEST_F(FeasibilityMemo, TheRowsApartFromAGroupAreFoundOnceAHold) {
+  const int g = 1, x = 3, rows = NoGroupsTD() + NoMeetingsTD();
+  ASSERT_GE(rows, x);
+  const std::size_t W = std::size_t(rows) / 64 + 1;
+  auto apartFromTable = [&] {
+    std::vector<std::uint64_t> bits(W, 0);
+    for (int h = 1; h <= rows; ++h)
+      if (At(ArrayGroupClash, g, h) == xdoesNotClash) bits[std::size_t(h) / 64] |= std::uint64_t(1) << (h % 64);
+    return bits;
+  };
+  const struct {
+    const char* name;
+    bool held, checked, followsTable;
+    int mismatches;
+  } cases[] = {{"no memo", false, false, true, 0},
+               {"held", true, false, false, 0},
+               {"held and checked", true, true, true, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CheckFeasibilityMemo = c.checked;
+    std::optional<TFeasibilityMemo> memo;
+    if (c.held) memo.emplace();
+    const int mismatches = FeasibilityMemoStatistics().mismatches;
+    std::vector<std::uint64_t> scratch;
+    const std::vector<std::uint64_t> before = apartFromTable();
+    const std::uint64_t* first = ApartRows(g, W, scratch);
+    EXPECT_EQ(std::vector<std::uint64_t>(first, first + W), before);
+    const int kind = At(ArrayGroupClash, g, x);
+    At(ArrayGroupClash, g, x) = kind == xdoesNotClash ? xDoesClash : xdoesNotClash;
+    const std::vector<std::uint64_t> changed = apartFromTable();
+    const std::uint64_t* second = ApartRows(g, W, scratch);
+    EXPECT_EQ(std::vector<std::uint64_t>(second, second + W), c.followsTable ? changed : before);
+    At(ArrayGroupClash, g, x) = kind;
+    EXPECT_EQ(FeasibilityMemoStatistics().mismatches - mismatches, c.mismatches);
+  }
+}
+
 }  // namespace

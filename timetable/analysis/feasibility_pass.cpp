@@ -937,17 +937,27 @@ void TFeasibilityPass::FindFullResources() {
     const Array2DInteger& counts = IsRollClassKind(K) ? RCResourcePeriod : IsRoomKind(K) ? RResourcePeriod : TResourcePeriod;
     for (int N = 1; N <= count; ++N) {
       if (!FullResource(K, N)) continue;
-      TFullResource full{K, N, &At(counts, N), {}, 0, {}, {}, {}, {}, {}};
+      TFullResource full{K, N, &At(counts, N), {}, 0, {}, {}, {}, {}, {}, {}, {}, {}};
       full.LostFrom.assign(std::size_t(G + NoMeetingsTD() + 2), -1);
       full.LostTo.assign(std::size_t(G + NoMeetingsTD() + 2), -1);
       const int kBlocks = FindBlcksForRCRmOrTchr(K, N);
       for (int k = 1; k <= kBlocks; ++k) full.Groups.push_back(FindGrpfromRCRmOrTchr(K, N, k));
+      full.GroupRows.assign(RowWords(), 0);
+      full.RoomRecords.assign(RURRoomLimit.size(), 0);
+      for (const int g : full.Groups) {
+        full.GroupRows.at(std::size_t(g) / 64) |= std::uint64_t(1) << (g % 64);
+        if (g <= G)
+          for (const auto& [r, rooms] : RoomRecordsOf(g)) At(full.RoomRecords, r) = 1;
+      }
       full.Words = (full.Groups.size() + 63) / 64;
       full.OpenSets.assign(std::size_t(P + 2) * full.Words, 0);
       for (int p = 1; p <= P; ++p)
         for (std::size_t k = 0; k < full.Groups.size(); ++k)
           if (At(PossibleAA, full.Groups[k], p) == 1)
             full.OpenSets[std::size_t(p) * full.Words + k / 64] |= std::uint64_t(1) << (k % 64);
+      full.Taken.assign(PeriodWords(), 0);
+      for (int p = 1; p <= P; ++p)
+        if (At(*full.Counts, p) > 0) full.Taken[std::size_t(p) / 64] |= std::uint64_t(1) << (p % 64);
       for (int p = 1; p <= P; ++p) {
         const auto open = full.OpenSets.begin() + std::ptrdiff_t(std::size_t(p) * full.Words);
         if (At(*full.Counts, p) > 0 && std::all_of(open, open + std::ptrdiff_t(full.Words), [](std::uint64_t w) { return w == 0; }))
@@ -974,14 +984,46 @@ const std::vector<std::pair<int, int>>& TFeasibilityPass::RoomRecordsOf(int g) c
   return records;
 }
 
+const std::uint64_t* TFeasibilityPass::OpenPeriodsOf(int g) const {
+  const std::size_t PW = PeriodWords();
+  if (fOpenPeriodsFound.empty()) {
+    fOpenPeriodsFound.assign(PossibleAA.size(), 0);
+    fOpenPeriods.assign(PossibleAA.size() * PW, 0);
+  }
+  std::uint64_t* bits = &fOpenPeriods.at(std::size_t(g) * PW);
+  if (!fOpenPeriodsFound.at(std::size_t(g))) {
+    fOpenPeriodsFound[std::size_t(g)] = 1;
+    const Array1DByte& cells = At(PossibleAA, g);
+    for (int p = 1; p <= P; ++p) bits[std::size_t(p) / 64] |= std::uint64_t(cells.at(std::size_t(p)) == 1) << (p % 64);
+  }
+  return bits;
+}
+
 void TFeasibilityPass::FindLostPeriods(TFullResource& full, int g) const {
   const std::vector<int>& kGroups = full.Groups;
   At(full.LostFrom, g) = At(full.LostTo, g) = int(full.LostPeriods.size());
   // A group with nothing left to place has no open cell in the matrix during the pass.
   if (At(PeriodsRemForGrp, g) <= 0 || std::find(kGroups.begin(), kGroups.end(), g) != kGroups.end()) return;
+  auto loseWhereNoneOpen = [&] {
+    for (const int p : full.TakenWithNoneOpen)
+      if (At(PossibleAA, g, p) == 1) full.LostPeriods.push_back(p);
+    At(full.LostTo, g) = int(full.LostPeriods.size());
+  };
+  // Most often every group of the resource can stand beside g, sharing no room usage record with it: g
+  // then loses only the periods where none of them is open.
+  const std::uint64_t* apart = ApartRows(g, full.GroupRows.size(), fApartScratch);
+  bool roomsApart = true, groupsApart = true;
+  if (g <= G)
+    for (const auto& [r, rooms] : RoomRecordsOf(g))
+      if (At(full.RoomRecords, r)) roomsApart = false;
+  for (std::size_t w = 0; w < full.GroupRows.size() && groupsApart; ++w) groupsApart = (full.GroupRows[w] & ~apart[w]) == 0;
+  if (roomsApart && groupsApart) {
+    loseWhereNoneOpen();
+    return;
+  }
   // The resource's groups that do not clash with g: those that share no room usage record with it (any one
   // open in a period takes g's place there), and those that do, with the records they share (from and to in
-  // shared, with the rooms the two take there).
+  // shared, with the rooms the two take there). With no record in common, all are of the first kind.
   const std::size_t W = full.Words;
   std::vector<std::uint64_t>& plain = fPlainScratch;
   std::vector<std::uint64_t>& withRooms = fWithRoomsScratch;
@@ -994,7 +1036,11 @@ void TFeasibilityPass::FindLostPeriods(TFullResource& full, int g) const {
   const std::vector<std::pair<int, int>>* mine = g <= G ? &RoomRecordsOf(g) : nullptr;
   // The clash table is symmetric: g's row is read for [g2][g].
   const Array1DInteger& clashes = At(ArrayGroupClash, g);
-  for (std::size_t k = 0; k < kGroups.size(); ++k) {
+  for (std::size_t k = 0; k < kGroups.size() && roomsApart; ++k) {
+    const std::size_t g2 = std::size_t(kGroups[k]);
+    plain[k / 64] |= ((apart[g2 / 64] >> (g2 % 64)) & 1) << (k % 64);
+  }
+  for (std::size_t k = 0; k < kGroups.size() && !roomsApart; ++k) {
     const int g2 = kGroups[k];
     if (At(clashes, g2) != 4) continue;
     const int from = int(shared.size());
@@ -1009,32 +1055,31 @@ void TFeasibilityPass::FindLostPeriods(TFullResource& full, int g) const {
     partners[k] = {from, int(shared.size())};
     (from == int(shared.size()) ? plain : withRooms)[k / 64] |= std::uint64_t(1) << (k % 64);
   }
-  // Most often every group of the resource can stand beside g: g then loses only the periods where none of
-  // them is open.
   if (shared.empty() && std::accumulate(plain.begin(), plain.end(), std::size_t(0), [](std::size_t n, std::uint64_t w) {
         return n + std::size_t(std::popcount(w));
       }) == kGroups.size()) {
-    for (const int p : full.TakenWithNoneOpen)
-      if (At(PossibleAA, g, p) == 1) full.LostPeriods.push_back(p);
-    At(full.LostTo, g) = int(full.LostPeriods.size());
+    loseWhereNoneOpen();
     return;
   }
-  for (int p = 1; p <= P; ++p) {
-    if (At(PossibleAA, g, p) != 1 || At(*full.Counts, p) <= 0) continue;
-    const std::uint64_t* open = full.OpenSets.data() + std::size_t(p) * W;
-    bool lost = true;
-    for (std::size_t w = 0; w < W && lost; ++w) lost = (open[w] & plain[w]) == 0;
-    for (std::size_t w = 0; w < W && lost; ++w)
-      for (std::uint64_t bits = open[w] & withRooms[w]; bits != 0 && lost; bits &= bits - 1) {
-        const auto [from, to] = partners[w * 64 + std::size_t(std::countr_zero(bits))];
-        bool overload = false;
-        for (int j = from; j < to && !overload; ++j) {
-          const auto [r, rooms] = shared[std::size_t(j)];
-          overload = At(RURPeriods, r, p) + rooms > At(RURRoomLimit, r);
+  const std::uint64_t* openOfG = OpenPeriodsOf(g);
+  for (std::size_t pw = 0; pw < full.Taken.size(); ++pw) {
+    for (std::uint64_t candidates = openOfG[pw] & full.Taken[pw]; candidates != 0; candidates &= candidates - 1) {
+      const int p = int(pw * 64) + std::countr_zero(candidates);
+      const std::uint64_t* open = full.OpenSets.data() + std::size_t(p) * W;
+      bool lost = true;
+      for (std::size_t w = 0; w < W && lost; ++w) lost = (open[w] & plain[w]) == 0;
+      for (std::size_t w = 0; w < W && lost; ++w)
+        for (std::uint64_t bits = open[w] & withRooms[w]; bits != 0 && lost; bits &= bits - 1) {
+          const auto [from, to] = partners[w * 64 + std::size_t(std::countr_zero(bits))];
+          bool overload = false;
+          for (int j = from; j < to && !overload; ++j) {
+            const auto [r, rooms] = shared[std::size_t(j)];
+            overload = At(RURPeriods, r, p) + rooms > At(RURRoomLimit, r);
+          }
+          if (!overload) lost = false;
         }
-        if (!overload) lost = false;
-      }
-    if (lost) full.LostPeriods.push_back(p);
+      if (lost) full.LostPeriods.push_back(p);
+    }
   }
   At(full.LostTo, g) = int(full.LostPeriods.size());
 }

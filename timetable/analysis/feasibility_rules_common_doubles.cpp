@@ -252,12 +252,20 @@ bool TFeasibilityPass::TwoSingleClassGroupsSameTeacherOrRoomDifferentRC(int theN
     return g <= G && Remaining(b) > 0 && MtrxDoubles(b, g) == At(DoublesRemForGrp, g) && g > multi &&
            At(MaxSinglePrdsPerDayForGrp, g) == 1;
   };
+  // Nothing below changes a block's standing before the rule acts and returns.
+  std::vector<std::uint8_t> standing(std::size_t(n + 1), 0);
+  std::vector<int> rollClass(std::size_t(n + 1), 0);
+  for (int b = 1; b <= n; ++b)
+    if (qualifies(b)) {
+      standing[std::size_t(b)] = 1;
+      rollClass[std::size_t(b)] = rollClassOf(GroupOf(b));
+    }
   Array1DInteger Day2 = Array1DIntegerSetLength({}, D), Day1A = Array1DIntegerSetLength({}, D),
                  Day1B = Array1DIntegerSetLength({}, D);
   for (int b = 1; b < n; ++b) {
-    if (!qualifies(b)) continue;
+    if (!standing[std::size_t(b)]) continue;
     for (int b2 = b + 1; b2 <= n; ++b2) {
-      if (!qualifies(b2) || rollClassOf(GroupOf(b)) == rollClassOf(GroupOf(b2))) continue;
+      if (!standing[std::size_t(b2)] || rollClass[std::size_t(b)] == rollClass[std::size_t(b2)]) continue;
       for (Array1DInteger* a : {&Day2, &Day1A, &Day1B}) *a = Array1DIntegerInitialise(std::move(*a));
       for (int d = 1; d <= D; ++d) {
         for (int p = FirstOfDay(d); p <= LastOfDay(d); ++p) {

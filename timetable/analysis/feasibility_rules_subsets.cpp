@@ -3,6 +3,8 @@
 #include "timetable/analysis/feasibility_frame.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <vector>
 
 #include "timetable/analysis/feasibility_cells.h"
@@ -17,31 +19,29 @@ bool TFeasibilityPass::GetSubSet(int theNo, int ALotActNo, int ACountNoX, int te
   for (int b = 1; b <= NB; ++b) remaining[std::size_t(b)] = Remaining(b);
   auto R = [&](int b) { return remaining[std::size_t(b)]; };
   Array2DInteger PeriodOverLap = Array2DIntegerSetLength({}, NB, NB);
-  // Each block's open periods, ascending, then the overlaps of every two by a merge.
-  std::vector<int> open, openFrom(std::size_t(NB + 2), 0);
-  open.reserve(std::size_t(NB * P));
+  // Each block's open periods as a bit set, then the overlaps of every two.
+  const std::size_t W = std::size_t(P) / 64 + 1;
+  std::vector<std::uint64_t> open(std::size_t(NB + 1) * W, 0);
   for (int b = 1; b <= NB; ++b) {
-    openFrom[std::size_t(b)] = int(open.size());
     if (R(b) <= 0) continue;
     const Array1DInteger& row = At(Mtrx, b);
+    std::uint64_t* bits = open.data() + std::size_t(b) * W;
+    int count = 0;
     for (int p = 1; p <= P; ++p)
-      if (row[std::size_t(p)] == 1) open.push_back(p);
-    At(PeriodOverLap, b, 0) = int(open.size()) - openFrom[std::size_t(b)];
+      if (row[std::size_t(p)] == 1) {
+        bits[std::size_t(p) / 64] |= std::uint64_t(1) << (p % 64);
+        ++count;
+      }
+    At(PeriodOverLap, b, 0) = count;
   }
-  openFrom[std::size_t(NB + 1)] = int(open.size());
   for (int b = 1; b <= NB; ++b) {
     if (R(b) <= 0) continue;
+    const std::uint64_t* mine = open.data() + std::size_t(b) * W;
     for (int b2 = b + 1; b2 <= NB; ++b2) {
       if (R(b2) <= 0) continue;
+      const std::uint64_t* theirs = open.data() + std::size_t(b2) * W;
       int both = 0;
-      for (int i = openFrom[std::size_t(b)], j = openFrom[std::size_t(b2)], iEnd = openFrom[std::size_t(b + 1)],
-               jEnd = openFrom[std::size_t(b2 + 1)];
-           i < iEnd && j < jEnd;) {
-        const int x = open[std::size_t(i)], y = open[std::size_t(j)];
-        if (x < y) ++i;
-        else if (y < x) ++j;
-        else ++both, ++i, ++j;
-      }
+      for (std::size_t w = 0; w < W; ++w) both += std::popcount(mine[w] & theirs[w]);
       At(PeriodOverLap, b, b2) = At(PeriodOverLap, b2, b) = both;
     }
   }
