@@ -284,7 +284,11 @@ void SuppList() {
   if (pane && SuppListShown()) {
     TAdvStringGrid* sg = GetSuppListAsg();
     sgClear(sg);
-    pane->show();
+    // The viewer shows the pane itself, and only for a list it fills there.
+    if (ProjectModule() == QV)
+      pane->hide();
+    else
+      pane->show();
     SuppListShowGrid();
     sg->RemoveAllComments();
     if (const QString failure = FailureOf([&] { ModuleSuppList(sg); }); !failure.isEmpty()) sgNilData(sg, failure);

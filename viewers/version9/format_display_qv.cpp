@@ -20,6 +20,7 @@
 #include "ui/frame/task_change.h"
 #include "ui/grid/a_string_grid_form.h"
 #include "ui/grid/a_string_grid_form_unit.h"
+#include "ui/grid/bottom_grid_form.h"
 #include "ui/grid/list_methods.h"
 #include "viewers/version9/dbl_click_qv.h"
 #include "viewers/version9/display_settings_qv_form.h"
@@ -133,6 +134,13 @@ void HeaderControls(TTaskQV ATask) {
   }
 }
 
+// A teacher's duties and load under the timetable; a student's photo alone.
+void BottomPane(TTaskQV ATask) {
+  if (!BottomGridF) return;
+  if (ATask == GRTeacherTimetable) BottomGridF->ShowGrid(QStringLiteral("Timetable Duties and Load"), true);
+  else if (ATask == GRStudentTimetable) BottomGridF->ShowGrid(QString(), false);
+}
+
 bool DoubleClickHint(TTaskQV ATask) {
   switch (ATask) {
     case GRTeacherTimetable:
@@ -154,6 +162,7 @@ void InitialiseFormatDisplayOrder() {
   if (task == GRClassListsForAll || task == GRClassListASG || task == GRClassListClass || task == GRClassListActivity)
     return;
   InitialListItemsForm();
+  if (BottomGridF) BottomGridF->setVisible(PickerControls().fBottomFormVisible);
   PickerControls().fPickerVisible = true;
   PickerRefresh();
   if (asgF && asgF->isHidden()) asgF->show();
@@ -194,6 +203,7 @@ void QVDisplaysFormatDisplay() {
     PickerRefresh();
   }
   HeaderControls(task);
+  BottomPane(task);
   if (DoubleClickHint(task)) {
     lbl2(QStringLiteral("Double click on a class to display individual or photo class lists"));
     if (THeaderF* header = GetHeader(); header && header->lbl2)

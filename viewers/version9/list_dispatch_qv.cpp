@@ -34,6 +34,7 @@
 #include "timetable/model/student_td.h"
 #include "timetable/model/teacher_td.h"
 #include "ui/grid/a_string_grid_form_unit.h"
+#include "ui/grid/bottom_grid_form.h"
 #include "ui/grid/list_methods.h"
 #include "ui/grid/supp_list_form.h"
 #include "viewers/version9/bulletin_lists_qv.h"
@@ -366,9 +367,14 @@ QString TheListTitleQV(bool AExcelTab) {
 void TheSuppListQV(TAdvStringGrid* asg) {
   if (!asg || !RegG) return;
   if (Task() == GRTeacherTimetable) {
-    if (RegG->fDisplayTeacherTodaysTimetable) return;
-    TAdvStringGrid* target = GlobalActivePrint ? asg : GetSuppListAsg();
-    if (target) ListsQV::ListTRIndividualTeacherTimetablesSuppList(target);
+    // On screen the duties and load go to the bottom pane; a print builds them into its own grid.
+    TAdvStringGrid* target = GlobalActivePrint ? asg : BottomGridF ? BottomGridF->asgBtm : nullptr;
+    if (!target) return;
+    if (RegG->fDisplayTeacherTodaysTimetable) {
+      if (!GlobalActivePrint) sgClear(target);
+      return;
+    }
+    ListsQV::ListTRIndividualTeacherTimetablesSuppList(target);
     return;
   }
   if (!ListsAcrossColumns()) return;
@@ -425,8 +431,12 @@ void SetPictures(TAdvStringGrid* asg) {
     QImageReader reader(path);
     reader.setAllocationLimit(64);  // MB: a photo never needs more
     QImage image;
-    if (reader.read(&image)) PhotoQVImage() = image;
-    else ShowInfo(QStringLiteral("Image file is corrupted."));
+    if (reader.read(&image)) {
+      PhotoQVImage() = image;
+      if (BottomGridF) BottomGridF->SetPicture(image);
+    } else {
+      ShowInfo(QStringLiteral("Image file is corrupted."));
+    }
   }
   if (!asg || !CalDO || CalDO->GetActiveDate() <= 0 || !CalDO->ActiveDay()) return;
   const int row = CalDO->ActiveDay()->GetOrderNo();

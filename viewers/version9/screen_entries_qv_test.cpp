@@ -1,11 +1,16 @@
 // The viewer's displays reached the way the window reaches them: the task change, then a click in
 // the picker or on the header's boxes.
+#include <QImage>
+#include <QLabel>
 #include <QListView>
+#include <QPixmap>
 #include <gtest/gtest.h>
 
 #include "core/messages.h"
 #include "platform/grid/adv_string_grid.h"
+#include "platform/grid/adv_string_grid_view.h"
 #include "platform/grid/grid_text_metrics.h"
+#include "ui/grid/bottom_grid_form.h"
 #include "ui/grid/grid_edit_modes.h"
 #include "ui/grid/supp_list_form.h"
 #include "viewers/version9/format_display_qv.h"
@@ -118,9 +123,10 @@ protected:
       }
     ADD_FAILURE() << "no picker item " << ACode.toStdString();
   }
-  static QString SuppListText() {
+  // The teacher's duties and load, in the bottom pane's grid.
+  static QString DutiesText() {
     QStringList rows;
-    if (const TAdvStringGrid* supp = GetSuppListAsg())
+    if (const TAdvStringGrid* supp = BottomGridF ? BottomGridF->asgBtm : nullptr)
       for (int row = 0; row < supp->RowCount(); ++row) rows << supp->Rows(row).join("|");
     return rows.join("\n");
   }
@@ -128,11 +134,56 @@ protected:
   THomePageFormQV* fForm = nullptr;
 };
 
+// The pane under the grid: a teacher's duties and load with the photo, a student's photo alone, and
+// nothing for other tasks; the empty "Supplementary List" pane stays hidden throughout.
+TEST_F(WindowEntriesQV, TheBottomPaneShowsDutiesAndPhotos) {
+  const QString photos = TestEnvironment::NewTempFolder();
+  RegG->fPhotoLocation = photos;
+  for (const auto& [code, size] : {std::pair{"T6", QSize(40, 50)}, std::pair{"S0003", QSize(30, 60)}}) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    ASSERT_TRUE(image.save(QDir(photos).filePath(QString::fromLatin1(code) + ".jpg"), "JPG"));
+  }
+  struct Case {
+    TTaskQV task;
+    const char* code;
+    bool pane;
+    const char* title;
+    bool grid;
+    QSize photo;
+  };
+  const Case cases[] = {
+      {GRTeacherTimetable, "T6", true, "Timetable Duties and Load", true, {40, 50}},
+      {GRStudentTimetable, "S0003", true, "", false, {30, 60}},
+      {GRRoomTimetables, "R1", false, "", false, {}},
+      {GRTeacherTimetable, "T6", true, "Timetable Duties and Load", true, {40, 50}},
+      {GRStudentList, nullptr, false, "", false, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code ? c.code : "no item");
+    TaskChangeQV(c.task);
+    if (c.code) ClickItem(QString::fromLatin1(c.code));
+    EXPECT_EQ(!BottomGridF->isHidden(), c.pane);
+    EXPECT_TRUE(SuppListF->isHidden());
+    if (!c.pane) continue;
+    EXPECT_EQ(BottomGridF->lblSecondGridTitle->text(), QString::fromLatin1(c.title));
+    EXPECT_EQ(!BottomGridF->asgBtmView->isHidden(), c.grid);
+    const QPixmap photo = BottomGridF->imgPhoto->pixmap();
+    EXPECT_EQ(photo.size(), c.photo);
+    if (c.grid) EXPECT_TRUE(DutiesText().contains("Classes")) << DutiesText().toStdString();
+  }
+  // Today's timetable has no duties list: the pane's grid is emptied, not left with the cycle's.
+  RegG->fDisplayTeacherTodaysTimetable = true;
+  TaskChangeQV(GRTeacherTimetable);
+  ClickItem("T6");
+  EXPECT_FALSE(DutiesText().contains("Classes")) << DutiesText().toStdString();
+}
+
 // A class list opened and closed in the second form leaves the teacher's supplementary list in place.
 TEST_F(WindowEntriesQV, ClosingAClassListKeepsTheSupplementaryList) {
   TaskChangeQV(GRTeacherTimetable);
   ClickItem("T6");
-  const QString before = SuppListText();
+  const QString before = DutiesText();
   ASSERT_TRUE(before.contains("Classes")) << before.toStdString();
   TAdvStringGrid* asg = GetAsg();
   asg->SetCol(1);
@@ -141,7 +192,7 @@ TEST_F(WindowEntriesQV, ClosingAClassListKeepsTheSupplementaryList) {
   AsgDblClick(1, 1);
   EXPECT_EQ(Project->fTaskQV, GRTeacherTimetable);
   EXPECT_EQ(GetSuppListAsg(), SuppListF->asg);
-  EXPECT_EQ(SuppListText(), before);
+  EXPECT_EQ(DutiesText(), before);
 }
 
 }  // namespace
