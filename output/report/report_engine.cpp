@@ -474,13 +474,15 @@ void TGridReport::DrawCell(const TAdvStringGrid& grid, double x, double width, d
     if (kind == TReportLayout::mfHeading) colour = fSettings.HeadingColour;
     fSurface.SetFont(font);
     const QStringList lines = text.split(QChar(13));
+    // The lines keep the pitch the rows were sized by, each centred in its slot (the corrected line
+    // height is less than the font's own), so the last one stays inside the cell.
     const double line = ReportUnitsToMm(kind == TReportLayout::mfHeading ? std::floor(fMeasure.TextHeight(font))
-                                                                         : fL.DEFAULTFONTHEIGHT);
+                                                                         : fL.DEFAULTFONTHEIGHTTOINT);
     double y = top;
     for (const QString& part : lines) {
       double tx = left + ReportUnitsToMm(1);
       if (centred) tx = left + std::max(0.0, (w - fSurface.TextWidth(part)) / 2);
-      fSurface.Text(tx, y, part, colour);
+      fSurface.Text(tx, y, part, colour, line);
       y += line;
     }
   }

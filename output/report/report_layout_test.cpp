@@ -19,7 +19,8 @@ namespace {
 class TFixedMetrics : public Platform::TTextMeasurer {
 public:
   double TextWidth(const QString& text, const QFont&) const override { return 2.0 * text.size(); }
-  double LineHeight(const QFont&) const override { return ReportUnitsToMm(20); }
+  double LineHeight(const QFont&) const override { return ReportUnitsToMm(lineUnits); }
+  double lineUnits = 20;
 };
 
 TReportLayout Columns(std::vector<double> widths, double area) {
@@ -368,6 +369,31 @@ TEST(ReportPageWalk, TheEmailHeadingCarriesItsColoursAndTheLogo) {
 }
 
 // With photos, a row holding one keeps the grid's height and prints it under its first line.
+// Multi-line cells: rows are sized by whole units of the corrected line, and their lines keep that pitch,
+// so a cell's last line ends where the next row starts (a line of 18.5 units would run 1.5 past it).
+TEST(ReportPageWalk, MultiLineCellsKeepTheirLinesOnTheRowsPitch) {
+  TWalkFixture f;
+  f.metrics.lineUnits = 20.5;  // 18.5 corrected, rows of 18 a line
+  f.rules.RowsHeight = [](int) { return -1; };
+  TAdvStringGrid grid;
+  grid.SetColCount(2);
+  grid.SetRowCount(3);
+  grid.SetFixedRows(1);
+  grid.SetCells(1, 1, QString("a1") + QChar(13) + "a2" + QChar(13) + "a3");
+  grid.SetCells(1, 2, "b1");
+  f.Run(grid);
+  const auto top = [&](const char* text) {
+    for (const auto& t : f.recording.texts)
+      if (t.text == QLatin1String(text)) return t.top;
+    ADD_FAILURE() << text;
+    return 0.0;
+  };
+  const double pitch = ReportUnitsToMm(18);
+  EXPECT_NEAR(top("a2") - top("a1"), pitch, 1e-6);
+  EXPECT_NEAR(top("a3") - top("a2"), pitch, 1e-6);
+  EXPECT_NEAR(top("b1") - top("a1"), 3 * pitch, 1e-6);
+}
+
 TEST(ReportPageWalk, PhotosPrintAtTheirOwnSizeInRowsOfTheirHeight) {
   TWalkFixture f;
   f.rules.Photos = true;

@@ -11,6 +11,7 @@
 #include "platform/office/temporary_copy.h"
 #include "platform/office/workbook.h"
 #include "platform/office/zip_reader.h"
+#include "testing/rendered_pages.h"
 #include "testing/test_environment.h"
 
 namespace Platform {
@@ -159,6 +160,44 @@ TEST(PrintSurface, MeasuresInMillimetres) {
   EXPECT_DOUBLE_EQ(surface.LineHeight(), 25.4 / 6);
   surface.NewPage();
   EXPECT_EQ(surface.PageNumber(), 2);
+}
+
+// Lines on a pitch shorter than the font's own height, as table rows are, stay inside their slots:
+// three lines of codes in a cell of three slots leave nothing above or below it.
+TEST(PrintSurface, LinesTallerThanTheirSlotsStayInsideTheCell) {
+  const QString pdf = TestEnvironment::NewTempFolder() + "/slots.pdf";
+  double cellTop = 0, cellBottom = 0, pageHeight = 0;
+  {
+    QPdfWriter writer(pdf);
+    TPrintSurface surface(writer);
+    ASSERT_TRUE(surface.Begin());
+    QFont font("DejaVu Sans");
+    font.setPointSizeF(9);
+    surface.SetFont(font);
+    const double slot = surface.FontLineHeight() * 0.7;
+    cellTop = 40;
+    cellBottom = cellTop + 3 * slot;
+    int k = 0;
+    for (const char* text : {"7ENG", "T2", "R1"}) surface.Text(20, cellTop + k++ * slot, text, Qt::black, slot);
+    pageHeight = surface.PageHeight();
+    surface.End();
+  }
+  const QList<QImage> pages = TestEnvironment::RenderedPages(pdf, 300);
+  if (pages.isEmpty()) GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed: the PDF is not rendered";
+  const QImage& page = pages.first();
+  int first = -1, last = -1;
+  for (int y = 0; y < page.height(); ++y)
+    for (int x = 0; x < page.width(); ++x)
+      if (qGray(page.pixel(x, y)) < 128) {
+        if (first < 0) first = y;
+        last = y;
+        break;
+      }
+  ASSERT_GE(first, 0);
+  const double pxPerMm = page.height() / pageHeight;
+  // A round glyph's overshoot and its smoothing may reach a pixel or two above the capitals' line.
+  EXPECT_GE(first, cellTop * pxPerMm - 2);
+  EXPECT_LE(last, cellBottom * pxPerMm);
 }
 
 }  // namespace

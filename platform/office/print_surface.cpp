@@ -1,5 +1,7 @@
 #include "platform/office/print_surface.h"
 
+#include <algorithm>
+
 #include <QBuffer>
 #include <QImage>
 #include <QFontMetricsF>
@@ -118,7 +120,7 @@ double TPrintSurface::LineHeight() const {
   return fLinesPerInch > 0 ? 25.4 / fLinesPerInch : FontLineHeight();
 }
 
-void TPrintSurface::Text(double x, double top, const QString& text, const QColor& color) {
+void TPrintSurface::Text(double x, double top, const QString& text, const QColor& color, double slot) {
   if (!Active() || text.isEmpty()) return;
   if (fRecordingActive) {
     fRecording->texts.append({fPage, x, top, text, fFont, color, fInFooter});
@@ -127,7 +129,16 @@ void TPrintSurface::Text(double x, double top, const QString& text, const QColor
   fPainter->setFont(fFont);
   fPainter->setPen(color);
   const QFontMetricsF metrics(fFont, fDevice);
-  fPainter->drawText(QPointF(Px(x), Px(top) + metrics.ascent()), text);
+  // The capitals as drawn: the font's own cap height can be short of them.
+  const double capitals = -metrics.tightBoundingRect(QStringLiteral("H")).top();
+  const double offset = BaselineOffset(metrics.ascent(), metrics.descent(), capitals, Px(slot));
+  fPainter->drawText(QPointF(Px(x), Px(top) + offset), text);
+}
+
+double TPrintSurface::BaselineOffset(double ascent, double descent, double capHeight, double slot) {
+  if (slot <= 0 || ascent + descent <= slot) return ascent;
+  // Capitals and descenders centred on the slot, the capitals never above it.
+  return std::clamp((slot + capHeight - descent) / 2, capHeight, ascent);
 }
 
 void TPrintSurface::FillRect(const QRectF& mm, const QColor& color) {

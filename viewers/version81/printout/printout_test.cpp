@@ -10,8 +10,6 @@
 #include <QSpinBox>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QProcess>
-#include <QStandardPaths>
 #include <pugixml.hpp>
 
 #include "platform/office/print_surface.h"
@@ -19,6 +17,7 @@
 #include "platform/process_runner.h"
 #include "platform/registry.h"
 #include "platform/save_file_dialog.h"
+#include "testing/rendered_pages.h"
 #include "testing/scripted_responder.h"
 #include "viewers/version81/corvelle_test_fixture.h"
 #include "viewers/version81/data/students.h"
@@ -197,13 +196,10 @@ TEST_F(Printout, APdfOfATeachersTimetableShowsTheListing) {
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_TRUE(file.read(5) == "%PDF-");
   EXPECT_EQ(GPrintF->lblClickPreview->text(), "Pages: 1 x 1");
-  const QString pdftoppm = QStandardPaths::findExecutable("pdftoppm");
-  if (pdftoppm.isEmpty()) GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed: the PDF's pages are not rendered";
-  const QString prefix = TestEnvironment::NewTempFolder() + "/page";
-  ASSERT_EQ(QProcess::execute(pdftoppm, {"-png", "-r", "50", pdf, prefix}), 0);
-  const QStringList pages = QDir(QFileInfo(prefix).absolutePath()).entryList({"page*.png"});
+  const QList<QImage> pages = TestEnvironment::RenderedPages(pdf, 50);
+  if (pages.isEmpty()) GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed: the PDF's pages are not rendered";
   ASSERT_EQ(pages.size(), 1);
-  const QImage page(QFileInfo(prefix).absolutePath() + '/' + pages.first());
+  const QImage& page = pages.first();
   int dark = 0;
   for (int y = 0; y < page.height(); ++y)
     for (int x = 0; x < page.width(); ++x) dark += qGray(page.pixel(x, y)) < 128;
@@ -236,18 +232,6 @@ TEST_F(Printout, ATeachersTimetableAsAWebPageAndAsPlainText) {
   for (const QString& cell : cells) EXPECT_TRUE(lines.join('\n').contains(cell)) << cell.toStdString();
   // 10 characters an inch: a line across A4, even landscape, holds no more than 116 of them.
   for (const QString& line : lines) EXPECT_LE(line.size(), 116) << line.toStdString();
-}
-
-// The pages of a PDF as pdftoppm draws them; empty when it is not installed.
-QList<QImage> RenderedPages(const QString& pdf) {
-  const QString pdftoppm = QStandardPaths::findExecutable("pdftoppm");
-  if (pdftoppm.isEmpty()) return {};
-  const QString folder = TestEnvironment::NewTempFolder();
-  EXPECT_EQ(QProcess::execute(pdftoppm, {"-png", "-r", "40", pdf, folder + "/page"}), 0);
-  QList<QImage> pages;
-  for (const QString& name : QDir(folder).entryList({"page*.png"}, QDir::Files, QDir::Name))
-    pages << QImage(folder + '/' + name).convertToFormat(QImage::Format_RGB32);
-  return pages;
 }
 
 TEST_F(Printout, AWorkbookNoProgramOpensIsKeptNamedAndSavedWhereTheUserSays) {
@@ -295,9 +279,9 @@ TEST_F(Printout, PrintingFromThePreviewGivesThePreviewedPages) {
   });
   ASSERT_TRUE(QFileInfo::exists(previewed));
   ASSERT_TRUE(QFileInfo::exists(printed));
-  const QList<QImage> shown = RenderedPages(previewed);
+  const QList<QImage> shown = TestEnvironment::RenderedPages(previewed);
   if (shown.isEmpty()) GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed: the pages are not compared";
-  const QList<QImage> paper = RenderedPages(printed);
+  const QList<QImage> paper = TestEnvironment::RenderedPages(printed);
   ASSERT_EQ(paper.size(), shown.size());
   // The footer carries the time of each painting; everything above it must be the same.
   const auto body = [](const QImage& page) { return page.copy(0, 0, page.width(), page.height() * 9 / 10); };
