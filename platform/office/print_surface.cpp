@@ -130,8 +130,11 @@ void TPrintSurface::Text(double x, double top, const QString& text, const QColor
   fPainter->setPen(color);
   const QFontMetricsF metrics(fFont, fDevice);
   // The capitals as drawn: the font's own cap height can be short of them.
-  const double capitals = -metrics.tightBoundingRect(QStringLiteral("H")).top();
-  const double offset = BaselineOffset(metrics.ascent(), metrics.descent(), capitals, Px(slot));
+  const QString key = fFont.key();
+  auto capitals = fCapitals.constFind(key);
+  if (capitals == fCapitals.constEnd())
+    capitals = fCapitals.insert(key, -metrics.tightBoundingRect(QStringLiteral("H")).top());
+  const double offset = BaselineOffset(metrics.ascent(), metrics.descent(), *capitals, Px(slot));
   fPainter->drawText(QPointF(Px(x), Px(top) + offset), text);
 }
 

@@ -7,6 +7,7 @@
 // pages' texts, lines and fills instead of a device.
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QRectF>
@@ -131,6 +132,7 @@ private:
   bool fInFooter = false;
   const TTextMeasurer* fMeasurer = nullptr;
   QFont fFont;
+  QHash<QString, double> fCapitals;  // device pixels by font key
   int fLinesPerInch = 0;
   int fPage = 0;
   QString fLeftFooter, fRightFooter;
