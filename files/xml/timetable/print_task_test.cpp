@@ -26,6 +26,7 @@
 #include "shell/file_seams.h"
 #include "shell/print_install.h"
 #include "testing/print_form_checks.h"
+#include "testing/rendered_pages.h"
 #include "testing/scripted_responder.h"
 #include "timetable/model/misc_td.h"
 #include "timetable/model/rur_td.h"
@@ -67,10 +68,6 @@ protected:
     process.start(program, arguments);
     process.waitForFinished(60000);
     return QString::fromUtf8(process.readAllStandardOutput());
-  }
-  static int PdfPages(const QString& pdf, const QString& folder) {
-    Run("pdftoppm", {"-r", "12", "-png", pdf, folder + "/page"});
-    return int(QDir(folder).entryList({"page*.png"}, QDir::Files).size());
   }
   QString fFolder;
   Platform::TPrintRecording fRecording;
@@ -140,7 +137,7 @@ TEST_F(PrintTask, TeacherTimetablesPrintToPaperAndPdfAndTheDisplayIsLeftAsItWas)
 
   // As many PDF pages as recorded ones; school, heading and notice printed, the footers not.
   ASSERT_TRUE(QFile::exists(pdf));
-  EXPECT_EQ(PdfPages(pdf, fFolder), fRecording.pages);
+  EXPECT_EQ(int(TestEnvironment::RenderedPages(pdf, 12).size()), fRecording.pages);
   const QString text = Run("pdftotext", {pdf, "-"});
   EXPECT_TRUE(text.contains("Lakeside Secondary College")) << text.left(400).toStdString();
   EXPECT_TRUE(text.contains("Week A from 3 February"));
