@@ -1,8 +1,15 @@
 // The viewer's displays reached the way the window reaches them: the task change, then a click in
 // the picker or on the header's boxes.
+#include <QApplication>
+#include <QFrame>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
+#include <QPushButton>
+#include <QTableView>
+#include <QTreeWidget>
 #include <QPixmap>
 #include <gtest/gtest.h>
 
@@ -17,6 +24,8 @@
 #include "viewers/version9/home_page_form_qv.h"
 #include "viewers/version9/select_list_view_items_form.h"
 #include "ui/frame/task_change.h"
+#include "ui/frame/task_tree.h"
+#include "ui/grid/a_string_grid_form.h"
 #include "daily/lists/cycle_timetables_do.h"
 #include "viewers/version9/viewer_folder_fixture_test.h"
 
@@ -130,6 +139,15 @@ protected:
       for (int row = 0; row < supp->RowCount(); ++row) rows << supp->Rows(row).join("|");
     return rows.join("\n");
   }
+  // A key pressed and released on a control as the window system hands it over: true when something took it.
+  static bool Press(QWidget* ATarget, int AKey, Qt::KeyboardModifiers AModifiers = Qt::NoModifier) {
+    const QString text = AKey >= Qt::Key_0 && AKey <= Qt::Key_9 ? QString(QChar(AKey)) : QString();
+    QKeyEvent press(QEvent::KeyPress, AKey, AModifiers, text);
+    const bool taken = QApplication::sendEvent(ATarget, &press) && press.isAccepted();
+    QKeyEvent release(QEvent::KeyRelease, AKey, AModifiers, text);
+    QApplication::sendEvent(ATarget, &release);
+    return taken;
+  }
   QString fFolder;
   THomePageFormQV* fForm = nullptr;
 };
@@ -193,6 +211,44 @@ TEST_F(WindowEntriesQV, ClosingAClassListKeepsTheSupplementaryList) {
   EXPECT_EQ(Project->fTaskQV, GRTeacherTimetable);
   EXPECT_EQ(GetSuppListAsg(), SuppListF->asg);
   EXPECT_EQ(DutiesText(), before);
+}
+
+// Alt+1 to Alt+6 open the drop-down of that home-page button and Esc closes it, whichever control of the
+// window has the focus; Enter on an entry opens its task.
+TEST_F(WindowEntriesQV, TheWindowPreviewsItsKeysForEveryControl) {
+  fForm->ClickMenuRespose(nullptr);
+  TaskChangeQV(GRTeacherTimetable);
+  ClickItem("T6");
+  const std::pair<const char*, QWidget*> targets[] = {{"grid", asgF->View()->BodyView()},
+                                                      {"duties", BottomGridF->asgBtmView->BodyView()},
+                                                      {"tree", TaskTree->tv},
+                                                      {"picker", SelectListViewItemsF->lv},
+                                                      {"filter", SelectListViewItemsF->edtSearch},
+                                                      {"button", fForm->buttons.first()}};
+  const int entries[] = {5, 5, 3, 2, 3, 3};
+  for (const auto& [name, target] : targets) {
+    SCOPED_TRACE(name);
+    ASSERT_NE(target, nullptr);
+    for (int tag = 1; tag <= 6; ++tag) {
+      SCOPED_TRACE(tag);
+      EXPECT_TRUE(Press(target, Qt::Key_0 + tag, Qt::AltModifier));
+      EXPECT_FALSE(fForm->pnlMenuItems->isHidden());
+      EXPECT_EQ(fForm->lastItem, tag);
+      EXPECT_EQ(fForm->itemNo, entries[tag - 1]);
+      EXPECT_TRUE(Press(target, Qt::Key_Escape));
+      EXPECT_TRUE(fForm->pnlMenuItems->isHidden());
+    }
+  }
+  // With no drop-down open, Esc belongs to the control.
+  QLineEdit* filter = SelectListViewItemsF->edtSearch;
+  filter->setText("T");
+  EXPECT_FALSE(Press(filter, Qt::Key_Escape));
+  ASSERT_TRUE(Press(asgF->View()->BodyView(), Qt::Key_3, Qt::AltModifier));
+  auto* first = fForm->pnlMenuItems->findChild<QPushButton*>();
+  ASSERT_NE(first, nullptr);
+  EXPECT_TRUE(Press(first, Qt::Key_Return));
+  EXPECT_EQ(Project->fTaskQV, GRTeachersFree);
+  EXPECT_TRUE(fForm->pnlMenuItems->isHidden());
 }
 
 }  // namespace
