@@ -294,7 +294,9 @@ void THomePageFormQV::CreateMenus() {
   tree->setChecked(true);
   connect(tree, &QAction::toggled, this, [](bool on) {
     if (RegG) RegG->fTaskTreeShow = on;
-    if (TaskTree && Project && Project->fTaskQV != GICorvelleModule) TaskTree->setVisible(on);
+    if (!TaskTree || !Project || Project->fTaskQV == GICorvelleModule) return;
+    TaskTree->setVisible(on);
+    FindTreeBranch();
   });
   mnuView->addAction(QStringLiteral("Show Supplementary List (if applicable)"))->setShortcut(QKeySequence(Qt::Key_F4));
   QAction* picker = mnuView->addAction(QStringLiteral("Show Select Item Pane (if applicable)"));

@@ -7,7 +7,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTableView>
 #include <QTreeWidget>
 #include <QPixmap>
@@ -249,6 +251,60 @@ TEST_F(WindowEntriesQV, TheWindowPreviewsItsKeysForEveryControl) {
   EXPECT_TRUE(Press(first, Qt::Key_Return));
   EXPECT_EQ(Project->fTaskQV, GRTeachersFree);
   EXPECT_TRUE(fForm->pnlMenuItems->isHidden());
+}
+
+// The task tree's highlight follows each task change, whichever way it is made.
+TEST_F(WindowEntriesQV, TheTreeHighlightFollowsEveryTaskChange) {
+  QAction* previous = nullptr;
+  QAction* treeShown = nullptr;
+  for (QAction* item : fForm->menuBar()->findChildren<QAction*>()) {
+    if (item->text() == "Previous Task") previous = item;
+    if (item->text() == "Show Task Tree Pane") treeShown = item;
+  }
+  ASSERT_TRUE(previous && treeShown);
+  EXPECT_EQ(previous->shortcut(), QKeySequence(Qt::Key_F3));
+  const auto tab = [this](const char* AName) {
+    return [this, AName] {
+      for (int i = 0; i < fForm->tcQV->count(); ++i)
+        if (fForm->tcQV->tabText(i) == AName) return fForm->tcQV->setCurrentIndex(i);
+      ADD_FAILURE() << "no tab " << AName;
+    };
+  };
+  const auto menu = [this](int ATag) {
+    return [this, ATag] {
+      ASSERT_TRUE(Press(asgF->View()->BodyView(), Qt::Key_0 + ATag, Qt::AltModifier));
+      Press(fForm->pnlMenuItems->findChild<QPushButton*>(), Qt::Key_Return);
+    };
+  };
+  const struct {
+    const char* step;
+    std::function<void()> act;
+    TTaskQV task;
+    const char* node;  // the tree's highlight; none while the tree is hidden
+  } steps[] = {
+      {"the drop-down", menu(1), GRTeacherTimetable, "Teacher Timetables"},
+      {"a bottom tab", tab("Emergency Teacher Timetables"), GREmergencyTeacherTimetable,
+       "Emergency Teacher Timetables"},
+      {"another tab", tab("Room Timetables"), GRRoomTimetables, "Room Timetables"},
+      {"the previous task", [previous] { previous->trigger(); }, GREmergencyTeacherTimetable,
+       "Emergency Teacher Timetables"},
+      {"the drop-down of another group", menu(3), GRTeachersFree, "Free Teachers"},
+      {"a tab of that group", tab("Free Rooms"), GRRoomsFree, "Free Rooms"},
+      {"the previous task again", [previous] { previous->trigger(); }, GRTeachersFree, "Free Teachers"},
+      {"a tab while the tree is hidden", [&] { treeShown->setChecked(false); tab("Free Students")(); },
+       GRStudentsFree, nullptr},
+      {"the tree shown again", [&] { treeShown->setChecked(true); }, GRStudentsFree, "Free Students"},
+  };
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.step);
+    s.act();
+    EXPECT_EQ(Project->fTaskQV, s.task);
+    EXPECT_EQ(TaskTree->isHidden(), !s.node);
+    if (!s.node) continue;
+    const QTreeWidgetItem* node = TaskTree->tv->currentItem();
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->text(0).toStdString(), s.node);
+  }
 }
 
 }  // namespace
