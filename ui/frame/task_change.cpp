@@ -221,7 +221,9 @@ void SelectTask() {
   SetCursorPoints(0, 0);
   SetHomePageTabControlLabels();
   MenuItemsEnabledHomePage();
-  if (ProjectModule() != QV && RegCore) {
+  if (ProjectModule() == QV) {
+    FindTreeBranch();  // the viewer shows its pane by its own setting; the highlight follows the task
+  } else if (RegCore) {
     ShowSelectTaskPane(RegCore->fTaskTreeShow);
     RegCore->SetSuppListAlign();
   }

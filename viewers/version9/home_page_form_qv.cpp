@@ -82,6 +82,20 @@ void SetTextColour(QLabel* label, const QColor& colour) {
   label->setPalette(palette);
 }
 
+// Sees every key pressed in the application first and hands those of the window's controls to the window.
+class TKeyPreviewQV : public QObject {
+public:
+  explicit TKeyPreviewQV(THomePageFormQV* AForm) : QObject(AForm), fForm(AForm) {}
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    return event->type() == QEvent::KeyPress && fForm->PreviewKey(watched, static_cast<QKeyEvent*>(event));
+  }
+
+private:
+  THomePageFormQV* fForm;
+};
+
 }  // namespace
 
 void CreateCoreObjectsQV() {
@@ -205,9 +219,12 @@ THomePageFormQV::THomePageFormQV(QWidget* parent) : QMainWindow(parent) {
   pnlMenuItems->hide();
 
   CreateMenus();
+  fKeyPreview = new TKeyPreviewQV(this);
+  qApp->installEventFilter(fKeyPreview);
 }
 
 THomePageFormQV::~THomePageFormQV() {
+  qApp->removeEventFilter(fKeyPreview);
   if (HomePageFormQV == this) HomePageFormQV = nullptr;
   ForgetOwned(this, SecondF);
   ForgetOwned(this, asgF);
@@ -277,7 +294,9 @@ void THomePageFormQV::CreateMenus() {
   tree->setChecked(true);
   connect(tree, &QAction::toggled, this, [](bool on) {
     if (RegG) RegG->fTaskTreeShow = on;
-    if (TaskTree && Project && Project->fTaskQV != GICorvelleModule) TaskTree->setVisible(on);
+    if (!TaskTree || !Project || Project->fTaskQV == GICorvelleModule) return;
+    TaskTree->setVisible(on);
+    FindTreeBranch();
   });
   mnuView->addAction(QStringLiteral("Show Supplementary List (if applicable)"))->setShortcut(QKeySequence(Qt::Key_F4));
   QAction* picker = mnuView->addAction(QStringLiteral("Show Select Item Pane (if applicable)"));
@@ -467,16 +486,25 @@ void THomePageFormQV::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-void THomePageFormQV::keyPressEvent(QKeyEvent* event) {
-  if (event->modifiers() == Qt::AltModifier && event->key() >= Qt::Key_1 && event->key() <= Qt::Key_6) {
-    btnClick(event->key() - Qt::Key_0);
-    return;
+bool THomePageFormQV::PreviewKey(QObject* ATarget, const QKeyEvent* AKey) {
+  auto* target = qobject_cast<QWidget*>(ATarget);
+  if (!target || target->window() != this) return false;  // the second form and dialogs keep their keys
+  if (AKey->modifiers() == Qt::AltModifier && AKey->key() >= Qt::Key_1 && AKey->key() <= Qt::Key_6) {
+    btnClick(AKey->key() - Qt::Key_0);
+    return true;
   }
-  if (event->key() == Qt::Key_Escape && pnlMenuItems->isVisible()) {
+  if (!pnlMenuItems->isVisible()) return false;
+  if (AKey->key() == Qt::Key_Escape) {
     pnlMenuItems->hide();
-    return;
+    return true;
   }
-  QMainWindow::keyPressEvent(event);
+  auto* entry = qobject_cast<QPushButton*>(target);
+  const bool enter = AKey->key() == Qt::Key_Return || AKey->key() == Qt::Key_Enter;
+  if (enter && entry && entry->parentWidget() == pnlMenuItems) {
+    ClickMenuRespose(entry);
+    return true;
+  }
+  return false;
 }
 
 bool THomePageFormQV::eventFilter(QObject* watched, QEvent* event) {
@@ -489,18 +517,6 @@ bool THomePageFormQV::eventFilter(QObject* watched, QEvent* event) {
     }
   } else if (event->type() == QEvent::Leave && (watched == pnlButtonsContainer || watched == pnlMenuItems)) {
     if (!KeepMenuOpen) pnlMenuItems->hide();
-  } else if (event->type() == QEvent::KeyPress && watched != this) {
-    auto* key = static_cast<QKeyEvent*>(event);
-    auto* entry = qobject_cast<QPushButton*>(watched);
-    if (entry && entry->parentWidget() == pnlMenuItems && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
-      ClickMenuRespose(entry);
-      return true;
-    }
-    if (key->key() == Qt::Key_Escape || (key->modifiers() == Qt::AltModifier && key->key() >= Qt::Key_1 &&
-                                         key->key() <= Qt::Key_6)) {
-      keyPressEvent(key);
-      return true;
-    }
   }
   return QMainWindow::eventFilter(watched, event);
 }
@@ -538,7 +554,6 @@ void THomePageFormQV::CreateMenuItems(TTaskQV ATask) {
     entry->setStyleSheet(QStringLiteral("text-align: left"));
     if (letters && i < letters->size()) entry->setIcon(letters->at(i));
     entry->setProperty("tag", BranchNoFromBranchNameQV(entries[i]));
-    entry->installEventFilter(this);
     connect(entry, &QPushButton::clicked, this, [this, entry] { ClickMenuRespose(entry); });
     column->addWidget(entry);
     maxWidth = qMax(maxWidth, fontMetrics().horizontalAdvance(entry->text()) + 20 + 20);

@@ -11,6 +11,7 @@
 
 class QFrame;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -38,6 +39,8 @@ public:
   // supplementary lists, the bottom grid form and the item picker.
   void CreateFormPanels();
   void ActivateMenus();  // focus on the first home-page button while the buttons are enabled
+  // The window's key preview, ahead of whichever of its controls has the focus: true when the key is used.
+  bool PreviewKey(QObject* ATarget, const QKeyEvent* AKey);
 
   QWidget* pnlToolbar = nullptr;
   QWidget* pnlButtonsContainer = nullptr;
@@ -69,13 +72,13 @@ public:
 protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
   void CreateMenus();
   void DockPanes();  // the picker at the left of the display, the bottom grid form inside the grid form
   bool fShown = false;
+  QObject* fKeyPreview = nullptr;
 };
 
 extern THomePageFormQV* HomePageFormQV;

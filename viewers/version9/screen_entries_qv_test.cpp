@@ -1,8 +1,17 @@
 // The viewer's displays reached the way the window reaches them: the task change, then a click in
 // the picker or on the header's boxes.
+#include <QApplication>
+#include <QFrame>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTableView>
+#include <QTreeWidget>
 #include <QPixmap>
 #include <gtest/gtest.h>
 
@@ -17,6 +26,8 @@
 #include "viewers/version9/home_page_form_qv.h"
 #include "viewers/version9/select_list_view_items_form.h"
 #include "ui/frame/task_change.h"
+#include "ui/frame/task_tree.h"
+#include "ui/grid/a_string_grid_form.h"
 #include "daily/lists/cycle_timetables_do.h"
 #include "viewers/version9/viewer_folder_fixture_test.h"
 
@@ -130,6 +141,15 @@ protected:
       for (int row = 0; row < supp->RowCount(); ++row) rows << supp->Rows(row).join("|");
     return rows.join("\n");
   }
+  // A key pressed and released on a control as the window system hands it over: true when something took it.
+  static bool Press(QWidget* ATarget, int AKey, Qt::KeyboardModifiers AModifiers = Qt::NoModifier) {
+    const QString text = AKey >= Qt::Key_0 && AKey <= Qt::Key_9 ? QString(QChar(AKey)) : QString();
+    QKeyEvent press(QEvent::KeyPress, AKey, AModifiers, text);
+    const bool taken = QApplication::sendEvent(ATarget, &press) && press.isAccepted();
+    QKeyEvent release(QEvent::KeyRelease, AKey, AModifiers, text);
+    QApplication::sendEvent(ATarget, &release);
+    return taken;
+  }
   QString fFolder;
   THomePageFormQV* fForm = nullptr;
 };
@@ -193,6 +213,98 @@ TEST_F(WindowEntriesQV, ClosingAClassListKeepsTheSupplementaryList) {
   EXPECT_EQ(Project->fTaskQV, GRTeacherTimetable);
   EXPECT_EQ(GetSuppListAsg(), SuppListF->asg);
   EXPECT_EQ(DutiesText(), before);
+}
+
+// Alt+1 to Alt+6 open the drop-down of that home-page button and Esc closes it, whichever control of the
+// window has the focus; Enter on an entry opens its task.
+TEST_F(WindowEntriesQV, TheWindowPreviewsItsKeysForEveryControl) {
+  fForm->ClickMenuRespose(nullptr);
+  TaskChangeQV(GRTeacherTimetable);
+  ClickItem("T6");
+  const std::pair<const char*, QWidget*> targets[] = {{"grid", asgF->View()->BodyView()},
+                                                      {"duties", BottomGridF->asgBtmView->BodyView()},
+                                                      {"tree", TaskTree->tv},
+                                                      {"picker", SelectListViewItemsF->lv},
+                                                      {"filter", SelectListViewItemsF->edtSearch},
+                                                      {"button", fForm->buttons.first()}};
+  const int entries[] = {5, 5, 3, 2, 3, 3};
+  for (const auto& [name, target] : targets) {
+    SCOPED_TRACE(name);
+    ASSERT_NE(target, nullptr);
+    for (int tag = 1; tag <= 6; ++tag) {
+      SCOPED_TRACE(tag);
+      EXPECT_TRUE(Press(target, Qt::Key_0 + tag, Qt::AltModifier));
+      EXPECT_FALSE(fForm->pnlMenuItems->isHidden());
+      EXPECT_EQ(fForm->lastItem, tag);
+      EXPECT_EQ(fForm->itemNo, entries[tag - 1]);
+      EXPECT_TRUE(Press(target, Qt::Key_Escape));
+      EXPECT_TRUE(fForm->pnlMenuItems->isHidden());
+    }
+  }
+  // With no drop-down open, Esc belongs to the control.
+  QLineEdit* filter = SelectListViewItemsF->edtSearch;
+  filter->setText("T");
+  EXPECT_FALSE(Press(filter, Qt::Key_Escape));
+  ASSERT_TRUE(Press(asgF->View()->BodyView(), Qt::Key_3, Qt::AltModifier));
+  auto* first = fForm->pnlMenuItems->findChild<QPushButton*>();
+  ASSERT_NE(first, nullptr);
+  EXPECT_TRUE(Press(first, Qt::Key_Return));
+  EXPECT_EQ(Project->fTaskQV, GRTeachersFree);
+  EXPECT_TRUE(fForm->pnlMenuItems->isHidden());
+}
+
+// The task tree's highlight follows each task change, whichever way it is made.
+TEST_F(WindowEntriesQV, TheTreeHighlightFollowsEveryTaskChange) {
+  QAction* previous = nullptr;
+  QAction* treeShown = nullptr;
+  for (QAction* item : fForm->menuBar()->findChildren<QAction*>()) {
+    if (item->text() == "Previous Task") previous = item;
+    if (item->text() == "Show Task Tree Pane") treeShown = item;
+  }
+  ASSERT_TRUE(previous && treeShown);
+  EXPECT_EQ(previous->shortcut(), QKeySequence(Qt::Key_F3));
+  const auto tab = [this](const char* AName) {
+    return [this, AName] {
+      for (int i = 0; i < fForm->tcQV->count(); ++i)
+        if (fForm->tcQV->tabText(i) == AName) return fForm->tcQV->setCurrentIndex(i);
+      ADD_FAILURE() << "no tab " << AName;
+    };
+  };
+  const auto menu = [this](int ATag) {
+    return [this, ATag] {
+      ASSERT_TRUE(Press(asgF->View()->BodyView(), Qt::Key_0 + ATag, Qt::AltModifier));
+      Press(fForm->pnlMenuItems->findChild<QPushButton*>(), Qt::Key_Return);
+    };
+  };
+  const struct {
+    const char* step;
+    std::function<void()> act;
+    TTaskQV task;
+    const char* node;  // the tree's highlight; none while the tree is hidden
+  } steps[] = {
+      {"the drop-down", menu(1), GRTeacherTimetable, "Teacher Timetables"},
+      {"a bottom tab", tab("Emergency Teacher Timetables"), GREmergencyTeacherTimetable,
+       "Emergency Teacher Timetables"},
+      {"another tab", tab("Room Timetables"), GRRoomTimetables, "Room Timetables"},
+      {"the previous task", [previous] { previous->trigger(); }, GREmergencyTeacherTimetable,
+       "Emergency Teacher Timetables"},
+      {"the drop-down of another group", menu(3), GRTeachersFree, "Free Teachers"},
+      {"a tab of that group", tab("Free Rooms"), GRRoomsFree, "Free Rooms"},
+      {"the previous task again", [previous] { previous->trigger(); }, GRTeachersFree, "Free Teachers"},
+      {"a tab while the tree is hidden", [&] { treeShown->setChecked(false); tab("Free Students")(); },
+       GRStudentsFree, nullptr},
+      {"the tree shown again", [&] { treeShown->setChecked(true); }, GRStudentsFree, "Free Students"},
+  };
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.step);
+    s.act();
+    EXPECT_EQ(Project->fTaskQV, s.task);
+    EXPECT_EQ(TaskTree->isHidden(), !s.node);
+    if (!s.node) continue;
+    const QTreeWidgetItem* node = TaskTree->tv->currentItem();
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->text(0).toStdString(), s.node);
+  }
 }
 
 }  // namespace
