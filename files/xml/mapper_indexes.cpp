@@ -133,26 +133,41 @@ bool WalkUnfiled(const TXMLElement& parent, const char* collection, const char* 
   return true;
 }
 
-bool WalkUnfiledRecords(const TXMLElement& parent, const char* collection, const char* item, const TXMLField* fields,
-                        const char* const* names, int count, int key, bool simple, const TRecordVisitor& visit) {
+bool ReadUnfiledRecords(const TXMLElement& parent, const char* collection, const char* item, const TXMLField* fields,
+                        const char* const* names, int count, int key, bool simple, TRecordWalk* walk) {
+  *walk = TRecordWalk();
   if (key >= 0 && !OrdinaryText(fields[key])) return false;
-  const TXMLElement items = parent.ChildElement(collection);
-  std::vector<const void*> children;
-  std::vector<TXMLFieldView> views;
-  const quint64 stamp = items.ReadChildRecords(item, names, count, &children, &views);
+  walk->items = parent.ChildElement(collection);
+  walk->count = size_t(count);
+  walk->stamp = walk->items.ReadChildRecords(item, names, count, &walk->children, &walk->views);
   std::vector<std::string_view> keys;
   if (key >= 0) {
-    keys.reserve(children.size());
-    for (size_t i = 0; i < children.size(); ++i) {
-      const TXMLFieldView& view = views[i * size_t(count) + size_t(key)];
-      if (!KeyReadInPlace(view.state, view.text, view.size)) return false;
+    keys.reserve(walk->children.size());
+    for (size_t i = 0; i < walk->children.size(); ++i) {
+      const TXMLFieldView& view = walk->views[i * size_t(count) + size_t(key)];
+      if (!KeyReadInPlace(view.state, view.text, view.size)) {
+        *walk = TRecordWalk();
+        return false;
+      }
       keys.push_back(view.text ? std::string_view(view.text, size_t(view.size)) : std::string_view());
     }
   }
-  for (const int i : WalkOrder(keys, children.size(), key >= 0, simple)) {
-    if (!items.UnchangedSince(stamp)) ChangedWhileRead();
-    visit(TRecordAt{nullptr, &items, children[size_t(i)], stamp, views.data() + size_t(i) * size_t(count)});
+  walk->order = WalkOrder(keys, walk->children.size(), key >= 0, simple);
+  return true;
+}
+
+void VisitRecords(const TRecordWalk& walk, const TRecordVisitor& visit) {
+  for (const int i : walk.order) {
+    if (!walk.items.UnchangedSince(walk.stamp)) ChangedWhileRead();
+    visit(TRecordAt{nullptr, &walk.items, walk.children[size_t(i)], walk.stamp, walk.views.data() + size_t(i) * walk.count});
   }
+}
+
+bool WalkUnfiledRecords(const TXMLElement& parent, const char* collection, const char* item, const TXMLField* fields,
+                        const char* const* names, int count, int key, bool simple, const TRecordVisitor& visit) {
+  TRecordWalk walk;
+  if (!ReadUnfiledRecords(parent, collection, item, fields, names, count, key, simple, &walk)) return false;
+  VisitRecords(walk, visit);
   return true;
 }
 

@@ -6,6 +6,7 @@
 #include <QString>
 #include <memory>
 #include <type_traits>
+#include <vector>
 
 #include "files/xml/keyed_collections.h"
 #include "files/xml/xml_binding.h"
@@ -166,6 +167,21 @@ bool WalkUnfiled(const TXMLElement& parent, const char* collection, const char* 
 // the key's position among the fields, or -1 where the family has no key element.
 bool WalkUnfiledRecords(const TXMLElement& parent, const char* collection, const char* item, const TXMLField* fields,
                         const char* const* names, int count, int key, bool simple, const TRecordVisitor& visit);
+
+// The records of such a walk, read once and visited as often as wanted while the document is unchanged.
+struct TRecordWalk {
+  TXMLElement items;  // the family's element
+  quint64 stamp = 0;
+  size_t count = 0;  // fields a record
+  std::vector<const void*> children;
+  std::vector<TXMLFieldView> views;  // count a child
+  std::vector<int> order;            // of the children, as the walk visits them
+};
+// False where WalkUnfiledRecords would be, with walk left empty.
+bool ReadUnfiledRecords(const TXMLElement& parent, const char* collection, const char* item, const TXMLField* fields,
+                        const char* const* names, int count, int key, bool simple, TRecordWalk* walk);
+// Throws, as the walk does, once the document has changed.
+void VisitRecords(const TRecordWalk& walk, const TRecordVisitor& visit);
 
 }  // namespace MapperDetail
 

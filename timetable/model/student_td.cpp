@@ -72,8 +72,13 @@ class TCoreClassTables {
   }
   static bool InAnyBand(const TRollClassTD* rollClass) {
     if (!fActive) return IfRollClassInAnyBand(rollClass);
+    // A student's classes are mostly of one roll class: the last answer is tried first.
+    if (fActive->fLastAsked && fActive->fLastRollClass == rollClass) return fActive->fLastInBand;
     auto found = fActive->fInBand.constFind(rollClass);
     if (found == fActive->fInBand.constEnd()) found = fActive->fInBand.insert(rollClass, IfRollClassInAnyBand(rollClass));
+    fActive->fLastAsked = true;
+    fActive->fLastRollClass = rollClass;
+    fActive->fLastInBand = *found;
     return *found;
   }
   static QList<TClassTD*> Like(const TClassTD* c) {
@@ -89,6 +94,9 @@ class TCoreClassTables {
   TCoreClassTables* fOuter = fActive;
   QHash<QString, QList<TBaseName*>> fSingleGroups;
   mutable QHash<const TRollClassTD*, bool> fInBand;
+  mutable bool fLastAsked = false;
+  mutable const TRollClassTD* fLastRollClass = nullptr;
+  mutable bool fLastInBand = false;
   mutable QHash<const TClassTD*, QList<TClassTD*>> fLike;
 };
 

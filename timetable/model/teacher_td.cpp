@@ -4,6 +4,8 @@
 #include <QSet>
 #include <algorithm>
 #include <limits>
+#include <type_traits>
+#include <vector>
 #include <stdexcept>
 
 #include "core/number_date_utils.h"
@@ -54,6 +56,55 @@ void MarkTeachersChanged() {
 }
 
 bool Held(const TClassNameTD* className) { return className && className != ClssNmBlank; }
+
+// Keys of one or two pointers, each numbered in order of its first insertion: open addressing over a table
+// at most half full.
+template <class A, class B = std::nullptr_t>
+class TPointerNumbers {
+public:
+  // The key's number; added when new, and then *added is set.
+  int Insert(A a, B b = nullptr, bool* added = nullptr) {
+    if ((fCount + 1) * 2 > fSlots.size()) Grow();
+    size_t slot = Slot(a, b);
+    for (; fSlots[slot].number >= 0; slot = (slot + 1) & fMask)
+      if (fSlots[slot].a == a && fSlots[slot].b == b) return fSlots[slot].number;
+    fSlots[slot] = TSlot{a, b, int(fCount++)};
+    if (added) *added = true;
+    return fSlots[slot].number;
+  }
+  int Find(A a, B b = nullptr) const {
+    if (fSlots.empty()) return -1;
+    for (size_t slot = Slot(a, b); fSlots[slot].number >= 0; slot = (slot + 1) & fMask)
+      if (fSlots[slot].a == a && fSlots[slot].b == b) return fSlots[slot].number;
+    return -1;
+  }
+
+private:
+  struct TSlot {
+    A a{};
+    B b{};
+    int number = -1;  // -1: free
+  };
+  size_t Slot(A a, B b) const {
+    quint64 hash = quint64(quintptr(a)) * 0x9E3779B97F4A7C15ull;
+    if constexpr (!std::is_same_v<B, std::nullptr_t>) hash = (hash ^ quint64(quintptr(b))) * 0xff51afd7ed558ccdull;
+    return size_t(hash ^ (hash >> 29)) & fMask;
+  }
+  void Grow() {
+    std::vector<TSlot> old = std::move(fSlots);
+    fSlots.assign(std::max<size_t>(16, old.size() * 2), TSlot());
+    fMask = fSlots.size() - 1;
+    for (const TSlot& entry : old)
+      if (entry.number >= 0) {
+        size_t slot = Slot(entry.a, entry.b);
+        while (fSlots[slot].number >= 0) slot = (slot + 1) & fMask;
+        fSlots[slot] = entry;
+      }
+  }
+  std::vector<TSlot> fSlots;
+  size_t fMask = 0;
+  size_t fCount = 0;
+};
 
 }  // namespace
 
@@ -457,19 +508,26 @@ void TTeacherTDList::UpdateAllLoadValues() {
   if (!TeacherTDList) return;
   const auto teachers = TeacherTDList->Records();
   if (std::none_of(teachers.begin(), teachers.end(), [](const TTeacherTD* t) { return t->UpdateLoads(); })) return;
-  QHash<TTeacherTD*, qint64> entries;
+  // A sum for each teacher of the list, by the teacher's number (a teacher listed twice has one); sums for
+  // teachers outside the list are never handed out, so they are not kept.
+  TPointerNumbers<const TTeacherTD*> numbers;
+  for (const TTeacherTD* teacher : teachers) numbers.Insert(teacher);
+  std::vector<qint64> sums(size_t(teachers.size()), 0);
+  auto add = [&](const TTeacherTD* teacher, qint64 value) {
+    if (const int number = numbers.Find(teacher); number >= 0) sums[size_t(number)] += value;
+  };
   auto hand = [&](auto set) {
-    for (TTeacherTD* teacher : teachers) set(teacher, LoadFromSum(entries.value(teacher)));
-    entries.clear();
+    for (TTeacherTD* teacher : teachers) set(teacher, LoadFromSum(sums[size_t(numbers.Find(teacher))]));
+    std::fill(sums.begin(), sums.end(), 0);
   };
   if (ClassGroupTDList)
     for (const TClassGroupTD* classGroup : ClassGroupTDList->Records())
       for (const TClassTD* c : classGroup->ListClasses())
-        if (c->fTeacher && !c->TeacherShare() && c->fClassName) entries[c->fTeacher] += PeriodsTimesLoad(classGroup);
+        if (c->fTeacher && !c->TeacherShare() && c->fClassName) add(c->fTeacher, PeriodsTimesLoad(classGroup));
   hand([](TTeacherTD* t, int v) { t->SetClassLoad(v); });
 
   if (GroupTDList) {
-    QSet<QPair<const TTeacherTD*, const TPeriodTD*>> counted;
+    TPointerNumbers<const TTeacherTD*, const TPeriodTD*> counted;
     for (TGroupTD* group : GroupTDList->Records()) {
       const QList<TPeriodAllocatedTD*> allocations = group->_ListPeriodsAllocated.ItemList();
       const QList<TClassGroupTD*> classGroups = group->GetListClassGroups();
@@ -479,9 +537,10 @@ void TTeacherTDList::UpdateAllLoadValues() {
             const TPeriodTD* period = allocation->fPeriod;
             if (!Held(c->ClassNameFromPeriod(period))) continue;
             TTeacherTD* teacher = c->TeacherFromPeriod(period);
-            if (!teacher || teacher == TchrBlank || counted.contains({teacher, period})) continue;
-            counted.insert({teacher, period});
-            entries[teacher] += classGroup->fLoad;
+            if (!teacher || teacher == TchrBlank) continue;
+            bool added = false;
+            counted.Insert(teacher, period, &added);
+            if (added) add(teacher, classGroup->fLoad);
           }
     }
   }
@@ -489,30 +548,30 @@ void TTeacherTDList::UpdateAllLoadValues() {
 
   if (MeetingTDList) {
     for (const TMeetingTD* meeting : MeetingTDList->Records())
-      for (TTeacherTD* teacher : meeting->_ListTeachers) entries[teacher] += meeting->fLoad;
+      for (TTeacherTD* teacher : meeting->_ListTeachers) add(teacher, meeting->fLoad);
     hand([](TTeacherTD* t, int v) { t->SetMeetingLoad(v); });
     for (const TMeetingTD* meeting : MeetingTDList->Records())
       if (meeting->fPeriod)
-        for (TTeacherTD* teacher : meeting->_ListTeachers) entries[teacher] += meeting->fLoad;
+        for (TTeacherTD* teacher : meeting->_ListTeachers) add(teacher, meeting->fLoad);
   }
   hand([](TTeacherTD* t, int v) { t->SetMeetingLoadFinal(v); });
 
   if (UnscheduledDutyTDList)
     for (const TUnscheduledDutyTD* duty : UnscheduledDutyTDList->Records())
-      if (duty->fTeacher) entries[duty->fTeacher] += duty->fLoad;
+      if (duty->fTeacher) add(duty->fTeacher, duty->fLoad);
   hand([](TTeacherTD* t, int v) { t->SetUnscheduledDutyLoad(v); });
 
   const TYardDutyTDList* duties = YardDutyList();
   if (duties)
     for (const TYardDutyTD* duty : *duties)
-      if (duty->fTeacher) entries[duty->fTeacher] += duty->fLoad;
+      if (duty->fTeacher) add(duty->fTeacher, duty->fLoad);
   hand([](TTeacherTD* t, int v) {
     t->SetYardDutyLoadFinal(v);
     t->SetYardDutyLoad(v);
   });
   if (duties)
     for (const TYardDutyTD* duty : *duties)
-      if (duty->fTeacher) entries[duty->fTeacher] += 1;
+      if (duty->fTeacher) add(duty->fTeacher, 1);
   hand([](TTeacherTD* t, int v) { t->SetNoYardDuties(v); });
 
   if (TGroupTDList* groups = GroupList()) groups->fResetTeacherLoadsFinal = false;

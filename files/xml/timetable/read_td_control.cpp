@@ -280,6 +280,12 @@ struct TIndexScope {
   ~TIndexScope() { Indexes().Clear(); }
 };
 
+// The bands read the class groups and roll classes again: their records are read from the document once.
+struct TKeptWalksScope {
+  TKeptWalksScope() { Mapper().KeepWalks({TTDFamily::ClassGroups, TTDFamily::RollClasses}); }
+  ~TKeptWalksScope() { Mapper().KeepWalks({}); }
+};
+
 // ---- walks -----------------------------------------------------------------------------------------------
 
 // Every record of a simple family in key order, with its position (1, 2, ...).
@@ -373,6 +379,7 @@ bool TReadTDControl::ReadData(const QString& filePath, bool newFile) {
   TIndexScope scope;
   try {
     NewTDDataModelMapper().Open(filePath, false);
+    const TKeptWalksScope keptWalks;
     TChain chain;
     chain.Run({[newFile] { return newFile || ReadSettings(); }, ReadDays, ReadYearLevels, ReadRollClasses,
                ReadFacultyGroups, ReadFaculties, ReadTeachers, ReadUnscheduledDuties, ReadMeetings, ReadMeetingTeachers,

@@ -96,11 +96,21 @@ void TTDDataModelMapper::WalkFamilyRecords(TTDFamily family, const MapperDetail:
   const TTDFamilyInfo& info = TDFamilyInfo(family);
   const char* const* names = FieldNames(family);
   if (fPending[int(family)]) {
-    const TXMLField* key = info.keyElement ? TDField(family, info.keyElement) : nullptr;
-    if (MapperDetail::WalkUnfiledRecords(fTimetableDevelopmentDataModel.Node(), info.collection, info.item,
-                                         info.fields, names, info.fieldCount, key ? int(key - info.fields) : -1,
-                                         info.kind == TTDIndexKind::Simple, visit))
+    std::unique_ptr<MapperDetail::TRecordWalk>& kept = fKeptWalks[int(family)];
+    if (kept && kept->items.UnchangedSince(kept->stamp)) {
+      MapperDetail::VisitRecords(*kept, visit);
       return;
+    }
+    kept.reset();
+    const TXMLField* key = info.keyElement ? TDField(family, info.keyElement) : nullptr;
+    auto walk = std::make_unique<MapperDetail::TRecordWalk>();
+    if (MapperDetail::ReadUnfiledRecords(fTimetableDevelopmentDataModel.Node(), info.collection, info.item,
+                                         info.fields, names, info.fieldCount, key ? int(key - info.fields) : -1,
+                                         info.kind == TTDIndexKind::Simple, walk.get())) {
+      MapperDetail::VisitRecords(*walk, visit);
+      if (fKeepWalk[int(family)]) kept = std::move(walk);
+      return;
+    }
   }
   FilePending(family);
   std::vector<TXMLFieldView> views(size_t(std::max(1, info.fieldCount)));
@@ -110,6 +120,14 @@ void TTDDataModelMapper::WalkFamilyRecords(TTDFamily family, const MapperDetail:
     visit(MapperDetail::TRecordAt{&element, nullptr, nullptr, 0, views.data()});
   };
   WalkFamily(family, MapperDetail::TItemVisitor(item));
+}
+
+void TTDDataModelMapper::KeepWalks(std::initializer_list<TTDFamily> families) {
+  for (int family = 0; family < kTDFamilyCount; ++family) {
+    fKeepWalk[family] = false;
+    fKeptWalks[family].reset();
+  }
+  for (TTDFamily family : families) fKeepWalk[int(family)] = true;
 }
 
 IXMLTimetableDevelopmentData TTDDataModelMapper::GetTimetableDevelopmentDataModel() {
@@ -138,6 +156,7 @@ void TTDDataModelMapper::IndexFamily(TTDFamily family) {
 bool TTDDataModelMapper::Open(const QString& filePath, bool includeTimetableData) {
   // What the indexes hold stays with them, so the items of the document in hand are filed first.
   FileAllPending();
+  for (auto& kept : fKeptWalks) kept.reset();
   fTimetableDevelopmentDataModel = IXMLTimetableDevelopmentData();
   fTimetableDevelopmentDataModel = LoadTimetableDevelopmentData(filePath);
   static const std::array<TTDFamily, kTDFamilyCount> order = OpeningOrder();
@@ -163,6 +182,7 @@ bool TTDDataModelMapper::SaveUNC(const QString& filepath) {
 
 void TTDDataModelMapper::ClearAllData() {
   WatchDocument(false);
+  for (auto& kept : fKeptWalks) kept.reset();
   for (int family = 0; family < kTDFamilyCount; ++family)
     if (std::exchange(fPending[family], false)) fIndexes.Index(family);  // empty, as a filed one would be now
   if (!fTimetableDevelopmentDataModel.IsNull()) fTimetableDevelopmentDataModel = NewTimetableDevelopmentData();

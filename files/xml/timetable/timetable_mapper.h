@@ -5,6 +5,7 @@
 // of a file opened are filed on the first use of their index, or before the document first changes, so
 // that a reader walking a family straight through (ForEachItem) files nothing.
 #include <QString>
+#include <initializer_list>
 #include <memory>
 
 #include "files/xml/mapper_indexes.h"
@@ -73,6 +74,10 @@ public:
 
   bool HasIndex(TTDFamily family) const { return fPending[int(family)] || fIndexes.Existing(int(family)) != nullptr; }
 
+  // The records of these families, when next read from the document by a walk (ForEachRecord), are kept
+  // for the walks of them after it while the document is unchanged; none: every kept walk is dropped.
+  void KeepWalks(std::initializer_list<TTDFamily> families);
+
   // Every item of a family in the order a walk of its index gives: keys in their order, a simple family's
   // item under each key, a complex family's items under each key in turn. Items still to be filed are read
   // from the document as filing would order them, without filing them. The visit must not change the
@@ -117,6 +122,8 @@ private:
   IXMLTimetableDevelopmentData fTimetableDevelopmentDataModel;
   MapperDetail::TIndexSlots<kTDFamilyCount> fIndexes;
   bool fPending[kTDFamilyCount] = {};  // items of the document not yet filed in the family's index
+  bool fKeepWalk[kTDFamilyCount] = {};
+  std::unique_ptr<MapperDetail::TRecordWalk> fKeptWalks[kTDFamilyCount];
 };
 
 // The global mapper of the timetable file in hand: created on first use; NewTDDataModelMapper frees it and

@@ -175,6 +175,35 @@ TEST_F(TimetableMapper, WalksGiveTheOrderOfTheFiledIndexWithoutFilingIt) {
   EXPECT_THROW(filed.GetDayMapper(), EXMLNodeError);
 }
 
+// A kept walk is visited again while its document is in hand and unchanged: every walk gives what a mapper
+// keeping nothing gives, also after another file is opened and after a change.
+TEST_F(TimetableMapper, AKeptWalkGivesWhatAFreshReadGives) {
+  const QString school = Write("School.tdf9", kSchool);
+  const QString other = Write("Other.tdf9", kHead + "<Teachers><Teacher><TeacherID>{T7}</TeacherID><Code>GH</Code>"
+                                                     "</Teacher></Teachers>" + kTail);
+  const auto walks = [&](bool keep) {
+    TTDDataModelMapper mapper;
+    QList<QStringList> seen;
+    const auto walk = [&] {
+      seen.append(QStringList());
+      mapper.ForEachRecord<TTeacherMapper>([&](const IXMLTeachers_Teacher& r) { seen.last() << r.Get_Code(); });
+    };
+    EXPECT_TRUE(mapper.Open(school, false));
+    if (keep) mapper.KeepWalks({TTDFamily::Teachers});
+    walk();
+    walk();
+    EXPECT_TRUE(mapper.Open(other, false));
+    walk();
+    mapper.GetTimetableDevelopmentDataModel().Get_Teachers().Get_Teacher(0).Set_Code("IJ");
+    walk();
+    return seen;
+  };
+  const QList<QStringList> kept = walks(true);
+  ASSERT_EQ(kept.size(), 4);
+  EXPECT_EQ(kept[0], QStringList({"EF", "CD", "NoID"}));
+  EXPECT_EQ(kept, walks(false));
+}
+
 // Items are filed as the file had them, whatever changes the document before their index is first used.
 TEST_F(TimetableMapper, ItemsAreFiledAsOpenedWhenTheDocumentChangesFirst) {
   TTDDataModelMapper mapper;
