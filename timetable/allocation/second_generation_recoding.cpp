@@ -1,6 +1,7 @@
 #include "timetable/allocation/second_generation_recoding.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
 
 #include "core/progress.h"
@@ -66,10 +67,15 @@ void ApplyCodes(int rc, int P, const Array2DInteger& codes) {
     const int g = FindGrpfromRCRmOrTchr(rClassA, rc, b);
     if (g < 1 || g > G) continue;
     const bool needs = At(PeriodsRemForGrp, g) > 0;
+    const Array1DInteger& row = At(codes, b);
+    Array1DInteger& symbols = At(possibleAASymbol, g);
+    Array1DByte& ma = At(PossibleMA, g);
+    if (int(row.size()) < P + 1 || int(symbols.size()) < P + 1 || int(ma.size()) < P + 1)
+      throw std::out_of_range("ApplyCodes");
     for (int p = 1; p <= P; ++p) {
-      const int code = At(codes, b, p);
-      At(possibleAASymbol, g, p) = code;
-      if (MA(g, p) == 1 && (code != 0 || !needs || taken[std::size_t(p)])) MA(g, p) = 0;
+      const int code = row[std::size_t(p)];
+      symbols[std::size_t(p)] = code;
+      if (ma[std::size_t(p)] == 1 && (code != 0 || !needs || taken[std::size_t(p)])) ma[std::size_t(p)] = 0;
     }
     if (needs && At(PeriodsRemForGrp, g) == At(DoublesRemForGrp, g))
       for (int p = 1; p <= P; ++p) {
@@ -125,6 +131,8 @@ struct TRecodingState {
   int epoch = 0, globalsChangedAt = 0;
   std::vector<std::uint64_t> cells;  // [row]: W words of cells 2, then W of cells 3
   std::vector<int> counts;           // [row]: periods, doubles, triples and quadruples left
+  std::vector<std::uint64_t> cellsNow;  // the storage Observe fills before it keeps it
+  std::vector<int> countsNow;
   Array2DInteger rurPeriods;
   Array1DInteger periodLoad;
   int periodLoadMostUsedNo = 0;
@@ -201,8 +209,10 @@ void TRecodingState::Size() {
 void TRecodingState::Observe() {
   ++epoch;
   const int rows = G + M;
-  std::vector<std::uint64_t> now(std::size_t(rows + 1) * 2 * W, 0);
-  std::vector<int> left(std::size_t(rows + 1) * 4, 0);
+  std::vector<std::uint64_t>& now = cellsNow;
+  std::vector<int>& left = countsNow;
+  now.assign(std::size_t(rows + 1) * 2 * W, 0);
+  left.assign(std::size_t(rows + 1) * 4, 0);
   for (int g = 1; g <= rows; ++g) {
     std::uint64_t* bits = now.data() + std::size_t(g) * 2 * W;
     for (int p = 1; p <= P; ++p) {
@@ -228,8 +238,8 @@ void TRecodingState::Observe() {
   for (int r = 1; r <= U; ++r)
     if (first || At(rurPeriods, r) != At(RURPeriods, r)) changedAt[std::size_t(rows + r)] = epoch;
   if (first || periodLoad != PeriodLoad || periodLoadMostUsedNo != PeriodLoadMostUsedNo) globalsChangedAt = epoch;
-  cells = std::move(now);
-  counts = std::move(left);
+  cells.swap(now);
+  counts.swap(left);
   rurPeriods = RURPeriods;
   periodLoad = PeriodLoad;
   periodLoadMostUsedNo = PeriodLoadMostUsedNo;
@@ -358,16 +368,22 @@ const TRecodingMemoStatistics& RecodingMemoStatistics() { return RecodingState()
 
 void getPossibleMAFromPossibleAA(bool most) {
   const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
-  for (int g = 1; g <= rows; ++g)
+  for (int g = 1; g <= rows; ++g) {
+    const Array1DByte& aa = At(PossibleAA, g);
+    Array1DByte& ma = At(PossibleMA, g);
+    if (int(aa.size()) < P + 1 || int(ma.size()) < P + 1) throw std::out_of_range("getPossibleMAFromPossibleAA");
     for (int l = 1; l <= P; ++l) {
-      if (IsAllocatedCode(AA(g, l))) {
-        if (At(DoublePeriod, l) && l > 1 && IsAllocatedCode(AA(g, l - 1))) MA(g, l) = MA(g, l - 1) = 3;
-        else MA(g, l) = 2;
-      } else if (MA(g, l) != 5) {
-        MA(g, l) = 1;
-        if (AA(g, l) == 0 || (most && (AA(g, l) == 3 || AA(g, l) == 5))) MA(g, l) = 0;
+      const std::uint8_t code = aa[std::size_t(l)];
+      std::uint8_t& cell = ma[std::size_t(l)];
+      if (IsAllocatedCode(code)) {
+        if (At(DoublePeriod, l) && l > 1 && IsAllocatedCode(aa[std::size_t(l - 1)])) cell = ma[std::size_t(l - 1)] = 3;
+        else cell = 2;
+      } else if (cell != 5) {
+        cell = 1;
+        if (code == 0 || (most && (code == 3 || code == 5))) cell = 0;
       }
     }
+  }
 }
 
 QString ProgressCaption() {
@@ -385,18 +401,26 @@ void TryNewCoding(bool most, bool locked) {
   getPossibleMAFromPossibleAA(false);
   if (!most) {
     possibleAASymbol = Array2DIntegerInitialise(Array2DIntegerSetLength(std::move(possibleAASymbol), G + M, P));
-    for (int g = 1; g <= G + M; ++g)
+    for (int g = 1; g <= G + M; ++g) {
+      Array1DByte& aa = At(PossibleAA, g);
       for (int p = 1; p <= P; ++p)
-        if (AA(g, p) == 3 || AA(g, p) == 5) At(PossibleAA, g, p) = 1;
+        if (std::uint8_t& code = aa.at(std::size_t(p)); code == 3 || code == 5) code = 1;
+    }
   }
   JudgeRollClasses(locked, P);
   for (int m = 1; m <= M; ++m) JudgeMeeting(m, P);
-  for (int g = 1; g <= G + M; ++g)
-    for (int p = 1; p <= P; ++p)
-      if ((MA(g, p) == 0 || MA(g, p) == 5) && AA(g, p) == 1) {
-        At(PossibleAA, g, p) = 3;
-        MA(g, p) = 0;
+  for (int g = 1; g <= G + M; ++g) {
+    Array1DByte& aa = At(PossibleAA, g);
+    Array1DByte& ma = At(PossibleMA, g);
+    for (int p = 1; p <= P; ++p) {
+      std::uint8_t& cell = ma.at(std::size_t(p));
+      std::uint8_t& code = aa.at(std::size_t(p));
+      if ((cell == 0 || cell == 5) && code == 1) {
+        code = 3;
+        cell = 0;
       }
+    }
+  }
   CalculateResourcePeriodsAndAllotments();
   Platform::ProcessMessages();
   Progress().PBarPosition(sumPeriodsOrig - SumPeriodsLeft);
