@@ -39,7 +39,7 @@ bool TFeasibilityPass::DoublesOnly(int b, int d) const {
          At(CountMult, b, d) == 0;
 }
 
-void TFeasibilityPass::CloseCell(int theNo, int b, int p, const QString& text) {
+void TFeasibilityPass::CloseCell(int theNo, int b, int p, TLazyText text) {
   At(Mtrx, b, p) = 0;
   --At(CountCol, p);
   lastChanceDeleteRecord(theNo, b, p, 0, text);
@@ -101,10 +101,11 @@ bool TFeasibilityPass::DetectCommonDoubles(int theNo, bool Delete) {
           bool closed = false;
           for (int b2 = 1; b2 <= n; ++b2) {
             if (At(CombinedDoubles, b2, 0) != 0 || At(Mtrx, b2, p) != 1) continue;
-            CloseCell(theNo, b2, p,
-                      "The Groups " + ListTheGroups(theNo, OLap) +
-                          " need all of their eligible periods where doubles can be allocated. So " +
-                          GetGrpOrMtng(GroupOf(b2)) + " needs to be made ineligible on " + Words(p));
+            CloseCell(theNo, b2, p, [&] {
+              return "The Groups " + ListTheGroups(theNo, OLap) +
+                     " need all of their eligible periods where doubles can be allocated. So " +
+                     GetGrpOrMtng(GroupOf(b2)) + " needs to be made ineligible on " + Words(p);
+            });
             closed = true;
           }
           if (closed) return true;
@@ -153,10 +154,11 @@ bool TFeasibilityPass::detect2Groups2Singles(int theNo) {
         if (r == p || r == q) continue;
         for (int b = 1; b <= n; ++b) {
           if (!OLap.Contains(b) || At(Mtrx, b, r) != 1) continue;
-          CloseCell(theNo, b, r,
-                    "Eligible periods for " + GetGrpOrMtng(GroupOf(b)) + " need to be made ineligible on " +
-                        DayTDList->Item(d - 1)->NameListFormat() + " as this group has to be allocated on " + Words(p) +
-                        " or " + Words(q));
+          CloseCell(theNo, b, r, [&] {
+            return "Eligible periods for " + GetGrpOrMtng(GroupOf(b)) + " need to be made ineligible on " +
+                   DayTDList->Item(d - 1)->NameListFormat() + " as this group has to be allocated on " + Words(p) +
+                   " or " + Words(q);
+          });
           closed = result = true;
         }
       }
@@ -169,10 +171,11 @@ bool TFeasibilityPass::detectdoubleSingleConflict(int theNo, int /*ALotActNo*/, 
   bool result = false;
   const int n = Blocks();
   auto getTheMessage = [&](int S, int T, int PrdNo) {
-    lastChanceDeleteRecord(theNo, S, PrdNo, 0,
-                           "Eligible periods for " + GetGrpOrMtng(GroupOf(S)) + " need to be made ineligible on " +
-                               Words(PrdNo) + " and " + Words(PrdNo - 1) + " as this group requires singles and " +
-                               GetGrpOrMtng(GroupOf(T)) + " requires doubles.");
+    lastChanceDeleteRecord(theNo, S, PrdNo, 0, [&] {
+      return "Eligible periods for " + GetGrpOrMtng(GroupOf(S)) + " need to be made ineligible on " + Words(PrdNo) +
+             " and " + Words(PrdNo - 1) + " as this group requires singles and " + GetGrpOrMtng(GroupOf(T)) +
+             " requires doubles.";
+    });
   };
   for (int d = 1; d <= D; ++d) {
     if (At(SetBlckDay, d) < 2) continue;
@@ -211,9 +214,10 @@ bool TFeasibilityPass::detectdoubleSingleConflict(int theNo, int /*ALotActNo*/, 
           else if (Placed(g, p) && At(Mtrx, b, p - 1) == 1)
             closing = p - 1;
           if (closing == 0) continue;
-          CloseCell(theNo, b, closing,
-                    "Eligible periods for " + GetGrpOrMtng(g) + " need to be made ineligible on " + Words(closing) +
-                        " as this group requires no more of its remaining allocations to be doubles.");
+          CloseCell(theNo, b, closing, [&] {
+            return "Eligible periods for " + GetGrpOrMtng(g) + " need to be made ineligible on " + Words(closing) +
+                   " as this group requires no more of its remaining allocations to be doubles.";
+          });
           result = true;
         }
       }
@@ -227,10 +231,11 @@ bool TFeasibilityPass::detectdoubleSingleConflict(int theNo, int /*ALotActNo*/, 
           const bool before = p > first && At(DoublePeriod, p) && (At(Mtrx, b, p - 1) != 0 || Placed(g, p - 1));
           const bool after = p < last && At(DoublePeriod, p + 1) && (At(Mtrx, b, p + 1) != 0 || Placed(g, p + 1));
           if (before || after || !DoublesCannotBeAllocatedElseWhere(b, d, deficit)) continue;
-          CloseCell(theNo, b, p,
-                    "Eligible periods for " + GetGrpOrMtng(g) + " need to be made ineligible on " + Words(p) +
-                        " as this group requires its remaining allocations to be doubles and only a single could be "
-                        "allocated then.");
+          CloseCell(theNo, b, p, [&] {
+            return "Eligible periods for " + GetGrpOrMtng(g) + " need to be made ineligible on " + Words(p) +
+                   " as this group requires its remaining allocations to be doubles and only a single could be "
+                   "allocated then.";
+          });
           result = true;
         }
       }
