@@ -266,14 +266,17 @@ void TFeasibilityPass::prepareData() {
   for (int b = 1; b <= CountNo; ++b) {
     GrpNo = GroupOf(b);
     if (At(PeriodsRemForGrp, GrpNo) <= 0) continue;
+    const Array1DByte& cells = At(PossibleAA, GrpNo);
+    Array1DInteger& row = At(Mtrx, b);
+    Array1DInteger& allocated = At(Allocated, b);
     for (int d = 1; d <= D; ++d)
       for (int p = FirstOfDay(d); p <= LastOfDay(d); ++p) {
-        const int code = At(PossibleAA, GrpNo, p);
+        const int code = cells.at(std::size_t(p));
         if (code == 1) {
-          At(Mtrx, b, p) = 1;
+          row.at(std::size_t(p)) = 1;
           ++At(CountCol, p);
-        } else if (Placed(GrpNo, p)) {
-          ++At(Allocated, b, d);
+        } else if (code == 2 || code == 4 || code == 6) {
+          ++allocated.at(std::size_t(d));
         }
       }
   }
