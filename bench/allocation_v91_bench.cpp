@@ -5,7 +5,8 @@
 // run) and three runs of the three-phase trial (the phases in turn, each result taken over before the
 // next): median and worst time, periods left and the engine's figures; and one recoding on its own.
 // --size NAME runs that size alone, each run once. --check runs every remembered feasibility pass again
-// and counts those that differ. Each line ends with a hash of every cell code.
+// and counts those that differ, and so does every recoding that takes codes from memory. Each line ends
+// with a hash of every cell code.
 // --school PATH reads that file, clears its unlocked allocations, runs the engine once and prints the
 // time, the periods placed and the periods left.
 #include <QCoreApplication>
@@ -87,6 +88,7 @@ struct TRun {
   TEngineStatistics statistics;
   std::uint64_t cells = 0;
   TFeasibilityMemoStatistics memo;
+  TRecodingMemoStatistics recoding;
 };
 
 void Print(const char* ASize, const char* AKind, std::vector<TRun> runs) {
@@ -100,7 +102,10 @@ void Print(const char* ASize, const char* AKind, std::vector<TRun> runs) {
             << ", targeted " << s.targetedMovesTried << '/' << s.targetedMovesSucceeded << ", last tries "
             << s.lastTryCalls << ", best saves " << s.bestStateSaves << ", restores " << s.bestStateRestores
             << ", recodings " << s.recodings << "; passes remembered " << median.memo.hits << " of "
-            << median.memo.hits + median.memo.misses << ", differing " << median.memo.mismatches << "; cells "
+            << median.memo.hits + median.memo.misses << ", differing " << median.memo.mismatches
+            << "; roll classes recoded from memory " << median.recoding.reused << " of "
+            << median.recoding.reused + median.recoding.judged << ", differing " << median.recoding.mismatches
+            << "; cells "
             << std::hex << median.cells << std::dec << std::endl;
 }
 
@@ -112,7 +117,7 @@ TRun Ordinary() {
   Prepare(true);
   AutoStartV91();
   TRun run{timer.nsecsElapsed() / 1e9, SumPeriodsLeft, Placed(), gDialogs.count,
-           Statistics, CellsHash(), FeasibilityMemoStatistics()};
+           Statistics, CellsHash(), FeasibilityMemoStatistics(), RecodingMemoStatistics()};
   AutoClearV91();
   return run;
 }
@@ -123,6 +128,7 @@ TRun Trial() {
   gDialogs.count = 0;
   TEngineStatistics total;
   TFeasibilityMemoStatistics memo;
+  TRecodingMemoStatistics recoding;
   std::uint64_t cells = 0;
   timer.start();
   for (int call = 0; call < 6; ++call) {
@@ -139,13 +145,16 @@ TRun Trial() {
     memo.hits += FeasibilityMemoStatistics().hits;
     memo.misses += FeasibilityMemoStatistics().misses;
     memo.mismatches += FeasibilityMemoStatistics().mismatches;
+    recoding.judged += RecodingMemoStatistics().judged;
+    recoding.reused += RecodingMemoStatistics().reused;
+    recoding.mismatches += RecodingMemoStatistics().mismatches;
     cells = CellsHash();
     WriteEngineResultBack();
     const int phase = LastTrialReport().phase;
     AutoClearV91();
     if (phase >= 3) break;
   }
-  TRun run{timer.nsecsElapsed() / 1e9, SumPeriodsLeft, Placed(), gDialogs.count, total, cells, memo};
+  TRun run{timer.nsecsElapsed() / 1e9, SumPeriodsLeft, Placed(), gDialogs.count, total, cells, memo, recoding};
   school_builder::ClearAllocations();
   return run;
 }
@@ -201,7 +210,7 @@ int main(int argc, char** argv) {
   const char* only = nullptr;
   for (int i = 0; i < argc; ++i) {
     if (std::strcmp(argv[i], "--tiny") == 0) tiny = true;
-    else if (std::strcmp(argv[i], "--check") == 0) CheckFeasibilityMemo = true;
+    else if (std::strcmp(argv[i], "--check") == 0) CheckFeasibilityMemo = CheckRecodingMemo = true;
     else if (std::strcmp(argv[i], "--size") == 0 && i + 1 < argc) only = argv[++i];
     else if (std::strcmp(argv[i], "--school") == 0 && i + 1 < argc) school = QString::fromLocal8Bit(argv[++i]);
     else if (std::strncmp(argv[i], "--benchmark", 11) != 0) args.push_back(argv[i]);

@@ -1,7 +1,7 @@
 #pragma once
 // Small schools for the second-generation engine's tests, on the feasibility fixture: the 9.1 rules on,
-// the counts compared with a recount after every primitive, every remembered feasibility pass run
-// again and compared, and the two ways a run's state starts.
+// the counts compared with a recount after every primitive, every remembered feasibility pass and every
+// recoding from memory run again and compared, and the two ways a run's state starts.
 #include <gtest/gtest.h>
 
 #include "timetable/allocation/second_generation_prepare.h"
@@ -17,10 +17,12 @@ public:
     SecondGeneration::Statistics = {};
     SecondGeneration::CheckCounts = true;
     CheckFeasibilityMemo = true;
+    SecondGeneration::CheckRecodingMemo = true;
   }
   void TearDown() override {
     SecondGeneration::CheckCounts = false;
     CheckFeasibilityMemo = false;
+    SecondGeneration::CheckRecodingMemo = false;
     SecondGeneration::AutoClearV91();
     SecondGeneration::CurrentlyAllocated = 0;
     FeasibilityValue = 0;

@@ -1,15 +1,25 @@
 #include "timetable/allocation/second_generation_recoding.h"
 
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
 #include "core/progress.h"
 #include "platform/window_services.h"
 #include "timetable/allocation/second_generation_state.h"
 #include "timetable/analysis/allocation_codes.h"
+#include "timetable/analysis/group_tables.h"
+#include "timetable/analysis/spread_control.h"
 #include "timetable/analysis/match_tables.h"
+#include "timetable/model/band_td.h"
 #include "timetable/model/group_clash_td.h"
 #include "timetable/model/meeting_td.h"
 #include "timetable/model/period_records_td.h"
 #include "timetable/model/period_td.h"
+#include "timetable/model/methods_counts_td.h"
+#include "timetable/model/misc_td.h"
 #include "timetable/model/roll_class_td.h"
+#include "timetable/model/rur_td.h"
 #include "timetable/model/teacher_td.h"
 
 namespace SecondGeneration {
@@ -42,9 +52,11 @@ void ClashSymbol(int m, int x, int p) {
   else if (kind == 2) AddBit(m, p, 131072);
 }
 
-void JudgeRollClass(int rc, int P) {
+// The codes of rc's blocks close its open cells: where a code is not 0, where the block's group is
+// complete or another block of rc is allocated, and, for a group whose periods left are all doubles,
+// where no double can be made.
+void ApplyCodes(int rc, int P, const Array2DInteger& codes) {
   const int blocks = FindBlcksForRCRmOrTchr(rClassA, rc), G = NoGroupsTD();
-  if (!SetUpAllocationDisplay(rClassA, 1, blocks, rc, false, true)) return;
   // The periods where a block of rc is allocated; only open cells close below, so this holds throughout.
   std::vector<bool> taken(std::size_t(P + 2), false);
   for (int k = 1; k <= blocks; ++k)
@@ -55,11 +67,15 @@ void JudgeRollClass(int rc, int P) {
     const int g = FindGrpfromRCRmOrTchr(rClassA, rc, b);
     if (g < 1 || g > G) continue;
     const bool needs = At(PeriodsRemForGrp, g) > 0;
+    const Array1DInteger& row = At(codes, b);
+    Array1DInteger& symbols = At(possibleAASymbol, g);
+    Array1DByte& ma = At(PossibleMA, g);
+    if (int(row.size()) < P + 1 || int(symbols.size()) < P + 1 || int(ma.size()) < P + 1)
+      throw std::out_of_range("ApplyCodes");
     for (int p = 1; p <= P; ++p) {
-      const int code = At(AllocationCode, b, p);
-      At(possibleAASymbol, g, p) = code;
-      // An open cell of g closes when its code is not 0, g is complete or another block is allocated there.
-      if (MA(g, p) == 1 && (code != 0 || !needs || taken[std::size_t(p)])) MA(g, p) = 0;
+      const int code = row[std::size_t(p)];
+      symbols[std::size_t(p)] = code;
+      if (ma[std::size_t(p)] == 1 && (code != 0 || !needs || taken[std::size_t(p)])) ma[std::size_t(p)] = 0;
     }
     if (needs && At(PeriodsRemForGrp, g) == At(DoublesRemForGrp, g))
       for (int p = 1; p <= P; ++p) {
@@ -69,6 +85,14 @@ void JudgeRollClass(int rc, int P) {
         if (!before && !after) MA(g, p) = 0;
       }
   }
+}
+
+bool SetUpRollClassCodes(int rc) {
+  return SetUpAllocationDisplay(rClassA, 1, FindBlcksForRCRmOrTchr(rClassA, rc), rc, false, true);
+}
+
+void JudgeRollClass(int rc, int P) {
+  if (SetUpRollClassCodes(rc)) ApplyCodes(rc, P, AllocationCode);
 }
 
 void JudgeMeeting(int mNo, int P) {
@@ -95,20 +119,271 @@ void JudgeMeeting(int mNo, int P) {
   }
 }
 
+
+// What the recoding memo keeps for a hold. An epoch is one recoding through the memo; a row (a group or
+// meeting, then a room usage record after them) changed at the epoch whose recoding first saw it changed.
+struct TRecodingState {
+  int holds = 0;
+  TRecodingMemoStatistics statistics;
+  bool sized = false, usable = false;
+  int G = 0, M = 0, P = 0, U = 0, RC = 0;
+  std::size_t W = 0;  // words of a row's period bits
+  int epoch = 0, globalsChangedAt = 0;
+  std::vector<std::uint64_t> cells;  // [row]: W words of cells 2, then W of cells 3
+  std::vector<int> counts;           // [row]: periods, doubles, triples and quadruples left
+  std::vector<std::uint64_t> cellsNow;  // the storage Observe fills before it keeps it
+  std::vector<int> countsNow;
+  Array2DInteger rurPeriods;
+  Array1DInteger periodLoad;
+  int periodLoadMostUsedNo = 0;
+  std::vector<int> changedAt;                 // [row]
+  std::vector<std::vector<int>> related;      // [rc]: the rows its codes are made from
+  std::vector<int> judgedAt;                  // [rc]: the epoch its codes were worked out at, 0 for none
+  std::vector<Array2DInteger> codes;          // [rc]
+  std::vector<char> wroteSpread;              // [rc]: its set-up left PeriodSpreadCheck as in spreadAfter
+  std::vector<Array1DInteger> spreadAfter;    // [rc]
+
+  void Forget() {
+    const int keptHolds = holds;
+    const TRecodingMemoStatistics kept = statistics;
+    *this = {};
+    holds = keptHolds;
+    statistics = kept;
+  }
+  void Size();
+  void Observe();
+  bool Clean(int rc) const;
+  void Judge(int rc);
+  void Reuse(int rc);
+};
+
+TRecodingState& RecodingState() {
+  static TRecodingState state;
+  return state;
+}
+
+constexpr int kUnwritten = -2147483000;
+
+void TRecodingState::Size() {
+  sized = true;
+  G = NoGroupsTD();
+  M = NoMeetingsTD();
+  P = NoPeriodsTD();
+  U = RURTDList ? RURTDList->Count() : 0;
+  RC = RollClassTDList ? RollClassTDList->Count() : 0;
+  W = std::size_t(P) / 64 + 1;
+  const bool bands = BandTDList && BandTDList->Count() > 0;
+  const bool sites = MiscTD && MiscTD->GetNoSites() >= 2;
+  const bool teacherRules = ConsecutivePeriodsRuleOn() || (MiscTD && MiscTD->fPeriodsTeacherOff > 0);
+  usable = !bands && !sites && !teacherRules && NoColorGroups == 0;
+  if (!usable) return;
+  const int rows = G + M;
+  changedAt.assign(std::size_t(rows + U + 1), 0);
+  related.assign(std::size_t(RC + 1), {});
+  judgedAt.assign(std::size_t(RC + 1), 0);
+  codes.assign(std::size_t(RC + 1), {});
+  wroteSpread.assign(std::size_t(RC + 1), 0);
+  spreadAfter.assign(std::size_t(RC + 1), {});
+  for (int rc = 1; rc <= RC; ++rc) {
+    std::vector<char> in(std::size_t(rows + U + 1), 0);
+    for (int b = 1, n = FindBlcksForRCRmOrTchr(rClassA, rc); b <= n; ++b) {
+      const int g = FindGrpfromRCRmOrTchr(rClassA, rc, b);
+      if (g < 1 || g > rows) continue;
+      in[std::size_t(g)] = 1;
+      const Array1DInteger& clashes = At(ArrayGroupClash, g);
+      for (int x = 1; x <= rows; ++x)
+        if (At(clashes, x) < xwillNotClash) in[std::size_t(x)] = 1;
+      for (int r = 1; r <= U; ++r) {
+        if (At(RURGroups, r, g) <= 0) continue;
+        in[std::size_t(rows + r)] = 1;
+        for (int h = 1; h <= G; ++h)
+          if (At(RURGroups, r, h) > 0) in[std::size_t(h)] = 1;
+      }
+    }
+    for (int x = 1; x <= rows + U; ++x)
+      if (in[std::size_t(x)]) related[std::size_t(rc)].push_back(x);
+  }
+}
+
+// Marks the rows whose cells or counts differ from the last recoding's, and the globals.
+void TRecodingState::Observe() {
+  ++epoch;
+  const int rows = G + M;
+  std::vector<std::uint64_t>& now = cellsNow;
+  std::vector<int>& left = countsNow;
+  now.assign(std::size_t(rows + 1) * 2 * W, 0);
+  left.assign(std::size_t(rows + 1) * 4, 0);
+  for (int g = 1; g <= rows; ++g) {
+    std::uint64_t* bits = now.data() + std::size_t(g) * 2 * W;
+    for (int p = 1; p <= P; ++p) {
+      const std::uint8_t cell = MA(g, p);
+      if (cell == 2) bits[std::size_t(p) / 64] |= std::uint64_t(1) << (p % 64);
+      else if (cell == 3) bits[W + std::size_t(p) / 64] |= std::uint64_t(1) << (p % 64);
+    }
+    int* c = left.data() + std::size_t(g) * 4;
+    c[0] = At(PeriodsRemForGrp, g);
+    c[1] = At(DoublesRemForGrp, g);
+    c[2] = At(TriplesRemForGrp, g);
+    c[3] = At(QuadsRemForGrp, g);
+  }
+  const bool first = cells.empty();
+  for (int g = 1; g <= rows; ++g) {
+    const std::size_t a = std::size_t(g) * 2 * W, k = std::size_t(g) * 4;
+    if (first || !std::equal(now.begin() + std::ptrdiff_t(a), now.begin() + std::ptrdiff_t(a + 2 * W),
+                             cells.begin() + std::ptrdiff_t(a)) ||
+        !std::equal(left.begin() + std::ptrdiff_t(k), left.begin() + std::ptrdiff_t(k + 4),
+                    counts.begin() + std::ptrdiff_t(k)))
+      changedAt[std::size_t(g)] = epoch;
+  }
+  for (int r = 1; r <= U; ++r)
+    if (first || At(rurPeriods, r) != At(RURPeriods, r)) changedAt[std::size_t(rows + r)] = epoch;
+  if (first || periodLoad != PeriodLoad || periodLoadMostUsedNo != PeriodLoadMostUsedNo) globalsChangedAt = epoch;
+  cells.swap(now);
+  counts.swap(left);
+  rurPeriods = RURPeriods;
+  periodLoad = PeriodLoad;
+  periodLoadMostUsedNo = PeriodLoadMostUsedNo;
+}
+
+bool TRecodingState::Clean(int rc) const {
+  const int at = judgedAt[std::size_t(rc)];
+  if (at == 0 || globalsChangedAt > at) return false;
+  for (int x : related[std::size_t(rc)])
+    if (changedAt[std::size_t(x)] > at) return false;
+  return true;
+}
+
+// Works rc's codes out and keeps them with what the set-up left in PeriodSpreadCheck: it writes every
+// period there before reading any, or none.
+void TRecodingState::Judge(int rc) {
+  ++statistics.judged;
+  Array1DInteger before = PeriodSpreadCheck;
+  const int last = std::min(P, int(PeriodSpreadCheck.size()) - 1);
+  for (int p = 1; p <= last; ++p) PeriodSpreadCheck[std::size_t(p)] = kUnwritten;
+  const bool done = SetUpRollClassCodes(rc);
+  int written = 0;
+  for (int p = 1; p <= last; ++p)
+    if (PeriodSpreadCheck[std::size_t(p)] == kUnwritten) PeriodSpreadCheck[std::size_t(p)] = before[std::size_t(p)];
+    else ++written;
+  judgedAt[std::size_t(rc)] = done && (written == 0 || written == last) ? epoch : 0;
+  if (!done) return;
+  wroteSpread[std::size_t(rc)] = written > 0;
+  if (written > 0) spreadAfter[std::size_t(rc)] = PeriodSpreadCheck;
+  codes[std::size_t(rc)] = AllocationCode;
+  ApplyCodes(rc, P, AllocationCode);
+}
+
+void TRecodingState::Reuse(int rc) {
+  ++statistics.reused;
+  if (wroteSpread[std::size_t(rc)]) {
+    const Array1DInteger& after = spreadAfter[std::size_t(rc)];
+    for (int p = 1; p <= P && p < int(after.size()) && p < int(PeriodSpreadCheck.size()); ++p)
+      PeriodSpreadCheck[std::size_t(p)] = after[std::size_t(p)];
+  }
+  ApplyCodes(rc, P, codes[std::size_t(rc)]);
+}
+
+bool MemoFits(TRecodingState& AState) {
+  if (AState.holds == 0) return false;
+  if (!AState.sized) AState.Size();
+  const int U = RURTDList ? RURTDList->Count() : 0, RC = RollClassTDList ? RollClassTDList->Count() : 0;
+  return AState.usable && AState.G == NoGroupsTD() && AState.M == NoMeetingsTD() && AState.P == NoPeriodsTD() &&
+         AState.U == U && AState.RC == RC;
+}
+
+// The roll classes judged in turn, through the memo where one is held.
+void JudgeRollClasses(bool locked, int P) {
+  const int RC = RollClassTDList ? RollClassTDList->Count() : 0;
+  auto judged = [locked](int rc) { return locked || At(RCLotAct, rc) > 0; };
+  TRecodingState& state = RecodingState();
+  // Judging a roll class only closes open cells, so every roll class sees the same allocated ones.
+  TAllocatedCellsFixed fixed;
+  if (!MemoFits(state)) {
+    for (int rc = 1; rc <= RC; ++rc)
+      if (judged(rc)) JudgeRollClass(rc, P);
+    return;
+  }
+  Array2DByte cellsBefore, cellsFull;
+  Array2DInteger symbolsBefore, symbolsFull, codesFull;
+  Array1DInteger spreadFull;
+  if (CheckRecodingMemo) {
+    cellsBefore = PossibleMA;
+    symbolsBefore = possibleAASymbol;
+    Array1DInteger spreadBefore = PeriodSpreadCheck;
+    Array2DInteger codesBefore = AllocationCode;
+    for (int rc = 1; rc <= RC; ++rc)
+      if (judged(rc)) JudgeRollClass(rc, P);
+    cellsFull = std::exchange(PossibleMA, std::move(cellsBefore));
+    symbolsFull = std::exchange(possibleAASymbol, std::move(symbolsBefore));
+    spreadFull = std::exchange(PeriodSpreadCheck, std::move(spreadBefore));
+    codesFull = std::exchange(AllocationCode, std::move(codesBefore));
+  }
+  state.Observe();
+  int lastReused = 0;
+  for (int rc = 1; rc <= RC; ++rc) {
+    if (!judged(rc)) continue;
+    if (state.Clean(rc)) {
+      state.Reuse(rc);
+      lastReused = rc;
+    } else {
+      state.Judge(rc);
+      lastReused = 0;
+    }
+  }
+  if (lastReused > 0) {
+    // What the last roll class's set-up would have left.
+    AllocationCode = state.codes[std::size_t(lastReused)];
+    GetScaledPeriods(false);
+    Halfway = NoPeriodsHalfWay();
+  }
+  if (CheckRecodingMemo) {
+    if (PossibleMA != cellsFull || possibleAASymbol != symbolsFull || PeriodSpreadCheck != spreadFull ||
+        AllocationCode != codesFull)
+      ++state.statistics.mismatches;
+    PossibleMA = std::move(cellsFull);
+    possibleAASymbol = std::move(symbolsFull);
+    PeriodSpreadCheck = std::move(spreadFull);
+    AllocationCode = std::move(codesFull);
+  }
+}
+
 }  // namespace
+
+bool CheckRecodingMemo = false;
+
+TRecodingMemo::TRecodingMemo() {
+  TRecodingState& state = RecodingState();
+  if (state.holds++ == 0) {
+    state.statistics = {};
+    state.Forget();
+  }
+}
+
+TRecodingMemo::~TRecodingMemo() {
+  TRecodingState& state = RecodingState();
+  if (--state.holds == 0) state.Forget();
+}
+
+const TRecodingMemoStatistics& RecodingMemoStatistics() { return RecodingState().statistics; }
 
 void getPossibleMAFromPossibleAA(bool most) {
   const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
-  for (int g = 1; g <= rows; ++g)
+  for (int g = 1; g <= rows; ++g) {
+    const Array1DByte& aa = At(PossibleAA, g);
+    Array1DByte& ma = At(PossibleMA, g);
+    if (int(aa.size()) < P + 1 || int(ma.size()) < P + 1) throw std::out_of_range("getPossibleMAFromPossibleAA");
     for (int l = 1; l <= P; ++l) {
-      if (IsAllocatedCode(AA(g, l))) {
-        if (At(DoublePeriod, l) && l > 1 && IsAllocatedCode(AA(g, l - 1))) MA(g, l) = MA(g, l - 1) = 3;
-        else MA(g, l) = 2;
-      } else if (MA(g, l) != 5) {
-        MA(g, l) = 1;
-        if (AA(g, l) == 0 || (most && (AA(g, l) == 3 || AA(g, l) == 5))) MA(g, l) = 0;
+      const std::uint8_t code = aa[std::size_t(l)];
+      std::uint8_t& cell = ma[std::size_t(l)];
+      if (IsAllocatedCode(code)) {
+        if (At(DoublePeriod, l) && l > 1 && IsAllocatedCode(aa[std::size_t(l - 1)])) cell = ma[std::size_t(l - 1)] = 3;
+        else cell = 2;
+      } else if (cell != 5) {
+        cell = 1;
+        if (code == 0 || (most && (code == 3 || code == 5))) cell = 0;
       }
     }
+  }
 }
 
 QString ProgressCaption() {
@@ -122,28 +397,30 @@ QString ProgressCaption() {
 void TryNewCoding(bool most, bool locked) {
   ++Statistics.recodings;
   const int G = NoGroupsTD(), M = NoMeetingsTD(), P = NoPeriodsTD();
-  const int RC = RollClassTDList ? RollClassTDList->Count() : 0;
   if (int(possibleAASymbol.size()) != G + M + 2) possibleAASymbol = Array2DIntegerSetLength({}, G + M, P);
   getPossibleMAFromPossibleAA(false);
   if (!most) {
     possibleAASymbol = Array2DIntegerInitialise(Array2DIntegerSetLength(std::move(possibleAASymbol), G + M, P));
-    for (int g = 1; g <= G + M; ++g)
+    for (int g = 1; g <= G + M; ++g) {
+      Array1DByte& aa = At(PossibleAA, g);
       for (int p = 1; p <= P; ++p)
-        if (AA(g, p) == 3 || AA(g, p) == 5) At(PossibleAA, g, p) = 1;
+        if (std::uint8_t& code = aa.at(std::size_t(p)); code == 3 || code == 5) code = 1;
+    }
   }
-  {
-    // Judging a roll class only closes open cells, so every roll class sees the same allocated ones.
-    TAllocatedCellsFixed fixed;
-    for (int rc = 1; rc <= RC; ++rc)
-      if (locked || At(RCLotAct, rc) > 0) JudgeRollClass(rc, P);
-  }
+  JudgeRollClasses(locked, P);
   for (int m = 1; m <= M; ++m) JudgeMeeting(m, P);
-  for (int g = 1; g <= G + M; ++g)
-    for (int p = 1; p <= P; ++p)
-      if ((MA(g, p) == 0 || MA(g, p) == 5) && AA(g, p) == 1) {
-        At(PossibleAA, g, p) = 3;
-        MA(g, p) = 0;
+  for (int g = 1; g <= G + M; ++g) {
+    Array1DByte& aa = At(PossibleAA, g);
+    Array1DByte& ma = At(PossibleMA, g);
+    for (int p = 1; p <= P; ++p) {
+      std::uint8_t& cell = ma.at(std::size_t(p));
+      std::uint8_t& code = aa.at(std::size_t(p));
+      if ((cell == 0 || cell == 5) && code == 1) {
+        code = 3;
+        cell = 0;
       }
+    }
+  }
   CalculateResourcePeriodsAndAllotments();
   Platform::ProcessMessages();
   Progress().PBarPosition(sumPeriodsOrig - SumPeriodsLeft);

@@ -7,6 +7,31 @@
 
 namespace SecondGeneration {
 
+struct TRecodingMemoStatistics {
+  int judged = 0;      // roll classes whose codes were worked out
+  int reused = 0;      // roll classes whose codes were taken from an earlier recoding
+  int mismatches = 0;  // checked recodings whose cells or codes came out otherwise through the memo
+};
+
+// Held for the length of a run (nested holds share the outer one's): a recoding takes a roll class's
+// codes from the last recoding that worked them out while nothing they are made from has changed since,
+// the cells and counts of the rows its blocks clash with, share room usage records with or belong to.
+// The tables a run leaves alone (groups, clashes, room usage records) are taken as fixed while held; with
+// bands, colours, sites or the teachers' spread rules in use every roll class is worked out again.
+class TRecodingMemo {
+public:
+  TRecodingMemo();
+  ~TRecodingMemo();
+  TRecodingMemo(const TRecodingMemo&) = delete;
+  TRecodingMemo& operator=(const TRecodingMemo&) = delete;
+};
+
+// When set, every recoding through the memo also runs in full, keeps the full run's results and counts
+// a difference (tests set it).
+extern bool CheckRecodingMemo;
+// Counts since the outer hold began.
+const TRecodingMemoStatistics& RecodingMemoStatistics();
+
 // most false: closed cells (3 and 5) are reopened and judged again; locked false: only roll classes
 // that still need periods are judged.
 void TryNewCoding(bool most, bool locked);

@@ -16,7 +16,9 @@
 #include "timetable/analysis/feasibility_pass.h"
 #include "timetable/lookahead/engine_write_back.h"
 #include "timetable/model/period_records_td.h"
+#include "timetable/model/group_clash_td.h"
 #include "timetable/model/period_td.h"
+#include "timetable/model/roll_class_td.h"
 
 namespace {
 
@@ -61,6 +63,8 @@ TEST_F(SecondGenerationRun, APlantedSchoolIsFilledCompletelyCleanlyAndAlikeEachT
     EXPECT_EQ(Statistics.countMismatches, 0);
     EXPECT_EQ(FeasibilityMemoStatistics().mismatches, 0);
     EXPECT_GT(FeasibilityMemoStatistics().hits, 0);
+    EXPECT_EQ(RecodingMemoStatistics().mismatches, 0);
+    EXPECT_GT(RecodingMemoStatistics().reused, 0);
     EXPECT_EQ(PossibleMA, possibleMABkup) << "the display copy is put back";
     const Array2DByte first = PossibleAA;
     Prepare(false);
@@ -68,6 +72,53 @@ TEST_F(SecondGenerationRun, APlantedSchoolIsFilledCompletelyCleanlyAndAlikeEachT
     EXPECT_EQ(PossibleAA, first);
     Restart();
   }
+}
+
+// A recoding from memory comes out as a full one: with nothing changed every roll class is taken from
+// memory; a step and its undo work out again only the roll classes whose rows they touched; a table
+// the memo takes as fixed, changed under it, is caught by the checked mode.
+TEST_F(SecondGenerationRun, ARecodingFromMemoryComesOutAsAFullOne) {
+  fPlanted = school_builder::MakePlantedSchool({5, 6, 4, 5, 10, 6, 0, 1, 2, 2, 3, 0});
+  Prepare(false);
+  const int RC = RollClassTDList->Count(), G = NoGroupsTD(), P = NoPeriodsTD();
+  TRecodingMemo memo;
+  auto recode = [] {
+    const TRecodingMemoStatistics before = RecodingMemoStatistics();
+    TryNewCoding(false, true);
+    return std::pair{RecodingMemoStatistics().judged - before.judged, RecodingMemoStatistics().reused - before.reused};
+  };
+  EXPECT_EQ(recode(), std::pair(RC, 0));
+  EXPECT_EQ(recode(), std::pair(0, RC));
+  // A step on a group of roll class 1 at an open period.
+  const int g = FindGrpfromRCRmOrTchr(rClassA, 1, 1);
+  int p = 1;
+  while (p <= P && Code(g, p) != 1) ++p;
+  ASSERT_LE(p, P);
+  AllocateGroup(autoA, 0, p, g);
+  const auto [judged, reused] = recode();
+  EXPECT_GE(judged, 1);
+  EXPECT_EQ(judged + reused, RC);
+  removeTheAllocations();
+  EXPECT_EQ(recode().first, judged);
+  EXPECT_EQ(RecodingMemoStatistics().mismatches, 0);
+  // A roll class none of whose groups clashes with g, one of its groups made to clash with g: taken from
+  // memory, its codes miss the clash.
+  AllocateGroup(autoA, 0, p, g);
+  recode();
+  int h = 0;
+  for (int rc = 2; rc <= RC && h == 0; ++rc) {
+    bool apart = true;
+    for (int b = 1; b <= FindBlcksForRCRmOrTchr(rClassA, rc); ++b)
+      apart = apart && At(ArrayGroupClash, g, FindGrpfromRCRmOrTchr(rClassA, rc, b)) >= xwillNotClash;
+    if (apart) h = FindGrpfromRCRmOrTchr(rClassA, rc, 1);
+  }
+  ASSERT_GT(h, 0);
+  ASSERT_LE(h, G);
+  const int kept = At(ArrayGroupClash, g, h);
+  At(ArrayGroupClash, g, h) = At(ArrayGroupClash, h, g) = xDoesClash;
+  recode();
+  EXPECT_EQ(RecodingMemoStatistics().mismatches, 1);
+  At(ArrayGroupClash, g, h) = At(ArrayGroupClash, h, g) = kept;
 }
 
 // Bigger schools, with MRCGs, doubles and unavailability, whether they finish or not: whatever was
@@ -86,6 +137,7 @@ TEST_F(SecondGenerationRun, EveryRunIsCleanRepeatableAndNoWorseThanItsBestState)
     EXPECT_EQ(Faults(), "");
     EXPECT_EQ(Statistics.countMismatches, 0);
     EXPECT_EQ(FeasibilityMemoStatistics().mismatches, 0);
+    EXPECT_EQ(RecodingMemoStatistics().mismatches, 0);
     EXPECT_LE(SumPeriodsLeft, sumPeriodsLow);
     const Array2DByte first = PossibleAA;
     const TEngineStatistics stats = Statistics;

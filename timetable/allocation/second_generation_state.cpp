@@ -55,9 +55,10 @@ std::array<TResourceArrays, 3> ResourceArrays() {
 // The nine arrays as a full recount gives them, into the given arrays.
 void Recount(const TResourceArrays& a, Array2DInteger& period, Array1DInteger& lotAct, Array1DInteger& lotMax) {
   const int P = NoPeriodsTD();
-  period = Array2DIntegerSetLength({}, a.count, P);
-  lotAct = Array1DIntegerSetLength({}, a.count);
-  lotMax = Array1DIntegerSetLength({}, a.count);
+  // Zeroed in place: a recount follows every recoding.
+  period = Array2DIntegerInitialise(Array2DIntegerSetLength(std::move(period), a.count, P));
+  lotAct = Array1DIntegerInitialise(Array1DIntegerSetLength(std::move(lotAct), a.count));
+  lotMax = Array1DIntegerInitialise(Array1DIntegerSetLength(std::move(lotMax), a.count));
   for (int r = 1; r <= a.count; ++r)
     for (int k = 1, n = FindBlcksForRCRmOrTchr(a.kind, r); k <= n; ++k) {
       const int g = FindGrpfromRCRmOrTchr(a.kind, r, k);

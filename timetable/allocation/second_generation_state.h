@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "timetable/analysis/analysis_state.h"
+#include "timetable/allocation/second_generation_recoding.h"
 #include "timetable/analysis/feasibility_memo.h"
 
 namespace SecondGeneration {
@@ -64,6 +65,7 @@ public:
 private:
   bool fRefused = false;
   TFeasibilityMemo fMemo;
+  TRecodingMemo fRecoding;
 };
 
 void InitialiseTheData();

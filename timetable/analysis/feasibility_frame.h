@@ -4,11 +4,30 @@
 // the matrix or registered a must-allocate, which starts the rule sequence again. Nothing here survives
 // the call but the analysis state's result lists, counts and last-chance tables.
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "timetable/analysis/analysis_state.h"
 #include "timetable/analysis/feasibility_cells.h"
+
+// The text of a last-chance message, made only when the last-chance search keeps it: a text, or a
+// callable that makes one (it must outlive the call it is passed to).
+class TLazyText {
+public:
+  TLazyText(const QString& AText) : fObject(&AText), fMake(&FromText) {}
+  TLazyText(const char* AText) : fObject(AText), fMake(&FromChars) {}
+  template <class F, class = std::enable_if_t<std::is_invocable_r_v<QString, const F&>>>
+  TLazyText(const F& AMake)
+      : fObject(&AMake), fMake([](const void* o) { return QString((*static_cast<const F*>(o))()); }) {}
+  QString operator()() const { return fMake(fObject); }
+
+private:
+  static QString FromText(const void* o) { return *static_cast<const QString*>(o); }
+  static QString FromChars(const void* o) { return QString::fromUtf8(static_cast<const char*>(o)); }
+  const void* fObject;
+  QString (*fMake)(const void*);
+};
 
 class TFeasibilityPass {
 public:
@@ -110,10 +129,10 @@ public:
 
   // Primitives.
   void getInfeasibility(int theNo, int theXNo, int PrdNo, int AGrpNo, AllocateType AType);
-  void lastChanceDeleteRecord(int ATheNo, int BlckNo, int PrdNo, int ValNo, const QString& msg);
+  void lastChanceDeleteRecord(int ATheNo, int BlckNo, int PrdNo, int ValNo, TLazyText msg);
   void setLastChance();
   void getLastChance();
-  bool removeEligible(int BlckNo, int DyNo, int theNo, const QString& msg2);
+  bool removeEligible(int BlckNo, int DyNo, int theNo, TLazyText msg2);
   void deleteColours(int AGrpNo, int BlckNo, int theNo, int DyNo);
   int MtrxEligPerOnDay(int BlckNo, int DyNo) const;
   int MtrxDoubles(int BlckNo, int AGrpNo) const;
@@ -203,7 +222,7 @@ public:
   int Remaining(int b) const;
   bool SinglesOnly(int b, int d) const;
   bool DoublesOnly(int b, int d) const;
-  void CloseCell(int theNo, int b, int p, const QString& text);
+  void CloseCell(int theNo, int b, int p, TLazyText text);
   QString ListTheGroups(int theNo, const TBlockSet& OLap) const;
   bool DetectCommonDoubles(int theNo, bool Delete);
   bool detect2Groups2Singles(int theNo);

@@ -266,14 +266,17 @@ void TFeasibilityPass::prepareData() {
   for (int b = 1; b <= CountNo; ++b) {
     GrpNo = GroupOf(b);
     if (At(PeriodsRemForGrp, GrpNo) <= 0) continue;
+    const Array1DByte& cells = At(PossibleAA, GrpNo);
+    Array1DInteger& row = At(Mtrx, b);
+    Array1DInteger& allocated = At(Allocated, b);
     for (int d = 1; d <= D; ++d)
       for (int p = FirstOfDay(d); p <= LastOfDay(d); ++p) {
-        const int code = At(PossibleAA, GrpNo, p);
+        const int code = cells.at(std::size_t(p));
         if (code == 1) {
-          At(Mtrx, b, p) = 1;
+          row.at(std::size_t(p)) = 1;
           ++At(CountCol, p);
-        } else if (Placed(GrpNo, p)) {
-          ++At(Allocated, b, d);
+        } else if (code == 2 || code == 4 || code == 6) {
+          ++allocated.at(std::size_t(d));
         }
       }
   }
@@ -396,7 +399,7 @@ void TFeasibilityPass::getInfeasibility(int theNo, int theXNo, int PrdNo, int AG
   TheLANo = theNo;
 }
 
-void TFeasibilityPass::lastChanceDeleteRecord(int ATheNo, int BlckNo, int PrdNo, int ValNo, const QString& msg) {
+void TFeasibilityPass::lastChanceDeleteRecord(int ATheNo, int BlckNo, int PrdNo, int ValNo, TLazyText msg) {
   if (LastChanceMode()) {
     if (ATheNo != TheLANo || TheType != TheLAType) ClearLastChance();
     TheLAType = TheType;
@@ -404,7 +407,7 @@ void TFeasibilityPass::lastChanceDeleteRecord(int ATheNo, int BlckNo, int PrdNo,
     TheLANo = ATheNo;
     if (IneligibleTestOnly == 3) PrdNo = At(ReversePeriodIndex, PrdNo);
     At(LastChanceIndex, BlckNo, PrdNo) = ValNo;
-    At(LastChanceMessage, BlckNo, PrdNo) = msg;
+    At(LastChanceMessage, BlckNo, PrdNo) = msg();
   } else if (IneligibleTestOnly == 0 && NinePointOneTD) {
     ++LastCount;
     getAllocation(notElig, 0, PrdNo, FindGrpfromRCRmOrTchr(TheType, ATheNo, BlckNo));
@@ -434,7 +437,7 @@ void TFeasibilityPass::getLastChance() {
     }
 }
 
-bool TFeasibilityPass::removeEligible(int BlckNo, int DyNo, int theNo, const QString& msg2) {
+bool TFeasibilityPass::removeEligible(int BlckNo, int DyNo, int theNo, TLazyText msg2) {
   bool result = false;
   if (At(CountMult, BlckNo, DyNo) > 0)
     At(CountMult, 0, DyNo) = 0;
@@ -451,9 +454,9 @@ bool TFeasibilityPass::removeEligible(int BlckNo, int DyNo, int theNo, const QSt
     result = true;
     At(Mtrx, BlckNo, p) = 0;
     const int g = FindGrpfromRCRmOrTchr(TheType, theNo, BlckNo);
-    lastChanceDeleteRecord(theNo, BlckNo, p, 0,
-                           "Eligible periods for " + GetGrpOrMtng(g) + " need to be made ineligible on " + Words(p) +
-                               " " + msg2);
+    lastChanceDeleteRecord(theNo, BlckNo, p, 0, [&] {
+      return "Eligible periods for " + GetGrpOrMtng(g) + " need to be made ineligible on " + Words(p) + " " + msg2();
+    });
     --At(CountCol, p);
   }
   GetCountColDay();
@@ -1102,14 +1105,16 @@ void TFeasibilityPass::AvoidClash(int theNo) {
         --At(CountCol, p);
         At(Mtrx, b, p) = 0;
         OtherRollClassRoomOrTeacher = true;
-        QString who;
-        if (IsRollClassKind(K))
-          who = "from the Roll Class " + RollClassTDList->Item(N - 1)->GetCode();
-        else if (IsRoomKind(K))
-          who = "using the room " + RoomTDList->Item(N - 1)->NameListFormat();
-        else
-          who = "(or meeting) taken by the teacher " + TeacherTDList->Item(N - 1)->NameListFormat();
-        lastChanceDeleteRecord(theNo, b, p, 3, "No group " + who + " can be allocated if this allocation goes ahead.");
+        lastChanceDeleteRecord(theNo, b, p, 3, [&] {
+          QString who;
+          if (IsRollClassKind(K))
+            who = "from the Roll Class " + RollClassTDList->Item(N - 1)->GetCode();
+          else if (IsRoomKind(K))
+            who = "using the room " + RoomTDList->Item(N - 1)->NameListFormat();
+          else
+            who = "(or meeting) taken by the teacher " + TeacherTDList->Item(N - 1)->NameListFormat();
+          return "No group " + who + " can be allocated if this allocation goes ahead.";
+        });
         if (IneligibleTestOnly == 0 && !NinePointOneTD && wasFree) {
           Result = IsInEligible;
           ++LastIneligCount;
@@ -1499,9 +1504,10 @@ bool TFeasibilityPass::TopRollClassNotFilled(int theNo) {
       for (int p = 1; p <= P; ++p) {
         const int code = At(PossibleAA, g2, p);
         if (At(Mtrx, b, p) != 1 || !(code == 0 || code == 3 || code == 5)) continue;
-        lastChanceDeleteRecord(theNo, b, p, 0,
-                               "Eligible periods for " + GetGrpOrMtng(g) + " need to be made ineligible on " + Words(p) +
-                                   " due to the need of the group to be allocated with " + GetGrpOrMtng(g2));
+        lastChanceDeleteRecord(theNo, b, p, 0, [&] {
+          return "Eligible periods for " + GetGrpOrMtng(g) + " need to be made ineligible on " + Words(p) +
+                 " due to the need of the group to be allocated with " + GetGrpOrMtng(g2);
+        });
         At(Mtrx, b, p) = 0;
         --At(CountCol, p);
         result = true;

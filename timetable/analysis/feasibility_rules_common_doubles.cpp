@@ -5,6 +5,9 @@
 #include "timetable/analysis/feasibility_frame.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <vector>
 
 #include "timetable/allocation/second_generation_state.h"
 #include "timetable/analysis/feasibility_cells.h"
@@ -39,7 +42,7 @@ bool TFeasibilityPass::DoublesOnly(int b, int d) const {
          At(CountMult, b, d) == 0;
 }
 
-void TFeasibilityPass::CloseCell(int theNo, int b, int p, const QString& text) {
+void TFeasibilityPass::CloseCell(int theNo, int b, int p, TLazyText text) {
   At(Mtrx, b, p) = 0;
   --At(CountCol, p);
   lastChanceDeleteRecord(theNo, b, p, 0, text);
@@ -101,10 +104,11 @@ bool TFeasibilityPass::DetectCommonDoubles(int theNo, bool Delete) {
           bool closed = false;
           for (int b2 = 1; b2 <= n; ++b2) {
             if (At(CombinedDoubles, b2, 0) != 0 || At(Mtrx, b2, p) != 1) continue;
-            CloseCell(theNo, b2, p,
-                      "The Groups " + ListTheGroups(theNo, OLap) +
-                          " need all of their eligible periods where doubles can be allocated. So " +
-                          GetGrpOrMtng(GroupOf(b2)) + " needs to be made ineligible on " + Words(p));
+            CloseCell(theNo, b2, p, [&] {
+              return "The Groups " + ListTheGroups(theNo, OLap) +
+                     " need all of their eligible periods where doubles can be allocated. So " +
+                     GetGrpOrMtng(GroupOf(b2)) + " needs to be made ineligible on " + Words(p);
+            });
             closed = true;
           }
           if (closed) return true;
@@ -153,10 +157,11 @@ bool TFeasibilityPass::detect2Groups2Singles(int theNo) {
         if (r == p || r == q) continue;
         for (int b = 1; b <= n; ++b) {
           if (!OLap.Contains(b) || At(Mtrx, b, r) != 1) continue;
-          CloseCell(theNo, b, r,
-                    "Eligible periods for " + GetGrpOrMtng(GroupOf(b)) + " need to be made ineligible on " +
-                        DayTDList->Item(d - 1)->NameListFormat() + " as this group has to be allocated on " + Words(p) +
-                        " or " + Words(q));
+          CloseCell(theNo, b, r, [&] {
+            return "Eligible periods for " + GetGrpOrMtng(GroupOf(b)) + " need to be made ineligible on " +
+                   DayTDList->Item(d - 1)->NameListFormat() + " as this group has to be allocated on " + Words(p) +
+                   " or " + Words(q);
+          });
           closed = result = true;
         }
       }
@@ -169,10 +174,11 @@ bool TFeasibilityPass::detectdoubleSingleConflict(int theNo, int /*ALotActNo*/, 
   bool result = false;
   const int n = Blocks();
   auto getTheMessage = [&](int S, int T, int PrdNo) {
-    lastChanceDeleteRecord(theNo, S, PrdNo, 0,
-                           "Eligible periods for " + GetGrpOrMtng(GroupOf(S)) + " need to be made ineligible on " +
-                               Words(PrdNo) + " and " + Words(PrdNo - 1) + " as this group requires singles and " +
-                               GetGrpOrMtng(GroupOf(T)) + " requires doubles.");
+    lastChanceDeleteRecord(theNo, S, PrdNo, 0, [&] {
+      return "Eligible periods for " + GetGrpOrMtng(GroupOf(S)) + " need to be made ineligible on " + Words(PrdNo) +
+             " and " + Words(PrdNo - 1) + " as this group requires singles and " + GetGrpOrMtng(GroupOf(T)) +
+             " requires doubles.";
+    });
   };
   for (int d = 1; d <= D; ++d) {
     if (At(SetBlckDay, d) < 2) continue;
@@ -211,9 +217,10 @@ bool TFeasibilityPass::detectdoubleSingleConflict(int theNo, int /*ALotActNo*/, 
           else if (Placed(g, p) && At(Mtrx, b, p - 1) == 1)
             closing = p - 1;
           if (closing == 0) continue;
-          CloseCell(theNo, b, closing,
-                    "Eligible periods for " + GetGrpOrMtng(g) + " need to be made ineligible on " + Words(closing) +
-                        " as this group requires no more of its remaining allocations to be doubles.");
+          CloseCell(theNo, b, closing, [&] {
+            return "Eligible periods for " + GetGrpOrMtng(g) + " need to be made ineligible on " + Words(closing) +
+                   " as this group requires no more of its remaining allocations to be doubles.";
+          });
           result = true;
         }
       }
@@ -227,10 +234,11 @@ bool TFeasibilityPass::detectdoubleSingleConflict(int theNo, int /*ALotActNo*/, 
           const bool before = p > first && At(DoublePeriod, p) && (At(Mtrx, b, p - 1) != 0 || Placed(g, p - 1));
           const bool after = p < last && At(DoublePeriod, p + 1) && (At(Mtrx, b, p + 1) != 0 || Placed(g, p + 1));
           if (before || after || !DoublesCannotBeAllocatedElseWhere(b, d, deficit)) continue;
-          CloseCell(theNo, b, p,
-                    "Eligible periods for " + GetGrpOrMtng(g) + " need to be made ineligible on " + Words(p) +
-                        " as this group requires its remaining allocations to be doubles and only a single could be "
-                        "allocated then.");
+          CloseCell(theNo, b, p, [&] {
+            return "Eligible periods for " + GetGrpOrMtng(g) + " need to be made ineligible on " + Words(p) +
+                   " as this group requires its remaining allocations to be doubles and only a single could be "
+                   "allocated then.";
+          });
           result = true;
         }
       }
@@ -262,21 +270,42 @@ bool TFeasibilityPass::TwoSingleClassGroupsSameTeacherOrRoomDifferentRC(int theN
     }
   Array1DInteger Day2 = Array1DIntegerSetLength({}, D), Day1A = Array1DIntegerSetLength({}, D),
                  Day1B = Array1DIntegerSetLength({}, D);
+  // The open (1) and closed (0) cells of the standing blocks and the periods of each day, as bits by period.
+  const std::size_t W = std::size_t(P) / 64 + 1;
+  std::vector<std::uint64_t> open(std::size_t(n + 1) * W, 0), closed(std::size_t(n + 1) * W, 0);
+  std::vector<std::uint64_t> days(std::size_t(D + 1) * W, 0);
+  auto bit = [](std::vector<std::uint64_t>& bits, std::size_t row, std::size_t W, int p) {
+    bits[row * W + std::size_t(p) / 64] |= std::uint64_t(1) << (p % 64);
+  };
+  for (int d = 1; d <= D; ++d)
+    for (int p = FirstOfDay(d); p <= LastOfDay(d); ++p) bit(days, std::size_t(d), W, p);
+  for (int b = 1; b <= n; ++b) {
+    if (!standing[std::size_t(b)]) continue;
+    const Array1DInteger& row = At(Mtrx, b);
+    for (int p = 1; p <= P; ++p) {
+      const int x = row.at(std::size_t(p));
+      if (x == 1) bit(open, std::size_t(b), W, p);
+      else if (x == 0) bit(closed, std::size_t(b), W, p);
+    }
+  }
+  // The periods of day d where block b1 is as in one and block b2 as in two.
+  auto within = [&](const std::vector<std::uint64_t>& one, int b1, const std::vector<std::uint64_t>& two, int b2,
+                    int d) {
+    int count = 0;
+    for (std::size_t w = 0; w < W; ++w)
+      count += std::popcount(one[std::size_t(b1) * W + w] & two[std::size_t(b2) * W + w] &
+                             days[std::size_t(d) * W + w]);
+    return count;
+  };
   for (int b = 1; b < n; ++b) {
     if (!standing[std::size_t(b)]) continue;
     for (int b2 = b + 1; b2 <= n; ++b2) {
       if (!standing[std::size_t(b2)] || rollClass[std::size_t(b)] == rollClass[std::size_t(b2)]) continue;
       for (Array1DInteger* a : {&Day2, &Day1A, &Day1B}) *a = Array1DIntegerInitialise(std::move(*a));
       for (int d = 1; d <= D; ++d) {
-        for (int p = FirstOfDay(d); p <= LastOfDay(d); ++p) {
-          const int x = At(Mtrx, b, p), y = At(Mtrx, b2, p);
-          if (x == 1 && y == 1)
-            ++At(Day2, d);
-          else if (x == 1 && y == 0)
-            ++At(Day1A, d);
-          else if (x == 0 && y == 1)
-            ++At(Day1B, d);
-        }
+        At(Day2, d) = within(open, b, open, b2, d);
+        At(Day1A, d) = within(open, b, closed, b2, d);
+        At(Day1B, d) = within(closed, b, open, b2, d);
         At(Day2, 0) += std::min(At(Day2, d), 2);
         if (At(Day1A, d) > 0) ++At(Day1A, 0);
         if (At(Day1B, d) > 0) ++At(Day1B, 0);

@@ -97,10 +97,11 @@ bool TFeasibilityPass::MultipleGroupAllocationsSameDay(int theNo, int ALotActNo,
         for (int p = first; p <= last; ++p) {
           if (At(PeriodCount, p) <= 0 || At(Mtrx, b, p) != 1) continue;
           At(Mtrx, b, p) = 0;
-          lastChanceDeleteRecord(theNo, b, p, 0,
-                                 GroupTDList->Item(GroupOf(b) - 1)->RollClassCodeAndBlockAndMRCGorClass() +
-                                     " needs to be made ineligible on " + Words(p) +
-                                     " as another group needed to be allocated on this period.");
+          lastChanceDeleteRecord(theNo, b, p, 0, [&] {
+            return GroupTDList->Item(GroupOf(b) - 1)->RollClassCodeAndBlockAndMRCGorClass() +
+                   " needs to be made ineligible on " + Words(p) +
+                   " as another group needed to be allocated on this period.";
+          });
           --CountCol.at(std::size_t(p));
           result = true;
         }

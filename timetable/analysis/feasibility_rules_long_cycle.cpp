@@ -105,8 +105,10 @@ bool TFeasibilityPass::TestingLongCycleData(int theNo, int TestingNo) {
         }
       } else {
         const int CountNoC = k == 1 ? CountNoA : k == 2 ? CountNoB : 0;
-        const QString reason = QString("due to ") + (k >= 3 ? "doubles in " : "") +
-                               (first ? "the first half cycle limit being reached." : "the second half cycle limit being reached.");
+        const auto reason = [&] {
+          return QString("due to ") + (k >= 3 ? "doubles in " : "") +
+                 (first ? "the first half cycle limit being reached." : "the second half cycle limit being reached.");
+        };
         if (At(L, k + 4) <= At(L, k) + CountNoC && At(L, k + 12) > 0)
           for (int d = firstDay(k); d <= lastDay(k); ++d)
             if (At(PeriodCountMin, b, d) == 0 && removeEligible(b, d, theNo, reason)) result = true;
@@ -155,10 +157,11 @@ bool TFeasibilityPass::TestingLongCycleData(int theNo, int TestingNo) {
             if (At(Mtrx, b, p) != 1 || At(ColourPeriod, c, p) <= 0) continue;
             At(Mtrx, b, p) = 0;
             --At(CountCol, p);
-            lastChanceDeleteRecord(theNo, b, p, 0,
-                                   "Eligible periods for " + GetGrpOrMtng(g) + " need to be made ineligible on " +
-                                       DayTDList->Item(d - 1)->NameListFormat() +
-                                       " as only groups with another colour can be allocated on " + Words(p));
+            lastChanceDeleteRecord(theNo, b, p, 0, [&] {
+              return "Eligible periods for " + GetGrpOrMtng(g) + " need to be made ineligible on " +
+                     DayTDList->Item(d - 1)->NameListFormat() +
+                     " as only groups with another colour can be allocated on " + Words(p);
+            });
             result = true;
           }
         }

@@ -113,9 +113,10 @@ bool TFeasibilityPass::GetSubSet(int theNo, int ALotActNo, int ACountNoX, int te
       if (At(PeriodCount, p) <= 0) continue;
       for (int x = 1; x <= NB; ++x) {
         if (OLap.Contains(x) || At(Mtrx, x, p) != 1) continue;
-        CloseCell(theNo, x, p,
-                  "The Groups " + ListTheGroups(theNo, OLap) + " need to be allocated for all of their eligible periods. So " +
-                      GetGrpOrMtng(GroupOf(x)) + " needs to be made ineligible on " + Words(p));
+        CloseCell(theNo, x, p, [&] {
+          return "The Groups " + ListTheGroups(theNo, OLap) + " need to be allocated for all of their eligible periods. So " +
+                 GetGrpOrMtng(GroupOf(x)) + " needs to be made ineligible on " + Words(p);
+        });
         result = true;
       }
     }
@@ -189,7 +190,7 @@ bool TFeasibilityPass::DetectGroupsIneligible(int theNo) {
         if (c == 0 || At(SetBlckCol, p) <= c) continue;
         for (int b : K.blocks)
           if (At(Mtrx, b, p) == 1) {
-            CloseCell(theNo, b, p, text(K.set, b, p));
+            CloseCell(theNo, b, p, [&] { return text(K.set, b, p); });
             closed = true;
           }
       }
@@ -204,7 +205,7 @@ bool TFeasibilityPass::DetectGroupsIneligible(int theNo) {
         if (flagged[std::size_t(p)]) continue;
         for (int b = 1; b <= NB; ++b)
           if (setBlcks.Contains(b) && OvLap.Contains(b) && At(Mtrx, b, p) == 1) {
-            CloseCell(theNo, b, p, text(OvLap, b, p));
+            CloseCell(theNo, b, p, [&] { return text(OvLap, b, p); });
             closed = true;
           }
       }
