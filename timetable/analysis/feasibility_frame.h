@@ -231,7 +231,18 @@ public:
   bool LargePeriodGroup(int theNo, int ALotActNo, int TestingNo);
 
   // Subsets and ineligible groups.
-  struct TPattern;
+  // Periods sorted by the exact list of set blocks open there.
+  struct TPattern {
+    std::vector<int> blocks;
+    TBlockSet set;
+    std::vector<int> periods;
+    int mark = 0;
+  };
+  // Scratch of GetSubSet and DetectGroupsIneligible, kept across calls to spare their allocations;
+  // the patterns beyond the count in use keep only their storage.
+  std::vector<int> fSubSetRemaining, fSubSetOverlap, fSubSetPeriodCount, fPatternBlocks;
+  std::vector<std::uint64_t> fSubSetOpen;
+  std::vector<TPattern> fPatterns;
   bool GetSubSet(int theNo, int ALotActNo, int ACountNoX, int testing);
   bool DetectGroupsIneligible(int theNo);
   void PruneFreeChoices(int theNo);

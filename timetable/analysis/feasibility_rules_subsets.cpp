@@ -15,13 +15,19 @@ using feasibility_cells::LastOfDay;
 bool TFeasibilityPass::GetSubSet(int theNo, int ALotActNo, int ACountNoX, int testing) {
   const int NB = Blocks();
   // Nothing below changes what a block still needs before the cells are closed at the end.
-  std::vector<int> remaining(std::size_t(NB + 1), 0);
+  std::vector<int>& remaining = fSubSetRemaining;
+  remaining.assign(std::size_t(NB + 1), 0);
   for (int b = 1; b <= NB; ++b) remaining[std::size_t(b)] = Remaining(b);
   auto R = [&](int b) { return remaining[std::size_t(b)]; };
-  Array2DInteger PeriodOverLap = Array2DIntegerSetLength({}, NB, NB);
+  // The overlaps of every two blocks, row and column 0 holding the counts and best overlaps of each.
+  const std::size_t NR = std::size_t(NB + 1);
+  std::vector<int>& overlap = fSubSetOverlap;
+  overlap.assign(NR * NR, 0);
+  auto OverLap = [&](int b, int b2) -> int& { return overlap[std::size_t(b) * NR + std::size_t(b2)]; };
   // Each block's open periods as a bit set, then the overlaps of every two.
   const std::size_t W = std::size_t(P) / 64 + 1;
-  std::vector<std::uint64_t> open(std::size_t(NB + 1) * W, 0);
+  std::vector<std::uint64_t>& open = fSubSetOpen;
+  open.assign(NR * W, 0);
   for (int b = 1; b <= NB; ++b) {
     if (R(b) <= 0) continue;
     const Array1DInteger& row = At(Mtrx, b);
@@ -32,7 +38,7 @@ bool TFeasibilityPass::GetSubSet(int theNo, int ALotActNo, int ACountNoX, int te
         bits[std::size_t(p) / 64] |= std::uint64_t(1) << (p % 64);
         ++count;
       }
-    At(PeriodOverLap, b, 0) = count;
+    OverLap(b, 0) = count;
   }
   for (int b = 1; b <= NB; ++b) {
     if (R(b) <= 0) continue;
@@ -42,17 +48,17 @@ bool TFeasibilityPass::GetSubSet(int theNo, int ALotActNo, int ACountNoX, int te
       const std::uint64_t* theirs = open.data() + std::size_t(b2) * W;
       int both = 0;
       for (std::size_t w = 0; w < W; ++w) both += std::popcount(mine[w] & theirs[w]);
-      At(PeriodOverLap, b, b2) = At(PeriodOverLap, b2, b) = both;
+      OverLap(b, b2) = OverLap(b2, b) = both;
     }
   }
   int best = 2 * P + 1, first = 0, second = 0;
   for (int b2 = 1; b2 <= NB; ++b2) {
     if (R(b2) <= 0) continue;
     for (int b = 1; b <= NB; ++b) {
-      if (R(b) <= 0 || b == b2 || At(PeriodOverLap, b, b2) <= At(PeriodOverLap, 0, b2)) continue;
-      At(PeriodOverLap, 0, b2) = At(PeriodOverLap, b, b2);
-      const int v = At(PeriodOverLap, 0, b2) + At(PeriodOverLap, 0, b) - 2 * At(PeriodOverLap, b2, b);
-      if (second == 0 || v < best || (v == best && At(PeriodOverLap, 0, b2) > At(PeriodOverLap, 0, second))) {
+      if (R(b) <= 0 || b == b2 || OverLap(b, b2) <= OverLap(0, b2)) continue;
+      OverLap(0, b2) = OverLap(b, b2);
+      const int v = OverLap(0, b2) + OverLap(0, b) - 2 * OverLap(b2, b);
+      if (second == 0 || v < best || (v == best && OverLap(0, b2) > OverLap(0, second))) {
         first = b;
         second = b2;
         best = v;
@@ -60,14 +66,15 @@ bool TFeasibilityPass::GetSubSet(int theNo, int ALotActNo, int ACountNoX, int te
     }
   }
   if (second == 0) return false;
-  const int shared = At(PeriodOverLap, first, second);
-  if (At(PeriodOverLap, first, 0) - R(first) > shared || At(PeriodOverLap, second, 0) - R(second) > shared) return false;
+  const int shared = OverLap(first, second);
+  if (OverLap(first, 0) - R(first) > shared || OverLap(second, 0) - R(second) > shared) return false;
 
   TBlockSet OLap, NonOLap;
   OLap.Include(first);
   OLap.Include(second);
   int need = R(first) + R(second);
-  Array1DInteger PeriodCount = Array1DIntegerSetLength({}, P);
+  Array1DInteger& PeriodCount = fSubSetPeriodCount;
+  PeriodCount.assign(std::size_t(P + 2), 0);
   for (int p = 1; p <= P; ++p)
     if (At(Mtrx, first, p) == 1 || At(Mtrx, second, p) == 1) {
       At(PeriodCount, p) = second;
@@ -123,14 +130,6 @@ bool TFeasibilityPass::GetSubSet(int theNo, int ALotActNo, int ACountNoX, int te
   return result;
 }
 
-// Periods sorted by the exact list of set blocks open there.
-struct TFeasibilityPass::TPattern {
-  std::vector<int> blocks;
-  TBlockSet set;
-  std::vector<int> periods;
-  int mark = 0;
-};
-
 bool TFeasibilityPass::DetectGroupsIneligible(int theNo) {
   const int NB = Blocks();
   int CountTopNo = 0;
@@ -139,24 +138,29 @@ bool TFeasibilityPass::DetectGroupsIneligible(int theNo) {
       CountTopNo = running;
       running = At(SetBlckCol, p);
     }
-  std::vector<TPattern> patterns;
+  // The patterns in use are the first NPat; the rest keep their storage for later calls.
+  std::vector<TPattern>& patterns = fPatterns;
+  std::vector<int>& list = fPatternBlocks;
+  int NPat = 0;
   for (int p = 1; p <= P; ++p) {
     if (At(SetBlckCol, p) <= 0 || At(SetBlckCol, p) > CountTopNo) continue;
-    std::vector<int> list;
+    list.clear();
     for (int b = 1; b <= NB; ++b)
       if (setBlcks.Contains(b) && At(Mtrx, b, p) == 1) list.push_back(b);
-    auto same = std::find_if(patterns.begin(), patterns.end(), [&](const TPattern& k) { return k.blocks == list; });
-    if (same != patterns.end()) {
+    const auto used = patterns.begin() + NPat;
+    auto same = std::find_if(patterns.begin(), used, [&](const TPattern& k) { return k.blocks == list; });
+    if (same != used) {
       same->periods.push_back(p);
       continue;
     }
-    TPattern k;
-    k.blocks = list;
+    if (NPat == int(patterns.size())) patterns.emplace_back();
+    TPattern& k = patterns[std::size_t(NPat++)];
+    k.blocks.assign(list.begin(), list.end());
+    k.set = TBlockSet();
     for (int b : list) k.set.Include(b);
-    k.periods.push_back(p);
-    patterns.push_back(std::move(k));
+    k.periods.assign(1, p);
+    k.mark = 0;
   }
-  const int NPat = int(patterns.size());
   auto pattern = [&](int k) -> TPattern& { return patterns.at(std::size_t(k - 1)); };
   auto within = [](const std::vector<int>& inner, const TBlockSet& outer) {
     return std::all_of(inner.begin(), inner.end(), [&](int b) { return outer.Contains(b); });
