@@ -228,6 +228,13 @@ public:
   bool detect2Groups2Singles(int theNo);
   bool detectdoubleSingleConflict(int theNo, int ALotActNo, int ACountNoX);
   bool TwoSingleClassGroupsSameTeacherOrRoomDifferentRC(int theNo);
+  // Group g's roll class order number (0 for none), found when first asked; the model does not change
+  // in a pass.
+  int RollClassOfGroup(int g) const;
+  mutable std::vector<int> fRollClassOfGroup;
+  // The periods of each day as bits, rows of PeriodWords words from day 0; found once a pass.
+  const std::vector<std::uint64_t>& DayPeriodBits() const;
+  mutable std::vector<std::uint64_t> fDayPeriodBits;
   bool LargePeriodGroup(int theNo, int ALotActNo, int TestingNo);
 
   // Subsets and ineligible groups.

@@ -247,18 +247,36 @@ bool TFeasibilityPass::detectdoubleSingleConflict(int theNo, int /*ALotActNo*/, 
   return result;
 }
 
+int TFeasibilityPass::RollClassOfGroup(int g) const {
+  if (fRollClassOfGroup.empty()) fRollClassOfGroup.assign(std::size_t(G + 2), -1);
+  int& known = fRollClassOfGroup.at(std::size_t(g));
+  if (known < 0) {
+    TClassGroupTD* cg = GroupTDList->Item(g - 1)->ClassGroup();
+    known = cg && cg->GetRollClass() ? cg->GetRollClass()->GetOrderNo() : 0;
+  }
+  return known;
+}
+
+const std::vector<std::uint64_t>& TFeasibilityPass::DayPeriodBits() const {
+  if (fDayPeriodBits.empty()) {
+    const std::size_t W = PeriodWords();
+    fDayPeriodBits.assign(std::size_t(D + 1) * W, 0);
+    for (int d = 1; d <= D; ++d)
+      for (int p = FirstOfDay(d); p <= LastOfDay(d); ++p)
+        fDayPeriodBits[std::size_t(d) * W + std::size_t(p) / 64] |= std::uint64_t(1) << (p % 64);
+  }
+  return fDayPeriodBits;
+}
+
 bool TFeasibilityPass::TwoSingleClassGroupsSameTeacherOrRoomDifferentRC(int theNo) {
   if (TheType == rClassA || TheType == RClassDayA) return false;
   const int n = Blocks();
   const int multi = MRCGTDList ? MRCGTDList->Count() : 0;
-  auto rollClassOf = [&](int g) {
-    TClassGroupTD* cg = g <= G ? GroupTDList->Item(g - 1)->ClassGroup() : nullptr;
-    return cg && cg->GetRollClass() ? cg->GetRollClass()->GetOrderNo() : 0;
-  };
+  // The doubles count is the dearest test, so it comes last.
   auto qualifies = [&](int b) {
     const int g = GroupOf(b);
-    return g <= G && Remaining(b) > 0 && MtrxDoubles(b, g) == At(DoublesRemForGrp, g) && g > multi &&
-           At(MaxSinglePrdsPerDayForGrp, g) == 1;
+    return g <= G && g > multi && Remaining(b) > 0 && At(MaxSinglePrdsPerDayForGrp, g) == 1 &&
+           MtrxDoubles(b, g) == At(DoublesRemForGrp, g);
   };
   // Nothing below changes a block's standing before the rule acts and returns.
   std::vector<std::uint8_t> standing(std::size_t(n + 1), 0);
@@ -266,19 +284,17 @@ bool TFeasibilityPass::TwoSingleClassGroupsSameTeacherOrRoomDifferentRC(int theN
   for (int b = 1; b <= n; ++b)
     if (qualifies(b)) {
       standing[std::size_t(b)] = 1;
-      rollClass[std::size_t(b)] = rollClassOf(GroupOf(b));
+      rollClass[std::size_t(b)] = RollClassOfGroup(GroupOf(b));
     }
   Array1DInteger Day2 = Array1DIntegerSetLength({}, D), Day1A = Array1DIntegerSetLength({}, D),
                  Day1B = Array1DIntegerSetLength({}, D);
   // The open (1) and closed (0) cells of the standing blocks and the periods of each day, as bits by period.
-  const std::size_t W = std::size_t(P) / 64 + 1;
+  const std::size_t W = PeriodWords();
   std::vector<std::uint64_t> open(std::size_t(n + 1) * W, 0), closed(std::size_t(n + 1) * W, 0);
-  std::vector<std::uint64_t> days(std::size_t(D + 1) * W, 0);
+  const std::vector<std::uint64_t>& days = DayPeriodBits();
   auto bit = [](std::vector<std::uint64_t>& bits, std::size_t row, std::size_t W, int p) {
     bits[row * W + std::size_t(p) / 64] |= std::uint64_t(1) << (p % 64);
   };
-  for (int d = 1; d <= D; ++d)
-    for (int p = FirstOfDay(d); p <= LastOfDay(d); ++p) bit(days, std::size_t(d), W, p);
   for (int b = 1; b <= n; ++b) {
     if (!standing[std::size_t(b)]) continue;
     const Array1DInteger& row = At(Mtrx, b);
