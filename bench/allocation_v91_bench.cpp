@@ -47,7 +47,7 @@ public:
   TModalReply Respond(const TModalRequest& request) override {
     ++count;
     last = request.text;
-    return {mrOk};
+    return TModalReply{mrOk, false, {}};
   }
   int count = 0;
   QString last;

@@ -39,7 +39,7 @@ class TEchoDialogs : public TModalResponder {
 public:
   TModalReply Respond(const TModalRequest& request) override {
     std::cerr << "message: " << request.text.toStdString() << '\n';
-    return {mrOk};
+    return TModalReply{mrOk, false, {}};
   }
 };
 

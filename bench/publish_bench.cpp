@@ -26,7 +26,8 @@ QString gSchool;
 class TPublishAnswers : public TModalResponder {
 public:
   TModalReply Respond(const TModalRequest& request) override {
-    if (request.text.startsWith(QLatin1String("You published your current timetable successfully."))) return {mrOk};
+    if (request.text.startsWith(QLatin1String("You published your current timetable successfully.")))
+      return TModalReply{mrOk, false, {}};
     return td_bench::TNoDialogs().Respond(request);
   }
 };
