@@ -4,7 +4,6 @@
 // turn, and one lesson in ten of the day moved to another room. --tiny uses the tiny school.
 #include <QApplication>
 #include <QDate>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <iostream>
@@ -27,7 +26,6 @@
 #include "daily/model/teacher_status_do_td.h"
 #include "files/xml/timetable/read_td_control.h"
 #include "platform/grid/adv_string_grid.h"
-#include "testing/source_files.h"
 #include "timetable/lists/module_base_lists.h"
 #include "core/frame_hooks.h"
 #include "timetable/model/class_td.h"
@@ -102,10 +100,9 @@ int main(int argc, char** argv) {
   QApplication app(args.count, args.data());
   td_bench::TNoDialogs responder;
   ModalService::SetResponder(&responder);
-  QTemporaryDir folder;
-  const QString file = folder.filePath("school.ptf9");
-  if (QProcess::execute("python3", {SourceTreeFile("testdata/timetable/make_school.py"), file,
-                                    args.tiny ? "--tiny" : "--large"}) != 0) {
+  const QTemporaryDir folder;
+  const QString file = td_bench::MakeSchoolFile(folder, args.tiny ? "--tiny" : "--large", "school.ptf9");
+  if (file.isEmpty()) {
     std::cerr << "the school could not be made\n";
     return 1;
   }
