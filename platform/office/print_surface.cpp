@@ -129,19 +129,21 @@ void TPrintSurface::Text(double x, double top, const QString& text, const QColor
   fPainter->setFont(fFont);
   fPainter->setPen(color);
   const QFontMetricsF metrics(fFont, fDevice);
-  // The capitals as drawn: the font's own cap height can be short of them.
-  const QString key = fFont.key();
-  auto capitals = fCapitals.constFind(key);
-  if (capitals == fCapitals.constEnd())
-    capitals = fCapitals.insert(key, -metrics.tightBoundingRect(QStringLiteral("H")).top());
-  const double offset = BaselineOffset(metrics.ascent(), metrics.descent(), *capitals, Px(slot));
-  fPainter->drawText(QPointF(Px(x), Px(top) + offset), text);
+  double baseline = metrics.ascent();
+  if (const double height = Px(slot); slot > 0 && metrics.ascent() + metrics.descent() > height) {
+    const double capitals = CapitalsHeight(metrics);
+    baseline = std::clamp((height + capitals - metrics.descent()) / 2, capitals, metrics.ascent());
+  }
+  fPainter->drawText(QPointF(Px(x), Px(top) + baseline), text);
 }
 
-double TPrintSurface::BaselineOffset(double ascent, double descent, double capHeight, double slot) {
-  if (slot <= 0 || ascent + descent <= slot) return ascent;
-  // Capitals and descenders centred on the slot, the capitals never above it.
-  return std::clamp((slot + capHeight - descent) / 2, capHeight, ascent);
+// The capitals as drawn, once a font: the font's own cap height can be short of them.
+double TPrintSurface::CapitalsHeight(const QFontMetricsF& metrics) {
+  const QString key = fFont.key();
+  auto found = fCapitals.constFind(key);
+  if (found == fCapitals.constEnd())
+    found = fCapitals.insert(key, -metrics.tightBoundingRect(QStringLiteral("H")).top());
+  return *found;
 }
 
 void TPrintSurface::FillRect(const QRectF& mm, const QColor& color) {

@@ -18,6 +18,8 @@
 #include <QStringList>
 #include <memory>
 
+class QFontMetricsF;
+
 class QPagedPaintDevice;
 class QPainter;
 class QIODevice;
@@ -104,11 +106,9 @@ public:
   double LineHeight() const;                    // mm
   double FontLineHeight() const;                // mm, the font's own
 
-  // A positive slot is the height the line has: a font taller than it is centred on it.
+  // A positive slot is the height the line has: a font taller than it has its capitals and descenders
+  // centred on it, the capitals never above it.
   void Text(double x, double top, const QString& text, const QColor& color, double slot = 0);
-  // Where the baseline goes below a line's top: the ascent, or for a font taller than a positive slot
-  // the capitals and descenders centred on it as far as the capitals stay inside.
-  static double BaselineOffset(double ascent, double descent, double capHeight, double slot);
   void FillRect(const QRectF& mm, const QColor& color);
   void Line(double x1, double y1, double x2, double y2, int width, const QColor& color = Qt::black);
   // The picture scaled into the rectangle.
@@ -121,6 +121,7 @@ public:
 private:
   double Px(double mm) const;
   double Mm(double px) const;
+  double CapitalsHeight(const QFontMetricsF& metrics);  // device pixels
   void PrintFooters();
 
   std::unique_ptr<QIODevice> fSink;
