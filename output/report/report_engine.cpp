@@ -127,7 +127,7 @@ void TGridReport::DrawFrame() {
   const double titleLine = ReportUnitsToMm(std::floor(fMeasure.TextHeight(fSettings.SchoolFont)));
   fSurface.SetFont(fSettings.SchoolFont);
   for (const QString& line : fTitleLines) {
-    fSurface.Text(fSettings.LeftMargin, top, line, fSettings.SchoolColour);
+    fSurface.Text(fSettings.LeftMargin, top, line, fSettings.SchoolColour, titleLine);
     top += titleLine;
   }
   top = fSettings.TopMargin + ReportUnitsToMm(fL.TitleHeight);
@@ -141,7 +141,7 @@ void TGridReport::DrawFrame() {
                      fLogo);
   fSurface.SetFont(fSettings.HeadingFont);
   for (const QString& line : fHeadingLines) {
-    fSurface.Text(fSettings.LeftMargin, top, line, fSettings.HeadingColour);
+    fSurface.Text(fSettings.LeftMargin, top, line, fSettings.HeadingColour, headingLine);
     top += headingLine;
   }
 }
@@ -345,7 +345,7 @@ void TGridReport::Value(TAdvStringGrid& grid) {
     fSurface.SetFont(fSettings.HeadingFont);
     fSurface.Text(fSettings.LeftMargin + ReportUnitsToMm(fX + 1),
                   fSettings.TopMargin + ReportUnitsToMm(fL.TitleHeight + fL.HeadingHeight + fY), text,
-                  fSettings.HeadingColour);
+                  fSettings.HeadingColour, ReportUnitsToMm(height));
     return;
   }
   // Each stacked listing's heading row: one heading across, or the day headings the report draws itself.
@@ -397,7 +397,7 @@ void TGridReport::SectionTitleRow() {
   const double line = ReportUnitsToMm(std::floor(fMeasure.TextHeight(fSettings.HeadingFont)));
   double y = top;
   for (const QString& part : WrapText(fMeasure, fSettings.HeadingFont, title, std::floor(fL.PrintAreaWidth))) {
-    fSurface.Text(fSettings.LeftMargin + ReportUnitsToMm(1), y, part, fSettings.HeadingColour);
+    fSurface.Text(fSettings.LeftMargin + ReportUnitsToMm(1), y, part, fSettings.HeadingColour, line);
     y += line;
   }
 }
