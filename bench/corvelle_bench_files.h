@@ -127,7 +127,7 @@ inline int RunOnGeneratedFolder(int argc, char** argv, const TSize& tinySize, co
   TBenchArgs args(argc, argv);
   tiny = args.tiny;
   // The displays size their columns with real fonts.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  UseOffscreenScreenUnlessSet();
   QGuiApplication app(args.count, args.data());
   ModalService::SetResponder(&responder);
   ModalService::SetBusyCursorHook({[] { return false; }, [](bool) {}});
@@ -150,9 +150,7 @@ inline int RunOnGeneratedFolder(int argc, char** argv, const TSize& tinySize, co
     fprintf(stderr, "the generated folder did not load: %s\n", qPrintable(responder.lastText));
     return 1;
   }
-  benchmark::Initialize(&args.count, args.data());
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  args.RunBenchmarks();
   corvelle::FreeObjectsG();
   corvelle::FreeCoreObjects();
   return 0;

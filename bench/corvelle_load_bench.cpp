@@ -150,8 +150,6 @@ int main(int argc, char** argv) {
   ini.close();
   corvelle::SetProgramFilePath(dir.filePath("Program/Corvelle.exe"));
   corvelle::SetToday(QDate(2024, 3, 4));
-  benchmark::Initialize(&args.count, args.data());
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  args.RunBenchmarks();
   return 0;
 }

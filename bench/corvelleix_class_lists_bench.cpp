@@ -96,16 +96,13 @@ BENCHMARK(TodaysClassListsOfAllTeachers)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   TBenchArgs args(argc, argv);
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  UseOffscreenScreenUnlessSet();
   QApplication app(args.count, args.data());
   td_bench::TNoDialogs responder;
   ModalService::SetResponder(&responder);
   const QTemporaryDir folder;
   const QString file = td_bench::MakeSchoolFile(folder, args.tiny ? "--tiny" : "--large", "school.ptf9");
-  if (file.isEmpty()) {
-    std::cerr << "the school could not be made\n";
-    return 1;
-  }
+  if (file.isEmpty()) return 1;
   Project = new TProject;
   Project->SetModule(QV);
   RegG = new TRegG;
@@ -125,9 +122,7 @@ int main(int argc, char** argv) {
   RoomStatusList()->ReadInRoomTimetableData();
   MakeTheDay();
 
-  benchmark::Initialize(&args.count, args.data());
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  args.RunBenchmarks();
 
   ClearActivityAndTeacherChangeStatus();
   ClearRoomStatusList();

@@ -6,7 +6,6 @@
 // and the active day's with its changes). --tiny uses the tiny school.
 #include <QApplication>
 #include <QDate>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <iostream>
@@ -163,17 +162,14 @@ BENCHMARK(StudentTimetableDisplay)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond
 
 int main(int argc, char** argv) {
   TBenchArgs args(argc, argv);
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  UseOffscreenScreenUnlessSet();
   QApplication app(args.count, args.data());
   td_bench::TNoDialogs responder;
   ModalService::SetResponder(&responder);
   ModalService::SetBusyCursorHook({[] { return false; }, [](bool) {}});
   const QTemporaryDir folder;
   const QString file = td_bench::MakeSchoolFile(folder, args.tiny ? "--tiny" : "--large", "school.ptf9");
-  if (file.isEmpty()) {
-    std::cerr << "the school could not be made\n";
-    return 1;
-  }
+  if (file.isEmpty()) return 1;
   Project = new TProject;
   Project->SetModule(QV);
   RegG = new TRegG;
@@ -186,9 +182,7 @@ int main(int argc, char** argv) {
   CreateTheNumberObject();
   FrameHooks().BaseList = ModuleBaseList;
   BusyDay();
-  benchmark::Initialize(&args.count, args.data());
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  args.RunBenchmarks();
   FreeListViewStringLists();
   ClearRoomStatusList();
   delete CalDO;

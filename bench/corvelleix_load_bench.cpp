@@ -176,7 +176,7 @@ BENCHMARK(TheTwoReadersAlone)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   TBenchArgs args(argc, argv);
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  UseOffscreenScreenUnlessSet();
   QApplication app(args.count, args.data());
   ModalService::SetResponder(&gResponder);
   ModalService::SetBusyCursorHook({[] { return false; }, [](bool) {}});
@@ -185,9 +185,7 @@ int main(int argc, char** argv) {
   ViewerClockQV() = [] { return DateValueFromDate(kStart); };
   QTemporaryDir dir;
   if (!MakeFolder(dir.path(), args.tiny)) return 1;
-  benchmark::Initialize(&args.count, args.data());
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  args.RunBenchmarks();
   delete Project;
   Project = nullptr;
   return 0;

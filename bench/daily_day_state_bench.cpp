@@ -207,9 +207,7 @@ int main(int argc, char** argv) {
   if (args.tiny) shape = {24, 16, 3, 4, 2};
   BuildDay(shape);
   benchmark::RegisterBenchmark(args.tiny ? "DayState/tiny" : "DayState/generated", DayState)->Unit(benchmark::kMillisecond);
-  benchmark::Initialize(&args.count, args.data());
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  args.RunBenchmarks();
   ClearActivityAndTeacherChangeStatus();
   FreeDailyObjects(DOM);
   FreePeriodYardDutySessionDAYLists();

@@ -69,9 +69,7 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("DailyFile/DateChange", DateChange)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("DailyFile/Save", Save)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("DailyFile/IfSaveAfterRead", ChangeTestAfterARead)->Unit(benchmark::kMillisecond);
-  benchmark::Initialize(&args.count, args.data());
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  args.RunBenchmarks();
   daily_bench::FreeBenchDaily();
   return 0;
 }

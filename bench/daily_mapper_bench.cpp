@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 #include <cstring>
 
+#include "bench/bench_args.h"
 #include "files/xml/daily/daily_mapper.h"
 
 namespace {
@@ -103,22 +104,15 @@ BENCHMARK(IndexOneDate)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<char*> args;
-  for (int i = 0; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--tiny") == 0) gDates = 20;
-    else if (std::strncmp(argv[i], "--dates=", 8) == 0) gDates = std::atoi(argv[i] + 8);
-    else args.push_back(argv[i]);
-  }
-  int count = int(args.size());
-  QCoreApplication app(count, args.data());
+  TBenchArgs args(argc, argv, [](int, char** argv, int& i) { return IntOption(argv[i], "--dates=", gDates); });
+  if (args.tiny) gDates = 20;
+  QCoreApplication app(args.count, args.data());
   QTemporaryDir dir;
   gFile = dir.filePath("bench.dof9");
   QFile file(gFile);
   if (!file.open(QIODevice::WriteOnly)) return 1;
   file.write(MakeDailyFile(gDates));
   file.close();
-  benchmark::Initialize(&count, args.data());
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  args.RunBenchmarks();
   return 0;
 }

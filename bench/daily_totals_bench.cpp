@@ -72,9 +72,7 @@ int main(int argc, char** argv) {
     FileUsedDOList->Add(new TFileUsedDO(copy, QString(), QStringLiteral("T"), start, end, FileUsedDOList->Count() + 1));
   benchmark::RegisterBenchmark("DailyTotals/TeacherTotals", TeacherTotals)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("DailyTotals/OpensAlone", Opens)->Unit(benchmark::kMillisecond);
-  benchmark::Initialize(&args.count, args.data());
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  args.RunBenchmarks();
   TTeacherTotalsList::List().Clear();
   daily_bench::FreeBenchDaily();
   return 0;

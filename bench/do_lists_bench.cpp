@@ -71,7 +71,7 @@ BENCHMARK(TeacherDetailsPaint)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   TBenchArgs args(argc, argv);
   const int teachers = args.tiny ? 40 : 400;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  UseOffscreenScreenUnlessSet();
   QApplication app(args.count, args.data());
   td_bench::TNoDialogs responder;
   ModalService::SetResponder(&responder);
@@ -81,9 +81,7 @@ int main(int argc, char** argv) {
   CreateTimetableObjects(DOM);
   CreateDailyObjects(DOM);
   MakeDailyTeacherSchool(teachers);
-  benchmark::Initialize(&args.count, args.data());
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  args.RunBenchmarks();
   FreeDailyObjects(DOM);
   FreeTimetableObjects(DOM);
   FreeRegD();

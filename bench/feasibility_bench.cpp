@@ -95,9 +95,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark(("AllocationFeasibility/mode" + QString::number(mode) + "/" + name).toStdString().c_str(),
                                  Pass, file, mode)
         ->Unit(benchmark::kMillisecond);
-  benchmark::Initialize(&args.count, args.data());
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  args.RunBenchmarks();
   td_bench::FreeTimetableProgram();
   return 0;
 }

@@ -6,13 +6,14 @@
 // the time, the periods placed and the periods left.
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstring>
 #include <iostream>
 #include <vector>
 
+#include "bench/bench_args.h"
+#include "bench/td_bench_school.h"
 #include "bench/td_bench_teardown.h"
 #include "core/project.h"
 #include "core/the_number.h"
@@ -20,7 +21,6 @@
 #include "files/xml/timetable/timetable_mapper.h"
 #include "platform/modal_service.h"
 #include "testing/allocation_takeover.h"
-#include "testing/source_files.h"
 #include "timetable/allocation/allocation_driver.h"
 #include "timetable/allocation/engine_state.h"
 #include "timetable/allocation/infeasibility_repair.h"
@@ -101,19 +101,14 @@ void FullRun(benchmark::State& state, const QString& AFile, bool AInfeasible, bo
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<char*> args;
-  QStringList sizes = {QString(), QStringLiteral("--medium")};
-  QString school;
-  for (int i = 0; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--tiny") == 0)
-      sizes = {QStringLiteral("--tiny")};
-    else if (std::strcmp(argv[i], "--school") == 0 && i + 1 < argc)
-      school = QString::fromLocal8Bit(argv[++i]);
-    else
-      args.push_back(argv[i]);
-  }
-  int count = int(args.size());
-  QCoreApplication app(count, args.data());
+  static QString school;
+  TBenchArgs args(argc, argv, [](int argc, char** argv, int& i) {
+    if (std::strcmp(argv[i], "--school") != 0 || i + 1 >= argc) return false;
+    school = QString::fromLocal8Bit(argv[++i]);
+    return true;
+  });
+  const QStringList sizes = args.tiny ? QStringList{QStringLiteral("--tiny")} : QStringList{QString(), QStringLiteral("--medium")};
+  QCoreApplication app(args.count, args.data());
   TEchoDialogs responder;
   ModalService::SetResponder(&responder);
   ModalService::SetBusyCursorHook({[] { return false; }, [](bool) {}});
@@ -130,14 +125,9 @@ int main(int argc, char** argv) {
     gNothingPlaced = PeriodsPlaced() == 0;
   } else {
     for (const QString& size : sizes) {
-      const QString name = size.isEmpty() ? QStringLiteral("sample") : size.mid(2);
-      const QString file = folder.filePath(name + ".tdf9");
-      QStringList arguments = {SourceTreeFile("testdata/timetable/make_school.py"), file};
-      if (!size.isEmpty()) arguments << size;
-      if (QProcess::execute(QStringLiteral("python3"), arguments) != 0) {
-        std::cerr << "the school could not be made\n";
-        return 1;
-      }
+      const QString name = td_bench::SchoolName(size);
+      const QString file = td_bench::MakeSchoolFile(folder, size, name + ".tdf9");
+      if (file.isEmpty()) return 1;
       for (bool infeasible : {false, true})
         for (bool repairs : {true, false})
           benchmark::RegisterBenchmark(("FullRun/" + name + (infeasible ? "-infeasible" : "") +
@@ -148,9 +138,7 @@ int main(int argc, char** argv) {
               ->Unit(benchmark::kSecond)
               ->Iterations(1);
     }
-    benchmark::Initialize(&count, args.data());
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    args.RunBenchmarks();
   }
   FirstGeneration::AutoClear();
   FreeAnalysisTables();

@@ -144,10 +144,8 @@ BENCHMARK(ViewRefill)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   TBenchArgs args(argc, argv);
   gTiny = args.tiny;
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  UseOffscreenScreenUnlessSet();
   QApplication app(args.count, args.data());
-  benchmark::Initialize(&args.count, args.data());
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  args.RunBenchmarks();
   return 0;
 }

@@ -53,7 +53,7 @@ void ReadWorkbookRows(benchmark::State& state) {
 int main(int argc, char** argv) {
   TBenchArgs args(argc, argv);
   if (args.tiny) gCount = 60;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  UseOffscreenScreenUnlessSet();
   QApplication app(args.count, args.data());
   TAnswerOk responder;
   ModalService::SetResponder(&responder);
@@ -89,9 +89,7 @@ int main(int argc, char** argv) {
   TTFieldNames[14] = "Email";
   benchmark::RegisterBenchmark("CompareStudents", CompareStudents)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("ReadWorkbookRows", ReadWorkbookRows)->Unit(benchmark::kMillisecond);
-  benchmark::Initialize(&args.count, args.data());
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  args.RunBenchmarks();
   FreeImportTables();
   ClearComparison();
   ClearFieldNames();

@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 #include <cstring>
 
+#include "bench/bench_args.h"
 #include "files/xml/keyed_collections.h"
 #include "files/xml/timetable/timetable_mapper.h"
 #include "platform/guid.h"
@@ -108,21 +109,14 @@ BENCHMARK(ParseOnly)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<char*> args;
-  for (int i = 0; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--tiny") == 0) gKeys = 1000;
-    else if (std::strncmp(argv[i], "--keys=", 7) == 0) gKeys = std::atoi(argv[i] + 7);
-    else args.push_back(argv[i]);
-  }
-  int count = int(args.size());
-  QCoreApplication app(count, args.data());
+  TBenchArgs args(argc, argv, [](int, char** argv, int& i) { return IntOption(argv[i], "--keys=", gKeys); });
+  if (args.tiny) gKeys = 1000;
+  QCoreApplication app(args.count, args.data());
   SetUp();
   QTemporaryDir folder;
   gFile = folder.filePath("School.tdf9");
   WriteFile();
-  benchmark::Initialize(&count, args.data());
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  args.RunBenchmarks();
   gItems.clear();
   gDocument = TXMLDocumentRef();
   return 0;

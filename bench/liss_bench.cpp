@@ -93,7 +93,7 @@ BENCHMARK(SlowReplyTimerGap)->Unit(benchmark::kMillisecond)->Iterations(3);
 int main(int argc, char** argv) {
   TBenchArgs args(argc, argv);
   gTiny = args.tiny;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  UseOffscreenScreenUnlessSet();
   QApplication app(args.count, args.data());  // the direct call sets up its client through the marquee form
   td_bench::TNoDialogs responder;
   ModalService::SetResponder(&responder);
@@ -110,9 +110,7 @@ int main(int argc, char** argv) {
   RegCore = new TRegCore;
   RegCore->fLISSStartDAte = QDateTime(QDate(2026, 2, 2), QTime(0, 0));
   RegCore->fLISSEndDate = QDateTime(QDate(2026, 6, 26), QTime(0, 0));
-  benchmark::Initialize(&args.count, args.data());
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  args.RunBenchmarks();
   FreeMarqueeProgressF();
   delete RegCore;
   RegCore = nullptr;

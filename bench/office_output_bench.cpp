@@ -146,14 +146,12 @@ public:
 int main(int argc, char** argv) {
   TBenchArgs args(argc, argv);
   gTiny = args.tiny;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  UseOffscreenScreenUnlessSet();
   QApplication app(args.count, args.data());
   TNoDialogs responder;
   QTemporaryDir folder;
   gFolder = &folder;
   ModalService::SetResponder(&responder);
-  benchmark::Initialize(&args.count, args.data());
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  args.RunBenchmarks();
   return 0;
 }

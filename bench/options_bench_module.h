@@ -15,9 +15,7 @@ inline void OpenOptionsBenchModule() {
 
 // Runs every registered benchmark, then frees the options file and the module.
 inline int RunOptionsBenchmarks(TBenchArgs& args) {
-  benchmark::Initialize(&args.count, args.data());
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  args.RunBenchmarks();
   FreeObjectsSO();
   delete Project;
   Project = nullptr;

@@ -66,7 +66,7 @@ void IfSaveAfterRead(benchmark::State& state) {
 
 int main(int argc, char** argv) {
   TBenchArgs args(argc, argv);
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  UseOffscreenScreenUnlessSet();
   QApplication app(args.count, args.data());
   TAnswerOk responder;
   ModalService::SetResponder(&responder);

@@ -106,7 +106,7 @@ BENCHMARK(Version81Set)->Unit(benchmark::kMillisecond);
 // The publish dialog is a widget: the run needs a QApplication, here on the offscreen platform.
 int main(int argc, char** argv) {
   TBenchArgs args(argc, argv);
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  UseOffscreenScreenUnlessSet();
   QApplication app(args.count, args.data());
   td_bench::TNoDialogs responder;
   ModalService::SetResponder(&responder);
@@ -122,9 +122,7 @@ int main(int argc, char** argv) {
   Project = new TProject;
   Project->SetModule(TD);
   RegCore = new TRegCore;
-  benchmark::Initialize(&args.count, args.data());
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  args.RunBenchmarks();
   FreePublishTimetableForm();
   delete RegCore;
   RegCore = nullptr;

@@ -198,9 +198,7 @@ int main(int argc, char** argv) {
                                StatisticsQueries)
       ->Unit(benchmark::kMillisecond)
       ->MeasureProcessCPUTime();
-  benchmark::Initialize(&args.count, args.data());
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  args.RunBenchmarks();
   delete gTop;
   delete gBtm;
   UnbindTaskRoutines();

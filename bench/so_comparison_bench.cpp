@@ -38,7 +38,7 @@ void CompareStudentPreferences(benchmark::State& state) {
 
 int main(int argc, char** argv) {
   TBenchArgs args(argc, argv);
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  UseOffscreenScreenUnlessSet();
   QApplication app(args.count, args.data());
   TAnswerOk responder;
   ModalService::SetResponder(&responder);

@@ -7,7 +7,7 @@
 
 int main(int argc, char** argv) {
   TBenchArgs args(argc, argv);
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  UseOffscreenScreenUnlessSet();
   QApplication app(args.count, args.data());
   OpenOptionsBenchInstance(args);
   const int options = int(IncludedOptionsSbSO().size());

@@ -39,7 +39,7 @@ void ColourPass(benchmark::State& state, TTaskSO ATask, void (*AList)(TAdvString
 
 int main(int argc, char** argv) {
   TBenchArgs args(argc, argv);
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  UseOffscreenScreenUnlessSet();
   QApplication app(args.count, args.data());
   OpenOptionsBenchInstance(args);
   const struct {

@@ -30,7 +30,7 @@ const TResultList kLists[] = {
 
 int main(int argc, char** argv) {
   TBenchArgs args(argc, argv);
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  UseOffscreenScreenUnlessSet();
   QApplication app(args.count, args.data());
   TOkResponder responder;
   ModalService::SetResponder(&responder);

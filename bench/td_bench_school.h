@@ -57,9 +57,7 @@ inline int RunInTimetableModule(TBenchArgs& args, TTaskTD ATask, const std::func
   Project->fTaskTD = ATask;
   CreateObjectsTD();
   AMake();
-  benchmark::Initialize(&args.count, args.data());
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  args.RunBenchmarks();
   FreeObjectsTD();
   FreeTheNumberObject();
   delete Project;
@@ -70,22 +68,28 @@ inline int RunInTimetableModule(TBenchArgs& args, TTaskTD ATask, const std::func
 inline int RunTeacherBenchmarks(int argc, char** argv, TTaskTD ATask) {
   TBenchArgs args(argc, argv);
   const int teachers = args.tiny ? 40 : 400;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  UseOffscreenScreenUnlessSet();
   QApplication app(args.count, args.data());
   TNoDialogs responder;
   ModalService::SetResponder(&responder);
   return RunInTimetableModule(args, ATask, [teachers] { MakeTeacherSchool(teachers); });
 }
 
-// A school of make_school.py with the size option ("--large", "--tiny" ...) written into the folder; empty
-// when it could not be made.
+// A school of make_school.py with the size option ("--large", "--tiny" ..., empty for the sample) written into
+// the folder; empty, with a line on the error stream, when it could not be made.
 inline QString MakeSchoolFile(const QTemporaryDir& AFolder, const QString& ASize, const QString& AName) {
   const QString file = AFolder.filePath(AName);
-  if (QProcess::execute(QStringLiteral("python3"),
-                        {SourceTreeFile("testdata/timetable/make_school.py"), file, ASize}) != 0)
+  QStringList arguments = {SourceTreeFile("testdata/timetable/make_school.py"), file};
+  if (!ASize.isEmpty()) arguments << ASize;
+  if (QProcess::execute(QStringLiteral("python3"), arguments) != 0) {
+    std::cerr << "the school could not be made\n";
     return QString();
+  }
   return file;
 }
+
+// The name a made school goes by: its size option without the dashes, or "sample".
+inline QString SchoolName(const QString& ASize) { return ASize.isEmpty() ? QStringLiteral("sample") : ASize.mid(2); }
 
 // The run of a benchmark over made schools: each of ASizes (a size option of make_school.py, empty for the
 // sample; --tiny on the command line stands for them all) made into <name>.tdf9 in a temporary folder, the
@@ -101,21 +105,14 @@ inline int RunSchoolFileBenchmarks(int argc, char** argv, QStringList ASizes,
   ModalService::SetBusyCursorHook({[] { return false; }, [](bool) {}});
   QTemporaryDir folder;
   for (const QString& size : ASizes) {
-    const QString name = size.isEmpty() ? QStringLiteral("sample") : size.mid(2);
-    const QString file = folder.filePath(name + ".tdf9");
-    QStringList arguments = {SourceTreeFile("testdata/timetable/make_school.py"), file};
-    if (!size.isEmpty()) arguments << size;
-    if (QProcess::execute(QStringLiteral("python3"), arguments) != 0) {
-      std::cerr << "the school could not be made\n";
-      return 1;
-    }
+    const QString name = SchoolName(size);
+    const QString file = MakeSchoolFile(folder, size, name + ".tdf9");
+    if (file.isEmpty()) return 1;
     ARegister(name, file);
   }
   Project = new TProject;
   Project->SetModule(TD);
-  benchmark::Initialize(&args.count, args.data());
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  args.RunBenchmarks();
   FreeTimetableProgram();
   return 0;
 }

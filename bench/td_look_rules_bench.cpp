@@ -93,7 +93,7 @@ BENCHMARK(ColumnWalkDuplicates)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   InstallFrameHooks();  // the current roll class is found through the list hooks
   TBenchArgs args(argc, argv);
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  UseOffscreenScreenUnlessSet();
   QApplication app(args.count, args.data());
   td_bench::TNoDialogs responder;
   ModalService::SetResponder(&responder);

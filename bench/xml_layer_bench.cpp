@@ -9,6 +9,7 @@
 #include <cstring>
 #include <pugixml.hpp>
 
+#include "bench/bench_args.h"
 #include "platform/xml/xml_document.h"
 
 namespace {
@@ -73,14 +74,9 @@ BENCHMARK(PugiSave)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<char*> args;
-  for (int i = 0; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--tiny") == 0) gTiny = true;
-    else if (std::strncmp(argv[i], "--size_mb=", 10) == 0) gSizeMB = std::atoi(argv[i] + 10);
-    else args.push_back(argv[i]);
-  }
-  int count = int(args.size());
-  QCoreApplication app(count, args.data());
+  TBenchArgs args(argc, argv, [](int, char** argv, int& i) { return IntOption(argv[i], "--size_mb=", gSizeMB); });
+  gTiny = args.tiny;
+  QCoreApplication app(args.count, args.data());
   QTemporaryDir dir;
   gFile = dir.filePath("bench.xml");
   gOut = dir.filePath("bench-out.xml");
@@ -88,8 +84,6 @@ int main(int argc, char** argv) {
   if (!file.open(QIODevice::WriteOnly)) return 1;
   file.write(MakeDocument(gTiny ? 4096 : qint64(gSizeMB) * 1024 * 1024));
   file.close();
-  benchmark::Initialize(&count, args.data());
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  args.RunBenchmarks();
   return 0;
 }
