@@ -34,6 +34,8 @@ namespace {
 bool IsSingle(const TClassTD* c) { return c && c->IfSingleClassGroup(); }
 
 bool IsBandNumber(const QString& type) {
+  const char16_t first = type.isEmpty() ? u' ' : type.front().unicode();
+  if ((first >= u'A' && first <= u'Z') || (first >= u'a' && first <= u'z')) return false;  // a type letter
   bool ok = false;
   return type.toInt(&ok) >= 0 && ok;
 }
@@ -187,31 +189,31 @@ const QList<TClassTD*>& TStudentTD::GetListClasses() {
 
 void TStudentTD::AddClass(TClassTD* aClass, const QString& AType) {
   if (aClass && aClass->fClassName) {
-    QString type = AType;
-    if (aClass->GetTypeOf() == QLatin1String("O") && type != QLatin1String("O") && type != QLatin1String("E") &&
-        type != QLatin1String("B"))
-      return;
-    if (type == QLatin1String("O")) aClass->SetStudentOptionsClass(true);
-    if (type == QLatin1String("B") && !IsSingle(aClass)) type = QStringLiteral("S");
-    if (type == QLatin1String("O") && !_ListClassesO.Contains(aClass)) {
+    // The type's letter; 0 for a type of another length.
+    char16_t type = AType.size() == 1 ? AType.front().unicode() : u'\0';
+    const bool single = IsSingle(aClass);
+    if (aClass->GetTypeOf() == QLatin1String("O") && type != u'O' && type != u'E' && type != u'B') return;
+    if (type == u'O') aClass->SetStudentOptionsClass(true);
+    if (type == u'B' && !single) type = u'S';
+    if (type == u'O' && !_ListClassesO.Contains(aClass)) {
       _ListClassesO.Add(aClass);
       aClass->SetTypeOf(QStringLiteral("O"));
       TakeOut(_ListClassesC, aClass);
       TakeOut(_ListClassesS, aClass);
-    } else if (type == QLatin1String("E") && !_ListClassesE.Contains(aClass)) {
+    } else if (type == u'E' && !_ListClassesE.Contains(aClass)) {
       _ListClassesE.Add(aClass);
       TakeOut(_ListClassesC, aClass);
       TakeOut(_ListClassesS, aClass);
     } else if (!_ListClassesO.Contains(aClass)) {
-      if (type == QLatin1String("S")) {
+      if (type == u'S') {
         PutIn(_ListClassesS, aClass);
         TakeOut(_ListClassesC, aClass);
         TakeOut(_ListClassesB, aClass);
-      } else if (type == QLatin1String("B") || IsBandNumber(type)) {
+      } else if (type == u'B' || IsBandNumber(AType)) {
         const TModule module = ProjectModule();
         TBandSetTD* set = module == TD ? BandSetOf(aClass) : nullptr;
-        const bool banded = IsSingle(aClass) && (module == DOM || module == QV ||
-                                                 (set && TBandSetTD::IfRollClassCodeInBandset(set, RollClassSetName())));
+        const bool banded = single && (module == DOM || module == QV ||
+                                       (set && TBandSetTD::IfRollClassCodeInBandset(set, RollClassSetName())));
         if (banded) {
           PutIn(_ListClassesB, aClass);
           TakeOut(_ListClassesS, aClass);
@@ -219,7 +221,7 @@ void TStudentTD::AddClass(TClassTD* aClass, const QString& AType) {
         }
       }
     }
-    if (IsSingle(aClass)) {
+    if (single) {
       if (!InAnyList(aClass)) {
         _ListClassesC.Add(aClass);
         aClass->SetTypeOf(QStringLiteral("C"));
