@@ -683,12 +683,82 @@ bool TReadTDControl::ReadMeetings() {
   return true;
 }
 
+namespace {
+
+// The keys of a family's records numbered in the order each first appears: the order of a walk of the
+// family's index, where the records under each key follow in document order.
+class TKeyRanks {
+public:
+  template <class R>
+  int Of(const R& r, const TXMLField& field) {
+    std::string_view key;
+    if (r.ReadAsciiText(field, &key)) {
+      if (fLastAscii && key == fLast) return fLastRank;
+      auto found = fAscii.find(key);
+      if (found == fAscii.end()) found = fAscii.emplace(std::string(key), fCount++).first;
+      fLast.assign(key);
+      fLastAscii = true;
+      fLastRank = found->second;
+      return fLastRank;
+    }
+    fLastAscii = false;
+    const QString text = r.ReadText(field);
+    auto found = fTexts.constFind(text);
+    if (found == fTexts.constEnd()) found = fTexts.insert(text, fCount++);
+    return *found;
+  }
+  int Count() const { return fCount; }
+
+private:
+  struct THash {
+    using is_transparent = void;
+    size_t operator()(std::string_view key) const { return size_t(KeyHash(key)); }
+  };
+  std::unordered_map<std::string, int, THash, std::equal_to<>> fAscii;
+  QHash<QString, int> fTexts;
+  std::string fLast;
+  bool fLastAscii = false;
+  int fLastRank = -1;
+  int fCount = 0;
+};
+
+}  // namespace
+
 bool TReadTDControl::ReadMeetingTeachers() {
-  WalkRecords<TMeetingTeacherMapper>([](const IXMLMeetingTeachers_MeetingTeacher& r, int) {
+  using R = IXMLMeetingTeachers_MeetingTeacher;
+  // A meeting's teachers are added as the walk keyed by teacher gives them: teachers in the order each first
+  // appears, each teacher's records in document order. The records are read in document order, where the
+  // look-ups follow the file, and then added in that order.
+  struct TLink {
+    TMeetingTD* meeting;
+    int teacher;  // the teacher's rank
+  };
+  std::vector<TLink> links;
+  std::vector<TTeacherTD*> teachers;  // by rank
+  TKeyRanks ranks;
+  const bool inDocumentOrder = Mapper().ForEachRecordInDocumentOrder<TMeetingTeacherMapper>([&](const R& r) {
+    const int rank = ranks.Of(r, R::kFields[R::f_TeacherID]);
     TMeetingTD* meeting = ByGuid(MeetingList(), r, r.f_MeetingID);
-    TTeacherTD* teacher = ByGuid(TeacherList(), r, r.f_TeacherID);
-    if (meeting && teacher && !meeting->HasTeacher(teacher)) meeting->AddTeacher(teacher);
+    if (rank == int(teachers.size())) teachers.push_back(ByGuid(TeacherList(), r, r.f_TeacherID));
+    if (meeting && teachers[size_t(rank)]) links.push_back(TLink{meeting, rank});
   });
+  if (!inDocumentOrder) {
+    WalkRecords<TMeetingTeacherMapper>([](const R& r, int) {
+      TMeetingTD* meeting = ByGuid(MeetingList(), r, r.f_MeetingID);
+      TTeacherTD* teacher = ByGuid(TeacherList(), r, r.f_TeacherID);
+      if (meeting && teacher && !meeting->HasTeacher(teacher)) meeting->AddTeacher(teacher);
+    });
+    return true;
+  }
+  std::vector<size_t> next(teachers.size() + 1, 0);  // where each teacher's links go, in turn
+  for (const TLink& link : links) ++next[size_t(link.teacher) + 1];
+  for (size_t i = 1; i < next.size(); ++i) next[i] += next[i - 1];
+  std::vector<const TLink*> ordered(links.size());
+  for (const TLink& link : links) ordered[next[size_t(link.teacher)]++] = &link;
+  for (const TLink* link : ordered) {
+    TTeacherTD* teacher = teachers[size_t(link->teacher)];
+    if (!link->meeting->HasTeacher(teacher)) link->meeting->AddTeacher(teacher);
+  }
   return true;
 }
 
