@@ -133,7 +133,10 @@ QString TXMLBoundNode::ReadText(const TXMLField& field) const {
 }
 
 bool TXMLBoundNode::ReadAsciiText(const TXMLField& field, std::string_view* text) const {
-  if (field.type != TXMLValueType::Text || field.access != TXMLAccess::Ordinary) return false;
+  // An empty-safe text reads as an ordinary one: missing and empty alike give "".
+  if (field.type != TXMLValueType::Text ||
+      (field.access != TXMLAccess::Ordinary && field.access != TXMLAccess::OptionalEmptySafe))
+    return false;
   const char* data;
   qsizetype size;
   if (TextView(field, &data, &size) == TXMLTextState::NotSingleText || !XMLBinding::IsAscii(data, size)) return false;

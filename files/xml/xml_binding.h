@@ -90,7 +90,8 @@ public:
   bool ReadBoolean(const TXMLField& field) const;
   double ReadReal(const TXMLField& field) const;
   double ReadDateTime(const TXMLField& field) const { return ReadReal(field); }
-  // The text of an ordinary text field read in place where it is plain ASCII, as ReadText would give it;
+  // The text of an ordinary or empty-safe text field read in place where it is plain ASCII, as ReadText
+  // would give it;
   // false where only ReadText can tell (another kind of field, other characters, more than one text).
   bool ReadAsciiText(const TXMLField& field, std::string_view* text) const;
 

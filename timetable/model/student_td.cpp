@@ -3,6 +3,9 @@
 #include <QComboBox>
 #include <QHash>
 #include <QListWidget>
+#include <QVarLengthArray>
+#include <algorithm>
+#include <vector>
 
 #include "core/frame_hooks.h"
 #include "core/text_utils.h"
@@ -31,6 +34,8 @@ namespace {
 bool IsSingle(const TClassTD* c) { return c && c->IfSingleClassGroup(); }
 
 bool IsBandNumber(const QString& type) {
+  const char16_t first = type.isEmpty() ? u' ' : type.front().unicode();
+  if ((first >= u'A' && first <= u'Z') || (first >= u'a' && first <= u'z')) return false;  // a type letter
   bool ok = false;
   return type.toInt(&ok) >= 0 && ok;
 }
@@ -50,26 +55,52 @@ void PutIn(TRefList<TClassTD>& list, TClassTD* c) {
 }
 
 // While the core classes of every student are made in one pass, which changes neither the class groups nor
-// the bands: each roll class's class groups of one class outside an MRCG, in list order, and whether a
-// roll class is in a band, and the classes of each class's roll class and class name, each found once
-// instead of once a student.
+// the bands: each roll class's class groups of one class outside an MRCG, in list order, each with its class
+// and the classes of that class's roll class and class name (found once instead of once a student); and
+// whether a roll class is in a band.
 class TCoreClassTables {
  public:
+  struct TEntry {
+    TClassGroupTD* classGroup;
+    TClassTD* only;
+    int like = -1;  // in fLike; -1 until asked for
+  };
   TCoreClassTables() {
     if (ClassGroupTDList)
       for (TClassGroupTD* classGroup : ClassGroupTDList->Records())
         if (!classGroup->fMRCG && classGroup->_ListClasses.Count() == 1)
-          fSingleGroups[TBaseName::CodeOf(classGroup->fRollClass)].append(classGroup);
+          fEntries[TBaseName::CodeOf(classGroup->fRollClass)].push_back(
+              TEntry{classGroup, classGroup->_ListClasses.First()});
     fActive = this;
   }
   ~TCoreClassTables() { fActive = fOuter; }
   TCoreClassTables(const TCoreClassTables&) = delete;
   TCoreClassTables& operator=(const TCoreClassTables&) = delete;
 
-  static const TCoreClassTables* Active() { return fActive; }
-  TRecordsOf<TClassGroupTD> SingleGroups(const QString& rollClassCode) const {
-    return TRecordsOf<TClassGroupTD>(fSingleGroups.value(rollClassCode));
+  static TCoreClassTables* Active() { return fActive; }
+  std::vector<TEntry>& Entries(const QString& rollClassCode) {
+    static std::vector<TEntry> none;
+    const auto found = fEntries.find(rollClassCode);
+    return found == fEntries.end() ? none : *found;
   }
+  // The list of the entry's like classes, as its number.
+  int Like(TEntry& entry) {
+    if (entry.like >= 0) return entry.like;
+    QList<TClassTD*> like = ClassListFromClassObjARollClassAndClassNameCodes(entry.only).Copy();
+    auto found = fLikeOf.constFind(like.constData());
+    if (found == fLikeOf.constEnd()) {
+      found = fLikeOf.insert(like.constData(), int(fLike.size()));
+      fLike.push_back(std::move(like));
+      fTakenIn.push_back(0);
+    }
+    entry.like = *found;
+    return entry.like;
+  }
+  const QList<TClassTD*>& LikeList(int like) const { return fLike[size_t(like)]; }
+  // A student's pass, in which each list of like classes is taken at most once.
+  quint64 NextPass() { return ++fPass; }
+  bool Taken(int like, quint64 pass) const { return fTakenIn[size_t(like)] == pass; }
+  void SetTaken(int like, quint64 pass) { fTakenIn[size_t(like)] = pass; }
   static bool InAnyBand(const TRollClassTD* rollClass) {
     if (!fActive) return IfRollClassInAnyBand(rollClass);
     // A student's classes are mostly of one roll class: the last answer is tried first.
@@ -81,23 +112,19 @@ class TCoreClassTables {
     fActive->fLastInBand = *found;
     return *found;
   }
-  static QList<TClassTD*> Like(const TClassTD* c) {
-    if (!fActive) return ClassListFromClassObjARollClassAndClassNameCodes(c).Copy();
-    auto found = fActive->fLike.constFind(c);
-    if (found == fActive->fLike.constEnd())
-      found = fActive->fLike.insert(c, ClassListFromClassObjARollClassAndClassNameCodes(c).Copy());
-    return *found;
-  }
 
  private:
   static inline TCoreClassTables* fActive = nullptr;
   TCoreClassTables* fOuter = fActive;
-  QHash<QString, QList<TBaseName*>> fSingleGroups;
-  mutable QHash<const TRollClassTD*, bool> fInBand;
-  mutable bool fLastAsked = false;
-  mutable const TRollClassTD* fLastRollClass = nullptr;
-  mutable bool fLastInBand = false;
-  mutable QHash<const TClassTD*, QList<TClassTD*>> fLike;
+  QHash<QString, std::vector<TEntry>> fEntries;
+  std::vector<QList<TClassTD*>> fLike;  // each held, so that its buffer names it
+  QHash<const TClassTD* const*, int> fLikeOf;
+  std::vector<quint64> fTakenIn;  // the pass that took each list
+  quint64 fPass = 0;
+  QHash<const TRollClassTD*, bool> fInBand;
+  bool fLastAsked = false;
+  const TRollClassTD* fLastRollClass = nullptr;
+  bool fLastInBand = false;
 };
 
 }  // namespace
@@ -162,31 +189,31 @@ const QList<TClassTD*>& TStudentTD::GetListClasses() {
 
 void TStudentTD::AddClass(TClassTD* aClass, const QString& AType) {
   if (aClass && aClass->fClassName) {
-    QString type = AType;
-    if (aClass->GetTypeOf() == QLatin1String("O") && type != QLatin1String("O") && type != QLatin1String("E") &&
-        type != QLatin1String("B"))
-      return;
-    if (type == QLatin1String("O")) aClass->SetStudentOptionsClass(true);
-    if (type == QLatin1String("B") && !IsSingle(aClass)) type = QStringLiteral("S");
-    if (type == QLatin1String("O") && !_ListClassesO.Contains(aClass)) {
+    // The type's letter; 0 for a type of another length.
+    char16_t type = AType.size() == 1 ? AType.front().unicode() : u'\0';
+    const bool single = IsSingle(aClass);
+    if (aClass->GetTypeOf() == QLatin1String("O") && type != u'O' && type != u'E' && type != u'B') return;
+    if (type == u'O') aClass->SetStudentOptionsClass(true);
+    if (type == u'B' && !single) type = u'S';
+    if (type == u'O' && !_ListClassesO.Contains(aClass)) {
       _ListClassesO.Add(aClass);
       aClass->SetTypeOf(QStringLiteral("O"));
       TakeOut(_ListClassesC, aClass);
       TakeOut(_ListClassesS, aClass);
-    } else if (type == QLatin1String("E") && !_ListClassesE.Contains(aClass)) {
+    } else if (type == u'E' && !_ListClassesE.Contains(aClass)) {
       _ListClassesE.Add(aClass);
       TakeOut(_ListClassesC, aClass);
       TakeOut(_ListClassesS, aClass);
     } else if (!_ListClassesO.Contains(aClass)) {
-      if (type == QLatin1String("S")) {
+      if (type == u'S') {
         PutIn(_ListClassesS, aClass);
         TakeOut(_ListClassesC, aClass);
         TakeOut(_ListClassesB, aClass);
-      } else if (type == QLatin1String("B") || IsBandNumber(type)) {
+      } else if (type == u'B' || IsBandNumber(AType)) {
         const TModule module = ProjectModule();
         TBandSetTD* set = module == TD ? BandSetOf(aClass) : nullptr;
-        const bool banded = IsSingle(aClass) && (module == DOM || module == QV ||
-                                                 (set && TBandSetTD::IfRollClassCodeInBandset(set, RollClassSetName())));
+        const bool banded = single && (module == DOM || module == QV ||
+                                       (set && TBandSetTD::IfRollClassCodeInBandset(set, RollClassSetName())));
         if (banded) {
           PutIn(_ListClassesB, aClass);
           TakeOut(_ListClassesS, aClass);
@@ -194,7 +221,7 @@ void TStudentTD::AddClass(TClassTD* aClass, const QString& AType) {
         }
       }
     }
-    if (IsSingle(aClass)) {
+    if (single) {
       if (!InAnyList(aClass)) {
         _ListClassesC.Add(aClass);
         aClass->SetTypeOf(QStringLiteral("C"));
@@ -237,17 +264,13 @@ void TStudentTD::AddCoreClasses() {
   auto plainSingle = [](const TClassTD* c) {
     return IsSingle(c) && !c->fStudentOptionsClass && !TCoreClassTables::InAnyBand(RollClassOf(c));
   };
-  const TCoreClassTables* tables = TCoreClassTables::Active();
-  for (TClassGroupTD* classGroup : tables ? tables->SingleGroups(rollClassName) : ClassGroupTDList->Records()) {
-    if (TBaseName::CodeOf(classGroup->fRollClass) != rollClassName || classGroup->fMRCG ||
-        classGroup->_ListClasses.Count() != 1)
-      continue;
-    TClassTD* only = classGroup->_ListClasses.First();
-    if (only->fStudentOptionsClass || TCoreClassTables::InAnyBand(classGroup->fRollClass)) continue;
-    const QList<TClassTD*> like = TCoreClassTables::Like(only);
+  // Takes the like classes of a class group's class, unless one is an options class the student does not
+  // take. A list taken once gives nothing the next time: each of its classes is then in a list or stays out
+  // of C.
+  auto take = [&](const QList<TClassTD*>& like) {
     bool passOver = false;
     for (const TClassTD* c : like) passOver = passOver || (c->fStudentOptionsClass && !_ListClassesO.Contains(c));
-    if (passOver) continue;
+    if (passOver) return false;
     for (TClassTD* k : like) {
       if (!plainSingle(k) || InAnyList(k)) continue;
       _ListClassesC.Add(k);
@@ -268,6 +291,28 @@ void TStudentTD::AddCoreClasses() {
         m->SetTypeOf(QStringLiteral("S"));
       }
     }
+    return true;
+  };
+  if (TCoreClassTables* tables = TCoreClassTables::Active()) {
+    const quint64 pass = tables->NextPass();
+    for (TCoreClassTables::TEntry& entry : tables->Entries(rollClassName)) {
+      if (entry.only->fStudentOptionsClass || TCoreClassTables::InAnyBand(entry.classGroup->fRollClass)) continue;
+      const int like = tables->Like(entry);
+      if (!tables->Taken(like, pass) && take(tables->LikeList(like))) tables->SetTaken(like, pass);
+    }
+    return;
+  }
+  QVarLengthArray<QList<TClassTD*>, 8> taken;  // held, so that its buffer names each list
+  for (TClassGroupTD* classGroup : ClassGroupTDList->Records()) {
+    if (TBaseName::CodeOf(classGroup->fRollClass) != rollClassName || classGroup->fMRCG ||
+        classGroup->_ListClasses.Count() != 1)
+      continue;
+    TClassTD* only = classGroup->_ListClasses.First();
+    if (only->fStudentOptionsClass || TCoreClassTables::InAnyBand(classGroup->fRollClass)) continue;
+    const QList<TClassTD*> like = ClassListFromClassObjARollClassAndClassNameCodes(only).Copy();
+    const auto same = [&](const QList<TClassTD*>& d) { return d.constData() == like.constData(); };
+    if (std::any_of(taken.cbegin(), taken.cend(), same)) continue;
+    if (take(like)) taken.append(like);
   }
 }
 

@@ -98,6 +98,32 @@ TEST_F(Students, CoreClassesAndConsistencyWithBandsAndSplits) {
   EXPECT_FALSE(student->_ListClassesC.Contains(s2));
 }
 
+// Classes of one roll class and class-name code are taken together: the single ones as core classes, once
+// each, with the split ones put in S; a class the student has already stays where it is. A student alone
+// and the whole list give the same lists.
+TEST_F(Students, CoreClassesTakeTheLikeClassesOfEachSingleClassGroupOnce) {
+  TClassTD* eng2 = Class(ClassGroup(r, 4, 2), core->fClassName);
+  TClassGroupTD* split = ClassGroup(r, 5, 2);
+  TClassTD* eng3 = Class(split, core->fClassName);
+  Class(split, ClassName("DRA"));
+  TClassNameTD* mat = ClassName("MAT");
+  TClassTD* mat1 = Class(ClassGroup(r, 6, 2), mat);
+  TClassTD* mat2 = Class(ClassGroup(r, 7, 2), mat);
+  MakeGroups();
+  DiscardRollClassAndClassNameCodeDictionary();
+  student->_ListClassesE.Add(mat2);
+  const QList<TClassTD*> expectedC{core, eng2, banded, mat1};
+  StudentTDList->CoreClasses();
+  EXPECT_EQ(student->_ListClassesC.ItemList(), expectedC);
+  EXPECT_EQ(student->_ListClassesS.ItemList(), QList<TClassTD*>({eng3}));
+  EXPECT_EQ(student->_ListClassesE.ItemList(), QList<TClassTD*>({mat2}));
+  EXPECT_EQ(eng3->GetTypeOf(), "S");
+  student->_ListClassesS.Clear();
+  student->AddCoreClasses();
+  EXPECT_EQ(student->_ListClassesC.ItemList(), expectedC);
+  EXPECT_EQ(student->_ListClassesS.ItemList(), QList<TClassTD*>({eng3}));
+}
+
 TEST_F(Students, FindingAndIncludingStudents) {
   TStudentTD* lee = Student("Lee", "7A");
   Student("Kay", "7A");

@@ -683,12 +683,82 @@ bool TReadTDControl::ReadMeetings() {
   return true;
 }
 
+namespace {
+
+// The keys of a family's records numbered in the order each first appears: the order of a walk of the
+// family's index, where the records under each key follow in document order.
+class TKeyRanks {
+public:
+  template <class R>
+  int Of(const R& r, const TXMLField& field) {
+    std::string_view key;
+    if (r.ReadAsciiText(field, &key)) {
+      if (fLastAscii && key == fLast) return fLastRank;
+      auto found = fAscii.find(key);
+      if (found == fAscii.end()) found = fAscii.emplace(std::string(key), fCount++).first;
+      fLast.assign(key);
+      fLastAscii = true;
+      fLastRank = found->second;
+      return fLastRank;
+    }
+    fLastAscii = false;
+    const QString text = r.ReadText(field);
+    auto found = fTexts.constFind(text);
+    if (found == fTexts.constEnd()) found = fTexts.insert(text, fCount++);
+    return *found;
+  }
+  int Count() const { return fCount; }
+
+private:
+  struct THash {
+    using is_transparent = void;
+    size_t operator()(std::string_view key) const { return size_t(KeyHash(key)); }
+  };
+  std::unordered_map<std::string, int, THash, std::equal_to<>> fAscii;
+  QHash<QString, int> fTexts;
+  std::string fLast;
+  bool fLastAscii = false;
+  int fLastRank = -1;
+  int fCount = 0;
+};
+
+}  // namespace
+
 bool TReadTDControl::ReadMeetingTeachers() {
-  WalkRecords<TMeetingTeacherMapper>([](const IXMLMeetingTeachers_MeetingTeacher& r, int) {
+  using R = IXMLMeetingTeachers_MeetingTeacher;
+  // A meeting's teachers are added as the walk keyed by teacher gives them: teachers in the order each first
+  // appears, each teacher's records in document order. The records are read in document order, where the
+  // look-ups follow the file, and then added in that order.
+  struct TLink {
+    TMeetingTD* meeting;
+    int teacher;  // the teacher's rank
+  };
+  std::vector<TLink> links;
+  std::vector<TTeacherTD*> teachers;  // by rank
+  TKeyRanks ranks;
+  const bool inDocumentOrder = Mapper().ForEachRecordInDocumentOrder<TMeetingTeacherMapper>([&](const R& r) {
+    const int rank = ranks.Of(r, R::kFields[R::f_TeacherID]);
     TMeetingTD* meeting = ByGuid(MeetingList(), r, r.f_MeetingID);
-    TTeacherTD* teacher = ByGuid(TeacherList(), r, r.f_TeacherID);
-    if (meeting && teacher && !meeting->HasTeacher(teacher)) meeting->AddTeacher(teacher);
+    if (rank == int(teachers.size())) teachers.push_back(ByGuid(TeacherList(), r, r.f_TeacherID));
+    if (meeting && teachers[size_t(rank)]) links.push_back(TLink{meeting, rank});
   });
+  if (!inDocumentOrder) {
+    WalkRecords<TMeetingTeacherMapper>([](const R& r, int) {
+      TMeetingTD* meeting = ByGuid(MeetingList(), r, r.f_MeetingID);
+      TTeacherTD* teacher = ByGuid(TeacherList(), r, r.f_TeacherID);
+      if (meeting && teacher && !meeting->HasTeacher(teacher)) meeting->AddTeacher(teacher);
+    });
+    return true;
+  }
+  std::vector<size_t> next(teachers.size() + 1, 0);  // where each teacher's links go, in turn
+  for (const TLink& link : links) ++next[size_t(link.teacher) + 1];
+  for (size_t i = 1; i < next.size(); ++i) next[i] += next[i - 1];
+  std::vector<const TLink*> ordered(links.size());
+  for (const TLink& link : links) ordered[next[size_t(link.teacher)]++] = &link;
+  for (const TLink* link : ordered) {
+    TTeacherTD* teacher = teachers[size_t(link->teacher)];
+    if (!link->meeting->HasTeacher(teacher)) link->meeting->AddTeacher(teacher);
+  }
   return true;
 }
 
@@ -1169,11 +1239,75 @@ bool TReadTDControl::ReadStudents() {
 
 namespace {
 
+// The classes of ClassesByGuid, found by a lesson's class GUID: by the GUID's bytes where it is read in
+// place, by its text otherwise.
+class TLessonClasses {
+public:
+  TLessonClasses() : fByText(ClassesByGuid()) {
+    size_t size = 16;
+    while (size < size_t(fByText.size()) * 2) size *= 2;
+    fSlots.assign(size, TSlot());
+    fMask = size - 1;
+    size_t total = 0;
+    for (auto it = fByText.cbegin(); it != fByText.cend(); ++it) total += size_t(it.key().size());
+    fBytes.reserve(total);  // the keys point into it
+    for (auto it = fByText.cbegin(); it != fByText.cend(); ++it) {
+      const QString& guid = it.key();
+      if (!std::all_of(guid.cbegin(), guid.cend(), [](QChar c) { return c.unicode() < 0x80; })) continue;
+      const size_t at = fBytes.size();
+      for (const QChar c : guid) fBytes.push_back(char(c.unicode()));
+      const std::string_view key(fBytes.data() + at, size_t(guid.size()));
+      const quint64 hash = KeyHash(key);
+      size_t slot = hash & fMask;
+      while (fSlots[slot].record) slot = (slot + 1) & fMask;
+      fSlots[slot] = TSlot{hash, key, it.value()};
+    }
+  }
+  TClassTD* Find(const IXMLStudentLessons_StudentLesson& r) const {
+    using R = IXMLStudentLessons_StudentLesson;
+    std::string_view guid;
+    if (!r.ReadAsciiText(R::kFields[R::f_CourseID], &guid)) return fByText.value(r.Get_CourseID());
+    const quint64 hash = KeyHash(guid);
+    for (size_t slot = hash & fMask; fSlots[slot].record; slot = (slot + 1) & fMask)
+      if (fSlots[slot].hash == hash && fSlots[slot].key == guid) return fSlots[slot].record;
+    return nullptr;
+  }
+
+private:
+  struct TSlot {
+    quint64 hash = 0;
+    std::string_view key;
+    TClassTD* record = nullptr;  // null: free
+  };
+  QHash<QString, TClassTD*> fByText;  // its keys are distinct, and so are those of the slots
+  std::vector<TSlot> fSlots;
+  size_t fMask = 0;
+  std::string fBytes;
+};
+
+// A lesson's type; the one-letter types without a text made for each lesson.
+QString LessonType(const IXMLStudentLessons_StudentLesson& r) {
+  using R = IXMLStudentLessons_StudentLesson;
+  std::string_view type;
+  if (r.ReadAsciiText(R::kFields[R::f_LessonType], &type) && type.size() <= 1) {
+    switch (type.empty() ? '\0' : type[0]) {
+      case '\0': return QString();
+      case 'B': return QStringLiteral("B");
+      case 'C': return QStringLiteral("C");
+      case 'E': return QStringLiteral("E");
+      case 'O': return QStringLiteral("O");
+      case 'S': return QStringLiteral("S");
+      default: break;
+    }
+  }
+  return r.Get_LessonType();
+}
+
 // The classes a lesson names, each in turn: by its class GUID, or in the code form every class of its
 // roll-class and class-name codes.
 template <class F>
-void ForEachClassOfLesson(const IXMLStudentLessons_StudentLesson& r, bool byCodes,
-                          const QHash<QString, TClassTD*>& classesByGuid, F visit) {
+void ForEachClassOfLesson(const IXMLStudentLessons_StudentLesson& r, bool byCodes, const TLessonClasses& classes,
+                          F visit) {
   if (byCodes) {
     const QString rollClass = r.Get_RollClassCode(), className = r.Get_ClassCode();
     if (rollClass.isEmpty() || className.isEmpty()) return;
@@ -1182,7 +1316,7 @@ void ForEachClassOfLesson(const IXMLStudentLessons_StudentLesson& r, bool byCode
                                          TBaseName::StoredCode(className))
                                          .Copy();
     for (TClassTD* c : classes) visit(c);
-  } else if (TClassTD* c = classesByGuid.value(r.Get_CourseID())) {
+  } else if (TClassTD* c = classes.Find(r)) {
     visit(c);
   }
 }
@@ -1220,14 +1354,14 @@ bool TReadTDControl::ReadStudentLessons(bool allTypes) {
   TStudentTDList* students = StudentList();
   if (!students) return true;
   const TBandTDList* bands = BandList();
-  const QHash<QString, TClassTD*> classesByGuid = ClassesByGuid();
+  const TLessonClasses classes;
   ForEachLessonKey(true, [&](const IXMLStudentLessons_StudentLesson& r, bool byCodes) {
-    const QString type = r.Get_LessonType();
+    const QString type = LessonType(r);
     if (type.isEmpty()) return;
     if (!allTypes && (type == QLatin1String("O") || type == QLatin1String("C"))) return;
     TStudentTD* student = ByGuid(students, r, r.f_StudentID);
     if (!student) return;
-    ForEachClassOfLesson(r, byCodes, classesByGuid, [&](TClassTD* c) {
+    ForEachClassOfLesson(r, byCodes, classes, [&](TClassTD* c) {
       if (QStringLiteral("BCEOS").contains(type.at(0))) {
         student->AddClass(c, type);
         return;
@@ -1244,15 +1378,15 @@ bool TReadTDControl::ReadStudentLessonsSO() {
   if (!StudentSOList) return true;
   StudentSOList->ClearTTClasses();
   const auto& optionsStudents = SODataModelMapper().GetStudentMapper();
-  const QHash<QString, TClassTD*> classesByGuid = ClassesByGuid();
+  const TLessonClasses classes;
   ForEachLessonKey(false, [&](const IXMLStudentLessons_StudentLesson& r, bool byCodes) {
-    const QString type = r.Get_LessonType();
+    const QString type = LessonType(r);
     if (type == QLatin1String("O")) return;
     const QString studentID = r.Get_StudentID();
     if (!optionsStudents.ContainsKey(studentID)) return;
     auto* student = static_cast<TStudentSO*>(StudentSOList->ObjectFromGuid(studentID));
     if (!student) return;
-    ForEachClassOfLesson(r, byCodes, classesByGuid, [&](TClassTD* c) { student->AddClassTT(c, type); });
+    ForEachClassOfLesson(r, byCodes, classes, [&](TClassTD* c) { student->AddClassTT(c, type); });
   });
   return true;
 }
@@ -1260,12 +1394,12 @@ bool TReadTDControl::ReadStudentLessonsSO() {
 bool TReadTDControl::ReadStudentLessonsOType() {
   TStudentTDList* students = StudentList();
   if (!students) return true;
-  const QHash<QString, TClassTD*> classesByGuid = ClassesByGuid();
+  const TLessonClasses classes;
   ForEachLessonKey(false, [&](const IXMLStudentLessons_StudentLesson& r, bool byCodes) {
-    if (r.Get_LessonType() != QLatin1String("O")) return;
+    if (LessonType(r) != QLatin1String("O")) return;
     TStudentTD* student = ByGuid(students, r, r.f_StudentID);
     if (!student) return;
-    ForEachClassOfLesson(r, byCodes, classesByGuid, [&](TClassTD* c) { student->AddClass(c, QStringLiteral("O")); });
+    ForEachClassOfLesson(r, byCodes, classes, [&](TClassTD* c) { student->AddClass(c, QStringLiteral("O")); });
   });
   return true;
 }

@@ -11,6 +11,7 @@
 #include "timetable/model/class_name_td.h"
 #include "timetable/model/day_td.h"
 #include "timetable/model/group_td.h"
+#include "timetable/model/meeting_td.h"
 #include "timetable/model/period_td.h"
 #include "timetable/model/roll_class_td.h"
 #include "timetable/model/teacher_td.h"
@@ -128,6 +129,41 @@ TEST_F(ReadTD, DaysWhoseCodesCollideAreReadApartAndKeepTheirPeriods) {
   EXPECT_EQ(DayTDList->Item(1)->GetCode(), "Week A  Mon2");
   EXPECT_TRUE(fShown.isEmpty()) << fShown.toStdString();
   EXPECT_EQ(AllocatedAndUnavailable().size(), 4);
+}
+
+// A meeting's teachers come in the order each teacher first appears in the family, whatever the order of
+// the meeting's own records; a teacher named twice comes once, and records naming what the file lacks are
+// passed over.
+TEST_F(ReadTD, AMeetingsTeachersComeInTheOrderEachTeacherFirstAppears) {
+  const auto teacher = [](int n) {
+    return QStringLiteral("<TeacherID>{00000003-0000-4000-8000-00000000000%1}</TeacherID>").arg(n);
+  };
+  const auto meeting = [](int n) {
+    return QStringLiteral("<MeetingID>{00000010-0000-4000-8000-00000000000%1}</MeetingID>").arg(n);
+  };
+  const auto link = [&](int t, int m) { return "<MeetingTeacher>" + teacher(t) + meeting(m) + "</MeetingTeacher>"; };
+  QString text = FileText(TestData("sample.tdf9"));
+  const qsizetype from = text.indexOf("<MeetingTeachers>"), to = text.indexOf("</MeetingTeachers>");
+  ASSERT_TRUE(from > 0 && to > from);
+  text.replace(from, to - from,
+               "<MeetingTeachers>" + link(1, 2) + link(2, 1) + link(9, 1) + link(1, 1) + link(1, 1) + link(2, 9) +
+                   link(3, 2));
+  text.replace("</Meetings>", "<Meeting>" + meeting(2) + "<Code>M2</Code><Name>Second</Name><Load>50</Load>"
+                              "</Meeting></Meetings>");
+  const QString path = Temp("meetings.tdf9");
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(text.toUtf8());
+  file.close();
+  ASSERT_TRUE(OpenNoted(path));
+  ASSERT_EQ(MeetingTDList->Count(), 2);
+  const auto codes = [](const TMeetingTD* m) {
+    QStringList out;
+    for (const TTeacherTD* t : m->_ListTeachers) out << t->GetCode();
+    return out;
+  };
+  EXPECT_EQ(codes(MeetingTDList->Item(0)), QStringList({"T1", "T2"}));
+  EXPECT_EQ(codes(MeetingTDList->Item(1)), QStringList({"T1", "T3"}));
 }
 
 }  // namespace

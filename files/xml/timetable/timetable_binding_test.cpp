@@ -159,6 +159,33 @@ TEST(TimetableBinding, AccessorKindsReadMissingEmptyAndPresentElements) {
   EXPECT_EQ(period.Get_StartTime(), "");
 }
 
+// A text read in place gives what ReadText gives, for ordinary and empty-safe text fields alike: missing,
+// empty or with a value; other texts and other kinds of field are left to ReadText.
+TEST(TimetableBinding, TextsReadInPlaceReadAsReadTextGivesThem) {
+  const IXMLPublishedTimetables published = Document(
+      "<PublishedTimetables><PublishedTimetable/><PublishedTimetable><TimetableName/><Comments/>"
+      "<PublishedTimetableGroup/></PublishedTimetable><PublishedTimetable><TimetableName>a</TimetableName>"
+      "<Comments> note </Comments><PublishedTimetableGroup>G1</PublishedTimetableGroup></PublishedTimetable>"
+      "<PublishedTimetable><Comments>\xC3\xA9</Comments><PublishedTimetableGroup>A<b/>B</PublishedTimetableGroup>"
+      "</PublishedTimetable></PublishedTimetables>").Get_PublishedTimetables();
+  using P = IXMLPublishedTimetables_PublishedTimetable;
+  const auto inPlace = [](const P& p, P::TField field) {
+    std::string_view text;
+    return p.ReadAsciiText(P::kFields[field], &text) ? QString::fromLatin1(text.data(), qsizetype(text.size()))
+                                                      : QStringLiteral("left to ReadText");
+  };
+  const QStringList comments{"", "", " note ", "left to ReadText"}, groups{"", "", "G1", "left to ReadText"};
+  for (int i = 0; i < published.Count(); ++i) {
+    const P p = published.Get_PublishedTimetable(i);
+    EXPECT_EQ(inPlace(p, P::f_Comments), comments[i]) << i;
+    EXPECT_EQ(inPlace(p, P::f_PublishedTimetableGroup), groups[i]) << i;
+    if (i < 3) EXPECT_EQ(p.Get_Comments(), comments[i]) << i;
+    if (i < 3) EXPECT_EQ(p.Get_PublishedTimetableGroup(), groups[i]) << i;
+    EXPECT_EQ(inPlace(p, P::f_TimetableName), "left to ReadText") << i;  // optional: an empty one fails
+    EXPECT_EQ(inPlace(p, P::f_Deleted), "left to ReadText") << i;
+  }
+}
+
 // Integer and boolean fields read as their text converts, plain ASCII texts and others alike.
 TEST(TimetableBinding, NumbersAndBooleansReadAsTheirTextConverts) {
   const char* const texts[] = {"0", "2550", " 42 ", "+7", "\t-7\n", "2147483647", "-2147483648", "2147483648",

@@ -122,6 +122,13 @@ void TTDDataModelMapper::WalkFamilyRecords(TTDFamily family, const MapperDetail:
   WalkFamily(family, MapperDetail::TItemVisitor(item));
 }
 
+bool TTDDataModelMapper::WalkPendingRecords(TTDFamily family, const MapperDetail::TRecordVisitor& visit) {
+  if (!fPending[int(family)]) return false;
+  const TTDFamilyInfo& info = TDFamilyInfo(family);
+  return MapperDetail::WalkUnfiledRecords(fTimetableDevelopmentDataModel.Node(), info.collection, info.item,
+                                          info.fields, FieldNames(family), info.fieldCount, -1, false, visit);
+}
+
 void TTDDataModelMapper::KeepWalks(std::initializer_list<TTDFamily> families) {
   for (int family = 0; family < kTDFamilyCount; ++family) {
     fKeepWalk[family] = false;

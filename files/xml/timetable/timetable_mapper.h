@@ -100,6 +100,16 @@ public:
     };
     WalkFamilyRecords(M::kFamily, MapperDetail::TRecordVisitor(record));
   }
+  // The records of the family of mapper M in document order, read as ForEachRecord reads them, while the
+  // family is still to be filed; false, having visited nothing, where it is filed.
+  template <class M, class F>
+  bool ForEachRecordInDocumentOrder(F visit) {
+    using T = typename M::TItem;
+    auto record = [&](const MapperDetail::TRecordAt& at) {
+      visit(T(*at.parent, at.child, at.stamp, at.views, T::kFields, T::kFieldCount));
+    };
+    return WalkPendingRecords(M::kFamily, MapperDetail::TRecordVisitor(record));
+  }
 
 private:
   template <class C>
@@ -109,6 +119,7 @@ private:
   }
   void WalkFamily(TTDFamily family, const MapperDetail::TItemVisitor& visit);
   void WalkFamilyRecords(TTDFamily family, const MapperDetail::TRecordVisitor& visit);
+  bool WalkPendingRecords(TTDFamily family, const MapperDetail::TRecordVisitor& visit);
   void FilePending(TTDFamily family) {
     if (fPending[int(family)]) FileFamily(family);
   }

@@ -162,6 +162,23 @@ TEST_F(TimetableMapper, WalksGiveTheOrderOfTheFiledIndexWithoutFilingIt) {
     EXPECT_EQ(c.records(filed), c.order) << TDFamilyInfo(c.family).collection;
   }
 
+  // In document order while the family is still to be filed; once it is filed, nothing.
+  const auto documentOrder = [](TTDDataModelMapper& mapper, QList<int>* places) {
+    return mapper.ForEachRecordInDocumentOrder<TTeacherUnavailableMapper>(
+        [&](const IXMLTeacherUnavailables_TeacherUnavailable& record) {
+          places->append(record.Node().IndexAmongSiblings("TeacherUnavailable"));
+        });
+  };
+  TTDDataModelMapper pending;
+  ASSERT_TRUE(pending.Open(path, true));
+  QList<int> places;
+  EXPECT_TRUE(documentOrder(pending, &places));
+  EXPECT_EQ(places, QList<int>({0, 1, 2}));
+  pending.GetTeacherUnavailableMapper();
+  places.clear();
+  EXPECT_FALSE(documentOrder(pending, &places));
+  EXPECT_TRUE(places.isEmpty());
+
   // A key of more than one text fails the walk as it fails filing.
   const QString broken = Write("Broken.tdf9", kHead + "<Days><Day><DayID>a<b/></DayID></Day></Days>" + kTail);
   TTDDataModelMapper walked;
