@@ -102,7 +102,9 @@ void Print(const char* ASize, const char* AKind, std::vector<TRun> runs) {
             << ", targeted " << s.targetedMovesTried << '/' << s.targetedMovesSucceeded << ", last tries "
             << s.lastTryCalls << ", best saves " << s.bestStateSaves << ", restores " << s.bestStateRestores
             << ", recodings " << s.recodings << "; passes remembered " << median.memo.hits << " of "
-            << median.memo.hits + median.memo.misses << ", differing " << median.memo.mismatches
+            << median.memo.hits + median.memo.misses << ", resources remembered " << median.memo.resourceHits
+            << " of " << median.memo.resourceHits + median.memo.resourceMisses << ", differing "
+            << median.memo.mismatches
             << "; roll classes recoded from memory " << median.recoding.reused << " of "
             << median.recoding.reused + median.recoding.judged << ", differing " << median.recoding.mismatches
             << "; cells "
@@ -145,6 +147,8 @@ TRun Trial() {
     memo.hits += FeasibilityMemoStatistics().hits;
     memo.misses += FeasibilityMemoStatistics().misses;
     memo.mismatches += FeasibilityMemoStatistics().mismatches;
+    memo.resourceHits += FeasibilityMemoStatistics().resourceHits;
+    memo.resourceMisses += FeasibilityMemoStatistics().resourceMisses;
     recoding.judged += RecodingMemoStatistics().judged;
     recoding.reused += RecodingMemoStatistics().reused;
     recoding.mismatches += RecodingMemoStatistics().mismatches;

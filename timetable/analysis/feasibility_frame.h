@@ -296,4 +296,14 @@ public:
 
   // Single-class pair choice.
   bool TwoEligibleSingleClassGroupsSameTeacherAndRoomNotLC(int ALotMaxNo, int ALotActNo, int theNo);
+
+  // One resource's rules, from the combinations to the final tests; while a memo is held, a resource
+  // whose inputs are as at an earlier analysis of it gets that analysis's outputs without running them.
+  void AnalyseResource();
+  void RememberedAnalyseResource();
+  bool RememberableResource() const;
+  // Everything the rules read for the resource in hand, in a fixed order.
+  void ResourceInputs(std::vector<int>& AInputs);
+  std::vector<int> fResourceInputs;
+  int fNotesWritten = 0;  // getInfeasibility calls: the notes and the resource they name change only then
 };
