@@ -200,7 +200,9 @@ struct TMemo {
   std::vector<std::vector<std::uint64_t>> apart;  // [g]: ApartRows, empty until found
   // [mode][kind][number]: the analyses of each resource.
   std::vector<std::vector<TRememberedResource>> resources[2][3];
+  std::deque<TKeptLostPeriods> lost[3];  // [kind][number]; a deque, so that those handed out stay put
   void Clear() {
+    for (auto& kind : lost) kind.clear();
     entries.clear();
     apart.clear();
     for (auto& mode : resources)
@@ -270,6 +272,16 @@ std::vector<TRememberedResource>* RememberedResources(std::uint8_t AMode, Alloca
   if (list.size() <= std::size_t(ANo)) list.resize(std::size_t(ANo) + 1);
   return &list[std::size_t(ANo)];
 }
+
+TKeptLostPeriods* KeptLostPeriods(AllocateType AKind, int ANo) {
+  TMemo& memo = Memo();
+  if (memo.holds == 0 || ANo < 1) return nullptr;
+  auto& list = memo.lost[IsRollClassKind(AKind) ? 0 : IsRoomKind(AKind) ? 1 : 2];
+  if (list.size() <= std::size_t(ANo)) list.resize(std::size_t(ANo) + 1);
+  return &list[std::size_t(ANo)];
+}
+
+void CountMemoMismatch() { ++Memo().statistics.mismatches; }
 
 void CountResourceAnalysis(bool AHit, bool AMismatch) {
   TFeasibilityMemoStatistics& statistics = Memo().statistics;

@@ -52,6 +52,20 @@ std::vector<TRememberedResource>* RememberedResources(std::uint8_t AMode, Alloca
 // Counts a remembered resource analysis given, one run afresh, and (in the checked mode) a difference.
 void CountResourceAnalysis(bool AHit, bool AMismatch);
 
+// The periods each group loses to one full resource (FindLostPeriods), kept across the passes of a
+// run: for group g, while known[g], the resource's open sets and periods taken are as kept, g has
+// periods left as hasRem[g] and its open periods are as openOfG (from g times the period words).
+struct TKeptLostPeriods {
+  std::vector<std::uint64_t> openSets, taken;
+  std::vector<std::uint8_t> known, hasRem;
+  std::vector<std::uint64_t> openOfG;
+  std::vector<std::vector<int>> lost;
+};
+// Null while no memo is held.
+TKeptLostPeriods* KeptLostPeriods(AllocateType AKind, int ANo);
+// Counts a kept result that, worked out again in the checked mode, differs.
+void CountMemoMismatch();
+
 // When set, a remembered pass or resource analysis runs again all the same, its outputs are the ones it
 // gives, and each difference from the remembered outputs is counted (tests set it).
 extern bool CheckFeasibilityMemo;

@@ -383,15 +383,11 @@ void TFeasibilityPass::ResourceInputs(std::vector<int>& AInputs) {
   }
   const Array2DInteger& taken = IsRollClassKind(TheType) ? RCResourcePeriod : IsRoomKind(TheType) ? RResourcePeriod : TResourcePeriod;
   AInputs.insert(AInputs.end(), At(taken, TheNo).begin() + 1, At(taken, TheNo).begin() + 1 + P);
-  // What the full resources take away from each group.
-  for (TFullResource& full : fFullResources) {
-    add({-1, int(full.Kind), full.No});
-    for (int b = 1; b <= n; ++b) {
-      const int g = GroupOf(b);
-      if (At(full.LostFrom, g) < 0) FindLostPeriods(full, g);
-      add({At(full.LostTo, g) - At(full.LostFrom, g)});
-      AInputs.insert(AInputs.end(), full.LostPeriods.begin() + At(full.LostFrom, g), full.LostPeriods.begin() + At(full.LostTo, g));
-    }
+  // What the full resources take away from each group (under these rules nothing else of them is read).
+  for (int b = 1; b <= n; ++b) {
+    const std::vector<int>& lost = LostSummaryOf(GroupOf(b));
+    add({-1, int(lost.size())});
+    AInputs.insert(AInputs.end(), lost.begin(), lost.end());
   }
   // The teachers' placed periods and days, their limits and the period loads, where their rule applies.
   if (MiscTD && (MiscTD->fPeriodsTeacherOff > 0 || ConsecutivePeriodsRuleOn())) {
@@ -418,6 +414,27 @@ void TFeasibilityPass::ResourceInputs(std::vector<int>& AInputs) {
       AInputs.insert(AInputs.end(), row.begin(), row.end());
     }
   }
+}
+
+const std::vector<int>& TFeasibilityPass::LostSummaryOf(int g) {
+  if (fLostSummaryFound.empty()) {
+    fLostSummaryFound.assign(std::size_t(G + NoMeetingsTD() + 2), 0);
+    fLostSummary.resize(fLostSummaryFound.size());
+  }
+  std::vector<int>& summary = fLostSummary.at(std::size_t(g));
+  if (!fLostSummaryFound[std::size_t(g)]) {
+    fLostSummaryFound[std::size_t(g)] = 1;
+    summary.clear();
+    for (std::size_t k = 0; k < fFullResources.size(); ++k) {
+      TFullResource& full = fFullResources[k];
+      if (full.LostFrom[std::size_t(g)] < 0) FindLostPeriods(full, g);
+      const int from = full.LostFrom[std::size_t(g)], to = full.LostTo[std::size_t(g)];
+      if (from == to) continue;
+      summary.insert(summary.end(), {int(k), to - from});
+      summary.insert(summary.end(), full.LostPeriods.begin() + from, full.LostPeriods.begin() + to);
+    }
+  }
+  return summary;
 }
 
 void TFeasibilityPass::RememberedAnalyseResource() {
@@ -1144,6 +1161,7 @@ int TFeasibilityPass::ResourcePeriodOf(AllocateType K, int N, int p) const {
 
 void TFeasibilityPass::FindFullResources() {
   fFullResources.clear();
+  fKeptLost.clear();
   for (AllocateType K : {rClassA, roomA, teacherA}) {
     const int count = IsRollClassKind(K) ? Count(RollClassTDList) : IsRoomKind(K) ? Count(RoomTDList) : Count(TeacherTDList);
     const Array2DInteger& counts = IsRollClassKind(K) ? RCResourcePeriod : IsRoomKind(K) ? RResourcePeriod : TResourcePeriod;
@@ -1174,6 +1192,19 @@ void TFeasibilityPass::FindFullResources() {
         const auto open = full.OpenSets.begin() + std::ptrdiff_t(std::size_t(p) * full.Words);
         if (At(*full.Counts, p) > 0 && std::all_of(open, open + std::ptrdiff_t(full.Words), [](std::uint64_t w) { return w == 0; }))
           full.TakenWithNoneOpen.push_back(p);
+      }
+      // What was kept of the groups' lost periods holds while the open sets and periods taken stay.
+      if (TKeptLostPeriods* kept = KeptLostPeriods(K, N)) {
+        if (kept->openSets != full.OpenSets || kept->taken != full.Taken || kept->known.size() != full.LostFrom.size()) {
+          kept->openSets = full.OpenSets;
+          kept->taken = full.Taken;
+          kept->known.assign(full.LostFrom.size(), 0);
+          kept->hasRem.assign(full.LostFrom.size(), 0);
+          kept->openOfG.assign(full.LostFrom.size() * PeriodWords(), 0);
+          kept->lost.resize(full.LostFrom.size());
+        }
+        fKeptLost.resize(fFullResources.size());
+        fKeptLost.push_back(kept);
       }
       fFullResources.push_back(std::move(full));
     }
@@ -1212,6 +1243,35 @@ const std::uint64_t* TFeasibilityPass::OpenPeriodsOf(int g) const {
 }
 
 void TFeasibilityPass::FindLostPeriods(TFullResource& full, int g) const {
+  TKeptLostPeriods* kept = fKeptLost.empty() ? nullptr : fKeptLost.at(std::size_t(&full - fFullResources.data()));
+  const std::size_t PW = PeriodWords();
+  const bool left = At(PeriodsRemForGrp, g) > 0;
+  const std::uint64_t* openOfG = OpenPeriodsOf(g);
+  const bool known = kept && kept->known.at(std::size_t(g)) && kept->hasRem[std::size_t(g)] == left &&
+                     std::equal(openOfG, openOfG + PW, kept->openOfG.begin() + std::ptrdiff_t(std::size_t(g) * PW));
+  if (known && !CheckFeasibilityMemo) {
+    const std::vector<int>& lost = kept->lost[std::size_t(g)];
+    At(full.LostFrom, g) = int(full.LostPeriods.size());
+    full.LostPeriods.insert(full.LostPeriods.end(), lost.begin(), lost.end());
+    At(full.LostTo, g) = int(full.LostPeriods.size());
+    return;
+  }
+  bool readsRooms = false;
+  WorkOutLostPeriods(full, g, readsRooms);
+  const auto from = full.LostPeriods.begin() + At(full.LostFrom, g), to = full.LostPeriods.begin() + At(full.LostTo, g);
+  if (known) {
+    const std::vector<int>& lost = kept->lost[std::size_t(g)];
+    if (!std::equal(from, to, lost.begin(), lost.end())) CountMemoMismatch();
+  } else if (kept && !readsRooms) {
+    // The room usage counts change from pass to pass: a result that read them is not kept.
+    kept->known[std::size_t(g)] = 1;
+    kept->hasRem[std::size_t(g)] = left;
+    std::copy(openOfG, openOfG + PW, kept->openOfG.begin() + std::ptrdiff_t(std::size_t(g) * PW));
+    kept->lost[std::size_t(g)].assign(from, to);
+  }
+}
+
+void TFeasibilityPass::WorkOutLostPeriods(TFullResource& full, int g, bool& AReadsRooms) const {
   const std::vector<int>& kGroups = full.Groups;
   At(full.LostFrom, g) = At(full.LostTo, g) = int(full.LostPeriods.size());
   // A group with nothing left to place has no open cell in the matrix during the pass.
@@ -1274,6 +1334,7 @@ void TFeasibilityPass::FindLostPeriods(TFullResource& full, int g) const {
     return;
   }
   const std::uint64_t* openOfG = OpenPeriodsOf(g);
+  AReadsRooms = !shared.empty();
   for (std::size_t pw = 0; pw < full.Taken.size(); ++pw) {
     for (std::uint64_t candidates = openOfG[pw] & full.Taken[pw]; candidates != 0; candidates &= candidates - 1) {
       const int p = int(pw * 64) + std::countr_zero(candidates);
