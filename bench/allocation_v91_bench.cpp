@@ -4,9 +4,9 @@
 // 60 roll classes x 20 blocks, 150 teachers, 80 rooms. For each, three ordinary runs (preparation and
 // run) and three runs of the three-phase trial (the phases in turn, each result taken over before the
 // next): median and worst time, periods left and the engine's figures; and one recoding on its own.
-// --size NAME runs that size alone, each run once. --check runs every remembered feasibility pass again
-// and counts those that differ, and so does every recoding that takes codes from memory. Each line ends
-// with a hash of every cell code.
+// --size NAME runs that size alone, each run once. --check runs every remembered feasibility pass and
+// resource analysis again and counts those that differ, and so does every recoding that takes codes from
+// memory. Each line ends with a hash of every cell code.
 // --school PATH reads that file, clears its unlocked allocations, runs the engine once and prints the
 // time, the periods placed and the periods left.
 #include <QCoreApplication>
