@@ -4,9 +4,9 @@
 // 60 roll classes x 20 blocks, 150 teachers, 80 rooms. For each, three ordinary runs (preparation and
 // run) and three runs of the three-phase trial (the phases in turn, each result taken over before the
 // next): median and worst time, periods left and the engine's figures; and one recoding on its own.
-// --size NAME runs that size alone, each run once. --check runs every remembered feasibility pass again
-// and counts those that differ, and so does every recoding that takes codes from memory. Each line ends
-// with a hash of every cell code.
+// --size NAME runs that size alone, each run once. --check runs every remembered feasibility pass and
+// resource analysis again and counts those that differ, and so does every recoding that takes codes from
+// memory. Each line ends with a hash of every cell code.
 // --school PATH reads that file, clears its unlocked allocations, runs the engine once and prints the
 // time, the periods placed and the periods left.
 #include <QCoreApplication>
@@ -102,7 +102,9 @@ void Print(const char* ASize, const char* AKind, std::vector<TRun> runs) {
             << ", targeted " << s.targetedMovesTried << '/' << s.targetedMovesSucceeded << ", last tries "
             << s.lastTryCalls << ", best saves " << s.bestStateSaves << ", restores " << s.bestStateRestores
             << ", recodings " << s.recodings << "; passes remembered " << median.memo.hits << " of "
-            << median.memo.hits + median.memo.misses << ", differing " << median.memo.mismatches
+            << median.memo.hits + median.memo.misses << ", resources remembered " << median.memo.resourceHits
+            << " of " << median.memo.resourceHits + median.memo.resourceMisses << ", differing "
+            << median.memo.mismatches
             << "; roll classes recoded from memory " << median.recoding.reused << " of "
             << median.recoding.reused + median.recoding.judged << ", differing " << median.recoding.mismatches
             << "; cells "
@@ -145,6 +147,8 @@ TRun Trial() {
     memo.hits += FeasibilityMemoStatistics().hits;
     memo.misses += FeasibilityMemoStatistics().misses;
     memo.mismatches += FeasibilityMemoStatistics().mismatches;
+    memo.resourceHits += FeasibilityMemoStatistics().resourceHits;
+    memo.resourceMisses += FeasibilityMemoStatistics().resourceMisses;
     recoding.judged += RecodingMemoStatistics().judged;
     recoding.reused += RecodingMemoStatistics().reused;
     recoding.mismatches += RecodingMemoStatistics().mismatches;

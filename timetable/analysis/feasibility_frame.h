@@ -10,6 +10,7 @@
 
 #include "timetable/analysis/analysis_state.h"
 #include "timetable/analysis/feasibility_cells.h"
+#include "timetable/analysis/feasibility_memo.h"
 
 // The text of a last-chance message, made only when the last-chance search keeps it: a text, or a
 // callable that makes one (it must outlive the call it is passed to).
@@ -296,4 +297,22 @@ public:
 
   // Single-class pair choice.
   bool TwoEligibleSingleClassGroupsSameTeacherAndRoomNotLC(int ALotMaxNo, int ALotActNo, int theNo);
+
+  // One resource's rules, from the combinations to the final tests; while a memo is held, a resource
+  // whose inputs are as at an earlier analysis of it gets that analysis's outputs without running them.
+  void AnalyseResource();
+  void RememberedAnalyseResource();
+  bool RememberableResource() const;
+  // Everything the rules read for the resource in hand, in a fixed order.
+  void ResourceInputs(std::vector<int>& AInputs);
+  std::vector<int> fResourceInputs;
+  // Group g's lost periods by full resource, as the place of the resource in fFullResources, the count
+  // and the periods, for those where it loses any; found when first asked.
+  const std::vector<int>& LostSummaryOf(int g);
+  std::vector<std::vector<int>> fLostSummary;
+  std::vector<std::uint8_t> fLostSummaryFound;
+  // The lost periods kept across passes for each full resource, in its order (empty with no memo held).
+  std::vector<TKeptLostPeriods*> fKeptLost;
+  void WorkOutLostPeriods(TFullResource& full, int g, bool& AReadsRooms) const;
+  int fNotesWritten = 0;  // getInfeasibility calls: the notes and the resource they name change only then
 };

@@ -198,6 +198,16 @@ struct TMemo {
   std::deque<TEntry> entries;
   TFeasibilityMemoStatistics statistics;
   std::vector<std::vector<std::uint64_t>> apart;  // [g]: ApartRows, empty until found
+  // [mode][kind][number]: the analyses of each resource.
+  std::vector<std::vector<TRememberedResource>> resources[2][3];
+  std::deque<TKeptLostPeriods> lost[3];  // [kind][number]; a deque, so that those handed out stay put
+  void Clear() {
+    for (auto& kind : lost) kind.clear();
+    entries.clear();
+    apart.clear();
+    for (auto& mode : resources)
+      for (auto& kind : mode) kind.clear();
+  }
 };
 TMemo& Memo() {
   static TMemo memo;
@@ -222,18 +232,14 @@ TFeasibilityMemo::TFeasibilityMemo() {
   TMemo& memo = Memo();
   fOuter = memo.holds++ == 0;
   if (fOuter) {
-    memo.entries.clear();
-    memo.apart.clear();
+    memo.Clear();
     memo.statistics = {};
   }
 }
 
 TFeasibilityMemo::~TFeasibilityMemo() {
   TMemo& memo = Memo();
-  if (--memo.holds == 0) {
-    memo.entries.clear();
-    memo.apart.clear();
-  }
+  if (--memo.holds == 0) memo.Clear();
 }
 
 const std::uint64_t* ApartRows(int g, std::size_t AWords, std::vector<std::uint64_t>& AScratch) {
@@ -258,6 +264,30 @@ const std::uint64_t* ApartRows(int g, std::size_t AWords, std::vector<std::uint6
 }
 
 const TFeasibilityMemoStatistics& FeasibilityMemoStatistics() { return Memo().statistics; }
+
+std::vector<TRememberedResource>* RememberedResources(std::uint8_t AMode, AllocateType AKind, int ANo) {
+  TMemo& memo = Memo();
+  if (memo.holds == 0 || AMode > 1 || ANo < 1) return nullptr;
+  auto& list = memo.resources[AMode][IsRollClassKind(AKind) ? 0 : IsRoomKind(AKind) ? 1 : 2];
+  if (list.size() <= std::size_t(ANo)) list.resize(std::size_t(ANo) + 1);
+  return &list[std::size_t(ANo)];
+}
+
+TKeptLostPeriods* KeptLostPeriods(AllocateType AKind, int ANo) {
+  TMemo& memo = Memo();
+  if (memo.holds == 0 || ANo < 1) return nullptr;
+  auto& list = memo.lost[IsRollClassKind(AKind) ? 0 : IsRoomKind(AKind) ? 1 : 2];
+  if (list.size() <= std::size_t(ANo)) list.resize(std::size_t(ANo) + 1);
+  return &list[std::size_t(ANo)];
+}
+
+void CountMemoMismatch() { ++Memo().statistics.mismatches; }
+
+void CountResourceAnalysis(bool AHit, bool AMismatch) {
+  TFeasibilityMemoStatistics& statistics = Memo().statistics;
+  ++(AHit ? statistics.resourceHits : statistics.resourceMisses);
+  if (AMismatch) ++statistics.mismatches;
+}
 
 DegreesOfFeasibility RememberedFeasibility(std::uint8_t AMode, int AHalfWay,
                                            DegreesOfFeasibility (*APass)(std::uint8_t, int)) {

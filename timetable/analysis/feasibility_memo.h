@@ -13,7 +13,9 @@
 struct TFeasibilityMemoStatistics {
   int hits = 0;
   int misses = 0;
-  int mismatches = 0;  // checked hits whose pass, run again, gave something else
+  int mismatches = 0;  // checked hits whose pass or resource, run again, gave something else
+  int resourceHits = 0;  // resources analysed in a pass that gave a remembered analysis
+  int resourceMisses = 0;
 };
 
 // Held for the length of a run; nested holds share the outer one's memo.
@@ -28,8 +30,44 @@ private:
   bool fOuter = false;
 };
 
-// When set, a remembered pass runs again all the same, its outputs are the ones it gives, and each
-// difference from the remembered outputs is counted (tests set it).
+// One resource's analysis within a pass, kept while a memo is held: the inputs it read, in a fixed
+// order, and what it left (the pass's own scalars and working arrays, the records it added, the shared
+// results). The pass fills and reads it.
+struct TRememberedResource {
+  std::vector<int> inputs;  // compared whole
+  std::vector<int> scalars;
+  std::vector<AllocRecord> added;  // LastAllocate entries after the count it found
+  bool notesWritten = false;  // then nonAllocate, TheLANo and TheLAType as left
+  std::vector<AllocRecord> notes;
+  int noteNo = 0;
+  AllocateType noteType = teacherA;
+  TBlockSet blocks;
+  std::vector<Array2DInteger> twoD;
+  std::vector<Array1DInteger> oneD;
+};
+
+// The analyses kept for the resource of that kind and number in that mode (0 or 1), the newest last;
+// null while no memo is held.
+std::vector<TRememberedResource>* RememberedResources(std::uint8_t AMode, AllocateType AKind, int ANo);
+// Counts a remembered resource analysis given, one run afresh, and (in the checked mode) a difference.
+void CountResourceAnalysis(bool AHit, bool AMismatch);
+
+// The periods each group loses to one full resource (FindLostPeriods), kept across the passes of a
+// run: for group g, while known[g], the resource's open sets and periods taken are as kept, g has
+// periods left as hasRem[g] and its open periods are as openOfG (from g times the period words).
+struct TKeptLostPeriods {
+  std::vector<std::uint64_t> openSets, taken;
+  std::vector<std::uint8_t> known, hasRem;
+  std::vector<std::uint64_t> openOfG;
+  std::vector<std::vector<int>> lost;
+};
+// Null while no memo is held.
+TKeptLostPeriods* KeptLostPeriods(AllocateType AKind, int ANo);
+// Counts a kept result that, worked out again in the checked mode, differs.
+void CountMemoMismatch();
+
+// When set, a remembered pass or resource analysis runs again all the same, its outputs are the ones it
+// gives, and each difference from the remembered outputs is counted (tests set it).
 extern bool CheckFeasibilityMemo;
 // Counts since the last reset; an outer hold resets them.
 const TFeasibilityMemoStatistics& FeasibilityMemoStatistics();

@@ -203,4 +203,115 @@ TEST_F(FeasibilityMemo, TheRowsApartFromAGroupAreFoundOnceAHold) {
   }
 }
 
+// Within a pass, a resource whose inputs are as at its last analysis gives that analysis again; the pass
+// comes out as it does with no memo held. The period loads, read by a teachers' rule that is off here,
+// change the position for the whole pass and no resource's inputs.
+TEST_F(FeasibilityMemo, AResourceWhoseInputsAreUnchangedGivesItsRememberedAnalysis) {
+  LastAllocate.assign(std::size_t(NoGroupsTD() * NoPeriodsTD() + 2), {});
+  NinePointOneTD = true;
+  const int h = G(fThird);
+  int open = 1;
+  while (At(PossibleAA, h, open) != 1) ++open;
+  const struct {
+    const char* change;
+    std::function<void()> apply, undo;
+    bool allRemembered;
+  } cases[] = {
+      {"the period loads", [] { ++At(PeriodLoad, 1); }, [] { --At(PeriodLoad, 1); }, true},
+      {"an open cell of 8A closed", [h, open] { At(PossibleAA, h, open) = 3; }, [h, open] { At(PossibleAA, h, open) = 1; },
+       false},
+      {"8A's periods left", [h] { ++At(PeriodsRemForGrp, h); }, [h] { --At(PeriodsRemForGrp, h); }, false},
+  };
+  for (int mode : {0, 1}) {
+    Settle(mode);
+    std::vector<TOutputs> alone;
+    for (const auto& c : cases) {
+      Start();
+      c.apply();
+      alone.push_back(Pass(mode));
+      c.undo();
+    }
+    TFeasibilityMemo memo;
+    Start();
+    const TOutputs first = Pass(mode);
+    const TFeasibilityMemoStatistics kept = FeasibilityMemoStatistics();
+    ASSERT_EQ(kept.resourceHits, 0);
+    ASSERT_GT(kept.resourceMisses, 0);
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+      const auto& c = cases[k];
+      SCOPED_TRACE(std::string(c.change) + ", mode " + std::to_string(mode));
+      Start();
+      Scribble();
+      c.apply();
+      const TFeasibilityMemoStatistics before = FeasibilityMemoStatistics();
+      const TOutputs again = Pass(mode);
+      const int hits = FeasibilityMemoStatistics().resourceHits - before.resourceHits;
+      const int misses = FeasibilityMemoStatistics().resourceMisses - before.resourceMisses;
+      c.undo();
+      EXPECT_EQ(FeasibilityMemoStatistics().hits, before.hits);
+      EXPECT_TRUE(again == alone[k]);
+      if (c.allRemembered) {
+        EXPECT_TRUE(again == first);
+        EXPECT_EQ(std::pair(hits, misses), std::pair(kept.resourceMisses, 0));
+      } else {
+        // 8A itself, its room R2 and its teacher T1 read the change.
+        EXPECT_GE(misses, 3);
+      }
+    }
+  }
+  EXPECT_EQ(FeasibilityMemoStatistics().mismatches, 0);
+}
+
+// Only the second-generation rules in the engine's modes remember resources.
+TEST_F(FeasibilityMemo, ResourcesAreRememberedOnlyByTheSecondGenerationInTheEngineModes) {
+  LastAllocate.assign(std::size_t(NoGroupsTD() * NoPeriodsTD() + 2), {});
+  SizeLastChanceTables();
+  const struct {
+    const char* name;
+    bool secondGeneration;
+    int mode;
+    bool remembers;
+  } cases[] = {{"second generation, mode 1", true, 1, true},
+               {"first generation, mode 1", false, 1, false},
+               {"second generation, mode 2", true, 2, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    NinePointOneTD = c.secondGeneration;
+    Settle(c.mode);
+    TFeasibilityMemo memo;
+    for (int load = 0; load < 2; ++load) {
+      Start();
+      At(PeriodLoad, 1) += load;
+      Pass(c.mode);
+      At(PeriodLoad, 1) -= load;
+    }
+    EXPECT_EQ(FeasibilityMemoStatistics().resourceHits > 0, c.remembers);
+  }
+}
+
+// Checked, a remembered resource is analysed again: a table the memo takes as fixed (8A's most periods a
+// day), changed behind its back, shows as a difference.
+TEST_F(FeasibilityMemo, ACheckedMemoAnalysesARememberedResourceAgain) {
+  LastAllocate.assign(std::size_t(NoGroupsTD() * NoPeriodsTD() + 2), {});
+  NinePointOneTD = true;
+  CheckFeasibilityMemo = true;
+  Settle(1);
+  TFeasibilityMemo memo;
+  Start();
+  Pass(1);
+  ++At(PeriodLoad, 1);
+  Start();
+  Pass(1);
+  EXPECT_GT(FeasibilityMemoStatistics().resourceHits, 0);
+  EXPECT_EQ(FeasibilityMemoStatistics().mismatches, 0);
+  const int h = G(fThird);
+  const int most = At(MaxSinglePrdsPerDayForGrp, h);
+  At(MaxSinglePrdsPerDayForGrp, h) = most + 1;
+  ++At(PeriodLoad, 1);
+  Start();
+  Pass(1);
+  At(MaxSinglePrdsPerDayForGrp, h) = most;
+  EXPECT_GT(FeasibilityMemoStatistics().mismatches, 0);
+}
+
 }  // namespace

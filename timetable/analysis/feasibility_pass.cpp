@@ -13,6 +13,7 @@
 #include "timetable/analysis/group_tables.h"
 #include "timetable/analysis/limit_tests.h"
 #include "timetable/analysis/match_tables.h"
+#include "timetable/analysis/spread_control.h"
 #include "timetable/lookahead/match_values.h"
 #include "timetable/model/class_group_td.h"
 #include "timetable/model/class_td.h"
@@ -185,33 +186,7 @@ DegreesOfFeasibility TFeasibilityPass::initialiseData(DegreesOfFeasibility Start
       LotMaxNo = At(RLotMax, TheNo);
     }
     if (LotActNo > 0 && noTriplesOrQuadsLeft()) {
-      EvenHalf = D >= 10 && D % 2 == 0 && HalfWay * 2 == P && At(PeriodsOnDay, D / 2) == HalfWay;
-      if (EvenHalf) {
-        const Array1DInteger& periods = IsRollClassKind(TheType) ? RCPeriods : IsTeacherKind(TheType) ? TchrPeriods : RmPeriods;
-        EvenHalf = At(periods, TheNo) == P;
-      }
-      HoldValue = Result;
-      TimesThru = 0;
-      OtherRollClassRoomOrTeacher = false;
-      do {
-        ++TimesThru;
-        if (TimesThru == 1) {
-          if (GetCombinations(TheNo, true) == NotFeasible) Result = NotFeasible;
-        } else {
-          Result = HoldValue;
-          FeasibilityValue = 0;
-          NoInfeasibilities = 0;
-          if (NinePointOneTD) LastCount = 0;
-        }
-        if (Result != NotFeasible) {
-          prepareData();
-          analyseData();
-          analyseGetMtrxAndLotMax();
-          analysePeriods();
-          finalTests();
-        }
-      } while (TimesThru < 2 && IneligibleTestOnly <= 1 && Result == NotFeasible && OtherRollClassRoomOrTeacher &&
-               !NinePointOneTD);
+      RememberedAnalyseResource();
 
       if (IneligibleTestOnly == 0 && AutoTrial != 2 && FeasibilityValue == 0 && Result == MoreThanNoDegrees) {
         if (!NinePointOneTD) {
@@ -246,6 +221,256 @@ DegreesOfFeasibility TFeasibilityPass::initialiseData(DegreesOfFeasibility Start
   }
   if (Result == NotFeasible && NoColourCells) ClearLastChance();
   return Result;
+}
+
+void TFeasibilityPass::AnalyseResource() {
+  EvenHalf = D >= 10 && D % 2 == 0 && HalfWay * 2 == P && At(PeriodsOnDay, D / 2) == HalfWay;
+  if (EvenHalf) {
+    const Array1DInteger& periods = IsRollClassKind(TheType) ? RCPeriods : IsTeacherKind(TheType) ? TchrPeriods : RmPeriods;
+    EvenHalf = At(periods, TheNo) == P;
+  }
+  HoldValue = Result;
+  TimesThru = 0;
+  OtherRollClassRoomOrTeacher = false;
+  do {
+    ++TimesThru;
+    if (TimesThru == 1) {
+      if (GetCombinations(TheNo, true) == NotFeasible) Result = NotFeasible;
+    } else {
+      Result = HoldValue;
+      FeasibilityValue = 0;
+      NoInfeasibilities = 0;
+      if (NinePointOneTD) LastCount = 0;
+    }
+    if (Result != NotFeasible) {
+      prepareData();
+      analyseData();
+      analyseGetMtrxAndLotMax();
+      analysePeriods();
+      finalTests();
+    }
+  } while (TimesThru < 2 && IneligibleTestOnly <= 1 && Result == NotFeasible && OtherRollClassRoomOrTeacher &&
+           !NinePointOneTD);
+}
+
+namespace {
+
+// The working arrays a resource's rules leave for what follows: not the teachers' placed periods, the
+// pass's own, nor those the must-allocates add to them, set up afresh wherever they are read.
+bool KeptFromResource(Array2DInteger TFeasibilityPass::* AMember) {
+  return AMember != &TFeasibilityPass::TeachPeriodArray && AMember != &TFeasibilityPass::TeachDayArray &&
+         AMember != &TFeasibilityPass::TeachPeriodExtra && AMember != &TFeasibilityPass::TeachDayExtra;
+}
+
+// The frame's and the shared scalars a resource's rules write, in a fixed order.
+template <class F> void ResourceScalars(TFeasibilityPass& pass, F&& f) {
+  int result = pass.Result, hold = pass.HoldValue, feasibility = FeasibilityValue;
+  int other = pass.OtherRollClassRoomOrTeacher, colour = pass.NoColourCells, even = pass.EvenHalf;
+  for (int* v : {&result, &hold, &feasibility, &other, &colour, &even, &NoInfeasibilities, &LastIneligCount,
+                 &pass.LotMaxNo, &pass.CountTotNo, &pass.DyNo2, &pass.CountNoX, &pass.GrpNo, &pass.CountNo,
+                 &pass.TimesThru})
+    f(*v);
+  pass.Result = DegreesOfFeasibility(result);
+  pass.HoldValue = DegreesOfFeasibility(hold);
+  FeasibilityValue = std::uint8_t(feasibility);
+  pass.OtherRollClassRoomOrTeacher = other != 0;
+  pass.NoColourCells = colour != 0;
+  pass.EvenHalf = even != 0;
+}
+
+void TakeResource(TFeasibilityPass& pass, TRememberedResource& ATo, int ALastBefore) {
+  ATo.scalars.clear();
+  ResourceScalars(pass, [&](int& v) { ATo.scalars.push_back(v); });
+  ATo.added.assign(LastAllocate.begin() + std::ptrdiff_t(ALastBefore + 1),
+                   LastAllocate.begin() + std::ptrdiff_t(std::max(LastCount, ALastBefore) + 1));
+  ATo.notesWritten = pass.fNotesWritten > 0;
+  if (ATo.notesWritten) {
+    ATo.notes = nonAllocate;
+    ATo.noteNo = TheLANo;
+    ATo.noteType = TheLAType;
+  }
+  ATo.blocks = setBlcks;
+  // Into the storage the entry already has.
+  ATo.twoD.resize(std::size(kWorking2D));
+  ATo.oneD.resize(std::size(kWorking1D));
+  std::size_t i = 0;
+  for (auto member : kWorking2D)
+    if (KeptFromResource(member)) ATo.twoD[i++] = pass.*member;
+  ATo.twoD.resize(i);
+  i = 0;
+  for (auto member : kWorking1D) ATo.oneD[i++] = pass.*member;
+}
+
+void GiveResource(TFeasibilityPass& pass, const TRememberedResource& AFrom) {
+  std::size_t i = 0;
+  ResourceScalars(pass, [&](int& v) { v = AFrom.scalars[i++]; });
+  for (const AllocRecord& r : AFrom.added) At(LastAllocate, ++LastCount) = r;
+  if (AFrom.notesWritten) {
+    nonAllocate = AFrom.notes;
+    TheLANo = AFrom.noteNo;
+    TheLAType = AFrom.noteType;
+  }
+  setBlcks = AFrom.blocks;
+  i = 0;
+  for (auto member : kWorking2D)
+    if (KeptFromResource(member)) pass.*member = AFrom.twoD[i++];
+  i = 0;
+  for (auto member : kWorking1D) pass.*member = AFrom.oneD[i++];
+}
+
+bool SameResource(const TRememberedResource& a, const TRememberedResource& b) {
+  auto same = [](const std::vector<AllocRecord>& x, const std::vector<AllocRecord>& y, std::size_t n) {
+    if (x.size() < n || y.size() < n) return x.size() == y.size();
+    for (std::size_t k = 0; k < n; ++k)
+      if (x[k].AllocType != y[k].AllocType || x[k].AllocNumber != y[k].AllocNumber ||
+          x[k].AllocGroup != y[k].AllocGroup || x[k].AllocPeriod != y[k].AllocPeriod)
+        return false;
+    return true;
+  };
+  // The notes are read up to their count (NoInfeasibilities, the seventh scalar).
+  const std::size_t notes = std::size_t(std::max(a.scalars.at(6), 0)) + 1;
+  return a.scalars == b.scalars && a.notesWritten == b.notesWritten && a.noteNo == b.noteNo &&
+         a.noteType == b.noteType && a.added.size() == b.added.size() && same(a.added, b.added, a.added.size()) &&
+         same(a.notes, b.notes, std::min({notes, a.notes.size(), b.notes.size()})) && a.blocks == b.blocks &&
+         a.twoD == b.twoD && a.oneD == b.oneD;
+}
+
+// The choice state the rules leave alone, for the checked mode.
+std::vector<int> ChoiceState(const TFeasibilityPass& pass) {
+  std::vector<int> v{MoreThan1DegFreeCount, degfreedom, QVal, PVal, GVal, OVal, pass.CountedMin, pass.hasNotLCs};
+  for (int k = 1; k <= MoreThan1DegFreeCount && k < int(MoreThan1DegFreeAllocate.size()); ++k) {
+    const AllocRecord& r = MoreThan1DegFreeAllocate[std::size_t(k)];
+    v.insert(v.end(), {int(r.AllocType), r.AllocNumber, r.AllocGroup, r.AllocPeriod});
+  }
+  return v;
+}
+
+// Enough for a position a step comes back to after a step-back or two.
+constexpr std::size_t kResourceEntries = 4;
+
+}  // namespace
+
+// The second-generation rules only, without colours (their rules keep state across resources), in the
+// engine's modes; roll class 1 reads the other groups it must meet (TopRollClassNotFilled). A resource
+// met while a note stands is left alone.
+bool TFeasibilityPass::RememberableResource() const {
+  return IneligibleTestOnly <= 1 && NinePointOneTD && NoColorGroups == 0 && !(IsRollClassKind(TheType) && TheNo == 1) &&
+         FeasibilityValue == 0 && NoInfeasibilities == 0;
+}
+
+void TFeasibilityPass::ResourceInputs(std::vector<int>& AInputs) {
+  AInputs.clear();
+  auto add = [&](std::initializer_list<int> values) { AInputs.insert(AInputs.end(), values); };
+  const Array1DInteger& periods = IsRollClassKind(TheType) ? RCPeriods : IsTeacherKind(TheType) ? TchrPeriods : RmPeriods;
+  add({IneligibleTestOnly, HalfWay, AutoTrial, OnlyTopRC, int(Result), LastIneligCount, LotActNo, LotMaxNo,
+       At(periods, TheNo), DoublesStillToPlace() == 0});
+  const int n = Blocks();
+  add({n});
+  for (int b = 1; b <= n; ++b) {
+    const int g = GroupOf(b);
+    add({g, At(PeriodsRemForGrp, g), At(DoublesRemForGrp, g), At(TriplesRemForGrp, g), At(QuadsRemForGrp, g)});
+    // The cells as the rules tell them apart (open, allocated, neither), sixteen to a word.
+    const Array1DByte& cells = At(PossibleAA, g);
+    std::uint32_t word = 0;
+    for (int p = 1; p <= P; ++p) {
+      const std::uint8_t code = cells[std::size_t(p)];
+      word |= std::uint32_t(code == 1 ? 1 : code == 2 || code == 4 || code == 6 ? 2 : 0) << (2 * (p % 16));
+      if (p % 16 == 15 || p == P) {
+        AInputs.push_back(int(word));
+        word = 0;
+      }
+    }
+  }
+  const Array2DInteger& taken = IsRollClassKind(TheType) ? RCResourcePeriod : IsRoomKind(TheType) ? RResourcePeriod : TResourcePeriod;
+  AInputs.insert(AInputs.end(), At(taken, TheNo).begin() + 1, At(taken, TheNo).begin() + 1 + P);
+  // What the full resources take away from each group (under these rules nothing else of them is read).
+  for (int b = 1; b <= n; ++b) {
+    const std::vector<int>& lost = LostSummaryOf(GroupOf(b));
+    add({-1, int(lost.size())});
+    AInputs.insert(AInputs.end(), lost.begin(), lost.end());
+  }
+  // The teachers' placed periods and days, their limits and the period loads, where their rule applies.
+  if (MiscTD && (MiscTD->fPeriodsTeacherOff > 0 || ConsecutivePeriodsRuleOn())) {
+    add({-2, PeriodLoadMostUsedNo});
+    AInputs.insert(AInputs.end(), PeriodLoad.begin(), PeriodLoad.end());
+    AInputs.insert(AInputs.end(), At(TeachDayArray, 0).begin(), At(TeachDayArray, 0).end());
+    for (int b = 1; b <= n; ++b)
+      if (const int g = GroupOf(b); g <= G)
+        for (int t : fTeachersOf[std::size_t(g)]) {
+          add({t, At(RemainMaxTeachDay, t, 0)});
+          AInputs.insert(AInputs.end(), At(TeachPeriodArray, t).begin(), At(TeachPeriodArray, t).end());
+          AInputs.insert(AInputs.end(), At(TeachDayArray, t).begin(), At(TeachDayArray, t).end());
+        }
+  }
+  // The working arrays a resource's rules may read before they set them up.
+  for (const Array1DInteger* a : {&CountBlockDay, &SetBlckCol, &SetBlckDay}) {
+    add({-3, int(a->size())});
+    AInputs.insert(AInputs.end(), a->begin(), a->end());
+  }
+  for (const Array2DInteger* a : {&BlckNoCountLongCycle, &ColourBlockTotals, &ColourPeriod}) {
+    add({-4, int(a->size())});
+    for (const Array1DInteger& row : *a) {
+      add({int(row.size())});
+      AInputs.insert(AInputs.end(), row.begin(), row.end());
+    }
+  }
+}
+
+const std::vector<int>& TFeasibilityPass::LostSummaryOf(int g) {
+  if (fLostSummaryFound.empty()) {
+    fLostSummaryFound.assign(std::size_t(G + NoMeetingsTD() + 2), 0);
+    fLostSummary.resize(fLostSummaryFound.size());
+  }
+  std::vector<int>& summary = fLostSummary.at(std::size_t(g));
+  if (!fLostSummaryFound[std::size_t(g)]) {
+    fLostSummaryFound[std::size_t(g)] = 1;
+    summary.clear();
+    for (std::size_t k = 0; k < fFullResources.size(); ++k) {
+      TFullResource& full = fFullResources[k];
+      if (full.LostFrom[std::size_t(g)] < 0) FindLostPeriods(full, g);
+      const int from = full.LostFrom[std::size_t(g)], to = full.LostTo[std::size_t(g)];
+      if (from == to) continue;
+      summary.insert(summary.end(), {int(k), to - from});
+      summary.insert(summary.end(), full.LostPeriods.begin() + from, full.LostPeriods.begin() + to);
+    }
+  }
+  return summary;
+}
+
+void TFeasibilityPass::RememberedAnalyseResource() {
+  std::vector<TRememberedResource>* kept =
+      RememberableResource() ? RememberedResources(IneligibleTestOnly, TheType, TheNo) : nullptr;
+  if (!kept) return AnalyseResource();
+  ResourceInputs(fResourceInputs);
+  const TRememberedResource* known = nullptr;
+  for (auto k = kept->rbegin(); k != kept->rend() && !known; ++k)
+    if (k->inputs == fResourceInputs) known = &*k;
+  if (known && !CheckFeasibilityMemo) {
+    GiveResource(*this, *known);
+    CountResourceAnalysis(true, false);
+    return;
+  }
+  const int lastBefore = LastCount;
+  fNotesWritten = 0;
+  const std::vector<int> choices = CheckFeasibilityMemo ? ChoiceState(*this) : std::vector<int>();
+  AnalyseResource();
+  const bool choicesKept = !CheckFeasibilityMemo || choices == ChoiceState(*this);
+  if (known) {
+    TRememberedResource now;
+    TakeResource(*this, now, lastBefore);
+    return CountResourceAnalysis(true, !choicesKept || !SameResource(*known, now));
+  }
+  CountResourceAnalysis(false, !choicesKept);
+  // A position the rules find infeasible ends the pass; records taken back cannot be added again.
+  if (Result == NotFeasible || LastCount < lastBefore) return;
+  // The oldest entry makes way, its storage kept for the newest.
+  if (kept->size() < kResourceEntries)
+    kept->emplace_back();
+  else
+    std::rotate(kept->begin(), kept->begin() + 1, kept->end());
+  TRememberedResource& entry = kept->back();
+  TakeResource(*this, entry, lastBefore);
+  entry.inputs = fResourceInputs;
 }
 
 bool TFeasibilityPass::noTriplesOrQuadsLeft() {
@@ -392,6 +617,7 @@ void TFeasibilityPass::GetTeachPeriodAndCommonDoubles() {
 // Primitives
 
 void TFeasibilityPass::getInfeasibility(int theNo, int theXNo, int PrdNo, int AGrpNo, AllocateType AType) {
+  ++fNotesWritten;
   FeasibilityValue = 2;
   ++NoInfeasibilities;
   nonAllocate.resize(std::size_t(NoInfeasibilities + 2));
@@ -935,6 +1161,7 @@ int TFeasibilityPass::ResourcePeriodOf(AllocateType K, int N, int p) const {
 
 void TFeasibilityPass::FindFullResources() {
   fFullResources.clear();
+  fKeptLost.clear();
   for (AllocateType K : {rClassA, roomA, teacherA}) {
     const int count = IsRollClassKind(K) ? Count(RollClassTDList) : IsRoomKind(K) ? Count(RoomTDList) : Count(TeacherTDList);
     const Array2DInteger& counts = IsRollClassKind(K) ? RCResourcePeriod : IsRoomKind(K) ? RResourcePeriod : TResourcePeriod;
@@ -965,6 +1192,19 @@ void TFeasibilityPass::FindFullResources() {
         const auto open = full.OpenSets.begin() + std::ptrdiff_t(std::size_t(p) * full.Words);
         if (At(*full.Counts, p) > 0 && std::all_of(open, open + std::ptrdiff_t(full.Words), [](std::uint64_t w) { return w == 0; }))
           full.TakenWithNoneOpen.push_back(p);
+      }
+      // What was kept of the groups' lost periods holds while the open sets and periods taken stay.
+      if (TKeptLostPeriods* kept = KeptLostPeriods(K, N)) {
+        if (kept->openSets != full.OpenSets || kept->taken != full.Taken || kept->known.size() != full.LostFrom.size()) {
+          kept->openSets = full.OpenSets;
+          kept->taken = full.Taken;
+          kept->known.assign(full.LostFrom.size(), 0);
+          kept->hasRem.assign(full.LostFrom.size(), 0);
+          kept->openOfG.assign(full.LostFrom.size() * PeriodWords(), 0);
+          kept->lost.resize(full.LostFrom.size());
+        }
+        fKeptLost.resize(fFullResources.size());
+        fKeptLost.push_back(kept);
       }
       fFullResources.push_back(std::move(full));
     }
@@ -1003,6 +1243,35 @@ const std::uint64_t* TFeasibilityPass::OpenPeriodsOf(int g) const {
 }
 
 void TFeasibilityPass::FindLostPeriods(TFullResource& full, int g) const {
+  TKeptLostPeriods* kept = fKeptLost.empty() ? nullptr : fKeptLost.at(std::size_t(&full - fFullResources.data()));
+  const std::size_t PW = PeriodWords();
+  const bool left = At(PeriodsRemForGrp, g) > 0;
+  const std::uint64_t* openOfG = OpenPeriodsOf(g);
+  const bool known = kept && kept->known.at(std::size_t(g)) && kept->hasRem[std::size_t(g)] == left &&
+                     std::equal(openOfG, openOfG + PW, kept->openOfG.begin() + std::ptrdiff_t(std::size_t(g) * PW));
+  if (known && !CheckFeasibilityMemo) {
+    const std::vector<int>& lost = kept->lost[std::size_t(g)];
+    At(full.LostFrom, g) = int(full.LostPeriods.size());
+    full.LostPeriods.insert(full.LostPeriods.end(), lost.begin(), lost.end());
+    At(full.LostTo, g) = int(full.LostPeriods.size());
+    return;
+  }
+  bool readsRooms = false;
+  WorkOutLostPeriods(full, g, readsRooms);
+  const auto from = full.LostPeriods.begin() + At(full.LostFrom, g), to = full.LostPeriods.begin() + At(full.LostTo, g);
+  if (known) {
+    const std::vector<int>& lost = kept->lost[std::size_t(g)];
+    if (!std::equal(from, to, lost.begin(), lost.end())) CountMemoMismatch();
+  } else if (kept && !readsRooms) {
+    // The room usage counts change from pass to pass: a result that read them is not kept.
+    kept->known[std::size_t(g)] = 1;
+    kept->hasRem[std::size_t(g)] = left;
+    std::copy(openOfG, openOfG + PW, kept->openOfG.begin() + std::ptrdiff_t(std::size_t(g) * PW));
+    kept->lost[std::size_t(g)].assign(from, to);
+  }
+}
+
+void TFeasibilityPass::WorkOutLostPeriods(TFullResource& full, int g, bool& AReadsRooms) const {
   const std::vector<int>& kGroups = full.Groups;
   At(full.LostFrom, g) = At(full.LostTo, g) = int(full.LostPeriods.size());
   // A group with nothing left to place has no open cell in the matrix during the pass.
@@ -1065,6 +1334,7 @@ void TFeasibilityPass::FindLostPeriods(TFullResource& full, int g) const {
     return;
   }
   const std::uint64_t* openOfG = OpenPeriodsOf(g);
+  AReadsRooms = !shared.empty();
   for (std::size_t pw = 0; pw < full.Taken.size(); ++pw) {
     for (std::uint64_t candidates = openOfG[pw] & full.Taken[pw]; candidates != 0; candidates &= candidates - 1) {
       const int p = int(pw * 64) + std::countr_zero(candidates);
