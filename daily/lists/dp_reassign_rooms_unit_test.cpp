@@ -32,6 +32,8 @@
 #include "ui/dialogs/name_pick_form.h"
 #include "ui/frame/button_sets.h"
 #include "ui/frame/header_controls.h"
+#include "ui/grid/a_string_grid_form.h"
+#include "ui/grid/supp_list_form.h"
 
 namespace {
 
@@ -455,6 +457,7 @@ TEST_F(ReassignRooms, TheTaskButtonsAndTheSortChoiceReachTheScreen) {
 TEST_F(ReassignRooms, TheTwoPaneFormServesTheRoomTaskWhileItIsCurrent) {
   TDPReplacementsF form;
   form.ShowForTask();
+  EXPECT_EQ(SuppListF->parentWidget(), &form) << "the supplementary list works beside the two grids";
   QStringList sorts;
   for (int k = 0; k < form.cbSortColBtm->count(); ++k) sorts << form.cbSortColBtm->itemText(k);
   EXPECT_EQ(sorts, QStringList({"1. Sort by Rooms (default)", "2. Sort by Available Rooms", "3. Sort by Seats"}));
@@ -481,6 +484,7 @@ TEST_F(ReassignRooms, TheTwoPaneFormServesTheRoomTaskWhileItIsCurrent) {
   form.asgBtm->OnGetCellColor(1, 1, TGridDrawState{}, brush, font);
   EXPECT_EQ(brush, clMoneyGreen);
   form.CloseForm();
+  EXPECT_EQ(SuppListF->parentWidget(), asgF);
 }
 
 TEST_F(ReassignRooms, ANoteEditedOnTheRowGoesToItsLesson) {
