@@ -29,8 +29,15 @@
 #include "ui/grid/supp_list_form.h"
 #include "shell/print_install.h"
 #include "shell/file_seams.h"
+#include "testing/frame_hooks_for_tests.h"
 
 namespace {
+
+// Every bind the start-up hooks make lands: none comes before the tables declare its name.
+TEST(TaskRoutines, NoBindMadeAtStartUpIsRefused) {
+  EXPECT_EQ(RefusedBindsAtStartUp().join(", ").toStdString(), "");
+  EXPECT_TRUE(TaskRoutineDeclared("ExportCorvelleTDV81(true, 0, true)"));
+}
 
 // The routines the program's tables name, bound as the program binds them at start-up: every name has
 // one signature, every bind lands, and what is left is the list of routines still to be written.
@@ -242,8 +249,8 @@ TEST(TaskRoutines, TheProgramsUnitsBindOnlyDeclaredRoutinesAndTheRestIsListed) {
 // The options information tasks' buttons are all bound, the e-mail buttons too; so are the student file
 // comparison's buttons, look and slots.
 TEST(TaskRoutines, TheOptionsInformationButtonsAreBound) {
-  InstallOptionsDisplay();  // as the program does: before the button tables declare their actions
-  InstallTaskRoutines();
+  InstallTaskRoutines();  // as the program does: the button tables declare their actions first
+  InstallOptionsDisplay();
   InstallButtonSets();
   InstallAddItemRulesSO();
   InstallSortForm();

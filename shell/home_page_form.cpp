@@ -28,6 +28,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "exchange/publish/corvelle_export.h"
 #include "exchange/publish/configure_corvelle_form.h"
 #include "exchange/publish/configure_settings_form.h"
 #include "platform/elided_label.h"
@@ -375,6 +376,7 @@ void THomePageF::CreateModulePanel(TModule AModule, TModulePage& p) {
     const QString caption = captions[i];
     connect(button, &QPushButton::clicked, this, [this, AModule, caption] { FileButtonClick(AModule, caption); });
   }
+  if (AModule == DOM) p.buttons.value(QStringLiteral("Corvelle"))->setToolTip(QStringLiteral("Export Corvelle files"));
   row->addWidget(p.gbFileItems);
 
   p.gbFileOpen = new QGroupBox(QStringLiteral("File Open"), panel);
@@ -1168,6 +1170,8 @@ void THomePageF::FileButtonClick(TModule AModule, const QString& ACaption) {
     WizardShow(wtSOImport, 0);
   } else if (AModule == TD && ACaption == "Quick Export") {
     QuickExport();
+  } else if (AModule == DOM && ACaption == "Corvelle") {
+    ExportCorvelleDirect();
   } else {
     NotAvailableYet(ACaption);
   }

@@ -192,6 +192,29 @@ TEST_F(HomePageMenus, ExportMenusAreBuiltPerModule) {
   EXPECT_EQ(Captions(HomePageF->PageOf(DOM)->pmExport), QStringList({"Corvelle", "Export Data...", "Quick Export"}));
 }
 
+// The daily page's "Corvelle" button and its pop-up item both publish for the staff viewers; a data folder
+// that has gone away stops both with the export's own message.
+TEST_F(HomePageMenus, TheDailyCorvelleButtonPublishesForTheViewersAsItsPopUpItemDoes) {
+  Project->fFileDO = NewFile("Daily.dof9");
+  HomePageF->SelectPage(3);
+  ASSERT_EQ(Project->GetModule(), DOM);
+  HomePageF->UpdateModulePageDO(Project->fFileDO, QString());
+  QPushButton* button = HomePageF->Button(DOM, "Corvelle");
+  ASSERT_TRUE(button && button->isEnabled());
+  EXPECT_EQ(button->toolTip(), "Export Corvelle files");
+  RegCore->fQVDataFolder = QDir(fFolder).filePath("gone");
+  for (const std::function<void()>& press : std::initializer_list<std::function<void()>>{
+           [button] { button->click(); },
+           [] { Item(HomePageF->PageOf(DOM)->pmExport, "Corvelle")->trigger(); }}) {
+    Responder().Reset();
+    Responder().Answer(mrOk);
+    press();
+    EXPECT_EQ(Responder().Texts().join("\n").toStdString(),
+              "The nominated folder does not exist. V9 Corvelle files were not exported.");
+  }
+  RegCore->fQVDataFolder.clear();
+}
+
 TEST_F(HomePageMenus, CustomiseOffersToSaveThenOpensTheConfiguredExportEditor) {
   CreateObjectsTD();
   Project->fFileTD = NewFile("School.tdf9");

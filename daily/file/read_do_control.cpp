@@ -284,8 +284,9 @@ namespace {
 
 // What a date reads once its timetable is in: the day's timeline and statuses, the teachers' details and
 // archives, the calendar activities, the unsupervised classes and the date's own families, stopping at the
-// first that fails. The daily module also sets aside emergency teachers who are now timetable teachers.
-bool ReadDayAgainstTimetable(TDateCollection* d, bool AReadCycleDates, bool AInDaily) {
+// first that fails. Emergency teachers who are also teachers of that timetable are then set aside, so that
+// each is listed once, as a teacher.
+bool ReadDayAgainstTimetable(TDateCollection* d, bool AReadCycleDates) {
   using R = TReadDOControl;
   CreatePeriodYardDutySessionDODAYList();
   TeacherStatusDOTDSET();
@@ -297,7 +298,7 @@ bool ReadDayAgainstTimetable(TDateCollection* d, bool AReadCycleDates, bool AInD
   if (AReadCycleDates) run(R::ReadCycleDates);
   run(R::ReadTeacherDetails);
   if (ModuleTeacherReplacements()) ModuleTeacherReplacements()->Clear();
-  if (AInDaily) ConsolidateEmergencyTeachers();
+  ConsolidateEmergencyTeachers();
   run(R::ReadTeacherArchives);
   RenewClassCompositeListDO();
   run(R::ReadCalendarActivities);
@@ -314,7 +315,7 @@ bool ReadDayAgainstTimetable(TDateCollection* d, bool AReadCycleDates, bool AInD
   run([d] { return R::ReadRoomEdits(d); });
   run([d] { return R::ReadRoomReplacements(d); });
   if (ok) {
-    if (AInDaily) ProcessEmergencyTeachers();
+    ProcessEmergencyTeachers();
     if (ModuleTeacherReplacements()) ModuleTeacherReplacements()->ValidateDuplicateReplacements();
     R::ResetDateChanges();
     if (TRoomStatusList* rooms = RoomStatusList()) rooms->UpdateActivityCancellation();
@@ -343,7 +344,7 @@ std::unique_ptr<TDateDataStatus> TReadDOControl::ReadDate(int date, bool extende
     return status;
   }
   Progress().PBarPosition(9);
-  status->fStatus = ReadDayAgainstTimetable(dateData.get(), extendedRead, true);
+  status->fStatus = ReadDayAgainstTimetable(dateData.get(), extendedRead);
   Progress().PBarPosition(12);
   Progress().Close();
   return status;
@@ -372,7 +373,7 @@ std::unique_ptr<TDateDataStatus> TReadDOControl::ReadDateQV(TDateCollection* dat
   if (MiscDOQV) MiscDOQV->fDay = CalDO->DayFromDate(active);
   if (ClassCancellationQVList) ClassCancellationQVList->Clear();
   ClearRoomStatusList();
-  ok = ReadDayAgainstTimetable(dateData, false, false);
+  ok = ReadDayAgainstTimetable(dateData, false);
   return status;
 }
 

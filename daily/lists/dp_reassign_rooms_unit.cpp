@@ -10,6 +10,7 @@
 #include "daily/lists/replacements_form_grids.h"
 #include "daily/lists/room_reassign_grids_do.h"
 #include "daily/lists/session_header_rows_do.h"
+#include "daily/model/emergency_teacher_do.h"
 #include "daily/model/period_yard_duty_session_do.h"
 #include "daily/model/reason_do.h"
 #include "daily/model/reg_d.h"
@@ -138,6 +139,8 @@ bool ConfirmRoom(const TRoomStatusDO* ARowStatus, TRoomTD* ARoom) {
 
 }  // namespace
 
+bool UseEmergency() { return TopCell(Col::IsEmergency) == QLatin1String("1"); }
+
 TPeriodYardDutySessionTD* FindPeriodTop() {
   const int pos = TopCell(Col::SessionPos).toInt();
   const QList<TPeriodYardDutySessionTD*> sessions = DaySessions();
@@ -185,11 +188,18 @@ void sgClickTop() {
   ButtonsEnabled();
   SupplistVisibleFalse();
   if (kind == 1 && col == Col::Teacher) {
-    if (const TTeacherTDList* teachers = TeacherList())
-      if (TBaseName* found = teachers->ObjectFromNameListFormat(TopCell(col))) {
-        SetTheNumber(found->GetOrderNo(), lnTeacherDO);
-        DisplaySuppList();
-      }
+    // An emergency teacher replacing the lesson's teacher is found among the emergency teachers.
+    const QString name = TopCell(col);
+    TBaseName* found = nullptr;
+    if (UseEmergency()) {
+      if (const TEmergencyTeacherDOList* list = EmergencyTeacherList()) found = list->ObjectFromNameListFormat(name);
+    } else if (const TTeacherTDList* teachers = TeacherList()) {
+      found = teachers->ObjectFromNameListFormat(name);
+    }
+    if (found) {
+      SetTheNumber(found->GetOrderNo(), UseEmergency() ? lnEmergencyTeacherDO : lnTeacherDO);
+      DisplaySuppList();
+    }
   } else if (kind == 2) {
     if (TRoomTD* room = RoomFromListName(TopCell(col))) {
       SetTheNumber(room->GetOrderNo(), lnRoomDO);
@@ -331,6 +341,7 @@ void InstallReassignRoomsUnit() {
   DeclareTaskRoutine<bool(int, int, const QString&)>(unit + "EditApply");
   BindTaskRoutine<bool(int, int, const QString&)>(unit + "EditApply",
                                                   [](int c, int r, const QString& v) { return EditApply(c, r, v); });
+  BindTaskRoutine<bool()>(unit + "UseEmergency", [] { return UseEmergency(); });
   // The students of the row's class at its period, for the supplementary list.
   DeclareTaskRoutine<void(TAdvStringGrid*)>(unit + "SuppListStudents");
   BindTaskRoutine<void(TAdvStringGrid*)>(unit + "SuppListStudents",

@@ -20,6 +20,8 @@ void FindNextRep();
 // The session and the room status of the upper grid's selected row; null when none.
 TPeriodYardDutySessionTD* FindPeriodTop();
 TRoomStatusDO* GetRoomStatusTop();
+// The selected row's lesson is taken by an emergency teacher.
+bool UseEmergency();
 
 }  // namespace DPReassignRoomsUnit
 

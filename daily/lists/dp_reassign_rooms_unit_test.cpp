@@ -6,11 +6,15 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <utility>
 
 #include "core/the_number.h"
+#include "core/reg_core.h"
 #include "daily/lists/button_sets_do.h"
 #include "daily/lists/daily_lists_fixture_test.h"
 #include "daily/lists/dp_replacements_form.h"
+#include "daily/model/teacher_do.h"
+#include "daily/lists/list_do.h"
 #include "daily/lists/replacement_grids_do.h"
 #include "daily/lists/room_reassign_grids_do.h"
 #include "core/model_facts.h"
@@ -28,6 +32,8 @@
 #include "ui/dialogs/name_pick_form.h"
 #include "ui/frame/button_sets.h"
 #include "ui/frame/header_controls.h"
+#include "ui/grid/a_string_grid_form.h"
+#include "ui/grid/supp_list_form.h"
 
 namespace {
 
@@ -354,6 +360,49 @@ TEST_F(ReassignRooms, AReplacedTeacherShowsInBlueMarkedWhenAnEmergencyTeacher) {
   EXPECT_EQ(top.Cells(Col::IsEmergency, 1), "1");
 }
 
+// A click on the teacher of a lesson an emergency teacher takes shows that emergency teacher's timetable;
+// on a lesson its own teacher takes, that teacher's.
+TEST_F(ReassignRooms, TheTeacherColumnShowsTheEmergencyTeachersTimetableWhenOneTakesTheLesson) {
+  InstallReassignRoomsUnit();
+  TRegCore reg;
+  reg.fSuppListShow = true;
+  TRegCore* const oldReg = std::exchange(RegCore, &reg);
+  Unusable(0, 1);
+  Unusable(1, 1);
+  auto* em = new TEmergencyTeacherDO("Relief", "EM", "", "EM", "", "", "", "", "", "", "", "", "", "", "", 10, 1);
+  EmergencyTeacherDOList->AddEmergencyTeacher(em);
+  Replace(maths, TeacherList()->ItemFromCode("AL"), em, 1);
+  const auto clickTeacherOf = [this](const QString& className) {
+    ListDPReassignRoomsTop(&top);
+    const int row = int(Column(top, Col::Class).indexOf(className)) + 1;
+    ASSERT_GT(row, 0) << className.toStdString();
+    top.SetRow(row);
+    top.SetCol(Col::Teacher);
+    sgClickTop();
+  };
+  const auto useEmergency = [] {
+    const auto flag = TaskRoutine<bool()>("DPReassignRoomsUnit.UseEmergency");
+    return flag && flag();
+  };
+  TAdvStringGrid supp;
+
+  clickTeacherOf("MA");
+  EXPECT_TRUE(useEmergency());
+  EXPECT_EQ(TheEmergencyTeacherDOObj(), em);
+  EXPECT_EQ(TheSuppListTitleDO(false), "Emergency Teacher Timetable: " + em->NameListFormat());
+  TheSuppListDO(&supp);
+  const QString emergencyTimetable = supp.Rows(1).join("|");
+  EXPECT_TRUE(emergencyTimetable.contains("MA")) << emergencyTimetable.toStdString();
+
+  clickTeacherOf("AR");
+  EXPECT_FALSE(useEmergency());
+  EXPECT_EQ(TheTeacherDOObj(), TeacherList()->ItemFromCode("BO"));
+  EXPECT_EQ(TheSuppListTitleDO(false), "Teacher Timetable: " + TeacherList()->ItemFromCode("BO")->NameListFormat());
+  TheSuppListDO(&supp);
+  EXPECT_FALSE(supp.Rows(1).join("|").contains("MA"));
+  RegCore = oldReg;
+}
+
 TEST_F(ReassignRooms, AnActivityNeedingAnExtraRoomTakesOneBelowAndLosesItByDelete) {
   auto* trip = new TStudentActivityDO("Trip", "TRIP", nullptr, nullptr, nullptr, false, false, false, true, false, 1, "");
   TDayActivityDO* day = OnDay(trip, StudentActivityDOList, 1, {}, {1});
@@ -408,6 +457,7 @@ TEST_F(ReassignRooms, TheTaskButtonsAndTheSortChoiceReachTheScreen) {
 TEST_F(ReassignRooms, TheTwoPaneFormServesTheRoomTaskWhileItIsCurrent) {
   TDPReplacementsF form;
   form.ShowForTask();
+  EXPECT_EQ(SuppListF->parentWidget(), &form) << "the supplementary list works beside the two grids";
   QStringList sorts;
   for (int k = 0; k < form.cbSortColBtm->count(); ++k) sorts << form.cbSortColBtm->itemText(k);
   EXPECT_EQ(sorts, QStringList({"1. Sort by Rooms (default)", "2. Sort by Available Rooms", "3. Sort by Seats"}));
@@ -434,6 +484,7 @@ TEST_F(ReassignRooms, TheTwoPaneFormServesTheRoomTaskWhileItIsCurrent) {
   form.asgBtm->OnGetCellColor(1, 1, TGridDrawState{}, brush, font);
   EXPECT_EQ(brush, clMoneyGreen);
   form.CloseForm();
+  EXPECT_EQ(SuppListF->parentWidget(), asgF);
 }
 
 TEST_F(ReassignRooms, ANoteEditedOnTheRowGoesToItsLesson) {

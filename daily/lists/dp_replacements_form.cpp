@@ -186,6 +186,7 @@ TDPReplacementsF::TDPReplacementsF(QWidget* AParent)
 }
 
 TDPReplacementsF::~TDPReplacementsF() {
+  if (SuppListF && SuppListF->parentWidget() == this) SuppListF->SetHost(asgF);
   delete asgTopView;
   delete asgBtmView;
   asgTopView = asgBtmView = nullptr;
@@ -207,6 +208,8 @@ void TDPReplacementsF::ShowForTask() {
   HomePageHooks().HostDisplay(DOM, this);
   if (asgF) asgF->hide();
   show();
+  // The supplementary list works beside the two grids while the task is current.
+  if (SuppListF) SuppListF->SetHost(this);
 }
 
 void TDPReplacementsF::CloseForm() {
@@ -218,6 +221,7 @@ void TDPReplacementsF::CloseForm() {
   asgBtm->SetRowCount(1);
   asgBtm->SetColCount(1);
   asgBtm->SetCells(0, 0, QString());
+  if (SuppListF) SuppListF->SetHost(asgF);
   if (asgF) asgF->show();
 }
 

@@ -461,10 +461,13 @@ bool ReplacementsUseEmergency() {
   return UnitFlag(CurrentTask() == DPReassignRooms ? "DPReassignRoomsUnit.UseEmergency"
                                                    : "DPAllocateTeacherReplacementsUnit.UseEmergency");
 }
-// The emergency teacher's timetable rather than the teacher's for the replacement screens' list.
+// The emergency teacher's timetable rather than the teacher's for the replacement screens' list: from the
+// upper grid, when its teacher column is the current one.
 bool ReplacementsSuppEmergency() {
   const TAdvStringGrid* top = ReplacementsTopGrid();
-  const bool topOnEmergency = top && top->Col() == 5 && ReplacementsUseEmergency();
+  const int teacherCol =
+      CurrentTask() == DPReassignRooms ? ReassignRoomsTop::Teacher : ReplacementsTop::ReplacementTeacher;
+  const bool topOnEmergency = top && top->Col() == teacherCol && ReplacementsUseEmergency();
   if (CurrentTask() == DPReassignRooms) return topOnEmergency;
   return UnitFlag("DPAllocateTeacherReplacementsUnit.UseTop") ? topOnEmergency : ReplacementsUseEmergency();
 }
@@ -607,7 +610,7 @@ QString TheSuppListTitleDO(bool) {
       if (supp == kNoStudents) return "Students: " + ClassName();
       if (supp == kRoomTimetable) return "Room Timetable: " + ListFormat(TheRoomTDObj());
       if (supp == kTeacherTimetable) {
-        if (CurrentTask() == DPAllocateTeacherReplacements && ReplacementsUseEmergency())
+        if (CurrentTask() == DPAllocateTeacherReplacements ? ReplacementsUseEmergency() : ReplacementsSuppEmergency())
           return "Emergency Teacher Timetable: " + ListFormat(TheEmergencyTeacherDOObj());
         return "Teacher Timetable: " + ListFormat(TheTeacherDOObj());
       }

@@ -72,6 +72,7 @@ void CreateDailyObjects(TModule AModule) {
     Renew(BulletinQVList);
     Renew(UnsupervisedClassQVList);
     Renew(EmergencyTeacherQVList);
+    Renew(EmergencyTeacherHideList);
     Renew(TeacherActivityQVList);
     Renew(StudentActivityQVList);
     Renew(RoomActivityQVList);
@@ -117,6 +118,7 @@ void FreeDailyObjects(TModule AModule) {
     Free(RoomActivityQVList);
     Free(StudentActivityQVList);
     Free(TeacherActivityQVList);
+    Free(EmergencyTeacherHideList);
     Free(EmergencyTeacherQVList);
     Free(PeriodYardDutySessionQVDAYList);
     Free(UnsupervisedClassQVList);

@@ -158,8 +158,14 @@ QStringList TilloryArguments(const TTicket& ATicket, const QStringList& AFiles) 
           QString::number(ATicket.Priority), ATicket.Type};
 }
 
-void CreateTicketWithAttachments(const TTicket& ATicket, const QStringList& AFiles) {
-  Platform::RunProgramAndWait(TilloryProgram(), TilloryArguments(ATicket, AFiles));
+bool CreateTicketWithAttachments(const TTicket& ATicket, const QStringList& AFiles) {
+  const QString program = TilloryProgram();
+  const Platform::TProcessOutcome outcome = Platform::RunProgramAndWait(program, TilloryArguments(ATicket, AFiles));
+  if (outcome.started && outcome.error.isEmpty() && outcome.exitCode == 0) return true;
+  const QString native = QDir::toNativeSeparators(program);
+  ShowError(outcome.started ? "The program " + native + " ended with an error. The ticket was not sent."
+                            : "The program " + native + " could not start. The ticket was not sent.");
+  return false;
 }
 
 QString GetZipFile() {
@@ -399,7 +405,14 @@ void THelpCenterSupportF::Submit() {
   if (!lvFilesSend.isEmpty()) {
     Progress().PBarSetUp(QStringLiteral("Support"), QStringLiteral("Please wait while uploading files ..."), 100);
     tmrProgress->start();
-    CreateTicketWithAttachments(Ticket(), lvFilesSend);
+    // A ticket the console program did not take keeps the form open with everything entered.
+    if (!CreateTicketWithAttachments(Ticket(), lvFilesSend)) {
+      Progress().Close();
+      tmrProgress->stop();
+      imgSubmit->setEnabled(!DisableButtons());
+      QApplication::restoreOverrideCursor();
+      return;
+    }
   } else {
     QApplication::restoreOverrideCursor();
     CreateTicket(Ticket());

@@ -46,7 +46,9 @@ QString TicketBody(const TTicket& ATicket);
 // Posts a ticket without attachments; true when the help desk accepts it.
 bool CreateTicket(const TTicket& ATicket);
 QStringList TilloryArguments(const TTicket& ATicket, const QStringList& AFiles);
-void CreateTicketWithAttachments(const TTicket& ATicket, const QStringList& AFiles);
+// Hands the ticket to the console program; false, with a message naming the program, when it cannot
+// start or ends with an error.
+bool CreateTicketWithAttachments(const TTicket& ATicket, const QStringList& AFiles);
 
 // The data archive of the current module: its path, and the archive made (empty when nothing was made).
 QString GetZipFile();

@@ -241,6 +241,45 @@ TEST_F(HelpCenterTest, ATicketWithAnAttachmentReachesTheHelpDeskThroughTheConsol
   EXPECT_TRUE(requests[0].body.contains(ticket.Subject.toUtf8()));
 }
 
+// A console program that is missing or fails has sent nothing: the user is told, naming the program, and
+// the form stays open with what was entered.
+TEST_F(HelpCenterTest, ATicketTheConsoleProgramDidNotTakeKeepsTheFormOpen) {
+  const QString failing = fDir.filePath("tillory-fails");
+  {
+    QFile out(failing);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write("#!/bin/sh\nexit 3\n");
+  }
+  QFile::setPermissions(failing, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  const QString missing = fDir.filePath("Tillory.exe");
+  const struct {
+    QString program, text;
+  } cases[] = {
+      {missing, "The program " + QDir::toNativeSeparators(missing) + " could not start. The ticket was not sent."},
+      {failing, "The program " + QDir::toNativeSeparators(failing) + " ended with an error. The ticket was not sent."},
+  };
+  for (const auto& c : cases) {
+    OverrideTilloryProgram(c.program);
+    THelpCenterSupportF form;
+    form.FormShow();
+    form.edtSubject->setText("Clash");
+    form.edtDescrip->setPlainText("2A Student Names");
+    ASSERT_EQ(form.lvFilesSend.size(), 1);
+    form.show();
+    Responder().Reset();
+    Responder().Answer(mrOk);
+    form.imgSubmit->click();
+    EXPECT_EQ(Responder().Texts().join("\n").toStdString(), c.text.toStdString());
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_TRUE(form.imgSubmit->isEnabled());
+    EXPECT_EQ(form.edtSubject->text(), "Clash");
+    EXPECT_EQ(form.edtDescrip->toPlainText(), "2A Student Names");
+    EXPECT_EQ(form.lvFilesSend.size(), 1);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    form.hide();
+  }
+}
+
 TEST_F(HelpCenterTest, TheSignInFormKeepsTheDetails) {
   fReg.fFreshDeskPassword = "old";
   THelpCenterConnectF form;

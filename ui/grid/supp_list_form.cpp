@@ -246,6 +246,28 @@ void TSuppListF::MoveTo(const QPoint& AHostPoint) {
     move(AHostPoint);
 }
 
+void TSuppListF::SetHost(QWidget* AHost) {
+  if (AHost == fHost) return;
+  const bool shown = !isHidden() && AHost;
+  if (fHost) {
+    fHost->removeEventFilter(this);
+    if (fHost->layout()) fHost->layout()->setContentsMargins(0, 0, 0, 0);  // the old display gets its strip back
+  }
+  fHost = AHost;
+  fReparenting = true;
+  if (!AHost) {
+    hide();
+    setParent(nullptr);
+  } else if (fAlign != TSuppListAlign::Floating) {
+    setParent(AHost, Qt::Widget);
+  }
+  fReparenting = false;
+  if (!AHost) return;
+  AHost->installEventFilter(this);
+  PlaceDocked();
+  if (shown) show();
+}
+
 // Closing the floating window docks the pane back on the right.
 void TSuppListF::closeEvent(QCloseEvent* event) {
   if (fAlign != TSuppListAlign::Floating) return QWidget::closeEvent(event);

@@ -49,6 +49,8 @@ public:
   // The pane's rectangle in the display's coordinates, docked or floating.
   QRect PlaceRect() const;
   void MoveTo(const QPoint& AHostPoint);
+  // Docks the pane in another display, or takes it out of any (hidden) when AHost is null.
+  void SetHost(QWidget* AHost);
 
   void pmSuppListAlignClick();
   void pmSuppListAlignDefaultClick();

@@ -162,6 +162,29 @@ TEST_F(PublishedDataQV, TheSampleDayIsReadWithItsTimetable) {
   }
 }
 
+// An emergency teacher who is also a teacher of the day's timetable is listed once, as that teacher; the
+// one set aside goes with the viewer's lists.
+TEST_F(PublishedDataQV, AnEmergencyTeacherWhoAlsoTeachesIsListedOnlyAsATeacher) {
+  ViewerClockQV() = [] { return Day(1, 5); };
+  for (const QString& name : {kDays, kSampleTT}) CopyViewer(name, 1);
+  QFile sample(SourceTreeFile(kViewer + kSampleDO));
+  ASSERT_TRUE(sample.open(QIODevice::ReadOnly));
+  const QByteArray bytes = sample.readAll();
+  ASSERT_TRUE(bytes.contains("<Code>EM2</Code>"));
+  Write(kSampleDO, QByteArray(bytes).replace("<Code>EM2</Code>", "<Code>T7</Code>"));
+  ASSERT_TRUE(OpenQVFile(fFolder)) << Responder().Texts().join("\n").toStdString();
+  QStringList emergency;
+  for (int i = 0; i < EmergencyTeacherQVList->Count(); ++i) emergency << EmergencyTeacherQVList->Item(i)->GetCode();
+  EXPECT_EQ(emergency.join(",").toStdString(), "EM1");
+  ASSERT_NE(EmergencyTeacherHideList, nullptr);
+  ASSERT_EQ(EmergencyTeacherHideList->Count(), 1);
+  EXPECT_EQ(EmergencyTeacherHideList->Item(0)->GetFamilyName(), "Cover");
+  ASSERT_NE(TeacherQVList->ItemFromCode("T7"), nullptr);
+  EXPECT_EQ(TeacherQVList->ItemFromCode("T7")->GetFamilyName(), "Teacher7");
+  FreeObjectsQV();
+  EXPECT_EQ(EmergencyTeacherHideList, nullptr);
+}
+
 TEST_F(PublishedDataQV, TheFilesAndTheActiveDateChosen) {
   struct Case {
     const char* name;
