@@ -240,6 +240,9 @@ public:
   // roll classes and periods still needed, and their open and closed cells in rows by day.
   std::vector<int> fSingleBlocks, fSingleRollClass, fSingleRemaining;
   std::vector<std::uint64_t> fSingleOpen, fSingleClosed;
+  // Scratch tables of the same-day and common-doubles rules, zeroed by each call.
+  Array2DInteger fGroupDayScratch, fCombinedDoublesScratch;
+  Array1DInteger fPeriodCountScratch;
   bool LargePeriodGroup(int theNo, int ALotActNo, int TestingNo);
 
   // Subsets and ineligible groups.

@@ -73,7 +73,8 @@ bool TFeasibilityPass::DetectCommonDoubles(int theNo, bool Delete) {
     for (int b = 1; b <= n; ++b)
       if (setBlcks.Contains(b)) CountNo += std::max(0, At(DoublesRemForGrp, GroupOf(b)) - MtrxDoubles(b, GroupOf(b)));
     if (CountNo <= 0) return false;
-    Array2DInteger CombinedDoubles = Array2DIntegerSetLength({}, n, P);
+    Array2DInteger& CombinedDoubles = fCombinedDoublesScratch;
+    CombinedDoubles = Array2DIntegerInitialise(Array2DIntegerSetLength(std::move(CombinedDoubles), n, P));
     for (int b = 1; b <= n; ++b) {
       if (!setBlcks.Contains(b)) continue;
       const int g = GroupOf(b);
