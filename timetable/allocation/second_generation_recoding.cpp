@@ -27,7 +27,6 @@ namespace SecondGeneration {
 namespace {
 
 std::uint8_t& MA(int g, int p) { return At(PossibleMA, g, p); }
-int AA(int g, int p) { return At(PossibleAA, g, p); }
 
 void CloseOpen(TPeriodUnavailableTDList& list, int m) {
   for (TPeriodUnavailableTD* u : list)
@@ -58,11 +57,14 @@ void ClashSymbol(int m, int x, int p) {
 void ApplyCodes(int rc, int P, const Array2DInteger& codes) {
   const int blocks = FindBlcksForRCRmOrTchr(rClassA, rc), G = NoGroupsTD();
   // The periods where a block of rc is allocated; only open cells close below, so this holds throughout.
-  std::vector<bool> taken(std::size_t(P + 2), false);
+  std::vector<std::uint8_t> taken(std::size_t(P + 2), 0);
   for (int k = 1; k <= blocks; ++k)
-    if (const int h = FindGrpfromRCRmOrTchr(rClassA, rc, k); h >= 1)
+    if (const int h = FindGrpfromRCRmOrTchr(rClassA, rc, k); h >= 1) {
+      const Array1DByte& cells = At(PossibleMA, h);
+      if (int(cells.size()) < P + 1) throw std::out_of_range("ApplyCodes");
       for (int p = 1; p <= P; ++p)
-        if (MA(h, p) == 2 || MA(h, p) == 3) taken[std::size_t(p)] = true;
+        if (cells[std::size_t(p)] == 2 || cells[std::size_t(p)] == 3) taken[std::size_t(p)] = 1;
+    }
   for (int b = 1; b <= blocks; ++b) {
     const int g = FindGrpfromRCRmOrTchr(rClassA, rc, b);
     if (g < 1 || g > G) continue;
@@ -79,10 +81,10 @@ void ApplyCodes(int rc, int P, const Array2DInteger& codes) {
     }
     if (needs && At(PeriodsRemForGrp, g) == At(DoublesRemForGrp, g))
       for (int p = 1; p <= P; ++p) {
-        if (MA(g, p) != 1) continue;
-        const bool before = At(DoublePeriod, p) && p > 1 && MA(g, p - 1) == 2;
-        const bool after = p < P && At(DoublePeriod, p + 1) && MA(g, p + 1) == 2;
-        if (!before && !after) MA(g, p) = 0;
+        if (ma[std::size_t(p)] != 1) continue;
+        const bool before = At(DoublePeriod, p) && p > 1 && ma[std::size_t(p - 1)] == 2;
+        const bool after = p < P && At(DoublePeriod, p + 1) && ma[std::size_t(p + 1)] == 2;
+        if (!before && !after) ma[std::size_t(p)] = 0;
       }
   }
 }
@@ -215,8 +217,10 @@ void TRecodingState::Observe() {
   left.assign(std::size_t(rows + 1) * 4, 0);
   for (int g = 1; g <= rows; ++g) {
     std::uint64_t* bits = now.data() + std::size_t(g) * 2 * W;
+    const Array1DByte& ma = At(PossibleMA, g);
+    if (int(ma.size()) < P + 1) throw std::out_of_range("Observe");
     for (int p = 1; p <= P; ++p) {
-      const std::uint8_t cell = MA(g, p);
+      const std::uint8_t cell = ma[std::size_t(p)];
       if (cell == 2) bits[std::size_t(p) / 64] |= std::uint64_t(1) << (p % 64);
       else if (cell == 3) bits[W + std::size_t(p) / 64] |= std::uint64_t(1) << (p % 64);
     }
@@ -403,8 +407,9 @@ void TryNewCoding(bool most, bool locked) {
     possibleAASymbol = Array2DIntegerInitialise(Array2DIntegerSetLength(std::move(possibleAASymbol), G + M, P));
     for (int g = 1; g <= G + M; ++g) {
       Array1DByte& aa = At(PossibleAA, g);
+      if (int(aa.size()) < P + 1) throw std::out_of_range("TryNewCoding");
       for (int p = 1; p <= P; ++p)
-        if (std::uint8_t& code = aa.at(std::size_t(p)); code == 3 || code == 5) code = 1;
+        if (std::uint8_t& code = aa[std::size_t(p)]; code == 3 || code == 5) code = 1;
     }
   }
   JudgeRollClasses(locked, P);
@@ -412,9 +417,10 @@ void TryNewCoding(bool most, bool locked) {
   for (int g = 1; g <= G + M; ++g) {
     Array1DByte& aa = At(PossibleAA, g);
     Array1DByte& ma = At(PossibleMA, g);
+    if (int(aa.size()) < P + 1 || int(ma.size()) < P + 1) throw std::out_of_range("TryNewCoding");
     for (int p = 1; p <= P; ++p) {
-      std::uint8_t& cell = ma.at(std::size_t(p));
-      std::uint8_t& code = aa.at(std::size_t(p));
+      std::uint8_t& cell = ma[std::size_t(p)];
+      std::uint8_t& code = aa[std::size_t(p)];
       if ((cell == 0 || cell == 5) && code == 1) {
         code = 3;
         cell = 0;

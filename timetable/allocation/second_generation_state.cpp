@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 
 #include "timetable/analysis/spread_control.h"
 #include "timetable/model/group_list_td.h"
@@ -59,14 +60,19 @@ void Recount(const TResourceArrays& a, Array2DInteger& period, Array1DInteger& l
   period = Array2DIntegerInitialise(Array2DIntegerSetLength(std::move(period), a.count, P));
   lotAct = Array1DIntegerInitialise(Array1DIntegerSetLength(std::move(lotAct), a.count));
   lotMax = Array1DIntegerInitialise(Array1DIntegerSetLength(std::move(lotMax), a.count));
-  for (int r = 1; r <= a.count; ++r)
+  for (int r = 1; r <= a.count; ++r) {
+    Array1DInteger& counts = At(period, r);
+    int &act = At(lotAct, r), &open = At(lotMax, r);
     for (int k = 1, n = FindBlcksForRCRmOrTchr(a.kind, r); k <= n; ++k) {
       const int g = FindGrpfromRCRmOrTchr(a.kind, r, k);
       if (g < 1) continue;
-      At(lotAct, r) += At(PeriodsRemForGrp, g);
+      act += At(PeriodsRemForGrp, g);
+      const Array1DByte& cells = At(PossibleAA, g);
+      if (int(cells.size()) < P + 1 || int(counts.size()) < P + 1) throw std::out_of_range("Recount");
       for (int p = 1; p <= P; ++p)
-        if (At(PossibleAA, g, p) == 1 && ++At(period, r, p) == 1) ++At(lotMax, r);
+        if (cells[std::size_t(p)] == 1 && ++counts[std::size_t(p)] == 1) ++open;
     }
+  }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "timetable/allocation/second_generation_steps.h"
 
+#include <stdexcept>
+
 #include "core/frame_hooks.h"
 #include "core/text_utils.h"
 #include "platform/grid/adv_string_grid.h"
@@ -164,12 +166,15 @@ void MakeEligible(std::uint16_t PrdNo, std::uint16_t GrpNo) {
 
 void UpDatePossibleAAValues(std::uint8_t alloc, std::uint8_t inelig) {
   const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
-  for (int g = 1; g <= rows; ++g)
+  for (int g = 1; g <= rows; ++g) {
+    Array1DByte& row = At(PossibleAA, g);
+    if (int(row.size()) < P + 1) throw std::out_of_range("UpDatePossibleAAValues");
     for (int p = 1; p <= P; ++p) {
-      std::uint8_t& code = At(PossibleAA, g, p);
+      std::uint8_t& code = row[std::size_t(p)];
       if (code == 4) code = alloc;
       else if (code == 5) code = inelig;
     }
+  }
 }
 
 void ConfirmAllocations() {
@@ -177,12 +182,15 @@ void ConfirmAllocations() {
   FeasibilityValue = 0;
   NoInfeasibilities = 0;
   const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
-  for (int g = 1; g <= rows; ++g)
+  for (int g = 1; g <= rows; ++g) {
+    Array1DByte& row = At(PossibleAA, g);
+    if (int(row.size()) < P + 1) throw std::out_of_range("ConfirmAllocations");
     for (int p = 1; p <= P; ++p) {
-      std::uint8_t& code = At(PossibleAA, g, p);
+      std::uint8_t& code = row[std::size_t(p)];
       if (code == 4 || code == 6) code = 2;
       else if (code == 5) code = 3;
     }
+  }
   CurrentlyAllocated = 0;
   adjustFullRC();
 }

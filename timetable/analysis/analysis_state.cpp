@@ -67,23 +67,9 @@ AllocateType PlainKind(AllocateType t) {
 
 namespace {
 
-const Array2DInteger* BlockTable(AllocateType TheType) {
-  if (IsTeacherKind(TheType)) return &GroupNoFromTchr;
-  if (IsRoomKind(TheType)) return &GroupNoFromRm;
-  if (IsRollClassKind(TheType)) return &GroupNoFromRC;
-  return nullptr;
-}
-
 bool gRunning = false;
 
 }  // namespace
-
-int FindGrpfromRCRmOrTchr(AllocateType TheType, int TheNo, int BlckNo) {
-  const Array2DInteger* table = BlockTable(TheType);
-  return table ? table->at(std::size_t(TheNo)).at(std::size_t(BlckNo)) : 0;
-}
-
-int FindBlcksForRCRmOrTchr(AllocateType TheType, int TheNo) { return FindGrpfromRCRmOrTchr(TheType, TheNo, 0); }
 
 QString GetGrpOrMtng(int GrpNo) {
   const int G = NoGroupsTD();

@@ -101,9 +101,16 @@ bool IsRoomKind(AllocateType t);
 bool IsRollClassKind(AllocateType t);
 AllocateType PlainKind(AllocateType t);
 
-// Accessors of the tables.
-int FindGrpfromRCRmOrTchr(AllocateType TheType, int TheNo, int BlckNo);
-int FindBlcksForRCRmOrTchr(AllocateType TheType, int TheNo);
+// Accessors of the tables. The block accessors are inline: the passes and the engine call them in
+// their innermost loops.
+inline int FindGrpfromRCRmOrTchr(AllocateType TheType, int TheNo, int BlckNo) {
+  const Array2DInteger* table = TheType == teacherA || TheType == TeacherDayA ? &GroupNoFromTchr
+                                : TheType == roomA || TheType == RoomDayA     ? &GroupNoFromRm
+                                : TheType == rClassA || TheType == RClassDayA ? &GroupNoFromRC
+                                                                              : nullptr;
+  return table ? table->at(std::size_t(TheNo)).at(std::size_t(BlckNo)) : 0;
+}
+inline int FindBlcksForRCRmOrTchr(AllocateType TheType, int TheNo) { return FindGrpfromRCRmOrTchr(TheType, TheNo, 0); }
 QString GetGrpOrMtng(int GrpNo);
 QString listDayPeriodOrColumn(int PrdNo, int sos, bool pre);
 int ThisGroupOn(AllocateType TheType, int PrdNo, int TheNo, const Array2DByte& possible, const TSetOfByte& InSet);

@@ -233,9 +233,17 @@ public:
   // in a pass.
   int RollClassOfGroup(int g) const;
   mutable std::vector<int> fRollClassOfGroup;
-  // The periods of each day as bits, rows of PeriodWords words from day 0; found once a pass.
-  const std::vector<std::uint64_t>& DayPeriodBits() const;
-  mutable std::vector<std::uint64_t> fDayPeriodBits;
+  // A row of period bits by day: day d's periods from its first, in words DayWordsFrom()[d] to
+  // DayWordsFrom()[d + 1]; found once a pass.
+  const std::vector<std::size_t>& DayWordsFrom() const;
+  mutable std::vector<std::size_t> fDayWordsFrom;
+  // Scratch of the two-single-class rule, kept to spare its allocations: the blocks it weighs, their
+  // roll classes and periods still needed, and their open and closed cells in rows by day.
+  std::vector<int> fSingleBlocks, fSingleRollClass, fSingleRemaining;
+  std::vector<std::uint64_t> fSingleOpen, fSingleClosed;
+  // Scratch tables of the same-day and common-doubles rules, zeroed by each call.
+  Array2DInteger fGroupDayScratch, fCombinedDoublesScratch;
+  Array1DInteger fPeriodCountScratch;
   bool LargePeriodGroup(int theNo, int ALotActNo, int TestingNo);
 
   // Subsets and ineligible groups.
@@ -248,8 +256,8 @@ public:
   };
   // Scratch of GetSubSet and DetectGroupsIneligible, kept across calls to spare their allocations;
   // the patterns beyond the count in use keep only their storage.
-  std::vector<int> fSubSetRemaining, fSubSetOverlap, fSubSetPeriodCount, fPatternBlocks;
-  std::vector<std::uint64_t> fSubSetOpen;
+  std::vector<int> fSubSetRemaining, fSubSetOverlap, fPatternBlocks;
+  std::vector<std::uint64_t> fSubSetOpen, fSubSetCovered;
   std::vector<TPattern> fPatterns;
   bool GetSubSet(int theNo, int ALotActNo, int ACountNoX, int testing);
   bool DetectGroupsIneligible(int theNo);

@@ -73,7 +73,8 @@ bool TFeasibilityPass::DetectCommonDoubles(int theNo, bool Delete) {
     for (int b = 1; b <= n; ++b)
       if (setBlcks.Contains(b)) CountNo += std::max(0, At(DoublesRemForGrp, GroupOf(b)) - MtrxDoubles(b, GroupOf(b)));
     if (CountNo <= 0) return false;
-    Array2DInteger CombinedDoubles = Array2DIntegerSetLength({}, n, P);
+    Array2DInteger& CombinedDoubles = fCombinedDoublesScratch;
+    CombinedDoubles = Array2DIntegerInitialise(Array2DIntegerSetLength(std::move(CombinedDoubles), n, P));
     for (int b = 1; b <= n; ++b) {
       if (!setBlcks.Contains(b)) continue;
       const int g = GroupOf(b);
@@ -257,15 +258,15 @@ int TFeasibilityPass::RollClassOfGroup(int g) const {
   return known;
 }
 
-const std::vector<std::uint64_t>& TFeasibilityPass::DayPeriodBits() const {
-  if (fDayPeriodBits.empty()) {
-    const std::size_t W = PeriodWords();
-    fDayPeriodBits.assign(std::size_t(D + 1) * W, 0);
-    for (int d = 1; d <= D; ++d)
-      for (int p = FirstOfDay(d); p <= LastOfDay(d); ++p)
-        fDayPeriodBits[std::size_t(d) * W + std::size_t(p) / 64] |= std::uint64_t(1) << (p % 64);
+const std::vector<std::size_t>& TFeasibilityPass::DayWordsFrom() const {
+  if (fDayWordsFrom.empty()) {
+    fDayWordsFrom.assign(std::size_t(D + 2), 0);
+    for (int d = 1; d <= D; ++d) {
+      const int periods = std::max(0, LastOfDay(d) - FirstOfDay(d) + 1);
+      fDayWordsFrom[std::size_t(d) + 1] = fDayWordsFrom[std::size_t(d)] + std::size_t(periods + 63) / 64;
+    }
   }
-  return fDayPeriodBits;
+  return fDayWordsFrom;
 }
 
 bool TFeasibilityPass::TwoSingleClassGroupsSameTeacherOrRoomDifferentRC(int theNo) {
@@ -278,58 +279,67 @@ bool TFeasibilityPass::TwoSingleClassGroupsSameTeacherOrRoomDifferentRC(int theN
     return g <= G && g > multi && Remaining(b) > 0 && At(MaxSinglePrdsPerDayForGrp, g) == 1 &&
            MtrxDoubles(b, g) == At(DoublesRemForGrp, g);
   };
-  // Nothing below changes a block's standing before the rule acts and returns.
-  std::vector<std::uint8_t> standing(std::size_t(n + 1), 0);
-  std::vector<int> rollClass(std::size_t(n + 1), 0);
+  // Nothing below changes a block's standing or what it still needs before the rule acts and returns.
+  std::vector<int>& blocks = fSingleBlocks;
+  std::vector<int>& rollClass = fSingleRollClass;
+  std::vector<int>& remaining = fSingleRemaining;
+  blocks.clear();
+  rollClass.clear();
+  remaining.clear();
   for (int b = 1; b <= n; ++b)
     if (qualifies(b)) {
-      standing[std::size_t(b)] = 1;
-      rollClass[std::size_t(b)] = RollClassOfGroup(GroupOf(b));
+      blocks.push_back(b);
+      rollClass.push_back(RollClassOfGroup(GroupOf(b)));
+      remaining.push_back(Remaining(b));
     }
-  Array1DInteger Day2 = Array1DIntegerSetLength({}, D), Day1A = Array1DIntegerSetLength({}, D),
-                 Day1B = Array1DIntegerSetLength({}, D);
-  // The open (1) and closed (0) cells of the standing blocks and the periods of each day, as bits by period.
-  const std::size_t W = PeriodWords();
-  std::vector<std::uint64_t> open(std::size_t(n + 1) * W, 0), closed(std::size_t(n + 1) * W, 0);
-  const std::vector<std::uint64_t>& days = DayPeriodBits();
-  auto bit = [](std::vector<std::uint64_t>& bits, std::size_t row, std::size_t W, int p) {
-    bits[row * W + std::size_t(p) / 64] |= std::uint64_t(1) << (p % 64);
-  };
-  for (int b = 1; b <= n; ++b) {
-    if (!standing[std::size_t(b)]) continue;
-    const Array1DInteger& row = At(Mtrx, b);
-    for (int p = 1; p <= P; ++p) {
-      const int x = row.at(std::size_t(p));
-      if (x == 1) bit(open, std::size_t(b), W, p);
-      else if (x == 0) bit(closed, std::size_t(b), W, p);
+  if (blocks.size() < 2) return false;
+  // The open (1) and closed (0) cells of those blocks, as bits by day.
+  const std::vector<std::size_t>& from = DayWordsFrom();
+  const std::size_t W = from[std::size_t(D) + 1];
+  std::vector<std::uint64_t>& open = fSingleOpen;
+  std::vector<std::uint64_t>& closed = fSingleClosed;
+  open.assign(blocks.size() * W, 0);
+  closed.assign(blocks.size() * W, 0);
+  for (std::size_t k = 0; k < blocks.size(); ++k) {
+    const Array1DInteger& row = At(Mtrx, blocks[k]);
+    for (int d = 1; d <= D; ++d) {
+      const int first = FirstOfDay(d);
+      for (int p = first; p <= LastOfDay(d); ++p) {
+        const std::size_t w = k * W + from[std::size_t(d)] + std::size_t(p - first) / 64;
+        const std::uint64_t bit = std::uint64_t(1) << ((p - first) % 64);
+        const int x = row.at(std::size_t(p));
+        if (x == 1) open[w] |= bit;
+        else if (x == 0) closed[w] |= bit;
+      }
     }
   }
-  // The periods of day d where block b1 is as in one and block b2 as in two.
-  auto within = [&](const std::vector<std::uint64_t>& one, int b1, const std::vector<std::uint64_t>& two, int b2,
-                    int d) {
-    int count = 0;
-    for (std::size_t w = 0; w < W; ++w)
-      count += std::popcount(one[std::size_t(b1) * W + w] & two[std::size_t(b2) * W + w] &
-                             days[std::size_t(d) * W + w]);
-    return count;
+  // The periods of day d where both blocks are open, where only the first is (the second closed), and
+  // where only the second is.
+  struct TDay {
+    int both = 0, onlyA = 0, onlyB = 0;
   };
-  for (int b = 1; b < n; ++b) {
-    if (!standing[std::size_t(b)]) continue;
-    for (int b2 = b + 1; b2 <= n; ++b2) {
-      if (!standing[std::size_t(b2)] || rollClass[std::size_t(b)] == rollClass[std::size_t(b2)]) continue;
-      for (Array1DInteger* a : {&Day2, &Day1A, &Day1B}) *a = Array1DIntegerInitialise(std::move(*a));
+  auto day = [&](std::size_t i, std::size_t j, int d) {
+    TDay x;
+    for (std::size_t w = from[std::size_t(d)]; w < from[std::size_t(d) + 1]; ++w) {
+      x.both += std::popcount(open[i * W + w] & open[j * W + w]);
+      x.onlyA += std::popcount(open[i * W + w] & closed[j * W + w]);
+      x.onlyB += std::popcount(closed[i * W + w] & open[j * W + w]);
+    }
+    return x;
+  };
+  for (std::size_t i = 0; i + 1 < blocks.size(); ++i)
+    for (std::size_t j = i + 1; j < blocks.size(); ++j) {
+      if (rollClass[i] == rollClass[j]) continue;
+      const int b = blocks[i], b2 = blocks[j], R1 = remaining[i], R2 = remaining[j];
+      int counted = 0;
       for (int d = 1; d <= D; ++d) {
-        At(Day2, d) = within(open, b, open, b2, d);
-        At(Day1A, d) = within(open, b, closed, b2, d);
-        At(Day1B, d) = within(closed, b, open, b2, d);
-        At(Day2, 0) += std::min(At(Day2, d), 2);
-        if (At(Day1A, d) > 0) ++At(Day1A, 0);
-        if (At(Day1B, d) > 0) ++At(Day1B, 0);
+        const TDay x = day(i, j, d);
+        counted += std::min(x.both, 2) + (x.onlyA > 0) + (x.onlyB > 0);
       }
-      const int R1 = Remaining(b), R2 = Remaining(b2);
-      if (At(Day2, 0) + At(Day1A, 0) + At(Day1B, 0) != R1 + R2) continue;
+      if (counted != R1 + R2) continue;
       for (int d = 1; d <= D; ++d) {
-        const int both = At(Day2, d), onlyA = At(Day1A, d), onlyB = At(Day1B, d);
+        const TDay x = day(i, j, d);
+        const int both = x.both, onlyA = x.onlyA, onlyB = x.onlyB;
         auto shared = [&] {
           for (int p = FirstOfDay(d); p <= LastOfDay(d); ++p)
             if (At(Mtrx, b, p) == 1 && At(Mtrx, b2, p) == 1) return p;
@@ -353,7 +363,6 @@ bool TFeasibilityPass::TwoSingleClassGroupsSameTeacherOrRoomDifferentRC(int theN
           }
       }
     }
-  }
   return false;
 }
 

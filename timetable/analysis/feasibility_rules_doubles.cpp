@@ -51,8 +51,8 @@ bool TFeasibilityPass::DoubleCatch(int theNo, int TestNo) {
 
 bool TFeasibilityPass::MultipleGroupAllocationsSameDay(int theNo, int ALotActNo, int ALotMaxNo, bool test) {
   const int n = Blocks();
-  Array2DInteger GroupDay = Array2DIntegerSetLength({}, n, D);
-  Array1DInteger PeriodCount = Array1DIntegerSetLength({}, P);
+  Array2DInteger& GroupDay = fGroupDayScratch;
+  GroupDay = Array2DIntegerInitialise(Array2DIntegerSetLength(std::move(GroupDay), n, D));
   bool result = false;
   for (int b = 1; b <= n; ++b) {
     if (!setBlcks.Contains(b)) continue;
@@ -67,6 +67,8 @@ bool TFeasibilityPass::MultipleGroupAllocationsSameDay(int theNo, int ALotActNo,
     }
   }
   if (At(GroupDay, 0, 0) <= 1) return false;
+  Array1DInteger& PeriodCount = fPeriodCountScratch;
+  PeriodCount = Array1DIntegerInitialise(Array1DIntegerSetLength(std::move(PeriodCount), P));
   for (int b = 1; b <= n; ++b) {
     if (At(GroupDay, b, 0) == 0) continue;
     for (int d = 1; d <= D; ++d) {

@@ -73,51 +73,50 @@ bool TFeasibilityPass::GetSubSet(int theNo, int ALotActNo, int ACountNoX, int te
   OLap.Include(first);
   OLap.Include(second);
   int need = R(first) + R(second);
-  Array1DInteger& PeriodCount = fSubSetPeriodCount;
-  PeriodCount.assign(std::size_t(P + 2), 0);
-  for (int p = 1; p <= P; ++p)
-    if (At(Mtrx, first, p) == 1 || At(Mtrx, second, p) == 1) {
-      At(PeriodCount, p) = second;
-      ++At(PeriodCount, 0);
-    }
-  for (bool grew = At(PeriodCount, 0) > 0; grew;) {
+  // The periods the set's blocks are open at, as bits, and how many.
+  std::vector<std::uint64_t>& covered = fSubSetCovered;
+  covered.assign(W, 0);
+  int coveredCount = 0;
+  for (std::size_t w = 0; w < W; ++w) {
+    covered[w] = open[std::size_t(first) * W + w] | open[std::size_t(second) * W + w];
+    coveredCount += std::popcount(covered[w]);
+  }
+  // A block open at fewer periods outside the set than it needs joins it.
+  for (bool grew = coveredCount > 0; grew;) {
     grew = false;
     for (int x = 1; x <= NB; ++x) {
       if (OLap.Contains(x) || NonOLap.Contains(x) || R(x) <= 0) continue;
+      const std::uint64_t* bits = open.data() + std::size_t(x) * W;
       int outside = 0;
-      for (int p = 1; p <= P; ++p)
-        if (At(Mtrx, x, p) == 1 && At(PeriodCount, p) == 0) {
-          At(PeriodCount, p) = x;
-          ++outside;
-        }
+      for (std::size_t w = 0; w < W; ++w) outside += std::popcount(bits[w] & ~covered[w]);
       if (outside < R(x)) {
         OLap.Include(x);
-        At(PeriodCount, 0) += outside;
+        for (std::size_t w = 0; w < W; ++w) covered[w] |= bits[w];
+        coveredCount += outside;
         need += R(x);
         grew = true;
       } else {
-        for (int p = 1; p <= P; ++p)
-          if (At(PeriodCount, p) == x) At(PeriodCount, p) = 0;
         NonOLap.Include(x);
       }
     }
   }
+  auto Covered = [&](int p) { return (covered[std::size_t(p) / 64] >> (p % 64)) & 1; };
 
   if (testing == 3)
-    return NonOLap.Contains(ALotActNo) && At(PeriodsRemForGrp, GroupOf(ALotActNo)) > At(PeriodCount, 0) - need &&
-           ACountNoX > 0 && ACountNoX <= P && At(PeriodCount, ACountNoX) > 0;
-  if (NonOLap.Empty() || ALotActNo - At(MustAllocateDay, 0, 0) <= need || At(PeriodCount, 0) <= 0) return false;
+    return NonOLap.Contains(ALotActNo) && At(PeriodsRemForGrp, GroupOf(ALotActNo)) > coveredCount - need &&
+           ACountNoX > 0 && ACountNoX <= P && Covered(ACountNoX);
+  if (NonOLap.Empty() || ALotActNo - At(MustAllocateDay, 0, 0) <= need || coveredCount <= 0) return false;
   if (testing == 1) {
-    if (At(PeriodCount, 0) >= need) return false;
+    if (coveredCount >= need) return false;
     getInfeasibility(theNo, theNo, 0, 0, TheType);
     return true;
   }
-  if (testing != 2 || At(PeriodCount, 0) != need) return false;
+  if (testing != 2 || coveredCount != need) return false;
   if (setBlcks.Empty()) setBlcks = OLap;
   bool result = false;
   for (int d = 1; d <= D; ++d)
     for (int p = FirstOfDay(d); p <= LastOfDay(d); ++p) {
-      if (At(PeriodCount, p) <= 0) continue;
+      if (!Covered(p)) continue;
       for (int x = 1; x <= NB; ++x) {
         if (OLap.Contains(x) || At(Mtrx, x, p) != 1) continue;
         CloseCell(theNo, x, p, [&] {
