@@ -30,11 +30,9 @@ TAdvGridFindDialog::TAdvGridFindDialog(TAdvStringGrid* AGrid, QWidget* parent) :
   lblTextToFind->setBuddy(edTextToFind);
   rbForward = new QRadioButton("&Forward", this);
   rbBackward = new QRadioButton("&Backward", this);
-  rbForward->setChecked(true);
   rbAllCells = new QRadioButton("&All cells", this);
   rbCurrentRow = new QRadioButton("Current &row", this);
   rbCurrentColumn = new QRadioButton("Current &column", this);
-  rbAllCells->setChecked(true);
   cbMatchCase = new QCheckBox("&Match case", this);
   cbWholeCell = new QCheckBox("&Whole cell only", this);
   cbRowByRow = new QCheckBox("Row by ro&w", this);
@@ -42,6 +40,9 @@ TAdvGridFindDialog::TAdvGridFindDialog(TAdvStringGrid* AGrid, QWidget* parent) :
   gbDirection = Group(this, {rbForward, rbBackward});
   gbScope = Group(this, {rbAllCells, rbCurrentRow, rbCurrentColumn});
   gbOptions = Group(this, {cbMatchCase, cbWholeCell, cbRowByRow});
+  // Checked once in their groups: a radio button only excludes the others of its own parent.
+  rbForward->setChecked(true);
+  rbAllCells->setChecked(true);
   btnFind = new QPushButton("&Find", this);
   btnFind->setDefault(true);
   btnClose = new QPushButton("Close", this);

@@ -76,6 +76,8 @@ TEST(GridFindDialog, ATextNowhereInTheGridSaysSoUnderTheDialogsCaption) {
   TAdvStringGrid grid;
   Fill(grid);
   TAdvGridFindDialog dialog(&grid);
+  EXPECT_TRUE(dialog.rbForward->isChecked());
+  EXPECT_TRUE(dialog.rbAllCells->isChecked());
   dialog.SetTexts("Find text", "Text to find", "Direction", "Scope", "Options", "Could not find text",
                   "No more occurrences of text ");
   dialog.Execute("Zed");
