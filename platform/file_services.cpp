@@ -1,6 +1,7 @@
 #include "platform/file_services.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStorageInfo>
@@ -27,6 +28,15 @@ bool FileHasExtension(const QString& fileName, std::initializer_list<const char*
     if (fileName.size() > tail.size() && fileName.endsWith(tail, Qt::CaseInsensitive)) return true;
   }
   return false;
+}
+
+QString LinkedFilePath(const QString& link, const QString& holdingFile) {
+  if (link.isEmpty() || holdingFile.isEmpty() || QDir::isAbsolutePath(link)) return link;
+  const bool windowsRooted = link.startsWith(u'\\') || (link.size() >= 2 && link.at(1) == u':' && link.at(0).isLetter());
+  if (windowsRooted) return link;
+  QString relative = link;
+  relative.replace(u'\\', u'/');
+  return QDir::cleanPath(QFileInfo(holdingFile).absoluteDir().filePath(relative));
 }
 
 bool IsFileInUse(const QString& fileName) {

@@ -15,6 +15,11 @@ QString FileNameWithoutSeparators(const QString& name);
 // The name ends in one of the extensions (each with its dot, ".docx"), compared without regard to case.
 bool FileHasExtension(const QString& fileName, std::initializer_list<const char*> extensions);
 
+// A link one data file keeps to another: a link without a folder, or with a relative one, stands beside the
+// file that holds it, so it is joined to that file's folder; a full path (also a drive or UNC path written on
+// Windows) is returned as it is, and so is any link while the holding file is not known.
+QString LinkedFilePath(const QString& link, const QString& holdingFile);
+
 QDateTime FileModified(const QString& fileName);  // invalid when the file is missing
 QDateTime FileCreated(const QString& fileName);   // birth time where the file system keeps one, else modified
 bool SetFileModified(const QString& fileName, const QDateTime& when);

@@ -93,6 +93,22 @@ TEST(SystemServices, FileExtensionsMatchInAnyCase) {
     EXPECT_EQ(Platform::FileHasExtension(c.name, {".pdf", ".doc", ".docx"}), c.matches) << c.name;
 }
 
+TEST(SystemServices, LinksWithoutAFolderOrWithARelativeOneStandBesideTheHoldingFile) {
+  struct Case {
+    const char* link;
+    const char* holder;
+    const char* path;
+  } cases[] = {{"sample.tdf9", "/data/Options.sof9", "/data/sample.tdf9"},
+               {"sub/Compare.sof9", "/data/Options.sof9", "/data/sub/Compare.sof9"},
+               {"..\\2025\\Options.sof9", "/data/2026/Options.sof9", "/data/2025/Options.sof9"},
+               {"/other/sample.tdf9", "/data/Options.sof9", "/other/sample.tdf9"},
+               {"C:\\Data\\sample.tdf9", "/data/Options.sof9", "C:\\Data\\sample.tdf9"},
+               {"\\\\server\\share\\sample.tdf9", "/data/Options.sof9", "\\\\server\\share\\sample.tdf9"},
+               {"sample.tdf9", "", "sample.tdf9"},
+               {"", "/data/Options.sof9", ""}};
+  for (const Case& c : cases) EXPECT_EQ(Platform::LinkedFilePath(c.link, c.holder), c.path) << c.link;
+}
+
 TEST(SystemServices, FileInUse) {
   const QString folder = TestEnvironment::NewTempFolder();
   EXPECT_FALSE(Platform::IsFileInUse(folder + "/missing.tdf9"));

@@ -37,6 +37,8 @@
 #include "ui/frame/task_change.h"
 #include "ui/frame/task_tree.h"
 #include "ui/dialogs/select_item_form.h"
+#include "ui/grid/a_string_grid_form.h"
+#include "ui/grid/a_string_grid_form_unit.h"
 #include "ui/grid/list_methods.h"
 #include "ui/grid/supp_list_form.h"
 
@@ -204,7 +206,9 @@ void THomePageF::CreateMainMenu() {
   mmFile->addAction(QStringLiteral("Close Program"), this, &QWidget::close);
 
   mmEdit = bar->addMenu(QStringLiteral("Edit"));
-  mmEdit->addAction(QStringLiteral("Find..."), this, later(QStringLiteral("Find...")));
+  mmEdit->addAction(QStringLiteral("Find..."), this, [] {
+    if (TAStringGridF* form = GetASgForm()) form->pmFindClick();
+  });
   mmEdit->addAction(QStringLiteral("Find Item ..."));
 
   mmView = bar->addMenu(QStringLiteral("&View"));

@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -11,7 +12,11 @@
 
 #include "shell/home_page_fixture_test.h"
 
+#include "platform/grid/adv_string_grid.h"
+#include "platform/grid/grid_find_dialog.h"
 #include "platform/secret_store.h"
+#include "ui/grid/a_string_grid_form.h"
+#include "ui/grid/a_string_grid_form_unit.h"
 #include "shell/file_seams.h"
 #include "shell/home_page_commands.h"
 #include "shell/home_page_form.h"
@@ -276,10 +281,20 @@ TEST_F(HomePageMenus, ReopenFileListsTheCurrentModulesRecentFiles) {
   EXPECT_TRUE(HomePageF->mmReopenFile->actions().isEmpty());
 }
 
-TEST_F(HomePageMenus, CommandsOfLaterPartsSaySoAndTheViewMenuTogglesPanes) {
-  Responder().Answer(mrOk);
+TEST_F(HomePageMenus, FindOpensTheGridsFindDialogAndTheViewMenuTogglesPanes) {
+  TAStringGridF* form = GetASgForm();
+  ASSERT_NE(form, nullptr);
+  form->asg->SetColCount(3);
+  form->asg->SetRowCount(3);
+  form->asg->SetCells(1, 2, "Ann");
+  form->asg->SetCol(1);
+  form->asg->SetRow(2);
   Item(HomePageF->mmEdit, "Find...")->trigger();
-  EXPECT_EQ(Responder().LastText(), "Find... is not available yet.");
+  ASSERT_NE(form->AdvGridFindDialog1, nullptr);
+  EXPECT_TRUE(form->AdvGridFindDialog1->isVisible());
+  EXPECT_EQ(form->AdvGridFindDialog1->windowTitle(), "Find text");
+  EXPECT_EQ(form->AdvGridFindDialog1->edTextToFind->text(), "Ann");
+  form->AdvGridFindDialog1->close();
   const bool tree = RegCore->fTaskTreeShow;
   Item(HomePageF->mmView, "Show Task Tree Pane")->trigger();
   EXPECT_EQ(RegCore->fTaskTreeShow, !tree);

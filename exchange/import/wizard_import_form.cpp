@@ -942,11 +942,49 @@ void TWizardImportF::HostGrid(int APage) {
   DBGrid1->show();
 }
 
+namespace {
+
+// The yard-duty kinds whose version-9 tables may be empty.
+bool MayBeEmpty(TInfoType AType) {
+  return AType == itYardDutySessionsTD || AType == itYardDutyTeacherAllocationsTD ||
+         AType == itYardDutySessionsTeacherUnavailableTD;
+}
+
+bool IsExcelType(TFileType AType) { return AType == ftExcel || AType == ftExcelx; }
+
+// The version-9 files and the daily files show their titles on the comparison page.
+bool TitledOnComparison(TFileType AType) {
+  return AType == ftSOF9 || AType == ftTDF9 || AType == ftDOF9 || AType == ftDOFX;
+}
+
+}  // namespace
+
 void TWizardImportF::SetDBGrid() {
   const int page = pcImport->currentIndex();
+  TClientDataSet* table = CurrentImportTable();
+  const bool gridPage = page >= 0 && page < 9 && fGridHosts[page];
+  if (gridPage && WizardShowing() && !IsExcelType(FileTypeImport) && table && table->RecordCount() == 0 &&
+      !MayBeEmpty(InfoType)) {
+    ShowInfo(QStringLiteral("The file contained no records."));
+    GoToPage(tsBrowseImport);
+    DataSourceShowsCDS = false;
+    CloseConnections();
+    FreeImportTables();
+    ClearComparison();
+    FieldMatchNo = 0;
+    SetPanelsImport();
+    HostGrid(tsBrowseImport);
+    return;
+  }
   HostGrid(page);
   if (DBGrid1->isHidden()) return;
-  TClientDataSet* table = CurrentImportTable();
+  if (page == tsImport) {
+    if (TitledOnComparison(FileTypeImport)) DBGrid1->horizontalHeader()->show();
+    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+  } else {
+    DBGrid1->horizontalHeader()->setVisible(chkFirstRowNames->isChecked());
+    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectItems);
+  }
   DBGrid1->clear();
   if (!table) {
     DBGrid1->setRowCount(0);
@@ -971,15 +1009,18 @@ void TWizardImportF::SetDBGrid() {
     }
   }
   table->First();
-  if (IsDirectLissImport(FileTypeImport)) {
-    // A LISS table's columns are as wide as their names, whatever the values.
-    const QFontMetrics metrics(font());
-    for (int c = 0; c < titles.size(); ++c)
-      DBGrid1->setColumnWidth(c, qMax(50, metrics.horizontalAdvance(titles[c]) + 10));
-  } else {
-    DBGrid1->resizeColumnsToContents();
-  }
+  SetColWidths();
   if (page == tsFieldNamesImport) SetColColours();
+}
+
+void TWizardImportF::SetColWidths() {
+  // Columns are as wide as their names, whatever the values.
+  const QFontMetrics metrics(font());
+  for (int c = 0; c < DBGrid1->columnCount(); ++c) {
+    const QTableWidgetItem* title = DBGrid1->horizontalHeaderItem(c);
+    const int wide = metrics.horizontalAdvance(title ? title->text() : QString());
+    DBGrid1->setColumnWidth(c, wide < 40 ? 50 : wide + 10);
+  }
 }
 
 void TWizardImportF::SetColColours() {

@@ -56,6 +56,7 @@ public:
   void rgDelimiterClickResponse();
   // The preview grid: rows of the table in force, coloured by their marks; linked columns coloured.
   void SetDBGrid();
+  void SetColWidths();
   void SetColColours();
   void GridColumnClick(int AColumn);
   void ShowSummary();

@@ -177,34 +177,54 @@ TEST_F(WizardImport, SentralDownloadsTheKindsFileThroughHarrowgate) {
 
 // A table read from a LISS server shows its columns as wide as their names plus 10, at least 50, however
 // long the values; a table from a file is sized to its contents.
-TEST_F(WizardImport, LissColumnsAreAsWideAsTheirNames) {
+TEST_F(WizardImport, ColumnsAreAsWideAsTheirNamesWhateverTheValues) {
   const QString longValue = QStringLiteral("A family name much longer than any heading");
   const QFontMetrics metrics(WizardImportF->font());
   const int nameWide = metrics.horizontalAdvance("TeacherFamilyNameAsWritten") + 10;
-  struct TCase {
-    TFileType type;
-    QList<int> widths;  // -1: wider than the value
-  };
-  const TCase cases[] = {
-      {ftLISSCompassImport, {50, nameWide}},
-      {ftLISSiWiseImport, {50, nameWide}},
-      {ftCSV, {-1, -1}},
-  };
-  for (const TCase& c : cases) {
-    SCOPED_TRACE(int(c.type));
-    FileTypeImport = c.type;
+  for (TFileType type : {ftLISSCompassImport, ftLISSiWiseImport, ftCSV, ftTxt, ftTDF9}) {
+    SCOPED_TRACE(int(type));
+    FileTypeImport = type;
     ADOTableWiz = std::make_unique<TClientDataSet>(QStringList{"ID", "TeacherFamilyNameAsWritten"});
     ADOTableWiz->AppendRecord({longValue, longValue});
     WizardImportF->pcImport->setCurrentIndex(TWizardImportF::tsFieldNamesImport);
     WizardImportF->SetDBGrid();
     ASSERT_EQ(WizardImportF->DBGrid1->columnCount(), 2);
-    for (int col = 0; col < 2; ++col) {
-      if (c.widths[col] == -1)
-        EXPECT_GT(WizardImportF->DBGrid1->columnWidth(col), metrics.horizontalAdvance(longValue));
-      else
-        EXPECT_EQ(WizardImportF->DBGrid1->columnWidth(col), c.widths[col]);
-    }
+    EXPECT_EQ(WizardImportF->DBGrid1->columnWidth(0), 50);  // a name narrower than 40 pixels
+    EXPECT_EQ(WizardImportF->DBGrid1->columnWidth(1), nameWide);
   }
   ADOTableWiz.reset();
   FileTypeImport = ftExcel;
+}
+
+// A source of field names only sends the user back to the file page; one with a record goes on.
+TEST_F(WizardImport, AnEmptySourceGoesBackToTheFilePage) {
+  struct TCase {
+    QByteArray text;
+    int page;
+  } cases[] = {{"Code\tName\r\n", TWizardImportF::tsBrowseImport},
+               {"Code\tName\r\nT1\tAnn\r\n", TWizardImportF::tsDelimiterImport}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.text.toStdString());
+    const QString path = fFolder + "/Staff.txt";
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(c.text);
+    file.close();
+    Responder().Reset();
+    Run(wtTDImport, [&](TWizardImportF* form) {
+      form->lbInfoTypeImport->setCurrentRow(form->lbInfoTypeImport->row(
+          form->lbInfoTypeImport->findItems("Teachers", Qt::MatchExactly).first()));
+      form->InfoTypeImportClick();
+      form->PageNext();
+      Choose(form, "Text file (*.txt)");
+      form->PageNext();
+      form->ChooseImportFile(path);
+      if (c.page == TWizardImportF::tsBrowseImport) Responder().Answer(mrOk);
+      form->PageNext();
+      EXPECT_EQ(form->pcImport->currentIndex(), c.page);
+      EXPECT_EQ(ADOTableWiz != nullptr, c.page != TWizardImportF::tsBrowseImport);
+      EXPECT_TRUE(WizardF->BtnNext->isEnabled());
+    });
+    EXPECT_EQ(Responder().Texts().contains("The file contained no records."), c.page == TWizardImportF::tsBrowseImport);
+  }
 }

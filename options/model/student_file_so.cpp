@@ -4,6 +4,7 @@
 
 #include "core/project.h"
 #include "core/the_number.h"
+#include "platform/file_services.h"
 #include "options/model/option_so.h"
 #include "options/model/student_so.h"
 
@@ -21,6 +22,11 @@ QString WithExtension(const QString& name, const char* ext) {
 }
 
 QString WithoutFolder(const QString& path) { return QFileInfo(path).fileName(); }
+
+// The file name part after the last "/" or "\\" (a link may have been written on Windows).
+QString NamePartOfLink(const QString& link) {
+  return link.mid(qMax(link.lastIndexOf(u'/'), link.lastIndexOf(u'\\')) + 1);
+}
 
 QString OpenOptionsFile() { return Project ? Project->GetFileSO() : QString(); }
 
@@ -43,7 +49,10 @@ QString VersionNineName(const QString& AFilename) {
 TStudentFileSO::TStudentFileSO(const QString& ATypeOf, const QString& AFilename, const QString& AGuid)
     : TBaseName(QString(), QString(), AGuid, 0, TBaseNameKind::StudentFileSO),
       fTypeOf(ATypeOf),
-      fFileName(VersionNineName(AFilename)) {
+      fFileName(VersionNineName(Platform::LinkedFilePath(AFilename, OpenOptionsFile()))) {
+  // The link keeps its folder part as read; only a version-9 change of the name shows in it.
+  if (!fFileName.isEmpty())
+    fLinkAsRead = AFilename.left(AFilename.size() - NamePartOfLink(AFilename).size()) + NamePartOfLink(fFileName);
   if (fTypeOf == "T" && !fFileName.isEmpty() && QFileInfo::exists(fFileName) && Project)
     Project->SetFileSOTD(fFileName);
 }
@@ -51,6 +60,11 @@ TStudentFileSO::TStudentFileSO(const QString& ATypeOf, const QString& AFilename,
 bool TStudentFileSO::GetFileExists() {
   if (fFileExists == 2) fFileExists = !fFileName.isEmpty() && QFileInfo::exists(fFileName) ? 1 : 0;
   return fFileExists == 1;
+}
+
+QString TStudentFileSO::LinkFor(const QString& AHoldingFile) const {
+  if (fLinkAsRead.isEmpty() || fLinkAsRead == fFileName) return fFileName;
+  return Platform::LinkedFilePath(fLinkAsRead, AHoldingFile) == fFileName ? fLinkAsRead : fFileName;
 }
 
 // ---- the list

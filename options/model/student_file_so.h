@@ -21,17 +21,22 @@ class TTeacherTD;
 class TStudentFileSO : public TBaseName {
 public:
   // A ".sofx" or ".tdfx" name becomes its version-9 twin when that exists; a ".tdfx" without a twin
-  // points at no file. A linked timetable that exists becomes the project's.
+  // points at no file. A name without a folder, or with a relative one, stands beside the open options file.
+  // A linked timetable that exists becomes the project's.
   TStudentFileSO(const QString& ATypeOf, const QString& AFilename, const QString& AGuid);
   QString GetTypeOf() const { return fTypeOf; }
   QString GetFileName() const { return fFileName; }
   bool GetFileExists();  // tested once, then cached
+  // The link as a file at AHoldingFile keeps it: as it was read while it still finds the same file from there,
+  // else the full path.
+  QString LinkFor(const QString& AHoldingFile) const;
 
   quint8 fFileExists = 2;  // 2 not tested, 1 exists, 0 missing
   QString fTypeOf;
   QString fFileName;
   QString fFileCompareName;
   bool fFileCompare = false;
+  QString fLinkAsRead;  // the link's text in the file it was read from, after the version-9 change
 };
 
 class TStudentFileSOList : public TOwningNameList {

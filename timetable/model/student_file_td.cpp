@@ -25,9 +25,14 @@ namespace {
 
 bool Exists(const QString& path) { return !path.isEmpty() && QFileInfo::exists(path); }
 
+QString OpenTimetableFile() { return Project ? Project->GetFileTD() : QString(); }
+
+// A link without a folder, or with a relative one, stands beside the open timetable file.
+QString LinkedPath(const QString& APath) { return Platform::LinkedFilePath(APath, OpenTimetableFile()); }
+
 // The same file name in the folder of the open timetable file.
 QString ProxyPath(const QString& APath) {
-  const QString folder = QFileInfo(Project ? Project->GetFileTD() : QString()).absolutePath();
+  const QString folder = QFileInfo(OpenTimetableFile()).absolutePath();
   return folder + "/" + FileNamePartOfLink(APath);
 }
 
@@ -66,9 +71,9 @@ TStudentFileTD::TStudentFileTD(const QString& AName, const QString& /*ACode*/, c
   }
   fLineNumbers = ALineNumbers;
   fFileName = name;
-  if (Exists(name)) {
+  if (const QString linked = LinkedPath(name); Exists(linked)) {
     fFilePresent = true;
-    fFileNamePresent = name;
+    fFileNamePresent = linked;
   } else {
     fFileNameProxy = ProxyPath(name);
     fFilePresent = EndsWithSof(fFileNameProxy, ".sof9") && Exists(fFileNameProxy);
@@ -239,8 +244,8 @@ TTeacherFileTD::TTeacherFileTD(const QString& AName, const QString& /*ACode*/, c
                                int AOrderNo)
     : TBaseName(AName, QString(), AGuid, AOrderNo, TBaseNameKind::TeacherFileTD), fWeight(AWeight) {
   fFileName = AName;
-  fNameProxy = AName;
-  fFilePresent = Exists(AName);
+  fNameProxy = LinkedPath(AName);
+  fFilePresent = Exists(fNameProxy);
   if (!fFilePresent) {
     fNameProxy = ProxyPath(AName);
     fFileProxyPresent = Exists(fNameProxy);

@@ -228,6 +228,33 @@ TEST_F(LinkedFiles, ComparisonFilesAndTheirSelection) {
   EXPECT_EQ(GetTheNumber(lnTeacherFileTD), 2);
 }
 
+TEST_F(LinkedFiles, RelativeLinksStandBesideTheTimetableNotInTheWorkingFolder) {
+  const QString folder = TestEnvironment::NewTempFolder();
+  const QString elsewhere = TestEnvironment::NewTempFolder();
+  const QString started = QDir::currentPath();
+  ASSERT_TRUE(QDir(folder).mkdir("sub"));
+  Touch(folder + "/School.tdf9");
+  Project->SetFileTD(folder + "/School.tdf9");
+  Touch(folder + "/sub/Year8.sof9");
+  Touch(folder + "/Other.tdf9");
+  Touch(elsewhere + "/Year9.sof9");  // only in the working folder
+  ASSERT_TRUE(QDir::setCurrent(elsewhere));
+  auto* relative = new TStudentFileTD("sub\\Year8.sof9", "", "", "", 1);
+  auto* workingFolderOnly = new TStudentFileTD("Year9.sof9", "", "", "", 2);
+  auto* teachers = new TTeacherFileTD("Other.tdf9", "", "", 10, 1);
+  QDir::setCurrent(started);
+  StudentFileTDList->Add(relative);
+  StudentFileTDList->Add(workingFolderOnly);
+  TeacherFileTDList->Add(teachers);
+  EXPECT_EQ(relative->fFileName, "sub\\Year8.sof9");  // kept as stored
+  EXPECT_TRUE(relative->fFilePresent);
+  EXPECT_EQ(relative->GetFileNamePresent(), folder + "/sub/Year8.sof9");
+  EXPECT_FALSE(workingFolderOnly->fFilePresent);
+  EXPECT_TRUE(teachers->fFilePresent);
+  EXPECT_FALSE(teachers->fFileProxyPresent);
+  EXPECT_EQ(teachers->fNameProxy, folder + "/Other.tdf9");
+}
+
 class ListsBehindTasks : public TModelTest {};
 
 TEST_F(ListsBehindTasks, TablesByModuleAndTask) {

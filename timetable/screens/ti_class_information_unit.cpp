@@ -16,6 +16,7 @@
 #include "core/text_utils.h"
 #include "core/the_number.h"
 #include "files/xml/timetable/read_td_control.h"
+#include "files/xml/timetable/save_td_control.h"
 #include "options/model/class_so.h"
 #include "options/model/methods_so.h"
 #include "platform/grid/adv_string_grid.h"
@@ -1022,6 +1023,8 @@ bool CheckOnClose() {
                                   "No, faculty tags will need to be removed or the issue rectified before you can "
                                   "proceed to the Process or Reports stage.")))
     UpdateClassesInFacultiesFromClassFacultyTags();
+  // Left for a save: the allotment notes and the students' follow-ups wait until the task is left.
+  if (SaveTDActive) return true;
   if (!CheckClassAllotments()) slNotesShow(true);
   if (UpdateStudentFilesTD) {
     ReadTD::UpdateStudentFiles();

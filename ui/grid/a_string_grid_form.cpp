@@ -3,7 +3,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "core/base_lists.h"
@@ -12,25 +14,41 @@
 #include "core/messages.h"
 #include "platform/grid/adv_string_grid.h"
 #include "platform/grid/adv_string_grid_view.h"
+#include "platform/grid/grid_find_dialog.h"
+#include "platform/grid/grid_search_panel.h"
 #include "platform/modal_service.h"
 #include "core/project.h"
+#include "ui/dialogs/name_pick_form.h"
+#include "ui/dialogs/sort_form.h"
 #include "ui/frame/task_change.h"
 #include "ui/grid/a_string_grid_form_unit.h"
 #include "ui/grid/grid_edit_modes.h"
 #include "ui/grid/list_methods.h"
 
+namespace {
+
+// The sort dialog for the module's students or teachers; the options module has no teachers to sort.
+void SortStudents() {
+  const TModule module = ProjectModule();
+  if (module == SO) Sort(srStudentsSO);
+  else if (module == TD) Sort(srStudentsTD);
+  else if (module == DOM) Sort(srStudentsDO);
+}
+
+void SortTeachers() {
+  const TModule module = ProjectModule();
+  if (module == TD) Sort(srTeachersTD);
+  else if (module == DOM) Sort(srTeachersDO);
+}
+
+}  // namespace
+
 TAStringGridF* asgF = nullptr;
 TAStringGridF* asgF2 = nullptr;
 int RowStartDrag = 0;
 int ColStartDrag = 0;
-TGridFormActions GridFormActions;
 
-QString TGridSearchFooter::Result(int index, int count) const {
-  QString text = ResultFormat;
-  text.replace(text.indexOf("%d"), 2, QString::number(index));
-  text.replace(text.indexOf("%d"), 2, QString::number(count));
-  return text;
-}
+QString TGridSearchFooter::Result(int index, int count) const { return SearchResultText(ResultFormat, index, count); }
 
 TAStringGridF::TAStringGridF(QWidget* parent) : QWidget(parent), fGrid(std::make_unique<TAdvStringGrid>()) {
   asg = fGrid.get();
@@ -43,14 +61,25 @@ TAdvStringGridView* TAStringGridF::CreateView() {
   if (fView) return fView;
   fView = new TAdvStringGridView(asg, this);
   fView->SetPopupMenu(pm1);
+  fSearchPanel = new TGridSearchPanel(asg, this);
+  fSearchPanel->SetCaptions(SearchFooter.FindNextCaption, SearchFooter.FindPrevCaption, SearchFooter.MatchCaseCaption,
+                            SearchFooter.ResultFormat);
+  fSearchPanel->setVisible(SearchFooter.Visible);
+  connect(fSearchPanel->edSearch, &QLineEdit::textChanged, this, [this](const QString& text) { SearchFooter.Text = text; });
+  connect(fSearchPanel->btnClose, &QPushButton::clicked, this, [this] { SearchFooter.Visible = false; });
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(fView);
+  layout->setSpacing(0);
+  layout->addWidget(fView, 1);
+  layout->addWidget(fSearchPanel);
   return fView;
 }
 
 // The view listens to the grid: it goes first.
-TAStringGridF::~TAStringGridF() { delete fView; }
+TAStringGridF::~TAStringGridF() {
+  delete fSearchPanel;
+  delete fView;
+}
 
 void TAStringGridF::CreateMenu() {
   fMenu = std::make_unique<QMenu>();
@@ -70,23 +99,31 @@ void TAStringGridF::CreateMenu() {
   Cut1 = pm1->addAction("Cut ");
   Paste1 = pm1->addAction("Paste");
 
-  const auto run = [](const std::function<void()>& fn) {
-    if (fn) fn();
-  };
   connect(pm1, &QMenu::aboutToShow, this, [this] { PreparePopupMenu(); });
-  connect(pmFind, &QAction::triggered, this, [this] { FindText(asg->Cells(asg->Col(), asg->Row())); });
-  connect(pmFindItem, &QAction::triggered, this, [run] { run(GridFormActions.FindItem); });
-  connect(pmShowSearchPanel, &QAction::triggered, this, [this] { SearchFooter.Visible = true; });
+  connect(pmFind, &QAction::triggered, this, [this] { pmFindClick(); });
+  connect(pmFindItem, &QAction::triggered, this, [] { GetItemRow(); });
+  connect(pmShowSearchPanel, &QAction::triggered, this, [this] { ShowSearchPanel(); });
   connect(pmRefresh, &QAction::triggered, this, [] { MainListColRow(); });
   connect(pmDisplaySettings, &QAction::triggered, this, [] { DisplaySettings(); });
-  connect(pmSortStudents, &QAction::triggered, this, [run] { run(GridFormActions.SortStudents); });
-  connect(pmSortTeachers, &QAction::triggered, this, [run] { run(GridFormActions.SortTeachers); });
+  connect(pmSortStudents, &QAction::triggered, this, [] { SortStudents(); });
+  connect(pmSortTeachers, &QAction::triggered, this, [] { SortTeachers(); });
   connect(Copy1, &QAction::triggered, this, [] { ClipBoardCut(false); });
   connect(Cut1, &QAction::triggered, this, [] { ClipBoardCut(true); });
   connect(Paste1, &QAction::triggered, this, [] {
     bool allow = true;
     AsgClipboardPaste(allow);
   });
+}
+
+void TAStringGridF::pmFindClick() {
+  if (!AdvGridFindDialog1) {
+    AdvGridFindDialog1 = new TAdvGridFindDialog(asg, this);
+    AdvGridFindDialog1->setWindowFlag(Qt::Tool);
+    AdvGridFindDialog1->SetTexts(FindDialog.Caption, FindDialog.TextToFind, FindDialog.Direction, FindDialog.Scope,
+                                 FindDialog.Options, FindDialog.NotFound, FindDialog.NoMore);
+  }
+  FindDialogText = asg->Cells(asg->Col(), asg->Row());
+  AdvGridFindDialog1->Execute(FindDialogText);
 }
 
 void TAStringGridF::PreparePopupMenu() {
@@ -107,20 +144,17 @@ void TAStringGridF::SetFindItemCaption() {
 void TAStringGridF::ClearSearch() {
   SearchFooter.Text.clear();
   SearchFooter.Visible = false;
+  if (fSearchPanel) {
+    fSearchPanel->Clear();
+    fSearchPanel->hide();
+  }
 }
 
-bool TAStringGridF::FindText(const QString& text) {
-  FindDialogText = text;
-  fFindText = text;
-  if (asg->FindFirst(text, fnAutoGoto | fnDirectionLeftRight).IsValid()) return true;
-  ModalService::Message(TMsgDlgType::mtInformation, FindDialog.NotFound, mbOK, mbOK, FindDialog.Caption);
-  return false;
-}
-
-bool TAStringGridF::FindNextText() {
-  if (asg->FindNext().IsValid()) return true;
-  ModalService::Message(TMsgDlgType::mtInformation, FindDialog.NoMore + fFindText, mbOK, mbOK, FindDialog.Caption);
-  return false;
+void TAStringGridF::ShowSearchPanel() {
+  SearchFooter.Visible = true;
+  if (!fSearchPanel) return;
+  fSearchPanel->show();
+  fSearchPanel->edSearch->setFocus();
 }
 
 // --- Grid events ----------------------------------------------------------------------------------

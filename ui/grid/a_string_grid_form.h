@@ -9,8 +9,10 @@
 
 class QAction;
 class QMenu;
+class TAdvGridFindDialog;
 class TAdvStringGrid;
 class TAdvStringGridView;
+class TGridSearchPanel;
 
 // The find-next footer under the grid, with its captions.
 struct TGridSearchFooter {
@@ -52,14 +54,16 @@ public:
   TGridSearchFooter SearchFooter;
   TGridFindDialogTexts FindDialog;
   QString FindDialogText;  // the text the find dialog last opened with
+  TAdvGridFindDialog* AdvGridFindDialog1 = nullptr;  // made on first use
+
+  // The find dialog opens with the current cell's text as the text to find.
+  void pmFindClick();
 
   // Items shown and enabled for the current task and cell; run before the menu opens.
   void PreparePopupMenu();
   void SetFindItemCaption();  // "Find " + the task's list kind + "..."; enabled when it has one
   void ClearSearch();         // empties the search panel and hides the footer
-  // Finds the text from the current cell on; false, after saying so, when it is nowhere.
-  bool FindText(const QString& text);
-  bool FindNextText();
+  void ShowSearchPanel();     // the footer under the grid, its search box focused
 
   // Mouse and drag events, as the grid passes them on.
   void MouseDown(bool leftButton, int x, int y);
@@ -72,9 +76,9 @@ private:
   void WireGrid();
   void CreateMenu();
   TAdvStringGridView* fView = nullptr;
+  TGridSearchPanel* fSearchPanel = nullptr;  // made with the view
   std::unique_ptr<TAdvStringGrid> fGrid;
   std::unique_ptr<QMenu> fMenu;
-  QString fFindText;
 };
 
 extern TAStringGridF* asgF;
@@ -82,10 +86,3 @@ extern TAStringGridF* asgF2;
 extern int RowStartDrag;  // the cell a mouse drag began in; 0 when none
 extern int ColStartDrag;
 
-// What the menu reaches in other parts of the program; unset items do nothing.
-struct TGridFormActions {
-  std::function<void()> FindItem;      // the item picker's find
-  std::function<void()> SortStudents;
-  std::function<void()> SortTeachers;
-};
-extern TGridFormActions GridFormActions;

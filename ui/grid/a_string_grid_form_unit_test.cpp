@@ -2,13 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
 
 #include "platform/grid/adv_string_grid.h"
+#include "platform/grid/grid_find_dialog.h"
 #include "core/project.h"
 #include "core/reg_core.h"
 #include "core/the_number.h"
+#include "ui/dialogs/sort_form.h"
 #include "ui/frame/task_change.h"
 #include "timetable/model/model_fixture_test.h"
 #include "testing/scripted_responder.h"
@@ -452,19 +457,47 @@ TEST_F(GridForm, DragOfASelectionOverSeveralColumnsIsRefused) {
   ColStartDrag = 0;
 }
 
-TEST_F(GridForm, SearchFooterAndFindTexts) {
+TEST_F(GridForm, ThePopUpsFindSearchPanelAndSortsReachTheirDialogs) {
   EXPECT_EQ(asgF->SearchFooter.Result(2, 7), "(2 of 7)");
   Fill(4, 4);
+  asg->FocusCell(3, 2);
+  asgF->pmFind->trigger();
+  TAdvGridFindDialog* dialog = asgF->AdvGridFindDialog1;
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->windowTitle(), "Find text");
+  EXPECT_EQ(dialog->lblTextToFind->text(), "Text to find");
+  EXPECT_EQ(dialog->edTextToFind->text(), "3,2");
   asg->FocusCell(1, 1);
-  EXPECT_TRUE(asgF->FindText("3,2"));
+  EXPECT_TRUE(dialog->FindClick());
   EXPECT_EQ(asg->Col(), 3);
   EXPECT_EQ(asg->Row(), 2);
   Responder().Answer(mrOk);
-  EXPECT_FALSE(asgF->FindNextText());
+  EXPECT_FALSE(dialog->FindClick());
   EXPECT_EQ(Responder().LastText(), "No more occurrences of text 3,2");
-  Responder().Answer(mrOk);
-  EXPECT_FALSE(asgF->FindText("absent"));
-  EXPECT_EQ(Responder().LastText(), "Could not find text");
+  dialog->close();
+
+  asgF->pmShowSearchPanel->trigger();
+  EXPECT_TRUE(asgF->SearchFooter.Visible);
+  asgF->ClearSearch();
+  EXPECT_FALSE(asgF->SearchFooter.Visible);
+
+  // The sort dialog of the module's students or teachers opens; cancelled, it leaves the kind asked for.
+  struct TCase {
+    TModule module;
+    QAction* item;
+    TSortType kind;
+  } cases[] = {{TD, asgF->pmSortStudents, srStudentsTD}, {TD, asgF->pmSortTeachers, srTeachersTD},
+               {SO, asgF->pmSortStudents, srStudentsSO}, {SO, asgF->pmSortTeachers, srNil}};
+  for (const TCase& c : cases) {
+    Project->fModule = c.module;
+    SortTypeUnit = srNil;
+    if (c.kind != srNil) Responder().Answer(mrCancel);
+    c.item->trigger();
+    EXPECT_EQ(SortTypeUnit, c.kind) << int(c.module);
+  }
+  Project->fModule = TD;
+  SortTypeUnit = srNil;
+  FreeSortForm();
 }
 
 }  // namespace

@@ -98,7 +98,7 @@ protected:
 };
 
 TEST_F(CompareFilesTask, ThreeLinkedFilesOneGoneAndARenamedStudentOnTheFirstTabs) {
-  StudentFileSOList->DeleteStudentCompareFile("Compare 2026.sof9");  // the sample's link has no file beside it
+  StudentFileSOList->DeleteStudentCompareFile(fFolder + "/Compare 2026.sof9");  // the sample's link has no file beside it
   const QString renamed = Copy("Renamed.sof9", {{"<LastName>Number 1</LastName>", "<LastName>Renumbered 1</LastName>"}});
   const QString same = Copy("Same.sof9");
   const QString gone = Copy("Gone.sof9");

@@ -89,6 +89,9 @@ bool BuildDocument() {
   return true;
 }
 
+// The file being written: the links it keeps are relative to it.
+QString gSavingTo;
+
 bool WriteDocument(const QString& filePath, bool unc) {
   return unc ? Mapper().SaveUNC(filePath) : Mapper().Save(filePath);
 }
@@ -258,7 +261,7 @@ bool TSaveSOControl::SaveFiles() {
     if (f->fTypeOf == QLatin1String("T") && !timetableLinked) continue;
     const auto item = Mapper().AddFile(f->GetGuid());
     item.Set_FileType(Clean(f->fTypeOf));
-    item.Set_Path(Clean(f->fFileName));
+    item.Set_Path(Clean(f->LinkFor(gSavingTo)));
   }
   return true;
 }
@@ -300,6 +303,7 @@ bool TSaveSOControl::SaveData(const QString& filePath) {
   bool result = false;
   try {
     NewSODataModelMapper();
+    gSavingTo = filePath;
     if (BuildDocument()) result = WriteDocument(filePath, fUseUNCSave);
     if (result) ResetListsSOChanges();
   } catch (...) {
@@ -489,7 +493,8 @@ bool TSaveSOControl::IfSaveFiles() {
   for (TStudentFileSO* f : RecordsAs<TStudentFileSO>(StudentFileSOList)) {
     const IXMLFiles_File item = loaded.Value(f->GetGuid());
     if (item.IsNull()) return true;
-    if (item.Get_FileID() != f->GetGuid() || item.Get_FileType() != f->fTypeOf || item.Get_Path() != f->fFileName)
+    if (item.Get_FileID() != f->GetGuid() || item.Get_FileType() != f->fTypeOf ||
+        item.Get_Path() != f->LinkFor(Project ? Project->GetFileSO() : QString()))
       return true;
   }
   return false;

@@ -20,6 +20,7 @@
 #include "timetable/model/mrcg_checks.h"
 #include "timetable/model/mrcg_td.h"
 #include "timetable/model/roll_class_td.h"
+#include "timetable/model/student_file_td.h"
 #include "timetable/model/room_td.h"
 #include "timetable/model/teacher_td.h"
 #include "platform/radio_group.h"
@@ -188,6 +189,19 @@ TEST_F(ClassInformationTask, ARefusedCompositeClassHoldsBackLeavingAndSavingUnti
   ASSERT_TRUE(SaveAndReopen());
   EXPECT_EQ(Group("9A", "C")->ListClasses().Items(0)->GetTeacher()->GetCode(), "T2");
   EXPECT_TRUE(Group("9A", "C")->ListClasses().Items(0)->TeacherShareAll());
+}
+
+// Left for a save, the task keeps its student follow-ups for the time it is really left.
+TEST_F(ClassInformationTask, LeftForASaveTheStudentFilesAreReadOnlyWhenTheTaskIsLeft) {
+  ShowRollClass("9A");
+  UpdateStudentFilesTD = true;
+  SaveTDActive = true;
+  const bool leftForSave = TaskUnitEditSlots(TIClassInformation).CheckOnClose();
+  SaveTDActive = false;
+  EXPECT_TRUE(leftForSave);
+  EXPECT_TRUE(UpdateStudentFilesTD);
+  EXPECT_TRUE(TaskUnitEditSlots(TIClassInformation).CheckOnClose());
+  EXPECT_FALSE(UpdateStudentFilesTD);
 }
 
 TEST_F(ClassInformationTask, CancelKeepsTheTeacherAndAnUnknownOneIsRefused) {
