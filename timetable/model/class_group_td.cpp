@@ -77,14 +77,30 @@ QColor TextColour(int colourNo) {
 
 }  // namespace
 
+namespace {
+
+// The roll class code, a blank and the block letter: the code and name of a new class group.
+QString ClassGroupCode(const TRollClassTD* rollClass, int blockNo, const QString& block) {
+  const QString rollClassCode = TBaseName::CodeOf(rollClass);
+  QString code;
+  code.reserve(rollClassCode.size() + 2);
+  code.append(rollClassCode).append(QLatin1Char(' '));
+  code.append(LetterFromNumber(blockNo <= 0 ? NumberFromLetter(block) : blockNo));
+  return code;
+}
+
+}  // namespace
+
 TClassGroupTD::TClassGroupTD(TRollClassTD* ARollClass, int AOrderNo, int AColourNo, int ALoad, int ANoQuadruples,
                              int ANoTriples, int ANoDoubles, int ANoPeriods, int ABlockNo, const QString& AGuid,
                              const QString& ABlock)
-    : TBaseName(TBaseName::CodeOf(ARollClass) + " " +
-                    (ABlockNo <= 0 ? QString(LetterFromNumber(NumberFromLetter(ABlock))) : QString(LetterFromNumber(ABlockNo))),
-                TBaseName::CodeOf(ARollClass) + " " +
-                    (ABlockNo <= 0 ? QString(LetterFromNumber(NumberFromLetter(ABlock))) : QString(LetterFromNumber(ABlockNo))),
-                AGuid, AOrderNo) {
+    : TClassGroupTD(ClassGroupCode(ARollClass, ABlockNo, ABlock), ARollClass, AOrderNo, AColourNo, ALoad,
+                    ANoQuadruples, ANoTriples, ANoDoubles, ANoPeriods, ABlockNo, AGuid, ABlock) {}
+
+TClassGroupTD::TClassGroupTD(const QString& ACode, TRollClassTD* ARollClass, int AOrderNo, int AColourNo, int ALoad,
+                             int ANoQuadruples, int ANoTriples, int ANoDoubles, int ANoPeriods, int ABlockNo,
+                             const QString& AGuid, const QString& ABlock)
+    : TBaseName(ACode, ACode, AGuid, AOrderNo) {
   fBlockNo = ABlockNo <= 0 ? NumberFromLetter(ABlock) : ABlockNo;
   fRollClass = ARollClass;
   if (fRollClass) fRollClass->ResetTotals();
