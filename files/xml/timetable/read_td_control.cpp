@@ -948,21 +948,30 @@ bool TReadTDControl::ReadYardDutyAreaUnavailables() {
 // ---- allocations and edits -------------------------------------------------------------------------------
 
 bool TReadTDControl::ReadAllocations() {
-  WalkRecords<TAllocationMapper>([](const IXMLAllocations_Allocation& r, int) {
+  TGuidField classGroups(ClassGroupList());
+  TGuidField periods(PeriodList());
+  const int periodCount = PeriodList() ? PeriodList()->Count() : 0;
+  WalkRecords<TAllocationMapper>([&](const IXMLAllocations_Allocation& r, int) {
     const bool manual = r.Get_Manual();
-    TClassGroupTD* classGroup = ByGuid(ClassGroupList(), r, r.f_ClassGroupID);
+    TClassGroupTD* classGroup = classGroups.Of(r, r.f_ClassGroupID);
     TGroupTD* group = classGroup ? classGroup->GetGroup() : nullptr;
-    if (group) group->ListPeriodsAllocatedAdd(ByGuid(PeriodList(), r, r.f_PeriodID), manual, r.Get_AllocationID());
+    if (!group) return;
+    // A group is mostly allocated its class group's periods, each period once: room for them at the first.
+    if (group->_ListPeriodsAllocated.IsEmpty())
+      group->_ListPeriodsAllocated.Raw().reserve(std::clamp(classGroup->fPeriods, 1, std::max(periodCount, 1)));
+    group->ListPeriodsAllocatedAdd(periods.Of(r, r.f_PeriodID), manual, r.Get_AllocationID());
   });
   if (TGroupTDList* groups = GroupList()) groups->SortListPeriodsAllocated();
   return true;
 }
 
 bool TReadTDControl::ReadPreAllocations() {
-  WalkRecords<TBlockingAllocationMapper>([](const IXMLBlockingAllocations_BlockingAllocation& r, int) {
+  TGuidField periods(PeriodList());
+  TGuidField groups(GroupList());
+  WalkRecords<TBlockingAllocationMapper>([&](const IXMLBlockingAllocations_BlockingAllocation& r, int) {
     const bool manual = r.Get_Manual();
-    TPeriodTD* period = ByGuid(PeriodList(), r, r.f_PeriodID);
-    TGroupTD* group = ByGuid(GroupList(), r, r.f_ClassGroupID);
+    TPeriodTD* period = periods.Of(r, r.f_PeriodID);
+    TGroupTD* group = groups.Of(r, r.f_ClassGroupID);
     if (period && group && group->_ListBlockPeriodsAllocated)
       group->_ListBlockPeriodsAllocated->Add(new TPeriodAllocatedTD(period, r.Get_BlockingAllocationID(), manual));
   });
