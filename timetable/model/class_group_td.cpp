@@ -412,7 +412,8 @@ void TClassGroupTD::ResetTeacherShareValues() {
 void TClassGroupTD::ResetRoomShareValues() {
   fUpdateListsAlert = true;
   for (TClassTD* c : _ListClasses) c->ResetRoomShareValues();
-  for (TClassGroupTD* member : OtherMRCGMembers()) {
+  const QList<TClassGroupTD*> others = OtherMRCGMembers();
+  for (TClassGroupTD* member : others) {
     for (TClassTD* c : member->_ListClasses) c->ResetRoomShareValues();
     member->fUpdateRoomShare = true;
   }
@@ -422,13 +423,15 @@ void TClassGroupTD::ResetRoomShareValues() {
 void TClassGroupTD::SetUpdateTeacherShare(bool value) {
   if (value == fUpdateTeacherShare) return;
   fUpdateTeacherShare = value;
-  for (TClassGroupTD* member : OtherMRCGMembers()) member->fUpdateTeacherShare = true;
+  const QList<TClassGroupTD*> others = OtherMRCGMembers();
+  for (TClassGroupTD* member : others) member->fUpdateTeacherShare = true;
 }
 
 void TClassGroupTD::SetUpdateRoomShare(bool value) {
   if (value == fUpdateRoomShare) return;
   fUpdateRoomShare = value;
-  for (TClassGroupTD* member : OtherMRCGMembers()) member->fUpdateRoomShare = true;
+  const QList<TClassGroupTD*> others = OtherMRCGMembers();
+  for (TClassGroupTD* member : others) member->fUpdateRoomShare = true;
 }
 
 void TClassGroupTD::AddSharedTeacher(TTeacherTD* ATeacher) { AddDistinct(_ListTeachersShared, ATeacher); }

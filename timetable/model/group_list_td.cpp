@@ -60,6 +60,7 @@ void TGroupTDList::CreateList() {
 
 void TGroupTDList::UpdateGroupLists() {
   QSet<const TGroupTD*> stale;
+  stale.reserve(Count());
   for (TGroupTD* group : Records())
     if (group->fUpdateListsAlert) {
       group->ClearGroupLists();

@@ -27,6 +27,7 @@ namespace {
 // A comparison gives a difference: negative first before second, 0 equal, positive after.
 template <class T, class TCompare>
 void SortBy(QList<T*>& list, TCompare compare) {
+  if (list.size() < 2) return;  // nothing to order, and an empty list stays unallocated
   std::sort(list.begin(), list.end(), [&](const T* a, const T* b) { return compare(a, b) < 0; });
 }
 
