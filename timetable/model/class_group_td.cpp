@@ -519,13 +519,18 @@ void TClassGroupTDList::AddGroupToGroupList() {
 }
 
 void TClassGroupTDList::SortListOnRollClassBlockNo() {
-  Sort([](const TBaseName* a, const TBaseName* b) {
+  const auto less = [](const TBaseName* a, const TBaseName* b) {
     const auto* ca = static_cast<const TClassGroupTD*>(a);
     const auto* cb = static_cast<const TClassGroupTD*>(b);
     const int ra = TBaseName::OrderNoOf(ca->fRollClass);
     const int rb = TBaseName::OrderNoOf(cb->fRollClass);
     return ra != rb ? ra < rb : ca->fBlockNo < cb->fBlockNo;
-  });
+  };
+  // The same stable sort on a copy, without a call through a function object per comparison.
+  QList<TBaseName*> order = ItemList();
+  if (std::is_sorted(order.cbegin(), order.cend(), less)) return;
+  std::stable_sort(order.begin(), order.end(), less);
+  if (!ReorderDistinct(*this, order)) Sort(less);
 }
 
 void TClassGroupTDList::SortList() {

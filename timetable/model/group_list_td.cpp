@@ -237,24 +237,7 @@ void SortItems(TGroupTDList& list, TSorter sorter) {
   groups.reserve(list.Count());
   for (TBaseName* group : list.ItemList()) groups.append(static_cast<TGroupTD*>(group));
   sorter(groups);
-  // Where each group now stands in the list; the copy's order is then made by exchanges.
-  QHash<const TBaseName*, int> at;
-  at.reserve(list.Count());
-  bool repeated = false;
-  for (int i = 0; i < list.Count() && !repeated; ++i) {
-    at.insert(list.Items(i), i);
-    repeated = at.size() != i + 1;
-  }
-  if (!repeated) {
-    for (int i = 0; i < int(groups.size()); ++i) {
-      const int j = at.value(groups[i]);
-      if (j == i) continue;
-      at[list.Items(i)] = j;
-      at[groups[i]] = i;
-      list.Exchange(i, j);
-    }
-    return;
-  }
+  if (ReorderDistinct(list, QList<TBaseName*>(groups.cbegin(), groups.cend()))) return;
   QHash<const TBaseName*, int> places;
   places.reserve(groups.size());
   for (int i = int(groups.size()) - 1; i >= 0; --i) places.insert(groups[i], i);  // the first place counts
