@@ -77,14 +77,30 @@ QColor TextColour(int colourNo) {
 
 }  // namespace
 
+namespace {
+
+// The roll class code, a blank and the block letter: the code and name of a new class group.
+QString ClassGroupCode(const TRollClassTD* rollClass, int blockNo, const QString& block) {
+  const QString rollClassCode = TBaseName::CodeOf(rollClass);
+  QString code;
+  code.reserve(rollClassCode.size() + 2);
+  code.append(rollClassCode).append(QLatin1Char(' '));
+  code.append(LetterFromNumber(blockNo <= 0 ? NumberFromLetter(block) : blockNo));
+  return code;
+}
+
+}  // namespace
+
 TClassGroupTD::TClassGroupTD(TRollClassTD* ARollClass, int AOrderNo, int AColourNo, int ALoad, int ANoQuadruples,
                              int ANoTriples, int ANoDoubles, int ANoPeriods, int ABlockNo, const QString& AGuid,
                              const QString& ABlock)
-    : TBaseName(TBaseName::CodeOf(ARollClass) + " " +
-                    (ABlockNo <= 0 ? QString(LetterFromNumber(NumberFromLetter(ABlock))) : QString(LetterFromNumber(ABlockNo))),
-                TBaseName::CodeOf(ARollClass) + " " +
-                    (ABlockNo <= 0 ? QString(LetterFromNumber(NumberFromLetter(ABlock))) : QString(LetterFromNumber(ABlockNo))),
-                AGuid, AOrderNo) {
+    : TClassGroupTD(ClassGroupCode(ARollClass, ABlockNo, ABlock), ARollClass, AOrderNo, AColourNo, ALoad,
+                    ANoQuadruples, ANoTriples, ANoDoubles, ANoPeriods, ABlockNo, AGuid, ABlock) {}
+
+TClassGroupTD::TClassGroupTD(const QString& ACode, TRollClassTD* ARollClass, int AOrderNo, int AColourNo, int ALoad,
+                             int ANoQuadruples, int ANoTriples, int ANoDoubles, int ANoPeriods, int ABlockNo,
+                             const QString& AGuid, const QString& ABlock)
+    : TBaseName(ACode, ACode, AGuid, AOrderNo) {
   fBlockNo = ABlockNo <= 0 ? NumberFromLetter(ABlock) : ABlockNo;
   fRollClass = ARollClass;
   if (fRollClass) fRollClass->ResetTotals();
@@ -396,7 +412,8 @@ void TClassGroupTD::ResetTeacherShareValues() {
 void TClassGroupTD::ResetRoomShareValues() {
   fUpdateListsAlert = true;
   for (TClassTD* c : _ListClasses) c->ResetRoomShareValues();
-  for (TClassGroupTD* member : OtherMRCGMembers()) {
+  const QList<TClassGroupTD*> others = OtherMRCGMembers();
+  for (TClassGroupTD* member : others) {
     for (TClassTD* c : member->_ListClasses) c->ResetRoomShareValues();
     member->fUpdateRoomShare = true;
   }
@@ -406,13 +423,15 @@ void TClassGroupTD::ResetRoomShareValues() {
 void TClassGroupTD::SetUpdateTeacherShare(bool value) {
   if (value == fUpdateTeacherShare) return;
   fUpdateTeacherShare = value;
-  for (TClassGroupTD* member : OtherMRCGMembers()) member->fUpdateTeacherShare = true;
+  const QList<TClassGroupTD*> others = OtherMRCGMembers();
+  for (TClassGroupTD* member : others) member->fUpdateTeacherShare = true;
 }
 
 void TClassGroupTD::SetUpdateRoomShare(bool value) {
   if (value == fUpdateRoomShare) return;
   fUpdateRoomShare = value;
-  for (TClassGroupTD* member : OtherMRCGMembers()) member->fUpdateRoomShare = true;
+  const QList<TClassGroupTD*> others = OtherMRCGMembers();
+  for (TClassGroupTD* member : others) member->fUpdateRoomShare = true;
 }
 
 void TClassGroupTD::AddSharedTeacher(TTeacherTD* ATeacher) { AddDistinct(_ListTeachersShared, ATeacher); }
@@ -500,13 +519,18 @@ void TClassGroupTDList::AddGroupToGroupList() {
 }
 
 void TClassGroupTDList::SortListOnRollClassBlockNo() {
-  Sort([](const TBaseName* a, const TBaseName* b) {
+  const auto less = [](const TBaseName* a, const TBaseName* b) {
     const auto* ca = static_cast<const TClassGroupTD*>(a);
     const auto* cb = static_cast<const TClassGroupTD*>(b);
     const int ra = TBaseName::OrderNoOf(ca->fRollClass);
     const int rb = TBaseName::OrderNoOf(cb->fRollClass);
     return ra != rb ? ra < rb : ca->fBlockNo < cb->fBlockNo;
-  });
+  };
+  // The same stable sort on a copy, without a call through a function object per comparison.
+  QList<TBaseName*> order = ItemList();
+  if (std::is_sorted(order.cbegin(), order.cend(), less)) return;
+  std::stable_sort(order.begin(), order.end(), less);
+  if (!ReorderDistinct(*this, order)) Sort(less);
 }
 
 void TClassGroupTDList::SortList() {

@@ -123,6 +123,9 @@ public:
   TOwnedList<TClassTD> _ListClasses;
 
 private:
+  TClassGroupTD(const QString& ACode, TRollClassTD* ARollClass, int AOrderNo, int AColourNo, int ALoad,
+                int ANoQuadruples, int ANoTriples, int ANoDoubles, int ANoPeriods, int ABlockNo, const QString& AGuid,
+                const QString& ABlock);
   void ListClassesChanged(TClassTD* AClass);
   void MarkListChanged() const;
   QList<TClassGroupTD*> OtherMRCGMembers() const;

@@ -37,7 +37,8 @@ void MarkClassGroupsChanged() {
   if (TClassGroupTDList* list = ClassGroupList()) list->SetChanged(true);
 }
 
-QList<TClassGroupTD*> MRCGMembersOf(const TClassGroupTD* classGroup) {
+// Const, so that a walk over the members neither copies the MRCG's list nor allocates an empty one.
+const QList<TClassGroupTD*> MRCGMembersOf(const TClassGroupTD* classGroup) {
   return classGroup && classGroup->fMRCG ? classGroup->fMRCG->_ListClassGroups.ItemList() : QList<TClassGroupTD*>();
 }
 

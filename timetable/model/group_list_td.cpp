@@ -60,6 +60,7 @@ void TGroupTDList::CreateList() {
 
 void TGroupTDList::UpdateGroupLists() {
   QSet<const TGroupTD*> stale;
+  stale.reserve(Count());
   for (TGroupTD* group : Records())
     if (group->fUpdateListsAlert) {
       group->ClearGroupLists();
@@ -228,11 +229,15 @@ void TGroupTDList::FillListBoxes(QListWidget* lbSrc, QListWidget* lbDst, int ANa
 // ---- sorts ------------------------------------------------------------------------------------------
 
 namespace {
+// The list in the order the sorter gives a copy of it. A group listed twice keeps its copies together at its
+// first place in that order.
 template <class TSorter>
 void SortItems(TGroupTDList& list, TSorter sorter) {
   QList<TGroupTD*> groups;
-  for (TGroupTD* group : list.Records()) groups.append(group);
+  groups.reserve(list.Count());
+  for (TBaseName* group : list.ItemList()) groups.append(static_cast<TGroupTD*>(group));
   sorter(groups);
+  if (ReorderDistinct(list, QList<TBaseName*>(groups.cbegin(), groups.cend()))) return;
   QHash<const TBaseName*, int> places;
   places.reserve(groups.size());
   for (int i = int(groups.size()) - 1; i >= 0; --i) places.insert(groups[i], i);  // the first place counts

@@ -164,6 +164,52 @@ TEST_F(GroupList, ReconcilingAfterAnMRCGIsClearedKeepsTheAllocations) {
   EXPECT_EQ(GroupTDList->Count(), 2);
 }
 
+// The sorts order the lists in place: ties keep their order in the class-group list, and a group listed
+// twice stays listed twice, its copies together.
+TEST_F(GroupList, SortsReorderTheListsInPlace) {
+  TRollClassTD* r7b = RollClass("7B");
+  TRollClassTD* r7a = RollClass("7A");
+  TClassGroupTD* a1 = ClassGroup(r7a, 1, 2);
+  TClassGroupTD* b2 = ClassGroup(r7b, 2, 2);
+  TClassGroupTD* tie = ClassGroup(r7b, 2, 2);  // the same roll class and block as b2
+  TClassGroupTD* b1 = ClassGroup(r7b, 1, 2);
+  for (TClassGroupTD* cg : {a1, b2, tie, b1}) Class(cg, ClassName(cg->GetCode()));
+  const auto classGroups = [] {
+    QList<TClassGroupTD*> order;
+    for (TClassGroupTD* cg : ClassGroupTDList->Records()) order.append(cg);
+    return order;
+  };
+  ClassGroupTDList->SortList();
+  EXPECT_EQ(classGroups(), QList<TClassGroupTD*>({b1, b2, tie, a1}));
+  ClassGroupTDList->Exchange(1, 2);  // the tie first: a stable sort keeps it so
+  ClassGroupTDList->SortList();
+  EXPECT_EQ(classGroups(), QList<TClassGroupTD*>({b1, tie, b2, a1}));
+  EXPECT_EQ(tie->GetOrderNo(), 2);
+
+  MakeGroups();
+  const auto groups = [] {
+    QList<TGroupTD*> order;
+    for (TGroupTD* group : GroupTDList->Records()) order.append(group);
+    return order;
+  };
+  EXPECT_EQ(groups().first(), b1->fGroup);
+  EXPECT_EQ(groups().last(), a1->fGroup);
+  GroupTDList->Exchange(0, 3);
+  GroupTDList->Exchange(1, 2);
+  GroupTDList->SortByRollClass();
+  EXPECT_EQ(groups().first(), b1->fGroup);
+  EXPECT_EQ(groups().last(), a1->fGroup);
+  GroupTDList->Exchange(0, 3);
+  GroupTDList->Add(b1->fGroup);  // listed twice
+  GroupTDList->SortGroupListOnMRCGRollClassClassGroupBlockNo();
+  ASSERT_EQ(GroupTDList->Count(), 5);
+  EXPECT_EQ(groups().mid(0, 2), QList<TGroupTD*>({b1->fGroup, b1->fGroup}));
+  EXPECT_EQ(groups().last(), a1->fGroup);
+  GroupTDList->Delete(0);  // both entries out: the list keeps the group taken out until it goes
+  GroupTDList->Delete(0);
+  EXPECT_EQ(GroupTDList->OrphanCount(), 1);
+}
+
 TEST_F(GroupList, DeletingAGroupsClassGroup) {
   TClassGroupTD* a = ClassGroup(RollClass("7A"), 1, 3);
   TClassGroupTD* b = ClassGroup(RollClass("7B"), 1, 3);

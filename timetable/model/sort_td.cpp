@@ -1,5 +1,6 @@
 #include "timetable/model/sort_td.h"
 
+#include <QHash>
 #include <algorithm>
 
 #include "core/str_helpers.h"
@@ -27,6 +28,7 @@ namespace {
 // A comparison gives a difference: negative first before second, 0 equal, positive after.
 template <class T, class TCompare>
 void SortBy(QList<T*>& list, TCompare compare) {
+  if (list.size() < 2) return;  // nothing to order, and an empty list stays unallocated
   std::sort(list.begin(), list.end(), [&](const T* a, const T* b) { return compare(a, b) < 0; });
 }
 
@@ -69,6 +71,23 @@ int MRCGRule(const TMRCGTD* ma, const TClassGroupTD* a, const TMRCGTD* mb, const
 TClassGroupTD* FirstClassGroup(const TGroupTD* group) { return const_cast<TGroupTD*>(group)->ClassGroup(); }
 
 }  // namespace
+
+bool ReorderDistinct(TBaseNameList& AList, const QList<TBaseName*>& AOrder) {
+  QHash<const TBaseName*, int> at;  // where each record now stands
+  at.reserve(AList.Count());
+  for (int i = 0; i < AList.Count(); ++i) {
+    at.insert(AList.Items(i), i);
+    if (at.size() != i + 1) return false;
+  }
+  for (int i = 0; i < int(AOrder.size()); ++i) {
+    const int j = at.value(AOrder[i]);
+    if (j == i) continue;
+    at[AList.Items(i)] = j;
+    at[AOrder[i]] = i;
+    AList.Exchange(i, j);
+  }
+  return true;
+}
 
 void SortTeacherListOnOrderNo(QList<TTeacherTD*>& AList) { SortOnOrderNo(AList); }
 void SortRoomListOnOrderNo(QList<TRoomTD*>& AList) { SortOnOrderNo(AList); }

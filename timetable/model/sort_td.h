@@ -22,6 +22,10 @@ class TStudentTD;
 class TTeacherTD;
 class TUnscheduledDutyTD;
 
+// Gives AList the order of AOrder, which holds the list's records in another order, by exchanges; false,
+// with the list left as it was, where the list holds a record twice.
+bool ReorderDistinct(TBaseNameList& AList, const QList<TBaseName*>& AOrder);
+
 void SortTeacherListOnOrderNo(QList<TTeacherTD*>& AList);
 void SortTeacherListOnNameListFormat(QList<TTeacherTD*>& AList);  // ordinal
 void SortRoomListOnNameListFormat(QList<TRoomTD*>& AList);        // ordinal

@@ -252,6 +252,31 @@ T* ByGuid(const TNameListOf<T>* list, const R& record, typename R::TField fieldN
   return static_cast<T*>(AsciiGuidsOf(list).Find(guid));
 }
 
+// The records of one list by GUID field, for a walk that names it on every record: the list's table is
+// looked up once, and again only when the list's length changed.
+template <class T>
+class TGuidField {
+public:
+  explicit TGuidField(const TNameListOf<T>* list) : fList(list) {}
+  template <class R>
+  T* Of(const R& record, typename R::TField fieldNo) {
+    const TXMLField& field = R::kFields[fieldNo];
+    std::string_view guid;
+    if (!record.ReadAsciiText(field, &guid)) return ByGuid(fList, record.ReadText(field));
+    if (!fList || guid.empty()) return nullptr;
+    if (!fTable || fCount != fList->Count()) {
+      fTable = &AsciiGuidsOf(fList);
+      fCount = fList->Count();
+    }
+    return static_cast<T*>(fTable->Find(guid));
+  }
+
+private:
+  const TNameListOf<T>* fList;
+  const TAsciiGuidTable* fTable = nullptr;
+  int fCount = -1;
+};
+
 template <class T>
 T* ByCode(const TNameListOf<T>* list, const QString& code) {
   const QString stored = TBaseName::StoredCode(code);
@@ -830,8 +855,9 @@ bool TReadTDControl::ReadRURReferences() {
 bool TReadTDControl::ReadClassGroups() {
   TClassGroupTDList* list = ClassGroupList();
   Empty(list);
+  TGuidField rollClasses(RollClassList());
   WalkRecords<TClassGroupMapper>([&](const IXMLClassGroups_ClassGroup& r, int position) {
-    TRollClassTD* rollClass = ByGuid(RollClassList(), r, r.f_RollClassID);
+    TRollClassTD* rollClass = rollClasses.Of(r, r.f_RollClassID);
     if (!rollClass || !list) return;
     list->Add(new TClassGroupTD(rollClass, position + 1, r.Get_ColourCode(), r.Get_Load(), r.Get_Quadruples(),
                                 r.Get_Triples(), r.Get_Doubles(), r.Get_Periods(), 0, r.Get_ClassGroupID(),
@@ -842,13 +868,20 @@ bool TReadTDControl::ReadClassGroups() {
 
 bool TReadTDControl::ReadCourses() {
   TClassGroupTDList* list = ClassGroupList();
+  TGuidField classGroups(list);
+  TGuidField teachers(TeacherList());
+  TGuidField rooms(RoomList());
+  TGuidField faculties(FacultyList());
+  TGuidField classNames(ClassNameList());
   WalkRecords<TCourseMapper>([&](const IXMLCourses_Course& r, int) {
-    TClassGroupTD* classGroup = ByGuid(list, r, r.f_ClassGroupID);
+    TClassGroupTD* classGroup = classGroups.Of(r, r.f_ClassGroupID);
     if (!classGroup) return;
     const int row = r.Get_Row(), site = r.Get_SiteNo();
-    classGroup->AddClass(ByGuid(TeacherList(), r, r.f_TeacherID), ByGuid(RoomList(), r, r.f_RoomID),
-                         r.Get_CourseID(), site, row, ByGuid(FacultyList(), r, r.f_FacultyID),
-                         ByGuid(ClassNameList(), r, r.f_ClassID));
+    TTeacherTD* teacher = teachers.Of(r, r.f_TeacherID);
+    TRoomTD* room = rooms.Of(r, r.f_RoomID);
+    const QString id = r.Get_CourseID();
+    TFacultyTD* faculty = faculties.Of(r, r.f_FacultyID);
+    classGroup->AddClass(teacher, room, id, site, row, faculty, classNames.Of(r, r.f_ClassID));
   });
   if (list) {
     list->DeleteClassGroupsWithNoClasses();
@@ -985,21 +1018,30 @@ bool TReadTDControl::ReadYardDutyAreaUnavailables() {
 // ---- allocations and edits -------------------------------------------------------------------------------
 
 bool TReadTDControl::ReadAllocations() {
-  WalkRecords<TAllocationMapper>([](const IXMLAllocations_Allocation& r, int) {
+  TGuidField classGroups(ClassGroupList());
+  TGuidField periods(PeriodList());
+  const int periodCount = PeriodList() ? PeriodList()->Count() : 0;
+  WalkRecords<TAllocationMapper>([&](const IXMLAllocations_Allocation& r, int) {
     const bool manual = r.Get_Manual();
-    TClassGroupTD* classGroup = ByGuid(ClassGroupList(), r, r.f_ClassGroupID);
+    TClassGroupTD* classGroup = classGroups.Of(r, r.f_ClassGroupID);
     TGroupTD* group = classGroup ? classGroup->GetGroup() : nullptr;
-    if (group) group->ListPeriodsAllocatedAdd(ByGuid(PeriodList(), r, r.f_PeriodID), manual, r.Get_AllocationID());
+    if (!group) return;
+    // A group is mostly allocated its class group's periods, each period once: room for them at the first.
+    if (group->_ListPeriodsAllocated.IsEmpty())
+      group->_ListPeriodsAllocated.Raw().reserve(std::clamp(classGroup->fPeriods, 1, std::max(periodCount, 1)));
+    group->ListPeriodsAllocatedAdd(periods.Of(r, r.f_PeriodID), manual, r.Get_AllocationID());
   });
   if (TGroupTDList* groups = GroupList()) groups->SortListPeriodsAllocated();
   return true;
 }
 
 bool TReadTDControl::ReadPreAllocations() {
-  WalkRecords<TBlockingAllocationMapper>([](const IXMLBlockingAllocations_BlockingAllocation& r, int) {
+  TGuidField periods(PeriodList());
+  TGuidField groups(GroupList());
+  WalkRecords<TBlockingAllocationMapper>([&](const IXMLBlockingAllocations_BlockingAllocation& r, int) {
     const bool manual = r.Get_Manual();
-    TPeriodTD* period = ByGuid(PeriodList(), r, r.f_PeriodID);
-    TGroupTD* group = ByGuid(GroupList(), r, r.f_ClassGroupID);
+    TPeriodTD* period = periods.Of(r, r.f_PeriodID);
+    TGroupTD* group = groups.Of(r, r.f_ClassGroupID);
     if (period && group && group->_ListBlockPeriodsAllocated)
       group->_ListBlockPeriodsAllocated->Add(new TPeriodAllocatedTD(period, r.Get_BlockingAllocationID(), manual));
   });
