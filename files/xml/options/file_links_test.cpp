@@ -10,6 +10,7 @@
 #include "files/xml/options/options_mapper.h"
 #include "files/xml/options/read_so_control.h"
 #include "files/xml/options/save_so_control.h"
+#include "files/xml/options/sample_options_fixture_test.h"
 #include "files/xml/xml_test_files.h"
 #include "options/model/objects_so.h"
 #include "options/model/student_file_so.h"
@@ -18,12 +19,11 @@
 
 namespace {
 
-class OptionsFileLinks : public testing::Test {
+class OptionsFileLinks : public TOptionsFileTest {
 protected:
   void SetUp() override {
     fStarted = QDir::currentPath();
-    Project = new TProject;
-    Project->SetModule(SO);
+    TOptionsFileTest::SetUp();
     fFolder = TestEnvironment::NewTempFolder();
     fElsewhere = TestEnvironment::NewTempFolder();
     fFile = fFolder + "/Options 2026.sof9";
@@ -38,20 +38,7 @@ protected:
   }
   void TearDown() override {
     QDir::setCurrent(fStarted);
-    Close();
-    delete Project;
-    Project = nullptr;
-  }
-  bool Open(const QString& path) {
-    Close();
-    CreateObjectsSO();
-    Project->SetFileSO(path);
-    slNotesClear();
-    return TReadSOControl::ReadData(path);
-  }
-  void Close() {
-    FreeObjectsSO();
-    fSODataModelMapper.reset();
+    TOptionsFileTest::TearDown();
   }
   static TStudentFileSO* Link(const char* type) {
     for (TStudentFileSO* file : RecordsAs<TStudentFileSO>(StudentFileSOList))

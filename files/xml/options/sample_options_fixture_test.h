@@ -37,20 +37,12 @@ inline QString ComparableSOFile(const QByteArray& bytes) {
   return out + text.mid(at);
 }
 
-class TSampleOptionsTest : public testing::Test {
+// The options module with an options file read into fresh lists, freed again after each test.
+class TOptionsFileTest : public testing::Test {
 protected:
   void SetUp() override {
     Project = new TProject;
     Project->SetModule(SO);
-    fFolder = TestEnvironment::NewTempFolder();
-    fTimetable = fFolder + "/sample.tdf9";
-    fFile = fFolder + "/Options 2026.sof9";
-    QFile::copy(SourceTreeFile("testdata/timetable/sample.tdf9"), fTimetable);
-    QFile::setPermissions(fTimetable, QFile::ReadOwner | QFile::WriteOwner);
-    QByteArray text = XMLTestFiles::Read(SourceTreeFile("testdata/options/sample.sof9"));
-    text.replace("<Path>sample.tdf9</Path>", "<Path>" + fTimetable.toUtf8() + "</Path>");
-    XMLTestFiles::Write(fFolder, "Options 2026.sof9", text);
-    ASSERT_TRUE(Open(fFile));
   }
   void TearDown() override {
     Close();
@@ -68,6 +60,22 @@ protected:
   void Close() {
     FreeObjectsSO();
     fSODataModelMapper.reset();
+  }
+};
+
+class TSampleOptionsTest : public TOptionsFileTest {
+protected:
+  void SetUp() override {
+    TOptionsFileTest::SetUp();
+    fFolder = TestEnvironment::NewTempFolder();
+    fTimetable = fFolder + "/sample.tdf9";
+    fFile = fFolder + "/Options 2026.sof9";
+    QFile::copy(SourceTreeFile("testdata/timetable/sample.tdf9"), fTimetable);
+    QFile::setPermissions(fTimetable, QFile::ReadOwner | QFile::WriteOwner);
+    QByteArray text = XMLTestFiles::Read(SourceTreeFile("testdata/options/sample.sof9"));
+    text.replace("<Path>sample.tdf9</Path>", "<Path>" + fTimetable.toUtf8() + "</Path>");
+    XMLTestFiles::Write(fFolder, "Options 2026.sof9", text);
+    ASSERT_TRUE(Open(fFile));
   }
 
   QString fFolder;
