@@ -59,6 +59,14 @@ protected:
     });
     WizardShow(AKind, 0);
   }
+  void SelectInfoType(TWizardImportF* AForm, const QString& ACaption) {
+    QListWidget* list = AForm->lbInfoTypeImport;
+    list->setCurrentRow(list->row(list->findItems(ACaption, Qt::MatchExactly).first()));
+  }
+  void ChooseInfoType(TWizardImportF* AForm, const QString& ACaption) {
+    SelectInfoType(AForm, ACaption);
+    AForm->InfoTypeImportClick();
+  }
   void Choose(TWizardImportF* AForm, const QString& ACaption) {
     AForm->cbFileTypeImport->setCurrentIndex(AForm->cbFileTypeImport->findText(ACaption));
     AForm->FileTypeImportClick();
@@ -75,9 +83,7 @@ TEST_F(WizardImport, TheFilePageWaitsForAFileOfTheTypeAndBackFromTheFieldsCloses
   Run(wtTDImport, [&](TWizardImportF* form) {
     EXPECT_EQ(WizardF->windowTitle(), "Timetable File Import Wizard");
     EXPECT_EQ(form->lbInfoTypeImport->currentItem()->text(), "Period Details");
-    form->lbInfoTypeImport->setCurrentRow(form->lbInfoTypeImport->row(
-      form->lbInfoTypeImport->findItems("Teachers", Qt::MatchExactly).first()));
-    form->InfoTypeImportClick();
+    ChooseInfoType(form, "Teachers");
     EXPECT_EQ(InfoType, itTeachersTD);
     form->PageNext();
     Choose(form, "CSV file (*.csv)");
@@ -115,8 +121,7 @@ TEST_F(WizardImport, GridInTheOptionsModuleCanComeOnlyFromAnOptionsFile) {
   Project->SetModule(SO);
   Run(wtSOImport, [&](TWizardImportF* form) {
     EXPECT_EQ(WizardF->windowTitle(), "Student File Import Wizard");
-    form->lbInfoTypeImport->setCurrentRow(form->lbInfoTypeImport->row(
-      form->lbInfoTypeImport->findItems("Grid", Qt::MatchExactly).first()));
+    SelectInfoType(form, "Grid");
     form->GetInfoType();
     form->SetFileTypes();
     Responder().Answer(mrOk);  // said on entering the file-type page
@@ -143,9 +148,7 @@ TEST_F(WizardImport, SentralDownloadsTheKindsFileThroughHarrowgate) {
   RegCore->fSentralServerURL = "https://sentral.example/api";
   QString download;
   Run(wtTDImport, [&](TWizardImportF* form) {
-    form->lbInfoTypeImport->setCurrentRow(form->lbInfoTypeImport->row(
-        form->lbInfoTypeImport->findItems("Teachers", Qt::MatchExactly).first()));
-    form->InfoTypeImportClick();
+    ChooseInfoType(form, "Teachers");
     form->PageNext();
     Choose(form, "Sentral");
     form->PageNext();
@@ -212,9 +215,7 @@ TEST_F(WizardImport, AnEmptySourceGoesBackToTheFilePage) {
     file.close();
     Responder().Reset();
     Run(wtTDImport, [&](TWizardImportF* form) {
-      form->lbInfoTypeImport->setCurrentRow(form->lbInfoTypeImport->row(
-          form->lbInfoTypeImport->findItems("Teachers", Qt::MatchExactly).first()));
-      form->InfoTypeImportClick();
+      ChooseInfoType(form, "Teachers");
       form->PageNext();
       Choose(form, "Text file (*.txt)");
       form->PageNext();
