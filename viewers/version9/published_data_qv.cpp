@@ -260,6 +260,9 @@ bool OpenQVFile(const QString& ADataLocation) {
     ShowInfo(kMissingFolder);
     return false;
   }
+  // A new open starts from nothing: the lists of an earlier one would take the new file's records beside
+  // their own, and the daily records would keep naming the earlier timetable's.
+  FreeDataObjectsQV();
   const QString daily = FindDOFile(ADataLocation);
   if (Project) Project->SetFileQV(daily);
   bool result = false;

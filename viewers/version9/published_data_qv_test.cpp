@@ -162,6 +162,22 @@ TEST_F(PublishedDataQV, TheSampleDayIsReadWithItsTimetable) {
   }
 }
 
+// Opening the folder again (as the viewer's refresh does) replaces the first read's lists with the second's.
+TEST_F(PublishedDataQV, TheSampleDayOpensTwiceInOneRun) {
+  ViewerClockQV() = [] { return Day(1, 5); };
+  for (const QString& name : {kDays, kSampleTT, kSampleDO}) CopyViewer(name, 1);
+  for (int pass = 0; pass < 2; ++pass) {
+    SCOPED_TRACE(pass);
+    ASSERT_TRUE(OpenQVFile(fFolder)) << Responder().Texts().join("\n").toStdString();
+    EXPECT_TRUE(Responder().Texts().isEmpty()) << Responder().Texts().join("\n").toStdString();
+    EXPECT_EQ(CalDO->GetActiveDate(), Day(1, 5));
+    EXPECT_EQ(StudentQVList->Count(), 40);
+    EXPECT_EQ(TeacherReplacementQVList->Count(), 3);
+    EXPECT_EQ(ClassCancellationQVList->Count(), 1);
+    EXPECT_EQ(EmergencyTeacherQVList->Count(), 2);
+  }
+}
+
 // An emergency teacher who is also a teacher of the day's timetable is listed once, as that teacher; the
 // one set aside goes with the viewer's lists.
 TEST_F(PublishedDataQV, AnEmergencyTeacherWhoAlsoTeachesIsListedOnlyAsATeacher) {
