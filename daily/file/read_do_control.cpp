@@ -34,6 +34,7 @@
 #include "files/xml/daily/daily_mapper.h"
 #include "files/xml/day_list/published_days.h"
 #include "files/xml/timetable/read_td_control.h"
+#include "files/xml/xml_errors.h"
 #include "platform/modal_service.h"
 #include "timetable/model/class_group_td.h"
 #include "timetable/model/class_name_td.h"
@@ -284,8 +285,9 @@ namespace {
 
 // What a date reads once its timetable is in: the day's timeline and statuses, the teachers' details and
 // archives, the calendar activities, the unsupervised classes and the date's own families, stopping at the
-// first that fails. Emergency teachers who are also teachers of that timetable are then set aside, so that
-// each is listed once, as a teacher.
+// first that fails; a value the file cannot hold fails its reader, with the reason in the notes. Whether or
+// not all of it read, emergency teachers who are also teachers of that timetable are then set aside, so
+// that each is listed once, as a teacher.
 bool ReadDayAgainstTimetable(TDateCollection* d, bool AReadCycleDates) {
   using R = TReadDOControl;
   CreatePeriodYardDutySessionDODAYList();
@@ -293,7 +295,13 @@ bool ReadDayAgainstTimetable(TDateCollection* d, bool AReadCycleDates) {
   RoomStatusList()->ReadInRoomTimetableData();
   bool ok = true;
   const auto run = [&](auto reader) {
-    if (ok) ok = reader() && ok;
+    if (!ok) return;
+    try {
+      ok = reader();
+    } catch (const EXMLError& e) {
+      slNotesAdd(e.Message());
+      ok = false;
+    }
   };
   if (AReadCycleDates) run(R::ReadCycleDates);
   run(R::ReadTeacherDetails);
@@ -314,12 +322,10 @@ bool ReadDayAgainstTimetable(TDateCollection* d, bool AReadCycleDates) {
   run([d] { return R::ReadAttendenceChanges(d); });
   run([d] { return R::ReadRoomEdits(d); });
   run([d] { return R::ReadRoomReplacements(d); });
-  if (ok) {
-    ProcessEmergencyTeachers();
-    if (ModuleTeacherReplacements()) ModuleTeacherReplacements()->ValidateDuplicateReplacements();
-    R::ResetDateChanges();
-    if (TRoomStatusList* rooms = RoomStatusList()) rooms->UpdateActivityCancellation();
-  }
+  ProcessEmergencyTeachers();
+  if (ModuleTeacherReplacements()) ModuleTeacherReplacements()->ValidateDuplicateReplacements();
+  R::ResetDateChanges();
+  if (TRoomStatusList* rooms = RoomStatusList()) rooms->UpdateActivityCancellation();
   return ok;
 }
 

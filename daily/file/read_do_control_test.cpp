@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QUuid>
 
+#include "core/messages.h"
 #include "core/number_date_utils.h"
 #include "core/project.h"
 #include "core/reg_core.h"
@@ -183,6 +184,33 @@ TEST_F(TReadDOTest, OpensTheFileAndReadsTheActiveDateAgainstThePublishedTimetabl
   ASSERT_EQ(archive.fAttendenceChanges.size(), 1);
   EXPECT_EQ(archive.fAttendenceChanges[0].Get_ArchiveErrorType(), int(aeStudent));
   EXPECT_FALSE(AbsenceReasonDOList->fChanged);
+}
+
+// A date whose records cannot all be read is a failed read, and still ends as every read does: an
+// emergency teacher coded as a timetable teacher is set aside.
+TEST_F(TReadDOTest, ADateThatFailsToReadStillSetsAsideEmergencyTeachersWhoTeach) {
+  const QString emergency =
+      "<EmergencyTeachers>"
+      "<EmergencyTeacher><EmergencyTeacherID>{E1}</EmergencyTeacherID><Code>EM1</Code><LastName>Cover</LastName>"
+      "<Priority>1</Priority></EmergencyTeacher>"
+      "<EmergencyTeacher><EmergencyTeacherID>{E2}</EmergencyTeacherID><Code>T1</Code><LastName>Teaches</LastName>"
+      "<Priority>1</Priority></EmergencyTeacher></EmergencyTeachers>";
+  QString absence = Absence("T2", 1);
+  absence.replace("<PeriodNo>1</PeriodNo>", "<PeriodNo>first</PeriodNo>");
+  WriteFile(Reasons() + emergency + Date("<TeacherAbsences>" + absence + "</TeacherAbsences>"));
+  Responder().Answer(mrOk);
+  bool read = true;
+  EXPECT_NO_THROW(read = TReadDOControl::ReadData(fFile, 0));
+  EXPECT_FALSE(read);
+  // The reason stays in the notes for the caller to show.
+  ASSERT_NE(slNotes, nullptr);
+  EXPECT_TRUE(slNotes->join("\n").contains("holds \"first\", which is no integer value")) << slNotes->join("\n").toStdString();
+  QStringList listed;
+  for (int i = 0; i < EmergencyTeacherDOList->Count(); ++i) listed << EmergencyTeacherDOList->Item(i)->GetCode();
+  EXPECT_EQ(listed, QStringList{"EM1"});
+  ASSERT_NE(EmergencyTeacherHideList, nullptr);
+  ASSERT_EQ(EmergencyTeacherHideList->Count(), 1);
+  EXPECT_EQ(EmergencyTeacherHideList->Item(0)->GetFamilyName(), "Teaches");
 }
 
 TEST_F(TReadDOTest, StructureAndDayChecksDecideWhetherTheFileOpens) {
