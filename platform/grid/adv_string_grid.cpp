@@ -868,6 +868,24 @@ void TAdvStringGrid::SplitMergesInCols(int firstCol, int lastCol) {
 
 // --- Cell extras ----------------------------------------------------------------------------------
 
+void TAdvStringGrid::SetHighlightText(const QString& text, bool matchCase) {
+  if (text == fHighlightText && matchCase == fHighlightMatchCase) return;
+  fHighlightText = text;
+  fHighlightMatchCase = matchCase;
+  NotifyLook();
+}
+
+std::vector<std::pair<int, int>> TAdvStringGrid::HighlightRanges(int col, int row) const {
+  std::vector<std::pair<int, int>> ranges;
+  if (fHighlightText.isEmpty() || !IsInGrid(col, row) || IsFixedCell(col, row) || IsHiddenColumn(col)) return ranges;
+  const QString& text = CellRef(col, row);
+  const Qt::CaseSensitivity cs = fHighlightMatchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
+  const int length = int(fHighlightText.size());
+  for (qsizetype at = text.indexOf(fHighlightText, 0, cs); at >= 0; at = text.indexOf(fHighlightText, at + length, cs))
+    ranges.emplace_back(int(at), length);
+  return ranges;
+}
+
 void TAdvStringGrid::AddComment(int col, int row, const QString& comment) {
   if (TCellExtra* extra = Extra(col, row)) {
     extra->comment = comment;

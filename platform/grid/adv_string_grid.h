@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/grid/grid_types.h"
@@ -206,6 +207,13 @@ public:
   const std::vector<TGridRect>& Merges() const { return fMerges; }
 
   // --- Cell extras ------------------------------------------------------------------------------
+  // Text marked wherever it stands in a cell outside the headings and hidden columns (the search
+  // footer's highlight); empty marks nothing.
+  void SetHighlightText(const QString& text, bool matchCase);
+  QString HighlightText() const { return fHighlightText; }
+  // The marked stretches of the cell's text as (start, length), in order and not overlapping.
+  std::vector<std::pair<int, int>> HighlightRanges(int col, int row) const;
+
   void AddComment(int col, int row, const QString& comment);
   void RemoveComment(int col, int row);
   void RemoveAllComments();
@@ -530,6 +538,9 @@ private:
 
   std::vector<int> fUnsortedOrigin;  // for each non-fixed row, its place before the first sort
   std::vector<TSortIndex> fSortIndexes;
+
+  QString fHighlightText;
+  bool fHighlightMatchCase = false;
 
   QString fFindText;
   TFindParams fFindParams = 0;

@@ -430,6 +430,37 @@ TEST_F(GridView, CustomDrawingGoesOverOrInsteadOfTheGridsOwn) {
   EXPECT_NE(PixelAt(image, colCode, 4), QColor(255, 0, 0));  // the explicit colour is not painted
 }
 
+// The columns of the cell's rectangle that hold the colour somewhere, from its left edge.
+QList<int> ColumnsWithColour(const QImage& image, const QRect& rect, const QColor& colour) {
+  QList<int> columns;
+  for (int x = rect.left(); x <= rect.right(); ++x)
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+      if (image.pixelColor(x, y) == colour) {
+        columns << x - rect.left();
+        break;
+      }
+  return columns;
+}
+
+TEST_F(GridView, HighlightedTextIsMarkedInEveryCellHoldingIt) {
+  const QColor marked = ColorToQColor(clHighlight);
+  grid.SetHighlightText("02", false);
+  QImage image = view->grab().toImage();
+  // Marked behind "02" only: right of "Teacher ", and nowhere in a cell without it or in the headings.
+  const QList<int> columns = ColumnsWithColour(image, view->VisualCellRect(colTeacher, 2), marked);
+  ASSERT_FALSE(columns.isEmpty());
+  EXPECT_GE(columns.first(), grid.TextWidth("Teacher ") - 1);
+  EXPECT_LE(columns.last() - columns.first(), grid.TextWidth("02") + 1);
+  EXPECT_TRUE(ColumnsWithColour(image, view->VisualCellRect(colTeacher, 3), marked).isEmpty());
+  grid.SetHighlightText("teach", false);
+  image = view->grab().toImage();
+  EXPECT_FALSE(ColumnsWithColour(image, view->VisualCellRect(colTeacher, 3), marked).isEmpty());
+  EXPECT_TRUE(ColumnsWithColour(image, view->VisualCellRect(colTeacher, 0), marked).isEmpty());
+  grid.SetHighlightText("teach", true);
+  image = view->grab().toImage();
+  EXPECT_TRUE(ColumnsWithColour(image, view->VisualCellRect(colTeacher, 3), marked).isEmpty());
+}
+
 TEST_F(GridView, PinnedTotalsRowStaysAtTheBottom) {
   grid.SetFloatingFooterVisible(true);
   QApplication::processEvents();

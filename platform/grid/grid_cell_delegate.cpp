@@ -1,15 +1,19 @@
 #include "platform/grid/grid_cell_delegate.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QCompleter>
 #include <QDateEdit>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
 #include <QPointer>
+#include <QRegion>
 #include <QRegularExpressionValidator>
 #include <QStyleOptionButton>
 #include <QToolButton>
@@ -54,6 +58,35 @@ void DrawIndicator(QPainter& painter, QStyle::PrimitiveElement element, const QR
   option.rect = rect;
   option.state = QStyle::State_Enabled | (on ? QStyle::State_On : QStyle::State_Off);
   QApplication::style()->drawPrimitive(element, &option, &painter, widget);
+}
+
+// Where the stretches of the shown text stand when it is drawn into the area with these flags: one line
+// per line break, each placed by the alignment.
+QRegion MarkedRegion(const QFontMetrics& metrics, const QRect& area, Qt::Alignment alignment, const QString& shown,
+                     const std::vector<std::pair<int, int>>& ranges) {
+  QRegion region;
+  const QStringList lines = shown.split(QChar('\n'));
+  const int lineCount = int(lines.size());
+  const int height = lineCount * metrics.height() + (lineCount - 1) * metrics.leading();
+  int y = area.top();
+  if (alignment & Qt::AlignVCenter) y += (area.height() - height) / 2;
+  else if (alignment & Qt::AlignBottom) y = area.bottom() + 1 - height;
+  int lineStart = 0;
+  for (const QString& line : lines) {
+    const int width = metrics.horizontalAdvance(line);
+    int x = area.left();
+    if (alignment & Qt::AlignHCenter) x += (area.width() - width) / 2;
+    else if (alignment & Qt::AlignRight) x = area.right() + 1 - width;
+    for (const auto& [start, length] : ranges) {
+      const int from = std::max(start - lineStart, 0), to = std::min(start + length - lineStart, int(line.size()));
+      if (from >= to) continue;
+      const int left = metrics.horizontalAdvance(line.left(from));
+      region += QRect(x + left, y, metrics.horizontalAdvance(line.left(to)) - left, metrics.height());
+    }
+    lineStart += int(line.size()) + 1;
+    y += metrics.lineSpacing();
+  }
+  return region;
 }
 
 void PaintCell(QPainter& painter, const TAdvStringGrid& grid, int col, int row, const QRect& rect, bool focusShown,
@@ -101,7 +134,16 @@ void PaintCell(QPainter& painter, const TAdvStringGrid& grid, int col, int row, 
     if (!shown.isEmpty()) {
       painter.save();
       painter.setClipRect(rect.adjusted(1, 1, -1, -1));
-      painter.drawText(text, int(AlignmentOf(look)) | (grid.MultiLineCells() ? 0 : int(Qt::TextSingleLine)), shown);
+      const int flags = int(AlignmentOf(look)) | (grid.MultiLineCells() ? 0 : int(Qt::TextSingleLine));
+      painter.drawText(text, flags, shown);
+      // The highlighted text: drawn again over the highlight colour, in its own colour.
+      if (const auto ranges = grid.HighlightRanges(col, row); !ranges.empty()) {
+        const QRegion marked = MarkedRegion(QFontMetrics(font), text, AlignmentOf(look), shown, ranges);
+        painter.setClipRegion(marked, Qt::IntersectClip);
+        painter.fillRect(rect, ColorToQColor(clHighlight));
+        painter.setPen(ColorToQColor(clHighlightText));
+        painter.drawText(text, flags, shown);
+      }
       painter.restore();
     }
   }

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
@@ -134,6 +135,39 @@ TEST(GridSearchPanel, NextAndPreviousGoRoundTheCellsHoldingTheTextAndCountThem) 
   EXPECT_EQ(panel.lblResult->text(), "(0 of 0)");
   panel.Clear();
   EXPECT_TRUE(panel.lblResult->text().isEmpty());
+}
+
+TEST(GridSearchPanel, HighlightMarksTheSearchTextInEveryCellWhileTicked) {
+  TAdvStringGrid grid;
+  Fill(grid);
+  grid.SetCells(0, 1, "Ann");  // a heading is not marked
+  grid.SetCells(1, 2, "Annie and ANN");
+  TGridSearchPanel panel(&grid);
+  EXPECT_EQ(panel.cbHighlight->text(), "Highlight");
+  using TRanges = std::vector<std::pair<int, int>>;
+  panel.edSearch->setText("ann");
+  EXPECT_TRUE(grid.HighlightRanges(1, 1).empty());  // not ticked
+  panel.cbHighlight->setChecked(true);
+  EXPECT_EQ(grid.HighlightRanges(1, 1), (TRanges{{0, 3}}));
+  EXPECT_EQ(grid.HighlightRanges(1, 2), (TRanges{{0, 3}, {10, 3}}));
+  EXPECT_EQ(grid.HighlightRanges(2, 2), (TRanges{{0, 3}}));
+  EXPECT_TRUE(grid.HighlightRanges(0, 1).empty());
+  EXPECT_TRUE(grid.HighlightRanges(2, 1).empty());
+  panel.cbMatchCase->setChecked(true);
+  EXPECT_TRUE(grid.HighlightRanges(1, 1).empty());
+  EXPECT_EQ(grid.HighlightRanges(1, 3), (TRanges{{0, 3}}));
+  grid.HideColumn(1);
+  EXPECT_TRUE(grid.HighlightRanges(1, 3).empty());
+  grid.UnHideColumn(1);
+  // The text follows the search box; clearing the footer or closing it ends the marks.
+  panel.edSearch->setText("Bo");
+  EXPECT_EQ(grid.HighlightRanges(2, 1), (TRanges{{0, 2}}));
+  panel.Clear();
+  EXPECT_TRUE(grid.HighlightRanges(2, 1).empty());
+  panel.edSearch->setText("Bo");
+  panel.btnClose->click();
+  EXPECT_FALSE(panel.cbHighlight->isChecked());
+  EXPECT_TRUE(grid.HighlightRanges(2, 1).empty());
 }
 
 }  // namespace

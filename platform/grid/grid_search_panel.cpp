@@ -23,6 +23,7 @@ TGridSearchPanel::TGridSearchPanel(TAdvStringGrid* AGrid, QWidget* parent) : QWi
   edSearch = new QLineEdit(this);
   btnFindNext = new QPushButton(this);
   btnFindPrevious = new QPushButton(this);
+  cbHighlight = new QCheckBox(this);
   cbMatchCase = new QCheckBox(this);
   lblResult = new QLabel(this);
   auto* layout = new QHBoxLayout(this);
@@ -31,12 +32,19 @@ TGridSearchPanel::TGridSearchPanel(TAdvStringGrid* AGrid, QWidget* parent) : QWi
   layout->addWidget(edSearch);
   layout->addWidget(btnFindNext);
   layout->addWidget(btnFindPrevious);
+  layout->addWidget(cbHighlight);
   layout->addWidget(cbMatchCase);
   layout->addWidget(lblResult);
   layout->addStretch(1);
-  SetCaptions("Find &next", "Find &previous", "Match case", fResultFormat);
+  SetCaptions("Find &next", "Find &previous", "Highlight", "Match case", fResultFormat);
 
-  connect(btnClose, &QPushButton::clicked, this, &QWidget::hide);
+  connect(btnClose, &QPushButton::clicked, this, [this] {
+    cbHighlight->setChecked(false);
+    hide();
+  });
+  connect(edSearch, &QLineEdit::textChanged, this, [this] { UpdateHighlight(); });
+  connect(cbHighlight, &QCheckBox::toggled, this, [this] { UpdateHighlight(); });
+  connect(cbMatchCase, &QCheckBox::toggled, this, [this] { UpdateHighlight(); });
   connect(edSearch, &QLineEdit::textEdited, this, [this] { Search(true, true); });
   connect(edSearch, &QLineEdit::returnPressed, this, [this] { Search(true); });
   connect(btnFindNext, &QPushButton::clicked, this, [this] { Search(true); });
@@ -44,10 +52,11 @@ TGridSearchPanel::TGridSearchPanel(TAdvStringGrid* AGrid, QWidget* parent) : QWi
   connect(cbMatchCase, &QCheckBox::toggled, this, [this] { Search(true, true); });
 }
 
-void TGridSearchPanel::SetCaptions(const QString& AFindNext, const QString& AFindPrevious, const QString& AMatchCase,
-                                   const QString& AResultFormat) {
+void TGridSearchPanel::SetCaptions(const QString& AFindNext, const QString& AFindPrevious, const QString& AHighlight,
+                                   const QString& AMatchCase, const QString& AResultFormat) {
   btnFindNext->setText(AFindNext);
   btnFindPrevious->setText(AFindPrevious);
+  cbHighlight->setText(AHighlight);
   cbMatchCase->setText(AMatchCase);
   fResultFormat = AResultFormat;
 }
@@ -55,6 +64,10 @@ void TGridSearchPanel::SetCaptions(const QString& AFindNext, const QString& AFin
 void TGridSearchPanel::Clear() {
   edSearch->clear();
   lblResult->clear();
+}
+
+void TGridSearchPanel::UpdateHighlight() {
+  if (fGrid) fGrid->SetHighlightText(cbHighlight->isChecked() ? edSearch->text() : QString(), cbMatchCase->isChecked());
 }
 
 bool TGridSearchPanel::Search(bool AForward, bool AFromCurrent) {

@@ -62,8 +62,8 @@ TAdvStringGridView* TAStringGridF::CreateView() {
   fView = new TAdvStringGridView(asg, this);
   fView->SetPopupMenu(pm1);
   fSearchPanel = new TGridSearchPanel(asg, this);
-  fSearchPanel->SetCaptions(SearchFooter.FindNextCaption, SearchFooter.FindPrevCaption, SearchFooter.MatchCaseCaption,
-                            SearchFooter.ResultFormat);
+  fSearchPanel->SetCaptions(SearchFooter.FindNextCaption, SearchFooter.FindPrevCaption, SearchFooter.HighlightCaption,
+                            SearchFooter.MatchCaseCaption, SearchFooter.ResultFormat);
   fSearchPanel->setVisible(SearchFooter.Visible);
   connect(fSearchPanel->edSearch, &QLineEdit::textChanged, this, [this](const QString& text) { SearchFooter.Text = text; });
   connect(fSearchPanel->btnClose, &QPushButton::clicked, this, [this] { SearchFooter.Visible = false; });
