@@ -22,10 +22,6 @@ QByteArray msDestination;
 
 namespace {
 
-bool HasUncPrefix(const QString& path) {
-  return path.startsWith(QLatin1String("\\\\")) || path.startsWith(QLatin1String("//"));
-}
-
 // A failure inside the check: reported with its cause, the save itself stands.
 struct TCheckFailure {
   QString cause;
@@ -48,13 +44,13 @@ QString WriteRecoveryFile(const QString& FileName) {
 
 }  // namespace
 
-bool IsUncPath(const QString& UncPath) { return HasUncPrefix(UncPath) && QFileInfo(UncPath).isDir(); }
+bool IsUncPath(const QString& UncPath) { return Platform::HasUncPrefix(UncPath) && QFileInfo(UncPath).isDir(); }
 
 QString ConvertToUNCPath(const QString& MappedDrive) { return Platform::NetworkNameOfPath(MappedDrive); }
 
+// A path written as a share must name a folder; any other is on a network mount or not.
 bool IsUNCOrNetworkPath(const QString& path) {
-  if (HasUncPrefix(path)) return IsUncPath(path);
-  return !path.isEmpty() && !ConvertToUNCPath(path).isEmpty();
+  return Platform::HasUncPrefix(path) ? IsUncPath(path) : Platform::IsNetworkPath(path);
 }
 
 void CheckIfBackupfolderIsUNC() {

@@ -111,10 +111,11 @@ bool IsNetworkFileSystem(const QByteArray& type) {
   return type == "cifs" || type == "smb3" || type == "smbfs" || type == "nfs" || type == "nfs4" ||
          type == "fuse.sshfs";
 }
+}  // namespace
+
 bool HasUncPrefix(const QString& path) {
   return path.startsWith(QLatin1String("\\\\")) || path.startsWith(QLatin1String("//"));
 }
-}  // namespace
 
 bool IsNetworkPath(const QString& path) {
   if (path.isEmpty()) return false;

@@ -28,6 +28,8 @@ bool SetFileModified(const QString& fileName, const QDateTime& when);
 QString FileMD5(const QString& fileName);
 QString BytesMD5(const QByteArray& bytes);
 
+// True for a path written as "\\server\share..." or "//server/share...".
+bool HasUncPrefix(const QString& path);
 // True for "\\server\share" or "//server/share" paths and for paths on a network mount
 // (cifs, smb3, nfs, nfs4, fuse.sshfs).
 bool IsNetworkPath(const QString& path);
