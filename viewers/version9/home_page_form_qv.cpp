@@ -27,6 +27,7 @@
 #include "ui/frame/memo_form.h"
 #include "ui/frame/task_buttons.h"
 #include "ui/grid/a_string_grid_form.h"
+#include "ui/grid/a_string_grid_form_unit.h"
 #include "ui/grid/bottom_grid_form.h"
 #include "ui/grid/list_methods.h"
 #include "ui/grid/second_form.h"
@@ -265,7 +266,12 @@ void THomePageFormQV::CreateMenus() {
   addAction(activateKey);
 
   mnuEdit = menuBar()->addMenu(QStringLiteral("Edit"));
-  mnuEdit->addAction(QStringLiteral("Find..."))->setShortcut(QKeySequence(QStringLiteral("Ctrl+F")));
+  // Find and refresh act on the grid of the task shown, as the grid's own pop-up does; the home page has none.
+  const auto gridShown = [] { return Project && Project->GetTaskQV() != GICorvelleModule; };
+  QAction* find = mnuEdit->addAction(QStringLiteral("Find..."), this, [gridShown] {
+    if (TAStringGridF* form = GetASgForm(); form && gridShown()) form->pmFindClick();
+  });
+  find->setShortcut(QKeySequence(QStringLiteral("Ctrl+F")));
   QAction* findItem = mnuEdit->addAction(QStringLiteral("Find Item..."));
   findItem->setShortcut(QKeySequence(QStringLiteral("Ctrl+Alt+P")));
   findItem->setVisible(false);
@@ -278,7 +284,9 @@ void THomePageFormQV::CreateMenus() {
   mnuEdit->addAction(QStringLiteral("Temporary Sort on Column Z - A"), this, [] {
     if (!initializeList) SortUpdate(false);
   });
-  mnuEdit->addAction(QStringLiteral("Refresh Display"));
+  mnuEdit->addAction(QStringLiteral("Refresh Display"), this, [gridShown] {
+    if (gridShown()) MainListColRow();
+  });
   mnuEdit->setEnabled(false);
 
   mnuView = menuBar()->addMenu(QStringLiteral("View"));

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QMenuBar>
 #include <QLayout>
@@ -28,6 +29,7 @@
 #include "platform/grid/adv_string_grid.h"
 #include "ui/grid/a_string_grid_form.h"
 #include "ui/grid/a_string_grid_form_unit.h"
+#include "platform/grid/grid_find_dialog.h"
 #include "ui/grid/bottom_grid_form.h"
 #include "ui/grid/second_form.h"
 #include "ui/grid/supp_list_form.h"
@@ -167,6 +169,47 @@ TEST_F(HomePageFormQVTest, PrintAndDisplaySettingsOpenTheirDialogsOnceATaskIsSho
   FreePrintF();
   HomePageHooks().PrintGridClick = [] {};
   OfficeOutputs() = TOfficeOutputs();
+}
+
+TEST_F(HomePageFormQVTest, EditFindAndRefreshDisplayActOnTheGridOfTheTaskShown) {
+  CopySample();
+  fForm->FormCreate();
+  fForm->FormShow();
+  QAction* find = nullptr;
+  QAction* refresh = nullptr;
+  for (QAction* item : fForm->mnuEdit->actions()) {
+    if (item->text() == "Find...") find = item;
+    if (item->text() == "Refresh Display") refresh = item;
+  }
+  ASSERT_TRUE(find && refresh);
+  EXPECT_EQ(find->shortcut(), QKeySequence("Ctrl+F"));
+  // The home page shows no grid: nothing to find in.
+  find->trigger();
+  EXPECT_EQ(asgF->AdvGridFindDialog1, nullptr);
+
+  fForm->ClickMenuRespose(MenuEntry(1, GRTeacherTimetable));
+  auto* view = SelectListViewItemsF->findChild<QListView*>();
+  ASSERT_NE(view, nullptr);
+  for (int r = 0; r < PickerItems().Count(); ++r)
+    if (PickerItems().Item(r).fCode.trimmed() == "T5") emit view->clicked(view->model()->index(r, 0));
+  TAdvStringGrid* grid = MainAsg();
+  ASSERT_EQ(grid->Cells(1, 1), "Absent");
+  // Refresh rebuilds the display and keeps the current cell.
+  grid->FocusCell(4, 2);
+  grid->SetCells(1, 1, "changed");
+  refresh->trigger();
+  EXPECT_EQ(grid->Cells(1, 1), "Absent");
+  EXPECT_EQ(grid->Col(), 4);
+  EXPECT_EQ(grid->Row(), 2);
+  // Find opens the grid's find dialog with the current cell's text, and finds.
+  find->trigger();
+  ASSERT_NE(asgF->AdvGridFindDialog1, nullptr);
+  EXPECT_TRUE(asgF->AdvGridFindDialog1->isVisible());
+  EXPECT_EQ(asgF->AdvGridFindDialog1->edTextToFind->text(), "9ENG\rR5");
+  asgF->AdvGridFindDialog1->edTextToFind->setText("Absent");
+  EXPECT_TRUE(asgF->AdvGridFindDialog1->FindClick());
+  EXPECT_EQ(grid->Cells(grid->Col(), grid->Row()), "Absent");
+  asgF->AdvGridFindDialog1->close();
 }
 
 TEST_F(HomePageFormQVTest, AFailedLoadLeavesTheHomePageWithItsButtonsDisabled) {
