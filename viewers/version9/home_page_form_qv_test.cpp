@@ -59,6 +59,9 @@ public:
     delete fForm;
     delete Project;
     Project = nullptr;
+    // The picker outlives the window; the next test starts with it empty.
+    PickerItems().Clear();
+    PickerItems().SetCheckBoxes(false);
     Responder().Reset();
   }
   void CopySample() {
@@ -148,7 +151,7 @@ TEST_F(HomePageFormQVTest, PrintAndDisplaySettingsOpenTheirDialogsOnceATaskIsSho
   EXPECT_EQ(settings->shortcut(), QKeySequence("Ctrl+D"));
   // Each key of the menu has that one owner in the window, or Qt would leave it to neither.
   for (const QShortcut* key : fForm->findChildren<QShortcut*>())
-    if (key->isEnabled() && key->parentWidget() && key->parentWidget()->window() == fForm)
+    if (const auto* owner = qobject_cast<const QWidget*>(key->parent()); key->isEnabled() && owner && owner->window() == fForm)
       for (const QKeySequence& menuKey : {print->shortcut(), settings->shortcut()})
         EXPECT_NE(key->key(), menuKey) << key->key().toString().toStdString();
   fForm->ClickMenuRespose(MenuEntry(1, GRTeacherTimetable));
@@ -243,7 +246,7 @@ TEST_F(HomePageFormQVTest, AboutNamesTheViewerAndTheSchoolOfItsDataFolder) {
       application = about->lblApplication->text();
       name = about->lblSchoolName->text();
     }
-    return TModalReply{mrOk};
+    return TModalReply{mrOk, false, {}};
   });
   QAction* action = nullptr;
   for (QAction* a : fForm->menuBar()->findChildren<QAction*>())
