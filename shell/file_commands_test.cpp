@@ -47,7 +47,7 @@ void AnswerFileDialog(const QString& path, QString* proposed = nullptr) {
     auto* dialog = qobject_cast<QFileDialog*>(request.form);
     if (proposed && dialog && !dialog->selectedFiles().isEmpty()) *proposed = dialog->selectedFiles().first();
     if (dialog && !path.isEmpty()) dialog->selectFile(path);
-    return TModalReply{path.isEmpty() ? int(mrCancel) : int(mrOk)};
+    return TModalReply{path.isEmpty() ? int(mrCancel) : int(mrOk), false, {}};
   });
 }
 

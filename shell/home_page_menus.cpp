@@ -162,7 +162,7 @@ void THomePageF::CreateMainMenu() {
       NotAvailableYet(QStringLiteral("Print"));
   });
   mmFile->addSeparator();
-  mmImportData = mmFile->addAction(QStringLiteral("Import Data..."), this, [this] {
+  mmImportData = mmFile->addAction(QStringLiteral("Import Data..."), this, [] {
     if (!DisplayCanClose()) return;
     if (ProjectModule() == DOM)
       ImportParametersDO();

@@ -1034,6 +1034,6 @@ struct TTeacherTotalsList::TLoadFile {
 };
 
 void TTeacherTotalsList::LoadFile(const TFileUsedDO& ALink, TDODataModelMapper& AMapper) {
-  TLoadFile load{*this, ALink, AMapper, ALink.GetGuid(), ALink.fFileName, {}, {}, {}};
+  TLoadFile load{*this, ALink, AMapper, ALink.GetGuid(), ALink.fFileName, {}, {}, {}, {}};
   load.Run();
 }

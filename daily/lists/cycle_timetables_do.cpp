@@ -61,7 +61,6 @@ constexpr TColor kChangeFont = 0xFF0000;
 
 bool Viewer() { return ProjectModule() == QV; }
 bool OneRow() { return Viewer() ? RegG && RegG->fOneRowTT : RegD()->fOneRowTT; }
-QString Lnspc() { return OneRow() ? QStringLiteral(" ") : QString(kCR); }
 QString NameOf(const TTeacherTT* ATeacher) { return ATeacher ? ATeacher->NameListFormat() : QString(); }
 QString RoomName(const TRoomTD* ARoom) { return TRoomTD::NameListFormatOf(ARoom); }
 QString ReasonName(const TBaseName* AReason) { return TBaseName::NameOf(AReason); }
@@ -109,7 +108,7 @@ void RemoveChangeLabel() {
 // how the day changed it.
 class TCell {
 public:
-  TCell(TAdvStringGrid* asg, bool AMultiLine) : fGrid(asg), fLnspc(AMultiLine ? QString(kCR) : QStringLiteral(" ")) {}
+  TCell(TAdvStringGrid* asg, bool AMultiLine) : fLnspc(AMultiLine ? QString(kCR) : QStringLiteral(" ")), fGrid(asg) {}
   void Add(const QString& AEntry, bool AMergeable) {
     QString entry = AEntry;
     entry.replace(QStringLiteral(" / "), QString(kCR));

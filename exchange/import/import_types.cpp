@@ -95,7 +95,7 @@ QStringList FileTypeCaptionsOf(TModule AModule, TInfoType AType) {
       case itPreferencesSO:
         types = {ftSOF9};
         defaults();
-        types += {ftPCSV};
+        types += ftPCSV;
         break;
       case itLinesSO:
       case itGridSO: types = {ftSOF9}; break;

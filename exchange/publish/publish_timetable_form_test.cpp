@@ -168,7 +168,7 @@ TEST_F(PublishTimetable, TheDialogsDateAndCommentGoIntoTheRecord) {
   Responder().AnswerWith([&](const TModalRequest&) {
     PublishTimetableForm()->mcStartDate->setSelectedDate(start);
     PublishTimetableForm()->mmoComment->setPlainText("From the history");
-    return TModalReply{mrOk};
+    return TModalReply{mrOk, false, {}};
   });
   Responder().Answer(mrOk);
   PublishTimetableForm()->PublishTimetable();

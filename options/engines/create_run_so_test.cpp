@@ -167,7 +167,7 @@ TEST_F(TCreateRunTest, FinalReportCountsAgreeWithTheFinishedGrid) {
   int x = 0, u = 0;
   for (int o = 1; o <= OptionSbSOList->Count(); ++o) {
     TOptionSbSO* sub = OptionSbObj(o);
-    if (LinesOf(sub).size() >= std::size_t(sub->GetNoLines())) continue;
+    if (LinesOf(sub).size() >= sub->GetNoLines()) continue;
     if (!sub->GetAutoCreate()) ++x;
     else if (sub->NoNominations(true, true) == 0) ++u;
   }
@@ -316,7 +316,7 @@ TEST_F(TCreateRunTest, FineTuningStaysWithinItsPassesOnAGeneratedSchool) {
   shape.linesPerSubGrid = {5};
   shape.placeClasses = false;
   OptionsInstances::Build(shape);
-  Responder().AnswerWith([](const TModalRequest&) { return TModalReply{mrOk}; });
+  Responder().AnswerWith([](const TModalRequest&) { return TModalReply{mrOk, false, {}}; });
   CreateAuto(1);
   EXPECT_GE(passes, 1);
   EXPECT_LE(passes, 13);

@@ -99,7 +99,7 @@ TEST_F(AutoAssignLauncher, AFailedRunUndoesTheAlignment) {
   Student("S2", 2, {Sub(a), Sub(b)});  // free to join locked classes: the run places it
   Project->fTaskSO = SPDevelopGrid;
   AutoAssignInjectFailure = true;
-  for (int k = 0; k < 3; ++k) Responder().AnswerWith([](const TModalRequest&) { return TModalReply{mrYes}; });
+  for (int k = 0; k < 3; ++k) Responder().AnswerWith([](const TModalRequest&) { return TModalReply{mrYes, false, {}}; });
   AutoAssign();
   AutoAssignInjectFailure = false;
   ASSERT_EQ(Responder().Texts().size(), 3);

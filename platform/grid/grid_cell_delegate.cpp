@@ -37,7 +37,7 @@ QLineEdit* TextPartOf(QWidget* editor) {
   return editor ? editor->findChild<QLineEdit*>(EditBtnTextName) : nullptr;
 }
 
-QString EditorText(QWidget* editor, const TAdvStringGrid& grid) {
+QString EditorText(QWidget* editor) {
   if (auto* combo = qobject_cast<QComboBox*>(editor)) return combo->currentText();
   // The picker shows the grid's date format; the cell gets the short date, as dates are read back.
   if (auto* date = qobject_cast<QDateEdit*>(editor)) return date->date().toString(Platform::ShortDateFormat());
@@ -304,7 +304,7 @@ void TGridCellDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const
   const TAdvStringGrid* grid = fOwner ? fOwner->Grid() : nullptr;
   if (!grid) return;
   const TGridCoord cell = CellOf(index);
-  fOwner->CommitFromEditor(cell.col, cell.row, EditorText(editor, *grid));
+  fOwner->CommitFromEditor(cell.col, cell.row, EditorText(editor));
 }
 
 void TGridCellDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,

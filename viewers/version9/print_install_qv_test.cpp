@@ -103,7 +103,7 @@ TEST_F(PrintQV, ATeacherTimetablePrintsWithTheViewersFontsOrientationAndSchool) 
 TEST_F(PrintQV, DutiesAndLoadsFollowTheCycleTimetableOnThePrintout) {
   RegG->fDisplayTeacherTodaysTimetable = false;
   Build();
-  const auto printed = [this] {
+  const auto printed = [] {
     Platform::TPrintRecording recording;
     Responder().AnswerWith([&](const TModalRequest& request) {
       auto* form = qobject_cast<TPrintF*>(request.form);

@@ -165,7 +165,7 @@ TEST_F(SchoolExportersRun, EWorkspaceDatasetFilesKeepTheirHeaderAndDropCommas) {
   older.write("Date,Class Code\r\n1/1/24,OLD\r\n");
   older.close();
   SaveDataSetCsv(cancellations, "Lesson Cancellations");
-  const auto bytes = [this](const char* AName) {
+  const auto bytes = [](const char* AName) {
     QFile file(ExportFolder + '/' + AName);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
   };

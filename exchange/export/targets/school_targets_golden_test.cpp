@@ -113,7 +113,7 @@ TEST_F(SchoolTargets, EveryKindWritesItsFilesByteForByteAndTheSameTwice) {
        }},
       {ftFaronicsInsight, none},
       {ftVASS,
-       [this] {
+       [] {
          for (TClassNameTD* className : ClassNameList()->Records())
            if (className->GetCode() == u"MA1") {
              className->fBOSClassCode = QStringLiteral("VM1");
