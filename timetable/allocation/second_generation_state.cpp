@@ -69,9 +69,11 @@ void Recount(const TResourceArrays& a, Array2DInteger& period, Array1DInteger& l
       act += At(PeriodsRemForGrp, g);
       const Array1DByte& cells = At(PossibleAA, g);
       if (int(cells.size()) < P + 1 || int(counts.size()) < P + 1) throw std::out_of_range("Recount");
-      for (int p = 1; p <= P; ++p)
-        if (cells[std::size_t(p)] == 1 && ++counts[std::size_t(p)] == 1) ++open;
+      const std::uint8_t* c = cells.data();
+      std::int32_t* count = counts.data();
+      for (int p = 1; p <= P; ++p) count[p] += c[p] == 1;
     }
+    for (int p = 1; p <= P; ++p) open += counts[std::size_t(p)] > 0;
   }
 }
 
