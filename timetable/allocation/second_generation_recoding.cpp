@@ -1,6 +1,7 @@
 #include "timetable/allocation/second_generation_recoding.h"
 
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
 #include <utility>
 
@@ -132,6 +133,7 @@ void JudgeMeeting(int mNo, int P) {
 // meeting, then a room usage record after them) changed at the epoch whose recoding first saw it changed.
 struct TRecodingState {
   int holds = 0;
+  std::unique_ptr<TGroupClashesFixed> clashes;  // for the outer hold
   TRecodingMemoStatistics statistics;
   bool sized = false, usable = false;
   int G = 0, M = 0, P = 0, U = 0, RC = 0;
@@ -303,6 +305,7 @@ void JudgeRollClasses(bool locked, int P) {
   const int RC = RollClassTDList ? RollClassTDList->Count() : 0;
   auto judged = [locked](int rc) { return locked || At(RCLotAct, rc) > 0; };
   TRecodingState& state = RecodingState();
+  if (CheckRecodingMemo && !GroupClashesFixedAgree()) ++state.statistics.mismatches;
   // Judging a roll class only closes open cells, so every roll class sees the same allocated ones.
   TAllocatedCellsFixed fixed;
   if (!MemoFits(state)) {
@@ -363,6 +366,7 @@ TRecodingMemo::TRecodingMemo() {
   if (state.holds++ == 0) {
     state.statistics = {};
     state.Forget();
+    state.clashes = std::make_unique<TGroupClashesFixed>();
   }
 }
 
