@@ -66,7 +66,7 @@ void ApplyCodes(int rc, int P, const Array2DInteger& codes) {
       if (int(cells.size()) < P + 1) throw std::out_of_range("ApplyCodes");
       const std::uint8_t* c = cells.data();
       std::uint8_t* t = taken.data();
-      for (int p = 1; p <= P; ++p) t[p] |= c[p] == 2 || c[p] == 3;
+      for (int p = 1; p <= P; ++p) t[p] |= (c[p] == 2) | (c[p] == 3);
     }
   for (int b = 1; b <= blocks; ++b) {
     const int g = FindGrpfromRCRmOrTchr(rClassA, rc, b);
@@ -83,7 +83,7 @@ void ApplyCodes(int rc, int P, const Array2DInteger& codes) {
     std::uint8_t* cell = ma.data();
     const std::uint8_t idle = !needs;
     for (int p = 1; p <= P; ++p) {
-      const bool closes = cell[p] == 1 && ((code[p] != 0) | idle | t[p]);
+      const std::uint8_t closes = (cell[p] == 1) & ((code[p] != 0) | idle | t[p]);
       cell[p] = closes ? 0 : cell[p];
     }
     if (needs && At(PeriodsRemForGrp, g) == At(DoublesRemForGrp, g))
@@ -228,7 +228,7 @@ void TRecodingState::Observe() {
     const Array1DByte& ma = At(PossibleMA, g);
     if (int(ma.size()) < P + 1) throw std::out_of_range("Observe");
     const std::uint8_t* cell = ma.data();
-    for (int p = 1; p <= P; ++p) kept[p] = cell[p] == 2 || cell[p] == 3 ? cell[p] : 0;
+    for (int p = 1, last = P; p <= last; ++p) kept[p] = ((cell[p] == 2) | (cell[p] == 3)) ? cell[p] : 0;
     int* c = left.data() + std::size_t(g) * 4;
     c[0] = At(PeriodsRemForGrp, g);
     c[1] = At(DoublesRemForGrp, g);
@@ -377,30 +377,42 @@ TRecodingMemo::~TRecodingMemo() {
 
 const TRecodingMemoStatistics& RecodingMemoStatistics() { return RecodingState().statistics; }
 
+namespace {
+
+// One row of the display copy from the engine's cells: an allocated cell is 2, or 3 where it makes a
+// double with the cell before or after (joins[p]: a double can end at p); another keeps a hold (5), and
+// is otherwise open unless never open or, with most, closed. pairs is scratch of P + 1.
+void RebuildRow(const std::uint8_t* __restrict code, std::uint8_t* __restrict cell, const std::uint8_t* __restrict joins,
+                std::uint8_t* __restrict pairs, bool most, int P) {
+  // 2, 4 and 6, and 3 and 5, by arithmetic (compares joined by | become branches).
+  auto allocated = [](std::uint8_t c) -> std::uint8_t { return (std::uint8_t(c - 2) <= 4) & ((c & 1) == 0); };
+  auto closedCode = [](std::uint8_t c) -> std::uint8_t { return (std::uint8_t(c - 3) & 0xfd) == 0; };
+  // pairs[l]: an allocated cell at l would make a double with the one before or after (one neighbour a
+  // loop: a loop that reads both does not vectorise).
+  for (int l = 1; l <= P; ++l) pairs[l] = joins[l] & allocated(code[l - 1]);
+  for (int l = 1; l < P; ++l) pairs[l] |= joins[l + 1] & allocated(code[l + 1]);
+  const std::uint8_t closed = most;
+  for (int l = 1; l <= P; ++l) {
+    const std::uint8_t shut = (code[l] == 0) | (closed & closedCode(code[l]));
+    const std::uint8_t open = cell[l] == 5 ? 5 : shut ? 0 : 1;
+    cell[l] = allocated(code[l]) ? std::uint8_t(2 + pairs[l]) : open;
+  }
+}
+
+}  // namespace
+
 void getPossibleMAFromPossibleAA(bool most) {
   const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
   // [p]: a double can end at p (p joins p - 1), 0 at 1 and past P.
-  static std::vector<std::uint8_t> doubles;
+  static std::vector<std::uint8_t> doubles, pairs;
   doubles.assign(std::size_t(P + 2), 0);
+  pairs.assign(std::size_t(P + 2), 0);
   for (int l = 2; l <= P; ++l) doubles[std::size_t(l)] = At(DoublePeriod, l);
   for (int g = 1; g <= rows; ++g) {
     const Array1DByte& aa = At(PossibleAA, g);
     Array1DByte& ma = At(PossibleMA, g);
     if (int(aa.size()) < P + 1 || int(ma.size()) < P + 1) throw std::out_of_range("getPossibleMAFromPossibleAA");
-    const std::uint8_t* code = aa.data();
-    std::uint8_t* cell = ma.data();
-    const std::uint8_t* joins = doubles.data();
-    const std::uint8_t closed = most;
-    // An allocated cell next to an allocated one across a double boundary is part of a double.
-    auto set = [&](int l, bool nextAllocated) {
-      const bool allocated = IsAllocatedCode(code[l]);
-      const bool paired = (joins[l] & IsAllocatedCode(code[l - 1])) | (joins[l + 1] & nextAllocated);
-      const bool shut = code[l] == 0 || (closed & (code[l] == 3 || code[l] == 5));
-      const std::uint8_t open = cell[l] == 5 ? 5 : shut ? 0 : 1;
-      cell[l] = allocated ? (paired ? 3 : 2) : open;
-    };
-    for (int l = 1; l < P; ++l) set(l, IsAllocatedCode(code[l + 1]));
-    if (P >= 1) set(P, false);
+    RebuildRow(aa.data(), ma.data(), doubles.data(), pairs.data(), most, P);
   }
 }
 
@@ -409,7 +421,7 @@ namespace {
 // An open code whose cell the judging left closed or held is closed.
 void CloseUnjudged(std::uint8_t* __restrict code, std::uint8_t* __restrict cell, int P) {
   for (int p = 1; p <= P; ++p) {
-    const bool closes = (cell[p] == 0 || cell[p] == 5) & (code[p] == 1);
+    const std::uint8_t closes = ((cell[p] == 0) | (cell[p] == 5)) & (code[p] == 1);
     code[p] = closes ? 3 : code[p];
     cell[p] = closes ? 0 : cell[p];
   }
@@ -436,7 +448,8 @@ void TryNewCoding(bool most, bool locked) {
       Array1DByte& aa = At(PossibleAA, g);
       if (int(aa.size()) < P + 1) throw std::out_of_range("TryNewCoding");
       std::uint8_t* code = aa.data();
-      for (int p = 1; p <= P; ++p) code[p] = code[p] == 3 || code[p] == 5 ? 1 : code[p];
+      // 3 and 5 are the codes whose difference from 3 is 0 or 2.
+      for (int p = 1; p <= P; ++p) code[p] = (std::uint8_t(code[p] - 3) & 0xfd) == 0 ? 1 : code[p];
     }
   }
   JudgeRollClasses(locked, P);

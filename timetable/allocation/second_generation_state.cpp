@@ -73,7 +73,9 @@ void Recount(const TResourceArrays& a, Array2DInteger& period, Array1DInteger& l
       std::int32_t* count = counts.data();
       for (int p = 1; p <= P; ++p) count[p] += c[p] == 1;
     }
-    for (int p = 1; p <= P; ++p) open += counts[std::size_t(p)] > 0;
+    int periods = 0;
+    for (int p = 1; p <= P; ++p) periods += counts[std::size_t(p)] > 0;
+    open += periods;
   }
 }
 
