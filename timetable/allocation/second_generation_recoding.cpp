@@ -377,42 +377,23 @@ TRecodingMemo::~TRecodingMemo() {
 
 const TRecodingMemoStatistics& RecodingMemoStatistics() { return RecodingState().statistics; }
 
-namespace {
-
-// One row of the display copy from the engine's cells: an allocated cell is 2, or 3 where it makes a
-// double with the cell before or after (joins[p]: a double can end at p); another keeps a hold (5), and
-// is otherwise open unless never open or, with most, closed. pairs is scratch of P + 1.
-void RebuildRow(const std::uint8_t* __restrict code, std::uint8_t* __restrict cell, const std::uint8_t* __restrict joins,
-                std::uint8_t* __restrict pairs, bool most, int P) {
-  // 2, 4 and 6, and 3 and 5, by arithmetic (compares joined by | become branches).
-  auto allocated = [](std::uint8_t c) -> std::uint8_t { return (std::uint8_t(c - 2) <= 4) & ((c & 1) == 0); };
-  auto closedCode = [](std::uint8_t c) -> std::uint8_t { return (std::uint8_t(c - 3) & 0xfd) == 0; };
-  // pairs[l]: an allocated cell at l would make a double with the one before or after (one neighbour a
-  // loop: a loop that reads both does not vectorise).
-  for (int l = 1; l <= P; ++l) pairs[l] = joins[l] & allocated(code[l - 1]);
-  for (int l = 1; l < P; ++l) pairs[l] |= joins[l + 1] & allocated(code[l + 1]);
-  const std::uint8_t closed = most;
-  for (int l = 1; l <= P; ++l) {
-    const std::uint8_t shut = (code[l] == 0) | (closed & closedCode(code[l]));
-    const std::uint8_t open = cell[l] == 5 ? 5 : shut ? 0 : 1;
-    cell[l] = allocated(code[l]) ? std::uint8_t(2 + pairs[l]) : open;
-  }
-}
-
-}  // namespace
-
 void getPossibleMAFromPossibleAA(bool most) {
   const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
-  // [p]: a double can end at p (p joins p - 1), 0 at 1 and past P.
-  static std::vector<std::uint8_t> doubles, pairs;
-  doubles.assign(std::size_t(P + 2), 0);
-  pairs.assign(std::size_t(P + 2), 0);
-  for (int l = 2; l <= P; ++l) doubles[std::size_t(l)] = At(DoublePeriod, l);
   for (int g = 1; g <= rows; ++g) {
     const Array1DByte& aa = At(PossibleAA, g);
     Array1DByte& ma = At(PossibleMA, g);
     if (int(aa.size()) < P + 1 || int(ma.size()) < P + 1) throw std::out_of_range("getPossibleMAFromPossibleAA");
-    RebuildRow(aa.data(), ma.data(), doubles.data(), pairs.data(), most, P);
+    for (int l = 1; l <= P; ++l) {
+      const std::uint8_t code = aa[std::size_t(l)];
+      std::uint8_t& cell = ma[std::size_t(l)];
+      if (IsAllocatedCode(code)) {
+        if (At(DoublePeriod, l) && l > 1 && IsAllocatedCode(aa[std::size_t(l - 1)])) cell = ma[std::size_t(l - 1)] = 3;
+        else cell = 2;
+      } else if (cell != 5) {
+        cell = 1;
+        if (code == 0 || (most && (code == 3 || code == 5))) cell = 0;
+      }
+    }
   }
 }
 
