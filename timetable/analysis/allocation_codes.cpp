@@ -96,7 +96,8 @@ void TClashIndex::Find() {
   words = std::size_t(G) / 64 + 1;
   groups.assign(std::size_t(G + M + 1) * words, 0);
   meetings.assign(std::size_t(G + M + 1), {});
-  for (int g = 1; g <= G + M; ++g) FindRowClashes(g, G, M, groups.data() + std::size_t(g) * words, meetings[std::size_t(g)]);
+  for (int g = 1; g <= G + M; ++g)
+    FindRowClashes(g, G, M, groups.data() + std::size_t(g) * words, meetings[std::size_t(g)]);
   ofRollClass.assign(std::size_t(RC + 1) * words, 0);
   for (int rc = 1; rc <= RC; ++rc) FindOfRollClass(rc, G, ofRollClass.data() + std::size_t(rc) * words);
   found = true;
