@@ -6,7 +6,8 @@
 // next): median and worst time, periods left and the engine's figures; and one recoding on its own.
 // --size NAME runs that size alone, each run once. --check runs every remembered feasibility pass and
 // resource analysis again and counts those that differ, and so does every recoding that takes codes from
-// memory. Each line ends with a hash of every cell code.
+// memory and every recount that works in only the changed rows. Each line ends with a hash of every cell
+// code.
 // --school PATH reads that file, clears its unlocked allocations, runs the engine once and prints the
 // time, the periods placed and the periods left.
 #include <QCoreApplication>
@@ -106,8 +107,9 @@ void Print(const char* ASize, const char* AKind, std::vector<TRun> runs) {
             << " of " << median.memo.resourceHits + median.memo.resourceMisses << ", differing "
             << median.memo.mismatches
             << "; roll classes recoded from memory " << median.recoding.reused << " of "
-            << median.recoding.reused + median.recoding.judged << ", differing " << median.recoding.mismatches
-            << "; cells "
+            << median.recoding.reused + median.recoding.judged << ", differing " << median.recoding.mismatches;
+  if (CheckRecodingMemo) std::cout << "; counts differing from a full recount " << s.countMismatches;
+  std::cout << "; cells "
             << std::hex << median.cells << std::dec << std::endl;
 }
 

@@ -1,6 +1,7 @@
 #include "timetable/allocation/second_generation_recoding.h"
 
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
 #include <utility>
 
@@ -57,13 +58,15 @@ void ClashSymbol(int m, int x, int p) {
 void ApplyCodes(int rc, int P, const Array2DInteger& codes) {
   const int blocks = FindBlcksForRCRmOrTchr(rClassA, rc), G = NoGroupsTD();
   // The periods where a block of rc is allocated; only open cells close below, so this holds throughout.
-  std::vector<std::uint8_t> taken(std::size_t(P + 2), 0);
+  static std::vector<std::uint8_t> taken;
+  taken.assign(std::size_t(P + 2), 0);
   for (int k = 1; k <= blocks; ++k)
     if (const int h = FindGrpfromRCRmOrTchr(rClassA, rc, k); h >= 1) {
       const Array1DByte& cells = At(PossibleMA, h);
       if (int(cells.size()) < P + 1) throw std::out_of_range("ApplyCodes");
-      for (int p = 1; p <= P; ++p)
-        if (cells[std::size_t(p)] == 2 || cells[std::size_t(p)] == 3) taken[std::size_t(p)] = 1;
+      const std::uint8_t* c = cells.data();
+      std::uint8_t* t = taken.data();
+      for (int p = 1; p <= P; ++p) t[p] |= (c[p] == 2) | (c[p] == 3);
     }
   for (int b = 1; b <= blocks; ++b) {
     const int g = FindGrpfromRCRmOrTchr(rClassA, rc, b);
@@ -74,10 +77,14 @@ void ApplyCodes(int rc, int P, const Array2DInteger& codes) {
     Array1DByte& ma = At(PossibleMA, g);
     if (int(row.size()) < P + 1 || int(symbols.size()) < P + 1 || int(ma.size()) < P + 1)
       throw std::out_of_range("ApplyCodes");
+    std::copy(row.begin() + 1, row.begin() + P + 1, symbols.begin() + 1);
+    const std::int32_t* code = row.data();
+    const std::uint8_t* t = taken.data();
+    std::uint8_t* cell = ma.data();
+    const std::uint8_t idle = !needs;
     for (int p = 1; p <= P; ++p) {
-      const int code = row[std::size_t(p)];
-      symbols[std::size_t(p)] = code;
-      if (ma[std::size_t(p)] == 1 && (code != 0 || !needs || taken[std::size_t(p)])) ma[std::size_t(p)] = 0;
+      const std::uint8_t closes = (cell[p] == 1) & ((code[p] != 0) | idle | t[p]);
+      cell[p] = closes ? 0 : cell[p];
     }
     if (needs && At(PeriodsRemForGrp, g) == At(DoublesRemForGrp, g))
       for (int p = 1; p <= P; ++p) {
@@ -126,14 +133,15 @@ void JudgeMeeting(int mNo, int P) {
 // meeting, then a room usage record after them) changed at the epoch whose recoding first saw it changed.
 struct TRecodingState {
   int holds = 0;
+  std::unique_ptr<TGroupClashesFixed> clashes;  // for the outer hold
   TRecodingMemoStatistics statistics;
   bool sized = false, usable = false;
   int G = 0, M = 0, P = 0, U = 0, RC = 0;
-  std::size_t W = 0;  // words of a row's period bits
+  std::size_t W = 0;  // bytes of a row's cells
   int epoch = 0, globalsChangedAt = 0;
-  std::vector<std::uint64_t> cells;  // [row]: W words of cells 2, then W of cells 3
+  std::vector<std::uint8_t> cells;  // [row]: W bytes, its cells 2 and 3, the others 0
   std::vector<int> counts;           // [row]: periods, doubles, triples and quadruples left
-  std::vector<std::uint64_t> cellsNow;  // the storage Observe fills before it keeps it
+  std::vector<std::uint8_t> cellsNow;  // the storage Observe fills before it keeps it
   std::vector<int> countsNow;
   Array2DInteger rurPeriods;
   Array1DInteger periodLoad;
@@ -173,7 +181,7 @@ void TRecodingState::Size() {
   P = NoPeriodsTD();
   U = RURTDList ? RURTDList->Count() : 0;
   RC = RollClassTDList ? RollClassTDList->Count() : 0;
-  W = std::size_t(P) / 64 + 1;
+  W = std::size_t(P) + 1;
   const bool bands = BandTDList && BandTDList->Count() > 0;
   const bool sites = MiscTD && MiscTD->GetNoSites() >= 2;
   const bool teacherRules = ConsecutivePeriodsRuleOn() || (MiscTD && MiscTD->fPeriodsTeacherOff > 0);
@@ -211,19 +219,16 @@ void TRecodingState::Size() {
 void TRecodingState::Observe() {
   ++epoch;
   const int rows = G + M;
-  std::vector<std::uint64_t>& now = cellsNow;
+  std::vector<std::uint8_t>& now = cellsNow;
   std::vector<int>& left = countsNow;
-  now.assign(std::size_t(rows + 1) * 2 * W, 0);
+  now.assign(std::size_t(rows + 1) * W, 0);
   left.assign(std::size_t(rows + 1) * 4, 0);
   for (int g = 1; g <= rows; ++g) {
-    std::uint64_t* bits = now.data() + std::size_t(g) * 2 * W;
+    std::uint8_t* kept = now.data() + std::size_t(g) * W;
     const Array1DByte& ma = At(PossibleMA, g);
     if (int(ma.size()) < P + 1) throw std::out_of_range("Observe");
-    for (int p = 1; p <= P; ++p) {
-      const std::uint8_t cell = ma[std::size_t(p)];
-      if (cell == 2) bits[std::size_t(p) / 64] |= std::uint64_t(1) << (p % 64);
-      else if (cell == 3) bits[W + std::size_t(p) / 64] |= std::uint64_t(1) << (p % 64);
-    }
+    const std::uint8_t* cell = ma.data();
+    for (int p = 1, last = P; p <= last; ++p) kept[p] = ((cell[p] == 2) | (cell[p] == 3)) ? cell[p] : 0;
     int* c = left.data() + std::size_t(g) * 4;
     c[0] = At(PeriodsRemForGrp, g);
     c[1] = At(DoublesRemForGrp, g);
@@ -232,8 +237,8 @@ void TRecodingState::Observe() {
   }
   const bool first = cells.empty();
   for (int g = 1; g <= rows; ++g) {
-    const std::size_t a = std::size_t(g) * 2 * W, k = std::size_t(g) * 4;
-    if (first || !std::equal(now.begin() + std::ptrdiff_t(a), now.begin() + std::ptrdiff_t(a + 2 * W),
+    const std::size_t a = std::size_t(g) * W, k = std::size_t(g) * 4;
+    if (first || !std::equal(now.begin() + std::ptrdiff_t(a), now.begin() + std::ptrdiff_t(a + W),
                              cells.begin() + std::ptrdiff_t(a)) ||
         !std::equal(left.begin() + std::ptrdiff_t(k), left.begin() + std::ptrdiff_t(k + 4),
                     counts.begin() + std::ptrdiff_t(k)))
@@ -300,6 +305,7 @@ void JudgeRollClasses(bool locked, int P) {
   const int RC = RollClassTDList ? RollClassTDList->Count() : 0;
   auto judged = [locked](int rc) { return locked || At(RCLotAct, rc) > 0; };
   TRecodingState& state = RecodingState();
+  if (CheckRecodingMemo && !GroupClashesFixedAgree()) ++state.statistics.mismatches;
   // Judging a roll class only closes open cells, so every roll class sees the same allocated ones.
   TAllocatedCellsFixed fixed;
   if (!MemoFits(state)) {
@@ -360,6 +366,7 @@ TRecodingMemo::TRecodingMemo() {
   if (state.holds++ == 0) {
     state.statistics = {};
     state.Forget();
+    state.clashes = std::make_unique<TGroupClashesFixed>();
   }
 }
 
@@ -390,6 +397,19 @@ void getPossibleMAFromPossibleAA(bool most) {
   }
 }
 
+namespace {
+
+// An open code whose cell the judging left closed or held is closed.
+void CloseUnjudged(std::uint8_t* __restrict code, std::uint8_t* __restrict cell, int P) {
+  for (int p = 1; p <= P; ++p) {
+    const std::uint8_t closes = ((cell[p] == 0) | (cell[p] == 5)) & (code[p] == 1);
+    code[p] = closes ? 3 : code[p];
+    cell[p] = closes ? 0 : cell[p];
+  }
+}
+
+}  // namespace
+
 QString ProgressCaption() {
   const QString middle = AutoTrial == 2
                              ? " (" + QString::number(MCGPeriodsLeft) + " are multi class group periods) "
@@ -408,8 +428,9 @@ void TryNewCoding(bool most, bool locked) {
     for (int g = 1; g <= G + M; ++g) {
       Array1DByte& aa = At(PossibleAA, g);
       if (int(aa.size()) < P + 1) throw std::out_of_range("TryNewCoding");
-      for (int p = 1; p <= P; ++p)
-        if (std::uint8_t& code = aa[std::size_t(p)]; code == 3 || code == 5) code = 1;
+      std::uint8_t* code = aa.data();
+      // 3 and 5 are the codes whose difference from 3 is 0 or 2.
+      for (int p = 1; p <= P; ++p) code[p] = (std::uint8_t(code[p] - 3) & 0xfd) == 0 ? 1 : code[p];
     }
   }
   JudgeRollClasses(locked, P);
@@ -418,14 +439,7 @@ void TryNewCoding(bool most, bool locked) {
     Array1DByte& aa = At(PossibleAA, g);
     Array1DByte& ma = At(PossibleMA, g);
     if (int(aa.size()) < P + 1 || int(ma.size()) < P + 1) throw std::out_of_range("TryNewCoding");
-    for (int p = 1; p <= P; ++p) {
-      std::uint8_t& cell = ma[std::size_t(p)];
-      std::uint8_t& code = aa[std::size_t(p)];
-      if ((cell == 0 || cell == 5) && code == 1) {
-        code = 3;
-        cell = 0;
-      }
-    }
+    CloseUnjudged(aa.data(), ma.data(), P);
   }
   CalculateResourcePeriodsAndAllotments();
   Platform::ProcessMessages();

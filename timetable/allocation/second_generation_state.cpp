@@ -69,13 +69,128 @@ void Recount(const TResourceArrays& a, Array2DInteger& period, Array1DInteger& l
       act += At(PeriodsRemForGrp, g);
       const Array1DByte& cells = At(PossibleAA, g);
       if (int(cells.size()) < P + 1 || int(counts.size()) < P + 1) throw std::out_of_range("Recount");
-      for (int p = 1; p <= P; ++p)
-        if (cells[std::size_t(p)] == 1 && ++counts[std::size_t(p)] == 1) ++open;
+      const std::uint8_t* c = cells.data();
+      std::int32_t* count = counts.data();
+      for (int p = 1; p <= P; ++p) count[p] += c[p] == 1;
     }
+    int periods = 0;
+    for (int p = 1; p <= P; ++p) periods += counts[std::size_t(p)] > 0;
+    open += periods;
+  }
+}
+
+// The last recount's inputs (each row's open cells and periods left) and results, while a
+// TRecountMemo is held: a recount then works in only the rows whose inputs changed.
+struct TKeptRecount {
+  int holds = 0;
+  bool found = false;
+  int rows = 0, P = 0;
+  std::array<int, 3> counts{};
+  std::size_t W = 0;                // bytes of a row's open cells
+  std::vector<std::uint8_t> open;   // [row]: W bytes, 1 where the cell is open
+  std::vector<std::uint8_t> now;    // the same for the rows as they are
+  std::vector<int> left;            // [row]: periods left
+  std::vector<std::vector<std::pair<int, int>>> resources;  // [row]: (kind, resource), once a block
+  std::array<Array2DInteger, 3> period;
+  std::array<Array1DInteger, 3> lotAct, lotMax;
+};
+TKeptRecount& KeptRecount() {
+  static TKeptRecount kept;
+  return kept;
+}
+
+// Row g's open cells, as bytes 0 and 1, into open.
+void OpenCells(int g, int P, std::uint8_t* open) {
+  const Array1DByte& cells = At(PossibleAA, g);
+  if (int(cells.size()) < P + 1) throw std::out_of_range("Recount");
+  const std::uint8_t* c = cells.data();
+  for (int p = 1; p <= P; ++p) open[p] = c[p] == 1;
+}
+
+// Keeps what the full recount just left in the nine arrays, with its inputs.
+void KeepRecount(TKeptRecount& k) {
+  const auto arrays = ResourceArrays();
+  k.rows = NoGroupsTD() + NoMeetingsTD();
+  k.P = NoPeriodsTD();
+  k.W = std::size_t(k.P) + 1;
+  k.found = true;
+  k.resources.assign(std::size_t(k.rows + 1), {});
+  for (std::size_t kind = 0; kind < 3; ++kind) {
+    const TResourceArrays& a = arrays[kind];
+    k.counts[kind] = a.count;
+    k.period[kind] = *a.period;
+    k.lotAct[kind] = *a.lotAct;
+    k.lotMax[kind] = *a.lotMax;
+    for (int r = 1; r <= a.count; ++r)
+      for (int b = 1, n = FindBlcksForRCRmOrTchr(a.kind, r); b <= n; ++b) {
+        const int g = FindGrpfromRCRmOrTchr(a.kind, r, b);
+        if (g < 1) continue;
+        if (g > k.rows) k.found = false;
+        else k.resources[std::size_t(g)].push_back({int(kind), r});
+      }
+  }
+  k.open.assign(std::size_t(k.rows + 1) * k.W, 0);
+  k.left.assign(std::size_t(k.rows + 1), 0);
+  for (int g = 1; g <= k.rows; ++g) {
+    OpenCells(g, k.P, k.open.data() + std::size_t(g) * k.W);
+    k.left[std::size_t(g)] = At(PeriodsRemForGrp, g);
+  }
+}
+
+bool KeptRecountFits(const TKeptRecount& k) {
+  if (k.holds == 0 || !k.found || k.rows != NoGroupsTD() + NoMeetingsTD() || k.P != NoPeriodsTD()) return false;
+  const auto arrays = ResourceArrays();
+  for (std::size_t kind = 0; kind < 3; ++kind)
+    if (k.counts[kind] != arrays[kind].count) return false;
+  return true;
+}
+
+// The kept results brought up to the rows as they are, then put in the nine arrays.
+void RecountChangedRows(TKeptRecount& k) {
+  const std::size_t W = k.W;
+  k.now.resize(W);
+  for (int g = 1; g <= k.rows; ++g) {
+    std::uint8_t* was = k.open.data() + std::size_t(g) * W;
+    OpenCells(g, k.P, k.now.data());
+    const int left = At(PeriodsRemForGrp, g);
+    if (left == k.left[std::size_t(g)] && std::equal(k.now.begin() + 1, k.now.end(), was + 1)) continue;
+    for (const auto& [kind, r] : k.resources[std::size_t(g)]) {
+      At(k.lotAct[std::size_t(kind)], r) += left - k.left[std::size_t(g)];
+      Array1DInteger& counts = At(k.period[std::size_t(kind)], r);
+      int& open = At(k.lotMax[std::size_t(kind)], r);
+      for (int p = 1; p <= k.P; ++p) {
+        const int d = int(k.now[std::size_t(p)]) - int(was[p]);
+        if (d == 0) continue;
+        int& v = counts[std::size_t(p)];
+        v += d;
+        if (d > 0 && v == 1) ++open;
+        if (d < 0 && v == 0) --open;
+      }
+    }
+    std::copy(k.now.begin() + 1, k.now.end(), was + 1);
+    k.left[std::size_t(g)] = left;
+  }
+  const auto arrays = ResourceArrays();
+  for (std::size_t kind = 0; kind < 3; ++kind) {
+    *arrays[kind].period = k.period[kind];
+    *arrays[kind].lotAct = k.lotAct[kind];
+    *arrays[kind].lotMax = k.lotMax[kind];
   }
 }
 
 }  // namespace
+
+TRecountMemo::TRecountMemo() {
+  TKeptRecount& k = KeptRecount();
+  if (k.holds++ == 0) {
+    k = {};
+    k.holds = 1;
+  }
+}
+
+TRecountMemo::~TRecountMemo() {
+  if (--KeptRecount().holds == 0) KeptRecount() = {};
+}
 
 TEngineRun::TEngineRun() : fRefused(gEngineRunning) { gEngineRunning = true; }
 TEngineRun::~TEngineRun() {
@@ -131,15 +246,27 @@ void InitialiseTheData() {
 }
 
 void CalculateResourcePeriodsAndAllotments() {
-  for (const TResourceArrays& a : ResourceArrays()) Recount(a, *a.period, *a.lotAct, *a.lotMax);
+  TKeptRecount& kept = KeptRecount();
+  if (KeptRecountFits(kept)) {
+    RecountChangedRows(kept);
+    if ((CheckCounts || CheckRecodingMemo) && !CountsAgreeWithFullRecount()) {
+      ++Statistics.countMismatches;
+      for (const TResourceArrays& a : ResourceArrays()) Recount(a, *a.period, *a.lotAct, *a.lotMax);
+      KeepRecount(kept);
+    }
+  } else {
+    for (const TResourceArrays& a : ResourceArrays()) Recount(a, *a.period, *a.lotAct, *a.lotMax);
+    if (kept.holds > 0) KeepRecount(kept);
+  }
   CountsRecounted();
 }
 
 void CountsRecounted() { gCountsExact = true; }
 void CellHeld() { gCountsExact = false; }
 
-bool CountsAgreeWithRecount() {
-  if (!gCountsExact) return true;
+bool CountsAgreeWithRecount() { return !gCountsExact || CountsAgreeWithFullRecount(); }
+
+bool CountsAgreeWithFullRecount() {
   for (const TResourceArrays& a : ResourceArrays()) {
     Array2DInteger period;
     Array1DInteger lotAct, lotMax;

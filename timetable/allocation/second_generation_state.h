@@ -52,6 +52,18 @@ extern TEngineStatistics Statistics;
 // difference in Statistics.countMismatches (tests set it).
 extern bool CheckCounts;
 
+// Held for the length of a run (nested holds share the outer one's): a full recount keeps its inputs and
+// results, and the next works in only the rows whose open cells or periods left changed. The block lists
+// are taken as fixed while held. Under CheckCounts or CheckRecodingMemo each such recount is compared with
+// a full one, and a difference counted in Statistics.countMismatches.
+class TRecountMemo {
+public:
+  TRecountMemo();
+  ~TRecountMemo();
+  TRecountMemo(const TRecountMemo&) = delete;
+  TRecountMemo& operator=(const TRecountMemo&) = delete;
+};
+
 // Held for the length of a run or a trial phase; a start while one is held is refused (the progress is
 // application-modal, and the recoding lets pending messages through).
 class TEngineRun {
@@ -66,6 +78,7 @@ private:
   bool fRefused = false;
   TFeasibilityMemo fMemo;
   TRecodingMemo fRecoding;
+  TRecountMemo fRecount;
 };
 
 void InitialiseTheData();
@@ -84,6 +97,7 @@ int AllocatedCells();  // cells 2, 4 and 6 of every row
 // The counts the primitives keep, compared with a full recount; true when they agree, or when a cell was
 // held since the last recount (a held cell stays counted as open until the next recount, by design).
 bool CountsAgreeWithRecount();
+bool CountsAgreeWithFullRecount();  // the same whether or not a cell was held
 void CountsRecounted();  // the counts are exact again (after a full recount)
 void CellHeld();         // a cell was held without a recount
 

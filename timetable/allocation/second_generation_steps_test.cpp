@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "timetable/allocation/second_generation_fixture_test.h"
 #include "timetable/allocation/second_generation_one_teacher.h"
 #include "timetable/allocation/second_generation_state.h"
@@ -190,6 +192,44 @@ TEST_F(SecondGenerationSteps, ATightTeachersTwoGroupsOfOneRollClassHoldItsThirdG
   EXPECT_EQ(At(PossibleMA, G(c), 1), 5);
   EXPECT_EQ(At(PossibleMA, G(c), 2), 1);
   EXPECT_EQ(At(PossibleMA, G(b), 2), 1);
+}
+
+// Under its memo a recount works in only the rows that changed and comes out as a full one, whether the
+// cells changed through the primitives or behind them; a block list changed under the memo is caught.
+TEST_F(SecondGenerationSteps, ARecountThroughItsMemoComesOutAsAFullOne) {
+  MakeCycle(2, 3);
+  TClassGroupTD* a = Block("7A", 1, 3, "T1", "R1");
+  TClassGroupTD* b = Block("7A", 2, 2, "T2", "R1");
+  TClassGroupTD* c = Block("8A", 1, 2, "T1", "R2");
+  Meeting("STAFF", {"T1", "T2"});
+  Start();
+  TRecountMemo memo;
+  CalculateResourcePeriodsAndAllotments();
+  const struct {
+    const char* what;
+    std::function<void()> change;
+  } changes[] = {
+      {"nothing", [] {}},
+      {"a primitive's step", [&] { AllocateGroup(autoA, 0, 1, G(a)); }},
+      {"an open cell closed behind the counts", [&] { At(PossibleAA, G(b), 2) = 3; }},
+      {"R2's only group closed at a period", [&] { At(PossibleAA, G(c), 3) = 3; }},
+      {"the two opened again", [&] { At(PossibleAA, G(b), 2) = At(PossibleAA, G(c), 3) = 1; }},
+      {"a meeting's cell closed", [&] { At(PossibleAA, G(MeetingTDList->Item(0)), 4) = 0; }},
+      {"periods left changed", [&] { At(PeriodsRemForGrp, G(c)) -= 1; }},
+      {"the step undone", [&] { DeAllocateGroup(G(a), 1); }},
+  };
+  for (const auto& step : changes) {
+    step.change();
+    CalculateResourcePeriodsAndAllotments();
+    EXPECT_TRUE(CountsAgreeWithFullRecount()) << step.what;
+  }
+  EXPECT_EQ(Statistics.countMismatches, 0);
+  const int kept = At(GroupNoFromTchr, 1, 1);
+  At(GroupNoFromTchr, 1, 1) = G(b);
+  CalculateResourcePeriodsAndAllotments();
+  EXPECT_EQ(Statistics.countMismatches, 1);
+  EXPECT_TRUE(CountsAgreeWithFullRecount()) << "a difference found puts the full recount's figures in";
+  At(GroupNoFromTchr, 1, 1) = kept;
 }
 
 }  // namespace

@@ -47,6 +47,62 @@ TFixedCells& FixedCells() {
   return cells;
 }
 
+// What the set-ups share while the clash table and the groups' roll classes stay as they are.
+struct TClashIndex {
+  int holds = 0;
+  bool found = false;
+  int G = 0, M = 0, RC = 0;
+  std::size_t words = 0;
+  std::vector<std::uint64_t> groups;       // [row]: words bits, the groups that clash with it, itself left out
+  std::vector<std::vector<int>> meetings;  // [row]: the meetings that clash with it, itself left out
+  std::vector<std::uint64_t> ofRollClass;  // [rc]: words bits, the groups whose roll classes hold it
+  void Find();
+  bool Fits() const {
+    return found && G == NoGroupsTD() && M == NoMeetingsTD() && RC == (RollClassTDList ? RollClassTDList->Count() : 0);
+  }
+  bool operator==(const TClashIndex& AOther) const {
+    return G == AOther.G && M == AOther.M && RC == AOther.RC && groups == AOther.groups &&
+           meetings == AOther.meetings && ofRollClass == AOther.ofRollClass;
+  }
+};
+TClashIndex& ClashIndex() {
+  static TClashIndex index;
+  return index;
+}
+
+void SetBit(std::uint64_t* bits, int h) { bits[std::size_t(h) / 64] |= std::uint64_t(1) << (h % 64); }
+
+// The groups that clash with row g in any way, as bits, and the meetings, without g itself.
+void FindRowClashes(int g, int G, int M, std::uint64_t* bits, std::vector<int>& meetings) {
+  const Array1DInteger& clashes = ArrayGroupClash.at(std::size_t(g));
+  for (int h = 1; h <= G; ++h)
+    if (h != g && clashes.at(std::size_t(h)) < xwillNotClash) SetBit(bits, h);
+  meetings.clear();
+  for (int k = G + 1; k <= G + M; ++k)
+    if (k != g && clashes.at(std::size_t(k)) < xwillNotClash) meetings.push_back(k);
+}
+
+// The groups whose roll classes hold roll class rc, as bits.
+void FindOfRollClass(int rc, int G, std::uint64_t* bits) {
+  if (TRollClassTD* shown = RollClassTDObj(rc))
+    for (int h = 1; h <= G; ++h)
+      if (GroupTDObj(h)->GetListRollClasses().contains(shown)) SetBit(bits, h);
+}
+
+void TClashIndex::Find() {
+  G = NoGroupsTD();
+  M = NoMeetingsTD();
+  RC = RollClassTDList ? RollClassTDList->Count() : 0;
+  words = std::size_t(G) / 64 + 1;
+  groups.assign(std::size_t(G + M + 1) * words, 0);
+  meetings.assign(std::size_t(G + M + 1), {});
+  for (int g = 1; g <= G + M; ++g)
+    FindRowClashes(g, G, M, groups.data() + std::size_t(g) * words, meetings[std::size_t(g)]);
+  ofRollClass.assign(std::size_t(RC + 1) * words, 0);
+  for (int rc = 1; rc <= RC; ++rc) FindOfRollClass(rc, G, ofRollClass.data() + std::size_t(rc) * words);
+  found = true;
+}
+
 // One set-up of the codes of a resource: its arguments, the per-call working values and the checks
 // of both rule sets.
 class TAllocationDisplay {
@@ -118,10 +174,14 @@ private:
   // display of several blocks, without the groups of the shown roll class.
   int fClashesOf = -1;
   std::vector<std::uint64_t> fClashBits;
-  std::vector<int> fClashMeetings;
+  std::vector<int> fClashMeetingsOwn;
+  const std::vector<int>* fClashMeetings = &fClashMeetingsOwn;
   std::vector<std::pair<int, int>> fRecordsScratch;
   const Array2DInteger* fRoomsTaken = &RURAlready;
-  std::vector<bool> fOfShownRollClass;             // [group]: a roll-class display's roll class is among its own
+  // A roll-class display's groups, as bits, or the clash index's while it is held.
+  std::vector<std::uint64_t> fOfShownRollClassOwn;
+  const std::uint64_t* fOfShownRollClass = nullptr;
+  const TClashIndex* fIndex = nullptr;
   Array1DInteger fOn;                              // [column]: ThisGroupOn for the resource, allocated codes
   TBandTD* fBandDone = nullptr;                    // the band whose band tables this call has filled
   int fBandAnswer = 0;
@@ -179,16 +239,18 @@ void TAllocationDisplay::checkRURsClashesAndLoads(int b, int g) {
 
 void TAllocationDisplay::FindClashesOf(int g) {
   fClashesOf = g;
-  fClashBits.assign(fWords, 0);
-  fClashMeetings.clear();
   // The table is symmetric: g's row is read for [h][g].
-  const Array1DInteger& clashes = ArrayGroupClash.at(std::size_t(g));
-  const bool skipShown = BlckLo != BlckHi;
-  for (int h = 1; h <= G; ++h)
-    if (h != g && !(skipShown && fOfShownRollClass.at(std::size_t(h))) && clashes.at(std::size_t(h)) < xwillNotClash)
-      fClashBits[std::size_t(h) / 64] |= std::uint64_t(1) << (h % 64);
-  for (int k = G + 1; k <= G + M; ++k)
-    if (k != g && clashes.at(std::size_t(k)) < xwillNotClash) fClashMeetings.push_back(k);
+  if (fIndex) {
+    const std::uint64_t* row = fIndex->groups.data() + std::size_t(g) * fWords;
+    fClashBits.assign(row, row + fWords);
+    fClashMeetings = &fIndex->meetings.at(std::size_t(g));
+  } else {
+    fClashBits.assign(fWords, 0);
+    FindRowClashes(g, G, M, fClashBits.data(), fClashMeetingsOwn);
+    fClashMeetings = &fClashMeetingsOwn;
+  }
+  if (BlckLo != BlckHi)
+    for (std::size_t w = 0; w < fWords; ++w) fClashBits[w] &= ~fOfShownRollClass[w];
 }
 
 void TAllocationDisplay::RollClassAllocationCodesNew(int g, int b, int c) {
@@ -221,7 +283,7 @@ void TAllocationDisplay::RollClassAllocationCodesNew(int g, int b, int c) {
     }
   }
   if (M == 0 || HasBit(Code(b, c), acClash)) return;
-  for (int k : fClashMeetings)
+  for (int k : *fClashMeetings)
     if (PossibleMA.at(std::size_t(k)).at(std::size_t(c)) == 2) {
       UpDateCode(b, c, Code(b, c) == 0 && clashes.at(std::size_t(k)) == xTeacherClash ? acOneTeacher : acClash);
       return;
@@ -674,9 +736,17 @@ void TAllocationDisplay::Run() {
         if (AllocatedIn(h, c)) bits[std::size_t(c) * fWords + std::size_t(h) / 64] |= std::uint64_t(1) << (h % 64);
     fixed.groupsFound = fixed.groupsFound || share;
   }
-  fOfShownRollClass.assign(std::size_t(G + M + 2), false);
-  if (TRollClassTD* shown = TheType == rClassA || TheType == RClassDayA ? RollClassTDObj(TheNo) : nullptr)
-    for (int h = 1; h <= G; ++h) fOfShownRollClass.at(std::size_t(h)) = GroupTDObj(h)->GetListRollClasses().contains(shown);
+  TClashIndex& index = ClashIndex();
+  if (index.holds > 0 && !index.Fits()) index.Find();
+  fIndex = index.holds > 0 ? &index : nullptr;
+  const bool rollClass = TheType == rClassA || TheType == RClassDayA;
+  if (fIndex && rollClass && TheNo >= 1 && TheNo <= index.RC) {
+    fOfShownRollClass = index.ofRollClass.data() + std::size_t(TheNo) * fWords;
+  } else {
+    fOfShownRollClassOwn.assign(fWords, 0);
+    if (rollClass) FindOfRollClass(TheNo, G, fOfShownRollClassOwn.data());
+    fOfShownRollClass = fOfShownRollClassOwn.data();
+  }
   fOn = Array1DIntegerSetLength({}, P);
   for (int c = 1; c <= P; ++c) fOn.at(std::size_t(c)) = ThisGroupOn(TheType, c, TheNo, PossibleMA, ByteSet({2, 3}));
   if (Old) RunOld();
@@ -705,6 +775,26 @@ TAllocatedCellsFixed::TAllocatedCellsFixed() {
 
 TAllocatedCellsFixed::~TAllocatedCellsFixed() {
   if (--FixedCells().holds == 0) FixedCells().Forget();
+}
+
+TGroupClashesFixed::TGroupClashesFixed() {
+  TClashIndex& index = ClashIndex();
+  if (index.holds++ == 0) {
+    index = {};
+    index.holds = 1;
+  }
+}
+
+TGroupClashesFixed::~TGroupClashesFixed() {
+  if (--ClashIndex().holds == 0) ClashIndex() = {};
+}
+
+bool GroupClashesFixedAgree() {
+  const TClashIndex& held = ClashIndex();
+  if (held.holds == 0 || !held.found) return true;
+  TClashIndex now;
+  now.Find();
+  return now == held;
 }
 
 bool SetUpAllocationDisplay(AllocateType TheType, int BlckLo, int BlckHi, int TheNo, bool Blocking, bool) {

@@ -28,5 +28,17 @@ public:
   TAllocatedCellsFixed(const TAllocatedCellsFixed&) = delete;
   TAllocatedCellsFixed& operator=(const TAllocatedCellsFixed&) = delete;
 };
+// Held by a caller while the group clash table and the groups' roll classes stay as they are (an
+// allocation run): the set-ups share each row's clashing groups and meetings and each roll class's
+// groups, found once. Nested holds share the outer one's.
+class TGroupClashesFixed {
+public:
+  TGroupClashesFixed();
+  ~TGroupClashesFixed();
+  TGroupClashesFixed(const TGroupClashesFixed&) = delete;
+  TGroupClashesFixed& operator=(const TGroupClashesFixed&) = delete;
+};
+// True unless a hold's index differs from the tables as they are now (checked modes call it).
+bool GroupClashesFixedAgree();
 bool SetUpAllocationDisplayOld(AllocateType TheType, int BlckLo, int BlckHi, int TheNo, bool Blocking);
 QChar ListPeriodStatusCode(AllocateType TheType, int TheNo, int GrpNo, int BlckNo, int PrdNo, bool Blocking);

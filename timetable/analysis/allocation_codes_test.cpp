@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <functional>
+#include <optional>
 
 #include "testing/scripted_responder.h"
 #include "timetable/analysis/allocation_codes.h"
@@ -140,8 +141,8 @@ TEST_P(AllocationCodeReasons, GiveTheirBitAndLetterUnderBothRuleSets) {
   }
 }
 
-// Held fixed, the set-ups of every resource in turn share what the first of them found: each resource's
-// codes are as set up alone.
+// Held fixed (the allocated cells, the clash index, or both), the set-ups of every resource in turn share
+// what the first of them found: each resource's codes are as set up alone.
 TEST_P(AllocationCodeReasons, AreAlikeWhenTheSetUpsShareTheAllocatedCells) {
   const TCodeCase& c = kCases[GetParam()];
   c.make(*this);
@@ -162,12 +163,17 @@ TEST_P(AllocationCodeReasons, AreAlikeWhenTheSetUpsShareTheAllocatedCells) {
     };
     std::vector<Array2DInteger> alone;
     each([&](AllocateType, int) { alone.push_back(AllocationCode); });
-    TAllocatedCellsFixed fixed;
-    std::size_t i = 0;
-    each([&](AllocateType type, int no) {
-      EXPECT_EQ(AllocationCode, alone.at(i++)) << c.reason << (old ? " (older rules)" : "") << ", kind " << int(type)
-                                               << " " << no;
-    });
+    for (const int held : {1, 2, 3}) {
+      std::optional<TAllocatedCellsFixed> cells;
+      std::optional<TGroupClashesFixed> clashes;
+      if (held & 1) cells.emplace();
+      if (held & 2) clashes.emplace();
+      std::size_t i = 0;
+      each([&](AllocateType type, int no) {
+        EXPECT_EQ(AllocationCode, alone.at(i++)) << c.reason << (old ? " (older rules)" : "") << ", held " << held
+                                                 << ", kind " << int(type) << " " << no;
+      });
+    }
   }
 }
 
@@ -241,6 +247,21 @@ TEST_F(AllocationCodes, ARoomWithNinetyOwnRoomClassesIsCodedLikeAnyOther) {
   EXPECT_EQ(ListPeriodStatusCode(roomA, 4, FindGrpfromRCRmOrTchr(roomA, 4, block), block, 30, false), QChar('A'));
   // Every other class of the room clashes there.
   EXPECT_EQ(ListPeriodStatusCode(roomA, 4, FindGrpfromRCRmOrTchr(roomA, 4, 2), 2, 30, false), QChar('X'));
+}
+
+// The clash index a hold keeps is found at the first set-up; a clash table changed under it is caught.
+TEST_F(AllocationCodes, AClashTableChangedUnderAHeldIndexIsCaught) {
+  SetUpForCodes();
+  TGroupClashesFixed clashes;
+  EXPECT_TRUE(GroupClashesFixedAgree());
+  ASSERT_TRUE(SetUpAllocationDisplay(rClassA, 1, 3, 1, false, false));
+  EXPECT_TRUE(GroupClashesFixedAgree());
+  const std::size_t g = std::size_t(G(a2)), h = std::size_t(G(e1));
+  const int kept = ArrayGroupClash.at(g).at(h);
+  ArrayGroupClash.at(g).at(h) = ArrayGroupClash.at(h).at(g) = kept == xdoesNotClash ? xDoesClash : xdoesNotClash;
+  EXPECT_FALSE(GroupClashesFixedAgree());
+  ArrayGroupClash.at(g).at(h) = ArrayGroupClash.at(h).at(g) = kept;
+  EXPECT_TRUE(GroupClashesFixedAgree());
 }
 
 TEST_F(AllocationCodes, TablesThatDoNotFitAreRefusedWithAMessage) {

@@ -232,6 +232,32 @@ void TestWithThree(TRollClassTD* RC1, TRollClassTD* RC2) {
   ShowInfo(text);
 }
 
+// Puts back from saved the part of the matrix a probe and its search can change: rows and columns 0 to
+// R + 1 and C + 1 of the tables and line totals, and the counters. Outside it both are alike.
+void RestoreWindow(TLookaheadMatrix& x, const TLookaheadMatrix& saved, int R, int C) {
+  auto rows = [](Array2DInteger& to, const Array2DInteger& from, int n, int m) {
+    for (int i = 0; i <= n + 1; ++i)
+      std::copy_n(from[std::size_t(i)].begin(), m + 2, to[std::size_t(i)].begin());
+  };
+  rows(x.maximum, saved.maximum, R, C);
+  rows(x.origMaximum, saved.origMaximum, R, C);
+  rows(x.currentAlloc, saved.currentAlloc, R, C);
+  rows(x.theMinMatch2, saved.theMinMatch2, C, R);
+  std::copy_n(saved.rowPeriods.begin(), R + 2, x.rowPeriods.begin());
+  std::copy_n(saved.rowAvailable.begin(), R + 2, x.rowAvailable.begin());
+  std::copy_n(saved.colPeriods.begin(), C + 2, x.colPeriods.begin());
+  std::copy_n(saved.colAvailable.begin(), C + 2, x.colAvailable.begin());
+  x.rowtotal = saved.rowtotal;
+  x.colTotal = saved.colTotal;
+  x.aRow = saved.aRow;
+  x.aCol = saved.aCol;
+  x.ZA = saved.ZA;
+  x.XA = saved.XA;
+  x.YA = saved.YA;
+  x.cyclePeriods = saved.cyclePeriods;
+  x.passes = saved.passes;
+}
+
 // The narrowing of every cell's bounds: each open bound is probed with the search, moved inward while
 // it is infeasible, and the bounds end as the extremes of the placements found.
 int LastChanceSearch() {
@@ -246,7 +272,8 @@ int LastChanceSearch() {
   for (auto* table : {&bestMax, &bestMin})
     for (Array1DInteger& column : *table) std::fill(column.begin(), column.end(), -1);
   const TLookaheadMatrix saved = x;
-  auto restore = [&] { x = saved; };
+  // A probe changes the matrix only inside rows R + 1 and columns C + 1 (the search reads no further).
+  auto restore = [&] { RestoreWindow(x, saved, R, C); };
   auto minAt = [](int c, int r) -> int& { return TheMinMatch[std::size_t(c)][std::size_t(r)]; };
   auto maxAt = [](int c, int r) -> int& { return TheMaxMatch[std::size_t(c)][std::size_t(r)]; };
   auto probe = [&](int YA, int XA, int ZA) {
@@ -261,7 +288,7 @@ int LastChanceSearch() {
       for (int r = 1; r <= R; ++r) x.colAvailable[std::size_t(YA)] += x.maximum[std::size_t(r)][std::size_t(YA)];
     }
     SetFlag(0, 0, false);
-    for (Array1DInteger& column : x.theMinMatch2) std::fill(column.begin(), column.end(), 0);
+    for (int c = 0; c <= C + 1; ++c) std::fill_n(x.theMinMatch2[std::size_t(c)].begin(), R + 2, 0);
     // A count above the cell's capacity cannot be placed at all.
     if (ZA > x.maximum[std::size_t(XA)][std::size_t(YA)])
       SetFlag(0, 0, true);
