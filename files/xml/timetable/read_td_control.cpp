@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "core/frame_hooks.h"
@@ -166,6 +167,12 @@ private:
   std::vector<bool> fWinner;            // the first record of its GUID
   std::string fBytes;
   mutable size_t fLast = 0;
+};
+
+// Texts as bytes, found by a view of them.
+struct TBytesHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view key) const { return size_t(KeyHash(key)); }
 };
 
 struct TListIndex {
@@ -771,11 +778,7 @@ public:
   int Count() const { return fCount; }
 
 private:
-  struct THash {
-    using is_transparent = void;
-    size_t operator()(std::string_view key) const { return size_t(KeyHash(key)); }
-  };
-  std::unordered_map<std::string, int, THash, std::equal_to<>> fAscii;
+  std::unordered_map<std::string, int, TBytesHash, std::equal_to<>> fAscii;
   QHash<QString, int> fTexts;
   std::string fLast;
   bool fLastAscii = false;
@@ -1169,6 +1172,7 @@ bool TReadTDControl::ReadBands() {
   // The class groups the bands name; all of them where a band's class group cannot be read, so that the
   // error comes where it always has.
   QSet<QString> named;
+  std::unordered_set<std::string, TBytesHash, std::equal_to<>> namedBytes;  // the same, UTF-8
   bool all = false;
   try {
     for (const QString& key : family.fKeyList)
@@ -1176,11 +1180,15 @@ bool TReadTDControl::ReadBands() {
   } catch (const EXMLError&) {
     all = true;
   }
+  for (const QString& id : named) namedBytes.insert(id.toStdString());
   // Those class groups' roll classes and blocks, and their roll classes' codes, by GUID as their indexes
   // would give them, read in one walk each without filing the two families.
   QHash<QString, std::pair<TKeptText, TKeptText>> classGroups;
   QSet<QString> namedRollClasses;
   WalkRecords<TClassGroupMapper>([&](const IXMLClassGroups_ClassGroup& r, int) {
+    using R = IXMLClassGroups_ClassGroup;
+    std::string_view bytes;
+    if (!all && r.ReadAsciiText(R::kFields[R::f_ClassGroupID], &bytes) && !namedBytes.contains(bytes)) return;
     const QString id = r.Get_ClassGroupID();
     if (!all && !named.contains(id)) return;
     const TKeptText rollClass(r, r.f_RollClassID);
@@ -1195,13 +1203,25 @@ bool TReadTDControl::ReadBands() {
     const QString id = r.Get_RollClassID();
     if (all || namedRollClasses.contains(id)) rollClasses.insert(id, TKeptText(r, r.f_Code));
   });
+  // The code a band's roll class is placed by: the stored roll class's, else the file's in stored form.
+  const auto placedCode = [](const QString& rollClassID, const QString& fileCode) {
+    const TRollClassTD* stored = ByGuid(RollClassList(), rollClassID);
+    return stored ? stored->GetCode() : TBaseName::StoredCode(fileCode);
+  };
   QSet<QString> placed;  // roll-class code and block of every class group placed so far
   // The class groups by roll-class code and block, the first in list order winning, as
-  // ClassGroupObjFromRollClassCodeAndBlock finds them; no class group comes or goes here.
+  // ClassGroupObjFromRollClassCodeAndBlock finds them, of the codes a band can name; no class group comes or
+  // goes here.
+  QSet<QString> codes;
+  for (const QString& rollClassID : namedRollClasses)
+    if (const auto rollClass = rollClasses.constFind(rollClassID); rollClass != rollClasses.cend() && !rollClass->Failed())
+      codes.insert(placedCode(rollClassID, rollClass->Text()));
   QHash<std::pair<QString, QString>, TClassGroupTD*> byPlacement;
   if (const TClassGroupTDList* list = ClassGroupList())
     for (TClassGroupTD* group : list->Records()) {
-      const std::pair<QString, QString> placement{TBaseName::CodeOf(group->fRollClass), group->Block()};
+      const QString code = TBaseName::CodeOf(group->fRollClass);
+      if (!all && !codes.contains(code)) continue;
+      const std::pair<QString, QString> placement{code, group->Block()};
       if (!byPlacement.contains(placement)) byPlacement.insert(placement, group);
     }
   for (const QString& key : family.fKeyList) {
@@ -1219,8 +1239,7 @@ bool TReadTDControl::ReadBands() {
         NoteDangling(QStringLiteral("Band"), key, QStringLiteral("the roll class of its class group"), rollClassID);
         continue;
       }
-      const TRollClassTD* stored = ByGuid(RollClassList(), rollClassID);
-      const QString code = stored ? stored->GetCode() : TBaseName::StoredCode(rollClass->Text());
+      const QString code = placedCode(rollClassID, rollClass->Text());
       const QString block = classGroup->second.Text();
       const QString placement = code + QLatin1Char(' ') + block;
       if (placed.contains(placement)) continue;
