@@ -57,9 +57,23 @@ bool KeyReadInPlace(TXMLTextState state, const char* text, qsizetype size) {
   return state != TXMLTextState::NotSingleText && XMLBinding::IsAscii(text, size);
 }
 
+// The keys of a walk's items in document order, each with its hash and whether it is the key of the item
+// before.
+struct TWalkKeys {
+  std::vector<std::string_view> texts;
+  std::vector<quint64> hashes;
+  std::vector<bool> asBefore;
+  void Add(std::string_view key) {
+    const bool same = !texts.empty() && texts.back() == key;
+    texts.push_back(key);
+    hashes.push_back(same ? hashes.back() : KeyHash(key));
+    asBefore.push_back(same);
+  }
+};
+
 // The positions of the walk's items in the order a freshly filed index gives them, from their keys in
 // document order; with no keys, every item under a key of its own.
-std::vector<int> WalkOrder(const std::vector<std::string_view>& keys, size_t count, bool keyed, bool simple) {
+std::vector<int> WalkOrder(const TWalkKeys& keys, size_t count, bool keyed, bool simple) {
   std::vector<int> order;
   if (!keyed) {
     order.resize(count);
@@ -67,7 +81,7 @@ std::vector<int> WalkOrder(const std::vector<std::string_view>& keys, size_t cou
     return order;
   }
   // Each key's first position (open addressing over a table at most half full), and the key's items
-  // chained in document order after it.
+  // chained in document order after it; an item under the key of the item before joins its chain at once.
   size_t size = 16;
   while (size < count * 2) size *= 2;
   const size_t mask = size - 1;
@@ -76,23 +90,30 @@ std::vector<int> WalkOrder(const std::vector<std::string_view>& keys, size_t cou
     int first;  // -1: free
   };
   std::vector<TSlot> firsts(size, TSlot{0, -1});
-  std::vector<int> next(count, -1), last(count, -1);
+  std::vector<int> next(count, -1), last(count, -1), firstOf(count, -1);
   std::vector<int> firstOfKeys;
   for (int i = 0; i < int(count); ++i) {
-    const std::string_view key = keys[size_t(i)];
-    const quint64 hash = KeyHash(key);
-    size_t slot = hash & mask;
-    while (firsts[slot].first >= 0 && !(firsts[slot].hash == hash && keys[size_t(firsts[slot].first)] == key))
-      slot = (slot + 1) & mask;
-    if (firsts[slot].first < 0) {
-      firsts[slot] = TSlot{hash, i};
-      firstOfKeys.push_back(i);
-      last[size_t(i)] = i;
+    int first = -1;
+    if (keys.asBefore[size_t(i)]) {
+      first = firstOf[size_t(i) - 1];
     } else {
-      const int first = firsts[slot].first;
-      next[size_t(last[size_t(first)])] = i;
-      last[size_t(first)] = i;
+      const quint64 hash = keys.hashes[size_t(i)];
+      const std::string_view key = keys.texts[size_t(i)];
+      size_t slot = hash & mask;
+      while (firsts[slot].first >= 0 && !(firsts[slot].hash == hash && keys.texts[size_t(firsts[slot].first)] == key))
+        slot = (slot + 1) & mask;
+      if (firsts[slot].first < 0) {
+        firsts[slot] = TSlot{hash, i};
+        firstOfKeys.push_back(i);
+        last[size_t(i)] = i;
+        firstOf[size_t(i)] = i;
+        continue;
+      }
+      first = firsts[slot].first;
     }
+    firstOf[size_t(i)] = first;
+    next[size_t(last[size_t(first)])] = i;
+    last[size_t(first)] = i;
   }
   order.reserve(count);
   for (const int first : firstOfKeys) {
@@ -117,14 +138,12 @@ bool WalkUnfiled(const TXMLElement& parent, const char* collection, const char* 
   const TXMLElement items = parent.ChildElement(collection);
   std::vector<TXMLKeyedChild> children;
   const quint64 stamp = items.KeyedChildren(item, key ? key->element : "", &children);
-  std::vector<std::string_view> keys;
-  if (key) {
-    keys.reserve(children.size());
+  TWalkKeys keys;
+  if (key)
     for (const TXMLKeyedChild& child : children) {
       if (!KeyReadInPlace(child.keyState, child.key, child.keySize)) return false;
-      keys.emplace_back(child.key, size_t(child.keySize));
+      keys.Add(std::string_view(child.key, size_t(child.keySize)));
     }
-  }
   for (const int i : WalkOrder(keys, children.size(), key != nullptr, simple)) {
     const TXMLElement element = items.KeyedChild(children[size_t(i)], stamp);
     if (element.IsNull()) ChangedWhileRead();
@@ -139,20 +158,29 @@ bool ReadUnfiledRecords(const TXMLElement& parent, const char* collection, const
   if (key >= 0 && !OrdinaryText(fields[key])) return false;
   walk->items = parent.ChildElement(collection);
   walk->count = size_t(count);
-  walk->stamp = walk->items.ReadChildRecords(item, names, count, &walk->children, &walk->views);
-  std::vector<std::string_view> keys;
-  if (key >= 0) {
-    keys.reserve(walk->children.size());
-    for (size_t i = 0; i < walk->children.size(); ++i) {
-      const TXMLFieldView& view = walk->views[i * size_t(count) + size_t(key)];
-      if (!KeyReadInPlace(view.state, view.text, view.size)) {
-        *walk = TRecordWalk();
-        return false;
-      }
-      keys.push_back(view.text ? std::string_view(view.text, size_t(view.size)) : std::string_view());
+  // The keys are taken as each record is read, while its texts are at hand.
+  struct TKeyRead {
+    int key;
+    bool inPlace = true;
+    TWalkKeys keys;
+  } keyRead{key, true, {}};
+  const auto read = [](void* context, const TXMLFieldView* views) {
+    auto& k = *static_cast<TKeyRead*>(context);
+    const TXMLFieldView& view = views[k.key];
+    if (!k.inPlace) return;
+    if (!KeyReadInPlace(view.state, view.text, view.size)) {
+      k.inPlace = false;
+      return;
     }
+    k.keys.Add(view.text ? std::string_view(view.text, size_t(view.size)) : std::string_view());
+  };
+  walk->stamp = walk->items.ReadChildRecords(item, names, count, &walk->children, &walk->views,
+                                             key >= 0 ? +read : nullptr, &keyRead);
+  if (!keyRead.inPlace) {
+    *walk = TRecordWalk();
+    return false;
   }
-  walk->order = WalkOrder(keys, walk->children.size(), key >= 0, simple);
+  walk->order = WalkOrder(keyRead.keys, walk->children.size(), key >= 0, simple);
   return true;
 }
 

@@ -423,11 +423,11 @@ void ReadTexts(pugi::xml_node node, const char* const* names, int count, TXMLFie
     const char* name = child.name();
     if (!*name) continue;  // text between the fields
     int field = -1;
-    if (position < order->size() && (*order)[position] >= 0 && SameText(names[(*order)[position]], name)) {
+    if (position < order->size() && (*order)[position] >= 0 && std::strcmp(names[(*order)[position]], name) == 0) {
       field = (*order)[position];
     } else {
       for (int i = 0; i < count; ++i)
-        if (SameText(names[i], name)) {
+        if (std::strcmp(names[i], name) == 0) {
           field = i;
           break;
         }
@@ -457,15 +457,21 @@ void TXMLElement::ReadChildTexts(const char* const* names, int count, TXMLFieldV
 }
 
 quint64 TXMLElement::ReadChildRecords(const char* name, const char* const* names, int count,
-                                      std::vector<const void*>* children, std::vector<TXMLFieldView>* views) const {
+                                      std::vector<const void*>* children, std::vector<TXMLFieldView>* views,
+                                      TRecordRead read, void* context) const {
   if (IsNull()) return 0;
   std::vector<int> order;
+  // The views grow in steps, not a record at a time; ReadTexts sets every view of its record.
+  size_t used = views->size();
   for (pugi::xml_node child = NodeOf(fEntry).child(name); !TNode(child).Null(); child = child.next_sibling(name)) {
     children->push_back(child.internal_object());
-    const size_t at = views->size();
-    views->resize(at + size_t(count));
-    ReadTexts(child, names, count, views->data() + at, &order);
+    if (used + size_t(count) > views->size()) views->resize(std::max(used + size_t(count), 2 * views->size()));
+    TXMLFieldView* record = views->data() + used;
+    ReadTexts(child, names, count, record, &order);
+    used += size_t(count);
+    if (read) read(context, record);
   }
+  views->resize(used);
   return fEntry->doc->changeStamp;
 }
 

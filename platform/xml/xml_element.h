@@ -74,10 +74,12 @@ public:
   // name the child had in the record read last, so that records written alike cost one compare a field.
   void ReadChildTexts(const char* const* names, int count, TXMLFieldView* views, std::vector<int>* order) const;
   // The children of that name in document order, each appended to children with its fields read as
-  // ReadChildTexts reads them (count views a child, appended to views), without a handle each. The answer
-  // is the stamp ChildOfWalk takes; the texts hold until the document next changes.
+  // ReadChildTexts reads them (count views a child, appended to views), without a handle each; each child's
+  // views are handed to read, where given, while its texts are at hand. The answer is the stamp ChildOfWalk
+  // takes; the texts hold until the document next changes.
+  using TRecordRead = void (*)(void* context, const TXMLFieldView* views);
   quint64 ReadChildRecords(const char* name, const char* const* names, int count, std::vector<const void*>* children,
-                           std::vector<TXMLFieldView>* views) const;
+                           std::vector<TXMLFieldView>* views, TRecordRead read = nullptr, void* context = nullptr) const;
   // The element of one of those children; null once the document has changed in any way since.
   TXMLElement ChildOfWalk(const void* child, quint64 stamp) const;
   bool UnchangedSince(quint64 stamp) const;  // no change to the document since ReadChildRecords gave the stamp

@@ -29,7 +29,11 @@ namespace {
 template <class T, class TCompare>
 void SortBy(QList<T*>& list, TCompare compare) {
   if (list.size() < 2) return;  // nothing to order, and an empty list stays unallocated
-  std::sort(list.begin(), list.end(), [&](const T* a, const T* b) { return compare(a, b) < 0; });
+  const auto less = [&](const T* a, const T* b) { return compare(a, b) < 0; };
+  // A list in strict order is the only order the sort can give it: it is left as it is.
+  if (std::adjacent_find(list.cbegin(), list.cend(), [&](const T* a, const T* b) { return !less(a, b); }) == list.cend())
+    return;
+  std::sort(list.begin(), list.end(), less);
 }
 
 template <class T>

@@ -601,6 +601,7 @@ void TStudentTDList::CheckBandAndSClasses() {
 }
 
 void TStudentTDList::CoreClasses() {
+  if (IsEmpty()) return;
   const TCoreClassTables tables;
   for (TStudentTD* student : Records()) student->AddCoreClasses();
 }

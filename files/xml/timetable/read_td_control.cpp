@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "core/frame_hooks.h"
@@ -86,7 +87,11 @@ QString CodeKey(const QString& code, bool caseSensitive) {
 class TAsciiGuidTable {
 public:
   void Build(const TBaseNameList* list) {
-    const int count = list->Count();
+    Build(*list, list->Count(), [](const TBaseName* record) -> const QString& { return record->fGuid; });
+  }
+  // records: count of them in order, each's GUID as guidOf gives it.
+  template <class Records, class GuidOf>
+  void Build(const Records& records, qsizetype count, GuidOf guidOf) {
     size_t size = 16;
     while (size < size_t(count) * 2) size *= 2;
     fSlots.assign(size, TSlot());
@@ -97,13 +102,13 @@ public:
     fLast = 0;
     std::vector<size_t> offsets(size_t(count) + 1, 0);
     size_t total = 0;
-    for (const TBaseName* record : *list) total += size_t(record->fGuid.size());
+    for (const auto* record : records) total += size_t(guidOf(record).size());
     fBytes.resize(total);
     char* out = fBytes.data();
-    int i = 0;
-    for (TBaseName* record : *list) {
-      const QString& guid = record->fGuid;
-      offsets[size_t(i)] = size_t(out - fBytes.data());
+    size_t i = 0;
+    for (auto* record : records) {
+      const QString& guid = guidOf(record);
+      offsets[i] = size_t(out - fBytes.data());
       const auto* in = reinterpret_cast<const char16_t*>(guid.utf16());
       const qsizetype size = guid.size();
       char16_t high = 0;
@@ -112,27 +117,27 @@ public:
         out[k] = char(in[k]);
       }
       if (high < 0x80) {
-        fRecords[size_t(i)] = record;
+        fRecords[i] = record;
         out += size;
       }
       ++i;
     }
     offsets[size_t(count)] = size_t(out - fBytes.data());
-    for (int i = 0; i < count; ++i) {
-      if (!fRecords[size_t(i)]) continue;
-      const std::string_view key(fBytes.data() + offsets[size_t(i)], offsets[size_t(i) + 1] - offsets[size_t(i)]);
-      fKeys[size_t(i)] = key;
+    for (size_t i = 0; i < size_t(count); ++i) {
+      if (!fRecords[i]) continue;
+      const std::string_view key(fBytes.data() + offsets[i], offsets[i + 1] - offsets[i]);
+      fKeys[i] = key;
       const quint64 hash = KeyHash(key);
       size_t slot = hash & fMask;
       for (; fSlots[slot].position >= 0; slot = (slot + 1) & fMask)
         if (fSlots[slot].hash == quint32(hash) && fKeys[size_t(fSlots[slot].position)] == key) break;
       if (fSlots[slot].position < 0) {
-        fSlots[slot] = TSlot{quint32(hash), i};
-        fWinner[size_t(i)] = true;
+        fSlots[slot] = TSlot{quint32(hash), int(i)};
+        fWinner[i] = true;
       }
     }
   }
-  TBaseName* Find(std::string_view key) const {
+  TBase* Find(std::string_view key) const {
     if (fSlots.empty()) return nullptr;
     for (size_t position = fLast; position < fLast + 2 && position < fKeys.size(); ++position)
       if (fWinner[position] && fKeys[position] == key) {
@@ -157,11 +162,17 @@ private:
   };
   std::vector<TSlot> fSlots;
   size_t fMask = 0;
-  std::vector<TBaseName*> fRecords;     // null where the GUID is not plain ASCII
+  std::vector<TBase*> fRecords;         // null where the GUID is not plain ASCII
   std::vector<std::string_view> fKeys;  // into fBytes
   std::vector<bool> fWinner;            // the first record of its GUID
   std::string fBytes;
   mutable size_t fLast = 0;
+};
+
+// Texts as bytes, found by a view of them.
+struct TBytesHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view key) const { return size_t(KeyHash(key)); }
 };
 
 struct TListIndex {
@@ -299,6 +310,38 @@ QHash<QString, TClassTD*> ClassesByGuid() {
   }
   return classes;
 }
+
+// The same classes found by a record's class GUID field: by the GUID's bytes where it is read in place, by
+// its text otherwise; each table made on its first use.
+class TClassesByGuid {
+public:
+  template <class R>
+  TClassTD* Of(const R& record, typename R::TField fieldNo) const {
+    const TXMLField& field = R::kFields[fieldNo];
+    std::string_view guid;
+    if (!record.ReadAsciiText(field, &guid)) {
+      if (!fByText) fByText = std::make_unique<QHash<QString, TClassTD*>>(ClassesByGuid());
+      return fByText->value(record.ReadText(field));
+    }
+    if (!fBuilt) {
+      std::vector<TClassTD*> classes;
+      if (const TClassGroupTDList* classGroups = ClassGroupList())
+        for (const TClassGroupTD* group : classGroups->Records())
+          for (TClassTD* c : group->ListClasses()) {
+            c->GetGuid();  // made where it is empty, as the text table makes it
+            classes.push_back(c);
+          }
+      fTable.Build(classes, qsizetype(classes.size()), [](const TClassTD* c) -> const QString& { return c->fGuid; });
+      fBuilt = true;
+    }
+    return static_cast<TClassTD*>(fTable.Find(guid));
+  }
+
+private:
+  mutable bool fBuilt = false;
+  mutable TAsciiGuidTable fTable;
+  mutable std::unique_ptr<QHash<QString, TClassTD*>> fByText;
+};
 
 struct TIndexScope {
   TIndexScope() { Indexes().Clear(); }
@@ -735,11 +778,7 @@ public:
   int Count() const { return fCount; }
 
 private:
-  struct THash {
-    using is_transparent = void;
-    size_t operator()(std::string_view key) const { return size_t(KeyHash(key)); }
-  };
-  std::unordered_map<std::string, int, THash, std::equal_to<>> fAscii;
+  std::unordered_map<std::string, int, TBytesHash, std::equal_to<>> fAscii;
   QHash<QString, int> fTexts;
   std::string fLast;
   bool fLastAscii = false;
@@ -1133,6 +1172,7 @@ bool TReadTDControl::ReadBands() {
   // The class groups the bands name; all of them where a band's class group cannot be read, so that the
   // error comes where it always has.
   QSet<QString> named;
+  std::unordered_set<std::string, TBytesHash, std::equal_to<>> namedBytes;  // the same, UTF-8
   bool all = false;
   try {
     for (const QString& key : family.fKeyList)
@@ -1140,11 +1180,15 @@ bool TReadTDControl::ReadBands() {
   } catch (const EXMLError&) {
     all = true;
   }
+  for (const QString& id : named) namedBytes.insert(id.toStdString());
   // Those class groups' roll classes and blocks, and their roll classes' codes, by GUID as their indexes
   // would give them, read in one walk each without filing the two families.
   QHash<QString, std::pair<TKeptText, TKeptText>> classGroups;
   QSet<QString> namedRollClasses;
   WalkRecords<TClassGroupMapper>([&](const IXMLClassGroups_ClassGroup& r, int) {
+    using R = IXMLClassGroups_ClassGroup;
+    std::string_view bytes;
+    if (!all && r.ReadAsciiText(R::kFields[R::f_ClassGroupID], &bytes) && !namedBytes.contains(bytes)) return;
     const QString id = r.Get_ClassGroupID();
     if (!all && !named.contains(id)) return;
     const TKeptText rollClass(r, r.f_RollClassID);
@@ -1159,13 +1203,25 @@ bool TReadTDControl::ReadBands() {
     const QString id = r.Get_RollClassID();
     if (all || namedRollClasses.contains(id)) rollClasses.insert(id, TKeptText(r, r.f_Code));
   });
+  // The code a band's roll class is placed by: the stored roll class's, else the file's in stored form.
+  const auto placedCode = [](const QString& rollClassID, const QString& fileCode) {
+    const TRollClassTD* stored = ByGuid(RollClassList(), rollClassID);
+    return stored ? stored->GetCode() : TBaseName::StoredCode(fileCode);
+  };
   QSet<QString> placed;  // roll-class code and block of every class group placed so far
   // The class groups by roll-class code and block, the first in list order winning, as
-  // ClassGroupObjFromRollClassCodeAndBlock finds them; no class group comes or goes here.
+  // ClassGroupObjFromRollClassCodeAndBlock finds them, of the codes a band can name; no class group comes or
+  // goes here.
+  QSet<QString> codes;
+  for (const QString& rollClassID : namedRollClasses)
+    if (const auto rollClass = rollClasses.constFind(rollClassID); rollClass != rollClasses.cend() && !rollClass->Failed())
+      codes.insert(placedCode(rollClassID, rollClass->Text()));
   QHash<std::pair<QString, QString>, TClassGroupTD*> byPlacement;
   if (const TClassGroupTDList* list = ClassGroupList())
     for (TClassGroupTD* group : list->Records()) {
-      const std::pair<QString, QString> placement{TBaseName::CodeOf(group->fRollClass), group->Block()};
+      const QString code = TBaseName::CodeOf(group->fRollClass);
+      if (!all && !codes.contains(code)) continue;
+      const std::pair<QString, QString> placement{code, group->Block()};
       if (!byPlacement.contains(placement)) byPlacement.insert(placement, group);
     }
   for (const QString& key : family.fKeyList) {
@@ -1183,8 +1239,7 @@ bool TReadTDControl::ReadBands() {
         NoteDangling(QStringLiteral("Band"), key, QStringLiteral("the roll class of its class group"), rollClassID);
         continue;
       }
-      const TRollClassTD* stored = ByGuid(RollClassList(), rollClassID);
-      const QString code = stored ? stored->GetCode() : TBaseName::StoredCode(rollClass->Text());
+      const QString code = placedCode(rollClassID, rollClass->Text());
       const QString block = classGroup->second.Text();
       const QString placement = code + QLatin1Char(' ') + block;
       if (placed.contains(placement)) continue;
@@ -1209,7 +1264,7 @@ bool TReadTDControl::ReadSameTeachers() {
   int setNo = 0;
   QString current;
   bool started = false;
-  const QHash<QString, TClassTD*> classes = ClassesByGuid();
+  const TClassesByGuid classes;
   WalkRecords<TSameTeacherMapper>([&](const IXMLSameTeachers_SameTeacher& r, int) {
     const QString id = r.Get_SameTeacherID();
     if (!started || id != current) {
@@ -1219,7 +1274,7 @@ bool TReadTDControl::ReadSameTeachers() {
       const QString number = QString::number(setNo);
       list->Add(new TSameTeacherTD(number, number, id, setNo, ByGuid(FacultyTDList, r, r.f_FacultyID)));
     }
-    if (TClassTD* c = classes.value(r.Get_CourseID())) list->Item(setNo - 1)->_ListClasses.Add(c);
+    if (TClassTD* c = classes.Of(r, r.f_CourseID)) list->Item(setNo - 1)->_ListClasses.Add(c);
   });
   list->TeacherListUpdate();
   return true;
@@ -1239,7 +1294,7 @@ bool TReadTDControl::ReadAdjacentAllocations() {
     const auto* members = groups.Value(id);
     if (!members) return;
     for (const auto& g : *members)
-      if (TClassGroupTD* classGroup = ByGuid(ClassGroupTDList, g.Get_GroupID()))
+      if (TClassGroupTD* classGroup = ByGuid(ClassGroupTDList, g, g.f_GroupID))
         if (TGroupTD* group = classGroup->GetGroup()) rule->_ListGroups.Add(group);
   });
   return true;
@@ -1281,52 +1336,6 @@ bool TReadTDControl::ReadStudents() {
 
 namespace {
 
-// The classes of ClassesByGuid, found by a lesson's class GUID: by the GUID's bytes where it is read in
-// place, by its text otherwise.
-class TLessonClasses {
-public:
-  TLessonClasses() : fByText(ClassesByGuid()) {
-    size_t size = 16;
-    while (size < size_t(fByText.size()) * 2) size *= 2;
-    fSlots.assign(size, TSlot());
-    fMask = size - 1;
-    size_t total = 0;
-    for (auto it = fByText.cbegin(); it != fByText.cend(); ++it) total += size_t(it.key().size());
-    fBytes.reserve(total);  // the keys point into it
-    for (auto it = fByText.cbegin(); it != fByText.cend(); ++it) {
-      const QString& guid = it.key();
-      if (!std::all_of(guid.cbegin(), guid.cend(), [](QChar c) { return c.unicode() < 0x80; })) continue;
-      const size_t at = fBytes.size();
-      for (const QChar c : guid) fBytes.push_back(char(c.unicode()));
-      const std::string_view key(fBytes.data() + at, size_t(guid.size()));
-      const quint64 hash = KeyHash(key);
-      size_t slot = hash & fMask;
-      while (fSlots[slot].record) slot = (slot + 1) & fMask;
-      fSlots[slot] = TSlot{hash, key, it.value()};
-    }
-  }
-  TClassTD* Find(const IXMLStudentLessons_StudentLesson& r) const {
-    using R = IXMLStudentLessons_StudentLesson;
-    std::string_view guid;
-    if (!r.ReadAsciiText(R::kFields[R::f_CourseID], &guid)) return fByText.value(r.Get_CourseID());
-    const quint64 hash = KeyHash(guid);
-    for (size_t slot = hash & fMask; fSlots[slot].record; slot = (slot + 1) & fMask)
-      if (fSlots[slot].hash == hash && fSlots[slot].key == guid) return fSlots[slot].record;
-    return nullptr;
-  }
-
-private:
-  struct TSlot {
-    quint64 hash = 0;
-    std::string_view key;
-    TClassTD* record = nullptr;  // null: free
-  };
-  QHash<QString, TClassTD*> fByText;  // its keys are distinct, and so are those of the slots
-  std::vector<TSlot> fSlots;
-  size_t fMask = 0;
-  std::string fBytes;
-};
-
 // A lesson's type; the one-letter types without a text made for each lesson.
 QString LessonType(const IXMLStudentLessons_StudentLesson& r) {
   using R = IXMLStudentLessons_StudentLesson;
@@ -1348,7 +1357,7 @@ QString LessonType(const IXMLStudentLessons_StudentLesson& r) {
 // The classes a lesson names, each in turn: by its class GUID, or in the code form every class of its
 // roll-class and class-name codes.
 template <class F>
-void ForEachClassOfLesson(const IXMLStudentLessons_StudentLesson& r, bool byCodes, const TLessonClasses& classes,
+void ForEachClassOfLesson(const IXMLStudentLessons_StudentLesson& r, bool byCodes, const TClassesByGuid& classes,
                           F visit) {
   if (byCodes) {
     const QString rollClass = r.Get_RollClassCode(), className = r.Get_ClassCode();
@@ -1358,7 +1367,7 @@ void ForEachClassOfLesson(const IXMLStudentLessons_StudentLesson& r, bool byCode
                                          TBaseName::StoredCode(className))
                                          .Copy();
     for (TClassTD* c : classes) visit(c);
-  } else if (TClassTD* c = classes.Find(r)) {
+  } else if (TClassTD* c = classes.Of(r, r.f_CourseID)) {
     visit(c);
   }
 }
@@ -1396,7 +1405,7 @@ bool TReadTDControl::ReadStudentLessons(bool allTypes) {
   TStudentTDList* students = StudentList();
   if (!students) return true;
   const TBandTDList* bands = BandList();
-  const TLessonClasses classes;
+  const TClassesByGuid classes;
   ForEachLessonKey(true, [&](const IXMLStudentLessons_StudentLesson& r, bool byCodes) {
     const QString type = LessonType(r);
     if (type.isEmpty()) return;
@@ -1420,7 +1429,7 @@ bool TReadTDControl::ReadStudentLessonsSO() {
   if (!StudentSOList) return true;
   StudentSOList->ClearTTClasses();
   const auto& optionsStudents = SODataModelMapper().GetStudentMapper();
-  const TLessonClasses classes;
+  const TClassesByGuid classes;
   ForEachLessonKey(false, [&](const IXMLStudentLessons_StudentLesson& r, bool byCodes) {
     const QString type = LessonType(r);
     if (type == QLatin1String("O")) return;
@@ -1436,7 +1445,7 @@ bool TReadTDControl::ReadStudentLessonsSO() {
 bool TReadTDControl::ReadStudentLessonsOType() {
   TStudentTDList* students = StudentList();
   if (!students) return true;
-  const TLessonClasses classes;
+  const TClassesByGuid classes;
   ForEachLessonKey(false, [&](const IXMLStudentLessons_StudentLesson& r, bool byCodes) {
     if (LessonType(r) != QLatin1String("O")) return;
     TStudentTD* student = ByGuid(students, r, r.f_StudentID);

@@ -8,12 +8,15 @@
 #include "files/xml/timetable/timetable_file_fixture_test.h"
 #include "testing/scripted_responder.h"
 #include "timetable/model/class_group_td.h"
+#include "timetable/model/class_td.h"
 #include "timetable/model/class_name_td.h"
 #include "timetable/model/day_td.h"
 #include "timetable/model/group_td.h"
 #include "timetable/model/meeting_td.h"
 #include "timetable/model/period_td.h"
 #include "timetable/model/roll_class_td.h"
+#include "timetable/model/same_teacher_td.h"
+#include "timetable/model/student_td.h"
 #include "timetable/model/teacher_td.h"
 #include "ui/frame/notes_form.h"
 
@@ -24,6 +27,26 @@ QString U(const char* text) { return QString::fromUtf8(text); }
 QString FileText(const QString& path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+bool WriteText(const QString& path, const QString& text) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) >= 0;
+}
+
+// Each student's classes by list, and the classes of each same-teacher set, by GUID.
+QStringList ClassesOfStudentsAndSets() {
+  QStringList out;
+  for (const TStudentTD* student : StudentTDList->Records()) {
+    const std::pair<const char*, const TRefList<TClassTD>*> lists[] = {
+        {"C", &student->_ListClassesC}, {"S", &student->_ListClassesS}, {"O", &student->_ListClassesO},
+        {"E", &student->_ListClassesE}, {"B", &student->_ListClassesB}};
+    for (const auto& [type, list] : lists)
+      for (const TClassTD* c : *list) out << student->GetCode() + " " + type + " " + c->GetGuid();
+  }
+  for (const TSameTeacherTD* set : SameTeacherTDList->Records())
+    for (const TClassTD* c : set->_ListClasses) out << "set " + set->GetCode() + " " + c->GetGuid();
+  return out;
 }
 
 // The periods of every group's allocations and of every teacher's unavailable entries, by GUID.
@@ -164,6 +187,23 @@ TEST_F(ReadTD, AMeetingsTeachersComeInTheOrderEachTeacherFirstAppears) {
   };
   EXPECT_EQ(codes(MeetingTDList->Item(0)), QStringList({"T1", "T2"}));
   EXPECT_EQ(codes(MeetingTDList->Item(1)), QStringList({"T1", "T3"}));
+}
+
+// Lessons and same-teacher sets find their classes by the class's GUID, whether or not it is plain ASCII;
+// a lesson naming a class the file lacks adds nothing.
+TEST_F(ReadTD, LessonsAndSameTeacherSetsFindTheirClassesByAnyGuid) {
+  ASSERT_TRUE(OpenNoted(TestData("sample.tdf9")));
+  const QString ascii = "{0000000F-0000-4000-8000-000000000004}", wide = U("{0000000F-0000-4000-8000-00000000000é}");
+  QStringList expected = ClassesOfStudentsAndSets();
+  ASSERT_TRUE(expected.filter(ascii).size() >= 2) << expected.join("\n").toStdString();
+  expected.replaceInStrings(ascii, wide);
+  QString text = FileText(TestData("sample.tdf9")).replace(ascii, wide);
+  text.replace("<StudentLessons>", "<StudentLessons><StudentLesson><StudentID>{00000014-0000-4000-8000-000000000001}"
+                                   "</StudentID><CourseID>{0000000F-0000-4000-8000-000000000099}</CourseID>"
+                                   "<LessonType>E</LessonType></StudentLesson>");
+  ASSERT_TRUE(WriteText(Temp("wide.tdf9"), text));
+  ASSERT_TRUE(OpenNoted(Temp("wide.tdf9")));
+  EXPECT_EQ(ClassesOfStudentsAndSets(), expected);
 }
 
 }  // namespace

@@ -123,7 +123,13 @@ QList<int> RecordOrder(TTDDataModelMapper& mapper) {
 TEST_F(TimetableMapper, WalksGiveTheOrderOfTheFiledIndexWithoutFilingIt) {
   const QByteArray school = kSchool.left(kSchool.size() - kTail.size()) +
       "<Rooms><Room><RoomID>{\xC3\x84}</RoomID></Room><Room><RoomID>{A}</RoomID></Room>"
-      "<Room><RoomID>{\xC3\x84}</RoomID></Room></Rooms>" + kTail;
+      "<Room><RoomID>{\xC3\x84}</RoomID></Room></Rooms>"
+      "<Periods><Period><PeriodID>{P1}</PeriodID></Period><Period><PeriodID>{P1}</PeriodID></Period>"
+      "<Period><PeriodID>{P2}</PeriodID></Period><Period><PeriodID>{P1}</PeriodID></Period></Periods>"
+      "<RoomUnavailables><RoomUnavailable><RoomID>{R1}</RoomID></RoomUnavailable>"
+      "<RoomUnavailable><RoomID>{R1}</RoomID></RoomUnavailable><RoomUnavailable><RoomID>{R2}</RoomID>"
+      "</RoomUnavailable><RoomUnavailable><RoomID>{R1}</RoomID></RoomUnavailable><RoomUnavailable>"
+      "<RoomID>{R2}</RoomID></RoomUnavailable></RoomUnavailables>" + kTail;
   const QString path = Write("School.tdf9", school);
   const struct {
     TTDFamily family;
@@ -140,6 +146,9 @@ TEST_F(TimetableMapper, WalksGiveTheOrderOfTheFiledIndexWithoutFilingIt) {
       // keys beyond ASCII are compared as filing does
       {TTDFamily::Rooms, {2, 1}, true, RecordOrder<TRoomMapper>},
       {TTDFamily::Days, {}, false, RecordOrder<TDayMapper>},
+      // a key repeated at once and again later
+      {TTDFamily::Periods, {3, 2}, false, RecordOrder<TPeriodMapper>},
+      {TTDFamily::RoomUnavailables, {0, 1, 3, 2, 4}, false, RecordOrder<TRoomUnavailableMapper>},
   };
   for (const auto& c : cases) {
     TTDDataModelMapper walked;
@@ -158,6 +167,8 @@ TEST_F(TimetableMapper, WalksGiveTheOrderOfTheFiledIndexWithoutFilingIt) {
     filed.GetPublishedTimetablesMapper();
     filed.GetRoomMapper();
     filed.GetDayMapper();
+    filed.GetPeriodMapper();
+    filed.GetRoomUnavailableMapper();
     EXPECT_EQ(WalkOrder(filed, c.family), c.order) << TDFamilyInfo(c.family).collection;
     EXPECT_EQ(c.records(filed), c.order) << TDFamilyInfo(c.family).collection;
   }
