@@ -200,9 +200,9 @@ struct TMemo {
   std::vector<std::vector<std::uint64_t>> apart;  // [g]: ApartRows, empty until found
   // [mode][kind][number]: the analyses of each resource.
   std::vector<std::vector<TRememberedResource>> resources[2][3];
-  std::deque<TKeptLostPeriods> lost[3];  // [kind][number]; a deque, so that those handed out stay put
+  TKeptLost lost;
   void Clear() {
-    for (auto& kind : lost) kind.clear();
+    lost = {};
     entries.clear();
     apart.clear();
     for (auto& mode : resources)
@@ -273,12 +273,9 @@ std::vector<TRememberedResource>* RememberedResources(std::uint8_t AMode, Alloca
   return &list[std::size_t(ANo)];
 }
 
-TKeptLostPeriods* KeptLostPeriods(AllocateType AKind, int ANo) {
+TKeptLost* KeptLost() {
   TMemo& memo = Memo();
-  if (memo.holds == 0 || ANo < 1) return nullptr;
-  auto& list = memo.lost[IsRollClassKind(AKind) ? 0 : IsRoomKind(AKind) ? 1 : 2];
-  if (list.size() <= std::size_t(ANo)) list.resize(std::size_t(ANo) + 1);
-  return &list[std::size_t(ANo)];
+  return memo.holds == 0 ? nullptr : &memo.lost;
 }
 
 void CountMemoMismatch() { ++Memo().statistics.mismatches; }
