@@ -330,4 +330,17 @@ public:
   // the resource's own groups.
   void WorkOutLostPeriods(const TFullResource& full, int g, std::vector<int>& ALost, bool& AReadsRooms) const;
   int fNotesWritten = 0;  // getInfeasibility calls: the notes and the resource they name change only then
+  // A remembered analysis given back leaves the working arrays it kept in its entry until something
+  // reads them: fGivenFrom, with one bit in fGivenPending for each array not yet taken over, in the order
+  // they are kept. TakeGivenArrays takes over those asked for (all by default).
+  const TRememberedResource* fGivenFrom = nullptr;
+  std::uint32_t fGivenPending = 0;
+  void TakeGivenArrays(std::uint32_t AWhich = ~std::uint32_t(0));
+  // The rows of a working array as they stand for a reader: from the entry while it is not taken over.
+  const Array1DInteger& GivenOr(const Array1DInteger& ALive) const;
+  const Array2DInteger& GivenOr(const Array2DInteger& ALive) const;
+  std::uint32_t GivenBit(const Array1DInteger& ALive) const;
+  std::uint32_t GivenBit(const Array2DInteger& ALive) const;
+  // The arrays the free choice reads (and the rules it runs to prune the choices).
+  std::uint32_t ChoiceArrays() const;
 };

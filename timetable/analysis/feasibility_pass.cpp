@@ -84,6 +84,7 @@ QString ResourcePhrase(AllocateType TheType, int theNo) {
 // The pass
 
 TFeasibilityPass::~TFeasibilityPass() {
+  // Arrays still in an entry are not needed: the next pass has its arrays zeroed.
   TSpareArrays& spares = Spares();
   spares.twoD.clear();
   spares.oneD.clear();
@@ -190,6 +191,7 @@ DegreesOfFeasibility TFeasibilityPass::initialiseData(DegreesOfFeasibility Start
       RememberedAnalyseResource();
 
       if (IneligibleTestOnly == 0 && AutoTrial != 2 && FeasibilityValue == 0 && Result == MoreThanNoDegrees) {
+        TakeGivenArrays(ChoiceArrays());
         if (!NinePointOneTD) {
           selectAtLeastOneDFAllocation(LotMaxNo, LotActNo, CountTotNo, TheNo);
         } else if (OnlyTopRC) {
@@ -201,6 +203,7 @@ DegreesOfFeasibility TFeasibilityPass::initialiseData(DegreesOfFeasibility Start
         }
       }
 
+      if (LotActNo == LotMaxNo && Result == MoreThanNoDegrees) TakeGivenArrays(GivenBit(CountCol));
       if (LotActNo == LotMaxNo && Result == MoreThanNoDegrees)
         for (int p = 1; p <= P; ++p)
           if (At(CountCol, p) > 0 && At(CountCol, p) <= degfreedom) {
@@ -220,11 +223,13 @@ DegreesOfFeasibility TFeasibilityPass::initialiseData(DegreesOfFeasibility Start
     if ((Result == NoDegrees || Result == IsInEligible) && IneligibleTestOnly == 0) break;
     if (NinePointOneTD && OnlyTopRC) break;
   }
+  TakeGivenArrays();
   if (Result == NotFeasible && NoColourCells) ClearLastChance();
   return Result;
 }
 
 void TFeasibilityPass::AnalyseResource() {
+  TakeGivenArrays();
   EvenHalf = D >= 10 && D % 2 == 0 && HalfWay * 2 == P && At(PeriodsOnDay, D / 2) == HalfWay;
   if (EvenHalf) {
     const Array1DInteger& periods = IsRollClassKind(TheType) ? RCPeriods : IsTeacherKind(TheType) ? TchrPeriods : RmPeriods;
@@ -280,6 +285,7 @@ template <class F> void ResourceScalars(TFeasibilityPass& pass, F&& f) {
 }
 
 void TakeResource(TFeasibilityPass& pass, TRememberedResource& ATo, int ALastBefore) {
+  pass.TakeGivenArrays();
   ATo.scalars.clear();
   ResourceScalars(pass, [&](int& v) { ATo.scalars.push_back(v); });
   ATo.added.assign(LastAllocate.begin() + std::ptrdiff_t(ALastBefore + 1),
@@ -312,11 +318,18 @@ void GiveResource(TFeasibilityPass& pass, const TRememberedResource& AFrom) {
     TheLAType = AFrom.noteType;
   }
   setBlcks = AFrom.blocks;
-  i = 0;
+  pass.fGivenFrom = &AFrom;
+  pass.fGivenPending = ~std::uint32_t(0);
+}
+
+// Every element of the arrays left in an entry, in the checked mode: a reader that does not take them
+// over first then reads what no analysis left.
+void SpoilGivenArrays(TFeasibilityPass& pass) {
+  constexpr int kSpoilt = -1000003;
   for (auto member : kWorking2D)
-    if (KeptFromResource(member)) pass.*member = AFrom.twoD[i++];
-  i = 0;
-  for (auto member : kWorking1D) pass.*member = AFrom.oneD[i++];
+    if (KeptFromResource(member))
+      for (Array1DInteger& row : pass.*member) std::fill(row.begin(), row.end(), kSpoilt);
+  for (auto member : kWorking1D) std::fill((pass.*member).begin(), (pass.*member).end(), kSpoilt);
 }
 
 bool SameResource(const TRememberedResource& a, const TRememberedResource& b) {
@@ -350,6 +363,73 @@ std::vector<int> ChoiceState(const TFeasibilityPass& pass) {
 constexpr std::size_t kResourceEntries = 4;
 
 }  // namespace
+
+void TFeasibilityPass::TakeGivenArrays(std::uint32_t AWhich) {
+  const std::uint32_t take = fGivenPending & AWhich;
+  if (take == 0) return;
+  fGivenPending &= ~take;
+  std::size_t i = 0, bit = 0;
+  for (auto member : kWorking2D)
+    if (KeptFromResource(member)) {
+      if ((take >> bit++) & 1) this->*member = fGivenFrom->twoD[i];
+      ++i;
+    }
+  i = 0;
+  for (auto member : kWorking1D) {
+    if ((take >> bit++) & 1) this->*member = fGivenFrom->oneD[i];
+    ++i;
+  }
+}
+
+namespace {
+
+// The bit of a kept array in fGivenPending and its place in the entry's arrays.
+template <class A> std::pair<int, int> GivenPlace(const TFeasibilityPass& pass, const A& ALive) {
+  int bit = 0, i = 0;
+  if constexpr (std::is_same_v<A, Array2DInteger>) {
+    for (auto member : kWorking2D)
+      if (KeptFromResource(member)) {
+        if (&(pass.*member) == &ALive) return {bit, i};
+        ++bit, ++i;
+      }
+  } else {
+    for (auto member : kWorking2D) bit += KeptFromResource(member);
+    for (auto member : kWorking1D) {
+      if (&(pass.*member) == &ALive) return {bit, i};
+      ++bit, ++i;
+    }
+  }
+  return {-1, -1};
+}
+
+}  // namespace
+
+std::uint32_t TFeasibilityPass::GivenBit(const Array1DInteger& ALive) const {
+  return std::uint32_t(1) << GivenPlace(*this, ALive).first;
+}
+
+std::uint32_t TFeasibilityPass::GivenBit(const Array2DInteger& ALive) const {
+  return std::uint32_t(1) << GivenPlace(*this, ALive).first;
+}
+
+std::uint32_t TFeasibilityPass::ChoiceArrays() const {
+  std::uint32_t bits = 0;
+  for (const Array2DInteger* a : {&Mtrx, &MustAllocateDay, &CountSingle, &CountDouble, &CountHalfDouble, &CountMult,
+                                  &PeriodCountMin, &PeriodCountMax})
+    bits |= GivenBit(*a);
+  for (const Array1DInteger* a : {&CountCol, &CountColDay, &SetBlckCol, &SetBlckDay}) bits |= GivenBit(*a);
+  return bits;
+}
+
+const Array1DInteger& TFeasibilityPass::GivenOr(const Array1DInteger& ALive) const {
+  const auto [bit, i] = GivenPlace(*this, ALive);
+  return bit >= 0 && ((fGivenPending >> bit) & 1) ? fGivenFrom->oneD[std::size_t(i)] : ALive;
+}
+
+const Array2DInteger& TFeasibilityPass::GivenOr(const Array2DInteger& ALive) const {
+  const auto [bit, i] = GivenPlace(*this, ALive);
+  return bit >= 0 && ((fGivenPending >> bit) & 1) ? fGivenFrom->twoD[std::size_t(i)] : ALive;
+}
 
 // The second-generation rules only, without colours (their rules keep state across resources), in the
 // engine's modes; roll class 1 reads the other groups it must meet (TopRollClassNotFilled). A resource
@@ -404,11 +484,13 @@ void TFeasibilityPass::ResourceInputs(std::vector<int>& AInputs) {
         }
   }
   // The working arrays a resource's rules may read before they set them up.
-  for (const Array1DInteger* a : {&CountBlockDay, &SetBlckCol, &SetBlckDay}) {
+  for (const Array1DInteger* live : {&CountBlockDay, &SetBlckCol, &SetBlckDay}) {
+    const Array1DInteger* a = &GivenOr(*live);
     add({-3, int(a->size())});
     AInputs.insert(AInputs.end(), a->begin(), a->end());
   }
-  for (const Array2DInteger* a : {&BlckNoCountLongCycle, &ColourBlockTotals, &ColourPeriod}) {
+  for (const Array2DInteger* live : {&BlckNoCountLongCycle, &ColourBlockTotals, &ColourPeriod}) {
+    const Array2DInteger* a = &GivenOr(*live);
     add({-4, int(a->size())});
     for (const Array1DInteger& row : *a) {
       add({int(row.size())});
@@ -525,7 +607,14 @@ void TFeasibilityPass::RememberedAnalyseResource() {
   if (known) {
     TRememberedResource now;
     TakeResource(*this, now, lastBefore);
-    return CountResourceAnalysis(true, !choicesKept || !SameResource(*known, now));
+    const bool same = choicesKept && SameResource(*known, now);
+    // Agreeing, the arrays are left in the entry as on a hit, spoilt where they stand.
+    if (same) {
+      fGivenFrom = known;
+      fGivenPending = ~std::uint32_t(0);
+      SpoilGivenArrays(*this);
+    }
+    return CountResourceAnalysis(true, !same);
   }
   CountResourceAnalysis(false, !choicesKept);
   // A position the rules find infeasible ends the pass; records taken back cannot be added again.
