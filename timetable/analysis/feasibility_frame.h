@@ -313,6 +313,9 @@ public:
   bool RememberableResource() const;
   // Everything the rules read for the resource in hand, in a fixed order.
   void ResourceInputs(std::vector<int>& AInputs);
+  // Group g's cells for the key, packed; found when first asked (the cells do not change in a pass).
+  const std::vector<int>& PackedCellsOf(int g) const;
+  mutable std::vector<std::vector<int>> fPackedCells;
   std::vector<int> fResourceInputs;
   // Group g's lost periods by full resource: for each that takes any, ascending, its number (FullId), the
   // count and the periods; found when first asked in a pass (kept across passes while a memo is held).

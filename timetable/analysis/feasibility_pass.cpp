@@ -421,6 +421,25 @@ std::uint32_t TFeasibilityPass::ChoiceArrays() const {
   return bits;
 }
 
+const std::vector<int>& TFeasibilityPass::PackedCellsOf(int g) const {
+  if (fPackedCells.empty()) fPackedCells.resize(PossibleAA.size());
+  std::vector<int>& words = fPackedCells.at(std::size_t(g));
+  if (words.empty()) {
+    // The cells as the rules tell them apart (open, allocated, neither), sixteen to a word.
+    const Array1DByte& cells = At(PossibleAA, g);
+    std::uint32_t word = 0;
+    for (int p = 1; p <= P; ++p) {
+      const std::uint8_t code = cells[std::size_t(p)];
+      word |= std::uint32_t(code == 1 ? 1 : code == 2 || code == 4 || code == 6 ? 2 : 0) << (2 * (p % 16));
+      if (p % 16 == 15 || p == P) {
+        words.push_back(int(word));
+        word = 0;
+      }
+    }
+  }
+  return words;
+}
+
 const Array1DInteger& TFeasibilityPass::GivenOr(const Array1DInteger& ALive) const {
   const auto [bit, i] = GivenPlace(*this, ALive);
   return bit >= 0 && ((fGivenPending >> bit) & 1) ? fGivenFrom->oneD[std::size_t(i)] : ALive;
@@ -450,17 +469,8 @@ void TFeasibilityPass::ResourceInputs(std::vector<int>& AInputs) {
   for (int b = 1; b <= n; ++b) {
     const int g = GroupOf(b);
     add({g, At(PeriodsRemForGrp, g), At(DoublesRemForGrp, g), At(TriplesRemForGrp, g), At(QuadsRemForGrp, g)});
-    // The cells as the rules tell them apart (open, allocated, neither), sixteen to a word.
-    const Array1DByte& cells = At(PossibleAA, g);
-    std::uint32_t word = 0;
-    for (int p = 1; p <= P; ++p) {
-      const std::uint8_t code = cells[std::size_t(p)];
-      word |= std::uint32_t(code == 1 ? 1 : code == 2 || code == 4 || code == 6 ? 2 : 0) << (2 * (p % 16));
-      if (p % 16 == 15 || p == P) {
-        AInputs.push_back(int(word));
-        word = 0;
-      }
-    }
+    const std::vector<int>& cells = PackedCellsOf(g);
+    AInputs.insert(AInputs.end(), cells.begin(), cells.end());
   }
   const Array2DInteger& taken = IsRollClassKind(TheType) ? RCResourcePeriod : IsRoomKind(TheType) ? RResourcePeriod : TResourcePeriod;
   AInputs.insert(AInputs.end(), At(taken, TheNo).begin() + 1, At(taken, TheNo).begin() + 1 + P);
@@ -1382,6 +1392,7 @@ void TFeasibilityPass::FindFullResources() {
     }
   }
   fLostSummaryFound.clear();
+  fPackedCells.clear();
 }
 
 const std::vector<std::pair<int, int>>& TFeasibilityPass::RoomRecordsOf(int g) const {
