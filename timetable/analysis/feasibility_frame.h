@@ -313,6 +313,12 @@ public:
   bool RememberableResource() const;
   // Everything the rules read for the resource in hand, in a fixed order.
   void ResourceInputs(std::vector<int>& AInputs);
+  // The carried state (TCarriedState) the next resource's rules read: 0 while not known. CarriedState
+  // finds it when unknown; KnowCarriedState finds its number among those the resource left.
+  std::uint64_t fCarriedId = 0;
+  std::vector<int> fCarriedScratch;
+  std::uint64_t CarriedState();
+  void KnowCarriedState(int ANo);
   // Group g's cells for the key, packed; found when first asked (the cells do not change in a pass).
   const std::vector<int>& PackedCellsOf(int g) const;
   mutable std::vector<std::vector<int>> fPackedCells;

@@ -36,6 +36,7 @@ private:
 // results). The pass fills and reads it.
 struct TRememberedResource {
   std::vector<int> inputs;  // compared whole
+  std::uint64_t carriedOut = 0;  // the carried state it left (TCarriedState)
   std::vector<int> scalars;
   std::vector<AllocRecord> added;  // LastAllocate entries after the count it found
   bool notesWritten = false;  // then nonAllocate, TheLANo and TheLAType as left
@@ -50,6 +51,23 @@ struct TRememberedResource {
 // The analyses kept for the resource of that kind and number in that mode (0 or 1), the newest last;
 // null while no memo is held.
 std::vector<TRememberedResource>* RememberedResources(std::uint8_t AMode, AllocateType AKind, int ANo);
+// The working arrays a resource's rules read as the analysis before left them, known by one number: a
+// state left by a resource's analysis takes the number of an equal one among the last that resource left
+// (or, for number 0, those found at other times), and a new number otherwise, so that one number is
+// never given to two states that differ.
+struct TCarriedState {
+  std::uint64_t id = 0;
+  std::vector<int> content;
+};
+// The states kept for the resource of that kind and number in that mode (0 or 1), the newest last;
+// null while no memo is held.
+std::vector<TCarriedState>* CarriedStates(std::uint8_t AMode, AllocateType AKind, int ANo);
+std::uint64_t NewCarriedId();
+// In the checked mode: notes the content a number was given for, and counts a state read under a number
+// whose content is not the one noted.
+void NoteCarriedContent(std::uint64_t AId, const std::vector<int>& AContent);
+void CheckCarriedContent(std::uint64_t AId, const std::vector<int>& AContent);
+
 // Counts a remembered resource analysis given, one run afresh, and (in the checked mode) a difference.
 void CountResourceAnalysis(bool AHit, bool AMismatch);
 

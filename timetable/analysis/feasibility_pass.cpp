@@ -143,6 +143,7 @@ DegreesOfFeasibility TFeasibilityPass::Run() {
 
 DegreesOfFeasibility TFeasibilityPass::initialiseData(DegreesOfFeasibility StartVal) {
   Result = StartVal;
+  fCarriedId = 0;
   SetNoPrdsForRCRmOrTchrInArrays();
   if (!fFullResourcesFound) FindFullResources();
   int kinds = 0;
@@ -257,6 +258,7 @@ void TFeasibilityPass::AnalyseResource() {
     }
   } while (TimesThru < 2 && IneligibleTestOnly <= 1 && Result == NotFeasible && OtherRollClassRoomOrTeacher &&
            !NinePointOneTD);
+  fCarriedId = 0;
 }
 
 namespace {
@@ -318,6 +320,7 @@ void GiveResource(TFeasibilityPass& pass, const TRememberedResource& AFrom) {
     TheLAType = AFrom.noteType;
   }
   setBlcks = AFrom.blocks;
+  pass.fCarriedId = AFrom.carriedOut;
   pass.fGivenFrom = &AFrom;
   pass.fGivenPending = ~std::uint32_t(0);
 }
@@ -493,20 +496,62 @@ void TFeasibilityPass::ResourceInputs(std::vector<int>& AInputs) {
           AInputs.insert(AInputs.end(), At(TeachDayArray, t).begin(), At(TeachDayArray, t).end());
         }
   }
-  // The working arrays a resource's rules may read before they set them up.
-  for (const Array1DInteger* live : {&CountBlockDay, &SetBlckCol, &SetBlckDay}) {
-    const Array1DInteger* a = &GivenOr(*live);
-    add({-3, int(a->size())});
-    AInputs.insert(AInputs.end(), a->begin(), a->end());
+  // The working arrays a resource's rules may read before they set them up, by their number.
+  const std::uint64_t carried = CarriedState();
+  add({-3, int(carried >> 32), int(carried & 0xffffffffu)});
+}
+
+namespace {
+
+// The working arrays a resource's rules may read before they set them up, in a fixed order.
+void CarriedContent(const TFeasibilityPass& pass, std::vector<int>& AContent) {
+  AContent.clear();
+  for (const Array1DInteger* live : {&pass.CountBlockDay, &pass.SetBlckCol, &pass.SetBlckDay}) {
+    const Array1DInteger& a = pass.GivenOr(*live);
+    AContent.push_back(int(a.size()));
+    AContent.insert(AContent.end(), a.begin(), a.end());
   }
-  for (const Array2DInteger* live : {&BlckNoCountLongCycle, &ColourBlockTotals, &ColourPeriod}) {
-    const Array2DInteger* a = &GivenOr(*live);
-    add({-4, int(a->size())});
-    for (const Array1DInteger& row : *a) {
-      add({int(row.size())});
-      AInputs.insert(AInputs.end(), row.begin(), row.end());
+  for (const Array2DInteger* live : {&pass.BlckNoCountLongCycle, &pass.ColourBlockTotals, &pass.ColourPeriod}) {
+    const Array2DInteger& a = pass.GivenOr(*live);
+    AContent.push_back(int(a.size()));
+    for (const Array1DInteger& row : a) {
+      AContent.push_back(int(row.size()));
+      AContent.insert(AContent.end(), row.begin(), row.end());
     }
   }
+}
+
+// Enough for the states one resource leaves as a step and its step-backs come and go.
+constexpr std::size_t kCarriedStates = 4;
+
+}  // namespace
+
+void TFeasibilityPass::KnowCarriedState(int ANo) {
+  fCarriedId = 0;
+  std::vector<TCarriedState>* states = CarriedStates(IneligibleTestOnly, TheType, ANo);
+  if (!states) return;
+  CarriedContent(*this, fCarriedScratch);
+  for (auto k = states->rbegin(); k != states->rend() && fCarriedId == 0; ++k)
+    if (k->content == fCarriedScratch) fCarriedId = k->id;
+  if (fCarriedId != 0) return;
+  // The oldest makes way, its storage kept for the newest.
+  if (states->size() < kCarriedStates)
+    states->emplace_back();
+  else
+    std::rotate(states->begin(), states->begin() + 1, states->end());
+  states->back().id = fCarriedId = NewCarriedId();
+  NoteCarriedContent(fCarriedId, fCarriedScratch);
+  states->back().content.swap(fCarriedScratch);
+}
+
+std::uint64_t TFeasibilityPass::CarriedState() {
+  if (fCarriedId == 0) {
+    KnowCarriedState(0);
+  } else if (CheckFeasibilityMemo) {
+    CarriedContent(*this, fCarriedScratch);
+    CheckCarriedContent(fCarriedId, fCarriedScratch);
+  }
+  return fCarriedId;
 }
 
 void TFeasibilityPass::WholeLostSummary(int g, std::vector<int>& ASummary, std::vector<int>& AWithRooms) const {
@@ -622,11 +667,13 @@ void TFeasibilityPass::RememberedAnalyseResource() {
     if (same) {
       fGivenFrom = known;
       fGivenPending = ~std::uint32_t(0);
+      fCarriedId = known->carriedOut;
       SpoilGivenArrays(*this);
     }
     return CountResourceAnalysis(true, !same);
   }
   CountResourceAnalysis(false, !choicesKept);
+  KnowCarriedState(TheNo);
   // A position the rules find infeasible ends the pass; records taken back cannot be added again.
   if (Result == NotFeasible || LastCount < lastBefore) return;
   // The oldest entry makes way, its storage kept for the newest.
@@ -637,6 +684,7 @@ void TFeasibilityPass::RememberedAnalyseResource() {
   TRememberedResource& entry = kept->back();
   TakeResource(*this, entry, lastBefore);
   entry.inputs = fResourceInputs;
+  entry.carriedOut = fCarriedId;
 }
 
 bool TFeasibilityPass::noTriplesOrQuadsLeft() {
