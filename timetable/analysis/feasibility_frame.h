@@ -320,8 +320,10 @@ public:
   std::uint64_t CarriedState();
   void KnowCarriedState(int ANo);
   // Group g's cells for the key, packed; found when first asked (the cells do not change in a pass).
-  const std::vector<int>& PackedCellsOf(int g) const;
-  mutable std::vector<std::vector<int>> fPackedCells;
+  const int* PackedCellsOf(int g) const;
+  std::size_t PackedCellWords() const { return std::size_t(P) / 16 + 1; }
+  mutable std::vector<int> fPackedCells;
+  mutable std::vector<std::uint8_t> fPackedCellsFound;
   std::vector<int> fResourceInputs;
   // Group g's lost periods by full resource: for each that takes any, ascending, its number (FullId), the
   // count and the periods; found when first asked in a pass (kept across passes while a memo is held).

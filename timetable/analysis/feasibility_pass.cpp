@@ -424,20 +424,20 @@ std::uint32_t TFeasibilityPass::ChoiceArrays() const {
   return bits;
 }
 
-const std::vector<int>& TFeasibilityPass::PackedCellsOf(int g) const {
-  if (fPackedCells.empty()) fPackedCells.resize(PossibleAA.size());
-  std::vector<int>& words = fPackedCells.at(std::size_t(g));
-  if (words.empty()) {
+const int* TFeasibilityPass::PackedCellsOf(int g) const {
+  const std::size_t W = PackedCellWords();
+  if (fPackedCellsFound.empty()) {
+    fPackedCellsFound.assign(PossibleAA.size(), 0);
+    fPackedCells.assign(PossibleAA.size() * W, 0);
+  }
+  int* words = &fPackedCells.at(std::size_t(g) * W);
+  if (!fPackedCellsFound.at(std::size_t(g))) {
+    fPackedCellsFound[std::size_t(g)] = 1;
     // The cells as the rules tell them apart (open, allocated, neither), sixteen to a word.
     const Array1DByte& cells = At(PossibleAA, g);
-    std::uint32_t word = 0;
     for (int p = 1; p <= P; ++p) {
       const std::uint8_t code = cells[std::size_t(p)];
-      word |= std::uint32_t(code == 1 ? 1 : code == 2 || code == 4 || code == 6 ? 2 : 0) << (2 * (p % 16));
-      if (p % 16 == 15 || p == P) {
-        words.push_back(int(word));
-        word = 0;
-      }
+      words[p / 16] |= int(std::uint32_t(code == 1 ? 1 : code == 2 || code == 4 || code == 6 ? 2 : 0) << (2 * (p % 16)));
     }
   }
   return words;
@@ -472,8 +472,8 @@ void TFeasibilityPass::ResourceInputs(std::vector<int>& AInputs) {
   for (int b = 1; b <= n; ++b) {
     const int g = GroupOf(b);
     add({g, At(PeriodsRemForGrp, g), At(DoublesRemForGrp, g), At(TriplesRemForGrp, g), At(QuadsRemForGrp, g)});
-    const std::vector<int>& cells = PackedCellsOf(g);
-    AInputs.insert(AInputs.end(), cells.begin(), cells.end());
+    const int* cells = PackedCellsOf(g);
+    AInputs.insert(AInputs.end(), cells, cells + PackedCellWords());
   }
   const Array2DInteger& taken = IsRollClassKind(TheType) ? RCResourcePeriod : IsRoomKind(TheType) ? RResourcePeriod : TResourcePeriod;
   AInputs.insert(AInputs.end(), At(taken, TheNo).begin() + 1, At(taken, TheNo).begin() + 1 + P);
@@ -1440,7 +1440,7 @@ void TFeasibilityPass::FindFullResources() {
     }
   }
   fLostSummaryFound.clear();
-  fPackedCells.clear();
+  fPackedCellsFound.clear();
 }
 
 const std::vector<std::pair<int, int>>& TFeasibilityPass::RoomRecordsOf(int g) const {
