@@ -57,11 +57,7 @@ public:
     std::vector<std::uint64_t> OpenSets;
     // The periods, ascending, at which the resource is taken and none of its groups is open.
     std::vector<int> TakenWithNoneOpen;
-    // Filled as groups are met (nothing it reads changes in a pass): for group g from LostFrom[g] (-1 until
-    // met) to LostTo[g], the periods, ascending, at which g is open, the resource is taken and none of the
-    // resource's groups open there can take its place beside g (a clash, or a room usage record overrun).
-    // Empty for the resource's own groups.
-    std::vector<int> LostFrom, LostTo, LostPeriods;
+    int Id = 0;  // its number across the kinds (TKeptLost)
     // Groups by row number, bits of RowWords words; and the room usage records [r] of those that are groups.
     std::vector<std::uint64_t> GroupRows;
     std::vector<std::uint8_t> RoomRecords;
@@ -76,11 +72,16 @@ public:
   std::size_t RowWords() const { return std::size_t(G + NoMeetingsTD()) / 64 + 1; }
   std::vector<TFullResource> fFullResources;
   bool fFullResourcesFound = false;  // found once for the whole pass
+  // A resource's number across the kinds: the first of each kind less one, and the place in
+  // fFullResources of each number (-1 for a resource that is not full).
+  int fIdBase[3] = {0, 0, 0};
+  std::vector<int> fFullAt;
+  int FullId(AllocateType K, int N) const;
   // Group g's room usage records, ascending, with the rooms it takes in each; found when first asked.
   const std::vector<std::pair<int, int>>& RoomRecordsOf(int g) const;
   mutable std::vector<std::vector<std::pair<int, int>>> fRoomRecordsOf;
   mutable std::vector<std::uint8_t> fRoomRecordsFound;
-  // Scratch of FindLostPeriods, kept to spare an allocation per call.
+  // Scratch of WorkOutLostPeriods, kept to spare an allocation per call.
   mutable std::vector<std::uint64_t> fPlainScratch, fWithRoomsScratch;
   mutable std::vector<std::pair<int, int>> fPartnersScratch, fSharedScratch;
   mutable std::vector<std::uint64_t> fApartScratch;
@@ -160,7 +161,6 @@ public:
 
   // Full-resource clashes and meetings.
   void AvoidClash(int theNo);
-  void FindLostPeriods(TFullResource& full, int g) const;
   void MeetingLastChance();
   bool FullResource(AllocateType K, int N) const;
   void FindFullResources();
@@ -313,14 +313,45 @@ public:
   bool RememberableResource() const;
   // Everything the rules read for the resource in hand, in a fixed order.
   void ResourceInputs(std::vector<int>& AInputs);
+  // The carried state (TCarriedState) the next resource's rules read: 0 while not known. CarriedState
+  // finds it when unknown; KnowCarriedState finds its number among those the resource left.
+  std::uint64_t fCarriedId = 0;
+  std::vector<int> fCarriedScratch;
+  std::uint64_t CarriedState();
+  void KnowCarriedState(int ANo);
+  // Group g's cells for the key, packed; found when first asked (the cells do not change in a pass).
+  const int* PackedCellsOf(int g) const;
+  std::size_t PackedCellWords() const { return std::size_t(P) / 16 + 1; }
+  mutable std::vector<int> fPackedCells;
+  mutable std::vector<std::uint8_t> fPackedCellsFound;
   std::vector<int> fResourceInputs;
-  // Group g's lost periods by full resource, as the place of the resource in fFullResources, the count
-  // and the periods, for those where it loses any; found when first asked.
+  // Group g's lost periods by full resource: for each that takes any, ascending, its number (FullId), the
+  // count and the periods; found when first asked in a pass (kept across passes while a memo is held).
   const std::vector<int>& LostSummaryOf(int g);
   std::vector<std::vector<int>> fLostSummary;
   std::vector<std::uint8_t> fLostSummaryFound;
-  // The lost periods kept across passes for each full resource, in its order (empty with no memo held).
-  std::vector<TKeptLostPeriods*> fKeptLost;
-  void WorkOutLostPeriods(TFullResource& full, int g, bool& AReadsRooms) const;
+  std::vector<int> fLostScratch, fLostIds;
+  // The summary afresh into ASummary; the resources whose result read the room usage counts into
+  // AWithRooms.
+  void WholeLostSummary(int g, std::vector<int>& ASummary, std::vector<int>& AWithRooms) const;
+  // The resource's segment of g's summary, appended when g loses any periods to it.
+  void AddLostSegment(const TFullResource& full, int g, std::vector<int>& ASummary, std::vector<int>& AWithRooms) const;
+  // Appends the periods, ascending, at which g is open, the resource is taken and none of the resource's
+  // groups open there can take its place beside g (a clash, or a room usage record overrun); none for
+  // the resource's own groups.
+  void WorkOutLostPeriods(const TFullResource& full, int g, std::vector<int>& ALost, bool& AReadsRooms) const;
   int fNotesWritten = 0;  // getInfeasibility calls: the notes and the resource they name change only then
+  // A remembered analysis given back leaves the working arrays it kept in its entry until something
+  // reads them: fGivenFrom, with one bit in fGivenPending for each array not yet taken over, in the order
+  // they are kept. TakeGivenArrays takes over those asked for (all by default).
+  const TRememberedResource* fGivenFrom = nullptr;
+  std::uint32_t fGivenPending = 0;
+  void TakeGivenArrays(std::uint32_t AWhich = ~std::uint32_t(0));
+  // The rows of a working array as they stand for a reader: from the entry while it is not taken over.
+  const Array1DInteger& GivenOr(const Array1DInteger& ALive) const;
+  const Array2DInteger& GivenOr(const Array2DInteger& ALive) const;
+  std::uint32_t GivenBit(const Array1DInteger& ALive) const;
+  std::uint32_t GivenBit(const Array2DInteger& ALive) const;
+  // The arrays the free choice reads (and the rules it runs to prune the choices).
+  std::uint32_t ChoiceArrays() const;
 };

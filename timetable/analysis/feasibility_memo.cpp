@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <unordered_map>
 
 #include "timetable/allocation/second_generation_state.h"
 #include "timetable/lookahead/match_values.h"
@@ -200,9 +201,15 @@ struct TMemo {
   std::vector<std::vector<std::uint64_t>> apart;  // [g]: ApartRows, empty until found
   // [mode][kind][number]: the analyses of each resource.
   std::vector<std::vector<TRememberedResource>> resources[2][3];
-  std::deque<TKeptLostPeriods> lost[3];  // [kind][number]; a deque, so that those handed out stay put
+  TKeptLost lost;
+  std::vector<std::vector<TCarriedState>> carried[2][3];  // [mode][kind][number]
+  std::uint64_t carriedIds = 0;
+  std::unordered_map<std::uint64_t, std::uint64_t> carriedHashes;  // checked mode: [number] the content's hash
   void Clear() {
-    for (auto& kind : lost) kind.clear();
+    lost = {};
+    carriedHashes.clear();
+    for (auto& mode : carried)
+      for (auto& kind : mode) kind.clear();
     entries.clear();
     apart.clear();
     for (auto& mode : resources)
@@ -265,20 +272,55 @@ const std::uint64_t* ApartRows(int g, std::size_t AWords, std::vector<std::uint6
 
 const TFeasibilityMemoStatistics& FeasibilityMemoStatistics() { return Memo().statistics; }
 
-std::vector<TRememberedResource>* RememberedResources(std::uint8_t AMode, AllocateType AKind, int ANo) {
-  TMemo& memo = Memo();
-  if (memo.holds == 0 || AMode > 1 || ANo < 1) return nullptr;
-  auto& list = memo.resources[AMode][IsRollClassKind(AKind) ? 0 : IsRoomKind(AKind) ? 1 : 2];
+namespace {
+
+// The entry of the resource of that kind and number in one of the lists by mode and kind; null while no memo
+// is held, or for modes 2 and 3.
+template <class T>
+std::vector<T>* ResourceSlot(std::vector<std::vector<T>> (&ALists)[2][3], std::uint8_t AMode, AllocateType AKind,
+                             int ANo, int AFirst) {
+  if (Memo().holds == 0 || AMode > 1 || ANo < AFirst) return nullptr;
+  auto& list = ALists[AMode][IsRollClassKind(AKind) ? 0 : IsRoomKind(AKind) ? 1 : 2];
   if (list.size() <= std::size_t(ANo)) list.resize(std::size_t(ANo) + 1);
   return &list[std::size_t(ANo)];
 }
 
-TKeptLostPeriods* KeptLostPeriods(AllocateType AKind, int ANo) {
+}  // namespace
+
+std::vector<TRememberedResource>* RememberedResources(std::uint8_t AMode, AllocateType AKind, int ANo) {
+  return ResourceSlot(Memo().resources, AMode, AKind, ANo, 1);
+}
+
+std::vector<TCarriedState>* CarriedStates(std::uint8_t AMode, AllocateType AKind, int ANo) {
+  return ResourceSlot(Memo().carried, AMode, AKind, ANo, 0);
+}
+
+std::uint64_t NewCarriedId() { return ++Memo().carriedIds; }
+
+namespace {
+
+std::uint64_t ContentHash(const std::vector<int>& AContent) {
+  std::uint64_t h = 14695981039346656037ull;
+  for (const int v : AContent) h = (h ^ std::uint32_t(v)) * 1099511628211ull;
+  return h;
+}
+
+}  // namespace
+
+void NoteCarriedContent(std::uint64_t AId, const std::vector<int>& AContent) {
+  if (CheckFeasibilityMemo && Memo().holds > 0) Memo().carriedHashes[AId] = ContentHash(AContent);
+}
+
+void CheckCarriedContent(std::uint64_t AId, const std::vector<int>& AContent) {
   TMemo& memo = Memo();
-  if (memo.holds == 0 || ANo < 1) return nullptr;
-  auto& list = memo.lost[IsRollClassKind(AKind) ? 0 : IsRoomKind(AKind) ? 1 : 2];
-  if (list.size() <= std::size_t(ANo)) list.resize(std::size_t(ANo) + 1);
-  return &list[std::size_t(ANo)];
+  if (!CheckFeasibilityMemo || memo.holds == 0) return;
+  const auto known = memo.carriedHashes.find(AId);
+  if (known == memo.carriedHashes.end() || known->second != ContentHash(AContent)) ++memo.statistics.mismatches;
+}
+
+TKeptLost* KeptLost() {
+  TMemo& memo = Memo();
+  return memo.holds == 0 ? nullptr : &memo.lost;
 }
 
 void CountMemoMismatch() { ++Memo().statistics.mismatches; }

@@ -6,6 +6,7 @@
 // leaves alone (groups, clashes, colours, days) are taken as fixed while the memo is held, so a memo
 // belongs to one run and is let go before the tables are set up again.
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "timetable/analysis/analysis_state.h"
@@ -35,6 +36,7 @@ private:
 // results). The pass fills and reads it.
 struct TRememberedResource {
   std::vector<int> inputs;  // compared whole
+  std::uint64_t carriedOut = 0;  // the carried state it left (TCarriedState)
   std::vector<int> scalars;
   std::vector<AllocRecord> added;  // LastAllocate entries after the count it found
   bool notesWritten = false;  // then nonAllocate, TheLANo and TheLAType as left
@@ -49,20 +51,52 @@ struct TRememberedResource {
 // The analyses kept for the resource of that kind and number in that mode (0 or 1), the newest last;
 // null while no memo is held.
 std::vector<TRememberedResource>* RememberedResources(std::uint8_t AMode, AllocateType AKind, int ANo);
+// The working arrays a resource's rules read as the analysis before left them, known by one number: a
+// state left by a resource's analysis takes the number of an equal one among the last that resource left
+// (or, for number 0, those found at other times), and a new number otherwise, so that one number is
+// never given to two states that differ.
+struct TCarriedState {
+  std::uint64_t id = 0;
+  std::vector<int> content;
+};
+// The states kept for the resource of that kind and number in that mode (0 or 1), the newest last;
+// null while no memo is held.
+std::vector<TCarriedState>* CarriedStates(std::uint8_t AMode, AllocateType AKind, int ANo);
+std::uint64_t NewCarriedId();
+// In the checked mode: notes the content a number was given for, and counts a state read under a number
+// whose content is not the one noted.
+void NoteCarriedContent(std::uint64_t AId, const std::vector<int>& AContent);
+void CheckCarriedContent(std::uint64_t AId, const std::vector<int>& AContent);
+
 // Counts a remembered resource analysis given, one run afresh, and (in the checked mode) a difference.
 void CountResourceAnalysis(bool AHit, bool AMismatch);
 
-// The periods each group loses to one full resource (FindLostPeriods), kept across the passes of a
-// run: for group g, while known[g], the resource's open sets and periods taken are as kept, g has
-// periods left as hasRem[g] and its open periods are as openOfG (from g times the period words).
-struct TKeptLostPeriods {
+// The periods each group loses to the full resources (AvoidClash), kept across the passes of a run.
+// A resource is known by one number across the kinds, roll classes, rooms and teachers in turn, so
+// that the numbers keep the pass's order of full resources. Each pass that finds the full resources
+// logs those that became full, stopped being full, or whose open sets or periods taken changed; a
+// group's summary, while its open periods and whether it has periods left are as kept, is brought up
+// to date by working out again only the resources logged since, and those whose result read the room
+// usage counts (which change from pass to pass).
+struct TKeptFullResource {
+  bool full = false;
   std::vector<std::uint64_t> openSets, taken;
-  std::vector<std::uint8_t> known, hasRem;
-  std::vector<std::uint64_t> openOfG;
-  std::vector<std::vector<int>> lost;
+};
+struct TKeptGroupLost {
+  std::uint64_t upTo = 0;  // the pass it is up to date with; 0 until found
+  bool hasRem = false;
+  std::vector<std::uint64_t> open;
+  std::vector<int> summary;    // by resource, ascending: its number, the count and the periods
+  std::vector<int> withRooms;  // the resources whose result read the room usage counts
+};
+struct TKeptLost {
+  std::uint64_t pass = 0;  // passes that found the full resources
+  std::vector<TKeptFullResource> resources;  // [number]
+  std::vector<std::pair<std::uint64_t, int>> changes;  // (pass, number), ascending
+  std::vector<TKeptGroupLost> groups;  // [g]
 };
 // Null while no memo is held.
-TKeptLostPeriods* KeptLostPeriods(AllocateType AKind, int ANo);
+TKeptLost* KeptLost();
 // Counts a kept result that, worked out again in the checked mode, differs.
 void CountMemoMismatch();
 

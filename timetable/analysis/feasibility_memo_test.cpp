@@ -314,4 +314,27 @@ TEST_F(FeasibilityMemo, ACheckedMemoAnalysesARememberedResourceAgain) {
   EXPECT_GT(FeasibilityMemoStatistics().mismatches, 0);
 }
 
+// Checked, a carried state read under a number is compared with the content the number was given for.
+TEST(FeasibilityMemoCarried, AStateReadUnderANumberGivenForOtherContentIsADifference) {
+  const std::vector<int> noted{3, 0, 1, 2}, other{3, 0, 2, 1};
+  const struct {
+    const char* name;
+    bool checked;
+    const std::vector<int>* read;
+    int mismatches;
+  } cases[] = {{"checked, as noted", true, &noted, 0},
+               {"checked, other content", true, &other, 1},
+               {"not checked", false, &other, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CheckFeasibilityMemo = c.checked;
+    TFeasibilityMemo memo;
+    const std::uint64_t id = NewCarriedId();
+    NoteCarriedContent(id, noted);
+    CheckCarriedContent(id, *c.read);
+    EXPECT_EQ(FeasibilityMemoStatistics().mismatches, c.mismatches);
+    CheckFeasibilityMemo = false;
+  }
+}
+
 }  // namespace

@@ -5,8 +5,9 @@
 #include "timetable/analysis/feasibility_memo.h"
 
 #include <algorithm>
-#include <numeric>
 #include <bit>
+#include <limits>
+#include <numeric>
 
 #include "core/base_lists.h"
 #include "timetable/analysis/colour_groups.h"
@@ -83,6 +84,7 @@ QString ResourcePhrase(AllocateType TheType, int theNo) {
 // The pass
 
 TFeasibilityPass::~TFeasibilityPass() {
+  // Arrays still in an entry are not needed: the next pass has its arrays zeroed.
   TSpareArrays& spares = Spares();
   spares.twoD.clear();
   spares.oneD.clear();
@@ -141,6 +143,7 @@ DegreesOfFeasibility TFeasibilityPass::Run() {
 
 DegreesOfFeasibility TFeasibilityPass::initialiseData(DegreesOfFeasibility StartVal) {
   Result = StartVal;
+  fCarriedId = 0;
   SetNoPrdsForRCRmOrTchrInArrays();
   if (!fFullResourcesFound) FindFullResources();
   int kinds = 0;
@@ -189,6 +192,7 @@ DegreesOfFeasibility TFeasibilityPass::initialiseData(DegreesOfFeasibility Start
       RememberedAnalyseResource();
 
       if (IneligibleTestOnly == 0 && AutoTrial != 2 && FeasibilityValue == 0 && Result == MoreThanNoDegrees) {
+        TakeGivenArrays(ChoiceArrays());
         if (!NinePointOneTD) {
           selectAtLeastOneDFAllocation(LotMaxNo, LotActNo, CountTotNo, TheNo);
         } else if (OnlyTopRC) {
@@ -200,6 +204,7 @@ DegreesOfFeasibility TFeasibilityPass::initialiseData(DegreesOfFeasibility Start
         }
       }
 
+      if (LotActNo == LotMaxNo && Result == MoreThanNoDegrees) TakeGivenArrays(GivenBit(CountCol));
       if (LotActNo == LotMaxNo && Result == MoreThanNoDegrees)
         for (int p = 1; p <= P; ++p)
           if (At(CountCol, p) > 0 && At(CountCol, p) <= degfreedom) {
@@ -219,11 +224,13 @@ DegreesOfFeasibility TFeasibilityPass::initialiseData(DegreesOfFeasibility Start
     if ((Result == NoDegrees || Result == IsInEligible) && IneligibleTestOnly == 0) break;
     if (NinePointOneTD && OnlyTopRC) break;
   }
+  TakeGivenArrays();
   if (Result == NotFeasible && NoColourCells) ClearLastChance();
   return Result;
 }
 
 void TFeasibilityPass::AnalyseResource() {
+  TakeGivenArrays();
   EvenHalf = D >= 10 && D % 2 == 0 && HalfWay * 2 == P && At(PeriodsOnDay, D / 2) == HalfWay;
   if (EvenHalf) {
     const Array1DInteger& periods = IsRollClassKind(TheType) ? RCPeriods : IsTeacherKind(TheType) ? TchrPeriods : RmPeriods;
@@ -251,6 +258,7 @@ void TFeasibilityPass::AnalyseResource() {
     }
   } while (TimesThru < 2 && IneligibleTestOnly <= 1 && Result == NotFeasible && OtherRollClassRoomOrTeacher &&
            !NinePointOneTD);
+  fCarriedId = 0;
 }
 
 namespace {
@@ -279,6 +287,7 @@ template <class F> void ResourceScalars(TFeasibilityPass& pass, F&& f) {
 }
 
 void TakeResource(TFeasibilityPass& pass, TRememberedResource& ATo, int ALastBefore) {
+  pass.TakeGivenArrays();
   ATo.scalars.clear();
   ResourceScalars(pass, [&](int& v) { ATo.scalars.push_back(v); });
   ATo.added.assign(LastAllocate.begin() + std::ptrdiff_t(ALastBefore + 1),
@@ -311,11 +320,19 @@ void GiveResource(TFeasibilityPass& pass, const TRememberedResource& AFrom) {
     TheLAType = AFrom.noteType;
   }
   setBlcks = AFrom.blocks;
-  i = 0;
+  pass.fCarriedId = AFrom.carriedOut;
+  pass.fGivenFrom = &AFrom;
+  pass.fGivenPending = ~std::uint32_t(0);
+}
+
+// Every element of the arrays left in an entry, in the checked mode: a reader that does not take them
+// over first then reads what no analysis left.
+void SpoilGivenArrays(TFeasibilityPass& pass) {
+  constexpr int kSpoilt = -1000003;
   for (auto member : kWorking2D)
-    if (KeptFromResource(member)) pass.*member = AFrom.twoD[i++];
-  i = 0;
-  for (auto member : kWorking1D) pass.*member = AFrom.oneD[i++];
+    if (KeptFromResource(member))
+      for (Array1DInteger& row : pass.*member) std::fill(row.begin(), row.end(), kSpoilt);
+  for (auto member : kWorking1D) std::fill((pass.*member).begin(), (pass.*member).end(), kSpoilt);
 }
 
 bool SameResource(const TRememberedResource& a, const TRememberedResource& b) {
@@ -350,6 +367,92 @@ constexpr std::size_t kResourceEntries = 4;
 
 }  // namespace
 
+void TFeasibilityPass::TakeGivenArrays(std::uint32_t AWhich) {
+  const std::uint32_t take = fGivenPending & AWhich;
+  if (take == 0) return;
+  fGivenPending &= ~take;
+  std::size_t i = 0, bit = 0;
+  for (auto member : kWorking2D)
+    if (KeptFromResource(member)) {
+      if ((take >> bit++) & 1) this->*member = fGivenFrom->twoD[i];
+      ++i;
+    }
+  i = 0;
+  for (auto member : kWorking1D) {
+    if ((take >> bit++) & 1) this->*member = fGivenFrom->oneD[i];
+    ++i;
+  }
+}
+
+namespace {
+
+// The bit of a kept array in fGivenPending and its place in the entry's arrays.
+template <class A> std::pair<int, int> GivenPlace(const TFeasibilityPass& pass, const A& ALive) {
+  int bit = 0, i = 0;
+  if constexpr (std::is_same_v<A, Array2DInteger>) {
+    for (auto member : kWorking2D)
+      if (KeptFromResource(member)) {
+        if (&(pass.*member) == &ALive) return {bit, i};
+        ++bit, ++i;
+      }
+  } else {
+    for (auto member : kWorking2D) bit += KeptFromResource(member);
+    for (auto member : kWorking1D) {
+      if (&(pass.*member) == &ALive) return {bit, i};
+      ++bit, ++i;
+    }
+  }
+  return {-1, -1};
+}
+
+}  // namespace
+
+std::uint32_t TFeasibilityPass::GivenBit(const Array1DInteger& ALive) const {
+  return std::uint32_t(1) << GivenPlace(*this, ALive).first;
+}
+
+std::uint32_t TFeasibilityPass::GivenBit(const Array2DInteger& ALive) const {
+  return std::uint32_t(1) << GivenPlace(*this, ALive).first;
+}
+
+std::uint32_t TFeasibilityPass::ChoiceArrays() const {
+  std::uint32_t bits = 0;
+  for (const Array2DInteger* a : {&Mtrx, &MustAllocateDay, &CountSingle, &CountDouble, &CountHalfDouble, &CountMult,
+                                  &PeriodCountMin, &PeriodCountMax})
+    bits |= GivenBit(*a);
+  for (const Array1DInteger* a : {&CountCol, &CountColDay, &SetBlckCol, &SetBlckDay}) bits |= GivenBit(*a);
+  return bits;
+}
+
+const int* TFeasibilityPass::PackedCellsOf(int g) const {
+  const std::size_t W = PackedCellWords();
+  if (fPackedCellsFound.empty()) {
+    fPackedCellsFound.assign(PossibleAA.size(), 0);
+    fPackedCells.assign(PossibleAA.size() * W, 0);
+  }
+  int* words = &fPackedCells.at(std::size_t(g) * W);
+  if (!fPackedCellsFound.at(std::size_t(g))) {
+    fPackedCellsFound[std::size_t(g)] = 1;
+    // The cells as the rules tell them apart (open, allocated, neither), sixteen to a word.
+    const Array1DByte& cells = At(PossibleAA, g);
+    for (int p = 1; p <= P; ++p) {
+      const std::uint8_t code = cells[std::size_t(p)];
+      words[p / 16] |= int(std::uint32_t(code == 1 ? 1 : code == 2 || code == 4 || code == 6 ? 2 : 0) << (2 * (p % 16)));
+    }
+  }
+  return words;
+}
+
+const Array1DInteger& TFeasibilityPass::GivenOr(const Array1DInteger& ALive) const {
+  const auto [bit, i] = GivenPlace(*this, ALive);
+  return bit >= 0 && ((fGivenPending >> bit) & 1) ? fGivenFrom->oneD[std::size_t(i)] : ALive;
+}
+
+const Array2DInteger& TFeasibilityPass::GivenOr(const Array2DInteger& ALive) const {
+  const auto [bit, i] = GivenPlace(*this, ALive);
+  return bit >= 0 && ((fGivenPending >> bit) & 1) ? fGivenFrom->twoD[std::size_t(i)] : ALive;
+}
+
 // The second-generation rules only, without colours (their rules keep state across resources), in the
 // engine's modes; roll class 1 reads the other groups it must meet (TopRollClassNotFilled). A resource
 // met while a note stands is left alone.
@@ -369,17 +472,8 @@ void TFeasibilityPass::ResourceInputs(std::vector<int>& AInputs) {
   for (int b = 1; b <= n; ++b) {
     const int g = GroupOf(b);
     add({g, At(PeriodsRemForGrp, g), At(DoublesRemForGrp, g), At(TriplesRemForGrp, g), At(QuadsRemForGrp, g)});
-    // The cells as the rules tell them apart (open, allocated, neither), sixteen to a word.
-    const Array1DByte& cells = At(PossibleAA, g);
-    std::uint32_t word = 0;
-    for (int p = 1; p <= P; ++p) {
-      const std::uint8_t code = cells[std::size_t(p)];
-      word |= std::uint32_t(code == 1 ? 1 : code == 2 || code == 4 || code == 6 ? 2 : 0) << (2 * (p % 16));
-      if (p % 16 == 15 || p == P) {
-        AInputs.push_back(int(word));
-        word = 0;
-      }
-    }
+    const int* cells = PackedCellsOf(g);
+    AInputs.insert(AInputs.end(), cells, cells + PackedCellWords());
   }
   const Array2DInteger& taken = IsRollClassKind(TheType) ? RCResourcePeriod : IsRoomKind(TheType) ? RResourcePeriod : TResourcePeriod;
   AInputs.insert(AInputs.end(), At(taken, TheNo).begin() + 1, At(taken, TheNo).begin() + 1 + P);
@@ -402,39 +496,149 @@ void TFeasibilityPass::ResourceInputs(std::vector<int>& AInputs) {
           AInputs.insert(AInputs.end(), At(TeachDayArray, t).begin(), At(TeachDayArray, t).end());
         }
   }
-  // The working arrays a resource's rules may read before they set them up.
-  for (const Array1DInteger* a : {&CountBlockDay, &SetBlckCol, &SetBlckDay}) {
-    add({-3, int(a->size())});
-    AInputs.insert(AInputs.end(), a->begin(), a->end());
+  // The working arrays a resource's rules may read before they set them up, by their number.
+  const std::uint64_t carried = CarriedState();
+  add({-3, int(carried >> 32), int(carried & 0xffffffffu)});
+}
+
+namespace {
+
+// The working arrays a resource's rules may read before they set them up, in a fixed order.
+void CarriedContent(const TFeasibilityPass& pass, std::vector<int>& AContent) {
+  AContent.clear();
+  for (const Array1DInteger* live : {&pass.CountBlockDay, &pass.SetBlckCol, &pass.SetBlckDay}) {
+    const Array1DInteger& a = pass.GivenOr(*live);
+    AContent.push_back(int(a.size()));
+    AContent.insert(AContent.end(), a.begin(), a.end());
   }
-  for (const Array2DInteger* a : {&BlckNoCountLongCycle, &ColourBlockTotals, &ColourPeriod}) {
-    add({-4, int(a->size())});
-    for (const Array1DInteger& row : *a) {
-      add({int(row.size())});
-      AInputs.insert(AInputs.end(), row.begin(), row.end());
+  for (const Array2DInteger* live : {&pass.BlckNoCountLongCycle, &pass.ColourBlockTotals, &pass.ColourPeriod}) {
+    const Array2DInteger& a = pass.GivenOr(*live);
+    AContent.push_back(int(a.size()));
+    for (const Array1DInteger& row : a) {
+      AContent.push_back(int(row.size()));
+      AContent.insert(AContent.end(), row.begin(), row.end());
     }
   }
 }
 
+// Enough for the states one resource leaves as a step and its step-backs come and go.
+constexpr std::size_t kCarriedStates = 4;
+
+}  // namespace
+
+void TFeasibilityPass::KnowCarriedState(int ANo) {
+  fCarriedId = 0;
+  std::vector<TCarriedState>* states = CarriedStates(IneligibleTestOnly, TheType, ANo);
+  if (!states) return;
+  CarriedContent(*this, fCarriedScratch);
+  for (auto k = states->rbegin(); k != states->rend() && fCarriedId == 0; ++k)
+    if (k->content == fCarriedScratch) fCarriedId = k->id;
+  if (fCarriedId != 0) return;
+  // The oldest makes way, its storage kept for the newest.
+  if (states->size() < kCarriedStates)
+    states->emplace_back();
+  else
+    std::rotate(states->begin(), states->begin() + 1, states->end());
+  states->back().id = fCarriedId = NewCarriedId();
+  NoteCarriedContent(fCarriedId, fCarriedScratch);
+  states->back().content.swap(fCarriedScratch);
+}
+
+std::uint64_t TFeasibilityPass::CarriedState() {
+  if (fCarriedId == 0) {
+    KnowCarriedState(0);
+  } else if (CheckFeasibilityMemo) {
+    CarriedContent(*this, fCarriedScratch);
+    CheckCarriedContent(fCarriedId, fCarriedScratch);
+  }
+  return fCarriedId;
+}
+
+void TFeasibilityPass::WholeLostSummary(int g, std::vector<int>& ASummary, std::vector<int>& AWithRooms) const {
+  ASummary.clear();
+  AWithRooms.clear();
+  for (const TFullResource& full : fFullResources) AddLostSegment(full, g, ASummary, AWithRooms);
+}
+
+void TFeasibilityPass::AddLostSegment(const TFullResource& full, int g, std::vector<int>& ASummary,
+                                      std::vector<int>& AWithRooms) const {
+  const std::size_t at = ASummary.size();
+  ASummary.insert(ASummary.end(), {full.Id, 0});
+  bool readsRooms = false;
+  WorkOutLostPeriods(full, g, ASummary, readsRooms);
+  if (readsRooms) AWithRooms.push_back(full.Id);
+  if (ASummary.size() == at + 2)
+    ASummary.resize(at);
+  else
+    ASummary[at + 1] = int(ASummary.size() - at - 2);
+}
+
 const std::vector<int>& TFeasibilityPass::LostSummaryOf(int g) {
+  TKeptLost* kept = KeptLost();
   if (fLostSummaryFound.empty()) {
     fLostSummaryFound.assign(std::size_t(G + NoMeetingsTD() + 2), 0);
-    fLostSummary.resize(fLostSummaryFound.size());
+    if (!kept) fLostSummary.resize(fLostSummaryFound.size());
+    if (kept && kept->groups.size() < fLostSummaryFound.size()) kept->groups.resize(fLostSummaryFound.size());
   }
-  std::vector<int>& summary = fLostSummary.at(std::size_t(g));
-  if (!fLostSummaryFound[std::size_t(g)]) {
-    fLostSummaryFound[std::size_t(g)] = 1;
-    summary.clear();
-    for (std::size_t k = 0; k < fFullResources.size(); ++k) {
-      TFullResource& full = fFullResources[k];
-      if (full.LostFrom[std::size_t(g)] < 0) FindLostPeriods(full, g);
-      const int from = full.LostFrom[std::size_t(g)], to = full.LostTo[std::size_t(g)];
-      if (from == to) continue;
-      summary.insert(summary.end(), {int(k), to - from});
-      summary.insert(summary.end(), full.LostPeriods.begin() + from, full.LostPeriods.begin() + to);
+  if (!kept) {
+    std::vector<int>& summary = fLostSummary.at(std::size_t(g));
+    if (!fLostSummaryFound.at(std::size_t(g))) {
+      fLostSummaryFound[std::size_t(g)] = 1;
+      WholeLostSummary(g, summary, fLostIds);
+    }
+    return summary;
+  }
+  TKeptGroupLost& known = kept->groups.at(std::size_t(g));
+  if (fLostSummaryFound.at(std::size_t(g))) return known.summary;
+  fLostSummaryFound[std::size_t(g)] = 1;
+  const bool left = At(PeriodsRemForGrp, g) > 0;
+  const std::uint64_t* open = OpenPeriodsOf(g);
+  const std::size_t PW = PeriodWords();
+  // The resources logged since it was found, and those whose result read the room usage counts.
+  const auto since = std::lower_bound(kept->changes.begin(), kept->changes.end(), std::pair<std::uint64_t, int>(known.upTo + 1, 0));
+  bool whole = known.upTo == 0 || known.hasRem != left || known.open.size() != PW || !std::equal(open, open + PW, known.open.begin()) ||
+               std::size_t(kept->changes.end() - since) > fFullResources.size();
+  if (!whole) {
+    std::vector<int>& ids = fLostIds;
+    ids.assign(known.withRooms.begin(), known.withRooms.end());
+    for (auto c = since; c != kept->changes.end(); ++c) ids.push_back(c->second);
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    if (!ids.empty()) {
+      // The summary again: the segments of the resources left alone as they were, those of the others
+      // worked out afresh, all in order of number.
+      std::vector<int>& merged = fLostScratch;
+      merged.clear();
+      known.withRooms.clear();
+      const std::vector<int>& old = known.summary;
+      std::size_t i = 0;
+      auto copyBefore = [&](int id) {
+        while (i < old.size() && old[i] < id) {
+          const std::size_t n = std::size_t(old[i + 1]) + 2;
+          if (!std::binary_search(ids.begin(), ids.end(), old[i])) merged.insert(merged.end(), old.begin() + std::ptrdiff_t(i), old.begin() + std::ptrdiff_t(i + n));
+          i += n;
+        }
+      };
+      for (const int id : ids) {
+        copyBefore(id);
+        if (i < old.size() && old[i] == id) i += std::size_t(old[i + 1]) + 2;
+        if (const int at = fFullAt.at(std::size_t(id)); at >= 0)
+          AddLostSegment(fFullResources[std::size_t(at)], g, merged, known.withRooms);
+      }
+      copyBefore(std::numeric_limits<int>::max());
+      known.summary.swap(merged);
+    }
+    if (CheckFeasibilityMemo) {
+      WholeLostSummary(g, fLostScratch, fLostIds);
+      if (fLostScratch != known.summary) CountMemoMismatch();
+      whole = true;
     }
   }
-  return summary;
+  if (whole) WholeLostSummary(g, known.summary, known.withRooms);
+  known.upTo = kept->pass;
+  known.hasRem = left;
+  known.open.assign(open, open + PW);
+  return known.summary;
 }
 
 void TFeasibilityPass::RememberedAnalyseResource() {
@@ -458,9 +662,18 @@ void TFeasibilityPass::RememberedAnalyseResource() {
   if (known) {
     TRememberedResource now;
     TakeResource(*this, now, lastBefore);
-    return CountResourceAnalysis(true, !choicesKept || !SameResource(*known, now));
+    const bool same = choicesKept && SameResource(*known, now);
+    // Agreeing, the arrays are left in the entry as on a hit, spoilt where they stand.
+    if (same) {
+      fGivenFrom = known;
+      fGivenPending = ~std::uint32_t(0);
+      fCarriedId = known->carriedOut;
+      SpoilGivenArrays(*this);
+    }
+    return CountResourceAnalysis(true, !same);
   }
   CountResourceAnalysis(false, !choicesKept);
+  KnowCarriedState(TheNo);
   // A position the rules find infeasible ends the pass; records taken back cannot be added again.
   if (Result == NotFeasible || LastCount < lastBefore) return;
   // The oldest entry makes way, its storage kept for the newest.
@@ -471,6 +684,7 @@ void TFeasibilityPass::RememberedAnalyseResource() {
   TRememberedResource& entry = kept->back();
   TakeResource(*this, entry, lastBefore);
   entry.inputs = fResourceInputs;
+  entry.carriedOut = fCarriedId;
 }
 
 bool TFeasibilityPass::noTriplesOrQuadsLeft() {
@@ -1159,17 +1373,35 @@ int TFeasibilityPass::ResourcePeriodOf(AllocateType K, int N, int p) const {
   return At(TResourcePeriod, N, p);
 }
 
+int TFeasibilityPass::FullId(AllocateType K, int N) const {
+  return fIdBase[IsRollClassKind(K) ? 0 : IsRoomKind(K) ? 1 : 2] + N;
+}
+
 void TFeasibilityPass::FindFullResources() {
   fFullResources.clear();
-  fKeptLost.clear();
+  TKeptLost* kept = KeptLost();
+  if (kept) ++kept->pass;
+  int ids = 1;
+  for (AllocateType K : {rClassA, roomA, teacherA}) {
+    const int count = IsRollClassKind(K) ? Count(RollClassTDList) : IsRoomKind(K) ? Count(RoomTDList) : Count(TeacherTDList);
+    fIdBase[IsRollClassKind(K) ? 0 : IsRoomKind(K) ? 1 : 2] = ids - 1;
+    ids += count;
+  }
+  fFullAt.assign(std::size_t(ids), -1);
+  if (kept && kept->resources.size() < std::size_t(ids)) kept->resources.resize(std::size_t(ids));
   for (AllocateType K : {rClassA, roomA, teacherA}) {
     const int count = IsRollClassKind(K) ? Count(RollClassTDList) : IsRoomKind(K) ? Count(RoomTDList) : Count(TeacherTDList);
     const Array2DInteger& counts = IsRollClassKind(K) ? RCResourcePeriod : IsRoomKind(K) ? RResourcePeriod : TResourcePeriod;
     for (int N = 1; N <= count; ++N) {
-      if (!FullResource(K, N)) continue;
-      TFullResource full{K, N, &At(counts, N), {}, 0, {}, {}, {}, {}, {}, {}, {}, {}};
-      full.LostFrom.assign(std::size_t(G + NoMeetingsTD() + 2), -1);
-      full.LostTo.assign(std::size_t(G + NoMeetingsTD() + 2), -1);
+      const int id = FullId(K, N);
+      if (!FullResource(K, N)) {
+        if (kept && kept->resources[std::size_t(id)].full) {
+          kept->resources[std::size_t(id)].full = false;
+          kept->changes.push_back({kept->pass, id});
+        }
+        continue;
+      }
+      TFullResource full{K, N, &At(counts, N), {}, 0, {}, {}, id, {}, {}, {}};
       const int kBlocks = FindBlcksForRCRmOrTchr(K, N);
       for (int k = 1; k <= kBlocks; ++k) full.Groups.push_back(FindGrpfromRCRmOrTchr(K, N, k));
       full.GroupRows.assign(RowWords(), 0);
@@ -1193,22 +1425,22 @@ void TFeasibilityPass::FindFullResources() {
         if (At(*full.Counts, p) > 0 && std::all_of(open, open + std::ptrdiff_t(full.Words), [](std::uint64_t w) { return w == 0; }))
           full.TakenWithNoneOpen.push_back(p);
       }
-      // What was kept of the groups' lost periods holds while the open sets and periods taken stay.
-      if (TKeptLostPeriods* kept = KeptLostPeriods(K, N)) {
-        if (kept->openSets != full.OpenSets || kept->taken != full.Taken || kept->known.size() != full.LostFrom.size()) {
-          kept->openSets = full.OpenSets;
-          kept->taken = full.Taken;
-          kept->known.assign(full.LostFrom.size(), 0);
-          kept->hasRem.assign(full.LostFrom.size(), 0);
-          kept->openOfG.assign(full.LostFrom.size() * PeriodWords(), 0);
-          kept->lost.resize(full.LostFrom.size());
+      // The groups' lost periods read nothing else of the resource that a run changes.
+      if (kept) {
+        TKeptFullResource& known = kept->resources[std::size_t(id)];
+        if (!known.full || known.openSets != full.OpenSets || known.taken != full.Taken) {
+          known.full = true;
+          known.openSets = full.OpenSets;
+          known.taken = full.Taken;
+          kept->changes.push_back({kept->pass, id});
         }
-        fKeptLost.resize(fFullResources.size());
-        fKeptLost.push_back(kept);
       }
+      fFullAt[std::size_t(id)] = int(fFullResources.size());
       fFullResources.push_back(std::move(full));
     }
   }
+  fLostSummaryFound.clear();
+  fPackedCellsFound.clear();
 }
 
 const std::vector<std::pair<int, int>>& TFeasibilityPass::RoomRecordsOf(int g) const {
@@ -1242,44 +1474,14 @@ const std::uint64_t* TFeasibilityPass::OpenPeriodsOf(int g) const {
   return bits;
 }
 
-void TFeasibilityPass::FindLostPeriods(TFullResource& full, int g) const {
-  TKeptLostPeriods* kept = fKeptLost.empty() ? nullptr : fKeptLost.at(std::size_t(&full - fFullResources.data()));
-  const std::size_t PW = PeriodWords();
-  const bool left = At(PeriodsRemForGrp, g) > 0;
-  const std::uint64_t* openOfG = OpenPeriodsOf(g);
-  const bool known = kept && kept->known.at(std::size_t(g)) && kept->hasRem[std::size_t(g)] == left &&
-                     std::equal(openOfG, openOfG + PW, kept->openOfG.begin() + std::ptrdiff_t(std::size_t(g) * PW));
-  if (known && !CheckFeasibilityMemo) {
-    const std::vector<int>& lost = kept->lost[std::size_t(g)];
-    At(full.LostFrom, g) = int(full.LostPeriods.size());
-    full.LostPeriods.insert(full.LostPeriods.end(), lost.begin(), lost.end());
-    At(full.LostTo, g) = int(full.LostPeriods.size());
-    return;
-  }
-  bool readsRooms = false;
-  WorkOutLostPeriods(full, g, readsRooms);
-  const auto from = full.LostPeriods.begin() + At(full.LostFrom, g), to = full.LostPeriods.begin() + At(full.LostTo, g);
-  if (known) {
-    const std::vector<int>& lost = kept->lost[std::size_t(g)];
-    if (!std::equal(from, to, lost.begin(), lost.end())) CountMemoMismatch();
-  } else if (kept && !readsRooms) {
-    // The room usage counts change from pass to pass: a result that read them is not kept.
-    kept->known[std::size_t(g)] = 1;
-    kept->hasRem[std::size_t(g)] = left;
-    std::copy(openOfG, openOfG + PW, kept->openOfG.begin() + std::ptrdiff_t(std::size_t(g) * PW));
-    kept->lost[std::size_t(g)].assign(from, to);
-  }
-}
-
-void TFeasibilityPass::WorkOutLostPeriods(TFullResource& full, int g, bool& AReadsRooms) const {
+void TFeasibilityPass::WorkOutLostPeriods(const TFullResource& full, int g, std::vector<int>& ALost,
+                                          bool& AReadsRooms) const {
   const std::vector<int>& kGroups = full.Groups;
-  At(full.LostFrom, g) = At(full.LostTo, g) = int(full.LostPeriods.size());
   // A group with nothing left to place has no open cell in the matrix during the pass.
   if (At(PeriodsRemForGrp, g) <= 0 || std::find(kGroups.begin(), kGroups.end(), g) != kGroups.end()) return;
   auto loseWhereNoneOpen = [&] {
     for (const int p : full.TakenWithNoneOpen)
-      if (At(PossibleAA, g, p) == 1) full.LostPeriods.push_back(p);
-    At(full.LostTo, g) = int(full.LostPeriods.size());
+      if (At(PossibleAA, g, p) == 1) ALost.push_back(p);
   };
   // Most often every group of the resource can stand beside g, sharing no room usage record with it: g
   // then loses only the periods where none of them is open.
@@ -1351,26 +1553,37 @@ void TFeasibilityPass::WorkOutLostPeriods(TFullResource& full, int g, bool& ARea
           }
           if (!overload) lost = false;
         }
-      if (lost) full.LostPeriods.push_back(p);
+      if (lost) ALost.push_back(p);
     }
   }
-  At(full.LostTo, g) = int(full.LostPeriods.size());
 }
 
 void TFeasibilityPass::AvoidClash(int theNo) {
   const bool wasFree = Result == MoreThanNoDegrees;
   const int blocks = FindBlcksForRCRmOrTchr(TheType, theNo);
-  std::vector<int> groups;
-  for (int b = 1; b <= blocks; ++b) groups.push_back(FindGrpfromRCRmOrTchr(TheType, theNo, b));
+  // Each block's lost periods, by full resource in the pass's order: the blocks' summaries are walked
+  // together, resource by resource, the blocks in turn.
+  std::vector<const std::vector<int>*> lostOf;
+  std::vector<std::size_t> at(std::size_t(blocks), 0);
+  for (int b = 1; b <= blocks; ++b) lostOf.push_back(&LostSummaryOf(FindGrpfromRCRmOrTchr(TheType, theNo, b)));
   // A block's cell is open while its column counts it and it is 1 in the matrix; cells only close below.
-  for (TFullResource& full : fFullResources) {
+  for (;;) {
+    int id = std::numeric_limits<int>::max();
+    for (int b = 1; b <= blocks; ++b)
+      if (const std::vector<int>& lost = *lostOf[std::size_t(b - 1)]; at[std::size_t(b - 1)] < lost.size())
+        id = std::min(id, lost[at[std::size_t(b - 1)]]);
+    if (id == std::numeric_limits<int>::max()) break;
+    const TFullResource& full = fFullResources.at(std::size_t(fFullAt.at(std::size_t(id))));
     const AllocateType K = full.Kind;
     const int N = full.No;
     for (int b = 1; b <= blocks; ++b) {
-      const int g = groups[std::size_t(b - 1)];
-      if (At(full.LostFrom, g) < 0) FindLostPeriods(full, g);
-      for (int i = At(full.LostFrom, g), to = At(full.LostTo, g); i < to; ++i) {
-        const int p = full.LostPeriods[std::size_t(i)];
+      const std::vector<int>& lost = *lostOf[std::size_t(b - 1)];
+      std::size_t& i = at[std::size_t(b - 1)];
+      if (i >= lost.size() || lost[i] != id) continue;
+      const int g = FindGrpfromRCRmOrTchr(TheType, theNo, b);
+      const std::size_t to = i + 2 + std::size_t(lost[i + 1]);
+      for (i += 2; i < to; ++i) {
+        const int p = lost[i];
         if (At(CountCol, p) <= 0 || At(Mtrx, b, p) != 1) continue;
         --At(CountCol, p);
         At(Mtrx, b, p) = 0;
