@@ -13,6 +13,7 @@
 #include "core/reg_core.h"
 #include "timetable/model/reg_t.h"
 #include "ui/grid/grid_forms_for_tests.h"
+#include "testing/list_dictionaries_for_tests.h"
 
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
@@ -34,6 +35,7 @@ public:
   ~TTimetableTask() {
     delete RegCore;
     RegCore = nullptr;
+    FreeListDictionaries();
     delete RegT;
     RegT = nullptr;
     delete Project;

@@ -7,6 +7,7 @@
 #include "core/reg_core.h"
 #include "core/settings_codec.h"
 #include "testing/test_environment.h"
+#include "testing/list_dictionaries_for_tests.h"
 
 namespace {
 
@@ -96,6 +97,7 @@ protected:
     Project->SetModule(TD);
   }
   void TearDown() override {
+    FreeListDictionaries();
     delete Project;
     Project = nullptr;
   }

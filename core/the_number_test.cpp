@@ -22,6 +22,7 @@
 #include "timetable/model/roll_class_td.h"
 #include "timetable/model/room_td.h"
 #include "timetable/model/teacher_td.h"
+#include "testing/list_dictionaries_for_tests.h"
 
 namespace {
 
@@ -196,6 +197,7 @@ TEST(PickerChoices, ReadWithDefaultsAndWrittenBack) {
   EXPECT_EQ(registry.ReadString("lsMRCGTD"), "1");
   EXPECT_EQ(registry.ReadString("lsStudentDO"), "0");
   settings.WriteRegistry();
+  FreeListDictionaries();
 }
 
 TEST(PickerChoices, TheViewerStartsWithNamesAndCodes) {

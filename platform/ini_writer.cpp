@@ -85,8 +85,14 @@ void TIniWriter::EraseSection(const QString& section) {
   int end = SectionEnd(first);
   while (end > first + 1 && fLines[end - 1].trimmed().isEmpty()) --end;
   fLines.erase(fLines.begin() + first + 1, fLines.begin() + end);
-  for (int i = first + 1; i < fLines.size(); ++i)
-    if (IsHeader(fLines[i]) && HeaderName(fLines[i]) == name) fLines.erase(fLines.begin() + i, fLines.begin() + SectionEnd(i--));
+  for (int i = first + 1; i < fLines.size();) {
+    if (IsHeader(fLines[i]) && HeaderName(fLines[i]) == name) {
+      const int repeatEnd = SectionEnd(i);
+      fLines.erase(fLines.begin() + i, fLines.begin() + repeatEnd);
+    } else {
+      ++i;
+    }
+  }
 }
 
 bool TIniWriter::UpdateFile() const {

@@ -54,6 +54,15 @@ TEST(IniWriter, AnErasedSectionLeavesNoStaleKeyAndANewFileIsMade) {
   ini.WriteBool("QV Display Settings", "Gender", false);
   ASSERT_TRUE(ini.UpdateFile());
   EXPECT_EQ(ReadFile(path), "[QV Display Settings]\r\nGender=0\r\n[QV File Locations]\r\nData Location=D:\\\r\n");
+  // A repeated header further down takes only its own lines, never the line above it.
+  const QString spread = WriteFile(folder, "Spread.ini",
+                                   "[QV Display Settings]\r\nOld Key=1\r\n[QV File Locations]\r\nData Location=D:\\\r\n"
+                                   "[QV Display Settings]\r\nOld Key=2\r\n[Photo Settings]\r\nFolder=P:\\\r\n");
+  TIniWriter repeated(spread);
+  repeated.EraseSection("QV Display Settings");
+  ASSERT_TRUE(repeated.UpdateFile());
+  EXPECT_EQ(ReadFile(spread), "[QV Display Settings]\r\n[QV File Locations]\r\nData Location=D:\\\r\n"
+                              "[Photo Settings]\r\nFolder=P:\\\r\n");
   // A file that is not there yet; a name in the Windows code page.
   TIniWriter fresh(QDir(folder).filePath("New.ini"));
   fresh.WriteString("QV Display Settings", "School Name", QString::fromUtf8("École Sainte-Marie"));

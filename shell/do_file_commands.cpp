@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <exception>
 
 #include "core/messages.h"
 #include "core/number_date_utils.h"
@@ -72,6 +73,9 @@ void OpenDOFile(const QString& FileName, const QString& /*FileNameTD*/) {
     slNotesClear();
     try {
       ok = TReadDOControl::ReadData(FileName, 0);
+    } catch (const std::exception& e) {
+      slNotesAdd(QString::fromUtf8(e.what()));
+      ok = false;
     } catch (...) {
       ok = false;
     }
@@ -81,6 +85,8 @@ void OpenDOFile(const QString& FileName, const QString& /*FileNameTD*/) {
     }
   }
   if (!ok) {
+    // Why it did not read goes with the close: shown first.
+    slNotesShow(true);
     // Closed again without the save question: nothing of a file that did not read is worth keeping.
     if (Project->GetFileDO().isEmpty()) Project->SetFileDO(FileName);
     FileCloseDO(true);

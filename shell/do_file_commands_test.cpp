@@ -6,9 +6,11 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QFileDialog>
 #include <QFileInfo>
 
+#include "core/messages.h"
 #include "core/number_date_utils.h"
 #include "core/text_utils.h"
 #include "daily/lists/di_calendar_parameters_unit.h"
@@ -33,6 +35,7 @@
 #include "shell/file_selection.h"
 #include "shell/lock_files.h"
 #include "shell/recent_files.h"
+#include "ui/frame/notes_form.h"
 #include "ui/grid/a_string_grid_form.h"
 #include "ui/grid/grid_edit_modes.h"
 #include "ui/grid/second_form.h"
@@ -90,6 +93,35 @@ TEST_F(DailyFileCommands, AFileThatDoesNotReadIsClosedWithoutLockOrRecentEntry) 
   EXPECT_FALSE(QFileInfo::exists(DATFileName(fFile)));
   EXPECT_TRUE(!MRUFilesDO || MRUFilesDO->fsl.isEmpty());
   EXPECT_EQ(CalDO, nullptr);
+}
+
+// A file whose first date holds a value it cannot read: the user is shown why before the file closes.
+TEST_F(DailyFileCommands, AFileThatDoesNotReadShowsWhyBeforeItCloses) {
+  QFile file(fFile);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  QByteArray text = file.readAll();
+  file.close();
+  const QByteArray period = "<PeriodCode>P3</PeriodCode><PeriodNo>3</PeriodNo>";
+  ASSERT_TRUE(text.contains(period));
+  text.replace(text.indexOf(period), period.size(), "<PeriodCode>P3</PeriodCode><PeriodNo>third</PeriodNo>");
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  file.write(text);
+  file.close();
+
+  const bool hadNotes = slNotes != nullptr;
+  NotesF = new TNotesF;
+  Responder().Answer(mrNo);  // the changed published folder: use the configured one
+  QString shown;
+  Responder().AnswerWith([&](const TModalRequest& request) {
+    if (auto* notes = qobject_cast<TNotesF*>(request.form)) shown = notes->Memo1->toPlainText();
+    return TModalReply{mrOk, false, {}};
+  });
+  OpenDOFile(fFile);
+  EXPECT_TRUE(shown.contains("holds \"third\", which is no integer value")) << shown.toStdString();
+  EXPECT_TRUE(Project->GetFileDO().isEmpty());
+  EXPECT_FALSE(QFileInfo::exists(DATFileName(fFile)));
+  delete NotesF;
+  if (hadNotes) slNotes = new QStringList;
 }
 
 TEST_F(DailyFileCommands, TheOpenCommandRefusesVersion8FilesAndFilesOfOtherUsers) {

@@ -209,7 +209,13 @@ void THomePageF::CreateMainMenu() {
   mmEdit->addAction(QStringLiteral("Find..."), this, [] {
     if (TAStringGridF* form = GetASgForm()) form->pmFindClick();
   });
-  mmEdit->addAction(QStringLiteral("Find Item ..."));
+  // The items the grid's pop-up menu also has run its actions, as the task has set them.
+  const auto gridItem = [](QAction* TAStringGridF::*item) {
+    return [item] {
+      if (TAStringGridF* form = GetASgForm()) (form->*item)->trigger();
+    };
+  };
+  mmEdit->addAction(QStringLiteral("Find Item ..."), this, gridItem(&TAStringGridF::pmFindItem));
 
   mmView = bar->addMenu(QStringLiteral("&View"));
   mmView->addAction(QStringLiteral("Home Page"), this, [] { HomePageSelect(); });
@@ -237,8 +243,8 @@ void THomePageF::CreateMainMenu() {
   mmView->addAction(QStringLiteral("Last Item"), this, [] { SelectLastItem(); });
   mmView->addSeparator();
   mmView->addAction(QStringLiteral("&Display Settings"), this, [] { DisplaySettings(); });
-  mmView->addAction(QStringLiteral("Sort Students..."));
-  mmView->addAction(QStringLiteral("Sort Teachers..."));
+  mmView->addAction(QStringLiteral("Sort Students..."), this, gridItem(&TAStringGridF::pmSortStudents));
+  mmView->addAction(QStringLiteral("Sort Teachers..."), this, gridItem(&TAStringGridF::pmSortTeachers));
   QMenu* fontSize = mmView->addMenu(QStringLiteral("Grid font size"));
   fontSize->addAction(QStringLiteral("Small"), this, [] { GridFontSize(2); });
   fontSize->addAction(QStringLiteral("Medium"), this, [] { GridFontSize(1); });

@@ -15,6 +15,8 @@
 #include "platform/grid/adv_string_grid.h"
 #include "platform/grid/grid_find_dialog.h"
 #include "platform/secret_store.h"
+#include "ui/dialogs/name_pick_form.h"
+#include "ui/dialogs/sort_form.h"
 #include "ui/grid/a_string_grid_form.h"
 #include "ui/grid/a_string_grid_form_unit.h"
 #include "shell/file_seams.h"
@@ -299,6 +301,43 @@ TEST_F(HomePageMenus, FindOpensTheGridsFindDialogAndTheViewMenuTogglesPanes) {
   Item(HomePageF->mmView, "Show Task Tree Pane")->trigger();
   EXPECT_EQ(RegCore->fTaskTreeShow, !tree);
   EXPECT_EQ(Item(HomePageF->mmView, "Show Task Tree Pane")->isChecked(), !tree);
+}
+
+// Edit > "Find Item ..." and View > "Sort Students..." / "Sort Teachers..." do what the grid's pop-up items do:
+// the name picker of the task's list kind, the sort dialog of the module's students or teachers.
+TEST_F(HomePageMenus, FindItemAndTheSortsRunTheGridsPopUpItems) {
+  CreateObjectsTD();
+  Project->fFileTD = NewFile("School.tdf9");
+  Project->fModule = TD;
+  Project->fTaskTD = TITeacherNames;
+  InitialiseGrid();
+  Responder().Reset();
+  Responder().Answer(mrCancel);
+  Item(HomePageF->mmEdit, "Find Item ...")->trigger();
+  ASSERT_EQ(Responder().Requests().size(), 1u);
+  EXPECT_NE(qobject_cast<TNamePickF*>(Responder().Requests().back().form), nullptr);
+
+  const struct {
+    const char* caption;
+    TSortType kind;
+  } sorts[] = {{"Sort Students...", srStudentsTD}, {"Sort Teachers...", srTeachersTD}};
+  for (const auto& c : sorts) {
+    SCOPED_TRACE(c.caption);
+    SortTypeUnit = srNil;
+    Responder().Answer(mrCancel);
+    Item(HomePageF->mmView, c.caption)->trigger();
+    EXPECT_EQ(SortTypeUnit, c.kind);
+  }
+  SortTypeUnit = srNil;
+  FreeSortForm();
+
+  // A task without a list kind has no item to find: nothing opens.
+  Project->fTaskTD = TIParametersGeneral;
+  InitialiseGrid();
+  const auto asked = Responder().Requests().size();
+  Item(HomePageF->mmEdit, "Find Item ...")->trigger();
+  EXPECT_EQ(Responder().Requests().size(), asked);
+  EXPECT_EQ(Responder().PendingAnswers(), 0);
 }
 
 }  // namespace

@@ -287,8 +287,8 @@ namespace {
 // archives, the calendar activities, the unsupervised classes and the date's own families, stopping at the
 // first that fails; a value the file cannot hold fails its reader, with the reason in the notes. Whether or
 // not all of it read, emergency teachers who are also teachers of that timetable are then set aside, so
-// that each is listed once, as a teacher.
-bool ReadDayAgainstTimetable(TDateCollection* d, bool AReadCycleDates) {
+// that each is listed once, as a teacher, and replacements that no longer fit an activity go.
+bool ReadDayAgainstTimetable(TDateCollection* d, bool AExtendedRead) {
   using R = TReadDOControl;
   CreatePeriodYardDutySessionDODAYList();
   TeacherStatusDOTDSET();
@@ -303,7 +303,7 @@ bool ReadDayAgainstTimetable(TDateCollection* d, bool AReadCycleDates) {
       ok = false;
     }
   };
-  if (AReadCycleDates) run(R::ReadCycleDates);
+  if (AExtendedRead) run(R::ReadCycleDates);
   run(R::ReadTeacherDetails);
   if (ModuleTeacherReplacements()) ModuleTeacherReplacements()->Clear();
   ConsolidateEmergencyTeachers();
@@ -325,6 +325,11 @@ bool ReadDayAgainstTimetable(TDateCollection* d, bool AReadCycleDates) {
   ProcessEmergencyTeachers();
   if (ModuleTeacherReplacements()) ModuleTeacherReplacements()->ValidateDuplicateReplacements();
   R::ResetDateChanges();
+  if (ModuleEmergencyTeacherActivities()) ModuleEmergencyTeacherActivities()->ValidateActivityTeacherReplacements();
+  if (AExtendedRead && ModuleTeacherReplacements()) {
+    ModuleTeacherReplacements()->CleanOutAllActivityReplacements();
+    ModuleTeacherReplacements()->ValidateReplacementList();
+  }
   if (TRoomStatusList* rooms = RoomStatusList()) rooms->UpdateActivityCancellation();
   return ok;
 }

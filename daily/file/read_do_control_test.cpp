@@ -23,6 +23,7 @@
 #include "daily/model/room_status_do.h"
 #include "daily/model/teacher_absence_do.h"
 #include "daily/model/teacher_do.h"
+#include "daily/model/teacher_replacement_do.h"
 #include "files/xml/day_list/published_days.h"
 #include "testing/scripted_responder.h"
 #include "testing/source_files.h"
@@ -211,6 +212,33 @@ TEST_F(TReadDOTest, ADateThatFailsToReadStillSetsAsideEmergencyTeachersWhoTeach)
   ASSERT_NE(EmergencyTeacherHideList, nullptr);
   ASSERT_EQ(EmergencyTeacherHideList->Count(), 1);
   EXPECT_EQ(EmergencyTeacherHideList->Item(0)->GetFamilyName(), "Teaches");
+}
+
+// However a date ends, a replacement taken by an emergency teacher who is not available then goes once
+// the file has emergency-teacher activities.
+TEST_F(TReadDOTest, ADateThatFailsToReadStillDropsReplacementsByUnavailableEmergencyTeachers) {
+  const QString emergency =
+      "<EmergencyTeachers><EmergencyTeacher><EmergencyTeacherID>{E1}</EmergencyTeacherID><Code>EM1</Code>"
+      "<LastName>Cover</LastName><Priority>1</Priority></EmergencyTeacher></EmergencyTeachers>"
+      "<CalendarActivities><CalendarActivity><CalendarActivityID>{A1}</CalendarActivityID><ActivityType>3</ActivityType>"
+      "<Code>AWAY</Code><Name>Away</Name><Available>false</Available></CalendarActivity></CalendarActivities>";
+  const QString replacement =
+      "<PeriodReplacements><PeriodReplacement><PeriodReplacementID>{R1}</PeriodReplacementID><RollClassCode>9A</RollClassCode>"
+      "<ClassCode>9ENG</ClassCode><ClassGroupRowID>9A A (1)</ClassGroupRowID><PeriodCode>P1</PeriodCode><PeriodNo>1</PeriodNo>"
+      "<ReplacementTeacherCode>EM1</ReplacementTeacherCode><Load>100</Load><Count>0</Count><InLieu>0</InLieu><Notes/>"
+      "<Index>0</Index><NotRequired>false</NotRequired><DuplicateReplacementID/><ActivityCode/><ReferenceTeacherCode>T5</ReferenceTeacherCode>"
+      "<IsComposites>false</IsComposites><ArchiveErrorType>0</ArchiveErrorType><TimeframeOrderNo>0</TimeframeOrderNo>"
+      "</PeriodReplacement></PeriodReplacements>";
+  const QString badAdjustment =
+      "<LoadAdjustments><LoadAdjustment><LoadAdjustmentID>{L1}</LoadAdjustmentID><TeacherCode>T2</TeacherCode>"
+      "<Load>half</Load><Count>10</Count><ArchiveErrorType>0</ArchiveErrorType></LoadAdjustment></LoadAdjustments>";
+  WriteFile(Reasons() + emergency + Date(replacement + badAdjustment));
+  Responder().Answer(mrOk);
+  EXPECT_FALSE(TReadDOControl::ReadData(fFile, 0));
+  ASSERT_NE(slNotes, nullptr);
+  EXPECT_TRUE(slNotes->join("\n").contains("\"half\"")) << slNotes->join("\n").toStdString();
+  ASSERT_NE(TeacherReplacementDOList, nullptr);
+  EXPECT_EQ(TeacherReplacementDOList->Count(), 0);
 }
 
 TEST_F(TReadDOTest, StructureAndDayChecksDecideWhetherTheFileOpens) {

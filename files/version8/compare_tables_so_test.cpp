@@ -102,7 +102,7 @@ TEST_F(OptionsComparisonTables, WhatIsNotAnOptionsFileOrNotALinkedNumberIsNotRea
   EXPECT_FALSE(ReadDataCompareSO(first, true, 3, 10));
   EXPECT_FALSE(ReadDataCompareSO(first, true, 0, 10));
   QFile::copy(first, fDir.filePath("First.tdf9"));
-  Responder().AnswerWith([](const TModalRequest&) { return TModalReply{mrOk}; });
+  Responder().AnswerWith([](const TModalRequest&) { return TModalReply{mrOk, false, {}}; });
   EXPECT_FALSE(ReadDataCompareSO(fDir.filePath("First.tdf9"), true, 1, 10));
   EXPECT_EQ(isReadFileArraySO, QList<bool>({false, false, false}));
   EXPECT_TRUE(StdnOptionsListForComparing.isEmpty());

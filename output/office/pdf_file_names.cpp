@@ -461,7 +461,6 @@ void SetTheNumberPDF(TBaseName* ARecipient) {
 
 QString PreparePDFFilesForEmailAttachments(TBaseName* ARecipient) {
   TPrintF* form = GetPrintF();
-  TEmailPrintState& state = EmailPrintState();
   const TPrintStyle keptStyle = PrintStyle;
   const TGridSource keptSource = GridSource;
   EmailRecipients::GlobalselectObj = ARecipient;

@@ -57,7 +57,7 @@ protected:
       auto* dialog = qobject_cast<QFileDialog*>(request.form);
       if (proposed && dialog && !dialog->selectedFiles().isEmpty()) *proposed = dialog->selectedFiles().first();
       if (dialog && !path.isEmpty()) dialog->selectFile(path);
-      return TModalReply{path.isEmpty() ? int(mrCancel) : int(mrOk)};
+      return TModalReply{path.isEmpty() ? int(mrCancel) : int(mrOk), false, {}};
     });
   }
   TGridFormsForTests forms;

@@ -32,7 +32,7 @@ TEST_F(RURAllocationsGrid, ClassesRoomsAndCountsOfTheRecord) {
   Allocate(e2, 1, 3);  // R2, outside the record's classes
   SetUpForCodes();
   ListTPRURAllocations(&grid, false);
-  const int p11 = 5, p12 = 6, p13 = 7, r1 = 35, r2 = 36;
+  const int p11 = 5, p13 = 7, r1 = 35, r2 = 36;
   ASSERT_EQ(grid.ColCount(), 37);
   ASSERT_EQ(grid.RowCount(), 5);
   EXPECT_EQ(grid.Rows(0).mid(0, 5), QStringList({"Group (Row)", "Class", "Teacher", "P", "D"}));

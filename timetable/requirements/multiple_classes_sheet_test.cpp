@@ -58,7 +58,8 @@ TEST_F(MultipleClassesSheet, SetsHaveRowsThatUpdatesKeep) {
   EXPECT_EQ(rows[0].Require[5], " ");
 
   // The set keeps its row and its Same Periods; the row with other teachers is no set's and goes.
-  TRequirementSheet s = SheetOfCases(12, {{{{3, "MA1, EN1"}, {4, "T1"}, {5, "Y"}}}, {{{3, "MA1, EN1"}, {4, "T2"}}}});
+  TRequirementSheet s = SheetOfCases(12, {{{{3, "MA1, EN1"}, {4, "T1"}, {5, "Y"}}, Achieved, ""},
+                                              {{{3, "MA1, EN1"}, {4, "T2"}}, Achieved, ""}});
   TRequirementUpdate update(s);
   importMultipleClasses(update);
   update.Finish(3, 4);

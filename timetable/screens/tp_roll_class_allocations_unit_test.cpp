@@ -119,7 +119,7 @@ TEST_F(RollClassAllocationsUnit, EveryEditScriptLeavesTheCopyInStepWithTheModel)
          EXPECT_TRUE(t.At(t.a3, 1, 2));
        }},
       {"a run of three with doubles, its middle removed",
-       [](T& t) {
+       [](T&) {
          for (int p = 1; p <= 3; ++p) AllocateGroup(2, p);
          DeleteAllocationApply(2, 1, 2);
        }},

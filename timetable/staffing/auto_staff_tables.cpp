@@ -319,10 +319,6 @@ void autoStaffList() {
   const bool pre = Project && Project->fTaskTDTemp == TPBlockRollClassAllocations;
   TClassListTD* classes = ClassList();
   const QList<TClassTD*> all = classes ? QList<TClassTD*>(classes->begin(), classes->end()) : QList<TClassTD*>();
-  const auto teacherOf = [](const TClassTD* c) {
-    const int p = ProposedTeacherNo(c->GetClassNo());
-    return p >= 1 ? p : TBaseName::OrderNoOf(c->GetTeacher());
-  };
   const auto section = [&](const QString& AHeading, const std::function<int()>& AFill) {
     Note(AHeading);
     if (AFill() == 0) Note(in + "Nil");
