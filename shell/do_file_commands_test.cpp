@@ -39,6 +39,7 @@
 #include "ui/grid/a_string_grid_form.h"
 #include "ui/grid/grid_edit_modes.h"
 #include "ui/grid/second_form.h"
+#include "testing/file_edits_for_tests.h"
 
 namespace {
 
@@ -97,16 +98,8 @@ TEST_F(DailyFileCommands, AFileThatDoesNotReadIsClosedWithoutLockOrRecentEntry) 
 
 // A file whose first date holds a value it cannot read: the user is shown why before the file closes.
 TEST_F(DailyFileCommands, AFileThatDoesNotReadShowsWhyBeforeItCloses) {
-  QFile file(fFile);
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  QByteArray text = file.readAll();
-  file.close();
-  const QByteArray period = "<PeriodCode>P3</PeriodCode><PeriodNo>3</PeriodNo>";
-  ASSERT_TRUE(text.contains(period));
-  text.replace(text.indexOf(period), period.size(), "<PeriodCode>P3</PeriodCode><PeriodNo>third</PeriodNo>");
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  file.write(text);
-  file.close();
+  ASSERT_TRUE(ReplaceFirstInFile(fFile, "<PeriodCode>P3</PeriodCode><PeriodNo>3</PeriodNo>",
+                                 "<PeriodCode>P3</PeriodCode><PeriodNo>third</PeriodNo>"));
 
   const bool hadNotes = slNotes != nullptr;
   NotesF = new TNotesF;

@@ -22,6 +22,7 @@
 #include "timetable/model/period_yard_duty_session_td.h"
 #include "timetable/model/teacher_td.h"
 #include "ui/frame/home_page_hooks.h"
+#include "testing/file_edits_for_tests.h"
 
 namespace {
 
@@ -213,17 +214,9 @@ TEST_F(TTeacherTotalsTaskTest, OlderAbsenceRecordsAreFiledByTheSessionTheirKindN
 }
 
 TEST_F(TTeacherTotalsTaskTest, ARecordWithAnUnreadableValueIsSkippedAndTheRestCounted) {
-  QFile file(fLinkA);
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  QByteArray text = file.readAll();
-  file.close();
   // T6's replacement at period 1 on the 5th: its load is no number.
-  const QByteArray replacement = "<ReplacementTeacherCode>T6</ReplacementTeacherCode><Load>100</Load>";
-  ASSERT_TRUE(text.contains(replacement));
-  text.replace(replacement, "<ReplacementTeacherCode>T6</ReplacementTeacherCode><Load>1=0</Load>");
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  file.write(text);
-  file.close();
+  ASSERT_TRUE(ReplaceFirstInFile(fLinkA, "<ReplacementTeacherCode>T6</ReplacementTeacherCode><Load>100</Load>",
+                                 "<ReplacementTeacherCode>T6</ReplacementTeacherCode><Load>1=0</Load>"));
   Link(fLinkA, Day(1, 5), Day(1, 20));
   Totals().LoadData(FileUsedDOList);
   EXPECT_EQ(Totals().ReplacementsTotal("T6"), 25);  // recess alone
