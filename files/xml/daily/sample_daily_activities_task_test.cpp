@@ -148,9 +148,9 @@ TEST_F(TSampleDailyActivitiesTest, EveryKindOfActivityIsWrittenAndReadBack) {
   EXPECT_EQ(FileText(), before);
   const std::pair<const char*, std::function<void()>> edits[] = {
       {"renamed", [] { StudentActivityDOList->Item(0)->SetName("Museum"); }},
-      {"room added", [this] { Today(StudentActivityDOList->Item(0))->_ListRooms.append(Room("R5")); }},
-      {"session dropped", [this] { Today(StudentActivityDOList->Item(0))->_ListPeriodYardDutySessions.removeLast(); }},
-      {"student dropped", [this] { Today(StudentActivityDOList->Item(0))->_ListStudents.removeLast(); }},
+      {"room added", [] { Today(StudentActivityDOList->Item(0))->_ListRooms.append(Room("R5")); }},
+      {"session dropped", [] { Today(StudentActivityDOList->Item(0))->_ListPeriodYardDutySessions.removeLast(); }},
+      {"student dropped", [] { Today(StudentActivityDOList->Item(0))->_ListStudents.removeLast(); }},
       {"emergency teacher unavailable", [] { EmergencyTeacherActivityDOList->Item(0)->fAvailable = false; }},
   };
   for (const auto& [label, edit] : edits) {

@@ -150,7 +150,7 @@ TEST_F(TSampleDailySaveTest, AReadOnlyFileIsLeftAsItWasTheChangeIsKeptAndNoSecon
   Responder().AnswerWith([&](const TModalRequest&) {
     activeMeanwhile = SaveDOActive();
     secondSave = Save();
-    return TModalReply{mrOk};
+    return TModalReply{mrOk, false, {}};
   });
   EXPECT_FALSE(Save());
   EXPECT_TRUE(activeMeanwhile);
@@ -180,7 +180,7 @@ TEST_F(TSampleDailySaveTest, TheChangeTestFollowsEditsAndSaves) {
       {"absence reason counted",
        [] { AbsenceReasonDOList->Item(0)->fCounted = !AbsenceReasonDOList->Item(0)->fCounted; }},
       {"note added",
-       [this] {
+       [] {
          ReminderNoteDOList->Add(new TReminderNoteDO(QString(), QString(), QString(), "Keys", Day(1, 7), 99));
        }},
       {"emergency caption", [] { MiscDO->SetEmergencyTeacherName("Relief Teacher"); }},

@@ -87,7 +87,7 @@ protected:
   // and S0002 for the whole activity; Tue 6 P3 and an unknown period; Fri 16
   // out of the window. A second EXC of the file: Wed 7 P4 with S0005, roll class 9A. NOP: students, no period.
   QString WriteFirst() {
-    return LinkedCopy("first.dof9", [this](TDODataModelMapper& m) {
+    return LinkedCopy("first.dof9", [](TDODataModelMapper& m) {
       TActivityWriter exc(m, "{E1}", "EXC", "Excursion");
       exc.RollClass("7A").RollClass("8A");
       const QString monday = exc.Day(Day(1, 5), {"P1", "P2"});
@@ -108,7 +108,7 @@ protected:
   }
   // Window 12 to 16 January: EXC (another GUID) on Mon 12 P1 P2 P3 with S0001; Wed 7, outside this window, with S0002.
   QString WriteSecond() {
-    return LinkedCopy("second.dof9", [this](TDODataModelMapper& m) {
+    return LinkedCopy("second.dof9", [](TDODataModelMapper& m) {
       TActivityWriter exc(m, "{F1}", "EXC", "Excursion");
       exc.RollClass("7A");
       exc.Students(exc.Day(Day(1, 12), {"P1", "P2", "P3"}), {"S0001"});
