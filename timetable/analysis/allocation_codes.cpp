@@ -764,8 +764,17 @@ void TAllocationDisplay::Run() {
     if (rollClass) FindOfRollClass(TheNo, G, fOfShownRollClassOwn.data());
     fOfShownRollClass = fOfShownRollClassOwn.data();
   }
+  // ThisGroupOn for every column at once: the first of all the resource's blocks allocated there.
   fOn = Array1DIntegerSetLength({}, P);
-  for (int c = 1; c <= P; ++c) fOn.at(std::size_t(c)) = ThisGroupOn(TheType, c, TheNo, PossibleMA, ByteSet({2, 3}));
+  std::vector<char> found(std::size_t(P + 1), 0);
+  for (int x = 1, blocks = FindBlcksForRCRmOrTchr(TheType, TheNo); x <= blocks; ++x) {
+    const int g = GroupOf(x);
+    for (int c = 1; c <= P; ++c)
+      if (!found[std::size_t(c)] && AllocatedIn(g, c)) {
+        found[std::size_t(c)] = 1;
+        fOn.at(std::size_t(c)) = g;
+      }
+  }
   if (Old) RunOld();
   else RunNew();
 }
