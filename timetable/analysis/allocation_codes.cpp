@@ -54,6 +54,7 @@ struct TClashIndex {
   int G = 0, M = 0, RC = 0;
   std::size_t words = 0;
   std::vector<std::uint64_t> groups;       // [row]: words bits, the groups that clash with it, itself left out
+  std::vector<std::uint64_t> kinds;        // [row]: 2 x words bits, those of them that clash fully, then by a teacher
   std::vector<std::vector<int>> meetings;  // [row]: the meetings that clash with it, itself left out
   std::vector<std::uint64_t> ofRollClass;  // [rc]: words bits, the groups whose roll classes hold it
   void Find();
@@ -62,7 +63,7 @@ struct TClashIndex {
   }
   bool operator==(const TClashIndex& AOther) const {
     return G == AOther.G && M == AOther.M && RC == AOther.RC && groups == AOther.groups &&
-           meetings == AOther.meetings && ofRollClass == AOther.ofRollClass;
+           kinds == AOther.kinds && meetings == AOther.meetings && ofRollClass == AOther.ofRollClass;
   }
 };
 TClashIndex& ClashIndex() {
@@ -72,11 +73,18 @@ TClashIndex& ClashIndex() {
 
 void SetBit(std::uint64_t* bits, int h) { bits[std::size_t(h) / 64] |= std::uint64_t(1) << (h % 64); }
 
-// The groups that clash with row g in any way, as bits, and the meetings, without g itself.
-void FindRowClashes(int g, int G, int M, std::uint64_t* bits, std::vector<int>& meetings) {
+// The groups that clash with row g in any way, as bits, and the meetings, without g itself; kinds
+// gets two rows of words words: the groups that clash fully, then those that clash by a teacher.
+void FindRowClashes(int g, int G, int M, std::size_t words, std::uint64_t* bits, std::uint64_t* kinds,
+                    std::vector<int>& meetings) {
   const Array1DInteger& clashes = ArrayGroupClash.at(std::size_t(g));
-  for (int h = 1; h <= G; ++h)
-    if (h != g && clashes.at(std::size_t(h)) < xwillNotClash) SetBit(bits, h);
+  for (int h = 1; h <= G; ++h) {
+    const int clash = clashes.at(std::size_t(h));
+    if (h == g || clash >= xwillNotClash) continue;
+    SetBit(bits, h);
+    if (clash == xDoesClash) SetBit(kinds, h);
+    if (clash == xTeacherClash) SetBit(kinds + words, h);
+  }
   meetings.clear();
   for (int k = G + 1; k <= G + M; ++k)
     if (k != g && clashes.at(std::size_t(k)) < xwillNotClash) meetings.push_back(k);
@@ -95,9 +103,11 @@ void TClashIndex::Find() {
   RC = RollClassTDList ? RollClassTDList->Count() : 0;
   words = std::size_t(G) / 64 + 1;
   groups.assign(std::size_t(G + M + 1) * words, 0);
+  kinds.assign(std::size_t(G + M + 1) * 2 * words, 0);
   meetings.assign(std::size_t(G + M + 1), {});
   for (int g = 1; g <= G + M; ++g)
-    FindRowClashes(g, G, M, groups.data() + std::size_t(g) * words, meetings[std::size_t(g)]);
+    FindRowClashes(g, G, M, words, groups.data() + std::size_t(g) * words, kinds.data() + std::size_t(g) * 2 * words,
+                   meetings[std::size_t(g)]);
   ofRollClass.assign(std::size_t(RC + 1) * words, 0);
   for (int rc = 1; rc <= RC; ++rc) FindOfRollClass(rc, G, ofRollClass.data() + std::size_t(rc) * words);
   found = true;
@@ -174,6 +184,8 @@ private:
   // display of several blocks, without the groups of the shown roll class.
   int fClashesOf = -1;
   std::vector<std::uint64_t> fClashBits;
+  std::vector<std::uint64_t> fClashKindsOwn;
+  const std::uint64_t* fClashKinds = nullptr;  // fClashesOf's row of the index's kinds, or the own one
   std::vector<int> fClashMeetingsOwn;
   const std::vector<int>* fClashMeetings = &fClashMeetingsOwn;
   std::vector<std::pair<int, int>> fRecordsScratch;
@@ -243,10 +255,13 @@ void TAllocationDisplay::FindClashesOf(int g) {
   if (fIndex) {
     const std::uint64_t* row = fIndex->groups.data() + std::size_t(g) * fWords;
     fClashBits.assign(row, row + fWords);
+    fClashKinds = fIndex->kinds.data() + std::size_t(g) * 2 * fWords;
     fClashMeetings = &fIndex->meetings.at(std::size_t(g));
   } else {
     fClashBits.assign(fWords, 0);
-    FindRowClashes(g, G, M, fClashBits.data(), fClashMeetingsOwn);
+    fClashKindsOwn.assign(2 * fWords, 0);
+    FindRowClashes(g, G, M, fWords, fClashBits.data(), fClashKindsOwn.data(), fClashMeetingsOwn);
+    fClashKinds = fClashKindsOwn.data();
     fClashMeetings = &fClashMeetingsOwn;
   }
   if (BlckLo != BlckHi)
@@ -255,7 +270,6 @@ void TAllocationDisplay::FindClashesOf(int g) {
 
 void TAllocationDisplay::RollClassAllocationCodesNew(int g, int b, int c) {
   if (g != fClashesOf) FindClashesOf(g);
-  const Array1DInteger& clashes = ArrayGroupClash.at(std::size_t(g));
   // The allocated groups that clash with g, in list order: the first decides the code; a clash of every
   // kind ends the look, and a second one of a teacher or room makes the cell a clash as well.
   const std::uint64_t* allocated = fAllocatedBits->data() + std::size_t(c) * fWords;
@@ -274,18 +288,21 @@ void TAllocationDisplay::RollClassAllocationCodesNew(int g, int b, int c) {
     }
   }
   if (first != 0) {
-    const int clash = clashes.at(std::size_t(first));
-    if (clash == xDoesClash) {
+    // The kind of the first clash, from the row's kind bits rather than the clash table.
+    const std::size_t w = std::size_t(first) / 64;
+    const std::uint64_t bit = std::uint64_t(1) << (first % 64);
+    if (fClashKinds[w] & bit) {
       UpDateCode(b, c, acClash);
     } else {
-      UpDateCode(b, c, Code(b, c) == 0 ? (clash == xTeacherClash ? acOneTeacher : acOneRoom) : acClash);
+      UpDateCode(b, c, Code(b, c) == 0 ? (fClashKinds[fWords + w] & bit ? acOneTeacher : acOneRoom) : acClash);
       if (more) UpDateCode(b, c, acClash);
     }
   }
   if (M == 0 || HasBit(Code(b, c), acClash)) return;
   for (int k : *fClashMeetings)
     if (PossibleMA.at(std::size_t(k)).at(std::size_t(c)) == 2) {
-      UpDateCode(b, c, Code(b, c) == 0 && clashes.at(std::size_t(k)) == xTeacherClash ? acOneTeacher : acClash);
+      const int clash = ArrayGroupClash.at(std::size_t(g)).at(std::size_t(k));
+      UpDateCode(b, c, Code(b, c) == 0 && clash == xTeacherClash ? acOneTeacher : acClash);
       return;
     }
 }
@@ -747,8 +764,17 @@ void TAllocationDisplay::Run() {
     if (rollClass) FindOfRollClass(TheNo, G, fOfShownRollClassOwn.data());
     fOfShownRollClass = fOfShownRollClassOwn.data();
   }
+  // ThisGroupOn for every column at once: the first of all the resource's blocks allocated there.
   fOn = Array1DIntegerSetLength({}, P);
-  for (int c = 1; c <= P; ++c) fOn.at(std::size_t(c)) = ThisGroupOn(TheType, c, TheNo, PossibleMA, ByteSet({2, 3}));
+  std::vector<char> found(std::size_t(P + 1), 0);
+  for (int x = 1, blocks = FindBlcksForRCRmOrTchr(TheType, TheNo); x <= blocks; ++x) {
+    const int g = GroupOf(x);
+    for (int c = 1; c <= P; ++c)
+      if (!found[std::size_t(c)] && AllocatedIn(g, c)) {
+        found[std::size_t(c)] = 1;
+        fOn.at(std::size_t(c)) = g;
+      }
+  }
   if (Old) RunOld();
   else RunNew();
 }
