@@ -42,8 +42,15 @@ bool TFeasibilityPass::TwoEligibleSingleClassGroupsSameTeacherAndRoomNotLC(int A
     getAllocation(AType, number, p, g);
     return true;
   };
-  std::vector<int> BlckRec(std::size_t(n + 2), 0), PrdRec1(std::size_t(P + 2), 0), PrdRec2(std::size_t(P + 2), 0);
-  std::vector<std::vector<bool>> BlcksUsed(std::size_t(n + 2), std::vector<bool>(std::size_t(n + 2), false));
+  std::vector<int> &BlckRec = fPairBlckRec, &PrdRec1 = fPairPrdRec1, &PrdRec2 = fPairPrdRec2;
+  BlckRec.assign(std::size_t(n + 2), 0);
+  PrdRec1.assign(std::size_t(P + 2), 0);
+  PrdRec2.assign(std::size_t(P + 2), 0);
+  const std::size_t pairs = std::size_t(n + 2);
+  fPairBlcksUsed.assign(pairs * pairs, 0);
+  auto BlcksUsed = [&](int b1, int b2) -> std::uint8_t& {
+    return fPairBlcksUsed[std::size_t(b1) * pairs + std::size_t(b2)];
+  };
 
   for (int d = 1; d <= D; ++d) {
     std::fill(BlckRec.begin(), BlckRec.end(), 0);
@@ -88,8 +95,8 @@ bool TFeasibilityPass::TwoEligibleSingleClassGroupsSameTeacherAndRoomNotLC(int A
           if (!d1 && !d2) continue;
           int X = d1 ? b1 : b2;
           if (d1 && d2) {
-            if (!BlcksUsed[std::size_t(b1)][std::size_t(b2)]) {
-              BlcksUsed[std::size_t(b1)][std::size_t(b2)] = true;
+            if (!BlcksUsed(b1, b2)) {
+              BlcksUsed(b1, b2) = 1;
               continue;
             }
             X = b1;

@@ -305,6 +305,9 @@ public:
 
   // Single-class pair choice.
   bool TwoEligibleSingleClassGroupsSameTeacherAndRoomNotLC(int ALotMaxNo, int ALotActNo, int theNo);
+  // Its records, kept from call to call: by block, by period (first and second block) and by pair.
+  std::vector<int> fPairBlckRec, fPairPrdRec1, fPairPrdRec2;
+  std::vector<std::uint8_t> fPairBlcksUsed;
 
   // One resource's rules, from the combinations to the final tests; while a memo is held, a resource
   // whose inputs are as at an earlier analysis of it gets that analysis's outputs without running them.
@@ -344,14 +347,22 @@ public:
   // A remembered analysis given back leaves the working arrays it kept in its entry until something
   // reads them: fGivenFrom, with one bit in fGivenPending for each array not yet taken over, in the order
   // they are kept. TakeGivenArrays takes over those asked for (all by default).
+  // An array can be taken over in part, from its first row: fGivenRows holds how many of its rows are
+  // live (none while all are pending). TakeGivenRows takes over rows 0 to ARows of the two-dimensional
+  // arrays asked for, the others whole.
   const TRememberedResource* fGivenFrom = nullptr;
   std::uint32_t fGivenPending = 0;
+  std::size_t fGivenRows[32] = {};
+  void LeaveGivenArrays(const TRememberedResource& AFrom);
   void TakeGivenArrays(std::uint32_t AWhich = ~std::uint32_t(0));
-  // The rows of a working array as they stand for a reader: from the entry while it is not taken over.
+  void TakeGivenRows(std::uint32_t AWhich, int ARows);
+  // The rows of a working array as they stand for a reader: from the entry while it is not taken over
+  // (for arrays only ever taken over whole).
   const Array1DInteger& GivenOr(const Array1DInteger& ALive) const;
   const Array2DInteger& GivenOr(const Array2DInteger& ALive) const;
   std::uint32_t GivenBit(const Array1DInteger& ALive) const;
   std::uint32_t GivenBit(const Array2DInteger& ALive) const;
-  // The arrays the free choice reads (and the rules it runs to prune the choices).
+  // The arrays the free choice reads (and the rules it runs to prune the choices), of which it reads
+  // only the resource's own blocks' rows.
   std::uint32_t ChoiceArrays() const;
 };

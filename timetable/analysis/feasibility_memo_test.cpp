@@ -337,4 +337,36 @@ TEST(FeasibilityMemoCarried, AStateReadUnderANumberGivenForOtherContentIsADiffer
   }
 }
 
+// A remembered analysis's arrays taken over in part, then the rest: the rows taken keep what was written
+// to them since, the others come from the entry, and rows laid out otherwise are taken whole.
+TEST(FeasibilityMemoGiven, RowsTakenOverInPartKeepTheirWritesAndTheRestFollowFromTheEntry) {
+  TFeasibilityPass pass(0, 0);
+  const Array2DInteger kept{{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {10, 11, 12}};
+  TRememberedResource entry;
+  entry.twoD.assign(32, kept);
+  entry.oneD.assign(32, Array1DInteger{5, 6});
+  pass.Mtrx = Array2DInteger(4, Array1DInteger(3, 0));
+  pass.MustAllocateDay = Array2DInteger(2, Array1DInteger(3, 0));
+  pass.CountCol = {0, 0};
+  pass.LeaveGivenArrays(entry);
+  const std::uint32_t bits = pass.GivenBit(pass.Mtrx) | pass.GivenBit(pass.MustAllocateDay) | pass.GivenBit(pass.CountCol);
+  pass.TakeGivenRows(bits, 1);
+  EXPECT_EQ(pass.Mtrx, (Array2DInteger{{1, 2, 3}, {4, 5, 6}, {0, 0, 0}, {0, 0, 0}}));
+  EXPECT_EQ(pass.MustAllocateDay, kept);
+  EXPECT_EQ(pass.CountCol, (Array1DInteger{5, 6}));
+  EXPECT_TRUE(pass.fGivenPending & pass.GivenBit(pass.Mtrx));
+  EXPECT_FALSE(pass.fGivenPending & (pass.GivenBit(pass.MustAllocateDay) | pass.GivenBit(pass.CountCol)));
+  pass.Mtrx[1][0] = 77;
+  pass.TakeGivenRows(pass.GivenBit(pass.Mtrx), 2);
+  EXPECT_EQ(pass.Mtrx, (Array2DInteger{{1, 2, 3}, {77, 5, 6}, {7, 8, 9}, {0, 0, 0}}));
+  pass.Mtrx[2][0] = 78;
+  pass.TakeGivenArrays();
+  EXPECT_EQ(pass.Mtrx, (Array2DInteger{{1, 2, 3}, {77, 5, 6}, {78, 8, 9}, {10, 11, 12}}));
+  EXPECT_EQ(pass.fGivenPending, 0u);
+  // Left again, nothing is taken over yet.
+  pass.LeaveGivenArrays(entry);
+  pass.TakeGivenArrays(pass.GivenBit(pass.Mtrx));
+  EXPECT_EQ(pass.Mtrx, kept);
+}
+
 }  // namespace

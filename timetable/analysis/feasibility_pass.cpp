@@ -192,7 +192,7 @@ DegreesOfFeasibility TFeasibilityPass::initialiseData(DegreesOfFeasibility Start
       RememberedAnalyseResource();
 
       if (IneligibleTestOnly == 0 && AutoTrial != 2 && FeasibilityValue == 0 && Result == MoreThanNoDegrees) {
-        TakeGivenArrays(ChoiceArrays());
+        TakeGivenRows(ChoiceArrays(), Blocks());
         if (!NinePointOneTD) {
           selectAtLeastOneDFAllocation(LotMaxNo, LotActNo, CountTotNo, TheNo);
         } else if (OnlyTopRC) {
@@ -321,8 +321,7 @@ void GiveResource(TFeasibilityPass& pass, const TRememberedResource& AFrom) {
   }
   setBlcks = AFrom.blocks;
   pass.fCarriedId = AFrom.carriedOut;
-  pass.fGivenFrom = &AFrom;
-  pass.fGivenPending = ~std::uint32_t(0);
+  pass.LeaveGivenArrays(AFrom);
 }
 
 // Every element of the arrays left in an entry, in the checked mode: a reader that does not take them
@@ -367,21 +366,51 @@ constexpr std::size_t kResourceEntries = 4;
 
 }  // namespace
 
-void TFeasibilityPass::TakeGivenArrays(std::uint32_t AWhich) {
+void TFeasibilityPass::LeaveGivenArrays(const TRememberedResource& AFrom) {
+  fGivenFrom = &AFrom;
+  fGivenPending = ~std::uint32_t(0);
+  std::fill(std::begin(fGivenRows), std::end(fGivenRows), 0);
+}
+
+void TFeasibilityPass::TakeGivenArrays(std::uint32_t AWhich) { TakeGivenRows(AWhich, -1); }
+
+void TFeasibilityPass::TakeGivenRows(std::uint32_t AWhich, int ARows) {
   const std::uint32_t take = fGivenPending & AWhich;
   if (take == 0) return;
-  fGivenPending &= ~take;
   std::size_t i = 0, bit = 0;
   for (auto member : kWorking2D)
     if (KeptFromResource(member)) {
-      if ((take >> bit++) & 1) this->*member = fGivenFrom->twoD[i];
-      ++i;
+      if ((take >> bit) & 1) {
+        Array2DInteger& live = this->*member;
+        const Array2DInteger& kept = fGivenFrom->twoD[i];
+        std::size_t& from = fGivenRows[bit];
+        if (ARows < 0 || live.size() != kept.size()) {
+          // All of it, or the rows not yet taken over.
+          if (from == 0) {
+            live = kept;
+          } else {
+            live.resize(kept.size());
+            for (std::size_t r = from; r < kept.size(); ++r) live[r] = kept[r];
+          }
+          from = kept.size();
+        } else {
+          for (const std::size_t to = std::min(kept.size(), std::size_t(ARows) + 1); from < to; ++from)
+            live[from] = kept[from];
+        }
+        if (from == kept.size()) fGivenPending &= ~(std::uint32_t(1) << bit), from = 0;
+      }
+      ++bit, ++i;
     }
   i = 0;
   for (auto member : kWorking1D) {
-    if ((take >> bit++) & 1) this->*member = fGivenFrom->oneD[i];
-    ++i;
+    if ((take >> bit) & 1) {
+      this->*member = fGivenFrom->oneD[i];
+      fGivenPending &= ~(std::uint32_t(1) << bit);
+    }
+    ++bit, ++i;
   }
+  // No array sits beyond the last bit.
+  fGivenPending &= (std::uint32_t(1) << bit) - 1;
 }
 
 namespace {
@@ -665,8 +694,7 @@ void TFeasibilityPass::RememberedAnalyseResource() {
     const bool same = choicesKept && SameResource(*known, now);
     // Agreeing, the arrays are left in the entry as on a hit, spoilt where they stand.
     if (same) {
-      fGivenFrom = known;
-      fGivenPending = ~std::uint32_t(0);
+      LeaveGivenArrays(*known);
       fCarriedId = known->carriedOut;
       SpoilGivenArrays(*this);
     }
