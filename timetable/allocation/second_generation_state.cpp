@@ -247,14 +247,11 @@ void InitialiseTheData() {
 
 void CalculateResourcePeriodsAndAllotments() {
   TKeptRecount& kept = KeptRecount();
-  if (KeptRecountFits(kept)) {
-    RecountChangedRows(kept);
-    if ((CheckCounts || CheckRecodingMemo) && !CountsAgreeWithFullRecount()) {
-      ++Statistics.countMismatches;
-      for (const TResourceArrays& a : ResourceArrays()) Recount(a, *a.period, *a.lotAct, *a.lotMax);
-      KeepRecount(kept);
-    }
-  } else {
+  const bool changedRowsOnly = KeptRecountFits(kept);
+  if (changedRowsOnly) RecountChangedRows(kept);
+  if (!changedRowsOnly || ((CheckCounts || CheckRecodingMemo) && !CountsAgreeWithFullRecount())) {
+    if (changedRowsOnly) ++Statistics.countMismatches;
+    // In full, and kept for the next recount while a memo is held.
     for (const TResourceArrays& a : ResourceArrays()) Recount(a, *a.period, *a.lotAct, *a.lotMax);
     if (kept.holds > 0) KeepRecount(kept);
   }
