@@ -1409,12 +1409,12 @@ void TFeasibilityPass::FindFullResources() {
   fFullResources.clear();
   TKeptLost* kept = KeptLost();
   if (kept) ++kept->pass;
-  int ids = 1;
-  for (AllocateType K : {rClassA, roomA, teacherA}) {
-    const int count = IsRollClassKind(K) ? Count(RollClassTDList) : IsRoomKind(K) ? Count(RoomTDList) : Count(TeacherTDList);
-    fIdBase[IsRollClassKind(K) ? 0 : IsRoomKind(K) ? 1 : 2] = ids - 1;
-    ids += count;
-  }
+  // Roll classes, rooms, then teachers, numbered from 1 on.
+  const int rollClasses = Count(RollClassTDList), rooms = Count(RoomTDList);
+  fIdBase[0] = 0;
+  fIdBase[1] = rollClasses;
+  fIdBase[2] = rollClasses + rooms;
+  const int ids = fIdBase[2] + Count(TeacherTDList) + 1;
   fFullAt.assign(std::size_t(ids), -1);
   if (kept && kept->resources.size() < std::size_t(ids)) kept->resources.resize(std::size_t(ids));
   for (AllocateType K : {rClassA, roomA, teacherA}) {
