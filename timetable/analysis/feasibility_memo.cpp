@@ -1,6 +1,7 @@
 #include "timetable/analysis/feasibility_memo.h"
 
 #include <algorithm>
+#include <cstring>
 #include <deque>
 #include <unordered_map>
 
@@ -20,36 +21,35 @@ std::uint8_t CellClass(std::uint8_t ACode) {
   }
 }
 
+struct TCellClasses {
+  std::uint8_t of[256];
+  TCellClasses() {
+    for (int c = 0; c < 256; ++c) of[c] = CellClass(std::uint8_t(c));
+  }
+};
+const TCellClasses kCellClasses;
+
 // The cells as the pass sees them: it tells open cells, allocated ones (2, 4, 6) and the rest (0, 3, 5)
-// apart and no more, so a step confirmed or still open is the same position to it.
-void TakeCells(Array2DByte& ATo) {
-  ATo.resize(PossibleAA.size());
-  for (std::size_t g = 0; g < PossibleAA.size(); ++g) {
-    const Array1DByte& from = PossibleAA[g];
-    Array1DByte& to = ATo[g];
-    to.resize(from.size());
-    for (std::size_t p = 0; p < from.size(); ++p) to[p] = CellClass(from[p]);
+// apart and no more, so a step confirmed or still open is the same position to it. Each row is its
+// length (four bytes) and its cells' classes, the rows one after the other.
+void TakeCells(std::vector<std::uint8_t>& ATo) {
+  std::size_t n = 0;
+  for (const Array1DByte& row : PossibleAA) n += sizeof(std::uint32_t) + row.size();
+  ATo.resize(n);
+  std::uint8_t* to = ATo.data();
+  for (const Array1DByte& row : PossibleAA) {
+    const std::uint32_t size = std::uint32_t(row.size());
+    std::memcpy(to, &size, sizeof size);
+    to += sizeof size;
+    for (const std::uint8_t code : row) *to++ = kCellClasses.of[code];
   }
 }
-
-bool SameCells(const Array2DByte& AKept) {
-  if (AKept.size() != PossibleAA.size()) return false;
-  for (std::size_t g = 0; g < PossibleAA.size(); ++g) {
-    const Array1DByte& now = PossibleAA[g];
-    const Array1DByte& kept = AKept[g];
-    if (kept.size() != now.size()) return false;
-    for (std::size_t p = 0; p < now.size(); ++p)
-      if (kept[p] != CellClass(now[p])) return false;
-  }
-  return true;
-}
-
 // What a run changes and the pass only reads (besides the cells).
 struct TPassInputs {
   std::uint8_t mode = 0, autoTrial = 0;
   int halfWay = 0, lastSize = 0, sumDoublesLeft = 0, periodLoadMostUsedNo = 0, noColorGroups = 0, blockDimension = 0;
   bool onlyTopRC = false, ninePointOne = false, autoBlock = false;
-  Array2DByte cells;
+  std::vector<std::uint8_t> cells;  // TakeCells
   Array1DInteger periodsRem, doublesRem, triplesRem, quadsRem;
   Array1DInteger tLotAct, rLotAct, rcLotAct, tLotMax, rLotMax, rcLotMax, bandPeriodsAlloc, periodLoad;
   Array2DInteger tPeriods, rPeriods, rcPeriods, rurPeriods, remainMax, remainMin, minMatch, maxMatch;
@@ -89,14 +89,16 @@ struct TPassInputs {
     f(minMatch, MinMatch);
     f(maxMatch, MaxMatch);
   }
-  void Take(std::uint8_t AMode, int AHalfWay) {
+  void Take(std::uint8_t AMode, int AHalfWay, const std::vector<std::uint8_t>& ACells) {
     Fields(AMode, AHalfWay, [](auto& kept, const auto& now) { kept = now; });
-    TakeCells(cells);
+    cells = ACells;
   }
-  bool Holds(std::uint8_t AMode, int AHalfWay) {
+  // ACells: the live cells as TakeCells gives them.
+  bool Holds(std::uint8_t AMode, int AHalfWay, const std::vector<std::uint8_t>& ACells) {
+    if (cells != ACells) return false;
     bool same = true;
     Fields(AMode, AHalfWay, [&same](const auto& kept, const auto& now) { same = same && kept == now; });
-    return same && SameCells(cells);
+    return same;
   }
 };
 
@@ -197,6 +199,8 @@ constexpr std::size_t kEntries = 64;
 struct TMemo {
   int holds = 0;
   std::deque<TEntry> entries;
+  TEntry spare;  // the storage of the last entry that made way
+  std::vector<std::uint8_t> cells;  // scratch: the live cells (TakeCells)
   TFeasibilityMemoStatistics statistics;
   std::vector<std::vector<std::uint64_t>> apart;  // [g]: ApartRows, empty until found
   // [mode][kind][number]: the analyses of each resource.
@@ -221,15 +225,21 @@ TMemo& Memo() {
   return memo;
 }
 
-std::uint64_t LiveHash(std::uint8_t AMode) {
+// ACells: the live cells (TakeCells), eight bytes to a step.
+std::uint64_t LiveHash(std::uint8_t AMode, const std::vector<std::uint8_t>& ACells) {
   std::uint64_t h = 14695981039346656037ull;
   auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
   mix(AMode);
   mix(std::uint64_t(SecondGeneration::SumDoublesLeft));
   mix(FeasibilityValue);
   mix(std::uint64_t(NoInfeasibilities));
-  for (const Array1DByte& row : PossibleAA)
-    for (std::uint8_t code : row) mix(CellClass(code));
+  const std::size_t n = ACells.size();
+  std::size_t i = 0;
+  for (std::uint64_t word; i + sizeof word <= n; i += sizeof word) {
+    std::memcpy(&word, ACells.data() + i, sizeof word);
+    mix(word);
+  }
+  for (; i < n; ++i) mix(ACells[i]);
   return h;
 }
 
@@ -335,25 +345,35 @@ DegreesOfFeasibility RememberedFeasibility(std::uint8_t AMode, int AHalfWay,
                                            DegreesOfFeasibility (*APass)(std::uint8_t, int)) {
   TMemo& memo = Memo();
   if (memo.holds == 0 || AMode > 1) return APass(AMode, AHalfWay);
-  const std::uint64_t hash = LiveHash(AMode);
+  std::vector<std::uint8_t>& cells = memo.cells;
+  TakeCells(cells);
+  const std::uint64_t hash = LiveHash(AMode, cells);
   for (TEntry& known : memo.entries) {
-    if (known.hash != hash || !known.inputs.Holds(AMode, AHalfWay) || !known.before.Holds()) continue;
+    if (known.hash != hash || !known.inputs.Holds(AMode, AHalfWay, cells) || !known.before.Holds()) continue;
     ++memo.statistics.hits;
     if (!CheckFeasibilityMemo) return known.outputs.Give();
     const DegreesOfFeasibility result = APass(AMode, AHalfWay);
-    if (!known.outputs.Holds(result) || !known.inputs.Holds(AMode, AHalfWay)) ++memo.statistics.mismatches;
+    TakeCells(cells);
+    if (!known.outputs.Holds(result) || !known.inputs.Holds(AMode, AHalfWay, cells)) ++memo.statistics.mismatches;
     return result;
   }
   ++memo.statistics.misses;
-  TEntry entry;
+  // Every field is written again, into the storage it has.
+  TEntry entry = std::move(memo.spare);
   entry.hash = hash;
-  entry.inputs.Take(AMode, AHalfWay);
+  entry.inputs.Take(AMode, AHalfWay, cells);
   entry.before.Take();
   const DegreesOfFeasibility result = APass(AMode, AHalfWay);
   entry.outputs.Take(result);
   // The memo takes the pass to leave what it only reads as it was.
-  if (CheckFeasibilityMemo && !entry.inputs.Holds(AMode, AHalfWay)) ++memo.statistics.mismatches;
-  if (memo.entries.size() == kEntries) memo.entries.pop_front();
+  if (CheckFeasibilityMemo) {
+    TakeCells(cells);
+    if (!entry.inputs.Holds(AMode, AHalfWay, cells)) ++memo.statistics.mismatches;
+  }
+  if (memo.entries.size() == kEntries) {
+    memo.spare = std::move(memo.entries.front());
+    memo.entries.pop_front();
+  }
   memo.entries.push_back(std::move(entry));
   return result;
 }

@@ -115,6 +115,47 @@ TEST_F(FeasibilityMemo, ARepeatedPositionGivesTheRememberedOutputsAndAnyChangedI
   EXPECT_EQ(FeasibilityMemoStatistics().mismatches, 0);
 }
 
+// Past its size the memo lets its oldest position go and keeps the next one in the storage that one had:
+// the newest position, with a cell of its own, is remembered as itself and the one let go is not.
+TEST_F(FeasibilityMemo, APositionKeptWhereAnOlderOneWasLetGoIsRememberedAsItself) {
+  LastAllocate.assign(std::size_t(NoGroupsTD() * NoPeriodsTD() + 2), {});
+  const int g = G(fSecond);
+  constexpr int kPositions = 66;  // more than the memo keeps, so that the last ones reuse storage
+  // Position k: period 1's load raised by k; the last one also has one of 7A's open cells closed.
+  const int load = At(PeriodLoad, 1);
+  auto position = [g, load](int k) {
+    At(PeriodLoad, 1) = load + k;
+    At(PossibleAA, g, 3) = k == kPositions - 1 ? 3 : 1;
+  };
+  Settle(0);
+  position(kPositions - 1);
+  Start();
+  const TOutputs alone = Pass(0);
+  TFeasibilityMemo memo;
+  for (int k = 0; k < kPositions; ++k) {
+    position(k);
+    Start();
+    Pass(0);
+  }
+  ASSERT_EQ(FeasibilityMemoStatistics().hits, 0);
+  const struct {
+    int position;
+    int hits;
+  } cases[] = {{kPositions - 1, 1}, {0, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.position);
+    position(c.position);
+    Start();
+    Scribble();
+    const int hits = FeasibilityMemoStatistics().hits;
+    const TOutputs again = Pass(0);
+    EXPECT_EQ(FeasibilityMemoStatistics().hits - hits, c.hits);
+    if (c.hits == 1) EXPECT_TRUE(again == alone);
+  }
+  position(0);
+  EXPECT_EQ(FeasibilityMemoStatistics().mismatches, 0);
+}
+
 TEST_F(FeasibilityMemo, OnlyHeldMemosAndTheEngineModesRemember) {
   LastAllocate.assign(std::size_t(NoGroupsTD() * NoPeriodsTD() + 2), {});
   SizeLastChanceTables();
