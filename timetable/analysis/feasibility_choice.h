@@ -17,4 +17,7 @@ struct TFeasibilityPass::TChoice {
   // The horizontal search in hand and the best candidate of its call.
   int SizeOf = 0, DegFreeOf = 0, LimitsOf = 0;
   int DyNo2 = 0, BlckNo2 = 0, CountNoX2 = 86;
+  // The column search's places to spare by block, found at its first call (the matrix and the periods
+  // left do not change while the choice is made).
+  std::vector<int> spare;
 };

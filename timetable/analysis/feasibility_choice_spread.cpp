@@ -130,10 +130,13 @@ bool TFeasibilityPass::HorizontalSpread(TChoice& c, int BlckNo, int FirstDay, in
 
 bool TFeasibilityPass::TryVertical(TChoice& c, int DegFreeOf) {
   const int n = Blocks();
-  std::vector<int> spare(std::size_t(n + 2), 0);
-  for (int b = 1; b <= n; ++b) {
-    for (int d = 1; d <= D; ++d) At(spare, b) += MtrxEligPerOnDay(b, d);
-    At(spare, b) -= At(PeriodsRemForGrp, GroupOf(b));
+  std::vector<int>& spare = c.spare;
+  if (spare.empty()) {
+    spare.assign(std::size_t(n + 2), 0);
+    for (int b = 1; b <= n; ++b) {
+      for (int d = 1; d <= D; ++d) At(spare, b) += MtrxEligPerOnDay(b, d);
+      At(spare, b) -= At(PeriodsRemForGrp, GroupOf(b));
+    }
   }
   int B = 0, day = 0, k = 0;
   for (int d = 1; d <= D; ++d)

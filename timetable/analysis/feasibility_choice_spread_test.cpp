@@ -82,6 +82,37 @@ TEST_F(FreeChoice, AColumnWithFewCandidatesGivesTheChoiceBeforeLooserRows) {
   EXPECT_EQ(Choice(), (std::vector<AllocRecord>{Rec(autoA, 50008, G(a), 1)}));
 }
 
+// The column search finds the rows' places to spare once a choice: a later choice over a changed matrix
+// finds them again, as a frame that never chose before does.
+TEST_F(FreeChoice, EachChoiceCountsThePlacesToSpareOfTheMatrixItIsGiven) {
+  MakeCycle(1, 6);
+  Block("7A", 1, 1, "T1", "R1");
+  TClassGroupTD* b = Block("7A", 2, 1, "T2", "R2");
+  TClassGroupTD* c = Block("7A", 3, 1, "T3", "R3");
+  Prepare();
+  Close(b, {1});
+  Close(c, {1});
+  auto choose = [](TFeasibilityPass& f) {
+    MoreThan1DegFreeCount = 0;
+    f.CountedMin = 0;
+    f.selectAtLeastOneDFAllocation(f.LotMaxNo, f.LotActNo, 0, f.TheNo);
+    return Choice();
+  };
+  // Block 1 loses its last period.
+  auto close = [](TFeasibilityPass& f) {
+    f.Mtrx.at(1).at(6) = 0;
+    --f.CountCol.at(6);
+  };
+  auto chosen = RollClassFrame("7A", 0);
+  const std::vector<AllocRecord> before = choose(*chosen);
+  close(*chosen);
+  const std::vector<AllocRecord> after = choose(*chosen);
+  auto fresh = RollClassFrame("7A", 0);
+  close(*fresh);
+  EXPECT_EQ(after, choose(*fresh));
+  EXPECT_NE(after, before);
+}
+
 // Under the 9.1 rules two single-class groups of a full roll class that share teacher and room and are
 // the only candidates of a day's columns make the choice: the first group at the first column.
 TEST_F(FreeChoice, TwoSingleClassGroupsWithOneTeacherAndRoomChooseFirst) {

@@ -142,6 +142,9 @@ DegreesOfFeasibility TFeasibilityPass::Run() {
 }
 
 DegreesOfFeasibility TFeasibilityPass::initialiseData(DegreesOfFeasibility StartVal) {
+  // The arrays the last kind's resources left, before they take this kind's lengths; after the last
+  // kind nothing reads them (the next pass has them zeroed).
+  TakeGivenArrays();
   Result = StartVal;
   fCarriedId = 0;
   SetNoPrdsForRCRmOrTchrInArrays();
@@ -192,7 +195,7 @@ DegreesOfFeasibility TFeasibilityPass::initialiseData(DegreesOfFeasibility Start
       RememberedAnalyseResource();
 
       if (IneligibleTestOnly == 0 && AutoTrial != 2 && FeasibilityValue == 0 && Result == MoreThanNoDegrees) {
-        TakeGivenRows(ChoiceArrays(), Blocks());
+        // The choice takes over the rows it reads when it first reads them.
         if (!NinePointOneTD) {
           selectAtLeastOneDFAllocation(LotMaxNo, LotActNo, CountTotNo, TheNo);
         } else if (OnlyTopRC) {
@@ -224,7 +227,6 @@ DegreesOfFeasibility TFeasibilityPass::initialiseData(DegreesOfFeasibility Start
     if ((Result == NoDegrees || Result == IsInEligible) && IneligibleTestOnly == 0) break;
     if (NinePointOneTD && OnlyTopRC) break;
   }
-  TakeGivenArrays();
   if (Result == NotFeasible && NoColourCells) ClearLastChance();
   return Result;
 }
@@ -445,12 +447,16 @@ std::uint32_t TFeasibilityPass::GivenBit(const Array2DInteger& ALive) const {
 }
 
 std::uint32_t TFeasibilityPass::ChoiceArrays() const {
-  std::uint32_t bits = 0;
-  for (const Array2DInteger* a : {&Mtrx, &MustAllocateDay, &CountSingle, &CountDouble, &CountHalfDouble, &CountMult,
-                                  &PeriodCountMin, &PeriodCountMax})
-    bits |= GivenBit(*a);
-  for (const Array1DInteger* a : {&CountCol, &CountColDay, &SetBlckCol, &SetBlckDay}) bits |= GivenBit(*a);
-  return bits;
+  // The bits stand for members, the same in every pass.
+  static const std::uint32_t kBits = [this] {
+    std::uint32_t bits = 0;
+    for (const Array2DInteger* a : {&Mtrx, &MustAllocateDay, &CountSingle, &CountDouble, &CountHalfDouble, &CountMult,
+                                    &PeriodCountMin, &PeriodCountMax})
+      bits |= GivenBit(*a);
+    for (const Array1DInteger* a : {&CountCol, &CountColDay, &SetBlckCol, &SetBlckDay}) bits |= GivenBit(*a);
+    return bits;
+  }();
+  return kBits;
 }
 
 const int* TFeasibilityPass::PackedCellsOf(int g) const {
@@ -2040,7 +2046,11 @@ void TFeasibilityPass::selectAtLeastOneDFAllocation(int ALotMaxNo, int ALotActNo
   }
   // A resource looser than the tightest one, outside a tight position, offers no choice; it only prunes
   // the choices already listed.
-  if (!(ALotMaxNo - ALotActNo <= slackMin || !setBlcks.Empty())) return PruneFreeChoices(theNo);
+  const bool tight = ALotMaxNo - ALotActNo <= slackMin || !setBlcks.Empty();
+  // With one choice or none listed there is nothing to prune.
+  if (!tight && MoreThan1DegFreeCount <= 1) return;
+  TakeGivenRows(ChoiceArrays(), Blocks());
+  if (!tight) return PruneFreeChoices(theNo);
 
   TChoice c;
   if (MoreThan1DegFreeCount > 0) {
