@@ -469,10 +469,11 @@ const int* TFeasibilityPass::PackedCellsOf(int g) const {
   if (!fPackedCellsFound.at(std::size_t(g))) {
     fPackedCellsFound[std::size_t(g)] = 1;
     // The cells as the rules tell them apart (open, allocated, neither), sixteen to a word.
-    const Array1DByte& cells = At(PossibleAA, g);
+    static constexpr std::uint8_t kClass[8] = {0, 1, 2, 0, 2, 0, 2, 0};
+    const std::uint8_t* cells = At(PossibleAA, g).data();
     for (int p = 1; p <= P; ++p) {
       const std::uint8_t code = cells[std::size_t(p)];
-      words[p / 16] |= int(std::uint32_t(code == 1 ? 1 : code == 2 || code == 4 || code == 6 ? 2 : 0) << (2 * (p % 16)));
+      words[p / 16] |= int(std::uint32_t(code < 8 ? kClass[code] : 0) << (2 * (p % 16)));
     }
   }
   return words;
@@ -498,7 +499,9 @@ bool TFeasibilityPass::RememberableResource() const {
 
 void TFeasibilityPass::ResourceInputs(std::vector<int>& AInputs) {
   AInputs.clear();
-  auto add = [&](std::initializer_list<int> values) { AInputs.insert(AInputs.end(), values); };
+  auto add = [&](std::initializer_list<int> values) {
+    for (const int v : values) AInputs.push_back(v);
+  };
   const Array1DInteger& periods = IsRollClassKind(TheType) ? RCPeriods : IsTeacherKind(TheType) ? TchrPeriods : RmPeriods;
   add({IneligibleTestOnly, HalfWay, AutoTrial, OnlyTopRC, int(Result), LastIneligCount, LotActNo, LotMaxNo,
        At(periods, TheNo), DoublesStillToPlace() == 0});
@@ -598,7 +601,8 @@ void TFeasibilityPass::WholeLostSummary(int g, std::vector<int>& ASummary, std::
 void TFeasibilityPass::AddLostSegment(const TFullResource& full, int g, std::vector<int>& ASummary,
                                       std::vector<int>& AWithRooms) const {
   const std::size_t at = ASummary.size();
-  ASummary.insert(ASummary.end(), {full.Id, 0});
+  ASummary.push_back(full.Id);
+  ASummary.push_back(0);
   bool readsRooms = false;
   WorkOutLostPeriods(full, g, ASummary, readsRooms);
   if (readsRooms) AWithRooms.push_back(full.Id);
@@ -631,7 +635,9 @@ const std::vector<int>& TFeasibilityPass::LostSummaryOf(int g) {
   const std::size_t PW = PeriodWords();
   // The resources logged since it was found, and those whose result read the room usage counts.
   const auto since = std::lower_bound(kept->changes.begin(), kept->changes.end(), std::pair<std::uint64_t, int>(known.upTo + 1, 0));
-  bool whole = known.upTo == 0 || known.hasRem != left || known.open.size() != PW || !std::equal(open, open + PW, known.open.begin()) ||
+  bool sameOpen = known.open.size() == PW;
+  for (std::size_t w = 0; w < PW && sameOpen; ++w) sameOpen = open[w] == known.open[w];
+  bool whole = known.upTo == 0 || known.hasRem != left || !sameOpen ||
                std::size_t(kept->changes.end() - since) > fFullResources.size();
   if (!whole) {
     std::vector<int>& ids = fLostIds;
@@ -1503,7 +1509,7 @@ const std::uint64_t* TFeasibilityPass::OpenPeriodsOf(int g) const {
   if (!fOpenPeriodsFound.at(std::size_t(g))) {
     fOpenPeriodsFound[std::size_t(g)] = 1;
     const Array1DByte& cells = At(PossibleAA, g);
-    for (int p = 1; p <= P; ++p) bits[std::size_t(p) / 64] |= std::uint64_t(cells.at(std::size_t(p)) == 1) << (p % 64);
+    for (int p = 1; p <= P; ++p) bits[std::size_t(p) / 64] |= std::uint64_t(cells[std::size_t(p)] == 1) << (p % 64);
   }
   return bits;
 }
