@@ -6,7 +6,20 @@
 
 namespace {
 
-using FreeChoice = TFeasibilityTest;
+class FreeChoice : public TFeasibilityTest {
+public:
+  // Three single-period blocks of 7A over one day of six, of which only block 1 may take period 1.
+  TClassGroupTD* OneDayOfSix() {
+    MakeCycle(1, 6);
+    TClassGroupTD* a = Block("7A", 1, 1, "T1", "R1");
+    TClassGroupTD* b = Block("7A", 2, 1, "T2", "R2");
+    TClassGroupTD* c = Block("7A", 3, 1, "T3", "R3");
+    Prepare();
+    Close(b, {1});
+    Close(c, {1});
+    return a;
+  }
+};
 
 std::vector<AllocRecord> Choice() {
   std::vector<AllocRecord> records;
@@ -67,16 +80,9 @@ TEST_F(FreeChoice, ALooseResourceIsSearchedUntilAPhaseFindsAChoice) {
   }
 }
 
-// Three single-period blocks over one day of six: only block 1 may take period 1, and no row has few
-// places to spare, so the column of one candidate (one plus three spare places: phase 8) gives the choice.
+// Over one day of six (OneDayOfSix) no row has few places to spare, so the column of one candidate (one plus three spare places: phase 8) gives the choice.
 TEST_F(FreeChoice, AColumnWithFewCandidatesGivesTheChoiceBeforeLooserRows) {
-  MakeCycle(1, 6);
-  TClassGroupTD* a = Block("7A", 1, 1, "T1", "R1");
-  TClassGroupTD* b = Block("7A", 2, 1, "T2", "R2");
-  TClassGroupTD* c = Block("7A", 3, 1, "T3", "R3");
-  Prepare();
-  Close(b, {1});
-  Close(c, {1});
+  TClassGroupTD* a = OneDayOfSix();
   EXPECT_EQ(Run(0), MoreThanNoDegrees);
   // Block 1 has five cells to spare.
   EXPECT_EQ(Choice(), (std::vector<AllocRecord>{Rec(autoA, 50008, G(a), 1)}));
@@ -85,13 +91,7 @@ TEST_F(FreeChoice, AColumnWithFewCandidatesGivesTheChoiceBeforeLooserRows) {
 // The column search finds the rows' places to spare once a choice: a later choice over a changed matrix
 // finds them again, as a frame that never chose before does.
 TEST_F(FreeChoice, EachChoiceCountsThePlacesToSpareOfTheMatrixItIsGiven) {
-  MakeCycle(1, 6);
-  Block("7A", 1, 1, "T1", "R1");
-  TClassGroupTD* b = Block("7A", 2, 1, "T2", "R2");
-  TClassGroupTD* c = Block("7A", 3, 1, "T3", "R3");
-  Prepare();
-  Close(b, {1});
-  Close(c, {1});
+  OneDayOfSix();
   auto choose = [](TFeasibilityPass& f) {
     MoreThan1DegFreeCount = 0;
     f.CountedMin = 0;
