@@ -357,9 +357,10 @@ public:
   void TakeGivenArrays(std::uint32_t AWhich = ~std::uint32_t(0));
   void TakeGivenRows(std::uint32_t AWhich, int ARows);
   // The rows of a working array as they stand for a reader: from the entry while it is not taken over
-  // (for arrays only ever taken over whole).
+  // (for arrays only ever taken over whole); for a two-dimensional one, the entry's rows, or null when
+  // the live array stands.
   const Array1DInteger& GivenOr(const Array1DInteger& ALive) const;
-  const Array2DInteger& GivenOr(const Array2DInteger& ALive) const;
+  const TKeptRows* GivenRowsOf(const Array2DInteger& ALive) const;
   std::uint32_t GivenBit(const Array1DInteger& ALive) const;
   std::uint32_t GivenBit(const Array2DInteger& ALive) const;
   // The arrays the free choice reads (and the rules it runs to prune the choices), of which it reads

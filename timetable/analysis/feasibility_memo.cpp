@@ -245,6 +245,19 @@ std::uint64_t LiveHash(std::uint8_t AMode, const std::vector<std::uint8_t>& ACel
 
 }  // namespace
 
+void TKeptRows::Take(const Array2DInteger& AFrom) {
+  from.resize(AFrom.size() + 1);
+  std::size_t n = 0;
+  for (std::size_t r = 0; r < AFrom.size(); ++r) {
+    from[r] = std::uint32_t(n);
+    n += AFrom[r].size();
+  }
+  from[AFrom.size()] = std::uint32_t(n);
+  cells.resize(n);
+  int* to = cells.data();
+  for (const Array1DInteger& row : AFrom) to = std::copy(row.begin(), row.end(), to);
+}
+
 TFeasibilityMemo::TFeasibilityMemo() {
   TMemo& memo = Memo();
   fOuter = memo.holds++ == 0;

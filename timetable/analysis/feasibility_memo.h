@@ -31,6 +31,21 @@ private:
   bool fOuter = false;
 };
 
+// A two-dimensional working array kept in one block: row r is cells[from[r]] to cells[from[r + 1]].
+struct TKeptRows {
+  std::vector<std::uint32_t> from;
+  std::vector<int> cells;
+  TKeptRows() = default;
+  TKeptRows(const Array2DInteger& AFrom) { Take(AFrom); }
+  // Into the storage it has.
+  void Take(const Array2DInteger& AFrom);
+  std::size_t Rows() const { return from.empty() ? 0 : from.size() - 1; }
+  const int* Row(std::size_t r) const { return cells.data() + from[r]; }
+  std::size_t RowSize(std::size_t r) const { return from[r + 1] - from[r]; }
+  void CopyRow(std::size_t r, Array1DInteger& ATo) const { ATo.assign(Row(r), Row(r) + RowSize(r)); }
+  bool operator==(const TKeptRows&) const = default;
+};
+
 // One resource's analysis within a pass, kept while a memo is held: the inputs it read, in a fixed
 // order, and what it left (the pass's own scalars and working arrays, the records it added, the shared
 // results). The pass fills and reads it.
@@ -44,7 +59,7 @@ struct TRememberedResource {
   int noteNo = 0;
   AllocateType noteType = teacherA;
   TBlockSet blocks;
-  std::vector<Array2DInteger> twoD;
+  std::vector<TKeptRows> twoD;
   std::vector<Array1DInteger> oneD;
 };
 

@@ -306,7 +306,7 @@ void TakeResource(TFeasibilityPass& pass, TRememberedResource& ATo, int ALastBef
   ATo.oneD.resize(std::size(kWorking1D));
   std::size_t i = 0;
   for (auto member : kWorking2D)
-    if (KeptFromResource(member)) ATo.twoD[i++] = pass.*member;
+    if (KeptFromResource(member)) ATo.twoD[i++].Take(pass.*member);
   ATo.twoD.resize(i);
   i = 0;
   for (auto member : kWorking1D) ATo.oneD[i++] = pass.*member;
@@ -384,22 +384,18 @@ void TFeasibilityPass::TakeGivenRows(std::uint32_t AWhich, int ARows) {
     if (KeptFromResource(member)) {
       if ((take >> bit) & 1) {
         Array2DInteger& live = this->*member;
-        const Array2DInteger& kept = fGivenFrom->twoD[i];
+        const TKeptRows& kept = fGivenFrom->twoD[i];
+        const std::size_t rows = kept.Rows();
         std::size_t& from = fGivenRows[bit];
-        if (ARows < 0 || live.size() != kept.size()) {
+        if (ARows < 0 || live.size() != rows) {
           // All of it, or the rows not yet taken over.
-          if (from == 0) {
-            live = kept;
-          } else {
-            live.resize(kept.size());
-            for (std::size_t r = from; r < kept.size(); ++r) live[r] = kept[r];
-          }
-          from = kept.size();
+          live.resize(rows);
+          for (; from < rows; ++from) kept.CopyRow(from, live[from]);
         } else {
-          for (const std::size_t to = std::min(kept.size(), std::size_t(ARows) + 1); from < to; ++from)
-            live[from] = kept[from];
+          for (const std::size_t to = std::min(rows, std::size_t(ARows) + 1); from < to; ++from)
+            kept.CopyRow(from, live[from]);
         }
-        if (from == kept.size()) fGivenPending &= ~(std::uint32_t(1) << bit), from = 0;
+        if (from == rows) fGivenPending &= ~(std::uint32_t(1) << bit), from = 0;
       }
       ++bit, ++i;
     }
@@ -484,9 +480,9 @@ const Array1DInteger& TFeasibilityPass::GivenOr(const Array1DInteger& ALive) con
   return bit >= 0 && ((fGivenPending >> bit) & 1) ? fGivenFrom->oneD[std::size_t(i)] : ALive;
 }
 
-const Array2DInteger& TFeasibilityPass::GivenOr(const Array2DInteger& ALive) const {
+const TKeptRows* TFeasibilityPass::GivenRowsOf(const Array2DInteger& ALive) const {
   const auto [bit, i] = GivenPlace(*this, ALive);
-  return bit >= 0 && ((fGivenPending >> bit) & 1) ? fGivenFrom->twoD[std::size_t(i)] : ALive;
+  return bit >= 0 && ((fGivenPending >> bit) & 1) ? &fGivenFrom->twoD[std::size_t(i)] : nullptr;
 }
 
 // The second-generation rules only, without colours (their rules keep state across resources), in the
@@ -550,9 +546,16 @@ void CarriedContent(const TFeasibilityPass& pass, std::vector<int>& AContent) {
     AContent.insert(AContent.end(), a.begin(), a.end());
   }
   for (const Array2DInteger* live : {&pass.BlckNoCountLongCycle, &pass.ColourBlockTotals, &pass.ColourPeriod}) {
-    const Array2DInteger& a = pass.GivenOr(*live);
-    AContent.push_back(int(a.size()));
-    for (const Array1DInteger& row : a) {
+    if (const TKeptRows* kept = pass.GivenRowsOf(*live)) {
+      AContent.push_back(int(kept->Rows()));
+      for (std::size_t r = 0; r < kept->Rows(); ++r) {
+        AContent.push_back(int(kept->RowSize(r)));
+        AContent.insert(AContent.end(), kept->Row(r), kept->Row(r) + kept->RowSize(r));
+      }
+      continue;
+    }
+    AContent.push_back(int(live->size()));
+    for (const Array1DInteger& row : *live) {
       AContent.push_back(int(row.size()));
       AContent.insert(AContent.end(), row.begin(), row.end());
     }
