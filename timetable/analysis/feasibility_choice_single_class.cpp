@@ -33,7 +33,8 @@ bool ShareTeacherAndRoom(int g1, int g2) {
 bool TFeasibilityPass::TwoEligibleSingleClassGroupsSameTeacherAndRoomNotLC(int ALotMaxNo, int ALotActNo, int theNo) {
   if (!(TheType == rClassA || TheType == RClassDayA) || ALotMaxNo != ALotActNo) return false;
   const int n = FindBlcksForRCRmOrTchr(TheType, theNo);
-  TakeGivenRows(ChoiceArrays(), n);
+  // It reads the matrix and the column counts alone.
+  TakeGivenRows(GivenBit(Mtrx) | GivenBit(CountCol), n);
   auto group = [&](int b) { return FindGrpfromRCRmOrTchr(TheType, theNo, b); };
   auto open = [&](int b, int p) { return setBlcks.Contains(b) && At(Mtrx, b, p) == 1; };
   auto doublesLeft = [&](int b) { return At(DoublesRemForGrp, group(b)) > 0; };

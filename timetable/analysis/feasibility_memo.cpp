@@ -258,6 +258,19 @@ void TKeptRows::Take(const Array2DInteger& AFrom) {
   for (const Array1DInteger& row : AFrom) to = std::copy(row.begin(), row.end(), to);
 }
 
+void TKeptRows::CopyRow(std::size_t r, Array1DInteger& ATo) const {
+  const std::size_t n = RowSize(r);
+  if (ATo.size() != n) return ATo.assign(Row(r), Row(r) + n);
+  // Rows are short: copies of fixed lengths, not a call a row.
+  const int* from = Row(r);
+  int* to = ATo.data();
+  std::size_t k = 0;
+  for (; k + 8 <= n; k += 8) std::memcpy(to + k, from + k, 8 * sizeof(int));
+  if (k + 4 <= n) std::memcpy(to + k, from + k, 4 * sizeof(int)), k += 4;
+  if (k + 2 <= n) std::memcpy(to + k, from + k, 2 * sizeof(int)), k += 2;
+  if (k < n) to[k] = from[k];
+}
+
 TFeasibilityMemo::TFeasibilityMemo() {
   TMemo& memo = Memo();
   fOuter = memo.holds++ == 0;

@@ -42,7 +42,7 @@ struct TKeptRows {
   std::size_t Rows() const { return from.empty() ? 0 : from.size() - 1; }
   const int* Row(std::size_t r) const { return cells.data() + from[r]; }
   std::size_t RowSize(std::size_t r) const { return from[r + 1] - from[r]; }
-  void CopyRow(std::size_t r, Array1DInteger& ATo) const { ATo.assign(Row(r), Row(r) + RowSize(r)); }
+  void CopyRow(std::size_t r, Array1DInteger& ATo) const;
   bool operator==(const TKeptRows&) const = default;
 };
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <numeric>
 #include <optional>
 
 #include "timetable/allocation/second_generation_state.h"
@@ -408,6 +409,21 @@ TEST(FeasibilityMemoGiven, RowsTakenOverInPartKeepTheirWritesAndTheRestFollowFro
   pass.LeaveGivenArrays(entry);
   pass.TakeGivenArrays(pass.GivenBit(pass.Mtrx));
   EXPECT_EQ(pass.Mtrx, kept);
+}
+
+// A kept row comes back whole at every length the copy splits differently, into a row of its length
+// as into one of another.
+TEST(FeasibilityMemoGiven, AKeptRowIsCopiedWholeAtAnyLength) {
+  for (int n = 0; n <= 19; ++n) {
+    Array1DInteger row(static_cast<std::size_t>(n));
+    std::iota(row.begin(), row.end(), 100);
+    const TKeptRows kept(Array2DInteger{{7}, row});
+    for (std::size_t size : {std::size_t(n), std::size_t(n) + 3}) {
+      Array1DInteger to(size, -1);
+      kept.CopyRow(1, to);
+      EXPECT_EQ(to, row) << n << " into " << size;
+    }
+  }
 }
 
 }  // namespace
