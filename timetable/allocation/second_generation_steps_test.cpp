@@ -160,6 +160,17 @@ TEST_F(SecondGenerationSteps, TheOneTeacherTestHoldsTheSharedTeachersOtherRows) 
   EXPECT_EQ(AllGrpNo, G(a));
   EXPECT_EQ(AllPrdNo, 1);
   EXPECT_EQ(AllRCNo, 1);
+  // With a closed at both periods nothing is recorded: the last call's periods do not linger.
+  for (int p : {1, 2}) {
+    At(PossibleMA, G(other), p) = At(PossibleMA, G(staff), p) = 1;
+    At(PossibleAA, G(a), p) = 3;
+  }
+  CalculateResourcePeriodsAndAllotments();
+  OneTeacherInMoreThanOneGroupV91(false);
+  for (int p : {1, 2}) {
+    EXPECT_EQ(At(PossibleMA, G(other), p), 1);
+    EXPECT_EQ(At(PossibleMA, G(staff), p), 1);
+  }
   // Without other rows of T1 the period is not recorded.
   Restart();
   MakeCycle(1, 2);
