@@ -184,6 +184,7 @@ private:
   // display of several blocks, without the groups of the shown roll class.
   int fClashesOf = -1;
   std::vector<std::uint64_t> fClashBits;
+  std::vector<std::size_t> fClashWords;  // the words of fClashBits that hold a bit, ascending
   std::vector<std::uint64_t> fClashKindsOwn;
   const std::uint64_t* fClashKinds = nullptr;  // fClashesOf's row of the index's kinds, or the own one
   std::vector<int> fClashMeetingsOwn;
@@ -266,6 +267,9 @@ void TAllocationDisplay::FindClashesOf(int g) {
   }
   if (BlckLo != BlckHi)
     for (std::size_t w = 0; w < fWords; ++w) fClashBits[w] &= ~fOfShownRollClass[w];
+  fClashWords.clear();
+  for (std::size_t w = 0; w < fWords; ++w)
+    if (fClashBits[w] != 0) fClashWords.push_back(w);
 }
 
 void TAllocationDisplay::RollClassAllocationCodesNew(int g, int b, int c) {
@@ -275,7 +279,7 @@ void TAllocationDisplay::RollClassAllocationCodesNew(int g, int b, int c) {
   const std::uint64_t* allocated = fAllocatedBits->data() + std::size_t(c) * fWords;
   int first = 0;
   bool more = false;
-  for (std::size_t w = 0; w < fWords; ++w) {
+  for (const std::size_t w : fClashWords) {
     std::uint64_t bits = allocated[w] & fClashBits[w];
     if (bits == 0) continue;
     if (first == 0) {
