@@ -381,28 +381,20 @@ const TRecodingMemoStatistics& RecodingMemoStatistics() { return RecodingState()
 
 void getPossibleMAFromPossibleAA(bool most) {
   const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
-  // DoublePeriod as bytes (period 1 never closes a double); an allocated cell past its end is out of range.
-  const int known = std::min(P, int(DoublePeriod.size()) - 1);
-  std::vector<std::uint8_t> second(std::size_t(P + 2), 0), allocated(std::size_t(P + 2), 0);
-  for (int l = 2; l <= known; ++l) second[std::size_t(l)] = DoublePeriod[std::size_t(l)];
-  const std::uint8_t closed35 = most;
-  const std::uint8_t* s = second.data();
-  std::uint8_t* a = allocated.data();
   for (int g = 1; g <= rows; ++g) {
     const Array1DByte& aa = At(PossibleAA, g);
     Array1DByte& ma = At(PossibleMA, g);
     if (int(aa.size()) < P + 1 || int(ma.size()) < P + 1) throw std::out_of_range("getPossibleMAFromPossibleAA");
-    const std::uint8_t* code = aa.data();
-    std::uint8_t* cell = ma.data();
-    for (int l = 1; l <= P; ++l) a[l] = (code[l] == 2) | (code[l] == 4) | (code[l] == 6);
-    for (int l = std::max(known + 1, 1); l <= P; ++l)
-      if (a[l]) throw std::out_of_range("getPossibleMAFromPossibleAA");
-    // Both cells of a double whose two periods are allocated become 3.
     for (int l = 1; l <= P; ++l) {
-      const std::uint8_t c = code[l], was = cell[l];
-      const std::uint8_t open = (c == 0) | (closed35 & ((c == 3) | (c == 5))) ? 0 : 1;
-      const std::uint8_t placed = std::uint8_t(2 + ((s[l] & a[l - 1]) | (s[l + 1] & a[l + 1])));
-      cell[l] = a[l] ? placed : was == 5 ? was : open;
+      const std::uint8_t code = aa[std::size_t(l)];
+      std::uint8_t& cell = ma[std::size_t(l)];
+      if (IsAllocatedCode(code)) {
+        if (At(DoublePeriod, l) && l > 1 && IsAllocatedCode(aa[std::size_t(l - 1)])) cell = ma[std::size_t(l - 1)] = 3;
+        else cell = 2;
+      } else if (cell != 5) {
+        cell = 1;
+        if (code == 0 || (most && (code == 3 || code == 5))) cell = 0;
+      }
     }
   }
 }
