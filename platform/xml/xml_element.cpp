@@ -460,18 +460,19 @@ quint64 TXMLElement::ReadChildRecords(const char* name, const char* const* names
                                       std::vector<const void*>* children, std::vector<TXMLFieldView>* views,
                                       TRecordRead read, void* context) const {
   if (IsNull()) return 0;
-  std::vector<int> order;
-  // The views grow in steps, not a record at a time; ReadTexts sets every view of its record.
-  size_t used = views->size();
-  for (pugi::xml_node child = NodeOf(fEntry).child(name); !TNode(child).Null(); child = child.next_sibling(name)) {
+  // The children first, so that the views are made once, at their full size.
+  const size_t first = children->size();
+  for (pugi::xml_node child = NodeOf(fEntry).child(name); !TNode(child).Null(); child = child.next_sibling(name))
     children->push_back(child.internal_object());
-    if (used + size_t(count) > views->size()) views->resize(std::max(used + size_t(count), 2 * views->size()));
-    TXMLFieldView* record = views->data() + used;
-    ReadTexts(child, names, count, record, &order);
-    used += size_t(count);
+  const size_t used = views->size();
+  views->resize(used + (children->size() - first) * size_t(count));
+  TXMLFieldView* record = views->data() + used;
+  std::vector<int> order;
+  for (size_t i = first; i < children->size(); ++i, record += count) {
+    ReadTexts(pugi::xml_node(static_cast<pugi::xml_node_struct*>(const_cast<void*>((*children)[i]))), names, count,
+              record, &order);
     if (read) read(context, record);
   }
-  views->resize(used);
   return fEntry->doc->changeStamp;
 }
 

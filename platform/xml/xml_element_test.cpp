@@ -320,6 +320,16 @@ TEST(XmlElement, ChildRecordsAreReadInOneWalk) {
     }
   }
   EXPECT_EQ(views[2].state, TXMLTextState::NotSingleText);
+  // A second walk appends its records after those already held, each with views of its own.
+  const TXMLElement other = root.ChildElement("X");
+  EXPECT_EQ(root.ReadChildRecords("X", names, 2, &children, &views), stamp);
+  ASSERT_EQ(children.size(), 4u);
+  ASSERT_EQ(views.size(), 8u);
+  EXPECT_EQ(root.ChildOfWalk(children[3], stamp), other);
+  EXPECT_EQ(QByteArray(views[6].text, views[6].size), "7");
+  EXPECT_EQ(views[7].state, TXMLTextState::Missing);
+  EXPECT_EQ(QByteArray(views[4].text, views[4].size), "");  // the third I, still its own
+  EXPECT_EQ(views[4].state, TXMLTextState::Missing);
   EXPECT_TRUE(root.UnchangedSince(stamp));
   root.ChildElement("I").ChildElement("A").SetText("9");  // a text alone: no element comes or goes
   EXPECT_FALSE(root.UnchangedSince(stamp));
