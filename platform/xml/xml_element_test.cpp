@@ -229,6 +229,40 @@ TEST(XmlElement, ChildTextsAreReadInOnePass) {
   EXPECT_EQ(texts(first), (QStringList{"1", "", "mixed"}));
 }
 
+// Every kind of content a field can hold reads in one pass as ChildTextView reads it alone.
+TEST(XmlElement, ChildTextsTellEveryKindOfContent) {
+  const struct {
+    const char* content;
+    TXMLTextState state;
+    const char* text;
+  } cases[] = {
+      {"", TXMLTextState::Text, ""},
+      {"a b", TXMLTextState::Text, "a b"},
+      {" ", TXMLTextState::Text, " "},
+      {"<![CDATA[c<d]]>", TXMLTextState::Text, "c<d"},
+      {"<![CDATA[]]>", TXMLTextState::Text, ""},
+      {"<d/>", TXMLTextState::NotSingleText, ""},
+      {"<d>e</d>", TXMLTextState::NotSingleText, ""},
+      {"a<d/>", TXMLTextState::NotSingleText, ""},
+      {"<d/>a", TXMLTextState::NotSingleText, ""},
+      {"a<![CDATA[b]]>", TXMLTextState::NotSingleText, ""},
+  };
+  const char* const names[] = {"A"};
+  for (const auto& c : cases) {
+    TXMLDocumentRef document = Parse(QByteArray("<R><I><A>") + c.content + "</A></I></R>");
+    const TXMLElement record = document.DocumentElement().ChildElement("I");
+    std::vector<int> order;
+    TXMLFieldView view;
+    record.ReadChildTexts(names, 1, &view, &order);
+    const char* alone;
+    qsizetype size;
+    EXPECT_EQ(view.state, c.state) << c.content;
+    EXPECT_EQ(record.ChildTextView("A", &alone, &size), c.state) << c.content;
+    EXPECT_EQ(QByteArray(view.text, view.size), QByteArray(c.text)) << c.content;
+    EXPECT_EQ(QByteArray(alone, size), QByteArray(c.text)) << c.content;
+  }
+}
+
 TEST(XmlElement, TheCallBeforeTheNextChangeRunsOnceBeforeIt) {
   struct TSeen {
     TXMLElement record;
