@@ -157,7 +157,6 @@ bool ReadUnfiledRecords(const TXMLElement& parent, const char* collection, const
   *walk = TRecordWalk();
   if (key >= 0 && !OrdinaryText(fields[key])) return false;
   walk->items = parent.ChildElement(collection);
-  walk->count = size_t(count);
   // The keys are taken as each record is read, while its texts are at hand.
   struct TKeyRead {
     int key;
@@ -187,7 +186,7 @@ bool ReadUnfiledRecords(const TXMLElement& parent, const char* collection, const
 void VisitRecords(const TRecordWalk& walk, const TRecordVisitor& visit) {
   for (const int i : walk.order) {
     if (!walk.items.UnchangedSince(walk.stamp)) ChangedWhileRead();
-    visit(TRecordAt{nullptr, &walk.items, walk.children[size_t(i)], walk.stamp, walk.views.data() + size_t(i) * walk.count});
+    visit(TRecordAt{nullptr, &walk.items, walk.children[size_t(i)], walk.stamp, walk.views.Record(size_t(i))});
   }
 }
 

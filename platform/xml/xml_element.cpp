@@ -456,21 +456,31 @@ void TXMLElement::ReadChildTexts(const char* const* names, int count, TXMLFieldV
   ReadTexts(NodeOf(fEntry), names, count, views, order);
 }
 
+TXMLFieldView* TXMLRecordViews::Add(int count) {
+  const size_t size = size_t(std::max(count, 1));
+  if (fLeft < size) {
+    const size_t block = std::max(kBlock, size);
+    fBlocks.push_back(std::make_unique<TXMLFieldView[]>(block));
+    fNext = fBlocks.back().get();
+    fLeft = block;
+  }
+  TXMLFieldView* record = fNext;
+  fNext += size;
+  fLeft -= size;
+  fRecords.push_back(record);
+  return record;
+}
+
 quint64 TXMLElement::ReadChildRecords(const char* name, const char* const* names, int count,
-                                      std::vector<const void*>* children, std::vector<TXMLFieldView>* views,
+                                      std::vector<const void*>* children, TXMLRecordViews* views,
                                       TRecordRead read, void* context) const {
   if (IsNull()) return 0;
-  // The children first, so that the views are made once, at their full size.
-  const size_t first = children->size();
-  for (pugi::xml_node child = NodeOf(fEntry).child(name); !TNode(child).Null(); child = child.next_sibling(name))
-    children->push_back(child.internal_object());
-  const size_t used = views->size();
-  views->resize(used + (children->size() - first) * size_t(count));
-  TXMLFieldView* record = views->data() + used;
+  // One pass: each child's fields are read as it is met, while its nodes are at hand.
   std::vector<int> order;
-  for (size_t i = first; i < children->size(); ++i, record += count) {
-    ReadTexts(pugi::xml_node(static_cast<pugi::xml_node_struct*>(const_cast<void*>((*children)[i]))), names, count,
-              record, &order);
+  for (pugi::xml_node child = NodeOf(fEntry).child(name); !TNode(child).Null(); child = child.next_sibling(name)) {
+    children->push_back(child.internal_object());
+    TXMLFieldView* record = views->Add(count);
+    ReadTexts(child, names, count, record, &order);
     if (read) read(context, record);
   }
   return fEntry->doc->changeStamp;
