@@ -460,7 +460,7 @@ TXMLFieldView* TXMLRecordViews::Add(int count) {
   const size_t size = size_t(std::max(count, 1));
   if (fLeft < size) {
     const size_t block = std::max(kBlock, size);
-    fBlocks.push_back(std::make_unique<TXMLFieldView[]>(block));
+    fBlocks.emplace_back(static_cast<TXMLFieldView*>(::operator new(block * sizeof(TXMLFieldView))));
     fNext = fBlocks.back().get();
     fLeft = block;
   }

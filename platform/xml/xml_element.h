@@ -38,13 +38,17 @@ struct TXMLKeyedChild {
 // records are added, so that a walk costs no copying and no large allocation however long it is.
 class TXMLRecordViews {
 public:
-  TXMLFieldView* Add(int count);  // room for one more record of count views
+  TXMLFieldView* Add(int count);  // room for one more record of count views, not set yet
   const TXMLFieldView* Record(size_t index) const { return fRecords[index]; }
   size_t Records() const { return fRecords.size(); }
 
 private:
   static constexpr size_t kBlock = 2048;  // views a block, at the least
-  std::vector<std::unique_ptr<TXMLFieldView[]>> fBlocks;
+  // Blocks come unset: a walk sets every view of a record before anything reads it.
+  struct TFree {
+    void operator()(TXMLFieldView* block) const { ::operator delete(block); }
+  };
+  std::vector<std::unique_ptr<TXMLFieldView[], TFree>> fBlocks;
   TXMLFieldView* fNext = nullptr;
   size_t fLeft = 0;
   std::vector<TXMLFieldView*> fRecords;
