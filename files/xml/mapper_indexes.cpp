@@ -59,15 +59,18 @@ bool KeyReadInPlace(TXMLTextState state, const char* text, qsizetype size) {
 
 // The keys of a walk's items in document order, each with its hash and whether it is the key of the item
 // before.
+struct TWalkKey {
+  std::string_view text;
+  quint64 hash;
+  bool asBefore;
+};
 struct TWalkKeys {
-  std::vector<std::string_view> texts;
-  std::vector<quint64> hashes;
-  std::vector<bool> asBefore;
+  std::vector<TWalkKey> keys;
   void Add(std::string_view key) {
-    const bool same = !texts.empty() && texts.back() == key;
-    texts.push_back(key);
-    hashes.push_back(same ? hashes.back() : KeyHash(key));
-    asBefore.push_back(same);
+    if (!keys.empty() && keys.back().text == key)
+      keys.push_back(TWalkKey{key, keys.back().hash, true});
+    else
+      keys.push_back(TWalkKey{key, KeyHash(key), false});
   }
 };
 
@@ -94,13 +97,14 @@ std::vector<int> WalkOrder(const TWalkKeys& keys, size_t count, bool keyed, bool
   std::vector<int> firstOfKeys;
   for (int i = 0; i < int(count); ++i) {
     int first = -1;
-    if (keys.asBefore[size_t(i)]) {
+    const TWalkKey& at = keys.keys[size_t(i)];
+    if (at.asBefore) {
       first = firstOf[size_t(i) - 1];
     } else {
-      const quint64 hash = keys.hashes[size_t(i)];
-      const std::string_view key = keys.texts[size_t(i)];
+      const quint64 hash = at.hash;
+      const std::string_view key = at.text;
       size_t slot = hash & mask;
-      while (firsts[slot].first >= 0 && !(firsts[slot].hash == hash && keys.texts[size_t(firsts[slot].first)] == key))
+      while (firsts[slot].first >= 0 && !(firsts[slot].hash == hash && keys.keys[size_t(firsts[slot].first)].text == key))
         slot = (slot + 1) & mask;
       if (firsts[slot].first < 0) {
         firsts[slot] = TSlot{hash, i};
@@ -157,7 +161,6 @@ bool ReadUnfiledRecords(const TXMLElement& parent, const char* collection, const
   *walk = TRecordWalk();
   if (key >= 0 && !OrdinaryText(fields[key])) return false;
   walk->items = parent.ChildElement(collection);
-  walk->count = size_t(count);
   // The keys are taken as each record is read, while its texts are at hand.
   struct TKeyRead {
     int key;
@@ -187,7 +190,7 @@ bool ReadUnfiledRecords(const TXMLElement& parent, const char* collection, const
 void VisitRecords(const TRecordWalk& walk, const TRecordVisitor& visit) {
   for (const int i : walk.order) {
     if (!walk.items.UnchangedSince(walk.stamp)) ChangedWhileRead();
-    visit(TRecordAt{nullptr, &walk.items, walk.children[size_t(i)], walk.stamp, walk.views.data() + size_t(i) * walk.count});
+    visit(TRecordAt{nullptr, &walk.items, walk.children[size_t(i)], walk.stamp, walk.views.Record(size_t(i))});
   }
 }
 

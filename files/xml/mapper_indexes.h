@@ -172,9 +172,8 @@ bool WalkUnfiledRecords(const TXMLElement& parent, const char* collection, const
 struct TRecordWalk {
   TXMLElement items;  // the family's element
   quint64 stamp = 0;
-  size_t count = 0;  // fields a record
   std::vector<const void*> children;
-  std::vector<TXMLFieldView> views;  // count a child
+  TXMLRecordViews views;  // count a child
   std::vector<int> order;            // of the children, as the walk visits them
 };
 // False where WalkUnfiledRecords would be, with walk left empty.

@@ -42,7 +42,8 @@ bool ToText(const QString& text, QString* value) {
 
 }  // namespace
 
-TXMLTextState TXMLBoundNode::TextView(const TXMLField& field, const char** text, qsizetype* size) const {
+// Inline: every read of a field of a record goes through it.
+inline TXMLTextState TXMLBoundNode::TextView(const TXMLField& field, const char** text, qsizetype* size) const {
   if (fViews) {
     const auto at = reinterpret_cast<uintptr_t>(&field), first = reinterpret_cast<uintptr_t>(fViewFields);
     if (at >= first && at < first + uintptr_t(fViewCount) * sizeof(TXMLField)) {
@@ -52,6 +53,10 @@ TXMLTextState TXMLBoundNode::TextView(const TXMLField& field, const char** text,
       return view.state;
     }
   }
+  return ElementTextView(field, text, size);
+}
+
+TXMLTextState TXMLBoundNode::ElementTextView(const TXMLField& field, const char** text, qsizetype* size) const {
   return Node().ChildTextView(field.element, text, size);
 }
 

@@ -106,6 +106,7 @@ public:
 private:
   // The field's text in place (UTF-8, size bytes; "" when missing or not a single text).
   TXMLTextState TextView(const TXMLField& field, const char** text, qsizetype* size) const;
+  TXMLTextState ElementTextView(const TXMLField& field, const char** text, qsizetype* size) const;  // not from views
   bool RawText(const TXMLField& field, QString* text) const;
   template <class T>
   T ReadTyped(const TXMLField& field, bool (*convert)(const QString&, T*), const char* typeName) const;
@@ -188,16 +189,30 @@ QByteArray Serialise(const TXMLDocumentRef& document);
 // The field of that element among count fields; none when there is no such field.
 const TXMLField* FindField(const TXMLField* fields, int count, const char* element);
 
-// Whether the size bytes of text are all plain ASCII; eight a step.
+// Whether the size bytes of text are all plain ASCII; eight a step, the last step of a text of eight or more
+// overlapping the one before, so that the short texts of the files (codes, GUIDs) take a few steps.
 inline bool IsAscii(const char* text, qsizetype size) {
-  quint64 high = 0;
-  for (; size >= 8; text += 8, size -= 8) {
-    quint64 word;
-    std::memcpy(&word, text, 8);
-    high |= word;
+  constexpr quint64 kHigh = 0x8080808080808080ull;
+  const auto word = [](const char* p) {
+    quint64 w;
+    std::memcpy(&w, p, 8);
+    return w;
+  };
+  if (size >= 8) {
+    const char* const last = text + size - 8;
+    for (; text < last; text += 8)
+      if (word(text) & kHigh) return false;
+    return (word(last) & kHigh) == 0;
   }
+  if (size >= 4) {
+    quint32 first, end;
+    std::memcpy(&first, text, 4);
+    std::memcpy(&end, text + size - 4, 4);
+    return ((first | end) & 0x80808080u) == 0;
+  }
+  quint8 high = 0;
   for (; size > 0; ++text, --size) high |= quint8(*text);
-  return (high & 0x8080808080808080ull) == 0;
+  return (high & 0x80) == 0;
 }
 
 }  // namespace XMLBinding

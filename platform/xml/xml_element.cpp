@@ -456,22 +456,33 @@ void TXMLElement::ReadChildTexts(const char* const* names, int count, TXMLFieldV
   ReadTexts(NodeOf(fEntry), names, count, views, order);
 }
 
+TXMLFieldView* TXMLRecordViews::Add(int count) {
+  const size_t size = size_t(std::max(count, 1));
+  if (fLeft < size) {
+    const size_t block = std::max(kBlock, size);
+    fBlocks.emplace_back(static_cast<TXMLFieldView*>(::operator new(block * sizeof(TXMLFieldView))));
+    fNext = fBlocks.back().get();
+    fLeft = block;
+  }
+  TXMLFieldView* record = fNext;
+  fNext += size;
+  fLeft -= size;
+  fRecords.push_back(record);
+  return record;
+}
+
 quint64 TXMLElement::ReadChildRecords(const char* name, const char* const* names, int count,
-                                      std::vector<const void*>* children, std::vector<TXMLFieldView>* views,
+                                      std::vector<const void*>* children, TXMLRecordViews* views,
                                       TRecordRead read, void* context) const {
   if (IsNull()) return 0;
+  // One pass: each child's fields are read as it is met, while its nodes are at hand.
   std::vector<int> order;
-  // The views grow in steps, not a record at a time; ReadTexts sets every view of its record.
-  size_t used = views->size();
   for (pugi::xml_node child = NodeOf(fEntry).child(name); !TNode(child).Null(); child = child.next_sibling(name)) {
     children->push_back(child.internal_object());
-    if (used + size_t(count) > views->size()) views->resize(std::max(used + size_t(count), 2 * views->size()));
-    TXMLFieldView* record = views->data() + used;
+    TXMLFieldView* record = views->Add(count);
     ReadTexts(child, names, count, record, &order);
-    used += size_t(count);
     if (read) read(context, record);
   }
-  views->resize(used);
   return fEntry->doc->changeStamp;
 }
 

@@ -34,6 +34,26 @@ struct TXMLKeyedChild {
   TXMLTextState keyState;
 };
 
+// The views of records read on walks, each record's views together; blocks of them never move while more
+// records are added, so that a walk costs no copying and no large allocation however long it is.
+class TXMLRecordViews {
+public:
+  TXMLFieldView* Add(int count);  // room for one more record of count views, not set yet
+  const TXMLFieldView* Record(size_t index) const { return fRecords[index]; }
+  size_t Records() const { return fRecords.size(); }
+
+private:
+  static constexpr size_t kBlock = 2048;  // views a block, at the least
+  // Blocks come unset: a walk sets every view of a record before anything reads it.
+  struct TFree {
+    void operator()(TXMLFieldView* block) const { ::operator delete(block); }
+  };
+  std::vector<std::unique_ptr<TXMLFieldView[], TFree>> fBlocks;
+  TXMLFieldView* fNext = nullptr;
+  size_t fLeft = 0;
+  std::vector<TXMLFieldView*> fRecords;
+};
+
 class TXMLElement {
 public:
   TXMLElement() = default;
@@ -74,12 +94,12 @@ public:
   // name the child had in the record read last, so that records written alike cost one compare a field.
   void ReadChildTexts(const char* const* names, int count, TXMLFieldView* views, std::vector<int>* order) const;
   // The children of that name in document order, each appended to children with its fields read as
-  // ReadChildTexts reads them (count views a child, appended to views), without a handle each; each child's
+  // ReadChildTexts reads them (count views a child, a record of views), without a handle each; each child's
   // views are handed to read, where given, while its texts are at hand. The answer is the stamp ChildOfWalk
   // takes; the texts hold until the document next changes.
   using TRecordRead = void (*)(void* context, const TXMLFieldView* views);
   quint64 ReadChildRecords(const char* name, const char* const* names, int count, std::vector<const void*>* children,
-                           std::vector<TXMLFieldView>* views, TRecordRead read = nullptr, void* context = nullptr) const;
+                           TXMLRecordViews* views, TRecordRead read = nullptr, void* context = nullptr) const;
   // The element of one of those children; null once the document has changed in any way since.
   TXMLElement ChildOfWalk(const void* child, quint64 stamp) const;
   bool UnchangedSince(quint64 stamp) const;  // no change to the document since ReadChildRecords gave the stamp

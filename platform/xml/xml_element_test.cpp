@@ -229,6 +229,40 @@ TEST(XmlElement, ChildTextsAreReadInOnePass) {
   EXPECT_EQ(texts(first), (QStringList{"1", "", "mixed"}));
 }
 
+// Every kind of content a field can hold reads in one pass as ChildTextView reads it alone.
+TEST(XmlElement, ChildTextsTellEveryKindOfContent) {
+  const struct {
+    const char* content;
+    TXMLTextState state;
+    const char* text;
+  } cases[] = {
+      {"", TXMLTextState::Text, ""},
+      {"a b", TXMLTextState::Text, "a b"},
+      {" ", TXMLTextState::Text, " "},
+      {"<![CDATA[c<d]]>", TXMLTextState::Text, "c<d"},
+      {"<![CDATA[]]>", TXMLTextState::Text, ""},
+      {"<d/>", TXMLTextState::NotSingleText, ""},
+      {"<d>e</d>", TXMLTextState::NotSingleText, ""},
+      {"a<d/>", TXMLTextState::NotSingleText, ""},
+      {"<d/>a", TXMLTextState::NotSingleText, ""},
+      {"a<![CDATA[b]]>", TXMLTextState::NotSingleText, ""},
+  };
+  const char* const names[] = {"A"};
+  for (const auto& c : cases) {
+    TXMLDocumentRef document = Parse(QByteArray("<R><I><A>") + c.content + "</A></I></R>");
+    const TXMLElement record = document.DocumentElement().ChildElement("I");
+    std::vector<int> order;
+    TXMLFieldView view;
+    record.ReadChildTexts(names, 1, &view, &order);
+    const char* alone;
+    qsizetype size;
+    EXPECT_EQ(view.state, c.state) << c.content;
+    EXPECT_EQ(record.ChildTextView("A", &alone, &size), c.state) << c.content;
+    EXPECT_EQ(QByteArray(view.text, view.size), QByteArray(c.text)) << c.content;
+    EXPECT_EQ(QByteArray(alone, size), QByteArray(c.text)) << c.content;
+  }
+}
+
 TEST(XmlElement, TheCallBeforeTheNextChangeRunsOnceBeforeIt) {
   struct TSeen {
     TXMLElement record;
@@ -301,12 +335,12 @@ TEST(XmlElement, ChildRecordsAreReadInOneWalk) {
   const TXMLElement root = document.DocumentElement();
   const char* const names[] = {"A", "B"};
   std::vector<const void*> children;
-  std::vector<TXMLFieldView> views;
+  TXMLRecordViews views;
   const int handled = document.HandledNodeCount();
   const quint64 stamp = root.ReadChildRecords("I", names, 2, &children, &views);
   EXPECT_EQ(document.HandledNodeCount(), handled);
   ASSERT_EQ(children.size(), 3u);
-  ASSERT_EQ(views.size(), 6u);
+  ASSERT_EQ(views.Records(), 3u);
   std::vector<int> order;
   for (int i = 0; i < 3; ++i) {
     const TXMLElement child = root.ChildOfWalk(children[size_t(i)], stamp);
@@ -314,16 +348,55 @@ TEST(XmlElement, ChildRecordsAreReadInOneWalk) {
     TXMLFieldView one[2];
     child.ReadChildTexts(names, 2, one, &order);
     for (int f = 0; f < 2; ++f) {
-      const TXMLFieldView& view = views[size_t(i * 2 + f)];
+      const TXMLFieldView& view = views.Record(size_t(i))[f];
       EXPECT_EQ(view.state, one[f].state) << i << f;
       EXPECT_EQ(QByteArray(view.text, view.size), QByteArray(one[f].text, one[f].size)) << i << f;
     }
   }
-  EXPECT_EQ(views[2].state, TXMLTextState::NotSingleText);
+  EXPECT_EQ(views.Record(1)[0].state, TXMLTextState::NotSingleText);
+  // A second walk appends its records after those already held, each with views of its own.
+  const TXMLElement other = root.ChildElement("X");
+  EXPECT_EQ(root.ReadChildRecords("X", names, 2, &children, &views), stamp);
+  ASSERT_EQ(children.size(), 4u);
+  ASSERT_EQ(views.Records(), 4u);
+  EXPECT_EQ(root.ChildOfWalk(children[3], stamp), other);
+  EXPECT_EQ(QByteArray(views.Record(3)[0].text, views.Record(3)[0].size), "7");
+  EXPECT_EQ(views.Record(3)[1].state, TXMLTextState::Missing);
+  EXPECT_EQ(QByteArray(views.Record(2)[0].text, views.Record(2)[0].size), "");  // the third I, still its own
+  EXPECT_EQ(views.Record(2)[0].state, TXMLTextState::Missing);
   EXPECT_TRUE(root.UnchangedSince(stamp));
   root.ChildElement("I").ChildElement("A").SetText("9");  // a text alone: no element comes or goes
   EXPECT_FALSE(root.UnchangedSince(stamp));
   EXPECT_TRUE(root.ChildOfWalk(children[0], stamp).IsNull());
+}
+
+// Records of walks long enough to fill many blocks of views: each record keeps views of its own, where they
+// were made, a record of more views than a block holds and one of none included.
+TEST(XmlElement, RecordViewsOfLongWalksStayWhereTheyWereMade) {
+  QByteArray text = "<R>";
+  for (int i = 0; i < 3000; ++i) text += "<I><A>" + QByteArray::number(i) + "</A><B>b</B></I>";
+  TXMLDocumentRef document = Parse(text + "</R>");
+  const TXMLElement root = document.DocumentElement();
+  const char* const names[] = {"A", "B"};
+  std::vector<const void*> children;
+  TXMLRecordViews views;
+  root.ReadChildRecords("I", names, 2, &children, &views);
+  const TXMLFieldView* first = views.Record(0);
+  std::vector<const char*> wide(5000, "B");
+  wide[4999] = "A";
+  root.ReadChildRecords("I", wide.data(), int(wide.size()), &children, &views);
+  root.ReadChildRecords("I", names, 0, &children, &views);
+  ASSERT_EQ(views.Records(), 9000u);
+  EXPECT_EQ(views.Record(0), first);
+  for (size_t i = 0; i < 3000; ++i) {
+    const QByteArray number = QByteArray::number(qsizetype(i));
+    ASSERT_EQ(QByteArray(views.Record(i)[0].text, views.Record(i)[0].size), number) << i;
+    ASSERT_EQ(QByteArray(views.Record(i)[1].text, views.Record(i)[1].size), "b") << i;
+    const TXMLFieldView* record = views.Record(3000 + i);
+    ASSERT_EQ(QByteArray(record[0].text, record[0].size), "b") << i;
+    ASSERT_EQ(record[1].state, TXMLTextState::Missing) << i;  // only the first B counts
+    ASSERT_EQ(QByteArray(record[4999].text, record[4999].size), number) << i;
+  }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "timetable/allocation/second_generation_one_teacher.h"
 
+#include <utility>
+
 #include "timetable/allocation/second_generation_state.h"
 #include "timetable/analysis/group_tables.h"
 #include "timetable/analysis/match_tables.h"
@@ -33,7 +35,9 @@ int OnlyRollClass(int g) {
 void OneTeacherInMoreThanOneGroupV91(bool allocate) {
   const int T = TeacherTDList ? TeacherTDList->Count() : 0, RC = RollClassTDList ? RollClassTDList->Count() : 0;
   const int P = NoPeriodsTD();
-  Array2DInteger TeachPeriodElig = Array2DIntegerSetLength({}, T, P);
+  // Scratch kept between calls, zeroed in place.
+  static Array2DInteger TeachPeriodElig;
+  TeachPeriodElig = Array2DIntegerInitialise(Array2DIntegerSetLength(std::move(TeachPeriodElig), T, P));
   if (allocate) AllGrpNo = AllPrdNo = AllRCNo = 0;
 
   for (int rc = 1; rc <= RC; ++rc) {

@@ -147,7 +147,8 @@ struct TRecodingState {
   Array1DInteger periodLoad;
   int periodLoadMostUsedNo = 0;
   std::vector<int> changedAt;                 // [row]
-  std::vector<std::vector<int>> related;      // [rc]: the rows its codes are made from
+  std::vector<std::vector<int>> dependents;   // [row]: the roll classes whose codes are made from it
+  std::vector<int> relatedChangedAt;          // [rc]: the latest changedAt of the rows its codes are made from
   std::vector<int> judgedAt;                  // [rc]: the epoch its codes were worked out at, 0 for none
   std::vector<Array2DInteger> codes;          // [rc]
   std::vector<char> wroteSpread;              // [rc]: its set-up left PeriodSpreadCheck as in spreadAfter
@@ -189,7 +190,8 @@ void TRecodingState::Size() {
   if (!usable) return;
   const int rows = G + M;
   changedAt.assign(std::size_t(rows + U + 1), 0);
-  related.assign(std::size_t(RC + 1), {});
+  dependents.assign(std::size_t(rows + U + 1), {});
+  relatedChangedAt.assign(std::size_t(RC + 1), 0);
   judgedAt.assign(std::size_t(RC + 1), 0);
   codes.assign(std::size_t(RC + 1), {});
   wroteSpread.assign(std::size_t(RC + 1), 0);
@@ -211,7 +213,7 @@ void TRecodingState::Size() {
       }
     }
     for (int x = 1; x <= rows + U; ++x)
-      if (in[std::size_t(x)]) related[std::size_t(rc)].push_back(x);
+      if (in[std::size_t(x)]) dependents[std::size_t(x)].push_back(rc);
   }
 }
 
@@ -246,6 +248,9 @@ void TRecodingState::Observe() {
   }
   for (int r = 1; r <= U; ++r)
     if (first || At(rurPeriods, r) != At(RURPeriods, r)) changedAt[std::size_t(rows + r)] = epoch;
+  for (int x = 1; x <= rows + U; ++x)
+    if (changedAt[std::size_t(x)] == epoch)
+      for (int rc : dependents[std::size_t(x)]) relatedChangedAt[std::size_t(rc)] = epoch;
   if (first || periodLoad != PeriodLoad || periodLoadMostUsedNo != PeriodLoadMostUsedNo) globalsChangedAt = epoch;
   cells.swap(now);
   counts.swap(left);
@@ -256,10 +261,7 @@ void TRecodingState::Observe() {
 
 bool TRecodingState::Clean(int rc) const {
   const int at = judgedAt[std::size_t(rc)];
-  if (at == 0 || globalsChangedAt > at) return false;
-  for (int x : related[std::size_t(rc)])
-    if (changedAt[std::size_t(x)] > at) return false;
-  return true;
+  return at != 0 && globalsChangedAt <= at && relatedChangedAt[std::size_t(rc)] <= at;
 }
 
 // Works rc's codes out and keeps them with what the set-up left in PeriodSpreadCheck: it writes every

@@ -169,10 +169,10 @@ void UpDatePossibleAAValues(std::uint8_t alloc, std::uint8_t inelig) {
   for (int g = 1; g <= rows; ++g) {
     Array1DByte& row = At(PossibleAA, g);
     if (int(row.size()) < P + 1) throw std::out_of_range("UpDatePossibleAAValues");
+    std::uint8_t* code = row.data();
     for (int p = 1; p <= P; ++p) {
-      std::uint8_t& code = row[std::size_t(p)];
-      if (code == 4) code = alloc;
-      else if (code == 5) code = inelig;
+      const std::uint8_t c = code[p];
+      code[p] = c == 4 ? alloc : c == 5 ? inelig : c;
     }
   }
 }
@@ -185,10 +185,10 @@ void ConfirmAllocations() {
   for (int g = 1; g <= rows; ++g) {
     Array1DByte& row = At(PossibleAA, g);
     if (int(row.size()) < P + 1) throw std::out_of_range("ConfirmAllocations");
+    std::uint8_t* code = row.data();
     for (int p = 1; p <= P; ++p) {
-      std::uint8_t& code = row[std::size_t(p)];
-      if (code == 4 || code == 6) code = 2;
-      else if (code == 5) code = 3;
+      const std::uint8_t c = code[p];
+      code[p] = (c == 4) | (c == 6) ? 2 : c == 5 ? 3 : c;
     }
   }
   CurrentlyAllocated = 0;

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 
 #include "timetable/allocation/second_generation_fixture_test.h"
 #include "timetable/allocation/second_generation_one_teacher.h"
+#include "timetable/allocation/second_generation_recoding.h"
 #include "timetable/allocation/second_generation_state.h"
 #include "timetable/allocation/second_generation_steps.h"
 #include "timetable/model/period_td.h"
@@ -160,6 +162,17 @@ TEST_F(SecondGenerationSteps, TheOneTeacherTestHoldsTheSharedTeachersOtherRows) 
   EXPECT_EQ(AllGrpNo, G(a));
   EXPECT_EQ(AllPrdNo, 1);
   EXPECT_EQ(AllRCNo, 1);
+  // With a closed at both periods nothing is recorded: the last call's periods do not linger.
+  for (int p : {1, 2}) {
+    At(PossibleMA, G(other), p) = At(PossibleMA, G(staff), p) = 1;
+    At(PossibleAA, G(a), p) = 3;
+  }
+  CalculateResourcePeriodsAndAllotments();
+  OneTeacherInMoreThanOneGroupV91(false);
+  for (int p : {1, 2}) {
+    EXPECT_EQ(At(PossibleMA, G(other), p), 1);
+    EXPECT_EQ(At(PossibleMA, G(staff), p), 1);
+  }
   // Without other rows of T1 the period is not recorded.
   Restart();
   MakeCycle(1, 2);
@@ -230,6 +243,39 @@ TEST_F(SecondGenerationSteps, ARecountThroughItsMemoComesOutAsAFullOne) {
   EXPECT_EQ(Statistics.countMismatches, 1);
   EXPECT_TRUE(CountsAgreeWithFullRecount()) << "a difference found puts the full recount's figures in";
   At(GroupNoFromTchr, 1, 1) = kept;
+}
+
+// The display cells from the codes: an allocated cell 2, both cells of an allocated double 3 (a run of
+// doubles chains), a held cell 5 kept unless allocated, a closed code 0, and 3 and 5 closed too for "most".
+TEST_F(SecondGenerationSteps, TheDisplayCellsComeFromTheCodes) {
+  MakeCycle(1, 6);
+  TClassGroupTD* a = Block("7A", 1, 6, "T1", "R1");
+  Start();
+  for (int p = 1; p <= 6; ++p) DoublePeriod.at(std::size_t(p)) = p % 2 == 0;  // doubles end at 2, 4 and 6
+  struct TCase {
+    std::array<int, 6> codes, before;
+    bool most;
+    std::array<int, 6> cells;
+  };
+  const TCase cases[] = {
+      {{2, 2, 0, 1, 3, 5}, {0, 0, 0, 0, 0, 0}, false, {3, 3, 0, 1, 1, 1}},
+      {{2, 2, 0, 1, 3, 5}, {0, 0, 0, 0, 0, 0}, true, {3, 3, 0, 1, 0, 0}},
+      {{4, 6, 2, 2, 2, 1}, {0, 0, 0, 0, 0, 0}, false, {3, 3, 3, 3, 2, 1}},
+      {{1, 0, 2, 1, 1, 2}, {5, 5, 5, 0, 2, 5}, true, {5, 5, 2, 1, 1, 2}},
+      {{1, 2, 2, 0, 2, 6}, {0, 0, 0, 0, 0, 0}, false, {1, 2, 2, 0, 3, 3}},
+  };
+  const int g = G(a);
+  for (const TCase& c : cases) {
+    for (int p = 1; p <= 6; ++p) {
+      At(PossibleAA, g, p) = std::uint8_t(c.codes[std::size_t(p - 1)]);
+      At(PossibleMA, g, p) = std::uint8_t(c.before[std::size_t(p - 1)]);
+    }
+    getPossibleMAFromPossibleAA(c.most);
+    for (int p = 1; p <= 6; ++p)
+      EXPECT_EQ(At(PossibleMA, g, p), c.cells[std::size_t(p - 1)]) << "period " << p << ", codes " << c.codes[0]
+                                                                    << c.codes[1] << c.codes[2] << c.codes[3]
+                                                                    << c.codes[4] << c.codes[5];
+  }
 }
 
 }  // namespace

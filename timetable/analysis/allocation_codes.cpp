@@ -26,18 +26,28 @@
 
 namespace {
 
-bool HasBit(int code, int bit) { return (code / bit) % 2 == 1; }
+// bit is one of the codes' powers of two.
+bool HasBit(int code, int bit) { return code >= 0 && (code & bit) != 0; }
+
+// The columns each group is allocated at, ascending: group h's are columns[start[h]] up to start[h + 1].
+struct TAllocatedColumns {
+  std::vector<int> start, columns;
+  void clear() {
+    start.clear();
+    columns.clear();
+  }
+};
 
 // What the set-ups share while the allocated cells are held fixed, with the sizes it was found for.
 struct TFixedCells {
   int holds = 0;
   bool groupsFound = false, roomsFound = false;
   int G = 0, P = 0, U = 0;
-  std::vector<std::uint64_t> allocatedBits;
+  TAllocatedColumns allocated;
   Array2DInteger roomsTaken;
   void Forget() {
     groupsFound = roomsFound = false;
-    allocatedBits.clear();
+    allocated.clear();
     roomsTaken.clear();
   }
   bool Fits(int AG, int AP, int AU) const { return G == AG && P == AP && U == AU; }
@@ -176,14 +186,17 @@ private:
   int fGroup = 0;  // the group DayNum looks at
   Array2DInteger RURAlready, TeacherPeriod;
   // Read often, the same for the whole call (PossibleMA does not change during it):
-  std::vector<std::uint64_t> fAllocatedBitsOwn;  // [column]: the groups allocated there, fWords words of bits
-  // fAllocatedBitsOwn and RURAlready, or what the set-ups share while the allocated cells are held fixed.
-  const std::vector<std::uint64_t>* fAllocatedBits = &fAllocatedBitsOwn;
+  TAllocatedColumns fAllocatedOwn;
+  // fAllocatedOwn and RURAlready, or what the set-ups share while the allocated cells are held fixed.
+  const TAllocatedColumns* fAllocated = &fAllocatedOwn;
   std::size_t fWords = 0;
   // The groups (bits) and meetings that clash with fClashesOf in any way, without itself and, for a
   // display of several blocks, without the groups of the shown roll class.
   int fClashesOf = -1;
   std::vector<std::uint64_t> fClashBits;
+  // [column]: the first group in list order of fClashBits allocated there, and whether another is.
+  std::vector<int> fFirstClash;
+  std::vector<std::uint8_t> fMoreClashes;
   std::vector<std::uint64_t> fClashKindsOwn;
   const std::uint64_t* fClashKinds = nullptr;  // fClashesOf's row of the index's kinds, or the own one
   std::vector<int> fClashMeetingsOwn;
@@ -266,27 +279,27 @@ void TAllocationDisplay::FindClashesOf(int g) {
   }
   if (BlckLo != BlckHi)
     for (std::size_t w = 0; w < fWords; ++w) fClashBits[w] &= ~fOfShownRollClass[w];
+  fFirstClash.assign(std::size_t(P + 1), 0);
+  fMoreClashes.assign(std::size_t(P + 1), 0);
+  const int* start = fAllocated->start.data();
+  const int* columns = fAllocated->columns.data();
+  for (std::size_t w = 0; w < fWords; ++w)
+    for (std::uint64_t bits = fClashBits[w]; bits != 0; bits &= bits - 1) {
+      const int h = int(w * 64) + std::countr_zero(bits);
+      for (int i = start[h]; i < start[h + 1]; ++i) {
+        int& first = fFirstClash[std::size_t(columns[i])];
+        if (first == 0) first = h;
+        else fMoreClashes[std::size_t(columns[i])] = 1;
+      }
+    }
 }
 
 void TAllocationDisplay::RollClassAllocationCodesNew(int g, int b, int c) {
   if (g != fClashesOf) FindClashesOf(g);
   // The allocated groups that clash with g, in list order: the first decides the code; a clash of every
   // kind ends the look, and a second one of a teacher or room makes the cell a clash as well.
-  const std::uint64_t* allocated = fAllocatedBits->data() + std::size_t(c) * fWords;
-  int first = 0;
-  bool more = false;
-  for (std::size_t w = 0; w < fWords; ++w) {
-    std::uint64_t bits = allocated[w] & fClashBits[w];
-    if (bits == 0) continue;
-    if (first == 0) {
-      first = int(w * 64) + std::countr_zero(bits);
-      bits &= bits - 1;
-    }
-    if (bits != 0) {
-      more = true;
-      break;
-    }
-  }
+  const int first = fFirstClash.at(std::size_t(c));
+  const bool more = fMoreClashes[std::size_t(c)];
   if (first != 0) {
     // The kind of the first clash, from the row's kind bits rather than the clash table.
     const std::size_t w = std::size_t(first) / 64;
@@ -743,14 +756,18 @@ void TAllocationDisplay::Run() {
     fixed.U = RURTDList ? RURTDList->Count() : 0;
   }
   const bool share = fixed.holds > 0 && fixed.Fits(G, P, RURTDList ? RURTDList->Count() : 0);
-  fAllocatedBits = share ? &fixed.allocatedBits : &fAllocatedBitsOwn;
+  fAllocated = share ? &fixed.allocated : &fAllocatedOwn;
   fWords = std::size_t(G) / 64 + 1;
   if (!share || !fixed.groupsFound) {
-    std::vector<std::uint64_t>& bits = share ? fixed.allocatedBits : fAllocatedBitsOwn;
-    bits.assign(std::size_t(P + 2) * fWords, 0);
-    for (int h = 1; h <= G; ++h)
+    TAllocatedColumns& allocated = share ? fixed.allocated : fAllocatedOwn;
+    allocated.start.assign(std::size_t(G + 2), 0);
+    allocated.columns.clear();
+    for (int h = 1; h <= G; ++h) {
+      allocated.start[std::size_t(h)] = int(allocated.columns.size());
       for (int c = 1; c <= P; ++c)
-        if (AllocatedIn(h, c)) bits[std::size_t(c) * fWords + std::size_t(h) / 64] |= std::uint64_t(1) << (h % 64);
+        if (AllocatedIn(h, c)) allocated.columns.push_back(c);
+    }
+    allocated.start[std::size_t(G + 1)] = int(allocated.columns.size());
     fixed.groupsFound = fixed.groupsFound || share;
   }
   TClashIndex& index = ClashIndex();

@@ -1,6 +1,8 @@
 #include "timetable/lookahead/lookahead_matrix.h"
 
 #include <algorithm>
+#include <limits>
+#include <vector>
 
 #include "timetable/analysis/analysis_state.h"
 #include "timetable/analysis/match_tables.h"
@@ -57,14 +59,6 @@ private:
     ++x.aRow;
     ++x.aCol;
   }
-  void CapCell(int r, int c, int S) {
-    if (mx(r, c) > S) {
-      const int T = mx(r, c) - S;
-      mx(r, c) = S;
-      ra(r) -= T;
-      cv(c) -= T;
-    }
-  }
   void takeOut(int NO, int ROW, int COL);
   bool canGetRow(int z);
   bool canGetCol(int z);
@@ -84,6 +78,7 @@ private:
   TLookaheadMatrix& x;
   const int M;
   const int P1;
+  std::vector<int> fColumnCap;  // takeOut's scratch
 };
 
 void TSearch::takeOut(int NO, int ROW, int COL) {
@@ -94,20 +89,29 @@ void TSearch::takeOut(int NO, int ROW, int COL) {
   cv(COL) -= NO;
   x.aRow -= NO;
   x.aCol -= NO;
-  if (const int S = cp(COL); S >= 0)
-    for (int P = 1; P <= x.rowtotal; ++P)
-      if (P != ROW) CapCell(P, COL, S);
-  if (const int S = rp(ROW); S >= 0)
-    for (int P = 1; P <= x.colTotal; ++P)
-      if (P != COL) CapCell(ROW, P, S);
-  for (int k = 1; k <= x.colTotal; ++k)
-    if (const int S = cp(k); k != COL && S >= 0)
-      for (int P = 1; P <= x.rowtotal; ++P)
-        if (P != ROW) CapCell(P, k, S);
-  for (int k = 1; k <= x.rowtotal; ++k)
-    if (const int S = rp(k); k != ROW && S >= 0)
-      for (int P = 1; P <= x.colTotal; ++P)
-        if (P != COL) CapCell(k, P, S);
+  // Every cell but (ROW, COL) capped by its column's periods left outside row ROW and by its row's
+  // outside column COL, where those are not negative: one pass, row by row, as capping by each in turn.
+  constexpr int kNoCap = std::numeric_limits<int>::max();
+  fColumnCap.assign(std::size_t(x.colTotal + 1), kNoCap);
+  for (int c = 1; c <= x.colTotal; ++c)
+    if (cp(c) >= 0) fColumnCap[std::size_t(c)] = cp(c);
+  int* lost = x.colAvailable.data();
+  for (int r = 1; r <= x.rowtotal; ++r) {
+    const int rowCap = rp(r) >= 0 ? rp(r) : kNoCap;
+    const int* columnCap = r == ROW ? nullptr : fColumnCap.data();
+    int* m = x.maximum[std::size_t(r)].data();
+    int taken = 0;
+    for (int c = 1; c <= x.colTotal; ++c) {
+      const int S = std::min(columnCap ? columnCap[c] : kNoCap, c == COL ? kNoCap : rowCap);
+      if (m[c] > S) {
+        const int T = m[c] - S;
+        m[c] = S;
+        taken += T;
+        lost[c] -= T;
+      }
+    }
+    ra(r) -= taken;
+  }
   mm2(COL, ROW, NO);
   ca(ROW, COL) += NO;
 }

@@ -253,10 +253,10 @@ TEST(TimetableBinding, ARecordOfAWalkFindsItsElementWhileTheDocumentIsUnchanged)
   std::vector<const char*> names;
   for (int i = 0; i < P::kFieldCount; ++i) names.push_back(P::kFields[i].element);
   std::vector<const void*> children;
-  std::vector<TXMLFieldView> views;
+  TXMLRecordViews views;
   const quint64 stamp = periods.ReadChildRecords("Period", names.data(), P::kFieldCount, &children, &views);
   ASSERT_EQ(children.size(), 2u);
-  const P second(periods, children[1], stamp, views.data() + P::kFieldCount, P::kFields, P::kFieldCount);
+  const P second(periods, children[1], stamp, views.Record(1), P::kFields, P::kFieldCount);
   EXPECT_EQ(second.Get_Code(), "P2");
   EXPECT_EQ(second.Node(), root.Get_Periods().Get_Period(1).Node());
   EXPECT_FALSE(second.IsRemoved());
