@@ -188,7 +188,7 @@ void ConfirmAllocations() {
     std::uint8_t* code = row.data();
     for (int p = 1; p <= P; ++p) {
       const std::uint8_t c = code[p];
-      code[p] = (c == 4) | (c == 6) ? 2 : c == 5 ? 3 : c;
+      code[p] = ((c == 4) | (c == 6)) ? 2 : c == 5 ? 3 : c;
     }
   }
   CurrentlyAllocated = 0;
