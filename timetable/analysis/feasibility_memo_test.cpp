@@ -3,8 +3,10 @@
 #include <functional>
 #include <numeric>
 #include <optional>
+#include <tuple>
 
 #include "timetable/allocation/second_generation_state.h"
+#include "timetable/analysis/feasibility_choice.h"
 #include "timetable/analysis/feasibility_memo.h"
 #include "timetable/analysis/feasibility_test_school.h"
 
@@ -409,6 +411,34 @@ TEST(FeasibilityMemoGiven, RowsTakenOverInPartKeepTheirWritesAndTheRestFollowFro
   pass.LeaveGivenArrays(entry);
   pass.TakeGivenArrays(pass.GivenBit(pass.Mtrx));
   EXPECT_EQ(pass.Mtrx, kept);
+}
+
+// The free choice's reading in place: rows taken over (and written since) are read live, the rest from
+// the entry, and nothing from the entry once the array is taken over whole or while none is left.
+TEST(FeasibilityMemoGiven, RowsReadInPlaceAreTheRowsATakeOverWouldGive) {
+  TFeasibilityPass pass(0, 0);
+  const Array2DInteger kept{{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {10, 11, 12}};
+  TRememberedResource entry;
+  entry.twoD.assign(32, kept);
+  entry.oneD.assign(32, Array1DInteger{5, 6});
+  pass.Mtrx = Array2DInteger(4, Array1DInteger(3, 0));
+  auto read = [&] {
+    TChoiceRows rows;
+    std::tie(rows.kept, rows.taken) = pass.GivenRowsFrom(pass.Mtrx);
+    Array2DInteger seen(4, Array1DInteger(3));
+    for (int r = 0; r < 4; ++r)
+      for (int c = 0; c < 3; ++c) seen[std::size_t(r)][std::size_t(c)] = rows(pass.Mtrx, r, c);
+    return seen;
+  };
+  EXPECT_EQ(read(), (Array2DInteger{{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}}));
+  pass.LeaveGivenArrays(entry);
+  EXPECT_EQ(read(), kept);
+  pass.TakeGivenRows(pass.GivenBit(pass.Mtrx), 1);
+  pass.Mtrx[1][0] = 77;
+  EXPECT_EQ(read(), (Array2DInteger{{1, 2, 3}, {77, 5, 6}, {7, 8, 9}, {10, 11, 12}}));
+  pass.TakeGivenArrays();
+  pass.Mtrx[3][2] = 79;
+  EXPECT_EQ(read(), (Array2DInteger{{1, 2, 3}, {77, 5, 6}, {7, 8, 9}, {10, 11, 79}}));
 }
 
 // A kept row comes back whole at every length the copy splits differently, into a row of its length
