@@ -381,14 +381,21 @@ TEST(FeasibilityMemoCarried, AStateReadUnderANumberGivenForOtherContentIsADiffer
   }
 }
 
+// An entry keeping the same rows for every two-dimensional array, and two cells for every other.
+Array2DInteger KeptMatrix() { return {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {10, 11, 12}}; }
+TRememberedResource EntryKeeping(const Array2DInteger& AKept) {
+  TRememberedResource entry;
+  entry.twoD.assign(32, AKept);
+  entry.oneD.assign(32, Array1DInteger{5, 6});
+  return entry;
+}
+
 // A remembered analysis's arrays taken over in part, then the rest: the rows taken keep what was written
 // to them since, the others come from the entry, and rows laid out otherwise are taken whole.
 TEST(FeasibilityMemoGiven, RowsTakenOverInPartKeepTheirWritesAndTheRestFollowFromTheEntry) {
   TFeasibilityPass pass(0, 0);
-  const Array2DInteger kept{{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {10, 11, 12}};
-  TRememberedResource entry;
-  entry.twoD.assign(32, kept);
-  entry.oneD.assign(32, Array1DInteger{5, 6});
+  const Array2DInteger kept = KeptMatrix();
+  const TRememberedResource entry = EntryKeeping(kept);
   pass.Mtrx = Array2DInteger(4, Array1DInteger(3, 0));
   pass.MustAllocateDay = Array2DInteger(2, Array1DInteger(3, 0));
   pass.CountCol = {0, 0};
@@ -417,10 +424,8 @@ TEST(FeasibilityMemoGiven, RowsTakenOverInPartKeepTheirWritesAndTheRestFollowFro
 // the entry, and nothing from the entry once the array is taken over whole or while none is left.
 TEST(FeasibilityMemoGiven, RowsReadInPlaceAreTheRowsATakeOverWouldGive) {
   TFeasibilityPass pass(0, 0);
-  const Array2DInteger kept{{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {10, 11, 12}};
-  TRememberedResource entry;
-  entry.twoD.assign(32, kept);
-  entry.oneD.assign(32, Array1DInteger{5, 6});
+  const Array2DInteger kept = KeptMatrix();
+  const TRememberedResource entry = EntryKeeping(kept);
   pass.Mtrx = Array2DInteger(4, Array1DInteger(3, 0));
   auto read = [&] {
     TChoiceRows rows;
