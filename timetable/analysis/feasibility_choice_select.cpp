@@ -58,7 +58,7 @@ bool TFeasibilityPass::CanMakeSelection(TChoice& c, AllocateType TheType1, Alloc
   if (NinePointOneTD && TheType1 == DoubleA && TheType2 == DoubleA && !limitWithDoublesNotExceeded(DyNo, g))
     return false;
   const int b = (At(PeriodsForGrp, g) - At(DoublesForGrp, g)) / D, a = At(PeriodsForGrp, g) % D;
-  const int mn = At(PeriodCountMin, BlckNo, DyNo), mx = At(PeriodCountMax, BlckNo, DyNo);
+  const int mn = c.periodCountMin(PeriodCountMin, BlckNo, DyNo), mx = c.periodCountMax(PeriodCountMax, BlckNo, DyNo);
   if (mn == mx && CountedMin < 3 && b == 0) {
     CountedMin = 3;
     return true;

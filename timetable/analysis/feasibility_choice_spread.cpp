@@ -42,13 +42,14 @@ bool TFeasibilityPass::TryHorizontalSpread(TChoice& c, int SizeOf, int DegFreeOf
 
 bool TFeasibilityPass::HorizontalSpread(TChoice& c, int BlckNo, int FirstDay, int LastDay, int DubRem, int PrdRem) {
   const int b = BlckNo, g = GroupOf(b), n = Blocks();
-  auto open = [&](int p) { return At(Mtrx, b, p) == 1; };
+  const int* row = c.mtrx.Row(Mtrx, b);
+  auto open = [&](int p) { return row[p] == 1; };
   auto allocated = [&](int p) { return Placed(g, p); };
   auto doublesLeft = [&] { return At(DoublesRemForGrp, g) > 0; };
   // The call's best keeps a tie; a day with a higher minimum wins whatever the counts.
   auto beatsBest = [&](int day, int count) {
     if (c.DyNo2 == 0) return true;
-    const int m2 = At(PeriodCountMin, c.BlckNo2, c.DyNo2), m = At(PeriodCountMin, b, day);
+    const int m2 = c.periodCountMin(PeriodCountMin, c.BlckNo2, c.DyNo2), m = c.periodCountMin(PeriodCountMin, b, day);
     return !(m2 > m || (m2 == m && count >= c.CountNoX2));
   };
   auto record = [&](AllocateType AType, int sequence, int count, int day, int PrdNo) {
@@ -68,7 +69,8 @@ bool TFeasibilityPass::HorizontalSpread(TChoice& c, int BlckNo, int FirstDay, in
   };
 
   int a = 0;
-  for (int d = FirstDay; d <= LastDay; ++d) a += At(CountHalfDouble, b, d) >= 1 ? 1 : At(CountDouble, b, d);
+  for (int d = FirstDay; d <= LastDay; ++d)
+    a += c.countHalfDouble(CountHalfDouble, b, d) >= 1 ? 1 : c.countDouble(CountDouble, b, d);
 
   if (DubRem + c.DegFreeOf == a && c.SizeOf < DubRem && (c.LimitsOf == 0 || c.LimitsOf == DubRem)) {
     int e = n, PrdNo = 0;
@@ -110,7 +112,7 @@ bool TFeasibilityPass::HorizontalSpread(TChoice& c, int BlckNo, int FirstDay, in
   if (!(c.SizeOf < PrdRem && (c.LimitsOf == 0 || c.LimitsOf == PrdRem) && !doublesLeft() && a == 0)) return false;
   int seq = 0;
   for (int d = FirstDay; d <= LastDay; ++d)
-    seq += At(CountMult, b, d) != 0 ? MtrxEligPerOnDay(b, d) : At(CountSingle, b, d);
+    seq += c.countMult(CountMult, b, d) != 0 ? EligOnDay(row, d) : c.countSingle(CountSingle, b, d);
   if (PrdRem + c.DegFreeOf != seq) return false;
   int f = n + 1, best = 0;
   for (int p = FirstOfDay(FirstDay); p <= LastOfDay(LastDay); ++p)
@@ -134,7 +136,8 @@ bool TFeasibilityPass::TryVertical(TChoice& c, int DegFreeOf) {
   if (spare.empty()) {
     spare.assign(std::size_t(n + 2), 0);
     for (int b = 1; b <= n; ++b) {
-      for (int d = 1; d <= D; ++d) At(spare, b) += MtrxEligPerOnDay(b, d);
+      const int* row = c.mtrx.Row(Mtrx, b);
+      for (int d = 1; d <= D; ++d) At(spare, b) += EligOnDay(row, d);
       At(spare, b) -= At(PeriodsRemForGrp, GroupOf(b));
     }
   }
@@ -143,9 +146,9 @@ bool TFeasibilityPass::TryVertical(TChoice& c, int DegFreeOf) {
     for (int p = FirstOfDay(d); p <= LastOfDay(d); ++p) {
       if (ChoiceColumnCount(p) + c.LotMaxNo - c.LotActNo != DegFreeOf) continue;
       for (int b = 1; b <= n; ++b) {
-        if (!ChoiceBlock(b) || At(Mtrx, b, p) != 1) continue;
+        if (!ChoiceBlock(b) || c.mtrx(Mtrx, b, p) != 1) continue;
         if (B != 0) {
-          const int mB = At(PeriodCountMin, B, day), m = At(PeriodCountMin, b, d);
+          const int mB = c.periodCountMin(PeriodCountMin, B, day), m = c.periodCountMin(PeriodCountMin, b, d);
           if (mB > m || (mB == m && At(spare, b) >= At(spare, B))) continue;
         }
         if (CanMakeSelection(c, autoA, autoA, At(spare, b), d, b)) {
@@ -167,20 +170,21 @@ bool TFeasibilityPass::TryVertical(TChoice& c, int DegFreeOf) {
   MoreThan1DegFreeCount = 0;
   AddChoiceRecord(autoA, c.PriorityNo, k, g);
   for (int b = 1; b <= n; ++b)
-    if (b != B && At(Mtrx, b, k) == 1) AddChoiceRecord(autoA, c.PriorityNo, k, GroupOf(b));
+    if (b != B && c.mtrx(Mtrx, b, k) == 1) AddChoiceRecord(autoA, c.PriorityNo, k, GroupOf(b));
   c.recorded = true;
   return true;
 }
 
 // The most places to spare any horizontal search could ask of a block of this resource.
-int TFeasibilityPass::LargestChoiceSpare() const {
+int TFeasibilityPass::LargestChoiceSpare(const TChoice& c) const {
   int largest = 0;
   const int n = Blocks();
   for (int b = 1; b <= n; ++b) {
     int doubles = 0, singles = 0;
+    const int* row = c.mtrx.Row(Mtrx, b);
     for (int d = 1; d <= D; ++d) {
-      doubles += At(CountHalfDouble, b, d) >= 1 ? 1 : At(CountDouble, b, d);
-      singles += At(CountMult, b, d) != 0 ? MtrxEligPerOnDay(b, d) : At(CountSingle, b, d);
+      doubles += c.countHalfDouble(CountHalfDouble, b, d) >= 1 ? 1 : c.countDouble(CountDouble, b, d);
+      singles += c.countMult(CountMult, b, d) != 0 ? EligOnDay(row, d) : c.countSingle(CountSingle, b, d);
     }
     largest = std::max({largest, doubles, singles});
   }

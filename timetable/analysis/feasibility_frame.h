@@ -137,6 +137,8 @@ public:
   bool removeEligible(int BlckNo, int DyNo, int theNo, TLazyText msg2);
   void deleteColours(int AGrpNo, int BlckNo, int theNo, int DyNo);
   int MtrxEligPerOnDay(int BlckNo, int DyNo) const;
+  // The open cells of a matrix row within a day.
+  static int EligOnDay(const int* ARow, int DyNo);
   int MtrxDoubles(int BlckNo, int AGrpNo) const;
   // The second periods of the doubles within each day, ascending: day d's from DayDoublesFrom[d] to
   // DayDoublesFrom[d + 1]; found at the first count of the pass.
@@ -301,7 +303,7 @@ public:
   bool TryHorizontalSpread(TChoice& c, int SizeOf, int DegFreeOf, int LimitsOf);
   bool HorizontalSpread(TChoice& c, int BlckNo, int FirstDay, int LastDay, int DubRem, int PrdRem);
   bool TryVertical(TChoice& c, int DegFreeOf);
-  int LargestChoiceSpare() const;
+  int LargestChoiceSpare(const TChoice& c) const;
 
   // Single-class pair choice.
   bool TwoEligibleSingleClassGroupsSameTeacherAndRoomNotLC(int ALotMaxNo, int ALotActNo, int theNo);
@@ -361,6 +363,8 @@ public:
   // the live array stands.
   const Array1DInteger& GivenOr(const Array1DInteger& ALive) const;
   const TKeptRows* GivenRowsOf(const Array2DInteger& ALive) const;
+  // Where the rows of a two-dimensional working array are to be read (see TChoiceRows).
+  std::pair<const TKeptRows*, std::size_t> GivenRowsFrom(const Array2DInteger& ALive) const;
   std::uint32_t GivenBit(const Array1DInteger& ALive) const;
   std::uint32_t GivenBit(const Array2DInteger& ALive) const;
   // The arrays the free choice reads (and the rules it runs to prune the choices), of which it reads

@@ -3,8 +3,10 @@
 #include <functional>
 #include <numeric>
 #include <optional>
+#include <tuple>
 
 #include "timetable/allocation/second_generation_state.h"
+#include "timetable/analysis/feasibility_choice.h"
 #include "timetable/analysis/feasibility_memo.h"
 #include "timetable/analysis/feasibility_test_school.h"
 
@@ -379,14 +381,21 @@ TEST(FeasibilityMemoCarried, AStateReadUnderANumberGivenForOtherContentIsADiffer
   }
 }
 
+// An entry keeping the same rows for every two-dimensional array, and two cells for every other.
+Array2DInteger KeptMatrix() { return {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {10, 11, 12}}; }
+TRememberedResource EntryKeeping(const Array2DInteger& AKept) {
+  TRememberedResource entry;
+  entry.twoD.assign(32, AKept);
+  entry.oneD.assign(32, Array1DInteger{5, 6});
+  return entry;
+}
+
 // A remembered analysis's arrays taken over in part, then the rest: the rows taken keep what was written
 // to them since, the others come from the entry, and rows laid out otherwise are taken whole.
 TEST(FeasibilityMemoGiven, RowsTakenOverInPartKeepTheirWritesAndTheRestFollowFromTheEntry) {
   TFeasibilityPass pass(0, 0);
-  const Array2DInteger kept{{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {10, 11, 12}};
-  TRememberedResource entry;
-  entry.twoD.assign(32, kept);
-  entry.oneD.assign(32, Array1DInteger{5, 6});
+  const Array2DInteger kept = KeptMatrix();
+  const TRememberedResource entry = EntryKeeping(kept);
   pass.Mtrx = Array2DInteger(4, Array1DInteger(3, 0));
   pass.MustAllocateDay = Array2DInteger(2, Array1DInteger(3, 0));
   pass.CountCol = {0, 0};
@@ -409,6 +418,32 @@ TEST(FeasibilityMemoGiven, RowsTakenOverInPartKeepTheirWritesAndTheRestFollowFro
   pass.LeaveGivenArrays(entry);
   pass.TakeGivenArrays(pass.GivenBit(pass.Mtrx));
   EXPECT_EQ(pass.Mtrx, kept);
+}
+
+// The free choice's reading in place: rows taken over (and written since) are read live, the rest from
+// the entry, and nothing from the entry once the array is taken over whole or while none is left.
+TEST(FeasibilityMemoGiven, RowsReadInPlaceAreTheRowsATakeOverWouldGive) {
+  TFeasibilityPass pass(0, 0);
+  const Array2DInteger kept = KeptMatrix();
+  const TRememberedResource entry = EntryKeeping(kept);
+  pass.Mtrx = Array2DInteger(4, Array1DInteger(3, 0));
+  auto read = [&] {
+    TChoiceRows rows;
+    std::tie(rows.kept, rows.taken) = pass.GivenRowsFrom(pass.Mtrx);
+    Array2DInteger seen(4, Array1DInteger(3));
+    for (int r = 0; r < 4; ++r)
+      for (int c = 0; c < 3; ++c) seen[std::size_t(r)][std::size_t(c)] = rows(pass.Mtrx, r, c);
+    return seen;
+  };
+  EXPECT_EQ(read(), (Array2DInteger{{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}}));
+  pass.LeaveGivenArrays(entry);
+  EXPECT_EQ(read(), kept);
+  pass.TakeGivenRows(pass.GivenBit(pass.Mtrx), 1);
+  pass.Mtrx[1][0] = 77;
+  EXPECT_EQ(read(), (Array2DInteger{{1, 2, 3}, {77, 5, 6}, {7, 8, 9}, {10, 11, 12}}));
+  pass.TakeGivenArrays();
+  pass.Mtrx[3][2] = 79;
+  EXPECT_EQ(read(), (Array2DInteger{{1, 2, 3}, {77, 5, 6}, {7, 8, 9}, {10, 11, 79}}));
 }
 
 // A kept row comes back whole at every length the copy splits differently, into a row of its length

@@ -8,6 +8,7 @@
 #include <bit>
 #include <limits>
 #include <numeric>
+#include <tuple>
 
 #include "core/base_lists.h"
 #include "timetable/analysis/colour_groups.h"
@@ -483,6 +484,12 @@ const Array1DInteger& TFeasibilityPass::GivenOr(const Array1DInteger& ALive) con
 const TKeptRows* TFeasibilityPass::GivenRowsOf(const Array2DInteger& ALive) const {
   const auto [bit, i] = GivenPlace(*this, ALive);
   return bit >= 0 && ((fGivenPending >> bit) & 1) ? &fGivenFrom->twoD[std::size_t(i)] : nullptr;
+}
+
+std::pair<const TKeptRows*, std::size_t> TFeasibilityPass::GivenRowsFrom(const Array2DInteger& ALive) const {
+  const auto [bit, i] = GivenPlace(*this, ALive);
+  if (bit < 0 || !((fGivenPending >> bit) & 1)) return {nullptr, 0};
+  return {&fGivenFrom->twoD[std::size_t(i)], fGivenRows[bit]};
 }
 
 // The second-generation rules only, without colours (their rules keep state across resources), in the
@@ -964,13 +971,14 @@ void TFeasibilityPass::deleteColours(int AGrpNo, int /*BlckNo*/, int theNo, int 
     for (int b : members) removeEligible(b, DyNo, theNo, "due to group colour restrictions");
 }
 
-int TFeasibilityPass::MtrxEligPerOnDay(int BlckNo, int DyNo) const {
-  const Array1DInteger& row = At(Mtrx, BlckNo);
+int TFeasibilityPass::EligOnDay(const int* ARow, int DyNo) {
   int n = 0;
   for (int p = FirstOfDay(DyNo), last = LastOfDay(DyNo); p <= last; ++p)
-    if (row[std::size_t(p)] == 1) ++n;
+    if (ARow[p] == 1) ++n;
   return n;
 }
+
+int TFeasibilityPass::MtrxEligPerOnDay(int BlckNo, int DyNo) const { return EligOnDay(At(Mtrx, BlckNo).data(), DyNo); }
 
 int TFeasibilityPass::MtrxDoubles(int BlckNo, int AGrpNo) const {
   // Rows of P + 2 cells: every period of a day indexes them directly.
@@ -2058,10 +2066,30 @@ void TFeasibilityPass::selectAtLeastOneDFAllocation(int ALotMaxNo, int ALotActNo
   const bool tight = ALotMaxNo - ALotActNo <= slackMin || !setBlcks.Empty();
   // With one choice or none listed there is nothing to prune.
   if (!tight && MoreThan1DegFreeCount <= 1) return;
-  TakeGivenRows(ChoiceArrays(), Blocks());
-  if (!tight) return PruneFreeChoices(theNo);
+  if (!tight) {
+    TakeGivenRows(ChoiceArrays(), Blocks());
+    return PruneFreeChoices(theNo);
+  }
 
+  // The two-dimensional arrays are read where they are; the minimum counts are taken over before a write.
   TChoice c;
+  auto readFrom = [this](TChoiceRows& AView, const Array2DInteger& ALive) {
+    std::tie(AView.kept, AView.taken) = GivenRowsFrom(ALive);
+  };
+  {
+    std::uint32_t twoD = 0;
+    for (const Array2DInteger* a : {&Mtrx, &MustAllocateDay, &CountSingle, &CountDouble, &CountHalfDouble, &CountMult,
+                                    &PeriodCountMin, &PeriodCountMax})
+      twoD |= GivenBit(*a);
+    TakeGivenArrays(ChoiceArrays() & ~twoD);
+  }
+  readFrom(c.mtrx, Mtrx);
+  readFrom(c.countSingle, CountSingle);
+  readFrom(c.countDouble, CountDouble);
+  readFrom(c.countHalfDouble, CountHalfDouble);
+  readFrom(c.countMult, CountMult);
+  readFrom(c.periodCountMin, PeriodCountMin);
+  readFrom(c.periodCountMax, PeriodCountMax);
   if (MoreThan1DegFreeCount > 0) {
     const AllocRecord& first = At(MoreThan1DegFreeAllocate, 1);
     c.PriorityNo = first.AllocNumber;
@@ -2092,8 +2120,12 @@ void TFeasibilityPass::selectAtLeastOneDFAllocation(int ALotMaxNo, int ALotActNo
     return this->makeSelection(c, TheType1, TheType2, sequenceNo, theCountNo, GrpNo1, AGrpNo2, PrdNo1, PrdNo2);
   };
   auto raiseMin = [&](int b, int d) {
+    if (c.periodCountMin.kept) {
+      TakeGivenRows(GivenBit(PeriodCountMin), Blocks());
+      readFrom(c.periodCountMin, PeriodCountMin);
+    }
     int& mn = At(PeriodCountMin, b, d);
-    if (mn == 0 && mn < At(PeriodCountMax, b, d)) mn = 1;
+    if (mn == 0 && mn < c.periodCountMax(PeriodCountMax, b, d)) mn = 1;
   };
   auto contains = [](const std::vector<int>& set, int b) { return std::find(set.begin(), set.end(), b) != set.end(); };
 
@@ -2113,7 +2145,7 @@ void TFeasibilityPass::selectAtLeastOneDFAllocation(int ALotMaxNo, int ALotActNo
       if (colCount(p) != 2) continue;
       std::vector<int> set;
       for (int b = 1; b <= blocks; ++b)
-        if (blockCounts(b) && At(Mtrx, b, p) == 1) set.push_back(b);
+        if (blockCounts(b) && c.mtrx(Mtrx, b, p) == 1) set.push_back(b);
       int found = 0;
       for (int q = p - 1; q >= 1 && c.StNo > 0 && found == 0; --q)
         if (!c.SetOfTwo[std::size_t(q)].empty() && c.SetOfTwo[std::size_t(q)] == set) found = At(c.SetOfTwoNumber, q);
@@ -2167,7 +2199,7 @@ void TFeasibilityPass::selectAtLeastOneDFAllocation(int ALotMaxNo, int ALotActNo
       };
       if (v == 2 || (FindNoDaysRequiredToScheduleGroup(g1) <= D && FindNoDaysRequiredToScheduleGroup(g2) <= D)) {
         if (At(NoClassesInGrpWithTchrOrRoom, g1) < At(NoClassesInGrpWithTchrOrRoom, g2)) swap();
-        if (v == 2 && At(CountDouble, BlckNo, d) == 0 && At(CountDouble, BlckNo2, d) == 0) {
+        if (v == 2 && c.countDouble(CountDouble, BlckNo, d) == 0 && c.countDouble(CountDouble, BlckNo2, d) == 0) {
           if (At(DoublesRemForGrp, g1) == 0 && hasDoubles(g2)) swap();
           raiseMin(BlckNo, d);
           if (CanMakeSelection(autoA, autoA, 2, d, BlckNo)) return makeSelection(autoA, autoA, 2, 0, g1, g2, p, p);
@@ -2182,10 +2214,10 @@ void TFeasibilityPass::selectAtLeastOneDFAllocation(int ALotMaxNo, int ALotActNo
       for (int b : {BlckNo, BlckNo2}) {
         const int g = GroupOf(b);
         if (FindNoDaysRequiredToScheduleGroup(g) > D)
-          i += At(CountMult, b, d);
-        else if (At(CountDouble, b, d) > 0)
+          i += c.countMult(CountMult, b, d);
+        else if (c.countDouble(CountDouble, b, d) > 0)
           i += 2;
-        else if (At(CountSingle, b, d) > 0)
+        else if (c.countSingle(CountSingle, b, d) > 0)
           i += 1;
       }
       if (v != i) return false;
@@ -2209,8 +2241,8 @@ void TFeasibilityPass::selectAtLeastOneDFAllocation(int ALotMaxNo, int ALotActNo
         continue;
       for (int d = 1; d <= D && !result; ++d)
         for (int m = FirstOfDay(d) + 1; m < LastOfDay(d) && !result; ++m)
-          if (At(DoublePeriod, m) && At(DoublePeriod, m + 1) && At(Mtrx, b, m - 1) == 1 && At(Mtrx, b, m + 1) == 1 &&
-              (At(Mtrx, b, m) > 1 || Placed(g, m))) {
+          if (At(DoublePeriod, m) && At(DoublePeriod, m + 1) && c.mtrx(Mtrx, b, m - 1) == 1 && c.mtrx(Mtrx, b, m + 1) == 1 &&
+              (c.mtrx(Mtrx, b, m) > 1 || Placed(g, m))) {
             const int at = At(CountCol, m + 1) < At(CountCol, m - 1) ? m + 1 : m - 1;
             result = makeSelection(autoA, autoA, 2, 0, g, 0, at, 0);
           }
@@ -2223,7 +2255,7 @@ void TFeasibilityPass::selectAtLeastOneDFAllocation(int ALotMaxNo, int ALotActNo
   if (TryHorizontalSpread(c, 0, 1, 1) || !(c.OldValNo == 0 || c.OldValNo > 3)) return;
   int largestColumn = 0;
   for (int p = 1; p <= P; ++p) largestColumn = std::max(largestColumn, ChoiceColumnCount(p));
-  const int bound = std::max(largestColumn + ALotMaxNo - ALotActNo, LargestChoiceSpare());
+  const int bound = std::max(largestColumn + ALotMaxNo - ALotActNo, LargestChoiceSpare(c));
   for (;;) {
     ++c.phaseValNo;
     const int degrees = c.phaseValNo / 2;
