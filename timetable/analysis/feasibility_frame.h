@@ -368,6 +368,6 @@ public:
   std::uint32_t GivenBit(const Array1DInteger& ALive) const;
   std::uint32_t GivenBit(const Array2DInteger& ALive) const;
   // The arrays the free choice reads (and the rules it runs to prune the choices), of which it reads
-  // only the resource's own blocks' rows.
-  std::uint32_t ChoiceArrays() const;
+  // only the resource's own blocks' rows; AOneDOnly: only the one-dimensional ones.
+  std::uint32_t ChoiceArrays(bool AOneDOnly = false) const;
 };

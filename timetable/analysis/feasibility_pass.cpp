@@ -443,17 +443,20 @@ std::uint32_t TFeasibilityPass::GivenBit(const Array2DInteger& ALive) const {
   return std::uint32_t(1) << GivenPlace(*this, ALive).first;
 }
 
-std::uint32_t TFeasibilityPass::ChoiceArrays() const {
+std::uint32_t TFeasibilityPass::ChoiceArrays(bool AOneDOnly) const {
   // The bits stand for members, the same in every pass.
-  static const std::uint32_t kBits = [this] {
-    std::uint32_t bits = 0;
+  struct TBits {
+    std::uint32_t twoD = 0, oneD = 0;
+  };
+  static const TBits kBits = [this] {
+    TBits bits;
     for (const Array2DInteger* a : {&Mtrx, &MustAllocateDay, &CountSingle, &CountDouble, &CountHalfDouble, &CountMult,
                                     &PeriodCountMin, &PeriodCountMax})
-      bits |= GivenBit(*a);
-    for (const Array1DInteger* a : {&CountCol, &CountColDay, &SetBlckCol, &SetBlckDay}) bits |= GivenBit(*a);
+      bits.twoD |= GivenBit(*a);
+    for (const Array1DInteger* a : {&CountCol, &CountColDay, &SetBlckCol, &SetBlckDay}) bits.oneD |= GivenBit(*a);
     return bits;
   }();
-  return kBits;
+  return AOneDOnly ? kBits.oneD : kBits.twoD | kBits.oneD;
 }
 
 const int* TFeasibilityPass::PackedCellsOf(int g) const {
@@ -482,8 +485,7 @@ const Array1DInteger& TFeasibilityPass::GivenOr(const Array1DInteger& ALive) con
 }
 
 const TKeptRows* TFeasibilityPass::GivenRowsOf(const Array2DInteger& ALive) const {
-  const auto [bit, i] = GivenPlace(*this, ALive);
-  return bit >= 0 && ((fGivenPending >> bit) & 1) ? &fGivenFrom->twoD[std::size_t(i)] : nullptr;
+  return GivenRowsFrom(ALive).first;
 }
 
 std::pair<const TKeptRows*, std::size_t> TFeasibilityPass::GivenRowsFrom(const Array2DInteger& ALive) const {
@@ -2076,13 +2078,7 @@ void TFeasibilityPass::selectAtLeastOneDFAllocation(int ALotMaxNo, int ALotActNo
   auto readFrom = [this](TChoiceRows& AView, const Array2DInteger& ALive) {
     std::tie(AView.kept, AView.taken) = GivenRowsFrom(ALive);
   };
-  {
-    std::uint32_t twoD = 0;
-    for (const Array2DInteger* a : {&Mtrx, &MustAllocateDay, &CountSingle, &CountDouble, &CountHalfDouble, &CountMult,
-                                    &PeriodCountMin, &PeriodCountMax})
-      twoD |= GivenBit(*a);
-    TakeGivenArrays(ChoiceArrays() & ~twoD);
-  }
+  TakeGivenArrays(ChoiceArrays(true));
   readFrom(c.mtrx, Mtrx);
   readFrom(c.countSingle, CountSingle);
   readFrom(c.countDouble, CountDouble);
