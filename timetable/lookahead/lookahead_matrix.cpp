@@ -95,7 +95,7 @@ void TSearch::takeOut(int NO, int ROW, int COL) {
   fColumnCap.assign(std::size_t(x.colTotal + 1), kNoCap);
   for (int c = 1; c <= x.colTotal; ++c)
     if (cp(c) >= 0) fColumnCap[std::size_t(c)] = cp(c);
-  int* lost = x.colAvailable.data();
+  int* available = x.colAvailable.data();
   for (int r = 1; r <= x.rowtotal; ++r) {
     const int rowCap = rp(r) >= 0 ? rp(r) : kNoCap;
     const int* columnCap = r == ROW ? nullptr : fColumnCap.data();
@@ -107,7 +107,7 @@ void TSearch::takeOut(int NO, int ROW, int COL) {
         const int T = m[c] - S;
         m[c] = S;
         taken += T;
-        lost[c] -= T;
+        available[c] -= T;
       }
     }
     ra(r) -= taken;
