@@ -173,8 +173,8 @@ struct TRecordWalk {
   TXMLElement items;  // the family's element
   quint64 stamp = 0;
   std::vector<const void*> children;
-  TXMLRecordViews views;  // count a child
-  std::vector<int> order;            // of the children, as the walk visits them
+  TXMLRecordViews views;   // each child's, in the order of children
+  std::vector<int> order;  // of the children, as the walk visits them
 };
 // False where WalkUnfiledRecords would be, with walk left empty.
 bool ReadUnfiledRecords(const TXMLElement& parent, const char* collection, const char* item, const TXMLField* fields,

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 struct TXMLError;
@@ -24,6 +25,8 @@ struct TXMLFieldView {
   qsizetype size = 0;
   TXMLTextState state = TXMLTextState::Missing;
 };
+// TXMLRecordViews hands out views in raw storage, set by the walk before they are read.
+static_assert(std::is_trivially_copyable_v<TXMLFieldView> && std::is_trivially_destructible_v<TXMLFieldView>);
 
 // A child element met on a walk, with the text of one of its own children read in place (UTF-8, keySize
 // bytes; "" when missing or not a single text).
