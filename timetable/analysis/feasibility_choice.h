@@ -5,17 +5,6 @@
 #include "timetable/analysis/feasibility_frame.h"
 #include "timetable/analysis/feasibility_memo.h"
 
-// A working array as the free choice reads it: its rows from `taken` on, while a remembered analysis
-// still holds them, read in place in that analysis's block; the others live.
-struct TChoiceRows {
-  const TKeptRows* kept = nullptr;
-  std::size_t taken = 0;
-  const int* Row(const Array2DInteger& ALive, int r) const {
-    return kept && std::size_t(r) >= taken ? kept->Row(std::size_t(r)) : At(ALive, r).data();
-  }
-  int operator()(const Array2DInteger& ALive, int r, int c) const { return Row(ALive, r)[c]; }
-};
-
 struct TFeasibilityPass::TChoice {
   int LotMaxNo = 0, LotActNo = 0;
   int PriorityNo = 0, phaseValNo = 1, OldValNo = 0, OldCountNo = 0, OldSequenceNo = 0;

@@ -363,11 +363,11 @@ public:
   // the live array stands.
   const Array1DInteger& GivenOr(const Array1DInteger& ALive) const;
   const TKeptRows* GivenRowsOf(const Array2DInteger& ALive) const;
-  // Where the rows of a two-dimensional working array are to be read (see TChoiceRows).
-  std::pair<const TKeptRows*, std::size_t> GivenRowsFrom(const Array2DInteger& ALive) const;
+  // Where the rows of a two-dimensional working array are to be read.
+  TChoiceRows GivenRowsFrom(const Array2DInteger& ALive) const;
   std::uint32_t GivenBit(const Array1DInteger& ALive) const;
   std::uint32_t GivenBit(const Array2DInteger& ALive) const;
-  // The arrays the free choice reads (and the rules it runs to prune the choices), of which it reads
-  // only the resource's own blocks' rows; AOneDOnly: only the one-dimensional ones.
-  std::uint32_t ChoiceArrays(bool AOneDOnly = false) const;
+  // The one-dimensional arrays the free choice reads, taken over before it starts (it reads the
+  // two-dimensional ones in place).
+  std::uint32_t ChoiceArrays() const;
 };

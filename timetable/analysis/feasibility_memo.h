@@ -46,6 +46,17 @@ struct TKeptRows {
   bool operator==(const TKeptRows&) const = default;
 };
 
+// A working array as a reader sees it: its rows from `taken` on, while a remembered analysis
+// still holds them, read in place in that analysis's block; the others live.
+struct TChoiceRows {
+  const TKeptRows* kept = nullptr;
+  std::size_t taken = 0;
+  const int* Row(const Array2DInteger& ALive, int r) const {
+    return kept && std::size_t(r) >= taken ? kept->Row(std::size_t(r)) : At(ALive, r).data();
+  }
+  int operator()(const Array2DInteger& ALive, int r, int c) const { return Row(ALive, r)[c]; }
+};
+
 // One resource's analysis within a pass, kept while a memo is held: the inputs it read, in a fixed
 // order, and what it left (the pass's own scalars and working arrays, the records it added, the shared
 // results). The pass fills and reads it.

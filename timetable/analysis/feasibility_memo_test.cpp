@@ -428,8 +428,7 @@ TEST(FeasibilityMemoGiven, RowsReadInPlaceAreTheRowsATakeOverWouldGive) {
   const TRememberedResource entry = EntryKeeping(kept);
   pass.Mtrx = Array2DInteger(4, Array1DInteger(3, 0));
   auto read = [&] {
-    TChoiceRows rows;
-    std::tie(rows.kept, rows.taken) = pass.GivenRowsFrom(pass.Mtrx);
+    const TChoiceRows rows = pass.GivenRowsFrom(pass.Mtrx);
     Array2DInteger seen(4, Array1DInteger(3));
     for (int r = 0; r < 4; ++r)
       for (int c = 0; c < 3; ++c) seen[std::size_t(r)][std::size_t(c)] = rows(pass.Mtrx, r, c);

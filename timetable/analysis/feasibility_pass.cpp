@@ -443,20 +443,14 @@ std::uint32_t TFeasibilityPass::GivenBit(const Array2DInteger& ALive) const {
   return std::uint32_t(1) << GivenPlace(*this, ALive).first;
 }
 
-std::uint32_t TFeasibilityPass::ChoiceArrays(bool AOneDOnly) const {
+std::uint32_t TFeasibilityPass::ChoiceArrays() const {
   // The bits stand for members, the same in every pass.
-  struct TBits {
-    std::uint32_t twoD = 0, oneD = 0;
-  };
-  static const TBits kBits = [this] {
-    TBits bits;
-    for (const Array2DInteger* a : {&Mtrx, &MustAllocateDay, &CountSingle, &CountDouble, &CountHalfDouble, &CountMult,
-                                    &PeriodCountMin, &PeriodCountMax})
-      bits.twoD |= GivenBit(*a);
-    for (const Array1DInteger* a : {&CountCol, &CountColDay, &SetBlckCol, &SetBlckDay}) bits.oneD |= GivenBit(*a);
+  static const std::uint32_t kBits = [this] {
+    std::uint32_t bits = 0;
+    for (const Array1DInteger* a : {&CountCol, &CountColDay, &SetBlckCol, &SetBlckDay}) bits |= GivenBit(*a);
     return bits;
   }();
-  return AOneDOnly ? kBits.oneD : kBits.twoD | kBits.oneD;
+  return kBits;
 }
 
 const int* TFeasibilityPass::PackedCellsOf(int g) const {
@@ -485,12 +479,12 @@ const Array1DInteger& TFeasibilityPass::GivenOr(const Array1DInteger& ALive) con
 }
 
 const TKeptRows* TFeasibilityPass::GivenRowsOf(const Array2DInteger& ALive) const {
-  return GivenRowsFrom(ALive).first;
+  return GivenRowsFrom(ALive).kept;
 }
 
-std::pair<const TKeptRows*, std::size_t> TFeasibilityPass::GivenRowsFrom(const Array2DInteger& ALive) const {
+TChoiceRows TFeasibilityPass::GivenRowsFrom(const Array2DInteger& ALive) const {
   const auto [bit, i] = GivenPlace(*this, ALive);
-  if (bit < 0 || !((fGivenPending >> bit) & 1)) return {nullptr, 0};
+  if (bit < 0 || !((fGivenPending >> bit) & 1)) return {};
   return {&fGivenFrom->twoD[std::size_t(i)], fGivenRows[bit]};
 }
 
@@ -2066,26 +2060,19 @@ void TFeasibilityPass::selectAtLeastOneDFAllocation(int ALotMaxNo, int ALotActNo
   // A resource looser than the tightest one, outside a tight position, offers no choice; it only prunes
   // the choices already listed.
   const bool tight = ALotMaxNo - ALotActNo <= slackMin || !setBlcks.Empty();
-  // With one choice or none listed there is nothing to prune.
-  if (!tight && MoreThan1DegFreeCount <= 1) return;
-  if (!tight) {
-    TakeGivenRows(ChoiceArrays(), Blocks());
-    return PruneFreeChoices(theNo);
-  }
+  // The pruning reads the two-dimensional arrays where they are.
+  if (!tight) return PruneFreeChoices(theNo);
 
   // The two-dimensional arrays are read where they are; the minimum counts are taken over before a write.
   TChoice c;
-  auto readFrom = [this](TChoiceRows& AView, const Array2DInteger& ALive) {
-    std::tie(AView.kept, AView.taken) = GivenRowsFrom(ALive);
-  };
-  TakeGivenArrays(ChoiceArrays(true));
-  readFrom(c.mtrx, Mtrx);
-  readFrom(c.countSingle, CountSingle);
-  readFrom(c.countDouble, CountDouble);
-  readFrom(c.countHalfDouble, CountHalfDouble);
-  readFrom(c.countMult, CountMult);
-  readFrom(c.periodCountMin, PeriodCountMin);
-  readFrom(c.periodCountMax, PeriodCountMax);
+  TakeGivenArrays(ChoiceArrays());
+  c.mtrx = GivenRowsFrom(Mtrx);
+  c.countSingle = GivenRowsFrom(CountSingle);
+  c.countDouble = GivenRowsFrom(CountDouble);
+  c.countHalfDouble = GivenRowsFrom(CountHalfDouble);
+  c.countMult = GivenRowsFrom(CountMult);
+  c.periodCountMin = GivenRowsFrom(PeriodCountMin);
+  c.periodCountMax = GivenRowsFrom(PeriodCountMax);
   if (MoreThan1DegFreeCount > 0) {
     const AllocRecord& first = At(MoreThan1DegFreeAllocate, 1);
     c.PriorityNo = first.AllocNumber;
@@ -2118,7 +2105,7 @@ void TFeasibilityPass::selectAtLeastOneDFAllocation(int ALotMaxNo, int ALotActNo
   auto raiseMin = [&](int b, int d) {
     if (c.periodCountMin.kept) {
       TakeGivenRows(GivenBit(PeriodCountMin), Blocks());
-      readFrom(c.periodCountMin, PeriodCountMin);
+      c.periodCountMin = GivenRowsFrom(PeriodCountMin);
     }
     int& mn = At(PeriodCountMin, b, d);
     if (mn == 0 && mn < c.periodCountMax(PeriodCountMax, b, d)) mn = 1;

@@ -14,10 +14,13 @@ using feasibility_cells::LastOfDay;
 
 bool TFeasibilityPass::GetSubSet(int theNo, int ALotActNo, int ACountNoX, int testing) {
   const int NB = Blocks();
+  // Test 3 only reads: the matrix and the counts may still stand in a remembered analysis. The others
+  // run within an analysis, which took everything over.
+  const TChoiceRows mtrx = GivenRowsFrom(Mtrx), mustDay = GivenRowsFrom(MustAllocateDay);
   // Nothing below changes what a block still needs before the cells are closed at the end.
   std::vector<int>& remaining = fSubSetRemaining;
   remaining.assign(std::size_t(NB + 1), 0);
-  for (int b = 1; b <= NB; ++b) remaining[std::size_t(b)] = Remaining(b);
+  for (int b = 1; b <= NB; ++b) remaining[std::size_t(b)] = At(PeriodsRemForGrp, GroupOf(b)) - mustDay(MustAllocateDay, b, 0);
   auto R = [&](int b) { return remaining[std::size_t(b)]; };
   // The overlaps of every two blocks, row and column 0 holding the counts and best overlaps of each.
   const std::size_t NR = std::size_t(NB + 1);
@@ -30,11 +33,11 @@ bool TFeasibilityPass::GetSubSet(int theNo, int ALotActNo, int ACountNoX, int te
   open.assign(NR * W, 0);
   for (int b = 1; b <= NB; ++b) {
     if (R(b) <= 0) continue;
-    const Array1DInteger& row = At(Mtrx, b);
+    const int* row = mtrx.Row(Mtrx, b);
     std::uint64_t* bits = open.data() + std::size_t(b) * W;
     int count = 0;
     for (int p = 1; p <= P; ++p)
-      if (row[std::size_t(p)] == 1) {
+      if (row[p] == 1) {
         bits[std::size_t(p) / 64] |= std::uint64_t(1) << (p % 64);
         ++count;
       }
