@@ -21,6 +21,8 @@ struct TFeasibilityPass::TChoice {
   // The column search's places to spare by block, found at its first call (the matrix and the periods
   // left do not change while the choice is made).
   std::vector<int> spare;
+  // The counts of SpanCounts by block and span, -1 until found.
+  std::vector<TSpanCounts> spanCounts;  // [block * 4 + span]
   // The arrays it reads (none written but the minimum counts, taken over first).
   TChoiceRows mtrx, countSingle, countDouble, countHalfDouble, countMult, periodCountMin, periodCountMax;
 };

@@ -68,9 +68,8 @@ bool TFeasibilityPass::HorizontalSpread(TChoice& c, int BlckNo, int FirstDay, in
     c.recorded = true;
   };
 
-  int a = 0;
-  for (int d = FirstDay; d <= LastDay; ++d)
-    a += c.countHalfDouble(CountHalfDouble, b, d) >= 1 ? 1 : c.countDouble(CountDouble, b, d);
+  const TSpanCounts& span = SpanCounts(c, b, FirstDay, LastDay);
+  const int a = span.doubles;
 
   if (DubRem + c.DegFreeOf == a && c.SizeOf < DubRem && (c.LimitsOf == 0 || c.LimitsOf == DubRem)) {
     int e = n, PrdNo = 0;
@@ -110,9 +109,7 @@ bool TFeasibilityPass::HorizontalSpread(TChoice& c, int BlckNo, int FirstDay, in
   }
 
   if (!(c.SizeOf < PrdRem && (c.LimitsOf == 0 || c.LimitsOf == PrdRem) && !doublesLeft() && a == 0)) return false;
-  int seq = 0;
-  for (int d = FirstDay; d <= LastDay; ++d)
-    seq += c.countMult(CountMult, b, d) != 0 ? EligOnDay(row, d) : c.countSingle(CountSingle, b, d);
+  const int seq = span.singles;
   if (PrdRem + c.DegFreeOf != seq) return false;
   int f = n + 1, best = 0;
   for (int p = FirstOfDay(FirstDay); p <= LastOfDay(LastDay); ++p)
@@ -175,18 +172,29 @@ bool TFeasibilityPass::TryVertical(TChoice& c, int DegFreeOf) {
   return true;
 }
 
+const TFeasibilityPass::TSpanCounts& TFeasibilityPass::SpanCounts(TChoice& c, int b, int FirstDay, int LastDay) const {
+  // The spans asked for are the whole cycle and its two halves.
+  const std::size_t span = std::size_t(FirstDay == 1) + 2 * std::size_t(LastDay == D);
+  if (c.spanCounts.empty()) c.spanCounts.resize(std::size_t(Blocks() + 1) * 4);
+  TSpanCounts& counts = c.spanCounts[std::size_t(b) * 4 + span];
+  if (counts.doubles < 0) {
+    const int* row = c.mtrx.Row(Mtrx, b);
+    counts.doubles = counts.singles = 0;
+    for (int d = FirstDay; d <= LastDay; ++d) {
+      counts.doubles += c.countHalfDouble(CountHalfDouble, b, d) >= 1 ? 1 : c.countDouble(CountDouble, b, d);
+      counts.singles += c.countMult(CountMult, b, d) != 0 ? EligOnDay(row, d) : c.countSingle(CountSingle, b, d);
+    }
+  }
+  return counts;
+}
+
 // The most places to spare any horizontal search could ask of a block of this resource.
-int TFeasibilityPass::LargestChoiceSpare(const TChoice& c) const {
+int TFeasibilityPass::LargestChoiceSpare(TChoice& c) const {
   int largest = 0;
   const int n = Blocks();
   for (int b = 1; b <= n; ++b) {
-    int doubles = 0, singles = 0;
-    const int* row = c.mtrx.Row(Mtrx, b);
-    for (int d = 1; d <= D; ++d) {
-      doubles += c.countHalfDouble(CountHalfDouble, b, d) >= 1 ? 1 : c.countDouble(CountDouble, b, d);
-      singles += c.countMult(CountMult, b, d) != 0 ? EligOnDay(row, d) : c.countSingle(CountSingle, b, d);
-    }
-    largest = std::max({largest, doubles, singles});
+    const TSpanCounts& whole = SpanCounts(c, b, 1, D);
+    largest = std::max({largest, whole.doubles, whole.singles});
   }
   return largest;
 }

@@ -303,7 +303,13 @@ public:
   bool TryHorizontalSpread(TChoice& c, int SizeOf, int DegFreeOf, int LimitsOf);
   bool HorizontalSpread(TChoice& c, int BlckNo, int FirstDay, int LastDay, int DubRem, int PrdRem);
   bool TryVertical(TChoice& c, int DegFreeOf);
-  int LargestChoiceSpare(const TChoice& c) const;
+  int LargestChoiceSpare(TChoice& c) const;
+  // A block's doubles that can still be formed and its single places over a span of days (the whole
+  // cycle, or either half), found when first asked: the counts do not change while the choice is made.
+  struct TSpanCounts {
+    int doubles = -1, singles = -1;
+  };
+  const TSpanCounts& SpanCounts(TChoice& c, int b, int FirstDay, int LastDay) const;
 
   // Single-class pair choice.
   bool TwoEligibleSingleClassGroupsSameTeacherAndRoomNotLC(int ALotMaxNo, int ALotActNo, int theNo);
