@@ -21,6 +21,13 @@ struct TFeasibilityPass::TChoice {
   // The column search's places to spare by block, found at its first call (the matrix and the periods
   // left do not change while the choice is made).
   std::vector<int> spare;
+  // The horizontal searches' calls by block, in order, found at the first search: what they are given
+  // does not change while the choice is made.
+  struct TSpreadCall {
+    int b, firstDay, lastDay, dubRem, prdRem;
+  };
+  std::vector<TSpreadCall> spreadCalls;
+  bool spreadCallsFound = false;
   // The counts of SpanCounts by block and span, -1 until found.
   std::vector<TSpanCounts> spanCounts;  // [block * 4 + span]
   // The arrays it reads (none written but the minimum counts, taken over first).

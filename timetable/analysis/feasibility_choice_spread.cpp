@@ -8,35 +8,40 @@ using feasibility_cells::FirstOfDay;
 using feasibility_cells::LastOfDay;
 
 bool TFeasibilityPass::TryHorizontalSpread(TChoice& c, int SizeOf, int DegFreeOf, int LimitsOf) {
-  bool result = false;
   c.SizeOf = SizeOf;
   c.DegFreeOf = DegFreeOf;
   c.LimitsOf = LimitsOf;
   c.DyNo2 = 0;
   c.BlckNo2 = 0;
   c.CountNoX2 = 86;
-  const int n = Blocks();
-  for (int b = 1; b <= n; ++b) {
-    const int g = GroupOf(b);
-    if (!ChoiceBlock(b) || At(PeriodsRemForGrp, g) < 1) continue;
-    const int Pg = At(PeriodsForGrp, g), Dg = g <= G ? At(DoublesForGrp, g) : 0;
-    if (!EvenHalf || Pg % 2 == 1 || (2 * Dg >= Pg && Dg % 2 == 1)) {
-      result = HorizontalSpread(c, b, 1, D, At(DoublesRemForGrp, g), At(PeriodsRemForGrp, g)) || result;
-      continue;
-    }
-    // Each half of the cycle with its own share, less what it already holds.
-    int PrdHalfNo = 0, DBHalfNo = 0;
-    for (int p = 1; p <= HalfWay; ++p)
-      if (Placed(g, p)) {
-        ++PrdHalfNo;
-        if (At(DoublePeriod, p) && p > 1 && Placed(g, p - 1)) ++DBHalfNo;
+  if (!c.spreadCallsFound) {
+    c.spreadCallsFound = true;
+    c.spreadCalls.clear();
+    const int n = Blocks();
+    for (int b = 1; b <= n; ++b) {
+      const int g = GroupOf(b);
+      if (!ChoiceBlock(b) || At(PeriodsRemForGrp, g) < 1) continue;
+      const int Pg = At(PeriodsForGrp, g), Dg = g <= G ? At(DoublesForGrp, g) : 0;
+      if (!EvenHalf || Pg % 2 == 1 || (2 * Dg >= Pg && Dg % 2 == 1)) {
+        c.spreadCalls.push_back({b, 1, D, At(DoublesRemForGrp, g), At(PeriodsRemForGrp, g)});
+        continue;
       }
-    if (PrdHalfNo < Pg / 2)
-      result = HorizontalSpread(c, b, 1, D / 2, std::max(0, Dg / 2 - DBHalfNo), Pg / 2 - PrdHalfNo) || result;
-    PrdHalfNo = (Pg - At(PeriodsRemForGrp, g)) - PrdHalfNo;
-    DBHalfNo = std::max(0, (Dg - At(DoublesRemForGrp, g)) - DBHalfNo);
-    result = HorizontalSpread(c, b, D / 2 + 1, D, std::max(0, Dg / 2 - DBHalfNo), Pg / 2 - PrdHalfNo) || result;
+      // Each half of the cycle with its own share, less what it already holds.
+      int PrdHalfNo = 0, DBHalfNo = 0;
+      for (int p = 1; p <= HalfWay; ++p)
+        if (Placed(g, p)) {
+          ++PrdHalfNo;
+          if (At(DoublePeriod, p) && p > 1 && Placed(g, p - 1)) ++DBHalfNo;
+        }
+      if (PrdHalfNo < Pg / 2) c.spreadCalls.push_back({b, 1, D / 2, std::max(0, Dg / 2 - DBHalfNo), Pg / 2 - PrdHalfNo});
+      PrdHalfNo = (Pg - At(PeriodsRemForGrp, g)) - PrdHalfNo;
+      DBHalfNo = std::max(0, (Dg - At(DoublesRemForGrp, g)) - DBHalfNo);
+      c.spreadCalls.push_back({b, D / 2 + 1, D, std::max(0, Dg / 2 - DBHalfNo), Pg / 2 - PrdHalfNo});
+    }
   }
+  bool result = false;
+  for (const TChoice::TSpreadCall& k : c.spreadCalls)
+    result = HorizontalSpread(c, k.b, k.firstDay, k.lastDay, k.dubRem, k.prdRem) || result;
   return result;
 }
 
