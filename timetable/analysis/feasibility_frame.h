@@ -64,11 +64,14 @@ public:
     std::vector<std::uint64_t> Taken;  // the periods it is taken in, bits of PeriodWords words
   };
   std::size_t PeriodWords() const { return std::size_t(P) / 64 + 1; }
-  // Row g's open periods (cell 1), bits of PeriodWords words; found when first asked (the cells do not
-  // change in a pass).
+  // Row g's open periods (cell 1), bits of PeriodWords words (see CellFormsOf).
   const std::uint64_t* OpenPeriodsOf(int g) const;
-  mutable std::vector<std::uint64_t> fOpenPeriods;
-  mutable std::vector<std::uint8_t> fOpenPeriodsFound;
+  // Row g's cells in the forms the rules and the key read, found when first asked in a pass (the cells
+  // do not change in a pass); while a memo is held, kept across passes with the cells they were made
+  // from and made again only when those changed.
+  const TKeptGroupCells& CellFormsOf(int g) const;
+  mutable std::vector<TKeptGroupCells> fCellForms;  // [g], while no memo is held
+  mutable std::vector<std::uint8_t> fCellFormsFound;
   std::size_t RowWords() const { return std::size_t(G + NoMeetingsTD()) / 64 + 1; }
   std::vector<TFullResource> fFullResources;
   bool fFullResourcesFound = false;  // found once for the whole pass
@@ -330,11 +333,9 @@ public:
   std::vector<int> fCarriedScratch;
   std::uint64_t CarriedState();
   void KnowCarriedState(int ANo);
-  // Group g's cells for the key, packed; found when first asked (the cells do not change in a pass).
+  // Group g's cells for the key, packed (see CellFormsOf).
   const int* PackedCellsOf(int g) const;
   std::size_t PackedCellWords() const { return std::size_t(P) / 16 + 1; }
-  mutable std::vector<int> fPackedCells;
-  mutable std::vector<std::uint8_t> fPackedCellsFound;
   std::vector<int> fResourceInputs;
   // Group g's lost periods by full resource: for each that takes any, ascending, its number (FullId), the
   // count and the periods; found when first asked in a pass (kept across passes while a memo is held).

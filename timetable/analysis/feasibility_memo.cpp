@@ -206,11 +206,13 @@ struct TMemo {
   // [mode][kind][number]: the analyses of each resource.
   std::vector<std::vector<TRememberedResource>> resources[2][3];
   TKeptLost lost;
+  std::vector<TKeptGroupCells> groupCells;
   std::vector<std::vector<TCarriedState>> carried[2][3];  // [mode][kind][number]
   std::uint64_t carriedIds = 0;
   std::unordered_map<std::uint64_t, std::uint64_t> carriedHashes;  // checked mode: [number] the content's hash
   void Clear() {
     lost = {};
+    groupCells.clear();
     carriedHashes.clear();
     for (auto& mode : carried)
       for (auto& kind : mode) kind.clear();
@@ -357,6 +359,11 @@ void CheckCarriedContent(std::uint64_t AId, const std::vector<int>& AContent) {
 TKeptLost* KeptLost() {
   TMemo& memo = Memo();
   return memo.holds == 0 ? nullptr : &memo.lost;
+}
+
+std::vector<TKeptGroupCells>* KeptGroupCells() {
+  TMemo& memo = Memo();
+  return memo.holds == 0 ? nullptr : &memo.groupCells;
 }
 
 void CountMemoMismatch() { ++Memo().statistics.mismatches; }

@@ -123,6 +123,14 @@ struct TKeptLost {
 };
 // Null while no memo is held.
 TKeptLost* KeptLost();
+// A group's cells as the rules and the resources' keys read them, with the cells they were made from.
+struct TKeptGroupCells {
+  std::vector<std::uint8_t> cells;
+  std::vector<int> packed;  // open, allocated or neither, two bits a cell
+  std::vector<std::uint64_t> open;  // a bit an open cell
+};
+// [g], kept across the passes of a run; null while no memo is held.
+std::vector<TKeptGroupCells>* KeptGroupCells();
 // Counts a kept result that, worked out again in the checked mode, differs.
 void CountMemoMismatch();
 

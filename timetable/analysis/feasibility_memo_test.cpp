@@ -247,6 +247,34 @@ TEST_F(FeasibilityMemo, TheRowsApartFromAGroupAreFoundOnceAHold) {
   }
 }
 
+// A group's cells in the forms the key and the rules read follow its cells from pass to pass, kept
+// across them or not.
+TEST_F(FeasibilityMemo, AGroupsCellFormsFollowItsCellsFromPassToPass) {
+  const int g = 1, p = 2;
+  for (const bool held : {false, true}) {
+    SCOPED_TRACE(held ? "held" : "no memo");
+    std::optional<TFeasibilityMemo> memo;
+    if (held) memo.emplace();
+    auto forms = [&] {
+      TFeasibilityPass pass(0, NoPeriodsHalfWay());
+      const int* packed = pass.PackedCellsOf(g);
+      const std::uint64_t* open = pass.OpenPeriodsOf(g);
+      return std::pair{(packed[p / 16] >> (2 * (p % 16))) & 3, (open[p / 64] >> (p % 64)) & 1};
+    };
+    const std::uint8_t code = At(PossibleAA, g, p);
+    const struct {
+      std::uint8_t code;
+      int packed;
+      std::uint64_t open;
+    } cells[] = {{1, 1, 1}, {2, 2, 0}, {3, 0, 0}, {6, 2, 0}, {1, 1, 1}};
+    for (const auto& c : cells) {
+      At(PossibleAA, g, p) = c.code;
+      EXPECT_EQ(forms(), std::pair(c.packed, c.open)) << int(c.code);
+    }
+    At(PossibleAA, g, p) = code;
+  }
+}
+
 // Within a pass, a resource whose inputs are as at its last analysis gives that analysis again; the pass
 // comes out as it does with no memo held. The period loads, read by a teachers' rule that is off here,
 // change the position for the whole pass and no resource's inputs.

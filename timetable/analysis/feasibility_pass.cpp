@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <limits>
 #include <numeric>
 #include <tuple>
@@ -367,6 +368,16 @@ std::vector<int> ChoiceState(const TFeasibilityPass& pass) {
 // Enough for a position a step comes back to after a step-back or two.
 constexpr std::size_t kResourceEntries = 4;
 
+// Inputs that differ mostly differ at their end (the carried state, the full resources' losses): that is
+// compared first.
+bool SameInputs(const std::vector<int>& a, const std::vector<int>& b) {
+  const std::size_t n = a.size();
+  if (b.size() != n) return false;
+  const std::size_t tail = std::min<std::size_t>(n, 16), head = n - tail;
+  return std::memcmp(a.data() + head, b.data() + head, tail * sizeof(int)) == 0 &&
+         std::memcmp(a.data(), b.data(), head * sizeof(int)) == 0;
+}
+
 }  // namespace
 
 void TFeasibilityPass::LeaveGivenArrays(const TRememberedResource& AFrom) {
@@ -453,25 +464,46 @@ std::uint32_t TFeasibilityPass::ChoiceArrays() const {
   return kBits;
 }
 
-const int* TFeasibilityPass::PackedCellsOf(int g) const {
-  const std::size_t W = PackedCellWords();
-  if (fPackedCellsFound.empty()) {
-    fPackedCellsFound.assign(PossibleAA.size(), 0);
-    fPackedCells.assign(PossibleAA.size() * W, 0);
+namespace {
+
+void MakeCellForms(const Array1DByte& ACells, int P, std::size_t APackedWords, std::size_t APeriodWords,
+                   TKeptGroupCells& AForms) {
+  AForms.cells.assign(ACells.begin(), ACells.end());
+  AForms.packed.assign(APackedWords, 0);
+  AForms.open.assign(APeriodWords, 0);
+  // The cells as the rules tell them apart (open, allocated, neither), sixteen to a word.
+  static constexpr std::uint8_t kClass[8] = {0, 1, 2, 0, 2, 0, 2, 0};
+  for (int p = 1; p <= P; ++p) {
+    const std::uint8_t code = ACells[std::size_t(p)];
+    AForms.packed[std::size_t(p) / 16] |= int(std::uint32_t(code < 8 ? kClass[code] : 0) << (2 * (p % 16)));
+    AForms.open[std::size_t(p) / 64] |= std::uint64_t(code == 1) << (p % 64);
   }
-  int* words = &fPackedCells.at(std::size_t(g) * W);
-  if (!fPackedCellsFound.at(std::size_t(g))) {
-    fPackedCellsFound[std::size_t(g)] = 1;
-    // The cells as the rules tell them apart (open, allocated, neither), sixteen to a word.
-    static constexpr std::uint8_t kClass[8] = {0, 1, 2, 0, 2, 0, 2, 0};
-    const std::uint8_t* cells = At(PossibleAA, g).data();
-    for (int p = 1; p <= P; ++p) {
-      const std::uint8_t code = cells[std::size_t(p)];
-      words[p / 16] |= int(std::uint32_t(code < 8 ? kClass[code] : 0) << (2 * (p % 16)));
-    }
-  }
-  return words;
 }
+
+}  // namespace
+
+const TKeptGroupCells& TFeasibilityPass::CellFormsOf(int g) const {
+  std::vector<TKeptGroupCells>* kept = KeptGroupCells();
+  std::vector<TKeptGroupCells>& all = kept ? *kept : fCellForms;
+  if (fCellFormsFound.empty()) fCellFormsFound.assign(PossibleAA.size(), 0);
+  if (all.size() < PossibleAA.size()) all.resize(PossibleAA.size());
+  TKeptGroupCells& forms = all.at(std::size_t(g));
+  if (fCellFormsFound.at(std::size_t(g))) return forms;
+  fCellFormsFound[std::size_t(g)] = 1;
+  const Array1DByte& cells = At(PossibleAA, g);
+  if (kept && forms.cells == cells && forms.packed.size() == PackedCellWords()) {
+    if (CheckFeasibilityMemo) {
+      TKeptGroupCells fresh;
+      MakeCellForms(cells, P, PackedCellWords(), PeriodWords(), fresh);
+      if (fresh.packed != forms.packed || fresh.open != forms.open) CountMemoMismatch();
+    }
+    return forms;
+  }
+  MakeCellForms(cells, P, PackedCellWords(), PeriodWords(), forms);
+  return forms;
+}
+
+const int* TFeasibilityPass::PackedCellsOf(int g) const { return CellFormsOf(g).packed.data(); }
 
 const Array1DInteger& TFeasibilityPass::GivenOr(const Array1DInteger& ALive) const {
   const auto [bit, i] = GivenPlace(*this, ALive);
@@ -695,7 +727,7 @@ void TFeasibilityPass::RememberedAnalyseResource() {
   ResourceInputs(fResourceInputs);
   const TRememberedResource* known = nullptr;
   for (auto k = kept->rbegin(); k != kept->rend() && !known; ++k)
-    if (k->inputs == fResourceInputs) known = &*k;
+    if (SameInputs(k->inputs, fResourceInputs)) known = &*k;
   if (known && !CheckFeasibilityMemo) {
     GiveResource(*this, *known);
     CountResourceAnalysis(true, false);
@@ -1426,6 +1458,8 @@ int TFeasibilityPass::FullId(AllocateType K, int N) const {
 
 void TFeasibilityPass::FindFullResources() {
   fFullResources.clear();
+  fLostSummaryFound.clear();
+  fCellFormsFound.clear();
   TKeptLost* kept = KeptLost();
   if (kept) ++kept->pass;
   // Roll classes, rooms, then teachers, numbered from 1 on.
@@ -1460,10 +1494,14 @@ void TFeasibilityPass::FindFullResources() {
       }
       full.Words = (full.Groups.size() + 63) / 64;
       full.OpenSets.assign(std::size_t(P + 2) * full.Words, 0);
-      for (int p = 1; p <= P; ++p)
-        for (std::size_t k = 0; k < full.Groups.size(); ++k)
-          if (At(PossibleAA, full.Groups[k], p) == 1)
-            full.OpenSets[std::size_t(p) * full.Words + k / 64] |= std::uint64_t(1) << (k % 64);
+      for (std::size_t k = 0; k < full.Groups.size(); ++k) {
+        const std::uint64_t* open = OpenPeriodsOf(full.Groups[k]);
+        for (std::size_t w = 0; w < PeriodWords(); ++w)
+          for (std::uint64_t bits = open[w]; bits != 0; bits &= bits - 1) {
+            const std::size_t p = w * 64 + std::size_t(std::countr_zero(bits));
+            full.OpenSets[p * full.Words + k / 64] |= std::uint64_t(1) << (k % 64);
+          }
+      }
       full.Taken.assign(PeriodWords(), 0);
       for (int p = 1; p <= P; ++p)
         if (At(*full.Counts, p) > 0) full.Taken[std::size_t(p) / 64] |= std::uint64_t(1) << (p % 64);
@@ -1486,8 +1524,6 @@ void TFeasibilityPass::FindFullResources() {
       fFullResources.push_back(std::move(full));
     }
   }
-  fLostSummaryFound.clear();
-  fPackedCellsFound.clear();
 }
 
 const std::vector<std::pair<int, int>>& TFeasibilityPass::RoomRecordsOf(int g) const {
@@ -1506,20 +1542,7 @@ const std::vector<std::pair<int, int>>& TFeasibilityPass::RoomRecordsOf(int g) c
   return records;
 }
 
-const std::uint64_t* TFeasibilityPass::OpenPeriodsOf(int g) const {
-  const std::size_t PW = PeriodWords();
-  if (fOpenPeriodsFound.empty()) {
-    fOpenPeriodsFound.assign(PossibleAA.size(), 0);
-    fOpenPeriods.assign(PossibleAA.size() * PW, 0);
-  }
-  std::uint64_t* bits = &fOpenPeriods.at(std::size_t(g) * PW);
-  if (!fOpenPeriodsFound.at(std::size_t(g))) {
-    fOpenPeriodsFound[std::size_t(g)] = 1;
-    const Array1DByte& cells = At(PossibleAA, g);
-    for (int p = 1; p <= P; ++p) bits[std::size_t(p) / 64] |= std::uint64_t(cells[std::size_t(p)] == 1) << (p % 64);
-  }
-  return bits;
-}
+const std::uint64_t* TFeasibilityPass::OpenPeriodsOf(int g) const { return CellFormsOf(g).open.data(); }
 
 void TFeasibilityPass::WorkOutLostPeriods(const TFullResource& full, int g, std::vector<int>& ALost,
                                           bool& AReadsRooms) const {
