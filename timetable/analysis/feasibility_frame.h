@@ -143,6 +143,9 @@ public:
   // The open cells of a matrix row within a day.
   static int EligOnDay(const int* ARow, int DyNo);
   int MtrxDoubles(int BlckNo, int AGrpNo) const;
+  // The doubles group g still has to place less those block b's row forms; any value not above 0 when
+  // none is left to place, without counting the row.
+  int DoublesStillToForm(int BlckNo, int AGrpNo) const;
   // The second periods of the doubles within each day, ascending: day d's from DayDoublesFrom[d] to
   // DayDoublesFrom[d + 1]; found at the first count of the pass.
   mutable std::vector<int> DayDoubles, DayDoublesFrom;

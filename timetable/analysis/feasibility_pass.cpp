@@ -1008,6 +1008,11 @@ int TFeasibilityPass::EligOnDay(const int* ARow, int DyNo) {
 
 int TFeasibilityPass::MtrxEligPerOnDay(int BlckNo, int DyNo) const { return EligOnDay(At(Mtrx, BlckNo).data(), DyNo); }
 
+int TFeasibilityPass::DoublesStillToForm(int BlckNo, int AGrpNo) const {
+  const int left = At(DoublesRemForGrp, AGrpNo);
+  return left <= 0 ? left : left - MtrxDoubles(BlckNo, AGrpNo);
+}
+
 int TFeasibilityPass::MtrxDoubles(int BlckNo, int AGrpNo) const {
   // Rows of P + 2 cells: every period of a day indexes them directly.
   const Array1DInteger& row = At(Mtrx, BlckNo);
@@ -1805,7 +1810,7 @@ void TFeasibilityPass::CountItUp(int theNo, int ALotActNo) {
         }
       }
     } else if (rem > must) {
-      const bool wanted = At(DoublesRemForGrp, g) > MtrxDoubles(b, g);
+      const bool wanted = DoublesStillToForm(b, g) > 0;
       auto placed = [&](int p) { return p >= 1 && (Placed(g, p) || At(Mtrx, b, p) > 1); };
       for (int d = 1; d <= D; ++d)
         for (int p = FirstOfDay(d); p <= LastOfDay(d); ++p) {

@@ -71,7 +71,7 @@ bool TFeasibilityPass::DetectCommonDoubles(int theNo, bool Delete) {
   if (Delete) {
     int CountNo = 0;
     for (int b = 1; b <= n; ++b)
-      if (setBlcks.Contains(b)) CountNo += std::max(0, At(DoublesRemForGrp, GroupOf(b)) - MtrxDoubles(b, GroupOf(b)));
+      if (setBlcks.Contains(b)) CountNo += std::max(0, DoublesStillToForm(b, GroupOf(b)));
     if (CountNo <= 0) return false;
     Array2DInteger& CombinedDoubles = fCombinedDoublesScratch;
     CombinedDoubles = Array2DIntegerInitialise(Array2DIntegerSetLength(std::move(CombinedDoubles), n, P));

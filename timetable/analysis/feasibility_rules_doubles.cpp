@@ -12,9 +12,9 @@ bool TFeasibilityPass::DoubleCatch(int theNo, int TestNo) {
     const int g = GroupOf(b);
     const int rem = At(PeriodsRemForGrp, g) - At(MustAllocateDay, b, 0);
     if (At(MaxSinglePrdsPerDayForGrp, g) >= 2 || rem <= 0) continue;
-    const int formed = MtrxDoubles(b, g);
-    if (At(DoublesRemForGrp, g) <= formed) continue;
-    const int toComplete = 2 * (At(DoublesRemForGrp, g) - formed) - rem;
+    const int wanted = DoublesStillToForm(b, g);
+    if (wanted <= 0) continue;
+    const int toComplete = 2 * wanted - rem;
     if (toComplete > 0) {
       int halves = 0;
       for (int d = 1; d <= D; ++d)
@@ -40,7 +40,7 @@ bool TFeasibilityPass::DoubleCatch(int theNo, int TestNo) {
     } else if (TestNo == 1) {
       int chances = 0;
       for (int d = 1; d <= D; ++d) chances += At(CountHalfDouble, b, d) + At(CountDouble, b, d);
-      if (At(DoublesRemForGrp, g) > formed + chances) {
+      if (wanted > chances) {
         result = true;
         getInfeasibility(theNo, 11, 0, g, Lastdouble);
       }

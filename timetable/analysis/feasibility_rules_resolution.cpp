@@ -137,14 +137,14 @@ bool TFeasibilityPass::doubleAllocateNotSingle(int theNo, int /*ALotActNo*/, int
   for (int b = 1; b <= n; ++b) {
     if (!setBlcks.Contains(b)) continue;
     const int g = GroupOf(b);
-    const int v = MtrxDoubles(b, g), left = At(DoublesRemForGrp, g);
-    if (left <= v || At(MustAllocateDay, b, 0) >= At(PeriodsRemForGrp, g) || Remaining(b) > 2 * (left - v)) continue;
+    const int wanted = DoublesStillToForm(b, g);
+    if (wanted <= 0 || At(MustAllocateDay, b, 0) >= At(PeriodsRemForGrp, g) || Remaining(b) > 2 * wanted) continue;
     // Once a double is registered the scan goes on through the block's days, with block 1 as the only
     // partner still tried.
     bool registered = false;
     for (int d = 1; d <= D; ++d) {
       if (At(SetBlckDay, d) <= 1 || At(CountDouble, b, d) != 2 || At(CountSingle, b, d) != 0 ||
-          !DoublesCannotBeAllocatedElseWhere(b, d, 2 * (left - v) - Remaining(b)))
+          !DoublesCannotBeAllocatedElseWhere(b, d, 2 * wanted - Remaining(b)))
         continue;
       for (int p = FirstOfDay(d) + 1; p <= LastOfDay(d); ++p) {
         if (!At(DoublePeriod, p) || At(Mtrx, b, p) != 1 || At(Mtrx, b, p - 1) != 1 || At(SetBlckCol, p) != 2 ||

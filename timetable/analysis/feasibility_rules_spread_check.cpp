@@ -172,7 +172,7 @@ bool TFeasibilityPass::CheckSpreadCombinations(int theNo, int /*ALotActNo*/, int
       for (int b = 1; b <= n; ++b) {
         if (!inSet(b)) continue;
         const int g = GroupOf(b);
-        const int wanted = At(DoublesRemForGrp, g) - MtrxDoubles(b, g);
+        const int wanted = DoublesStillToForm(b, g);
         auto doubleDay = [&](int d) { return At(CountHalfDouble, b, d) > 0 || At(CountDouble, b, d) > 0; };
         int days = 0;
         for (int d = 1; d <= D; ++d)
