@@ -887,16 +887,22 @@ void TFeasibilityPass::GetTeachPeriodAndCommonDoubles() {
   const int T = Count(TeacherTDList);
   for (auto [a, columns] : {std::pair{&TeachPeriodArray, P}, {&TeachDayArray, D}, {&TeachPeriodExtra, P}, {&TeachDayExtra, D}})
     *a = Array2DIntegerSetLength(Array2DIntegerInitialise(std::move(*a)), T, columns);
-  for (int p = 1; p <= P; ++p) {
-    if (At(PeriodLoad, p) < PeriodLoadMostUsedNo) continue;
-    const int d = At(PeriodDay, p);
-    ++At(TeachDayArray, 0, d);
-    for (int g = 1; g <= G; ++g) {
-      if (!Placed(g, p)) continue;
+  // The periods of the highest load; a teacher's period goes to the lowest group placed there.
+  std::vector<int> periods;
+  for (int p = 1; p <= P; ++p)
+    if (At(PeriodLoad, p) >= PeriodLoadMostUsedNo) {
+      periods.push_back(p);
+      ++At(TeachDayArray, 0, At(PeriodDay, p));
+    }
+  for (int g = 1; g <= G && !periods.empty(); ++g) {
+    const Array1DByte& cells = At(PossibleAA, g);
+    for (const int p : periods) {
+      const int code = cells[std::size_t(p)];
+      if (code != 2 && code != 4 && code != 6) continue;
       for (int t : fTeachersOf[std::size_t(g)])
         if (At(TeachPeriodArray, t, p) == 0) {
           At(TeachPeriodArray, t, p) = g;
-          ++At(TeachDayArray, t, d);
+          ++At(TeachDayArray, t, At(PeriodDay, p));
         }
     }
   }
@@ -1052,9 +1058,11 @@ bool TFeasibilityPass::DoublesCannotBeAllocatedElseWhere(int BlckNo, int TheDyNo
 
 void TFeasibilityPass::SetUpCountBlockDay(int BlckNo) {
   CountBlockDay = Array1DIntegerInitialise(std::move(CountBlockDay));
+  const int* row = At(Mtrx, BlckNo).data();
+  const Array1DInteger& must = At(MustAllocateDay, BlckNo);
   for (int d = 1; d <= D; ++d) {
-    At(CountBlockDay, d) = MtrxEligPerOnDay(BlckNo, d) + At(MustAllocateDay, BlckNo, d);
-    if (At(CountBlockDay, d) > 0) ++At(CountBlockDay, 0);
+    const int n = At(CountBlockDay, d) = EligOnDay(row, d) + At(must, d);
+    if (n > 0) ++At(CountBlockDay, 0);
   }
 }
 
@@ -1811,34 +1819,43 @@ void TFeasibilityPass::CountItUp(int theNo, int ALotActNo) {
       }
     } else if (rem > must) {
       const bool wanted = DoublesStillToForm(b, g) > 0;
-      auto placed = [&](int p) { return p >= 1 && (Placed(g, p) || At(Mtrx, b, p) > 1); };
-      for (int d = 1; d <= D; ++d)
-        for (int p = FirstOfDay(d); p <= LastOfDay(d); ++p) {
-          const bool withBefore = p > FirstOfDay(d) && At(DoublePeriod, p);
-          if (At(Mtrx, b, p) == 1) {
-            if (wanted && withBefore && At(Mtrx, b, p - 1) == 1) {
+      // Rows of P + 2 cells and D + 2 days: every period of a day indexes them directly.
+      const int* row = At(Mtrx, b).data();
+      const std::uint8_t* cells = At(PossibleAA, g).data();
+      int *single = At(CountSingle, b).data(), *dbl = At(CountDouble, b).data(), *half = At(CountHalfDouble, b).data();
+      auto placed = [&](int p) {
+        const int code = cells[p];
+        return p >= 1 && (code == 2 || code == 4 || code == 6 || row[p] > 1);
+      };
+      for (int d = 1; d <= D; ++d) {
+        const int first = FirstOfDay(d), last = LastOfDay(d);
+        for (int p = first; p <= last; ++p) {
+          const bool withBefore = wanted && p > first && DoublePeriod[std::size_t(p)];
+          if (row[p] == 1) {
+            if (withBefore && row[p - 1] == 1) {
               if (rem > must + 1) {
-                if (At(DoublePeriod, p - 1) && p - 1 > FirstOfDay(d) && At(Mtrx, b, p - 2) == 1) {
-                  ++At(CountDouble, b, d);
+                if (DoublePeriod[std::size_t(p - 1)] && p - 1 > first && row[p - 2] == 1) {
+                  ++dbl[d];
                 } else {
-                  At(CountDouble, b, d) += 2;
-                  if (At(CountSingle, b, d) > 0) --At(CountSingle, b, d);
+                  dbl[d] += 2;
+                  if (single[d] > 0) --single[d];
                 }
               }
-            } else if (wanted && withBefore) {
-              ++At(CountSingle, b, d);
+            } else if (withBefore) {
+              ++single[d];
               if (placed(p - 1)) {
-                ++At(CountHalfDouble, b, d);
-                At(CountDouble, b, d) = 0;
+                ++half[d];
+                dbl[d] = 0;
               }
             } else {
-              ++At(CountSingle, b, d);
+              ++single[d];
             }
-          } else if (placed(p) && wanted && withBefore && At(Mtrx, b, p - 1) == 1) {
-            ++At(CountHalfDouble, b, d);
-            At(CountDouble, b, d) = 0;
+          } else if (withBefore && placed(p) && row[p - 1] == 1) {
+            ++half[d];
+            dbl[d] = 0;
           }
         }
+      }
     }
   }
   if (At(CountMult, 0, 0) > 0)
