@@ -183,11 +183,14 @@ const TFeasibilityPass::TSpanCounts& TFeasibilityPass::SpanCounts(TChoice& c, in
   if (c.spanCounts.empty()) c.spanCounts.resize(std::size_t(Blocks() + 1) * 4);
   TSpanCounts& counts = c.spanCounts[std::size_t(b) * 4 + span];
   if (counts.doubles < 0) {
+    // Rows of D + 2 days.
     const int* row = c.mtrx.Row(Mtrx, b);
+    const int *half = c.countHalfDouble.Row(CountHalfDouble, b), *dbl = c.countDouble.Row(CountDouble, b);
+    const int *mult = c.countMult.Row(CountMult, b), *single = c.countSingle.Row(CountSingle, b);
     counts.doubles = counts.singles = 0;
     for (int d = FirstDay; d <= LastDay; ++d) {
-      counts.doubles += c.countHalfDouble(CountHalfDouble, b, d) >= 1 ? 1 : c.countDouble(CountDouble, b, d);
-      counts.singles += c.countMult(CountMult, b, d) != 0 ? EligOnDay(row, d) : c.countSingle(CountSingle, b, d);
+      counts.doubles += half[d] >= 1 ? 1 : dbl[d];
+      counts.singles += mult[d] != 0 ? EligOnDay(row, d) : single[d];
     }
   }
   return counts;

@@ -297,6 +297,7 @@ public:
   // Free choice.
   struct TChoice;
   void selectAtLeastOneDFAllocation(int ALotMaxNo, int ALotActNo, int ACountTotNo, int theNo);
+  int fSlackMin = -1;  // found at the first choice of the pass
 
   // Free choice: ranking and recording, spread and column choices.
   int ChoiceColumnCount(int p) const;

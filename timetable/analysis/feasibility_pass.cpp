@@ -783,19 +783,23 @@ void TFeasibilityPass::prepareData() {
   for (int b = 1; b <= CountNo; ++b) {
     GrpNo = GroupOf(b);
     if (At(PeriodsRemForGrp, GrpNo) <= 0) continue;
-    const Array1DByte& cells = At(PossibleAA, GrpNo);
-    Array1DInteger& row = At(Mtrx, b);
+    // Rows of P + 2 cells: every period of a day indexes them directly.
+    const std::uint8_t* cells = At(PossibleAA, GrpNo).data();
+    int* row = At(Mtrx, b).data();
+    int* columns = CountCol.data();
     Array1DInteger& allocated = At(Allocated, b);
-    for (int d = 1; d <= D; ++d)
-      for (int p = FirstOfDay(d); p <= LastOfDay(d); ++p) {
-        const int code = cells.at(std::size_t(p));
+    for (int d = 1; d <= D; ++d) {
+      int placed = 0;
+      for (int p = FirstOfDay(d), last = LastOfDay(d); p <= last; ++p) {
+        const int code = cells[p];
         if (code == 1) {
-          row.at(std::size_t(p)) = 1;
-          ++At(CountCol, p);
-        } else if (code == 2 || code == 4 || code == 6) {
-          ++allocated.at(std::size_t(d));
+          row[p] = 1;
+          ++columns[p];
         }
+        placed += code == 2 || code == 4 || code == 6;
       }
+      At(allocated, d) += placed;
+    }
   }
   if (TimesThru == 1) NoColourCells = true;
 }
@@ -2096,12 +2100,16 @@ bool TFeasibilityPass::TopRollClassNotFilled(int theNo) {
 // Free choice
 
 void TFeasibilityPass::selectAtLeastOneDFAllocation(int ALotMaxNo, int ALotActNo, int /*ACountTotNo*/, int theNo) {
-  int slackMin = P + 1;
-  for (const auto& [act, max] : {std::pair{&TLotAct, &TLotMax}, std::pair{&RLotAct, &RLotMax}, std::pair{&RCLotAct, &RCLotMax}}) {
-    for (int n = 1; n + 1 < int(act->size()) && slackMin > 0; ++n)
-      if (At(*act, n) > 0) slackMin = std::min(slackMin, std::max(0, At(*max, n) - At(*act, n)));
-    if (slackMin == 0) break;
+  // The least slack of any resource with periods placed; the counts do not change in a pass.
+  if (fSlackMin < 0) {
+    fSlackMin = P + 1;
+    for (const auto& [act, max] : {std::pair{&TLotAct, &TLotMax}, std::pair{&RLotAct, &RLotMax}, std::pair{&RCLotAct, &RCLotMax}}) {
+      for (int n = 1; n + 1 < int(act->size()) && fSlackMin > 0; ++n)
+        if (At(*act, n) > 0) fSlackMin = std::min(fSlackMin, std::max(0, At(*max, n) - At(*act, n)));
+      if (fSlackMin == 0) break;
+    }
   }
+  const int slackMin = fSlackMin;
   // A resource looser than the tightest one, outside a tight position, offers no choice; it only prunes
   // the choices already listed.
   const bool tight = ALotMaxNo - ALotActNo <= slackMin || !setBlcks.Empty();
