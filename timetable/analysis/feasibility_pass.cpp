@@ -1565,10 +1565,11 @@ void TFeasibilityPass::WorkOutLostPeriods(const TFullResource& full, int g, std:
                                           bool& AReadsRooms) const {
   const std::vector<int>& kGroups = full.Groups;
   // A group with nothing left to place has no open cell in the matrix during the pass.
-  if (At(PeriodsRemForGrp, g) <= 0 || std::find(kGroups.begin(), kGroups.end(), g) != kGroups.end()) return;
+  if (At(PeriodsRemForGrp, g) <= 0 || ((full.GroupRows.at(std::size_t(g) / 64) >> (g % 64)) & 1)) return;
   auto loseWhereNoneOpen = [&] {
+    const Array1DByte& cells = At(PossibleAA, g);
     for (const int p : full.TakenWithNoneOpen)
-      if (At(PossibleAA, g, p) == 1) ALost.push_back(p);
+      if (cells[std::size_t(p)] == 1) ALost.push_back(p);
   };
   // Most often every group of the resource can stand beside g, sharing no room usage record with it: g
   // then loses only the periods where none of them is open.
