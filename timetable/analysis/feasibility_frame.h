@@ -344,6 +344,9 @@ public:
   // Group g's lost periods by full resource: for each that takes any, ascending, its number (FullId), the
   // count and the periods; found when first asked in a pass (kept across passes while a memo is held).
   const std::vector<int>& LostSummaryOf(int g);
+  // The number of that summary while a memo is held (TKeptGroupLost), else 0.
+  std::uint64_t LostSummaryNumberOf(int g);
+  static void NumberLostSummary(TKeptLost& AKept, TKeptGroupLost& AKnown);
   std::vector<std::vector<int>> fLostSummary;
   std::vector<std::uint8_t> fLostSummaryFound;
   std::vector<int> fLostScratch, fLostIds;

@@ -114,9 +114,14 @@ struct TKeptGroupLost {
   std::vector<std::uint64_t> open;
   std::vector<int> summary;    // by resource, ascending: its number, the count and the periods
   std::vector<int> withRooms;  // the resources whose result read the room usage counts
+  // The summary's number, for the resources' keys: the group's equal summaries have one number, and no
+  // number is given to two summaries that differ. With the last summaries it had before, by number.
+  std::uint64_t number = 0;
+  std::vector<std::pair<std::uint64_t, std::vector<int>>> earlier;
 };
 struct TKeptLost {
   std::uint64_t pass = 0;  // passes that found the full resources
+  std::uint64_t numbers = 0;  // summary numbers given
   std::vector<TKeptFullResource> resources;  // [number]
   std::vector<std::pair<std::uint64_t, int>> changes;  // (pass, number), ascending
   std::vector<TKeptGroupLost> groups;  // [g]

@@ -3,6 +3,7 @@
 #include <functional>
 #include <numeric>
 #include <optional>
+#include <set>
 #include <tuple>
 
 #include "timetable/allocation/second_generation_state.h"
@@ -489,3 +490,27 @@ TEST(FeasibilityMemoGiven, AKeptRowIsCopiedWholeAtAnyLength) {
 }
 
 }  // namespace
+
+// A group's lost-period summary keeps its number while it stays, gets it back when it returns, and a
+// summary that differs never shares one.
+TEST(FeasibilityMemoLost, ASummarysNumberFollowsItsContent) {
+  TKeptLost kept;
+  TKeptGroupLost group;
+  auto number = [&](std::vector<int> summary) {
+    group.summary = std::move(summary);
+    TFeasibilityPass::NumberLostSummary(kept, group);
+    return group.number;
+  };
+  const std::uint64_t a = number({1, 2, 5, 6});
+  EXPECT_NE(a, 0u);
+  EXPECT_EQ(number({1, 2, 5, 6}), a);
+  const std::uint64_t b = number({1, 1, 5});
+  EXPECT_NE(b, a);
+  EXPECT_EQ(number({1, 2, 5, 6}), a);
+  EXPECT_EQ(number({1, 1, 5}), b);
+  // Others push it out of those kept: it comes back under a number of its own.
+  std::set<std::uint64_t> seen{a, b};
+  for (int k = 0; k < 5; ++k) seen.insert(number({k + 10, 1, 3}));
+  EXPECT_EQ(seen.size(), 7u);
+  EXPECT_EQ(seen.count(number({1, 2, 5, 6})), 0u);
+}

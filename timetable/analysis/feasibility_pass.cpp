@@ -546,11 +546,11 @@ void TFeasibilityPass::ResourceInputs(std::vector<int>& AInputs) {
   }
   const Array2DInteger& taken = IsRollClassKind(TheType) ? RCResourcePeriod : IsRoomKind(TheType) ? RResourcePeriod : TResourcePeriod;
   AInputs.insert(AInputs.end(), At(taken, TheNo).begin() + 1, At(taken, TheNo).begin() + 1 + P);
-  // What the full resources take away from each group (under these rules nothing else of them is read).
+  // What the full resources take away from each group (under these rules nothing else of them is read),
+  // by the number of the group's summary.
   for (int b = 1; b <= n; ++b) {
-    const std::vector<int>& lost = LostSummaryOf(GroupOf(b));
-    add({-1, int(lost.size())});
-    AInputs.insert(AInputs.end(), lost.begin(), lost.end());
+    const std::uint64_t number = LostSummaryNumberOf(GroupOf(b));
+    add({-1, int(number >> 32), int(number & 0xffffffffu)});
   }
   // The teachers' placed periods and days, their limits and the period loads, where their rule applies.
   if (MiscTD && (MiscTD->fPeriodsTeacherOff > 0 || ConsecutivePeriodsRuleOn())) {
@@ -677,6 +677,7 @@ const std::vector<int>& TFeasibilityPass::LostSummaryOf(int g) {
   for (std::size_t w = 0; w < PW && sameOpen; ++w) sameOpen = open[w] == known.open[w];
   bool whole = known.upTo == 0 || known.hasRem != left || !sameOpen ||
                std::size_t(kept->changes.end() - since) > fFullResources.size();
+  bool workedOut = whole;
   if (!whole) {
     std::vector<int>& ids = fLostIds;
     ids.assign(known.withRooms.begin(), known.withRooms.end());
@@ -684,6 +685,7 @@ const std::vector<int>& TFeasibilityPass::LostSummaryOf(int g) {
     std::sort(ids.begin(), ids.end());
     ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
     if (!ids.empty()) {
+      workedOut = true;
       // The summary again: the segments of the resources left alone as they were, those of the others
       // worked out afresh, all in order of number.
       std::vector<int>& merged = fLostScratch;
@@ -717,7 +719,32 @@ const std::vector<int>& TFeasibilityPass::LostSummaryOf(int g) {
   known.upTo = kept->pass;
   known.hasRem = left;
   known.open.assign(open, open + PW);
+  if (workedOut || whole) NumberLostSummary(*kept, known);
   return known.summary;
+}
+
+void TFeasibilityPass::NumberLostSummary(TKeptLost& AKept, TKeptGroupLost& AKnown) {
+  // The numbers of the last summaries a group had; the current one is the first.
+  constexpr std::size_t kEarlier = 4;
+  auto& earlier = AKnown.earlier;
+  if (AKnown.number != 0 && !earlier.empty() && earlier.front().second == AKnown.summary) return;
+  auto same = std::find_if(earlier.begin(), earlier.end(), [&](const auto& e) { return e.second == AKnown.summary; });
+  if (same == earlier.end()) {
+    // The oldest makes way, its storage kept for the newest.
+    if (earlier.size() < kEarlier) earlier.emplace_back();
+    same = earlier.end() - 1;
+    same->first = ++AKept.numbers;
+    same->second = AKnown.summary;
+  }
+  std::rotate(earlier.begin(), same, same + 1);
+  AKnown.number = earlier.front().first;
+}
+
+std::uint64_t TFeasibilityPass::LostSummaryNumberOf(int g) {
+  TKeptLost* kept = KeptLost();
+  if (!kept) return 0;
+  LostSummaryOf(g);
+  return kept->groups.at(std::size_t(g)).number;
 }
 
 void TFeasibilityPass::RememberedAnalyseResource() {
