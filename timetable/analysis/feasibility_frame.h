@@ -141,7 +141,13 @@ public:
   void deleteColours(int AGrpNo, int BlckNo, int theNo, int DyNo);
   int MtrxEligPerOnDay(int BlckNo, int DyNo) const;
   // The open cells of a matrix row within a day.
-  static int EligOnDay(const int* ARow, int DyNo);
+  // The open cells (1) of a row of P + 2 cells on a day.
+  static int EligOnDay(const int* ARow, int DyNo) {
+    int n = 0;
+    for (int p = feasibility_cells::FirstOfDay(DyNo), last = feasibility_cells::LastOfDay(DyNo); p <= last; ++p)
+      n += ARow[p] == 1;
+    return n;
+  }
   int MtrxDoubles(int BlckNo, int AGrpNo) const;
   // The doubles group g still has to place less those block b's row forms; any value not above 0 when
   // none is left to place, without counting the row.

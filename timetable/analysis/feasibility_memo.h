@@ -133,6 +133,7 @@ struct TKeptGroupCells {
   std::vector<std::uint8_t> cells;
   std::vector<int> packed;  // open, allocated or neither, two bits a cell
   std::vector<std::uint64_t> open;  // a bit an open cell
+  std::vector<std::uint64_t> allocated;  // a bit a cell allocated, tentatively or taken over
 };
 // [g], kept across the passes of a run; null while no memo is held.
 std::vector<TKeptGroupCells>* KeptGroupCells();

@@ -260,17 +260,19 @@ TEST_F(FeasibilityMemo, AGroupsCellFormsFollowItsCellsFromPassToPass) {
       TFeasibilityPass pass(0, NoPeriodsHalfWay());
       const int* packed = pass.PackedCellsOf(g);
       const std::uint64_t* open = pass.OpenPeriodsOf(g);
-      return std::pair{(packed[p / 16] >> (2 * (p % 16))) & 3, (open[p / 64] >> (p % 64)) & 1};
+      const std::uint64_t* allocated = pass.CellFormsOf(g).allocated.data();
+      return std::tuple{(packed[p / 16] >> (2 * (p % 16))) & 3, (open[p / 64] >> (p % 64)) & 1,
+                        (allocated[p / 64] >> (p % 64)) & 1};
     };
     const std::uint8_t code = At(PossibleAA, g, p);
     const struct {
       std::uint8_t code;
       int packed;
-      std::uint64_t open;
-    } cells[] = {{1, 1, 1}, {2, 2, 0}, {3, 0, 0}, {6, 2, 0}, {1, 1, 1}};
+      std::uint64_t open, allocated;
+    } cells[] = {{1, 1, 1, 0}, {2, 2, 0, 1}, {3, 0, 0, 0}, {6, 2, 0, 1}, {1, 1, 1, 0}};
     for (const auto& c : cells) {
       At(PossibleAA, g, p) = c.code;
-      EXPECT_EQ(forms(), std::pair(c.packed, c.open)) << int(c.code);
+      EXPECT_EQ(forms(), std::tuple(c.packed, c.open, c.allocated)) << int(c.code);
     }
     At(PossibleAA, g, p) = code;
   }

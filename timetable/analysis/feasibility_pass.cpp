@@ -471,12 +471,14 @@ void MakeCellForms(const Array1DByte& ACells, int P, std::size_t APackedWords, s
   AForms.cells.assign(ACells.begin(), ACells.end());
   AForms.packed.assign(APackedWords, 0);
   AForms.open.assign(APeriodWords, 0);
+  AForms.allocated.assign(APeriodWords, 0);
   // The cells as the rules tell them apart (open, allocated, neither), sixteen to a word.
   static constexpr std::uint8_t kClass[8] = {0, 1, 2, 0, 2, 0, 2, 0};
   for (int p = 1; p <= P; ++p) {
-    const std::uint8_t code = ACells[std::size_t(p)];
-    AForms.packed[std::size_t(p) / 16] |= int(std::uint32_t(code < 8 ? kClass[code] : 0) << (2 * (p % 16)));
-    AForms.open[std::size_t(p) / 64] |= std::uint64_t(code == 1) << (p % 64);
+    const std::uint8_t kind = ACells[std::size_t(p)] < 8 ? kClass[ACells[std::size_t(p)]] : 0;
+    AForms.packed[std::size_t(p) / 16] |= int(std::uint32_t(kind) << (2 * (p % 16)));
+    AForms.open[std::size_t(p) / 64] |= std::uint64_t(kind == 1) << (p % 64);
+    AForms.allocated[std::size_t(p) / 64] |= std::uint64_t(kind == 2) << (p % 64);
   }
 }
 
@@ -495,7 +497,8 @@ const TKeptGroupCells& TFeasibilityPass::CellFormsOf(int g) const {
     if (CheckFeasibilityMemo) {
       TKeptGroupCells fresh;
       MakeCellForms(cells, P, PackedCellWords(), PeriodWords(), fresh);
-      if (fresh.packed != forms.packed || fresh.open != forms.open) CountMemoMismatch();
+      if (fresh.packed != forms.packed || fresh.open != forms.open || fresh.allocated != forms.allocated)
+        CountMemoMismatch();
     }
     return forms;
   }
@@ -918,24 +921,28 @@ void TFeasibilityPass::GetTeachPeriodAndCommonDoubles() {
   const int T = Count(TeacherTDList);
   for (auto [a, columns] : {std::pair{&TeachPeriodArray, P}, {&TeachDayArray, D}, {&TeachPeriodExtra, P}, {&TeachDayExtra, D}})
     *a = Array2DIntegerSetLength(Array2DIntegerInitialise(std::move(*a)), T, columns);
-  // The periods of the highest load; a teacher's period goes to the lowest group placed there.
-  std::vector<int> periods;
+  // The periods of the highest load, as bits; a teacher's period goes to the lowest group placed there.
+  const std::size_t PW = PeriodWords();
+  std::vector<std::uint64_t> heavy(PW, 0);
+  bool any = false;
   for (int p = 1; p <= P; ++p)
     if (At(PeriodLoad, p) >= PeriodLoadMostUsedNo) {
-      periods.push_back(p);
+      heavy[std::size_t(p) / 64] |= std::uint64_t(1) << (p % 64);
+      any = true;
       ++At(TeachDayArray, 0, At(PeriodDay, p));
     }
-  for (int g = 1; g <= G && !periods.empty(); ++g) {
-    const Array1DByte& cells = At(PossibleAA, g);
-    for (const int p : periods) {
-      const int code = cells[std::size_t(p)];
-      if (code != 2 && code != 4 && code != 6) continue;
-      for (int t : fTeachersOf[std::size_t(g)])
-        if (At(TeachPeriodArray, t, p) == 0) {
-          At(TeachPeriodArray, t, p) = g;
-          ++At(TeachDayArray, t, At(PeriodDay, p));
-        }
-    }
+  for (int g = 1; g <= G && any; ++g) {
+    if (fTeachersOf[std::size_t(g)].empty()) continue;
+    const std::uint64_t* placed = CellFormsOf(g).allocated.data();
+    for (std::size_t w = 0; w < PW; ++w)
+      for (std::uint64_t bits = placed[w] & heavy[w]; bits != 0; bits &= bits - 1) {
+        const int p = int(w * 64) + std::countr_zero(bits);
+        for (int t : fTeachersOf[std::size_t(g)])
+          if (At(TeachPeriodArray, t, p) == 0) {
+            At(TeachPeriodArray, t, p) = g;
+            ++At(TeachDayArray, t, At(PeriodDay, p));
+          }
+      }
   }
   CommonDoubles = false;
   for (int p = 2; p <= P; ++p)
@@ -1034,13 +1041,6 @@ void TFeasibilityPass::deleteColours(int AGrpNo, int /*BlckNo*/, int theNo, int 
   }
   if (total >= At(CountColoursLimit, c, DyNo) && total >= DailyPrdsReqd(c))
     for (int b : members) removeEligible(b, DyNo, theNo, "due to group colour restrictions");
-}
-
-int TFeasibilityPass::EligOnDay(const int* ARow, int DyNo) {
-  int n = 0;
-  for (int p = FirstOfDay(DyNo), last = LastOfDay(DyNo); p <= last; ++p)
-    if (ARow[p] == 1) ++n;
-  return n;
 }
 
 int TFeasibilityPass::MtrxEligPerOnDay(int BlckNo, int DyNo) const { return EligOnDay(At(Mtrx, BlckNo).data(), DyNo); }
