@@ -301,15 +301,18 @@ bool TFeasibilityPass::TwoSingleClassGroupsSameTeacherOrRoomDifferentRC(int theN
   open.assign(blocks.size() * W, 0);
   closed.assign(blocks.size() * W, 0);
   for (std::size_t k = 0; k < blocks.size(); ++k) {
-    const Array1DInteger& row = At(Mtrx, blocks[k]);
+    // Rows of P + 2 cells: every period of a day indexes them directly.
+    const int* row = At(Mtrx, blocks[k]).data();
     for (int d = 1; d <= D; ++d) {
-      const int first = FirstOfDay(d);
-      for (int p = first; p <= LastOfDay(d); ++p) {
-        const std::size_t w = k * W + from[std::size_t(d)] + std::size_t(p - first) / 64;
+      const int first = FirstOfDay(d), last = LastOfDay(d);
+      std::uint64_t* openOfDay = open.data() + k * W + from[std::size_t(d)];
+      std::uint64_t* closedOfDay = closed.data() + k * W + from[std::size_t(d)];
+      for (int p = first; p <= last; ++p) {
+        const std::size_t w = std::size_t(p - first) / 64;
         const std::uint64_t bit = std::uint64_t(1) << ((p - first) % 64);
-        const int x = row.at(std::size_t(p));
-        if (x == 1) open[w] |= bit;
-        else if (x == 0) closed[w] |= bit;
+        const int x = row[p];
+        openOfDay[w] |= x == 1 ? bit : 0;
+        closedOfDay[w] |= x == 0 ? bit : 0;
       }
     }
   }
