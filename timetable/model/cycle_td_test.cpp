@@ -1,4 +1,5 @@
 #include <QComboBox>
+#include <utility>
 
 #include "testing/scripted_responder.h"
 #include "timetable/model/model_fixture_test.h"
@@ -54,6 +55,43 @@ TEST_F(Cycle, PeriodsOfDifferentDaysAreNeverEqual) {
     copy.SetDay(c.day);
     EXPECT_EQ(copy.EqualTo(first), c.equalsFirst) << c.day->GetName().toStdString();
     EXPECT_EQ(copy.EqualTo(second), c.equalsSecond) << c.day->GetName().toStdString();
+  }
+}
+
+// No two periods of a list are equal where their GUIDs differ and, of those alike in code and name, no two
+// are EqualTo; a period or day yet without a GUID leaves it untold.
+TEST_F(Cycle, NoTwoPeriodsEqualIsToldByGuidsAndEqualTo) {
+  AddDayTD("Monday", "MON", "{D-1}", 1, 0);
+  AddDayTD("Tuesday", "TUE", "{D-2}", 2, 0);
+  const auto period = [](const char* name, int day, const char* guid) {
+    return new TPeriodTD(name, PeriodTDList->Count() + 1, 100, 1, 1, day, false, false, false, false, "", "", guid,
+                         name);
+  };
+  PeriodTDList->Add(period("1", 1, "{P-1}"));
+  PeriodTDList->Add(period("1", 2, "{P-2}"));  // alike, of another day
+  EXPECT_TRUE(PeriodTDList->NoTwoEqual());
+  const struct {
+    const char* name;
+    int day;
+    const char* guid;
+    bool noTwoEqual;
+  } cases[] = {
+      {"2", 1, "{P-3}", true},
+      {"1", 1, "{P-3}", false},  // the first period again but for its GUID
+      {"2", 2, "{P-1}", false},  // the first period's GUID
+  };
+  for (const auto& c : cases) {
+    TPeriodTD* added = period(c.name, c.day, c.guid);
+    PeriodTDList->Add(added);
+    EXPECT_EQ(PeriodTDList->NoTwoEqual(), c.noTwoEqual) << c.name << " " << c.day << " " << c.guid;
+    PeriodTDList->Remove(added);
+    delete added;
+  }
+  for (TBase* record : {static_cast<TBase*>(DayTDList->Item(1)), static_cast<TBase*>(PeriodTDList->Item(0))}) {
+    const QString guid = std::exchange(record->fGuid, QString());
+    EXPECT_FALSE(PeriodTDList->NoTwoEqual());
+    EXPECT_TRUE(record->fGuid.isEmpty());  // none made by the test
+    record->fGuid = guid;
   }
 }
 

@@ -268,6 +268,13 @@ void TGroupTD::ListPeriodsAllocatedAdd(TPeriodTD* APeriod, bool AManual, const Q
   _ListPeriodsAllocated.Add(new TPeriodAllocatedTD(APeriod, AGuid, AManual));
 }
 
+void TGroupTD::ListPeriodsAllocatedAddOfDistinct(TPeriodTD* APeriod, bool AManual, const QString& AGuid) {
+  if (!APeriod) return;
+  for (const TPeriodAllocatedTD* allocation : _ListPeriodsAllocated)
+    if (allocation->fPeriod == APeriod) return;
+  _ListPeriodsAllocated.Add(new TPeriodAllocatedTD(APeriod, AGuid, AManual));
+}
+
 void TGroupTD::ListBlockPeriodsAllocatedAdd(TPeriodTD* APeriod, bool AManual, const QString& AGuid) {
   if (!APeriod || !_ListBlockPeriodsAllocated || IfBlockPeriodAllocated(APeriod)) return;
   _ListBlockPeriodsAllocated->Add(new TPeriodAllocatedTD(APeriod, AGuid, AManual));

@@ -61,6 +61,9 @@ public:
   bool IfBlockPeriodAllocated(const TPeriodTD* APeriod) const;
   bool IfPeriodAllocatedAutomatically(const TPeriodTD* APeriod, bool AAuto) const;
   void ListPeriodsAllocatedAdd(TPeriodTD* APeriod, bool AManual, const QString& AGuid);
+  // The same where APeriod and the periods the group is allocated are of one list of which no two are equal
+  // (TPeriodTDList::NoTwoEqual): a period is allocated where it is itself.
+  void ListPeriodsAllocatedAddOfDistinct(TPeriodTD* APeriod, bool AManual, const QString& AGuid);
   void ListBlockPeriodsAllocatedAdd(TPeriodTD* APeriod, bool AManual, const QString& AGuid);
   void AllocatePeriod(TPeriodTD* APeriod, bool AManual);
   void DeletePeriodAllocation(TPeriodAllocatedTD* APeriodAlloc);

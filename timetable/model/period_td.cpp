@@ -1,6 +1,8 @@
 #include "timetable/model/period_td.h"
 
 #include <QComboBox>
+#include <QHash>
+#include <QSet>
 #include <algorithm>
 
 #include "core/str_helpers.h"
@@ -220,6 +222,24 @@ bool TPeriodTDList::IfDuplicateSameDay(bool codes) const {
     seen.append(text);
   }
   return false;
+}
+
+bool TPeriodTDList::NoTwoEqual() const {
+  // Periods of other GUIDs are equal only where their codes and names agree: only those are compared.
+  QSet<QString> guids;
+  QHash<std::pair<QString, QString>, QList<const TPeriodTD*>> alike;
+  guids.reserve(Count());
+  for (const TPeriodTD* period : Records()) {
+    if (period->fGuid.isEmpty() || (period->fDay && period->fDay->fGuid.isEmpty()) || guids.contains(period->fGuid))
+      return false;
+    guids.insert(period->fGuid);
+    alike[{period->fCode, period->fName}].append(period);
+  }
+  for (const QList<const TPeriodTD*>& periods : alike)
+    for (qsizetype i = 0; i < periods.size(); ++i)
+      for (qsizetype j = i + 1; j < periods.size(); ++j)
+        if (periods[i]->EqualTo(periods[j])) return false;
+  return true;
 }
 
 bool TPeriodTDList::IfDuplicateCodesSameDay() const { return IfDuplicateSameDay(true); }

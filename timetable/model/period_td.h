@@ -83,6 +83,9 @@ public:
   bool IfDuplicateCodesSameDay() const;
   bool IfDuplicateNamesSameday() const;
   int NoPeriodsOnDay(const TDayTD* ADay) const;
+  // No period of the list is EqualTo another, and the periods and their days have their GUIDs already, so
+  // that a period of the list is allocated at itself alone; false where that does not hold.
+  bool NoTwoEqual() const;
 
 private:
   TPeriodTD* NewPeriodOnDay(int APeriodNo, TDayTD* ADay) const;

@@ -1060,6 +1060,11 @@ bool TReadTDControl::ReadAllocations() {
   TGuidField classGroups(ClassGroupList());
   TGuidField periods(PeriodList());
   const int periodCount = PeriodList() ? PeriodList()->Count() : 0;
+  // Where the groups have no allocations yet and no two periods are equal, a group's allocations are told
+  // apart by their periods alone.
+  bool distinct = PeriodList() && PeriodList()->NoTwoEqual();
+  if (const TGroupTDList* groups = GroupList())
+    for (const TGroupTD* group : groups->Records()) distinct = distinct && group->_ListPeriodsAllocated.IsEmpty();
   WalkRecords<TAllocationMapper>([&](const IXMLAllocations_Allocation& r, int) {
     const bool manual = r.Get_Manual();
     TClassGroupTD* classGroup = classGroups.Of(r, r.f_ClassGroupID);
@@ -1068,7 +1073,10 @@ bool TReadTDControl::ReadAllocations() {
     // A group is mostly allocated its class group's periods, each period once: room for them at the first.
     if (group->_ListPeriodsAllocated.IsEmpty())
       group->_ListPeriodsAllocated.Raw().reserve(std::clamp(classGroup->fPeriods, 1, std::max(periodCount, 1)));
-    group->ListPeriodsAllocatedAdd(periods.Of(r, r.f_PeriodID), manual, r.Get_AllocationID());
+    if (distinct)
+      group->ListPeriodsAllocatedAddOfDistinct(periods.Of(r, r.f_PeriodID), manual, r.Get_AllocationID());
+    else
+      group->ListPeriodsAllocatedAdd(periods.Of(r, r.f_PeriodID), manual, r.Get_AllocationID());
   });
   if (TGroupTDList* groups = GroupList()) groups->SortListPeriodsAllocated();
   return true;

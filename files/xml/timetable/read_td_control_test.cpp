@@ -154,6 +154,52 @@ TEST_F(ReadTD, DaysWhoseCodesCollideAreReadApartAndKeepTheirPeriods) {
   EXPECT_EQ(AllocatedAndUnavailable().size(), 4);
 }
 
+// A group allocated at two periods that are equal (one day, code and name, other GUIDs) keeps the first
+// allocation alone; periods that are all distinct keep every allocation.
+TEST_F(ReadTD, AnAllocationAtAPeriodEqualToOneAllocatedIsPassedOver) {
+  const QString first = "{00000002-0000-4000-8000-000000000001}", twin = "{00000002-0000-4000-8000-0000000000F1}";
+  const QString group = "{0000000A-0000-4000-8000-000000000001}";
+  const QString sample = FileText(TestData("sample.tdf9"));
+  const qsizetype from = sample.indexOf("<Period><PeriodID>" + first), to = sample.indexOf("</Period>", from);
+  ASSERT_TRUE(from > 0 && to > from);
+  const QString period = sample.mid(from, to - from) + "</Period>";
+  const auto allocated = [&] {
+    QStringList out;
+    for (TClassGroupTD* classGroup : ClassGroupTDList->Records())
+      if (classGroup->GetGuid() == group)
+        for (const TPeriodAllocatedTD* a : classGroup->GetGroup()->_ListPeriodsAllocated) out << TBase::GuidOf(a->fPeriod);
+    out.sort();
+    return out.join(" ").toStdString();
+  };
+  ASSERT_TRUE(OpenNoted(TestData("sample.tdf9")));
+  const std::string once = allocated();
+  ASSERT_NE(once.find(first.toStdString()), std::string::npos) << once;
+  const struct {
+    const char* name;  // of the twin period
+    bool equal;
+  } cases[] = {{"Period 1", true}, {"Period 1b", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QString text = sample;
+    text.insert(sample.indexOf("</Periods>", to), QString(period).replace(first, twin).replace("Period 1", c.name));
+    text.replace("</Allocations>", "<Allocation><AllocationID>{00000011-0000-4000-8000-0000000000F1}</AllocationID>"
+                                   "<ClassGroupID>" + group + "</ClassGroupID><PeriodID>" + twin +
+                                       "</PeriodID><Manual>false</Manual></Allocation></Allocations>");
+    const QString path = Temp("twin_periods.tdf9");
+    ASSERT_TRUE(WriteText(path, text));
+    ASSERT_TRUE(OpenNoted(path));
+    const TPeriodTD* one = nullptr;
+    const TPeriodTD* other = nullptr;
+    for (const TPeriodTD* p : PeriodTDList->Records()) {
+      if (p->GetGuid() == first) one = p;
+      if (p->GetGuid() == twin) other = p;
+    }
+    ASSERT_TRUE(one && other);
+    ASSERT_EQ(other->EqualTo(one), c.equal);
+    EXPECT_EQ(allocated(), c.equal ? once : once + " " + twin.toStdString());
+  }
+}
+
 // A meeting's teachers come in the order each teacher first appears in the family, whatever the order of
 // the meeting's own records; a teacher named twice comes once, and records naming what the file lacks are
 // passed over.
