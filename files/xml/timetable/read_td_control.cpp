@@ -1382,7 +1382,8 @@ void ForEachClassOfLesson(const IXMLStudentLessons_StudentLesson& r, bool byCode
 
 // Every lesson in the order of its student's filing, with whether the records of its student name their
 // classes by codes: so when the student's first record has no class GUID (and, with requireCodes, has both
-// codes). The lessons are read in place, without filing the family.
+// codes); and whether it names the student of the lesson before. The lessons are read in place, without
+// filing the family.
 template <class F>
 void ForEachLessonKey(bool requireCodes, F visit) {
   using R = IXMLStudentLessons_StudentLesson;
@@ -1403,7 +1404,7 @@ void ForEachLessonKey(bool requireCodes, F visit) {
     if (!same)
       byCodes = r.Get_CourseID().isEmpty() &&
                 (!requireCodes || (!r.Get_RollClassCode().isEmpty() && !r.Get_ClassCode().isEmpty()));
-    visit(r, byCodes);
+    visit(r, byCodes, same);
   });
 }
 
@@ -1414,11 +1415,15 @@ bool TReadTDControl::ReadStudentLessons(bool allTypes) {
   if (!students) return true;
   const TBandTDList* bands = BandList();
   const TClassesByGuid classes;
-  ForEachLessonKey(true, [&](const IXMLStudentLessons_StudentLesson& r, bool byCodes) {
+  TStudentTD* student = nullptr;  // of the lessons of one student, looked up at the first read
+  bool found = false;
+  ForEachLessonKey(true, [&](const IXMLStudentLessons_StudentLesson& r, bool byCodes, bool sameStudent) {
+    found = found && sameStudent;
     const QString type = LessonType(r);
     if (type.isEmpty()) return;
     if (!allTypes && (type == QLatin1String("O") || type == QLatin1String("C"))) return;
-    TStudentTD* student = ByGuid(students, r, r.f_StudentID);
+    if (!found) student = ByGuid(students, r, r.f_StudentID);
+    found = true;
     if (!student) return;
     ForEachClassOfLesson(r, byCodes, classes, [&](TClassTD* c) {
       if (QStringLiteral("BCEOS").contains(type.at(0))) {
@@ -1438,7 +1443,7 @@ bool TReadTDControl::ReadStudentLessonsSO() {
   StudentSOList->ClearTTClasses();
   const auto& optionsStudents = SODataModelMapper().GetStudentMapper();
   const TClassesByGuid classes;
-  ForEachLessonKey(false, [&](const IXMLStudentLessons_StudentLesson& r, bool byCodes) {
+  ForEachLessonKey(false, [&](const IXMLStudentLessons_StudentLesson& r, bool byCodes, bool) {
     const QString type = LessonType(r);
     if (type == QLatin1String("O")) return;
     const QString studentID = r.Get_StudentID();
@@ -1454,7 +1459,7 @@ bool TReadTDControl::ReadStudentLessonsOType() {
   TStudentTDList* students = StudentList();
   if (!students) return true;
   const TClassesByGuid classes;
-  ForEachLessonKey(false, [&](const IXMLStudentLessons_StudentLesson& r, bool byCodes) {
+  ForEachLessonKey(false, [&](const IXMLStudentLessons_StudentLesson& r, bool byCodes, bool) {
     if (LessonType(r) != QLatin1String("O")) return;
     TStudentTD* student = ByGuid(students, r, r.f_StudentID);
     if (!student) return;
