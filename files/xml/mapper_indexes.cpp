@@ -74,6 +74,49 @@ struct TWalkKeys {
   }
 };
 
+// Each key's first position among the walk's items: open addressing over a table at most half full.
+class TFirstPositions {
+public:
+  TFirstPositions(const TWalkKeys& keys, size_t count) : fKeys(keys) {
+    size_t size = 16;
+    while (size < count * 2) size *= 2;
+    fMask = size - 1;
+    fSlots.assign(size, TSlot{0, -1});
+  }
+  // The first position of the key of item i; -1, with i taken as its first, where it is new.
+  int FirstOrAdd(int i) {
+    const TWalkKey& at = fKeys.keys[size_t(i)];
+    size_t slot = at.hash & fMask;
+    while (fSlots[slot].first >= 0 &&
+           !(fSlots[slot].hash == at.hash && fKeys.keys[size_t(fSlots[slot].first)].text == at.text))
+      slot = (slot + 1) & fMask;
+    if (fSlots[slot].first >= 0) return fSlots[slot].first;
+    fSlots[slot] = TSlot{at.hash, i};
+    return -1;
+  }
+
+private:
+  struct TSlot {
+    quint64 hash;
+    int first;  // -1: free
+  };
+  const TWalkKeys& fKeys;
+  std::vector<TSlot> fSlots;
+  size_t fMask;
+};
+
+// The order where each key's items come together, as the files mostly give them: the items in document order,
+// of a simple family the last of each key; false where a key comes back after others.
+bool OrderOfRuns(const TWalkKeys& keys, size_t count, bool simple, std::vector<int>* order) {
+  TFirstPositions firsts(keys, count);
+  for (int i = 0; i < int(count); ++i)
+    if (!keys.keys[size_t(i)].asBefore && firsts.FirstOrAdd(i) >= 0) return false;
+  order->reserve(count);
+  for (int i = 0; i < int(count); ++i)
+    if (!simple || size_t(i) + 1 == count || !keys.keys[size_t(i) + 1].asBefore) order->push_back(i);
+  return true;
+}
+
 // The positions of the walk's items in the order a freshly filed index gives them, from their keys in
 // document order; with no keys, every item under a key of its own.
 std::vector<int> WalkOrder(const TWalkKeys& keys, size_t count, bool keyed, bool simple) {
@@ -83,37 +126,19 @@ std::vector<int> WalkOrder(const TWalkKeys& keys, size_t count, bool keyed, bool
     for (int i = 0; i < int(count); ++i) order[size_t(i)] = i;
     return order;
   }
-  // Each key's first position (open addressing over a table at most half full), and the key's items
-  // chained in document order after it; an item under the key of the item before joins its chain at once.
-  size_t size = 16;
-  while (size < count * 2) size *= 2;
-  const size_t mask = size - 1;
-  struct TSlot {
-    quint64 hash;
-    int first;  // -1: free
-  };
-  std::vector<TSlot> firsts(size, TSlot{0, -1});
+  if (OrderOfRuns(keys, count, simple, &order)) return order;
+  // Each key's first position, and the key's items chained in document order after it; an item under the key
+  // of the item before joins its chain at once.
+  TFirstPositions firsts(keys, count);
   std::vector<int> next(count, -1), last(count, -1), firstOf(count, -1);
   std::vector<int> firstOfKeys;
   for (int i = 0; i < int(count); ++i) {
-    int first = -1;
-    const TWalkKey& at = keys.keys[size_t(i)];
-    if (at.asBefore) {
-      first = firstOf[size_t(i) - 1];
-    } else {
-      const quint64 hash = at.hash;
-      const std::string_view key = at.text;
-      size_t slot = hash & mask;
-      while (firsts[slot].first >= 0 && !(firsts[slot].hash == hash && keys.keys[size_t(firsts[slot].first)].text == key))
-        slot = (slot + 1) & mask;
-      if (firsts[slot].first < 0) {
-        firsts[slot] = TSlot{hash, i};
-        firstOfKeys.push_back(i);
-        last[size_t(i)] = i;
-        firstOf[size_t(i)] = i;
-        continue;
-      }
-      first = firsts[slot].first;
+    int first = keys.keys[size_t(i)].asBefore ? firstOf[size_t(i) - 1] : firsts.FirstOrAdd(i);
+    if (first < 0) {
+      firstOfKeys.push_back(i);
+      last[size_t(i)] = i;
+      firstOf[size_t(i)] = i;
+      continue;
     }
     firstOf[size_t(i)] = first;
     next[size_t(last[size_t(first)])] = i;

@@ -129,7 +129,13 @@ TEST_F(TimetableMapper, WalksGiveTheOrderOfTheFiledIndexWithoutFilingIt) {
       "<RoomUnavailables><RoomUnavailable><RoomID>{R1}</RoomID></RoomUnavailable>"
       "<RoomUnavailable><RoomID>{R1}</RoomID></RoomUnavailable><RoomUnavailable><RoomID>{R2}</RoomID>"
       "</RoomUnavailable><RoomUnavailable><RoomID>{R1}</RoomID></RoomUnavailable><RoomUnavailable>"
-      "<RoomID>{R2}</RoomID></RoomUnavailable></RoomUnavailables>" + kTail;
+      "<RoomID>{R2}</RoomID></RoomUnavailable></RoomUnavailables>"
+      "<Days><Day><DayID>{D1}</DayID></Day><Day><DayID>{D1}</DayID></Day><Day><DayID>{D2}</DayID></Day>"
+      "<Day><DayID>{D3}</DayID></Day><Day><DayID>{D3}</DayID></Day></Days>"
+      "<GroupPeriodUnavailables><GroupPeriodUnavailable><PeriodID>{P1}</PeriodID></GroupPeriodUnavailable>"
+      "<GroupPeriodUnavailable><PeriodID>{P2}</PeriodID></GroupPeriodUnavailable><GroupPeriodUnavailable>"
+      "<PeriodID>{P2}</PeriodID></GroupPeriodUnavailable><GroupPeriodUnavailable><PeriodID>{P3}</PeriodID>"
+      "</GroupPeriodUnavailable></GroupPeriodUnavailables>" + kTail;
   const QString path = Write("School.tdf9", school);
   const struct {
     TTDFamily family;
@@ -145,7 +151,9 @@ TEST_F(TimetableMapper, WalksGiveTheOrderOfTheFiledIndexWithoutFilingIt) {
       {TTDFamily::PublishedTimetables, {0, 1}, false, RecordOrder<TPublishedTimetablesMapper>},
       // keys beyond ASCII are compared as filing does
       {TTDFamily::Rooms, {2, 1}, true, RecordOrder<TRoomMapper>},
-      {TTDFamily::Days, {}, false, RecordOrder<TDayMapper>},
+      // each key's items together: of a simple family the last of each, of a complex one all in turn
+      {TTDFamily::Days, {1, 2, 4}, false, RecordOrder<TDayMapper>},
+      {TTDFamily::GroupPeriodUnavailables, {0, 1, 2, 3}, false, RecordOrder<TGroupPeriodUnavailableMapper>},
       // a key repeated at once and again later
       {TTDFamily::Periods, {3, 2}, false, RecordOrder<TPeriodMapper>},
       {TTDFamily::RoomUnavailables, {0, 1, 3, 2, 4}, false, RecordOrder<TRoomUnavailableMapper>},
@@ -167,6 +175,7 @@ TEST_F(TimetableMapper, WalksGiveTheOrderOfTheFiledIndexWithoutFilingIt) {
     filed.GetPublishedTimetablesMapper();
     filed.GetRoomMapper();
     filed.GetDayMapper();
+    filed.GetGroupPeriodUnavailableMapper();
     filed.GetPeriodMapper();
     filed.GetRoomUnavailableMapper();
     EXPECT_EQ(WalkOrder(filed, c.family), c.order) << TDFamilyInfo(c.family).collection;
