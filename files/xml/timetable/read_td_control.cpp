@@ -814,14 +814,14 @@ bool TReadTDControl::ReadMeetingTeachers() {
     });
     return true;
   }
-  std::vector<size_t> next(teachers.size() + 1, 0);  // where each teacher's links go, in turn
-  for (const TLink& link : links) ++next[size_t(link.teacher) + 1];
-  for (size_t i = 1; i < next.size(); ++i) next[i] += next[i - 1];
-  std::vector<const TLink*> ordered(links.size());
-  for (const TLink& link : links) ordered[next[size_t(link.teacher)]++] = &link;
-  for (const TLink* link : ordered) {
-    TTeacherTD* teacher = teachers[size_t(link->teacher)];
-    if (!link->meeting->HasTeacher(teacher)) link->meeting->AddTeacher(teacher);
+  // Each meeting takes its teachers in the order of their ranks, one meeting after another, so that each
+  // meeting is met once; what one meeting takes does not depend on another.
+  std::sort(links.begin(), links.end(), [](const TLink& a, const TLink& b) {
+    return a.meeting != b.meeting ? std::less<const TMeetingTD*>()(a.meeting, b.meeting) : a.teacher < b.teacher;
+  });
+  for (const TLink& link : links) {
+    TTeacherTD* teacher = teachers[size_t(link.teacher)];
+    if (!link.meeting->HasTeacher(teacher)) link.meeting->AddTeacher(teacher);
   }
   return true;
 }
