@@ -29,12 +29,35 @@ namespace {
 // bit is one of the codes' powers of two.
 bool HasBit(int code, int bit) { return code >= 0 && (code & bit) != 0; }
 
-// The columns each group is allocated at, ascending: group h's are columns[start[h]] up to start[h + 1].
+// The columns each group is allocated at, ascending, each group's found from PossibleMA when first asked.
 struct TAllocatedColumns {
-  std::vector<int> start, columns;
+  int P = 0;
+  std::vector<int> count;    // [h]: how many, -1 until found
+  std::vector<int> columns;  // [h]: P entries, the first count[h] of them its columns
   void clear() {
-    start.clear();
+    count.clear();
     columns.clear();
+  }
+  // Sized for groups 1..G; every group's row must hold P columns.
+  void Reset(int G, int AP) {
+    for (int h = 1; h <= G; ++h)
+      if (PossibleMA.at(std::size_t(h)).size() < std::size_t(AP) + 1) throw std::out_of_range("AllocatedColumns");
+    P = AP;
+    count.assign(std::size_t(G + 1), -1);
+    columns.resize(std::size_t(G + 1) * std::size_t(P));
+  }
+  // Group h's columns, count of them in n.
+  const int* Of(int h, int& n) {
+    int* own = columns.data() + std::size_t(h) * std::size_t(P);
+    int& found = count[std::size_t(h)];
+    if (found < 0) {
+      const std::uint8_t* cell = PossibleMA[std::size_t(h)].data();
+      found = 0;
+      for (int c = 1; c <= P; ++c)
+        if ((cell[c] == 2) | (cell[c] == 3)) own[found++] = c;
+    }
+    n = found;
+    return own;
   }
 };
 
@@ -188,7 +211,7 @@ private:
   // Read often, the same for the whole call (PossibleMA does not change during it):
   TAllocatedColumns fAllocatedOwn;
   // fAllocatedOwn and RURAlready, or what the set-ups share while the allocated cells are held fixed.
-  const TAllocatedColumns* fAllocated = &fAllocatedOwn;
+  TAllocatedColumns* fAllocated = &fAllocatedOwn;
   std::size_t fWords = 0;
   // The groups (bits) and meetings that clash with fClashesOf in any way, without itself and, for a
   // display of several blocks, without the groups of the shown roll class.
@@ -281,12 +304,12 @@ void TAllocationDisplay::FindClashesOf(int g) {
     for (std::size_t w = 0; w < fWords; ++w) fClashBits[w] &= ~fOfShownRollClass[w];
   fFirstClash.assign(std::size_t(P + 1), 0);
   fMoreClashes.assign(std::size_t(P + 1), 0);
-  const int* start = fAllocated->start.data();
-  const int* columns = fAllocated->columns.data();
   for (std::size_t w = 0; w < fWords; ++w)
     for (std::uint64_t bits = fClashBits[w]; bits != 0; bits &= bits - 1) {
       const int h = int(w * 64) + std::countr_zero(bits);
-      for (int i = start[h]; i < start[h + 1]; ++i) {
+      int n = 0;
+      const int* columns = fAllocated->Of(h, n);
+      for (int i = 0; i < n; ++i) {
         int& first = fFirstClash[std::size_t(columns[i])];
         if (first == 0) first = h;
         else fMoreClashes[std::size_t(columns[i])] = 1;
@@ -759,15 +782,7 @@ void TAllocationDisplay::Run() {
   fAllocated = share ? &fixed.allocated : &fAllocatedOwn;
   fWords = std::size_t(G) / 64 + 1;
   if (!share || !fixed.groupsFound) {
-    TAllocatedColumns& allocated = share ? fixed.allocated : fAllocatedOwn;
-    allocated.start.assign(std::size_t(G + 2), 0);
-    allocated.columns.clear();
-    for (int h = 1; h <= G; ++h) {
-      allocated.start[std::size_t(h)] = int(allocated.columns.size());
-      for (int c = 1; c <= P; ++c)
-        if (AllocatedIn(h, c)) allocated.columns.push_back(c);
-    }
-    allocated.start[std::size_t(G + 1)] = int(allocated.columns.size());
+    (share ? fixed.allocated : fAllocatedOwn).Reset(G, P);
     fixed.groupsFound = fixed.groupsFound || share;
   }
   TClashIndex& index = ClashIndex();
