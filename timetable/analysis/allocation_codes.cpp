@@ -28,6 +28,9 @@ namespace {
 
 // bit is one of the codes' powers of two.
 bool HasBit(int code, int bit) { return code >= 0 && (code & bit) != 0; }
+void AddCodeBit(int& code, int bit) {
+  if (!HasBit(code, bit)) code += bit;
+}
 
 // The columns each group is allocated at, ascending, each group's found from PossibleMA when first asked.
 struct TAllocatedColumns {
@@ -174,10 +177,7 @@ private:
   int DayBefore(int d) const { return d > 1 ? d - 1 : D; }
   int DayAfter(int d) const { return d < D ? d + 1 : 1; }
 
-  void UpDateCode(int BlckNo, int PrdNo, int No) {
-    int& code = Code(BlckNo, PrdNo);
-    if (!HasBit(code, No)) code += No;
-  }
+  void UpDateCode(int BlckNo, int PrdNo, int No) { AddCodeBit(Code(BlckNo, PrdNo), No); }
   void prepareforRURs();
   void checkRURsClashesAndLoads(int b, int g);
   void RollClassAllocationCodesNew(int g, int b, int c);
@@ -621,28 +621,49 @@ void TAllocationDisplay::indivGroupSpread(int b, int g) {
   const bool opt = DoesOptimumSpreadApply(g);
   if (!opt && D <= 9) return;
   if (Old && !opt) return;
-  for (int c = 1; c <= P; ++c) {
-    int& v = PeriodSpreadCheck.at(std::size_t(PeriodOf(c)));
-    if (AllocatedIn(g, c)) v = 2;
-    else v = Code(b, c) == 0 && fOn.at(std::size_t(c)) == 0 ? 1 : 0;
-  }
+  // The rows read below, checked once: the columns and periods 1 to P and the periods and columns they
+  // map to are inside them.
+  const Array1DByte& cellRow = PossibleMA.at(std::size_t(g));
+  Array1DInteger& codeRow = AllocationCode.at(std::size_t(b));
+  const std::size_t n = std::size_t(P) + 1;
+  if (cellRow.size() < n || codeRow.size() < n || fOn.size() < n || ScalePeriod.size() < n ||
+      ReverseScalePeriod.size() < n || PeriodSpreadCheck.size() < n)
+    throw std::out_of_range("indivGroupSpread");
+  const std::uint8_t* cells = cellRow.data();
+  int* code = codeRow.data();
+  const int* on = fOn.data();
+  const int* period = ScalePeriod.data();
+  const int* column = ReverseScalePeriod.data();
+  for (int i = 1; i <= P; ++i)
+    if (std::size_t(period[i]) >= PeriodSpreadCheck.size() || std::size_t(column[i]) >= codeRow.size())
+      throw std::out_of_range("indivGroupSpread");
+  int* spread = PeriodSpreadCheck.data();
+  for (int c = 1; c <= P; ++c)
+    spread[period[c]] = ((cells[c] == 2) | (cells[c] == 3)) ? 2 : code[c] == 0 && on[c] == 0 ? 1 : 0;
+  // The limit tests work in PeriodSpreadCheck in place.
+  auto spreadAfter = [&] {
+    if (PeriodSpreadCheck.size() < n) throw std::out_of_range("indivGroupSpread");
+    return PeriodSpreadCheck.data();
+  };
   if (opt) {
     DailyLimitReach(g, 0, GroupMaxPeriodsPerDay);
+    spread = spreadAfter();
     for (int p = 1; p <= P; ++p) {
-      const int v = PeriodSpreadCheck.at(std::size_t(p));
-      if (v > 4) UpDateCode(b, ColumnOf(p), acMultiPeriod);
-      else if ((v == 3 || v == 4) && PeriodsLeft(g)) UpDateCode(b, ColumnOf(p), acDailyLimit);
+      const int v = spread[p];
+      if (v > 4) AddCodeBit(code[column[p]], acMultiPeriod);
+      else if ((v == 3 || v == 4) && PeriodsLeft(g)) AddCodeBit(code[column[p]], acDailyLimit);
     }
     for (int p = 1; p <= P; ++p) {
-      int& v = PeriodSpreadCheck.at(std::size_t(p));
+      int& v = spread[p];
       if (v > 4) v -= 4;
       else if (v == 3 || v == 4) v -= 2;
     }
   }
   if (D >= 10) {
     CycleLimitReach(g, 0, GroupMaxPeriodsPerDay);
+    spread = spreadAfter();
     for (int p = 1; p <= P; ++p)
-      if (PeriodSpreadCheck.at(std::size_t(p)) > 2) UpDateCode(b, ColumnOf(p), acHalfCycle);
+      if (spread[p] > 2) AddCodeBit(code[column[p]], acHalfCycle);
   }
 }
 
