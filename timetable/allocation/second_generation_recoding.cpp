@@ -53,6 +53,12 @@ void ClashSymbol(int m, int x, int p) {
   else if (kind == 2) AddBit(m, p, 131072);
 }
 
+// [row]: whether ApplyCodes wrote the row's symbols in this recoding.
+std::vector<char>& SymbolsWritten() {
+  static std::vector<char> written;
+  return written;
+}
+
 // The codes of rc's blocks close its open cells: where a code is not 0, where the block's group is
 // complete or another block of rc is allocated, and, for a group whose periods left are all doubles,
 // where no double can be made.
@@ -79,6 +85,7 @@ void ApplyCodes(int rc, int P, const Array2DInteger& codes) {
     if (int(row.size()) < P + 1 || int(symbols.size()) < P + 1 || int(ma.size()) < P + 1)
       throw std::out_of_range("ApplyCodes");
     std::copy(row.begin() + 1, row.begin() + P + 1, symbols.begin() + 1);
+    if (std::vector<char>& written = SymbolsWritten(); std::size_t(g) < written.size()) written[std::size_t(g)] = 1;
     const std::int32_t* code = row.data();
     const std::uint8_t* t = taken.data();
     std::uint8_t* cell = ma.data();
@@ -481,8 +488,11 @@ void TryNewCoding(bool most, bool locked) {
   const int G = NoGroupsTD(), M = NoMeetingsTD(), P = NoPeriodsTD();
   if (int(possibleAASymbol.size()) != G + M + 2) possibleAASymbol = Array2DIntegerSetLength({}, G + M, P);
   ReopenCells();
+  std::vector<char>& written = SymbolsWritten();
+  written.assign(std::size_t(G + M + 2), 0);
   if (!most) {
-    possibleAASymbol = Array2DIntegerInitialise(Array2DIntegerSetLength(std::move(possibleAASymbol), G + M, P));
+    // Cleared below, but for the rows the judging writes over.
+    possibleAASymbol = Array2DIntegerSetLength(std::move(possibleAASymbol), G + M, P);
     for (int g = 1; g <= G + M; ++g) {
       Array1DByte& aa = At(PossibleAA, g);
       if (int(aa.size()) < P + 1) throw std::out_of_range("TryNewCoding");
@@ -492,6 +502,16 @@ void TryNewCoding(bool most, bool locked) {
     }
   }
   JudgeRollClasses(locked, P);
+  if (!most)
+    for (std::size_t g = 0; g < possibleAASymbol.size(); ++g) {
+      Array1DInteger& row = possibleAASymbol[g];
+      if (g < written.size() && written[g]) {
+        row[0] = 0;
+        std::fill(row.begin() + P + 1, row.end(), 0);
+      } else {
+        std::fill(row.begin(), row.end(), 0);
+      }
+    }
   for (int m = 1; m <= M; ++m) JudgeMeeting(m, P);
   for (int g = 1; g <= G + M; ++g) {
     Array1DByte& aa = At(PossibleAA, g);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <utility>
@@ -313,6 +314,29 @@ TEST_F(SecondGenerationSteps, AReopeningThroughItsMemoComesOutAsAFullOne) {
     const Array2DByte full = std::exchange(PossibleMA, before);
     ReopenCells();
     EXPECT_EQ(PossibleMA, full) << step.what;
+  }
+}
+
+// What a recoding that reopens every cell leaves in the symbols is the same whatever they held before it.
+TEST_F(SecondGenerationSteps, ARecodingLeavesTheSameSymbolsWhateverTheyHeldBefore) {
+  MakeCycle(2, 3);
+  TClassGroupTD* a = Block("7A", 1, 3, "T1", "R1");
+  Block("7A", 2, 2, "T2", "R1");
+  Block("8A", 1, 2, "T1", "R2");
+  Meeting("STAFF", {"T1", "T2"});
+  Start();
+  AllocateGroup(autoA, 0, 1, G(a));
+  const Array2DByte codes = PossibleAA, cells = PossibleMA;
+  for (const bool locked : {true, false}) {
+    Array2DInteger symbols[2];
+    for (const int before : {0, 7}) {
+      PossibleAA = codes;
+      PossibleMA = cells;
+      for (Array1DInteger& row : possibleAASymbol) std::fill(row.begin(), row.end(), before);
+      TryNewCoding(false, locked);
+      symbols[before ? 1 : 0] = possibleAASymbol;
+    }
+    EXPECT_EQ(symbols[1], symbols[0]) << (locked ? "locked" : "not locked");
   }
 }
 
