@@ -180,7 +180,7 @@ private:
   void UpDateCode(int BlckNo, int PrdNo, int No) { AddCodeBit(Code(BlckNo, PrdNo), No); }
   void prepareforRURs();
   void checkRURsClashesAndLoads(int b, int g);
-  void RollClassAllocationCodesNew(int g, int b, int c);
+  void RollClassAllocationCodesNew(int g, int b);  // the clash codes of b's columns not yet a clash
   void FindClashesOf(int g);
   void checkUnavailables(int b, TGroupTD* group);
   void RollClassAllocationCodesSiteMoveLocal(int b, TGroupTD* group);
@@ -269,8 +269,10 @@ void TAllocationDisplay::checkRURsClashesAndLoads(int b, int g) {
   records.clear();
   for (int r = 1; r <= U; ++r)
     if (const int need = RURGroups.at(std::size_t(r)).at(std::size_t(g)); need > 0) records.push_back({r, need});
+  // Each column's codes depend on that column alone: the clash codes first, then the rest.
+  RollClassAllocationCodesNew(g, b);
+  const int load = cg ? cg->GetLoad() : 0;
   for (int c = 1; c <= P; ++c) {
-    if (!HasBit(Code(b, c), acClash)) RollClassAllocationCodesNew(g, b, c);
     for (const auto& [r, need] : records) {
       if (HasBit(Code(b, c), acRUR)) break;
       const int used = RURPeriods.at(std::size_t(r)).at(std::size_t(c));
@@ -281,7 +283,7 @@ void TAllocationDisplay::checkRURsClashesAndLoads(int b, int g) {
         if (used + need > limit + fRoomsTaken->at(std::size_t(r)).at(std::size_t(c))) UpDateCode(b, c, acRUR);
       }
     }
-    if (canCheckSpread && (cg ? cg->GetLoad() : 0) != PeriodLoad.at(std::size_t(PeriodOf(c)))) UpDateCode(b, c, acLoad);
+    if (canCheckSpread && load != PeriodLoad.at(std::size_t(PeriodOf(c)))) UpDateCode(b, c, acLoad);
   }
 }
 
@@ -317,30 +319,35 @@ void TAllocationDisplay::FindClashesOf(int g) {
     }
 }
 
-void TAllocationDisplay::RollClassAllocationCodesNew(int g, int b, int c) {
+void TAllocationDisplay::RollClassAllocationCodesNew(int g, int b) {
   if (g != fClashesOf) FindClashesOf(g);
-  // The allocated groups that clash with g, in list order: the first decides the code; a clash of every
-  // kind ends the look, and a second one of a teacher or room makes the cell a clash as well.
-  const int first = fFirstClash.at(std::size_t(c));
-  const bool more = fMoreClashes[std::size_t(c)];
-  if (first != 0) {
-    // The kind of the first clash, from the row's kind bits rather than the clash table.
-    const std::size_t w = std::size_t(first) / 64;
-    const std::uint64_t bit = std::uint64_t(1) << (first % 64);
-    if (fClashKinds[w] & bit) {
-      UpDateCode(b, c, acClash);
-    } else {
-      UpDateCode(b, c, Code(b, c) == 0 ? (fClashKinds[fWords + w] & bit ? acOneTeacher : acOneRoom) : acClash);
-      if (more) UpDateCode(b, c, acClash);
+  Array1DInteger& row = AllocationCode.at(std::size_t(b));
+  if (row.size() < std::size_t(P) + 1) throw std::out_of_range("RollClassAllocationCodesNew");
+  for (int c = 1; c <= P; ++c) {
+    int& code = row[std::size_t(c)];
+    if (HasBit(code, acClash)) continue;
+    // The allocated groups that clash with g, in list order: the first decides the code; a clash of every
+    // kind ends the look, and a second one of a teacher or room makes the cell a clash as well.
+    const int first = fFirstClash[std::size_t(c)];
+    if (first != 0) {
+      // The kind of the first clash, from the row's kind bits rather than the clash table.
+      const std::size_t w = std::size_t(first) / 64;
+      const std::uint64_t bit = std::uint64_t(1) << (first % 64);
+      if (fClashKinds[w] & bit) {
+        AddCodeBit(code, acClash);
+      } else {
+        AddCodeBit(code, code == 0 ? (fClashKinds[fWords + w] & bit ? acOneTeacher : acOneRoom) : acClash);
+        if (fMoreClashes[std::size_t(c)]) AddCodeBit(code, acClash);
+      }
     }
+    if (M == 0 || HasBit(code, acClash)) continue;
+    for (int k : *fClashMeetings)
+      if (PossibleMA.at(std::size_t(k)).at(std::size_t(c)) == 2) {
+        const int clash = ArrayGroupClash.at(std::size_t(g)).at(std::size_t(k));
+        AddCodeBit(code, code == 0 && clash == xTeacherClash ? acOneTeacher : acClash);
+        break;
+      }
   }
-  if (M == 0 || HasBit(Code(b, c), acClash)) return;
-  for (int k : *fClashMeetings)
-    if (PossibleMA.at(std::size_t(k)).at(std::size_t(c)) == 2) {
-      const int clash = ArrayGroupClash.at(std::size_t(g)).at(std::size_t(k));
-      UpDateCode(b, c, Code(b, c) == 0 && clash == xTeacherClash ? acOneTeacher : acClash);
-      return;
-    }
 }
 
 void TAllocationDisplay::checkUnavailables(int b, TGroupTD* group) {
@@ -393,8 +400,7 @@ void TAllocationDisplay::MeetingTeachersUnavailable(int b, int k) {
 }
 
 void TAllocationDisplay::MeetingClashesAndUnavailable(int b, int k) {
-  for (int c = 1; c <= P; ++c)
-    if (!HasBit(Code(b, c), acClash)) RollClassAllocationCodesNew(k, b, c);
+  RollClassAllocationCodesNew(k, b);
   if (TMeetingTD* meeting = MeetingTDList->ItemFromNumber(k - G))
     for (TPeriodUnavailableTD* u : meeting->_ListPeriodsUnavailable)
       if (u->GetPeriod()) UpDateCode(b, ColumnOf(u->GetPeriod()->GetOrderNo()), acGroupUnavailable);
