@@ -32,34 +32,46 @@ void AddCodeBit(int& code, int bit) {
   if (!HasBit(code, bit)) code += bit;
 }
 
-// The columns each group is allocated at, ascending, each group's found from PossibleMA when first asked.
+// The columns each group is allocated at, ascending, each group's looked at in PossibleMA when first asked
+// for: kept from an earlier look while its allocated cells are as they were then.
 struct TAllocatedColumns {
   int P = 0;
-  std::vector<int> count;    // [h]: how many, -1 until found
-  std::vector<int> columns;  // [h]: P entries, the first count[h] of them its columns
-  void clear() {
-    count.clear();
-    columns.clear();
-  }
+  std::vector<int> count;            // [h]: how many
+  std::vector<int> columns;          // [h]: P entries, the first count[h] of them its columns
+  std::vector<std::uint8_t> mask;    // [h]: P bytes, 1 at the columns (from column 1)
+  std::vector<std::uint8_t> looked;  // [h]: looked at since the last Reset
+  void clear() { looked.assign(looked.size(), 0); }
   // Sized for groups 1..G; every group's row must hold P columns.
   void Reset(int G, int AP) {
     for (int h = 1; h <= G; ++h)
       if (PossibleMA.at(std::size_t(h)).size() < std::size_t(AP) + 1) throw std::out_of_range("AllocatedColumns");
-    P = AP;
-    count.assign(std::size_t(G + 1), -1);
-    columns.resize(std::size_t(G + 1) * std::size_t(P));
+    if (AP != P || count.size() != std::size_t(G + 1)) {
+      P = AP;
+      count.assign(std::size_t(G + 1), 0);
+      columns.assign(std::size_t(G + 1) * std::size_t(P), 0);
+      mask.assign(std::size_t(G + 1) * std::size_t(P), 0);
+    }
+    looked.assign(std::size_t(G + 1), 0);
   }
   // Group h's columns, count of them in n.
   const int* Of(int h, int& n) {
     int* own = columns.data() + std::size_t(h) * std::size_t(P);
-    int& found = count[std::size_t(h)];
-    if (found < 0) {
-      const std::uint8_t* cell = PossibleMA[std::size_t(h)].data();
-      found = 0;
-      for (int c = 1; c <= P; ++c)
-        if ((cell[c] == 2) | (cell[c] == 3)) own[found++] = c;
+    if (!looked[std::size_t(h)]) {
+      looked[std::size_t(h)] = 1;
+      const std::uint8_t* cell = PossibleMA[std::size_t(h)].data() + 1;
+      std::uint8_t* m = mask.data() + std::size_t(h) * std::size_t(P);
+      std::uint8_t differs = 0;
+      for (int i = 0; i < P; ++i) differs |= std::uint8_t((cell[i] == 2) | (cell[i] == 3)) ^ m[i];
+      if (differs) {
+        int found = 0;
+        for (int i = 0; i < P; ++i) {
+          m[i] = (cell[i] == 2) | (cell[i] == 3);
+          if (m[i]) own[found++] = i + 1;
+        }
+        count[std::size_t(h)] = found;
+      }
     }
-    n = found;
+    n = count[std::size_t(h)];
     return own;
   }
 };
