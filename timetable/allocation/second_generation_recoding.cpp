@@ -1,6 +1,7 @@
 #include "timetable/allocation/second_generation_recoding.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 #include <utility>
@@ -52,6 +53,12 @@ void ClashSymbol(int m, int x, int p) {
   else if (kind == 2) AddBit(m, p, 131072);
 }
 
+// [row]: whether ApplyCodes wrote the row's symbols in this recoding.
+std::vector<char>& SymbolsWritten() {
+  static std::vector<char> written;
+  return written;
+}
+
 // The codes of rc's blocks close its open cells: where a code is not 0, where the block's group is
 // complete or another block of rc is allocated, and, for a group whose periods left are all doubles,
 // where no double can be made.
@@ -78,6 +85,7 @@ void ApplyCodes(int rc, int P, const Array2DInteger& codes) {
     if (int(row.size()) < P + 1 || int(symbols.size()) < P + 1 || int(ma.size()) < P + 1)
       throw std::out_of_range("ApplyCodes");
     std::copy(row.begin() + 1, row.begin() + P + 1, symbols.begin() + 1);
+    if (std::vector<char>& written = SymbolsWritten(); std::size_t(g) < written.size()) written[std::size_t(g)] = 1;
     const std::int32_t* code = row.data();
     const std::uint8_t* t = taken.data();
     std::uint8_t* cell = ma.data();
@@ -153,6 +161,13 @@ struct TRecodingState {
   std::vector<Array2DInteger> codes;          // [rc]
   std::vector<char> wroteSpread;              // [rc]: its set-up left PeriodSpreadCheck as in spreadAfter
   std::vector<Array1DInteger> spreadAfter;    // [rc]
+  // The display cells each row's reopening made, with the codes and cells it made them from.
+  struct TReopened {
+    int rows = 0, P = 0;
+    Array1DBoolean doubles;               // DoublePeriod as they were made with
+    std::vector<std::uint8_t> from, made;  // [row]: P codes then P cells; P cells
+    std::vector<char> kept;               // [row]
+  } reopened;
 
   void Forget() {
     const int keptHolds = holds;
@@ -379,23 +394,71 @@ TRecodingMemo::~TRecodingMemo() {
 
 const TRecodingMemoStatistics& RecodingMemoStatistics() { return RecodingState().statistics; }
 
+namespace {
+
+// Row g's display cells from its codes; it reads and writes periods 1 to P alone.
+void ReopenRow(int g, int P, bool most) {
+  const Array1DByte& aa = At(PossibleAA, g);
+  Array1DByte& ma = At(PossibleMA, g);
+  if (int(aa.size()) < P + 1 || int(ma.size()) < P + 1) throw std::out_of_range("getPossibleMAFromPossibleAA");
+  for (int l = 1; l <= P; ++l) {
+    const std::uint8_t code = aa[std::size_t(l)];
+    std::uint8_t& cell = ma[std::size_t(l)];
+    if (IsAllocatedCode(code)) {
+      if (At(DoublePeriod, l) && l > 1 && IsAllocatedCode(aa[std::size_t(l - 1)])) cell = ma[std::size_t(l - 1)] = 3;
+      else cell = 2;
+    } else if (cell != 5) {
+      cell = 1;
+      if (code == 0 || (most && (code == 3 || code == 5))) cell = 0;
+    }
+  }
+}
+
+}  // namespace
+
 void getPossibleMAFromPossibleAA(bool most) {
   const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
+  for (int g = 1; g <= rows; ++g) ReopenRow(g, P, most);
+}
+
+void ReopenCells() {
+  TRecodingState& state = RecodingState();
+  if (state.holds == 0) {
+    getPossibleMAFromPossibleAA(false);
+    return;
+  }
+  const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
+  TRecodingState::TReopened& memo = state.reopened;
+  if (memo.rows != rows || memo.P != P || memo.doubles != DoublePeriod) {
+    memo.rows = rows;
+    memo.P = P;
+    memo.doubles = DoublePeriod;
+    memo.from.assign(std::size_t(rows + 1) * std::size_t(2 * P), 0);
+    memo.made.assign(std::size_t(rows + 1) * std::size_t(P), 0);
+    memo.kept.assign(std::size_t(rows + 1), 0);
+  }
+  const std::size_t n = std::size_t(P);
   for (int g = 1; g <= rows; ++g) {
     const Array1DByte& aa = At(PossibleAA, g);
     Array1DByte& ma = At(PossibleMA, g);
     if (int(aa.size()) < P + 1 || int(ma.size()) < P + 1) throw std::out_of_range("getPossibleMAFromPossibleAA");
-    for (int l = 1; l <= P; ++l) {
-      const std::uint8_t code = aa[std::size_t(l)];
-      std::uint8_t& cell = ma[std::size_t(l)];
-      if (IsAllocatedCode(code)) {
-        if (At(DoublePeriod, l) && l > 1 && IsAllocatedCode(aa[std::size_t(l - 1)])) cell = ma[std::size_t(l - 1)] = 3;
-        else cell = 2;
-      } else if (cell != 5) {
-        cell = 1;
-        if (code == 0 || (most && (code == 3 || code == 5))) cell = 0;
+    std::uint8_t* from = memo.from.data() + std::size_t(g) * 2 * n;
+    std::uint8_t* made = memo.made.data() + std::size_t(g) * n;
+    if (memo.kept[std::size_t(g)] && std::memcmp(from, aa.data() + 1, n) == 0 &&
+        std::memcmp(from + n, ma.data() + 1, n) == 0) {
+      if (CheckRecodingMemo) {
+        ReopenRow(g, P, false);
+        if (std::memcmp(made, ma.data() + 1, n) != 0) ++state.statistics.mismatches;
+        continue;
       }
+      std::memcpy(ma.data() + 1, made, n);
+      continue;
     }
+    std::memcpy(from, aa.data() + 1, n);
+    std::memcpy(from + n, ma.data() + 1, n);
+    ReopenRow(g, P, false);
+    std::memcpy(made, ma.data() + 1, n);
+    memo.kept[std::size_t(g)] = 1;
   }
 }
 
@@ -424,9 +487,12 @@ void TryNewCoding(bool most, bool locked) {
   ++Statistics.recodings;
   const int G = NoGroupsTD(), M = NoMeetingsTD(), P = NoPeriodsTD();
   if (int(possibleAASymbol.size()) != G + M + 2) possibleAASymbol = Array2DIntegerSetLength({}, G + M, P);
-  getPossibleMAFromPossibleAA(false);
+  ReopenCells();
+  std::vector<char>& written = SymbolsWritten();
+  written.assign(std::size_t(G + M + 2), 0);
   if (!most) {
-    possibleAASymbol = Array2DIntegerInitialise(Array2DIntegerSetLength(std::move(possibleAASymbol), G + M, P));
+    // Cleared below, but for the rows the judging writes over.
+    possibleAASymbol = Array2DIntegerSetLength(std::move(possibleAASymbol), G + M, P);
     for (int g = 1; g <= G + M; ++g) {
       Array1DByte& aa = At(PossibleAA, g);
       if (int(aa.size()) < P + 1) throw std::out_of_range("TryNewCoding");
@@ -436,6 +502,16 @@ void TryNewCoding(bool most, bool locked) {
     }
   }
   JudgeRollClasses(locked, P);
+  if (!most)
+    for (std::size_t g = 0; g < possibleAASymbol.size(); ++g) {
+      Array1DInteger& row = possibleAASymbol[g];
+      if (g < written.size() && written[g]) {
+        row[0] = 0;
+        std::fill(row.begin() + P + 1, row.end(), 0);
+      } else {
+        std::fill(row.begin(), row.end(), 0);
+      }
+    }
   for (int m = 1; m <= M; ++m) JudgeMeeting(m, P);
   for (int g = 1; g <= G + M; ++g) {
     Array1DByte& aa = At(PossibleAA, g);

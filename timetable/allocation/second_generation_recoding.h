@@ -36,6 +36,9 @@ const TRecodingMemoStatistics& RecodingMemoStatistics();
 // that still need periods are judged.
 void TryNewCoding(bool most, bool locked);
 void getPossibleMAFromPossibleAA(bool most);
+// getPossibleMAFromPossibleAA(false); while the memo is held, a row whose codes and cells are as at its
+// last reopening takes the cells that reopening made.
+void ReopenCells();
 // The caption of the progress form: "Automatic Allocate ... N group periods ... left to allocate ".
 QString ProgressCaption();
 

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
+#include <utility>
 
 #include "timetable/allocation/second_generation_fixture_test.h"
 #include "timetable/allocation/second_generation_one_teacher.h"
@@ -275,6 +277,66 @@ TEST_F(SecondGenerationSteps, TheDisplayCellsComeFromTheCodes) {
       EXPECT_EQ(At(PossibleMA, g, p), c.cells[std::size_t(p - 1)]) << "period " << p << ", codes " << c.codes[0]
                                                                     << c.codes[1] << c.codes[2] << c.codes[3]
                                                                     << c.codes[4] << c.codes[5];
+  }
+}
+
+// The reopening through its memo comes out as a full one after each change to a row's codes, its cells
+// or the double periods, the memo's answers taken unchecked.
+TEST_F(SecondGenerationSteps, AReopeningThroughItsMemoComesOutAsAFullOne) {
+  MakeCycle(1, 6);
+  TClassGroupTD* a = Block("7A", 1, 4, "T1", "R1");
+  TClassGroupTD* b = Block("8A", 1, 2, "T2", "R2");
+  Start();
+  CheckRecodingMemo = false;
+  TRecodingMemo memo;
+  const int P = NoPeriodsTD();
+  for (int p = 1; p <= P; ++p) {
+    At(PossibleAA, G(a), p) = std::uint8_t(p == 2 ? 2 : 1);
+    At(PossibleAA, G(b), p) = std::uint8_t(p == 4 ? 0 : 1);
+  }
+  const struct {
+    const char* what;
+    std::function<void()> change;
+  } changes[] = {
+      {"nothing", [] {}},
+      {"nothing again", [] {}},
+      {"a code allocated beside another", [&] { At(PossibleAA, G(a), 3) = 4; }},
+      {"the double periods", [&] { DoublePeriod.at(3) = !DoublePeriod.at(3); }},
+      {"a cell held behind the codes", [&] { At(PossibleMA, G(b), 5) = 5; }},
+      {"a held cell let go", [&] { At(PossibleMA, G(b), 5) = 0; }},
+      {"a code closed", [&] { At(PossibleAA, G(b), 1) = 0; }},
+      {"an allocation taken away", [&] { At(PossibleAA, G(a), 2) = At(PossibleAA, G(a), 3) = 1; }},
+  };
+  for (const auto& step : changes) {
+    step.change();
+    const Array2DByte before = PossibleMA;
+    getPossibleMAFromPossibleAA(false);
+    const Array2DByte full = std::exchange(PossibleMA, before);
+    ReopenCells();
+    EXPECT_EQ(PossibleMA, full) << step.what;
+  }
+}
+
+// What a recoding that reopens every cell leaves in the symbols is the same whatever they held before it.
+TEST_F(SecondGenerationSteps, ARecodingLeavesTheSameSymbolsWhateverTheyHeldBefore) {
+  MakeCycle(2, 3);
+  TClassGroupTD* a = Block("7A", 1, 3, "T1", "R1");
+  Block("7A", 2, 2, "T2", "R1");
+  Block("8A", 1, 2, "T1", "R2");
+  Meeting("STAFF", {"T1", "T2"});
+  Start();
+  AllocateGroup(autoA, 0, 1, G(a));
+  const Array2DByte codes = PossibleAA, cells = PossibleMA;
+  for (const bool locked : {true, false}) {
+    Array2DInteger symbols[2];
+    for (const int before : {0, 7}) {
+      PossibleAA = codes;
+      PossibleMA = cells;
+      for (Array1DInteger& row : possibleAASymbol) std::fill(row.begin(), row.end(), before);
+      TryNewCoding(false, locked);
+      symbols[before ? 1 : 0] = possibleAASymbol;
+    }
+    EXPECT_EQ(symbols[1], symbols[0]) << (locked ? "locked" : "not locked");
   }
 }
 

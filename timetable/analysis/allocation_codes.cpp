@@ -28,13 +28,51 @@ namespace {
 
 // bit is one of the codes' powers of two.
 bool HasBit(int code, int bit) { return code >= 0 && (code & bit) != 0; }
+void AddCodeBit(int& code, int bit) {
+  if (!HasBit(code, bit)) code += bit;
+}
 
-// The columns each group is allocated at, ascending: group h's are columns[start[h]] up to start[h + 1].
+// The columns each group is allocated at, ascending, each group's looked at in PossibleMA when first asked
+// for: kept from an earlier look while its allocated cells are as they were then.
 struct TAllocatedColumns {
-  std::vector<int> start, columns;
-  void clear() {
-    start.clear();
-    columns.clear();
+  int P = 0;
+  std::vector<int> count;            // [h]: how many
+  std::vector<int> columns;          // [h]: P entries, the first count[h] of them its columns
+  std::vector<std::uint8_t> mask;    // [h]: P bytes, 1 at the columns (from column 1)
+  std::vector<std::uint8_t> looked;  // [h]: looked at since the last Reset
+  void clear() { looked.assign(looked.size(), 0); }
+  // Sized for groups 1..G; every group's row must hold P columns.
+  void Reset(int G, int AP) {
+    for (int h = 1; h <= G; ++h)
+      if (PossibleMA.at(std::size_t(h)).size() < std::size_t(AP) + 1) throw std::out_of_range("AllocatedColumns");
+    if (AP != P || count.size() != std::size_t(G + 1)) {
+      P = AP;
+      count.assign(std::size_t(G + 1), 0);
+      columns.assign(std::size_t(G + 1) * std::size_t(P), 0);
+      mask.assign(std::size_t(G + 1) * std::size_t(P), 0);
+    }
+    looked.assign(std::size_t(G + 1), 0);
+  }
+  // Group h's columns, count of them in n.
+  const int* Of(int h, int& n) {
+    int* own = columns.data() + std::size_t(h) * std::size_t(P);
+    if (!looked[std::size_t(h)]) {
+      looked[std::size_t(h)] = 1;
+      const std::uint8_t* cell = PossibleMA[std::size_t(h)].data() + 1;
+      std::uint8_t* m = mask.data() + std::size_t(h) * std::size_t(P);
+      std::uint8_t differs = 0;
+      for (int i = 0; i < P; ++i) differs |= std::uint8_t((cell[i] == 2) | (cell[i] == 3)) ^ m[i];
+      if (differs) {
+        int found = 0;
+        for (int i = 0; i < P; ++i) {
+          m[i] = (cell[i] == 2) | (cell[i] == 3);
+          if (m[i]) own[found++] = i + 1;
+        }
+        count[std::size_t(h)] = found;
+      }
+    }
+    n = count[std::size_t(h)];
+    return own;
   }
 };
 
@@ -151,13 +189,10 @@ private:
   int DayBefore(int d) const { return d > 1 ? d - 1 : D; }
   int DayAfter(int d) const { return d < D ? d + 1 : 1; }
 
-  void UpDateCode(int BlckNo, int PrdNo, int No) {
-    int& code = Code(BlckNo, PrdNo);
-    if (!HasBit(code, No)) code += No;
-  }
+  void UpDateCode(int BlckNo, int PrdNo, int No) { AddCodeBit(Code(BlckNo, PrdNo), No); }
   void prepareforRURs();
   void checkRURsClashesAndLoads(int b, int g);
-  void RollClassAllocationCodesNew(int g, int b, int c);
+  void RollClassAllocationCodesNew(int g, int b);  // the clash codes of b's columns not yet a clash
   void FindClashesOf(int g);
   void checkUnavailables(int b, TGroupTD* group);
   void RollClassAllocationCodesSiteMoveLocal(int b, TGroupTD* group);
@@ -188,7 +223,7 @@ private:
   // Read often, the same for the whole call (PossibleMA does not change during it):
   TAllocatedColumns fAllocatedOwn;
   // fAllocatedOwn and RURAlready, or what the set-ups share while the allocated cells are held fixed.
-  const TAllocatedColumns* fAllocated = &fAllocatedOwn;
+  TAllocatedColumns* fAllocated = &fAllocatedOwn;
   std::size_t fWords = 0;
   // The groups (bits) and meetings that clash with fClashesOf in any way, without itself and, for a
   // display of several blocks, without the groups of the shown roll class.
@@ -246,8 +281,10 @@ void TAllocationDisplay::checkRURsClashesAndLoads(int b, int g) {
   records.clear();
   for (int r = 1; r <= U; ++r)
     if (const int need = RURGroups.at(std::size_t(r)).at(std::size_t(g)); need > 0) records.push_back({r, need});
+  // Each column's codes depend on that column alone: the clash codes first, then the rest.
+  RollClassAllocationCodesNew(g, b);
+  const int load = cg ? cg->GetLoad() : 0;
   for (int c = 1; c <= P; ++c) {
-    if (!HasBit(Code(b, c), acClash)) RollClassAllocationCodesNew(g, b, c);
     for (const auto& [r, need] : records) {
       if (HasBit(Code(b, c), acRUR)) break;
       const int used = RURPeriods.at(std::size_t(r)).at(std::size_t(c));
@@ -258,7 +295,7 @@ void TAllocationDisplay::checkRURsClashesAndLoads(int b, int g) {
         if (used + need > limit + fRoomsTaken->at(std::size_t(r)).at(std::size_t(c))) UpDateCode(b, c, acRUR);
       }
     }
-    if (canCheckSpread && (cg ? cg->GetLoad() : 0) != PeriodLoad.at(std::size_t(PeriodOf(c)))) UpDateCode(b, c, acLoad);
+    if (canCheckSpread && load != PeriodLoad.at(std::size_t(PeriodOf(c)))) UpDateCode(b, c, acLoad);
   }
 }
 
@@ -281,12 +318,12 @@ void TAllocationDisplay::FindClashesOf(int g) {
     for (std::size_t w = 0; w < fWords; ++w) fClashBits[w] &= ~fOfShownRollClass[w];
   fFirstClash.assign(std::size_t(P + 1), 0);
   fMoreClashes.assign(std::size_t(P + 1), 0);
-  const int* start = fAllocated->start.data();
-  const int* columns = fAllocated->columns.data();
   for (std::size_t w = 0; w < fWords; ++w)
     for (std::uint64_t bits = fClashBits[w]; bits != 0; bits &= bits - 1) {
       const int h = int(w * 64) + std::countr_zero(bits);
-      for (int i = start[h]; i < start[h + 1]; ++i) {
+      int n = 0;
+      const int* columns = fAllocated->Of(h, n);
+      for (int i = 0; i < n; ++i) {
         int& first = fFirstClash[std::size_t(columns[i])];
         if (first == 0) first = h;
         else fMoreClashes[std::size_t(columns[i])] = 1;
@@ -294,30 +331,35 @@ void TAllocationDisplay::FindClashesOf(int g) {
     }
 }
 
-void TAllocationDisplay::RollClassAllocationCodesNew(int g, int b, int c) {
+void TAllocationDisplay::RollClassAllocationCodesNew(int g, int b) {
   if (g != fClashesOf) FindClashesOf(g);
-  // The allocated groups that clash with g, in list order: the first decides the code; a clash of every
-  // kind ends the look, and a second one of a teacher or room makes the cell a clash as well.
-  const int first = fFirstClash.at(std::size_t(c));
-  const bool more = fMoreClashes[std::size_t(c)];
-  if (first != 0) {
-    // The kind of the first clash, from the row's kind bits rather than the clash table.
-    const std::size_t w = std::size_t(first) / 64;
-    const std::uint64_t bit = std::uint64_t(1) << (first % 64);
-    if (fClashKinds[w] & bit) {
-      UpDateCode(b, c, acClash);
-    } else {
-      UpDateCode(b, c, Code(b, c) == 0 ? (fClashKinds[fWords + w] & bit ? acOneTeacher : acOneRoom) : acClash);
-      if (more) UpDateCode(b, c, acClash);
+  Array1DInteger& row = AllocationCode.at(std::size_t(b));
+  if (row.size() < std::size_t(P) + 1) throw std::out_of_range("RollClassAllocationCodesNew");
+  for (int c = 1; c <= P; ++c) {
+    int& code = row[std::size_t(c)];
+    if (HasBit(code, acClash)) continue;
+    // The allocated groups that clash with g, in list order: the first decides the code; a clash of every
+    // kind ends the look, and a second one of a teacher or room makes the cell a clash as well.
+    const int first = fFirstClash[std::size_t(c)];
+    if (first != 0) {
+      // The kind of the first clash, from the row's kind bits rather than the clash table.
+      const std::size_t w = std::size_t(first) / 64;
+      const std::uint64_t bit = std::uint64_t(1) << (first % 64);
+      if (fClashKinds[w] & bit) {
+        AddCodeBit(code, acClash);
+      } else {
+        AddCodeBit(code, code == 0 ? (fClashKinds[fWords + w] & bit ? acOneTeacher : acOneRoom) : acClash);
+        if (fMoreClashes[std::size_t(c)]) AddCodeBit(code, acClash);
+      }
     }
+    if (M == 0 || HasBit(code, acClash)) continue;
+    for (int k : *fClashMeetings)
+      if (PossibleMA.at(std::size_t(k)).at(std::size_t(c)) == 2) {
+        const int clash = ArrayGroupClash.at(std::size_t(g)).at(std::size_t(k));
+        AddCodeBit(code, code == 0 && clash == xTeacherClash ? acOneTeacher : acClash);
+        break;
+      }
   }
-  if (M == 0 || HasBit(Code(b, c), acClash)) return;
-  for (int k : *fClashMeetings)
-    if (PossibleMA.at(std::size_t(k)).at(std::size_t(c)) == 2) {
-      const int clash = ArrayGroupClash.at(std::size_t(g)).at(std::size_t(k));
-      UpDateCode(b, c, Code(b, c) == 0 && clash == xTeacherClash ? acOneTeacher : acClash);
-      return;
-    }
 }
 
 void TAllocationDisplay::checkUnavailables(int b, TGroupTD* group) {
@@ -370,8 +412,7 @@ void TAllocationDisplay::MeetingTeachersUnavailable(int b, int k) {
 }
 
 void TAllocationDisplay::MeetingClashesAndUnavailable(int b, int k) {
-  for (int c = 1; c <= P; ++c)
-    if (!HasBit(Code(b, c), acClash)) RollClassAllocationCodesNew(k, b, c);
+  RollClassAllocationCodesNew(k, b);
   if (TMeetingTD* meeting = MeetingTDList->ItemFromNumber(k - G))
     for (TPeriodUnavailableTD* u : meeting->_ListPeriodsUnavailable)
       if (u->GetPeriod()) UpDateCode(b, ColumnOf(u->GetPeriod()->GetOrderNo()), acGroupUnavailable);
@@ -598,28 +639,49 @@ void TAllocationDisplay::indivGroupSpread(int b, int g) {
   const bool opt = DoesOptimumSpreadApply(g);
   if (!opt && D <= 9) return;
   if (Old && !opt) return;
-  for (int c = 1; c <= P; ++c) {
-    int& v = PeriodSpreadCheck.at(std::size_t(PeriodOf(c)));
-    if (AllocatedIn(g, c)) v = 2;
-    else v = Code(b, c) == 0 && fOn.at(std::size_t(c)) == 0 ? 1 : 0;
-  }
+  // The rows read below, checked once: the columns and periods 1 to P and the periods and columns they
+  // map to are inside them.
+  const Array1DByte& cellRow = PossibleMA.at(std::size_t(g));
+  Array1DInteger& codeRow = AllocationCode.at(std::size_t(b));
+  const std::size_t n = std::size_t(P) + 1;
+  if (cellRow.size() < n || codeRow.size() < n || fOn.size() < n || ScalePeriod.size() < n ||
+      ReverseScalePeriod.size() < n || PeriodSpreadCheck.size() < n)
+    throw std::out_of_range("indivGroupSpread");
+  const std::uint8_t* cells = cellRow.data();
+  int* code = codeRow.data();
+  const int* on = fOn.data();
+  const int* period = ScalePeriod.data();
+  const int* column = ReverseScalePeriod.data();
+  for (int i = 1; i <= P; ++i)
+    if (std::size_t(period[i]) >= PeriodSpreadCheck.size() || std::size_t(column[i]) >= codeRow.size())
+      throw std::out_of_range("indivGroupSpread");
+  int* spread = PeriodSpreadCheck.data();
+  for (int c = 1; c <= P; ++c)
+    spread[period[c]] = ((cells[c] == 2) | (cells[c] == 3)) ? 2 : code[c] == 0 && on[c] == 0 ? 1 : 0;
+  // The limit tests work in PeriodSpreadCheck in place.
+  auto spreadAfter = [&] {
+    if (PeriodSpreadCheck.size() < n) throw std::out_of_range("indivGroupSpread");
+    return PeriodSpreadCheck.data();
+  };
   if (opt) {
     DailyLimitReach(g, 0, GroupMaxPeriodsPerDay);
+    spread = spreadAfter();
     for (int p = 1; p <= P; ++p) {
-      const int v = PeriodSpreadCheck.at(std::size_t(p));
-      if (v > 4) UpDateCode(b, ColumnOf(p), acMultiPeriod);
-      else if ((v == 3 || v == 4) && PeriodsLeft(g)) UpDateCode(b, ColumnOf(p), acDailyLimit);
+      const int v = spread[p];
+      if (v > 4) AddCodeBit(code[column[p]], acMultiPeriod);
+      else if ((v == 3 || v == 4) && PeriodsLeft(g)) AddCodeBit(code[column[p]], acDailyLimit);
     }
     for (int p = 1; p <= P; ++p) {
-      int& v = PeriodSpreadCheck.at(std::size_t(p));
+      int& v = spread[p];
       if (v > 4) v -= 4;
       else if (v == 3 || v == 4) v -= 2;
     }
   }
   if (D >= 10) {
     CycleLimitReach(g, 0, GroupMaxPeriodsPerDay);
+    spread = spreadAfter();
     for (int p = 1; p <= P; ++p)
-      if (PeriodSpreadCheck.at(std::size_t(p)) > 2) UpDateCode(b, ColumnOf(p), acHalfCycle);
+      if (spread[p] > 2) AddCodeBit(code[column[p]], acHalfCycle);
   }
 }
 
@@ -759,15 +821,7 @@ void TAllocationDisplay::Run() {
   fAllocated = share ? &fixed.allocated : &fAllocatedOwn;
   fWords = std::size_t(G) / 64 + 1;
   if (!share || !fixed.groupsFound) {
-    TAllocatedColumns& allocated = share ? fixed.allocated : fAllocatedOwn;
-    allocated.start.assign(std::size_t(G + 2), 0);
-    allocated.columns.clear();
-    for (int h = 1; h <= G; ++h) {
-      allocated.start[std::size_t(h)] = int(allocated.columns.size());
-      for (int c = 1; c <= P; ++c)
-        if (AllocatedIn(h, c)) allocated.columns.push_back(c);
-    }
-    allocated.start[std::size_t(G + 1)] = int(allocated.columns.size());
+    (share ? fixed.allocated : fAllocatedOwn).Reset(G, P);
     fixed.groupsFound = fixed.groupsFound || share;
   }
   TClashIndex& index = ClashIndex();

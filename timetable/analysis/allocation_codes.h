@@ -19,8 +19,9 @@ enum TAllocationCodeBit : int {
 bool SetUpAllocationDisplay(AllocateType TheType, int BlckLo, int BlckHi, int TheNo, bool Blocking, bool Auto);
 
 // Held by a caller that sets up the codes of resource after resource while the allocated cells of
-// PossibleMA (2 and 3) stay as they are: the set-ups share the groups allocated in each column and the
-// room usage they take, found once. Nested holds share the outer one's.
+// PossibleMA (2 and 3) stay as they are: the set-ups share the columns each group is allocated at, each
+// group's looked at when a set-up first needs them (kept from an earlier hold's look while its allocated
+// cells are as they were), and the room usage they take, found once. Nested holds share the outer one's.
 class TAllocatedCellsFixed {
 public:
   TAllocatedCellsFixed();

@@ -249,6 +249,34 @@ TEST_F(AllocationCodes, ARoomWithNinetyOwnRoomClassesIsCodedLikeAnyOther) {
   EXPECT_EQ(ListPeriodStatusCode(roomA, 4, FindGrpfromRCRmOrTchr(roomA, 4, 2), 2, 30, false), QChar('X'));
 }
 
+// A hold takes each group's allocated columns from the cells as they are when it first looks, whatever an
+// earlier hold saw: after each change, 7A's codes under a hold are those of a set-up alone.
+TEST_F(AllocationCodes, AHoldSeesTheAllocatedCellsAsTheyAreNow) {
+  auto takeAway = [](TClassGroupTD* cg) {
+    while (cg->fGroup->_ListPeriodsAllocated.Count() > 0)
+      cg->fGroup->DeletePeriodAllocation(cg->fGroup->_ListPeriodsAllocated.Items(0));
+  };
+  const struct {
+    const char* what;
+    std::function<void()> change;
+  } steps[] = {
+      {"nothing allocated", [] {}},
+      {"a clashing group allocated", [&] { Allocate(b3, 1, 1); }},
+      {"a second group sharing a teacher", [&] { Allocate(b2, 2, 1); }},
+      {"the first moved", [&] { takeAway(b3), Allocate(b3, 1, 2); }},
+      {"the second taken away", [&] { takeAway(b2); }},
+  };
+  for (const auto& step : steps) {
+    step.change();
+    SetUpForCodes();
+    ASSERT_TRUE(SetUpAllocationDisplay(rClassA, 1, 3, 1, false, false));
+    const Array2DInteger alone = AllocationCode;
+    TAllocatedCellsFixed cells;
+    ASSERT_TRUE(SetUpAllocationDisplay(rClassA, 1, 3, 1, false, false));
+    EXPECT_EQ(AllocationCode, alone) << step.what;
+  }
+}
+
 // The clash index a hold keeps is found at the first set-up; a clash table changed under it is caught.
 TEST_F(AllocationCodes, AClashTableChangedUnderAHeldIndexIsCaught) {
   SetUpForCodes();
