@@ -140,8 +140,7 @@ public:
   bool removeEligible(int BlckNo, int DyNo, int theNo, TLazyText msg2);
   void deleteColours(int AGrpNo, int BlckNo, int theNo, int DyNo);
   int MtrxEligPerOnDay(int BlckNo, int DyNo) const;
-  // The open cells of a matrix row within a day.
-  // The open cells (1) of a row of P + 2 cells on a day.
+  // The open cells (1) of a matrix row of P + 2 cells on a day.
   static int EligOnDay(const int* ARow, int DyNo) {
     int n = 0;
     for (int p = feasibility_cells::FirstOfDay(DyNo), last = feasibility_cells::LastOfDay(DyNo); p <= last; ++p)
@@ -234,7 +233,9 @@ public:
 
   // Common doubles and single-class-group conflicts.
   int DoublesStillToPlace() const;
-  int Remaining(int b) const;
+  // Block b's periods still to place less those it must take; its must-allocate counts read through
+  // AMustDay (live unless given).
+  int Remaining(int b, const TChoiceRows& AMustDay = {}) const;
   bool SinglesOnly(int b, int d) const;
   bool DoublesOnly(int b, int d) const;
   void CloseCell(int theNo, int b, int p, TLazyText text);

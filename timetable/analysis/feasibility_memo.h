@@ -114,10 +114,10 @@ struct TKeptGroupLost {
   std::vector<std::uint64_t> open;
   std::vector<int> summary;    // by resource, ascending: its number, the count and the periods
   std::vector<int> withRooms;  // the resources whose result read the room usage counts
-  // The summary's number, for the resources' keys: the group's equal summaries have one number, and no
-  // number is given to two summaries that differ. With the last summaries it had before, by number.
-  std::uint64_t number = 0;
+  // The last summaries it had, the current one first, by number (for the resources' keys): the group's
+  // equal summaries have one number, and no number is given to two summaries that differ.
   std::vector<std::pair<std::uint64_t, std::vector<int>>> earlier;
+  std::uint64_t Number() const { return earlier.empty() ? 0 : earlier.front().first; }
 };
 struct TKeptLost {
   std::uint64_t pass = 0;  // passes that found the full resources

@@ -501,7 +501,7 @@ TEST(FeasibilityMemoLost, ASummarysNumberFollowsItsContent) {
   auto number = [&](std::vector<int> summary) {
     group.summary = std::move(summary);
     TFeasibilityPass::NumberLostSummary(kept, group);
-    return group.number;
+    return group.Number();
   };
   const std::uint64_t a = number({1, 2, 5, 6});
   EXPECT_NE(a, 0u);

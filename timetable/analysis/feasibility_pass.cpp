@@ -730,7 +730,6 @@ void TFeasibilityPass::NumberLostSummary(TKeptLost& AKept, TKeptGroupLost& AKnow
   // The numbers of the last summaries a group had; the current one is the first.
   constexpr std::size_t kEarlier = 4;
   auto& earlier = AKnown.earlier;
-  if (AKnown.number != 0 && !earlier.empty() && earlier.front().second == AKnown.summary) return;
   auto same = std::find_if(earlier.begin(), earlier.end(), [&](const auto& e) { return e.second == AKnown.summary; });
   if (same == earlier.end()) {
     // The oldest makes way, its storage kept for the newest.
@@ -740,14 +739,13 @@ void TFeasibilityPass::NumberLostSummary(TKeptLost& AKept, TKeptGroupLost& AKnow
     same->second = AKnown.summary;
   }
   std::rotate(earlier.begin(), same, same + 1);
-  AKnown.number = earlier.front().first;
 }
 
 std::uint64_t TFeasibilityPass::LostSummaryNumberOf(int g) {
   TKeptLost* kept = KeptLost();
   if (!kept) return 0;
   LostSummaryOf(g);
-  return kept->groups.at(std::size_t(g)).number;
+  return kept->groups.at(std::size_t(g)).Number();
 }
 
 void TFeasibilityPass::RememberedAnalyseResource() {
@@ -826,7 +824,7 @@ void TFeasibilityPass::prepareData() {
           row[p] = 1;
           ++columns[p];
         }
-        placed += code == 2 || code == 4 || code == 6;
+        placed += feasibility_cells::PlacedCode(code);
       }
       At(allocated, d) += placed;
     }
@@ -1054,10 +1052,7 @@ int TFeasibilityPass::MtrxDoubles(int BlckNo, int AGrpNo) const {
   // Rows of P + 2 cells: every period of a day indexes them directly.
   const Array1DInteger& row = At(Mtrx, BlckNo);
   const auto& cells = At(PossibleAA, AGrpNo);
-  auto placed = [&](int p) {
-    const int code = cells[std::size_t(p)];
-    return code == 2 || code == 4 || code == 6;
-  };
+  auto placed = [&](int p) { return feasibility_cells::PlacedCode(cells[std::size_t(p)]); };
   if (DayDoublesFrom.empty()) {
     DayDoublesFrom.assign(std::size_t(D) + 2, 0);
     for (int d = 1; d <= D; ++d) {
@@ -1857,7 +1852,7 @@ void TFeasibilityPass::CountItUp(int theNo, int ALotActNo) {
       int *single = At(CountSingle, b).data(), *dbl = At(CountDouble, b).data(), *half = At(CountHalfDouble, b).data();
       auto placed = [&](int p) {
         const int code = cells[p];
-        return p >= 1 && (code == 2 || code == 4 || code == 6 || row[p] > 1);
+        return p >= 1 && (feasibility_cells::PlacedCode(code) || row[p] > 1);
       };
       for (int d = 1; d <= D; ++d) {
         const int first = FirstOfDay(d), last = LastOfDay(d);

@@ -163,7 +163,7 @@ bool TFeasibilityPass::detectOneAvailableColour(int theNo, int /*ALotMaxNo*/, in
     for (int d = 1; d <= D; ++d) {
       for (int p = FirstOfDay(d); p <= LastOfDay(d); ++p) {
         const int code = At(PeriodSpreadCheck, p);
-        if (code == 2 || code == 4 || code == 6) ++At(placed, d);
+        if (feasibility_cells::PlacedCode(code)) ++At(placed, d);
         if (code == 1 || code == 3 || code == 5) ++At(open, d);
       }
       ++At(days, At(placed, d) + At(open, d));

@@ -20,7 +20,7 @@ bool TFeasibilityPass::GetSubSet(int theNo, int ALotActNo, int ACountNoX, int te
   // Nothing below changes what a block still needs before the cells are closed at the end.
   std::vector<int>& remaining = fSubSetRemaining;
   remaining.assign(std::size_t(NB + 1), 0);
-  for (int b = 1; b <= NB; ++b) remaining[std::size_t(b)] = At(PeriodsRemForGrp, GroupOf(b)) - mustDay(MustAllocateDay, b, 0);
+  for (int b = 1; b <= NB; ++b) remaining[std::size_t(b)] = Remaining(b, mustDay);
   auto R = [&](int b) { return remaining[std::size_t(b)]; };
   // The overlaps of every two blocks, row and column 0 holding the counts and best overlaps of each.
   const std::size_t NR = std::size_t(NB + 1);
