@@ -78,8 +78,8 @@ bool TXMLBoundNode::RawText(const TXMLField& field, QString* text) const {
     case TXMLTextState::Text:
       break;
   }
-  if (size > 0)
-    *text = QString::fromUtf8(data, size);
+  if (size > 0)  // plain ASCII, most texts of the files, converts faster as Latin-1 and reads the same
+    *text = XMLBinding::IsAscii(data, size) ? QString::fromLatin1(data, size) : QString::fromUtf8(data, size);
   else
     text->clear();
   return true;
