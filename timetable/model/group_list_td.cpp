@@ -5,6 +5,7 @@
 #include <QSet>
 #include <QListWidget>
 #include <algorithm>
+#include <vector>
 
 #include "core/str_helpers.h"
 #include "timetable/model/class_group_td.h"
@@ -59,18 +60,23 @@ void TGroupTDList::CreateList() {
 }
 
 void TGroupTDList::UpdateGroupLists() {
-  QSet<const TGroupTD*> stale;
-  stale.reserve(Count());
+  // The groups to rebuild are marked with this list while it runs (a group can be listed twice).
+  std::vector<TGroupTD*> stale;
+  stale.reserve(size_t(Count()));
   for (TGroupTD* group : Records())
-    if (group->fUpdateListsAlert) {
+    if (group->fUpdateListsAlert && group->fRebuildingIn != this) {
       group->ClearGroupLists();
-      stale.insert(group);
+      group->fRebuildingIn = this;
+      stale.push_back(group);
     }
-  if (stale.isEmpty()) return;
+  if (stale.empty()) return;
   if (const TClassGroupTDList* classGroups = ClassGroupList())
     for (TClassGroupTD* classGroup : classGroups->Records())
-      if (stale.contains(classGroup->fGroup)) classGroup->fGroup->AddToGroupLists(classGroup);
-  for (const TGroupTD* group : stale) const_cast<TGroupTD*>(group)->fUpdateListsAlert = false;
+      if (classGroup->fGroup && classGroup->fGroup->fRebuildingIn == this) classGroup->fGroup->AddToGroupLists(classGroup);
+  for (TGroupTD* group : stale) {
+    group->fUpdateListsAlert = false;
+    group->fRebuildingIn = nullptr;
+  }
 }
 
 void TGroupTDList::UpdateList() {

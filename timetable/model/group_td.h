@@ -13,6 +13,7 @@ class TClassGroupTD;
 class TClassNameTD;
 class TClassTD;
 class TFacultyTD;
+class TGroupTDList;
 class TMRCGTD;
 class TPeriodTD;
 class TRollClassTD;
@@ -121,6 +122,9 @@ private:
 
   std::unique_ptr<TPeriodStatusTDList> _ListPeriodsStatus;
   int fStatusGeneration = -1;
+  const TGroupTDList* fRebuildingIn = nullptr;  // the list rebuilding its derived lists now
+
+  friend class TGroupTDList;
 };
 
 TGroupTD* GroupTDObj(int AOrderNo);  // in GroupTDList
