@@ -308,8 +308,11 @@ TClassTD* TClassGroupTD::AddClass(TTeacherTD* ATeacher, TRoomTD* ARoom, const QS
     _ListClasses.Add(c);
   else
     _ListClasses.Insert(ARow - 1, c);
-  ResetTeacherShareValues();
-  ResetRoomShareValues();
+  // The list's notice (ListClassesChanged) ends with these resets; without it they are made here.
+  if (!_ListClasses.OnChange) {
+    ResetTeacherShareValues();
+    ResetRoomShareValues();
+  }
   return c;
 }
 
