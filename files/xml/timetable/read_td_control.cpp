@@ -21,6 +21,7 @@
 #include "core/messages.h"
 #include "core/progress.h"
 #include "core/str_helpers.h"
+#include "core/text_utils.h"
 #include "files/xml/key_hash.h"
 #include "files/xml/timetable/save_td_control.h"
 #include "files/xml/timetable/timetable_mapper.h"
@@ -1224,14 +1225,18 @@ bool TReadTDControl::ReadBands() {
   for (const QString& rollClassID : namedRollClasses)
     if (const auto rollClass = rollClasses.constFind(rollClassID); rollClass != rollClasses.cend() && !rollClass->Failed())
       codes.insert(placedCode(rollClassID, rollClass->Text()));
-  QHash<std::pair<QString, QString>, TClassGroupTD*> byPlacement;
+  // A class group's block is one letter: by it, without making its text.
+  QHash<std::pair<QString, char16_t>, TClassGroupTD*> byPlacement;
   if (const TClassGroupTDList* list = ClassGroupList())
     for (TClassGroupTD* group : list->Records()) {
       const QString code = TBaseName::CodeOf(group->fRollClass);
       if (!all && !codes.contains(code)) continue;
-      const std::pair<QString, QString> placement{code, group->Block()};
+      const std::pair<QString, char16_t> placement{code, LetterFromNumber(group->fBlockNo).unicode()};
       if (!byPlacement.contains(placement)) byPlacement.insert(placement, group);
     }
+  const auto placedGroup = [&](const QString& code, const QString& block) {
+    return block.size() == 1 ? byPlacement.value({code, block.front().unicode()}) : nullptr;
+  };
   for (const QString& key : family.fKeyList) {
     int lastBandNo = 0;
     for (const auto& r : family.Items(key)) {
@@ -1258,7 +1263,7 @@ bool TReadTDControl::ReadBands() {
       }
       const int setNo = r.Get_SetNo();
       r.Get_BandID();  // an unreadable BandID fails the read, as it always has
-      if (!code.isEmpty() && !block.isEmpty()) bands->AddBandSet(bandNo, setNo, byPlacement.value({code, block}));
+      if (!code.isEmpty() && !block.isEmpty()) bands->AddBandSet(bandNo, setNo, placedGroup(code, block));
       placed.insert(placement);
     }
   }
