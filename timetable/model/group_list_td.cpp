@@ -70,9 +70,11 @@ void TGroupTDList::UpdateGroupLists() {
       stale.push_back(group);
     }
   if (stale.empty()) return;
+  TGroupSingleLists singles;
   if (const TClassGroupTDList* classGroups = ClassGroupList())
     for (TClassGroupTD* classGroup : classGroups->Records())
-      if (classGroup->fGroup && classGroup->fGroup->fRebuildingIn == this) classGroup->fGroup->AddToGroupLists(classGroup);
+      if (classGroup->fGroup && classGroup->fGroup->fRebuildingIn == this)
+        classGroup->fGroup->AddToGroupLists(classGroup, &singles);
   for (TGroupTD* group : stale) {
     group->fUpdateListsAlert = false;
     group->fRebuildingIn = nullptr;

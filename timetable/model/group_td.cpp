@@ -129,7 +129,7 @@ void TGroupTD::ClearGroupLists() {
   EmptyList(_ListFaculties);
 }
 
-void TGroupTD::AddToGroupLists(TClassGroupTD* AClassGroup) {
+void TGroupTD::AddToGroupLists(TClassGroupTD* AClassGroup, TGroupSingleLists* singles) {
   _ListClassGroups.append(AClassGroup);
   AddDistinct(_ListRollClasses, AClassGroup->fRollClass);
   // Into no classes yet, a class group's classes, each there once, are its list itself (shared).
@@ -138,10 +138,17 @@ void TGroupTD::AddToGroupLists(TClassGroupTD* AClassGroup) {
   if (firstClasses) _ListClasses = classes;
   for (TClassTD* c : AClassGroup->_ListClasses) {
     if (!firstClasses) AddDistinct(_ListClasses, c);
-    AddDistinct(_ListTeachers, c->fTeacher);
-    AddDistinct(_ListRooms, c->fRoom);
-    AddDistinct(_ListClassNames, c->fClassName);
-    AddDistinct(_ListFaculties, c->fFaculty);
+    if (singles) {
+      singles->AddDistinct(_ListTeachers, c->fTeacher);
+      singles->AddDistinct(_ListRooms, c->fRoom);
+      singles->AddDistinct(_ListClassNames, c->fClassName);
+      singles->AddDistinct(_ListFaculties, c->fFaculty);
+    } else {
+      AddDistinct(_ListTeachers, c->fTeacher);
+      AddDistinct(_ListRooms, c->fRoom);
+      AddDistinct(_ListClassNames, c->fClassName);
+      AddDistinct(_ListFaculties, c->fFaculty);
+    }
   }
 }
 

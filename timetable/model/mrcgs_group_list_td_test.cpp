@@ -278,4 +278,34 @@ TEST_F(GroupList, DerivedListsFollowTheClassGroups) {
   EXPECT_EQ(a2->ListClasses().ItemList(), QList<TClassTD*>({a2w, a2v}));
 }
 
+// Groups that list the same one record each hold it apart: changing one group's list changes no other's.
+TEST_F(GroupList, GroupsOfOneRecordHoldTheirListsApart) {
+  TTeacherTD* t = Teacher("T");
+  TTeacherTD* u = Teacher("U");
+  TRoomTD* room = Room("R1");
+  TClassNameTD* maths = ClassName("MAT");
+  TClassGroupTD* a = ClassGroup(RollClass("7A"), 1, 2);
+  TClassGroupTD* b = ClassGroup(RollClass("7B"), 1, 2);
+  TClassGroupTD* c = ClassGroup(RollClass("7C"), 1, 2);
+  Class(a, maths, t, room);
+  Class(b, maths, t, room);
+  Class(c, maths, u, room);
+  Class(c, ClassName("ENG"), t);
+  MakeGroups();
+  TGroupTD* ga = a->fGroup;
+  TGroupTD* gb = b->fGroup;
+  EXPECT_EQ(ga->_ListTeachers, QList<TTeacherTD*>({t}));
+  EXPECT_EQ(c->fGroup->_ListTeachers, QList<TTeacherTD*>({u, t}));
+  EXPECT_EQ(c->fGroup->_ListRooms, QList<TRoomTD*>({room}));
+  EXPECT_EQ(c->fGroup->_ListClassNames.size(), 2);
+  ga->_ListTeachers.append(u);
+  ga->_ListRooms.clear();
+  ga->_ListClassNames[0] = nullptr;
+  EXPECT_EQ(gb->_ListTeachers, QList<TTeacherTD*>({t}));
+  EXPECT_EQ(gb->_ListRooms, QList<TRoomTD*>({room}));
+  EXPECT_EQ(gb->_ListClassNames, QList<TClassNameTD*>({maths}));
+  EXPECT_EQ(c->fGroup->_ListTeachers, QList<TTeacherTD*>({u, t}));
+  EXPECT_EQ(c->fGroup->_ListRooms, QList<TRoomTD*>({room}));
+}
+
 }  // namespace
