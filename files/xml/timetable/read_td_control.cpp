@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QSet>
 #include <algorithm>
+#include <array>
 #include <exception>
 #include <functional>
 #include <utility>
@@ -892,6 +893,26 @@ bool TReadTDControl::ReadRURReferences() {
   return true;
 }
 
+namespace {
+
+// A text field of one ASCII character, as ReadText gives it, without making a text: the characters' texts
+// stand in a table of their own.
+template <class R>
+QString OneCharacterText(const R& record, typename R::TField fieldNo) {
+  static const std::array<QChar, 128> characters = [] {
+    std::array<QChar, 128> all;
+    for (size_t i = 0; i < all.size(); ++i) all[i] = QChar(char16_t(i));
+    return all;
+  }();
+  const TXMLField& field = R::kFields[fieldNo];
+  std::string_view text;
+  if (record.ReadAsciiText(field, &text) && text.size() == 1)
+    return QString::fromRawData(&characters[size_t(uchar(text.front()))], 1);
+  return record.ReadText(field);
+}
+
+}  // namespace
+
 bool TReadTDControl::ReadClassGroups() {
   TClassGroupTDList* list = ClassGroupList();
   Empty(list);
@@ -899,9 +920,10 @@ bool TReadTDControl::ReadClassGroups() {
   WalkRecords<TClassGroupMapper>([&](const IXMLClassGroups_ClassGroup& r, int position) {
     TRollClassTD* rollClass = rollClasses.Of(r, r.f_RollClassID);
     if (!rollClass || !list) return;
+    // The block letter only gives the block's number.
     list->Add(new TClassGroupTD(rollClass, position + 1, r.Get_ColourCode(), r.Get_Load(), r.Get_Quadruples(),
                                 r.Get_Triples(), r.Get_Doubles(), r.Get_Periods(), 0, r.Get_ClassGroupID(),
-                                r.Get_RollClassBlock()));
+                                OneCharacterText(r, r.f_RollClassBlock)));
   });
   return true;
 }

@@ -4,6 +4,8 @@
 
 #include <QFile>
 #include <QPlainTextEdit>
+#include <cstring>
+#include <iterator>
 
 #include "files/xml/timetable/timetable_file_fixture_test.h"
 #include "testing/scripted_responder.h"
@@ -250,6 +252,32 @@ TEST_F(ReadTD, LessonsAndSameTeacherSetsFindTheirClassesByAnyGuid) {
   ASSERT_TRUE(WriteText(Temp("wide.tdf9"), text));
   ASSERT_TRUE(OpenNoted(Temp("wide.tdf9")));
   EXPECT_EQ(ClassesOfStudentsAndSets(), expected);
+}
+
+// A class group's block is the number of its block letter, the first character of any block text.
+TEST_F(ReadTD, ClassGroupBlocksAreNumberedFromTheirLetters) {
+  const struct {
+    const char* block;
+    int number;
+  } cases[] = {{"b", 28}, {"\xc3\xa9", 0}, {"Bx", 2}, {"7", 59}, {"", 0}};
+  QString text = FileText(TestData("sample.tdf9"));
+  qsizetype at = 0;
+  for (const auto& c : cases) {
+    at = text.indexOf("<RollClassBlock>", at) + qsizetype(strlen("<RollClassBlock>"));
+    const qsizetype end = text.indexOf("</RollClassBlock>", at);
+    ASSERT_GT(end, at - 1);
+    text.replace(at, end - at, U(c.block));
+  }
+  ASSERT_TRUE(WriteText(Temp("blocks.tdf9"), text));
+  ASSERT_TRUE(OpenNoted(Temp("blocks.tdf9")));
+  for (int i = 0; i < int(std::size(cases)); ++i) {
+    const QString guid = QString("{0000000A-0000-4000-8000-00000000000%1}").arg(i + 1);
+    const TClassGroupTD* classGroup = nullptr;
+    for (const TClassGroupTD* g : ClassGroupTDList->Records())
+      if (g->GetGuid() == guid) classGroup = g;
+    ASSERT_NE(classGroup, nullptr) << guid.toStdString();
+    EXPECT_EQ(classGroup->GetBlockNo(), cases[i].number) << cases[i].block;
+  }
 }
 
 }  // namespace
