@@ -1298,17 +1298,25 @@ bool TReadTDControl::ReadSameTeachers() {
   if (!list) return true;
   int setNo = 0;
   QString current;
+  std::string currentBytes;  // the same, where it is plain ASCII
+  bool currentAscii = false;
   bool started = false;
   const TClassesByGuid classes;
   WalkRecords<TSameTeacherMapper>([&](const IXMLSameTeachers_SameTeacher& r, int) {
-    const QString id = r.Get_SameTeacherID();
-    if (!started || id != current) {
-      started = true;
-      current = id;
-      ++setNo;
-      const QString number = QString::number(setNo);
-      list->Add(new TSameTeacherTD(number, number, id, setNo, ByGuid(FacultyTDList, r, r.f_FacultyID)));
-    }
+    using R = IXMLSameTeachers_SameTeacher;
+    // A record of the set before is told by the bytes of its ID where both are plain ASCII.
+    std::string_view bytes;
+    const bool ascii = r.ReadAsciiText(R::kFields[R::f_SameTeacherID], &bytes);
+    if (!started || !ascii || !currentAscii || bytes != currentBytes)
+      if (const QString id = r.Get_SameTeacherID(); !started || id != current) {
+        started = true;
+        current = id;
+        currentAscii = ascii;
+        if (ascii) currentBytes.assign(bytes);
+        ++setNo;
+        const QString number = QString::number(setNo);
+        list->Add(new TSameTeacherTD(number, number, id, setNo, ByGuid(FacultyTDList, r, r.f_FacultyID)));
+      }
     if (TClassTD* c = classes.Of(r, r.f_CourseID)) list->Item(setNo - 1)->_ListClasses.Add(c);
   });
   list->TeacherListUpdate();
