@@ -5,6 +5,7 @@
 #include <QSet>
 #include <QListWidget>
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "core/str_helpers.h"
@@ -245,6 +246,13 @@ void SortItems(TGroupTDList& list, TSorter sorter) {
   groups.reserve(list.Count());
   for (TBaseName* group : list.ItemList()) groups.append(static_cast<TGroupTD*>(group));
   sorter(groups);
+  const QList<TBaseName*>& now = list.ItemList();
+  if (std::equal(groups.cbegin(), groups.cend(), now.cbegin(), now.cend())) {
+    // In that order already: nothing moves where each group is listed once.
+    std::vector<const TBaseName*> members(now.cbegin(), now.cend());
+    std::sort(members.begin(), members.end(), std::less<>());
+    if (std::adjacent_find(members.cbegin(), members.cend()) == members.cend()) return;
+  }
   if (ReorderDistinct(list, QList<TBaseName*>(groups.cbegin(), groups.cend()))) return;
   QHash<const TBaseName*, int> places;
   places.reserve(groups.size());
