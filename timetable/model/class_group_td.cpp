@@ -82,10 +82,12 @@ namespace {
 // The roll class code, a blank and the block letter: the code and name of a new class group.
 QString ClassGroupCode(const TRollClassTD* rollClass, int blockNo, const QString& block) {
   const QString rollClassCode = TBaseName::CodeOf(rollClass);
-  QString code;
-  code.reserve(rollClassCode.size() + 2);
-  code.append(rollClassCode).append(QLatin1Char(' '));
-  code.append(LetterFromNumber(blockNo <= 0 ? NumberFromLetter(block) : blockNo));
+  const qsizetype size = rollClassCode.size();
+  QString code(size + 2, Qt::Uninitialized);
+  QChar* out = code.data();
+  std::copy_n(rollClassCode.constData(), size, out);
+  out[size] = QLatin1Char(' ');
+  out[size + 1] = LetterFromNumber(blockNo <= 0 ? NumberFromLetter(block) : blockNo);
   return code;
 }
 
