@@ -136,19 +136,18 @@ void TGroupTD::AddToGroupLists(TClassGroupTD* AClassGroup, TGroupSingleLists* si
   const QList<TClassTD*>& classes = AClassGroup->_ListClasses.ItemList();
   const bool firstClasses = _ListClasses.isEmpty() && AllDistinct(classes);
   if (firstClasses) _ListClasses = classes;
+  const auto add = [singles](auto& list, auto* item) {
+    if (singles)
+      singles->AddDistinct(list, item);
+    else
+      AddDistinct(list, item);
+  };
   for (TClassTD* c : AClassGroup->_ListClasses) {
     if (!firstClasses) AddDistinct(_ListClasses, c);
-    if (singles) {
-      singles->AddDistinct(_ListTeachers, c->fTeacher);
-      singles->AddDistinct(_ListRooms, c->fRoom);
-      singles->AddDistinct(_ListClassNames, c->fClassName);
-      singles->AddDistinct(_ListFaculties, c->fFaculty);
-    } else {
-      AddDistinct(_ListTeachers, c->fTeacher);
-      AddDistinct(_ListRooms, c->fRoom);
-      AddDistinct(_ListClassNames, c->fClassName);
-      AddDistinct(_ListFaculties, c->fFaculty);
-    }
+    add(_ListTeachers, c->fTeacher);
+    add(_ListRooms, c->fRoom);
+    add(_ListClassNames, c->fClassName);
+    add(_ListFaculties, c->fFaculty);
   }
 }
 
