@@ -1,9 +1,10 @@
 #include "timetable/model/class_group_td.h"
 
 #include <QColor>
-#include <QHash>
 #include <QListWidget>
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 #include "core/text_utils.h"
 #include "timetable/model/class_name_td.h"
@@ -82,10 +83,12 @@ namespace {
 // The roll class code, a blank and the block letter: the code and name of a new class group.
 QString ClassGroupCode(const TRollClassTD* rollClass, int blockNo, const QString& block) {
   const QString rollClassCode = TBaseName::CodeOf(rollClass);
-  QString code;
-  code.reserve(rollClassCode.size() + 2);
-  code.append(rollClassCode).append(QLatin1Char(' '));
-  code.append(LetterFromNumber(blockNo <= 0 ? NumberFromLetter(block) : blockNo));
+  const qsizetype size = rollClassCode.size();
+  QString code(size + 2, Qt::Uninitialized);
+  QChar* out = code.data();
+  std::copy_n(rollClassCode.constData(), size, out);
+  out[size] = QLatin1Char(' ');
+  out[size + 1] = LetterFromNumber(blockNo <= 0 ? NumberFromLetter(block) : blockNo);
   return code;
 }
 
@@ -308,8 +311,11 @@ TClassTD* TClassGroupTD::AddClass(TTeacherTD* ATeacher, TRoomTD* ARoom, const QS
     _ListClasses.Add(c);
   else
     _ListClasses.Insert(ARow - 1, c);
-  ResetTeacherShareValues();
-  ResetRoomShareValues();
+  // The list's notice (ListClassesChanged) ends with these resets; without it they are made here.
+  if (!_ListClasses.OnChange) {
+    ResetTeacherShareValues();
+    ResetRoomShareValues();
+  }
   return c;
 }
 
@@ -666,10 +672,16 @@ void TClassGroupTDList::ClassRowUpdate() {
   SortList();
   // The block counts still to be made, for every roll class in one walk of the list they are counted in.
   if (this == ClassGroupList()) {
-    QHash<const TRollClassTD*, int> blocks;
+    std::vector<const TRollClassTD*> uncounted;  // a roll class once for each of its class groups
+    uncounted.reserve(size_t(Count()));
     for (const TClassGroupTD* classGroup : Records())
-      if (classGroup->fRollClass && classGroup->fRollClass->fBlocks == -1) ++blocks[classGroup->fRollClass];
-    for (auto it = blocks.cbegin(); it != blocks.cend(); ++it) it.key()->fBlocks = it.value();
+      if (classGroup->fRollClass && classGroup->fRollClass->fBlocks == -1) uncounted.push_back(classGroup->fRollClass);
+    std::sort(uncounted.begin(), uncounted.end(), std::less<>());
+    for (auto run = uncounted.cbegin(); run != uncounted.cend();) {
+      const auto end = std::upper_bound(run, uncounted.cend(), *run, std::less<>());
+      (*run)->fBlocks = int(end - run);
+      run = end;
+    }
   }
   int base = 0;
   int highest = 0;

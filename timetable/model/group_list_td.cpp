@@ -5,6 +5,8 @@
 #include <QSet>
 #include <QListWidget>
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 #include "core/str_helpers.h"
 #include "timetable/model/class_group_td.h"
@@ -59,18 +61,25 @@ void TGroupTDList::CreateList() {
 }
 
 void TGroupTDList::UpdateGroupLists() {
-  QSet<const TGroupTD*> stale;
-  stale.reserve(Count());
+  // The groups to rebuild are marked with this list while it runs (a group can be listed twice).
+  std::vector<TGroupTD*> stale;
+  stale.reserve(size_t(Count()));
   for (TGroupTD* group : Records())
-    if (group->fUpdateListsAlert) {
+    if (group->fUpdateListsAlert && group->fRebuildingIn != this) {
       group->ClearGroupLists();
-      stale.insert(group);
+      group->fRebuildingIn = this;
+      stale.push_back(group);
     }
-  if (stale.isEmpty()) return;
+  if (stale.empty()) return;
+  TGroupSingleLists singles;
   if (const TClassGroupTDList* classGroups = ClassGroupList())
     for (TClassGroupTD* classGroup : classGroups->Records())
-      if (stale.contains(classGroup->fGroup)) classGroup->fGroup->AddToGroupLists(classGroup);
-  for (const TGroupTD* group : stale) const_cast<TGroupTD*>(group)->fUpdateListsAlert = false;
+      if (classGroup->fGroup && classGroup->fGroup->fRebuildingIn == this)
+        classGroup->fGroup->AddToGroupLists(classGroup, &singles);
+  for (TGroupTD* group : stale) {
+    group->fUpdateListsAlert = false;
+    group->fRebuildingIn = nullptr;
+  }
 }
 
 void TGroupTDList::UpdateList() {
@@ -237,6 +246,13 @@ void SortItems(TGroupTDList& list, TSorter sorter) {
   groups.reserve(list.Count());
   for (TBaseName* group : list.ItemList()) groups.append(static_cast<TGroupTD*>(group));
   sorter(groups);
+  const QList<TBaseName*>& now = list.ItemList();
+  if (std::equal(groups.cbegin(), groups.cend(), now.cbegin(), now.cend())) {
+    // In that order already: nothing moves where each group is listed once.
+    std::vector<const TBaseName*> members(now.cbegin(), now.cend());
+    std::sort(members.begin(), members.end(), std::less<>());
+    if (std::adjacent_find(members.cbegin(), members.cend()) == members.cend()) return;
+  }
   if (ReorderDistinct(list, QList<TBaseName*>(groups.cbegin(), groups.cend()))) return;
   QHash<const TBaseName*, int> places;
   places.reserve(groups.size());

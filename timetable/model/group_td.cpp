@@ -98,25 +98,56 @@ int TGroupTD::Periods() {
   return classGroup ? classGroup->fPeriods : 0;
 }
 
-void TGroupTD::ClearGroupLists() {
-  _ListClassGroups.clear();
-  _ListClasses.clear();
-  _ListClassNames.clear();
-  _ListRollClasses.clear();
-  _ListTeachers.clear();
-  _ListRooms.clear();
-  _ListFaculties.clear();
+namespace {
+
+// Emptied keeping its room, or let go where it is shared (clearing a shared list makes a new one).
+template <class T>
+void EmptyList(QList<T*>& list) {
+  if (list.isDetached())
+    list.clear();
+  else
+    list = QList<T*>();
 }
 
-void TGroupTD::AddToGroupLists(TClassGroupTD* AClassGroup) {
+// No null and none twice.
+template <class T>
+bool AllDistinct(const QList<T*>& list) {
+  for (qsizetype i = 0; i < list.size(); ++i)
+    if (!list.at(i) || std::find(list.cbegin(), list.cbegin() + i, list.at(i)) != list.cbegin() + i) return false;
+  return true;
+}
+
+}  // namespace
+
+void TGroupTD::ClearGroupLists() {
+  EmptyList(_ListClassGroups);
+  EmptyList(_ListClasses);
+  EmptyList(_ListClassNames);
+  EmptyList(_ListRollClasses);
+  EmptyList(_ListTeachers);
+  EmptyList(_ListRooms);
+  EmptyList(_ListFaculties);
+}
+
+void TGroupTD::AddToGroupLists(TClassGroupTD* AClassGroup, TGroupSingleLists* singles) {
   _ListClassGroups.append(AClassGroup);
   AddDistinct(_ListRollClasses, AClassGroup->fRollClass);
+  // Into no classes yet, a class group's classes, each there once, are its list itself (shared).
+  const QList<TClassTD*>& classes = AClassGroup->_ListClasses.ItemList();
+  const bool firstClasses = _ListClasses.isEmpty() && AllDistinct(classes);
+  if (firstClasses) _ListClasses = classes;
+  const auto add = [singles](auto& list, auto* item) {
+    if (singles)
+      singles->AddDistinct(list, item);
+    else
+      AddDistinct(list, item);
+  };
   for (TClassTD* c : AClassGroup->_ListClasses) {
-    AddDistinct(_ListClasses, c);
-    AddDistinct(_ListTeachers, c->fTeacher);
-    AddDistinct(_ListRooms, c->fRoom);
-    AddDistinct(_ListClassNames, c->fClassName);
-    AddDistinct(_ListFaculties, c->fFaculty);
+    if (!firstClasses) AddDistinct(_ListClasses, c);
+    add(_ListTeachers, c->fTeacher);
+    add(_ListRooms, c->fRoom);
+    add(_ListClassNames, c->fClassName);
+    add(_ListFaculties, c->fFaculty);
   }
 }
 

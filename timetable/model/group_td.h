@@ -3,6 +3,7 @@
 // class group. A group holds its allocations (manual or automatic), blocking allocations and
 // unavailable periods, what is still to be allocated (periods and double, triple and quadruple runs),
 // lists derived from its class groups and a status set for every period.
+#include <QHash>
 #include <QList>
 #include <memory>
 
@@ -13,11 +14,41 @@ class TClassGroupTD;
 class TClassNameTD;
 class TClassTD;
 class TFacultyTD;
+class TGroupTDList;
 class TMRCGTD;
 class TPeriodTD;
 class TRollClassTD;
 class TRoomTD;
 class TTeacherTD;
+
+// The lists of one record each that a rebuild of many groups' derived lists hands out: groups that list
+// just that record share one (a change to a group's list copies it first).
+class TGroupSingleLists {
+public:
+  template <class T>
+  void AddDistinct(QList<T*>& list, T* item) {
+    if (!item) return;
+    if (!list.isEmpty()) {
+      if (!list.contains(item)) list.append(item);
+      return;
+    }
+    QHash<T*, QList<T*>>& singles = Of(item);
+    auto single = singles.constFind(item);
+    if (single == singles.cend()) single = singles.insert(item, QList<T*>{item});
+    list = *single;
+  }
+
+private:
+  QHash<TTeacherTD*, QList<TTeacherTD*>>& Of(TTeacherTD*) { return fTeachers; }
+  QHash<TRoomTD*, QList<TRoomTD*>>& Of(TRoomTD*) { return fRooms; }
+  QHash<TClassNameTD*, QList<TClassNameTD*>>& Of(TClassNameTD*) { return fClassNames; }
+  QHash<TFacultyTD*, QList<TFacultyTD*>>& Of(TFacultyTD*) { return fFaculties; }
+
+  QHash<TTeacherTD*, QList<TTeacherTD*>> fTeachers;
+  QHash<TRoomTD*, QList<TRoomTD*>> fRooms;
+  QHash<TClassNameTD*, QList<TClassNameTD*>> fClassNames;
+  QHash<TFacultyTD*, QList<TFacultyTD*>> fFaculties;
+};
 
 class TGroupTD : public TBaseName {
 public:
@@ -36,7 +67,7 @@ public:
   void UpdateGroupLists();
   // The derived lists emptied, and one class group's share added to them (its list order kept).
   void ClearGroupLists();
-  void AddToGroupLists(TClassGroupTD* AClassGroup);
+  void AddToGroupLists(TClassGroupTD* AClassGroup, TGroupSingleLists* singles = nullptr);
   bool GetUpdateListsAlert() const { return fUpdateListsAlert; }
   void SetUpdateListsAlert(bool value) { fUpdateListsAlert = value; }
   TMRCGTD* GetMRCG() const { return fMRCG; }
@@ -121,6 +152,9 @@ private:
 
   std::unique_ptr<TPeriodStatusTDList> _ListPeriodsStatus;
   int fStatusGeneration = -1;
+  const TGroupTDList* fRebuildingIn = nullptr;  // the list rebuilding its derived lists now
+
+  friend class TGroupTDList;
 };
 
 TGroupTD* GroupTDObj(int AOrderNo);  // in GroupTDList

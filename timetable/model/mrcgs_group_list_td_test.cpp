@@ -228,4 +228,84 @@ TEST_F(GroupList, DeletingAGroupsClassGroup) {
   EXPECT_EQ(GroupTDList->Item(0)->GetOrderNo(), 1);
 }
 
+// A group's derived lists: its class groups' in class-group order, each record once; a change to a class
+// group shows only once the group is flagged.
+TEST_F(GroupList, DerivedListsFollowTheClassGroups) {
+  TRollClassTD* r7a = RollClass("7A");
+  TTeacherTD* t = Teacher("T");
+  TTeacherTD* u = Teacher("U");
+  TClassGroupTD* a1 = ClassGroup(r7a, 1, 2);
+  TClassGroupTD* b1 = ClassGroup(RollClass("7B"), 1, 2);
+  TClassGroupTD* a2 = ClassGroup(r7a, 2, 2);
+  TClassTD* a1x = Class(a1, ClassName("X"), t);
+  TClassTD* a1y = Class(a1, ClassName("Y"), u);
+  TClassTD* b1z = Class(b1, ClassName("Z"), t);
+  TClassTD* a2w = Class(a2, ClassName("W"), u);
+  TMRCGTD* mrcg = AddMRCGTD("7 A", "", "", "");
+  for (TClassGroupTD* cg : {b1, a1}) {
+    mrcg->_ListClassGroups.Add(cg);
+    cg->fMRCG = mrcg;
+  }
+  MakeGroups();
+  TGroupTD* both = a1->fGroup;
+  TGroupTD* alone = a2->fGroup;
+  ASSERT_EQ(b1->fGroup, both);
+  EXPECT_EQ(both->GetListClassGroups(), QList<TClassGroupTD*>({a1, b1}));
+  EXPECT_EQ(both->GetListClasses(), QList<TClassTD*>({a1x, a1y, b1z}));
+  EXPECT_EQ(both->GetListTeachers(), QList<TTeacherTD*>({t, u}));
+  EXPECT_EQ(both->GetListRollClasses().size(), 2);
+  EXPECT_EQ(alone->GetListClasses(), QList<TClassTD*>({a2w}));
+  EXPECT_EQ(alone->GetListRollClasses(), QList<TRollClassTD*>({r7a}));
+
+  // A class comes and one goes in the class groups: the kept lists stay as built until a rebuild.
+  TClassTD* a2v = Class(a2, ClassName("V"), t);
+  a1->DeleteClass(a1y);
+  delete a1y;
+  alone->SetUpdateListsAlert(false);
+  EXPECT_EQ(alone->_ListClasses, QList<TClassTD*>({a2w}));
+  EXPECT_EQ(alone->_ListTeachers, QList<TTeacherTD*>({u}));
+  alone->SetUpdateListsAlert(true);
+  both->SetUpdateListsAlert(true);
+  GroupTDList->UpdateGroupLists();
+  EXPECT_FALSE(alone->GetUpdateListsAlert());
+  EXPECT_EQ(alone->_ListClasses, QList<TClassTD*>({a2w, a2v}));
+  EXPECT_EQ(alone->_ListTeachers, QList<TTeacherTD*>({u, t}));
+  EXPECT_EQ(alone->_ListClassGroups, QList<TClassGroupTD*>({a2}));
+  EXPECT_EQ(both->_ListClasses, QList<TClassTD*>({a1x, b1z}));
+  EXPECT_EQ(both->_ListTeachers, QList<TTeacherTD*>({t}));
+  // Changing a group's list leaves its class group's alone.
+  alone->_ListClasses.removeFirst();
+  EXPECT_EQ(a2->ListClasses().ItemList(), QList<TClassTD*>({a2w, a2v}));
+}
+
+// Groups that list the same one record each hold it apart: changing one group's list changes no other's.
+TEST_F(GroupList, GroupsOfOneRecordHoldTheirListsApart) {
+  TTeacherTD* t = Teacher("T");
+  TTeacherTD* u = Teacher("U");
+  TRoomTD* room = Room("R1");
+  TClassNameTD* maths = ClassName("MAT");
+  TClassGroupTD* a = ClassGroup(RollClass("7A"), 1, 2);
+  TClassGroupTD* b = ClassGroup(RollClass("7B"), 1, 2);
+  TClassGroupTD* c = ClassGroup(RollClass("7C"), 1, 2);
+  Class(a, maths, t, room);
+  Class(b, maths, t, room);
+  Class(c, maths, u, room);
+  Class(c, ClassName("ENG"), t);
+  MakeGroups();
+  TGroupTD* ga = a->fGroup;
+  TGroupTD* gb = b->fGroup;
+  EXPECT_EQ(ga->_ListTeachers, QList<TTeacherTD*>({t}));
+  EXPECT_EQ(c->fGroup->_ListTeachers, QList<TTeacherTD*>({u, t}));
+  EXPECT_EQ(c->fGroup->_ListRooms, QList<TRoomTD*>({room}));
+  EXPECT_EQ(c->fGroup->_ListClassNames.size(), 2);
+  ga->_ListTeachers.append(u);
+  ga->_ListRooms.clear();
+  ga->_ListClassNames[0] = nullptr;
+  EXPECT_EQ(gb->_ListTeachers, QList<TTeacherTD*>({t}));
+  EXPECT_EQ(gb->_ListRooms, QList<TRoomTD*>({room}));
+  EXPECT_EQ(gb->_ListClassNames, QList<TClassNameTD*>({maths}));
+  EXPECT_EQ(c->fGroup->_ListTeachers, QList<TTeacherTD*>({u, t}));
+  EXPECT_EQ(c->fGroup->_ListRooms, QList<TRoomTD*>({room}));
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QSet>
 #include <algorithm>
+#include <array>
 #include <exception>
 #include <functional>
 #include <utility>
@@ -21,6 +22,7 @@
 #include "core/messages.h"
 #include "core/progress.h"
 #include "core/str_helpers.h"
+#include "core/text_utils.h"
 #include "files/xml/key_hash.h"
 #include "files/xml/timetable/save_td_control.h"
 #include "files/xml/timetable/timetable_mapper.h"
@@ -891,6 +893,26 @@ bool TReadTDControl::ReadRURReferences() {
   return true;
 }
 
+namespace {
+
+// A text field of one ASCII character, as ReadText gives it, without making a text: the characters' texts
+// stand in a table of their own.
+template <class R>
+QString OneCharacterText(const R& record, typename R::TField fieldNo) {
+  static const std::array<QChar, 128> characters = [] {
+    std::array<QChar, 128> all;
+    for (size_t i = 0; i < all.size(); ++i) all[i] = QChar(char16_t(i));
+    return all;
+  }();
+  const TXMLField& field = R::kFields[fieldNo];
+  std::string_view text;
+  if (record.ReadAsciiText(field, &text) && text.size() == 1)
+    return QString::fromRawData(&characters[size_t(uchar(text.front()))], 1);
+  return record.ReadText(field);
+}
+
+}  // namespace
+
 bool TReadTDControl::ReadClassGroups() {
   TClassGroupTDList* list = ClassGroupList();
   Empty(list);
@@ -898,9 +920,10 @@ bool TReadTDControl::ReadClassGroups() {
   WalkRecords<TClassGroupMapper>([&](const IXMLClassGroups_ClassGroup& r, int position) {
     TRollClassTD* rollClass = rollClasses.Of(r, r.f_RollClassID);
     if (!rollClass || !list) return;
+    // The block letter only gives the block's number.
     list->Add(new TClassGroupTD(rollClass, position + 1, r.Get_ColourCode(), r.Get_Load(), r.Get_Quadruples(),
                                 r.Get_Triples(), r.Get_Doubles(), r.Get_Periods(), 0, r.Get_ClassGroupID(),
-                                r.Get_RollClassBlock()));
+                                OneCharacterText(r, r.f_RollClassBlock)));
   });
   return true;
 }
@@ -1224,14 +1247,18 @@ bool TReadTDControl::ReadBands() {
   for (const QString& rollClassID : namedRollClasses)
     if (const auto rollClass = rollClasses.constFind(rollClassID); rollClass != rollClasses.cend() && !rollClass->Failed())
       codes.insert(placedCode(rollClassID, rollClass->Text()));
-  QHash<std::pair<QString, QString>, TClassGroupTD*> byPlacement;
+  // A class group's block is one letter: by it, without making its text.
+  QHash<std::pair<QString, char16_t>, TClassGroupTD*> byPlacement;
   if (const TClassGroupTDList* list = ClassGroupList())
     for (TClassGroupTD* group : list->Records()) {
       const QString code = TBaseName::CodeOf(group->fRollClass);
       if (!all && !codes.contains(code)) continue;
-      const std::pair<QString, QString> placement{code, group->Block()};
+      const std::pair<QString, char16_t> placement{code, LetterFromNumber(group->fBlockNo).unicode()};
       if (!byPlacement.contains(placement)) byPlacement.insert(placement, group);
     }
+  const auto placedGroup = [&](const QString& code, const QString& block) {
+    return block.size() == 1 ? byPlacement.value({code, block.front().unicode()}) : nullptr;
+  };
   for (const QString& key : family.fKeyList) {
     int lastBandNo = 0;
     for (const auto& r : family.Items(key)) {
@@ -1258,7 +1285,7 @@ bool TReadTDControl::ReadBands() {
       }
       const int setNo = r.Get_SetNo();
       r.Get_BandID();  // an unreadable BandID fails the read, as it always has
-      if (!code.isEmpty() && !block.isEmpty()) bands->AddBandSet(bandNo, setNo, byPlacement.value({code, block}));
+      if (!code.isEmpty() && !block.isEmpty()) bands->AddBandSet(bandNo, setNo, placedGroup(code, block));
       placed.insert(placement);
     }
   }
@@ -1271,17 +1298,25 @@ bool TReadTDControl::ReadSameTeachers() {
   if (!list) return true;
   int setNo = 0;
   QString current;
+  std::string currentBytes;  // the same, where it is plain ASCII
+  bool currentAscii = false;
   bool started = false;
   const TClassesByGuid classes;
   WalkRecords<TSameTeacherMapper>([&](const IXMLSameTeachers_SameTeacher& r, int) {
-    const QString id = r.Get_SameTeacherID();
-    if (!started || id != current) {
-      started = true;
-      current = id;
-      ++setNo;
-      const QString number = QString::number(setNo);
-      list->Add(new TSameTeacherTD(number, number, id, setNo, ByGuid(FacultyTDList, r, r.f_FacultyID)));
-    }
+    using R = IXMLSameTeachers_SameTeacher;
+    // A record of the set before is told by the bytes of its ID where both are plain ASCII.
+    std::string_view bytes;
+    const bool ascii = r.ReadAsciiText(R::kFields[R::f_SameTeacherID], &bytes);
+    if (!started || !ascii || !currentAscii || bytes != currentBytes)
+      if (const QString id = r.Get_SameTeacherID(); !started || id != current) {
+        started = true;
+        current = id;
+        currentAscii = ascii;
+        if (ascii) currentBytes.assign(bytes);
+        ++setNo;
+        const QString number = QString::number(setNo);
+        list->Add(new TSameTeacherTD(number, number, id, setNo, ByGuid(FacultyTDList, r, r.f_FacultyID)));
+      }
     if (TClassTD* c = classes.Of(r, r.f_CourseID)) list->Item(setNo - 1)->_ListClasses.Add(c);
   });
   list->TeacherListUpdate();

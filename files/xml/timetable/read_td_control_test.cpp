@@ -4,6 +4,8 @@
 
 #include <QFile>
 #include <QPlainTextEdit>
+#include <cstring>
+#include <iterator>
 
 #include "files/xml/timetable/timetable_file_fixture_test.h"
 #include "testing/scripted_responder.h"
@@ -250,6 +252,58 @@ TEST_F(ReadTD, LessonsAndSameTeacherSetsFindTheirClassesByAnyGuid) {
   ASSERT_TRUE(WriteText(Temp("wide.tdf9"), text));
   ASSERT_TRUE(OpenNoted(Temp("wide.tdf9")));
   EXPECT_EQ(ClassesOfStudentsAndSets(), expected);
+}
+
+// The records of one same-teacher ID make one set, whatever characters the ID has.
+TEST_F(ReadTD, SameTeacherSetsAreTheRecordsOfOneID) {
+  const QString a = "{00000016-0000-4000-8000-000000000001}", b = "{00000016-0000-4000-8000-000000000002}";
+  const QString wide = U("{00000016-0000-4000-8000-00000000000é}");
+  const auto record = [](const QString& id, int course) {
+    return "<SameTeacher><SameTeacherID>" + id + "</SameTeacherID><FacultyID>{00000005-0000-4000-8000-000000000001}"
+           "</FacultyID><CourseID>{0000000F-0000-4000-8000-00000000000" + QString::number(course) +
+           "}</CourseID></SameTeacher>";
+  };
+  QString text = FileText(TestData("sample.tdf9"));
+  const qsizetype from = text.indexOf("<SameTeachers>") + qsizetype(strlen("<SameTeachers>"));
+  const qsizetype to = text.indexOf("</SameTeachers>");
+  ASSERT_GT(to, from);
+  text.replace(from, to - from, record(a, 1) + record(a, 4) + record(wide, 2) + record(wide, 3) + record(b, 5) +
+                                    record(a, 6));
+  ASSERT_TRUE(WriteText(Temp("sets.tdf9"), text));
+  ASSERT_TRUE(OpenNoted(Temp("sets.tdf9")));
+  QStringList sets;
+  for (const TSameTeacherTD* set : SameTeacherTDList->Records()) {
+    QString line = set->GetCode() + " " + set->GetGuid();
+    for (const TClassTD* c : set->_ListClasses) line += " " + c->GetGuid().right(2);
+    sets << line;
+  }
+  EXPECT_EQ(sets, QStringList({"1 " + a + " 1} 4} 6}", "2 " + wide + " 2} 3}", "3 " + b + " 5}"}));
+}
+
+// A class group's block is the number of its block letter, the first character of any block text.
+TEST_F(ReadTD, ClassGroupBlocksAreNumberedFromTheirLetters) {
+  const struct {
+    const char* block;
+    int number;
+  } cases[] = {{"b", 28}, {"\xc3\xa9", 0}, {"Bx", 2}, {"7", 59}, {"", 0}};
+  QString text = FileText(TestData("sample.tdf9"));
+  qsizetype at = 0;
+  for (const auto& c : cases) {
+    at = text.indexOf("<RollClassBlock>", at) + qsizetype(strlen("<RollClassBlock>"));
+    const qsizetype end = text.indexOf("</RollClassBlock>", at);
+    ASSERT_GT(end, at - 1);
+    text.replace(at, end - at, U(c.block));
+  }
+  ASSERT_TRUE(WriteText(Temp("blocks.tdf9"), text));
+  ASSERT_TRUE(OpenNoted(Temp("blocks.tdf9")));
+  for (int i = 0; i < int(std::size(cases)); ++i) {
+    const QString guid = QString("{0000000A-0000-4000-8000-00000000000%1}").arg(i + 1);
+    const TClassGroupTD* classGroup = nullptr;
+    for (const TClassGroupTD* g : ClassGroupTDList->Records())
+      if (g->GetGuid() == guid) classGroup = g;
+    ASSERT_NE(classGroup, nullptr) << guid.toStdString();
+    EXPECT_EQ(classGroup->GetBlockNo(), cases[i].number) << cases[i].block;
+  }
 }
 
 }  // namespace
