@@ -100,7 +100,7 @@ public:
     fMask = size - 1;
     fRecords.assign(size_t(count), nullptr);
     fKeys.assign(size_t(count), std::string_view());
-    fWinner.assign(size_t(count), false);
+    fWinner.assign(size_t(count), 0);
     fLast = 0;
     std::vector<size_t> offsets(size_t(count) + 1, 0);
     size_t total = 0;
@@ -135,7 +135,7 @@ public:
         if (fSlots[slot].hash == quint32(hash) && fKeys[size_t(fSlots[slot].position)] == key) break;
       if (fSlots[slot].position < 0) {
         fSlots[slot] = TSlot{quint32(hash), int(i)};
-        fWinner[i] = true;
+        fWinner[i] = 1;
       }
     }
   }
@@ -166,7 +166,7 @@ private:
   size_t fMask = 0;
   std::vector<TBase*> fRecords;         // null where the GUID is not plain ASCII
   std::vector<std::string_view> fKeys;  // into fBytes
-  std::vector<bool> fWinner;            // the first record of its GUID
+  std::vector<char> fWinner;            // the first record of its GUID (bytes: read on every look-up)
   std::string fBytes;
   mutable size_t fLast = 0;
 };
