@@ -1243,17 +1243,34 @@ bool TReadTDControl::ReadBands() {
   // The class groups by roll-class code and block, the first in list order winning, as
   // ClassGroupObjFromRollClassCodeAndBlock finds them, of the codes a band can name; no class group comes or
   // goes here.
+  // A class group's block is one letter: by it, without making its text. Only the placements of the class
+  // groups read above can be asked for; where one of their texts failed, every placement of their codes.
+  using TPlacement = std::pair<QString, char16_t>;
+  QSet<TPlacement> wanted;
+  bool wantedKnown = true;
+  for (const auto& [rollClass, block] : std::as_const(classGroups)) {
+    if (rollClass.Failed() || block.Failed()) {
+      wantedKnown = false;
+      break;
+    }
+    const auto file = rollClasses.constFind(rollClass.Text());
+    if (file == rollClasses.cend()) continue;  // the band is noted, not placed
+    if (file->Failed()) {
+      wantedKnown = false;
+      break;
+    }
+    if (block.Text().size() == 1) wanted.insert({placedCode(rollClass.Text(), file->Text()), block.Text().front().unicode()});
+  }
   QSet<QString> codes;
-  for (const QString& rollClassID : namedRollClasses)
-    if (const auto rollClass = rollClasses.constFind(rollClassID); rollClass != rollClasses.cend() && !rollClass->Failed())
-      codes.insert(placedCode(rollClassID, rollClass->Text()));
-  // A class group's block is one letter: by it, without making its text.
-  QHash<std::pair<QString, char16_t>, TClassGroupTD*> byPlacement;
+  if (!wantedKnown)
+    for (const QString& rollClassID : namedRollClasses)
+      if (const auto rollClass = rollClasses.constFind(rollClassID); rollClass != rollClasses.cend() && !rollClass->Failed())
+        codes.insert(placedCode(rollClassID, rollClass->Text()));
+  QHash<TPlacement, TClassGroupTD*> byPlacement;
   if (const TClassGroupTDList* list = ClassGroupList())
     for (TClassGroupTD* group : list->Records()) {
-      const QString code = TBaseName::CodeOf(group->fRollClass);
-      if (!all && !codes.contains(code)) continue;
-      const std::pair<QString, char16_t> placement{code, LetterFromNumber(group->fBlockNo).unicode()};
+      const TPlacement placement{TBaseName::CodeOf(group->fRollClass), LetterFromNumber(group->fBlockNo).unicode()};
+      if (wantedKnown ? !wanted.contains(placement) : !all && !codes.contains(placement.first)) continue;
       if (!byPlacement.contains(placement)) byPlacement.insert(placement, group);
     }
   const auto placedGroup = [&](const QString& code, const QString& block) {
