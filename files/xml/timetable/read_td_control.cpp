@@ -800,10 +800,12 @@ bool TReadTDControl::ReadMeetingTeachers() {
   std::vector<TLink> links;
   std::vector<TTeacherTD*> teachers;  // by rank
   TKeyRanks ranks;
+  TGuidField meetingOf(MeetingList());
+  TGuidField teacherOf(TeacherList());
   const bool inDocumentOrder = Mapper().ForEachRecordInDocumentOrder<TMeetingTeacherMapper>([&](const R& r) {
     const int rank = ranks.Of(r, R::kFields[R::f_TeacherID]);
-    TMeetingTD* meeting = ByGuid(MeetingList(), r, r.f_MeetingID);
-    if (rank == int(teachers.size())) teachers.push_back(ByGuid(TeacherList(), r, r.f_TeacherID));
+    TMeetingTD* meeting = meetingOf.Of(r, r.f_MeetingID);
+    if (rank == int(teachers.size())) teachers.push_back(teacherOf.Of(r, r.f_TeacherID));
     if (meeting && teachers[size_t(rank)]) links.push_back(TLink{meeting, rank});
   });
   if (!inDocumentOrder) {
@@ -815,13 +817,39 @@ bool TReadTDControl::ReadMeetingTeachers() {
     return true;
   }
   // Each meeting takes its teachers in the order of their ranks, one meeting after another, so that each
-  // meeting is met once; what one meeting takes does not depend on another.
-  std::sort(links.begin(), links.end(), [](const TLink& a, const TLink& b) {
-    return a.meeting != b.meeting ? std::less<const TMeetingTD*>()(a.meeting, b.meeting) : a.teacher < b.teacher;
-  });
+  // meeting is met once; what one meeting takes does not depend on another. Where every meeting's order
+  // number gives its position in the list, the links are gathered by position; otherwise sorted.
+  const TMeetingTDList* meetings = MeetingList();
+  const int meetingCount = meetings ? meetings->Count() : 0;
+  std::vector<int> starts(size_t(meetingCount) + 1, 0);
+  bool byPosition = true;
   for (const TLink& link : links) {
-    TTeacherTD* teacher = teachers[size_t(link.teacher)];
-    if (!link.meeting->HasTeacher(teacher)) link.meeting->AddTeacher(teacher);
+    const int position = link.meeting->GetOrderNo() - 1;
+    if (position < 0 || position >= meetingCount || meetings->Items(position) != link.meeting) {
+      byPosition = false;
+      break;
+    }
+    ++starts[size_t(position) + 1];
+  }
+  const auto byRank = [](const TLink& a, const TLink& b) { return a.teacher < b.teacher; };
+  if (!byPosition) {
+    std::sort(links.begin(), links.end(), [&](const TLink& a, const TLink& b) {
+      return a.meeting != b.meeting ? std::less<const TMeetingTD*>()(a.meeting, b.meeting) : byRank(a, b);
+    });
+    for (const TLink& link : links) link.meeting->AddTeacher(teachers[size_t(link.teacher)]);
+    return true;
+  }
+  for (int i = 0; i < meetingCount; ++i) starts[size_t(i) + 1] += starts[size_t(i)];
+  std::vector<TLink> gathered(links.size());
+  std::vector<int> next(starts.begin(), starts.end() - 1);
+  for (const TLink& link : links) gathered[size_t(next[size_t(link.meeting->GetOrderNo() - 1)]++)] = link;
+  for (int i = 0; i < meetingCount; ++i) {
+    const auto first = gathered.begin() + starts[size_t(i)], last = gathered.begin() + starts[size_t(i) + 1];
+    if (first == last) continue;
+    std::sort(first, last, byRank);
+    TMeetingTD* meeting = first->meeting;
+    meeting->_ListTeachers.Raw().reserve(meeting->_ListTeachers.Count() + (last - first));
+    for (auto link = first; link != last; ++link) meeting->AddTeacher(teachers[size_t(link->teacher)]);
   }
   return true;
 }
@@ -1096,11 +1124,13 @@ bool TReadTDControl::ReadPreAllocations() {
 }
 
 bool TReadTDControl::ReadMeetingAllocations() {
-  WalkRecords<TMeetingAllocationMapper>([](const IXMLMeetingAllocations_MeetingAllocation& r, int) {
+  TGuidField meetings(MeetingList());
+  TGuidField periods(PeriodList());
+  WalkRecords<TMeetingAllocationMapper>([&](const IXMLMeetingAllocations_MeetingAllocation& r, int) {
     const bool manual = r.Get_Manual();
-    TMeetingTD* meeting = ByGuid(MeetingList(), r, r.f_MeetingID);
+    TMeetingTD* meeting = meetings.Of(r, r.f_MeetingID);
     if (!meeting) return;
-    meeting->SetPeriod(ByGuid(PeriodList(), r, r.f_PeriodID));
+    meeting->SetPeriod(periods.Of(r, r.f_PeriodID));
     meeting->fManualAllocation = manual;
   });
   return true;
