@@ -42,6 +42,12 @@ bool IsBandNumber(const QString& type) {
 
 TRollClassTD* RollClassOf(const TClassTD* c) { return c && c->fClassGroup ? c->fClassGroup->fRollClass : nullptr; }
 
+// A class of an MRCG or of a class group of two or more classes.
+bool InSplitGroup(const TClassTD* c) {
+  const TClassGroupTD* group = c ? c->fClassGroup : nullptr;
+  return group && (group->fMRCG || group->_ListClasses.Count() >= 2);
+}
+
 TBandSetTD* BandSetOf(const TClassTD* c) {
   return c && c->fClassGroup ? BandSetObjFromRollClassAndBlockNo(c->fClassGroup->fRollClass, c->fClassGroup->fBlockNo)
                              : nullptr;
@@ -90,6 +96,7 @@ class TCoreClassTables {
     auto found = fLikeOf.constFind(like.constData());
     if (found == fLikeOf.constEnd()) {
       found = fLikeOf.insert(like.constData(), int(fLike.size()));
+      fAnySplit.push_back(std::any_of(like.cbegin(), like.cend(), [](const TClassTD* c) { return InSplitGroup(c); }));
       fLike.push_back(std::move(like));
       fTakenIn.push_back(0);
     }
@@ -97,6 +104,8 @@ class TCoreClassTables {
     return entry.like;
   }
   const QList<TClassTD*>& LikeList(int like) const { return fLike[size_t(like)]; }
+  // Whether a class of the list is in a split class group, which no class group changes during the pass.
+  bool AnySplit(int like) const { return fAnySplit[size_t(like)]; }
   // A student's pass, in which each list of like classes is taken at most once.
   quint64 NextPass() { return ++fPass; }
   bool Taken(int like, quint64 pass) const { return fTakenIn[size_t(like)] == pass; }
@@ -119,6 +128,7 @@ class TCoreClassTables {
   QHash<QString, std::vector<TEntry>> fEntries;
   std::vector<QList<TClassTD*>> fLike;  // each held, so that its buffer names it
   QHash<const TClassTD* const*, int> fLikeOf;
+  std::vector<bool> fAnySplit;
   std::vector<quint64> fTakenIn;  // the pass that took each list
   quint64 fPass = 0;
   QHash<const TRollClassTD*, bool> fInBand;
@@ -266,8 +276,8 @@ void TStudentTD::AddCoreClasses() {
   };
   // Takes the like classes of a class group's class, unless one is an options class the student does not
   // take. A list taken once gives nothing the next time: each of its classes is then in a list or stays out
-  // of C.
-  auto take = [&](const QList<TClassTD*>& like) {
+  // of C. Without a class in a split group the list moves no class to S.
+  auto take = [&](const QList<TClassTD*>& like, bool anySplit) {
     bool passOver = false;
     for (const TClassTD* c : like) passOver = passOver || (c->fStudentOptionsClass && !_ListClassesO.Contains(c));
     if (passOver) return false;
@@ -276,12 +286,12 @@ void TStudentTD::AddCoreClasses() {
       _ListClassesC.Add(k);
       DiscardListClasses();
       k->SetTypeOf(QStringLiteral("C"));
+      if (!anySplit) continue;
       for (TClassTD* m : like) {
-        if (m == k || !m->fClassGroup) continue;
+        if (m == k || !InSplitGroup(m)) continue;
         const TClassGroupTD* group = m->fClassGroup;
-        const bool split = group->fMRCG || group->_ListClasses.Count() >= 2;
         const TClassTD* first = group->_ListClasses.First();
-        if (!split || (first && first->fStudentOptionsClass) || TCoreClassTables::InAnyBand(group->fRollClass) ||
+        if ((first && first->fStudentOptionsClass) || TCoreClassTables::InAnyBand(group->fRollClass) ||
             _ListClassesO.Contains(m) || _ListClassesB.Contains(m) || _ListClassesE.Contains(m) ||
             _ListClassesS.Contains(m))
           continue;
@@ -298,7 +308,8 @@ void TStudentTD::AddCoreClasses() {
     for (TCoreClassTables::TEntry& entry : tables->Entries(rollClassName)) {
       if (entry.only->fStudentOptionsClass || TCoreClassTables::InAnyBand(entry.classGroup->fRollClass)) continue;
       const int like = tables->Like(entry);
-      if (!tables->Taken(like, pass) && take(tables->LikeList(like))) tables->SetTaken(like, pass);
+      if (!tables->Taken(like, pass) && take(tables->LikeList(like), tables->AnySplit(like)))
+        tables->SetTaken(like, pass);
     }
     return;
   }
@@ -312,7 +323,7 @@ void TStudentTD::AddCoreClasses() {
     const QList<TClassTD*> like = ClassListFromClassObjARollClassAndClassNameCodes(only).Copy();
     const auto same = [&](const QList<TClassTD*>& d) { return d.constData() == like.constData(); };
     if (std::any_of(taken.cbegin(), taken.cend(), same)) continue;
-    if (take(like)) taken.append(like);
+    if (take(like, true)) taken.append(like);
   }
 }
 
@@ -320,8 +331,7 @@ void TStudentTD::AddSplitClasses() {
   const QList<TClassTD*> snapshot = GetListClasses();
   for (TClassTD* a : snapshot)
     for (TClassTD* v : ClassListFromClassObjARollClassAndClassNameCodes(a).Copy()) {
-      if (v == a || !v || !v->fClassGroup) continue;
-      if (!v->fClassGroup->fMRCG && v->fClassGroup->_ListClasses.Count() < 2) continue;
+      if (v == a || !InSplitGroup(v)) continue;
       if (_ListClassesO.Contains(v) || _ListClassesE.Contains(v) || _ListClassesS.Contains(v)) continue;
       _ListClassesS.Add(v);
       TakeOut(_ListClassesB, v);
