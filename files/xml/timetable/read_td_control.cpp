@@ -1144,26 +1144,64 @@ bool TReadTDControl::ReadMeetingPreAllocations() {
   return true;
 }
 
+namespace {
+
+// The records of one list by the codes a walk names, each code looked up once: for a walk that adds to no
+// list it looks in.
+template <class T>
+class TCodesOfWalk {
+public:
+  explicit TCodesOfWalk(const TNameListOf<T>* list) : fList(list) {}
+  T* Of(const QString& code) {
+    const auto found = fFound.constFind(code);
+    if (found != fFound.constEnd()) return *found;
+    T* record = ByCode(fList, code);
+    fFound.insert(code, record);
+    return record;
+  }
+
+private:
+  const TNameListOf<T>* fList;
+  QHash<QString, T*> fFound;
+};
+
+// A one-letter text field's letter where it is ASCII; 0 for any other text.
+template <class R>
+char Letter(const R& r, typename R::TField fieldNo) {
+  std::string_view text;
+  if (r.ReadAsciiText(R::kFields[fieldNo], &text)) return text.size() == 1 ? text[0] : '\0';
+  const QString wide = r.ReadText(R::kFields[fieldNo]);
+  return wide.size() == 1 && wide.front().unicode() < 0x80 ? char(wide.front().unicode()) : '\0';
+}
+
+}  // namespace
+
 bool TReadTDControl::ReadTimetableEdits(bool includeBlanks) {
-  WalkRecords<TTimetableEditMapper>([includeBlanks](const IXMLTimetableEdits_TimetableEdit& r, int) {
-    TPeriodTD* period = ByGuid(PeriodList(), r, r.f_PeriodID);
-    TClassGroupTD* classGroup = ByGuid(ClassGroupList(), r, r.f_ClassGroupID);
+  using R = IXMLTimetableEdits_TimetableEdit;
+  TGuidField periods(PeriodList());
+  TGuidField classGroups(ClassGroupList());
+  TCodesOfWalk teachers(TeacherList());
+  TCodesOfWalk classNames(ClassNameList());
+  TCodesOfWalk rooms(RoomList());
+  WalkRecords<TTimetableEditMapper>([&](const R& r, int) {
+    TPeriodTD* period = periods.Of(r, r.f_PeriodID);
+    TClassGroupTD* classGroup = classGroups.Of(r, r.f_ClassGroupID);
     TGroupTD* group = classGroup ? classGroup->GetGroup() : nullptr;
     if (!group || !period || !group->IfPeriodAllocated(period)) return;
     const int row = r.Get_Row();
     if (row < 1 || row > classGroup->ListClasses().Count()) return;
     TClassTD* theClass = classGroup->ListClasses().Items(row - 1);
-    const QString type = r.Get_Type_(), code = r.Get_ItemCode(), guid = r.Get_TimetableEditID();
-    if (type == QLatin1String("T")) {
-      TTeacherTD* teacher = !code.isEmpty() ? ByCode(TeacherList(), code) : includeBlanks ? TchrBlank : nullptr;
+    const char type = Letter(r, r.f_Type_);
+    const QString code = r.Get_ItemCode(), guid = r.Get_TimetableEditID();
+    if (type == 'T') {
+      TTeacherTD* teacher = !code.isEmpty() ? teachers.Of(code) : includeBlanks ? TchrBlank : nullptr;
       theClass->ListClassTeacherEditsAdd(period, teacher, guid);
-    } else if (type == QLatin1String("S") || type == QLatin1String("C")) {
-      TClassNameTD* className =
-          !code.isEmpty() ? ByCode(ClassNameList(), code) : includeBlanks ? ClssNmBlank : nullptr;
+    } else if (type == 'S' || type == 'C') {
+      TClassNameTD* className = !code.isEmpty() ? classNames.Of(code) : includeBlanks ? ClssNmBlank : nullptr;
       theClass->ListClassNameEditsAdd(period, className, guid);
-    } else if (type == QLatin1String("R") || type == QLatin1String("A")) {
-      TRoomTD* room = !code.isEmpty() ? ByCode(RoomList(), code) : includeBlanks ? RmBlank : nullptr;
-      theClass->ListClassRoomEditsAdd(period, room, type == QLatin1String("A"), guid, code);
+    } else if (type == 'R' || type == 'A') {
+      TRoomTD* room = !code.isEmpty() ? rooms.Of(code) : includeBlanks ? RmBlank : nullptr;
+      theClass->ListClassRoomEditsAdd(period, room, type == 'A', guid, code);
     }
   });
   return true;
