@@ -818,18 +818,20 @@ bool TReadTDControl::ReadMeetingTeachers() {
   }
   // Each meeting takes its teachers in the order of their ranks, one meeting after another, so that each
   // meeting is met once; what one meeting takes does not depend on another. Where every meeting's order
-  // number gives its position in the list, the links are gathered by position; otherwise sorted.
+  // number gives its position in the list, the links are gathered by position (mostly they come so);
+  // otherwise sorted.
   const TMeetingTDList* meetings = MeetingList();
   const int meetingCount = meetings ? meetings->Count() : 0;
-  std::vector<int> starts(size_t(meetingCount) + 1, 0);
-  bool byPosition = true;
+  bool byPosition = true, inOrder = true;
+  int previous = -1;
   for (const TLink& link : links) {
     const int position = link.meeting->GetOrderNo() - 1;
     if (position < 0 || position >= meetingCount || meetings->Items(position) != link.meeting) {
       byPosition = false;
       break;
     }
-    ++starts[size_t(position) + 1];
+    inOrder = inOrder && position >= previous;
+    previous = position;
   }
   const auto byRank = [](const TLink& a, const TLink& b) { return a.teacher < b.teacher; };
   if (!byPosition) {
@@ -839,17 +841,22 @@ bool TReadTDControl::ReadMeetingTeachers() {
     for (const TLink& link : links) link.meeting->AddTeacher(teachers[size_t(link.teacher)]);
     return true;
   }
-  for (int i = 0; i < meetingCount; ++i) starts[size_t(i) + 1] += starts[size_t(i)];
-  std::vector<TLink> gathered(links.size());
-  std::vector<int> next(starts.begin(), starts.end() - 1);
-  for (const TLink& link : links) gathered[size_t(next[size_t(link.meeting->GetOrderNo() - 1)]++)] = link;
-  for (int i = 0; i < meetingCount; ++i) {
-    const auto first = gathered.begin() + starts[size_t(i)], last = gathered.begin() + starts[size_t(i) + 1];
-    if (first == last) continue;
+  if (!inOrder) {
+    std::vector<int> next(size_t(meetingCount) + 1, 0);
+    for (const TLink& link : links) ++next[size_t(link.meeting->GetOrderNo())];
+    for (int i = 0; i < meetingCount; ++i) next[size_t(i) + 1] += next[size_t(i)];
+    std::vector<TLink> gathered(links.size());
+    for (const TLink& link : links) gathered[size_t(next[size_t(link.meeting->GetOrderNo() - 1)]++)] = link;
+    links.swap(gathered);
+  }
+  for (auto first = links.begin(); first != links.end();) {
+    auto last = first + 1;
+    while (last != links.end() && last->meeting == first->meeting) ++last;
     std::sort(first, last, byRank);
     TMeetingTD* meeting = first->meeting;
     meeting->_ListTeachers.Raw().reserve(meeting->_ListTeachers.Count() + (last - first));
     for (auto link = first; link != last; ++link) meeting->AddTeacher(teachers[size_t(link->teacher)]);
+    first = last;
   }
   return true;
 }
