@@ -1500,8 +1500,10 @@ bool TReadTDControl::ReadStudentLessons(bool allTypes) {
     if (!found) student = ByGuid(students, r, r.f_StudentID);
     found = true;
     if (!student) return;
+    const char16_t first = type.front().unicode();
+    const bool lettered = first == u'B' || first == u'C' || first == u'E' || first == u'O' || first == u'S';
     ForEachClassOfLesson(r, byCodes, classes, [&](TClassTD* c) {
-      if (QStringLiteral("BCEOS").contains(type.at(0))) {
+      if (lettered) {
         student->AddClass(c, type);
         return;
       }
