@@ -1455,6 +1455,14 @@ void ForEachClassOfLesson(const IXMLStudentLessons_StudentLesson& r, bool byCode
   }
 }
 
+// Whether a text field reads as "", seen in place where it can be.
+template <class R>
+bool IsEmptyText(const R& r, typename R::TField fieldNo) {
+  std::string_view text;
+  if (r.ReadAsciiText(R::kFields[fieldNo], &text)) return text.empty();
+  return r.ReadText(R::kFields[fieldNo]).isEmpty();
+}
+
 // Every lesson in the order of its student's filing, with whether the records of its student name their
 // classes by codes: so when the student's first record has no class GUID (and, with requireCodes, has both
 // codes); and whether it names the student of the lesson before. The lessons are read in place, without
@@ -1477,8 +1485,8 @@ void ForEachLessonKey(bool requireCodes, F visit) {
     else
       wideKey = text;
     if (!same)
-      byCodes = r.Get_CourseID().isEmpty() &&
-                (!requireCodes || (!r.Get_RollClassCode().isEmpty() && !r.Get_ClassCode().isEmpty()));
+      byCodes = IsEmptyText(r, R::f_CourseID) &&
+                (!requireCodes || (!IsEmptyText(r, R::f_RollClassCode) && !IsEmptyText(r, R::f_ClassCode)));
     visit(r, byCodes, same);
   });
 }
