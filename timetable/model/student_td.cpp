@@ -63,21 +63,26 @@ void PutIn(TRefList<TClassTD>& list, TClassTD* c) {
 // While the core classes of every student are made in one pass, which changes neither the class groups nor
 // the bands: each roll class's class groups of one class outside an MRCG, in list order, each with its class
 // and the classes of that class's roll class and class name (found once instead of once a student); and
-// whether a roll class is in a band.
+// whether a roll class is in a band. The pass changes the options mark of no class of a single class group
+// (it marks C only classes without it, S only classes of split groups), so whether an entry is passed over
+// is known at the start.
 class TCoreClassTables {
  public:
   struct TEntry {
     TClassGroupTD* classGroup;
     TClassTD* only;
-    int like = -1;  // in fLike; -1 until asked for
+    bool passedOver;  // an options class, or of a roll class in a band
+    int like = -1;    // in fLike; -1 until asked for
   };
   TCoreClassTables() {
+    fActive = this;
     if (ClassGroupTDList)
       for (TClassGroupTD* classGroup : ClassGroupTDList->Records())
-        if (!classGroup->fMRCG && classGroup->_ListClasses.Count() == 1)
+        if (!classGroup->fMRCG && classGroup->_ListClasses.Count() == 1) {
+          TClassTD* only = classGroup->_ListClasses.First();
           fEntries[TBaseName::CodeOf(classGroup->fRollClass)].push_back(
-              TEntry{classGroup, classGroup->_ListClasses.First()});
-    fActive = this;
+              TEntry{classGroup, only, only->fStudentOptionsClass || InAnyBand(classGroup->fRollClass)});
+        }
   }
   ~TCoreClassTables() { fActive = fOuter; }
   TCoreClassTables(const TCoreClassTables&) = delete;
@@ -306,7 +311,7 @@ void TStudentTD::AddCoreClasses() {
   if (TCoreClassTables* tables = TCoreClassTables::Active()) {
     const quint64 pass = tables->NextPass();
     for (TCoreClassTables::TEntry& entry : tables->Entries(rollClassName)) {
-      if (entry.only->fStudentOptionsClass || TCoreClassTables::InAnyBand(entry.classGroup->fRollClass)) continue;
+      if (entry.passedOver) continue;
       const int like = tables->Like(entry);
       if (!tables->Taken(like, pass) && take(tables->LikeList(like), tables->AnySplit(like)))
         tables->SetTaken(like, pass);
