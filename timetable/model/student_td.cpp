@@ -60,6 +60,18 @@ void PutIn(TRefList<TClassTD>& list, TClassTD* c) {
   if (!list.Contains(c)) list.Add(c);
 }
 
+// A list of like classes as a core-class pass reads it: the classes that are core when not in a list of
+// the student (single class groups' classes that are not options classes, of roll classes in no band), and
+// the classes with the options mark. Through a pass, the mark of a single class group's class stays as it
+// is and the pass clears it only from classes of split groups, so the marks of the classes outside the
+// second list stay clear.
+struct TLikeClasses {
+  QList<TClassTD*> all;
+  std::vector<TClassTD*> plain;
+  std::vector<const TClassTD*> marked;
+  bool anySplit = false;  // whether a class is in a split class group, which no class group changes in a pass
+};
+
 // While the core classes of every student are made in one pass, which changes neither the class groups nor
 // the bands: each roll class's class groups of one class outside an MRCG, in list order, each with its class
 // and the classes of that class's roll class and class name (found once instead of once a student); and
@@ -101,16 +113,23 @@ class TCoreClassTables {
     auto found = fLikeOf.constFind(like.constData());
     if (found == fLikeOf.constEnd()) {
       found = fLikeOf.insert(like.constData(), int(fLike.size()));
-      fAnySplit.push_back(std::any_of(like.cbegin(), like.cend(), [](const TClassTD* c) { return InSplitGroup(c); }));
-      fLike.push_back(std::move(like));
+      fLike.push_back(LikeClasses(std::move(like)));
       fTakenIn.push_back(0);
     }
     entry.like = *found;
     return entry.like;
   }
-  const QList<TClassTD*>& LikeList(int like) const { return fLike[size_t(like)]; }
-  // Whether a class of the list is in a split class group, which no class group changes during the pass.
-  bool AnySplit(int like) const { return fAnySplit[size_t(like)]; }
+  const TLikeClasses& LikeList(int like) const { return fLike[size_t(like)]; }
+  static TLikeClasses LikeClasses(QList<TClassTD*> like) {
+    TLikeClasses classes;
+    for (TClassTD* c : like) {
+      if (IsSingle(c) && !c->fStudentOptionsClass && !InAnyBand(RollClassOf(c))) classes.plain.push_back(c);
+      if (c->fStudentOptionsClass) classes.marked.push_back(c);
+      classes.anySplit = classes.anySplit || InSplitGroup(c);
+    }
+    classes.all = std::move(like);
+    return classes;
+  }
   // A student's pass, in which each list of like classes is taken at most once.
   quint64 NextPass() { return ++fPass; }
   bool Taken(int like, quint64 pass) const { return fTakenIn[size_t(like)] == pass; }
@@ -131,9 +150,8 @@ class TCoreClassTables {
   static inline TCoreClassTables* fActive = nullptr;
   TCoreClassTables* fOuter = fActive;
   QHash<QString, std::vector<TEntry>> fEntries;
-  std::vector<QList<TClassTD*>> fLike;  // each held, so that its buffer names it
+  std::vector<TLikeClasses> fLike;  // each list held, so that its buffer names it
   QHash<const TClassTD* const*, int> fLikeOf;
-  std::vector<bool> fAnySplit;
   std::vector<quint64> fTakenIn;  // the pass that took each list
   quint64 fPass = 0;
   QHash<const TRollClassTD*, bool> fInBand;
@@ -276,23 +294,19 @@ void TStudentTD::AddCoreClasses() {
   _ListClassesC.Clear();
   if (!ClassGroupTDList) return;
   const QString rollClassName = RollClassSetName();
-  auto plainSingle = [](const TClassTD* c) {
-    return IsSingle(c) && !c->fStudentOptionsClass && !TCoreClassTables::InAnyBand(RollClassOf(c));
-  };
   // Takes the like classes of a class group's class, unless one is an options class the student does not
   // take. A list taken once gives nothing the next time: each of its classes is then in a list or stays out
   // of C. Without a class in a split group the list moves no class to S.
-  auto take = [&](const QList<TClassTD*>& like, bool anySplit) {
-    bool passOver = false;
-    for (const TClassTD* c : like) passOver = passOver || (c->fStudentOptionsClass && !_ListClassesO.Contains(c));
-    if (passOver) return false;
-    for (TClassTD* k : like) {
-      if (!plainSingle(k) || InAnyList(k)) continue;
+  auto take = [&](const TLikeClasses& like) {
+    for (const TClassTD* c : like.marked)
+      if (c->fStudentOptionsClass && !_ListClassesO.Contains(c)) return false;
+    for (TClassTD* k : like.plain) {
+      if (InAnyList(k)) continue;
       _ListClassesC.Add(k);
       DiscardListClasses();
       k->SetTypeOf(QStringLiteral("C"));
-      if (!anySplit) continue;
-      for (TClassTD* m : like) {
+      if (!like.anySplit) continue;
+      for (TClassTD* m : like.all) {
         if (m == k || !InSplitGroup(m)) continue;
         const TClassGroupTD* group = m->fClassGroup;
         const TClassTD* first = group->_ListClasses.First();
@@ -313,7 +327,7 @@ void TStudentTD::AddCoreClasses() {
     for (TCoreClassTables::TEntry& entry : tables->Entries(rollClassName)) {
       if (entry.passedOver) continue;
       const int like = tables->Like(entry);
-      if (!tables->Taken(like, pass) && take(tables->LikeList(like), tables->AnySplit(like)))
+      if (!tables->Taken(like, pass) && take(tables->LikeList(like)))
         tables->SetTaken(like, pass);
     }
     return;
@@ -328,7 +342,7 @@ void TStudentTD::AddCoreClasses() {
     const QList<TClassTD*> like = ClassListFromClassObjARollClassAndClassNameCodes(only).Copy();
     const auto same = [&](const QList<TClassTD*>& d) { return d.constData() == like.constData(); };
     if (std::any_of(taken.cbegin(), taken.cend(), same)) continue;
-    if (take(like, true)) taken.append(like);
+    if (take(TCoreClassTables::LikeClasses(like))) taken.append(like);
   }
 }
 
