@@ -1470,8 +1470,8 @@ bool IsEmptyText(const R& r, typename R::TField fieldNo) {
 template <class F>
 void ForEachLessonKey(bool requireCodes, F visit) {
   using R = IXMLStudentLessons_StudentLesson;
-  std::string key;  // the student of the records before, as read in place or, failing that, as text
-  QString wideKey;
+  std::string_view key;  // the student of the records before, as read in place (the document's bytes) or,
+  QString wideKey;        // failing that, as text
   bool started = false, asciiKey = false, byCodes = false;
   WalkRecords<TStudentLessonMapper>([&](const R& r, int) {
     std::string_view id;
@@ -1481,7 +1481,7 @@ void ForEachLessonKey(bool requireCodes, F visit) {
     started = true;
     asciiKey = ascii;
     if (ascii)
-      key.assign(id);
+      key = id;
     else
       wideKey = text;
     if (!same)
