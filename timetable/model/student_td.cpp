@@ -256,6 +256,8 @@ void TStudentTD::AddClass(TClassTD* aClass, const QString& AType) {
     }
     if (single) {
       if (!InAnyList(aClass)) {
+        // Room for a week's core classes at the first, instead of growing class by class.
+        if (_ListClassesC.IsEmpty()) _ListClassesC.Raw().reserve(16);
         _ListClassesC.Add(aClass);
         aClass->SetTypeOf(QStringLiteral("C"));
       }
