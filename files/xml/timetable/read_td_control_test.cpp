@@ -236,6 +236,36 @@ TEST_F(ReadTD, AMeetingsTeachersComeInTheOrderEachTeacherFirstAppears) {
   EXPECT_EQ(codes(MeetingTDList->Item(1)), QStringList({"T1", "T3"}));
 }
 
+// A meeting's texts read as the file gives them, in any script, with entities, blanks around or none at all.
+TEST_F(ReadTD, MeetingsKeepTheTextsOfTheFile) {
+  QString text = FileText(TestData("sample.tdf9"));
+  const auto meeting = [](int n, const QString& fields) {
+    return QStringLiteral("<Meeting><MeetingID>{00000010-0000-4000-8000-00000000009%1}</MeetingID>").arg(n) + fields +
+           "<Load>50</Load></Meeting>";
+  };
+  ASSERT_TRUE(text.contains("</Meetings>"));
+  text.replace("</Meetings>", meeting(1, U("<Code>РЕУ</Code><Name>Réunion</Name>")) +
+                                  meeting(2, "<Code> M2 </Code><Name>Staff &amp; board</Name>") +
+                                  meeting(3, "<Code>M3</Code><Name/>") + meeting(4, "<Code/><Name>Year Seven</Name>") +
+                                  "</Meetings>");
+  const QString path = Temp("meeting_texts.tdf9");
+  ASSERT_TRUE(WriteText(path, text));
+  ASSERT_TRUE(OpenNoted(path));
+  const auto of = [](int n) {
+    return static_cast<TMeetingTD*>(MeetingTDList->ObjectFromGuid(
+        QStringLiteral("{00000010-0000-4000-8000-00000000009%1}").arg(n)));
+  };
+  ASSERT_TRUE(of(1) && of(2) && of(3) && of(4));
+  EXPECT_EQ(of(1)->GetCode(), U("РЕУ"));
+  EXPECT_EQ(of(1)->GetName(), U("Réunion"));
+  EXPECT_EQ(of(2)->GetCode(), "M2");
+  EXPECT_EQ(of(2)->GetName(), "Staff & board");
+  EXPECT_EQ(of(3)->GetCode(), "M3");
+  EXPECT_TRUE(of(3)->GetName().startsWith("Meeting")) << of(3)->GetName().toStdString();
+  EXPECT_EQ(of(4)->GetName(), "Year Seven");
+  EXPECT_FALSE(of(4)->GetCode().isEmpty());
+}
+
 // Edits naming a code again, in another case, or one the file lacks each find what their own code names:
 // a teacher or room per period, none for a missing code.
 TEST_F(ReadTD, TimetableEditsFindTheRecordsOfTheirOwnCodes) {
