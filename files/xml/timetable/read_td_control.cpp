@@ -780,7 +780,7 @@ public:
       if (fLastAscii && key == fLast) return fLastRank;
       auto found = fAscii.find(key);
       if (found == fAscii.end()) found = fAscii.emplace(std::string(key), fCount++).first;
-      fLast.assign(key);
+      fLast = key;
       fLastAscii = true;
       fLastRank = found->second;
       return fLastRank;
@@ -796,7 +796,7 @@ public:
 private:
   std::unordered_map<std::string, int, TBytesHash, std::equal_to<>> fAscii;
   QHash<QString, int> fTexts;
-  std::string fLast;
+  std::string_view fLast;  // the document's bytes, which outlive the walk
   bool fLastAscii = false;
   int fLastRank = -1;
   int fCount = 0;
