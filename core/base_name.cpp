@@ -18,22 +18,6 @@ QString TBase::GuidOf(const TBase* record) { return record ? record->GetGuid() :
 TBaseName::TBaseName(const QString& AName, const QString& ACode, const QString& AGuid, int AOrderNo)
     : TBaseName(AName, ACode, AGuid, AOrderNo, TBaseNameKind::Plain) {}
 
-TBaseName::TBaseName(const QString& AName, const QString& ACode, const QString& AGuid, int AOrderNo,
-                     TBaseNameKind AKind)
-    : TBase(AGuid), fKind(AKind) {
-  fOrderNo = AOrderNo;
-  SetCode(strTrim(ACode));
-  SetName(AName.isEmpty() ? GetCode() : AName);
-  if (ACode.isEmpty() && fKind != TBaseNameKind::TeacherFileTD && fKind != TBaseNameKind::StudentFileTD)
-    SetCode(GetName());
-  fIncluded = true;
-}
-
-bool TBaseName::IsFileNameRecord() const {
-  return fKind == TBaseNameKind::TeacherFileTD || fKind == TBaseNameKind::StudentFileTD ||
-         fKind == TBaseNameKind::StudentFileSO;
-}
-
 namespace {
 
 // Whether the entry rules leave a text as it is: within its width, no blank at either end, nothing the
@@ -53,6 +37,33 @@ bool EnteredAsIs(const QString& Value, int width) {
 }
 
 }  // namespace
+
+TBaseName::TBaseName(const QString& AName, const QString& ACode, const QString& AGuid, int AOrderNo,
+                     TBaseNameKind AKind)
+    : TBase(AGuid), fKind(AKind) {
+  static_assert(kCodeWidth <= kNameWidth);
+  fOrderNo = AOrderNo;
+  // A code the entry rules leave as it is has nothing to trim, and is a name as it is.
+  const bool codeAsIs = fKind != TBaseNameKind::LineSO && EnteredAsIs(ACode, kCodeWidth);
+  if (codeAsIs)
+    fCode = ACode;
+  else
+    SetCode(strTrim(ACode));
+  if (!AName.isEmpty())
+    SetName(AName);
+  else if (codeAsIs)
+    fName = fCode;
+  else
+    SetName(GetCode());
+  if (ACode.isEmpty() && fKind != TBaseNameKind::TeacherFileTD && fKind != TBaseNameKind::StudentFileTD)
+    SetCode(GetName());
+  fIncluded = true;
+}
+
+bool TBaseName::IsFileNameRecord() const {
+  return fKind == TBaseNameKind::TeacherFileTD || fKind == TBaseNameKind::StudentFileTD ||
+         fKind == TBaseNameKind::StudentFileSO;
+}
 
 QString TBaseName::Entered(const QString& Value, int width, bool isName) const {
   if (fKind != TBaseNameKind::LineSO && EnteredAsIs(Value, width)) return Value;

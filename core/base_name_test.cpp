@@ -90,13 +90,21 @@ TEST(BaseRecords, EveryTextIsStoredAsTheEntryRulesGiveIt) {
       QString::fromUtf8("A\u00FFB"), QString::fromUtf8("\u00A0A"), QString::fromUtf8("\u0418\u0412\u0410"),
       QString(21, 'x') + QString::fromUtf8("\U0001F600"), QString::fromUtf8("x\U0001F600"), "", " ",
   };
+  const auto rules = [](const QString& text, int width) { return Str::TextCut(StrChecked(strTrim(text)), width); };
   for (const QString& text : cases) {
     const TBaseName record(text, text, "", 1);
-    const QString code = Str::TextCut(StrChecked(strTrim(text)), TBaseName::kCodeWidth);
-    const QString name = Str::TextCut(StrChecked(strTrim(text)), TBaseName::kNameWidth);
+    const QString code = rules(text, TBaseName::kCodeWidth);
+    const QString name = rules(text, TBaseName::kNameWidth);
     EXPECT_EQ(record.GetCode(), code) << text.toStdString();
     EXPECT_EQ(record.GetName(), name) << text.toStdString();
     EXPECT_EQ(TBaseName::StoredCode(text), code) << text.toStdString();
+    // A missing name is the stored code, a missing code the stored name, each as the rules give it.
+    const TBaseName codeOnly("", text, "", 1);
+    EXPECT_EQ(codeOnly.GetCode(), code) << text.toStdString();
+    EXPECT_EQ(codeOnly.GetName(), rules(code, TBaseName::kNameWidth)) << text.toStdString();
+    const TBaseName nameOnly(text, "", "", 1);
+    EXPECT_EQ(nameOnly.GetName(), name) << text.toStdString();
+    EXPECT_EQ(nameOnly.GetCode(), rules(name, TBaseName::kCodeWidth)) << text.toStdString();
   }
 }
 

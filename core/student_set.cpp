@@ -60,7 +60,7 @@ void TStudentSetList::Clear() {
 int TStudentSetList::IndexFromName(const QString& aName) const {
   if (aName.isEmpty()) return -1;
   for (int i = 0; i < Count(); ++i)
-    if (Str::SameTextAscii(fItems.at(i)->GetName(), aName)) return i;
+    if (Str::SameTextAscii(fItems.at(i)->fName, aName)) return i;
   return -1;
 }
 

@@ -1,5 +1,7 @@
 #include "core/student_tt.h"
 
+#include <utility>
+
 #include "core/str_helpers.h"
 #include "core/text_utils.h"
 #include "core/project.h"
@@ -76,23 +78,24 @@ TStudentTT::TStudentTT(const QString& AFamilyName, const QString& AFirstName, co
                        const QString& AGuid, const QString& ASpareField1, const QString& ASpareField2,
                        const QString& ASpareField3, int AOrderNo)
     : TStudentTT(Prepared(AFamilyName, AFirstName, APreferredName, AMiddleName, ACode), ABOSCode, AGender,
-                 {ARollClass, AYearLevel, AHouse, AHomeGroup, AWebChoices, ASpareField1, ASpareField2, ASpareField3},
+                 {&ARollClass, &AYearLevel, &AHouse, &AHomeGroup, &AWebChoices, &ASpareField1, &ASpareField2,
+                  &ASpareField3},
                  AEmail, AGuid, AOrderNo) {}
 
-TStudentTT::TStudentTT(const TNameParts& parts, const QString& ABOSCode, const QString& AGender,
-                       const QString (&ASets)[8], const QString& AEmail, const QString& AGuid, int AOrderNo)
+TStudentTT::TStudentTT(TNameParts&& parts, const QString& ABOSCode, const QString& AGender,
+                       const QString* const (&ASets)[8], const QString& AEmail, const QString& AGuid, int AOrderNo)
     : TBaseName(parts.display, parts.code, AGuid, AOrderNo),
-      fFirstName(parts.first),
-      fPreferredName(parts.preferred),
-      fMiddleName(parts.middle),
-      fFamilyName(parts.family),
+      fFirstName(std::move(parts.first)),
+      fPreferredName(std::move(parts.preferred)),
+      fMiddleName(std::move(parts.middle)),
+      fFamilyName(std::move(parts.family)),
       fBOSCode(NamePart(ABOSCode)),
       fEmail(AEmail),
       fGender(AGender.left(1)) {
   TStudentSet** sets[8] = {&fRollClassSet, &fYearLevelSet, &fHouseSet, &fHomeGroupSet,
                            &fWebChoicesSet, &fSpareField1, &fSpareField2, &fSpareField3};
   for (int i = 0; i < 8; ++i) {
-    const QString name = strTrim(ASets[i]);
+    const QString name = strTrim(*ASets[i]);
     TStudentSetList* list = SetList(TSetType(stRollClass + i));
     *sets[i] = list && !name.isEmpty() ? list->AddSet(name) : nullptr;
   }

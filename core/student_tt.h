@@ -79,7 +79,8 @@ private:
   };
   static TNameParts Prepared(const QString& AFamilyName, const QString& AFirstName, const QString& APreferredName,
                              const QString& AMiddleName, const QString& ACode);
-  TStudentTT(const TNameParts& parts, const QString& ABOSCode, const QString& AGender, const QString (&ASets)[8],
+  // The parts are taken over; the sets' names are read where the caller holds them.
+  TStudentTT(TNameParts&& parts, const QString& ABOSCode, const QString& AGender, const QString* const (&ASets)[8],
              const QString& AEmail, const QString& AGuid, int AOrderNo);
   void SetPart(QString& part, const QString& Value);
   QString DetailsAfterName(bool withCode) const;

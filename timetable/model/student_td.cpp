@@ -42,6 +42,12 @@ bool IsBandNumber(const QString& type) {
 
 TRollClassTD* RollClassOf(const TClassTD* c) { return c && c->fClassGroup ? c->fClassGroup->fRollClass : nullptr; }
 
+// A class of an MRCG or of a class group of two or more classes.
+bool InSplitGroup(const TClassTD* c) {
+  const TClassGroupTD* group = c ? c->fClassGroup : nullptr;
+  return group && (group->fMRCG || group->_ListClasses.Count() >= 2);
+}
+
 TBandSetTD* BandSetOf(const TClassTD* c) {
   return c && c->fClassGroup ? BandSetObjFromRollClassAndBlockNo(c->fClassGroup->fRollClass, c->fClassGroup->fBlockNo)
                              : nullptr;
@@ -54,24 +60,41 @@ void PutIn(TRefList<TClassTD>& list, TClassTD* c) {
   if (!list.Contains(c)) list.Add(c);
 }
 
+// A list of like classes as a core-class pass reads it: the classes that are core when not in a list of
+// the student (single class groups' classes that are not options classes, of roll classes in no band), and
+// the classes with the options mark. Through a pass, the mark of a single class group's class stays as it
+// is and the pass clears it only from classes of split groups, so the marks of the classes outside the
+// second list stay clear.
+struct TLikeClasses {
+  QList<TClassTD*> all;
+  std::vector<TClassTD*> plain;
+  std::vector<const TClassTD*> marked;
+  bool anySplit = false;  // whether a class is in a split class group, which no class group changes in a pass
+};
+
 // While the core classes of every student are made in one pass, which changes neither the class groups nor
 // the bands: each roll class's class groups of one class outside an MRCG, in list order, each with its class
 // and the classes of that class's roll class and class name (found once instead of once a student); and
-// whether a roll class is in a band.
+// whether a roll class is in a band. The pass changes the options mark of no class of a single class group
+// (it marks C only classes without it, S only classes of split groups), so whether an entry is passed over
+// is known at the start.
 class TCoreClassTables {
  public:
   struct TEntry {
     TClassGroupTD* classGroup;
     TClassTD* only;
-    int like = -1;  // in fLike; -1 until asked for
+    bool passedOver;  // an options class, or of a roll class in a band
+    int like = -1;    // in fLike; -1 until asked for
   };
   TCoreClassTables() {
+    fActive = this;
     if (ClassGroupTDList)
       for (TClassGroupTD* classGroup : ClassGroupTDList->Records())
-        if (!classGroup->fMRCG && classGroup->_ListClasses.Count() == 1)
+        if (!classGroup->fMRCG && classGroup->_ListClasses.Count() == 1) {
+          TClassTD* only = classGroup->_ListClasses.First();
           fEntries[TBaseName::CodeOf(classGroup->fRollClass)].push_back(
-              TEntry{classGroup, classGroup->_ListClasses.First()});
-    fActive = this;
+              TEntry{classGroup, only, only->fStudentOptionsClass || InAnyBand(classGroup->fRollClass)});
+        }
   }
   ~TCoreClassTables() { fActive = fOuter; }
   TCoreClassTables(const TCoreClassTables&) = delete;
@@ -90,13 +113,23 @@ class TCoreClassTables {
     auto found = fLikeOf.constFind(like.constData());
     if (found == fLikeOf.constEnd()) {
       found = fLikeOf.insert(like.constData(), int(fLike.size()));
-      fLike.push_back(std::move(like));
+      fLike.push_back(LikeClasses(std::move(like)));
       fTakenIn.push_back(0);
     }
     entry.like = *found;
     return entry.like;
   }
-  const QList<TClassTD*>& LikeList(int like) const { return fLike[size_t(like)]; }
+  const TLikeClasses& LikeList(int like) const { return fLike[size_t(like)]; }
+  static TLikeClasses LikeClasses(QList<TClassTD*> like) {
+    TLikeClasses classes;
+    for (TClassTD* c : like) {
+      if (IsSingle(c) && !c->fStudentOptionsClass && !InAnyBand(RollClassOf(c))) classes.plain.push_back(c);
+      if (c->fStudentOptionsClass) classes.marked.push_back(c);
+      classes.anySplit = classes.anySplit || InSplitGroup(c);
+    }
+    classes.all = std::move(like);
+    return classes;
+  }
   // A student's pass, in which each list of like classes is taken at most once.
   quint64 NextPass() { return ++fPass; }
   bool Taken(int like, quint64 pass) const { return fTakenIn[size_t(like)] == pass; }
@@ -117,7 +150,7 @@ class TCoreClassTables {
   static inline TCoreClassTables* fActive = nullptr;
   TCoreClassTables* fOuter = fActive;
   QHash<QString, std::vector<TEntry>> fEntries;
-  std::vector<QList<TClassTD*>> fLike;  // each held, so that its buffer names it
+  std::vector<TLikeClasses> fLike;  // each list held, so that its buffer names it
   QHash<const TClassTD* const*, int> fLikeOf;
   std::vector<quint64> fTakenIn;  // the pass that took each list
   quint64 fPass = 0;
@@ -223,6 +256,8 @@ void TStudentTD::AddClass(TClassTD* aClass, const QString& AType) {
     }
     if (single) {
       if (!InAnyList(aClass)) {
+        // Room for a week's core classes at the first, instead of growing class by class.
+        if (_ListClassesC.IsEmpty()) _ListClassesC.Raw().reserve(16);
         _ListClassesC.Add(aClass);
         aClass->SetTypeOf(QStringLiteral("C"));
       }
@@ -261,27 +296,23 @@ void TStudentTD::AddCoreClasses() {
   _ListClassesC.Clear();
   if (!ClassGroupTDList) return;
   const QString rollClassName = RollClassSetName();
-  auto plainSingle = [](const TClassTD* c) {
-    return IsSingle(c) && !c->fStudentOptionsClass && !TCoreClassTables::InAnyBand(RollClassOf(c));
-  };
   // Takes the like classes of a class group's class, unless one is an options class the student does not
   // take. A list taken once gives nothing the next time: each of its classes is then in a list or stays out
-  // of C.
-  auto take = [&](const QList<TClassTD*>& like) {
-    bool passOver = false;
-    for (const TClassTD* c : like) passOver = passOver || (c->fStudentOptionsClass && !_ListClassesO.Contains(c));
-    if (passOver) return false;
-    for (TClassTD* k : like) {
-      if (!plainSingle(k) || InAnyList(k)) continue;
+  // of C. Without a class in a split group the list moves no class to S.
+  auto take = [&](const TLikeClasses& like) {
+    for (const TClassTD* c : like.marked)
+      if (c->fStudentOptionsClass && !_ListClassesO.Contains(c)) return false;
+    for (TClassTD* k : like.plain) {
+      if (InAnyList(k)) continue;
       _ListClassesC.Add(k);
       DiscardListClasses();
       k->SetTypeOf(QStringLiteral("C"));
-      for (TClassTD* m : like) {
-        if (m == k || !m->fClassGroup) continue;
+      if (!like.anySplit) continue;
+      for (TClassTD* m : like.all) {
+        if (m == k || !InSplitGroup(m)) continue;
         const TClassGroupTD* group = m->fClassGroup;
-        const bool split = group->fMRCG || group->_ListClasses.Count() >= 2;
         const TClassTD* first = group->_ListClasses.First();
-        if (!split || (first && first->fStudentOptionsClass) || TCoreClassTables::InAnyBand(group->fRollClass) ||
+        if ((first && first->fStudentOptionsClass) || TCoreClassTables::InAnyBand(group->fRollClass) ||
             _ListClassesO.Contains(m) || _ListClassesB.Contains(m) || _ListClassesE.Contains(m) ||
             _ListClassesS.Contains(m))
           continue;
@@ -296,9 +327,10 @@ void TStudentTD::AddCoreClasses() {
   if (TCoreClassTables* tables = TCoreClassTables::Active()) {
     const quint64 pass = tables->NextPass();
     for (TCoreClassTables::TEntry& entry : tables->Entries(rollClassName)) {
-      if (entry.only->fStudentOptionsClass || TCoreClassTables::InAnyBand(entry.classGroup->fRollClass)) continue;
+      if (entry.passedOver) continue;
       const int like = tables->Like(entry);
-      if (!tables->Taken(like, pass) && take(tables->LikeList(like))) tables->SetTaken(like, pass);
+      if (!tables->Taken(like, pass) && take(tables->LikeList(like)))
+        tables->SetTaken(like, pass);
     }
     return;
   }
@@ -312,7 +344,7 @@ void TStudentTD::AddCoreClasses() {
     const QList<TClassTD*> like = ClassListFromClassObjARollClassAndClassNameCodes(only).Copy();
     const auto same = [&](const QList<TClassTD*>& d) { return d.constData() == like.constData(); };
     if (std::any_of(taken.cbegin(), taken.cend(), same)) continue;
-    if (take(like)) taken.append(like);
+    if (take(TCoreClassTables::LikeClasses(like))) taken.append(like);
   }
 }
 
@@ -320,8 +352,7 @@ void TStudentTD::AddSplitClasses() {
   const QList<TClassTD*> snapshot = GetListClasses();
   for (TClassTD* a : snapshot)
     for (TClassTD* v : ClassListFromClassObjARollClassAndClassNameCodes(a).Copy()) {
-      if (v == a || !v || !v->fClassGroup) continue;
-      if (!v->fClassGroup->fMRCG && v->fClassGroup->_ListClasses.Count() < 2) continue;
+      if (v == a || !InSplitGroup(v)) continue;
       if (_ListClassesO.Contains(v) || _ListClassesE.Contains(v) || _ListClassesS.Contains(v)) continue;
       _ListClassesS.Add(v);
       TakeOut(_ListClassesB, v);

@@ -124,6 +124,48 @@ TEST_F(Students, CoreClassesTakeTheLikeClassesOfEachSingleClassGroupOnce) {
   EXPECT_EQ(student->_ListClassesS.ItemList(), QList<TClassTD*>({eng3}));
 }
 
+// An options class of a single class group is no student's core class, whether or not the student takes it
+// in O; once it is no options class, the next pass takes it for the students who do not.
+TEST_F(Students, CoreClassesPassOverTheOptionsClassesOfEachPass) {
+  TClassTD* fre = Class(ClassGroup(r, 4, 2), ClassName("FRE"));
+  MakeGroups();
+  DiscardRollClassAndClassNameCodeDictionary();
+  fre->SetTypeOf("O");
+  TStudentTD* lee = Student("Lee", "7A");
+  lee->_ListClassesO.Add(fre);
+  StudentTDList->CoreClasses();
+  EXPECT_EQ(student->_ListClassesC.ItemList(), QList<TClassTD*>({core, banded}));
+  EXPECT_EQ(lee->_ListClassesC.ItemList(), QList<TClassTD*>({core, banded}));
+  fre->SetTypeOf("C");
+  StudentTDList->CoreClasses();
+  EXPECT_EQ(student->_ListClassesC.ItemList(), QList<TClassTD*>({core, banded, fre}));
+  EXPECT_EQ(lee->_ListClassesC.ItemList(), QList<TClassTD*>({core, banded}));
+  EXPECT_EQ(lee->_ListClassesO.ItemList(), QList<TClassTD*>({fre}));
+}
+
+// An options class among the like classes of a core class holds back the whole list for a student who does
+// not take it in O, in a pass over all students as for one student alone; once it is no options class, the
+// next pass takes both.
+TEST_F(Students, CoreClassesPassOverLikeClassesWithAnOptionsClass) {
+  TClassTD* eng2 = Class(ClassGroup(r, 4, 2), core->fClassName);
+  MakeGroups();
+  DiscardRollClassAndClassNameCodeDictionary();
+  eng2->SetTypeOf("O");
+  TStudentTD* lee = Student("Lee", "7A");
+  lee->_ListClassesO.Add(eng2);
+  StudentTDList->CoreClasses();
+  EXPECT_EQ(student->_ListClassesC.ItemList(), QList<TClassTD*>({banded}));
+  EXPECT_EQ(lee->_ListClassesC.ItemList(), QList<TClassTD*>({core, banded}));
+  student->AddCoreClasses();
+  EXPECT_EQ(student->_ListClassesC.ItemList(), QList<TClassTD*>({banded}));
+  eng2->SetTypeOf("C");
+  StudentTDList->CoreClasses();
+  EXPECT_EQ(student->_ListClassesC.ItemList(), QList<TClassTD*>({core, eng2, banded}));
+  EXPECT_EQ(lee->_ListClassesC.ItemList(), QList<TClassTD*>({core, banded}));
+  student->AddCoreClasses();
+  EXPECT_EQ(student->_ListClassesC.ItemList(), QList<TClassTD*>({core, eng2, banded}));
+}
+
 TEST_F(Students, FindingAndIncludingStudents) {
   TStudentTD* lee = Student("Lee", "7A");
   Student("Kay", "7A");

@@ -741,10 +741,26 @@ bool TReadTDControl::ReadUnscheduledDuties() {
   return true;
 }
 
+namespace {
+
+// A text field as its getter reads it; an ordinary field's ASCII bytes are taken as Latin-1, which they are,
+// and an empty or missing one is the null text.
+template <class R>
+QString TextOf(const R& r, typename R::TField fieldNo) {
+  const TXMLField& field = R::kFields[fieldNo];
+  std::string_view text;
+  if (field.access != TXMLAccess::Ordinary || !r.ReadAsciiText(field, &text)) return r.ReadText(field);
+  return text.empty() ? QString() : QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+
+}  // namespace
+
 bool TReadTDControl::ReadMeetings() {
+  using R = IXMLMeetings_Meeting;
   TMeetingTDList* list = MeetingList();
-  WalkRecords<TMeetingMapper>([&](const IXMLMeetings_Meeting& r, int position) {
-    auto* meeting = new TMeetingTD(r.Get_Name(), r.Get_Code(), r.Get_MeetingID(), r.Get_Load(), position + 1);
+  WalkRecords<TMeetingMapper>([&](const R& r, int position) {
+    auto* meeting = new TMeetingTD(TextOf(r, R::f_Name), TextOf(r, R::f_Code), TextOf(r, R::f_MeetingID),
+                                   r.Get_Load(), position + 1);
     if (list)
       list->Add(meeting);
     else
@@ -766,7 +782,7 @@ public:
       if (fLastAscii && key == fLast) return fLastRank;
       auto found = fAscii.find(key);
       if (found == fAscii.end()) found = fAscii.emplace(std::string(key), fCount++).first;
-      fLast.assign(key);
+      fLast = key;
       fLastAscii = true;
       fLastRank = found->second;
       return fLastRank;
@@ -782,7 +798,7 @@ public:
 private:
   std::unordered_map<std::string, int, TBytesHash, std::equal_to<>> fAscii;
   QHash<QString, int> fTexts;
-  std::string fLast;
+  std::string_view fLast;  // the document's bytes, which outlive the walk
   bool fLastAscii = false;
   int fLastRank = -1;
   int fCount = 0;
@@ -802,10 +818,12 @@ bool TReadTDControl::ReadMeetingTeachers() {
   std::vector<TLink> links;
   std::vector<TTeacherTD*> teachers;  // by rank
   TKeyRanks ranks;
+  TGuidField meetingOf(MeetingList());
+  TGuidField teacherOf(TeacherList());
   const bool inDocumentOrder = Mapper().ForEachRecordInDocumentOrder<TMeetingTeacherMapper>([&](const R& r) {
     const int rank = ranks.Of(r, R::kFields[R::f_TeacherID]);
-    TMeetingTD* meeting = ByGuid(MeetingList(), r, r.f_MeetingID);
-    if (rank == int(teachers.size())) teachers.push_back(ByGuid(TeacherList(), r, r.f_TeacherID));
+    TMeetingTD* meeting = meetingOf.Of(r, r.f_MeetingID);
+    if (rank == int(teachers.size())) teachers.push_back(teacherOf.Of(r, r.f_TeacherID));
     if (meeting && teachers[size_t(rank)]) links.push_back(TLink{meeting, rank});
   });
   if (!inDocumentOrder) {
@@ -817,13 +835,46 @@ bool TReadTDControl::ReadMeetingTeachers() {
     return true;
   }
   // Each meeting takes its teachers in the order of their ranks, one meeting after another, so that each
-  // meeting is met once; what one meeting takes does not depend on another.
-  std::sort(links.begin(), links.end(), [](const TLink& a, const TLink& b) {
-    return a.meeting != b.meeting ? std::less<const TMeetingTD*>()(a.meeting, b.meeting) : a.teacher < b.teacher;
-  });
+  // meeting is met once; what one meeting takes does not depend on another. Where every meeting's order
+  // number gives its position in the list, the links are gathered by position (mostly they come so);
+  // otherwise sorted.
+  const TMeetingTDList* meetings = MeetingList();
+  const int meetingCount = meetings ? meetings->Count() : 0;
+  bool byPosition = true, inOrder = true;
+  int previous = -1;
   for (const TLink& link : links) {
-    TTeacherTD* teacher = teachers[size_t(link.teacher)];
-    if (!link.meeting->HasTeacher(teacher)) link.meeting->AddTeacher(teacher);
+    const int position = link.meeting->GetOrderNo() - 1;
+    if (position < 0 || position >= meetingCount || meetings->Items(position) != link.meeting) {
+      byPosition = false;
+      break;
+    }
+    inOrder = inOrder && position >= previous;
+    previous = position;
+  }
+  const auto byRank = [](const TLink& a, const TLink& b) { return a.teacher < b.teacher; };
+  if (!byPosition) {
+    std::sort(links.begin(), links.end(), [&](const TLink& a, const TLink& b) {
+      return a.meeting != b.meeting ? std::less<const TMeetingTD*>()(a.meeting, b.meeting) : byRank(a, b);
+    });
+    for (const TLink& link : links) link.meeting->AddTeacher(teachers[size_t(link.teacher)]);
+    return true;
+  }
+  if (!inOrder) {
+    std::vector<int> next(size_t(meetingCount) + 1, 0);
+    for (const TLink& link : links) ++next[size_t(link.meeting->GetOrderNo())];
+    for (int i = 0; i < meetingCount; ++i) next[size_t(i) + 1] += next[size_t(i)];
+    std::vector<TLink> gathered(links.size());
+    for (const TLink& link : links) gathered[size_t(next[size_t(link.meeting->GetOrderNo() - 1)]++)] = link;
+    links.swap(gathered);
+  }
+  for (auto first = links.begin(); first != links.end();) {
+    auto last = first + 1;
+    while (last != links.end() && last->meeting == first->meeting) ++last;
+    std::sort(first, last, byRank);
+    TMeetingTD* meeting = first->meeting;
+    meeting->_ListTeachers.Raw().reserve(meeting->_ListTeachers.Count() + (last - first));
+    for (auto link = first; link != last; ++link) meeting->AddTeacher(teachers[size_t(link->teacher)]);
+    first = last;
   }
   return true;
 }
@@ -1119,11 +1170,13 @@ bool TReadTDControl::ReadPreAllocations() {
 }
 
 bool TReadTDControl::ReadMeetingAllocations() {
-  WalkRecords<TMeetingAllocationMapper>([](const IXMLMeetingAllocations_MeetingAllocation& r, int) {
+  TGuidField meetings(MeetingList());
+  TGuidField periods(PeriodList());
+  WalkRecords<TMeetingAllocationMapper>([&](const IXMLMeetingAllocations_MeetingAllocation& r, int) {
     const bool manual = r.Get_Manual();
-    TMeetingTD* meeting = ByGuid(MeetingList(), r, r.f_MeetingID);
+    TMeetingTD* meeting = meetings.Of(r, r.f_MeetingID);
     if (!meeting) return;
-    meeting->SetPeriod(ByGuid(PeriodList(), r, r.f_PeriodID));
+    meeting->SetPeriod(periods.Of(r, r.f_PeriodID));
     meeting->fManualAllocation = manual;
   });
   return true;
@@ -1137,26 +1190,64 @@ bool TReadTDControl::ReadMeetingPreAllocations() {
   return true;
 }
 
+namespace {
+
+// The records of one list by the codes a walk names, each code looked up once: for a walk that adds to no
+// list it looks in.
+template <class T>
+class TCodesOfWalk {
+public:
+  explicit TCodesOfWalk(const TNameListOf<T>* list) : fList(list) {}
+  T* Of(const QString& code) {
+    const auto found = fFound.constFind(code);
+    if (found != fFound.constEnd()) return *found;
+    T* record = ByCode(fList, code);
+    fFound.insert(code, record);
+    return record;
+  }
+
+private:
+  const TNameListOf<T>* fList;
+  QHash<QString, T*> fFound;
+};
+
+// A one-letter text field's letter where it is ASCII; 0 for any other text.
+template <class R>
+char Letter(const R& r, typename R::TField fieldNo) {
+  std::string_view text;
+  if (r.ReadAsciiText(R::kFields[fieldNo], &text)) return text.size() == 1 ? text[0] : '\0';
+  const QString wide = r.ReadText(R::kFields[fieldNo]);
+  return wide.size() == 1 && wide.front().unicode() < 0x80 ? char(wide.front().unicode()) : '\0';
+}
+
+}  // namespace
+
 bool TReadTDControl::ReadTimetableEdits(bool includeBlanks) {
-  WalkRecords<TTimetableEditMapper>([includeBlanks](const IXMLTimetableEdits_TimetableEdit& r, int) {
-    TPeriodTD* period = ByGuid(PeriodList(), r, r.f_PeriodID);
-    TClassGroupTD* classGroup = ByGuid(ClassGroupList(), r, r.f_ClassGroupID);
+  using R = IXMLTimetableEdits_TimetableEdit;
+  TGuidField periods(PeriodList());
+  TGuidField classGroups(ClassGroupList());
+  TCodesOfWalk teachers(TeacherList());
+  TCodesOfWalk classNames(ClassNameList());
+  TCodesOfWalk rooms(RoomList());
+  WalkRecords<TTimetableEditMapper>([&](const R& r, int) {
+    TPeriodTD* period = periods.Of(r, r.f_PeriodID);
+    TClassGroupTD* classGroup = classGroups.Of(r, r.f_ClassGroupID);
     TGroupTD* group = classGroup ? classGroup->GetGroup() : nullptr;
     if (!group || !period || !group->IfPeriodAllocated(period)) return;
     const int row = r.Get_Row();
     if (row < 1 || row > classGroup->ListClasses().Count()) return;
     TClassTD* theClass = classGroup->ListClasses().Items(row - 1);
-    const QString type = r.Get_Type_(), code = r.Get_ItemCode(), guid = r.Get_TimetableEditID();
-    if (type == QLatin1String("T")) {
-      TTeacherTD* teacher = !code.isEmpty() ? ByCode(TeacherList(), code) : includeBlanks ? TchrBlank : nullptr;
+    const char type = Letter(r, r.f_Type_);
+    const QString code = TextOf(r, R::f_ItemCode), guid = TextOf(r, R::f_TimetableEditID);
+    if (type == 'T') {
+      TTeacherTD* teacher = !code.isEmpty() ? teachers.Of(code) : includeBlanks ? TchrBlank : nullptr;
       theClass->ListClassTeacherEditsAdd(period, teacher, guid);
-    } else if (type == QLatin1String("S") || type == QLatin1String("C")) {
-      TClassNameTD* className =
-          !code.isEmpty() ? ByCode(ClassNameList(), code) : includeBlanks ? ClssNmBlank : nullptr;
+    } else if (type == 'S' || type == 'C') {
+      TClassNameTD* className = !code.isEmpty() ? classNames.Of(code) : includeBlanks ? ClssNmBlank : nullptr;
       theClass->ListClassNameEditsAdd(period, className, guid);
-    } else if (type == QLatin1String("R") || type == QLatin1String("A")) {
-      TRoomTD* room = !code.isEmpty() ? ByCode(RoomList(), code) : includeBlanks ? RmBlank : nullptr;
-      theClass->ListClassRoomEditsAdd(period, room, type == QLatin1String("A"), guid, code);
+    } else if (type == 'R' || type == 'A') {
+      TRoomTD* room = !code.isEmpty() ? rooms.Of(code) : includeBlanks ? RmBlank : nullptr;
+      theClass->ListClassRoomEditsAdd(period, room, type == 'A', guid, code);
     }
   });
   return true;
@@ -1384,11 +1475,14 @@ bool TReadTDControl::ReadStudentFiles(bool) {
 bool TReadTDControl::ReadStudents() {
   TStudentTDList* list = StudentList();
   if (!list) return true;
-  WalkRecords<TStudentMapper>([&](const IXMLStudents_Student& r, int) {
-    list->Add(new TStudentTD(r.Get_FamilyName(), r.Get_FirstName(), r.Get_PreferredName(), r.Get_MiddleName(),
-                             r.Get_Code(), r.Get_BOSCode(), r.Get_Gender(), r.Get_RollClass(), r.Get_YearLevel(),
-                             r.Get_House(), r.Get_HomeGroup(), r.Get_WCSet(), r.Get_Email(), r.Get_StudentID(),
-                             r.Get_SpareField1(), r.Get_SpareField2(), r.Get_SpareField3(), 0));
+  using R = IXMLStudents_Student;
+  WalkRecords<TStudentMapper>([&](const R& r, int) {
+    const auto text = [&](R::TField fieldNo) { return TextOf(r, fieldNo); };
+    list->Add(new TStudentTD(text(R::f_FamilyName), text(R::f_FirstName), text(R::f_PreferredName),
+                             text(R::f_MiddleName), text(R::f_Code), text(R::f_BOSCode), text(R::f_Gender),
+                             text(R::f_RollClass), text(R::f_YearLevel), text(R::f_House), text(R::f_HomeGroup),
+                             text(R::f_WCSet), text(R::f_Email), text(R::f_StudentID), text(R::f_SpareField1),
+                             text(R::f_SpareField2), text(R::f_SpareField3), 0));
   });
   list->OrderNoUpdate();
   return true;
@@ -1432,6 +1526,14 @@ void ForEachClassOfLesson(const IXMLStudentLessons_StudentLesson& r, bool byCode
   }
 }
 
+// Whether a text field reads as "", seen in place where it can be.
+template <class R>
+bool IsEmptyText(const R& r, typename R::TField fieldNo) {
+  std::string_view text;
+  if (r.ReadAsciiText(R::kFields[fieldNo], &text)) return text.empty();
+  return r.ReadText(R::kFields[fieldNo]).isEmpty();
+}
+
 // Every lesson in the order of its student's filing, with whether the records of its student name their
 // classes by codes: so when the student's first record has no class GUID (and, with requireCodes, has both
 // codes); and whether it names the student of the lesson before. The lessons are read in place, without
@@ -1439,8 +1541,8 @@ void ForEachClassOfLesson(const IXMLStudentLessons_StudentLesson& r, bool byCode
 template <class F>
 void ForEachLessonKey(bool requireCodes, F visit) {
   using R = IXMLStudentLessons_StudentLesson;
-  std::string key;  // the student of the records before, as read in place or, failing that, as text
-  QString wideKey;
+  std::string_view key;  // the student of the records before, as read in place (the document's bytes) or,
+  QString wideKey;        // failing that, as text
   bool started = false, asciiKey = false, byCodes = false;
   WalkRecords<TStudentLessonMapper>([&](const R& r, int) {
     std::string_view id;
@@ -1450,12 +1552,12 @@ void ForEachLessonKey(bool requireCodes, F visit) {
     started = true;
     asciiKey = ascii;
     if (ascii)
-      key.assign(id);
+      key = id;
     else
       wideKey = text;
     if (!same)
-      byCodes = r.Get_CourseID().isEmpty() &&
-                (!requireCodes || (!r.Get_RollClassCode().isEmpty() && !r.Get_ClassCode().isEmpty()));
+      byCodes = IsEmptyText(r, R::f_CourseID) &&
+                (!requireCodes || (!IsEmptyText(r, R::f_RollClassCode) && !IsEmptyText(r, R::f_ClassCode)));
     visit(r, byCodes, same);
   });
 }
@@ -1477,8 +1579,10 @@ bool TReadTDControl::ReadStudentLessons(bool allTypes) {
     if (!found) student = ByGuid(students, r, r.f_StudentID);
     found = true;
     if (!student) return;
+    const char16_t first = type.front().unicode();
+    const bool lettered = first == u'B' || first == u'C' || first == u'E' || first == u'O' || first == u'S';
     ForEachClassOfLesson(r, byCodes, classes, [&](TClassTD* c) {
-      if (QStringLiteral("BCEOS").contains(type.at(0))) {
+      if (lettered) {
         student->AddClass(c, type);
         return;
       }

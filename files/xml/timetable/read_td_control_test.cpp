@@ -17,6 +17,7 @@
 #include "timetable/model/meeting_td.h"
 #include "timetable/model/period_td.h"
 #include "timetable/model/roll_class_td.h"
+#include "timetable/model/room_td.h"
 #include "timetable/model/same_teacher_td.h"
 #include "timetable/model/student_td.h"
 #include "timetable/model/teacher_td.h"
@@ -235,6 +236,68 @@ TEST_F(ReadTD, AMeetingsTeachersComeInTheOrderEachTeacherFirstAppears) {
   };
   EXPECT_EQ(codes(MeetingTDList->Item(0)), QStringList({"T1", "T2"}));
   EXPECT_EQ(codes(MeetingTDList->Item(1)), QStringList({"T1", "T3"}));
+}
+
+// A meeting's texts read as the file gives them, in any script, with entities, blanks around or none at all.
+TEST_F(ReadTD, MeetingsKeepTheTextsOfTheFile) {
+  QString text = FileText(TestData("sample.tdf9"));
+  const auto meeting = [](int n, const QString& fields) {
+    return QStringLiteral("<Meeting><MeetingID>{00000010-0000-4000-8000-00000000009%1}</MeetingID>").arg(n) + fields +
+           "<Load>50</Load></Meeting>";
+  };
+  ASSERT_TRUE(text.contains("</Meetings>"));
+  text.replace("</Meetings>", meeting(1, U("<Code>РЕУ</Code><Name>Réunion</Name>")) +
+                                  meeting(2, "<Code> M2 </Code><Name>Staff &amp; board</Name>") +
+                                  meeting(3, "<Code>M3</Code><Name/>") + meeting(4, "<Code/><Name>Year Seven</Name>") +
+                                  "</Meetings>");
+  const QString path = Temp("meeting_texts.tdf9");
+  ASSERT_TRUE(WriteText(path, text));
+  ASSERT_TRUE(OpenNoted(path));
+  const auto of = [](int n) {
+    return static_cast<TMeetingTD*>(MeetingTDList->ObjectFromGuid(
+        QStringLiteral("{00000010-0000-4000-8000-00000000009%1}").arg(n)));
+  };
+  ASSERT_TRUE(of(1) && of(2) && of(3) && of(4));
+  EXPECT_EQ(of(1)->GetCode(), U("РЕУ"));
+  EXPECT_EQ(of(1)->GetName(), U("Réunion"));
+  EXPECT_EQ(of(2)->GetCode(), "M2");
+  EXPECT_EQ(of(2)->GetName(), "Staff & board");
+  EXPECT_EQ(of(3)->GetCode(), "M3");
+  EXPECT_TRUE(of(3)->GetName().startsWith("Meeting")) << of(3)->GetName().toStdString();
+  EXPECT_EQ(of(4)->GetName(), "Year Seven");
+  EXPECT_FALSE(of(4)->GetCode().isEmpty());
+}
+
+// Edits naming a code again, in another case, or one the file lacks each find what their own code names:
+// a teacher or room per period, none for a missing code.
+TEST_F(ReadTD, TimetableEditsFindTheRecordsOfTheirOwnCodes) {
+  const auto edit = [](int n, int period, const char* type, const char* code) {
+    return QStringLiteral("<TimetableEdit><TimetableEditID>{00000012-0000-4000-8000-0000000000%1}</TimetableEditID>"
+                          "<ClassGroupID>{0000000A-0000-4000-8000-000000000001}</ClassGroupID>"
+                          "<PeriodID>{00000002-0000-4000-8000-0000000000%2}</PeriodID><Type>%3</Type><Row>1</Row>"
+                          "<ItemCode>%4</ItemCode></TimetableEdit>")
+        .arg(n, 2, 10, QChar('0'))
+        .arg(period, 2, 10, QChar('0'))
+        .arg(QString::fromLatin1(type), QString::fromLatin1(code));
+  };
+  QString text = FileText(TestData("sample.tdf9"));
+  const qsizetype from = text.indexOf("<TimetableEdits>"), to = text.indexOf("</TimetableEdits>");
+  ASSERT_TRUE(from > 0 && to > from);
+  // Class group 1 is allocated periods 1, 10, 14, 23 and 27; its first class has T1 and R1.
+  text.replace(from, to - from,
+               "<TimetableEdits>" + edit(1, 1, "T", "T2") + edit(2, 10, "T", "T3") + edit(3, 14, "T", "T2") +
+                   edit(4, 23, "T", "t3") + edit(5, 27, "T", "T99") + edit(6, 1, "R", "R2") + edit(7, 10, "A", "R3") +
+                   edit(8, 14, "R", "R2") + edit(9, 23, "X", "R2"));
+  ASSERT_TRUE(WriteText(Temp("edits.tdf9"), text));
+  ASSERT_TRUE(OpenNoted(Temp("edits.tdf9")));
+  const TClassTD* theClass = ClassGroupTDList->Item(0)->ListClasses().Items(0);
+  ASSERT_TRUE(theClass);
+  QStringList edits;
+  for (const TClassTeacherEditTD* e : theClass->_ListClassTeacherEdits)
+    edits << TBase::GuidOf(e->fPeriod).mid(35, 2) + " " + (e->fTeacher ? e->fTeacher->GetCode() : "none");
+  for (const TClassRoomEditTD* e : theClass->_ListClassRoomEdits)
+    edits << TBase::GuidOf(e->fPeriod).mid(35, 2) + " " + (e->fRoom ? e->fRoom->GetCode() : "none");
+  EXPECT_EQ(edits, QStringList({"01 T2", "10 T3", "14 T2", "23 T3", "27 none", "01 R2", "10 R3", "14 R2"}));
 }
 
 // Lessons and same-teacher sets find their classes by the class's GUID, whether or not it is plain ASCII;
