@@ -5,6 +5,7 @@
 #include <QSet>
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <exception>
 #include <functional>
 #include <utility>
@@ -142,7 +143,7 @@ public:
   TBase* Find(std::string_view key) const {
     if (fSlots.empty()) return nullptr;
     for (size_t position = fLast; position < fLast + 2 && position < fKeys.size(); ++position)
-      if (fWinner[position] && fKeys[position] == key) {
+      if (fWinner[position] && SameKey(fKeys[position], key)) {
         fLast = position;
         return fRecords[position];
       }
@@ -158,6 +159,17 @@ public:
   }
 
 private:
+  // GUIDs of one file mostly differ in their last bytes: those are compared first, in place.
+  static bool SameKey(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    if (a.size() >= 8) {
+      quint64 x, y;
+      std::memcpy(&x, a.data() + a.size() - 8, 8);
+      std::memcpy(&y, b.data() + b.size() - 8, 8);
+      if (x != y) return false;
+    }
+    return a == b;
+  }
   struct TSlot {
     quint32 hash = 0;
     int position = -1;  // in the list; -1: free
