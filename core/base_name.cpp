@@ -2,6 +2,7 @@
 
 #include "core/str_helpers.h"
 #include "core/system_services.h"
+#include "core/text_as_is.h"
 #include "core/text_utils.h"
 
 TBase::TBase(const QString& AGuid) : fGuid(::GetGuid(AGuid)) {}
@@ -20,21 +21,8 @@ TBaseName::TBaseName(const QString& AName, const QString& ACode, const QString& 
 
 namespace {
 
-// Whether the entry rules leave a text as it is: within its width, no blank at either end, nothing the
-// rules replace (commas, slashes, runs of three blanks) and no character the trim makes a blank. Most texts
-// read from a file are such, and skip the rules.
-bool EnteredAsIs(const QString& Value, int width) {
-  const qsizetype size = Value.size();
-  if (size == 0 || size > width || Value.front() == u' ' || Value.back() == u' ') return false;
-  int blanks = 0;
-  for (const QChar c : Value) {
-    const char16_t u = c.unicode();
-    if (u < 32 || u == u',' || u == u'/' || u == 160 || u == 255) return false;
-    blanks = u == u' ' ? blanks + 1 : 0;
-    if (blanks == 3) return false;
-  }
-  return true;
-}
+// Whether the entry rules leave a text as it is: within its width and one the filter leaves as it is.
+bool EnteredAsIs(const QString& Value, int width) { return Value.size() <= width && FilteredAsIs(Value); }
 
 }  // namespace
 

@@ -111,7 +111,8 @@ TEST_F(Persons, TheViewerUsesItsOwnNameSettings) {
 TEST_F(Persons, StudentNamesFollowTheNameSettings) {
   struct Case { int order, middle; QString name; };
   const Case cases[] = {{0, 0, "Ann Beth Lee"}, {1, 1, "Lee Ann B"}, {2, 2, "Lee Annie"}, {3, 0, "Annie Beth Lee"},
-                        {0, 2, "Ann Lee"},      {7, 0, "LEE1"}};  // no composition: the code stands
+                        {0, 2, "Ann Lee"},      {2, 1, "Lee Annie B"},   {3, 1, "Annie B Lee"},
+                        {7, 0, "LEE1"}};  // no composition: the code stands
   for (const Case& c : cases) {
     RegCore->fStudentFirstNameFirst = c.order;
     RegCore->fStudentFullMiddleName = c.middle;

@@ -32,18 +32,27 @@ QString NamePart(const QString& value) { return Str::TextCut(strTrim(value), TBa
 
 QString Compose(const QString& first, const QString& preferred, const QString& middle, const QString& family,
                 const TStudentNameSettings& settings) {
-  QString m;
-  if (!middle.isEmpty()) m = settings.fullMiddleName == 0 ? middle : settings.fullMiddleName == 1 ? middle.left(1) : QString();
-  const QString shownPreferred = preferred.isEmpty() ? first : preferred;
-  auto withMiddle = [&](const QString& text) { return m.isEmpty() ? text : text + ' ' + m; };
-  QString name;
+  QStringView m;
+  if (!middle.isEmpty()) m = settings.fullMiddleName == 0 ? QStringView(middle)
+                             : settings.fullMiddleName == 1 ? QStringView(middle).left(1)
+                                                            : QStringView();
+  const QString& shownPreferred = preferred.isEmpty() ? first : preferred;
+  // The name is lead, a blank and tail, the middle name after the one the order puts it after.
+  QStringView lead, tail;
+  bool middleAfterLead = false;
   switch (settings.firstNameFirst) {
-    case 0: name = withMiddle(first) + ' ' + family; break;
-    case 1: name = withMiddle(family + ' ' + first); break;
-    case 2: name = withMiddle(family + ' ' + shownPreferred); break;
-    case 3: name = withMiddle(shownPreferred) + ' ' + family; break;
-    default: break;
+    case 0: lead = first; tail = family; middleAfterLead = true; break;
+    case 1: lead = family; tail = first; break;
+    case 2: lead = family; tail = shownPreferred; break;
+    case 3: lead = shownPreferred; tail = family; middleAfterLead = true; break;
+    default: return StrCheck(QString(), false);
   }
+  QString name;
+  name.reserve(lead.size() + tail.size() + (m.isEmpty() ? 1 : m.size() + 2));
+  name.append(lead);
+  if (middleAfterLead && !m.isEmpty()) name.append(u' ').append(m);
+  name.append(u' ').append(tail);
+  if (!middleAfterLead && !m.isEmpty()) name.append(u' ').append(m);
   return StrCheck(name, false);
 }
 

@@ -8,6 +8,7 @@
 
 #include "core/messages.h"
 #include "core/str_helpers.h"
+#include "core/text_as_is.h"
 #include "core/the_number.h"
 
 using namespace Str;
@@ -54,6 +55,10 @@ struct TFiltered {
 
 TFiltered Filtered(const QString& st) {
   TFiltered f;
+  if (FilteredAsIs(st)) {
+    f.text = st;
+    return f;
+  }
   // Most texts hold nothing the rules change.
   if (!st.contains(',') && !st.contains('/') && !st.contains(QLatin1String("   "))) {
     f.text = strTrim(st);

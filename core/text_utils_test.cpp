@@ -37,7 +37,17 @@ TEST_F(TextUtils, StrCheckCollectsEachRuleOnceAsNotes) {
 
 TEST_F(TextUtils, StrCheckLeavesTextsWithoutRulesAlone) {
   struct Case { QString in, out; };
-  const Case cases[] = {{"a /b", "a /b"}, {"A   B", "A B"}, {"A      B", "A  B"}, {"  Ann  ", "Ann"}};
+  // Blank-like characters (CR, 160, 255) become blanks and are trimmed; a tab stays.
+  const Case cases[] = {{"a /b", "a /b"},
+                        {"A   B", "A B"},
+                        {"A      B", "A  B"},
+                        {"  Ann  ", "Ann"},
+                        {"Ann", "Ann"},
+                        {"a\tb", "a\tb"},
+                        {"a\rb", "a b"},
+                        {QString::fromUtf8("A\u00A0B"), "A B"},
+                        {QString::fromUtf8("\u00FFA"), "A"},
+                        {QString::fromUtf8("A\u00A0"), "A"}};
   for (const Case& c : cases) EXPECT_EQ(StrCheck(c.in, true), c.out) << c.in.toStdString();
   EXPECT_TRUE(slNotes->isEmpty());
   EXPECT_TRUE(Responder().Requests().isEmpty());

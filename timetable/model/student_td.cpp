@@ -293,7 +293,12 @@ void TStudentTD::RemoveClass(TClassTD* aClass) {
 }
 
 void TStudentTD::AddCoreClasses() {
-  _ListClassesC.Clear();
+  // The watch of C marks the same whichever class goes: one notice for the whole list.
+  if (!_ListClassesC.IsEmpty()) {
+    TClassTD* last = _ListClassesC.Last();
+    _ListClassesC.Raw().clear();
+    if (_ListClassesC.OnChange) _ListClassesC.OnChange(last, TListNotification::Removed);
+  }
   if (!ClassGroupTDList) return;
   const QString rollClassName = RollClassSetName();
   // Takes the like classes of a class group's class, unless one is an options class the student does not

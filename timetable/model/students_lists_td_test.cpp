@@ -96,6 +96,17 @@ TEST_F(Students, CoreClassesAndConsistencyWithBandsAndSplits) {
   EXPECT_EQ(student->_ListClassesS.ItemList().count(s1), 1);
   EXPECT_TRUE(student->_ListClassesS.Contains(s2));
   EXPECT_FALSE(student->_ListClassesC.Contains(s2));
+
+  // A rebuild that leaves C empty still marks the student's C list and the list of students changed.
+  student->_ListClassesE.Add(core);
+  student->_ListClassesE.Add(banded);
+  student->_ListClassesC.Add(s2);
+  student->ResetLessonChanged();
+  StudentTDList->SetChanged(false);
+  student->AddCoreClasses();
+  EXPECT_TRUE(student->_ListClassesC.IsEmpty());
+  EXPECT_TRUE(student->IfLessonChanged());
+  EXPECT_TRUE(StudentTDList->fChanged);
 }
 
 // Classes of one roll class and class-name code are taken together: the single ones as core classes, once
