@@ -209,8 +209,9 @@ QString TClassTD::GetTypeOf() const {
 }
 
 void TClassTD::SetTypeOf(const QString& value) {
-  fTypeOf = value.left(2);
-  fStudentOptionsClass = value == QLatin1String("O");
+  // A letter or two, as the student lessons give, is kept as it is.
+  fTypeOf = value.size() <= 2 ? value : value.left(2);
+  fStudentOptionsClass = value.size() == 1 && value.front() == u'O';
 }
 
 int BandNumberFromTypeLetter(const QString& ALetter) {
