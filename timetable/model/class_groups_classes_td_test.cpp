@@ -227,6 +227,18 @@ TEST_F(Classes, TypeLettersAndTexts) {
   EXPECT_TRUE(m1->fStudentOptionsClass);
   m1->SetTypeOf("o");
   EXPECT_FALSE(m1->fStudentOptionsClass);
+  // A type keeps its first two characters; only "O" itself marks an options class.
+  const struct {
+    const char* given;
+    const char* kept;
+    bool options;
+  } types[] = {{"O", "O", true}, {"OX", "OX", false}, {"OXY", "OX", false}, {"O ", "O ", false},
+               {"", "", false},  {"S", "S", false},   {"10", "10", false}};
+  for (const auto& t : types) {
+    m1->SetTypeOf(QString::fromLatin1(t.given));
+    EXPECT_EQ(m1->fTypeOf, QString::fromLatin1(t.kept)) << t.given;
+    EXPECT_EQ(m1->fStudentOptionsClass, t.options) << t.given;
+  }
 
   // Bands are numbered in full: band 10 is "10", and an older file's ":" still reads as band 10.
   for (int i = 1; i <= 10; ++i) BandTDList->Add(new TBandTD(QString::number(i), "", i));

@@ -209,8 +209,9 @@ QString TClassTD::GetTypeOf() const {
 }
 
 void TClassTD::SetTypeOf(const QString& value) {
-  fTypeOf = value.left(2);
-  fStudentOptionsClass = value == QLatin1String("O");
+  // A letter or two, as the student lessons give, is kept as it is.
+  fTypeOf = value.size() <= 2 ? value : value.left(2);
+  fStudentOptionsClass = value.size() == 1 && value.front() == u'O';
 }
 
 int BandNumberFromTypeLetter(const QString& ALetter) {
@@ -349,7 +350,7 @@ bool TClassTD::IfGroupAllocated(const TPeriodTD* aPeriod) const {
 }
 
 TTeacherTD* TClassTD::TeacherFromPeriod(const TPeriodTD* aPeriod) {
-  if (!IfGroupAllocated(aPeriod) || _ListClassTeacherEdits.IsEmpty()) return fTeacher;
+  if (_ListClassTeacherEdits.IsEmpty() || !IfGroupAllocated(aPeriod)) return fTeacher;  // the cheap test first
   for (TClassTeacherEditTD* edit : _ListClassTeacherEdits.ItemList()) {
     if (!edit->fPeriod || !edit->fPeriod->EqualTo(aPeriod)) continue;
     if (TBaseName::CodeOf(edit->fTeacher) != TBaseName::CodeOf(fTeacher)) return edit->fTeacher;

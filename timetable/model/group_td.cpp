@@ -44,8 +44,13 @@ TGroupTD::TGroupTD(TClassGroupTD* AClassGroup)
     for (TClassGroupTD* member : AClassGroup->fMRCG->_ListClassGroups.ItemList())
       if (member->fMRCG == AClassGroup->fMRCG) member->SetGroup(this);
   AClassGroup->SetGroup(this);
+  // Room for two at the first, as a first append would make, without its growth path.
+  _ListClassGroups.reserve(2);
   _ListClassGroups.append(AClassGroup);
-  AddDistinct(_ListRollClasses, AClassGroup->fRollClass);
+  if (AClassGroup->fRollClass) {
+    _ListRollClasses.reserve(2);
+    _ListRollClasses.append(AClassGroup->fRollClass);
+  }
   _ListClasses = AClassGroup->_ListClasses.ItemList();
   fUpdateListsAlert = true;
   const bool td = ProjectModule() == TD;

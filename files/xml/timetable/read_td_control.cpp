@@ -985,7 +985,7 @@ bool TReadTDControl::ReadClassGroups() {
     if (!rollClass || !list) return;
     // The block letter only gives the block's number.
     list->Add(new TClassGroupTD(rollClass, position + 1, r.Get_ColourCode(), r.Get_Load(), r.Get_Quadruples(),
-                                r.Get_Triples(), r.Get_Doubles(), r.Get_Periods(), 0, r.Get_ClassGroupID(),
+                                r.Get_Triples(), r.Get_Doubles(), r.Get_Periods(), 0, TextOf(r, r.f_ClassGroupID),
                                 OneCharacterText(r, r.f_RollClassBlock)));
   });
   return true;
@@ -1004,7 +1004,7 @@ bool TReadTDControl::ReadCourses() {
     const int row = r.Get_Row(), site = r.Get_SiteNo();
     TTeacherTD* teacher = teachers.Of(r, r.f_TeacherID);
     TRoomTD* room = rooms.Of(r, r.f_RoomID);
-    const QString id = r.Get_CourseID();
+    const QString id = TextOf(r, r.f_CourseID);
     TFacultyTD* faculty = faculties.Of(r, r.f_FacultyID);
     classGroup->AddClass(teacher, room, id, site, row, faculty, classNames.Of(r, r.f_ClassID));
   });
@@ -1160,9 +1160,9 @@ bool TReadTDControl::ReadAllocations() {
     if (group->_ListPeriodsAllocated.IsEmpty())
       group->_ListPeriodsAllocated.Raw().reserve(std::clamp(classGroup->fPeriods, 1, std::max(periodCount, 1)));
     if (distinct)
-      group->ListPeriodsAllocatedAddOfDistinct(periods.Of(r, r.f_PeriodID), manual, r.Get_AllocationID());
+      group->ListPeriodsAllocatedAddOfDistinct(periods.Of(r, r.f_PeriodID), manual, TextOf(r, r.f_AllocationID));
     else
-      group->ListPeriodsAllocatedAdd(periods.Of(r, r.f_PeriodID), manual, r.Get_AllocationID());
+      group->ListPeriodsAllocatedAdd(periods.Of(r, r.f_PeriodID), manual, TextOf(r, r.f_AllocationID));
   });
   if (TGroupTDList* groups = GroupList()) groups->SortListPeriodsAllocated();
   return true;
@@ -1428,7 +1428,7 @@ bool TReadTDControl::ReadSameTeachers() {
     std::string_view bytes;
     const bool ascii = r.ReadAsciiText(R::kFields[R::f_SameTeacherID], &bytes);
     if (!started || !ascii || !currentAscii || bytes != currentBytes)
-      if (const QString id = r.Get_SameTeacherID(); !started || id != current) {
+      if (const QString id = TextOf(r, R::f_SameTeacherID); !started || id != current) {
         started = true;
         current = id;
         currentAscii = ascii;
