@@ -350,7 +350,7 @@ bool TClassTD::IfGroupAllocated(const TPeriodTD* aPeriod) const {
 }
 
 TTeacherTD* TClassTD::TeacherFromPeriod(const TPeriodTD* aPeriod) {
-  if (_ListClassTeacherEdits.IsEmpty() || !IfGroupAllocated(aPeriod)) return fTeacher;  // the cheap test first
+  if (!IfGroupAllocated(aPeriod) || _ListClassTeacherEdits.IsEmpty()) return fTeacher;
   for (TClassTeacherEditTD* edit : _ListClassTeacherEdits.ItemList()) {
     if (!edit->fPeriod || !edit->fPeriod->EqualTo(aPeriod)) continue;
     if (TBaseName::CodeOf(edit->fTeacher) != TBaseName::CodeOf(fTeacher)) return edit->fTeacher;
