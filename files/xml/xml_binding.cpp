@@ -35,6 +35,17 @@ QString FieldName(const TXMLBoundNode& node, const TXMLField& field) {
   throw EXMLNodeError(QStringLiteral("Cannot write %1: its element has been removed from the document").arg(Quoted(what)));
 }
 
+[[noreturn]] void NotSingleText(const TXMLField& field) {
+  throw EXMLNodeError(QStringLiteral("Element %1 does not contain a single text node").arg(Quoted(field.element)));
+}
+
+// A field's UTF-8 bytes as text; plain ASCII, most texts of the files, converts faster as Latin-1 and reads
+// the same.
+QString Decoded(const char* data, qsizetype size) {
+  if (size <= 0) return QString();
+  return XMLBinding::IsAscii(data, size) ? QString::fromLatin1(data, size) : QString::fromUtf8(data, size);
+}
+
 bool ToText(const QString& text, QString* value) {
   *value = text;
   return true;
@@ -74,14 +85,11 @@ bool TXMLBoundNode::RawText(const TXMLField& field, QString* text) const {
       text->clear();
       return false;
     case TXMLTextState::NotSingleText:
-      throw EXMLNodeError(QStringLiteral("Element %1 does not contain a single text node").arg(Quoted(field.element)));
+      NotSingleText(field);
     case TXMLTextState::Text:
       break;
   }
-  if (size > 0)  // plain ASCII, most texts of the files, converts faster as Latin-1 and reads the same
-    *text = XMLBinding::IsAscii(data, size) ? QString::fromLatin1(data, size) : QString::fromUtf8(data, size);
-  else
-    text->clear();
+  *text = Decoded(data, size);
   return true;
 }
 
@@ -129,12 +137,11 @@ T TXMLBoundNode::ReadTyped(const TXMLField& field, bool (*convert)(const QString
 }
 
 QString TXMLBoundNode::ReadText(const TXMLField& field) const {
-  if (field.access == TXMLAccess::Ordinary) {
-    QString text;
-    RawText(field, &text);
-    return text;
-  }
-  return ReadTyped<QString>(field, ToText, "text");
+  if (field.access != TXMLAccess::Ordinary) return ReadTyped<QString>(field, ToText, "text");
+  const char* data;
+  qsizetype size;
+  if (TextView(field, &data, &size) == TXMLTextState::NotSingleText) NotSingleText(field);
+  return Decoded(data, size);  // a missing field reads as ""
 }
 
 bool TXMLBoundNode::ReadAsciiText(const TXMLField& field, std::string_view* text) const {
@@ -225,7 +232,7 @@ void TXMLBoundNode::WriteText(const TXMLField& field, const QString& value) cons
     case TXMLWriteResult::NoElement:
       Removed(field.element);
     case TXMLWriteResult::NotSingleText:
-      throw EXMLNodeError(QStringLiteral("Element %1 does not contain a single text node").arg(Quoted(field.element)));
+      NotSingleText(field);
   }
 }
 

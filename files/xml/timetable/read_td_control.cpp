@@ -753,26 +753,10 @@ bool TReadTDControl::ReadUnscheduledDuties() {
   return true;
 }
 
-namespace {
-
-// A text field as its getter reads it; an ordinary field's ASCII bytes are taken as Latin-1, which they are,
-// and an empty or missing one is the null text.
-template <class R>
-QString TextOf(const R& r, typename R::TField fieldNo) {
-  const TXMLField& field = R::kFields[fieldNo];
-  std::string_view text;
-  if (field.access != TXMLAccess::Ordinary || !r.ReadAsciiText(field, &text)) return r.ReadText(field);
-  return text.empty() ? QString() : QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
-
-}  // namespace
-
 bool TReadTDControl::ReadMeetings() {
-  using R = IXMLMeetings_Meeting;
   TMeetingTDList* list = MeetingList();
-  WalkRecords<TMeetingMapper>([&](const R& r, int position) {
-    auto* meeting = new TMeetingTD(TextOf(r, R::f_Name), TextOf(r, R::f_Code), TextOf(r, R::f_MeetingID),
-                                   r.Get_Load(), position + 1);
+  WalkRecords<TMeetingMapper>([&](const IXMLMeetings_Meeting& r, int position) {
+    auto* meeting = new TMeetingTD(r.Get_Name(), r.Get_Code(), r.Get_MeetingID(), r.Get_Load(), position + 1);
     if (list)
       list->Add(meeting);
     else
@@ -985,7 +969,7 @@ bool TReadTDControl::ReadClassGroups() {
     if (!rollClass || !list) return;
     // The block letter only gives the block's number.
     list->Add(new TClassGroupTD(rollClass, position + 1, r.Get_ColourCode(), r.Get_Load(), r.Get_Quadruples(),
-                                r.Get_Triples(), r.Get_Doubles(), r.Get_Periods(), 0, TextOf(r, r.f_ClassGroupID),
+                                r.Get_Triples(), r.Get_Doubles(), r.Get_Periods(), 0, r.Get_ClassGroupID(),
                                 OneCharacterText(r, r.f_RollClassBlock)));
   });
   return true;
@@ -1004,7 +988,7 @@ bool TReadTDControl::ReadCourses() {
     const int row = r.Get_Row(), site = r.Get_SiteNo();
     TTeacherTD* teacher = teachers.Of(r, r.f_TeacherID);
     TRoomTD* room = rooms.Of(r, r.f_RoomID);
-    const QString id = TextOf(r, r.f_CourseID);
+    const QString id = r.Get_CourseID();
     TFacultyTD* faculty = faculties.Of(r, r.f_FacultyID);
     classGroup->AddClass(teacher, room, id, site, row, faculty, classNames.Of(r, r.f_ClassID));
   });
@@ -1160,9 +1144,9 @@ bool TReadTDControl::ReadAllocations() {
     if (group->_ListPeriodsAllocated.IsEmpty())
       group->_ListPeriodsAllocated.Raw().reserve(std::clamp(classGroup->fPeriods, 1, std::max(periodCount, 1)));
     if (distinct)
-      group->ListPeriodsAllocatedAddOfDistinct(periods.Of(r, r.f_PeriodID), manual, TextOf(r, r.f_AllocationID));
+      group->ListPeriodsAllocatedAddOfDistinct(periods.Of(r, r.f_PeriodID), manual, r.Get_AllocationID());
     else
-      group->ListPeriodsAllocatedAdd(periods.Of(r, r.f_PeriodID), manual, TextOf(r, r.f_AllocationID));
+      group->ListPeriodsAllocatedAdd(periods.Of(r, r.f_PeriodID), manual, r.Get_AllocationID());
   });
   if (TGroupTDList* groups = GroupList()) groups->SortListPeriodsAllocated();
   return true;
@@ -1250,7 +1234,7 @@ bool TReadTDControl::ReadTimetableEdits(bool includeBlanks) {
     if (row < 1 || row > classGroup->ListClasses().Count()) return;
     TClassTD* theClass = classGroup->ListClasses().Items(row - 1);
     const char type = Letter(r, r.f_Type_);
-    const QString code = TextOf(r, R::f_ItemCode), guid = TextOf(r, R::f_TimetableEditID);
+    const QString code = r.Get_ItemCode(), guid = r.Get_TimetableEditID();
     if (type == 'T') {
       TTeacherTD* teacher = !code.isEmpty() ? teachers.Of(code) : includeBlanks ? TchrBlank : nullptr;
       theClass->ListClassTeacherEditsAdd(period, teacher, guid);
@@ -1428,7 +1412,7 @@ bool TReadTDControl::ReadSameTeachers() {
     std::string_view bytes;
     const bool ascii = r.ReadAsciiText(R::kFields[R::f_SameTeacherID], &bytes);
     if (!started || !ascii || !currentAscii || bytes != currentBytes)
-      if (const QString id = TextOf(r, R::f_SameTeacherID); !started || id != current) {
+      if (const QString id = r.Get_SameTeacherID(); !started || id != current) {
         started = true;
         current = id;
         currentAscii = ascii;
@@ -1487,14 +1471,11 @@ bool TReadTDControl::ReadStudentFiles(bool) {
 bool TReadTDControl::ReadStudents() {
   TStudentTDList* list = StudentList();
   if (!list) return true;
-  using R = IXMLStudents_Student;
-  WalkRecords<TStudentMapper>([&](const R& r, int) {
-    const auto text = [&](R::TField fieldNo) { return TextOf(r, fieldNo); };
-    list->Add(new TStudentTD(text(R::f_FamilyName), text(R::f_FirstName), text(R::f_PreferredName),
-                             text(R::f_MiddleName), text(R::f_Code), text(R::f_BOSCode), text(R::f_Gender),
-                             text(R::f_RollClass), text(R::f_YearLevel), text(R::f_House), text(R::f_HomeGroup),
-                             text(R::f_WCSet), text(R::f_Email), text(R::f_StudentID), text(R::f_SpareField1),
-                             text(R::f_SpareField2), text(R::f_SpareField3), 0));
+  WalkRecords<TStudentMapper>([&](const IXMLStudents_Student& r, int) {
+    list->Add(new TStudentTD(r.Get_FamilyName(), r.Get_FirstName(), r.Get_PreferredName(), r.Get_MiddleName(),
+                             r.Get_Code(), r.Get_BOSCode(), r.Get_Gender(), r.Get_RollClass(), r.Get_YearLevel(),
+                             r.Get_House(), r.Get_HomeGroup(), r.Get_WCSet(), r.Get_Email(), r.Get_StudentID(),
+                             r.Get_SpareField1(), r.Get_SpareField2(), r.Get_SpareField3(), 0));
   });
   list->OrderNoUpdate();
   return true;
