@@ -142,8 +142,8 @@ void TGroupTD::AddToGroupLists(TClassGroupTD* AClassGroup, TGroupSingleLists* si
   const bool firstClasses = _ListClasses.isEmpty() && AllDistinct(classes);
   if (firstClasses) _ListClasses = classes;
   const auto add = [singles](auto& list, auto* item) {
-    if (singles)
-      singles->AddDistinct(list, item);
+    if (singles && item && list.isEmpty())
+      singles->Share(list, item);
     else
       AddDistinct(list, item);
   };

@@ -25,13 +25,9 @@ class TTeacherTD;
 // just that record share one (a change to a group's list copies it first).
 class TGroupSingleLists {
 public:
+  // An empty list made the shared list of the record alone.
   template <class T>
-  void AddDistinct(QList<T*>& list, T* item) {
-    if (!item) return;
-    if (!list.isEmpty()) {
-      if (!list.contains(item)) list.append(item);
-      return;
-    }
+  void Share(QList<T*>& list, T* item) {
     QHash<T*, QList<T*>>& singles = Of(item);
     auto single = singles.constFind(item);
     if (single == singles.cend()) single = singles.insert(item, QList<T*>{item});
