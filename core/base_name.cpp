@@ -31,13 +31,14 @@ TBaseName::TBaseName(const QString& AName, const QString& ACode, const QString& 
     : TBase(AGuid), fKind(AKind) {
   static_assert(kCodeWidth <= kNameWidth);
   fOrderNo = AOrderNo;
-  // A code the entry rules leave as it is has nothing to trim, and is a name as it is.
+  // A code the entry rules leave as it is has nothing to trim, and is a name as it is (given as the name
+  // too, it is not looked at again).
   const bool codeAsIs = fKind != TBaseNameKind::LineSO && EnteredAsIs(ACode, kCodeWidth);
   if (codeAsIs)
     fCode = ACode;
   else
     SetCode(strTrim(ACode));
-  if (!AName.isEmpty())
+  if (!AName.isEmpty() && !(codeAsIs && AName.isSharedWith(ACode)))
     SetName(AName);
   else if (codeAsIs)
     fName = fCode;
