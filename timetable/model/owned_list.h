@@ -73,6 +73,7 @@ public:
   }
   template <class TLess>
   void Sort(TLess less) {
+    if (fItems.size() < 2) return;  // nothing to order: the list is not detached
     std::sort(fItems.begin(), fItems.end(), less);
   }
 
