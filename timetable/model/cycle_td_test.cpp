@@ -58,6 +58,29 @@ TEST_F(Cycle, PeriodsOfDifferentDaysAreNeverEqual) {
   }
 }
 
+// Periods of no day are equal by their whole GUID, or else by their whole code and name: texts that differ
+// in their first character only, or only in length, differ.
+TEST_F(Cycle, PeriodsAreEqualByWholeGuidsCodesAndNames) {
+  const struct {
+    const char *guidA, *guidB, *codeA, *codeB, *nameA, *nameB;
+    bool equal;
+  } cases[] = {
+      {"{P-1}", "{P-1}", "1", "2", "One", "Two", true},
+      {"{P-1}", "[P-1}", "1", "2", "One", "One", false},
+      {"{P-1}", "{P-1}0", "1", "2", "One", "One", false},
+      {"{P-1}", "{P-2}", "12", "12", "One", "One", true},
+      {"{P-1}", "{P-2}", "12", "22", "One", "One", false},
+      {"{P-1}", "{P-2}", "12", "12", "One", "Une", false},
+      {"{P-1}", "{P-2}", "12", "12", "One", "Ones", false},
+  };
+  for (const auto& c : cases) {
+    const TPeriodTD a(c.nameA, 1, 100, 1, 1, 0, false, false, false, false, "", "", c.guidA, c.codeA);
+    const TPeriodTD b(c.nameB, 2, 100, 2, 2, 0, false, false, false, false, "", "", c.guidB, c.codeB);
+    EXPECT_EQ(a.EqualTo(&b), c.equal) << c.guidB << " " << c.codeB << " " << c.nameB;
+    EXPECT_EQ(b.EqualTo(&a), c.equal) << c.guidB << " " << c.codeB << " " << c.nameB;
+  }
+}
+
 // No two periods of a list are equal where their GUIDs differ and, of those alike in code and name, no two
 // are EqualTo; a period or day yet without a GUID leaves it untold.
 TEST_F(Cycle, NoTwoPeriodsEqualIsToldByGuidsAndEqualTo) {

@@ -20,6 +20,18 @@ TPeriodTDList* PeriodQVList = nullptr;
 
 namespace {
 
+// Texts of one file, GUIDs most of all, mostly differ in their last characters: compared from the end.
+bool SameText(const QString& a, const QString& b) {
+  const qsizetype size = a.size();
+  if (size != b.size()) return false;
+  const QChar* x = a.constData();
+  const QChar* y = b.constData();
+  if (x == y) return true;
+  for (qsizetype i = size; i-- > 0;)
+    if (x[i] != y[i]) return false;
+  return true;
+}
+
 QString NumberedName(const QString& AName, int APeriodNo) {
   return AName.isEmpty() ? "Period " + QString::number(APeriodNo) : AName;
 }
@@ -98,8 +110,8 @@ bool TPeriodTD::EqualTo(const TPeriodTD* AOther) const {
   // Compared in place: a period's GUID is never empty once made, and its code and name are the stored ones.
   if (fGuid.isEmpty()) GetGuid();
   if (AOther->fGuid.isEmpty()) AOther->GetGuid();
-  if (fGuid == AOther->fGuid) return true;
-  if (fCode != AOther->fCode || fName != AOther->fName) return false;
+  if (SameText(fGuid, AOther->fGuid)) return true;
+  if (!SameText(fCode, AOther->fCode) || !SameText(fName, AOther->fName)) return false;
   // Periods of different days are never equal: two days of one list differ in their place even where
   // their codes agree; a day of another list is the same day by GUID or by code and place.
   const TDayTD* day = fDay;
