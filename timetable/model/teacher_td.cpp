@@ -535,8 +535,12 @@ void TTeacherTDList::UpdateAllLoadValues() {
         for (TClassGroupTD* classGroup : classGroups)
           for (TClassTD* c : classGroup->ListClasses().ItemList()) {
             const TPeriodTD* period = allocation->fPeriod;
-            if (!Held(c->ClassNameFromPeriod(period))) continue;
-            TTeacherTD* teacher = c->TeacherFromPeriod(period);
+            // A class of this group without edits has its own class name and teacher at the group's
+            // allocated periods, which the look-ups find by pointer.
+            const bool plain = period && c->fClassGroup && c->fClassGroup->fGroup == group &&
+                               c->_ListClassNameEdits.IsEmpty() && c->_ListClassTeacherEdits.IsEmpty();
+            if (!Held(plain ? c->fClassName : c->ClassNameFromPeriod(period))) continue;
+            TTeacherTD* teacher = plain ? c->fTeacher : c->TeacherFromPeriod(period);
             if (!teacher || teacher == TchrBlank) continue;
             bool added = false;
             counted.Insert(teacher, period, &added);

@@ -128,6 +128,32 @@ TEST_F(Teachers, FinalLoadsFollowAllocations) {
   EXPECT_TRUE(GroupTDList->fResetTeacherLoadsFinal);
 }
 
+// The update's final loads count each class at its group's allocated periods: by its own class name and
+// teacher where it has no edits, by its edits where it has them, never where the class name is blank or none.
+TEST_F(Teachers, UpdatedFinalLoadsTakeEachClassByItsEditsOrItsOwn) {
+  MakeCycle(1, 4);
+  TTeacherTD* t = Teacher("T");
+  TTeacherTD* u = Teacher("U");
+  TTeacherTD* v = Teacher("V");
+  TClassGroupTD* cg = ClassGroup(RollClass("7A"), 1, 3, 100);
+  Class(cg, ClassName("MAT"), t);
+  Class(cg, ClssNmBlank, u);
+  Class(cg, nullptr, u);
+  TClassTD* renamed = Class(cg, ClassName("ENG"), u);
+  TClassTD* covered = Class(cg, ClassName("SCI"), t);
+  MakeGroups();
+  TGroupTD* g = cg->fGroup;
+  g->AllocatePeriod(Period(1, 1), true);
+  g->AllocatePeriod(Period(1, 2), true);
+  renamed->ListClassNameEditsAdd(Period(1, 2), ClssNmBlank, "");
+  covered->ListClassTeacherEditsAdd(Period(1, 1), v, "");
+  for (TTeacherTD* teacher : {t, u, v}) teacher->GetMeetingLoad();  // unchanged: the update keeps its final loads
+  TeacherTDList->UpdateAllLoadValues();
+  EXPECT_EQ(t->fClassLoadFinal, 200);  // its own two periods; the covered class adds none of its own
+  EXPECT_EQ(u->fClassLoadFinal, 100);  // renamed blank at one of its two periods
+  EXPECT_EQ(v->fClassLoadFinal, 100);
+}
+
 TEST_F(Teachers, CellCodes) {
   MakeCycle(1, 6);
   TTeacherTD* t = Teacher("T");
