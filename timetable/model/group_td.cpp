@@ -44,13 +44,10 @@ TGroupTD::TGroupTD(TClassGroupTD* AClassGroup)
     for (TClassGroupTD* member : AClassGroup->fMRCG->_ListClassGroups.ItemList())
       if (member->fMRCG == AClassGroup->fMRCG) member->SetGroup(this);
   AClassGroup->SetGroup(this);
-  // Room for two at the first, as a first append would make, without its growth path.
+  // Room for two at the first, as a first append would make, without its growth path. The roll classes are
+  // left to the first rebuild of the lists (asked for below), which shares one list among a roll class's groups.
   _ListClassGroups.reserve(2);
   _ListClassGroups.append(AClassGroup);
-  if (AClassGroup->fRollClass) {
-    _ListRollClasses.reserve(2);
-    _ListRollClasses.append(AClassGroup->fRollClass);
-  }
   _ListClasses = AClassGroup->_ListClasses.ItemList();
   fUpdateListsAlert = true;
   const bool td = ProjectModule() == TD;
@@ -136,7 +133,6 @@ void TGroupTD::ClearGroupLists() {
 
 void TGroupTD::AddToGroupLists(TClassGroupTD* AClassGroup, TGroupSingleLists* singles) {
   _ListClassGroups.append(AClassGroup);
-  AddDistinct(_ListRollClasses, AClassGroup->fRollClass);
   // Into no classes yet, a class group's classes, each there once, are its list itself (shared).
   const QList<TClassTD*>& classes = AClassGroup->_ListClasses.ItemList();
   const bool firstClasses = _ListClasses.isEmpty() && AllDistinct(classes);
@@ -147,6 +143,7 @@ void TGroupTD::AddToGroupLists(TClassGroupTD* AClassGroup, TGroupSingleLists* si
     else
       AddDistinct(list, item);
   };
+  add(_ListRollClasses, AClassGroup->fRollClass);
   for (TClassTD* c : AClassGroup->_ListClasses) {
     if (!firstClasses) AddDistinct(_ListClasses, c);
     add(_ListTeachers, c->fTeacher);

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QList>
 #include <memory>
+#include <type_traits>
 
 #include "core/base_name.h"
 #include "timetable/model/period_records_td.h"
@@ -28,22 +29,38 @@ public:
   // An empty list made the shared list of the record alone.
   template <class T>
   void Share(QList<T*>& list, T* item) {
-    QHash<T*, QList<T*>>& singles = Of(item);
-    auto single = singles.constFind(item);
-    if (single == singles.cend()) single = singles.insert(item, QList<T*>{item});
-    list = *single;
+    TSingles<T>& singles = Of(item);
+    if (item != singles.last) {  // records mostly come in runs
+      singles.last = item;
+      if constexpr (std::is_same_v<T, TRollClassTD>) {
+        singles.lastList = QList<T*>{item};  // the groups of a roll class come one after another
+      } else {
+        auto single = singles.lists.constFind(item);
+        if (single == singles.lists.cend()) single = singles.lists.insert(item, QList<T*>{item});
+        singles.lastList = *single;
+      }
+    }
+    list = singles.lastList;
   }
 
 private:
-  QHash<TTeacherTD*, QList<TTeacherTD*>>& Of(TTeacherTD*) { return fTeachers; }
-  QHash<TRoomTD*, QList<TRoomTD*>>& Of(TRoomTD*) { return fRooms; }
-  QHash<TClassNameTD*, QList<TClassNameTD*>>& Of(TClassNameTD*) { return fClassNames; }
-  QHash<TFacultyTD*, QList<TFacultyTD*>>& Of(TFacultyTD*) { return fFaculties; }
+  template <class T>
+  struct TSingles {
+    QHash<T*, QList<T*>> lists;
+    T* last = nullptr;
+    QList<T*> lastList;  // the list of last
+  };
+  TSingles<TTeacherTD>& Of(TTeacherTD*) { return fTeachers; }
+  TSingles<TRoomTD>& Of(TRoomTD*) { return fRooms; }
+  TSingles<TClassNameTD>& Of(TClassNameTD*) { return fClassNames; }
+  TSingles<TFacultyTD>& Of(TFacultyTD*) { return fFaculties; }
+  TSingles<TRollClassTD>& Of(TRollClassTD*) { return fRollClasses; }
 
-  QHash<TTeacherTD*, QList<TTeacherTD*>> fTeachers;
-  QHash<TRoomTD*, QList<TRoomTD*>> fRooms;
-  QHash<TClassNameTD*, QList<TClassNameTD*>> fClassNames;
-  QHash<TFacultyTD*, QList<TFacultyTD*>> fFaculties;
+  TSingles<TTeacherTD> fTeachers;
+  TSingles<TRoomTD> fRooms;
+  TSingles<TClassNameTD> fClassNames;
+  TSingles<TFacultyTD> fFaculties;
+  TSingles<TRollClassTD> fRollClasses;
 };
 
 class TGroupTD : public TBaseName {

@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "timetable/model/methods_removal_td.h"
 #include "timetable/model/model_fixture_test.h"
 #include "timetable/model/mrcg_td.h"
@@ -279,6 +281,27 @@ TEST_F(GroupList, DerivedListsFollowTheClassGroups) {
 }
 
 // Groups that list the same one record each hold it apart: changing one group's list changes no other's.
+// Groups of one roll class each list it, met in any order; a change to one group's list leaves the others'.
+TEST_F(GroupList, GroupsListTheirOwnRollClass) {
+  TRollClassTD* r7a = RollClass("7A");
+  TRollClassTD* r7b = RollClass("7B");
+  const struct {
+    TRollClassTD* rollClass;
+    int block;
+  } cases[] = {{r7a, 1}, {r7a, 2}, {r7b, 1}, {r7a, 3}, {r7b, 2}};
+  std::vector<TClassGroupTD*> classGroups;
+  for (const auto& c : cases) {
+    classGroups.push_back(ClassGroup(c.rollClass, c.block, 2));
+    Class(classGroups.back(), ClassName(classGroups.back()->GetCode()));
+  }
+  MakeGroups();
+  for (size_t i = 0; i < classGroups.size(); ++i)
+    EXPECT_EQ(classGroups[i]->fGroup->_ListRollClasses, QList<TRollClassTD*>({cases[i].rollClass})) << i;
+  classGroups[0]->fGroup->_ListRollClasses.append(r7b);
+  EXPECT_EQ(classGroups[1]->fGroup->_ListRollClasses, QList<TRollClassTD*>({r7a}));
+  EXPECT_EQ(classGroups[3]->fGroup->GetListRollClasses(), QList<TRollClassTD*>({r7a}));
+}
+
 TEST_F(GroupList, GroupsOfOneRecordHoldTheirListsApart) {
   TTeacherTD* t = Teacher("T");
   TTeacherTD* u = Teacher("U");
