@@ -7,9 +7,11 @@
 #include <QList>
 #include <memory>
 #include <type_traits>
+#include <vector>
 
 #include "core/base_name.h"
 #include "timetable/model/period_records_td.h"
+#include "timetable/model/pointer_numbers.h"
 
 class TClassGroupTD;
 class TClassNameTD;
@@ -35,9 +37,10 @@ public:
       if constexpr (std::is_same_v<T, TRollClassTD>) {
         singles.lastList = QList<T*>{item};  // the groups of a roll class come one after another
       } else {
-        auto single = singles.lists.constFind(item);
-        if (single == singles.lists.cend()) single = singles.lists.insert(item, QList<T*>{item});
-        singles.lastList = *single;
+        bool added = false;
+        const int number = singles.numbers.Insert(item, nullptr, &added);
+        if (added) singles.lists.push_back(QList<T*>{item});
+        singles.lastList = singles.lists[size_t(number)];
       }
     }
     list = singles.lastList;
@@ -46,7 +49,8 @@ public:
 private:
   template <class T>
   struct TSingles {
-    QHash<T*, QList<T*>> lists;
+    TPointerNumbers<T*> numbers;
+    std::vector<QList<T*>> lists;  // by number
     T* last = nullptr;
     QList<T*> lastList;  // the list of last
   };

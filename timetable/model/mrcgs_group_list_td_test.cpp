@@ -281,22 +281,28 @@ TEST_F(GroupList, DerivedListsFollowTheClassGroups) {
 }
 
 // Groups that list the same one record each hold it apart: changing one group's list changes no other's.
-// Groups of one roll class each list it, met in any order; a change to one group's list leaves the others'.
-TEST_F(GroupList, GroupsListTheirOwnRollClass) {
+// Groups of one roll class or teacher each list it, met in any order; a change to one group's list leaves
+// the others'.
+TEST_F(GroupList, GroupsListTheirOwnRollClassAndTeacher) {
   TRollClassTD* r7a = RollClass("7A");
   TRollClassTD* r7b = RollClass("7B");
+  TTeacherTD* t = Teacher("T");
+  TTeacherTD* u = Teacher("U");
   const struct {
     TRollClassTD* rollClass;
     int block;
-  } cases[] = {{r7a, 1}, {r7a, 2}, {r7b, 1}, {r7a, 3}, {r7b, 2}};
+    TTeacherTD* teacher;
+  } cases[] = {{r7a, 1, t}, {r7a, 2, t}, {r7b, 1, u}, {r7a, 3, t}, {r7b, 2, u}, {r7b, 3, t}};
   std::vector<TClassGroupTD*> classGroups;
   for (const auto& c : cases) {
     classGroups.push_back(ClassGroup(c.rollClass, c.block, 2));
-    Class(classGroups.back(), ClassName(classGroups.back()->GetCode()));
+    Class(classGroups.back(), ClassName(classGroups.back()->GetCode()), c.teacher);
   }
   MakeGroups();
-  for (size_t i = 0; i < classGroups.size(); ++i)
+  for (size_t i = 0; i < classGroups.size(); ++i) {
     EXPECT_EQ(classGroups[i]->fGroup->_ListRollClasses, QList<TRollClassTD*>({cases[i].rollClass})) << i;
+    EXPECT_EQ(classGroups[i]->fGroup->_ListTeachers, QList<TTeacherTD*>({cases[i].teacher})) << i;
+  }
   classGroups[0]->fGroup->_ListRollClasses.append(r7b);
   EXPECT_EQ(classGroups[1]->fGroup->_ListRollClasses, QList<TRollClassTD*>({r7a}));
   EXPECT_EQ(classGroups[3]->fGroup->GetListRollClasses(), QList<TRollClassTD*>({r7a}));
