@@ -1,9 +1,8 @@
 #include "timetable/model/period_td.h"
 
 #include <QComboBox>
-#include <QHash>
-#include <QSet>
 #include <algorithm>
+#include <vector>
 
 #include "core/str_helpers.h"
 #include "core/text_utils.h"
@@ -117,9 +116,13 @@ bool TPeriodTD::EqualTo(const TPeriodTD* AOther) const {
   const TDayTD* day = fDay;
   const TDayTD* other = AOther->fDay;
   if (day == other) return true;
-  if (day && other && day->GetGuid() == other->GetGuid()) return true;
-  return TBaseName::CodeOf(day) == TBaseName::CodeOf(other) &&
-         TBaseName::OrderNoOf(day) == TBaseName::OrderNoOf(other);
+  if (day && other) {
+    if (day->fGuid.isEmpty()) day->GetGuid();
+    if (other->fGuid.isEmpty()) other->GetGuid();
+    if (SameText(day->fGuid, other->fGuid)) return true;
+  }
+  return TBaseName::OrderNoOf(day) == TBaseName::OrderNoOf(other) &&
+         SameText(TBaseName::CodeOf(day), TBaseName::CodeOf(other));
 }
 
 QString TPeriodTD::ExportConfigureNameDetails(const TPeriodTD* APeriod, const QString& ALabel) {
@@ -237,20 +240,32 @@ bool TPeriodTDList::IfDuplicateSameDay(bool codes) const {
 }
 
 bool TPeriodTDList::NoTwoEqual() const {
-  // Periods of other GUIDs are equal only where their codes and names agree: only those are compared.
-  QSet<QString> guids;
-  QHash<std::pair<QString, QString>, QList<const TPeriodTD*>> alike;
-  guids.reserve(Count());
+  // Periods of other GUIDs are equal only where their codes and names agree: only those are compared, each
+  // run of them found in an order by code and name (with every GUID present, the comparing makes none).
+  std::vector<const TPeriodTD*> periods;
+  periods.reserve(size_t(Count()));
   for (const TPeriodTD* period : Records()) {
-    if (period->fGuid.isEmpty() || (period->fDay && period->fDay->fGuid.isEmpty()) || guids.contains(period->fGuid))
-      return false;
-    guids.insert(period->fGuid);
-    alike[{period->fCode, period->fName}].append(period);
+    if (period->fGuid.isEmpty() || (period->fDay && period->fDay->fGuid.isEmpty())) return false;
+    periods.push_back(period);
   }
-  for (const QList<const TPeriodTD*>& periods : alike)
-    for (qsizetype i = 0; i < periods.size(); ++i)
-      for (qsizetype j = i + 1; j < periods.size(); ++j)
+  std::sort(periods.begin(), periods.end(),
+            [](const TPeriodTD* a, const TPeriodTD* b) { return a->fGuid < b->fGuid; });
+  for (size_t i = 1; i < periods.size(); ++i)
+    if (periods[i - 1]->fGuid == periods[i]->fGuid) return false;
+  std::sort(periods.begin(), periods.end(), [](const TPeriodTD* a, const TPeriodTD* b) {
+    if (const int code = QString::compare(a->fCode, b->fCode)) return code < 0;
+    return a->fName < b->fName;
+  });
+  for (size_t first = 0; first < periods.size();) {
+    size_t last = first + 1;
+    while (last < periods.size() && periods[last]->fCode == periods[first]->fCode &&
+           periods[last]->fName == periods[first]->fName)
+      ++last;
+    for (size_t i = first; i < last; ++i)
+      for (size_t j = i + 1; j < last; ++j)
         if (periods[i]->EqualTo(periods[j])) return false;
+    first = last;
+  }
   return true;
 }
 
