@@ -239,7 +239,7 @@ void TStudentTD::AddClass(TClassTD* aClass, const QString& AType) {
     // The type's letter; 0 for a type of another length.
     char16_t type = AType.size() == 1 ? AType.front().unicode() : u'\0';
     const bool single = IsSingle(aClass);
-    if (aClass->GetTypeOf() == QLatin1String("O") && type != u'O' && type != u'E' && type != u'B') return;
+    if (aClass->TypeOfIs(u'O') && type != u'O' && type != u'E' && type != u'B') return;
     if (type == u'O') aClass->SetStudentOptionsClass(true);
     if (type == u'B' && !single) type = u'S';
     if (type == u'O' && !_ListClassesO.Contains(aClass)) {
