@@ -1201,10 +1201,19 @@ public:
     fFound.insert(code, record);
     return record;
   }
+  // A code read in place, as the text of its bytes.
+  T* Of(std::string_view code) {
+    const auto found = fFoundBytes.find(code);
+    if (found != fFoundBytes.end()) return found->second;
+    T* record = ByCode(fList, QString::fromLatin1(code.data(), qsizetype(code.size())));
+    fFoundBytes.emplace(std::string(code), record);
+    return record;
+  }
 
 private:
   const TNameListOf<T>* fList;
   QHash<QString, T*> fFound;
+  std::unordered_map<std::string, T*, TBytesHash, std::equal_to<>> fFoundBytes;
 };
 
 // A one-letter text field's letter where it is ASCII; 0 for any other text.
@@ -1234,15 +1243,23 @@ bool TReadTDControl::ReadTimetableEdits(bool includeBlanks) {
     if (row < 1 || row > classGroup->ListClasses().Count()) return;
     TClassTD* theClass = classGroup->ListClasses().Items(row - 1);
     const char type = Letter(r, r.f_Type_);
-    const QString code = r.Get_ItemCode(), guid = r.Get_TimetableEditID();
+    // The item's code by its bytes where they are ASCII, its text made only where a room edit keeps it.
+    std::string_view codeBytes;
+    const bool asciiCode = r.ReadAsciiText(R::kFields[R::f_ItemCode], &codeBytes);
+    const QString wideCode = asciiCode ? QString() : r.Get_ItemCode();
+    const QString guid = r.Get_TimetableEditID();
+    const bool noCode = asciiCode ? codeBytes.empty() : wideCode.isEmpty();
+    const auto of = [&](auto& codes) { return asciiCode ? codes.Of(codeBytes) : codes.Of(wideCode); };
     if (type == 'T') {
-      TTeacherTD* teacher = !code.isEmpty() ? teachers.Of(code) : includeBlanks ? TchrBlank : nullptr;
+      TTeacherTD* teacher = !noCode ? of(teachers) : includeBlanks ? TchrBlank : nullptr;
       theClass->ListClassTeacherEditsAdd(period, teacher, guid);
     } else if (type == 'S' || type == 'C') {
-      TClassNameTD* className = !code.isEmpty() ? classNames.Of(code) : includeBlanks ? ClssNmBlank : nullptr;
+      TClassNameTD* className = !noCode ? of(classNames) : includeBlanks ? ClssNmBlank : nullptr;
       theClass->ListClassNameEditsAdd(period, className, guid);
     } else if (type == 'R' || type == 'A') {
-      TRoomTD* room = !code.isEmpty() ? rooms.Of(code) : includeBlanks ? RmBlank : nullptr;
+      TRoomTD* room = !noCode ? of(rooms) : includeBlanks ? RmBlank : nullptr;
+      const QString code =
+          !asciiCode ? wideCode : noCode ? QString() : QString::fromLatin1(codeBytes.data(), qsizetype(codeBytes.size()));
       theClass->ListClassRoomEditsAdd(period, room, type == 'A', guid, code);
     }
   });
