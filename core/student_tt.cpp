@@ -1,5 +1,6 @@
 #include "core/student_tt.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/str_helpers.h"
@@ -47,12 +48,18 @@ QString Compose(const QString& first, const QString& preferred, const QString& m
     case 3: lead = shownPreferred; tail = family; middleAfterLead = true; break;
     default: return StrCheck(QString(), false);
   }
-  QString name;
-  name.reserve(lead.size() + tail.size() + (m.isEmpty() ? 1 : m.size() + 2));
-  name.append(lead);
-  if (middleAfterLead && !m.isEmpty()) name.append(u' ').append(m);
-  name.append(u' ').append(tail);
-  if (!middleAfterLead && !m.isEmpty()) name.append(u' ').append(m);
+  QString name(lead.size() + tail.size() + (m.isEmpty() ? 1 : m.size() + 2), Qt::Uninitialized);
+  QChar* out = name.data();
+  const auto put = [&out](QStringView part) { out = std::copy(part.begin(), part.end(), out); };
+  const auto putMiddle = [&] {
+    *out++ = u' ';
+    put(m);
+  };
+  put(lead);
+  if (middleAfterLead && !m.isEmpty()) putMiddle();
+  *out++ = u' ';
+  put(tail);
+  if (!middleAfterLead && !m.isEmpty()) putMiddle();
   return StrCheck(name, false);
 }
 
