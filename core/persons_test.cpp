@@ -1,4 +1,5 @@
 #include <QRegularExpression>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "core/messages.h"
@@ -223,6 +224,32 @@ TEST_F(Persons, SetListsFindAddSortAndRename) {
   EXPECT_TRUE(sets.Items(0)->GetIncluded());
   sets.DeleteSet("7A");
   EXPECT_EQ(sets.Count(), 2);
+}
+
+TEST_F(Persons, SetsByLatin1NamesAreFoundAndAddedAsByTheirTexts) {
+  const auto fresh = [](TStudentSetList& sets) {
+    for (const char* name : {"7A", "b", "Year 7"}) sets.AddSet(name);
+  };
+  const auto names = [](const TStudentSetList& sets) {
+    QStringList list;
+    for (const TStudentSet* set : sets) list << set->GetName();
+    return list;
+  };
+  const QByteArray tooLong(90, 'x');
+  for (const QByteArray& name : {QByteArray("7A"), QByteArray("7a"), QByteArray("YEAR 7"), QByteArray(" 7A"),
+                                 QByteArray("7A  "), QByteArray(""), QByteArray("   "), QByteArray("Year\r7"),
+                                 QByteArray("8\x1f"), QByteArray("Blue  Team"), QByteArray("B"), QByteArray("caf\xe9"),
+                                 QByteArray("7A\xa0"), tooLong}) {
+    SCOPED_TRACE(name.constData());
+    TStudentSetList byText, byBytes;
+    fresh(byText);
+    fresh(byBytes);
+    TStudentSet* const viaText = byText.AddSet(QString::fromLatin1(name));
+    TStudentSet* const viaBytes = byBytes.AddSetLatin1(QLatin1StringView(name));
+    EXPECT_EQ(names(byBytes), names(byText));
+    EXPECT_EQ(std::find(byBytes.begin(), byBytes.end(), viaBytes) - byBytes.begin(),
+              std::find(byText.begin(), byText.end(), viaText) - byText.begin());  // the same place, or none
+  }
 }
 
 TEST_F(Persons, SetTypesByNumberAndLabel) {

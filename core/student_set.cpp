@@ -79,6 +79,42 @@ TStudentSet* TStudentSetList::FindSet(const QString& aName, bool aAddIfAbsent) {
 
 TStudentSet* TStudentSetList::AddSet(const QString& aName) { return aName.isEmpty() ? nullptr : FindSet(aName, true); }
 
+namespace {
+
+// Printable ASCII without a blank at either end: a name (not empty) the trim leaves as it is.
+bool TrimmedAscii(QLatin1StringView name) {
+  if (name.front() == ' ' || name.back() == ' ') return false;
+  for (const char c : name)
+    if (c < 0x20 || c > 0x7E) return false;
+  return true;
+}
+
+char16_t FoldAscii(char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; }
+
+// Str::SameTextAscii of a set's name and an ASCII name.
+bool SameNameAscii(const QString& setName, QLatin1StringView name) {
+  if (setName.size() != name.size()) return false;
+  const char16_t* a = reinterpret_cast<const char16_t*>(setName.constData());
+  for (qsizetype i = 0; i < name.size(); ++i) {
+    const char16_t x = a[i], y = char16_t(uchar(name.data()[i]));
+    if (x != y && FoldAscii(x) != FoldAscii(y)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+TStudentSet* TStudentSetList::AddSetLatin1(QLatin1StringView aName) {
+  if (aName.isEmpty()) return nullptr;
+  if (!TrimmedAscii(aName)) return AddSet(QString(aName));
+  for (TStudentSet* set : fItems)
+    if (SameNameAscii(set->fName, aName)) return set;
+  auto* added = new TStudentSet(QString(aName));
+  fItems.append(added);
+  SortList();
+  return added;
+}
+
 void TStudentSetList::DeleteSet(const QString& aName) { Delete(IndexFromName(aName)); }
 
 void TStudentSetList::EditName(const QString& AOldName, const QString& aNewName) {

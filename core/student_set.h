@@ -44,6 +44,7 @@ public:
   TStudentSet* ObjFromName(const QString& aName) const;
   TStudentSet* FindSet(const QString& aName, bool aAddIfAbsent);
   TStudentSet* AddSet(const QString& aName);
+  TStudentSet* AddSetLatin1(QLatin1StringView aName);  // as AddSet of the name's text
   void DeleteSet(const QString& aName);
   void EditName(const QString& AOldName, const QString& aNewName);
   void CaseSensitiveChangetoSetName(const QString& OldName, const QString& NewName);

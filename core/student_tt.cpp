@@ -1,5 +1,6 @@
 #include "core/student_tt.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/str_helpers.h"
@@ -47,12 +48,18 @@ QString Compose(const QString& first, const QString& preferred, const QString& m
     case 3: lead = shownPreferred; tail = family; middleAfterLead = true; break;
     default: return StrCheck(QString(), false);
   }
-  QString name;
-  name.reserve(lead.size() + tail.size() + (m.isEmpty() ? 1 : m.size() + 2));
-  name.append(lead);
-  if (middleAfterLead && !m.isEmpty()) name.append(u' ').append(m);
-  name.append(u' ').append(tail);
-  if (!middleAfterLead && !m.isEmpty()) name.append(u' ').append(m);
+  QString name(lead.size() + tail.size() + (m.isEmpty() ? 1 : m.size() + 2), Qt::Uninitialized);
+  QChar* out = name.data();
+  const auto put = [&out](QStringView part) { out = std::copy(part.begin(), part.end(), out); };
+  const auto putMiddle = [&] {
+    *out++ = u' ';
+    put(m);
+  };
+  put(lead);
+  if (middleAfterLead && !m.isEmpty()) putMiddle();
+  *out++ = u' ';
+  put(tail);
+  if (!middleAfterLead && !m.isEmpty()) putMiddle();
   return StrCheck(name, false);
 }
 
@@ -87,12 +94,28 @@ TStudentTT::TStudentTT(const QString& AFamilyName, const QString& AFirstName, co
                        const QString& AGuid, const QString& ASpareField1, const QString& ASpareField2,
                        const QString& ASpareField3, int AOrderNo)
     : TStudentTT(Prepared(AFamilyName, AFirstName, APreferredName, AMiddleName, ACode), ABOSCode, AGender,
-                 {&ARollClass, &AYearLevel, &AHouse, &AHomeGroup, &AWebChoices, &ASpareField1, &ASpareField2,
-                  &ASpareField3},
+                 SetsOf({&ARollClass, &AYearLevel, &AHouse, &AHomeGroup, &AWebChoices, &ASpareField1, &ASpareField2,
+                         &ASpareField3}),
                  AEmail, AGuid, AOrderNo) {}
 
-TStudentTT::TStudentTT(TNameParts&& parts, const QString& ABOSCode, const QString& AGender,
-                       const QString* const (&ASets)[8], const QString& AEmail, const QString& AGuid, int AOrderNo)
+TStudentTT::TStudentTT(const QString& AFamilyName, const QString& AFirstName, const QString& APreferredName,
+                       const QString& AMiddleName, const QString& ACode, const QString& ABOSCode, const QString& AGender,
+                       const TSets& ASets, const QString& AEmail, const QString& AGuid, int AOrderNo)
+    : TStudentTT(Prepared(AFamilyName, AFirstName, APreferredName, AMiddleName, ACode), ABOSCode, AGender, ASets,
+                 AEmail, AGuid, AOrderNo) {}
+
+TStudentTT::TSets TStudentTT::SetsOf(const QString* const (&ANames)[8]) {
+  TSets sets{};
+  for (int i = 0; i < 8; ++i) {
+    const QString name = strTrim(*ANames[i]);
+    TStudentSetList* list = SetList(TSetType(stRollClass + i));
+    sets[size_t(i)] = list && !name.isEmpty() ? list->AddSet(name) : nullptr;
+  }
+  return sets;
+}
+
+TStudentTT::TStudentTT(TNameParts&& parts, const QString& ABOSCode, const QString& AGender, const TSets& ASets,
+                       const QString& AEmail, const QString& AGuid, int AOrderNo)
     : TBaseName(parts.display, parts.code, AGuid, AOrderNo),
       fFirstName(std::move(parts.first)),
       fPreferredName(std::move(parts.preferred)),
@@ -100,15 +123,15 @@ TStudentTT::TStudentTT(TNameParts&& parts, const QString& ABOSCode, const QStrin
       fFamilyName(std::move(parts.family)),
       fBOSCode(NamePart(ABOSCode)),
       fEmail(AEmail),
-      fGender(AGender.left(1)) {
-  TStudentSet** sets[8] = {&fRollClassSet, &fYearLevelSet, &fHouseSet, &fHomeGroupSet,
-                           &fWebChoicesSet, &fSpareField1, &fSpareField2, &fSpareField3};
-  for (int i = 0; i < 8; ++i) {
-    const QString name = strTrim(*ASets[i]);
-    TStudentSetList* list = SetList(TSetType(stRollClass + i));
-    *sets[i] = list && !name.isEmpty() ? list->AddSet(name) : nullptr;
-  }
-}
+      fGender(AGender.left(1)),
+      fRollClassSet(ASets[0]),
+      fYearLevelSet(ASets[1]),
+      fHouseSet(ASets[2]),
+      fHomeGroupSet(ASets[3]),
+      fWebChoicesSet(ASets[4]),
+      fSpareField1(ASets[5]),
+      fSpareField2(ASets[6]),
+      fSpareField3(ASets[7]) {}
 
 TStudentSet* TStudentTT::SetFromSetType(TSetType ASetType) const {
   switch (ASetType) {

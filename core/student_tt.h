@@ -2,6 +2,8 @@
 // The person record of a student: name parts, board-of-studies code, gender, e-mail and one student set
 // of each set type (referred to, owned by the set lists). Its name is the display name composed from
 // the parts by the user's name settings; a missing code is generated from the names.
+#include <array>
+
 #include "core/base_name.h"
 #include "core/student_set.h"
 
@@ -12,6 +14,11 @@ public:
              const QString& ARollClass, const QString& AYearLevel, const QString& AHouse, const QString& AHomeGroup,
              const QString& AWebChoices, const QString& AEmail, const QString& AGuid, const QString& ASpareField1,
              const QString& ASpareField2, const QString& ASpareField3, int AOrderNo);
+  // The student's sets as found, in the order of the set types from the roll class on.
+  using TSets = std::array<TStudentSet*, 8>;
+  TStudentTT(const QString& AFamilyName, const QString& AFirstName, const QString& APreferredName,
+             const QString& AMiddleName, const QString& ACode, const QString& ABOSCode, const QString& AGender,
+             const TSets& ASets, const QString& AEmail, const QString& AGuid, int AOrderNo);
 
   QString GetFirstName() const { return fFirstName; }
   QString GetPreferredName() const { return fPreferredName.isEmpty() ? fFirstName : fPreferredName; }
@@ -79,8 +86,9 @@ private:
   };
   static TNameParts Prepared(const QString& AFamilyName, const QString& AFirstName, const QString& APreferredName,
                              const QString& AMiddleName, const QString& ACode);
-  // The parts are taken over; the sets' names are read where the caller holds them.
-  TStudentTT(TNameParts&& parts, const QString& ABOSCode, const QString& AGender, const QString* const (&ASets)[8],
+  static TSets SetsOf(const QString* const (&ANames)[8]);
+  // The parts are taken over.
+  TStudentTT(TNameParts&& parts, const QString& ABOSCode, const QString& AGender, const TSets& ASets,
              const QString& AEmail, const QString& AGuid, int AOrderNo);
   void SetPart(QString& part, const QString& Value);
   QString DetailsAfterName(bool withCode) const;

@@ -82,6 +82,7 @@ TFiltered Filtered(const QString& st) {
 }  // namespace
 
 QString StrCheck(const QString& st, bool ShowMessage) {
+  if (FilteredAsIs(st)) return st;
   const TFiltered f = Filtered(st);
   if (f.slash && f.comma && st.indexOf(',') < st.indexOf('/')) {
     ReportComma(st, ShowMessage);

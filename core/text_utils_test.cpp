@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "core/messages.h"
+#include "core/text_as_is.h"
 #include "testing/scripted_responder.h"
 #include "testing/test_environment.h"
 
@@ -55,6 +56,25 @@ TEST_F(TextUtils, StrCheckLeavesTextsWithoutRulesAlone) {
   EXPECT_EQ(StrCheck("/ x", false), "/x");
   EXPECT_EQ(StrCheck("x /", false), "x/");
   EXPECT_EQ(slNotes->size(), 4);
+}
+
+// The one-pass test says "as it is" only where the filter and the trim change nothing, and for every text
+// with a rule or a blank-like character says no.
+TEST_F(TextUtils, TextsLeftAsTheyAreAreToldInOnePass) {
+  struct Case { QString text; bool asIs; };
+  const QString accented = QString::fromUtf8("\u00e9t\u00e9"), wide = QString::fromUtf8("\u0100\u00a1");
+  const QString nonBreaking = QString::fromUtf8("A\u00a0B"), yDiaeresis = QString::fromUtf8("A\u00ffB");
+  const Case cases[] = {{"Ann", true},        {"A  B", true},     {"A B C", true},  {"x~9{", true},
+                        {accented, true},     {wide, true},       {"", false},      {" A", false},
+                        {"A ", false},        {"A   B", false},   {"AB   ", false}, {"A  B   C", false},
+                        {"a,b", false},       {"a/b", false},     {"a\tb", false},  {"a\rb", false},
+                        {nonBreaking, false}, {yDiaeresis, false}, {"   ", false}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(FilteredAsIs(c.text), c.asIs) << c.text.toStdString();
+    if (c.asIs) EXPECT_EQ(StrCheck(c.text, false), c.text) << c.text.toStdString();
+    if (c.asIs) EXPECT_EQ(strTrim(c.text), c.text) << c.text.toStdString();
+  }
+  EXPECT_TRUE(slNotes->isEmpty());
 }
 
 TEST_F(TextUtils, StrCheckShowsOneBoxPerRuleWhenAsked) {

@@ -239,6 +239,15 @@ TEST_F(Classes, TypeLettersAndTexts) {
     EXPECT_EQ(m1->fTypeOf, QString::fromLatin1(t.kept)) << t.given;
     EXPECT_EQ(m1->fStudentOptionsClass, t.options) << t.given;
   }
+  // The one-letter test answers as GetTypeOf does, for a type with blanks or none (the class's own then).
+  for (const char* given : {"O", "O", " O", "O ", "", "S", "OX", "\tS", "C"}) {
+    m1->SetTypeOf(QString::fromLatin1(given));
+    const bool isO = m1->TypeOfIs(u'O'), isS = m1->TypeOfIs(u'S'), isC = m1->TypeOfIs(u'C');
+    const QString type = m1->GetTypeOf();
+    EXPECT_EQ(isO, type == "O") << given;
+    EXPECT_EQ(isS, type == "S") << given;
+    EXPECT_EQ(isC, type == "C") << given;
+  }
 
   // Bands are numbered in full: band 10 is "10", and an older file's ":" still reads as band 10.
   for (int i = 1; i <= 10; ++i) BandTDList->Add(new TBandTD(QString::number(i), "", i));

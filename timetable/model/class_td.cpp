@@ -208,9 +208,17 @@ QString TClassTD::GetTypeOf() const {
   return letter;
 }
 
+bool TClassTD::TypeOfIs(char16_t letter) const {
+  // A type of one letter that is no blank is its own trim: read where it is.
+  const QString& type = fTypeOf;
+  if (type.size() == 1 && !type.front().isSpace()) return type.front() == letter;
+  return GetTypeOf() == QStringView(&letter, 1);
+}
+
 void TClassTD::SetTypeOf(const QString& value) {
-  // A letter or two, as the student lessons give, is kept as it is.
-  fTypeOf = value.size() <= 2 ? value : value.left(2);
+  // A letter or two, as the student lessons give, is kept as it is; the same letter again leaves it.
+  if (value.size() != 1 || fTypeOf.size() != 1 || fTypeOf.at(0) != value.at(0))
+    fTypeOf = value.size() <= 2 ? value : value.left(2);
   fStudentOptionsClass = value.size() == 1 && value.front() == u'O';
 }
 

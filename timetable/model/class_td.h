@@ -72,6 +72,7 @@ public:
   QString TypeOfClass() const;
   QString TypeOfClassFullName() const;
   QString GetTypeOf() const;
+  bool TypeOfIs(char16_t letter) const;  // GetTypeOf() is that one letter
   void SetTypeOf(const QString& value);
 
   // Share flags: another class of the class group, or of a class group of its MRCG, with the same

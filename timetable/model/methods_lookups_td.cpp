@@ -55,9 +55,17 @@ TClassListDictionary** ModuleDictionary() {
                                            &RollClassAndClassNameCodeQVDictionary);
 }
 
+// The cache's key of a roll-class and a class-name code, written into one text of its length.
+QString KeyOf(const QString& rollClassCode, const QString& classNameCode) {
+  QString key;
+  key.reserve(rollClassCode.size() + 1 + classNameCode.size());
+  key.append(rollClassCode).append(u' ').append(classNameCode);
+  return key;
+}
+
 QString KeyOf(const TClassTD* c) {
   const TClassGroupTD* classGroup = c->fClassGroup;
-  return TBaseName::CodeOf(classGroup ? classGroup->fRollClass : nullptr) + " " + TBaseName::CodeOf(c->fClassName);
+  return KeyOf(TBaseName::CodeOf(classGroup ? classGroup->fRollClass : nullptr), TBaseName::CodeOf(c->fClassName));
 }
 
 }  // namespace
@@ -159,7 +167,7 @@ TCachedClassList ClassListFromRollClassCodeAndClassNameCodeValue(const QString& 
 }
 
 TCachedClassList ClassListFromRollClassCodeAndClassNameCode(const QString& ARollClassCode, const QString& AClassCode) {
-  return ClassListFromRollClassCodeAndClassNameCodeValue(ARollClassCode + " " + AClassCode);
+  return ClassListFromRollClassCodeAndClassNameCodeValue(KeyOf(ARollClassCode, AClassCode));
 }
 
 TCachedClassList ClassListFromRollClassAndClassNameCode(const TRollClassTD* ARollClass, const QString& AClassNameCode) {

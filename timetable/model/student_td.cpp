@@ -171,6 +171,20 @@ TStudentTD::TStudentTD(const QString& AFamilyName, const QString& AFirstName, co
     : TStudentTT(AFamilyName, AFirstName, APreferredName, AMiddleName, ACode, ABOSCode, AGender, ARollClass,
                  AYearLevel, AHouse, AHomeGroup, AWebChoices, AEmail, AGuid, ASpareField1, ASpareField2, ASpareField3,
                  AOrderNo) {
+  SetUpLists();
+}
+
+TStudentTD::TStudentTD(const QString& AFamilyName, const QString& AFirstName, const QString& APreferredName,
+                       const QString& AMiddleName, const QString& ACode, const QString& ABOSCode,
+                       const QString& AGender, const TSets& ASets, const QString& AEmail, const QString& AGuid,
+                       int AOrderNo)
+    : TStudentTT(AFamilyName, AFirstName, APreferredName, AMiddleName, ACode, ABOSCode, AGender, ASets, AEmail, AGuid,
+                 AOrderNo) {
+  SetUpLists();
+}
+
+// The module's watch of the class lists and its attendance changes.
+void TStudentTD::SetUpLists() {
   const TModule module = ProjectModule();
   fFilePresent = module != TD;
   if (module == TD) {
@@ -225,7 +239,7 @@ void TStudentTD::AddClass(TClassTD* aClass, const QString& AType) {
     // The type's letter; 0 for a type of another length.
     char16_t type = AType.size() == 1 ? AType.front().unicode() : u'\0';
     const bool single = IsSingle(aClass);
-    if (aClass->GetTypeOf() == QLatin1String("O") && type != u'O' && type != u'E' && type != u'B') return;
+    if (aClass->TypeOfIs(u'O') && type != u'O' && type != u'E' && type != u'B') return;
     if (type == u'O') aClass->SetStudentOptionsClass(true);
     if (type == u'B' && !single) type = u'S';
     if (type == u'O' && !_ListClassesO.Contains(aClass)) {

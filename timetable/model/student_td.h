@@ -37,6 +37,9 @@ public:
              const QString& ARollClass, const QString& AYearLevel, const QString& AHouse, const QString& AHomeGroup,
              const QString& AWebChoices, const QString& AEmail, const QString& AGuid, const QString& ASpareField1,
              const QString& ASpareField2, const QString& ASpareField3, int AOrderNo);
+  TStudentTD(const QString& AFamilyName, const QString& AFirstName, const QString& APreferredName,
+             const QString& AMiddleName, const QString& ACode, const QString& ABOSCode, const QString& AGender,
+             const TSets& ASets, const QString& AEmail, const QString& AGuid, int AOrderNo);
   ~TStudentTD() override;
 
   QString NameListFormat() const;
@@ -89,6 +92,7 @@ public:
   std::unique_ptr<TOwnedList<TStudentAttendanceChangeDO>> _ListAttendanceChanges;
 
 private:
+  void SetUpLists();
   bool InAnyList(const TClassTD* aClass) const;
   QString RollClassSetName() const;
 

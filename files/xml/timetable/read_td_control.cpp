@@ -1201,10 +1201,19 @@ public:
     fFound.insert(code, record);
     return record;
   }
+  // A code read in place, as the text of its bytes.
+  T* Of(std::string_view code) {
+    const auto found = fFoundBytes.find(code);
+    if (found != fFoundBytes.end()) return found->second;
+    T* record = ByCode(fList, QString::fromLatin1(code.data(), qsizetype(code.size())));
+    fFoundBytes.emplace(std::string(code), record);
+    return record;
+  }
 
 private:
   const TNameListOf<T>* fList;
   QHash<QString, T*> fFound;
+  std::unordered_map<std::string, T*, TBytesHash, std::equal_to<>> fFoundBytes;
 };
 
 // A one-letter text field's letter where it is ASCII; 0 for any other text.
@@ -1234,15 +1243,23 @@ bool TReadTDControl::ReadTimetableEdits(bool includeBlanks) {
     if (row < 1 || row > classGroup->ListClasses().Count()) return;
     TClassTD* theClass = classGroup->ListClasses().Items(row - 1);
     const char type = Letter(r, r.f_Type_);
-    const QString code = r.Get_ItemCode(), guid = r.Get_TimetableEditID();
+    // The item's code by its bytes where they are ASCII, its text made only where a room edit keeps it.
+    std::string_view codeBytes;
+    const bool asciiCode = r.ReadAsciiText(R::kFields[R::f_ItemCode], &codeBytes);
+    const QString wideCode = asciiCode ? QString() : r.Get_ItemCode();
+    const QString guid = r.Get_TimetableEditID();
+    const bool noCode = asciiCode ? codeBytes.empty() : wideCode.isEmpty();
+    const auto of = [&](auto& codes) { return asciiCode ? codes.Of(codeBytes) : codes.Of(wideCode); };
     if (type == 'T') {
-      TTeacherTD* teacher = !code.isEmpty() ? teachers.Of(code) : includeBlanks ? TchrBlank : nullptr;
+      TTeacherTD* teacher = !noCode ? of(teachers) : includeBlanks ? TchrBlank : nullptr;
       theClass->ListClassTeacherEditsAdd(period, teacher, guid);
     } else if (type == 'S' || type == 'C') {
-      TClassNameTD* className = !code.isEmpty() ? classNames.Of(code) : includeBlanks ? ClssNmBlank : nullptr;
+      TClassNameTD* className = !noCode ? of(classNames) : includeBlanks ? ClssNmBlank : nullptr;
       theClass->ListClassNameEditsAdd(period, className, guid);
     } else if (type == 'R' || type == 'A') {
-      TRoomTD* room = !code.isEmpty() ? rooms.Of(code) : includeBlanks ? RmBlank : nullptr;
+      TRoomTD* room = !noCode ? of(rooms) : includeBlanks ? RmBlank : nullptr;
+      const QString code =
+          !asciiCode ? wideCode : noCode ? QString() : QString::fromLatin1(codeBytes.data(), qsizetype(codeBytes.size()));
       theClass->ListClassRoomEditsAdd(period, room, type == 'A', guid, code);
     }
   });
@@ -1468,14 +1485,44 @@ bool TReadTDControl::ReadStudentFiles(bool) {
   return true;
 }
 
+namespace {
+
+// The name of a student's set as the record gives it: its bytes where they are ASCII, its text otherwise.
+struct TSetName {
+  std::string_view ascii;
+  QString text;
+  bool isAscii = false;
+  template <class R>
+  void Read(const R& r, typename R::TField fieldNo) {
+    isAscii = r.ReadAsciiText(R::kFields[fieldNo], &ascii);
+    if (!isAscii) text = r.ReadText(R::kFields[fieldNo]);
+  }
+  // The set of the name, added to the set type's list where absent.
+  TStudentSet* Set(TSetType type) const {
+    TStudentSetList* list = SetList(type);
+    if (!list) return nullptr;
+    return isAscii ? list->AddSetLatin1(QLatin1StringView(ascii.data(), qsizetype(ascii.size()))) : list->AddSet(text);
+  }
+};
+
+}  // namespace
+
 bool TReadTDControl::ReadStudents() {
+  using R = IXMLStudents_Student;
   TStudentTDList* list = StudentList();
   if (!list) return true;
-  WalkRecords<TStudentMapper>([&](const IXMLStudents_Student& r, int) {
-    list->Add(new TStudentTD(r.Get_FamilyName(), r.Get_FirstName(), r.Get_PreferredName(), r.Get_MiddleName(),
-                             r.Get_Code(), r.Get_BOSCode(), r.Get_Gender(), r.Get_RollClass(), r.Get_YearLevel(),
-                             r.Get_House(), r.Get_HomeGroup(), r.Get_WCSet(), r.Get_Email(), r.Get_StudentID(),
-                             r.Get_SpareField1(), r.Get_SpareField2(), r.Get_SpareField3(), 0));
+  static constexpr R::TField kSetFields[8] = {R::f_RollClass, R::f_YearLevel,   R::f_House,       R::f_HomeGroup,
+                                              R::f_WCSet,     R::f_SpareField1, R::f_SpareField2, R::f_SpareField3};
+  WalkRecords<TStudentMapper>([&](const R& r, int) {
+    const QString family = r.Get_FamilyName(), first = r.Get_FirstName(), preferred = r.Get_PreferredName(),
+                  middle = r.Get_MiddleName(), code = r.Get_Code(), bosCode = r.Get_BOSCode(), gender = OneCharacterText(r, R::f_Gender),
+                  email = r.Get_Email(), guid = r.Get_StudentID();
+    TSetName names[8];
+    for (int i = 0; i < 8; ++i) names[i].Read(r, kSetFields[i]);
+    // The sets are found once every field is read, as a record that fails to read adds none.
+    TStudentTT::TSets sets;
+    for (int i = 0; i < 8; ++i) sets[size_t(i)] = names[i].Set(TSetType(stRollClass + i));
+    list->Add(new TStudentTD(family, first, preferred, middle, code, bosCode, gender, sets, email, guid, 0));
   });
   list->OrderNoUpdate();
   return true;

@@ -269,7 +269,7 @@ TEST_F(ReadTD, MeetingsKeepTheTextsOfTheFile) {
 }
 
 // Edits naming a code again, in another case, or one the file lacks each find what their own code names:
-// a teacher or room per period, none for a missing code.
+// a teacher or room per period, none for a missing code (a room edit then keeps its code as a site).
 TEST_F(ReadTD, TimetableEditsFindTheRecordsOfTheirOwnCodes) {
   const auto edit = [](int n, int period, const char* type, const char* code) {
     return QStringLiteral("<TimetableEdit><TimetableEditID>{00000012-0000-4000-8000-0000000000%1}</TimetableEditID>"
@@ -287,7 +287,8 @@ TEST_F(ReadTD, TimetableEditsFindTheRecordsOfTheirOwnCodes) {
   text.replace(from, to - from,
                "<TimetableEdits>" + edit(1, 1, "T", "T2") + edit(2, 10, "T", "T3") + edit(3, 14, "T", "T2") +
                    edit(4, 23, "T", "t3") + edit(5, 27, "T", "T99") + edit(6, 1, "R", "R2") + edit(7, 10, "A", "R3") +
-                   edit(8, 14, "R", "R2") + edit(9, 23, "X", "R2"));
+                   edit(8, 14, "R", "R2") + edit(9, 23, "X", "R2") + edit(10, 23, "R", "2x") +
+                   edit(11, 27, "R", "3\xe9"));
   ASSERT_TRUE(WriteText(Temp("edits.tdf9"), text));
   ASSERT_TRUE(OpenNoted(Temp("edits.tdf9")));
   const TClassTD* theClass = ClassGroupTDList->Item(0)->ListClasses().Items(0);
@@ -297,7 +298,13 @@ TEST_F(ReadTD, TimetableEditsFindTheRecordsOfTheirOwnCodes) {
     edits << TBase::GuidOf(e->fPeriod).mid(35, 2) + " " + (e->fTeacher ? e->fTeacher->GetCode() : "none");
   for (const TClassRoomEditTD* e : theClass->_ListClassRoomEdits)
     edits << TBase::GuidOf(e->fPeriod).mid(35, 2) + " " + (e->fRoom ? e->fRoom->GetCode() : "none");
-  EXPECT_EQ(edits, QStringList({"01 T2", "10 T3", "14 T2", "23 T3", "27 none", "01 R2", "10 R3", "14 R2"}));
+  EXPECT_EQ(edits,
+            QStringList({"01 T2", "10 T3", "14 T2", "23 T3", "27 none", "01 R2", "10 R3", "14 R2", "23 none", "27 none"}));
+  // A code that names no room, ASCII or not, gives the site of its first character.
+  QList<int> sites;
+  for (const TClassRoomEditTD* e : theClass->_ListClassRoomEdits)
+    if (!e->fRoom) sites << e->fSiteNo;
+  EXPECT_EQ(sites, QList<int>({2, 3}));
 }
 
 // Lessons and same-teacher sets find their classes by the class's GUID, whether or not it is plain ASCII;
