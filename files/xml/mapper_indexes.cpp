@@ -56,6 +56,7 @@ bool OrdinaryText(const TXMLField& key) {
 bool KeyReadInPlace(TXMLTextState state, const char* text, qsizetype size) {
   return state != TXMLTextState::NotSingleText && XMLBinding::IsAscii(text, size);
 }
+bool KeyReadInPlace(const TXMLFieldView& view) { return view.state != TXMLTextState::NotSingleText && view.ascii; }
 
 // The keys of a walk's items in document order, each with its hash and whether it is the key of the item
 // before.
@@ -66,11 +67,15 @@ struct TWalkKey {
 };
 struct TWalkKeys {
   std::vector<TWalkKey> keys;
+  // Adds the key where it is the key of the item before; false, having added nothing, otherwise.
+  bool AddAsBefore(std::string_view key) {
+    if (keys.empty() || !SameKey(keys.back().text, key)) return false;
+    keys.push_back(TWalkKey{key, keys.back().hash, true});
+    return true;
+  }
+  void AddNew(std::string_view key) { keys.push_back(TWalkKey{key, KeyHash(key), false}); }
   void Add(std::string_view key) {
-    if (!keys.empty() && keys.back().text == key)
-      keys.push_back(TWalkKey{key, keys.back().hash, true});
-    else
-      keys.push_back(TWalkKey{key, KeyHash(key), false});
+    if (!AddAsBefore(key)) AddNew(key);
   }
 };
 
@@ -88,7 +93,7 @@ public:
     const TWalkKey& at = fKeys.keys[size_t(i)];
     size_t slot = at.hash & fMask;
     while (fSlots[slot].first >= 0 &&
-           !(fSlots[slot].hash == at.hash && fKeys.keys[size_t(fSlots[slot].first)].text == at.text))
+           !(fSlots[slot].hash == at.hash && SameKey(fKeys.keys[size_t(fSlots[slot].first)].text, at.text)))
       slot = (slot + 1) & fMask;
     if (fSlots[slot].first >= 0) return fSlots[slot].first;
     fSlots[slot] = TSlot{at.hash, i};
@@ -196,11 +201,14 @@ bool ReadUnfiledRecords(const TXMLElement& parent, const char* collection, const
     auto& k = *static_cast<TKeyRead*>(context);
     const TXMLFieldView& view = views[k.key];
     if (!k.inPlace) return;
-    if (!KeyReadInPlace(view.state, view.text, view.size)) {
+    const std::string_view text = view.text ? std::string_view(view.text, size_t(view.size)) : std::string_view();
+    // The bytes of the key before were found plain ASCII already.
+    if (view.state != TXMLTextState::NotSingleText && k.keys.AddAsBefore(text)) return;
+    if (!KeyReadInPlace(view)) {
       k.inPlace = false;
       return;
     }
-    k.keys.Add(view.text ? std::string_view(view.text, size_t(view.size)) : std::string_view());
+    k.keys.AddNew(text);
   };
   walk->stamp = walk->items.ReadChildRecords(item, names, count, &walk->children, &walk->views,
                                              key >= 0 ? +read : nullptr, &keyRead);

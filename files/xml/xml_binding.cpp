@@ -41,9 +41,9 @@ QString FieldName(const TXMLBoundNode& node, const TXMLField& field) {
 
 // A field's UTF-8 bytes as text; plain ASCII, most texts of the files, converts faster as Latin-1 and reads
 // the same.
-QString Decoded(const char* data, qsizetype size) {
+QString Decoded(const char* data, qsizetype size, bool ascii) {
   if (size <= 0) return QString();
-  return XMLBinding::IsAscii(data, size) ? QString::fromLatin1(data, size) : QString::fromUtf8(data, size);
+  return ascii ? QString::fromLatin1(data, size) : QString::fromUtf8(data, size);
 }
 
 bool ToText(const QString& text, QString* value) {
@@ -53,34 +53,25 @@ bool ToText(const QString& text, QString* value) {
 
 }  // namespace
 
-// Inline: every read of a field of a record goes through it.
-inline TXMLTextState TXMLBoundNode::TextView(const TXMLField& field, const char** text, qsizetype* size) const {
-  if (fViews) {
-    const auto at = reinterpret_cast<uintptr_t>(&field), first = reinterpret_cast<uintptr_t>(fViewFields);
-    if (at >= first && at < first + uintptr_t(fViewCount) * sizeof(TXMLField)) {
-      const TXMLFieldView& view = fViews[(at - first) / sizeof(TXMLField)];
-      *text = view.text ? view.text : "";
-      *size = view.size;
-      return view.state;
-    }
-  }
-  return ElementTextView(field, text, size);
-}
-
-TXMLTextState TXMLBoundNode::ElementTextView(const TXMLField& field, const char** text, qsizetype* size) const {
-  return Node().ChildTextView(field.element, text, size);
+TXMLTextState TXMLBoundNode::ElementTextView(const TXMLField& field, const char** text, qsizetype* size,
+                                             bool* ascii) const {
+  const TXMLTextState state = Node().ChildTextView(field.element, text, size);
+  *ascii = XMLBinding::IsAscii(*text, *size);
+  return state;
 }
 
 bool TXMLBoundNode::HasField(const TXMLField& field) const {
   const char* text;
   qsizetype size;
-  return TextView(field, &text, &size) != TXMLTextState::Missing;
+  bool ascii;
+  return TextView(field, &text, &size, &ascii) != TXMLTextState::Missing;
 }
 
 bool TXMLBoundNode::RawText(const TXMLField& field, QString* text) const {
   const char* data;
   qsizetype size;
-  switch (TextView(field, &data, &size)) {
+  bool ascii;
+  switch (TextView(field, &data, &size, &ascii)) {
     case TXMLTextState::Missing:
       text->clear();
       return false;
@@ -89,7 +80,7 @@ bool TXMLBoundNode::RawText(const TXMLField& field, QString* text) const {
     case TXMLTextState::Text:
       break;
   }
-  *text = Decoded(data, size);
+  *text = Decoded(data, size, ascii);
   return true;
 }
 
@@ -140,28 +131,18 @@ QString TXMLBoundNode::ReadText(const TXMLField& field) const {
   if (field.access != TXMLAccess::Ordinary) return ReadTyped<QString>(field, ToText, "text");
   const char* data;
   qsizetype size;
-  if (TextView(field, &data, &size) == TXMLTextState::NotSingleText) NotSingleText(field);
-  return Decoded(data, size);  // a missing field reads as ""
-}
-
-bool TXMLBoundNode::ReadAsciiText(const TXMLField& field, std::string_view* text) const {
-  // An empty-safe text reads as an ordinary one: missing and empty alike give "".
-  if (field.type != TXMLValueType::Text ||
-      (field.access != TXMLAccess::Ordinary && field.access != TXMLAccess::OptionalEmptySafe))
-    return false;
-  const char* data;
-  qsizetype size;
-  if (TextView(field, &data, &size) == TXMLTextState::NotSingleText || !XMLBinding::IsAscii(data, size)) return false;
-  *text = std::string_view(data, size_t(size));
-  return true;
+  bool ascii;
+  if (TextView(field, &data, &size, &ascii) == TXMLTextState::NotSingleText) NotSingleText(field);
+  return Decoded(data, size, ascii);  // a missing field reads as ""
 }
 
 namespace {
 
-// The text of a present field read in place, blanks around it left out, where it is plain ASCII; the
-// conversions below take such a text as ToInteger and ToBoolean do, and leave anything else to them.
+// The text of a present field read in place, blanks around it left out. Only plain ASCII is taken by the
+// conversions below, as ToInteger and ToBoolean take it, so a text of other characters is left to them by
+// the conversion itself.
 bool PlainText(TXMLTextState state, const char* data, qsizetype size, std::string_view* text) {
-  if (state != TXMLTextState::Text || !XMLBinding::IsAscii(data, size)) return false;
+  if (state != TXMLTextState::Text) return false;
   const auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
   while (size > 0 && blank(data[size - 1])) --size;
   while (size > 0 && blank(*data)) ++data, --size;
@@ -205,7 +186,8 @@ int TXMLBoundNode::ReadInteger(const TXMLField& field) const {
   int value;
   const char* data;
   qsizetype size;
-  const TXMLTextState state = TextView(field, &data, &size);
+  bool ascii;
+  const TXMLTextState state = TextView(field, &data, &size, &ascii);
   if (PlainText(state, data, size, &text) && PlainInteger(text, &value)) return value;
   return ReadTyped<int>(field, XMLValue::ToInteger, "integer");
 }
@@ -215,7 +197,8 @@ bool TXMLBoundNode::ReadBoolean(const TXMLField& field) const {
   bool value;
   const char* data;
   qsizetype size;
-  const TXMLTextState state = TextView(field, &data, &size);
+  bool ascii;
+  const TXMLTextState state = TextView(field, &data, &size, &ascii);
   if (PlainText(state, data, size, &text) && PlainBoolean(text, &value)) return value;
   return ReadTyped<bool>(field, XMLValue::ToBoolean, "boolean");
 }

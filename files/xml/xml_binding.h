@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QString>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 #include <vector>
@@ -48,12 +49,12 @@ public:
   TXMLBoundNode(const TXMLElement& parent, const char* name) : fParent(parent), fName(name) {}
   // A record whose fields (count of them, from fields) have been read into views (see TXMLRecordReader).
   TXMLBoundNode(const TXMLElement& node, const TXMLFieldView* views, const TXMLField* fields, int count)
-      : fNode(node), fViews(views), fViewFields(fields), fViewCount(count) {}
+      : fNode(node), fViews(views), fViewFields(fields), fViewCount(views ? count : 0) {}
   // The same of a record met on a walk of its parent's children (TXMLElement::ReadChildRecords): its
   // element is looked up only when asked for, and is null once the document has changed.
   TXMLBoundNode(const TXMLElement& parent, const void* child, quint64 stamp, const TXMLFieldView* views,
                 const TXMLField* fields, int count)
-      : fParent(parent), fChild(child), fStamp(stamp), fViews(views), fViewFields(fields), fViewCount(count) {}
+      : fParent(parent), fChild(child), fStamp(stamp), fViews(views), fViewFields(fields), fViewCount(views ? count : 0) {}
   // A copy reads from the document: the views hold only for the record in hand.
   TXMLBoundNode(const TXMLBoundNode& other)
       : fNode(other.fChild ? other.Node() : other.fNode), fParent(other.fChild ? TXMLElement() : other.fParent),
@@ -93,7 +94,19 @@ public:
   // The text of an ordinary or empty-safe text field read in place where it is plain ASCII, as ReadText
   // would give it;
   // false where only ReadText can tell (another kind of field, other characters, more than one text).
-  bool ReadAsciiText(const TXMLField& field, std::string_view* text) const;
+  // Inline: the readers' look-ups by GUID read every GUID through it.
+  bool ReadAsciiText(const TXMLField& field, std::string_view* text) const {
+    // An empty-safe text reads as an ordinary one: missing and empty alike give "".
+    if (field.type != TXMLValueType::Text ||
+        (field.access != TXMLAccess::Ordinary && field.access != TXMLAccess::OptionalEmptySafe))
+      return false;
+    const char* data;
+    qsizetype size;
+    bool ascii;
+    if (TextView(field, &data, &size, &ascii) == TXMLTextState::NotSingleText || !ascii) return false;
+    *text = std::string_view(data, size_t(size));
+    return true;
+  }
 
   // A write to an element that has been removed fails with EXMLNodeError. An interface is a handle: writing
   // changes the document, not the interface, so writers are const.
@@ -104,9 +117,22 @@ public:
   void WriteDateTime(const TXMLField& field, double value) const { WriteReal(field, value); }
 
 private:
-  // The field's text in place (UTF-8, size bytes; "" when missing or not a single text).
-  TXMLTextState TextView(const TXMLField& field, const char** text, qsizetype* size) const;
-  TXMLTextState ElementTextView(const TXMLField& field, const char** text, qsizetype* size) const;  // not from views
+  // The field's text in place (UTF-8, size bytes; "" when missing or not a single text), and whether its
+  // bytes are all plain ASCII.
+  TXMLTextState TextView(const TXMLField& field, const char** text, qsizetype* size, bool* ascii) const {
+    // One compare tells a field of the views (fViewCount is 0 without them): a field before them wraps round.
+    const uintptr_t at = reinterpret_cast<uintptr_t>(&field) - reinterpret_cast<uintptr_t>(fViewFields);
+    if (at < uintptr_t(fViewCount) * sizeof(TXMLField)) {
+      const TXMLFieldView& view = fViews[at / sizeof(TXMLField)];
+      *text = view.text ? view.text : "";
+      *size = view.size;
+      *ascii = view.ascii;
+      return view.state;
+    }
+    return ElementTextView(field, text, size, ascii);
+  }
+  // Not from views.
+  TXMLTextState ElementTextView(const TXMLField& field, const char** text, qsizetype* size, bool* ascii) const;
   bool RawText(const TXMLField& field, QString* text) const;
   template <class T>
   T ReadTyped(const TXMLField& field, bool (*convert)(const QString&, T*), const char* typeName) const;

@@ -1,9 +1,13 @@
 #include "platform/xml/xml_element.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <utility>
 #include <pugixml.hpp>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <vector>
 
 #include "platform/xml/xml_document.h"
@@ -416,37 +420,146 @@ int TXMLElement::IndexAmongSiblings(const char* name) const {
 
 namespace {
 
-void ReadTexts(pugi::xml_node node, const char* const* names, int count, TXMLFieldView* views, std::vector<int>* order) {
-  for (int i = 0; i < count; ++i) views[i] = TXMLFieldView();
+// The length of a text and whether its bytes are all plain ASCII, in one pass. With SSE2, in aligned steps of
+// 16 bytes, as strlen goes: a step never reaches into another page, so the bytes it reads after the end (or
+// before the start) can be read; they are left out of the answer. ASan, which checks the bytes themselves,
+// is told so.
+#if defined(__SSE2__)
+__attribute__((no_sanitize("address"))) qsizetype LengthOfText(const char* text, bool* ascii) {
+  const unsigned offset = unsigned(reinterpret_cast<uintptr_t>(text) & 15);
+  const char* block = text - offset;
+  const __m128i zero = _mm_setzero_si128();
+  __m128i bytes = _mm_load_si128(reinterpret_cast<const __m128i*>(block));
+  unsigned ends = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, zero))) >> offset << offset;
+  unsigned high = unsigned(_mm_movemask_epi8(bytes)) >> offset << offset;
+  unsigned anyHigh = 0;
+  while (ends == 0) {
+    anyHigh |= high;
+    block += 16;
+    bytes = _mm_load_si128(reinterpret_cast<const __m128i*>(block));
+    ends = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, zero)));
+    high = unsigned(_mm_movemask_epi8(bytes));
+  }
+  const unsigned end = unsigned(std::countr_zero(ends));
+  anyHigh |= high & ((1u << end) - 1);
+  *ascii = anyHigh == 0;
+  return qsizetype(block + end - text);
+}
+#else
+qsizetype LengthOfText(const char* text, bool* ascii) {
+  unsigned char high = 0;
+  const char* end = text;
+  for (; *end; ++end) high |= static_cast<unsigned char>(*end);
+  *ascii = (high & 0x80) == 0;
+  return qsizetype(end - text);
+}
+#endif
+
+// A field's name for the compare of a walk, in one 16-byte step: its bytes, its end mark and zeros; size -1
+// where the name and its end mark do not fit.
+struct TStepName {
+  alignas(16) char bytes[16] = {};
+  int size = -1;
+};
+
+std::vector<TStepName> StepNames(const char* const* names, int count) {
+  std::vector<TStepName> steps(size_t(std::max(count, 0)));
+  for (int i = 0; i < count; ++i) {
+    const size_t size = std::strlen(names[i]);
+    if (size >= sizeof steps[size_t(i)].bytes) continue;
+    std::memcpy(steps[size_t(i)].bytes, names[i], size);
+    steps[size_t(i)].size = int(size);
+  }
+  return steps;
+}
+
+// Whether a child's name is that field's name. With SSE2, a name that fits a step is compared in one: the
+// 16 bytes from the child's name are read where they lie in one page (a page is 4096 bytes at the least), so
+// the bytes after its end can be read, as strlen reads them; only those up to the end mark count. ASan,
+// which checks the bytes themselves, is told so.
+#if defined(__SSE2__)
+__attribute__((no_sanitize("address"))) bool IsFieldName(const char* name, const char* field, const TStepName& step) {
+  constexpr uintptr_t kPage = 4096;
+  if (step.size < 0 || (reinterpret_cast<uintptr_t>(name) & (kPage - 1)) > kPage - 16)
+    return std::strcmp(field, name) == 0;
+  const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(name));
+  const __m128i wanted = _mm_load_si128(reinterpret_cast<const __m128i*>(step.bytes));
+  const unsigned same = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, wanted)));
+  const unsigned mark = (2u << step.size) - 1;  // the name's bytes and its end mark
+  return (same & mark) == mark;
+}
+#else
+bool IsFieldName(const char* name, const char* field, const TStepName&) { return std::strcmp(field, name) == 0; }
+#endif
+
+// The field of a child's name among count; -1 for none.
+int FieldNamed(const char* const* names, int count, const char* name) {
+  for (int i = 0; i < count; ++i)
+    if (std::strcmp(names[i], name) == 0) return i;
+  return -1;
+}
+
+// The view of a field's element, as TextFrom gives its text: null for an empty element.
+void ReadView(pugi::xml_node element, TXMLFieldView* view) {
+  const pugi::xml_node first = element.first_child();
+  if (TNode(first).Null()) {
+    *view = TXMLFieldView{nullptr, 0, TXMLTextState::Text};
+    return;
+  }
+  const char* text;
+  if (TextFrom(first, &text) != TXMLTextState::Text) {
+    *view = TXMLFieldView{nullptr, 0, TXMLTextState::NotSingleText};
+    return;
+  }
+  view->text = text;
+  view->size = LengthOfText(text, &view->ascii);
+  view->state = TXMLTextState::Text;
+}
+
+// Each view is written once: the fields met as they come, the others as missing at the end. Up to 64
+// fields, the fields met are marked in a word, more in the views themselves.
+// steps: the names as StepNames gives them, for the compare of a walk; none: compared as they are.
+void ReadTexts(pugi::xml_node node, const char* const* names, int count, TXMLFieldView* views, std::vector<int>* order,
+               const TStepName* steps = nullptr) {
+  constexpr int kMarked = 64;
+  const bool marked = count <= kMarked;
+  if (!marked)
+    for (int i = 0; i < count; ++i) views[i] = TXMLFieldView();
+  quint64 met = 0;
   size_t position = 0;
+  int* known = order->data();
+  size_t knownCount = order->size();
   for (pugi::xml_node child = node.first_child(); !TNode(child).Null(); child = child.next_sibling()) {
     const char* name = child.name();
     if (!*name) continue;  // text between the fields
-    int field = -1;
-    if (position < order->size() && (*order)[position] >= 0 && std::strcmp(names[(*order)[position]], name) == 0) {
-      field = (*order)[position];
+    int field;
+    if (position < knownCount && (field = known[position]) >= 0 &&
+        (steps ? IsFieldName(name, names[field], steps[field]) : std::strcmp(names[field], name) == 0)) {
     } else {
-      for (int i = 0; i < count; ++i)
-        if (std::strcmp(names[i], name) == 0) {
-          field = i;
-          break;
-        }
-      if (position < order->size())
-        (*order)[position] = field;
-      else
+      field = FieldNamed(names, count, name);
+      if (position < knownCount) {
+        known[position] = field;
+      } else {
         order->push_back(field);
+        known = order->data();
+        knownCount = order->size();
+      }
     }
     ++position;
-    if (field < 0 || views[field].state != TXMLTextState::Missing) continue;
-    TXMLFieldView& view = views[field];
-    const char* text;
-    const pugi::xml_node first = child.first_child();
-    view.state = TextFrom(first, &text);
-    if (view.state == TXMLTextState::Text && !TNode(first).Null()) {
-      view.text = text;
-      view.size = qsizetype(std::strlen(text));
+    if (field < 0) continue;
+    if (marked) {
+      const quint64 bit = quint64(1) << field;
+      if (met & bit) continue;
+      met |= bit;
+    } else if (views[field].state != TXMLTextState::Missing) {
+      continue;
     }
+    ReadView(child, &views[field]);
   }
+  if (!marked) return;
+  const quint64 all = count == kMarked ? ~quint64(0) : (quint64(1) << count) - 1;
+  for (quint64 missing = all & ~met; missing; missing &= missing - 1)
+    views[std::countr_zero(missing)] = TXMLFieldView();
 }
 
 }  // namespace
@@ -456,19 +569,11 @@ void TXMLElement::ReadChildTexts(const char* const* names, int count, TXMLFieldV
   ReadTexts(NodeOf(fEntry), names, count, views, order);
 }
 
-TXMLFieldView* TXMLRecordViews::Add(int count) {
-  const size_t size = size_t(std::max(count, 1));
-  if (fLeft < size) {
-    const size_t block = std::max(kBlock, size);
-    fBlocks.emplace_back(static_cast<TXMLFieldView*>(::operator new(block * sizeof(TXMLFieldView))));
-    fNext = fBlocks.back().get();
-    fLeft = block;
-  }
-  TXMLFieldView* record = fNext;
-  fNext += size;
-  fLeft -= size;
-  fRecords.push_back(record);
-  return record;
+void TXMLRecordViews::NewBlock(size_t size) {
+  const size_t block = std::max(kBlock, size);
+  fBlocks.emplace_back(static_cast<TXMLFieldView*>(::operator new(block * sizeof(TXMLFieldView))));
+  fNext = fBlocks.back().get();
+  fLeft = block;
 }
 
 quint64 TXMLElement::ReadChildRecords(const char* name, const char* const* names, int count,
@@ -477,10 +582,17 @@ quint64 TXMLElement::ReadChildRecords(const char* name, const char* const* names
   if (IsNull()) return 0;
   // One pass: each child's fields are read as it is met, while its nodes are at hand.
   std::vector<int> order;
-  for (pugi::xml_node child = NodeOf(fEntry).child(name); !TNode(child).Null(); child = child.next_sibling(name)) {
+  const std::vector<TStepName> steps = StepNames(names, count);
+  // The children of the name found by their names compared as the fields' are; an empty name is left to
+  // the library, as only a node of an empty name, not one of none, has it.
+  const TStepName itemStep = StepNames(&name, 1)[0];
+  const bool named = *name;
+  for (pugi::xml_node child = named ? NodeOf(fEntry).first_child() : NodeOf(fEntry).child(name);
+       !TNode(child).Null(); child = named ? child.next_sibling() : child.next_sibling(name)) {
+    if (named && !IsFieldName(child.name(), name, itemStep)) continue;
     children->push_back(child.internal_object());
     TXMLFieldView* record = views->Add(count);
-    ReadTexts(child, names, count, record, &order);
+    ReadTexts(child, names, count, record, &order, steps.data());
     if (read) read(context, record);
   }
   return fEntry->doc->changeStamp;

@@ -19,11 +19,13 @@ enum class TXMLTextState { Missing, Text, NotSingleText };
 enum class TXMLWriteResult { Done, NoElement, NotSingleText };
 
 // A field of a record read in place: the text of the record's first child of the field's name (UTF-8, size
-// bytes), holding until the document next changes. The text is null for a missing or empty element.
+// bytes), holding until the document next changes. The text is null for a missing or empty element; ascii
+// tells whether its bytes are all plain ASCII (true of no text).
 struct TXMLFieldView {
   const char* text = nullptr;
   qsizetype size = 0;
   TXMLTextState state = TXMLTextState::Missing;
+  bool ascii = true;
 };
 // TXMLRecordViews hands out views in raw storage, set by the walk before they are read.
 static_assert(std::is_trivially_copyable_v<TXMLFieldView> && std::is_trivially_destructible_v<TXMLFieldView>);
@@ -41,11 +43,21 @@ struct TXMLKeyedChild {
 // records are added, so that a walk costs no copying and no large allocation however long it is.
 class TXMLRecordViews {
 public:
-  TXMLFieldView* Add(int count);  // room for one more record of count views, not set yet
+  // Room for one more record of count views, not set yet.
+  TXMLFieldView* Add(int count) {
+    const size_t size = count > 1 ? size_t(count) : 1;
+    if (fLeft < size) NewBlock(size);
+    TXMLFieldView* record = fNext;
+    fNext += size;
+    fLeft -= size;
+    fRecords.push_back(record);
+    return record;
+  }
   const TXMLFieldView* Record(size_t index) const { return fRecords[index]; }
   size_t Records() const { return fRecords.size(); }
 
 private:
+  void NewBlock(size_t size);  // of room for size views at the least
   static constexpr size_t kBlock = 2048;  // views a block, at the least
   // Blocks come unset: a walk sets every view of a record before anything reads it.
   struct TFree {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <utility>
+#include <vector>
 
 #include "platform/xml/xml_document.h"
 
@@ -263,6 +264,75 @@ TEST(XmlElement, ChildTextsTellEveryKindOfContent) {
   }
 }
 
+// A text's length and whether it is plain ASCII, read with the text: every length up to a few 16-byte steps,
+// each with one character above 127 at every position or none, at every place in a step (a field before it
+// shifts it), so that a step that misses a byte or counts one past the end shows.
+TEST(XmlElement, ChildTextsTellTheirLengthAndPlainAscii) {
+  struct TCase {
+    QByteArray text;
+    bool ascii;
+  };
+  std::vector<TCase> cases;
+  for (int length = 0; length <= 40; ++length) {
+    QByteArray plain(length, 'a');
+    for (int i = 0; i < length; ++i) plain[i] = char('a' + i % 26);
+    cases.push_back({plain, true});
+    for (int at = 0; at < length; ++at) cases.push_back({plain.left(at) + "\xC3\xA9" + plain.mid(at + 1), false});
+  }
+  QByteArray bytes = "<R>";
+  for (const TCase& c : cases)
+    for (int shift = 0; shift < 16; ++shift) bytes += "<I><P>" + QByteArray(shift, 'p') + "</P><A>" + c.text + "</A></I>";
+  TXMLDocumentRef document = Parse(bytes + "</R>");
+  const char* const names[] = {"A", "P"};
+  std::vector<int> order;
+  TXMLFieldView views[2];
+  TXMLElement record = document.DocumentElement().ChildElement("I");
+  for (const TCase& c : cases)
+    for (int shift = 0; shift < 16; ++shift, record = record.NextSiblingElement("I")) {
+      record.ReadChildTexts(names, 2, views, &order);
+      ASSERT_EQ(QByteArray(views[0].text ? views[0].text : "", views[0].size), c.text) << c.text.size() << ' ' << shift;
+      ASSERT_EQ(views[0].ascii, c.ascii) << c.text.toStdString() << ' ' << shift;
+      ASSERT_EQ(views[1].size, shift);
+      ASSERT_TRUE(views[1].ascii);
+    }
+}
+
+// Records of as many fields as a word of marks holds, one fewer and one more: each field met is read once,
+// the first of a repeated name, and every other reads as missing, the last field included.
+TEST(XmlElement, ChildTextsOfManyFieldsMarkEachFieldMet) {
+  for (const int count : {63, 64, 65}) {
+    std::vector<QByteArray> fieldNames;
+    for (int i = 0; i < count; ++i) fieldNames.push_back("F" + QByteArray::number(i));
+    std::vector<const char*> names;
+    for (const QByteArray& name : fieldNames) names.push_back(name.constData());
+    const QByteArray last = fieldNames.back();
+    TXMLDocumentRef document = Parse("<R><I><" + last + ">x</" + last + "><F1/><" + last + ">y</" + last +
+                                     "><F0>z</F0></I><I><F2>w</F2></I></R>");
+    std::vector<int> order;
+    std::vector<TXMLFieldView> views(size_t(count), TXMLFieldView{"stale", 5, TXMLTextState::Text, false});
+    const TXMLElement first = document.DocumentElement().ChildElement("I");
+    first.ReadChildTexts(names.data(), count, views.data(), &order);
+    for (int i = 0; i < count; ++i) {
+      const TXMLFieldView& view = views[size_t(i)];
+      const QByteArray text(view.text ? view.text : "", view.size);
+      if (i == 0 || i == count - 1) {
+        EXPECT_EQ(view.state, TXMLTextState::Text) << count << ' ' << i;
+        EXPECT_EQ(text, i == 0 ? "z" : "x") << count;
+      } else if (i == 1) {
+        EXPECT_EQ(view.state, TXMLTextState::Text) << count;
+        EXPECT_EQ(view.text, nullptr) << count;
+      } else {
+        EXPECT_EQ(view.state, TXMLTextState::Missing) << count << ' ' << i;
+        EXPECT_EQ(view.text, nullptr) << count << ' ' << i;
+      }
+    }
+    // The next record, read into the same views, keeps nothing of the one before.
+    first.NextSiblingElement("I").ReadChildTexts(names.data(), count, views.data(), &order);
+    for (int i = 0; i < count; ++i)
+      EXPECT_EQ(views[size_t(i)].state, i == 2 ? TXMLTextState::Text : TXMLTextState::Missing) << count << ' ' << i;
+  }
+}
+
 TEST(XmlElement, TheCallBeforeTheNextChangeRunsOnceBeforeIt) {
   struct TSeen {
     TXMLElement record;
@@ -368,6 +438,36 @@ TEST(XmlElement, ChildRecordsAreReadInOneWalk) {
   root.ChildElement("I").ChildElement("A").SetText("9");  // a text alone: no element comes or goes
   EXPECT_FALSE(root.UnchangedSince(stamp));
   EXPECT_TRUE(root.ChildOfWalk(children[0], stamp).IsNull());
+}
+
+// A walk tells records and fields by their whole names: names that share a beginning with them, are one
+// character longer or shorter, differ only in case, or run past a step of 16 bytes are others.
+TEST(XmlElement, ChildRecordsAndFieldsAreToldByTheirWholeNames) {
+  const char* const names[] = {"FieldOfFifteen1", "FieldOfSixteen12", "FieldOfSeventeen3", "F"};
+  TXMLDocumentRef document = Parse(
+      "<R><Item><FieldOfFifteen1>a</FieldOfFifteen1><FieldOfSixteen12>b</FieldOfSixteen12>"
+      "<FieldOfSeventeen3>c</FieldOfSeventeen3><F>d</F></Item>"
+      "<Ite><F>x</F></Ite><Items><F>x</F></Items><item><F>x</F></item>text"
+      "<Item><FieldOfFifteen>x</FieldOfFifteen><FieldOfFifteen12>x</FieldOfFifteen12><FieldOfSixteen1>x</FieldOfSixteen1>"
+      "<FieldOfSixteen123>x</FieldOfSixteen123><FieldOfSeventeen>x</FieldOfSeventeen><FieldOfSeventeen34>x</FieldOfSeventeen34>"
+      "<Fx>x</Fx><f>x</f></Item><Item><F>e</F><FieldOfSeventeen3>f</FieldOfSeventeen3></Item></R>");
+  const TXMLElement root = document.DocumentElement();
+  std::vector<const void*> children;
+  TXMLRecordViews views;
+  const quint64 stamp = root.ReadChildRecords("Item", names, 4, &children, &views);
+  ASSERT_EQ(children.size(), 3u);
+  const auto texts = [&](size_t record) {
+    QStringList out;
+    for (int f = 0; f < 4; ++f) {
+      const TXMLFieldView& view = views.Record(record)[f];
+      out << (view.state == TXMLTextState::Missing ? QStringLiteral("-") : QString::fromUtf8(view.text, view.size));
+    }
+    return out;
+  };
+  EXPECT_EQ(texts(0), (QStringList{"a", "b", "c", "d"}));
+  EXPECT_EQ(texts(1), (QStringList{"-", "-", "-", "-"}));
+  EXPECT_EQ(texts(2), (QStringList{"-", "-", "f", "e"}));
+  for (size_t i = 0; i < 3; ++i) EXPECT_EQ(root.ChildOfWalk(children[i], stamp), root.ChildElementAt("Item", int(i)));
 }
 
 // Records of walks long enough to fill many blocks of views: each record keeps views of its own, where they

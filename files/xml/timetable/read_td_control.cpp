@@ -133,7 +133,7 @@ public:
       const quint64 hash = KeyHash(key);
       size_t slot = hash & fMask;
       for (; fSlots[slot].position >= 0; slot = (slot + 1) & fMask)
-        if (fSlots[slot].hash == quint32(hash) && fKeys[size_t(fSlots[slot].position)] == key) break;
+        if (fSlots[slot].hash == quint32(hash) && SameKey(fKeys[size_t(fSlots[slot].position)], key)) break;
       if (fSlots[slot].position < 0) {
         fSlots[slot] = TSlot{quint32(hash), int(i)};
         fWinner[i] = 1;
@@ -150,7 +150,7 @@ public:
     const quint64 hash = KeyHash(key);
     for (size_t slot = hash & fMask; fSlots[slot].position >= 0; slot = (slot + 1) & fMask) {
       const size_t position = size_t(fSlots[slot].position);
-      if (fSlots[slot].hash == quint32(hash) && fKeys[position] == key) {
+      if (fSlots[slot].hash == quint32(hash) && SameKey(fKeys[position], key)) {
         fLast = position;
         return fRecords[position];
       }
@@ -159,17 +159,6 @@ public:
   }
 
 private:
-  // GUIDs of one file mostly differ in their last bytes: those are compared first, in place.
-  static bool SameKey(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    if (a.size() >= 8) {
-      quint64 x, y;
-      std::memcpy(&x, a.data() + a.size() - 8, 8);
-      std::memcpy(&y, b.data() + b.size() - 8, 8);
-      if (x != y) return false;
-    }
-    return a == b;
-  }
   struct TSlot {
     quint32 hash = 0;
     int position = -1;  // in the list; -1: free
