@@ -95,7 +95,8 @@ char16_t FoldAscii(char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32
 bool SameNameAscii(const QString& setName, QLatin1StringView name) {
   if (setName.size() != name.size()) return false;
   const char16_t* a = reinterpret_cast<const char16_t*>(setName.constData());
-  for (qsizetype i = 0; i < name.size(); ++i) {
+  // From the end: names of one length mostly differ in their last characters ("7A", "7B").
+  for (qsizetype i = name.size() - 1; i >= 0; --i) {
     const char16_t x = a[i], y = char16_t(uchar(name.data()[i]));
     if (x != y && FoldAscii(x) != FoldAscii(y)) return false;
   }

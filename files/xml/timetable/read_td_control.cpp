@@ -1247,8 +1247,9 @@ bool TReadTDControl::ReadTimetableEdits(bool includeBlanks) {
       theClass->ListClassNameEditsAdd(period, className, guid);
     } else if (type == 'R' || type == 'A') {
       TRoomTD* room = !noCode ? of(rooms) : includeBlanks ? RmBlank : nullptr;
-      const QString code =
-          !asciiCode ? wideCode : noCode ? QString() : QString::fromLatin1(codeBytes.data(), qsizetype(codeBytes.size()));
+      const QString code = !asciiCode ? wideCode
+                           : noCode   ? QString()
+                                      : QString::fromLatin1(codeBytes.data(), qsizetype(codeBytes.size()));
       theClass->ListClassRoomEditsAdd(period, room, type == 'A', guid, code);
     }
   });
@@ -1504,8 +1505,8 @@ bool TReadTDControl::ReadStudents() {
                                               R::f_WCSet,     R::f_SpareField1, R::f_SpareField2, R::f_SpareField3};
   WalkRecords<TStudentMapper>([&](const R& r, int) {
     const QString family = r.Get_FamilyName(), first = r.Get_FirstName(), preferred = r.Get_PreferredName(),
-                  middle = r.Get_MiddleName(), code = r.Get_Code(), bosCode = r.Get_BOSCode(), gender = OneCharacterText(r, R::f_Gender),
-                  email = r.Get_Email(), guid = r.Get_StudentID();
+                  middle = r.Get_MiddleName(), code = r.Get_Code(), bosCode = r.Get_BOSCode(),
+                  gender = OneCharacterText(r, R::f_Gender), email = r.Get_Email(), guid = r.Get_StudentID();
     TSetName names[8];
     for (int i = 0; i < 8; ++i) names[i].Read(r, kSetFields[i]);
     // The sets are found once every field is read, as a record that fails to read adds none.
