@@ -5,6 +5,7 @@
 #include <QSet>
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <cstring>
 #include <exception>
 #include <functional>
@@ -1260,37 +1261,86 @@ bool TReadTDControl::ReadTimetableEdits(bool includeBlanks) {
 
 namespace {
 
-// A text field of a record met on a walk, kept for a later step: one that cannot be read fails where the
+// A field of a record met on a walk, kept for a later step: one that cannot be read fails where the
 // step uses it, as a read of the record itself would.
-class TKeptText {
+template <class V>
+class TKept {
 public:
-  TKeptText() = default;
-  template <class R>
-  TKeptText(const R& record, typename R::TField field) {
+  TKept() = default;
+  template <class Read>
+  explicit TKept(Read read) {
     try {
-      fText = record.ReadText(R::kFields[field]);
+      fValue = read();
     } catch (const EXMLError&) {
       fError = std::current_exception();
     }
   }
-  const QString& Text() const {
+  const V& Value() const {
     if (fError) std::rethrow_exception(fError);
-    return fText;
+    return fValue;
   }
   bool Failed() const { return bool(fError); }
 
 private:
-  QString fText;
+  V fValue{};
   std::exception_ptr fError;
 };
+
+class TKeptText : public TKept<QString> {
+public:
+  TKeptText() = default;
+  template <class R>
+  TKeptText(const R& record, typename R::TField field)
+      : TKept<QString>([&] { return record.ReadText(R::kFields[field]); }) {}
+  const QString& Text() const { return Value(); }
+};
+
+// A band record as the bands are placed from it: its key, and its fields kept as TKeptText keeps texts.
+struct TBandRecord {
+  QString key;
+  TKeptText classGroupID, bandID;
+  TKept<int> bandNo, setNo;
+};
+
+// The band records, keys in the order of their first record and each key's records in document order, as the
+// filed family gives them; walked without filing the family where every BandID is plain ASCII.
+std::vector<TBandRecord> BandRecords() {
+  std::vector<TBandRecord> records;
+  const auto add = [&](const QString& key, const auto& r) {
+    TBandRecord& record = records.emplace_back();
+    record.key = key;
+    record.classGroupID = TKeptText(r, r.f_ClassGroupID);
+    record.bandID = TKeptText(r, r.f_BandID);
+    record.bandNo = TKept<int>([&] { return r.Get_BandNo(); });
+    record.setNo = TKept<int>([&] { return r.Get_SetNo(); });
+  };
+  bool ascii = true;
+  WalkRecords<TBandMapper>([&](const IXMLBands_Band& r, int) {
+    using R = IXMLBands_Band;
+    std::string_view key;
+    if (!ascii || !r.ReadAsciiText(R::kFields[R::f_BandID], &key)) {
+      ascii = false;
+      return;
+    }
+    const QLatin1String bytes(key.data(), qsizetype(key.size()));
+    const QString shared = !records.empty() && records.back().key == bytes ? records.back().key : QString(bytes);
+    add(shared, r);
+  });
+  if (ascii) return records;
+  records.clear();
+  const auto& family = Mapper().GetBandMapper();
+  for (const QString& key : family.fKeyList)
+    for (const auto& r : family.Items(key)) add(key, r);
+  return records;
+}
 
 }  // namespace
 
 bool TReadTDControl::ReadBands() {
   TBandTDList* bands = BandList();
   if (!bands) return true;
-  const auto& family = Mapper().GetBandMapper();
-  if (family.fKeyList.isEmpty()) {  // the class groups and roll classes are not filed for nothing
+  const std::vector<TBandRecord> records = BandRecords();
+  if (records.empty()) {  // the class groups and roll classes are not walked for nothing
     bands->SortBandSetListClassGroups();
     return true;
   }
@@ -1299,11 +1349,12 @@ bool TReadTDControl::ReadBands() {
   QSet<QString> named;
   std::unordered_set<std::string, TBytesHash, std::equal_to<>> namedBytes;  // the same, UTF-8
   bool all = false;
-  try {
-    for (const QString& key : family.fKeyList)
-      for (const auto& r : family.Items(key)) named.insert(r.Get_ClassGroupID());
-  } catch (const EXMLError&) {
-    all = true;
+  for (const TBandRecord& r : records) {
+    if (r.classGroupID.Failed()) {
+      all = true;
+      break;
+    }
+    named.insert(r.classGroupID.Text());
   }
   for (const QString& id : named) namedBytes.insert(id.toStdString());
   // Those class groups' roll classes and blocks, and their roll classes' codes, by GUID as their indexes
@@ -1341,6 +1392,13 @@ bool TReadTDControl::ReadBands() {
   // groups read above can be asked for; where one of their texts failed, every placement of their codes.
   using TPlacement = std::pair<QString, char16_t>;
   QSet<TPlacement> wanted;
+  // A short sign of each wanted placement, that passes over most other class groups without hashing theirs.
+  const auto sign = [](const QString& code, char16_t block) {
+    size_t h = block;
+    for (const QChar c : code) h = h * 31 + c.unicode();
+    return (h ^ (h >> 11)) & 4095;
+  };
+  std::bitset<4096> signs;
   bool wantedKnown = true;
   for (const auto& [rollClass, block] : std::as_const(classGroups)) {
     if (rollClass.Failed() || block.Failed()) {
@@ -1353,7 +1411,11 @@ bool TReadTDControl::ReadBands() {
       wantedKnown = false;
       break;
     }
-    if (block.Text().size() == 1) wanted.insert({placedCode(rollClass.Text(), file->Text()), block.Text().front().unicode()});
+    if (block.Text().size() == 1) {
+      const TPlacement placement{placedCode(rollClass.Text(), file->Text()), block.Text().front().unicode()};
+      signs.set(sign(placement.first, placement.second));
+      wanted.insert(placement);
+    }
   }
   QSet<QString> codes;
   if (!wantedKnown)
@@ -1364,41 +1426,43 @@ bool TReadTDControl::ReadBands() {
   if (const TClassGroupTDList* list = ClassGroupList())
     for (TClassGroupTD* group : list->Records()) {
       const TPlacement placement{TBaseName::CodeOf(group->fRollClass), LetterFromNumber(group->fBlockNo).unicode()};
+      if (wantedKnown && !signs.test(sign(placement.first, placement.second))) continue;
       if (wantedKnown ? !wanted.contains(placement) : !all && !codes.contains(placement.first)) continue;
       if (!byPlacement.contains(placement)) byPlacement.insert(placement, group);
     }
   const auto placedGroup = [&](const QString& code, const QString& block) {
     return block.size() == 1 ? byPlacement.value({code, block.front().unicode()}) : nullptr;
   };
-  for (const QString& key : family.fKeyList) {
-    int lastBandNo = 0;
-    for (const auto& r : family.Items(key)) {
-      const QString classGroupID = r.Get_ClassGroupID();
-      const auto classGroup = classGroups.constFind(classGroupID);
-      if (classGroup == classGroups.cend()) {
-        NoteDangling(QStringLiteral("Band"), key, QStringLiteral("its class group"), classGroupID);
-        continue;
-      }
-      const QString rollClassID = classGroup->first.Text();
-      const auto rollClass = rollClasses.constFind(rollClassID);
-      if (rollClass == rollClasses.cend()) {
-        NoteDangling(QStringLiteral("Band"), key, QStringLiteral("the roll class of its class group"), rollClassID);
-        continue;
-      }
-      const QString code = placedCode(rollClassID, rollClass->Text());
-      const QString block = classGroup->second.Text();
-      const QString placement = code + QLatin1Char(' ') + block;
-      if (placed.contains(placement)) continue;
-      const int bandNo = r.Get_BandNo();
-      if (bandNo != lastBandNo) {
-        bands->Add(new TBandTD(QString::number(bandNo), r.Get_BandID(), bandNo));
-        lastBandNo = bandNo;
-      }
-      const int setNo = r.Get_SetNo();
-      r.Get_BandID();  // an unreadable BandID fails the read, as it always has
-      if (!code.isEmpty() && !block.isEmpty()) bands->AddBandSet(bandNo, setNo, placedGroup(code, block));
-      placed.insert(placement);
+  int lastBandNo = 0;
+  for (size_t i = 0; i < records.size(); ++i) {
+    const TBandRecord& r = records[i];
+    const QString& key = r.key;
+    if (i == 0 || key != records[i - 1].key) lastBandNo = 0;
+    const QString& classGroupID = r.classGroupID.Text();
+    const auto classGroup = classGroups.constFind(classGroupID);
+    if (classGroup == classGroups.cend()) {
+      NoteDangling(QStringLiteral("Band"), key, QStringLiteral("its class group"), classGroupID);
+      continue;
     }
+    const QString rollClassID = classGroup->first.Text();
+    const auto rollClass = rollClasses.constFind(rollClassID);
+    if (rollClass == rollClasses.cend()) {
+      NoteDangling(QStringLiteral("Band"), key, QStringLiteral("the roll class of its class group"), rollClassID);
+      continue;
+    }
+    const QString code = placedCode(rollClassID, rollClass->Text());
+    const QString block = classGroup->second.Text();
+    const QString placement = code + QLatin1Char(' ') + block;
+    if (placed.contains(placement)) continue;
+    const int bandNo = r.bandNo.Value();
+    if (bandNo != lastBandNo) {
+      bands->Add(new TBandTD(QString::number(bandNo), r.bandID.Text(), bandNo));
+      lastBandNo = bandNo;
+    }
+    const int setNo = r.setNo.Value();
+    r.bandID.Text();  // an unreadable BandID fails the read, as it always has
+    if (!code.isEmpty() && !block.isEmpty()) bands->AddBandSet(bandNo, setNo, placedGroup(code, block));
+    placed.insert(placement);
   }
   bands->SortBandSetListClassGroups();
   return true;

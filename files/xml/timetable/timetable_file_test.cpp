@@ -390,6 +390,33 @@ TEST_F(TimetableFile, ABandRecordOfAClassGroupPlacedBeforeOrOfAMissingBandNumber
                                   "Band \"{B-5}\": the roll class of its class group {R-405} is not in the file.");
 }
 
+TEST_F(TimetableFile, BandRecordsOfAKeyComingBackAfterOthersJoinTheKeysFirstBandWhateverItsBytes) {
+  // A key's records come together; a record placed already reads nothing more, not even its bad number.
+  for (const QString second : {QStringLiteral("{B-2}"), QStringLiteral("{B-\u00e9}")}) {
+    SCOPED_TRACE(second.toStdString());
+    QFile::remove(Temp("sample.tdf9"));
+    const QString path = Copy("sample.tdf9");
+    const auto band = [](const QString& id, int classGroup, const QString& bandNo, int setNo) {
+      return QStringLiteral("<Band><BandID>%1</BandID><ClassGroupID>{0000000A-0000-4000-8000-00000000000%2}"
+                            "</ClassGroupID><BandNo>%3</BandNo><SetNo>%4</SetNo></Band>\n")
+          .arg(id).arg(classGroup).arg(bandNo).arg(setNo);
+    };
+    QString text = QString::fromUtf8(ReadBytes(path));
+    text.replace("<StudentFiles>", "<Bands>\n" + band("{B-1}", 1, "1", 1) + band(second, 4, "2", 1) +
+                                       band("{B-1}", 2, "1", 2) + band("{B-3}", 1, "x", 1) + "</Bands>\n<StudentFiles>");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text.toUtf8());
+    file.close();
+    ASSERT_TRUE(Open(path));
+    ASSERT_EQ(BandTDList->Count(), 2);
+    EXPECT_EQ(G(BandTDList->Item(0)), "{B-1}");
+    EXPECT_EQ(BandTDList->Item(0)->_ListBandSets.Count(), 2);
+    EXPECT_EQ(G(BandTDList->Item(1)), second);
+    EXPECT_EQ(BandTDList->Item(1)->_ListBandSets.Count(), 1);
+  }
+}
+
 TEST_F(TimetableFile, LessonsReadByTypeAndTheStudentCopyIsKeptOnlyWhileAFileIsLinked) {
   ASSERT_TRUE(Open(TestData("sample.tdf9")));
   const auto lessons = [] {
