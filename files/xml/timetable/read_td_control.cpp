@@ -1356,7 +1356,16 @@ bool TReadTDControl::ReadBands() {
     }
     named.insert(r.classGroupID.Text());
   }
-  for (const QString& id : named) namedBytes.insert(id.toStdString());
+  // A short sign of each named GUID's bytes, by their last eight where there are as many: the GUIDs of a
+  // file mostly differ there, and most class groups are passed over without hashing theirs.
+  const auto idSign = [](std::string_view bytes) {
+    quint64 word = bytes.size();
+    if (bytes.size() >= 8) std::memcpy(&word, bytes.data() + bytes.size() - 8, 8);
+    word *= 0x9E3779B97F4A7C15ull;
+    return size_t(word >> 52);
+  };
+  std::bitset<4096> namedSigns;
+  for (const QString& id : named) namedSigns.set(idSign(*namedBytes.insert(id.toStdString()).first));
   // Those class groups' roll classes and blocks, and their roll classes' codes, by GUID as their indexes
   // would give them, read in one walk each without filing the two families.
   QHash<QString, std::pair<TKeptText, TKeptText>> classGroups;
@@ -1364,7 +1373,9 @@ bool TReadTDControl::ReadBands() {
   WalkRecords<TClassGroupMapper>([&](const IXMLClassGroups_ClassGroup& r, int) {
     using R = IXMLClassGroups_ClassGroup;
     std::string_view bytes;
-    if (!all && r.ReadAsciiText(R::kFields[R::f_ClassGroupID], &bytes) && !namedBytes.contains(bytes)) return;
+    if (!all && r.ReadAsciiText(R::kFields[R::f_ClassGroupID], &bytes) &&
+        (!namedSigns.test(idSign(bytes)) || !namedBytes.contains(bytes)))
+      return;
     const QString id = r.Get_ClassGroupID();
     if (!all && !named.contains(id)) return;
     const TKeptText rollClass(r, r.f_RollClassID);
