@@ -188,6 +188,17 @@ int TXMLBoundNode::ReadInteger(const TXMLField& field) const {
   qsizetype size;
   bool ascii;
   const TXMLTextState state = TextView(field, &data, &size, &ascii);
+  // Most integers of the files are a few digits alone: nine of them cannot overflow.
+  if (state == TXMLTextState::Text && size > 0 && size <= 9) {
+    unsigned digits = 0;
+    qsizetype i = 0;
+    for (; i < size; ++i) {
+      const unsigned digit = unsigned(quint8(data[i])) - '0';
+      if (digit > 9) break;
+      digits = digits * 10 + digit;
+    }
+    if (i == size) return int(digits);
+  }
   if (PlainText(state, data, size, &text) && PlainInteger(text, &value)) return value;
   return ReadTyped<int>(field, XMLValue::ToInteger, "integer");
 }
@@ -199,6 +210,11 @@ bool TXMLBoundNode::ReadBoolean(const TXMLField& field) const {
   qsizetype size;
   bool ascii;
   const TXMLTextState state = TextView(field, &data, &size, &ascii);
+  // The files write "true" and "false".
+  if (state == TXMLTextState::Text) {
+    if (size == 4 && std::memcmp(data, "true", 4) == 0) return true;
+    if (size == 5 && std::memcmp(data, "false", 5) == 0) return false;
+  }
   if (PlainText(state, data, size, &text) && PlainBoolean(text, &value)) return value;
   return ReadTyped<bool>(field, XMLValue::ToBoolean, "boolean");
 }

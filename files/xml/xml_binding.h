@@ -51,10 +51,12 @@ public:
   TXMLBoundNode(const TXMLElement& node, const TXMLFieldView* views, const TXMLField* fields, int count)
       : fNode(node), fViews(views), fViewFields(fields), fViewCount(views ? count : 0) {}
   // The same of a record met on a walk of its parent's children (TXMLElement::ReadChildRecords): its
-  // element is looked up only when asked for, and is null once the document has changed.
+  // element is looked up only when asked for, and is null once the document has changed. The parent is the
+  // walk's, held while the record lasts: only a copy outlives the visit, and a copy holds its own element.
   TXMLBoundNode(const TXMLElement& parent, const void* child, quint64 stamp, const TXMLFieldView* views,
                 const TXMLField* fields, int count)
-      : fParent(parent), fChild(child), fStamp(stamp), fViews(views), fViewFields(fields), fViewCount(views ? count : 0) {}
+      : fWalkParent(&parent), fChild(child), fStamp(stamp), fViews(views), fViewFields(fields),
+        fViewCount(views ? count : 0) {}
   // A copy reads from the document: the views hold only for the record in hand.
   TXMLBoundNode(const TXMLBoundNode& other)
       : fNode(other.fChild ? other.Node() : other.fNode), fParent(other.fChild ? TXMLElement() : other.fParent),
@@ -64,6 +66,7 @@ public:
     fNode = other.fChild ? other.Node() : other.fNode;
     fParent = other.fChild ? TXMLElement() : other.fParent;
     fName = other.fName;
+    fWalkParent = nullptr;
     fChild = nullptr;
     fStamp = 0;
     fViews = nullptr;
@@ -73,11 +76,11 @@ public:
   }
 
   TXMLElement Node() const {
-    return fName ? fParent.ChildElement(fName) : fChild ? fParent.ChildOfWalk(fChild, fStamp) : fNode;
+    return fName ? fParent.ChildElement(fName) : fChild ? fWalkParent->ChildOfWalk(fChild, fStamp) : fNode;
   }
   bool IsNull() const { return Node().IsNull(); }
   bool IsRemoved() const {
-    return fName ? fParent.IsRemoved() : fChild ? fParent.IsRemoved() || Node().IsNull() : fNode.IsRemoved();
+    return fName ? fParent.IsRemoved() : fChild ? fWalkParent->IsRemoved() || Node().IsNull() : fNode.IsRemoved();
   }
   bool operator==(const TXMLBoundNode& other) const { return Node() == other.Node(); }
   TXMLDocumentRef GetOwnerDocument() const { return Node().OwnerDocument(); }
@@ -140,7 +143,8 @@ private:
   TXMLElement fNode;
   TXMLElement fParent;
   const char* fName = nullptr;
-  const void* fChild = nullptr;  // of fParent, while the document is as it was at fStamp
+  const TXMLElement* fWalkParent = nullptr;
+  const void* fChild = nullptr;  // of fWalkParent, while the document is as it was at fStamp
   quint64 fStamp = 0;
   const TXMLFieldView* fViews = nullptr;
   const TXMLField* fViewFields = nullptr;

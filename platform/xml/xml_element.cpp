@@ -339,9 +339,7 @@ TXMLElement& TXMLElement::operator=(TXMLElement&& other) noexcept {
   return *this;
 }
 
-TXMLElement::~TXMLElement() {
-  if (fEntry) TXMLDocState::Release(fEntry);
-}
+void TXMLElement::Release(TXMLHandleEntry* entry) { TXMLDocState::Release(entry); }
 
 bool TXMLElement::IsNull() const { return !fEntry || !fEntry->node; }
 bool TXMLElement::IsRemoved() const { return fEntry && !fEntry->node; }

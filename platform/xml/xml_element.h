@@ -76,7 +76,9 @@ public:
   TXMLElement(TXMLElement&& other) noexcept : fEntry(other.fEntry) { other.fEntry = nullptr; }
   TXMLElement& operator=(const TXMLElement& other);
   TXMLElement& operator=(TXMLElement&& other) noexcept;
-  ~TXMLElement();
+  ~TXMLElement() {
+    if (fEntry) Release(fEntry);  // a null handle, as most records' own are, costs no call
+  }
 
   bool IsNull() const;     // no element, or its element has been removed
   bool IsRemoved() const;  // it referred to an element that has been removed since
@@ -138,6 +140,7 @@ public:
 private:
   friend class TXMLDocState;
   explicit TXMLElement(TXMLHandleEntry* entry) : fEntry(entry) {}  // adopts one reference
+  static void Release(TXMLHandleEntry* entry);
   TXMLHandleEntry* fEntry = nullptr;
 };
 

@@ -189,8 +189,8 @@ TEST(TimetableBinding, TextsReadInPlaceReadAsReadTextGivesThem) {
 // Integer and boolean fields read as their text converts, plain ASCII texts and others alike.
 TEST(TimetableBinding, NumbersAndBooleansReadAsTheirTextConverts) {
   const char* const texts[] = {"0", "2550", " 42 ", "+7", "\t-7\n", "2147483647", "-2147483648", "2147483648",
-                               "99999999999", "00000000012", "", " ", "-", "+", "1.0", "12a", "1 2",
-                               "\xC2\xA0" "5\xC2\xA0", "\xEF\xBC\x95", "true", "FALSE", " True ", "1", "-1", "2,5",
+                               "99999999999", "00000000012", "999999999", "000000007", "1234567890", "", " ", "-", "+", "1.0", "12a", "1 2",
+                               "\xC2\xA0" "5\xC2\xA0", "\xEF\xBC\x95", "true", "false", "FALSE", " True ", "1", "-1", "2,5",
                                "yes", "t", "truex", "\x14" "1"};
   for (const char* text : texts) {
     const QByteArray value = QByteArray(text).replace("\x14", "&#20;");
