@@ -224,6 +224,18 @@ TEST_F(Persons, SetListsFindAddSortAndRename) {
   EXPECT_TRUE(sets.Items(0)->GetIncluded());
   sets.DeleteSet("7A");
   EXPECT_EQ(sets.Count(), 2);
+  // A set added goes to its place; after a rename that left the list out of order, the whole list is sorted.
+  const auto order = [&] {
+    QStringList list;
+    for (const TStudentSet* set : sets) list << set->GetName();
+    return list;
+  };
+  sets.CaseSensitiveChangetoSetName("Green", "d");
+  sets.AddSet("C");
+  EXPECT_EQ(order(), (QStringList{"C", "b", "d"}));
+  sets.AddSet("a");
+  sets.AddSet("e");
+  EXPECT_EQ(order(), (QStringList{"C", "a", "b", "d", "e"}));
 }
 
 TEST_F(Persons, SetsByLatin1NamesAreFoundAndAddedAsByTheirTexts) {

@@ -73,7 +73,7 @@ TStudentSet* TStudentSetList::FindSet(const QString& aName, bool aAddIfAbsent) {
   if (!aAddIfAbsent) return nullptr;
   auto* added = new TStudentSet(name);
   fItems.append(added);
-  SortList();
+  SortAdded();
   return added;
 }
 
@@ -112,7 +112,7 @@ TStudentSet* TStudentSetList::AddSetLatin1(QLatin1StringView aName) {
     if (SameNameAscii(set->fName, aName)) return set;
   auto* added = new TStudentSet(QString(aName));
   fItems.append(added);
-  SortList();
+  SortAdded();
   return added;
 }
 
@@ -130,9 +130,17 @@ void TStudentSetList::CaseSensitiveChangetoSetName(const QString& OldName, const
     if (Str::SameStrLocale(set->GetName(), OldName)) set->SetName(NewName);
 }
 
-void TStudentSetList::SortList() {
-  std::stable_sort(fItems.begin(), fItems.end(),
-                   [](const TStudentSet* a, const TStudentSet* b) { return a->GetName() < b->GetName(); });
+namespace {
+bool NameBefore(const TStudentSet* a, const TStudentSet* b) { return a->fName < b->fName; }
+}  // namespace
+
+void TStudentSetList::SortList() { std::stable_sort(fItems.begin(), fItems.end(), NameBefore); }
+
+void TStudentSetList::SortAdded() {
+  // The others in order: the new set goes after those of its name, where the sort puts it.
+  const auto last = fItems.end() - 1;
+  if (!std::is_sorted(fItems.begin(), last, NameBefore)) return SortList();
+  std::rotate(std::upper_bound(fItems.begin(), last, *last, NameBefore), last, fItems.end());
 }
 
 void TStudentSetList::slSetNames(QStringList& sl) const {

@@ -54,6 +54,7 @@ public:
   void SetIncludedFromSL(const QStringList& slSrc, const QStringList& slDst);
 
 private:
+  void SortAdded();  // SortList after a set was appended
   QList<TStudentSet*> fItems;
 };
 

@@ -1,6 +1,7 @@
 #include "timetable/model/methods_lookups_td.h"
 
 #include <QSet>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -57,9 +58,10 @@ TClassListDictionary** ModuleDictionary() {
 
 // The cache's key of a roll-class and a class-name code, written into one text of its length.
 QString KeyOf(const QString& rollClassCode, const QString& classNameCode) {
-  QString key;
-  key.reserve(rollClassCode.size() + 1 + classNameCode.size());
-  key.append(rollClassCode).append(u' ').append(classNameCode);
+  QString key(rollClassCode.size() + 1 + classNameCode.size(), Qt::Uninitialized);
+  QChar* out = std::copy(rollClassCode.cbegin(), rollClassCode.cend(), key.data());
+  *out++ = u' ';
+  std::copy(classNameCode.cbegin(), classNameCode.cend(), out);
   return key;
 }
 

@@ -123,7 +123,10 @@ class TCoreClassTables {
   static TLikeClasses LikeClasses(QList<TClassTD*> like) {
     TLikeClasses classes;
     for (TClassTD* c : like) {
-      if (IsSingle(c) && !c->fStudentOptionsClass && !InAnyBand(RollClassOf(c))) classes.plain.push_back(c);
+      // A class listed twice is taken once: the second time it is in C already.
+      if (IsSingle(c) && !c->fStudentOptionsClass && !InAnyBand(RollClassOf(c)) &&
+          std::find(classes.plain.cbegin(), classes.plain.cend(), c) == classes.plain.cend())
+        classes.plain.push_back(c);
       if (c->fStudentOptionsClass) classes.marked.push_back(c);
       classes.anySplit = classes.anySplit || InSplitGroup(c);
     }
@@ -317,12 +320,15 @@ void TStudentTD::AddCoreClasses() {
   const QString rollClassName = RollClassSetName();
   // Takes the like classes of a class group's class, unless one is an options class the student does not
   // take. A list taken once gives nothing the next time: each of its classes is then in a list or stays out
-  // of C. Without a class in a split group the list moves no class to S.
+  // of C. Without a class in a split group the list moves no class to S. Lists of like classes share no
+  // class and list each plain class once, and C was emptied: a plain class is not in C when it is looked at.
   auto take = [&](const TLikeClasses& like) {
     for (const TClassTD* c : like.marked)
       if (c->fStudentOptionsClass && !_ListClassesO.Contains(c)) return false;
     for (TClassTD* k : like.plain) {
-      if (InAnyList(k)) continue;
+      if (_ListClassesO.Contains(k) || _ListClassesS.Contains(k) || _ListClassesB.Contains(k) ||
+          _ListClassesE.Contains(k))
+        continue;
       _ListClassesC.Add(k);
       DiscardListClasses();
       k->SetTypeOf(QStringLiteral("C"));

@@ -135,6 +135,20 @@ TEST_F(Students, CoreClassesTakeTheLikeClassesOfEachSingleClassGroupOnce) {
   EXPECT_EQ(student->_ListClassesS.ItemList(), QList<TClassTD*>({eng3}));
 }
 
+// A class listed in two class groups is named twice by its like classes: it is still one core class, in a
+// pass over all students as for one student alone.
+TEST_F(Students, CoreClassesTakeAClassListedTwiceOnce) {
+  TClassGroupTD* again = ClassGroup(r, 4, 2);
+  again->_ListClasses.Add(core);
+  DiscardRollClassAndClassNameCodeDictionary();
+  const QList<TClassTD*> expectedC{core, banded};
+  StudentTDList->CoreClasses();
+  EXPECT_EQ(student->_ListClassesC.ItemList(), expectedC);
+  student->AddCoreClasses();
+  EXPECT_EQ(student->_ListClassesC.ItemList(), expectedC);
+  again->_ListClasses.Extract(core);  // its own class group destroys it
+}
+
 // An options class of a single class group is no student's core class, whether or not the student takes it
 // in O; once it is no options class, the next pass takes it for the students who do not.
 TEST_F(Students, CoreClassesPassOverTheOptionsClassesOfEachPass) {

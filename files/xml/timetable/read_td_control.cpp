@@ -1564,6 +1564,7 @@ struct TSetName {
   }
   // The set of the name, added to the set type's list where absent.
   TStudentSet* Set(TSetType type) const {
+    if (isAscii ? ascii.empty() : text.isEmpty()) return nullptr;  // names no set, in any list
     TStudentSetList* list = SetList(type);
     if (!list) return nullptr;
     return isAscii ? list->AddSetLatin1(QLatin1StringView(ascii.data(), qsizetype(ascii.size()))) : list->AddSet(text);
