@@ -53,12 +53,9 @@ struct TFiltered {
   bool comma = false;
 };
 
+// For a text that FilteredAsIs does not leave as it is (the callers test that first).
 TFiltered Filtered(const QString& st) {
   TFiltered f;
-  if (FilteredAsIs(st)) {
-    f.text = st;
-    return f;
-  }
   // Most texts hold nothing the rules change.
   if (!st.contains(',') && !st.contains('/') && !st.contains(QLatin1String("   "))) {
     f.text = strTrim(st);
@@ -94,7 +91,7 @@ QString StrCheck(const QString& st, bool ShowMessage) {
   return f.text;
 }
 
-QString StrChecked(const QString& st) { return Filtered(st).text; }
+QString StrChecked(const QString& st) { return FilteredAsIs(st) ? st : Filtered(st).text; }
 
 QString strTrim(const QString& st) {
   if (st.isEmpty()) return QString();
