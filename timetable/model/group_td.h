@@ -3,7 +3,6 @@
 // class group. A group holds its allocations (manual or automatic), blocking allocations and
 // unavailable periods, what is still to be allocated (periods and double, triple and quadruple runs),
 // lists derived from its class groups and a status set for every period.
-#include <QHash>
 #include <QList>
 #include <memory>
 #include <type_traits>
