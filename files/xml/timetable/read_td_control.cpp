@@ -56,6 +56,7 @@
 #include "timetable/model/mrcg_td.h"
 #include "timetable/model/objects_td.h"
 #include "timetable/model/period_td.h"
+#include "timetable/model/pointer_numbers.h"
 #include "timetable/model/roll_class_td.h"
 #include "timetable/model/room_td.h"
 #include "timetable/model/methods_lookups_td.h"
@@ -352,10 +353,59 @@ struct TIndexScope {
   ~TIndexScope() { Indexes().Clear(); }
 };
 
-// The bands read the class groups and roll classes again: their records are read from the document once.
+// The class groups as ReadClassGroups made them in the read under way, for the bands: the list it filled, how
+// many it added, and whether every class group's block was one letter or digit, which its number gives back.
+class TClassGroupsAsRead {
+public:
+  void Begin() { *this = TClassGroupsAsRead(); fActive = true; }
+  void End() { *this = TClassGroupsAsRead(); }
+  void Start(const TClassGroupTDList* list) {
+    if (!fActive) return;
+    fList = list;
+    fAdded = 0;
+    fBlocksPlain = true;
+  }
+  template <class R>
+  void Note(const R& r) {
+    ++fAdded;
+    if (!fActive || !fBlocksPlain) return;
+    std::string_view block;
+    if (!r.ReadAsciiText(R::kFields[r.f_RollClassBlock], &block) || block.size() != 1) {
+      fBlocksPlain = false;
+      return;
+    }
+    const QChar letter(char16_t(uchar(block.front())));
+    fBlocksPlain = NumberFromLetter(QString::fromRawData(&letter, 1)) != 0;
+  }
+  // Whether the class groups of the current list are still those ReadClassGroups made: none was deleted
+  // since, which numbers its roll class's blocks again.
+  bool Usable() const {
+    return fActive && fBlocksPlain && fList && fList == ClassGroupList() && fList->Count() == fAdded;
+  }
+
+private:
+  bool fActive = false;
+  int fAdded = 0;
+  bool fBlocksPlain = false;
+  const TClassGroupTDList* fList = nullptr;
+};
+
+TClassGroupsAsRead& ClassGroupsAsRead() {
+  static TClassGroupsAsRead asRead;
+  return asRead;
+}
+
+// The bands read the class groups and roll classes again where the model cannot stand in for them: their
+// records are read from the document once.
 struct TKeptWalksScope {
-  TKeptWalksScope() { Mapper().KeepWalks({TTDFamily::ClassGroups, TTDFamily::RollClasses}); }
-  ~TKeptWalksScope() { Mapper().KeepWalks({}); }
+  TKeptWalksScope() {
+    Mapper().KeepWalks({TTDFamily::ClassGroups, TTDFamily::RollClasses});
+    ClassGroupsAsRead().Begin();
+  }
+  ~TKeptWalksScope() {
+    Mapper().KeepWalks({});
+    ClassGroupsAsRead().End();
+  }
 };
 
 // ---- walks -----------------------------------------------------------------------------------------------
@@ -954,9 +1004,11 @@ bool TReadTDControl::ReadClassGroups() {
   TClassGroupTDList* list = ClassGroupList();
   Empty(list);
   TGuidField rollClasses(RollClassList());
+  ClassGroupsAsRead().Start(list);
   WalkRecords<TClassGroupMapper>([&](const IXMLClassGroups_ClassGroup& r, int position) {
     TRollClassTD* rollClass = rollClasses.Of(r, r.f_RollClassID);
     if (!rollClass || !list) return;
+    ClassGroupsAsRead().Note(r);
     // The block letter only gives the block's number.
     list->Add(new TClassGroupTD(rollClass, position + 1, r.Get_ColourCode(), r.Get_Load(), r.Get_Quadruples(),
                                 r.Get_Triples(), r.Get_Doubles(), r.Get_Periods(), 0, r.Get_ClassGroupID(),
@@ -1292,6 +1344,7 @@ public:
   template <class R>
   TKeptText(const R& record, typename R::TField field)
       : TKept<QString>([&] { return record.ReadText(R::kFields[field]); }) {}
+  explicit TKeptText(const QString& text) : TKept<QString>([&] { return text; }) {}
   const QString& Text() const { return Value(); }
 };
 
@@ -1300,11 +1353,14 @@ struct TBandRecord {
   QString key;
   TKeptText classGroupID, bandID;
   TKept<int> bandNo, setNo;
+  TClassGroupTD* asRead = nullptr;  // the model's class group of the ClassGroupID, where it was looked for
 };
 
 // The band records, keys in the order of their first record and each key's records in document order, as the
-// filed family gives them; walked without filing the family where every BandID is plain ASCII.
-std::vector<TBandRecord> BandRecords() {
+// filed family gives them; walked without filing the family where every BandID is plain ASCII. With
+// findAsRead, each record's class group is looked up in the model by its ClassGroupID's bytes, and the ID's
+// text is not made where the class group is found.
+std::vector<TBandRecord> BandRecords(bool findAsRead) {
   std::vector<TBandRecord> records;
   const auto add = [&](const QString& key, const auto& r) {
     TBandRecord& record = records.emplace_back();
@@ -1315,6 +1371,7 @@ std::vector<TBandRecord> BandRecords() {
     record.setNo = TKept<int>([&] { return r.Get_SetNo(); });
   };
   bool ascii = true;
+  const TAsciiGuidTable* classGroups = nullptr;
   WalkRecords<TBandMapper>([&](const IXMLBands_Band& r, int) {
     using R = IXMLBands_Band;
     std::string_view key;
@@ -1324,7 +1381,22 @@ std::vector<TBandRecord> BandRecords() {
     }
     const QLatin1String bytes(key.data(), qsizetype(key.size()));
     const QString shared = !records.empty() && records.back().key == bytes ? records.back().key : QString(bytes);
-    add(shared, r);
+    std::string_view classGroupID;
+    TClassGroupTD* asRead = nullptr;
+    if (findAsRead && r.ReadAsciiText(R::kFields[R::f_ClassGroupID], &classGroupID) && !classGroupID.empty()) {
+      if (!classGroups) classGroups = &AsciiGuidsOf(ClassGroupList());
+      asRead = static_cast<TClassGroupTD*>(classGroups->Find(classGroupID));
+    }
+    if (!asRead) {
+      add(shared, r);
+      return;
+    }
+    TBandRecord& record = records.emplace_back();
+    record.key = shared;
+    record.asRead = asRead;
+    record.bandID = TKeptText(key.empty() ? QString() : shared);  // the text ReadText gives the key's bytes
+    record.bandNo = TKept<int>([&] { return r.Get_BandNo(); });
+    record.setNo = TKept<int>([&] { return r.Get_SetNo(); });
   });
   if (ascii) return records;
   records.clear();
@@ -1336,14 +1408,81 @@ std::vector<TBandRecord> BandRecords() {
 
 }  // namespace
 
+namespace {
+
+// The bands placed from the class groups as the read made them, without reading the class groups and roll
+// classes again, where the model gives what the file would: every record's class group is in the model (so
+// that its roll class is too), one letter or digit its block; no two roll classes share a code, and no two
+// class groups of the list a roll class and block, so that each is the class group its code and block place.
+// False, having placed nothing, where any of it does not hold.
+bool PlaceBandsAsRead(TBandTDList& bands, const std::vector<TBandRecord>& records) {
+  const TClassGroupTDList* classGroups = ClassGroupList();
+  const TRollClassTDList* rollClasses = RollClassList();
+  if (!classGroups || !rollClasses) return false;
+  for (const TBandRecord& r : records)
+    if (!r.asRead || !r.asRead->fRollClass || r.asRead->fRollClass->GetCode().isEmpty()) return false;
+  // No two roll classes of a code: open addressing over their codes' hashes, a table at most half full.
+  {
+    size_t size = 16;
+    while (size < size_t(rollClasses->Count()) * 2) size *= 2;
+    struct TSlot {
+      size_t hash = 0;
+      const QString* code = nullptr;
+    };
+    std::vector<TSlot> table(size);
+    for (const TRollClassTD* rollClass : rollClasses->Records()) {
+      const QString& code = rollClass->fCode;
+      if (code.isEmpty()) continue;
+      const size_t hash = qHash(code);
+      size_t slot = hash & (size - 1);
+      for (; table[slot].code; slot = (slot + 1) & (size - 1))
+        if (table[slot].hash == hash && *table[slot].code == code) return false;
+      table[slot] = TSlot{hash, &code};
+    }
+  }
+  const TClassGroupTD* before = nullptr;
+  for (const TClassGroupTD* group : classGroups->Records()) {
+    if (!group->fRollClass) return false;
+    if (before) {
+      const int rollClass = group->fRollClass->fOrderNo, rollClassBefore = before->fRollClass->fOrderNo;
+      if (rollClass < rollClassBefore || (rollClass == rollClassBefore && group->fBlockNo <= before->fBlockNo))
+        return false;
+    }
+    before = group;
+  }
+  TPointerNumbers<const TClassGroupTD*> placed;
+  int lastBandNo = 0;
+  for (size_t i = 0; i < records.size(); ++i) {
+    const TBandRecord& r = records[i];
+    if (i == 0 || r.key != records[i - 1].key) lastBandNo = 0;
+    bool added = false;
+    placed.Insert(r.asRead, nullptr, &added);
+    if (!added) continue;
+    const int bandNo = r.bandNo.Value();
+    if (bandNo != lastBandNo) {
+      bands.Add(new TBandTD(QString::number(bandNo), r.bandID.Text(), bandNo));
+      lastBandNo = bandNo;
+    }
+    const int setNo = r.setNo.Value();
+    r.bandID.Text();  // an unreadable BandID fails the read, as it always has
+    bands.AddBandSet(bandNo, setNo, r.asRead);
+  }
+  return true;
+}
+
+}  // namespace
+
 bool TReadTDControl::ReadBands() {
   TBandTDList* bands = BandList();
   if (!bands) return true;
-  const std::vector<TBandRecord> records = BandRecords();
-  if (records.empty()) {  // the class groups and roll classes are not walked for nothing
+  const bool asRead = ClassGroupsAsRead().Usable();
+  std::vector<TBandRecord> records = BandRecords(asRead);
+  if (records.empty() || (asRead && PlaceBandsAsRead(*bands, records))) {
+    // the class groups and roll classes are not walked for nothing
     bands->SortBandSetListClassGroups();
     return true;
   }
+  if (asRead) records = BandRecords(false);  // with every ClassGroupID's text
   // The class groups the bands name; all of them where a band's class group cannot be read, so that the
   // error comes where it always has.
   QSet<QString> named;

@@ -417,6 +417,86 @@ TEST_F(TimetableFile, BandRecordsOfAKeyComingBackAfterOthersJoinTheKeysFirstBand
   }
 }
 
+TEST_F(TimetableFile, BandsReadFromTheModelsClassGroupsPlaceWhatTheFilesClassGroupsPlace) {
+  // Bands 1 and 2 over 7A and 7B, blocks A and B. Each case changes the file where the model's class groups
+  // could not stand in for the file's; the bands of the read must be those a read of them from the file
+  // gives (ReadBands outside a read).
+  const auto classGroup = [](int n) { return QStringLiteral("{0000000A-0000-4000-8000-00000000000%1}").arg(n); };
+  const auto band = [&](int bandNo, const QString& id, int setNo) {
+    return QStringLiteral("<Band><BandID>{B-%1}</BandID><ClassGroupID>%2</ClassGroupID><BandNo>%1</BandNo>"
+                          "<SetNo>%3</SetNo></Band>\n")
+        .arg(bandNo).arg(id).arg(setNo);
+  };
+  const auto describe = [] {
+    QStringList bands;
+    for (const TBandTD* b : BandTDList->Records()) {
+      QStringList sets;
+      for (const TBandSetTD* set : b->_ListBandSets) {
+        QStringList codes;
+        for (const TClassGroupTD* group : set->_ListClassGroups) codes << group->GetCode();
+        sets << QString::number(set->fSetNo) + "=" + codes.join(',');
+      }
+      bands << G(b) + ":" + sets.join(';');
+    }
+    return bands.join('|');
+  };
+  const QString ofBlock = "<ClassGroupID>%1</ClassGroupID><RollClassID>{00000009-0000-4000-8000-00000000000%2}"
+                          "</RollClassID><RollClassBlock>%3</RollClassBlock>";
+  const auto block = [&](int n, int rollClass, const char* from, const char* to) {
+    return std::pair{ofBlock.arg(classGroup(n)).arg(rollClass).arg(from), ofBlock.arg(classGroup(n)).arg(rollClass).arg(to)};
+  };
+  // An empty class group of 7A, dropped by the read.
+  const auto empty = [&](const char* letter) {
+    return std::pair{QStringLiteral("<ClassGroups>"),
+                     "<ClassGroups>\n<ClassGroup>" + ofBlock.arg("{G-9}").arg(1).arg(letter) +
+                         "<Load>100</Load><Periods>5</Periods><Doubles>0</Doubles><Triples>0</Triples>"
+                         "<Quadruples>0</Quadruples><ColourCode>1</ColourCode></ClassGroup>"};
+  };
+  const struct {
+    const char* name;
+    QList<std::pair<QString, QString>> changes;  // to the file
+    QString extraBand;
+    const char* bands;
+  } cases[] = {
+      {"as written", {}, {}, "{B-1}:1=7A A;2=7B A|{B-2}:1=7A B,7B B"},
+      {"a block of two letters", {block(2, 1, "B", "BB")}, {}, "{B-1}:1=7A A;2=7B A|{B-2}:1=7B B"},
+      {"two roll classes of a code",
+       {{"<Code>7B</Code><Name>Roll class 7B</Name>", "<Code>7A</Code><Name>Roll class 7B</Name>"}}, {},
+       "{B-1}:1=7A A|{B-2}:1=7A B"},
+      {"two class groups of a roll class and block", {block(5, 2, "B", "A")}, {}, "{B-1}:1=7A A;2=7B A|{B-2}:1=7A B"},
+      {"a class group without classes", {empty("D")}, band(3, "{G-9}", 1), "{B-1}:1=7A A;2=7B A|{B-2}:1=7A B,7B B|{B-3}:"},
+      // 7A's blocks A, C, D after B is dropped are numbered A, B, C: the band of C places the class group
+      // now of block C.
+      {"blocks numbered again", {block(3, 1, "C", "D"), block(2, 1, "B", "C"), empty("B")}, {},
+       "{B-1}:1=7A A;2=7B A|{B-2}:1=7A C,7B B"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QFile::remove(Temp("sample.tdf9"));
+    const QString path = Copy("sample.tdf9");
+    QString text = QString::fromUtf8(ReadBytes(path));
+    for (const auto& [from, to] : c.changes) {
+      ASSERT_TRUE(text.contains(from));
+      text.replace(from, to);
+    }
+    text.replace("<StudentFiles>", "<Bands>\n" + band(1, classGroup(1), 1) + band(1, classGroup(4), 2) +
+                                       band(2, classGroup(2), 1) + band(2, classGroup(5), 1) + c.extraBand +
+                                       "</Bands>\n<StudentFiles>");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text.toUtf8());
+    file.close();
+    ASSERT_TRUE(Open(path));
+    const QString read = describe();
+    EXPECT_EQ(read.toStdString(), c.bands);
+    const QList<TBaseName*> bands = BandTDList->ItemList();
+    BandTDList->Clear();
+    qDeleteAll(bands);
+    ASSERT_TRUE(TReadTDControl::ReadBands());
+    EXPECT_EQ(describe().toStdString(), read.toStdString());
+  }
+}
+
 TEST_F(TimetableFile, LessonsReadByTypeAndTheStudentCopyIsKeptOnlyWhileAFileIsLinked) {
   ASSERT_TRUE(Open(TestData("sample.tdf9")));
   const auto lessons = [] {
