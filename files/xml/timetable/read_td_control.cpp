@@ -1618,32 +1618,123 @@ bool TReadTDControl::ReadBands() {
   return true;
 }
 
+namespace {
+
+// A short sign of a GUID, from its length and last eight characters: GUIDs of a file mostly differ there.
+template <class C>
+size_t GuidSign(const C* text, size_t size) {
+  char16_t last[8] = {};
+  if constexpr (sizeof(C) == sizeof(char16_t)) {
+    if (size >= 8) std::memcpy(last, text + size - 8, sizeof(last));
+  }
+  if (sizeof(C) != sizeof(char16_t) || size < 8) {
+    const size_t n = std::min<size_t>(size, 8);
+    for (size_t i = 0; i < n; ++i) last[i] = char16_t(text[size - n + i]);
+  }
+  quint64 low, high;
+  std::memcpy(&low, last, 8);
+  std::memcpy(&high, last + 4, 8);
+  const quint64 word = (low * 0x9E3779B97F4A7C15ull) ^ (high + size);
+  return size_t((word * 0xff51afd7ed558ccdull) >> 52);
+}
+
+// A same-teacher record as ReadSameTeachers places it, its fields read on the walk and kept as TKept keeps
+// them, read only where the walk's step would have read them.
+struct TSameTeacherRecord {
+  bool newSet = false;
+  TKept<QString> id;              // where the record's ID was read as text
+  TKept<TFacultyTD*> faculty;     // of a new set
+  std::string_view course;        // the CourseID's bytes, in the walk's kept copy, where plain ASCII
+  bool courseAscii = false;
+  TKept<QString> courseText;      // otherwise
+};
+
+}  // namespace
+
 bool TReadTDControl::ReadSameTeachers() {
   TSameTeacherTDList* list = SameTeacherTDList;
   if (!list) return true;
-  int setNo = 0;
+  // The records are read first, so that only the classes they name are filed by GUID; each record's
+  // fields are read as the placing step below would read them, and what fails fails there.
+  std::vector<TSameTeacherRecord> records;
+  std::string courses;  // the ASCII CourseIDs' bytes, one after another
+  std::vector<size_t> courseEnds;
   QString current;
   std::string currentBytes;  // the same, where it is plain ASCII
   bool currentAscii = false;
   bool started = false;
-  const TClassesByGuid classes;
+  bool failed = false;  // a field that failed ends the walk: the step fails there
   WalkRecords<TSameTeacherMapper>([&](const IXMLSameTeachers_SameTeacher& r, int) {
     using R = IXMLSameTeachers_SameTeacher;
+    if (failed) return;
+    TSameTeacherRecord& record = records.emplace_back();
     // A record of the set before is told by the bytes of its ID where both are plain ASCII.
     std::string_view bytes;
     const bool ascii = r.ReadAsciiText(R::kFields[R::f_SameTeacherID], &bytes);
-    if (!started || !ascii || !currentAscii || bytes != currentBytes)
-      if (const QString id = r.Get_SameTeacherID(); !started || id != current) {
+    if (!started || !ascii || !currentAscii || bytes != currentBytes) {
+      record.id = TKept<QString>([&] { return r.Get_SameTeacherID(); });
+      if ((failed = record.id.Failed())) return;
+      if (!started || record.id.Value() != current) {
         started = true;
-        current = id;
+        current = record.id.Value();
         currentAscii = ascii;
         if (ascii) currentBytes.assign(bytes);
-        ++setNo;
-        const QString number = QString::number(setNo);
-        list->Add(new TSameTeacherTD(number, number, id, setNo, ByGuid(FacultyTDList, r, r.f_FacultyID)));
+        record.newSet = true;
+        record.faculty = TKept<TFacultyTD*>([&] { return ByGuid(FacultyTDList, r, r.f_FacultyID); });
+        if ((failed = record.faculty.Failed())) return;
       }
-    if (TClassTD* c = classes.Of(r, r.f_CourseID)) list->Item(setNo - 1)->_ListClasses.Add(c);
+    }
+    std::string_view course;
+    record.courseAscii = r.ReadAsciiText(R::kFields[R::f_CourseID], &course);
+    if (record.courseAscii) {
+      courses.append(course);
+      courseEnds.push_back(courses.size());
+    } else {
+      record.courseText = TKept<QString>([&] { return r.ReadText(R::kFields[R::f_CourseID]); });
+      failed = record.courseText.Failed();
+    }
   });
+  // The classes by GUID, as TClassesByGuid files them, of those whose GUIDs' signs the records name.
+  std::bitset<4096> named;
+  size_t start = 0, k = 0;
+  for (TSameTeacherRecord& record : records)
+    if (record.courseAscii) {
+      record.course = std::string_view(courses.data() + start, courseEnds[k] - start);
+      named.set(GuidSign(record.course.data(), record.course.size()));
+      start = courseEnds[k++];
+    }
+  bool built = false;
+  TAsciiGuidTable byBytes;
+  std::unique_ptr<QHash<QString, TClassTD*>> byText;
+  int setNo = 0;
+  for (const TSameTeacherRecord& record : records) {
+    const QString& id = record.id.Value();
+    if (record.newSet) {
+      ++setNo;
+      const QString number = QString::number(setNo);
+      list->Add(new TSameTeacherTD(number, number, id, setNo, record.faculty.Value()));
+    }
+    TClassTD* c = nullptr;
+    if (!record.courseAscii) {
+      if (!byText) byText = std::make_unique<QHash<QString, TClassTD*>>(ClassesByGuid());
+      c = byText->value(record.courseText.Value());
+    } else {
+      if (!built) {
+        std::vector<TClassTD*> classes;
+        if (const TClassGroupTDList* classGroups = ClassGroupList())
+          for (const TClassGroupTD* group : classGroups->Records())
+            for (TClassTD* c : group->ListClasses()) {
+              if (c->fGuid.isEmpty()) c->GetGuid();  // made where it is empty, as TClassesByGuid makes it
+              if (named.test(GuidSign(reinterpret_cast<const char16_t*>(c->fGuid.constData()), size_t(c->fGuid.size()))))
+                classes.push_back(c);
+            }
+        byBytes.Build(classes, qsizetype(classes.size()), [](const TClassTD* c) -> const QString& { return c->fGuid; });
+        built = true;
+      }
+      c = static_cast<TClassTD*>(byBytes.Find(record.course));
+    }
+    if (c) list->Item(setNo - 1)->_ListClasses.Add(c);
+  }
   list->TeacherListUpdate();
   return true;
 }

@@ -497,6 +497,35 @@ TEST_F(TimetableFile, BandsReadFromTheModelsClassGroupsPlaceWhatTheFilesClassGro
   }
 }
 
+TEST_F(TimetableFile, SameTeacherRecordsFindTheirClassesByGuidsShortOtherThanASCIIOrAlikeInTheirLastCharacters) {
+  const QString path = Copy("sample.tdf9");
+  QString text = QString::fromUtf8(ReadBytes(path));
+  const auto course = [](int n) { return QStringLiteral("{0000000F-0000-4000-8000-00000000000%1}").arg(n); };
+  const QString shortId = "{K}", wideId = QStringLiteral("{K-\u00e9}"), twinId = "{1000000F-0000-4000-8000-000000000006}";
+  for (const auto& [n, id] : {std::pair{2, shortId}, std::pair{3, wideId}, std::pair{5, twinId}}) {
+    const QString from = "<Course><CourseID>" + course(n) + "</CourseID>";
+    ASSERT_TRUE(text.contains(from));
+    text.replace(from, "<Course><CourseID>" + id + "</CourseID>");
+  }
+  QString records;
+  for (const QString& id : {shortId, QStringLiteral("{Z}"), wideId, course(6)})
+    records += "<SameTeacher><SameTeacherID>{S-9}</SameTeacherID><FacultyID/><CourseID>" + id +
+               "</CourseID></SameTeacher>\n";
+  text.replace("</SameTeachers>", records + "</SameTeachers>");
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  file.write(text.toUtf8());
+  file.close();
+  ASSERT_TRUE(Open(path));
+  const TSameTeacherTD* set = nullptr;
+  for (const TSameTeacherTD* s : SameTeacherTDList->Records())
+    if (G(s) == "{S-9}") set = s;
+  ASSERT_TRUE(set);
+  QStringList found;
+  for (const TClassTD* c : set->_ListClasses) found << G(c);
+  EXPECT_EQ(found, QStringList({shortId, wideId, course(6)}));
+}
+
 TEST_F(TimetableFile, LessonsReadByTypeAndTheStudentCopyIsKeptOnlyWhileAFileIsLinked) {
   ASSERT_TRUE(Open(TestData("sample.tdf9")));
   const auto lessons = [] {
