@@ -1739,18 +1739,56 @@ bool TReadTDControl::ReadSameTeachers() {
   return true;
 }
 
+namespace {
+
+// The groups of the adjacent-allocation rules by their IDs' bytes, each ID's in document order, as the filed
+// group family lists them, read in one walk of it without filing it; false where an ID is not plain ASCII
+// or is empty, or a record cannot be read so.
+using TRuleGroups = std::unordered_map<std::string, std::vector<TGroupTD*>, TBytesHash, std::equal_to<>>;
+bool RuleGroupsByID(TRuleGroups* groups) {
+  bool plain = true;
+  try {
+    WalkRecords<TAdjacentAllocationGroupMapper>([&](const auto& g, int) {
+      using G = std::decay_t<decltype(g)>;
+      std::string_view id;
+      if (!plain || !g.ReadAsciiText(G::kFields[G::f_AdjacentAllocationID], &id) || id.empty()) {
+        plain = false;
+        return;
+      }
+      auto found = groups->find(id);
+      if (found == groups->end()) found = groups->emplace(std::string(id), std::vector<TGroupTD*>()).first;
+      if (TClassGroupTD* classGroup = ByGuid(ClassGroupTDList, g, g.f_GroupID))
+        if (TGroupTD* group = classGroup->GetGroup()) found->second.push_back(group);
+    });
+  } catch (const EXMLError&) {
+    return false;
+  }
+  return plain;
+}
+
+}  // namespace
+
 bool TReadTDControl::ReadAdjacentAllocations() {
   TAdjacentAllocationTDList* list = AdjacentAllocationTDList;
   if (!list) return true;
-  const auto& groups = Mapper().GetAdjacentAllocationGroupMapper();
+  TRuleGroups byID;
+  const bool walked = RuleGroupsByID(&byID);
   WalkRecords<TAdjacentAllocationMapper>([&](const IXMLAdjacentAllocations_AdjacentAllocation& r,
                                                           int position) {
+    using R = IXMLAdjacentAllocations_AdjacentAllocation;
     const QString id = r.Get_AdjacentAllocationID();
     auto* rule = new TAdjacentAllocationTD(r.Get_Name(), QString(), id, r.Get_Doubles(), r.Get_Triples(),
                                            r.Get_Quadruples(), r.Get_TwoPeriods(), r.Get_ThreePeriods(),
                                            r.Get_FourPeriods(), r.Get_MoreFourPeriods(), position, r.Get_CanExceed());
     list->Add(rule);
-    const auto* members = groups.Value(id);
+    if (walked) {
+      std::string_view bytes;
+      if (!r.ReadAsciiText(R::kFields[R::f_AdjacentAllocationID], &bytes)) return;  // no such key
+      if (const auto found = byID.find(bytes); found != byID.end())
+        for (TGroupTD* group : found->second) rule->_ListGroups.Add(group);
+      return;
+    }
+    const auto* members = Mapper().GetAdjacentAllocationGroupMapper().Value(id);
     if (!members) return;
     for (const auto& g : *members)
       if (TClassGroupTD* classGroup = ByGuid(ClassGroupTDList, g, g.f_GroupID))

@@ -526,6 +526,42 @@ TEST_F(TimetableFile, SameTeacherRecordsFindTheirClassesByGuidsShortOtherThanASC
   EXPECT_EQ(found, QStringList({shortId, wideId, course(6)}));
 }
 
+TEST_F(TimetableFile, AdjacentAllocationRulesTakeTheirGroupsInFileOrderWhateverTheBytesOfTheirIDs) {
+  // The second rule's groups come before and after the third's; an ID other than ASCII files the family.
+  for (const QString second : {QStringLiteral("{A-2}"), QStringLiteral("{A-\u00e9}")}) {
+    SCOPED_TRACE(second.toStdString());
+    QFile::remove(Temp("sample.tdf9"));
+    const QString path = Copy("sample.tdf9");
+    QString text = QString::fromUtf8(ReadBytes(path));
+    const auto rule = [](const QString& id) {
+      return "<AdjacentAllocation><AdjacentAllocationID>" + id + "</AdjacentAllocationID><Name>" + id +
+             "</Name><Doubles>1</Doubles><Triples>0</Triples><Quadruples>0</Quadruples><TwoPeriods>1</TwoPeriods>"
+             "<ThreePeriods>0</ThreePeriods><FourPeriods>0</FourPeriods><MoreFourPeriods>0</MoreFourPeriods>"
+             "<MoreFourPeriodsNo>0</MoreFourPeriodsNo><CanExceed>false</CanExceed></AdjacentAllocation>\n";
+    };
+    const auto member = [](const QString& id, int classGroup) {
+      return "<AdjacentAllocationGroup><AdjacentAllocationID>" + id + "</AdjacentAllocationID><GroupID>" +
+             QStringLiteral("{0000000A-0000-4000-8000-00000000000%1}").arg(classGroup) +
+             "</GroupID></AdjacentAllocationGroup>\n";
+    };
+    text.replace("</AdjacentAllocations>", rule(second) + rule("{A-3}") + "</AdjacentAllocations>");
+    text.replace("</AdjacentAllocationGroups>", member(second, 5) + member("{A-3}", 3) + member(second, 4) +
+                                                    "</AdjacentAllocationGroups>");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text.toUtf8());
+    file.close();
+    ASSERT_TRUE(Open(path));
+    QStringList rules;
+    for (const TAdjacentAllocationTD* r : AdjacentAllocationTDList->Records()) {
+      QStringList groups;
+      for (const TGroupTD* group : r->_ListGroups) groups << group->GetCode();
+      rules << groups.join(',');
+    }
+    EXPECT_EQ(rules.join('|').toStdString(), "7A A,7A B|7B B,7B A|7A C");
+  }
+}
+
 TEST_F(TimetableFile, LessonsReadByTypeAndTheStudentCopyIsKeptOnlyWhileAFileIsLinked) {
   ASSERT_TRUE(Open(TestData("sample.tdf9")));
   const auto lessons = [] {
