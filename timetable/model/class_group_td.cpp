@@ -543,10 +543,10 @@ void TClassGroupTDList::SortListOnRollClassBlockNo() {
 void TClassGroupTDList::SortList() {
   SortListOnRollClassBlockNo();
   ResetOrderNo();
-  for (TClassGroupTD* classGroup : Records()) {
-    SortTeacherListOnOrderNo(classGroup->_ListTeachers);
-    SortRoomListOnOrderNo(classGroup->_ListRooms);
-    SortFacultyListOnOrderNo(classGroup->_ListFaculties);
+  for (TClassGroupTD* classGroup : Records()) {  // a list of one is in order: most class groups' are
+    if (classGroup->_ListTeachers.size() > 1) SortTeacherListOnOrderNo(classGroup->_ListTeachers);
+    if (classGroup->_ListRooms.size() > 1) SortRoomListOnOrderNo(classGroup->_ListRooms);
+    if (classGroup->_ListFaculties.size() > 1) SortFacultyListOnOrderNo(classGroup->_ListFaculties);
   }
 }
 
@@ -673,16 +673,12 @@ void TClassGroupTDList::ClassRowUpdate() {
   SortList();
   // The block counts still to be made, for every roll class in one walk of the list they are counted in.
   if (this == ClassGroupList()) {
-    std::vector<const TRollClassTD*> uncounted;  // a roll class once for each of its class groups
+    std::vector<TRollClassTD*> uncounted;  // a roll class once for each of its class groups
     uncounted.reserve(size_t(Count()));
     for (const TClassGroupTD* classGroup : Records())
       if (classGroup->fRollClass && classGroup->fRollClass->fBlocks == -1) uncounted.push_back(classGroup->fRollClass);
-    std::sort(uncounted.begin(), uncounted.end(), std::less<>());
-    for (auto run = uncounted.cbegin(); run != uncounted.cend();) {
-      const auto end = std::upper_bound(run, uncounted.cend(), *run, std::less<>());
-      (*run)->fBlocks = int(end - run);
-      run = end;
-    }
+    for (TRollClassTD* rollClass : uncounted) rollClass->fBlocks = 0;
+    for (TRollClassTD* rollClass : uncounted) ++rollClass->fBlocks;
   }
   int base = 0;
   int highest = 0;

@@ -242,15 +242,16 @@ namespace {
 // first place in that order.
 template <class TSorter>
 void SortItems(TGroupTDList& list, TSorter sorter) {
-  QList<TGroupTD*> groups;
-  groups.reserve(list.Count());
-  for (TBaseName* group : list.ItemList()) groups.append(static_cast<TGroupTD*>(group));
-  sorter(groups);
   const QList<TBaseName*>& now = list.ItemList();
+  QList<TGroupTD*> groups(now.size());
+  std::transform(now.cbegin(), now.cend(), groups.begin(), [](TBaseName* group) { return static_cast<TGroupTD*>(group); });
+  sorter(groups);
   if (std::equal(groups.cbegin(), groups.cend(), now.cbegin(), now.cend())) {
-    // In that order already: nothing moves where each group is listed once.
+    // In that order already: nothing moves where each group is listed once. Groups made one after the other
+    // mostly stand in the order of their addresses already.
     std::vector<const TBaseName*> members(now.cbegin(), now.cend());
-    std::sort(members.begin(), members.end(), std::less<>());
+    if (!std::is_sorted(members.cbegin(), members.cend(), std::less<>()))
+      std::sort(members.begin(), members.end(), std::less<>());
     if (std::adjacent_find(members.cbegin(), members.cend()) == members.cend()) return;
   }
   if (ReorderDistinct(list, QList<TBaseName*>(groups.cbegin(), groups.cend()))) return;

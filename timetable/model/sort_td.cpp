@@ -36,9 +36,12 @@ void SortBy(QList<T*>& list, TCompare compare) {
   std::sort(list.begin(), list.end(), less);
 }
 
+// TBaseName::OrderNoOf, inline for the comparisons.
+int OrderNo(const TBaseName* record) { return record ? record->GetOrderNo() : 0; }
+
 template <class T>
 void SortOnOrderNo(QList<T*>& list) {
-  SortBy(list, [](const T* a, const T* b) { return TBaseName::OrderNoOf(a) - TBaseName::OrderNoOf(b); });
+  SortBy(list, [](const T* a, const T* b) { return OrderNo(a) - OrderNo(b); });
 }
 
 int Ordinal(const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseSensitive); }
@@ -51,7 +54,7 @@ int ClassNameText(const TClassTD* a, const TClassTD* b) {
 }
 
 int RollClassOrder(const TClassGroupTD* classGroup) {
-  return TBaseName::OrderNoOf(classGroup ? classGroup->fRollClass : nullptr);
+  return OrderNo(classGroup ? classGroup->fRollClass : nullptr);
 }
 
 int RollClassThenBlock(const TClassGroupTD* a, const TClassGroupTD* b) {
@@ -65,8 +68,8 @@ int BlockThenRollClass(const TClassGroupTD* a, const TClassGroupTD* b) {
 }
 
 int MRCGRule(const TMRCGTD* ma, const TClassGroupTD* a, const TMRCGTD* mb, const TClassGroupTD* b) {
-  const int oa = TBaseName::OrderNoOf(ma);
-  const int ob = TBaseName::OrderNoOf(mb);
+  const int oa = OrderNo(ma);
+  const int ob = OrderNo(mb);
   if (oa == ob) return RollClassThenBlock(a, b);
   if (ma && mb) return oa - ob;
   return ma ? -1 : 1;
