@@ -151,6 +151,11 @@ int TMiscTD::GetPeriodLoadMostUsed() {
 }
 
 void TMiscTD::SetPeriodLoadMostUsed(int Value) {
+  if (Value == -1) {  // forgotten: as the count and compare below leave it, without counting
+    if (fPeriodLoadMostUsed == -1) fNoPeriodsLoadMostUsed = -1;
+    fPeriodLoadMostUsed = -1;
+    return;
+  }
   if (GetPeriodLoadMostUsed() != Value) fPeriodLoadMostUsed = Value;
 }
 

@@ -37,6 +37,12 @@ TEST_F(FileParameters, MostUsedPeriodLoad) {
   PeriodTDList->Item(4)->SetLoad(8);  // clears the cache
   EXPECT_EQ(MiscTD->GetPeriodLoadMostUsed(), 8);
   EXPECT_EQ(MiscTD->NoPeriodsLoadMostUsed(), 5);
+  // The load forgotten while known leaves its count as it was; forgotten again, the count goes with it.
+  PeriodTDList->Item(0)->SetLoad(6);
+  EXPECT_EQ(MiscTD->NoPeriodsLoadMostUsed(), 5);
+  MiscTD->SetPeriodLoadMostUsed(-1);
+  EXPECT_EQ(MiscTD->NoPeriodsLoadMostUsed(), 4);
+  EXPECT_EQ(MiscTD->GetPeriodLoadMostUsed(), 8);
 }
 
 TEST_F(FileParameters, SpareFieldTitles) {
