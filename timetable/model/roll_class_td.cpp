@@ -28,6 +28,7 @@ QString TYearLevelTD::ExportConfigureNameDetails(const TYearLevelTD* AYearLevel,
 TRollClassTD::TRollClassTD(const QString& AName, const QString& ACode, const QString& AYearLevelCode,
                            const QString& AGuid, int AOrderNo)
     : TBaseName(AName, ACode, AGuid, AOrderNo) {
+  if (AYearLevelCode.isEmpty()) return;  // no code names no year level: the reads give none
   const TModule module = ProjectModule();
   if (module == TD || module == DOM || module == QV)
     if (const TYearLevelTDList* yearLevels = YearLevelList()) fYearLevel = yearLevels->ItemFromCode(AYearLevelCode);

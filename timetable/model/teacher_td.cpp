@@ -463,13 +463,16 @@ void TTeacherTDList::UpdateAllLoadValues() {
   // A sum for each teacher of the list, by the teacher's number (a teacher listed twice has one); sums for
   // teachers outside the list are never handed out, so they are not kept.
   TPointerNumbers<const TTeacherTD*> numbers;
-  for (const TTeacherTD* teacher : teachers) numbers.Insert(teacher);
+  std::vector<int> numberAt;  // of the teacher at each place of the list
+  numberAt.reserve(size_t(teachers.size()));
+  for (const TTeacherTD* teacher : teachers) numberAt.push_back(numbers.Insert(teacher));
   std::vector<qint64> sums(size_t(teachers.size()), 0);
   auto add = [&](const TTeacherTD* teacher, qint64 value) {
     if (const int number = numbers.Find(teacher); number >= 0) sums[size_t(number)] += value;
   };
   auto hand = [&](auto set) {
-    for (TTeacherTD* teacher : teachers) set(teacher, LoadFromSum(sums[size_t(numbers.Find(teacher))]));
+    size_t at = 0;
+    for (TTeacherTD* teacher : teachers) set(teacher, LoadFromSum(sums[size_t(numberAt[at++])]));
     std::fill(sums.begin(), sums.end(), 0);
   };
   if (ClassGroupTDList)

@@ -673,10 +673,11 @@ bool TReadTDControl::ReadYearLevels() {
 bool TReadTDControl::ReadRollClasses() {
   TRollClassTDList* list = RollClassList();
   Empty(list);
+  TGuidField yearLevels(YearLevelList());
   WalkRecords<TRollClassMapper>([&](const IXMLRollClasses_RollClass& r, int position) {
     const QString code = r.Get_Code();
     if (code.isEmpty() || !list) return;
-    TYearLevelTD* yearLevel = ByGuid(YearLevelList(), r, r.f_YearLevelID);
+    TYearLevelTD* yearLevel = yearLevels.Of(r, r.f_YearLevelID);
     if (!yearLevel)
       if (const QString yearLevelID = r.Get_YearLevelID(); !yearLevelID.isEmpty())
         NoteDangling(QStringLiteral("Roll class"), code, QStringLiteral("its year level"), yearLevelID);
