@@ -1,5 +1,7 @@
 #include "core/teacher_tt.h"
 
+#include <algorithm>
+
 #include "core/str_helpers.h"
 #include "core/text_utils.h"
 #include "core/the_number.h"
@@ -28,6 +30,15 @@ TTeacherNameSettings NameSettings() {
 }
 
 QString NamePart(const QString& value) { return Str::TextCut(strTrim(value), TBaseName::kNameWidth); }
+
+// first + ' ' + second, made at its length.
+QString Joined(const QString& first, const QString& second) {
+  QString joined(first.size() + 1 + second.size(), Qt::Uninitialized);
+  QChar* out = std::copy_n(first.constData(), first.size(), joined.data());
+  *out++ = QLatin1Char(' ');
+  std::copy_n(second.constData(), second.size(), out);
+  return joined;
+}
 QString SalutationPart(const QString& value) { return Str::TextCut(strTrim(value), TBaseName::kCodeWidth); }
 
 }  // namespace
@@ -52,14 +63,14 @@ QString TTeacherTT::Compose(const QString& first, const QString& middle, const Q
   const TTeacherNameSettings settings = NameSettings();
   QString name;
   if (!first.isEmpty()) name = settings.firstNameFull ? first : first.left(1);
-  if (settings.salutation && !salutation.isEmpty()) name = salutation + ' ' + name;
+  if (settings.salutation && !salutation.isEmpty()) name = Joined(salutation, name);
   if (!middle.isEmpty()) {
     if (settings.fullMiddleName == 0)
-      name += ' ' + middle;
+      name = Joined(name, middle);
     else if (settings.fullMiddleName == 1)
-      name += ' ' + middle.left(1);
+      name = Joined(name, middle.left(1));
   }
-  name = settings.firstNameFirst ? name + ' ' + family : family + ' ' + name;
+  name = settings.firstNameFirst ? Joined(name, family) : Joined(family, name);
   return StrCheck(name, false);
 }
 
