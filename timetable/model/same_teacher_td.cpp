@@ -26,6 +26,7 @@ TSameTeacherTD::TSameTeacherTD(const QString& AName, const QString& ACode, const
 
 void TSameTeacherTD::TeacherListUpdate() {
   _ListTeachers.Clear();
+  _ListTeachers.Raw().reserve(_ListClasses.Count());  // room for them at once
   for (const TClassTD* c : _ListClasses)
     if (!_ListTeachers.Contains(c->fTeacher)) _ListTeachers.Add(c->fTeacher);
   SortTeacherListOnOrderNo(_ListTeachers.Raw());

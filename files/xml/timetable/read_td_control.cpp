@@ -1411,6 +1411,21 @@ std::vector<TBandRecord> BandRecords(bool findAsRead) {
 
 namespace {
 
+// QString::number of a count, written without the general conversion.
+QString CountText(int value) {
+  if (value < 0) return QString::number(value);
+  char digits[10];
+  int size = 0;
+  do {
+    digits[size++] = char('0' + value % 10);
+    value /= 10;
+  } while (value != 0);
+  QString text(size, Qt::Uninitialized);
+  QChar* out = text.data();
+  for (int i = size - 1; i >= 0; --i) *out++ = QLatin1Char(digits[i]);
+  return text;
+}
+
 // The bands placed from the class groups as the read made them, without reading the class groups and roll
 // classes again, where the model gives what the file would: every record's class group is in the model (so
 // that its roll class is too), one letter or digit its block; no two roll classes share a code, and no two
@@ -1461,7 +1476,7 @@ bool PlaceBandsAsRead(TBandTDList& bands, const std::vector<TBandRecord>& record
     if (!added) continue;
     const int bandNo = r.bandNo.Value();
     if (bandNo != lastBandNo) {
-      bands.Add(new TBandTD(QString::number(bandNo), r.bandID.Text(), bandNo));
+      bands.Add(new TBandTD(CountText(bandNo), r.bandID.Text(), bandNo));
       lastBandNo = bandNo;
     }
     const int setNo = r.setNo.Value();
@@ -1708,12 +1723,17 @@ bool TReadTDControl::ReadSameTeachers() {
   TAsciiGuidTable byBytes;
   std::unique_ptr<QHash<QString, TClassTD*>> byText;
   int setNo = 0;
-  for (const TSameTeacherRecord& record : records) {
+  for (size_t i = 0; i < records.size(); ++i) {
+    const TSameTeacherRecord& record = records[i];
     const QString& id = record.id.Value();
     if (record.newSet) {
       ++setNo;
-      const QString number = QString::number(setNo);
-      list->Add(new TSameTeacherTD(number, number, id, setNo, record.faculty.Value()));
+      const QString number = CountText(setNo);
+      auto* set = new TSameTeacherTD(number, number, id, setNo, record.faculty.Value());
+      list->Add(set);
+      size_t end = i + 1;  // room for the set's classes at once
+      while (end < records.size() && !records[end].newSet) ++end;
+      set->_ListClasses.Raw().reserve(qsizetype(end - i));
     }
     TClassTD* c = nullptr;
     if (!record.courseAscii) {

@@ -511,6 +511,9 @@ TEST_F(TimetableFile, SameTeacherRecordsFindTheirClassesByGuidsShortOtherThanASC
   for (const QString& id : {shortId, QStringLiteral("{Z}"), wideId, course(6)})
     records += "<SameTeacher><SameTeacherID>{S-9}</SameTeacherID><FacultyID/><CourseID>" + id +
                "</CourseID></SameTeacher>\n";
+  for (int set = 10; set < 22; ++set)  // sets enough for numbers of two digits
+    records += QStringLiteral("<SameTeacher><SameTeacherID>{S-%1}</SameTeacherID><FacultyID/><CourseID>%2"
+                              "</CourseID></SameTeacher>\n").arg(set).arg(course(1));
   text.replace("</SameTeachers>", records + "</SameTeachers>");
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -524,6 +527,9 @@ TEST_F(TimetableFile, SameTeacherRecordsFindTheirClassesByGuidsShortOtherThanASC
   QStringList found;
   for (const TClassTD* c : set->_ListClasses) found << G(c);
   EXPECT_EQ(found, QStringList({shortId, wideId, course(6)}));
+  ASSERT_GE(SameTeacherTDList->Count(), 13);
+  for (int i = 0; i < SameTeacherTDList->Count(); ++i)
+    EXPECT_EQ(SameTeacherTDList->Item(i)->GetCode(), QString::number(i + 1));
 }
 
 TEST_F(TimetableFile, AdjacentAllocationRulesTakeTheirGroupsInFileOrderWhateverTheBytesOfTheirIDs) {
