@@ -51,6 +51,7 @@ TGroupTD::TGroupTD(TClassGroupTD* AClassGroup)
   _ListClasses = AClassGroup->_ListClasses.ItemList();
   fUpdateListsAlert = true;
   const bool td = ProjectModule() == TD;
+  fTimetableNotices = td;
   if (td) {
     AClassGroup->SetUpdateTeacherShare(true);
     AClassGroup->SetUpdateRoomShare(true);
@@ -296,16 +297,46 @@ bool TGroupTD::IfPeriodAllocatedAutomatically(const TPeriodTD* APeriod, bool AAu
   return false;
 }
 
+// A period not yet allocated: where no two periods are equal, not itself in the list.
+bool TGroupTD::NewPeriodAllocated(const TPeriodTD* APeriod, bool ADistinct) const {
+  if (!APeriod) return false;
+  if (!ADistinct) return !IfPeriodAllocated(APeriod);
+  for (const TPeriodAllocatedTD* allocation : _ListPeriodsAllocated)
+    if (allocation->fPeriod == APeriod) return false;
+  return true;
+}
+
 void TGroupTD::ListPeriodsAllocatedAdd(TPeriodTD* APeriod, bool AManual, const QString& AGuid) {
-  if (!APeriod || IfPeriodAllocated(APeriod)) return;
-  _ListPeriodsAllocated.Add(new TPeriodAllocatedTD(APeriod, AGuid, AManual));
+  if (NewPeriodAllocated(APeriod, false)) _ListPeriodsAllocated.Add(new TPeriodAllocatedTD(APeriod, AGuid, AManual));
 }
 
 void TGroupTD::ListPeriodsAllocatedAddOfDistinct(TPeriodTD* APeriod, bool AManual, const QString& AGuid) {
-  if (!APeriod) return;
-  for (const TPeriodAllocatedTD* allocation : _ListPeriodsAllocated)
-    if (allocation->fPeriod == APeriod) return;
-  _ListPeriodsAllocated.Add(new TPeriodAllocatedTD(APeriod, AGuid, AManual));
+  if (NewPeriodAllocated(APeriod, true)) _ListPeriodsAllocated.Add(new TPeriodAllocatedTD(APeriod, AGuid, AManual));
+}
+
+bool TGroupTD::ListPeriodsAllocatedAddUnnoticed(TPeriodTD* APeriod, bool AManual, const QString& AGuid,
+                                                bool ADistinct) {
+  if (!NewPeriodAllocated(APeriod, ADistinct)) return false;
+  _ListPeriodsAllocated.AddUnnoticed(new TPeriodAllocatedTD(APeriod, AGuid, AManual));
+  return true;
+}
+
+void TGroupTD::NoticePeriodsAllocatedAdded(const std::vector<std::pair<TGroupTD*, int>>& AAdds) {
+  // What each add's notice does: the status generation bumped once an add, and the timetable module's
+  // marks, the same each time.
+  bool marks = false;
+  for (const auto& [group, adds] : AAdds) {
+    if (adds <= 0) continue;
+    PeriodStatusGeneration += adds;
+    if (group->fTimetableNotices) {
+      group->fPeriodsRemaining = group->fDoublesRemaining = group->fTriplesRemaining = group->fQuadruplesRemaining = -1;
+      marks = true;
+    }
+  }
+  if (!marks) return;
+  if (GroupTDList) GroupTDList->SetChanged(true);
+  ResetClassNamesTeachersAllocated();
+  ResetClassNamesRoomsAllocated();
 }
 
 void TGroupTD::ListBlockPeriodsAllocatedAdd(TPeriodTD* APeriod, bool AManual, const QString& AGuid) {

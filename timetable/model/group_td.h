@@ -6,6 +6,7 @@
 #include <QList>
 #include <memory>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "core/base_name.h"
@@ -111,6 +112,10 @@ public:
   // The same where APeriod and the periods the group is allocated are of one list of which no two are equal
   // (TPeriodTDList::NoTwoEqual): a period is allocated where it is itself.
   void ListPeriodsAllocatedAddOfDistinct(TPeriodTD* APeriod, bool AManual, const QString& AGuid);
+  // For a read: an add of either kind without the list's notice (true when the allocation is added); the
+  // notices of the adds, each group with its number of them, are then given at once.
+  bool ListPeriodsAllocatedAddUnnoticed(TPeriodTD* APeriod, bool AManual, const QString& AGuid, bool ADistinct);
+  static void NoticePeriodsAllocatedAdded(const std::vector<std::pair<TGroupTD*, int>>& AAdds);
   void ListBlockPeriodsAllocatedAdd(TPeriodTD* APeriod, bool AManual, const QString& AGuid);
   void AllocatePeriod(TPeriodTD* APeriod, bool AManual);
   void DeletePeriodAllocation(TPeriodAllocatedTD* APeriodAlloc);
@@ -165,10 +170,12 @@ private:
   void ListPeriodsUnavailableChanged();
   void AllocationsChanged();  // the stamp and the request for final loads
   TClassGroupTD* FirstClassGroup();
+  bool NewPeriodAllocated(const TPeriodTD* APeriod, bool ADistinct) const;
 
   std::unique_ptr<TPeriodStatusTDList> _ListPeriodsStatus;
   int fStatusGeneration = -1;
   const TGroupTDList* fRebuildingIn = nullptr;  // the list rebuilding its derived lists now
+  bool fTimetableNotices = false;  // made in the timetable module: its allocations' notices set its marks
 
   friend class TGroupTDList;
 };

@@ -36,6 +36,8 @@ public:
     fItems.append(item);
     Notify(item, TListNotification::Added);
   }
+  // Appended without the notice, which the caller gives where it is due.
+  void AddUnnoticed(T* item) { fItems.append(item); }
   void Insert(int index, T* item) {
     fItems.insert(std::clamp(index, 0, Count()), item);
     Notify(item, TListNotification::Added);
