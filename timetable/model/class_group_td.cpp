@@ -135,8 +135,13 @@ void TClassGroupTD::ListClassesChanged(TClassTD* AClass) {
   if (AClass) {
     if (AClass->fTeacher) AClass->fTeacher->ResetCounts();
     if (AClass->fRoom) AClass->fRoom->ResetCounts();
-    if (AClass->TeacherShareAll()) fUpdateTeacherShare = true;
-    if (AClass->RoomShareAll()) fUpdateRoomShare = true;
+    // The only class of a class group outside an MRCG shares with none: its answers, reset below, would
+    // enter nothing in the shared lists.
+    const bool alone = !fMRCG && AClass->fClassGroup == this && _ListClasses.Count() == 1 && _ListClasses.First() == AClass;
+    if (!alone) {
+      if (AClass->TeacherShareAll()) fUpdateTeacherShare = true;
+      if (AClass->RoomShareAll()) fUpdateRoomShare = true;
+    }
   }
   if (fGroup) fGroup->SetUpdateListsAlert(true);
   ResetTeacherShareValues();
@@ -419,10 +424,12 @@ void TClassGroupTD::ResetTeacherShareValues() {
 void TClassGroupTD::ResetRoomShareValues() {
   fUpdateListsAlert = true;
   for (TClassTD* c : _ListClasses) c->ResetRoomShareValues();
-  const QList<TClassGroupTD*> others = OtherMRCGMembers();
-  for (TClassGroupTD* member : others) {
-    for (TClassTD* c : member->_ListClasses) c->ResetRoomShareValues();
-    member->fUpdateRoomShare = true;
+  if (fMRCG) {
+    const QList<TClassGroupTD*> others = OtherMRCGMembers();
+    for (TClassGroupTD* member : others) {
+      for (TClassTD* c : member->_ListClasses) c->ResetRoomShareValues();
+      member->fUpdateRoomShare = true;
+    }
   }
   fUpdateRoomShare = true;
 }
