@@ -27,19 +27,23 @@
 
 namespace {
 
-QString CodeOfNewGroup(const TClassGroupTD* classGroup) {
-  return classGroup->fMRCG ? classGroup->fMRCG->GetCode() : classGroup->GetCode();
-}
-
 int NextGroupOrderNo() {
   const TGroupTDList* groups = GroupList();
   return (groups ? groups->Count() : 0) + 1;
 }
 
+// The class group's GUID text, made first where it is empty.
+const QString& ClassGroupGuid(TClassGroupTD* classGroup) {
+  if (classGroup->fGuid.isEmpty()) classGroup->GetGuid();
+  return classGroup->fGuid;
+}
+
 }  // namespace
 
 TGroupTD::TGroupTD(TClassGroupTD* AClassGroup)
-    : TBaseName(AClassGroup->GetName(), CodeOfNewGroup(AClassGroup), AClassGroup->GetGuid(), NextGroupOrderNo()) {
+    // Class groups and MRCGs are plain records: their name and code are what their getters give.
+    : TBaseName(AClassGroup->fName, AClassGroup->fMRCG ? AClassGroup->fMRCG->fCode : AClassGroup->fCode,
+                ClassGroupGuid(AClassGroup), NextGroupOrderNo()) {
   if (AClassGroup->fMRCG)
     for (TClassGroupTD* member : AClassGroup->fMRCG->_ListClassGroups.ItemList())
       if (member->fMRCG == AClassGroup->fMRCG) member->SetGroup(this);

@@ -32,27 +32,25 @@ public:
   template <class T>
   void Share(QList<T*>& list, T* item) {
     TSingles<T>& singles = Of(item);
-    if (item != singles.last) {  // records mostly come in runs
-      singles.last = item;
-      if constexpr (std::is_same_v<T, TRollClassTD>) {
-        singles.lastList = QList<T*>{item};  // the groups of a roll class come one after another
-      } else {
-        bool added = false;
-        const int number = singles.numbers.Insert(item, nullptr, &added);
-        if (added) singles.lists.push_back(QList<T*>{item});
-        singles.lastList = singles.lists[size_t(number)];
-      }
+    if constexpr (std::is_same_v<T, TRollClassTD>) {
+      // The groups of a roll class come one after another.
+      if (item != singles.last) singles.lists.assign(1, QList<T*>{item});
+    } else if (item != singles.last) {  // records mostly come in runs
+      bool added = false;
+      singles.lastNumber = size_t(singles.numbers.Insert(item, nullptr, &added));
+      if (added) singles.lists.push_back(QList<T*>{item});
     }
-    list = singles.lastList;
+    singles.last = item;
+    list = singles.lists[singles.lastNumber];
   }
 
 private:
   template <class T>
   struct TSingles {
     TPointerNumbers<T*> numbers;
-    std::vector<QList<T*>> lists;  // by number
+    std::vector<QList<T*>> lists;  // by number; of roll classes, the last one's alone
     T* last = nullptr;
-    QList<T*> lastList;  // the list of last
+    size_t lastNumber = 0;  // the number of last
   };
   TSingles<TTeacherTD>& Of(TTeacherTD*) { return fTeachers; }
   TSingles<TRoomTD>& Of(TRoomTD*) { return fRooms; }
