@@ -61,7 +61,7 @@ TGroupTD::TGroupTD(TClassGroupTD* AClassGroup)
     AClassGroup->SetUpdateRoomShare(true);
     fMRCG = AClassGroup->fMRCG;
     fPeriodsRemaining = fDoublesRemaining = fTriplesRemaining = fQuadruplesRemaining = fColumnsRemaining = -1;
-    _ListBlockPeriodsAllocated = std::make_unique<TPeriodAllocatedTDList>();
+    _ListBlockPeriodsAllocated.Make();
   }
   // Statuses follow every change; the timetable module also keeps its change marks and caches in step.
   auto allocationsChanged = [this, td](TPeriodAllocatedTD*, TListNotification) {

@@ -161,7 +161,7 @@ public:
   TPeriodUnavailableTDList _ListPeriodsUnavailable;
   TPeriodAllocatedTDList _ListPeriodsAllocated;
   int fColumnsRemaining = 0;
-  std::unique_ptr<TPeriodAllocatedTDList> _ListBlockPeriodsAllocated;  // timetable module only
+  TOptionalList<TPeriodAllocatedTDList> _ListBlockPeriodsAllocated;  // timetable module only
 
 private:
   void ListPeriodsAllocatedChanged();
