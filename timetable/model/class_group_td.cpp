@@ -82,7 +82,9 @@ namespace {
 
 // The roll class code, a blank and the block letter: the code and name of a new class group.
 QString ClassGroupCode(const TRollClassTD* rollClass, int blockNo, const QString& block) {
-  const QString rollClassCode = TBaseName::CodeOf(rollClass);
+  static const QString none;
+  // A roll class is a plain record: its code is the text CodeOf gives, read here in place.
+  const QString& rollClassCode = rollClass ? rollClass->fCode : none;
   const qsizetype size = rollClassCode.size();
   QString code(size + 2, Qt::Uninitialized);
   QChar* out = code.data();
@@ -550,10 +552,11 @@ void TClassGroupTDList::SortListOnRollClassBlockNo() {
 void TClassGroupTDList::SortList() {
   SortListOnRollClassBlockNo();
   ResetOrderNo();
+  // Lists of fewer than two are left as they are by the sorts, which are not called for them.
   for (TClassGroupTD* classGroup : Records()) {
-    SortTeacherListOnOrderNo(classGroup->_ListTeachers);
-    SortRoomListOnOrderNo(classGroup->_ListRooms);
-    SortFacultyListOnOrderNo(classGroup->_ListFaculties);
+    if (classGroup->_ListTeachers.size() > 1) SortTeacherListOnOrderNo(classGroup->_ListTeachers);
+    if (classGroup->_ListRooms.size() > 1) SortRoomListOnOrderNo(classGroup->_ListRooms);
+    if (classGroup->_ListFaculties.size() > 1) SortFacultyListOnOrderNo(classGroup->_ListFaculties);
   }
 }
 
