@@ -82,7 +82,9 @@ namespace {
 
 // The roll class code, a blank and the block letter: the code and name of a new class group.
 QString ClassGroupCode(const TRollClassTD* rollClass, int blockNo, const QString& block) {
-  const QString rollClassCode = TBaseName::CodeOf(rollClass);
+  static const QString none;
+  // A roll class is a plain record: its code is the text CodeOf gives, read here in place.
+  const QString& rollClassCode = rollClass ? rollClass->fCode : none;
   const qsizetype size = rollClassCode.size();
   QString code(size + 2, Qt::Uninitialized);
   QChar* out = code.data();
@@ -135,8 +137,13 @@ void TClassGroupTD::ListClassesChanged(TClassTD* AClass) {
   if (AClass) {
     if (AClass->fTeacher) AClass->fTeacher->ResetCounts();
     if (AClass->fRoom) AClass->fRoom->ResetCounts();
-    if (AClass->TeacherShareAll()) fUpdateTeacherShare = true;
-    if (AClass->RoomShareAll()) fUpdateRoomShare = true;
+    // The only class of a class group outside an MRCG shares with none: its answers, reset below, would
+    // enter nothing in the shared lists.
+    const bool alone = !fMRCG && AClass->fClassGroup == this && _ListClasses.Count() == 1 && _ListClasses.First() == AClass;
+    if (!alone) {
+      if (AClass->TeacherShareAll()) fUpdateTeacherShare = true;
+      if (AClass->RoomShareAll()) fUpdateRoomShare = true;
+    }
   }
   if (fGroup) fGroup->SetUpdateListsAlert(true);
   ResetTeacherShareValues();
@@ -306,7 +313,7 @@ const QList<TRoomTD*>& TClassGroupTD::GetListRoomsShared() {
 
 TClassTD* TClassGroupTD::AddClass(TTeacherTD* ATeacher, TRoomTD* ARoom, const QString& AGuid, int ASiteNo,
                                   int ARow, TFacultyTD* AFaculty, TClassNameTD* AClassNm) {
-  auto* c = new TClassTD(this, AGuid, ASiteNo, AFaculty, AClassNm, ARoom, ATeacher);
+  auto* c = new TClassTD(this, AGuid, ASiteNo, AFaculty, AClassNm, ARoom, ATeacher, bool(_ListClasses.OnChange));
   if (_ListClasses.ItemList().capacity() == 0) _ListClasses.Raw().reserve(2);
   if (ARow == 0 || ARow > _ListClasses.Count())
     _ListClasses.Add(c);
@@ -419,10 +426,12 @@ void TClassGroupTD::ResetTeacherShareValues() {
 void TClassGroupTD::ResetRoomShareValues() {
   fUpdateListsAlert = true;
   for (TClassTD* c : _ListClasses) c->ResetRoomShareValues();
-  const QList<TClassGroupTD*> others = OtherMRCGMembers();
-  for (TClassGroupTD* member : others) {
-    for (TClassTD* c : member->_ListClasses) c->ResetRoomShareValues();
-    member->fUpdateRoomShare = true;
+  if (fMRCG) {
+    const QList<TClassGroupTD*> others = OtherMRCGMembers();
+    for (TClassGroupTD* member : others) {
+      for (TClassTD* c : member->_ListClasses) c->ResetRoomShareValues();
+      member->fUpdateRoomShare = true;
+    }
   }
   fUpdateRoomShare = true;
 }
@@ -543,7 +552,8 @@ void TClassGroupTDList::SortListOnRollClassBlockNo() {
 void TClassGroupTDList::SortList() {
   SortListOnRollClassBlockNo();
   ResetOrderNo();
-  for (TClassGroupTD* classGroup : Records()) {  // a list of one is in order: most class groups' are
+  // Lists of fewer than two are left as they are by the sorts, which are not called for them.
+  for (TClassGroupTD* classGroup : Records()) {
     if (classGroup->_ListTeachers.size() > 1) SortTeacherListOnOrderNo(classGroup->_ListTeachers);
     if (classGroup->_ListRooms.size() > 1) SortRoomListOnOrderNo(classGroup->_ListRooms);
     if (classGroup->_ListFaculties.size() > 1) SortFacultyListOnOrderNo(classGroup->_ListFaculties);

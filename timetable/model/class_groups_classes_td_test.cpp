@@ -143,6 +143,40 @@ TEST_F(Classes, CreationRules) {
   EXPECT_EQ(maths->fFaculty, faculty);
 }
 
+// A class added with its class group's notice leaves what it touches as the setters and UpdateSettings do
+// where no notice follows.
+TEST_F(Classes, AddingResetsWhatTheClassTouches) {
+  for (const bool notice : {true, false}) {
+    TearDown();
+    SetUp();
+    TTeacherTD* t = Teacher("T");
+    TRoomTD* room = Room("R", 0, 1);
+    TRollClassTD* rollClass = RollClass("7A");
+    TClassGroupTD* cg = ClassGroup(rollClass, 1, 4);
+    TClassTD* first = Class(cg, ClassName("A"), t, room);
+    if (!notice) cg->_ListClasses.OnChange = nullptr;
+    first->fTeacherShareAll = first->fRoomShareAll = 0;
+    t->fClassLoad = t->fClassLoadFinal = t->fMeetingLoadFinal = t->fNoPeriods = t->fNoClasses = 5;
+    t->fResetDictPeriodCodesWithEdits = false;
+    room->fNoPeriods = room->fNoClasses = 3;
+    rollClass->fClassRows = 2;
+    cg->fUpdateListsAlert = cg->fUpdateTeacherShare = cg->fUpdateRoomShare = false;
+    TClassTD* c = cg->AddClass(t, room, "", 1, 0, nullptr, ClassName("B"));
+    const std::string what = notice ? "with the notice" : "without it";
+    EXPECT_EQ(c->fTeacher, t) << what;
+    EXPECT_EQ(c->fRoom, room) << what;
+    EXPECT_EQ(c->fRow, 2) << what;
+    for (const int value : {t->fClassLoad, t->fClassLoadFinal, t->fMeetingLoadFinal, t->fNoPeriods, t->fNoClasses,
+                            room->fNoPeriods, room->fNoClasses, rollClass->fClassRows, first->fTeacherShareAll,
+                            first->fRoomShareAll, c->fTeacherShareAll, c->fRoomShareAll})
+      EXPECT_EQ(value, -1) << what;
+    EXPECT_TRUE(t->fResetDictPeriodCodesWithEdits) << what;
+    EXPECT_TRUE(cg->fUpdateListsAlert && cg->fUpdateTeacherShare && cg->fUpdateRoomShare) << what;
+    EXPECT_TRUE(c->TeacherShareAll()) << what;
+    EXPECT_EQ(cg->GetListTeachersShared(), QList<TTeacherTD*>({t})) << what;
+  }
+}
+
 TEST_F(Classes, SharingATeacher) {
   TTeacherTD* t = Teacher("T");
   TTeacherTD* u = Teacher("U");

@@ -51,11 +51,16 @@ TClassRoomEditTD::TClassRoomEditTD(TPeriodTD* APeriod, bool AAutoRoom, const QSt
 }
 
 TClassTD::TClassTD(TClassGroupTD* aClassGroup, const QString& AGuid, int ASiteNo, TFacultyTD* AFaculty,
-                   TClassNameTD* AClassNm, TRoomTD* ARoom, TTeacherTD* ATeacher)
+                   TClassNameTD* AClassNm, TRoomTD* ARoom, TTeacherTD* ATeacher, bool ANoticeFollows)
     : TBase(AGuid), fClassGroup(aClassGroup) {
-  if (AClassNm) {
+  if (AClassNm && ANoticeFollows) {
+    fTeacher = ATeacher;
+    fRoom = ARoom;
+  } else if (AClassNm) {
     SetTeacher(ATeacher);
     SetRoom(ARoom);
+  }
+  if (AClassNm) {
     if (!AClassNm->fFaculty && AFaculty) AClassNm->SetFaculty(AFaculty);
     AClassNm->Reset();
   }
@@ -74,7 +79,14 @@ TClassTD::TClassTD(TClassGroupTD* aClassGroup, const QString& AGuid, int ASiteNo
     }
   };
   _ListClassRoomEdits.OnChange = [](TClassRoomEditTD*, TListNotification) { ResetClassNamesRoomsAllocated(); };
-  UpdateSettings();
+  if (!ANoticeFollows) {
+    UpdateSettings();
+    return;
+  }
+  // What of UpdateSettings the notice does not make again.
+  if (fClassGroup && fClassGroup->fRollClass) fClassGroup->fRollClass->fClassRows = -1;
+  ResetClassNamesTeachersAllocated();
+  ResetClassNamesRoomsAllocated();
 }
 
 // ---- settings ---------------------------------------------------------------------------------------

@@ -35,12 +35,39 @@ TGroupTDList::~TGroupTDList() {
 
 void TGroupTDList::Notify(TBaseName* Item, TListNotification Action) {
   auto* group = static_cast<TGroupTD*>(Item);
-  if (Action == TListNotification::Added)
-    fOrphans.removeAll(group);
+  if (Action == TListNotification::Added) {
+    if (!fOrphans.isEmpty()) fOrphans.removeAll(group);
+  }
   else if (!fOrphans.contains(group))
     fOrphans.append(group);
   TNameListOf<TGroupTD>::Notify(Item, Action);
 }
+
+namespace {
+// The list in the order the sorter gives a copy of it. A group listed twice keeps its copies together at its
+// first place in that order. AListedOnce: the caller knows each group is listed once.
+template <class TSorter>
+void SortItems(TGroupTDList& list, TSorter sorter, bool AListedOnce = false) {
+  const QList<TBaseName*>& now = list.ItemList();
+  QList<TGroupTD*> groups(now.size());
+  std::transform(now.cbegin(), now.cend(), groups.begin(), [](TBaseName* group) { return static_cast<TGroupTD*>(group); });
+  sorter(groups);
+  if (std::equal(groups.cbegin(), groups.cend(), now.cbegin(), now.cend())) {
+    // In that order already: nothing moves where each group is listed once.
+    if (AListedOnce) return;
+    // Groups made one after the other mostly stand in the order of their addresses already.
+    std::vector<const TBaseName*> members(now.cbegin(), now.cend());
+    if (!std::is_sorted(members.cbegin(), members.cend(), std::less<>()))
+      std::sort(members.begin(), members.end(), std::less<>());
+    if (std::adjacent_find(members.cbegin(), members.cend()) == members.cend()) return;
+  }
+  if (ReorderDistinct(list, QList<TBaseName*>(groups.cbegin(), groups.cend()))) return;
+  QHash<const TBaseName*, int> places;
+  places.reserve(groups.size());
+  for (int i = int(groups.size()) - 1; i >= 0; --i) places.insert(groups[i], i);  // the first place counts
+  list.Sort([&](const TBaseName* a, const TBaseName* b) { return places.value(a) < places.value(b); });
+}
+}  // namespace
 
 void TGroupTDList::CreateList() {
   Clear();
@@ -56,7 +83,8 @@ void TGroupTDList::CreateList() {
       }
     }
   UpdateGroupLists();
-  SortGroupListOnMRCGRollClassClassGroupBlockNo();
+  // Made afresh, the list holds each group once.
+  SortItems(*this, [](QList<TGroupTD*>& groups) { ::SortGroupListOnMRCGRollClassClassGroupBlockNo(groups); }, true);
   OrderNoUpdate();
 }
 
@@ -236,31 +264,6 @@ void TGroupTDList::FillListBoxes(QListWidget* lbSrc, QListWidget* lbDst, int ANa
 }
 
 // ---- sorts ------------------------------------------------------------------------------------------
-
-namespace {
-// The list in the order the sorter gives a copy of it. A group listed twice keeps its copies together at its
-// first place in that order.
-template <class TSorter>
-void SortItems(TGroupTDList& list, TSorter sorter) {
-  const QList<TBaseName*>& now = list.ItemList();
-  QList<TGroupTD*> groups(now.size());
-  std::transform(now.cbegin(), now.cend(), groups.begin(), [](TBaseName* group) { return static_cast<TGroupTD*>(group); });
-  sorter(groups);
-  if (std::equal(groups.cbegin(), groups.cend(), now.cbegin(), now.cend())) {
-    // In that order already: nothing moves where each group is listed once. Groups made one after the other
-    // mostly stand in the order of their addresses already.
-    std::vector<const TBaseName*> members(now.cbegin(), now.cend());
-    if (!std::is_sorted(members.cbegin(), members.cend(), std::less<>()))
-      std::sort(members.begin(), members.end(), std::less<>());
-    if (std::adjacent_find(members.cbegin(), members.cend()) == members.cend()) return;
-  }
-  if (ReorderDistinct(list, QList<TBaseName*>(groups.cbegin(), groups.cend()))) return;
-  QHash<const TBaseName*, int> places;
-  places.reserve(groups.size());
-  for (int i = int(groups.size()) - 1; i >= 0; --i) places.insert(groups[i], i);  // the first place counts
-  list.Sort([&](const TBaseName* a, const TBaseName* b) { return places.value(a) < places.value(b); });
-}
-}  // namespace
 
 void TGroupTDList::SortGroupListOnMRCGRollClassClassGroupBlockNo() {
   SortItems(*this, [](QList<TGroupTD*>& groups) { ::SortGroupListOnMRCGRollClassClassGroupBlockNo(groups); });

@@ -27,19 +27,23 @@
 
 namespace {
 
-QString CodeOfNewGroup(const TClassGroupTD* classGroup) {
-  return classGroup->fMRCG ? classGroup->fMRCG->GetCode() : classGroup->GetCode();
-}
-
 int NextGroupOrderNo() {
   const TGroupTDList* groups = GroupList();
   return (groups ? groups->Count() : 0) + 1;
 }
 
+// The class group's GUID text, made first where it is empty.
+const QString& ClassGroupGuid(TClassGroupTD* classGroup) {
+  if (classGroup->fGuid.isEmpty()) classGroup->GetGuid();
+  return classGroup->fGuid;
+}
+
 }  // namespace
 
 TGroupTD::TGroupTD(TClassGroupTD* AClassGroup)
-    : TBaseName(AClassGroup->GetName(), CodeOfNewGroup(AClassGroup), AClassGroup->GetGuid(), NextGroupOrderNo()) {
+    // Class groups and MRCGs are plain records: their name and code are what their getters give.
+    : TBaseName(AClassGroup->fName, AClassGroup->fMRCG ? AClassGroup->fMRCG->fCode : AClassGroup->fCode,
+                ClassGroupGuid(AClassGroup), NextGroupOrderNo()) {
   if (AClassGroup->fMRCG)
     for (TClassGroupTD* member : AClassGroup->fMRCG->_ListClassGroups.ItemList())
       if (member->fMRCG == AClassGroup->fMRCG) member->SetGroup(this);
@@ -51,12 +55,13 @@ TGroupTD::TGroupTD(TClassGroupTD* AClassGroup)
   _ListClasses = AClassGroup->_ListClasses.ItemList();
   fUpdateListsAlert = true;
   const bool td = ProjectModule() == TD;
+  fTimetableNotices = td;
   if (td) {
     AClassGroup->SetUpdateTeacherShare(true);
     AClassGroup->SetUpdateRoomShare(true);
     fMRCG = AClassGroup->fMRCG;
     fPeriodsRemaining = fDoublesRemaining = fTriplesRemaining = fQuadruplesRemaining = fColumnsRemaining = -1;
-    _ListBlockPeriodsAllocated = std::make_unique<TPeriodAllocatedTDList>();
+    _ListBlockPeriodsAllocated.Make();
   }
   // Statuses follow every change; the timetable module also keeps its change marks and caches in step.
   auto allocationsChanged = [this, td](TPeriodAllocatedTD*, TListNotification) {
@@ -296,16 +301,46 @@ bool TGroupTD::IfPeriodAllocatedAutomatically(const TPeriodTD* APeriod, bool AAu
   return false;
 }
 
+// A period not yet allocated: where no two periods are equal, not itself in the list.
+bool TGroupTD::NewPeriodAllocated(const TPeriodTD* APeriod, bool ADistinct) const {
+  if (!APeriod) return false;
+  if (!ADistinct) return !IfPeriodAllocated(APeriod);
+  for (const TPeriodAllocatedTD* allocation : _ListPeriodsAllocated)
+    if (allocation->fPeriod == APeriod) return false;
+  return true;
+}
+
 void TGroupTD::ListPeriodsAllocatedAdd(TPeriodTD* APeriod, bool AManual, const QString& AGuid) {
-  if (!APeriod || IfPeriodAllocated(APeriod)) return;
-  _ListPeriodsAllocated.Add(new TPeriodAllocatedTD(APeriod, AGuid, AManual));
+  if (NewPeriodAllocated(APeriod, false)) _ListPeriodsAllocated.Add(new TPeriodAllocatedTD(APeriod, AGuid, AManual));
 }
 
 void TGroupTD::ListPeriodsAllocatedAddOfDistinct(TPeriodTD* APeriod, bool AManual, const QString& AGuid) {
-  if (!APeriod) return;
-  for (const TPeriodAllocatedTD* allocation : _ListPeriodsAllocated)
-    if (allocation->fPeriod == APeriod) return;
-  _ListPeriodsAllocated.Add(new TPeriodAllocatedTD(APeriod, AGuid, AManual));
+  if (NewPeriodAllocated(APeriod, true)) _ListPeriodsAllocated.Add(new TPeriodAllocatedTD(APeriod, AGuid, AManual));
+}
+
+bool TGroupTD::ListPeriodsAllocatedAddUnnoticed(TPeriodTD* APeriod, bool AManual, const QString& AGuid,
+                                                bool ADistinct) {
+  if (!NewPeriodAllocated(APeriod, ADistinct)) return false;
+  _ListPeriodsAllocated.AddUnnoticed(new TPeriodAllocatedTD(APeriod, AGuid, AManual));
+  return true;
+}
+
+void TGroupTD::NoticePeriodsAllocatedAdded(const std::vector<std::pair<TGroupTD*, int>>& AAdds) {
+  // What each add's notice does: the status generation bumped once an add, and the timetable module's
+  // marks, the same each time.
+  bool marks = false;
+  for (const auto& [group, adds] : AAdds) {
+    if (adds <= 0) continue;
+    PeriodStatusGeneration += adds;
+    if (group->fTimetableNotices) {
+      group->fPeriodsRemaining = group->fDoublesRemaining = group->fTriplesRemaining = group->fQuadruplesRemaining = -1;
+      marks = true;
+    }
+  }
+  if (!marks) return;
+  if (GroupTDList) GroupTDList->SetChanged(true);
+  ResetClassNamesTeachersAllocated();
+  ResetClassNamesRoomsAllocated();
 }
 
 void TGroupTD::ListBlockPeriodsAllocatedAdd(TPeriodTD* APeriod, bool AManual, const QString& AGuid) {

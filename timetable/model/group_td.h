@@ -6,6 +6,7 @@
 #include <QList>
 #include <memory>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "core/base_name.h"
@@ -31,27 +32,25 @@ public:
   template <class T>
   void Share(QList<T*>& list, T* item) {
     TSingles<T>& singles = Of(item);
-    if (item != singles.last) {  // records mostly come in runs
-      singles.last = item;
-      if constexpr (std::is_same_v<T, TRollClassTD>) {
-        singles.lastList = QList<T*>{item};  // the groups of a roll class come one after another
-      } else {
-        bool added = false;
-        const int number = singles.numbers.Insert(item, nullptr, &added);
-        if (added) singles.lists.push_back(QList<T*>{item});
-        singles.lastList = singles.lists[size_t(number)];
-      }
+    if constexpr (std::is_same_v<T, TRollClassTD>) {
+      // The groups of a roll class come one after another.
+      if (item != singles.last) singles.lists.assign(1, QList<T*>{item});
+    } else if (item != singles.last) {  // records mostly come in runs
+      bool added = false;
+      singles.lastNumber = size_t(singles.numbers.Insert(item, nullptr, &added));
+      if (added) singles.lists.push_back(QList<T*>{item});
     }
-    list = singles.lastList;
+    singles.last = item;
+    list = singles.lists[singles.lastNumber];
   }
 
 private:
   template <class T>
   struct TSingles {
     TPointerNumbers<T*> numbers;
-    std::vector<QList<T*>> lists;  // by number
+    std::vector<QList<T*>> lists;  // by number; of roll classes, the last one's alone
     T* last = nullptr;
-    QList<T*> lastList;  // the list of last
+    size_t lastNumber = 0;  // the number of last
   };
   TSingles<TTeacherTD>& Of(TTeacherTD*) { return fTeachers; }
   TSingles<TRoomTD>& Of(TRoomTD*) { return fRooms; }
@@ -111,6 +110,10 @@ public:
   // The same where APeriod and the periods the group is allocated are of one list of which no two are equal
   // (TPeriodTDList::NoTwoEqual): a period is allocated where it is itself.
   void ListPeriodsAllocatedAddOfDistinct(TPeriodTD* APeriod, bool AManual, const QString& AGuid);
+  // For a read: an add of either kind without the list's notice (true when the allocation is added); the
+  // notices of the adds, each group with its number of them, are then given at once.
+  bool ListPeriodsAllocatedAddUnnoticed(TPeriodTD* APeriod, bool AManual, const QString& AGuid, bool ADistinct);
+  static void NoticePeriodsAllocatedAdded(const std::vector<std::pair<TGroupTD*, int>>& AAdds);
   void ListBlockPeriodsAllocatedAdd(TPeriodTD* APeriod, bool AManual, const QString& AGuid);
   void AllocatePeriod(TPeriodTD* APeriod, bool AManual);
   void DeletePeriodAllocation(TPeriodAllocatedTD* APeriodAlloc);
@@ -158,17 +161,19 @@ public:
   TPeriodUnavailableTDList _ListPeriodsUnavailable;
   TPeriodAllocatedTDList _ListPeriodsAllocated;
   int fColumnsRemaining = 0;
-  std::unique_ptr<TPeriodAllocatedTDList> _ListBlockPeriodsAllocated;  // timetable module only
+  TOptionalList<TPeriodAllocatedTDList> _ListBlockPeriodsAllocated;  // timetable module only
 
 private:
   void ListPeriodsAllocatedChanged();
   void ListPeriodsUnavailableChanged();
   void AllocationsChanged();  // the stamp and the request for final loads
   TClassGroupTD* FirstClassGroup();
+  bool NewPeriodAllocated(const TPeriodTD* APeriod, bool ADistinct) const;
 
   std::unique_ptr<TPeriodStatusTDList> _ListPeriodsStatus;
   int fStatusGeneration = -1;
   const TGroupTDList* fRebuildingIn = nullptr;  // the list rebuilding its derived lists now
+  bool fTimetableNotices = false;  // made in the timetable module: its allocations' notices set its marks
 
   friend class TGroupTDList;
 };

@@ -1,6 +1,7 @@
 #include "timetable/model/faculty_td.h"
 #include "timetable/model/misc_td.h"
 #include "timetable/model/model_fixture_test.h"
+#include "timetable/model/period_records_td.h"
 #include "timetable/model/rur_td.h"
 
 namespace {
@@ -73,6 +74,31 @@ TEST_F(Groups, AllocationsAreOnePerPeriod) {
   EXPECT_TRUE(group->IfPeriodAllocated(&twin));
   EXPECT_TRUE(group->IfPeriodAllocatedAutomatically(p, true));
   EXPECT_FALSE(PeriodInPeriodAllocatedList(&twin, &group->_ListPeriodsAllocated));
+}
+
+TEST_F(Groups, ReadAddsGiveTheirNoticesAtOnce) {
+  TGroupTD* group = RunsGroup(0, 0, 1);
+  EXPECT_EQ(group->GetPeriodsRemaining(), 7);
+  EXPECT_EQ(group->GetDoublesRemaining(), 1);
+  GroupTDList->SetChanged(false);
+  const int generation = PeriodStatusGeneration;
+  TPeriodTD* p = Period(1, 1);
+  TPeriodTD twin(p->GetName(), 99, 100, 0, 1, 1, false, false, false, false, "", "", "", p->GetCode());
+  EXPECT_TRUE(group->ListPeriodsAllocatedAddUnnoticed(p, true, "", true));
+  EXPECT_TRUE(group->ListPeriodsAllocatedAddUnnoticed(Period(1, 2), false, "", true));
+  EXPECT_FALSE(group->ListPeriodsAllocatedAddUnnoticed(Period(1, 2), true, "", true));
+  EXPECT_FALSE(group->ListPeriodsAllocatedAddUnnoticed(&twin, true, "", false));  // told from p by EqualTo
+  EXPECT_FALSE(group->ListPeriodsAllocatedAddUnnoticed(nullptr, true, "", true));
+  EXPECT_EQ(group->_ListPeriodsAllocated.Count(), 2);
+  EXPECT_EQ(group->fPeriodsRemaining, 7);  // no notice yet
+  TGroupTD::NoticePeriodsAllocatedAdded({{group, 0}});  // a run without adds gives no notice
+  EXPECT_FALSE(GroupTDList->fChanged);
+  EXPECT_EQ(PeriodStatusGeneration, generation);
+  TGroupTD::NoticePeriodsAllocatedAdded({{group, 1}, {group, 1}});
+  EXPECT_EQ(PeriodStatusGeneration, generation + 2);  // once an add, as the list's notices
+  EXPECT_TRUE(GroupTDList->fChanged);
+  EXPECT_EQ(group->GetPeriodsRemaining(), 5);
+  EXPECT_EQ(group->GetDoublesRemaining(), 0);
 }
 
 TEST_F(Groups, SwappingMovesTheEdits) {

@@ -4,7 +4,9 @@
 // referring list never destroys anything. Extracting hands an item back without destroying it.
 #include <QList>
 #include <algorithm>
+#include <cstddef>
 #include <functional>
+#include <optional>
 
 #include "core/base_name_list.h"  // TListNotification
 
@@ -36,6 +38,8 @@ public:
     fItems.append(item);
     Notify(item, TListNotification::Added);
   }
+  // Appended without the notice, which the caller gives where it is due.
+  void AddUnnoticed(T* item) { fItems.append(item); }
   void Insert(int index, T* item) {
     fItems.insert(std::clamp(index, 0, Count()), item);
     Notify(item, TListNotification::Added);
@@ -85,6 +89,22 @@ private:
   }
 
   QList<T*> fItems;
+};
+
+// A list that is there or not, held in place: reached as through a pointer to it (null when absent),
+// without an allocation of its own.
+template <class L>
+class TOptionalList {
+public:
+  void Make() { fList.emplace(); }
+  L* get() const { return fList ? &*fList : nullptr; }
+  L* operator->() const { return get(); }
+  L& operator*() const { return *get(); }
+  explicit operator bool() const { return fList.has_value(); }
+  friend bool operator==(const TOptionalList& list, std::nullptr_t) { return !list; }
+
+private:
+  mutable std::optional<L> fList;  // as the list a const pointer points to stays changeable
 };
 
 template <class T>

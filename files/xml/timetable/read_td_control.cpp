@@ -1176,21 +1176,33 @@ bool TReadTDControl::ReadAllocations() {
   // Where the groups have no allocations yet and no two periods are equal, a group's allocations are told
   // apart by their periods alone.
   bool distinct = PeriodList() && PeriodList()->NoTwoEqual();
-  if (const TGroupTDList* groups = GroupList())
+  // The lists' notices of the adds are given after the walk (or on a throw), each run of one group's at once.
+  struct TAdds {
+    std::vector<std::pair<TGroupTD*, int>> runs;
+    bool given = false;
+    void Give() {
+      if (!given) TGroupTD::NoticePeriodsAllocatedAdded(runs);
+      given = true;
+    }
+    ~TAdds() { Give(); }
+  } adds;
+  if (const TGroupTDList* groups = GroupList()) {
     for (const TGroupTD* group : groups->Records()) distinct = distinct && group->_ListPeriodsAllocated.IsEmpty();
+    adds.runs.reserve(size_t(groups->Count()));
+  }
   WalkRecords<TAllocationMapper>([&](const IXMLAllocations_Allocation& r, int) {
     const bool manual = r.Get_Manual();
     TClassGroupTD* classGroup = classGroups.Of(r, r.f_ClassGroupID);
     TGroupTD* group = classGroup ? classGroup->GetGroup() : nullptr;
     if (!group) return;
+    if (adds.runs.empty() || adds.runs.back().first != group) adds.runs.emplace_back(group, 0);
     // A group is mostly allocated its class group's periods, each period once: room for them at the first.
     if (group->_ListPeriodsAllocated.IsEmpty())
       group->_ListPeriodsAllocated.Raw().reserve(std::clamp(classGroup->fPeriods, 1, std::max(periodCount, 1)));
-    if (distinct)
-      group->ListPeriodsAllocatedAddOfDistinct(periods.Of(r, r.f_PeriodID), manual, r.Get_AllocationID());
-    else
-      group->ListPeriodsAllocatedAdd(periods.Of(r, r.f_PeriodID), manual, r.Get_AllocationID());
+    adds.runs.back().second +=
+        group->ListPeriodsAllocatedAddUnnoticed(periods.Of(r, r.f_PeriodID), manual, r.Get_AllocationID(), distinct);
   });
+  adds.Give();
   if (TGroupTDList* groups = GroupList()) groups->SortListPeriodsAllocated();
   return true;
 }
