@@ -229,6 +229,20 @@ void VisitRecords(const TRecordWalk& walk, const TRecordVisitor& visit) {
 
 bool WalkUnfiledRecords(const TXMLElement& parent, const char* collection, const char* item, const TXMLField* fields,
                         const char* const* names, int count, int key, bool simple, const TRecordVisitor& visit) {
+  if (key < 0) {
+    // Visited in document order as they are read, nothing kept.
+    const TXMLElement items = parent.ChildElement(collection);
+    struct TContext {
+      const TXMLElement* items;
+      const TRecordVisitor* visit;
+    } context{&items, &visit};
+    const auto record = [](void* c, const void* child, quint64 stamp, const TXMLFieldView* views) {
+      const auto& k = *static_cast<const TContext*>(c);
+      (*k.visit)(TRecordAt{nullptr, k.items, child, stamp, views});
+    };
+    if (!items.VisitChildRecords(item, names, count, record, &context)) ChangedWhileRead();
+    return true;
+  }
   TRecordWalk walk;
   if (!ReadUnfiledRecords(parent, collection, item, fields, names, count, key, simple, &walk)) return false;
   VisitRecords(walk, visit);

@@ -574,6 +574,39 @@ void TXMLRecordViews::NewBlock(size_t size) {
   fLeft = block;
 }
 
+namespace {
+
+// The children of one name met in document order. The children of the name are found by their names compared
+// as the fields' are; an empty name is left to the library, as only a node of an empty name, not one of none,
+// has it.
+class TNamedChildren {
+public:
+  TNamedChildren(pugi::xml_node parent, const char* name)
+      : fName(name), fStep(StepNames(&name, 1)[0]), fNamed(*name) {
+    fNext = Matching(fNamed ? parent.first_child() : parent.child(name));
+  }
+  // The next child, null after the last; the one after it is found at once. Inline in the walks' loops.
+  [[gnu::always_inline]] pugi::xml_node Next() {
+    const pugi::xml_node child = fNext;
+    if (!TNode(child).Null()) fNext = Matching(fNamed ? child.next_sibling() : child.next_sibling(fName));
+    return child;
+  }
+  bool More() const { return !TNode(fNext).Null(); }
+
+private:
+  [[gnu::always_inline]] pugi::xml_node Matching(pugi::xml_node child) const {
+    if (fNamed)
+      while (!TNode(child).Null() && !IsFieldName(child.name(), fName, fStep)) child = child.next_sibling();
+    return child;
+  }
+  const char* fName;
+  TStepName fStep;
+  bool fNamed;
+  pugi::xml_node fNext;
+};
+
+}  // namespace
+
 quint64 TXMLElement::ReadChildRecords(const char* name, const char* const* names, int count,
                                       std::vector<const void*>* children, TXMLRecordViews* views,
                                       TRecordRead read, void* context) const {
@@ -581,19 +614,30 @@ quint64 TXMLElement::ReadChildRecords(const char* name, const char* const* names
   // One pass: each child's fields are read as it is met, while its nodes are at hand.
   std::vector<int> order;
   const std::vector<TStepName> steps = StepNames(names, count);
-  // The children of the name found by their names compared as the fields' are; an empty name is left to
-  // the library, as only a node of an empty name, not one of none, has it.
-  const TStepName itemStep = StepNames(&name, 1)[0];
-  const bool named = *name;
-  for (pugi::xml_node child = named ? NodeOf(fEntry).first_child() : NodeOf(fEntry).child(name);
-       !TNode(child).Null(); child = named ? child.next_sibling() : child.next_sibling(name)) {
-    if (named && !IsFieldName(child.name(), name, itemStep)) continue;
+  TNamedChildren items(NodeOf(fEntry), name);
+  for (pugi::xml_node child = items.Next(); !TNode(child).Null(); child = items.Next()) {
     children->push_back(child.internal_object());
     TXMLFieldView* record = views->Add(count);
     ReadTexts(child, names, count, record, &order, steps.data());
     if (read) read(context, record);
   }
   return fEntry->doc->changeStamp;
+}
+
+bool TXMLElement::VisitChildRecords(const char* name, const char* const* names, int count, TRecordVisit visit,
+                                    void* context) const {
+  if (IsNull()) return true;
+  std::vector<int> order;
+  const std::vector<TStepName> steps = StepNames(names, count);
+  std::vector<TXMLFieldView> views(size_t(std::max(count, 1)));
+  const quint64 stamp = fEntry->doc->changeStamp;
+  TNamedChildren items(NodeOf(fEntry), name);
+  for (pugi::xml_node child = items.Next(); !TNode(child).Null(); child = items.Next()) {
+    ReadTexts(child, names, count, views.data(), &order, steps.data());
+    visit(context, child.internal_object(), stamp, views.data());
+    if (fEntry->doc->changeStamp != stamp) return !items.More();
+  }
+  return true;
 }
 
 TXMLElement TXMLElement::ChildOfWalk(const void* child, quint64 stamp) const {

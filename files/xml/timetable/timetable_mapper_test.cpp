@@ -212,6 +212,27 @@ TEST_F(TimetableMapper, WalksGiveTheOrderOfTheFiledIndexWithoutFilingIt) {
   EXPECT_THROW(filed.GetDayMapper(), EXMLNodeError);
 }
 
+// A walk in document order whose visit changes the document fails where records are still to come.
+TEST_F(TimetableMapper, AWalkInDocumentOrderFailsOnceItsDocumentChanges) {
+  const QString path = Write("School.tdf9", kSchool);
+  for (const int changeAt : {0, 1, 2}) {
+    TTDDataModelMapper mapper;
+    ASSERT_TRUE(mapper.Open(path, false));
+    int visited = 0;
+    const auto walk = [&] {
+      return mapper.ForEachRecordInDocumentOrder<TTeacherUnavailableMapper>(
+          [&](const IXMLTeacherUnavailables_TeacherUnavailable& record) {
+            if (visited++ == changeAt) record.Node().SetChildText("PeriodID", "{P9}");
+          });
+    };
+    if (changeAt < 2)
+      EXPECT_THROW(walk(), EXMLNodeError) << changeAt;
+    else
+      EXPECT_TRUE(walk());
+    EXPECT_EQ(visited, changeAt + 1);
+  }
+}
+
 // A kept walk is visited again while its document is in hand and unchanged: every walk gives what a mapper
 // keeping nothing gives, also after another file is opened and after a change.
 TEST_F(TimetableMapper, AKeptWalkGivesWhatAFreshReadGives) {
