@@ -515,13 +515,13 @@ void ReadView(pugi::xml_node element, TXMLFieldView* view) {
 }
 
 // Each view is written once: the fields met as they come, the others as missing at the end. Up to 64
-// fields, the fields met are marked in a word, more in the views themselves.
-// steps: the names as StepNames gives them, for the compare of a walk; none: compared as they are.
-void ReadTexts(pugi::xml_node node, const char* const* names, int count, TXMLFieldView* views, std::vector<int>* order,
-               const TStepName* steps = nullptr) {
-  constexpr int kMarked = 64;
-  const bool marked = count <= kMarked;
-  if (!marked)
+// fields (kMarked), the fields met are marked in a word, more in the views themselves.
+// kStepped: the names compared as StepNames gives them (steps), for the compare of a walk; otherwise as
+// they are.
+template <bool kStepped, bool kMarked>
+void ReadTextsOf(pugi::xml_node node, const char* const* names, int count, TXMLFieldView* views,
+                 std::vector<int>* order, const TStepName* steps) {
+  if (!kMarked)
     for (int i = 0; i < count; ++i) views[i] = TXMLFieldView();
   quint64 met = 0;
   size_t position = 0;
@@ -532,7 +532,7 @@ void ReadTexts(pugi::xml_node node, const char* const* names, int count, TXMLFie
     if (!*name) continue;  // text between the fields
     int field;
     if (position < knownCount && (field = known[position]) >= 0 &&
-        (steps ? IsFieldName(name, names[field], steps[field]) : std::strcmp(names[field], name) == 0)) {
+        (kStepped ? IsFieldName(name, names[field], steps[field]) : std::strcmp(names[field], name) == 0)) {
     } else {
       field = FieldNamed(names, count, name);
       if (position < knownCount) {
@@ -545,7 +545,7 @@ void ReadTexts(pugi::xml_node node, const char* const* names, int count, TXMLFie
     }
     ++position;
     if (field < 0) continue;
-    if (marked) {
+    if (kMarked) {
       const quint64 bit = quint64(1) << field;
       if (met & bit) continue;
       met |= bit;
@@ -554,10 +554,22 @@ void ReadTexts(pugi::xml_node node, const char* const* names, int count, TXMLFie
     }
     ReadView(child, &views[field]);
   }
-  if (!marked) return;
-  const quint64 all = count == kMarked ? ~quint64(0) : (quint64(1) << count) - 1;
+  if (!kMarked) return;
+  const quint64 all = count == 64 ? ~quint64(0) : (quint64(1) << count) - 1;
   for (quint64 missing = all & ~met; missing; missing &= missing - 1)
     views[std::countr_zero(missing)] = TXMLFieldView();
+}
+
+// steps: the names as StepNames gives them, for the compare of a walk; none: compared as they are.
+void ReadTexts(pugi::xml_node node, const char* const* names, int count, TXMLFieldView* views, std::vector<int>* order,
+               const TStepName* steps = nullptr) {
+  constexpr int kMarked = 64;
+  if (count <= kMarked)
+    steps ? ReadTextsOf<true, true>(node, names, count, views, order, steps)
+          : ReadTextsOf<false, true>(node, names, count, views, order, steps);
+  else
+    steps ? ReadTextsOf<true, false>(node, names, count, views, order, steps)
+          : ReadTextsOf<false, false>(node, names, count, views, order, steps);
 }
 
 }  // namespace
