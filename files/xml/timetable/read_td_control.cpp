@@ -1180,15 +1180,20 @@ bool TReadTDControl::ReadPreAllocations() {
 }
 
 bool TReadTDControl::ReadMeetingAllocations() {
+  using R = IXMLMeetingAllocations_MeetingAllocation;
   TGuidField meetings(MeetingList());
   TGuidField periods(PeriodList());
-  WalkRecords<TMeetingAllocationMapper>([&](const IXMLMeetingAllocations_MeetingAllocation& r, int) {
+  const auto allocate = [&](const R& r) {
     const bool manual = r.Get_Manual();
     TMeetingTD* meeting = meetings.Of(r, r.f_MeetingID);
     if (!meeting) return;
     meeting->SetPeriod(periods.Of(r, r.f_PeriodID));
     meeting->fManualAllocation = manual;
-  });
+  };
+  // The walk keyed by meeting gives each meeting's records in document order, and what one meeting takes
+  // does not depend on another: the records are read in document order where they can be.
+  if (!Mapper().ForEachRecordInDocumentOrder<TMeetingAllocationMapper>(allocate))
+    WalkRecords<TMeetingAllocationMapper>([&](const R& r, int) { allocate(r); });
   return true;
 }
 
