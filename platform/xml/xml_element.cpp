@@ -626,8 +626,12 @@ quint64 TXMLElement::ReadChildRecords(const char* name, const char* const* names
   // One pass: each child's fields are read as it is met, while its nodes are at hand.
   std::vector<int> order;
   const std::vector<TStepName> steps = StepNames(names, count);
-  TNamedChildren items(NodeOf(fEntry), name);
-  for (pugi::xml_node child = items.Next(); !TNode(child).Null(); child = items.Next()) {
+  // Each child found after the one before is read: looking ahead of it costs more than it saves.
+  const TStepName itemStep = StepNames(&name, 1)[0];
+  const bool named = *name;
+  for (pugi::xml_node child = named ? NodeOf(fEntry).first_child() : NodeOf(fEntry).child(name);
+       !TNode(child).Null(); child = named ? child.next_sibling() : child.next_sibling(name)) {
+    if (named && !IsFieldName(child.name(), name, itemStep)) continue;
     children->push_back(child.internal_object());
     TXMLFieldView* record = views->Add(count);
     ReadTexts(child, names, count, record, &order, steps.data());
