@@ -5,6 +5,8 @@
 #include "files/xml/xml_values.h"
 #include "files/xml/xml_errors.h"
 
+#include <QtEndian>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -58,8 +60,31 @@ bool KeyReadInPlace(TXMLTextState state, const char* text, qsizetype size) {
 }
 bool KeyReadInPlace(const TXMLFieldView& view) { return view.state != TXMLTextState::NotSingleText && view.ascii; }
 
-// The keys of a walk's items in document order, each with its hash and whether it is the key of the item
-// before.
+// Whether key b comes after key a in one order of keys' bytes: shorter keys first, then by the last eight
+// bytes, then by the others eight a step, each step's bytes in turn. Keys that each come after the one before
+// are all different; GUIDs written in order, which differ in their last bytes, are told apart at the first
+// compare.
+bool KeyAfter(std::string_view a, std::string_view b) {
+  const size_t n = a.size();
+  if (n != b.size()) return n < b.size();
+  if (n < 8) return a < b;
+  const auto word = [](const char* at) {
+    quint64 w;
+    std::memcpy(&w, at, 8);
+    return qFromBigEndian(w);
+  };
+  const quint64 x = word(a.data() + n - 8), y = word(b.data() + n - 8);
+  if (x != y) return x < y;
+  for (size_t i = 0; i + 8 < n; i += 8) {
+    const quint64 p = word(a.data() + i), q = word(b.data() + i);
+    if (p != q) return p < q;
+  }
+  return false;
+}
+
+// The keys of a walk's items in document order, each with whether it is the key of the item before, and
+// whether each key of another item than the one before comes after it (then no key comes back). The keys'
+// hashes are made only where they are needed: where a key may come back.
 struct TWalkKey {
   std::string_view text;
   quint64 hash;
@@ -67,15 +92,20 @@ struct TWalkKey {
 };
 struct TWalkKeys {
   std::vector<TWalkKey> keys;
-  // Adds the key where it is the key of the item before; false, having added nothing, otherwise.
-  bool AddAsBefore(std::string_view key) {
-    if (keys.empty() || !SameKey(keys.back().text, key)) return false;
-    keys.push_back(TWalkKey{key, keys.back().hash, true});
-    return true;
-  }
-  void AddNew(std::string_view key) { keys.push_back(TWalkKey{key, KeyHash(key), false}); }
+  bool increasing = true;
+  // A key after the one before is another, and is not compared again.
   void Add(std::string_view key) {
-    if (!AddAsBefore(key)) AddNew(key);
+    if (keys.empty() || (increasing && KeyAfter(keys.back().text, key))) {
+      keys.push_back(TWalkKey{key, 0, false});
+    } else if (SameKey(keys.back().text, key)) {
+      keys.push_back(TWalkKey{key, 0, true});
+    } else {
+      increasing = false;
+      keys.push_back(TWalkKey{key, 0, false});
+    }
+  }
+  void Hash() {
+    for (size_t i = 0; i < keys.size(); ++i) keys[i].hash = keys[i].asBefore ? keys[i - 1].hash : KeyHash(keys[i].text);
   }
 };
 
@@ -112,10 +142,13 @@ private:
 
 // The order where each key's items come together, as the files mostly give them: the items in document order,
 // of a simple family the last of each key; false where a key comes back after others.
-bool OrderOfRuns(const TWalkKeys& keys, size_t count, bool simple, std::vector<int>* order) {
-  TFirstPositions firsts(keys, count);
-  for (int i = 0; i < int(count); ++i)
-    if (!keys.keys[size_t(i)].asBefore && firsts.FirstOrAdd(i) >= 0) return false;
+bool OrderOfRuns(TWalkKeys& keys, size_t count, bool simple, std::vector<int>* order) {
+  if (!keys.increasing) {
+    keys.Hash();
+    TFirstPositions firsts(keys, count);
+    for (int i = 0; i < int(count); ++i)
+      if (!keys.keys[size_t(i)].asBefore && firsts.FirstOrAdd(i) >= 0) return false;
+  }
   order->reserve(count);
   for (int i = 0; i < int(count); ++i)
     if (!simple || size_t(i) + 1 == count || !keys.keys[size_t(i) + 1].asBefore) order->push_back(i);
@@ -124,7 +157,7 @@ bool OrderOfRuns(const TWalkKeys& keys, size_t count, bool simple, std::vector<i
 
 // The positions of the walk's items in the order a freshly filed index gives them, from their keys in
 // document order; with no keys, every item under a key of its own.
-std::vector<int> WalkOrder(const TWalkKeys& keys, size_t count, bool keyed, bool simple) {
+std::vector<int> WalkOrder(TWalkKeys& keys, size_t count, bool keyed, bool simple) {
   std::vector<int> order;
   if (!keyed) {
     order.resize(count);
@@ -202,13 +235,11 @@ bool ReadUnfiledRecords(const TXMLElement& parent, const char* collection, const
     const TXMLFieldView& view = views[k.key];
     if (!k.inPlace) return;
     const std::string_view text = view.text ? std::string_view(view.text, size_t(view.size)) : std::string_view();
-    // The bytes of the key before were found plain ASCII already.
-    if (view.state != TXMLTextState::NotSingleText && k.keys.AddAsBefore(text)) return;
     if (!KeyReadInPlace(view)) {
       k.inPlace = false;
       return;
     }
-    k.keys.AddNew(text);
+    k.keys.Add(text);
   };
   walk->stamp = walk->items.ReadChildRecords(item, names, count, &walk->children, &walk->views,
                                              key >= 0 ? +read : nullptr, &keyRead);
@@ -229,6 +260,20 @@ void VisitRecords(const TRecordWalk& walk, const TRecordVisitor& visit) {
 
 bool WalkUnfiledRecords(const TXMLElement& parent, const char* collection, const char* item, const TXMLField* fields,
                         const char* const* names, int count, int key, bool simple, const TRecordVisitor& visit) {
+  if (key < 0) {
+    // Visited in document order as they are read, nothing kept.
+    const TXMLElement items = parent.ChildElement(collection);
+    struct TContext {
+      const TXMLElement* items;
+      const TRecordVisitor* visit;
+    } context{&items, &visit};
+    const auto record = [](void* c, const void* child, quint64 stamp, const TXMLFieldView* views) {
+      const auto& k = *static_cast<const TContext*>(c);
+      (*k.visit)(TRecordAt{nullptr, k.items, child, stamp, views});
+    };
+    if (!items.VisitChildRecords(item, names, count, record, &context)) ChangedWhileRead();
+    return true;
+  }
   TRecordWalk walk;
   if (!ReadUnfiledRecords(parent, collection, item, fields, names, count, key, simple, &walk)) return false;
   VisitRecords(walk, visit);

@@ -5,6 +5,9 @@
 #include <cstring>
 #include <set>
 #include <string>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "files/xml/xml_errors.h"
 #include "files/xml/xml_values.h"
@@ -39,11 +42,41 @@ QString FieldName(const TXMLBoundNode& node, const TXMLField& field) {
   throw EXMLNodeError(QStringLiteral("Element %1 does not contain a single text node").arg(Quoted(field.element)));
 }
 
-// A field's UTF-8 bytes as text; plain ASCII, most texts of the files, converts faster as Latin-1 and reads
-// the same.
+// Plain ASCII bytes as text, each byte a character, written into a text made at their length: sixteen a
+// step, the last step of a text of sixteen or more overlapping the one before.
+QString Widened(const char* data, qsizetype size) {
+  QString text(size, Qt::Uninitialized);
+  char16_t* out = reinterpret_cast<char16_t*>(text.data());
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const auto widen = [&](qsizetype at, bool sixteen) {
+    const __m128i bytes = sixteen ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at))
+                                  : _mm_loadl_epi64(reinterpret_cast<const __m128i*>(data + at));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at), _mm_unpacklo_epi8(bytes, zero));
+    if (sixteen) _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at + 8), _mm_unpackhi_epi8(bytes, zero));
+  };
+  if (size >= 16) {
+    for (qsizetype at = 0;; at += 16) {
+      if (at > size - 16) at = size - 16;
+      widen(at, true);
+      if (at == size - 16) break;
+    }
+    return text;
+  }
+  if (size >= 8) {
+    widen(0, false);
+    widen(size - 8, false);
+    return text;
+  }
+#endif
+  for (qsizetype i = 0; i < size; ++i) out[i] = char16_t(quint8(data[i]));
+  return text;
+}
+
+// A field's UTF-8 bytes as text; plain ASCII, most texts of the files, is each byte a character.
 QString Decoded(const char* data, qsizetype size, bool ascii) {
   if (size <= 0) return QString();
-  return ascii ? QString::fromLatin1(data, size) : QString::fromUtf8(data, size);
+  return ascii ? Widened(data, size) : QString::fromUtf8(data, size);
 }
 
 bool ToText(const QString& text, QString* value) {

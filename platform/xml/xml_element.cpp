@@ -515,13 +515,13 @@ void ReadView(pugi::xml_node element, TXMLFieldView* view) {
 }
 
 // Each view is written once: the fields met as they come, the others as missing at the end. Up to 64
-// fields, the fields met are marked in a word, more in the views themselves.
-// steps: the names as StepNames gives them, for the compare of a walk; none: compared as they are.
-void ReadTexts(pugi::xml_node node, const char* const* names, int count, TXMLFieldView* views, std::vector<int>* order,
-               const TStepName* steps = nullptr) {
-  constexpr int kMarked = 64;
-  const bool marked = count <= kMarked;
-  if (!marked)
+// fields (kMarked), the fields met are marked in a word, more in the views themselves.
+// kStepped: the names compared as StepNames gives them (steps), for the compare of a walk; otherwise as
+// they are.
+template <bool kStepped, bool kMarked>
+void ReadTextsOf(pugi::xml_node node, const char* const* names, int count, TXMLFieldView* views,
+                 std::vector<int>* order, const TStepName* steps) {
+  if (!kMarked)
     for (int i = 0; i < count; ++i) views[i] = TXMLFieldView();
   quint64 met = 0;
   size_t position = 0;
@@ -532,7 +532,7 @@ void ReadTexts(pugi::xml_node node, const char* const* names, int count, TXMLFie
     if (!*name) continue;  // text between the fields
     int field;
     if (position < knownCount && (field = known[position]) >= 0 &&
-        (steps ? IsFieldName(name, names[field], steps[field]) : std::strcmp(names[field], name) == 0)) {
+        (kStepped ? IsFieldName(name, names[field], steps[field]) : std::strcmp(names[field], name) == 0)) {
     } else {
       field = FieldNamed(names, count, name);
       if (position < knownCount) {
@@ -545,7 +545,7 @@ void ReadTexts(pugi::xml_node node, const char* const* names, int count, TXMLFie
     }
     ++position;
     if (field < 0) continue;
-    if (marked) {
+    if (kMarked) {
       const quint64 bit = quint64(1) << field;
       if (met & bit) continue;
       met |= bit;
@@ -554,10 +554,22 @@ void ReadTexts(pugi::xml_node node, const char* const* names, int count, TXMLFie
     }
     ReadView(child, &views[field]);
   }
-  if (!marked) return;
-  const quint64 all = count == kMarked ? ~quint64(0) : (quint64(1) << count) - 1;
+  if (!kMarked) return;
+  const quint64 all = count == 64 ? ~quint64(0) : (quint64(1) << count) - 1;
   for (quint64 missing = all & ~met; missing; missing &= missing - 1)
     views[std::countr_zero(missing)] = TXMLFieldView();
+}
+
+// steps: the names as StepNames gives them, for the compare of a walk; none: compared as they are.
+void ReadTexts(pugi::xml_node node, const char* const* names, int count, TXMLFieldView* views, std::vector<int>* order,
+               const TStepName* steps = nullptr) {
+  constexpr int kMarked = 64;
+  if (count <= kMarked)
+    steps ? ReadTextsOf<true, true>(node, names, count, views, order, steps)
+          : ReadTextsOf<false, true>(node, names, count, views, order, steps);
+  else
+    steps ? ReadTextsOf<true, false>(node, names, count, views, order, steps)
+          : ReadTextsOf<false, false>(node, names, count, views, order, steps);
 }
 
 }  // namespace
@@ -574,6 +586,39 @@ void TXMLRecordViews::NewBlock(size_t size) {
   fLeft = block;
 }
 
+namespace {
+
+// The children of one name met in document order. The children of the name are found by their names compared
+// as the fields' are; an empty name is left to the library, as only a node of an empty name, not one of none,
+// has it.
+class TNamedChildren {
+public:
+  TNamedChildren(pugi::xml_node parent, const char* name)
+      : fName(name), fStep(StepNames(&name, 1)[0]), fNamed(*name) {
+    fNext = Matching(fNamed ? parent.first_child() : parent.child(name));
+  }
+  // The next child, null after the last; the one after it is found at once. Inline in the walks' loops.
+  [[gnu::always_inline]] pugi::xml_node Next() {
+    const pugi::xml_node child = fNext;
+    if (!TNode(child).Null()) fNext = Matching(fNamed ? child.next_sibling() : child.next_sibling(fName));
+    return child;
+  }
+  bool More() const { return !TNode(fNext).Null(); }
+
+private:
+  [[gnu::always_inline]] pugi::xml_node Matching(pugi::xml_node child) const {
+    if (fNamed)
+      while (!TNode(child).Null() && !IsFieldName(child.name(), fName, fStep)) child = child.next_sibling();
+    return child;
+  }
+  const char* fName;
+  TStepName fStep;
+  bool fNamed;
+  pugi::xml_node fNext;
+};
+
+}  // namespace
+
 quint64 TXMLElement::ReadChildRecords(const char* name, const char* const* names, int count,
                                       std::vector<const void*>* children, TXMLRecordViews* views,
                                       TRecordRead read, void* context) const {
@@ -581,8 +626,7 @@ quint64 TXMLElement::ReadChildRecords(const char* name, const char* const* names
   // One pass: each child's fields are read as it is met, while its nodes are at hand.
   std::vector<int> order;
   const std::vector<TStepName> steps = StepNames(names, count);
-  // The children of the name found by their names compared as the fields' are; an empty name is left to
-  // the library, as only a node of an empty name, not one of none, has it.
+  // Each child found after the one before is read: looking ahead of it costs more than it saves.
   const TStepName itemStep = StepNames(&name, 1)[0];
   const bool named = *name;
   for (pugi::xml_node child = named ? NodeOf(fEntry).first_child() : NodeOf(fEntry).child(name);
@@ -594,6 +638,22 @@ quint64 TXMLElement::ReadChildRecords(const char* name, const char* const* names
     if (read) read(context, record);
   }
   return fEntry->doc->changeStamp;
+}
+
+bool TXMLElement::VisitChildRecords(const char* name, const char* const* names, int count, TRecordVisit visit,
+                                    void* context) const {
+  if (IsNull()) return true;
+  std::vector<int> order;
+  const std::vector<TStepName> steps = StepNames(names, count);
+  std::vector<TXMLFieldView> views(size_t(std::max(count, 1)));
+  const quint64 stamp = fEntry->doc->changeStamp;
+  TNamedChildren items(NodeOf(fEntry), name);
+  for (pugi::xml_node child = items.Next(); !TNode(child).Null(); child = items.Next()) {
+    ReadTexts(child, names, count, views.data(), &order, steps.data());
+    visit(context, child.internal_object(), stamp, views.data());
+    if (fEntry->doc->changeStamp != stamp) return !items.More();
+  }
+  return true;
 }
 
 TXMLElement TXMLElement::ChildOfWalk(const void* child, quint64 stamp) const {

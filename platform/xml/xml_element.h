@@ -117,6 +117,12 @@ public:
   using TRecordRead = void (*)(void* context, const TXMLFieldView* views);
   quint64 ReadChildRecords(const char* name, const char* const* names, int count, std::vector<const void*>* children,
                            TXMLRecordViews* views, TRecordRead read = nullptr, void* context = nullptr) const;
+  // The same children read one at a time, each handed to visit with the stamp ChildOfWalk takes and its views
+  // (count of them, read as ReadChildRecords reads them), which hold while the visit lasts. A visit that
+  // changes the document ends the walk: false where children of the name were still to come.
+  using TRecordVisit = void (*)(void* context, const void* child, quint64 stamp, const TXMLFieldView* views);
+  bool VisitChildRecords(const char* name, const char* const* names, int count, TRecordVisit visit,
+                         void* context) const;
   // The element of one of those children; null once the document has changed in any way since.
   TXMLElement ChildOfWalk(const void* child, quint64 stamp) const;
   bool UnchangedSince(quint64 stamp) const;  // no change to the document since ReadChildRecords gave the stamp

@@ -440,6 +440,46 @@ TEST(XmlElement, ChildRecordsAreReadInOneWalk) {
   EXPECT_TRUE(root.ChildOfWalk(children[0], stamp).IsNull());
 }
 
+// Records visited as they are read give what a walk keeping them gives, in document order, each with its own
+// views while its visit lasts. A visit that changes the document ends the walk: false while records of the
+// name were still to come, true after the last.
+TEST(XmlElement, ChildRecordsAreVisitedAsTheyAreRead) {
+  const QByteArray text = "<R><I><A>1</A><B>2</B></I><X><A>7</A></X>text<I><B>3</B>gap<A>x<y/></A></I><I/></R>";
+  const char* const names[] = {"A", "B"};
+  struct TSeen {
+    TXMLElement root;
+    QStringList texts;
+    std::vector<TXMLElement> elements;
+    int changeAt = -1;
+  };
+  const auto visit = [](void* context, const void* child, quint64 stamp, const TXMLFieldView* views) {
+    auto& seen = *static_cast<TSeen*>(context);
+    seen.elements.push_back(seen.root.ChildOfWalk(child, stamp));
+    for (int f = 0; f < 2; ++f)
+      seen.texts << (views[f].state == TXMLTextState::Missing        ? QStringLiteral("-")
+                     : views[f].state == TXMLTextState::NotSingleText ? QStringLiteral("*")
+                                                                       : QString::fromUtf8(views[f].text, views[f].size));
+    if (int(seen.elements.size()) - 1 == seen.changeAt) seen.root.ChildElement("X").SetChildText("A", "8");
+  };
+  TXMLDocumentRef document = Parse(text);
+  TSeen seen{document.DocumentElement()};
+  const int handled = document.HandledNodeCount();
+  EXPECT_TRUE(seen.root.VisitChildRecords("I", names, 2, visit, &seen));
+  EXPECT_EQ(document.HandledNodeCount(), handled + 3);  // the handles the visits made, no more
+  EXPECT_EQ(seen.texts, (QStringList{"1", "2", "*", "3", "-", "-"}));
+  ASSERT_EQ(seen.elements.size(), 3u);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(seen.elements[size_t(i)], seen.root.ChildElementAt("I", i)) << i;
+  for (const int changeAt : {0, 1, 2}) {
+    TXMLDocumentRef changed = Parse(text);
+    TSeen ended{changed.DocumentElement(), {}, {}, changeAt};
+    EXPECT_EQ(ended.root.VisitChildRecords("I", names, 2, visit, &ended), changeAt == 2) << changeAt;
+    EXPECT_EQ(int(ended.elements.size()), changeAt + 1);
+  }
+  TSeen none{TXMLElement()};
+  EXPECT_TRUE(none.root.VisitChildRecords("I", names, 2, visit, &none));
+  EXPECT_TRUE(none.elements.empty());
+}
+
 // A walk tells records and fields by their whole names: names that share a beginning with them, are one
 // character longer or shorter, differ only in case, or run past a step of 16 bytes are others.
 TEST(XmlElement, ChildRecordsAndFieldsAreToldByTheirWholeNames) {

@@ -16,12 +16,19 @@ int NextNumber() {
   return (meetings ? meetings->Count() : 0) + 1;
 }
 
-QString DefaultName(const QString& AName) { return AName.isEmpty() ? "Meeting" + QString::number(NextNumber()) : AName; }
+// The name and code a meeting takes: the given text itself where it is not empty, else a default written
+// into made (a temporary of the caller's, which outlives the use of the answer).
+const QString& DefaultName(const QString& AName, QString&& made) {
+  if (!AName.isEmpty()) return AName;
+  made = "Meeting" + QString::number(NextNumber());
+  return made;
+}
 
-QString DefaultCode(const QString& AName, const QString& ACode) {
-  QString code = ACode;
-  if (!AName.isEmpty() && code.isEmpty()) code = StrRemoveVowels(AName);
-  return code.isEmpty() ? "Mtng" + QString::number(NextNumber()) : code;
+const QString& DefaultCode(const QString& AName, const QString& ACode, QString&& made) {
+  if (!ACode.isEmpty()) return ACode;
+  if (!AName.isEmpty()) made = StrRemoveVowels(AName);
+  if (made.isEmpty()) made = "Mtng" + QString::number(NextNumber());
+  return made;
 }
 
 void MarkMeetingsChanged() {
@@ -38,7 +45,8 @@ void ResetTeacherMeetingLoads(TTeacherTD* teacher) {
 }  // namespace
 
 TMeetingTD::TMeetingTD(const QString& AName, const QString& ACode, const QString& AGuid, int ALoad, int /*AOrderNo*/)
-    : TBaseName(DefaultName(AName), DefaultCode(AName, ACode), AGuid, NextNumber()), fLoad(ALoad) {
+    : TBaseName(DefaultName(AName, QString()), DefaultCode(AName, ACode, QString()), AGuid, NextNumber()),
+      fLoad(ALoad) {
   if (ProjectModule() != TD) return;
   _ListPeriodsUnavailable.OnChange = [](TPeriodUnavailableTD*, TListNotification) { MarkMeetingsChanged(); };
   _ListTeachers.OnChange = [](TTeacherTD* teacher, TListNotification) {

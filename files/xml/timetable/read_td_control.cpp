@@ -105,16 +105,14 @@ public:
     fKeys.assign(size_t(count), std::string_view());
     fWinner.assign(size_t(count), 0);
     fLast = 0;
-    std::vector<size_t> offsets(size_t(count) + 1, 0);
     size_t total = 0;
     for (const auto* record : records) total += size_t(guidOf(record).size());
-    fBytes.resize(total);
+    fBytes.resize(total);  // sized once: the keys point into it as each is written
     char* out = fBytes.data();
     size_t i = 0;
     for (auto* record : records) {
       const QString& guid = guidOf(record);
-      offsets[i] = size_t(out - fBytes.data());
-      const auto* in = reinterpret_cast<const char16_t*>(guid.utf16());
+      const auto* in = reinterpret_cast<const char16_t*>(guid.constData());
       const qsizetype size = guid.size();
       char16_t high = 0;
       for (qsizetype k = 0; k < size; ++k) {
@@ -123,32 +121,34 @@ public:
       }
       if (high < 0x80) {
         fRecords[i] = record;
+        const std::string_view key(out, size_t(size));
         out += size;
+        fKeys[i] = key;
+        const quint64 hash = KeyHash(key);
+        size_t slot = hash & fMask;
+        for (; fSlots[slot].position >= 0; slot = (slot + 1) & fMask)
+          if (fSlots[slot].hash == quint32(hash) && SameKey(fKeys[size_t(fSlots[slot].position)], key)) break;
+        if (fSlots[slot].position < 0) {
+          fSlots[slot] = TSlot{quint32(hash), int(i)};
+          fWinner[i] = 1;
+        }
       }
       ++i;
     }
-    offsets[size_t(count)] = size_t(out - fBytes.data());
-    for (size_t i = 0; i < size_t(count); ++i) {
-      if (!fRecords[i]) continue;
-      const std::string_view key(fBytes.data() + offsets[i], offsets[i + 1] - offsets[i]);
-      fKeys[i] = key;
-      const quint64 hash = KeyHash(key);
-      size_t slot = hash & fMask;
-      for (; fSlots[slot].position >= 0; slot = (slot + 1) & fMask)
-        if (fSlots[slot].hash == quint32(hash) && SameKey(fKeys[size_t(fSlots[slot].position)], key)) break;
-      if (fSlots[slot].position < 0) {
-        fSlots[slot] = TSlot{quint32(hash), int(i)};
-        fWinner[i] = 1;
-      }
-    }
   }
-  TBase* Find(std::string_view key) const {
-    if (fSlots.empty()) return nullptr;
+  // The record found last and the one after it are tried in place, the table by a call.
+  [[gnu::always_inline]] TBase* Find(std::string_view key) const {
     for (size_t position = fLast; position < fLast + 2 && position < fKeys.size(); ++position)
       if (fWinner[position] && SameKey(fKeys[position], key)) {
         fLast = position;
         return fRecords[position];
       }
+    return FindInTable(key);
+  }
+
+private:
+  [[gnu::noinline]] TBase* FindInTable(std::string_view key) const {
+    if (fSlots.empty()) return nullptr;
     const quint64 hash = KeyHash(key);
     for (size_t slot = hash & fMask; fSlots[slot].position >= 0; slot = (slot + 1) & fMask) {
       const size_t position = size_t(fSlots[slot].position);
@@ -160,7 +160,6 @@ public:
     return nullptr;
   }
 
-private:
   struct TSlot {
     quint32 hash = 0;
     int position = -1;  // in the list; -1: free
@@ -809,19 +808,18 @@ bool TReadTDControl::ReadMeetings() {
 namespace {
 
 // The keys of a family's records numbered in the order each first appears: the order of a walk of the
-// family's index, where the records under each key follow in document order.
+// family's index, where the records under each key follow in document order. Plain ASCII keys are held as
+// the document's bytes, which outlive the walk, in open addressing over a table at most half full.
 class TKeyRanks {
 public:
   template <class R>
   int Of(const R& r, const TXMLField& field) {
     std::string_view key;
     if (r.ReadAsciiText(field, &key)) {
-      if (fLastAscii && key == fLast) return fLastRank;
-      auto found = fAscii.find(key);
-      if (found == fAscii.end()) found = fAscii.emplace(std::string(key), fCount++).first;
+      if (fLastAscii && SameKey(key, fLast)) return fLastRank;
       fLast = key;
       fLastAscii = true;
-      fLastRank = found->second;
+      fLastRank = AsciiRank(key);
       return fLastRank;
     }
     fLastAscii = false;
@@ -833,9 +831,35 @@ public:
   int Count() const { return fCount; }
 
 private:
-  std::unordered_map<std::string, int, TBytesHash, std::equal_to<>> fAscii;
+  struct TSlot {
+    quint64 hash = 0;
+    std::string_view key;
+    int rank = -1;  // -1: free
+  };
+  int AsciiRank(std::string_view key) {
+    if ((fAsciiCount + 1) * 2 > fSlots.size()) Grow();
+    const quint64 hash = KeyHash(key);
+    size_t slot = hash & (fSlots.size() - 1);
+    for (; fSlots[slot].rank >= 0; slot = (slot + 1) & (fSlots.size() - 1))
+      if (fSlots[slot].hash == hash && SameKey(fSlots[slot].key, key)) return fSlots[slot].rank;
+    fSlots[slot] = TSlot{hash, key, fCount++};
+    ++fAsciiCount;
+    return fSlots[slot].rank;
+  }
+  void Grow() {
+    std::vector<TSlot> old(std::max<size_t>(64, fSlots.size() * 2));
+    old.swap(fSlots);
+    for (const TSlot& entry : old) {
+      if (entry.rank < 0) continue;
+      size_t slot = entry.hash & (fSlots.size() - 1);
+      while (fSlots[slot].rank >= 0) slot = (slot + 1) & (fSlots.size() - 1);
+      fSlots[slot] = entry;
+    }
+  }
+  std::vector<TSlot> fSlots;
+  size_t fAsciiCount = 0;
   QHash<QString, int> fTexts;
-  std::string_view fLast;  // the document's bytes, which outlive the walk
+  std::string_view fLast;
   bool fLastAscii = false;
   int fLastRank = -1;
   int fCount = 0;
@@ -1221,15 +1245,20 @@ bool TReadTDControl::ReadPreAllocations() {
 }
 
 bool TReadTDControl::ReadMeetingAllocations() {
+  using R = IXMLMeetingAllocations_MeetingAllocation;
   TGuidField meetings(MeetingList());
   TGuidField periods(PeriodList());
-  WalkRecords<TMeetingAllocationMapper>([&](const IXMLMeetingAllocations_MeetingAllocation& r, int) {
+  const auto allocate = [&](const R& r) {
     const bool manual = r.Get_Manual();
     TMeetingTD* meeting = meetings.Of(r, r.f_MeetingID);
     if (!meeting) return;
     meeting->SetPeriod(periods.Of(r, r.f_PeriodID));
     meeting->fManualAllocation = manual;
-  });
+  };
+  // The walk keyed by meeting gives each meeting's records in document order, and what one meeting takes
+  // does not depend on another: the records are read in document order where they can be.
+  if (!Mapper().ForEachRecordInDocumentOrder<TMeetingAllocationMapper>(allocate))
+    WalkRecords<TMeetingAllocationMapper>([&](const R& r, int) { allocate(r); });
   return true;
 }
 

@@ -238,6 +238,39 @@ TEST_F(ReadTD, AMeetingsTeachersComeInTheOrderEachTeacherFirstAppears) {
   EXPECT_EQ(codes(MeetingTDList->Item(1)), QStringList({"T1", "T3"}));
 }
 
+// A meeting named by several allocation records, here and there among the others, takes the period and mark
+// of its last one; a record of a period the file lacks leaves its meeting unallocated.
+TEST_F(ReadTD, AMeetingTakesThePeriodOfItsLastAllocation) {
+  const auto allocation = [](int m, int p, bool manual) {
+    return QStringLiteral("<MeetingAllocation><MeetingID>{00000010-0000-4000-8000-00000000000%1}</MeetingID>"
+                          "<PeriodID>{00000002-0000-4000-8000-00000000000%2}</PeriodID><Manual>%3</Manual>"
+                          "</MeetingAllocation>")
+        .arg(m)
+        .arg(p)
+        .arg(manual ? "true" : "false");
+  };
+  QString text = FileText(TestData("sample.tdf9"));
+  const qsizetype from = text.indexOf("<MeetingAllocations>"), to = text.indexOf("</MeetingAllocations>");
+  ASSERT_TRUE(from > 0 && to > from);
+  text.replace(from, to - from,
+               "<MeetingAllocations>" + allocation(1, 2, true) + allocation(2, 3, true) + allocation(3, 1, true) +
+                   allocation(1, 4, false) + allocation(3, 0, false) + allocation(2, 5, true));
+  text.replace("</Meetings>",
+               "<Meeting><MeetingID>{00000010-0000-4000-8000-000000000002}</MeetingID><Code>M2</Code><Name>Second"
+               "</Name><Load>50</Load></Meeting><Meeting><MeetingID>{00000010-0000-4000-8000-000000000003}</MeetingID>"
+               "<Code>M3</Code><Name>Third</Name><Load>50</Load></Meeting></Meetings>");
+  const QString path = Temp("meeting_allocations.tdf9");
+  ASSERT_TRUE(WriteText(path, text));
+  ASSERT_TRUE(OpenNoted(path));
+  ASSERT_EQ(MeetingTDList->Count(), 3);
+  const auto allocated = [](const TMeetingTD* m) {
+    return TBase::GuidOf(m->GetPeriod()) + (m->fManualAllocation ? " manual" : "");
+  };
+  EXPECT_EQ(allocated(MeetingTDList->Item(0)), "{00000002-0000-4000-8000-000000000004}");
+  EXPECT_EQ(allocated(MeetingTDList->Item(1)), "{00000002-0000-4000-8000-000000000005} manual");
+  EXPECT_EQ(allocated(MeetingTDList->Item(2)), "");
+}
+
 // A meeting's texts read as the file gives them, in any script, with entities, blanks around or none at all.
 TEST_F(ReadTD, MeetingsKeepTheTextsOfTheFile) {
   QString text = FileText(TestData("sample.tdf9"));

@@ -243,6 +243,29 @@ TEST(TimetableBinding, ARecordReadInOnePassReadsAsTheDocument) {
   EXPECT_EQ(copy.Get_Code(), "Q1");
 }
 
+// Texts of every length up to a few steps of the conversion read as written, every character at every
+// place, plain ASCII and with a character beyond it, from the document and from a record read in one pass.
+TEST(TimetableBinding, TextsOfEveryLengthReadAsWritten) {
+  const char* const alphabet = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+  QStringList written;
+  for (int size = 1; size <= 40; ++size) {
+    QString text;
+    for (int i = 0; i < size; ++i) text += QChar::fromLatin1(alphabet[(size * 7 + i * 13) % 62]);
+    written << text;
+    text[size - 1 - size / 3] = QChar(0xE9);
+    written << text;
+  }
+  QByteArray body = "<Teachers>";
+  for (const QString& text : written) body += "<Teacher><Code>" + text.toUtf8() + "</Code></Teacher>";
+  const IXMLTeachers teachers = Document(body + "</Teachers>").Get_Teachers();
+  ASSERT_EQ(teachers.Count(), written.size());
+  TXMLRecordReader<IXMLTeachers_Teacher> reader;
+  for (int i = 0; i < teachers.Count(); ++i) {
+    EXPECT_EQ(teachers.Get_Teacher(i).Get_Code(), written[i]) << i;
+    EXPECT_EQ(reader.Read(teachers.Get_Teacher(i).Node()).Get_Code(), written[i]) << i;
+  }
+}
+
 // A record met on a walk of records reads from its texts; its element is found when asked for, a copy of it
 // reads from the document, and after a change only the copy still finds its element.
 TEST(TimetableBinding, ARecordOfAWalkFindsItsElementWhileTheDocumentIsUnchanged) {

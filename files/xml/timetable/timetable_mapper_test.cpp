@@ -212,6 +212,64 @@ TEST_F(TimetableMapper, WalksGiveTheOrderOfTheFiledIndexWithoutFilingIt) {
   EXPECT_THROW(filed.GetDayMapper(), EXMLNodeError);
 }
 
+// Keys of GUID length, each after the one before or coming back: coming back at any place, also where only
+// their first bytes or only their last bytes tell them apart, the walk gives the filed index's order.
+TEST_F(TimetableMapper, WalksOfLongKeysGiveTheOrderOfTheFiledIndex) {
+  const auto guid = [](const char* first, const char* last) {
+    return QByteArray("{") + first + "-0000-4000-8000-0000" + last + "}";
+  };
+  const QByteArray a = guid("00000001", "00000001"), b = guid("00000001", "00000002"),
+                   c = guid("00000002", "00000001"), d = guid("00000001", "00000010");
+  const QList<QByteArray> orders[] = {
+      {a, b, d},        // each after the one before
+      {a, a, b, b, d},  // runs of one key
+      {a, b, a},        // back, told by the last bytes
+      {a, c, a},        // back, told by the first bytes
+      {b, a, c, b},     // down, then back
+      {d, b, a},        // down throughout
+      {a, c, b, a, d},
+  };
+  for (const QList<QByteArray>& keys : orders) {
+    QByteArray periods = "<Periods>", unavailables = "<RoomUnavailables>";
+    for (const QByteArray& key : keys) {
+      periods += "<Period><PeriodID>" + key + "</PeriodID></Period>";
+      unavailables += "<RoomUnavailable><RoomID>" + key + "</RoomID></RoomUnavailable>";
+    }
+    const QString path = Write("Long.tdf9", kHead + periods + "</Periods>" + unavailables + "</RoomUnavailables>" + kTail);
+    TTDDataModelMapper walked, filed;
+    ASSERT_TRUE(walked.Open(path, false));
+    ASSERT_TRUE(filed.Open(path, false));
+    filed.GetPeriodMapper();
+    filed.GetRoomUnavailableMapper();
+    const QByteArray named = keys.join(' ');
+    EXPECT_EQ(RecordOrder<TPeriodMapper>(walked), RecordOrder<TPeriodMapper>(filed)) << named.constData();
+    EXPECT_EQ(RecordOrder<TRoomUnavailableMapper>(walked), RecordOrder<TRoomUnavailableMapper>(filed))
+        << named.constData();
+    EXPECT_EQ(WalkOrder(walked, TTDFamily::Periods), WalkOrder(filed, TTDFamily::Periods)) << named.constData();
+  }
+}
+
+// A walk in document order whose visit changes the document fails where records are still to come.
+TEST_F(TimetableMapper, AWalkInDocumentOrderFailsOnceItsDocumentChanges) {
+  const QString path = Write("School.tdf9", kSchool);
+  for (const int changeAt : {0, 1, 2}) {
+    TTDDataModelMapper mapper;
+    ASSERT_TRUE(mapper.Open(path, false));
+    int visited = 0;
+    const auto walk = [&] {
+      return mapper.ForEachRecordInDocumentOrder<TTeacherUnavailableMapper>(
+          [&](const IXMLTeacherUnavailables_TeacherUnavailable& record) {
+            if (visited++ == changeAt) record.Node().SetChildText("PeriodID", "{P9}");
+          });
+    };
+    if (changeAt < 2)
+      EXPECT_THROW(walk(), EXMLNodeError) << changeAt;
+    else
+      EXPECT_TRUE(walk());
+    EXPECT_EQ(visited, changeAt + 1);
+  }
+}
+
 // A kept walk is visited again while its document is in hand and unchanged: every walk gives what a mapper
 // keeping nothing gives, also after another file is opened and after a change.
 TEST_F(TimetableMapper, AKeptWalkGivesWhatAFreshReadGives) {
