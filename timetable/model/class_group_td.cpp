@@ -313,7 +313,7 @@ const QList<TRoomTD*>& TClassGroupTD::GetListRoomsShared() {
 
 TClassTD* TClassGroupTD::AddClass(TTeacherTD* ATeacher, TRoomTD* ARoom, const QString& AGuid, int ASiteNo,
                                   int ARow, TFacultyTD* AFaculty, TClassNameTD* AClassNm) {
-  auto* c = new TClassTD(this, AGuid, ASiteNo, AFaculty, AClassNm, ARoom, ATeacher, bool(_ListClasses.OnChange));
+  auto* c = new TClassTD(this, AGuid, ASiteNo, AFaculty, AClassNm, ARoom, ATeacher);
   if (_ListClasses.ItemList().capacity() == 0) _ListClasses.Raw().reserve(2);
   if (ARow == 0 || ARow > _ListClasses.Count())
     _ListClasses.Add(c);

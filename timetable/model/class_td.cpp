@@ -51,16 +51,11 @@ TClassRoomEditTD::TClassRoomEditTD(TPeriodTD* APeriod, bool AAutoRoom, const QSt
 }
 
 TClassTD::TClassTD(TClassGroupTD* aClassGroup, const QString& AGuid, int ASiteNo, TFacultyTD* AFaculty,
-                   TClassNameTD* AClassNm, TRoomTD* ARoom, TTeacherTD* ATeacher, bool ANoticeFollows)
+                   TClassNameTD* AClassNm, TRoomTD* ARoom, TTeacherTD* ATeacher)
     : TBase(AGuid), fClassGroup(aClassGroup) {
-  if (AClassNm && ANoticeFollows) {
-    fTeacher = ATeacher;
-    fRoom = ARoom;
-  } else if (AClassNm) {
+  if (AClassNm) {
     SetTeacher(ATeacher);
     SetRoom(ARoom);
-  }
-  if (AClassNm) {
     if (!AClassNm->fFaculty && AFaculty) AClassNm->SetFaculty(AFaculty);
     AClassNm->Reset();
   }
@@ -79,14 +74,7 @@ TClassTD::TClassTD(TClassGroupTD* aClassGroup, const QString& AGuid, int ASiteNo
     }
   };
   _ListClassRoomEdits.OnChange = [](TClassRoomEditTD*, TListNotification) { ResetClassNamesRoomsAllocated(); };
-  if (!ANoticeFollows) {
-    UpdateSettings();
-    return;
-  }
-  // What of UpdateSettings the notice does not make again.
-  if (fClassGroup && fClassGroup->fRollClass) fClassGroup->fRollClass->fClassRows = -1;
-  ResetClassNamesTeachersAllocated();
-  ResetClassNamesRoomsAllocated();
+  UpdateSettings();
 }
 
 // ---- settings ---------------------------------------------------------------------------------------

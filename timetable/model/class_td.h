@@ -44,10 +44,8 @@ public:
 
 class TClassTD : public TBase {
 public:
-  // ANoticeFollows: the class group's list is to give its notice of the class (ListClassesChanged), which
-  // makes again the resets of the teacher and room setters and of UpdateSettings; they are left to it.
   TClassTD(TClassGroupTD* aClassGroup, const QString& AGuid, int ASiteNo, TFacultyTD* AFaculty,
-           TClassNameTD* AClassNm, TRoomTD* ARoom, TTeacherTD* ATeacher, bool ANoticeFollows = false);
+           TClassNameTD* AClassNm, TRoomTD* ARoom, TTeacherTD* ATeacher);
 
   void UpdateSettings();
   void SetTeacher(TTeacherTD* value);
