@@ -326,21 +326,13 @@ bool TGroupTD::ListPeriodsAllocatedAddUnnoticed(TPeriodTD* APeriod, bool AManual
 }
 
 void TGroupTD::NoticePeriodsAllocatedAdded(const std::vector<std::pair<TGroupTD*, int>>& AAdds) {
-  // What each add's notice does: the status generation bumped once an add, and the timetable module's
-  // marks, the same each time.
-  bool marks = false;
+  // What each add's notice does: the statuses follow every add; the timetable module's marks are the same
+  // after one add of a group as after many.
   for (const auto& [group, adds] : AAdds) {
     if (adds <= 0) continue;
-    PeriodStatusGeneration += adds;
-    if (group->fTimetableNotices) {
-      group->fPeriodsRemaining = group->fDoublesRemaining = group->fTriplesRemaining = group->fQuadruplesRemaining = -1;
-      marks = true;
-    }
+    for (int i = 0; i < adds; ++i) PeriodStatusesChanged();
+    if (group->fTimetableNotices) group->ListPeriodsAllocatedChanged();
   }
-  if (!marks) return;
-  if (GroupTDList) GroupTDList->SetChanged(true);
-  ResetClassNamesTeachersAllocated();
-  ResetClassNamesRoomsAllocated();
 }
 
 void TGroupTD::ListBlockPeriodsAllocatedAdd(TPeriodTD* APeriod, bool AManual, const QString& AGuid) {
