@@ -299,6 +299,25 @@ T* ByCode(const TNameListOf<T>* list, const QString& code) {
   return static_cast<T*>(CodesOf(list).value(CodeKey(stored, list->CodesCaseSensitive())));
 }
 
+// A short sign of a GUID, from its length and last eight characters: GUIDs of a file mostly differ there.
+template <class C>
+size_t GuidSign(const C* text, size_t size) {
+  char16_t last[8] = {};
+  if constexpr (sizeof(C) == sizeof(char16_t)) {
+    if (size >= 8) std::memcpy(last, text + size - 8, sizeof(last));
+  }
+  if (sizeof(C) != sizeof(char16_t) || size < 8) {
+    const size_t n = std::min<size_t>(size, 8);
+    for (size_t i = 0; i < n; ++i) last[i] = char16_t(text[size - n + i]);
+  }
+  quint64 low, high;
+  std::memcpy(&low, last, 8);
+  std::memcpy(&high, last + 4, 8);
+  const quint64 word = (low * 0x9E3779B97F4A7C15ull) ^ (high + size);
+  return size_t((word * 0xff51afd7ed558ccdull) >> 52);
+}
+size_t GuidSignOf(std::string_view bytes) { return GuidSign(bytes.data(), bytes.size()); }
+
 // The classes of the current module's class groups by GUID, the first in list order winning; made for one
 // read step, while no class comes or goes.
 QHash<QString, TClassTD*> ClassesByGuid() {
@@ -319,21 +338,32 @@ QHash<QString, TClassTD*> ClassesByGuid() {
 // its text otherwise; each table made on its first use.
 class TClassesByGuid {
 public:
+  using TSigns = std::bitset<4096>;
+  TClassesByGuid() = default;
+  // Only the classes whose GUIDs' signs (GuidSign) are among named are filed by bytes: those of the GUIDs
+  // the walk will ask for.
+  explicit TClassesByGuid(const TSigns* named) : fNamed(named) {}
   template <class R>
   TClassTD* Of(const R& record, typename R::TField fieldNo) const {
     const TXMLField& field = R::kFields[fieldNo];
     std::string_view guid;
-    if (!record.ReadAsciiText(field, &guid)) {
-      if (!fByText) fByText = std::make_unique<QHash<QString, TClassTD*>>(ClassesByGuid());
-      return fByText->value(record.ReadText(field));
-    }
+    if (!record.ReadAsciiText(field, &guid)) return OfText(record.ReadText(field));
+    return OfBytes(guid);
+  }
+  TClassTD* OfText(const QString& guid) const {
+    if (!fByText) fByText = std::make_unique<QHash<QString, TClassTD*>>(ClassesByGuid());
+    return fByText->value(guid);
+  }
+  TClassTD* OfBytes(std::string_view guid) const {
     if (!fBuilt) {
       std::vector<TClassTD*> classes;
       if (const TClassGroupTDList* classGroups = ClassGroupList())
         for (const TClassGroupTD* group : classGroups->Records())
           for (TClassTD* c : group->ListClasses()) {
             c->GetGuid();  // made where it is empty, as the text table makes it
-            classes.push_back(c);
+            if (!fNamed || fNamed->test(GuidSign(reinterpret_cast<const char16_t*>(c->fGuid.constData()),
+                                                 size_t(c->fGuid.size()))))
+              classes.push_back(c);
           }
       fTable.Build(classes, qsizetype(classes.size()), [](const TClassTD* c) -> const QString& { return c->fGuid; });
       fBuilt = true;
@@ -342,6 +372,7 @@ public:
   }
 
 private:
+  const TSigns* fNamed = nullptr;
   mutable bool fBuilt = false;
   mutable TAsciiGuidTable fTable;
   mutable std::unique_ptr<QHash<QString, TClassTD*>> fByText;
@@ -1452,21 +1483,6 @@ std::vector<TBandRecord> BandRecords(bool findAsRead) {
 
 namespace {
 
-// QString::number of a count, written without the general conversion.
-QString CountText(int value) {
-  if (value < 0) return QString::number(value);
-  char digits[10];
-  int size = 0;
-  do {
-    digits[size++] = char('0' + value % 10);
-    value /= 10;
-  } while (value != 0);
-  QString text(size, Qt::Uninitialized);
-  QChar* out = text.data();
-  for (int i = size - 1; i >= 0; --i) *out++ = QLatin1Char(digits[i]);
-  return text;
-}
-
 // The bands placed from the class groups as the read made them, without reading the class groups and roll
 // classes again, where the model gives what the file would: every record's class group is in the model (so
 // that its roll class is too), one letter or digit its block; no two roll classes share a code, and no two
@@ -1478,24 +1494,14 @@ bool PlaceBandsAsRead(TBandTDList& bands, const std::vector<TBandRecord>& record
   if (!classGroups || !rollClasses) return false;
   for (const TBandRecord& r : records)
     if (!r.asRead || !r.asRead->fRollClass || r.asRead->fRollClass->GetCode().isEmpty()) return false;
-  // No two roll classes of a code: open addressing over their codes' hashes, a table at most half full.
-  {
-    size_t size = 16;
-    while (size < size_t(rollClasses->Count()) * 2) size *= 2;
-    struct TSlot {
-      size_t hash = 0;
-      const QString* code = nullptr;
-    };
-    std::vector<TSlot> table(size);
-    for (const TRollClassTD* rollClass : rollClasses->Records()) {
-      const QString& code = rollClass->fCode;
-      if (code.isEmpty()) continue;
-      const size_t hash = qHash(code);
-      size_t slot = hash & (size - 1);
-      for (; table[slot].code; slot = (slot + 1) & (size - 1))
-        if (table[slot].hash == hash && *table[slot].code == code) return false;
-      table[slot] = TSlot{hash, &code};
-    }
+  // No two roll classes of a code.
+  QSet<QString> codes;
+  codes.reserve(rollClasses->Count());
+  for (const TRollClassTD* rollClass : rollClasses->Records()) {
+    const QString& code = rollClass->fCode;
+    if (code.isEmpty()) continue;
+    if (codes.contains(code)) return false;
+    codes.insert(code);
   }
   const TClassGroupTD* before = nullptr;
   for (const TClassGroupTD* group : classGroups->Records()) {
@@ -1517,7 +1523,7 @@ bool PlaceBandsAsRead(TBandTDList& bands, const std::vector<TBandRecord>& record
     if (!added) continue;
     const int bandNo = r.bandNo.Value();
     if (bandNo != lastBandNo) {
-      bands.Add(new TBandTD(CountText(bandNo), r.bandID.Text(), bandNo));
+      bands.Add(new TBandTD(QString::number(bandNo), r.bandID.Text(), bandNo));
       lastBandNo = bandNo;
     }
     const int setNo = r.setNo.Value();
@@ -1552,16 +1558,9 @@ bool TReadTDControl::ReadBands() {
     }
     named.insert(r.classGroupID.Text());
   }
-  // A short sign of each named GUID's bytes, by their last eight where there are as many: the GUIDs of a
-  // file mostly differ there, and most class groups are passed over without hashing theirs.
-  const auto idSign = [](std::string_view bytes) {
-    quint64 word = bytes.size();
-    if (bytes.size() >= 8) std::memcpy(&word, bytes.data() + bytes.size() - 8, 8);
-    word *= 0x9E3779B97F4A7C15ull;
-    return size_t(word >> 52);
-  };
+  // A short sign of each named GUID's bytes: most class groups are passed over without hashing theirs.
   std::bitset<4096> namedSigns;
-  for (const QString& id : named) namedSigns.set(idSign(*namedBytes.insert(id.toStdString()).first));
+  for (const QString& id : named) namedSigns.set(GuidSignOf(*namedBytes.insert(id.toStdString()).first));
   // Those class groups' roll classes and blocks, and their roll classes' codes, by GUID as their indexes
   // would give them, read in one walk each without filing the two families.
   QHash<QString, std::pair<TKeptText, TKeptText>> classGroups;
@@ -1570,7 +1569,7 @@ bool TReadTDControl::ReadBands() {
     using R = IXMLClassGroups_ClassGroup;
     std::string_view bytes;
     if (!all && r.ReadAsciiText(R::kFields[R::f_ClassGroupID], &bytes) &&
-        (!namedSigns.test(idSign(bytes)) || !namedBytes.contains(bytes)))
+        (!namedSigns.test(GuidSignOf(bytes)) || !namedBytes.contains(bytes)))
       return;
     const QString id = r.Get_ClassGroupID();
     if (!all && !named.contains(id)) return;
@@ -1677,23 +1676,6 @@ bool TReadTDControl::ReadBands() {
 
 namespace {
 
-// A short sign of a GUID, from its length and last eight characters: GUIDs of a file mostly differ there.
-template <class C>
-size_t GuidSign(const C* text, size_t size) {
-  char16_t last[8] = {};
-  if constexpr (sizeof(C) == sizeof(char16_t)) {
-    if (size >= 8) std::memcpy(last, text + size - 8, sizeof(last));
-  }
-  if (sizeof(C) != sizeof(char16_t) || size < 8) {
-    const size_t n = std::min<size_t>(size, 8);
-    for (size_t i = 0; i < n; ++i) last[i] = char16_t(text[size - n + i]);
-  }
-  quint64 low, high;
-  std::memcpy(&low, last, 8);
-  std::memcpy(&high, last + 4, 8);
-  const quint64 word = (low * 0x9E3779B97F4A7C15ull) ^ (high + size);
-  return size_t((word * 0xff51afd7ed558ccdull) >> 52);
-}
 
 // A same-teacher record as ReadSameTeachers places it, its fields read on the walk and kept as TKept keeps
 // them, read only where the walk's step would have read them.
@@ -1751,50 +1733,30 @@ bool TReadTDControl::ReadSameTeachers() {
       failed = record.courseText.Failed();
     }
   });
-  // The classes by GUID, as TClassesByGuid files them, of those whose GUIDs' signs the records name.
-  std::bitset<4096> named;
+  // The signs of the GUIDs the records name: only those classes are filed by bytes.
+  TClassesByGuid::TSigns named;
   size_t start = 0, k = 0;
   for (TSameTeacherRecord& record : records)
     if (record.courseAscii) {
       record.course = std::string_view(courses.data() + start, courseEnds[k] - start);
-      named.set(GuidSign(record.course.data(), record.course.size()));
+      named.set(GuidSignOf(record.course));
       start = courseEnds[k++];
     }
-  bool built = false;
-  TAsciiGuidTable byBytes;
-  std::unique_ptr<QHash<QString, TClassTD*>> byText;
+  const TClassesByGuid classes(&named);
   int setNo = 0;
   for (size_t i = 0; i < records.size(); ++i) {
     const TSameTeacherRecord& record = records[i];
     const QString& id = record.id.Value();
     if (record.newSet) {
       ++setNo;
-      const QString number = CountText(setNo);
+      const QString number = QString::number(setNo);
       auto* set = new TSameTeacherTD(number, number, id, setNo, record.faculty.Value());
       list->Add(set);
       size_t end = i + 1;  // room for the set's classes at once
       while (end < records.size() && !records[end].newSet) ++end;
       set->_ListClasses.Raw().reserve(qsizetype(end - i));
     }
-    TClassTD* c = nullptr;
-    if (!record.courseAscii) {
-      if (!byText) byText = std::make_unique<QHash<QString, TClassTD*>>(ClassesByGuid());
-      c = byText->value(record.courseText.Value());
-    } else {
-      if (!built) {
-        std::vector<TClassTD*> classes;
-        if (const TClassGroupTDList* classGroups = ClassGroupList())
-          for (const TClassGroupTD* group : classGroups->Records())
-            for (TClassTD* c : group->ListClasses()) {
-              if (c->fGuid.isEmpty()) c->GetGuid();  // made where it is empty, as TClassesByGuid makes it
-              if (named.test(GuidSign(reinterpret_cast<const char16_t*>(c->fGuid.constData()), size_t(c->fGuid.size()))))
-                classes.push_back(c);
-            }
-        byBytes.Build(classes, qsizetype(classes.size()), [](const TClassTD* c) -> const QString& { return c->fGuid; });
-        built = true;
-      }
-      c = static_cast<TClassTD*>(byBytes.Find(record.course));
-    }
+    TClassTD* c = record.courseAscii ? classes.OfBytes(record.course) : classes.OfText(record.courseText.Value());
     if (c) list->Item(setNo - 1)->_ListClasses.Add(c);
   }
   list->TeacherListUpdate();
