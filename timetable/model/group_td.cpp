@@ -314,10 +314,6 @@ void TGroupTD::ListPeriodsAllocatedAdd(TPeriodTD* APeriod, bool AManual, const Q
   if (NewPeriodAllocated(APeriod, false)) _ListPeriodsAllocated.Add(new TPeriodAllocatedTD(APeriod, AGuid, AManual));
 }
 
-void TGroupTD::ListPeriodsAllocatedAddOfDistinct(TPeriodTD* APeriod, bool AManual, const QString& AGuid) {
-  if (NewPeriodAllocated(APeriod, true)) _ListPeriodsAllocated.Add(new TPeriodAllocatedTD(APeriod, AGuid, AManual));
-}
-
 bool TGroupTD::ListPeriodsAllocatedAddUnnoticed(TPeriodTD* APeriod, bool AManual, const QString& AGuid,
                                                 bool ADistinct) {
   if (!NewPeriodAllocated(APeriod, ADistinct)) return false;

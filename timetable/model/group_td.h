@@ -107,11 +107,10 @@ public:
   bool IfBlockPeriodAllocated(const TPeriodTD* APeriod) const;
   bool IfPeriodAllocatedAutomatically(const TPeriodTD* APeriod, bool AAuto) const;
   void ListPeriodsAllocatedAdd(TPeriodTD* APeriod, bool AManual, const QString& AGuid);
-  // The same where APeriod and the periods the group is allocated are of one list of which no two are equal
-  // (TPeriodTDList::NoTwoEqual): a period is allocated where it is itself.
-  void ListPeriodsAllocatedAddOfDistinct(TPeriodTD* APeriod, bool AManual, const QString& AGuid);
-  // For a read: an add of either kind without the list's notice (true when the allocation is added); the
-  // notices of the adds, each group with its number of them, are then given at once.
+  // For a read: an add without the list's notice (true when the allocation is added). With ADistinct, where
+  // APeriod and the periods the group is allocated are of one list of which no two are equal
+  // (TPeriodTDList::NoTwoEqual), a period is allocated where it is itself. The notices of the adds, each group
+  // with its number of them, are then given at once.
   bool ListPeriodsAllocatedAddUnnoticed(TPeriodTD* APeriod, bool AManual, const QString& AGuid, bool ADistinct);
   static void NoticePeriodsAllocatedAdded(const std::vector<std::pair<TGroupTD*, int>>& AAdds);
   void ListBlockPeriodsAllocatedAdd(TPeriodTD* APeriod, bool AManual, const QString& AGuid);
