@@ -588,22 +588,19 @@ void TXMLRecordViews::NewBlock(size_t size) {
 
 namespace {
 
-// The children of one name met in document order. The children of the name are found by their names compared
+// The children of one name in document order. The children of the name are found by their names compared
 // as the fields' are; an empty name is left to the library, as only a node of an empty name, not one of none,
-// has it.
+// has it. Inline in the walks' loops.
 class TNamedChildren {
 public:
-  TNamedChildren(pugi::xml_node parent, const char* name)
-      : fName(name), fStep(StepNames(&name, 1)[0]), fNamed(*name) {
-    fNext = Matching(fNamed ? parent.first_child() : parent.child(name));
+  explicit TNamedChildren(const char* name) : fName(name), fStep(StepNames(&name, 1)[0]), fNamed(*name) {}
+  [[gnu::always_inline]] pugi::xml_node First(pugi::xml_node parent) const {
+    return Matching(fNamed ? parent.first_child() : parent.child(fName));
   }
-  // The next child, null after the last; the one after it is found at once. Inline in the walks' loops.
-  [[gnu::always_inline]] pugi::xml_node Next() {
-    const pugi::xml_node child = fNext;
-    if (!TNode(child).Null()) fNext = Matching(fNamed ? child.next_sibling() : child.next_sibling(fName));
-    return child;
+  // Null after the last.
+  [[gnu::always_inline]] pugi::xml_node After(pugi::xml_node child) const {
+    return Matching(fNamed ? child.next_sibling() : child.next_sibling(fName));
   }
-  bool More() const { return !TNode(fNext).Null(); }
 
 private:
   [[gnu::always_inline]] pugi::xml_node Matching(pugi::xml_node child) const {
@@ -614,7 +611,6 @@ private:
   const char* fName;
   TStepName fStep;
   bool fNamed;
-  pugi::xml_node fNext;
 };
 
 }  // namespace
@@ -627,11 +623,8 @@ quint64 TXMLElement::ReadChildRecords(const char* name, const char* const* names
   std::vector<int> order;
   const std::vector<TStepName> steps = StepNames(names, count);
   // Each child found after the one before is read: looking ahead of it costs more than it saves.
-  const TStepName itemStep = StepNames(&name, 1)[0];
-  const bool named = *name;
-  for (pugi::xml_node child = named ? NodeOf(fEntry).first_child() : NodeOf(fEntry).child(name);
-       !TNode(child).Null(); child = named ? child.next_sibling() : child.next_sibling(name)) {
-    if (named && !IsFieldName(child.name(), name, itemStep)) continue;
+  const TNamedChildren items(name);
+  for (pugi::xml_node child = items.First(NodeOf(fEntry)); !TNode(child).Null(); child = items.After(child)) {
     children->push_back(child.internal_object());
     TXMLFieldView* record = views->Add(count);
     ReadTexts(child, names, count, record, &order, steps.data());
@@ -647,11 +640,14 @@ bool TXMLElement::VisitChildRecords(const char* name, const char* const* names, 
   const std::vector<TStepName> steps = StepNames(names, count);
   std::vector<TXMLFieldView> views(size_t(std::max(count, 1)));
   const quint64 stamp = fEntry->doc->changeStamp;
-  TNamedChildren items(NodeOf(fEntry), name);
-  for (pugi::xml_node child = items.Next(); !TNode(child).Null(); child = items.Next()) {
+  const TNamedChildren items(name);
+  for (pugi::xml_node child = items.First(NodeOf(fEntry)); !TNode(child).Null();) {
+    // The one after is found before the visit, which may change the document.
+    const pugi::xml_node next = items.After(child);
     ReadTexts(child, names, count, views.data(), &order, steps.data());
     visit(context, child.internal_object(), stamp, views.data());
-    if (fEntry->doc->changeStamp != stamp) return !items.More();
+    if (fEntry->doc->changeStamp != stamp) return TNode(next).Null();
+    child = next;
   }
   return true;
 }
