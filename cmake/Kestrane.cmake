@@ -30,7 +30,32 @@ function(kestrane_library name)
     file(REMOVE ${CMAKE_BINARY_DIR}/${name}_autogen/timestamp
                 ${CMAKE_BINARY_DIR}/CMakeFiles/${name}_autogen.dir/ParseCache.txt)
   endif()
-  target_precompile_headers(${name} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch.h)
+  kestrane_precompiled_header(${name})
+endfunction()
+
+# The shared precompiled header, included by a path relative to the source folder, and beside it the
+# checksum that ccache hashes instead of the header's binary form (which holds the clone's absolute
+# paths): with both, a clone in any folder is served from the cache another clone filled.
+function(kestrane_precompiled_header name)
+  target_precompile_headers(${name} PRIVATE "<cmake/pch.h>")
+  set(dir ${CMAKE_BINARY_DIR}/CMakeFiles/${name}.dir)
+  set(preprocessed ${dir}/cmake_pch.preprocessed)
+  set(sum ${dir}/cmake_pch.hxx.pch.sum)
+  set(includes $<TARGET_PROPERTY:${name},INCLUDE_DIRECTORIES>)
+  set(defines $<TARGET_PROPERTY:${name},COMPILE_DEFINITIONS>)
+  add_custom_command(
+    OUTPUT ${sum}
+    COMMAND ${CMAKE_CXX_COMPILER} -std=c++20 -E -P -MD -MF ${sum}.d -MT ${sum}
+            "$<$<BOOL:${includes}>:-I$<JOIN:${includes},;-I>>"
+            "$<$<BOOL:${defines}>:-D$<JOIN:${defines},;-D>>"
+            ${CMAKE_SOURCE_DIR}/cmake/pch.h -o ${preprocessed}
+    COMMAND ${CMAKE_COMMAND} -DPREPROCESSED=${preprocessed} -DSUM=${sum}
+            -P ${CMAKE_SOURCE_DIR}/cmake/PchChecksum.cmake
+    DEPENDS ${CMAKE_SOURCE_DIR}/cmake/pch.h ${CMAKE_SOURCE_DIR}/cmake/PchChecksum.cmake
+    DEPFILE ${sum}.d
+    COMMAND_EXPAND_LISTS
+    COMMENT "Checksum of the precompiled header of ${name}")
+  target_sources(${name} PRIVATE ${sum})
 endfunction()
 
 # One test executable per top folder, from its *_test.cpp files.
