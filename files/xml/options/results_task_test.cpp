@@ -50,6 +50,24 @@ protected:
     ASSERT_TRUE(Open(fFolder + "/" + AName));
   }
   static QList<TStudentSO*> Students() { return RecordsAs<TStudentSO>(StudentSOList); }
+  // The header strip and the select-item pane for the student list, freed when the guard goes.
+  [[nodiscard]] static auto HeaderAndPane() {
+    HeaderF = new THeaderF;
+    SelectItemF = new TSelectItemF;
+    SelectItemF->FormCreate();
+    SetSelect(false);
+    RegCore = new TRegCore;
+    RegCore->fSelectItemShow = true;
+    return qScopeGuard([] {
+      delete SelectItemF;
+      SelectItemF = nullptr;
+      SetSelect(false);
+      delete HeaderF;
+      HeaderF = nullptr;
+      delete RegCore;
+      RegCore = nullptr;
+    });
+  }
   // With KESTRANE_SHOTS naming a folder, the grid form as it stands is saved there as a picture.
   static void Shot(const QString& AName) {
     const QString folder = qEnvironmentVariable("KESTRANE_SHOTS");
@@ -257,21 +275,7 @@ TEST_F(ResultsTask, OneStudentsClassesAreAssignedByHandWithTheDesignedRefusals) 
 // student labels give the new figures; a change of student that the checks refuse keeps the student and
 // puts the select-item pane back on it.
 TEST_F(ResultsTask, ARefusedChangeOfStudentLeavesThePaneOnTheStudentShown) {
-  HeaderF = new THeaderF;
-  SelectItemF = new TSelectItemF;
-  SelectItemF->FormCreate();
-  SetSelect(false);
-  RegCore = new TRegCore;
-  RegCore->fSelectItemShow = true;
-  const auto freeForms = qScopeGuard([] {
-    delete SelectItemF;
-    SelectItemF = nullptr;
-    SetSelect(false);
-    delete HeaderF;
-    HeaderF = nullptr;
-    delete RegCore;
-    RegCore = nullptr;
-  });
+  const auto freeForms = HeaderAndPane();
   RegS->fInteractiveLong = true;
   TStudentSO* student = Students().first();
   SetTheNumber(student->GetOrderNo(), lnStudentSO);
@@ -318,21 +322,7 @@ TEST_F(ResultsTask, ARefusedChangeOfStudentLeavesThePaneOnTheStudentShown) {
 // as the rebuilt list does; the header's selected-item label reads "Student: " and the student's label,
 // after the change and after a pick in the select-item pane, and label 1 does not say it again.
 TEST_F(ResultsTask, ANewReservePreferenceIsMarkedAtOnceAndTheHeaderNamesTheStudentOnce) {
-  HeaderF = new THeaderF;
-  SelectItemF = new TSelectItemF;
-  SelectItemF->FormCreate();
-  SetSelect(false);
-  RegCore = new TRegCore;
-  RegCore->fSelectItemShow = true;
-  const auto freeForms = qScopeGuard([] {
-    delete SelectItemF;
-    SelectItemF = nullptr;
-    SetSelect(false);
-    delete HeaderF;
-    HeaderF = nullptr;
-    delete RegCore;
-    RegCore = nullptr;
-  });
+  const auto freeForms = HeaderAndPane();
   RegS->fInteractiveLong = true;
   TStudentSO* student = Students().at(4);
   SetTheNumber(student->GetOrderNo(), lnStudentSO);
