@@ -358,13 +358,16 @@ TEST_F(HomePage, AtTwelveEightyEachModulePageFitsAndTheWelcomeColumnsAlign) {
   }
   HomePageF->pc1->setCurrentWidget(HomePageF->tsWelcome);
   QApplication::processEvents();
-  QList<int> tops;
-  for (const TModule module : {SO, TD, DOM}) {
-    const QLabel* link = HomePageF->PageOf(module)->welcome.lnkGoTo;
-    tops << link->mapTo(HomePageF, QPoint(0, 0)).y();
+  for (const auto part : {&THomePageF::TWelcomeModule::lnkGoTo, &THomePageF::TWelcomeModule::lblFile,
+                          &THomePageF::TWelcomeModule::lblFileLocation}) {
+    QList<int> tops;
+    for (const TModule module : {SO, TD, DOM}) {
+      const QWidget* w = HomePageF->PageOf(module)->welcome.*part;
+      tops << w->mapTo(HomePageF, QPoint(0, 0)).y();
+    }
+    EXPECT_EQ(tops[0], tops[1]);
+    EXPECT_EQ(tops[2], tops[0]);
   }
-  EXPECT_EQ(tops[0], tops[1]);
-  EXPECT_EQ(tops[2], tops[0]);
   HomePageF->hide();
 }
 
