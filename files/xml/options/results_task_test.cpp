@@ -50,6 +50,17 @@ protected:
     ASSERT_TRUE(Open(fFolder + "/" + AName));
   }
   static QList<TStudentSO*> Students() { return RecordsAs<TStudentSO>(StudentSOList); }
+  // The hand assignment's cursor on the class's cell (its option group's row, its line's column).
+  static bool OnClassCell(TAdvStringGrid* asg, const TClassSO* AClass) {
+    const int row = OrderNoRowSO(asg, AClass->GetOptionGr());
+    for (int col = 3; row > 0 && col < asg->ColCount(); ++col)
+      if (asg->Cells(col, 0) == AClass->GetLine()->NameAndTaggedLine()) {
+        asg->SetCol(col);
+        asg->SetRow(row);
+        return true;
+      }
+    return false;
+  }
   // The header strip and the select-item pane for the student list, freed when the guard goes.
   [[nodiscard]] static auto HeaderAndPane() {
     HeaderF = new THeaderF;
@@ -294,13 +305,7 @@ TEST_F(ResultsTask, ARefusedChangeOfStudentLeavesThePaneOnTheStudentShown) {
           second = c;
         }
   ASSERT_TRUE(second);
-  const int row = OrderNoRowSO(asg, second->GetOptionGr());
-  int col = -1;
-  for (int k = 3; row > 0 && k < asg->ColCount(); ++k)
-    if (asg->Cells(k, 0) == second->GetLine()->NameAndTaggedLine()) col = k;
-  ASSERT_GT(col, 0);
-  asg->SetCol(col);
-  asg->SetRow(row);
+  ASSERT_TRUE(OnClassCell(asg, second));
   SPAssignToStudentUnit::AssignClassOnOff();
   ASSERT_TRUE(student->IfClassSOAssigned(second));
   ASSERT_TRUE(HeaderF->lbl1);
@@ -345,13 +350,8 @@ TEST_F(ResultsTask, ANewReservePreferenceIsMarkedAtOnceAndTheHeaderNamesTheStude
     if (lineFree) chosen = c;
   }
   ASSERT_TRUE(chosen);
-  const int row = OrderNoRowSO(asg, chosen->GetOptionGr());
-  int col = -1;
-  for (int k = 3; row > 0 && k < asg->ColCount(); ++k)
-    if (asg->Cells(k, 0) == chosen->GetLine()->NameAndTaggedLine()) col = k;
-  ASSERT_GT(col, 0);
-  asg->SetCol(col);
-  asg->SetRow(row);
+  ASSERT_TRUE(OnClassCell(asg, chosen));
+  const int row = asg->Row();
   SPAssignToStudentUnit::AssignClassOnOff();
   ASSERT_TRUE(student->IfClassSOAssigned(chosen));
   const int prefNo = student->PrefNoFromOptionSb(chosen->OptionSb());
