@@ -68,7 +68,6 @@ protected:
 };
 
 TEST_F(DailyFileCommands, AnOpenedFileIsLockedRecentAndGoesWithTheClose) {
-  Responder().Answer(mrNo);  // the changed published folder: use the configured one
   OpenDOFile(fFile);
   ASSERT_EQ(Project->GetFileDO(), fFile) << Responder().Texts().join("\n").toStdString();
   EXPECT_EQ(ProjectModule(), DOM);
@@ -103,8 +102,7 @@ TEST_F(DailyFileCommands, AFileThatDoesNotReadShowsWhyBeforeItCloses) {
 
   const bool hadNotes = slNotes != nullptr;
   NotesF = new TNotesF;
-  Responder().Answer(mrNo);  // the changed published folder: use the configured one
-  QString shown;
+  QString shown;  // the file stores no published folder: the configured one is taken without a question
   Responder().AnswerWith([&](const TModalRequest& request) {
     if (auto* notes = qobject_cast<TNotesF*>(request.form)) shown = notes->Memo1->toPlainText();
     return TModalReply{mrOk, false, {}};
@@ -204,7 +202,6 @@ TEST_F(DailyFileCommands, ADateWhoseTimetableDiffersInItsPeriodsGivesWayToThePre
                  "<Doubles>false</Doubles><Triples>false</Triples><Quadruples>false</Quadruples>"
                  "<SiteMove>false</SiteMove><Load>100</Load><Index>31</Index><Number>7</Number>"
                  "<StartTime>02:50:00 PM</StartTime><FinishTime>03:40:00 PM</FinishTime></Period>");
-  Responder().Answer(mrNo);  // the changed published folder: use the configured one
   OpenDOFile(fFile);
   ASSERT_EQ(Project->GetFileDO(), fFile) << Responder().Texts().join("\n").toStdString();
 

@@ -368,10 +368,13 @@ void THomePageF::CreateModulePanel(TModule AModule, TModulePage& p) {
   p.gbFileItems->setObjectName(QStringLiteral("gbFileItems"));
   auto* fileGrid = new QGridLayout(p.gbFileItems);
   const QStringList captions = FileButtonCaptions(AModule);
+  // The daily module's task groups are the widest: its file buttons stand in two columns, so that the
+  // page fits a 1280-pixel screen as the other two do.
+  const int fileColumns = AModule == DOM ? 2 : 3;
   for (int i = 0; i < captions.size(); ++i) {
     auto* button = new QPushButton(captions[i], p.gbFileItems);
     button->setObjectName(captions[i]);
-    fileGrid->addWidget(button, i / 3, i % 3);
+    fileGrid->addWidget(button, i / fileColumns, i % fileColumns);
     p.buttons.insert(captions[i], button);
     const QString caption = captions[i];
     connect(button, &QPushButton::clicked, this, [this, AModule, caption] { FileButtonClick(AModule, caption); });
@@ -491,6 +494,7 @@ QWidget* THomePageF::CreateWelcomeModule(TModule AModule) {
     });
     layout->addWidget(cbDOOpenToday);
   }
+  layout->addStretch(1);  // the three columns start at one height, whatever each holds below
   return container;
 }
 

@@ -344,4 +344,31 @@ TEST_F(HomePage, LongFileNamesNeitherWidenTheWindowNorGetLost) {
   HomePageF->hide();
 }
 
+// On a 1280 x 800 screen each module page fits without a horizontal scroll bar, and on the welcome page
+// the three module columns start at one height.
+TEST_F(HomePage, AtTwelveEightyEachModulePageFitsAndTheWelcomeColumnsAlign) {
+  HomePageF->resize(1280, 800);
+  HomePageF->show();
+  for (QWidget* page : {HomePageF->tsSOModule, HomePageF->tsTDModule, HomePageF->tsDOModule}) {
+    HomePageF->pc1->setCurrentWidget(page);
+    QApplication::processEvents();
+    auto* scroll = page->findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0) << page->objectName().toStdString();
+  }
+  HomePageF->pc1->setCurrentWidget(HomePageF->tsWelcome);
+  QApplication::processEvents();
+  for (const auto part : {&THomePageF::TWelcomeModule::lnkGoTo, &THomePageF::TWelcomeModule::lblFile,
+                          &THomePageF::TWelcomeModule::lblFileLocation}) {
+    QList<int> tops;
+    for (const TModule module : {SO, TD, DOM}) {
+      const QWidget* w = HomePageF->PageOf(module)->welcome.*part;
+      tops << w->mapTo(HomePageF, QPoint(0, 0)).y();
+    }
+    EXPECT_EQ(tops[0], tops[1]);
+    EXPECT_EQ(tops[2], tops[0]);
+  }
+  HomePageF->hide();
+}
+
 }  // namespace

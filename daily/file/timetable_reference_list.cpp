@@ -144,7 +144,8 @@ int TTimetableReferenceList::FindAValidTimetable(const QString& defaultPath, con
   if (result == 0) {
     result = 1;
     QString folder = stored;
-    if ((stored.isEmpty() || stored != configured) && !configured.isEmpty()) {
+    // With no stored folder there is nothing to choose between: the configured one is taken below.
+    if (!stored.isEmpty() && stored != configured && !configured.isEmpty()) {
       if (!ShowQuestion("The location of your Published Timetable Folder for Dazer Ovurududo has changed since you "
                         "last opened this file.\n\nOriginal Folder: " + stored + "\nNew Folder: " + configured +
                         "\n\nYes - Use the original folder\nNo - Use the new folder")) {

@@ -752,7 +752,13 @@ void FormatDisplay() {
   TAdvStringGrid* top = TopGrid();
   ListDPAllocateTeacherReplacementsTop(top);
   if (HasDataRows(top) && top->Row() < 1) top->SetRow(1);
-  if (!TheClassDOObj) TheClassDOObj = FindClassTop();
+  // the lower pane is for the selected row's session and class, as after a click on the row
+  if (HasDataRows(top)) {
+    SetTheNumber(TopCell(Col::SessionPos).toInt(), lnPeriodYardDutySessionDayDO);
+    TheClassDOObj = FindClassTop();
+  } else if (!TheClassDOObj) {
+    TheClassDOObj = FindClassTop();
+  }
   ListDPAllocateTeacherReplacementsBtm(BtmGrid());
   SupplistVisibleFalse();
   CallTaskRoutine<void()>(QStringLiteral("TDPReplacementsF.ValidateNextPreviousButtons"));

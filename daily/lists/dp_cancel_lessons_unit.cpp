@@ -212,8 +212,8 @@ void ShowLabel(int AIndex, bool AShown, const QString& ACaption, bool ABlue) {
 }
 
 void ShowLegend(int ASlot, bool AShown, const char* ACaption, TColor ABrush) {
-  if (AShown)
-    LookTD::Legend(ASlot, QString::fromLatin1(ACaption), ABrush, clBlack);
+  if (AShown)  // white text on the dark brush
+    LookTD::Legend(ASlot, QString::fromLatin1(ACaption), ABrush, ABrush == clBlue ? clWhite : clBlack);
   else
     LookTD::LegendRemove(ASlot);
 }

@@ -439,6 +439,11 @@ TEST_F(CancelLessons, TheLegendsFollowWhatTheGridShowsInEachTask) {
   EXPECT_EQ(LegendText(1), "");
   EXPECT_EQ(LegendText(3), "Room Availability Change");
   EXPECT_EQ(LegendText(6), "Teacher Absent");
+  // the dark blue brushes carry white text
+  for (int slot : {3, 6}) {
+    QLabel* legend = *HeaderF->LblColourSlot(slot);
+    EXPECT_TRUE(legend->styleSheet().startsWith("color: #ffffff;")) << legend->styleSheet().toStdString();
+  }
   EXPECT_EQ(LabelText(1), "Bold *: Room seat deficit");
   EXPECT_EQ(LabelText(2), "Bold blue: Room edit");
   EXPECT_EQ(LabelText(3), "Teacher or room change");

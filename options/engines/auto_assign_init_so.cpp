@@ -4,6 +4,7 @@
 #include "core/messages.h"
 #include "options/engines/auto_assign_model_so.h"
 #include "options/engines/auto_assign_so.h"
+#include "options/model/grid_checks_so.h"
 
 using namespace AutoAssignModelSO;
 
@@ -320,7 +321,11 @@ bool TAutoAssignSO::initialiseAssign() {
           if (At(reqLessAss, k, 0) > 0) bits |= 1 << LessThanAss;
           if (At(reqEqualAss, k, 0) > 0) bits |= 1 << equalToAss;
           cell.posseAss = bits;
-          cell.resultAss = At(blockDivNo, s, r) == L ? hasAssigned : (bits & 1) ? notEligible : eligible;
+          // a class the gender check would refuse is never offered; a locked assignment stays
+          const bool excluded = ClassExcludesGenderOf(m.classes[std::size_t(j - 1)].record, st.record);
+          cell.resultAss = At(blockDivNo, s, r) == L          ? hasAssigned
+                           : (bits & 1) || excluded ? notEligible
+                                                               : eligible;
           cell.gridNumAss = j;
           cell.unitValAss = At(ClOptnSbUnits, k);
         }

@@ -1,6 +1,7 @@
 #include "options/engines/conflict_so.h"
 
 #include <QtGlobal>
+#include <utility>
 
 #include "core/frame_hooks.h"
 #include "core/messages.h"
@@ -39,7 +40,9 @@ TEngineProgressSO& EngineProgressSO() {
   return InstalledProgress ? *InstalledProgress : none;
 }
 
-void InstallEngineProgressSO(TEngineProgressSO* AProgress) { InstalledProgress = AProgress; }
+TEngineProgressSO* InstallEngineProgressSO(TEngineProgressSO* AProgress) {
+  return std::exchange(InstalledProgress, AProgress);
+}
 
 TConflictSOScope::TConflictSOScope() {
   delete ConflictSO;  // a scope left open by a caller that died cannot own it any more

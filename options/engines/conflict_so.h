@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/array_utils.h"
+#include "core/progress.h"
 
 class TLineSO;
 class TOptionGrSO;
@@ -190,9 +191,16 @@ public:
   virtual bool Responsecancel() = 0;
   virtual void ProcessMessages() = 0;
   virtual void SetCaption(const QString& ACaption) = 0;
+  // Shows the progress with its Cancel button; ACancelCaption names the run that Cancel stops.
+  virtual void SetUpWithCancel(const QString& ACancelCaption, const QString& AHeading, const QString& ASubHeading,
+                               int ASteps) {
+    (void)ACancelCaption;
+    Progress().PBarSetUp(AHeading, ASubHeading, ASteps);
+  }
 };
 TEngineProgressSO& EngineProgressSO();
-void InstallEngineProgressSO(TEngineProgressSO* AProgress);  // not owned; null removes it
+// Not owned; null removes it. Answers the one installed before.
+TEngineProgressSO* InstallEngineProgressSO(TEngineProgressSO* AProgress);
 
 // The grid as the engines can take it: at most 255 lines and 255 preferences per student, and every
 // line join, line restriction and sub-grid boundary on a line the codes cover. Shows the first problem

@@ -3,6 +3,7 @@
 #include <tuple>
 #include <gtest/gtest.h>
 
+#include "options/engines/engine_common_so.h"
 #include "options/engines/engine_fixture_test.h"
 #include "options/model/oc_so.h"
 #include "testing/options_instances.h"
@@ -195,6 +196,51 @@ TEST_F(TPossibleCodesTest, JoinMarksItsLinesAndResourcesBlockFullLines) {
   const Array2DByte first = engine->PossibleForOptnSb;
   engine->SetPossibleValuesForAllOptnSb();
   EXPECT_EQ(engine->PossibleForOptnSb, first);
+}
+
+// An exclusive join alone on its line and a corresponding-lines option on two sub-grids, whichever is placed
+// first: the corresponding option never takes the join's line, nor the position across from it on the
+// other sub-grid, a new line there too.
+class TExclusiveAndCorrespondingTest : public TEngineTest {
+protected:
+  void Build(bool ACorrespondingFirst) {
+    Grid(2, 4);  // sub-grid 1: lines 1-2, sub-grid 2: lines 3-4
+    while (LineSOList->Count() < (ACorrespondingFirst ? 4 : 2)) CreateNextLine();
+    for (int l = 1; l <= LineSOList->Count(); ++l) LineSOObj(l)->SetSubGridNo(FindSubGridNoFromLine(l));
+    TOptionSbSO* a = Opt("A");
+    TOptionSbSO* b = Opt("B");
+    TOptionRwSO* row = Option("English", "E", 1, 2);
+    row->SetCorrespondingLines(true);
+    e1 = Sub(row, 1);
+    e2 = Sub(row, 2);
+    for (TOptionSbSO* e : {e1, e2}) {
+      e->SetNoLines(1);
+      e->SetNoLessons(1);
+    }
+    OCExclusiveJoinList->Add(new TOC(1, 1, 1, QString(), QString(), ocExclusiveJoin));
+    OCExclusiveJoinList->Group(0)->ListOptionSbs().Add(a);
+    OCExclusiveJoinList->Group(0)->ListOptionSbs().Add(b);
+    if (ACorrespondingFirst) PlaceSub(e2, 3);
+    PlaceSub(a, 1);
+    PlaceSub(b, 1);
+  }
+  TOptionSbSO *e1 = nullptr, *e2 = nullptr;
+};
+
+TEST_F(TExclusiveAndCorrespondingTest, TheJoinPlacedFirstClosesItsLineAndTheNewLineAcross) {
+  Build(false);
+  TConflictSOScope engine;
+  const int E1 = e1->GetOrderNo(), E2 = e2->GetOrderNo();
+  struct TCase { int o, L; bool possible; };
+  for (const TCase& c : {TCase{E1, 1, false}, TCase{E1, 2, true}, TCase{E2, 3, false}, TCase{E2, 4, true}})
+    EXPECT_EQ(EngineSO::Possible(engine->Code(c.o, c.L)), c.possible) << c.o << " line " << c.L << ": "
+                                                                       << engine->Code(c.o, c.L);
+}
+
+TEST_F(TExclusiveAndCorrespondingTest, TheCorrespondingOptionPlacedFirstDoesNotTakeTheJoinsLine) {
+  Build(true);
+  TConflictSOScope engine;
+  EXPECT_FALSE(EngineSO::Possible(engine->Code(e1->GetOrderNo(), 1))) << engine->Code(e1->GetOrderNo(), 1);
 }
 
 // ---- conflict counts

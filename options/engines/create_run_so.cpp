@@ -147,7 +147,8 @@ void TConflictSO::AutomaticCreationOfGrid(int StopIt) {
         ++At(CompulsoryNoSplitOptions, o);
       }
     }
-  Progress().PBarSetUp("Creating Grid ... " + ProgressBarString(), "Please Wait...", ProgressMaximum(TotalLessons));
+  EngineProgressSO().SetUpWithCancel("Auto Create", "Creating Grid ... " + ProgressBarString(), "Please Wait...",
+                                     ProgressMaximum(TotalLessons));
   Array1DIntegerInitialise(OldConflictNumbers);
   Array1DIntegerInitialise(OldConflictTimes);
   noClassesAtStart = int(placed.size());

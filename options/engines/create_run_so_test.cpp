@@ -56,12 +56,12 @@ protected:
         moves = ConflictSO->FineTuneMoves;
       }
     };
-    InstallEngineProgressSO(&progress);
+    savedEngineProgress = InstallEngineProgressSO(&progress);
     InstallProgress(&progress);
     Responder().Reset();
   }
   void TearDown() override {
-    InstallEngineProgressSO(nullptr);
+    InstallEngineProgressSO(savedEngineProgress);
     InstallProgress(nullptr);
     EngineHooksSO() = TEngineHooksSO();
     FrameHooks() = savedFrame;
@@ -107,6 +107,7 @@ protected:
   }
 
   TFrameHooks savedFrame;
+  TEngineProgressSO* savedEngineProgress = nullptr;
   TRunProgress progress;
   QList<TOptionSbSO*> opts;
   QList<TTaskSO> tasks;

@@ -298,10 +298,13 @@ void TPossibleRulesSO::Exclusive() {
     for (int o : members)
       for (int L = 1; L <= U; ++L)
         if (in(L) && code(o, L) == 1) code(o, L) = 12;
+    // A corresponding-lines position (13) of an option outside the group does not take the line either.
     for (int L = 1; L <= CL; ++L)
       if (in(L))
         for (int o = 1; o <= N; ++o)
-          if (Codes({0, 1, 3, 5, 6, 11, 14}).test(std::size_t(code(o, L)))) code(o, L) = 22;
+          if (Codes({0, 1, 3, 5, 6, 11, 14}).test(std::size_t(code(o, L))) ||
+              (code(o, L) == 13 && !members.contains(o)))
+            code(o, L) = 22;
     // 13.5
     for (int o : members) {
       const int available = stillNeeded(o);
@@ -484,7 +487,10 @@ void TPossibleRulesSO::JoinsSecond() {
 }
 
 void TPossibleRulesSO::CorrespondingSecond() {
-  if (ANoSubGrids <= 1) return;
+  // While every used line is on the first sub-grid only the closing of positions applies: a new line of a
+  // later sub-grid is not offered where its partner line is closed.
+  const bool used = ANoSubGrids > 1;
+  if (!used && S <= 1) return;
   int b = 0;
   for (int r = 0; r < (OptionRwSOList ? OptionRwSOList->Count() : 0); ++r) {
     const TOptionRwSO* row = OptionRwSOList->Option(r);
@@ -493,7 +499,7 @@ void TPossibleRulesSO::CorrespondingSecond() {
       int smallest = M;
       for (int k = 1; k <= n; ++k) smallest = qMin(smallest, Nos(k) - Nos(k - 1));
       const auto line = [&](int k, int pos) { return Nos(k - 1) + pos; };
-      for (int k = 1; k <= n && b + k <= N; ++k)
+      for (int k = 1; used && k <= n && b + k <= N; ++k)
         for (int pos = smallest + 1; pos <= Nos(k) - Nos(k - 1) && line(k, pos) <= M; ++pos)
           if (Possible(code(b + k, line(k, pos)))) code(b + k, line(k, pos)) = 4;
       for (int pos = 1; pos <= smallest; ++pos) {
@@ -503,7 +509,7 @@ void TPossibleRulesSO::CorrespondingSecond() {
           const int c = code(b + k, line(k, pos));
           if (Required(c)) required = true;
         }
-        if (required)
+        if (required && used)
           for (int k = 1; k <= n && b + k <= N; ++k)
             if (line(k, pos) <= M && code(b + k, line(k, pos)) == 1) code(b + k, line(k, pos)) = 13;
         for (int k = 1; k <= n && b + k <= N; ++k) {
@@ -511,9 +517,11 @@ void TPossibleRulesSO::CorrespondingSecond() {
           const int c = code(b + k, line(k, pos));
           if (c >= 21 && c <= 35) blocked = true;
         }
+        // a position whose partner line is closed is closed on every sub-grid, a corresponding one too
         if (blocked)
           for (int k = 1; k <= n && b + k <= N; ++k)
-            if (line(k, pos) <= M && FreeCode(code(b + k, line(k, pos)))) code(b + k, line(k, pos)) = 23;
+            if (line(k, pos) <= M && (FreeCode(code(b + k, line(k, pos))) || code(b + k, line(k, pos)) == 13))
+              code(b + k, line(k, pos)) = 23;
       }
     }
     b += n;

@@ -63,15 +63,21 @@ bool IfOptionRwInCorrespondingLines(const TOptionRwSO* AOptnRw, QStringList* sl)
   return result;
 }
 
+bool ClassExcludesGenderOf(const TClassSO* AClass, const TStudentSO* AStudent) {
+  const TOptionRwSO* option = AClass ? OptionRwOfClass(AClass) : nullptr;
+  if (!option || !AStudent) return false;
+  const QString gender = option->GenderStr().left(1);
+  if (gender != QLatin1String("F") && gender != QLatin1String("M")) return false;
+  return !option->StudentGenderCompatible(AStudent->GetGender());
+}
+
 bool IfGenderSpecificClassesHaveCorrectStudents(QStringList* sl) {
   bool result = true;
   for (const TClassSO* c : RecordsAs<TClassSO>(ClassSOList)) {
     const TOptionRwSO* option = OptionRwOfClass(c);
     if (!option) continue;
-    const QString gender = option->GenderStr().left(1);
-    if (gender != QLatin1String("F") && gender != QLatin1String("M")) continue;
     for (const TStudentSO* st : RecordsAs<TStudentSO>(StudentSOList)) {
-      if (!st->GetIncluded() || !st->IfClassSOAssigned(c) || option->StudentGenderCompatible(st->GetGender())) continue;
+      if (!st->GetIncluded() || !st->IfClassSOAssigned(c) || !ClassExcludesGenderOf(c, st)) continue;
       result = false;
       if (sl)
         sl->append(st->NameFull() + " had " + option->NameListFormat() + " assigned in line " +

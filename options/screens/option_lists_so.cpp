@@ -39,9 +39,16 @@ const TOptionSbSO* PreferenceOption(const TStudentSO* AStudent, int APrefNo) {
 int OptionUnits(const TOptionSbSO* AOption) { return TOptionRwSO::NoUnitsOf(TOptionSbSO::OptionRwOf(AOption)); }
 
 // On the main grid label 1 of the header names the current student.
+// Where the selected-item label already names the student, label 1 does not say it a second time.
 void StudentLabel(TAdvStringGrid* asg, TStudentSO* AStudent) {
   if (asg != GetAsg() || !AStudent) return;
-  if (THeaderF* header = GetHeader()) header->lbl1Create(AStudent->LabelStr());
+  THeaderF* header = GetHeader();
+  if (!header) return;
+  if (header->lblSelectedItem && header->lblSelectedItem->text().startsWith(QLatin1String("Student: "))) {
+    if (header->lbl1) header->lbl1->hide();
+    return;
+  }
+  header->lbl1Create(AStudent->LabelStr());
 }
 
 }  // namespace

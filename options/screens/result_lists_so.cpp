@@ -58,6 +58,10 @@ QString PrefMark(const TStudentSO* AStudent, int APrefNo) {
 
 }  // namespace
 
+QString PrefNoText(const TStudentSO* AStudent, int APrefNo) {
+  return AStudent && APrefNo > 0 ? Number(APrefNo) + PrefMark(AStudent, APrefNo) : QString();
+}
+
 void ListSPStudentsNotEnough(TAdvStringGrid* asg) {
   if (!asg) return;
   sgClear(asg);
@@ -282,11 +286,9 @@ void ListSPAssignToStudent(TAdvStringGrid* asg) {
   ASubListNamesGrLn(asg, 3);
   bool inconsistent = false;
   const auto prefText = [student, &inconsistent](const TOptionSbSO* AOption) {
-    const int prefNo = student->PrefNoFromOptionSb(AOption);
-    if (prefNo <= 0) return QString();
-    const QString mark = PrefMark(student, prefNo);
-    if (mark == QLatin1String(" *")) inconsistent = true;
-    return Number(prefNo) + mark;
+    const QString text = PrefNoText(student, student->PrefNoFromOptionSb(AOption));
+    if (text.endsWith(QLatin1String(" *"))) inconsistent = true;
+    return text;
   };
   int row = 0;
   const auto addRow = [&](TOptionGrSO* AGroup) {

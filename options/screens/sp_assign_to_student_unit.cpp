@@ -16,6 +16,7 @@
 #include "options/model/student_so.h"
 #include "options/screens/develop_grid_lists_so.h"
 #include "options/screens/report_header_so.h"
+#include "options/screens/result_lists_so.h"
 #include "platform/grid/adv_string_grid.h"
 #include "timetable/screens/unit_legends_td.h"
 #include "ui/dialogs/select_item_form.h"
@@ -156,7 +157,7 @@ void AssignClassOnOff() {
   const TAssignResult result = ::AssignClassOnOff(student, c, RowOption(row));
   if (result == TAssignResult::None) return;
   if (result == TAssignResult::AssignedAndNominated)
-    asg->SetCells(2, row, QString::number(student->ListPreferencesSO().Count()));
+    asg->SetCells(2, row, PrefNoText(student, student->ListPreferencesSO().Count()));
   WriteGridValue();
 }
 

@@ -43,6 +43,7 @@
 #include "options/screens/display_routing_so.h"
 #include "platform/grid/adv_string_grid.h"
 #include "ui/dialogs/include_exclude_lists.h"
+#include "ui/dialogs/progress_form.h"
 #include "ui/frame/button_actions.h"
 #include "ui/frame/button_sets.h"
 #include "ui/frame/header_controls.h"
@@ -574,9 +575,28 @@ namespace {
 
 bool DevelopGridShown() { return Project && Project->GetTaskSO() == SPDevelopGrid && GetAsg(); }
 
+// The engines' progress on the progress form: its Cancel button, its caption and the application's messages
+// between passes.
+class TFormEngineProgress final : public TEngineProgressSO {
+public:
+  bool Responsecancel() override { return ::Responsecancel; }
+  void ProcessMessages() override {
+    if (QCoreApplication::instance()) QCoreApplication::processEvents();
+  }
+  void SetCaption(const QString& ACaption) override { PBarF()->PBarCaption(ACaption); }
+  void SetUpWithCancel(const QString& ACancelCaption, const QString& AHeading, const QString& ASubHeading,
+                       int ASteps) override {
+    stringCancel = ACancelCaption;
+    showCancelButton = true;
+    PBarF()->PBarSetUpCancelResponse(AHeading, ASubHeading, true, ASteps);
+  }
+};
+
 // What the grid-creation run reaches of the screens: task changes, the check memos, the develop grid's
-// redraw, buttons and cursor.
+// redraw, buttons and cursor, and the progress form.
 void InstallEngineHooks() {
+  static TFormEngineProgress progress;
+  InstallEngineProgressSO(&progress);
   TEngineHooksSO& hooks = EngineHooksSO();
   hooks.TaskChange = [](TTaskSO ATask) { TaskChangeSO(ATask); };
   hooks.ShowMemo = [](const QStringList& ALines) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
 
 #include "core/global_values.h"
 #include "core/grid_utils.h"
@@ -60,6 +62,24 @@ TEST(EmailFormat, AColourTimetableGetsASpacerBeforeEachBodyColumnAndItsFirstLine
     EXPECT_NE(GlobalGridColors[1][1], GlobalGridColors[1][4]);
   }
   GlobalActivePDF = false;
+  FreePrintF();
+  delete Project;
+  Project = nullptr;
+}
+
+// The timetable notice's label shows and hides with its field: only the options and timetable modules
+// have a notice.
+TEST(PrintOptions, TheTimetableNoticeLabelFollowsItsField) {
+  TGridFormsForTests forms;
+  Project = new TProject;
+  for (const TModule module : {TD, DOM, SO, HP}) {
+    Project->SetModule(module);
+    TPrintF* form = GetPrintF();
+    form->GetTimetableNotice(true);
+    const bool shown = module == SO || module == TD;
+    EXPECT_EQ(form->edtlblTimetableNotice->isVisibleTo(form), shown) << int(module);
+    EXPECT_EQ(form->lblTimetableNotice->isVisibleTo(form), shown) << int(module);
+  }
   FreePrintF();
   delete Project;
   Project = nullptr;

@@ -266,7 +266,7 @@ TPrintF::TPrintF(QWidget* parent) : QDialog(parent) {
   ChkFootNote = new QCheckBox(QStringLiteral("Footnote: Show file name, date and time"), this);
   ChkFootNote->setToolTip(QStringLiteral("Tick to include as footer on printout"));
   cbShowColours = new QCheckBox(QStringLiteral("Show screen colours"), this);
-  auto* noticeLabel = new QLabel(QStringLiteral("Timetable notice"), this);
+  lblTimetableNotice = new QLabel(QStringLiteral("Timetable notice"), this);
   edtlblTimetableNotice = new QLineEdit(this);
   edtlblTimetableNotice->setToolTip(QStringLiteral("Notice to append to title"));
   chkAppendTimetableNotice = new QCheckBox(QStringLiteral("Append timetable notice to table heading"), this);
@@ -284,7 +284,7 @@ TPrintF::TPrintF(QWidget* parent) : QDialog(parent) {
   extra->addWidget(LblEditColWidth);
   chkExcelAsText = new QCheckBox(QStringLiteral("Format fields in Excel to text"), this);
   chkFitPrintToPage = new QCheckBox(QStringLiteral("Fit to one page wide"), this);
-  for (QWidget* w : std::initializer_list<QWidget*>{ChkFootNote, cbShowColours, noticeLabel, edtlblTimetableNotice,
+  for (QWidget* w : std::initializer_list<QWidget*>{ChkFootNote, cbShowColours, lblTimetableNotice, edtlblTimetableNotice,
                                                     chkAppendTimetableNotice})
     settings->addWidget(w);
   settings->addLayout(extra);
@@ -571,6 +571,7 @@ QString TPrintF::GetTimetableNotice(bool IgnoreAppendCheckbox) {
   if (!IgnoreAppendCheckbox && !chkAppendTimetableNotice->isChecked()) return QString();
   const TModule module = Project ? Project->GetModule() : HP;
   const bool shown = module == SO || module == TD;
+  lblTimetableNotice->setVisible(shown);
   edtlblTimetableNotice->setVisible(shown);
   chkAppendTimetableNotice->setVisible(shown);
   if (module == SO && MiscSO) return MiscSO->TimetableNotice();

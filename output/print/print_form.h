@@ -34,6 +34,7 @@ public:
   QCheckBox *ChkFootNote, *cbShowColours, *chkAppendTimetableNotice, *chkExtraColumns, *chkExcelAsText,
       *chkFitPrintToPage;
   QLineEdit *edtlblTimetableNotice, *LblEditColWidth;
+  QLabel* lblTimetableNotice;  // shown and hidden with its field
   QSpinBox* seExtraColumns;
   QGroupBox* gbLayoutAssessment;
   QLabel *lblPreviewExplain, *lblClickPreview;

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QItemSelectionModel>
 #include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
@@ -434,6 +435,14 @@ TNamePickF::TNamePickF(QWidget* parent) : QDialog(parent, Qt::Tool | Qt::WindowC
     done(mrOk);
   });
   connect(cbNamePick, &QComboBox::editTextChanged, this, [](const QString& text) { ItemStr = text; });
+  // One current entry for the box and its list: a row reached with the keys is the one OK returns.
+  connect(cbNamePick, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int AIndex) {
+    const QModelIndex index = cbNamePick->model()->index(AIndex, 0);
+    if (lvNamePick->currentIndex() != index) lvNamePick->setCurrentIndex(index);
+  });
+  connect(lvNamePick->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& index) {
+    if (index.isValid() && index.row() != cbNamePick->currentIndex()) cbNamePickClick(index.row());
+  });
 }
 
 void TNamePickF::showEvent(QShowEvent* event) {

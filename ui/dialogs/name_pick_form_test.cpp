@@ -1,8 +1,11 @@
 #include "ui/dialogs/name_pick_form.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
+#include <QListView>
 
 #include "core/global_values.h"
 #include "core/the_number.h"
@@ -178,6 +181,30 @@ TEST_F(NamePick, FindingARowSelectsItOrSaysItIsNotShown) {
   GetItemRow();
   EXPECT_EQ(Responder().LastText(), "The selected name is not on the display.");
   EXPECT_EQ(asg->Row(), 2);
+}
+
+// The box and its list hold one current entry: the pre-selected teacher is the list's current row, and a
+// row reached with the arrow keys is the one OK returns.
+TEST_F(NamePick, TheListsCurrentRowIsTheEntryOKReturns) {
+  Teacher("T1");
+  Teacher("T2");
+  Teacher("T3");
+  Teacher("T4");
+  SetTheNumber(2, lnTeacherTD);
+  Responder().AnswerWith([](const TModalRequest& request) {
+    auto& form = *static_cast<TNamePickF*>(request.form);
+    EXPECT_EQ(form.Text(), "T2");
+    EXPECT_EQ(form.lvNamePick->currentIndex().row(), form.cbNamePick->currentIndex());
+    form.show();
+    QApplication::processEvents();
+    form.lvNamePick->setFocus();
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(form.lvNamePick, &down);
+    EXPECT_EQ(form.lvNamePick->currentIndex().data().toString(), "T3");
+    form.hide();
+    return TModalReply{mrOk, false, {}};
+  });
+  EXPECT_EQ(GetNameFromListType(ltTeacherFreeTD, QString()), "T3");
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "ui/frame/header_form.h"
 #include "core/project.h"
 #include "daily/model/calendar_activity_do.h"
+#include "options/model/student_so.h"
 #include "core/reg_core.h"
 #include "ui/frame/home_page_hooks.h"
 #include "ui/frame/task_tree_td.h"
@@ -849,6 +850,8 @@ void lblSelectedItemCaption(TListType AListType) {
     TBaseName* item = list ? list->ObjectFromNumber(GetTheNumber(kind)) : nullptr;
     if (viewer && AListType == ltStudentQV) {
       if (auto* student = dynamic_cast<TStudentTT*>(item)) text += " " + student->GetFullName();
+    } else if (AListType == ltStudentSO || AListType == ltStudentAssignSO) {
+      if (auto* student = dynamic_cast<TStudentSO*>(item)) text += " " + student->LabelStr();
     } else if (item) {
       text += " " + item->NameFormat(AListType == ltRURTD ? 2 : GetNameFormatFromListType(AListType));
     }

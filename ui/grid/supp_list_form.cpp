@@ -251,7 +251,10 @@ void TSuppListF::SetHost(QWidget* AHost) {
   const bool shown = !isHidden() && AHost;
   if (fHost) {
     fHost->removeEventFilter(this);
-    if (fHost->layout()) fHost->layout()->setContentsMargins(0, 0, 0, 0);  // the old display gets its strip back
+    if (fHost->layout()) {  // the old display gets its strip back
+      fHost->layout()->setContentsMargins(0, 0, 0, 0);
+      fHost->setMinimumWidth(0);
+    }
   }
   fHost = AHost;
   fReparenting = true;
@@ -276,12 +279,22 @@ void TSuppListF::closeEvent(QCloseEvent* event) {
 }
 
 // A docked pane takes its strip of the host's area from the display beside it; a floating one gives it back.
+// The strip comes out of the display's own width: the host keeps the minimum it has without the pane, so
+// that the window never grows for it.
 void TSuppListF::ReserveDockSpace() {
   QWidget* host = fHost;
   if (!host || !host->layout()) return;
   const bool docked = fAlign != TSuppListAlign::Floating && isVisibleTo(host);
-  host->layout()->setContentsMargins(0, 0, docked && fAlign == TSuppListAlign::Right ? fDockWidth : 0,
-                                     docked && fAlign == TSuppListAlign::Bottom ? fBottomHeight : 0);
+  const int right = docked && fAlign == TSuppListAlign::Right ? fDockWidth : 0;
+  QLayout* layout = host->layout();
+  if (right > 0 && layout->contentsMargins().right() != right) {
+    layout->setContentsMargins(0, 0, 0, 0);
+    host->setMinimumWidth(0);
+    host->setMinimumWidth(layout->minimumSize().width());
+  } else if (right == 0) {
+    host->setMinimumWidth(0);
+  }
+  layout->setContentsMargins(0, 0, right, docked && fAlign == TSuppListAlign::Bottom ? fBottomHeight : 0);
 }
 
 void TSuppListF::PlaceDocked() {

@@ -4,7 +4,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QLayout>
+#include <QVBoxLayout>
 #include <QToolButton>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -570,6 +572,36 @@ TEST_F(SuppListPane, InTheOptionsModuleTheRowsOptionOrStudentBecomesCurrent) {
 
   FreeObjectsSO();
   Project->SetModule(TD);
+}
+
+// On a 1280-pixel screen: a display whose strip is already 1,000 pixels wide beside a task tree. The
+// docked pane takes its width from the display, so the window's minimum stays within the screen while it
+// shows, and when the pane leaves for another display.
+TEST_F(SuppListPane, ADockedPaneNeverWidensTheWindowPastTheScreen) {
+  QWidget window;
+  auto* row = new QHBoxLayout(&window);
+  auto* tree = new QWidget(&window);
+  tree->setMinimumWidth(240);
+  auto* host = new QWidget(&window);
+  auto* hostLayout = new QVBoxLayout(host);
+  auto* strip = new QWidget(host);
+  strip->setMinimumWidth(1000);
+  hostLayout->addWidget(strip);
+  row->addWidget(tree);
+  row->addWidget(host, 1);
+  window.resize(1280, 800);
+  window.show();
+  pane->SetHost(host);
+  pane->show();
+  QApplication::processEvents();
+  EXPECT_EQ(hostLayout->contentsMargins().right(), 200);
+  EXPECT_LE(window.minimumSizeHint().width(), 1280);
+  EXPECT_EQ(pane->geometry().right(), host->width() - 1);
+  pane->SetHost(asgF);  // another display
+  QApplication::processEvents();
+  EXPECT_EQ(hostLayout->contentsMargins().right(), 0);
+  EXPECT_LE(window.minimumSizeHint().width(), 1280);
+  EXPECT_EQ(host->minimumWidth(), 0);
 }
 
 }  // namespace

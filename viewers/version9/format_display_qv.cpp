@@ -3,7 +3,9 @@
 #include <QCheckBox>
 #include <QImage>
 #include <QLabel>
+#include <QSizePolicy>
 #include <QSpinBox>
+#include <algorithm>
 
 #include "core/grid_utils.h"
 #include "core/project.h"
@@ -263,9 +265,17 @@ void EnableDisableButtons(bool AOn) {
     if (QWidget* button = header->findChild<QWidget*>(QString::fromLatin1(name))) button->setVisible(AOn);
 }
 
+// The tool bar takes that width where the window has room for it; on a narrower screen it gives way down to
+// what its buttons need, so that the window never grows past the screen.
 void AdjustButtonsWidth(bool AExtend) {
-  if (THeaderF* header = GetHeader(); header && header->ToolBarTopRight)
-    header->ToolBarTopRight->setFixedWidth(AExtend ? 600 : 300);
+  THeaderF* header = GetHeader();
+  QWidget* bar = header ? header->ToolBarTopRight : nullptr;
+  if (!bar) return;
+  const int width = AExtend ? 600 : 300;
+  bar->setMaximumWidth(width);
+  bar->setMinimumWidth(0);
+  bar->setMinimumWidth(std::min(width, bar->minimumSizeHint().width()));
+  bar->setSizePolicy(QSizePolicy::Expanding, bar->sizePolicy().verticalPolicy());
 }
 
 QString DataAbsentMessageQV() {

@@ -257,6 +257,22 @@ TEST_F(HomePageFormQVTest, AboutNamesTheViewerAndTheSchoolOfItsDataFolder) {
   EXPECT_EQ(name, "Hillside College");
 }
 
+// With several teachers selected the tool bar asks for its wide form; on a 1280-pixel screen the window
+// still fits, the bar giving way to what its buttons need.
+TEST_F(HomePageFormQVTest, ATaskWithSeveralItemsSelectedFitsATwelveEightyScreen) {
+  CopySample();
+  fForm->FormCreate();
+  fForm->FormShow();
+  QPushButton* entry = MenuEntry(1, GRTeacherTimetable);
+  ASSERT_NE(entry, nullptr);
+  fForm->ClickMenuRespose(entry);
+  ASSERT_EQ(Project->GetTaskQV(), GRTeacherTimetable);
+  ASSERT_GT(GetNumberOfSelected(), 1);
+  EXPECT_EQ(HeaderF->ToolBarTopRight->maximumWidth(), 600);
+  EXPECT_LE(fForm->minimumSizeHint().width(), 1280);
+  EXPECT_LE(fForm->minimumWidth(), 1280);
+}
+
 TEST(MainGridCaptionQV, DataFileBlankAndTimetableName) {
   const struct {
     const char* data;

@@ -57,6 +57,25 @@ protected:
               << stats->GetTeacherCycleCount(code) << stats->GetTeachersTotalCount(code);
     return figures;
   }
+  // The teacher absent at every session of the day for a counted reason, through the teachers-absent
+  // screen; the reason.
+  TAbsenceReasonDO* AbsentForTheDay(TTeacherDO* ATeacher) {
+    TAbsenceReasonDO* counted = nullptr;
+    for (int k = 0; k < AbsenceReasonDOList->Count(); ++k)
+      if (AbsenceReasonDOList->Item(k)->fCounted) counted = AbsenceReasonDOList->Item(k);
+    if (!counted) return nullptr;
+    Project->fTaskDO = DPTeachersAbsent;
+    ListDPTeachersAbsent(GetAsg());
+    GetAsg()->SetRow(TeacherList()->IndexOf(ATeacher) + 1);
+    GetAsg()->SetCol(2);
+    Responder().AnswerWith([counted](const TModalRequest& request) {
+      auto& form = *static_cast<TNamePickF*>(request.form);
+      form.cbNamePickClick(int(form.Entries().indexOf(counted->NameFormat(form.NameFormat()))));
+      return TModalReply{mrOk, false, {}};
+    });
+    DPTeachersAbsentUnit::AbsentForDay();
+    return counted;
+  }
   void Click(int row) {
     top.SetRow(row);
     top.SetCol(ReplacementsTop::Class);
@@ -82,19 +101,8 @@ TEST_F(TSampleReliefTest, AbsenceReplacementNotRequiredAndDeletionSurviveSavingA
   TTeacherDO* t2 = T("T2");
   ASSERT_TRUE(t2);
   const QString t2Name = t2->NameListFormat();  // the teacher object is read anew on reopening
-  TAbsenceReasonDO* counted = nullptr;
-  for (int k = 0; k < AbsenceReasonDOList->Count(); ++k)
-    if (AbsenceReasonDOList->Item(k)->fCounted) counted = AbsenceReasonDOList->Item(k);
+  TAbsenceReasonDO* counted = AbsentForTheDay(t2);
   ASSERT_TRUE(counted);
-  ListDPTeachersAbsent(GetAsg());
-  GetAsg()->SetRow(TeacherList()->IndexOf(t2) + 1);
-  GetAsg()->SetCol(2);
-  Responder().AnswerWith([counted](const TModalRequest& request) {
-    auto& form = *static_cast<TNamePickF*>(request.form);
-    form.cbNamePickClick(int(form.Entries().indexOf(counted->NameFormat(form.NameFormat()))));
-    return TModalReply{mrOk, false, {}};
-  });
-  DPTeachersAbsentUnit::AbsentForDay();
   for (TPeriodYardDutySessionTD* session : *PeriodYardDutySessionDAYList())
     EXPECT_EQ(TTeacherStatusDO::GetAbsenceReason(t2->TeacherStatusDO(session)), counted) << session->NameListFormat().toStdString();
 
@@ -143,6 +151,41 @@ TEST_F(TSampleReliefTest, AbsenceReplacementNotRequiredAndDeletionSurviveSavingA
   // The sample's own rows are still there.
   for (const QString& row : before)
     if (!row.contains(t2Name)) EXPECT_TRUE(rows.contains(row)) << row.toStdString();
+}
+
+// On entry the lower pane is for the selected upper row's session, whatever session was current before:
+// its rows carry that period and offer no teacher busy then.
+TEST_F(TSampleReliefTest, OnEntryTheLowerPaneIsForTheSelectedRowsSession) {
+  TTeacherDO* t2 = T("T2");
+  ASSERT_TRUE(t2);
+  ASSERT_TRUE(AbsentForTheDay(t2));
+  Project->fTaskDO = DPAllocateTeacherReplacements;
+  for (int before : {0, 5}) {
+    SCOPED_TRACE(before);
+    SetTheNumber(before, lnPeriodYardDutySessionDayDO);
+    top.SetRow(0);
+    FormatDisplay();
+    ASSERT_GT(top.RowCount(), 1);
+    ASSERT_EQ(top.Row(), 1);
+    const int position = top.Cells(ReplacementsTop::SessionPos, 1).toInt();
+    EXPECT_EQ(GetTheNumber(lnPeriodYardDutySessionDayDO), position);
+    TPeriodYardDutySessionTD* session = Session(position);
+    ASSERT_GT(btm.RowCount(), 1);
+    const int emergCol = BtmColumn(&btm, "Emerg"), guidCol = BtmColumn(&btm, "TchrNo");
+    ASSERT_GE(guidCol, 0);
+    int offered = 0;
+    for (int row = 1; row < btm.RowCount(); ++row) {
+      EXPECT_EQ(btm.Cells(0, row), top.Cells(ReplacementsTop::Period, 1));
+      if (btm.Cells(emergCol, row) != QLatin1String("False")) continue;
+      for (TBaseName* listed : *TeacherList())
+        if (listed->GetGuid() == btm.Cells(guidCol, row)) {
+          ++offered;
+          EXPECT_EQ(AsTeacherDO(static_cast<TTeacherTD*>(listed))->IfFree(session), TTeacherStatusState::Free)
+              << listed->GetCode().toStdString();
+        }
+    }
+    EXPECT_GT(offered, 0);
+  }
 }
 
 }  // namespace

@@ -29,10 +29,9 @@ protected:
     Copy(source + "sample.dof9", fFile);
     ASSERT_TRUE(Open()) << Responder().Texts().join("\n").toStdString();
   }
-  // The stored folder is empty: the question about the changed folder is answered "use the new folder".
+  // The stored folder is empty: the configured one is taken without a question.
   bool Open() {
     FreeObjectsDO();
-    Responder().Answer(mrNo);
     const bool opened = TReadDOControl::ReadData(fFile, 0);
     if (opened) Project->SetFileDO(fFile);
     return opened;

@@ -5,7 +5,9 @@
 #include "files/xml/options/save_so_control.h"
 #include "options/engines/auto_assign_so.h"
 #include "options/model/class_so.h"
+#include "options/model/grid_checks_so.h"
 #include "options/model/line_so.h"
+#include "options/model/option_so.h"
 #include "options/model/student_so.h"
 #include "testing/scripted_responder.h"
 
@@ -64,6 +66,32 @@ TEST_F(AutoAssignRoad, TwoRunsOnOneInputWriteBackTheSameAndSaveTheSameFile) {
   // the saved assignment reads back
   ASSERT_TRUE(Open(fFolder + "/First.sof9"));
   EXPECT_EQ(WriteBack(), firstWriteBack);
+  ExpectWithinMaximaAndOneClassPerLine();
+}
+
+// Drama is for female students only: the run gives it to every female student who nominated it and to
+// no male one, so that the grid check it points to finds nothing.
+TEST_F(AutoAssignRoad, AGenderSpecificOptionGoesOnlyToStudentsOfItsGender) {
+  int females = 0, males = 0;
+  for (TStudentSO* s : RecordsAs<TStudentSO>(StudentSOList))
+    for (const TPreferenceSO* p : s->ListPreferencesSO().ItemList())
+      if (TOptionSbSO::OptionRwOf(p->fOptionSb) && TOptionSbSO::OptionRwOf(p->fOptionSb)->GetGender() == "F")
+        ++(s->GetGender().startsWith('F') ? females : males);
+  ASSERT_GT(females, 0);
+  ASSERT_GT(males, 0);  // the sample has male students nominating it
+
+  ASSERT_TRUE(Run().startsWith("Preferences Assigned = "));
+  QStringList sl;
+  EXPECT_TRUE(IfGenderSpecificClassesHaveCorrectStudents(&sl)) << sl.join('\n').toStdString();
+  for (TStudentSO* s : RecordsAs<TStudentSO>(StudentSOList))
+    for (const TPreferenceSO* p : s->ListPreferencesSO().ItemList()) {
+      const TOptionRwSO* row = TOptionSbSO::OptionRwOf(p->fOptionSb);
+      if (!row || row->GetGender() != "F") continue;
+      if (s->GetGender().startsWith('F'))
+        EXPECT_TRUE(p->GetClassSO()) << s->NameFull().toStdString();
+      else
+        EXPECT_FALSE(p->GetClassSO()) << s->NameFull().toStdString();
+    }
   ExpectWithinMaximaAndOneClassPerLine();
 }
 

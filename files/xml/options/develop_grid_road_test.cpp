@@ -12,6 +12,7 @@
 #include "files/xml/options/save_so_control.h"
 #include "options/engines/conflict_so.h"
 #include "options/engines/create_run_so.h"
+#include "options/engines/check_grid_so.h"
 #include "options/engines/check_information_so.h"
 #include "options/engines/engine_hooks_so.h"
 #include "options/engines/sub_grid_consistency_so.h"
@@ -30,6 +31,7 @@
 #include "platform/grid/adv_string_grid.h"
 #include "testing/scripted_responder.h"
 #include "ui/dialogs/include_exclude_form.h"
+#include "ui/dialogs/progress_form.h"
 #include "ui/frame/header_controls.h"
 #include "ui/frame/button_sets.h"
 #include "ui/frame/header_form.h"
@@ -390,6 +392,91 @@ TEST_F(DevelopGridRoad, DeleteGridThenAutoCreateRebuildsTheGrid) {
   EXPECT_GE(placedAfter, placedBefore / 2) << placedBefore;
   asg = Show();
   for (TClassSO* c : RecordsAs<TClassSO>(ClassSOList)) EXPECT_TRUE(OnCell(asg, c)) << c->NameListFormat().toStdString();
+}
+
+// The engines' progress as the program installs it, with what the run asks of it written down.
+class TRecordedEngineProgress final : public TEngineProgressSO {
+public:
+  explicit TRecordedEngineProgress(TEngineProgressSO& AInner) : fInner(AInner) {}
+  bool Responsecancel() override { return fInner.Responsecancel(); }
+  void ProcessMessages() override { fInner.ProcessMessages(); }
+  void SetCaption(const QString& ACaption) override {
+    captions << ACaption;
+    fInner.SetCaption(ACaption);
+  }
+  void SetUpWithCancel(const QString& ACancelCaption, const QString& AHeading, const QString& ASubHeading,
+                       int ASteps) override {
+    fInner.SetUpWithCancel(ACancelCaption, AHeading, ASubHeading, ASteps);
+    cancelCaption = stringCancel;
+    cancelShown = PBarF()->CancelShown();
+  }
+  QStringList captions;
+  QString cancelCaption;
+  bool cancelShown = false;
+
+private:
+  TEngineProgressSO& fInner;
+};
+
+TOptionSbSO* OptionCoded(const QString& ACode) {
+  for (TOptionSbSO* o : RecordsAs<TOptionSbSO>(OptionSbSOList))
+    if (o->GetCode() == ACode) return o;
+  return nullptr;
+}
+
+// The sample with its grid deleted and the three fixes its gates ask for: Auto Create from an empty grid
+// meets the exclusive join of MUS and ITC and every other grid constraint, and shows its progress with
+// Cancel and a caption that counts down.
+TEST_F(DevelopGridRoad, AutoCreateFromEmptyMeetsTheExclusiveJoinAndCountsDown) {
+  // the program's progress form is the engines' progress
+  EngineProgressSO().SetCaption("Caption of the form");
+  EXPECT_EQ(PBarF()->Caption(), "Caption of the form");
+
+  Show();
+  Responder().AnswerWith([](const TModalRequest& r) {
+    static_cast<TIncludeExcludeF*>(r.form)->BitBtnIncludeAllClick();
+    return TModalReply{mrOk, false, QString()};
+  });
+  Press("DeleteGrid");
+  ASSERT_EQ(ClassSOList->Count(), 0);
+  TOptionSbSO* pe = OptionCoded("PE");
+  TOptionSbSO* mat = OptionCoded("MAT");
+  TOptionSbSO* itc = OptionCoded("ITC");
+  ASSERT_TRUE(pe && mat && itc);
+  pe->SetMaxTimesOn(1, 0);
+  pe->SetMaxTimesOn(2, 1);
+  mat->SetListLineJoins({2});
+  itc->SetNoLessons(2);
+  ASSERT_TRUE(SubGridMaxMinConsistencyTest(false, false));
+  QStringList contradictions;
+  ASSERT_FALSE(CheckConstraintContradictions(&contradictions)) << contradictions.join(" | ").toStdString();
+
+  TRecordedEngineProgress progress(EngineProgressSO());
+  TEngineProgressSO* installed = InstallEngineProgressSO(&progress);
+  for (int k = 0; k < 12; ++k) Responder().Answer(mrOk);
+  Press("CreateAuto(true)");
+  InstallEngineProgressSO(installed);
+  const QStringList texts = Responder().Texts();
+  Responder().Reset();
+  FreeIncludeExcludeForms();
+
+  EXPECT_TRUE(progress.cancelShown);
+  EXPECT_EQ(progress.cancelCaption, "Auto Create");
+  QStringList creating;
+  for (const QString& caption : progress.captions)
+    if (caption.startsWith("Creating Grid")) creating << caption;
+  // After each pass the caption counts the classes still to come; the one left after the last pass is
+  // MAT's second class, which the division of classes adds after the passes.
+  ASSERT_GT(creating.size(), 1);
+  const auto left = [](const QString& ACaption) { return ACaption.section(' ', 5, 5).toInt(); };
+  for (int k = 1; k < creating.size(); ++k) EXPECT_LE(left(creating[k]), left(creating[k - 1])) << k;
+  EXPECT_EQ(left(creating.first()), 13);
+  EXPECT_EQ(creating.last(), "Creating Grid  ...  1 class(es) yet to be placed on grid" + QString(12, ' '));
+
+  QStringList joins;
+  CheckOCExclJoins(&joins);
+  EXPECT_TRUE(std::any_of(joins.begin(), joins.end(), [](const QString& l) { return l.trimmed() == "Nil"; })) << joins.join(" | ").toStdString() << "\n" << texts.join(" | ").toStdString();
+  EXPECT_FALSE(TestSPGridCheckUnit(true)) << SPGridCheckLines().join("\n").toStdString();
 }
 
 TEST_F(DevelopGridRoad, TheStripsSwitchesAndLinesLabelAreEnabledOnAnOptionRowOfTheStandardDisplay) {

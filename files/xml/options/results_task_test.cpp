@@ -50,6 +50,35 @@ protected:
     ASSERT_TRUE(Open(fFolder + "/" + AName));
   }
   static QList<TStudentSO*> Students() { return RecordsAs<TStudentSO>(StudentSOList); }
+  // The hand assignment's cursor on the class's cell (its option group's row, its line's column).
+  static bool OnClassCell(TAdvStringGrid* asg, const TClassSO* AClass) {
+    const int row = OrderNoRowSO(asg, AClass->GetOptionGr());
+    for (int col = 3; row > 0 && col < asg->ColCount(); ++col)
+      if (asg->Cells(col, 0) == AClass->GetLine()->NameAndTaggedLine()) {
+        asg->SetCol(col);
+        asg->SetRow(row);
+        return true;
+      }
+    return false;
+  }
+  // The header strip and the select-item pane for the student list, freed when the guard goes.
+  [[nodiscard]] static auto HeaderAndPane() {
+    HeaderF = new THeaderF;
+    SelectItemF = new TSelectItemF;
+    SelectItemF->FormCreate();
+    SetSelect(false);
+    RegCore = new TRegCore;
+    RegCore->fSelectItemShow = true;
+    return qScopeGuard([] {
+      delete SelectItemF;
+      SelectItemF = nullptr;
+      SetSelect(false);
+      delete HeaderF;
+      HeaderF = nullptr;
+      delete RegCore;
+      RegCore = nullptr;
+    });
+  }
   // With KESTRANE_SHOTS naming a folder, the grid form as it stands is saved there as a picture.
   static void Shot(const QString& AName) {
     const QString folder = qEnvironmentVariable("KESTRANE_SHOTS");
@@ -257,21 +286,7 @@ TEST_F(ResultsTask, OneStudentsClassesAreAssignedByHandWithTheDesignedRefusals) 
 // student labels give the new figures; a change of student that the checks refuse keeps the student and
 // puts the select-item pane back on it.
 TEST_F(ResultsTask, ARefusedChangeOfStudentLeavesThePaneOnTheStudentShown) {
-  HeaderF = new THeaderF;
-  SelectItemF = new TSelectItemF;
-  SelectItemF->FormCreate();
-  SetSelect(false);
-  RegCore = new TRegCore;
-  RegCore->fSelectItemShow = true;
-  const auto freeForms = qScopeGuard([] {
-    delete SelectItemF;
-    SelectItemF = nullptr;
-    SetSelect(false);
-    delete HeaderF;
-    HeaderF = nullptr;
-    delete RegCore;
-    RegCore = nullptr;
-  });
+  const auto freeForms = HeaderAndPane();
   RegS->fInteractiveLong = true;
   TStudentSO* student = Students().first();
   SetTheNumber(student->GetOrderNo(), lnStudentSO);
@@ -290,13 +305,7 @@ TEST_F(ResultsTask, ARefusedChangeOfStudentLeavesThePaneOnTheStudentShown) {
           second = c;
         }
   ASSERT_TRUE(second);
-  const int row = OrderNoRowSO(asg, second->GetOptionGr());
-  int col = -1;
-  for (int k = 3; row > 0 && k < asg->ColCount(); ++k)
-    if (asg->Cells(k, 0) == second->GetLine()->NameAndTaggedLine()) col = k;
-  ASSERT_GT(col, 0);
-  asg->SetCol(col);
-  asg->SetRow(row);
+  ASSERT_TRUE(OnClassCell(asg, second));
   SPAssignToStudentUnit::AssignClassOnOff();
   ASSERT_TRUE(student->IfClassSOAssigned(second));
   ASSERT_TRUE(HeaderF->lbl1);
@@ -312,6 +321,65 @@ TEST_F(ResultsTask, ARefusedChangeOfStudentLeavesThePaneOnTheStudentShown) {
             "You can have only one option assigned in each line. Check line " + held->GetLine()->NameListFormat() + ".");
   EXPECT_EQ(GetTheNumber(lnStudentSO), student->GetOrderNo());
   EXPECT_EQ(SelectItemF->Text(), shown);
+}
+
+// A class of an option the student had not nominated: its new preference shows its reserve mark at once,
+// as the rebuilt list does; the header's selected-item label reads "Student: " and the student's label,
+// after the change and after a pick in the select-item pane, and label 1 does not say it again.
+TEST_F(ResultsTask, ANewReservePreferenceIsMarkedAtOnceAndTheHeaderNamesTheStudentOnce) {
+  const auto freeForms = HeaderAndPane();
+  RegS->fInteractiveLong = true;
+  TStudentSO* student = Students().at(4);
+  SetTheNumber(student->GetOrderNo(), lnStudentSO);
+  TAdvStringGrid* asg = Show(SPAssignToStudent);
+  const auto named = [](const TStudentSO* AStudent) {
+    EXPECT_TRUE(HeaderF->lblSelectedItem);
+    if (HeaderF->lblSelectedItem)
+      EXPECT_EQ(HeaderF->lblSelectedItem->text().trimmed(), "Student: " + const_cast<TStudentSO*>(AStudent)->LabelStr().trimmed());
+  };
+  named(student);
+  // a class of an option of both genders that the student has not nominated, on a line the student has free
+  TClassSO* chosen = nullptr;
+  for (TClassSO* c : RecordsAs<TClassSO>(ClassSOList)) {
+    const TOptionRwSO* row = TOptionSbSO::OptionRwOf(c->OptionSb());
+    if (chosen || !row || row->GetGender() != "B" || student->PrefNoFromOptionSb(c->OptionSb()) > 0) continue;
+    if (!c->GetLine() || !c->GetLine()->GetIncluded() || c->GetClassSizeActual() >= c->GetClassSizeMax()) continue;
+    bool lineFree = true;
+    for (const TPreferenceSO* p : student->ListPreferencesSO())
+      lineFree = lineFree && !(p->GetClassSO() && p->GetClassSO()->GetLine() == c->GetLine());
+    if (lineFree) chosen = c;
+  }
+  ASSERT_TRUE(chosen);
+  ASSERT_TRUE(OnClassCell(asg, chosen));
+  const int row = asg->Row();
+  SPAssignToStudentUnit::AssignClassOnOff();
+  ASSERT_TRUE(student->IfClassSOAssigned(chosen));
+  const int prefNo = student->PrefNoFromOptionSb(chosen->OptionSb());
+  ASSERT_TRUE(student->IfPrefNoAReservePref(prefNo));
+  EXPECT_EQ(asg->Cells(2, row), QString::number(prefNo) + " R");
+  named(student);
+  Show(SPAssignToStudent);
+  EXPECT_EQ(asg->Cells(2, OrderNoRowSO(asg, chosen->GetOptionGr())), QString::number(prefNo) + " R");
+
+  // another student picked in the pane; the checks of the student left are answered Yes
+  const QString shown = SelectItemF->Text();
+  const QStringList entries = SelectItemF->Entries();
+  ASSERT_GE(entries.size(), 2);
+  SelectItemF->SetText(entries.at(entries.indexOf(shown) == 0 ? 1 : 0));
+  for (int k = 0; k < 6; ++k) Responder().Answer(mrYes);
+  RespondToComboClick();
+  Responder().Reset();
+  TStudentSO* now = nullptr;
+  for (TStudentSO* s : Students())
+    if (s->GetOrderNo() == GetTheNumber(lnStudentSO)) now = s;
+  ASSERT_TRUE(now);
+  ASSERT_NE(now, student);
+  named(now);
+
+  // preference entry by keyboard: the selected-item label names the student, label 1 not a second time
+  Show(SIPreferencesKeyboard);
+  named(now);
+  EXPECT_TRUE(!HeaderF->lbl1 || HeaderF->lbl1->isHidden()) << HeaderF->lbl1->text().toStdString();
 }
 
 // By line each class stands in its line's row, by preference in its preference's, and the print takes this

@@ -196,6 +196,27 @@ TEST_F(PublishTask, ClearingTheHistoryKeepsTheFiles) {
   EXPECT_EQ(Stored(), QStringList{Name() + " deleted"});
 }
 
+// A publication made at a moment with milliseconds: the file keeps its time to 15 digits, and the history
+// still reads as unchanged on opening, after a save and after reopening; a changed comment is a change.
+TEST_F(PublishTask, AHistoryOpensAndSavesWithoutChangesAtTheFilesPrecision) {
+  fNow = kMoment.addMSecs(7123);
+  Publish();
+  ASSERT_EQ(PublishedTimetablesList()->Count(), 1);
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    ASSERT_TRUE(SaveAndReopen());
+    ASSERT_EQ(PublishedTimetablesList()->Count(), 1);
+    EXPECT_EQ(PublishedTimetablesList()->Items(0)->fPublishDate, fNow);
+    EXPECT_FALSE(TSaveTDControl::IfSavePublishedTimetables());
+    EXPECT_EQ(TSaveTDControl::IfSave(), TTDSaveState::NoChanges);
+  }
+  ShowHistory();
+  Select(1);
+  EXPECT_TRUE(Type(7, 1, "Term 1"));
+  EXPECT_TRUE(TSaveTDControl::IfSavePublishedTimetables());
+  EXPECT_EQ(TSaveTDControl::IfSave(), TTDSaveState::Changes);
+}
+
 TEST_F(PublishTask, NoToSavingFirstEndsTheAction) {
   Publish();
   Select(1);

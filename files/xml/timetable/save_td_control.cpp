@@ -52,6 +52,10 @@ TTDDataModelMapper& Target() { return gTarget ? *gTarget : TDDataModelMapper(); 
 QString Clean(const QString& text) { return XMLValue::CleanText(text); }
 QString GuidOf(const TBase* record) { return record ? record->GetGuid() : QString(); }
 double Serial(const QDateTime& value) { return XMLValue::SerialFromDateTime(value); }
+// A stored day serial against the model's time, at the precision the file keeps.
+bool SameAsStored(double AStored, const QDateTime& AValue) {
+  return XMLValue::FromReal(AStored) == XMLValue::FromReal(Serial(AValue));
+}
 
 // The code an edit names, with every "<Blank>" taken out.
 QString EditCode(const TBaseName* item) { return TBaseName::CodeOf(item).remove(QStringLiteral("<Blank>")); }
@@ -966,9 +970,9 @@ bool TSaveTDControl::IfSavePublishedTimetables() {
     if (n >= stored.size()) continue;
     const auto& item = stored[n];
     if (item.Get_Comments() != p->fComments || item.Get_Deleted() != p->fDeleted ||
-        item.Get_PublishDate() != Serial(p->fPublishDate) ||
+        !SameAsStored(item.Get_PublishDate(), p->fPublishDate) ||
         item.Get_PublishedTimetableGroup() != p->fPublishedTimetableGroup ||
-        item.Get_StartDate() != Serial(p->fStartDate))
+        !SameAsStored(item.Get_StartDate(), p->fStartDate))
       return true;
   }
   return false;
