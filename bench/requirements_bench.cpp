@@ -1,5 +1,6 @@
 // The requirement sheets over the large school made by testdata/timetable/make_school.py (--tiny: the
-// tiny one): every sheet file written from the data, and each built sheet read and tested; the class
+// tiny one): every sheet file written from the data, and each built sheet read and tested (the Teachers
+// sheet also as read first after a change of allocations); the class
 // allocation details of every class, and the compromise search over the non-split classes rows.
 #include <QDir>
 #include <QFileInfo>
@@ -13,6 +14,7 @@
 #include "files/requirements/requirement_files.h"
 #include "platform/modal_service.h"
 #include "timetable/model/group_list_td.h"
+#include "timetable/model/group_td.h"
 #include "timetable/requirements/class_allocation_details.h"
 #include "timetable/requirements/classes_sheet.h"
 #include "timetable/requirements/requirement_lookups.h"
@@ -75,6 +77,35 @@ void ReadAndTest(benchmark::State& state, const QString& AFile, int ASheet) {
   state.counters["rows"] = ReqSheet().NoRequire();
 }
 
+// The sheet as first read after a change of allocations (a group's first allocation taken off and put back
+// as its last): the teachers' final loads and the look-ups are worked out again.
+void ReadAndTestAfterChange(benchmark::State& state, const QString& AFile, int ASheet) {
+  OpenSchool(AFile);
+  QTemporaryDir folder;
+  PointAt(folder);
+  createUpdateAllDataDisplays();
+  ReqSheet().theFileNo = ASheet;
+  TGroupTD* group = nullptr;
+  for (TGroupTD* g : GroupList()->Records())
+    if (g->IfAllocated()) {
+      group = g;
+      break;
+    }
+  if (!group) state.SkipWithError("no allocated group");
+  AnsweringBandReports(state, [&] {
+    for (auto _ : state) {
+      if (!group) break;
+      const TPeriodAllocatedTD* first = group->_ListPeriodsAllocated.First();
+      TPeriodTD* period = first->fPeriod;
+      const bool manual = first->fManual;
+      group->DeletePeriodObjAllocated(period);
+      group->AllocatePeriod(period, manual);
+      readTheRequirementFiles(true, true);
+    }
+  });
+  state.counters["rows"] = ReqSheet().NoRequire();
+}
+
 void AllocationDetails(benchmark::State& state, const QString& AFile) {
   OpenSchool(AFile);
   for (auto _ : state) getClassAllocationDetails(false, true);
@@ -124,6 +155,10 @@ int main(int argc, char** argv) {
                                                const QString label = "ReadAndTest/" + FindReqHeadingName(sheet).remove(' ') + "/" + name;
                                                benchmark::RegisterBenchmark(label.toStdString().c_str(), ReadAndTest, file, sheet)
                                                    ->Unit(benchmark::kMillisecond);
+                                               if (FindReqHeadingName(sheet) == QLatin1String("Teachers"))
+                                                 benchmark::RegisterBenchmark(("ReadAndTestAfterAllocationChange/" + FindReqHeadingName(sheet).remove(' ') + "/" + name).toStdString().c_str(),
+                                                                              ReadAndTestAfterChange, file, sheet)
+                                                     ->Unit(benchmark::kMillisecond);
                                              }
                                            });
 }
