@@ -60,12 +60,14 @@ protected:
       return list.join(',');
     };
     const auto code = [](const TClassTD* c) { return c ? TBaseName::CodeOf(c->fClassName) : QStringLiteral("-"); };
+    const QList<TTeacherTD*> someTeachers = QList<TTeacherTD*>(teachers) << nullptr;
+    const QList<TRoomTD*> someRooms = QList<TRoomTD*>(rooms) << nullptr;
     for (TPeriodTD* p : periods) {
-      for (TTeacherTD* t : QList<TTeacherTD*>(teachers) << nullptr) {
+      for (TTeacherTD* t : someTeachers) {
         answers << code(ClassObjFromTeacherAndPeriod(t, p)) << codes(ClassListFromTeacherAndPeriod(t, p))
                 << codes(ClassListFromTeacherAndPeriodExclEdits(t, p));
       }
-      for (TRoomTD* r : QList<TRoomTD*>(rooms) << nullptr)
+      for (TRoomTD* r : someRooms)
         answers << code(ClassObjFromRoomAndPeriod(r, p)) << codes(ClassListFromRoomAndPeriod(r, p));
       for (TClassGroupTD* cg : classGroups)
         answers << codes(ClassListFromRollClassAndPeriod(cg->fRollClass, p));
@@ -88,11 +90,25 @@ protected:
 // and edits made inside the scope, each seen by the next look-up.
 TEST_F(PeriodLookupIndexTest, AnswersAsTheWalkThroughChanges) {
   MakeSchool();
+  // A period the group is not allocated at, and one it is.
+  const auto freePeriod = [&](TGroupTD* g) {
+    for (TPeriodTD* p : periods)
+      if (!g->IfPeriodAllocated(p)) return p;
+    return periods[0];
+  };
+  const auto allocated = [](TClassGroupTD* cg) { return cg->fGroup->_ListPeriodsAllocated.Last()->fPeriod; };
+  const auto other = [](const auto& list, const auto* item) { return list[(list.indexOf(item) + 1) % list.size()]; };
   const std::vector<std::function<void()>> changes = {
-      [&] { classGroups[0]->fGroup->AllocatePeriod(periods[7], true); },
+      [&] { classGroups[0]->fGroup->AllocatePeriod(freePeriod(classGroups[0]->fGroup), true); },
       [&] { classGroups[1]->fGroup->DeletePeriodAllocation(classGroups[1]->fGroup->_ListPeriodsAllocated.First()); },
-      [&] { classGroups[2]->_ListClasses.First()->ListClassTeacherEditsAdd(periods[3], teachers[4], ""); },
-      [&] { classGroups[3]->_ListClasses.First()->ListClassRoomEditsAdd(periods[5], rooms[0], false, "", ""); },
+      [&] {
+        TClassTD* c = classGroups[2]->_ListClasses.Last();
+        c->ListClassTeacherEditsAdd(allocated(classGroups[2]), other(teachers, c->fTeacher), "");
+      },
+      [&] {
+        TClassTD* c = classGroups[3]->_ListClasses.Last();
+        c->ListClassRoomEditsAdd(allocated(classGroups[3]), other(rooms, c->fRoom), false, "", "");
+      },
   };
   QStringList walked = Answers();
   for (const auto& change : changes) {
