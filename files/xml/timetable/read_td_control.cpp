@@ -761,138 +761,16 @@ bool TReadTDControl::ReadMeetings() {
   return true;
 }
 
-namespace {
-
-// The keys of a family's records numbered in the order each first appears: the order of a walk of the
-// family's index, where the records under each key follow in document order. Plain ASCII keys are held as
-// the document's bytes, which outlive the walk, in open addressing over a table at most half full.
-class TKeyRanks {
-public:
-  template <class R>
-  int Of(const R& r, const TXMLField& field) {
-    std::string_view key;
-    if (r.ReadAsciiText(field, &key)) {
-      if (fLastAscii && SameKey(key, fLast)) return fLastRank;
-      fLast = key;
-      fLastAscii = true;
-      fLastRank = AsciiRank(key);
-      return fLastRank;
-    }
-    fLastAscii = false;
-    const QString text = r.ReadText(field);
-    auto found = fTexts.constFind(text);
-    if (found == fTexts.constEnd()) found = fTexts.insert(text, fCount++);
-    return *found;
-  }
-  int Count() const { return fCount; }
-
-private:
-  struct TSlot {
-    quint64 hash = 0;
-    std::string_view key;
-    int rank = -1;  // -1: free
-  };
-  int AsciiRank(std::string_view key) {
-    if ((fAsciiCount + 1) * 2 > fSlots.size()) Grow();
-    const quint64 hash = KeyHash(key);
-    size_t slot = hash & (fSlots.size() - 1);
-    for (; fSlots[slot].rank >= 0; slot = (slot + 1) & (fSlots.size() - 1))
-      if (fSlots[slot].hash == hash && SameKey(fSlots[slot].key, key)) return fSlots[slot].rank;
-    fSlots[slot] = TSlot{hash, key, fCount++};
-    ++fAsciiCount;
-    return fSlots[slot].rank;
-  }
-  void Grow() {
-    std::vector<TSlot> old(std::max<size_t>(64, fSlots.size() * 2));
-    old.swap(fSlots);
-    for (const TSlot& entry : old) {
-      if (entry.rank < 0) continue;
-      size_t slot = entry.hash & (fSlots.size() - 1);
-      while (fSlots[slot].rank >= 0) slot = (slot + 1) & (fSlots.size() - 1);
-      fSlots[slot] = entry;
-    }
-  }
-  std::vector<TSlot> fSlots;
-  size_t fAsciiCount = 0;
-  QHash<QString, int> fTexts;
-  std::string_view fLast;
-  bool fLastAscii = false;
-  int fLastRank = -1;
-  int fCount = 0;
-};
-
-}  // namespace
-
 bool TReadTDControl::ReadMeetingTeachers() {
-  using R = IXMLMeetingTeachers_MeetingTeacher;
-  // A meeting's teachers are added as the walk keyed by teacher gives them: teachers in the order each first
-  // appears, each teacher's records in document order. The records are read in document order, where the
-  // look-ups follow the file, and then added in that order.
-  struct TLink {
-    TMeetingTD* meeting;
-    int teacher;  // the teacher's rank
-  };
-  std::vector<TLink> links;
-  std::vector<TTeacherTD*> teachers;  // by rank
-  TKeyRanks ranks;
-  TGuidField meetingOf(MeetingList());
-  TGuidField teacherOf(TeacherList());
-  const bool inDocumentOrder = Mapper().ForEachRecordInDocumentOrder<TMeetingTeacherMapper>([&](const R& r) {
-    const int rank = ranks.Of(r, R::kFields[R::f_TeacherID]);
-    TMeetingTD* meeting = meetingOf.Of(r, r.f_MeetingID);
-    if (rank == int(teachers.size())) teachers.push_back(teacherOf.Of(r, r.f_TeacherID));
-    if (meeting && teachers[size_t(rank)]) links.push_back(TLink{meeting, rank});
+  // A meeting's teachers come as the walk keyed by teacher gives them: teachers in the order each first
+  // appears, each teacher's records in document order.
+  TGuidField meetings(MeetingList());
+  TGuidField teachers(TeacherList());
+  WalkRecords<TMeetingTeacherMapper>([&](const IXMLMeetingTeachers_MeetingTeacher& r, int) {
+    TMeetingTD* meeting = meetings.Of(r, r.f_MeetingID);
+    TTeacherTD* teacher = teachers.Of(r, r.f_TeacherID);
+    if (meeting && teacher) meeting->AddTeacher(teacher);
   });
-  if (!inDocumentOrder) {
-    WalkRecords<TMeetingTeacherMapper>([](const R& r, int) {
-      TMeetingTD* meeting = ByGuid(MeetingList(), r, r.f_MeetingID);
-      TTeacherTD* teacher = ByGuid(TeacherList(), r, r.f_TeacherID);
-      if (meeting && teacher && !meeting->HasTeacher(teacher)) meeting->AddTeacher(teacher);
-    });
-    return true;
-  }
-  // Each meeting takes its teachers in the order of their ranks, one meeting after another, so that each
-  // meeting is met once; what one meeting takes does not depend on another. Where every meeting's order
-  // number gives its position in the list, the links are gathered by position (mostly they come so);
-  // otherwise sorted.
-  const TMeetingTDList* meetings = MeetingList();
-  const int meetingCount = meetings ? meetings->Count() : 0;
-  bool byPosition = true, inOrder = true;
-  int previous = -1;
-  for (const TLink& link : links) {
-    const int position = link.meeting->GetOrderNo() - 1;
-    if (position < 0 || position >= meetingCount || meetings->Items(position) != link.meeting) {
-      byPosition = false;
-      break;
-    }
-    inOrder = inOrder && position >= previous;
-    previous = position;
-  }
-  const auto byRank = [](const TLink& a, const TLink& b) { return a.teacher < b.teacher; };
-  if (!byPosition) {
-    std::sort(links.begin(), links.end(), [&](const TLink& a, const TLink& b) {
-      return a.meeting != b.meeting ? std::less<const TMeetingTD*>()(a.meeting, b.meeting) : byRank(a, b);
-    });
-    for (const TLink& link : links) link.meeting->AddTeacher(teachers[size_t(link.teacher)]);
-    return true;
-  }
-  if (!inOrder) {
-    std::vector<int> next(size_t(meetingCount) + 1, 0);
-    for (const TLink& link : links) ++next[size_t(link.meeting->GetOrderNo())];
-    for (int i = 0; i < meetingCount; ++i) next[size_t(i) + 1] += next[size_t(i)];
-    std::vector<TLink> gathered(links.size());
-    for (const TLink& link : links) gathered[size_t(next[size_t(link.meeting->GetOrderNo() - 1)]++)] = link;
-    links.swap(gathered);
-  }
-  for (auto first = links.begin(); first != links.end();) {
-    auto last = first + 1;
-    while (last != links.end() && last->meeting == first->meeting) ++last;
-    std::sort(first, last, byRank);
-    TMeetingTD* meeting = first->meeting;
-    meeting->_ListTeachers.Raw().reserve(meeting->_ListTeachers.Count() + (last - first));
-    for (auto link = first; link != last; ++link) meeting->AddTeacher(teachers[size_t(link->teacher)]);
-    first = last;
-  }
   return true;
 }
 
@@ -1209,10 +1087,7 @@ bool TReadTDControl::ReadMeetingAllocations() {
     meeting->SetPeriod(periods.Of(r, r.f_PeriodID));
     meeting->fManualAllocation = manual;
   };
-  // The walk keyed by meeting gives each meeting's records in document order, and what one meeting takes
-  // does not depend on another: the records are read in document order where they can be.
-  if (!Mapper().ForEachRecordInDocumentOrder<TMeetingAllocationMapper>(allocate))
-    WalkRecords<TMeetingAllocationMapper>([&](const R& r, int) { allocate(r); });
+  WalkRecords<TMeetingAllocationMapper>([&](const R& r, int) { allocate(r); });
   return true;
 }
 
