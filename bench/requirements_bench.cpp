@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "bench/td_bench_school.h"
 #include "core/project.h"
@@ -65,14 +66,22 @@ void CreateAll(benchmark::State& state, const QString& AFile) {
   for (auto _ : state) createUpdateAllDataDisplays();
 }
 
-void ReadAndTest(benchmark::State& state, const QString& AFile, int ASheet) {
+// ABeforeEach, where given, runs before each read of the sheet, untimed.
+void ReadAndTest(benchmark::State& state, const QString& AFile, int ASheet, const std::function<void()>& ABeforeEach) {
   OpenSchool(AFile);
   QTemporaryDir folder;
   PointAt(folder);
   createUpdateAllDataDisplays();
   ReqSheet().theFileNo = ASheet;
   AnsweringBandReports(state, [&] {
-    for (auto _ : state) readTheRequirementFiles(true, true);
+    for (auto _ : state) {
+      if (ABeforeEach) {
+        state.PauseTiming();
+        ABeforeEach();
+        state.ResumeTiming();
+      }
+      readTheRequirementFiles(true, true);
+    }
   });
   state.counters["rows"] = ReqSheet().NoRequire();
 }
@@ -81,29 +90,23 @@ void ReadAndTest(benchmark::State& state, const QString& AFile, int ASheet) {
 // as its last): the teachers' final loads and the look-ups are worked out again.
 void ReadAndTestAfterChange(benchmark::State& state, const QString& AFile, int ASheet) {
   OpenSchool(AFile);
-  QTemporaryDir folder;
-  PointAt(folder);
-  createUpdateAllDataDisplays();
-  ReqSheet().theFileNo = ASheet;
   TGroupTD* group = nullptr;
   for (TGroupTD* g : GroupList()->Records())
     if (g->IfAllocated()) {
       group = g;
       break;
     }
-  if (!group) state.SkipWithError("no allocated group");
-  AnsweringBandReports(state, [&] {
-    for (auto _ : state) {
-      if (!group) break;
-      const TPeriodAllocatedTD* first = group->_ListPeriodsAllocated.First();
-      TPeriodTD* period = first->fPeriod;
-      const bool manual = first->fManual;
-      group->DeletePeriodObjAllocated(period);
-      group->AllocatePeriod(period, manual);
-      readTheRequirementFiles(true, true);
-    }
+  if (!group) {
+    state.SkipWithError("no allocated group");
+    return;
+  }
+  ReadAndTest(state, AFile, ASheet, [group] {
+    const TPeriodAllocatedTD* first = group->_ListPeriodsAllocated.First();
+    TPeriodTD* period = first->fPeriod;
+    const bool manual = first->fManual;
+    group->DeletePeriodObjAllocated(period);
+    group->AllocatePeriod(period, manual);
   });
-  state.counters["rows"] = ReqSheet().NoRequire();
 }
 
 void AllocationDetails(benchmark::State& state, const QString& AFile) {
@@ -153,7 +156,7 @@ int main(int argc, char** argv) {
                                              for (int sheet = 1; sheet <= 17; ++sheet) {
                                                if (!SheetRoutines(sheet)) continue;
                                                const QString label = "ReadAndTest/" + FindReqHeadingName(sheet).remove(' ') + "/" + name;
-                                               benchmark::RegisterBenchmark(label.toStdString().c_str(), ReadAndTest, file, sheet)
+                                               benchmark::RegisterBenchmark(label.toStdString().c_str(), ReadAndTest, file, sheet, nullptr)
                                                    ->Unit(benchmark::kMillisecond);
                                                if (FindReqHeadingName(sheet) == QLatin1String("Teachers"))
                                                  benchmark::RegisterBenchmark(("ReadAndTestAfterAllocationChange/" + FindReqHeadingName(sheet).remove(' ') + "/" + name).toStdString().c_str(),

@@ -9,8 +9,16 @@ namespace {
 
 class PeriodLookupIndexTest : public TModelTest {
 protected:
+  // Every period and day given its GUID, as a read file gives them.
+  static void GiveGuids() {
+    for (TPeriodTD* p : PeriodList()->Records()) {
+      p->GetGuid();
+      p->fDay->GetGuid();
+    }
+  }
+
   // Two days of four periods; classes of random teachers and rooms in eight class groups, some with edits;
-  // students of some of the classes. Every period and day has its GUID, as a read file gives them.
+  // students of some of the classes; every period and day with its GUID.
   void MakeSchool() {
     MakeCycle(2, 4);
     for (int i = 0; i < 5; ++i) {
@@ -24,11 +32,8 @@ protected:
       classGroups.append(cg);
     }
     MakeGroups();
-    for (TPeriodTD* p : PeriodList()->Records()) {
-      p->GetGuid();
-      p->fDay->GetGuid();
-      periods.append(p);
-    }
+    GiveGuids();
+    for (TPeriodTD* p : PeriodList()->Records()) periods.append(p);
     for (TClassGroupTD* cg : classGroups) {
       cg->fGroup->AllocatePeriod(periods[Next(8)], true);
       cg->fGroup->AllocatePeriod(periods[Next(8)], true);
@@ -133,10 +138,7 @@ TEST_F(PeriodLookupIndexTest, AnAllocationIsSeenByTheNextLookUp) {
   TClassGroupTD* cg = ClassGroup(RollClass("7A"), 1, 2);
   TClassTD* c = Class(cg, ClassName("MAT"), t, Room("R"));
   MakeGroups();
-  for (TPeriodTD* p : PeriodList()->Records()) {
-    p->GetGuid();
-    p->fDay->GetGuid();
-  }
+  GiveGuids();
   TPeriodTD* p1 = Period(1, 1);
   TPeriodLookupScope scope;
   EXPECT_EQ(ClassObjFromTeacherAndPeriod(t, p1), nullptr);
