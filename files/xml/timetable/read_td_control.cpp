@@ -5,7 +5,6 @@
 #include <QSet>
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <exception>
 #include <functional>
 #include <utility>
@@ -55,7 +54,6 @@
 #include "timetable/model/mrcg_td.h"
 #include "timetable/model/objects_td.h"
 #include "timetable/model/period_td.h"
-#include "timetable/model/pointer_numbers.h"
 #include "timetable/model/roll_class_td.h"
 #include "timetable/model/room_td.h"
 #include "timetable/model/methods_lookups_td.h"
