@@ -1,5 +1,6 @@
 // The requirement sheets over the large school made by testdata/timetable/make_school.py (--tiny: the
-// tiny one): every sheet file written from the data, and each built sheet read and tested; the class
+// tiny one): every sheet file written from the data, and each built sheet read and tested (the Teachers
+// sheet also as read first after a change of allocations); the class
 // allocation details of every class, and the compromise search over the non-split classes rows.
 #include <QDir>
 #include <QFileInfo>
@@ -7,12 +8,14 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "bench/td_bench_school.h"
 #include "core/project.h"
 #include "files/requirements/requirement_files.h"
 #include "platform/modal_service.h"
 #include "timetable/model/group_list_td.h"
+#include "timetable/model/group_td.h"
 #include "timetable/requirements/class_allocation_details.h"
 #include "timetable/requirements/classes_sheet.h"
 #include "timetable/requirements/requirement_lookups.h"
@@ -63,16 +66,47 @@ void CreateAll(benchmark::State& state, const QString& AFile) {
   for (auto _ : state) createUpdateAllDataDisplays();
 }
 
-void ReadAndTest(benchmark::State& state, const QString& AFile, int ASheet) {
+// ABeforeEach, where given, runs before each read of the sheet, untimed.
+void ReadAndTest(benchmark::State& state, const QString& AFile, int ASheet, const std::function<void()>& ABeforeEach) {
   OpenSchool(AFile);
   QTemporaryDir folder;
   PointAt(folder);
   createUpdateAllDataDisplays();
   ReqSheet().theFileNo = ASheet;
   AnsweringBandReports(state, [&] {
-    for (auto _ : state) readTheRequirementFiles(true, true);
+    for (auto _ : state) {
+      if (ABeforeEach) {
+        state.PauseTiming();
+        ABeforeEach();
+        state.ResumeTiming();
+      }
+      readTheRequirementFiles(true, true);
+    }
   });
   state.counters["rows"] = ReqSheet().NoRequire();
+}
+
+// The sheet as first read after a change of allocations (a group's first allocation taken off and put back
+// as its last): the teachers' final loads and the look-ups are worked out again.
+void ReadAndTestAfterChange(benchmark::State& state, const QString& AFile, int ASheet) {
+  OpenSchool(AFile);
+  TGroupTD* group = nullptr;
+  for (TGroupTD* g : GroupList()->Records())
+    if (g->IfAllocated()) {
+      group = g;
+      break;
+    }
+  if (!group) {
+    state.SkipWithError("no allocated group");
+    return;
+  }
+  ReadAndTest(state, AFile, ASheet, [group] {
+    const TPeriodAllocatedTD* first = group->_ListPeriodsAllocated.First();
+    TPeriodTD* period = first->fPeriod;
+    const bool manual = first->fManual;
+    group->DeletePeriodObjAllocated(period);
+    group->AllocatePeriod(period, manual);
+  });
 }
 
 void AllocationDetails(benchmark::State& state, const QString& AFile) {
@@ -122,8 +156,12 @@ int main(int argc, char** argv) {
                                              for (int sheet = 1; sheet <= 17; ++sheet) {
                                                if (!SheetRoutines(sheet)) continue;
                                                const QString label = "ReadAndTest/" + FindReqHeadingName(sheet).remove(' ') + "/" + name;
-                                               benchmark::RegisterBenchmark(label.toStdString().c_str(), ReadAndTest, file, sheet)
+                                               benchmark::RegisterBenchmark(label.toStdString().c_str(), ReadAndTest, file, sheet, nullptr)
                                                    ->Unit(benchmark::kMillisecond);
+                                               if (FindReqHeadingName(sheet) == QLatin1String("Teachers"))
+                                                 benchmark::RegisterBenchmark(("ReadAndTestAfterAllocationChange/" + FindReqHeadingName(sheet).remove(' ') + "/" + name).toStdString().c_str(),
+                                                                              ReadAndTestAfterChange, file, sheet)
+                                                     ->Unit(benchmark::kMillisecond);
                                              }
                                            });
 }

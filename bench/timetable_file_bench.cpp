@@ -3,7 +3,7 @@
 // right after a read. The schools are made by testdata/timetable/make_school.py into a temporary folder
 // (--tiny: a small one only): the large school, and schools of the shapes that real schools have (many roll
 // classes, many meetings, many small classes), each read beside its parse; every read also gives its median
-// as a multiple of the median parse of the same file ("x parse").
+// CPU time per file and per megabyte of the file, with the median parse of the same file beside them.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -43,9 +43,10 @@ void Parse(benchmark::State& state, const QString& path) {
 using bench_time::Median;
 using bench_time::ThreadSeconds;
 
-// The read of a school, with the median read beside the median of as many parses of the same file taken
-// in turn with the reads ("x parse", in CPU time), so that the load of the machine weighs on both alike. Each starts with
-// the previous document freed, so that both find the memory in the same state.
+// The read of a school: the median read per file and per megabyte, and beside it the median of as many
+// parses of the same file taken in turn with the reads (all in CPU time), so that the load of the machine
+// weighs on both alike. Each starts with the previous document freed, so that both find the memory in the
+// same state.
 void Read(benchmark::State& state, const QString& path) {
   std::vector<double> reads, parses;
   for (auto _ : state) {
@@ -64,7 +65,10 @@ void Read(benchmark::State& state, const QString& path) {
     if (!TReadTDControl::ReadData(path, false)) state.SkipWithError("the school did not read");
     reads.push_back(ThreadSeconds() - read);
   }
-  state.counters["x parse"] = Median(reads) / Median(parses);
+  const double megabytes = double(QFileInfo(path).size()) / (1024.0 * 1024.0);
+  state.counters["read ms"] = Median(reads) * 1e3;
+  state.counters["read ms/MB"] = megabytes > 0 ? Median(reads) * 1e3 / megabytes : 0;
+  state.counters["parse ms"] = Median(parses) * 1e3;
 }
 
 void ParseOnly(benchmark::State& state) { Parse(state, gSchool); }

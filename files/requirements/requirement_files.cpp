@@ -14,6 +14,8 @@
 #include "timetable/model/group_list_td.h"
 #include "timetable/requirements/constraint_report.h"
 #include "timetable/requirements/requirement_sheet_routines.h"
+#include "timetable/model/period_lookup_index_td.h"
+#include "timetable/model/period_lookup_index_td.h"
 
 namespace {
 
@@ -209,6 +211,7 @@ QString DecodeRequirementText(const QByteArray& ABytes) {
 QString RequireLine(const QStringList& AValues) { return CsvLine(AValues, TCsvQuote::Always); }
 
 bool readTheRequirementFiles(bool LookForFile, bool notConstraintReport) {
+  TPeriodLookupScope lookups;
   TRequirementSheet& S = ReqSheet();
   ClassList();
   S.findNoReqFields();
@@ -352,6 +355,7 @@ bool CreatedSheetText(int ASheetNo, QString& AText) {
 }
 
 void createUpdateAllDataDisplays() {
+  TPeriodLookupScope lookups;
   TRequirementSheet& S = ReqSheet();
   const int shown = S.theFileNo;
   QStringList failed;

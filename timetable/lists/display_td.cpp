@@ -79,6 +79,7 @@
 #include "ui/dialogs/select_item_form.h"
 #include "ui/grid/a_string_grid_form_unit.h"
 #include "ui/grid/second_form.h"
+#include "timetable/model/period_lookup_index_td.h"
 
 namespace {
 
@@ -756,6 +757,7 @@ void TheListAsgTD(TAdvStringGrid* asg) {
   asg->SetFloatingFooterVisible(false);
   if (!MiscTD) return;
   const QString routine = CurrentListRoutineTD();
+  TPeriodLookupScope lookups;
   if (!routine.isEmpty()) CallListRoutine(routine, asg, nullptr, IsBlockedTaskTD(CurrentTask()));
 }
 

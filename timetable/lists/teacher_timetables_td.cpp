@@ -23,6 +23,7 @@
 #include "timetable/model/unscheduled_duty_td.h"
 #include "timetable/model/yard_duty_session_td.h"
 #include "timetable/model/yard_duty_td.h"
+#include "timetable/model/period_lookup_index_td.h"
 
 namespace {
 
@@ -100,6 +101,7 @@ void ListTRTeacherTimetables(TAdvStringGrid* asg) {
 }
 
 void ListTRIndividualTeacherTimetables(TAdvStringGrid* asg) {
+  TPeriodLookupScope lookups;
   sgClear(asg);
   asg->SetMultiLineCells(true);
   const bool multiLine = TimetableMultiLine(asg) && !OneRow();

@@ -15,6 +15,7 @@
 #include "timetable/model/misc_td.h"
 #include "timetable/model/module_choice.h"
 #include "timetable/model/mrcg_td.h"
+#include "timetable/model/period_lookup_index_td.h"
 #include "timetable/model/period_td.h"
 #include "timetable/model/reg_t.h"
 #include "timetable/model/roll_class_td.h"
@@ -67,13 +68,17 @@ TClassTD::TClassTD(TClassGroupTD* aClassGroup, const QString& AGuid, int ASiteNo
   if (sites > 1 && (site < 1 || site > sites)) site = 1;
   fSiteNo = fRoom ? 1 : site;
   _ListClassTeacherEdits.OnChange = [](TClassTeacherEditTD* edit, TListNotification) {
+    PeriodLookupAllocationsChanged();
     ResetClassNamesTeachersAllocated();
     if (edit && edit->fTeacher) {
       edit->fTeacher->SetClassLoad(-1);
       edit->fTeacher->SetClassLoadFinal(-1);
     }
   };
-  _ListClassRoomEdits.OnChange = [](TClassRoomEditTD*, TListNotification) { ResetClassNamesRoomsAllocated(); };
+  _ListClassRoomEdits.OnChange = [](TClassRoomEditTD*, TListNotification) {
+    PeriodLookupAllocationsChanged();
+    ResetClassNamesRoomsAllocated();
+  };
   UpdateSettings();
 }
 

@@ -19,6 +19,7 @@
 #include "timetable/model/misc_td.h"
 #include "timetable/model/module_choice.h"
 #include "timetable/model/mrcg_td.h"
+#include "timetable/model/period_lookup_index_td.h"
 #include "timetable/model/period_td.h"
 #include "timetable/model/roll_class_td.h"
 #include "timetable/model/room_td.h"
@@ -65,6 +66,7 @@ TGroupTD::TGroupTD(TClassGroupTD* AClassGroup)
   }
   // Statuses follow every change; the timetable module also keeps its change marks and caches in step.
   auto allocationsChanged = [this, td](TPeriodAllocatedTD*, TListNotification) {
+    PeriodLookupAllocationsChanged();
     PeriodStatusesChanged();
     if (td) ListPeriodsAllocatedChanged();
   };
@@ -318,6 +320,7 @@ bool TGroupTD::ListPeriodsAllocatedAddUnnoticed(TPeriodTD* APeriod, bool AManual
                                                 bool ADistinct) {
   if (!NewPeriodAllocated(APeriod, ADistinct)) return false;
   _ListPeriodsAllocated.AddUnnoticed(new TPeriodAllocatedTD(APeriod, AGuid, AManual));
+  PeriodLookupAllocationsChanged();
   return true;
 }
 

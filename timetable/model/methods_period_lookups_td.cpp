@@ -12,6 +12,7 @@
 #include "timetable/model/meeting_td.h"
 #include "timetable/model/methods_lookups_td.h"
 #include "timetable/model/owned_list.h"
+#include "timetable/model/period_lookup_index_td.h"
 #include "timetable/model/period_td.h"
 #include "timetable/model/period_yard_duty_session_td.h"
 #include "timetable/model/roll_class_td.h"
@@ -26,13 +27,23 @@ bool WalkAllocatedClasses(const TPeriodTD* APeriod, const std::function<bool(TCl
                           const TGroupFilter& AMayMatch) {
   const TGroupTDList* groups = GroupList();
   if (!groups || !APeriod) return false;
-  for (TGroupTD* group : groups->Records()) {
-    if (AMayMatch && !AMayMatch(group)) continue;
-    if (ABlocking ? !group->IfBlockPeriodAllocated(APeriod) : !group->IfPeriodAllocated(APeriod)) continue;
+  const auto visitGroup = [&](TGroupTD* group) {
     const QList<TClassGroupTD*> classGroups = group->GetListClassGroups();
     for (const TClassGroupTD* classGroup : classGroups)
       for (TClassTD* c : classGroup->_ListClasses.ItemList())
         if (AVisit(c)) return true;
+    return false;
+  };
+  if (!ABlocking && PeriodLookupIndex::Serves(APeriod)) {
+    const QList<TGroupTD*> allocated = PeriodLookupIndex::GroupsAt(APeriod);
+    for (TGroupTD* group : allocated)
+      if ((!AMayMatch || AMayMatch(group)) && visitGroup(group)) return true;
+    return false;
+  }
+  for (TGroupTD* group : groups->Records()) {
+    if (AMayMatch && !AMayMatch(group)) continue;
+    if (ABlocking ? !group->IfBlockPeriodAllocated(APeriod) : !group->IfPeriodAllocated(APeriod)) continue;
+    if (visitGroup(group)) return true;
   }
   return false;
 }
@@ -166,6 +177,7 @@ TYardDutySessionTD* FirstSession(const std::function<bool(const TYardDutySession
 TClassTD* ClassObjFromTeacherAndPeriod(const TTeacherTD* ATeacher, const TPeriodTD* APeriod) {
   const TGroupTDList* groups = GroupList();
   if (!groups) return nullptr;
+  if (PeriodLookupIndex::Serves(APeriod)) return PeriodLookupIndex::FirstClassOfTeacher(ATeacher, APeriod);
   for (TGroupTD* group : groups->Records()) {
     if (!group->IfPeriodAllocated(APeriod)) continue;
     const QList<TClassTD*> classes = group->GetListClasses();
@@ -225,17 +237,21 @@ QList<TClassTD*> ClassListFromStudentAndPeriod(TStudentTD* AStudent, const TPeri
       if (!AIncludeClashes) return result;
     }
   }
-  const TGroupTDList* groups = GroupList();
-  if (groups)
-    for (TGroupTD* group : groups->Records()) {
-      if (!group->IfPeriodAllocated(APeriod)) continue;
-      const QList<TClassTD*> classes = group->GetListClasses();
-      for (TClassTD* c : classes) {
-        if (result.contains(c) || !AStudent->IfClassAssigned(c, c->ClassNameFromPeriod(APeriod))) continue;
-        result.append(c);
-        if (!AIncludeClashes) break;
-      }
+  const auto addAssigned = [&](TGroupTD* group) {
+    const QList<TClassTD*> classes = group->GetListClasses();
+    for (TClassTD* c : classes) {
+      if (result.contains(c) || !AStudent->IfClassAssigned(c, c->ClassNameFromPeriod(APeriod))) continue;
+      result.append(c);
+      if (!AIncludeClashes) break;
     }
+  };
+  if (PeriodLookupIndex::Serves(APeriod)) {
+    const QList<TGroupTD*> allocated = PeriodLookupIndex::GroupsAt(APeriod);
+    for (TGroupTD* group : allocated) addAssigned(group);
+  } else if (const TGroupTDList* groups = GroupList()) {
+    for (TGroupTD* group : groups->Records())
+      if (group->IfPeriodAllocated(APeriod)) addAssigned(group);
+  }
   result.squeeze();
   return result;
 }
@@ -252,7 +268,21 @@ TMeetingTD* MeetingObjFromTeacherAndBlockPeriod(const TTeacherTD* ATeacher, cons
   return MeetingsOf(ATeacher, APeriod, true, true).value(0);
 }
 
+namespace {
+
+// The classes the index gives that hold their lesson at the period.
+QList<TClassTD*> HeldAt(const QList<TClassTD*>& AClasses, const TPeriodTD* APeriod) {
+  QList<TClassTD*> result;
+  for (TClassTD* c : AClasses)
+    if (IfLessonHeld(c, APeriod)) result.append(c);
+  return result;
+}
+
+}  // namespace
+
 QList<TClassTD*> ClassListFromTeacherAndPeriod(const TTeacherTD* ATeacher, const TPeriodTD* APeriod) {
+  if (ATeacher && PeriodLookupIndex::Serves(APeriod))
+    return HeldAt(PeriodLookupIndex::ClassesOfTeacher(ATeacher, APeriod), APeriod);
   return ClassesAt(
       APeriod, false,
       [&](TClassTD* c) { return Same(c->TeacherFromPeriod(APeriod), ATeacher) && IfLessonHeld(c, APeriod); }, true,
@@ -265,6 +295,7 @@ QList<TClassTD*> ClassListFromTeacherAndPeriodExclEdits(const TTeacherTD* ATeach
 }
 
 QList<TClassTD*> ClassListFromRoomAndPeriod(const TRoomTD* ARoom, const TPeriodTD* APeriod) {
+  if (PeriodLookupIndex::Serves(APeriod)) return HeldAt(PeriodLookupIndex::ClassesOfRoom(ARoom, APeriod), APeriod);
   return ClassesAt(
       APeriod, false, [&](TClassTD* c) { return c->RoomFromPeriod(APeriod) == ARoom && IfLessonHeld(c, APeriod); },
       true, GroupMayHaveRoom(ARoom, true));

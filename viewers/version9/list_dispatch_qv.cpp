@@ -44,6 +44,7 @@
 #include "viewers/version9/select_list_view_items_unit.h"
 #include "viewers/version9/student_lists_qv.h"
 #include "viewers/version9/teacher_supp_list_qv.h"
+#include "timetable/model/period_lookup_index_td.h"
 
 QList<TClassTD*> ClassTDListTemp;
 
@@ -225,6 +226,7 @@ bool CheckToShowData() {
 
 void TheListAsgQV(TAdvStringGrid* asg) {
   if (!asg || !RegG) return;
+  TPeriodLookupScope lookups;
   if (CheckToShowData()) {
     const TRegG& g = *RegG;
     switch (Task()) {

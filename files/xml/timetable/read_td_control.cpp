@@ -5,8 +5,6 @@
 #include <QSet>
 #include <algorithm>
 #include <array>
-#include <bitset>
-#include <cstring>
 #include <exception>
 #include <functional>
 #include <utility>
@@ -56,7 +54,6 @@
 #include "timetable/model/mrcg_td.h"
 #include "timetable/model/objects_td.h"
 #include "timetable/model/period_td.h"
-#include "timetable/model/pointer_numbers.h"
 #include "timetable/model/roll_class_td.h"
 #include "timetable/model/room_td.h"
 #include "timetable/model/methods_lookups_td.h"
@@ -299,24 +296,6 @@ T* ByCode(const TNameListOf<T>* list, const QString& code) {
   return static_cast<T*>(CodesOf(list).value(CodeKey(stored, list->CodesCaseSensitive())));
 }
 
-// A short sign of a GUID, from its length and last eight characters: GUIDs of a file mostly differ there.
-template <class C>
-size_t GuidSign(const C* text, size_t size) {
-  char16_t last[8] = {};
-  if constexpr (sizeof(C) == sizeof(char16_t)) {
-    if (size >= 8) std::memcpy(last, text + size - 8, sizeof(last));
-  }
-  if (sizeof(C) != sizeof(char16_t) || size < 8) {
-    const size_t n = std::min<size_t>(size, 8);
-    for (size_t i = 0; i < n; ++i) last[i] = char16_t(text[size - n + i]);
-  }
-  quint64 low, high;
-  std::memcpy(&low, last, 8);
-  std::memcpy(&high, last + 4, 8);
-  const quint64 word = (low * 0x9E3779B97F4A7C15ull) ^ (high + size);
-  return size_t((word * 0xff51afd7ed558ccdull) >> 52);
-}
-size_t GuidSignOf(std::string_view bytes) { return GuidSign(bytes.data(), bytes.size()); }
 
 // The classes of the current module's class groups by GUID, the first in list order winning; made for one
 // read step, while no class comes or goes.
@@ -338,11 +317,6 @@ QHash<QString, TClassTD*> ClassesByGuid() {
 // its text otherwise; each table made on its first use.
 class TClassesByGuid {
 public:
-  using TSigns = std::bitset<4096>;
-  TClassesByGuid() = default;
-  // Only the classes whose GUIDs' signs (GuidSign) are among named are filed by bytes: those of the GUIDs
-  // the walk will ask for.
-  explicit TClassesByGuid(const TSigns* named) : fNamed(named) {}
   template <class R>
   TClassTD* Of(const R& record, typename R::TField fieldNo) const {
     const TXMLField& field = R::kFields[fieldNo];
@@ -361,9 +335,7 @@ public:
         for (const TClassGroupTD* group : classGroups->Records())
           for (TClassTD* c : group->ListClasses()) {
             c->GetGuid();  // made where it is empty, as the text table makes it
-            if (!fNamed || fNamed->test(GuidSign(reinterpret_cast<const char16_t*>(c->fGuid.constData()),
-                                                 size_t(c->fGuid.size()))))
-              classes.push_back(c);
+            classes.push_back(c);
           }
       fTable.Build(classes, qsizetype(classes.size()), [](const TClassTD* c) -> const QString& { return c->fGuid; });
       fBuilt = true;
@@ -372,7 +344,6 @@ public:
   }
 
 private:
-  const TSigns* fNamed = nullptr;
   mutable bool fBuilt = false;
   mutable TAsciiGuidTable fTable;
   mutable std::unique_ptr<QHash<QString, TClassTD*>> fByText;
@@ -383,59 +354,11 @@ struct TIndexScope {
   ~TIndexScope() { Indexes().Clear(); }
 };
 
-// The class groups as ReadClassGroups made them in the read under way, for the bands: the list it filled, how
-// many it added, and whether every class group's block was one letter or digit, which its number gives back.
-class TClassGroupsAsRead {
-public:
-  void Begin() { *this = TClassGroupsAsRead(); fActive = true; }
-  void End() { *this = TClassGroupsAsRead(); }
-  void Start(const TClassGroupTDList* list) {
-    if (!fActive) return;
-    fList = list;
-    fAdded = 0;
-    fBlocksPlain = true;
-  }
-  template <class R>
-  void Note(const R& r) {
-    ++fAdded;
-    if (!fActive || !fBlocksPlain) return;
-    std::string_view block;
-    if (!r.ReadAsciiText(R::kFields[r.f_RollClassBlock], &block) || block.size() != 1) {
-      fBlocksPlain = false;
-      return;
-    }
-    const QChar letter(char16_t(uchar(block.front())));
-    fBlocksPlain = NumberFromLetter(QString::fromRawData(&letter, 1)) != 0;
-  }
-  // Whether the class groups of the current list are still those ReadClassGroups made: none was deleted
-  // since, which numbers its roll class's blocks again.
-  bool Usable() const {
-    return fActive && fBlocksPlain && fList && fList == ClassGroupList() && fList->Count() == fAdded;
-  }
-
-private:
-  bool fActive = false;
-  int fAdded = 0;
-  bool fBlocksPlain = false;
-  const TClassGroupTDList* fList = nullptr;
-};
-
-TClassGroupsAsRead& ClassGroupsAsRead() {
-  static TClassGroupsAsRead asRead;
-  return asRead;
-}
-
 // The bands read the class groups and roll classes again where the model cannot stand in for them: their
 // records are read from the document once.
 struct TKeptWalksScope {
-  TKeptWalksScope() {
-    Mapper().KeepWalks({TTDFamily::ClassGroups, TTDFamily::RollClasses});
-    ClassGroupsAsRead().Begin();
-  }
-  ~TKeptWalksScope() {
-    Mapper().KeepWalks({});
-    ClassGroupsAsRead().End();
-  }
+  TKeptWalksScope() { Mapper().KeepWalks({TTDFamily::ClassGroups, TTDFamily::RollClasses}); }
+  ~TKeptWalksScope() { Mapper().KeepWalks({}); }
 };
 
 // ---- walks -----------------------------------------------------------------------------------------------
@@ -836,138 +759,16 @@ bool TReadTDControl::ReadMeetings() {
   return true;
 }
 
-namespace {
-
-// The keys of a family's records numbered in the order each first appears: the order of a walk of the
-// family's index, where the records under each key follow in document order. Plain ASCII keys are held as
-// the document's bytes, which outlive the walk, in open addressing over a table at most half full.
-class TKeyRanks {
-public:
-  template <class R>
-  int Of(const R& r, const TXMLField& field) {
-    std::string_view key;
-    if (r.ReadAsciiText(field, &key)) {
-      if (fLastAscii && SameKey(key, fLast)) return fLastRank;
-      fLast = key;
-      fLastAscii = true;
-      fLastRank = AsciiRank(key);
-      return fLastRank;
-    }
-    fLastAscii = false;
-    const QString text = r.ReadText(field);
-    auto found = fTexts.constFind(text);
-    if (found == fTexts.constEnd()) found = fTexts.insert(text, fCount++);
-    return *found;
-  }
-  int Count() const { return fCount; }
-
-private:
-  struct TSlot {
-    quint64 hash = 0;
-    std::string_view key;
-    int rank = -1;  // -1: free
-  };
-  int AsciiRank(std::string_view key) {
-    if ((fAsciiCount + 1) * 2 > fSlots.size()) Grow();
-    const quint64 hash = KeyHash(key);
-    size_t slot = hash & (fSlots.size() - 1);
-    for (; fSlots[slot].rank >= 0; slot = (slot + 1) & (fSlots.size() - 1))
-      if (fSlots[slot].hash == hash && SameKey(fSlots[slot].key, key)) return fSlots[slot].rank;
-    fSlots[slot] = TSlot{hash, key, fCount++};
-    ++fAsciiCount;
-    return fSlots[slot].rank;
-  }
-  void Grow() {
-    std::vector<TSlot> old(std::max<size_t>(64, fSlots.size() * 2));
-    old.swap(fSlots);
-    for (const TSlot& entry : old) {
-      if (entry.rank < 0) continue;
-      size_t slot = entry.hash & (fSlots.size() - 1);
-      while (fSlots[slot].rank >= 0) slot = (slot + 1) & (fSlots.size() - 1);
-      fSlots[slot] = entry;
-    }
-  }
-  std::vector<TSlot> fSlots;
-  size_t fAsciiCount = 0;
-  QHash<QString, int> fTexts;
-  std::string_view fLast;
-  bool fLastAscii = false;
-  int fLastRank = -1;
-  int fCount = 0;
-};
-
-}  // namespace
-
 bool TReadTDControl::ReadMeetingTeachers() {
-  using R = IXMLMeetingTeachers_MeetingTeacher;
-  // A meeting's teachers are added as the walk keyed by teacher gives them: teachers in the order each first
-  // appears, each teacher's records in document order. The records are read in document order, where the
-  // look-ups follow the file, and then added in that order.
-  struct TLink {
-    TMeetingTD* meeting;
-    int teacher;  // the teacher's rank
-  };
-  std::vector<TLink> links;
-  std::vector<TTeacherTD*> teachers;  // by rank
-  TKeyRanks ranks;
-  TGuidField meetingOf(MeetingList());
-  TGuidField teacherOf(TeacherList());
-  const bool inDocumentOrder = Mapper().ForEachRecordInDocumentOrder<TMeetingTeacherMapper>([&](const R& r) {
-    const int rank = ranks.Of(r, R::kFields[R::f_TeacherID]);
-    TMeetingTD* meeting = meetingOf.Of(r, r.f_MeetingID);
-    if (rank == int(teachers.size())) teachers.push_back(teacherOf.Of(r, r.f_TeacherID));
-    if (meeting && teachers[size_t(rank)]) links.push_back(TLink{meeting, rank});
+  // A meeting's teachers come as the walk keyed by teacher gives them: teachers in the order each first
+  // appears, each teacher's records in document order.
+  TGuidField meetings(MeetingList());
+  TGuidField teachers(TeacherList());
+  WalkRecords<TMeetingTeacherMapper>([&](const IXMLMeetingTeachers_MeetingTeacher& r, int) {
+    TMeetingTD* meeting = meetings.Of(r, r.f_MeetingID);
+    TTeacherTD* teacher = teachers.Of(r, r.f_TeacherID);
+    if (meeting && teacher) meeting->AddTeacher(teacher);
   });
-  if (!inDocumentOrder) {
-    WalkRecords<TMeetingTeacherMapper>([](const R& r, int) {
-      TMeetingTD* meeting = ByGuid(MeetingList(), r, r.f_MeetingID);
-      TTeacherTD* teacher = ByGuid(TeacherList(), r, r.f_TeacherID);
-      if (meeting && teacher && !meeting->HasTeacher(teacher)) meeting->AddTeacher(teacher);
-    });
-    return true;
-  }
-  // Each meeting takes its teachers in the order of their ranks, one meeting after another, so that each
-  // meeting is met once; what one meeting takes does not depend on another. Where every meeting's order
-  // number gives its position in the list, the links are gathered by position (mostly they come so);
-  // otherwise sorted.
-  const TMeetingTDList* meetings = MeetingList();
-  const int meetingCount = meetings ? meetings->Count() : 0;
-  bool byPosition = true, inOrder = true;
-  int previous = -1;
-  for (const TLink& link : links) {
-    const int position = link.meeting->GetOrderNo() - 1;
-    if (position < 0 || position >= meetingCount || meetings->Items(position) != link.meeting) {
-      byPosition = false;
-      break;
-    }
-    inOrder = inOrder && position >= previous;
-    previous = position;
-  }
-  const auto byRank = [](const TLink& a, const TLink& b) { return a.teacher < b.teacher; };
-  if (!byPosition) {
-    std::sort(links.begin(), links.end(), [&](const TLink& a, const TLink& b) {
-      return a.meeting != b.meeting ? std::less<const TMeetingTD*>()(a.meeting, b.meeting) : byRank(a, b);
-    });
-    for (const TLink& link : links) link.meeting->AddTeacher(teachers[size_t(link.teacher)]);
-    return true;
-  }
-  if (!inOrder) {
-    std::vector<int> next(size_t(meetingCount) + 1, 0);
-    for (const TLink& link : links) ++next[size_t(link.meeting->GetOrderNo())];
-    for (int i = 0; i < meetingCount; ++i) next[size_t(i) + 1] += next[size_t(i)];
-    std::vector<TLink> gathered(links.size());
-    for (const TLink& link : links) gathered[size_t(next[size_t(link.meeting->GetOrderNo() - 1)]++)] = link;
-    links.swap(gathered);
-  }
-  for (auto first = links.begin(); first != links.end();) {
-    auto last = first + 1;
-    while (last != links.end() && last->meeting == first->meeting) ++last;
-    std::sort(first, last, byRank);
-    TMeetingTD* meeting = first->meeting;
-    meeting->_ListTeachers.Raw().reserve(meeting->_ListTeachers.Count() + (last - first));
-    for (auto link = first; link != last; ++link) meeting->AddTeacher(teachers[size_t(link->teacher)]);
-    first = last;
-  }
   return true;
 }
 
@@ -1060,11 +861,9 @@ bool TReadTDControl::ReadClassGroups() {
   TClassGroupTDList* list = ClassGroupList();
   Empty(list);
   TGuidField rollClasses(RollClassList());
-  ClassGroupsAsRead().Start(list);
   WalkRecords<TClassGroupMapper>([&](const IXMLClassGroups_ClassGroup& r, int position) {
     TRollClassTD* rollClass = rollClasses.Of(r, r.f_RollClassID);
     if (!rollClass || !list) return;
-    ClassGroupsAsRead().Note(r);
     // The block letter only gives the block's number.
     list->Add(new TClassGroupTD(rollClass, position + 1, r.Get_ColourCode(), r.Get_Load(), r.Get_Quadruples(),
                                 r.Get_Triples(), r.Get_Doubles(), r.Get_Periods(), 0, r.Get_ClassGroupID(),
@@ -1286,10 +1085,7 @@ bool TReadTDControl::ReadMeetingAllocations() {
     meeting->SetPeriod(periods.Of(r, r.f_PeriodID));
     meeting->fManualAllocation = manual;
   };
-  // The walk keyed by meeting gives each meeting's records in document order, and what one meeting takes
-  // does not depend on another: the records are read in document order where they can be.
-  if (!Mapper().ForEachRecordInDocumentOrder<TMeetingAllocationMapper>(allocate))
-    WalkRecords<TMeetingAllocationMapper>([&](const R& r, int) { allocate(r); });
+  WalkRecords<TMeetingAllocationMapper>([&](const R& r, int) { allocate(r); });
   return true;
 }
 
@@ -1426,14 +1222,11 @@ struct TBandRecord {
   QString key;
   TKeptText classGroupID, bandID;
   TKept<int> bandNo, setNo;
-  TClassGroupTD* asRead = nullptr;  // the model's class group of the ClassGroupID, where it was looked for
 };
 
 // The band records, keys in the order of their first record and each key's records in document order, as the
-// filed family gives them; walked without filing the family where every BandID is plain ASCII. With
-// findAsRead, each record's class group is looked up in the model by its ClassGroupID's bytes, and the ID's
-// text is not made where the class group is found.
-std::vector<TBandRecord> BandRecords(bool findAsRead) {
+// filed family gives them; walked without filing the family where every BandID is plain ASCII.
+std::vector<TBandRecord> BandRecords() {
   std::vector<TBandRecord> records;
   const auto add = [&](const QString& key, const auto& r) {
     TBandRecord& record = records.emplace_back();
@@ -1444,7 +1237,6 @@ std::vector<TBandRecord> BandRecords(bool findAsRead) {
     record.setNo = TKept<int>([&] { return r.Get_SetNo(); });
   };
   bool ascii = true;
-  const TAsciiGuidTable* classGroups = nullptr;
   WalkRecords<TBandMapper>([&](const IXMLBands_Band& r, int) {
     using R = IXMLBands_Band;
     std::string_view key;
@@ -1453,23 +1245,7 @@ std::vector<TBandRecord> BandRecords(bool findAsRead) {
       return;
     }
     const QLatin1String bytes(key.data(), qsizetype(key.size()));
-    const QString shared = !records.empty() && records.back().key == bytes ? records.back().key : QString(bytes);
-    std::string_view classGroupID;
-    TClassGroupTD* asRead = nullptr;
-    if (findAsRead && r.ReadAsciiText(R::kFields[R::f_ClassGroupID], &classGroupID) && !classGroupID.empty()) {
-      if (!classGroups) classGroups = &AsciiGuidsOf(ClassGroupList());
-      asRead = static_cast<TClassGroupTD*>(classGroups->Find(classGroupID));
-    }
-    if (!asRead) {
-      add(shared, r);
-      return;
-    }
-    TBandRecord& record = records.emplace_back();
-    record.key = shared;
-    record.asRead = asRead;
-    record.bandID = TKeptText(key.empty() ? QString() : shared);  // the text ReadText gives the key's bytes
-    record.bandNo = TKept<int>([&] { return r.Get_BandNo(); });
-    record.setNo = TKept<int>([&] { return r.Get_SetNo(); });
+    add(!records.empty() && records.back().key == bytes ? records.back().key : QString(bytes), r);
   });
   if (ascii) return records;
   records.clear();
@@ -1481,71 +1257,15 @@ std::vector<TBandRecord> BandRecords(bool findAsRead) {
 
 }  // namespace
 
-namespace {
-
-// The bands placed from the class groups as the read made them, without reading the class groups and roll
-// classes again, where the model gives what the file would: every record's class group is in the model (so
-// that its roll class is too), one letter or digit its block; no two roll classes share a code, and no two
-// class groups of the list a roll class and block, so that each is the class group its code and block place.
-// False, having placed nothing, where any of it does not hold.
-bool PlaceBandsAsRead(TBandTDList& bands, const std::vector<TBandRecord>& records) {
-  const TClassGroupTDList* classGroups = ClassGroupList();
-  const TRollClassTDList* rollClasses = RollClassList();
-  if (!classGroups || !rollClasses) return false;
-  for (const TBandRecord& r : records)
-    if (!r.asRead || !r.asRead->fRollClass || r.asRead->fRollClass->GetCode().isEmpty()) return false;
-  // No two roll classes of a code.
-  QSet<QString> codes;
-  codes.reserve(rollClasses->Count());
-  for (const TRollClassTD* rollClass : rollClasses->Records()) {
-    const QString& code = rollClass->fCode;
-    if (code.isEmpty()) continue;
-    if (codes.contains(code)) return false;
-    codes.insert(code);
-  }
-  const TClassGroupTD* before = nullptr;
-  for (const TClassGroupTD* group : classGroups->Records()) {
-    if (!group->fRollClass) return false;
-    if (before) {
-      const int rollClass = group->fRollClass->fOrderNo, rollClassBefore = before->fRollClass->fOrderNo;
-      if (rollClass < rollClassBefore || (rollClass == rollClassBefore && group->fBlockNo <= before->fBlockNo))
-        return false;
-    }
-    before = group;
-  }
-  TPointerNumbers<const TClassGroupTD*> placed;
-  int lastBandNo = 0;
-  for (size_t i = 0; i < records.size(); ++i) {
-    const TBandRecord& r = records[i];
-    if (i == 0 || r.key != records[i - 1].key) lastBandNo = 0;
-    bool added = false;
-    placed.Insert(r.asRead, nullptr, &added);
-    if (!added) continue;
-    const int bandNo = r.bandNo.Value();
-    if (bandNo != lastBandNo) {
-      bands.Add(new TBandTD(QString::number(bandNo), r.bandID.Text(), bandNo));
-      lastBandNo = bandNo;
-    }
-    const int setNo = r.setNo.Value();
-    r.bandID.Text();  // an unreadable BandID fails the read, as it always has
-    bands.AddBandSet(bandNo, setNo, r.asRead);
-  }
-  return true;
-}
-
-}  // namespace
-
 bool TReadTDControl::ReadBands() {
   TBandTDList* bands = BandList();
   if (!bands) return true;
-  const bool asRead = ClassGroupsAsRead().Usable();
-  std::vector<TBandRecord> records = BandRecords(asRead);
-  if (records.empty() || (asRead && PlaceBandsAsRead(*bands, records))) {
+  const std::vector<TBandRecord> records = BandRecords();
+  if (records.empty()) {
     // the class groups and roll classes are not walked for nothing
     bands->SortBandSetListClassGroups();
     return true;
   }
-  if (asRead) records = BandRecords(false);  // with every ClassGroupID's text
   // The class groups the bands name; all of them where a band's class group cannot be read, so that the
   // error comes where it always has.
   QSet<QString> named;
@@ -1558,9 +1278,7 @@ bool TReadTDControl::ReadBands() {
     }
     named.insert(r.classGroupID.Text());
   }
-  // A short sign of each named GUID's bytes: most class groups are passed over without hashing theirs.
-  std::bitset<4096> namedSigns;
-  for (const QString& id : named) namedSigns.set(GuidSignOf(*namedBytes.insert(id.toStdString()).first));
+  for (const QString& id : named) namedBytes.insert(id.toStdString());
   // Those class groups' roll classes and blocks, and their roll classes' codes, by GUID as their indexes
   // would give them, read in one walk each without filing the two families.
   QHash<QString, std::pair<TKeptText, TKeptText>> classGroups;
@@ -1568,9 +1286,7 @@ bool TReadTDControl::ReadBands() {
   WalkRecords<TClassGroupMapper>([&](const IXMLClassGroups_ClassGroup& r, int) {
     using R = IXMLClassGroups_ClassGroup;
     std::string_view bytes;
-    if (!all && r.ReadAsciiText(R::kFields[R::f_ClassGroupID], &bytes) &&
-        (!namedSigns.test(GuidSignOf(bytes)) || !namedBytes.contains(bytes)))
-      return;
+    if (!all && r.ReadAsciiText(R::kFields[R::f_ClassGroupID], &bytes) && !namedBytes.contains(bytes)) return;
     const QString id = r.Get_ClassGroupID();
     if (!all && !named.contains(id)) return;
     const TKeptText rollClass(r, r.f_RollClassID);
@@ -1592,50 +1308,17 @@ bool TReadTDControl::ReadBands() {
   };
   QSet<QString> placed;  // roll-class code and block of every class group placed so far
   // The class groups by roll-class code and block, the first in list order winning, as
-  // ClassGroupObjFromRollClassCodeAndBlock finds them, of the codes a band can name; no class group comes or
-  // goes here.
-  // A class group's block is one letter: by it, without making its text. Only the placements of the class
-  // groups read above can be asked for; where one of their texts failed, every placement of their codes.
+  // ClassGroupObjFromRollClassCodeAndBlock finds them; no class group comes or goes here. A class group's
+  // block is one letter: by it, without making its text.
   using TPlacement = std::pair<QString, char16_t>;
-  QSet<TPlacement> wanted;
-  // A short sign of each wanted placement, that passes over most other class groups without hashing theirs.
-  const auto sign = [](const QString& code, char16_t block) {
-    size_t h = block;
-    for (const QChar c : code) h = h * 31 + c.unicode();
-    return (h ^ (h >> 11)) & 4095;
-  };
-  std::bitset<4096> signs;
-  bool wantedKnown = true;
-  for (const auto& [rollClass, block] : std::as_const(classGroups)) {
-    if (rollClass.Failed() || block.Failed()) {
-      wantedKnown = false;
-      break;
-    }
-    const auto file = rollClasses.constFind(rollClass.Text());
-    if (file == rollClasses.cend()) continue;  // the band is noted, not placed
-    if (file->Failed()) {
-      wantedKnown = false;
-      break;
-    }
-    if (block.Text().size() == 1) {
-      const TPlacement placement{placedCode(rollClass.Text(), file->Text()), block.Text().front().unicode()};
-      signs.set(sign(placement.first, placement.second));
-      wanted.insert(placement);
-    }
-  }
-  QSet<QString> codes;
-  if (!wantedKnown)
-    for (const QString& rollClassID : namedRollClasses)
-      if (const auto rollClass = rollClasses.constFind(rollClassID); rollClass != rollClasses.cend() && !rollClass->Failed())
-        codes.insert(placedCode(rollClassID, rollClass->Text()));
   QHash<TPlacement, TClassGroupTD*> byPlacement;
-  if (const TClassGroupTDList* list = ClassGroupList())
+  if (const TClassGroupTDList* list = ClassGroupList()) {
+    byPlacement.reserve(list->Count());
     for (TClassGroupTD* group : list->Records()) {
       const TPlacement placement{TBaseName::CodeOf(group->fRollClass), LetterFromNumber(group->fBlockNo).unicode()};
-      if (wantedKnown && !signs.test(sign(placement.first, placement.second))) continue;
-      if (wantedKnown ? !wanted.contains(placement) : !all && !codes.contains(placement.first)) continue;
       if (!byPlacement.contains(placement)) byPlacement.insert(placement, group);
     }
+  }
   const auto placedGroup = [&](const QString& code, const QString& block) {
     return block.size() == 1 ? byPlacement.value({code, block.front().unicode()}) : nullptr;
   };
@@ -1674,91 +1357,24 @@ bool TReadTDControl::ReadBands() {
   return true;
 }
 
-namespace {
-
-
-// A same-teacher record as ReadSameTeachers places it, its fields read on the walk and kept as TKept keeps
-// them, read only where the walk's step would have read them.
-struct TSameTeacherRecord {
-  bool newSet = false;
-  TKept<QString> id;              // where the record's ID was read as text
-  TKept<TFacultyTD*> faculty;     // of a new set
-  std::string_view course;        // the CourseID's bytes, in the walk's kept copy, where plain ASCII
-  bool courseAscii = false;
-  TKept<QString> courseText;      // otherwise
-};
-
-}  // namespace
-
 bool TReadTDControl::ReadSameTeachers() {
   TSameTeacherTDList* list = SameTeacherTDList;
   if (!list) return true;
-  // The records are read first, so that only the classes they name are filed by GUID; each record's
-  // fields are read as the placing step below would read them, and what fails fails there.
-  std::vector<TSameTeacherRecord> records;
-  std::string courses;  // the ASCII CourseIDs' bytes, one after another
-  std::vector<size_t> courseEnds;
+  const TClassesByGuid classes;
+  TSameTeacherTD* set = nullptr;
   QString current;
-  std::string currentBytes;  // the same, where it is plain ASCII
-  bool currentAscii = false;
-  bool started = false;
-  bool failed = false;  // a field that failed ends the walk: the step fails there
-  WalkRecords<TSameTeacherMapper>([&](const IXMLSameTeachers_SameTeacher& r, int) {
-    using R = IXMLSameTeachers_SameTeacher;
-    if (failed) return;
-    TSameTeacherRecord& record = records.emplace_back();
-    // A record of the set before is told by the bytes of its ID where both are plain ASCII.
-    std::string_view bytes;
-    const bool ascii = r.ReadAsciiText(R::kFields[R::f_SameTeacherID], &bytes);
-    if (!started || !ascii || !currentAscii || bytes != currentBytes) {
-      record.id = TKept<QString>([&] { return r.Get_SameTeacherID(); });
-      if ((failed = record.id.Failed())) return;
-      if (!started || record.id.Value() != current) {
-        started = true;
-        current = record.id.Value();
-        currentAscii = ascii;
-        if (ascii) currentBytes.assign(bytes);
-        record.newSet = true;
-        record.faculty = TKept<TFacultyTD*>([&] { return ByGuid(FacultyTDList, r, r.f_FacultyID); });
-        if ((failed = record.faculty.Failed())) return;
-      }
-    }
-    std::string_view course;
-    record.courseAscii = r.ReadAsciiText(R::kFields[R::f_CourseID], &course);
-    if (record.courseAscii) {
-      courses.append(course);
-      courseEnds.push_back(courses.size());
-    } else {
-      record.courseText = TKept<QString>([&] { return r.ReadText(R::kFields[R::f_CourseID]); });
-      failed = record.courseText.Failed();
-    }
-  });
-  // The signs of the GUIDs the records name: only those classes are filed by bytes.
-  TClassesByGuid::TSigns named;
-  size_t start = 0, k = 0;
-  for (TSameTeacherRecord& record : records)
-    if (record.courseAscii) {
-      record.course = std::string_view(courses.data() + start, courseEnds[k] - start);
-      named.set(GuidSignOf(record.course));
-      start = courseEnds[k++];
-    }
-  const TClassesByGuid classes(&named);
   int setNo = 0;
-  for (size_t i = 0; i < records.size(); ++i) {
-    const TSameTeacherRecord& record = records[i];
-    const QString& id = record.id.Value();
-    if (record.newSet) {
+  WalkRecords<TSameTeacherMapper>([&](const IXMLSameTeachers_SameTeacher& r, int) {
+    const QString id = r.Get_SameTeacherID();
+    if (!set || id != current) {
+      current = id;
       ++setNo;
       const QString number = QString::number(setNo);
-      auto* set = new TSameTeacherTD(number, number, id, setNo, record.faculty.Value());
+      set = new TSameTeacherTD(number, number, id, setNo, ByGuid(FacultyTDList, r, r.f_FacultyID));
       list->Add(set);
-      size_t end = i + 1;  // room for the set's classes at once
-      while (end < records.size() && !records[end].newSet) ++end;
-      set->_ListClasses.Raw().reserve(qsizetype(end - i));
     }
-    TClassTD* c = record.courseAscii ? classes.OfBytes(record.course) : classes.OfText(record.courseText.Value());
-    if (c) list->Item(setNo - 1)->_ListClasses.Add(c);
-  }
+    if (TClassTD* c = classes.Of(r, r.f_CourseID)) set->_ListClasses.Add(c);
+  });
   list->TeacherListUpdate();
   return true;
 }

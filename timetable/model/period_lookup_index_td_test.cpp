@@ -1,0 +1,174 @@
+#include "timetable/model/period_lookup_index_td.h"
+
+#include <functional>
+
+#include "timetable/model/methods_period_lookups_td.h"
+#include "timetable/model/model_fixture_test.h"
+
+namespace {
+
+class PeriodLookupIndexTest : public TModelTest {
+protected:
+  // Every period and day given its GUID, as a read file gives them.
+  static void GiveGuids() {
+    for (TPeriodTD* p : PeriodList()->Records()) {
+      p->GetGuid();
+      p->fDay->GetGuid();
+    }
+  }
+
+  // Two days of four periods; classes of random teachers and rooms in eight class groups, some with edits;
+  // students of some of the classes; every period and day with its GUID.
+  void MakeSchool() {
+    MakeCycle(2, 4);
+    for (int i = 0; i < 5; ++i) {
+      teachers.append(Teacher("T" + QString::number(i)));
+      rooms.append(Room("R" + QString::number(i)));
+    }
+    for (int g = 0; g < 8; ++g) {
+      TClassGroupTD* cg = ClassGroup(RollClass("Y" + QString::number(g % 3)), 1 + g / 3, 2);
+      for (int c = 0, n = 1 + Next(3); c < n; ++c)
+        Class(cg, ClassName("C" + QString::number(g) + QString::number(c)), teachers[Next(5)], rooms[Next(5)]);
+      classGroups.append(cg);
+    }
+    MakeGroups();
+    GiveGuids();
+    for (TPeriodTD* p : PeriodList()->Records()) periods.append(p);
+    for (TClassGroupTD* cg : classGroups) {
+      cg->fGroup->AllocatePeriod(periods[Next(8)], true);
+      cg->fGroup->AllocatePeriod(periods[Next(8)], true);
+      TClassTD* c = cg->_ListClasses.First();
+      TPeriodTD* p = cg->fGroup->_ListPeriodsAllocated.First()->fPeriod;
+      if (Next(2)) c->ListClassTeacherEditsAdd(p, teachers[Next(5)], "");
+      if (Next(2)) c->ListClassRoomEditsAdd(p, rooms[Next(5)], false, "", "");
+      if (Next(3) == 0) c->ListClassNameEditsAdd(p, ClssNmBlank, "");
+    }
+    for (int s = 0; s < 4; ++s) {
+      TStudentTD* student = Student("S" + QString::number(s), "Y" + QString::number(s % 3));
+      for (TClassGroupTD* cg : classGroups)
+        if (Next(2)) student->AddClass(cg->_ListClasses.First(), "B");
+      students.append(student);
+    }
+  }
+
+  int Next(int n) {
+    seed = seed * 1103515245u + 12345u;
+    return int((seed >> 16) % quint32(n));
+  }
+
+  // Every per-period look-up's answer, in one list of texts.
+  QStringList Answers() {
+    QStringList answers;
+    const auto codes = [](const QList<TClassTD*>& classes) {
+      QStringList list;
+      for (const TClassTD* c : classes) list << TBaseName::CodeOf(c->fClassName);
+      return list.join(',');
+    };
+    const auto code = [](const TClassTD* c) { return c ? TBaseName::CodeOf(c->fClassName) : QStringLiteral("-"); };
+    const QList<TTeacherTD*> someTeachers = QList<TTeacherTD*>(teachers) << nullptr;
+    const QList<TRoomTD*> someRooms = QList<TRoomTD*>(rooms) << nullptr;
+    for (TPeriodTD* p : periods) {
+      for (TTeacherTD* t : someTeachers) {
+        answers << code(ClassObjFromTeacherAndPeriod(t, p)) << codes(ClassListFromTeacherAndPeriod(t, p))
+                << codes(ClassListFromTeacherAndPeriodExclEdits(t, p));
+      }
+      for (TRoomTD* r : someRooms)
+        answers << code(ClassObjFromRoomAndPeriod(r, p)) << codes(ClassListFromRoomAndPeriod(r, p));
+      for (TClassGroupTD* cg : classGroups)
+        answers << codes(ClassListFromRollClassAndPeriod(cg->fRollClass, p));
+      for (TStudentTD* s : students)
+        answers << codes(ClassListFromStudentAndPeriod(s, p, true)) << codes(ClassListFromStudentAndPeriod(s, p, false))
+                << code(ClassObjFromStudentAndPeriod(s, p));
+    }
+    return answers;
+  }
+
+  quint32 seed = 11;
+  QList<TTeacherTD*> teachers;
+  QList<TRoomTD*> rooms;
+  QList<TClassGroupTD*> classGroups;
+  QList<TPeriodTD*> periods;
+  QList<TStudentTD*> students;
+};
+
+// The index answers every look-up as the walk of the groups does, before and after changes of allocations
+// and edits made inside the scope, each seen by the next look-up.
+TEST_F(PeriodLookupIndexTest, AnswersAsTheWalkThroughChanges) {
+  MakeSchool();
+  // A period the group is not allocated at, and one it is.
+  const auto freePeriod = [&](TGroupTD* g) {
+    for (TPeriodTD* p : periods)
+      if (!g->IfPeriodAllocated(p)) return p;
+    return periods[0];
+  };
+  const auto allocated = [](TClassGroupTD* cg) { return cg->fGroup->_ListPeriodsAllocated.Last()->fPeriod; };
+  const auto other = [](const auto& list, const auto* item) { return list[(list.indexOf(item) + 1) % list.size()]; };
+  const std::vector<std::function<void()>> changes = {
+      [&] { classGroups[0]->fGroup->AllocatePeriod(freePeriod(classGroups[0]->fGroup), true); },
+      [&] { classGroups[1]->fGroup->DeletePeriodAllocation(classGroups[1]->fGroup->_ListPeriodsAllocated.First()); },
+      [&] {
+        TClassTD* c = classGroups[2]->_ListClasses.Last();
+        c->ListClassTeacherEditsAdd(allocated(classGroups[2]), other(teachers, c->fTeacher), "");
+      },
+      [&] {
+        TClassTD* c = classGroups[3]->_ListClasses.Last();
+        c->ListClassRoomEditsAdd(allocated(classGroups[3]), other(rooms, c->fRoom), false, "", "");
+      },
+  };
+  QStringList walked = Answers();
+  for (const auto& change : changes) {
+    QStringList indexed;
+    {
+      TPeriodLookupScope scope;
+      EXPECT_TRUE(PeriodLookupIndex::Serves(periods[0]));
+      EXPECT_EQ(Answers(), walked);
+      change();
+      indexed = Answers();
+    }
+    const QStringList after = Answers();
+    EXPECT_EQ(indexed, after);
+    EXPECT_NE(after, walked);  // each change changes some answer
+    walked = after;
+  }
+}
+
+TEST_F(PeriodLookupIndexTest, AnAllocationIsSeenByTheNextLookUp) {
+  MakeCycle(1, 2);
+  TTeacherTD* t = Teacher("T");
+  TClassGroupTD* cg = ClassGroup(RollClass("7A"), 1, 2);
+  TClassTD* c = Class(cg, ClassName("MAT"), t, Room("R"));
+  MakeGroups();
+  GiveGuids();
+  TPeriodTD* p1 = Period(1, 1);
+  TPeriodLookupScope scope;
+  EXPECT_EQ(ClassObjFromTeacherAndPeriod(t, p1), nullptr);
+  const int builds = PeriodLookupIndex::Builds();
+  EXPECT_EQ(ClassObjFromTeacherAndPeriod(t, p1), nullptr);
+  EXPECT_EQ(PeriodLookupIndex::Builds(), builds);  // kept while nothing changes
+  cg->fGroup->AllocatePeriod(p1, true);
+  EXPECT_EQ(ClassObjFromTeacherAndPeriod(t, p1), c);
+  EXPECT_EQ(ClassListFromRoomAndPeriod(c->fRoom, p1), QList<TClassTD*>({c}));
+  cg->fGroup->DeletePeriodObjAllocated(p1);
+  EXPECT_EQ(ClassObjFromTeacherAndPeriod(t, p1), nullptr);
+  EXPECT_TRUE(ClassListFromTeacherAndPeriod(t, p1).isEmpty());
+}
+
+// Where two periods of the list are equal by their texts, the look-ups walk, and a group allocated at one
+// is at the other too, as it always was.
+TEST_F(PeriodLookupIndexTest, EqualPeriodsAreLeftToTheWalk) {
+  MakeCycle(1, 2);
+  TTeacherTD* t = Teacher("T");
+  TClassGroupTD* cg = ClassGroup(RollClass("7A"), 1, 2);
+  TClassTD* c = Class(cg, ClassName("MAT"), t);
+  MakeGroups();
+  TPeriodTD* p1 = Period(1, 1);
+  TPeriodTD* p2 = Period(1, 2);
+  p2->fGuid = p1->GetGuid();
+  p1->fDay->GetGuid();
+  cg->fGroup->AllocatePeriod(p1, true);
+  TPeriodLookupScope scope;
+  EXPECT_FALSE(PeriodLookupIndex::Serves(p2));
+  EXPECT_EQ(ClassObjFromTeacherAndPeriod(t, p2), c);
+}
+
+}  // namespace
