@@ -26,6 +26,7 @@
 #include "core/student_set.h"
 #include "core/student_tt.h"
 #include "core/the_number.h"
+#include "ui/frame/header_check_boxes.h"
 #include "ui/frame/header_form.h"
 #include "core/project.h"
 #include "daily/model/calendar_activity_do.h"
@@ -517,6 +518,21 @@ bool ShowSelectItem(TListType AListType, bool AFill) {
   return true;
 }
 
+bool ShowSelectItemForTask() {
+  TSelectItemF* pane = GetSelect();
+  if (!pane || pane != SelectItemF || !FindIfShowSelectItem()) return false;
+  // The interactive assignment lists the students its "Select from" box admits.
+  if (ProjectModule() == SO && TaskSO() == SPAssignToStudent) return false;
+  const TListType kind = SelectListTypeFromTask();
+  if (kind == ltNil) return false;
+  if (AllDaysShown()) {
+    pane->hide();
+    if (THeaderF* header = GetHeader()) header->lblSelectedItemCreate()->clear();
+    return false;
+  }
+  return ShowSelectItem(kind, true);
+}
+
 QStringList FileViewTables(TModule AModule) {
   switch (AModule) {
     case SO: return {"Students", "Subjects", "Options", "Preferences", "Lines", "Classes"};
@@ -845,7 +861,9 @@ void lblSelectedItemCaption(TListType AListType) {
   }
   if (AListType != ltNil && AListType != ltBandSetTD) {
     TBaseNameList* list = BaseListListType(AListType);
-    const TListNumber kind = ListNumberFromListType(AListType);
+    // A kind without a number of its own (the days) is numbered by the task's select list, as in the pane.
+    TListNumber kind = ListNumberFromListType(AListType);
+    if (kind == lnNil) kind = ListNumberTypeSelectFromTask();
     TBaseName* item = list ? list->ObjectFromNumber(GetTheNumber(kind)) : nullptr;
     if (viewer && AListType == ltStudentQV) {
       if (auto* student = dynamic_cast<TStudentTT*>(item)) text += " " + student->GetFullName();
