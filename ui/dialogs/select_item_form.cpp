@@ -139,9 +139,11 @@ void SetPaneWidth(TSelectItemF* APane, const QStringList& AEntries, int AMinimum
   APane->setFixedWidth(qBound(10, width, 400));
 }
 
+// The pane is as narrow as its entries: a longer caption wraps, and shows whole as the tooltip too.
 void SetCaption(TSelectItemF* APane, const QString& ACaption) {
   APane->setWindowTitle(ACaption);
   APane->lblCaption->setText(ACaption);
+  APane->lblCaption->setToolTip(ACaption);
 }
 
 // The box layout that holds the widget, searched below its parent.
@@ -234,6 +236,7 @@ TSelectItemF::TSelectItemF(QWidget* parent) : QWidget(parent) {
 
   lblCaption = new QLabel(this);
   lblCaption->setObjectName(QStringLiteral("lblCaption"));
+  lblCaption->setWordWrap(true);
   edtSearch = new QLineEdit(this);
   edtSearch->setObjectName(QStringLiteral("edtSearch"));
   edtSearch->setToolTip(QStringLiteral("Filter (case insensitive)"));
