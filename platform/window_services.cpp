@@ -1,7 +1,10 @@
 #include "platform/window_services.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QFontMetrics>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QVariant>
 #include <QWidget>
 #include <algorithm>
@@ -38,6 +41,16 @@ void KeepTitleWhole(QWidget& AWindow) {
   const int width = std::max(TitleWidth(AWindow), AWindow.property(own).toInt());
   if (AWindow.maximumWidth() < width) AWindow.setMaximumWidth(width);
   AWindow.setMinimumWidth(width);
+}
+
+void FitFileDialogColumns(QFileDialog& ADialog) {
+  auto* view = ADialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+  QHeaderView* header = view ? view->header() : nullptr;
+  if (!header || header->count() == 0) return;
+  header->setStretchLastSection(false);
+  header->setSectionResizeMode(0, QHeaderView::Stretch);
+  for (int section = 1; section < header->count(); ++section)
+    header->setSectionResizeMode(section, QHeaderView::ResizeToContents);
 }
 
 }  // namespace Platform

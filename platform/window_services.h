@@ -1,6 +1,7 @@
 #pragma once
 // Small services of the windowing system: letting pending events through, bringing a window to the
 // front and keeping a window wide enough for its title.
+class QFileDialog;
 class QWidget;
 
 namespace Platform {
@@ -17,5 +18,9 @@ int TitleWidth(const QWidget& AWindow);
 
 // Makes the window at least as wide as its title needs.
 void KeepTitleWhole(QWidget& AWindow);
+
+// A file dialog of our own (not the desktop's) whose detail columns show their texts whole: size, type
+// and date as wide as their contents, the name taking the rest.
+void FitFileDialogColumns(QFileDialog& ADialog);
 
 }  // namespace Platform

@@ -17,6 +17,7 @@
 #include "exchange/online/help_center.h"
 #include "core/task_branches.h"
 #include "daily/lists/di_conflicts_form.h"
+#include "platform/window_services.h"
 #include "platform/modal_service.h"
 #include "exchange/publish/configure_corvelle_form.h"
 #include "exchange/publish/configure_settings_form.h"
@@ -62,6 +63,7 @@ QString ChooseDailyFile(const QString& ATitle, bool ASave) {
   dialog.setAcceptMode(ASave ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(ASave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   dialog.setDefaultSuffix(QStringLiteral("dof9"));
+  Platform::FitFileDialogColumns(dialog);
   if (ModalService::ExecForm(dialog) != mrOk) return QString();
   const QStringList chosen = dialog.selectedFiles();
   return chosen.isEmpty() ? QString() : chosen.first();

@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Marlowick");
   QApplication::setOrganizationName("Marlowick");
-  QApplication::setApplicationDisplayName("Marlowick Version 9");
+  // No display name of the program's own: the desktop would append it to every window's caption.
 
   Platform::TSingleInstanceGuard guard("THomePageF");
   if (guard.AnotherCopyRuns()) {

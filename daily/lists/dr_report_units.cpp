@@ -22,28 +22,28 @@ namespace {
 
 enum class TPicker { None, Item, Hidden, FileData, TimetableData };
 
-// The header of one task: its item picker, the selection label's kind and its own extras.
+// The header of one task: its item picker (the pane of the task's own kind is shown on entry), the
+// selection label's kind and its own extras.
 struct TReportHeader {
   TTaskDO task;
   TPicker picker;
-  TListType item;
   TListType label;
 };
 
 // clang-format off
 constexpr TReportHeader kHeaders[] = {
-  {DRStudentsAtActivities, TPicker::Item, ltStudentActivityDO, ltNil},
-  {DRActivityClassLists, TPicker::Item, ltStudentActivityDO, ltNil},
-  {DRUnscheduledTeachers, TPicker::Hidden, ltNil, ltNil},
-  {DRTeacherSummary, TPicker::Hidden, ltNil, ltNil},
-  {DRTeacherTimetables, TPicker::Item, ltTeacherDO, ltTeacherDO},
-  {DREmergencyTeacherTimetables, TPicker::Item, ltEmergencyTeacherDO, ltEmergencyTeacherDO},
-  {DRRoomTimetables, TPicker::Item, ltRoomDO, ltRoomDO},
-  {DRStudentTimetables, TPicker::Item, ltStudentDO, ltStudentDO},
-  {DRMasterTimetables, TPicker::None, ltNil, ltRollClassDO},
-  {DIStudentList, TPicker::None, ltNil, ltStudentDO},
-  {DIViewFileData, TPicker::FileData, ltNil, ltNil},
-  {DIViewTimetableData, TPicker::TimetableData, ltNil, ltNil},
+  {DRStudentsAtActivities, TPicker::Item, ltNil},
+  {DRActivityClassLists, TPicker::Item, ltNil},
+  {DRUnscheduledTeachers, TPicker::Hidden, ltNil},
+  {DRTeacherSummary, TPicker::Hidden, ltNil},
+  {DRTeacherTimetables, TPicker::Item, ltTeacherDO},
+  {DREmergencyTeacherTimetables, TPicker::Item, ltEmergencyTeacherDO},
+  {DRRoomTimetables, TPicker::Item, ltRoomDO},
+  {DRStudentTimetables, TPicker::Item, ltStudentDO},
+  {DRMasterTimetables, TPicker::None, ltRollClassDO},
+  {DIStudentList, TPicker::None, ltStudentDO},
+  {DIViewFileData, TPicker::FileData, ltNil},
+  {DIViewTimetableData, TPicker::TimetableData, ltNil},
 };
 // clang-format on
 
@@ -69,7 +69,7 @@ void SetUpHeader(THeaderF* header, TTaskDO ATask) {
   if (const TReportHeader* report = HeaderOf(ATask)) {
     switch (report->picker) {
       case TPicker::None: break;
-      case TPicker::Item: ShowSelectItem(report->item, true); break;
+      case TPicker::Item: break;  // the pane of the task's kind is shown on entry
       case TPicker::Hidden: HidePicker(); break;
       case TPicker::FileData: ShowSelectItemFileDataView(); break;
       case TPicker::TimetableData: ShowSelectItemTimetableDataView(); break;

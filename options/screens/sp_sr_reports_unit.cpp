@@ -117,7 +117,6 @@ void FormatDisplay() {
       SelectedLabels(ltStudentSO, ltOptionSbSO, ltLineSO);
       break;
     case SRStudentsAssignedClass:
-      ShowSelectItem(ltClassSO, true);
       SelectedLabels(ltClassSO, ltStudentSO);
       if (NonUniqueClassCodes())
         ReportLabelSO(1, "Classes with non-unique codes exist (see " + FrameHooks().BranchLabelFromTaskSO(SPCheckGrid) +
@@ -126,7 +125,6 @@ void FormatDisplay() {
       break;
     case SRStudentsAssignedClasses: SelectedLabels(ltClassSO, ltStudentSO); break;
     case SROptionsAssignedtoStudents:
-      ShowSelectItem(ltStudentSO, true);
       SelectedLabels(ltStudentSO, ltLineSO);
       break;
     case SRStudentCourses: SelectedLabels(ltStudentSO); break;
@@ -139,14 +137,12 @@ void FormatDisplay() {
       SelectedLabels(ltStudentSO);
       break;
     case SRStudentsAssignedOption:
-      ShowSelectItem(ltOptionSbSO, true);
       SelectedLabels(ltOptionSbSO, ltStudentSO);
       break;
     case SRTeacherClassesbyLine: SelectedLabels(ltLineSO, ltTeacherSO); break;
     case SRRoomClassesbyLine: SelectedLabels(ltLineSO, ltRoomSO); break;
     case SRTeacherDetails: SelectedLabels(ltTeacherSO); break;
     case SRStudentTimetables:
-      ShowSelectItem(ltStudentSO, true);
       SelectedLabels(ltStudentSO, ltLineSO);
       break;
     case SRTimetableFileClasses:

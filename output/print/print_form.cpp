@@ -687,6 +687,7 @@ void TPrintF::PageLayoutChange() {
     asgPreview->SetCells(1, k + 1, QString::number(rows[k].VertPages));
     asgPreview->SetCells(2, k + 1, QString::number(rows[k].HorizPages));
   }
+  asgPreview->AutoSizeColumns();
   const int fontRow = lblMainFont->font().pointSize() - 3;
   if (fontRow >= 1 && fontRow <= 12) asgPreview->SetRow(fontRow);
 }

@@ -344,8 +344,8 @@ void TGridReport::Value(TAdvStringGrid& grid) {
     if (text.isEmpty() && listing >= 0 && listing < titles.size()) text = titles[listing];
     fSurface.SetFont(fSettings.HeadingFont);
     fSurface.Text(fSettings.LeftMargin + ReportUnitsToMm(fX + 1),
-                  fSettings.TopMargin + ReportUnitsToMm(fL.TitleHeight + fL.HeadingHeight + fY), text,
-                  fSettings.HeadingColour, ReportUnitsToMm(height));
+                  fSettings.TopMargin + ReportUnitsToMm(fL.TitleHeight + fL.HeadingHeight + fY + kReportLineInset), text,
+                  fSettings.HeadingColour, ReportUnitsToMm(height - 2 * kReportLineInset));
     return;
   }
   // Each stacked listing's heading row: one heading across, or the day headings the report draws itself.
@@ -474,15 +474,15 @@ void TGridReport::DrawCell(const TAdvStringGrid& grid, double x, double width, d
     if (kind == TReportLayout::mfHeading) colour = fSettings.HeadingColour;
     fSurface.SetFont(font);
     const QStringList lines = text.split(QChar(13));
-    // The lines keep the pitch the rows were sized by, each centred in its slot (the corrected line
-    // height is less than the font's own), so the last one stays inside the cell.
+    // The lines keep the pitch the rows were sized by, each inside the inset of its slot.
     const double line = ReportUnitsToMm(kind == TReportLayout::mfHeading ? std::floor(fMeasure.TextHeight(font))
                                                                          : fL.DEFAULTFONTHEIGHTTOINT);
+    const double inset = ReportUnitsToMm(kReportLineInset);
     double y = top;
     for (const QString& part : lines) {
       double tx = left + ReportUnitsToMm(1);
       if (centred) tx = left + std::max(0.0, (w - fSurface.TextWidth(part)) / 2);
-      fSurface.Text(tx, y, part, colour, line);
+      fSurface.Text(tx, y + inset, part, colour, line - 2 * inset);
       y += line;
     }
   }

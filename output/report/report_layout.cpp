@@ -36,16 +36,11 @@ int TReportMeasure::TextWidth(const QFont& font, const QString& text) {
 double TReportMeasure::TextHeight(const QFont& font) {
   const QString key = font.key();
   auto found = fHeights.constFind(key);
-  double line;
-  if (found != fHeights.constEnd()) {
-    line = *found;
-  } else {
-    fSurface.SetFont(font);
-    line = MmToReportUnits(fSurface.LineHeight());
-    fHeights.insert(key, line);
-  }
-  const int size = font.pointSize();
-  return line - (size == 4 || size == 5 || size == 7 ? 4 : size == 6 ? 3 : 2);
+  if (found != fHeights.constEnd()) return *found;
+  fSurface.SetFont(font);
+  const double line = std::ceil(MmToReportUnits(fSurface.LineHeight()) - 1e-6) + 2 * kReportLineInset;
+  fHeights.insert(key, line);
+  return line;
 }
 
 double TReportMeasure::MaxTextWidth(const QFont& font, const QString& value) {

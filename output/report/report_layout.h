@@ -18,6 +18,9 @@ constexpr double kReportUnitsPerMm = 3.77953;
 inline double ReportUnitsToMm(double units) { return units / kReportUnitsPerMm; }
 inline double MmToReportUnits(double mm) { return mm * kReportUnitsPerMm; }
 
+// The blank a row keeps above and below each line of its text, in report units.
+constexpr double kReportLineInset = 1;
+
 // Text measured on the surface's device (or its measurer), in report units; widths are cached per font.
 class TReportMeasure {
 public:
@@ -26,7 +29,7 @@ public:
   double TextWidth2(const QFont& font, const QString& text);
   // The label's width: whole units, one more at 6 points or less; an empty text measures as "Sample".
   int TextWidth(const QFont& font, const QString& text);
-  // One line as the engine prints it: the font's line less 4 at 4, 5 and 7 points, 3 at 6, else 2.
+  // One line as a row holds it: the font's line spacing in whole units and the inset above and below.
   double TextHeight(const QFont& font);
   // The widest of the cell's lines (CR separated).
   double MaxTextWidth(const QFont& font, const QString& value);

@@ -15,12 +15,12 @@
 
 namespace {
 
-// Fixed metrics: 2 mm a character, lines of 20 report units (18 once the 10-point correction is taken).
+// Fixed metrics: 2 mm a character, lines of 16 report units (rows of 18 with the inset above and below).
 class TFixedMetrics : public Platform::TTextMeasurer {
 public:
   double TextWidth(const QString& text, const QFont&) const override { return 2.0 * text.size(); }
   double LineHeight(const QFont&) const override { return ReportUnitsToMm(lineUnits); }
-  double lineUnits = 20;
+  double lineUnits = 16;
 };
 
 TReportLayout Columns(std::vector<double> widths, double area) {
@@ -116,21 +116,75 @@ TEST(ReportRowBlocks, StackedListingsKeepWholeListingsOnAPage) {
   EXPECT_EQ(L.RowBreak, 57);
 }
 
-TEST(ReportMeasure, LineAndWidthCorrectionsBySize) {
+TEST(ReportMeasure, ALineIsTheFontsLineInWholeUnitsWithItsInsetAndWidthsHaveTheirCorrections) {
   TFixedMetrics metrics;
   Platform::TPrintSurface surface;
   surface.SetMeasurer(&metrics);
   TReportMeasure measure(surface);
-  const std::pair<int, double> heights[] = {{4, 16}, {5, 16}, {6, 17}, {7, 16}, {8, 18}, {10, 18}, {15, 18}};
-  for (const auto& [size, expected] : heights) {
+  for (int size : {4, 5, 6, 7, 8, 10, 15}) {
     QFont font(QStringLiteral("Verdana"), size);
-    EXPECT_NEAR(measure.TextHeight(font), expected, 1e-6) << size;
+    EXPECT_NEAR(measure.TextHeight(font), 18, 1e-6) << size;
   }
+  metrics.lineUnits = 16.5;  // a part of a unit is a whole one
+  EXPECT_NEAR(measure.TextHeight(QFont(QStringLiteral("Verdana"), 9)), 19, 1e-6);
   // 5 characters of 2 mm: 37.8 units; the label's width one more at 6 points and below.
   EXPECT_EQ(measure.TextWidth(QFont(QStringLiteral("Verdana"), 10), "ABCDE"), 37);
   EXPECT_EQ(measure.TextWidth(QFont(QStringLiteral("Verdana"), 6), "ABCDE"), 38);
   EXPECT_EQ(measure.TextWidth(QFont(QStringLiteral("Verdana"), 10), ""), 45);  // "Sample"
   EXPECT_NEAR(measure.MaxTextWidth(QFont(), QString("AB") + QChar(13) + "ABCD"), MmToReportUnits(8), 1e-6);
+}
+
+// On the PDF page's own font metrics, every size of table font: each line of a cell's text, the font's
+// whole line, lies inside the lines drawn above and below its cell, with the inset to spare; one-line
+// rows and rows of several lines alike.
+TEST(ReportMeasure, EveryRowHoldsItsLinesInsideTheCellLinesWithAnInset) {
+  const QString twoLines = QString("9ENG") + QChar(13) + "7SCI";
+  for (bool multiLine : {false, true})
+    for (int size : {4, 6, 7, 8, 9, 10, 12, 15}) {
+      Platform::TPrintRecording recording;
+      Platform::TPrintSurface surface{recording};
+      TReportSettings settings;
+      for (QFont* font : {&settings.SchoolFont, &settings.HeadingFont, &settings.TableFont})
+        *font = QFont(QStringLiteral("DejaVu Sans"), size);
+      settings.Output = TReportOutput::Pdf;
+      TReportCellLook look;
+      TGridMeasureRules rules;
+      rules.PrintFont = settings.TableFont;
+      rules.HeadingFont = settings.HeadingFont;
+      if (multiLine) rules.RowsHeight = [](int) { return -1; };
+      TAdvStringGrid grid;
+      grid.SetColCount(3);
+      grid.SetRowCount(5);
+      grid.SetFixedRows(1);
+      grid.SetMultiLineCells(multiLine);
+      const QStringList cells = {"Teacher: T5", "8MAT", "Tg", multiLine ? twoLines : "7SCI"};
+      for (int c = 0; c < 3; ++c)
+        for (int r = 0; r < 5; ++r) grid.SetCells(c, r, r == 0 ? "Mon" : cells[(c + r) % cells.size()]);
+      TGridReport report(surface, settings, look, rules);
+      ASSERT_TRUE(report.Print(grid));
+      report.Finish();
+      surface.SetFont(settings.TableFont);
+      const double line = surface.FontLineHeight();
+      const double inset = ReportUnitsToMm(kReportLineInset) - 1e-6;
+      int checked = 0;
+      for (const Platform::TRecordedText& text : recording.texts) {
+        if (text.footer || !QStringList({"Mon", "Teacher: T5", "8MAT", "Tg", "7SCI", "9ENG"}).contains(text.text)) continue;
+        double above = -1, below = 1e9;
+        for (const Platform::TRecordedLine& rule : recording.lines) {
+          if (rule.page != text.page || rule.y1 != rule.y2) continue;
+          if (text.x < std::min(rule.x1, rule.x2) || text.x > std::max(rule.x1, rule.x2)) continue;
+          if (rule.y1 <= text.top) above = std::max(above, rule.y1);
+          else below = std::min(below, rule.y1);
+        }
+        ASSERT_GE(above, 0) << text.text.toStdString() << " at " << size;
+        EXPECT_GE(text.top - above, inset) << text.text.toStdString() << " at " << size;
+        // The second line of a two-line cell ends the cell; the first ends at the second's top.
+        const bool first = text.text == "9ENG";
+        if (!first) EXPECT_GE(below - (text.top + line), inset) << text.text.toStdString() << " at " << size;
+        ++checked;
+      }
+      EXPECT_GE(checked, 15) << size;
+    }
 }
 
 // --- The page walk on a recording ---------------------------------------------------------------
@@ -168,13 +222,15 @@ struct TWalkFixture {
     report.Finish();
   }
   void RunFilled(int cols, int rows);
-  // Whether a heavy (black) line runs across at the top of the first text printed so, moved down by.
+  // Whether a heavy (black) line runs across at the top of the cell of the first text printed so (the
+  // text stands the inset below it), moved down by.
   bool HeavyLineAt(const QString& text, double down = 0) const {
     const auto t = std::find_if(recording.texts.begin(), recording.texts.end(),
                                 [&](const Platform::TRecordedText& r) { return r.text == text; });
     if (t == recording.texts.end()) return false;
+    const double top = t->top - ReportUnitsToMm(kReportLineInset) + down;
     return std::any_of(recording.lines.begin(), recording.lines.end(), [&](const Platform::TRecordedLine& l) {
-      return l.page == t->page && l.y1 == l.y2 && std::abs(l.y1 - (t->top + down)) < 0.01 && l.color == QColor(Qt::black);
+      return l.page == t->page && l.y1 == l.y2 && std::abs(l.y1 - top) < 0.01 && l.color == QColor(Qt::black);
     });
   }
 };
@@ -369,11 +425,11 @@ TEST(ReportPageWalk, TheEmailHeadingCarriesItsColoursAndTheLogo) {
 }
 
 // With photos, a row holding one keeps the grid's height and prints it under its first line.
-// Multi-line cells: rows are sized by whole units of the corrected line, and their lines keep that pitch,
-// so a cell's last line ends where the next row starts (a line of 18.5 units would run 1.5 past it).
+// Multi-line cells: rows are sized by the font's line in whole units and its inset, and their lines keep
+// that pitch, so a cell's last line ends where the next row starts.
 TEST(ReportPageWalk, MultiLineCellsKeepTheirLinesOnTheRowsPitch) {
   TWalkFixture f;
-  f.metrics.lineUnits = 20.5;  // 18.5 corrected, rows of 18 a line
+  f.metrics.lineUnits = 15.5;  // 16 whole, rows of 18 a line
   f.rules.RowsHeight = [](int) { return -1; };
   TAdvStringGrid grid;
   grid.SetColCount(2);
@@ -415,7 +471,7 @@ TEST(ReportPageWalk, PhotosPrintAtTheirOwnSizeInRowsOfTheirHeight) {
   const auto text = std::find_if(f.recording.texts.begin(), f.recording.texts.end(),
                                  [](const Platform::TRecordedText& t) { return t.text == "c1r2"; });
   ASSERT_NE(text, f.recording.texts.end());
-  EXPECT_NEAR(rect.top() - text->top, ReportUnitsToMm(18), 0.01);
+  EXPECT_NEAR(rect.top() - text->top, ReportUnitsToMm(18 - kReportLineInset), 0.01);  // under the first line
   EXPECT_NEAR(rect.left() - text->x, ReportUnitsToMm(4), 0.01);  // 5 from the cell's edge, the text 1
 }
 
@@ -855,7 +911,8 @@ TEST(ReportPageWalk, StackedListingsDrawEachListingsHeadings) {
     const Platform::TRecordedText duties = find("Duties"), en = find("EN"), smith = find("Smith");
     int spans = 0;
     for (const auto& l : f.recording.lines)
-      if (l.y1 == l.y2 && std::abs(l.y1 - duties.top) < 0.01 && l.color == QColor(Qt::black) && l.x1 > smith.x + 1) {
+      if (l.y1 == l.y2 && std::abs(l.y1 - (duties.top - ReportUnitsToMm(kReportLineInset))) < 0.01 &&
+          l.color == QColor(Qt::black) && l.x1 > smith.x + 1) {
         ++spans;
         EXPECT_LT(l.x1, duties.x - 2);
         EXPECT_GT(l.x2, en.x);

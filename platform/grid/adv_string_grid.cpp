@@ -718,13 +718,27 @@ void ForEachLine(const QString& text, bool multiLine, Visit visit) {
 
 }  // namespace
 
+// The font a cell's text is drawn in: the grid's, the cell's own style, then the colour event's say.
+TGridFont TAdvStringGrid::DrawnFont(int col, int row) const {
+  const bool fixed = IsFixedCell(col, row);
+  TGridFont font = fixed ? fFixedFont : fFont;
+  if (const TCellLook* own = LookIfAny(col, row); own && own->style) font.Style = own->style;
+  if (OnGetCellColor) {
+    TColor brush = fixed ? fFixedColor : fColor;
+    OnGetCellColor(col, row, fixed ? TGridDrawState(gdFixed) : TGridDrawState(0), brush, font);
+  }
+  return font;
+}
+
 int TAdvStringGrid::CellTextWidth(int col, int row) const {
   if (!IsInGrid(col, row)) return 0;
-  TGridFont font = IsFixedCell(col, row) ? fFixedFont : fFont;
-  if (const TCellLook* own = LookIfAny(col, row); own && own->style) font.Style = own->style;
+  const QString& text = CellRef(col, row);
+  const bool extra = ExtraIfAny(col, row) != nullptr;
+  if (text.isEmpty() && !extra) return 0;
+  const TGridFont font = text.isEmpty() ? (IsFixedCell(col, row) ? fFixedFont : fFont) : DrawnFont(col, row);
   const TGridTextMetrics& metrics = TextMetrics();
   int width = 0;
-  ForEachLine(CellRef(col, row), fMultiLineCells, [&](const QString& line) {
+  ForEachLine(text, fMultiLineCells, [&](const QString& line) {
     if (!line.isEmpty()) width = std::max(width, metrics.TextWidth(line, font));
   });
   if (const TCellExtra* extra = ExtraIfAny(col, row)) {
@@ -756,6 +770,27 @@ int TAdvStringGrid::CellTextHeight(int col, int row) const {
   return height;
 }
 
+namespace {
+constexpr int kLeastTextPadding = 2 * TAdvStringGrid::CellTextInset + 1;
+}  // namespace
+
+bool TAdvStringGrid::CellTextFits(int col, int row) const {
+  if (!IsInGrid(col, row) || IsHiddenColumn(col)) return true;
+  const TGridCoord base = BaseCell(col, row);
+  if (base.col != col || base.row != row) return true;  // a covered cell shows nothing of its own
+  const TGridFont font = DrawnFont(col, row);
+  int text = 0;
+  ForEachLine(CellRef(col, row), fMultiLineCells, [&](const QString& line) {
+    if (!line.trimmed().isEmpty()) text = std::max(text, TextMetrics().TextWidth(line, font));
+  });
+  if (text == 0) return true;
+  const TCellSpan span = CellSpan(col, row);
+  int width = 0;
+  for (int c = col; c < std::min(fColCount, col + std::max(1, span.cols)); ++c)
+    if (!IsHiddenColumn(c)) width += ColWidths(c);
+  return text <= width - 2 * CellTextInset;
+}
+
 void TAdvStringGrid::AutoSizeCol(int col, int padding) {
   if (col < 0 || col >= fColCount || IsHiddenColumn(col)) return;
   int width = 0;
@@ -763,13 +798,32 @@ void TAdvStringGrid::AutoSizeCol(int col, int padding) {
     if (CellSpan(col, row).cols > 1) continue;  // a block across columns does not size one of them
     width = std::max(width, CellTextWidth(col, row));
   }
-  Column(col)->width = width + padding;
+  Column(col)->width = width + std::max(padding, kLeastTextPadding);
   NotifySizes();
 }
 
 void TAdvStringGrid::AutoSizeColumns(bool doFixedCols, int padding) {
   ++fUpdateCount;
-  for (int col = doFixedCols ? 0 : fFixedCols; col < fColCount; ++col) AutoSizeCol(col, padding);
+  const int first = doFixedCols ? 0 : fFixedCols;
+  for (int col = first; col < fColCount; ++col) AutoSizeCol(col, padding);
+  // Blocks across columns: their columns share what the block's text needs more.
+  for (int row = 0; row < fRowCount; ++row)
+    for (int col = first; col < fColCount; ++col) {
+      const TCellSpan span = CellSpan(col, row);
+      if (span.cols <= 1 || !IsBaseCell(col, row) || col + span.cols > fColCount) continue;
+      std::vector<int> sized;
+      int width = 0;
+      for (int c = col; c < col + span.cols; ++c)
+        if (!IsHiddenColumn(c)) {
+          sized.push_back(c);
+          width += ColWidths(c);
+        }
+      const int need = CellTextWidth(col, row) + std::max(padding, kLeastTextPadding) - width;
+      if (sized.empty() || need <= 0) continue;
+      const int each = need / int(sized.size()), rest = need % int(sized.size());
+      for (int k = 0; k < int(sized.size()); ++k)
+        Column(sized[std::size_t(k)])->width += each + (k < rest ? 1 : 0);
+    }
   --fUpdateCount;
   NotifySizes();
 }

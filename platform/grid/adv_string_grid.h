@@ -188,7 +188,12 @@ public:
   int TextWidth(const QString& text, const TGridFont& font) const;
   int CellTextWidth(int col, int row) const;  // widest line in the cell's font, check box included
   int CellTextHeight(int col, int row) const; // its lines and picture
-  void AutoSizeColumns(bool doFixedCols = true, int padding = 2 * CellTextInset + 1);  // hidden columns are left alone
+  // Whether the cell's text shows whole: its widest line, in the font it is drawn with, no wider than its
+  // column (a merged block: its columns together) less the text inset either side.
+  bool CellTextFits(int col, int row) const;
+  // A column is its widest text and the padding, never less than the text inset either side; a merged
+  // block across sized columns widens them, evenly, until its text fits. Hidden columns are left alone.
+  void AutoSizeColumns(bool doFixedCols = true, int padding = 2 * CellTextInset + 1);
   void AutoSizeCol(int col, int padding = 2 * CellTextInset + 1);
   void AutoSizeRows(bool doFixedRows = true, int padding = 0);
   void AutoSizeRow(int row, int padding = 0);   // never below the default row height
@@ -444,6 +449,7 @@ public:
   std::function<void(int col, int row, const QString& text)> OnOleDrop;
 
 private:
+  TGridFont DrawnFont(int col, int row) const;
   struct TCellLook;
   struct TCellExtra;
   struct TColumnStore;

@@ -228,8 +228,11 @@ TEST(AdvStringGrid, AppearanceFollowsGridCellAndEvents) {
   EXPECT_EQ(given.back(), clHighlight);
 }
 
+// A column is never narrower than its text and the inset either side, whatever the padding asked; a
+// merged heading across columns widens them evenly until it fits.
 TEST(AdvStringGrid, AutoSizingMeasuresThroughTheMetricsHook) {
   const TCharCountTextMetrics metrics(7, 15);
+  constexpr int least = 2 * TAdvStringGrid::CellTextInset + 1;
   TAdvStringGrid grid;
   grid.SetTextMetrics(&metrics);
   grid.SetColCount(4);
@@ -240,24 +243,35 @@ TEST(AdvStringGrid, AutoSizingMeasuresThroughTheMetricsHook) {
   grid.SetFontStyles(2, 1, fsBold);
   grid.SetCells(2, 1, "Bold");                // 4 x 8
   grid.SetCells(3, 1, "Line one\rLonger line two");
-  grid.SetCells(0, 2, "A very long merged heading");
-  grid.MergeCells(0, 2, 2, 1);                // spans columns: sizes neither
+  grid.SetCells(0, 2, "A very long merged heading");  // 26 x 7
+  grid.MergeCells(0, 2, 2, 1);
   grid.AutoSizeColumns(true, 4);
-  EXPECT_EQ(grid.ColWidths(0), 4);
-  EXPECT_EQ(grid.ColWidths(1), 9 * 7 + 4);
-  EXPECT_EQ(grid.ColWidths(2), 4 * 8 + 4);
-  EXPECT_EQ(grid.ColWidths(3), 24 * 7 + 4);   // one line while cells are single-line
+  // Columns 0 and 1 first take their own texts (none, 9 characters), then share what the heading needs more.
+  const int share = (26 * 7 + least - (least + 9 * 7 + least)) / 2;
+  EXPECT_EQ(grid.ColWidths(0), least + share);
+  EXPECT_EQ(grid.ColWidths(1), 9 * 7 + least + share);
+  EXPECT_EQ(grid.ColWidths(0) + grid.ColWidths(1), 26 * 7 + least);
+  EXPECT_EQ(grid.ColWidths(2), 4 * 8 + least);
+  EXPECT_EQ(grid.ColWidths(3), 24 * 7 + least);   // one line while cells are single-line
+  for (int row = 0; row < 3; ++row)
+    for (int col = 0; col < 4; ++col) EXPECT_TRUE(grid.CellTextFits(col, row)) << col << "," << row;
+  grid.AutoSizeColumns(true, 20);
+  EXPECT_EQ(grid.ColWidths(2), 4 * 8 + 20);  // a larger padding is kept
+  grid.SetColWidths(2, 4 * 8 + 2 * TAdvStringGrid::CellTextInset - 1);
+  EXPECT_FALSE(grid.CellTextFits(2, 1));
   grid.SetMultiLineCells(true);
   grid.AutoSizeCol(3, 0);
-  EXPECT_EQ(grid.ColWidths(3), 15 * 7);
+  EXPECT_EQ(grid.ColWidths(3), 15 * 7 + least);
   grid.AutoSizeRow(1, 2);
   EXPECT_EQ(grid.RowHeights(1), 2 * 15 + 2 * kCellTextMarginV + 2);  // the lines inside the cell's margins
   grid.AutoSizeRow(2, 2);
   EXPECT_EQ(grid.RowHeights(2), grid.DefaultRowHeight());  // never below the default
+  const int hidden = grid.ColWidths(1);
   grid.HideColumn(1);
   grid.SetCells(1, 2, "A much longer text than before");
   grid.AutoSizeColumns();
-  EXPECT_EQ(grid.ColWidths(1), 9 * 7 + 4);    // hidden columns are left alone
+  EXPECT_EQ(grid.ColWidths(1), hidden);    // hidden columns are left alone
+  EXPECT_EQ(grid.ColWidths(0), 26 * 7 + least);  // the heading's shown column takes it all
 }
 
 TEST(AdvStringGrid, MergedBlocksAnswerForEveryCell) {

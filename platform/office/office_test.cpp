@@ -200,5 +200,44 @@ TEST(PrintSurface, LinesTallerThanTheirSlotsStayInsideTheCell) {
   EXPECT_LE(last, cellBottom * pxPerMm);
 }
 
+// Cells are painted one after another, each its background, then its frame: the frame drawn under a cell
+// keeps its whole width when the cell below is painted afterwards, and the frame of the next column shows
+// no end over that cell; on the page only the lines themselves are dark.
+TEST(PrintSurface, AFrameKeepsItsWidthUnderTheBackgroundsPaintedAfterIt) {
+  const QString pdf = TestEnvironment::NewTempFolder() + "/frames.pdf";
+  const QColor cream(255, 255, 225);
+  const double left = 20, width = 30, top = 40, height = 10, line = 18;  // line: 18 pixels of a 600-dpi page
+  double pageHeight = 0;
+  {
+    QPdfWriter writer(pdf);
+    TPrintSurface surface(writer);
+    ASSERT_TRUE(surface.Begin());
+    // Column by column, as the report walks: the upper cell with its heavy bottom line, then the lower cell.
+    for (int col = 0; col < 2; ++col) {
+      const double x = left + col * width;
+      surface.FillRect(QRectF(x, top, width, height), cream);
+      surface.Line(x, top + height, x + width, top + height, int(line));
+      surface.FillRect(QRectF(x, top + height, width, height), cream);
+    }
+    pageHeight = surface.PageHeight();
+    surface.End();
+  }
+  const QList<QImage> pages = TestEnvironment::RenderedPages(pdf, 300);
+  if (pages.isEmpty()) GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed: the PDF is not rendered";
+  const QImage& page = pages.first();
+  const double pxPerMm = page.height() / pageHeight;
+  const int y = int((top + height) * pxPerMm);
+  const int half = int(line / 600.0 * 300 / 2);  // the line's half width in this page's pixels
+  for (int col = 0; col < 2; ++col) {
+    const int x = int((left + col * width + width / 2) * pxPerMm);
+    EXPECT_LT(qGray(page.pixel(x, y - half + 1)), 128) << col;  // the upper half
+    EXPECT_LT(qGray(page.pixel(x, y + half - 1)), 128) << col;  // the lower half, under the cell below
+  }
+  // Below the line, where the columns meet: the cell below, not the end of the next column's line.
+  const int boundary = int((left + width) * pxPerMm);
+  for (int dx = -half - 1; dx <= half + 1; ++dx)
+    EXPECT_GT(qGray(page.pixel(boundary + dx, y + half + 2)), 200) << dx;
+}
+
 }  // namespace
 }  // namespace Platform

@@ -77,6 +77,7 @@ void TPrintSurface::End() {
     fRecordingActive = false;
     return;
   }
+  PaintLines();
   fPainter->end();
   fPainter.reset();
 }
@@ -93,8 +94,12 @@ double TPrintSurface::PageHeight() const {
 
 void TPrintSurface::NewPage() {
   PrintFooters();
-  if (fRecordingActive) fRecording->pages = fPage + 1;
-  else if (Active()) fDevice->newPage();
+  if (fRecordingActive) {
+    fRecording->pages = fPage + 1;
+  } else if (Active()) {
+    PaintLines();
+    fDevice->newPage();
+  }
   ++fPage;
 }
 
@@ -170,11 +175,18 @@ void TPrintSurface::Line(double x1, double y1, double x2, double y2, int width, 
     fRecording->lines.append({fPage, x1, y1, x2, y2, width, color});
     return;
   }
-  QPen pen(color);
-  pen.setWidthF(width * fDevice->logicalDpiY() / 600.0);
-  pen.setCapStyle(Qt::SquareCap);
-  fPainter->setPen(pen);
-  fPainter->drawLine(QPointF(Px(x1), Px(y1)), QPointF(Px(x2), Px(y2)));
+  fLines.append({x1, y1, x2, y2, width, color});
+}
+
+void TPrintSurface::PaintLines() {
+  for (const TPendingLine& line : fLines) {
+    QPen pen(line.color);
+    pen.setWidthF(line.width * fDevice->logicalDpiY() / 600.0);
+    pen.setCapStyle(Qt::SquareCap);
+    fPainter->setPen(pen);
+    fPainter->drawLine(QPointF(Px(line.x1), Px(line.y1)), QPointF(Px(line.x2), Px(line.y2)));
+  }
+  fLines.clear();
 }
 
 void TPrintSurface::SetFooters(const QString& left, const QString& right, const QFont& font, double leftMargin,

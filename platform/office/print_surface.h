@@ -110,6 +110,8 @@ public:
   // centred on it, the capitals never above it.
   void Text(double x, double top, const QString& text, const QColor& color, double slot = 0);
   void FillRect(const QRectF& mm, const QColor& color);
+  // Lines are painted when their page ends, over the page's fills and texts: a cell's background painted
+  // after its neighbour's frame neither covers part of that frame nor shows the ends of its lines.
   void Line(double x1, double y1, double x2, double y2, int width, const QColor& color = Qt::black);
   // The picture scaled into the rectangle.
   void Picture(const QRectF& mm, const QImage& image);
@@ -123,6 +125,14 @@ private:
   double Mm(double px) const;
   double CapitalsHeight(const QFontMetricsF& metrics);  // device pixels
   void PrintFooters();
+  void PaintLines();  // the page's lines, in the order given
+
+  struct TPendingLine {
+    double x1, y1, x2, y2;
+    int width;
+    QColor color;
+  };
+  QList<TPendingLine> fLines;
 
   std::unique_ptr<QIODevice> fSink;
   std::unique_ptr<QPagedPaintDevice> fOwned;

@@ -402,7 +402,8 @@ void ListTPAutoAllocate(TAdvStringGrid* asg) {
     }
   asg->SetFixedCols(1);
   asg->SetFixedRows(1);
-  asg->AutoSizeColumns();
+  // The engine's run writes block letters into the period columns: each is wide enough for one.
+  sgAutoSizeColumns(asg);
 }
 
 void ListTPRollClassAllocationsSupplistMemo() { slNotesClear(); }

@@ -159,23 +159,29 @@ TEST_F(ListMethods, ColumnsWidenForMergedDoublesAndForWidePeriodHeadings) {
   asg->SetCells(1, 0, "Wednesday period");  // 112 pixels over three columns of 21
   AsgMergeCells(1, 0, 3, 1);
   asg->SetRows(1, {"", "a", "b", "c"});
-  TimetableColWidthMergeCells(asg);
-  for (int col = 1; col <= 3; ++col) EXPECT_EQ(asg->ColWidths(col), 21 + 50 + 3) << col;
-  RegT->fCompressTT = true;
-  TimetableColWidthMergeCells(asg);
-  EXPECT_EQ(asg->ColWidths(1), 21);
+  // The grid's sizing already gives the heading its text and inset, shared by the three columns, and the
+  // period rule finds nothing more to add; compressed or not.
+  constexpr int least = 2 * TAdvStringGrid::CellTextInset + 1;
+  for (bool compress : {false, true}) {
+    RegT->fCompressTT = compress;
+    TimetableColWidthMergeCells(asg);
+    EXPECT_EQ(asg->ColWidths(1) + asg->ColWidths(2) + asg->ColWidths(3), 112 + least) << compress;
+    EXPECT_TRUE(asg->CellTextFits(1, 0)) << compress;
+  }
 
   TaskSO(SRStudentTimetables);
   RegS->fMergeDoubles = true;
   asg->Clear();
   asg->SetRows(1, {"", "Mathematics", "Mathematics", ""});  // 77 pixels under a merge of two columns
   AsgMergeCells(1, 1, 2, 1);
+  const int shared = (77 + least) / 2;  // what the grid's sizing gives each column of the merge
   for (bool oneRow : {false, true}) {
     RegS->fOneRowTT = oneRow;
     TimetableColWidthMergeCells(asg);
-    EXPECT_EQ(asg->ColWidths(1), 38 + (oneRow ? 7 : 2));
-    EXPECT_EQ(asg->ColWidths(2), 38 + (oneRow ? 7 : 2));
+    EXPECT_EQ(asg->ColWidths(1), std::max(shared, 38 + (oneRow ? 7 : 2)));
+    EXPECT_EQ(asg->ColWidths(2), std::max(shared, 38 + (oneRow ? 7 : 2)));
     EXPECT_EQ(asg->ColWidths(3), 21);
+    EXPECT_TRUE(asg->CellTextFits(1, 1));
   }
   asg->SetTextMetrics(nullptr);
 }

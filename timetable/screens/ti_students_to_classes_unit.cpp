@@ -36,11 +36,8 @@ constexpr const char* kUnassigned = "Unassigned";
 // The red warning while a linked file is absent; true when every file is present.
 bool FilesPresent() { return !StudentFileTDList || StudentFileTDList->FileAbsentHeaderMessage(); }
 
-void Header(TListType ASelector, bool& AFilesPresent) {
-  if (GetHeader()) {
-    ShowSelectItem(ASelector, true);
-    lblSelected1(ltStudentTD);
-  }
+void Header(bool& AFilesPresent) {
+  if (GetHeader()) lblSelected1(ltStudentTD);
   AFilesPresent = FilesPresent();
   if (AFilesPresent) InitialiseCutAndPaste(true);
   MainList();
@@ -110,7 +107,7 @@ QString ClassKey(const QString& AHeading) {
   return key;
 }
 
-void FormatDisplay() { Header(ltGroupMultiClassTD, FilesPresentUnit); }
+void FormatDisplay() { Header(FilesPresentUnit); }
 
 void ButtonsEnabled() {
   const TAdvStringGrid* asg = GetAsg();
@@ -216,7 +213,7 @@ void AddBandSetClasses(TStudentTD* AStudent, const QList<TClassTD*>& AClasses) {
 
 }  // namespace
 
-void FormatDisplay() { Header(ltBandSetTD, FilesPresentUnit); }
+void FormatDisplay() { Header(FilesPresentUnit); }
 
 void ButtonsEnabled() {
   const TAdvStringGrid* asg = GetAsg();

@@ -39,6 +39,7 @@
 #include "timetable/staffing/auto_staff_entries.h"
 #include "timetable/staffing/auto_staff_state.h"
 #include "timetable/staffing/auto_staff_tables.h"
+#include "ui/dialogs/select_item_form.h"
 #include "ui/frame/button_actions.h"
 #include "ui/frame/button_sets.h"
 #include "ui/frame/header_controls.h"
@@ -153,6 +154,7 @@ void BackToDisplay() {
   FindTreeBranch();
   InitialiseFormatDisplay();
   CreateHeaderControls();
+  ShowSelectItemForTask();
   TPBlockRollClassAllocationsUnit::FormatDisplay();
 }
 

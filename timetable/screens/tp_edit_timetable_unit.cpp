@@ -37,6 +37,7 @@
 #include "ui/frame/header_selection_labels.h"
 #include "ui/frame/task_routines.h"
 #include "ui/grid/a_string_grid_form_unit.h"
+#include "ui/grid/grid_edit_modes.h"
 #include "ui/grid/list_methods.h"
 #include "ui/grid/supp_list_form.h"
 
@@ -199,6 +200,7 @@ bool EditCell() {
     case TKind::Room: EditRoom(period, c); break;
   }
   MainListColRow();
+  SelectedCellChanged();
   return true;
 }
 
@@ -348,6 +350,7 @@ void BlankCell() {
     Changed();
   }
   MainListColRow();
+  SelectedCellChanged();
 }
 
 void UndoEdit() {
@@ -372,6 +375,7 @@ void UndoEdit() {
     Changed();
   }
   MainListColRow();
+  SelectedCellChanged();
 }
 
 void UndoAllEdits() {

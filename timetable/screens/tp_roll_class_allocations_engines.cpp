@@ -21,6 +21,7 @@
 #include "timetable/staffing/auto_staff_entries.h"
 #include "timetable/staffing/auto_staff_state.h"
 #include "timetable/staffing/auto_staff_tables.h"
+#include "ui/dialogs/select_item_form.h"
 #include "ui/frame/header_controls.h"
 #include "ui/frame/task_change.h"
 #include "ui/frame/task_tree.h"
@@ -93,6 +94,7 @@ void BackToDisplay() {
   FindTreeBranch();
   InitialiseFormatDisplay();
   CreateHeaderControls();
+  ShowSelectItemForTask();
   FormatDisplay();
 }
 

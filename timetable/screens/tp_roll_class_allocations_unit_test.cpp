@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <functional>
@@ -16,6 +18,7 @@
 #include "timetable/screens/allocation_copy_check_test.h"
 #include "timetable/analysis/allocation_codes.h"
 #include "timetable/lists/allocation_grids_td.h"
+#include "timetable/lists/cell_edit_rules_td.h"
 #include "timetable/lists/processing_lists_fixture_test.h"
 #include "timetable/lookahead/allocation_display_rows.h"
 #include "timetable/model/class_td.h"
@@ -25,7 +28,9 @@
 #include "timetable/screens/tp_meeting_allocations_unit.h"
 #include "timetable/screens/tp_roll_class_allocations_sieve.h"
 #include "ui/dialogs/include_exclude_form.h"
+#include "ui/frame/header_controls.h"
 #include "ui/frame/header_form.h"
+#include "ui/frame/task_routines.h"
 #include "ui/frame/home_page_hooks.h"
 #include "ui/grid/grid_forms_for_tests.h"
 
@@ -505,6 +510,48 @@ TEST_F(RollClassAllocationsUnit, LookaheadAdviceSurvivesOnlyAmongTheAllocationDi
   Cursor(Col(1, 1), WorkLine);
   ClashesHorizontal();
   EXPECT_EQ(responder.Last(), "Place cursor below workLine and select Clashes(H) again.");
+}
+
+}  // namespace
+
+namespace {
+
+// The drag made with the mouse: pressed on one work-line period, moved and released on another, through
+// the grid's own mouse events; the header's link undoes it.
+TEST_F(RollClassAllocationsUnit, AQuickSwapDraggedWithTheMouseSwapsAndTheHeaderLinkUndoesIt) {
+  InstallTimetableCellEditRules();
+  InstallRollClassAllocationsUnit();
+  const auto handlers = HeaderHandlers;
+  HeaderHandlers.Lbl1Click = lbl1OnClick;
+  Allocate(a2, 2, 2);
+  FormatDisplay();
+  TAdvStringGrid* asg = Asg();
+  const auto drag = [&](int fromCol, int toCol, int fromRow) {
+    const QPoint from = asg->CellRect(fromCol, fromRow).center();
+    const QPoint to = asg->CellRect(toCol, WorkLine).center();
+    asg->MouseDown(mbLeft, 0, from.x(), from.y(), true);
+    asg->MouseMove(ssLeft, (from.x() + to.x()) / 2, to.y());
+    asg->MouseMove(ssLeft, to.x(), to.y());
+    asg->MouseUp(mbLeft, 0, to.x(), to.y());
+  };
+  QuickSwap(true);
+  drag(Col(2, 2), Col(2, 2), WorkLine);  // a click, no drag
+  drag(Col(2, 2), Col(3, 1), WorkLine + 1);  // not from the work line
+  EXPECT_TRUE(At(a2, 2, 2));
+  drag(Col(2, 2), Col(3, 1), WorkLine);
+  EXPECT_TRUE(At(a2, 3, 1));
+  EXPECT_FALSE(At(a2, 2, 2));
+  ASSERT_NE(header.lbl1, nullptr);
+  EXPECT_TRUE(header.lbl1->text().startsWith(" Periods swapped: "));
+  EXPECT_TRUE(header.lbl1->text().endsWith(" (Click to undo) "));
+  QMouseEvent click(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton,
+                    Qt::NoModifier);
+  QCoreApplication::sendEvent(header.lbl1, &click);
+  EXPECT_TRUE(At(a2, 2, 2));
+  EXPECT_FALSE(At(a2, 3, 1));
+  EXPECT_EQ(header.lbl1->text(), "Quick Swap is active. Press Esc to end Quick Swap.");
+  HeaderHandlers = handlers;
+  UnbindTaskRoutines();
 }
 
 }  // namespace

@@ -41,7 +41,6 @@ bool CellSelected() {
 }  // namespace
 
 void FormatDisplay(bool blocked) {
-  if (GetHeader()) ShowSelectItem(ltRoomTD, true);
   Blocking = blocked;
   if (!PrepareAllocationAnalysis(Blocking)) return;
   if (Blocking) SetThickLinesForBlocks();

@@ -54,7 +54,6 @@ TMeetingTD* MeetingNamed(const QString& AText) {
 }  // namespace
 
 void FormatDisplay(bool blocked) {
-  if (GetHeader()) ShowSelectItem(ltTeacherTD, true);
   Blocking = blocked;
   if (!PrepareAllocationAnalysis(Blocking)) return;
   FirstRow = 1;

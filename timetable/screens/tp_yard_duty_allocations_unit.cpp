@@ -76,12 +76,7 @@ void AddSessionRecord(TTeacherTD* ATeacher, TYardDutySessionTD* ASession, bool A
 }  // namespace
 
 void FormatDisplay() {
-  if (THeaderF* header = GetHeader()) {
-    if (AllDays()) {
-      header->lblSelectedItemCreate();
-    } else {
-      ShowSelectItem(ltDayTD, true);
-    }
+  if (GetHeader()) {
     lblSelected2(ltTeacherTD);
   }
   MainList();

@@ -71,11 +71,7 @@ const TClassGroupTD* MRCGClassGroupOfCell(TAdvStringGrid* asg, int ACol, int ARo
 
 void FormatDisplay() {
   const TTaskTD task = Project ? Project->fTaskTD : NilT;
-  if (THeaderF* header = GetHeader()) {
-    if (RegT && RegT->AllDaysOnPageTT())
-      header->lblSelectedItemCreate();
-    else
-      ShowSelectItem(ltDayTD, true);
+  if (GetHeader()) {
     lblSelected2(ltRollClassTD);
     if (task == TRFacultyTimetables) lblSelected3(ltFacultyTD);
     if (task == TRRURTimetables) lblSelected3(ltRURTD);

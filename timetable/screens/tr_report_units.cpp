@@ -16,13 +16,10 @@
 
 namespace {
 
-enum class TSelector { None, Item, DaysOrLabel };
-
-// The header of one task: the item selector, selection labels 1 to 3 and the students' warning.
+// The header of one task: selection labels 1 to 3 and the students' warning (the pane of the task's own
+// kind is shown on entry).
 struct TReportHeader {
   TTaskTD task;
-  TSelector selector;
-  TListType item;
   TListType labels[3];
   bool studentWarning;
 };
@@ -31,35 +28,35 @@ constexpr TListType Nil = ltNil;
 
 // clang-format off
 constexpr TReportHeader kHeaders[] = {
-  {TRIndividualRollClassTimetables, TSelector::Item, ltRollClassTD, {ltRollClassTD, Nil, Nil}, false},
-  {TRTeacherTimetables, TSelector::Item, ltDayTD, {Nil, ltTeacherTD, Nil}, false},
-  {TRUnscheduledTeachers, TSelector::Item, ltDayTD, {Nil, ltTeacherTD, Nil}, false},
-  {TRIndividualTeacherTimetables, TSelector::Item, ltTeacherTD, {ltTeacherTD, Nil, Nil}, false},
-  {TRUnscheduledTeachersAllDays, TSelector::None, Nil, {ltTeacherTD, Nil, Nil}, false},
-  {TRTeacherOnOffList, TSelector::None, Nil, {ltTeacherTD, Nil, Nil}, false},
-  {TRTeacherPeriods, TSelector::None, Nil, {ltTeacherTD, Nil, Nil}, false},
-  {TRTeacherLoads, TSelector::None, Nil, {ltTeacherTD, Nil, Nil}, false},
-  {TRTeachersAtMeetings, TSelector::None, Nil, {Nil, Nil, Nil}, false},
-  {TRMeetingsTimetable, TSelector::None, Nil, {ltMeetingTD, Nil, Nil}, false},
-  {TRRoomTimetables, TSelector::Item, ltDayTD, {Nil, ltRoomTD, Nil}, false},
-  {TRUnscheduledRooms, TSelector::Item, ltDayTD, {Nil, ltRoomTD, Nil}, false},
-  {TRIndividualRoomTimetables, TSelector::Item, ltRoomTD, {ltRoomTD, Nil, Nil}, false},
-  {TRUnscheduledRoomsAllDays, TSelector::None, Nil, {ltRoomTD, Nil, Nil}, false},
-  {TRRoomOnOffList, TSelector::None, Nil, {ltRoomTD, Nil, Nil}, false},
-  {TRClassTimetables, TSelector::Item, ltDayTD, {ltClassNameTD, Nil, Nil}, false},
-  {TRIndividualClassTimetables, TSelector::Item, ltClassNameTD, {ltClassNameTD, Nil, Nil}, false},
-  {TRClassFrequencyLists, TSelector::None, Nil, {ltRollClassTD, ltClassNameTD, Nil}, false},
-  {TRClassesMoreOneTeacher, TSelector::None, Nil, {Nil, Nil, Nil}, false},
-  {TRClassesMoreOneRoom, TSelector::None, Nil, {Nil, Nil, Nil}, false},
-  {TRStudentTimetables, TSelector::Item, ltStudentTD, {ltStudentTD, Nil, Nil}, true},
-  {TRStudentClassesAllocations, TSelector::None, Nil, {ltStudentTD, Nil, Nil}, true},
-  {TRTeacherClassLists, TSelector::Item, ltTeacherTD, {ltTeacherTD, ltStudentTD, Nil}, true},
-  {TRRoomClassLists, TSelector::Item, ltRoomTD, {ltRoomTD, ltStudentTD, Nil}, true},
-  {TRRollClassClassLists, TSelector::Item, ltRollClassTD, {ltRollClassTD, ltStudentTD, Nil}, true},
-  {TRAllClassLists, TSelector::Item, ltClassNameTD, {ltClassNameTD, ltStudentTD, Nil}, true},
-  {TRYardDutyTimetable, TSelector::DaysOrLabel, ltDayTD, {ltYardDutyAreaTD, Nil, Nil}, false},
-  {TPCheckTimetable, TSelector::None, Nil, {Nil, Nil, Nil}, false},
-  {TPTighteningsByRooms, TSelector::None, Nil, {Nil, Nil, Nil}, false},
+  {TRIndividualRollClassTimetables, {ltRollClassTD, Nil, Nil}, false},
+  {TRTeacherTimetables, {Nil, ltTeacherTD, Nil}, false},
+  {TRUnscheduledTeachers, {Nil, ltTeacherTD, Nil}, false},
+  {TRIndividualTeacherTimetables, {ltTeacherTD, Nil, Nil}, false},
+  {TRUnscheduledTeachersAllDays, {ltTeacherTD, Nil, Nil}, false},
+  {TRTeacherOnOffList, {ltTeacherTD, Nil, Nil}, false},
+  {TRTeacherPeriods, {ltTeacherTD, Nil, Nil}, false},
+  {TRTeacherLoads, {ltTeacherTD, Nil, Nil}, false},
+  {TRTeachersAtMeetings, {Nil, Nil, Nil}, false},
+  {TRMeetingsTimetable, {ltMeetingTD, Nil, Nil}, false},
+  {TRRoomTimetables, {Nil, ltRoomTD, Nil}, false},
+  {TRUnscheduledRooms, {Nil, ltRoomTD, Nil}, false},
+  {TRIndividualRoomTimetables, {ltRoomTD, Nil, Nil}, false},
+  {TRUnscheduledRoomsAllDays, {ltRoomTD, Nil, Nil}, false},
+  {TRRoomOnOffList, {ltRoomTD, Nil, Nil}, false},
+  {TRClassTimetables, {ltClassNameTD, Nil, Nil}, false},
+  {TRIndividualClassTimetables, {ltClassNameTD, Nil, Nil}, false},
+  {TRClassFrequencyLists, {ltRollClassTD, ltClassNameTD, Nil}, false},
+  {TRClassesMoreOneTeacher, {Nil, Nil, Nil}, false},
+  {TRClassesMoreOneRoom, {Nil, Nil, Nil}, false},
+  {TRStudentTimetables, {ltStudentTD, Nil, Nil}, true},
+  {TRStudentClassesAllocations, {ltStudentTD, Nil, Nil}, true},
+  {TRTeacherClassLists, {ltTeacherTD, ltStudentTD, Nil}, true},
+  {TRRoomClassLists, {ltRoomTD, ltStudentTD, Nil}, true},
+  {TRRollClassClassLists, {ltRollClassTD, ltStudentTD, Nil}, true},
+  {TRAllClassLists, {ltClassNameTD, ltStudentTD, Nil}, true},
+  {TRYardDutyTimetable, {ltYardDutyAreaTD, Nil, Nil}, false},
+  {TPCheckTimetable, {Nil, Nil, Nil}, false},
+  {TPTighteningsByRooms, {Nil, Nil, Nil}, false},
 };
 // clang-format on
 
@@ -91,16 +88,6 @@ void FormatDisplay() {
   const TReportHeader* report = HeaderOf(Project ? Project->fTaskTD : NilT);
   THeaderF* header = GetHeader();
   if (report && header) {
-    switch (report->selector) {
-      case TSelector::None: break;
-      case TSelector::Item: ShowSelectItem(report->item, true); break;
-      case TSelector::DaysOrLabel:
-        if (RegT && RegT->fAllDaysOnPageTTYD)
-          header->lblSelectedItemCreate();
-        else
-          ShowSelectItem(report->item, true);
-        break;
-    }
     QLabel* (*const labels[])(TListType) = {lblSelected1, lblSelected2, lblSelected3};
     for (int k = 0; k < 3; ++k)
       if (report->labels[k] != ltNil) labels[k](report->labels[k]);

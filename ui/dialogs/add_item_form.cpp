@@ -344,10 +344,11 @@ bool AddItem(int arow) {
   if (task == TIRURs) {
     sg->SetRow(2 * position);
     if (sg->Row() % 2 == 0) sg->SetRow(sg->Row() - 1);
-    return true;
+  } else {
+    const int row = PositionChoice() == posTop ? 1 : PositionChoice() == posBottom ? ListCount() : position + 1;
+    sg->SetRow(std::min(row, sg->RowCount() - 1));
   }
-  int row = PositionChoice() == posTop ? 1 : PositionChoice() == posBottom ? ListCount() : position + 1;
-  sg->SetRow(std::min(row, sg->RowCount() - 1));
+  SelectedCellChanged();  // the new record's row
   return true;
 }
 

@@ -5,6 +5,7 @@
 #include <QtGlobal>
 #include <iterator>
 
+#include "platform/window_services.h"
 #include "platform/modal_service.h"
 
 TFilesF* FilesF = nullptr;
@@ -66,6 +67,7 @@ QStringList RunFileDialog(QFileDialog::AcceptMode AMode, QFileDialog::FileMode A
   if (!AFilter.isEmpty()) dialog.setNameFilters(QtNameFilters(AFilter));
   if (!AInitialDir.isEmpty()) dialog.setDirectory(AInitialDir);
   if (!AFileName.isEmpty()) dialog.selectFile(AFileName);
+  Platform::FitFileDialogColumns(dialog);
   if (ModalService::ExecForm(dialog) != QDialog::Accepted) return {};
   return dialog.selectedFiles();
 }

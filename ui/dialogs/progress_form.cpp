@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/window_services.h"
 #include "ui/dialogs/progress_form_widget.h"
 
 bool Responsecancel = false;
@@ -61,6 +62,7 @@ QWidget* TPBarF::FormWindow(bool AMake) {
 void TPBarF::Refresh() {
   if (!fForm) return;
   fForm->setWindowTitle(fCaption);
+  Platform::KeepTitleWhole(*fForm);  // the caption carries the count of what is left
   fForm->lblSubHeading->setText(fSubHeading);
   fForm->pb1->setMaximum(fMax);
   fForm->pb1->setValue(fPosition);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "exchange/liss/liss_client.h"
+#include "platform/window_services.h"
 #include "ui/dialogs/liss_request.h"
 #include "testing/scripted_responder.h"
 #include "ui/dialogs/marquee_progress_form.h"
@@ -37,6 +38,21 @@ TEST(ProgressForm, StepsCountFromThreeAndStopAtTheMaximum) {
   EXPECT_EQ(bar.SubHeading(), "Sending  ( 1 of 10 )");
   EXPECT_EQ(bar.Form()->lblSubHeading->text(), "Sending  ( 1 of 10 )");
   bar.Close();
+}
+
+// The caption carries the count of what is left: the form is as wide as its whole caption needs, and
+// no wider than a short caption needs.
+TEST(ProgressForm, TheFormIsWideEnoughForItsWholeCaption) {
+  TPBarF bar;
+  bar.PBarSetUp("Automatic Allocate ... 565 group periods left to allocate ", "Please Wait...", 10);
+  ASSERT_TRUE(bar.Form());
+  const int needed = Platform::TitleWidth(*bar.Form());
+  EXPECT_GT(needed, 360);
+  EXPECT_GE(bar.Form()->minimumWidth(), needed);
+  bar.PBarCaption("Automatic Allocate ... 1565 group periods left to allocate, 12 groups over their spread ");
+  EXPECT_GE(bar.Form()->minimumWidth(), Platform::TitleWidth(*bar.Form()));
+  bar.PBarSetUp("Saving", "Please wait...", 10);
+  EXPECT_EQ(bar.Form()->minimumWidth(), 360);
 }
 
 TEST(ProgressForm, TheFilesProgressDrivesTheOneProgressObject) {

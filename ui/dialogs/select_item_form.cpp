@@ -26,6 +26,7 @@
 #include "core/student_set.h"
 #include "core/student_tt.h"
 #include "core/the_number.h"
+#include "ui/frame/header_check_boxes.h"
 #include "ui/frame/header_form.h"
 #include "core/project.h"
 #include "daily/model/calendar_activity_do.h"
@@ -139,9 +140,11 @@ void SetPaneWidth(TSelectItemF* APane, const QStringList& AEntries, int AMinimum
   APane->setFixedWidth(qBound(10, width, 400));
 }
 
+// The pane is as narrow as its entries: a longer caption wraps, and shows whole as the tooltip too.
 void SetCaption(TSelectItemF* APane, const QString& ACaption) {
   APane->setWindowTitle(ACaption);
   APane->lblCaption->setText(ACaption);
+  APane->lblCaption->setToolTip(ACaption);
 }
 
 // The box layout that holds the widget, searched below its parent.
@@ -234,6 +237,7 @@ TSelectItemF::TSelectItemF(QWidget* parent) : QWidget(parent) {
 
   lblCaption = new QLabel(this);
   lblCaption->setObjectName(QStringLiteral("lblCaption"));
+  lblCaption->setWordWrap(true);
   edtSearch = new QLineEdit(this);
   edtSearch->setObjectName(QStringLiteral("edtSearch"));
   edtSearch->setToolTip(QStringLiteral("Filter (case insensitive)"));
@@ -516,6 +520,21 @@ bool ShowSelectItem(TListType AListType, bool AFill) {
   lblSelectedItemCaption(AListType);
   pane->show();
   return true;
+}
+
+bool ShowSelectItemForTask() {
+  TSelectItemF* pane = GetSelect();
+  if (!pane || pane != SelectItemF || !FindIfShowSelectItem()) return false;
+  // The interactive assignment lists the students its "Select from" box admits.
+  if (ProjectModule() == SO && TaskSO() == SPAssignToStudent) return false;
+  const TListType kind = SelectListTypeFromTask();
+  if (kind == ltNil) return false;
+  if (AllDaysShown()) {
+    pane->hide();
+    if (THeaderF* header = GetHeader()) header->lblSelectedItemCreate()->clear();
+    return false;
+  }
+  return ShowSelectItem(kind, true);
 }
 
 QStringList FileViewTables(TModule AModule) {
@@ -846,7 +865,9 @@ void lblSelectedItemCaption(TListType AListType) {
   }
   if (AListType != ltNil && AListType != ltBandSetTD) {
     TBaseNameList* list = BaseListListType(AListType);
-    const TListNumber kind = ListNumberFromListType(AListType);
+    // A kind without a number of its own (the days) is numbered by the task's select list, as in the pane.
+    TListNumber kind = ListNumberFromListType(AListType);
+    if (kind == lnNil) kind = ListNumberTypeSelectFromTask();
     TBaseName* item = list ? list->ObjectFromNumber(GetTheNumber(kind)) : nullptr;
     if (viewer && AListType == ltStudentQV) {
       if (auto* student = dynamic_cast<TStudentTT*>(item)) text += " " + student->GetFullName();

@@ -67,6 +67,9 @@ TListType SelectListTypeFromTask();     // its default list kind; ltNil for othe
 TListType SelectItemListTypeUnit();     // the kind the pane shows
 
 bool ShowSelectItem(TListType AListType, bool AFill);
+// On entering a task of the main display that uses the pane: the pane of its list kind and the header's
+// current-item label naming the item; with all days shown only the label, empty. Returns whether shown.
+bool ShowSelectItemForTask();
 void ShowSelectItemFileDataView();
 void ShowSelectItemTimetableDataView();
 void ShowSelectItemRequirements();

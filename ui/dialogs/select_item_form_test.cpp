@@ -66,6 +66,9 @@ TEST_F(SelectItemPane, ShowingFillsTheEntriesAndNamesTheCurrentItem) {
   EXPECT_FALSE(Pane()->isHidden());
   EXPECT_EQ(Pane()->Entries(), QStringList({"7A", "7B", "8A"}));
   EXPECT_EQ(Pane()->windowTitle(), "Select Roll Class (3 available)");
+  // The pane is as narrow as its entries: its caption wraps there, and shows whole as its tooltip.
+  EXPECT_TRUE(Pane()->lblCaption->wordWrap());
+  EXPECT_EQ(Pane()->lblCaption->toolTip(), "Select Roll Class (3 available)");
   EXPECT_EQ(Current(), 1);
   EXPECT_EQ(Pane()->Text(), "7A");
   ASSERT_TRUE(HeaderF->lblSelectedItem);

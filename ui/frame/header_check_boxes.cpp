@@ -430,6 +430,17 @@ void CheckBoxesEnabled() {
   if (QCheckBox* box5 = Box(header, 5)) box5->setEnabled(freeLists);
 }
 
+bool AllDaysShown() {
+  if (!Project) return false;
+  const TModule module = ProjectModule();
+  const int task = HeaderCurrentTask();
+  for (const TCheckBoxRow& row : HeaderCheckBoxRows())
+    if (row.module == module && row.task == task &&
+        (row.after == A::SelectPaneThenDefault || row.after == A::AllDaysRuleThenDefault))
+      if (const bool* state = row.state.Ref()) return *state;
+  return false;
+}
+
 void ChkOnClick(int ABox) {
   if (!ListOn || !Project) return;
   THeaderF* header = GetHeader();

@@ -21,6 +21,8 @@ void CreateHeaderCheckBoxes();
 // The master, faculty and RUR timetables: box 3 (master only) only while every roll class is included,
 // boxes 4 and 5 only while all days are not shown.
 void CheckBoxesEnabled();
+// The current task shows all days at once by its "All days" box: it has no day to select.
+bool AllDaysShown();
 
 // How a box's click rebuilds the display when its row asks for nothing else.
 enum class TBoxRebuild { None, MainList, MainListColRow, MainListColRowThenSuppList, SuppList,

@@ -403,6 +403,8 @@ void FocusDisplay() {
 void FormatDisplay() {
   TDisplayModule* module = CurrentDisplayModule();
   if (!module || !Project) return;
+  // The item shown is chosen before the display is built for it.
+  if (ProjectModule() != QV && !IfDataAbsent()) ShowSelectItemForTask();
   if (module->FormatDisplay)
     module->FormatDisplay();
   else if (ProjectModule() != QV)

@@ -224,7 +224,7 @@ void TAStringGridF::WireGrid() {
   asg->OnKeyPress = [](QChar& key) { AsgKeyPress(key); };
   asg->OnKeyUp = [](int& key, TShiftState shift) { AsgKeyUp(key, shift); };
   asg->OnMouseDown = [this](TMouseButton button, TShiftState, int x, int y) { MouseDown(button == mbLeft, x, y); };
-  asg->OnMouseUp = [this](TMouseButton, TShiftState, int, int) { MouseUp(); };
+  asg->OnMouseUp = [this](TMouseButton, TShiftState, int x, int y) { MouseUp(x, y); };
   asg->OnMouseEnter = [this] {
     if (!cbFindHasFocus) return;
     cbFindHasFocus = false;
@@ -242,22 +242,33 @@ void TAStringGridF::WireGrid() {
   asg->OnOleDrop = [this](int, int, const QString&) { Drop(); };
 }
 
+// The grid hears of the press before it moves its cursor, and a drag moves only the selection: the
+// drag starts at the cell pressed and ends at the cell released, wherever the cursor stands.
+TGridCoord TAStringGridF::CellAt(int x, int y) const {
+  const TGridCoord cell = asg->MouseToCell(x, y);
+  return cell.IsValid() ? asg->BaseCell(cell.col, cell.row) : TGridCoord{asg->Col(), asg->Row()};
+}
+
 void TAStringGridF::MouseDown(bool leftButton, int x, int y) {
   if (!leftButton) return;
-  if (OnDrag(true, asg->Row(), asg->Row(), asg->Col(), asg->Col())) {
-    RowStartDrag = asg->Row();
-    ColStartDrag = asg->Col();
+  const TGridCoord start = CellAt(x, y);
+  // No end yet: end row and column 0.
+  if (OnDrag(true, start.row, 0, 0, start.col)) {
+    RowStartDrag = start.row;
+    ColStartDrag = start.col;
     QApplication::setOverrideCursor(Qt::DragMoveCursor);
   }
   SetCursorPoints(x, y);
 }
 
-void TAStringGridF::MouseUp() {
+void TAStringGridF::MouseUp(int x, int y) {
   if (RowStartDrag <= 0) return;
-  OnDrag(false, RowStartDrag, asg->Row(), asg->Col(), ColStartDrag);
+  const TGridCoord end = CellAt(x, y);
+  const int rowStart = RowStartDrag, colStart = ColStartDrag;
   RowStartDrag = 0;
   ColStartDrag = 0;
   if (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+  OnDrag(false, rowStart, end.row, end.col, colStart);
 }
 
 bool TAStringGridF::DragStart(int col, int row) {

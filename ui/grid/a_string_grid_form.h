@@ -7,6 +7,8 @@
 #include <functional>
 #include <memory>
 
+#include "platform/grid/grid_types.h"
+
 class QAction;
 class QMenu;
 class TAdvGridFindDialog;
@@ -67,12 +69,13 @@ public:
 
   // Mouse and drag events, as the grid passes them on.
   void MouseDown(bool leftButton, int x, int y);
-  void MouseUp();
+  void MouseUp(int x, int y);
   bool DragStart(int col, int row);
   bool DragOver(int col, int row);
   void Drop();
 
 private:
+  TGridCoord CellAt(int x, int y) const;  // the cell under a point, else the current cell
   void WireGrid();
   void CreateMenu();
   TAdvStringGridView* fView = nullptr;

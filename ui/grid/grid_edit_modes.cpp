@@ -282,6 +282,16 @@ void AsgCellClick(int Acol, int arow) {
   sbButtonsEnabled();
 }
 
+void SelectedCellChanged() {
+  TAdvStringGrid* asg = GetAsg();
+  if (OneRow(asg) || !Project || AsgAddMode || QuickEditOn()) return;
+  const int col = asg->Col(), row = asg->Row();
+  if (row < asg->FixedRows()) return;
+  if (!Project->FindIfTaskListsgCols()) SetTheNumberAsgClick(asg);
+  AsgClickDisplay(col, row);
+  sbButtonsEnabled();
+}
+
 void AsgDblClick(int Acol, int arow) {
   TAdvStringGrid* asg = GetAsg();
   if (OneRow(asg)) return;

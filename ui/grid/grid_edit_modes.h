@@ -25,6 +25,9 @@ void EscKeyResponse();
 bool ParametersTask();
 
 void AsgCellClick(int Acol, int arow);
+// After the program moved the grid's cursor or changed what its cell names: the current item and the
+// supplementary list follow the cell, as a click on it would.
+void SelectedCellChanged();
 void AsgDblClick(int Acol, int arow);
 void SetTheNumberAsgClick(TAdvStringGrid* sg);
 

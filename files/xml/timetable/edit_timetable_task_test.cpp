@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QHash>
+#include <functional>
+#include <utility>
 #include <QLabel>
 
 #include "files/xml/timetable/sample_task_fixture_test.h"
@@ -24,6 +26,7 @@
 #include "timetable/screens/tp_edit_room_assign_form.h"
 #include "timetable/screens/tp_edit_timetable_on_off_unit.h"
 #include "timetable/screens/tp_edit_timetable_unit.h"
+#include "ui/dialogs/name_pick_form.h"
 
 namespace {
 
@@ -45,6 +48,16 @@ protected:
     fRow = AClass->GetClassRow();
     Asg()->SetCol(fCol);
     Asg()->SetRow(fRow);
+  }
+  // The first allocated lesson, period by period, that the test holds.
+  static std::pair<TClassTD*, TPeriodTD*> FirstLesson(const std::function<bool(TClassTD*, TPeriodTD*)>& AWanted) {
+    std::pair<TClassTD*, TPeriodTD*> found{nullptr, nullptr};
+    for (TPeriodTD* p : PeriodList()->Records())
+      WalkAllocatedClasses(p, [&](TClassTD* c) {
+        if (!found.first && AWanted(c, p)) found = {c, p};
+        return found.first != nullptr;
+      });
+    return found;
   }
   QString Cell() const { return Asg()->Cells(fCol, fRow); }
   TColor Brush() const { return BrushColorEditTimetable(Asg(), fCol, fRow, Cell(), clWindow); }
@@ -115,16 +128,9 @@ TEST_F(EditTimetableTask, LeavingTakesTheCursorsRollClassUnlessSaving) {
 // its cell, its current room and its supplementary pane back, also after the user moved to another room.
 TEST_F(EditTimetableTask, TheRoomWindowGivesBackTheCellTheRoomAndThePane) {
   TSecondDisplaySet second;
-  TClassTD* lesson = nullptr;
-  TPeriodTD* period = nullptr;
-  for (TPeriodTD* p : PeriodList()->Records())
-    WalkAllocatedClasses(p, [&](TClassTD* c) {
-      if (!lesson && c->RoomFromPeriod(p) && c->RoomFromPeriod(p) != RmBlank) {
-        lesson = c;
-        period = p;
-      }
-      return lesson != nullptr;
-    });
+  const auto [lesson, period] = FirstLesson([](TClassTD* c, TPeriodTD* p) {
+    return c->RoomFromPeriod(p) && c->RoomFromPeriod(p) != RmBlank;
+  });
   ASSERT_NE(lesson, nullptr);
   TRoomTD* room = lesson->RoomFromPeriod(period);
   ShowAt(period, lesson, 1);
@@ -150,6 +156,36 @@ TEST_F(EditTimetableTask, TheRoomWindowGivesBackTheCellTheRoomAndThePane) {
   EXPECT_FALSE(GetSuppList()->isHidden());
   EXPECT_EQ(GetSuppList()->lbl->text(), title);
   EXPECT_EQ(pane->Rows(1), shown);
+}
+
+// An edit of the cursor's cell changes what it names: the pane follows, as a click on the cell would,
+// and shows the timetable of the teacher the lesson now has.
+TEST_F(EditTimetableTask, ThePaneFollowsATeacherEditOfTheCursorsCell) {
+  const auto [lesson, period] = FirstLesson([](TClassTD* c, TPeriodTD* p) {
+    return c->TeacherFromPeriod(p) && c->TeacherFromPeriod(p) != TchrBlank;
+  });
+  ASSERT_NE(lesson, nullptr);
+  TTeacherTD* held = lesson->TeacherFromPeriod(period);
+  TTeacherTD* other = nullptr;
+  for (TTeacherTD* t : TeacherTDList->Records())
+    if (!other && t != held && t != lesson->GetTeacher() && !ClassObjFromTeacherAndPeriod(t, period)) other = t;
+  ASSERT_NE(other, nullptr);
+  ShowAt(period, lesson, 2);
+  sgClick();
+  ASSERT_EQ(GetSuppList()->lbl->text(), "Teacher Timetable: " + held->NameListFormat());
+  Responder().AnswerWith([other](const TModalRequest& request) {
+    auto& form = *static_cast<TNamePickF*>(request.form);
+    const QString name = other->NameFormat(form.NameFormat());
+    const QStringList entries = form.Entries();
+    for (int i = 0; i < entries.size(); ++i)
+      if (entries[i] == name || entries[i].startsWith(name + " (")) form.cbNamePickClick(i);
+    return TModalReply{mrOk, false, {}};
+  });
+  ASSERT_TRUE(EditCell());
+  ASSERT_EQ(lesson->TeacherFromPeriod(period), other);
+  EXPECT_EQ(GetTheNumber(lnTeacherTD), other->GetOrderNo());
+  EXPECT_FALSE(GetSuppList()->isHidden());
+  EXPECT_EQ(GetSuppList()->lbl->text(), "Teacher Timetable: " + other->NameListFormat());
 }
 
 // The teacher window of the edited class: assigning another teacher replaces the edit and moves one

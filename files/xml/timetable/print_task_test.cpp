@@ -92,6 +92,8 @@ TEST_F(PrintTask, TeacherTimetablesPrintToPaperAndPdfAndTheDisplayIsLeftAsItWas)
     EXPECT_EQ(form->windowTitle(), "Print Options");
     EXPECT_GT(form->asgPrint->RowCount(), 1);  // filled by the timetable list builder
     EXPECT_EQ(form->asgPreview->Cells(0, 1), "4");
+    for (int col = 0; col < form->asgPreview->ColCount(); ++col)  // the headings shown whole
+      EXPECT_TRUE(form->asgPreview->CellTextFits(col, 0)) << form->asgPreview->Cells(col, 0).toStdString();
     EXPECT_TRUE(form->sbExcel->isEnabled());
     form->rgPageOrientation->SetItemIndex(1);
     form->ChkFootNote->setChecked(true);

@@ -5,7 +5,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QMouseEvent>
 
 #include "core/grid_utils.h"
@@ -23,6 +25,8 @@
 #include "timetable/screens/ti_teacher_names_unit.h"
 #include "timetable/screens/ti_teachers_compare_files_unit.h"
 #include "ui/dialogs/select_item_form.h"
+#include "ui/dialogs/add_item_form.h"
+#include "timetable/screens/add_item_rules_td.h"
 #include "ui/dialogs/name_pick_form.h"
 #include "ui/dialogs/column_picker.h"
 #include "ui/dialogs/include_exclude_form.h"
@@ -291,6 +295,29 @@ TEST_F(TeacherNamesTask, LinkingATimetableFileRefusesTheOpenFileARepeatAndOtherK
   ASSERT_TRUE(SaveAndReopen());
   ASSERT_EQ(TeacherFileTDList->Count(), 2);
   EXPECT_EQ(QFileInfo(TeacherFileTDList->Item(1)->fFileName).fileName(), "Other.tdf9");
+}
+
+// Add Teachers selects the new teacher's row: the pane follows it, as a click on the row would.
+TEST_F(TeacherNamesTask, ThePaneFollowsTheRowOfATeacherAdded) {
+  InstallAddItemRulesTD();
+  Show();
+  sgRow(Asg(), RowOf("T1"));
+  AsgCellClick(1, RowOf("T1"));
+  ASSERT_EQ(GetSuppList()->lbl->text(), "Teacher Allotments:  " + ByCode("T1")->NameListFormat());
+  Responder().AnswerWith([](const TModalRequest&) {
+    AddItemTDF->findChild<QLineEdit*>("lbledtTeacherFamilyName")->setText("Newcomer");
+    AddItemTDF->findChild<QLineEdit*>("lbledtTeacherCode")->setText("NEW");
+    AddItemF->btnSaveAndClose->click();
+    return TModalReply{AddItemF->result(), false, {}};
+  });
+  AddItemShow(atTeacherNames);
+  TTeacherTD* added = ByCode("NEW");
+  ASSERT_NE(added, nullptr);
+  EXPECT_EQ(Asg()->Row(), RowOf("NEW"));
+  EXPECT_EQ(TheTeacherTDObj(), added);
+  EXPECT_EQ(GetSuppList()->lbl->text(), "Teacher Allotments:  " + added->NameListFormat());
+  FreeAddItemForm();
+  FreeAddItemRulesTD();
 }
 
 // A room picked in the Room column of the teacher's supplementary list goes to the class of that row.
