@@ -4,6 +4,8 @@
 #include <QLocale>
 #include <gtest/gtest.h>
 
+#include "platform/grid/adv_string_grid.h"
+
 namespace TestEnvironment { void InstallListener(); }
 
 int main(int argc, char** argv) {
@@ -15,5 +17,10 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("Kestrane tests");
   QApplication::setFont(QFont("DejaVu Sans", 9));
   TestEnvironment::InstallListener();
+  // A list that writes past its grid loses what it writes: in the tests that is a failure.
+  TAdvStringGrid::SetOutOfGridWriteHook([](int col, int row, int colCount, int rowCount) {
+    ADD_FAILURE() << "a grid write outside the grid: cell (" << col << ", " << row << ") of a grid of " << colCount
+                  << " columns and " << rowCount << " rows";
+  });
   return RUN_ALL_TESTS();
 }

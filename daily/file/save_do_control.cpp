@@ -1245,9 +1245,9 @@ bool TSaveDOControl::SaveData(const QString& filePath, double date) {
   if (gSaveActive) return false;
   TSaveGuard guard;
   ModalService::TBusyCursor busy;
+  bool ok = true;
   try {
     if (TRoomStatusList* rooms = RoomStatusList()) rooms->PrepareSavingsCache();
-    bool ok = true;
     const auto run = [&ok](bool (*writer)()) {
       if (ok) ok = writer();
     };
@@ -1267,9 +1267,14 @@ bool TSaveDOControl::SaveData(const QString& filePath, double date) {
     run(SaveBulletins);
     run(SaveCalendarActivities);
     run(SaveTeacherDetails);
-    if (!ok || !Mapper().Save(filePath)) return false;
+    ok = ok && Mapper().Save(filePath);
   } catch (...) {
     ShowError(kTDSaveError);
+    ok = false;
+  }
+  if (!ok) {
+    // The held document is now the model's, not the file's: the changes stay marked as unsaved.
+    if (Project) Project->fDataHasChangedDO = true;
     return false;
   }
   TReadDOControl::ResetDataChanges();

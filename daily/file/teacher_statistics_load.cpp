@@ -123,7 +123,7 @@ void LoadCancellations(TTeacherStatistics& s, TDateCollection& d, const TDateAnd
     else if (TRollClassTD* roll = RollClassList() ? RollClassList()->ItemFromCode(r.Get_RollClassCode()) : nullptr)
       c = ClassObjFromRollClassAndClassCode(roll, r.Get_ClassCode());
     if (!c || !IsClassOnThisPeriod(c, period)) return;
-    if (const TTeacherTT* teacher = TeacherFromPeriodDO(c, period))
+    if (const TTeacherTD* teacher = CancelledLessonTeacher(c, period))
       s.AddTask(teacher->GetCode(), date, session, TScheduledTask(TTaskType::Cancellation, session->Load()));
   });
   TYardDutyTDList* duties = YardDutyList();
@@ -208,7 +208,7 @@ void LoadActivityCancellations(TTeacherStatistics& s) {
             if (!activity->HasRollClass(classGroup->GetRollClass())) continue;
             if (activity->fCancelMRCG && classGroup->GetMRCG()) continue;
             for (TClassTD* lesson : classGroup->ListClasses())
-              if (const TTeacherTD* teacher = lesson->TeacherFromPeriod(allocated->fPeriod))
+              if (const TTeacherTD* teacher = CancelledLessonTeacher(lesson, allocated->fPeriod))
                 s.AddTask(teacher->GetCode(), date, session, TScheduledTask(TTaskType::ActivityCancellation, session->Load()));
           }
         }

@@ -15,6 +15,7 @@
 #include "daily/model/teacher_do.h"
 #include "files/xml/daily/daily_mapper.h"
 #include "files/xml/xml_errors.h"
+#include "platform/system_info.h"
 #include "timetable/model/class_name_td.h"
 #include "timetable/model/class_td.h"
 #include "timetable/model/day_td.h"
@@ -651,6 +652,8 @@ void TTeacherTotalsList::Clear() {
   fCalendarActivityList.clear();
   fCalendarActivityTeacherRoomList.clear();
   fMappers.clear();
+  fLoaded.clear();
+  fOverlaps.clear();
 }
 
 TDateTotalsList* TTeacherTotalsList::Find(const QString& ACode) {
@@ -683,6 +686,13 @@ void TTeacherTotalsList::LoadData(const TFileUsedDOList* AFileList) {
   for (const TBaseName* item : *AFileList) {
     const auto* link = static_cast<const TFileUsedDO*>(item);
     if (link->TypeOf() != QLatin1String("T") || !link->IsAvailable()) continue;
+    for (const TFileUsedDO* earlier : fLoaded) {
+      const int from = std::max(earlier->fStartDate, link->fStartDate), to = std::min(earlier->fEndDate, link->fEndDate);
+      if (from > to) continue;
+      const auto shown = [](int ADate) { return DateFromDateValue(ADate).toString(Platform::ShortDateFormat()); };
+      fOverlaps << "The dates " + shown(from) + " to " + shown(to) + " of " + link->fFileName +
+                       " are counted once, from " + earlier->fFileName + ".";
+    }
     std::unique_ptr<TDODataModelMapper> mapper = OpenLinkedDailyFile(*link);
     try {
       LoadFile(*link, *mapper);
@@ -694,6 +704,7 @@ void TTeacherTotalsList::LoadData(const TFileUsedDOList* AFileList) {
       throw ELinkedDailyFileError(link->fFileName, link->GetGuid(), QString::fromUtf8(e.what()));
     }
     fMappers.push_back(std::move(mapper));
+    fLoaded << link;
   }
 }
 
@@ -765,6 +776,8 @@ struct TTeacherTotalsList::TLoadFile {
   QList<std::shared_ptr<TReplacement>> fUnknownActivityReplacements;
 
   TFileTotalsItem* ItemOf(const QString& ACode, TTotalsDate ADate, TDayTD* ADay) {
+    for (const TFileUsedDO* earlier : fTree.fLoaded)
+      if (ADate >= earlier->fStartDate && ADate <= earlier->fEndDate) return nullptr;
     TDateTotalsList* teacher = fTree.Find(ACode);
     return teacher ? &teacher->Item(ADate, ADay, fKey) : nullptr;
   }

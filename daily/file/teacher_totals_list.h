@@ -310,9 +310,11 @@ public:
   static TTeacherTotalsList& List();
 
   // Rebuilds the tree from the links of type "T" whose files exist, in list order; a linked file that
-  // cannot be read ends the load with ELinkedDailyFileError (what came before it stays).
+  // cannot be read ends the load with ELinkedDailyFileError (what came before it stays). A date counts once,
+  // from the first link whose window holds it; the windows that overlap are named in Overlaps().
   void LoadData(const TFileUsedDOList* AFileList);
   void Clear();
+  const QStringList& Overlaps() const { return fOverlaps; }
 
   bool Contains(const QString& ACode) const { return fItems.count(ACode) > 0; }
   const TDateTotalsList* Teacher(const QString& ACode) const;
@@ -352,4 +354,7 @@ private:
   struct TLoadFile;
   // The linked documents: the records hold their nodes.
   std::vector<std::unique_ptr<TDODataModelMapper>> fMappers;
+  // The links loaded so far, whose windows own their dates.
+  QList<const TFileUsedDO*> fLoaded;
+  QStringList fOverlaps;
 };

@@ -186,7 +186,7 @@ void DeleteCancelReason() {
       TPeriodYardDutySessionTD* session = PeriodYardDutyObjFromPeriodObjInDAYList(cancellation->fPeriod);
       if (session) {
         if (TRoomStatusList* rooms = RoomStatusList()) rooms->RemoveCancellation(cancellation->fClass, session);
-        const TTeacherTD* teacher = cancellation->fClass ? cancellation->fClass->GetTeacher() : nullptr;
+        const TTeacherTD* teacher = CancelledLessonTeacher(cancellation->fClass, cancellation->fPeriod);
         if (TTeacherStatistics* statistics = TeacherStatistics(); statistics && teacher)
           statistics->RemoveLessonCancellation(teacher->GetCode(), session);
       }

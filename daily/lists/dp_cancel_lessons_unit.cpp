@@ -119,14 +119,14 @@ void AddLessonCancellation(TClassTD* AClass, TPeriodTD* APeriod, TPeriodYardDuty
                            TCancelReasonDO* AReason) {
   ClassCancellationList()->Add(new TClassCancellationDO(AClass, APeriod, AReason, QString()));
   if (TRoomStatusList* rooms = RoomStatusList()) rooms->AddCancellation(AClass, ASession, AReason);
-  if (const TTeacherTD* teacher = AClass->TeacherFromPeriod(APeriod))
+  if (const TTeacherTD* teacher = CancelledLessonTeacher(AClass, APeriod))
     TeacherStatistics()->AddLessonCancellation(teacher->GetCode(), ASession, ASession->Load());
 }
 
 // The statistics go before the recount, so that the teacher's credit no longer holds the lesson.
 void RemoveLessonCancellation(TClassCancellationDO* ACancellation, TClassTD* AClass, const TPeriodTD* APeriod,
                               const TPeriodYardDutySessionTD* ASession) {
-  TTeacherTD* teacher = AClass->TeacherFromPeriod(APeriod);
+  TTeacherTD* teacher = CancelledLessonTeacher(AClass, APeriod);
   if (teacher) TeacherStatistics()->RemoveLessonCancellation(teacher->GetCode(), ASession);
   if (TRoomStatusList* rooms = RoomStatusList()) rooms->RemoveCancellation(AClass, ASession);
   ClassCancellationList()->Remove(ACancellation);

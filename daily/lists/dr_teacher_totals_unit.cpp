@@ -1,5 +1,6 @@
 #include "daily/lists/dr_teacher_totals_unit.h"
 
+#include "core/messages.h"
 #include "daily/file/teacher_totals_list.h"
 #include "daily/lists/linked_daily_files.h"
 #include "daily/model/file_lists_do.h"
@@ -35,8 +36,10 @@ void RemoveFile() {
 void EditFile() { LinkedDailyFiles::EditFile(); }
 
 void ViewReports() {
-  LinkedDailyFiles::ViewReports(DRTeacherTotalsReports, DRTeacherTotalsFiles,
-                                [] { TTeacherTotalsList::List().LoadData(FileUsedDOList); });
+  LinkedDailyFiles::ViewReports(DRTeacherTotalsReports, DRTeacherTotalsFiles, [] {
+    TTeacherTotalsList::List().LoadData(FileUsedDOList);
+    if (!TTeacherTotalsList::List().Overlaps().isEmpty()) ShowInfo(TTeacherTotalsList::List().Overlaps().join('\n'));
+  });
   ButtonsEnabled();
 }
 

@@ -144,7 +144,7 @@ void TDayActivityDO::CleanOutAbsencesAndCancellations() {
       for (TClassTD* c : ClassListFromRollClassAndPeriod(rollClass, session->fPeriod)) {
         TClassCancellationDO* cancellation = ClassCancellationObjFromClassAndPeriod(c, session->fPeriod);
         if (cancellation && ClassCancellationDOList && ClassCancellationDOList->Contains(cancellation)) {
-          const QString teacherCode = TBaseName::CodeOf(cancellation->fClass ? cancellation->fClass->GetTeacher() : nullptr);
+          const QString teacherCode = TBaseName::CodeOf(CancelledLessonTeacher(cancellation->fClass, session->fPeriod));
           ClassCancellationDOList->Remove(cancellation);
           RoomStatusList()->RemoveCancellation(c, session);
           TeacherStatistics()->RemoveLessonCancellation(teacherCode, session);

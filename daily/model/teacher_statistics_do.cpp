@@ -412,12 +412,13 @@ void TTeacherStatistics::AddOrRemoveActivityCancellation(TStudentActivityDO* AAc
                                           [session](const TPeriodYardDutySessionTD* s) { return s && s->EqualTo(session); });
             if (!held) continue;
             const TDateAndDayDO* entry = DateEntry(day->fDate);
+            const QString credited = TBaseName::CodeOf(CancelledLessonTeacher(lesson, allocated->fPeriod));
             if (AAdd) {
-              AddTask(TBaseName::CodeOf(lesson->GetTeacher()), entry, session,
-                      TScheduledTask(TTaskType::ActivityCancellation, session->Load()));
+              if (!credited.isEmpty())
+                AddTask(credited, entry, session, TScheduledTask(TTaskType::ActivityCancellation, session->Load()));
               continue;
             }
-            RemoveTask(TBaseName::CodeOf(lesson->GetTeacher()), entry, session, TTaskType::ActivityCancellation);
+            if (!credited.isEmpty()) RemoveTask(credited, entry, session, TTaskType::ActivityCancellation);
             // The teacher's replacements count again without the credit of that lesson.
             if (TeacherReplacementDOList)
               TeacherReplacementDOList->UpdateNewCount(AsTeacherDO(lesson->TeacherFromPeriod(allocated->fPeriod)));
@@ -595,6 +596,10 @@ int TTeacherStatistics::TaskCount(const QString& ACode, TTaskType AType) const {
   for (const auto& [number, cycle] : teacher->fCycles)
     for (const auto& [date, statistics] : cycle.fDates) total += statistics.TaskCount(AType);
   return total;
+}
+
+TTeacherTD* CancelledLessonTeacher(TClassTD* AClass, const TPeriodTD* APeriod) {
+  return AClass ? AClass->TeacherFromPeriod(APeriod) : nullptr;
 }
 
 TTeacherStatistics* TeacherStatistics() {

@@ -10,9 +10,12 @@
 #include <map>
 
 class TCalendarActivityDO;
+class TClassTD;
 class TDateAndDayDO;
+class TPeriodTD;
 class TPeriodYardDutySessionTD;
 class TStudentActivityDO;
+class TTeacherTD;
 
 enum class TTaskType { Absence, Replacement, Cancellation, ActivityCancellation, ActivityAbsence, Lesson, YardDuty };
 
@@ -162,6 +165,10 @@ private:
 
   std::map<QString, TCycleStatistics> fTeachers;
 };
+
+// The teacher whom a cancelled lesson credits: the one who would have taught the class at the period, its
+// teacher edits included. The commands and the rebuild file and remove the credit under him alike.
+TTeacherTD* CancelledLessonTeacher(TClassTD* AClass, const TPeriodTD* APeriod);
 
 // The open daily file's statistics, created empty on first use.
 TTeacherStatistics* TeacherStatistics();

@@ -194,6 +194,23 @@ void CompareTDClassNames() {
   if (slNotes && !slNotes->isEmpty()) slNotes->prepend(QStringLiteral("CLASS INCONSISTENCIES"));
 }
 
+namespace {
+
+// A class name is its subject name followed by its suffix, and is read back so: an imported name sets the
+// subject name. A name that does not end in the suffix cannot be kept, and a note says so.
+void SetImportedName(TClassNameTD* AClassName, const QString& AName) {
+  if (AName.isEmpty() || AName == AClassName->GetName()) return;
+  const QString suffix = AClassName->GetSuffix();
+  if (AName.endsWith(suffix) && AName.size() > suffix.size()) {
+    AClassName->SetSubjectName(AName.left(AName.size() - suffix.size()));
+    return;
+  }
+  slNotesAdd("Class " + AClassName->GetCode() + ": the name " + AName + " does not end in its suffix " + suffix +
+             ", so it is named " + AClassName->GetName() + ".");
+}
+
+}  // namespace
+
 bool ImportNewClassNamesTD() {
   if (!ClassNameTDList || !TeacherTDList || !RoomTDList) return false;
   const QList<int> chosen = ChosenRecords(RecordNew);
@@ -257,10 +274,10 @@ bool ImportChangesClassNamesTD() {
   for (int i = 0; i < chosen.size(); ++i) {
     GoToRecord(chosen[i]);
     TClassNameTD* className = found[i];
-    if (!NameClssNm.isEmpty()) className->SetName(StringReadCheck(NameClssNm));
     if (!CodeSClssNm.isEmpty()) className->SetSubjectCode(StringReadCheck(CodeSClssNm));
     if (!NameSClssNm.isEmpty()) className->SetSubjectName(StringReadCheck(NameSClssNm));
     if (!SuffixClssNm.isEmpty()) className->SetSuffix(StringReadCheck(SuffixClssNm));
+    if (!NameClssNm.isEmpty()) SetImportedName(className, StringReadCheck(NameClssNm));
     if (!FacultyNameClssNm.isEmpty())
       className->SetFaculty(FacultyTDList ? static_cast<TFacultyTD*>(FacultyTDList->ObjectFromName(
                                               StringReadCheck(FacultyNameClssNm)))

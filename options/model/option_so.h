@@ -85,6 +85,7 @@ public:
   QString fGuid;
   TOptionSbSO* fOptionSb = nullptr;
   QString fFileName;
+  QString fRemoteID;  // the identity of its remote-option record in the file; kept from save to save
 };
 
 class TOptionSbSO : public TBaseName {

@@ -57,7 +57,7 @@ TEST_F(CellEditRulesSO, CellsThatTakeTyping) {
   };
   for (const TCase& c : cases) {
     TAdvStringGrid* asg = Sheet(c.task, 12, 5);
-    asg->SetCells(c.task == SITallies ? 6 : 4, c.row, c.col4);
+    if (*c.col4) asg->SetCells(c.task == SITallies ? 6 : 4, c.row, c.col4);
     EXPECT_EQ(CanEditSO(asg, c.col, c.row), c.editable) << int(c.task) << " " << c.col << "," << c.row;
   }
   // A sub-grid constraint row is editable only for an option kept on one sub-grid.

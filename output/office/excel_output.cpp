@@ -27,6 +27,7 @@
 #include "platform/office/print_surface.h"
 #include "platform/office/sheet_names.h"
 #include "platform/office/temporary_copy.h"
+#include "platform/office/unopened_file.h"
 #include "platform/office/workbook.h"
 #include "platform/process_runner.h"
 #include "platform/radio_group.h"
@@ -453,9 +454,9 @@ bool OpenBook(const TExcelRun& run) {
   QString error;
   if (path.isEmpty() || !run.book.Save(path, &error)) return Aborted();
   if (!Platform::OpenWithAssociatedProgram(path)) {
-    // Nothing shows the workbook: it stays where the message says.
-    const QString kept = Platform::KeepTemporaryFile(path);
-    ShowInfo(QStringLiteral("You require Excel to use this feature.") + "\n\n" + QDir::toNativeSeparators(kept));
+    // Nothing shows the workbook: it stays where the message says, and a copy goes where the user chooses.
+    Platform::OfferCopyOfUnopenedFile(QStringLiteral("You require Excel to use this feature."),
+                                      Platform::KeepTemporaryFile(path));
     return false;
   }
   return true;

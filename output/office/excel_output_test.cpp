@@ -4,7 +4,10 @@
 #include <pugixml.hpp>
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 
 #include "core/project.h"
 #include "output/print/print_entry.h"
@@ -13,7 +16,9 @@
 #include "platform/office/sheet_reader.h"
 #include "platform/office/zip_reader.h"
 #include "platform/process_runner.h"
+#include "platform/save_file_dialog.h"
 #include "testing/scripted_responder.h"
+#include "testing/test_environment.h"
 #include "ui/grid/grid_forms_for_tests.h"
 
 namespace {
@@ -136,6 +141,37 @@ TEST_F(ExcelOutput, EachItemsSheetTakesItsLabelUnlessTheWorkbookHoldsItAlready) 
     EXPECT_EQ(rows[1].value(0), titles[i - 1]);
     EXPECT_EQ(rows[3].value(1), "item " + QString::number(i));
   }
+}
+
+// No program opens the workbook: the message says where it is and the copy the user asks for is saved where
+// he chooses, outside the folders that go with the program.
+TEST_F(ExcelOutput, AWorkbookNoProgramOpensIsCopiedWhereTheUserChooses) {
+  Platform::SetOpenDocumentHook([](const QString&) { return false; });
+  const QString target = TestEnvironment::NewTempFolder() + "/rooms.xlsx";
+  Platform::SetSaveFilePathHook([&](const QString&, const QString&) { return target; });
+  TAdvStringGrid& grid = *PrintF->asgPrint;
+  grid.SetColCount(2);
+  grid.SetRowCount(2);
+  grid.SetCells(0, 0, "Room");
+  grid.SetCells(0, 1, "R1");
+  TableTitle = QStringLiteral("Room Allotments");
+  Responder().Reset();
+  Responder().Answer(mrYes);
+  EXPECT_FALSE(ExcelConnect(false));
+  Platform::SetSaveFilePathHook({});
+  const QString text = Responder().LastText();
+  static const QRegularExpression shown("^You require Excel to use this feature\\.\\n\\nThe file is (.+)\\n\\n"
+                                        "Do you want to save a copy of it elsewhere\\?$");
+  const QRegularExpressionMatch match = shown.match(text);
+  ASSERT_TRUE(match.hasMatch()) << text.toStdString();
+  // The program's end takes its temporary folders: the copy stays.
+  const QString kept = QDir::fromNativeSeparators(match.captured(1));
+  EXPECT_TRUE(QFileInfo::exists(kept)) << kept.toStdString();
+  QDir(QFileInfo(kept).path()).removeRecursively();
+  fOpened = target;
+  const QList<QStringList> rows = Rows("Sheet1");
+  ASSERT_GE(rows.size(), 4);
+  EXPECT_EQ(rows[3].value(0), "R1");
 }
 
 TEST(ExcelPhotoFiles, ACodeNamesAFileInThePhotoFolderOnly) {

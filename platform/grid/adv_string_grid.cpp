@@ -155,8 +155,22 @@ const QString& TAdvStringGrid::CellRef(int col, int row) const {
 
 QString TAdvStringGrid::Cells(int col, int row) const { return CellRef(col, row); }
 
+namespace {
+
+TAdvStringGrid::TOutOfGridWrite& OutOfGridWriteHook() {
+  static TAdvStringGrid::TOutOfGridWrite hook;
+  return hook;
+}
+
+}  // namespace
+
+void TAdvStringGrid::SetOutOfGridWriteHook(TOutOfGridWrite hook) { OutOfGridWriteHook() = std::move(hook); }
+
 void TAdvStringGrid::SetCells(int col, int row, const QString& text) {
-  if (!IsInGrid(col, row)) return;
+  if (!IsInGrid(col, row)) {
+    if (OutOfGridWriteHook()) OutOfGridWriteHook()(col, row, fColCount, fRowCount);
+    return;
+  }
   TColumnStore* column = Column(col);
   if (int(column->texts.size()) <= row) {
     if (text.isEmpty()) return;
@@ -174,7 +188,10 @@ void* TAdvStringGrid::Objects(int col, int row) const {
 }
 
 void TAdvStringGrid::SetObjects(int col, int row, void* object) {
-  if (!IsInGrid(col, row)) return;
+  if (!IsInGrid(col, row)) {
+    if (OutOfGridWriteHook()) OutOfGridWriteHook()(col, row, fColCount, fRowCount);
+    return;
+  }
   TColumnStore* column = Column(col);
   if (int(column->objects.size()) <= row) {
     if (!object) return;

@@ -68,6 +68,11 @@ public:
   bool IsFixedCell(int col, int row) const { return col < fFixedCols || row < fFixedRows; }
   bool IsInGrid(int col, int row) const { return col >= 0 && row >= 0 && col < fColCount && row < fRowCount; }
 
+  // A text or object written outside the grid is dropped; the hook (none by default) hears of each such
+  // write, with the grid's size. The tests make it a failure.
+  using TOutOfGridWrite = std::function<void(int col, int row, int colCount, int rowCount)>;
+  static void SetOutOfGridWriteHook(TOutOfGridWrite hook);
+
   // --- Cells ------------------------------------------------------------------------------------
   QString Cells(int col, int row) const;
   void SetCells(int col, int row, const QString& text);

@@ -1,6 +1,7 @@
 #include "platform/grid/adv_string_grid.h"
 
 #include <QImage>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include "platform/grid/grid_text_metrics.h"
@@ -52,12 +53,15 @@ TEST(AdvStringGrid, ReadsAndWritesOutsideTheGridAreHarmless) {
     EXPECT_FALSE(grid.IsMergedCell(c, r));
     EXPECT_FALSE(grid.CanEditCell(c, r));
     grid.CellAppearance(c, r);  // look rules may be asked anywhere
-    grid.SetCells(c, r, "x");
+    // A text or object written there is dropped, and in the tests it is a failure.
+    EXPECT_NONFATAL_FAILURE(grid.SetCells(c, r, "x"), "a grid write outside the grid");
+    EXPECT_NONFATAL_FAILURE(grid.SetObjects(c, r, &grid), "a grid write outside the grid");
     grid.SetColors(c, r, clRed);
     grid.AddComment(c, r, "x");
     grid.MergeCells(c, r, 2, 2);
   }
   EXPECT_TRUE(grid.Merges().empty());
+  EXPECT_EQ(grid.Cols(0), QStringList({"0:0", "0:1", "0:2"}));
   EXPECT_EQ(grid.Rows(-1), QStringList());
   EXPECT_EQ(grid.Cols(7), QStringList());
 }

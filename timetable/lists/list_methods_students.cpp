@@ -1,5 +1,7 @@
 #include "timetable/lists/list_methods_students.h"
 
+#include <algorithm>
+
 #include <QStringList>
 
 #include "core/grid_utils.h"
@@ -120,6 +122,7 @@ void ListStudentList(TAdvStringGrid* asg, QList<TStudentTT*>* AList, bool Separa
   if (asg && (!AList || AList->isEmpty())) {
     sgNilData(asg, QStringLiteral("There are no students in this list."));
   } else if (asg) {
+    asg->SetColCount(std::max(asg->ColCount(), 2));
     asg->SetCells(0, 0, QStringLiteral("No"));
     asg->SetCells(1, 0, QStringLiteral("Student"));
     StudentNamesColHeadings(asg, SeparateColumns);

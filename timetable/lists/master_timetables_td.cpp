@@ -193,6 +193,7 @@ void ListTRMasterTimetable(TAdvStringGrid* asg) {
   sgClear(asg);
   const bool multiLine = TimetableMultiLine(asg);
   const int labelCol = o.allDays ? 1 : 0;
+  asg->SetColCount(std::max(asg->ColCount(), labelCol + 1));
   if (o.allDays) asg->SetCells(0, 0, "Day");
   asg->SetCells(labelCol, 0, o.yearLevel ? "YrL" : "R/C");
 

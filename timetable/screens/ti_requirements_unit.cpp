@@ -57,11 +57,25 @@ void HeaderButtonsVisible(bool AVisible) {
     if (button) button->setVisible(AVisible);
 }
 
-void FormatDisplay() {
+void FormatDisplay(bool AFromCompare) {
+  TRequirementSheet& s = S();
+  // Coming back from the comparison shows the rows as they stand; any other entry reads the sheet again,
+  // after its unsaved edits were offered for saving (a save that failed keeps them on display).
+  bool keep = AFromCompare && s.theFileNo != 0;
+  if (!keep && s.theFileNo != 0 && !s.hasItChanged()) {
+    checkDisplayBeforeLeaving();
+    keep = s.lastSaveFailed;
+    s.lastSaveFailed = false;
+  }
   updateConstraintReport();
   ShowSelectItemRequirements();
-  S().theFileNo = 0;
-  MainList();
+  if (keep) {
+    if (TSelectItemF* pane = GetSelect()) pane->SetText(FindReqHeadingName(s.theFileNo));
+    MainListColRow();
+  } else {
+    s.theFileNo = 0;
+    MainList();
+  }
   HeaderButtonsVisible(false);
 }
 
@@ -220,8 +234,10 @@ bool checkDisplayBeforeLeaving() {
   s.lastSaveFailed = false;
   if (s.theFileNo == 0 || s.hasItChanged()) return true;
   if (!ShowQuestion("Do you want to save the editions that have been made on the " + FindReqHeadingName(s.theFileNo) +
-                    " display?"))
+                    " display?")) {
+    s.GetTheBackupRequirements();  // the edits are given up
     return false;
+  }
   if (!saveTheRequirementFiles(s.theFileNo)) {
     s.lastSaveFailed = true;
     return false;
@@ -399,7 +415,7 @@ void getDetails(int acol, int arow) {
 void InstallRequirementsUnit() {
   using namespace TIRequirementsUnit;
   const QString unit = QStringLiteral("TIRequirementsUnit.");
-  BindTaskRoutine<TUnitRoutineTD>(unit + "FormatDisplay", [](const TUnitCallTD&) { FormatDisplay(); });
+  BindTaskRoutine<TUnitRoutineTD>(unit + "FormatDisplay", [](const TUnitCallTD&) { FormatDisplay(false); });
   BindTaskRoutine<TUnitRoutineTD>(unit + "ButtonsEnabled", [](const TUnitCallTD&) { ButtonsEnabled(); });
   BindTaskRoutine<TEditApplyTD>(unit + "EditApply", TIRequirementsUnit::EditApply);
   BindTaskRoutine<void(int, int, const QString&)>(unit + "QuickEditApply", TIRequirementsUnit::QuickEditApply);

@@ -9,7 +9,8 @@ class TAdvStringGrid;
 
 namespace TIRequirementsUnit {
 
-void FormatDisplay();
+// The task's entry; from the comparison, the sheet comes back as it stands, with the cursor kept.
+void FormatDisplay(bool AFromCompare);
 void HeaderButtonsVisible(bool AVisible);
 void ButtonsEnabled();
 bool EditApply(int acol, int arow, const QString& Value);  // false: discarded

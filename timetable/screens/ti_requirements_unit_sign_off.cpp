@@ -119,7 +119,7 @@ void CompareFiles() {
       for (TBaseName* file : linked) TeacherFileTDList->Add(file);
       TeacherFileTDList->fChanged = changed;
       SetTheNumberFromFileExists();
-      FormatDisplay();
+      FormatDisplay(true);
       SetAsgEditMode(editMode);
     }
   } after{linked, changed, editMode};

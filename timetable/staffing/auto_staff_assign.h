@@ -49,6 +49,8 @@ public:
     const int f = r.ColFac(j);
     return f > F ? 0 : f;
   }
+  // The limit a column counts against: its faculty, or F + 1 for a yard duty (the yard-duty maximum).
+  int LimitFac(int j) const { return r.ColFac(j); }
   int Per(int j) const { return cPerStaff[j]; }
   bool Clash(int a, int b) const { return r.aClash[a][b] != 0; }
   void Exclude(int m, int j) {

@@ -104,6 +104,37 @@ protected:
   std::unique_ptr<TAssignGroups> stage;
 };
 
+// Yard duties of 30 count against the yard-duty maximum, the limit after the faculties: with 60 held and a
+// maximum of 90, a third fits, and once it is assigned the fourth is closed to him.
+TEST_F(AssignStageTest, YardDutiesCountAgainstTheYardDutyMaximum) {
+  Make(2, {{30, 3}, {30, 3}, {30, 3}, {30, 3}});
+  run->C = 0;  // every column a yard duty
+  Cells({"2211", "0011"});
+  Limits(1, 3, 0, 90);
+  EXPECT_EQ(Load(1, 3), 60);
+  EXPECT_TRUE(stage->MaxFacultyLimitsOK(1, 3, 0, 0, 0));
+  stage->AssignTeacher(1, 3);
+  EXPECT_EQ(Load(1, 3), 90);
+  EXPECT_FALSE(stage->MaxFacultyLimitsOK(1, 4, 0, 0, 0));
+  EXPECT_EQ(Cell(1, 4), 4);
+  EXPECT_EQ(stage->PossibleAS[1][0], 0);
+  EXPECT_EQ(stage->PossibleAS[0][4], 1) << "teacher 2 is left to take it";
+  stage->UnAssignTeacher(1, 3);
+  EXPECT_EQ(Load(1, 3), 60);
+  EXPECT_EQ(Cell(1, 4), 1);
+}
+
+// A cell given by an exchange that was not open (its column held by another) leaves the row's count of open
+// cells as it was.
+TEST_F(AssignStageTest, AssigningACellThatWasNotOpenKeepsTheRowsOpenCount) {
+  Make(2, {{200, 1}, {200, 1}});
+  Cells({"31", "20"});
+  ASSERT_EQ(stage->PossibleAS[1][0], 1);
+  stage->AssignTeacher(1, 1);
+  EXPECT_EQ(Cell(1, 1), 2);
+  EXPECT_EQ(stage->PossibleAS[1][0], 1) << "column 2 is still open to him";
+}
+
 // Teacher 1 must reach 500 to 600 in the faculty and holds two classes of 200; an open class of 300
 // would take him to 700, but with one of his 200s given up it would land him at 500.
 TEST_F(AssignStageTest, PassBGivesUpAColumnAnotherCanTakeWhenAnOpenLargerOneWouldThenFit) {

@@ -12,7 +12,7 @@
 
 bool TAssignGroups::Run() {
   bool result = true;
-  FacultyOldVal = Array1DIntegerSetLength({}, F);
+  FacultyOldVal = Array1DIntegerSetLength({}, F + 1);
   TeachStoreQuick = Array1DIntegerSetLength({}, StaffClassCount() + YardDutyCountNo + 2);
   if (CanCoverClasses() && arrangePossible()) result = distribution();
   return result;
@@ -72,10 +72,11 @@ bool TAssignGroups::arrangePossible() {
 }
 
 void TAssignGroups::AssignTeacher(int TheRow, int TheCol) {
+  // Only an open cell counts among the row's open ones (an exchange may assign one that was not).
+  if (PossibleAS[TheRow][TheCol] == 1) --PossibleAS[TheRow][0];
   PossibleAS[TheRow][TheCol] = 2;
-  --PossibleAS[TheRow][0];
   PossibleAS[0][TheCol] = -TheRow;
-  if (const int f = Fac(TheCol)) TeachValFac[TheRow][f] += Per(TheCol);
+  if (const int f = LimitFac(TheCol)) TeachValFac[TheRow][f] += Per(TheCol);
   TeachValFac[TheRow][0] += Per(TheCol);
   for (int j = 1; j <= nCols; ++j) {
     if (j == TheCol || !Clash(TheCol, j)) continue;
@@ -113,7 +114,7 @@ void TAssignGroups::AssignTeacher(int TheRow, int TheCol) {
 void TAssignGroups::UnAssignTeacher(int TheRow, int TheCol) {
   PossibleAS[TheRow][TheCol] = 1;
   ++PossibleAS[TheRow][0];
-  if (const int f = Fac(TheCol)) TeachValFac[TheRow][f] -= Per(TheCol);
+  if (const int f = LimitFac(TheCol)) TeachValFac[TheRow][f] -= Per(TheCol);
   TeachValFac[TheRow][0] -= Per(TheCol);
   for (int i = 1; i <= TotRow; ++i)
     if (PossibleAS[i][TheCol] == 3) {
@@ -157,17 +158,18 @@ void TAssignGroups::UnAssignTeacher(int TheRow, int TheCol) {
 
 bool TAssignGroups::MaxFacultyLimitsOK(int RowNo, int ClssIn1, int ClssIn2, int ClssOut1, int ClssOut2) {
   Array1DInteger& row = TeachValFac[RowNo];
-  for (int f = 1; f <= F; ++f) FacultyOldVal[f] = row[f];
+  for (int f = 1; f <= F + 1; ++f) FacultyOldVal[f] = row[f];
+  // The yard duties count against the teacher's yard-duty maximum, after the faculties.
   auto MakeChange = [&](int ClssNo, bool AddOn) {
-    if (ClssNo == 0 || r.IsYardDutyCol(ClssNo)) return;
-    row[Fac(ClssNo)] += AddOn ? Per(ClssNo) : -Per(ClssNo);
+    if (ClssNo == 0) return;
+    row[LimitFac(ClssNo)] += AddOn ? Per(ClssNo) : -Per(ClssNo);
   };
   MakeChange(ClssIn1, true);
   MakeChange(ClssIn2, true);
   MakeChange(ClssOut1, false);
   MakeChange(ClssOut2, false);
   bool result = true;
-  for (int f = 1; f <= F && result; ++f) {
+  for (int f = 1; f <= F + 1 && result; ++f) {
     const int N = row[f], O = FacultyOldVal[f];
     if (N == O) continue;
     result = (N <= TeachValFacMax[RowNo][f] || N < O) && (N >= TeachValFacMin[RowNo][f] || N > O);

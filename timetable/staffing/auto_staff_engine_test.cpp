@@ -10,9 +10,12 @@
 #include "timetable/analysis/group_tables.h"
 #include "timetable/model/model_fixture_test.h"
 #include "platform/grid/adv_string_grid.h"
+#include "timetable/model/day_td.h"
 #include "timetable/model/meeting_td.h"
 #include "timetable/model/misc_td.h"
+#include "timetable/model/period_records_td.h"
 #include "timetable/model/same_teacher_td.h"
+#include "timetable/model/task_branches_td.h"
 #include "timetable/model/yard_duty_session_td.h"
 #include "timetable/model/yard_duty_td.h"
 #include "timetable/staffing/auto_staff_entries.h"
@@ -935,6 +938,27 @@ TEST_F(StaffYardDutyTest, AYardDutyRunSpreadsTheDutiesOverTheTeachersWhoCanTakeT
   EXPECT_EQ(teacherOf, std::vector<int>({b->GetOrderNo(), c->GetOrderNo(), a->GetOrderNo(), a->GetOrderNo(),
                                          a->GetOrderNo()}));
   for (TYardDutyTD* duty : duties) EXPECT_FALSE(duty->GetTeacher());  // the model is unchanged
+}
+
+// The only teacher with room for a duty is unavailable in its session: the run says which duty cannot be
+// staffed and why, and staffs nothing.
+TEST_F(StaffYardDutyTest, ADutyNoTeacherCanTakeIsNamedWithTheReason) {
+  TTeacherTD* a = YardTeacher("A", 90);
+  TTeacherTD* b = YardTeacher("B", 0);
+  TYardDutyTD* duty = Duty(Period(1, 2), true);
+  a->_ListYardDutySessionsUnavailable.Add(new TYardDutySessionUnavailableTD(duty->GetYardDutySession(), false));
+  Place(placements);
+  Responder().Reset();
+  Responder().Answer(mrOk);
+  EXPECT_FALSE(AutoYardDuty());
+  const QStringList texts = Responder().Texts();
+  EXPECT_FALSE(texts.contains("There are no un-staffed yard duty sessions.")) << texts.join('\n').toStdString();
+  EXPECT_TRUE(texts.contains("The yard duty Oval before " + Period(1, 2)->GetDay()->GetName() +
+                             " 2 cannot be staffed: no teacher who is available then has room for it under his "
+                             "yard-duty maximum (" + BranchLabelFromTaskTD(TITeacherNames) + ")."))
+      << texts.join('\n').toStdString();
+  EXPECT_EQ(duty->GetTeacher(), nullptr);
+  EXPECT_EQ(b->GetLoadMaxYD(), 0);
 }
 
 TEST(StaffingPending, NoStaffingRoutineIsAStandIn) { EXPECT_TRUE(PendingStaffingRoutines().isEmpty()); }

@@ -129,7 +129,17 @@ bool AutoYardDuty() {
   Progress().PBarPosition(35);
   if (RegT && RegT->fTPYardDutyExcludeBetweenLessons) ExcludeBetweenLessons(hasClasses);
   const QString teachers = BranchLabelFromTaskTD(TITeacherNames);
-  if (r == T + 2) {
+  // The pre-test drops a duty no teacher can take from what is left to staff: such a duty is named.
+  QStringList unstaffed;
+  for (int k = 1; k <= YardDutyCountNo; ++k)
+    if (const TYardDutyTD* duty = YardDutyList()->Items(k - 1); !duty->GetTeacher() && duty->GetLoad() > 0)
+      unstaffed << DutyText(duty);
+  if (r == T + 2 && !unstaffed.isEmpty()) {
+    ShowInfo((unstaffed.size() == 1 ? "The yard duty " : "The yard duties ") + unstaffed.join(QStringLiteral(", ")) +
+             " cannot be staffed: no teacher who is available then has room for " +
+             (unstaffed.size() == 1 ? "it" : "them") + " under his yard-duty maximum (" + teachers + ").");
+    result = false;
+  } else if (r == T + 2) {
     ShowInfo(QStringLiteral("There are no un-staffed yard duty sessions."));
   } else if (r == T + 1) {
     ShowInfo("Give the teachers some scope for taking Yard Duty in " + teachers);

@@ -1,6 +1,8 @@
 // The day model on the sample file: a student activity moved between periods, a room closed and replaced.
 #include "files/xml/daily/sample_daily_fixture_test.h"
 
+#include <QRegularExpression>
+
 #include "daily/model/activity_kinds_do.h"
 #include "daily/model/activity_queries_do.h"
 #include "daily/model/calendar_activity_do.h"
@@ -11,7 +13,12 @@
 #include "daily/model/room_do.h"
 #include "daily/model/room_status_do.h"
 #include "daily/model/teacher_do.h"
+#include "daily/model/teacher_statistics_do.h"
+#include "daily/file/save_do_control.h"
+#include "timetable/model/teacher_td.h"
+#include "timetable/model/class_group_td.h"
 #include "timetable/model/class_td.h"
+#include "timetable/model/group_td.h"
 #include "timetable/model/day_td.h"
 #include "timetable/model/methods_lookups_td.h"
 #include "timetable/model/period_td.h"
@@ -37,6 +44,22 @@ protected:
         if (TClassStatusDO* cs = rs->GetClassStatus(ClassKey(c))) out << cs;
     return out;
   }
+  // A trip of 7A on the active date that cancels its lessons at the sessions, with its own reason.
+  static TDayActivityDO* Trip(const QList<TPeriodYardDutySessionTD*>& ASessions, TCancelReasonDO*& AReason,
+                              TStudentActivityDO*& ATrip) {
+    AReason = new TCancelReasonDO("Excursion", "EXC", "", CancelReasonDOList->Count() + 1);
+    CancelReasonDOList->Add(AReason);
+    ATrip = new TStudentActivityDO("Trip", "TRIP", nullptr, AReason, nullptr, false, false, false, true, false,
+                                   StudentActivityDOList->Count() + 1, "");
+    StudentActivityDOList->Add(ATrip);
+    ATrip->_ListRollClasses = {RollClassList()->ItemFromCode("7A")};
+    const int date = CalDO->GetActiveDate();
+    ATrip->AddDate(date);
+    auto* day = new TDayActivityDO(date, ATrip);
+    ATrip->_ListDayActivity.Add(day);
+    day->_ListPeriodYardDutySessions = ASessions;
+    return day;
+  }
 };
 
 TEST_F(TSampleDayModelTest, AStudentActivityMovedToOtherPeriodsGivesBackTheLessonsItLeaves) {
@@ -45,17 +68,9 @@ TEST_F(TSampleDayModelTest, AStudentActivityMovedToOtherPeriodsGivesBackTheLesso
   const QList<TClassStatusDO*> first = Lessons("7A", 1);
   ASSERT_FALSE(first.isEmpty());
 
-  auto* reason = new TCancelReasonDO("Excursion", "EXC", "", CancelReasonDOList->Count() + 1);
-  CancelReasonDOList->Add(reason);
-  auto* trip = new TStudentActivityDO("Trip", "TRIP", nullptr, reason, nullptr, false, false, false, true, false,
-                                      StudentActivityDOList->Count() + 1, "");
-  StudentActivityDOList->Add(trip);
-  trip->_ListRollClasses = {RollClassList()->ItemFromCode("7A")};
-  const int date = CalDO->GetActiveDate();
-  trip->AddDate(date);
-  auto* day = new TDayActivityDO(date, trip);
-  trip->_ListDayActivity.Add(day);
-  day->_ListPeriodYardDutySessions = {At(1), At(2)};
+  TCancelReasonDO* reason = nullptr;
+  TStudentActivityDO* trip = nullptr;
+  TDayActivityDO* day = Trip({At(1), At(2)}, reason, trip);
   trip->CreateRoomsStatus(true);
   RoomStatusList()->UpdateActivityCancellation();
   ClearActivityAndTeacherChangeStatus();
@@ -88,6 +103,39 @@ TEST_F(TSampleDayModelTest, AStudentActivityMovedToOtherPeriodsGivesBackTheLesso
   for (TClassStatusDO* cs : Lessons("7A", 3)) EXPECT_EQ(cs->fLessonCancellationReason, reason);
   for (int p : {4, 5, 6})
     for (TClassStatusDO* cs : Lessons("7A", p)) EXPECT_FALSE(cs->HasCancellation()) << p;
+}
+
+// 7A's lesson at period 1 is taught by an edited teacher: the trip's cancellation credits him, as the
+// command files it and as the reopened file rebuilds it.
+TEST_F(TSampleDayModelTest, AnActivitysCancellationCreditsTheEditedTeacherBeforeAndAfterReopening) {
+  TClassTD* edited = nullptr;
+  for (TClassTD* c : ClassListFromRollClass(RollClassList()->ItemFromCode("7A")))
+    if (c->GetClassGroup()->GetGroup()->IfPeriodAllocated(At(1)->GetPeriod()) &&
+        c->TeacherFromPeriod(At(1)->GetPeriod()) != c->GetTeacher())
+      edited = c;
+  ASSERT_NE(edited, nullptr) << "the sample's teacher edit";
+  const QString editedTeacher = edited->TeacherFromPeriod(At(1)->GetPeriod())->GetCode();
+
+  TCancelReasonDO* reason = nullptr;
+  TStudentActivityDO* trip = nullptr;
+  Trip({At(1)}, reason, trip);
+  const int date = CalDO->GetActiveDate();
+  TeacherStatistics()->AddOrRemoveActivityCancellation(trip, true);
+
+  const auto summary = [] {
+    QStringList lines;
+    for (TBaseName* t : *TeacherList())
+      lines << t->GetCode() + ": " + QString::number(TeacherStatistics()->TaskCount(t->GetCode(), TTaskType::ActivityCancellation)) +
+                   " cancelled, in lieu " + QString::number(TeacherStatistics()->GetTeachersInLieu(t->GetCode()));
+    return lines;
+  };
+  const QStringList before = summary();
+  EXPECT_EQ(before.filter(QRegularExpression("^\\S+: 1 cancelled")), QStringList(before.filter(editedTeacher + ": ")))
+      << before.join('\n').toStdString();
+  ASSERT_TRUE(TSaveDOControl::SaveData(fFile, date));
+  EXPECT_EQ(summary(), before) << "the save's rebuild";
+  ASSERT_TRUE(Open());
+  EXPECT_EQ(summary(), before) << "reopened";
 }
 
 TEST_F(TSampleDayModelTest, AClosedRoomsClassesNeedAReplacementAndTheNewRoomTakesThem) {

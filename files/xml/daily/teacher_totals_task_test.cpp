@@ -109,13 +109,26 @@ TEST_F(TTeacherTotalsTaskTest, EachLinkCountsOnlyTheDatesInsideItsWindowAndTheOp
   EXPECT_EQ(Totals().PeriodsAbsentTotal("T7"), camp->LoadVal());
   EXPECT_GT(camp->LoadVal(), 0);
 
-  // The same copies over the whole range: each date counts under both links, a day of absence once.
-  static_cast<TFileUsedDO*>(FileUsedDOList->Items(0))->fEndDate = Day(1, 20);
-  static_cast<TFileUsedDO*>(FileUsedDOList->Items(1))->fStartDate = Day(1, 5);
-  Totals().LoadData(FileUsedDOList);
-  EXPECT_EQ(Totals().PeriodsAbsentTotal("T5"), 400);
-  EXPECT_EQ(Totals().DaysAbsentTotal("T5"), 1);
-  EXPECT_EQ(Totals().DaysAbsentTotal("T4"), 2);
+  // Windows that overlap, of two copies and of one copy linked twice: a date counts once, from the first
+  // link whose window holds it, and the overlap is named.
+  EXPECT_TRUE(Totals().Overlaps().isEmpty());
+  for (const QString& second : {fLinkB, fLinkA}) {
+    auto* first = static_cast<TFileUsedDO*>(FileUsedDOList->Items(0));
+    auto* other = static_cast<TFileUsedDO*>(FileUsedDOList->Items(1));
+    first->fEndDate = Day(1, 12);
+    other->fFileName = second;
+    other->fStartDate = Day(1, 6);
+    other->fEndDate = Day(1, 20);
+    Totals().LoadData(FileUsedDOList);
+    EXPECT_EQ(Totals().PeriodsAbsentTotal("T5"), 200) << second.toStdString();
+    EXPECT_EQ(Totals().DaysAbsentTotal("T5"), 1);
+    EXPECT_EQ(Totals().PeriodsAbsentTotal("T4"), 100);
+    EXPECT_EQ(Totals().YardDutyAbsentTotal("T4"), 25);
+    EXPECT_EQ(Totals().DaysAbsentTotal("T4"), 2);
+    EXPECT_EQ(Totals().PeriodsAbsentTotal("T6"), 100);
+    EXPECT_EQ(Totals().Overlaps(), QStringList("The dates " + ShortDateOf(Day(1, 6)) + " to " + ShortDateOf(Day(1, 12)) +
+                                               " of " + second + " are counted once, from " + fLinkA + "."));
+  }
   EXPECT_EQ(Document(), before);
 }
 

@@ -146,6 +146,9 @@ TEST_F(OptionsFileTask, ASaveReadsBackAsTheSameModelAndTheNextSaveAsTheSameBytes
   ASSERT_TRUE(TSaveSOControl::SaveData(fFolder + "/Second.sof9"));
   EXPECT_EQ(ComparableSOFile(XMLTestFiles::Read(fFolder + "/Second.sof9")).toStdString(),
             ComparableSOFile(XMLTestFiles::Read(fFolder + "/First.sof9")).toStdString());
+  // The remote option keeps the identity the sample gave it.
+  EXPECT_TRUE(XMLTestFiles::Read(fFolder + "/Second.sof9")
+                  .contains("<RemoteOptionID>{00000032-0000-4000-8000-000000000001}</RemoteOptionID>"));
 }
 
 TEST_F(OptionsFileTask, AfterASaveAnyOneEditIsAChange) {

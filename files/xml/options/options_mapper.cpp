@@ -41,13 +41,14 @@ TXMLElement TSODataModelMapper::AddItem(TSOFamily family, const QString& key, co
 }
 
 IXMLRemoteOptions_RemoteOption TSODataModelMapper::AddRemoteOption(const QString& optionCode, const QString& optionname,
-                                                                   const QString& optionid, const QString& filePath) {
+                                                                   const QString& optionid, const QString& filePath,
+                                                                   const QString& remoteID) {
   if (optionCode.isEmpty()) return IXMLRemoteOptions_RemoteOption();
   const QString key = optionCode + ' ' + filePath;
   TRemoteOptionMapper& remote = GetRemoteOptionsMapper();
   if (const IXMLRemoteOptions_RemoteOption known = remote.Value(key); !known.IsNull()) return known;
   const IXMLRemoteOptions_RemoteOption item = GetStudentOptionsDataModel().Get_RemoteOptions().Add();
-  item.Set_RemoteOptionID(GetGuid(QString()));
+  item.Set_RemoteOptionID(remoteID.isEmpty() ? GetGuid(QString()) : remoteID);
   item.Set_OptionCode(optionCode);
   item.Set_OptionName(optionname);
   item.Set_OptionID(optionid);

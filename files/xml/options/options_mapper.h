@@ -57,9 +57,10 @@ public:
 #undef KS_SO_ADD_Remote
 
   // One remote option per option code and options file, filed under the code, a blank and the path: a known
-  // pair gives the item filed for it, an empty code none.
+  // pair gives the item filed for it, an empty code none. A new item takes the identity given, or a new one.
   OptionsXML::IXMLRemoteOptions_RemoteOption AddRemoteOption(const QString& optionCode, const QString& optionname,
-                                                             const QString& optionid, const QString& filePath);
+                                                             const QString& optionid, const QString& filePath,
+                                                             const QString& remoteID = QString());
 
   // The option's subject code (name), followed by " S" and its sub-grid number where the subject has other
   // than one sub-grid (more than one, for the name). Empty for an unknown option, and with a note for an

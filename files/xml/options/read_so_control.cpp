@@ -333,8 +333,17 @@ bool TReadSOControl::ReadPrerequisites() {
       codes[n] = RemoteOptionCode(remote);
       paths[n] = remote.Get_FilePath();
     }
+    auto* sub = static_cast<TOptionSbSO*>(OptionSbSOList->ObjectFromGuid(r.Get_OptionID()));
+    const int before = sub ? sub->ListPrerequisites().Count() : 0;
     OptionSbSOList->AddPrerequisite(r.Get_OptionID(), QString(), QString(), r.Get_PrerequisiteID(), r.Get_TypeOf(),
                                     codes[0], codes[1], codes[2], paths[0], paths[1], paths[2]);
+    // The entries added, in the order of their codes, keep the identities of their records.
+    if (!sub) return;
+    int added = before;
+    for (int n = 0; n < 3; ++n)
+      if (!codes[n].isEmpty() && added < sub->ListPrerequisites().Count())
+        if (TOptionSbPrereq* entry = sub->ListPrerequisites().Items(added++); entry->fRemoteID.isEmpty())
+          entry->fRemoteID = ids[n];
   });
   return true;
 }

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QHash>
 #include <QRegularExpression>
 
 #include "core/messages.h"
@@ -18,23 +17,9 @@
 #include "testing/source_files.h"
 #include "testing/test_environment.h"
 
-// A written options file as two saves of one model must agree on it: without its save date, and with the
-// remote options' identifiers, which each save makes anew, numbered in order of appearance.
+// A written options file as two saves of one model must agree on it: without its save date.
 inline QString ComparableSOFile(const QByteArray& bytes) {
-  QString text = QString::fromUtf8(bytes).remove(QRegularExpression("<DateModified>[^<]*</DateModified>"));
-  static const QRegularExpression remote("<(RemoteOptionID\\d?)>([^<]+)</\\1>");
-  QHash<QString, int> numbers;
-  QString out;
-  qsizetype at = 0;
-  for (auto it = remote.globalMatch(text); it.hasNext();) {
-    const QRegularExpressionMatch m = it.next();
-    const int n = numbers.contains(m.captured(2)) ? numbers.value(m.captured(2)) : int(numbers.size()) + 1;
-    numbers.insert(m.captured(2), n);
-    out += text.mid(at, m.capturedStart() - at) + "<" + m.captured(1) + ">#" + QString::number(n) + "</" +
-           m.captured(1) + ">";
-    at = m.capturedEnd();
-  }
-  return out + text.mid(at);
+  return QString::fromUtf8(bytes).remove(QRegularExpression("<DateModified>[^<]*</DateModified>"));
 }
 
 // The options module with an options file read into fresh lists, freed again after each test.

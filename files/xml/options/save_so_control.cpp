@@ -210,12 +210,13 @@ bool TSaveSOControl::SavePrerequisites() {
     item.Set_OptionID(o->GetGuid());
     item.Set_TypeOf(o->fPrereqTypeOf);
     for (int n = 1; n <= 3; ++n) {
-      const TOptionSbPrereq* p = o->Prerequisite(n);
+      TOptionSbPrereq* p = o->Prerequisite(n);
       if (!p) continue;
       const auto remote =
-          Mapper().AddRemoteOption(Clean(p->Code()), Clean(p->Name()), p->fGuid, Clean(p->fFileName));
+          Mapper().AddRemoteOption(Clean(p->Code()), Clean(p->Name()), p->fGuid, Clean(p->fFileName), p->fRemoteID);
       if (remote.IsNull()) continue;
       const QString id = remote.Get_RemoteOptionID();
+      p->fRemoteID = id;
       if (n == 1) item.Set_RemoteOptionID1(id);
       if (n == 2) item.Set_RemoteOptionID2(id);
       if (n == 3) item.Set_RemoteOptionID3(id);

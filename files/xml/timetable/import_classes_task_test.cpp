@@ -22,6 +22,7 @@
 #include "exchange/import/wizard_import_form.h"
 #include "files/xml/timetable/sample_task_fixture_test.h"
 #include "platform/client_data_set.h"
+#include "platform/guid.h"
 #include "platform/office/workbook.h"
 #include "testing/scripted_responder.h"
 #include "ui/frame/button_sets.h"
@@ -161,6 +162,27 @@ TEST_F(ImportClassesTask, ClassNamesAreMarkedNotedChangedAndAdded) {
   ASSERT_NE(ClassName("ART"), nullptr);
   EXPECT_EQ(ClassName("7MAT")->GetName(), "Maths");
   EXPECT_EQ(ClassTeachers("9ENG"), (QStringList{"T1", "T1"}));
+}
+
+// A class name reads back as its subject name and suffix: an imported name is kept as those, or a note says
+// why it cannot be.
+TEST_F(ImportClassesTask, ImportedClassNamesSurviveTheSaveAsSubjectNameAndSuffix) {
+  ClassNameTDList->Add(new TClassNameTD("Maths7", "MA7", "Maths", "MA", "7", "", "", "", Platform::NewGuidText(), nullptr, 0));
+  ClassNameTDList->Add(new TClassNameTD("Chem7", "CH7", "Chem", "CH", "7", "", "", "", Platform::NewGuidText(), nullptr, 0));
+  ADOTableWiz = std::make_unique<TClientDataSet>(QStringList{"Code", "Name"});
+  ADOTableWiz->AppendRecord({"MA7", "Mathematics Advanced7"});
+  ADOTableWiz->AppendRecord({"CH7", "Chemistry"});
+  CompareLinked(itClassNamesTD, {{1, "Code"}, {3, "Name"}});
+  slNotesClear();
+  ASSERT_TRUE(ImportChangesClassNamesTD());
+  EXPECT_EQ(ClassName("MA7")->GetName(), "Mathematics Advanced7");
+  EXPECT_EQ(ClassName("MA7")->GetSubjectName(), "Mathematics Advanced");
+  EXPECT_EQ(ClassName("CH7")->GetName(), "Chem7");
+  EXPECT_TRUE(ShownNotes().contains("Class CH7: the name Chemistry does not end in its suffix 7, so it is named Chem7."))
+      << ShownNotes().toStdString();
+  ASSERT_TRUE(SaveAndReopen());
+  EXPECT_EQ(ClassName("MA7")->GetName(), "Mathematics Advanced7");
+  EXPECT_EQ(ClassName("CH7")->GetName(), "Chem7");
 }
 
 TEST_F(ImportClassesTask, ClassNameImportsAreRefusedWholeWhenARecordNoLongerFits) {

@@ -658,4 +658,32 @@ TEST_F(RequirementsTask, SignOffMarksTheRowsAndRotatesTheCopies) {
   FreeSbLists();  // the compare task's buttons stand on the second form, which goes first
 }
 
+// Back from "Compare Files" the sheet shows its unsaved marks as they stand; entering the task another way
+// asks about them first, and "No" gives up the edits.
+TEST_F(RequirementsTask, CompareFilesKeepsTheUnsavedMarksAndAnotherEntryAsksFirst) {
+  ShowRequirements();
+  Choose("Rooms");
+  Click("Finished");
+  ASSERT_GT(S().NoRequire(), 0);
+  Responder().Answer(mrYes);
+  Click("Backups");
+  TSecondDisplaySet secondForm;
+  Responder().Reset();
+  Responder().AnswerWith([](const TModalRequest&) { return TModalReply{mrCancel, false, {}}; });
+  Click("Compare");
+  FreeSbLists();
+  for (const QString& text : Responder().Texts()) EXPECT_FALSE(text.startsWith("Do you want to save")) << text.toStdString();
+  EXPECT_EQ(S().theFileNo, FindReqHeadingNumber("Rooms"));
+  for (int r = 1; r <= S().NoRequire(); ++r) EXPECT_TRUE(Cell("Code", r).endsWith('!')) << r;
+  EXPECT_FALSE(S().hasItChanged());
+
+  Responder().Reset();
+  Responder().Answer(mrNo);
+  TIRequirementsUnit::FormatDisplay(false);
+  EXPECT_EQ(Responder().LastText(), "Do you want to save the editions that have been made on the Rooms display?");
+  Choose("Rooms");
+  EXPECT_EQ(Cell("Code", 1), "2.0001");
+  EXPECT_TRUE(S().hasItChanged());
+}
+
 }  // namespace

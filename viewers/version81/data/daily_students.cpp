@@ -105,6 +105,7 @@ void TStdntAttChG::AddStudentsAttendanceChanges(TAdvStringGrid& sg, QList<int>& 
       for (int r = 0; r < sg.RowCount() && !listed; ++r) listed = sg.Cells(c, r).compare(text, Qt::CaseInsensitive) == 0;
       if (listed) continue;
       ++NoInCol[c];
+      if (sg.RowCount() <= NoInCol[c] + 4) sg.SetRowCount(NoInCol[c] + 5);
       sg.SetCells(c, NoInCol[c] + 4, text);
     }
   }

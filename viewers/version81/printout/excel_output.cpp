@@ -7,6 +7,7 @@
 #include "platform/grid/adv_string_grid.h"
 #include "platform/office/sheet_names.h"
 #include "platform/office/temporary_copy.h"
+#include "platform/office/unopened_file.h"
 #include "platform/office/workbook.h"
 #include "platform/process_runner.h"
 #include "viewers/version81/data/students.h"
@@ -344,7 +345,7 @@ bool ExcelOutput(bool all) {
     // Nothing shows the workbook: it stays after the program ends, where the message says.
     const QString kept = Platform::KeepTemporaryFile(path);
     SetLastOutputFile(kept);
-    ReportUnopenedFile("You require Excel to use this feature", kept);
+    Platform::OfferCopyOfUnopenedFile("You require Excel to use this feature", kept);
     return false;
   }
   return true;

@@ -8,6 +8,7 @@
 #include "platform/file_services.h"
 #include "platform/modal_service.h"
 #include "platform/office/temporary_copy.h"
+#include "platform/office/unopened_file.h"
 #include "platform/process_runner.h"
 #include "platform/save_file_dialog.h"
 #include "viewers/version81/data/viewer_messages.h"
@@ -33,7 +34,7 @@ const char* NoneMessage(TProvidedFileKind kind) {
 void OpenCopy(const QString& path, const char* missingProgram) {
   const QString copy = Platform::TemporaryCopy(path);
   if (copy.isEmpty() || !Platform::OpenWithAssociatedProgram(copy))
-    ReportUnopenedFile(QString::fromLatin1(missingProgram), path);
+    Platform::OfferCopyOfUnopenedFile(QString::fromLatin1(missingProgram), path);
 }
 
 }  // namespace
@@ -86,20 +87,7 @@ void OpenWordDocument(const QString& path) { OpenCopy(path, "You require Word to
 
 void OpenPdfDocument(const QString& path) {
   if (!Platform::OpenWithAssociatedProgram(path))
-    ReportUnopenedFile("You require an Acrobat Reader to use this feature.", path);
-}
-
-void ReportUnopenedFile(const QString& message, const QString& path) {
-  const QString text = message + "\n\nThe file is " + QDir::toNativeSeparators(path) +
-                       "\n\nDo you want to save a copy of it elsewhere?";
-  if (ModalService::Message(TMsgDlgType::mtInformation, text, mbYes | mbNo, mbNo) != mrYes) return;
-  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  const QString target =
-      Platform::AskSaveFilePath("Save a copy", QDir(documents).filePath(QFileInfo(path).fileName()));
-  if (target.isEmpty() || QFileInfo(target) == QFileInfo(path)) return;
-  // The dialog has asked before a file is replaced.
-  if (QFileInfo::exists(target)) QFile::remove(target);
-  if (!QFile::copy(path, target)) ShowInformation("The copy could not be saved as " + QDir::toNativeSeparators(target) + ".");
+    Platform::OfferCopyOfUnopenedFile("You require an Acrobat Reader to use this feature.", path);
 }
 
 }  // namespace corvelle

@@ -14,8 +14,4 @@ void OpenExcelDocument(const QString& path);
 void OpenWordDocument(const QString& path);
 void OpenPdfDocument(const QString& path);
 
-// When no program on this computer opens a file: the message, where the file is, and a copy saved
-// wherever the user chooses.
-void ReportUnopenedFile(const QString& message, const QString& path);
-
 }  // namespace corvelle

@@ -153,10 +153,12 @@ TEST_F(Lists, ATeachersClassListsOfTheDayOneColumnPerLesson) {
   const QString zoe = StdntG->FindListNameFromNumber(1, true);
   const QString mia = StdntG->FindListNameFromNumber(3, true);
   EXPECT_EQ(Column(grid, 1, 5), (QStringList{mia}));
-  // Period 3: both at the excursion.
-  EXPECT_EQ(Column(grid, 3, 5), (QStringList{liam + " (Activity: Excursion)", zoe + " (Activity: Excursion)"}));
-  EXPECT_EQ(Column(grid, 4, 5), (QStringList{liam, zoe}));
-  EXPECT_EQ(Column(grid, 0, 5), (QStringList{"1", "2"}));
+  // Period 3: both at the excursion. Mia's attendance change brings her into 7A MAT7 as a new student, below
+  // the rows the class had.
+  EXPECT_EQ(Column(grid, 3, 5),
+            (QStringList{liam + " (Activity: Excursion)", mia + " (new)", zoe + " (Activity: Excursion)"}));
+  EXPECT_EQ(Column(grid, 4, 5), (QStringList{liam, mia + " (new)", zoe}));
+  EXPECT_EQ(Column(grid, 0, 5), (QStringList{"1", "2", "3"}));
   EXPECT_EQ(grid.FixedRows(), 5);
 }
 
