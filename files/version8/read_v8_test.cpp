@@ -18,6 +18,7 @@
 #include "testing/scripted_responder.h"
 #include "testing/source_files.h"
 #include "testing/test_environment.h"
+#include "timetable/model/class_group_td.h"
 #include "timetable/model/objects_td.h"
 #include "timetable/model/student_file_td.h"
 #include "timetable/model/yard_duty_td.h"
@@ -89,6 +90,34 @@ TEST_F(VersionEightReaders, TheTimetableReaderNotesWhatItCannotCarryOver) {
   EXPECT_TRUE(slNotes->contains("YARD DUTY SESSION NAMES"));
   EXPECT_FALSE(slNotes->contains("EDIT TIMETABLE"));  // the one edit falls on an allocation
   EXPECT_EQ(YardDutyList()->Count(), 1);
+}
+
+// A course load stored beyond what the model's tenths can hold reads as no load; the rest of the file as it is.
+TEST_F(VersionEightReaders, ALoadTooLargeForTheModelReadsAsNoLoad) {
+  Project->SetModule(TD);
+  CreateObjectsTD();
+  ASSERT_TRUE(OpenTDFileV8(Fixture("school.tdfx")));
+  QList<int> loads;
+  for (int i = 0; i < ClassGroupList()->Count(); ++i) loads << ClassGroupList()->Item(i)->GetLoad();
+  FreeObjectsTD();
+
+  QFile source(Fixture("school.tdfx"));
+  ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+  QByteArray bytes = source.readAll();
+  ASSERT_EQ(bytes.mid(113634, 4), QByteArray("\x0a\x00\x00\x00", 4));  // a course's load of 10
+  bytes[113637] = '\x1f';                                                // 520093706
+  const QString path = TestEnvironment::NewTempFolder() + "/school.tdfx";
+  QFile patched(path);
+  ASSERT_TRUE(patched.open(QIODevice::WriteOnly));
+  patched.write(bytes);
+  patched.close();
+  CreateObjectsTD();
+  ASSERT_TRUE(OpenTDFileV8(path));
+  ASSERT_EQ(ClassGroupList()->Count(), loads.size());
+  QList<int> changed;
+  for (int i = 0; i < loads.size(); ++i)
+    if (ClassGroupList()->Item(i)->GetLoad() != loads[i]) changed << ClassGroupList()->Item(i)->GetLoad();
+  EXPECT_EQ(changed, QList<int>({-1}));
 }
 
 TEST_F(VersionEightReaders, AFileThatIsNotADatabaseReadsNothing) {
