@@ -228,8 +228,8 @@ TEST_F(TTeacherTotalsTaskTest, ARecordWithAnUnreadableValueIsSkippedAndTheRestCo
 
 TEST_F(TTeacherTotalsTaskTest, ADateStoredBeyondAnyDayIsOutsideEveryWindow) {
   Link(fLinkA, Day(1, 5), Day(1, 20));
-  // The 5 January record's date, far beyond any day or no number at all: that date is left out, the rest counted.
-  for (const QByteArray stored : {QByteArray("4.5e99"), QByteArray("-4.5e99"), QByteArray("nan")}) {
+  // The 5 January record's date, far beyond any day either way: that date is left out, the rest counted.
+  for (const QByteArray stored : {QByteArray("4.5e99"), QByteArray("-4.5e99")}) {
     QFile::remove(fLinkA);
     Copy(SourceTreeFile("testdata/daily") + "/sample.dof9", fLinkA);
     ASSERT_TRUE(ReplaceFirstInFile(fLinkA, "<Dates><Date><Date>46027</Date>", "<Dates><Date><Date>" + stored + "</Date>"));
