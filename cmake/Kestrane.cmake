@@ -33,11 +33,16 @@ function(kestrane_library name)
   kestrane_precompiled_header(${name})
 endfunction()
 
-# The shared precompiled header, included by a path relative to the source folder, and beside it the
-# checksum that ccache hashes instead of the header's binary form (which holds the clone's absolute
-# paths): with both, a clone in any folder is served from the cache another clone filled.
+# The shared precompiled header (or another below cmake/, named after the target), included by a path
+# relative to the source folder, and beside it the checksum that ccache hashes instead of the header's
+# binary form (which holds the clone's absolute paths): with both, a clone in any folder is served from
+# the cache another clone filled.
 function(kestrane_precompiled_header name)
-  target_precompile_headers(${name} PRIVATE "<cmake/pch.h>")
+  set(header cmake/pch.h)
+  if(ARGC GREATER 1)
+    set(header ${ARGV1})
+  endif()
+  target_precompile_headers(${name} PRIVATE "<${header}>")
   set(dir ${CMAKE_BINARY_DIR}/CMakeFiles/${name}.dir)
   set(preprocessed ${dir}/cmake_pch.preprocessed)
   set(sum ${dir}/cmake_pch.hxx.pch.sum)
@@ -48,10 +53,10 @@ function(kestrane_precompiled_header name)
     COMMAND ${CMAKE_CXX_COMPILER} -std=c++20 -E -P -MD -MF ${sum}.d -MT ${sum}
             "$<$<BOOL:${includes}>:-I$<JOIN:${includes},;-I>>"
             "$<$<BOOL:${defines}>:-D$<JOIN:${defines},;-D>>"
-            ${CMAKE_SOURCE_DIR}/cmake/pch.h -o ${preprocessed}
+            ${CMAKE_SOURCE_DIR}/${header} -o ${preprocessed}
     COMMAND ${CMAKE_COMMAND} -DPREPROCESSED=${preprocessed} -DSUM=${sum}
             -P ${CMAKE_SOURCE_DIR}/cmake/PchChecksum.cmake
-    DEPENDS ${CMAKE_SOURCE_DIR}/cmake/pch.h ${CMAKE_SOURCE_DIR}/cmake/PchChecksum.cmake
+    DEPENDS ${CMAKE_SOURCE_DIR}/${header} ${CMAKE_SOURCE_DIR}/cmake/PchChecksum.cmake
     DEPFILE ${sum}.d
     COMMAND_EXPAND_LISTS
     COMMENT "Checksum of the precompiled header of ${name}")
@@ -74,6 +79,9 @@ function(kestrane_tests folder)
   add_executable(${exe} ${tests})
   if(folder STREQUAL "viewers")
     target_link_libraries(${exe} PRIVATE kestrane_testmain corvelle_lib)
+  elseif(folder STREQUAL "platform")
+    # The lowest layer is tested on its own library: nothing of the program's start-up reaches it.
+    target_link_libraries(${exe} PRIVATE kestrane_testmain kestrane_platform)
   else()
     target_link_libraries(${exe} PRIVATE kestrane_testmain kestrane)
     # The published files are read back through the version-8.1 viewer's own readers.

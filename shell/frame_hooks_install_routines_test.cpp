@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "daily/lists/di_reasons_unit.h"
 #include "daily/lists/dp_calendar_activities_unit.h"
@@ -12,6 +13,10 @@
 #include "daily/model/calendar_do.h"
 #include "shell/button_sets_install.h"
 #include "shell/frame_hooks_install.h"
+#include "shell/home_page_form.h"
+#include "shell/marlowick_start_up.h"
+#include "shell/recent_files.h"
+#include "shell/start_up.h"
 #include "output/email/email_form.h"
 #include "timetable/lists/cell_look_rules_td.h"
 #include "timetable/lists/display_routing_td.h"
@@ -37,6 +42,36 @@ namespace {
 TEST(TaskRoutines, NoBindMadeAtStartUpIsRefused) {
   EXPECT_EQ(RefusedBindsAtStartUp().join(", ").toStdString(), "");
   EXPECT_TRUE(TaskRoutineDeclared("ExportCorvelleTDV81(true, 0, true)"));
+}
+
+// The program's start-up with its home page and start-up forms, then the declared routines it left unbound that are not on the short list of
+// those whose work the program leaves empty, each named on the error output; exits with 0 when there are none.
+[[noreturn]] void StartUpAndExitWithTheUnboundRoutines() {
+  InstallMarlowickStartUp();
+  HomePageF = new THomePageF;
+  HomePageF->FormCreate();
+  FilesMRU::CreateObjects();
+  CreateStartUpForms();
+  const QStringList leftEmpty = {
+      // Run when the bulletin messages are left; the messages keep no form of their own to close.
+      "DRBulletinsUnit.OnClose",
+  };
+  QStringList faults;
+  for (const QString& name : PendingTaskRoutines())
+    if (!leftEmpty.contains(name)) faults << "unbound: " + name;
+  // The list names only routines the tables declare and nothing binds, so it cannot go stale.
+  for (const QString& name : leftEmpty)
+    if (!TaskRoutineDeclared(name) || TaskRoutineBound(name)) faults << "listed, but bound or not declared: " + name;
+  std::fputs(qPrintable(faults.join('\n')), stderr);
+  std::_Exit(faults.isEmpty() ? 0 : 1);
+}
+
+// Once the program has started, every routine a table names is bound: a new name in a table with nothing
+// bound to it fails here. The start-up runs in a process of its own, so that what it binds stays out of the
+// other tests.
+TEST(TaskRoutinesDeathTest, EveryDeclaredRoutineIsBoundAfterStartUp) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(StartUpAndExitWithTheUnboundRoutines(), testing::ExitedWithCode(0), "");
 }
 
 // The routines the program's tables name, bound as the program binds them at start-up: every name has

@@ -48,8 +48,11 @@ void ForEachLinkedDate(TDODataModelMapper& AMapper, const TFileUsedDO& ALink, co
     } catch (...) {
       return;
     }
-    const int date = int(std::floor(stored));
-    if (date < ALink.fStartDate || date > ALink.fEndDate) return;
+    // Compared before it is made a whole number: a stored value beyond any date (or not a number) is
+    // outside every window.
+    const double day = std::floor(stored);
+    if (!(day >= ALink.fStartDate && day <= ALink.fEndDate)) return;
+    const int date = int(day);
     dateData->LoadXMLData();
     AVisit(date, ref.Get_Day(), *dateData);
   });

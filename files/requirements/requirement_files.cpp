@@ -96,16 +96,22 @@ QStringList HeaderValues(const TRequirementSheet& S) {
   return values;
 }
 
-// The rows of a sheet file (header detection, the quoted and the Constraint Report's unquoted form).
+// The rows of a sheet file; a file that cannot be read gives a message and no rows.
 QList<TRequireRow> ReadSheetRows(const QString& APath, int ANoFields, bool AReport) {
-  QList<TRequireRow> rows;
-  if (!QFileInfo::exists(APath)) return rows;
+  if (!QFileInfo::exists(APath)) return {};
   QFile file(APath);
   if (!file.open(QIODevice::ReadOnly)) {
     ShowInfo("The requirements file " + APath + " could not be read. " + file.errorString());
-    return rows;
+    return {};
   }
-  const QStringList lines = Platform::SplitLines(DecodeRequirementText(file.readAll()));
+  return ReadRequireRows(file.readAll(), ANoFields, AReport);
+}
+
+}  // namespace
+
+QList<TRequireRow> ReadRequireRows(const QByteArray& ABytes, int ANoFields, bool AReport) {
+  QList<TRequireRow> rows;
+  const QStringList lines = Platform::SplitLines(DecodeRequirementText(ABytes));
   if (lines.isEmpty()) return rows;
   const bool unquoted = AReport && !lines[0].contains(kSep);
   const bool header = unquoted ? lines[0].contains(QLatin1String("Priority")) : !FirstLineIsRow(lines[0]);
@@ -119,6 +125,8 @@ QList<TRequireRow> ReadSheetRows(const QString& APath, int ANoFields, bool ARepo
   }
   return rows;
 }
+
+namespace {
 
 QList<TRequireRow>& StoredReport() {
   static QList<TRequireRow> rows;

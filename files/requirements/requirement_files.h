@@ -20,6 +20,9 @@ void ReadUnquotedConstraintLine(const QString& ALine, TRequireRow& ARow);
 bool FirstLineIsRow(const QString& ALine);
 // The text of a file: a byte-order mark decides, else UTF-8 when it is valid, else Windows-1252.
 QString DecodeRequirementText(const QByteArray& ABytes);
+// The rows of a sheet file's bytes: a first line that is no row is the heading; the Constraint Report
+// (AReport) is read in the quoted or the unquoted form.
+QList<TRequireRow> ReadRequireRows(const QByteArray& ABytes, int ANoFields, bool AReport);
 // Every value quoted, a quote inside doubled, joined by commas, with CR LF.
 QString RequireLine(const QStringList& AValues);
 

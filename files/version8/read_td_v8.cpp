@@ -1,5 +1,7 @@
 #include "files/version8/read_td_v8.h"
 
+#include <limits>
+
 #include <QFileInfo>
 #include <QUuid>
 #include <exception>
@@ -49,7 +51,12 @@ namespace {
 constexpr int kLoadScale = 10;
 constexpr int kFacultyLimitScale = 100;
 
-int Load(const char* AField, int ADefault) { return ADOIntegerRead(AField, ADefault) * kLoadScale; }
+// A stored value in the model's scale; one the scale would carry past the integers reads as ADefault.
+int Scaled(int AValue, int AScale, int ADefault) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  return AValue > kMax / AScale || AValue < -kMax / AScale ? ADefault : AValue * AScale;
+}
+int Load(const char* AField, int ADefault) { return Scaled(ADOIntegerRead(AField, ADefault), kLoadScale, ADefault); }
 QString Str(const char* AField) { return ADOStringRead(AField); }
 int Int(const char* AField, int ADefault) { return ADOIntegerRead(AField, ADefault); }
 bool Flag(const char* AField) { return ADOBooleanRead(AField); }
@@ -221,8 +228,8 @@ void ReadFacultyTeachers() {
     TTeacherTD* teacher = TeacherFromCode(Str("Teacher Code"));
     if (!faculty || !teacher) return;
     if (!faculty->ContainsTeacher(teacher)) faculty->AddTeacher(teacher);
-    const int limit = Int("Load Limit", 0);
-    if (limit > 0) faculty->TeacherLoad(teacher)->SetLoadLimitMax(limit * kFacultyLimitScale);
+    const int limit = Scaled(Int("Load Limit", 0), kFacultyLimitScale, 0);
+    if (limit > 0) faculty->TeacherLoad(teacher)->SetLoadLimitMax(limit);
   });
   if (FacultyList()) FacultyList()->SortTeachers();
 }
@@ -259,7 +266,7 @@ void ReadCourses() {
     seen << key;
     const int load = ADOIntegerRead("Load", -1);
     AddClassGroup(Str("Roll Class Code"), Str("Roll Class Block"), Guid(), ++count, Int("ColourCode", 0),
-                  load < 0 ? load : load * kLoadScale, Int("Quadruples", 0), Int("Triples", 0), Int("Doubles", 0),
+                  load < 0 ? load : Scaled(load, kLoadScale, -1), Int("Quadruples", 0), Int("Triples", 0), Int("Doubles", 0),
                   Int("Periods", 1), NumberFromLetter(Str("Roll Class Block")));
   });
   bool nilWithStaff = false;
@@ -318,7 +325,7 @@ void ReadPeriods() {
     ++position;
     if (Int("Day No", 0) <= 0 || !list) return;
     const int load = ADOIntegerRead("Period Load", -1);
-    list->Add(new TPeriodTD(Str("Period Name"), position, load < 0 ? load : load * kLoadScale, Int("Period Index", 0),
+    list->Add(new TPeriodTD(Str("Period Name"), position, load < 0 ? load : Scaled(load, kLoadScale, -1), Int("Period Index", 0),
                             Int("Period No", 0), Int("Day No", 0), Flag("Site Move"), Flag("Quadruples"),
                             Flag("Triples"), Flag("Doubles"), QString(), QString(), Guid(), Str("Period Code")));
   });
@@ -346,7 +353,7 @@ void ReadYardDuties() {
     TYardDutyAreaTD* area = YardDutyAreaTDObj(Int("Area No", 0));
     if (!area) return;
     const int load = ADOIntegerRead("Load Fraction", -1);
-    AddYardDuty(area, Int("Day No", 0), Int("Period No", 0), load < 0 ? load : load * kLoadScale, Int("Session No", 1),
+    AddYardDuty(area, Int("Day No", 0), Int("Period No", 0), load < 0 ? load : Scaled(load, kLoadScale, -1), Int("Session No", 1),
                 Flag("Precedes Y/N"), QString(), QString(), Str("Teacher Code"), Guid());
   });
   if (!rows) return;

@@ -18,8 +18,10 @@
 #include "testing/scripted_responder.h"
 #include "testing/source_files.h"
 #include "testing/test_environment.h"
+#include "timetable/model/class_group_td.h"
 #include "timetable/model/objects_td.h"
 #include "timetable/model/student_file_td.h"
+#include "timetable/model/teacher_td.h"
 #include "timetable/model/yard_duty_td.h"
 
 namespace {
@@ -89,6 +91,32 @@ TEST_F(VersionEightReaders, TheTimetableReaderNotesWhatItCannotCarryOver) {
   EXPECT_TRUE(slNotes->contains("YARD DUTY SESSION NAMES"));
   EXPECT_FALSE(slNotes->contains("EDIT TIMETABLE"));  // the one edit falls on an allocation
   EXPECT_EQ(YardDutyList()->Count(), 1);
+}
+
+// A course load stored beyond what the model's tenths can hold is read without overflowing (the sanitized
+// build stops on an overflow), and the rest of the file as it is.
+TEST_F(VersionEightReaders, ALoadTooLargeForTheModelIsReadWithoutOverflow) {
+  Project->SetModule(TD);
+  CreateObjectsTD();
+  ASSERT_TRUE(OpenTDFileV8(Fixture("school.tdfx")));
+  const int groups = ClassGroupList()->Count();
+  const int teachers = TeacherList()->Count();
+  FreeObjectsTD();
+
+  QFile source(Fixture("school.tdfx"));
+  ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+  QByteArray bytes = source.readAll();
+  ASSERT_EQ(bytes.mid(113634, 4), QByteArray("\x0a\x00\x00\x00", 4));  // a course's load of 10
+  bytes[113637] = '\x1f';                                                // 520093706
+  const QString path = TestEnvironment::NewTempFolder() + "/school.tdfx";
+  QFile patched(path);
+  ASSERT_TRUE(patched.open(QIODevice::WriteOnly));
+  patched.write(bytes);
+  patched.close();
+  CreateObjectsTD();
+  ASSERT_TRUE(OpenTDFileV8(path));
+  EXPECT_EQ(ClassGroupList()->Count(), groups);
+  EXPECT_EQ(TeacherList()->Count(), teachers);
 }
 
 TEST_F(VersionEightReaders, AFileThatIsNotADatabaseReadsNothing) {

@@ -452,6 +452,8 @@ void InstallYardDutySessionsAndLoadsUnits() {
     BindTaskRoutine<TColor(TAdvStringGrid*, int, int, const QString&, TColor)>(
         "TIYardDutySessionsAndLoadsUnit.BrushColor", TIYardDutySessionsAndLoadsUnit::BrushColor);
     BindTaskRoutine<void()>("TIYardDutySessionsAndLoadsUnit.OnClose", [] { OnClose(); });
+    // A click shows the supplementary list of the clicked row, as on a display without a click of its own.
+    BindTaskRoutine<TUnitRoutineTD>("TIYardDutySessionsAndLoadsUnit.sgClick", [](const TUnitCallTD&) { SuppList(); });
     BindTaskRoutine<void()>("TIYardDutySessionsAndLoadsUnit.DeleteLoad", [] { DeleteLoad(); });
     const auto action = BindButtonRoutine;
     action("EditSessionLoad", EditSessionLoad);

@@ -239,6 +239,20 @@ TEST_F(TTeacherTotalsTaskTest, ARecordWithAnUnreadableValueIsSkippedAndTheRestCo
   EXPECT_EQ(grid.Cells(4, 1), TTeacherTotalsList::List().Teacher("T6")->GetReplacementsList().first().fFiles.first().first()->PeriodYDSession());
 }
 
+TEST_F(TTeacherTotalsTaskTest, ADateStoredBeyondAnyDayIsOutsideEveryWindow) {
+  Link(fLinkA, Day(1, 5), Day(1, 20));
+  // The 5 January record's date, far beyond any day either way: that date is left out, the rest counted.
+  for (const QByteArray stored : {QByteArray("4.5e99"), QByteArray("-4.5e99")}) {
+    QFile::remove(fLinkA);
+    Copy(SourceTreeFile("testdata/daily") + "/sample.dof9", fLinkA);
+    ASSERT_TRUE(ReplaceFirstInFile(fLinkA, "<Dates><Date><Date>46027</Date>", "<Dates><Date><Date>" + stored + "</Date>"));
+    Totals().LoadData(FileUsedDOList);
+    EXPECT_EQ(Totals().PeriodsAbsentTotal("T5"), 0) << stored.constData();
+    EXPECT_EQ(Totals().YardDutyAbsentTotal("T4"), 0) << stored.constData();
+    EXPECT_EQ(Totals().PeriodsAbsentTotal("T4"), 100) << stored.constData();  // the 19th
+  }
+}
+
 class TTeacherTotalsScreenTest : public TTeacherTotalsTaskTest {
 protected:
   void SetUp() override {

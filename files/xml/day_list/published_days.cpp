@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <utility>
 
 #include "core/messages.h"
 #include "core/project.h"
@@ -34,9 +35,16 @@ bool TPublishTimetableDays::LoadTempDays() {
   const QString path = DaysPath(PublishedFolder());
   TDayTDList* days = DayList();
   bool loaded = false;
+  // Every day's name and code, in file order, read before the day list is touched: a day that cannot be
+  // read leaves the list as it was, as a list that cannot be loaded does.
+  QList<std::pair<QString, QString>> read;
   if (!path.isEmpty() && QFileInfo(path).isFile()) {
     try {
       loaded = DODayDataModelMapper().Open(path);
+      if (loaded)
+        DODayDataModelMapper().GetDODayMapper().ForEachItem([&](const DayListXML::IXMLDays_Day& day) {
+          read.append({day.Get_Name(), day.Get_Code()});
+        });
     } catch (...) {
       loaded = false;
     }
@@ -48,10 +56,7 @@ bool TPublishTimetableDays::LoadTempDays() {
   if (days) {
     while (days->Count() > 0) days->DeleteAndFree(days->LastItem());
     int orderNo = 0;
-    DODayDataModelMapper().GetDODayMapper().ForEachItem([&](const DayListXML::IXMLDays_Day& day) {
-      ++orderNo;
-      days->AddToList(day.Get_Name(), day.Get_Code(), orderNo, 7, GetNewGuid());
-    });
+    for (const auto& [name, code] : read) days->AddToList(name, code, ++orderNo, 7, GetNewGuid());
   }
   return true;
 }
