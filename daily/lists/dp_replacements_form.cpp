@@ -23,6 +23,7 @@
 #include "daily/lists/room_reassign_grids_do.h"
 #include "daily/model/period_yard_duty_session_do.h"
 #include "daily/model/reg_d.h"
+#include "platform/flow_layout.h"
 #include "platform/grid/adv_string_grid.h"
 #include "platform/grid/adv_string_grid_view.h"
 #include "timetable/model/period_yard_duty_session_td.h"
@@ -83,7 +84,11 @@ TDPReplacementsF::TDPReplacementsF(QWidget* AParent)
   setObjectName(QStringLiteral("DPReplacementsF"));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  auto* strip = new QHBoxLayout;
+  // The control strip flows: what does not fit beside the docked supplementary list goes to a further row.
+  auto* stripPanel = new QWidget(this);
+  stripPanel->setObjectName(QStringLiteral("pnlFlwControls"));
+  auto* strip = new TFlowLayout(stripPanel);
+  strip->setContentsMargins(0, 0, 0, 0);
   sbDisplay = SpeedButton(this, "Show in &Lower Pane", "Columns to show in lower pane");
   SbPreviousPeriod = SpeedButton(this, "&Previous Period", "Go to previous period in lower pane");
   sbNextPeriod = SpeedButton(this, "&Next Period", "Go to next period in lower pane");
@@ -103,8 +108,7 @@ TDPReplacementsF::TDPReplacementsF(QWidget* AParent)
   for (QWidget* w : std::initializer_list<QWidget*>{sbDisplay, SbPreviousPeriod, sbNextPeriod, sbSamePeriod,
                                                     cbSortColBtm, rgFacultyHighLight, lblLegend})
     strip->addWidget(w);
-  strip->addStretch(1);
-  layout->addLayout(strip);
+  layout->addWidget(stripPanel);
   auto* split = new QSplitter(Qt::Vertical, this);
   asgTopView = new TAdvStringGridView(asgTop, split);
   asgBtmView = new TAdvStringGridView(asgBtm, split);

@@ -4,9 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
 #include "core/the_number.h"
 #include "daily/lists/daily_lists_fixture_test.h"
 #include "daily/lists/dp_allocate_teacher_replacements_unit.h"
+#include "daily/lists/dp_replacements_form.h"
 #include "daily/lists/session_header_rows_do.h"
 #include "daily/model/change_status_do.h"
 #include "daily/model/emergency_teacher_do.h"
@@ -17,6 +25,7 @@
 #include "daily/model/replacement_queries_do.h"
 #include "testing/scripted_responder.h"
 #include "ui/dialogs/name_pick_form.h"
+#include "ui/grid/supp_list_form.h"
 #include "timetable/model/yard_duty_session_td.h"
 
 namespace {
@@ -365,6 +374,37 @@ TEST_F(ReplacementGrids, SessionCaptionsCarryTheLoadOnlyWhenAsked) {
   sgYardDutySessionTopRow(&grid, 1, 1);
   EXPECT_EQ(grid.ColCount(), 20);
   EXPECT_EQ(grid.Cells(1, 0), y->NameListFormat() + " (0.50)");
+}
+
+}  // namespace
+
+namespace {
+
+// On a 1280 x 800 screen the form has about 1,030 pixels beside the task tree. With the supplementary list
+// docked at its right, each control of the strip keeps its whole caption; what does not fit goes to a
+// further row, and the form asks for no more width than it has.
+TEST_F(ReplacementGrids, TheControlStripKeepsWholeCaptionsBesideTheDockedList) {
+  TDPReplacementsF form;
+  form.resize(1030, 640);
+  form.ShowForTask();
+  ASSERT_NE(SuppListF, nullptr);
+  SuppListF->show();
+  for (int pass = 0; pass < 3; ++pass) QApplication::processEvents();
+  ASSERT_EQ(SuppListF->parentWidget(), &form);
+  const int free = SuppListF->geometry().left();
+  EXPECT_LT(free, form.width()) << "the list is docked inside the form";
+  EXPECT_LE(form.minimumSizeHint().width(), 1030);
+  for (QWidget* control : std::initializer_list<QWidget*>{form.sbDisplay, form.SbPreviousPeriod, form.sbNextPeriod,
+                                                           form.sbSamePeriod, form.cbSortColBtm, form.rgFacultyHighLight,
+                                                           form.rbFaculty, form.rbFacultyGroup, form.lblLegend}) {
+    const QString name = control == form.rbFaculty         ? "Faculty"
+                         : control == form.rbFacultyGroup  ? "Faculty Group"
+                         : control == form.rgFacultyHighLight ? "group"
+                                                              : control->metaObject()->className();
+    EXPECT_GE(control->width(), control->sizeHint().width()) << name.toStdString();
+    EXPECT_LE(control->mapTo(&form, QPoint(control->width(), 0)).x(), free) << name.toStdString();
+  }
+  form.CloseForm();
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "ui/dialogs/progress_form.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QThread>
+#include <QWindow>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -55,7 +58,10 @@ TPBarF::~TPBarF() = default;
 
 QWidget* TPBarF::FormWindow(bool AMake) {
   if (!fForm && AMake && CanMakeForm()) fForm = std::make_unique<TPBarFormF>();
-  if (fForm && !fForm->isVisible()) fForm->setWindowModality(fModal ? Qt::ApplicationModal : Qt::NonModal);
+  if (fForm && !fForm->isVisible()) {
+    fForm->setWindowModality(fModal ? Qt::ApplicationModal : Qt::NonModal);
+    fAwaitingFirstPaint = AMake;
+  }
   return fForm.get();
 }
 
@@ -68,6 +74,19 @@ void TPBarF::Refresh() {
   fForm->pb1->setValue(fPosition);
   fForm->btnCancel->setVisible(fCancelShown);
   fForm->update();
+  if (fAwaitingFirstPaint && fForm->isVisible()) {
+    // The window system puts a new window on the screen a moment after it is shown; work that lets no
+    // messages through meanwhile would leave it blank. The form waits a little for it and paints.
+    fAwaitingFirstPaint = false;
+    QElapsedTimer waited;
+    waited.start();
+    const QWindow* window = fForm->windowHandle();
+    while (window && !window->isExposed() && waited.elapsed() < 500) {
+      QCoreApplication::processEvents();
+      if (!window->isExposed()) QThread::msleep(5);
+    }
+    fForm->repaint();
+  }
 }
 
 void TPBarF::PBarSetUp(const QString& AHeading, const QString& ASubHeading, int ASteps) {

@@ -29,6 +29,7 @@ private:
 
   std::unique_ptr<TPBarFormF> fForm;
   bool fModal = false;
+  bool fAwaitingFirstPaint = false;  // shown, not yet put on the screen by the window system
 };
 
 extern bool Responsecancel;     // set by Cancel; long loops poll it

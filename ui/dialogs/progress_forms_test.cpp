@@ -1,4 +1,6 @@
+#include <QEvent>
 #include <QLabel>
+#include <QSet>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -104,6 +106,33 @@ TEST(ProgressForm, CancelIsOfferedWhenAllowedAndClosingClearsIt) {
   EXPECT_FALSE(bar.Form()->isVisible());
   bar.PBarResume();
   EXPECT_TRUE(bar.Visible());
+  bar.Close();
+}
+
+// A run that goes on working after its set-up and a quick pass: the form has already painted its
+// sub-heading, bar and Cancel. The window system's delay shows under a real display (-platform xcb);
+// offscreen the window is on the screen at once.
+TEST(ProgressForm, TheFormIsPaintedBeforeTheRunWorksOn) {
+  class TPaints : public QObject {
+  public:
+    bool eventFilter(QObject* AWatched, QEvent* AEvent) override {
+      if (AEvent->type() == QEvent::Paint) painted << AWatched;
+      return false;
+    }
+    QSet<QObject*> painted;
+  } paints;
+  TPBarF bar;
+  bar.PBarSetUpCancelResponse("Creating Grid ... 14 class(es) yet to be placed on grid", "Please Wait...", true, 14);
+  ASSERT_TRUE(bar.Form());
+  for (QWidget* part : std::initializer_list<QWidget*>{bar.Form(), bar.Form()->lblSubHeading, bar.Form()->pb1,
+                                                         bar.Form()->btnCancel})
+    part->installEventFilter(&paints);
+  bar.PBarCaption("Creating Grid  ...  0 class(es) yet to be placed on grid");
+  bar.PBarPosition(17);
+  // no messages let through from here on, as while the run divides the classes
+  EXPECT_TRUE(paints.painted.contains(bar.Form()->lblSubHeading));
+  EXPECT_TRUE(paints.painted.contains(bar.Form()->pb1));
+  EXPECT_TRUE(paints.painted.contains(bar.Form()->btnCancel));
   bar.Close();
 }
 

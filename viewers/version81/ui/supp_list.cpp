@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
+#include <QStyle>
+#include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -124,6 +126,19 @@ void TASuppListF::pmSuppListAlignClick() {
   }
 }
 
+void TASuppListF::FitWidth() {
+  int width = Reg ? Reg->AlignDefaultWidth : 200;
+  const int fixed = sg.FixedCols();
+  if (fixed > 0 && sg.ColCount() > fixed) {
+    const QTableView* body = sgView->BodyView();
+    const int frame = body ? 2 * body->frameWidth() : 0;
+    const int wanted = sg.FixedWidth() + sg.ColWidths(fixed) + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + frame;
+    const int most = parentWidget() && fDocked ? parentWidget()->width() / 2 : wanted;
+    width = std::max(width, std::min(wanted, most));
+  }
+  if (fDocked) setFixedWidth(width);
+}
+
 void TASuppListF::sbPrintSuppListClick() {
   const auto& print = DisplayConnections().ShowPrintOptions;
   if (print) print(TPrintSource::SuppList, TPrintLayout::Normal);
@@ -179,6 +194,7 @@ void FillSuppList(TAdvStringGrid& grid) {
   }
   if (filled) SetGridTitle(grid, SuppListTitle(false));
   if (IsSuppListGrid(grid)) {
+    if (filled) gPane->FitWidth();
     gFilled = filled;
     gPane->setVisible(filled);
     EnablePrintCommand(filled);

@@ -710,6 +710,7 @@ TEST_F(ViewerWindow, PhotosBulletinsAndTheSupplementaryListShow) {
   bulletins.write("$Notices?\r\nThe excursion bus leaves at 9:15.\r\nBring a hat.\r\n");
   bulletins.close();
   StartOn(data, "[Photo Settings]\r\nFolder=" + fixture::TestDataRoot() + "/photos\r\nPhoto Size=Full Size\r\n");
+  window->resize(1280, 800);
 
   SelectTaskByName("Teacher Timetable Today");  // Alice Brown, whose photo is on file
   ASSERT_NE(GPhotoF, nullptr);
@@ -724,6 +725,18 @@ TEST_F(ViewerWindow, PhotosBulletinsAndTheSupplementaryListShow) {
     EXPECT_EQ(title->text(), title->toolTip());
     EXPECT_LE(title->fontMetrics().boundingRect(QRect(0, 0, title->width(), 1000), Qt::TextWordWrap, title->text()).height(),
               title->height());
+  }
+  {  // the row labels show whole: the heading column's band, where the scrolling band begins, holds each as
+     // drawn (3 pixels in from the cell's edge), and a column of the list shows beside it
+    TASuppListF* pane = SuppListPane();
+    QCoreApplication::processEvents();
+    QTableView* body = pane->sgView->BodyView();
+    const int bandEnd = body->mapTo(pane->sgView, QPoint(0, 0)).x();
+    const QFontMetrics metrics(pane->sgView->font());
+    for (int row = 0; row < pane->sg.RowCount(); ++row)
+      EXPECT_GE(bandEnd, metrics.horizontalAdvance(pane->sg.Cells(0, row)) + 3) << pane->sg.Cells(0, row).toStdString();
+    EXPECT_GE(body->viewport()->width(), pane->sg.ColWidths(1));
+    EXPECT_LE(pane->width(), AStringGridF->width() / 2);
   }
   EXPECT_TRUE(window->mmPrintSupplementaryList->isEnabled());
   Shot("22-teacher-today-with-photo-and-class-lists");
