@@ -482,7 +482,7 @@ void Summaries(const std::vector<TTask>& ATasks, const std::map<QString, TSchool
     int runs = 0, completed = 0, refused = 0, silent = 0, twice = 0, atLimit = 0, crashed = 0, sanitizer = 0;
     int witnessRuns = 0, witnessCompleted = 0, findings = 0;
     double seconds = 0;
-    std::vector<double> shares;
+    std::vector<double> shares, sharesAllowed;  // the second without the schools Auto Allocate refuses
     for (const TTask& task : ATasks) {
       const TResult& r = task.result;
       if (task.mode != mode || task.share != 100 || task.file.endsWith(".witness.tdf9")) continue;
@@ -497,8 +497,10 @@ void Summaries(const std::vector<TTask>& ATasks, const std::map<QString, TSchool
       sanitizer += r.sanitizer;
       findings += r.Complete() && r.findings > 0;
       const auto info = AIndex.find(r.school);
-      if (info != AIndex.end() && info->second.peerSolved && r.needed > 0)
+      if (info != AIndex.end() && info->second.peerSolved && r.needed > 0) {
         shares.push_back(double(std::max(0, r.placed)) / r.needed);
+        if (r.state != "refused") sharesAllowed.push_back(shares.back());
+      }
       if (info != AIndex.end() && info->second.hasWitness) {
         ++witnessRuns;
         witnessCompleted += r.Complete();
@@ -508,7 +510,8 @@ void Summaries(const std::vector<TTask>& ATasks, const std::map<QString, TSchool
     std::cout << "summary " << kModeNames[mode] << ": schools " << runs << ", completed " << completed
               << " (with a Check Allocations finding " << findings << "), refused " << refused
               << ", median share placed " << Percent(Median(shares)).toStdString() << " over " << shares.size()
-              << " the peer solved, runs stopping short with no message " << silent << ", results holding a resource twice "
+              << " the peer solved (" << Percent(Median(sharesAllowed)).toStdString() << " over the "
+              << sharesAllowed.size() << " of them not refused), runs stopping short with no message " << silent << ", results holding a resource twice "
               << twice << ", witnesses completed " << witnessCompleted << " of " << witnessRuns
               << ", stopped at the limit " << atLimit << ", crashed " << crashed << ", sanitizer reports "
               << sanitizer << ", seconds in all " << QString::number(seconds, 'f', 0).toStdString() << std::endl;
