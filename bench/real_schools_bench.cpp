@@ -301,6 +301,8 @@ int RunChild(const QString& AFile, TMode AMode, int AShare, double ALimit) {
     CountPlaced(counts);
     gResult.needed = counts.needed;
     std::thread(Watchdog, ALimit).detach();
+    // The engine's own limit, inside the run's, so that it ends with its message.
+    FirstGeneration::RunSeconds = std::max(1.0, ALimit - 5);
     timer.start();
     if (AMode == kThreePhases) {
       // One phase a press of the button, until the last phase ran or a press changes nothing.
