@@ -279,7 +279,7 @@ bool TFinishAutoAllocations::Run() {
 }  // namespace
 
 double RunSeconds = 60;
-int RetryPatience = 300;
+int RetryPatience = 100000;
 
 const TRunCounters& RunCounters() { return gCounters; }
 
@@ -353,13 +353,34 @@ void PrepareKeeping(const Array2DByte& AKeep) {
   FeasibilityValue = 0;
 }
 
-// What one search from the prepared state left: its cells once the rules are kept, the periods left
-// and the advice when it ended infeasible.
+// What one search from the prepared state left: its cells once the rules are kept, the periods left,
+// and when it ended infeasible the advice and the rows the first infeasibility note names.
 struct TOutcome {
   Array2DByte cells;
   int left = 0;
   QString advice;
+  std::vector<int> obstacle;
 };
+
+// The rows of the note: its group, or the groups and meetings of its teacher, room or roll class.
+std::vector<int> RowsOfNote(const AllocRecord& ANote) {
+  const int rows = NoGroupsTD() + NoMeetingsTD();
+  if (ANote.AllocType == lastSpread || ANote.AllocType == Lastdouble) {
+    const int q = std::uint16_t(ANote.AllocGroup);
+    return q >= 1 && q <= rows ? std::vector<int>{q} : std::vector<int>{};
+  }
+  const Array2DInteger* table = ANote.AllocType == teacherA || ANote.AllocType == TeacherDayA ? &GroupNoFromTchr
+                                : ANote.AllocType == roomA || ANote.AllocType == RoomDayA   ? &GroupNoFromRm
+                                : ANote.AllocType == rClassA || ANote.AllocType == RClassDayA ? &GroupNoFromRC
+                                                                                               : nullptr;
+  const int x = std::uint16_t(ANote.AllocNumber);
+  std::vector<int> found;
+  if (!table || x < 1 || x >= int(table->size()) || (*table)[std::size_t(x)].empty()) return found;
+  const Array1DInteger& row = (*table)[std::size_t(x)];
+  for (int i = 1; i <= row[0] && i < int(row.size()); ++i)
+    if (row[std::size_t(i)] >= 1 && row[std::size_t(i)] <= rows) found.push_back(row[std::size_t(i)]);
+  return found;
+}
 
 TOutcome Search(int AStart) {
   AddClass = true;
@@ -368,6 +389,7 @@ TOutcome Search(int AStart) {
   TOutcome outcome;
   if (FeasibilityValue != 0) {
     outcome.advice = SuggestionsText(SumPeriodsLeft == AStart);
+    if (nonAllocate.size() > 1) outcome.obstacle = RowsOfNote(nonAllocate[1]);
     // A last round made in a position no repair could mend is taken back.
     RemoveAllocations();
   }
@@ -377,13 +399,15 @@ TOutcome Search(int AStart) {
   return outcome;
 }
 
-// The best state with room made for groups that still have periods left: some of the run's allocations
-// that hold the cells the model leaves open to such a group are lifted (ejected), at times the group's
-// own too, and now and then a scattered share of all of them, so that the next search finds another way.
-Array2DByte Ruin(const Array2DByte& ABest, std::mt19937& ARandom, int AAttempt) {
-  Array2DByte keep = ABest;
+// A state with room made for what is in the way, so that the next search finds another way: of the
+// rows the last infeasibility named and of some rows that still have periods left, their own allocations
+// and those of rows that clash with them where they could go are lifted (ejected), the more the longer
+// the search has found nothing better; now and then a scattered share of all of them as well.
+Array2DByte Ruin(const TOutcome& AFrom, std::mt19937& ARandom, int AAttempt, int AUnchanged) {
+  Array2DByte keep = AFrom.cells;
   const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
   const auto movable = [](int g, int c) { return !HeldIn(gPrepared, g, c); };
+  const auto chance = [&ARandom](int APercent) { return int(ARandom() % 100u) < APercent; };
   std::vector<int> stuck;
   for (int g = 1; g <= rows; ++g) {
     int held = 0;
@@ -391,26 +415,28 @@ Array2DByte Ruin(const Array2DByte& ABest, std::mt19937& ARandom, int AAttempt) 
     if (held < At(PeriodsForGrp, g)) stuck.push_back(g);
   }
   std::shuffle(stuck.begin(), stuck.end(), ARandom);
-  const std::size_t chosen = std::min(stuck.size(), std::size_t(1 + AAttempt % 3));
-  for (std::size_t i = 0; i < chosen; ++i) {
-    const int s = stuck[i];
-    std::vector<std::pair<int, int>> holders;
+  std::vector<int> targets = AFrom.obstacle;
+  std::shuffle(targets.begin(), targets.end(), ARandom);
+  targets.resize(std::min(targets.size(), std::size_t(2 + AUnchanged / 20)));
+  for (std::size_t i = 0; i < stuck.size() && i < std::size_t(1 + AAttempt % 3); ++i) targets.push_back(stuck[i]);
+  // Every other attempt a light touch: a few of the blockers, the targets' own allocations kept.
+  const bool wide = AAttempt % 2 == 1;
+  const int share = wide ? std::min(90, 30 + AUnchanged) : 10;  // percent of a target's blockers lifted
+  for (int s : targets) {
     for (int c = 1; c <= P; ++c) {
-      if (At(gPrepared, s, c) != 1 || HeldIn(keep, s, c)) continue;
+      if (HeldIn(keep, s, c)) {
+        if (wide && movable(s, c) && chance(share)) At(keep, s, c) = 1;
+        continue;
+      }
+      if (At(gPrepared, s, c) != 1) continue;
       for (int h = 1; h <= rows; ++h)
-        if (h != s && HeldIn(keep, h, c) && movable(h, c) && GroupsClash(s, h)) holders.emplace_back(h, c);
+        if (h != s && HeldIn(keep, h, c) && movable(h, c) && GroupsClash(s, h) && chance(share)) At(keep, h, c) = 1;
     }
-    std::shuffle(holders.begin(), holders.end(), ARandom);
-    const std::size_t lift = std::min(holders.size(), std::size_t(2 + AAttempt % 4));
-    for (std::size_t j = 0; j < lift; ++j) At(keep, holders[j].first, holders[j].second) = 1;
-    if (AAttempt % 2 == 1)
-      for (int c = 1; c <= P; ++c)
-        if (HeldIn(keep, s, c) && movable(s, c)) At(keep, s, c) = 1;
   }
   if (AAttempt % 5 == 4)
     for (int g = 1; g <= rows; ++g)
       for (int c = 1; c <= P; ++c)
-        if (HeldIn(keep, g, c) && movable(g, c) && ARandom() % 20 == 0) At(keep, g, c) = 1;
+        if (HeldIn(keep, g, c) && movable(g, c) && chance(5)) At(keep, g, c) = 1;
   return keep;
 }
 
@@ -418,8 +444,8 @@ QString LeftCaption(int ALeft) {
   return "Automatic Allocate ... " + QString::number(ALeft) + " group periods left to allocate ";
 }
 
-// Searches again from the best state while periods are left and the time allows, keeping the best.
-// A school the rules make impossible is not searched again.
+// Searches again while periods are left and the time allows, from the latest state that left no more
+// than the one before it, keeping the best. A school the rules make impossible is not searched again.
 void RetryFromBest(TOutcome& ABest, int AStart) {
   if (ABest.left == 0 || !BeforeDeadline() || RetryPatience <= 0 || !GroupThatCannotBePlaced(gPrepared).isEmpty() ||
       !ResourceThatCannotBePlaced(gPrepared).isEmpty())
@@ -431,11 +457,13 @@ void RetryFromBest(TOutcome& ABest, int AStart) {
     Progress().Close();
   });
   Progress().PBarSetUp(LeftCaption(ABest.left), "Please Wait...", std::max(1, int(RunSeconds)));
+  TOutcome current = ABest;
   for (int attempt = 0, unchanged = 0; ABest.left > 0 && BeforeDeadline() && unchanged < RetryPatience; ++attempt) {
-    PrepareKeeping(Ruin(ABest.cells, random, attempt));
+    PrepareKeeping(Ruin(current, random, attempt, unchanged));
     TOutcome outcome = Search(AStart);
     ++gCounters.Retries;
     ++unchanged;
+    if (outcome.left <= current.left) current = outcome;
     if (outcome.left < ABest.left) {
       ABest = std::move(outcome);
       ++gCounters.RetriesBetter;

@@ -27,7 +27,7 @@ public:
   void TearDown() override {
     AutoClear();
     RunSeconds = 60;
-    RetryPatience = 300;
+    RetryPatience = 100000;
     TFeasibilityTest::TearDown();
   }
   void Cycle(int days) {
