@@ -360,6 +360,7 @@ struct TOutcome {
   int left = 0;
   QString advice;
   std::vector<int> obstacle;
+  bool timeLimit = false;  // the search was stopped by the time limit
 };
 
 // The rows of the note: its group, or the groups and meetings of its teacher, room or roll class.
@@ -387,6 +388,7 @@ TOutcome Search(int AStart) {
   while (!FinishAutoAllocations()) {
   }
   TOutcome outcome;
+  outcome.timeLimit = gRetrying && !BeforeDeadline();
   if (FeasibilityValue != 0) {
     outcome.advice = SuggestionsText(SumPeriodsLeft == AStart);
     if (nonAllocate.size() > 1) outcome.obstacle = RowsOfNote(nonAllocate[1]);
@@ -476,15 +478,20 @@ void RetryFromBest(TOutcome& ABest, int AStart) {
 }
 
 // The closing message of a run that ended with periods left.
-// AAdvice: the advice of a run that ended infeasible, empty for one that found nothing more to do.
-QString StoppedText(const QString& AAdvice, bool AMadeNoAllocations, int ALeft) {
+QString StoppedText(const TOutcome& AOutcome, bool AMadeNoAllocations) {
+  const QString& advice = AOutcome.advice;
+  const int left = AOutcome.left;
   QString reason = GroupThatCannotBePlaced(gPrepared);
-  if (reason.isEmpty() && !AAdvice.isEmpty()) return AAdvice + (AAdvice.endsWith('.') ? " " : ". ") + PeriodsLeftText(ALeft);
+  if (reason.isEmpty() && !advice.isEmpty()) return advice + (advice.endsWith('.') ? " " : ". ") + PeriodsLeftText(left);
   if (reason.isEmpty()) reason = ResourceThatCannotBePlaced(gPrepared);
+  if (reason.isEmpty() && AOutcome.timeLimit)
+    reason = QString("The time limit of %1 seconds was reached; the best allocations found are kept: %2.")
+                 .arg(RunSeconds)
+                 .arg(MostConstrainedGroup());
   if (reason.isEmpty())
     reason = "No further allocation could be made without breaking a rule: " + MostConstrainedGroup() + ".";
   if (AMadeNoAllocations) reason = "It was not possible to make any additional allocations. " + reason;
-  return reason + " " + PeriodsLeftText(ALeft);
+  return reason + " " + PeriodsLeftText(left);
 }
 
 }  // namespace
@@ -540,7 +547,7 @@ void AutoStart() {
     TOutcome best = Search(start);
     RetryFromBest(best, start);
     if (best.left == 0) text = "All the periods of the groups and meetings have been allocated.";
-    else text = StoppedText(best.advice, PeriodsLeft() == gStartLeft, best.left);
+    else text = StoppedText(best, PeriodsLeft() == gStartLeft);
   } catch (const std::exception&) {
     PossibleAA = before;
     FeasibilityValue = 0;
