@@ -7,8 +7,9 @@
 //
 //   real_schools_bench FOLDER|FILE.tdf9... [--limit=S] [--jobs=N] [--modes=fg,v91,phases] [--witness]
 //
-// --limit   seconds a run may take (60); a run still going then is stopped and counted as stopped at the
-//           limit, its periods placed read from the engine's cells at that moment.
+// --limit   seconds a run may take (60), the first-generation engine's own limit; a run still going 10 s
+//           after it is stopped and counted as stopped at the limit, its periods placed read from the
+//           engine's cells at that moment.
 // --jobs    runs at once (1).
 // --witness also checks every *.witness.tdf9 (a complete timetable of the same school) with Check
 //           Allocations, and runs completion on it: 10% and 50% of its allocations cleared, the rest locked.
@@ -300,9 +301,9 @@ int RunChild(const QString& AFile, TMode AMode, int AShare, double ALimit) {
     TResult counts;
     CountPlaced(counts);
     gResult.needed = counts.needed;
-    std::thread(Watchdog, ALimit).detach();
-    // The engine's own limit, inside the run's, so that it ends with its message.
-    FirstGeneration::RunSeconds = std::max(1.0, ALimit - 5);
+    // The engine keeps the limit itself and ends with its message; a run still going well after it hangs.
+    FirstGeneration::RunSeconds = ALimit;
+    std::thread(Watchdog, ALimit + 10).detach();
     timer.start();
     if (AMode == kThreePhases) {
       // One phase a press of the button, until the last phase ran or a press changes nothing.

@@ -35,10 +35,10 @@ namespace FirstGeneration {
 namespace {
 
 TRunCounters gCounters;
-QElapsedTimer gClock;     // since the run started
-bool gRetrying = false;   // a search again from the best state, which stops at the time limit
+QElapsedTimer gClock;  // since the run started; invalid outside a run
 
-bool BeforeDeadline() { return gClock.isValid() && gClock.elapsed() < qint64(RunSeconds * 1000); }
+// The run's time limit has not passed (always, outside a run or without a limit).
+bool TimeLeft() { return RunSeconds <= 0 || !gClock.isValid() || gClock.elapsed() < qint64(RunSeconds * 1000); }
 
 // One FinishAutoAllocations call: the main loop and its nested steps share this state; the saved free
 // choices go with the object, whatever way the call ends.
@@ -223,7 +223,7 @@ void TFinishAutoAllocations::Choices() {
     TheLoop();
     if (DegFree == NotFeasible && Count > 0) Result = TryToBecomeFeasible(true);
     else Confirm();
-  } while (HasAllocated < MoreThan1Bkup && Result && Count != 0);
+  } while (HasAllocated < MoreThan1Bkup && Result && Count != 0 && TimeLeft());
 }
 
 void TFinishAutoAllocations::GroupsWithoutTeacherAndRoom() {
@@ -270,7 +270,7 @@ bool TFinishAutoAllocations::Run() {
         case IsInEligible: Ineligibles(); break;
         case MoreThanNoDegrees: Choices(); break;
       }
-    } while (Result && SumPeriodsLeft != 0 && (MCGPeriodsLeft != 0 || !AutoBlock) && (!gRetrying || BeforeDeadline()));
+    } while (Result && SumPeriodsLeft != 0 && (MCGPeriodsLeft != 0 || !AutoBlock) && TimeLeft());
   }
   GroupsWithoutTeacherAndRoom();
   return true;
@@ -388,7 +388,7 @@ TOutcome Search(int AStart) {
   while (!FinishAutoAllocations()) {
   }
   TOutcome outcome;
-  outcome.timeLimit = gRetrying && !BeforeDeadline();
+  outcome.timeLimit = !TimeLeft();
   if (FeasibilityValue != 0) {
     outcome.advice = SuggestionsText(SumPeriodsLeft == AStart);
     if (nonAllocate.size() > 1) outcome.obstacle = RowsOfNote(nonAllocate[1]);
@@ -449,22 +449,24 @@ QString LeftCaption(int ALeft) {
 // Searches again while periods are left and the time allows, from the latest state that left no more
 // than the one before it, keeping the best. A school the rules make impossible is not searched again.
 void RetryFromBest(TOutcome& ABest, int AStart) {
-  if (ABest.left == 0 || !BeforeDeadline() || RetryPatience <= 0 || !GroupThatCannotBePlaced(gPrepared).isEmpty() ||
-      !ResourceThatCannotBePlaced(gPrepared).isEmpty())
+  if (ABest.left == 0 || RunSeconds <= 0 || !TimeLeft() || RetryPatience <= 0 ||
+      !GroupThatCannotBePlaced(gPrepared).isEmpty() || !ResourceThatCannotBePlaced(gPrepared).isEmpty())
     return;
   std::mt19937 random(20261228u);
-  gRetrying = true;
-  const auto done = qScopeGuard([] {
-    gRetrying = false;
-    Progress().Close();
-  });
+  const auto done = qScopeGuard([] { Progress().Close(); });
   Progress().PBarSetUp(LeftCaption(ABest.left), "Please Wait...", std::max(1, int(RunSeconds)));
   TOutcome current = ABest;
-  for (int attempt = 0, unchanged = 0; ABest.left > 0 && BeforeDeadline() && unchanged < RetryPatience; ++attempt) {
+  // An attempt is begun only when one as long as the longest so far still ends within the limit.
+  qint64 longest = 0;
+  const qint64 limit = qint64(RunSeconds * 1000);
+  for (int attempt = 0, unchanged = 0; ABest.left > 0 && gClock.elapsed() + longest < limit && unchanged < RetryPatience;
+       ++attempt) {
+    const qint64 begun = gClock.elapsed();
     PrepareKeeping(Ruin(current, random, attempt, unchanged));
     TOutcome outcome = Search(AStart);
     ++gCounters.Retries;
     ++unchanged;
+    longest = std::max(longest, gClock.elapsed() - begun);
     if (outcome.left <= current.left) current = outcome;
     if (outcome.left < ABest.left) {
       ABest = std::move(outcome);
@@ -532,6 +534,7 @@ void AutoStart() {
   gStartLeft = PeriodsLeft();
   const Array2DByte before = PossibleAA;
   gClock.start();
+  const auto stopClock = qScopeGuard([] { gClock.invalidate(); });
   QString text;
   try {
     if (AutoBlock) {

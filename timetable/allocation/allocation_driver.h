@@ -10,9 +10,10 @@ void AutoStart();
 void AutoClear();
 bool FinishAutoAllocations();
 
+// A run stops at the end of the round in which RunSeconds have passed since it started (0: no limit).
 // When the designed search stops with periods left, the run searches again from its best state (some
-// allocations in the way lifted) until RunSeconds have passed since it started, or RetryPatience searches
-// in a row left no fewer periods; the best state is the result. 0 in either: no search again.
+// allocations in the way lifted) while the limit allows and until RetryPatience searches in a row left
+// no fewer periods; the best state is the result. 0 in either: no search again.
 extern double RunSeconds;
 extern int RetryPatience;
 
