@@ -1,17 +1,30 @@
 #include "timetable/allocation/allocation_driver.h"
 
+#include <QElapsedTimer>
+#include <QScopeGuard>
+#include <algorithm>
 #include <exception>
+#include <random>
+#include <vector>
 
 #include "core/messages.h"
+#include "core/progress.h"
 #include "timetable/allocation/allocation_step.h"
 #include "timetable/allocation/block_selection.h"
 #include "timetable/allocation/engine_cells.h"
 #include "timetable/allocation/existing_allocations.h"
 #include "timetable/allocation/infeasibility_repair.h"
 #include "timetable/allocation/put_back.h"
+#include "timetable/allocation/run_outcome.h"
+#include "timetable/analysis/analysis_setup.h"
 #include "timetable/analysis/feasibility_pass.h"
 #include "timetable/analysis/group_tables.h"
+#include "timetable/analysis/limit_tests.h"
 #include "timetable/model/group_list_td.h"
+#include "timetable/model/group_td.h"
+#include "timetable/model/meeting_td.h"
+#include "timetable/model/period_records_td.h"
+#include "timetable/model/period_td.h"
 #include "timetable/model/methods_counts_td.h"
 #include "timetable/model/roll_class_td.h"
 #include "timetable/model/room_td.h"
@@ -22,6 +35,10 @@ namespace FirstGeneration {
 namespace {
 
 TRunCounters gCounters;
+QElapsedTimer gClock;  // since the run started; invalid outside a run
+
+// The run's time limit has not passed (always, outside a run or without a limit).
+bool TimeLeft() { return RunSeconds <= 0 || !gClock.isValid() || gClock.elapsed() < qint64(RunSeconds * 1000); }
 
 // One FinishAutoAllocations call: the main loop and its nested steps share this state; the saved free
 // choices go with the object, whatever way the call ends.
@@ -206,7 +223,7 @@ void TFinishAutoAllocations::Choices() {
     TheLoop();
     if (DegFree == NotFeasible && Count > 0) Result = TryToBecomeFeasible(true);
     else Confirm();
-  } while (HasAllocated < MoreThan1Bkup && Result && Count != 0);
+  } while (HasAllocated < MoreThan1Bkup && Result && Count != 0 && TimeLeft());
 }
 
 void TFinishAutoAllocations::GroupsWithoutTeacherAndRoom() {
@@ -253,13 +270,16 @@ bool TFinishAutoAllocations::Run() {
         case IsInEligible: Ineligibles(); break;
         case MoreThanNoDegrees: Choices(); break;
       }
-    } while (Result && SumPeriodsLeft != 0 && (MCGPeriodsLeft != 0 || !AutoBlock));
+    } while (Result && SumPeriodsLeft != 0 && (MCGPeriodsLeft != 0 || !AutoBlock) && TimeLeft());
   }
   GroupsWithoutTeacherAndRoom();
   return true;
 }
 
 }  // namespace
+
+double RunSeconds = 60;
+int RetryPatience = 100000;
 
 const TRunCounters& RunCounters() { return gCounters; }
 
@@ -268,9 +288,42 @@ bool FinishAutoAllocations() {
   return run.Run();
 }
 
-void AutoPrepare(bool Locked) {
-  TAnalysisRun guard;
-  if (guard.Refused()) return;
+namespace {
+
+// The cells after the last preparation, when only the model has closed any; empty when it failed.
+Array2DByte gPrepared;
+bool gLocked = false;  // of the last preparation
+int gStartLeft = 0;    // periods left when the run started
+
+// The analysis tables are those of the model as it is: every group, meeting and period has its row.
+bool AnalysisTablesFit() {
+  const std::size_t rows = std::size_t(NoGroupsTD() + NoMeetingsTD() + 1), columns = std::size_t(NoPeriodsTD() + 1);
+  return PeriodsForGrp.size() >= rows && ArrayGroupClash.size() >= rows && GroupMaxPeriodsPerDay.size() >= rows &&
+         PeriodDay.size() >= columns && DoublePeriod.size() >= columns && PeriodLoad.size() >= columns &&
+         !PeriodsOnDay.empty();
+}
+
+// PossibleAA holding the model's allocations and nothing else, so that a caller writing the result back
+// changes nothing.
+void KeepTheModelsAllocations() {
+  const int G = NoGroupsTD(), M = NoMeetingsTD(), P = NoPeriodsTD();
+  PossibleAA = Array2DByteSetLength({}, G + M, P);
+  for (int g = 1; g <= G; ++g) {
+    TGroupTD* group = GroupTDList->Item(g - 1);
+    const TPeriodAllocatedTDList* list = AutoBlock ? group->_ListBlockPeriodsAllocated.get() : &group->_ListPeriodsAllocated;
+    if (list)
+      for (const TPeriodAllocatedTD* a : *list)
+        if (const int p = TBaseName::OrderNoOf(a->fPeriod); p >= 1 && p <= P) SetCell(g, p, 2);
+  }
+  for (int m = 1; m <= M; ++m) {
+    TMeetingTD* meeting = MeetingTDList->Item(m - 1);
+    if (const int p = TBaseName::OrderNoOf(AutoBlock ? meeting->fColPeriod : meeting->GetPeriod()); p >= 1 && p <= P)
+      SetCell(G + m, p, 2);
+  }
+}
+
+// The run's state built from the model, its allocations taken over (all of them fixed when Locked).
+void PrepareFromModel(bool Locked) {
   GetScaledPeriods(AutoBlock);
   PossibleAA = Array2DByteSetLength(std::move(PossibleAA), NoGroupsTD() + NoMeetingsTD(), NoPeriodsTD());
   AddClass = false;
@@ -287,9 +340,188 @@ void AutoPrepare(bool Locked) {
   ClearLastChance();
 }
 
-void AutoStart() {
+// The state built again from the model, then AKeep's other allocations put as the preparation puts
+// the model's; one the rules no longer let in is left out.
+void PrepareKeeping(const Array2DByte& AKeep) {
+  PrepareFromModel(gLocked);
+  for (int g = 1, rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD(); g <= rows; ++g)
+    for (int c = 1; c <= P; ++c)
+      if (HeldIn(AKeep, g, c) && Cell(g, c) == 1) {
+        FeasibilityValue = 0;
+        autoAllocate(putA, 24, c, g);
+      }
+  FeasibilityValue = 0;
+}
+
+// What one search from the prepared state left: its cells once the rules are kept, the periods left,
+// and when it ended infeasible the advice and the rows the first infeasibility note names.
+struct TOutcome {
+  Array2DByte cells;
+  int left = 0;
+  QString advice;
+  std::vector<int> obstacle;
+  bool timeLimit = false;  // the search was stopped by the time limit
+};
+
+// The rows of the note: its group, or the groups and meetings of its teacher, room or roll class.
+std::vector<int> RowsOfNote(const AllocRecord& ANote) {
+  const int rows = NoGroupsTD() + NoMeetingsTD();
+  if (ANote.AllocType == lastSpread || ANote.AllocType == Lastdouble) {
+    const int q = std::uint16_t(ANote.AllocGroup);
+    return q >= 1 && q <= rows ? std::vector<int>{q} : std::vector<int>{};
+  }
+  const Array2DInteger* table = ANote.AllocType == teacherA || ANote.AllocType == TeacherDayA ? &GroupNoFromTchr
+                                : ANote.AllocType == roomA || ANote.AllocType == RoomDayA   ? &GroupNoFromRm
+                                : ANote.AllocType == rClassA || ANote.AllocType == RClassDayA ? &GroupNoFromRC
+                                                                                               : nullptr;
+  const int x = std::uint16_t(ANote.AllocNumber);
+  std::vector<int> found;
+  if (!table || x < 1 || x >= int(table->size()) || (*table)[std::size_t(x)].empty()) return found;
+  const Array1DInteger& row = (*table)[std::size_t(x)];
+  for (int i = 1; i <= row[0] && i < int(row.size()); ++i)
+    if (row[std::size_t(i)] >= 1 && row[std::size_t(i)] <= rows) found.push_back(row[std::size_t(i)]);
+  return found;
+}
+
+TOutcome Search(int AStart) {
+  AddClass = true;
+  while (!FinishAutoAllocations()) {
+  }
+  TOutcome outcome;
+  outcome.timeLimit = !TimeLeft();
+  if (FeasibilityValue != 0) {
+    outcome.advice = SuggestionsText(SumPeriodsLeft == AStart);
+    if (nonAllocate.size() > 1) outcome.obstacle = RowsOfNote(nonAllocate[1]);
+    // A last round made in a position no repair could mend is taken back.
+    RemoveAllocations();
+  }
+  TakeBackBrokenRules(gPrepared);
+  outcome.left = PeriodsLeft();
+  outcome.cells = PossibleAA;
+  return outcome;
+}
+
+// A state with room made for what is in the way, so that the next search finds another way: of the
+// rows the last infeasibility named and of some rows that still have periods left, their own allocations
+// and those of rows that clash with them where they could go are lifted (ejected), the more the longer
+// the search has found nothing better; now and then a scattered share of all of them as well.
+Array2DByte Ruin(const TOutcome& AFrom, std::mt19937& ARandom, int AAttempt, int AUnchanged) {
+  Array2DByte keep = AFrom.cells;
+  const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
+  const auto movable = [](int g, int c) { return !HeldIn(gPrepared, g, c); };
+  const auto chance = [&ARandom](int APercent) { return int(ARandom() % 100u) < APercent; };
+  std::vector<int> stuck;
+  for (int g = 1; g <= rows; ++g) {
+    int held = 0;
+    for (int c = 1; c <= P; ++c) held += HeldIn(keep, g, c);
+    if (held < At(PeriodsForGrp, g)) stuck.push_back(g);
+  }
+  std::shuffle(stuck.begin(), stuck.end(), ARandom);
+  std::vector<int> targets = AFrom.obstacle;
+  std::shuffle(targets.begin(), targets.end(), ARandom);
+  targets.resize(std::min(targets.size(), std::size_t(2 + AUnchanged / 20)));
+  for (std::size_t i = 0; i < stuck.size() && i < std::size_t(1 + AAttempt % 3); ++i) targets.push_back(stuck[i]);
+  // Every other attempt a light touch: a few of the blockers, the targets' own allocations kept.
+  const bool wide = AAttempt % 2 == 1;
+  const int share = wide ? std::min(90, 30 + AUnchanged) : 10;  // percent of a target's blockers lifted
+  for (int s : targets) {
+    for (int c = 1; c <= P; ++c) {
+      if (HeldIn(keep, s, c)) {
+        if (wide && movable(s, c) && chance(share)) At(keep, s, c) = 1;
+        continue;
+      }
+      if (At(gPrepared, s, c) != 1) continue;
+      for (int h = 1; h <= rows; ++h)
+        if (h != s && HeldIn(keep, h, c) && movable(h, c) && GroupsClash(s, h) && chance(share)) At(keep, h, c) = 1;
+    }
+  }
+  if (AAttempt % 5 == 4)
+    for (int g = 1; g <= rows; ++g)
+      for (int c = 1; c <= P; ++c)
+        if (HeldIn(keep, g, c) && movable(g, c) && chance(5)) At(keep, g, c) = 1;
+  return keep;
+}
+
+QString LeftCaption(int ALeft) {
+  return "Automatic Allocate ... " + QString::number(ALeft) + " group periods left to allocate ";
+}
+
+// Searches again while periods are left and the time allows, from the latest state that left no more
+// than the one before it, keeping the best. A school the rules make impossible is not searched again.
+void RetryFromBest(TOutcome& ABest, int AStart) {
+  if (ABest.left == 0 || RunSeconds <= 0 || !TimeLeft() || RetryPatience <= 0 ||
+      !GroupThatCannotBePlaced(gPrepared).isEmpty() || !ResourceThatCannotBePlaced(gPrepared).isEmpty())
+    return;
+  std::mt19937 random(20261228u);
+  const auto done = qScopeGuard([] { Progress().Close(); });
+  Progress().PBarSetUp(LeftCaption(ABest.left), "Please Wait...", std::max(1, int(RunSeconds)));
+  TOutcome current = ABest;
+  // An attempt is begun only when one as long as the longest so far still ends within the limit.
+  qint64 longest = 0;
+  const qint64 limit = qint64(RunSeconds * 1000);
+  for (int attempt = 0, unchanged = 0; ABest.left > 0 && gClock.elapsed() + longest < limit && unchanged < RetryPatience;
+       ++attempt) {
+    const qint64 begun = gClock.elapsed();
+    PrepareKeeping(Ruin(current, random, attempt, unchanged));
+    TOutcome outcome = Search(AStart);
+    ++gCounters.Retries;
+    ++unchanged;
+    longest = std::max(longest, gClock.elapsed() - begun);
+    if (outcome.left <= current.left) current = outcome;
+    if (outcome.left < ABest.left) {
+      ABest = std::move(outcome);
+      ++gCounters.RetriesBetter;
+      unchanged = 0;
+      Progress().PBarCaption(LeftCaption(ABest.left));
+    }
+    Progress().PBarPosition(int(gClock.elapsed() / 1000));
+  }
+  PossibleAA = ABest.cells;
+}
+
+// The closing message of a run that ended with periods left.
+QString StoppedText(const TOutcome& AOutcome, bool AMadeNoAllocations) {
+  const QString& advice = AOutcome.advice;
+  const int left = AOutcome.left;
+  QString reason = GroupThatCannotBePlaced(gPrepared);
+  if (reason.isEmpty() && !advice.isEmpty()) return advice + (advice.endsWith('.') ? " " : ". ") + PeriodsLeftText(left);
+  if (reason.isEmpty()) reason = ResourceThatCannotBePlaced(gPrepared);
+  if (reason.isEmpty() && AOutcome.timeLimit)
+    reason = QString("The time limit of %1 seconds was reached; the best allocations found are kept: %2.")
+                 .arg(RunSeconds)
+                 .arg(MostConstrainedGroup());
+  if (reason.isEmpty())
+    reason = "No further allocation could be made without breaking a rule: " + MostConstrainedGroup() + ".";
+  if (AMadeNoAllocations) reason = "It was not possible to make any additional allocations. " + reason;
+  return reason + " " + PeriodsLeftText(left);
+}
+
+}  // namespace
+
+void AutoPrepare(bool Locked) {
+  gPrepared.clear();
+  if (!AnalysisTablesFit() && !AnalysisTablesSetUp(AutoBlock, false)) {
+    KeepTheModelsAllocations();
+    return;
+  }
   TAnalysisRun guard;
   if (guard.Refused()) return;
+  const TEngineCellsForLimitTests engineCells;
+  try {
+    PrepareFromModel(Locked);
+    gLocked = Locked;
+    gPrepared = PossibleAA;
+  } catch (const std::exception&) {
+    KeepTheModelsAllocations();
+    ShowError("The automatic allocation could not be prepared on an internal error; no allocation was changed.");
+  }
+}
+
+void AutoStart() {
+  if (gPrepared.empty()) return;  // the preparation failed and said so
+  TAnalysisRun guard;
+  if (guard.Refused()) return;
+  const TEngineCellsForLimitTests engineCells;
   gCounters = {};
   RepairCounters = {};
   AutoTrial = 0;
@@ -299,24 +531,34 @@ void AutoStart() {
     ShowInfo("There are no groups or meetings with periods left to allocate.");
     return;
   }
+  gStartLeft = PeriodsLeft();
+  const Array2DByte before = PossibleAA;
+  gClock.start();
+  const auto stopClock = qScopeGuard([] { gClock.invalidate(); });
+  QString text;
   try {
-    while (!FinishAutoAllocations()) {
+    if (AutoBlock) {
+      while (!FinishAutoAllocations()) {
+      }
+      // Blocking stops once the groups of more than one teacher are placed; the rest is for the grid.
+      if (FeasibilityValue != 0) {
+        Suggestions(SumPeriodsLeft == start);
+        RemoveAllocations();
+      }
+      return;
     }
+    TOutcome best = Search(start);
+    RetryFromBest(best, start);
+    if (best.left == 0) text = "All the periods of the groups and meetings have been allocated.";
+    else text = StoppedText(best, PeriodsLeft() == gStartLeft);
   } catch (const std::exception&) {
-    try {
-      RemoveAllocations();
-    } catch (const std::exception&) {
-    }
+    PossibleAA = before;
     FeasibilityValue = 0;
-    ShowError("The automatic allocation stopped on an internal error; the allocations of its last round were "
-              "taken back.");
+    ShowError("The automatic allocation stopped on an internal error; the allocations are as they were before the "
+              "run.");
     return;
   }
-  if (FeasibilityValue == 0) return;
-  Suggestions(SumPeriodsLeft == start);
-  // The last round was made in a position no repair could mend: it is taken back, so that only
-  // confirmed allocations are left for the caller (not, say, one half of a double).
-  RemoveAllocations();
+  ShowInfo(text);
 }
 
 void AutoClear() {

@@ -74,6 +74,8 @@ bool AdjacentRuleMade(const TAdjacentAllocationTD* ARule) {
   return true;
 }
 
+}  // namespace
+
 bool AdjacentAllocationsMade() {
   if (!AdjacentAllocationTDList) return true;
   for (const TAdjacentAllocationTD* rule : AdjacentAllocationTDList->Records())
@@ -87,6 +89,7 @@ bool AdjacentAllocationsMade() {
   return true;
 }
 
+namespace {
 
 // Back on the display, formatted again.
 void BackToDisplay() {
