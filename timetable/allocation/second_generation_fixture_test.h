@@ -4,6 +4,8 @@
 // recoding from memory run again and compared, and the two ways a run's state starts.
 #include <gtest/gtest.h>
 
+#include "platform/modal_service.h"
+#include "testing/scripted_responder.h"
 #include "timetable/allocation/second_generation_prepare.h"
 #include "timetable/allocation/second_generation_state.h"
 #include "timetable/analysis/feasibility_test_school.h"
@@ -46,4 +48,8 @@ public:
     SecondGeneration::AutoPrepareV91(locked);
   }
   static int Code(int g, int p) { return At(PossibleAA, g, p); }
+  // Every run ends with a message: the next n are answered OK.
+  static void AcceptMessages(int n = 16) {
+    for (int k = 0; k < n; ++k) Responder().Answer(mrOk);
+  }
 };

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/messages.h"
 #include "timetable/allocation/second_generation_meetings.h"
 #include "timetable/allocation/second_generation_recoding.h"
 #include "timetable/allocation/second_generation_repair.h"
@@ -76,8 +75,7 @@ public:
       } while (Result && SumPeriodsLeft != 0 && !(AutoTrial == 2 && MCGPeriodsLeft == 0 && !meetingsLeft()) &&
                (At(RCLotAct, 1) != 0 || !OnlyTopRC));
     }
-    if ((AutoTrial == 0 || AutoTrial == 3) && !Result && FeasibilityValue == 0 && SumPeriodsLeft > 0)
-      ShowInfo("Auto Allocate could not continue, use the Lookahead test for further advice");
+    // The run's closing message says why it stopped (CloseRun).
     return true;
   }
 
