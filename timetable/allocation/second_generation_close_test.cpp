@@ -213,4 +213,28 @@ TEST_F(SecondGenerationClose, AClashedCellTheSpreadForbidsCarriesTheSpreadBit) {
   for (int p : {4, 5, 6}) EXPECT_EQ(At(possibleAASymbol, G(a), p) & acDailyLimit, 0) << "the other day is open to it";
 }
 
+// Where the designed search stops with periods left, searching again from its best state within the
+// time given places more, keeps every rule and never ends worse than the designed search.
+TEST_F(SecondGenerationClose, SearchingAgainFromTheBestStatePlacesMore) {
+  const school_builder::TSchoolShape shape{4, 5, 4, 4, 9, 6, 0, 1, 1, 1, 0, 1};
+  school_builder::MakePlantedSchool(shape);
+  Prepare(false);
+  AutoStartV91();
+  const int designed = SumPeriodsLeft;
+  ASSERT_GT(designed, 0) << "the designed search alone stops short here";
+  SearchAgainSeconds = 10;
+  Prepare(false);
+  fMessages.clear();
+  AutoStartV91();
+  SearchAgainSeconds = 0;
+  EXPECT_GT(Statistics.searchAgainAttempts, 0);
+  EXPECT_LT(SumPeriodsLeft, designed);
+  EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
+  EXPECT_EQ(Statistics.clashesTakenBack, 0);
+  ASSERT_EQ(fMessages.size(), 1);
+  EXPECT_TRUE(SumPeriodsLeft == 0 ? fMessages.first().contains("complete")
+                                  : fMessages.first().contains("stopped with " + QString::number(SumPeriodsLeft)))
+      << fMessages.first().toStdString();
+}
+
 }  // namespace

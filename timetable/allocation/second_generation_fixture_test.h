@@ -7,6 +7,7 @@
 #include "platform/modal_service.h"
 #include "testing/scripted_responder.h"
 #include "timetable/allocation/second_generation_prepare.h"
+#include "timetable/allocation/second_generation_retry.h"
 #include "timetable/allocation/second_generation_state.h"
 #include "timetable/analysis/feasibility_test_school.h"
 #include "timetable/lookahead/allocations_setup.h"
@@ -20,6 +21,8 @@ public:
     SecondGeneration::CheckCounts = true;
     CheckFeasibilityMemo = true;
     SecondGeneration::CheckRecodingMemo = true;
+    // The designed search alone, unless a test gives the search again time of its own.
+    SecondGeneration::SearchAgainSeconds = 0;
   }
   void TearDown() override {
     SecondGeneration::CheckCounts = false;

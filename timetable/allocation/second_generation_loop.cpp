@@ -1,6 +1,7 @@
 #include "timetable/allocation/second_generation_loop.h"
 
 #include <algorithm>
+#include <random>
 
 #include "timetable/allocation/second_generation_meetings.h"
 #include "timetable/allocation/second_generation_recoding.h"
@@ -13,7 +14,12 @@
 
 namespace SecondGeneration {
 
+std::function<bool()> SearchDeadline;
+std::mt19937* ChoiceShuffle = nullptr;
+
 namespace {
+
+bool OutOfTime() { return SearchDeadline && SearchDeadline(); }
 
 void setDegreesOfFreedom() { DegreesOfFreedom = std::max(NoPeriodsTD() + 1, 86); }
 
@@ -72,7 +78,7 @@ public:
             Result = false;
             break;
         }
-      } while (Result && SumPeriodsLeft != 0 && !(AutoTrial == 2 && MCGPeriodsLeft == 0 && !meetingsLeft()) &&
+      } while (Result && SumPeriodsLeft != 0 && !OutOfTime() && !(AutoTrial == 2 && MCGPeriodsLeft == 0 && !meetingsLeft()) &&
                (At(RCLotAct, 1) != 0 || !OnlyTopRC));
     }
     // The run's closing message says why it stopped (CloseRun).
@@ -131,6 +137,9 @@ private:
       return;
     }
     MoreThan1DegFreeBkup.assign(MoreThan1DegFreeAllocate.begin(), MoreThan1DegFreeAllocate.begin() + n + 1);
+    // Searching again: now and then another of the offered candidates goes first.
+    if (ChoiceShuffle && n > 1 && std::uniform_int_distribution<int>(1, 3)(*ChoiceShuffle) == 1)
+      std::swap(MoreThan1DegFreeBkup[1], MoreThan1DegFreeBkup[std::size_t(std::uniform_int_distribution<int>(2, n)(*ChoiceShuffle))]);
     MoreThan1Bkup = n;
     for (int pass = n == 1 ? 2 : 1; pass <= 2; ++pass) {
       HasAllocated = 0;

@@ -6,6 +6,7 @@
 #include "timetable/allocation/second_generation_close.h"
 #include "timetable/allocation/second_generation_loop.h"
 #include "timetable/allocation/second_generation_recoding.h"
+#include "timetable/allocation/second_generation_retry.h"
 #include "timetable/allocation/second_generation_state.h"
 #include "timetable/allocation/second_generation_steps.h"
 #include "timetable/model/class_group_td.h"
@@ -80,6 +81,7 @@ void AutoStartV91() {
     const Array2DByte before = PossibleAA;
     CreatePossibleMABkup();
     FinishAutoAllocations();
+    SearchAgain();
     CloseRun(start, before, nullptr, {});
     RestoreFromPossibleMABkup();
     Statistics.periodsPlaced = AllocatedCells() - cells;

@@ -7,6 +7,7 @@
 #include "timetable/allocation/second_generation_close.h"
 #include "timetable/allocation/second_generation_loop.h"
 #include "timetable/allocation/second_generation_recoding.h"
+#include "timetable/allocation/second_generation_retry.h"
 #include "timetable/allocation/second_generation_repair_blocks.h"
 #include "timetable/allocation/second_generation_run.h"
 #include "timetable/allocation/second_generation_state.h"
@@ -92,6 +93,7 @@ public:
     fixRevPrdNo();
     if (MltNo + SnglNo > 0 || AutoTrial == 2) notes = JoinSentences(notes, ReportText());
     if (AutoTrial == 3 || AutoTrial == 4 || SumPeriodsLeft == 0) {
+      if (AutoTrial == 3) SearchAgain();
       CloseRun(origSumPer, before, &Forced, notes);
     } else {
       TryNewCoding(false, true);
