@@ -87,7 +87,7 @@ QString Reasons(int bits) {
 // it has open.
 QString InTheWay() {
   const int P = NoPeriodsTD();
-  int worst = 0, worstSlack = 0, worstOpen = 0, worstBits = 0;
+  int worst = 0, worstSlack = 0, worstOpen = 0, worstBits = 0, tightest = 0, tightestSlack = 0, tightestOpen = 0;
   for (int g = 1, rows = Rows(); g <= rows; ++g) {
     const int left = At(PeriodsRemForGrp, g);
     if (left <= 0) continue;
@@ -96,6 +96,11 @@ QString InTheWay() {
       const int code = At(PossibleAA, g, p);
       if (code == 1) ++open;
       else if (!IsAllocatedCode(code)) bits |= At(possibleAASymbol, g, p);
+    }
+    if (tightest == 0 || open - left < tightestSlack) {
+      tightest = g;
+      tightestSlack = open - left;
+      tightestOpen = open;
     }
     if (open - left < worstSlack) {
       worst = g;
@@ -107,7 +112,7 @@ QString InTheWay() {
   if (worst > 0) {
     const int left = At(PeriodsRemForGrp, worst);
     QString st = RowName(worst) + " still needs " + QString::number(left) + (left == 1 ? " period" : " periods") +
-                 (worstOpen == 0 ? " and no period is open to it" : " and only " + QString::number(worstOpen) + " are open to it");
+                 (worstOpen == 0 ? " and no period is open to it" : " and only " + QString::number(worstOpen) + (worstOpen == 1 ? " is" : " are") + " open to it");
     const QString why = Reasons(worstBits);
     if (!why.isEmpty()) st += " (the others are closed by " + why + ")";
     return st;
@@ -125,7 +130,11 @@ QString InTheWay() {
       if (k.act[std::size_t(r)] > k.max[std::size_t(r)])
         return k.kind + k.list->Items(r - 1)->GetCode() + " still needs " + QString::number(k.act[std::size_t(r)]) +
                " periods and has " + QString::number(k.max[std::size_t(r)]) + " open";
-  return {};
+  if (tightest == 0) return {};
+  const int left = At(PeriodsRemForGrp, tightest);
+  return "Of what is left, " + RowName(tightest) + " has the fewest periods to spare: it still needs " +
+         QString::number(left) + (left == 1 ? " period" : " periods") + " and " + QString::number(tightestOpen) +
+         (tightestOpen == 1 ? " is" : " are") + " open to it";
 }
 
 // The advice for an infeasibility the analysis finds in the state as it is; empty when it finds none.
