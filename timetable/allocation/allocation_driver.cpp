@@ -1,17 +1,30 @@
 #include "timetable/allocation/allocation_driver.h"
 
+#include <QElapsedTimer>
+#include <QScopeGuard>
+#include <algorithm>
 #include <exception>
+#include <random>
+#include <vector>
 
 #include "core/messages.h"
+#include "core/progress.h"
 #include "timetable/allocation/allocation_step.h"
 #include "timetable/allocation/block_selection.h"
 #include "timetable/allocation/engine_cells.h"
 #include "timetable/allocation/existing_allocations.h"
 #include "timetable/allocation/infeasibility_repair.h"
 #include "timetable/allocation/put_back.h"
+#include "timetable/allocation/run_outcome.h"
+#include "timetable/analysis/analysis_setup.h"
 #include "timetable/analysis/feasibility_pass.h"
 #include "timetable/analysis/group_tables.h"
+#include "timetable/analysis/limit_tests.h"
 #include "timetable/model/group_list_td.h"
+#include "timetable/model/group_td.h"
+#include "timetable/model/meeting_td.h"
+#include "timetable/model/period_records_td.h"
+#include "timetable/model/period_td.h"
 #include "timetable/model/methods_counts_td.h"
 #include "timetable/model/roll_class_td.h"
 #include "timetable/model/room_td.h"
@@ -22,6 +35,10 @@ namespace FirstGeneration {
 namespace {
 
 TRunCounters gCounters;
+QElapsedTimer gClock;     // since the run started
+bool gRetrying = false;   // a search again from the best state, which stops at the time limit
+
+bool BeforeDeadline() { return gClock.isValid() && gClock.elapsed() < qint64(RunSeconds * 1000); }
 
 // One FinishAutoAllocations call: the main loop and its nested steps share this state; the saved free
 // choices go with the object, whatever way the call ends.
@@ -253,13 +270,16 @@ bool TFinishAutoAllocations::Run() {
         case IsInEligible: Ineligibles(); break;
         case MoreThanNoDegrees: Choices(); break;
       }
-    } while (Result && SumPeriodsLeft != 0 && (MCGPeriodsLeft != 0 || !AutoBlock));
+    } while (Result && SumPeriodsLeft != 0 && (MCGPeriodsLeft != 0 || !AutoBlock) && (!gRetrying || BeforeDeadline()));
   }
   GroupsWithoutTeacherAndRoom();
   return true;
 }
 
 }  // namespace
+
+double RunSeconds = 60;
+int RetryPatience = 300;
 
 const TRunCounters& RunCounters() { return gCounters; }
 
@@ -268,9 +288,42 @@ bool FinishAutoAllocations() {
   return run.Run();
 }
 
-void AutoPrepare(bool Locked) {
-  TAnalysisRun guard;
-  if (guard.Refused()) return;
+namespace {
+
+// The cells after the last preparation, when only the model has closed any; empty when it failed.
+Array2DByte gPrepared;
+bool gLocked = false;  // of the last preparation
+int gStartLeft = 0;    // periods left when the run started
+
+// The analysis tables are those of the model as it is: every group, meeting and period has its row.
+bool AnalysisTablesFit() {
+  const std::size_t rows = std::size_t(NoGroupsTD() + NoMeetingsTD() + 1), columns = std::size_t(NoPeriodsTD() + 1);
+  return PeriodsForGrp.size() >= rows && ArrayGroupClash.size() >= rows && GroupMaxPeriodsPerDay.size() >= rows &&
+         PeriodDay.size() >= columns && DoublePeriod.size() >= columns && PeriodLoad.size() >= columns &&
+         !PeriodsOnDay.empty();
+}
+
+// PossibleAA holding the model's allocations and nothing else, so that a caller writing the result back
+// changes nothing.
+void KeepTheModelsAllocations() {
+  const int G = NoGroupsTD(), M = NoMeetingsTD(), P = NoPeriodsTD();
+  PossibleAA = Array2DByteSetLength({}, G + M, P);
+  for (int g = 1; g <= G; ++g) {
+    TGroupTD* group = GroupTDList->Item(g - 1);
+    const TPeriodAllocatedTDList* list = AutoBlock ? group->_ListBlockPeriodsAllocated.get() : &group->_ListPeriodsAllocated;
+    if (list)
+      for (const TPeriodAllocatedTD* a : *list)
+        if (const int p = TBaseName::OrderNoOf(a->fPeriod); p >= 1 && p <= P) SetCell(g, p, 2);
+  }
+  for (int m = 1; m <= M; ++m) {
+    TMeetingTD* meeting = MeetingTDList->Item(m - 1);
+    if (const int p = TBaseName::OrderNoOf(AutoBlock ? meeting->fColPeriod : meeting->GetPeriod()); p >= 1 && p <= P)
+      SetCell(G + m, p, 2);
+  }
+}
+
+// The run's state built from the model, its allocations taken over (all of them fixed when Locked).
+void PrepareFromModel(bool Locked) {
   GetScaledPeriods(AutoBlock);
   PossibleAA = Array2DByteSetLength(std::move(PossibleAA), NoGroupsTD() + NoMeetingsTD(), NoPeriodsTD());
   AddClass = false;
@@ -287,9 +340,151 @@ void AutoPrepare(bool Locked) {
   ClearLastChance();
 }
 
-void AutoStart() {
+// The state built again from the model, then AKeep's other allocations put as the preparation puts
+// the model's; one the rules no longer let in is left out.
+void PrepareKeeping(const Array2DByte& AKeep) {
+  PrepareFromModel(gLocked);
+  for (int g = 1, rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD(); g <= rows; ++g)
+    for (int c = 1; c <= P; ++c)
+      if (HeldIn(AKeep, g, c) && Cell(g, c) == 1) {
+        FeasibilityValue = 0;
+        autoAllocate(putA, 24, c, g);
+      }
+  FeasibilityValue = 0;
+}
+
+// What one search from the prepared state left: its cells once the rules are kept, the periods left
+// and the advice when it ended infeasible.
+struct TOutcome {
+  Array2DByte cells;
+  int left = 0;
+  QString advice;
+};
+
+TOutcome Search(int AStart) {
+  AddClass = true;
+  while (!FinishAutoAllocations()) {
+  }
+  TOutcome outcome;
+  if (FeasibilityValue != 0) {
+    outcome.advice = SuggestionsText(SumPeriodsLeft == AStart);
+    // A last round made in a position no repair could mend is taken back.
+    RemoveAllocations();
+  }
+  TakeBackBrokenRules(gPrepared);
+  outcome.left = PeriodsLeft();
+  outcome.cells = PossibleAA;
+  return outcome;
+}
+
+// The best state with room made for groups that still have periods left: some of the run's allocations
+// that hold the cells the model leaves open to such a group are lifted (ejected), at times the group's
+// own too, and now and then a scattered share of all of them, so that the next search finds another way.
+Array2DByte Ruin(const Array2DByte& ABest, std::mt19937& ARandom, int AAttempt) {
+  Array2DByte keep = ABest;
+  const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
+  const auto movable = [](int g, int c) { return !HeldIn(gPrepared, g, c); };
+  std::vector<int> stuck;
+  for (int g = 1; g <= rows; ++g) {
+    int held = 0;
+    for (int c = 1; c <= P; ++c) held += HeldIn(keep, g, c);
+    if (held < At(PeriodsForGrp, g)) stuck.push_back(g);
+  }
+  std::shuffle(stuck.begin(), stuck.end(), ARandom);
+  const std::size_t chosen = std::min(stuck.size(), std::size_t(1 + AAttempt % 3));
+  for (std::size_t i = 0; i < chosen; ++i) {
+    const int s = stuck[i];
+    std::vector<std::pair<int, int>> holders;
+    for (int c = 1; c <= P; ++c) {
+      if (At(gPrepared, s, c) != 1 || HeldIn(keep, s, c)) continue;
+      for (int h = 1; h <= rows; ++h)
+        if (h != s && HeldIn(keep, h, c) && movable(h, c) && GroupsClash(s, h)) holders.emplace_back(h, c);
+    }
+    std::shuffle(holders.begin(), holders.end(), ARandom);
+    const std::size_t lift = std::min(holders.size(), std::size_t(2 + AAttempt % 4));
+    for (std::size_t j = 0; j < lift; ++j) At(keep, holders[j].first, holders[j].second) = 1;
+    if (AAttempt % 2 == 1)
+      for (int c = 1; c <= P; ++c)
+        if (HeldIn(keep, s, c) && movable(s, c)) At(keep, s, c) = 1;
+  }
+  if (AAttempt % 5 == 4)
+    for (int g = 1; g <= rows; ++g)
+      for (int c = 1; c <= P; ++c)
+        if (HeldIn(keep, g, c) && movable(g, c) && ARandom() % 20 == 0) At(keep, g, c) = 1;
+  return keep;
+}
+
+QString LeftCaption(int ALeft) {
+  return "Automatic Allocate ... " + QString::number(ALeft) + " group periods left to allocate ";
+}
+
+// Searches again from the best state while periods are left and the time allows, keeping the best.
+// A school the rules make impossible is not searched again.
+void RetryFromBest(TOutcome& ABest, int AStart) {
+  if (ABest.left == 0 || !BeforeDeadline() || RetryPatience <= 0 || !GroupThatCannotBePlaced(gPrepared).isEmpty() ||
+      !ResourceThatCannotBePlaced(gPrepared).isEmpty())
+    return;
+  std::mt19937 random(20261228u);
+  gRetrying = true;
+  const auto done = qScopeGuard([] {
+    gRetrying = false;
+    Progress().Close();
+  });
+  Progress().PBarSetUp(LeftCaption(ABest.left), "Please Wait...", std::max(1, int(RunSeconds)));
+  for (int attempt = 0, unchanged = 0; ABest.left > 0 && BeforeDeadline() && unchanged < RetryPatience; ++attempt) {
+    PrepareKeeping(Ruin(ABest.cells, random, attempt));
+    TOutcome outcome = Search(AStart);
+    ++gCounters.Retries;
+    ++unchanged;
+    if (outcome.left < ABest.left) {
+      ABest = std::move(outcome);
+      ++gCounters.RetriesBetter;
+      unchanged = 0;
+      Progress().PBarCaption(LeftCaption(ABest.left));
+    }
+    Progress().PBarPosition(int(gClock.elapsed() / 1000));
+  }
+  PossibleAA = ABest.cells;
+}
+
+// The closing message of a run that ended with periods left.
+// AAdvice: the advice of a run that ended infeasible, empty for one that found nothing more to do.
+QString StoppedText(const QString& AAdvice, bool AMadeNoAllocations, int ALeft) {
+  QString reason = GroupThatCannotBePlaced(gPrepared);
+  if (reason.isEmpty() && !AAdvice.isEmpty()) return AAdvice + (AAdvice.endsWith('.') ? " " : ". ") + PeriodsLeftText(ALeft);
+  if (reason.isEmpty()) reason = ResourceThatCannotBePlaced(gPrepared);
+  if (reason.isEmpty())
+    reason = "No further allocation could be made without breaking a rule: " + MostConstrainedGroup() + ".";
+  if (AMadeNoAllocations) reason = "It was not possible to make any additional allocations. " + reason;
+  return reason + " " + PeriodsLeftText(ALeft);
+}
+
+}  // namespace
+
+void AutoPrepare(bool Locked) {
+  gPrepared.clear();
+  if (!AnalysisTablesFit() && !AnalysisTablesSetUp(AutoBlock, false)) {
+    KeepTheModelsAllocations();
+    return;
+  }
   TAnalysisRun guard;
   if (guard.Refused()) return;
+  const TEngineCellsForLimitTests engineCells;
+  try {
+    PrepareFromModel(Locked);
+    gLocked = Locked;
+    gPrepared = PossibleAA;
+  } catch (const std::exception&) {
+    KeepTheModelsAllocations();
+    ShowError("The automatic allocation could not be prepared on an internal error; no allocation was changed.");
+  }
+}
+
+void AutoStart() {
+  if (gPrepared.empty()) return;  // the preparation failed and said so
+  TAnalysisRun guard;
+  if (guard.Refused()) return;
+  const TEngineCellsForLimitTests engineCells;
   gCounters = {};
   RepairCounters = {};
   AutoTrial = 0;
@@ -299,24 +494,33 @@ void AutoStart() {
     ShowInfo("There are no groups or meetings with periods left to allocate.");
     return;
   }
+  gStartLeft = PeriodsLeft();
+  const Array2DByte before = PossibleAA;
+  gClock.start();
+  QString text;
   try {
-    while (!FinishAutoAllocations()) {
+    if (AutoBlock) {
+      while (!FinishAutoAllocations()) {
+      }
+      // Blocking stops once the groups of more than one teacher are placed; the rest is for the grid.
+      if (FeasibilityValue != 0) {
+        Suggestions(SumPeriodsLeft == start);
+        RemoveAllocations();
+      }
+      return;
     }
+    TOutcome best = Search(start);
+    RetryFromBest(best, start);
+    if (best.left == 0) text = "All the periods of the groups and meetings have been allocated.";
+    else text = StoppedText(best.advice, PeriodsLeft() == gStartLeft, best.left);
   } catch (const std::exception&) {
-    try {
-      RemoveAllocations();
-    } catch (const std::exception&) {
-    }
+    PossibleAA = before;
     FeasibilityValue = 0;
-    ShowError("The automatic allocation stopped on an internal error; the allocations of its last round were "
-              "taken back.");
+    ShowError("The automatic allocation stopped on an internal error; the allocations are as they were before the "
+              "run.");
     return;
   }
-  if (FeasibilityValue == 0) return;
-  Suggestions(SumPeriodsLeft == start);
-  // The last round was made in a position no repair could mend: it is taken back, so that only
-  // confirmed allocations are left for the caller (not, say, one half of a double).
-  RemoveAllocations();
+  ShowInfo(text);
 }
 
 void AutoClear() {

@@ -21,8 +21,13 @@ using namespace FirstGeneration;
 
 class EngineRun : public TFeasibilityTest {
 public:
+  void SetUp() override {
+    TFeasibilityTest::SetUp();
+    RunSeconds = 0;  // the designed search alone
+  }
   void TearDown() override {
     AutoClear();
+    RunSeconds = 60;
     TFeasibilityTest::TearDown();
   }
   // Days of six periods: no double starts a day, and the last period of each day counts half.
@@ -243,7 +248,8 @@ TEST_F(EngineRun, ATeacherShortOfPeriodsGetsTheAdviceWithThePeriodsToLookAt) {
   const QStringList shown = RunEngine();
   EXPECT_EQ(shown.join("|").toStdString(), QString{"It was not possible to make any additional allocations. Classes taken by the "
                                "Teacher T1 cannot be scheduled with an acceptable spread. Look at the period(s):- " +
-                               Period(1, 6)->DayAndPeriodNameListFormat() + "."}.toStdString());
+                               Period(1, 6)->DayAndPeriodNameListFormat() +
+                               ". 6 periods of groups and meetings are left to allocate."}.toStdString());
   EXPECT_NE(FeasibilityValue, 0);
   EXPECT_TRUE(PendingEngineRoutines().isEmpty());
 }
@@ -265,7 +271,7 @@ TEST_F(EngineRun, AnInfeasibilityAfterAFreeChoiceIsRepairedAndTheRunCompletes) {
   int periods = 0;
   for (int g = 1; g <= NoGroupsTD() + NoMeetingsTD(); ++g) periods += PeriodsForGrp.at(std::size_t(g));
   EXPECT_EQ(allocation_checking::PeriodsPlaced(), periods);
-  EXPECT_TRUE(shown.isEmpty()) << shown.join("|").toStdString();
+  EXPECT_EQ(shown, QStringList{"All the periods of the groups and meetings have been allocated."});
 }
 
 // Repairs, step-backs and the loop guard take the same course each time: the cells and the advice repeat.

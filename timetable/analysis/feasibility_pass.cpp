@@ -2338,6 +2338,7 @@ bool getAllocation(AllocateType TheType, int theNo, int PrdNo, int GrpNo) {
 
 DegreesOfFeasibility AllocationFeasibility(std::uint8_t IneligibleTestOnly, int HalfWay) {
   return RememberedFeasibility(IneligibleTestOnly, HalfWay, [](std::uint8_t AMode, int AHalfWay) {
+    const TEngineCellsForLimitTests engineCells;
     TFeasibilityPass pass(AMode, AHalfWay);
     return pass.Run();
   });

@@ -10,6 +10,8 @@
 
 namespace {
 
+int gEngineCells = 0;  // scopes of TEngineCellsForLimitTests open
+
 // One call of DailyLimitReach: its arguments, per-day counts and the nested tests.
 class TDailyLimit {
 public:
@@ -171,13 +173,17 @@ bool TDailyLimit::FixDoubles() {
 }
 
 void TDailyLimit::checkColourAndPeriod(int clrNo, int PrdNo, int addNo) {
-  const int g = ThisGroupOn(rClassA, PrdNo + addNo, ColorRollClass.at(std::size_t(clrNo)), PossibleMA, ByteSet({2, 3}));
+  const bool engine = gEngineCells > 0;
+  const Array2DByte& cells = engine ? PossibleAA : PossibleMA;
+  const TSetOfByte allocated = engine ? ByteSet({2, 4, 6}) : ByteSet({2, 3});
+  const auto placed = [&](int g, int p) { return allocated.test(cells.at(std::size_t(g)).at(std::size_t(p))); };
+  const int g = ThisGroupOn(rClassA, PrdNo + addNo, ColorRollClass.at(std::size_t(clrNo)), cells, allocated);
   const bool canJoin = addNo > 0 ? DoublePeriod.at(std::size_t(PrdNo + 1)) : DoublePeriod.at(std::size_t(PrdNo));
-  if (!canJoin || g == 0 || !IsGroupWithClr(g, clrNo) || PossibleMA.at(std::size_t(g)).at(std::size_t(PrdNo)) != 0) return;
+  if (!canJoin || g == 0 || !IsGroupWithClr(g, clrNo) || placed(g, PrdNo)) return;
   for (int i = ColorGroup.at(std::size_t(clrNo - 1)) + 1; i <= ColorGroup.at(std::size_t(clrNo)); ++i) {
     const int other = ColorGroupNum.at(std::size_t(i));
     if (other == g) continue;
-    if (PossibleMA.at(std::size_t(other)).at(std::size_t(PrdNo)) == 0) {
+    if (!placed(other, PrdNo)) {
       V(PrdNo) += 6;
       return;
     }
@@ -403,3 +409,7 @@ void CycleLimitReach(int GrpNo, int ClrNo, const Array2DInteger& MaxPeriodsPerDa
     if (v == 1 || (allocatedToo && v == 2)) v += 2;
   }
 }
+
+TEngineCellsForLimitTests::TEngineCellsForLimitTests() { ++gEngineCells; }
+
+TEngineCellsForLimitTests::~TEngineCellsForLimitTests() { --gEngineCells; }

@@ -6,3 +6,14 @@
 
 void DailyLimitReach(int GrpNo, int ClrNo, const Array2DInteger& MaxPeriodsPerDay);
 void CycleLimitReach(int GrpNo, int ClrNo, const Array2DInteger& MaxPeriodsPerDay);
+
+// While one is held, the colour-neighbour rule of the daily test reads the engine's cells (PossibleAA,
+// 2, 4 and 6 allocated) instead of the allocation displays' copy (PossibleMA, 2 and 3 allocated): an
+// engine or feasibility pass holds one for its run.
+class TEngineCellsForLimitTests {
+public:
+  TEngineCellsForLimitTests();
+  ~TEngineCellsForLimitTests();
+  TEngineCellsForLimitTests(const TEngineCellsForLimitTests&) = delete;
+  TEngineCellsForLimitTests& operator=(const TEngineCellsForLimitTests&) = delete;
+};

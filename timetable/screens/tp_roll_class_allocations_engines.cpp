@@ -73,6 +73,8 @@ bool AdjacentRuleMade(const TAdjacentAllocationTD* ARule) {
   return true;
 }
 
+}  // namespace
+
 bool AdjacentAllocationsMade() {
   if (!AdjacentAllocationTDList) return true;
   for (const TAdjacentAllocationTD* rule : AdjacentAllocationTDList->Records())
@@ -86,6 +88,7 @@ bool AdjacentAllocationsMade() {
   return true;
 }
 
+namespace {
 
 // Back on the display, formatted again.
 void BackToDisplay() {

@@ -91,6 +91,8 @@ void AutoAllocate();
 void AutoStaff();
 // A group with periods still to place may have no quadruple or triple left; false after telling which.
 bool TriplesAndQuadruplesMade();
+// The adjacent allocation rules that hold a multi-class group are allocated; false after telling which not.
+bool AdjacentAllocationsMade();
 
 // The button actions of the display that no unit binds yet: they do nothing and stay disabled.
 QStringList PendingRollClassAllocationsActions();

@@ -1,0 +1,170 @@
+// The first-generation engine on small generated schools of the shapes real schools have and the planted
+// ones lack (colour groups, unavailable days, fixed allocations), each run checked by a checker written
+// apart from the engine: the engine's rules read its own cells, every run ends with one message that is
+// true of the school, and no result breaks a rule.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "testing/scripted_responder.h"
+#include "timetable/allocation/allocation_checker_test.h"
+#include "timetable/allocation/allocation_driver.h"
+#include "timetable/analysis/feasibility_test_school.h"
+#include "timetable/model/period_records_td.h"
+#include "timetable/model/period_td.h"
+#include "timetable/model/teacher_td.h"
+
+namespace {
+
+using namespace FirstGeneration;
+
+class EngineOutcome : public TFeasibilityTest {
+public:
+  void SetUp() override {
+    TFeasibilityTest::SetUp();
+    RunSeconds = 0;  // the designed search alone, unless a case asks for more
+  }
+  void TearDown() override {
+    AutoClear();
+    RunSeconds = 60;
+    RetryPatience = 300;
+    TFeasibilityTest::TearDown();
+  }
+  void Cycle(int days) {
+    MakeCycle(days, 6);
+    for (int d = 1; d <= days; ++d)
+      for (int p = 1; p <= 6; ++p) Period(d, p)->SetDoubles(p > 1);
+  }
+  // The engine run as the program runs it, without the displays' copy: the preparation builds the
+  // analysis tables it needs. Returns the messages shown.
+  QStringList RunEngine() {
+    MakeGroups();
+    for (int i = 0; i < 4; ++i) Responder().Answer(mrOk);
+    AutoPrepare(false);
+    AutoStart();
+    const QStringList texts = Responder().Texts();
+    Responder().Reset();
+    return texts;
+  }
+  int PeriodsToPlace() {
+    int periods = 0;
+    for (int g = 1; g <= NoGroupsTD() + NoMeetingsTD(); ++g) periods += PeriodsForGrp.at(std::size_t(g));
+    return periods;
+  }
+  void UnavailableDay(TTeacherTD* t, int day) {
+    for (int p = 1; p <= 6; ++p) t->ListPeriodsUnavailableAdd(Period(day, p), "", false);
+  }
+
+  // Roll classes of a colour pair with doubles, singles and a doubles-only block; a teacher away for a
+  // day; a fixed allocation; a meeting.
+  void Generate(unsigned seed, int rollClasses) {
+    std::mt19937 random(seed);
+    auto pick = [&](int n) { return int(random() % unsigned(n)); };
+    Cycle(5);
+    const int teachers = rollClasses + 3, rooms = rollClasses + 2;
+    auto teacher = [&] { return "T" + QString::number(1 + pick(teachers)); };
+    auto room = [&] { return "M" + QString::number(1 + pick(rooms)); };
+    for (int rc = 1; rc <= rollClasses; ++rc) {
+      const QString code = "R" + QString::number(rc);
+      TClassGroupTD* a = Block(code, 1, 4 + pick(2), teacher(), room());
+      TClassGroupTD* b = Block(code, 2, 3 + pick(2), teacher(), room());
+      a->fDoubles = 1;
+      b->fDoubles = pick(2);
+      a->fColourNo = b->fColourNo = 5;
+      Block(code, 3, 4, teacher(), room())->fDoubles = 2;
+      Block(code, 4, 2 + pick(3), teacher(), room());
+    }
+    Meeting("STAFF", {"T1", "T2"});
+    UnavailableDay(T("T" + QString::number(1 + pick(teachers))), 1 + pick(5));
+  }
+};
+
+TEST_F(EngineOutcome, GeneratedSchoolsEndWithOneTrueMessageAndKeepTheRules) {
+  struct TCase {
+    unsigned seed;
+    int rollClasses;
+    bool fixed;  // one allocation placed by hand first
+  };
+  const TCase cases[] = {{1, 2, false}, {2, 3, false}, {3, 3, true}, {4, 4, false}, {5, 4, true}, {6, 5, false},
+                         {7, 5, true},  {8, 6, false}, {9, 6, true}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "seed " << c.seed << ", " << c.rollClasses << " roll classes"
+                                    << (c.fixed ? ", a fixed allocation" : ""));
+    Restart();
+    Generate(c.seed, c.rollClasses);
+    MakeGroups();
+    TGroupTD* fixedGroup = GroupTDList->Item(0);
+    if (c.fixed) fixedGroup->AllocatePeriod(Period(2, 3), true);
+    const QStringList shown = RunEngine();
+    ASSERT_EQ(shown.size(), 1) << shown.join("|").toStdString();
+    EXPECT_FALSE(shown[0].contains("internal error")) << shown[0].toStdString();
+    const QStringList faults = allocation_checking::Violations();
+    EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
+    const int placed = allocation_checking::PeriodsPlaced(), periods = PeriodsToPlace();
+    if (placed == periods) {
+      EXPECT_EQ(shown[0], "All the periods of the groups and meetings have been allocated.");
+    } else {
+      const int left = periods - placed;
+      EXPECT_TRUE(shown[0].endsWith(QString::number(left) + (left == 1 ? " period of a group or meeting is left to allocate."
+                                                                        : " periods of groups and meetings are left to allocate.")))
+          << shown[0].toStdString();
+    }
+    if (c.fixed) EXPECT_EQ(PossibleAA.at(1).at(std::size_t(Period(2, 3)->GetOrderNo())), 2) << "the fixed allocation";
+  }
+}
+
+// Schools the rules make impossible: the message names the group that cannot be placed and why, whether
+// the run stopped on an infeasibility or found nothing more to do.
+TEST_F(EngineOutcome, AnImpossibleGroupIsNamedWithItsReason) {
+  // 7A block 1: three periods, a spread of one a day, its teacher away on three of five days.
+  Cycle(5);
+  Block("7A", 1, 3, "T1", "R1");
+  Block("7A", 2, 4, "T2", "R2");
+  for (int d : {1, 2, 3}) UnavailableDay(T("T1"), d);
+  QStringList shown = RunEngine();
+  ASSERT_EQ(shown.size(), 1);
+  EXPECT_TRUE(shown[0].contains(GroupTDList->Item(0)->RollClassCodeAndBlock() +
+                                " cannot be scheduled with its spread: it has 3 periods to allocate and its spread "
+                                "allows only 2 on the 2 days open to it."))
+      << shown[0].toStdString();
+  EXPECT_TRUE(shown[0].endsWith(QString::number(7 - allocation_checking::PeriodsPlaced()) +
+                                " periods of groups and meetings are left to allocate."));
+  EXPECT_TRUE(allocation_checking::Violations().isEmpty());
+
+  Restart();
+  // Eight periods for a teacher who teaches on one day of six periods only.
+  Cycle(2);
+  Block("8A", 1, 8, "T1", "R1");
+  UnavailableDay(T("T1"), 1);
+  shown = RunEngine();
+  ASSERT_EQ(shown.size(), 1);
+  EXPECT_TRUE(shown[0].contains(GroupTDList->Item(0)->RollClassCodeAndBlock() +
+                                " cannot be scheduled: it has 8 periods to allocate and only 6 periods open to it."))
+      << shown[0].toStdString();
+}
+
+// A generated school where the designed search stops short: searching again from its best state leaves
+// fewer periods, and never more, within the same rules.
+TEST_F(EngineOutcome, SearchingAgainFromTheBestStateNeverLeavesMore) {
+  int better = 0;
+  for (unsigned seed : {11u, 12u, 13u, 14u, 15u, 16u, 17u, 18u}) {
+    SCOPED_TRACE(seed);
+    Restart();
+    Generate(seed, 6);
+    RunEngine();
+    const int designed = allocation_checking::PeriodsPlaced();
+    AutoClear();
+    FreeAnalysisTables();
+    RunSeconds = 30;
+    RetryPatience = 40;
+    const QStringList shown = RunEngine();
+    RunSeconds = 0;
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(allocation_checking::Violations().isEmpty()) << allocation_checking::Violations().join("\n").toStdString();
+    EXPECT_GE(allocation_checking::PeriodsPlaced(), designed);
+    better += allocation_checking::PeriodsPlaced() > designed;
+  }
+  EXPECT_GT(better, 0) << "some school is completed further";
+}
+
+}  // namespace
