@@ -47,6 +47,7 @@
 #include "platform/modal_service.h"
 #include "timetable/allocation/allocation_driver.h"
 #include "timetable/allocation/second_generation_prepare.h"
+#include "timetable/allocation/second_generation_retry.h"
 #include "timetable/allocation/second_generation_run.h"
 #include "timetable/allocation/second_generation_trial.h"
 #include "timetable/analysis/analysis_setup.h"
@@ -303,11 +304,14 @@ int RunChild(const QString& AFile, TMode AMode, int AShare, double ALimit) {
     std::thread(Watchdog, ALimit).detach();
     // The engine's own limit, inside the run's, so that it ends with its message.
     FirstGeneration::RunSeconds = std::max(1.0, ALimit - 5);
+    SecondGeneration::RunSeconds = FirstGeneration::RunSeconds;
     timer.start();
     if (AMode == kThreePhases) {
       // One phase a press of the button, until the last phase ran or a press changes nothing.
       int calls = 0, unchanged = 0, before = -1;
       while (calls++ < 12) {
+        // Every press within the run's own limit.
+        SecondGeneration::RunSeconds = std::max(1.0, ALimit - 5 - timer.nsecsElapsed() / 1e9);
         if (!AutoAllocateRoad(AMode)) {
           gResult.state = "refused";
           break;

@@ -222,11 +222,11 @@ TEST_F(SecondGenerationClose, SearchingAgainFromTheBestStatePlacesMore) {
   AutoStartV91();
   const int designed = SumPeriodsLeft;
   ASSERT_GT(designed, 0) << "the designed search alone stops short here";
-  SearchAgainSeconds = 10;
+  RunSeconds = 10;
   Prepare(false);
   fMessages.clear();
   AutoStartV91();
-  SearchAgainSeconds = 0;
+  RunSeconds = 0;
   EXPECT_GT(Statistics.searchAgainAttempts, 0);
   EXPECT_LT(SumPeriodsLeft, designed);
   EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");

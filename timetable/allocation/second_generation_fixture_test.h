@@ -22,9 +22,10 @@ public:
     CheckFeasibilityMemo = true;
     SecondGeneration::CheckRecodingMemo = true;
     // The designed search alone, unless a test gives the search again time of its own.
-    SecondGeneration::SearchAgainSeconds = 0;
+    SecondGeneration::RunSeconds = 0;
   }
   void TearDown() override {
+    SecondGeneration::RunSeconds = 60;
     SecondGeneration::CheckCounts = false;
     CheckFeasibilityMemo = false;
     SecondGeneration::CheckRecodingMemo = false;

@@ -21,7 +21,13 @@
 
 namespace SecondGeneration {
 
-double SearchAgainSeconds = 30;
+double RunSeconds = 60;
+
+namespace {
+std::chrono::steady_clock::time_point gRunBegan = std::chrono::steady_clock::now();
+}  // namespace
+
+void RunBegins() { gRunBegan = std::chrono::steady_clock::now(); }
 
 namespace {
 
@@ -112,16 +118,17 @@ void FreeNamed(const AllocRecord& r) {
 }  // namespace
 
 int SearchAgain() {
-  if (SumPeriodsLeft == 0 || SearchAgainSeconds <= 0) return 0;
   using Clock = std::chrono::steady_clock;
   const Clock::time_point end =
-      Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(SearchAgainSeconds));
+      gRunBegan + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(RunSeconds));
+  if (SumPeriodsLeft == 0 || RunSeconds <= 0 || Clock::now() >= end) return 0;
   std::mt19937 random(20261228u);
   Settle();
   SaveIfBest();
   Progress().PBarSetUpModal(StartCaption(),
                             "Please Wait... searching again from the best state for up to " +
-                                QString::number(SearchAgainSeconds) + " seconds",
+                                QString::number(int(std::chrono::duration<double>(end - Clock::now()).count() + 0.5)) +
+                                " seconds",
                             sumPeriodsOrig);
   int attempts = 0;
   SearchDeadline = [end] { return Clock::now() >= end; };

@@ -6,8 +6,12 @@
 
 namespace SecondGeneration {
 
-// How long a run may search again after the designed search stopped, in seconds (0: not at all).
-extern double SearchAgainSeconds;
+// How long a run (or a call of the three-phase mode) may take in all, in seconds: the search again stops
+// that long after the run began (0: no search again).
+extern double RunSeconds;
+
+// The run begins: the time RunSeconds counts from.
+void RunBegins();
 
 // Searches again from the best state until complete or out of time; the best state stays saved in
 // possibleAABkupBest and sumPeriodsLow. Answers how many attempts were made.

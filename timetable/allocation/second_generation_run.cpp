@@ -72,6 +72,7 @@ void AutoStartV91() {
     ShowInfo("There are no groups or meetings with periods left to allocate.");
     return;
   }
+  RunBegins();
   const int cells = AllocatedCells();
   RunGuarded([cells] {
     Progress().PBarSetUpModal(StartCaption(), "Please Wait...", sumPeriodsOrig);

@@ -358,6 +358,7 @@ void AutoStartTrial() {
   TEngineRun guard;
   if (guard.Refused() || PrepareFailed) return;
   gReport = {};
+  RunBegins();
   RunGuarded([] {
     TTrial trial;
     trial.Run();
