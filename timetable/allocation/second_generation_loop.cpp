@@ -10,6 +10,8 @@
 #include "timetable/allocation/second_generation_state.h"
 #include "timetable/allocation/second_generation_steps.h"
 #include "timetable/analysis/feasibility_pass.h"
+#include "timetable/analysis/match_tables.h"
+#include "timetable/model/group_clash_td.h"
 #include "timetable/model/roll_class_td.h"
 
 namespace SecondGeneration {
@@ -25,6 +27,20 @@ void setDegreesOfFreedom() { DegreesOfFreedom = std::max(NoPeriodsTD() + 1, 86);
 
 DegreesOfFeasibility Analyse() { return AllocationFeasibility(0, Halfway); }
 
+// A row allocated at p that shares a teacher, room or roll class with row g.
+bool ClashesAt(int g, int p) {
+  for (int x = 1, rows = NoGroupsTD() + NoMeetingsTD(); x <= rows; ++x)
+    if (x != g && IsAllocatedCode(At(PossibleAA, x, p)) && At(ArrayGroupClash, x, g) != xdoesNotClash) return true;
+  return false;
+}
+
+// Allocates a forced move unless an allocation made since the last recoding already holds one of its
+// resources there (moves forced together can meet in one period).
+void AllocateForced(const AllocRecord& r, int p) {
+  if (At(PossibleAA, r.AllocGroup, p) != 1 || ClashesAt(r.AllocGroup, p)) return;
+  AllocateGroup(r.AllocType, r.AllocNumber, p, r.AllocGroup);
+}
+
 // The forced moves of the last analysis: held cells, allocations, and a closing double's first period.
 void ReplayForcedMoves() {
   for (int k = 1; k <= LastCount; ++k) {
@@ -34,9 +50,8 @@ void ReplayForcedMoves() {
       if (At(PossibleAA, r.AllocGroup, r.AllocPeriod) == 1) HoldInEligible(r.AllocPeriod, r.AllocGroup);
       continue;
     }
-    AllocateGroup(r.AllocType, r.AllocNumber, r.AllocPeriod, r.AllocGroup);
-    if (r.AllocType == Lastdouble && r.AllocNumber == 11)
-      AllocateGroup(r.AllocType, r.AllocNumber, r.AllocPeriod - 1, r.AllocGroup);
+    AllocateForced(r, r.AllocPeriod);
+    if (r.AllocType == Lastdouble && r.AllocNumber == 11) AllocateForced(r, r.AllocPeriod - 1);
   }
 }
 

@@ -136,32 +136,28 @@ int SearchAgain() {
   while (SumPeriodsLeft > 0 && Clock::now() < end) {
     ++attempts;
     if (sumPeriodsLow < SumPeriodsLeft && reCoup(false, possibleAABkupBest)) Settle();
-    std::vector<bool> chosen = InTheWay(random, attempts);
+    const std::vector<bool> chosen = InTheWay(random, attempts);
     for (std::size_t rc = 1; rc < chosen.size(); ++rc)
       if (chosen[rc]) FreeRollClass(int(rc));
     ClearRepairRecords();
     Settle();
     // A state the analysis finds infeasible gives the search nothing to start from: the roll classes of
-    // what the analysis names are freed, and others when those hold nothing more to free, until it finds
-    // none or nothing is left to free.
-    std::vector<int> others;
-    for (std::size_t rc = 1; rc + 1 < chosen.size(); ++rc)
-      if (!chosen[rc]) others.push_back(int(rc));
-    std::shuffle(others.begin(), others.end(), random);
-    for (;;) {
+    // what the analysis names are freed, a few times, and then every allocation that may go; when even
+    // that leaves it infeasible, no search from here can do better.
+    for (int round = 0; Clock::now() < end; ++round) {
       FeasibilityValue = 0;
       NoInfeasibilities = 0;
       if (AllocationFeasibility(1, Halfway) != NotFeasible) break;
       const int before = SumPeriodsLeft;
-      if (nonAllocate.size() > 1) FreeNamed(nonAllocate[1]);
-      while (SumPeriodsLeft == before && !others.empty()) {
-        FreeRollClass(others.back());
-        others.pop_back();
-      }
+      if (round < 4 && nonAllocate.size() > 1) FreeNamed(nonAllocate[1]);
+      if (SumPeriodsLeft == before)
+        for (std::size_t rc = 1; rc + 1 < chosen.size(); ++rc) FreeRollClass(int(rc));
       if (SumPeriodsLeft == before) break;
       Settle();
     }
-    if (AllocationFeasibility(1, Halfway) == NotFeasible) break;
+    FeasibilityValue = 0;
+    NoInfeasibilities = 0;
+    if (Clock::now() >= end || AllocationFeasibility(1, Halfway) == NotFeasible) break;
     Settle();
     FinishAutoAllocations();
     Settle();
