@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/messages.h"
+#include "timetable/allocation/second_generation_loop.h"
 #include "timetable/allocation/second_generation_run.h"
 #include "timetable/allocation/second_generation_state.h"
 #include "timetable/allocation/second_generation_steps.h"
@@ -164,6 +165,8 @@ void RecountPeriodsLeft() {
 }
 
 void Recover(const Array2DByte& ACells, const Array2DByte& ADisplay) {
+  SearchDeadline = nullptr;
+  ChoiceShuffle = nullptr;
   PossibleAA = ACells;
   PossibleMA = ADisplay;
   CurrentlyAllocated = 0;

@@ -237,4 +237,20 @@ TEST_F(SecondGenerationClose, SearchingAgainFromTheBestStatePlacesMore) {
       << fMessages.first().toStdString();
 }
 
+// A call of the three-phase mode ends at the run's time limit, saying so and what is left, with
+// nothing it placed breaking a rule.
+TEST_F(SecondGenerationClose, AThreePhaseCallEndsAtItsTimeLimitSayingSo) {
+  school_builder::MakePlantedSchool({5, 6, 8, 6, 20, 12, 2, 2, 2, 4, 6, 2});
+  Prepare(false);
+  fMessages.clear();
+  RunSeconds = 1e-6;
+  AutoStartTrial();
+  RunSeconds = 0;
+  ASSERT_GT(SumPeriodsLeft, 0);
+  ASSERT_EQ(fMessages.size(), 1);
+  EXPECT_TRUE(fMessages.first().contains("time limit")) << fMessages.first().toStdString();
+  EXPECT_TRUE(fMessages.first().contains(QString::number(SumPeriodsLeft) + " group periods")) << fMessages.first().toStdString();
+  EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
+}
+
 }  // namespace

@@ -29,6 +29,11 @@ std::chrono::steady_clock::time_point gRunBegan = std::chrono::steady_clock::now
 
 void RunBegins() { gRunBegan = std::chrono::steady_clock::now(); }
 
+bool RunOutOfTime() {
+  return RunSeconds > 0 &&
+         std::chrono::steady_clock::now() - gRunBegan >= std::chrono::duration<double>(RunSeconds);
+}
+
 namespace {
 
 using Repair::Removable;

@@ -12,6 +12,8 @@ extern double RunSeconds;
 
 // The run begins: the time RunSeconds counts from.
 void RunBegins();
+// RunSeconds have passed since the run began (never while RunSeconds is 0).
+bool RunOutOfTime();
 
 // Searches again from the best state until complete or out of time; the best state stays saved in
 // possibleAABkupBest and sumPeriodsLow. Answers how many attempts were made.

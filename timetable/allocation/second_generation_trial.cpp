@@ -68,6 +68,8 @@ public:
     QString notes;
     const int origSumPer = SumPeriodsLeft, cells = AllocatedCells();
     AddClass = true;
+    // The passes end at the run's time limit, as the search again does.
+    SearchDeadline = [] { return RunOutOfTime(); };
     for (;;) {
       const int OldSumPer = SumPeriodsLeft;
       do {
@@ -79,6 +81,10 @@ public:
       if (AutoTrial != 3 && FeasibilityValue > 0) breakConstraint();
       OldCountNo = SumPeriodsLeft == OldSumPer ? OldCountNo + 1 : 0;
       if (AutoTrial == 3 || AutoTrial == 4 || getStage() != AutoTrial) break;
+      if (RunOutOfTime()) {
+        notes = JoinSentences(notes, "Auto Allocate stopped at its time limit of " + QString::number(int(RunSeconds)) + " seconds");
+        break;
+      }
       if (OldCountNo >= 6) {
         // A phase that places nothing hands over to the next.
         notes = JoinSentences(notes, AutoTrial == 1 ? "The top roll class could not be completed: six passes placed "
@@ -90,6 +96,7 @@ public:
         OldCountNo = 0;
       }
     }
+    SearchDeadline = nullptr;
     fixRevPrdNo();
     if (MltNo + SnglNo > 0 || AutoTrial == 2) notes = JoinSentences(notes, ReportText());
     if (AutoTrial == 3 || AutoTrial == 4 || SumPeriodsLeft == 0) {
@@ -98,10 +105,12 @@ public:
     } else {
       TryNewCoding(false, true);
       if (TakeBackClashes(before, &Forced) > 0) TryNewCoding(false, true);
-      ShowInfo(JoinSentences(notes, QString(AutoTrial == 1 ? "The top roll class is complete"
-                                                           : "The multi class groups and meetings are placed") +
-                                        "; " + QString::number(SumPeriodsLeft) +
-                                        " group periods are left to allocate: start Auto Allocate again for the next phase"));
+      const bool phaseDone = getStage() != AutoTrial;
+      ShowInfo(JoinSentences(notes, QString(!phaseDone        ? "The phase is not complete"
+                                            : AutoTrial == 1 ? "The top roll class is complete"
+                                                             : "The multi class groups and meetings are placed") +
+                                        "; " + QString::number(SumPeriodsLeft) + " group periods are left to allocate: start Auto Allocate again " +
+                                        (phaseDone ? "for the next phase" : "to go on")));
     }
     RestoreFromPossibleMABkup();
     gReport = {AutoTrial, MltNo, SnglNo, HeldTwice};
