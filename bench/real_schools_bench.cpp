@@ -48,6 +48,7 @@
 #include "platform/modal_service.h"
 #include "timetable/allocation/allocation_driver.h"
 #include "timetable/allocation/second_generation_prepare.h"
+#include "timetable/allocation/second_generation_retry.h"
 #include "timetable/allocation/second_generation_run.h"
 #include "timetable/allocation/second_generation_trial.h"
 #include "timetable/analysis/analysis_setup.h"
@@ -301,14 +302,18 @@ int RunChild(const QString& AFile, TMode AMode, int AShare, double ALimit) {
     TResult counts;
     CountPlaced(counts);
     gResult.needed = counts.needed;
-    // The engine keeps the limit itself and ends with its message; a run still going well after it hangs.
+    // The engines keep the limit themselves and end with their message; a run still going well after
+    // it hangs.
     FirstGeneration::RunSeconds = ALimit;
+    SecondGeneration::RunSeconds = ALimit;
     std::thread(Watchdog, ALimit + 10).detach();
     timer.start();
     if (AMode == kThreePhases) {
       // One phase a press of the button, until the last phase ran or a press changes nothing.
       int calls = 0, unchanged = 0, before = -1;
       while (calls++ < 12) {
+        // Every press within the run's own limit.
+        SecondGeneration::RunSeconds = std::max(1.0, ALimit - 5 - timer.nsecsElapsed() / 1e9);
         if (!AutoAllocateRoad(AMode)) {
           gResult.state = "refused";
           break;

@@ -4,7 +4,10 @@
 // recoding from memory run again and compared, and the two ways a run's state starts.
 #include <gtest/gtest.h>
 
+#include "platform/modal_service.h"
+#include "testing/scripted_responder.h"
 #include "timetable/allocation/second_generation_prepare.h"
+#include "timetable/allocation/second_generation_retry.h"
 #include "timetable/allocation/second_generation_state.h"
 #include "timetable/analysis/feasibility_test_school.h"
 #include "timetable/lookahead/allocations_setup.h"
@@ -18,8 +21,11 @@ public:
     SecondGeneration::CheckCounts = true;
     CheckFeasibilityMemo = true;
     SecondGeneration::CheckRecodingMemo = true;
+    // The designed search alone, unless a test gives the search again time of its own.
+    SecondGeneration::RunSeconds = 0;
   }
   void TearDown() override {
+    SecondGeneration::RunSeconds = 60;
     SecondGeneration::CheckCounts = false;
     CheckFeasibilityMemo = false;
     SecondGeneration::CheckRecodingMemo = false;
@@ -46,4 +52,8 @@ public:
     SecondGeneration::AutoPrepareV91(locked);
   }
   static int Code(int g, int p) { return At(PossibleAA, g, p); }
+  // Every run ends with a message: the next n are answered OK.
+  static void AcceptMessages(int n = 16) {
+    for (int k = 0; k < n; ++k) Responder().Answer(mrOk);
+  }
 };

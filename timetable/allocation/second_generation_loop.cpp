@@ -1,8 +1,8 @@
 #include "timetable/allocation/second_generation_loop.h"
 
 #include <algorithm>
+#include <random>
 
-#include "core/messages.h"
 #include "timetable/allocation/second_generation_meetings.h"
 #include "timetable/allocation/second_generation_recoding.h"
 #include "timetable/allocation/second_generation_repair.h"
@@ -10,15 +10,36 @@
 #include "timetable/allocation/second_generation_state.h"
 #include "timetable/allocation/second_generation_steps.h"
 #include "timetable/analysis/feasibility_pass.h"
+#include "timetable/analysis/match_tables.h"
+#include "timetable/model/group_clash_td.h"
 #include "timetable/model/roll_class_td.h"
 
 namespace SecondGeneration {
 
+std::function<bool()> SearchDeadline;
+std::mt19937* ChoiceShuffle = nullptr;
+
 namespace {
+
+bool OutOfTime() { return SearchDeadline && SearchDeadline(); }
 
 void setDegreesOfFreedom() { DegreesOfFreedom = std::max(NoPeriodsTD() + 1, 86); }
 
 DegreesOfFeasibility Analyse() { return AllocationFeasibility(0, Halfway); }
+
+// A row allocated at p that shares a teacher, room or roll class with row g.
+bool ClashesAt(int g, int p) {
+  for (int x = 1, rows = NoGroupsTD() + NoMeetingsTD(); x <= rows; ++x)
+    if (x != g && IsAllocatedCode(At(PossibleAA, x, p)) && At(ArrayGroupClash, x, g) != xdoesNotClash) return true;
+  return false;
+}
+
+// Allocates a forced move unless an allocation made since the last recoding already holds one of its
+// resources there (moves forced together can meet in one period).
+void AllocateForced(const AllocRecord& r, int p) {
+  if (At(PossibleAA, r.AllocGroup, p) != 1 || ClashesAt(r.AllocGroup, p)) return;
+  AllocateGroup(r.AllocType, r.AllocNumber, p, r.AllocGroup);
+}
 
 // The forced moves of the last analysis: held cells, allocations, and a closing double's first period.
 void ReplayForcedMoves() {
@@ -29,9 +50,8 @@ void ReplayForcedMoves() {
       if (At(PossibleAA, r.AllocGroup, r.AllocPeriod) == 1) HoldInEligible(r.AllocPeriod, r.AllocGroup);
       continue;
     }
-    AllocateGroup(r.AllocType, r.AllocNumber, r.AllocPeriod, r.AllocGroup);
-    if (r.AllocType == Lastdouble && r.AllocNumber == 11)
-      AllocateGroup(r.AllocType, r.AllocNumber, r.AllocPeriod - 1, r.AllocGroup);
+    AllocateForced(r, r.AllocPeriod);
+    if (r.AllocType == Lastdouble && r.AllocNumber == 11) AllocateForced(r, r.AllocPeriod - 1);
   }
 }
 
@@ -73,11 +93,10 @@ public:
             Result = false;
             break;
         }
-      } while (Result && SumPeriodsLeft != 0 && !(AutoTrial == 2 && MCGPeriodsLeft == 0 && !meetingsLeft()) &&
+      } while (Result && SumPeriodsLeft != 0 && !OutOfTime() && !(AutoTrial == 2 && MCGPeriodsLeft == 0 && !meetingsLeft()) &&
                (At(RCLotAct, 1) != 0 || !OnlyTopRC));
     }
-    if ((AutoTrial == 0 || AutoTrial == 3) && !Result && FeasibilityValue == 0 && SumPeriodsLeft > 0)
-      ShowInfo("Auto Allocate could not continue, use the Lookahead test for further advice");
+    // The run's closing message says why it stopped (CloseRun).
     return true;
   }
 
@@ -133,6 +152,9 @@ private:
       return;
     }
     MoreThan1DegFreeBkup.assign(MoreThan1DegFreeAllocate.begin(), MoreThan1DegFreeAllocate.begin() + n + 1);
+    // Searching again: now and then another of the offered candidates goes first.
+    if (ChoiceShuffle && n > 1 && std::uniform_int_distribution<int>(1, 3)(*ChoiceShuffle) == 1)
+      std::swap(MoreThan1DegFreeBkup[1], MoreThan1DegFreeBkup[std::size_t(std::uniform_int_distribution<int>(2, n)(*ChoiceShuffle))]);
     MoreThan1Bkup = n;
     for (int pass = n == 1 ? 2 : 1; pass <= 2; ++pass) {
       HasAllocated = 0;

@@ -1,6 +1,10 @@
 #include "timetable/allocation/second_generation_prepare.h"
 
+#include <exception>
+
+#include "core/messages.h"
 #include "core/progress.h"
+#include "timetable/allocation/second_generation_close.h"
 #include "timetable/allocation/second_generation_one_teacher.h"
 #include "timetable/allocation/second_generation_recoding.h"
 #include "timetable/allocation/second_generation_state.h"
@@ -169,7 +173,43 @@ void SetUpAllocationsAlreadyMade(bool Locked) {
     if (At(RCLotAct, rc) == 0) At(fullRCOrder, rc) = ++At(fullRCOrder, 0);
 }
 
+namespace {
+
+// The engine's cells as the display copy shows the allocations, so that writing the result back changes
+// nothing.
+void CellsAsDisplayed() {
+  PossibleAA = PossibleMA;
+  for (Array1DByte& row : PossibleAA)
+    for (std::uint8_t& code : row) code = code == 2 || code == 3 ? 2 : 0;
+  SumPeriodsLeft = MCGPeriodsLeft = 0;
+  CurrentlyAllocated = 0;
+  FeasibilityValue = 0;
+  NoInfeasibilities = 0;
+}
+
+void Prepare(bool Locked);
+
+}  // namespace
+
 void AutoPrepareV91(bool Locked) {
+  PrepareFailed = false;
+  QString what;
+  try {
+    Prepare(Locked);
+    return;
+  } catch (const std::exception& e) {
+    what = e.what();
+  } catch (...) {
+    what = "unknown";
+  }
+  PrepareFailed = true;
+  CellsAsDisplayed();
+  ShowError("Auto Allocate could not be prepared: an internal error (" + what + "); nothing has been changed");
+}
+
+namespace {
+
+void Prepare(bool Locked) {
   GetScaledPeriods(AutoTrial == 2);
   const int G = NoGroupsTD(), M = NoMeetingsTD(), P = NoPeriodsTD(), D = NoDaysTD();
   const int T = Count(TeacherTDList), R = Count(RoomTDList), RC = Count(RollClassTDList);
@@ -192,6 +232,11 @@ void AutoPrepareV91(bool Locked) {
   for (int g = 1; g <= G + M; ++g)
     for (int p = 1; p <= P; ++p)
       if (IsAllocatedCode(At(PossibleAA, g, p))) At(UnLocked, g, p) = !Locked && At(possibleAASymbol, g, p) == 0;
+  // Allocations placed by hand are fixed: no repair takes them away.
+  for (int g = 1; g <= G; ++g)
+    for (TPeriodAllocatedTD* a : GroupTDList->Item(g - 1)->_ListPeriodsAllocated)
+      if (a->fManual && a->fPeriod && a->fPeriod->GetOrderNo() >= 1 && a->fPeriod->GetOrderNo() <= P)
+        At(UnLocked, g, a->fPeriod->GetOrderNo()) = false;
   for (int rc = 1; rc <= RC; ++rc) {
     if (At(RCLotAct, rc) != 0) continue;
     for (int k = 1, n = At(GroupNoFromRC, rc, 0); k <= n; ++k) {
@@ -210,6 +255,8 @@ void AutoPrepareV91(bool Locked) {
   PrepareForTopRCAllocations();
   sumPeriodsLow = SumPeriodsLeft + 1;
 }
+
+}  // namespace
 
 void AutoClearV91() {
   for (Array2DInteger* a : {&TResourcePeriod, &RResourcePeriod, &RCResourcePeriod}) a->clear();

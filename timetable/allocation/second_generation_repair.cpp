@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "timetable/allocation/second_generation_loop.h"
 #include "timetable/allocation/second_generation_recoding.h"
 #include "timetable/allocation/second_generation_repair_blocks.h"
 #include "timetable/allocation/second_generation_state.h"
@@ -272,8 +273,8 @@ public:
                (countNo >= 1000 * WipeLoopCount && df == NotFeasible && AllocationsRemain[1]);
       bool ok2 = true;
       for (int rc = 1; rc <= RC; ++rc) ok2 = ok2 && !AllocationsRemain[std::size_t(rc)];
-      // No roll class left to clear: going on would change nothing.
-      if (Result || ok2 || RCNo == 0 || !candidate) break;
+      // No roll class left to clear: going on would change nothing. A search with a time limit stops at it.
+      if (Result || ok2 || RCNo == 0 || !candidate || (SearchDeadline && SearchDeadline())) break;
     }
     return Result;
   }

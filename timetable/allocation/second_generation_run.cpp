@@ -3,8 +3,10 @@
 #include "core/messages.h"
 #include "core/progress.h"
 #include "timetable/allocation/allocation_advice.h"
+#include "timetable/allocation/second_generation_close.h"
 #include "timetable/allocation/second_generation_loop.h"
 #include "timetable/allocation/second_generation_recoding.h"
+#include "timetable/allocation/second_generation_retry.h"
 #include "timetable/allocation/second_generation_state.h"
 #include "timetable/allocation/second_generation_steps.h"
 #include "timetable/model/class_group_td.h"
@@ -44,7 +46,8 @@ bool reCoup(bool proceedAnyway, const Array2DByte& possible) {
   for (int g = 1; g <= rows; ++g)
     for (int p = 1; p <= P; ++p) {
       if (!IsAllocatedCode(At(possible, g, p))) continue;
-      if (At(PossibleAA, g, p) == 3) {
+      // Every cell of the saved state is placed again, also one the trial mode forced open.
+      if (At(PossibleAA, g, p) != 1) {
         At(PossibleAA, g, p) = 1;  // counted again by the caller's recoding
         CellHeld();
       }
@@ -54,29 +57,36 @@ bool reCoup(bool proceedAnyway, const Array2DByte& possible) {
   return true;
 }
 
+bool CloseRun(int AStart, const Array2DByte& ABefore, const Array2DBoolean* AKeep, const QString& ANotes) {
+  const bool restored = reCoup(false, possibleAABkupBest);
+  TryNewCoding(false, true);
+  if (TakeBackClashes(ABefore, AKeep) > 0) TryNewCoding(false, true);
+  ShowInfo(ClosingText(AStart, restored, ANotes));
+  return restored;
+}
+
 void AutoStartV91() {
   TEngineRun guard;
-  if (guard.Refused()) return;
+  if (guard.Refused() || PrepareFailed) return;
   if (SumPeriodsLeft == 0) {
     ShowInfo("There are no groups or meetings with periods left to allocate.");
     return;
   }
-  Progress().PBarSetUpModal(StartCaption(), "Please Wait...", sumPeriodsOrig);
-  AutoTrial = 0;
-  AddClass = true;
-  const int start = SumPeriodsLeft, cells = AllocatedCells();
-  CreatePossibleMABkup();
-  FinishAutoAllocations();
-  if (FeasibilityValue == 0) {
-    reCoup(false, possibleAABkupBest);
-  } else if (SumPeriodsLeft == start) {
-    Suggestions(true);
-  } else if (!reCoup(false, possibleAABkupBest)) {
-    Suggestions(false);
-  }
-  TryNewCoding(false, true);
-  RestoreFromPossibleMABkup();
-  Statistics.periodsPlaced = AllocatedCells() - cells;
+  RunBegins();
+  const int cells = AllocatedCells();
+  RunGuarded([cells] {
+    Progress().PBarSetUpModal(StartCaption(), "Please Wait...", sumPeriodsOrig);
+    AutoTrial = 0;
+    AddClass = true;
+    const int start = SumPeriodsLeft;
+    const Array2DByte before = PossibleAA;
+    CreatePossibleMABkup();
+    FinishAutoAllocations();
+    SearchAgain();
+    CloseRun(start, before, nullptr, {});
+    RestoreFromPossibleMABkup();
+    Statistics.periodsPlaced = AllocatedCells() - cells;
+  });
 }
 
 }  // namespace SecondGeneration

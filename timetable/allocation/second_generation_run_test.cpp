@@ -55,8 +55,10 @@ TEST_F(SecondGenerationRun, APlantedSchoolIsFilledCompletelyCleanlyAndAlikeEachT
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
+    AcceptMessages();
     Run(c.shape);
     EXPECT_EQ(SumPeriodsLeft, 0);
+    EXPECT_EQ(Responder().LastText(), "Auto Allocate is complete: every group and meeting period is allocated.");
     EXPECT_EQ(allocation_checking::PeriodsPlaced(), fPlanted.groupPeriods);
     EXPECT_EQ(Statistics.periodsPlaced, fPlanted.groupPeriods);
     EXPECT_EQ(Faults(), "");
@@ -70,6 +72,7 @@ TEST_F(SecondGenerationRun, APlantedSchoolIsFilledCompletelyCleanlyAndAlikeEachT
     Prepare(false);
     AutoStartV91();
     EXPECT_EQ(PossibleAA, first);
+    Responder().Reset();
     Restart();
   }
 }
@@ -130,9 +133,7 @@ TEST_F(SecondGenerationRun, EveryRunIsCleanRepeatableAndNoWorseThanItsBestState)
       {5, 6, 8, 6, 20, 12, 2, 2, 2, 4, 6, 2},
   };
   for (const auto& shape : shapes) {
-    Responder().AnswerWith([](const TModalRequest&) { TModalReply reply;
-    reply.modalResult = mrOk;
-    return reply; });
+    AcceptMessages();
     Run(shape);
     EXPECT_EQ(Faults(), "");
     EXPECT_EQ(Statistics.countMismatches, 0);
@@ -327,9 +328,7 @@ TEST_F(SecondGenerationRun, TheThreePhasesRunInTurnAndReportTheCellsTheyForce) {
   school_builder::MakePlantedSchool({5, 6, 8, 6, 20, 12, 2, 2, 2, 4, 6, 2});
   int forced = 0;
   QList<int> phases;
-  Responder().AnswerWith([](const TModalRequest&) { TModalReply reply;
-    reply.modalResult = mrOk;
-    return reply; });
+  AcceptMessages();
   for (int call = 0; call < 4; ++call) {
     Prepare(false);
     AutoStartTrial();
@@ -358,7 +357,11 @@ TEST_F(SecondGenerationRun, TheFirstPhaseForcesAGroupThatCanGoNowhereAndCountsIt
   for (int p : {1, 2}) T("T1")->ListPeriodsUnavailableAdd(Period(1, p), "", false);
   MakeGroups();
   Prepare(false);
+  AcceptMessages();
   AutoStartTrial();
+  EXPECT_TRUE(Responder().LastText().contains("Single class groups could not be properly allocated for 1 periods"))
+      << Responder().LastText().toStdString();
+  Responder().Reset();
   EXPECT_EQ(LastTrialReport().phase, 1);
   EXPECT_EQ(LastTrialReport().SnglNo, 1);
   EXPECT_EQ(LastTrialReport().MltNo, 0);
@@ -394,7 +397,9 @@ TEST_F(SecondGenerationRun, TheProgressShowsModalWithTheCaptionAndMovesWithEachR
   Prepare(false);
   TRecordedProgress progress;
   InstallProgress(&progress);
+  AcceptMessages();
   AutoStartV91();
+  Responder().Reset();
   EXPECT_EQ(progress.setUps, QStringList("Automatic Allocate ... 3 group periods left to allocate |Please Wait...|3"));
   EXPECT_TRUE(progress.modal);
   ASSERT_FALSE(progress.captions.isEmpty());

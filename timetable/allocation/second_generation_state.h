@@ -46,6 +46,9 @@ struct TEngineStatistics {
   int bestStateRestores = 0;
   int recodings = 0;
   int countMismatches = 0;  // primitives whose counts differed from a full recount (CheckCounts)
+  int clashesTakenBack = 0;  // allocations of a run taken back at its end for holding a resource twice
+  int phasesMovedOn = 0;
+  int searchAgainAttempts = 0;  // searches from the best state after the designed one stopped     // trial phases left for the next after passes that placed nothing
 };
 extern TEngineStatistics Statistics;
 // When set, every primitive compares the resource counts it keeps with a full recount and counts each

@@ -4,8 +4,10 @@
 
 #include "core/messages.h"
 #include "core/progress.h"
+#include "timetable/allocation/second_generation_close.h"
 #include "timetable/allocation/second_generation_loop.h"
 #include "timetable/allocation/second_generation_recoding.h"
+#include "timetable/allocation/second_generation_retry.h"
 #include "timetable/allocation/second_generation_repair_blocks.h"
 #include "timetable/allocation/second_generation_run.h"
 #include "timetable/allocation/second_generation_state.h"
@@ -54,16 +56,21 @@ const TReasonClass kClasses[] = {{9, {64, 512, 1024, 4096, 8192, 16384, 32768}},
 class TTrial {
 public:
   void Run() {
-    const int P = NoPeriodsTD();
     Progress().PBarSetUpModal(StartCaption(), "Please Wait...", SumPeriodsLeft);
-    MltNo = SnglNo = 0;
+    MltNo = SnglNo = HeldTwice = 0;
+    const Array2DByte before = PossibleAA;
+    Forced = Array2DBooleanSetLength({}, NoGroupsTD() + NoMeetingsTD(), NoPeriodsTD());
     CreatePossibleMABkup();
     for (auto& row : PossibleMA) std::fill(row.begin(), row.end(), 0);
     int stageAt = 0, OldCountNo = 0;
     RevPrdNo = 0;
+    Floor = 1;
+    QString notes;
     const int origSumPer = SumPeriodsLeft, cells = AllocatedCells();
     AddClass = true;
-    do {
+    // The passes end at the run's time limit, as the search again does.
+    SearchDeadline = [] { return RunOutOfTime(); };
+    for (;;) {
       const int OldSumPer = SumPeriodsLeft;
       do {
         AutoTrial = std::uint8_t(getStage());
@@ -73,42 +80,69 @@ public:
       } while (AutoTrial != 4 && !FinishAutoAllocations());
       if (AutoTrial != 3 && FeasibilityValue > 0) breakConstraint();
       OldCountNo = SumPeriodsLeft == OldSumPer ? OldCountNo + 1 : 0;
-    } while (AutoTrial != 3 && AutoTrial != 4 && getStage() == AutoTrial && OldCountNo < 6);
-    fixRevPrdNo();
-    if (AutoTrial == 2) {
-      ShowInfo("Report on trial allocations that have just been made. \r\rMulti class groups could not be properly "
-               "allocated for " +
-               QString::number(MltNo) + " periods.\r\rSingle class groups could not be properly allocated for " +
-               QString::number(SnglNo) + " periods.");
-    } else if (AutoTrial == 3 || AutoTrial == 4) {
-      if (FeasibilityValue > 0) {
-        if (origSumPer == SumPeriodsLeft) Suggestions(true);
-        else if (!reCoup(false, possibleAABkupBest)) Suggestions(false);
-      } else {
-        reCoup(false, possibleAABkupBest);
+      if (AutoTrial == 3 || AutoTrial == 4 || getStage() != AutoTrial) break;
+      if (RunOutOfTime()) {
+        notes = JoinSentences(notes, "Auto Allocate stopped at its time limit of " + QString::number(int(RunSeconds)) + " seconds");
+        break;
+      }
+      if (OldCountNo >= 6) {
+        // A phase that places nothing hands over to the next.
+        notes = JoinSentences(notes, AutoTrial == 1 ? "The top roll class could not be completed: six passes placed "
+                                                      "nothing, so Auto Allocate went on with the multi class groups"
+                                                    : "The multi class groups could not be completed: six passes "
+                                                      "placed nothing, so Auto Allocate went on with the other groups");
+        ++Statistics.phasesMovedOn;
+        Floor = AutoTrial + 1;
+        OldCountNo = 0;
       }
     }
-    TryNewCoding(false, true);
+    SearchDeadline = nullptr;
+    fixRevPrdNo();
+    if (MltNo + SnglNo > 0 || AutoTrial == 2) notes = JoinSentences(notes, ReportText());
+    if (AutoTrial == 3 || AutoTrial == 4 || SumPeriodsLeft == 0) {
+      if (AutoTrial == 3) SearchAgain();
+      CloseRun(origSumPer, before, &Forced, notes);
+    } else {
+      TryNewCoding(false, true);
+      if (TakeBackClashes(before, &Forced) > 0) TryNewCoding(false, true);
+      const bool phaseDone = getStage() != AutoTrial;
+      ShowInfo(JoinSentences(notes, QString(!phaseDone        ? "The phase is not complete"
+                                            : AutoTrial == 1 ? "The top roll class is complete"
+                                                             : "The multi class groups and meetings are placed") +
+                                        "; " + QString::number(SumPeriodsLeft) + " group periods are left to allocate: start Auto Allocate again " +
+                                        (phaseDone ? "for the next phase" : "to go on")));
+    }
     RestoreFromPossibleMABkup();
-    (void)P;
-    gReport = {AutoTrial, MltNo, SnglNo};
+    gReport = {AutoTrial, MltNo, SnglNo, HeldTwice};
     Statistics.periodsPlaced = AllocatedCells() - cells;
   }
 
 private:
-  int MltNo = 0, SnglNo = 0, RevPrdNo = 0;
+  int MltNo = 0, SnglNo = 0, HeldTwice = 0, RevPrdNo = 0, Floor = 1;
+  Array2DBoolean Forced;  // the cells this call forced open
+
+  QString ReportText() const {
+    return "Report on trial allocations that have just been made. \r\rMulti class groups could not be properly "
+           "allocated for " +
+           QString::number(MltNo) + " periods.\r\rSingle class groups could not be properly allocated for " +
+           QString::number(SnglNo) + " periods." +
+           (HeldTwice > 0 ? "\r\rThey hold a teacher, room or roll class twice in a period " + QString::number(HeldTwice) +
+                                " times."
+                          : QString());
+  }
   Array1DInteger ReversePeriodIndexBkup;
   Array2DInteger RollClassPeriodTaken;
   int GrpNoX = 0, PrdNoX = 0, theNoX = 0, LoLim = 0, HiLim = 0;
   AllocateType TheTypeX = rClassA;
   int ValNo = 0, TmsNo = 20;
 
-  static int getStage() {
-    for (int k = 1, n = FindBlcksForRCRmOrTchr(rClassA, 1); k <= n; ++k) {
+  // The phase the cells are in, leaving out the phases this call has handed over from.
+  int getStage() const {
+    for (int k = 1, n = FindBlcksForRCRmOrTchr(rClassA, 1); k <= n && Floor <= 1; ++k) {
       const int g = FindGrpfromRCRmOrTchr(rClassA, 1, k);
       if (g >= 1 && At(PeriodsRemForGrp, g) > 0) return 1;
     }
-    if (MCGPeriodsLeft > 0 || meetingsLeft()) return 2;
+    if (Floor <= 2 && (MCGPeriodsLeft > 0 || meetingsLeft())) return 2;
     return SumPeriodsLeft > 0 ? 3 : 4;
   }
 
@@ -193,14 +227,20 @@ private:
       }
     }
     if (GrpNoX > 0 && PrdNoX > 0) {
-      if (!IsAllocatedCode(At(PossibleAA, GrpNoX, PrdNoX)) && At(PossibleAA, GrpNoX, PrdNoX) != 1) {
-        MakeEligible(std::uint16_t(PrdNoX), std::uint16_t(GrpNoX));
-        if (Teachers(GrpNoX) > 1) ++MltNo;
-        else ++SnglNo;
-      }
+      const bool closed = !IsAllocatedCode(At(PossibleAA, GrpNoX, PrdNoX)) && At(PossibleAA, GrpNoX, PrdNoX) != 1;
+      if (closed) MakeEligible(std::uint16_t(PrdNoX), std::uint16_t(GrpNoX));
       FeasibilityValue = 0;
       NoInfeasibilities = 0;
+      const int twice = ResourcesHeldTwice(GrpNoX, PrdNoX);
+      const bool wasPlaced = IsAllocatedCode(At(PossibleAA, GrpNoX, PrdNoX));
       AllocateGroup(TheTypeX, theNoX, PrdNoX, GrpNoX);
+      // Every cell placed against a rule is counted: forced open, or open while a resource is busy there.
+      if (!wasPlaced && IsAllocatedCode(At(PossibleAA, GrpNoX, PrdNoX)) && (closed || twice > 0)) {
+        if (Teachers(GrpNoX) > 1) ++MltNo;
+        else ++SnglNo;
+        HeldTwice += twice;
+        At(Forced, GrpNoX, PrdNoX) = true;
+      }
       TryNewCoding(true, false);
     }
     FeasibilityValue = 0;
@@ -312,14 +352,12 @@ private:
     }
     int j = 0;
     for (int bits = CdeNo; bits != 0; bits &= bits - 1) ++j;
-    for (const TReasonClass& c : kClasses) {
-      bool has = false;
-      for (int bit : c.bits) has = has || (CdeNo & bit) != 0;
-      if (has && (ValNo < c.value || (ValNo == c.value && j < TmsNo))) {
-        Take(g, p, c.value, j);
-        return;
-      }
-    }
+    // A cell is as hard to break as its most serious obstacle.
+    int value = 0;
+    for (const TReasonClass& c : kClasses)
+      for (int bit : c.bits)
+        if ((CdeNo & bit) != 0) value = c.value;
+    if (value > 0 && (ValNo < value || (ValNo == value && j < TmsNo))) Take(g, p, value, j);
   }
 };
 
@@ -327,9 +365,13 @@ private:
 
 void AutoStartTrial() {
   TEngineRun guard;
-  if (guard.Refused()) return;
-  TTrial trial;
-  trial.Run();
+  if (guard.Refused() || PrepareFailed) return;
+  gReport = {};
+  RunBegins();
+  RunGuarded([] {
+    TTrial trial;
+    trial.Run();
+  });
 }
 
 const TTrialReport& LastTrialReport() { return gReport; }

@@ -14,6 +14,7 @@ struct TTrialReport {
   int phase = 0;
   int MltNo = 0;
   int SnglNo = 0;
+  int heldTwice = 0;  // teachers, rooms and roll classes those cells hold twice in a period
 };
 const TTrialReport& LastTrialReport();
 

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <stdexcept>
+#include <vector>
 
 #include "core/messages.h"
 #include "timetable/analysis/colour_groups.h"
@@ -206,6 +207,7 @@ private:
   void checkSuccessive3Periods(int b, int g);
   void checkConsecutivePeriodsAndTeacherOff(int b, int g);
   void indivGroupSpread(int b, int g);
+  void clashedCellsSpread(int b, int g);
   void ColorSpreadCheck();
   void spreadLocalRCAnalysis(int g, int clr);
   void GroupChecks();  // the checks of every group block, in block order
@@ -683,6 +685,38 @@ void TAllocationDisplay::indivGroupSpread(int b, int g) {
     for (int p = 1; p <= P; ++p)
       if (spread[p] > 2) AddCodeBit(code[column[p]], acHalfCycle);
   }
+  if (opt && PeriodsLeft(g)) clashedCellsSpread(b, g);
+}
+
+// A cell closed by a clash, or by another block of the resource allocated there, is judged by the daily
+// limit as if it were free, so that a repair that clears it does not take it for a cell the spread
+// allows. The open cells are those the daily limit test saw open.
+void TAllocationDisplay::clashedCellsSpread(int b, int g) {
+  constexpr int clashBits = acClash | acOneTeacher | acOneRoom, limitBits = acDailyLimit | acMultiPeriod | acHalfCycle;
+  const Array1DByte& cells = PossibleMA.at(std::size_t(g));
+  Array1DInteger& code = AllocationCode.at(std::size_t(b));
+  auto placed = [&](int c) { return cells.at(std::size_t(c)) == 2 || cells.at(std::size_t(c)) == 3; };
+  auto taken = [&](int c) {
+    const int x = code.at(std::size_t(c));
+    return !placed(c) && !HasBit(x, acDailyLimit) &&
+           ((x & clashBits) != 0 || ((x & ~limitBits) == 0 && fOn.at(std::size_t(c)) != 0));
+  };
+  std::vector<int> clashed;
+  for (int c = 1; c <= P; ++c)
+    if (taken(c)) clashed.push_back(c);
+  if (clashed.empty()) return;
+  const Array1DInteger kept = PeriodSpreadCheck;
+  for (int c = 1; c <= P; ++c) {
+    const int x = code.at(std::size_t(c));
+    const bool open = ((x & ~limitBits) == 0 && fOn.at(std::size_t(c)) == 0) || taken(c);
+    PeriodSpreadCheck.at(std::size_t(ScalePeriod.at(std::size_t(c)))) = placed(c) ? 2 : open ? 1 : 0;
+  }
+  DailyLimitReach(g, 0, GroupMaxPeriodsPerDay);
+  for (int c : clashed) {
+    const int v = PeriodSpreadCheck.at(std::size_t(ScalePeriod.at(std::size_t(c))));
+    if (v == 3 || v == 4) AddCodeBit(code.at(std::size_t(c)), acDailyLimit);
+  }
+  PeriodSpreadCheck = kept;
 }
 
 void TAllocationDisplay::ColorSpreadCheck() {

@@ -1,0 +1,257 @@
+#include "timetable/allocation/second_generation_close.h"
+
+#include <algorithm>
+#include <exception>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "core/messages.h"
+#include "timetable/allocation/second_generation_loop.h"
+#include "timetable/allocation/second_generation_run.h"
+#include "timetable/allocation/second_generation_state.h"
+#include "timetable/allocation/second_generation_steps.h"
+#include "timetable/analysis/allocation_codes.h"
+#include "timetable/analysis/feasibility_pass.h"
+#include "timetable/model/class_group_td.h"
+#include "timetable/model/class_td.h"
+#include "timetable/model/group_list_td.h"
+#include "timetable/model/group_td.h"
+#include "timetable/model/meeting_td.h"
+#include "timetable/model/roll_class_td.h"
+#include "timetable/model/room_td.h"
+#include "timetable/model/teacher_td.h"
+
+namespace SecondGeneration {
+
+bool PrepareFailed = false;
+
+namespace {
+
+using TResource = std::pair<int, int>;  // kind (0 teacher, 1 room, 2 roll class) and order number
+
+// The resources a row holds in a period, each once.
+std::vector<TResource> ResourcesOf(int g) {
+  std::vector<TResource> held;
+  auto add = [&held](int kind, int n) {
+    if (n >= 1 && std::find(held.begin(), held.end(), TResource{kind, n}) == held.end()) held.push_back({kind, n});
+  };
+  const int G = NoGroupsTD();
+  if (g > G) {
+    for (TTeacherTD* t : MeetingTDList->Item(g - G - 1)->_ListTeachers)
+      if (t) add(0, t->GetOrderNo());
+    return held;
+  }
+  TGroupTD* group = GroupTDList->Item(g - 1);
+  for (TClassTD* c : group->GetListClasses()) {
+    if (c->GetTeacher() && !c->TeacherShare()) add(0, c->GetTeacher()->GetOrderNo());
+    if (c->GetRoom() && !c->RoomShare()) add(1, c->GetRoom()->GetOrderNo());
+  }
+  for (TClassGroupTD* cg : group->GetListClassGroups())
+    if (cg->GetRollClass()) add(2, cg->GetRollClass()->GetOrderNo());
+  return held;
+}
+
+int Rows() { return NoGroupsTD() + NoMeetingsTD(); }
+bool PlacedIn(const Array2DByte& cells, int g, int p) { return IsAllocatedCode(At(cells, g, p)); }
+
+QString RowName(int g) {
+  const int G = NoGroupsTD();
+  if (g > G) return "Meeting " + MeetingTDList->Item(g - G - 1)->GetCode();
+  return GroupTDList->Item(g - 1)->RollClassCodeAndBlock();
+}
+
+// The reasons of the cells' codes, in words.
+QString Reasons(int bits) {
+  const struct {
+    int bits;
+    const char* text;
+  } kReasons[] = {
+      {acClash | acOneTeacher | acOneRoom, "clashes"},
+      {acUnavailable | acGroupUnavailable, "unavailability"},
+      {acHalfCycle | acSuccessiveDays | acTeacherSpread | acDailyLimit | acColourSpread | acColourHalfCycle |
+           acMultiPeriod,
+       "the spread"},
+      {acMovingSite | acOneSite, "sites"},
+      {acRUR, "room usage rules"},
+      {acLoad, "period loads"},
+      {acBand, "bands"},
+  };
+  QStringList words;
+  for (const auto& r : kReasons)
+    if ((bits & r.bits) != 0) words << r.text;
+  return words.join(", ");
+}
+
+// The row that is furthest from its periods (fewest open periods for those it still needs), when one
+// has fewer open than it needs; else the first teacher, room or roll class that needs more periods than
+// it has open.
+QString InTheWay() {
+  const int P = NoPeriodsTD();
+  int worst = 0, worstSlack = 0, worstOpen = 0, worstBits = 0, tightest = 0, tightestSlack = 0, tightestOpen = 0;
+  for (int g = 1, rows = Rows(); g <= rows; ++g) {
+    const int left = At(PeriodsRemForGrp, g);
+    if (left <= 0) continue;
+    int open = 0, bits = 0;
+    for (int p = 1; p <= P; ++p) {
+      const int code = At(PossibleAA, g, p);
+      if (code == 1) ++open;
+      else if (!IsAllocatedCode(code)) bits |= At(possibleAASymbol, g, p);
+    }
+    if (tightest == 0 || open - left < tightestSlack) {
+      tightest = g;
+      tightestSlack = open - left;
+      tightestOpen = open;
+    }
+    if (open - left < worstSlack) {
+      worst = g;
+      worstSlack = open - left;
+      worstOpen = open;
+      worstBits = bits;
+    }
+  }
+  if (worst > 0) {
+    const int left = At(PeriodsRemForGrp, worst);
+    QString st = RowName(worst) + " still needs " + QString::number(left) + (left == 1 ? " period" : " periods") +
+                 (worstOpen == 0 ? " and no period is open to it" : " and only " + QString::number(worstOpen) + (worstOpen == 1 ? " is" : " are") + " open to it");
+    const QString why = Reasons(worstBits);
+    if (!why.isEmpty()) st += " (the others are closed by " + why + ")";
+    return st;
+  }
+  const struct {
+    const char* kind;
+    const Array1DInteger& act;
+    const Array1DInteger& max;
+    const TBaseNameList* list;
+  } kinds[] = {{"Roll class ", RCLotAct, RCLotMax, RollClassTDList},
+               {"Teacher ", TLotAct, TLotMax, TeacherTDList},
+               {"Room ", RLotAct, RLotMax, RoomTDList}};
+  for (const auto& k : kinds)
+    for (int r = 1, n = k.list ? k.list->Count() : 0; r <= n && r + 1 < int(k.act.size()) && r + 1 < int(k.max.size()); ++r)
+      if (k.act[std::size_t(r)] > k.max[std::size_t(r)])
+        return k.kind + k.list->Items(r - 1)->GetCode() + " still needs " + QString::number(k.act[std::size_t(r)]) +
+               " periods and has " + QString::number(k.max[std::size_t(r)]) + " open";
+  if (tightest == 0) return {};
+  const int left = At(PeriodsRemForGrp, tightest);
+  return "Of what is left, " + RowName(tightest) + " has the fewest periods to spare: it still needs " +
+         QString::number(left) + (left == 1 ? " period" : " periods") + " and " + QString::number(tightestOpen) +
+         (tightestOpen == 1 ? " is" : " are") + " open to it";
+}
+
+// The advice for an infeasibility the analysis finds in the state as it is; empty when it finds none.
+QString StateAdvice(bool madeNoAllocations) {
+  FeasibilityValue = 0;
+  NoInfeasibilities = 0;
+  QString st;
+  if (AllocationFeasibility(1, Halfway) == NotFeasible && NoInfeasibilities > 0 && nonAllocate.size() > 1)
+    st = SuggestionsText(madeNoAllocations);
+  FeasibilityValue = 0;
+  NoInfeasibilities = 0;
+  return st;
+}
+
+// The periods still to place, counted again from the cells.
+void RecountPeriodsLeft() {
+  const int G = NoGroupsTD(), P = NoPeriodsTD();
+  SumPeriodsLeft = MCGPeriodsLeft = 0;
+  for (int g = 1, rows = Rows(); g <= rows; ++g) {
+    int placed = 0;
+    for (int p = 1; p <= P; ++p) placed += PlacedIn(PossibleAA, g, p);
+    const int left = std::max(0, (g > G ? 1 : At(PeriodsForGrp, g)) - placed);
+    At(PeriodsRemForGrp, g) = left;
+    SumPeriodsLeft += left * RowWeight(g);
+    if (MultiClassGroup(g)) MCGPeriodsLeft += left * RowWeight(g);
+  }
+}
+
+void Recover(const Array2DByte& ACells, const Array2DByte& ADisplay) {
+  SearchDeadline = nullptr;
+  ChoiceShuffle = nullptr;
+  PossibleAA = ACells;
+  PossibleMA = ADisplay;
+  CurrentlyAllocated = 0;
+  FeasibilityValue = 0;
+  NoInfeasibilities = 0;
+  try {
+    RecountPeriodsLeft();
+  } catch (...) {
+  }
+}
+
+}  // namespace
+
+QString JoinSentences(const QString& AFirst, const QString& ASecond) {
+  if (AFirst.isEmpty()) return ASecond;
+  if (ASecond.isEmpty()) return AFirst;
+  return AFirst + (AFirst.endsWith('.') ? " " : ". ") + ASecond;
+}
+
+int ResourcesHeldTwice(int g, int p) {
+  const std::vector<TResource> mine = ResourcesOf(g);
+  std::vector<TResource> twice;
+  for (int x = 1, rows = Rows(); x <= rows; ++x) {
+    if (x == g || !PlacedIn(PossibleAA, x, p)) continue;
+    for (const TResource& r : ResourcesOf(x))
+      if (std::find(mine.begin(), mine.end(), r) != mine.end() && std::find(twice.begin(), twice.end(), r) == twice.end())
+        twice.push_back(r);
+  }
+  return int(twice.size());
+}
+
+int TakeBackClashes(const Array2DByte& ABefore, const Array2DBoolean* AKeep) {
+  const int P = NoPeriodsTD(), rows = Rows();
+  std::vector<std::vector<TResource>> held(std::size_t(rows + 1));
+  for (int g = 1; g <= rows; ++g) held[std::size_t(g)] = ResourcesOf(g);
+  int taken = 0;
+  for (int p = 1; p <= P; ++p) {
+    std::map<TResource, std::vector<int>> holders;
+    for (int g = 1; g <= rows; ++g)
+      if (PlacedIn(PossibleAA, g, p))
+        for (const TResource& r : held[std::size_t(g)]) holders[r].push_back(g);
+    for (auto& [resource, gs] : holders) {
+      // Of the rows holding it, the allocations the run made give way, the last row first.
+      for (auto it = gs.rbegin(); it != gs.rend(); ++it) {
+        int live = 0;
+        for (int g : gs) live += PlacedIn(PossibleAA, g, p);
+        if (live < 2) break;
+        const int g = *it;
+        if (!PlacedIn(PossibleAA, g, p) || PlacedIn(ABefore, g, p) || (AKeep && At(*AKeep, g, p))) continue;
+        DeAllocateGroup(g, p);
+        ++taken;
+      }
+    }
+  }
+  Statistics.clashesTakenBack += taken;
+  return taken;
+}
+
+QString ClosingText(int AStart, bool ARestored, const QString& ANotes) {
+  if (SumPeriodsLeft <= 0) return JoinSentences(ANotes, "Auto Allocate is complete: every group and meeting period is allocated");
+  const bool nothing = SumPeriodsLeft >= AStart;
+  QString advice = StateAdvice(nothing);
+  if (advice.isEmpty()) advice = "Auto Allocate could not continue, use the Lookahead test for further advice";
+  else if (!nothing) advice = "With the allocations made so far: " + advice;
+  QString st = JoinSentences(ANotes, advice);
+  st = JoinSentences(st, "Auto Allocate stopped with " + QString::number(SumPeriodsLeft) + " group periods left to allocate" +
+                             (ARestored ? ", in the best state it reached" : ""));
+  return JoinSentences(st, InTheWay());
+}
+
+bool RunGuarded(const std::function<void()>& ABody) {
+  const Array2DByte cells = PossibleAA, display = PossibleMA;
+  QString what;
+  try {
+    ABody();
+    return true;
+  } catch (const std::exception& e) {
+    what = e.what();
+  } catch (...) {
+    what = "unknown";
+  }
+  Recover(cells, display);
+  ShowError("Auto Allocate stopped on an internal error (" + what +
+            "); the allocations are as they were before it started");
+  return false;
+}
+
+}  // namespace SecondGeneration

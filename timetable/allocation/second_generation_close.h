@@ -1,0 +1,35 @@
+#pragma once
+// How a run of the second-generation engine ends: what it placed is held to the rules it must keep (an
+// allocation of the run that holds a teacher, room or roll class twice in a period is taken back), an
+// internal error leaves the cells as they were, and one message says what the run came to.
+#include <QString>
+#include <functional>
+
+#include "timetable/analysis/analysis_state.h"
+
+namespace SecondGeneration {
+
+// Set by a preparation that stopped on an internal error; a start after it does nothing.
+extern bool PrepareFailed;
+
+// The teachers, rooms and roll classes that row g would hold twice at p: those another allocated row
+// already holds there.
+int ResourcesHeldTwice(int g, int p);
+
+// Allocations made since ABefore (and not marked in AKeep, when given) that hold a teacher, room or roll
+// class twice in a period are taken back, the last row first; how many.
+int TakeBackClashes(const Array2DByte& ABefore, const Array2DBoolean* AKeep);
+
+// The closing message of a run that began with AStart group periods left: complete; or stopped, with
+// the advice for the state it ends in (an infeasibility the analysis finds in it, or the row that has
+// the fewest open periods for the periods it still needs) and the periods left. ANotes go first.
+QString ClosingText(int AStart, bool ARestored, const QString& ANotes);
+
+// Runs ABody; on an internal error the engine's cells and the display copy are put back as they were
+// before it, and the error is shown. False when it stopped on one.
+bool RunGuarded(const std::function<void()>& ABody);
+
+// Joins two sentences of a message ("." between them unless the first ends with one).
+QString JoinSentences(const QString& AFirst, const QString& ASecond);
+
+}  // namespace SecondGeneration

@@ -1,0 +1,256 @@
+#include <gtest/gtest.h>
+
+#include "platform/modal_service.h"
+#include "testing/scripted_responder.h"
+#include "testing/timetable_school_builder.h"
+#include "timetable/allocation/allocation_checker_test.h"
+#include "timetable/allocation/second_generation_close.h"
+#include "timetable/allocation/second_generation_fixture_test.h"
+#include "timetable/allocation/second_generation_recoding.h"
+#include "timetable/allocation/second_generation_run.h"
+#include "timetable/allocation/second_generation_steps.h"
+#include "timetable/allocation/second_generation_trial.h"
+#include "timetable/analysis/allocation_codes.h"
+#include "timetable/lookahead/engine_write_back.h"
+#include "timetable/model/day_td.h"
+#include "timetable/model/period_records_td.h"
+#include "timetable/model/period_td.h"
+#include "timetable/model/roll_class_td.h"
+#include "timetable/model/teacher_td.h"
+
+namespace {
+
+using namespace SecondGeneration;
+
+// The shapes automatic allocation meets in real schools, on a planted school (so that one complete
+// timetable exists before the additions below, which may take it away).
+struct TShapeCase {
+  const char* name;
+  school_builder::TSchoolShape shape;
+  bool colours;     // blocks 2 and 3 of every roll class share a colour
+  int awayDays;     // teachers away for a whole day on which they teach nothing
+  int fixedEvery;   // every n-th planted allocation kept as placed by hand (0: none)
+  bool phases;      // the three-phase mode, call after call
+};
+
+class SecondGenerationClose : public TSecondGenerationTest {
+public:
+  void SetUp() override {
+    TSecondGenerationTest::SetUp();
+    for (int k = 0; k < 64; ++k)
+      Responder().AnswerWith([this](const TModalRequest& request) {
+        fMessages << request.text;
+        return TModalReply{mrOk, false, {}};
+      });
+  }
+  void TearDown() override {
+    Responder().Reset();
+    TSecondGenerationTest::TearDown();
+  }
+
+  // The planted school with the case's additions; the allocations kept by hand are listed.
+  void Build(const TShapeCase& c) {
+    school_builder::TSchoolShape shape = c.shape;
+    shape.keepAllocations = true;
+    school_builder::MakePlantedSchool(shape);
+    for (int t = 0; t < c.awayDays && t < TeacherTDList->Count(); ++t) AwayOnAFreeDay(TeacherTDList->Item(t));
+    int n = 0;
+    for (TGroupTD* group : GroupTDList->Records())
+      for (int i = group->_ListPeriodsAllocated.Count() - 1; i >= 0; --i) {
+        TPeriodAllocatedTD* a = group->_ListPeriodsAllocated.Items(i);
+        if (c.fixedEvery > 0 && n++ % c.fixedEvery == 0) {
+          a->fManual = true;
+          fFixed.push_back({group->GetOrderNo(), a->fPeriod->GetOrderNo()});
+        } else {
+          group->DeletePeriodAllocation(a);
+        }
+      }
+    if (c.colours)
+      for (TClassGroupTD* cg : ClassGroupList()->Records())
+        if (cg->GetBlockNo() == 2 || cg->GetBlockNo() == 3) cg->SetColourNo(3);
+  }
+  // A whole day away for teacher t, on the first day none of its groups is planted on.
+  static void AwayOnAFreeDay(TTeacherTD* t) {
+    for (TDayTD* day : DayTDList->Records()) {
+      bool free = true;
+      for (TGroupTD* group : GroupTDList->Records()) {
+        bool teaches = false;
+        for (TClassTD* c : group->GetListClasses()) teaches = teaches || c->GetTeacher() == t;
+        for (int i = 0; teaches && i < group->_ListPeriodsAllocated.Count(); ++i)
+          free = free && group->_ListPeriodsAllocated.Items(i)->fPeriod->GetDay() != day;
+      }
+      if (!free) continue;
+      for (TPeriodTD* period : PeriodTDList->Records())
+        if (period->GetDay() == day) t->ListPeriodsUnavailableAdd(period, "Away", false);
+      return;
+    }
+  }
+  // One run, or the phases in turn, each result written into the timetable as the display does.
+  void RunCase(const TShapeCase& c) {
+    for (int call = 0; call < (c.phases ? 6 : 1); ++call) {
+      fMessages.clear();
+      Prepare(false);
+      const int start = SumPeriodsLeft;
+      if (c.phases) AutoStartTrial();
+      else AutoStartV91();
+      ASSERT_EQ(fMessages.size(), 1) << "one closing message a call: " << fMessages.join(" | ").toStdString();
+      const QString& text = fMessages.first();
+      if (SumPeriodsLeft == 0) {
+        EXPECT_TRUE(text.contains("complete")) << text.toStdString();
+      } else if (!c.phases || LastTrialReport().phase >= 3) {
+        EXPECT_TRUE(text.contains("stopped with " + QString::number(SumPeriodsLeft) + " group periods left"))
+            << text.toStdString();
+      } else {
+        EXPECT_TRUE(text.contains(QString::number(SumPeriodsLeft) + " group periods are left")) << text.toStdString();
+      }
+      EXPECT_LE(SumPeriodsLeft, start) << "never worse than the start";
+      EXPECT_EQ(Statistics.clashesTakenBack, 0) << "the engine itself holds no resource twice";
+      EXPECT_EQ(Statistics.countMismatches, 0);
+      fForced += LastTrialReport().MltNo + LastTrialReport().SnglNo;
+      fHeldTwice += LastTrialReport().heldTwice;
+      if (!c.phases) EXPECT_LE(SumPeriodsLeft, sumPeriodsLow) << "the best state is kept";
+      WriteEngineResultBack();
+      if (!c.phases || LastTrialReport().phase >= 3) break;
+    }
+  }
+
+  QStringList fMessages;
+  std::vector<std::pair<int, int>> fFixed;
+  int fForced = 0, fHeldTwice = 0;
+};
+
+// Every run on the shapes that stop engines on real schools ends with one message that is true of the
+// result, breaks no rule (the three-phase mode: no more than the cells and resources it reports), keeps
+// the allocations placed by hand and is never worse than its best state.
+TEST_F(SecondGenerationClose, EveryShapeEndsWithATrueMessageAndNoBrokenRule) {
+  const TShapeCase cases[] = {
+      {"colour groups", {5, 6, 6, 6, 14, 10, 0, 1, 2, 2, 0, 0}, true, 0, 0, false},
+      {"teachers away a day", {5, 6, 6, 6, 12, 10, 0, 1, 2, 2, 0, 0}, false, 4, 0, false},
+      {"allocations fixed by hand", {5, 6, 6, 6, 14, 10, 0, 1, 2, 0, 2, 0}, false, 0, 5, false},
+      {"MRCGs across roll classes", {5, 6, 8, 6, 20, 12, 3, 2, 2, 4, 6, 0}, false, 0, 0, false},
+      {"meetings", {5, 6, 6, 6, 14, 10, 0, 1, 2, 2, 0, 4}, false, 0, 0, false},
+      {"all of them", {5, 6, 8, 6, 20, 12, 2, 2, 2, 4, 4, 3}, true, 3, 7, false},
+      {"all of them in three phases", {5, 6, 8, 6, 20, 12, 2, 2, 2, 4, 4, 3}, true, 3, 7, true},
+      {"colour groups in three phases", {5, 6, 6, 6, 14, 10, 0, 1, 2, 2, 0, 0}, true, 0, 0, true},
+  };
+  for (const TShapeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    fFixed.clear();
+    fForced = fHeldTwice = 0;
+    Build(c);
+    RunCase(c);
+    const QStringList faults = allocation_checking::Violations();
+    if (c.phases) {
+      int twice = 0, others = 0;
+      for (const QString& f : faults) (f.contains("twice") ? twice : others) += 1;
+      EXPECT_LE(twice, fHeldTwice) << faults.join("\n").toStdString();
+      EXPECT_LE(others, fForced) << faults.join("\n").toStdString();
+    } else {
+      EXPECT_EQ(faults.join("\n").toStdString(), "");
+    }
+    for (auto [g, p] : fFixed) {
+      bool kept = false;
+      for (TPeriodAllocatedTD* a : GroupTDList->Item(g - 1)->_ListPeriodsAllocated)
+        kept = kept || a->fPeriod->GetOrderNo() == p;
+      EXPECT_TRUE(kept) << "a fixed allocation stays";
+    }
+    Restart();
+  }
+}
+
+// An internal error in a run or in its preparation is a message; the allocations are as they were and
+// writing the result back changes nothing.
+TEST_F(SecondGenerationClose, AnInternalErrorLeavesTheAllocationsAsTheyWere) {
+  for (bool inPreparation : {false, true}) {
+    SCOPED_TRACE(inPreparation ? "preparation" : "run");
+    MakeCycle(2, 3);
+    TClassGroupTD* a = Block("7A", 1, 2, "T1", "R1");
+    Block("7A", 2, 2, "T2", "R2");
+    Block("8A", 1, 3, "T1", "R3");
+    MakeGroups();
+    a->fGroup->AllocatePeriod(Period(1, 1), true);
+    ASSERT_TRUE(AnalysisTablesSetUp(false, false));
+    AllocationsSetup();
+    const Array1DBoolean doubles = DoublePeriod;
+    if (inPreparation) DoublePeriod.resize(1);  // too small for the data: the first look at it throws
+    fMessages.clear();
+    AutoPrepareV91(false);
+    const Array2DByte cells = PossibleAA, display = PossibleMA;
+    if (!inPreparation) DoublePeriod.resize(1);
+    AutoStartV91();
+    AutoStartTrial();
+    DoublePeriod = doubles;
+    EXPECT_EQ(PossibleAA, cells);
+    EXPECT_EQ(PossibleMA, display);
+    ASSERT_EQ(fMessages.size(), inPreparation ? 1 : 2) << fMessages.join(" | ").toStdString();
+    EXPECT_TRUE(fMessages.first().contains("internal error")) << fMessages.first().toStdString();
+    WriteEngineResultBack();
+    ASSERT_EQ(a->fGroup->_ListPeriodsAllocated.Count(), 1);
+    EXPECT_EQ(a->fGroup->_ListPeriodsAllocated.Items(0)->fPeriod, Period(1, 1));
+    EXPECT_EQ(NoGroupsTD() > 1 ? GroupTDList->Item(1)->_ListPeriodsAllocated.Count() : 0, 0);
+    Restart();
+  }
+}
+
+// A cell closed by a clash, or by another block of the roll class, where the group's spread also
+// forbids it carries the spread bit, so that no repair that clears the clash forces the group there.
+TEST_F(SecondGenerationClose, AClashedCellTheSpreadForbidsCarriesTheSpreadBit) {
+  MakeCycle(2, 3);
+  TClassGroupTD* a = Block("7A", 1, 2, "T1", "R1");
+  TClassGroupTD* b = Block("7A", 2, 1, "T2", "R2");
+  TClassGroupTD* c = Block("8A", 1, 1, "T1", "R3");
+  MakeGroups();
+  Prepare(false);
+  AllocateGroup(autoA, 0, 1, G(a));
+  AllocateGroup(autoA, 0, 2, G(c));
+  AllocateGroup(autoA, 0, 3, G(b));
+  ConfirmAllocations();
+  TryNewCoding(false, true);
+  const int clash = At(possibleAASymbol, G(a), 2);
+  ASSERT_NE(clash & (acClash | acOneTeacher), 0) << clash;
+  EXPECT_NE(clash & acDailyLimit, 0) << "the teacher's clash: " << clash;
+  EXPECT_NE(At(possibleAASymbol, G(a), 3) & acDailyLimit, 0) << "the roll class's other block: " << At(possibleAASymbol, G(a), 3);
+  for (int p : {4, 5, 6}) EXPECT_EQ(At(possibleAASymbol, G(a), p) & acDailyLimit, 0) << "the other day is open to it";
+}
+
+// Where the designed search stops with periods left, searching again from its best state within the
+// time given places more, keeps every rule and never ends worse than the designed search.
+TEST_F(SecondGenerationClose, SearchingAgainFromTheBestStatePlacesMore) {
+  const school_builder::TSchoolShape shape{4, 5, 4, 4, 9, 6, 0, 1, 1, 1, 0, 1};
+  school_builder::MakePlantedSchool(shape);
+  Prepare(false);
+  AutoStartV91();
+  const int designed = SumPeriodsLeft;
+  ASSERT_GT(designed, 0) << "the designed search alone stops short here";
+  RunSeconds = 10;
+  Prepare(false);
+  fMessages.clear();
+  AutoStartV91();
+  RunSeconds = 0;
+  EXPECT_GT(Statistics.searchAgainAttempts, 0);
+  EXPECT_LT(SumPeriodsLeft, designed);
+  EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
+  EXPECT_EQ(Statistics.clashesTakenBack, 0);
+  ASSERT_EQ(fMessages.size(), 1);
+  EXPECT_TRUE(SumPeriodsLeft == 0 ? fMessages.first().contains("complete")
+                                  : fMessages.first().contains("stopped with " + QString::number(SumPeriodsLeft)))
+      << fMessages.first().toStdString();
+}
+
+// A call of the three-phase mode ends at the run's time limit, saying so and what is left, with
+// nothing it placed breaking a rule.
+TEST_F(SecondGenerationClose, AThreePhaseCallEndsAtItsTimeLimitSayingSo) {
+  school_builder::MakePlantedSchool({5, 6, 8, 6, 20, 12, 2, 2, 2, 4, 6, 2});
+  Prepare(false);
+  fMessages.clear();
+  RunSeconds = 1e-6;
+  AutoStartTrial();
+  RunSeconds = 0;
+  ASSERT_GT(SumPeriodsLeft, 0);
+  ASSERT_EQ(fMessages.size(), 1);
+  EXPECT_TRUE(fMessages.first().contains("time limit")) << fMessages.first().toStdString();
+  EXPECT_TRUE(fMessages.first().contains(QString::number(SumPeriodsLeft) + " group periods")) << fMessages.first().toStdString();
+  EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
+}
+
+}  // namespace

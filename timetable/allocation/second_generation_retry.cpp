@@ -1,0 +1,177 @@
+#include "timetable/allocation/second_generation_retry.h"
+
+#include <algorithm>
+#include <chrono>
+#include <random>
+#include <vector>
+
+#include "core/progress.h"
+#include "timetable/allocation/second_generation_loop.h"
+#include "timetable/allocation/second_generation_recoding.h"
+#include "timetable/allocation/second_generation_repair_blocks.h"
+#include "timetable/allocation/second_generation_run.h"
+#include "timetable/allocation/second_generation_state.h"
+#include "timetable/allocation/second_generation_steps.h"
+#include "timetable/analysis/feasibility_pass.h"
+#include "timetable/analysis/group_tables.h"
+#include "timetable/analysis/match_tables.h"
+#include "timetable/model/group_list_td.h"
+#include "timetable/model/group_td.h"
+#include "timetable/model/roll_class_td.h"
+
+namespace SecondGeneration {
+
+double RunSeconds = 60;
+
+namespace {
+std::chrono::steady_clock::time_point gRunBegan = std::chrono::steady_clock::now();
+}  // namespace
+
+void RunBegins() { gRunBegan = std::chrono::steady_clock::now(); }
+
+bool RunOutOfTime() {
+  return RunSeconds > 0 &&
+         std::chrono::steady_clock::now() - gRunBegan >= std::chrono::duration<double>(RunSeconds);
+}
+
+namespace {
+
+using Repair::Removable;
+
+void SaveIfBest() {
+  if (SumPeriodsLeft >= sumPeriodsLow) return;
+  Repair::backUpPossibleAA(possibleAABkupBest);
+  sumPeriodsLow = SumPeriodsLeft;
+  ++Statistics.bestStateSaves;
+}
+
+// The repair starts again as on a new run: no infeasibility has come back yet.
+void ClearRepairRecords() {
+  WipeLoopCount = 0;
+  for (Array1DInteger* a : {&SpreadCrash, &DoubleCrash}) std::fill(a->begin(), a->end(), 0);
+  for (Array2DInteger* a : {&Teach2DCrash, &Room2DCrash, &RC2DCrash})
+    for (Array1DInteger& row : *a) std::fill(row.begin(), row.end(), 0);
+}
+
+// A confirmed state again, recoded: no step open, no infeasibility recorded.
+void Settle() {
+  FeasibilityValue = 0;
+  NoInfeasibilities = 0;
+  TryNewCoding(false, true);
+  ConfirmAllocations();
+}
+
+void RollClassesOf(int g, std::vector<bool>& chosen) {
+  if (!Repair::IsGroupRow(g)) return;
+  for (TRollClassTD* rc : GroupTDList->Item(g - 1)->GetListRollClasses())
+    if (rc && rc->GetOrderNo() >= 1 && rc->GetOrderNo() < int(chosen.size())) chosen[std::size_t(rc->GetOrderNo())] = true;
+}
+
+// The roll classes to free: those of a few rows still needing periods and of rows allocated where
+// those rows are closed by a clash, and a few taken at random.
+std::vector<bool> InTheWay(std::mt19937& random, int attempt) {
+  const int RC = RollClassTDList ? RollClassTDList->Count() : 0, P = NoPeriodsTD();
+  std::vector<bool> chosen(std::size_t(RC + 2), false);
+  std::vector<int> left;
+  for (int g = 1, rows = NoGroupsTD() + NoMeetingsTD(); g <= rows; ++g)
+    if (At(PeriodsRemForGrp, g) > 0) left.push_back(g);
+  std::shuffle(left.begin(), left.end(), random);
+  if (left.size() > 3) left.resize(3);
+  std::bernoulli_distribution half(0.5);
+  for (int g : left) {
+    RollClassesOf(g, chosen);
+    for (int p = 1; p <= P; ++p) {
+      if (At(PossibleAA, g, p) != 3 && At(PossibleAA, g, p) != 5) continue;
+      for (int x = 1, rows = NoGroupsTD() + NoMeetingsTD(); x <= rows; ++x)
+        if (x != g && Repair::Allocated(x, p) && At(ArrayGroupClash, x, g) != xdoesNotClash && half(random))
+          RollClassesOf(x, chosen);
+    }
+  }
+  if (RC > 0) {
+    std::uniform_int_distribution<int> any(1, RC);
+    for (int k = 0; k <= attempt % 3; ++k) chosen[std::size_t(any(random))] = true;
+  }
+  return chosen;
+}
+
+void FreeRollClass(int rc) {
+  const int P = NoPeriodsTD();
+  for (int b = 1, n = FindBlcksForRCRmOrTchr(rClassA, rc); b <= n; ++b) {
+    const int g = FindGrpfromRCRmOrTchr(rClassA, rc, b);
+    for (int p = 1; g >= 1 && p <= P; ++p)
+      if (Removable(g, p)) DeAllocateGroup(g, p);
+  }
+}
+
+// The roll classes of what an infeasibility record names: a roll class, the groups of a teacher or
+// room, or a group.
+void FreeNamed(const AllocRecord& r) {
+  std::vector<bool> chosen(std::size_t((RollClassTDList ? RollClassTDList->Count() : 0) + 2), false);
+  if (Repair::ResourceKind(r.AllocType)) {
+    const AllocateType kind = Repair::BaseKind(r.AllocType);
+    if (kind == rClassA && r.AllocNumber >= 1 && r.AllocNumber < int(chosen.size())) chosen[std::size_t(r.AllocNumber)] = true;
+    else
+      for (int b = 1, n = FindBlcksForRCRmOrTchr(kind, r.AllocNumber); b <= n; ++b)
+        RollClassesOf(FindGrpfromRCRmOrTchr(kind, r.AllocNumber, b), chosen);
+  } else {
+    RollClassesOf(r.AllocGroup, chosen);
+  }
+  for (std::size_t rc = 1; rc < chosen.size(); ++rc)
+    if (chosen[rc]) FreeRollClass(int(rc));
+}
+
+}  // namespace
+
+int SearchAgain() {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point end =
+      gRunBegan + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(RunSeconds));
+  if (SumPeriodsLeft == 0 || RunSeconds <= 0 || Clock::now() >= end) return 0;
+  std::mt19937 random(20261228u);
+  Settle();
+  SaveIfBest();
+  Progress().PBarSetUpModal(StartCaption(),
+                            "Please Wait... searching again from the best state for up to " +
+                                QString::number(int(std::chrono::duration<double>(end - Clock::now()).count() + 0.5)) +
+                                " seconds",
+                            sumPeriodsOrig);
+  int attempts = 0;
+  SearchDeadline = [end] { return Clock::now() >= end; };
+  ChoiceShuffle = &random;
+  while (SumPeriodsLeft > 0 && Clock::now() < end) {
+    ++attempts;
+    if (sumPeriodsLow < SumPeriodsLeft && reCoup(false, possibleAABkupBest)) Settle();
+    const std::vector<bool> chosen = InTheWay(random, attempts);
+    for (std::size_t rc = 1; rc < chosen.size(); ++rc)
+      if (chosen[rc]) FreeRollClass(int(rc));
+    ClearRepairRecords();
+    Settle();
+    // A state the analysis finds infeasible gives the search nothing to start from: the roll classes of
+    // what the analysis names are freed, a few times, and then every allocation that may go; when even
+    // that leaves it infeasible, no search from here can do better.
+    for (int round = 0; Clock::now() < end; ++round) {
+      FeasibilityValue = 0;
+      NoInfeasibilities = 0;
+      if (AllocationFeasibility(1, Halfway) != NotFeasible) break;
+      const int before = SumPeriodsLeft;
+      if (round < 4 && nonAllocate.size() > 1) FreeNamed(nonAllocate[1]);
+      if (SumPeriodsLeft == before)
+        for (std::size_t rc = 1; rc + 1 < chosen.size(); ++rc) FreeRollClass(int(rc));
+      if (SumPeriodsLeft == before) break;
+      Settle();
+    }
+    FeasibilityValue = 0;
+    NoInfeasibilities = 0;
+    if (Clock::now() >= end || AllocationFeasibility(1, Halfway) == NotFeasible) break;
+    Settle();
+    FinishAutoAllocations();
+    Settle();
+    SaveIfBest();
+  }
+  SearchDeadline = nullptr;
+  ChoiceShuffle = nullptr;
+  Statistics.searchAgainAttempts += attempts;
+  return attempts;
+}
+
+}  // namespace SecondGeneration

@@ -1,0 +1,22 @@
+#pragma once
+// When the designed search of the second-generation engine stops with periods left, the run goes on
+// from its best state for a while: the rows in the way of what is left are freed (the roll classes of
+// the groups left and of the groups that hold their periods, and some taken at random), the repair's
+// records are cleared, and the search runs again; the best state is kept throughout.
+
+namespace SecondGeneration {
+
+// How long a run (or a call of the three-phase mode) may take in all, in seconds: the search again stops
+// that long after the run began (0: no search again).
+extern double RunSeconds;
+
+// The run begins: the time RunSeconds counts from.
+void RunBegins();
+// RunSeconds have passed since the run began (never while RunSeconds is 0).
+bool RunOutOfTime();
+
+// Searches again from the best state until complete or out of time; the best state stays saved in
+// possibleAABkupBest and sumPeriodsLow. Answers how many attempts were made.
+int SearchAgain();
+
+}  // namespace SecondGeneration
