@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 
 #include "core/project.h"
 #include "core/reg_core.h"
@@ -52,7 +53,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 0;
     file.write(reinterpret_cast<const char*>(data), qint64(size));
   }
-  TReadDOControl::ReadData(gFile, 0);
+  try {  // as the opening command: what escapes the read is its error message
+    TReadDOControl::ReadData(gFile, 0);
+  } catch (const std::exception&) {
+  }
   FreeObjectsDO();
   return 0;
 }

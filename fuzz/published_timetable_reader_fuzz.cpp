@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 
 #include "core/project.h"
 #include "files/xml/timetable/read_td_control.h"
@@ -43,7 +44,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 0;
     file.write(reinterpret_cast<const char*>(data), qint64(size));
   }
-  TReadTDControl::ReadDataDO(gFile);
+  try {  // as the daily module's date read: a file that cannot be loaded is its error
+    TReadTDControl::ReadDataDO(gFile);
+  } catch (const std::exception&) {
+  }
   FreeTimetableObjects(DOM);
   FreeTDDataModelMapper();
   return 0;
