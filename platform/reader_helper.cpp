@@ -13,7 +13,10 @@ QString ReaderHelperProgram() {
 #else
   const QString name = QStringLiteral("kestrane_file_reader");
 #endif
-  const QDir here(QCoreApplication::applicationDirPath());
+  // The running program's folder; without an application object (a tool, a fuzz target) the system's own
+  // link to the executable tells it.
+  const QDir here(QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
+                                               : QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath());
   for (const QString& candidate : {here.filePath(name), here.filePath("../" + name)})
     if (QFileInfo(candidate).isExecutable()) return QFileInfo(candidate).absoluteFilePath();
   return {};
