@@ -65,8 +65,6 @@ QStringList SplitCommandLine(const QString& commandLine) {
   return parts;
 }
 
-QString Quoted(const QString& text) { return '"' + text + '"'; }
-
 }  // namespace
 
 bool OpenInProcess(const QString& CommandLine) {
@@ -91,15 +89,21 @@ void OpenBrackwell(QWidget* Handle, const QString& sms, bool useJson) {
     default: break;
   }
   const bool withPath = module == SO || module == TD || module == DOM;
-  QString arguments = withPath ? "-path " + Quoted(path) : QString();
+  // An argument list, never a command line: a quote or blank in the path stays inside its argument.
+  QStringList arguments;
+  if (withPath) arguments << QStringLiteral("-path") << path;
   if (!sms.isEmpty()) {
-    if (!withPath) arguments = QStringLiteral("\"\"");
-    arguments += " -sms " + Quoted(sms);
-    if (useJson) arguments += QStringLiteral(" -usejson");
+    if (!withPath) arguments << QString();
+    arguments << QStringLiteral("-sms") << sms;
+    if (useJson) arguments << QStringLiteral("-usejson");
   }
   const QString program = Platform::SpecialFolder(Platform::TSpecialFolder::ProgramFolder) + "/Brackwell1V0.exe";
-  if (!OpenInProcess(Quoted(program) + ' ' + arguments))
-    ShowError("The program " + program + " could not start.");
+  bool started = false;
+  try {
+    started = Platform::RunProgramAndWait(program, arguments).started;
+  } catch (...) {
+  }
+  if (!started) ShowError("The program " + program + " could not start.");
   if (module == SO && BrackwellRefresh.RefreshStudentsAndSubjects)
     BrackwellRefresh.RefreshStudentsAndSubjects(path);
   else if (module == TD && BrackwellRefresh.RefreshTeachersAndRooms)

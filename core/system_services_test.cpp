@@ -130,6 +130,12 @@ TEST_F(Brackwell, RunsWithTheOpenFileAndRereadsItAfterwards) {
   Project->SetModule(HP);
   OpenBrackwell(nullptr, "zor", false);
   EXPECT_EQ(Arguments(), "[]\n[-sms]\n[zor]\n");
+
+  // Quotes and blanks in a path stay inside the one argument.
+  Project->SetModule(TD);
+  Project->fFileTD = "/data/My \" -sms evil \"School.tdf9";
+  OpenBrackwell(nullptr, "Compass", false);
+  EXPECT_EQ(Arguments(), "[-path]\n[/data/My \" -sms evil \"School.tdf9]\n[-sms]\n[Compass]\n");
 }
 
 TEST_F(Brackwell, AMissingProgramIsReportedAndTheFileStillReread) {

@@ -2,22 +2,15 @@
 
 #include <QByteArray>
 #include <QDataStream>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cerrno>
-#include <functional>
 #include <vector>
 
 #include <mdbtools.h>
 
 #include "platform/client_data_set.h"
+#include "platform/reader_helper.h"
 
 TAccessTable::TAccessTable(const QString& AName, QList<TAccessColumn> AColumns, QList<QVariantList> ARows)
     : fName(AName), fColumns(std::move(AColumns)), fFileRows(std::move(ARows)), fRows(fFileRows) {}
@@ -92,7 +85,8 @@ QVariant FieldValue(MdbHandle* AHandle, const MdbColumn* AColumn, TAccessColumnT
   return {};
 }
 
-// One table read whole through libmdb; false when it cannot be read.
+// One table read whole through libmdb; false when it cannot be read, also when fewer rows come than its
+// definition holds (pages lost from a damaged or cut file end the fetch early, as if the table ended).
 bool ReadWhole(MdbHandle* AHandle, MdbCatalogEntry* AEntry, QList<TAccessColumn>& AColumns, QList<QVariantList>& ARows) {
   MdbTableDef* table = mdb_read_table(AEntry);
   if (!table) return false;
@@ -121,8 +115,9 @@ bool ReadWhole(MdbHandle* AHandle, MdbCatalogEntry* AEntry, QList<TAccessColumn>
     }
     ARows.append(row);
   }
+  const bool whole = ARows.size() == qsizetype(table->num_rows);
   mdb_free_tabledef(table);
-  return true;
+  return whole;
 }
 
 // Every user table of the database, written to the stream: name, columns, rows. Runs in a child process,
@@ -147,9 +142,18 @@ bool ReadDatabase(MdbHandle* AHandle, QDataStream& AOut) {
   return true;
 }
 
-constexpr int kReadSeconds = 60;  // a file libmdb has not read by then is taken as damaged
-
 }  // namespace
+
+QByteArray ReadAccessDatabaseForHelper(const QString& AFileName, QByteArray* AData, bool* AOk) {
+  QByteArray bytes;
+  QDataStream out(&bytes, QIODevice::WriteOnly);
+  const QByteArray path = QFile::encodeName(AFileName);
+  MdbHandle* handle = AData ? mdb_open_buffer(AData->data(), size_t(AData->size()), MDB_NOFLAGS)
+                            : mdb_open(path.constData(), MDB_NOFLAGS);
+  *AOk = ReadDatabase(handle, out);
+  if (handle) mdb_close(handle);
+  return bytes;
+}
 
 struct TAccessDatabase::TImpl {
   struct TTable {
@@ -165,68 +169,13 @@ struct TAccessDatabase::TImpl {
     open = false;
     tables.clear();
   }
-  // Runs the read in a child process and takes its tables; false when the child fails, crashes or
+  // Runs the read in the helper program and takes its tables; false when the helper fails, crashes or
   // takes too long.
-  bool Load(const std::function<MdbHandle*()>& AOpen) {
+  bool Load(const QStringList& AArguments, const QByteArray& AInput) {
     Close();
-    int fds[2];
-    if (pipe(fds) != 0) return false;
-    const pid_t child = fork();
-    if (child < 0) {
-      close(fds[0]);
-      close(fds[1]);
-      return false;
-    }
-    if (child == 0) {
-      close(fds[0]);
-      const int quiet = ::open("/dev/null", O_WRONLY);  // libmdb reports damage on standard error
-      if (quiet >= 0) dup2(quiet, STDERR_FILENO);
-      QByteArray bytes;
-      bool ok = false;
-      {
-        QDataStream out(&bytes, QIODevice::WriteOnly);
-        MdbHandle* handle = AOpen();
-        ok = ReadDatabase(handle, out);
-        if (handle) mdb_close(handle);
-      }
-      qsizetype written = 0;
-      while (ok && written < bytes.size()) {
-        const ssize_t n = write(fds[1], bytes.constData() + written, size_t(bytes.size() - written));
-        if (n <= 0) break;
-        written += n;
-      }
-      _exit(ok && written == bytes.size() ? 0 : 1);
-    }
-    close(fds[1]);
-    QByteArray bytes;
-    bool timedOut = false;
-    QElapsedTimer timer;
-    timer.start();
-    char buffer[65536];
-    for (;;) {
-      pollfd pfd{fds[0], POLLIN, 0};
-      const qint64 left = kReadSeconds * 1000 - timer.elapsed();
-      if (left <= 0) {
-        timedOut = true;
-        break;
-      }
-      const int ready = poll(&pfd, 1, int(left));
-      if (ready < 0 && errno == EINTR) continue;
-      if (ready <= 0) {
-        timedOut = ready == 0;
-        break;
-      }
-      const ssize_t n = read(fds[0], buffer, sizeof buffer);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) break;
-      bytes.append(buffer, n);
-    }
-    close(fds[0]);
-    if (timedOut) kill(child, SIGKILL);
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {}
-    if (timedOut || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return false;
-    QDataStream in(bytes);
+    const Platform::TReaderHelperOutcome outcome = Platform::RunReaderHelper(AArguments, AInput);
+    if (!outcome.ok) return false;
+    QDataStream in(outcome.output);
     while (!in.atEnd()) {
       TTable table;
       qint32 count = 0;
@@ -257,15 +206,13 @@ TAccessDatabase::~TAccessDatabase() = default;
 bool TAccessDatabase::Open(const QString& AFileName) {
   Close();
   if (!QFileInfo(AFileName).isFile()) return false;
-  const QByteArray path = QFile::encodeName(AFileName);
-  return fImpl->Load([&] { return mdb_open(path.constData(), MDB_NOFLAGS); });
+  return fImpl->Load({QStringLiteral("access"), QFileInfo(AFileName).absoluteFilePath()}, QByteArray());
 }
 
 bool TAccessDatabase::OpenData(const QByteArray& AData) {
   Close();
   if (AData.isEmpty()) return false;
-  QByteArray data = AData;
-  return fImpl->Load([&] { return mdb_open_buffer(data.data(), size_t(data.size()), MDB_NOFLAGS); });
+  return fImpl->Load({QStringLiteral("access"), QStringLiteral("-")}, AData);
 }
 
 void TAccessDatabase::Close() { fImpl->Close(); }

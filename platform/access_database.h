@@ -44,6 +44,11 @@ private:
   int fRecNo = 0;
 };
 
+// The helper program's side of the read: every user table of the file (or of AData, when given) as the
+// stream the caller takes; AOk false when the file cannot be read as a database.
+QByteArray ReadAccessDatabaseForHelper(const QString& AFileName, QByteArray* AData, bool* AOk);
+
+// The database is read by the helper program (platform/reader_helper.h), within its time limit.
 class TAccessDatabase {
 public:
   TAccessDatabase();

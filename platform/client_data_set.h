@@ -7,6 +7,9 @@
 #include <QStringList>
 #include <QVariant>
 
+// The most values (records times fields) a table made from an outside source is let to hold.
+inline constexpr long long kTableMaxValues = 10'000'000;
+
 enum class TCDSFieldType { Any, Text, Integer, Boolean, Date, Guid };
 
 // The order of two field values: nulls first, text without regard to case, else by number.

@@ -10,7 +10,10 @@
 #include <windows.h>
 #else
 #include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 #endif
 
@@ -130,6 +133,35 @@ QString NetworkNameOfPath(const QString& path) {
   const QStorageInfo storage(path);
   if (!storage.isValid() || !IsNetworkFileSystem(storage.fileSystemType())) return QString();
   return QString::fromLocal8Bit(storage.device());
+}
+
+bool ReplaceFile(const QString& from, const QString& to, QString* reason, int* error) {
+#ifdef Q_OS_WIN
+  const bool done = MoveFileExW(reinterpret_cast<LPCWSTR>(from.utf16()), reinterpret_cast<LPCWSTR>(to.utf16()),
+                                MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+  const int code = done ? 0 : int(GetLastError());
+  if (!done && reason) *reason = QStringLiteral("system error %1").arg(code);
+#else
+  const bool done = ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+  const int code = done ? 0 : errno;
+  if (!done && reason) *reason = QString::fromLocal8Bit(strerror(code));
+#endif
+  if (error) *error = code;
+  return done;
+}
+
+bool IsProcessRunning(qint64 pid) {
+  if (pid <= 0) return false;
+#ifdef Q_OS_WIN
+  HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, DWORD(pid));
+  if (!process) return GetLastError() == ERROR_ACCESS_DENIED;
+  DWORD code = 0;
+  const bool running = GetExitCodeProcess(process, &code) && code == STILL_ACTIVE;
+  CloseHandle(process);
+  return running;
+#else
+  return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
+#endif
 }
 
 }  // namespace Platform

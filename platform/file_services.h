@@ -36,4 +36,11 @@ bool IsNetworkPath(const QString& path);
 // The network name behind the mount of a path ("//server/share"); empty when it is not a network path.
 QString NetworkNameOfPath(const QString& path);
 
+// Puts the file `from` in the place of `to` in one step, replacing any file of that name (both in one
+// folder); false with the system's reason when it cannot.
+bool ReplaceFile(const QString& from, const QString& to, QString* reason = nullptr, int* error = nullptr);
+
+// Whether a process of that id runs on this computer (one that exists but is not ours counts as running).
+bool IsProcessRunning(qint64 pid);
+
 }  // namespace Platform

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QSysInfo>
 #include <gtest/gtest.h>
 
 #include "core/data_folders.h"
@@ -129,6 +130,42 @@ TEST_F(FileCommands, LockFilesNameTheUserAndOnlyOtherUsersLocksRefuse) {
   DeleteDATFile(fFile);
   EXPECT_FALSE(QFileInfo::exists(DATFileName(fFile)));
   EXPECT_TRUE(FileNotInUse(fFolder + "/missing.tdf9"));
+}
+
+// A lock names its computer and process: one left on this computer by a process that has ended is taken
+// over with a note; a live process's lock, and any lock from another computer, still refuse.
+TEST_F(FileCommands, AStaleLockOnThisComputerIsTakenOver) {
+  ASSERT_TRUE(CreateDATFile(fFile));
+  QFile own(DATFileName(fFile));
+  ASSERT_TRUE(own.open(QIODevice::ReadOnly));
+  EXPECT_EQ(own.readAll(), QSysInfo::machineHostName().toUtf8() + "\n" +
+                               QByteArray::number(QCoreApplication::applicationPid()) + "\n");
+  // No process has an id this high (above the system's largest).
+  const QByteArray gone = QByteArray::number(qint64(0x7ffffff0));
+  const QByteArray here = QSysInfo::machineHostName().toUtf8();
+  const QByteArray live = QByteArray::number(QCoreApplication::applicationPid());
+  const QString lock = fFolder + "/user2_PC2---schooltdf9.dat";
+  const struct {
+    QByteArray content;
+    bool free;
+  } cases[] = {
+      {here + "\n" + gone + "\n", true},
+      {here + "\n" + live + "\n", false},
+      {"another-computer\n" + gone + "\n", false},
+      {"", false},
+  };
+  for (const auto& c : cases) {
+    WriteText(lock, c.content);
+    Responder().Answer(mrOk);
+    EXPECT_EQ(FileNotInUse(fFile), c.free) << c.content.toStdString();
+    EXPECT_EQ(QFileInfo::exists(lock), !c.free) << c.content.toStdString();
+    EXPECT_EQ(Responder().LastText(),
+              c.free ? "The lock of user2_PC2 on file school.tdf9 was left by a program on this computer that has "
+                       "ended; the file is taken over."
+                     : "File school.tdf9 is being used by another user: user2_PC2.")
+        << c.content.toStdString();
+    QFile::remove(lock);
+  }
 }
 
 TEST_F(FileCommands, ALockThatCannotBeMadeIsReported) {

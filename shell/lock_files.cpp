@@ -1,8 +1,10 @@
 #include "shell/lock_files.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSysInfo>
 
 #include "core/messages.h"
 #include "core/system_services.h"
@@ -17,6 +19,23 @@ QString LockFileName(const QString& AFileName, const QString& ASeparator) {
   return QDir(info.path()).filePath(GetUserName() + ASeparator + name + ".dat");
 }
 
+QByteArray LockContent() {
+  return QSysInfo::machineHostName().toUtf8() + '\n' + QByteArray::number(QCoreApplication::applicationPid()) + '\n';
+}
+
+// A lock whose maker is known to have ended: made on this computer by a process that no longer runs. A lock
+// without that content (an older program's, another computer's) is never stale.
+bool IsStaleLock(const QString& ALock) {
+  QFile file(ALock);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  const QList<QByteArray> lines = file.read(512).split('\n');
+  if (lines.size() < 2 || lines[0].isEmpty() || QString::fromUtf8(lines[0]) != QSysInfo::machineHostName())
+    return false;
+  bool ok = false;
+  const qint64 pid = lines[1].trimmed().toLongLong(&ok);
+  return ok && pid > 0 && !Platform::IsProcessRunning(pid);
+}
+
 }  // namespace
 
 QString DATFileName(const QString& AFileName) { return LockFileName(AFileName, QStringLiteral("---")); }
@@ -26,7 +45,10 @@ bool CreateDATFile(const QString& AFileName) {
   const QString lock = DATFileName(AFileName);
   if (QFileInfo::exists(lock)) return true;
   QFile file(lock);
-  if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return true;
+  if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+    file.write(LockContent());
+    return true;
+  }
   if (QFileInfo::exists(lock)) return true;  // made meanwhile by this user's other copy
   ShowInfo("The lock file " + lock + " could not be created: " + file.errorString());
   return false;
@@ -55,6 +77,12 @@ bool FileNotInUse(const QString& AFileName) {
       const qsizetype at = entry.indexOf(separator);
       // The first other lock decides; a user part of one character is no lock of ours.
       if (at >= 2 && !entry.startsWith(user + separator)) {
+        const QString lock = QDir(info.path()).filePath(entry);
+        if (IsStaleLock(lock) && QFile::remove(lock)) {
+          ShowInfo("The lock of " + entry.left(at) + " on file " + info.fileName() +
+                   " was left by a program on this computer that has ended; the file is taken over");
+          continue;
+        }
         ShowInfo("File " + info.fileName() + " is being used by another user: " + entry.left(at));
         return false;
       }

@@ -1,6 +1,8 @@
 #pragma once
-// The lock file beside each open data file: an empty file named after the user and the data file, so
-// that other users see the file is open. The test before a file is opened looks for other users' locks.
+// The lock file beside each open data file, named after the user and the data file, so that other users
+// see the file is open; it holds the computer's name and the process id of the program that made it. The
+// test before a file is opened looks for other users' locks: one made on this computer by a process that
+// has ended is stale (a program that crashed) and is removed with a note; any other stands.
 #include <QString>
 
 // <folder>/<user>---<name without the extension's dot>.dat; the older form uses "###".

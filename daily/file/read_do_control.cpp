@@ -1,5 +1,7 @@
 #include "daily/file/read_do_control.h"
 
+#include <memory>
+
 #include <algorithm>
 
 #include <QDir>
@@ -13,6 +15,7 @@
 #include "daily/file/archive_manager.h"
 #include "daily/file/open_do.h"
 #include "daily/file/timetable_reference_list.h"
+#include "files/xml/xml_values.h"
 #include "daily/model/activity_kinds_do.h"
 #include "daily/model/activity_queries_do.h"
 #include "daily/model/calendar_do.h"
@@ -92,7 +95,13 @@ TRoomEditDOList* ModuleRoomEdits() { return InViewer() ? RoomEditList() : RoomEd
 
 void ShowPlain(const QString& text) { ModalService::Message(TMsgDlgType::mtCustom, text, mbOK, mbOK); }
 
-int DayNumber(double value) { return int(value); }
+// A stored date as a day number; a value no date can hold (out of range, not a number) is no date.
+int DayNumber(double value) {
+  return value >= XMLValue::kFirstSerialDay && value <= XMLValue::kLastSerialDay ? int(value) : 0;
+}
+
+constexpr int kMaxCalendarDays = 365;  // the end date is at most this many days after the start date
+constexpr int kMaxAdditional = 999;    // additional teachers or rooms of one day
 
 TDODataModelMapper& Mapper() { return DODataModelMapper(); }
 IXMLDailyOrganiserData Document() { return Mapper().GetDailyOrganiserDataModel(); }
@@ -199,14 +208,12 @@ template <class TRecord>
 TTeacherReplacementDO* AddReplacement(const TRecord& r, const QString& guid, TClassTD* theClass, TYardDutyTD* duty,
                                       TPeriodYardDutySessionTD* entry, TTeacherTT* absent, TTeacherTT* by,
                                       const QString& notes) {
-  auto* replacement = new TTeacherReplacementDO(theClass, duty, entry, absent, by, r.Get_ActivityCode(), guid, notes,
-                                                r.Get_ReferenceTeacherCode(), r.Get_Load(), r.Get_Count(),
-                                                r.Get_InLieu(), r.Get_Index(), r.Get_NotRequired());
-  replacement->SetDupReplacementId(r.Get_DuplicateReplacementID());
-  if (ModuleTeacherReplacements())
-    ModuleTeacherReplacements()->Add(replacement);
-  else
-    delete replacement;
+  auto made = std::make_unique<TTeacherReplacementDO>(theClass, duty, entry, absent, by, r.Get_ActivityCode(), guid,
+                                                      notes, r.Get_ReferenceTeacherCode(), r.Get_Load(), r.Get_Count(),
+                                                      r.Get_InLieu(), r.Get_Index(), r.Get_NotRequired());
+  made->SetDupReplacementId(r.Get_DuplicateReplacementID());
+  TTeacherReplacementDO* replacement = made.get();
+  if (ModuleTeacherReplacements()) ModuleTeacherReplacements()->Add(made.release());
   DropChangeStatus(absent);
   DropChangeStatus(by);
   return replacement;
@@ -482,8 +489,16 @@ bool ValidateTimetableDays() {
 bool TReadDOControl::ReadCalendarSettings(bool OnlySpareFields) {
   const IXMLSettings s = Document().Get_Settings();
   if (!OnlySpareFields && CalDO) {
-    CalDO->SetStartDate(DayNumber(s.Get_StartDate()));
-    CalDO->SetEndDate(DayNumber(s.Get_FinishDate()));
+    // One entry per date is made from start to end: both must be dates, at most a year apart.
+    const int start = DayNumber(
+        s.CheckedRange(s.Get_StartDate(), XMLValue::kFirstSerialDay, XMLValue::kLastSerialDay, "StartDate"));
+    const double finish = s.Get_FinishDate();
+    const int end = finish == 0 ? 0
+                                : DayNumber(s.CheckedRange(finish, XMLValue::kFirstSerialDay,
+                                                           qMin<double>(start + kMaxCalendarDays, XMLValue::kLastSerialDay),
+                                                           "FinishDate"));
+    CalDO->SetStartDate(start);
+    CalDO->SetEndDate(end);
     CalDO->SetContinuous(s.Get_Continuous());
     const QString startDay = s.Get_StartDay();
     TDayTDList* days = DayList();
@@ -583,13 +598,14 @@ bool TReadDOControl::ReadEmergencyTeachers() {
   int orderNo = 0;
   Walk(Mapper().GetEmergencyTeacherMapper(), [&](const IXMLEmergencyTeachers_EmergencyTeacher& r) {
     if (ModuleEmergencyTeachers()->IsEmergencyTeacher(r.Get_Code())) return;
-    auto* teacher = new TEmergencyTeacherDO(
+    auto made = std::make_unique<TEmergencyTeacherDO>(
         r.Get_LastName(), r.Get_FirstName(), r.Get_MiddleName(), r.Get_Code(), r.Get_Salutation(), r.Get_Email(),
         r.Get_EmergencyTeacherID(), r.Get_Address(), r.Get_Suburb(), r.Get_State(), r.Get_Notes(), r.Get_Phone(),
         r.Get_Mobile(), r.Get_OtherPhone(), r.Get_Postcode(), r.Get_Priority(), orderNo + 1);
-    teacher->fSpareField1 = r.Get_SpareField1();
-    teacher->fSpareField2 = r.Get_SpareField2();
-    teacher->fSpareField3 = r.Get_SpareField3();
+    made->fSpareField1 = r.Get_SpareField1();
+    made->fSpareField2 = r.Get_SpareField2();
+    made->fSpareField3 = r.Get_SpareField3();
+    auto* teacher = made.release();
     if (ModuleEmergencyTeachers()->AddEmergencyTeacher(teacher))
       ++orderNo;
     else
@@ -659,12 +675,14 @@ bool TReadDOControl::ReadTeacherArchives() {
     if (teacher) {
       if (r.Get_OverallLimit() != teacher->fOverallLimit) copyDetails(teacher);
     } else {
-      teacher = new TTeacherDO(r.Get_LastName(), r.Get_FirstName(), r.Get_MiddleName(), r.Get_Code(),
-                               r.Get_Salutation(), r.Get_Email(), GetGuid(r.Get_TeacherID()), r.Get_SpareField1(),
-                               r.Get_SpareField2(), r.Get_SpareField3(), r.Get_ProposedLoad(), 0, -1,
-                               r.Get_MaxYardDutyLoad(), r.Get_DaysUnavailable(), r.Get_PeriodsUnavailable(),
-                               ++orderNo, r.Get_PeriodsOff(), r.Get_ConsecutivePeriods());
-      copyDetails(teacher);
+      // Owned here until the list takes it: a field that fails to read must not leave it behind.
+      auto made = std::make_unique<TTeacherDO>(
+          r.Get_LastName(), r.Get_FirstName(), r.Get_MiddleName(), r.Get_Code(), r.Get_Salutation(), r.Get_Email(),
+          GetGuid(r.Get_TeacherID()), r.Get_SpareField1(), r.Get_SpareField2(), r.Get_SpareField3(),
+          r.Get_ProposedLoad(), 0, -1, r.Get_MaxYardDutyLoad(), r.Get_DaysUnavailable(), r.Get_PeriodsUnavailable(),
+          ++orderNo, r.Get_PeriodsOff(), r.Get_ConsecutivePeriods());
+      copyDetails(made.get());
+      teacher = made.release();
       ModulePreviousTeachers()->AddTeacher(teacher);
     }
     teacher->SetFinalLoad(r.Get_FinalLoad());
@@ -845,8 +863,8 @@ void ReadActivityDays(TCalendarActivityDO* activity) {
     activity->_ListDayActivity.Add(day);
     activity->AddDate(date);
     if (kind != caEmergencyTeacher) {
-      day->SetAddTeachers(r.Get_AddTeachers());
-      day->SetAddRooms(r.Get_AddRooms());
+      day->SetAddTeachers(r.CheckedCount(r.Get_AddTeachers(), 0, kMaxAdditional, "AddTeachers"));
+      day->SetAddRooms(r.CheckedCount(r.Get_AddRooms(), 0, kMaxAdditional, "AddRooms"));
     }
     ReadActivityEntries(day, kind == caTeacher);
     ReadActivityPeople(day, kind);

@@ -241,6 +241,53 @@ TEST_F(TReadDOTest, ADateThatFailsToReadStillDropsReplacementsByUnavailableEmerg
   EXPECT_EQ(TeacherReplacementDOList->Count(), 0);
 }
 
+// A date range or a count no file can mean fails the read, naming the element, before anything is sized
+// from it (a finish date at the integer limit, two billion placeholder teachers or rooms).
+TEST_F(TReadDOTest, AbsurdRangesAndCountsFailTheReadByName) {
+  const QString day = "<CalendarActivities><CalendarActivity><CalendarActivityID>{A1}</CalendarActivityID>"
+                      "<ActivityType>2</ActivityType><Code>PAINT</Code><Name>Painting</Name><AbsenceReasonID/>"
+                      "<Available>false</Available></CalendarActivity></CalendarActivities>"
+                      "<CalendarActivityDays><CalendarActivityDay><CalendarActivityID>{A1}</CalendarActivityID>"
+                      "<CalendarActivityDayID>{D1}</CalendarActivityDayID><Date>%1</Date><AddTeachers>%2</AddTeachers>"
+                      "<AddRooms>%3</AddRooms></CalendarActivityDay></CalendarActivityDays>";
+  const struct {
+    const char* name;
+    QString finish;
+    QString families;
+    const char* element;
+  } cases[] = {
+      {"finish date", "2147483647", QString(), "\"FinishDate\" of \"Settings\" in \"DailyOrganiserData\" holds 2147483647"},
+      {"a year and a day", QString::number(Monday() + 366), QString(), "\"FinishDate\""},
+      {"teachers", QString(), day.arg(Monday()).arg(2147483647).arg(0), "\"AddTeachers\" of \"CalendarActivityDay\""},
+      {"rooms", QString(), day.arg(Monday()).arg(0).arg(2147483647), "\"AddRooms\" of \"CalendarActivityDay\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteFile(c.families);
+    if (!c.finish.isEmpty()) {
+      QFile f(fFile);
+      ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+      QByteArray text = f.readAll();
+      f.close();
+      text.replace(QByteArray("<FinishDate>") + QByteArray::number(Monday() + 60),
+                   QByteArray("<FinishDate>") + c.finish.toUtf8());
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      f.write(text);
+    }
+    Responder().Reset();
+    for (int i = 0; i < 3; ++i) Responder().Answer(mrOk);
+    QString said;
+    try {  // the opening command shows what escapes the read
+      EXPECT_FALSE(TReadDOControl::ReadData(fFile, 0));
+    } catch (const std::exception& e) {
+      said = QString::fromUtf8(e.what());
+    }
+    said += Responder().Texts().join("\n") + (slNotes ? slNotes->join("\n") : QString());
+    EXPECT_TRUE(said.contains(c.element)) << said.toStdString();
+    FreeObjectsDO();
+  }
+}
+
 TEST_F(TReadDOTest, StructureAndDayChecksDecideWhetherTheFileOpens) {
   struct Case {
     const char* name;

@@ -18,6 +18,21 @@ TCalendarDO* CalDO = nullptr;
 
 namespace {
 
+// The days from first to last, both included, counted in 64 bits so that a last day at the integer limit
+// ends the walk instead of overflowing.
+struct TDays {
+  struct TIt {
+    qint64 day;
+    TDate operator*() const { return TDate(day); }
+    TIt& operator++() { ++day; return *this; }
+    bool operator!=(const TIt& other) const { return day != other.day; }
+  };
+  qint64 first, last;
+  TIt begin() const { return {first}; }
+  TIt end() const { return {qMax(first, last + 1)}; }
+};
+TDays DaysFromTo(TDate first, TDate last) { return {first, last}; }
+
 QString DateKey(TDate ADate) { return BuildTimeStamp(QDateTime(DateFromDateValue(ADate), QTime(0, 0)), true); }
 
 void InsertSorted(QList<TDate>& AList, TDate ADate) {
@@ -215,7 +230,7 @@ QList<TDate> TCalendarDO::GetTimetableDatesForAWeek(TDate ADate) const {
 
 QList<TDateAndDayDO*> TCalendarDO::GetDateDaysFromStartEndDates(TDate AStartDate, TDate AEndDate) {
   QList<TDateAndDayDO*> entries;
-  for (TDate d = AStartDate; d <= AEndDate; ++d)
+  for (const TDate d : DaysFromTo(AStartDate, AEndDate))
     if (IfDayUsed(DayOfWeekFromValue(d))) entries.append(DateAndDayDOObjFromDate(d));
   return entries;
 }
@@ -313,7 +328,7 @@ void TCalendarDO::SetCycleStartDates(bool AcalendarDays, const QString& ADayName
     const TDayTD* day = DayFromDate(d, ignoreEdits);
     return day ? day->GetName() : QString();
   };
-  for (TDate d = fStartDate; d <= fEndDate; ++d) {
+  for (const TDate d : DaysFromTo(fStartDate, fEndDate)) {
     const bool used = IfDayUsed(DayOfWeekFromValue(d));
     const bool startsCycle = AcalendarDays ? DayStrFromIndex(DayOfWeekFromValue(d)) == ADayName
                                            : dayName(d, false) == ADayName;
@@ -381,7 +396,7 @@ void TCalendarDO::CreateListDateAndDaysContinuous(TDate AStartDate, TDayTD* ASta
   int dayIndex = AStartDay->GetOrderNo() - 1;
   int cycle = 1;
   const bool continuous = GetContinuous();
-  for (TDate d = AStartDate; d <= fEndDate; ++d) {
+  for (const TDate d : DaysFromTo(AStartDate, fEndDate)) {
     if (!IfDayUsed(DayOfWeekFromValue(d))) continue;
     if (continuous && fListClosureDates.contains(d)) continue;
     if (const TStartDate* set = fListStartDates.Find(d)) dayIndex = set->DayNo;
@@ -468,7 +483,7 @@ bool TCalendarDO::ValidateDataRemoval(TDate ADate) {
 // --- Display operations -------------------------------------------------------------------------
 
 TDate TCalendarDO::DateFromFormattedDate(const QString& AText) const {
-  for (TDate d = fStartDate; d <= fEndDate; ++d)
+  for (const TDate d : DaysFromTo(fStartDate, fEndDate))
     if (FormattedDateFromDate(d) == AText) return d;
   return 0;
 }

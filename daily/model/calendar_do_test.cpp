@@ -1,6 +1,7 @@
 #include "daily/model/calendar_do.h"
 
 #include <QComboBox>
+#include <climits>
 #include <gtest/gtest.h>
 
 #include "core/frame_hooks.h"
@@ -286,6 +287,26 @@ TEST_F(Calendar, WeeksDatesAndFormattedTexts) {
   cal.FillComboCalendarDays(&cb);
   EXPECT_EQ(cb.count(), 5);
   EXPECT_EQ(cb.currentText(), "Monday");
+}
+
+}  // namespace
+
+namespace {
+
+// A span that ends at the integer limit ends the day walk there instead of overflowing the day count.
+TEST_F(Calendar, ASpanEndingAtTheIntegerLimitEndsTheWalk) {
+  cal.ClearDateAndDayLists(true);
+  cal.SetStartDate(INT_MAX - 9);
+  cal.SetEndDate(INT_MAX);
+  cal.SetStartTimetableday(Day(1));
+  int listed = 0;
+  for (const TDateAndDayDO* entry : cal.GetListDateAndDays()) {
+    EXPECT_GE(entry->fDate, INT_MAX - 9);
+    ++listed;
+  }
+  EXPECT_GT(listed, 0);
+  EXPECT_LE(listed, 10);
+  EXPECT_LE(cal.GetDateDaysFromStartEndDates(INT_MAX - 2, INT_MAX).size(), 3);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "exchange/export/wizard_convert_form.h"
 #include "exchange/export/wizard_frame.h"
 #include "exchange/online/vantrell_upload.h"
+#include "files/version8/files_ado.h"
 #include "files/version8/read_so_v8.h"
 #include "files/version8/read_td_v8.h"
 #include "files/xml/options/save_so_control.h"
@@ -65,7 +66,9 @@ void ConvertOptionsFile(TConvertOutcome& AOutcome, QHash<QString, QString>& AGui
     }
   } freeModel;
   if (!OpenSOFileV8(AOutcome.source, true)) {
-    AOutcome.reason = QStringLiteral("it could not be read as a Version 8 student options file");
+    const QString damage = ADOUnreadTablesReason(adoSO);
+    AOutcome.reason = damage.isEmpty() ? QStringLiteral("it could not be read as a Version 8 student options file")
+                                       : damage + "; nothing was written";
   } else if (!TSaveSOControl::SaveData(AOutcome.target)) {
     AOutcome.reason = QStringLiteral("the converted file could not be saved");
   } else {
@@ -88,7 +91,9 @@ void ConvertTimetableFile(TConvertOutcome& AOutcome, const QHash<QString, QStrin
     }
   } freeModel;
   if (!OpenTDFileV8(AOutcome.source)) {
-    AOutcome.reason = QStringLiteral("it could not be read as a Version 8 timetable file");
+    const QString damage = ADOUnreadTablesReason(adoTD);
+    AOutcome.reason = damage.isEmpty() ? QStringLiteral("it could not be read as a Version 8 timetable file")
+                                       : damage + "; nothing was written";
     return;
   }
   if (TStudentTDList* students = StudentList())

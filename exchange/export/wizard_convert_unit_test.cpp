@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QRegularExpression>
 
 #include "core/messages.h"
 #include "core/project.h"
@@ -191,4 +192,26 @@ TEST_F(ConvertFiles, EachFileIsReportedAsConvertedSkippedOrFailed) {
   EXPECT_EQ(FacultyGroupList()->Count(), 0);
   EXPECT_EQ(GetMiscTD()->fTeacherProposedLoad, 2000);
   EXPECT_EQ(DayList()->Count(), 2);
+}
+
+// A file cut short still lists its tables; those that cannot be read fail the conversion by name and nothing
+// is written, where they were once taken as empty and the file "saved successfully".
+TEST_F(ConvertFiles, ADamagedFileFailsWithTheTablesItCouldNotRead) {
+  for (const char* name : {"school.tdfx", "school.sofx"}) {
+    const QString source = Copy(name);
+    QFile file(source);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.resize(file.size() / 2));
+    file.close();
+    QList<TConvertOutcome> outcomes;
+    ASSERT_TRUE(::ConvertFiles({source}, fTarget, outcomes));
+    ASSERT_EQ(outcomes.size(), 1);
+    EXPECT_EQ(outcomes[0].state, TConvertOutcome::Failed) << name;
+    EXPECT_TRUE(outcomes[0].reason.contains(QRegularExpression("^the tables? \\w+.* could not be read \\(the file is "
+                                                               "damaged\\); nothing was written$")))
+        << outcomes[0].reason.toStdString();
+    EXPECT_EQ(ConvertSavedMessage(outcomes, fTarget), "");
+    EXPECT_FALSE(QFile::exists(outcomes[0].target)) << name;
+    QFile::remove(source);
+  }
 }

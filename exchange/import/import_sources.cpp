@@ -32,6 +32,8 @@ QString WorksheetChoice;
 
 namespace {
 
+QString Capitalised(const QString& AText) { return AText.isEmpty() ? AText : AText.left(1).toUpper() + AText.mid(1); }
+
 struct TLayoutColumn {
   const char* name;
   TCDSFieldType type;
@@ -77,23 +79,33 @@ void Opened(std::unique_ptr<TClientDataSet> ATable) {
 // (its first row is the header and is passed over).
 bool ConnectToLayout(TFileType AType, const QList<TLayoutColumn>& AColumns) {
   const QString path = Platform::FileInFolderIgnoringCase(ImportFolder, FileTypeCaption(AType));
-  QString text;
-  if (path.isEmpty() || !ReadSourceText(path, text)) return false;
-  QList<QStringList> rows;
-  if (!CsvReadAll(text, QLatin1Char(','), rows)) {
-    ShowInfo(QStringLiteral("The program was unable to connect with the import file or the file was empty."));
-    ImportPageRequest = 1;
-    return false;
-  }
+  if (path.isEmpty() || !QFileInfo(path).isFile()) return false;
   QList<TCDSField> fields;
   for (const TLayoutColumn& column : AColumns) fields.append({QString::fromLatin1(column.name), column.type, column.width});
   auto table = std::make_unique<TClientDataSet>(fields);
-  for (int r = 1; r < rows.size(); ++r) {
-    QVariantList values;
-    for (const QString& cell : rows[r]) values.append(cell.isEmpty() ? QVariant() : QVariant(cell));
+  qint64 values = 0;
+  bool header = true;
+  QString reason;
+  const bool read = ForEachDelimitedRecord(path, QLatin1Char(','), [&](const QStringList& record) {
+    if (header) {
+      header = false;
+      return true;
+    }
+    values += fields.size();
+    if (values > kImportMaxValues) {
+      reason = QStringLiteral("the file holds more than %L1 values, more than can be imported").arg(kImportMaxValues);
+      return false;
+    }
     table->Append();
-    for (int c = 0; c < values.size() && c < fields.size(); ++c)
-      if (!values[c].isNull()) table->SetFieldValue(fields[c].name, values[c]);
+    for (int c = 0; c < record.size() && c < fields.size(); ++c)
+      if (!record[c].isEmpty()) table->SetFieldValue(fields[c].name, record[c]);
+    return true;
+  }, &reason);
+  if (!read) {
+    ShowInfo(QStringLiteral("The program was unable to connect with the import file or the file was empty.") +
+             (reason.isEmpty() ? QString() : "\r" + Capitalised(reason)));
+    ImportPageRequest = 1;
+    return false;
   }
   Opened(std::move(table));
   IfCDS = false;
@@ -116,18 +128,27 @@ QChar DelimiterOfIndex(int AIndex) {
   }
 }
 
-std::unique_ptr<TClientDataSet> TableFromRows(const QList<QStringList>& ARows, bool AHeader) {
-  int columns = 0;
-  for (const QStringList& row : ARows) columns = std::max(columns, int(row.size()));
+namespace {
+
+QStringList ColumnNames(const QStringList& AFirst, int AColumns, bool AHeader) {
   QStringList names;
   QHash<QString, int> used;
-  for (int c = 0; c < columns; ++c) {
-    QString name = AHeader && !ARows.isEmpty() ? ARows[0].value(c).trimmed() : QString();
+  for (int c = 0; c < AColumns; ++c) {
+    QString name = AHeader ? AFirst.value(c).trimmed() : QString();
     name.replace(QLatin1Char('.'), QLatin1Char('#'));
     if (name.isEmpty() || used.contains(name.toLower())) name = QStringLiteral("F%1").arg(c + 1);
     used.insert(name.toLower(), c);
     names += name;
   }
+  return names;
+}
+
+}  // namespace
+
+std::unique_ptr<TClientDataSet> TableFromRows(const QList<QStringList>& ARows, bool AHeader) {
+  int columns = 0;
+  for (const QStringList& row : ARows) columns = std::max(columns, int(row.size()));
+  const QStringList names = ColumnNames(ARows.value(0), columns, AHeader && !ARows.isEmpty());
   auto table = std::make_unique<TClientDataSet>(names);
   for (int r = AHeader ? 1 : 0; r < ARows.size(); ++r) {
     QVariantList values;
@@ -159,6 +180,122 @@ bool ReadSourceText(const QString& AFileName, QString& AText) {
   return true;
 }
 
+namespace {
+
+constexpr qint64 kReadPiece = 1 << 20;           // bytes read from the file at a time
+constexpr qsizetype kMaxRecordChars = 64 << 20;  // a record longer than this is taken as damage
+
+bool Failed(QString* AError, const QString& AReason) {
+  if (AError) *AError = AReason;
+  return false;
+}
+
+// Decodes a file piece by piece: the encoding of its byte-order mark, else UTF-8 when every byte of it is
+// UTF-8, else Windows-1252 (checked in a pass of its own, so nothing is held).
+class TSourceDecoder {
+public:
+  bool Open(const QString& AFileName) {
+    fFile.setFileName(AFileName);
+    if (!fFile.open(QIODevice::ReadOnly)) return false;
+    const QByteArray head = fFile.peek(4);
+    if (const auto mark = QStringConverter::encodingForData(head)) {
+      fDecoder = QStringDecoder(*mark);
+      return true;
+    }
+    QStringDecoder check(QStringDecoder::Utf8);
+    while (!fFile.atEnd()) {
+      const QString decoded = check.decode(fFile.read(kReadPiece));  // decode() converts only when taken
+      if (check.hasError()) break;
+    }
+    fWindows1252 = check.hasError();
+    fFile.seek(0);
+    fDecoder = QStringDecoder(QStringDecoder::Utf8);
+    return true;
+  }
+  bool AtEnd() const { return fFile.atEnd(); }
+  QString Next() {
+    const QByteArray bytes = fFile.read(kReadPiece);
+    return fWindows1252 ? Platform::DecodeWindows1252(bytes) : fDecoder.decode(bytes);
+  }
+
+private:
+  QFile fFile;
+  QStringDecoder fDecoder;
+  bool fWindows1252 = false;
+};
+
+}  // namespace
+
+bool ForEachDelimitedRecord(const QString& AFileName, QChar ADelimiter,
+                            const std::function<bool(const QStringList&)>& AVisit, QString* AError) {
+  TSourceDecoder source;
+  if (!source.Open(AFileName)) return Failed(AError, QStringLiteral("the file cannot be read"));
+  QString text;
+  QStringList fields;
+  for (;;) {
+    const bool last = source.AtEnd();
+    if (!last) text += source.Next();
+    // Whole lines only, but for the last piece: a record cut by the piece's end waits for the next piece.
+    const qsizetype usable = last ? text.size() : text.lastIndexOf(QLatin1Char('\n')) + 1;
+    const QString lines = text.left(usable);
+    int pos = 0;
+    while (pos < lines.size()) {
+      const int start = pos;
+      QString reason;
+      if (!CsvReadRecord(lines, pos, ADelimiter, fields, &reason)) {
+        if (last) return Failed(AError, reason);
+        pos = start;  // a quoted line break: the record goes on in the next piece
+        break;
+      }
+      if (!AVisit(fields)) return false;
+    }
+    text.remove(0, pos);
+    if (last) return true;
+    if (text.size() > kMaxRecordChars) {  // a fault, or a record no import can mean
+      int at = 0;
+      QString reason;
+      return Failed(AError, CsvReadRecord(text, at, ADelimiter, fields, &reason) || reason.isEmpty()
+                                ? QStringLiteral("a record is longer than an import can hold")
+                                : reason);
+    }
+  }
+}
+
+bool ReadDelimitedFile(const QString& AFileName, QChar ADelimiter, bool AHeader, std::unique_ptr<TClientDataSet>& ATable,
+                       QString* AError) {
+  // One pass for the shape, so that nothing is held before the size is known; one to fill the table.
+  qint64 rows = 0;
+  int columns = 0;
+  if (!ForEachDelimitedRecord(AFileName, ADelimiter, [&](const QStringList& record) {
+        ++rows;
+        columns = std::max(columns, int(record.size()));
+        return rows * columns <= kImportMaxValues;
+      }, AError)) {
+    if (rows * columns > kImportMaxValues && AError)
+      *AError = QStringLiteral("the file holds more than %L1 values (%L2 rows read, %L3 columns), more than can be "
+                               "imported").arg(kImportMaxValues).arg(rows).arg(columns);
+    return false;
+  }
+  QList<QStringList> header;
+  std::unique_ptr<TClientDataSet> table;
+  bool first = true;
+  const bool filled = ForEachDelimitedRecord(AFileName, ADelimiter, [&](const QStringList& record) {
+    if (first) {
+      first = false;
+      table = std::make_unique<TClientDataSet>(ColumnNames(record, columns, AHeader));
+      if (AHeader) return true;
+    }
+    QVariantList values;
+    values.reserve(record.size());
+    for (const QString& cell : record) values.append(cell.isEmpty() ? QVariant() : QVariant(cell));
+    table->AppendRecord(values);
+    return true;
+  }, AError);
+  if (!filled) return false;
+  ATable = table ? std::move(table) : TableFromRows({}, AHeader);
+  return true;
+}
+
 int ViewExcelSheetsa(const QString& AFileName) {
   WorksheetNames.clear();
   WorksheetChoice.clear();
@@ -177,8 +314,9 @@ bool ConnectToExcel(const QString& AFileName, bool ACompare) {
   QList<QStringList> rows;
   QString error;
   if (!Platform::ReadWorkbookSheet(AFileName, WorksheetChoice, rows, &error)) {
-    ShowInfo(FileTypeImport == ftExcelx ? QStringLiteral("The program was unable to connect with Excel.xlsx file.")
-                                        : QStringLiteral("The program was unable to connect with Excel.xls file."));
+    ShowInfo((FileTypeImport == ftExcelx ? QStringLiteral("The program was unable to connect with Excel.xlsx file.")
+                                         : QStringLiteral("The program was unable to connect with Excel.xls file.")) +
+             (error.isEmpty() ? QString() : "\r" + Capitalised(error)));
     ImportPageRequest = 2;
     return false;
   }
@@ -197,14 +335,14 @@ bool ConnectToTextADO(const QString& AFileName, bool ACompare) {
              " is too long.");
     return false;
   }
-  QString text;
   std::unique_ptr<TClientDataSet> table;
   // The Sentral download is comma-separated with a header row.
   const bool sentral = FileTypeImport == ftSentralImport;
   const QChar delimiter = sentral ? QLatin1Char(',') : DelimiterOfIndex(DelimiterChoice);
-  if (!ReadSourceText(AFileName, text) || !ReadDelimitedText(text, delimiter, sentral || FirstRowNames, table) ||
-      table->FieldCount() == 0) {
-    ShowInfo(QStringLiteral("The program was unable to connect with the import file or the file was empty."));
+  QString reason;
+  if (!ReadDelimitedFile(AFileName, delimiter, sentral || FirstRowNames, table, &reason) || table->FieldCount() == 0) {
+    ShowInfo(QStringLiteral("The program was unable to connect with the import file or the file was empty.") +
+             (reason.isEmpty() ? QString() : "\r" + Capitalised(reason)));
     ImportPageRequest = 2;
     return false;
   }

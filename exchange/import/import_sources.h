@@ -6,9 +6,10 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
-class TClientDataSet;
+#include "platform/client_data_set.h"
 
 // A table of text columns from rows of cells: with AHeader the first row names the columns, as the text
 // driver names them ("." becomes "#", a blank or repeated name becomes "F" and the column number); the
@@ -21,6 +22,18 @@ bool ReadDelimitedText(const QString& AText, QChar ADelimiter, bool AHeader, std
                        QString* AError = nullptr);
 // The text of a file, its encoding taken from a byte-order mark, else UTF-8 when valid, else Windows-1252.
 bool ReadSourceText(const QString& AFileName, QString& AText);
+
+// The most values (rows times columns) an import table holds; a larger source is refused with the reason.
+inline constexpr qint64 kImportMaxValues = kTableMaxValues;
+// Each record of a delimited file in turn, read a piece at a time (the encoding as ReadSourceText takes it),
+// so that the file is never held whole; AVisit answering false stops the walk. False, with the reason, when
+// the file cannot be read, a record is faulty or AVisit stopped.
+bool ForEachDelimitedRecord(const QString& AFileName, QChar ADelimiter,
+                            const std::function<bool(const QStringList&)>& AVisit, QString* AError = nullptr);
+// A delimited file into a table as ReadDelimitedText makes it, streamed; a file of more than kImportMaxValues
+// values is refused with the reason.
+bool ReadDelimitedFile(const QString& AFileName, QChar ADelimiter, bool AHeader, std::unique_ptr<TClientDataSet>& ATable,
+                       QString* AError = nullptr);
 
 // The source choices the pages make.
 extern int DelimiterChoice;          // the data-format page's delimiter

@@ -126,6 +126,34 @@ TEST_F(ImportSources, DelimitedTextKeepsQuotedDelimitersAndNamesColumnsAsTheDriv
   EXPECT_FALSE(error.isEmpty());
 }
 
+// A delimited file is read a piece at a time: a quoted line break across a piece's end stays in its field, a
+// file in Windows-1252 is told from UTF-8 over the whole file, and a file too large to hold is refused.
+TEST_F(ImportSources, DelimitedFilesAreStreamedAndATooLargeOneIsRefused) {
+  QByteArray text = "Code,Note\r\n";
+  while (text.size() < (1 << 20) - 5) text += "T1,plain\r\n";
+  text += "T2,\"across\nthe piece\"\r\nT3,caf\xE9\r\n";  // a Windows-1252 byte after the first piece
+  const QString path = Write(fFolder, "big.csv", text);
+  std::unique_ptr<TClientDataSet> table;
+  QString error;
+  ASSERT_TRUE(ReadDelimitedFile(path, QLatin1Char(','), true, table, &error)) << error.toStdString();
+  const QStringList notes = Column(*table, 1);
+  ASSERT_GE(notes.size(), 3);
+  EXPECT_EQ(notes[notes.size() - 2], "across\nthe piece");
+  EXPECT_EQ(notes.last(), QString::fromUtf8("caf\xC3\xA9")) << notes.last().toStdString() << " " << notes.size();
+
+  // 2001 rows with a first row of 5000 columns: more values than an import holds, in a small file.
+  QByteArray wide = QByteArray("a,").repeated(4999) + "a\n" + QByteArray("x\n").repeated(2000);
+  const QString widePath = Write(fFolder, "wide.txt", wide);
+  EXPECT_FALSE(ReadDelimitedFile(widePath, QLatin1Char(','), true, table, &error));
+  EXPECT_TRUE(error.startsWith("the file holds more than 10,000,000 values")) << error.toStdString();
+  FileTypeImport = ftTxt;
+  Responder().Answer(mrOk);
+  EXPECT_FALSE(ConnectToTextADO(widePath, false));
+  EXPECT_TRUE(Responder().LastText().startsWith("The program was unable to connect with the import file or the file "
+                                                "was empty.\rThe file holds more than 10,000,000 values"))
+      << Responder().LastText().toStdString();
+}
+
 TEST_F(ImportSources, ATextFileNameOfMoreThanSixtyFourCharactersIsRefused) {
   const QString ok = Write(fFolder, QString(60, 'a') + ".txt", "Code\nT1\n");
   const QString tooLong = Write(fFolder, QString(61, 'b') + ".txt", "Code\nT1\n");
@@ -175,6 +203,21 @@ TEST_F(ImportSources, TheOldWorkbookFormatReadsThroughFreeXL) {
   ASSERT_GE(rows.size(), 2);
   EXPECT_EQ(rows[0].value(0), "Code");
   EXPECT_EQ(rows[1].value(0), "T1");
+}
+
+// A workbook that makes libfreexl read past its buffers (as found by fuzzing) is read in the helper program:
+// the read fails with a message, and this process goes on.
+TEST_F(ImportSources, AnOldWorkbookThatBreaksItsReaderIsAFailedImport) {
+  const QString path = SourceTreeFile("testdata/import/freexl_overrun.xls");
+  QStringList names;
+  QString error;
+  EXPECT_FALSE(Platform::ReadWorkbookSheetNames(path, names, &error));
+  EXPECT_EQ(error, "the file could not be read");
+  FileTypeImport = ftExcel;
+  WorksheetChoice = "Teachers";
+  Responder().Answer(mrOk);
+  EXPECT_FALSE(ConnectToExcel(path, false));
+  EXPECT_EQ(Responder().LastText(), "The program was unable to connect with Excel.xls file.\rThe file could not be read.");
 }
 
 TEST_F(ImportSources, ReadersGiveDefaultsForMissingAndFaultyValues) {

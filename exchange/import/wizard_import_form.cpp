@@ -1,5 +1,7 @@
 #include "exchange/import/wizard_import_form.h"
 
+#include <new>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -655,6 +657,9 @@ void TWizardImportF::SelectFilterOptions() {
 void TWizardImportF::PageNext() {
   if (WizardF) WizardF->BtnNext->setEnabled(false);
   ImportPageRequest = -1;
+  // A source too large to hold stops here with a message; only the source table was being filled, so
+  // the model is as it was.
+  try {
   switch (pcImport->currentIndex()) {
     case tsInfoTypeImport: GoToPage(tsFileTypeImport); break;
     case tsFileTypeImport: {
@@ -798,6 +803,14 @@ void TWizardImportF::PageNext() {
       }
       break;
     default: break;
+  }
+  } catch (const std::bad_alloc&) {
+    ADOTableWiz.reset();
+    cdsImport.reset();
+    ClientDataSetInUse = false;
+    ShowInfo("There is not enough memory to import " + ImportFile +
+             ". Nothing was imported; choose a smaller file or a worksheet with fewer rows and columns");
+    return;
   }
   if (ImportPageRequest >= 0 && ImportPageRequest != tsImport) GoToPage(ImportPageRequest);
   ImportPageRequest = -1;

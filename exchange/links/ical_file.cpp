@@ -1,5 +1,7 @@
 #include "exchange/links/ical_file.h"
 
+#include "platform/file_services.h"
+
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -210,7 +212,8 @@ TICalFile::TICalFile(const QString& AName, const QString& APath, bool AReminders
 }
 
 std::unique_ptr<TICalFile> TICalFile::FindICalFile(const QString& AFolder, const QString& AEntityName, bool AReminders) {
-  const QString fileName = AEntityName + QStringLiteral(".ics");
+  // The name comes from a person's code or name: it is kept to a file inside the folder.
+  const QString fileName = Platform::FileNameWithoutSeparators(AEntityName) + QStringLiteral(".ics");
   return std::make_unique<TICalFile>(fileName + QStringLiteral(" - ") + AEntityName,
                                      QDir(AFolder).filePath(fileName), AReminders);
 }

@@ -170,6 +170,18 @@ TEST(ICalFile, KeptEventsKeepTheirLinesAndFollowTheReminderChoice) {
   EXPECT_EQ(parsed[0].Summary, "Long folded, summary");
 }
 
+// A code that climbs out of the folder ("../../escaped-T1") still names a file inside it.
+TEST(ICalFile, ThePersonsFileStaysInsideTheFolder) {
+  QTemporaryDir dir;
+  const QString folder = dir.filePath(QStringLiteral("out/a/b"));
+  ASSERT_TRUE(QDir().mkpath(folder));
+  auto file = TICalFile::FindICalFile(folder, QStringLiteral("../../escaped-T1-Timetable"), false);
+  EXPECT_EQ(file->filePath, QDir(folder).filePath(QStringLiteral("escaped-T1-Timetable.ics")));
+  ASSERT_TRUE(file->Save(nullptr));
+  EXPECT_TRUE(QFile::exists(QDir(folder).filePath(QStringLiteral("escaped-T1-Timetable.ics"))));
+  EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("out/escaped-T1-Timetable.ics"))));
+}
+
 TEST(ICalFile, AnUnwritableFileIsReported) {
   QTemporaryDir dir;
   auto file = TICalFile::FindICalFile(dir.filePath(QStringLiteral("missing/folder")), QStringLiteral("x"), false);

@@ -1,5 +1,7 @@
 #include "exchange/liss/liss_client.h"
 
+#include "platform/http_setup.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QEventLoop>
@@ -290,7 +292,19 @@ void checkXmlNodeType(TLissDataType AKind) {
   XmlType = XmlValue.append_child(DataTypeElement(AKind).toLatin1().constData());
 }
 
+namespace {
+
+// Every LISS request carries the password: never over plain http but to this computer.
+bool RefusedWithoutTls() {
+  if (Platform::MayCarrySecret(QUrl(strLISSUrl))) return false;
+  ShowInfo(Platform::PlainHttpSecretRefusal(QUrl(strLISSUrl), QStringLiteral("LISS Server URL")));
+  return true;
+}
+
+}  // namespace
+
 QString setMethodCall(TMethodCall AMethod) {
+  if (RefusedWithoutTls()) return QString();
   const QString request = CreateXmlRequest(AMethod);
   if (request.isEmpty()) return QString();
   // The client set-up of the long posts, proxy rule included.
@@ -330,6 +344,7 @@ QString setMethodCall(TMethodCall AMethod) {
 }
 
 QString SetLongMethodPost(TMethodCall AMethod, const QString& AActionTitle) {
+  if (RefusedWithoutTls()) return QString();
   InstallLissRequestBuilder(BuildForPost);
   if (!ExecuteWebPost(strUserAgent, strLISSUrl, AMethod, AActionTitle, QStringLiteral("Processing web export to LISS")))
     return QString();

@@ -192,4 +192,22 @@ TEST_F(LissClient, ALongCallBuildsItsRequestOnThePostThread) {
   EXPECT_EQ(CreateXmlRequest(999), QString());  // a method the client does not know is not posted
 }
 
+// The password goes in every request: a plain http address other than this computer is refused, naming the
+// setting; https and the loopback are used.
+TEST_F(LissClient, ThePasswordIsNeverSentOverPlainHttpToAnotherComputer) {
+  for (const char* url : {"http://liss.example.invalid/liss", "ftp://liss.example.invalid/liss"}) {
+    initialLISS("S1", "user", "pw", QString::fromLatin1(url), "Marlowick", "12302");
+    Responder().Reset();
+    Responder().Answer(mrOk);
+    Responder().Answer(mrOk);
+    EXPECT_EQ(setMethodCall(mcGetStudents), QString()) << url;
+    EXPECT_EQ(SetLongMethodPost(mcPublishRooms, "Exporting Room Data"), QString()) << url;
+    ASSERT_EQ(Responder().Texts().size(), 2) << url;
+    EXPECT_EQ(Responder().Texts()[0], QString("The password or token was not sent: the address \"%1\" of the setting "
+                                              "\"LISS Server URL\" is not an https address. Change the setting to an "
+                                              "https address.").arg(url));
+  }
+  EXPECT_TRUE(fServer.Bodies().isEmpty());
+}
+
 }  // namespace

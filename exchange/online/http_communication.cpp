@@ -118,6 +118,11 @@ bool THTTPCommunication::SendRequest(const QString& AMethod, const QString& AUrl
       fError = QStringLiteral("The address \"%1\" is not valid").arg(url.toString(QUrl::RemoveQuery));
       return false;
     }
+    const bool credentials = !AUserName.isEmpty() && !APassword.isEmpty();
+    if (credentials && !Platform::MayCarrySecret(url)) {
+      fError = Platform::PlainHttpSecretRefusal(url, fAddressSetting);
+      return false;
+    }
     WarnOnceWithoutTls(url);
     QNetworkAccessManager manager;
     Platform::ApplyDebuggingProxy(manager, UseDebuggingProxy());
@@ -125,7 +130,6 @@ bool THTTPCommunication::SendRequest(const QString& AMethod, const QString& AUrl
     request.setHeader(QNetworkRequest::ContentTypeHeader, fContentType);
     request.setTransferTimeout(kTimeout);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    const bool credentials = !AUserName.isEmpty() && !APassword.isEmpty();
     if (credentials) {
       const QString authorization = GetAuthorization(AUserName, APassword);
       if (!authorization.isEmpty()) request.setRawHeader("Authorization", authorization.toUtf8());

@@ -36,6 +36,7 @@ public:
   QStringList fAttachmentList;
   TAuthenticationType fAuthenticationType = atBasic;
   QString fPlatformUrl;
+  QString fAddressSetting = QStringLiteral("ZOR Path");  // the setting fPlatformUrl comes from, for messages
   QString fConnectionStatue;
 
 private:

@@ -202,6 +202,25 @@ TEST_F(HttpCommunication, CredentialsGoOnlyWhenBothAreGivenAndInTheChosenForm) {
   }
 }
 
+// Basic credentials are built from the values lower-cased, as designed; a password or token never goes over
+// plain http to another computer, while a request without one still may.
+TEST_F(HttpCommunication, CredentialsNeverGoOverPlainHttpToAnotherComputer) {
+  THTTPCommunication remote;
+  remote.fPlatformUrl = "http://store.example.invalid";
+  EXPECT_FALSE(remote.SendRequest("POST", "/api/ok", "Ann", "PassWord", "{}"));
+  EXPECT_EQ(remote.Error(), "The password or token was not sent: the address \"http://store.example.invalid/api/ok\" "
+                            "of the setting \"ZOR Path\" is not an https address. Change the setting to an https address");
+  remote.fAuthenticationType = atBearer;
+  EXPECT_FALSE(remote.SendRequest("GET", "/api/ok", "token", "secret", ""));
+  EXPECT_TRUE(remote.Error().startsWith("The password or token was not sent")) << remote.Error().toStdString();
+  EXPECT_FALSE(remote.SendRequest("GET", "/api/ok", "", "", ""));  // no secret: tried, and fails on the name
+  EXPECT_FALSE(remote.Error().startsWith("The password or token was not sent")) << remote.Error().toStdString();
+
+  server.On("POST", "/api/ok", 200, R"({"Response":0})");
+  ASSERT_TRUE(http.SendRequest("POST", "/api/ok", "Ann", "PassWord", "{}")) << http.Error().toStdString();  // loopback
+  EXPECT_EQ(http.GetAuthorization("Ann", "PassWord"), "Basic " + QByteArray("ann:password").toBase64());
+}
+
 TEST_F(HttpCommunication, FailureStatusesGiveTheErrorTextAndTheReport) {
   server.On("POST", "/created", 201, R"({"ErrorMessage":"Already there"})");
   server.On("POST", "/nokey", 201, R"({"Other":1})");

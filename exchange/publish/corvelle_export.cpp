@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QTemporaryFile>
 
 #include "core/messages.h"
 #include "core/progress.h"
@@ -17,12 +18,15 @@
 #include "exchange/publish/export_data_check.h"
 #include "exchange/publish/published_names.h"
 #include "files/xml/day_list/published_days.h"
+#include "platform/file_services.h"
 #include "platform/modal_service.h"
 
 QString TDPublishFileName;
 QString QVPublishFileName;
 
 namespace {
+
+bool gDailyCopied = false;  // the last daily export's published daily file is in place
 
 bool IsFolder(const QString& APath) { return !APath.isEmpty() && QFileInfo(APath).isDir(); }
 
@@ -31,11 +35,33 @@ void Step(const QString& ASubHeading) {
   Progress().PBarPosUp();
 }
 
-// A copy over any file of that name; a failure is reported with both names.
+// A copy over any file of that name: the copy is made under a temporary name beside the target and then takes
+// the target's place, so a copy that fails (a full share, a missing source) leaves the file published before.
+// A failure is reported with both names.
 bool CopyOver(const QString& ASource, const QString& ATarget) {
-  if (QFileInfo::exists(ATarget)) QFile::remove(ATarget);
-  if (QFile::copy(ASource, ATarget)) return true;
-  ShowInfo(QStringLiteral("The file %1 could not be copied to %2.").arg(ASource, ATarget));
+  QString temporary;
+  {
+    QTemporaryFile file(QFileInfo(ATarget).absolutePath() + "/." + QFileInfo(ATarget).fileName() + ".XXXXXX");
+    if (file.open()) temporary = file.fileName();  // the name only: QFile::copy writes a file of its own
+  }
+  const bool copied = !temporary.isEmpty() && (QFile::remove(temporary), QFile::copy(ASource, temporary)) &&
+                      Platform::ReplaceFile(temporary, ATarget);
+  if (copied) return true;
+  if (!temporary.isEmpty()) QFile::remove(temporary);
+  ShowInfo(QFileInfo::exists(ATarget)
+               ? QStringLiteral("The file %1 could not be copied to %2. The file published there before is kept.")
+                     .arg(ASource, ATarget)
+               : QStringLiteral("The file %1 could not be copied to %2.").arg(ASource, ATarget));
+  return false;
+}
+
+// The published daily files of the folder that could be removed.
+bool CanRemoveAPublishedDOFile(const QString& AFolder) {
+  const QFileInfoList files = QDir(AFolder).entryInfoList({QStringLiteral("*.pdof9")}, QDir::Files, QDir::Name);
+  if (files.isEmpty()) return true;
+  if (!QFileInfo(AFolder).isWritable()) return false;
+  for (const QFileInfo& file : files)
+    if (file.isWritable()) return true;
   return false;
 }
 
@@ -56,12 +82,15 @@ QString PublishedDailyFileName(const QDate& ADate, const QString& ADailyFile) {
   return name;
 }
 
-bool DeleteExistingPublishedDOFile(const QString& AFolder) {
+bool DeleteExistingPublishedDOFile(const QString& AFolder, const QString& AKept) {
   const QFileInfoList files = QDir(AFolder).entryInfoList({QStringLiteral("*.pdof9")}, QDir::Files, QDir::Name);
-  if (files.isEmpty()) return true;
-  for (const QFileInfo& file : files)
+  bool any = false;
+  for (const QFileInfo& file : files) {
+    if (!AKept.isEmpty() && file.absoluteFilePath() == QFileInfo(AKept).absoluteFilePath()) continue;
+    any = true;
     if (QFile::remove(file.absoluteFilePath())) return true;
-  return false;
+  }
+  return !any;
 }
 
 bool ExportCorvelleTD(bool ANameHeader, int AFormatType, bool AForce) {
@@ -96,13 +125,17 @@ bool ExportCorvelleDOXML(bool, int) {
   const QString name = PublishedDailyFileName(ExportNow().date(), Project->GetFileDO());
   Step(QFileInfo(Project->GetFileDO()).fileName());
   QVPublishFileName = QDir(folder).filePath(name);
-  return CopyOver(Project->GetFileDO(), QVPublishFileName) && ok;
+  gDailyCopied = CopyOver(Project->GetFileDO(), QVPublishFileName);
+  return gDailyCopied && ok;
 }
 
 bool ExportCorvelleDO(bool ANameHeader, int AFormatType, bool AForce) {
   ModalService::TBusyCursor busy;
   const QString folder = RegCore->GetQVDataFolder();
-  if (IsFolder(folder) && !DeleteExistingPublishedDOFile(folder)) {
+  // The old published daily file goes only once the new one is in place: a failed copy leaves the viewers
+  // the data they had.
+  const bool removeOld = IsFolder(folder);
+  if (removeOld && !CanRemoveAPublishedDOFile(folder)) {
     ShowInfo(QStringLiteral("Unable to remove an existing Dazer Ovurududo Publish file (*.pdof9)"));
     Progress().Close();
     return false;
@@ -112,7 +145,12 @@ bool ExportCorvelleDO(bool ANameHeader, int AFormatType, bool AForce) {
   Progress().PBarSetUp(QStringLiteral("Export Corvelle Dazer Ovurududo Text"), QString(),
                        RegCore->fIncludeQVV8TextFiles ? 24 : 3);
   try {
+    gDailyCopied = false;
     ok = ExportCorvelleDOXML(ANameHeader, AFormatType) && ok;
+    if (removeOld && gDailyCopied && !DeleteExistingPublishedDOFile(folder, QVPublishFileName)) {
+      ShowInfo(QStringLiteral("Unable to remove an existing Dazer Ovurududo Publish file (*.pdof9)"));
+      ok = false;
+    }
     if (withText) ExportCorvelleDOText(ANameHeader, AFormatType);
   } catch (...) {
     Progress().Close();

@@ -115,6 +115,30 @@ TEST_F(CorvelleExport, AFailedCopyIsReportedAndTheRunFails) {
   EXPECT_TRUE(QFile::exists(Data("260105_sample.pdof9")));
 }
 
+// A copy that cannot be made leaves what the viewers had: the old published timetable and daily file.
+TEST_F(CorvelleExport, AFailedCopyKeepsTheFilesPublishedBefore) {
+  RegCore->fIncludeQVV8TextFiles = false;
+  Project->fFileDOTDArchive = fRoot.filePath("published/missing.ptf9");
+  Project->fFileDO = fRoot.filePath("missing.dof9");
+  for (const char* old : {"missing.ptf9", "250101_a.pdof9"}) {
+    QFile file(Data(old));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("published before");
+  }
+  Responder().Reset();
+  for (int i = 0; i < 4; ++i) Responder().Answer(mrOk);
+  EXPECT_FALSE(ExportCorvelleDO(true, 0, false));
+  for (const char* old : {"missing.ptf9", "250101_a.pdof9"}) {
+    QFile file(Data(old));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly) && file.readAll() == "published before") << old;
+  }
+  EXPECT_TRUE(Responder().Texts().value(0).endsWith("The file published there before is kept."))
+      << Responder().Texts().join("\n").toStdString();
+  EXPECT_EQ(QDir(fData).entryList({".*"}, QDir::Files | QDir::Hidden), QStringList());  // no temporary copy left
+  EXPECT_EQ(QDir(fData).entryList({"*.pdof9"}), QStringList({"250101_a.pdof9"}));
+  Project->fFileDO.clear();
+}
+
 }  // namespace
 
 namespace {

@@ -17,6 +17,7 @@ TADOConnection::~TADOConnection() = default;
 
 bool TADOConnection::Open(const QString& AFileName) {
   Close();
+  fUnreadTables.clear();
   if (!fDatabase->Open(AFileName)) return false;
   fFileName = AFileName;
   return true;
@@ -31,6 +32,9 @@ bool TADOConnection::Connected() const { return fDatabase->IsOpen(); }
 QStringList TADOConnection::TableNames() const { return fDatabase->TableNames(); }
 std::unique_ptr<TAccessTable> TADOConnection::ReadTable(const QString& ATableName) const {
   return fDatabase->ReadTable(ATableName);
+}
+void TADOConnection::NoteUnreadTable(const QString& ATableName) {
+  if (!fUnreadTables.contains(ATableName, Qt::CaseInsensitive)) fUnreadTables << ATableName;
 }
 
 TADOTable::TADOTable() = default;
@@ -168,7 +172,10 @@ bool ADOConnectTable(const QString& ATableName) {
   const bool present = ADOConnection->TableNames().contains(ATableName, Qt::CaseInsensitive);
   if (present) {
     table = ADOConnection->ReadTable(ATableName);
-    if (!table) return false;
+    if (!table) {
+      ADOConnection->NoteUnreadTable(ATableName);
+      return false;
+    }
   } else {
     // Nothing is created in the file: a table it lacks reads as the empty table its layout gives.
     QList<TAccessColumn> columns;
@@ -186,6 +193,19 @@ bool ADOConnectTable(const QString& ATableName) {
 void ADOSortField(const QString& AFieldName) {
   if (ADOTable && ADOTable->HasField(TrimBrackets(AFieldName)))
     ADOTable->SetSort("[" + TrimBrackets(AFieldName) + "] ASC");
+}
+
+QStringList ADOUnreadTables(TADOType AType) {
+  if (AType < adoSO || AType > adoWiz) return {};
+  return KindFiles()[size_t(AType)].connection.UnreadTables();
+}
+
+QString ADOUnreadTablesReason(TADOType AType) {
+  const QStringList tables = ADOUnreadTables(AType);
+  if (tables.isEmpty()) return {};
+  return (tables.size() == 1 ? "the table " + tables.first() + " could not be read"
+                             : "the tables " + tables.join(", ") + " could not be read") +
+         " (the file is damaged)";
 }
 
 void ADOCloseConnection() {

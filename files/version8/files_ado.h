@@ -27,10 +27,14 @@ public:
   QString FileName() const { return fFileName; }
   QStringList TableNames() const;  // system tables excluded
   std::unique_ptr<TAccessTable> ReadTable(const QString& ATableName) const;
+  // The tables the file lists that could not be read since it was opened (kept after closing).
+  const QStringList& UnreadTables() const { return fUnreadTables; }
+  void NoteUnreadTable(const QString& ATableName);
 
 private:
   std::unique_ptr<TAccessDatabase> fDatabase;
   QString fFileName;
+  QStringList fUnreadTables;
 };
 
 // The table made current on a connection: its rows, a cursor and a sort.
@@ -66,9 +70,14 @@ void SetADOConnections(TADOType AType);
 bool ADOConnectFile(const QString& AFileName, TADOType AType);
 // Makes the named table current. A table the file lacks reads as empty for the SO, TD and DO kinds when
 // their layouts name it; otherwise "Program unable to create table " + the name is shown and the answer
-// is false.
+// is false. A table the file lists but that cannot be read (a damaged file) answers false and is noted on
+// the connection: a reader must then fail rather than take the table as empty.
 bool ADOConnectTable(const QString& ATableName);
 void ADOSortField(const QString& AFieldName);
+// The tables of the kind's last file that it lists but could not be read; empty when all were read.
+QStringList ADOUnreadTables(TADOType AType);
+// The reason a reader gives for such a file: "the table X could not be read (the file is damaged)".
+QString ADOUnreadTablesReason(TADOType AType);
 // Closes the current kind's table and connection.
 void ADOCloseConnection();
 

@@ -493,5 +493,9 @@ bool OpenSOFileV8(const QString& FileName, bool Convert) {
   }
   SetADOConnections(adoSO);
   ADOCloseConnection();
+  if (result && !ADOUnreadTables(adoSO).isEmpty()) {  // a damaged table is never taken as an empty one
+    result = false;
+    if (Project) Project->SetFileSO(QString());
+  }
   return result;
 }

@@ -822,6 +822,10 @@ bool OpenTDFileV8(const QString& FileName) {
   }
   SetADOConnections(adoTD);
   ADOCloseConnection();
+  if (result && !ADOUnreadTables(adoTD).isEmpty()) {  // a damaged table is never taken as an empty one
+    result = false;
+    if (Project) Project->SetFileTD(QString());
+  }
   if (slNotes && !slNotes->isEmpty()) {
     slNotes->insert(0, FileName);
     slNotesShow(true);

@@ -1,23 +1,74 @@
 #include "files/xml/safe_save.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QLocale>
+#include <QStorageInfo>
+#include <QTemporaryFile>
 
+#include <cerrno>
 #include <exception>
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
 
 #include "core/messages.h"
 #include "core/unc_save.h"
 #include "files/xml/xml_binding.h"
+#include "platform/file_services.h"
 
 namespace {
 
 TSafeSaveFault gFault = TSafeSaveFault::None;
 
-TSafeSaveResult Failed(const QString& why) { return TSafeSaveResult{false, why}; }
+// A failure is taken as one of access unless its cause is known to be another (space, a broken write).
+TSafeSaveResult Failed(const QString& why, bool accessDenied = true) {
+  return TSafeSaveResult{false, why, accessDenied};
+}
 
 bool ReadOnlyByItsBits(const QString& fileName) {
   return QFileInfo::exists(fileName) && !(QFile::permissions(fileName) & QFileDevice::WriteOwner);
+}
+
+bool IsAccessError(int error) { return error == EACCES || error == EPERM || error == EROFS; }
+
+bool IsNoSpaceError(int error) {
+#ifdef EDQUOT
+  if (error == EDQUOT) return true;
+#endif
+  return error == ENOSPC;
+}
+
+QString SizeText(qint64 bytes) { return QLocale::c().formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat); }
+
+// Why the bytes could not be written to the file in the folder: no space left, access, or the system's words.
+TSafeSaveResult WriteFailure(int error, const QString& fileName, qint64 size, const QString& systemText) {
+  const QStorageInfo storage(QFileInfo(fileName).absolutePath());
+  const qint64 free = storage.isValid() ? storage.bytesAvailable() : -1;
+  if (IsNoSpaceError(error) || (free >= 0 && free < size))
+    return Failed(QStringLiteral("There is no space left on the disk for \"%1\" (%2 needed, %3 free)")
+                      .arg(QDir::toNativeSeparators(fileName), SizeText(size), SizeText(qMax<qint64>(free, 0))),
+                  false);
+  return Failed(QStringLiteral("\"%1\" could not be saved: %2").arg(QDir::toNativeSeparators(fileName), systemText),
+                IsAccessError(error));
+}
+
+bool FlushToDisk(QFile& file) {
+  if (!file.flush()) return false;
+#ifdef Q_OS_WIN
+  return _commit(file.handle()) == 0;
+#else
+  return ::fsync(file.handle()) == 0;
+#endif
+}
+
+QByteArray ReadWhole(const QString& fileName) {
+  QFile file(fileName);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 }  // namespace
@@ -31,7 +82,12 @@ TSafeSaveResult SafeSaveDocument(const TXMLDocumentRef& document, const QString&
 
 bool SaveDocumentOrShowDenied(const TXMLDocumentRef& document, const QString& fileName, bool verifyWithUser) {
   try {
-    if (SafeSaveDocument(document, fileName, verifyWithUser).saved) return true;
+    const TSafeSaveResult result = SafeSaveDocument(document, fileName, verifyWithUser);
+    if (result.saved) return true;
+    if (!result.accessDenied && !result.failure.isEmpty()) {
+      ShowInfo(result.failure);
+      return false;
+    }
   } catch (const std::exception&) {
   }
   ShowInfo(QString::fromUtf8(kSaveAccessDenied));
@@ -42,32 +98,54 @@ TSafeSaveResult SafeSaveBytes(const QByteArray& bytes, const QString& fileName, 
   const QFileInfo target(fileName);
   if (fileName.isEmpty() || target.isDir()) return Failed(QStringLiteral("\"%1\" is not a file name").arg(fileName));
   if (ReadOnlyByItsBits(fileName)) return Failed(QStringLiteral("\"%1\" is read-only").arg(fileName));
+  if (!target.absoluteDir().exists())
+    return Failed(QStringLiteral("The folder of \"%1\" does not exist").arg(QDir::toNativeSeparators(fileName)));
 
   const bool kept = verifyWithUser || IsUNCOrNetworkPath(target.absolutePath());
   if (kept && !KeepUncFileContent(bytes, fileName))
     return Failed(QStringLiteral("The copy for checking the save of \"%1\" could not be kept").arg(fileName));
 
-  QSaveFile file(fileName);
-  file.setDirectWriteFallback(false);  // never write over the target in place
-  if (!file.open(QIODevice::WriteOnly)) return Failed(file.errorString());
-  if (gFault == TSafeSaveFault::Write) {
-    file.write(bytes.left(bytes.size() / 2));
-    file.cancelWriting();
-  } else if (file.write(bytes) != bytes.size()) {
-    file.cancelWriting();
+  // The new content goes to a file beside the target, is flushed to disk and read back; only a file that
+  // holds exactly the bytes replaces the target.
+  QTemporaryFile temporary(target.absolutePath() + "/." + target.fileName() + ".XXXXXX");
+  errno = 0;
+  if (!temporary.open()) {
+    const int error = errno;
+    return WriteFailure(error, fileName, bytes.size(), temporary.errorString());
   }
-  if (!file.commit())  // flushed to disk and renamed over the target
-    return Failed(QStringLiteral("\"%1\" could not be written: %2").arg(fileName, file.errorString()));
+  errno = 0;
+  const qint64 wanted = gFault == TSafeSaveFault::Write ? bytes.size() / 2 : bytes.size();
+  const bool wrote = temporary.write(bytes.constData(), wanted) == wanted && FlushToDisk(temporary);
+  const int error = errno;
+  if (!wrote || gFault == TSafeSaveFault::Write) {
+    const QString systemText = wrote ? QStringLiteral("the write broke off") : temporary.errorString();
+    temporary.close();
+    temporary.remove();
+    return WriteFailure(error, fileName, bytes.size(), systemText);
+  }
+  temporary.close();
+  const QString written = temporary.fileName();
+  if (gFault == TSafeSaveFault::ReadBack) QFile::resize(written, bytes.size() / 2);  // the write got lost on its way
+  if (ReadWhole(written) != bytes) {
+    temporary.remove();
+    if (kept) IsUncFileContentSaved(fileName);
+    return Failed(QStringLiteral("\"%1\" could not be saved: the file written did not hold what was written to it")
+                      .arg(QDir::toNativeSeparators(fileName)),
+                  false);
+  }
 
-  QFile written(fileName);
-  if (gFault == TSafeSaveFault::ReadBack && written.open(QIODevice::ReadWrite)) {  // the write got lost on its way
-    written.resize(written.size() / 2);
-    written.close();
+  const QFile::Permissions bits =
+      target.exists() ? QFile::permissions(fileName)
+                      : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+  QFile::setPermissions(written, bits);
+  QString reason;
+  int renameError = 0;
+  if (!Platform::ReplaceFile(written, fileName, &reason, &renameError)) {
+    temporary.remove();
+    return Failed(QStringLiteral("\"%1\" could not be replaced: %2").arg(QDir::toNativeSeparators(fileName), reason),
+                  IsAccessError(renameError));
   }
-  QByteArray back;
-  if (written.open(QIODevice::ReadOnly)) back = written.readAll();
-  const bool same = back == bytes;
+  temporary.setAutoRemove(false);
   if (kept) IsUncFileContentSaved(fileName);
-  if (!same) return Failed(QStringLiteral("\"%1\" does not hold what was written to it").arg(fileName));
   return TSafeSaveResult{true, QString()};
 }

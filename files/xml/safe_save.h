@@ -1,9 +1,9 @@
 #pragma once
 // The one way every version-9 document reaches its file. The document is serialised to memory first; a
 // target that is read-only by its permission bits is refused; the bytes go to a temporary file in the
-// target's folder, which is flushed to disk and renamed over the target (keeping the target's permission
-// bits); the file is read back and compared; only then is the save a success. Any failure leaves the
-// previous file as it was and no temporary file behind. A target in a network folder, and every target of
+// target's folder, which is flushed to disk, read back and compared, and only then renamed over the target
+// (keeping the target's permission bits). Any failure leaves the previous file as it was and no temporary
+// file behind. A target in a network folder, and every target of
 // a verified save, also goes through the network-path saving of the base utilities: a local copy with its
 // digest (or the bytes kept in memory) before the write, the check with the restore question after it.
 // Each saver reports a failure in its own words.
@@ -14,15 +14,17 @@ class TXMLDocumentRef;
 
 struct TSafeSaveResult {
   bool saved = false;
-  QString failure;  // why not, for the saver's own message
+  QString failure;            // why not, for the saver's own message
+  bool accessDenied = false;  // the cause is access to the file (read-only, no permission), not space or damage
 };
 
 // verifyWithUser: a written file that does not match is offered for restoring (the verified save).
 TSafeSaveResult SafeSaveDocument(const TXMLDocumentRef& document, const QString& fileName, bool verifyWithUser = false);
 TSafeSaveResult SafeSaveBytes(const QByteArray& bytes, const QString& fileName, bool verifyWithUser = false);
 
-// The save of the document mappers: on any failure, exceptions included, the user is shown
-// kSaveAccessDenied and the answer is false.
+// The save of the document mappers: on a failure of access, and on exceptions, the user is shown
+// kSaveAccessDenied; any other failure (no space left, a write that did not hold) is shown with its cause.
+// The answer is false on every failure.
 bool SaveDocumentOrShowDenied(const TXMLDocumentRef& document, const QString& fileName, bool verifyWithUser);
 inline constexpr char kSaveAccessDenied[] =
     "File access was denied when saving. Please ensure the file property has not been set to Read-only";

@@ -4,8 +4,11 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include "files/xml/xml_binding.h"
 #include "platform/modal_service.h"
+#include "platform/xml/xml_element.h"
 #include "testing/scripted_responder.h"
+#include "testing/small_disk.h"
 #include "testing/test_environment.h"
 
 namespace {
@@ -60,11 +63,11 @@ TEST_F(SafeSave, ReplacesTheTargetAndKeepsItsPermissions) {
 }
 
 TEST_F(SafeSave, FailuresLeaveThePreviousFileAndNoTemporaryFile) {
-  struct Case { const char* name; TSafeSaveFault fault; QFile::Permissions permissions; bool replaced; };
+  struct Case { const char* name; TSafeSaveFault fault; QFile::Permissions permissions; };
   const QList<Case> cases = {
-      {"read-only by its bits", TSafeSaveFault::None, QFileDevice::ReadOwner | QFileDevice::ReadGroup, false},
-      {"write breaks off", TSafeSaveFault::Write, kOwnerReadWrite, false},
-      {"write lost on its way", TSafeSaveFault::ReadBack, kOwnerReadWrite, true},
+      {"read-only by its bits", TSafeSaveFault::None, QFileDevice::ReadOwner | QFileDevice::ReadGroup},
+      {"write breaks off", TSafeSaveFault::Write, kOwnerReadWrite},
+      {"write lost on its way", TSafeSaveFault::ReadBack, kOwnerReadWrite},
   };
   for (const Case& c : cases) {
     WriteTarget(kOld, c.permissions);
@@ -72,9 +75,7 @@ TEST_F(SafeSave, FailuresLeaveThePreviousFileAndNoTemporaryFile) {
     const TSafeSaveResult result = SafeSaveBytes(kNew, fTarget);
     EXPECT_FALSE(result.saved) << c.name;
     EXPECT_FALSE(result.failure.isEmpty()) << c.name;
-    if (!c.replaced) {
-      EXPECT_EQ(TargetBytes(), kOld) << c.name;
-    }
+    EXPECT_EQ(TargetBytes(), kOld) << c.name;  // the check runs before the new file takes the old one's place
     EXPECT_EQ(FolderEntries(), QStringList({"School.tdf9"})) << c.name;
     SetSafeSaveFault(TSafeSaveFault::None);
     QFile::setPermissions(fTarget, kOwnerReadWrite);
@@ -94,6 +95,43 @@ TEST_F(SafeSave, TheVerifiedSaveOffersTheKeptDataWhenTheFileDiffers) {
   EXPECT_TRUE(Responder().LastText().startsWith("Your data was missed during saving in file " + fTarget + "\r"))
       << Responder().LastText().toStdString();
   EXPECT_TRUE(Responder().LastText().endsWith("\rDo you like to restore it?"));
+}
+
+// A full disk is told as such, with the path and the size; access problems keep the designed text.
+TEST_F(SafeSave, AFullDiskIsToldApartFromADeniedAccess) {
+  const QByteArray big(256 * 1024, 'x');
+  QString answer;
+  const bool ran = SmallDisk::Run(128 * 1024, [&](const QString& folder) {
+    const QString target = folder + "/School.tdf9";
+    QFile old(target);
+    if (!old.open(QIODevice::WriteOnly) || old.write(kOld) != kOld.size()) return QStringLiteral("no old file");
+    old.close();
+    const TSafeSaveResult result = SafeSaveBytes(big, target);
+    QFile back(target);
+    back.open(QIODevice::ReadOnly);
+    const QStringList left = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    return QString("%1|%2|%3|%4|%5")
+        .arg(result.saved)
+        .arg(result.accessDenied)
+        .arg(back.readAll() == kOld)
+        .arg(left.join(','), result.failure);
+  }, answer);
+  if (!ran) GTEST_SKIP() << "no right to mount a small disk here";
+  const QStringList parts = answer.split('|');
+  ASSERT_EQ(parts.size(), 5) << answer.toStdString();
+  EXPECT_EQ(parts[0], "0");
+  EXPECT_EQ(parts[1], "0");
+  EXPECT_EQ(parts[2], "1") << "the old file is kept";
+  EXPECT_EQ(parts[3], "School.tdf9") << "no temporary file is left";
+  EXPECT_TRUE(parts[4].startsWith("There is no space left on the disk for \"")) << parts[4].toStdString();
+  EXPECT_TRUE(parts[4].contains("/School.tdf9\" (256.0 kB needed")) << parts[4].toStdString();
+
+  WriteTarget(kOld, QFileDevice::ReadOwner);
+  EXPECT_TRUE(SafeSaveBytes(kNew, fTarget).accessDenied);
+  const TXMLDocumentRef document = XMLBinding::NewDocument("R", "/TDV9").OwnerDocument();
+  Responder().Answer(mrOk);
+  ASSERT_FALSE(SaveDocumentOrShowDenied(document, fTarget, false));
+  EXPECT_EQ(Responder().LastText(), QString::fromUtf8(kSaveAccessDenied) + ".");
 }
 
 }  // namespace

@@ -154,10 +154,26 @@ T TXMLBoundNode::ReadTyped(const TXMLField& field, bool (*convert)(const QString
   } else if (!text.isEmpty() && convert(text, &value)) {
     return value;
   }
-  if (text.isEmpty())
-    throw EXMLConversionError(QStringLiteral("The element %1 holds no %2 value").arg(FieldName(*this, field), typeName));
-  throw EXMLConversionError(QStringLiteral("The element %1 holds \"%2\", which is no %3 value")
-                                .arg(FieldName(*this, field), text, typeName));
+  EXMLConversionError failure(
+      !present ? QStringLiteral("The element %1 is missing (expected: %2)").arg(FieldName(*this, field), typeName)
+      : text.isEmpty()
+          ? QStringLiteral("The element %1 holds no %2 value").arg(FieldName(*this, field), typeName)
+          : QStringLiteral("The element %1 holds \"%2\", which is no %3 value").arg(FieldName(*this, field), text, typeName));
+  const TXMLElement child = present ? Node().ChildElement(field.element) : TXMLElement();
+  failure.SetSourceOffset(child.IsNull() ? Node().SourceOffset() : child.SourceOffset());
+  throw failure;
+}
+
+double TXMLBoundNode::CheckedRange(double value, double lowest, double highest, const char* element) const {
+  if (value >= lowest && value <= highest) return value;
+  TXMLField field{};
+  field.element = element;
+  EXMLConversionError failure(QStringLiteral("The element %1 holds %2, outside what the file can mean (%3 to %4)")
+                                  .arg(FieldName(*this, field), XMLValue::FromReal(value), XMLValue::FromReal(lowest),
+                                       XMLValue::FromReal(highest)));
+  const TXMLElement child = Node().ChildElement(element);
+  failure.SetSourceOffset(child.IsNull() ? Node().SourceOffset() : child.SourceOffset());
+  throw failure;
 }
 
 QString TXMLBoundNode::ReadText(const TXMLField& field) const {

@@ -75,6 +75,12 @@ public:
     return *this;
   }
 
+  // A number this node's field holds that sizes a list or a loop, checked before anything is sized from it:
+  // outside lowest..highest the read fails (EXMLConversionError) naming the element, with its place in the file.
+  double CheckedRange(double value, double lowest, double highest, const char* element) const;
+  int CheckedCount(int value, int lowest, int highest, const char* element) const {
+    return int(CheckedRange(value, lowest, highest, element));
+  }
   TXMLElement Node() const {
     return fName ? fParent.ChildElement(fName) : fChild ? fWalkParent->ChildOfWalk(fChild, fStamp) : fNode;
   }

@@ -10,11 +10,19 @@ public:
   explicit EXMLError(const QString& message) : fMessage(message), fUtf8(message.toUtf8()) {}
   const QString& Message() const { return fMessage; }
   const char* what() const noexcept override { return fUtf8.constData(); }
+  // Where in the file's bytes the element at fault starts; -1 when not known.
+  qint64 SourceOffset() const { return fSourceOffset; }
+  void SetSourceOffset(qint64 offset) { fSourceOffset = offset; }
 
 private:
   QString fMessage;
   QByteArray fUtf8;
+  qint64 fSourceOffset = -1;
 };
+
+// Why a read of the file failed, for the reader's message: the error's own words, with the line of the
+// element at fault when it is known; empty for a failure that is not the file's.
+QString ReadFailureReason(const std::exception& failure, const QString& fileName);
 
 // A keyed collection asked for a key it lacks or a position outside its keys.
 class EListError : public EXMLError {

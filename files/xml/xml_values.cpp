@@ -1,8 +1,11 @@
 #include "files/xml/xml_values.h"
 
+#include "files/xml/xml_errors.h"
+
 #include "core/text_utils.h"
 
 #include <QDate>
+#include <QFile>
 #include <QTime>
 #include <algorithm>
 #include <charconv>
@@ -153,6 +156,26 @@ QString CleanText(const QString& text) {
 }
 
 }  // namespace XMLValue
+
+QString ReadFailureReason(const std::exception& failure, const QString& fileName) {
+  const auto* error = dynamic_cast<const EXMLError*>(&failure);
+  if (!error) return {};
+  QString reason = error->Message();
+  if (const qint64 offset = error->SourceOffset(); offset >= 0) {
+    QFile file(fileName);
+    if (file.open(QIODevice::ReadOnly)) {
+      qint64 line = 1, left = offset;
+      while (left > 0) {
+        const QByteArray piece = file.read(qMin<qint64>(left, 1 << 20));
+        if (piece.isEmpty()) break;
+        line += piece.count('\n');
+        left -= piece.size();
+      }
+      reason += QStringLiteral(" (line %1)").arg(line);
+    }
+  }
+  return reason;
+}
 
 namespace XMLFrame {
 

@@ -30,6 +30,10 @@ double SerialFromDateTime(const QDateTime& value);
 // characters, except that "ÿ" (code 255) stays the letter it is.
 QString CleanText(const QString& text);
 
+// The earliest and latest day a date serial can hold (1 January 100, 31 December 9999).
+inline constexpr int kFirstSerialDay = -657434;
+inline constexpr int kLastSerialDay = 2958465;
+
 }  // namespace XMLValue
 
 namespace XMLFrame {

@@ -7,6 +7,8 @@
 #include <pugixml.hpp>
 
 #include "platform/office/print_surface.h"
+#include "platform/office/sheet_reader.h"
+#include "platform/zip_writer.h"
 #include "platform/office/sheet_names.h"
 #include "platform/office/temporary_copy.h"
 #include "platform/office/workbook.h"
@@ -127,6 +129,48 @@ TEST(ZipReader, RefusesWhatIsNoArchive) {
   QMap<QString, QByteArray> entries;
   EXPECT_FALSE(ReadZipEntries(path, entries));
   EXPECT_FALSE(ReadZipEntries(path + ".missing", entries));
+}
+
+// An entry's size header is believed only as far as its packed bytes can hold it: a small archive claiming
+// gigabytes is refused before anything is sized from it.
+TEST(ZipReader, ASizeHeaderBeyondThePackedBytesIsRefused) {
+  QByteArray zip = ZipPackage({{"xl/workbook.xml", QByteArray(4000, 'a'), {}, {}}}, TZipLevel::Default);
+  ASSERT_FALSE(zip.isEmpty());
+  QMap<QString, QByteArray> entries;
+  ASSERT_TRUE(ReadZipEntriesFromBytes(zip, entries));
+  EXPECT_EQ(entries.value("xl/workbook.xml"), QByteArray(4000, 'a'));
+  // The uncompressed size of the entry, in its central directory record, becomes 4 GiB - 1.
+  const qsizetype central = zip.lastIndexOf(QByteArray("PK\x01\x02", 4));
+  ASSERT_GT(central, 0);
+  for (int i = 0; i < 4; ++i) zip[central + 24 + i] = char(0xFF);
+  EXPECT_FALSE(ReadZipEntriesFromBytes(zip, entries));
+}
+
+// Cells are gathered sparse: a sheet with far cells costs only its cells, and a sheet whose rows times
+// columns no import can hold is refused with the reason.
+TEST(SheetReader, FarCellsAreSparseAndAnUnholdableSheetIsRefused) {
+  const QByteArray workbook = "<workbook><sheets><sheet name=\"S\" r:id=\"rId1\"/></sheets></workbook>";
+  const auto sheet = [](int rows, const char* column) {
+    QByteArray data = "<worksheet><sheetData>";
+    for (int r = 1; r <= rows; ++r)
+      data += QStringLiteral("<row r=\"%1\"><c r=\"A%1\"><v>1</v></c><c r=\"%2%1\"><v>2</v></c></row>")
+                  .arg(QString::number(r), QString::fromLatin1(column))
+                  .toUtf8();
+    return data + "</sheetData></worksheet>";
+  };
+  QMap<QString, QByteArray> entries{{"xl/workbook.xml", workbook}, {"xl/worksheets/sheet1.xml", sheet(3, "XFD")}};
+  QStringList names;
+  QList<QStringList> rows;
+  QString error;
+  ASSERT_TRUE(ReadXlsxEntries(entries, "S", names, &rows, &error)) << error.toStdString();
+  ASSERT_EQ(rows.size(), 3);
+  EXPECT_EQ(rows[2].size(), 16384);
+  EXPECT_EQ(rows[2].last(), "2");
+
+  entries["xl/worksheets/sheet1.xml"] = sheet(1000, "XFD");  // 1000 rows by 16384 columns
+  EXPECT_FALSE(ReadXlsxEntries(entries, "S", names, &rows, &error));
+  EXPECT_EQ(error, "the worksheet is too large to import (1,000 rows by 16,384 columns, more than 10,000,000 cells)");
+  EXPECT_TRUE(rows.isEmpty());
 }
 
 TEST(TemporaryCopy, KeepsTheNameAndLeavesTheOriginalAlone) {

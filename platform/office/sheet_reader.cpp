@@ -1,10 +1,14 @@
 #include "platform/office/sheet_reader.h"
 
+#include <QDataStream>
 #include <QFile>
+#include <QFileInfo>
 #include <freexl.h>
 
+#include "platform/client_data_set.h"
 #include "platform/file_services.h"
 #include "platform/office/zip_reader.h"
+#include "platform/reader_helper.h"
 #include "platform/xml/xml_document.h"
 
 namespace Platform {
@@ -56,12 +60,37 @@ QString ResolveTarget(const QString& target) {
   return QStringLiteral("xl/") + target;
 }
 
-void SetCell(QList<QStringList>& rows, int row, int col, const QString& text) {
-  while (rows.size() <= row) rows.append(QStringList());
-  QStringList& cells = rows[row];
-  while (cells.size() <= col) cells.append(QString());
-  cells[col] = text;
-}
+// The cells of a worksheet as they are read: only those with a value, so that a stray cell far down or far
+// right costs nothing until the rows are made, and a sheet whose rows would not fit is refused first.
+class TCells {
+public:
+  void Set(int row, int col, const QString& text) {
+    fCells.append({row, col, text});
+    fRows = qMax(fRows, qint64(row) + 1);
+    fColumns = qMax(fColumns, qint64(col) + 1);
+  }
+  bool ToRows(QList<QStringList>& rows, QString* error) const {
+    if (fRows * fColumns > kTableMaxValues)
+      return Fail(error, QStringLiteral("the worksheet is too large to import (%L1 rows by %L2 columns, more than %L3 "
+                                        "cells)").arg(fRows).arg(fColumns).arg(kTableMaxValues));
+    rows.clear();
+    rows.resize(fRows);
+    for (const TCell& cell : fCells) {
+      QStringList& cells = rows[cell.row];
+      while (cells.size() <= cell.col) cells.append(QString());
+      cells[cell.col] = cell.text;
+    }
+    return true;
+  }
+
+private:
+  struct TCell {
+    int row, col;
+    QString text;
+  };
+  QList<TCell> fCells;
+  qint64 fRows = 0, fColumns = 0;
+};
 
 QString FreeXLText(const FreeXL_CellValue& cell) {
   switch (cell.type) {
@@ -76,8 +105,8 @@ QString FreeXLText(const FreeXL_CellValue& cell) {
   }
 }
 
-bool ReadXls(const QString& path, const QString* sheetName, QStringList& names, QList<QStringList>* rows,
-             QString* error) {
+bool ReadXlsHere(const QString& path, const QString* sheetName, QStringList& names, QList<QStringList>* rows,
+                 QString* error) {
   const void* handle = nullptr;
   const QByteArray file = QFile::encodeName(path);
   if (freexl_open(file.constData(), &handle) != FREEXL_OK) {
@@ -102,20 +131,50 @@ bool ReadXls(const QString& path, const QString* sheetName, QStringList& names, 
         freexl_worksheet_dimensions(handle, &nRows, &nCols) != FREEXL_OK) {
       ok = Fail(error, QStringLiteral("the worksheet cannot be read"));
     } else {
+      TCells cells;
       for (unsigned int r = 0; r < nRows && r < unsigned(kMaxRows); ++r)
         for (unsigned short c = 0; c < nCols; ++c) {
           FreeXL_CellValue cell;
           if (freexl_get_cell_value(handle, r, c, &cell) != FREEXL_OK) continue;
           const QString text = FreeXLText(cell);
-          if (!text.isEmpty()) SetCell(*rows, int(r), c, text);
+          if (!text.isEmpty()) cells.Set(int(r), c, text);
         }
+      ok = cells.ToRows(*rows, error);
     }
   }
   freexl_close(handle);
   return ok;
 }
 
+// A .xls workbook is read by the helper program: libfreexl reads damaged files past its buffers.
+bool ReadXls(const QString& path, const QString* sheetName, QStringList& names, QList<QStringList>* rows,
+             QString* error) {
+  QStringList arguments = {QStringLiteral("xls"), QFileInfo(path).absoluteFilePath()};
+  if (sheetName) arguments << *sheetName;
+  const TReaderHelperOutcome outcome = RunReaderHelper(arguments);
+  if (!outcome.ok) return Fail(error, outcome.failure);
+  QDataStream in(outcome.output);
+  bool ok = false;
+  QString reason;
+  QList<QStringList> read;
+  in >> ok >> reason >> names >> read;
+  if (in.status() != QDataStream::Ok) return Fail(error, QStringLiteral("the file could not be read"));
+  if (rows) *rows = read;
+  return ok || Fail(error, reason);
+}
+
 }  // namespace
+
+QByteArray ReadXlsForHelper(const QString& path, const QString* sheetName, bool* ok) {
+  QStringList names;
+  QList<QStringList> rows;
+  QString error;
+  *ok = ReadXlsHere(path, sheetName, names, sheetName ? &rows : nullptr, &error);
+  QByteArray bytes;
+  QDataStream out(&bytes, QIODevice::WriteOnly);
+  out << *ok << error << names << rows;
+  return bytes;
+}
 
 bool ReadXlsxEntries(const QMap<QString, QByteArray>& entries, const QString& sheetName, QStringList& names,
                      QList<QStringList>* rows, QString* error) {
@@ -150,6 +209,7 @@ bool ReadXlsxEntries(const QMap<QString, QByteArray>& entries, const QString& sh
   if (!sheet.LoadFromBytes(entries.value(sheetPart)))
     return Fail(error, QStringLiteral("the worksheet part is missing or not XML"));
   int nextRow = 0;
+  TCells cells;
   for (TXMLNode row : sheet.DocumentElement().ChildNode("sheetData").Items("row")) {
     int rowNo = nextRow;
     bool ok = false;
@@ -172,11 +232,11 @@ bool ReadXlsxEntries(const QMap<QString, QByteArray>& entries, const QString& sh
       } else {
         text = cell.ChildText("v");
       }
-      if (!text.isEmpty()) SetCell(*rows, rowNo, col, text);
+      if (!text.isEmpty()) cells.Set(rowNo, col, text);
     }
     nextRow = rowNo + 1;
   }
-  return true;
+  return cells.ToRows(*rows, error);
 }
 
 bool ReadWorkbookSheetNames(const QString& path, QStringList& names, QString* error) {

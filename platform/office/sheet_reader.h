@@ -1,7 +1,9 @@
 #pragma once
 // Reads the worksheets of a workbook as rows of cell texts: ".xlsx" through the zip reader and the XML
 // layer (sheet names, shared and inline strings, the stored value of each cell; no formula is worked
-// out), ".xls" through libfreexl. Rows and columns missing between cells read as empty texts.
+// out), ".xls" through libfreexl in the helper program (platform/reader_helper.h), so that a damaged
+// workbook cannot bring the program down. Rows and columns missing between cells read as empty texts. Cells
+// are gathered sparse; a sheet of more than kTableMaxValues rows times columns is refused with the reason.
 #include <QByteArray>
 #include <QList>
 #include <QMap>
@@ -19,5 +21,9 @@ bool ReadWorkbookSheet(const QString& path, const QString& sheetName, QList<QStr
 // when rows is given.
 bool ReadXlsxEntries(const QMap<QString, QByteArray>& entries, const QString& sheetName, QStringList& names,
                      QList<QStringList>* rows, QString* error = nullptr);
+
+// The helper program's side of an ".xls" read: the stream ReadWorkbookSheet(Names) takes; the rows only when
+// a sheet is named. ok tells whether the read succeeded.
+QByteArray ReadXlsForHelper(const QString& path, const QString* sheetName, bool* ok);
 
 }  // namespace Platform

@@ -6,6 +6,8 @@
 namespace Platform {
 namespace {
 
+constexpr qint64 kDeflateMaxRatio = 1032;
+
 quint32 U16(const QByteArray& b, qsizetype at) {
   return quint32(quint8(b[at])) | quint32(quint8(b[at + 1])) << 8;
 }
@@ -29,8 +31,13 @@ bool Inflate(const char* data, qsizetype size, qsizetype expected, QByteArray& o
 bool ReadZipEntries(const QString& path, QMap<QString, QByteArray>& entries) {
   entries.clear();
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return false;
-  const QByteArray zip = file.readAll();
+  if (!file.open(QIODevice::ReadOnly) || file.size() > kZipMaxUnpacked) return false;
+  return ReadZipEntriesFromBytes(file.readAll(), entries);
+}
+
+bool ReadZipEntriesFromBytes(const QByteArray& zip, QMap<QString, QByteArray>& entries) {
+  entries.clear();
+  qint64 unpacked = 0;
   // The end-of-central-directory record is in the last 64 KiB + 22 bytes.
   qsizetype end = -1;
   for (qsizetype i = zip.size() - 22; i >= 0 && i >= zip.size() - 65557; --i)
@@ -55,6 +62,10 @@ bool ReadZipEntries(const QString& path, QMap<QString, QByteArray>& entries) {
     if (local + 30 > zip.size() || U32(zip, local) != 0x04034b50) return false;
     const qsizetype data = local + 30 + U16(zip, local + 26) + U16(zip, local + 28);
     if (data + packed > zip.size()) return false;
+    // A size header is believed only as far as the packed bytes can hold it (deflate packs at most
+    // about 1032 to 1) and within the cap on what an archive may unpack to.
+    if (size > packed * kDeflateMaxRatio + 64 || size > kZipMaxUnpacked - unpacked) return false;
+    unpacked += size;
     QByteArray contents;
     if (method == 0)
       contents = zip.mid(data, packed);

@@ -354,6 +354,8 @@ TXMLDocumentRef TXMLElement::OwnerDocument() const {
   return IsNull() ? TXMLDocumentRef() : TXMLDocumentRef(fEntry->doc->shared_from_this());
 }
 
+qint64 TXMLElement::SourceOffset() const { return IsNull() ? -1 : qint64(NodeOf(fEntry).offset_debug()); }
+
 TXMLElement TXMLElement::Parent() const {
   return IsNull() ? TXMLElement() : fEntry->doc->Handle(NodeOf(fEntry).parent());
 }

@@ -90,6 +90,8 @@ public:
   QString Attribute(const char* name) const;
   TXMLDocumentRef OwnerDocument() const;  // null for a null handle
   TXMLElement Parent() const;             // null for the document element
+  // Where the element starts in the bytes it was loaded from; -1 when not known (a null or a new element).
+  qint64 SourceOffset() const;
   bool IsWithin(const TXMLElement& ancestor) const;  // this element is the ancestor or lies below it
 
   // Child elements by exact name, the first match; reading never creates anything.

@@ -164,9 +164,15 @@ void TClassGroupTD::SetPeriods(int value) {
     if (c->fRoom) c->fRoom->fNoPeriods = -1;
     if (c->fClassName) c->fClassName->SetPeriods(-1);
   }
-  while (fQuadruples >= 1 && 4 * fQuadruples + 3 * fTriples + 2 * fDoubles > fPeriods) --fQuadruples;
-  while (fTriples > 0 && 3 * fTriples + 2 * fDoubles > fPeriods) --fTriples;
-  while (fDoubles > 0 && 2 * fDoubles > fPeriods) --fDoubles;
+  // Each run count falls to the most that still fits the periods after the shorter runs (0 when none fits),
+  // worked out in 64 bits: stored counts may be anything a file holds.
+  const auto fitting = [](int count, qint64 room, int length) {
+    return room < 0 ? 0 : int(qMin<qint64>(count, room / length));
+  };
+  if (fQuadruples >= 1)
+    fQuadruples = fitting(fQuadruples, qint64(fPeriods) - 3 * qint64(fTriples) - 2 * qint64(fDoubles), 4);
+  if (fTriples > 0) fTriples = fitting(fTriples, qint64(fPeriods) - 2 * qint64(fDoubles), 3);
+  if (fDoubles > 0) fDoubles = fitting(fDoubles, qint64(fPeriods), 2);
   if (fMRCG && !copyingToMembers) {
     copyingToMembers = true;
     if (const TClassGroupTDList* list = ClassGroupList())

@@ -1,4 +1,5 @@
 #include <QColor>
+#include <climits>
 
 #include "timetable/model/band_td.h"
 #include "timetable/model/faculty_td.h"
@@ -30,6 +31,18 @@ TEST_F(ClassGroups, CreationAndTrimming) {
   EXPECT_EQ(runs->fQuadruples, 1);
   EXPECT_EQ(runs->fTriples, 1);
   EXPECT_EQ(runs->fDoubles, 1);
+
+  // Stored counts near the integer limit are trimmed without overflow and without counting down one by one.
+  auto* stored = new TClassGroupTD(r, 3, 0, 100, INT_MAX, INT_MAX, INT_MAX, 0, 4, "", "");
+  ClassGroupTDList->Add(stored);
+  stored->SetPeriods(9);
+  EXPECT_EQ(stored->fQuadruples, 0);
+  EXPECT_EQ(stored->fTriples, 0);
+  EXPECT_EQ(stored->fDoubles, 4);
+  auto* negative = new TClassGroupTD(r, 4, 0, 100, 1, INT_MIN, INT_MIN, 0, 5, "", "");
+  ClassGroupTDList->Add(negative);
+  negative->SetPeriods(8);
+  EXPECT_EQ(negative->fQuadruples, 1);  // the negative counts leave room: nothing to trim
 }
 
 TEST_F(ClassGroups, ColoursAndBlockLetters) {

@@ -291,14 +291,19 @@ TEST_F(DailyMapper, AFailedSaveSaysSoAndLeavesThePreviousFile) {
   mapper.AddBulletin("B9");
   const QString message = "File access was denied when saving. Please ensure the file property has not been set "
                           "to Read-only.";
-  struct Case { const char* name; TSafeSaveFault fault; bool readOnly; };
-  for (const Case& c : {Case{"read-only", TSafeSaveFault::None, true}, Case{"write breaks off", TSafeSaveFault::Write, false},
-                        Case{"read back short", TSafeSaveFault::ReadBack, false}}) {
+  // Access keeps the designed text; a broken write and a short read-back say their cause.
+  struct Case { const char* name; TSafeSaveFault fault; bool readOnly; QString shown; };
+  for (const Case& c : {Case{"read-only", TSafeSaveFault::None, true, message},
+                        Case{"write breaks off", TSafeSaveFault::Write, false,
+                             "\"" + path + "\" could not be saved: the write broke off."},
+                        Case{"read back short", TSafeSaveFault::ReadBack, false,
+                             "\"" + path + "\" could not be saved: the file written did not hold what was written to it."}}) {
     QFile::setPermissions(path, c.readOnly ? QFileDevice::ReadOwner : QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     SetSafeSaveFault(c.fault);
     Responder().Answer(mrOk);
     EXPECT_FALSE(mapper.Save(path)) << c.name;
-    EXPECT_EQ(Responder().LastText(), message) << c.name;
+    EXPECT_EQ(Responder().LastText().toStdString(), c.shown.toStdString()) << c.name;
+    EXPECT_EQ(XMLTestFiles::Read(path), kDaily) << c.name;  // checked before it replaces the old file
     if (c.fault != TSafeSaveFault::ReadBack) {
       Responder().Answer(mrOk);
       EXPECT_FALSE(mapper.SaveUNC(path)) << c.name;

@@ -14,6 +14,7 @@
 #include "files/xml/options/options_mapper.h"
 #include "files/xml/options/save_so_control.h"
 #include "files/xml/timetable/read_td_control.h"
+#include "files/xml/xml_errors.h"
 #include "files/xml/xml_values.h"
 #include "options/model/class_so.h"
 #include "options/model/grid_checks_so.h"
@@ -39,6 +40,8 @@ using namespace OptionsXML;
 bool GlobalDuplicateStudentCodes = false;
 
 namespace {
+
+constexpr int kMaxGridLines = 255;
 
 TSODataModelMapper& Mapper() { return SODataModelMapper(); }
 
@@ -121,7 +124,9 @@ bool TReadSOControl::ReadSettings() {
     MiscSO = TMiscSO::CreateDefault();
     return true;
   }
-  MiscSO = new TMiscSO(s.Get_DefaultUnits(), s.Get_GridLines(), s.Get_DefaultPeriods(), s.Get_DefaultCodeLength(),
+  // The proposed lines are made up at once: no more than the engines place (line codes are bytes).
+  const int gridLines = s.CheckedCount(s.Get_GridLines(), 0, kMaxGridLines, "GridLines");
+  MiscSO = new TMiscSO(s.Get_DefaultUnits(), gridLines, s.Get_DefaultPeriods(), s.Get_DefaultCodeLength(),
                        s.Get_SuffixType(), s.Get_AddSuffix(), s.Get_AddSubgridNo(), s.Get_AddLineChar(),
                        s.Get_ShowRollClass(), s.Get_ShowHomeGroup(), s.Get_ShowYearLevel(), s.Get_ShowStudentCode(),
                        s.Get_ShowGender(), s.Get_ShowHouse(), s.Get_TimetableNotice(), s.Get_TimetableClassesSaved(),
@@ -379,6 +384,10 @@ bool TReadSOControl::ReadData(const QString& filePath) {
     if (IfStudentsHaveTaggedClassesFromDifferentLevels())
       ShowInfo(QString::fromLatin1(kSODifferentTagLevels) + FrameHooks().BranchLabelFromTaskSO(SPCheckGrid) + ".");
     return true;
+  } catch (const std::exception& failure) {
+    const QString reason = ReadFailureReason(failure, filePath);
+    ShowInfo(QString::fromLatin1(kSOOpenError) + filePath + (reason.isEmpty() ? QString() : "\r" + reason));
+    return false;
   } catch (...) {
     ShowInfo(QString::fromLatin1(kSOOpenError) + filePath);
     return false;
@@ -449,6 +458,10 @@ bool TReadSOControl::RefreshStudentsAndSubjects(const QString& filePath) {
     ClassSOList->UpdateNames();
     ReadOptionRecords();
     return true;
+  } catch (const std::exception& failure) {
+    const QString reason = ReadFailureReason(failure, filePath);
+    ShowInfo(QString::fromLatin1(kSOOpenError) + filePath + (reason.isEmpty() ? QString() : "\r" + reason));
+    return false;
   } catch (...) {
     ShowInfo(QString::fromLatin1(kSOOpenError) + filePath);
     return false;

@@ -278,11 +278,36 @@ TEST_F(ReadSOControl, RecordsThatCannotBeResolvedAreSkippedOrFailTheRead) {
   for (const QByteArray& bad : {Document({base, Family("Constraints", {constraint})}), Document({base, restriction})}) {
     Responder().Answer(mrOk);
     EXPECT_FALSE(Read(bad));
-    EXPECT_EQ(Responder().LastText(), "An error occurred when opening " + Path("Hand.sof9") + ".");
+    EXPECT_EQ(Responder().LastText(), "An error occurred when opening " + Path("Hand.sof9") + "\rItem not found.")
+        << Responder().LastText().toStdString();
   }
   Responder().Answer(mrOk);
   EXPECT_FALSE(Read("<StudentOptionsData><Students>"));
-  EXPECT_EQ(Responder().LastText(), "An error occurred when opening " + Path("Hand.sof9") + ".");
+  // The designed text, then the reason.
+  EXPECT_EQ(Responder().LastText(), "An error occurred when opening " + Path("Hand.sof9") + "\rThe file \"" +
+                                        Path("Hand.sof9") + "\" could not be read (at byte 29): Start-end tags mismatch.")
+      << Responder().LastText().toStdString();
+}
+
+// A proposed number of lines no grid can hold fails the read before a line is made, and the message says the
+// element, its line in the file and what it may hold; so does a settings element left out.
+TEST_F(ReadSOControl, AnAbsurdCountOrAMissingSettingSaysWhy) {
+  Responder().Answer(mrOk);
+  EXPECT_FALSE(Read(Document({"\n", Settings(1, 100000000)})));
+  EXPECT_EQ(Responder().LastText(), "An error occurred when opening " + Path("Hand.sof9") +
+                                        "\rThe element \"GridLines\" of \"Settings\" in \"StudentOptionsData\" holds 100000000, outside what the "
+                                        "file can mean (0 to 255) (line 2).")
+      << Responder().LastText().toStdString();
+  EXPECT_EQ(LineSOList->Count(), 0);
+
+  QByteArray settings = Settings(1, 4);
+  settings.replace("<ShowGender>false</ShowGender>", "");
+  Responder().Answer(mrOk);
+  EXPECT_FALSE(Read(Document({"\n\n", settings})));
+  EXPECT_EQ(Responder().LastText(), "An error occurred when opening " + Path("Hand.sof9") +
+                                        "\rThe element \"ShowGender\" of \"Settings\" in \"StudentOptionsData\" is missing (expected: boolean) "
+                                        "(line 3).")
+      << Responder().LastText().toStdString();
 }
 
 TEST_F(ReadSOControl, AFileWithoutSettingsOpensWithTheDefaults) {

@@ -487,6 +487,10 @@ bool TReadTDControl::ReadData(const QString& filePath, bool newFile) {
     slNotesShow(true);
     slNotesClear();
     return chain.Ok();
+  } catch (const std::exception& failure) {
+    const QString reason = ReadFailureReason(failure, filePath);
+    ShowInfo(QString::fromLatin1(kTDOpenError) + filePath + (reason.isEmpty() ? QString() : "\r" + reason));
+    return false;
   } catch (...) {
     ShowInfo(QString::fromLatin1(kTDOpenError) + filePath);
     return false;
@@ -1720,6 +1724,10 @@ bool TReadTDControl::RefreshTeachersAndRooms(const QString& filePath) {
         },
         DeleteRoomObjFromLists);
     return true;
+  } catch (const std::exception& failure) {
+    const QString reason = ReadFailureReason(failure, filePath);
+    ShowInfo(QString::fromLatin1(kTDOpenError) + filePath + (reason.isEmpty() ? QString() : "\r" + reason));
+    return false;
   } catch (...) {
     ShowInfo(QString::fromLatin1(kTDOpenError) + filePath);
     return false;

@@ -285,7 +285,10 @@ TEST_F(TimetableFile, AMissingTypedElementEndsTheReadWithTheOpeningError) {
   const QString path = TestData("missing_typed_element.tdf9");
   Responder().Answer(mrOk);
   EXPECT_FALSE(Open(path));
-  EXPECT_EQ(Responder().LastText(), "An error occurred when opening " + path + ".");
+  // The designed text, then the reason: the element, the line, what was expected.
+  EXPECT_EQ(Responder().LastText(), "An error occurred when opening " + path +
+                                        "\rThe element \"Seats\" of \"Room\" in \"Rooms\" is missing (expected: integer) (line 1).")
+      << Responder().LastText().toStdString();
 }
 
 TEST_F(TimetableFile, ADanglingDocumentReferenceIsNotedAndTheFileOpens) {
@@ -774,7 +777,9 @@ TEST_F(TimetableFile, RefreshTakesTeachersAndRoomsFromTheFileAndRemovesTheGoneWi
 
   Responder().Answer(mrOk);
   EXPECT_FALSE(TReadTDControl::RefreshTeachersAndRooms(Temp("missing.tdf9")));
-  EXPECT_EQ(Responder().LastText(), "An error occurred when opening " + Temp("missing.tdf9") + ".");
+  EXPECT_EQ(Responder().LastText(), "An error occurred when opening " + Temp("missing.tdf9") + "\rThe file \"" +
+                                        Temp("missing.tdf9") + "\" could not be read: No such file or directory.")
+      << Responder().LastText().toStdString();
 }
 
 TEST_F(TimetableFile, StudentsOfAPresentLinkedFileComeFromItAndAreReadAgainWhenItChanges) {

@@ -470,13 +470,16 @@ TEST_F(TimetableMapper, AFailedSaveSaysSoAndLeavesThePreviousFile) {
   const QString path = Write("School.tdf9", kSchool);
   const QString message = "File access was denied when saving. Please ensure the file property has not been set "
                           "to Read-only.";
-  struct Case { const char* name; TSafeSaveFault fault; bool readOnly; };
-  for (const Case& c : {Case{"read-only", TSafeSaveFault::None, true}, Case{"write breaks off", TSafeSaveFault::Write, false}}) {
+  // Access keeps the designed text; a broken write says its cause.
+  struct Case { const char* name; TSafeSaveFault fault; bool readOnly; QString shown; };
+  for (const Case& c : {Case{"read-only", TSafeSaveFault::None, true, message},
+                        Case{"write breaks off", TSafeSaveFault::Write, false,
+                             "\"" + path + "\" could not be saved: the write broke off."}}) {
     QFile::setPermissions(path, c.readOnly ? QFileDevice::ReadOwner : QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     SetSafeSaveFault(c.fault);
     Responder().Answer(mrOk);
     EXPECT_FALSE(mapper.Save(path)) << c.name;
-    EXPECT_EQ(Responder().LastText(), message) << c.name;
+    EXPECT_EQ(Responder().LastText().toStdString(), c.shown.toStdString()) << c.name;
     Responder().Answer(mrOk);
     EXPECT_FALSE(mapper.SaveUNC(path)) << c.name;
     EXPECT_EQ(Read(path), kSchool) << c.name;

@@ -1,0 +1,27 @@
+#pragma once
+// Files that a library we do not control reads (Access databases through libmdb, .xls workbooks through
+// libfreexl) are read in a helper program of our own, kestrane_file_reader, beside the program that asks:
+// a damaged file can then crash or hang only the helper. The helper writes what it read to its standard
+// output as a QDataStream; the caller gets it, or a failure with the reason.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace Platform {
+
+inline constexpr int kReaderHelperSeconds = 60;  // a file the helper has not read by then is taken as damaged
+
+// The helper's path: beside the running program, else one folder up (for programs in a subfolder of the build).
+QString ReaderHelperProgram();
+
+struct TReaderHelperOutcome {
+  bool ok = false;
+  QByteArray output;  // the helper's standard output
+  QString failure;    // why not: no helper, a crash, the time limit, the helper's own refusal
+};
+
+// Runs the helper with the arguments, AInput on its standard input, and waits at most the limit.
+TReaderHelperOutcome RunReaderHelper(const QStringList& AArguments, const QByteArray& AInput = QByteArray(),
+                                     int ASeconds = kReaderHelperSeconds);
+
+}  // namespace Platform
