@@ -239,11 +239,15 @@ void TClassGroupTD::SetGroup(TGroupTD* value) {
   MarkListChanged();
 }
 
-void TClassGroupTD::SetMRCG(TMRCGTD* value) {
+void TClassGroupTD::SetMRCG(TMRCGTD* value, bool AResetShares) {
   if (value == fMRCG) return;
   fMRCG = value;
-  ResetTeacherShareValues();
-  ResetRoomShareValues();
+  if (AResetShares) {
+    ResetTeacherShareValues();
+    ResetRoomShareValues();
+  } else {
+    fUpdateListsAlert = true;
+  }
   MarkListChanged();
 }
 

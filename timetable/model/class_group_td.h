@@ -49,7 +49,8 @@ public:
   qint64 LoadMinutes() const;
   void SetColourNo(int value);
   void SetGroup(TGroupTD* value);
-  void SetMRCG(TMRCGTD* value);
+  // AResetShares false leaves the members' share values to TMRCGTD::ResetMembersShareValues.
+  void SetMRCG(TMRCGTD* value, bool AResetShares = true);
   void SetBlockNo(int value) { fBlockNo = value; }
   QString Block() const;
   QString RollClassCodeAndBlock() const;

@@ -219,8 +219,9 @@ void TGroupTDList::CodeUpdate() {
 
 TGroupTD* TGroupTDList::ObjectFromCode(const QString& ACode) const {
   if (ACode.isEmpty()) return nullptr;
+  // A group's code is its stored code (groups are never option lines), compared without a copy.
   for (TGroupTD* group : Records())
-    if (group->GetCode() == ACode) return group;
+    if (group->fCode == ACode) return group;
   return nullptr;
 }
 

@@ -75,10 +75,10 @@ void TMRCGTD::SetNameLabel(const QString& value) {
   MarkMRCGsChanged();
 }
 
-bool TMRCGTD::AddClassGroup(TClassGroupTD* AClassGroup) {
+bool TMRCGTD::AddClassGroup(TClassGroupTD* AClassGroup, bool AResetShares) {
   if (!AClassGroup || _ListClassGroups.Contains(AClassGroup)) return true;
   _ListClassGroups.Add(AClassGroup);
-  AClassGroup->SetMRCG(this);
+  AClassGroup->SetMRCG(this, AResetShares);
   TGroupTD* group = GroupObjFromMRCG(this);
   if (!group) {
     group = NewGroupFor(AClassGroup);
@@ -89,9 +89,24 @@ bool TMRCGTD::AddClassGroup(TClassGroupTD* AClassGroup) {
   }
   group->SetMRCG(this);
   AClassGroup->SetGroup(group);
-  AClassGroup->SetUpdateTeacherShare(true);
-  AClassGroup->SetUpdateRoomShare(true);
+  if (AResetShares) {
+    AClassGroup->SetUpdateTeacherShare(true);
+    AClassGroup->SetUpdateRoomShare(true);
+  }
   return true;
+}
+
+// What adding each member reset, done once: every member's classes, and its marks to work the shares out again.
+void TMRCGTD::ResetMembersShareValues() {
+  for (TClassGroupTD* member : _ListClassGroups) {
+    member->fUpdateListsAlert = true;
+    for (TClassTD* c : member->_ListClasses) {
+      c->ResetTeacherShareValues();
+      c->ResetRoomShareValues();
+    }
+    member->fUpdateTeacherShare = true;
+    member->fUpdateRoomShare = true;
+  }
 }
 
 bool TMRCGTD::DeleteClassGroup(TClassGroupTD* AClassGroup) {

@@ -22,7 +22,9 @@ public:
   QString GetNameLabel() const { return fNameLabel; }
   void SetCodeLabel(const QString& value);
   void SetNameLabel(const QString& value);
-  bool AddClassGroup(TClassGroupTD* AClassGroup);
+  // AResetShares false, for many members added at once: ResetMembersShareValues after the last one.
+  bool AddClassGroup(TClassGroupTD* AClassGroup, bool AResetShares = true);
+  void ResetMembersShareValues();
   bool DeleteClassGroup(TClassGroupTD* AClassGroup);
   bool DeleteClassGroups();
   void AddClassGroupsFromList(QList<TClassGroupTD*> AList, TGroupTD* AGroup);

@@ -908,16 +908,23 @@ bool TReadTDControl::ReadMRCGs() {
   return true;
 }
 
+// The members' share values are reset once for each MRCG, after its last member, not again at each member.
 bool TReadTDControl::ReadMRCGClassGroups() {
-  WalkRecords<TMRCGClassGroupMapper>([](const IXMLMRCGClassGroups_MRCGClassGroup& r, int) {
+  QSet<TMRCGTD*> added;
+  WalkRecords<TMRCGClassGroupMapper>([&](const IXMLMRCGClassGroups_MRCGClassGroup& r, int) {
     TMRCGTD* mrcg = ByGuid(MRCGList(), r, r.f_MRCGID);
     TClassGroupTD* classGroup = ByGuid(ClassGroupList(), r, r.f_ClassGroupID);
     if (!mrcg || !classGroup || mrcg->ListClassGroups().Contains(classGroup)) return;
-    classGroup->SetMRCG(mrcg);
+    classGroup->SetMRCG(mrcg, false);
     if (TGroupTD* group = classGroup->GetGroup()) group->SetMRCG(mrcg);
-    mrcg->AddClassGroup(classGroup);
+    mrcg->AddClassGroup(classGroup, false);
+    added.insert(mrcg);
   });
-  if (TMRCGTDList* list = MRCGList()) list->CodeUpdate();
+  if (TMRCGTDList* list = MRCGList()) {
+    for (TMRCGTD* mrcg : list->Records())
+      if (added.contains(mrcg)) mrcg->ResetMembersShareValues();
+    list->CodeUpdate();
+  }
   return true;
 }
 

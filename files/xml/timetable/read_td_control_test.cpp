@@ -15,6 +15,7 @@
 #include "timetable/model/day_td.h"
 #include "timetable/model/group_td.h"
 #include "timetable/model/meeting_td.h"
+#include "timetable/model/mrcg_td.h"
 #include "timetable/model/period_td.h"
 #include "timetable/model/roll_class_td.h"
 #include "timetable/model/room_td.h"
@@ -381,6 +382,55 @@ TEST_F(ReadTD, SameTeacherSetsAreTheRecordsOfOneID) {
     sets << line;
   }
   EXPECT_EQ(sets, QStringList({"1 " + a + " 1} 4} 6}", "2 " + wide + " 2} 3}", "3 " + b + " 5}"}));
+}
+
+// Each class's share marks and each class group's shared teachers and rooms, worked out as they stand.
+QStringList Shares() {
+  QStringList out;
+  for (TClassGroupTD* classGroup : ClassGroupTDList->Records()) {
+    QString line = classGroup->GetGuid();
+    for (const TClassTD* c : classGroup->_ListClasses)
+      line += QString(" %1:%2%3%4%5").arg(c->GetGuid().right(3)).arg(c->TeacherShareAll()).arg(c->TeacherShare())
+                  .arg(c->RoomShareAll()).arg(c->RoomShare());
+    for (const TTeacherTD* t : classGroup->GetListTeachersShared()) line += " t:" + t->GetCode();
+    for (const TRoomTD* r : classGroup->GetListRoomsShared()) line += " r:" + r->GetCode();
+    out << line;
+  }
+  return out;
+}
+
+// An MRCG's members share a teacher and a room after the read just as after adding them one by one, shares
+// worked out before each addition.
+TEST_F(ReadTD, AnMRCGsMembersShareAsWhenAddedOneByOne) {
+  const QString first = "{0000000A-0000-4000-8000-000000000015}", second = "{0000000A-0000-4000-8000-000000000018}";
+  QString text = FileText(TestData("sample.tdf9"));
+  const QString secondClass = "<ClassGroupID>" + second + "</ClassGroupID><TeacherID>{00000003-0000-4000-8000-000000000002}"
+                              "</TeacherID><RoomID>{00000004-0000-4000-8000-000000000002}</RoomID>";
+  ASSERT_TRUE(text.contains(secondClass));
+  text.replace(secondClass, "<ClassGroupID>" + second + "</ClassGroupID><TeacherID>{00000003-0000-4000-8000-000000000007}"
+                            "</TeacherID><RoomID>{00000004-0000-4000-8000-000000000001}</RoomID>");
+  ASSERT_TRUE(WriteText(Temp("shared.tdf9"), text));
+  ASSERT_TRUE(OpenNoted(Temp("shared.tdf9")));
+  const QStringList read = Shares();
+
+  const qsizetype from = text.indexOf("<MRCGClassGroups>") + qsizetype(strlen("<MRCGClassGroups>"));
+  const qsizetype to = text.indexOf("</MRCGClassGroups>");
+  ASSERT_GT(to, from);
+  text.remove(from, to - from);
+  ASSERT_TRUE(WriteText(Temp("apart.tdf9"), text));
+  ASSERT_TRUE(OpenNoted(Temp("apart.tdf9")));
+  const QStringList apart = Shares();
+  EXPECT_NE(apart, read);
+  ASSERT_EQ(MRCGTDList->Count(), 1);
+  for (const QString& guid : {first, second}) {
+    TClassGroupTD* member = nullptr;
+    for (TClassGroupTD* g : ClassGroupTDList->Records())
+      if (g->GetGuid() == guid) member = g;
+    ASSERT_NE(member, nullptr);
+    MRCGTDList->FirstItem()->AddClassGroup(member);
+    Shares();
+  }
+  EXPECT_EQ(Shares(), read);
 }
 
 // A class group's block is the number of its block letter, the first character of any block text.
