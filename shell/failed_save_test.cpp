@@ -164,7 +164,6 @@ TEST_F(FailedSave, AReadOnlyFileKeepsTheChangeForTheNextSaveInEveryModule) {
        [](const QString& path) {
          InstallDailyLists();
          InstallCancelLessonsUnits();
-         Responder().Answer(mrNo);  // the changed published folder: the configured one
          OpenDOFile(path);
        },
        [] { return CancelALesson(); }, [] { return SaveDOFile(false); }, [] { return IfSave(); },
