@@ -26,7 +26,7 @@ Reading the sample must give:
     5 stored dates:
     - Mon 5 January: T5 absent at its two lessons, periods 1 and 3 (load 100, count 0: an absence from a
       lesson counts through its replacement), the period-1 lesson replaced by T6 (count 100) and the period-3
-      lesson by EM1 (count 0), T4 absent at the Recess session (after period 3, count 0) with its
+      lesson by EM1 (count 0, available then), T4 absent at the Recess session (after period 3, count 0) with its
       duty replaced by T6; 1 load adjustment of T3 (load 50, count 25).
     - Tue 6 January: 7A's 7ENG lesson cancelled at period 1; 7A's 7ENG moved to room R6 at period 2.
     - Wed 7 January: T6 absent at period 3 ("PD", count 0); room R5 unavailable at period 4.
@@ -247,6 +247,11 @@ def sample(out):
                 period_replacement("T5", t5[1], "EM1", count=0, lesson=school.lessons[("T5", 1, t5[1])],
                                    period_code="P%d" % t5[1], order_no=at(1, t5[1]))]),
             family("YardDutyReplacements", "YardDutyReplacement", [yard_duty]),
+            # EM1 available at the lesson he covers, as his replacement needs.
+            family("EmergencyTeacherAvailables", "EmergencyTeacherAvailable", [[
+                ("EmergencyTeacherAvailableID", guid(0xD013, 1)), ("EmergencyTeacherID", EM1),
+                ("PeriodCode", "P%d" % t5[1]), ("PeriodNo", t5[1]), ("Available", "true"),
+                ("ArchiveTimetableReference", ""), ("ArchiveErrorType", 0), ("TimeframeOrderNo", at(1, t5[1]))]]),
             family("LoadAdjustments", "LoadAdjustment", [[
                 ("LoadAdjustmentID", IDS.next(0xD013)), ("TeacherCode", "T3"), ("Load", 50), ("Count", 25),
                 ("Notes", "Camp planning"), ("ArchiveTimetableReference", ""), ("ArchiveErrorType", 0)]])]),

@@ -24,7 +24,8 @@ options), 15 classes (Mathematics divided on line 2, Science locked, French and 
 tagged lines' classes at tag levels 1 and 2, a class "9HIS" whose code the sample timetable lacks), 60 students
 (the first 40 are the timetable's own, same GUIDs and codes) of 3 units with 4 preferences each (the fourth a
 reserve; 45 of them hold the class of their first preference), 2 excluded classes, one constraint group of each
-of the eight kinds with 2 options, 1 sub-grid constraint, 1 line join of 2 lines and 1 line restriction, 1
+of the eight kinds with 2 options, the sub-grid constraints of Physical Education (none on sub-grid 1, one class on
+sub-grid 2), 1 line join (Mathematics on line 2) and 1 line restriction, so that Auto Create can build the grid, 1
 prerequisite on an option of the linked prerequisite file "Options 2025.sof9" (absent), a student comparison
 file "Compare 2026.sof9" (absent) and the linked timetable "sample.tdf9".
 
@@ -401,7 +402,8 @@ def options_file():
                                      ("ClassSizeMaximum", 30), ("SpareField", faculty), ("BOSCode", "B" + code)]
                                     for i, (code, name, faculty) in enumerate(subjects)])
     # Sub-grid options: English on both sub-grids, the rest on sub-grid 1 (placed on lines of either).
-    #   (subject index, sub-grid, [(line, lesson, class code, roll class, tag level, locked, same group)])
+    #   (subject index, sub-grid, [(line, lesson, class code, roll class, tag level, locked, same group)]);
+    #   an option's lessons are its classes, a class's lesson its place among the option's classes on its line.
     plan = [(0, 1, [(1, 1, "7ENG", "7A", 0, False, 0)]), (0, 2, [(5, 1, "8ENG", "8A", 0, False, 0)]),
             (1, 1, [(2, 1, "7MAT", "7A", 0, False, 0), (2, 2, "7MAT", "7B", 0, False, 0)]),
             (2, 1, [(1, 1, "7SCI", "7B", 0, True, 0)]), (3, 1, [(2, 1, "9HIS", "9A", 0, False, 0)]),
@@ -414,11 +416,10 @@ def options_file():
     d.items("Options", "Option", [[("OptionID", option_ids[i]), ("SubjectID", subject_ids[si]),
                                    ("AlternateCode", subjects[si][0] + (" S%d" % sg if si == 0 else "")),
                                    ("AlternateName", subjects[si][1]), ("SubgridNo", sg),
-                                   ("NoLessons", max(c[1] for c in cls)), ("NoLines", len({c[0] for c in cls})),
+                                   ("NoLessons", len(cls)), ("NoLines", len({c[0] for c in cls})),
                                    ("NoTeachers", -1 if i % 2 else 1), ("AutoCreate", b(i != 3))]
                                   for i, (si, sg, cls) in enumerate(plan)])
-    d.items("LineJoins", "LineJoin", [[("OptionID", option_ids[2]), ("LineID", line_ids[1])],
-                                      [("OptionID", option_ids[2]), ("LineID", line_ids[2])]])
+    d.items("LineJoins", "LineJoin", [[("OptionID", option_ids[2]), ("LineID", line_ids[1])]])
     d.items("LineRestrictions", "LineRestriction", [[("OptionID", option_ids[6]), ("LineID", line_ids[0])]])
     classes = []  # (id, option index, line, lesson, code)
     class_rows = []
@@ -474,9 +475,13 @@ def options_file():
             member_rows.append([("ConstraintID", cid), ("OptionID", option_ids[oi])])
     d.items("Constraints", "Constraint", constraint_rows)
     d.items("ConstraintOptions", "ConstraintOption", member_rows)
+    # Physical Education: its one class on sub-grid 2, none on sub-grid 1.
     d.items("SubgridConstraints", "SubgridConstraint", [[("SubgridConstraintID", guid(48, 1)),
+                                                         ("OptionID", option_ids[11]), ("SubgridNo", 1),
+                                                         ("Minimum", 0), ("Maximum", 0)],
+                                                        [("SubgridConstraintID", guid(48, 2)),
                                                          ("OptionID", option_ids[11]), ("SubgridNo", 2),
-                                                         ("Minimum", 1), ("Maximum", 2)]])
+                                                         ("Minimum", 1), ("Maximum", 1)]])
     d.close()
     return "\n".join(d.parts) + "\n</StudentOptionsData>\n"
 

@@ -348,24 +348,8 @@ TEST_F(DevelopGridRoad, DeleteGridThenAutoCreateRebuildsTheGrid) {
     for (int c = asg->FixedCols(); c < asg->ColCount(); ++c)
       EXPECT_EQ(ClassSOObjectFromColAndRow(c, r), nullptr) << c << "," << r;
 
-  // The sample's sub-grid limits do not fit its numbers of classes: Auto Create refuses and places nothing.
-  ASSERT_FALSE(SubGridMaxMinConsistencyTest(false, false));
-  Responder().Answer(mrOk);
-  Press("CreateAuto(true)");
-  EXPECT_TRUE(Responder().LastText().startsWith("There are minimum/maximum values entered for options that need to "
-                                                "be changed"))
-      << Responder().LastText().toStdString();
-  EXPECT_EQ(ClassSOList->Count(), 0);
-  Responder().Reset();
-
-  // Its line joins and lines contradict the tallies as well (the check information lists them). Without
-  // the limits and the joins, and no option on more lines than it has classes, Auto Create places the
+  // The sample's sub-grid limits, line joins and lines agree with its classes: Auto Create places the
   // nominated options again and ends with its report.
-  for (TOptionSbSO* o : RecordsAs<TOptionSbSO>(OptionSbSOList)) {
-    o->ListSubGridContraints().Clear();
-    o->SetListLineJoins({});
-    if (o->GetNoLessons() < o->GetNoLines()) o->SetNoLines(o->GetNoLessons());
-  }
   ASSERT_TRUE(SubGridMaxMinConsistencyTest(false, false));
   QStringList contradictions;
   ASSERT_FALSE(CheckConstraintContradictions(&contradictions)) << contradictions.join(" | ").toStdString();

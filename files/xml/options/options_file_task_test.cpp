@@ -122,18 +122,24 @@ TEST_F(OptionsFileTask, TheSampleHoldsWhatItsGeneratorSays) {
   }
   auto* mat = static_cast<TOptionSbSO*>(OptionSbSOList->ObjectFromCode("MAT"));
   ASSERT_NE(mat, nullptr);
-  EXPECT_EQ(mat->ListLineJoins(), QList<int>({2, 3}));
+  EXPECT_EQ(mat->ListLineJoins(), QList<int>({2}));
   QList<int> matLessons;  // divided on line 2
   for (TClassSO* c : RecordsAs<TClassSO>(ClassSOList))
     if (c->OptionSb() == mat && c->GetLine() == LineSOObj(2)) matLessons << TOptionGrSO::LessonNoOf(c->GetOptionGr());
   EXPECT_EQ(matLessons, QList<int>({1, 2}));
   const auto* pe = static_cast<TOptionSbSO*>(OptionSbSOList->ObjectFromCode("PE"));
   ASSERT_NE(pe, nullptr);
-  EXPECT_EQ(pe->ListSubGridContraints().Count(), 1);
+  EXPECT_EQ(pe->ListSubGridContraints().Count(), 2);  // none on sub-grid 1, one class on sub-grid 2
+  // Computing's two classes, one a line, are its two lessons.
+  const auto* itc = static_cast<TOptionSbSO*>(OptionSbSOList->ObjectFromCode("ITC"));
+  ASSERT_NE(itc, nullptr);
+  EXPECT_EQ(itc->GetNoLessons(), 2);
+  EXPECT_EQ(itc->GetNoLines(), 2);
   EXPECT_EQ(static_cast<TOptionSbSO*>(OptionSbSOList->ObjectFromCode("FRE"))->ListPrerequisites().Count(), 1);
   EXPECT_EQ(StudentFileSOList->Count(), 3);
   EXPECT_EQ(Project->GetFileSOTD(), fTimetable);
   EXPECT_TRUE(slNotes->isEmpty()) << slNotes->join('\n').toStdString();
+  EXPECT_FALSE(TSaveSOControl::IfSave());  // the sample holds what the program writes
 }
 
 TEST_F(OptionsFileTask, ASaveReadsBackAsTheSameModelAndTheNextSaveAsTheSameBytes) {

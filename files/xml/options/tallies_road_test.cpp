@@ -77,7 +77,13 @@ TEST_F(TalliesRoad, ClassesAndLinesCalculatedFromTheMaximumSaveAndReadBack) {
   const int classes = option->GetNoLessons(), lines = option->GetNoLines();
   const QString code = option->GetCode();
 
-  // The sample holds options with more lines than classes: No keeps the task, Yes raises their classes.
+  // An option on more lines than it has classes (another than the one edited, given one class on its two
+  // lines): No keeps the task, Yes raises its classes.
+  TOptionSbSO* fewer = nullptr;
+  for (int k = 0; k < OptionSbSOList->Count(); ++k)
+    if (TOptionSbSO* o = OptionSbSOList->OptionSb(k); o != option && o->GetNoLines() > 1) fewer = o;
+  ASSERT_TRUE(fewer);
+  fewer->SetNoLessons(fewer->GetNoLines() - 1);
   ASSERT_TRUE(OptionSbSOList->IfLinesExceedNoClasses());
   Responder().Answer(mrNo);
   EXPECT_FALSE(CheckOnCloseSO());
