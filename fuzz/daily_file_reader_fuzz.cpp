@@ -9,37 +9,25 @@
 #include <cstdint>
 #include <exception>
 
+#include "fuzz/reader_fuzz_setup.h"
 #include "core/project.h"
 #include "core/reg_core.h"
 #include "daily/file/open_do.h"
 #include "daily/file/read_do_control.h"
-#include "platform/modal_service.h"
 #include "testing/source_files.h"
 
 namespace {
-
-class TAnswerNo : public TModalResponder {
-public:
-  TModalReply Respond(const TModalRequest&) override { return {mrNo, false, {}}; }
-};
 
 QString gFile;
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication app(*argc, *argv);
-  static TAnswerNo responder;
-  static QTemporaryDir work(QDir("/dev/shm").exists() ? "/dev/shm/daily-file-fuzz-XXXXXX" : QString());
-  ModalService::SetResponder(&responder);
-  ModalService::SetBusyCursorHook({[] { return false; }, [](bool) {}});
+  QTemporaryDir& work = reader_fuzz::Start(argc, argv, "daily-file", DOM, mrNo);
   const QString source = SourceTreeFile("testdata/daily/published");
   QDir().mkpath(work.filePath("published"));
   for (const QString& name : QDir(source).entryList(QDir::Files))
     if (!QFile::copy(source + "/" + name, work.filePath("published/" + name))) return 1;
-  Project = new TProject;
-  Project->SetModule(DOM);
   RegCore = new TRegCore;
   RegCore->fDOTimetableArchiveFolder = work.filePath("published");
   RegCore->fDOCurrentDate = QDateTime(QDate(2026, 1, 5), QTime(0, 0));
@@ -48,11 +36,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  {
-    QFile file(gFile);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 0;
-    file.write(reinterpret_cast<const char*>(data), qint64(size));
-  }
+  if (!reader_fuzz::WriteInput(gFile, data, size)) return 0;
   try {  // as the opening command: what escapes the read is its error message
     TReadDOControl::ReadData(gFile, 0);
   } catch (const std::exception&) {

@@ -9,21 +9,16 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "fuzz/reader_fuzz_setup.h"
 #include "core/project.h"
 #include "core/reg_core.h"
 #include "daily/file/linked_daily_file.h"
 #include "daily/file/read_do_control.h"
 #include "daily/file/teacher_totals_list.h"
 #include "daily/model/file_lists_do.h"
-#include "platform/modal_service.h"
 #include "testing/source_files.h"
 
 namespace {
-
-class TAnswerNo : public TModalResponder {
-public:
-  TModalReply Respond(const TModalRequest&) override { return {mrNo, false, {}}; }
-};
 
 QString gLinked;
 TFileUsedDO* gLink = nullptr;
@@ -38,18 +33,11 @@ bool CopyFolder(const QString& AFrom, const QString& ATo) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication app(*argc, *argv);
-  static TAnswerNo responder;
-  static QTemporaryDir work(QDir("/dev/shm").exists() ? "/dev/shm/linked-daily-fuzz-XXXXXX" : QString());
-  ModalService::SetResponder(&responder);
-  ModalService::SetBusyCursorHook({[] { return false; }, [](bool) {}});
+  QTemporaryDir& work = reader_fuzz::Start(argc, argv, "linked-daily", DOM, mrNo);
   const QString source = SourceTreeFile("testdata/daily");
   const QString open = work.filePath("sample.dof9");
   if (!CopyFolder(source + "/published", work.filePath("published")) || !QFile::copy(source + "/sample.dof9", open))
     return 1;
-  Project = new TProject;
-  Project->SetModule(DOM);
   RegCore = new TRegCore;
   RegCore->fDOTimetableArchiveFolder = work.filePath("published");
   RegCore->fDOCurrentDate = QDateTime(QDate(2026, 1, 5), QTime(0, 0));
@@ -61,11 +49,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  {
-    QFile file(gLinked);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 0;
-    file.write(reinterpret_cast<const char*>(data), qint64(size));
-  }
+  if (!reader_fuzz::WriteInput(gLinked, data, size)) return 0;
   gLink->fReadFailed = false;
   TTeacherTotalsList& totals = TTeacherTotalsList::List();
   try {
