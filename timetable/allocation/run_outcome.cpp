@@ -21,13 +21,6 @@ namespace FirstGeneration {
 
 namespace {
 
-int Rows() { return NoGroupsTD() + NoMeetingsTD(); }
-
-QString RowName(int g) {
-  if (g <= NoGroupsTD()) return GroupNo(g)->RollClassCodeAndBlock();
-  return "Meeting " + MeetingNo(g - NoGroupsTD())->GetCode();
-}
-
 // Doubles a group holds: on each day, pairs of placed neighbours a double may join, taken from the first.
 int DoublesHeld(int g) {
   int doubles = 0;
@@ -49,7 +42,7 @@ int PlacedOf(int g) {
 }
 
 int TakeBackClashes(const Array2DByte& ABefore) {
-  const int rows = Rows(), P = NoPeriodsTD();
+  const int rows = AllocationRows(), P = NoPeriodsTD();
   int taken = 0;
   for (int c = 1; c <= P; ++c)
     for (int g = 1; g <= rows; ++g) {
@@ -131,7 +124,7 @@ int PeriodsLeftOfRow(int g) { return std::max(0, At(PeriodsForGrp, g) - PlacedOf
 
 int PeriodsLeft() {
   int left = 0;
-  for (int g = 1, rows = Rows(); g <= rows; ++g) left += PeriodsLeftOfRow(g);
+  for (int g = 1, rows = AllocationRows(); g <= rows; ++g) left += PeriodsLeftOfRow(g);
   return left;
 }
 
@@ -157,14 +150,14 @@ QString GroupThatCannotBePlaced(const Array2DByte& APrepared) {
     const int days = int(std::count_if(open.begin(), open.end(), [](int n) { return n > 0; }));
     if (cells < periods)
       return QString("%1 cannot be scheduled: it has %2 periods to allocate and only %3 periods open to it.")
-          .arg(RowName(g))
+          .arg(AllocationRowName(g))
           .arg(periods)
           .arg(cells);
     const int capacity = SpreadCapacity(g, open);
     if (capacity < periods)
       return QString("%1 cannot be scheduled with its spread: it has %2 periods to allocate and its spread allows "
                      "only %3 on the %4 days open to it.")
-          .arg(RowName(g))
+          .arg(AllocationRowName(g))
           .arg(periods)
           .arg(capacity)
           .arg(days);
@@ -212,7 +205,7 @@ QString ResourceThatCannotBePlaced(const Array2DByte& APrepared) {
 
 QString MostConstrainedGroup() {
   int best = 0, bestOpen = 0, bestLeft = 0;
-  for (int g = 1, rows = Rows(), P = NoPeriodsTD(); g <= rows; ++g) {
+  for (int g = 1, rows = AllocationRows(), P = NoPeriodsTD(); g <= rows; ++g) {
     const int left = PeriodsLeftOfRow(g);
     if (left <= 0) continue;
     int open = 0;
@@ -221,7 +214,7 @@ QString MostConstrainedGroup() {
   }
   if (best == 0) return QString();
   return QString("%1 has %2 period%3 left and %4 period%5 open to it")
-      .arg(RowName(best))
+      .arg(AllocationRowName(best))
       .arg(bestLeft)
       .arg(bestLeft == 1 ? "" : "s")
       .arg(bestOpen)

@@ -13,6 +13,7 @@
 #include "timetable/allocation/second_generation_steps.h"
 #include "timetable/analysis/allocation_codes.h"
 #include "timetable/analysis/feasibility_pass.h"
+#include "timetable/analysis/group_tables.h"
 #include "timetable/model/class_group_td.h"
 #include "timetable/model/class_td.h"
 #include "timetable/model/group_list_td.h"
@@ -52,14 +53,7 @@ std::vector<TResource> ResourcesOf(int g) {
   return held;
 }
 
-int Rows() { return NoGroupsTD() + NoMeetingsTD(); }
 bool PlacedIn(const Array2DByte& cells, int g, int p) { return IsAllocatedCode(At(cells, g, p)); }
-
-QString RowName(int g) {
-  const int G = NoGroupsTD();
-  if (g > G) return "Meeting " + MeetingTDList->Item(g - G - 1)->GetCode();
-  return GroupTDList->Item(g - 1)->RollClassCodeAndBlock();
-}
 
 // The reasons of the cells' codes, in words.
 QString Reasons(int bits) {
@@ -89,7 +83,7 @@ QString Reasons(int bits) {
 QString InTheWay() {
   const int P = NoPeriodsTD();
   int worst = 0, worstSlack = 0, worstOpen = 0, worstBits = 0, tightest = 0, tightestSlack = 0, tightestOpen = 0;
-  for (int g = 1, rows = Rows(); g <= rows; ++g) {
+  for (int g = 1, rows = AllocationRows(); g <= rows; ++g) {
     const int left = At(PeriodsRemForGrp, g);
     if (left <= 0) continue;
     int open = 0, bits = 0;
@@ -112,7 +106,7 @@ QString InTheWay() {
   }
   if (worst > 0) {
     const int left = At(PeriodsRemForGrp, worst);
-    QString st = RowName(worst) + " still needs " + QString::number(left) + (left == 1 ? " period" : " periods") +
+    QString st = AllocationRowName(worst) + " still needs " + QString::number(left) + (left == 1 ? " period" : " periods") +
                  (worstOpen == 0 ? " and no period is open to it" : " and only " + QString::number(worstOpen) + (worstOpen == 1 ? " is" : " are") + " open to it");
     const QString why = Reasons(worstBits);
     if (!why.isEmpty()) st += " (the others are closed by " + why + ")";
@@ -133,7 +127,7 @@ QString InTheWay() {
                " periods and has " + QString::number(k.max[std::size_t(r)]) + " open";
   if (tightest == 0) return {};
   const int left = At(PeriodsRemForGrp, tightest);
-  return "Of what is left, " + RowName(tightest) + " has the fewest periods to spare: it still needs " +
+  return "Of what is left, " + AllocationRowName(tightest) + " has the fewest periods to spare: it still needs " +
          QString::number(left) + (left == 1 ? " period" : " periods") + " and " + QString::number(tightestOpen) +
          (tightestOpen == 1 ? " is" : " are") + " open to it";
 }
@@ -154,7 +148,7 @@ QString StateAdvice(bool madeNoAllocations) {
 void RecountPeriodsLeft() {
   const int G = NoGroupsTD(), P = NoPeriodsTD();
   SumPeriodsLeft = MCGPeriodsLeft = 0;
-  for (int g = 1, rows = Rows(); g <= rows; ++g) {
+  for (int g = 1, rows = AllocationRows(); g <= rows; ++g) {
     int placed = 0;
     for (int p = 1; p <= P; ++p) placed += PlacedIn(PossibleAA, g, p);
     const int left = std::max(0, (g > G ? 1 : At(PeriodsForGrp, g)) - placed);
@@ -189,7 +183,7 @@ QString JoinSentences(const QString& AFirst, const QString& ASecond) {
 int ResourcesHeldTwice(int g, int p) {
   const std::vector<TResource> mine = ResourcesOf(g);
   std::vector<TResource> twice;
-  for (int x = 1, rows = Rows(); x <= rows; ++x) {
+  for (int x = 1, rows = AllocationRows(); x <= rows; ++x) {
     if (x == g || !PlacedIn(PossibleAA, x, p)) continue;
     for (const TResource& r : ResourcesOf(x))
       if (std::find(mine.begin(), mine.end(), r) != mine.end() && std::find(twice.begin(), twice.end(), r) == twice.end())
@@ -199,7 +193,7 @@ int ResourcesHeldTwice(int g, int p) {
 }
 
 int TakeBackClashes(const Array2DByte& ABefore, const Array2DBoolean* AKeep) {
-  const int P = NoPeriodsTD(), rows = Rows();
+  const int P = NoPeriodsTD(), rows = AllocationRows();
   std::vector<std::vector<TResource>> held(std::size_t(rows + 1));
   for (int g = 1; g <= rows; ++g) held[std::size_t(g)] = ResourcesOf(g);
   int taken = 0;

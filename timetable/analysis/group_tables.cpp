@@ -10,6 +10,7 @@
 #include "timetable/model/group_list_td.h"
 #include "timetable/model/group_td.h"
 #include "timetable/model/meeting_td.h"
+#include "timetable/model/methods_counts_td.h"
 #include "timetable/model/methods_lookups_td.h"
 #include "timetable/model/misc_td.h"
 #include "timetable/model/period_td.h"
@@ -17,6 +18,14 @@
 #include "timetable/model/room_td.h"
 #include "timetable/model/rur_td.h"
 #include "timetable/model/teacher_td.h"
+
+int AllocationRows() { return NoGroupsTD() + NoMeetingsTD(); }
+
+QString AllocationRowName(int row) {
+  const int G = NoGroupsTD();
+  if (row > G) return "Meeting " + MeetingTDList->Item(row - G - 1)->GetCode();
+  return GroupTDList->Item(row - 1)->RollClassCodeAndBlock();
+}
 
 TTeacherTD* OwnTeacher(const TClassTD* c) {
   TTeacherTD* t = c->GetTeacher();
