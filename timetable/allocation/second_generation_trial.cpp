@@ -367,7 +367,6 @@ void AutoStartTrial() {
   TEngineRun guard;
   if (guard.Refused() || PrepareFailed) return;
   gReport = {};
-  RunBegins();
   RunGuarded([] {
     TTrial trial;
     trial.Run();

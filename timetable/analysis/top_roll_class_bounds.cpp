@@ -5,14 +5,14 @@
 #include "timetable/lookahead/matrix_roll_classes_td.h"
 #include "timetable/model/roll_class_td.h"
 
-void PrepareForTopRCAllocations() {
+void PrepareForTopRCAllocations(const std::function<bool()>& AOutOfTime) {
   const int G = NoGroupsTD(), RC = RollClassTDList ? RollClassTDList->Count() : 0;
   const int topBlocks = RC >= 1 ? GroupNoFromRC.at(1).at(0) : 0;
   MaxMatch = Array2DIntegerSetLength({}, BlockBound(topBlocks), G);
   MinMatch = Array2DIntegerSetLength({}, BlockBound(topBlocks), G);
   if (RC < 1) return;
   RollClass1Matrix = RollClassTDList->ItemFromNumber(1);
-  for (int rc = 2; rc <= RC; ++rc) {
+  for (int rc = 2; rc <= RC && !(AOutOfTime && AOutOfTime()); ++rc) {
     RollClass2Matrix = RollClassTDList->ItemFromNumber(rc);
     if (CallMatchValuesFromAuto() != 0) continue;
     const Array1DInteger& rcRow = GroupNoFromRC.at(std::size_t(rc));
