@@ -427,8 +427,8 @@ void RunTasks(std::vector<TTask>& ATasks, int AJobs, double ALimit, const QStrin
   };
   std::vector<TRunning> running;
   std::size_t next = 0;
-  // Beyond the child's own limit and the display's preparation, which is bounded by the limit too: it hangs.
-  const qint64 hardLimit = qint64(ALimit * 2000) + 30000;
+  // Beyond the child's own limit and the display's preparations (each bounded by the limit too): it hangs.
+  const qint64 hardLimit = qint64(ALimit * 3000) + 30000;
   while (next < ATasks.size() || !running.empty()) {
     while (next < ATasks.size() && int(running.size()) < AJobs) {
       TTask& task = ATasks[next];
