@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 
 #include "core/messages.h"
+#include "core/progress.h"
 #include "core/project.h"
 #include "core/reg_core.h"
 #include "files/xml/options/options_mapper.h"
@@ -55,6 +56,7 @@ protected:
     fTarget = TestEnvironment::NewTempFolder();
   }
   void TearDown() override {
+    Progress().Close();  // as the wizard's Convert does after the conversions
     FreeObjectsTD();
     FreeTDDataModelMapper();
     delete slNotes;
