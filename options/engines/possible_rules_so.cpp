@@ -357,12 +357,36 @@ void TPossibleRulesSO::Exclusive() {
 
 void TPossibleRulesSO::ExclusiveAgainstCorresponding() {
   if (S <= 1 || U <= 0) return;
+  // The lines each corresponding-lines option will take: at the positions its row holds or must take, then at
+  // the lowest positions open on every sub-grid of the row (its first lines while nothing stands in the way).
   TSetOfByte set;
-  for (int o = 1; o <= N; ++o) {
-    TOptionSbSO* sub = Opt(o);
-    if (!RowCorresponding(sub) || RowSubGrids(sub) < 2 || At(exclSubs, o) != 0) continue;
-    const int from = Nos(sub->GetSubGridNo() - 1) + 1;
-    for (int L = from; L < from + sub->GetNoLines() && L <= 255; ++L) set.set(std::size_t(L));
+  int b = 0;
+  for (int r = 0; r < (OptionRwSOList ? OptionRwSOList->Count() : 0); ++r) {
+    const TOptionRwSO* row = OptionRwSOList->Option(r);
+    const int n = row->GetNoSubGrids();
+    if (n > 1 && row->GetCorrespondingLines()) {
+      int smallest = M;
+      for (int k = 1; k <= n; ++k) smallest = qMin(smallest, Nos(k) - Nos(k - 1));
+      const auto line = [&](int k, int pos) { return Nos(k - 1) + pos; };
+      QList<int> taken, open;
+      for (int pos = 1; pos <= smallest && pos <= 255; ++pos) {
+        bool holds = false, all = true;
+        for (int k = 1; k <= n; ++k) {
+          const int c = b + k <= N && line(k, pos) <= M ? code(b + k, line(k, pos)) : 0;
+          holds = holds || PlacedCode(c) || Required(c);
+          all = all && (PlacedCode(c) || Possible(c));
+        }
+        if (holds) taken << pos;
+        else if (all) open << pos;
+      }
+      const QList<int> positions = taken + open;
+      for (int k = 1; k <= n && b + k <= N; ++k) {
+        if (At(exclSubs, b + k) != 0) continue;
+        for (int j = 0; j < positions.size() && j < lines(b + k); ++j)
+          if (line(k, positions[j]) <= 255) set.set(std::size_t(line(k, positions[j])));
+      }
+    }
+    b += n;
   }
   int i = 0;
   for (int L = 1; L <= M && L <= 255; ++L)
