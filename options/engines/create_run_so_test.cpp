@@ -342,6 +342,8 @@ TEST_F(TCreateRunTest, AutoCreateMeetsAnExclusiveJoinBesideCorrespondingLines) {
       {"E first, one line each, two singles", 2, 1, 2, 2, false, false},
       {"join first, one line each, two singles", 2, 1, 2, 2, true, true},
       {"join first, two lines each, one single", 3, 2, 2, 1, true, true},
+      {"E first, two lines each, the join on one, one single", 3, 2, 1, 1, false, true},
+      {"join first, two lines each, the join on one, one single, lines made as needed", 3, 2, 1, 1, true, false},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.name);
