@@ -1659,6 +1659,10 @@ bool TReadTDControl::ReadTimetables() {
     TTableSOList->Add(new TTTableSO(className, ByGuid(RollClassList(), r, r.f_RollClassID), period->GetDay(), period,
                                     ByGuid(TeacherList(), r, r.f_TeacherID), ByGuid(RoomList(), r, r.f_RoomID)));
   });
+  // The allocations themselves are not read here; without entries, whether there are any tells a timetable
+  // never saved by the timetable module from one with nothing allocated.
+  if (TTableSOList->IsEmpty())
+    WalkRecords<TAllocationMapper>([](const IXMLAllocations_Allocation&, int) { TTableSOList->fLinkedAllocations = true; });
   return true;
 }
 
