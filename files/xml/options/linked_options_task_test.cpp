@@ -74,9 +74,10 @@ TEST_F(LinkedOptionsTask, TheTimetableTakesTheLinkedFilesStudentsOptionsAndClass
   EXPECT_EQ(classes, QStringList({"7ENG", "7MAT", "7MAT", "7SCI", "9ENG", "9HIS", "9SCI"}));
   for (TClassSO* c : RecordsAs<TClassSO>(ClassTDList)) EXPECT_LE(c->GetLine()->GetOrderNo(), 3);
 
-  // A class the timetable lacks but whose roll class it has gets a class name.
+  // 9HIS, which no class group teaches, is one of the timetable's class names: reading adds no second one.
   ASSERT_NE(ClassNameTDList->ItemFromCode("9HIS"), nullptr);
-  EXPECT_EQ(ClassNameTDList->ItemFromCode("9HIS")->GetSuffix(), "A");
+  EXPECT_EQ(ClassNameTDList->ItemFromCode("9HIS")->GetName(), "History");
+  EXPECT_EQ(ClassNameTDList->Count(), 10);
 
   // The students hold the classes assigned to them, as options classes, and only those of lines 1 to 3.
   const QSet<QString> assigned = OClassCodes();

@@ -40,7 +40,7 @@ protected:
 TEST_F(FacultyMeetingsTasks, FacultyLimitAndCodeAreCheckedAndKept) {
   Show(TIFacultyNames);
   ASSERT_EQ(Asg()->RowCount(), 4);  // two faculties and the totals
-  EXPECT_EQ(Asg()->Rows(1).mid(0, 4), QStringList({"1", "Science", "SCI", "1"}));
+  EXPECT_EQ(Asg()->Rows(1).mid(0, 4), QStringList({"1", "Science", "SCI", "8"}));
   EXPECT_EQ(Asg()->Cells(9, 1), "Academic");
   EXPECT_EQ(Asg()->Cells(1, 3), "Totals");
   EXPECT_TRUE(GetAsgEditMode());
@@ -75,8 +75,9 @@ TEST_F(FacultyMeetingsTasks, FacultyLimitAndCodeAreCheckedAndKept) {
   const TFacultyTD* science = FacultyList()->ItemFromCode("SCI");
   ASSERT_NE(science, nullptr);
   EXPECT_EQ(science->GetLoadLimit(), 1500);
-  ASSERT_EQ(science->_ListTeachers.Count(), 1);  // its member now has the faculty's limit
-  EXPECT_EQ(science->TeacherLoadMax(science->_ListTeachers.First()), 1500);
+  ASSERT_EQ(science->_ListTeachers.Count(), 8);  // its members now have the faculty's limit
+  for (int i = 0; i < science->_ListTeachers.Count(); ++i)
+    EXPECT_EQ(science->TeacherLoadMax(science->_ListTeachers.Items(i)), 1500);
   EXPECT_NE(FacultyList()->ItemFromCode("HUMS"), nullptr);
 }
 
