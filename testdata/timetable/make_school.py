@@ -32,9 +32,10 @@ file "Compare 2026.sof9" (absent) and the linked timetable "sample.tdf9".
 GUIDs are readable: "{FFFFFFFF-0000-4000-8000-NNNNNNNNNNNN}" with a family number F and a record number N.
 
 Reading the sample must give (the timetable model's own checks rely on these):
-    5 days, 30 periods (6 a day), 8 teachers (proposed load 20.00, yard-duty maximum 1.00, members of both faculties), 6 rooms, 3 year
-    levels, 6 roll classes, 10 class names (9HIS, of no class group, is the options file's),
-    18 class groups (three blocks a roll class, one class each), 17 groups (the two "9 C" blocks form the
+    5 days, 30 periods (6 a day), 8 teachers (proposed load 20.00, yard-duty maximum 1.00, members of both
+    faculties), 6 rooms, 3 year levels, 6 roll classes, 10 class names (9HIS, of no class group, is the
+    options file's), 18 class groups (three blocks a roll class, one class each, tagged with the faculty of
+    its class name so that Auto Staff can staff it), 17 groups (the two "9 C" blocks form the
     MRCG "9SCI"), 85 allocations (5 a group, no teacher or room in two places at once), 1 meeting with
     3 teachers allocated to a free period, 1 yard-duty area, 1 session and 1 duty, 1 teacher unavailable
     period, 1 teacher edit, 1 comparison file (weight 10), 1 same-teacher set of 2 classes (faculty SCI),
@@ -181,13 +182,14 @@ def school(days, per_day, teachers, rooms, year_levels, rolls_per_year, blocks, 
                      ("LoadLimit", 0)]]
     subjects = [("ENG", "English", 2), ("MAT", "Mathematics", 1), ("SCI", "Science", 1)]
     year_ids = [guid(7, y + 1) for y in range(year_levels)]
-    roll_rows, class_name_rows, class_name_ids = [], [], {}
+    roll_rows, class_name_rows, class_name_ids, class_faculty = [], [], {}, {}
     rolls = []
     for y in range(year_levels):
         year = 7 + y
         for s, (code, name, fac) in enumerate(subjects):
             cid = guid(8, y * len(subjects) + s + 1)
             class_name_ids[(y, s)] = cid
+            class_faculty[cid] = guid(5, fac)
             class_name_rows.append([("ClassID", cid), ("Code", "%d%s" % (year, code)),
                                     ("Name", "Year %d %s" % (year, name)), ("FacultyID", guid(5, fac)),
                                     ("Suffix", ""), ("SubjectName", name), ("SubjectCode", "%d%s" % (year, code)),
@@ -295,7 +297,9 @@ def school(days, per_day, teachers, rooms, year_levels, rolls_per_year, blocks, 
                         ("ColourCode", 1 + i % 70)])
         course_rows.append([("CourseID", guid(15, i + 1)), ("ClassGroupID", cid), ("TeacherID", teacher_ids[t]),
                             ("RoomID", room_ids[r]), ("TeacherShare", "false"), ("RoomShare", "false"),
-                            ("ClassID", cn), ("Row", 1), ("SiteNo", 1)])
+                            ("ClassID", cn), ("Row", 1), ("SiteNo", 1)]
+                           # The sample's classes are tagged with their subject's faculty, for Auto Staff.
+                           + ([("FacultyID", class_faculty[cn])] if sample else []))
     out.items("ClassGroups", "ClassGroup", cg_rows)
     out.items("Courses", "Course", course_rows)
     # The staff meeting: three teachers at the first period where all three are free. Further meetings (a
@@ -370,7 +374,7 @@ def school(days, per_day, teachers, rooms, year_levels, rolls_per_year, blocks, 
                 teacher = codes.get(edited.get((cid, period_ids[p]), ""), teacher_ids[t])
                 rows.append([("TimetableID", guid(25, len(rows) + 1)), ("RollClassID", rolls[ri][0]),
                              ("PeriodID", period_ids[p]), ("ClassID", cn), ("RoomID", room_ids[r]),
-                             ("TeacherID", teacher), ("Row", 0), ("TopRow", 0), ("BottomRow", 0), ("Load", 0)])
+                             ("TeacherID", teacher)])
         out.items("Timetables", "Timetable", rows)
     student_rows, lesson_rows = [], []
     for s in range(students):
