@@ -150,7 +150,9 @@ def school(days, per_day, teachers, rooms, year_levels, rolls_per_year, blocks, 
                 ("Successive3Periods", "false"), ("Allocation", "46023.5"), ("Blocking", 0),
                 ("DateModified", "46023.75"), ("SiteNo", 1), ("TeacherSpareFieldTitle1", "Phone"),
                 ("TeacherSpareFieldTitle2", ""), ("TeacherSpareFieldTitle3", ""),
-                ("StudentSpareFieldTitle1", ""), ("StudentSpareFieldTitle2", ""), ("StudentSpareFieldTitle3", ""),
+                # The sample's student caption is its options file's, which reading that file takes.
+                ("StudentSpareFieldTitle1", "Pathway" if sample else ""), ("StudentSpareFieldTitle2", ""),
+                ("StudentSpareFieldTitle3", ""),
                 ("OptionSpareFieldTitle", ""), ("DOStartDate", "46023"), ("TimetableNotice", "Term 1"),
                 ("DOLastPublishFolder", "")]
     d.item("Settings", settings)

@@ -81,6 +81,8 @@ TEST_F(ShippedTimetable, TheLinkedOptionsFileIsTheOptionsSampleAndItsStudentsCou
   // Their classes can be changed: every student comes from the file present.
   for (TStudentTD* st : StudentTDList->Records()) EXPECT_TRUE(st->fFilePresent) << st->GetCode().toStdString();
   EXPECT_TRUE(slNotes == nullptr || slNotes->isEmpty()) << slNotes->join('\n').toStdString();
+  // Its settings are the linked file's: the student spare-field caption read from it is the one stored.
+  EXPECT_FALSE(TSaveTDControl::IfSaveSettings());
 }
 
 TEST_F(ShippedTimetable, NoTeacherExceedsALimitAndTheTimetableIsTheOneItsSaveWrites) {
