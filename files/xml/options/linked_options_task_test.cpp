@@ -115,6 +115,12 @@ TEST_F(LinkedOptionsTask, ReadingTheFilesAgainReplacesTheirCopyAndNotesTheClassC
                                         "class 9A but is not recorded in "))
       << slNotes->at(0).toStdString();
   EXPECT_TRUE(slNotes->at(0).endsWith(". 9HIS was added to " + BranchLabelFromTaskTD(TIClassNames)));
+  // Named as the grid names it: the class's "A" is its place on the line, not the end of its code.
+  const TClassNameTD* added = ClassNameTDList->ItemFromCode("9HIS");
+  ASSERT_NE(added, nullptr);
+  EXPECT_EQ(added->GetName(), "History");
+  EXPECT_EQ(added->GetSubjectCode(), "9HIS");
+  EXPECT_EQ(added->GetSuffix(), "");
 }
 
 TEST_F(LinkedOptionsTask, AFileThatCannotBeReadIsNamedAndTheOthersStillCount) {
