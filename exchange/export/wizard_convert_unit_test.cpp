@@ -116,7 +116,7 @@ TEST_F(ConvertFiles, TheSampleSchoolConvertsWithItsStudentsGuidsAndScaledLoads) 
   EXPECT_EQ(RoomList()->Count(), 6);
   EXPECT_EQ(YearLevelList()->Count(), 3);
   EXPECT_EQ(RollClassList()->Count(), 6);
-  EXPECT_EQ(ClassNameList()->Count(), 9);
+  EXPECT_EQ(ClassNameList()->Count(), 10);
   EXPECT_EQ(ClassGroupList()->Count(), 18);
   EXPECT_EQ(GroupList()->Count(), 17);
   int allocations = 0;
