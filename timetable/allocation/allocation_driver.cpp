@@ -17,6 +17,7 @@
 #include "timetable/allocation/put_back.h"
 #include "timetable/allocation/run_outcome.h"
 #include "timetable/analysis/analysis_setup.h"
+#include "timetable/analysis/feasibility_memo.h"
 #include "timetable/analysis/feasibility_pass.h"
 #include "timetable/analysis/group_tables.h"
 #include "timetable/analysis/limit_tests.h"
@@ -384,6 +385,8 @@ std::vector<int> RowsOfNote(const AllocRecord& ANote) {
 }
 
 TOutcome Search(int AStart) {
+  // The tables stay as they are for the length of one search.
+  const TFeasibilityMemo memo;
   AddClass = true;
   while (!FinishAutoAllocations()) {
   }
