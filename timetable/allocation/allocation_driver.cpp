@@ -90,6 +90,7 @@ private:
   void Forced();
   void Ineligibles();
   void Choices();
+  void PlaceGroupsWithoutTeacherAndRoom();
   static void GroupsWithoutTeacherAndRoom();
 
   bool Result = true;
@@ -227,6 +228,21 @@ void TFinishAutoAllocations::Choices() {
   } while (HasAllocated < MoreThan1Bkup && Result && Count != 0 && TimeLeft());
 }
 
+// The main loop ends once no teacher has periods left; a group whose classes have no teacher or room
+// may still have some. Each of its open cells is tried in turn and kept when the pass finds the
+// timetable still feasible with it.
+void TFinishAutoAllocations::PlaceGroupsWithoutTeacherAndRoom() {
+  if (AutoBlock || FeasibilityValue != 0 || SumPeriodsLeft != 0) return;
+  for (int g = 1, rows = AllocationRows(), P = NoPeriodsTD(); g <= rows && TimeLeft(); ++g)
+    for (int c = 1; c <= P && PeriodsLeftOfRow(g) > 0; ++c) {
+      if (Cell(g, c) != 1) continue;
+      autoAllocate(putA, 24, c, g);
+      if (Pass(true) == NotFeasible) RemoveAllocations();
+      else ConfirmAllocations();
+      FeasibilityValue = 0;
+    }
+}
+
 void TFinishAutoAllocations::GroupsWithoutTeacherAndRoom() {
   if (SumPeriodsLeft != 0) return;
   const int T = TeacherTDList ? TeacherTDList->Count() : 0, R = RoomTDList ? RoomTDList->Count() : 0;
@@ -273,6 +289,7 @@ bool TFinishAutoAllocations::Run() {
       }
     } while (Result && SumPeriodsLeft != 0 && (MCGPeriodsLeft != 0 || !AutoBlock) && TimeLeft());
   }
+  PlaceGroupsWithoutTeacherAndRoom();
   GroupsWithoutTeacherAndRoom();
   return true;
 }
