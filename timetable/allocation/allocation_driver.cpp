@@ -534,11 +534,11 @@ void RetryFromBest(TOutcome& ABest, int AStart) {
 QString StoppedText(const TOutcome& AOutcome, bool AMadeNoAllocations) {
   const QString& advice = AOutcome.advice;
   const int left = AOutcome.left;
+  if (AOutcome.cancelled)
+    return "The automatic allocation was cancelled; the best allocations found are kept. " + PeriodsLeftText(left);
   QString reason = GroupThatCannotBePlaced(gPrepared);
   if (reason.isEmpty() && !advice.isEmpty()) return advice + (advice.endsWith('.') ? " " : ". ") + PeriodsLeftText(left);
   if (reason.isEmpty()) reason = ResourceThatCannotBePlaced(gPrepared);
-  if (AOutcome.cancelled)
-    return "The automatic allocation was cancelled; the best allocations found are kept. " + PeriodsLeftText(left);
   if (reason.isEmpty() && AOutcome.timeLimit)
     reason = QString("The time limit of %1 seconds was reached; the best allocations found are kept: %2.")
                  .arg(RunSeconds)

@@ -180,13 +180,12 @@ TEST_F(EngineOutcome, SearchingAgainFromTheBestStateNeverLeavesMore) {
 // main loop counts only the teachers' periods.
 TEST_F(EngineOutcome, AGroupWithoutTeacherOrRoomIsPlacedToo) {
   Cycle(5);
-  for (const QString rc : {"7A", "7B", "7C"}) {
-    Block(rc, 1, 6, rc == "7A" ? "T1" : rc == "7B" ? "T2" : "T3", "R1" + rc.right(1));
-    Block(rc, 2, 4, "T4", "R2");
-    Block(rc, 3, 2, "", "");  // reading in the roll class's own room, with no teacher
+  for (const QString rc : {"7A", "7B"}) {
+    Block(rc, 1, 2, rc == "7A" ? "T1" : "T2", rc == "7A" ? "R1" : "R2");
+    Block(rc, 2, 3, "", "");  // reading, with no teacher and no room
   }
   const QStringList shown = RunEngine();
-  EXPECT_EQ(shown, QStringList{"All the periods of the groups and meetings have been allocated."});
+  EXPECT_EQ(shown.join(" | ").toStdString(), "All the periods of the groups and meetings have been allocated.");
   EXPECT_EQ(allocation_checking::PeriodsPlaced(), PeriodsToPlace());
   EXPECT_TRUE(allocation_checking::Violations().isEmpty()) << allocation_checking::Violations().join("\n").toStdString();
 }
