@@ -4,6 +4,7 @@
 // true of the school, and no result breaks a rule.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 
 #include "core/progress.h"
@@ -190,10 +191,11 @@ TEST_F(EngineOutcome, AGroupWithoutTeacherOrRoomIsPlacedToo) {
   EXPECT_TRUE(allocation_checking::Violations().isEmpty()) << allocation_checking::Violations().join("\n").toStdString();
 }
 
-// The progress of a run: Cancel offered and polled; the caption counts the periods left.
+// The progress of a run: Cancel offered and polled, pressed once ACancel says so; the caption counts
+// the periods left.
 class TCancelledProgress : public TProgress {
 public:
-  explicit TCancelledProgress(int APolls) : fPolls(APolls) {}
+  explicit TCancelledProgress(std::function<bool()> ACancel) : fCancel(std::move(ACancel)) {}
   void PBarSetUp(const QString&, const QString&, int) override { ++setUps; }
   void PBarSetUpCancel(const QString& h, const QString&, int, bool) override {
     ++cancelSetUps;
@@ -202,20 +204,26 @@ public:
   void PBarPosUp() override {}
   void PBarPosition(int) override {}
   void PBarCaption(const QString& c) override { captions << c; }
-  bool Responsecancel() override { return ++polls >= fPolls; }
+  bool Responsecancel() override {
+    ++polls;
+    if (!pressed) pressed = fCancel();
+    else ++pollsAfter;
+    return pressed;
+  }
   void Close() override { ++closes; }
   QStringList captions;
-  int setUps = 0, cancelSetUps = 0, polls = 0, closes = 0;
+  int setUps = 0, cancelSetUps = 0, polls = 0, pollsAfter = 0, closes = 0;
+  bool pressed = false;
 
 private:
-  int fPolls;
+  std::function<bool()> fCancel;
 };
 
 // Cancel pressed during the first search or during a search again: the run stops there and keeps its
 // best state, which breaks no rule, and says so.
 TEST_F(EngineOutcome, CancelStopsTheRunAndKeepsTheBestState) {
-  for (const int polls : {1, 2}) {
-    SCOPED_TRACE(testing::Message() << "cancelled at poll " << polls);
+  for (const bool inFirstSearch : {true, false}) {
+    SCOPED_TRACE(inFirstSearch ? "cancelled in the first search" : "cancelled in a search again");
     Restart();
     Generate(12, 6);
     RunEngine();
@@ -223,7 +231,7 @@ TEST_F(EngineOutcome, CancelStopsTheRunAndKeepsTheBestState) {
     ASSERT_LT(designed, PeriodsToPlace()) << "the first search stops short";
     AutoClear();
     FreeAnalysisTables();
-    TCancelledProgress progress(polls);
+    TCancelledProgress progress([inFirstSearch] { return inFirstSearch || RunCounters().Retries > 0; });
     InstallProgress(&progress);
     RunSeconds = 30;
     const QStringList shown = RunEngine();
@@ -232,22 +240,28 @@ TEST_F(EngineOutcome, CancelStopsTheRunAndKeepsTheBestState) {
     EXPECT_EQ(progress.cancelSetUps, 1);
     EXPECT_EQ(progress.setUps, 0);
     EXPECT_GE(progress.closes, 1);
-    EXPECT_EQ(progress.polls, polls) << "no poll after Cancel";
+    EXPECT_EQ(progress.pollsAfter, 0) << "no poll after Cancel";
     ASSERT_FALSE(progress.captions.isEmpty());
     EXPECT_EQ(progress.captions.first(),
               "Automatic Allocate ... " + QString::number(PeriodsToPlace()) + " group periods left to allocate ");
     const int placed = allocation_checking::PeriodsPlaced();
     EXPECT_TRUE(allocation_checking::Violations().isEmpty()) << allocation_checking::Violations().join("\n").toStdString();
     ASSERT_EQ(shown.size(), 1);
-    if (placed < PeriodsToPlace())
+    if (placed < PeriodsToPlace()) {
+      EXPECT_TRUE(progress.pressed);
       EXPECT_EQ(shown[0], "The automatic allocation was cancelled; the best allocations found are kept. " +
                               QString::number(PeriodsToPlace() - placed) +
                               " periods of groups and meetings are left to allocate.");
-    if (polls == 1) EXPECT_LE(placed, designed) << "the first search stopped at its first poll";
-    else EXPECT_GE(placed, designed) << "the search again keeps the best state";
-    if (polls == 2 && placed < PeriodsToPlace())
-      EXPECT_TRUE(progress.captions.last().startsWith(
-          "Automatic Allocate ... " + QString::number(PeriodsToPlace() - placed) + " group periods"));
+    }
+    if (inFirstSearch) {
+      EXPECT_EQ(RunCounters().Retries, 0) << "no search again after Cancel";
+    } else {
+      EXPECT_GE(RunCounters().Retries, 1);
+      EXPECT_GE(placed, designed) << "the search again keeps the best state";
+      if (placed < PeriodsToPlace())
+        EXPECT_TRUE(progress.captions.last().startsWith(
+            "Automatic Allocate ... " + QString::number(PeriodsToPlace() - placed) + " group periods"));
+    }
   }
 }
 
