@@ -2329,10 +2329,14 @@ void TFeasibilityPass::selectAtLeastOneDFAllocation(int ALotMaxNo, int ALotActNo
 bool getAllocation(AllocateType TheType, int theNo, int PrdNo, int GrpNo) {
   if (LastIneligCount > 0) LastIneligCount = 0;
   const AllocRecord record{TheType, theNo, GrpNo, PrdNo};
-  if (TheType == autoA || TheType == DoubleA)
-    At(MoreThan1DegFreeAllocate, MoreThan1DegFreeCount) = record;
-  else
-    At(LastAllocate, LastCount) = record;
+  // Each resource of a cell records it, so a pass may record more entries than there are cells: a full
+  // list grows.
+  const auto put = [&record](TAllocRecord& AList, int AIndex) {
+    if (AIndex >= 0 && std::size_t(AIndex) >= AList.size()) AList.resize(std::size_t(AIndex) * 2 + 2);
+    At(AList, AIndex) = record;
+  };
+  if (TheType == autoA || TheType == DoubleA) put(MoreThan1DegFreeAllocate, MoreThan1DegFreeCount);
+  else put(LastAllocate, LastCount);
   return true;
 }
 

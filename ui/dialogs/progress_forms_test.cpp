@@ -93,6 +93,25 @@ TEST(ProgressForm, AModalSetUpBlocksTheApplicationUntilTheNextSetUp) {
   progress.Close();
 }
 
+// The engines' progress offers Cancel, modeless or modal, and reports a press of it until it closes.
+TEST(ProgressForm, TheEnginesProgressOffersCancelAndReportsIt) {
+  TProgress& progress = PBarProgress();
+  for (const bool modal : {false, true}) {
+    SCOPED_TRACE(modal ? "modal" : "modeless");
+    Responsecancel = true;
+    progress.PBarSetUpCancel("Automatic Allocate ... 12 group periods left to allocate ", "Please Wait...", 60, modal);
+    EXPECT_EQ(PBarF()->Modal(), modal);
+    EXPECT_TRUE(PBarF()->CancelShown());
+    EXPECT_FALSE(progress.Responsecancel()) << "a new set-up starts uncancelled";
+    ASSERT_NE(PBarF()->Form(), nullptr);
+    EXPECT_TRUE(PBarF()->Form()->btnCancel->isVisible());
+    PBarF()->Form()->btnCancel->click();
+    EXPECT_TRUE(progress.Responsecancel());
+    progress.Close();
+    EXPECT_FALSE(progress.Responsecancel());
+  }
+}
+
 TEST(ProgressForm, CancelIsOfferedWhenAllowedAndClosingClearsIt) {
   TPBarF bar;
   Responsecancel = true;
