@@ -40,13 +40,16 @@ struct TIndex {
   TSnapshot snapshot;
   QHash<const TPeriodTD*, int> numbers;  // each period of the list by its place in at
   std::vector<TAtPeriod> at;
+  // What depends on more than the snapshot holds (codes, class names), made on first use after each check.
   // Whether a room (roll class) is told by its code as by its identity: every room of the list and the
   // blank room (every roll class) has a code of its own, and no class is at a room (roll class) beyond them.
+  bool identitiesMade = false;
   bool roomsByIdentity = false;
   bool rollClassesByIdentity = false;
   // The classes of the groups in walk order (groups in list order, each group's classes), each once; and by
   // roll class and class name, where each class is of its roll class, the positions of the classes held
   // under that class name at one of their allocated periods.
+  bool heldAsBuilt = false;
   std::vector<TClassTD*> classes;
   QHash<std::pair<const TRollClassTD*, const TClassNameTD*>, QList<int>> heldAs;
   int builds = 0;
@@ -85,19 +88,7 @@ TSnapshot Snapshot() {
     row.push_back(Sign(period->fName));
   }
   row.push_back(kEnd);
-  // The rooms and roll classes by their codes, and the meetings with their periods and teachers.
-  const auto codes = [&](const auto* list) {
-    if (list)
-      for (const TBaseName* record : list->Records()) {
-        row.push_back(P(record));
-        row.push_back(Sign(record->fCode));
-      }
-    row.push_back(kEnd);
-  };
-  codes(RoomList());
-  row.push_back(P(RmBlank));
-  row.push_back(Sign(TBaseName::CodeOf(RmBlank)));
-  codes(RollClassList());
+  // The meetings with their periods and teachers.
   if (const TMeetingTDList* meetings = MeetingList())
     for (const TMeetingTD* meeting : meetings->Records()) {
       row.push_back(P(meeting));
@@ -138,13 +129,6 @@ TSnapshot Snapshot() {
       const TGroupTD* own = c->fClassGroup ? c->fClassGroup->fGroup : nullptr;
       row.push_back(P(c->fClassGroup));
       row.push_back(P(own));
-      row.push_back(P(c->fClassName));
-      row.push_back(P(c->fClassGroup ? c->fClassGroup->fRollClass : nullptr));
-      for (const TClassNameEditTD* edit : c->_ListClassNameEdits) {
-        row.push_back(P(edit->fPeriod));
-        row.push_back(P(edit->fClassName));
-      }
-      row.push_back(kEnd);
       if (own != group && own) {
         for (const TPeriodAllocatedTD* allocation : own->_ListPeriodsAllocated) row.push_back(P(allocation->fPeriod));
         row.push_back(kEnd);
@@ -198,7 +182,10 @@ const TClassNameTD* ClassNameAt(const TClassTD* AClass, const TPeriodTD* APeriod
 
 // The classes in walk order, and by roll class and class name the classes held under it (TIndex::heldAs).
 // The periods of a class's own allocations are its own, so this holds however periods are told apart.
-void BuildHeldAs(TIndex& index, TGroupTDList* groups) {
+void BuildHeldAs(TIndex& index) {
+  index.heldAsBuilt = true;
+  TGroupTDList* groups = GroupList();
+  if (!groups) return;
   QSet<const TClassTD*> walked;
   QList<const TClassNameTD*> names;
   for (TGroupTD* group : groups->Records())
@@ -267,17 +254,12 @@ void Build(TIndex& index, TSnapshot snapshot) {
   index.at.clear();
   index.built = true;
   index.usable = false;
-  index.roomsByIdentity = false;
-  index.rollClassesByIdentity = false;
-  index.classes.clear();
-  index.heldAs.clear();
+
   index.snapshot = std::move(snapshot);
   ++index.builds;
   const TPeriodTDList* periods = PeriodList();
   TGroupTDList* groups = GroupList();
-  if (!groups) return;
-  BuildHeldAs(index, groups);
-  if (!periods) return;
+  if (!periods || !groups) return;
   index.numbers.reserve(periods->Count());
   for (const TPeriodTD* period : periods->Records())
     if (!index.numbers.contains(period)) index.numbers.insert(period, int(index.numbers.size()));
@@ -286,10 +268,6 @@ void Build(TIndex& index, TSnapshot snapshot) {
     return;
   }
   index.at.resize(size_t(index.numbers.size()));
-  QSet<const TRoomTD*> rooms;
-  QSet<const TRollClassTD*> rollClasses;
-  index.roomsByIdentity = CodesOfTheirOwn(RoomList(), static_cast<const TRoomTD*>(RmBlank), &rooms);
-  index.rollClassesByIdentity = CodesOfTheirOwn(RollClassList(), static_cast<const TRollClassTD*>(nullptr), &rollClasses);
   QList<const TPeriodTD*> seen;
   for (TGroupTD* group : groups->Records()) {
     seen.clear();
@@ -306,13 +284,9 @@ void Build(TIndex& index, TSnapshot snapshot) {
       for (const TClassGroupTD* classGroup : group->GetListClassGroups())
         for (TClassTD* c : classGroup->_ListClasses) {
           AddDistinct(at.classesOfTeacher, static_cast<const TTeacherTD*>(TeacherAt(c, period)), c);
-          const TRoomTD* room = RoomAt(c, period);
-          AddDistinct(at.classesOfRoom, room, c);
-          if (room && !rooms.contains(room)) index.roomsByIdentity = false;
-          if (const TRollClassTD* rollClass = c->fClassGroup ? c->fClassGroup->fRollClass : nullptr) {
+          AddDistinct(at.classesOfRoom, static_cast<const TRoomTD*>(RoomAt(c, period)), c);
+          if (const TRollClassTD* rollClass = c->fClassGroup ? c->fClassGroup->fRollClass : nullptr)
             AddDistinct(at.classesOfRollClass, rollClass, c);
-            if (!rollClasses.contains(rollClass)) index.rollClassesByIdentity = false;
-          }
         }
     }
   }
@@ -332,11 +306,36 @@ void Build(TIndex& index, TSnapshot snapshot) {
   index.usable = true;
 }
 
+// Whether every key of the periods' maps is one of the records.
+template <class T>
+bool KeysAmong(const std::vector<TAtPeriod>& at, QHash<const T*, QList<TClassTD*>> TAtPeriod::*AMap,
+               const QSet<const T*>& records) {
+  for (const TAtPeriod& period : at)
+    for (auto it = (period.*AMap).cbegin(); it != (period.*AMap).cend(); ++it)
+      if (it.key() && !records.contains(it.key())) return false;
+  return true;
+}
+
+void MakeIdentities(TIndex& index) {
+  index.identitiesMade = true;
+  QSet<const TRoomTD*> rooms;
+  QSet<const TRollClassTD*> rollClasses;
+  index.roomsByIdentity = CodesOfTheirOwn(RoomList(), static_cast<const TRoomTD*>(RmBlank), &rooms) &&
+                          KeysAmong(index.at, &TAtPeriod::classesOfRoom, rooms);
+  index.rollClassesByIdentity =
+      CodesOfTheirOwn(RollClassList(), static_cast<const TRollClassTD*>(nullptr), &rollClasses) &&
+      KeysAmong(index.at, &TAtPeriod::classesOfRollClass, rollClasses);
+}
+
 // The index, checked against the model where that is due and built again where it differs.
-const TIndex& Current() {
+TIndex& Current() {
   TIndex& index = Index();
   if (gCheck) {
     gCheck = false;
+    index.identitiesMade = false;
+    index.heldAsBuilt = false;
+    index.classes.clear();
+    index.heldAs.clear();
     TSnapshot now = Snapshot();
     if (!index.built || now != index.snapshot) Build(index, std::move(now));
   }
@@ -389,9 +388,17 @@ const QList<TClassTD*>& ClassesOfRoom(const TRoomTD* ARoom, const TPeriodTD* APe
   return found == at.classesOfRoom.cend() ? NoClasses() : *found;
 }
 
-bool RoomsByIdentity() { return Current().roomsByIdentity; }
+bool RoomsByIdentity() {
+  TIndex& index = Current();
+  if (!index.identitiesMade) MakeIdentities(index);
+  return index.roomsByIdentity;
+}
 
-bool RollClassesByIdentity() { return Current().rollClassesByIdentity; }
+bool RollClassesByIdentity() {
+  TIndex& index = Current();
+  if (!index.identitiesMade) MakeIdentities(index);
+  return index.rollClassesByIdentity;
+}
 
 const QList<TClassTD*>& ClassesOfRollClass(const TRollClassTD* ARollClass, const TPeriodTD* APeriod) {
   const TAtPeriod& at = At(APeriod);
@@ -409,7 +416,8 @@ const QList<TMeetingTD*>& MeetingsOfTeacher(const TTeacherTD* ATeacher, const TP
 bool ServesStudents() { return gDepth > 0; }
 
 QList<TClassTD*> ClassesOfStudent(TStudentTD* AStudent) {
-  const TIndex& index = Current();
+  TIndex& index = Current();
+  if (!index.heldAsBuilt) BuildHeldAs(index);
   QList<TClassTD*> result = AStudent->GetListClasses();
   QList<int> positions;
   for (const TClassTD* c : result) {
