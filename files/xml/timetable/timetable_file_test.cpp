@@ -536,9 +536,16 @@ TEST_F(TimetableFile, SameTeacherRecordsFindTheirClassesByGuidsShortOtherThanASC
 }
 
 TEST_F(TimetableFile, AdjacentAllocationRulesTakeTheirGroupsInFileOrderWhateverTheBytesOfTheirIDs) {
-  // The second rule's groups come before and after the third's; an ID other than ASCII files the family.
-  for (const QString second : {QStringLiteral("{A-2}"), QStringLiteral("{A-\u00e9}")}) {
-    SCOPED_TRACE(second.toStdString());
+  // The second rule's groups come before and after the third's; an ID other than ASCII files the family. A
+  // group naming no rule is not read, so its class group may be unreadable. A group whose rule ID cannot be
+  // read fails the read by that element, as a key of any family does, instead of dropping it and the groups
+  // after it.
+  struct TCase {
+    QString second;
+    bool unreadableGroupKey;
+  };
+  for (const TCase& c : {TCase{"{A-2}", false}, TCase{"{A-\u00e9}", false}, TCase{"{A-2}", true}}) {
+    SCOPED_TRACE(c.second.toStdString() + (c.unreadableGroupKey ? " unreadable" : ""));
     QFile::remove(Temp("sample.tdf9"));
     const QString path = Copy("sample.tdf9");
     QString text = QString::fromUtf8(ReadBytes(path));
@@ -553,13 +560,24 @@ TEST_F(TimetableFile, AdjacentAllocationRulesTakeTheirGroupsInFileOrderWhateverT
              QStringLiteral("{0000000A-0000-4000-8000-00000000000%1}").arg(classGroup) +
              "</GroupID></AdjacentAllocationGroup>\n";
     };
+    const QString second = c.second;
     text.replace("</AdjacentAllocations>", rule(second) + rule("{A-3}") + "</AdjacentAllocations>");
-    text.replace("</AdjacentAllocationGroups>", member(second, 5) + member("{A-3}", 3) + member(second, 4) +
-                                                    "</AdjacentAllocationGroups>");
+    text.replace("</AdjacentAllocationGroups>",
+                 member(second, 5) + member("{A-3}", 3) +
+                     member(c.unreadableGroupKey ? "{A-<!-- -->2}" : second, 4) +
+                     member("{A-none}", 3).replace("</GroupID>", "<!-- -->9</GroupID>") + "</AdjacentAllocationGroups>");
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(text.toUtf8());
     file.close();
+    if (c.unreadableGroupKey) {
+      Responder().Answer(mrOk);
+      EXPECT_FALSE(Open(path));
+      EXPECT_EQ(Responder().LastText(), "An error occurred when opening " + path +
+                                            "\rElement \"AdjacentAllocationID\" does not contain a single text node.")
+          << Responder().LastText().toStdString();
+      continue;
+    }
     ASSERT_TRUE(Open(path));
     QStringList rules;
     for (const TAdjacentAllocationTD* r : AdjacentAllocationTDList->Records()) {
