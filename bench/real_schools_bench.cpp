@@ -192,17 +192,28 @@ void DisplayPreparation() {
 }
 
 // The Check Allocations report: each indented line that is not "Nil" (or the spread sections' own words
-// for nothing found) is a finding.
+// for nothing found, or the three lines that explain the balance section of a long cycle) is a finding.
 void CheckAllocations(TResult& AResult) {
   DisplayPreparation();
   QStringList sl;
   CheckEntriesReport(sl, false);
   AResult.findings = 0;
   if (qEnvironmentVariableIsSet("REAL_SCHOOLS_REPORT")) std::cerr << sl.join('\n').toStdString() << '\n';
-  for (const QString& line : sl)
+  int explaining = 0;
+  for (const QString& line : sl) {
+    if (line == "BALANCE BETWEEN 2 HALVES OF THE CYCLE (Groups)") {
+      explaining = 3;
+      continue;
+    }
+    if (explaining > 0 && line.startsWith("       ")) {
+      --explaining;
+      continue;
+    }
+    explaining = 0;
     if (line.startsWith("      ") && line.trimmed() != "Nil" && !line.endsWith("To this point it is OK.")) {
       if (AResult.findings++ == 0) AResult.firstFinding = line.trimmed();
     }
+  }
   AResult.twice = ResourcePeriodsHeldTwice();
 }
 

@@ -89,10 +89,13 @@ inline QStringList Violations() {
       const int singles = periods - 2 * doubles;
       const int most = (singles + D - 1) / D + (doubles > 0 ? 2 : 0);
       if (onDay.size() > most) faults << name + " above its daily share on day " + QString::number(d);
-      if (doubles > 0 && singles == 0 && !onDay.isEmpty()) {
-        if (onDay.size() != 2 || onDay[1] != onDay[0] + 1 || !PeriodTDList->Item(onDay[1] - 1)->GetDoubles())
-          faults << name + " has a double that is not on a double pair on day " + QString::number(d);
-      }
+      const bool isDouble =
+          onDay.size() == 2 && onDay[1] == onDay[0] + 1 && PeriodTDList->Item(onDay[1] - 1)->GetDoubles();
+      if (doubles > 0 && singles == 0 && !onDay.isEmpty() && !isDouble)
+        faults << name + " has a double that is not on a double pair on day " + QString::number(d);
+      // Singles that fit one a day beside the doubles: a day of more than one period holds one double.
+      if (doubles > 0 && singles > 0 && singles + doubles <= D && onDay.size() > 1 && !isDouble)
+        faults << name + " has periods on day " + QString::number(d) + " that are not one double";
     }
     if (placed > periods) faults << name + " above its periods";
   }

@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "timetable/allocation/broken_allocations.h"
 #include "timetable/allocation/engine_cells.h"
 #include "timetable/analysis/group_tables.h"
 #include "timetable/model/group_clash_td.h"
@@ -21,65 +22,10 @@ namespace FirstGeneration {
 
 namespace {
 
-// Doubles a group holds: on each day, pairs of placed neighbours a double may join, taken from the first.
-int DoublesHeld(int g) {
-  int doubles = 0;
-  for (int d = 1, D = NoDaysTD(); d <= D; ++d) {
-    const std::vector<int> columns = DayColumns(d);
-    for (std::size_t i = 1; i < columns.size(); ++i)
-      if (Placed(g, columns[i - 1]) && Placed(g, columns[i]) && ColumnDouble(columns[i])) {
-        ++doubles;
-        ++i;
-      }
-  }
-  return doubles;
-}
-
 int PlacedOf(int g) {
   int n = 0;
   for (int c = 1, P = NoPeriodsTD(); c <= P; ++c) n += Placed(g, c);
   return n;
-}
-
-int TakeBackClashes(const Array2DByte& ABefore) {
-  const int rows = AllocationRows(), P = NoPeriodsTD();
-  int taken = 0;
-  for (int c = 1; c <= P; ++c)
-    for (int g = 1; g <= rows; ++g) {
-      if (!Placed(g, c)) continue;
-      for (int h = g + 1; h <= rows && Placed(g, c); ++h) {
-        if (!Placed(h, c) || !GroupsClash(g, h)) continue;
-        // The run's own allocation goes; of two of the run's, the later row.
-        const int back = !HeldIn(ABefore, h, c) ? h : !HeldIn(ABefore, g, c) ? g : 0;
-        if (back == 0) continue;
-        SetCell(back, c, 3);
-        ++taken;
-      }
-    }
-  return taken;
-}
-
-int TakeBackLoneHalves(const Array2DByte& ABefore) {
-  int taken = 0;
-  for (int g = 1, G = NoGroupsTD(), P = NoPeriodsTD(); g <= G; ++g) {
-    const int doubles = At(DoublesForGrp, g);
-    if (doubles <= 0) continue;
-    const int singles = std::max(0, At(PeriodsForGrp, g) - 2 * doubles);
-    int excess = PlacedOf(g) - 2 * std::min(doubles, DoublesHeld(g)) - singles;
-    // A placed period outside any held double, from the last column back, while there are too many.
-    for (int c = P; c >= 1 && excess > 0; --c) {
-      if (!Placed(g, c) || HeldIn(ABefore, g, c)) continue;
-      const int code = Cell(g, c), with = DoublesHeld(g);
-      SetCell(g, c, 3);
-      if (DoublesHeld(g) < with) {  // c is half of a double the group holds
-        SetCell(g, c, code);
-        continue;
-      }
-      ++taken;
-      --excess;
-    }
-  }
-  return taken;
 }
 
 // The most periods a group can hold under its day distribution when day d has open[d] cells for it: the
@@ -129,8 +75,12 @@ int PeriodsLeft() {
 }
 
 int TakeBackBrokenRules(const Array2DByte& ABefore) {
-  const int clashes = TakeBackClashes(ABefore);
-  return clashes + TakeBackLoneHalves(ABefore);
+  BrokenAllocations::TCells cells;
+  cells.placed = Placed;
+  cells.mayTake = [&ABefore](int g, int c) { return !HeldIn(ABefore, g, c); };
+  cells.takeBack = [](int g, int c) { SetCell(g, c, 3); };
+  cells.period = ColumnPeriod;
+  return BrokenAllocations::TakeBack(cells).Total();
 }
 
 QString GroupThatCannotBePlaced(const Array2DByte& APrepared) {

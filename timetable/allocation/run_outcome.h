@@ -18,8 +18,7 @@ int PeriodsLeftOfRow(int g);
 int PeriodsLeft();
 
 // Takes back the allocations PossibleAA holds that ABefore (the cells when the run started) did not and
-// that hold a teacher, room or roll class twice in a period, or leave a group more periods that are not
-// in a double than it has singles (a lone half of a double). Returns how many were taken back.
+// that break a rule (BrokenAllocations::TakeBack). Returns how many were taken back.
 int TakeBackBrokenRules(const Array2DByte& ABefore);
 
 // A group with periods left that no timetable can give all its periods under the daily spread, judged on

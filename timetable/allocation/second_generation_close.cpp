@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/messages.h"
+#include "timetable/allocation/broken_allocations.h"
 #include "timetable/allocation/second_generation_loop.h"
 #include "timetable/allocation/second_generation_run.h"
 #include "timetable/allocation/second_generation_state.h"
@@ -30,28 +31,6 @@ bool PrepareFailed = false;
 namespace {
 
 using TResource = std::pair<int, int>;  // kind (0 teacher, 1 room, 2 roll class) and order number
-
-// The resources a row holds in a period, each once.
-std::vector<TResource> ResourcesOf(int g) {
-  std::vector<TResource> held;
-  auto add = [&held](int kind, int n) {
-    if (n >= 1 && std::find(held.begin(), held.end(), TResource{kind, n}) == held.end()) held.push_back({kind, n});
-  };
-  const int G = NoGroupsTD();
-  if (g > G) {
-    for (TTeacherTD* t : MeetingTDList->Item(g - G - 1)->_ListTeachers)
-      if (t) add(0, t->GetOrderNo());
-    return held;
-  }
-  TGroupTD* group = GroupTDList->Item(g - 1);
-  for (TClassTD* c : group->GetListClasses()) {
-    if (c->GetTeacher() && !c->TeacherShare()) add(0, c->GetTeacher()->GetOrderNo());
-    if (c->GetRoom() && !c->RoomShare()) add(1, c->GetRoom()->GetOrderNo());
-  }
-  for (TClassGroupTD* cg : group->GetListClassGroups())
-    if (cg->GetRollClass()) add(2, cg->GetRollClass()->GetOrderNo());
-  return held;
-}
 
 bool PlacedIn(const Array2DByte& cells, int g, int p) { return IsAllocatedCode(At(cells, g, p)); }
 
@@ -181,42 +160,27 @@ QString JoinSentences(const QString& AFirst, const QString& ASecond) {
 }
 
 int ResourcesHeldTwice(int g, int p) {
-  const std::vector<TResource> mine = ResourcesOf(g);
+  const std::vector<TResource> mine = BrokenAllocations::RowResources(g);
   std::vector<TResource> twice;
   for (int x = 1, rows = AllocationRows(); x <= rows; ++x) {
     if (x == g || !PlacedIn(PossibleAA, x, p)) continue;
-    for (const TResource& r : ResourcesOf(x))
+    for (const TResource& r : BrokenAllocations::RowResources(x))
       if (std::find(mine.begin(), mine.end(), r) != mine.end() && std::find(twice.begin(), twice.end(), r) == twice.end())
         twice.push_back(r);
   }
   return int(twice.size());
 }
 
-int TakeBackClashes(const Array2DByte& ABefore, const Array2DBoolean* AKeep) {
-  const int P = NoPeriodsTD(), rows = AllocationRows();
-  std::vector<std::vector<TResource>> held(std::size_t(rows + 1));
-  for (int g = 1; g <= rows; ++g) held[std::size_t(g)] = ResourcesOf(g);
-  int taken = 0;
-  for (int p = 1; p <= P; ++p) {
-    std::map<TResource, std::vector<int>> holders;
-    for (int g = 1; g <= rows; ++g)
-      if (PlacedIn(PossibleAA, g, p))
-        for (const TResource& r : held[std::size_t(g)]) holders[r].push_back(g);
-    for (auto& [resource, gs] : holders) {
-      // Of the rows holding it, the allocations the run made give way, the last row first.
-      for (auto it = gs.rbegin(); it != gs.rend(); ++it) {
-        int live = 0;
-        for (int g : gs) live += PlacedIn(PossibleAA, g, p);
-        if (live < 2) break;
-        const int g = *it;
-        if (!PlacedIn(PossibleAA, g, p) || PlacedIn(ABefore, g, p) || (AKeep && At(*AKeep, g, p))) continue;
-        DeAllocateGroup(g, p);
-        ++taken;
-      }
-    }
-  }
-  Statistics.clashesTakenBack += taken;
-  return taken;
+int TakeBackBrokenRules(const Array2DByte& ABefore, const Array2DBoolean* AKeep) {
+  BrokenAllocations::TCells cells;
+  cells.placed = [](int g, int p) { return PlacedIn(PossibleAA, g, p); };
+  cells.mayTake = [&](int g, int p) { return !PlacedIn(ABefore, g, p) && !(AKeep && At(*AKeep, g, p)); };
+  cells.takeBack = DeAllocateGroup;
+  cells.period = [](int p) { return p; };
+  if (AKeep) cells.forced = [AKeep](int g, int p) { return At(*AKeep, g, p); };
+  const BrokenAllocations::TTakenBack taken = BrokenAllocations::TakeBack(cells);
+  Statistics.clashesTakenBack += taken.clashes;
+  return taken.Total();
 }
 
 QString ClosingText(int AStart, bool ARestored, const QString& ANotes) {

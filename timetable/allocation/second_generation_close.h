@@ -1,6 +1,6 @@
 #pragma once
 // How a run of the second-generation engine ends: what it placed is held to the rules it must keep (an
-// allocation of the run that holds a teacher, room or roll class twice in a period is taken back), an
+// allocation of the run that breaks a rule is taken back), an
 // internal error leaves the cells as they were, and one message says what the run came to.
 #include <QString>
 #include <functional>
@@ -16,9 +16,10 @@ extern bool PrepareFailed;
 // already holds there.
 int ResourcesHeldTwice(int g, int p);
 
-// Allocations made since ABefore (and not marked in AKeep, when given) that hold a teacher, room or roll
-// class twice in a period are taken back, the last row first; how many.
-int TakeBackClashes(const Array2DByte& ABefore, const Array2DBoolean* AKeep);
+// Allocations made since ABefore (and not marked in AKeep, when given) that break a rule are taken back
+// (BrokenAllocations::TakeBack: a resource held twice, a day beyond the spread, a lone half of a
+// double); how many.
+int TakeBackBrokenRules(const Array2DByte& ABefore, const Array2DBoolean* AKeep);
 
 // The closing message of a run that began with AStart group periods left: complete; or stopped, with
 // the advice for the state it ends in (an infeasibility the analysis finds in it, or the row that has

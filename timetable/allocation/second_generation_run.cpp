@@ -60,7 +60,7 @@ bool reCoup(bool proceedAnyway, const Array2DByte& possible) {
 bool CloseRun(int AStart, const Array2DByte& ABefore, const Array2DBoolean* AKeep, const QString& ANotes) {
   const bool restored = reCoup(false, possibleAABkupBest);
   TryNewCoding(false, true);
-  if (TakeBackClashes(ABefore, AKeep) > 0) TryNewCoding(false, true);
+  if (TakeBackBrokenRules(ABefore, AKeep) > 0) TryNewCoding(false, true);
   ShowInfo(ClosingText(AStart, restored, ANotes));
   return restored;
 }

@@ -106,7 +106,7 @@ public:
       CloseRun(origSumPer, before, &Forced, notes);
     } else {
       TryNewCoding(false, true);
-      if (TakeBackClashes(before, &Forced) > 0) TryNewCoding(false, true);
+      if (TakeBackBrokenRules(before, &Forced) > 0) TryNewCoding(false, true);
       const bool phaseDone = getStage() != AutoTrial;
       ShowInfo(JoinSentences(notes, QString(!phaseDone        ? "The phase is not complete"
                                             : AutoTrial == 1 ? "The top roll class is complete"

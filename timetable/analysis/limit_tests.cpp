@@ -47,6 +47,11 @@ private:
   int PeriodsRem();
   bool largePeriodsInc();
   bool clearForDoubles(int d);
+  // On a day holding one period, with u := DoubleIn(d): whether free period p can still make a double with
+  // it (u - 1 or u, and u + 1 when the held period is u itself and a double may end at u + 1).
+  bool KeptForDouble(int p, int u) {
+    return u > 0 && (p == u - 1 || p == u || (p == u + 1 && V(u) == 2 && u + 1 <= P && DoublePeriod.at(std::size_t(u + 1))));
+  }
   bool FixDoubles();
   void checkColourAndPeriod(int clrNo, int PrdNo, int addNo);
   bool DoubleAllocatedOn(int d) {
@@ -130,8 +135,7 @@ bool TDailyLimit::clearForDoubles(int d) {
   const int u = DoubleIn(d);
   bool marked = false;
   for (int p = First(d); p <= Last(d); ++p) {
-    if (V(p) != 1) continue;
-    if (u > 0 && (p == u - 1 || p == u || (p == u + 1 && u + 1 <= P && DoublePeriod.at(std::size_t(u + 1))))) continue;
+    if (V(p) != 1 || KeptForDouble(p, u)) continue;
     V(p) += 4;
     marked = true;
   }
@@ -233,8 +237,7 @@ void TDailyLimit::Run() {
           const int u = DoubleIn(d);
           if (u <= 0) continue;
           for (int p = First(d); p <= Last(d); ++p)
-            if (V(p) == 1 && p != u - 1 && p != u && !(p == u + 1 && u + 1 <= P && DoublePeriod.at(std::size_t(u + 1))))
-              V(p) += 4;
+            if (V(p) == 1 && !KeptForDouble(p, u)) V(p) += 4;
         }
     } else if (!FixDoubles() && R(Limit) == full) {
       for (int d = 1; d <= D; ++d)
@@ -296,10 +299,8 @@ void TDailyLimit::Run() {
         if (u == 0) {
           MarkAboveZero(d, 4);
         } else {
-          const bool next = u + 1 <= Last(d) && V(u) == 1 && u - 1 >= First(d) && V(u - 1) == 2;
           for (int p = First(d); p <= Last(d); ++p)
-            if (V(p) == 1 && (p < u - 1 || p > u + 1)) V(p) += 4;
-          if (next) V(u + 1) += 4;
+            if (V(p) == 1 && !KeptForDouble(p, u)) V(p) += 4;
         }
       } else if (Av(d) > 0) {
         MarkOutsideFreeWindows(d, 2);

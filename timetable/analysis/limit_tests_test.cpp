@@ -64,6 +64,40 @@ TEST_F(LimitTests, TheDailyLimitMarksThePeriodsThatBreakTheDayDistribution) {
   }
 }
 
+// A group of one double and singles over every day: on a day holding one period, only the periods that
+// make a double with it stay open; a period one further on would give the day two periods and no double.
+TEST_F(LimitTests, ADayHoldingOnePeriodKeepsOnlyThePeriodsThatMakeADoubleWithIt) {
+  ASSERT_TRUE(AnalysisTablesSetUp(false, false));
+  DoublesForGrp.at(1) = 1;
+  const Array2DInteger singlesAndADouble = Distribution({10, 9, 1});
+  // Doubles on days 2 to 10 and one period of day 1: every day takes a double.
+  Array2DInteger doublesEveryDay = Distribution({10, 0, 10});
+  std::vector<int> nineDoubles = {1};
+  std::map<int, int> nineDoublesMarks = {{3, 5}};
+  for (int d = 2; d <= 10; ++d) {
+    nineDoubles.insert(nineDoubles.end(), {3 * d - 2, 3 * d - 1});
+    nineDoublesMarks[3 * d] = 3;
+  }
+  struct TCase {
+    const char* what;
+    const Array2DInteger* table;
+    std::vector<int> allocated;
+    std::map<int, int> marks;
+  };
+  const TCase cases[] = {
+      {"the first period held: the third is no double with it", &singlesAndADouble, {1}, {{3, 5}}},
+      {"the middle period held: both neighbours are kept", &singlesAndADouble, {2}, {}},
+      {"the last period held: the first is no double with it", &singlesAndADouble, {3}, {{1, 5}}},
+      {"every day a double, one half left on day 1", &doublesEveryDay, nineDoubles, nineDoublesMarks},
+  };
+  for (const TCase& c : cases) {
+    DoublesForGrp.at(1) = c.table == &doublesEveryDay ? 10 : 1;
+    Prepare(c.allocated);
+    DailyLimitReach(1, 0, *c.table);
+    EXPECT_EQ(Marks(c.allocated), c.marks) << c.what;
+  }
+}
+
 TEST_F(LimitTests, TheCycleLimitMarksTheFullerHalfOfALongCycle) {
   ASSERT_TRUE(AnalysisTablesSetUp(false, false));
   Halfway = NoPeriodsHalfWay();

@@ -1,0 +1,218 @@
+#include "timetable/allocation/broken_allocations.h"
+
+#include <algorithm>
+#include <map>
+
+#include "core/array_utils.h"
+#include "timetable/analysis/analysis_state.h"
+#include "timetable/analysis/group_tables.h"
+#include "timetable/analysis/match_tables.h"
+#include "timetable/model/class_group_td.h"
+#include "timetable/model/class_td.h"
+#include "timetable/model/group_clash_td.h"
+#include "timetable/model/group_list_td.h"
+#include "timetable/model/group_td.h"
+#include "timetable/model/meeting_td.h"
+#include "timetable/model/methods_counts_td.h"
+#include "timetable/model/roll_class_td.h"
+#include "timetable/model/room_td.h"
+#include "timetable/model/teacher_td.h"
+
+namespace BrokenAllocations {
+
+namespace {
+
+using TResource = std::pair<int, int>;
+
+int Rows() { return NoGroupsTD() + NoMeetingsTD(); }
+
+bool TableClash(int g, int h) {
+  if (g < 0 || h < 0 || g >= int(ArrayGroupClash.size()) || h >= int(ArrayGroupClash[std::size_t(g)].size())) return false;
+  const int kind = ArrayGroupClash[std::size_t(g)][std::size_t(h)];
+  return kind == xDoesClash || kind == xTeacherClash || kind == xRoomClash;
+}
+
+bool Forced(const TCells& ACells, int g, int c) { return ACells.forced && ACells.placed(g, c) && ACells.forced(g, c); }
+
+// The columns of each day, in column order.
+std::vector<std::vector<int>> DaysOfColumns(const TCells& ACells) {
+  const int D = NoDaysTD(), P = NoPeriodsTD();
+  std::vector<std::vector<int>> days(std::size_t(D + 1));
+  for (int c = 1; c <= P; ++c) {
+    const int d = At(PeriodDay, ACells.period(c));
+    if (d >= 1 && d <= D) days[std::size_t(d)].push_back(c);
+  }
+  return days;
+}
+
+// Whether a run of n periods may end at column c.
+bool RunEnds(const TCells& ACells, int n, int c) {
+  const int p = ACells.period(c);
+  return n == 2 ? At(DoublePeriod, p) : n == 3 ? At(TriplePeriod, p) : At(QuadPeriod, p);
+}
+
+// The held columns of a day, and which of them lie in a double held there (pairs of held neighbours a
+// double may join, taken from the first).
+struct TDay {
+  std::vector<int> held;
+  std::vector<bool> inDouble;
+  int doubles = 0;
+};
+
+TDay HeldOn(const TCells& ACells, int g, const std::vector<int>& AColumns) {
+  TDay day;
+  std::vector<bool> pairEnd(AColumns.size(), false);
+  for (std::size_t i = 0; i < AColumns.size(); ++i) {
+    if (!ACells.placed(g, AColumns[i])) continue;
+    const bool joins = i > 0 && ACells.placed(g, AColumns[i - 1]) && RunEnds(ACells, 2, AColumns[i]) &&
+                       !pairEnd[i - 1] && (day.held.empty() || day.held.back() == AColumns[i - 1]);
+    if (joins) {
+      pairEnd[i] = true;
+      day.inDouble.back() = true;
+      ++day.doubles;
+    }
+    day.held.push_back(AColumns[i]);
+    day.inDouble.push_back(joins);
+  }
+  return day;
+}
+
+// The day as Check Allocations reads it: n periods make one run of n that the group needs.
+bool Explained(const TCells& ACells, int g, const std::vector<int>& AColumns, const TDay& ADay) {
+  const int n = int(ADay.held.size());
+  if (n < 2 || n > 4) return false;
+  const int needs = n == 2 ? At(DoublesForGrp, g) : n == 3 ? At(TriplesForGrp, g) : At(QuadsForGrp, g);
+  if (needs <= 0 || !RunEnds(ACells, n, ADay.held.back())) return false;
+  const auto first = std::find(AColumns.begin(), AColumns.end(), ADay.held.front());
+  const auto last = std::find(AColumns.begin(), AColumns.end(), ADay.held.back());
+  return last - first == n - 1;
+}
+
+int TakeBackClashes(const TCells& ACells) {
+  const int rows = Rows(), P = NoPeriodsTD();
+  std::vector<std::vector<TResource>> held(std::size_t(rows + 1));
+  for (int g = 1; g <= rows; ++g) held[std::size_t(g)] = RowResources(g);
+  int taken = 0;
+  for (int c = 1; c <= P; ++c) {
+    std::vector<int> here;
+    std::map<TResource, int> holders;
+    for (int g = 1; g <= rows; ++g)
+      if (ACells.placed(g, c)) {
+        here.push_back(g);
+        for (const TResource& r : held[std::size_t(g)]) ++holders[r];
+      }
+    // The last row first: it gives way when it shares the period with a row it clashes with.
+    for (auto it = here.rbegin(); it != here.rend(); ++it) {
+      const int h = *it;
+      if (!ACells.placed(h, c) || !ACells.mayTake(h, c)) continue;
+      bool clash = false;
+      for (const TResource& r : held[std::size_t(h)]) clash = clash || holders[r] > 1;
+      for (int g : here) clash = clash || (g != h && ACells.placed(g, c) && TableClash(g, h));
+      if (!clash) continue;
+      ACells.takeBack(h, c);
+      for (const TResource& r : held[std::size_t(h)]) --holders[r];
+      ++taken;
+    }
+  }
+  return taken;
+}
+
+// A day holding more of group g's periods than its most single periods a day, with no double left to
+// make and not one run the group needs, gives back the run's periods of the day, those outside a double
+// and the last first, until it passes.
+int TakeBackSpread(const TCells& ACells, const std::vector<std::vector<int>>& ADays) {
+  MaximumSinglePeriodsPerDayForGroups();
+  int taken = 0;
+  for (int g = 1, G = NoGroupsTD(); g <= G; ++g) {
+    if (!DoesOptimumSpreadApply(g)) continue;
+    const int most = At(MaxSinglePrdsPerDayForGrp, g);
+    auto doublesLeft = [&] {
+      int made = 0;
+      for (std::size_t d = 1; d < ADays.size(); ++d) made += HeldOn(ACells, g, ADays[d]).doubles;
+      return std::max(0, At(DoublesForGrp, g) - made);
+    };
+    for (std::size_t d = 1; d < ADays.size(); ++d)
+      for (;;) {
+        const TDay day = HeldOn(ACells, g, ADays[d]);
+        if (int(day.held.size()) <= most || Explained(ACells, g, ADays[d], day) || doublesLeft() > 0 ||
+            std::any_of(day.held.begin(), day.held.end(), [&](int c) { return Forced(ACells, g, c); }))
+          break;
+        int back = 0;
+        for (bool outside : {true, false})
+          for (std::size_t i = day.held.size(); back == 0 && i-- > 0;)
+            if ((!outside || !day.inDouble[i]) && ACells.mayTake(g, day.held[i])) back = day.held[i];
+        if (back == 0) break;
+        ACells.takeBack(g, back);
+        ++taken;
+      }
+  }
+  return taken;
+}
+
+// A group holding more periods outside its doubles than it has singles gives back the run's periods
+// outside a double, from the last column back.
+int TakeBackLoneHalves(const TCells& ACells, const std::vector<std::vector<int>>& ADays) {
+  int taken = 0;
+  for (int g = 1, G = NoGroupsTD(); g <= G; ++g) {
+    const int doubles = At(DoublesForGrp, g);
+    if (doubles <= 0 || At(TriplesForGrp, g) > 0 || At(QuadsForGrp, g) > 0) continue;
+    const int singles = std::max(0, At(PeriodsForGrp, g) - 2 * doubles);
+    std::vector<int> outside;  // column order
+    int held = 0, made = 0;
+    for (std::size_t d = 1; d < ADays.size(); ++d) {
+      const TDay day = HeldOn(ACells, g, ADays[d]);
+      held += int(day.held.size());
+      made += day.doubles;
+      for (std::size_t i = 0; i < day.held.size(); ++i)
+        if (!day.inDouble[i]) outside.push_back(day.held[i]);
+    }
+    if (std::any_of(ADays.begin(), ADays.end(), [&](const std::vector<int>& AColumns) {
+          return std::any_of(AColumns.begin(), AColumns.end(), [&](int c) { return Forced(ACells, g, c); });
+        }))
+      continue;
+    int excess = held - 2 * std::min(doubles, made) - singles;
+    std::sort(outside.begin(), outside.end());
+    for (auto it = outside.rbegin(); it != outside.rend() && excess > 0; ++it)
+      if (ACells.mayTake(g, *it)) {
+        ACells.takeBack(g, *it);
+        ++taken;
+        --excess;
+      }
+  }
+  return taken;
+}
+
+}  // namespace
+
+std::vector<std::pair<int, int>> RowResources(int g) {
+  std::vector<TResource> held;
+  auto add = [&held](int kind, int n) {
+    if (n >= 1 && std::find(held.begin(), held.end(), TResource{kind, n}) == held.end()) held.push_back({kind, n});
+  };
+  const int G = NoGroupsTD();
+  if (g < 1 || g > Rows()) return held;
+  if (g > G) {
+    for (TTeacherTD* t : MeetingTDList->Item(g - G - 1)->_ListTeachers)
+      if (t) add(0, t->GetOrderNo());
+    return held;
+  }
+  TGroupTD* group = GroupTDList->Item(g - 1);
+  for (TClassTD* c : group->GetListClasses()) {
+    if (c->GetTeacher() && !c->TeacherShare()) add(0, c->GetTeacher()->GetOrderNo());
+    if (c->GetRoom() && !c->RoomShare()) add(1, c->GetRoom()->GetOrderNo());
+  }
+  for (TClassGroupTD* cg : group->GetListClassGroups())
+    if (cg->GetRollClass()) add(2, cg->GetRollClass()->GetOrderNo());
+  return held;
+}
+
+TTakenBack TakeBack(const TCells& ACells) {
+  TTakenBack taken;
+  taken.clashes = TakeBackClashes(ACells);
+  const std::vector<std::vector<int>> days = DaysOfColumns(ACells);
+  taken.spread = TakeBackSpread(ACells, days);
+  taken.loneHalves = TakeBackLoneHalves(ACells, days);
+  return taken;
+}
+
+}  // namespace BrokenAllocations

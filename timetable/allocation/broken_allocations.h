@@ -1,0 +1,37 @@
+#pragma once
+// The allocations of an engine's cells that break a rule, judged from the model's teachers, rooms and
+// roll classes, the analysis clash table and the groups' spread, the same way for both engines, so that
+// the end of either run takes back the same things: a teacher, room or roll class held twice in a
+// period, a day holding more of a group's periods than Check Allocations allows, and the lone half of a
+// double.
+#include <functional>
+#include <vector>
+
+namespace BrokenAllocations {
+
+// An engine's cells as the check reads them. Rows are groups 1..G, then meetings; columns 1..P.
+struct TCells {
+  std::function<bool(int, int)> placed;    // row g holds column c
+  std::function<bool(int, int)> mayTake;   // the run made that allocation and may take it back
+  std::function<void(int, int)> takeBack;  // takes it back; placed(g, c) is false afterwards
+  std::function<int(int)> period;          // the model period of column c
+  // Optional: the cells the run forced open against a rule and counts in its report. A day of a group
+  // that holds one is not judged by the spread, nor a group that holds one by its doubles.
+  std::function<bool(int, int)> forced;
+};
+
+struct TTakenBack {
+  int clashes = 0, spread = 0, loneHalves = 0;
+  int Total() const { return clashes + spread + loneHalves; }
+};
+
+// The teachers, rooms and roll classes row g holds in a period, each once, as (kind, order number): kind
+// 0 a teacher, 1 a room, 2 a roll class. Shared teachers and rooms are not held.
+std::vector<std::pair<int, int>> RowResources(int g);
+
+// Takes back what breaks a rule, of what the run may take back: first the allocations that hold a
+// resource twice in a period (the last row first), then a group's periods on a day beyond what the
+// spread allows, then periods outside the group's doubles beyond its singles.
+TTakenBack TakeBack(const TCells& ACells);
+
+}  // namespace BrokenAllocations
