@@ -291,16 +291,15 @@ private:
         // Nowhere better: the cell is forced again.
         if (At(PossibleAA, g, p) != 1) MakeEligible(std::uint16_t(p), std::uint16_t(g));
         AllocateGroup(autoA, 0, p, g);
-        TryNewCoding(true, false);
-        ConfirmAllocations();
+        Settle();
       }
   }
 
+  // Recoded as the trial recodes after a constraint break: cells closed before stay closed.
   static void Settle() {
     FeasibilityValue = 0;
     NoInfeasibilities = 0;
-    TryNewCoding(false, true);
-    ConfirmAllocations();
+    TryNewCoding(true, false);
   }
 
   void SetGroup(int GrpNo) {
