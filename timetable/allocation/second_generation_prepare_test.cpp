@@ -123,6 +123,28 @@ TEST_F(SecondGenerationPrepare, TheRecodingClosesWhatAnAllocationExcludesAndReop
   AutoTrial = 0;
 }
 
+// A meeting fixed in a period keeps it through every recoding and closes that period to the rows that
+// share its teachers: another meeting and a group of the same teacher.
+TEST_F(SecondGenerationPrepare, AFixedMeetingClosesItsPeriodToTheRowsOfItsTeachers) {
+  MakeCycle(1, 3);
+  TClassGroupTD* a = Block("7A", 1, 1, "T1", "R1");
+  TMeetingTD* fixed = Meeting("STAFF", {"T1", "T2"});
+  fixed->SetPeriod(Period(1, 2));
+  fixed->fManualAllocation = true;
+  TMeetingTD* other = Meeting("HEADS", {"T2"});
+  MakeGroups();
+  Prepare(false);
+  for (int recoding = 0; recoding < 2; ++recoding) {
+    TryNewCoding(false, true);
+    EXPECT_TRUE(IsAllocatedCode(Code(G(fixed), 2)));
+    EXPECT_EQ(At(PossibleMA, G(fixed), 2), 2);
+    EXPECT_EQ(Code(G(other), 2), 3) << "the meeting's teacher is in the fixed meeting";
+    EXPECT_EQ(Code(G(a), 2), 3) << "the group's teacher is in the fixed meeting";
+    EXPECT_EQ(Code(G(other), 1), 1);
+    EXPECT_EQ(Code(G(a), 1), 1);
+  }
+}
+
 // The tear-down after a preparation with no run releases the working arrays and leaves the cells; a
 // second one changes nothing.
 TEST_F(SecondGenerationPrepare, TheTearDownReleasesTheWorkingArraysAndKeepsTheCells) {

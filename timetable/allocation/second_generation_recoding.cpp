@@ -43,7 +43,7 @@ void AddBit(int m, int p, int bit) {
   if ((symbol / bit) % 2 == 0) symbol += bit;
 }
 
-// Rows m and x clash at p: m is not available there, with the bit of the clash kind.
+// Row x clashes with meeting row m at p: the meeting is not available there, with the bit of the kind.
 void ClashSymbol(int m, int x, int p) {
   const int kind = At(ArrayGroupClash, m, x);
   if (kind == xdoesNotClash) return;
@@ -121,10 +121,12 @@ void JudgeMeeting(int mNo, int P) {
   for (int x = 1; x <= G + M; ++x)
     if (At(kinds, x) != xdoesNotClash) clashing.push_back(x);
   if (TPeriodTD* fixed = meeting->GetPeriod()) {
-    // The rows still open at the meeting's own period close there; the meeting keeps its period.
     const int f = fixed->GetOrderNo();
+    // Placed there, it keeps its cell and the rows it clashes with may not go there; not placed, a row
+    // still open there (the meeting itself among them) closes it to the meeting.
+    const bool placed = IsAllocatedCode(At(PossibleAA, m, f));
     for (int x : clashing)
-      if (MA(x, f) == 1) ClashSymbol(x, m, f);
+      if (MA(x, f) == 1) placed ? ClashSymbol(x, m, f) : ClashSymbol(m, x, f);
     return;
   }
   CloseOpen(meeting->_ListPeriodsUnavailable, m);

@@ -421,7 +421,6 @@ void AutoStartTrial() {
   TEngineRun guard;
   if (guard.Refused() || PrepareFailed) return;
   gReport = {};
-  RunBegins();
   RunGuarded([] {
     TTrial trial;
     trial.Run();

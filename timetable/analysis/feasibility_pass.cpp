@@ -2331,10 +2331,12 @@ void TFeasibilityPass::selectAtLeastOneDFAllocation(int ALotMaxNo, int ALotActNo
 bool getAllocation(AllocateType TheType, int theNo, int PrdNo, int GrpNo) {
   if (LastIneligCount > 0) LastIneligCount = 0;
   const AllocRecord record{TheType, theNo, GrpNo, PrdNo};
-  if (TheType == autoA || TheType == DoubleA)
-    At(MoreThan1DegFreeAllocate, MoreThan1DegFreeCount) = record;
-  else
-    At(LastAllocate, LastCount) = record;
+  const bool choice = TheType == autoA || TheType == DoubleA;
+  TAllocRecord& records = choice ? MoreThan1DegFreeAllocate : LastAllocate;
+  const int n = choice ? MoreThan1DegFreeCount : LastCount;
+  // A pass can record one cell once for each of its resources: more records than cells.
+  if (n >= int(records.size())) records.resize(std::size_t(std::max(n, 1)) * 2);
+  At(records, n) = record;
   return true;
 }
 

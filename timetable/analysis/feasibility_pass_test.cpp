@@ -88,6 +88,20 @@ TEST_F(FullTeacherAndBusyRoom, ModeOneGoesOnToTheRoomThatIsOverCommitted) {
 
 // T4 teaches one single of 9A and one of 9B, both in R9 and both able to go only at periods 1 and 3, so
 // T4 is full without any forced move; 7A block 1 shares their room.
+// More records than the tables were sized for (a cell closed for each of its resources) are kept.
+TEST_F(FeasibilityPass, ARecordBeyondTheTablesSizeIsKept) {
+  for (AllocateType type : {notElig, autoA}) {
+    LastAllocate = TAllocRecord(3);
+    MoreThan1DegFreeAllocate = TAllocRecord(3);
+    LastCount = MoreThan1DegFreeCount = 5;
+    ASSERT_NO_THROW(getAllocation(type, 7, 2, 1));
+    const AllocRecord& kept = type == notElig ? At(LastAllocate, 5) : At(MoreThan1DegFreeAllocate, 5);
+    EXPECT_EQ(kept.AllocNumber, 7);
+    EXPECT_EQ(kept.AllocPeriod, 2);
+  }
+  LastCount = MoreThan1DegFreeCount = 0;
+}
+
 TEST_F(FeasibilityPass, TheLastChanceModesExplainEveryCellAFullResourceCloses) {
   MakeCycle(5, 2);
   Block("7A", 1, 2, "T1", "R9");
