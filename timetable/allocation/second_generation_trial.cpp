@@ -1,6 +1,5 @@
 #include "timetable/allocation/second_generation_trial.h"
 
-#include <chrono>
 #include <vector>
 
 #include "core/messages.h"
@@ -254,13 +253,11 @@ private:
   // still finds the timetable completable, when it did before); the report then counts it no longer.
   void Unforce() {
     const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
-    // Past the run's time limit the moves still get two seconds.
-    const auto grace = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-    auto outOfTime = [&grace] { return RunOutOfTime() && std::chrono::steady_clock::now() >= grace; };
+
     for (int g = 1; g <= rows; ++g)
       for (int p = 1; p <= P; ++p) {
         if (!At(Forced, g, p) || !IsAllocatedCode(At(PossibleAA, g, p)) || !Removable(g, p)) continue;
-        if (outOfTime()) return;
+        if (RunOutOfTime()) return;
         const int twice = ResourcesHeldTwice(g, p);
         // A state the analysis already finds infeasible asks only for a period open to the row.
         FeasibilityValue = 0;
@@ -269,7 +266,7 @@ private:
         DeAllocateGroup(g, p);
         Settle();
         bool moved = false;
-        for (int q = 1; q <= P && !moved && !outOfTime(); ++q) {
+        for (int q = 1; q <= P && !moved && !RunOutOfTime(); ++q) {
           if (q == p || At(PossibleAA, g, q) != 1 || ResourcesHeldTwice(g, q) > 0) continue;
           AllocateGroup(autoA, 0, q, g);
           Settle();
