@@ -7,9 +7,9 @@
 //
 //   real_schools_bench FOLDER|FILE.tdf9... [--limit=S] [--jobs=N] [--modes=fg,v91,phases] [--witness]
 //
-// --limit   seconds a run may take (60), the first-generation engine's own limit; a run still going 10 s
-//           after it is stopped and counted as stopped at the limit, its periods placed read from the
-//           engine's cells at that moment.
+// --limit   seconds a run may take (60) from the press of the button, the engines' own limit; a run still
+//           going 10 s after it (and after the time the display's own preparation took) is stopped and
+//           counted as stopped at the limit, its periods placed read from the engine's cells at that moment.
 // --jobs    runs at once (1).
 // --witness also checks every *.witness.tdf9 (a complete timetable of the same school) with Check
 //           Allocations, and runs completion on it: 10% and 50% of its allocations cleared, the rest locked.
@@ -258,9 +258,15 @@ int CellsPlacedNow() {
   return n;
 }
 
+// Seconds the display's own preparation took, before each press of the button: the run's limit counts
+// from the press, so the watchdog allows for them.
+std::atomic<qint64> gDisplayMilliseconds{0};
+
 // Auto Allocate on the display: its refusals, the preparation it makes, the auto-allocate task's button,
 // and the engine's result written back.
 bool AutoAllocateRoad(TMode AMode) {
+  QElapsedTimer display;
+  display.start();
   DisplayPreparation();
   LastChanceIndex.clear();
   LastChanceMessage.clear();
@@ -270,6 +276,7 @@ bool AutoAllocateRoad(TMode AMode) {
   NinePointOneTD = AMode != kFirstGeneration;
   if (NinePointOneTD) SecondGeneration::AutoPrepareV91(true);
   else FirstGeneration::AutoPrepare(true);
+  gDisplayMilliseconds += display.elapsed();
   if (Project) Project->fTaskTD = TPAutoAllocate;
   if (AMode == kThreePhases) {
     SecondGeneration::AutoPrepareV91(false);
@@ -286,14 +293,14 @@ bool AutoAllocateRoad(TMode AMode) {
 }
 
 void Watchdog(double ALimit) {
-  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(qint64(ALimit * 1000));
-  while (std::chrono::steady_clock::now() < until)
+  const auto from = std::chrono::steady_clock::now();
+  while (std::chrono::steady_clock::now() < from + std::chrono::milliseconds(qint64(ALimit * 1000) + gDisplayMilliseconds))
     if (gFinished) return;
     else std::this_thread::sleep_for(std::chrono::milliseconds(50));
   if (gFinished) return;
   TResult result = gResult;
   result.state = "time limit";
-  result.seconds = ALimit;
+  result.seconds = ALimit + gDisplayMilliseconds / 1000.0;
   result.placed = -1;
   result.message = gDialogs.messages.join(" | ");
   WriteResult(result);
@@ -420,7 +427,8 @@ void RunTasks(std::vector<TTask>& ATasks, int AJobs, double ALimit, const QStrin
   };
   std::vector<TRunning> running;
   std::size_t next = 0;
-  const qint64 hardLimit = qint64(ALimit * 1000) + 30000;  // beyond the child's own limit: it hangs
+  // Beyond the child's own limit and the display's preparation, which is bounded by the limit too: it hangs.
+  const qint64 hardLimit = qint64(ALimit * 2000) + 30000;
   while (next < ATasks.size() || !running.empty()) {
     while (next < ATasks.size() && int(running.size()) < AJobs) {
       TTask& task = ATasks[next];

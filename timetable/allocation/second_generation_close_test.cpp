@@ -237,20 +237,25 @@ TEST_F(SecondGenerationClose, SearchingAgainFromTheBestStatePlacesMore) {
       << fMessages.first().toStdString();
 }
 
-// A call of the three-phase mode ends at the run's time limit, saying so and what is left, with
-// nothing it placed breaking a rule.
-TEST_F(SecondGenerationClose, AThreePhaseCallEndsAtItsTimeLimitSayingSo) {
+// A run, and a call of the three-phase mode, ends at the run's time limit, saying so and what is left,
+// with nothing it placed breaking a rule.
+void ExpectTheCallEndsAtItsTimeLimit(bool phases, const QStringList& AMessages) {
   school_builder::MakePlantedSchool({5, 6, 8, 6, 20, 12, 2, 2, 2, 4, 6, 2});
-  Prepare(false);
-  fMessages.clear();
+  ASSERT_TRUE(AnalysisTablesSetUp(false, false));
+  AllocationsSetup();
+  AutoPrepareV91(false);
   RunSeconds = 1e-6;
-  AutoStartTrial();
+  if (phases) AutoStartTrial();
+  else AutoStartV91();
   RunSeconds = 0;
   ASSERT_GT(SumPeriodsLeft, 0);
-  ASSERT_EQ(fMessages.size(), 1);
-  EXPECT_TRUE(fMessages.first().contains("time limit")) << fMessages.first().toStdString();
-  EXPECT_TRUE(fMessages.first().contains(QString::number(SumPeriodsLeft) + " group periods")) << fMessages.first().toStdString();
+  ASSERT_EQ(AMessages.size(), 1);
+  EXPECT_TRUE(AMessages.first().contains("time limit")) << AMessages.first().toStdString();
+  EXPECT_TRUE(AMessages.first().contains(QString::number(SumPeriodsLeft) + " group periods")) << AMessages.first().toStdString();
   EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
 }
+
+TEST_F(SecondGenerationClose, AThreePhaseCallEndsAtItsTimeLimitSayingSo) { ExpectTheCallEndsAtItsTimeLimit(true, fMessages); }
+TEST_F(SecondGenerationClose, ARunEndsAtItsTimeLimitSayingSo) { ExpectTheCallEndsAtItsTimeLimit(false, fMessages); }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "timetable/allocation/second_generation_close.h"
 #include "timetable/allocation/second_generation_one_teacher.h"
 #include "timetable/allocation/second_generation_recoding.h"
+#include "timetable/allocation/second_generation_retry.h"
 #include "timetable/allocation/second_generation_state.h"
 #include "timetable/allocation/second_generation_steps.h"
 #include "timetable/analysis/group_tables.h"
@@ -192,6 +193,8 @@ void Prepare(bool Locked);
 }  // namespace
 
 void AutoPrepareV91(bool Locked) {
+  // The run that follows counts its time from here: the preparation's matching is part of it.
+  RunBegins();
   PrepareFailed = false;
   QString what;
   try {
@@ -252,7 +255,7 @@ void Prepare(bool Locked) {
   FeasibilityValue = 0;
   NoInfeasibilities = 0;
   ClearLastChance();
-  PrepareForTopRCAllocations();
+  PrepareForTopRCAllocations([] { return RunOutOfTime(); });
   sumPeriodsLow = SumPeriodsLeft + 1;
 }
 

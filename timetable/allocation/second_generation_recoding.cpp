@@ -122,8 +122,11 @@ void JudgeMeeting(int mNo, int P) {
     if (At(kinds, x) != xdoesNotClash) clashing.push_back(x);
   if (TPeriodTD* fixed = meeting->GetPeriod()) {
     const int f = fixed->GetOrderNo();
+    // Placed there, it keeps its cell and the rows it clashes with may not go there; not placed, a row
+    // still open there (the meeting itself among them) closes it to the meeting.
+    const bool placed = IsAllocatedCode(At(PossibleAA, m, f));
     for (int x : clashing)
-      if (MA(x, f) == 1) ClashSymbol(m, x, f);
+      if (MA(x, f) == 1) placed ? ClashSymbol(x, m, f) : ClashSymbol(m, x, f);
     return;
   }
   CloseOpen(meeting->_ListPeriodsUnavailable, m);

@@ -6,11 +6,12 @@
 
 namespace SecondGeneration {
 
-// How long a run (or a call of the three-phase mode) may take in all, in seconds: the search again stops
-// that long after the run began (0: no search again).
+// How long a run (or a call of the three-phase mode) may take in all, in seconds, from its preparation:
+// the preparation's matching, the designed search and the search again stop that long after the run
+// began (0: no limit).
 extern double RunSeconds;
 
-// The run begins: the time RunSeconds counts from.
+// The run begins (AutoPrepareV91 calls it): the time RunSeconds counts from.
 void RunBegins();
 // RunSeconds have passed since the run began (never while RunSeconds is 0).
 bool RunOutOfTime();

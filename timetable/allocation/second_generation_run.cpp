@@ -72,7 +72,6 @@ void AutoStartV91() {
     ShowInfo("There are no groups or meetings with periods left to allocate.");
     return;
   }
-  RunBegins();
   const int cells = AllocatedCells();
   RunGuarded([cells] {
     Progress().PBarSetUpModal(StartCaption(), "Please Wait...", sumPeriodsOrig);
@@ -81,9 +80,14 @@ void AutoStartV91() {
     const int start = SumPeriodsLeft;
     const Array2DByte before = PossibleAA;
     CreatePossibleMABkup();
+    // The designed search ends at the run's time limit too.
+    SearchDeadline = [] { return RunOutOfTime(); };
     FinishAutoAllocations();
+    SearchDeadline = nullptr;
+    const bool cut = SumPeriodsLeft > 0 && RunOutOfTime();
     SearchAgain();
-    CloseRun(start, before, nullptr, {});
+    CloseRun(start, before, nullptr,
+             cut ? "Auto Allocate stopped at its time limit of " + QString::number(int(RunSeconds)) + " seconds" : QString());
     RestoreFromPossibleMABkup();
     Statistics.periodsPlaced = AllocatedCells() - cells;
   });

@@ -1882,6 +1882,8 @@ void TFeasibilityPass::CountItUp(int theNo, int ALotActNo) {
             dbl[d] = 0;
           }
         }
+        // A day that holds half of a double takes no whole double besides, whichever period comes first.
+        if (half[d] > 0) dbl[d] = 0;
       }
     }
   }

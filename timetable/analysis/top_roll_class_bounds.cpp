@@ -1,20 +1,26 @@
 #include "timetable/analysis/top_roll_class_bounds.h"
 
+#include <QScopeGuard>
+
 #include "timetable/analysis/analysis_state.h"
 #include "timetable/lookahead/match_values.h"
 #include "timetable/lookahead/matrix_roll_classes_td.h"
 #include "timetable/model/roll_class_td.h"
 
-void PrepareForTopRCAllocations() {
+void PrepareForTopRCAllocations(const std::function<bool()>& AOutOfTime) {
   const int G = NoGroupsTD(), RC = RollClassTDList ? RollClassTDList->Count() : 0;
   const int topBlocks = RC >= 1 ? GroupNoFromRC.at(1).at(0) : 0;
   MaxMatch = Array2DIntegerSetLength({}, BlockBound(topBlocks), G);
   MinMatch = Array2DIntegerSetLength({}, BlockBound(topBlocks), G);
   if (RC < 1) return;
   RollClass1Matrix = RollClassTDList->ItemFromNumber(1);
+  MatchDeadline = AOutOfTime;
+  const auto deadlineCleared = qScopeGuard([] { MatchDeadline = nullptr; });
   for (int rc = 2; rc <= RC; ++rc) {
     RollClass2Matrix = RollClassTDList->ItemFromNumber(rc);
-    if (CallMatchValuesFromAuto() != 0) continue;
+    const int matched = CallMatchValuesFromAuto();
+    if (AOutOfTime && AOutOfTime()) break;  // this roll class and the rest get no bounds
+    if (matched != 0) continue;
     const Array1DInteger& rcRow = GroupNoFromRC.at(std::size_t(rc));
     for (int k = 1; k <= topBlocks; ++k) {
       const int top = GroupNoFromRC.at(1).at(std::size_t(k));

@@ -14,6 +14,7 @@ bool TestColour = false;
 int degfreedom = 0;
 int QVal = 0, PVal = 0, GVal = 0, OVal = 0;
 bool CanMatch = false;
+std::function<bool()> MatchDeadline;
 int ColTotalOrig = 0, RowTotalOrig = 0;
 int CountRows = 0, CountCols = 0;
 Array1DInteger ColPeriod, RowPeriod;
@@ -167,7 +168,8 @@ bool matchSearch() {
     // The passes repeat while an entry attempt failed, and only while they still change something.
     do {
       passes.Run();
-    } while (!passes.Result && CountRows != 0 && CountCols != 0 && passes.PR && passes.Changed);
+    } while (!passes.Result && CountRows != 0 && CountCols != 0 && passes.PR && passes.Changed &&
+             !(MatchDeadline && MatchDeadline()));
     if (passes.Result || CountRows == 0 || CountCols == 0)
       PR = false;
     else

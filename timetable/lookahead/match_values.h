@@ -3,6 +3,7 @@
 // (rows), how many periods the two blocks share, either fixed or between a minimum and a maximum that
 // the match search narrows. Also the results of the last lookahead that the displays read.
 #include <QString>
+#include <functional>
 
 #include "core/array_utils.h"
 
@@ -23,6 +24,9 @@ extern Array1DInteger ColPeriod, RowPeriod;
 // periods of each block of the third roll class and the code of each pair and block.
 extern Array1DInteger Col2Period, Row2Period;
 extern Array2DInteger theMatch2;
+// Set by a caller with a time limit: when it answers true the narrowing of the bounds stops where it is
+// (the bounds narrowed so far hold; the others stay as wide as they were).
+extern std::function<bool()> MatchDeadline;
 
 // Blocks of a roll class in the analysis tables, and the group number of its block k.
 int BlocksOfRollClass(const TRollClassTD* ARollClass);

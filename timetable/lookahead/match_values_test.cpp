@@ -212,6 +212,28 @@ TEST_F(SchoolMatching, TheMatchSearchKeepsEveryBoundWithinItsLines) {
   EXPECT_EQ(CallMatchValuesFromAuto(), 0);
 }
 
+// Out of time the narrowing stops where it is: every bound is at least as wide as a full search leaves
+// it, and some are wider.
+TEST_F(SchoolMatching, TheNarrowingStopsAtTheDeadline) {
+  ASSERT_TRUE(AnalysisTablesSetUp(false, false));
+  RollClass1Matrix = RollClassList()->Item(0);
+  RollClass2Matrix = RollClassList()->Item(1);
+  ASSERT_TRUE(MatchMatrixRollClasses());
+  const Array2DInteger least = TheMinMatch, most = TheMaxMatch;
+  MatchDeadline = [] { return true; };
+  ASSERT_TRUE(MatchMatrixRollClasses());
+  MatchDeadline = nullptr;
+  int wider = 0;
+  for (int c = 1; c <= ColTotalOrig; ++c)
+    for (int r = 1; r <= RowTotalOrig; ++r) {
+      if (TableEntry(least, c, r) < 0) continue;
+      EXPECT_LE(TableEntry(TheMinMatch, c, r), TableEntry(least, c, r));
+      EXPECT_GE(TableEntry(TheMaxMatch, c, r), TableEntry(most, c, r));
+      wider += TableEntry(TheMinMatch, c, r) < TableEntry(least, c, r) || TableEntry(TheMaxMatch, c, r) > TableEntry(most, c, r);
+    }
+  EXPECT_GT(wider, 0);
+}
+
 TEST_F(SchoolMatching, MatchedPairsAgainstTheOtherRollClasses) {
   ASSERT_TRUE(AnalysisTablesSetUp(false, false));
   RollClass1Matrix = RollClassList()->Item(2);  // 8A

@@ -299,6 +299,7 @@ int LastChanceSearch() {
   for (int YA = 1; YA <= C; ++YA)
     for (int XA = 1; XA <= R; ++XA) {
       if (TableEntry(TheMinMatch, YA, XA, -1) < 0) continue;
+      if (MatchDeadline && MatchDeadline()) return result;
       bool cellDone = false;
       for (int k = 1; k <= 2 && !cellDone; ++k)
         for (;;) {
