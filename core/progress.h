@@ -17,6 +17,14 @@ public:
   virtual void PBarPosition(int APosition) = 0;  // to that position
   // A new caption for the progress showing (long work that reports what is left as it goes).
   virtual void PBarCaption(const QString& ACaption) { (void)ACaption; }
+  // Starts over as PBarSetUp (as PBarSetUpModal when AModal) with Cancel offered and not yet pressed.
+  virtual void PBarSetUpCancel(const QString& AHeading, const QString& ASubHeading, int ASteps, bool AModal = false) {
+    if (AModal) PBarSetUpModal(AHeading, ASubHeading, ASteps);
+    else PBarSetUp(AHeading, ASubHeading, ASteps);
+  }
+  // Cancel was pressed since the last set-up that offered it; the window messages waiting are handled
+  // first. Long work polls it between its steps.
+  virtual bool Responsecancel() { return false; }
   virtual void Close() = 0;                      // finished: the progress goes away
 };
 

@@ -116,6 +116,7 @@ ModalService::TBusyCursorHook& BusyHook() {
         return cursor && cursor->shape() == Qt::WaitCursor;
       },
       [](bool busy) {
+        if (!qGuiApp) return;
         if (busy)
           QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         else

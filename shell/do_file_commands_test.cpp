@@ -268,6 +268,8 @@ TEST_F(DailyFileCommands, ImportTakesTheChosenKindsTheOpenFileLacksAndReportsThe
   Responder().Answer(mrNo);
   OpenDOFile(fFile);
   ASSERT_EQ(Project->GetFileDO(), fFile);
+  // The sample's one teacher detail, T6's cycle limit, is taken away: the open file lacks teacher details.
+  AsTeacherDO(TeacherList()->ItemFromCode("T6"))->fCycleLimit = -1;
   const QString reason = AbsenceReasonDOList->Item(0)->GetName();
 
   Responder().Reset();

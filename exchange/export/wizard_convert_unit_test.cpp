@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 
 #include "core/messages.h"
+#include "core/progress.h"
 #include "core/project.h"
 #include "core/reg_core.h"
 #include "files/xml/options/options_mapper.h"
@@ -55,6 +56,7 @@ protected:
     fTarget = TestEnvironment::NewTempFolder();
   }
   void TearDown() override {
+    Progress().Close();  // as the wizard's Convert does after the conversions
     FreeObjectsTD();
     FreeTDDataModelMapper();
     delete slNotes;
@@ -114,7 +116,7 @@ TEST_F(ConvertFiles, TheSampleSchoolConvertsWithItsStudentsGuidsAndScaledLoads) 
   EXPECT_EQ(RoomList()->Count(), 6);
   EXPECT_EQ(YearLevelList()->Count(), 3);
   EXPECT_EQ(RollClassList()->Count(), 6);
-  EXPECT_EQ(ClassNameList()->Count(), 9);
+  EXPECT_EQ(ClassNameList()->Count(), 10);
   EXPECT_EQ(ClassGroupList()->Count(), 18);
   EXPECT_EQ(GroupList()->Count(), 17);
   int allocations = 0;

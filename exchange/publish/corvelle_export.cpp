@@ -26,7 +26,6 @@ QString QVPublishFileName;
 
 namespace {
 
-bool gDailyCopied = false;  // the last daily export's published daily file is in place
 
 bool IsFolder(const QString& APath) { return !APath.isEmpty() && QFileInfo(APath).isDir(); }
 
@@ -110,7 +109,11 @@ bool ExportCorvelleTD(bool ANameHeader, int AFormatType, bool AForce) {
   return ok;
 }
 
-bool ExportCorvelleDOXML(bool, int) {
+namespace {
+
+// The day list, the timetable copy the daily file uses and the daily file itself, into the viewers' folder.
+// ADailyCopied: the published daily file itself is in place.
+bool CopyDailyFilesForViewers(bool& ADailyCopied) {
   const QString folder = RegCore->GetQVDataFolder();
   const QString archive = Project->fFileDOTDArchive;
   Step(QString::fromLatin1(kTimetableDaysFile));
@@ -125,8 +128,15 @@ bool ExportCorvelleDOXML(bool, int) {
   const QString name = PublishedDailyFileName(ExportNow().date(), Project->GetFileDO());
   Step(QFileInfo(Project->GetFileDO()).fileName());
   QVPublishFileName = QDir(folder).filePath(name);
-  gDailyCopied = CopyOver(Project->GetFileDO(), QVPublishFileName);
-  return gDailyCopied && ok;
+  ADailyCopied = CopyOver(Project->GetFileDO(), QVPublishFileName);
+  return ADailyCopied && ok;
+}
+
+}  // namespace
+
+bool ExportCorvelleDOXML(bool, int) {
+  bool dailyCopied = false;
+  return CopyDailyFilesForViewers(dailyCopied);
 }
 
 bool ExportCorvelleDO(bool ANameHeader, int AFormatType, bool AForce) {
@@ -145,9 +155,9 @@ bool ExportCorvelleDO(bool ANameHeader, int AFormatType, bool AForce) {
   Progress().PBarSetUp(QStringLiteral("Export Corvelle Dazer Ovurududo Text"), QString(),
                        RegCore->fIncludeQVV8TextFiles ? 24 : 3);
   try {
-    gDailyCopied = false;
-    ok = ExportCorvelleDOXML(ANameHeader, AFormatType) && ok;
-    if (removeOld && gDailyCopied && !DeleteExistingPublishedDOFile(folder, QVPublishFileName)) {
+    bool dailyCopied = false;
+    ok = CopyDailyFilesForViewers(dailyCopied) && ok;
+    if (removeOld && dailyCopied && !DeleteExistingPublishedDOFile(folder, QVPublishFileName)) {
       ShowInfo(QStringLiteral("Unable to remove an existing Dazer Ovurududo Publish file (*.pdof9)"));
       ok = false;
     }

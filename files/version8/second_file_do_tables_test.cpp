@@ -91,7 +91,7 @@ TEST_F(SecondFileDailyTables, TheSamplesDatesGiveTheirAbsencesCancellationsAndRe
   EXPECT_EQ(Records(*absences, {"Teacher"}).at(1), QVariantList({TeacherList()->ItemFromCode("T5")->GetName()}));
   EXPECT_EQ(Records(*ReadDOLessonCancellations(), {"Date", "Roll Class Code", "Class Code", "Teacher Code",
                                                    "Cancel Reason", "Period"}),
-            QList<QVariantList>({{double(Day(1, 6)), "7A", "7ENG", "T1", "Excursion", "Period 1"}}));
+            QList<QVariantList>({{double(Day(1, 6)), "7A", "7ENG", "T1", "Excursion", "Period 4"}}));
   EXPECT_EQ(Records(*ReadDOTeacherPeriodReplacements(), {"Date", "Day No", "Day Code", "Period No", "Period Code",
                                                          "Class Code", "Absent Teacher Code",
                                                          "Replacement Teacher Code", "Load", "Count", "Room Code*"}),

@@ -365,12 +365,14 @@ QStringList ReadTDFiles() {
   return files;
 }
 
+// The three large tables walk their families with each record's fields read in one pass over it, without
+// filing them.
 TCompareTable ReadTDTimetable(bool) {
   TTableBuilder table({IntegerField("Day No"), IntegerField("Period No"), TextField("Roll Class Code", 15),
                        TextField("Class Code", 80), TextField("Teacher Code", 80), TextField("Room Code", 80)});
   if (TTDDataModelMapper* file = CompareFileTD()) {
     const auto periods = FirstByGuid<TPeriodTD>(PeriodList());
-    file->GetTimetableMapper().ForEachItem([&](const IXMLTimetables_Timetable& t) {
+    file->ForEachRecord<TTimetableMapper>([&](const IXMLTimetables_Timetable& t) {
       QVariant dayNo, periodNo;
       const QString classId = Text(t, "ClassID").toString();
       if (!ModelDayAndPeriodNo(periods, Text(t, "PeriodID").toString(), dayNo, periodNo) || classId.isEmpty()) return;
@@ -391,7 +393,7 @@ TCompareTable ReadTDAllocations(bool) {
   if (TTDDataModelMapper* file = CompareFileTD()) {
     const auto periods = FirstByGuid<TPeriodTD>(PeriodList());
     const auto classGroups = FirstByGuid<TClassGroupTD>(ClassGroupList());
-    file->GetAllocationMapper().ForEachItem([&](const IXMLAllocations_Allocation& a) {
+    file->ForEachRecord<TAllocationMapper>([&](const IXMLAllocations_Allocation& a) {
       const TClassGroupTD* classGroup = classGroups.value(Text(a, "ClassGroupID").toString());
       const TGroupTD* group = classGroup ? classGroup->GetGroup() : nullptr;
       QVariant dayNo = 0, periodNo = 0;
@@ -429,8 +431,7 @@ TCompareTable ReadTDStudentLessons(bool) {
                        TextField("Class Code", 15), TextField("Lesson Type", 1), TextField("StudentGuid", 80)});
   if (TTDDataModelMapper* file = CompareFileTD()) {
     const auto students = FirstByGuid<TBaseName>(StudentTDList);
-    file->ForEachItem(TTDFamily::StudentLessons, [&](const TXMLElement& AItem) {
-      const IXMLStudentLessons_StudentLesson l(AItem);
+    file->ForEachRecord<TStudentLessonMapper>([&](const IXMLStudentLessons_StudentLesson& l) {
       const QVariant id = Text(l, "StudentID");
       const TBaseName* student = students.value(id.toString());
       table.Append({TBaseName::CodeOf(student), TBaseName::NameOf(student), Text(l, "RollClassCode"),

@@ -3,6 +3,7 @@
 // there, and if not which rule forbids it), the conflict counts of the students, the choice of the next
 // option and line to place, and the optimisation that moves placed classes to lower the conflicts.
 // Tables are indexed by 1-based order numbers and sized two longer than their counts.
+#include <functional>
 #include <QList>
 #include <QString>
 #include <memory>
@@ -60,6 +61,9 @@ public:
   QString ProgressBarString() const;
   // The creation run (StopIt 0, 1 or 2), its fine tuning, the divided classes after it and its report.
   void AutomaticCreationOfGrid(int StopIt);
+  // After the passes of a run from an empty grid that left an exclusive join's grid short: the passes again
+  // with the join on other lines (APasses runs them). True when the run was cancelled meanwhile.
+  bool RetryExclusiveJoins(const std::function<void()>& APasses);
   void optimiseAssign();
   void DivideTheClasses();
   void finalReport();

@@ -1,6 +1,10 @@
 #include "options/engines/create_run_so.h"
 
+#include <QElapsedTimer>
+#include <QSet>
 #include <QtGlobal>
+#include <functional>
+#include <utility>
 
 #include "core/frame_hooks.h"
 #include "core/global_values.h"
@@ -46,7 +50,86 @@ int ProgressMaximum(int lessons) {
   return q;
 }
 
+// Lines still to place on the grid, of the options Auto Create places and students nominate, and one more
+// when a grid constraint is unmet.
+int GridShortfall() {
+  int missing = 0;
+  for (int o = 1; o <= NoOptions(); ++o) {
+    const TOptionSbSO* sub = Opt(o);
+    if (sub->GetAutoCreate() && sub->NoNominations(true, true) > 0)
+      missing += qMax(0, sub->GetNoLines() - LinesOnGrid(o));
+  }
+  return missing + (TestSPGridCheckUnit(true) ? 1 : 0);
+}
+
+bool AnyLineTagged() {
+  for (int L = 1; L <= NoLineRecords(); ++L)
+    if (LineSOObj(L) && LineSOObj(L)->GetLineTag()) return true;
+  return false;
+}
+
+// Every class off the grid, the lines kept as they are.
+void ClearGrid() {
+  const bool renumber = std::exchange(GlobalBoolean, false);
+  while (ClassSOList->Count() > 0) ClassSOList->DeleteClass(ClassSOList->Class(0));
+  GlobalBoolean = renumber;
+  for (TOptionSbSO* sub : RecordsAs<TOptionSbSO>(OptionSbSOList)) sub->ResetGridCounts();
+  SetUpNoLinesAndClassesOptnSb();
+}
+
+constexpr qint64 kJoinRetryMs = 3000;
+
 }  // namespace
+
+bool TConflictSO::RetryExclusiveJoins(const std::function<void()>& APasses) {
+  // An exclusive join on the line the search gave it can leave other options no room: from an empty grid
+  // the search runs again with the join's options first on another line, within a short time, and the first
+  // grid that meets everything stays; else the grid of the first run comes back.
+  if (noClassesAtStart != 0 || !AnyGroups(OCExclusiveJoinList) || AnyLineTagged() || GridShortfall() == 0)
+    return false;
+  QList<std::pair<int, int>> first;
+  for (const TClassSO* c : Classes()) first << std::pair{OptionNoOf(c), LineNoOf(c)};
+  const int searchType = SearchType;
+  const bool spoken = Spoken;
+  const QStringList notes = slNotes ? *slNotes : QStringList();
+  QElapsedTimer clock;
+  clock.start();
+  for (const TOC* g : RecordsAs<TOC>(OCExclusiveJoinList)) {
+    QList<int> members;
+    for (const TOptionSbSO* sub : g->ListOptionSbs()) members << NoOf(sub);
+    QSet<int> taken;
+    for (const auto& [o, L] : first)
+      if (members.contains(o)) taken << L;
+    for (int L = 1; L <= Proposed() && L <= MaxNoLines(); ++L) {
+      if (taken.contains(L)) continue;
+      if (clock.elapsed() > kJoinRetryMs) break;
+      ClearGrid();
+      SetPossibleValuesForAllOptnSb();
+      bool placed = true;
+      for (int o : members) {
+        placed = placed && Possible(Code(o, L)) && AddClassOntoGrid(o, L);
+        SetPossibleValuesForAllOptnSb();
+      }
+      if (!placed) continue;
+      QList<bool> movable;
+      for (int o : members) {
+        movable << bool(At(canBeMoved, o));
+        At(canBeMoved, o) = false;
+      }
+      APasses();
+      for (int k = 0; k < members.size(); ++k) At(canBeMoved, members[k]) = movable[k];
+      if (Cancelled()) return true;
+      if (GridShortfall() == 0) return false;
+    }
+  }
+  ClearGrid();
+  for (const auto& [o, L] : first) AddClassOntoGrid(o, L);
+  SetPossibleValuesForAllOptnSb();
+  SearchType = searchType;
+  Spoken = spoken;
+  if (slNotes) *slNotes = notes;
+  return false;
+}
 
 bool SetMaxClassSizeAllowance() {
   if (CreateMethod == ExamCreate) {
@@ -196,77 +279,81 @@ void TConflictSO::AutomaticCreationOfGrid(int StopIt) {
     auto t = [&](int o, int k) {
       return o >= 0 && o < int(T.size()) && k >= 0 && k < int(T[std::size_t(o)].size()) ? At(T, o, k) : 0;
     };
-    do {
-      CanStop = false;
-      SearchType = 1;
-      bool reported = false;
-      const int U = TLineSOList::NoLines();
-      for (int o = 1; o <= n && !reported; ++o) {
-        TOptionSbSO* sub = Opt(o);
-        const int on = LinesOnGrid(o);
-        if (on < 1 || on >= sub->GetNoLines()) continue;
-        bool eligible = false;
-        for (int L = 1; L <= proposed && L <= MaxNoLines(); ++L) eligible = eligible || Possible(Code(o, L));
-        if (eligible) continue;
-        reported = true;
-        const QString note = QStringLiteral("cannot be placed on any of the lines due to constraints");
-        if (CreateTightestNumbersUpdate(o, U + 1, &note, 3)) CanStop = true;
-      }
-      const int classesBefore = ClassSOList->Count();
-      if (!CanStop) {
-        if (!FindTightestOptnSbNoAndLnNo(findNo)) {
-          CanStop = true;
-        } else {
-          const int O = OptnSbNoTightest;
-          int L = LineNoTightest;
-          TOptionSbSO* sub = Opt(O);
-          bool cnflcts = false;
-          const int lastK = TLineSOList::NoLines() + 1;
-          if (t(0, 0) != 0 && LinesOnGrid(O) != sub->GetNoLines() - 1) {
-            if (t(O, 0) != 0)
-              for (int k = 1; k <= lastK && k <= proposed; ++k)
-                if (t(O, k) == -1) AddClassOntoGrid(O, k);
-            SetPossibleValuesForAllOptnSb();
-            int k = t(O, 0);
-            cnflcts = k > 0 ? t(O, k) > 0 : k < 0 ? t(O, -k) > 0 : false;
-            if (k <= 0) k = FindBestLineNoToPlaceOptionOnGrid(sub, true, sub->GetNoLines() == 1);
-            else if (cnflcts)
-              for (int j = 1; j <= lastK && j < int(NoConflictsInLine.size()); ++j) At(NoConflictsInLine, j) = t(O, j);
-            L = k;
+    const auto passes = [&] {
+      do {
+        CanStop = false;
+        SearchType = 1;
+        bool reported = false;
+        const int U = TLineSOList::NoLines();
+        for (int o = 1; o <= n && !reported; ++o) {
+          TOptionSbSO* sub = Opt(o);
+          const int on = LinesOnGrid(o);
+          if (on < 1 || on >= sub->GetNoLines()) continue;
+          bool eligible = false;
+          for (int L = 1; L <= proposed && L <= MaxNoLines(); ++L) eligible = eligible || Possible(Code(o, L));
+          if (eligible) continue;
+          reported = true;
+          const QString note = QStringLiteral("cannot be placed on any of the lines due to constraints");
+          if (CreateTightestNumbersUpdate(o, U + 1, &note, 3)) CanStop = true;
+        }
+        const int classesBefore = ClassSOList->Count();
+        if (!CanStop) {
+          if (!FindTightestOptnSbNoAndLnNo(findNo)) {
+            CanStop = true;
           } else {
-            if (t(0, 0) > 0) {
-              cnflcts = t(O, L) > 0;
-              if (t(O, 0) < 0) {
-                L = FindBestLineNoToPlaceOptionOnGrid(sub, true, sub->GetNoLines() == 1);
-                LineNoTightest = L;
-              } else if (cnflcts) {
+            const int O = OptnSbNoTightest;
+            int L = LineNoTightest;
+            TOptionSbSO* sub = Opt(O);
+            bool cnflcts = false;
+            const int lastK = TLineSOList::NoLines() + 1;
+            if (t(0, 0) != 0 && LinesOnGrid(O) != sub->GetNoLines() - 1) {
+              if (t(O, 0) != 0)
+                for (int k = 1; k <= lastK && k <= proposed; ++k)
+                  if (t(O, k) == -1) AddClassOntoGrid(O, k);
+              SetPossibleValuesForAllOptnSb();
+              int k = t(O, 0);
+              cnflcts = k > 0 ? t(O, k) > 0 : k < 0 ? t(O, -k) > 0 : false;
+              if (k <= 0) k = FindBestLineNoToPlaceOptionOnGrid(sub, true, sub->GetNoLines() == 1);
+              else if (cnflcts)
                 for (int j = 1; j <= lastK && j < int(NoConflictsInLine.size()); ++j) At(NoConflictsInLine, j) = t(O, j);
-              }
+              L = k;
             } else {
-              ConflictsCountForOptnSbNo(sub, 0);
-              cnflcts = L >= 0 && L < int(NoConflictsInLine.size()) && At(NoConflictsInLine, L) > 0 &&
-                        !Required(Code(O, L));
+              if (t(0, 0) > 0) {
+                cnflcts = t(O, L) > 0;
+                if (t(O, 0) < 0) {
+                  L = FindBestLineNoToPlaceOptionOnGrid(sub, true, sub->GetNoLines() == 1);
+                  LineNoTightest = L;
+                } else if (cnflcts) {
+                  for (int j = 1; j <= lastK && j < int(NoConflictsInLine.size()); ++j) At(NoConflictsInLine, j) = t(O, j);
+                }
+              } else {
+                ConflictsCountForOptnSbNo(sub, 0);
+                cnflcts = L >= 0 && L < int(NoConflictsInLine.size()) && At(NoConflictsInLine, L) > 0 &&
+                          !Required(Code(O, L));
+              }
             }
-          }
-          if (L >= 1) AddClassOntoGrid(O, L);
-          SetPossibleValuesForAllOptnSb();
-          if (cnflcts && LinesOnGrid(O) >= sub->GetNoLines()) {
-            bool optimise = false;
-            for (int k = 1; k <= proposed && k <= MaxNoLines(); ++k) {
-              const int c = Code(O, k);
-              optimise = optimise || c == 0 || c == 3 || c == 21 || c == 31;
+            if (L >= 1) AddClassOntoGrid(O, L);
+            SetPossibleValuesForAllOptnSb();
+            if (cnflcts && LinesOnGrid(O) >= sub->GetNoLines()) {
+              bool optimise = false;
+              for (int k = 1; k <= proposed && k <= MaxNoLines(); ++k) {
+                const int c = Code(O, k);
+                optimise = optimise || c == 0 || c == 3 || c == 21 || c == 31;
+              }
+              if (optimise) CanStop = !OptimiseConflicts(O) && StopAuto;
             }
-            if (optimise) CanStop = !OptimiseConflicts(O) && StopAuto;
           }
         }
-      }
-      // A pass that could place nothing would repeat itself: the run stops instead.
-      if (!CanStop && ClassSOList->Count() == classesBefore) CanStop = true;
-      EngineProgressSO().SetCaption("Creating Grid  ...  " + ProgressBarString());
-      Progress().PBarPosition(ClassSOList->Count());
-      EngineProgressSO().ProcessMessages();
-      cancelled = Cancelled();
-    } while (!CanStop && !cancelled);
+        // A pass that could place nothing would repeat itself: the run stops instead.
+        if (!CanStop && ClassSOList->Count() == classesBefore) CanStop = true;
+        EngineProgressSO().SetCaption("Creating Grid  ...  " + ProgressBarString());
+        Progress().PBarPosition(ClassSOList->Count());
+        EngineProgressSO().ProcessMessages();
+        cancelled = Cancelled();
+      } while (!CanStop && !cancelled);
+    };
+    passes();
+    if (!exam && !cancelled) cancelled = RetryExclusiveJoins(passes);
   }
 
   if (!exam) {

@@ -5,9 +5,11 @@
 #include "core/frame_hooks.h"
 #include "core/messages.h"
 #include "core/progress.h"
+#include "options/engines/check_grid_so.h"
 #include "options/engines/create_run_so.h"
 #include "options/engines/engine_fixture_test.h"
 #include "options/engines/engine_hooks_so.h"
+#include "options/model/oc_so.h"
 #include "options/model/reg_s.h"
 #include "testing/options_instances.h"
 #include "testing/scripted_responder.h"
@@ -323,6 +325,72 @@ TEST_F(TCreateRunTest, FineTuningStaysWithinItsPassesOnAGeneratedSchool) {
   EXPECT_LE(passes, 13);
   EXPECT_LE(moves, 12);
   EXPECT_LE(moves, passes);
+}
+
+// Small grids of two sub-grids: an exclusive join of A and B and a corresponding-lines option E on both
+// sub-grids, whichever comes first in the option list, with single-line options beside them. Auto Create from
+// an empty grid meets the join and places every option whole.
+TEST_F(TCreateRunTest, AutoCreateMeetsAnExclusiveJoinBesideCorrespondingLines) {
+  struct TCase {
+    const char* name;
+    int linesPerSubGrid, eLines, joinLines, singles;
+    bool joinFirst, lineRecords;
+  };
+  const QList<TCase> cases = {
+      {"E first, two lines each, the join on two", 3, 2, 2, 0, false, true},
+      {"join first, one line each, the join on two", 2, 1, 2, 0, true, false},
+      {"E first, one line each, two singles", 2, 1, 2, 2, false, false},
+      {"join first, one line each, two singles", 2, 1, 2, 2, true, true},
+      {"join first, two lines each, one single", 3, 2, 2, 1, true, true},
+      {"E first, two lines each, the join on one, one single", 3, 2, 1, 1, false, true},
+      {"join first, two lines each, the join on one, one single, lines made as needed", 3, 2, 1, 1, true, false},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    if (c.lineRecords) Lines(2, 2 * c.linesPerSubGrid);
+    else Grid(2, 2 * c.linesPerSubGrid);
+    QList<TOptionSbSO*> join, singles, english;
+    const auto makeJoin = [&] {
+      for (const char* code : {"A", "B"}) join << Opt(code, c.joinLines);
+    };
+    const auto makeEnglish = [&] {
+      TOptionRwSO* row = Option("English", "E", 1, 2);
+      row->SetCorrespondingLines(true);
+      for (int s = 1; s <= 2; ++s) {
+        TOptionSbSO* e = Sub(row, s);
+        e->SetNoLines(c.eLines);
+        e->SetNoLessons(c.eLines);
+        english << e;
+      }
+    };
+    if (c.joinFirst) {
+      makeJoin();
+      makeEnglish();
+    } else {
+      makeEnglish();
+      makeJoin();
+    }
+    for (int k = 0; k < c.singles; ++k) singles << Opt(QString("X%1").arg(k));
+    OCExclusiveJoinList->Add(new TOC(1, c.joinLines, 1, QString(), QString(), ocExclusiveJoin));
+    for (TOptionSbSO* o : join) OCExclusiveJoinList->Group(0)->ListOptionSbs().Add(o);
+    for (int s = 0; s < 12; ++s) {
+      QList<TOptionSbSO*> prefs{join[s % 2], english[0], english[1]};
+      if (!singles.isEmpty()) prefs << singles[s % singles.size()];
+      Nominate(int(prefs.size()), prefs);
+    }
+    Responder().AnswerWith([](const TModalRequest&) { return TModalReply{mrOk, false, {}}; });
+    CreateAuto(1);
+    Responder().Reset();
+    QStringList joins;
+    CheckOCExclJoins(&joins);
+    EXPECT_TRUE(std::any_of(joins.begin(), joins.end(), [](const QString& l) { return l.trimmed() == "Nil"; }))
+        << joins.join(" | ").toStdString();
+    for (int o = 1; o <= OptionSbSOList->Count(); ++o)
+      EXPECT_EQ(LinesOf(OptionSbObj(o)).size(), OptionSbObj(o)->GetNoLines()) << OptionSbObj(o)->GetCode().toStdString();
+    EXPECT_FALSE(TestSPGridCheckUnit(true)) << SPGridCheckLines().join(" | ").toStdString();
+  }
 }
 
 }  // namespace

@@ -33,6 +33,23 @@ private:
   // Lines of sub-grid k within the covered lines.
   int First(int k) const { return Nos(k - 1) + 1; }
   int Last(int k) const { return qMin(Nos(k), M); }
+  static int PositionLine(int k, int pos) { return Nos(k - 1) + pos; }
+  // Each option row on corresponding lines over two or more sub-grids, its k-th sub-grid option (order number
+  // b + k) taken to lie on sub-grid k: visit(b, its sub-grid count, the positions all its sub-grids have).
+  template <class F>
+  void ForEachCorrespondingRow(F visit) const {
+    int b = 0;
+    for (int r = 0; r < (OptionRwSOList ? OptionRwSOList->Count() : 0); ++r) {
+      const TOptionRwSO* row = OptionRwSOList->Option(r);
+      const int n = row->GetNoSubGrids();
+      if (n > 1 && row->GetCorrespondingLines()) {
+        int smallest = M;
+        for (int k = 1; k <= n; ++k) smallest = qMin(smallest, Nos(k) - Nos(k - 1));
+        visit(b, n, smallest);
+      }
+      b += n;
+    }
+  }
 
   void Exclusive();
   void ExclusiveAgainstCorresponding();
@@ -357,13 +374,28 @@ void TPossibleRulesSO::Exclusive() {
 
 void TPossibleRulesSO::ExclusiveAgainstCorresponding() {
   if (S <= 1 || U <= 0) return;
+  // The lines each corresponding-lines option will take: at the positions its row holds or must take, then at
+  // the lowest positions open on every sub-grid of the row (its first lines while nothing stands in the way).
   TSetOfByte set;
-  for (int o = 1; o <= N; ++o) {
-    TOptionSbSO* sub = Opt(o);
-    if (!RowCorresponding(sub) || RowSubGrids(sub) < 2 || At(exclSubs, o) != 0) continue;
-    const int from = Nos(sub->GetSubGridNo() - 1) + 1;
-    for (int L = from; L < from + sub->GetNoLines() && L <= 255; ++L) set.set(std::size_t(L));
-  }
+  ForEachCorrespondingRow([&](int b, int n, int smallest) {
+    QList<int> taken, open;
+    for (int pos = 1; pos <= smallest && pos <= 255; ++pos) {
+      bool holds = false, all = true;
+      for (int k = 1; k <= n; ++k) {
+        const int c = b + k <= N && PositionLine(k, pos) <= M ? code(b + k, PositionLine(k, pos)) : 0;
+        holds = holds || PlacedCode(c) || Required(c);
+        all = all && (PlacedCode(c) || Possible(c));
+      }
+      if (holds) taken << pos;
+      else if (all) open << pos;
+    }
+    const QList<int> positions = taken + open;
+    for (int k = 1; k <= n && b + k <= N; ++k) {
+      if (At(exclSubs, b + k) != 0) continue;
+      for (int j = 0; j < positions.size() && j < lines(b + k); ++j)
+        if (PositionLine(k, positions[j]) <= 255) set.set(std::size_t(PositionLine(k, positions[j])));
+    }
+  });
   int i = 0;
   for (int L = 1; L <= M && L <= 255; ++L)
     if (set.test(std::size_t(L))) ++i;
@@ -491,41 +523,33 @@ void TPossibleRulesSO::CorrespondingSecond() {
   // later sub-grid is not offered where its partner line is closed.
   const bool used = ANoSubGrids > 1;
   if (!used && S <= 1) return;
-  int b = 0;
-  for (int r = 0; r < (OptionRwSOList ? OptionRwSOList->Count() : 0); ++r) {
-    const TOptionRwSO* row = OptionRwSOList->Option(r);
-    const int n = row->GetNoSubGrids();
-    if (n > 1 && row->GetCorrespondingLines()) {
-      int smallest = M;
-      for (int k = 1; k <= n; ++k) smallest = qMin(smallest, Nos(k) - Nos(k - 1));
-      const auto line = [&](int k, int pos) { return Nos(k - 1) + pos; };
-      for (int k = 1; used && k <= n && b + k <= N; ++k)
-        for (int pos = smallest + 1; pos <= Nos(k) - Nos(k - 1) && line(k, pos) <= M; ++pos)
-          if (Possible(code(b + k, line(k, pos)))) code(b + k, line(k, pos)) = 4;
-      for (int pos = 1; pos <= smallest; ++pos) {
-        bool required = false, blocked = false;
-        for (int k = 1; k <= n && b + k <= N; ++k) {
-          if (line(k, pos) > M) continue;
-          const int c = code(b + k, line(k, pos));
-          if (Required(c)) required = true;
-        }
-        if (required && used)
-          for (int k = 1; k <= n && b + k <= N; ++k)
-            if (line(k, pos) <= M && code(b + k, line(k, pos)) == 1) code(b + k, line(k, pos)) = 13;
-        for (int k = 1; k <= n && b + k <= N; ++k) {
-          if (line(k, pos) > M) continue;
-          const int c = code(b + k, line(k, pos));
-          if (c >= 21 && c <= 35) blocked = true;
-        }
-        // a position whose partner line is closed is closed on every sub-grid, a corresponding one too
-        if (blocked)
-          for (int k = 1; k <= n && b + k <= N; ++k)
-            if (line(k, pos) <= M && (FreeCode(code(b + k, line(k, pos))) || code(b + k, line(k, pos)) == 13))
-              code(b + k, line(k, pos)) = 23;
+  ForEachCorrespondingRow([&](int b, int n, int smallest) {
+    const auto line = PositionLine;
+    for (int k = 1; used && k <= n && b + k <= N; ++k)
+      for (int pos = smallest + 1; pos <= Nos(k) - Nos(k - 1) && line(k, pos) <= M; ++pos)
+        if (Possible(code(b + k, line(k, pos)))) code(b + k, line(k, pos)) = 4;
+    for (int pos = 1; pos <= smallest; ++pos) {
+      bool required = false, blocked = false;
+      for (int k = 1; k <= n && b + k <= N; ++k) {
+        if (line(k, pos) > M) continue;
+        const int c = code(b + k, line(k, pos));
+        if (Required(c)) required = true;
       }
+      if (required && used)
+        for (int k = 1; k <= n && b + k <= N; ++k)
+          if (line(k, pos) <= M && code(b + k, line(k, pos)) == 1) code(b + k, line(k, pos)) = 13;
+      for (int k = 1; k <= n && b + k <= N; ++k) {
+        if (line(k, pos) > M) continue;
+        const int c = code(b + k, line(k, pos));
+        if (c >= 21 && c <= 35) blocked = true;
+      }
+      // a position whose partner line is closed is closed on every sub-grid, a corresponding one too
+      if (blocked)
+        for (int k = 1; k <= n && b + k <= N; ++k)
+          if (line(k, pos) <= M && (FreeCode(code(b + k, line(k, pos))) || code(b + k, line(k, pos)) == 13))
+            code(b + k, line(k, pos)) = 23;
     }
-    b += n;
-  }
+  });
 }
 
 void TPossibleRulesSO::ResourceLimitCheck(bool endOf) {

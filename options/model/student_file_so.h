@@ -115,7 +115,18 @@ public:
   TClassNameTD* fClassName = nullptr;
 };
 
-using TTTableSOList = TOwnedList<TTTableSO>;
+// The linked timetable's entries, and whether that timetable holds allocations: one with allocations and no
+// entries was never saved by the timetable module, which writes the entries from its allocations.
+class TTTableSOList : public TOwnedList<TTTableSO> {
+public:
+  void Clear() {
+    TOwnedList<TTTableSO>::Clear();
+    fLinkedAllocations = false;
+  }
+  bool NotSavedByTimetable() const { return IsEmpty() && fLinkedAllocations; }
+
+  bool fLinkedAllocations = false;
+};
 
 // Null while no options file is open.
 extern TStudentFileSOList* StudentFileSOList;

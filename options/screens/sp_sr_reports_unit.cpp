@@ -144,6 +144,10 @@ void FormatDisplay() {
     case SRTeacherDetails: SelectedLabels(ltTeacherSO); break;
     case SRStudentTimetables:
       SelectedLabels(ltStudentSO, ltLineSO);
+      if (TTableSOList && TTableSOList->NotSavedByTimetable())
+        ReportLabelSO(1, "The linked timetable holds no saved timetable; open it in the timetable module and save it.");
+      else
+        RemoveReportLabelSO(1);
       break;
     case SRTimetableFileClasses:
       Cb1("Display");

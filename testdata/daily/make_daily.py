@@ -22,13 +22,15 @@ cannot know is left empty: the published folder ("ArchivePath") and the timetabl
 
 Reading the sample must give:
     file-wide: 2 teacher absence reasons ("SL" counted, "PD" not), 1 cancel reason, 1 room availability reason,
-    2 emergency teachers (EM1, EM2), 1 reminder note (on 6 January), 1 teacher activity stored for 7 January.
+    2 emergency teachers (EM1, EM2), 1 reminder note (on 6 January), 1 teacher activity stored for 7 January;
+    T6 with a cycle limit of 1.00 replacement, which its replacements of 5 January pass.
     5 stored dates:
     - Mon 5 January: T5 absent at its two lessons, periods 1 and 3 (load 100, count 0: an absence from a
       lesson counts through its replacement), the period-1 lesson replaced by T6 (count 100) and the period-3
-      lesson by EM1 (count 0, available then), T4 absent at the Recess session (after period 3, count 0) with its
+      lesson by EM1 (count 0), T4 absent at the Recess session (after period 3, count 0) with its
       duty replaced by T6; 1 load adjustment of T3 (load 50, count 25).
-    - Tue 6 January: 7A's 7ENG lesson cancelled at period 1; 7A's 7ENG moved to room R6 at period 2.
+    - Tue 6 January: 7A's 7ENG lesson cancelled at its Tuesday period, 4 (T1's cancellation credit), and
+      7A's first other lesson that day (7MAT at period 3) moved to a room free then (R5).
     - Wed 7 January: T6 absent at period 3 ("PD", count 0); room R5 unavailable at period 4.
     - Mon 19 January (second publication): T4 absent at its first free period, 1 (count 100, no lesson or
       meeting there); an absence of T8, whom that publication no longer has: kept aside with reason 1 (aeTeacher).
@@ -90,8 +92,11 @@ class School:
         days = [get(d, "DayID") for d in root.iter(TD + "Day")]
         # (teacher code, day number, period number) -> (roll class code, class code, group row identifier)
         self.lessons = {}
+        rooms = {get(r, "RoomID"): get(r, "Code") for r in root.iter(TD + "Room")}
+        self.busy_rooms = set()  # (room code, day number, period number)
         courses = [(get(c, "ClassGroupID"), get(c, "TeacherID"), get(c, "ClassID"), get(c, "Row"))
                    for c in root.iter(TD + "Course")]
+        course_rooms = {get(c, "ClassGroupID"): rooms.get(get(c, "RoomID"), "") for c in root.iter(TD + "Course")}
         edits = {(get(e, "ClassGroupID"), get(e, "PeriodID")): get(e, "ItemCode")
                  for e in root.iter(TD + "TimetableEdit") if get(e, "Type") == "T"}
         for a in root.iter(TD + "Allocation"):
@@ -99,6 +104,7 @@ class School:
             if not group or period not in periods:
                 continue
             day, number = periods[period]
+            self.busy_rooms.add((course_rooms.get(group, ""), days.index(day) + 1, number))
             for g, teacher, cls, row in courses:
                 if g == group:
                     code = edits.get((group, period), self.teachers.get(teacher, ""))
@@ -229,7 +235,11 @@ def sample(out):
     # Written as the writer writes them: period codes, the entries' places in the timeline, the class of a
     # replaced lesson; the path of the timetable read is left empty (it names the machine).
     at = school.order_no
-    teacher, row_id = school.courses[(roll, cls)]
+    # 7A's Tuesday lessons: its 7ENG is cancelled, the first other one moves to a room free then.
+    tuesday = sorted((p, t, lesson) for (t, d, p), lesson in school.lessons.items() if d == 2 and lesson[0] == roll)
+    cancelled_at, teacher, (_, _, row_id) = next(x for x in tuesday if x[2][1] == cls)
+    moved_at, _, (_, moved_cls, moved_row) = next(x for x in tuesday if x[2][1] != cls)
+    moved_to = next(r for r in ("R6", "R5", "R4", "R3", "R2", "R1") if (r, 2, moved_at) not in school.busy_rooms)
     yard_duty = [("YardDutyReplacementID", IDS.next(0xD012)), ("YardDutyCode", "Recess"), ("PeriodCode", "P3"),
                  ("PeriodNo", 3), ("Precedes", "false"), ("SessionNo", 1), ("ReplacementTeacherCode", "T6"),
                  ("Load", 25), ("Count", 25), ("InLieu", 0), ("Notes", ""), ("Index", 0), ("NotRequired", "false"),
@@ -257,15 +267,16 @@ def sample(out):
                 ("Notes", "Camp planning"), ("ArchiveTimetableReference", ""), ("ArchiveErrorType", 0)]])]),
         date_entry(tue, [
             family("RoomEdits", "RoomEdit", [[
-                ("ClassCode", cls), ("ClassGroupRowID", row_id), ("RollClassCode", roll), ("PeriodCode", "P2"), ("PeriodNo", 2), ("ReplacementRoomCode", "R6"),
-                ("ArchiveTimetableReference", ""), ("ArchiveErrorType", 0), ("TimeframeOrderNo", at(2, 2))]]),
+                ("ClassCode", moved_cls), ("ClassGroupRowID", moved_row), ("RollClassCode", roll),
+                ("PeriodCode", "P%d" % moved_at), ("PeriodNo", moved_at), ("ReplacementRoomCode", moved_to),
+                ("ArchiveTimetableReference", ""), ("ArchiveErrorType", 0), ("TimeframeOrderNo", at(2, moved_at))]]),
             family("LessonCancellations", "LessonCancellation", [[
-                ("ClassCode", cls), ("ClassGroupRowID", row_id), ("PeriodCode", "P1"), ("PeriodNo", 1),
-                ("RollClassCode", roll), ("CancelReasonID", EXC), ("ArchiveTimetableReference", ""),
-                ("ArchiveErrorType", 0), ("TimeframeOrderNo", at(2, 1))]]),
+                ("ClassCode", cls), ("ClassGroupRowID", row_id), ("PeriodCode", "P%d" % cancelled_at),
+                ("PeriodNo", cancelled_at), ("RollClassCode", roll), ("CancelReasonID", EXC),
+                ("ArchiveTimetableReference", ""), ("ArchiveErrorType", 0), ("TimeframeOrderNo", at(2, cancelled_at))]]),
             family("ClassCancellations", "ClassCancellation", [[
                 ("TeacherCode", teacher), ("ClassGroupRowID", row_id), ("CancellationReasonID", EXC),
-                ("TimeframeOrderNo", at(2, 1))]])]),
+                ("TimeframeOrderNo", at(2, cancelled_at))]])]),
         date_entry(wed, [
             family("TeacherAbsences", "TeacherAbsence",
                    [absence("T6", 3, reason=PD, counted=0, period_code="P3", order_no=at(3, 3))]),
@@ -281,13 +292,14 @@ def sample(out):
     ]
     activity_day = guid(0xD021, 1)
     get = lambda e, n: (e.find(TD + n).text or "") if e.find(TD + n) is not None else ""
-    daily_values = [("Eligible", "true"), ("Priority", 100), ("Uncounted", 0), ("CycleLimit", -1),
-                    ("OverallLimit", -1), ("Phone", ""), ("Mobile", ""), ("OtherPhone", "")]
+    def daily_values(code):
+        return [("Eligible", "true"), ("Priority", 100), ("Uncounted", 0), ("CycleLimit", 100 if code == "T6" else -1),
+                ("OverallLimit", -1), ("Phone", ""), ("Mobile", ""), ("OtherPhone", "")]
     archives = [[("Code", code)] + [(n, get(t, n)) for n in ("FirstName", "MiddleName", "LastName", "Salutation",
                                                               "DaysUnavailable", "PeriodsUnavailable", "ProposedLoad")]
                 + [("ActualLoad", school.loads[code]), ("FinalLoad", 0)]
                 + [(n, get(t, n)) for n in ("ConsecutivePeriods", "MaxYardDutyLoad", "PeriodsOff", "Email",
-                                            "SpareField1", "SpareField2", "SpareField3")] + daily_values
+                                            "SpareField1", "SpareField2", "SpareField3")] + daily_values(code)
                 for code, t in school.details]
     body = "".join([
         settings(start, 120, start_day="Monday"),
@@ -321,7 +333,7 @@ def sample(out):
         "<Dates>%s</Dates>" % "".join(dates),
         family("TimetableDays", "TimetableDay", [[("Code", c), ("Name", n)] for c, n in days]),
         family("TeacherArchives", "TeacherArchive", archives),
-        family("Teachers", "Teacher", [[("Code", code)] + daily_values for code, _ in school.details]),
+        family("Teachers", "Teacher", [[("Code", code)] + daily_values(code) for code, _ in school.details]),
     ])
     with open(os.path.join(out, "sample.dof9"), "w", encoding="utf-8", newline="") as f:
         f.write('<?xml version="1.0"?><DailyOrganiserData xmlns="%s">%s</DailyOrganiserData>' % (NS, body))

@@ -21,7 +21,7 @@ file is read and written.
 Reading the sample options file must give: 2 sub-grids of 4 lines each (lines 3 and 4 tagged to each other),
 12 options as entered (English on both sub-grids, with corresponding lines and the same students: 13 sub-grid
 options), 15 classes (Mathematics divided on line 2, Science locked, French and German a same-class group, the
-tagged lines' classes at tag levels 1 and 2, a class "9HIS" whose code the sample timetable lacks), 60 students
+tagged lines' classes at tag levels 1 and 2, a class "9HIS" that only the timetable's class names hold), 60 students
 (the first 40 are the timetable's own, same GUIDs and codes) of 3 units with 4 preferences each (the fourth a
 reserve; 45 of them hold the class of their first preference), 2 excluded classes, one constraint group of each
 of the eight kinds with 2 options, the sub-grid constraints of Physical Education (none on sub-grid 1, one class on
@@ -32,13 +32,17 @@ file "Compare 2026.sof9" (absent) and the linked timetable "sample.tdf9".
 GUIDs are readable: "{FFFFFFFF-0000-4000-8000-NNNNNNNNNNNN}" with a family number F and a record number N.
 
 Reading the sample must give (the timetable model's own checks rely on these):
-    5 days, 30 periods (6 a day), 8 teachers, 6 rooms, 3 year levels, 6 roll classes, 9 class names,
-    18 class groups (three blocks a roll class, one class each), 17 groups (the two "9 C" blocks form the
+    5 days, 30 periods (6 a day), 8 teachers (proposed load 20.00, yard-duty maximum 1.00, members of both
+    faculties), 6 rooms, 3 year levels, 6 roll classes, 10 class names (9HIS, of no class group, is the
+    options file's), 18 class groups (three blocks a roll class, one class each, tagged with the faculty of
+    its class name so that Auto Staff can staff it), 17 groups (the two "9 C" blocks form the
     MRCG "9SCI"), 85 allocations (5 a group, no teacher or room in two places at once), 1 meeting with
     3 teachers allocated to a free period, 1 yard-duty area, 1 session and 1 duty, 1 teacher unavailable
     period, 1 teacher edit, 1 comparison file (weight 10), 1 same-teacher set of 2 classes (faculty SCI),
-    1 adjacent allocation of 2 groups, 1 linked student file that is absent, so the 40 students and their
-    120 lessons (3 each, core classes of their own roll class) come from the file's own copy.
+    1 adjacent allocation of 2 groups, 90 timetable records (a class at a period, as each save writes them),
+    1 linked student file ("Options 2026.sof9", checked in beside the sample as a copy of the sample options
+    file; where it is absent the 40 students and their 120 lessons, 3 each, core classes of their own roll
+    class, come from the file's own copy).
     Class loads: every class group has 5 periods of load 100, so a teacher's class load is 500 for each
     class group taught (a teacher of both MRCG blocks counts them once): T1 to T8 teach 3, 3, 2, 2, 2, 2,
     2, 2 class groups; the meeting adds 100 to T1, T2 and T3, the yard duty 25 to T4.
@@ -146,7 +150,9 @@ def school(days, per_day, teachers, rooms, year_levels, rolls_per_year, blocks, 
                 ("Successive3Periods", "false"), ("Allocation", "46023.5"), ("Blocking", 0),
                 ("DateModified", "46023.75"), ("SiteNo", 1), ("TeacherSpareFieldTitle1", "Phone"),
                 ("TeacherSpareFieldTitle2", ""), ("TeacherSpareFieldTitle3", ""),
-                ("StudentSpareFieldTitle1", ""), ("StudentSpareFieldTitle2", ""), ("StudentSpareFieldTitle3", ""),
+                # The sample's student caption is its options file's, which reading that file takes.
+                ("StudentSpareFieldTitle1", "Pathway" if sample else ""), ("StudentSpareFieldTitle2", ""),
+                ("StudentSpareFieldTitle3", ""),
                 ("OptionSpareFieldTitle", ""), ("DOStartDate", "46023"), ("TimetableNotice", "Term 1"),
                 ("DOLastPublishFolder", "")]
     d.item("Settings", settings)
@@ -178,13 +184,14 @@ def school(days, per_day, teachers, rooms, year_levels, rolls_per_year, blocks, 
                      ("LoadLimit", 0)]]
     subjects = [("ENG", "English", 2), ("MAT", "Mathematics", 1), ("SCI", "Science", 1)]
     year_ids = [guid(7, y + 1) for y in range(year_levels)]
-    roll_rows, class_name_rows, class_name_ids = [], [], {}
+    roll_rows, class_name_rows, class_name_ids, class_faculty = [], [], {}, {}
     rolls = []
     for y in range(year_levels):
         year = 7 + y
         for s, (code, name, fac) in enumerate(subjects):
             cid = guid(8, y * len(subjects) + s + 1)
             class_name_ids[(y, s)] = cid
+            class_faculty[cid] = guid(5, fac)
             class_name_rows.append([("ClassID", cid), ("Code", "%d%s" % (year, code)),
                                     ("Name", "Year %d %s" % (year, name)), ("FacultyID", guid(5, fac)),
                                     ("Suffix", ""), ("SubjectName", name), ("SubjectCode", "%d%s" % (year, code)),
@@ -246,14 +253,21 @@ def school(days, per_day, teachers, rooms, year_levels, rolls_per_year, blocks, 
     out.items("Teachers", "Teacher", [[("TeacherID", teacher_ids[i]), ("Code", "T%d" % (i + 1)),
                                        ("FirstName", first_names[i % 10]), ("MiddleName", ""),
                                        ("LastName", "Teacher%d" % (i + 1)), ("Salutation", "Ms" if i % 2 else "Mr"),
-                                       ("DaysUnavailable", 0), ("PeriodsUnavailable", 0), ("ProposedLoad", 0),
-                                       ("ActualLoad", 0), ("FinalLoad", 0), ("ConsecutivePeriods", "false"),
-                                       ("MaxYardDutyLoad", 0), ("PeriodsOff", "false"),
+                                       ("DaysUnavailable", 0), ("PeriodsUnavailable", 0),
+                                       ("ProposedLoad", 2000 if sample else 0), ("ActualLoad", 0), ("FinalLoad", 0),
+                                       ("ConsecutivePeriods", "false"), ("MaxYardDutyLoad", 100 if sample else 0),
+                                       ("PeriodsOff", "false"),
                                        ("Email", "t%d@school.example" % (i + 1)), ("SpareField1", ""),
                                        ("SpareField2", ""), ("SpareField3", "")] for i in range(teachers)])
     out.items("YearLevels", "YearLevel", [[("YearLevelID", year_ids[y]), ("Code", str(7 + y))] for y in range(year_levels)])
     out.items("Rooms", "Room", [[("RoomID", room_ids[i]), ("Code", "R%d" % (i + 1)), ("Name", "Room %d" % (i + 1)),
                                  ("Seats", 28), ("SiteNo", 1), ("Notes", "")] for i in range(rooms)])
+    if sample:
+        # The History class of the sample options file, which no class group of the timetable has.
+        class_name_rows.append([("ClassID", guid(8, len(class_name_rows) + 1)), ("Code", "9HIS"),
+                                ("Name", "Year 9 History"), ("FacultyID", guid(5, 2)), ("Suffix", ""),
+                                ("SubjectName", "History"), ("SubjectCode", "9HIS"), ("BOSClassCode1", ""),
+                                ("BOSClassCode2", ""), ("BOSClassCode3", ""), ("ClassCodeCheck", "true")])
     out.items("Classes", "Class", class_name_rows)
     if mrcg_members:
         out.family("MRCGs")
@@ -262,8 +276,11 @@ def school(days, per_day, teachers, rooms, year_levels, rolls_per_year, blocks, 
         for m in sorted(mrcg_members):
             out.item("MRCGClassGroup", [("MRCGID", guid(11, 1)), ("ClassGroupID", class_groups[m][0])])
     out.items("RollClasses", "RollClass", roll_rows)
-    out.items("FacultyTeachers", "FacultyTeacher", [[("FacultyID", guid(5, 1)), ("TeacherID", teacher_ids[0]),
-                                                     ("LoadLimitMin", 0), ("LoadLimitMax", 2000)]])
+    # The sample's teachers belong to both faculties, so that its classes can be staffed.
+    members = [(f, t) for t in range(teachers) for f in (1, 2)] if sample else [(1, 0)]
+    out.items("FacultyTeachers", "FacultyTeacher", [[("FacultyID", guid(5, f)), ("TeacherID", teacher_ids[t]),
+                                                     ("LoadLimitMin", 0), ("LoadLimitMax", 2000)]
+                                                    for f, t in members])
     out.items("Days", "Day", day_rows)
     out.items("Periods", "Period", period_rows)
     # Yard duty: after the third period of the first day.
@@ -282,7 +299,9 @@ def school(days, per_day, teachers, rooms, year_levels, rolls_per_year, blocks, 
                         ("ColourCode", 1 + i % 70)])
         course_rows.append([("CourseID", guid(15, i + 1)), ("ClassGroupID", cid), ("TeacherID", teacher_ids[t]),
                             ("RoomID", room_ids[r]), ("TeacherShare", "false"), ("RoomShare", "false"),
-                            ("ClassID", cn), ("Row", 1), ("SiteNo", 1)])
+                            ("ClassID", cn), ("Row", 1), ("SiteNo", 1)]
+                           # The sample's classes are tagged with their subject's faculty, for Auto Staff.
+                           + ([("FacultyID", class_faculty[cn])] if sample else []))
     out.items("ClassGroups", "ClassGroup", cg_rows)
     out.items("Courses", "Course", course_rows)
     # The staff meeting: three teachers at the first period where all three are free. Further meetings (a
@@ -345,6 +364,20 @@ def school(days, per_day, teachers, rooms, year_levels, rolls_per_year, blocks, 
     out.items("StudentFiles", "StudentFile", [[("StudentFileID", guid(19, i + 1)),
                                                ("FileName", "Options 2026%s.sof9" % ("" if i == 0 else " %d" % (i + 1))),
                                                ("Lines", "1,2,3")] for i in range(student_files)])
+    if sample:
+        # The timetable as each save writes it: a record for every class at every period its group is allocated,
+        # with the teacher of the period (the teacher edit's where there is one).
+        edited = {(r[1][1], r[2][1]): r[5][1] for r in edit_rows}
+        codes = {"T%d" % (t + 1): teacher_ids[t] for t in range(teachers)}
+        rows = []
+        for g, p in allocations:
+            for m in groups[g]:
+                cid, ri, blk, t, r, cn = class_groups[m]
+                teacher = codes.get(edited.get((cid, period_ids[p]), ""), teacher_ids[t])
+                rows.append([("TimetableID", guid(25, len(rows) + 1)), ("RollClassID", rolls[ri][0]),
+                             ("PeriodID", period_ids[p]), ("ClassID", cn), ("RoomID", room_ids[r]),
+                             ("TeacherID", teacher)])
+        out.items("Timetables", "Timetable", rows)
     student_rows, lesson_rows = [], []
     for s in range(students):
         ri = s % len(rolls)

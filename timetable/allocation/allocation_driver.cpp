@@ -17,6 +17,7 @@
 #include "timetable/allocation/put_back.h"
 #include "timetable/allocation/run_outcome.h"
 #include "timetable/analysis/analysis_setup.h"
+#include "timetable/analysis/feasibility_memo.h"
 #include "timetable/analysis/feasibility_pass.h"
 #include "timetable/analysis/group_tables.h"
 #include "timetable/analysis/limit_tests.h"
@@ -39,6 +40,34 @@ QElapsedTimer gClock;  // since the run started; invalid outside a run
 
 // The run's time limit has not passed (always, outside a run or without a limit).
 bool TimeLeft() { return RunSeconds <= 0 || !gClock.isValid() || gClock.elapsed() < qint64(RunSeconds * 1000); }
+
+bool gDesignedSearch = false;  // the first search of a run, which the time limit does not cut
+bool gCancelled = false;       // Cancel was pressed during the run
+int gShownLeft = -1;           // the periods left the progress caption shows; -1 while nothing is shown
+QElapsedTimer gPolled;         // since Cancel was last polled
+
+QString LeftCaption(int ALeft) {
+  return "Automatic Allocate ... " + QString::number(ALeft) + " group periods left to allocate ";
+}
+
+// The caption counts the periods left (of the best state, once the run searches again).
+void ShowLeft(int ALeft) {
+  if (gShownLeft < 0 || ALeft == gShownLeft) return;
+  gShownLeft = ALeft;
+  Progress().PBarCaption(LeftCaption(ALeft));
+}
+
+// Cancel on the progress form was pressed; polled a few times a second, which also keeps the form painted.
+bool Cancelled() {
+  if (gCancelled || !gClock.isValid()) return gCancelled;
+  if (gPolled.isValid() && gPolled.elapsed() < 100) return false;
+  gPolled.start();
+  gCancelled = Progress().Responsecancel();
+  return gCancelled;
+}
+
+// The search may go on: not cancelled, and within the limit unless it is the designed search.
+bool GoOn() { return !Cancelled() && (gDesignedSearch || TimeLeft()); }
 
 // One FinishAutoAllocations call: the main loop and its nested steps share this state; the saved free
 // choices go with the object, whatever way the call ends.
@@ -89,6 +118,7 @@ private:
   void Forced();
   void Ineligibles();
   void Choices();
+  void PlaceGroupsWithoutTeacherAndRoom();
   static void GroupsWithoutTeacherAndRoom();
 
   bool Result = true;
@@ -223,7 +253,22 @@ void TFinishAutoAllocations::Choices() {
     TheLoop();
     if (DegFree == NotFeasible && Count > 0) Result = TryToBecomeFeasible(true);
     else Confirm();
-  } while (HasAllocated < MoreThan1Bkup && Result && Count != 0 && TimeLeft());
+  } while (HasAllocated < MoreThan1Bkup && Result && Count != 0 && GoOn());
+}
+
+// The main loop ends once no teacher has periods left; a group whose classes have no teacher or room
+// may still have some. Each of its open cells is tried in turn and kept when the pass finds the
+// timetable still feasible with it.
+void TFinishAutoAllocations::PlaceGroupsWithoutTeacherAndRoom() {
+  if (AutoBlock || FeasibilityValue != 0 || SumPeriodsLeft != 0) return;
+  for (int g = 1, rows = AllocationRows(), P = NoPeriodsTD(); g <= rows && GoOn(); ++g)
+    for (int c = 1; c <= P && PeriodsLeftOfRow(g) > 0; ++c) {
+      if (Cell(g, c) != 1) continue;
+      autoAllocate(putA, 24, c, g);
+      if (Pass(true) == NotFeasible) RemoveAllocations();
+      else ConfirmAllocations();
+      FeasibilityValue = 0;
+    }
 }
 
 void TFinishAutoAllocations::GroupsWithoutTeacherAndRoom() {
@@ -270,8 +315,10 @@ bool TFinishAutoAllocations::Run() {
         case IsInEligible: Ineligibles(); break;
         case MoreThanNoDegrees: Choices(); break;
       }
-    } while (Result && SumPeriodsLeft != 0 && (MCGPeriodsLeft != 0 || !AutoBlock) && TimeLeft());
+      if (gDesignedSearch) ShowLeft(PeriodsLeft());
+    } while (Result && SumPeriodsLeft != 0 && (MCGPeriodsLeft != 0 || !AutoBlock) && GoOn());
   }
+  PlaceGroupsWithoutTeacherAndRoom();
   GroupsWithoutTeacherAndRoom();
   return true;
 }
@@ -280,6 +327,7 @@ bool TFinishAutoAllocations::Run() {
 
 double RunSeconds = 60;
 int RetryPatience = 100000;
+int RetryWork = 60000;
 
 const TRunCounters& RunCounters() { return gCounters; }
 
@@ -361,6 +409,7 @@ struct TOutcome {
   QString advice;
   std::vector<int> obstacle;
   bool timeLimit = false;  // the search was stopped by the time limit
+  bool cancelled = false;  // or by Cancel
 };
 
 // The rows of the note: its group, or the groups and meetings of its teacher, room or roll class.
@@ -384,11 +433,16 @@ std::vector<int> RowsOfNote(const AllocRecord& ANote) {
 }
 
 TOutcome Search(int AStart) {
+  // The tables stay as they are for the length of one search.
+  const TFeasibilityMemo memo;
   AddClass = true;
   while (!FinishAutoAllocations()) {
   }
   TOutcome outcome;
-  outcome.timeLimit = !TimeLeft();
+  outcome.timeLimit = !gDesignedSearch && !TimeLeft();
+  outcome.cancelled = gCancelled;
+  // A round cancelled halfway is taken back.
+  if (gCancelled && FeasibilityValue == 0) RemoveAllocations();
   if (FeasibilityValue != 0) {
     outcome.advice = SuggestionsText(SumPeriodsLeft == AStart);
     if (nonAllocate.size() > 1) outcome.obstacle = RowsOfNote(nonAllocate[1]);
@@ -442,10 +496,6 @@ Array2DByte Ruin(const TOutcome& AFrom, std::mt19937& ARandom, int AAttempt, int
   return keep;
 }
 
-QString LeftCaption(int ALeft) {
-  return "Automatic Allocate ... " + QString::number(ALeft) + " group periods left to allocate ";
-}
-
 // Searches again while periods are left and the time allows, from the latest state that left no more
 // than the one before it, keeping the best. A school the rules make impossible is not searched again.
 void RetryFromBest(TOutcome& ABest, int AStart) {
@@ -453,13 +503,14 @@ void RetryFromBest(TOutcome& ABest, int AStart) {
       !GroupThatCannotBePlaced(gPrepared).isEmpty() || !ResourceThatCannotBePlaced(gPrepared).isEmpty())
     return;
   std::mt19937 random(20261228u);
-  const auto done = qScopeGuard([] { Progress().Close(); });
-  Progress().PBarSetUp(LeftCaption(ABest.left), "Please Wait...", std::max(1, int(RunSeconds)));
   TOutcome current = ABest;
   // An attempt is begun only when one as long as the longest so far still ends within the limit.
   qint64 longest = 0;
   const qint64 limit = qint64(RunSeconds * 1000);
-  for (int attempt = 0, unchanged = 0; ABest.left > 0 && gClock.elapsed() + longest < limit && unchanged < RetryPatience;
+  const int passesBefore = gCounters.Passes;
+  const auto workLeft = [passesBefore] { return RetryWork <= 0 || gCounters.Passes - passesBefore < RetryWork; };
+  for (int attempt = 0, unchanged = 0; ABest.left > 0 && gClock.elapsed() + longest < limit &&
+                                       unchanged < RetryPatience && workLeft() && !Cancelled();
        ++attempt) {
     const qint64 begun = gClock.elapsed();
     PrepareKeeping(Ruin(current, random, attempt, unchanged));
@@ -472,7 +523,7 @@ void RetryFromBest(TOutcome& ABest, int AStart) {
       ABest = std::move(outcome);
       ++gCounters.RetriesBetter;
       unchanged = 0;
-      Progress().PBarCaption(LeftCaption(ABest.left));
+      ShowLeft(ABest.left);
     }
     Progress().PBarPosition(int(gClock.elapsed() / 1000));
   }
@@ -483,6 +534,8 @@ void RetryFromBest(TOutcome& ABest, int AStart) {
 QString StoppedText(const TOutcome& AOutcome, bool AMadeNoAllocations) {
   const QString& advice = AOutcome.advice;
   const int left = AOutcome.left;
+  if (AOutcome.cancelled)
+    return "The automatic allocation was cancelled; the best allocations found are kept. " + PeriodsLeftText(left);
   QString reason = GroupThatCannotBePlaced(gPrepared);
   if (reason.isEmpty() && !advice.isEmpty()) return advice + (advice.endsWith('.') ? " " : ". ") + PeriodsLeftText(left);
   if (reason.isEmpty()) reason = ResourceThatCannotBePlaced(gPrepared);
@@ -534,7 +587,17 @@ void AutoStart() {
   gStartLeft = PeriodsLeft();
   const Array2DByte before = PossibleAA;
   gClock.start();
-  const auto stopClock = qScopeGuard([] { gClock.invalidate(); });
+  gCancelled = false;
+  gPolled.invalidate();
+  gDesignedSearch = true;
+  gShownLeft = gStartLeft;
+  Progress().PBarSetUpCancel(LeftCaption(gStartLeft), "Please Wait...", std::max(1, int(RunSeconds)));
+  const auto stopClock = qScopeGuard([] {
+    gClock.invalidate();
+    gShownLeft = -1;
+    gDesignedSearch = false;
+    Progress().Close();
+  });
   QString text;
   try {
     if (AutoBlock) {
@@ -542,22 +605,28 @@ void AutoStart() {
       }
       // Blocking stops once the groups of more than one teacher are placed; the rest is for the grid.
       if (FeasibilityValue != 0) {
+        Progress().Close();
         Suggestions(SumPeriodsLeft == start);
         RemoveAllocations();
       }
       return;
     }
     TOutcome best = Search(start);
+    gDesignedSearch = false;
+    ShowLeft(best.left);
     RetryFromBest(best, start);
+    best.cancelled = gCancelled;
     if (best.left == 0) text = "All the periods of the groups and meetings have been allocated.";
     else text = StoppedText(best, PeriodsLeft() == gStartLeft);
   } catch (const std::exception&) {
     PossibleAA = before;
     FeasibilityValue = 0;
+    Progress().Close();
     ShowError("The automatic allocation stopped on an internal error; the allocations are as they were before the "
               "run.");
     return;
   }
+  Progress().Close();
   ShowInfo(text);
 }
 

@@ -10,12 +10,15 @@ void AutoStart();
 void AutoClear();
 bool FinishAutoAllocations();
 
-// A run stops at the end of the round in which RunSeconds have passed since it started (0: no limit).
-// When the designed search stops with periods left, the run searches again from its best state (some
-// allocations in the way lifted) while the limit allows and until RetryPatience searches in a row left
-// no fewer periods; the best state is the result. 0 in either: no search again.
+// The first search runs to its end (or Cancel). When it stops with periods left, the run searches again
+// from its best state (some allocations in the way lifted) while RunSeconds have not passed since the
+// run started (0: no limit), until RetryPatience searches in a row left no fewer periods, and until the
+// searches again made RetryWork feasibility passes (0: no bound); the best state is the result. 0 in
+// RunSeconds or RetryPatience: no search again. The searches again follow a fixed seed, so that a run
+// that ends before its time limit gives the same result every time.
 extern double RunSeconds;
 extern int RetryPatience;
+extern int RetryWork;
 
 // What the last run did, for the benchmark and the tests.
 struct TRunCounters {

@@ -4,8 +4,10 @@
 // true of the school, and no result breaks a rule.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 
+#include "core/progress.h"
 #include "testing/scripted_responder.h"
 #include "timetable/allocation/allocation_checker_test.h"
 #include "timetable/allocation/allocation_driver.h"
@@ -28,6 +30,8 @@ public:
     AutoClear();
     RunSeconds = 60;
     RetryPatience = 100000;
+    RetryWork = 60000;
+    InstallProgress(nullptr);
     TFeasibilityTest::TearDown();
   }
   void Cycle(int days) {
@@ -158,13 +162,107 @@ TEST_F(EngineOutcome, SearchingAgainFromTheBestStateNeverLeavesMore) {
     RunSeconds = 30;
     RetryPatience = 40;
     const QStringList shown = RunEngine();
-    RunSeconds = 0;
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(allocation_checking::Violations().isEmpty()) << allocation_checking::Violations().join("\n").toStdString();
     EXPECT_GE(allocation_checking::PeriodsPlaced(), designed);
     better += allocation_checking::PeriodsPlaced() > designed;
+    // A run that ends before its limit gives the same result every time.
+    const Array2DByte first = PossibleAA;
+    AutoClear();
+    FreeAnalysisTables();
+    EXPECT_EQ(RunEngine(), shown);
+    EXPECT_EQ(PossibleAA, first);
+    RunSeconds = 0;
   }
   EXPECT_GT(better, 0) << "some school is completed further";
+}
+
+// A group whose classes have neither a teacher nor a room has its periods placed as well, although the
+// main loop counts only the teachers' periods.
+TEST_F(EngineOutcome, AGroupWithoutTeacherOrRoomIsPlacedToo) {
+  Cycle(5);
+  for (const QString rc : {"7A", "7B"}) {
+    Block(rc, 1, 2, rc == "7A" ? "T1" : "T2", rc == "7A" ? "R1" : "R2");
+    Block(rc, 2, 3, "", "");  // reading, with no teacher and no room
+  }
+  const QStringList shown = RunEngine();
+  EXPECT_EQ(shown.join(" | ").toStdString(), "All the periods of the groups and meetings have been allocated.");
+  EXPECT_EQ(allocation_checking::PeriodsPlaced(), PeriodsToPlace());
+  EXPECT_TRUE(allocation_checking::Violations().isEmpty()) << allocation_checking::Violations().join("\n").toStdString();
+}
+
+// The progress of a run: Cancel offered and polled, pressed once ACancel says so; the caption counts
+// the periods left.
+class TCancelledProgress : public TProgress {
+public:
+  explicit TCancelledProgress(std::function<bool()> ACancel) : fCancel(std::move(ACancel)) {}
+  void PBarSetUp(const QString&, const QString&, int) override { ++setUps; }
+  void PBarSetUpCancel(const QString& h, const QString&, int, bool) override {
+    ++cancelSetUps;
+    captions << h;
+  }
+  void PBarPosUp() override {}
+  void PBarPosition(int) override {}
+  void PBarCaption(const QString& c) override { captions << c; }
+  bool Responsecancel() override {
+    ++polls;
+    if (!pressed) pressed = fCancel();
+    else ++pollsAfter;
+    return pressed;
+  }
+  void Close() override { ++closes; }
+  QStringList captions;
+  int setUps = 0, cancelSetUps = 0, polls = 0, pollsAfter = 0, closes = 0;
+  bool pressed = false;
+
+private:
+  std::function<bool()> fCancel;
+};
+
+// Cancel pressed during the first search or during a search again: the run stops there and keeps its
+// best state, which breaks no rule, and says so.
+TEST_F(EngineOutcome, CancelStopsTheRunAndKeepsTheBestState) {
+  for (const bool inFirstSearch : {true, false}) {
+    SCOPED_TRACE(inFirstSearch ? "cancelled in the first search" : "cancelled in a search again");
+    Restart();
+    Generate(12, 6);
+    RunEngine();
+    const int designed = allocation_checking::PeriodsPlaced();
+    ASSERT_LT(designed, PeriodsToPlace()) << "the first search stops short";
+    AutoClear();
+    FreeAnalysisTables();
+    TCancelledProgress progress([inFirstSearch] { return inFirstSearch || RunCounters().Retries > 0; });
+    InstallProgress(&progress);
+    RunSeconds = 30;
+    const QStringList shown = RunEngine();
+    InstallProgress(nullptr);
+    RunSeconds = 0;
+    EXPECT_EQ(progress.cancelSetUps, 1);
+    EXPECT_EQ(progress.setUps, 0);
+    EXPECT_GE(progress.closes, 1);
+    EXPECT_EQ(progress.pollsAfter, 0) << "no poll after Cancel";
+    ASSERT_FALSE(progress.captions.isEmpty());
+    EXPECT_EQ(progress.captions.first(),
+              "Automatic Allocate ... " + QString::number(PeriodsToPlace()) + " group periods left to allocate ");
+    const int placed = allocation_checking::PeriodsPlaced();
+    EXPECT_TRUE(allocation_checking::Violations().isEmpty()) << allocation_checking::Violations().join("\n").toStdString();
+    ASSERT_EQ(shown.size(), 1);
+    if (placed < PeriodsToPlace()) {
+      EXPECT_TRUE(progress.pressed);
+      EXPECT_EQ(shown[0], "The automatic allocation was cancelled; the best allocations found are kept. " +
+                              QString::number(PeriodsToPlace() - placed) +
+                              " periods of groups and meetings are left to allocate.");
+    }
+    if (inFirstSearch) {
+      EXPECT_EQ(RunCounters().Retries, 0) << "no search again after Cancel";
+    } else {
+      EXPECT_GE(RunCounters().Retries, 1);
+      EXPECT_GE(placed, designed) << "the search again keeps the best state";
+      if (placed < PeriodsToPlace())
+        EXPECT_TRUE(progress.captions.last().startsWith(
+            "Automatic Allocate ... " + QString::number(PeriodsToPlace() - placed) + " group periods"));
+    }
+  }
 }
 
 }  // namespace

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "testing/timetable_school_builder.h"
+#include "timetable/allocation/allocation_checker_test.h"
 #include "timetable/allocation/second_generation_fixture_test.h"
 #include "timetable/allocation/second_generation_meetings.h"
 #include "timetable/allocation/second_generation_prepare.h"
 #include "timetable/allocation/second_generation_recoding.h"
+#include "timetable/allocation/second_generation_run.h"
 #include "timetable/allocation/second_generation_state.h"
 #include "timetable/allocation/second_generation_steps.h"
+#include "timetable/lookahead/engine_write_back.h"
+#include "timetable/model/meeting_td.h"
 #include "timetable/model/period_td.h"
 
 namespace {
@@ -181,6 +185,27 @@ TEST_F(SecondGenerationPrepare, MeetingsSpreadOverThePeriodsAndOneWithNoOpenPeri
   for (int p = 1; p <= 3; ++p) EXPECT_FALSE(IsAllocatedCode(Code(G(none), p)));
   EXPECT_EQ(At(PeriodsRemForGrp, G(none)), 1);
   EXPECT_EQ(Statistics.countMismatches, 0);
+}
+
+// A meeting fixed by hand closes its period to the meetings listed after it that share its teacher, so
+// a run places them elsewhere and holds no teacher twice.
+TEST_F(SecondGenerationPrepare, AFixedMeetingClosesItsPeriodToTheMeetingsAfterIt) {
+  MakeCycle(1, 3);
+  Block("7A", 1, 2, "T2", "R1");
+  TMeetingTD* fixed = Meeting("M1", {"T1"});
+  fixed->SetPeriod(Period(1, 1));
+  fixed->fManualAllocation = true;
+  TMeetingTD* later = Meeting("M2", {"T1", "T2"});
+  MakeGroups();
+  Prepare(false);
+  EXPECT_EQ(Code(G(fixed), 1), 6);
+  EXPECT_EQ(Code(G(later), 1), 3) << "its teacher is at the fixed meeting";
+  AcceptMessages(1);
+  AutoStartV91();
+  EXPECT_EQ(SumPeriodsLeft, 0);
+  EXPECT_EQ(Statistics.clashesTakenBack, 0);
+  WriteEngineResultBack();
+  EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
 }
 
 }  // namespace

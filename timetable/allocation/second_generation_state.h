@@ -47,8 +47,9 @@ struct TEngineStatistics {
   int recodings = 0;
   int countMismatches = 0;  // primitives whose counts differed from a full recount (CheckCounts)
   int clashesTakenBack = 0;  // allocations of a run taken back at its end for holding a resource twice
-  int phasesMovedOn = 0;
-  int searchAgainAttempts = 0;  // searches from the best state after the designed one stopped     // trial phases left for the next after passes that placed nothing
+  int phasesMovedOn = 0;  // trial phases left for the next after passes that placed nothing
+  int searchAgainAttempts = 0;  // searches from the best state after the designed one stopped
+  int forcedCellsMoved = 0;  // cells the trial mode forced and then moved to a period open to the row
 };
 extern TEngineStatistics Statistics;
 // When set, every primitive compares the resource counts it keeps with a full recount and counts each

@@ -97,6 +97,7 @@ public:
       }
     }
     SearchDeadline = nullptr;
+    Unforce();
     fixRevPrdNo();
     if (MltNo + SnglNo > 0 || AutoTrial == 2) notes = JoinSentences(notes, ReportText());
     if (AutoTrial == 3 || AutoTrial == 4 || SumPeriodsLeft == 0) {
@@ -246,6 +247,56 @@ private:
     FeasibilityValue = 0;
     NoInfeasibilities = 0;
     RollClassPeriodTaken.clear();
+  }
+
+  // Each cell forced this call goes, where it can, to a period open to its row (in which the analysis
+  // still finds the timetable completable, when it did before); the report then counts it no longer.
+  void Unforce() {
+    const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
+
+    for (int g = 1; g <= rows; ++g)
+      for (int p = 1; p <= P; ++p) {
+        if (!At(Forced, g, p) || !IsAllocatedCode(At(PossibleAA, g, p)) || !Removable(g, p)) continue;
+        if (RunOutOfTime()) return;
+        const int twice = ResourcesHeldTwice(g, p);
+        // A state the analysis already finds infeasible asks only for a period open to the row.
+        FeasibilityValue = 0;
+        NoInfeasibilities = 0;
+        const bool feasible = AllocationFeasibility(1, Halfway) != NotFeasible;
+        DeAllocateGroup(g, p);
+        Settle();
+        bool moved = false;
+        for (int q = 1; q <= P && !moved && !RunOutOfTime(); ++q) {
+          if (q == p || At(PossibleAA, g, q) != 1 || ResourcesHeldTwice(g, q) > 0) continue;
+          AllocateGroup(autoA, 0, q, g);
+          Settle();
+          moved = IsAllocatedCode(At(PossibleAA, g, q)) && (!feasible || AllocationFeasibility(1, Halfway) != NotFeasible);
+          FeasibilityValue = 0;
+          NoInfeasibilities = 0;
+          if (!moved) {
+            DeAllocateGroup(g, q);
+            Settle();
+          }
+        }
+        if (moved) {
+          At(Forced, g, p) = false;
+          (Teachers(g) > 1 ? MltNo : SnglNo) -= 1;
+          HeldTwice -= twice;
+          ++Statistics.forcedCellsMoved;
+          continue;
+        }
+        // Nowhere better: the cell is forced again.
+        if (At(PossibleAA, g, p) != 1) MakeEligible(std::uint16_t(p), std::uint16_t(g));
+        AllocateGroup(autoA, 0, p, g);
+        Settle();
+      }
+  }
+
+  // Recoded as the trial recodes after a constraint break: cells closed before stay closed.
+  static void Settle() {
+    FeasibilityValue = 0;
+    NoInfeasibilities = 0;
+    TryNewCoding(true, false);
   }
 
   void SetGroup(int GrpNo) {

@@ -1882,6 +1882,8 @@ void TFeasibilityPass::CountItUp(int theNo, int ALotActNo) {
             dbl[d] = 0;
           }
         }
+        // A day that holds half of a double takes no whole double besides, whichever period comes first.
+        if (half[d] > 0) dbl[d] = 0;
       }
     }
   }
@@ -2329,10 +2331,14 @@ void TFeasibilityPass::selectAtLeastOneDFAllocation(int ALotMaxNo, int ALotActNo
 bool getAllocation(AllocateType TheType, int theNo, int PrdNo, int GrpNo) {
   if (LastIneligCount > 0) LastIneligCount = 0;
   const AllocRecord record{TheType, theNo, GrpNo, PrdNo};
-  if (TheType == autoA || TheType == DoubleA)
-    At(MoreThan1DegFreeAllocate, MoreThan1DegFreeCount) = record;
-  else
-    At(LastAllocate, LastCount) = record;
+  // Each resource of a cell records it, so a pass may record more entries than there are cells: a full
+  // list grows.
+  const auto put = [&record](TAllocRecord& AList, int AIndex) {
+    if (AIndex >= 0 && std::size_t(AIndex) >= AList.size()) AList.resize(std::size_t(AIndex) * 2 + 2);
+    At(AList, AIndex) = record;
+  };
+  if (TheType == autoA || TheType == DoubleA) put(MoreThan1DegFreeAllocate, MoreThan1DegFreeCount);
+  else put(LastAllocate, LastCount);
   return true;
 }
 

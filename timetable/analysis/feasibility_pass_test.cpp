@@ -270,6 +270,24 @@ TEST_F(FeasibilityFrame, ADoubleMustAllocateTakesBothColumnsAndGivesOneRecord) {
   EXPECT_EQ(NoInfeasibilities, 0);
 }
 
+// Every resource of a cell records a forced allocation of it, so a pass can record more entries than the
+// lists were sized for: a full list grows and keeps what it held.
+TEST_F(FeasibilityFrame, AForcedOrFreeRecordPastTheEndOfItsListIsKept) {
+  for (const bool free : {false, true}) {
+    SCOPED_TRACE(free ? "free choices" : "forced allocations");
+    TAllocRecord& list = free ? MoreThan1DegFreeAllocate : LastAllocate;
+    int& count = free ? MoreThan1DegFreeCount : LastCount;
+    list.assign(3, {});
+    list.at(1) = Rec(putA, 1, G(b), 2);
+    count = 5;
+    getAllocation(free ? autoA : putA, 7, 4, G(a));
+    ASSERT_GT(list.size(), 5u);
+    EXPECT_EQ(list.at(5), Rec(free ? autoA : putA, 7, G(a), 4));
+    EXPECT_EQ(list.at(1), Rec(putA, 1, G(b), 2));
+    count = 0;
+  }
+}
+
 TEST_F(FeasibilityFrame, TheReasonCodeChoosesTheRecordOfAMustAllocate) {
   struct TCase {
     int code;

@@ -17,7 +17,9 @@ void TFeasibilityPass::ChangeDayLimit(Array2DInteger& limits, int b, int d, int 
 bool TFeasibilityPass::DoublesRightForGrp(int AGrpNo, int BlckNo) const {
   if (OnlyDoubles(AGrpNo)) return true;
   if (!DoublesCannotBeAllocatedElseWhere(BlckNo, 0, 0)) return false;
-  return At(PeriodsRemForGrp, AGrpNo) == 2 * At(DoublesRemForGrp, AGrpNo);
+  // What the registered cells place, and the doubles they complete, are no longer left to take.
+  const int left = At(PeriodsRemForGrp, AGrpNo) - At(MustAllocateDay, BlckNo, 0);
+  return left == 2 * DoublesStillToForm(BlckNo, AGrpNo);
 }
 
 bool TFeasibilityPass::colorIsIn() {
@@ -67,7 +69,7 @@ bool TFeasibilityPass::CheckSpreadCombinations(int theNo, int /*ALotActNo*/, int
         ChangeDayLimit(Max, b, d, At(CountMult, b, d));
       else if (At(CountDouble, b, d) >= 2)
         ChangeDayLimit(Max, b, d, 2);
-      else if (At(CountSingle, b, d) > 0)
+      else if (At(CountSingle, b, d) > 0 || At(CountHalfDouble, b, d) > 0)
         ChangeDayLimit(Max, b, d, 1);
     }
   }

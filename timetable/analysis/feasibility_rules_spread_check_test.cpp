@@ -10,7 +10,7 @@ class SpreadCheck : public TFeasibilityTest {
 public:
   void SetUp() override {
     TFeasibilityTest::SetUp();
-    MakeCycle(5, 2);
+    MakeCycle(5, fPeriodsPerDay);
   }
   std::unique_ptr<TFeasibilityPass> Frame() {
     SizeLastChanceTables();
@@ -21,6 +21,15 @@ public:
   }
   static int Cell(const TFeasibilityPass& f, int b, int p) { return f.Mtrx.at(std::size_t(b)).at(std::size_t(p)); }
   static QString Note(int b, int p) { return LastChanceMessage.at(std::size_t(b)).at(std::size_t(p)); }
+
+protected:
+  int fPeriodsPerDay = 2;
+};
+
+// Five days of three periods, each but the first of a day closing a double with the one before.
+class SpreadCheckThreeADay : public SpreadCheck {
+public:
+  SpreadCheckThreeADay() { fPeriodsPerDay = 3; }
 };
 
 // Block 1 takes one period a day and on Monday can only take period 1: it needs that period, so block 2
@@ -97,6 +106,42 @@ TEST_F(SpreadCheck, ADayWithOnePeriodOverTheMinimumsIsClosedToABlockLeftWithDoub
     EXPECT_EQ(Cell(*frame, 3, p), 1) << p;
   }
   for (int p = 3; p <= 8; ++p) EXPECT_EQ(Cell(*frame, 2, p), 1) << "one day per call: " << p;
+}
+
+// Block 1 has placed the first half of a double on Monday's period 1. On that day it can take the
+// other half, one period; a whole new double of periods 2 and 3 would give it three.
+TEST_F(SpreadCheckThreeADay, ADayHoldingHalfADoubleTakesOnePeriodOfTheBlock) {
+  TClassGroupTD* a = Block("7A", 1, 4, "T1", "R1");
+  a->fDoubles = 1;
+  Block("7A", 2, 5, "T2", "R2");
+  Block("7A", 3, 3, "T3", "R3");
+  Block("7A", 4, 3, "T4", "R4");
+  Prepare();
+  DoublesWithinDays();
+  Place(a, 1);
+  auto frame = Frame();
+  EXPECT_EQ(frame->CountHalfDouble.at(1).at(1), 1);
+  EXPECT_EQ(frame->CountDouble.at(1).at(1), 0) << "no whole double on a day that holds half of one";
+  EXPECT_GT(frame->CountDouble.at(1).at(2), 0) << "whole doubles on the other days";
+  frame->CheckSpreadCombinations(frame->TheNo, frame->LotActNo, frame->CountNoX);
+  EXPECT_EQ(frame->PeriodCountMax.at(1).at(1), 1);
+}
+
+// Block 2 (a double and a single) has half of its double placed on Monday and the other half
+// registered: what is left is one single, so a day with one period over the minimums stays open to it.
+TEST_F(SpreadCheck, ARegisteredHalfDoubleLeavesTheBlockSingles) {
+  for (int d = 1; d <= 5; ++d) Period(d, 2)->SetDoubles(true);
+  Block("7A", 1, 5, "T1", "R1");
+  TClassGroupTD* b = Block("7A", 2, 3, "T2", "R2");
+  b->fDoubles = 1;
+  Block("7A", 3, 2, "T3", "R3");
+  Prepare();
+  Place(b, 1);
+  auto frame = Frame();
+  frame->registerMustAllocate(frame->TheNo, 3, 2, 2, G(b), 1);
+  frame->CountItUp(frame->TheNo, frame->LotActNo);
+  ASSERT_EQ(frame->CountHalfDouble.at(2).at(1), 0) << "the registered half leaves no half double to complete";
+  EXPECT_FALSE(frame->DoublesRightForGrp(G(b), 2));
 }
 
 TEST_F(SpreadCheck, GroupsAreListedWithCommasAndAFinalAnd) {

@@ -79,6 +79,7 @@ TClassTD::TClassTD(TClassGroupTD* aClassGroup, const QString& AGuid, int ASiteNo
     PeriodLookupAllocationsChanged();
     ResetClassNamesRoomsAllocated();
   };
+  _ListClassNameEdits.OnChange = [](TClassNameEditTD*, TListNotification) { PeriodLookupAllocationsChanged(); };
   UpdateSettings();
 }
 
@@ -510,9 +511,10 @@ void TClassTD::ListClassRoomEditsAdd(TPeriodTD* APeriod, TRoomTD* ARoom, bool AA
 }
 
 void TClassTD::ListClassNameEditsAdd(TPeriodTD* APeriod, TClassNameTD* AClassName, const QString& AGuid) {
-  if (TClassNameEditTD* edit = ClassNameEditForPeriod(APeriod))
+  if (TClassNameEditTD* edit = ClassNameEditForPeriod(APeriod)) {
     edit->fClassName = AClassName;
-  else
+    PeriodLookupAllocationsChanged();
+  } else
     _ListClassNameEdits.Add(new TClassNameEditTD(APeriod, AGuid, AClassName));
   ResetTeacherFinalLoadAt(APeriod);
 }

@@ -1,7 +1,7 @@
 #include "timetable/model/meeting_td.h"
-
 #include "core/text_utils.h"
 #include "timetable/model/module_choice.h"
+#include "timetable/model/period_lookup_index_td.h"
 #include "timetable/model/sort_td.h"
 #include "timetable/model/teacher_td.h"
 
@@ -58,6 +58,7 @@ TMeetingTD::TMeetingTD(const QString& AName, const QString& ACode, const QString
 void TMeetingTD::SetPeriod(TPeriodTD* value) {
   if (value == fPeriod) return;
   fPeriod = value;
+  PeriodLookupAllocationsChanged();
   if (ProjectModule() == TD) MarkMeetingsChanged();
   if (TMeetingTDList* meetings = MeetingList()) meetings->fResetTeacherLoadsFinal = true;
   if (!value) fManualAllocation = false;
@@ -67,6 +68,7 @@ void TMeetingTD::SetPeriod(TPeriodTD* value) {
 void TMeetingTD::SetColPeriod(TPeriodTD* value) {
   if (value == fColPeriod) return;
   fColPeriod = value;
+  PeriodLookupAllocationsChanged();
   if (ProjectModule() == TD) MarkMeetingsChanged();
 }
 
@@ -83,12 +85,14 @@ void TMeetingTD::ResetTeacherLoads() {
 void TMeetingTD::AddTeacher(TTeacherTD* ATeacher) {
   if (!ATeacher || _ListTeachers.Contains(ATeacher)) return;
   _ListTeachers.Add(ATeacher);
+  PeriodLookupAllocationsChanged();
   ResetTeacherMeetingLoads(ATeacher);
 }
 
 void TMeetingTD::AddTeachers(const QStringList& ALines, int ANameFormat) {
   ResetTeacherLoads();
   _ListTeachers.Clear();
+  PeriodLookupAllocationsChanged();
   if (TeacherTDList)
     for (const QString& line : ALines)
       AddTeacher(static_cast<TTeacherTD*>(TeacherTDList->ObjectFromNameFormat(line, ANameFormat)));

@@ -123,6 +123,10 @@ QList<TMeetingTD*> MeetingsOf(const TTeacherTD* ATeacher, const TPeriodTD* APeri
   QList<TMeetingTD*> result;
   const TMeetingTDList* meetings = MeetingList();
   if (!meetings || !ATeacher) return result;
+  if (PeriodLookupIndex::Serves(APeriod)) {
+    const QList<TMeetingTD*>& found = PeriodLookupIndex::MeetingsOfTeacher(ATeacher, APeriod, ABlock);
+    return AFirstOnly ? found.mid(0, 1) : found;
+  }
   for (TMeetingTD* meeting : meetings->Records())
     if (Same<TPeriodTD>(ABlock ? meeting->fColPeriod : meeting->fPeriod, APeriod) && meeting->HasTeacher(ATeacher)) {
       result.append(meeting);
@@ -188,6 +192,8 @@ TClassTD* ClassObjFromTeacherAndPeriod(const TTeacherTD* ATeacher, const TPeriod
 }
 
 TClassTD* ClassObjFromRoomAndPeriod(const TRoomTD* ARoom, const TPeriodTD* APeriod) {
+  if (PeriodLookupIndex::Serves(APeriod) && PeriodLookupIndex::RoomsByIdentity())
+    return PeriodLookupIndex::ClassesOfRoom(ARoom, APeriod).value(0);
   const QString code = TBaseName::CodeOf(ARoom);
   return FirstClassAt(APeriod, [&](TClassTD* c) { return TBaseName::CodeOf(c->RoomFromPeriod(APeriod)) == code; });
 }
@@ -313,6 +319,8 @@ QList<TClassTD*> ClassListFromRoomAndBlockPeriod(const TRoomTD* ARoom, const TPe
 
 QList<TClassTD*> ClassListFromRollClassAndPeriod(const TRollClassTD* ARollClass, const TPeriodTD* APeriod) {
   if (!ARollClass) return {};
+  if (PeriodLookupIndex::Serves(APeriod) && PeriodLookupIndex::RollClassesByIdentity())
+    return HeldAt(PeriodLookupIndex::ClassesOfRollClass(ARollClass, APeriod), APeriod);
   const QString code = ARollClass->GetCode();
   return ClassesAt(
       APeriod, false,
@@ -333,6 +341,7 @@ QList<TMeetingTD*> MeetingListFromTeacherAndBlockPeriod(const TTeacherTD* ATeach
 QList<TClassTD*> ClassListFromStudent(TStudentTD* AStudent) {
   QList<TClassTD*> result;
   if (!AStudent) return result;
+  if (PeriodLookupIndex::ServesStudents()) return PeriodLookupIndex::ClassesOfStudent(AStudent);
   result = AStudent->GetListClasses();
   if (const TGroupTDList* groups = GroupList())
     for (TGroupTD* group : groups->Records()) {

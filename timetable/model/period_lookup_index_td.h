@@ -1,5 +1,6 @@
 #pragma once
-// What is at each period, indexed: the groups allocated there, and the classes there by teacher and by room.
+// What is at each period, indexed: the groups allocated there, the classes there by teacher, by room and by
+// roll class, and the meetings of each teacher there.
 // The index serves the per-period look-ups (methods_period_lookups_td.h) while a list or sheet is built,
 // inside a TPeriodLookupScope. The model keeps one index: it is checked against the model on entering the
 // outermost scope and whenever an allocation changed since, and built again where the model differs.
@@ -12,8 +13,11 @@
 
 class TClassTD;
 class TGroupTD;
+class TMeetingTD;
 class TPeriodTD;
+class TRollClassTD;
 class TRoomTD;
+class TStudentTD;
 class TTeacherTD;
 
 class TPeriodLookupScope {
@@ -41,6 +45,20 @@ TClassTD* FirstClassOfTeacher(const TTeacherTD* ATeacher, const TPeriodTD* APeri
 // groups' class groups and their classes. Only where Serves(APeriod).
 const QList<TClassTD*>& ClassesOfTeacher(const TTeacherTD* ATeacher, const TPeriodTD* APeriod);
 const QList<TClassTD*>& ClassesOfRoom(const TRoomTD* ARoom, const TPeriodTD* APeriod);
+const QList<TClassTD*>& ClassesOfRollClass(const TRollClassTD* ARollClass, const TPeriodTD* APeriod);
+// Whether a room (roll class) found by its code at a period is the one of the same identity: every one has a
+// code of its own. Only inside a scope.
+bool RoomsByIdentity();
+bool RollClassesByIdentity();
+// The meetings, in list order, whose period (AColumn: column period) is the period and that have the
+// teacher. Only where Serves(APeriod).
+const QList<TMeetingTD*>& MeetingsOfTeacher(const TTeacherTD* ATeacher, const TPeriodTD* APeriod, bool AColumn);
+// Whether ClassesOfStudent answers: inside a scope, whatever the periods.
+bool ServesStudents();
+// ClassListFromStudent from the index: the student's classes, then the classes of the groups, in their
+// order, held at one of their allocated periods under the class name of a class of the student of the same
+// roll class. Only where ServesStudents().
+QList<TClassTD*> ClassesOfStudent(TStudentTD* AStudent);
 // How often the index was built (for tests and benchmarks).
 int Builds();
 

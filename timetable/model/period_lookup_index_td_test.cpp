@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "timetable/model/meeting_td.h"
 #include "timetable/model/methods_period_lookups_td.h"
 #include "timetable/model/model_fixture_test.h"
 
@@ -25,8 +26,9 @@ protected:
       teachers.append(Teacher("T" + QString::number(i)));
       rooms.append(Room("R" + QString::number(i)));
     }
+    TRollClassTD* rollClasses[3] = {RollClass("Y0"), RollClass("Y1"), RollClass("Y2")};
     for (int g = 0; g < 8; ++g) {
-      TClassGroupTD* cg = ClassGroup(RollClass("Y" + QString::number(g % 3)), 1 + g / 3, 2);
+      TClassGroupTD* cg = ClassGroup(rollClasses[g % 3], 1 + g / 3, 2);
       for (int c = 0, n = 1 + Next(3); c < n; ++c)
         Class(cg, ClassName("C" + QString::number(g) + QString::number(c)), teachers[Next(5)], rooms[Next(5)]);
       classGroups.append(cg);
@@ -42,6 +44,20 @@ protected:
       if (Next(2)) c->ListClassTeacherEditsAdd(p, teachers[Next(5)], "");
       if (Next(2)) c->ListClassRoomEditsAdd(p, rooms[Next(5)], false, "", "");
       if (Next(3) == 0) c->ListClassNameEditsAdd(p, ClssNmBlank, "");
+    }
+    // A class held at one period under the class name of another class of its roll class.
+    classGroups[3]->_ListClasses.First()->ListClassNameEditsAdd(
+        classGroups[3]->fGroup->_ListPeriodsAllocated.Last()->fPeriod, classGroups[0]->_ListClasses.First()->fClassName,
+        "");
+    // Meetings of some teachers, some at a period and some at a column.
+    for (int m = 0; m < 4; ++m) {
+      auto* meeting = new TMeetingTD("M" + QString::number(m), "M" + QString::number(m), "", 1, m + 1);
+      MeetingList()->Add(meeting);
+      for (TTeacherTD* t : teachers)
+        if (Next(2)) meeting->AddTeacher(t);
+      meeting->SetPeriod(periods[Next(8)]);
+      if (Next(2)) meeting->SetColPeriod(periods[Next(8)]);
+      meetings.append(meeting);
     }
     for (int s = 0; s < 4; ++s) {
       TStudentTD* student = Student("S" + QString::number(s), "Y" + QString::number(s % 3));
@@ -65,12 +81,22 @@ protected:
       return list.join(',');
     };
     const auto code = [](const TClassTD* c) { return c ? TBaseName::CodeOf(c->fClassName) : QStringLiteral("-"); };
+    const auto meetingCodes = [](const QList<TMeetingTD*>& list) {
+      QStringList texts;
+      for (const TMeetingTD* m : list) texts << m->GetCode();
+      return texts.join(',');
+    };
+    const auto meetingCode = [](const TMeetingTD* m) { return m ? m->GetCode() : QStringLiteral("-"); };
     const QList<TTeacherTD*> someTeachers = QList<TTeacherTD*>(teachers) << nullptr;
     const QList<TRoomTD*> someRooms = QList<TRoomTD*>(rooms) << nullptr;
+    for (TStudentTD* s : students) answers << codes(ClassListFromStudent(s));
     for (TPeriodTD* p : periods) {
       for (TTeacherTD* t : someTeachers) {
         answers << code(ClassObjFromTeacherAndPeriod(t, p)) << codes(ClassListFromTeacherAndPeriod(t, p))
-                << codes(ClassListFromTeacherAndPeriodExclEdits(t, p));
+                << codes(ClassListFromTeacherAndPeriodExclEdits(t, p)) << meetingCode(MeetingObjFromTeacherAndPeriod(t, p))
+                << meetingCode(MeetingObjFromTeacherAndBlockPeriod(t, p))
+                << meetingCodes(MeetingListFromTeacherAndPeriod(t, p))
+                << meetingCodes(MeetingListFromTeacherAndBlockPeriod(t, p));
       }
       for (TRoomTD* r : someRooms)
         answers << code(ClassObjFromRoomAndPeriod(r, p)) << codes(ClassListFromRoomAndPeriod(r, p));
@@ -89,6 +115,7 @@ protected:
   QList<TClassGroupTD*> classGroups;
   QList<TPeriodTD*> periods;
   QList<TStudentTD*> students;
+  QList<TMeetingTD*> meetings;
 };
 
 // The index answers every look-up as the walk of the groups does, before and after changes of allocations
@@ -114,9 +141,27 @@ TEST_F(PeriodLookupIndexTest, AnswersAsTheWalkThroughChanges) {
         TClassTD* c = classGroups[3]->_ListClasses.Last();
         c->ListClassRoomEditsAdd(allocated(classGroups[3]), other(rooms, c->fRoom), false, "", "");
       },
+      [&] {
+        // A class held under the class name of a class of its roll class that a student has, and it not.
+        for (TClassGroupTD* a : classGroups)
+          for (TClassGroupTD* b : classGroups)
+            for (TStudentTD* s : students)
+              if (a != b && a->fRollClass == b->fRollClass && s->GetListClasses().contains(a->_ListClasses.First()) &&
+                  !s->GetListClasses().contains(b->_ListClasses.Last()))
+                return b->_ListClasses.Last()->ListClassNameEditsAdd(allocated(b), a->_ListClasses.First()->fClassName,
+                                                                     "");
+      },
+      [&] { meetings[0]->SetPeriod(other(periods, meetings[0]->fPeriod)); },
+      [&] { meetings[1]->SetColPeriod(other(periods, meetings[1]->fColPeriod)); },
+      [&] {
+        for (TTeacherTD* t : teachers)
+          if (!meetings[2]->HasTeacher(t)) return meetings[2]->AddTeacher(t);
+      },
   };
   QStringList walked = Answers();
-  for (const auto& change : changes) {
+  for (size_t i = 0; i < changes.size(); ++i) {
+    SCOPED_TRACE(i);
+    const auto& change = changes[i];
     QStringList indexed;
     {
       TPeriodLookupScope scope;
@@ -130,6 +175,18 @@ TEST_F(PeriodLookupIndexTest, AnswersAsTheWalkThroughChanges) {
     EXPECT_NE(after, walked);  // each change changes some answer
     walked = after;
   }
+}
+
+// Where two rooms, or two roll classes, share a code, the look-ups by code find either, as the walk does.
+TEST_F(PeriodLookupIndexTest, RoomsAndRollClassesOfOneCodeAnswerAsTheWalk) {
+  MakeSchool();
+  rooms[1]->fCode = rooms[0]->fCode;
+  classGroups[1]->fRollClass->fCode = classGroups[0]->fRollClass->fCode;
+  const QStringList walked = Answers();
+  TPeriodLookupScope scope;
+  EXPECT_FALSE(PeriodLookupIndex::RoomsByIdentity());
+  EXPECT_FALSE(PeriodLookupIndex::RollClassesByIdentity());
+  EXPECT_EQ(Answers(), walked);
 }
 
 TEST_F(PeriodLookupIndexTest, AnAllocationIsSeenByTheNextLookUp) {

@@ -31,6 +31,14 @@ public:
   void PBarPosUp() override { PBarF()->PBarPosUp(); }
   void PBarPosition(int APosition) override { PBarF()->PBarPosition(APosition); }
   void PBarCaption(const QString& ACaption) override { PBarF()->PBarCaption(ACaption); }
+  void PBarSetUpCancel(const QString& AHeading, const QString& ASubHeading, int ASteps, bool AModal) override {
+    if (AModal) PBarF()->PBarSetUpModal(AHeading, ASubHeading, ASteps, true);
+    else PBarF()->PBarSetUpCancelResponse(AHeading, ASubHeading, true, ASteps);
+  }
+  bool Responsecancel() override {
+    if (QCoreApplication::instance()) QCoreApplication::processEvents();
+    return ::Responsecancel;
+  }
   void Close() override { PBarF()->Close(); }
 };
 
@@ -94,9 +102,9 @@ void TPBarF::PBarSetUp(const QString& AHeading, const QString& ASubHeading, int 
   PBarSetUpCancelResponse(AHeading, ASubHeading, false, ASteps);
 }
 
-void TPBarF::PBarSetUpModal(const QString& AHeading, const QString& ASubHeading, int ASteps) {
+void TPBarF::PBarSetUpModal(const QString& AHeading, const QString& ASubHeading, int ASteps, bool ACanCancel) {
   fModal = true;
-  SetUpSteps(AHeading, ASubHeading, false, ASteps);
+  SetUpSteps(AHeading, ASubHeading, ACanCancel, ASteps);
   Show();
 }
 

@@ -15,8 +15,8 @@ public:
 
   // Sets up for ASteps steps without Cancel and shows the progress (busy cursor on).
   void PBarSetUp(const QString& AHeading, const QString& ASubHeading, int ASteps);
-  // The same, the form application-modal until it closes.
-  void PBarSetUpModal(const QString& AHeading, const QString& ASubHeading, int ASteps);
+  // The same, the form application-modal until it closes; with ACanCancel, Cancel offered as below.
+  void PBarSetUpModal(const QString& AHeading, const QString& ASubHeading, int ASteps, bool ACanCancel = false);
   bool Modal() const { return fModal; }
   // The same; clears the cancel flag and offers Cancel when allowed.
   void PBarSetUpCancelResponse(const QString& AHeading, const QString& ASubHeading, bool ACanCancel, int ASteps);

@@ -1,4 +1,5 @@
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QSet>
 #include <QPlainTextEdit>
@@ -6,9 +7,11 @@
 #include <QPushButton>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "exchange/liss/liss_client.h"
+#include "platform/modal_service.h"
 #include "platform/window_services.h"
 #include "ui/dialogs/liss_request.h"
 #include "testing/scripted_responder.h"
@@ -90,6 +93,25 @@ TEST(ProgressForm, AModalSetUpBlocksTheApplicationUntilTheNextSetUp) {
   progress.Close();
 }
 
+// The engines' progress offers Cancel, modeless or modal, and reports a press of it until it closes.
+TEST(ProgressForm, TheEnginesProgressOffersCancelAndReportsIt) {
+  TProgress& progress = PBarProgress();
+  for (const bool modal : {false, true}) {
+    SCOPED_TRACE(modal ? "modal" : "modeless");
+    Responsecancel = true;
+    progress.PBarSetUpCancel("Automatic Allocate ... 12 group periods left to allocate ", "Please Wait...", 60, modal);
+    EXPECT_EQ(PBarF()->Modal(), modal);
+    EXPECT_TRUE(PBarF()->CancelShown());
+    EXPECT_FALSE(progress.Responsecancel()) << "a new set-up starts uncancelled";
+    ASSERT_NE(PBarF()->Form(), nullptr);
+    EXPECT_TRUE(PBarF()->Form()->btnCancel->isVisible());
+    PBarF()->Form()->btnCancel->click();
+    EXPECT_TRUE(progress.Responsecancel());
+    progress.Close();
+    EXPECT_FALSE(progress.Responsecancel());
+  }
+}
+
 TEST(ProgressForm, CancelIsOfferedWhenAllowedAndClosingClearsIt) {
   TPBarF bar;
   Responsecancel = true;
@@ -107,6 +129,24 @@ TEST(ProgressForm, CancelIsOfferedWhenAllowedAndClosingClearsIt) {
   bar.PBarResume();
   EXPECT_TRUE(bar.Visible());
   bar.Close();
+}
+
+// However the progress is set up, hidden and resumed between, its close gives the cursor back.
+TEST(ProgressForm, ClosingGivesBackTheBusyCursorAfterEveryRoad) {
+  TPBarF bar;
+  const std::function<void()> roads[] = {
+      [&] { bar.PBarSetUp("One file", "", 3); },
+      [&] { bar.PBarSetUp("First file", "", 3); bar.PBarSetUp("Second file", "", 3); },
+      [&] { bar.PBarSetUp("Reading", "", 3); bar.Hide(); bar.PBarSetUp("Writing", "", 3); },
+      [&] { bar.PBarSetUp("Reading", "", 3); bar.Hide(); bar.PBarResume(); },
+      [&] { bar.PBarSetUp("Reading", "", 3); bar.Hide(); },
+  };
+  for (size_t i = 0; i < std::size(roads); ++i) {
+    roads[i]();
+    EXPECT_TRUE(ModalService::IsBusyCursor()) << "road " << i;
+    bar.Close();
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "road " << i;
+  }
 }
 
 // A run that goes on working after its set-up and a quick pass: the form has already painted its

@@ -8,7 +8,7 @@
 TStepProgress::TStepProgress(bool& AResponseCancel, bool& AShowCancelButton)
     : fResponseCancel(AResponseCancel), fShowCancelButton(AShowCancelButton) {}
 
-TStepProgress::~TStepProgress() = default;
+TStepProgress::~TStepProgress() { HoldBusyCursor(false); }
 
 void TStepProgress::LetMessagesThrough() {
   if (QCoreApplication::instance()) QCoreApplication::processEvents();
@@ -17,7 +17,7 @@ void TStepProgress::LetMessagesThrough() {
 bool TStepProgress::CanMakeForm() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
 
 void TStepProgress::SetUpSteps(const QString& AHeading, const QString& ASubHeading, bool ACanCancel, int ASteps) {
-  if (!fVisible) ModalService::SetBusyCursor(true);
+  HoldBusyCursor(true);
   if (ACanCancel) fResponseCancel = false;
   fCancelShown = ACanCancel;
   fCaption = AHeading;
@@ -73,7 +73,7 @@ void TStepProgress::PBarSubHeadingPosition(const QString& ASubHeading, int APosi
 
 void TStepProgress::PBarResume() {
   if (fVisible) return;
-  ModalService::SetBusyCursor(true);
+  HoldBusyCursor(true);
   Show();
 }
 
@@ -85,7 +85,14 @@ void TStepProgress::Hide() {
 }
 
 void TStepProgress::Close() {
-  if (!fVisible) return;
-  Hide();
-  ModalService::SetBusyCursor(false);
+  if (fVisible) Hide();
+  HoldBusyCursor(false);
+}
+
+// The busy cursor is held once however often the progress is set up, hidden and shown again, so that
+// Close gives it back whole.
+void TStepProgress::HoldBusyCursor(bool AHold) {
+  if (fHoldsBusyCursor == AHold) return;
+  fHoldsBusyCursor = AHold;
+  ModalService::SetBusyCursor(AHold);
 }

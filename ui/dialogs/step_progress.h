@@ -53,6 +53,9 @@ protected:
   bool fCancelShown = false;
 
 private:
+  void HoldBusyCursor(bool AHold);
+
+  bool fHoldsBusyCursor = false;
   bool& fResponseCancel;
   bool& fShowCancelButton;
 };

@@ -126,7 +126,7 @@ TEST_F(PickerQV, AClickMakesTheClickedItemCurrentInEveryTask) {
     Enter(c.task);
     TPickerItemsModel& lv = PickerItems();
     ASSERT_GT(lv.Count(), 1) << int(c.task);
-    const int row = lv.Count() - 1;
+    const int row = 1;  // not the first, and taught (the sample's last class name, 9HIS, has no class yet)
     lv.SetSelected(row);
     lvClick();
     const TBaseNameList* list = BaseList(c.number);

@@ -71,7 +71,7 @@ TEST_F(TSampleDailyReadTest, ReadingGivesTheGeneratorsCountsDateByDate) {
   EXPECT_TRUE(TeacherReplacementDOList->IsEmpty());
   EXPECT_EQ(ClassCancellationDOList->Count(), 1);
   ASSERT_EQ(RoomEditDOList()->Count(), 1);
-  EXPECT_EQ(RoomEditDOList()->First()->fAssignedRoom->GetCode(), "R6");
+  EXPECT_EQ(RoomEditDOList()->First()->fAssignedRoom->GetCode(), "R5");
 
   // Wednesday 7 January: an uncounted absence and a room made unavailable at period 4.
   ASSERT_TRUE(MoveTo(Day(1, 7)));

@@ -74,9 +74,10 @@ TEST_F(LinkedOptionsTask, TheTimetableTakesTheLinkedFilesStudentsOptionsAndClass
   EXPECT_EQ(classes, QStringList({"7ENG", "7MAT", "7MAT", "7SCI", "9ENG", "9HIS", "9SCI"}));
   for (TClassSO* c : RecordsAs<TClassSO>(ClassTDList)) EXPECT_LE(c->GetLine()->GetOrderNo(), 3);
 
-  // A class the timetable lacks but whose roll class it has gets a class name.
+  // 9HIS, which no class group teaches, is one of the timetable's class names: reading adds no second one.
   ASSERT_NE(ClassNameTDList->ItemFromCode("9HIS"), nullptr);
-  EXPECT_EQ(ClassNameTDList->ItemFromCode("9HIS")->GetSuffix(), "A");
+  EXPECT_EQ(ClassNameTDList->ItemFromCode("9HIS")->GetName(), "History");
+  EXPECT_EQ(ClassNameTDList->Count(), 10);
 
   // The students hold the classes assigned to them, as options classes, and only those of lines 1 to 3.
   const QSet<QString> assigned = OClassCodes();
@@ -114,6 +115,12 @@ TEST_F(LinkedOptionsTask, ReadingTheFilesAgainReplacesTheirCopyAndNotesTheClassC
                                         "class 9A but is not recorded in "))
       << slNotes->at(0).toStdString();
   EXPECT_TRUE(slNotes->at(0).endsWith(". 9HIS was added to " + BranchLabelFromTaskTD(TIClassNames)));
+  // Named as the grid names it: the class's "A" is its place on the line, not the end of its code.
+  const TClassNameTD* added = ClassNameTDList->ItemFromCode("9HIS");
+  ASSERT_NE(added, nullptr);
+  EXPECT_EQ(added->GetName(), "History");
+  EXPECT_EQ(added->GetSubjectCode(), "9HIS");
+  EXPECT_EQ(added->GetSuffix(), "");
 }
 
 TEST_F(LinkedOptionsTask, AFileThatCannotBeReadIsNamedAndTheOthersStillCount) {

@@ -665,9 +665,12 @@ bool TReadSOControl::ReadTimetableClasses(const QString& fileName, TStudentFileT
       QString name = r.Get_ClassName();
       const QString alternate = option.Get_AlternateName();
       if (name.isEmpty() || alternate.size() > name.size()) name = alternate;
+      // The name is the subject's; the grid's suffix is the class name's only where the code ends with it.
+      QString suffix = r.Get_Suffix();
+      if (!classCode.endsWith(suffix) || suffix.size() >= classCode.size()) suffix.clear();
       if (ClassNameTDList)
-        ClassNameTDList->Add(new TClassNameTD(name, classCode, QString(), QString(), r.Get_Suffix(), QString(),
-                                              QString(), QString(), TBase().GetGuid(), nullptr,
+        ClassNameTDList->Add(new TClassNameTD(name, classCode, name, classCode.left(classCode.size() - suffix.size()),
+                                              suffix, QString(), QString(), QString(), TBase().GetGuid(), nullptr,
                                               ClassNameTDList->Count() + 1));
       if (!ClassObjFromRollClassCodeAndClassCode(rollClassCode, classCode))
         slNotesAdd("Class code " + classCode + " has been specified in student file " + shortName +

@@ -40,7 +40,7 @@ protected:
 TEST_F(FacultyMeetingsTasks, FacultyLimitAndCodeAreCheckedAndKept) {
   Show(TIFacultyNames);
   ASSERT_EQ(Asg()->RowCount(), 4);  // two faculties and the totals
-  EXPECT_EQ(Asg()->Rows(1).mid(0, 4), QStringList({"1", "Science", "SCI", "1"}));
+  EXPECT_EQ(Asg()->Rows(1).mid(0, 4), QStringList({"1", "Science", "SCI", "8"}));
   EXPECT_EQ(Asg()->Cells(9, 1), "Academic");
   EXPECT_EQ(Asg()->Cells(1, 3), "Totals");
   EXPECT_TRUE(GetAsgEditMode());
@@ -75,8 +75,9 @@ TEST_F(FacultyMeetingsTasks, FacultyLimitAndCodeAreCheckedAndKept) {
   const TFacultyTD* science = FacultyList()->ItemFromCode("SCI");
   ASSERT_NE(science, nullptr);
   EXPECT_EQ(science->GetLoadLimit(), 1500);
-  ASSERT_EQ(science->_ListTeachers.Count(), 1);  // its member now has the faculty's limit
-  EXPECT_EQ(science->TeacherLoadMax(science->_ListTeachers.First()), 1500);
+  ASSERT_EQ(science->_ListTeachers.Count(), 8);  // its members now have the faculty's limit
+  for (int i = 0; i < science->_ListTeachers.Count(); ++i)
+    EXPECT_EQ(science->TeacherLoadMax(science->_ListTeachers.Items(i)), 1500);
   EXPECT_NE(FacultyList()->ItemFromCode("HUMS"), nullptr);
 }
 
@@ -141,34 +142,33 @@ TEST_F(FacultyMeetingsTasks, TheSupplementaryPaneShowsWhatACountCounts) {
     TTaskTD task;
     int col;
     QString title;
-    QStringList headings;  // none: the sample has nothing to list
+    QStringList headings;
   };
+  const QStringList tagged = {"No", "Class Group", "Class", "Teacher", "Room"};
   for (const Case& c : {Case{TIFacultyNames, 3, "Teachers in Faculty: Science", {"No", "Teacher"}},
                         Case{TIFacultyNames, 4, "Classes in Faculty: Science", {"No", "Class", "Code"}},
-                        Case{TIFacultyNames, 5, "Class with Faculty Tags: Science", {}},
+                        Case{TIFacultyNames, 5, "Class with Faculty Tags: Science", tagged},
                         Case{TIFacultyGroupList, 3, "Faculties in Faculty Group: Academic", {"No", "Faculty", "Code"}},
-                        Case{TIFacultyGroupList, 6, "Class with Faculty Tags: Academic", {}}}) {
+                        Case{TIFacultyGroupList, 6, "Class with Faculty Tags: Academic", tagged}}) {
     Show(c.task);
     sgCol(Asg(), c.col);
     sgRow(Asg(), 1);
     SetTheNumber(1, c.task == TIFacultyNames ? lnFacultyTD : lnFacultyGroupTD);
     SuppList();
     EXPECT_EQ(GetSuppList()->lbl->text(), c.title);
-    if (c.headings.isEmpty())
-      EXPECT_EQ(pane->Cells(0, 0), "There are no classes applicable to this display.");
-    else
-      EXPECT_EQ(pane->Rows(0), c.headings) << c.title.toStdString();
+    EXPECT_EQ(pane->Rows(0), c.headings) << c.title.toStdString();
   }
   Show(TIFacultyNames);
   sgCol(Asg(), 3);
   sgRow(Asg(), 1);
   SuppList();
   EXPECT_EQ(pane->Rows(1), QStringList({"1", TeacherTDList->FirstItem()->NameListFormat()}));
-  sgCol(Asg(), 6);  // a count with no list of its own: the pane shown empty, without a title
+  sgCol(Asg(), 6);  // the tagged classes' load (60.00), not a count
+  SuppList();
+  EXPECT_TRUE(GetSuppList()->isHidden());
+  sgCol(Asg(), 3);
   SuppList();
   EXPECT_FALSE(GetSuppList()->isHidden());
-  EXPECT_EQ(GetSuppList()->lbl->text(), "");
-  EXPECT_EQ(pane->Cells(0, 0), "");
   sgCol(Asg(), 1);  // a name, not a count
   SuppList();
   EXPECT_TRUE(GetSuppList()->isHidden());

@@ -345,7 +345,7 @@ TEST_F(ImportClassesTask, ClassInformationMakesRollClassesClassGroupsAndClassesI
     ASSERT_NE(RollClassTDList->ObjectFromCode("10A"), nullptr);
     EXPECT_EQ(classesOf("7A D").join(",").toStdString(), std::string("7ART/T1/R1/HUM,7DRA/T2/R2/HUM"));
     EXPECT_EQ(classesOf("10A A").join(",").toStdString(), std::string("10ENG/T3/R3/-"));
-    EXPECT_EQ(classesOf("7A A").join(",").toStdString(), std::string("7ENG/T1/R1/-,7ENG/T4/R4/-"));
+    EXPECT_EQ(classesOf("7A A").join(",").toStdString(), std::string("7ENG/T1/R1/HUM,7ENG/T4/R4/-"));  // the sample tags its classes
     EXPECT_EQ(ClassGroupObjFromRollClassCodeAndBlockStr("7A D")->GetPeriods(), 2);
     EXPECT_EQ(ClassGroupObjFromRollClassCodeAndBlockStr("10A A")->GetPeriods(), 5);
     ASSERT_NE(ClassName("10ENG"), nullptr);

@@ -152,6 +152,9 @@ TEST_F(ImportTDKinds, LinksAreNewWhenBothRecordsExistAndAreNotLinkedYet) {
   auto teacher = [](const QString& ACode) { return static_cast<TTeacherTD*>(TeacherTDList->ObjectFromCode(ACode)); };
   ASSERT_TRUE(sci && hum && teacher("T1") && teacher("T3"));
   ASSERT_TRUE(sci->_ListTeachers.Contains(teacher("T1")));
+  // The sample's teachers are in both faculties: two of the links are taken away, to be imported again.
+  sci->DeleteTeacher(teacher("T2"));
+  hum->DeleteTeacher(teacher("T3"));
   auto run = [&](TInfoType AKind, const QStringList& ALinks, const QList<TLinkRow>& ARows, bool (*AImport)()) {
     QList<QStringList> values;
     for (const TLinkRow& row : ARows) values += row.values;

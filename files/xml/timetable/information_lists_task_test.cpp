@@ -40,7 +40,6 @@ TEST_F(InformationListsTasks, ListFamiliesShowTheSample) {
       {TIMRCGs, {"No", "MRCG Label", "MRCG Name", "1", "2"}},
       {TIAdjacentAllocations, {"No", "Name", "Doubles", "Triples", "Quads"}},
       {TIRoomsByFaculty, {"Room", "Roll Class", "Class"}},
-      {TITeacherLoadsOutsideFaculty, {"Teacher", "PL/AL", "Roll Class", "Class", "Room", "Periods", "Load"}},
       {TIYardDutySessionsAndLoads, {"No", "Area"}},
       {TIYardDutySessionNames, {"Time", "Session Name", "Session Code"}},
       {TIStudentFiles, {"No", "Linked Files", "Grid Lines Linked", "Location of Linked File",
@@ -58,6 +57,7 @@ TEST_F(InformationListsTasks, ListFamiliesShowTheSample) {
   } nil[] = {
       {TIBands, "No bands have been entered."},
       {TIRURs, "No room usage records have been entered."},
+      {TITeacherLoadsOutsideFaculty, "There are no teachers applicable to this display."},  // all in both faculties
       {TIClassesWithoutTeachers, "There are no classes applicable to this display."},
       {TICompositeClasses, "There are no classes or rooms applicable to this display."},
       {TIClassesToStudents, "The relevant prerequisite data is not present in a previous task: [6A] Link Student Files"},

@@ -13,7 +13,6 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "core/frame_hooks.h"
@@ -83,10 +82,39 @@ QString CodeKey(const QString& code, bool caseSensitive) {
   return caseSensitive ? trimmed : trimmed.toCaseFolded();
 }
 
-// The records whose GUIDs are plain ASCII, by the GUID's bytes, for GUIDs read in place: open addressing
-// over a table at most half full, the first record in list order winning. Files mostly name records in list
-// order, so the record found last and the one after it are tried before the table.
-class TAsciiGuidTable {
+// Writes a GUID's text as its UTF-8 bytes at out (a lone surrogate as the three bytes its code would take,
+// so that two texts have the same bytes only where they are equal) and answers the end; out has room for
+// three bytes a character.
+char* PutGuidBytes(const QString& text, char* out) {
+  const auto* in = reinterpret_cast<const char16_t*>(text.constData());
+  const qsizetype size = text.size();
+  for (qsizetype k = 0; k < size; ++k) {
+    const char32_t c = in[k];
+    if (c < 0x80) {
+      *out++ = char(c);
+    } else if (c < 0x800) {
+      *out++ = char(0xC0 | (c >> 6));
+      *out++ = char(0x80 | (c & 0x3F));
+    } else if (QChar::isHighSurrogate(c) && k + 1 < size && QChar::isLowSurrogate(in[k + 1])) {
+      const char32_t code = QChar::surrogateToUcs4(char16_t(c), in[++k]);
+      *out++ = char(0xF0 | (code >> 18));
+      *out++ = char(0x80 | ((code >> 12) & 0x3F));
+      *out++ = char(0x80 | ((code >> 6) & 0x3F));
+      *out++ = char(0x80 | (code & 0x3F));
+    } else {
+      *out++ = char(0xE0 | (c >> 12));
+      *out++ = char(0x80 | ((c >> 6) & 0x3F));
+      *out++ = char(0x80 | (c & 0x3F));
+    }
+  }
+  return out;
+}
+
+// Records by the bytes of their GUIDs (PutGuidBytes): open addressing over a table at most half full, the
+// first record in list order winning. A GUID read in place is sought by the document's bytes, any other by
+// its text's. Files mostly name records in list order, so the record found last and the one after it are
+// tried before the table. An empty GUID finds nothing.
+class TGuidTable {
 public:
   void Build(const TBaseNameList* list) {
     Build(*list, list->Count(), [](const TBaseName* record) -> const QString& { return record->fGuid; });
@@ -104,43 +132,47 @@ public:
     fLast = 0;
     size_t total = 0;
     for (const auto* record : records) total += size_t(guidOf(record).size());
-    fBytes.resize(total);  // sized once: the keys point into it as each is written
+    fBytes.resize(total * 3);  // sized once: the keys point into it as each is written
     char* out = fBytes.data();
     size_t i = 0;
     for (auto* record : records) {
-      const QString& guid = guidOf(record);
-      const auto* in = reinterpret_cast<const char16_t*>(guid.constData());
-      const qsizetype size = guid.size();
-      char16_t high = 0;
-      for (qsizetype k = 0; k < size; ++k) {
-        high |= in[k];
-        out[k] = char(in[k]);
-      }
-      if (high < 0x80) {
-        fRecords[i] = record;
-        const std::string_view key(out, size_t(size));
-        out += size;
-        fKeys[i] = key;
-        const quint64 hash = KeyHash(key);
-        size_t slot = hash & fMask;
-        for (; fSlots[slot].position >= 0; slot = (slot + 1) & fMask)
-          if (fSlots[slot].hash == quint32(hash) && SameKey(fKeys[size_t(fSlots[slot].position)], key)) break;
-        if (fSlots[slot].position < 0) {
-          fSlots[slot] = TSlot{quint32(hash), int(i)};
-          fWinner[i] = 1;
-        }
+      char* const end = PutGuidBytes(guidOf(record), out);
+      const std::string_view key(out, size_t(end - out));
+      out = end;
+      fRecords[i] = record;
+      fKeys[i] = key;
+      const quint64 hash = KeyHash(key);
+      size_t slot = hash & fMask;
+      for (; fSlots[slot].position >= 0; slot = (slot + 1) & fMask)
+        if (fSlots[slot].hash == quint32(hash) && SameKey(fKeys[size_t(fSlots[slot].position)], key)) break;
+      if (fSlots[slot].position < 0) {
+        fSlots[slot] = TSlot{quint32(hash), int(i)};
+        fWinner[i] = 1;
       }
       ++i;
     }
   }
   // The record found last and the one after it are tried in place, the table by a call.
   [[gnu::always_inline]] TBase* Find(std::string_view key) const {
+    if (key.empty()) return nullptr;
     for (size_t position = fLast; position < fLast + 2 && position < fKeys.size(); ++position)
       if (fWinner[position] && SameKey(fKeys[position], key)) {
         fLast = position;
         return fRecords[position];
       }
     return FindInTable(key);
+  }
+  TBase* Find(const QString& guid) const {
+    fScratch.resize(size_t(guid.size()) * 3);
+    return Find(std::string_view(fScratch.data(), size_t(PutGuidBytes(guid, fScratch.data()) - fScratch.data())));
+  }
+  // The GUID of a record's field: in place where it can be read so.
+  template <class R>
+  TBase* Find(const R& record, typename R::TField fieldNo) const {
+    const TXMLField& field = R::kFields[fieldNo];
+    std::string_view guid;
+    if (record.ReadAsciiText(field, &guid)) return Find(guid);
+    return Find(record.ReadText(field));
   }
 
 private:
@@ -163,26 +195,19 @@ private:
   };
   std::vector<TSlot> fSlots;
   size_t fMask = 0;
-  std::vector<TBase*> fRecords;         // null where the GUID is not plain ASCII
+  std::vector<TBase*> fRecords;
   std::vector<std::string_view> fKeys;  // into fBytes
   std::vector<char> fWinner;            // the first record of its GUID (bytes: read on every look-up)
   std::string fBytes;
+  mutable std::string fScratch;  // the bytes of a GUID sought by its text
   mutable size_t fLast = 0;
-};
-
-// Texts as bytes, found by a view of them.
-struct TBytesHash {
-  using is_transparent = void;
-  size_t operator()(std::string_view key) const { return size_t(KeyHash(key)); }
 };
 
 struct TListIndex {
   int guidCount = -1;
   int codeCount = -1;
-  int asciiGuidCount = -1;
-  QHash<QString, TBaseName*> guids;
+  TGuidTable guids;
   QHash<QString, TBaseName*> codes;
-  TAsciiGuidTable asciiGuids;
 };
 
 // By list; an entry stays where it is while others are added, so the few used last are kept at hand (a
@@ -216,23 +241,12 @@ TListIndexes& Indexes() {
 }
 
 // A list's records by GUID, or by code: each table made on its first use.
-const QHash<QString, TBaseName*>& GuidsOf(const TBaseNameList* list) {
+const TGuidTable& GuidsOf(const TBaseNameList* list) {
   TListIndex& index = Indexes().Of(list);
   if (index.guidCount == list->Count()) return index.guids;
-  index.guids.clear();
-  index.guids.reserve(list->Count());
-  for (TBaseName* record : *list)
-    if (!index.guids.contains(record->fGuid)) index.guids.insert(record->fGuid, record);
+  index.guids.Build(list);
   index.guidCount = list->Count();
   return index.guids;
-}
-
-const TAsciiGuidTable& AsciiGuidsOf(const TBaseNameList* list) {
-  TListIndex& index = Indexes().Of(list);
-  if (index.asciiGuidCount == list->Count()) return index.asciiGuids;
-  index.asciiGuids.Build(list);
-  index.asciiGuidCount = list->Count();
-  return index.asciiGuids;
 }
 
 const QHash<QString, TBaseName*>& CodesOf(const TBaseNameList* list) {
@@ -250,18 +264,23 @@ const QHash<QString, TBaseName*>& CodesOf(const TBaseNameList* list) {
 
 template <class T>
 T* ByGuid(const TNameListOf<T>* list, const QString& guid) {
-  if (!list || guid.isEmpty()) return nullptr;
-  return static_cast<T*>(GuidsOf(list).value(guid));
+  if (!list) return nullptr;
+  return static_cast<T*>(GuidsOf(list).Find(guid));
 }
 
-// The record of a GUID field (r.f_TeacherID), read in place where it can be.
+// A GUID field with no list to look in: read all the same, so that one that cannot be read fails here.
+template <class R>
+std::nullptr_t NoListToFind(const R& record, typename R::TField fieldNo) {
+  std::string_view guid;
+  if (!record.ReadAsciiText(R::kFields[fieldNo], &guid)) record.ReadText(R::kFields[fieldNo]);
+  return nullptr;
+}
+
+// The record of a GUID field (r.f_TeacherID).
 template <class T, class R>
 T* ByGuid(const TNameListOf<T>* list, const R& record, typename R::TField fieldNo) {
-  const TXMLField& field = R::kFields[fieldNo];
-  std::string_view guid;
-  if (!record.ReadAsciiText(field, &guid)) return ByGuid(list, record.ReadText(field));
-  if (!list || guid.empty()) return nullptr;
-  return static_cast<T*>(AsciiGuidsOf(list).Find(guid));
+  if (!list) return NoListToFind(record, fieldNo);
+  return static_cast<T*>(GuidsOf(list).Find(record, fieldNo));
 }
 
 // The records of one list by GUID field, for a walk that names it on every record: the list's table is
@@ -272,20 +291,17 @@ public:
   explicit TGuidField(const TNameListOf<T>* list) : fList(list) {}
   template <class R>
   T* Of(const R& record, typename R::TField fieldNo) {
-    const TXMLField& field = R::kFields[fieldNo];
-    std::string_view guid;
-    if (!record.ReadAsciiText(field, &guid)) return ByGuid(fList, record.ReadText(field));
-    if (!fList || guid.empty()) return nullptr;
+    if (!fList) return NoListToFind(record, fieldNo);
     if (!fTable || fCount != fList->Count()) {
-      fTable = &AsciiGuidsOf(fList);
+      fTable = &GuidsOf(fList);
       fCount = fList->Count();
     }
-    return static_cast<T*>(fTable->Find(guid));
+    return static_cast<T*>(fTable->Find(record, fieldNo));
   }
 
 private:
   const TNameListOf<T>* fList;
-  const TAsciiGuidTable* fTable = nullptr;
+  const TGuidTable* fTable = nullptr;
   int fCount = -1;
 };
 
@@ -296,57 +312,29 @@ T* ByCode(const TNameListOf<T>* list, const QString& code) {
   return static_cast<T*>(CodesOf(list).value(CodeKey(stored, list->CodesCaseSensitive())));
 }
 
-
-// The classes of the current module's class groups by GUID, the first in list order winning; made for one
-// read step, while no class comes or goes.
-QHash<QString, TClassTD*> ClassesByGuid() {
-  QHash<QString, TClassTD*> classes;
-  if (const TClassGroupTDList* classGroups = ClassGroupList()) {
-    qsizetype count = 0;
-    for (const TClassGroupTD* group : classGroups->Records()) count += group->ListClasses().Count();
-    classes.reserve(count);
-    for (int i = classGroups->Count() - 1; i >= 0; --i) {
-      const TOwnedList<TClassTD>& groupClasses = classGroups->Item(i)->ListClasses();
-      for (int j = groupClasses.Count() - 1; j >= 0; --j) classes.insert(groupClasses.Items(j)->GetGuid(), groupClasses.Items(j));
-    }
-  }
-  return classes;
-}
-
-// The same classes found by a record's class GUID field: by the GUID's bytes where it is read in place, by
-// its text otherwise; each table made on its first use.
+// The classes of the current module's class groups by GUID, the first in list order winning, found by a
+// record's class GUID field; made on first use, for one read step, while no class comes or goes.
 class TClassesByGuid {
 public:
   template <class R>
   TClassTD* Of(const R& record, typename R::TField fieldNo) const {
-    const TXMLField& field = R::kFields[fieldNo];
-    std::string_view guid;
-    if (!record.ReadAsciiText(field, &guid)) return OfText(record.ReadText(field));
-    return OfBytes(guid);
-  }
-  TClassTD* OfText(const QString& guid) const {
-    if (!fByText) fByText = std::make_unique<QHash<QString, TClassTD*>>(ClassesByGuid());
-    return fByText->value(guid);
-  }
-  TClassTD* OfBytes(std::string_view guid) const {
     if (!fBuilt) {
       std::vector<TClassTD*> classes;
       if (const TClassGroupTDList* classGroups = ClassGroupList())
         for (const TClassGroupTD* group : classGroups->Records())
           for (TClassTD* c : group->ListClasses()) {
-            c->GetGuid();  // made where it is empty, as the text table makes it
+            c->GetGuid();  // made where it is empty
             classes.push_back(c);
           }
       fTable.Build(classes, qsizetype(classes.size()), [](const TClassTD* c) -> const QString& { return c->fGuid; });
       fBuilt = true;
     }
-    return static_cast<TClassTD*>(fTable.Find(guid));
+    return static_cast<TClassTD*>(fTable.Find(record, fieldNo));
   }
 
 private:
   mutable bool fBuilt = false;
-  mutable TAsciiGuidTable fTable;
-  mutable std::unique_ptr<QHash<QString, TClassTD*>> fByText;
+  mutable TGuidTable fTable;
 };
 
 struct TIndexScope {
@@ -1123,19 +1111,10 @@ public:
     fFound.insert(code, record);
     return record;
   }
-  // A code read in place, as the text of its bytes.
-  T* Of(std::string_view code) {
-    const auto found = fFoundBytes.find(code);
-    if (found != fFoundBytes.end()) return found->second;
-    T* record = ByCode(fList, QString::fromLatin1(code.data(), qsizetype(code.size())));
-    fFoundBytes.emplace(std::string(code), record);
-    return record;
-  }
 
 private:
   const TNameListOf<T>* fList;
   QHash<QString, T*> fFound;
-  std::unordered_map<std::string, T*, TBytesHash, std::equal_to<>> fFoundBytes;
 };
 
 // A one-letter text field's letter where it is ASCII; 0 for any other text.
@@ -1165,24 +1144,16 @@ bool TReadTDControl::ReadTimetableEdits(bool includeBlanks) {
     if (row < 1 || row > classGroup->ListClasses().Count()) return;
     TClassTD* theClass = classGroup->ListClasses().Items(row - 1);
     const char type = Letter(r, r.f_Type_);
-    // The item's code by its bytes where they are ASCII, its text made only where a room edit keeps it.
-    std::string_view codeBytes;
-    const bool asciiCode = r.ReadAsciiText(R::kFields[R::f_ItemCode], &codeBytes);
-    const QString wideCode = asciiCode ? QString() : r.Get_ItemCode();
+    const QString code = r.Get_ItemCode();
     const QString guid = r.Get_TimetableEditID();
-    const bool noCode = asciiCode ? codeBytes.empty() : wideCode.isEmpty();
-    const auto of = [&](auto& codes) { return asciiCode ? codes.Of(codeBytes) : codes.Of(wideCode); };
     if (type == 'T') {
-      TTeacherTD* teacher = !noCode ? of(teachers) : includeBlanks ? TchrBlank : nullptr;
+      TTeacherTD* teacher = !code.isEmpty() ? teachers.Of(code) : includeBlanks ? TchrBlank : nullptr;
       theClass->ListClassTeacherEditsAdd(period, teacher, guid);
     } else if (type == 'S' || type == 'C') {
-      TClassNameTD* className = !noCode ? of(classNames) : includeBlanks ? ClssNmBlank : nullptr;
+      TClassNameTD* className = !code.isEmpty() ? classNames.Of(code) : includeBlanks ? ClssNmBlank : nullptr;
       theClass->ListClassNameEditsAdd(period, className, guid);
     } else if (type == 'R' || type == 'A') {
-      TRoomTD* room = !noCode ? of(rooms) : includeBlanks ? RmBlank : nullptr;
-      const QString code = !asciiCode ? wideCode
-                           : noCode   ? QString()
-                                      : QString::fromLatin1(codeBytes.data(), qsizetype(codeBytes.size()));
+      TRoomTD* room = !code.isEmpty() ? rooms.Of(code) : includeBlanks ? RmBlank : nullptr;
       theClass->ListClassRoomEditsAdd(period, room, type == 'A', guid, code);
     }
   });
@@ -1228,41 +1199,24 @@ public:
   const QString& Text() const { return Value(); }
 };
 
-// A band record as the bands are placed from it: its key, and its fields kept as TKeptText keeps texts.
+// A band record as the bands are placed from it: its key (its BandID), and its fields kept as TKeptText
+// keeps texts.
 struct TBandRecord {
   QString key;
-  TKeptText classGroupID, bandID;
+  TKeptText classGroupID;
   TKept<int> bandNo, setNo;
 };
 
-// The band records, keys in the order of their first record and each key's records in document order, as the
-// filed family gives them; walked without filing the family where every BandID is plain ASCII.
+// The band records, keys in the order of their first record and each key's records in document order.
 std::vector<TBandRecord> BandRecords() {
   std::vector<TBandRecord> records;
-  const auto add = [&](const QString& key, const auto& r) {
+  WalkRecords<TBandMapper>([&](const IXMLBands_Band& r, int) {
     TBandRecord& record = records.emplace_back();
-    record.key = key;
+    record.key = r.Get_BandID();  // read as its family was filed or walked by it, so it reads
     record.classGroupID = TKeptText(r, r.f_ClassGroupID);
-    record.bandID = TKeptText(r, r.f_BandID);
     record.bandNo = TKept<int>([&] { return r.Get_BandNo(); });
     record.setNo = TKept<int>([&] { return r.Get_SetNo(); });
-  };
-  bool ascii = true;
-  WalkRecords<TBandMapper>([&](const IXMLBands_Band& r, int) {
-    using R = IXMLBands_Band;
-    std::string_view key;
-    if (!ascii || !r.ReadAsciiText(R::kFields[R::f_BandID], &key)) {
-      ascii = false;
-      return;
-    }
-    const QLatin1String bytes(key.data(), qsizetype(key.size()));
-    add(!records.empty() && records.back().key == bytes ? records.back().key : QString(bytes), r);
   });
-  if (ascii) return records;
-  records.clear();
-  const auto& family = Mapper().GetBandMapper();
-  for (const QString& key : family.fKeyList)
-    for (const auto& r : family.Items(key)) add(key, r);
   return records;
 }
 
@@ -1280,7 +1234,6 @@ bool TReadTDControl::ReadBands() {
   // The class groups the bands name; all of them where a band's class group cannot be read, so that the
   // error comes where it always has.
   QSet<QString> named;
-  std::unordered_set<std::string, TBytesHash, std::equal_to<>> namedBytes;  // the same, UTF-8
   bool all = false;
   for (const TBandRecord& r : records) {
     if (r.classGroupID.Failed()) {
@@ -1289,15 +1242,11 @@ bool TReadTDControl::ReadBands() {
     }
     named.insert(r.classGroupID.Text());
   }
-  for (const QString& id : named) namedBytes.insert(id.toStdString());
   // Those class groups' roll classes and blocks, and their roll classes' codes, by GUID as their indexes
   // would give them, read in one walk each without filing the two families.
   QHash<QString, std::pair<TKeptText, TKeptText>> classGroups;
   QSet<QString> namedRollClasses;
   WalkRecords<TClassGroupMapper>([&](const IXMLClassGroups_ClassGroup& r, int) {
-    using R = IXMLClassGroups_ClassGroup;
-    std::string_view bytes;
-    if (!all && r.ReadAsciiText(R::kFields[R::f_ClassGroupID], &bytes) && !namedBytes.contains(bytes)) return;
     const QString id = r.Get_ClassGroupID();
     if (!all && !named.contains(id)) return;
     const TKeptText rollClass(r, r.f_RollClassID);
@@ -1356,11 +1305,10 @@ bool TReadTDControl::ReadBands() {
     if (placed.contains(placement)) continue;
     const int bandNo = r.bandNo.Value();
     if (bandNo != lastBandNo) {
-      bands->Add(new TBandTD(QString::number(bandNo), r.bandID.Text(), bandNo));
+      bands->Add(new TBandTD(QString::number(bandNo), key, bandNo));
       lastBandNo = bandNo;
     }
     const int setNo = r.setNo.Value();
-    r.bandID.Text();  // an unreadable BandID fails the read, as it always has
     if (!code.isEmpty() && !block.isEmpty()) bands->AddBandSet(bandNo, setNo, placedGroup(code, block));
     placed.insert(placement);
   }
@@ -1390,60 +1338,27 @@ bool TReadTDControl::ReadSameTeachers() {
   return true;
 }
 
-namespace {
-
-// The groups of the adjacent-allocation rules by their IDs' bytes, each ID's in document order, as the filed
-// group family lists them, read in one walk of it without filing it; false where an ID is not plain ASCII
-// or is empty, or a record cannot be read so.
-using TRuleGroups = std::unordered_map<std::string, std::vector<TGroupTD*>, TBytesHash, std::equal_to<>>;
-bool RuleGroupsByID(TRuleGroups* groups) {
-  bool plain = true;
-  try {
-    WalkRecords<TAdjacentAllocationGroupMapper>([&](const auto& g, int) {
-      using G = std::decay_t<decltype(g)>;
-      std::string_view id;
-      if (!plain || !g.ReadAsciiText(G::kFields[G::f_AdjacentAllocationID], &id) || id.empty()) {
-        plain = false;
-        return;
-      }
-      auto found = groups->find(id);
-      if (found == groups->end()) found = groups->emplace(std::string(id), std::vector<TGroupTD*>()).first;
-      if (TClassGroupTD* classGroup = ByGuid(ClassGroupTDList, g, g.f_GroupID))
-        if (TGroupTD* group = classGroup->GetGroup()) found->second.push_back(group);
-    });
-  } catch (const EXMLError&) {
-    return false;
-  }
-  return plain;
-}
-
-}  // namespace
-
 bool TReadTDControl::ReadAdjacentAllocations() {
   TAdjacentAllocationTDList* list = AdjacentAllocationTDList;
   if (!list) return true;
-  TRuleGroups byID;
-  const bool walked = RuleGroupsByID(&byID);
-  WalkRecords<TAdjacentAllocationMapper>([&](const IXMLAdjacentAllocations_AdjacentAllocation& r,
-                                                          int position) {
-    using R = IXMLAdjacentAllocations_AdjacentAllocation;
+  // The rules' groups by the rules' IDs, each ID's in document order; a group's class group is read only
+  // where a rule of its ID is read, so one that cannot be read fails there and nowhere else.
+  QHash<QString, std::vector<TKept<TGroupTD*>>> groupsByID;
+  WalkRecords<TAdjacentAllocationGroupMapper>([&](const IXMLAdjacentAllocationGroups_AdjacentAllocationGroup& g, int) {
+    groupsByID[g.Get_AdjacentAllocationID()].emplace_back([&]() -> TGroupTD* {
+      TClassGroupTD* classGroup = ByGuid(ClassGroupTDList, g, g.f_GroupID);
+      return classGroup ? classGroup->GetGroup() : nullptr;
+    });
+  });
+  WalkRecords<TAdjacentAllocationMapper>([&](const IXMLAdjacentAllocations_AdjacentAllocation& r, int position) {
     const QString id = r.Get_AdjacentAllocationID();
     auto* rule = new TAdjacentAllocationTD(r.Get_Name(), QString(), id, r.Get_Doubles(), r.Get_Triples(),
                                            r.Get_Quadruples(), r.Get_TwoPeriods(), r.Get_ThreePeriods(),
                                            r.Get_FourPeriods(), r.Get_MoreFourPeriods(), position, r.Get_CanExceed());
     list->Add(rule);
-    if (walked) {
-      std::string_view bytes;
-      if (!r.ReadAsciiText(R::kFields[R::f_AdjacentAllocationID], &bytes)) return;  // no such key
-      if (const auto found = byID.find(bytes); found != byID.end())
-        for (TGroupTD* group : found->second) rule->_ListGroups.Add(group);
-      return;
-    }
-    const auto* members = Mapper().GetAdjacentAllocationGroupMapper().Value(id);
-    if (!members) return;
-    for (const auto& g : *members)
-      if (TClassGroupTD* classGroup = ByGuid(ClassGroupTDList, g, g.f_GroupID))
-        if (TGroupTD* group = classGroup->GetGroup()) rule->_ListGroups.Add(group);
+    if (const auto found = groupsByID.constFind(id); found != groupsByID.cend())
+      for (const TKept<TGroupTD*>& group : *found)
+        if (group.Value()) rule->_ListGroups.Add(group.Value());
   });
   return true;
 }
@@ -1659,6 +1574,10 @@ bool TReadTDControl::ReadTimetables() {
     TTableSOList->Add(new TTTableSO(className, ByGuid(RollClassList(), r, r.f_RollClassID), period->GetDay(), period,
                                     ByGuid(TeacherList(), r, r.f_TeacherID), ByGuid(RoomList(), r, r.f_RoomID)));
   });
+  // The allocations themselves are not read here; without entries, whether there are any tells a timetable
+  // never saved by the timetable module from one with nothing allocated.
+  if (TTableSOList->IsEmpty())
+    WalkRecords<TAllocationMapper>([](const IXMLAllocations_Allocation&, int) { TTableSOList->fLinkedAllocations = true; });
   return true;
 }
 

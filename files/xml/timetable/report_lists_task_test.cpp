@@ -82,7 +82,7 @@ TEST_F(ReportListsTask, TeacherLoadsAndFileStatistics) {
   QStringList stats;
   for (int r = 1; r < Asg()->RowCount(); ++r) stats << Cell(0, r) + "=" + Cell(1, r);
   for (const char* count : {"Days=5", "Periods in Cycle=30", "Teachers=8", "Rooms=6", "Roll Classes=6", "Classes=18",
-                            "Class Names=9", "Class Periods=90", "Multi Roll Class Groups=1", "Meetings=1",
+                            "Class Names=10", "Class Periods=90", "Multi Roll Class Groups=1", "Meetings=1",
                             "Teachers at Meetings=3", "Yard Duty Areas=1", "Year Levels=3", "Meeting Loads=3.00",
                             "Yard Duty Loads=0.25", "Linked Student Files=1"})
     EXPECT_TRUE(stats.contains(count)) << count;

@@ -247,16 +247,14 @@ TEST_F(RequirementsTask, TheCreatedTeachersAndFacultiesSheetsReadBackUnchanged) 
   Choose("Teachers");
   ASSERT_EQ(S().NoRequire(), TeacherList()->Count());
   EXPECT_TRUE(S().hasItChanged());
-  // The sample's teachers have no proposed load, so each one's allocated load exceeds it.
-  for (int r = 1; r <= S().NoRequire(); ++r)
-    EXPECT_TRUE(S().Row(r).RequireRemarksMessage.startsWith("The required Max. Total Load (0.00) for " +
-                                                             T(r - 1)->NameListFormat() + " has been exceeded and is " +
-                                                             DecimalWrite(T(r - 1)->LoadFinal()) + "."))
-        << r;
-  // T4's yard duty is above its maximum of none: a further field.
-  EXPECT_TRUE(S().Row(4).RequireRemarksMessage.endsWith(" There's 1 other incorrect data field(s) with the name(s) Max. YD Ld "));
+  // The sample's teachers carry loads within their proposed loads and yard-duty maxima: every row holds.
+  for (int r = 1; r <= S().NoRequire(); ++r) {
+    EXPECT_EQ(S().Row(r).RequireResult, Achieved) << r;
+    EXPECT_EQ(S().Row(r).RequireRemarksMessage.toStdString(), "") << r;
+  }
+  // One row a member of a faculty: the eight teachers are in both.
   Choose("Faculties");
-  ASSERT_EQ(S().NoRequire(), 1);
+  ASSERT_EQ(S().NoRequire(), 16);
   EXPECT_TRUE(S().hasItChanged());
   EXPECT_EQ(Cell("Code", 1), "5.1");
   EXPECT_FALSE(PendingRequirementSheets().contains("Teachers [W2-27]"));
@@ -387,6 +385,7 @@ TEST_F(RequirementsTask, FacultyRowsFailWithTheirRemarks) {
   const QString t1 = T(0)->NameListFormat();
   const QString science = FacultyList()->Item(0)->NameListFormat();
   const QString humanities = FacultyList()->Item(1)->NameListFormat();
+  FacultyList()->Item(1)->DeleteTeacher(T(0));  // the sample's T1 is in both faculties: out of HUM here
   Test(5, {
               {{{3, ""}}, "App", DataIncorrect, "Entering Faculty codes is mandatory." + fix},
               {{{3, "sci"}}, "", DataIncorrect, "This Faculty code (sci) is not recorded." + fix},
@@ -596,14 +595,21 @@ TEST_F(RequirementsTask, TheStudentsSubjectsBlockedAndAdjacentSheetsOfTheSample)
   const struct {
     const char* sheet;
     int rows;
-  } sheets[] = {{"Students", 40}, {"Subjects", 9}, {"Blocked Classes", 1}};
+  } sheets[] = {{"Students", 40}, {"Subjects", 10}, {"Blocked Classes", 1}};
   for (const auto& c : sheets) {
     Choose(c.sheet);
     ASSERT_EQ(S().NoRequire(), c.rows) << c.sheet;
     EXPECT_TRUE(S().hasItChanged()) << c.sheet;
-    for (int r = 1; r <= c.rows; ++r) EXPECT_EQ(Cell("Result", r), "Achieved") << c.sheet << " " << r;
+    for (int r = 1; r <= c.rows; ++r)
+      if (Cell("Code", r) != "8.0010")
+        EXPECT_EQ(Cell("Result", r), "Achieved") << c.sheet << " " << r << S().Row(r).RequireRemarksMessage.toStdString();
   }
   EXPECT_EQ(Cell("Class Codes", 1), "9SCI, 9SCI");
+  // 9HIS, the options file's History, has no class group yet: its subject row says so.
+  Choose("Subjects");
+  EXPECT_EQ(Cell("Code", 10), "8.0010");
+  EXPECT_EQ(Cell("Result", 10), "Data Incorrect");
+  EXPECT_TRUE(S().Row(10).RequireRemarksMessage.contains("There are no recorded classes with this subject."));
   Choose("Adjacent Allocations");
   ASSERT_EQ(S().NoRequire(), 1);
   EXPECT_EQ(Cell("Result", 1), "Compromised");

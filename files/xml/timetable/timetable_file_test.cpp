@@ -182,14 +182,14 @@ int Allocations() {
 }
 
 TEST_F(TimetableFile, TheSampleReadsWithItsCountsAndLoadsAndNothingToSave) {
-  ASSERT_TRUE(Open(TestData("sample.tdf9")));
+  ASSERT_TRUE(Open(Copy("sample.tdf9")));
   EXPECT_EQ(DayTDList->Count(), 5);
   EXPECT_EQ(PeriodTDList->Count(), 30);
   EXPECT_EQ(TeacherTDList->Count(), 8);
   EXPECT_EQ(RoomTDList->Count(), 6);
   EXPECT_EQ(YearLevelTDList->Count(), 3);
   EXPECT_EQ(RollClassTDList->Count(), 6);
-  EXPECT_EQ(ClassNameTDList->Count(), 9);
+  EXPECT_EQ(ClassNameTDList->Count(), 10);  // 9HIS, of the linked options file, without a class group
   EXPECT_EQ(ClassGroupTDList->Count(), 18);
   EXPECT_EQ(GroupTDList->Count(), 17);
   EXPECT_EQ(Allocations(), 85);
@@ -228,7 +228,7 @@ TEST_F(TimetableFile, TheSampleReadsWithItsCountsAndLoadsAndNothingToSave) {
 }
 
 TEST_F(TimetableFile, ReadSaveReadSaveGivesTheSameFileAndTheSameModel) {
-  ASSERT_TRUE(Open(TestData("sample.tdf9")));
+  ASSERT_TRUE(Open(Copy("sample.tdf9")));
   const QString model = ModelText();
   ASSERT_TRUE(Save(Temp("first.tdf9")));
   ASSERT_TRUE(Open(Temp("first.tdf9")));
@@ -248,7 +248,7 @@ void Reverse(pugi::xml_node node) {
 }
 
 TEST_F(TimetableFile, TheOrderOfFamiliesAndOfFieldsChangesNothing) {
-  ASSERT_TRUE(Open(TestData("sample.tdf9")));
+  ASSERT_TRUE(Open(Copy("sample.tdf9")));
   const QString model = ModelText();
   pugi::xml_document document;
   ASSERT_TRUE(document.load_file(TestData("sample.tdf9").toLocal8Bit().constData()));
@@ -310,7 +310,7 @@ TEST_F(TimetableFile, ADanglingDocumentReferenceIsNotedAndTheFileOpens) {
 }
 
 TEST_F(TimetableFile, ARoomUsageRecordOfTeachersAndClassNamesKeepsBoth) {
-  ASSERT_TRUE(Open(TestData("sample.tdf9")));
+  ASSERT_TRUE(Open(Copy("sample.tdf9")));
   auto* rur = new TRURTD("Labs", "LAB", QString(), 1);
   RURTDList->Add(rur);
   rur->_ListRooms.Add(RoomTDList->Item(0));
@@ -326,7 +326,7 @@ TEST_F(TimetableFile, ARoomUsageRecordOfTeachersAndClassNamesKeepsBoth) {
 }
 
 TEST_F(TimetableFile, BandsSameTeacherSetsAdjacentAllocationsAndCompareFilesSurviveTheFile) {
-  ASSERT_TRUE(Open(TestData("sample.tdf9")));
+  ASSERT_TRUE(Open(Copy("sample.tdf9")));
   auto* band = new TBandTD("1", "{B-1}", 1);
   BandTDList->Add(band);
   for (int set = 1; set <= 2; ++set) {
@@ -365,7 +365,7 @@ TEST_F(TimetableFile, BandsSameTeacherSetsAdjacentAllocationsAndCompareFilesSurv
 }
 
 TEST_F(TimetableFile, ABandRecordOfAClassGroupPlacedBeforeOrOfAMissingBandNumberPlacesNothing) {
-  ASSERT_TRUE(Open(TestData("sample.tdf9")));
+  ASSERT_TRUE(Open(Copy("sample.tdf9")));
   TTDDataModelMapper& mapper = TDDataModelMapper();
   const QString first = G(ClassGroupTDList->Item(0)), second = G(ClassGroupTDList->Item(1));
   const auto add = [&](const QString& band, const QString& classGroup, int bandNo, int setNo) {
@@ -536,9 +536,16 @@ TEST_F(TimetableFile, SameTeacherRecordsFindTheirClassesByGuidsShortOtherThanASC
 }
 
 TEST_F(TimetableFile, AdjacentAllocationRulesTakeTheirGroupsInFileOrderWhateverTheBytesOfTheirIDs) {
-  // The second rule's groups come before and after the third's; an ID other than ASCII files the family.
-  for (const QString second : {QStringLiteral("{A-2}"), QStringLiteral("{A-\u00e9}")}) {
-    SCOPED_TRACE(second.toStdString());
+  // The second rule's groups come before and after the third's; an ID other than ASCII files the family. A
+  // group naming no rule is not read, so its class group may be unreadable. A group whose rule ID cannot be
+  // read fails the read by that element, as a key of any family does, instead of dropping it and the groups
+  // after it.
+  struct TCase {
+    QString second;
+    bool unreadableGroupKey;
+  };
+  for (const TCase& c : {TCase{"{A-2}", false}, TCase{"{A-\u00e9}", false}, TCase{"{A-2}", true}}) {
+    SCOPED_TRACE(c.second.toStdString() + (c.unreadableGroupKey ? " unreadable" : ""));
     QFile::remove(Temp("sample.tdf9"));
     const QString path = Copy("sample.tdf9");
     QString text = QString::fromUtf8(ReadBytes(path));
@@ -553,13 +560,24 @@ TEST_F(TimetableFile, AdjacentAllocationRulesTakeTheirGroupsInFileOrderWhateverT
              QStringLiteral("{0000000A-0000-4000-8000-00000000000%1}").arg(classGroup) +
              "</GroupID></AdjacentAllocationGroup>\n";
     };
+    const QString second = c.second;
     text.replace("</AdjacentAllocations>", rule(second) + rule("{A-3}") + "</AdjacentAllocations>");
-    text.replace("</AdjacentAllocationGroups>", member(second, 5) + member("{A-3}", 3) + member(second, 4) +
-                                                    "</AdjacentAllocationGroups>");
+    text.replace("</AdjacentAllocationGroups>",
+                 member(second, 5) + member("{A-3}", 3) +
+                     member(c.unreadableGroupKey ? "{A-<!-- -->2}" : second, 4) +
+                     member("{A-none}", 3).replace("</GroupID>", "<!-- -->9</GroupID>") + "</AdjacentAllocationGroups>");
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(text.toUtf8());
     file.close();
+    if (c.unreadableGroupKey) {
+      Responder().Answer(mrOk);
+      EXPECT_FALSE(Open(path));
+      EXPECT_EQ(Responder().LastText(), "An error occurred when opening " + path +
+                                            "\rElement \"AdjacentAllocationID\" does not contain a single text node.")
+          << Responder().LastText().toStdString();
+      continue;
+    }
     ASSERT_TRUE(Open(path));
     QStringList rules;
     for (const TAdjacentAllocationTD* r : AdjacentAllocationTDList->Records()) {
@@ -572,7 +590,7 @@ TEST_F(TimetableFile, AdjacentAllocationRulesTakeTheirGroupsInFileOrderWhateverT
 }
 
 TEST_F(TimetableFile, LessonsReadByTypeAndTheStudentCopyIsKeptOnlyWhileAFileIsLinked) {
-  ASSERT_TRUE(Open(TestData("sample.tdf9")));
+  ASSERT_TRUE(Open(Copy("sample.tdf9")));
   const auto lessons = [] {
     int n = 0;
     for (TStudentTD* st : StudentTDList->Records()) n += int(st->GetListClasses().size());
@@ -629,12 +647,12 @@ TEST_F(TimetableFile, StudentsOfTheFileCopyLeaveClassesTheyNoLongerQualifyFor) {
   EXPECT_NE(TSaveTDControl::IfSave(), TTDSaveState::NoChanges);  // the students changed
 
   // The sample as it is: nothing to take out, nothing to save.
-  ASSERT_TRUE(Open(TestData("sample.tdf9")));
+  ASSERT_TRUE(Open(Copy("sample.tdf9")));
   EXPECT_EQ(TSaveTDControl::IfSave(), TTDSaveState::NoChanges);
 }
 
 TEST_F(TimetableFile, TheSaverAnswersTheSaveTest) {
-  ASSERT_TRUE(Open(TestData("sample.tdf9")));
+  ASSERT_TRUE(Open(Copy("sample.tdf9")));
   const TTimetableSavePredicates& file = TimetableSavePredicates();
   EXPECT_FALSE(file.IfSaveMeetingAllocations());
   TMeetingTD* meeting = MeetingTDList->Item(0);
@@ -671,7 +689,7 @@ TEST_F(TimetableFile, ChangesAreSeenAndASaveToTheOwnFileClearsThem) {
 }
 
 TEST_F(TimetableFile, IfSaveAnswersNotReadyAndCountsAFailedComparisonAsAChange) {
-  ASSERT_TRUE(Open(TestData("sample.tdf9")));
+  ASSERT_TRUE(Open(Copy("sample.tdf9")));
   const auto& classGroups = TDDataModelMapper().GetClassGroupMapper();
   const auto item = classGroups.Items(classGroups.fKeyList.first());
   item.WriteText(IXMLClassGroups_ClassGroup::kFields[IXMLClassGroups_ClassGroup::f_Load], "heavy");
@@ -705,7 +723,7 @@ TEST_F(TimetableFile, ANewFileOpensWithItsSettingsAndNothingToSave) {
 }
 
 TEST_F(TimetableFile, AnEditAtAPeriodNoLongerAllocatedGoesAtTheNextSave) {
-  ASSERT_TRUE(Open(TestData("sample.tdf9")));
+  ASSERT_TRUE(Open(Copy("sample.tdf9")));
   TClassTD* edited = nullptr;
   for (TClassGroupTD* cg : ClassGroupTDList->Records())
     for (TClassTD* c : cg->ListClasses())
@@ -820,7 +838,7 @@ TEST_F(TimetableFile, ASettingTheLoadedDocumentLacksCountsAsAChange) {
   } cases[] = {{"LoadMinutes", true}, {"TimetableNotice", true}, {"DateModified", true}, {"LoadMinutes", false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.element);
-    ASSERT_TRUE(Open(TestData("sample.tdf9")));
+    ASSERT_TRUE(Open(Copy("sample.tdf9")));
     EXPECT_FALSE(TSaveTDControl::IfSaveSettings());
     const TXMLElement settings = TDDataModelMapper().GetTimetableDevelopmentDataModel().Get_Settings().Node();
     if (c.remove)

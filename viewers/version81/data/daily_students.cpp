@@ -97,9 +97,15 @@ QString TStdntAttChG::FindStudentAttendanceChange(const QString& StdntCode, cons
 void TStdntAttChG::AddStudentsAttendanceChanges(TAdvStringGrid& sg, QList<int>& NoInCol) const {
   if (fRecs.isEmpty() || sg.ColCount() < 2) return;
   if (NoInCol.size() < sg.ColCount()) NoInCol.resize(sg.ColCount());
+  // A column is one lesson of today, its period heading in row 4: a student arrives in the lessons of the
+  // change's period only, as the students of the day's lessons are placed by period.
+  const int today = DyG->CurrentDay();
   for (int c = 1; c < sg.ColCount(); ++c) {
     for (const TRec& rec : fRecs) {
       if (sg.Cells(c, 0) != rec.RollClassCodeNew + ' ' + rec.ClassCodeNew) continue;
+      if (rec.Period > 0 && sg.Cells(c, 4).compare(PrdG->FindTTPeriodHeadingToday(today, rec.Period),
+                                                   Qt::CaseInsensitive) != 0)
+        continue;
       const QString text = StdntG->FindListNameFromNumber(StdntG->FindNumberFromName(rec.Code, false), true) + " (new)";
       bool listed = false;
       for (int r = 0; r < sg.RowCount() && !listed; ++r) listed = sg.Cells(c, r).compare(text, Qt::CaseInsensitive) == 0;

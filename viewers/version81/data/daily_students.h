@@ -60,7 +60,9 @@ public:
   int NoRecords() const { return int(fRecs.size()); }
   QString FindStudentAttendanceChange(const QString& StdntCode, const QString& RCNormal,
                                       const QString& ClssNmNormal, int PrdNo) const;
-  // NoInCol[c]: how many students column c lists already (from row 5 down).
+  // The students who come to a lesson of today's class lists by a change of its period (of every lesson of
+  // the class when the change has no period number). NoInCol[c]: how many students column c lists already
+  // (from row 5 down).
   void AddStudentsAttendanceChanges(TAdvStringGrid& sg, QList<int>& NoInCol) const;
   TRec Rec(int No) const { return No >= 1 && No <= NoRecords() ? fRecs.at(No - 1) : TRec(); }
 

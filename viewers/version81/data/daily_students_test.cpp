@@ -58,20 +58,44 @@ TEST_F(DailyStudents, RoomActivitiesAndAttendanceChangesKeepOnlyKnownItems) {
   EXPECT_THROW(RmCAG->ReadNActivity({"h", "Band,1,ABC"}), TReadError);
 }
 
-TEST_F(DailyStudents, ArrivalsJoinTheClassListColumnsOfTheirNewClass) {
+TEST_F(DailyStudents, ArrivalsJoinTheClassListColumnsOfTheirNewClassAtTheChangesPeriod) {
+  // S3 comes to 7A MAT7 in periods 1 and 2, S2 in period 3; a change with no period number counts for every
+  // lesson of the class.
   StdntAttChG->ReadNStudCh({"h", "x,d,1,7B,ENG7,7A,MAT7,R1,ABC,S3", "x,d,3,7A,ENG7,7A,MAT7,R1,ABC,S2",
-                            "x,d,2,7B,ENG7,7A,MAT7,R1,ABC,S3"});
+                            "x,d,2,7B,ENG7,7A,MAT7,R1,ABC,S3", "x,d,?,7B,ENG7,7B,ENG7,R1,ABC,S1"});
+  // One column a lesson of today: (class, period, students listed before).
+  struct TLesson {
+    QString key;
+    int period;
+    QStringList before, after;
+  };
+  const QList<TLesson> lessons = {
+      {"7A MAT7", 1, {"Ann Lee / S1"}, {"Ann Lee / S1", "Cat Oz / S3 (new)"}},
+      {"7A MAT7", 2, {}, {"Cat Oz / S3 (new)"}},
+      {"7A MAT7", 3, {}, {"Ben Ng / S2 (new)"}},
+      {"7A MAT7", 4, {}, {}},
+      {"7B ENG7", 1, {}, {"Ann Lee / S1 (new)"}},
+      {"7B ENG7", 4, {}, {"Ann Lee / S1 (new)"}},
+  };
   TAdvStringGrid lists;
-  fixture::SetGridSize(lists, 3, 10);
-  lists.SetCells(1, 0, "7A MAT7");
-  lists.SetCells(2, 0, "7B ENG7");
-  lists.SetCells(1, 5, "Ann Lee / S1");
-  QList<int> noInCol{0, 1, 0};
+  fixture::SetGridSize(lists, int(lessons.size()) + 1, 7);
+  QList<int> noInCol(lists.ColCount(), 0);
+  for (int c = 1; c <= lessons.size(); ++c) {
+    const TLesson& lesson = lessons.at(c - 1);
+    lists.SetCells(c, 0, lesson.key);
+    lists.SetCells(c, 4, PrdG->FindTTPeriodHeadingToday(DyG->CurrentDay(), lesson.period));
+    for (const QString& student : lesson.before) lists.SetCells(c, 5 + noInCol[c]++, student);
+  }
   StdntAttChG->AddStudentsAttendanceChanges(lists, noInCol);
-  EXPECT_EQ(noInCol, (QList<int>{0, 3, 0}));
-  EXPECT_EQ(fixture::Column(lists, 1).mid(5, 4),
-            (QStringList{"Ann Lee / S1", "Cat Oz / S3 (new)", "Ben Ng / S2 (new)", ""}));
-  EXPECT_EQ(lists.Cells(2, 5), QString());
+  for (int c = 1; c <= lessons.size(); ++c) {
+    const TLesson& lesson = lessons.at(c - 1);
+    SCOPED_TRACE(QString("%1, period %2").arg(lesson.key).arg(lesson.period).toStdString());
+    EXPECT_EQ(noInCol[c], lesson.after.size());
+    QStringList listed;
+    for (int r = 5; r < lists.RowCount(); ++r)
+      if (!lists.Cells(c, r).isEmpty()) listed << lists.Cells(c, r);
+    EXPECT_EQ(listed, lesson.after);
+  }
 }
 
 TEST_F(DailyStudents, NoPublishedFileFeedsTheAbsences) {

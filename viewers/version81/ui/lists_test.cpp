@@ -7,6 +7,7 @@
 #include "viewers/version81/corvelle_test_fixture.h"
 #include "viewers/version81/data/classes_activities_bulletins.h"
 #include "viewers/version81/data/daily_changes.h"
+#include "viewers/version81/data/daily_students.h"
 #include "viewers/version81/data/students.h"
 #include "viewers/version81/data/teachers_rooms_classes.h"
 #include "viewers/version81/ui/class_lists.h"
@@ -145,6 +146,8 @@ TEST_F(Lists, WholeTimetableListsOfRoomsClassesAndRollClasses) {
 
 TEST_F(Lists, ATeachersClassListsOfTheDayOneColumnPerLesson) {
   TchrG->SetTheNumber(1);
+  // Mia comes to 7A MAT7 in period 3, which the class has again in period 4.
+  StdntAttChG->ReadNStudCh({"h", "Mia Smith,03/04/2024,3,7B,ENG7,7A,MAT7,R1,ABC,S003"});
   Build(TTaskQV::TeacherCLD, ListTeacherClassListsToday);
   EXPECT_EQ(grid.Rows(0).mid(1), (QStringList{"7B MAT7", "7B MAT7", "7A MAT7", "7A MAT7"}));
   EXPECT_EQ(grid.Rows(4), (QStringList{"Period", "Period 1", "Period 2", "Period 3", "Period 4"}));
@@ -153,11 +156,11 @@ TEST_F(Lists, ATeachersClassListsOfTheDayOneColumnPerLesson) {
   const QString zoe = StdntG->FindListNameFromNumber(1, true);
   const QString mia = StdntG->FindListNameFromNumber(3, true);
   EXPECT_EQ(Column(grid, 1, 5), (QStringList{mia}));
-  // Period 3: both at the excursion. Mia's attendance change brings her into 7A MAT7 as a new student, below
-  // the rows the class had.
+  // Period 3: both at the excursion. Mia's attendance change of period 3 brings her into that lesson of 7A MAT7
+  // as a new student, below the rows the class had, and into no other lesson of the class.
   EXPECT_EQ(Column(grid, 3, 5),
             (QStringList{liam + " (Activity: Excursion)", mia + " (new)", zoe + " (Activity: Excursion)"}));
-  EXPECT_EQ(Column(grid, 4, 5), (QStringList{liam, mia + " (new)", zoe}));
+  EXPECT_EQ(Column(grid, 4, 5), (QStringList{liam, zoe}));
   EXPECT_EQ(Column(grid, 0, 5), (QStringList{"1", "2", "3"}));
   EXPECT_EQ(grid.FixedRows(), 5);
 }

@@ -1,0 +1,177 @@
+// The sample files as shipped, as a new user meets them: the timetable with its linked options file beside
+// it, staffed within its teachers' limits and holding the timetable its save writes; the daily file's
+// records on lessons the timetable has.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+
+#include <pugixml.hpp>
+
+#include "core/messages.h"
+
+#include "daily/model/room_status_do.h"
+#include "daily/model/teacher_availability_do.h"
+#include "daily/model/teacher_do.h"
+#include "daily/model/teacher_statistics_do.h"
+#include "daily/file/teacher_statistics_load.h"
+#include "files/xml/daily/daily_mapper.h"
+#include "files/xml/daily/sample_daily_fixture_test.h"
+#include "files/xml/timetable/sample_task_fixture_test.h"
+#include "platform/modal_service.h"
+#include "testing/scripted_responder.h"
+#include "timetable/model/class_group_td.h"
+#include "timetable/model/class_td.h"
+#include "timetable/model/group_td.h"
+#include "timetable/model/methods_lookups_td.h"
+#include "timetable/model/period_td.h"
+#include "timetable/model/period_yard_duty_session_td.h"
+#include "timetable/model/roll_class_td.h"
+#include "timetable/model/room_td.h"
+#include "timetable/model/student_file_td.h"
+#include "timetable/model/student_td.h"
+#include "timetable/model/teacher_td.h"
+#include "timetable/staffing/auto_staff_tables.h"
+#include "daily/model/period_yard_duty_session_do.h"
+#include "timetable/model/group_list_td.h"
+#include "ui/grid/second_form.h"
+
+namespace {
+
+QByteArray Bytes(const QString& APath) {
+  QFile file(APath);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The "Timetable" records of a timetable file, each as its fields but the record's own identity, sorted.
+QStringList TimetableRecords(const QString& APath) {
+  pugi::xml_document document;
+  if (!document.load_file(APath.toLocal8Bit().constData())) return {QStringLiteral("unreadable")};
+  QStringList records;
+  for (pugi::xml_node item : document.document_element().child("Timetables").children("Timetable")) {
+    QStringList fields;
+    for (pugi::xml_node field : item.children())
+      if (QLatin1String(field.name()) != QLatin1String("TimetableID"))
+        fields << QString::fromUtf8(field.name()) + "=" + QString::fromUtf8(field.child_value());
+    records << fields.join(' ');
+  }
+  records.sort();
+  return records;
+}
+
+// The sample timetable opened where it is shipped: its linked options file beside it.
+class ShippedTimetable : public TSampleTaskTest {
+protected:
+  void SetUp() override {
+    TSampleTaskTest::SetUp();
+    const QString options = QFileInfo(fFile).dir().filePath("Options 2026.sof9");
+    ASSERT_TRUE(QFile::copy(SourceTreeFile("testdata/timetable/Options 2026.sof9"), options));
+    QFile::setPermissions(options, QFile::ReadOwner | QFile::WriteOwner);
+    slNotesClear();
+    ASSERT_TRUE(Open());
+  }
+};
+
+TEST_F(ShippedTimetable, TheLinkedOptionsFileIsTheOptionsSampleAndItsStudentsCount) {
+  EXPECT_EQ(Bytes(SourceTreeFile("testdata/timetable/Options 2026.sof9")),
+            Bytes(SourceTreeFile("testdata/options/sample.sof9")));
+  ASSERT_EQ(StudentFileTDList->Count(), 1);
+  EXPECT_TRUE(StudentFileTDList->Item(0)->fFilePresent);
+  EXPECT_EQ(StudentFileTDList->LinkedStudentFilesStr(), "Students: 60 (Files: 1)");
+  // Their classes can be changed: every student comes from the file present.
+  for (TStudentTD* st : StudentTDList->Records()) EXPECT_TRUE(st->fFilePresent) << st->GetCode().toStdString();
+  EXPECT_TRUE(slNotes == nullptr || slNotes->isEmpty()) << slNotes->join('\n').toStdString();
+  // Its settings are the linked file's: the student spare-field caption read from it is the one stored.
+  EXPECT_FALSE(TSaveTDControl::IfSaveSettings());
+}
+
+TEST_F(ShippedTimetable, NoTeacherExceedsALimitAndTheTimetableIsTheOneItsSaveWrites) {
+  for (TTeacherTD* t : TeacherTDList->Records()) EXPECT_GT(t->GetLoadProposed(), 0) << t->GetCode().toStdString();
+  EXPECT_FALSE(TeacherTDList->IfLimitsExceeded());
+  const QStringList shipped = TimetableRecords(SourceTreeFile("testdata/timetable/sample.tdf9"));
+  EXPECT_EQ(shipped.size(), 90);
+  const QString saved = TestEnvironment::NewTempFolder() + "/saved.tdf9";
+  Project->fFileTD = saved;
+  ASSERT_TRUE(TSaveTDControl::SaveData(saved));
+  EXPECT_EQ(TimetableRecords(saved).join('\n').toStdString(), shipped.join('\n').toStdString());
+}
+
+TEST_F(ShippedTimetable, AutoStaffStaffsTheSampleWithinItsFaculties) {
+  ModalService::SetResponder(&Responder());
+  TSecondDisplaySet second;
+  Show(TPRollClassAllocations);
+  QStringList messages;
+  int forms = 0, proposed = 0;
+  const auto answer = [&](const TModalRequest& r) {
+    TModalReply reply;
+    if (r.kind == TModalRequest::Kind::Form && r.form == SecondF) {
+      ++forms;
+      for (TClassTD* c : *ClassList()) proposed += ProposedTeacherNo(c->GetClassNo()) > 0;
+      SecondF->done(mrOk);
+      reply.modalResult = mrOk;
+    } else if (r.kind == TModalRequest::Kind::Form) {
+      reply.modalResult = mrCancel;
+    } else {
+      messages << r.text;
+      // Remove the teachers of the faculties' classes, leave the yard duty, accept the staffing.
+      reply.modalResult = r.text.contains("yard duties") ? mrNo : mrYes;
+    }
+    return reply;
+  };
+  for (int k = 0; k < 20; ++k) Responder().AnswerWith(answer);
+  Click("AutoStaff");
+  Responder().Reset();
+  EXPECT_EQ(forms, 1) << messages.join(" | ").toStdString();
+  EXPECT_GT(proposed, 0);
+  for (const QString& text : messages) {
+    EXPECT_FALSE(text.startsWith("The faculty ")) << text.toStdString();
+    EXPECT_FALSE(text.contains("is excessive")) << text.toStdString();
+  }
+  for (TClassTD* c : *ClassList()) EXPECT_NE(c->GetTeacher(), nullptr) << c->GetClassNo();
+  EXPECT_FALSE(TeacherTDList->IfLimitsExceeded());
+}
+
+// The sample daily file: Tuesday 6 January's records lie on 7A's lessons of that day.
+class ShippedDaily : public TSampleDailyTest {
+protected:
+  static TPeriodYardDutySessionTD* Period(int ANumber) {
+    for (TPeriodYardDutySessionTD* e : *PeriodYardDutySessionList())
+      if (!e->GetYardDutySession() && e->GetPeriod()->GetPeriodNo() == ANumber && e->Day() == CalDO->ActiveDay())
+        return e;
+    return nullptr;
+  }
+};
+
+TEST_F(ShippedDaily, SixJanuaryCreditsTheCancelledLessonAndMovesTheOtherAndT6ReachesItsLimit) {
+  CalDO->AddRemoveCycleStartDate(true, Day(1, 5));
+  ReloadTeacherStatistics(DODataModelMapper());
+  // Monday 5 January: T6's replacements reach its cycle limit of 1.00.
+  TTeacherDO* t6 = AsTeacherDO(TeacherList()->ItemFromCode("T6"));
+  ASSERT_NE(t6, nullptr);
+  EXPECT_EQ(t6->GetCycleLimit(), 100);
+  EXPECT_TRUE(t6->IfCycleLimitReached());
+
+  Responder().Answer(mrOk);  // the day's reminder
+  ASSERT_TRUE(SetDateData(false, Day(1, 6)));
+  TRollClassTD* roll = RollClassList()->ItemFromCode("7A");
+  TClassTD* english = ClassObjFromRollClassAndClassCode(roll, "7ENG");
+  TClassTD* maths = ClassObjFromRollClassAndClassCode(roll, "7MAT");
+  ASSERT_TRUE(english && maths);
+  // 7ENG at period 4: cancelled, with T1's credit for it.
+  ASSERT_NE(Period(4), nullptr);
+  EXPECT_TRUE(IsClassOnThisPeriod(english, Period(4)->GetPeriod()));
+  EXPECT_EQ(RoomForTheDay(english, Period(4)), nullptr);
+  EXPECT_NE(RoomForTheDay(english, Period(4), true), nullptr);
+  TTeacherStatistics& stats = *TeacherStatistics();
+  ASSERT_NE(stats.Teacher("T1"), nullptr);
+  ASSERT_NE(stats.Teacher("T1")->DateOf(Day(1, 6)), nullptr);
+  EXPECT_EQ(stats.Teacher("T1")->DateOf(Day(1, 6))->TaskCount(TTaskType::Cancellation), 1);
+  // 7MAT at period 3: in room R5 for the day.
+  ASSERT_NE(Period(3), nullptr);
+  EXPECT_TRUE(IsClassOnThisPeriod(maths, Period(3)->GetPeriod()));
+  ASSERT_NE(RoomForTheDay(maths, Period(3)), nullptr);
+  EXPECT_EQ(RoomForTheDay(maths, Period(3))->GetCode(), "R5");
+  EXPECT_NE(RoomStatusOf(RoomForTheDay(maths, Period(3)), Period(3)), nullptr);
+}
+
+}  // namespace
