@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/progress.h"
 #include "platform/modal_service.h"
 #include "testing/scripted_responder.h"
 #include "testing/timetable_school_builder.h"
@@ -239,23 +240,44 @@ TEST_F(SecondGenerationClose, SearchingAgainFromTheBestStatePlacesMore) {
 
 // A run, and a call of the three-phase mode, ends at the run's time limit, saying so and what is left,
 // with nothing it placed breaking a rule.
-void ExpectTheCallEndsAtItsTimeLimit(bool phases, const QStringList& AMessages) {
+// The progress form of a run, with its Cancel pressed from the start.
+class TPressedCancel : public TProgress {
+public:
+  void PBarSetUp(const QString&, const QString&, int) override {}
+  void PBarSetUpCancel(const QString&, const QString&, int, bool) override { ++cancelSetUps; }
+  void PBarPosUp() override {}
+  void PBarPosition(int) override {}
+  bool Responsecancel() override { return true; }
+  void Close() override {}
+  int cancelSetUps = 0;
+};
+
+// A run or three-phase call cut short by its time limit or by Cancel says which, with the periods left,
+// and keeps a state that breaks no rule.
+void ExpectTheCallStopsShort(bool phases, bool cancelled, const QStringList& AMessages) {
   school_builder::MakePlantedSchool({5, 6, 8, 6, 20, 12, 2, 2, 2, 4, 6, 2});
   ASSERT_TRUE(AnalysisTablesSetUp(false, false));
   AllocationsSetup();
   AutoPrepareV91(false);
-  RunSeconds = 1e-6;
+  TPressedCancel progress;
+  if (cancelled) InstallProgress(&progress);
+  RunSeconds = cancelled ? 30 : 1e-6;
   if (phases) AutoStartTrial();
   else AutoStartV91();
   RunSeconds = 0;
+  InstallProgress(nullptr);
   ASSERT_GT(SumPeriodsLeft, 0);
   ASSERT_EQ(AMessages.size(), 1);
-  EXPECT_TRUE(AMessages.first().contains("time limit")) << AMessages.first().toStdString();
+  const QString reason = cancelled ? "Auto Allocate was cancelled; the best allocations found are kept" : "time limit";
+  EXPECT_TRUE(AMessages.first().contains(reason)) << AMessages.first().toStdString();
   EXPECT_TRUE(AMessages.first().contains(QString::number(SumPeriodsLeft) + " group periods")) << AMessages.first().toStdString();
+  if (cancelled) EXPECT_GE(progress.cancelSetUps, 1) << "the progress form offers Cancel";
   EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
 }
 
-TEST_F(SecondGenerationClose, AThreePhaseCallEndsAtItsTimeLimitSayingSo) { ExpectTheCallEndsAtItsTimeLimit(true, fMessages); }
-TEST_F(SecondGenerationClose, ARunEndsAtItsTimeLimitSayingSo) { ExpectTheCallEndsAtItsTimeLimit(false, fMessages); }
+TEST_F(SecondGenerationClose, AThreePhaseCallEndsAtItsTimeLimitSayingSo) { ExpectTheCallStopsShort(true, false, fMessages); }
+TEST_F(SecondGenerationClose, ARunEndsAtItsTimeLimitSayingSo) { ExpectTheCallStopsShort(false, false, fMessages); }
+TEST_F(SecondGenerationClose, CancelStopsAThreePhaseCallSayingSo) { ExpectTheCallStopsShort(true, true, fMessages); }
+TEST_F(SecondGenerationClose, CancelStopsARunSayingSo) { ExpectTheCallStopsShort(false, true, fMessages); }
 
 }  // namespace

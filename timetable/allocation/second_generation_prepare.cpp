@@ -255,7 +255,7 @@ void Prepare(bool Locked) {
   FeasibilityValue = 0;
   NoInfeasibilities = 0;
   ClearLastChance();
-  PrepareForTopRCAllocations([] { return RunOutOfTime(); });
+  PrepareForTopRCAllocations([] { return RunMustStop(); });
   sumPeriodsLow = SumPeriodsLeft + 1;
 }
 

@@ -25,13 +25,36 @@ double RunSeconds = 60;
 
 namespace {
 std::chrono::steady_clock::time_point gRunBegan = std::chrono::steady_clock::now();
-}  // namespace
+std::chrono::steady_clock::time_point gCancelPolled;
+bool gCancelled = false;
 
-void RunBegins() { gRunBegan = std::chrono::steady_clock::now(); }
-
-bool RunOutOfTime() {
+bool OutOfTime() {
   return RunSeconds > 0 &&
          std::chrono::steady_clock::now() - gRunBegan >= std::chrono::duration<double>(RunSeconds);
+}
+}  // namespace
+
+void RunBegins() {
+  gRunBegan = std::chrono::steady_clock::now();
+  gCancelPolled = {};
+  gCancelled = false;
+}
+
+// Polled a few times a second, which also keeps the progress form painted.
+bool RunCancelled() {
+  if (gCancelled) return true;
+  const auto now = std::chrono::steady_clock::now();
+  if (now - gCancelPolled < std::chrono::milliseconds(100)) return false;
+  gCancelPolled = now;
+  gCancelled = Progress().Responsecancel();
+  return gCancelled;
+}
+
+bool RunMustStop() { return RunCancelled() || OutOfTime(); }
+
+QString StoppedText() {
+  return RunCancelled() ? QStringLiteral("Auto Allocate was cancelled; the best allocations found are kept")
+                        : "Auto Allocate stopped at its time limit of " + QString::number(int(RunSeconds)) + " seconds";
 }
 
 namespace {
@@ -126,19 +149,19 @@ int SearchAgain() {
   using Clock = std::chrono::steady_clock;
   const Clock::time_point end =
       gRunBegan + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(RunSeconds));
-  if (SumPeriodsLeft == 0 || RunSeconds <= 0 || Clock::now() >= end) return 0;
+  if (SumPeriodsLeft == 0 || RunSeconds <= 0 || Clock::now() >= end || RunCancelled()) return 0;
   std::mt19937 random(20261228u);
   Settle();
   SaveIfBest();
-  Progress().PBarSetUpModal(StartCaption(),
+  Progress().PBarSetUpCancel(StartCaption(),
                             "Please Wait... searching again from the best state for up to " +
                                 QString::number(int(std::chrono::duration<double>(end - Clock::now()).count() + 0.5)) +
                                 " seconds",
-                            sumPeriodsOrig);
+                            sumPeriodsOrig, true);
   int attempts = 0;
-  SearchDeadline = [end] { return Clock::now() >= end; };
+  SearchDeadline = [end] { return RunCancelled() || Clock::now() >= end; };
   ChoiceShuffle = &random;
-  while (SumPeriodsLeft > 0 && Clock::now() < end) {
+  while (SumPeriodsLeft > 0 && Clock::now() < end && !RunCancelled()) {
     ++attempts;
     if (sumPeriodsLow < SumPeriodsLeft && reCoup(false, possibleAABkupBest)) Settle();
     const std::vector<bool> chosen = InTheWay(random, attempts);

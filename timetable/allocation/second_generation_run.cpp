@@ -74,20 +74,20 @@ void AutoStartV91() {
   }
   const int cells = AllocatedCells();
   RunGuarded([cells] {
-    Progress().PBarSetUpModal(StartCaption(), "Please Wait...", sumPeriodsOrig);
+    Progress().PBarSetUpCancel(StartCaption(), "Please Wait...", sumPeriodsOrig, true);
     AutoTrial = 0;
     AddClass = true;
     const int start = SumPeriodsLeft;
     const Array2DByte before = PossibleAA;
     CreatePossibleMABkup();
     // The designed search ends at the run's time limit too.
-    SearchDeadline = [] { return RunOutOfTime(); };
+    SearchDeadline = [] { return RunMustStop(); };
     FinishAutoAllocations();
     SearchDeadline = nullptr;
-    const bool cut = SumPeriodsLeft > 0 && RunOutOfTime();
+    const bool cut = SumPeriodsLeft > 0 && RunMustStop();
     SearchAgain();
     CloseRun(start, before, nullptr,
-             cut ? "Auto Allocate stopped at its time limit of " + QString::number(int(RunSeconds)) + " seconds" : QString());
+             cut ? StoppedText() : QString());
     RestoreFromPossibleMABkup();
     Statistics.periodsPlaced = AllocatedCells() - cells;
   });

@@ -56,7 +56,7 @@ const TReasonClass kClasses[] = {{9, {64, 512, 1024, 4096, 8192, 16384, 32768}},
 class TTrial {
 public:
   void Run() {
-    Progress().PBarSetUpModal(StartCaption(), "Please Wait...", SumPeriodsLeft);
+    Progress().PBarSetUpCancel(StartCaption(), "Please Wait...", SumPeriodsLeft, true);
     MltNo = SnglNo = HeldTwice = 0;
     const Array2DByte before = PossibleAA;
     Forced = Array2DBooleanSetLength({}, NoGroupsTD() + NoMeetingsTD(), NoPeriodsTD());
@@ -69,7 +69,7 @@ public:
     const int origSumPer = SumPeriodsLeft, cells = AllocatedCells();
     AddClass = true;
     // The passes end at the run's time limit, as the search again does.
-    SearchDeadline = [] { return RunOutOfTime(); };
+    SearchDeadline = [] { return RunMustStop(); };
     for (;;) {
       const int OldSumPer = SumPeriodsLeft;
       do {
@@ -81,8 +81,8 @@ public:
       if (AutoTrial != 3 && FeasibilityValue > 0) breakConstraint();
       OldCountNo = SumPeriodsLeft == OldSumPer ? OldCountNo + 1 : 0;
       if (AutoTrial == 3 || AutoTrial == 4 || getStage() != AutoTrial) break;
-      if (RunOutOfTime()) {
-        notes = JoinSentences(notes, "Auto Allocate stopped at its time limit of " + QString::number(int(RunSeconds)) + " seconds");
+      if (RunMustStop()) {
+        notes = JoinSentences(notes, StoppedText());
         break;
       }
       if (OldCountNo >= 6) {
@@ -257,7 +257,7 @@ private:
     for (int g = 1; g <= rows; ++g)
       for (int p = 1; p <= P; ++p) {
         if (!At(Forced, g, p) || !IsAllocatedCode(At(PossibleAA, g, p)) || !Removable(g, p)) continue;
-        if (RunOutOfTime()) return;
+        if (RunMustStop()) return;
         const int twice = ResourcesHeldTwice(g, p);
         // A state the analysis already finds infeasible asks only for a period open to the row.
         FeasibilityValue = 0;
@@ -266,7 +266,7 @@ private:
         DeAllocateGroup(g, p);
         Settle();
         bool moved = false;
-        for (int q = 1; q <= P && !moved && !RunOutOfTime(); ++q) {
+        for (int q = 1; q <= P && !moved && !RunMustStop(); ++q) {
           if (q == p || At(PossibleAA, g, q) != 1 || ResourcesHeldTwice(g, q) > 0) continue;
           AllocateGroup(autoA, 0, q, g);
           Settle();
