@@ -471,7 +471,8 @@ bool TReadTDControl::ReadData(const QString& filePath, bool newFile) {
     }
     if (TeacherTDList) TeacherTDList->UpdateAllLoadValues();
     ResetListsTDChanges();
-    if (studentsChanged && StudentTDList) StudentTDList->SetChanged(true);
+    // What was read or removed is saved; a copy the file already keeps as read is no change.
+    if (studentsChanged && StudentTDList && TSaveTDControl::IfSaveStudentCopy()) StudentTDList->SetChanged(true);
     slNotesShow(true);
     slNotesClear();
     return chain.Ok();

@@ -592,48 +592,67 @@ bool SaveStudentFiles() {
 // The copy of the students and their lessons is kept only while a student file is linked.
 bool StudentCopyKept() { return StudentFileTDList && !StudentFileTDList->IsEmpty(); }
 
+// A student's fields as the Students family keeps them.
+using TStudentField = std::pair<IXMLStudents_Student::TField, QString>;
+QList<TStudentField> StudentFields(const TStudentTD* s) {
+  using R = IXMLStudents_Student;
+  return {{R::f_Code, Clean(s->GetCode())},
+          {R::f_FirstName, Clean(s->fFirstName)},
+          {R::f_PreferredName, Clean(s->fPreferredName)},
+          {R::f_MiddleName, Clean(s->fMiddleName)},
+          {R::f_FamilyName, Clean(s->fFamilyName)},
+          {R::f_Gender, Clean(s->fGender)},
+          {R::f_Email, Clean(s->fEmail)},
+          {R::f_House, Clean(TStudentSet::NameOf(s->fHouseSet))},
+          {R::f_RollClass, Clean(TStudentSet::NameOf(s->fRollClassSet))},
+          {R::f_YearLevel, Clean(TStudentSet::NameOf(s->fYearLevelSet))},
+          {R::f_HomeGroup, Clean(TStudentSet::NameOf(s->fHomeGroupSet))},
+          {R::f_WCSet, Clean(TStudentSet::NameOf(s->fWebChoicesSet))},
+          {R::f_BOSCode, Clean(s->fBOSCode)},
+          {R::f_SpareField1, Clean(TStudentSet::NameOf(s->fSpareField1))},
+          {R::f_SpareField2, Clean(TStudentSet::NameOf(s->fSpareField2))},
+          {R::f_SpareField3, Clean(TStudentSet::NameOf(s->fSpareField3))}};
+}
+
+// A student's lessons as the StudentLessons family keeps them: lesson type, class code, roll class code;
+// one for each roll class and class name.
+struct TStudentLessonRow {
+  QString type, classCode, rollClassCode;
+  bool operator==(const TStudentLessonRow&) const = default;
+};
+QList<TStudentLessonRow> StudentLessonRows(TStudentTD* s) {
+  QList<TStudentLessonRow> rows;
+  QSet<QString> written;
+  for (TClassTD* c : s->GetListClasses()) {
+    const TClassNameTD* name = c->GetClassName();
+    if (!name) continue;
+    const QString rollClass = TBaseName::CodeOf(c->GetClassGroup() ? c->GetClassGroup()->fRollClass : nullptr);
+    if (written.contains(rollClass + QLatin1Char('#') + name->GetCode())) continue;
+    written.insert(rollClass + QLatin1Char('#') + name->GetCode());
+    rows.append({s->ClassType(c), name->GetCode(), rollClass});
+  }
+  return rows;
+}
+
 bool SaveStudents() {
   if (!StudentCopyKept()) return true;
   for (TStudentTD* s : RecordsOf(StudentTDList)) {
     const auto item = Target().AddStudent(s->GetGuid());
-    item.Set_Code(Clean(s->GetCode()));
-    item.Set_FirstName(Clean(s->fFirstName));
-    item.Set_PreferredName(Clean(s->fPreferredName));
-    item.Set_MiddleName(Clean(s->fMiddleName));
-    item.Set_FamilyName(Clean(s->fFamilyName));
-    item.Set_Gender(Clean(s->fGender));
-    item.Set_Email(Clean(s->fEmail));
-    item.Set_House(Clean(TStudentSet::NameOf(s->fHouseSet)));
-    item.Set_RollClass(Clean(TStudentSet::NameOf(s->fRollClassSet)));
-    item.Set_YearLevel(Clean(TStudentSet::NameOf(s->fYearLevelSet)));
-    item.Set_HomeGroup(Clean(TStudentSet::NameOf(s->fHomeGroupSet)));
-    item.Set_WCSet(Clean(TStudentSet::NameOf(s->fWebChoicesSet)));
-    item.Set_BOSCode(Clean(s->fBOSCode));
-    item.Set_SpareField1(Clean(TStudentSet::NameOf(s->fSpareField1)));
-    item.Set_SpareField2(Clean(TStudentSet::NameOf(s->fSpareField2)));
-    item.Set_SpareField3(Clean(TStudentSet::NameOf(s->fSpareField3)));
+    for (const auto& [field, value] : StudentFields(s)) item.WriteText(IXMLStudents_Student::kFields[field], value);
   }
   return true;
 }
 
 bool SaveStudentLessons() {
   if (!StudentCopyKept()) return true;
-  for (TStudentTD* s : RecordsOf(StudentTDList)) {
-    QSet<QString> written;
-    for (TClassTD* c : s->GetListClasses()) {
-      const TClassNameTD* name = c->GetClassName();
-      if (!name) continue;
-      const QString rollClass = TBaseName::CodeOf(c->GetClassGroup() ? c->GetClassGroup()->fRollClass : nullptr);
-      const QString pair = rollClass + QLatin1Char('#') + name->GetCode();
-      if (written.contains(pair)) continue;
-      written.insert(pair);
+  for (TStudentTD* s : RecordsOf(StudentTDList))
+    for (const TStudentLessonRow& row : StudentLessonRows(s)) {
       const auto item = Target().AddStudentLesson(s->GetGuid());
       item.Set_CourseID(QString());
-      item.Set_LessonType(s->ClassType(c));
-      item.Set_ClassCode(name->GetCode());
-      item.Set_RollClassCode(rollClass);
+      item.Set_LessonType(row.type);
+      item.Set_ClassCode(row.classCode);
+      item.Set_RollClassCode(row.rollClassCode);
     }
-  }
   return true;
 }
 
@@ -878,6 +897,31 @@ bool TSaveTDControl::IfSaveCourses() {
         return true;
     }
   return false;
+}
+
+bool TSaveTDControl::IfSaveStudentCopy() {
+  if (!StudentCopyKept()) return false;
+  const auto& students = Loaded().GetStudentMapper();
+  if (students.Count() != StudentTDList->Count()) return true;
+  const auto& lessons = Loaded().GetStudentLessonMapper();
+  int lessonCount = 0;
+  lessons.ForEachList([&](const auto& list) { lessonCount += list.Count(); });
+  int written = 0;
+  for (TStudentTD* s : RecordsOf(StudentTDList)) {
+    const IXMLStudents_Student item = students.Value(s->GetGuid());
+    if (item.IsNull()) return true;
+    for (const auto& [field, value] : StudentFields(s))
+      if (item.ReadText(IXMLStudents_Student::kFields[field]) != value) return true;
+    const QList<TStudentLessonRow> rows = StudentLessonRows(s);
+    written += int(rows.size());
+    const auto* kept = lessons.Value(s->GetGuid());
+    if ((kept ? kept->Count() : 0) != int(rows.size())) return true;
+    for (int i = 0; i < rows.size(); ++i) {
+      const auto& r = kept->Items(i);
+      if (TStudentLessonRow{r.Get_LessonType(), r.Get_ClassCode(), r.Get_RollClassCode()} != rows[i]) return true;
+    }
+  }
+  return written != lessonCount;
 }
 
 bool TSaveTDControl::IfSaveCompareFiles() {

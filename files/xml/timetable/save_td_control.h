@@ -27,6 +27,8 @@ public:
   static bool IfSaveSettings();
   static bool IfSaveClassGroups();
   static bool IfSaveCourses();
+  // The students and their lessons differ from the copy the loaded file keeps of the linked files'.
+  static bool IfSaveStudentCopy();
   static bool IfSaveCompareFiles();
   static bool IfSaveYardDuties();
   static bool IfSaveMeetingAllocations();

@@ -85,6 +85,19 @@ TEST_F(ShippedTimetable, TheLinkedOptionsFileIsTheOptionsSampleAndItsStudentsCou
   EXPECT_FALSE(TSaveTDControl::IfSaveSettings());
 }
 
+// Once saved, the file keeps the students its linked file gives: it opens again unchanged, and a student's
+// class change is still a change. (The shipped copy is older than the linked file's students, so the first
+// opening updates it.)
+TEST_F(ShippedTimetable, OnceSavedItOpensUnchangedAndAStudentsClassChangeIsAChange) {
+  ASSERT_TRUE(SaveAndReopen());
+  EXPECT_EQ(TSaveTDControl::IfSave(), TTDSaveState::NoChanges);
+  EXPECT_FALSE(TSaveTDControl::IfSaveStudentCopy());
+  TStudentTD* student = StudentTDList->Item(0);
+  ASSERT_FALSE(student->GetListClasses().isEmpty());
+  student->RemoveClass(student->GetListClasses().first());
+  EXPECT_TRUE(TSaveTDControl::IfSaveStudentCopy());
+}
+
 TEST_F(ShippedTimetable, NoTeacherExceedsALimitAndTheTimetableIsTheOneItsSaveWrites) {
   for (TTeacherTD* t : TeacherTDList->Records()) EXPECT_GT(t->GetLoadProposed(), 0) << t->GetCode().toStdString();
   EXPECT_FALSE(TeacherTDList->IfLimitsExceeded());
