@@ -18,3 +18,12 @@ TProgress* gProgress = nullptr;
 TProgress& Progress() { return gProgress ? *gProgress : gNoProgress; }
 
 void InstallProgress(TProgress* AProgress) { gProgress = AProgress; }
+
+bool TCancelPoll::Pressed() {
+  if (fPressed) return true;
+  const auto now = std::chrono::steady_clock::now();
+  if (fAsked != std::chrono::steady_clock::time_point{} && now - fAsked < std::chrono::milliseconds(100)) return false;
+  fAsked = now;
+  fPressed = Progress().Responsecancel();
+  return fPressed;
+}

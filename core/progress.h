@@ -3,6 +3,7 @@
 // and a number of steps, stepped on or set to a position, and finished. The progress form is installed at
 // start-up; until then the progress shows nowhere.
 #include <QString>
+#include <chrono>
 
 class TProgress {
 public:
@@ -32,3 +33,19 @@ public:
 TProgress& Progress();
 // Not owned; null leaves none installed.
 void InstallProgress(TProgress* AProgress);
+
+// Cancel on the installed progress as long work polls it: asked at most every 100 ms (each ask lets the
+// window messages through and keeps the form painted), and kept once pressed until Reset.
+class TCancelPoll {
+public:
+  void Reset() {
+    fPressed = false;
+    fAsked = {};
+  }
+  bool Pressed();                                  // asks the progress when due
+  bool WasPressed() const { return fPressed; }     // without asking
+
+private:
+  bool fPressed = false;
+  std::chrono::steady_clock::time_point fAsked{};
+};

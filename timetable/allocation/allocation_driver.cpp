@@ -42,9 +42,8 @@ QElapsedTimer gClock;  // since the run started; invalid outside a run
 bool TimeLeft() { return RunSeconds <= 0 || !gClock.isValid() || gClock.elapsed() < qint64(RunSeconds * 1000); }
 
 bool gDesignedSearch = false;  // the first search of a run, which the time limit does not cut
-bool gCancelled = false;       // Cancel was pressed during the run
+TCancelPoll gCancel;           // Cancel on the run's progress form
 int gShownLeft = -1;           // the periods left the progress caption shows; -1 while nothing is shown
-QElapsedTimer gPolled;         // since Cancel was last polled
 
 QString LeftCaption(int ALeft) {
   return "Automatic Allocate ... " + QString::number(ALeft) + " group periods left to allocate ";
@@ -57,14 +56,8 @@ void ShowLeft(int ALeft) {
   Progress().PBarCaption(LeftCaption(ALeft));
 }
 
-// Cancel on the progress form was pressed; polled a few times a second, which also keeps the form painted.
-bool Cancelled() {
-  if (gCancelled || !gClock.isValid()) return gCancelled;
-  if (gPolled.isValid() && gPolled.elapsed() < 100) return false;
-  gPolled.start();
-  gCancelled = Progress().Responsecancel();
-  return gCancelled;
-}
+// Cancel on the progress form was pressed (asked only during a run).
+bool Cancelled() { return gClock.isValid() ? gCancel.Pressed() : gCancel.WasPressed(); }
 
 // The search may go on: not cancelled, and within the limit unless it is the designed search.
 bool GoOn() { return !Cancelled() && (gDesignedSearch || TimeLeft()); }
@@ -440,9 +433,9 @@ TOutcome Search(int AStart) {
   }
   TOutcome outcome;
   outcome.timeLimit = !gDesignedSearch && !TimeLeft();
-  outcome.cancelled = gCancelled;
+  outcome.cancelled = gCancel.WasPressed();
   // A round cancelled halfway is taken back.
-  if (gCancelled && FeasibilityValue == 0) RemoveAllocations();
+  if (gCancel.WasPressed() && FeasibilityValue == 0) RemoveAllocations();
   if (FeasibilityValue != 0) {
     outcome.advice = SuggestionsText(SumPeriodsLeft == AStart);
     if (nonAllocate.size() > 1) outcome.obstacle = RowsOfNote(nonAllocate[1]);
@@ -587,8 +580,7 @@ void AutoStart() {
   gStartLeft = PeriodsLeft();
   const Array2DByte before = PossibleAA;
   gClock.start();
-  gCancelled = false;
-  gPolled.invalidate();
+  gCancel.Reset();
   gDesignedSearch = true;
   gShownLeft = gStartLeft;
   Progress().PBarSetUpCancel(LeftCaption(gStartLeft), "Please Wait...", std::max(1, int(RunSeconds)));
@@ -615,7 +607,7 @@ void AutoStart() {
     gDesignedSearch = false;
     ShowLeft(best.left);
     RetryFromBest(best, start);
-    best.cancelled = gCancelled;
+    best.cancelled = gCancel.WasPressed();
     if (best.left == 0) text = "All the periods of the groups and meetings have been allocated.";
     else text = StoppedText(best, PeriodsLeft() == gStartLeft);
   } catch (const std::exception&) {

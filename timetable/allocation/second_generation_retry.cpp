@@ -25,8 +25,7 @@ double RunSeconds = 60;
 
 namespace {
 std::chrono::steady_clock::time_point gRunBegan = std::chrono::steady_clock::now();
-std::chrono::steady_clock::time_point gCancelPolled;
-bool gCancelled = false;
+TCancelPoll gCancel;  // Cancel on the run's progress form
 
 bool OutOfTime() {
   return RunSeconds > 0 &&
@@ -36,19 +35,10 @@ bool OutOfTime() {
 
 void RunBegins() {
   gRunBegan = std::chrono::steady_clock::now();
-  gCancelPolled = {};
-  gCancelled = false;
+  gCancel.Reset();
 }
 
-// Polled a few times a second, which also keeps the progress form painted.
-bool RunCancelled() {
-  if (gCancelled) return true;
-  const auto now = std::chrono::steady_clock::now();
-  if (now - gCancelPolled < std::chrono::milliseconds(100)) return false;
-  gCancelPolled = now;
-  gCancelled = Progress().Responsecancel();
-  return gCancelled;
-}
+bool RunCancelled() { return gCancel.Pressed(); }
 
 bool RunMustStop() { return RunCancelled() || OutOfTime(); }
 

@@ -254,7 +254,6 @@ void Build(TIndex& index, TSnapshot snapshot) {
   index.at.clear();
   index.built = true;
   index.usable = false;
-
   index.snapshot = std::move(snapshot);
   ++index.builds;
   const TPeriodTDList* periods = PeriodList();
