@@ -38,6 +38,8 @@ struct TConflictCountTablesSO {
   std::vector<TSetOfByte> possibleForStdnt;
   Array1DInteger preferenceOption, prefNoTotals, lineTotals;
   Array1DSetOfByte lineNoPrefsOnSet;
+  // Whether a count may have marked students or clashes since the engine's tables were last cleared.
+  bool marked = true;
 };
 
 namespace {
@@ -56,7 +58,7 @@ void Zeroed(Array1DInteger& a, int Dim) { a.assign(std::size_t(qMax(Dim + 2, 0))
 class TConflictCountSO {
 public:
   TConflictCountSO(TConflictSO& AEngine, TConflictCountTablesSO& ATables, TOptionSbSO* AOptnSb, int ALineNo)
-      : e(AEngine), optnSb(AOptnSb), o(NoOf(AOptnSb)), LineNo(ALineNo), fOptnSbLinesOnSet(ATables.optnSbLinesOnSet),
+      : e(AEngine), fTables(ATables), optnSb(AOptnSb), o(NoOf(AOptnSb)), LineNo(ALineNo), fOptnSbLinesOnSet(ATables.optnSbLinesOnSet),
         NoConflictsForEachOptionClass(ATables.noConflictsForEachOptionClass), fOptions(ATables.options),
         fOptionsFrom(ATables.optionsFrom), StdntConflict(ATables.counted), fAnswerRows(ATables.answerRows),
         fLinesNumbers(ATables.linesNumbers),
@@ -70,6 +72,7 @@ public:
 
 private:
   TConflictSO& e;
+  TConflictCountTablesSO& fTables;
   TOptionSbSO* optnSb;
   int o;
   int LineNo;
@@ -333,6 +336,7 @@ bool TConflictCountSO::NotSomeJoinsForOptnSbNo() const {
 void TConflictCountSO::AddToNoConflicts(int s, int L) {
   ++NoConflicts;
   if (mode == 0 || mode == 5) {
+    fTables.marked = true;
     At(e.fStdntLineConflict, s, L) = true;
     if (fClashOptionNo > 0 && fClashOptionNo < int(e.NoConflictsWithOptnSbNoAndLineNoSuppList.size()) &&
         L < int(e.NoConflictsWithOptnSbNoAndLineNoSuppList[std::size_t(fClashOptionNo)].size()))
@@ -359,13 +363,21 @@ bool TConflictCountSO::Run() {
   const int tableLines = qMax(NoGridLines, Proposed());
   // 2, 3.
   fOptnSbLinesOnSet.assign(std::size_t(N + 2), TSetOfByte());
-  // The per-student table is cleared in place: a count runs many times on one grid.
-  const auto cleared = [](Array2DBoolean& a, int rows, int columns) {
-    a.resize(std::size_t(rows + 2));
-    for (Array1DBoolean& row : a) row.assign(std::size_t(columns + 2), false);
+  // The per-student marks and the clash counts are cleared in place, and only when a count since the last
+  // clearing marked some or their sizes differ: most counts (those of the searches) mark nothing.
+  const auto sized = [](const auto& a, int rows, int columns) {
+    if (a.size() != std::size_t(rows + 2)) return false;
+    for (const auto& row : a)
+      if (row.size() != std::size_t(columns + 2)) return false;
+    return true;
   };
-  cleared(e.fStdntLineConflict, students, qMax(U, C));
-  Zeroed(e.NoConflictsWithOptnSbNoAndLineNoSuppList, N, C);
+  if (fTables.marked || !sized(e.fStdntLineConflict, students, qMax(U, C)) ||
+      !sized(e.NoConflictsWithOptnSbNoAndLineNoSuppList, N, C)) {
+    e.fStdntLineConflict.resize(std::size_t(students + 2));
+    for (Array1DBoolean& row : e.fStdntLineConflict) row.assign(std::size_t(qMax(U, C) + 2), false);
+    Zeroed(e.NoConflictsWithOptnSbNoAndLineNoSuppList, N, C);
+    fTables.marked = false;
+  }
   if (int(e.NoOptions2BAssigned.size()) < students + 2) {
     e.NoOptions2BAssigned = Array1DIntegerSetLength(e.NoOptions2BAssigned, students);
     for (int s = 1; s <= students; ++s) At(e.NoOptions2BAssigned, s) = StudentSOObj(s)->NoOptionsToBeAssigned();
@@ -539,9 +551,11 @@ bool TConflictCountSO::Run() {
         if (At(e.fNoConflictsLinesCompare, L) < students + 1 && At(e.fNoConflictsLinesCompare, L) >= 0)
           At(e.NoConflictsInLine, L) = At(e.fNoConflictsLinesCompare, L);
     }
-  // 14.
-  if (!ninePointOneSO) {
+  // 14. (Within a run of counts on one grid in one mode the codes come out the same each time: the first
+  // count works them out and the others keep them.)
+  if (!ninePointOneSO && e.fKeepCodes != TConflictSO::TKeepCodesSO::Kept) {
     e.SetPossibleValuesForAllOptnSb();
+    if (e.fKeepCodes == TConflictSO::TKeepCodesSO::FirstCount) e.fKeepCodes = TConflictSO::TKeepCodesSO::Kept;
     if (mode == 5 && LineNo > 0) AmendPossibleValuesOptnSbWithLineJoins();
   }
   return result;

@@ -130,6 +130,10 @@ private:
   void PutSameOn(TOptionGrSO* AOptnGr, int LnNo);
 
   int fMaxNoLines = 0;
+  // While the optimisation counts every option on one grid: the first count works out the codes it ends
+  // with, the others keep them.
+  enum class TKeepCodesSO { No, FirstCount, Kept };
+  TKeepCodesSO fKeepCodes = TKeepCodesSO::No;
   // The student line test's answers, kept between counts with what they were worked out from.
   std::shared_ptr<TStudentAnswersSO> fStudentAnswers;
   // A count's working tables, kept for the next count.
