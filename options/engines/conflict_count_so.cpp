@@ -2,6 +2,7 @@
 // of the counted option stood there; and the comparison of an option's lines.
 #include <QtGlobal>
 #include <algorithm>
+#include <array>
 #include <climits>
 
 #include "options/engines/conflict_so.h"
@@ -20,10 +21,16 @@ struct TStudentAnswerSO {
   int inputs = 0;
   // The options, then the numbers of their lines, then the answers per line.
   std::vector<int> table;
+  // Once every line's answer is known: the lines on which the student is in conflict.
+  bool allLines = false;
+  TSetOfByte conflicts;
 };
+constexpr std::size_t kKeptInputs = 2;
 struct TStudentAnswersSO {
   int options = 0, students = 0;
-  std::vector<TStudentAnswerSO> entries;  // option o, student s at o * (students + 2) + s
+  // Option o, student s at o * (students + 2) + s: the answers to the last two sets of inputs, the more
+  // recent first (a move the optimisation tries and reverts brings the earlier set back).
+  std::vector<std::array<TStudentAnswerSO, kKeptInputs>> entries;
   // Per option, every set of lines it has stood on, numbered from 1 in the order met.
   std::vector<std::vector<TSetOfByte>> lineSets;
 };
@@ -34,6 +41,7 @@ struct TConflictCountTablesSO {
   Array2DInteger noConflictsForEachOptionClass;
   std::vector<int> options, optionsFrom, counted;
   std::vector<int*> answerRows;
+  std::vector<TSetOfByte> conflictLines;
   std::vector<int> linesNumbers;
   std::vector<TSetOfByte> possibleForStdnt;
   Array1DInteger preferenceOption, prefNoTotals, lineTotals;
@@ -61,7 +69,7 @@ public:
       : e(AEngine), fTables(ATables), optnSb(AOptnSb), o(NoOf(AOptnSb)), LineNo(ALineNo), fOptnSbLinesOnSet(ATables.optnSbLinesOnSet),
         NoConflictsForEachOptionClass(ATables.noConflictsForEachOptionClass), fOptions(ATables.options),
         fOptionsFrom(ATables.optionsFrom), StdntConflict(ATables.counted), fAnswerRows(ATables.answerRows),
-        fLinesNumbers(ATables.linesNumbers),
+        fLinesNumbers(ATables.linesNumbers), fConflictLines(ATables.conflictLines),
         PossibleForStdnt(ATables.possibleForStdnt), PreferenceOption(ATables.preferenceOption),
         PossibleForStdntPrefNoTotals(ATables.prefNoTotals), PossibleForStdntLineTotals(ATables.lineTotals),
         LineNoPrefsOnSet(ATables.lineNoPrefsOnSet) {}
@@ -97,7 +105,14 @@ private:
   TStudentAnswersSO* fAnswers = nullptr;
   std::vector<int*>& fAnswerRows;
   std::vector<int>& fLinesNumbers;
-  int* AnswersOf(int s);  // per line, the entry checked first
+  TStudentAnswerSO& EntryOf(int s);  // checked against this count's inputs
+  int* AnswersOf(int s) {
+    return EntryOf(s).table.data() + 2 * (fOptionsFrom[std::size_t(s) + 1] - fOptionsFrom[std::size_t(s)]);
+  }
+  // Per student counted, the lines on which the test finds a conflict (every line asked).
+  void ConflictLinesOfStudents();
+  std::vector<TSetOfByte>& fConflictLines;
+  bool fConflictLinesKnown = false;
   void NumberLines(int N);
   int LinesNumber(int opt) const {
     return opt > 0 && std::size_t(opt) < fLinesNumbers.size() ? fLinesNumbers[std::size_t(opt)] : 0;
@@ -167,14 +182,21 @@ void TConflictCountSO::NumberLines(int N) {
   }
 }
 
-int* TConflictCountSO::AnswersOf(int s) {
-  TStudentAnswerSO& entry = fAnswers->entries[std::size_t(o) * std::size_t(students + 2) + std::size_t(s)];
+TStudentAnswerSO& TConflictCountSO::EntryOf(int s) {
+  std::array<TStudentAnswerSO, kKeptInputs>& kept = fAnswers->entries[std::size_t(o) * std::size_t(students + 2) + std::size_t(s)];
   const int from = fOptionsFrom[std::size_t(s)], n = fOptionsFrom[std::size_t(s) + 1] - from;
   const int* options = fOptions.data() + from;
-  bool same = entry.gridLines == NoGridLines && entry.inputs == n;
-  for (int i = 0; i < n && same; ++i)
-    same = entry.table[std::size_t(i)] == options[i] && entry.table[std::size_t(n + i)] == LinesNumber(options[i]);
-  if (!same) {
+  const auto same = [&](const TStudentAnswerSO& entry) {
+    bool equal = entry.gridLines == NoGridLines && entry.inputs == n;
+    for (int i = 0; i < n && equal; ++i)
+      equal = entry.table[std::size_t(i)] == options[i] && entry.table[std::size_t(n + i)] == LinesNumber(options[i]);
+    return equal;
+  };
+  std::size_t found = 0;
+  while (found + 1 < kept.size() && !same(kept[found])) ++found;
+  std::rotate(kept.begin(), kept.begin() + std::ptrdiff_t(found), kept.begin() + std::ptrdiff_t(found) + 1);
+  TStudentAnswerSO& entry = kept[0];
+  if (!same(entry)) {
     entry.gridLines = NoGridLines;
     entry.inputs = n;
     entry.table.resize(std::size_t(2 * n + NoGridLines + 1));
@@ -183,8 +205,29 @@ int* TConflictCountSO::AnswersOf(int s) {
       entry.table[std::size_t(n + i)] = LinesNumber(options[i]);
     }
     std::fill(entry.table.begin() + 2 * n, entry.table.end(), kUnknown);
+    entry.allLines = false;
   }
-  return entry.table.data() + 2 * n;
+  return entry;
+}
+
+void TConflictCountSO::ConflictLinesOfStudents() {
+  fConflictLinesKnown = true;
+  fConflictLines.resize(StdntConflict.size());
+  for (std::size_t i = 0; i < StdntConflict.size(); ++i) {
+    const int s = StdntConflict[i];
+    TStudentAnswerSO& entry = EntryOf(s);
+    if (!entry.allLines) {
+      int* answers = fAnswerRows[std::size_t(s)] = AnswersOf(s);
+      entry.conflicts.reset();
+      for (int L = 1; L <= NoGridLines && L <= 255; ++L) {
+        int& answer = answers[L];
+        if (answer == kUnknown) answer = SetPossibleValuesForStdnt(L, o, s) ? fClashOptionNo : kNoConflict;
+        if (answer != kNoConflict) entry.conflicts.set(std::size_t(L));
+      }
+      entry.allLines = true;
+    }
+    fConflictLines[i] = entry.conflicts;
+  }
 }
 
 bool TConflictCountSO::Conflicting(int B, int s) {
@@ -421,7 +464,7 @@ bool TConflictCountSO::Run() {
   if (fAnswers && (fAnswers->options != N || fAnswers->students != students)) {
     fAnswers->options = N;
     fAnswers->students = students;
-    fAnswers->entries.assign(std::size_t(N + 2) * std::size_t(students + 2), TStudentAnswerSO());
+    fAnswers->entries.assign(std::size_t(N + 2) * std::size_t(students + 2), {});
   }
   fAnswerRows.assign(std::size_t(students + 2), nullptr);
   for (int L = 1; L <= NoGridLines && L <= 255; ++L) fGridLines.set(std::size_t(L));
@@ -496,11 +539,25 @@ bool TConflictCountSO::Run() {
     }
     // d, e.
     const bool counting = NotSomeJoinsForOptnSbNo();
+    // Lifting classes in turn asks every student about every line, and marks nothing: so each student's
+    // conflict lines are found once, and a line counts the students in conflict there and on every
+    // line the option keeps.
+    const bool byLines = mode == 2 && fAnswers && NoGridLines <= 255;
+    std::array<int, 256> lineCounts{};
+    if (counting && byLines) {
+      if (!fConflictLinesKnown) ConflictLinesOfStudents();
+      for (const TSetOfByte& lines : fConflictLines) {
+        if ((lines & fLinesOptnSbOn) != fLinesOptnSbOn) continue;
+        const TSetOfByte counts = lines & ~fLinesOptnSbOn;
+        for (std::size_t L = counts._Find_first(); L < counts.size(); L = counts._Find_next(L)) ++lineCounts[L];
+      }
+    }
     for (int L = 1; L <= NoGridLines; ++L) {
       NoConflicts = 0;
       const bool counted = (At(e.NoConflictsInLine, L) >= 0 || mode == 2 || mode == 5) &&
                            !fLinesOptnSbOn.test(std::size_t(L));
-      if (counting && counted)
+      if (counting && counted && byLines) NoConflicts = lineCounts[std::size_t(L)];
+      else if (counting && counted)
         for (const int s : StdntConflict) {
           if (!Conflicting(L, s)) continue;
           bool conflict = true;
