@@ -33,6 +33,17 @@ struct TStudentAnswersSO {
   std::vector<std::array<TStudentAnswerSO, kKeptInputs>> entries;
   // Per option, every set of lines it has stood on, numbered from 1 in the order met.
   std::vector<std::vector<TSetOfByte>> lineSets;
+  // Per option, from its last count that found every student's conflict lines: those lines (per student
+  // counted, in order), with the numbers of every option's lines then, the grid's lines and the frozen
+  // nominations they were found under. A later count under the same nominations works out again only
+  // the students with an option whose lines have changed since.
+  struct TConflictLinesSO {
+    quint64 frozen = 0;
+    int gridLines = -1;
+    std::vector<int> linesNumbers;
+    std::vector<TSetOfByte> lines;
+  };
+  std::vector<TConflictLinesSO> conflictLines;
 };
 
 // The tables of a count, kept between counts so that a count allocates nothing once the sizes are reached.
@@ -41,7 +52,7 @@ struct TConflictCountTablesSO {
   Array2DInteger noConflictsForEachOptionClass;
   std::vector<int> options, optionsFrom, counted;
   std::vector<int*> answerRows;
-  std::vector<TSetOfByte> conflictLines;
+  std::vector<char> changedOptions;
   std::vector<int> linesNumbers;
   std::vector<TSetOfByte> possibleForStdnt;
   Array1DInteger preferenceOption, prefNoTotals, lineTotals;
@@ -67,9 +78,9 @@ class TConflictCountSO {
 public:
   TConflictCountSO(TConflictSO& AEngine, TConflictCountTablesSO& ATables, TOptionSbSO* AOptnSb, int ALineNo)
       : e(AEngine), fTables(ATables), optnSb(AOptnSb), o(NoOf(AOptnSb)), LineNo(ALineNo), fOptnSbLinesOnSet(ATables.optnSbLinesOnSet),
-        NoConflictsForEachOptionClass(ATables.noConflictsForEachOptionClass), fOptions(ATables.options),
-        fOptionsFrom(ATables.optionsFrom), StdntConflict(ATables.counted), fAnswerRows(ATables.answerRows),
-        fLinesNumbers(ATables.linesNumbers), fConflictLines(ATables.conflictLines),
+        NoConflictsForEachOptionClass(ATables.noConflictsForEachOptionClass), fOptionsBuilt(ATables.options),
+        fOptionsFromBuilt(ATables.optionsFrom), StdntConflict(ATables.counted), fAnswerRows(ATables.answerRows),
+        fLinesNumbers(ATables.linesNumbers), fChangedOptions(ATables.changedOptions),
         PossibleForStdnt(ATables.possibleForStdnt), PreferenceOption(ATables.preferenceOption),
         PossibleForStdntPrefNoTotals(ATables.prefNoTotals), PossibleForStdntLineTotals(ATables.lineTotals),
         LineNoPrefsOnSet(ATables.lineNoPrefsOnSet) {}
@@ -95,9 +106,12 @@ private:
   TSetOfByte fGridLines;  // lines 1 to NoGridLines
   Array2DInteger& NoConflictsForEachOptionClass;
   // Per student, the options of the preferences that count (the first NoOptions2BAssigned), in order:
-  // those of student s stand from fOptionsFrom[s] to fOptionsFrom[s + 1] in fOptions.
-  std::vector<int>& fOptions;
-  std::vector<int>& fOptionsFrom;
+  // those of student s stand from fOptionsFrom[s] to fOptionsFrom[s + 1] in fOptions. Built for the count
+  // unless the nominations are frozen, which hold them.
+  std::vector<int>& fOptionsBuilt;
+  std::vector<int>& fOptionsFromBuilt;
+  const int* fOptions = nullptr;
+  const int* fOptionsFrom = nullptr;
   std::vector<int>& StdntConflict;  // the students who need the option, in order
   // The answers of the test (kUnknown until asked), and per student its answers once its entry was
   // checked against this count's inputs.
@@ -110,9 +124,9 @@ private:
     return EntryOf(s).table.data() + 2 * (fOptionsFrom[std::size_t(s) + 1] - fOptionsFrom[std::size_t(s)]);
   }
   // Per student counted, the lines on which the test finds a conflict (every line asked).
-  void ConflictLinesOfStudents();
-  std::vector<TSetOfByte>& fConflictLines;
-  bool fConflictLinesKnown = false;
+  const std::vector<TSetOfByte>& ConflictLinesOfStudents();
+  std::vector<char>& fChangedOptions;  // per option: its lines differ from those the kept lines were found on
+  const std::vector<TSetOfByte>* fConflictLines = nullptr;
   void NumberLines(int N);
   int LinesNumber(int opt) const {
     return opt > 0 && std::size_t(opt) < fLinesNumbers.size() ? fLinesNumbers[std::size_t(opt)] : 0;
@@ -185,7 +199,7 @@ void TConflictCountSO::NumberLines(int N) {
 TStudentAnswerSO& TConflictCountSO::EntryOf(int s) {
   std::array<TStudentAnswerSO, kKeptInputs>& kept = fAnswers->entries[std::size_t(o) * std::size_t(students + 2) + std::size_t(s)];
   const int from = fOptionsFrom[std::size_t(s)], n = fOptionsFrom[std::size_t(s) + 1] - from;
-  const int* options = fOptions.data() + from;
+  const int* options = fOptions + from;
   const auto same = [&](const TStudentAnswerSO& entry) {
     bool equal = entry.gridLines == NoGridLines && entry.inputs == n;
     for (int i = 0; i < n && equal; ++i)
@@ -210,11 +224,31 @@ TStudentAnswerSO& TConflictCountSO::EntryOf(int s) {
   return entry;
 }
 
-void TConflictCountSO::ConflictLinesOfStudents() {
-  fConflictLinesKnown = true;
-  fConflictLines.resize(StdntConflict.size());
+const std::vector<TSetOfByte>& TConflictCountSO::ConflictLinesOfStudents() {
+  if (fAnswers->conflictLines.size() < std::size_t(o + 1)) fAnswers->conflictLines.resize(std::size_t(o + 1));
+  TStudentAnswersSO::TConflictLinesSO& kept = fAnswers->conflictLines[std::size_t(o)];
+  const quint64 frozen = e.fFrozen ? e.fFrozen->Generation() : 0;
+  // Under the same frozen nominations the same students are counted with the same options.
+  const bool same = frozen != 0 && kept.frozen == frozen && kept.gridLines == NoGridLines &&
+                    kept.lines.size() == StdntConflict.size() && kept.linesNumbers.size() == fLinesNumbers.size();
+  fChangedOptions.assign(fLinesNumbers.size(), char(!same));
+  if (same)
+    for (std::size_t x = 0; x < fLinesNumbers.size(); ++x)
+      fChangedOptions[x] = char(int(x) != o && kept.linesNumbers[x] != fLinesNumbers[x]);
+  kept.frozen = frozen;
+  kept.gridLines = NoGridLines;
+  kept.linesNumbers = fLinesNumbers;
+  kept.lines.resize(StdntConflict.size());
   for (std::size_t i = 0; i < StdntConflict.size(); ++i) {
     const int s = StdntConflict[i];
+    if (same) {
+      bool moved = false;
+      for (int k = fOptionsFrom[std::size_t(s)]; k < fOptionsFrom[std::size_t(s) + 1] && !moved; ++k) {
+        const int x = fOptions[k];
+        moved = x >= 0 && std::size_t(x) < fChangedOptions.size() ? bool(fChangedOptions[std::size_t(x)]) : true;
+      }
+      if (!moved) continue;
+    }
     TStudentAnswerSO& entry = EntryOf(s);
     if (!entry.allLines) {
       int* answers = fAnswerRows[std::size_t(s)] = AnswersOf(s);
@@ -226,8 +260,9 @@ void TConflictCountSO::ConflictLinesOfStudents() {
       }
       entry.allLines = true;
     }
-    fConflictLines[i] = entry.conflicts;
+    kept.lines[i] = entry.conflicts;
   }
+  return kept.lines;
 }
 
 bool TConflictCountSO::Conflicting(int B, int s) {
@@ -242,7 +277,7 @@ bool TConflictCountSO::Conflicting(int B, int s) {
 }
 
 bool TConflictCountSO::SetPossibleValuesForStdnt(int B, int OptnSbNo, int StdntNo) {
-  const int* options = fOptions.data() + fOptionsFrom[std::size_t(StdntNo)];
+  const int* options = fOptions + fOptionsFrom[std::size_t(StdntNo)];
   // 1, 2.
   NoPrefs = fOptionsFrom[std::size_t(StdntNo) + 1] - fOptionsFrom[std::size_t(StdntNo)];
   for (int p = 1; p <= NoPrefs; ++p) {
@@ -427,38 +462,34 @@ bool TConflictCountSO::Run() {
   }
   // Who is counted, and the options of the preferences that count for each.
   StdntConflict.clear();
-  fOptions.clear();
-  fOptionsFrom.assign(std::size_t(students + 2), 0);
   int maxPrefs = 0;
   static const std::vector<int> nobody;
-  const std::vector<int>* nominating = nullptr;
   const TNominationsFrozenSO* frozen = e.fFrozen;
-  if (frozen && o >= 1) nominating = o < int(frozen->fLists.size()) ? &frozen->fLists[std::size_t(o)] : &nobody;
-  int next = 1;  // students before it have their start in fOptions
-  const auto count = [&](int s) {
-    for (; next <= s; ++next) fOptionsFrom[std::size_t(next)] = int(fOptions.size());
-    StdntConflict.push_back(s);
-    if (frozen && std::size_t(s) + 1 < frozen->fPreferencesFrom.size()) {
-      const int from = frozen->fPreferencesFrom[std::size_t(s)], to = frozen->fPreferencesFrom[std::size_t(s) + 1];
-      const int counted = qMin(At(e.NoOptions2BAssigned, s), to - from);
-      fOptions.insert(fOptions.end(), frozen->fPreferenceOptions.begin() + from,
-                      frozen->fPreferenceOptions.begin() + from + qMax(counted, 0));
-      maxPrefs = qMax(maxPrefs, counted);
-      return;
-    }
-    const TOwnedList<TPreferenceSO>& prefs = StudentSOObj(s)->ListPreferencesSO();
-    const int counted = qMin(At(e.NoOptions2BAssigned, s), prefs.Count());
-    for (int p = 1; p <= counted; ++p) fOptions.push_back(NoOf(prefs.Items(p - 1)->fOptionSb));
-    maxPrefs = qMax(maxPrefs, counted);
-  };
-  if (nominating) {
-    for (int s : *nominating)
-      if (s <= students) count(s);
+  if (frozen && o >= 1 && frozen->CountedFor(e.NoOptions2BAssigned, students)) {
+    const std::vector<int>& nominating = o < int(frozen->fLists.size()) ? frozen->fLists[std::size_t(o)] : nobody;
+    fOptions = frozen->fCountedOptions.data();
+    fOptionsFrom = frozen->fCountedFrom.data();
+    for (int s : nominating)
+      if (s <= students) {
+        StdntConflict.push_back(s);
+        maxPrefs = qMax(maxPrefs, fOptionsFrom[std::size_t(s) + 1] - fOptionsFrom[std::size_t(s)]);
+      }
   } else {
-    for (int s = 1; s <= students; ++s)
-      if (StudentSOObj(s)->IfOptionSbNominated(optnSb, false)) count(s);
+    fOptionsBuilt.clear();
+    fOptionsFromBuilt.assign(std::size_t(students + 2), 0);
+    for (int s = 1; s <= students; ++s) {
+      fOptionsFromBuilt[std::size_t(s)] = int(fOptionsBuilt.size());
+      if (!StudentSOObj(s)->IfOptionSbNominated(optnSb, false)) continue;
+      StdntConflict.push_back(s);
+      const TOwnedList<TPreferenceSO>& prefs = StudentSOObj(s)->ListPreferencesSO();
+      const int counted = qMin(At(e.NoOptions2BAssigned, s), prefs.Count());
+      for (int p = 1; p <= counted; ++p) fOptionsBuilt.push_back(NoOf(prefs.Items(p - 1)->fOptionSb));
+      maxPrefs = qMax(maxPrefs, counted);
+    }
+    fOptionsFromBuilt[std::size_t(students + 1)] = int(fOptionsBuilt.size());
+    fOptions = fOptionsBuilt.data();
+    fOptionsFrom = fOptionsFromBuilt.data();
   }
-  for (; next <= students + 1; ++next) fOptionsFrom[std::size_t(next)] = int(fOptions.size());
   if (!e.fStudentAnswers) e.fStudentAnswers = std::make_shared<TStudentAnswersSO>();
   fAnswers = o >= 1 && o <= N ? e.fStudentAnswers.get() : nullptr;
   if (fAnswers && (fAnswers->options != N || fAnswers->students != students)) {
@@ -545,8 +576,8 @@ bool TConflictCountSO::Run() {
     const bool byLines = mode == 2 && fAnswers && NoGridLines <= 255;
     std::array<int, 256> lineCounts{};
     if (counting && byLines) {
-      if (!fConflictLinesKnown) ConflictLinesOfStudents();
-      for (const TSetOfByte& lines : fConflictLines) {
+      if (!fConflictLines) fConflictLines = &ConflictLinesOfStudents();
+      for (const TSetOfByte& lines : *fConflictLines) {
         if ((lines & fLinesOptnSbOn) != fLinesOptnSbOn) continue;
         const TSetOfByte counts = lines & ~fLinesOptnSbOn;
         for (std::size_t L = counts._Find_first(); L < counts.size(); L = counts._Find_next(L)) ++lineCounts[L];
@@ -620,6 +651,8 @@ bool TConflictCountSO::Run() {
 
 TNominationsFrozenSO::TNominationsFrozenSO(TConflictSO& AEngine) : e(AEngine), fOuter(AEngine.fFrozen) {
   if (fOuter) return;  // an outer scope already holds them
+  static quint64 generations = 0;
+  fGeneration = ++generations;
   const int students = NoStudents();
   fPreferencesFrom.assign(std::size_t(students + 2), 0);
   for (int s = 1; s <= students; ++s) {
@@ -639,6 +672,23 @@ TNominationsFrozenSO::TNominationsFrozenSO(TConflictSO& AEngine) : e(AEngine), f
   }
   fPreferencesFrom[std::size_t(students + 1)] = int(fPreferenceOptions.size());
   e.fFrozen = this;
+}
+
+bool TNominationsFrozenSO::CountedFor(const Array1DInteger& ANoOptions2BAssigned, int AStudents) const {
+  if (fOuter) return fOuter->CountedFor(ANoOptions2BAssigned, AStudents);
+  if (AStudents + 2 != int(fPreferencesFrom.size()) || int(ANoOptions2BAssigned.size()) < AStudents + 2) return false;
+  if (fCountedFrom.empty()) {
+    fCountedFrom.assign(std::size_t(AStudents + 2), 0);
+    for (int s = 1; s <= AStudents; ++s) {
+      fCountedFrom[std::size_t(s)] = int(fCountedOptions.size());
+      const int from = fPreferencesFrom[std::size_t(s)], to = fPreferencesFrom[std::size_t(s) + 1];
+      const int counted = qMax(qMin(At(ANoOptions2BAssigned, s), to - from), 0);
+      fCountedOptions.insert(fCountedOptions.end(), fPreferenceOptions.begin() + from,
+                             fPreferenceOptions.begin() + from + counted);
+    }
+    fCountedFrom[std::size_t(AStudents + 1)] = int(fCountedOptions.size());
+  }
+  return true;
 }
 
 TNominationsFrozenSO::~TNominationsFrozenSO() {
