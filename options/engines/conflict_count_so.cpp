@@ -3,6 +3,9 @@
 #include <QtGlobal>
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <bitset>
+#include <type_traits>
 #include <climits>
 
 #include "options/engines/conflict_so.h"
@@ -19,6 +22,7 @@ using namespace EngineSO;
 struct TStudentAnswerSO {
   int gridLines = -1;
   int inputs = 0;
+  quint64 hash = 0;  // of the inputs, so that most differing inputs are told apart without the table
   // The options, then the numbers of their lines, then the answers per line.
   std::vector<int> table;
   // Once every line's answer is known: the lines on which the student is in conflict.
@@ -42,8 +46,189 @@ struct TStudentAnswersSO {
     int gridLines = -1;
     std::vector<int> linesNumbers;
     std::vector<TSetOfByte> lines;
+    std::vector<quint64> narrow;  // the same as words, on a grid of fewer than 64 lines
   };
   std::vector<TConflictLinesSO> conflictLines;
+};
+
+// The student line-feasibility test on sets of W members: lines and preference numbers below W.
+template <std::size_t W>
+class TStudentLineTestSO {
+public:
+  using Set = std::bitset<W>;
+  // Per option, the lines within the grid its lesson-1 classes stand on.
+  std::vector<Set> fLines;
+  int NoGridLines = 0;
+
+  void Size(int maxPrefs, int tableLines) {
+    PossibleForStdnt.assign(std::size_t(maxPrefs + 2), Set());
+    PreferenceOption.assign(std::size_t(maxPrefs + 2), 0);
+    PossibleForStdntPrefNoTotals.assign(std::size_t(maxPrefs + 2), 0);
+    PossibleForStdntLineTotals.assign(std::size_t(tableLines + 2), 0);
+    LineNoPrefsOnSet.assign(W, Set());
+  }
+
+  // True when the student, whose counted preferences are the options given, is in conflict with a class
+  // of option OptnSbNo on line B; a conflict sets the clash option.
+  bool Conflict(int B, int OptnSbNo, const int* options, int ANoPrefs, int& clash) {
+    // 1, 2.
+    NoPrefs = ANoPrefs;
+    for (int p = 1; p <= NoPrefs; ++p) {
+      const int opt = options[p - 1];
+      PreferenceOption[std::size_t(p)] = opt;
+      if (opt != OptnSbNo && opt > 0) PossibleForStdnt[std::size_t(p)] = fLines[std::size_t(opt)];
+      else PossibleForStdnt[std::size_t(p)].reset();
+    }
+    // 3, 4.
+    for (int L = 1; L <= NoGridLines; ++L) PossibleForStdntLineTotals[std::size_t(L)] = 0;
+    bool IsPossible = false;
+    for (int p = 1; p <= NoPrefs; ++p) {
+      const Set& row = PossibleForStdnt[std::size_t(p)];
+      const int total = int(row.count());
+      PossibleForStdntPrefNoTotals[std::size_t(p)] = total;
+      for (std::size_t L = row._Find_first(); L < row.size(); L = row._Find_next(L)) ++PossibleForStdntLineTotals[L];
+      if (P(p, B) && total > 1) IsPossible = true;
+    }
+    // 5. Lines taken by preferences that have no other line.
+    if (IsPossible)
+      for (int L = 1; L <= NoGridLines; ++L) {
+        if (L == B || PossibleForStdntLineTotals[std::size_t(L)] <= 0) continue;
+        int v = 0;
+        for (int p = 1; p <= NoPrefs && v <= 1; ++p)
+          if (P(p, L)) v = qMax(v, PossibleForStdntPrefNoTotals[std::size_t(p)]);
+        if (v != 1) continue;
+        for (int p = 1; p <= NoPrefs; ++p)
+          if (P(p, L)) RemovePossibleForStdnt(p, L);
+      }
+    // 6. First verdict.
+    if (PossibleForStdntLineTotals[std::size_t(B)] == 0) return false;
+    for (int L = 1; L <= NoGridLines && L < int(W); ++L) LineNoPrefsOnSet[std::size_t(L)].reset();
+    for (int p = 1; p <= NoPrefs; ++p) {
+      const Set& row = PossibleForStdnt[std::size_t(p)];
+      for (std::size_t L = row._Find_first(); L < row.size(); L = row._Find_next(L)) LineNoPrefsOnSet[L].set(std::size_t(p));
+    }
+    int k = 0;
+    for (int L = 1; L <= NoGridLines; ++L)
+      if (L != B && (L >= int(W) ? Set() : LineNoPrefsOnSet[std::size_t(L)]) == LineNoPrefsOnSet[std::size_t(B)]) ++k;
+    if (PossibleForStdntLineTotals[std::size_t(B)] <= k) return false;
+    // 7. Direct conflict.
+    if (!IsPossible || (LowerPrefToBeAssigned(0) && !FindIfLinesToAnalyseFurther(B))) {
+      for (int p = 1; p <= NoPrefs; ++p)
+        if (P(p, B) && PreferenceOption[std::size_t(p)] != OptnSbNo) {
+          clash = PreferenceOption[std::size_t(p)];
+          break;
+        }
+      return true;
+    }
+    // 8. Elimination: the test line is taken, then every preference left with one line takes it.
+    bool conflict = false;
+    Set PrefsInOneLine;
+    int BlckNo2 = B;
+    while (BlckNo2 != 0) {
+      for (int p = 1; p <= NoPrefs && !conflict; ++p) {
+        if (!P(p, BlckNo2)) continue;
+        if (PossibleForStdntPrefNoTotals[std::size_t(p)] == 1) {
+          conflict = true;
+          clash = PreferenceOption[std::size_t(p)];
+          break;
+        }
+        RemovePossibleForStdnt(p, BlckNo2);
+        if (PossibleForStdntPrefNoTotals[std::size_t(p)] == 1) PrefsInOneLine.set(std::size_t(p));
+      }
+      BlckNo2 = 0;
+      if (!conflict)
+        while (BlckNo2 == 0 && PrefsInOneLine.any()) {
+          const int p = FirstLine(PrefsInOneLine);
+          PrefsInOneLine.reset(std::size_t(p));
+          if (PossibleForStdnt[std::size_t(p)].any()) {
+            BlckNo2 = FirstLine(PossibleForStdnt[std::size_t(p)]);
+            RemovePossibleForStdnt(p, BlckNo2);
+          }
+        }
+    }
+    if (conflict) return true;
+    // Assignment by exclusion; every round takes at least one entry out of the table.
+    const int cap = (NoPrefs + 1) * (NoGridLines + 1) + 1;
+    for (int round = 0; round < cap && !conflict; ++round) {
+      int lineOne = 0;
+      for (int L = 1; L <= NoGridLines && lineOne == 0; ++L)
+        if (PossibleForStdntLineTotals[std::size_t(L)] == 1) lineOne = L;
+      if (lineOne > 0) {
+        int p = NoPrefs;
+        for (int q = 1; q <= NoPrefs; ++q)
+          if (P(q, lineOne)) {
+            p = q;
+            break;
+          }
+        Set& row = PossibleForStdnt[std::size_t(p)];
+        for (std::size_t L = row._Find_first(); L < row.size(); L = row._Find_next(L)) RemovePossibleForStdnt(p, int(L));
+        if (LowerPrefToBeAssigned(1)) {
+          conflict = true;
+          clash = PreferenceOption[std::size_t(p)];
+        }
+        continue;
+      }
+      int prefOne = 0;
+      for (int p = 1; p <= NoPrefs && prefOne == 0; ++p)
+        if (PossibleForStdntPrefNoTotals[std::size_t(p)] == 1) prefOne = p;
+      if (prefOne == 0) return false;
+      const Set& row = PossibleForStdnt[std::size_t(prefOne)];
+      const int L = row.any() ? FirstLine(row) : NoGridLines;
+      if (P(prefOne, L)) RemovePossibleForStdnt(prefOne, L);
+      for (int q = 1; q <= NoPrefs; ++q) {
+        if (q == prefOne || !P(q, L)) continue;
+        RemovePossibleForStdnt(q, L);
+        if (PossibleForStdntPrefNoTotals[std::size_t(q)] == 0 && !conflict) {
+          conflict = true;
+          clash = PreferenceOption[std::size_t(prefOne)];
+        }
+      }
+    }
+    Q_ASSERT(conflict);
+    return conflict;
+  }
+
+private:
+  // Student tables: per preference the lines it may still take, and the totals per preference and line.
+  std::vector<Set> PossibleForStdnt;
+  Array1DInteger PreferenceOption;
+  Array1DInteger PossibleForStdntPrefNoTotals;
+  Array1DInteger PossibleForStdntLineTotals;
+  std::vector<Set> LineNoPrefsOnSet;  // per line the preferences with an entry there
+  int NoPrefs = 0;
+
+  bool P(int p, int L) const { return L < int(W) && PossibleForStdnt[std::size_t(p)].test(std::size_t(L)); }
+  void RemovePossibleForStdnt(int PrefNo, int LnNo) {
+    PossibleForStdnt[std::size_t(PrefNo)].reset(std::size_t(LnNo));
+    --PossibleForStdntLineTotals[std::size_t(LnNo)];
+    --PossibleForStdntPrefNoTotals[std::size_t(PrefNo)];
+  }
+  static int FirstLine(const Set& s) { return int(s._Find_first()); }
+  bool LowerPrefToBeAssigned(int Adjust) const {
+    int linesLeft = 0, prefsLeft = 0;
+    for (int L = 1; L <= NoGridLines; ++L)
+      if (PossibleForStdntLineTotals[std::size_t(L)] > 0) ++linesLeft;
+    for (int p = 1; p <= NoPrefs; ++p)
+      if (PossibleForStdntPrefNoTotals[std::size_t(p)] > 0) ++prefsLeft;
+    return linesLeft + Adjust <= prefsLeft;
+  }
+
+  bool FindIfLinesToAnalyseFurther(int B) {
+    Set rblock;
+    rblock.set(std::size_t(B));
+    for (int L = 1; L <= NoGridLines; ++L)
+      if (PossibleForStdntLineTotals[std::size_t(L)] == 0) rblock.set(std::size_t(L));
+    for (int p = 1; p <= NoPrefs; ++p)
+      if (P(p, B)) rblock |= PossibleForStdnt[std::size_t(p)];
+    bool outside = false;
+    for (int L = 1; L <= NoGridLines; ++L) {
+      if (rblock.test(std::size_t(L))) continue;
+      outside = true;
+      for (int p = 1; p <= NoPrefs; ++p)
+        if (P(p, L)) RemovePossibleForStdnt(p, L);
+    }
+    return outside ? !LowerPrefToBeAssigned(0) : false;
+  }
 };
 
 // The tables of a count, kept between counts so that a count allocates nothing once the sizes are reached.
@@ -54,9 +239,8 @@ struct TConflictCountTablesSO {
   std::vector<int*> answerRows;
   std::vector<char> changedOptions;
   std::vector<int> linesNumbers;
-  std::vector<TSetOfByte> possibleForStdnt;
-  Array1DInteger preferenceOption, prefNoTotals, lineTotals;
-  Array1DSetOfByte lineNoPrefsOnSet;
+  TStudentLineTestSO<64> narrowTest;
+  TStudentLineTestSO<256> wideTest;
   // Whether a count may have marked students or clashes since the engine's tables were last cleared.
   bool marked = true;
 };
@@ -81,13 +265,16 @@ public:
         NoConflictsForEachOptionClass(ATables.noConflictsForEachOptionClass), fOptionsBuilt(ATables.options),
         fOptionsFromBuilt(ATables.optionsFrom), StdntConflict(ATables.counted), fAnswerRows(ATables.answerRows),
         fLinesNumbers(ATables.linesNumbers), fChangedOptions(ATables.changedOptions),
-        PossibleForStdnt(ATables.possibleForStdnt), PreferenceOption(ATables.preferenceOption),
-        PossibleForStdntPrefNoTotals(ATables.prefNoTotals), PossibleForStdntLineTotals(ATables.lineTotals),
-        LineNoPrefsOnSet(ATables.lineNoPrefsOnSet) {}
+        fNarrowTest(ATables.narrowTest), fWideTest(ATables.wideTest) {}
   bool Run();
 
   // The line-feasibility test: true when the student is in conflict with a class of option o on line B.
-  bool SetPossibleValuesForStdnt(int BlckNo, int OptnSbNo, int StdntNo);
+  bool SetPossibleValuesForStdnt(int BlckNo, int OptnSbNo, int StdntNo) {
+    const int* options = fOptions + fOptionsFrom[std::size_t(StdntNo)];
+    const int n = fOptionsFrom[std::size_t(StdntNo) + 1] - fOptionsFrom[std::size_t(StdntNo)];
+    return fNarrow ? fNarrowTest.Conflict(BlckNo, OptnSbNo, options, n, fClashOptionNo)
+                   : fWideTest.Conflict(BlckNo, OptnSbNo, options, n, fClashOptionNo);
+  }
 
 private:
   TConflictSO& e;
@@ -124,62 +311,26 @@ private:
     return EntryOf(s).table.data() + 2 * (fOptionsFrom[std::size_t(s) + 1] - fOptionsFrom[std::size_t(s)]);
   }
   // Per student counted, the lines on which the test finds a conflict (every line asked).
-  const std::vector<TSetOfByte>& ConflictLinesOfStudents();
+  const TStudentAnswersSO::TConflictLinesSO& ConflictLinesOfStudents();
   std::vector<char>& fChangedOptions;  // per option: its lines differ from those the kept lines were found on
-  const std::vector<TSetOfByte>* fConflictLines = nullptr;
+  const TStudentAnswersSO::TConflictLinesSO* fConflictLines = nullptr;
   void NumberLines(int N);
   int LinesNumber(int opt) const {
     return opt > 0 && std::size_t(opt) < fLinesNumbers.size() ? fLinesNumbers[std::size_t(opt)] : 0;
   }
-  // Student tables: per preference the lines it may still take, and the totals per preference and line.
-  std::vector<TSetOfByte>& PossibleForStdnt;
-  Array1DInteger& PreferenceOption;
-  Array1DInteger& PossibleForStdntPrefNoTotals;
-  Array1DInteger& PossibleForStdntLineTotals;
-  Array1DSetOfByte& LineNoPrefsOnSet;  // per line the preferences with an entry there
-  int NoPrefs = 0;
-
-  bool P(int p, int L) const { return L <= 255 && PossibleForStdnt[std::size_t(p)].test(std::size_t(L)); }
-  void RemovePossibleForStdnt(int PrefNo, int LnNo) {
-    PossibleForStdnt[std::size_t(PrefNo)].reset(std::size_t(LnNo));
-    --PossibleForStdntLineTotals[std::size_t(LnNo)];
-    --PossibleForStdntPrefNoTotals[std::size_t(PrefNo)];
-  }
-  static int FirstLine(const TSetOfByte& s) { return int(s._Find_first()); }
+  // The test on 64-member sets when the grid's lines and every student's counted preferences fit them.
+  TStudentLineTestSO<64>& fNarrowTest;
+  TStudentLineTestSO<256>& fWideTest;
+  bool fNarrow = false;
+  void TestLines();  // the tests' lines of every option, from fOptnSbLinesOnSet
   bool Conflicting(int B, int s);  // the test through the answers of the pass
-  bool LowerPrefToBeAssigned(int Adjust) const;
-  bool FindIfLinesToAnalyseFurther(int B);
   bool NotSomeJoinsForOptnSbNo() const;
   void AddToNoConflicts(int s, int L);
   void AmendPossibleValuesOptnSbWithLineJoins();
   bool MModes() const { return (mode == 2 && ninePointOneSO) || ((mode == 2 || mode == 5) && !ninePointOneSO); }
 };
 
-bool TConflictCountSO::LowerPrefToBeAssigned(int Adjust) const {
-  int linesLeft = 0, prefsLeft = 0;
-  for (int L = 1; L <= NoGridLines; ++L)
-    if (PossibleForStdntLineTotals[std::size_t(L)] > 0) ++linesLeft;
-  for (int p = 1; p <= NoPrefs; ++p)
-    if (PossibleForStdntPrefNoTotals[std::size_t(p)] > 0) ++prefsLeft;
-  return linesLeft + Adjust <= prefsLeft;
-}
 
-bool TConflictCountSO::FindIfLinesToAnalyseFurther(int B) {
-  TSetOfByte rblock;
-  rblock.set(std::size_t(B));
-  for (int L = 1; L <= NoGridLines; ++L)
-    if (PossibleForStdntLineTotals[std::size_t(L)] == 0) rblock.set(std::size_t(L));
-  for (int p = 1; p <= NoPrefs; ++p)
-    if (P(p, B)) rblock |= PossibleForStdnt[std::size_t(p)];
-  bool outside = false;
-  for (int L = 1; L <= NoGridLines; ++L) {
-    if (rblock.test(std::size_t(L))) continue;
-    outside = true;
-    for (int p = 1; p <= NoPrefs; ++p)
-      if (P(p, L)) RemovePossibleForStdnt(p, L);
-  }
-  return outside ? !LowerPrefToBeAssigned(0) : false;
-}
 
 // Per option, the number of the lines it stands on within the grid's lines (0 for the option counted).
 void TConflictCountSO::NumberLines(int N) {
@@ -200,17 +351,24 @@ TStudentAnswerSO& TConflictCountSO::EntryOf(int s) {
   std::array<TStudentAnswerSO, kKeptInputs>& kept = fAnswers->entries[std::size_t(o) * std::size_t(students + 2) + std::size_t(s)];
   const int from = fOptionsFrom[std::size_t(s)], n = fOptionsFrom[std::size_t(s) + 1] - from;
   const int* options = fOptions + from;
+  quint64 hash = quint64(NoGridLines) * 0x9E3779B97F4A7C15ull ^ quint64(n);
+  for (int i = 0; i < n; ++i)
+    hash = (hash ^ (quint64(quint32(options[i])) << 32 | quint32(LinesNumber(options[i])))) * 0x100000001B3ull;
   const auto same = [&](const TStudentAnswerSO& entry) {
-    bool equal = entry.gridLines == NoGridLines && entry.inputs == n;
+    bool equal = entry.hash == hash && entry.gridLines == NoGridLines && entry.inputs == n;
     for (int i = 0; i < n && equal; ++i)
       equal = entry.table[std::size_t(i)] == options[i] && entry.table[std::size_t(n + i)] == LinesNumber(options[i]);
     return equal;
   };
-  std::size_t found = 0;
-  while (found + 1 < kept.size() && !same(kept[found])) ++found;
+  if (same(kept[0])) return kept[0];
+  std::size_t found = 1;
+  while (found < kept.size() && !same(kept[found])) ++found;
+  const bool known = found < kept.size();
+  if (!known) found = kept.size() - 1;  // the oldest gives way
   std::rotate(kept.begin(), kept.begin() + std::ptrdiff_t(found), kept.begin() + std::ptrdiff_t(found) + 1);
   TStudentAnswerSO& entry = kept[0];
-  if (!same(entry)) {
+  if (!known) {
+    entry.hash = hash;
     entry.gridLines = NoGridLines;
     entry.inputs = n;
     entry.table.resize(std::size_t(2 * n + NoGridLines + 1));
@@ -224,7 +382,7 @@ TStudentAnswerSO& TConflictCountSO::EntryOf(int s) {
   return entry;
 }
 
-const std::vector<TSetOfByte>& TConflictCountSO::ConflictLinesOfStudents() {
+const TStudentAnswersSO::TConflictLinesSO& TConflictCountSO::ConflictLinesOfStudents() {
   if (fAnswers->conflictLines.size() < std::size_t(o + 1)) fAnswers->conflictLines.resize(std::size_t(o + 1));
   TStudentAnswersSO::TConflictLinesSO& kept = fAnswers->conflictLines[std::size_t(o)];
   const quint64 frozen = e.fFrozen ? e.fFrozen->Generation() : 0;
@@ -239,6 +397,8 @@ const std::vector<TSetOfByte>& TConflictCountSO::ConflictLinesOfStudents() {
   kept.gridLines = NoGridLines;
   kept.linesNumbers = fLinesNumbers;
   kept.lines.resize(StdntConflict.size());
+  const bool narrow = NoGridLines < 64;
+  kept.narrow.resize(narrow ? StdntConflict.size() : 0);
   for (std::size_t i = 0; i < StdntConflict.size(); ++i) {
     const int s = StdntConflict[i];
     if (same) {
@@ -251,7 +411,7 @@ const std::vector<TSetOfByte>& TConflictCountSO::ConflictLinesOfStudents() {
     }
     TStudentAnswerSO& entry = EntryOf(s);
     if (!entry.allLines) {
-      int* answers = fAnswerRows[std::size_t(s)] = AnswersOf(s);
+      int* answers = fAnswerRows[std::size_t(s)] = entry.table.data() + 2 * entry.inputs;
       entry.conflicts.reset();
       for (int L = 1; L <= NoGridLines && L <= 255; ++L) {
         int& answer = answers[L];
@@ -261,8 +421,25 @@ const std::vector<TSetOfByte>& TConflictCountSO::ConflictLinesOfStudents() {
       entry.allLines = true;
     }
     kept.lines[i] = entry.conflicts;
+    if (narrow) kept.narrow[i] = entry.conflicts.to_ullong();
   }
-  return kept.lines;
+  return kept;
+}
+
+void TConflictCountSO::TestLines() {
+  const auto fill = [&](auto& test) {
+    test.NoGridLines = NoGridLines;
+    test.fLines.resize(fOptnSbLinesOnSet.size());
+    for (std::size_t opt = 0; opt < fOptnSbLinesOnSet.size(); ++opt) {
+      const TSetOfByte lines = fOptnSbLinesOnSet[opt] & fGridLines;
+      if constexpr (std::is_same_v<std::decay_t<decltype(test)>, TStudentLineTestSO<64>>)
+        test.fLines[opt] = std::bitset<64>(lines.to_ullong());
+      else
+        test.fLines[opt] = lines;
+    }
+  };
+  if (fNarrow) fill(fNarrowTest);
+  else fill(fWideTest);
 }
 
 bool TConflictCountSO::Conflicting(int B, int s) {
@@ -276,124 +453,6 @@ bool TConflictCountSO::Conflicting(int B, int s) {
   return true;
 }
 
-bool TConflictCountSO::SetPossibleValuesForStdnt(int B, int OptnSbNo, int StdntNo) {
-  const int* options = fOptions + fOptionsFrom[std::size_t(StdntNo)];
-  // 1, 2.
-  NoPrefs = fOptionsFrom[std::size_t(StdntNo) + 1] - fOptionsFrom[std::size_t(StdntNo)];
-  for (int p = 1; p <= NoPrefs; ++p) {
-    const int opt = options[p - 1];
-    PreferenceOption[std::size_t(p)] = opt;
-    if (opt != OptnSbNo && opt > 0) PossibleForStdnt[std::size_t(p)] = fOptnSbLinesOnSet[std::size_t(opt)] & fGridLines;
-    else PossibleForStdnt[std::size_t(p)].reset();
-  }
-  // 3, 4.
-  for (int L = 1; L <= NoGridLines; ++L) PossibleForStdntLineTotals[std::size_t(L)] = 0;
-  bool IsPossible = false;
-  for (int p = 1; p <= NoPrefs; ++p) {
-    const TSetOfByte& row = PossibleForStdnt[std::size_t(p)];
-    const int total = int(row.count());
-    PossibleForStdntPrefNoTotals[std::size_t(p)] = total;
-    for (std::size_t L = row._Find_first(); L < row.size(); L = row._Find_next(L)) ++PossibleForStdntLineTotals[L];
-    if (P(p, B) && total > 1) IsPossible = true;
-  }
-  // 5. Lines taken by preferences that have no other line.
-  if (IsPossible)
-    for (int L = 1; L <= NoGridLines; ++L) {
-      if (L == B || PossibleForStdntLineTotals[std::size_t(L)] <= 0) continue;
-      int v = 0;
-      for (int p = 1; p <= NoPrefs && v <= 1; ++p)
-        if (P(p, L)) v = qMax(v, PossibleForStdntPrefNoTotals[std::size_t(p)]);
-      if (v != 1) continue;
-      for (int p = 1; p <= NoPrefs; ++p)
-        if (P(p, L)) RemovePossibleForStdnt(p, L);
-    }
-  // 6. First verdict.
-  if (PossibleForStdntLineTotals[std::size_t(B)] == 0) return false;
-  for (int L = 1; L <= NoGridLines && L <= 255; ++L) LineNoPrefsOnSet[std::size_t(L)].reset();
-  for (int p = 1; p <= NoPrefs; ++p) {
-    const TSetOfByte& row = PossibleForStdnt[std::size_t(p)];
-    for (std::size_t L = row._Find_first(); L < row.size(); L = row._Find_next(L)) LineNoPrefsOnSet[L].set(std::size_t(p));
-  }
-  int k = 0;
-  for (int L = 1; L <= NoGridLines; ++L)
-    if (L != B && (L > 255 ? TSetOfByte() : LineNoPrefsOnSet[std::size_t(L)]) == LineNoPrefsOnSet[std::size_t(B)]) ++k;
-  if (PossibleForStdntLineTotals[std::size_t(B)] <= k) return false;
-  // 7. Direct conflict.
-  if (!IsPossible || (LowerPrefToBeAssigned(0) && !FindIfLinesToAnalyseFurther(B))) {
-    for (int p = 1; p <= NoPrefs; ++p)
-      if (P(p, B) && PreferenceOption[std::size_t(p)] != OptnSbNo) {
-        fClashOptionNo = PreferenceOption[std::size_t(p)];
-        break;
-      }
-    return true;
-  }
-  // 8. Elimination: the test line is taken, then every preference left with one line takes it.
-  bool conflict = false;
-  TSetOfByte PrefsInOneLine;
-  int BlckNo2 = B;
-  while (BlckNo2 != 0) {
-    for (int p = 1; p <= NoPrefs && !conflict; ++p) {
-      if (!P(p, BlckNo2)) continue;
-      if (PossibleForStdntPrefNoTotals[std::size_t(p)] == 1) {
-        conflict = true;
-        fClashOptionNo = PreferenceOption[std::size_t(p)];
-        break;
-      }
-      RemovePossibleForStdnt(p, BlckNo2);
-      if (PossibleForStdntPrefNoTotals[std::size_t(p)] == 1) PrefsInOneLine.set(std::size_t(p));
-    }
-    BlckNo2 = 0;
-    if (!conflict)
-      while (BlckNo2 == 0 && PrefsInOneLine.any()) {
-        const int p = FirstLine(PrefsInOneLine);
-        PrefsInOneLine.reset(std::size_t(p));
-        if (PossibleForStdnt[std::size_t(p)].any()) {
-          BlckNo2 = FirstLine(PossibleForStdnt[std::size_t(p)]);
-          RemovePossibleForStdnt(p, BlckNo2);
-        }
-      }
-  }
-  if (conflict) return true;
-  // Assignment by exclusion; every round takes at least one entry out of the table.
-  const int cap = (NoPrefs + 1) * (NoGridLines + 1) + 1;
-  for (int round = 0; round < cap && !conflict; ++round) {
-    int lineOne = 0;
-    for (int L = 1; L <= NoGridLines && lineOne == 0; ++L)
-      if (PossibleForStdntLineTotals[std::size_t(L)] == 1) lineOne = L;
-    if (lineOne > 0) {
-      int p = NoPrefs;
-      for (int q = 1; q <= NoPrefs; ++q)
-        if (P(q, lineOne)) {
-          p = q;
-          break;
-        }
-      TSetOfByte& row = PossibleForStdnt[std::size_t(p)];
-      for (std::size_t L = row._Find_first(); L < row.size(); L = row._Find_next(L)) RemovePossibleForStdnt(p, int(L));
-      if (LowerPrefToBeAssigned(1)) {
-        conflict = true;
-        fClashOptionNo = PreferenceOption[std::size_t(p)];
-      }
-      continue;
-    }
-    int prefOne = 0;
-    for (int p = 1; p <= NoPrefs && prefOne == 0; ++p)
-      if (PossibleForStdntPrefNoTotals[std::size_t(p)] == 1) prefOne = p;
-    if (prefOne == 0) return false;
-    const TSetOfByte& row = PossibleForStdnt[std::size_t(prefOne)];
-    const int L = row.any() ? FirstLine(row) : NoGridLines;
-    if (P(prefOne, L)) RemovePossibleForStdnt(prefOne, L);
-    for (int q = 1; q <= NoPrefs; ++q) {
-      if (q == prefOne || !P(q, L)) continue;
-      RemovePossibleForStdnt(q, L);
-      if (PossibleForStdntPrefNoTotals[std::size_t(q)] == 0 && !conflict) {
-        conflict = true;
-        fClashOptionNo = PreferenceOption[std::size_t(prefOne)];
-      }
-    }
-  }
-  Q_ASSERT(conflict);
-  return conflict;
-}
 
 bool TConflictCountSO::NotSomeJoinsForOptnSbNo() const {
   const int J = OCJoinList ? OCJoinList->Count() : 0;
@@ -444,10 +503,9 @@ bool TConflictCountSO::Run() {
   // The per-student marks and the clash counts are cleared in place, and only when a count since the last
   // clearing marked some or their sizes differ: most counts (those of the searches) mark nothing.
   const auto sized = [](const auto& a, int rows, int columns) {
-    if (a.size() != std::size_t(rows + 2)) return false;
-    for (const auto& row : a)
-      if (row.size() != std::size_t(columns + 2)) return false;
-    return true;
+    // Only the count sizes them, every row alike.
+    return a.size() == std::size_t(rows + 2) && a.front().size() == std::size_t(columns + 2) &&
+           a.back().size() == std::size_t(columns + 2);
   };
   if (fTables.marked || !sized(e.fStdntLineConflict, students, qMax(U, C)) ||
       !sized(e.NoConflictsWithOptnSbNoAndLineNoSuppList, N, C)) {
@@ -499,11 +557,9 @@ bool TConflictCountSO::Run() {
   }
   fAnswerRows.assign(std::size_t(students + 2), nullptr);
   for (int L = 1; L <= NoGridLines && L <= 255; ++L) fGridLines.set(std::size_t(L));
-  PossibleForStdnt.assign(std::size_t(maxPrefs + 2), TSetOfByte());
-  Zeroed(PreferenceOption, maxPrefs);
-  Zeroed(PossibleForStdntPrefNoTotals, maxPrefs);
-  Zeroed(PossibleForStdntLineTotals, tableLines);
-  LineNoPrefsOnSet.assign(256, TSetOfByte());
+  fNarrow = NoGridLines < 64 && maxPrefs < 64;
+  if (fNarrow) fNarrowTest.Size(maxPrefs, tableLines);
+  else fWideTest.Size(maxPrefs, tableLines);
   const QList<TClassSO*> classes = Classes();
   int lessonOneCount = 0;
   for (const TClassSO* c : classes)
@@ -569,6 +625,7 @@ bool TConflictCountSO::Run() {
           if (At(e.NoConflictsInLine, L) < 0) At(NoConflictsForEachOptionClass, r, L) = At(e.NoConflictsInLine, L);
     }
     // d, e.
+    TestLines();
     const bool counting = NotSomeJoinsForOptnSbNo();
     // Lifting classes in turn asks every student about every line, and marks nothing: so each student's
     // conflict lines are found once, and a line counts the students in conflict there and on every
@@ -577,10 +634,18 @@ bool TConflictCountSO::Run() {
     std::array<int, 256> lineCounts{};
     if (counting && byLines) {
       if (!fConflictLines) fConflictLines = &ConflictLinesOfStudents();
-      for (const TSetOfByte& lines : *fConflictLines) {
-        if ((lines & fLinesOptnSbOn) != fLinesOptnSbOn) continue;
-        const TSetOfByte counts = lines & ~fLinesOptnSbOn;
-        for (std::size_t L = counts._Find_first(); L < counts.size(); L = counts._Find_next(L)) ++lineCounts[L];
+      if (NoGridLines < 64) {
+        const quint64 kept = fLinesOptnSbOn.to_ullong();
+        for (quint64 lines : fConflictLines->narrow) {
+          if ((lines & kept) != kept) continue;
+          for (lines &= ~kept; lines != 0; lines &= lines - 1) ++lineCounts[std::size_t(std::countr_zero(lines))];
+        }
+      } else {
+        for (const TSetOfByte& lines : fConflictLines->lines) {
+          if ((lines & fLinesOptnSbOn) != fLinesOptnSbOn) continue;
+          const TSetOfByte counts = lines & ~fLinesOptnSbOn;
+          for (std::size_t L = counts._Find_first(); L < counts.size(); L = counts._Find_next(L)) ++lineCounts[L];
+        }
       }
     }
     for (int L = 1; L <= NoGridLines; ++L) {
