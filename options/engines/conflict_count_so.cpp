@@ -37,10 +37,11 @@ struct TStudentAnswersSO {
   std::vector<std::array<TStudentAnswerSO, kKeptInputs>> entries;
   // Per option, every set of lines it has stood on, numbered from 1 in the order met.
   std::vector<std::vector<TSetOfByte>> lineSets;
-  // Per option, from its last count that found every student's conflict lines: those lines (per student
-  // counted, in order), with the numbers of every option's lines then, the grid's lines and the frozen
-  // nominations they were found under. A later count under the same nominations works out again only
-  // the students with an option whose lines have changed since.
+  // Per option, from its last two counts that found every student's conflict lines (on different grids):
+  // those lines (per student counted, in order), with the numbers of every option's lines then, the grid's
+  // lines and the frozen nominations they were found under. A later count under the same nominations
+  // starts from the nearer of the two and works out again only the students with an option whose lines
+  // differ; the other is given up, so that a grid tried and left keeps the one it was tried from.
   struct TConflictLinesSO {
     quint64 frozen = 0;
     int gridLines = -1;
@@ -48,7 +49,7 @@ struct TStudentAnswersSO {
     std::vector<TSetOfByte> lines;
     std::vector<quint64> narrow;  // the same as words, on a grid of fewer than 64 lines
   };
-  std::vector<TConflictLinesSO> conflictLines;
+  std::vector<std::array<TConflictLinesSO, 2>> conflictLines;
 };
 
 // The student line-feasibility test on sets of W members: lines and preference numbers below W.
@@ -384,11 +385,30 @@ TStudentAnswerSO& TConflictCountSO::EntryOf(int s) {
 
 const TStudentAnswersSO::TConflictLinesSO& TConflictCountSO::ConflictLinesOfStudents() {
   if (fAnswers->conflictLines.size() < std::size_t(o + 1)) fAnswers->conflictLines.resize(std::size_t(o + 1));
-  TStudentAnswersSO::TConflictLinesSO& kept = fAnswers->conflictLines[std::size_t(o)];
+  std::array<TStudentAnswersSO::TConflictLinesSO, 2>& both = fAnswers->conflictLines[std::size_t(o)];
   const quint64 frozen = e.fFrozen ? e.fFrozen->Generation() : 0;
   // Under the same frozen nominations the same students are counted with the same options.
-  const bool same = frozen != 0 && kept.frozen == frozen && kept.gridLines == NoGridLines &&
-                    kept.lines.size() == StdntConflict.size() && kept.linesNumbers.size() == fLinesNumbers.size();
+  const auto usable = [&](const TStudentAnswersSO::TConflictLinesSO& k) {
+    return frozen != 0 && k.frozen == frozen && k.gridLines == NoGridLines && k.lines.size() == StdntConflict.size() &&
+           k.linesNumbers.size() == fLinesNumbers.size();
+  };
+  const auto differing = [&](const TStudentAnswersSO::TConflictLinesSO& k) {
+    if (!usable(k)) return INT_MAX;
+    int n = 0;
+    for (std::size_t x = 0; x < fLinesNumbers.size(); ++x)
+      if (int(x) != o && k.linesNumbers[x] != fLinesNumbers[x]) ++n;
+    return n;
+  };
+  const int d0 = differing(both[0]), d1 = differing(both[1]);
+  // The nearer becomes the first; unless it is this grid's, the second starts as its copy and is brought
+  // up to this grid.
+  if (d1 < d0) std::swap(both[0], both[1]);
+  if (qMin(d0, d1) > 0) {
+    both[1] = both[0];
+    std::swap(both[0], both[1]);
+  }
+  TStudentAnswersSO::TConflictLinesSO& kept = both[0];
+  const bool same = usable(kept);
   fChangedOptions.assign(fLinesNumbers.size(), char(!same));
   if (same)
     for (std::size_t x = 0; x < fLinesNumbers.size(); ++x)
