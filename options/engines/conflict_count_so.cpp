@@ -5,8 +5,8 @@
 #include <array>
 #include <bit>
 #include <bitset>
-#include <type_traits>
 #include <climits>
+#include <type_traits>
 
 #include "options/engines/conflict_so.h"
 #include "options/engines/engine_common_so.h"

@@ -392,27 +392,23 @@ protected:
   }
 };
 
-TEST_F(TKeptCountsTest, FewLinesMatchANewEngineAfterEveryMove) {
-  OptionsInstances::TShape shape;
-  shape.linesPerSubGrid = {5};
-  shape.options = 14;
-  shape.students = 150;
-  shape.units = 4;
-  shape.preferences = 6;
-  shape.maxClassSize = 30;
-  ExpectKeptCountsAsNew(shape, 18);
-}
-
-TEST_F(TKeptCountsTest, SixtyFourLinesAndMoreMatchANewEngineAfterEveryMove) {
-  OptionsInstances::TShape shape;
-  shape.linesPerSubGrid = {66};
-  shape.options = 80;
-  shape.students = 80;
-  shape.units = 6;
-  shape.preferences = 7;
-  shape.maxClassSize = 3;
-  ExpectKeptCountsAsNew(shape, 12);
-  EXPECT_GE(TLineSOList::NoLines(), 64);
+// Grids of few lines and of more than 64 (which the student test takes on wider sets).
+TEST_F(TKeptCountsTest, MatchANewEngineAfterEveryMove) {
+  struct TCase { int lines, options, students, units, preferences, maxClassSize, steps; };
+  for (const TCase& c : {TCase{5, 14, 150, 4, 6, 30, 18}, TCase{66, 80, 80, 6, 7, 3, 12}}) {
+    SCOPED_TRACE(c.lines);
+    FreeObjectsSO();  // a new file for each grid
+    CreateObjectsSO();
+    OptionsInstances::TShape shape;
+    shape.linesPerSubGrid = {c.lines};
+    shape.options = c.options;
+    shape.students = c.students;
+    shape.units = c.units;
+    shape.preferences = c.preferences;
+    shape.maxClassSize = c.maxClassSize;
+    ExpectKeptCountsAsNew(shape, c.steps);
+    EXPECT_EQ(TLineSOList::NoLines() >= 64, c.lines >= 64);
+  }
 }
 
 TEST_F(TConflictCountTest, OptimisationModeLiftsEachClassAndComparesLines) {
