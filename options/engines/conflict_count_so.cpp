@@ -25,9 +25,6 @@ struct TStudentAnswerSO {
   quint64 hash = 0;  // of the inputs, so that most differing inputs are told apart without the table
   // The options, then the numbers of their lines, then the answers per line.
   std::vector<int> table;
-  // Once every line's answer is known: the lines on which the student is in conflict.
-  bool allLines = false;
-  TSetOfByte conflicts;
 };
 constexpr std::size_t kKeptInputs = 2;
 struct TStudentAnswersSO {
@@ -378,7 +375,6 @@ TStudentAnswerSO& TConflictCountSO::EntryOf(int s) {
       entry.table[std::size_t(n + i)] = LinesNumber(options[i]);
     }
     std::fill(entry.table.begin() + 2 * n, entry.table.end(), kUnknown);
-    entry.allLines = false;
   }
   return entry;
 }
@@ -430,18 +426,15 @@ const TStudentAnswersSO::TConflictLinesSO& TConflictCountSO::ConflictLinesOfStud
       if (!moved) continue;
     }
     TStudentAnswerSO& entry = EntryOf(s);
-    if (!entry.allLines) {
-      int* answers = fAnswerRows[std::size_t(s)] = entry.table.data() + 2 * entry.inputs;
-      entry.conflicts.reset();
-      for (int L = 1; L <= NoGridLines && L <= 255; ++L) {
-        int& answer = answers[L];
-        if (answer == kUnknown) answer = SetPossibleValuesForStdnt(L, o, s) ? fClashOptionNo : kNoConflict;
-        if (answer != kNoConflict) entry.conflicts.set(std::size_t(L));
-      }
-      entry.allLines = true;
+    int* answers = fAnswerRows[std::size_t(s)] = entry.table.data() + 2 * entry.inputs;
+    TSetOfByte& lines = kept.lines[i];
+    lines.reset();
+    for (int L = 1; L <= NoGridLines && L <= 255; ++L) {
+      int& answer = answers[L];
+      if (answer == kUnknown) answer = SetPossibleValuesForStdnt(L, o, s) ? fClashOptionNo : kNoConflict;
+      if (answer != kNoConflict) lines.set(std::size_t(L));
     }
-    kept.lines[i] = entry.conflicts;
-    if (narrow) kept.narrow[i] = entry.conflicts.to_ullong();
+    if (narrow) kept.narrow[i] = lines.to_ullong();
   }
   return kept;
 }
