@@ -297,6 +297,7 @@ private:
   std::vector<int>& fOptionsFromBuilt;
   const int* fOptions = nullptr;
   const int* fOptionsFrom = nullptr;
+  bool fFrozenCount = false;  // the students and their options come from the frozen nominations
   std::vector<int>& StdntConflict;  // the students who need the option, in order
   // The answers of the test (kUnknown until asked), and per student its answers once its entry was
   // checked against this count's inputs.
@@ -382,7 +383,7 @@ TStudentAnswerSO& TConflictCountSO::EntryOf(int s) {
 const TStudentAnswersSO::TConflictLinesSO& TConflictCountSO::ConflictLinesOfStudents() {
   if (fAnswers->conflictLines.size() < std::size_t(o + 1)) fAnswers->conflictLines.resize(std::size_t(o + 1));
   std::array<TStudentAnswersSO::TConflictLinesSO, 2>& both = fAnswers->conflictLines[std::size_t(o)];
-  const quint64 frozen = e.fFrozen ? e.fFrozen->Generation() : 0;
+  const quint64 frozen = fFrozenCount ? e.fFrozen->Generation() : 0;
   // Under the same frozen nominations the same students are counted with the same options.
   const auto usable = [&](const TStudentAnswersSO::TConflictLinesSO& k) {
     return frozen != 0 && k.frozen == frozen && k.gridLines == NoGridLines && k.lines.size() == StdntConflict.size() &&
@@ -536,7 +537,8 @@ bool TConflictCountSO::Run() {
   int maxPrefs = 0;
   static const std::vector<int> nobody;
   const TNominationsFrozenSO* frozen = e.fFrozen;
-  if (frozen && o >= 1 && frozen->CountedFor(e.NoOptions2BAssigned, students)) {
+  fFrozenCount = frozen && o >= 1 && frozen->CountedFor(e.NoOptions2BAssigned, students);
+  if (fFrozenCount) {
     const std::vector<int>& nominating = o < int(frozen->fLists.size()) ? frozen->fLists[std::size_t(o)] : nobody;
     fOptions = frozen->fCountedOptions.data();
     fOptionsFrom = frozen->fCountedFrom.data();
