@@ -3,9 +3,7 @@
 // an item lacks the element, and the table builder the flat-table readers share.
 #include <QList>
 #include <QVariant>
-#include <algorithm>
 #include <cstring>
-#include <initializer_list>
 #include <memory>
 
 #include "core/number_date_utils.h"
@@ -62,43 +60,20 @@ inline TCDSField LoadField(const QString& AName, bool AAdjust) {
 // A table of the fields; its rows are appended value by value, cut to the text sizes.
 class TTableBuilder {
 public:
-  explicit TTableBuilder(const QList<TCDSField>& AFields)
-      : fTable(std::make_unique<TClientDataSet>(AFields)), fFields(AFields), fBlank(fTable->FieldCount()) {}
-  void Append(std::initializer_list<QVariant> AValues) { AppendValues(AValues.begin(), qsizetype(AValues.size())); }
-  void Append(const QVariantList& AValues) { AppendValues(AValues.constData(), AValues.size()); }
+  explicit TTableBuilder(const QList<TCDSField>& AFields) : fTable(std::make_unique<TClientDataSet>(AFields)) {}
+  void Append(const QVariantList& AValues) {
+    fTable->Append();
+    for (int i = 0; i < AValues.size() && i < fTable->FieldCount(); ++i)
+      fTable->SetFieldValue(fTable->FieldName(i), AValues[i]);
+    fTable->Post();
+  }
   std::unique_ptr<TClientDataSet> Take() {
     fTable->First();
     return std::move(fTable);
   }
 
 private:
-  // The record is appended as the table would store its values: a text in a text field cut to the field's
-  // size, a whole number in a whole-number field as it is, and nulls; any other value is set through the
-  // table, which converts it (or leaves it null where it is no value of the field's type). The table has
-  // no index: a record needs no posting.
-  void AppendValues(const QVariant* AValues, qsizetype ACount) {
-    const qsizetype count = std::min(ACount, fFields.size());
-    QVariantList record = fBlank;
-    QList<qsizetype> converted;
-    for (qsizetype i = 0; i < count; ++i) {
-      const QVariant& value = AValues[i];
-      if (value.isNull()) continue;
-      const TCDSField& field = fFields[i];
-      if (field.type == TCDSFieldType::Text && value.typeId() == QMetaType::QString)
-        record[i] = field.size > 0 ? QVariant(value.toString().left(field.size)) : value;
-      else if (field.type == TCDSFieldType::Integer && value.typeId() == QMetaType::Int)
-        record[i] = value;
-      else
-        converted << i;
-    }
-    const bool first = fTable->RecordCount() == 0;
-    fTable->AppendRecord(record);
-    if (!first) fTable->Next();  // onto the record appended, which SetFieldValue sets
-    for (const qsizetype i : converted) fTable->SetFieldValue(fFields[i].name, AValues[i]);
-  }
   std::unique_ptr<TClientDataSet> fTable;
-  QList<TCDSField> fFields;
-  QVariantList fBlank;  // a record of nulls
 };
 
 }  // namespace SecondFile
