@@ -41,7 +41,7 @@ QElapsedTimer gClock;  // since the run started; invalid outside a run
 // The run's time limit has not passed (always, outside a run or without a limit).
 bool TimeLeft() { return RunSeconds <= 0 || !gClock.isValid() || gClock.elapsed() < qint64(RunSeconds * 1000); }
 
-bool gDesignedSearch = false;  // the first search of a run, which the time limit does not cut
+bool gDesignedSearch = false;  // the first search of a run
 TCancelPoll gCancel;           // Cancel on the run's progress form
 int gShownLeft = -1;           // the periods left the progress caption shows; -1 while nothing is shown
 
@@ -59,8 +59,14 @@ void ShowLeft(int ALeft) {
 // Cancel on the progress form was pressed (asked only during a run).
 bool Cancelled() { return gClock.isValid() ? gCancel.Pressed() : gCancel.WasPressed(); }
 
-// The search may go on: not cancelled, and within the limit unless it is the designed search.
-bool GoOn() { return !Cancelled() && (gDesignedSearch || TimeLeft()); }
+// The search may go on: not cancelled, and within the limit.
+bool GoOn() { return !Cancelled() && TimeLeft(); }
+
+// Thrown by a feasibility pass asked for once the run must stop; the search that asked ends there.
+struct TStopped {};
+
+// The repairs ask this between two notes.
+bool RepairMayGoOn() { return !gClock.isValid() || GoOn(); }
 
 // One FinishAutoAllocations call: the main loop and its nested steps share this state; the saved free
 // choices go with the object, whatever way the call ends.
@@ -70,6 +76,7 @@ public:
 
 private:
   DegreesOfFeasibility Pass(bool AIneligibleOnly) {
+    if (gClock.isValid() && !GoOn()) throw TStopped{};
     ++gCounters.Passes;
     return AllocationFeasibility(AIneligibleOnly ? 1 : 0, Halfway);
   }
@@ -429,13 +436,21 @@ TOutcome Search(int AStart) {
   // The tables stay as they are for the length of one search.
   const TFeasibilityMemo memo;
   AddClass = true;
-  while (!FinishAutoAllocations()) {
+  bool stopped = false;
+  try {
+    while (!FinishAutoAllocations()) {
+    }
+  } catch (const TStopped&) {
+    stopped = true;
   }
   TOutcome outcome;
-  outcome.timeLimit = !gDesignedSearch && !TimeLeft();
   outcome.cancelled = gCancel.WasPressed();
-  // A round cancelled halfway is taken back.
-  if (gCancel.WasPressed() && FeasibilityValue == 0) RemoveAllocations();
+  outcome.timeLimit = !outcome.cancelled && !TimeLeft();
+  // A round stopped halfway is taken back; what a repair cut short noted is no advice.
+  if (stopped || outcome.cancelled) {
+    RemoveAllocations();
+    FeasibilityValue = 0;
+  }
   if (FeasibilityValue != 0) {
     outcome.advice = SuggestionsText(SumPeriodsLeft == AStart);
     if (nonAllocate.size() > 1) outcome.obstacle = RowsOfNote(nonAllocate[1]);
@@ -523,6 +538,70 @@ void RetryFromBest(TOutcome& ABest, int AStart) {
   PossibleAA = ABest.cells;
 }
 
+// Once no search finds a completable state with fewer periods left, the best state still has cells the
+// rules leave open: each row with periods left, those with the fewest open cells first, takes the doubles
+// and then the single periods that fit there, one placement at a time, each one checked by the
+// allocation step's own closings. The state is then no longer one the feasibility pass accepts, so this
+// comes last.
+void FillWhatTheRulesAllow(TOutcome& ABest) {
+  if (ABest.left == 0 || AutoBlock || Cancelled()) return;
+  PrepareKeeping(ABest.cells);
+  AddClass = true;
+  const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
+  const auto openCells = [P](int g) {
+    int open = 0;
+    for (int c = 1; c <= P; ++c) open += Cell(g, c) == 1;
+    return open;
+  };
+  std::vector<std::pair<int, int>> order;  // (open cells - periods left, row)
+  for (int g = 1; g <= rows; ++g)
+    if (const int left = PeriodsLeftOfRow(g); left > 0) order.emplace_back(openCells(g) - left, g);
+  std::sort(order.begin(), order.end());
+  const auto tryPlace = [](int g, std::initializer_list<int> AColumns) {
+    FeasibilityValue = 0;
+    for (int c : AColumns)
+      if (Cell(g, c) != 1) {
+        RemoveAllocations();
+        return false;
+      }
+    for (int c : AColumns) {
+      autoAllocate(putA, 24, c, g);
+      if (Cell(g, c) != 4) {
+        RemoveAllocations();
+        return false;
+      }
+    }
+    ConfirmAllocations();
+    return true;
+  };
+  for (const auto& [slack, g] : order) {
+    if (Cancelled()) break;
+    for (int c = 2; c <= P && g <= NoGroupsTD() && At(DoublesRemForGrp, g) > 0 && PeriodsLeftOfRow(g) >= 2; ++c)
+      if (ColumnDouble(c) && Cell(g, c - 1) == 1 && Cell(g, c) == 1) tryPlace(g, {c - 1, c});
+    for (int c = 1; c <= P && PeriodsLeftOfRow(g) > 0; ++c)
+      if (Cell(g, c) == 1) tryPlace(g, {c});
+  }
+  FeasibilityValue = 0;
+  TakeBackBrokenRules(gPrepared);
+  if (const int left = PeriodsLeft(); left < ABest.left) {
+    ABest.left = left;
+    ABest.cells = PossibleAA;
+  }
+  PossibleAA = ABest.cells;
+}
+
+// The state the run ends with: the best of the searches' states, and of the first search's, once filled.
+// A run cancelled keeps the best state as it is.
+void Finish(TOutcome& ABest, TOutcome AFirst) {
+  FillWhatTheRulesAllow(ABest);
+  if (AFirst.left > ABest.left) {
+    FillWhatTheRulesAllow(AFirst);
+    if (AFirst.left < ABest.left) ABest = std::move(AFirst);
+  }
+  PossibleAA = ABest.cells;
+  ShowLeft(ABest.left);
+}
+
 // The closing message of a run that ended with periods left.
 QString StoppedText(const TOutcome& AOutcome, bool AMadeNoAllocations) {
   const QString& advice = AOutcome.advice;
@@ -593,7 +672,20 @@ void AutoStart() {
   QString text;
   try {
     if (AutoBlock) {
-      while (!FinishAutoAllocations()) {
+      try {
+        while (!FinishAutoAllocations()) {
+        }
+      } catch (const TStopped&) {
+        RemoveAllocations();
+        FeasibilityValue = 0;
+        TOutcome stopped;
+        stopped.left = PeriodsLeft();
+        stopped.cancelled = gCancel.WasPressed();
+        stopped.timeLimit = !stopped.cancelled;
+        text = StoppedText(stopped, stopped.left == gStartLeft);
+        Progress().Close();
+        ShowInfo(text);
+        return;
       }
       // Blocking stops once the groups of more than one teacher are placed; the rest is for the grid.
       if (FeasibilityValue != 0) {
@@ -603,10 +695,14 @@ void AutoStart() {
       }
       return;
     }
+    RepairMayStop = [] { return !RepairMayGoOn(); };
+    const auto noRepairStop = qScopeGuard([] { RepairMayStop = nullptr; });
     TOutcome best = Search(start);
     gDesignedSearch = false;
     ShowLeft(best.left);
+    const TOutcome first = best;
     RetryFromBest(best, start);
+    Finish(best, first);
     best.cancelled = gCancel.WasPressed();
     if (best.left == 0) text = "All the periods of the groups and meetings have been allocated.";
     else text = StoppedText(best, PeriodsLeft() == gStartLeft);
