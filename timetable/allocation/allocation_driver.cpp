@@ -544,7 +544,7 @@ void RetryFromBest(TOutcome& ABest, int AStart) {
 // allocation step's own closings. The state is then no longer one the feasibility pass accepts, so this
 // comes last.
 void FillWhatTheRulesAllow(TOutcome& ABest) {
-  if (ABest.left == 0 || AutoBlock || Cancelled()) return;
+  if (ABest.left == 0 || AutoBlock) return;
   PrepareKeeping(ABest.cells);
   AddClass = true;
   const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
@@ -575,7 +575,6 @@ void FillWhatTheRulesAllow(TOutcome& ABest) {
     return true;
   };
   for (const auto& [slack, g] : order) {
-    if (Cancelled()) break;
     for (int c = 2; c <= P && g <= NoGroupsTD() && At(DoublesRemForGrp, g) > 0 && PeriodsLeftOfRow(g) >= 2; ++c)
       if (ColumnDouble(c) && Cell(g, c - 1) == 1 && Cell(g, c) == 1) tryPlace(g, {c - 1, c});
     for (int c = 1; c <= P && PeriodsLeftOfRow(g) > 0; ++c)
@@ -591,7 +590,7 @@ void FillWhatTheRulesAllow(TOutcome& ABest) {
 }
 
 // The state the run ends with: the best of the searches' states, and of the first search's, once filled.
-// A run cancelled keeps the best state as it is.
+// The fill tries each open cell once at most, so it runs after Cancel or the time limit as well.
 void Finish(TOutcome& ABest, TOutcome AFirst) {
   FillWhatTheRulesAllow(ABest);
   if (AFirst.left > ABest.left) {
