@@ -452,7 +452,7 @@ TOutcome Search(int AStart) {
     FeasibilityValue = 0;
   }
   if (FeasibilityValue != 0) {
-    outcome.advice = SuggestionsText(SumPeriodsLeft == AStart);
+    outcome.advice = SuggestionsText(false);
     if (nonAllocate.size() > 1) outcome.obstacle = RowsOfNote(nonAllocate[1]);
     // A last round made in a position no repair could mend is taken back.
     RemoveAllocations();
@@ -540,13 +540,12 @@ void RetryFromBest(TOutcome& ABest, int AStart) {
 
 // Once no search finds a completable state with fewer periods left, the best state still has cells the
 // rules leave open: each row with periods left, those with the fewest open cells first, takes the doubles
-// and then the single periods that fit there, one placement at a time, each one checked by the
-// allocation step's own closings. The state is then no longer one the feasibility pass accepts, so this
-// comes last.
+// and then the single periods that fit there, placed as the preparation places the model's allocations,
+// so that each one closes what it rules out; a half double left alone is taken back with the rest that
+// breaks a rule. The state is then no longer one the feasibility pass accepts, so this comes last.
 void FillWhatTheRulesAllow(TOutcome& ABest) {
   if (ABest.left == 0 || AutoBlock) return;
   PrepareKeeping(ABest.cells);
-  AddClass = true;
   const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
   const auto openCells = [P](int g) {
     int open = 0;
@@ -557,29 +556,20 @@ void FillWhatTheRulesAllow(TOutcome& ABest) {
   for (int g = 1; g <= rows; ++g)
     if (const int left = PeriodsLeftOfRow(g); left > 0) order.emplace_back(openCells(g) - left, g);
   std::sort(order.begin(), order.end());
-  const auto tryPlace = [](int g, std::initializer_list<int> AColumns) {
+  const auto place = [](int g, int c) {
     FeasibilityValue = 0;
-    for (int c : AColumns)
-      if (Cell(g, c) != 1) {
-        RemoveAllocations();
-        return false;
-      }
-    for (int c : AColumns) {
-      autoAllocate(putA, 24, c, g);
-      if (Cell(g, c) != 4) {
-        RemoveAllocations();
-        return false;
-      }
-    }
-    ConfirmAllocations();
-    return true;
+    autoAllocate(putA, 24, c, g);
   };
   for (const auto& [slack, g] : order) {
     for (int c = 2; c <= P && g <= NoGroupsTD() && At(DoublesRemForGrp, g) > 0 && PeriodsLeftOfRow(g) >= 2; ++c)
-      if (ColumnDouble(c) && Cell(g, c - 1) == 1 && Cell(g, c) == 1) tryPlace(g, {c - 1, c});
+      if (ColumnDouble(c) && Cell(g, c - 1) == 1 && Cell(g, c) == 1) {
+        place(g, c - 1);
+        if (Cell(g, c) == 1) place(g, c);
+      }
     for (int c = 1; c <= P && PeriodsLeftOfRow(g) > 0; ++c)
-      if (Cell(g, c) == 1) tryPlace(g, {c});
+      if (Cell(g, c) == 1) place(g, c);
   }
+  CurrentlyAllocated = 0;
   FeasibilityValue = 0;
   TakeBackBrokenRules(gPrepared);
   if (const int left = PeriodsLeft(); left < ABest.left) {
@@ -592,6 +582,8 @@ void FillWhatTheRulesAllow(TOutcome& ABest) {
 // The state the run ends with: the best of the searches' states, and of the first search's, once filled.
 // The fill tries each open cell once at most, so it runs after Cancel or the time limit as well.
 void Finish(TOutcome& ABest, TOutcome AFirst) {
+  const std::uint8_t feasibility = FeasibilityValue;  // as the searches left it
+  const auto keepFeasibility = qScopeGuard([feasibility] { FeasibilityValue = feasibility; });
   FillWhatTheRulesAllow(ABest);
   if (AFirst.left > ABest.left) {
     FillWhatTheRulesAllow(AFirst);
@@ -603,12 +595,11 @@ void Finish(TOutcome& ABest, TOutcome AFirst) {
 
 // The closing message of a run that ended with periods left.
 QString StoppedText(const TOutcome& AOutcome, bool AMadeNoAllocations) {
-  const QString& advice = AOutcome.advice;
   const int left = AOutcome.left;
   if (AOutcome.cancelled)
     return "The automatic allocation was cancelled; the best allocations found are kept. " + PeriodsLeftText(left);
   QString reason = GroupThatCannotBePlaced(gPrepared);
-  if (reason.isEmpty() && !advice.isEmpty()) return advice + (advice.endsWith('.') ? " " : ". ") + PeriodsLeftText(left);
+  if (reason.isEmpty()) reason = AOutcome.advice;
   if (reason.isEmpty()) reason = ResourceThatCannotBePlaced(gPrepared);
   if (reason.isEmpty() && AOutcome.timeLimit)
     reason = QString("The time limit of %1 seconds was reached; the best allocations found are kept: %2.")
@@ -617,7 +608,7 @@ QString StoppedText(const TOutcome& AOutcome, bool AMadeNoAllocations) {
   if (reason.isEmpty())
     reason = "No further allocation could be made without breaking a rule: " + MostConstrainedGroup() + ".";
   if (AMadeNoAllocations) reason = "It was not possible to make any additional allocations. " + reason;
-  return reason + " " + PeriodsLeftText(left);
+  return reason + (reason.endsWith('.') ? " " : ". ") + PeriodsLeftText(left);
 }
 
 }  // namespace

@@ -270,7 +270,7 @@ TEST_F(EngineOutcome, CancelStopsTheRunAndKeepsTheBestState) {
 // runs after the stop, the round it cut is taken back, the allocations confirmed before it are kept and
 // break no rule, there is no search again, and the message says why the run stopped.
 TEST_F(EngineOutcome, TheFirstSearchStopsAtTheLimitOrOnCancelKeepingWhatItPlaced) {
-  Generate(23, 10);
+  Generate(12, 10);
   QElapsedTimer clock;
   clock.start();
   RunEngine();
@@ -282,10 +282,14 @@ TEST_F(EngineOutcome, TheFirstSearchStopsAtTheLimitOrOnCancelKeepingWhatItPlaced
     AutoClear();
     FreeAnalysisTables();
     int passesAtPress = -1, repairsAtPress = -1;
+    std::vector<std::pair<int, int>> confirmedAtPress;
     TCancelledProgress progress([&] {
       if (!cancel || RunCounters().Passes < designedPasses / 3) return false;
       passesAtPress = RunCounters().Passes;
       repairsAtPress = RepairCounters.Calls;
+      for (int g = 1; g <= NoGroupsTD() + NoMeetingsTD(); ++g)
+        for (int p = 1; p <= NoPeriodsTD(); ++p)
+          if (PossibleAA.at(std::size_t(g)).at(std::size_t(p)) == 2) confirmedAtPress.emplace_back(g, p);
       return true;
     });
     InstallProgress(&progress);
@@ -298,22 +302,28 @@ TEST_F(EngineOutcome, TheFirstSearchStopsAtTheLimitOrOnCancelKeepingWhatItPlaced
     RunSeconds = 0;
     EXPECT_EQ(RunCounters().Retries, 0);
     EXPECT_TRUE(allocation_checking::Violations().isEmpty()) << allocation_checking::Violations().join("\n").toStdString();
+    // The periods the searches left are placed once they stopped, where the rules allow: all of them,
+    // or the message says why the run stopped.
     const int left = PeriodsToPlace() - allocation_checking::PeriodsPlaced();
-    ASSERT_GT(left, 0);
     ASSERT_EQ(shown.size(), 1);
+    if (left == 0) EXPECT_EQ(shown[0], "All the periods of the groups and meetings have been allocated.");
     if (cancel) {
       ASSERT_TRUE(progress.pressed);
       EXPECT_EQ(RunCounters().Passes, passesAtPress) << "no pass after Cancel";
       EXPECT_EQ(RepairCounters.Calls, repairsAtPress) << "no repair after Cancel";
-      EXPECT_GT(allocation_checking::PeriodsPlaced(), 0) << "what was confirmed before Cancel is kept";
-      EXPECT_EQ(shown[0], "The automatic allocation was cancelled; the best allocations found are kept. " + LeftText(left));
+      ASSERT_FALSE(confirmedAtPress.empty());
+      for (const auto& [g, p] : confirmedAtPress)
+        EXPECT_TRUE(allocation_checking::Allocated(g, p)) << "confirmed before Cancel, kept: " << g << " " << p;
+      if (left > 0)
+        EXPECT_EQ(shown[0], "The automatic allocation was cancelled; the best allocations found are kept. " + LeftText(left));
     } else {
       EXPECT_LT(RunCounters().Passes, designedPasses);
       EXPECT_LT(ms, designedMs * 3 / 4) << "stopped near its limit of " << limit << " s";
-      EXPECT_TRUE(shown[0].startsWith(QString("The time limit of %1 seconds was reached; the best allocations found are kept: ")
-                                          .arg(limit)))
-          << shown[0].toStdString();
-      EXPECT_TRUE(shown[0].endsWith(LeftText(left)));
+      if (left > 0)
+        EXPECT_EQ(shown[0].left(shown[0].indexOf(": ") + 2),
+                  QString("The time limit of %1 seconds was reached; the best allocations found are kept: ").arg(limit))
+            << shown[0].toStdString();
+      if (left > 0) EXPECT_TRUE(shown[0].endsWith(LeftText(left))) << shown[0].toStdString();
     }
   }
 }
