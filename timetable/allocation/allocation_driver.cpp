@@ -447,7 +447,7 @@ TOutcome Search(int AStart) {
   outcome.cancelled = gCancel.WasPressed();
   outcome.timeLimit = !outcome.cancelled && !TimeLeft();
   // A round stopped halfway is taken back; what a repair cut short noted is no advice.
-  if (stopped || outcome.cancelled) {
+  if (stopped || outcome.cancelled || outcome.timeLimit) {
     RemoveAllocations();
     FeasibilityValue = 0;
   }
