@@ -512,20 +512,17 @@ void RetryFromBest(TOutcome& ABest, int AStart) {
     return;
   std::mt19937 random(20261228u);
   TOutcome current = ABest;
-  // An attempt is begun only when one as long as the longest so far still ends within the limit.
-  qint64 longest = 0;
+  // An attempt still going at the limit stops there like any search, with what it confirmed.
   const qint64 limit = qint64(RunSeconds * 1000);
   const int passesBefore = gCounters.Passes;
   const auto workLeft = [passesBefore] { return RetryWork <= 0 || gCounters.Passes - passesBefore < RetryWork; };
-  for (int attempt = 0, unchanged = 0; ABest.left > 0 && gClock.elapsed() + longest < limit &&
+  for (int attempt = 0, unchanged = 0; ABest.left > 0 && gClock.elapsed() < limit &&
                                        unchanged < RetryPatience && workLeft() && !Cancelled();
        ++attempt) {
-    const qint64 begun = gClock.elapsed();
     PrepareKeeping(Ruin(current, random, attempt, unchanged));
     TOutcome outcome = Search(AStart);
     ++gCounters.Retries;
     ++unchanged;
-    longest = std::max(longest, gClock.elapsed() - begun);
     if (outcome.left <= current.left) current = outcome;
     if (outcome.left < ABest.left) {
       ABest = std::move(outcome);
