@@ -128,6 +128,14 @@ const std::vector<TRuleCase> kRuleCases = {
     {"two of two in the second half, one placed before", 10, 1, 2, 1, false, {{'A', 9}}, {{'A', 6}}, {{'A', 9}}},
 };
 
+// A room usage record of one room for the classes of two blocks.
+void OneRoomLab(TClassGroupTD* a, TClassGroupTD* b, TRoomTD* room) {
+  auto* rur = new TRURTD("LAB", "LAB", "", 1);
+  for (TClassGroupTD* cg : {a, b}) rur->AddClassName(cg->fGroup->GetListClasses().first()->GetClassName());
+  rur->AddRoom(room);
+  RURTDList->Add(rur);
+}
+
 template <class TBase>
 class TRuleCases : public TBase {
 protected:
@@ -136,13 +144,7 @@ protected:
     TClassGroupTD* a = this->Block("7A", 1, ACase.aPeriods, "T1", "R1");
     TClassGroupTD* b = this->Block("8A", 1, ACase.bPeriods, "T2", "R2");
     this->MakeGroups();
-    if (ACase.lab) {
-      auto* rur = new TRURTD("LAB", "LAB", "", 1);
-      rur->AddClassName(a->fGroup->GetListClasses().first()->GetClassName());
-      rur->AddClassName(b->fGroup->GetListClasses().first()->GetClassName());
-      rur->AddRoom(this->R("R9"));
-      RURTDList->Add(rur);
-    }
+    if (ACase.lab) OneRoomLab(a, b, this->R("R9"));
     return {{'A', this->G(a)}, {'B', this->G(b)}};
   }
   template <class S, class F, class T>
@@ -204,13 +206,7 @@ TEST_F(RuleCasesSecondGeneration, ACellTheRulesCloseCarriesTheRulesBitThoughACla
     TClassGroupTD* a = Block("7A", 1, c.aPeriods, "T1", "R1");
     TClassGroupTD* other = c.lab ? Block("8A", 1, 3, "T2", "R2") : Block("8A", 1, 1, "T1", "R3");
     MakeGroups();
-    if (c.lab) {
-      auto* rur = new TRURTD("LAB", "LAB", "", 1);
-      rur->AddClassName(a->fGroup->GetListClasses().first()->GetClassName());
-      rur->AddClassName(other->fGroup->GetListClasses().first()->GetClassName());
-      rur->AddRoom(R("R9"));
-      RURTDList->Add(rur);
-    }
+    if (c.lab) OneRoomLab(a, other, R("R9"));
     Prepare(false);
     for (int p : c.aAt) SecondGeneration::AllocateGroup(autoA, 0, p, G(a));
     for (int p : c.othersAt) SecondGeneration::AllocateGroup(autoA, 0, p, G(other));
