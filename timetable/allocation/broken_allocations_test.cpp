@@ -2,7 +2,7 @@
 // a teacher held twice, a day of a group beyond its spread, a lone half of a double, more rooms of a
 // room usage record than it has, a half of a long cycle beyond its share, each checked by the checker
 // written apart from the engines. Both engines must take back the same allocations and keep those
-// placed before the run. And the 9.1 cell codes that close a cell to the last two rules.
+// placed before the run. And the 9.1 cell code of a full room usage record.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -185,38 +185,22 @@ TEST_F(RuleCasesSecondGeneration, TheRunsAllocationsBeyondARoomUsageRecordOrAHal
         [](const Array2DByte& before) { return SecondGeneration::TakeBackBrokenRules(before, nullptr); });
 }
 
-// The 9.1 codes of group A's cells: a period whose room usage record has no room left, and a period the
-// half-cycle limit closes that a clash closes too, carry the rule's bit, so that no repair that frees
-// the period takes it for one the rules allow.
-TEST_F(RuleCasesSecondGeneration, ACellTheRulesCloseCarriesTheRulesBitThoughAClashClosesItToo) {
-  struct TCase {
-    const char* name;
-    int days, periodsPerDay, aPeriods;
-    bool lab;
-    std::vector<int> aAt, othersAt;  // B (T2) for the lab, C (T1) otherwise
-    int bit, closed, open;
-  };
-  const std::vector<TCase> cases = {
-      {"the record's one room taken by another roll class", 2, 3, 3, true, {}, {1}, acRUR, 1, 2},
-      {"the first half full, the period held by A's teacher", 10, 1, 2, false, {1}, {2}, acHalfCycle, 2, 6},
-  };
-  for (const TCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    MakeCycle(c.days, c.periodsPerDay);
-    TClassGroupTD* a = Block("7A", 1, c.aPeriods, "T1", "R1");
-    TClassGroupTD* other = c.lab ? Block("8A", 1, 3, "T2", "R2") : Block("8A", 1, 1, "T1", "R3");
-    MakeGroups();
-    if (c.lab) OneRoomLab(a, other, R("R9"));
-    Prepare(false);
-    for (int p : c.aAt) SecondGeneration::AllocateGroup(autoA, 0, p, G(a));
-    for (int p : c.othersAt) SecondGeneration::AllocateGroup(autoA, 0, p, G(other));
-    SecondGeneration::ConfirmAllocations();
-    SecondGeneration::TryNewCoding(false, true);
-    ASSERT_TRUE(SetUpAllocationDisplay(rClassA, 1, 1, RC("7A")->GetOrderNo(), false, true));
-    EXPECT_NE(At(AllocationCode, 1, c.closed) & c.bit, 0) << At(AllocationCode, 1, c.closed);
-    EXPECT_EQ(At(AllocationCode, 1, c.open) & c.bit, 0) << At(AllocationCode, 1, c.open);
-    Restart();
-  }
+// Under the 9.1 rules a period whose room usage record has no room left, taken by another roll class's
+// group, is closed to A by the room usage code, so that no step or repair takes it for one the rules
+// allow; a period with the room free is not.
+TEST_F(RuleCasesSecondGeneration, APeriodWhoseRoomUsageRecordIsFullCarriesTheRoomUsageCode) {
+  MakeCycle(2, 3);
+  TClassGroupTD* a = Block("7A", 1, 3, "T1", "R1");
+  TClassGroupTD* b = Block("8A", 1, 3, "T2", "R2");
+  MakeGroups();
+  OneRoomLab(a, b, R("R9"));
+  Prepare(false);
+  SecondGeneration::AllocateGroup(autoA, 0, 1, G(b));
+  SecondGeneration::ConfirmAllocations();
+  SecondGeneration::TryNewCoding(false, true);
+  ASSERT_TRUE(SetUpAllocationDisplay(rClassA, 1, 1, RC("7A")->GetOrderNo(), false, true));
+  EXPECT_NE(At(AllocationCode, 1, 1) & acRUR, 0) << At(AllocationCode, 1, 1);
+  EXPECT_EQ(At(AllocationCode, 1, 2) & acRUR, 0) << At(AllocationCode, 1, 2);
 }
 
 }  // namespace

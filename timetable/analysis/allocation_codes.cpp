@@ -205,7 +205,7 @@ private:
   void checkSuccessive3Periods(int b, int g);
   void checkConsecutivePeriodsAndTeacherOff(int b, int g);
   void indivGroupSpread(int b, int g);
-  void clashedCellsSpread(int b, int g, bool daily);
+  void clashedCellsSpread(int b, int g);
   void ColorSpreadCheck();
   void spreadLocalRCAnalysis(int g, int clr);
   void GroupChecks();  // the checks of every group block, in block order
@@ -674,13 +674,13 @@ void TAllocationDisplay::indivGroupSpread(int b, int g) {
     for (int p = 1; p <= P; ++p)
       if (spread[p] > 2) AddCodeBit(code[column[p]], acHalfCycle);
   }
-  if ((opt || D >= 10) && PeriodsLeft(g)) clashedCellsSpread(b, g, opt);
+  if (opt && PeriodsLeft(g)) clashedCellsSpread(b, g);
 }
 
 // A cell closed by a clash, or by another block of the resource allocated there, is judged by the daily
-// limit (when it applies) and the half-cycle limit as if it were free, so that a repair that clears it
-// does not take it for a cell the spread allows. The open cells are those the limit tests saw open.
-void TAllocationDisplay::clashedCellsSpread(int b, int g, bool daily) {
+// limit as if it were free, so that a repair that clears it does not take it for a cell the spread
+// allows. The open cells are those the daily limit test saw open.
+void TAllocationDisplay::clashedCellsSpread(int b, int g) {
   constexpr int clashBits = acClash | acOneTeacher | acOneRoom, limitBits = acDailyLimit | acMultiPeriod | acHalfCycle;
   const Array1DByte& cells = PossibleMA.at(std::size_t(g));
   Array1DInteger& code = AllocationCode.at(std::size_t(b));
@@ -700,21 +700,10 @@ void TAllocationDisplay::clashedCellsSpread(int b, int g, bool daily) {
     const bool open = ((x & ~limitBits) == 0 && fOn.at(std::size_t(c)) == 0) || taken(c);
     PeriodSpreadCheck.at(std::size_t(ScalePeriod.at(std::size_t(c)))) = placed(c) ? 2 : open ? 1 : 0;
   }
-  auto value = [&](int c) -> int& { return PeriodSpreadCheck.at(std::size_t(ScalePeriod.at(std::size_t(c)))); };
-  if (daily) {
-    DailyLimitReach(g, 0, GroupMaxPeriodsPerDay);
-    for (int c : clashed)
-      if (value(c) == 3 || value(c) == 4) AddCodeBit(code.at(std::size_t(c)), acDailyLimit);
-    for (int c = 1; c <= P; ++c) {
-      int& v = value(c);
-      if (v > 4) v -= 4;
-      else if (v == 3 || v == 4) v -= 2;
-    }
-  }
-  if (D >= 10) {
-    CycleLimitReach(g, 0, GroupMaxPeriodsPerDay);
-    for (int c : clashed)
-      if (value(c) > 2) AddCodeBit(code.at(std::size_t(c)), acHalfCycle);
+  DailyLimitReach(g, 0, GroupMaxPeriodsPerDay);
+  for (int c : clashed) {
+    const int v = PeriodSpreadCheck.at(std::size_t(ScalePeriod.at(std::size_t(c))));
+    if (v == 3 || v == 4) AddCodeBit(code.at(std::size_t(c)), acDailyLimit);
   }
   PeriodSpreadCheck = kept;
 }
