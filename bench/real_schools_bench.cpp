@@ -347,8 +347,10 @@ int RunChild(const QString& AFile, TMode AMode, int AShare, double ALimit) {
       // One phase a press of the button, until the last phase ran or a press changes nothing.
       int calls = 0, unchanged = 0, before = -1;
       while (calls++ < 12) {
-        // Every press within the run's own limit.
-        SecondGeneration::RunSeconds = std::max(1.0, ALimit - 5 - timer.nsecsElapsed() / 1e9);
+        // Every press within the run's own limit; none with less than a second of it left.
+        const double left = ALimit - 5 - timer.nsecsElapsed() / 1e9;
+        if (calls > 1 && left < 1) break;
+        SecondGeneration::RunSeconds = std::max(1.0, left);
         if (!AutoAllocateRoad(AMode)) {
           gResult.state = "refused";
           break;
