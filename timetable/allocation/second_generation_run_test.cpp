@@ -184,6 +184,47 @@ TEST_F(SecondGenerationRun, ARunPlacesTheSameCellsByTheSameSearchAsBefore) {
   }
 }
 
+// Planted schools of two and four roll classes where the designed search stops short: searching again
+// from the best state, freeing the rows around what is in the way, completes each in its first attempt,
+// and the result breaks no rule and is the same every time. (The recount checks are off: they would
+// make the search again many times slower.)
+TEST_F(SecondGenerationRun, TheSearchAgainCompletesAPlantedSchoolTheDesignedSearchLeavesShort) {
+  const struct {
+    const char* name;
+    school_builder::TSchoolShape shape;
+  } cases[] = {
+      {"four roll classes, doubles and a meeting", {4, 5, 4, 4, 9, 6, 0, 1, 1, 1, 0, 1}},
+      {"two roll classes, an MRCG, doubles and unavailability", {5, 8, 2, 8, 6, 4, 1, 3, 2, 1, 6, 0}},
+  };
+  CheckCounts = false;
+  CheckFeasibilityMemo = false;
+  CheckRecodingMemo = false;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    AcceptMessages();
+    Run(c.shape);
+    ASSERT_GT(SumPeriodsLeft, 0) << "the designed search stops short";
+    Responder().Reset();
+    Restart();
+    Array2DByte first;
+    for (int run = 0; run < 2; ++run) {
+      AcceptMessages();
+      RunSeconds = 60;
+      Statistics = {};
+      Run(c.shape);
+      RunSeconds = 0;
+      EXPECT_EQ(SumPeriodsLeft, 0);
+      EXPECT_EQ(Responder().LastText(), "Auto Allocate is complete: every group and meeting period is allocated.");
+      EXPECT_EQ(Statistics.searchAgainAttempts, 1);
+      EXPECT_EQ(Faults(), "");
+      if (run == 0) first = PossibleAA;
+      else EXPECT_EQ(PossibleAA, first);
+      Responder().Reset();
+      Restart();
+    }
+  }
+}
+
 // A partial state that cannot be completed: a run stops at once with its advice, leaving every
 // allocation made before it. The repair frees the allocations in the way when they are not locked, and
 // frees none when they are.
@@ -411,3 +452,4 @@ TEST_F(SecondGenerationRun, TheProgressShowsModalWithTheCaptionAndMovesWithEachR
 }
 
 }  // namespace
+
