@@ -80,58 +80,15 @@ void RollClassesOf(int g, std::vector<bool>& chosen) {
     if (rc && rc->GetOrderNo() >= 1 && rc->GetOrderNo() < int(chosen.size())) chosen[std::size_t(rc->GetOrderNo())] = true;
 }
 
-// The roll classes to free: those of a few rows still needing periods and of rows allocated where
-// those rows are closed by a clash, and a few taken at random.
-std::vector<bool> InTheWay(std::mt19937& random, int attempt) {
-  const int RC = RollClassTDList ? RollClassTDList->Count() : 0, P = NoPeriodsTD();
-  std::vector<bool> chosen(std::size_t(RC + 2), false);
-  std::vector<int> left;
-  for (int g = 1, rows = NoGroupsTD() + NoMeetingsTD(); g <= rows; ++g)
-    if (At(PeriodsRemForGrp, g) > 0) left.push_back(g);
-  std::shuffle(left.begin(), left.end(), random);
-  if (left.size() > 3) left.resize(3);
-  std::bernoulli_distribution half(0.5);
-  for (int g : left) {
-    RollClassesOf(g, chosen);
-    for (int p = 1; p <= P; ++p) {
-      if (At(PossibleAA, g, p) != 3 && At(PossibleAA, g, p) != 5) continue;
-      for (int x = 1, rows = NoGroupsTD() + NoMeetingsTD(); x <= rows; ++x)
-        if (x != g && Repair::Allocated(x, p) && At(ArrayGroupClash, x, g) != xdoesNotClash && half(random))
-          RollClassesOf(x, chosen);
-    }
-  }
-  if (RC > 0) {
-    std::uniform_int_distribution<int> any(1, RC);
-    for (int k = 0; k <= attempt % 3; ++k) chosen[std::size_t(any(random))] = true;
-  }
-  return chosen;
-}
-
-void FreeRollClass(int rc) {
-  const int P = NoPeriodsTD();
-  for (int b = 1, n = FindBlcksForRCRmOrTchr(rClassA, rc); b <= n; ++b) {
-    const int g = FindGrpfromRCRmOrTchr(rClassA, rc, b);
-    for (int p = 1; g >= 1 && p <= P; ++p)
-      if (Removable(g, p)) DeAllocateGroup(g, p);
-  }
-}
-
-void FreeRow(int g) {
-  for (int p = 1, P = NoPeriodsTD(); p <= P; ++p)
-    if (Removable(g, p)) DeAllocateGroup(g, p);
-}
-
-// A smaller neighbourhood than whole roll classes (a school of few roll classes has nothing between one
-// and all): a few rows still needing periods, about half the rows allocated where those are closed by a
-// clash, a few rows taken at random and, now and then, every row's allocations of one day.
-void FreeRowsInTheWay(std::mt19937& random, int attempt) {
+// A few rows still needing periods, and about half the rows allocated where those are closed by a clash.
+std::vector<bool> RowsInTheWay(std::mt19937& random) {
   const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
+  std::vector<bool> chosen(std::size_t(rows + 1), false);
   std::vector<int> left;
   for (int g = 1; g <= rows; ++g)
     if (At(PeriodsRemForGrp, g) > 0) left.push_back(g);
   std::shuffle(left.begin(), left.end(), random);
   if (left.size() > 3) left.resize(3);
-  std::vector<bool> chosen(std::size_t(rows + 1), false);
   std::bernoulli_distribution half(0.5);
   for (int g : left) {
     chosen[std::size_t(g)] = true;
@@ -142,6 +99,39 @@ void FreeRowsInTheWay(std::mt19937& random, int attempt) {
           chosen[std::size_t(x)] = true;
     }
   }
+  return chosen;
+}
+
+// The roll classes to free: those of the rows in the way, and a few taken at random.
+std::vector<bool> InTheWay(std::mt19937& random, int attempt) {
+  const int RC = RollClassTDList ? RollClassTDList->Count() : 0;
+  std::vector<bool> chosen(std::size_t(RC + 2), false);
+  const std::vector<bool> rows = RowsInTheWay(random);
+  for (std::size_t g = 1; g < rows.size(); ++g)
+    if (rows[g]) RollClassesOf(int(g), chosen);
+  if (RC > 0) {
+    std::uniform_int_distribution<int> any(1, RC);
+    for (int k = 0; k <= attempt % 3; ++k) chosen[std::size_t(any(random))] = true;
+  }
+  return chosen;
+}
+
+void FreeRow(int g) {
+  for (int p = 1, P = NoPeriodsTD(); p <= P; ++p)
+    if (Removable(g, p)) DeAllocateGroup(g, p);
+}
+
+void FreeRollClass(int rc) {
+  for (int b = 1, n = FindBlcksForRCRmOrTchr(rClassA, rc); b <= n; ++b)
+    if (const int g = FindGrpfromRCRmOrTchr(rClassA, rc, b); g >= 1) FreeRow(g);
+}
+
+// A smaller neighbourhood than whole roll classes (a school of few roll classes has nothing between one
+// and all): the rows in the way, a few rows taken at random and, now and then, every row's allocations
+// of one day.
+void FreeRowsInTheWay(std::mt19937& random, int attempt) {
+  const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
+  std::vector<bool> chosen = RowsInTheWay(random);
   std::uniform_int_distribution<int> any(1, rows);
   for (int k = 0; k <= attempt % 4; ++k) chosen[std::size_t(any(random))] = true;
   for (int g = 1; g <= rows; ++g)
