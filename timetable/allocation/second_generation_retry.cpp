@@ -116,9 +116,12 @@ std::vector<bool> InTheWay(std::mt19937& random, int attempt) {
   return chosen;
 }
 
+// Meetings are left where they are: the search places them only when they are forced.
+bool Freeable(int g, int p) { return Repair::IsGroupRow(g) && Removable(g, p); }
+
 void FreeRow(int g) {
   for (int p = 1, P = NoPeriodsTD(); p <= P; ++p)
-    if (Removable(g, p)) DeAllocateGroup(g, p);
+    if (Freeable(g, p)) DeAllocateGroup(g, p);
 }
 
 void FreeRollClass(int rc) {
@@ -141,7 +144,7 @@ void FreeRowsInTheWay(std::mt19937& random, int attempt) {
     for (int p = 1; p <= P; ++p)
       if (At(PeriodDay, p) == d)
         for (int g = 1; g <= rows; ++g)
-          if (Removable(g, p)) DeAllocateGroup(g, p);
+          if (Freeable(g, p)) DeAllocateGroup(g, p);
   }
 }
 
@@ -176,10 +179,10 @@ void FreeTightestOnDays(std::mt19937& random) {
     const bool left = At(PeriodsRemForGrp, g) > 0;
     for (int p = 1; p <= P; ++p) {
       if (!day[std::size_t(At(PeriodDay, p))]) continue;
-      if (Removable(g, p)) DeAllocateGroup(g, p);
+      if (Freeable(g, p)) DeAllocateGroup(g, p);
       if (!left || (At(PossibleAA, g, p) != 3 && At(PossibleAA, g, p) != 5)) continue;
       for (int x = 1; x <= rows; ++x)
-        if (x != g && Removable(x, p) && At(ArrayGroupClash, x, g) != xdoesNotClash) DeAllocateGroup(x, p);
+        if (x != g && Freeable(x, p) && At(ArrayGroupClash, x, g) != xdoesNotClash) DeAllocateGroup(x, p);
     }
   }
 }
@@ -200,7 +203,7 @@ void FreeNamedRows(const AllocRecord& r) {
     const int g = FindGrpfromRCRmOrTchr(kind, r.AllocNumber, b);
     for (int p = 1; g >= 1 && p <= P; ++p) {
       const bool named = period <= 0 || (day ? At(PeriodDay, p) == At(PeriodDay, period) : p == period);
-      if (named && Removable(g, p)) DeAllocateGroup(g, p);
+      if (named && Freeable(g, p)) DeAllocateGroup(g, p);
     }
   }
 }
