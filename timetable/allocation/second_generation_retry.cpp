@@ -227,6 +227,10 @@ void FreeNamed(const AllocRecord& r) {
 
 }  // namespace
 
+namespace {
+constexpr int kClassAttemptsFirst = 8;
+}  // namespace
+
 int SearchAgain() {
   using Clock = std::chrono::steady_clock;
   const Clock::time_point end =
@@ -249,8 +253,9 @@ int SearchAgain() {
     // a while; a state further off goes back to the best.
     const int slack = std::min(12, sinceBest / 20);
     if (sumPeriodsLow + slack < SumPeriodsLeft && reCoup(true, possibleAABkupBest)) Settle();
-    // Mostly the rows around what is in the way, every fourth attempt whole roll classes.
-    const bool byRows = attempts % 4 != 0;
+    // Whole roll classes in the first attempts, then mostly the rows around what is in the way, every
+    // fourth attempt whole roll classes.
+    const bool byRows = attempts > kClassAttemptsFirst && attempts % 4 != 0;
     if (byRows) {
       FreeTightestOnDays(random);
       if (attempts % 2 == 1) FreeRowsInTheWay(random, attempts);
