@@ -80,26 +80,35 @@ void RollClassesOf(int g, std::vector<bool>& chosen) {
     if (rc && rc->GetOrderNo() >= 1 && rc->GetOrderNo() < int(chosen.size())) chosen[std::size_t(rc->GetOrderNo())] = true;
 }
 
-// The roll classes to free: those of a few rows still needing periods and of rows allocated where
-// those rows are closed by a clash, and a few taken at random.
-std::vector<bool> InTheWay(std::mt19937& random, int attempt) {
-  const int RC = RollClassTDList ? RollClassTDList->Count() : 0, P = NoPeriodsTD();
-  std::vector<bool> chosen(std::size_t(RC + 2), false);
+// A few rows still needing periods, and about half the rows allocated where those are closed by a clash.
+std::vector<bool> RowsInTheWay(std::mt19937& random) {
+  const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
+  std::vector<bool> chosen(std::size_t(rows + 1), false);
   std::vector<int> left;
-  for (int g = 1, rows = NoGroupsTD() + NoMeetingsTD(); g <= rows; ++g)
+  for (int g = 1; g <= rows; ++g)
     if (At(PeriodsRemForGrp, g) > 0) left.push_back(g);
   std::shuffle(left.begin(), left.end(), random);
   if (left.size() > 3) left.resize(3);
   std::bernoulli_distribution half(0.5);
   for (int g : left) {
-    RollClassesOf(g, chosen);
+    chosen[std::size_t(g)] = true;
     for (int p = 1; p <= P; ++p) {
       if (At(PossibleAA, g, p) != 3 && At(PossibleAA, g, p) != 5) continue;
-      for (int x = 1, rows = NoGroupsTD() + NoMeetingsTD(); x <= rows; ++x)
+      for (int x = 1; x <= rows; ++x)
         if (x != g && Repair::Allocated(x, p) && At(ArrayGroupClash, x, g) != xdoesNotClash && half(random))
-          RollClassesOf(x, chosen);
+          chosen[std::size_t(x)] = true;
     }
   }
+  return chosen;
+}
+
+// The roll classes to free: those of the rows in the way, and a few taken at random.
+std::vector<bool> InTheWay(std::mt19937& random, int attempt) {
+  const int RC = RollClassTDList ? RollClassTDList->Count() : 0;
+  std::vector<bool> chosen(std::size_t(RC + 2), false);
+  const std::vector<bool> rows = RowsInTheWay(random);
+  for (std::size_t g = 1; g < rows.size(); ++g)
+    if (rows[g]) RollClassesOf(int(g), chosen);
   if (RC > 0) {
     std::uniform_int_distribution<int> any(1, RC);
     for (int k = 0; k <= attempt % 3; ++k) chosen[std::size_t(any(random))] = true;
@@ -107,12 +116,95 @@ std::vector<bool> InTheWay(std::mt19937& random, int attempt) {
   return chosen;
 }
 
+// Meetings are left where they are: the search places them only when they are forced.
+bool Freeable(int g, int p) { return Repair::IsGroupRow(g) && Removable(g, p); }
+
+void FreeRow(int g) {
+  for (int p = 1, P = NoPeriodsTD(); p <= P; ++p)
+    if (Freeable(g, p)) DeAllocateGroup(g, p);
+}
+
 void FreeRollClass(int rc) {
+  for (int b = 1, n = FindBlcksForRCRmOrTchr(rClassA, rc); b <= n; ++b)
+    if (const int g = FindGrpfromRCRmOrTchr(rClassA, rc, b); g >= 1) FreeRow(g);
+}
+
+// A smaller neighbourhood than whole roll classes (a school of few roll classes has nothing between one
+// and all): the rows in the way, a few rows taken at random and, now and then, every row's allocations
+// of one day.
+void FreeRowsInTheWay(std::mt19937& random, int attempt) {
+  const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
+  std::vector<bool> chosen = RowsInTheWay(random);
+  std::uniform_int_distribution<int> any(1, rows);
+  for (int k = 0; k <= attempt % 4; ++k) chosen[std::size_t(any(random))] = true;
+  for (int g = 1; g <= rows; ++g)
+    if (chosen[std::size_t(g)]) FreeRow(g);
+  if (attempt % 3 == 2 && NoDaysTD() > 0) {
+    const int d = std::uniform_int_distribution<int>(1, NoDaysTD())(random);
+    for (int p = 1; p <= P; ++p)
+      if (At(PeriodDay, p) == d)
+        for (int g = 1; g <= rows; ++g)
+          if (Freeable(g, p)) DeAllocateGroup(g, p);
+  }
+}
+
+// The resource with the fewest periods to spare (a teacher, roll class or room still needing periods),
+// its rows freed on a day or two, with the rows allocated there where its rows left are closed by a clash.
+void FreeTightestOnDays(std::mt19937& random) {
+  const struct {
+    AllocateType kind;
+    const Array1DInteger& act;
+    const Array1DInteger& max;
+  } kinds[] = {{teacherA, TLotAct, TLotMax}, {rClassA, RCLotAct, RCLotMax}, {roomA, RLotAct, RLotMax}};
+  AllocateType kind = teacherA;
+  int best = 0, spare = 0, ties = 0;
+  for (const auto& k : kinds)
+    for (std::size_t r = 1; r < k.act.size() && r < k.max.size(); ++r) {
+      if (k.act[r] <= 0) continue;
+      const int s = k.max[r] - k.act[r];
+      if (best == 0 || s < spare) {
+        kind = k.kind, best = int(r), spare = s, ties = 1;
+      } else if (s == spare && std::uniform_int_distribution<int>(0, ties++)(random) == 0) {
+        kind = k.kind, best = int(r);
+      }
+    }
+  const int D = NoDaysTD(), P = NoPeriodsTD(), rows = NoGroupsTD() + NoMeetingsTD();
+  if (best == 0 || D < 1) return;
+  std::vector<bool> day(std::size_t(D + 1), false);
+  for (int k = std::uniform_int_distribution<int>(1, 2)(random); k > 0; --k)
+    day[std::size_t(std::uniform_int_distribution<int>(1, D)(random))] = true;
+  for (int b = 1, n = FindBlcksForRCRmOrTchr(kind, best); b <= n; ++b) {
+    const int g = FindGrpfromRCRmOrTchr(kind, best, b);
+    if (g < 1) continue;
+    const bool left = At(PeriodsRemForGrp, g) > 0;
+    for (int p = 1; p <= P; ++p) {
+      if (!day[std::size_t(At(PeriodDay, p))]) continue;
+      if (Freeable(g, p)) DeAllocateGroup(g, p);
+      if (!left || (At(PossibleAA, g, p) != 3 && At(PossibleAA, g, p) != 5)) continue;
+      for (int x = 1; x <= rows; ++x)
+        if (x != g && Freeable(x, p) && At(ArrayGroupClash, x, g) != xdoesNotClash) DeAllocateGroup(x, p);
+    }
+  }
+}
+
+// The rows an infeasibility record names: the rows of a teacher, room or roll class allocated in its
+// period or on its day (all of its rows when it names neither), or the group whose spread or double is
+// in doubt.
+void FreeNamedRows(const AllocRecord& r) {
   const int P = NoPeriodsTD();
-  for (int b = 1, n = FindBlcksForRCRmOrTchr(rClassA, rc); b <= n; ++b) {
-    const int g = FindGrpfromRCRmOrTchr(rClassA, rc, b);
-    for (int p = 1; g >= 1 && p <= P; ++p)
-      if (Removable(g, p)) DeAllocateGroup(g, p);
+  if (!Repair::ResourceKind(r.AllocType)) {
+    if (Repair::IsGroupRow(r.AllocGroup)) FreeRow(r.AllocGroup);
+    return;
+  }
+  const AllocateType kind = Repair::BaseKind(r.AllocType);
+  const bool day = Repair::DayKind(r.AllocType);
+  const int period = r.AllocPeriod;
+  for (int b = 1, n = FindBlcksForRCRmOrTchr(kind, r.AllocNumber); b <= n; ++b) {
+    const int g = FindGrpfromRCRmOrTchr(kind, r.AllocNumber, b);
+    for (int p = 1; g >= 1 && p <= P; ++p) {
+      const bool named = period <= 0 || (day ? At(PeriodDay, p) == At(PeriodDay, period) : p == period);
+      if (named && Freeable(g, p)) DeAllocateGroup(g, p);
+    }
   }
 }
 
@@ -135,6 +227,10 @@ void FreeNamed(const AllocRecord& r) {
 
 }  // namespace
 
+namespace {
+constexpr int kClassAttemptsFirst = 8;
+}  // namespace
+
 int SearchAgain() {
   using Clock = std::chrono::steady_clock;
   const Clock::time_point end =
@@ -148,28 +244,40 @@ int SearchAgain() {
                                 QString::number(int(std::chrono::duration<double>(end - Clock::now()).count() + 0.5)) +
                                 " seconds",
                             sumPeriodsOrig, true);
-  int attempts = 0;
+  int attempts = 0, sinceBest = 0;
   SearchDeadline = [end] { return RunCancelled() || Clock::now() >= end; };
   ChoiceShuffle = &random;
   while (SumPeriodsLeft > 0 && Clock::now() < end && !RunCancelled()) {
     ++attempts;
-    if (sumPeriodsLow < SumPeriodsLeft && reCoup(false, possibleAABkupBest)) Settle();
-    const std::vector<bool> chosen = InTheWay(random, attempts);
-    for (std::size_t rc = 1; rc < chosen.size(); ++rc)
-      if (chosen[rc]) FreeRollClass(int(rc));
+    // The search goes on from a state a little worse than the best once the best has not improved for
+    // a while; a state further off goes back to the best.
+    const int slack = std::min(12, sinceBest / 20);
+    if (sumPeriodsLow + slack < SumPeriodsLeft && reCoup(true, possibleAABkupBest)) Settle();
+    // Whole roll classes in the first attempts, then mostly the rows around what is in the way, every
+    // fourth attempt whole roll classes.
+    const bool byRows = attempts > kClassAttemptsFirst && attempts % 4 != 0;
+    if (byRows) {
+      FreeTightestOnDays(random);
+      if (attempts % 2 == 1) FreeRowsInTheWay(random, attempts);
+    } else {
+      const std::vector<bool> chosen = InTheWay(random, attempts);
+      for (std::size_t rc = 1; rc < chosen.size(); ++rc)
+        if (chosen[rc]) FreeRollClass(int(rc));
+    }
     ClearRepairRecords();
     Settle();
-    // A state the analysis finds infeasible gives the search nothing to start from: the roll classes of
-    // what the analysis names are freed, a few times, and then every allocation that may go; when even
-    // that leaves it infeasible, no search from here can do better.
+    // A state the analysis finds infeasible gives the search nothing to start from: the rows and then the
+    // roll classes of what the analysis names are freed, a few times, and then every allocation that may
+    // go; when even that leaves it infeasible, no search from here can do better.
     for (int round = 0; Clock::now() < end; ++round) {
       FeasibilityValue = 0;
       NoInfeasibilities = 0;
       if (AllocationFeasibility(1, Halfway) != NotFeasible) break;
       const int before = SumPeriodsLeft;
-      if (round < 4 && nonAllocate.size() > 1) FreeNamed(nonAllocate[1]);
+      if (byRows && round < 12 && nonAllocate.size() > 1) FreeNamedRows(nonAllocate[1]);
+      if (SumPeriodsLeft == before && round < 16 && nonAllocate.size() > 1) FreeNamed(nonAllocate[1]);
       if (SumPeriodsLeft == before)
-        for (std::size_t rc = 1; rc + 1 < chosen.size(); ++rc) FreeRollClass(int(rc));
+        for (int rc = 1, n = RollClassTDList ? RollClassTDList->Count() : 0; rc <= n; ++rc) FreeRollClass(rc);
       if (SumPeriodsLeft == before) break;
       Settle();
     }
@@ -177,9 +285,11 @@ int SearchAgain() {
     NoInfeasibilities = 0;
     if (Clock::now() >= end || AllocationFeasibility(1, Halfway) == NotFeasible) break;
     Settle();
+    const int bestBefore = sumPeriodsLow;
     FinishAutoAllocations();
     Settle();
     SaveIfBest();
+    sinceBest = sumPeriodsLow < bestBefore ? 0 : sinceBest + 1;
   }
   SearchDeadline = nullptr;
   ChoiceShuffle = nullptr;

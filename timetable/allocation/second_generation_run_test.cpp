@@ -184,6 +184,45 @@ TEST_F(SecondGenerationRun, ARunPlacesTheSameCellsByTheSameSearchAsBefore) {
   }
 }
 
+// A planted school where the designed search stops short: searching again from the best state completes
+// it, and the result breaks no rule and is the same every time. (The recount checks are off: they would
+// make the search again many times slower.)
+TEST_F(SecondGenerationRun, TheSearchAgainCompletesAPlantedSchoolTheDesignedSearchLeavesShort) {
+  const struct {
+    const char* name;
+    school_builder::TSchoolShape shape;
+  } cases[] = {
+      {"four roll classes, doubles and a meeting", {4, 5, 4, 4, 9, 6, 0, 1, 1, 1, 0, 1}},
+  };
+  CheckCounts = false;
+  CheckFeasibilityMemo = false;
+  CheckRecodingMemo = false;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    AcceptMessages();
+    Run(c.shape);
+    ASSERT_GT(SumPeriodsLeft, 0) << "the designed search stops short";
+    Responder().Reset();
+    Restart();
+    Array2DByte first;
+    for (int run = 0; run < 2; ++run) {
+      AcceptMessages();
+      RunSeconds = 60;
+      Statistics = {};
+      Run(c.shape);
+      RunSeconds = 0;
+      EXPECT_EQ(SumPeriodsLeft, 0);
+      EXPECT_EQ(Responder().LastText(), "Auto Allocate is complete: every group and meeting period is allocated.");
+      EXPECT_GE(Statistics.searchAgainAttempts, 1);
+      EXPECT_EQ(Faults(), "");
+      if (run == 0) first = PossibleAA;
+      else EXPECT_EQ(PossibleAA, first);
+      Responder().Reset();
+      Restart();
+    }
+  }
+}
+
 // A partial state that cannot be completed: a run stops at once with its advice, leaving every
 // allocation made before it. The repair frees the allocations in the way when they are not locked, and
 // frees none when they are.
@@ -411,3 +450,4 @@ TEST_F(SecondGenerationRun, TheProgressShowsModalWithTheCaptionAndMovesWithEachR
 }
 
 }  // namespace
+

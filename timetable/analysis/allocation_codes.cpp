@@ -703,7 +703,8 @@ void TAllocationDisplay::clashedCellsSpread(int b, int g) {
   DailyLimitReach(g, 0, GroupMaxPeriodsPerDay);
   for (int c : clashed) {
     const int v = PeriodSpreadCheck.at(std::size_t(ScalePeriod.at(std::size_t(c))));
-    if (v == 3 || v == 4) AddCodeBit(code.at(std::size_t(c)), acDailyLimit);
+    if (v > 4) AddCodeBit(code.at(std::size_t(c)), acMultiPeriod);
+    else if (v == 3 || v == 4) AddCodeBit(code.at(std::size_t(c)), acDailyLimit);
   }
   PeriodSpreadCheck = kept;
 }

@@ -209,6 +209,24 @@ TEST_F(AllocationCodes, TheFirstClashingGroupInListOrderDecidesTheCode) {
   }
 }
 
+// 7B block 3 (T3) needs eleven periods over the ten days, one of them a double: with its single at day 1
+// period 1, period 3 of day 1 can make no double with it. There 8A block 2 holds T3: the cell carries the
+// daily limit's bit beside the clash, so that no repair takes it for a cell closed by the clash alone.
+TEST_F(AllocationCodes, ACellClosedByAClashAndByTheDailyLimitCarriesBothReasons) {
+  b3->fPeriods = 11;
+  b3->fDoubles = 1;
+  Allocate(b3, 1, 1);
+  Allocate(e2, 1, 3);
+  for (bool old : {false, true}) {
+    const int code = Codes(old, rClassA, 2, 3, Column(1, 3)).code;
+    EXPECT_TRUE(code & acOneTeacher) << code << (old ? " (older rules)" : "");
+    EXPECT_TRUE(code & acMultiPeriod) << code << (old ? " (older rules)" : "");
+  }
+  // Without the clash the same cell is closed by the daily limit alone.
+  e2->fGroup->DeletePeriodAllocation(e2->fGroup->_ListPeriodsAllocated.Items(0));
+  EXPECT_EQ(Codes(false, rClassA, 2, 3, Column(1, 3)).code, acMultiPeriod);
+}
+
 TEST_F(AllocationCodes, TheLookaheadMarksShowLettersInLowerCaseButA) {
   Allocate(b3, 1, 1);
   Allocate(a3, 1, 2);

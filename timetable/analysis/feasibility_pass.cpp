@@ -314,10 +314,17 @@ void TakeResource(TFeasibilityPass& pass, TRememberedResource& ATo, int ALastBef
   for (auto member : kWorking1D) ATo.oneD[i++] = pass.*member;
 }
 
+// Each resource of a cell records it, so a pass (or a remembered one given again) may record more
+// entries than there are cells: a full list grows.
+void PutRecord(TAllocRecord& AList, int AIndex, const AllocRecord& ARecord) {
+  if (AIndex >= 0 && std::size_t(AIndex) >= AList.size()) AList.resize(std::size_t(AIndex) * 2 + 2);
+  At(AList, AIndex) = ARecord;
+}
+
 void GiveResource(TFeasibilityPass& pass, const TRememberedResource& AFrom) {
   std::size_t i = 0;
   ResourceScalars(pass, [&](int& v) { v = AFrom.scalars[i++]; });
-  for (const AllocRecord& r : AFrom.added) At(LastAllocate, ++LastCount) = r;
+  for (const AllocRecord& r : AFrom.added) PutRecord(LastAllocate, ++LastCount, r);
   if (AFrom.notesWritten) {
     nonAllocate = AFrom.notes;
     TheLANo = AFrom.noteNo;
@@ -2331,14 +2338,8 @@ void TFeasibilityPass::selectAtLeastOneDFAllocation(int ALotMaxNo, int ALotActNo
 bool getAllocation(AllocateType TheType, int theNo, int PrdNo, int GrpNo) {
   if (LastIneligCount > 0) LastIneligCount = 0;
   const AllocRecord record{TheType, theNo, GrpNo, PrdNo};
-  // Each resource of a cell records it, so a pass may record more entries than there are cells: a full
-  // list grows.
-  const auto put = [&record](TAllocRecord& AList, int AIndex) {
-    if (AIndex >= 0 && std::size_t(AIndex) >= AList.size()) AList.resize(std::size_t(AIndex) * 2 + 2);
-    At(AList, AIndex) = record;
-  };
-  if (TheType == autoA || TheType == DoubleA) put(MoreThan1DegFreeAllocate, MoreThan1DegFreeCount);
-  else put(LastAllocate, LastCount);
+  if (TheType == autoA || TheType == DoubleA) PutRecord(MoreThan1DegFreeAllocate, MoreThan1DegFreeCount, record);
+  else PutRecord(LastAllocate, LastCount, record);
   return true;
 }
 

@@ -2,6 +2,8 @@
 // still use a period must have it; along a row, a block whose day allowances leave one way to place its
 // singles or doubles gets those cells registered, and a block whose periods are accounted for loses
 // its remaining open cells.
+#include <algorithm>
+
 #include "timetable/analysis/feasibility_frame.h"
 
 #include "timetable/analysis/feasibility_cells.h"
@@ -98,7 +100,8 @@ bool TFeasibilityPass::resolveHorizontally(int theNo) {
         }
       continue;
     }
-    const int m = getMustAllocates(b, 3, 4);
+    // Doubles the registered cells already complete count, whatever the code they were registered with.
+    const int m = std::max(getMustAllocates(b, 3, 4), MtrxDoubles(b, g));
     int doubleDays = 0;
     for (int d = 1; d <= D; ++d)
       if (At(CountHalfDouble, b, d) > 0 || At(CountDouble, b, d) > 1) ++doubleDays;

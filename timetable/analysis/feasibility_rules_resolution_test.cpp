@@ -78,6 +78,26 @@ TEST_F(Resolution, TheOnlyCellOfADayThatMustTakeASingleIsRegisteredForTheSpread)
   EXPECT_EQ(f->MustAllocateDay.at(1).at(0), 1);
 }
 
+// Three days of three periods; block 1 has two doubles and a single. Placed: day 1 period 1 and day 2
+// period 2, whose double the registered day 2 period 1 completes. One double is left, and day 1 (the
+// half at period 2) and day 3 (periods 1 and 2) can each take it: neither is settled.
+TEST_F(Resolution, ADoubleARegisteredCellCompletesIsNoLongerLeftToPlace) {
+  MakeCycle(3, 3);
+  TClassGroupTD* a = Block("7A", 1, 5, "T1", "R1");
+  a->fDoubles = 2;
+  Prepare();
+  DoublesWithinDays();
+  Place(a, 1);
+  Place(a, 5);
+  Close(a, {3, 6, 9});
+  auto f = Frame(1, {});
+  f->registerMustAllocate(f->TheNo, 2, 1, 4, G(a), 2);
+  f->CountItUp(f->TheNo, f->LotActNo);
+  f->resolveHorizontally(f->TheNo);
+  EXPECT_EQ(f->Mtrx.at(1).at(2), 1) << "the half on day 1 is not forced";
+  for (int p : {7, 8}) EXPECT_EQ(f->Mtrx.at(1).at(std::size_t(p)), 1) << p;
+}
+
 // One day of two periods: block 1 needs its one double and block 2 a single, and they are the only
 // blocks open there.
 TEST_F(Resolution, TheDoubleGoesToTheBlockThatNeedsOneOnlyWhileDoublesAreLeftToPlace) {
