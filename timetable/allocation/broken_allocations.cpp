@@ -209,6 +209,35 @@ int TakeBackHalves(const TCells& ACells, const std::vector<std::vector<int>>& AD
   return taken;
 }
 
+// A group holding more doubles than it needs, counted as Check Allocations counts them (a day of two
+// periods that make a double), gives back one period of the run's own of a double day, the last day
+// first, until it holds the doubles it needs.
+int TakeBackDoubles(const TCells& ACells, const std::vector<std::vector<int>>& ADays) {
+  int taken = 0;
+  for (int g = 1, G = NoGroupsTD(); g <= G; ++g) {
+    const int needs = At(DoublesForGrp, g);
+    if (needs <= 0 || At(TriplesForGrp, g) > 0 || At(QuadsForGrp, g) > 0 || !DoesOptimumSpreadApply(g)) continue;
+    std::vector<std::size_t> doubleDays;
+    bool forced = false;
+    for (std::size_t d = 1; d < ADays.size(); ++d) {
+      const TDay day = HeldOn(ACells, g, ADays[d]);
+      if (day.held.size() == 2 && day.doubles == 1) doubleDays.push_back(d);
+      for (int c : day.held) forced = forced || Forced(ACells, g, c);
+    }
+    if (forced) continue;
+    int excess = int(doubleDays.size()) - needs;
+    for (auto d = doubleDays.rbegin(); d != doubleDays.rend() && excess > 0; ++d) {
+      const std::vector<int> held = HeldOn(ACells, g, ADays[*d]).held;
+      const int back = ACells.mayTake(g, held[1]) ? held[1] : ACells.mayTake(g, held[0]) ? held[0] : 0;
+      if (back == 0) continue;
+      ACells.takeBack(g, back);
+      ++taken;
+      --excess;
+    }
+  }
+  return taken;
+}
+
 // A group holding more periods outside its doubles than it has singles gives back the run's periods
 // outside a double, from the last column back.
 int TakeBackLoneHalves(const TCells& ACells, const std::vector<std::vector<int>>& ADays) {
@@ -273,6 +302,7 @@ TTakenBack TakeBack(const TCells& ACells) {
   taken.rooms = TakeBackRooms(ACells);
   taken.spread = TakeBackSpread(ACells, days);
   taken.halves = TakeBackHalves(ACells, days);
+  taken.doubles = TakeBackDoubles(ACells, days);
   taken.loneHalves = TakeBackLoneHalves(ACells, days);
   return taken;
 }

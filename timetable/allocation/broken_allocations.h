@@ -4,7 +4,7 @@
 // for both engines, so that the end of either run takes back the same things: a teacher, room or roll
 // class held twice in a period, more rooms of a room usage record in use than it has, a day holding more
 // of a group's periods than Check Allocations allows, a half of a long cycle holding more than the
-// half-cycle limit allows, and the lone half of a double.
+// half-cycle limit allows, a double beyond those a group needs, and the lone half of a double.
 #include <functional>
 #include <vector>
 
@@ -22,8 +22,8 @@ struct TCells {
 };
 
 struct TTakenBack {
-  int clashes = 0, rooms = 0, spread = 0, halves = 0, loneHalves = 0;
-  int Total() const { return clashes + rooms + spread + halves + loneHalves; }
+  int clashes = 0, rooms = 0, spread = 0, halves = 0, doubles = 0, loneHalves = 0;
+  int Total() const { return clashes + rooms + spread + halves + doubles + loneHalves; }
 };
 
 // The teachers, rooms and roll classes row g holds in a period, each once, as (kind, order number): kind
@@ -33,7 +33,8 @@ std::vector<std::pair<int, int>> RowResources(int g);
 // Takes back what breaks a rule, of what the run may take back: first the allocations that hold a
 // resource twice in a period (the last row first), then those beyond a room usage record's rooms, then a
 // group's periods on a day beyond what the spread allows, then those of a half of a long cycle beyond
-// the half-cycle limit, then periods outside the group's doubles beyond its singles.
+// the half-cycle limit, then a period of each double beyond those the group needs, then periods outside
+// the group's doubles beyond its singles.
 TTakenBack TakeBack(const TCells& ACells);
 
 }  // namespace BrokenAllocations
