@@ -35,10 +35,13 @@ bool ClashesAt(int g, int p) {
 }
 
 // Allocates a forced move unless an allocation made since the last recoding already holds one of its
-// resources there (moves forced together can meet in one period).
+// resources there (moves forced together can meet in one period), or already made the row's last
+// double (two moves forced together can each complete one).
 void AllocateForced(const AllocRecord& r, int p) {
-  if (At(PossibleAA, r.AllocGroup, p) != 1 || ClashesAt(r.AllocGroup, p)) return;
-  AllocateGroup(r.AllocType, r.AllocNumber, p, r.AllocGroup);
+  const int g = r.AllocGroup;
+  if (At(PossibleAA, g, p) != 1 || ClashesAt(g, p)) return;
+  if (g <= NoGroupsTD() && At(DoublesForGrp, g) > 0 && At(DoublesRemForGrp, g) == 0 && CompletesDouble(g, p)) return;
+  AllocateGroup(r.AllocType, r.AllocNumber, p, g);
 }
 
 // The forced moves of the last analysis: held cells, allocations, and a closing double's first period.
