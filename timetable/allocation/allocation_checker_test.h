@@ -17,6 +17,7 @@
 #include "timetable/model/period_td.h"
 #include "timetable/model/roll_class_td.h"
 #include "timetable/model/room_td.h"
+#include "timetable/model/rur_td.h"
 #include "timetable/model/teacher_td.h"
 
 namespace allocation_checking {
@@ -73,6 +74,19 @@ inline QStringList Violations() {
     for (auto* counts : {&teachers, &rooms, &rollClasses})
       for (auto [resource, n] : *counts)
         if (n > 1) faults << QString("a resource twice at %1").arg(p);
+    // A room usage record: no more of its classes at a period than it has rooms.
+    for (int r = 0, U = RURTDList ? RURTDList->Count() : 0; r < U; ++r) {
+      TRURTD* rur = RURTDList->ItemAs<TRURTD>(r);
+      int used = 0;
+      for (int g = 1; g <= G; ++g)
+        if (Allocated(g, p))
+          for (TClassTD* c : GroupTDList->Item(g - 1)->GetListClasses())
+            used += !c->RoomShare() && !c->TeacherShare() &&
+                    (rur->TeacherType() ? rur->_ListTeachers.Contains(c->GetTeacher())
+                                        : rur->_ListClassNames.Contains(c->GetClassName()));
+      if (used > rur->_ListRooms.Count())
+        faults << QString("%1 more room(s) of %2 at %3").arg(used - rur->_ListRooms.Count()).arg(rur->GetCode()).arg(p);
+    }
   }
   const int D = DayTDList->Count();
   for (int g = 1; g <= G; ++g) {

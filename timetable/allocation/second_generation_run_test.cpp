@@ -19,6 +19,7 @@
 #include "timetable/model/group_clash_td.h"
 #include "timetable/model/period_td.h"
 #include "timetable/model/roll_class_td.h"
+#include "timetable/model/rur_td.h"
 
 namespace {
 
@@ -369,6 +370,39 @@ TEST_F(SecondGenerationRun, TheFirstPhaseForcesAGroupThatCanGoNowhereAndCountsIt
   const QStringList faults = allocation_checking::Violations();
   ASSERT_EQ(faults.size(), 1) << Faults();
   EXPECT_TRUE(faults.first().contains("teacher unavailable"));
+}
+
+// Two roll classes whose first blocks share a lab of one room: each roll class fills every period, so the
+// labs take turns. A recoding must keep a period closed to a lab group while the other holds the room, in
+// one run and in three phases.
+TEST_F(SecondGenerationRun, AGroupNeverTakesARoomItsRoomUsageRecordHasNoLongerFree) {
+  for (bool phases : {false, true}) {
+    SCOPED_TRACE(phases ? "three phases" : "one run");
+    MakeCycle(2, 3);
+    TClassGroupTD* a = Block("7A", 1, 3, "T1", "R1");
+    Block("7A", 2, 3, "T2", "R2");
+    TClassGroupTD* b = Block("8A", 1, 3, "T3", "R3");
+    Block("8A", 2, 3, "T4", "R4");
+    MakeGroups();
+    auto* rur = new TRURTD("LAB", "LAB", "", 1);
+    rur->AddClassName(a->fGroup->GetListClasses().first()->GetClassName());
+    rur->AddClassName(b->fGroup->GetListClasses().first()->GetClassName());
+    rur->AddRoom(R("R9"));
+    RURTDList->Add(rur);
+    AcceptMessages();
+    for (int call = 0; call < (phases ? 4 : 1); ++call) {
+      Prepare(false);
+      if (phases) AutoStartTrial();
+      else AutoStartV91();
+      if (phases && (LastTrialReport().MltNo + LastTrialReport().SnglNo) > 0) ADD_FAILURE() << "nothing needs forcing";
+      if (!phases || LastTrialReport().phase >= 3) break;
+      WriteEngineResultBack();
+    }
+    EXPECT_EQ(Faults(), "");
+    EXPECT_EQ(allocation_checking::PeriodsPlaced(), 12);
+    Responder().Reset();
+    Restart();
+  }
 }
 
 // The progress of a run: set up modal (no Cancel) with the designed caption, sub-heading and maximum,
