@@ -74,17 +74,21 @@ public:
     AddClass = true;
     // The passes end at the run's time limit, as the search again does.
     SearchDeadline = [] { return RunMustStop(); };
+    // Progress is a state with fewer periods left than any before in the phase: a break that the next
+    // pass takes back again is none.
+    int lowest = SumPeriodsLeft;
     for (;;) {
-      const int OldSumPer = SumPeriodsLeft;
       do {
         AutoTrial = std::uint8_t(getStage());
         if (AutoTrial > stageAt && AutoTrial == 2) setUpTheIndex();
+        if (AutoTrial != stageAt) lowest = SumPeriodsLeft;
         stageAt = AutoTrial;
         OnlyTopRC = AutoTrial == 1;
       } while (AutoTrial != 4 && !FinishAutoAllocations());
       SaveIfBest();
       if (AutoTrial != 3 && AutoTrial != 4 && FeasibilityValue > 0) breakConstraint();
-      OldCountNo = SumPeriodsLeft == OldSumPer ? OldCountNo + 1 : 0;
+      OldCountNo = SumPeriodsLeft < lowest ? 0 : OldCountNo + 1;
+      lowest = std::min(lowest, SumPeriodsLeft);
       if (AutoTrial == 3 || AutoTrial == 4 || getStage() != AutoTrial) break;
       if (RunMustStop()) {
         notes = JoinSentences(notes, StoppedText());
@@ -107,8 +111,7 @@ public:
       SearchAgain();
       SearchDeadline = [] { return RunMustStop(); };
       if (reCoup(false, possibleAABkupBest)) Settle();
-      for (int idle = 0; SumPeriodsLeft > 0 && idle < 6 && !RunMustStop();) {
-        const int OldSumPer = SumPeriodsLeft;
+      for (int idle = 0, least = SumPeriodsLeft; SumPeriodsLeft > 0 && idle < 6 && !RunMustStop();) {
         if (!Stuck()) {
           FinishAutoAllocations();
           SaveIfBest();
@@ -117,7 +120,8 @@ public:
         breakConstraint();
         FinishAutoAllocations();
         SaveIfBest();
-        idle = SumPeriodsLeft == OldSumPer ? idle + 1 : 0;
+        idle = SumPeriodsLeft < least ? 0 : idle + 1;
+        least = std::min(least, SumPeriodsLeft);
       }
       if (RunMustStop() && SumPeriodsLeft > 0) notes = JoinSentences(notes, StoppedText());
     }
